@@ -1,0 +1,64 @@
+# Build conventions shared by every folder.
+#
+# vivur_module(DEPS <libs...> [TEST_DEPS <libs...>])
+#   Called from a folder's CMakeLists.txt. Builds the folder's *.cpp into the
+#   static library vivur_<folder> (folder path with "/" turned into "_"),
+#   the folder's tests/*.cpp into the test executable <folder>_tests
+#   registered with CTest, and each bench/*.cpp into its own benchmark program
+#   registered with the CTest label "bench" (not run by the default test run).
+
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTORCC ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  # The base dir makes a fresh clone in another folder hit the same cache.
+  set(launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
+      CCACHE_NOHASHDIR=true CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
+endif()
+
+add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+add_compile_definitions(QT_NO_KEYWORDS)
+
+function(vivur_folder_name out)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" name "${rel}")
+  set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
+function(vivur_module)
+  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS;SOURCES;RESOURCES" ${ARGN})
+  vivur_folder_name(name)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(vivur_${name} STATIC ${srcs} ${M_SOURCES} ${M_RESOURCES})
+  target_include_directories(vivur_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(vivur_${name} PUBLIC ${M_DEPS})
+
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    file(GLOB tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
+    if(tsrcs)
+      add_executable(${name}_tests ${tsrcs})
+      target_link_libraries(${name}_tests PRIVATE vivur_${name} ${M_TEST_DEPS} GTest::gtest GTest::gmock vivur_testmain)
+      add_test(NAME ${name} COMMAND ${name}_tests)
+      set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VIVUR_TEST_SRC=${CMAKE_CURRENT_SOURCE_DIR}/tests"
+        TIMEOUT 1200)
+    endif()
+  endif()
+
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench)
+    file(GLOB bsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
+    foreach(b IN LISTS bsrcs)
+      get_filename_component(bname ${b} NAME_WE)
+      add_executable(${name}_bench_${bname} ${b})
+      target_link_libraries(${name}_bench_${bname} PRIVATE vivur_${name} ${M_TEST_DEPS})
+      add_test(NAME bench_${name}_${bname} COMMAND ${name}_bench_${bname})
+      set_tests_properties(bench_${name}_${bname} PROPERTIES LABELS bench
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 3600)
+    endforeach()
+  endif()
+endfunction()

@@ -1,0 +1,147 @@
+#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/StringList.h"
+#include "platform/rtl/SysUtils.h"
+
+#include <gtest/gtest.h>
+
+TEST(DateTime, EncodeDecodeFixedPoints) {
+  EXPECT_EQ(EncodeDate(1899, 12, 30), 0.0);
+  EXPECT_EQ(EncodeDate(2024, 3, 20), 45371.0);
+  EXPECT_EQ(EncodeDate(1, 1, 1), -693593.0);
+  EXPECT_EQ(EncodeDate(1753, 1, 1), -53688.0);
+  int y, m, d;
+  DecodeDate(-693593.0, y, m, d);
+  EXPECT_EQ(QList<int>({y, m, d}), QList<int>({1, 1, 1}));
+  // Time part of a negative date counts forward from midnight.
+  TDateTime t = EncodeDateTime(1899, 12, 29, 6, 0, 0, 0);
+  EXPECT_DOUBLE_EQ(t, -1.25);
+  int h, n, s, z;
+  DecodeDateTime(t, y, m, d, h, n, s, z);
+  EXPECT_EQ(QList<int>({y, m, d, h, n, s, z}), QList<int>({1899, 12, 29, 6, 0, 0, 0}));
+  EXPECT_EQ(DayOfWeek(EncodeDate(2024, 3, 20)), 4);  // Wednesday
+  EXPECT_THROW(EncodeDate(2023, 2, 29), EConvertError);
+  EXPECT_TRUE(IsLeapYear(2000));
+  EXPECT_FALSE(IsLeapYear(1900));
+}
+
+TEST(DateTime, FormatAndParse) {
+  SetProgramFormatSettings();
+  TDateTime dt = EncodeDateTime(2024, 3, 5, 14, 7, 9, 45);
+  EXPECT_EQ(DateToStr(dt), "2024/03/05");
+  EXPECT_EQ(FormatDateTime("yy-m-d h:nn:ss.zzz", dt), "24-3-5 14:07:09.045");
+  EXPECT_EQ(FormatDateTime("hh:mm am/pm", dt), "02:07 pm");
+  EXPECT_EQ(FormatDateTime("\"day\" dd", dt), "day 05");
+  EXPECT_EQ(DateTimeToISO(dt), "2024-03-05 14:07:09.045");
+  TDateTime back;
+  ASSERT_TRUE(TryISOToDateTime("2024-03-05 14:07:09.045", back));
+  EXPECT_EQ(DateTimeToISO(back), "2024-03-05 14:07:09.045");
+  EXPECT_EQ(StrToDate("2024/3/5"), EncodeDate(2024, 3, 5));
+  EXPECT_EQ(DateTimeToISO(StrToDateTime("2024/03/05 14:07:09")), "2024-03-05 14:07:09.000");
+  for (const char* bad : {"2024/13/01", "2024/02/30", "abc", "2024//01", ""})
+    EXPECT_FALSE(TryStrToDate(QString::fromLatin1(bad), back)) << bad;
+}
+
+TEST(SysUtils, FormatFloatTable) {
+  SetProgramFormatSettings();
+  struct Case {
+    const char* fmt;
+    double value;
+    const char* out;
+  } cases[] = {
+      {"#,##0.00", 1234567.891, "1,234,567.89"},
+      {"#,##0", -1234.5, "-1,235"},
+      {"0.00", 0.005, "0.01"},  // half away from zero on the decimal digits
+      {"0.00", 2.675, "2.68"},
+      {"#.##", 0, ""},
+      {"0.##", 1.5, "1.5"},
+      {"000", 7, "007"},
+      {"0", 12345, "12345"},
+      {"#,##0;(#,##0)", -1500, "(1,500)"},
+      {"#,##0;(#,##0);\"zero\"", 0, "zero"},
+      {"0.00E+00", 12345, "1.23E+04"},
+      {"0.0E-0", 0.00012, "1.2E-4"},
+      {"'Rl '#,##0", 2500, "Rl 2,500"},
+      {"000-000", 123456, "123-456"},
+      {"", 0.1, "0.1"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatFloat(QString::fromLatin1(c.fmt), c.value), QString::fromLatin1(c.out))
+        << c.fmt << " " << c.value;
+  EXPECT_EQ(FormatCurr("#,##0.0000", Currency::max()), "922,337,203,685,477.5807");
+  EXPECT_EQ(FloatToStr(1e20), "1E20");
+  EXPECT_EQ(FloatToStr(0.1 + 0.2), "0.3");
+}
+
+TEST(SysUtils, FormatAndIntegers) {
+  EXPECT_EQ(Format("%d items of %s", {3, QStringLiteral("x")}), "3 items of x");
+  EXPECT_EQ(Format("[%5d|%-4s|%.3d|%x|%%]", {42, QStringLiteral("ab"), 7, 255}), "[   42|ab  |007|FF|%]");
+  EXPECT_EQ(Format("%1:s %0:s", {QStringLiteral("a"), QStringLiteral("b")}), "b a");
+  EXPECT_EQ(Format("%.2f", {2.5}), "2.50");
+  EXPECT_EQ(Format("%d", {qint64(INT64_MIN)}), "-9223372036854775808");
+  EXPECT_THROW(Format("%d", {QStringLiteral("x")}), EConvertError);
+  EXPECT_THROW(Format("%d %d", {1}), EConvertError);
+  EXPECT_EQ(StrToInt(" 42 "), 42);
+  EXPECT_EQ(StrToInt("$FF"), 255);
+  EXPECT_EQ(StrToInt("-2147483648"), INT32_MIN);
+  EXPECT_THROW(StrToInt("2147483648"), EConvertError);
+  EXPECT_THROW(StrToInt("12a"), EConvertError);
+  EXPECT_EQ(StrToIntDef("", -1), -1);
+}
+
+TEST(StringList, ValuesTextAndSorting) {
+  TStringList l;
+  l.SetText("b=2\r\na=1\nc=3\r");
+  ASSERT_EQ(l.Count(), 3);
+  EXPECT_EQ(l.Values("A"), "1");
+  l.SetValue("a", "9");
+  EXPECT_EQ(l.Strings(1), "a=9");
+  l.SetValue("b", "");
+  EXPECT_EQ(l.Count(), 2);
+  EXPECT_EQ(l.Text(), "a=9\r\nc=3\r\n");
+  l.SetSorted(true);
+  l.Add("B=0");
+  EXPECT_EQ(l.toQStringList(), QStringList({"a=9", "B=0", "c=3"}));
+  int idx;
+  EXPECT_TRUE(l.Find("b=0", idx));
+  EXPECT_EQ(idx, 1);
+  l.Duplicates = TDuplicates::dupError;
+  EXPECT_THROW(l.Add("B=0"), EStringListError);
+  EXPECT_THROW(l.Strings(5), EStringListError);
+
+  TStringList c;
+  c.SetCommaText("one, \"two words\",\"q\"\"x\",,last");
+  EXPECT_EQ(c.toQStringList(), QStringList({"one", "two words", "q\"x", "", "last"}));
+  EXPECT_EQ(c.CommaText(), "one,\"two words\",\"q\"\"x\",,last");
+}
+
+TEST(StringList, OwnsObjectsFreesThem) {
+  static int alive = 0;
+  struct Obj : TObject {
+    Obj() { ++alive; }
+    ~Obj() override { --alive; }
+  };
+  {
+    TStringList l;
+    l.OwnsObjects = true;
+    l.AddObject("a", new Obj);
+    l.AddObject("b", new Obj);
+    l.Delete(0);
+    EXPECT_EQ(alive, 1);
+  }
+  EXPECT_EQ(alive, 0);
+}
+
+TEST(AnsiString, CodePage1256RoundTrip) {
+  ASSERT_TRUE(CodePageSupported(1256));
+  // Arabic-form kaf and yeh, digits and Latin survive; the Farsi-only forms
+  // that 1256 lacks become "?".
+  QString text = QString::fromUtf8("\u0633\u0644\u0627\u0645 \u0643\u064A abc 123 \u067E\u0686\u0698\u06AF");
+  AnsiString a = UnicodeToAnsi(text, 1256);
+  EXPECT_EQ(a.size(), text.size());
+  EXPECT_EQ(AnsiToUnicode(a, 1256), text);
+  EXPECT_EQ(UnicodeToAnsi(QString::fromUtf8("\u4E2D"), 1256), QByteArray("?"));
+  EXPECT_THROW(UnicodeToAnsi("x", 99999), EConvertError);
+}
