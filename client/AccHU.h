@@ -1,0 +1,77 @@
+// The shared accounting vocabulary: Persian names of kinds and states, the
+// inventory transaction kinds and their direction, sales report titles, small
+// input checks, the header check of the DOS voucher files, the naming scheme
+// of payroll columns, and the definition numbers of the shared accounting
+// screens. Everything here is stateless except the definition numbers, which
+// start-up sets once.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <set>
+
+class TDataSet;
+
+// Names of kinds and states (an unknown code gives the empty text unless a
+// default is named).
+QString ArtStateName(int state);
+QString ArtKindName(int kind);
+QString BalanceReportKindName(int kind);
+QString DetBalanceReportKindName(int kind);
+QString BalanceColumnsName(int code);
+QString DetClassName(int cls);          // unknown: "کلاس ناشناخته"
+QString TransCheckKindName(int kind);   // unknown and 0: "انجام نشود"
+QString SalesArtClassName(int cls);
+QString SalesPayKindName(bool credit);
+QString ServiceArtKindName(int kind);
+// Inventory transaction kinds 0..51; withPeriod adds " (دوره جاري)" or
+// " (دوره قبل)" to the returns of the current or a previous period.
+QString InvArtKindName(int kind, bool withPeriod = false);
+
+// Inventory transaction kinds.
+constexpr int MaxInvTransKind = 51;
+bool IsExtTransKind(int kind);
+int BaseTransKind(int kind);
+int CurRetTransKind(int kind);
+int PrevRetTransKind(int kind);
+int PrevToCurRetTransKind(int kind);
+int CurToPrevRetTransKind(int kind);
+uint64_t InvKindSetToMask(const std::set<int>& kinds);
+
+// Titles of the sales transaction and turnover report definitions.
+QString SalesTransRepTitle(int ddId);
+QString SalesBalRepTitle(int ddId);
+
+bool IsGuidString(const QString& text);
+// Detail level (1..5) from a field name such as "tr_Det3Key"; raises
+// "Invalid Det Num" or a conversion error.
+int DetNumOfFieldName(const QString& fieldName);
+
+// Checks a voucher file of the DOS accounting system (162-byte records):
+// true with the header record and the count of line records behind it; any
+// file error gives false.
+constexpr int EARRecordSize = 162;
+bool ReadEARFileHeader(const QString& fileName, QByteArray& header, int& count);
+
+// Payroll column names: prefix + field number + suffix.
+QString WFieldColName(int prefixIndex, int fieldNum, int suffixIndex);
+// Parses a column name back; all three 0 when no prefix matches. Raises a
+// conversion error when what lies between prefix and suffix is no number.
+void ParseWFieldColName(const QString& name, int& prefixIndex, int& fieldNum, int& suffixIndex);
+QString WFieldColCaption(int suffixIndex, const QString& caption);
+QString WFieldGroupCode(int prefixIndex);
+// Adds the lookup join of a coded field (determinant, currency, unit) and
+// gives the expression of its code; other value kinds change nothing.
+void WFieldLookupJoin(int fieldNum, int prefixIndex, int valueKind, QString& code, QString& joins);
+QString WFieldValueKindName(int kind);
+QString WFixFieldKindName(int kind);
+QString WMainFieldKindName(int kind);
+QString WMainFieldRefKindName(int kind);
+
+// Definition numbers of the shared accounting screens: 125 process-wide
+// values, -1 until start-up calls InitAccDDIds once (after the definition
+// modules are registered). Slots are in the order InitAccDDIds sets them.
+constexpr int AccDDIdCount = 125;
+void InitAccDDIds();
+int AccDDId(int slot);  // -1 before InitAccDDIds; slot out of range raises

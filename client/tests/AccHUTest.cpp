@@ -1,0 +1,185 @@
+#include "client/AccHU.h"
+#include "client/FacilityCatalogue.h"
+#include "platform/rtl/Exception.h"
+#include "platform/testkit/TestEnv.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+TEST(FacilityCatalogue, CaptionsAndQualifiers) {
+  for (int n : {0, 40, 1249, -5, 1145, 498})
+    EXPECT_EQ(GetFacilityName(n), "Unknown Fascility") << n;
+  EXPECT_EQ(GetFacilityName(1), "درج يادداشتها و هشدارها در تقويم");
+  EXPECT_EQ(GetFacilityName(6), "امكان انتخاب تاريخ \"تعطيل\"");
+  EXPECT_TRUE(GetFacilityName(126).endsWith(" (ساير بخشها)"));
+  EXPECT_EQ(GetFacilityFullName(126), GetFacilityName(126) + " - حسابداري");
+  EXPECT_TRUE(GetFacilityName(151).endsWith(" (غير وابسته به بخش)"));
+  EXPECT_EQ(GetFacilityFullName(14), "تعريف فرمهاي نمايش - تقويم");
+  EXPECT_EQ(GetFacilityFullName(15), "تعريف مجموعه ستونهاي چاپي - تقويم");
+  EXPECT_EQ(GetFacilityFullName(140), "ايجاد فايل صادره از تمامي اطلاعات");
+  EXPECT_EQ(GetFacilityFullName(1207), GetFacilityName(1207));
+  EXPECT_EQ(GetFacilityName(1207), "جستجو در اسناد، برگهها و رخدادها");
+  EXPECT_EQ(GetFacilityName(286), "تفكيك رخدادهاي سرجمع به جزيي در گزارشها");
+}
+
+TEST(FacilityCatalogue, ExactlyTheDocumentedNumbersHaveCaptions) {
+  auto uncaptioned = [](int n) {
+    const std::pair<int, int> gaps[] = {{39, 51},   {57, 100},  {158, 160}, {167, 170}, {180, 180},
+                                        {188, 190}, {197, 200}, {208, 209}, {320, 320}, {423, 426},
+                                        {444, 444}, {498, 498}, {1145, 1145}};
+    for (auto [lo, hi] : gaps)
+      if (n >= lo && n <= hi)
+        return true;
+    return false;
+  };
+  int count = 0;
+  for (int n = 1; n <= MaxFacilityNum; ++n) {
+    EXPECT_EQ(FacilityExists(n), !uncaptioned(n)) << n;
+    count += FacilityExists(n);
+  }
+  EXPECT_EQ(count, 1166);
+}
+
+TEST(AccHU, NamesOfKinds) {
+  EXPECT_EQ(ArtStateName(2), "تاييد شده");
+  EXPECT_EQ(ArtStateName(4), "");
+  EXPECT_EQ(ArtKindName(3), "سود و زيان");
+  EXPECT_EQ(DetClassName(9), "کلاس ناشناخته");
+  EXPECT_EQ(TransCheckKindName(0), "انجام نشود");
+  EXPECT_EQ(TransCheckKindName(7), "حسابهاي مسدود");
+  EXPECT_EQ(DetBalanceReportKindName(0), "");
+  EXPECT_EQ(DetBalanceReportKindName(4).back(), QChar(0x200C));
+  EXPECT_EQ(InvArtKindName(12, true), "برگشت خريد داخلي (دوره جاري)");
+  EXPECT_EQ(InvArtKindName(24, true), "برگشت خريد داخلي (دوره قبل)");
+  EXPECT_EQ(InvArtKindName(24, false), "برگشت خريد داخلي");
+  EXPECT_EQ(InvArtKindName(18), "برگشت فروش");
+  EXPECT_EQ(InvArtKindName(51), "تاثير تعديل بر ساير رخدادها");
+  EXPECT_EQ(InvArtKindName(52), "");
+}
+
+TEST(AccHU, TransactionKinds) {
+  for (int k = -1; k <= 53; ++k) {
+    bool ext = (k >= 6 && k <= 17) || (k >= 24 && k <= 29) || k == 36 || k == 38 || k == 44 || k == 45;
+    EXPECT_EQ(IsExtTransKind(k), ext) << k;
+  }
+  EXPECT_EQ(BaseTransKind(36), 36);
+  EXPECT_EQ(BaseTransKind(30), 6);
+  EXPECT_EQ(BaseTransKind(12), 0);
+  EXPECT_EQ(CurRetTransKind(6), 18);
+  EXPECT_EQ(PrevRetTransKind(6), 30);
+  EXPECT_EQ(PrevToCurRetTransKind(30), 18);
+  EXPECT_EQ(CurToPrevRetTransKind(18), 30);
+  EXPECT_EQ(CurToPrevRetTransKind(30), 30);
+  EXPECT_EQ(InvKindSetToMask({0, 51, 60}), (uint64_t(1) << 51) | 1u);
+}
+
+TEST(AccHU, SalesReportTitles) {
+  EXPECT_EQ(SalesTransRepTitle(642), "عمليات فروش يك كالا يا خدمت (سطرهاي اصلي و جنبي)");
+  EXPECT_EQ(SalesTransRepTitle(680), "خلاصه عمليات يك قانون مكمل بها (كسور و اضافات)");
+  EXPECT_EQ(SalesTransRepTitle(710), "خلاصه عمليات فروش يك محل جغرافيايي (پورسانتها)");
+  EXPECT_EQ(SalesTransRepTitle(711), "");
+  EXPECT_EQ(SalesBalRepTitle(714), "گردش فروش مشتريان (سطرهاي اصلي و جنبي)");
+  EXPECT_EQ(SalesBalRepTitle(725), "گردش قوانين مكمل بها (كسور و اضافات)");
+  EXPECT_EQ(SalesBalRepTitle(733), "گردش قوانين مكمل بها (پورسانتها)");
+  EXPECT_EQ(SalesBalRepTitle(741), "گردش فروش محلهاي جغرافيايي (جمع مبالغ برگههاي فروش)");
+  EXPECT_EQ(SalesBalRepTitle(779), "گردش فروش كالاها و خدمات يك مجموعه (سطرهاي اصلي و جنبي)");
+  EXPECT_EQ(SalesBalRepTitle(742), "");
+}
+
+TEST(AccHU, Checks) {
+  EXPECT_TRUE(IsGuidString("{12345678-9abc-DEF0-1234-56789abcdef0}"));
+  EXPECT_FALSE(IsGuidString("{12345678-9abc-DEF0-1234-56789abcdeg0}"));
+  EXPECT_FALSE(IsGuidString("12345678-9abc-DEF0-1234-56789abcdef0"));
+  EXPECT_EQ(DetNumOfFieldName("tr_Det3Key"), 3);
+  EXPECT_THROW(DetNumOfFieldName("tr_Det7Key"), Exception);
+  EXPECT_THROW(DetNumOfFieldName("tr_DetXKey"), EConvertError);
+  EXPECT_THROW(DetNumOfFieldName("tr_det3Key"), EConvertError);
+}
+
+TEST(AccHU, EARFileHeader) {
+  const QString dir = testkit::tempDir();
+  struct Case {
+    int size;
+    bool ok;
+    int count;
+  } cases[] = {{162, true, 0}, {324, true, 1}, {163, false, 0}, {161, false, 0}, {0, false, 0}};
+  for (const Case& c : cases) {
+    const QString path = dir + QStringLiteral("/f%1.ear").arg(c.size);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QByteArray data(c.size, 'x');
+    if (c.size)
+      data[0] = 'H';
+    f.write(data);
+    f.close();
+    QByteArray header;
+    int count = -1;
+    EXPECT_EQ(ReadEARFileHeader(path, header, count), c.ok) << c.size;
+    EXPECT_EQ(count, c.count);
+    ASSERT_EQ(header.size(), EARRecordSize);
+    EXPECT_EQ(header[0], c.ok ? 'H' : '\0');
+  }
+  QByteArray header;
+  int count = 5;
+  EXPECT_FALSE(ReadEARFileHeader(dir + "/missing.ear", header, count));
+  EXPECT_EQ(count, 0);
+}
+
+TEST(AccHU, PayrollColumnNames) {
+  EXPECT_EQ(WFieldColName(3, 7, 1), "mi_MA7Code");
+  struct Case {
+    const char* name;
+    int p, n, s;
+  } cases[] = {
+      {"mi_MA7Code", 3, 7, 1},   {"fi_FI12", 1, 12, 0},      {"xx_12", 0, 0, 0},
+      {"fi_FI12CodeName", 1, 12, 4},
+      // Longest suffix first: these would be cut at "Code"/"Name_" otherwise.
+      {"fi_WR3AccCode", 2, 3, 7}, {"wtr_TR15DetCode", 7, 15, 10}, {"bpi_MA2OName_", 8, 2, 5},
+      {"var_VAR9Name_", 10, 9, 2},
+  };
+  for (const Case& c : cases) {
+    int p = -1, n = -1, s = -1;
+    ParseWFieldColName(QString::fromLatin1(c.name), p, n, s);
+    EXPECT_EQ(QList<int>({p, n, s}), QList<int>({c.p, c.n, c.s})) << c.name;
+  }
+  int p, n, s;
+  EXPECT_THROW(ParseWFieldColName("fi_FIxCode", p, n, s), EConvertError);
+  EXPECT_EQ(WFieldColCaption(3, "پايه"), "نام پايه (قابل انتخاب)");
+  EXPECT_EQ(WFieldColCaption(13, "پايه"), "پايه");
+  EXPECT_EQ(WFieldGroupCode(9), "BW");
+  EXPECT_EQ(WFieldGroupCode(10), "");
+}
+
+TEST(AccHU, PayrollLookupJoins) {
+  QString code, joins;
+  WFieldLookupJoin(12, 1, 6, code, joins);
+  EXPECT_EQ(code, "ENFI12.en_Code");
+  EXPECT_EQ(joins, " left outer join _WEnums ENFI12 on ENFI12.en_Key = fi_FI12");
+  WFieldLookupJoin(5, 4, 7, code, joins);
+  EXPECT_EQ(code, "CU5.cu_Code");
+  EXPECT_TRUE(joins.endsWith(" left outer join _CurrUnits CU5 on CU5.cu_Num = mi_DM5"));
+  // Another column without a group code and the same number gets its own alias.
+  WFieldLookupJoin(5, 6, 7, code, joins);
+  EXPECT_EQ(code, "CU5_6.cu_Code");
+  EXPECT_TRUE(joins.endsWith(" left outer join _CurrUnits CU5_6 on CU5_6.cu_Num = mi_RM5"));
+  // The same column again reuses its join.
+  const QString before = joins;
+  WFieldLookupJoin(5, 4, 7, code, joins);
+  EXPECT_EQ(code, "CU5.cu_Code");
+  EXPECT_EQ(joins, before);
+  WFieldLookupJoin(5, 4, 9, code, joins);
+  EXPECT_EQ(code, "");
+  EXPECT_EQ(joins, before);
+}
+
+TEST(AccHU, DefinitionNumbers) {
+  EXPECT_EQ(AccDDId(0), -1);
+  InitAccDDIds();
+  EXPECT_EQ(AccDDId(0), 121);
+  EXPECT_EQ(AccDDId(AccDDIdCount - 1), 913);
+  EXPECT_THROW(AccDDId(AccDDIdCount), ERangeError);
+  std::set<int> distinct;
+  for (int i = 0; i < AccDDIdCount; ++i)
+    distinct.insert(AccDDId(i));
+  EXPECT_EQ(distinct.size(), size_t(AccDDIdCount));
+}
