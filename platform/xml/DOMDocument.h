@@ -1,0 +1,211 @@
+// The XML DOM: documents, node handles and XPath selection, over pugixml.
+//
+// A TDOMDocument owns its tree. A TDOMNode is a small value handle (element,
+// attribute, text, comment, processing instruction, declaration or the
+// document itself) that stays valid while its document lives. Loading new
+// content (loadXML, load) retires every handle taken before: such a handle
+// then reads as null. A null handle answers every read with an empty result;
+// a change made through it raises EDOMError.
+//
+// Escaping. The tree holds plain text: setAttribute and setText store the
+// value exactly as given (an "&amp;" passed in stays five characters), and
+// getAttribute and text give it back unchanged. Escaping happens only when
+// the tree is written (xml, save):
+//   - attribute values are written in double quotes with "&" as "&amp;",
+//     "<" as "&lt;", ">" as "&gt;", '"' as "&quot;"; tab, line feed and
+//     carriage return as "&#9;", "&#10;", "&#13;"; any other character below
+//     U+0020 as "&#N;" (N decimal). The apostrophe is written as it is;
+//   - text is written with "&" as "&amp;", "<" as "&lt;", ">" as "&gt;",
+//     carriage return as "&#13;" and any other character below U+0020 but tab
+//     and line feed as "&#N;"; quotes are written as they are;
+//   - CDATA sections, comments and processing instructions are written raw.
+// Parsing undoes exactly this, so a value set, written and parsed again reads
+// back as it was set. A text escaped by the caller before setAttribute is
+// therefore escaped twice in the written XML ("&" becomes "&amp;amp;") and,
+// after parsing, reads back once-escaped, for the caller to unescape.
+//
+// Written form: no indentation; an element without children is "<name/>";
+// attributes are separated by one space. The document's xml writes every
+// top-level node (declaration, comments, the root element) followed by a
+// carriage return and line feed. The parser drops text that is only white
+// space, turns tabs and line breaks inside attribute values into spaces and
+// keeps comments and processing instructions.
+//
+// Limits on what is loaded: no DTD (a document type declaration is refused,
+// so there are no entity declarations and no external entities), at most
+// TDOMLimits::MaxSize bytes and at most TDOMLimits::MaxDepth nested
+// elements. Only one root element is allowed, attribute names of an element
+// must be unique, and text outside the root element is refused.
+#pragma once
+
+#include "platform/rtl/Exception.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Currency;
+class QVariant;
+class TDOMDocument;
+struct TDOMDocState;
+struct TDOMAccess;
+
+namespace pugi {
+struct xml_node_struct;
+struct xml_attribute_struct;
+}  // namespace pugi
+
+// A failed change of a tree, an invalid XPath, a file that cannot be written.
+VIVUR_DECLARE_EXCEPTION(EDOMError, Exception);
+
+// Why the last load failed. errorCode 0 means it did not.
+struct TDOMParseError {
+  int errorCode = 0;
+  QString reason;   // English, for the user
+  int64_t filepos = 0;  // offset into the input, in bytes of its UTF-8 form
+  int line = 0;     // 1-based; 0 when unknown
+  int linepos = 0;  // 1-based character position on that line; 0 when unknown
+};
+
+// Limits on what loadXML and load accept.
+struct TDOMLimits {
+  int64_t MaxSize = 64 * 1024 * 1024;  // bytes of the input
+  int MaxDepth = 512;                  // nesting of elements
+};
+
+enum class TDOMNodeType {
+  Null,
+  Element,
+  Attribute,
+  Text,
+  CData,
+  ProcessingInstruction,
+  Comment,
+  Document,
+  Declaration,
+};
+
+class TDOMNode;
+using TDOMNodeList = std::vector<TDOMNode>;
+
+class TDOMNode {
+ public:
+  TDOMNode() = default;
+
+  bool isNull() const;
+  explicit operator bool() const { return !isNull(); }
+  bool operator==(const TDOMNode& o) const;
+
+  TDOMNodeType nodeType() const;
+  // Element and attribute names; "#text", "#cdata-section", "#comment",
+  // "#document" for the others, the target of a processing instruction.
+  QString nodeName() const;
+  // An attribute's value; the joined text of every text and CDATA node under
+  // an element or the document; the content of any other node.
+  QString text() const;
+  // Sets an attribute's value or a text node's content; replaces every child
+  // of an element by one text node.
+  void setText(const QString& value) const;
+  // The node written as XML (see the escaping rules above).
+  QString xml() const;
+
+  TDOMDocument* ownerDocument() const;
+  TDOMNode parentNode() const;
+  TDOMNode firstChild() const;
+  TDOMNode nextSibling() const;
+  TDOMNode previousSibling() const;
+  TDOMNodeList childNodes() const;
+  TDOMNodeList attributes() const;
+
+  // XPath 1.0 relative to this node ("@a", "c/@a", "FDS/FD", "//_Acc",
+  // "_Arts/_Art[@OSW=\"2\"]"). selectNodes gives document order; an
+  // expression that is not valid or gives no node set raises EDOMError.
+  TDOMNode selectSingleNode(const QString& xpath) const;
+  TDOMNodeList selectNodes(const QString& xpath) const;
+
+  // Attributes of an element. getAttribute gives the empty text for a
+  // missing one, getAttributeNode a null handle.
+  QString getAttribute(const QString& name) const;
+  TDOMNode getAttributeNode(const QString& name) const;
+  // Typed values are written as their text: Boolean true as "-1" and false
+  // as "0" (readers take any non-zero integer as true); integers in decimal;
+  // floating values with 15 significant digits and Currency with up to four
+  // decimals, both with "." as the decimal point whatever the format
+  // settings; a variant by the rules of its type (an empty variant is "").
+  void setAttribute(const QString& name, const QString& value) const;
+  void setAttribute(const QString& name, const char* value) const;
+  void setAttribute(const QString& name, bool value) const;
+  void setAttribute(const QString& name, long long value) const;
+  void setAttribute(const QString& name, int value) const { setAttribute(name, (long long)value); }
+  void setAttribute(const QString& name, long value) const { setAttribute(name, (long long)value); }
+  void setAttribute(const QString& name, unsigned value) const { setAttribute(name, (long long)value); }
+  void setAttribute(const QString& name, double value) const;
+  void setAttribute(const QString& name, const Currency& value) const;
+  void setAttribute(const QString& name, const QVariant& value) const;
+  // Removing an attribute the element lacks does nothing.
+  void removeAttribute(const QString& name) const;
+
+  // Tree changes. A node of this document is moved (from wherever it is, or
+  // from the detached state after createElement or removeChild); a node of
+  // another document is copied with its subtree, the original left as it is.
+  // Each returns the node now in place. A null refChild appends.
+  TDOMNode appendChild(const TDOMNode& newChild) const;
+  TDOMNode insertBefore(const TDOMNode& newChild, const TDOMNode& refChild) const;
+  // Detaches the child; its handle stays valid and it can be inserted again.
+  TDOMNode removeChild(const TDOMNode& child) const;
+
+ private:
+  friend struct TDOMAccess;
+  TDOMNode(TDOMDocState* doc, uint32_t gen, pugi::xml_node_struct* node, pugi::xml_attribute_struct* attr)
+      : doc_(doc), gen_(gen), node_(node), attr_(attr) {}
+
+  TDOMDocState* doc_ = nullptr;  // the document's private state
+  uint32_t gen_ = 0;     // content generation the handle was taken in
+  pugi::xml_node_struct* node_ = nullptr;       // the node, or the attribute's element
+  pugi::xml_attribute_struct* attr_ = nullptr;  // set for attribute nodes
+};
+
+class TDOMDocument {
+ public:
+  TDOMDocument();
+  ~TDOMDocument();
+  TDOMDocument(const TDOMDocument&) = delete;
+  TDOMDocument& operator=(const TDOMDocument&) = delete;
+
+  // Replaces the content by the parsed text (an encoding named in its
+  // declaration is ignored: the text is already Unicode). On failure the
+  // document is left empty, the result is false and parseError tells why.
+  bool loadXML(const QString& text);
+  // As loadXML from a file: UTF-8, UTF-16 with a byte-order mark, ISO-8859-1
+  // or a Windows code page ("windows-1256") named in the declaration.
+  bool load(const QString& fileName);
+  // Writes xml() in UTF-8 (a declaration naming another encoding is written
+  // naming UTF-8). Raises EDOMError when the file cannot be written.
+  void save(const QString& fileName) const;
+
+  const TDOMParseError& parseError() const;
+  TDOMNode documentElement() const;
+  // The document itself as a node: its children, XPath from the top.
+  TDOMNode node() const;
+
+  // A new element not yet in the tree; appendChild or insertBefore puts it
+  // in. Raises EDOMError for a name that is not an XML name.
+  TDOMNode createElement(const QString& tagName);
+
+  // Shorthands for node().
+  QString xml() const { return node().xml(); }
+  TDOMNode appendChild(const TDOMNode& c) const { return node().appendChild(c); }
+  TDOMNode selectSingleNode(const QString& xpath) const { return node().selectSingleNode(xpath); }
+  TDOMNodeList selectNodes(const QString& xpath) const { return node().selectNodes(xpath); }
+
+  // Limits of the next loads. New documents take DefaultLimits(), which the
+  // program may change once at start.
+  const TDOMLimits& limits() const;
+  void setLimits(const TDOMLimits& limits);
+  static TDOMLimits& DefaultLimits();
+
+ private:
+  friend struct TDOMAccess;
+  std::unique_ptr<TDOMDocState> d_;
+};

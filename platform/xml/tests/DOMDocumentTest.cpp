@@ -1,0 +1,339 @@
+#include "platform/xml/DOMDocument.h"
+
+#include "platform/rtl/AnsiString.h"
+#include "platform/rtl/Currency.h"
+#include "platform/testkit/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* kExchange =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r"
+    "<_VQXML AppId=\"7\">\r"
+    "<_Arts>"
+    "<_Art Key=\"1\" OSW=\"0\"><_Trans Key=\"11\"/><_Trans Key=\"12\"/></_Art>"
+    "<_Art Key=\"2\" OSW=\"2\"><_Art Key=\"3\" OSW=\"2\"/></_Art>"
+    "</_Arts>"
+    "<_AccTree><_Acc Num=\"1\"><_Acc Num=\"11\"/></_Acc><_Acc Num=\"2\"/></_AccTree>"
+    "<c/><c a=\"second\"/><c a=\"third\"/>"
+    "</_VQXML>";
+
+QStringList attrValues(const TDOMNodeList& nodes, const QString& name) {
+  QStringList out;
+  for (const TDOMNode& n : nodes)
+    out << n.getAttribute(name);
+  return out;
+}
+
+QString writeFile(const QString& name, const QByteArray& bytes) {
+  QString path = QDir(testkit::tempDir()).filePath(name);
+  QFile f(path);
+  f.open(QIODevice::WriteOnly);
+  f.write(bytes);
+  return path;
+}
+
+}  // namespace
+
+TEST(DOMDocument, XPathReadsRelativeToANode) {
+  TDOMDocument doc;
+  ASSERT_TRUE(doc.loadXML(QString::fromUtf8(kExchange))) << doc.parseError().reason.toStdString();
+  TDOMNode root = doc.documentElement();
+  ASSERT_FALSE(root.isNull());
+  EXPECT_EQ(root.nodeName(), "_VQXML");
+
+  EXPECT_EQ(root.selectSingleNode("@AppId").text(), "7");
+  EXPECT_EQ(root.selectSingleNode("@AppId").nodeType(), TDOMNodeType::Attribute);
+  EXPECT_TRUE(root.selectSingleNode("@Missing").isNull());
+  // The first child that has the attribute, as XPath selects it.
+  EXPECT_EQ(root.selectSingleNode("c/@a").text(), "second");
+  EXPECT_EQ(root.selectSingleNode("c").xml(), "<c/>");
+  EXPECT_EQ(attrValues(root.selectNodes("_Arts/_Art"), "Key"), QStringList({"1", "2"}));
+  EXPECT_EQ(attrValues(root.selectNodes("_Arts/_Art/_Trans"), "Key"), QStringList({"11", "12"}));
+  EXPECT_EQ(root.selectNodes("//_Acc").size(), 3u);
+  EXPECT_EQ(attrValues(root.selectNodes("_Arts/_Art[@OSW=\"2\"]|_Arts/_Art/_Art[@OSW=\"2\"]"), "Key"),
+            QStringList({"2", "3"}));  // a union comes in document order
+  EXPECT_EQ(doc.selectNodes("/_VQXML/_AccTree/_Acc").size(), 2u);
+
+  TDOMNode art = root.selectSingleNode("_Arts/_Art");
+  EXPECT_EQ(art.selectSingleNode("_Trans/@Key").text(), "11");
+  EXPECT_EQ(art.parentNode().nodeName(), "_Arts");
+  EXPECT_EQ(art.nextSibling().getAttribute("Key"), "2");
+  EXPECT_EQ(art.childNodes().size(), 2u);
+  EXPECT_EQ(art.attributes().size(), 2u);
+  EXPECT_EQ(art.ownerDocument(), &doc);
+
+  EXPECT_THROW(root.selectNodes("_Arts/["), EDOMError);
+  EXPECT_THROW(root.selectSingleNode("count(_Arts)"), EDOMError);
+  EXPECT_TRUE(TDOMNode().selectSingleNode("@a").isNull());
+  EXPECT_TRUE(TDOMNode().selectNodes("//x").empty());
+}
+
+TEST(DOMDocument, MalformedOrRefusedInputGivesItsReason) {
+  struct Case {
+    const char* text;
+    const char* reason;  // part of the reason
+  } cases[] = {
+      {"<a>", "mismatch"},
+      {"<a><b></a>", "mismatch"},
+      {"<a b='1' c/>", "attribute"},
+      {"", "must have a top level element"},
+      {"<!-- only a comment -->", "must have a top level element"},
+      {"<a/><b/>", "Only one top level element"},
+      {"just text", "Invalid at the top level"},
+      {"<a/>trailing", "Invalid at the top level"},
+      {"<a x='1' x='2'/>", "Duplicate attribute"},
+      {"<!DOCTYPE a [<!ENTITY x 'y'>]><a>&x;</a>", "DTD is prohibited"},
+      {"<!DOCTYPE a SYSTEM 'file:///etc/passwd'><a/>", "DTD is prohibited"},
+  };
+  for (const Case& c : cases) {
+    TDOMDocument doc;
+    ASSERT_TRUE(doc.loadXML("<old/>"));
+    EXPECT_FALSE(doc.loadXML(QString::fromUtf8(c.text))) << c.text;
+    EXPECT_NE(doc.parseError().errorCode, 0) << c.text;
+    EXPECT_TRUE(doc.parseError().reason.contains(QLatin1String(c.reason))) << c.text << " -> "
+                                                                           << doc.parseError().reason.toStdString();
+    // A failed load leaves an empty document, not the old one.
+    EXPECT_TRUE(doc.documentElement().isNull()) << c.text;
+    EXPECT_EQ(doc.xml(), "") << c.text;
+  }
+}
+
+TEST(DOMDocument, ParseErrorPosition) {
+  TDOMDocument doc;
+  EXPECT_FALSE(doc.loadXML(QString::fromUtf8("<a>\n  <ب></c>\n</a>")));
+  EXPECT_EQ(doc.parseError().line, 2);
+  EXPECT_GT(doc.parseError().linepos, 1);
+  EXPECT_TRUE(doc.loadXML("<a/>"));
+  EXPECT_EQ(doc.parseError().errorCode, 0);
+  EXPECT_TRUE(doc.parseError().reason.isEmpty());
+}
+
+TEST(DOMDocument, SizeAndDepthLimits) {
+  TDOMDocument doc;
+  EXPECT_EQ(doc.limits().MaxSize, 64 * 1024 * 1024);
+  doc.setLimits({100, 3});
+  EXPECT_TRUE(doc.loadXML("<a><b><c/></b></a>"));
+  EXPECT_FALSE(doc.loadXML("<a><b><c><d/></c></b></a>"));
+  EXPECT_TRUE(doc.parseError().reason.contains("nested deeper than the allowed 3")) << doc.parseError().reason.toStdString();
+  EXPECT_FALSE(doc.loadXML("<a x=\"" + QString(100, 'x') + "\"/>"));
+  EXPECT_TRUE(doc.parseError().reason.contains("larger than the allowed 100 bytes"));
+  // Persian text is measured in bytes of UTF-8, not in characters.
+  EXPECT_FALSE(doc.loadXML("<a x=\"" + QString(50, QChar(0x0628)) + "\"/>"));
+
+  // A deep document within the size limit is refused by depth, not by a crash.
+  TDOMDocument deep;
+  QString text = QString("<a>").repeated(100000) + QString("</a>").repeated(100000);
+  EXPECT_FALSE(deep.loadXML(text));
+  EXPECT_TRUE(deep.parseError().reason.contains("nested deeper")) << deep.parseError().reason.toStdString();
+
+  TDOMDocument fromFile;
+  fromFile.setLimits({50, 10});
+  QString path = writeFile("big.xml", "<a>" + QByteArray(60, 'x') + "</a>");
+  EXPECT_FALSE(fromFile.load(path));
+  EXPECT_TRUE(fromFile.parseError().reason.contains("larger than the allowed 50 bytes"));
+}
+
+TEST(DOMDocument, EscapingRoundTrip) {
+  const QString tricky = QString::fromUtf8("a&b<c>d\"e'f\tg\nh\ri\x1Fj سلام &amp; ");
+  TDOMDocument doc;
+  ASSERT_TRUE(doc.loadXML("<_RQST/>"));
+  TDOMNode root = doc.documentElement();
+  root.setAttribute("Desc", tricky);
+  EXPECT_EQ(root.getAttribute("Desc"), tricky);  // the tree holds the plain value
+  EXPECT_EQ(root.xml(), QString::fromUtf8("<_RQST Desc=\"a&amp;b&lt;c&gt;d&quot;e'f&#9;g&#10;h&#13;i&#31;j "
+                                          "سلام &amp;amp; \"/>"));
+  TDOMNode child = doc.createElement("T");
+  root.appendChild(child);
+  child.setText(tricky);
+  EXPECT_EQ(child.xml(), QString::fromUtf8("<T>a&amp;b&lt;c&gt;d\"e'f\tg\nh&#13;i&#31;j سلام &amp;amp; </T>"));
+
+  TDOMDocument back;
+  ASSERT_TRUE(back.loadXML(doc.xml())) << back.parseError().reason.toStdString();
+  EXPECT_EQ(back.documentElement().getAttribute("Desc"), tricky);
+  EXPECT_EQ(back.documentElement().selectSingleNode("T").text(), tricky);
+  EXPECT_EQ(back.xml(), doc.xml());
+
+  // Line breaks typed into an attribute of a text are white space, as XML says.
+  ASSERT_TRUE(back.loadXML("<a v=\"1\n2\t3\"/>"));
+  EXPECT_EQ(back.documentElement().getAttribute("v"), "1 2 3");
+  // CDATA and comments are kept as they are.
+  ASSERT_TRUE(back.loadXML("<a><!-- c&c --><![CDATA[<x>]]></a>"));
+  EXPECT_EQ(back.documentElement().text(), "<x>");
+  EXPECT_EQ(back.documentElement().xml(), "<a><!-- c&c --><![CDATA[<x>]]></a>");
+  EXPECT_THROW(root.setAttribute("x", QString(QChar(0))), EDOMError);
+}
+
+TEST(DOMDocument, DocumentTextForm) {
+  TDOMDocument doc;
+  ASSERT_TRUE(doc.loadXML("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r<_VQXML>\r<_Depts/>\r<_Units/>\r</_VQXML>"));
+  EXPECT_EQ(doc.xml(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<_VQXML><_Depts/><_Units/></_VQXML>\r\n");
+  EXPECT_EQ(doc.documentElement().xml(), "<_VQXML><_Depts/><_Units/></_VQXML>");
+  EXPECT_EQ(doc.node().nodeType(), TDOMNodeType::Document);
+  EXPECT_EQ(doc.node().childNodes().size(), 2u);
+  ASSERT_TRUE(doc.loadXML("<a>x<b>y</b>z</a>"));
+  EXPECT_EQ(doc.documentElement().text(), "xyz");
+  doc.documentElement().setText("new");
+  EXPECT_EQ(doc.xml(), "<a>new</a>\r\n");
+}
+
+TEST(DOMDocument, TypedAttributeValues) {
+  TDOMDocument doc;
+  TDOMNode e = doc.appendChild(doc.createElement("_R"));
+  e.setAttribute("T", true);
+  e.setAttribute("F", false);
+  e.setAttribute("I", -42);
+  e.setAttribute("L", qint64(1) << 40);
+  e.setAttribute("D", 45371.25);
+  e.setAttribute("Big", 1e20);
+  e.setAttribute("C", Currency::fromRaw(123450));
+  e.setAttribute("CN", Currency::fromRaw(-5));
+  e.setAttribute("S", "متن");
+  e.setAttribute("VB", QVariant(true));
+  e.setAttribute("VC", QVariant::fromValue(Currency(7)));
+  e.setAttribute("VD", QVariant(0.1));
+  e.setAttribute("VN", QVariant());
+  EXPECT_EQ(e.xml(), QString::fromUtf8("<_R T=\"-1\" F=\"0\" I=\"-42\" L=\"1099511627776\" D=\"45371.25\" "
+                                       "Big=\"1E+20\" C=\"12.345\" CN=\"-0.0005\" S=\"متن\" VB=\"-1\" "
+                                       "VC=\"7\" VD=\"0.1\" VN=\"\"/>"));
+  e.setAttribute("I", 5);  // replaces in place
+  EXPECT_EQ(e.getAttribute("I"), "5");
+  e.removeAttribute("I");
+  e.removeAttribute("NotThere");
+  EXPECT_TRUE(e.getAttributeNode("I").isNull());
+  EXPECT_THROW(e.setAttribute("bad name", "x"), EDOMError);
+  EXPECT_THROW(e.setAttribute("", "x"), EDOMError);
+  EXPECT_THROW(doc.createElement("1a"), EDOMError);
+  EXPECT_THROW(doc.createElement("a<b"), EDOMError);
+  EXPECT_NO_THROW(doc.createElement(QString::fromUtf8("سند")));
+}
+
+TEST(DOMDocument, BuildingAndMovingNodes) {
+  TDOMDocument doc;
+  ASSERT_TRUE(doc.loadXML("<r><x/><y/></r>"));
+  TDOMNode r = doc.documentElement();
+  TDOMNode x = r.selectSingleNode("x");
+  TDOMNode y = r.selectSingleNode("y");
+
+  TDOMNode a = doc.createElement("a");
+  a.setAttribute("k", 1);
+  // Created but not yet inserted: in no selection and not written.
+  EXPECT_TRUE(a.parentNode().isNull());
+  EXPECT_TRUE(doc.selectNodes("//a").empty());
+  EXPECT_TRUE(doc.selectNodes("/*").size() == 1u);
+  EXPECT_EQ(doc.xml(), "<r><x/><y/></r>\r\n");
+  EXPECT_EQ(a.selectSingleNode("@k").text(), "1");
+
+  EXPECT_EQ(r.insertBefore(a, y), a);
+  EXPECT_EQ(r.xml(), "<r><x/><a k=\"1\"/><y/></r>");
+  r.appendChild(x);  // moves
+  EXPECT_EQ(r.xml(), "<r><a k=\"1\"/><y/><x/></r>");
+  y.appendChild(a);
+  EXPECT_EQ(r.xml(), "<r><y><a k=\"1\"/></y><x/></r>");
+  EXPECT_EQ(r.insertBefore(x, TDOMNode()), x);
+  EXPECT_EQ(r.insertBefore(x, x), x);
+
+  TDOMNode removed = y.removeChild(a);
+  EXPECT_EQ(removed, a);
+  EXPECT_EQ(r.xml(), "<r><y/><x/></r>");
+  EXPECT_TRUE(doc.selectNodes("//a").empty());
+  EXPECT_EQ(removed.getAttribute("k"), "1");  // still usable
+  x.appendChild(removed);
+  EXPECT_EQ(r.xml(), "<r><y/><x><a k=\"1\"/></x></r>");
+  // Nodes taken out by setText stay usable too.
+  x.setText("t");
+  EXPECT_EQ(r.xml(), "<r><y/><x>t</x></r>");
+  EXPECT_EQ(a.getAttribute("k"), "1");
+
+  EXPECT_THROW(y.appendChild(r), EDOMError);                  // under itself
+  EXPECT_THROW(doc.appendChild(doc.createElement("second")), EDOMError);
+  EXPECT_THROW(y.removeChild(x), EDOMError);                  // not its child
+  EXPECT_THROW(r.insertBefore(doc.createElement("z"), a), EDOMError);  // a is not r's child
+  EXPECT_THROW(r.appendChild(TDOMNode()), EDOMError);
+  EXPECT_THROW(r.appendChild(r.getAttributeNode("none")), EDOMError);
+  EXPECT_THROW(r.appendChild(doc.node()), EDOMError);
+
+  // A node of another document is copied, the original stays.
+  TDOMDocument req;
+  ASSERT_TRUE(req.loadXML("<_RQST/>"));
+  TDOMNode copy = req.documentElement().appendChild(r);
+  EXPECT_EQ(copy.ownerDocument(), &req);
+  EXPECT_EQ(req.documentElement().xml(), "<_RQST><r><y/><x>t</x></r></_RQST>");
+  EXPECT_EQ(doc.documentElement(), r);
+
+  // An empty document takes one root.
+  TDOMDocument fresh;
+  EXPECT_TRUE(fresh.documentElement().isNull());
+  fresh.appendChild(fresh.createElement("_RSLT")).setAttribute("ErrNo", 0);
+  EXPECT_EQ(fresh.xml(), "<_RSLT ErrNo=\"0\"/>\r\n");
+}
+
+TEST(DOMDocument, HandlesOfReplacedContentReadAsNull) {
+  TDOMDocument doc;
+  ASSERT_TRUE(doc.loadXML("<_RQST ReqNo=\"5\"/>"));
+  TDOMNode old = doc.documentElement();
+  TDOMNode oldAttr = old.getAttributeNode("ReqNo");
+  ASSERT_TRUE(doc.loadXML("<_RSLT ErrNo=\"0\"/>"));
+  EXPECT_TRUE(old.isNull());
+  EXPECT_TRUE(oldAttr.isNull());
+  EXPECT_EQ(old.getAttribute("ReqNo"), "");
+  EXPECT_EQ(old.xml(), "");
+  EXPECT_THROW(old.setAttribute("a", 1), EDOMError);
+  EXPECT_THROW(old.appendChild(doc.createElement("x")), EDOMError);
+  EXPECT_EQ(doc.documentElement().getAttribute("ErrNo"), "0");
+  EXPECT_TRUE(TDOMNode() == old);
+}
+
+TEST(DOMDocument, FilesLoadAndSave) {
+  const QString persian = QString::fromUtf8("دفتر روزنامه & <حساب>");
+  TDOMDocument doc;
+  ASSERT_TRUE(doc.loadXML("<?xml version=\"1.0\" encoding=\"UTF-8\"?><_VQXML/>"));
+  doc.documentElement().setAttribute("Desc", persian);
+  QString path = QDir(testkit::tempDir()).filePath("out.xml");
+  doc.save(path);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QByteArray bytes = f.readAll();
+  EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<_VQXML Desc=\""));
+  EXPECT_TRUE(bytes.contains(QString::fromUtf8("&amp; &lt;حساب&gt;").toUtf8()));
+
+  TDOMDocument back;
+  ASSERT_TRUE(back.load(path)) << back.parseError().reason.toStdString();
+  EXPECT_EQ(back.documentElement().getAttribute("Desc"), persian);
+
+  // UTF-8 with a byte-order mark and UTF-16 with one.
+  QString bomPath = writeFile("bom.xml", "\xEF\xBB\xBF<a v=\"" + persian.toUtf8().replace("&", "&amp;").replace("<", "&lt;") + "\"/>");
+  ASSERT_TRUE(back.load(bomPath)) << back.parseError().reason.toStdString();
+  EXPECT_EQ(back.documentElement().getAttribute("v"), persian);
+  QString u16 = QString::fromUtf8("<a v=\"سلام\"/>");
+  QByteArray le("\xFF\xFE", 2);
+  le.append(reinterpret_cast<const char*>(u16.utf16()), u16.size() * 2);
+  ASSERT_TRUE(back.load(writeFile("u16.xml", le))) << back.parseError().reason.toStdString();
+  EXPECT_EQ(back.documentElement().getAttribute("v"), QString::fromUtf8("سلام"));
+
+  // An older exchange file in the Windows Arabic code page.
+  VIVUR_REQUIRE(CodePageSupported(1256), "iconv code page 1256");
+  QByteArray ansi = "<?xml version=\"1.0\" encoding=\"windows-1256\"?><_VQXML Desc=\"" +
+                    UnicodeToAnsi(QString::fromUtf8("سند حسابداري"), 1256) + "\"/>";
+  QString ansiPath = writeFile("ansi.xml", ansi);
+  ASSERT_TRUE(back.load(ansiPath)) << back.parseError().reason.toStdString();
+  EXPECT_EQ(back.documentElement().getAttribute("Desc"), QString::fromUtf8("سند حسابداري"));
+  // Saved again it is UTF-8 and says so.
+  back.save(ansiPath);
+  TDOMDocument again;
+  ASSERT_TRUE(again.load(ansiPath));
+  EXPECT_EQ(again.documentElement().getAttribute("Desc"), QString::fromUtf8("سند حسابداري"));
+  EXPECT_TRUE(again.xml().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+
+  EXPECT_FALSE(back.load(writeFile("ebcdic.xml", "<?xml version=\"1.0\" encoding=\"ebcdic-x\"?><a/>")));
+  EXPECT_TRUE(back.parseError().reason.contains("ebcdic-x"));
+  EXPECT_FALSE(back.load(QDir(testkit::tempDir()).filePath("missing.xml")));
+  EXPECT_TRUE(back.parseError().reason.contains("missing.xml"));
+  EXPECT_THROW(doc.save(QDir(testkit::tempDir()).filePath("no/such/dir/x.xml")), EDOMError);
+}
