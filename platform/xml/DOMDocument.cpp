@@ -130,33 +130,23 @@ pugi::xml_node holderOf(TDOMDocState* s) {
 
 // --- Writing ---------------------------------------------------------------
 
-// Attribute values escape the quote too and keep tab and line feed as
-// references (a parser would turn them into spaces); text keeps them raw.
+// Attribute values escape the quote too and keep tab, line feed and
+// carriage return as references (a parser would turn them into spaces);
+// text keeps tab and line feed raw. Other control characters are written as
+// they are: callers that send XML remove the one they use (U+001F) from the
+// written text.
 void escape(std::string& out, const char* p, bool attribute) {
   for (; *p; ++p) {
-    unsigned char c = static_cast<unsigned char>(*p);
+    const char c = *p;
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
-      case '"':
-        out += attribute ? "&quot;" : "\"";
-        break;
-      case '\t':
-      case '\n':
-        if (!attribute) {
-          out += char(c);
-          break;
-        }
-        [[fallthrough]];
-      default:
-        if (c < 0x20) {
-          out += "&#";
-          out += std::to_string(int(c));
-          out += ';';
-        } else {
-          out += char(c);
-        }
+      case '"': out += attribute ? "&quot;" : "\""; break;
+      case '\r': out += "&#13;"; break;
+      case '\t': out += attribute ? "&#9;" : "\t"; break;
+      case '\n': out += attribute ? "&#10;" : "\n"; break;
+      default: out += c;
     }
   }
 }

@@ -13,11 +13,11 @@
 // the tree is written (xml, save):
 //   - attribute values are written in double quotes with "&" as "&amp;",
 //     "<" as "&lt;", ">" as "&gt;", '"' as "&quot;"; tab, line feed and
-//     carriage return as "&#9;", "&#10;", "&#13;"; any other character below
-//     U+0020 as "&#N;" (N decimal). The apostrophe is written as it is;
-//   - text is written with "&" as "&amp;", "<" as "&lt;", ">" as "&gt;",
-//     carriage return as "&#13;" and any other character below U+0020 but tab
-//     and line feed as "&#N;"; quotes are written as they are;
+//     carriage return as "&#9;", "&#10;", "&#13;". The apostrophe and every
+//     other character, control characters included, are written as they are
+//     (XML senders remove U+001F from the written text);
+//   - text is written with "&" as "&amp;", "<" as "&lt;", ">" as "&gt;" and
+//     carriage return as "&#13;"; everything else as it is;
 //   - CDATA sections, comments and processing instructions are written raw.
 // Parsing undoes exactly this, so a value set, written and parsed again reads
 // back as it was set. A text escaped by the caller before setAttribute is

@@ -147,12 +147,12 @@ TEST(DOMDocument, EscapingRoundTrip) {
   TDOMNode root = doc.documentElement();
   root.setAttribute("Desc", tricky);
   EXPECT_EQ(root.getAttribute("Desc"), tricky);  // the tree holds the plain value
-  EXPECT_EQ(root.xml(), QString::fromUtf8("<_RQST Desc=\"a&amp;b&lt;c&gt;d&quot;e'f&#9;g&#10;h&#13;i&#31;j "
+  EXPECT_EQ(root.xml(), QString::fromUtf8("<_RQST Desc=\"a&amp;b&lt;c&gt;d&quot;e'f&#9;g&#10;h&#13;i\x1Fj "
                                           "سلام &amp;amp; \"/>"));
   TDOMNode child = doc.createElement("T");
   root.appendChild(child);
   child.setText(tricky);
-  EXPECT_EQ(child.xml(), QString::fromUtf8("<T>a&amp;b&lt;c&gt;d\"e'f\tg\nh&#13;i&#31;j سلام &amp;amp; </T>"));
+  EXPECT_EQ(child.xml(), QString::fromUtf8("<T>a&amp;b&lt;c&gt;d\"e'f\tg\nh&#13;i\x1Fj سلام &amp;amp; </T>"));
 
   TDOMDocument back;
   ASSERT_TRUE(back.loadXML(doc.xml())) << back.parseError().reason.toStdString();
