@@ -1,0 +1,176 @@
+#include "core/XMLUtils.h"
+
+#include "platform/rtl/SysUtils.h"
+#include "platform/xml/DOMDocument.h"
+
+#include <QVariant>
+
+namespace {
+
+constexpr QChar UnitSeparator(0x1F);
+
+// The raw text of the node the name selects; false when there is none or
+// anything fails.
+bool rawValue(const TDOMNode& element, const QString& name, QString& out) {
+  if (element.isNull())
+    return false;
+  try {
+    TDOMNode n = element.selectSingleNode(name.contains(QLatin1Char('@')) ? name : QLatin1Char('@') + name);
+    if (n.isNull())
+      return false;
+    out = n.text();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+QString rawText(const TDOMNode& element, const QString& name) {
+  QString s;
+  return rawValue(element, name, s) ? s : QString();
+}
+
+}  // namespace
+
+QString RemoveUnitSeparators(const QString& text) {
+  if (!text.contains(UnitSeparator))
+    return text;
+  QString out = text;
+  out.remove(UnitSeparator);
+  return out;
+}
+
+QString XMLWireText(const TDOMNode& node) { return RemoveUnitSeparators(node.xml()); }
+
+int LoadXMLReply(TDOMDocument& doc, const QVariant& reply, QString& errStr,
+                 const std::function<QString(const QString&)>& translate) {
+  if (reply.typeId() != QMetaType::QString) {
+    errStr = QString::fromLatin1(SNoXMLReply);
+    return xeNoReply;
+  }
+  if (!doc.loadXML(reply.toString())) {
+    errStr = FormatV(QString::fromLatin1(SReplyXMLParseError), doc.parseError().reason);
+    return xeReplyParse;
+  }
+  TDOMNode root = doc.documentElement();
+  errStr = GetXMLAttrStr(root, QString::fromLatin1(XMLErrStrAttr));
+  if (!errStr.isEmpty() && translate)
+    errStr = translate(errStr);
+  return GetXMLAttrInt(root, QString::fromLatin1(XMLErrNoAttr));
+}
+
+QString GetXMLAttrRawStr(const TDOMNode& element, const QString& name) { return rawText(element, name); }
+
+QString GetXMLAttrStr(const TDOMNode& element, const QString& name) {
+  return UnescapeXMLText(rawText(element, name));
+}
+
+int GetXMLAttrInt(const TDOMNode& element, const QString& name) {
+  QString s = rawText(element, name);
+  int v = 0;
+  return !s.isEmpty() && TryStrToInt(s, v) ? v : 0;
+}
+
+int GetXMLAttrIntTail(const TDOMNode& element, const QString& name) {
+  QString s = rawText(element, name);
+  if (s.isEmpty())
+    return 0;
+  int v = 0;
+  if (TryStrToInt(s, v))
+    return v;
+  // Nine digits always fit an Integer.
+  return TryStrToInt(s.right(9), v) ? v : 0;
+}
+
+int64_t GetXMLAttrInt64(const TDOMNode& element, const QString& name) {
+  QString s = rawText(element, name);
+  int64_t v = 0;
+  return !s.isEmpty() && TryStrToInt64(s, v) ? v : 0;
+}
+
+double GetXMLAttrFloat(const TDOMNode& element, const QString& name) {
+  QString s = rawText(element, name);
+  long double v = 0;
+  return !s.isEmpty() && TryStrToFloat(s, v) ? double(v) : 0.0;
+}
+
+Currency GetXMLAttrCurr(const TDOMNode& element, const QString& name) {
+  QString s = rawText(element, name);
+  Currency v;
+  return !s.isEmpty() && Currency::tryFromString(s, v) ? v : Currency();
+}
+
+bool GetXMLAttrBool(const TDOMNode& element, const QString& name) { return GetXMLAttrInt(element, name) != 0; }
+
+bool HasXMLAttr(const TDOMNode& element, const QString& name) {
+  QString s;
+  return rawValue(element, name, s);
+}
+
+QString GetXMLNodeText(const TDOMNode& element, const QString& xpath) {
+  if (element.isNull())
+    return {};
+  try {
+    return element.selectSingleNode(xpath).text();
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+QString EscapeXMLText(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (QChar c : text) {
+    switch (c.unicode()) {
+      case '&': out += QLatin1String("&amp;"); break;
+      case '<': out += QLatin1String("&lt;"); break;
+      case '>': out += QLatin1String("&gt;"); break;
+      case '\'': out += QLatin1String("&apos;"); break;
+      case '"': out += QLatin1String("&quot;"); break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+QString UnescapeXMLText(const QString& text) {
+  if (!text.contains(QLatin1Char('&')))
+    return text;
+  QString out = text;
+  out.replace(QLatin1String("&lt;"), QLatin1String("<"));
+  out.replace(QLatin1String("&gt;"), QLatin1String(">"));
+  out.replace(QLatin1String("&apos;"), QLatin1String("'"));
+  out.replace(QLatin1String("&quot;"), QLatin1String("\""));
+  out.replace(QLatin1String("&amp;"), QLatin1String("&"));
+  return out;
+}
+
+QString FormatXMLResult(int errNo, const QString& errStr) {
+  return FormatV(QStringLiteral("<_RSLT ErrNo=\"%d\" ErrStr=\"%s\"/>"), errNo, EscapeXMLText(errStr));
+}
+
+QString WideCopy(const QString& text, int start, int count) {
+  if (start < 1)
+    start = 1;
+  if (count <= 0 || start > text.size())
+    return {};
+  return text.mid(start - 1, qMin<qsizetype>(count, text.size() - start + 1));
+}
+
+int WidePosEx(const QString& sought, const QString& text, int start) {
+  if (sought.isEmpty() || start < 1 || sought.size() > text.size() - start + 1)
+    return 0;
+  return int(text.indexOf(sought, start - 1)) + 1;
+}
+
+QString WideReplaceAll(const QString& text, const QString& sought, const QString& replacement) {
+  // Built from the original text, so an inserted replacement is never scanned.
+  QString out;
+  int from = 1;
+  for (int pos; (pos = WidePosEx(sought, text, from)) > 0; from = pos + int(sought.size())) {
+    out += QStringView(text).mid(from - 1, pos - from);
+    out += replacement;
+  }
+  out += QStringView(text).mid(from - 1);
+  return out;
+}
