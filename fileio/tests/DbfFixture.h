@@ -1,0 +1,22 @@
+// Builds dBase files byte by byte, the way the DOS programs left them, for
+// the reader and writer tests.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+struct DbfFieldSpec {
+  const char* name;
+  char type;
+  int length;
+  int decimals;
+};
+
+// Header, descriptors, terminator, the given records (each without its flag
+// byte, padded with blanks to the record) and the end marker.
+QByteArray dbfImage(const std::vector<DbfFieldSpec>& fields, const std::vector<QByteArray>& records = {},
+                    const std::vector<char>& flags = {});
+// Writes the image to a fresh file and returns its path.
+QString writeDbf(const QByteArray& image, const QString& name = QStringLiteral("t.dbf"));
+QByteArray readFile(const QString& path);
