@@ -1,0 +1,105 @@
+#include "app/StartUp.h"
+
+#include "platform/os/Locale.h"
+#include "platform/os/SingleInstance.h"
+#include "platform/rtl/FormatSettings.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <clocale>
+#include <cstdio>
+
+const char* const ActivateMsgName = "OrvaVivURActivate";
+const char* const SemaphoreName = "OrvaVivUR";
+
+namespace {
+
+bool quitRequested = false;
+
+// Ends the program from any point of start-up, modal boxes included.
+void requestQuit() {
+  quitRequested = true;
+  QApplication::closeAllWindows();
+  QCoreApplication::exit(0);
+}
+
+} // namespace
+
+QString AppTitle() { return QStringLiteral(" VQ ") + QString::fromUtf8("اروا"); }
+
+QString MainWindowCaption() { return QString::fromUtf8("اروا") + QStringLiteral(" VQ"); }
+
+QString LocaleErrorText() {
+  QString dates = RegionalFormatName(LC_TIME);
+  QString numbers = RegionalFormatName(LC_NUMERIC);
+  QString now = dates == numbers ? dates : dates + QStringLiteral(" / ") + numbers;
+  return QStringLiteral(
+             "Your Computer's Regional and Language Settings is incorrect.\n\n"
+             "Set the locale to Persian (Iran), \"fa_IR.UTF-8\": start the program with "
+             "LANG=fa_IR.UTF-8 and LC_ALL=fa_IR.UTF-8 (./run.sh sets it). "
+             "The regional format now is \"%1\".")
+      .arg(now);
+}
+
+bool CheckWindowsAndLocale() {
+  if (GetThreadLocale() == LOCALE_PERSIAN)
+    return true;
+  QString text = LocaleErrorText();
+  std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+  QMessageBox box(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::Ok);
+  box.exec();
+  return false;
+}
+
+bool UseOtherInstance(TSingleInstance& instance) {
+  if (!instance.IsAnotherInstance())
+    return false;
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Orva Acc VQ Client"),
+                  QStringLiteral("Another instance of this application exists in your Desk Top. "
+                                 "Do you want to work with that instance?"),
+                  QMessageBox::Yes | QMessageBox::No);
+  box.setDefaultButton(QMessageBox::Yes);
+  if (box.exec() != QMessageBox::Yes)
+    return false;  // a further instance may run
+  instance.ActivateOtherInstance();
+  return true;
+}
+
+void BringToFront(QWidget* window) {
+  window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+int ProgramMain(QApplication& app) {
+  bool ok = false;
+  int quitAfter = qEnvironmentVariableIntValue("VIVUR_QUIT_AFTER_MS", &ok);
+  if (ok)
+    QTimer::singleShot(quitAfter, &app, requestQuit);
+
+  QApplication::setApplicationName(QStringLiteral("VivUR"));
+  TSingleInstance instance(QString::fromLatin1(SemaphoreName), QString::fromLatin1(ActivateMsgName));
+  if (UseOtherInstance(instance) || quitRequested)
+    return 0;
+  if (!CheckWindowsAndLocale())
+    return 1;
+  // Qt took the locale for the C library too; its number conversions (used
+  // by the XML and database libraries) must keep the "." notation.
+  std::setlocale(LC_NUMERIC, "C");
+  SetProgramFormatSettings();
+
+  QApplication::setLayoutDirection(Qt::RightToLeft);
+  QMainWindow mainForm;
+  mainForm.setObjectName(QStringLiteral("MainForm"));
+  mainForm.setWindowTitle(MainWindowCaption());
+  mainForm.resize(1024, 700);
+  QObject::connect(&instance, &TSingleInstance::ActivateRequested, &mainForm, [&mainForm] { BringToFront(&mainForm); });
+  mainForm.show();
+  if (quitRequested)
+    return 0;
+  return app.exec();
+}

@@ -1,0 +1,35 @@
+// The program's start-up: the one-instance test, the environment check, the
+// process-wide format settings and the main window shell.
+#pragma once
+
+#include <QString>
+
+class QApplication;
+class QWidget;
+class TSingleInstance;
+
+extern const char* const ActivateMsgName;  // "OrvaVivURActivate"
+extern const char* const SemaphoreName;    // "OrvaVivUR"
+
+// " VQ اروا": the caption of the program's plain message boxes.
+QString AppTitle();
+// "اروا VQ": the main window's caption before login.
+QString MainWindowCaption();
+
+// The message shown when the regional format is not Persian.
+QString LocaleErrorText();
+// True when the regional format is Persian (locale 1065); otherwise shows
+// LocaleErrorText (also on standard error) and answers false.
+bool CheckWindowsAndLocale();
+
+// Takes the one-instance lock. When another instance runs, asks whether to
+// work with it; on Yes tells it to come forward and answers true: this
+// start is to end.
+bool UseOtherInstance(TSingleInstance& instance);
+
+// Restores a window from minimised and brings it to the front.
+void BringToFront(QWidget* window);
+
+// The whole start-up; the process's exit code. With VIVUR_QUIT_AFTER_MS set
+// the program closes its windows and ends after that many milliseconds.
+int ProgramMain(QApplication& app);
