@@ -1,0 +1,41 @@
+#include "client/VQParams.h"
+
+#include "core/SolarDate.h"
+
+namespace {
+
+void addCondition(QString& where, const QString& condition, const QString& joiner) {
+  if (condition.isEmpty())
+    return;
+  if (!where.isEmpty())
+    where += joiner;
+  where += QLatin1Char('(') + condition + QLatin1Char(')');
+}
+
+QString rangeText(const QString& from, const QString& to) {
+  return QStringLiteral("از %1 تا %2").arg(from, to);
+}
+
+const QChar RLM(0x200F);
+
+}  // namespace
+
+void TOrvaVQParams::AddAndCondition(QString& where, const QString& condition) {
+  addCondition(where, condition, QStringLiteral(" AND "));
+}
+
+void TOrvaVQParams::AddOrCondition(QString& where, const QString& condition) {
+  addCondition(where, condition, QStringLiteral(" OR "));
+}
+
+QString TOrvaVQParams::FormatDateRangeText(TDateTime fromDate, TDateTime toDate) {
+  auto text = [](TDateTime d, const QString& openEnd) {
+    return d == 0 ? openEnd : RLM + SolarDateToStr(DateTimeToSolar(d));
+  };
+  return rangeText(text(fromDate, QStringLiteral("ابتدا")), text(toDate, QStringLiteral("انتها")));
+}
+
+QString TOrvaVQParams::FormatNumRangeText(int fromNum, int toNum) {
+  auto text = [](int n, const QString& openEnd) { return n == 0 ? openEnd : RLM + QString::number(n); };
+  return rangeText(text(fromNum, QStringLiteral("ابتدا")), text(toNum, QStringLiteral("انتها")));
+}
