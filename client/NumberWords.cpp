@@ -126,14 +126,28 @@ QString FloatToWords(bool persian, int digits, bool dropTrailingZeros, long doub
   return out;
 }
 
-QString NumberToRoman(long double value) {
-  QString out;
+namespace {
+
+// The sign word in front and the value made positive; false (with the
+// too-large text appended) above 60000.
+bool numeralPrologue(long double& value, QString& out, const QString& minus, const QString& tooLarge) {
   if (value < 0) {
-    out = QStringLiteral("Minus ");
+    out = minus;
     value = -value;
   }
-  if (value > 60000)
-    return out + QStringLiteral("larger then 60000");
+  if (value > 60000) {
+    out += tooLarge;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QString NumberToRoman(long double value) {
+  QString out;
+  if (!numeralPrologue(value, out, QStringLiteral("Minus "), QStringLiteral("larger then 60000")))
+    return out;
   static const char* const rows[3][10] = {
       {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"},
       {"", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX", "XC"},
@@ -153,12 +167,8 @@ QString NumberToRoman(long double value) {
 
 QString NumberToAbjad(long double value) {
   QString out;
-  if (value < 0) {
-    out = QStringLiteral("منفي ");
-    value = -value;
-  }
-  if (value > 60000)
-    return out + QStringLiteral("بزرگتر از 60000");
+  if (!numeralPrologue(value, out, QStringLiteral("منفي "), QStringLiteral("بزرگتر از 60000")))
+    return out;
   static const struct {
     int value;
     const char* letter;
