@@ -301,6 +301,7 @@ enum LoadError {
   errTooLarge,
   errFile,
   errEncoding,
+  errNulChar,
 };
 
 void setError(TDOMDocState* s, int code, const QString& reason, const std::string_view& input,
@@ -417,10 +418,36 @@ bool tooLarge(TDOMDocState* s, int64_t size) {
   return true;
 }
 
+// Offset of a U+0000, raw or as a character reference, or -1. The parser
+// would cut the value there without a word.
+int64_t findNul(std::string_view in) {
+  for (size_t i = 0; i < in.size(); ++i) {
+    if (in[i] == 0)
+      return int64_t(i);
+    if (in[i] != '&' || i + 2 >= in.size() || in[i + 1] != '#')
+      continue;
+    size_t j = i + 2;
+    const bool hex = in[j] == 'x';
+    if (hex)
+      ++j;
+    const size_t digits = j;
+    while (j < in.size() && in[j] == '0')
+      ++j;
+    if (j > digits && j < in.size() && in[j] == ';')
+      return int64_t(i);
+  }
+  return -1;
+}
+
 // Parses UTF-8 text into the (already reset) document.
 bool parseUtf8(TDOMDocState* s, const QByteArray& utf8) {
   if (tooLarge(s, utf8.size()))
     return false;
+  if (int64_t at = findNul({utf8.constData(), size_t(utf8.size())}); at >= 0) {
+    setError(s, errNulChar, QStringLiteral("The character U+0000 is not allowed in XML."),
+             {utf8.constData(), size_t(utf8.size())}, at);
+    return false;
+  }
   const unsigned options = pugi::parse_default | pugi::parse_declaration | pugi::parse_comments |
                            pugi::parse_pi | pugi::parse_doctype | pugi::parse_fragment;
   std::string_view input(utf8.constData(), size_t(utf8.size()));

@@ -5,7 +5,9 @@
 // document itself) that stays valid while its document lives. Loading new
 // content (loadXML, load) retires every handle taken before: such a handle
 // then reads as null. A null handle answers every read with an empty result;
-// a change made through it raises EDOMError.
+// a change made through it raises EDOMError. A node taken out of the tree
+// (removeChild, or the children that setText replaces) keeps a valid handle;
+// an attribute handle is valid only until that attribute is removed.
 //
 // Escaping. The tree holds plain text: setAttribute and setText store the
 // value exactly as given (an "&amp;" passed in stays five characters), and
@@ -20,9 +22,12 @@
 //     carriage return as "&#13;"; everything else as it is;
 //   - CDATA sections, comments and processing instructions are written raw.
 // Parsing undoes exactly this, so a value set, written and parsed again reads
-// back as it was set. A text escaped by the caller before setAttribute is
-// therefore escaped twice in the written XML ("&" becomes "&amp;amp;") and,
-// after parsing, reads back once-escaped, for the caller to unescape.
+// back as it was set. A value holding U+0000 is refused (EDOMError). A
+// reference to an entity other than the five predefined ones, and control
+// characters in the input, are taken as they stand.
+// A text escaped by the caller before setAttribute is therefore escaped
+// twice in the written XML ("&" becomes "&amp;amp;") and, after parsing,
+// reads back once-escaped, for the caller to unescape.
 //
 // Written form: no indentation; an element without children is "<name/>";
 // attributes are separated by one space. The document's xml writes every

@@ -91,6 +91,8 @@ TEST(DOMDocument, MalformedOrRefusedInputGivesItsReason) {
       {"<a x='1' x='2'/>", "Duplicate attribute"},
       {"<!DOCTYPE a [<!ENTITY x 'y'>]><a>&x;</a>", "DTD is prohibited"},
       {"<!DOCTYPE a SYSTEM 'file:///etc/passwd'><a/>", "DTD is prohibited"},
+      {"<a v='x&#0;y'/>", "U+0000"},  // the value would be cut short
+      {"<a v='x&#x000;y'/>", "U+0000"},
   };
   for (const Case& c : cases) {
     TDOMDocument doc;
@@ -163,6 +165,11 @@ TEST(DOMDocument, EscapingRoundTrip) {
   // Line breaks typed into an attribute of a text are white space, as XML says.
   ASSERT_TRUE(back.loadXML("<a v=\"1\n2\t3\"/>"));
   EXPECT_EQ(back.documentElement().getAttribute("v"), "1 2 3");
+  // Unknown entity references stay text, and are written back as text.
+  ASSERT_TRUE(back.loadXML("<a v=\"&nbsp;&#65;&#x42;\"/>"));
+  EXPECT_EQ(back.documentElement().getAttribute("v"), "&nbsp;AB");
+  EXPECT_EQ(back.documentElement().xml(), "<a v=\"&amp;nbsp;AB\"/>");
+  EXPECT_FALSE(back.loadXML(QStringLiteral("<a>") + QChar(0) + "</a>"));
   // CDATA and comments are kept as they are.
   ASSERT_TRUE(back.loadXML("<a><!-- c&c --><![CDATA[<x>]]></a>"));
   EXPECT_EQ(back.documentElement().text(), "<x>");
@@ -336,4 +343,18 @@ TEST(DOMDocument, FilesLoadAndSave) {
   EXPECT_FALSE(back.load(QDir(testkit::tempDir()).filePath("missing.xml")));
   EXPECT_TRUE(back.parseError().reason.contains("missing.xml"));
   EXPECT_THROW(doc.save(QDir(testkit::tempDir()).filePath("no/such/dir/x.xml")), EDOMError);
+}
+
+TEST(DOMDocument, CopiesOutliveTheirSource) {
+  TDOMDocument target;
+  ASSERT_TRUE(target.loadXML("<_RQST/>"));
+  {
+    TDOMDocument source;
+    ASSERT_TRUE(source.loadXML(QString::fromUtf8("<_VQXML Desc=\"متن\"><_Depts><_Dept Num=\"1\">x</_Dept></_Depts></_VQXML>")));
+    target.documentElement().appendChild(source.documentElement());
+  }
+  EXPECT_EQ(target.documentElement().xml(),
+            QString::fromUtf8("<_RQST><_VQXML Desc=\"متن\"><_Depts><_Dept Num=\"1\">x</_Dept></_Depts></_VQXML></_RQST>"));
+  // A text that starts with a byte-order mark character loads as well.
+  EXPECT_TRUE(target.loadXML(QChar(0xFEFF) + QStringLiteral("<a/>"))) << target.parseError().reason.toStdString();
 }
