@@ -1,0 +1,137 @@
+// Colours, fonts and string lists as published properties: TColor values
+// with the platform's names (clBtnFace, system colours), TFont with the
+// stored sub-properties of DFM text, TStrings written as "Strings = (...)".
+#pragma once
+
+#include "platform/ui/Registry.h"
+
+#include <QColor>
+#include <QFont>
+#include <functional>
+
+using TColor = qint32;
+
+// System colours are 0x80000000 | index, as on the platform.
+constexpr TColor clScrollBar = TColor(0x80000000);
+constexpr TColor clBackground = TColor(0x80000001);
+constexpr TColor clActiveCaption = TColor(0x80000002);
+constexpr TColor clInactiveCaption = TColor(0x80000003);
+constexpr TColor clMenu = TColor(0x80000004);
+constexpr TColor clWindow = TColor(0x80000005);
+constexpr TColor clWindowFrame = TColor(0x80000006);
+constexpr TColor clMenuText = TColor(0x80000007);
+constexpr TColor clWindowText = TColor(0x80000008);
+constexpr TColor clCaptionText = TColor(0x80000009);
+constexpr TColor clActiveBorder = TColor(0x8000000A);
+constexpr TColor clInactiveBorder = TColor(0x8000000B);
+constexpr TColor clAppWorkSpace = TColor(0x8000000C);
+constexpr TColor clHighlight = TColor(0x8000000D);
+constexpr TColor clHighlightText = TColor(0x8000000E);
+constexpr TColor clBtnFace = TColor(0x8000000F);
+constexpr TColor clBtnShadow = TColor(0x80000010);
+constexpr TColor clGrayText = TColor(0x80000011);
+constexpr TColor clBtnText = TColor(0x80000012);
+constexpr TColor clInactiveCaptionText = TColor(0x80000013);
+constexpr TColor clBtnHighlight = TColor(0x80000014);
+constexpr TColor cl3DDkShadow = TColor(0x80000015);
+constexpr TColor cl3DLight = TColor(0x80000016);
+constexpr TColor clInfoText = TColor(0x80000017);
+constexpr TColor clInfoBk = TColor(0x80000018);
+
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clMaroon = 0x000080;
+constexpr TColor clGreen = 0x008000;
+constexpr TColor clOlive = 0x008080;
+constexpr TColor clNavy = 0x800000;
+constexpr TColor clPurple = 0x800080;
+constexpr TColor clTeal = 0x808000;
+constexpr TColor clGray = 0x808080;
+constexpr TColor clSilver = 0xC0C0C0;
+constexpr TColor clRed = 0x0000FF;
+constexpr TColor clLime = 0x00FF00;
+constexpr TColor clYellow = 0x00FFFF;
+constexpr TColor clBlue = 0xFF0000;
+constexpr TColor clFuchsia = 0xFF00FF;
+constexpr TColor clAqua = 0xFFFF00;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clNone = 0x1FFFFFFF;
+constexpr TColor clDefault = 0x20000000;
+
+bool ColorToIdent(qint64 color, QString& ident);
+bool IdentToColor(const QString& ident, qint64& color);
+// Colour as drawn: system colours from the application palette.
+QColor ColorToQColor(TColor color);
+const TIdentMap& ColorIdents();
+const TIdentMap& CharsetIdents();
+
+enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+using TFontStyles = quint32;  // bit (1 << TFontStyle)
+const TEnumInfo& FontStyleInfo();
+
+class TFont : public TPersistent {
+  VIVUR_CLASS(TFont)
+ public:
+  TFont();
+  void Assign(const TPersistent* source) override;
+  bool operator==(const TFont& o) const;
+
+  int Charset() const { return charset_; }
+  void SetCharset(int v);
+  TColor Color() const { return color_; }
+  void SetColor(TColor v);
+  // Negative: character height in pixels; positive: cell height.
+  int Height() const { return height_; }
+  void SetHeight(int v);
+  int Size() const;
+  void SetSize(int points);
+  QString Name() const { return name_; }
+  void SetName(const QString& v);
+  TFontStyles Style() const { return style_; }
+  void SetStyle(TFontStyles v);
+  int PixelsPerInch = 96;
+
+  QFont ToQFont() const;
+  std::function<void()> OnChange;
+
+ private:
+  void Changed();
+  int charset_ = 1;  // DEFAULT_CHARSET
+  TColor color_ = clWindowText;
+  int height_ = -11;
+  QString name_ = QStringLiteral("Tahoma");
+  TFontStyles style_ = 0;
+};
+
+// A string list as a sub-object: "Lines.Strings = ('a' 'b')".
+class TStrings : public TPersistent {
+  VIVUR_CLASS(TStrings)
+ public:
+  TStrings() = default;
+  void Assign(const TPersistent* source) override;
+  void DefineProperties(TFiler& filer) override;
+
+  int Count() const { return list_.Count(); }
+  QString Strings(int i) const { return list_.Strings(i); }
+  void SetString(int i, const QString& s);
+  int Add(const QString& s);
+  int AddObject(const QString& s, TObject* o);
+  void Insert(int i, const QString& s);
+  void Delete(int i);
+  void Clear();
+  int IndexOf(const QString& s) const { return list_.IndexOf(s); }
+  TObject* Objects(int i) const { return list_.Objects(i); }
+  QString Text() const { return list_.Text(); }
+  void SetText(const QString& t);
+  QStringList ToStringList() const;
+  void SetStrings(const QStringList& l);
+  const TStringList& List() const { return list_; }
+  void BeginUpdate() { ++update_; }
+  void EndUpdate();
+
+  std::function<void()> OnChange;
+
+ private:
+  void Changed();
+  TStringList list_;
+  int update_ = 0;
+};
