@@ -148,3 +148,73 @@ TProgSpec TProgSpec::Current() {
   s.ProgVersion = 502;
   return s;
 }
+
+#include "platform/os/Registry.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+bool readBool(TRegistry& reg, const char* name) { return !reg.ReadString(QLatin1String(name)).isEmpty(); }
+
+int readInt(TRegistry& reg, const char* name, int def) {
+  int v;
+  return TryStrToInt(reg.ReadString(QLatin1String(name)), v) ? v : def;
+}
+
+void writeBool(TRegistry& reg, const char* name, bool v) {
+  reg.WriteString(QLatin1String(name), v ? QStringLiteral("1") : QString());
+}
+
+void writeInt(TRegistry& reg, const char* name, int v) { reg.WriteString(QLatin1String(name), QString::number(v)); }
+
+}  // namespace
+
+void TServerParams::LoadFromRegistry(TRegistry& reg) {
+  DisconnectIdleUsers = readBool(reg, "DisconnectIdleUsers");
+  OwnersAllowedIdle = readBool(reg, "OwnersAllowedIdle");
+  OwnersAllowedMultiLogin = readBool(reg, "OwnersAllowedMultiLogin");
+  ApplyUserAccessInDBList = readBool(reg, "ApplyUserAccessInDBList");
+  IdleUserHours = readInt(reg, "IdleUserHours", 0);
+  MultiLoginControl = readInt(reg, "MultiLoginControl", 0);
+  MultiLoginReject = readInt(reg, "MultiLoginReject", 0);
+  FetchTimeOut = readInt(reg, "FetchTimeOut", FetchTimeOut);
+}
+
+void TServerParams::SaveToRegistry(TRegistry& reg) const {
+  writeBool(reg, "OwnersAllowedIdle", OwnersAllowedIdle);
+  writeBool(reg, "OwnersAllowedMultiLogin", OwnersAllowedMultiLogin);
+  writeBool(reg, "DisconnectIdleUsers", DisconnectIdleUsers);
+  writeInt(reg, "MultiLoginReject", MultiLoginReject);
+  writeInt(reg, "MultiLoginControl", MultiLoginControl);
+  writeInt(reg, "IdleUserHours", IdleUserHours);
+  writeInt(reg, "FetchTimeOut", FetchTimeOut);
+  writeBool(reg, "ApplyUserAccessInDBList", ApplyUserAccessInDBList);
+}
+
+void TServerParams::Assign(const TServerParams& o) {
+  OwnersAllowedIdle = o.OwnersAllowedIdle;
+  OwnersAllowedMultiLogin = o.OwnersAllowedMultiLogin;
+  DisconnectIdleUsers = o.DisconnectIdleUsers;
+  MultiLoginReject = o.MultiLoginReject;
+  MultiLoginControl = o.MultiLoginControl;
+  IdleUserHours = o.IdleUserHours;
+  FetchTimeOut = o.FetchTimeOut;
+  ApplyUserAccessInDBList = o.ApplyUserAccessInDBList;
+}
+
+void TServerParams::Load() {
+  if (!HasKey())
+    return;
+  TRegistry reg(HKEY_LOCAL_MACHINE);
+  if (reg.OpenKeyReadOnly(KeyPath))
+    LoadFromRegistry(reg);
+}
+
+void TServerParams::Save() const {
+  if (!HasKey())
+    return;
+  TRegistry reg(HKEY_LOCAL_MACHINE);
+  if (!reg.OpenKey(KeyPath, true))
+    throw Exception(QStringLiteral("Sys Error: TServerParams.Save - %1").arg(reg.LastError()));
+  SaveToRegistry(reg);
+}

@@ -98,6 +98,37 @@ class TExtSet {
   unsigned char lastMask_ = 255;
 };
 
+class TRegistry;
+
+// Parameters of the application server, kept under a key of the machine's
+// settings. Every value is stored as text: a Boolean as "1" or the empty
+// text (any non-empty text reads as true), a number in decimal (a missing or
+// malformed one reads as 0, except FetchTimeOut, which then keeps its value).
+class TServerParams {
+ public:
+  explicit TServerParams(const QString& keyPath) : KeyPath(keyPath) {}
+  virtual ~TServerParams() = default;
+
+  virtual void LoadFromRegistry(TRegistry& reg);
+  virtual void SaveToRegistry(TRegistry& reg) const;
+  // Copies the eight values, not the key path.
+  virtual void Assign(const TServerParams& other);
+  // Nothing happens when the key path is empty or (for Load) the key is missing.
+  void Load();
+  void Save() const;
+  bool HasKey() const { return !KeyPath.isEmpty(); }
+
+  bool OwnersAllowedIdle = false;
+  bool OwnersAllowedMultiLogin = false;
+  bool DisconnectIdleUsers = false;
+  int MultiLoginReject = 0;
+  int MultiLoginControl = 0;
+  int IdleUserHours = 0;
+  int FetchTimeOut = 30;
+  bool ApplyUserAccessInDBList = false;
+  QString KeyPath;
+};
+
 // The program's identity, sent at login and compared by the server.
 struct TProgSpec {
   int ProgId = 0;

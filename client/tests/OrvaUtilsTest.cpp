@@ -143,3 +143,47 @@ TEST(TSharedData, ManyThreadsKeepCountsExact) {
   EXPECT_FALSE(overlap);
   EXPECT_EQ(value, 8 * 500);
 }
+
+#include "platform/os/Registry.h"
+#include "platform/testkit/TestEnv.h"
+
+TEST(TServerParams, StoredAsTextWithTheDocumentedReadingRules) {
+  qputenv("VIVUR_MACHINE_CONFIG_DIR", testkit::tempDir().toUtf8());
+  const QString key = "\\Software\\Orva\\VivUR\\Srv";
+  TServerParams p(key);
+  p.DisconnectIdleUsers = true;
+  p.IdleUserHours = 3;
+  p.MultiLoginControl = 2;
+  p.FetchTimeOut = 45;
+  p.Save();
+  {
+    TRegistry reg(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(reg.OpenKeyReadOnly(key));
+    EXPECT_EQ(reg.ReadString("DisconnectIdleUsers"), "1");
+    EXPECT_EQ(reg.ReadString("OwnersAllowedIdle"), "");
+    EXPECT_EQ(reg.ReadString("FetchTimeOut"), "45");
+  }
+  TServerParams q(key);
+  q.Load();
+  EXPECT_TRUE(q.DisconnectIdleUsers);
+  EXPECT_EQ(q.IdleUserHours, 3);
+  EXPECT_EQ(q.MultiLoginControl, 2);
+  EXPECT_EQ(q.FetchTimeOut, 45);
+  {
+    TRegistry reg(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(reg.OpenKey(key, false));
+    reg.WriteString("OwnersAllowedIdle", "0");  // any non-empty text is true
+    reg.WriteString("FetchTimeOut", "abc");     // keeps the loaded value
+    reg.WriteString("IdleUserHours", "x");      // reads as 0
+  }
+  q.Load();
+  EXPECT_TRUE(q.OwnersAllowedIdle);
+  EXPECT_EQ(q.FetchTimeOut, 45);
+  EXPECT_EQ(q.IdleUserHours, 0);
+  // No key path: nothing stored, defaults kept.
+  TServerParams general{QString()};
+  general.Load();
+  EXPECT_EQ(general.FetchTimeOut, 30);
+  EXPECT_FALSE(general.HasKey());
+  qunsetenv("VIVUR_MACHINE_CONFIG_DIR");
+}
