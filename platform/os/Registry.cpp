@@ -272,15 +272,16 @@ QString sysError(const QString& what, const QString& path, int err) {
 mode_t fileMode(TRootKey root) { return root == HKEY_LOCAL_MACHINE ? 0644 : 0600; }
 mode_t dirMode(TRootKey root) { return root == HKEY_LOCAL_MACHINE ? 0755 : 0700; }
 
-// Creates the folders of the hive, missing parents included, with the
-// hive's folder mode (never more open than the umask allows).
+// Creates the missing folders of the hive with the hive's folder mode.
 void makeDirs(const QString& dir, mode_t mode) {
   QByteArray p = QFile::encodeName(dir);
   for (int i = 1; i <= p.size(); ++i) {
     if (i < p.size() && p[i] != '/')
       continue;
     QByteArray part = p.left(i);
-    if (::mkdir(part.constData(), mode) != 0 && errno != EEXIST)
+    if (::mkdir(part.constData(), mode) == 0)
+      ::chmod(part.constData(), mode);  // a strict umask must not hide the machine's settings
+    else if (errno != EEXIST)
       throw ERegistryException(sysError(QStringLiteral("Could not create the folder"), QString::fromLocal8Bit(part), errno));
   }
 }
@@ -351,6 +352,8 @@ void loadHive(const QString& path, TRootKey root, TRegistry::Hive& h) {
     data.append(buf, n);
   }
   ::close(fd);
+  if (data.startsWith("\xEF\xBB\xBF"))  // an editor's byte-order mark
+    data.remove(0, 3);
   parse(QString::fromUtf8(data), h);
 }
 

@@ -196,11 +196,15 @@ TEST_F(RegistryTest, FileAndFolderPermissions) {
   EXPECT_EQ(modeOf(user.HivePath()), 0600u);
   EXPECT_EQ(modeOf(QFileInfo(user.HivePath()).absolutePath()), 0700u);
 
+  // The machine's settings are readable by every account, whatever the
+  // umask of the administrator who writes them, and writable by none.
   TRegistry machine(HKEY_LOCAL_MACHINE);
+  mode_t oldMask = ::umask(077);
   ASSERT_TRUE(machine.OpenKey(Srv, true));
   machine.WriteString("FetchTimeOut", "45");
-  EXPECT_EQ(modeOf(machine.HivePath()) & 0022, 0u);  // never writable by others
+  ::umask(oldMask);
   EXPECT_EQ(modeOf(machine.HivePath()), 0644u);
+  EXPECT_EQ(modeOf(QFileInfo(machine.HivePath()).absolutePath()), 0755u);
 
   // A looser user file is tightened by the next write.
   ASSERT_EQ(::chmod(QFile::encodeName(user.HivePath()).constData(), 0666), 0);
@@ -218,7 +222,7 @@ TEST_F(RegistryTest, FileAndFolderPermissions) {
 
 TEST_F(RegistryTest, FileFormatIsReadableAndHandEditsAreRead) {
   writeFile(RegistryHivePath(HKEY_LOCAL_MACHINE),
-            "; edited by hand\r\n"
+            "\xEF\xBB\xBF; edited by hand\r\n"
             "[Software\\Orva\\VivUR\\Srv]\r\n"
             "\"DisconnectIdleUsers\"=\"1\"\r\n"
             "  \"IdleUserHours\"=int:12  \n"
