@@ -538,6 +538,18 @@ void addResult(TDOMDocState* s, bool keepDetached, const pugi::xpath_node& x, TD
   out.push_back(Acc::make(s, n, x.attribute()));
 }
 
+// A compiled XPath that selects nodes; EDOMError otherwise.
+pugi::xpath_query compileXPath(const QString& xpath) {
+  try {
+    pugi::xpath_query q(xpath.toUtf8().constData());
+    if (q.return_type() != pugi::xpath_type_node_set)
+      fail(QStringLiteral("the expression \"%1\" does not select nodes").arg(xpath));
+    return q;
+  } catch (const pugi::xpath_exception& e) {
+    fail(QStringLiteral("invalid XPath \"%1\": %2").arg(xpath, QString::fromUtf8(e.what())));
+  }
+}
+
 pugi::xpath_node contextOf(const TDOMNode& n) {
   return Acc::isAttr(n) ? pugi::xpath_node(Acc::attr(n), Acc::node(n)) : pugi::xpath_node(Acc::node(n));
 }
@@ -732,8 +744,14 @@ TDOMNode TDOMNode::selectSingleNode(const QString& xpath) const {
       return {};
     }
   }
-  TDOMNodeList all = selectNodes(xpath);
-  return all.empty() ? TDOMNode() : all.front();
+  // Detached nodes stand under the holder: when there are any, the first
+  // node in the tree is found among all.
+  if (s->holder && s->holder.first_child()) {
+    TDOMNodeList all = selectNodes(xpath);
+    return all.empty() ? TDOMNode() : all.front();
+  }
+  pugi::xpath_node x = compileXPath(xpath).evaluate_node(contextOf(*this));
+  return x.attribute() ? Acc::make(s, x.parent(), x.attribute()) : Acc::make(s, x.node());
 }
 
 TDOMNodeList TDOMNode::selectNodes(const QString& xpath) const {
@@ -741,24 +759,16 @@ TDOMNodeList TDOMNode::selectNodes(const QString& xpath) const {
   TDOMDocState* s = Acc::live(*this);
   if (!s)
     return out;
-  QByteArray q = xpath.toUtf8();
-  try {
-    pugi::xpath_query query(q.constData());
-    if (query.return_type() != pugi::xpath_type_node_set)
-      fail(QStringLiteral("the expression \"%1\" does not select nodes").arg(xpath));
-    pugi::xpath_node_set set = query.evaluate_node_set(contextOf(*this));
-    set.sort();
-    const bool keepDetached = inHolder(s, Acc::node(*this));
-    const bool filter = s->holder && s->holder.first_child();
-    out.reserve(set.size());
-    for (const pugi::xpath_node& x : set) {
-      if (filter || keepDetached)
-        addResult(s, keepDetached, x, out);
-      else
-        out.push_back(Acc::make(s, x.attribute() ? x.parent() : x.node(), x.attribute()));
-    }
-  } catch (const pugi::xpath_exception& e) {
-    fail(QStringLiteral("invalid XPath \"%1\": %2").arg(xpath, QString::fromUtf8(e.what())));
+  pugi::xpath_node_set set = compileXPath(xpath).evaluate_node_set(contextOf(*this));
+  set.sort();
+  const bool filter = s->holder && s->holder.first_child();
+  const bool keepDetached = filter && inHolder(s, Acc::node(*this));
+  out.reserve(set.size());
+  for (const pugi::xpath_node& x : set) {
+    if (filter)
+      addResult(s, keepDetached, x, out);
+    else
+      out.push_back(Acc::make(s, x.attribute() ? x.parent() : x.node(), x.attribute()));
   }
   return out;
 }

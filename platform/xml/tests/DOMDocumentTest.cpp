@@ -54,6 +54,8 @@ TEST(DOMDocument, XPathReadsRelativeToANode) {
   // The first child that has the attribute, as XPath selects it.
   EXPECT_EQ(root.selectSingleNode("c/@a").text(), "second");
   EXPECT_EQ(root.selectSingleNode("c").xml(), "<c/>");
+  EXPECT_EQ(root.selectSingleNode("c[@a='third']|c[@a='second']/@a").text(), "second");
+  EXPECT_EQ(root.selectSingleNode("//_Acc[@Num='11']").parentNode().getAttribute("Num"), "1");
   EXPECT_EQ(attrValues(root.selectNodes("_Arts/_Art"), "Key"), QStringList({"1", "2"}));
   EXPECT_EQ(attrValues(root.selectNodes("_Arts/_Art/_Trans"), "Key"), QStringList({"11", "12"}));
   EXPECT_EQ(root.selectNodes("//_Acc").size(), 3u);
