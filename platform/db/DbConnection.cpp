@@ -1,0 +1,354 @@
+#include "platform/db/DbConnection.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/DbProcedures.h"
+#include "platform/db/DbSql.h"
+
+#include <QHash>
+#include <QReadWriteLock>
+
+// ---------------------------------------------------------------- cursor
+
+DbCursor::~DbCursor() = default;
+DbStatementImpl::~DbStatementImpl() = default;
+
+int DbCursor::fieldIndex(const QString& name) const {
+  for (int i = 0; i < fieldCount(); ++i)
+    if (fieldName(i).compare(name, Qt::CaseInsensitive) == 0)
+      return i;
+  return -1;
+}
+
+DbValue DbCursor::value(const QString& name) const {
+  int i = fieldIndex(name);
+  if (i < 0)
+    throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+  return value(i);
+}
+
+// ---------------------------------------------------------------- command
+
+DbCommand::DbCommand(DbConnection& connection, const QString& sql)
+    : conn_(connection), sql_(sql),
+      parsed_(std::make_unique<DbParsedSql>(DbParseParameters(sql, connection.backend()))) {
+  values_.resize(parsed_->ParamNames.size());
+}
+
+DbCommand::~DbCommand() = default;
+
+int DbCommand::paramCount() const { return int(parsed_->ParamNames.size()); }
+
+QString DbCommand::paramName(int index) const { return parsed_->ParamNames.value(index); }
+
+int DbCommand::paramIndex(const QString& name) const {
+  QString n = name;
+  if (n.startsWith(QLatin1Char(':')) || n.startsWith(QLatin1Char('@')))
+    n = n.mid(1);
+  for (int i = 0; i < parsed_->ParamNames.size(); ++i)
+    if (parsed_->ParamNames[i].compare(n, Qt::CaseInsensitive) == 0 && !n.isEmpty())
+      return i;
+  return -1;
+}
+
+void DbCommand::bind(int index, const DbValue& value) {
+  if (index < 0 || index >= values_.size())
+    throw EDatabaseError(QStringLiteral("Sys Error: DbCommand.bind: parameter index %1 out of range (%2 parameters)")
+                             .arg(index)
+                             .arg(values_.size()));
+  values_[index] = value;
+}
+
+void DbCommand::bind(const QString& name, const DbValue& value) {
+  int i = paramIndex(name);
+  if (i < 0)
+    throw EDatabaseError(QStringLiteral("Sys Error: DbCommand.bind: no parameter named '%1'").arg(name));
+  values_[i] = value;
+}
+
+void DbCommand::bindAll(const QVector<DbValue>& values) {
+  if (values.size() != values_.size())
+    throw EDatabaseError(QStringLiteral("Sys Error: DbCommand.bindAll: %1 values for %2 parameters")
+                             .arg(values.size())
+                             .arg(values_.size()));
+  values_ = values;
+}
+
+void DbCommand::clearBindings() {
+  for (auto& v : values_)
+    v = DbValue();
+}
+
+void DbCommand::setTimeout(int seconds) { timeoutMs_ = seconds < 0 ? 0 : seconds * 1000; }
+
+void DbCommand::setTimeoutPercent(int percent) {
+  setTimeout(conn_.commandTimeout() * percent / 100);
+}
+
+void DbCommand::setTimeoutMs(int milliseconds) { timeoutMs_ = milliseconds < 0 ? 0 : milliseconds; }
+
+int DbCommand::timeoutMs() const { return timeoutMs_ < 0 ? conn_.defaultTimeoutMs() : timeoutMs_; }
+
+void DbCommand::prepare() {
+  if (!impl_)
+    impl_ = conn_.prepareStatement(*parsed_, sql_);
+}
+
+template <typename F>
+auto DbCommand::run(F&& f) -> decltype(f()) {
+  conn_.checkUsable();
+  conn_.setPendingTimeoutMs(timeoutMs());
+  try {
+    prepare();
+    return f();
+  } catch (const EDatabaseError&) {
+    conn_.statementFailed();
+    throw;
+  }
+}
+
+int64_t DbCommand::execute() {
+  return run([&] { return impl_->execute(values_); });
+}
+
+std::unique_ptr<DbCursor> DbCommand::open() {
+  return run([&] { return impl_->open(values_); });
+}
+
+int64_t DbCommand::executeReturningKey() {
+  auto c = open();
+  if (!c->next() || c->fieldCount() < 1)
+    throw EDatabaseError(QStringLiteral("Sys Error: The insert returned no key"));
+  DbValue v = c->value(0);
+  if (v.isNull())
+    throw EDatabaseError(QStringLiteral("Sys Error: The insert returned no key"));
+  return v.toInt64();
+}
+
+// ---------------------------------------------------------------- connection
+
+DbConnection::DbConnection(DbBackend backend, const QString& name)
+    : dialect_(DbDialect::forBackend(backend)), name_(name) {}
+
+DbConnection::~DbConnection() = default;
+
+void DbConnection::setCommandTimeout(int seconds) { commandTimeout_ = seconds < 0 ? 0 : seconds; }
+
+void DbConnection::checkUsable() const {
+  if (aborted_)
+    throw EDatabaseError(DbErrorText::transactionAborted(), DbErrorKind::TransactionAborted);
+}
+
+void DbConnection::statementFailed() {
+  if (inTransaction_)
+    aborted_ = true;
+}
+
+void DbConnection::beginTransaction(DbTransactionMode mode) {
+  if (inTransaction_)
+    throw EDatabaseError(QStringLiteral("Sys Error: A transaction is already active"));
+  setPendingTimeoutMs(defaultTimeoutMs());
+  beginImpl(mode == DbTransactionMode::ReadOnly);
+  inTransaction_ = true;
+  readOnly_ = mode == DbTransactionMode::ReadOnly;
+  aborted_ = false;
+}
+
+void DbConnection::commit() {
+  if (!inTransaction_)
+    throw EDatabaseError(QStringLiteral("Sys Error: No transaction is active"));
+  if (aborted_) {
+    rollback();
+    throw EDatabaseError(DbErrorText::transactionAborted(), DbErrorKind::TransactionAborted);
+  }
+  try {
+    setPendingTimeoutMs(defaultTimeoutMs());
+    commitImpl();
+  } catch (const EDatabaseError&) {
+    // A commit that fails leaves nothing half done.
+    try {
+      rollbackImpl();
+      afterRollback();
+    } catch (const EDatabaseError&) {
+    }
+    inTransaction_ = false;
+    aborted_ = false;
+    throw;
+  }
+  inTransaction_ = false;
+  aborted_ = false;
+}
+
+void DbConnection::rollback() {
+  if (!inTransaction_)
+    return;
+  inTransaction_ = false;
+  aborted_ = false;
+  rollbackImpl();
+  afterRollback();
+}
+
+void DbConnection::setContextInfo(int32_t definitionId) {
+  checkUsable();
+  if (definitionId == contextInfo_)
+    return;
+  applyContextInfo(definitionId);
+  contextInfo_ = definitionId;
+}
+
+int64_t DbConnection::execute(const QString& sql, const QVector<DbValue>& params) {
+  DbCommand c(*this, sql);
+  c.bindAll(params);
+  return c.execute();
+}
+
+std::unique_ptr<DbCursor> DbConnection::query(const QString& sql, const QVector<DbValue>& params) {
+  DbCommand c(*this, sql);
+  c.bindAll(params);
+  return c.open();
+}
+
+DbValue DbConnection::scalar(const QString& sql, const QVector<DbValue>& params) {
+  auto c = query(sql, params);
+  if (!c->next() || c->fieldCount() == 0)
+    return DbValue();
+  return c->value(0);
+}
+
+void DbConnection::executeBatch(const QString& sql) {
+  checkUsable();
+  setPendingTimeoutMs(defaultTimeoutMs());
+  try {
+    executeBatchImpl(sql);
+  } catch (const EDatabaseError&) {
+    statementFailed();
+    throw;
+  }
+}
+
+void DbConnection::executeScript(const QString& script) {
+  for (const QString& batch : DbSplitScript(script))
+    executeBatch(batch);
+}
+
+void DbConnection::callProcedure(const QString& name, DbProcParams& params) {
+  DbProcedure proc = DbProcedures::find(name);
+  if (!proc)
+    throw EDatabaseError(
+        QStringLiteral("Could not find stored procedure '%1'.").arg(DbProcedures::normalizeName(name)));
+  checkUsable();
+  if (!inTransaction_) {
+    DbTransaction t(*this);
+    proc(*this, params);
+    t.commit();
+    return;
+  }
+  DbSavepoint sp(*this);
+  proc(*this, params);
+  sp.release();
+}
+
+QStringList DbConnection::takeInfoMessages() {
+  QStringList r;
+  r.swap(infoMessages_);
+  return r;
+}
+
+void DbConnection::savepoint(const QString& name) {
+  if (!inTransaction_)
+    throw EDatabaseError(QStringLiteral("Sys Error: A savepoint needs a transaction"));
+  checkUsable();
+  executeBatchImpl(QStringLiteral("SAVEPOINT ") + name);
+}
+
+void DbConnection::releaseSavepoint(const QString& name) {
+  checkUsable();
+  executeBatchImpl(QStringLiteral("RELEASE SAVEPOINT ") + name);
+}
+
+void DbConnection::rollbackToSavepoint(const QString& name) {
+  if (!inTransaction_)
+    return;
+  executeBatchImpl(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
+  executeBatchImpl(QStringLiteral("RELEASE SAVEPOINT ") + name);
+  aborted_ = false;
+  afterRollback();
+}
+
+// ---------------------------------------------------------------- scopes
+
+DbTransaction::DbTransaction(DbConnection& c, DbTransactionMode mode) : conn_(c) {
+  conn_.beginTransaction(mode);
+}
+
+DbTransaction::~DbTransaction() {
+  if (active_) {
+    try {
+      conn_.rollback();
+    } catch (...) {
+    }
+  }
+}
+
+void DbTransaction::commit() {
+  active_ = false;
+  conn_.commit();
+}
+
+void DbTransaction::rollback() {
+  active_ = false;
+  conn_.rollback();
+}
+
+DbSavepoint::DbSavepoint(DbConnection& c) : conn_(c) {
+  name_ = QStringLiteral("vsp_%1").arg(++conn_.savepointCounter_);
+  conn_.savepoint(name_);
+}
+
+DbSavepoint::~DbSavepoint() {
+  if (active_) {
+    try {
+      conn_.rollbackToSavepoint(name_);
+    } catch (...) {
+    }
+  }
+}
+
+void DbSavepoint::release() {
+  active_ = false;
+  conn_.releaseSavepoint(name_);
+}
+
+void DbSavepoint::rollback() {
+  active_ = false;
+  conn_.rollbackToSavepoint(name_);
+}
+
+// ---------------------------------------------------------------- identifiers
+
+namespace {
+struct IdentifierCase {
+  QReadWriteLock lock;
+  QHash<QString, QString> byLower;
+};
+IdentifierCase& identifierCase() {
+  static IdentifierCase c;
+  return c;
+}
+}  // namespace
+
+void DbRegisterIdentifiers(const QString& sqlText) {
+  const QStringList ids = DbMixedCaseIdentifiers(sqlText);
+  IdentifierCase& c = identifierCase();
+  QWriteLocker lock(&c.lock);
+  for (const QString& id : ids)
+    c.byLower.insert(id.toLower(), id);
+}
+
+QString DbRestoreIdentifierCase(const QString& lowerName, const QStringList& statementIdentifiers) {
+  for (const QString& id : statementIdentifiers)
+    if (id.size() == lowerName.size() && id.compare(lowerName, Qt::CaseInsensitive) == 0)
+      return id;
+  IdentifierCase& c = identifierCase();
+  QReadLocker lock(&c.lock);
+  return c.byLower.value(lowerName, lowerName);
+}

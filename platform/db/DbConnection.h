@@ -1,0 +1,242 @@
+// One connection to one database of either backend, its commands and forward
+// cursors, transactions and savepoints, the definition marker and command
+// time-outs. A connection is used by one thread at a time.
+//
+//   DbCommand cmd(conn, "insert into _Depts (dp_Code, dp_Name) values (?, :name) returning dp_Num");
+//   cmd.bind(0, 12);
+//   cmd.bind("name", QStringLiteral("مركزي"));
+//   int64_t key = cmd.executeReturningKey();
+//
+// Errors are EDatabaseError with a normalised text (DbError.h). Inside a
+// transaction a failed statement leaves the transaction aborted on both
+// backends: further statements raise until the transaction, or the savepoint
+// taken before the statement, is rolled back.
+#pragma once
+
+#include "platform/db/DbDialect.h"
+#include "platform/db/DbValue.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class DbConnection;
+class DbProcParams;
+struct DbParsedSql;
+
+// Forward-only cursor over the rows of one result.
+class DbCursor {
+ public:
+  virtual ~DbCursor();
+  // Moves to the next row (the first on the first call); false at the end.
+  virtual bool next() = 0;
+  virtual int fieldCount() const = 0;
+  virtual QString fieldName(int i) const = 0;
+  // Kind of the column: the declared type where the database tells it,
+  // otherwise the kind of the first row's value (Null when there is none).
+  virtual DbType fieldType(int i) const = 0;
+  // Value of the current row.
+  virtual DbValue value(int i) const = 0;
+
+  // Case-insensitive; -1 when there is no such column.
+  int fieldIndex(const QString& name) const;
+  // EDatabaseError when there is no such column.
+  DbValue value(const QString& name) const;
+  bool isNull(int i) const { return value(i).isNull(); }
+};
+
+// Backend statement behind a command (internal to the layer).
+class DbStatementImpl {
+ public:
+  virtual ~DbStatementImpl();
+  virtual int64_t execute(const QVector<DbValue>& params) = 0;
+  virtual std::unique_ptr<DbCursor> open(const QVector<DbValue>& params) = 0;
+};
+
+// One statement with "?" and ":name" parameters, prepared on first use and
+// reused by later runs with new values. One statement only: scripts go
+// through DbConnection::executeScript.
+class DbCommand {
+ public:
+  DbCommand(DbConnection& connection, const QString& sql);
+  ~DbCommand();
+  DbCommand(const DbCommand&) = delete;
+  DbCommand& operator=(const DbCommand&) = delete;
+
+  const QString& sql() const { return sql_; }
+  DbConnection& connection() const { return conn_; }
+
+  int paramCount() const;
+  // Empty for a "?" parameter.
+  QString paramName(int index) const;
+  // Index of a named parameter (":x", "@x" or "x", any case), -1 when none.
+  int paramIndex(const QString& name) const;
+  void bind(int index, const DbValue& value);
+  void bind(const QString& name, const DbValue& value);
+  // Binds values to the parameters in order.
+  void bindAll(const QVector<DbValue>& values);
+  void clearBindings();
+
+  // Time-out of this command in seconds (0: none). By default the
+  // connection's command time-out.
+  void setTimeout(int seconds);
+  // percent of the connection's command time-out, integer arithmetic:
+  // 30 s at 50 % is 15 s, at 33 % 9 s.
+  void setTimeoutPercent(int percent);
+  void setTimeoutMs(int milliseconds);
+  int timeoutMs() const;
+
+  // Rows changed by an INSERT, UPDATE or DELETE; 0 for other statements.
+  int64_t execute();
+  std::unique_ptr<DbCursor> open();
+  // Runs an INSERT ... RETURNING key and gives the returned key; the key is
+  // the inserted row's own, whatever triggers insert elsewhere.
+  int64_t executeReturningKey();
+
+ private:
+  void prepare();
+  template <typename F>
+  auto run(F&& f) -> decltype(f());
+
+  DbConnection& conn_;
+  QString sql_;
+  std::unique_ptr<DbParsedSql> parsed_;
+  QVector<DbValue> values_;
+  std::unique_ptr<DbStatementImpl> impl_;
+  int timeoutMs_ = -1;  // -1: the connection's
+};
+
+enum class DbTransactionMode { ReadWrite, ReadOnly };
+
+class DbConnection {
+ public:
+  virtual ~DbConnection();
+  DbConnection(const DbConnection&) = delete;
+  DbConnection& operator=(const DbConnection&) = delete;
+
+  DbBackend backend() const { return dialect_.backend(); }
+  const DbDialect& dialect() const { return dialect_; }
+  // The database's name as the server lists it (never a path).
+  const QString& databaseName() const { return name_; }
+
+  // Base command time-out in seconds (30 at opening; 0: none).
+  int commandTimeout() const { return commandTimeout_; }
+  void setCommandTimeout(int seconds);
+
+  void beginTransaction(DbTransactionMode mode = DbTransactionMode::ReadWrite);
+  // Raises (and rolls back) when a statement of the transaction failed.
+  void commit();
+  void rollback();
+  bool inTransaction() const { return inTransaction_; }
+  bool isReadOnlyTransaction() const { return inTransaction_ && readOnly_; }
+  // True after a failed statement until the rollback.
+  bool transactionAborted() const { return aborted_; }
+
+  // The definition marker: the identifier of the definition whose write
+  // path runs the next statements. Triggers read it with context_info()
+  // (0 when none is set) on both backends.
+  void setContextInfo(int32_t definitionId);
+  int32_t contextInfo() const { return contextInfo_; }
+
+  // Shorthands over DbCommand.
+  int64_t execute(const QString& sql, const QVector<DbValue>& params = {});
+  std::unique_ptr<DbCursor> query(const QString& sql, const QVector<DbValue>& params = {});
+  // First column of the first row; null when there is no row.
+  DbValue scalar(const QString& sql, const QVector<DbValue>& params = {});
+
+  // Several statements without parameters, run as one batch.
+  void executeBatch(const QString& sql);
+  // A script: batches ended by "GO" lines (DbSplitScript), each run in turn.
+  void executeScript(const QString& script);
+
+  // Calls a procedure registered by name (DbProcedures.h). "zsp_CopyAcc;1"
+  // and "dbo.zsp_CopyAcc" name "zsp_CopyAcc". It runs inside the caller's
+  // transaction (its own when there is none) and, when it fails, leaves the
+  // database as it was before the call.
+  void callProcedure(const QString& name, DbProcParams& params);
+
+  // Informational messages the database or a procedure left (PostgreSQL's
+  // notices and warnings); taking them empties the list.
+  QStringList takeInfoMessages();
+  void addInfoMessage(const QString& message) { infoMessages_.append(message); }
+
+  // Savepoints (see DbSavepoint); names are the layer's own.
+  void savepoint(const QString& name);
+  void releaseSavepoint(const QString& name);
+  void rollbackToSavepoint(const QString& name);
+
+  // Internal: the backend's statement and checks around every statement.
+  virtual std::unique_ptr<DbStatementImpl> prepareStatement(const DbParsedSql& parsed,
+                                                            const QString& sql) = 0;
+  void checkUsable() const;
+  void statementFailed();
+  // Time-out of the statement about to run, in milliseconds (0: none).
+  int pendingTimeoutMs() const { return pendingTimeoutMs_; }
+  void setPendingTimeoutMs(int ms) { pendingTimeoutMs_ = ms; }
+  int defaultTimeoutMs() const { return commandTimeout_ * 1000; }
+  // Keeps an object alive as long as the connection.
+  void attach(std::shared_ptr<void> object) { attachments_.push_back(std::move(object)); }
+
+ protected:
+  DbConnection(DbBackend backend, const QString& name);
+
+  virtual void executeBatchImpl(const QString& sql) = 0;
+  virtual void beginImpl(bool readOnly) = 0;
+  virtual void commitImpl() = 0;
+  virtual void rollbackImpl() = 0;
+  virtual void applyContextInfo(int32_t value) = 0;
+  // After a rollback of the transaction or to a savepoint: the server may
+  // have undone session settings made inside it.
+  virtual void afterRollback() {}
+
+ private:
+  const DbDialect& dialect_;
+  QString name_;
+  int commandTimeout_ = 30;
+  int pendingTimeoutMs_ = 0;
+  bool inTransaction_ = false;
+  bool readOnly_ = false;
+  bool aborted_ = false;
+  int32_t contextInfo_ = 0;
+  int savepointCounter_ = 0;
+  QStringList infoMessages_;
+  std::vector<std::shared_ptr<void>> attachments_;
+  friend class DbSavepoint;
+};
+
+// Transaction for a scope: rolled back unless committed.
+class DbTransaction {
+ public:
+  explicit DbTransaction(DbConnection& c, DbTransactionMode mode = DbTransactionMode::ReadWrite);
+  ~DbTransaction();
+  void commit();
+  void rollback();
+
+ private:
+  DbConnection& conn_;
+  bool active_ = true;
+};
+
+// Savepoint inside a transaction for a scope: rolled back unless released.
+// Rolling back makes an aborted transaction usable again.
+class DbSavepoint {
+ public:
+  explicit DbSavepoint(DbConnection& c);
+  ~DbSavepoint();
+  void release();
+  void rollback();
+
+ private:
+  DbConnection& conn_;
+  QString name_;
+  bool active_ = true;
+};
+
+// Process-wide list of identifiers written in mixed case (from the schema
+// scripts): PostgreSQL reports unquoted names in lower case and result
+// columns get their written case back from this list.
+void DbRegisterIdentifiers(const QString& sqlText);
+QString DbRestoreIdentifierCase(const QString& lowerName, const QStringList& statementIdentifiers);

@@ -1,0 +1,65 @@
+// Everything SQLite and PostgreSQL spell differently. SQL is written once in
+// the subset both understand; where it needs one of the forms below it asks
+// the connection's dialect. Literals that must go into SQL text are quoted
+// here; values otherwise go in as parameters.
+#pragma once
+
+#include "platform/db/DbValue.h"
+
+#include <QString>
+
+class DbDialect {
+ public:
+  static const DbDialect& forBackend(DbBackend b);
+
+  DbBackend backend() const { return backend_; }
+  bool isSQLite() const { return backend_ == DbBackend::SQLite; }
+  bool isPostgreSQL() const { return backend_ == DbBackend::PostgreSQL; }
+
+  // "top n": the clause to put at the end of the select ("LIMIT n").
+  QString limitClause(int64_t n) const;
+  // The select statement with its first n rows only.
+  QString selectTop(const QString& select, int64_t n) const;
+  // String concatenation ("a + b" of the other database): "(a || b)".
+  QString concat(const QString& a, const QString& b) const;
+  // isnull(a, b).
+  QString isNull(const QString& a, const QString& b) const;
+  // Power(2, bit) & mask: non-zero when the bit is set in the mask.
+  QString bitTest(const QString& bit, const QString& mask) const;
+  // Case-insensitive comparison and LIKE (plain = and LIKE are case
+  // sensitive on both backends).
+  QString equalsNoCase(const QString& a, const QString& b) const;
+  QString likeNoCase(const QString& a, const QString& pattern) const;
+  // The current local date and time as a stored date value.
+  QString currentDateTime() const;
+  // Cast of an expression to text.
+  QString castToText(const QString& expr) const;
+
+  // Column types of DDL.
+  QString identityColumn(const QString& name) const;  // key, never reused
+  QString moneyType() const { return QStringLiteral("BIGINT"); }
+  QString booleanType() const { return QStringLiteral("SMALLINT"); }
+  QString dateTimeType() const;
+  QString floatType() const;
+  QString blobType() const;
+  QString textType() const { return QStringLiteral("TEXT"); }
+
+  // Literals. Text refuses the NUL character (EConvertError).
+  QString quote(const QString& text) const;
+  QString quoteIdentifier(const QString& name) const;
+  QString booleanLiteral(bool v) const { return v ? QStringLiteral("1") : QStringLiteral("0"); }
+  QString moneyLiteral(Currency c) const { return QString::number(qlonglong(c.raw())); }
+  // The one stored form "YYYY-MM-DD HH:MM:SS.zzz".
+  QString dateTimeLiteral(TDateTime dt) const;
+  QString valueLiteral(const DbValue& v) const;
+
+  // Portable DDL and script text: expands the placeholders {IDENTITY},
+  // {MONEY}, {BOOL}, {DATETIME}, {FLOAT}, {BLOB}, {TEXT}, {NOW} and keeps
+  // only the lines of this backend between "--#if sqlite" / "--#if pgsql",
+  // "--#else" and "--#endif".
+  QString expand(const QString& portable) const;
+
+ private:
+  explicit DbDialect(DbBackend b) : backend_(b) {}
+  DbBackend backend_;
+};

@@ -1,0 +1,64 @@
+#include "platform/db/DbError.h"
+
+namespace DbErrorText {
+
+QString check(const QString& statement, const QString& constraint, const QString& table) {
+  QString s = QStringLiteral("The %1 statement conflicted with the CHECK constraint \"%2\".")
+                  .arg(statement, constraint);
+  if (!table.isEmpty())
+    s += QStringLiteral(" The conflict occurred in table \"%1\".").arg(table);
+  return s;
+}
+
+QString unique(const QString& table, const QString& index) {
+  return QStringLiteral("Cannot insert duplicate key row in object \"%1\" with unique index \"%2\".")
+      .arg(table, index);
+}
+
+QString primaryKey(const QString& table, const QString& constraint) {
+  return QStringLiteral(
+             "Violation of PRIMARY KEY constraint \"%1\". Cannot insert duplicate key in object \"%2\".")
+      .arg(constraint, table);
+}
+
+QString foreignKey(const QString& statement, const QString& constraint, const QString& refTable) {
+  QString s = QStringLiteral("The %1 statement conflicted with the FOREIGN KEY constraint \"%2\".")
+                  .arg(statement, constraint);
+  if (!refTable.isEmpty())
+    s += QStringLiteral(" The conflict occurred in table \"%1\".").arg(refTable);
+  return s;
+}
+
+QString reference(const QString& statement, const QString& constraint, const QString& table) {
+  QString s = QStringLiteral("The %1 statement conflicted with the REFERENCE constraint \"%2\".")
+                  .arg(statement, constraint);
+  if (!table.isEmpty())
+    s += QStringLiteral(" The conflict occurred in table \"%1\".").arg(table);
+  return s;
+}
+
+QString notNull(const QString& column, const QString& table, const QString& statement) {
+  return QStringLiteral(
+             "Cannot insert the value NULL into column \"%1\", table \"%2\"; column does not allow "
+             "nulls. %3 fails.")
+      .arg(column, table, statement);
+}
+
+QString deadlock() {
+  return QStringLiteral(
+      "Transaction was deadlocked on lock resources with another process and has been chosen as "
+      "the deadlock victim. Rerun the transaction.");
+}
+
+QString timeout() { return QStringLiteral("Query timeout expired"); }
+
+QString transactionAborted() {
+  return QStringLiteral(
+      "Sys Error: The transaction was aborted by an earlier error; roll it back.");
+}
+
+QString readOnly() {
+  return QStringLiteral("Sys Error: A read-only transaction cannot change the database.");
+}
+
+}  // namespace DbErrorText

@@ -1,0 +1,55 @@
+// Errors of the database layer. Whatever either backend refuses is raised as
+// EDatabaseError whose Message is a normalised text: it names the constraint
+// (CK__..., IX__..., FK__..., PK__...) or carries the marker a trigger raised,
+// so that the client's error translation finds the same names on SQLite and
+// PostgreSQL. The backend's own text stays in NativeMessage.
+#pragma once
+
+#include "platform/rtl/Exception.h"
+
+enum class DbErrorKind {
+  Other,
+  Connection,       // cannot open, lost connection
+  Name,             // database name refused or unknown
+  Check,            // check constraint
+  Unique,           // unique index or unique constraint
+  PrimaryKey,       // primary key
+  ForeignKey,       // referencing row written, referenced row missing
+  Reference,        // referenced row deleted or its key changed while referenced
+  NotNull,          // null into a NOT NULL column
+  Raised,           // refusal raised by a trigger or a procedure (marker text)
+  Deadlock,         // deadlock, serialisation failure, busy database
+  Timeout,          // command time-out expired
+  ReadOnly,         // write in a read-only transaction
+  TransactionAborted,  // statement after a failed statement in the transaction
+  Syntax,           // the database could not compile the statement
+};
+
+class EDatabaseError : public Exception {
+ public:
+  explicit EDatabaseError(const QString& message, DbErrorKind kind = DbErrorKind::Other)
+      : Exception(message), Kind(kind) {}
+  [[noreturn]] void raise() const override { throw *this; }
+  Exception* clone() const override { return new EDatabaseError(*this); }
+
+  DbErrorKind Kind;
+  QString Constraint;     // constraint or index name, when there is one
+  QString Table;          // table the constraint belongs to, when known
+  QString SqlState;       // PostgreSQL SQLSTATE; SQLite: extended result code
+  QString NativeMessage;  // the backend's own message
+};
+
+// The normalised texts. Statement is the verb of the refused statement
+// ("INSERT", "UPDATE", "DELETE"). A delete conflict text begins "The DELETE".
+namespace DbErrorText {
+QString check(const QString& statement, const QString& constraint, const QString& table);
+QString unique(const QString& table, const QString& index);
+QString primaryKey(const QString& table, const QString& constraint);
+QString foreignKey(const QString& statement, const QString& constraint, const QString& refTable);
+QString reference(const QString& statement, const QString& constraint, const QString& table);
+QString notNull(const QString& column, const QString& table, const QString& statement);
+QString deadlock();
+QString timeout();
+QString transactionAborted();
+QString readOnly();
+}  // namespace DbErrorText

@@ -1,0 +1,187 @@
+#include "platform/db/DbSchema.h"
+
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DbSql.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+void ensureVersionTable(DbConnection& c) {
+  c.executeBatch(QStringLiteral("CREATE TABLE IF NOT EXISTS _SchemaVersion (sv_Version INTEGER NOT NULL)"));
+}
+
+int readOwnVersion(DbConnection& c) {
+  ensureVersionTable(c);
+  DbValue v = c.scalar(QStringLiteral("SELECT max(sv_Version) FROM _SchemaVersion"));
+  return v.isNull() ? -1 : v.toInt();
+}
+
+void writeOwnVersion(DbConnection& c, int version) {
+  ensureVersionTable(c);
+  c.execute(QStringLiteral("DELETE FROM _SchemaVersion"));
+  c.execute(QStringLiteral("INSERT INTO _SchemaVersion (sv_Version) VALUES (?)"), {DbValue(version)});
+}
+
+}  // namespace
+
+DbSchemaRunner::DbSchemaRunner(DbConnection& connection)
+    : conn_(connection), reader_(readOwnVersion), writer_(writeOwnVersion) {}
+
+void DbSchemaRunner::setVersionStore(VersionReader reader, VersionWriter writer) {
+  reader_ = std::move(reader);
+  writer_ = std::move(writer);
+}
+
+int DbSchemaRunner::currentVersion() { return reader_(conn_); }
+
+void DbSchemaRunner::runScript(const QString& portable) {
+  const QString text = conn_.dialect().expand(portable);
+  DbRegisterIdentifiers(text);
+  conn_.executeScript(text);
+}
+
+int DbSchemaRunner::upgrade(const QVector<DbSchemaStep>& stepsIn) {
+  QVector<DbSchemaStep> steps = stepsIn;
+  std::stable_sort(steps.begin(), steps.end(),
+                   [](const DbSchemaStep& a, const DbSchemaStep& b) { return a.Version < b.Version; });
+  // Names of every script, so result columns read back in their written case
+  // whatever version the database is at.
+  for (const auto& s : steps)
+    DbRegisterIdentifiers(s.Script);
+  DbTransaction t(conn_);
+  if (conn_.dialect().isPostgreSQL())
+    conn_.executeBatch(QStringLiteral(
+        "CREATE OR REPLACE FUNCTION context_info() RETURNS integer LANGUAGE sql STABLE AS "
+        "$$ SELECT coalesce(nullif(current_setting('vivur.context_info', true), ''), '0')::integer $$"));
+  int version = reader_(conn_);
+  for (const auto& s : steps) {
+    if (s.Version <= version)
+      continue;
+    if (!s.Script.isEmpty())
+      runScript(s.Script);
+    refreshForeignKeyTriggers(conn_);
+    if (s.Action)
+      s.Action(conn_);
+    writer_(conn_, s.Version);
+    version = s.Version;
+  }
+  t.commit();
+  return version;
+}
+
+namespace {
+
+struct ForeignKey {
+  QString Name, Table, RefTable;
+  QStringList Cols, RefCols;
+  bool DeleteAction = false;  // ON DELETE CASCADE / SET NULL / SET DEFAULT
+  bool UpdateAction = false;
+};
+
+QStringList columnList(const QString& s) {
+  QStringList out;
+  for (QString c : s.split(QLatin1Char(','))) {
+    c = c.trimmed();
+    c.remove(QLatin1Char('"'));
+    if (!c.isEmpty())
+      out.append(c);
+  }
+  return out;
+}
+
+QString q(const QString& id) { return QLatin1Char('"') + id + QLatin1Char('"'); }
+
+QString sqlString(const QString& s) {
+  QString t = s;
+  t.replace(QLatin1Char('\''), QLatin1String("''"));
+  return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+}  // namespace
+
+void DbSchemaRunner::refreshForeignKeyTriggers(DbConnection& c) {
+  if (!c.dialect().isSQLite())
+    return;
+  QStringList drops;
+  {
+    auto cur = c.query(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'vfk!_%' ESCAPE '!'"));
+    while (cur->next())
+      drops.append(cur->value(0).toString());
+  }
+  for (const QString& d : drops)
+    c.executeBatch(QStringLiteral("DROP TRIGGER ") + q(d));
+
+  QVector<ForeignKey> fks;
+  static const QRegularExpression re(
+      QStringLiteral("CONSTRAINT\\s+\"?(\\w+)\"?\\s+FOREIGN\\s+KEY\\s*\\(([^)]*)\\)\\s*REFERENCES\\s+\"?(\\w+)\"?\\s*\\(([^)]*)\\)"
+                     "((?:\\s+ON\\s+(?:DELETE|UPDATE)\\s+(?:CASCADE|SET\\s+NULL|SET\\s+DEFAULT|NO\\s+ACTION|RESTRICT))*)"),
+      QRegularExpression::CaseInsensitiveOption);
+  {
+    auto cur = c.query(QStringLiteral(
+        "SELECT name, sql FROM sqlite_master WHERE type = 'table' AND sql IS NOT NULL"));
+    while (cur->next()) {
+      const QString table = cur->value(0).toString();
+      const QString sql = cur->value(1).toString();
+      auto it = re.globalMatch(sql);
+      while (it.hasNext()) {
+        auto m = it.next();
+        ForeignKey fk;
+        fk.Name = m.captured(1);
+        fk.Table = table;
+        fk.Cols = columnList(m.captured(2));
+        fk.RefTable = m.captured(3);
+        fk.RefCols = columnList(m.captured(4));
+        QString actions = m.captured(5).simplified().toUpper();
+        fk.DeleteAction = actions.contains(QLatin1String("DELETE CASCADE")) ||
+                          actions.contains(QLatin1String("DELETE SET"));
+        fk.UpdateAction = actions.contains(QLatin1String("UPDATE CASCADE")) ||
+                          actions.contains(QLatin1String("UPDATE SET"));
+        if (fk.Cols.size() == fk.RefCols.size() && !fk.Cols.isEmpty())
+          fks.append(fk);
+      }
+    }
+  }
+
+  for (const ForeignKey& fk : fks) {
+    QStringList notNull, match, refMatch, changed;
+    for (int i = 0; i < fk.Cols.size(); ++i) {
+      notNull.append(QStringLiteral("NEW.%1 IS NOT NULL").arg(q(fk.Cols[i])));
+      match.append(QStringLiteral("%1 = NEW.%2").arg(q(fk.RefCols[i]), q(fk.Cols[i])));
+      refMatch.append(QStringLiteral("%1 = OLD.%2").arg(q(fk.Cols[i]), q(fk.RefCols[i])));
+      changed.append(QStringLiteral("OLD.%1 IS NOT NEW.%1").arg(q(fk.RefCols[i])));
+    }
+    const QString missing = QStringLiteral("%1 AND NOT EXISTS (SELECT 1 FROM %2 WHERE %3)")
+                                .arg(notNull.join(QLatin1String(" AND ")), q(fk.RefTable),
+                                     match.join(QLatin1String(" AND ")));
+    const QString referenced = QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2)")
+                                   .arg(q(fk.Table), refMatch.join(QLatin1String(" AND ")));
+    auto trigger = [&](const QString& suffix, const QString& event, const QString& on,
+                       const QString& when, const QString& text) {
+      c.executeBatch(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW WHEN %4 "
+                                    "BEGIN SELECT RAISE(ABORT, %5); END")
+                         .arg(q(QStringLiteral("vfk_") + fk.Name + suffix), event, q(on), when,
+                              sqlString(text)));
+    };
+    QStringList colsQ, refColsQ;
+    for (const QString& s : fk.Cols)
+      colsQ.append(q(s));
+    for (const QString& s : fk.RefCols)
+      refColsQ.append(q(s));
+    trigger(QStringLiteral("_i"), QStringLiteral("INSERT"), fk.Table, missing,
+            DbErrorText::foreignKey(QStringLiteral("INSERT"), fk.Name, fk.RefTable));
+    trigger(QStringLiteral("_u"), QStringLiteral("UPDATE OF ") + colsQ.join(QLatin1String(", ")), fk.Table,
+            missing, DbErrorText::foreignKey(QStringLiteral("UPDATE"), fk.Name, fk.RefTable));
+    if (!fk.DeleteAction)
+      trigger(QStringLiteral("_d"), QStringLiteral("DELETE"), fk.RefTable, referenced,
+              DbErrorText::reference(QStringLiteral("DELETE"), fk.Name, fk.Table));
+    if (!fk.UpdateAction)
+      trigger(QStringLiteral("_k"), QStringLiteral("UPDATE OF ") + refColsQ.join(QLatin1String(", ")),
+              fk.RefTable,
+              QStringLiteral("(%1) AND %2").arg(changed.join(QLatin1String(" OR ")), referenced),
+              DbErrorText::reference(QStringLiteral("UPDATE"), fk.Name, fk.Table));
+  }
+}

@@ -1,0 +1,222 @@
+#include "platform/db/DbServer.h"
+
+#include "platform/db/DbBackends.h"
+#include "platform/db/DbError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QRegularExpression>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Marks the PostgreSQL databases that belong to this program.
+const char* const kPgMarker = "vivur";
+
+EDatabaseError nameError(const QString& text) { return EDatabaseError(text, DbErrorKind::Name); }
+
+// Open SQLite files of this process: a file in use is neither renamed nor
+// dropped under its connections.
+struct OpenFiles {
+  QMutex mutex;
+  QHash<QString, int> count;
+};
+OpenFiles& openFiles() {
+  static OpenFiles f;
+  return f;
+}
+
+class TrackedSqlite {
+ public:
+  static void add(const QString& path, int delta) {
+    QMutexLocker l(&openFiles().mutex);
+    int& n = openFiles().count[path];
+    n += delta;
+    if (n <= 0)
+      openFiles().count.remove(path);
+  }
+  static bool inUse(const QString& path) {
+    QMutexLocker l(&openFiles().mutex);
+    return openFiles().count.value(path) > 0;
+  }
+};
+
+class UseCount {
+ public:
+  explicit UseCount(QString p) : path_(std::move(p)) { TrackedSqlite::add(path_, 1); }
+  ~UseCount() { TrackedSqlite::add(path_, -1); }
+
+ private:
+  QString path_;
+};
+
+// The file's use count follows the connection's life.
+std::unique_ptr<DbConnection> tracked(std::unique_ptr<DbConnection> c, const QString& path) {
+  c->attach(std::make_shared<UseCount>(path));
+  return c;
+}
+
+}  // namespace
+
+DbServer::DbServer(DbServerConfig config) : config_(std::move(config)) {}
+DbServer::~DbServer() = default;
+
+bool DbServer::isValidDatabaseName(const QString& name) {
+  static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+  return re.match(name).hasMatch();
+}
+
+void DbServer::checkDatabaseName(const QString& name) {
+  if (!isValidDatabaseName(name))
+    throw nameError(QStringLiteral("Invalid database name: \"%1\"").arg(name));
+}
+
+QString DbServer::sqlitePath(const QString& name) const {
+  return QDir(config_.DataFolder).filePath(name + QStringLiteral(".db"));
+}
+
+namespace {
+// Maintenance connection of a PostgreSQL server.
+std::unique_ptr<DbConnection> maintenance(const DbServerConfig& cfg) {
+  return DbOpenPostgres(cfg.MaintenanceDatabase, cfg);
+}
+
+QString pgIdent(const QString& name) {
+  DbServer::checkDatabaseName(name);
+  return QLatin1Char('"') + name + QLatin1Char('"');
+}
+}  // namespace
+
+QStringList DbServer::databases() const {
+  QStringList out;
+  if (config_.Backend == DbBackend::SQLite) {
+    QDir dir(config_.DataFolder);
+    for (const QFileInfo& fi : dir.entryInfoList({QStringLiteral("*.db")}, QDir::Files, QDir::Name)) {
+      QString n = fi.completeBaseName();
+      if (isValidDatabaseName(n))
+        out.append(n);
+    }
+    return out;
+  }
+  auto c = maintenance(config_);
+  auto cur = c->query(QStringLiteral(
+                          "SELECT datname FROM pg_database d WHERE NOT datistemplate "
+                          "AND shobj_description(d.oid, 'pg_database') = ? ORDER BY datname"),
+                      {DbValue(kPgMarker)});
+  while (cur->next())
+    out.append(cur->value(0).toString());
+  return out;
+}
+
+bool DbServer::exists(const QString& name) const {
+  if (!isValidDatabaseName(name))
+    return false;
+  if (config_.Backend == DbBackend::SQLite)
+    return QFileInfo(sqlitePath(name)).isFile();
+  auto c = maintenance(config_);
+  return c->scalar(QStringLiteral("SELECT count(*) FROM pg_database d WHERE datname = ? "
+                                  "AND shobj_description(d.oid, 'pg_database') = ?"),
+                   {DbValue(name), DbValue(kPgMarker)})
+             .toInt64() > 0;
+}
+
+void DbServer::checkListed(const QString& name) const {
+  checkDatabaseName(name);
+  if (!exists(name))
+    throw nameError(QStringLiteral("Database \"%1\" does not exist").arg(name));
+}
+
+void DbServer::createDatabase(const QString& name) {
+  checkDatabaseName(name);
+  if (config_.Backend == DbBackend::SQLite) {
+    QDir().mkpath(config_.DataFolder);
+    ::chmod(QFile::encodeName(config_.DataFolder).constData(), 0700);
+    QString path = sqlitePath(name);
+    // Created readable by this account only; O_EXCL refuses a taken name.
+    int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) {
+      if (errno == EEXIST)
+        throw nameError(QStringLiteral("Database \"%1\" already exists").arg(name));
+      throw EDatabaseError(QStringLiteral("Cannot create database \"%1\": %2")
+                               .arg(name, QString::fromLocal8Bit(strerror(errno))),
+                           DbErrorKind::Connection);
+    }
+    ::close(fd);
+    try {
+      auto c = DbOpenSqlite(path, name, config_, false);
+    } catch (...) {
+      QFile::remove(path);
+      throw;
+    }
+    return;
+  }
+  auto c = maintenance(config_);
+  if (c->scalar(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = ?"), {DbValue(name)})
+          .toInt64() > 0)
+    throw nameError(QStringLiteral("Database \"%1\" already exists").arg(name));
+  c->executeBatch(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(pgIdent(name)));
+  c->executeBatch(QStringLiteral("COMMENT ON DATABASE %1 IS '%2'").arg(pgIdent(name), QLatin1String(kPgMarker)));
+  // The definition marker as the guard triggers read it.
+  auto n = DbOpenPostgres(name, config_);
+  n->executeBatch(QStringLiteral(
+      "CREATE OR REPLACE FUNCTION context_info() RETURNS integer LANGUAGE sql STABLE AS "
+      "$$ SELECT coalesce(nullif(current_setting('vivur.context_info', true), ''), '0')::integer $$"));
+}
+
+void DbServer::dropDatabase(const QString& name) {
+  checkListed(name);
+  if (config_.Backend == DbBackend::SQLite) {
+    QString path = sqlitePath(name);
+    if (TrackedSqlite::inUse(path))
+      throw EDatabaseError(QStringLiteral("Database \"%1\" is in use").arg(name));
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+    if (!QFile::remove(path))
+      throw EDatabaseError(QStringLiteral("Cannot drop database \"%1\"").arg(name));
+    return;
+  }
+  auto c = maintenance(config_);
+  c->executeBatch(QStringLiteral("DROP DATABASE %1").arg(pgIdent(name)));
+}
+
+void DbServer::renameDatabase(const QString& oldName, const QString& newName) {
+  checkListed(oldName);
+  checkDatabaseName(newName);
+  if (exists(newName))
+    throw nameError(QStringLiteral("Database \"%1\" already exists").arg(newName));
+  if (config_.Backend == DbBackend::SQLite) {
+    QString from = sqlitePath(oldName), to = sqlitePath(newName);
+    if (TrackedSqlite::inUse(from))
+      throw EDatabaseError(QStringLiteral("Database \"%1\" is in use").arg(oldName));
+    // Checkpoint the log into the file first so the file alone is the database.
+    {
+      auto c = DbOpenSqlite(from, oldName, config_, false);
+      c->executeBatch(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    QFile::remove(from + QStringLiteral("-wal"));
+    QFile::remove(from + QStringLiteral("-shm"));
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+      throw EDatabaseError(QStringLiteral("Cannot rename database \"%1\"").arg(oldName));
+    QFile::remove(from);
+    return;
+  }
+  auto c = maintenance(config_);
+  c->executeBatch(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(pgIdent(oldName), pgIdent(newName)));
+}
+
+std::unique_ptr<DbConnection> DbServer::open(const QString& name) const {
+  checkListed(name);
+  if (config_.Backend == DbBackend::SQLite) {
+    QString path = sqlitePath(name);
+    return tracked(DbOpenSqlite(path, name, config_, false), path);
+  }
+  return DbOpenPostgres(name, config_);
+}
+

@@ -1,0 +1,687 @@
+// SQLite backend: one file per database, WAL, foreign keys on, a busy
+// time-out for concurrent writers, command time-outs through the progress
+// handler, the definition marker and the registered zsf_ functions as SQL
+// functions of the connection.
+#include "platform/db/DbBackends.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DbProcedures.h"
+#include "platform/db/DbServer.h"
+#include "platform/db/DbSql.h"
+
+#include "platform/rtl/AnsiString.h"
+
+#include <QRegularExpression>
+#include <chrono>
+#include <sqlite3.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+QString fromUtf8(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
+
+DbType typeFromDecl(const char* decl) {
+  if (!decl || !*decl)
+    return DbType::Null;
+  QString d = QString::fromUtf8(decl).toUpper();
+  if (d.contains(QLatin1String("BIGINT")))
+    return DbType::LargeInt;
+  if (d.contains(QLatin1String("INT")))
+    return DbType::Integer;
+  if (d.contains(QLatin1String("CHAR")) || d.contains(QLatin1String("CLOB")) ||
+      d.contains(QLatin1String("TEXT")))
+    return DbType::Text;
+  if (d.contains(QLatin1String("BLOB")))
+    return DbType::Blob;
+  if (d.contains(QLatin1String("REAL")) || d.contains(QLatin1String("FLOA")) ||
+      d.contains(QLatin1String("DOUB")))
+    return DbType::Float;
+  if (d.contains(QLatin1String("DATE")) || d.contains(QLatin1String("TIME")))
+    return DbType::DateTime;
+  return DbType::Null;
+}
+
+DbType typeFromStorage(int t) {
+  switch (t) {
+    case SQLITE_INTEGER: return DbType::LargeInt;
+    case SQLITE_FLOAT: return DbType::Float;
+    case SQLITE_TEXT: return DbType::Text;
+    case SQLITE_BLOB: return DbType::Blob;
+    default: return DbType::Null;
+  }
+}
+
+DbValue valueOf(sqlite3_value* v, bool isDate) {
+  switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+      return DbValue(static_cast<long long>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT:
+      return DbValue(sqlite3_value_double(v));
+    case SQLITE_TEXT: {
+      QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                                    sqlite3_value_bytes(v));
+      if (isDate) {
+        TDateTime d;
+        if (TryISOToDateTime(s, d))
+          return DbValue::fromDateTime(d);
+      }
+      return DbValue(s);
+    }
+    case SQLITE_BLOB: {
+      const void* p = sqlite3_value_blob(v);
+      int n = sqlite3_value_bytes(v);
+      return DbValue::fromBlob(QByteArray(static_cast<const char*>(p), n));
+    }
+    default:
+      return DbValue();
+  }
+}
+
+class SqliteConnection;
+
+// Statement shared by a command and the cursors it opened.
+struct StmtHolder {
+  sqlite3_stmt* st = nullptr;
+  quint64 generation = 0;
+  ~StmtHolder() {
+    if (st)
+      sqlite3_finalize(st);
+  }
+};
+
+class SqliteConnection final : public DbConnection {
+ public:
+  SqliteConnection(const QString& name) : DbConnection(DbBackend::SQLite, name) {}
+  ~SqliteConnection() override {
+    if (db_)
+      sqlite3_close_v2(db_);
+  }
+
+  void open(const QString& path, const DbServerConfig& cfg, bool create);
+  sqlite3* db() const { return db_; }
+
+  // Command time-out: armed before a step, checked by the progress handler.
+  void arm() {
+    timedOut_ = false;
+    int ms = pendingTimeoutMs();
+    hasDeadline_ = ms > 0;
+    if (hasDeadline_)
+      deadline_ = Clock::now() + std::chrono::milliseconds(ms);
+  }
+  void disarm() { hasDeadline_ = false; }
+
+  [[noreturn]] void raise(int rc, const QString& verb);
+  void exec(const QString& sql);
+
+  std::unique_ptr<DbStatementImpl> prepareStatement(const DbParsedSql& parsed,
+                                                    const QString& sql) override;
+
+ protected:
+  void executeBatchImpl(const QString& sql) override;
+  void beginImpl(bool readOnly) override;
+  void commitImpl() override;
+  void rollbackImpl() override;
+  void applyContextInfo(int32_t value) override { ctx_ = value; }
+
+ private:
+  static int progress(void* self);
+  static void contextInfoFn(sqlite3_context* c, int, sqlite3_value**);
+  static void callRegistered(sqlite3_context* c, int argc, sqlite3_value** argv);
+  QString uniqueIndexName(const QString& table, const QStringList& cols, bool& isPrimary);
+  QString tableSql(const QString& table);
+  void endReadOnly();
+
+  sqlite3* db_ = nullptr;
+  bool hasDeadline_ = false;
+  bool timedOut_ = false;
+  Clock::time_point deadline_;
+  int32_t ctx_ = 0;
+  bool readOnlyTx_ = false;
+
+  friend class SqliteStatement;
+};
+
+class SqliteCursor final : public DbCursor {
+ public:
+  SqliteCursor(SqliteConnection& c, std::shared_ptr<StmtHolder> h, bool hasRow)
+      : c_(c), h_(std::move(h)), gen_(h_->generation), pending_(hasRow), atEnd_(!hasRow),
+        timeoutMs_(c.pendingTimeoutMs()) {
+    int n = sqlite3_column_count(h_->st);
+    for (int i = 0; i < n; ++i) {
+      names_.append(fromUtf8(sqlite3_column_name(h_->st, i)));
+      DbType t = typeFromDecl(sqlite3_column_decltype(h_->st, i));
+      isDate_.append(t == DbType::DateTime);
+      if (t == DbType::Null && hasRow)
+        t = typeFromStorage(sqlite3_column_type(h_->st, i));
+      types_.append(t);
+    }
+  }
+  ~SqliteCursor() override {
+    if (h_->generation == gen_ && h_->st)
+      sqlite3_reset(h_->st);
+  }
+
+  bool next() override {
+    checkCurrent();
+    if (pending_) {
+      pending_ = false;
+      onRow_ = true;
+      return true;
+    }
+    if (atEnd_)
+      return false;
+    c_.setPendingTimeoutMs(timeoutMs_);
+    c_.arm();
+    int rc = sqlite3_step(h_->st);
+    c_.disarm();
+    if (rc == SQLITE_ROW) {
+      onRow_ = true;
+      return true;
+    }
+    onRow_ = false;
+    atEnd_ = true;
+    if (rc != SQLITE_DONE) {
+      c_.statementFailed();
+      sqlite3_reset(h_->st);
+      c_.raise(rc, DbStatementVerb(fromUtf8(sqlite3_sql(h_->st))));
+    }
+    sqlite3_reset(h_->st);
+    return false;
+  }
+  int fieldCount() const override { return int(names_.size()); }
+  QString fieldName(int i) const override { return names_.value(i); }
+  DbType fieldType(int i) const override { return types_.value(i, DbType::Null); }
+  DbValue value(int i) const override {
+    checkCurrent();
+    if (!onRow_)
+      throw EDatabaseError(QStringLiteral("Sys Error: The cursor is not on a row"));
+    if (i < 0 || i >= names_.size())
+      throw EDatabaseError(QStringLiteral("Sys Error: Field index %1 out of range").arg(i));
+    return valueOf(sqlite3_column_value(h_->st, i), isDate_[i]);
+  }
+
+ private:
+  void checkCurrent() const {
+    if (h_->generation != gen_)
+      throw EDatabaseError(QStringLiteral("Sys Error: The cursor's command was run again"));
+  }
+  SqliteConnection& c_;
+  std::shared_ptr<StmtHolder> h_;
+  quint64 gen_;
+  bool pending_;
+  bool atEnd_;
+  bool onRow_ = false;
+  int timeoutMs_;
+  QStringList names_;
+  QVector<DbType> types_;
+  QVector<bool> isDate_;
+};
+
+class SqliteStatement final : public DbStatementImpl {
+ public:
+  SqliteStatement(SqliteConnection& c, std::shared_ptr<StmtHolder> h, int params, QString verb)
+      : c_(c), h_(std::move(h)), params_(params), verb_(std::move(verb)) {
+    dml_ = verb_ == QLatin1String("INSERT") || verb_ == QLatin1String("UPDATE") ||
+           verb_ == QLatin1String("DELETE") || verb_ == QLatin1String("REPLACE");
+  }
+
+  int64_t execute(const QVector<DbValue>& params) override {
+    start(params);
+    c_.arm();
+    int rc;
+    while ((rc = sqlite3_step(h_->st)) == SQLITE_ROW) {
+    }
+    c_.disarm();
+    if (rc != SQLITE_DONE) {
+      sqlite3_reset(h_->st);
+      c_.raise(rc, verb_);
+    }
+    int64_t n = dml_ ? sqlite3_changes64(c_.db()) : 0;
+    sqlite3_reset(h_->st);
+    return n;
+  }
+
+  std::unique_ptr<DbCursor> open(const QVector<DbValue>& params) override {
+    start(params);
+    c_.arm();
+    int rc = sqlite3_step(h_->st);
+    c_.disarm();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+      sqlite3_reset(h_->st);
+      c_.raise(rc, verb_);
+    }
+    return std::make_unique<SqliteCursor>(c_, h_, rc == SQLITE_ROW);
+  }
+
+ private:
+  void start(const QVector<DbValue>& params) {
+    ++h_->generation;
+    sqlite3_stmt* st = h_->st;
+    sqlite3_reset(st);
+    for (int i = 0; i < params_ && i < params.size(); ++i)
+      bind(st, i + 1, params[i]);
+  }
+
+  void bind(sqlite3_stmt* st, int i, const DbValue& v) {
+    int rc = SQLITE_OK;
+    switch (v.type()) {
+      case DbType::Null:
+        rc = sqlite3_bind_null(st, i);
+        break;
+      case DbType::Boolean:
+      case DbType::Integer:
+      case DbType::LargeInt:
+        rc = sqlite3_bind_int64(st, i, v.toInt64());
+        break;
+      case DbType::Currency:
+        rc = sqlite3_bind_int64(st, i, v.toCurrency().raw());
+        break;
+      case DbType::Float:
+        rc = sqlite3_bind_double(st, i, v.toDouble());
+        break;
+      case DbType::DateTime:
+      case DbType::Text:
+      case DbType::AnsiText: {
+        QByteArray u = v.toString().toUtf8();
+        rc = sqlite3_bind_text64(st, i, u.constData(), sqlite3_uint64(u.size()), SQLITE_TRANSIENT,
+                                 SQLITE_UTF8);
+        break;
+      }
+      case DbType::Blob: {
+        QByteArray b = v.toBytes();
+        rc = b.isEmpty() ? sqlite3_bind_zeroblob(st, i, 0)
+                         : sqlite3_bind_blob64(st, i, b.constData(), sqlite3_uint64(b.size()),
+                                               SQLITE_TRANSIENT);
+        break;
+      }
+    }
+    if (rc != SQLITE_OK)
+      c_.raise(rc, verb_);
+  }
+
+  SqliteConnection& c_;
+  std::shared_ptr<StmtHolder> h_;
+  int params_;
+  QString verb_;
+  bool dml_ = false;
+};
+
+// ------------------------------------------------------------ connection
+
+void SqliteConnection::open(const QString& path, const DbServerConfig& cfg, bool create) {
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+  int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    QString msg = db_ ? fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
+    EDatabaseError e(QStringLiteral("Cannot open database \"%1\": %2").arg(databaseName(), msg),
+                     DbErrorKind::Connection);
+    e.NativeMessage = msg;
+    throw e;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, cfg.BusyTimeoutMs);
+  sqlite3_progress_handler(db_, 1000, &SqliteConnection::progress, this);
+  setPendingTimeoutMs(0);
+  exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+  exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+  // Books must survive a power cut: every commit reaches the disk.
+  exec(QStringLiteral("PRAGMA synchronous = FULL"));
+  // LIKE compares case-sensitively as on PostgreSQL; the dialect has the
+  // case-insensitive form.
+  exec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+  sqlite3_create_function_v2(db_, "context_info", 0, SQLITE_UTF8 | SQLITE_INNOCUOUS, this,
+                             &SqliteConnection::contextInfoFn, nullptr, nullptr, nullptr);
+  for (const auto& f : DbProcedures::functions()) {
+    auto* entry = new DbProcedures::FunctionEntry(f);
+    int fl = SQLITE_UTF8 | SQLITE_INNOCUOUS | (f.Deterministic ? SQLITE_DETERMINISTIC : 0);
+    sqlite3_create_function_v2(
+        db_, f.Name.toUtf8().constData(), f.ArgCount, fl, entry, &SqliteConnection::callRegistered,
+        nullptr, nullptr, [](void* p) { delete static_cast<DbProcedures::FunctionEntry*>(p); });
+  }
+}
+
+int SqliteConnection::progress(void* self) {
+  auto* c = static_cast<SqliteConnection*>(self);
+  if (c->hasDeadline_ && Clock::now() >= c->deadline_) {
+    c->timedOut_ = true;
+    return 1;
+  }
+  return 0;
+}
+
+void SqliteConnection::contextInfoFn(sqlite3_context* ctx, int, sqlite3_value**) {
+  auto* c = static_cast<SqliteConnection*>(sqlite3_user_data(ctx));
+  sqlite3_result_int(ctx, c->ctx_);
+}
+
+void SqliteConnection::callRegistered(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  auto* f = static_cast<DbProcedures::FunctionEntry*>(sqlite3_user_data(ctx));
+  QVector<DbValue> args;
+  args.reserve(argc);
+  for (int i = 0; i < argc; ++i)
+    args.append(valueOf(argv[i], false));
+  try {
+    DbValue r = f->Fn(args);
+    switch (r.type()) {
+      case DbType::Null:
+        sqlite3_result_null(ctx);
+        break;
+      case DbType::Boolean:
+      case DbType::Integer:
+      case DbType::LargeInt:
+        sqlite3_result_int64(ctx, r.toInt64());
+        break;
+      case DbType::Currency:
+        sqlite3_result_int64(ctx, r.toCurrency().raw());
+        break;
+      case DbType::Float:
+        sqlite3_result_double(ctx, r.toDouble());
+        break;
+      case DbType::Blob: {
+        QByteArray b = r.toBytes();
+        sqlite3_result_blob64(ctx, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+        break;
+      }
+      default: {
+        QByteArray u = r.toString().toUtf8();
+        sqlite3_result_text64(ctx, u.constData(), sqlite3_uint64(u.size()), SQLITE_TRANSIENT,
+                              SQLITE_UTF8);
+      }
+    }
+  } catch (const Exception& e) {
+    QByteArray m = e.Message.toUtf8();
+    sqlite3_result_error(ctx, m.constData(), int(m.size()));
+  } catch (const std::exception& e) {
+    sqlite3_result_error(ctx, e.what(), -1);
+  }
+}
+
+void SqliteConnection::exec(const QString& sql) {
+  QByteArray u = sql.toUtf8();
+  const char* p = u.constData();
+  const char* end = p + u.size();
+  arm();
+  while (p < end) {
+    sqlite3_stmt* st = nullptr;
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(db_, p, int(end - p), &st, &tail);
+    if (rc != SQLITE_OK) {
+      disarm();
+      raise(rc, DbStatementVerb(QString::fromUtf8(p, int(end - p))));
+    }
+    if (!st)
+      break;  // only blanks or comments left
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    QString verb = rc == SQLITE_DONE ? QString() : DbStatementVerb(fromUtf8(sqlite3_sql(st)));
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+      disarm();
+      raise(rc, verb);
+    }
+    p = tail;
+  }
+  disarm();
+}
+
+void SqliteConnection::executeBatchImpl(const QString& sql) { exec(sql); }
+
+std::unique_ptr<DbStatementImpl> SqliteConnection::prepareStatement(const DbParsedSql& parsed,
+                                                                    const QString& sql) {
+  QByteArray u = parsed.Text.toUtf8();
+  auto h = std::make_shared<StmtHolder>();
+  const char* tail = nullptr;
+  int rc = sqlite3_prepare_v3(db_, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &h->st,
+                              &tail);
+  QString verb = DbStatementVerb(sql);
+  if (rc != SQLITE_OK)
+    raise(rc, verb);
+  if (!h->st)
+    throw EDatabaseError(QStringLiteral("Sys Error: The command has no statement"), DbErrorKind::Syntax);
+  if (tail && *tail) {
+    sqlite3_stmt* more = nullptr;
+    sqlite3_prepare_v2(db_, tail, -1, &more, nullptr);
+    if (more) {
+      sqlite3_finalize(more);
+      throw EDatabaseError(QStringLiteral("Sys Error: A command runs one statement only"),
+                           DbErrorKind::Syntax);
+    }
+  }
+  return std::make_unique<SqliteStatement>(*this, h, int(parsed.ParamNames.size()), verb);
+}
+
+void SqliteConnection::beginImpl(bool readOnly) {
+  if (readOnly) {
+    exec(QStringLiteral("PRAGMA query_only = 1"));
+    readOnlyTx_ = true;
+    try {
+      exec(QStringLiteral("BEGIN DEFERRED"));
+    } catch (...) {
+      endReadOnly();
+      throw;
+    }
+  } else {
+    // Takes the write lock at once: waiting for it is then covered by the
+    // busy time-out, where a later upgrade from reading could only fail.
+    exec(QStringLiteral("BEGIN IMMEDIATE"));
+  }
+}
+
+void SqliteConnection::endReadOnly() {
+  if (readOnlyTx_) {
+    readOnlyTx_ = false;
+    setPendingTimeoutMs(0);
+    exec(QStringLiteral("PRAGMA query_only = 0"));
+  }
+}
+
+void SqliteConnection::commitImpl() {
+  exec(QStringLiteral("COMMIT"));
+  endReadOnly();
+}
+
+void SqliteConnection::rollbackImpl() {
+  setPendingTimeoutMs(0);
+  if (!sqlite3_get_autocommit(db_))
+    exec(QStringLiteral("ROLLBACK"));
+  endReadOnly();
+}
+
+QString SqliteConnection::tableSql(const QString& table) {
+  sqlite3_stmt* st = nullptr;
+  QString r;
+  if (sqlite3_prepare_v2(db_, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
+                         -1, &st, nullptr) == SQLITE_OK) {
+    QByteArray t = table.toUtf8();
+    sqlite3_bind_text(st, 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(st) == SQLITE_ROW)
+      r = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+  }
+  return r;
+}
+
+namespace {
+QStringList splitColumns(const QString& s) {
+  QStringList out;
+  for (QString c : s.split(QLatin1Char(','))) {
+    c = c.trimmed();
+    c.remove(QLatin1Char('"'));
+    c = c.section(QLatin1Char(' '), 0, 0);
+    if (!c.isEmpty())
+      out.append(c.toLower());
+  }
+  out.sort();
+  return out;
+}
+}  // namespace
+
+// The name of the unique index (or constraint) over exactly these columns:
+// SQLite's message names the table and columns only.
+QString SqliteConnection::uniqueIndexName(const QString& table, const QStringList& cols,
+                                          bool& isPrimary) {
+  QStringList want;
+  for (const QString& c : cols)
+    want.append(c.toLower());
+  want.sort();
+  isPrimary = false;
+  QString tsql = tableSql(table);
+  // Named constraints of the table text: CONSTRAINT name UNIQUE|PRIMARY KEY (cols).
+  static const QRegularExpression named(
+      QStringLiteral("CONSTRAINT\\s+\"?(\\w+)\"?\\s+(UNIQUE|PRIMARY\\s+KEY)\\s*\\(([^)]*)\\)"),
+      QRegularExpression::CaseInsensitiveOption);
+  auto it = named.globalMatch(tsql);
+  while (it.hasNext()) {
+    auto m = it.next();
+    if (splitColumns(m.captured(3)) == want) {
+      isPrimary = m.captured(2).toUpper().startsWith(QLatin1String("PRIMARY"));
+      return m.captured(1);
+    }
+  }
+  // Unique indexes created on their own.
+  QByteArray t = table.toUtf8();
+  sqlite3_stmt* st = nullptr;
+  QString found;
+  if (sqlite3_prepare_v2(db_,
+                         "SELECT il.name, il.origin FROM pragma_index_list(?1) il WHERE il.\"unique\" = 1",
+                         -1, &st, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(st, 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    while (found.isEmpty() && sqlite3_step(st) == SQLITE_ROW) {
+      QString idx = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+      QString origin = fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+      sqlite3_stmt* ii = nullptr;
+      QStringList have;
+      if (sqlite3_prepare_v2(db_, "SELECT name FROM pragma_index_info(?1)", -1, &ii, nullptr) == SQLITE_OK) {
+        QByteArray iu = idx.toUtf8();
+        sqlite3_bind_text(ii, 1, iu.constData(), int(iu.size()), SQLITE_TRANSIENT);
+        while (sqlite3_step(ii) == SQLITE_ROW)
+          have.append(fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(ii, 0))).toLower());
+        sqlite3_finalize(ii);
+      }
+      have.sort();
+      if (have == want && !idx.startsWith(QLatin1String("sqlite_autoindex"))) {
+        found = idx;
+        isPrimary = origin == QLatin1String("pk");
+      } else if (have == want && origin == QLatin1String("pk")) {
+        isPrimary = true;
+      }
+    }
+    sqlite3_finalize(st);
+  }
+  if (found.isEmpty() && (isPrimary || want.size() == 1)) {
+    // An unnamed primary key (or the rowid key).
+    isPrimary = true;
+    QString bare = table.startsWith(QLatin1Char('_')) ? table.mid(1) : table;
+    found = QStringLiteral("PK__") + bare;
+  }
+  return found;
+}
+
+void SqliteConnection::raise(int rc, const QString& verbIn) {
+  const QString native = fromUtf8(sqlite3_errmsg(db_));
+  const QString verb = verbIn.isEmpty() ? QStringLiteral("INSERT") : verbIn;
+  EDatabaseError e(native);
+  e.NativeMessage = native;
+  e.SqlState = QString::number(rc);
+  auto afterColon = [&]() { return native.section(QLatin1String(": "), 1).trimmed(); };
+  switch (rc) {
+    case SQLITE_CONSTRAINT_CHECK: {
+      e.Kind = DbErrorKind::Check;
+      e.Constraint = afterColon();
+      e.Message = DbErrorText::check(verb, e.Constraint, QString());
+      break;
+    }
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY: {
+      // "UNIQUE constraint failed: t.a, t.b"
+      QStringList cols;
+      QString table;
+      for (const QString& tc : afterColon().split(QLatin1Char(','))) {
+        QString x = tc.trimmed();
+        table = x.section(QLatin1Char('.'), 0, 0);
+        cols.append(x.section(QLatin1Char('.'), 1));
+      }
+      bool isPrimary = rc == SQLITE_CONSTRAINT_PRIMARYKEY;
+      QString name = uniqueIndexName(table, cols, isPrimary);
+      e.Table = table;
+      e.Constraint = name;
+      if (isPrimary || rc == SQLITE_CONSTRAINT_PRIMARYKEY) {
+        e.Kind = DbErrorKind::PrimaryKey;
+        e.Message = DbErrorText::primaryKey(table, name);
+      } else {
+        e.Kind = DbErrorKind::Unique;
+        e.Message = DbErrorText::unique(table, name);
+      }
+      break;
+    }
+    case SQLITE_CONSTRAINT_NOTNULL: {
+      QString tc = afterColon();
+      e.Kind = DbErrorKind::NotNull;
+      e.Table = tc.section(QLatin1Char('.'), 0, 0);
+      e.Message = DbErrorText::notNull(tc.section(QLatin1Char('.'), 1), e.Table, verb);
+      break;
+    }
+    case SQLITE_CONSTRAINT_FOREIGNKEY:
+      e.Kind = DbErrorKind::ForeignKey;
+      break;
+    case SQLITE_CONSTRAINT_TRIGGER:
+    case SQLITE_CONSTRAINT_FUNCTION:
+    case SQLITE_CONSTRAINT: {
+      // RAISE(ABORT, text) of a trigger: the text is the message. The
+      // generated foreign-key triggers raise the normalised texts.
+      static const QRegularExpression fk(QStringLiteral("(FOREIGN KEY|REFERENCE) constraint \"([^\"]+)\""));
+      auto m = fk.match(native);
+      if (m.hasMatch()) {
+        e.Kind = m.captured(1) == QLatin1String("REFERENCE") ? DbErrorKind::Reference
+                                                             : DbErrorKind::ForeignKey;
+        e.Constraint = m.captured(2);
+      } else {
+        e.Kind = DbErrorKind::Raised;
+      }
+      break;
+    }
+    case SQLITE_BUSY:
+    case SQLITE_BUSY_SNAPSHOT:
+    case SQLITE_BUSY_RECOVERY:
+    case SQLITE_BUSY_TIMEOUT:
+    case SQLITE_LOCKED:
+    case SQLITE_LOCKED_SHAREDCACHE:
+      e.Kind = DbErrorKind::Deadlock;
+      e.Message = DbErrorText::deadlock();
+      break;
+    case SQLITE_INTERRUPT:
+      if (timedOut_) {
+        e.Kind = DbErrorKind::Timeout;
+        e.Message = DbErrorText::timeout();
+      }
+      break;
+    case SQLITE_READONLY:
+    case SQLITE_READONLY_DBMOVED:
+      e.Kind = DbErrorKind::ReadOnly;
+      e.Message = DbErrorText::readOnly();
+      break;
+    case SQLITE_ERROR:
+      if (native.contains(QLatin1String("syntax")) || native.startsWith(QLatin1String("no such")))
+        e.Kind = DbErrorKind::Syntax;
+      if (readOnlyTx_ && native.contains(QLatin1String("readonly")))
+        e.Kind = DbErrorKind::ReadOnly;
+      break;
+    default:
+      if ((rc & 0xff) == SQLITE_READONLY) {
+        e.Kind = DbErrorKind::ReadOnly;
+        e.Message = DbErrorText::readOnly();
+      }
+      break;
+  }
+  throw e;
+}
+
+}  // namespace
+
+std::unique_ptr<DbConnection> DbOpenSqlite(const QString& path, const QString& name,
+                                           const DbServerConfig& config, bool create) {
+  auto c = std::make_unique<SqliteConnection>(name);
+  c->open(path, config, create);
+  c->setCommandTimeout(config.CommandTimeout);
+  return c;
+}

@@ -1,0 +1,346 @@
+// Connections, commands, cursors, transactions and time-outs on both backends.
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DbSchema.h"
+#include "platform/testkit/DbFixture.h"
+
+#include "platform/rtl/AnsiString.h"
+
+#include <QElapsedTimer>
+#include <thread>
+
+class DbConn : public DbBackendTest {
+ protected:
+  void createValues() {
+    DbSchemaRunner(*conn).runScript(QStringLiteral(
+        "CREATE TABLE _Vals (v_Key {IDENTITY}, v_Int INTEGER, v_Big BIGINT, v_Money {MONEY}, "
+        "v_Float {FLOAT}, v_Date {DATETIME}, v_Text VARCHAR(200), v_Memo {TEXT}, v_Blob {BLOB}, "
+        "v_Bool {BOOL})"));
+  }
+};
+
+TEST_P(DbConn, ValuesRoundTripExactly) {
+  createValues();
+  struct Row {
+    DbValue i, big, money, fl, date, text, blob;
+  };
+  const QString persian = QStringLiteral("سند حسابداري «آزمايشي» ۱۲۳ — كاف و ي عربي، ‌نيم‌فاصله");
+  const Row rows[] = {
+      {DbValue(0), DbValue(0LL), DbValue(Currency()), DbValue(0.0), DbValue::fromDateTime(EncodeDate(1899, 12, 30)),
+       DbValue(QString()), DbValue::fromBlob(QByteArray())},
+      {DbValue(INT32_MAX), DbValue(static_cast<long long>(INT64_MAX)), DbValue(Currency::max()), DbValue(1e308),
+       DbValue::fromDateTime(EncodeDateTime(9999, 12, 31, 23, 59, 59, 999)), DbValue(persian),
+       DbValue::fromBlob(QByteArray("\0\1\2\xff\\x00'", 8))},
+      {DbValue(INT32_MIN), DbValue(static_cast<long long>(INT64_MIN)), DbValue(Currency::min()), DbValue(-0.1),
+       DbValue::fromDateTime(EncodeDateTime(1, 1, 1, 0, 0, 0, 1)), DbValue(QStringLiteral("a'b\"c\\d%_?:x")),
+       DbValue::fromBlob(QByteArray(3000, 'z'))},
+      {DbValue(7), DbValue(-1LL), DbValue(Currency::fromRaw(-1)), DbValue(3.141592653589793),
+       DbValue::fromDateTime(EncodeDateTime(2024, 3, 20, 13, 45, 7, 10)), DbValue(QStringLiteral(" trailing ")),
+       DbValue()},
+  };
+  DbCommand ins(*conn,
+                "INSERT INTO _Vals (v_Int, v_Big, v_Money, v_Float, v_Date, v_Text, v_Memo, v_Blob) "
+                "VALUES (?, ?, :money, ?, ?, :text, :text, ?) RETURNING v_Key");
+  QVector<int64_t> keys;
+  for (const Row& r : rows) {
+    ins.bind(0, r.i);
+    ins.bind(1, r.big);
+    ins.bind("money", r.money);
+    ins.bind(3, r.fl);
+    ins.bind(4, r.date);
+    ins.bind(":text", r.text);
+    ins.bind(6, r.blob);
+    keys.append(ins.executeReturningKey());
+  }
+  DbCommand sel(*conn, "SELECT v_Int, v_Big, v_Money, v_Float, v_Date, v_Text, v_Memo, v_Blob FROM _Vals WHERE v_Key = ?");
+  for (int n = 0; n < keys.size(); ++n) {
+    const Row& r = rows[n];
+    sel.bind(0, DbValue(static_cast<long long>(keys[n])));
+    auto c = sel.open();
+    ASSERT_TRUE(c->next());
+    EXPECT_EQ(c->value(0).toInt(), r.i.toInt());
+    EXPECT_EQ(c->value(1).toInt64(), r.big.toInt64());
+    EXPECT_EQ(c->value(2).toCurrency(), r.money.toCurrency());
+    EXPECT_EQ(c->value(3).toDouble(), r.fl.toDouble());
+    EXPECT_EQ(c->value(4).toDateTime(), r.date.toDateTime()) << DateTimeToISO(r.date.toDateTime()).toStdString();
+    EXPECT_EQ(c->value(4).type(), DbType::DateTime);
+    EXPECT_EQ(c->value(5).toString(), r.text.toString());
+    EXPECT_EQ(c->value(6).toString(), r.text.toString());
+    EXPECT_EQ(c->value(7).isNull(), r.blob.isNull());
+    EXPECT_EQ(c->value(7).toBytes(), r.blob.toBytes());
+    EXPECT_FALSE(c->next());
+  }
+  // 8-bit text in the program's code page goes in and comes back as it was.
+  QByteArray ansi = UnicodeToAnsi(QStringLiteral("حساب"));
+  DbCommand a(*conn, "INSERT INTO _Vals (v_Text) VALUES (?) RETURNING v_Key");
+  a.bind(0, DbValue::fromAnsi(ansi));
+  int64_t k = a.executeReturningKey();
+  DbValue back = conn->scalar("SELECT v_Text FROM _Vals WHERE v_Key = ?", {DbValue(static_cast<long long>(k))});
+  EXPECT_EQ(back.toString(), QStringLiteral("حساب"));
+  EXPECT_EQ(back.toAnsi(), ansi);
+}
+
+TEST_P(DbConn, CursorNamesTypesAndSums) {
+  createValues();
+  conn->execute("INSERT INTO _Vals (v_Int, v_Money, v_Date, v_Text) VALUES (1, ?, ?, 'x')",
+                {DbValue(Currency::fromRaw(9000000000000000000LL)), DbValue::fromDateTime(EncodeDate(2020, 1, 2))});
+  conn->execute("INSERT INTO _Vals (v_Int, v_Money, v_Text) VALUES (1, ?, 'y')", {DbValue(Currency::fromRaw(5))});
+  auto c = conn->query("SELECT v_Int, v_Money, v_Date, v_Text, v_Blob FROM _Vals ORDER BY v_Key");
+  ASSERT_EQ(c->fieldCount(), 5);
+  EXPECT_EQ(c->fieldName(1), QStringLiteral("v_Money"));  // case kept on PostgreSQL too
+  EXPECT_EQ(c->fieldIndex(QStringLiteral("V_TEXT")), 3);
+  EXPECT_EQ(c->fieldType(0), DbType::Integer);
+  EXPECT_EQ(c->fieldType(1), DbType::LargeInt);
+  EXPECT_EQ(c->fieldType(2), DbType::DateTime);
+  EXPECT_EQ(c->fieldType(3), DbType::Text);
+  EXPECT_EQ(c->fieldType(4), DbType::Blob);
+  ASSERT_TRUE(c->next());
+  EXPECT_EQ(c->value(QStringLiteral("v_money")).toCurrency(), Currency::fromRaw(9000000000000000000LL));
+  ASSERT_TRUE(c->next());
+  EXPECT_TRUE(c->isNull(2));
+  EXPECT_FALSE(c->next());
+  EXPECT_FALSE(c->next());
+  EXPECT_THROW(c->value(0), EDatabaseError);
+
+  auto s = conn->query("SELECT v_Int, sum(v_Money) AS Total FROM _Vals GROUP BY v_Int");
+  ASSERT_TRUE(s->next());
+  EXPECT_EQ(s->fieldName(1), QStringLiteral("Total"));
+  EXPECT_EQ(s->value(1).toCurrency(), Currency::fromRaw(9000000000000000005LL));
+  // A money sum beyond 64 bits is an error, never a wrapped amount.
+  conn->execute("INSERT INTO _Vals (v_Int, v_Money) VALUES (1, ?)", {DbValue(Currency::max())});
+  try {
+    auto o = conn->query("SELECT sum(v_Money) FROM _Vals");
+    ASSERT_TRUE(o->next());
+    (void)o->value(0).toCurrency();
+    ADD_FAILURE() << "no overflow raised";
+  } catch (const EOverflow&) {
+  } catch (const EDatabaseError&) {
+  }
+}
+
+TEST_P(DbConn, RowsAffectedAndOneStatementPerCommand) {
+  createValues();
+  for (int i = 0; i < 5; ++i)
+    conn->execute("INSERT INTO _Vals (v_Int) VALUES (?)", {DbValue(i)});
+  EXPECT_EQ(conn->execute("UPDATE _Vals SET v_Text = 'u' WHERE v_Int >= ?", {DbValue(2)}), 3);
+  EXPECT_EQ(conn->execute("DELETE FROM _Vals WHERE v_Int = 99"), 0);
+  EXPECT_EQ(conn->execute("SELECT * FROM _Vals"), 0);
+  EXPECT_THROW(conn->execute("DELETE FROM _Vals; DELETE FROM _Vals"), EDatabaseError);
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Vals").toInt(), 5);
+  DbCommand c(*conn, "SELECT ? + :a");
+  EXPECT_THROW(c.bind(QStringLiteral("b"), DbValue(1)), EDatabaseError);
+  EXPECT_THROW(c.bind(2, DbValue(1)), EDatabaseError);
+}
+
+TEST_P(DbConn, IdentityIsTheInsertedRowsEvenWhenATriggerInserts) {
+  DbSchemaRunner(*conn).runScript(QStringLiteral(
+      "CREATE TABLE _Log (l_Key {IDENTITY}, l_Text VARCHAR(20))\nGO\n"
+      "CREATE TABLE _Docs (d_Key {IDENTITY}, d_Name VARCHAR(20))\nGO\n"
+      "INSERT INTO _Log (l_Text) VALUES ('a')\nGO\nINSERT INTO _Log (l_Text) VALUES ('b')\nGO\n"
+      "--#if sqlite\n"
+      "CREATE TRIGGER ins_Docs AFTER INSERT ON _Docs BEGIN INSERT INTO _Log (l_Text) VALUES ('doc'); END\n"
+      "--#else\n"
+      "CREATE FUNCTION ins_docs_fn() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+      "INSERT INTO _Log (l_Text) VALUES ('doc'); RETURN NEW; END $$\nGO\n"
+      "CREATE TRIGGER ins_Docs AFTER INSERT ON _Docs FOR EACH ROW EXECUTE FUNCTION ins_docs_fn()\n"
+      "--#endif\n"));
+  DbCommand ins(*conn, "INSERT INTO _Docs (d_Name) VALUES (?) RETURNING d_Key");
+  ins.bind(0, DbValue("first"));
+  EXPECT_EQ(ins.executeReturningKey(), 1);
+  ins.bind(0, DbValue("second"));
+  EXPECT_EQ(ins.executeReturningKey(), 2);
+  EXPECT_EQ(conn->scalar("SELECT max(l_Key) FROM _Log").toInt(), 4);
+  // Keys are never reused after a delete.
+  conn->execute("DELETE FROM _Docs WHERE d_Key = 2");
+  ins.bind(0, DbValue("third"));
+  EXPECT_EQ(ins.executeReturningKey(), 3);
+}
+
+TEST_P(DbConn, FailedStatementAbortsTheTransactionUntilRollback) {
+  createValues();
+  conn->execute("INSERT INTO _Vals (v_Int) VALUES (1)");
+  conn->beginTransaction();
+  conn->execute("INSERT INTO _Vals (v_Int) VALUES (2)");
+  EXPECT_THROW(conn->execute("INSERT INTO _NoSuchTable VALUES (1)"), EDatabaseError);
+  EXPECT_TRUE(conn->transactionAborted());
+  try {
+    conn->execute("INSERT INTO _Vals (v_Int) VALUES (3)");
+    ADD_FAILURE() << "statement ran in an aborted transaction";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.Kind, DbErrorKind::TransactionAborted);
+  }
+  EXPECT_THROW(conn->commit(), EDatabaseError);  // rolled back, not committed
+  EXPECT_FALSE(conn->inTransaction());
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Vals").toInt(), 1);
+
+  // A savepoint taken before the statement keeps the rest of the work.
+  {
+    DbTransaction t(*conn);
+    conn->execute("INSERT INTO _Vals (v_Int) VALUES (4)");
+    {
+      DbSavepoint sp(*conn);
+      conn->execute("INSERT INTO _Vals (v_Int) VALUES (5)");
+      EXPECT_THROW(conn->execute("INSERT INTO _NoSuchTable VALUES (1)"), EDatabaseError);
+    }
+    EXPECT_FALSE(conn->transactionAborted());
+    conn->execute("INSERT INTO _Vals (v_Int) VALUES (6)");
+    t.commit();
+  }
+  auto c = conn->query("SELECT v_Int FROM _Vals ORDER BY v_Int");
+  QList<int> got;
+  while (c->next())
+    got.append(c->value(0).toInt());
+  EXPECT_EQ(got, (QList<int>{1, 4, 6}));
+
+  // A scope left by an exception rolls back.
+  try {
+    DbTransaction t(*conn);
+    conn->execute("INSERT INTO _Vals (v_Int) VALUES (7)");
+    throw Exception(QStringLiteral("stop"));
+  } catch (const Exception&) {
+  }
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Vals WHERE v_Int = 7").toInt(), 0);
+}
+
+TEST_P(DbConn, ReadOnlyTransactionRefusesWrites) {
+  createValues();
+  conn->execute("INSERT INTO _Vals (v_Int) VALUES (1)");
+  conn->beginTransaction(DbTransactionMode::ReadOnly);
+  EXPECT_TRUE(conn->isReadOnlyTransaction());
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Vals").toInt(), 1);
+  try {
+    conn->execute("DELETE FROM _Vals");
+    ADD_FAILURE() << "write allowed";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.Kind, DbErrorKind::ReadOnly) << e.Message.toStdString();
+  }
+  conn->rollback();
+  EXPECT_EQ(conn->execute("DELETE FROM _Vals"), 1);  // writable again afterwards
+}
+
+TEST_P(DbConn, TimeOutStopsASlowQuery) {
+  // Work that takes far longer than the time-out on either backend.
+  QString slow = isPg()
+      ? QStringLiteral("SELECT count(*) FROM generate_series(1, 2000000000)")
+      : QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 2000000000) "
+                       "SELECT count(*) FROM n");
+  DbCommand cmd(*conn, slow);
+  cmd.setTimeoutMs(300);
+  QElapsedTimer t;
+  t.start();
+  try {
+    cmd.open();
+    ADD_FAILURE() << "the query was not stopped";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.Kind, DbErrorKind::Timeout);
+    EXPECT_EQ(e.Message, QStringLiteral("Query timeout expired"));
+  }
+  EXPECT_LT(t.elapsed(), 10000);
+  // The connection goes on working, without the short time-out.
+  EXPECT_EQ(conn->scalar("SELECT 1 + 1").toInt(), 2);
+  // Percentages of the base time-out, integer arithmetic.
+  DbCommand p(*conn, "SELECT 1");
+  p.setTimeoutPercent(50);
+  EXPECT_EQ(p.timeoutMs(), 15000);
+  p.setTimeoutPercent(33);
+  EXPECT_EQ(p.timeoutMs(), 9000);
+}
+
+TEST_P(DbConn, ContextInfoIsPerConnectionAndSurvivesStatements) {
+  EXPECT_EQ(conn->scalar("SELECT context_info()").toInt(), 0);
+  conn->setContextInfo(26);
+  EXPECT_EQ(conn->scalar("SELECT context_info()").toInt(), 26);
+  auto other = db->open();
+  EXPECT_EQ(other->scalar("SELECT context_info()").toInt(), 0);
+  conn->setContextInfo(-1);
+  EXPECT_EQ(conn->scalar("SELECT context_info()").toInt(), -1);
+  // A rollback keeps the marker the write path set.
+  conn->beginTransaction();
+  conn->setContextInfo(300);
+  conn->rollback();
+  EXPECT_EQ(conn->scalar("SELECT context_info()").toInt(), 300);
+}
+
+TEST_P(DbConn, DialectFormsGiveTheSameAnswers) {
+  const DbDialect& d = conn->dialect();
+  EXPECT_EQ(conn->scalar("SELECT " + d.concat("'ab'", "'cd'")).toString(), QStringLiteral("abcd"));
+  EXPECT_EQ(conn->scalar("SELECT " + d.isNull("NULL", "5")).toInt(), 5);
+  EXPECT_NE(conn->scalar("SELECT " + d.bitTest("40", "1099511627776")).toInt64(), 0);
+  EXPECT_EQ(conn->scalar("SELECT " + d.bitTest("3", "7")).toInt64(), 0);
+  EXPECT_EQ(conn->scalar("SELECT CASE WHEN " + d.equalsNoCase("'AbC'", "'aBc'") + " THEN 1 ELSE 0 END").toInt(), 1);
+  EXPECT_EQ(conn->scalar("SELECT CASE WHEN " + d.likeNoCase("'Hello'", "'h%'") + " THEN 1 ELSE 0 END").toInt(), 1);
+  EXPECT_EQ(conn->scalar("SELECT CASE WHEN 'Hello' LIKE 'h%' THEN 1 ELSE 0 END").toInt(), 0);
+  EXPECT_EQ(conn->scalar("SELECT " + d.dateTimeLiteral(EncodeDateTime(2024, 2, 29, 1, 2, 3, 4))).toDateTime(),
+            EncodeDateTime(2024, 2, 29, 1, 2, 3, 4));
+  EXPECT_EQ(conn->scalar("SELECT " + d.quote(QStringLiteral("it's \\n"))).toString(), QStringLiteral("it's \\n"));
+  TDateTime now = conn->scalar("SELECT " + d.currentDateTime()).toDateTime();
+  EXPECT_NEAR(now, Now(), 1.0);
+  auto c = conn->query(d.selectTop("SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3", 2));
+  int n = 0;
+  while (c->next())
+    ++n;
+  EXPECT_EQ(n, 2);
+}
+
+TEST_P(DbConn, ScriptsRunBatchByBatch) {
+  conn->executeScript(QStringLiteral(
+      "CREATE TABLE _S (s_A INTEGER)\nGO\n/*\nINSERT INTO _S VALUES (99)\n*/\n"
+      "INSERT INTO _S VALUES (1);\nINSERT INTO _S VALUES (2)\ngo\n\n"));
+  EXPECT_EQ(conn->scalar("SELECT sum(s_A) FROM _S").toInt(), 3);
+}
+
+// Two writers: SQLite's busy database and PostgreSQL's deadlock both read
+// "deadlock victim".
+TEST_P(DbConn, ConcurrentWritersGiveDeadlockVictimText) {
+  conn->executeBatch("CREATE TABLE _L (l_K INTEGER PRIMARY KEY, l_V INTEGER)");
+  conn->execute("INSERT INTO _L VALUES (1, 0)");
+  conn->execute("INSERT INTO _L VALUES (2, 0)");
+  if (!isPg()) {
+    DbServerConfig cfg = db->server().config();
+    cfg.BusyTimeoutMs = 100;
+    DbServer s(cfg);
+    auto other = s.open(db->name());
+    conn->beginTransaction();
+    conn->execute("UPDATE _L SET l_V = 1 WHERE l_K = 1");
+    try {
+      other->beginTransaction();
+      ADD_FAILURE() << "second writer not refused";
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(e.Kind, DbErrorKind::Deadlock);
+      EXPECT_TRUE(e.Message.contains(QLatin1String("deadlock victim")));
+    }
+    conn->rollback();
+    return;
+  }
+  auto other = db->open();
+  conn->beginTransaction();
+  other->beginTransaction();
+  conn->execute("UPDATE _L SET l_V = 1 WHERE l_K = 1");
+  other->execute("UPDATE _L SET l_V = 2 WHERE l_K = 2");
+  QString otherError;
+  std::thread t([&] {
+    try {
+      other->execute("UPDATE _L SET l_V = 2 WHERE l_K = 1");
+    } catch (const EDatabaseError& e) {
+      otherError = e.Message;
+    }
+  });
+  QString mine;
+  try {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    conn->execute("UPDATE _L SET l_V = 1 WHERE l_K = 2");
+  } catch (const EDatabaseError& e) {
+    mine = e.Message;
+  }
+  if (!mine.isEmpty())
+    conn->rollback();
+  t.join();
+  if (!otherError.isEmpty())
+    other->rollback();
+  conn->rollback();
+  other->rollback();
+  QString victim = mine.isEmpty() ? otherError : mine;
+  EXPECT_TRUE(victim.contains(QLatin1String("deadlock victim"))) << victim.toStdString();
+}
+
+VIVUR_DB_BACKENDS(DbConn);

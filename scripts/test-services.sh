@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Throwaway services for the test run: a PostgreSQL 15 cluster in a temporary
+# folder, reachable only through a socket in that folder, trust auth.
+#   eval "$(scripts/test-services.sh start)"   prints export lines
+#   scripts/test-services.sh stop              stops it, removes the folder
+# With CI=true a server that cannot be started fails the run: the printed
+# text then ends the calling shell with a non-zero status.
+set -uo pipefail
+
+PGBIN="${VIVUR_PG_BIN:-/usr/lib/postgresql/15/bin}"
+
+as_pg() {
+  if [ "$(id -u)" -eq 0 ]; then
+    runuser -u postgres -- "$@"
+  else
+    "$@"
+  fi
+}
+
+fail_start() {
+  echo "test-services: $1" >&2
+  if [ -n "${dir:-}" ]; then rm -rf "$dir"; fi
+  if [ "${CI:-}" = "true" ]; then
+    echo "echo 'test-services: PostgreSQL could not be started' >&2; exit 1"
+    exit 1
+  fi
+  exit 0
+}
+
+start() {
+  [ -x "$PGBIN/initdb" ] || fail_start "no PostgreSQL binaries in $PGBIN"
+  dir="$(mktemp -d /tmp/vivur-pg.XXXXXX)" || fail_start "mktemp failed"
+  chmod 755 "$dir"
+  if [ "$(id -u)" -eq 0 ]; then chown postgres: "$dir" || fail_start "chown failed"; fi
+  as_pg "$PGBIN/initdb" -D "$dir/data" -U postgres -A trust --auth-host=reject \
+    -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 || fail_start "initdb failed (see $dir/initdb.log)"
+  port=$(( 20000 + RANDOM % 20000 ))
+  as_pg "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+    -o "-c listen_addresses='' -k $dir -p $port -c fsync=off -c max_connections=200" \
+    start >/dev/null 2>&1 || fail_start "pg_ctl start failed (see $dir/server.log)"
+  echo "export VIVUR_PG_DIR='$dir'"
+  echo "export VIVUR_PG_HOST='$dir'"
+  echo "export VIVUR_PG_PORT='$port'"
+  echo "export VIVUR_PG_USER='postgres'"
+}
+
+stop() {
+  local dir="${VIVUR_PG_DIR:-}"
+  [ -n "$dir" ] && [ -d "$dir" ] || exit 0
+  case "$dir" in /tmp/vivur-pg.*) ;; *) echo "test-services: refusing to remove $dir" >&2; exit 1 ;; esac
+  as_pg "$PGBIN/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1 || true
+  rm -rf "$dir"
+}
+
+case "${1:-}" in
+  start) start ;;
+  stop) stop ;;
+  *) echo "usage: $0 start|stop" >&2; exit 2 ;;
+esac
