@@ -1,0 +1,215 @@
+// The client dataset: records held in memory (TRecordStore) with a change
+// log, indexes, filters, maintained aggregates, nested detail datasets
+// through dataset fields, clone cursors, data packets and deltas, and the
+// calls to the application server that fetch records and apply changes.
+#pragma once
+
+#include "platform/data/DataSet.h"
+
+#include <memory>
+
+class IAppServer;
+namespace vivur::data {
+class TRecordStore;
+class TExpression;
+}
+
+struct TIndexDef {
+  QString Name;
+  QString Fields;          // "a;b"
+  QString DescFields;      // the fields of Fields sorted descending
+  QString CaseInsFields;   // the text fields compared without case
+  TIndexOptions Options = 0;
+  int GroupingLevel = 0;
+};
+
+using TParam = TPackedValue;
+enum TParamType : uint8_t { ptUnknown, ptInput, ptOutput, ptInputOutput, ptResult };
+
+class TParams {
+ public:
+  int Count() const { return int(items_.size()); }
+  TParam& operator[](int i) { return items_.at(size_t(i)); }
+  TParam& CreateParam(TFieldType type, const QString& name, TParamType paramType = ptInput);
+  TParam* FindParam(const QString& name);
+  TParam& ParamByName(const QString& name);  // EDatabaseError "Parameter '%s' not found"
+  void Clear() { items_.clear(); }
+  QByteArray Pack() const { return PackValues(items_); }
+  void Unpack(const QByteArray& data) { items_ = UnpackValues(data); }
+
+ private:
+  std::vector<TParam> items_;
+};
+
+class TClientDataSet;
+
+// A maintained aggregate over the records of the view, or of the current
+// record's group when GroupingLevel is above 0 (the group: records equal in
+// the first GroupingLevel fields of the index named IndexName).
+class TAggregate {
+ public:
+  QString AggregateName;
+  QString Expression;
+  int GroupingLevel = 0;
+  QString IndexName;
+  bool Visible = true;
+  bool Active() const { return active_; }
+  void SetActive(bool on);
+  // Null while inactive, while the dataset is closed or its aggregates are
+  // off, or when the index named is not the current one.
+  QVariant Value() const;
+
+ private:
+  friend class TClientDataSet;
+  TClientDataSet* ds_ = nullptr;
+  bool active_ = false;
+};
+
+using TReconcileErrorEvent =
+    std::function<void(TClientDataSet* DataSet, EReconcileError& E, TUpdateKind UpdateKind, TReconcileAction& Action)>;
+using TRemoteEvent = std::function<void(TObject* Sender, QString& OwnerData)>;
+
+class TClientDataSet : public TDataSet, private vivur::data::TStoreObserver {
+ public:
+  TClientDataSet();
+  ~TClientDataSet() override;
+
+  // ---- local data ----
+  // Creates an empty dataset from FieldDefs (or, without them, from the
+  // data fields already present) and opens it.
+  void CreateDataSet();
+  // The whole data as a packet (current values; the change log is not kept).
+  QByteArray Data() const;
+  // Opens on a packet instead of asking a provider.
+  void SetData(const QByteArray& packet);
+  void LoadFromFile(const QString& fileName);
+  void SaveToFile(const QString& fileName) const;
+  void EmptyDataSet();
+
+  // ---- change log ----
+  int ChangeCount() const;
+  QByteArray Delta() const;
+  bool LogChanges() const;
+  void SetLogChanges(bool on);
+  bool UndoLastChange(bool followChange);
+  void RevertRecord();
+  void CancelUpdates();
+  void MergeChangeLog();
+  int64_t SavePoint() const;
+  // Rolls the log back to a save point read earlier.
+  void SetSavePoint(int64_t savePoint);
+  TUpdateStatus UpdateStatus() const;
+  // Statuses the view shows; empty: all but deleted records.
+  TUpdateStatusSet StatusFilter() const { return statusFilter_; }
+  void SetStatusFilter(TUpdateStatusSet s);
+
+  // ---- indexes ----
+  QString IndexFieldNames() const { return indexFieldNames_; }
+  void SetIndexFieldNames(const QString& names);
+  QString IndexName() const { return indexName_; }
+  void SetIndexName(const QString& name);
+  std::vector<TIndexDef>& IndexDefs() { return indexDefs_; }
+  void AddIndex(const QString& name, const QString& fields, TIndexOptions options = 0,
+                const QString& descFields = QString(), const QString& caseInsFields = QString(),
+                int groupingLevel = 0);
+  void DeleteIndex(const QString& name);
+  QStringList GetIndexNames() const;
+  // Number of fields of the current index.
+  int IndexFieldCount() const;
+
+  // ---- aggregates ----
+  std::vector<std::unique_ptr<TAggregate>>& Aggregates() { return aggregates_; }
+  TAggregate* AddAggregate(const QString& name, const QString& expression, int groupingLevel = 0,
+                           const QString& indexName = QString());
+  bool AggregatesActive() const { return aggregatesActive_; }
+  void SetAggregatesActive(bool on);
+  // Value of an aggregate field (virtual: a subclass may supply its own).
+  virtual QVariant GetAggregateValue(const TAggregateField* field) const;
+
+  // ---- nested datasets and clones ----
+  TDataSetField* DataSetField() const { return dataSetField_; }
+  // Makes this dataset the detail of a master's dataset field.
+  void SetDataSetField(TDataSetField* field);
+  TClientDataSet* MasterDataSet() const;
+  // Shares the source's records; with reset the cursor has no index and no
+  // filter, else it takes the source's unless keepSettings.
+  void CloneCursor(TClientDataSet* source, bool reset, bool keepSettings = false);
+
+  // ---- application server ----
+  IAppServer* AppServer = nullptr;
+  QString ProviderName;
+  QString CommandText;
+  // Records per fetch, -1 for all.
+  int PacketRecords = -1;
+  TParams& Params() { return params_; }
+  // Applies the change log; returns the number of errors. Rows the server
+  // refused stay in the log, each reported to OnReconcileError.
+  virtual int ApplyUpdates(int maxErrors);
+  // Fetches the next packet and appends it; the number of records read.
+  int GetNextPacket();
+  virtual QVariant DataRequest(const QVariant& data);
+  TReconcileErrorEvent OnReconcileError;
+  TRemoteEvent BeforeGetRecords, AfterGetRecords, BeforeApplyUpdates, AfterApplyUpdates;
+  TRemoteEvent BeforeRowRequest, AfterRowRequest;
+
+  // ---- TDataSet ----
+  bool CanModify() const override;
+  int RecordCount() const override;
+  QVariant GetFieldValue(const TField* f) const override;
+  QVariant GetOldValue(const TField* f) const override;
+  QVariant GetCurValue(const TField* f) const override;
+
+  // Memory held by the records (arena blocks), for measurements.
+  size_t StorageBytes() const;
+
+ protected:
+  // Provider steps; a subclass wraps them (an XML envelope in OwnerData).
+  virtual QByteArray DoGetRecords(int count, int& recsOut, int options, const QString& commandText,
+                                  QByteArray& params);
+  virtual QByteArray DoApplyUpdates(const QByteArray& delta, int maxErrors, int& errorCount);
+  virtual QByteArray DoRowRequest(const QByteArray& row, int requestType);
+  QByteArray CallGetRecords(int count, int& recsOut, int options, const QString& commandText, QByteArray& params,
+                            QString& ownerData);
+  QByteArray CallApplyUpdates(const QByteArray& delta, int maxErrors, int& errorCount, QString& ownerData);
+  QByteArray CallRowRequest(const QByteArray& row, int requestType, QString& ownerData);
+
+  void InternalOpen() override;
+  void InternalClose() override;
+  int ViewCount() const override;
+  void InternalSetPos(int pos) override;
+  void InternalEdit() override;
+  void InternalInsert() override;
+  int InternalPost() override;
+  void InternalCancel() override;
+  void InternalDelete() override;
+  TBookmark InternalBookmark(int pos) const override;
+  int InternalBookmarkPos(const TBookmark& b) const override;
+  void StoreFieldValue(TField* f, const QVariant& v) override;
+  void CalculateFields() override;
+  void FilterChanged() override;
+  void DoAfterScroll() override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> d;
+  friend class TAggregate;
+  friend struct Impl;
+
+  void StoreChanged(vivur::data::TRecordStore* store, const void* origin) override;
+  void openOnPacket(const TPacketTable& packet);
+  void openOnStore();
+  void bindFields();
+  void ensureView() const;
+  void rebuildView() const;
+  void masterScrolled();
+  void reconcile(const vivur::data::TRecordStore* root, const TApplyResult& res, int errorCount, int maxErrors);
+
+  TDataSetField* dataSetField_ = nullptr;
+  std::vector<TClientDataSet*> details_;
+  QString indexFieldNames_, indexName_;
+  std::vector<TIndexDef> indexDefs_;
+  TUpdateStatusSet statusFilter_;
+  std::vector<std::unique_ptr<TAggregate>> aggregates_;
+  bool aggregatesActive_ = false;
+  TParams params_;
+};

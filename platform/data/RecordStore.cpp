@@ -1,0 +1,738 @@
+#include "platform/data/RecordStore.h"
+
+#include "platform/rtl/Variant.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_set>
+
+namespace vivur::data {
+
+void RowRef::dec() {
+  if (p_ && p_->refs >= 0 && --p_->refs == 0)
+    std::free(p_);
+  p_ = nullptr;
+}
+
+uint8_t* RowArena::alloc(size_t n) {
+  n = (n + 7) & ~size_t(7);
+  if (used_ + n > cap_) {
+    size_t size = std::max<size_t>(n, 1u << 20);
+    chunks_.emplace_back(new uint8_t[size]);
+    sizes_.push_back(size);
+    used_ = 0;
+    cap_ = size;
+  }
+  uint8_t* p = chunks_.back().get() + used_;
+  used_ += n;
+  return p;
+}
+
+size_t RowArena::bytes() const {
+  size_t n = 0;
+  for (size_t s : sizes_)
+    n += s;
+  return n;
+}
+
+// ---- RowLayout --------------------------------------------------------------
+
+RowLayout::RowLayout(const std::vector<TFieldType>& types) {
+  nullBytes_ = uint32_t((types.size() + 7) / 8);
+  uint32_t off = uint32_t(sizeof(RowHeader)) + nullBytes_;
+  for (TFieldType t : types) {
+    Col c;
+    c.type = t;
+    c.width = StorageWidth(t);
+    c.text = IsTextStorage(t);
+    c.offset = off;
+    if (c.width > 0)
+      off += uint32_t(c.width);
+    else if (c.width == 0)
+      off += 8;  // offset and length of the value behind the slots
+    cols_.push_back(c);
+  }
+  fixedEnd_ = off;
+}
+
+int64_t RowLayout::getInt(const RowRef& r, int c) const {
+  const Col& col = cols_[c];
+  const uint8_t* p = r.bytes() + col.offset;
+  switch (col.width) {
+    case 1: return p[0];
+    case 2: {
+      if (col.type == TFieldType::ftWord) { uint16_t x; std::memcpy(&x, p, 2); return x; }
+      int16_t x; std::memcpy(&x, p, 2); return x;
+    }
+    case 4: { int32_t x; std::memcpy(&x, p, 4); return x; }
+    default: { int64_t x; std::memcpy(&x, p, 8); return x; }
+  }
+}
+
+double RowLayout::getDouble(const RowRef& r, int c) const {
+  double x;
+  std::memcpy(&x, r.bytes() + cols_[c].offset, 8);
+  return x;
+}
+
+QStringView RowLayout::getText(const RowRef& r, int c) const {
+  uint32_t slot[2];
+  std::memcpy(slot, r.bytes() + cols_[c].offset, 8);
+  return QStringView(reinterpret_cast<const char16_t*>(r.bytes() + slot[0]), qsizetype(slot[1] / 2));
+}
+
+QByteArray RowLayout::getBytes(const RowRef& r, int c) const {
+  uint32_t slot[2];
+  std::memcpy(slot, r.bytes() + cols_[c].offset, 8);
+  return QByteArray(reinterpret_cast<const char*>(r.bytes() + slot[0]), qsizetype(slot[1]));
+}
+
+QVariant RowLayout::get(const RowRef& r, int c) const {
+  if (isNull(r, c))
+    return QVariant();
+  const Col& col = cols_[c];
+  if (col.text)
+    return QVariant(getText(r, c).toString());
+  switch (col.width) {
+    case 0: return QVariant(getBytes(r, c));
+    case -1: return QVariant();
+    default: break;
+  }
+  TFieldType t = col.type;
+  if (t == TFieldType::ftFloat || IsDateTimeType(t))
+    return QVariant(getDouble(r, c));
+  if (IsCurrencyType(t))
+    return QVariant::fromValue(Currency::fromRaw(getInt(r, c)));
+  if (t == TFieldType::ftBoolean)
+    return QVariant(getInt(r, c) != 0);
+  if (t == TFieldType::ftLargeint)
+    return QVariant(qlonglong(getInt(r, c)));
+  return QVariant(int(getInt(r, c)));
+}
+
+bool RowLayout::sameValue(const RowRef& a, const RowRef& b, int c) const {
+  bool na = isNull(a, c), nb = isNull(b, c);
+  if (na || nb)
+    return na == nb;
+  const Col& col = cols_[c];
+  if (col.width > 0)
+    return std::memcmp(a.bytes() + col.offset, b.bytes() + col.offset, size_t(col.width)) == 0;
+  if (col.width < 0)
+    return true;
+  uint32_t sa[2], sb[2];
+  std::memcpy(sa, a.bytes() + col.offset, 8);
+  std::memcpy(sb, b.bytes() + col.offset, 8);
+  return sa[1] == sb[1] && std::memcmp(a.bytes() + sa[0], b.bytes() + sb[0], sa[1]) == 0;
+}
+
+RowRef RowLayout::build(const std::vector<QVariant>& values) const {
+  // Values converted first, so a bad one leaves nothing half built.
+  std::vector<QVariant> conv(cols_.size());
+  std::vector<QByteArray> var(cols_.size());
+  size_t size = fixedEnd_;
+  for (size_t i = 0; i < cols_.size(); ++i) {
+    if (cols_[i].width < 0 || i >= values.size())
+      continue;
+    conv[i] = FieldVariant(cols_[i].type, values[i]);
+    if (conv[i].isNull() || cols_[i].width != 0)
+      continue;
+    if (cols_[i].text) {
+      QString s = conv[i].toString();
+      var[i] = QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+    } else {
+      var[i] = conv[i].toByteArray();
+    }
+    size += size_t(var[i].size());
+  }
+  if (size > UINT32_MAX)
+    throw EDatabaseError(QStringLiteral("Record too large"));
+  auto* h = static_cast<RowHeader*>(std::malloc(size));
+  if (!h)
+    throw std::bad_alloc();
+  h->refs = 0;
+  h->size = uint32_t(size);
+  uint8_t* base = reinterpret_cast<uint8_t*>(h);
+  std::memset(base + sizeof(RowHeader), 0, fixedEnd_ - sizeof(RowHeader));
+  uint32_t varAt = fixedEnd_;
+  for (size_t i = 0; i < cols_.size(); ++i) {
+    const Col& col = cols_[i];
+    if (col.width < 0)
+      continue;
+    if (conv[i].isNull()) {
+      base[sizeof(RowHeader) + (i >> 3)] |= uint8_t(1u << (i & 7));
+      continue;
+    }
+    uint8_t* p = base + col.offset;
+    if (col.width == 0) {
+      uint32_t slot[2] = {varAt, uint32_t(var[i].size())};
+      std::memcpy(p, slot, 8);
+      std::memcpy(base + varAt, var[i].constData(), size_t(var[i].size()));
+      varAt += slot[1];
+    } else if (col.type == TFieldType::ftFloat || IsDateTimeType(col.type)) {
+      double d = conv[i].toDouble();
+      std::memcpy(p, &d, 8);
+    } else if (IsCurrencyType(col.type)) {
+      int64_t v = conv[i].value<Currency>().raw();
+      std::memcpy(p, &v, 8);
+    } else {
+      int64_t v = col.type == TFieldType::ftBoolean ? (conv[i].toBool() ? 1 : 0) : conv[i].toLongLong();
+      switch (col.width) {
+        case 1: p[0] = uint8_t(v); break;
+        case 2: { int16_t x = int16_t(v); std::memcpy(p, &x, 2); break; }
+        case 4: { int32_t x = int32_t(v); std::memcpy(p, &x, 4); break; }
+        default: std::memcpy(p, &v, 8);
+      }
+    }
+  }
+  return RowRef(h);
+}
+
+void RowLayout::buildFromPacket(const TPacketTable& t, const std::vector<int>& map, RowArena& arena,
+                                std::vector<RowRef>& out) const {
+  const int rows = t.RowCount();
+  const int n = int(cols_.size());
+  // Columns whose packet type differs from the layout's go the slow way.
+  std::vector<uint8_t> direct(size_t(n), 0);
+  for (int c = 0; c < n; ++c)
+    direct[c] = map[c] >= 0 && t.Columns()[map[c]].DataType == cols_[c].type;
+
+  std::vector<uint32_t> varSize(size_t(rows), 0);
+  for (int c = 0; c < n; ++c) {
+    if (cols_[c].width != 0 || map[c] < 0)
+      continue;
+    const auto& d = t.ColumnData(map[c]);
+    if (direct[c]) {
+      for (int r = 0; r < rows; ++r)
+        varSize[r] += d.slots[r].second;
+    } else {
+      for (int r = 0; r < rows; ++r)
+        if (!d.isNull(r))
+          varSize[r] += uint32_t(cols_[c].text ? FieldVariant(cols_[c].type, t.Value(r, map[c])).toString().size() * 2
+                                                : FieldVariant(cols_[c].type, t.Value(r, map[c])).toByteArray().size());
+    }
+  }
+  size_t first = out.size();
+  out.reserve(first + size_t(rows));
+  std::vector<uint8_t*> bases(static_cast<size_t>(rows));
+  for (int r = 0; r < rows; ++r) {
+    size_t size = fixedEnd_ + varSize[r];
+    uint8_t* base = arena.alloc(size);
+    auto* h = reinterpret_cast<RowHeader*>(base);
+    h->refs = -1;
+    h->size = uint32_t(size);
+    std::memset(base + sizeof(RowHeader), 0, fixedEnd_ - sizeof(RowHeader));
+    bases[r] = base;
+    varSize[r] = fixedEnd_;  // from here on: where the next variable value goes
+  }
+  for (int c = 0; c < n; ++c) {
+    const Col& col = cols_[c];
+    if (col.width < 0)
+      continue;
+    const uint8_t nullBit = uint8_t(1u << (c & 7));
+    const size_t nullAt = sizeof(RowHeader) + size_t(c >> 3);
+    if (map[c] < 0) {
+      for (int r = 0; r < rows; ++r)
+        bases[r][nullAt] |= nullBit;
+      continue;
+    }
+    const auto& d = t.ColumnData(map[c]);
+    if (!direct[c]) {
+      for (int r = 0; r < rows; ++r) {
+        QVariant v = d.isNull(r) ? QVariant() : FieldVariant(col.type, t.Value(r, map[c]));
+        if (v.isNull()) {
+          bases[r][nullAt] |= nullBit;
+          continue;
+        }
+        uint8_t* p = bases[r] + col.offset;
+        if (col.width == 0) {
+          QByteArray b = col.text ? QByteArray(reinterpret_cast<const char*>(v.toString().utf16()), v.toString().size() * 2)
+                                  : v.toByteArray();
+          uint32_t slot[2] = {varSize[r], uint32_t(b.size())};
+          std::memcpy(p, slot, 8);
+          std::memcpy(bases[r] + varSize[r], b.constData(), size_t(b.size()));
+          varSize[r] += slot[1];
+        } else if (col.type == TFieldType::ftFloat || IsDateTimeType(col.type)) {
+          double x = v.toDouble();
+          std::memcpy(p, &x, 8);
+        } else if (IsCurrencyType(col.type)) {
+          int64_t x = v.value<Currency>().raw();
+          std::memcpy(p, &x, 8);
+        } else {
+          int64_t x = col.type == TFieldType::ftBoolean ? v.toBool() : v.toLongLong();
+          std::memcpy(p, &x, size_t(col.width));  // little-endian: the low bytes
+        }
+      }
+      continue;
+    }
+    if (col.width > 0) {
+      const uint8_t* src = d.fixed.data();
+      const size_t w = size_t(col.width);
+      for (int r = 0; r < rows; ++r) {
+        if (d.isNull(r))
+          bases[r][nullAt] |= nullBit;
+        else
+          std::memcpy(bases[r] + col.offset, src + size_t(r) * w, w);
+      }
+    } else {
+      for (int r = 0; r < rows; ++r) {
+        if (d.isNull(r)) {
+          bases[r][nullAt] |= nullBit;
+          continue;
+        }
+        auto [off, len] = d.slots[r];
+        uint32_t slot[2] = {varSize[r], len};
+        std::memcpy(bases[r] + col.offset, slot, 8);
+        std::memcpy(bases[r] + varSize[r], d.var.data() + off, len);
+        varSize[r] += len;
+      }
+    }
+  }
+  for (int r = 0; r < rows; ++r)
+    out.emplace_back(reinterpret_cast<RowHeader*>(bases[r]));
+}
+
+void RowLayout::writeToPacket(const RowRef& row, TPacketTable& t, int r, const std::vector<int>& map) const {
+  for (int c = 0; c < int(cols_.size()); ++c) {
+    int pc = map[c];
+    const Col& col = cols_[c];
+    if (pc < 0 || col.width < 0 || isNull(row, c))
+      continue;
+    if (t.Columns()[pc].DataType != col.type) {
+      t.SetValue(r, pc, get(row, c));
+    } else if (col.text) {
+      t.SetText(r, pc, getText(row, c));
+    } else if (col.width == 0) {
+      t.SetBytes(r, pc, getBytes(row, c));
+    } else if (col.type == TFieldType::ftFloat || IsDateTimeType(col.type)) {
+      t.SetDouble(r, pc, getDouble(row, c));
+    } else {
+      t.SetInt(r, pc, getInt(row, c));
+    }
+  }
+}
+
+// ---- TRecordStore -----------------------------------------------------------
+
+namespace {
+std::vector<TFieldType> typesOf(const std::vector<TPacketColumn>& cols) {
+  std::vector<TFieldType> t;
+  for (auto& c : cols)
+    t.push_back(c.DataType);
+  return t;
+}
+}  // namespace
+
+TRecordStore::TRecordStore(std::vector<TPacketColumn> columns, TRecordStore* parent, int parentColumn)
+    : columns_(std::move(columns)),
+      dataColumns_(int(columns_.size())),
+      layout_(typesOf(columns_)),
+      parent_(parent),
+      parentColumn_(parentColumn) {
+  details_.resize(columns_.size());
+  for (size_t c = 0; c < columns_.size(); ++c)
+    if (columns_[c].DataType == TFieldType::ftDataSet)
+      details_[c] = std::make_unique<TRecordStore>(columns_[c].Children, this, int(c));
+}
+
+TRecordStore::~TRecordStore() {
+  // Arena rows must not be referenced once the arena goes.
+  recs_.clear();
+  log_.clear();
+}
+
+TRecordStore* TRecordStore::Detail(int col) const {
+  return col >= 0 && col < int(details_.size()) ? details_[col].get() : nullptr;
+}
+
+const std::vector<int32_t>& TRecordStore::Order(int parent) const {
+  static const std::vector<int32_t> none;
+  auto it = order_.find(parent);
+  return it == order_.end() ? none : it->second;
+}
+
+std::vector<int32_t>& TRecordStore::orderOf(int parent) { return order_[parent]; }
+
+void TRecordStore::Load(const TPacketTable& t) { loadRows(t, {}); }
+
+void TRecordStore::loadRows(const TPacketTable& t, const std::vector<int32_t>& parents) {
+  std::vector<int> map(columns_.size(), -1);
+  for (int c = 0; c < dataColumns_; ++c)
+    if (columns_[c].DataType != TFieldType::ftDataSet)
+      map[c] = t.IndexOf(columns_[c].Name);
+  std::vector<RowRef> rows;
+  layout_.buildFromPacket(t, map, arena_, rows);
+  int first = int(recs_.size());
+  recs_.reserve(recs_.size() + rows.size());
+  for (size_t r = 0; r < rows.size(); ++r) {
+    RecNode n;
+    n.orig = rows[r];
+    n.cur = std::move(rows[r]);
+    n.parent = parents.empty() ? -1 : parents[r];
+    recs_.push_back(std::move(n));
+  }
+  if (parents.empty()) {
+    auto& o = orderOf(-1);
+    o.reserve(o.size() + rows.size());
+    for (int i = first; i < int(recs_.size()); ++i)
+      o.push_back(i);
+  } else {
+    for (int i = first; i < int(recs_.size()); ++i)
+      orderOf(recs_[i].parent).push_back(i);
+  }
+  for (size_t c = 0; c < columns_.size(); ++c) {
+    if (!details_[c])
+      continue;
+    int pc = t.IndexOf(columns_[c].Name);
+    if (pc < 0 || t.Columns()[pc].DataType != TFieldType::ftDataSet)
+      continue;
+    const TPacketTable& det = t.Detail(pc);
+    std::vector<int32_t> ps(size_t(det.RowCount()), -1);
+    for (int r = 0; r < t.RowCount(); ++r) {
+      int f = t.DetailFirst(r, pc), n = t.DetailCount(r, pc);
+      for (int k = 0; k < n; ++k)
+        ps[size_t(f + k)] = first + r;
+    }
+    details_[c]->loadRows(det, ps);
+  }
+}
+
+void TRecordStore::writeRec(TPacketTable& t, int rec, bool cur, TPacketTable* master, int masterCol) const {
+  const RecNode& n = recs_[rec];
+  int row = master ? master->AppendDetailRow(masterCol) : t.AppendRow();
+  std::vector<int> map(columns_.size(), -1);
+  for (int c = 0; c < dataColumns_; ++c)
+    map[c] = t.IndexOf(columns_[c].Name);
+  layout_.writeToPacket(cur ? n.cur : n.orig, t, row, map);
+  for (size_t c = 0; c < columns_.size(); ++c) {
+    if (!details_[c] || map[c] < 0)
+      continue;
+    const TRecordStore* d = details_[c].get();
+    for (int32_t kid : d->Order(rec)) {
+      uint8_t st = d->recs_[kid].status;
+      if (st == RecDead || (cur && st == uint8_t(TUpdateStatus::usDeleted)) || (!cur && !d->recs_[kid].orig))
+        continue;
+      d->writeRec(t.Detail(map[c]), kid, cur, &t, map[c]);
+    }
+  }
+}
+
+void TRecordStore::WriteRows(TPacketTable& t, const std::vector<int32_t>& ids, bool currentValues) const {
+  t.Reserve(t.RowCount() + int(ids.size()));
+  bool simple = std::none_of(details_.begin(), details_.end(), [](auto& d) { return bool(d); });
+  if (simple) {
+    // The common case without details: one column map for all rows.
+    std::vector<int> map(columns_.size(), -1);
+    for (int c = 0; c < dataColumns_; ++c)
+      map[c] = t.IndexOf(columns_[c].Name);
+    for (int32_t id : ids) {
+      int row = t.AppendRow();
+      layout_.writeToPacket(currentValues ? recs_[id].cur : recs_[id].orig, t, row, map);
+    }
+    return;
+  }
+  for (int32_t id : ids)
+    writeRec(t, id, currentValues, nullptr, -1);
+}
+
+void TRecordStore::forEachStore(const std::function<void(TRecordStore*)>& f) {
+  f(this);
+  for (auto& d : details_)
+    if (d)
+      d->forEachStore(f);
+}
+
+void TRecordStore::Clear() {
+  forEachStore([](TRecordStore* s) {
+    s->recs_.clear();
+    s->order_.clear();
+    s->log_.clear();
+    s->arena_.clear();
+  });
+  mergeSeq_ = seq_;
+}
+
+void TRecordStore::log(int rec, uint8_t prevStatus, RowRef prevCur) {
+  TRecordStore* root = Root();
+  root->log_.push_back(LogEntry{this, rec, prevStatus, std::move(prevCur), ++root->seq_});
+}
+
+int TRecordStore::Insert(int parent, RowRef row, int before, const void* origin) {
+  int id = int(recs_.size());
+  RecNode n;
+  n.cur = row;
+  n.parent = parent;
+  if (Root()->LogChanges) {
+    n.status = uint8_t(TUpdateStatus::usInserted);
+  } else {
+    n.orig = row;
+    n.status = uint8_t(TUpdateStatus::usUnmodified);
+  }
+  recs_.push_back(std::move(n));
+  auto& o = orderOf(parent);
+  auto it = before >= 0 ? std::find(o.begin(), o.end(), before) : o.end();
+  o.insert(it, id);
+  if (Root()->LogChanges)
+    log(id, RecDead, RowRef());
+  Notify(origin);
+  return id;
+}
+
+void TRecordStore::Modify(int rec, RowRef row, const void* origin) {
+  RecNode& n = recs_[rec];
+  if (Root()->LogChanges) {
+    log(rec, n.status, n.cur);
+    if (n.status == uint8_t(TUpdateStatus::usUnmodified))
+      n.status = uint8_t(TUpdateStatus::usModified);
+    n.cur = std::move(row);
+  } else {
+    n.cur = row;
+    if (n.status == uint8_t(TUpdateStatus::usUnmodified))
+      n.orig = std::move(row);
+  }
+  Notify(origin);
+}
+
+void TRecordStore::Delete(int rec, const void* origin) {
+  RecNode& n = recs_[rec];
+  if (Root()->LogChanges) {
+    log(rec, n.status, n.cur);
+    n.status = n.orig ? uint8_t(TUpdateStatus::usDeleted) : uint8_t(RecDead);
+  } else {
+    n.status = RecDead;
+  }
+  Notify(origin);
+}
+
+void TRecordStore::SetCurrent(int rec, RowRef row, bool alsoOriginal) {
+  RecNode& n = recs_[rec];
+  if (alsoOriginal || n.cur == n.orig)
+    n.orig = row;
+  n.cur = std::move(row);
+}
+
+int TRecordStore::ChangeCount() const {
+  const TRecordStore* root = this;
+  while (root->parent_)
+    root = root->parent_;
+  if (root == this)
+    return int(log_.size());
+  int n = 0;
+  for (const LogEntry& e : root->log_)
+    n += e.store == this;
+  return n;
+}
+
+int64_t TRecordStore::SavePoint() const {
+  const TRecordStore* root = this;
+  while (root->parent_)
+    root = root->parent_;
+  return root->log_.empty() ? root->mergeSeq_ : root->log_.back().seq;
+}
+
+void TRecordStore::undoEntry(const LogEntry& e) {
+  RecNode& n = e.store->recs_[e.rec];
+  n.cur = e.prevCur;
+  n.status = e.prevStatus;
+}
+
+bool TRecordStore::isDescendant(const TRecordStore* s, int rec, int ancRec) const {
+  if (s == this)
+    return false;
+  while (s && s->parent_ && s != this) {
+    rec = s->recs_[rec].parent;
+    s = s->parent_;
+  }
+  return s == this && rec == ancRec;
+}
+
+void TRecordStore::undoWhere(const std::function<bool(const LogEntry&)>& pred) {
+  auto& lg = Root()->log_;
+  // Newest first, so each record passes back through its versions in order.
+  std::vector<LogEntry> keep;
+  std::vector<size_t> undo;
+  for (size_t i = lg.size(); i-- > 0;)
+    if (pred(lg[i]))
+      undo.push_back(i);
+  for (size_t i : undo)
+    undoEntry(lg[i]);
+  if (undo.empty())
+    return;
+  std::vector<LogEntry> rest;
+  rest.reserve(lg.size() - undo.size());
+  size_t u = undo.size();
+  for (size_t i = 0; i < lg.size(); ++i) {
+    if (u > 0 && undo[u - 1] == i) {
+      --u;
+      continue;
+    }
+    rest.push_back(std::move(lg[i]));
+  }
+  lg = std::move(rest);
+}
+
+void TRecordStore::RollbackTo(int64_t savePoint, const void* origin) {
+  TRecordStore* root = Root();
+  if (savePoint < root->mergeSeq_ || savePoint > SavePoint())
+    throw EDatabaseError(QStringLiteral("Invalid save point"));
+  root->undoWhere([&](const LogEntry& e) { return e.seq > savePoint; });
+  root->forEachStore([&](TRecordStore* s) { s->Notify(origin); });
+}
+
+std::pair<TRecordStore*, int> TRecordStore::UndoLast(const void* origin) {
+  TRecordStore* root = Root();
+  // Only this store's own entries when asked on a detail store.
+  auto& lg = root->log_;
+  for (size_t i = lg.size(); i-- > 0;) {
+    if (this != root && lg[i].store != this)
+      continue;
+    LogEntry e = lg[i];
+    undoEntry(e);
+    lg.erase(lg.begin() + qsizetype(i));
+    root->forEachStore([&](TRecordStore* s) { s->Notify(origin); });
+    return {e.store, e.rec};
+  }
+  return {nullptr, -1};
+}
+
+void TRecordStore::RevertRecord(int rec, const void* origin) {
+  bool inserted = !recs_[rec].orig;
+  Root()->undoWhere([&](const LogEntry& e) {
+    return (e.store == this && e.rec == rec) || (inserted && isDescendant(e.store, e.rec, rec));
+  });
+  Root()->forEachStore([&](TRecordStore* s) { s->Notify(origin); });
+}
+
+void TRecordStore::CancelAll(const void* origin) {
+  TRecordStore* root = Root();
+  root->undoWhere([](const LogEntry&) { return true; });
+  root->mergeSeq_ = root->seq_;
+  root->forEachStore([&](TRecordStore* s) { s->Notify(origin); });
+}
+
+void TRecordStore::mergeRec(int rec) {
+  RecNode& n = recs_[rec];
+  if (n.status == uint8_t(TUpdateStatus::usDeleted) || n.status == RecDead) {
+    n.status = RecDead;
+    n.orig = RowRef();
+    n.cur = RowRef();
+    return;
+  }
+  n.orig = n.cur;
+  n.status = uint8_t(TUpdateStatus::usUnmodified);
+}
+
+void TRecordStore::MergeAll(const void* origin) {
+  TRecordStore* root = Root();
+  root->forEachStore([](TRecordStore* s) {
+    for (int i = 0; i < int(s->recs_.size()); ++i)
+      if (s->recs_[i].status != uint8_t(TUpdateStatus::usUnmodified))
+        s->mergeRec(i);
+  });
+  root->log_.clear();
+  root->mergeSeq_ = root->seq_;
+  root->forEachStore([&](TRecordStore* s) { s->Notify(origin); });
+}
+
+void TRecordStore::MergeRecords(const std::vector<std::pair<TRecordStore*, int>>& recs, const void* origin) {
+  TRecordStore* root = Root();
+  struct Hash {
+    size_t operator()(const std::pair<TRecordStore*, int>& p) const {
+      return std::hash<const void*>()(p.first) ^ (size_t(p.second) * 0x9e3779b97f4a7c15ull);
+    }
+  };
+  std::unordered_set<std::pair<TRecordStore*, int>, Hash> set(recs.begin(), recs.end());
+  for (auto& [s, r] : recs)
+    s->mergeRec(r);
+  auto& lg = root->log_;
+  lg.erase(std::remove_if(lg.begin(), lg.end(), [&](const LogEntry& e) { return set.count({e.store, e.rec}) > 0; }),
+           lg.end());
+  if (lg.empty())
+    root->mergeSeq_ = root->seq_;
+  root->forEachStore([&](TRecordStore* s) { s->Notify(origin); });
+}
+
+bool TRecordStore::detailsChanged(int rec) const {
+  for (auto& d : details_) {
+    if (!d)
+      continue;
+    for (int32_t kid : d->Order(rec)) {
+      uint8_t st = d->recs_[kid].status;
+      if (st == RecDead)
+        continue;
+      if (st != uint8_t(TUpdateStatus::usUnmodified) || d->detailsChanged(kid))
+        return true;
+    }
+  }
+  return false;
+}
+
+bool TRecordStore::HasChanges(int rec) const { return detailsChanged(rec); }
+
+void TRecordStore::collectDelta(int parent, std::vector<TDeltaRow>& rows,
+                                std::vector<std::pair<TRecordStore*, int>>& ids) const {
+  const int n = dataColumns_;
+  for (int32_t id : Order(parent)) {
+    const RecNode& node = recs_[id];
+    if (node.status == RecDead)
+      continue;
+    bool own = node.status != uint8_t(TUpdateStatus::usUnmodified);
+    if (!own && !detailsChanged(id))
+      continue;
+    TDeltaRow row;
+    row.RowId = uint32_t(ids.size());
+    ids.emplace_back(const_cast<TRecordStore*>(this), id);
+    row.Status = TUpdateStatus(node.status);
+    if (node.orig && row.Status != TUpdateStatus::usInserted) {
+      row.Old.resize(size_t(n));
+      for (int c = 0; c < n; ++c)
+        row.Old[c] = layout_.get(node.orig, c);
+    }
+    if (row.Status == TUpdateStatus::usInserted || row.Status == TUpdateStatus::usModified) {
+      row.New.resize(size_t(n));
+      row.Changed.assign(size_t(n), 0);
+      for (int c = 0; c < n; ++c) {
+        if (columns_[c].DataType == TFieldType::ftDataSet)
+          continue;
+        bool changed = row.Status == TUpdateStatus::usInserted || !layout_.sameValue(node.orig, node.cur, c);
+        if (changed) {
+          row.Changed[c] = 1;
+          row.New[c] = layout_.get(node.cur, c);
+        }
+      }
+    }
+    for (int c = 0; c < n; ++c) {
+      if (!details_[c])
+        continue;
+      std::vector<TDeltaRow> det;
+      details_[c]->collectDelta(id, det, ids);
+      if (!det.empty())
+        row.Details.emplace_back(c, std::move(det));
+    }
+    rows.push_back(std::move(row));
+  }
+}
+
+void TRecordStore::BuildDelta(TDelta& delta, std::vector<std::pair<TRecordStore*, int>>& ids) const {
+  delta.Columns.assign(columns_.begin(), columns_.begin() + dataColumns_);
+  delta.Rows.clear();
+  collectDelta(-1, delta.Rows, ids);
+}
+
+void TRecordStore::AddObserver(TStoreObserver* o) {
+  if (std::find(observers_.begin(), observers_.end(), o) == observers_.end())
+    observers_.push_back(o);
+}
+
+void TRecordStore::RemoveObserver(TStoreObserver* o) {
+  observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end());
+}
+
+void TRecordStore::Notify(const void* origin) {
+  // A copy: an observer may unsubscribe while being told.
+  auto obs = observers_;
+  for (TStoreObserver* o : obs)
+    o->StoreChanged(this, origin);
+}
+
+}  // namespace vivur::data
