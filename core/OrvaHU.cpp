@@ -1,11 +1,14 @@
 #include "core/OrvaHU.h"
 
 #include "core/SolarDate.h"
+#include "core/XMLUtils.h"
 #include "platform/rtl/Exception.h"
+#include "platform/xml/DOMDocument.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -41,6 +44,95 @@ QString GetDBInfCaption(const TOrvaDBInf& inf) {
     // A Christian date reads left to right inside the right-to-left caption.
     date = QChar(0x200E) + FormatDateTime(QStringLiteral("yy/m/d"), inf.StartDate) + QChar(0x200F);
   return caption + QChar(0x200F) + QStringLiteral(" (") + date + QLatin1Char(')');
+}
+
+void ClearVQXMLHeader(TVQXMLHeader& header) { header = TVQXMLHeader(); }
+
+void ReadVQXMLHeader(const TDOMNode& element, TVQXMLHeader& header) {
+  header.AppId = GetXMLAttrInt(element, QStringLiteral("AppId"));
+  header.Ver = GetXMLAttrInt(element, QStringLiteral("Ver"));
+  header.Srv = UnicodeToAnsi(GetXMLAttrStr(element, QStringLiteral("Srv"))).left(15);
+  header.DBN = GetXMLAttrStr(element, QStringLiteral("DBN"));
+  header.CN = GetXMLAttrStr(element, QStringLiteral("CN"));
+  header.CrtTime = GetXMLAttrFloat(element, QStringLiteral("CrtTime"));
+  header.Desc = GetXMLAttrStr(element, QStringLiteral("Desc"));
+  header.Note = GetXMLAttrStr(element, QStringLiteral("Note"));
+}
+
+namespace {
+
+constexpr int HeaderBytes = 2000;
+
+// End of the start tag that begins at `from`: the ">" outside quoted
+// attribute values; -1 when the bytes end first.
+qsizetype startTagEnd(const QByteArray& text, qsizetype from) {
+  char quote = 0;
+  for (qsizetype i = from; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quote) {
+      if (c == quote)
+        quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '>') {
+      return i;
+    }
+  }
+  return -1;
+}
+
+bool namesCodePage1256(const QByteArray& text) {
+  const QByteArray lower = text.toLower();
+  return lower.contains("\"windows-1256\"") || lower.contains("'windows-1256'");
+}
+
+bool readHeader(TDOMDocument& doc, const QString& fileName, TVQXMLHeader& header) {
+  QFile file(fileName);
+  OpenFileDenyNone(file, 1);
+  QByteArray text = file.read(HeaderBytes);
+  file.close();
+  const qsizetype root = text.indexOf("<_VQXML");
+  if (root < 0)
+    return false;
+  qsizetype end = startTagEnd(text, root + 7);
+  if (end < 0)
+    return false;
+  // The start tag alone, made an empty element (also when it was one).
+  if (text[end - 1] == '/')
+    --end;
+  text.truncate(end);
+  text += "/>";
+  const bool cp1256 = namesCodePage1256(text);
+  text.remove(0, root);
+  QString xml;
+  if (cp1256) {
+    xml = AnsiToUnicode(text, 1256);
+  } else {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    xml = utf8.decode(text);
+    if (utf8.hasError())
+      return false;
+  }
+  if (!doc.loadXML(xml))
+    return false;
+  const TDOMNode element = doc.documentElement();
+  if (element.isNull())
+    return false;
+  ReadVQXMLHeader(element, header);
+  return true;
+}
+
+}  // namespace
+
+bool ReadVQXMLFileHeader(TDOMDocument& doc, const QString& fileName, TVQXMLHeader& header) {
+  ClearVQXMLHeader(header);
+  try {
+    if (readHeader(doc, fileName, header))
+      return true;
+  } catch (const std::exception&) {
+  }
+  ClearVQXMLHeader(header);
+  return false;
 }
 
 void ResetFileInMode(QFile& file, int recordSize, int mode) {

@@ -4,6 +4,7 @@
 // numbers. Nothing here keeps process-wide state.
 #pragma once
 
+#include "platform/rtl/AnsiString.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringList.h"
 
@@ -50,6 +51,27 @@ class TOrvaDBList {
 
 // The company name, and the start date in parentheses when there is one.
 QString GetDBInfCaption(const TOrvaDBInf& inf);
+
+// The header of an exchange file: the attributes of its root `_VQXML`.
+struct TVQXMLHeader {
+  int AppId = 0;
+  int Ver = 0;
+  AnsiString Srv;  // the application server's computer, at most 15 characters
+  QString DBN;
+  QString CN;
+  TDateTime CrtTime = 0;
+  QString Desc;
+  QString Note;
+};
+
+void ClearVQXMLHeader(TVQXMLHeader& header);
+// Fills the header from the element's attributes; missing ones give 0 or "".
+void ReadVQXMLHeader(const TDOMNode& element, TVQXMLHeader& header);
+// Reads the root start tag from the file's first 2,000 bytes alone (the
+// file may be large, or open for writing elsewhere): true with the header
+// filled, the document holding the root element alone; false, with the
+// header cleared, for anything else. Never raises.
+bool ReadVQXMLFileHeader(TDOMDocument& doc, const QString& fileName, TVQXMLHeader& header);
 
 // Opens an existing file for reading. The access bits of `mode` (0 read,
 // 1 write, 2 both) choose the access; its sharing bits (16 exclusive, 32
