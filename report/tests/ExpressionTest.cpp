@@ -102,6 +102,9 @@ const ExprCase kLiterals[] = {
     {"2147483647", K::INTEGER, "2147483647"},
     {"2147483648", K::FLOAT, "2147483648"},
     {"-", K::ERROR, "Illegal character in numeric contant \"0-\""},
+    // A sign after a blank is at the second position of its part: an operator.
+    {"1+ -5", K::ERROR, "Error in expression : "},
+    {"1+-5", K::INTEGER, "-4"},
     {"'abc", K::ERROR, "Missing '"},
     {"'", K::ERROR, "Missing '"},
     {"(1+2", K::ERROR, "Missing )"},
