@@ -201,14 +201,23 @@ void TDBFRec::SetFieldNum(int n, double value) {
 
 // ----------------------------------------------------------- TBaseDBFMngr
 
+// A counted open for the length of one operation; raises when the file
+// cannot be opened.
+class TBaseDBFMngr::OpenGuard {
+ public:
+  explicit OpenGuard(TBaseDBFMngr& m) : m_(m) {
+    if (!m_.OpenFile())
+      throw EDBFError(tr8(kAccessError));
+  }
+  ~OpenGuard() { m_.CloseFile(); }
+
+ private:
+  TBaseDBFMngr& m_;
+};
+
 TBaseDBFMngr::TBaseDBFMngr(const QString& fileName, int codeStd)
     : fileName_(fileName), file_(std::make_unique<QFile>(fileName)), codeStd_(codeStd) {
-  if (!OpenFile())
-    throw EDBFError(tr8(kAccessError));
-  struct Closer {
-    TBaseDBFMngr* m;
-    ~Closer() { m->CloseFile(); }
-  } closer{this};
+  const OpenGuard guard(*this);
 
   header_ = file_->read(kHeaderSize);
   if (header_.size() != kHeaderSize)
@@ -444,12 +453,7 @@ void TBaseDBFMngr::WriteAt(qint64 pos, const QByteArray& bytes, const QString& f
 }
 
 void TBaseDBFMngr::ClearRecords() {
-  if (!OpenFile())
-    throw EDBFError(tr8(kAccessError));
-  struct Closer {
-    TBaseDBFMngr* m;
-    ~Closer() { m->CloseFile(); }
-  } closer{this};
+  const OpenGuard guard(*this);
   if (!file_->resize(headerLength_))
     throw EDBFError(tr8(kWriteError));
   WriteAt(headerLength_, QByteArray(1, kEndMarker), tr8(kWriteError));
@@ -474,12 +478,7 @@ void TBaseDBFMngr::FinishWrite() {
 }
 
 void TBaseDBFMngr::AppendRecords(const TDBFRecList& records) {
-  if (!OpenFile())
-    throw EDBFError(tr8(kAccessError));
-  struct Closer {
-    TBaseDBFMngr* m;
-    ~Closer() { m->CloseFile(); }
-  } closer{this};
+  const OpenGuard guard(*this);
   try {
     for (const auto& rec : records)
       WriteRecord(*rec);
@@ -535,26 +534,29 @@ QString TBaseDBFMngr::NormalizeNumberText(const QString& text, bool parentheses)
   return out;
 }
 
+namespace {
+
 // A number too large for its type used to read as its last nine digits or as
 // 0; both would pass a wrong figure on without notice.
-int TBaseDBFMngr::StrToIntValue(const QString& text, bool parentheses) {
+template <typename T>
+T integerValue(const QString& text, bool parentheses, bool (*tryParse)(const QString&, T&)) {
   const QString s = integerPart(numberText(text, parentheses));
-  int v = 0;
+  T v = 0;
   if (s.isEmpty() || s == QLatin1String("-"))
     return 0;
-  if (!TryStrToInt(s, v))
+  if (!tryParse(s, v))
     throw EConvertError(tr8(kNotANumber).arg(text));
   return v;
 }
 
+}  // namespace
+
+int TBaseDBFMngr::StrToIntValue(const QString& text, bool parentheses) {
+  return integerValue<int>(text, parentheses, &TryStrToInt);
+}
+
 int64_t TBaseDBFMngr::StrToInt64Value(const QString& text, bool parentheses) {
-  const QString s = integerPart(numberText(text, parentheses));
-  int64_t v = 0;
-  if (s.isEmpty() || s == QLatin1String("-"))
-    return 0;
-  if (!TryStrToInt64(s, v))
-    throw EConvertError(tr8(kNotANumber).arg(text));
-  return v;
+  return integerValue<int64_t>(text, parentheses, &TryStrToInt64);
 }
 
 Currency TBaseDBFMngr::StrToAmountValue(const QString& text, bool parentheses) {
@@ -620,7 +622,8 @@ namespace {
 
 QString joinedTimeGroups(const QString& text) {
   QString h, m, s;
-  TBaseDBFMngr::SplitDigitGroups(text, h, m, s);
+  // Blanks in front (a time after a date) must not empty the hour.
+  TBaseDBFMngr::SplitDigitGroups(TrimLeft(text), h, m, s);
   const QChar sep = FormatSettings().TimeSeparator;
   for (QString* g : {&h, &m, &s})
     if (g->isEmpty())

@@ -141,6 +141,7 @@ class TBaseDBFMngr {
 
  private:
   friend class TDBFRec;
+  class OpenGuard;
   void ShowMessage(const QString& text) const;
   uint32_t HeaderRecordCount() const;
   void SetHeaderRecordCount(uint32_t count);

@@ -18,15 +18,6 @@ namespace {
 const std::vector<DbfFieldSpec> kFields = {
     {"NAME", 'C', 20, 0}, {"AMOUNT", 'N', 12, 2}, {"QTY", 'N', 5, 0}, {"DOC_DATE", 'D', 8, 0}};
 
-QString msgOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message;
-  }
-  return QStringLiteral("<no exception>");
-}
-
 void setU16(QByteArray& img, int at, int v) {
   qToLittleEndian<quint16>(quint16(v), reinterpret_cast<uchar*>(img.data()) + at);
 }

@@ -1,5 +1,6 @@
 #include "fileio/tests/DbfFixture.h"
 
+#include "platform/rtl/Exception.h"
 #include "platform/testkit/TestEnv.h"
 
 #include <QFile>
@@ -52,4 +53,13 @@ QString writeDbf(const QByteArray& image, const QString& name) {
 QByteArray readFile(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString msgOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const Exception& e) {
+    return e.Message;
+  }
+  return QStringLiteral("<no exception>");
 }

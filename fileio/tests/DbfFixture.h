@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <vector>
 
 struct DbfFieldSpec {
@@ -20,3 +21,5 @@ QByteArray dbfImage(const std::vector<DbfFieldSpec>& fields, const std::vector<Q
 // Writes the image to a fresh file and returns its path.
 QString writeDbf(const QByteArray& image, const QString& name = QStringLiteral("t.dbf"));
 QByteArray readFile(const QString& path);
+// The message of the exception the call raises, or "<no exception>".
+QString msgOf(const std::function<void()>& f);
