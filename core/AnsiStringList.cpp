@@ -1,6 +1,7 @@
 #include "core/AnsiStringList.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/ui/DfmText.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -248,9 +249,46 @@ bool TAnsiStringList::Equals(const TAnsiStringList& other) const {
   return true;
 }
 
-void TAnsiStringList::Assign(const TAnsiStringList& source) {
-  if (&source == this)
+VIVUR_DEFINE_CLASS(TAnsiStringList, TPersistent, nullptr, [](auto&) {})
+
+void TAnsiStringList::Assign(const TPersistent* source) {
+  if (const auto* list = dynamic_cast<const TAnsiStringList*>(source)) {
+    if (list == this)
+      return;
+    Clear();
+    AddStrings(*list);
     return;
-  Clear();
-  AddStrings(source);
+  }
+  TPersistent::Assign(source);
+}
+
+void TAnsiStringList::DefineProperties(TFiler& filer) {
+  bool hasData = GetCount() > 0;
+  if (filer.Ancestor) {
+    const auto* ancestor = dynamic_cast<const TAnsiStringList*>(filer.Ancestor);
+    hasData = !ancestor || !Equals(*ancestor);
+  }
+  filer.DefineProperty(
+      QStringLiteral("Strings"),
+      [this](const TDfmValue& v) {
+        if (v.type != TDfmValue::List)
+          throw EReadError(QStringLiteral("Invalid property value"));
+        std::vector<AnsiString> lines;
+        for (const TDfmValue& item : v.ListItems) {
+          if (item.type != TDfmValue::String)
+            throw EReadError(QStringLiteral("Invalid property value"));
+          lines.push_back(UnicodeToAnsi(item.Str));
+        }
+        Clear();
+        for (const AnsiString& line : lines)
+          Add(line);
+      },
+      [this] {
+        TDfmValue v;
+        v.type = TDfmValue::List;
+        for (const Item& item : items_)
+          v.ListItems.push_back(TDfmValue::string(AnsiToUnicode(item.str)));
+        return v;
+      },
+      hasData);
 }

@@ -5,7 +5,8 @@
 #pragma once
 
 #include "platform/rtl/AnsiString.h"
-#include "platform/rtl/StringList.h"
+#include "platform/ui/Component.h"
+#include "platform/ui/Registry.h"
 
 #include <QString>
 #include <functional>
@@ -13,7 +14,9 @@
 
 class QIODevice;
 
-class TAnsiStringList : public TObject {
+class TAnsiStringList : public TPersistent {
+  VIVUR_CLASS(TAnsiStringList)
+
  public:
   using TCompare = std::function<int(TAnsiStringList& list, int index1, int index2)>;
   static constexpr int MaxListSize = 134217727;
@@ -67,7 +70,11 @@ class TAnsiStringList : public TObject {
 
   // Same count and the same bytes in every string.
   bool Equals(const TAnsiStringList& other) const;
-  void Assign(const TAnsiStringList& source);
+  // From another TAnsiStringList: its strings and objects; from anything
+  // else the persistent base's assignment error.
+  void Assign(const TPersistent* source) override;
+  // The strings as the list property "Strings" of a component stream.
+  void DefineProperties(TFiler& filer) override;
 
   int Count() const { return GetCount(); }
   AnsiString operator[](int index) const { return Get(index); }

@@ -165,10 +165,75 @@ TEST(AnsiStringListTest, FilesStreamsAndCopies) {
   EXPECT_EQ(items(back), (QList<QByteArray>{"rest", "more"}));
   TAnsiStringList copy;
   copy.Add("x");
-  copy.Assign(l);
+  copy.Assign(&l);
   EXPECT_TRUE(copy.Equals(l));
   copy.AddStrings(copy);
   EXPECT_EQ(copy.Count(), 6);
+}
+
+}  // namespace
+
+#include "platform/ui/DfmText.h"
+#include "platform/ui/Graphics.h"
+
+namespace {
+
+struct CapturingFiler : TFiler {
+  QString name;
+  std::function<void(const TDfmValue&)> read;
+  std::function<TDfmValue()> write;
+  bool hasData = false;
+  void DefineProperty(const QString& n, const std::function<void(const TDfmValue&)>& r,
+                      const std::function<TDfmValue()>& w, bool h) override {
+    name = n, read = r, write = w, hasData = h;
+  }
+};
+
+TEST(AnsiStringListTest, StreamsAsStringsProperty) {
+  TAnsiStringList l;
+  l.SetTextStr("\xD4\xD1\xDF\xCA\r\nplain\r\n");  // "شركت" in code page 1256
+  CapturingFiler f;
+  l.DefineProperties(f);
+  EXPECT_EQ(f.name, QStringLiteral("Strings"));
+  EXPECT_TRUE(f.hasData);
+  const TDfmValue v = f.write();
+  ASSERT_EQ(v.ListItems.size(), 2u);
+  EXPECT_EQ(v.ListItems[0].Str, QStringLiteral("شركت"));
+  TAnsiStringList back;
+  CapturingFiler g;
+  back.DefineProperties(g);
+  EXPECT_FALSE(g.hasData);  // empty, no ancestor
+  g.read(v);
+  EXPECT_TRUE(back.Equals(l));
+  EXPECT_THROW(g.read(TDfmValue::integer(1)), EReadError);
+  // Against an ancestor: written only when it differs or is another class.
+  CapturingFiler h;
+  h.Ancestor = &back;
+  l.DefineProperties(h);
+  EXPECT_FALSE(h.hasData);
+  back.Put(1, "other");
+  l.DefineProperties(h);
+  EXPECT_TRUE(h.hasData);
+  TStrings wide;
+  h.Ancestor = &wide;
+  TAnsiStringList empty;
+  empty.DefineProperties(h);
+  EXPECT_TRUE(h.hasData);
+}
+
+TEST(AnsiStringListTest, AssignFromOtherClassesFails) {
+  TAnsiStringList l;
+  l.Add("keep");
+  TStrings wide;
+  try {
+    l.Assign(&wide);
+    ADD_FAILURE();
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message, QStringLiteral("Cannot assign a TStrings to a TAnsiStringList"));
+  }
+  EXPECT_EQ(l.Count(), 1);
+  l.Assign(&l);
+  EXPECT_EQ(l.Count(), 1);
 }
 
 }  // namespace
