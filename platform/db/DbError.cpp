@@ -2,12 +2,9 @@
 
 namespace DbErrorText {
 
-QString check(const QString& statement, const QString& constraint, const QString& table) {
-  QString s = QStringLiteral("The %1 statement conflicted with the CHECK constraint \"%2\".")
-                  .arg(statement, constraint);
-  if (!table.isEmpty())
-    s += QStringLiteral(" The conflict occurred in table \"%1\".").arg(table);
-  return s;
+QString check(const QString& statement, const QString& constraint) {
+  return QStringLiteral("The %1 statement conflicted with the CHECK constraint \"%2\".")
+      .arg(statement, constraint);
 }
 
 QString unique(const QString& table, const QString& index) {
@@ -21,12 +18,9 @@ QString primaryKey(const QString& table, const QString& constraint) {
       .arg(constraint, table);
 }
 
-QString foreignKey(const QString& statement, const QString& constraint, const QString& refTable) {
-  QString s = QStringLiteral("The %1 statement conflicted with the FOREIGN KEY constraint \"%2\".")
-                  .arg(statement, constraint);
-  if (!refTable.isEmpty())
-    s += QStringLiteral(" The conflict occurred in table \"%1\".").arg(refTable);
-  return s;
+QString foreignKey(const QString& statement, const QString& constraint) {
+  return QStringLiteral("The %1 statement conflicted with the FOREIGN KEY constraint \"%2\".")
+      .arg(statement, constraint);
 }
 
 QString reference(const QString& statement, const QString& constraint, const QString& table) {

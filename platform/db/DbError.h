@@ -42,10 +42,10 @@ class EDatabaseError : public Exception {
 // The normalised texts. Statement is the verb of the refused statement
 // ("INSERT", "UPDATE", "DELETE"). A delete conflict text begins "The DELETE".
 namespace DbErrorText {
-QString check(const QString& statement, const QString& constraint, const QString& table);
+QString check(const QString& statement, const QString& constraint);
 QString unique(const QString& table, const QString& index);
 QString primaryKey(const QString& table, const QString& constraint);
-QString foreignKey(const QString& statement, const QString& constraint, const QString& refTable);
+QString foreignKey(const QString& statement, const QString& constraint);
 QString reference(const QString& statement, const QString& constraint, const QString& table);
 QString notNull(const QString& column, const QString& table, const QString& statement);
 QString deadlock();

@@ -382,10 +382,12 @@ void PgConnection::check(const ResultPtr& res, const QString& verbIn) {
   e.SqlState = state;
   e.NativeMessage = primary;
   e.Constraint = field(PG_DIAG_CONSTRAINT_NAME);
-  e.Table = field(PG_DIAG_TABLE_NAME);
+  // Unquoted names come back folded to lower case; give them their case.
+  auto named = [](const QString& n) { return n == n.toLower() ? DbRestoreIdentifierCase(n, {}) : n; };
+  e.Table = named(field(PG_DIAG_TABLE_NAME));
   if (state == QLatin1String("23514")) {
     e.Kind = DbErrorKind::Check;
-    e.Message = DbErrorText::check(verb, e.Constraint, e.Table);
+    e.Message = DbErrorText::check(verb, e.Constraint);
   } else if (state == QLatin1String("23505")) {
     bool pk = e.Constraint.startsWith(QLatin1String("PK")) || e.Constraint.endsWith(QLatin1String("_pkey"));
     e.Kind = pk ? DbErrorKind::PrimaryKey : DbErrorKind::Unique;
@@ -399,14 +401,14 @@ void PgConnection::check(const ResultPtr& res, const QString& verbIn) {
       QString v = verb == QLatin1String("UPDATE") ? verb : QStringLiteral("DELETE");
       static const QRegularExpression onTable(QStringLiteral("on table \"([^\"]+)\"$"));
       auto m = onTable.match(primary);
-      e.Message = DbErrorText::reference(v, e.Constraint, m.hasMatch() ? m.captured(1) : QString());
+      e.Message = DbErrorText::reference(v, e.Constraint, m.hasMatch() ? named(m.captured(1)) : QString());
     } else {
       e.Kind = DbErrorKind::ForeignKey;
-      e.Message = DbErrorText::foreignKey(verb, e.Constraint, QString());
+      e.Message = DbErrorText::foreignKey(verb, e.Constraint);
     }
   } else if (state == QLatin1String("23502")) {
     e.Kind = DbErrorKind::NotNull;
-    e.Message = DbErrorText::notNull(field(PG_DIAG_COLUMN_NAME), e.Table, verb);
+    e.Message = DbErrorText::notNull(named(field(PG_DIAG_COLUMN_NAME)), e.Table, verb);
   } else if (state == QLatin1String("40P01") || state == QLatin1String("40001") ||
              state == QLatin1String("55P03")) {
     e.Kind = DbErrorKind::Deadlock;

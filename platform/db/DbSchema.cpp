@@ -172,9 +172,9 @@ void DbSchemaRunner::refreshForeignKeyTriggers(DbConnection& c) {
     for (const QString& s : fk.RefCols)
       refColsQ.append(q(s));
     trigger(QStringLiteral("_i"), QStringLiteral("INSERT"), fk.Table, missing,
-            DbErrorText::foreignKey(QStringLiteral("INSERT"), fk.Name, fk.RefTable));
+            DbErrorText::foreignKey(QStringLiteral("INSERT"), fk.Name));
     trigger(QStringLiteral("_u"), QStringLiteral("UPDATE OF ") + colsQ.join(QLatin1String(", ")), fk.Table,
-            missing, DbErrorText::foreignKey(QStringLiteral("UPDATE"), fk.Name, fk.RefTable));
+            missing, DbErrorText::foreignKey(QStringLiteral("UPDATE"), fk.Name));
     if (!fk.DeleteAction)
       trigger(QStringLiteral("_d"), QStringLiteral("DELETE"), fk.RefTable, referenced,
               DbErrorText::reference(QStringLiteral("DELETE"), fk.Name, fk.Table));

@@ -588,7 +588,7 @@ void SqliteConnection::raise(int rc, const QString& verbIn) {
     case SQLITE_CONSTRAINT_CHECK: {
       e.Kind = DbErrorKind::Check;
       e.Constraint = afterColon();
-      e.Message = DbErrorText::check(verb, e.Constraint, QString());
+      e.Message = DbErrorText::check(verb, e.Constraint);
       break;
     }
     case SQLITE_CONSTRAINT_UNIQUE:

@@ -1,0 +1,244 @@
+// Schema scripts, constraint errors, guard triggers, procedures, functions and
+// database names on both backends.
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DbProcedures.h"
+#include "platform/db/DbSchema.h"
+#include "platform/testkit/DbFixture.h"
+
+namespace {
+
+const char* const kBase = R"SQL(
+CREATE TABLE _Depts (dp_Num {IDENTITY}, dp_Code INTEGER NOT NULL, dp_Name VARCHAR(100) NOT NULL,
+  CONSTRAINT "CK__Depts_Code" CHECK (dp_Code > 0))
+GO
+CREATE UNIQUE INDEX "IX__Depts_Code" ON _Depts (dp_Code)
+GO
+CREATE TABLE _Users (u_Num {IDENTITY}, u_Name VARCHAR(100), u_Dept INTEGER, u_Sid VARCHAR(100),
+  CONSTRAINT "FK__Users__Depts" FOREIGN KEY (u_Dept) REFERENCES _Depts (dp_Num),
+  CONSTRAINT "IX__Users_Sid" UNIQUE (u_Sid))
+GO
+CREATE TABLE _UserNotes (un_Num INTEGER NOT NULL, un_User INTEGER, un_Text VARCHAR(50),
+  CONSTRAINT "PK__UserNotes" PRIMARY KEY (un_Num),
+  CONSTRAINT "FK__UserNotes__Users" FOREIGN KEY (un_User) REFERENCES _Users (u_Num) ON DELETE CASCADE)
+)SQL";
+
+// A table only definition 26 may change, guarded by the definition marker.
+const char* const kGuard = R"SQL(
+CREATE TABLE _Guarded (g_Num {IDENTITY}, g_Val INTEGER)
+GO
+--#if sqlite
+CREATE TRIGGER upd_Guarded BEFORE UPDATE ON _Guarded WHEN context_info() <> 26
+BEGIN SELECT RAISE(ABORT, 'Sys Error: Please do not change this table directly...'); END
+--#else
+CREATE FUNCTION upd_guarded_fn() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF context_info() <> 26 THEN
+    RAISE EXCEPTION 'Sys Error: Please do not change this table directly...';
+  END IF;
+  RETURN NEW;
+END $$
+GO
+CREATE TRIGGER upd_Guarded BEFORE UPDATE ON _Guarded FOR EACH ROW EXECUTE FUNCTION upd_guarded_fn()
+--#endif
+GO
+--#if pgsql
+CREATE FUNCTION zsf_TestBits(a bigint, b integer) RETURNS bigint LANGUAGE sql IMMUTABLE AS
+$$ SELECT CASE WHEN a IS NULL THEN NULL ELSE (a >> b) & 1 END $$
+--#endif
+)SQL";
+
+DbValue testBits(const QVector<DbValue>& a) {
+  if (a[0].isNull())
+    return DbValue();
+  return DbValue(static_cast<long long>((a[0].toInt64() >> a[1].toInt()) & 1));
+}
+
+}  // namespace
+
+class DbSchema : public DbBackendTest {
+ protected:
+  void SetUp() override {
+    // Registered before the connection opens, as the server does at start-up.
+    DbProcedures::registerFunction(QStringLiteral("zsf_TestBits"), 2, testBits);
+    DbBackendTest::SetUp();
+    if (!conn)
+      return;
+    DbSchemaRunner r(*conn);
+    version = r.upgrade({{100, QStringLiteral("base"), QString::fromUtf8(kBase), {}},
+                         {101, QStringLiteral("guard"), QString::fromUtf8(kGuard), {}}});
+    conn->execute("INSERT INTO _Depts (dp_Code, dp_Name) VALUES (1, 'مركزي')");
+    conn->execute("INSERT INTO _Users (u_Name, u_Dept, u_Sid) VALUES ('a', 1, 'S-1')");
+  }
+  // The normalised text of what the statement raises.
+  QString errorOf(const QString& sql, DbErrorKind kind) {
+    try {
+      conn->execute(sql);
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(int(e.Kind), int(kind)) << e.Message.toStdString() << " / " << e.NativeMessage.toStdString();
+      return e.Message;
+    }
+    ADD_FAILURE() << "not refused: " << sql.toStdString();
+    return QString();
+  }
+  int version = 0;
+};
+
+TEST_P(DbSchema, ConstraintErrorsReadTheSameOnBothBackends) {
+  const struct {
+    const char* sql;
+    DbErrorKind kind;
+    const char* text;
+  } cases[] = {
+      {"INSERT INTO _Depts (dp_Code, dp_Name) VALUES (0, 'x')", DbErrorKind::Check,
+       R"(The INSERT statement conflicted with the CHECK constraint "CK__Depts_Code".)"},
+      {"UPDATE _Depts SET dp_Code = -5", DbErrorKind::Check,
+       R"(The UPDATE statement conflicted with the CHECK constraint "CK__Depts_Code".)"},
+      {"INSERT INTO _Depts (dp_Code, dp_Name) VALUES (1, 'x')", DbErrorKind::Unique,
+       R"(Cannot insert duplicate key row in object "_Depts" with unique index "IX__Depts_Code".)"},
+      {"INSERT INTO _Users (u_Name, u_Sid) VALUES ('b', 'S-1')", DbErrorKind::Unique,
+       R"(Cannot insert duplicate key row in object "_Users" with unique index "IX__Users_Sid".)"},
+      {"INSERT INTO _Users (u_Name, u_Dept) VALUES ('b', 99)", DbErrorKind::ForeignKey,
+       R"(The INSERT statement conflicted with the FOREIGN KEY constraint "FK__Users__Depts".)"},
+      {"UPDATE _Users SET u_Dept = 42", DbErrorKind::ForeignKey,
+       R"(The UPDATE statement conflicted with the FOREIGN KEY constraint "FK__Users__Depts".)"},
+      {"DELETE FROM _Depts", DbErrorKind::Reference,
+       R"(The DELETE statement conflicted with the REFERENCE constraint "FK__Users__Depts". The conflict occurred in table "_Users".)"},
+      {"UPDATE _Depts SET dp_Num = 7", DbErrorKind::Reference,
+       R"(The UPDATE statement conflicted with the REFERENCE constraint "FK__Users__Depts". The conflict occurred in table "_Users".)"},
+      {"INSERT INTO _Depts (dp_Code) VALUES (5)", DbErrorKind::NotNull,
+       R"(Cannot insert the value NULL into column "dp_Name", table "_Depts"; column does not allow nulls. INSERT fails.)"},
+      {"INSERT INTO _UserNotes (un_Num, un_User) VALUES (1, 1)", DbErrorKind::Other, nullptr},
+      {"INSERT INTO _UserNotes (un_Num, un_User) VALUES (1, 1)", DbErrorKind::PrimaryKey,
+       R"(Violation of PRIMARY KEY constraint "PK__UserNotes". Cannot insert duplicate key in object "_UserNotes".)"},
+  };
+  for (const auto& c : cases) {
+    if (!c.text) {
+      conn->execute(QString::fromUtf8(c.sql));  // setup row
+      continue;
+    }
+    EXPECT_EQ(errorOf(QString::fromUtf8(c.sql), c.kind), QString::fromUtf8(c.text)) << c.sql;
+  }
+  // Nothing refused changed anything; a cascading delete is no conflict.
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Depts").toInt(), 1);
+  EXPECT_EQ(conn->scalar("SELECT u_Dept FROM _Users").toInt(), 1);
+  EXPECT_EQ(conn->execute("DELETE FROM _Users"), 1);
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM _UserNotes").toInt(), 0);
+  EXPECT_EQ(conn->execute("DELETE FROM _Depts"), 1);
+}
+
+TEST_P(DbSchema, GuardTriggerReadsTheDefinitionMarker) {
+  conn->execute("INSERT INTO _Guarded (g_Val) VALUES (1)");
+  EXPECT_EQ(errorOf("UPDATE _Guarded SET g_Val = 2", DbErrorKind::Raised),
+            QStringLiteral("Sys Error: Please do not change this table directly..."));
+  conn->setContextInfo(27);
+  errorOf("UPDATE _Guarded SET g_Val = 2", DbErrorKind::Raised);
+  conn->setContextInfo(26);
+  EXPECT_EQ(conn->execute("UPDATE _Guarded SET g_Val = 2"), 1);
+  EXPECT_EQ(conn->scalar("SELECT g_Val FROM _Guarded").toInt(), 2);
+}
+
+TEST_P(DbSchema, RunnerRecordsVersionsAndSkipsDoneSteps) {
+  EXPECT_EQ(version, 101);
+  DbSchemaRunner r(*conn);
+  EXPECT_EQ(r.currentVersion(), 101);
+  int ran = 0;
+  QVector<DbSchemaStep> steps = {
+      {100, QStringLiteral("base"), QStringLiteral("CREATE TABLE _Never (x INTEGER)"), {}},
+      {102, QStringLiteral("v102"), QStringLiteral("CREATE TABLE _T102 (x INTEGER)\nGO\nINSERT INTO _T102 VALUES (1)"),
+       [&](DbConnection& c) { ++ran; c.execute("INSERT INTO _T102 VALUES (2)"); }},
+  };
+  EXPECT_EQ(r.upgrade(steps), 102);
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(conn->scalar("SELECT sum(x) FROM _T102").toInt(), 3);
+  // A failing step rolls back every step of the run.
+  QVector<DbSchemaStep> bad = {
+      {103, QStringLiteral("v103"), QStringLiteral("CREATE TABLE _T103 (x INTEGER)"), {}},
+      {104, QStringLiteral("v104"), QStringLiteral("INSERT INTO _NoSuchTable VALUES (1)"), {}},
+  };
+  EXPECT_THROW(r.upgrade(bad), EDatabaseError);
+  EXPECT_EQ(r.currentVersion(), 102);
+  EXPECT_THROW(conn->execute("SELECT * FROM _T103"), EDatabaseError);
+}
+
+TEST_P(DbSchema, ScalarFunctionsGiveTheSameAnswers) {
+  EXPECT_EQ(conn->scalar("SELECT zsf_TestBits(?, ?)", {DbValue(10LL), DbValue(1)}).toInt(), 1);
+  EXPECT_EQ(conn->scalar("SELECT zsf_TestBits(?, ?)", {DbValue(10LL), DbValue(2)}).toInt(), 0);
+  EXPECT_TRUE(conn->scalar("SELECT zsf_TestBits(NULL, 2)").isNull());
+}
+
+TEST_P(DbSchema, ProceduresRunInTheCallersTransaction) {
+  DbProcedures::registerProcedure(QStringLiteral("zsp_TestAddDept"), [](DbConnection& c, DbProcParams& p) {
+    DbCommand ins(c, "INSERT INTO _Depts (dp_Code, dp_Name) VALUES (?, ?) RETURNING dp_Num");
+    ins.bind(0, p.value(QStringLiteral("@ACode")));
+    ins.bind(1, p.value(QStringLiteral("AName")));
+    p.set(QStringLiteral("@ANewNum"), DbValue(static_cast<long long>(ins.executeReturningKey())));
+    if (p.value(QStringLiteral("ACode")).toInt() == 13)
+      c.execute("INSERT INTO _Depts (dp_Code, dp_Name) VALUES (0, 'bad')");
+    p.setReturnValue(7);
+  });
+  DbProcParams p;
+  p.add(QStringLiteral("@ACode"), DbValue(5)).add(QStringLiteral("@AName"), DbValue("پنج"));
+  p.add(QStringLiteral("@ANewNum"), DbValue(), DbParamDirection::Output);
+  conn->beginTransaction();
+  conn->callProcedure(QStringLiteral("zsp_TestAddDept;1"), p);
+  EXPECT_EQ(p.returnValue(), 7);
+  EXPECT_GT(p.value(QStringLiteral("ANewNum")).toInt(), 1);
+  // A failing call leaves the database as it was before the call and the
+  // caller's transaction usable.
+  DbProcParams bad;
+  bad.add(QStringLiteral("ACode"), DbValue(13)).add(QStringLiteral("AName"), DbValue("x"));
+  try {
+    conn->callProcedure(QStringLiteral("dbo.zsp_TestAddDept"), bad);
+    ADD_FAILURE() << "failing procedure did not raise";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.Constraint, QStringLiteral("CK__Depts_Code"));
+  }
+  EXPECT_FALSE(conn->transactionAborted());
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Depts WHERE dp_Code = 13").toInt(), 0);
+  conn->rollback();
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Depts").toInt(), 1);
+  // Without a transaction the call has its own.
+  conn->callProcedure(QStringLiteral("zsp_TestAddDept"), p);
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Depts").toInt(), 2);
+  DbProcParams none;
+  EXPECT_THROW(conn->callProcedure(QStringLiteral("zsp_TestAddDept"), none), EDatabaseError);
+  EXPECT_THROW(conn->callProcedure(QStringLiteral("zsp_Missing;1"), none), EDatabaseError);
+}
+
+TEST_P(DbSchema, DatabaseNamesAreLookedUpNeverUsedAsPaths) {
+  DbServer& s = db->server();
+  for (const char* bad : {"", "../etc/x", "a/b", "a\\b", "x'y", "x\"y", "x;DROP", "a b", "1abc", ".hidden",
+                          "_VivUR_with_a_name_that_is_far_too_long_for_any_server_to_take_it"}) {
+    QString name = QString::fromUtf8(bad);
+    EXPECT_FALSE(DbServer::isValidDatabaseName(name)) << bad;
+    EXPECT_THROW(s.createDatabase(name), EDatabaseError) << bad;
+    EXPECT_THROW(s.open(name), EDatabaseError) << bad;
+    EXPECT_FALSE(s.exists(name)) << bad;
+  }
+  EXPECT_THROW(s.open(QStringLiteral("_VivUR_NotThere")), EDatabaseError);
+  EXPECT_THROW(s.createDatabase(db->name()), EDatabaseError);  // taken
+  EXPECT_TRUE(s.databases().contains(db->name()));
+  EXPECT_TRUE(s.exists(db->name()));
+
+  const QString a = DbTesting::uniqueDatabaseName(), b = DbTesting::uniqueDatabaseName();
+  s.createDatabase(a);
+  {
+    auto c = s.open(a);
+    c->executeBatch("CREATE TABLE t (x INTEGER)");
+    c->execute("INSERT INTO t VALUES (42)");
+  }
+  s.renameDatabase(a, b);
+  EXPECT_FALSE(s.exists(a));
+  {
+    auto c = s.open(b);
+    EXPECT_EQ(c->scalar("SELECT x FROM t").toInt(), 42);
+    if (!isPg())  // PostgreSQL itself refuses, after waiting 5 seconds
+      EXPECT_THROW(s.dropDatabase(b), EDatabaseError);  // in use
+  }
+  s.dropDatabase(b);
+  EXPECT_FALSE(s.exists(b));
+  EXPECT_FALSE(s.databases().contains(b));
+}
+
+VIVUR_DB_BACKENDS(DbSchema);
