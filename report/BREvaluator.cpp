@@ -596,16 +596,23 @@ void TBREvaluator::compileComparison(Part p) {
 
 // The additive and multiplicative levels: right-recursive, the left operand
 // one level down. After the inverse operator the right operand has the two
-// operators exchanged so that a chain still reads from left to right.
+// operators exchanged (where they stand outside literals, brackets and
+// parentheses) so that a chain still reads from left to right. The exchange
+// is carried as `exchanged` and written into the text only for the stretches
+// handed to the level below, so a long chain costs linear time.
 struct TBREvaluator::Level {
   char16_t direct, inverse;
   TBROperator directOp, inverseOp, wordOp;
   const char* word;
   void (TBREvaluator::*operand)(Part);
-  void (TBREvaluator::*self)(Part);
 };
 
-void TBREvaluator::compileLevel(Part p, const Level& level) {
+const TBREvaluator::Level TBREvaluator::Additive{u'+', u'-', TBROperator::opPlus, TBROperator::opMinus,
+                                                 TBROperator::opOr, "or", &TBREvaluator::compileMultiplicative};
+const TBREvaluator::Level TBREvaluator::Multiplicative{u'*', u'/', TBROperator::opMultiply, TBROperator::opDivide,
+                                                       TBROperator::opAnd, "and", &TBREvaluator::compileFactor};
+
+void TBREvaluator::compileLevel(Part p, const Level& level, bool exchanged) {
   DepthGuard guard(*this);
   if (tooDeep(guard))
     return;
@@ -614,36 +621,31 @@ void TBREvaluator::compileLevel(Part p, const Level& level) {
   auto match = [&](qsizetype i) {
     const char16_t c = p[i].unicode();
     if (c == level.direct || c == level.inverse) {
-      op = c == level.direct ? level.directOp : level.inverseOp;
+      op = (c == level.direct) != exchanged ? level.directOp : level.inverseOp;
       return 1;
     }
     op = level.wordOp;
     return isWordAt(p.p, p.n, i, level.word) ? int(strlen(level.word)) + 1 : 0;
   };
   const qsizetype at = findOperator(p.p, p.n, 1, p.n - 2, match, len);
-  if (at < 0)
+  if (at < 0) {
+    if (exchanged)
+      p.exchange(level.direct, level.inverse);
     return (this->*level.operand)(p);
+  }
   Append(std::make_unique<TBREvElementOperator>(op));
   const bool word = op == level.wordOp;
   // A word operator keeps its leading blank with the left operand.
-  (this->*level.operand)(p.mid(0, word ? at + 1 : at));
-  Part right = p.from(word ? at + len : at + 1);
-  if (op == level.inverseOp)
-    right.exchange(level.direct, level.inverse);
-  (this->*level.self)(right);
+  Part left = p.mid(0, word ? at + 1 : at);
+  if (exchanged)
+    left.exchange(level.direct, level.inverse);
+  (this->*level.operand)(left);
+  compileLevel(p.from(word ? at + len : at + 1), level, exchanged != (op == level.inverseOp));
 }
 
-void TBREvaluator::compileAdditive(Part p) {
-  static const Level additive{u'+', u'-', TBROperator::opPlus, TBROperator::opMinus, TBROperator::opOr, "or",
-                              &TBREvaluator::compileMultiplicative, &TBREvaluator::compileAdditive};
-  compileLevel(p, additive);
-}
+void TBREvaluator::compileAdditive(Part p) { compileLevel(p, Additive, false); }
 
-void TBREvaluator::compileMultiplicative(Part p) {
-  static const Level multiplicative{u'*', u'/', TBROperator::opMultiply, TBROperator::opDivide, TBROperator::opAnd,
-                                    "and", &TBREvaluator::compileFactor, &TBREvaluator::compileMultiplicative};
-  compileLevel(p, multiplicative);
-}
+void TBREvaluator::compileMultiplicative(Part p) { compileLevel(p, Multiplicative, false); }
 
 void TBREvaluator::compileFactor(Part p) {
   DepthGuard guard(*this);
@@ -682,9 +684,7 @@ void TBREvaluator::compileFactor(Part p) {
         return appendError(fmt("Illegal character in numeric contant \"%s\"", QStringLiteral("0-")));
       Append(std::make_unique<TBREvElementOperator>(TBROperator::opMinus));
       Append(std::make_unique<TBREvElementConstant>(TBREvResult::Integer(0)));
-      Part rest = p.from(1);
-      rest.exchange('+', '-');
-      return compileAdditive(rest);
+      return compileLevel(p.from(1), Additive, true);
     }
     default:
       break;

@@ -224,7 +224,8 @@ class TBREvaluator {
   Part partOf(QStringView text);
   bool tooDeep(DepthGuard& guard);
   void compileComparison(Part p);
-  void compileLevel(Part p, const Level& level);
+  void compileLevel(Part p, const Level& level, bool exchanged);
+  static const Level Additive, Multiplicative;
   void compileAdditive(Part p);
   void compileMultiplicative(Part p);
   void compileFactor(Part p);

@@ -34,6 +34,11 @@ const ExprCase kPrecedence[] = {
     {"+5", K::INTEGER, "5"},
     {"  7  ", K::INTEGER, "7"},
     {"2*(3+4)", K::INTEGER, "14"},
+    {"1-2+3-4", K::INTEGER, "-2"},
+    {"1-(2-3)-4", K::INTEGER, "-2"},
+    {"-2-3", K::INTEGER, "-5"},
+    {"2*3/4*5", K::FLOAT, "7.5"},
+    {"2-3 or 4", K::INTEGER, "-5"},
 };
 INSTANTIATE_TEST_SUITE_P(Precedence, Language, ::testing::ValuesIn(kPrecedence));
 
