@@ -69,7 +69,7 @@ using TReconcileErrorEvent =
     std::function<void(TClientDataSet* DataSet, EReconcileError& E, TUpdateKind UpdateKind, TReconcileAction& Action)>;
 using TRemoteEvent = std::function<void(TObject* Sender, QString& OwnerData)>;
 
-class TClientDataSet : public TDataSet, private vivur::data::TStoreObserver {
+class TClientDataSet : public TDataSet {
  public:
   TClientDataSet();
   ~TClientDataSet() override;
@@ -195,7 +195,7 @@ class TClientDataSet : public TDataSet, private vivur::data::TStoreObserver {
   friend class TAggregate;
   friend struct Impl;
 
-  void StoreChanged(vivur::data::TRecordStore* store, const void* origin) override;
+  void StoreChanged(vivur::data::TRecordStore* store, const void* origin);
   void openOnPacket(const TPacketTable& packet);
   void openOnStore();
   void bindFields();

@@ -208,6 +208,13 @@ class TDataSet : public TObject {
 
   int Pos() const { return pos_; }
   void SetState(TDataSetState s);
+  // Sets the state for a calculation without telling observers; returns the old one.
+  TDataSetState SwapState(TDataSetState s) {
+    TDataSetState old = state_;
+    state_ = s;
+    return old;
+  }
+  bool InsertAppending() const { return insertAppend_; }
   void CheckActive() const;
   void CheckInactive() const;
   // Raises "Field '%s' must have a value" for the first required data field

@@ -1,0 +1,1473 @@
+#include "platform/data/ClientDataSet.h"
+
+#include "platform/data/AppServer.h"
+#include "platform/data/Expression.h"
+#include "platform/data/RecordStore.h"
+#include "platform/rtl/Variant.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+using vivur::data::CompareValues;
+using vivur::data::RowRef;
+using vivur::data::TExpression;
+using vivur::data::TRecordStore;
+
+namespace {
+
+constexpr int EditBuffer = -3;  // the record being edited or inserted
+
+QStringList splitNames(const QString& names) {
+  QStringList out;
+  for (const QString& n : names.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    if (!n.trimmed().isEmpty())
+      out << n.trimmed();
+  return out;
+}
+
+int category(TFieldType t) {
+  if (IsStringType(t))
+    return 0;
+  switch (StorageWidth(t)) {
+    case 0: return 1;
+    case -1: return 6;
+    default: break;
+  }
+  if (t == TFieldType::ftBoolean)
+    return 3;
+  if (IsCurrencyType(t))
+    return 5;
+  if (t == TFieldType::ftFloat || IsDateTimeType(t))
+    return 4;
+  return 2;
+}
+
+enum class OpenMode { Provider, Packet, Create, Clone, Nested };
+
+}  // namespace
+
+struct TClientDataSet::Impl {
+  TClientDataSet* q;
+  struct Observer : vivur::data::TStoreObserver {
+    TClientDataSet* q;
+    void StoreChanged(TRecordStore* s, const void* origin) override { q->StoreChanged(s, origin); }
+  } observer;
+  std::shared_ptr<TRecordStore> owner;
+  TRecordStore* store = nullptr;
+  OpenMode mode = OpenMode::Provider;
+  bool defaultFields = false;
+  QByteArray packet;
+  TClientDataSet* cloneSource = nullptr;
+  int fixedMasterRec = -2;  // a clone of a detail stays on its source's master record
+
+  mutable std::vector<int32_t> view;
+  mutable bool viewValid = false;
+  int curRec = -1;
+  int masterRec = -1;
+
+  std::vector<QVariant> editVals;
+  int editRec = -1;
+  bool inserting = false;
+  int insertBefore = -1;
+
+  std::vector<TField*> calcFields;
+  std::vector<TField*> internalCalcFields;
+  mutable std::vector<QVariant> calcVals;
+  mutable int calcRec = -2;
+  mutable bool calcBusy = false;
+
+  TExpression filterExpr;
+  mutable int filterRec = -1;
+
+  struct Index {
+    std::vector<int> cols;
+    std::vector<uint8_t> desc, ci;
+    bool active() const { return !cols.empty(); }
+  } idx;
+
+  uint64_t version = 0;
+  struct AggCache {
+    uint64_t version = ~0ull;
+    int first = -1;
+    QVariant value;
+  };
+  mutable std::unordered_map<const void*, AggCache> aggCache;
+  mutable int aggRec = -1;
+
+  explicit Impl(TClientDataSet* o) : q(o) { observer.q = o; }
+
+  const vivur::data::RowLayout& layout() const { return store->Layout(); }
+
+  int readRec() const {
+    if (filterRec >= 0)
+      return filterRec;
+    if (aggRec >= 0)
+      return aggRec;
+    if (q->recordScopePos_ >= 0) {
+      ensureView();
+      int r = q->recordScopePos_ < int(view.size()) ? view[q->recordScopePos_] : -1;
+      if (r >= 0 && r == editRec && editing())
+        return EditBuffer;
+      return r;
+    }
+    if (editing() || q->State() == TDataSetState::dsInternalCalc)
+      return EditBuffer;
+    return curRec;
+  }
+
+  bool editing() const {
+    TDataSetState s = q->State();
+    return s == TDataSetState::dsEdit || s == TDataSetState::dsInsert;
+  }
+
+  void ensureView() const {
+    if (!viewValid)
+      q->rebuildView();
+  }
+
+  int posOf(int rec) const {
+    if (rec < 0)
+      return -1;
+    ensureView();
+    auto it = std::find(view.begin(), view.end(), rec);
+    return it == view.end() ? -1 : int(it - view.begin());
+  }
+
+  bool statusVisible(uint8_t st) const {
+    if (st == vivur::data::RecDead)
+      return false;
+    TUpdateStatusSet f = q->statusFilter_;
+    if (f.empty())
+      return st != uint8_t(TUpdateStatus::usDeleted);
+    return f.contains(TUpdateStatus(st));
+  }
+
+  bool passes(int rec) const {
+    if (!statusVisible(store->Rec(rec).status))
+      return false;
+    if (!q->Filtered())
+      return true;
+    if (!filterExpr.IsEmpty()) {
+      filterRec = rec;
+      bool ok;
+      try {
+        ok = filterExpr.Matches([&](int col) { return layout().get(store->Rec(rec).cur, col); });
+      } catch (...) {
+        filterRec = -1;
+        throw;
+      }
+      filterRec = -1;
+      if (!ok)
+        return false;
+    }
+    if (q->OnFilterRecord()) {
+      filterRec = rec;
+      TDataSetState old = q->SwapState(TDataSetState::dsFilter);
+      bool accept = true;
+      try {
+        q->OnFilterRecord()(q, accept);
+      } catch (...) {
+        q->SwapState(old);
+        filterRec = -1;
+        throw;
+      }
+      q->SwapState(old);
+      filterRec = -1;
+      return accept;
+    }
+    return true;
+  }
+
+  int compareRecs(int a, int b) const {
+    const auto& L = layout();
+    const RowRef& ra = store->Rec(a).cur;
+    const RowRef& rb = store->Rec(b).cur;
+    for (size_t i = 0; i < idx.cols.size(); ++i) {
+      int c = idx.cols[i];
+      bool na = L.isNull(ra, c), nb = L.isNull(rb, c);
+      int r = 0;
+      if (na || nb) {
+        r = na == nb ? 0 : (na ? -1 : 1);
+      } else {
+        const auto& col = L.col(c);
+        if (col.text) {
+          r = L.getText(ra, c).compare(L.getText(rb, c), idx.ci[i] ? Qt::CaseInsensitive : Qt::CaseSensitive);
+        } else if (col.width == 0) {
+          r = L.getBytes(ra, c).compare(L.getBytes(rb, c));
+        } else if (col.type == TFieldType::ftFloat || IsDateTimeType(col.type)) {
+          double x = L.getDouble(ra, c), y = L.getDouble(rb, c);
+          r = x < y ? -1 : (x > y ? 1 : 0);
+        } else {
+          int64_t x = L.getInt(ra, c), y = L.getInt(rb, c);
+          r = x < y ? -1 : (x > y ? 1 : 0);
+        }
+        r = r < 0 ? -1 : (r > 0 ? 1 : 0);
+      }
+      if (idx.desc[i])
+        r = -r;
+      if (r != 0)
+        return r;
+    }
+    return 0;
+  }
+
+  int parentKey() const { return q->dataSetField_ || fixedMasterRec != -2 ? masterRec : -1; }
+
+  // Where a record goes in the view after it was posted; -1 when hidden.
+  int place(int rec, int oldPos, bool appended, int before) {
+    if (!viewValid) {
+      ensureView();
+      return posOf(rec);
+    }
+    if (oldPos >= 0 && oldPos < int(view.size()) && view[oldPos] == rec)
+      view.erase(view.begin() + oldPos);
+    else if (int p = posOf(rec); p >= 0)
+      view.erase(view.begin() + p);
+    if (!passes(rec))
+      return -1;
+    int pos;
+    if (idx.active()) {
+      pos = int(std::upper_bound(view.begin(), view.end(), rec, [&](int a, int b) { return compareRecs(a, b) < 0; }) -
+                view.begin());
+    } else if (oldPos >= 0) {
+      pos = std::min(oldPos, int(view.size()));
+    } else if (appended || before < 0) {
+      pos = int(view.size());
+    } else {
+      int p = posOf(before);
+      pos = p < 0 ? int(view.size()) : p;
+    }
+    view.insert(view.begin() + pos, rec);
+    return pos;
+  }
+
+  void computeCalc(int rec) const {
+    if (calcBusy)
+      return;
+    calcVals.assign(calcFields.size(), QVariant());
+    calcRec = rec;
+    if (rec == -1)
+      return;
+    calcBusy = true;
+    try {
+      for (size_t i = 0; i < calcFields.size(); ++i) {
+        TField* f = calcFields[i];
+        if (f->FieldKind != TFieldKind::fkLookup || !f->LookupDataSet || !f->LookupDataSet->Active())
+          continue;
+        QVariant keys = q->FieldValues(f->KeyFields);
+        bool anyNull = keys.typeId() == QMetaType::QVariantList
+                           ? std::any_of(keys.toList().begin(), keys.toList().end(), [](const QVariant& v) { return VarIsNull(v); })
+                           : VarIsNull(keys);
+        if (!anyNull)
+          calcVals[i] = f->LookupDataSet->Lookup(f->LookupKeyFields, keys, f->LookupResultField);
+      }
+      auto* self = const_cast<TClientDataSet*>(q);
+      self->inCalc_ = true;
+      TDataSetState old = self->SwapState(TDataSetState::dsCalcFields);
+      try {
+        self->DoOnCalcFields();
+      } catch (...) {
+        self->SwapState(old);
+        self->inCalc_ = false;
+        throw;
+      }
+      self->SwapState(old);
+      self->inCalc_ = false;
+    } catch (...) {
+      calcBusy = false;
+      throw;
+    }
+    calcBusy = false;
+  }
+
+  // Internally calculated values of the edit buffer, before it is stored.
+  void computeInternalCalc() {
+    if (internalCalcFields.empty())
+      return;
+    q->inCalc_ = true;
+    TDataSetState old = q->SwapState(TDataSetState::dsInternalCalc);
+    try {
+      q->DoOnCalcFields();
+    } catch (...) {
+      q->SwapState(old);
+      q->inCalc_ = false;
+      throw;
+    }
+    q->SwapState(old);
+    q->inCalc_ = false;
+  }
+
+  void loadInternalCalc() {
+    if (internalCalcFields.empty())
+      return;
+    for (int rec = 0; rec < store->RecCount(); ++rec) {
+      if (!store->Alive(rec))
+        continue;
+      editVals.assign(size_t(layout().count()), QVariant());
+      for (int c = 0; c < layout().count(); ++c)
+        editVals[c] = layout().get(store->Rec(rec).cur, c);
+      computeInternalCalc();
+      store->SetCurrent(rec, layout().build(editVals), true);
+    }
+    editVals.clear();
+  }
+
+  QVariant aggregate(const void* key, const QString& expression, int level, const QString& indexName) const {
+    if (!q->Active() || !q->aggregatesActive_)
+      return QVariant();
+    if (level > 0 && (indexName.isEmpty() || indexName.compare(q->indexName_, Qt::CaseInsensitive) != 0))
+      return QVariant();
+    ensureView();
+    int first = 0, last = int(view.size());
+    if (level > 0) {
+      int p = q->Pos();
+      if (p < 0 || p >= int(view.size()))
+        return QVariant();
+      int lv = std::min<int>(level, int(idx.cols.size()));
+      auto same = [&](int a, int b) {
+        for (int i = 0; i < lv; ++i)
+          if (!layout().sameValue(store->Rec(a).cur, store->Rec(b).cur, idx.cols[i]))
+            return false;
+        return true;
+      };
+      first = p;
+      while (first > 0 && same(view[first - 1], view[p]))
+        --first;
+      last = p + 1;
+      while (last < int(view.size()) && same(view[last], view[p]))
+        ++last;
+    }
+    AggCache& c = aggCache[key];
+    if (c.version == version && c.first == first)
+      return c.value;
+    TExpression e = TExpression::Parse(expression, [&](const QString& name, int& index, TFieldType& type) {
+      TField* f = q->FindField(name);
+      if (!f || (f->FieldKind != TFieldKind::fkData && f->FieldKind != TFieldKind::fkInternalCalc) ||
+          f->storageIndex_ < 0)
+        return false;
+      index = f->storageIndex_;
+      type = f->DataType();
+      return true;
+    });
+    int rec = -1;
+    QVariant v = e.EvaluateAggregate(
+        last - first, [&](int i) { rec = view[first + i]; },
+        [&](int col) { return layout().get(store->Rec(rec).cur, col); });
+    c.version = version;
+    c.first = first;
+    c.value = v;
+    return v;
+  }
+};
+
+// ---- TParams ------------------------------------------------------------------
+
+TParam& TParams::CreateParam(TFieldType type, const QString& name, TParamType paramType) {
+  TParam p;
+  p.Name = name;
+  p.DataType = type;
+  p.ParamType = paramType;
+  items_.push_back(p);
+  return items_.back();
+}
+
+TParam* TParams::FindParam(const QString& name) {
+  for (TParam& p : items_)
+    if (p.Name.compare(name, Qt::CaseInsensitive) == 0)
+      return &p;
+  return nullptr;
+}
+
+TParam& TParams::ParamByName(const QString& name) {
+  TParam* p = FindParam(name);
+  if (!p)
+    throw EDatabaseError(QStringLiteral("Parameter '%1' not found").arg(name));
+  return *p;
+}
+
+// ---- TAggregate ----------------------------------------------------------------
+
+void TAggregate::SetActive(bool on) { active_ = on; }
+
+QVariant TAggregate::Value() const {
+  if (!active_ || !ds_)
+    return QVariant();
+  return ds_->d->aggregate(this, Expression, GroupingLevel, IndexName);
+}
+
+// ---- TClientDataSet ---------------------------------------------------------------
+
+TClientDataSet::TClientDataSet() : d(std::make_unique<Impl>(this)) {}
+
+TClientDataSet::~TClientDataSet() {
+  for (TClientDataSet* det : details_) {
+    if (det->Active())
+      det->Close();
+    det->dataSetField_ = nullptr;
+  }
+  details_.clear();
+  if (Active()) {
+    // Destruction must not throw from events; the records go with the store.
+    BeforeClose = nullptr;
+    AfterClose = nullptr;
+    Close();
+  }
+  if (dataSetField_) {
+    if (auto* m = dynamic_cast<TClientDataSet*>(dataSetField_->DataSet()))
+      m->details_.erase(std::remove(m->details_.begin(), m->details_.end(), this), m->details_.end());
+    dataSetField_->nested_ = nullptr;
+  }
+}
+
+TClientDataSet* TClientDataSet::MasterDataSet() const {
+  return dataSetField_ ? dynamic_cast<TClientDataSet*>(dataSetField_->DataSet()) : nullptr;
+}
+
+void TClientDataSet::SetDataSetField(TDataSetField* field) {
+  if (field == dataSetField_)
+    return;
+  CheckInactive();
+  if (field && !dynamic_cast<TClientDataSet*>(field->DataSet()))
+    DatabaseError(QStringLiteral("A dataset field must belong to a client dataset"), Name);
+  if (dataSetField_) {
+    if (auto* m = MasterDataSet())
+      m->details_.erase(std::remove(m->details_.begin(), m->details_.end(), this), m->details_.end());
+    dataSetField_->nested_ = nullptr;
+  }
+  dataSetField_ = field;
+  if (!field)
+    return;
+  if (field->nested_ && field->nested_ != this)
+    field->nested_->SetDataSetField(nullptr);
+  field->nested_ = this;
+  TClientDataSet* m = MasterDataSet();
+  m->details_.push_back(this);
+  d->mode = OpenMode::Nested;
+  if (m->Active())
+    Open();
+}
+
+// ---- opening and closing ----
+
+void TClientDataSet::CreateDataSet() {
+  CheckInactive();
+  if (FieldDefs().Count() == 0) {
+    for (int i = 0; i < Fields().Count(); ++i) {
+      TField* f = Fields()[i];
+      if (f->FieldKind != TFieldKind::fkData)
+        continue;
+      TFieldDef& def = FieldDefs().Add(f->FieldName, f->DataType(), f->Size, f->Required);
+      def.Precision = f->Precision;
+    }
+  }
+  if (FieldDefs().Count() == 0)
+    DatabaseError(QStringLiteral("Cannot create a dataset without field definitions"), Name);
+  d->mode = OpenMode::Create;
+  try {
+    Open();
+  } catch (...) {
+    d->mode = OpenMode::Provider;
+    throw;
+  }
+}
+
+void TClientDataSet::SetData(const QByteArray& packet) {
+  Close();
+  if (packet.isEmpty())
+    return;
+  d->packet = packet;
+  d->mode = OpenMode::Packet;
+  try {
+    Open();
+  } catch (...) {
+    d->packet.clear();
+    d->mode = OpenMode::Provider;
+    throw;
+  }
+  d->packet.clear();
+}
+
+void TClientDataSet::LoadFromFile(const QString& fileName) {
+  QFile f(fileName);
+  if (!f.open(QIODevice::ReadOnly))
+    throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, f.errorString()));
+  SetData(f.readAll());
+}
+
+void TClientDataSet::SaveToFile(const QString& fileName) const {
+  CheckActive();
+  QByteArray bytes = Data();
+  QSaveFile f(fileName);
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, f.errorString()));
+}
+
+QByteArray TClientDataSet::Data() const {
+  if (!Active() || !d->store)
+    return QByteArray();
+  std::vector<TPacketColumn> cols(d->store->Columns().begin(), d->store->Columns().begin() + d->store->DataColumnCount());
+  TPacketTable t(cols);
+  std::vector<int32_t> ids;
+  for (int32_t id : d->store->Order(d->parentKey())) {
+    uint8_t st = d->store->Rec(id).status;
+    if (st != vivur::data::RecDead && st != uint8_t(TUpdateStatus::usDeleted))
+      ids.push_back(id);
+  }
+  d->store->WriteRows(t, ids, true);
+  return t.Encode();
+}
+
+void TClientDataSet::openOnPacket(const TPacketTable& t) {
+  FieldDefs().Assign(t.Columns());
+  std::vector<TPacketColumn> cols = t.Columns();
+  for (int i = 0; i < Fields().Count(); ++i) {
+    TField* f = Fields()[i];
+    if (f->FieldKind == TFieldKind::fkInternalCalc) {
+      TPacketColumn c;
+      c.Name = f->FieldName;
+      c.DataType = f->DataType();
+      cols.push_back(c);
+    }
+  }
+  d->owner = std::make_shared<TRecordStore>(cols, nullptr, -1);
+  d->owner->SetDataColumnCount(int(t.Columns().size()));
+  d->store = d->owner.get();
+  d->store->Load(t);
+  bindFields();
+  d->loadInternalCalc();
+}
+
+void TClientDataSet::InternalOpen() {
+  d->viewValid = false;
+  d->curRec = -1;
+  d->masterRec = -1;
+  d->fixedMasterRec = -2;
+  switch (d->mode) {
+    case OpenMode::Nested: {
+      TClientDataSet* m = MasterDataSet();
+      if (!m || !m->Active())
+        DatabaseError(QStringLiteral("Cannot open a detail dataset while its master is closed"), Name);
+      int col = dataSetField_->storageIndex_;
+      TRecordStore* s = m->d->store ? m->d->store->Detail(col) : nullptr;
+      if (!s)
+        DatabaseError(QStringLiteral("Field '%1' holds no detail rows").arg(dataSetField_->FieldName), Name);
+      d->owner = m->d->owner;
+      d->store = s;
+      FieldDefs().Assign(std::vector<TFieldDef>(s->Columns().begin(), s->Columns().begin() + s->DataColumnCount()));
+      bindFields();
+      d->masterRec = m->d->editing() && m->d->inserting ? -1 : m->d->curRec;
+      break;
+    }
+    case OpenMode::Clone: {
+      TClientDataSet* src = d->cloneSource;
+      d->owner = src->d->owner;
+      d->store = src->d->store;
+      FieldDefs().Assign(src->FieldDefs().Items());
+      bindFields();
+      if (src->dataSetField_ || src->d->fixedMasterRec != -2) {
+        d->fixedMasterRec = src->d->masterRec;
+        d->masterRec = src->d->masterRec;
+      }
+      break;
+    }
+    case OpenMode::Create: {
+      TPacketTable t(FieldDefs().Items());
+      openOnPacket(t);
+      break;
+    }
+    case OpenMode::Packet:
+      openOnPacket(TPacketTable::Decode(d->packet));
+      break;
+    case OpenMode::Provider: {
+      if (!AppServer || ProviderName.isEmpty())
+        DatabaseError(QStringLiteral("Missing data provider or data packet"), Name);
+      int recsOut = 0;
+      QByteArray params = params_.Pack();
+      QByteArray pkt = DoGetRecords(PacketRecords, recsOut, grMetaData | grReset, CommandText, params);
+      if (!params.isEmpty())
+        params_.Unpack(params);
+      openOnPacket(TPacketTable::Decode(pkt));
+      break;
+    }
+  }
+  d->store->AddObserver(&d->observer);
+  try {
+    FilterChanged();
+    if (!indexName_.isEmpty())
+      SetIndexName(indexName_);
+    else
+      SetIndexFieldNames(indexFieldNames_);
+  } catch (...) {
+    InternalClose();
+    throw;
+  }
+  d->ensureView();
+  for (TClientDataSet* det : details_)
+    if (!det->Active())
+      det->Open();
+}
+
+void TClientDataSet::InternalClose() {
+  for (TClientDataSet* det : details_)
+    if (det->Active())
+      det->Close();
+  if (d->store)
+    d->store->RemoveObserver(&d->observer);
+  d->store = nullptr;
+  d->owner.reset();
+  d->view.clear();
+  d->viewValid = false;
+  d->editVals.clear();
+  d->inserting = false;
+  d->curRec = -1;
+  d->calcFields.clear();
+  d->internalCalcFields.clear();
+  d->calcRec = -2;
+  d->aggCache.clear();
+  if (d->defaultFields) {
+    // A field of ours may be the dataset field of a detail.
+    for (TClientDataSet* det : std::vector<TClientDataSet*>(details_))
+      det->SetDataSetField(nullptr);
+    ClearFieldList();
+    d->defaultFields = false;
+  }
+  if (d->mode != OpenMode::Nested)
+    d->mode = OpenMode::Provider;
+}
+
+void TClientDataSet::bindFields() {
+  const TRecordStore* s = d->store;
+  if (Fields().Count() == 0) {
+    for (int c = 0; c < s->DataColumnCount(); ++c)
+      CreateField(s->Columns()[c]);
+    d->defaultFields = true;
+  }
+  d->calcFields.clear();
+  d->internalCalcFields.clear();
+  auto columnOf = [&](const QString& name, int from, int to) {
+    for (int c = from; c < to; ++c)
+      if (s->Columns()[c].Name.compare(name, Qt::CaseInsensitive) == 0)
+        return c;
+    return -1;
+  };
+  for (int i = 0; i < Fields().Count(); ++i) {
+    TField* f = Fields()[i];
+    f->storageIndex_ = -1;
+    switch (f->FieldKind) {
+      case TFieldKind::fkData: {
+        int c = columnOf(f->FieldName, 0, s->DataColumnCount());
+        if (c < 0)
+          DatabaseError(QStringLiteral("Field '%1' not found").arg(f->FieldName), Name);
+        TFieldType have = s->Columns()[c].DataType;
+        if (category(have) != category(f->DataType()))
+          DatabaseError(QStringLiteral("Type mismatch for field '%1', expecting: %2 actual: %3")
+                            .arg(f->FieldName, QLatin1String(FieldTypeName(f->DataType())), QLatin1String(FieldTypeName(have))),
+                        Name);
+        f->storageIndex_ = c;
+        break;
+      }
+      case TFieldKind::fkInternalCalc: {
+        int c = columnOf(f->FieldName, s->DataColumnCount(), int(s->Columns().size()));
+        if (c < 0)
+          DatabaseError(QStringLiteral("Field '%1' not found").arg(f->FieldName), Name);
+        f->storageIndex_ = c;
+        d->internalCalcFields.push_back(f);
+        break;
+      }
+      case TFieldKind::fkCalculated:
+      case TFieldKind::fkLookup:
+        f->storageIndex_ = int(d->calcFields.size());
+        d->calcFields.push_back(f);
+        break;
+      case TFieldKind::fkAggregate:
+        break;
+    }
+  }
+}
+
+// ---- the view ----
+
+void TClientDataSet::rebuildView() const {
+  auto& v = d->view;
+  v.clear();
+  d->viewValid = true;
+  ++d->version;
+  if (!d->store)
+    return;
+  int parent = d->parentKey();
+  if ((dataSetField_ || d->fixedMasterRec != -2) && parent < 0)
+    return;
+  const auto& order = d->store->Order(parent);
+  v.reserve(order.size());
+  bool plain = !Filtered() && statusFilter_.empty();
+  for (int32_t id : order) {
+    if (plain) {
+      uint8_t st = d->store->Rec(id).status;
+      if (st != vivur::data::RecDead && st != uint8_t(TUpdateStatus::usDeleted))
+        v.push_back(id);
+    } else if (d->passes(id)) {
+      v.push_back(id);
+    }
+  }
+  if (d->idx.active())
+    std::stable_sort(v.begin(), v.end(), [&](int a, int b) { return d->compareRecs(a, b) < 0; });
+}
+
+int TClientDataSet::ViewCount() const {
+  if (!d->store)
+    return 0;
+  d->ensureView();
+  return int(d->view.size());
+}
+
+void TClientDataSet::InternalSetPos(int pos) {
+  d->ensureView();
+  d->curRec = pos >= 0 && pos < int(d->view.size()) ? d->view[pos] : -1;
+  d->calcRec = -2;
+  for (TClientDataSet* det : details_)
+    det->masterScrolled();
+}
+
+void TClientDataSet::masterScrolled() {
+  if (!Active())
+    return;
+  CheckBrowseMode();
+  TClientDataSet* m = MasterDataSet();
+  d->masterRec = m && !(m->State() == TDataSetState::dsInsert) ? m->d->curRec : -1;
+  d->viewValid = false;
+  d->calcRec = -2;
+  ResyncTo(0);
+  DoAfterScroll();
+}
+
+void TClientDataSet::StoreChanged(TRecordStore*, const void* origin) {
+  ++d->version;
+  d->calcRec = -2;
+  if (origin == this)
+    return;
+  int rec = d->curRec;
+  d->viewValid = false;
+  if (!Active())
+    return;
+  int p = d->posOf(rec);
+  ResyncTo(p >= 0 ? p : Pos());
+}
+
+// ---- editing ----
+
+void TClientDataSet::InternalEdit() {
+  if (d->curRec < 0)
+    DatabaseError(QStringLiteral("Cannot perform this operation on an empty dataset"), Name);
+  if (d->store->Rec(d->curRec).status == uint8_t(TUpdateStatus::usDeleted))
+    DatabaseError(QStringLiteral("A deleted record can not be edited"), Name);
+  const auto& L = d->layout();
+  d->editVals.assign(size_t(L.count()), QVariant());
+  for (int c = 0; c < L.count(); ++c)
+    d->editVals[c] = L.get(d->store->Rec(d->curRec).cur, c);
+  d->editRec = d->curRec;
+  d->inserting = false;
+}
+
+void TClientDataSet::InternalInsert() {
+  if (TClientDataSet* m = MasterDataSet()) {
+    // Details hang on a posted master record.
+    if (m->State() == TDataSetState::dsInsert || m->State() == TDataSetState::dsEdit)
+      m->Post();
+    if (m->d->curRec < 0)
+      DatabaseError(QStringLiteral("Master record missing"), Name);
+    d->masterRec = m->d->curRec;
+  } else if (d->fixedMasterRec != -2 && d->masterRec < 0) {
+    DatabaseError(QStringLiteral("Master record missing"), Name);
+  }
+  d->editVals.assign(size_t(d->layout().count()), QVariant());
+  d->editRec = -1;
+  d->inserting = true;
+  d->insertBefore = InsertAppending() ? -1 : d->curRec;
+  d->calcRec = -2;
+  for (TClientDataSet* det : details_)
+    det->masterScrolled();
+}
+
+int TClientDataSet::InternalPost() {
+  d->computeInternalCalc();
+  RowRef row = d->layout().build(d->editVals);
+  int pos;
+  if (d->inserting) {
+    int id = d->store->Insert(d->parentKey(), row, d->insertBefore, this);
+    pos = d->place(id, -1, d->insertBefore < 0, d->insertBefore);
+  } else {
+    int old = Pos();
+    d->store->Modify(d->editRec, row, this);
+    pos = d->place(d->editRec, old, false, -1);
+  }
+  d->editVals.clear();
+  d->inserting = false;
+  d->editRec = -1;
+  d->calcRec = -2;
+  ++d->version;
+  return pos;
+}
+
+void TClientDataSet::InternalCancel() {
+  bool wasInsert = d->inserting;
+  d->editVals.clear();
+  d->inserting = false;
+  d->editRec = -1;
+  d->calcRec = -2;
+  if (wasInsert)
+    for (TClientDataSet* det : details_)
+      det->masterScrolled();
+}
+
+void TClientDataSet::InternalDelete() {
+  int rec = d->curRec;
+  int p = Pos();
+  d->store->Delete(rec, this);
+  if (d->viewValid && p >= 0 && p < int(d->view.size()) && d->view[p] == rec) {
+    if (!d->passes(rec))
+      d->view.erase(d->view.begin() + p);
+  } else {
+    d->viewValid = false;
+  }
+  ++d->version;
+}
+
+TBookmark TClientDataSet::InternalBookmark(int pos) const {
+  d->ensureView();
+  if (pos < 0 || pos >= int(d->view.size()))
+    return TBookmark();
+  int32_t id = d->view[pos];
+  return TBookmark(reinterpret_cast<const char*>(&id), sizeof id);
+}
+
+int TClientDataSet::InternalBookmarkPos(const TBookmark& b) const {
+  if (b.size() != sizeof(int32_t))
+    return -1;
+  int32_t id;
+  std::memcpy(&id, b.constData(), sizeof id);
+  return d->posOf(id);
+}
+
+void TClientDataSet::StoreFieldValue(TField* f, const QVariant& v) {
+  switch (f->FieldKind) {
+    case TFieldKind::fkCalculated:
+    case TFieldKind::fkLookup:
+      if (f->storageIndex_ >= 0 && f->storageIndex_ < int(d->calcVals.size()))
+        d->calcVals[f->storageIndex_] = v;
+      return;
+    case TFieldKind::fkAggregate:
+      return;
+    default:
+      if (f->storageIndex_ < 0 || f->storageIndex_ >= int(d->editVals.size()))
+        DatabaseError(QStringLiteral("Dataset not in edit or insert mode"), Name);
+      d->editVals[f->storageIndex_] = v;
+  }
+}
+
+void TClientDataSet::CalculateFields() {
+  if (d->calcFields.empty() && !OnCalcFields)
+    return;
+  d->computeCalc(d->readRec());
+}
+
+QVariant TClientDataSet::GetFieldValue(const TField* f) const {
+  if (f == pendingField_)
+    return pendingValue_;
+  if (!d->store)
+    return QVariant();
+  switch (f->FieldKind) {
+    case TFieldKind::fkAggregate:
+      return GetAggregateValue(static_cast<const TAggregateField*>(f));
+    case TFieldKind::fkCalculated:
+    case TFieldKind::fkLookup: {
+      int rec = d->readRec();
+      if (d->calcRec != rec && !d->calcBusy)
+        d->computeCalc(rec);
+      return f->storageIndex_ < int(d->calcVals.size()) ? d->calcVals[f->storageIndex_] : QVariant();
+    }
+    default:
+      break;
+  }
+  if (f->DataType() == TFieldType::ftDataSet || f->storageIndex_ < 0)
+    return QVariant();
+  int rec = d->readRec();
+  if (rec == EditBuffer)
+    return f->storageIndex_ < int(d->editVals.size()) ? d->editVals[f->storageIndex_] : QVariant();
+  if (rec < 0)
+    return QVariant();
+  return FieldVariant(f->DataType(), d->layout().get(d->store->Rec(rec).cur, f->storageIndex_));
+}
+
+QVariant TClientDataSet::GetOldValue(const TField* f) const {
+  if (!d->store || f->storageIndex_ < 0 ||
+      (f->FieldKind != TFieldKind::fkData && f->FieldKind != TFieldKind::fkInternalCalc) ||
+      f->DataType() == TFieldType::ftDataSet)
+    return QVariant();
+  int rec = d->readRec();
+  if (rec == EditBuffer)
+    rec = d->editRec;
+  if (rec < 0)
+    return QVariant();
+  return FieldVariant(f->DataType(), d->layout().get(d->store->Rec(rec).orig, f->storageIndex_));
+}
+
+QVariant TClientDataSet::GetCurValue(const TField* f) const {
+  if (!d->store || f->storageIndex_ < 0 || f->FieldKind != TFieldKind::fkData || f->DataType() == TFieldType::ftDataSet)
+    return QVariant();
+  int rec = d->readRec();
+  if (rec == EditBuffer)
+    rec = d->editRec;
+  if (rec < 0)
+    return QVariant();
+  return FieldVariant(f->DataType(), d->layout().get(d->store->Rec(rec).cur, f->storageIndex_));
+}
+
+bool TClientDataSet::CanModify() const {
+  if (ReadOnly)
+    return false;
+  if (TClientDataSet* m = MasterDataSet())
+    return m->CanModify();
+  return true;
+}
+
+int TClientDataSet::RecordCount() const { return Active() ? ViewCount() : 0; }
+
+void TClientDataSet::DoAfterScroll() { TDataSet::DoAfterScroll(); }
+
+// ---- filter and indexes ----
+
+void TClientDataSet::FilterChanged() {
+  TExpression e;
+  if (Filtered() && !Filter().trimmed().isEmpty() && d->store) {
+    e = TExpression::Parse(Filter(), [&](const QString& name, int& index, TFieldType& type) {
+      TField* f = FindField(name);
+      if (!f || (f->FieldKind != TFieldKind::fkData && f->FieldKind != TFieldKind::fkInternalCalc) || f->storageIndex_ < 0)
+        return false;
+      index = f->storageIndex_;
+      type = f->DataType();
+      return true;
+    });
+    e.CaseInsensitive = FilterOptions() & foCaseInsensitive;
+    e.PartialCompare = !(FilterOptions() & foNoPartialCompare);
+  }
+  d->filterExpr = std::move(e);
+  if (!Active() && !d->store)
+    return;
+  int rec = d->curRec;
+  d->viewValid = false;
+  d->ensureView();
+  if (Active()) {
+    int p = d->posOf(rec);
+    ResyncTo(p >= 0 ? p : 0);
+  }
+}
+
+namespace {
+struct IndexParts {
+  QStringList fields, desc, ci;
+};
+}  // namespace
+
+void TClientDataSet::SetIndexFieldNames(const QString& names) {
+  if (!Active() || !d->store) {
+    indexFieldNames_ = names;
+    if (!names.isEmpty())
+      indexName_.clear();
+    return;
+  }
+  CheckBrowseMode();
+  Impl::Index idx;
+  for (const QString& n : splitNames(names)) {
+    TField* f = FieldByName(n);
+    if ((f->FieldKind != TFieldKind::fkData && f->FieldKind != TFieldKind::fkInternalCalc) || f->storageIndex_ < 0 ||
+        f->IsBlob() || f->DataType() == TFieldType::ftDataSet)
+      DatabaseError(QStringLiteral("Field '%1' can not be used in an index").arg(n), Name);
+    idx.cols.push_back(f->storageIndex_);
+    idx.desc.push_back(0);
+    idx.ci.push_back(0);
+  }
+  indexFieldNames_ = names;
+  if (!names.isEmpty())
+    indexName_.clear();
+  int rec = d->curRec;
+  d->idx = idx;
+  d->viewValid = false;
+  int p = d->posOf(rec);
+  ResyncTo(p >= 0 ? p : 0);
+}
+
+void TClientDataSet::SetIndexName(const QString& name) {
+  const TIndexDef* def = nullptr;
+  bool none = name.isEmpty() || name.compare(QLatin1String("DEFAULT_ORDER"), Qt::CaseInsensitive) == 0;
+  if (!none) {
+    for (const TIndexDef& i : indexDefs_)
+      if (i.Name.compare(name, Qt::CaseInsensitive) == 0)
+        def = &i;
+    if (!def)
+      DatabaseError(QStringLiteral("Index '%1' not found").arg(name), Name);
+  }
+  if (!Active() || !d->store) {
+    indexName_ = none ? QString() : name;
+    if (!none)
+      indexFieldNames_.clear();
+    return;
+  }
+  CheckBrowseMode();
+  Impl::Index idx;
+  if (def) {
+    QStringList desc = splitNames(def->DescFields), ci = splitNames(def->CaseInsFields);
+    for (const QString& n : splitNames(def->Fields)) {
+      TField* f = FieldByName(n);
+      if ((f->FieldKind != TFieldKind::fkData && f->FieldKind != TFieldKind::fkInternalCalc) || f->storageIndex_ < 0 ||
+          f->IsBlob())
+        DatabaseError(QStringLiteral("Field '%1' can not be used in an index").arg(n), Name);
+      idx.cols.push_back(f->storageIndex_);
+      auto has = [&](const QStringList& l) {
+        return std::any_of(l.begin(), l.end(), [&](const QString& x) { return x.compare(n, Qt::CaseInsensitive) == 0; });
+      };
+      idx.desc.push_back((def->Options & ixDescending) || has(desc));
+      idx.ci.push_back((def->Options & ixCaseInsensitive) || has(ci));
+    }
+  }
+  indexName_ = none ? QString() : def->Name;
+  if (!none)
+    indexFieldNames_.clear();
+  int rec = d->curRec;
+  d->idx = idx;
+  d->viewValid = false;
+  int p = d->posOf(rec);
+  ResyncTo(p >= 0 ? p : 0);
+}
+
+void TClientDataSet::AddIndex(const QString& name, const QString& fields, TIndexOptions options, const QString& descFields,
+                              const QString& caseInsFields, int groupingLevel) {
+  if (name.isEmpty() || fields.trimmed().isEmpty())
+    DatabaseError(QStringLiteral("An index needs a name and fields"), Name);
+  for (const TIndexDef& i : indexDefs_)
+    if (i.Name.compare(name, Qt::CaseInsensitive) == 0)
+      DatabaseError(QStringLiteral("Index '%1' already exists").arg(name), Name);
+  if (Active())
+    for (const QString& n : splitNames(fields))
+      FieldByName(n);
+  indexDefs_.push_back(TIndexDef{name, fields, descFields, caseInsFields, options, groupingLevel});
+}
+
+void TClientDataSet::DeleteIndex(const QString& name) {
+  auto it = std::find_if(indexDefs_.begin(), indexDefs_.end(),
+                         [&](const TIndexDef& i) { return i.Name.compare(name, Qt::CaseInsensitive) == 0; });
+  if (it == indexDefs_.end())
+    DatabaseError(QStringLiteral("Index '%1' not found").arg(name), Name);
+  bool current = indexName_.compare(name, Qt::CaseInsensitive) == 0;
+  indexDefs_.erase(it);
+  if (current)
+    SetIndexName(QString());
+}
+
+QStringList TClientDataSet::GetIndexNames() const {
+  QStringList out{QStringLiteral("DEFAULT_ORDER")};
+  for (const TIndexDef& i : indexDefs_)
+    out << i.Name;
+  return out;
+}
+
+int TClientDataSet::IndexFieldCount() const { return int(d->idx.cols.size()); }
+
+// ---- aggregates ----
+
+TAggregate* TClientDataSet::AddAggregate(const QString& name, const QString& expression, int groupingLevel,
+                                         const QString& indexName) {
+  auto a = std::make_unique<TAggregate>();
+  a->AggregateName = name;
+  a->Expression = expression;
+  a->GroupingLevel = groupingLevel;
+  a->IndexName = indexName;
+  a->ds_ = this;
+  aggregates_.push_back(std::move(a));
+  return aggregates_.back().get();
+}
+
+void TClientDataSet::SetAggregatesActive(bool on) {
+  aggregatesActive_ = on;
+  d->aggCache.clear();
+}
+
+QVariant TClientDataSet::GetAggregateValue(const TAggregateField* field) const {
+  if (!field->Active)
+    return QVariant();
+  return d->aggregate(field, field->Expression, field->GroupingLevel, field->IndexName);
+}
+
+// ---- change log ----
+
+int TClientDataSet::ChangeCount() const { return d->store ? d->store->ChangeCount() : 0; }
+
+QByteArray TClientDataSet::Delta() const {
+  if (!d->store)
+    return QByteArray();
+  TDelta delta;
+  std::vector<std::pair<TRecordStore*, int>> ids;
+  d->store->Root()->BuildDelta(delta, ids);
+  return delta.Encode();
+}
+
+bool TClientDataSet::LogChanges() const { return d->store ? d->store->Root()->LogChanges : true; }
+
+void TClientDataSet::SetLogChanges(bool on) {
+  CheckActive();
+  d->store->Root()->LogChanges = on;
+}
+
+bool TClientDataSet::UndoLastChange(bool followChange) {
+  CheckActive();
+  if (State() == TDataSetState::dsEdit || State() == TDataSetState::dsInsert)
+    Cancel();
+  int rec = d->curRec;
+  auto [s, r] = d->store->UndoLast(this);
+  if (!s)
+    return false;
+  d->viewValid = false;
+  int p = d->posOf(followChange && s == d->store ? r : rec);
+  if (p < 0)
+    p = d->posOf(rec);
+  ResyncTo(p >= 0 ? p : Pos());
+  return true;
+}
+
+void TClientDataSet::RevertRecord() {
+  CheckActive();
+  if (State() == TDataSetState::dsEdit || State() == TDataSetState::dsInsert) {
+    Cancel();
+    return;
+  }
+  if (d->curRec < 0)
+    return;
+  int rec = d->curRec, pos = Pos();
+  d->store->RevertRecord(rec, this);
+  d->viewValid = false;
+  int p = d->posOf(rec);
+  ResyncTo(p >= 0 ? p : pos);
+}
+
+void TClientDataSet::CancelUpdates() {
+  CheckActive();
+  if (State() == TDataSetState::dsEdit || State() == TDataSetState::dsInsert)
+    Cancel();
+  int rec = d->curRec;
+  d->store->CancelAll(this);
+  d->viewValid = false;
+  int p = d->posOf(rec);
+  ResyncTo(p >= 0 ? p : 0);
+}
+
+void TClientDataSet::MergeChangeLog() {
+  CheckBrowseMode();
+  int rec = d->curRec;
+  d->store->MergeAll(this);
+  d->viewValid = false;
+  int p = d->posOf(rec);
+  ResyncTo(p >= 0 ? p : Pos());
+}
+
+int64_t TClientDataSet::SavePoint() const { return d->store ? d->store->SavePoint() : 0; }
+
+void TClientDataSet::SetSavePoint(int64_t savePoint) {
+  CheckActive();
+  if (State() == TDataSetState::dsEdit || State() == TDataSetState::dsInsert)
+    Cancel();
+  int rec = d->curRec;
+  d->store->RollbackTo(savePoint, this);
+  d->viewValid = false;
+  int p = d->posOf(rec);
+  ResyncTo(p >= 0 ? p : Pos());
+}
+
+TUpdateStatus TClientDataSet::UpdateStatus() const {
+  if (State() == TDataSetState::dsInsert)
+    return TUpdateStatus::usInserted;
+  int rec = d->readRec();
+  if (rec == EditBuffer)
+    rec = d->editRec;
+  if (!d->store || rec < 0)
+    return TUpdateStatus::usUnmodified;
+  uint8_t st = d->store->Rec(rec).status;
+  return st == vivur::data::RecDead ? TUpdateStatus::usDeleted : TUpdateStatus(st);
+}
+
+void TClientDataSet::SetStatusFilter(TUpdateStatusSet s) {
+  if (Active())
+    CheckBrowseMode();
+  statusFilter_ = s;
+  if (!Active())
+    return;
+  int rec = d->curRec;
+  d->viewValid = false;
+  int p = d->posOf(rec);
+  ResyncTo(p >= 0 ? p : 0);
+}
+
+void TClientDataSet::EmptyDataSet() {
+  CheckActive();
+  if (State() == TDataSetState::dsEdit || State() == TDataSetState::dsInsert)
+    Cancel();
+  TRecordStore* root = d->store->Root();
+  if (root != d->store) {
+    // A detail empties its own master record's rows.
+    DisableControls();
+    try {
+      while (!IsEmpty()) {
+        First();
+        Delete();
+      }
+    } catch (...) {
+      EnableControls();
+      throw;
+    }
+    EnableControls();
+    return;
+  }
+  root->Clear();
+  d->viewValid = false;
+  root->Notify(this);
+  ResyncTo(0);
+  for (TClientDataSet* det : details_)
+    det->masterScrolled();
+}
+
+// ---- clones ----
+
+void TClientDataSet::CloneCursor(TClientDataSet* source, bool reset, bool keepSettings) {
+  if (!source || !source->Active())
+    DatabaseError(QStringLiteral("Cannot clone a closed dataset"), Name);
+  if (source == this)
+    DatabaseError(QStringLiteral("A dataset can not be its own clone"), Name);
+  Close();
+  if (dataSetField_)
+    SetDataSetField(nullptr);
+  if (reset) {
+    indexFieldNames_.clear();
+    indexName_.clear();
+    SetFilter(QString());
+    SetFiltered(false);
+    statusFilter_ = TUpdateStatusSet();
+  } else if (!keepSettings) {
+    indexDefs_ = source->indexDefs_;
+    indexFieldNames_ = source->indexFieldNames_;
+    indexName_ = source->indexName_;
+    SetFilter(source->Filter());
+    SetFilterOptions(source->FilterOptions());
+    SetFiltered(source->Filtered());
+    statusFilter_ = source->statusFilter_;
+  }
+  ReadOnly = source->ReadOnly;
+  d->cloneSource = source;
+  d->mode = OpenMode::Clone;
+  try {
+    Open();
+  } catch (...) {
+    d->cloneSource = nullptr;
+    d->mode = OpenMode::Provider;
+    throw;
+  }
+  d->cloneSource = nullptr;
+  d->mode = OpenMode::Clone;
+  TBookmark b = source->GetBookmark();
+  if (BookmarkValid(b))
+    GotoBookmark(b);
+}
+
+size_t TClientDataSet::StorageBytes() const { return d->store ? d->store->Root()->ArenaBytes() : 0; }
+
+// ---- the application server ----
+
+QByteArray TClientDataSet::CallGetRecords(int count, int& recsOut, int options, const QString& commandText,
+                                          QByteArray& params, QString& ownerData) {
+  if (!AppServer)
+    DatabaseError(QStringLiteral("Missing data provider or data packet"), Name);
+  if (BeforeGetRecords)
+    BeforeGetRecords(this, ownerData);
+  QByteArray pkt = AppServer->AS_GetRecords(ProviderName, count, recsOut, options, commandText, params, ownerData);
+  if (AfterGetRecords)
+    AfterGetRecords(this, ownerData);
+  return pkt;
+}
+
+QByteArray TClientDataSet::CallApplyUpdates(const QByteArray& delta, int maxErrors, int& errorCount, QString& ownerData) {
+  if (!AppServer)
+    DatabaseError(QStringLiteral("Missing data provider or data packet"), Name);
+  if (BeforeApplyUpdates)
+    BeforeApplyUpdates(this, ownerData);
+  QByteArray res = AppServer->AS_ApplyUpdates(ProviderName, delta, maxErrors, errorCount, ownerData);
+  if (AfterApplyUpdates)
+    AfterApplyUpdates(this, ownerData);
+  return res;
+}
+
+QByteArray TClientDataSet::CallRowRequest(const QByteArray& row, int requestType, QString& ownerData) {
+  if (!AppServer)
+    DatabaseError(QStringLiteral("Missing data provider or data packet"), Name);
+  if (BeforeRowRequest)
+    BeforeRowRequest(this, ownerData);
+  QByteArray res = AppServer->AS_RowRequest(ProviderName, row, requestType, ownerData);
+  if (AfterRowRequest)
+    AfterRowRequest(this, ownerData);
+  return res;
+}
+
+QByteArray TClientDataSet::DoGetRecords(int count, int& recsOut, int options, const QString& commandText,
+                                        QByteArray& params) {
+  QString ownerData;
+  return CallGetRecords(count, recsOut, options, commandText, params, ownerData);
+}
+
+QByteArray TClientDataSet::DoApplyUpdates(const QByteArray& delta, int maxErrors, int& errorCount) {
+  QString ownerData;
+  return CallApplyUpdates(delta, maxErrors, errorCount, ownerData);
+}
+
+QByteArray TClientDataSet::DoRowRequest(const QByteArray& row, int requestType) {
+  QString ownerData;
+  return CallRowRequest(row, requestType, ownerData);
+}
+
+QVariant TClientDataSet::DataRequest(const QVariant& data) {
+  if (!AppServer)
+    DatabaseError(QStringLiteral("Missing data provider or data packet"), Name);
+  return AppServer->AS_DataRequest(ProviderName, data);
+}
+
+int TClientDataSet::GetNextPacket() {
+  CheckActive();
+  if (dataSetField_)
+    return 0;
+  CheckBrowseMode();
+  int recsOut = 0;
+  QByteArray params = params_.Pack();
+  TPacketTable t = TPacketTable::Decode(DoGetRecords(PacketRecords, recsOut, 0, CommandText, params));
+  int rec = d->curRec;
+  int first = d->store->RecCount();
+  d->store->Load(t);
+  if (!d->internalCalcFields.empty()) {
+    for (int r = first; r < d->store->RecCount(); ++r) {
+      d->editVals.assign(size_t(d->layout().count()), QVariant());
+      for (int c = 0; c < d->layout().count(); ++c)
+        d->editVals[c] = d->layout().get(d->store->Rec(r).cur, c);
+      d->computeInternalCalc();
+      d->store->SetCurrent(r, d->layout().build(d->editVals), true);
+    }
+    d->editVals.clear();
+  }
+  d->store->Notify(this);
+  d->viewValid = false;
+  int p = d->posOf(rec);
+  ResyncTo(p >= 0 ? p : 0);
+  return recsOut;
+}
+
+int TClientDataSet::ApplyUpdates(int maxErrors) {
+  CheckActive();
+  if (TClientDataSet* m = MasterDataSet()) {
+    CheckBrowseMode();
+    return m->ApplyUpdates(maxErrors);
+  }
+  CheckBrowseMode();
+  TRecordStore* root = d->store->Root();
+  if (root->ChangeCount() == 0)
+    return 0;
+  TDelta delta;
+  std::vector<std::pair<TRecordStore*, int>> ids;
+  root->BuildDelta(delta, ids);
+  if (delta.Rows.empty()) {
+    // Only changes that cancel out (a record inserted and deleted again).
+    MergeChangeLog();
+    return 0;
+  }
+  int errorCount = 0;
+  QByteArray res = DoApplyUpdates(delta.Encode(), maxErrors, errorCount);
+  TApplyResult result = TApplyResult::Decode(res);
+
+  std::vector<uint8_t> failed(ids.size(), 0);
+  for (const TApplyRowResult& r : result.Rows) {
+    if (r.RowId >= ids.size())
+      throw EPacketError(QStringLiteral("Invalid data packet: apply result names an unknown row"));
+    if (r.Failed)
+      failed[r.RowId] = 1;
+  }
+  // The server reports errors it met; a count above the ones listed still
+  // means nothing may be taken as applied.
+  int listed = int(std::count(failed.begin(), failed.end(), 1));
+  bool rolledBack = (maxErrors >= 0 && errorCount > maxErrors) || errorCount > listed;
+
+  if (!rolledBack) {
+    // A row counts as applied only when neither it nor a master above it
+    // failed.
+    std::vector<uint8_t> blocked(failed);
+    std::function<void(const std::vector<TDeltaRow>&, bool)> walk = [&](const std::vector<TDeltaRow>& rows, bool up) {
+      for (const TDeltaRow& row : rows) {
+        bool b = up || failed[row.RowId];
+        blocked[row.RowId] = b;
+        for (auto& det : row.Details)
+          walk(det.second, b);
+      }
+    };
+    walk(delta.Rows, false);
+    for (const TApplyRowResult& r : result.Rows) {
+      if (r.Failed || r.Values.empty() || blocked[r.RowId])
+        continue;
+      auto [s, rec] = ids[r.RowId];
+      const auto& L = s->Layout();
+      std::vector<QVariant> vals(size_t(L.count()));
+      for (int c = 0; c < L.count(); ++c)
+        vals[c] = L.get(s->Rec(rec).cur, c);
+      for (auto& [name, v] : r.Values) {
+        for (int c = 0; c < s->DataColumnCount(); ++c)
+          if (s->Columns()[c].Name.compare(name, Qt::CaseInsensitive) == 0)
+            vals[c] = v;
+      }
+      s->SetCurrent(rec, L.build(vals), false);
+    }
+    std::vector<std::pair<TRecordStore*, int>> applied;
+    for (size_t i = 0; i < ids.size(); ++i)
+      if (!blocked[i] && ids[i].first->Rec(ids[i].second).status != uint8_t(TUpdateStatus::usUnmodified))
+        applied.push_back(ids[i]);
+    root->MergeRecords(applied, this);
+  }
+
+  int rec = d->curRec;
+  d->viewValid = false;
+  int p = d->posOf(rec);
+  ResyncTo(p >= 0 ? p : Pos());
+
+  for (const TApplyRowResult& r : result.Rows) {
+    if (!r.Failed)
+      continue;
+    auto [s, id] = ids[r.RowId];
+    uint8_t st = s->Rec(id).status;
+    TUpdateKind kind = st == uint8_t(TUpdateStatus::usInserted)  ? TUpdateKind::ukInsert
+                       : st == uint8_t(TUpdateStatus::usDeleted) ? TUpdateKind::ukDelete
+                                                                 : TUpdateKind::ukModify;
+    TReconcileAction action = TReconcileAction::raSkip;
+    if (OnReconcileError) {
+      if (s == d->store) {
+        int at = d->posOf(id);
+        if (at >= 0 && at != Pos())
+          SetRecNo(at + 1);
+      }
+      EReconcileError e(r.Message, r.ErrorCode);
+      OnReconcileError(this, e, kind, action);
+    }
+    if (action == TReconcileAction::raAbort)
+      break;
+    if (action == TReconcileAction::raMerge)
+      root->MergeRecords({{s, id}}, this);
+    else if (action == TReconcileAction::raCancel)
+      s->RevertRecord(id, this);
+  }
+  d->viewValid = false;
+  p = d->posOf(d->curRec);
+  ResyncTo(p >= 0 ? p : Pos());
+  return errorCount;
+}
