@@ -359,7 +359,7 @@ bool TBaseDBFMngr::ReadRecord(int n, bool& deleted) {
     ShowMessage(tr8(kReadError));
     return false;
   }
-  rec_->Buffer() = bytes;
+  rec_->buf_ = bytes;
   deleted = rec_->IsDeleted();
   return true;
 }

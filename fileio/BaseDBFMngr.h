@@ -50,10 +50,10 @@ class TDBFRec {
   void SetFieldNum(int n, double value);
 
   const QByteArray& Buffer() const { return buf_; }
-  QByteArray& Buffer() { return buf_; }
   TBaseDBFMngr& Manager() const { return mngr_; }
 
  private:
+  friend class TBaseDBFMngr;
   void PutField(const TDBFField& f, const QByteArray& bytes);
   TBaseDBFMngr& mngr_;
   QByteArray buf_;

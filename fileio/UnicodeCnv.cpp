@@ -271,9 +271,6 @@ void TUIntervalList::Add(int start, int length) {
       return;
     }
   }
-  // Grown ten at a time, as the lists of the DOS programs were.
-  if (items_.size() == items_.capacity())
-    items_.reserve(items_.size() + 10);
   items_.push_back({start, length});
 }
 
