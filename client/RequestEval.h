@@ -9,15 +9,28 @@
 #include "client/OrvaUtils.h"
 
 #include <QString>
+#include <QVariant>
 #include <array>
 #include <memory>
 #include <vector>
 
+class DbCursor;
 class TDataSet;
 class TDOMDocument;
 class TUserInf;
 
 constexpr int SWKindCount = 16;
+
+// What the row checks read of a delta row being applied: the value a column
+// had when read (for a deleted row, the row as it was) and the new value
+// (for an inserted row the value given; for a modified row the value the
+// change sets, or nothing when the change leaves the column unset).
+class TDeltaRowValues {
+ public:
+  virtual ~TDeltaRowValues() = default;
+  virtual QVariant OldValue(const QString& column) const = 0;
+  virtual bool NewValue(const QString& column, QVariant& value) const = 0;
+};
 // Facility sets hold slots 0..1248 (facility numbers 1..1248).
 constexpr int FacilitySetCount = 1249;
 
@@ -99,6 +112,8 @@ class TUserInf {
   virtual void MergeGroup(const TUserInf& group);
   virtual void Finish(const QString& sid, const QString& ntName);
 
+  // Num, Name, Sid, the sets, IsGroup, Dept and Password from a row of _Users.
+  void SetFromUserRow(const DbCursor& row);
   bool HasAuxItem(int kind, int key) const;
   bool HasAuxText(int kind, const QString& text, bool prefixMatch) const;
   unsigned char Level(int kind) const { return kind >= 0 && kind < SWKindCount ? Levels[size_t(kind)] : 0; }
@@ -145,9 +160,9 @@ class TRequestEval {
   virtual bool HasFacility(int facility);
   virtual bool CheckDDId(int ddId, const QString& tableName) { return true; }
   virtual bool CanGetRecords(int ddId) { return true; }
-  virtual bool CanDeleteRecord(int ddId, TDataSet* source, TDataSet* delta) { return true; }
-  virtual bool CanModifyRecord(int ddId, TDataSet* source, TDataSet* delta) { return true; }
-  virtual bool CanInsertRecord(int ddId, TDataSet* source, TDataSet* delta) { return true; }
+  virtual bool CanDeleteRecord(int ddId, TDataSet* source, const TDeltaRowValues& delta) { return true; }
+  virtual bool CanModifyRecord(int ddId, TDataSet* source, const TDeltaRowValues& delta) { return true; }
+  virtual bool CanInsertRecord(int ddId, TDataSet* source, const TDeltaRowValues& delta) { return true; }
   virtual bool CanUseFormDefKind(int kind) { return true; }
   virtual bool CanUsePrnTemplateKind(int kind) { return true; }
   virtual bool CanUseMDKind(int kind) { return true; }

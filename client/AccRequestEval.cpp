@@ -1,0 +1,377 @@
+#include "client/AccRequestEval.h"
+
+#include "platform/data/DataSet.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace {
+
+// One served data definition: its table and the rule of each operation.
+// Rules: "yes", "no", facility numbers joined by " or " / " and ", the row
+// checks "I-art" ... "D-det", "full0" (full use of accounting), and the two
+// dataset forms "lines:<dataset>|<rule>" (the lines dataset's rows are
+// allowed, other rows follow the rule) and "only:<dataset>|<rule>" (that
+// dataset's rows follow the rule, other rows are allowed).
+struct DDRule {
+  int ddId;
+  const char* table;
+  const char* read;
+  const char* insert;
+  const char* modify;
+  const char* del;
+};
+
+const DDRule kDDRules[] = {
+    {2, "_CalenOccasions", "3", "3", "3", "3"},
+    {3, "_CalenLunar", "4", "4", "4", "4"},
+    {4, "_CalenNotes", "1", "1", "1", "1"},
+    {5, "_Users", "7", "7", "7", "7"},
+    {6, "_UsersDenyList", "8", "8", "8", "8"},
+    {7, "_Units", "yes", "10", "10", "10"},
+    {8, "_CurrUnits", "yes", "11", "11", "11"},
+    {10, "nv_AddrBookRelNames", "820", "no", "820", "no"},
+    {11, "_GeoLocs", "25", "26", "27", "28"},
+    {12, "_AddressBook", "29", "30", "31", "32"},
+    {13, "nv_AddrBookRels", "29", "31", "31", "31"},
+    {103, "_Accs", "141", "I-acc", "M-acc", "D-acc"},
+    {104, "_Dets", "171", "I-det", "M-det", "D-det"},
+    {105, "_Projects", "yes", "yes", "yes", "yes"},
+    {106, "nv_DetsProjects", "yes", "yes", "yes", "yes"},
+    {107, "_Depts", "yes", "210", "210", "210"},
+    {108, "_Arts", "101", "lines:TransesDS|I-art", "lines:TransesDS|M-art", "lines:TransesDS|D-art"},
+    {109, "_Transes", "118", "no", "no", "no"},
+    {110, "_Accs", "218", "no", "no", "no"},
+    {111, "_Dets", "219", "no", "no", "no"},
+    {112, "_Transes", "223", "no", "no", "no"},
+    {113, "_Accs", "225", "no", "no", "no"},
+    {114, "_Accs", "148", "no", "148 and full0 and M-acc", "no"},
+    {115, "_Dets", "178", "no", "178 and full0 and M-det", "no"},
+    {116, "_AccSets", "211 or 865", "lines:AccSetLinesDS|211", "lines:AccSetLinesDS|211",
+     "lines:AccSetLinesDS|211 and 212"},
+    {117, "_DetSets", "213 or 866", "lines:DetSetLinesDS|213", "lines:DetSetLinesDS|213",
+     "lines:DetSetLinesDS|213 and 214"},
+    {118, "_Accs", "227", "no", "no", "no"},
+    {119, "_Dets", "226", "no", "no", "no"},
+    {120, "_Dets", "228", "no", "no", "no"},
+    {121, "_Accs", "245", "no", "no", "no"},
+    {122, "_Dets", "247", "no", "no", "no"},
+    {123, "_Dets", "246", "no", "no", "no"},
+    {124, "_Accs", "245", "no", "no", "no"},
+    {125, "_Dets", "247", "no", "no", "no"},
+    {126, "_Accs", "245", "no", "no", "no"},
+    {127, "_Dets", "247", "no", "no", "no"},
+    {128, "_Accs", "245", "no", "no", "no"},
+    {129, "_Dets", "247", "no", "no", "no"},
+    {130, "_Dets", "246", "no", "no", "no"},
+    {131, "_Transes", "220", "no", "no", "no"},
+    {132, "_Accs", "221", "no", "no", "no"},
+    {133, "_Dets", "222", "no", "no", "no"},
+    {134, "_Accs", "240", "no", "no", "no"},
+    {135, "_Dets", "241", "no", "no", "no"},
+    {136, "_AccSets", "242", "no", "no", "no"},
+    {137, "_DetSets", "243", "no", "no", "no"},
+    {138, "_Accs", "149", "only:AccTreeDS|no", "only:AccTreeDS|149 and M-acc", "only:AccTreeDS|no"},
+    {139, "_AccCodeSets", "267", "lines:AccCodeSetLinesDS|267", "lines:AccCodeSetLinesDS|267",
+     "lines:AccCodeSetLinesDS|267 and 268"},
+    {140, "_DetCodeSets", "269", "lines:DetCodeSetLinesDS|269", "lines:DetCodeSetLinesDS|269",
+     "lines:DetCodeSetLinesDS|269 and 270"},
+    {141, "_AccCodeSetLines", "225 and 231", "no", "no", "no"},
+    {142, "_AccCodeSetLines", "227 and 231", "no", "no", "no"},
+    {143, "_DetCodeSetLines", "226 and 235", "no", "no", "no"},
+    {144, "_DetCodeSetLines", "228 and 235", "no", "no", "no"},
+    {145, "_Accs", "272", "no", "no", "no"},
+    {146, "_Dets", "273", "no", "no", "no"},
+    {182, "_Arts", "116 or 312 or 457 or 615 or 884", "no", "no", "no"},
+    {184, "_AccSets", "242", "no", "no", "no"},
+    {185, "_DetSets", "243", "no", "no", "no"},
+    {188, "_AccSets", "375", "no", "no", "no"},
+    {189, "_DetSets", "376", "no", "no", "no"},
+    {355, "_Dets", "171", "no", "no", "no"},
+    {388, "_Accs", "839", "no", "no", "no"},
+    {389, "_Arts", "840", "no", "no", "no"},
+    {459, "_Accs", "1158", "no", "no", "no"},
+    {460, "_orva_Instances", "1159", "1160", "1160", "1160"},
+    {466, "_Dets", "1202", "no", "no", "no"},
+    {474, "_Accs", "141", "no", "no", "no"},
+};
+
+const DDRule* findRule(int ddId) {
+  for (const DDRule& r : kDDRules)
+    if (r.ddId == ddId)
+      return &r;
+  return nullptr;
+}
+
+struct KindFacilities {
+  const char* kinds;
+  int form, md, prn;
+};
+
+const KindFacilities kKindFacilities[] = {
+#include "client/AccKindFacilities.inc"
+};
+
+// Facility of a kind in one of the three columns; -1 when not listed.
+int kindFacility(int kind, int KindFacilities::*column) {
+  static const auto ranges = [] {
+    std::vector<std::tuple<int, int, const KindFacilities*>> out;
+    for (const KindFacilities& k : kKindFacilities)
+      for (const QString& part : QString::fromLatin1(k.kinds).split(QLatin1Char(','))) {
+        const QStringList ends = part.trimmed().split(QLatin1Char('-'));
+        const int lo = ends[0].toInt();
+        const int hi = ends.size() > 1 ? ends[1].toInt() : lo;
+        out.emplace_back(lo, hi, &k);
+      }
+    return out;
+  }();
+  for (const auto& [lo, hi, k] : ranges)
+    if (kind >= lo && kind <= hi)
+      return k->*column;
+  return -1;
+}
+
+QVariant oldValue(const TDeltaRowValues& delta, const char* name) { return delta.OldValue(QLatin1String(name)); }
+
+bool newValue(const TDeltaRowValues& delta, const char* name, QVariant& v) {
+  return delta.NewValue(QLatin1String(name), v);
+}
+
+bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+// Variant comparison with an integer: null never equals.
+bool equalsInt(const QVariant& v, int n) {
+  bool ok = false;
+  const qlonglong x = isNull(v) ? 0 : v.toLongLong(&ok);
+  return ok && x == n;
+}
+
+// A null Boolean column reads as false.
+bool asBool(const QVariant& v) { return !isNull(v) && v.toBool(); }
+
+}  // namespace
+
+std::unique_ptr<TRequestEval> TAccRequestEval::NewInstance(IRequestEnv* env) const {
+  return std::make_unique<TAccRequestEval>(env);
+}
+
+bool TAccRequestEval::IsGranted(int facility) { return UserInf().GrantSet.Contains(facility); }
+
+bool TAccRequestEval::CheckDDId(int ddId, const QString& tableName) {
+  const DDRule* r = findRule(ddId);
+  return r && tableName == QLatin1String(r->table);
+}
+
+bool TAccRequestEval::FiltersDeniedVouchers(int ddId) { return ddId == 102 || ddId == 108 || ddId == 182; }
+
+bool TAccRequestEval::rowRule(int ddId, Op op, TDataSet* source, const TDeltaRowValues* delta) {
+  const DDRule* r = findRule(ddId);
+  if (!r)
+    return false;
+  QString rule = QLatin1String(op == Op::Read ? r->read : op == Op::Insert ? r->insert : op == Op::Modify ? r->modify : r->del);
+  const QString sourceName = source ? source->Name : QString();
+  if (rule.startsWith(QLatin1String("lines:")) || rule.startsWith(QLatin1String("only:"))) {
+    const bool lines = rule.startsWith(QLatin1String("lines:"));
+    const int bar = rule.indexOf(QLatin1Char('|'));
+    const QString ds = rule.mid(lines ? 6 : 5, bar - (lines ? 6 : 5));
+    const bool match = sourceName == ds;
+    if (lines && match)
+      return true;
+    if (!lines && !match)
+      return true;
+    rule = rule.mid(bar + 1);
+  }
+  if (rule == QLatin1String("yes"))
+    return true;
+  if (rule == QLatin1String("no"))
+    return false;
+  const bool isOr = rule.contains(QLatin1String(" or "));
+  const QStringList atoms = rule.split(isOr ? QStringLiteral(" or ") : QStringLiteral(" and "));
+  for (const QString& a : atoms) {
+    bool v;
+    if (a == QLatin1String("full0"))
+      v = IsSWFullUse(0);
+    else if (a == QLatin1String("I-art"))
+      v = delta && CanInsertArt(*delta);
+    else if (a == QLatin1String("M-art"))
+      v = delta && CanModifyArt(*delta);
+    else if (a == QLatin1String("D-art"))
+      v = delta && CanDeleteArt(*delta);
+    else if (a == QLatin1String("I-acc"))
+      v = delta && CanInsertAcc(*delta);
+    else if (a == QLatin1String("M-acc"))
+      v = delta && CanModifyAcc(*delta);
+    else if (a == QLatin1String("D-acc"))
+      v = delta && CanDeleteAcc(*delta);
+    else if (a == QLatin1String("I-det"))
+      v = delta && CanInsertDet(*delta);
+    else if (a == QLatin1String("M-det"))
+      v = delta && CanModifyDet(*delta);
+    else if (a == QLatin1String("D-det"))
+      v = delta && CanDeleteDet(*delta);
+    else
+      v = HasFacility(a.toInt());
+    if (isOr && v)
+      return true;
+    if (!isOr && !v)
+      return false;
+  }
+  return !isOr;
+}
+
+bool TAccRequestEval::CanGetRecords(int ddId) { return rowRule(ddId, Op::Read, nullptr, nullptr); }
+
+bool TAccRequestEval::CanDeleteRecord(int ddId, TDataSet* source, const TDeltaRowValues& delta) {
+  return rowRule(ddId, Op::Delete, source, &delta);
+}
+
+bool TAccRequestEval::CanModifyRecord(int ddId, TDataSet* source, const TDeltaRowValues& delta) {
+  return rowRule(ddId, Op::Modify, source, &delta);
+}
+
+bool TAccRequestEval::CanInsertRecord(int ddId, TDataSet* source, const TDeltaRowValues& delta) {
+  return rowRule(ddId, Op::Insert, source, &delta);
+}
+
+bool TAccRequestEval::isUserDept(const QVariant& dept) const {
+  if (UserInf().IsOwner)
+    return true;
+  bool ok = false;
+  const int d = isNull(dept) ? 0 : dept.toInt(&ok);
+  return ok && UserInf().HasAuxItem(auxDepts, d);
+}
+
+bool TAccRequestEval::CanDeleteArt(const TDeltaRowValues& delta) {
+  if (!HasFacility(107))
+    return false;
+  if (!HasFacility(129) && !isUserDept(oldValue(delta, "art_Dept")))
+    return false;
+  const int me = UserInf().Num;
+  if (!HasFacility(109) && !equalsInt(oldValue(delta, "art_InserterNum"), me) &&
+      !equalsInt(oldValue(delta, "art_CheckerNum"), me))
+    return false;
+  if (!HasFacility(108) && !equalsInt(oldValue(delta, "art_State"), 0))
+    return false;
+  return true;
+}
+
+bool TAccRequestEval::CanModifyArt(const TDeltaRowValues& delta) {
+  if (!HasFacility(104))
+    return false;
+  if (!HasFacility(128) && !isUserDept(oldValue(delta, "art_Dept")))
+    return false;
+  const int me = UserInf().Num;
+  if (!HasFacility(106) && !equalsInt(oldValue(delta, "art_InserterNum"), me) &&
+      !equalsInt(oldValue(delta, "art_CheckerNum"), me))
+    return false;
+  if (!HasFacility(105)) {
+    if (!equalsInt(oldValue(delta, "art_State"), 0))
+      return false;
+    QVariant state;
+    if (newValue(delta, "art_State", state) && !equalsInt(state, 0))
+      return false;
+  }
+  return true;
+}
+
+bool TAccRequestEval::CanInsertArt(const TDeltaRowValues& delta) {
+  if (!HasFacility(102) && !HasFacility(103))
+    return false;
+  QVariant v;
+  newValue(delta, "art_Dept", v);
+  if (!HasFacility(127) && !isUserDept(v))
+    return false;
+  QVariant state;
+  newValue(delta, "art_State", state);
+  if (!HasFacility(105) && !equalsInt(state, 0))
+    return false;
+  return true;
+}
+
+bool TAccRequestEval::deptRowDeleteInsert(const TDeltaRowValues& delta, bool oldValues, int base, int free, int other,
+                                          const char* freeCol, const char* deptCol) {
+  if (!HasFacility(base))
+    return false;
+  const bool hasF = HasFacility(free);
+  const bool hasO = HasFacility(other);
+  if (hasF && hasO)
+    return true;
+  QVariant freeV, deptV;
+  if (oldValues) {
+    freeV = oldValue(delta, freeCol);
+    deptV = oldValue(delta, deptCol);
+  } else {
+    newValue(delta, freeCol, freeV);
+    newValue(delta, deptCol, deptV);
+  }
+  const bool isFree = asBool(freeV);
+  if (isFree && !hasF)
+    return false;
+  if (hasO || isFree)
+    return true;
+  return isUserDept(deptV);
+}
+
+bool TAccRequestEval::deptRowModify(const TDeltaRowValues& delta, int base, int free, int other, const char* freeCol,
+                                    const char* deptCol) {
+  if (!HasFacility(base))
+    return false;
+  const bool hasF = HasFacility(free);
+  const bool hasO = HasFacility(other);
+  if (hasF && hasO)
+    return true;
+  bool isFree = asBool(oldValue(delta, freeCol));
+  if (isFree && !hasF)
+    return false;
+  if (!hasO && !isFree && !isUserDept(oldValue(delta, deptCol)))
+    return false;
+  QVariant v;
+  if (newValue(delta, freeCol, v))
+    isFree = asBool(v);
+  if (isFree && !hasF)
+    return false;
+  if (hasO || isFree)
+    return true;
+  if (!newValue(delta, deptCol, v))
+    return true;
+  return isUserDept(v);
+}
+
+bool TAccRequestEval::CanDeleteAcc(const TDeltaRowValues& d) { return deptRowDeleteInsert(d, true, 146, 156, 164, "acc_DeptFree", "acc_Dept"); }
+bool TAccRequestEval::CanModifyAcc(const TDeltaRowValues& d) { return deptRowModify(d, 144, 152, 162, "acc_DeptFree", "acc_Dept"); }
+bool TAccRequestEval::CanInsertAcc(const TDeltaRowValues& d) { return deptRowDeleteInsert(d, false, 142, 152, 162, "acc_DeptFree", "acc_Dept"); }
+bool TAccRequestEval::CanDeleteDet(const TDeltaRowValues& d) { return deptRowDeleteInsert(d, true, 176, 186, 194, "det_DeptFree", "det_Dept"); }
+bool TAccRequestEval::CanModifyDet(const TDeltaRowValues& d) { return deptRowModify(d, 174, 182, 192, "det_DeptFree", "det_Dept"); }
+bool TAccRequestEval::CanInsertDet(const TDeltaRowValues& d) { return deptRowDeleteInsert(d, false, 172, 182, 192, "det_DeptFree", "det_Dept"); }
+
+int TAccRequestEval::GetFormDefKindFacility(int kind) { return kindFacility(kind, &KindFacilities::form); }
+int TAccRequestEval::GetMDKindFacility(int kind) { return kindFacility(kind, &KindFacilities::md); }
+int TAccRequestEval::GetPrnTemplateKindFacility(int kind) { return kindFacility(kind, &KindFacilities::prn); }
+
+bool TAccRequestEval::CanUseFormDefKind(int kind) { return HasFacility(GetFormDefKindFacility(kind)); }
+bool TAccRequestEval::CanUseMDKind(int kind) { return HasFacility(GetMDKindFacility(kind)); }
+bool TAccRequestEval::CanUsePrnTemplateKind(int kind) { return HasFacility(GetPrnTemplateKindFacility(kind)); }
+
+void TAccRequestEval::AdjustAuxList() {
+  TRequestEval::AdjustAuxList();
+  TUserInf& u = UserInf();
+  if (u.IsOwner)
+    return;
+  bool dataEntry = false;
+  for (int k = 0; k < SWKindCount; ++k)
+    dataEntry |= GetSWInf(k).Level == 3;
+  // Report-only departments count only in a reports-only session.
+  TUserAuxList adjusted;
+  for (int i = 0; i < u.AuxList.Count(); ++i) {
+    auto e = u.AuxList[i].CreateCopy();
+    if (e->Id == auxDeptEntries) {
+      if (dataEntry)
+        e->Grant = true;
+      else
+        e->Id = auxDepts;
+    }
+    adjusted.Add(std::move(e));
+  }
+  u.AuxList.Assign(adjusted);
+  u.AuxList.Normalize();
+}

@@ -1,0 +1,53 @@
+// The accounting system's rights rules over the evaluator: which data
+// definitions are served from which table and with which facility, the row
+// checks of vouchers, accounts and detail accounts (department, author,
+// state), the facilities of stored definitions by kind, and the departments
+// a user may work in.
+#pragma once
+
+#include "client/RequestEval.h"
+
+class TAccRequestEval : public TRequestEval {
+ public:
+  using TRequestEval::TRequestEval;
+
+  bool IsGranted(int facility) override;
+  bool CheckDDId(int ddId, const QString& tableName) override;
+  bool CanGetRecords(int ddId) override;
+  bool CanDeleteRecord(int ddId, TDataSet* source, const TDeltaRowValues& delta) override;
+  bool CanModifyRecord(int ddId, TDataSet* source, const TDeltaRowValues& delta) override;
+  bool CanInsertRecord(int ddId, TDataSet* source, const TDeltaRowValues& delta) override;
+  bool CanUseFormDefKind(int kind) override;
+  bool CanUsePrnTemplateKind(int kind) override;
+  bool CanUseMDKind(int kind) override;
+  void AdjustAuxList() override;
+
+  // Definitions whose packets hide the vouchers the user's special denials
+  // name (the voucher and the voucher lists).
+  static bool FiltersDeniedVouchers(int ddId);
+
+  static int GetFormDefKindFacility(int kind);
+  static int GetMDKindFacility(int kind);
+  static int GetPrnTemplateKindFacility(int kind);
+
+ protected:
+  std::unique_ptr<TRequestEval> NewInstance(IRequestEnv* env) const override;
+
+  bool CanDeleteArt(const TDeltaRowValues& delta);
+  bool CanModifyArt(const TDeltaRowValues& delta);
+  bool CanInsertArt(const TDeltaRowValues& delta);
+  bool CanDeleteAcc(const TDeltaRowValues& delta);
+  bool CanModifyAcc(const TDeltaRowValues& delta);
+  bool CanInsertAcc(const TDeltaRowValues& delta);
+  bool CanDeleteDet(const TDeltaRowValues& delta);
+  bool CanModifyDet(const TDeltaRowValues& delta);
+  bool CanInsertDet(const TDeltaRowValues& delta);
+
+ private:
+  enum class Op { Read, Insert, Modify, Delete };
+  bool rowRule(int ddId, Op op, TDataSet* source, const TDeltaRowValues* delta);
+  bool isUserDept(const QVariant& dept) const;
+  bool deptRowDeleteInsert(const TDeltaRowValues& delta, bool oldValues, int base, int free, int other, const char* freeCol,
+                           const char* deptCol);
+  bool deptRowModify(const TDeltaRowValues& delta, int base, int free, int other, const char* freeCol, const char* deptCol);
+};

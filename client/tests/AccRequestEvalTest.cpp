@@ -1,0 +1,187 @@
+#include "client/AccRequestEval.h"
+#include "platform/data/ClientDataSet.h"
+
+#include <QMap>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Env : public IRequestEnv {
+ public:
+  std::unique_ptr<TUserInf> CreateUserInf() override { return std::make_unique<TUserInf>(); }
+  bool IsSWActive(int kind) override { return kind <= 4; }
+  QString GetSWName(int) override { return {}; }
+};
+
+struct Row : TDeltaRowValues {
+  QMap<QString, QVariant> oldV, newV;
+  QVariant OldValue(const QString& c) const override { return oldV.value(c); }
+  bool NewValue(const QString& c, QVariant& v) const override {
+    if (!newV.contains(c))
+      return false;
+    v = newV.value(c);
+    return true;
+  }
+};
+
+struct Fixture {
+  Env env;
+  TAccRequestEval eval{&env};
+  Fixture(std::initializer_list<int> facilities, int level = 3) {
+    eval.SetSWLevel(0, (unsigned char)level);
+    eval.UserInf().Num = 7;
+    for (int f : facilities)
+      eval.UserInf().GrantSet.Include(f);
+    eval.UserInf().AuxList.FromText("105=1,");  // department 1 is his
+  }
+};
+
+}  // namespace
+
+TEST(TAccRequestEval, VoucherDeleteChecks) {
+  Fixture f({107});
+  Row mine;
+  mine.oldV = {{"art_Dept", 1}, {"art_InserterNum", 7}, {"art_CheckerNum", 3}, {"art_State", 0}};
+  EXPECT_TRUE(f.eval.CanDeleteRecord(108, nullptr, mine));
+  Row operational = mine;
+  operational.oldV["art_State"] = 1;
+  EXPECT_FALSE(f.eval.CanDeleteRecord(108, nullptr, operational));
+  Row others = mine;
+  others.oldV["art_InserterNum"] = 5;
+  EXPECT_FALSE(f.eval.CanDeleteRecord(108, nullptr, others));
+  others.oldV["art_CheckerNum"] = 7;  // the checker may delete too
+  EXPECT_TRUE(f.eval.CanDeleteRecord(108, nullptr, others));
+  Row otherDept = mine;
+  otherDept.oldV["art_Dept"] = 2;
+  EXPECT_FALSE(f.eval.CanDeleteRecord(108, nullptr, otherDept));
+  // Voucher lines are allowed without any facility.
+  TDataSet* none = nullptr;
+  Fixture nobody({});
+  EXPECT_FALSE(nobody.eval.CanDeleteRecord(108, none, mine));
+}
+
+TEST(TAccRequestEval, VoucherModifyAndInsert) {
+  Fixture f({104});
+  Row r;
+  r.oldV = {{"art_Dept", 1}, {"art_InserterNum", 7}, {"art_State", 0}};
+  EXPECT_TRUE(f.eval.CanModifyRecord(108, nullptr, r));  // state left unset
+  r.newV["art_State"] = 1;
+  EXPECT_FALSE(f.eval.CanModifyRecord(108, nullptr, r));
+  Fixture g({104, 105});
+  EXPECT_TRUE(g.eval.CanModifyRecord(108, nullptr, r));
+
+  Fixture ins({103});
+  Row n;
+  n.newV = {{"art_Dept", 1}, {"art_State", 0}};
+  EXPECT_TRUE(ins.eval.CanInsertRecord(108, nullptr, n));
+  n.newV["art_Dept"] = 4;
+  EXPECT_FALSE(ins.eval.CanInsertRecord(108, nullptr, n));
+  Fixture insOther({103, 127});
+  EXPECT_TRUE(insOther.eval.CanInsertRecord(108, nullptr, n));
+}
+
+TEST(TAccRequestEval, AccountDepartmentRules) {
+  Row freeAcc;
+  freeAcc.oldV = {{"acc_DeptFree", true}, {"acc_Dept", 2}};
+  EXPECT_FALSE(Fixture({144}).eval.CanModifyRecord(103, nullptr, freeAcc));
+  EXPECT_TRUE(Fixture({144, 152}).eval.CanModifyRecord(103, nullptr, freeAcc));
+  Row otherDept;
+  otherDept.oldV = {{"acc_DeptFree", false}, {"acc_Dept", 2}};
+  EXPECT_FALSE(Fixture({144}).eval.CanModifyRecord(103, nullptr, otherDept));
+  EXPECT_TRUE(Fixture({144, 162}).eval.CanModifyRecord(103, nullptr, otherDept));
+  // Moving an account of his department elsewhere, or to department-free.
+  Row move;
+  move.oldV = {{"acc_DeptFree", false}, {"acc_Dept", 1}};
+  EXPECT_TRUE(Fixture({144}).eval.CanModifyRecord(103, nullptr, move));
+  move.newV["acc_Dept"] = 2;
+  EXPECT_FALSE(Fixture({144}).eval.CanModifyRecord(103, nullptr, move));
+  Row toFree;
+  toFree.oldV = move.oldV;
+  toFree.newV["acc_DeptFree"] = true;
+  EXPECT_FALSE(Fixture({144}).eval.CanModifyRecord(103, nullptr, toFree));
+  EXPECT_TRUE(Fixture({144, 152}).eval.CanModifyRecord(103, nullptr, toFree));
+  // A null department-free column reads as false.
+  Row nullFree;
+  nullFree.oldV = {{"acc_DeptFree", QVariant()}, {"acc_Dept", 1}};
+  EXPECT_TRUE(Fixture({146}).eval.CanDeleteRecord(103, nullptr, nullFree));
+  // Details follow the same procedure with their own facilities.
+  Row det;
+  det.newV = {{"det_DeptFree", false}, {"det_Dept", 1}};
+  EXPECT_TRUE(Fixture({172}).eval.CanInsertRecord(104, nullptr, det));
+  EXPECT_FALSE(Fixture({142}).eval.CanInsertRecord(104, nullptr, det));
+}
+
+TEST(TAccRequestEval, DefinitionsTablesAndLinesDatasets) {
+  Fixture f({141, 211});
+  EXPECT_TRUE(f.eval.CheckDDId(103, "_Accs"));
+  EXPECT_FALSE(f.eval.CheckDDId(103, "_Dets"));
+  EXPECT_FALSE(f.eval.CheckDDId(103, "_accs"));
+  EXPECT_TRUE(f.eval.CheckDDId(460, "_orva_Instances"));
+  EXPECT_FALSE(f.eval.CheckDDId(1, "_Accs"));
+  EXPECT_FALSE(f.eval.CanGetRecords(9));
+  EXPECT_TRUE(f.eval.CanGetRecords(103));
+  EXPECT_TRUE(f.eval.CanGetRecords(107));  // "yes" without a facility
+  EXPECT_FALSE(f.eval.CanGetRecords(109));
+
+  Row any;
+  auto named = [](const char* n) {
+    static std::vector<std::unique_ptr<TDataSet>> keep;
+    keep.push_back(std::make_unique<TClientDataSet>());
+    keep.back()->Name = n;
+    return keep.back().get();
+  };
+  EXPECT_TRUE(f.eval.CanInsertRecord(116, named("AccSetLinesDS"), any));
+  EXPECT_TRUE(f.eval.CanInsertRecord(116, named("AccSetDS"), any));    // 211 held
+  EXPECT_FALSE(f.eval.CanDeleteRecord(116, named("AccSetDS"), any));   // needs 211 and 212
+  EXPECT_TRUE(Fixture({}).eval.CanDeleteRecord(108, named("TransesDS"), any));
+  // Account-detail relations: the tree rows are guarded, the relations free.
+  EXPECT_FALSE(f.eval.CanInsertRecord(138, named("AccTreeDS"), any));
+  EXPECT_TRUE(f.eval.CanInsertRecord(138, named("AccDetRelDS"), any));
+  // 114: needs 148, full use of accounting and the account modify check.
+  Row acc;
+  acc.oldV = {{"acc_DeptFree", false}, {"acc_Dept", 1}};
+  EXPECT_TRUE(Fixture({148, 144}).eval.CanModifyRecord(114, nullptr, acc));
+  EXPECT_FALSE(Fixture({148, 144}, 2).eval.CanModifyRecord(114, nullptr, acc));
+}
+
+TEST(TAccRequestEval, StoredDefinitionKinds) {
+  EXPECT_EQ(TAccRequestEval::GetPrnTemplateKindFacility(0), 18);
+  EXPECT_EQ(TAccRequestEval::GetMDKindFacility(0), -1);
+  EXPECT_EQ(TAccRequestEval::GetFormDefKindFacility(0), -1);
+  EXPECT_EQ(TAccRequestEval::GetFormDefKindFacility(3), 14);
+  EXPECT_EQ(TAccRequestEval::GetFormDefKindFacility(970), 250);
+  EXPECT_EQ(TAccRequestEval::GetFormDefKindFacility(971), -1);
+  EXPECT_EQ(TAccRequestEval::GetPrnTemplateKindFacility(802), 1049);  // payroll: print is the middle
+  EXPECT_EQ(TAccRequestEval::GetMDKindFacility(802), 1050);
+  EXPECT_EQ(TAccRequestEval::GetFormDefKindFacility(682), 621);
+  Fixture f({18});
+  EXPECT_TRUE(f.eval.CanUsePrnTemplateKind(0));
+  EXPECT_FALSE(f.eval.CanUseMDKind(0));
+  EXPECT_FALSE(f.eval.CanUseFormDefKind(0));
+}
+
+TEST(TAccRequestEval, ReportOnlyDepartments) {
+  for (int level : {2, 3}) {
+    Env env;
+    TAccRequestEval e(&env);
+    e.SetSWLevel(0, (unsigned char)level);
+    e.UserInf().AuxList.FromText("107=5,\r105=6,\r105=-6,");  // report-only 5; 6 denied
+    e.AdjustAuxList();
+    EXPECT_EQ(e.UserInf().HasAuxItem(auxDepts, 5), level == 2) << level;
+    EXPECT_FALSE(e.UserInf().HasAuxItem(auxDepts, 6));
+  }
+  Env env;
+  TAccRequestEval owner(&env);
+  owner.UserInf().IsOwner = true;
+  owner.UserInf().AuxList.FromText("107=5,");
+  owner.AdjustAuxList();
+  EXPECT_EQ(owner.UserInf().AuxList.Count(), 1);
+  EXPECT_EQ(owner.UserInf().AuxList[0].Id, 107);
+}
+
+TEST(TAccRequestEval, CloneKeepsTheClass) {
+  Env env;
+  TAccRequestEval e(&env);
+  auto c = e.Clone();
+  EXPECT_NE(dynamic_cast<TAccRequestEval*>(c.get()), nullptr);
+}
