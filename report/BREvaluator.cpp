@@ -3,7 +3,6 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatSettings.h"
-#include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "report/BRFunctions.h"
 

@@ -131,6 +131,8 @@ class TBREvElementError : public TBREvElement {
   QString Message;
 };
 
+// Reads a field of the current record. The data set belongs to the owner
+// and must outlive the compiled expression.
 class TBREvElementDataField : public TBREvElement {
  public:
   TBREvElementDataField(TBRDataSet* dataSet, TBRDataField* field);
