@@ -115,6 +115,7 @@ const ExprCase kLiterals[] = {
     {"(1+2", K::ERROR, "Missing )"},
     {"[x", K::ERROR, "Missing ]"},
     {"#", K::ERROR, "Error in expression : #"},
+    {"%s%d", K::ERROR, "Error in expression : %s%d"},
     {"", K::STRING, " "},
     {"()", K::ERROR, "Error in expression : "},
     {"   ", K::ERROR, "Error in expression : "},
