@@ -37,6 +37,17 @@ void DbSchemaRunner::setVersionStore(VersionReader reader, VersionWriter writer)
 
 int DbSchemaRunner::currentVersion() { return reader_(conn_); }
 
+bool DbSchemaRunner::tableExists(DbConnection& c, const QString& table) {
+  if (c.dialect().isSQLite())
+    return c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)"),
+                    {DbValue(table)})
+               .toInt() > 0;
+  return c.scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = "
+                                 "current_schema() AND lower(table_name) = lower(?)"),
+                  {DbValue(table)})
+             .toInt() > 0;
+}
+
 void DbSchemaRunner::runScript(const QString& portable) {
   const QString text = conn_.dialect().expand(portable);
   DbRegisterIdentifiers(text);
@@ -161,7 +172,7 @@ void DbSchemaRunner::refreshForeignKeyTriggers(DbConnection& c) {
                                    .arg(q(fk.Table), refMatch.join(QLatin1String(" AND ")));
     auto trigger = [&](const QString& suffix, const QString& event, const QString& on,
                        const QString& when, const QString& text) {
-      c.executeBatch(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW WHEN %4 "
+      c.executeBatch(QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW WHEN %4 "
                                     "BEGIN SELECT RAISE(ABORT, %5); END")
                          .arg(q(QStringLiteral("vfk_") + fk.Name + suffix), event, q(on), when,
                               sqlString(text)));

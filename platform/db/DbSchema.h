@@ -3,7 +3,9 @@
 // per-backend sections) in batches ended by "GO" lines. Foreign keys are
 // declared with their names ("CONSTRAINT FK__A__B FOREIGN KEY ..."); on SQLite
 // the runner enforces them through generated triggers that raise the same
-// normalised texts as PostgreSQL's errors.
+// normalised texts as PostgreSQL's errors. The triggers run after the row is
+// written, so NOT NULL and CHECK constraints are reported first, as
+// PostgreSQL does.
 #pragma once
 
 #include <QString>
@@ -41,6 +43,9 @@ class DbSchemaRunner {
 
   // One portable script, batch by batch, on the connection as it is.
   void runScript(const QString& portable);
+
+  // Whether a table exists (name as written, any case).
+  static bool tableExists(DbConnection& connection, const QString& table);
 
   // SQLite: drops and re-creates the triggers that enforce the named
   // foreign keys of every table (nothing on PostgreSQL).

@@ -1,0 +1,60 @@
+-- Version 102: stored definition instances and their classes; voucher
+-- settings of the system information; the users' change log.
+CREATE TABLE _orva_Classes (
+  cls_Key {IDENTITY},
+  cls_Name VARCHAR(60) NOT NULL)
+GO
+CREATE UNIQUE INDEX "IX__orva_Classes_Name" ON _orva_Classes (cls_Name)
+GO
+CREATE TABLE _orva_Instances (
+  ins_Key {IDENTITY},
+  ins_ClassKey INTEGER NOT NULL,
+  ins_ParentKey INTEGER,
+  ins_OrvaId INTEGER,
+  ins_Name VARCHAR(255) NOT NULL,
+  ins_OName VARCHAR(255),
+  ins_Dfm {TEXT},
+  ins_Order INTEGER NOT NULL,
+  ins_UserData INTEGER,
+  CONSTRAINT "FK__orva_Instances__orva_Classes" FOREIGN KEY (ins_ClassKey) REFERENCES _orva_Classes (cls_Key),
+  CONSTRAINT "FK__orva_Instances__orva_Instances" FOREIGN KEY (ins_ParentKey) REFERENCES _orva_Instances (ins_Key))
+GO
+CREATE INDEX "IX__orva_Instances_ClassParentOrder" ON _orva_Instances (ins_ClassKey, ins_ParentKey, ins_Order)
+GO
+ALTER TABLE _orva_SysInf ADD COLUMN orvsys_FinalizeArtOrder {BOOL} NOT NULL DEFAULT 1;
+ALTER TABLE _orva_SysInf ADD COLUMN orvsys_NewArtsOperational {BOOL} NOT NULL DEFAULT 1;
+ALTER TABLE _orva_SysInf ADD COLUMN orvsys_AllowEmptyDraftArts {BOOL} NOT NULL DEFAULT 0;
+ALTER TABLE _orva_SysInf ADD COLUMN orvsys_CurrsInTotal {BOOL} NOT NULL DEFAULT 0;
+ALTER TABLE _orva_SysInf ADD COLUMN orvsys_UnitsInTotal {BOOL} NOT NULL DEFAULT 0
+GO
+ALTER TABLE _Users ADD COLUMN u_ChangeLog VARCHAR(500)
+GO
+-- Control level of the other software kinds (receipts and payments,
+-- inventory, sales, payroll and the reserved ones).
+ALTER TABLE _Users ADD COLUMN u_SWCtrl1 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE _Users ADD COLUMN u_SWCtrl2 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE _Users ADD COLUMN u_SWCtrl3 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE _Users ADD COLUMN u_SWCtrl4 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE _Users ADD COLUMN u_SWCtrl5 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE _Users ADD COLUMN u_SWCtrl6 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE _Users ADD COLUMN u_SWCtrl7 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE _Users ADD COLUMN u_SWCtrl8 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE _Users ADD COLUMN u_SWCtrl9 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE _Users ADD COLUMN u_SWCtrlA INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE _Users ADD COLUMN u_SWCtrlB INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE _Users ADD COLUMN u_SWCtrlC INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE _Users ADD COLUMN u_SWCtrlD INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE _Users ADD COLUMN u_SWCtrlE INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE _Users ADD COLUMN u_SWCtrlF INTEGER NOT NULL DEFAULT 0
+GO
+INSERT INTO _orva_Classes (cls_Name) VALUES ('TAccExTrImpDef')
+GO
+/*
+  zsf_ClassIs(class, class): 1 when an instance of the second class may stand
+  in a list of the first. SQLite has it as a function of the server.
+*/
+--#if pgsql
+CREATE OR REPLACE FUNCTION zsf_ClassIs(AClassKey integer, AnInsClassKey integer) RETURNS integer
+LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT CASE WHEN AClassKey = AnInsClassKey THEN 1 ELSE 0 END $$
+GO
+--#endif
