@@ -4,9 +4,16 @@
 // of its answer).
 #pragma once
 
+#include "platform/rtl/Exception.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+// A failure reported by the application server or by the road to it; the
+// text is the server's own, to be shown or translated as it is.
+VIVUR_DECLARE_EXCEPTION(EAppServerError, Exception);
 
 class IAppServer {
  public:
@@ -29,4 +36,18 @@ class IAppServer {
   // A request about one row: Row is a one-row data packet.
   virtual QByteArray AS_RowRequest(const QString& ProviderName, const QByteArray& Row, int RequestType,
                                    QString& OwnerData) = 0;
+  // The provider's parameters (PackValues) as its query would take them.
+  virtual QByteArray AS_GetParams(const QString& ProviderName, QString& OwnerData) {
+    throw EAppServerError(QStringLiteral("Sys Error: IAppServer.AS_GetParams is not served here"));
+  }
+  // Runs the provider's command (or CommandText where the provider allows
+  // it) with packed Params, in and out.
+  virtual void AS_Execute(const QString& ProviderName, const QString& CommandText, QByteArray& Params,
+                          QString& OwnerData) {
+    throw EAppServerError(QStringLiteral("Sys Error: IAppServer.AS_Execute is not served here"));
+  }
+  // Names of the providers the server offers, in the order it keeps them.
+  virtual QStringList AS_GetProviderNames() {
+    throw EAppServerError(QStringLiteral("Sys Error: IAppServer.AS_GetProviderNames is not served here"));
+  }
 };

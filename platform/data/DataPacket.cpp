@@ -4,6 +4,7 @@
 #include "platform/rtl/Variant.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -319,7 +320,7 @@ void TPacketTable::Reserve(int rows) {
     if (w > 0)
       d.fixed.reserve(size_t(rows) * w);
     else if (w == 0)
-      d.slots.reserve(size_t(rows));
+      d.varSlots.reserve(size_t(rows));
     else {
       d.detailCount.reserve(size_t(rows));
       d.detailFirst.reserve(size_t(rows));
@@ -338,7 +339,7 @@ int TPacketTable::AppendRow() {
     if (w > 0)
       d.fixed.resize(d.fixed.size() + size_t(w), 0);
     else if (w == 0)
-      d.slots.emplace_back(0, 0);
+      d.varSlots.emplace_back(0, 0);
     else {
       d.nulls[size_t(r) >> 3] &= uint8_t(~(1u << (r & 7)));
       d.detailFirst.push_back(uint32_t(d.detail->RowCount()));
@@ -346,6 +347,29 @@ int TPacketTable::AppendRow() {
     }
   }
   return r;
+}
+
+void TPacketTable::AppendNullRows(int n) {
+  bool plain = std::none_of(columns_.begin(), columns_.end(),
+                            [](const TPacketColumn& c) { return c.DataType == TFieldType::ftDataSet; });
+  if (!plain || n <= 0) {
+    for (int i = 0; i < n; ++i)
+      AppendRow();
+    return;
+  }
+  int total = rows_ + n;
+  for (size_t c = 0; c < columns_.size(); ++c) {
+    Column& d = *data_[c];
+    d.nulls.resize(size_t(total + 7) / 8, 0);
+    for (int r = rows_; r < total; ++r)
+      d.nulls[size_t(r) >> 3] |= uint8_t(1u << (r & 7));
+    int w = StorageWidth(columns_[c].DataType);
+    if (w > 0)
+      d.fixed.resize(size_t(total) * w, 0);
+    else
+      d.varSlots.resize(size_t(total), {0, 0});
+  }
+  rows_ = total;
 }
 
 void TPacketTable::check(int row, int col) const {
@@ -400,7 +424,7 @@ void TPacketTable::SetText(int row, int col, QStringView v) {
     throw EConvertError(QStringLiteral("Column %1 does not hold texts").arg(columns_[col].Name));
   Column& d = mut(row, col);
   size_t n = size_t(v.size()) * 2;
-  d.slots[row] = {uint32_t(d.var.size()), uint32_t(n)};
+  d.varSlots[row] = {uint32_t(d.var.size()), uint32_t(n)};
   d.var.insert(d.var.end(), reinterpret_cast<const uint8_t*>(v.utf16()), reinterpret_cast<const uint8_t*>(v.utf16()) + n);
 }
 
@@ -409,7 +433,7 @@ void TPacketTable::SetBytes(int row, int col, const QByteArray& v) {
   if (StorageWidth(t) != 0 || IsTextStorage(t))
     throw EConvertError(QStringLiteral("Column %1 does not hold bytes").arg(columns_[col].Name));
   Column& d = mut(row, col);
-  d.slots[row] = {uint32_t(d.var.size()), uint32_t(v.size())};
+  d.varSlots[row] = {uint32_t(d.var.size()), uint32_t(v.size())};
   d.var.insert(d.var.end(), v.begin(), v.end());
 }
 
@@ -459,14 +483,14 @@ double TPacketTable::Double(int row, int col) const {
 QStringView TPacketTable::Text(int row, int col) const {
   check(row, col);
   const Column& d = *data_[col];
-  auto [off, len] = d.slots[row];
+  auto [off, len] = d.varSlots[row];
   return QStringView(reinterpret_cast<const char16_t*>(d.var.data() + off), qsizetype(len / 2));
 }
 
 QByteArray TPacketTable::Bytes(int row, int col) const {
   check(row, col);
   const Column& d = *data_[col];
-  auto [off, len] = d.slots[row];
+  auto [off, len] = d.varSlots[row];
   return QByteArray(reinterpret_cast<const char*>(d.var.data() + off), qsizetype(len));
 }
 
@@ -523,6 +547,17 @@ int TPacketTable::DetailFirst(int row, int col) const {
 }
 
 struct PacketCodec {
+  static size_t estimate(const TPacketTable& t) {
+    size_t n = 64 + t.columns_.size() * 64;
+    for (size_t c = 0; c < t.columns_.size(); ++c) {
+      const TPacketTable::Column& d = *t.data_[c];
+      n += d.nulls.size() + d.fixed.size() + d.varSlots.size() * 4 + d.var.size() + d.detailCount.size() * 4;
+      if (d.detail)
+        n += estimate(*d.detail);
+    }
+    return n;
+  }
+
   static void writeBody(Writer& w, const TPacketTable& t) {
     uint32_t rows = uint32_t(t.rows_);
     w.put<uint32_t>(rows);
@@ -541,14 +576,14 @@ struct PacketCodec {
         uint32_t* lens = reinterpret_cast<uint32_t*>(w.buf.data() + at);
         uint64_t total = 0;
         for (uint32_t r = 0; r < rows; ++r) {
-          lens[r] = d.slots[r].second;
+          lens[r] = d.varSlots[r].second;
           total += lens[r];
         }
         at = w.buf.size();
         w.buf.resize(at + qsizetype(total));
         char* out = w.buf.data() + at;
         for (uint32_t r = 0; r < rows; ++r) {
-          auto [off, len] = d.slots[r];
+          auto [off, len] = d.varSlots[r];
           std::memcpy(out, d.var.data() + off, len);
           out += len;
         }
@@ -583,14 +618,14 @@ struct PacketCodec {
         if (size_t(rows) * 4 > r.left())
           bad("truncated column");
         const uint8_t* lp = r.take(size_t(rows) * 4);
-        d.slots.resize(rows);
+        d.varSlots.resize(rows);
         uint64_t total = 0;
         for (uint32_t i = 0; i < rows; ++i) {
           uint32_t len;
           std::memcpy(&len, lp + size_t(i) * 4, 4);
           if (IsTextStorage(t.columns_[c].DataType) && (len & 1))
             bad("odd text length");
-          d.slots[i] = {uint32_t(total), len};
+          d.varSlots[i] = {uint32_t(total), len};
           total += len;
           if (total > r.left())
             bad("truncated values");
@@ -622,6 +657,9 @@ struct PacketCodec {
 
 QByteArray TPacketTable::Encode() const {
   Writer w;
+  // One allocation: growing an 11 MB buffer step by step costs more than
+  // writing it.
+  w.buf.reserve(qsizetype(PacketCodec::estimate(*this)));
   w.header(pkData);
   w.put<int32_t>(Paging.FirstRecNo);
   w.put<int32_t>(Paging.TotalRecCount);

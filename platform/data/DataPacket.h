@@ -105,9 +105,12 @@ class TPacketTable {
   QByteArray Encode() const;
   static TPacketTable Decode(const QByteArray& data);
 
-  // Raw column access for bulk loaders.
+  // Raw column access for bulk loaders and writers.
   struct Column;
   const Column& ColumnData(int col) const { return *data_[col]; }
+  Column& MutableColumnData(int col) { return *data_[col]; }
+  // Appends n rows whose every value is null, faster than AppendRow.
+  void AppendNullRows(int n);
 
  private:
   friend struct PacketCodec;
@@ -121,7 +124,7 @@ class TPacketTable {
 struct TPacketTable::Column {
   std::vector<uint8_t> nulls;  // bit set = null
   std::vector<uint8_t> fixed;  // width bytes per row
-  std::vector<std::pair<uint32_t, uint32_t>> slots;  // variable values: offset, byte length
+  std::vector<std::pair<uint32_t, uint32_t>> varSlots;  // variable values: offset, byte length
   std::vector<uint8_t> var;
   std::vector<uint32_t> detailCount;  // dataset column: detail rows per master row
   std::vector<uint32_t> detailFirst;

@@ -50,7 +50,7 @@ RowLayout::RowLayout(const std::vector<TFieldType>& types) {
     if (c.width > 0)
       off += uint32_t(c.width);
     else if (c.width == 0)
-      off += 8;  // offset and length of the value behind the slots
+      off += 8;  // offset and length of the value behind the varSlots
     cols_.push_back(c);
   }
   fixedEnd_ = off;
@@ -204,7 +204,7 @@ void RowLayout::buildFromPacket(const TPacketTable& t, const std::vector<int>& m
     const auto& d = t.ColumnData(map[c]);
     if (direct[c]) {
       for (int r = 0; r < rows; ++r)
-        varSize[r] += d.slots[r].second;
+        varSize[r] += d.varSlots[r].second;
     } else {
       for (int r = 0; r < rows; ++r)
         if (!d.isNull(r))
@@ -280,7 +280,7 @@ void RowLayout::buildFromPacket(const TPacketTable& t, const std::vector<int>& m
           bases[r][nullAt] |= nullBit;
           continue;
         }
-        auto [off, len] = d.slots[r];
+        auto [off, len] = d.varSlots[r];
         uint32_t slot[2] = {varSize[r], len};
         std::memcpy(bases[r] + col.offset, slot, 8);
         std::memcpy(bases[r] + varSize[r], d.var.data() + off, len);
@@ -308,6 +308,64 @@ void RowLayout::writeToPacket(const RowRef& row, TPacketTable& t, int r, const s
       t.SetDouble(r, pc, getDouble(row, c));
     } else {
       t.SetInt(r, pc, getInt(row, c));
+    }
+  }
+}
+
+void RowLayout::writeRowsToPacket(const std::vector<const RowRef*>& rows, TPacketTable& t,
+                                  const std::vector<int>& map) const {
+  const int first = t.RowCount();
+  const int n = int(rows.size());
+  t.AppendNullRows(n);
+  for (int c = 0; c < int(cols_.size()); ++c) {
+    int pc = map[c];
+    const Col& col = cols_[c];
+    if (pc < 0 || col.width < 0)
+      continue;
+    if (t.Columns()[pc].DataType != col.type) {
+      for (int i = 0; i < n; ++i)
+        if (!isNull(*rows[i], c))
+          t.SetValue(first + i, pc, get(*rows[i], c));
+      continue;
+    }
+    auto& d = t.MutableColumnData(pc);
+    const size_t nullAt = sizeof(RowHeader) + size_t(c >> 3);
+    const uint8_t bit = uint8_t(1u << (c & 7));
+    if (col.width > 0) {
+      const size_t w = size_t(col.width);
+      uint8_t* out = d.fixed.data() + size_t(first) * w;
+      for (int i = 0; i < n; ++i) {
+        const uint8_t* b = rows[i]->bytes();
+        if (b[nullAt] & bit)
+          continue;
+        int r = first + i;
+        d.nulls[size_t(r) >> 3] &= uint8_t(~(1u << (r & 7)));
+        std::memcpy(out + size_t(i) * w, b + col.offset, w);
+      }
+    } else {
+      size_t total = d.var.size();
+      for (int i = 0; i < n; ++i) {
+        const uint8_t* b = rows[i]->bytes();
+        if (!(b[nullAt] & bit)) {
+          uint32_t slot[2];
+          std::memcpy(slot, b + col.offset, 8);
+          total += slot[1];
+        }
+      }
+      size_t at = d.var.size();
+      d.var.resize(total);
+      for (int i = 0; i < n; ++i) {
+        const uint8_t* b = rows[i]->bytes();
+        if (b[nullAt] & bit)
+          continue;
+        int r = first + i;
+        uint32_t slot[2];
+        std::memcpy(slot, b + col.offset, 8);
+        d.nulls[size_t(r) >> 3] &= uint8_t(~(1u << (r & 7)));
+        d.varSlots[r] = {uint32_t(at), slot[1]};
+        std::memcpy(d.var.data() + at, b + slot[0], slot[1]);
+        at += slot[1];
+      }
     }
   }
 }
@@ -425,10 +483,11 @@ void TRecordStore::WriteRows(TPacketTable& t, const std::vector<int32_t>& ids, b
     std::vector<int> map(columns_.size(), -1);
     for (int c = 0; c < dataColumns_; ++c)
       map[c] = t.IndexOf(columns_[c].Name);
-    for (int32_t id : ids) {
-      int row = t.AppendRow();
-      layout_.writeToPacket(currentValues ? recs_[id].cur : recs_[id].orig, t, row, map);
-    }
+    std::vector<const RowRef*> rows;
+    rows.reserve(ids.size());
+    for (int32_t id : ids)
+      rows.push_back(currentValues ? &recs_[id].cur : &recs_[id].orig);
+    layout_.writeRowsToPacket(rows, t, map);
     return;
   }
   for (int32_t id : ids)

@@ -110,6 +110,8 @@ class RowLayout {
                        std::vector<RowRef>& out) const;
   // Writes one row into a packet row; map[c] is the packet column or -1.
   void writeToPacket(const RowRef& r, TPacketTable& t, int row, const std::vector<int>& map) const;
+  // Appends rows to a packet column by column.
+  void writeRowsToPacket(const std::vector<const RowRef*>& rows, TPacketTable& t, const std::vector<int>& map) const;
 
  private:
   std::vector<Col> cols_;
