@@ -518,10 +518,11 @@ void TBREvaluator::appendError(const QString& message) {
 }
 
 TBREvaluator::Part TBREvaluator::partOf(QStringView text) {
+  const auto at = reinterpret_cast<uintptr_t>(text.data());
   for (QString& b : FBuffers) {
-    const QChar* d = b.constData();
-    if (text.data() >= d && text.data() + text.size() <= d + b.size())
-      return Part{b.data() + (text.data() - d), text.size()};
+    const auto start = reinterpret_cast<uintptr_t>(b.constData());
+    if (at >= start && at + text.size() * sizeof(QChar) <= start + b.size() * sizeof(QChar))
+      return Part{b.data() + (at - start) / sizeof(QChar), text.size()};
   }
   FBuffers.emplace_back(text.toString());
   QString& b = FBuffers.back();
