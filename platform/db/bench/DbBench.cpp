@@ -1,0 +1,180 @@
+// Inserts voucher-like rows in batches and runs a grouped sum over them on
+// each backend, beside the same sum through the bare C API (sqlite3, libpq).
+// Usage: platform_db_bench_DbBench [rows] (default 1000000). PostgreSQL runs
+// when VIVUR_PG_HOST names a server (scripts/test-services.sh start).
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbSchema.h"
+#include "platform/db/TestDatabases.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+namespace {
+
+const char* const kTable = R"SQL(
+CREATE TABLE _BenchTranses (
+  tr_Key {IDENTITY},
+  tr_ArtKey INTEGER NOT NULL,
+  tr_AccKey INTEGER NOT NULL,
+  tr_Date {DATETIME} NOT NULL,
+  tr_Debit {MONEY} NOT NULL,
+  tr_Credit {MONEY} NOT NULL,
+  tr_Desc VARCHAR(100))
+)SQL";
+
+const char* const kSum =
+    "SELECT tr_AccKey, sum(tr_Debit), sum(tr_Credit), count(*) FROM _BenchTranses GROUP BY tr_AccKey";
+
+constexpr int kBatch = 10000;
+constexpr int kAccounts = 250;
+constexpr int kRounds = 5;
+
+struct Totals {
+  int64_t debit = 0, credit = 0, rows = 0;
+  bool operator==(const Totals& o) const { return debit == o.debit && credit == o.credit && rows == o.rows; }
+};
+
+double insertRows(DbConnection& c, int rows) {
+  DbCommand ins(c,
+                "INSERT INTO _BenchTranses (tr_ArtKey, tr_AccKey, tr_Date, tr_Debit, tr_Credit, tr_Desc) "
+                "VALUES (?, ?, ?, ?, ?, ?)");
+  const TDateTime start = EncodeDate(2024, 3, 20);
+  const QString desc = QStringLiteral("بابت خريد كالا طبق فاكتور");
+  QElapsedTimer t;
+  t.start();
+  for (int done = 0; done < rows;) {
+    DbTransaction tx(c);
+    for (int i = 0; i < kBatch && done < rows; ++i, ++done) {
+      bool debit = done % 2 == 0;
+      Currency amount = Currency::fromRaw(int64_t(done % 100000) * 10000 + done % 7);
+      ins.bind(0, DbValue(done / 20 + 1));
+      ins.bind(1, DbValue(done % kAccounts + 1));
+      ins.bind(2, DbValue::fromDateTime(start + done / 2000));
+      ins.bind(3, DbValue(debit ? amount : Currency()));
+      ins.bind(4, DbValue(debit ? Currency() : amount));
+      ins.bind(5, DbValue(desc));
+      ins.execute();
+    }
+    tx.commit();
+  }
+  return t.nsecsElapsed() / 1e9;
+}
+
+double layerSum(DbConnection& c, Totals& out) {
+  QElapsedTimer t;
+  t.start();
+  auto cur = c.query(QString::fromLatin1(kSum));
+  out = Totals();
+  while (cur->next()) {
+    out.debit += cur->value(1).toCurrency().raw();
+    out.credit += cur->value(2).toCurrency().raw();
+    out.rows += cur->value(3).toInt64();
+  }
+  return t.nsecsElapsed() / 1e9;
+}
+
+double bareSqliteSum(sqlite3* db, Totals& out) {
+  QElapsedTimer t;
+  t.start();
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, kSum, -1, &st, nullptr);
+  out = Totals();
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    out.debit += sqlite3_column_int64(st, 1);
+    out.credit += sqlite3_column_int64(st, 2);
+    out.rows += sqlite3_column_int64(st, 3);
+  }
+  sqlite3_finalize(st);
+  return t.nsecsElapsed() / 1e9;
+}
+
+double barePgSum(PGconn* pg, Totals& out) {
+  QElapsedTimer t;
+  t.start();
+  PGresult* r = PQexec(pg, kSum);
+  out = Totals();
+  for (int i = 0; i < PQntuples(r); ++i) {
+    out.debit += QByteArray(PQgetvalue(r, i, 1)).toLongLong();
+    out.credit += QByteArray(PQgetvalue(r, i, 2)).toLongLong();
+    out.rows += QByteArray(PQgetvalue(r, i, 3)).toLongLong();
+  }
+  PQclear(r);
+  return t.nsecsElapsed() / 1e9;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+int run(DbBackend backend, int rows) {
+  auto cfg = DbTesting::serverConfig(backend);
+  const QString name = DbTesting::backendName(backend);
+  if (!cfg) {
+    std::printf("%-10s skipped: no server (VIVUR_PG_HOST)\n", qPrintable(name));
+    return 0;
+  }
+  DbTesting::TestDatabase db(*cfg);
+  auto conn = db.open();
+  conn->setCommandTimeout(0);
+  DbSchemaRunner(*conn).runScript(QString::fromLatin1(kTable));
+  double insertSecs = insertRows(*conn, rows);
+  std::printf("%-10s insert %d rows in batches of %d: %.2f s, %.0f rows/s\n", qPrintable(name), rows, kBatch,
+              insertSecs, rows / insertSecs);
+
+  sqlite3* lite = nullptr;
+  PGconn* pg = nullptr;
+  if (backend == DbBackend::SQLite) {
+    QString path = cfg->DataFolder + QLatin1Char('/') + db.name() + QStringLiteral(".db");
+    sqlite3_open_v2(path.toUtf8().constData(), &lite, SQLITE_OPEN_READONLY, nullptr);
+  } else {
+    QByteArray info = QStringLiteral("host='%1' port=%2 user='%3' dbname='%4'")
+                          .arg(cfg->Host)
+                          .arg(cfg->Port)
+                          .arg(cfg->User, db.name())
+                          .toUtf8();
+    pg = PQconnectdb(info.constData());
+    if (PQstatus(pg) != CONNECTION_OK) {
+      std::printf("bare connection failed: %s\n", PQerrorMessage(pg));
+      return 1;
+    }
+  }
+  std::vector<double> layer, bare;
+  Totals lt, bt;
+  for (int i = 0; i < kRounds; ++i) {
+    layer.push_back(layerSum(*conn, lt));
+    bare.push_back(lite ? bareSqliteSum(lite, bt) : barePgSum(pg, bt));
+  }
+  if (lite)
+    sqlite3_close(lite);
+  if (pg)
+    PQfinish(pg);
+  if (!(lt == bt) || lt.rows != rows) {
+    std::printf("%-10s the grouped sums differ\n", qPrintable(name));
+    return 1;
+  }
+  double l = median(layer), b = median(bare);
+  std::printf("%-10s grouped sum over %d accounts: layer %.1f ms, bare C API %.1f ms, overhead %+.1f %%\n",
+              qPrintable(name), kAccounts, l * 1e3, b * 1e3, (l - b) / b * 100);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 1000000;
+  if (rows <= 0) {
+    std::fprintf(stderr, "usage: %s [rows]\n", argv[0]);
+    return 2;
+  }
+  int rc = 0;
+  for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL})
+    rc |= run(b, rows);
+  return rc;
+}
