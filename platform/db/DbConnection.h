@@ -7,6 +7,7 @@
 //   cmd.bind("name", QStringLiteral("مركزي"));
 //   int64_t key = cmd.executeReturningKey();
 //
+// Commands and cursors must not outlive their connection.
 // Errors are EDatabaseError with a normalised text (DbError.h). Inside a
 // transaction a failed statement leaves the transaction aborted on both
 // backends: further statements raise until the transaction, or the savepoint

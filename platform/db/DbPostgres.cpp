@@ -499,7 +499,11 @@ void PgConnection::beginImpl(bool readOnly) {
 
 void PgConnection::commitImpl() { simple(QStringLiteral("COMMIT"), QStringLiteral("COMMIT")); }
 
-void PgConnection::rollbackImpl() { simple(QStringLiteral("ROLLBACK"), QString()); }
+void PgConnection::rollbackImpl() {
+  // A failed COMMIT has already ended the transaction on the server.
+  if (PQtransactionStatus(conn_) != PQTRANS_IDLE)
+    simple(QStringLiteral("ROLLBACK"), QString());
+}
 
 }  // namespace
 

@@ -127,32 +127,46 @@ void DbSchemaRunner::refreshForeignKeyTriggers(DbConnection& c) {
     c.executeBatch(QStringLiteral("DROP TRIGGER ") + q(d));
 
   QVector<ForeignKey> fks;
-  static const QRegularExpression re(
+  // Table constraints: CONSTRAINT name FOREIGN KEY (cols) REFERENCES t (cols) ...
+  static const QRegularExpression tableFk(
       QStringLiteral("CONSTRAINT\\s+\"?(\\w+)\"?\\s+FOREIGN\\s+KEY\\s*\\(([^)]*)\\)\\s*REFERENCES\\s+\"?(\\w+)\"?\\s*\\(([^)]*)\\)"
                      "((?:\\s+ON\\s+(?:DELETE|UPDATE)\\s+(?:CASCADE|SET\\s+NULL|SET\\s+DEFAULT|NO\\s+ACTION|RESTRICT))*)"),
       QRegularExpression::CaseInsensitiveOption);
+  // Column constraints (also added by ALTER TABLE ADD COLUMN):
+  // col type CONSTRAINT name REFERENCES t (col) ...
+  static const QRegularExpression columnFk(
+      QStringLiteral("(?:^|[(,])\\s*\"?(\\w+)\"?\\s+\\w+(?:\\s*\\([^)]*\\))?[^,()]*?\\bCONSTRAINT\\s+\"?(\\w+)\"?\\s+REFERENCES\\s+\"?(\\w+)\"?\\s*\\(([^)]*)\\)"
+                     "((?:\\s+ON\\s+(?:DELETE|UPDATE)\\s+(?:CASCADE|SET\\s+NULL|SET\\s+DEFAULT|NO\\s+ACTION|RESTRICT))*)"),
+      QRegularExpression::CaseInsensitiveOption);
+  auto addFk = [&](const QString& table, const QString& name, const QString& cols, const QString& refTable,
+                   const QString& refCols, const QString& actionText) {
+    ForeignKey fk;
+    fk.Name = name;
+    fk.Table = table;
+    fk.Cols = columnList(cols);
+    fk.RefTable = refTable;
+    fk.RefCols = columnList(refCols);
+    QString actions = actionText.simplified().toUpper();
+    fk.DeleteAction = actions.contains(QLatin1String("DELETE CASCADE")) ||
+                      actions.contains(QLatin1String("DELETE SET"));
+    fk.UpdateAction = actions.contains(QLatin1String("UPDATE CASCADE")) ||
+                      actions.contains(QLatin1String("UPDATE SET"));
+    if (fk.Cols.size() == fk.RefCols.size() && !fk.Cols.isEmpty())
+      fks.append(fk);
+  };
   {
     auto cur = c.query(QStringLiteral(
         "SELECT name, sql FROM sqlite_master WHERE type = 'table' AND sql IS NOT NULL"));
     while (cur->next()) {
       const QString table = cur->value(0).toString();
       const QString sql = cur->value(1).toString();
-      auto it = re.globalMatch(sql);
-      while (it.hasNext()) {
+      for (auto it = tableFk.globalMatch(sql); it.hasNext();) {
         auto m = it.next();
-        ForeignKey fk;
-        fk.Name = m.captured(1);
-        fk.Table = table;
-        fk.Cols = columnList(m.captured(2));
-        fk.RefTable = m.captured(3);
-        fk.RefCols = columnList(m.captured(4));
-        QString actions = m.captured(5).simplified().toUpper();
-        fk.DeleteAction = actions.contains(QLatin1String("DELETE CASCADE")) ||
-                          actions.contains(QLatin1String("DELETE SET"));
-        fk.UpdateAction = actions.contains(QLatin1String("UPDATE CASCADE")) ||
-                          actions.contains(QLatin1String("UPDATE SET"));
-        if (fk.Cols.size() == fk.RefCols.size() && !fk.Cols.isEmpty())
-          fks.append(fk);
+        addFk(table, m.captured(1), m.captured(2), m.captured(3), m.captured(4), m.captured(5));
+      }
+      for (auto it = columnFk.globalMatch(sql); it.hasNext();) {
+        auto m = it.next();
+        addFk(table, m.captured(2), m.captured(1), m.captured(3), m.captured(4), m.captured(5));
       }
     }
   }

@@ -1,7 +1,10 @@
 // Schema scripts by database version and the runner that applies them.
 // A script is portable SQL text (DbDialect::expand: type placeholders and
 // per-backend sections) in batches ended by "GO" lines. Foreign keys are
-// declared with their names ("CONSTRAINT FK__A__B FOREIGN KEY ..."); on SQLite
+// declared with their names, as a table constraint ("CONSTRAINT FK__A__B
+// FOREIGN KEY (a) REFERENCES _B (b)") or a column constraint ("a INTEGER
+// CONSTRAINT FK__A__B REFERENCES _B (b)", the form ALTER TABLE ADD COLUMN
+// takes); an unnamed foreign key is enforced without a name. On SQLite
 // the runner enforces them through generated triggers that raise the same
 // normalised texts as PostgreSQL's errors. The triggers run after the row is
 // written, so NOT NULL and CHECK constraints are reported first, as

@@ -127,6 +127,21 @@ TEST_P(DbSchema, ConstraintErrorsReadTheSameOnBothBackends) {
   EXPECT_EQ(conn->execute("DELETE FROM _Depts"), 1);
 }
 
+TEST_P(DbSchema, ForeignKeyAddedWithAColumnIsEnforcedByName) {
+  DbSchemaRunner r(*conn);
+  r.upgrade({{102, QStringLiteral("v102"),
+              QStringLiteral("ALTER TABLE _UserNotes ADD COLUMN un_Dept INTEGER "
+                             "CONSTRAINT \"FK__UserNotes__Depts\" REFERENCES _Depts (dp_Num)"),
+              {}}});
+  EXPECT_EQ(errorOf("INSERT INTO _UserNotes (un_Num, un_Dept) VALUES (5, 77)", DbErrorKind::ForeignKey),
+            QStringLiteral("The INSERT statement conflicted with the FOREIGN KEY constraint \"FK__UserNotes__Depts\"."));
+  conn->execute("INSERT INTO _UserNotes (un_Num, un_Dept) VALUES (5, 1)");
+  conn->execute("DELETE FROM _Users");
+  EXPECT_EQ(errorOf("DELETE FROM _Depts", DbErrorKind::Reference),
+            QStringLiteral("The DELETE statement conflicted with the REFERENCE constraint \"FK__UserNotes__Depts\". "
+                           "The conflict occurred in table \"_UserNotes\"."));
+}
+
 TEST_P(DbSchema, GuardTriggerReadsTheDefinitionMarker) {
   conn->execute("INSERT INTO _Guarded (g_Val) VALUES (1)");
   EXPECT_EQ(errorOf("UPDATE _Guarded SET g_Val = 2", DbErrorKind::Raised),

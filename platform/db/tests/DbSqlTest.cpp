@@ -1,9 +1,11 @@
 // Scanning of SQL text and the dialect's text forms (no database needed).
 #include "platform/db/DbDialect.h"
 #include "platform/db/DbSql.h"
+#include "platform/db/DbValue.h"
 
 #include "platform/rtl/Exception.h"
 
+#include <QVariant>
 #include <gtest/gtest.h>
 
 TEST(DbSql, ParametersPositionalNamedAndIgnoredPlaces) {
@@ -97,4 +99,27 @@ TEST(DbDialect, ExpandKeepsTheBackendsSections) {
   EXPECT_THROW(DbDialect::forBackend(DbBackend::SQLite).expand(QStringLiteral("--#if sqlite\nx")),
                EConvertError);
   EXPECT_THROW(DbDialect::forBackend(DbBackend::SQLite).expand(QStringLiteral("--#endif")), EConvertError);
+}
+
+TEST(DbValue, ConversionsKeepAmountsAndDatesExact) {
+  // Integers are stored amounts; text and floats are amounts in units.
+  EXPECT_EQ(DbValue(123456LL).toCurrency(), Currency::fromRaw(123456));
+  EXPECT_EQ(DbValue(QStringLiteral("-9223372036854775808")).toCurrency(), Currency::min());
+  EXPECT_THROW(DbValue(QStringLiteral("9223372036854775808")).toCurrency(), EOverflow);
+  EXPECT_EQ(DbValue(QStringLiteral("12.5")).toCurrency(), Currency::fromRaw(125000));
+  EXPECT_EQ(DbValue(2.5).toCurrency(), Currency::fromRaw(25000));
+  EXPECT_EQ(DbValue(Currency::fromRaw(-1)).toString(), QStringLiteral("-0.0001"));
+  EXPECT_EQ(DbValue(Currency(7)).toString(), QStringLiteral("7"));
+  EXPECT_EQ(DbValue(QStringLiteral("2024-03-20 13:45:07.01")).toDateTime(),
+            EncodeDateTime(2024, 3, 20, 13, 45, 7, 10));
+  EXPECT_THROW(DbValue(QStringLiteral("2024-02-30")).toDateTime(), EConvertError);
+  EXPECT_THROW(DbValue(QStringLiteral("x")).toInt64(), EConvertError);
+  EXPECT_THROW(DbValue(5000000000LL).toInt(), EOverflow);
+  EXPECT_THROW(DbValue::fromBlob("ab").toInt64(), EConvertError);
+  EXPECT_TRUE(DbValue().isNull());
+  EXPECT_EQ(DbValue().toInt(), 0);
+  EXPECT_EQ(DbValue::fromVariant(QVariant::fromValue(Currency(3))).type(), DbType::Currency);
+  EXPECT_EQ(DbValue::fromVariant(QVariant(qlonglong(1) << 40)).toInt64(), qlonglong(1) << 40);
+  EXPECT_TRUE(DbValue::fromVariant(QVariant()).isNull());
+  EXPECT_EQ(DbValue(true).toVariant(), QVariant(true));
 }
