@@ -37,6 +37,14 @@ QString dosSpelling(QString s) {
   return s;
 }
 
+// What code page 1256 keeps: the Farsi yeh as the Arabic one, digits ASCII.
+QString windowsSpelling(QString s) {
+  s.replace(QChar(0x06CC), QChar(0x064A));
+  for (int d = 0; d < 10; ++d)
+    s.replace(QChar(0x06F0 + d), QChar('0' + d));
+  return s;
+}
+
 const std::vector<DbfFieldSpec> kAllTypes = {
     {"NAME", 'C', 30, 0}, {"AMOUNT", 'N', 15, 2}, {"QTY", 'N', 6, 0}, {"RATE", 'F', 10, 4},
     {"DOC_DATE", 'D', 8, 0}, {"PAID", 'L', 1, 0}, {"CODE", 'C', 10, 0}};
@@ -174,7 +182,7 @@ TEST_F(DBFWrite, TextRoundTripInEveryStandard) {
   const QStringList texts = {
       QString::fromUtf8("پرداخت حقوق آذر ۱۴۰۲"), QString::fromUtf8("شرکت ABC تهران"),
       QString::fromUtf8("جزء و مسأله"),           QString::fromUtf8("سند 12 مورخ 1402/05/12"),
-      QString::fromUtf8("Invoice 42 ACME"),
+      QString::fromUtf8("Invoice 42 ACME"),      QString::fromUtf8("مدیریت کیفیت"),
   };
   const std::vector<DbfFieldSpec> fields = {{"TXT", 'C', 40, 0}};
   for (int std : {csWindows, csIranSystem, csPaniz, csSayeh}) {
@@ -190,7 +198,7 @@ TEST_F(DBFWrite, TextRoundTripInEveryStandard) {
       for (int i = 0; i < texts.size(); ++i) {
         bool deleted;
         ASSERT_TRUE(m.ReadRecord(i + 1, deleted));
-        const QString want = std == csWindows ? AnsiToUnicode(UnicodeToAnsi(texts[i])) : dosSpelling(texts[i]);
+        const QString want = std == csWindows ? windowsSpelling(texts[i]) : dosSpelling(texts[i]);
         EXPECT_EQ(m.GetFieldAsString(1, reverse), want) << "standard " << std << " reverse " << reverse;
       }
     }
@@ -242,7 +250,7 @@ TEST_F(DBFWrite, IndependentReaderAgrees) {
   const QString python = pythonWithDbfread();
   VIVUR_REQUIRE(!python.isEmpty(), "python3 with dbfread (python3-dbfread)");
 
-  const QString names[] = {QString::fromUtf8("پرداخت حقوق آذر"), QString::fromUtf8("شرکت ABC تهران"), ""};
+  const QString names[] = {QString::fromUtf8("پرداخت حقوق آذر ماه"), QString::fromUtf8("شرکت ABC تهران"), ""};
   for (int std : {csWindows, csIranSystem, csPaniz, csSayeh}) {
     const QString path = writeDbf(dbfImage(kAllTypes), QStringLiteral("all%1.dbf").arg(std));
     TBaseDBFMngr m(path, std);
@@ -279,7 +287,7 @@ TEST_F(DBFWrite, IndependentReaderAgrees) {
     for (int i = 1; i <= 3; ++i) {
       ASSERT_TRUE(m.ReadRecord(i, deleted));
       EXPECT_FALSE(deleted);
-      const QString want = std == csWindows ? AnsiToUnicode(UnicodeToAnsi(names[i - 1])) : dosSpelling(names[i - 1]);
+      const QString want = std == csWindows ? windowsSpelling(names[i - 1]) : dosSpelling(names[i - 1]);
       EXPECT_EQ(m.GetFieldAsString(1, false), want);
       rawNames << m.CurrentRecord().GetFieldRaw(1);
     }
@@ -305,7 +313,7 @@ TEST_F(DBFWrite, IndependentReaderAgrees) {
     for (int i = 0; i < 3; ++i) {
       const QString theirs = recs[i].toObject()["NAME"].toString();
       if (std == csWindows)
-        EXPECT_EQ(theirs, AnsiToUnicode(UnicodeToAnsi(names[i])));
+        EXPECT_EQ(theirs, windowsSpelling(names[i]));
       else
         EXPECT_EQ(theirs.toLatin1(), rawNames[i]) << "standard " << std << " record " << i + 1;
     }

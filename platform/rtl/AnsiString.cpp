@@ -32,6 +32,19 @@ struct Iconv {
   bool ok() const { return cd != (iconv_t)-1; }
 };
 
+// Persian forms that 1256 lacks but has a letter or digit for (the
+// platform's best fit): the Farsi yeh and the Persian and Arabic-Indic
+// digits, which would otherwise all be lost as "?".
+char16_t bestFit1256(char16_t c) {
+  if (c == 0x06CC)
+    return 0x064A;
+  if (c >= 0x06F0 && c <= 0x06F9)
+    return char16_t(u'0' + (c - 0x06F0));
+  if (c >= 0x0660 && c <= 0x0669)
+    return char16_t(u'0' + (c - 0x0660));
+  return c;
+}
+
 [[noreturn]] void unsupported(int cp) {
   throw EConvertError(QStringLiteral("Code page %1 is not supported").arg(cp));
 }
@@ -59,6 +72,8 @@ AnsiString UnicodeToAnsi(const QString& text, int cp) {
     if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
       len = 2;
     char16_t units[2] = {text[i].unicode(), len == 2 ? text[i + 1].unicode() : char16_t(0)};
+    if (cp == CP_ACP && len == 1)
+      units[0] = bestFit1256(units[0]);
     char* in = reinterpret_cast<char*>(units);
     size_t inLeft = size_t(len) * 2;
     char* o = buf;

@@ -145,3 +145,13 @@ TEST(AnsiString, CodePage1256RoundTrip) {
   EXPECT_EQ(UnicodeToAnsi(QString::fromUtf8("\u4E2D"), 1256), QByteArray("?"));
   EXPECT_THROW(UnicodeToAnsi("x", 99999), EConvertError);
 }
+
+TEST(AnsiString, CodePage1256BestFit) {
+  // Farsi yeh as the Arabic one, Persian and Arabic-Indic digits as ASCII.
+  EXPECT_EQ(UnicodeToAnsi(QString::fromUtf8("\u06CC \u06F1\u06F4\u06F0\u0662"), 1256),
+            UnicodeToAnsi(QString::fromUtf8("\u064A 1402"), 1256));
+  EXPECT_EQ(AnsiToUnicode(UnicodeToAnsi(QString::fromUtf8("\u0645\u06CC"), 1256), 1256),
+            QString::fromUtf8("\u0645\u064A"));
+  // Other code pages keep their own rules.
+  EXPECT_EQ(UnicodeToAnsi(QString::fromUtf8("\u06CC"), 1252), QByteArray("?"));
+}
