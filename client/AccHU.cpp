@@ -414,3 +414,113 @@ int AccDDId(int slot) {
     throw ERangeError(QStringLiteral("Sys Error: AccDDId - slot %1 out of range").arg(slot));
   return gAccDDIds[slot];
 }
+
+#include "core/SolarDate.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
+#include "platform/db/DbDialect.h"
+
+QString FiscalYearTitle(bool solar, TDateTime start) {
+  int y, m, d;
+  if (solar)
+    DecodeSolarDate(DateTimeToSolar(start), y, m, d);
+  else
+    DecodeDate(start, y, m, d);
+  QString title = QString::number(y);
+  if (m != 1 || d != 1)
+    title += QLatin1Char('-') + QStringLiteral("%1").arg(y + 1, 4, 10, QLatin1Char('0')).mid(2, 2);
+  if (!solar)
+    title.prepend(QChar(0x200E));
+  return title;
+}
+
+TDateTime NextFiscalYearStart(bool solar, TDateTime start) {
+  if (solar)
+    return SolarToDateTime(IncSolarYear(1, DateTimeToSolar(start)));
+  int y, m, d;
+  DecodeDate(start, y, m, d);
+  const int day = std::min(d, DaysInAMonth(y + 1, m));
+  return EncodeDate(y + 1, m, day) + (start >= 0 ? TimeOf(start) : -TimeOf(start));
+}
+
+QString ArtDateRangeCond(const DbDialect& dialect, TDateTime from, TDateTime to) {
+  return QStringLiteral("(art_Date >= %1) and (art_Date <= %2)")
+      .arg(dialect.dateTimeLiteral(from), dialect.dateTimeLiteral(to));
+}
+
+QString ArtKindCond(const DbDialect& dialect, int mask) {
+  if (mask == 15)
+    return QString();
+  return dialect.bitTest(QStringLiteral("art_Kind"), QString::number(mask)) + QStringLiteral(" <> 0");
+}
+
+QString ArtStateCond(const DbDialect& dialect, int mask) {
+  if (mask == 15)
+    return QString();
+  if (mask == 14)
+    return QStringLiteral("art_State <> %1").arg(0);
+  return dialect.bitTest(QStringLiteral("art_State"), QString::number(mask)) + QStringLiteral(" <> 0");
+}
+
+void AppendAndCond(QString& where, const QString& cond) {
+  if (cond.isEmpty())
+    return;
+  if (!where.isEmpty())
+    where += QStringLiteral(" AND ");
+  where += QLatin1Char('(') + cond + QLatin1Char(')');
+}
+
+QString ArtJoinsSQL(int flags) {
+  static const char* const joins[] = {
+      "left outer join _Users ui on art_InserterNum = ui.u_Num ",
+      "left outer join _Users uv on art_VerifierNum = uv.u_Num ",
+      "left outer join _Users up on art_PosterNum = up.u_Num ",
+      "left outer join _Users um on art_ModifierNum = um.u_Num ",
+      "left outer join _Users uc on art_CheckerNum = uc.u_Num ",
+      "inner join _Depts on art_Dept = dpt_Num ",
+      "left outer join _CurrUnits on tr_Curr = cu_Num ",
+      "left outer join _Units on tr_Unit = ut_Num ",
+  };
+  QString sql;
+  for (int bit = 7; bit <= 14; ++bit)
+    if (flags & (1 << bit))
+      sql += QLatin1String(joins[bit - 7]);
+  return sql;
+}
+
+void CheckSalesCodeRanges(TDataSet* params, const QString& prefix) {
+  auto text = [&](const char* name) {
+    TField* f = params ? params->FindField(prefix + QLatin1String(name)) : nullptr;
+    return f ? f->AsString() : QString();
+  };
+  auto integer = [&](const char* name) {
+    TField* f = params ? params->FindField(prefix + QLatin1String(name)) : nullptr;
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+  };
+  auto fail = [](const char* what) {
+    throw Exception(QStringLiteral("در تعيين \"%1\"، كد شروع محدوده بايد كوچكتر يا مساوي كد خاتمه باشد.")
+                        .arg(QString::fromUtf8(what)));
+  };
+  const struct {
+    const char* st;
+    const char* end;
+    const char* caption;
+  } texts[] = {{"MatStCode", "MatEndCode", "محدوده كد كالا"}, {"CustStCode", "CustEndCode", "محدوده كد مشتري"}};
+  for (const auto& r : texts) {
+    const QString a = text(r.st), b = text(r.end);
+    // Ordinal comparison of code units, as codes are compared in the database.
+    if (!a.isEmpty() && !b.isEmpty() && QString::compare(a, b, Qt::CaseSensitive) > 0)
+      fail(r.caption);
+  }
+  const struct {
+    const char* st;
+    const char* end;
+    const char* caption;
+  } ints[] = {{"SalesCenterStCode", "SalesCenterEndCode", "محدوده كد مركز فروش"},
+              {"ComboMatStCode", "ComboMatEndCode", "محدوده كد كالاي مركب"}};
+  for (const auto& r : ints) {
+    const int a = integer(r.st), b = integer(r.end);
+    if (a != 0 && b != 0 && b < a)
+      fail(r.caption);
+  }
+}

@@ -9,8 +9,11 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+
+#include "platform/rtl/DateTime.h"
 #include <set>
 
+class DbDialect;
 class TDataSet;
 
 // Names of kinds and states (an unknown code gives the empty text unless a
@@ -28,6 +31,24 @@ QString ServiceArtKindName(int kind);
 // Inventory transaction kinds 0..51; withPeriod adds " (دوره جاري)" or
 // " (دوره قبل)" to the returns of the current or a previous period.
 QString InvArtKindName(int kind, bool withPeriod = false);
+
+// Fiscal years: "1393" for a year from 1 Farvardin, "1393-94" otherwise;
+// Christian titles carry a left-to-right mark in front.
+QString FiscalYearTitle(bool solar, TDateTime start);
+TDateTime NextFiscalYearStart(bool solar, TDateTime start);
+
+// Voucher SQL fragments in the dialect of the connection that runs them.
+QString ArtDateRangeCond(const DbDialect& dialect, TDateTime from, TDateTime to);
+// Empty when the mask takes all four kinds (states).
+QString ArtKindCond(const DbDialect& dialect, int mask);
+QString ArtStateCond(const DbDialect& dialect, int mask);
+void AppendAndCond(QString& where, const QString& cond);
+// The joins of the flag bits 7 to 14 (users who inserted, verified, posted,
+// modified and checked the voucher, departments, currencies, units).
+QString ArtJoinsSQL(int flags);
+
+// Raises when a code range of a sales report's parameters is reversed.
+void CheckSalesCodeRanges(TDataSet* params, const QString& prefix);
 
 // Inventory transaction kinds.
 constexpr int MaxInvTransKind = 51;

@@ -183,3 +183,103 @@ TEST(AccHU, DefinitionNumbers) {
     distinct.insert(AccDDId(i));
   EXPECT_EQ(distinct.size(), size_t(AccDDIdCount));
 }
+
+#include "core/SolarDate.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataTypes.h"
+#include "platform/db/DbDialect.h"
+#include "platform/testkit/DbFixture.h"
+
+TEST(AccHU, FiscalYears) {
+  struct Case {
+    int y, m, d;
+    const char* title;
+  } cases[] = {{1393, 1, 1, "1393"}, {1393, 7, 1, "1393-94"}, {1399, 7, 1, "1399-00"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(FiscalYearTitle(true, SolarToDateTime(EncodeSolarDate(c.y, c.m, c.d))), c.title);
+  EXPECT_EQ(FiscalYearTitle(false, EncodeDate(2014, 1, 1)), QChar(0x200E) + QString("2014"));
+  EXPECT_EQ(FiscalYearTitle(false, EncodeDate(2014, 4, 1)), QChar(0x200E) + QString("2014-15"));
+  const TDateTime s = SolarToDateTime(EncodeSolarDate(1402, 12, 29));
+  int y, m, d;
+  DecodeSolarDate(DateTimeToSolar(NextFiscalYearStart(true, s)), y, m, d);
+  EXPECT_EQ(QList<int>({y, m, d}), QList<int>({1403, 12, 29}));
+  EXPECT_EQ(NextFiscalYearStart(false, EncodeDate(2024, 2, 29)), EncodeDate(2025, 2, 28));
+}
+
+TEST(AccHU, WhereTextsAndJoins) {
+  const DbDialect& lite = DbDialect::forBackend(DbBackend::SQLite);
+  EXPECT_EQ(ArtKindCond(lite, 15), "");
+  EXPECT_EQ(ArtStateCond(lite, 15), "");
+  EXPECT_EQ(ArtStateCond(lite, 14), "art_State <> 0");
+  EXPECT_TRUE(ArtStateCond(lite, 6).contains("6"));
+  QString where;
+  AppendAndCond(where, "a = 1");
+  EXPECT_EQ(where, "(a = 1)");
+  AppendAndCond(where, "");
+  AppendAndCond(where, "b = 2");
+  EXPECT_EQ(where, "(a = 1) AND (b = 2)");
+  EXPECT_EQ(ArtJoinsSQL(1 << 9), "left outer join _Users up on art_PosterNum = up.u_Num ");
+  EXPECT_EQ(ArtJoinsSQL((1 << 7) | (1 << 12)),
+            "left outer join _Users ui on art_InserterNum = ui.u_Num inner join _Depts on art_Dept = dpt_Num ");
+  EXPECT_EQ(ArtJoinsSQL(0x807F), "");
+}
+
+class AccHUSqlTest : public DbBackendTest {};
+
+// The vouchers' own tables come with their subsystem; the conditions are run
+// here over a table with the same columns.
+TEST_P(AccHUSqlTest, ConditionsSelectTheRightVouchers) {
+  conn->execute("create table t_arts (art_Key integer, art_Kind integer, art_State integer, art_Date " +
+                conn->dialect().dateTimeType() + ")");
+  int key = 0;
+  for (int kind = 0; kind < 4; ++kind)
+    for (int state = 0; state < 4; ++state)
+      conn->execute("insert into t_arts values (?, ?, ?, ?)",
+                    {++key, kind, state, DbValue::fromDateTime(EncodeDate(2024, 3, 1 + key))});
+  auto count = [&](const QString& where) {
+    return conn->scalar("select count(*) from t_arts" + (where.isEmpty() ? QString() : " where " + where)).toInt();
+  };
+  const DbDialect& d = conn->dialect();
+  EXPECT_EQ(count(ArtKindCond(d, 15)), 16);
+  EXPECT_EQ(count(ArtKindCond(d, 1 | 8)), 8);
+  EXPECT_EQ(count(ArtStateCond(d, 14)), 12);
+  EXPECT_EQ(count(ArtStateCond(d, 6)), 8);
+  QString where;
+  AppendAndCond(where, ArtKindCond(d, 2));
+  AppendAndCond(where, ArtStateCond(d, 1));
+  AppendAndCond(where, ArtDateRangeCond(d, EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31)));
+  EXPECT_EQ(count(where), 1);
+  EXPECT_EQ(count(ArtDateRangeCond(d, EncodeDate(2024, 3, 2), EncodeDate(2024, 3, 5))), 4);
+}
+
+VIVUR_DB_BACKENDS(AccHUSqlTest);
+
+TEST(AccHU, SalesCodeRanges) {
+  TClientDataSet ds;
+  ds.FieldDefs().Add("pMatStCode", TFieldType::ftWideString, 20);
+  ds.FieldDefs().Add("pMatEndCode", TFieldType::ftWideString, 20);
+  ds.FieldDefs().Add("pSalesCenterStCode", TFieldType::ftInteger);
+  ds.FieldDefs().Add("pSalesCenterEndCode", TFieldType::ftInteger);
+  ds.CreateDataSet();
+  ds.AppendRecord({"100", "200", 5, 3});
+  try {
+    CheckSalesCodeRanges(&ds, "p");
+    FAIL() << "reversed sales centre range accepted";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, "در تعيين \"محدوده كد مركز فروش\"، كد شروع محدوده بايد كوچكتر يا مساوي كد خاتمه باشد.");
+  }
+  ds.Edit();
+  ds.FieldByName("pMatStCode")->SetAsString("300");
+  ds.Post();
+  try {
+    CheckSalesCodeRanges(&ds, "p");
+    FAIL() << "reversed goods range accepted";
+  } catch (const Exception& e) {
+    EXPECT_TRUE(e.Message.contains("محدوده كد كالا")) << e.Message.toStdString();
+  }
+  ds.Edit();
+  ds.FieldByName("pMatStCode")->SetAsString("");
+  ds.FieldByName("pSalesCenterEndCode")->SetAsInteger(0);  // 0: no range
+  ds.Post();
+  EXPECT_NO_THROW(CheckSalesCodeRanges(&ds, "p"));
+}
