@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <new>

@@ -299,6 +299,10 @@ int TUnicodeCnv::NextStrong(int pos) const {
   return lastStrong_;
 }
 
+// Visual order to logical and back (the same steps serve both ways). Units
+// resolved right to left are reversed as a whole (list A); left-to-right runs
+// and numbers inside them are reversed once more first (list B), so they keep
+// their own order.
 void TUnicodeCnv::Reorder(TTextBase base, TWay way) {
   way_ = way;
   base_ = base == TTextBase::RightToLeft ? kRtl : kLtr;
