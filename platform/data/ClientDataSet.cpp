@@ -103,6 +103,8 @@ struct TClientDataSet::Impl {
   const vivur::data::RowLayout& layout() const { return store->Layout(); }
 
   int readRec() const {
+    if (calcBusy)
+      return calcRec;
     if (filterRec >= 0)
       return filterRec;
     if (aggRec >= 0)

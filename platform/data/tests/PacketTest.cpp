@@ -1,0 +1,187 @@
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataPacket.h"
+#include "platform/data/tests/MixedRows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void ExpectSameTable(const TPacketTable& a, const TPacketTable& b) {
+  ASSERT_EQ(a.Columns(), b.Columns());
+  ASSERT_EQ(a.RowCount(), b.RowCount());
+  for (int c = 0; c < a.ColumnCount(); ++c)
+    for (int r = 0; r < a.RowCount(); ++r) {
+      ASSERT_EQ(a.IsNull(r, c), b.IsNull(r, c)) << "row " << r << " col " << c;
+      ASSERT_EQ(a.Value(r, c), b.Value(r, c)) << "row " << r << " col " << c;
+    }
+}
+
+TPacketColumn Col(const char* name, TFieldType t) {
+  TPacketColumn c;
+  c.Name = QLatin1String(name);
+  c.DataType = t;
+  return c;
+}
+
+}  // namespace
+
+TEST(DataPacket, HundredThousandMixedRowsRoundTripThroughADataSet) {
+  TPacketTable source = MakeMixedPacket(100000);
+  QByteArray bytes = source.Encode();
+  TClientDataSet ds;
+  ds.SetData(bytes);
+  EXPECT_EQ(ds.RecordCount(), 100000);
+  QByteArray again = ds.Data();
+  EXPECT_EQ(again, bytes);
+  ExpectSameTable(TPacketTable::Decode(again), source);
+}
+
+TEST(DataPacket, EveryTypeKeepsValuesNullsAndFieldProperties) {
+  std::vector<TPacketColumn> cols;
+  for (TFieldType t : {TFieldType::ftString, TFieldType::ftSmallint, TFieldType::ftInteger, TFieldType::ftWord,
+                       TFieldType::ftBoolean, TFieldType::ftFloat, TFieldType::ftCurrency, TFieldType::ftBCD,
+                       TFieldType::ftDate, TFieldType::ftTime, TFieldType::ftDateTime, TFieldType::ftBytes,
+                       TFieldType::ftVarBytes, TFieldType::ftAutoInc, TFieldType::ftBlob, TFieldType::ftMemo,
+                       TFieldType::ftGraphic, TFieldType::ftFixedChar, TFieldType::ftWideString,
+                       TFieldType::ftLargeint, TFieldType::ftFMTBcd, TFieldType::ftWideMemo}) {
+    TPacketColumn c = Col(FieldTypeName(t), t);
+    c.DisplayLabel = QStringLiteral("برچسب ") + c.Name;
+    c.Required = t == TFieldType::ftInteger;
+    c.ReadOnly = t == TFieldType::ftAutoInc;
+    c.Visible = t != TFieldType::ftBlob;
+    c.ProviderFlags = t == TFieldType::ftAutoInc ? (pfInKey | pfInWhere) : DefaultProviderFlags;
+    c.AutoGenerateValue = t == TFieldType::ftAutoInc ? TAutoRefreshFlag::arAutoInc : TAutoRefreshFlag::arNone;
+    cols.push_back(c);
+  }
+  TPacketTable t(cols);
+  t.Paging = TPacketPaging{101, 250, true};
+  const QVariantList values = {QStringLiteral("abc"), -12, 2000000000, 65535, true, 3.25,
+                               QVariant::fromValue(Currency::fromRaw(-123456789)),
+                               QVariant::fromValue(Currency::fromRaw(INT64_MAX)), 45000.0, 0.5, 45000.75,
+                               QByteArray("\x00\x01", 2), QByteArray("xyz"), 7, QByteArray(300, '\xff'),
+                               QStringLiteral("memo\r\nline"), QByteArray("\xff\xd8jpeg"), QStringLiteral("FX"),
+                               QStringLiteral("سلام دنیا"), qlonglong(INT64_MIN),
+                               QVariant::fromValue(Currency::fromRaw(5)), QStringLiteral("یادداشت")};
+  ASSERT_EQ(values.size(), int(cols.size()));
+  t.AppendRow();
+  t.AppendRow();  // all null
+  for (int c = 0; c < t.ColumnCount(); ++c)
+    t.SetValue(0, c, values[c]);
+  TPacketTable back = TPacketTable::Decode(t.Encode());
+  EXPECT_EQ(back.Paging, t.Paging);
+  ExpectSameTable(back, t);
+  for (int c = 0; c < t.ColumnCount(); ++c) {
+    EXPECT_EQ(back.Value(0, c), FieldVariant(cols[c].DataType, values[c])) << cols[c].Name.toStdString();
+    EXPECT_TRUE(back.IsNull(1, c));
+  }
+}
+
+TEST(DataPacket, NestedDetailsTravelPerMasterRow) {
+  TPacketColumn lines = Col("Lines", TFieldType::ftDataSet);
+  lines.Children = {Col("LineNo", TFieldType::ftInteger), Col("Text", TFieldType::ftWideString)};
+  TPacketTable t({Col("Id", TFieldType::ftInteger), lines});
+  for (int m = 0; m < 3; ++m) {
+    int r = t.AppendRow();
+    t.SetInt(r, 0, m + 1);
+    for (int k = 0; k < m; ++k) {
+      int d = t.AppendDetailRow(1);
+      t.Detail(1).SetInt(d, 0, k + 1);
+      t.Detail(1).SetText(d, 1, QStringLiteral("خط %1-%2").arg(m).arg(k));
+    }
+  }
+  TPacketTable back = TPacketTable::Decode(t.Encode());
+  ASSERT_EQ(back.RowCount(), 3);
+  EXPECT_EQ(back.DetailCount(0, 1), 0);
+  EXPECT_EQ(back.DetailCount(2, 1), 2);
+  EXPECT_EQ(back.DetailFirst(2, 1), 1);
+  EXPECT_EQ(back.Detail(1).Text(2, 1).toString(), QStringLiteral("خط 2-1"));
+}
+
+TEST(DataPacket, ForeignOrDamagedBytesAreRefused) {
+  QByteArray good = MakeMixedPacket(50).Encode();
+  QByteArray wrongMagic = good;
+  wrongMagic[0] = 'X';
+  QByteArray newerVersion = good;
+  newerVersion[4] = char(DataPacketVersion + 1);
+  QByteArray forgedRows = good;
+  // The row count sits right after the schema; find it by re-encoding an
+  // empty table with the same schema.
+  TPacketTable empty(MakeMixedPacket(0).Columns());
+  int rowCountAt = empty.Encode().size() - 4;
+  forgedRows[rowCountAt + 3] = char(0x7f);
+  const QByteArray cases[] = {QByteArray(), good.left(10), good.left(good.size() - 1), good + "x", wrongMagic,
+                              newerVersion, forgedRows, TDelta().Encode()};
+  for (const QByteArray& bytes : cases)
+    EXPECT_THROW(TPacketTable::Decode(bytes), EPacketError) << bytes.size();
+  TClientDataSet ds;
+  EXPECT_THROW(ds.SetData(good.left(good.size() / 2)), EPacketError);
+  EXPECT_FALSE(ds.Active());
+}
+
+TEST(DataPacket, DeltaKeepsStatusOldNewChangedAndNestedRows) {
+  TPacketColumn lines = Col("Lines", TFieldType::ftDataSet);
+  lines.Children = {Col("LineNo", TFieldType::ftInteger), Col("Amount", TFieldType::ftBCD)};
+  TDelta d;
+  d.Columns = {Col("Id", TFieldType::ftInteger), Col("Name", TFieldType::ftWideString), lines};
+  TDeltaRow m;
+  m.RowId = 0;
+  m.Status = TUpdateStatus::usModified;
+  m.Old = {1, QStringLiteral("قدیم"), QVariant()};
+  m.New = {QVariant(), QVariant(), QVariant()};
+  m.Changed = {0, 1, 0};  // Name changed to null
+  TDeltaRow ins;
+  ins.RowId = 1;
+  ins.Status = TUpdateStatus::usInserted;
+  ins.New = {3, QVariant::fromValue(Currency(12))};
+  TDeltaRow del;
+  del.RowId = 2;
+  del.Status = TUpdateStatus::usDeleted;
+  del.Old = {1, QVariant::fromValue(Currency(5))};
+  m.Details.emplace_back(2, std::vector<TDeltaRow>{ins, del});
+  d.Rows.push_back(m);
+
+  TDelta back = TDelta::Decode(d.Encode());
+  ASSERT_EQ(back.Rows.size(), 1u);
+  const TDeltaRow& r = back.Rows[0];
+  EXPECT_EQ(r.Status, TUpdateStatus::usModified);
+  EXPECT_TRUE(r.IsChanged(1));
+  EXPECT_FALSE(r.IsChanged(0));
+  EXPECT_TRUE(r.Current(1).isNull());
+  EXPECT_EQ(r.Current(0), QVariant(1));
+  const std::vector<TDeltaRow>* det = r.DetailRows(2);
+  ASSERT_NE(det, nullptr);
+  ASSERT_EQ(det->size(), 2u);
+  EXPECT_EQ((*det)[0].Status, TUpdateStatus::usInserted);
+  EXPECT_EQ((*det)[0].Current(1).value<Currency>(), Currency(12));
+  EXPECT_EQ((*det)[1].Status, TUpdateStatus::usDeleted);
+  EXPECT_EQ((*det)[1].Old[0], QVariant(1));
+  EXPECT_EQ(back.RowCountDeep(), 3);
+  EXPECT_THROW(TDelta::Decode(d.Encode().left(20)), EPacketError);
+}
+
+TEST(DataPacket, ApplyResultsAndPackedValuesRoundTrip) {
+  TApplyResult res;
+  res.Rows.push_back({4, true, 547, QStringLiteral("خطا"), {}});
+  res.Rows.push_back({5, false, 0, QString(), {{QStringLiteral("Id"), 900}, {QStringLiteral("Amt"), QVariant::fromValue(Currency(3))}}});
+  TApplyResult back = TApplyResult::Decode(res.Encode());
+  ASSERT_EQ(back.Rows.size(), 2u);
+  EXPECT_TRUE(back.Rows[0].Failed);
+  EXPECT_EQ(back.Rows[0].ErrorCode, 547);
+  EXPECT_EQ(back.Rows[1].Values[1].second.value<Currency>(), Currency(3));
+
+  std::vector<TPackedValue> vals = {{QStringLiteral("a"), TFieldType::ftInteger, 1, 5},
+                                    {QStringLiteral("b"), TFieldType::ftWideString, 1, QStringLiteral("متن")},
+                                    {QStringLiteral("c"), TFieldType::ftUnknown, 2, QVariant()}};
+  EXPECT_EQ(UnpackValues(PackValues(vals)), vals);
+  EXPECT_THROW(UnpackValues(QByteArray("VVDP\x01\x00\x04\x00\xff\xff\xff\xff", 12)), EPacketError);
+}
+
+TEST(DataPacket, ValuesOutsideAColumnsTypeAreRefused) {
+  TPacketTable t({Col("S", TFieldType::ftSmallint), Col("W", TFieldType::ftWord), Col("I", TFieldType::ftInteger)});
+  t.AppendRow();
+  EXPECT_THROW(t.SetValue(0, 0, 40000), ERangeError);
+  EXPECT_THROW(t.SetValue(0, 1, -1), ERangeError);
+  EXPECT_THROW(t.SetValue(0, 2, qlonglong(1) << 40), ERangeError);
+  EXPECT_THROW(t.SetValue(0, 2, QStringLiteral("abc")), EConvertError);
+  EXPECT_TRUE(t.IsNull(0, 0) && t.IsNull(0, 1) && t.IsNull(0, 2));
+}
