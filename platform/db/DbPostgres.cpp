@@ -145,6 +145,8 @@ class PgConnection final : public DbConnection {
   void afterRollback() override {
     appliedTimeout_ = -1;
     ctxKnown_ = false;
+    // Statements prepared against tables the rollback removed start afresh.
+    deallocatePending_ = true;
   }
 
  private:

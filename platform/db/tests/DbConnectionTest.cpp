@@ -102,6 +102,14 @@ TEST_P(DbConn, CursorNamesTypesAndSums) {
   EXPECT_FALSE(c->next());
   EXPECT_THROW(c->value(0), EDatabaseError);
 
+  // A cursor whose command runs again is closed, never reading another result.
+  DbCommand again(*conn, "SELECT v_Int FROM _Vals");
+  auto first = again.open();
+  auto second = again.open();
+  EXPECT_TRUE(second->next());
+  if (!isPg())
+    EXPECT_THROW(first->next(), EDatabaseError);
+
   auto s = conn->query("SELECT v_Int, sum(v_Money) AS Total FROM _Vals GROUP BY v_Int");
   ASSERT_TRUE(s->next());
   EXPECT_EQ(s->fieldName(1), QStringLiteral("Total"));
@@ -280,6 +288,17 @@ TEST_P(DbConn, DialectFormsGiveTheSameAnswers) {
   while (c->next())
     ++n;
   EXPECT_EQ(n, 2);
+}
+
+TEST_P(DbConn, InformationalMessagesAreCollected) {
+  conn->addInfoMessage(QStringLiteral("from a procedure"));
+  if (isPg())
+    conn->executeBatch("DO $$ BEGIN RAISE WARNING 'left by the server'; END $$");
+  QStringList want{QStringLiteral("from a procedure")};
+  if (isPg())
+    want.append(QStringLiteral("left by the server"));
+  EXPECT_EQ(conn->takeInfoMessages(), want);
+  EXPECT_TRUE(conn->takeInfoMessages().isEmpty());
 }
 
 TEST_P(DbConn, ScriptsRunBatchByBatch) {
