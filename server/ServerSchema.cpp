@@ -1,5 +1,7 @@
 #include "server/ServerSchema.h"
 
+#include "client/AccHU.h"
+
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbProcedures.h"
 
@@ -52,11 +54,22 @@ DbValue classIs(const QVector<DbValue>& a) {
   return DbValue(a[0].toInt64() == a[1].toInt64() ? 1 : 0);
 }
 
+// The outgoing test of inventory transaction kinds, the same as the
+// client's (the PostgreSQL function of version 200 spells out the same set).
+DbValue transKindIsExt(const QVector<DbValue>& a) {
+  if (a[0].isNull())
+    return DbValue();
+  return DbValue(IsExtTransKind(a[0].toInt()) ? 1 : 0);
+}
+
 }  // namespace
 
 void registerFunctions() {
   static std::once_flag once;
-  std::call_once(once, [] { DbProcedures::registerFunction(QStringLiteral("zsf_ClassIs"), 2, classIs); });
+  std::call_once(once, [] {
+    DbProcedures::registerFunction(QStringLiteral("zsf_ClassIs"), 2, classIs);
+    DbProcedures::registerFunction(QStringLiteral("zsf_TransKindIsExt"), 1, transKindIsExt);
+  });
 }
 
 QString scriptText(const QString& name) {

@@ -283,3 +283,13 @@ TEST(AccHU, SalesCodeRanges) {
   ds.Post();
   EXPECT_NO_THROW(CheckSalesCodeRanges(&ds, "p"));
 }
+
+#include "server/ServerSchema.h"
+
+TEST_P(AccHUSqlTest, DatabaseOutgoingTestAgreesWithTheClient) {
+  ServerSchema::registerFunctions();  // before the connection that uses them
+  auto c = db->open();
+  ServerSchema::upgrade(*c);
+  for (int kind = -1; kind <= 53; ++kind)
+    EXPECT_EQ(c->scalar("select zsf_TransKindIsExt(?)", {kind}).toInt(), IsExtTransKind(kind) ? 1 : 0) << kind;
+}
