@@ -1,0 +1,78 @@
+#include "core/OrvaSrvErrorsU.h"
+
+#include "core/SrvErrorTables.h"
+
+namespace {
+#include "core/OrvaSrvErrorsTables.inc"
+}  // namespace
+
+namespace SrvErrors {
+
+int lookup(const QString& text, const TSrvErrorRec* rows, size_t count) {
+  int found = 0;
+  qsizetype bestLen = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const QLatin1String name(rows[i].ConstraintName);
+    if (name.size() > bestLen && text.contains(name, Qt::CaseSensitive)) {
+      bestLen = name.size();
+      found = rows[i].ErrorNum;
+    }
+  }
+  return found;
+}
+
+bool isDeleteConflict(const QString& text) {
+  return text.startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive) ||
+         text.startsWith(QLatin1String("THE DELETE"), Qt::CaseInsensitive);
+}
+
+QString fill(const QString& fmt, std::initializer_list<QString> args) {
+  QString out;
+  auto arg = args.begin();
+  qsizetype from = 0;
+  for (;;) {
+    qsizetype at = fmt.indexOf(QLatin1String("%s"), from);
+    if (at < 0)
+      break;
+    out += QStringView(fmt).mid(from, at - from);
+    if (arg != args.end())
+      out += *arg++;
+    from = at + 2;
+  }
+  out += QStringView(fmt).mid(from);
+  return out;
+}
+
+QString notFoundFormat() { return text16(kNotFoundFormat); }
+QString conflictFormat() { return text16(kConflictFormat); }
+
+QString defaultText(const char* prefix, int num) {
+  return QLatin1String(prefix) + QLatin1Char('#') + QString::number(num);
+}
+
+}  // namespace SrvErrors
+
+bool TranslateOrvaSrvError(QString& s) {
+  using namespace SrvErrors;
+  if (int num = lookup(s, OrvaCheckRows, std::size(OrvaCheckRows))) {
+    const TSrvErrorText* t = byNumber(OrvaCheckTexts, num);
+    s = t ? text16(t->Text) : defaultText("Unknown Orva CK Error - ", num);
+    return true;
+  }
+  int num = lookup(s, OrvaFKRows, std::size(OrvaFKRows));
+  if (!num)
+    return false;
+  const TSrvFKText* t = byNumber(OrvaFKTexts, num);
+  if (isDeleteConflict(s)) {
+    if (t && t->DelSentence)
+      s = text16(t->DelSentence);
+    else if (t && t->DelKind)
+      s = fill(conflictFormat(), {text16(t->DelKind), text16(t->DelReferring)});
+    else
+      s = defaultText("Unknown Orva FK-Del Error - ", num);
+  } else {
+    QString kind = t && t->RefKind ? text16(t->RefKind) : defaultText("Unknown FK in Error - ", num);
+    s = fill(notFoundFormat(), {kind});
+  }
+  return true;
+}
