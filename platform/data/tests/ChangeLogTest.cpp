@@ -1,0 +1,268 @@
+#include "platform/data/tests/FakeServer.h"
+#include "platform/data/tests/TestData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+std::unique_ptr<TClientDataSet> ThreePeople() {
+  return MakePeople({{1, "a", 10, QVariant()}, {2, "b", 20, QVariant()}, {3, "c", 30, QVariant()}});
+}
+void SetName(TClientDataSet& ds, int recNo, const QString& name) {
+  ds.SetRecNo(recNo);
+  ds.Edit();
+  ds.FieldByName("Name")->SetAsString(name);
+  ds.Post();
+}
+}  // namespace
+
+TEST(ChangeLog, EveryChangeIsLoggedWithItsStatusAndOldValue) {
+  auto ds = ThreePeople();
+  EXPECT_EQ(ds->ChangeCount(), 0);
+  SetName(*ds, 2, "B");
+  EXPECT_EQ(ds->UpdateStatus(), TUpdateStatus::usModified);
+  EXPECT_EQ(ds->FieldByName("Name")->OldValue(), QVariant("b"));
+  ds->AppendRecord({4, "d"});
+  EXPECT_EQ(ds->UpdateStatus(), TUpdateStatus::usInserted);
+  EXPECT_TRUE(ds->FieldByName("Name")->OldValue().isNull());
+  ds->SetRecNo(1);
+  ds->Delete();
+  EXPECT_EQ(ds->ChangeCount(), 3);
+  EXPECT_EQ(Column(ds.get(), "Name"), (QStringList{"B", "c", "d"}));
+
+  ds->SetStatusFilter({TUpdateStatus::usDeleted});
+  EXPECT_EQ(Column(ds.get(), "Name"), (QStringList{"a"}));
+  EXPECT_EQ(ds->UpdateStatus(), TUpdateStatus::usDeleted);
+  EXPECT_THROW(ds->Edit(), EDatabaseError);
+  ds->SetStatusFilter({TUpdateStatus::usModified, TUpdateStatus::usInserted});
+  EXPECT_EQ(Column(ds.get(), "Name"), (QStringList{"B", "d"}));
+  ds->SetStatusFilter({});
+  EXPECT_EQ(ds->RecordCount(), 3);
+}
+
+TEST(ChangeLog, UndoRevertCancelAndMerge) {
+  auto ds = ThreePeople();
+  SetName(*ds, 1, "x");
+  SetName(*ds, 1, "y");
+  SetName(*ds, 3, "z");
+  EXPECT_EQ(ds->ChangeCount(), 3);
+  ds->SetRecNo(2);
+  EXPECT_TRUE(ds->UndoLastChange(true));  // z goes, cursor follows to record 3
+  EXPECT_EQ(ds->RecNo(), 3);
+  EXPECT_EQ(ds->FieldByName("Name")->AsString(), "c");
+  EXPECT_EQ(ds->UpdateStatus(), TUpdateStatus::usUnmodified);
+  ds->SetRecNo(1);
+  ds->RevertRecord();  // both edits of record 1
+  EXPECT_EQ(ds->FieldByName("Name")->AsString(), "a");
+  EXPECT_EQ(ds->ChangeCount(), 0);
+  EXPECT_FALSE(ds->UndoLastChange(false));
+
+  ds->AppendRecord({4, "d"});
+  ds->SetRecNo(2);
+  ds->Delete();
+  ds->CancelUpdates();
+  EXPECT_EQ(Column(ds.get(), "Name"), (QStringList{"a", "b", "c"}));
+  EXPECT_EQ(ds->ChangeCount(), 0);
+
+  SetName(*ds, 2, "merged");
+  ds->MergeChangeLog();
+  EXPECT_EQ(ds->ChangeCount(), 0);
+  EXPECT_EQ(ds->UpdateStatus(), TUpdateStatus::usUnmodified);
+  EXPECT_EQ(ds->FieldByName("Name")->OldValue(), QVariant("merged"));
+}
+
+TEST(ChangeLog, RollingBackToASavePointRestoresExactlyTheEarlierRows) {
+  auto ds = ThreePeople();
+  SetName(*ds, 1, "first");
+  QByteArray atStart = ds->Data();
+  QByteArray deltaAtStart = ds->Delta();
+  int64_t sp = ds->SavePoint();
+  int countAtStart = ds->ChangeCount();
+
+  SetName(*ds, 1, "second");
+  ds->AppendRecord({4, "d"});
+  ds->SetRecNo(2);
+  ds->Delete();
+  ds->Insert();
+  ds->FieldByName("Id")->SetAsInteger(5);
+  ds->Post();
+  int64_t later = ds->SavePoint();
+  EXPECT_GT(later, sp);
+
+  ds->Edit();  // a pending edit is dropped by the rollback
+  ds->FieldByName("Name")->SetAsString("pending");
+  ds->SetSavePoint(sp);
+  EXPECT_EQ(ds->State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(ds->Data(), atStart);
+  EXPECT_EQ(ds->Delta(), deltaAtStart);
+  EXPECT_EQ(ds->ChangeCount(), countAtStart);
+  EXPECT_THROW(ds->SetSavePoint(later), EDatabaseError);  // the future is gone
+
+  ds->MergeChangeLog();
+  EXPECT_THROW(ds->SetSavePoint(sp - 1), EDatabaseError);
+}
+
+TEST(ChangeLog, WithLoggingOffChangesBecomeTheBaseData) {
+  auto ds = ThreePeople();
+  ds->SetLogChanges(false);
+  SetName(*ds, 1, "quiet");
+  ds->AppendRecord({4, "d"});
+  ds->SetRecNo(2);
+  ds->Delete();
+  EXPECT_EQ(ds->ChangeCount(), 0);
+  EXPECT_EQ(ds->UpdateStatus(), TUpdateStatus::usUnmodified);
+  ds->SetLogChanges(true);
+  ds->CancelUpdates();
+  EXPECT_EQ(Column(ds.get(), "Name"), (QStringList{"quiet", "c", "d"}));
+}
+
+TEST(ChangeLog, ARecordInsertedAndDeletedLeavesNoDelta) {
+  auto ds = ThreePeople();
+  ds->AppendRecord({4, "d"});
+  ds->Delete();
+  TDelta d = TDelta::Decode(ds->Delta());
+  EXPECT_TRUE(d.Rows.empty());
+  ds->SetStatusFilter({TUpdateStatus::usDeleted});
+  EXPECT_EQ(ds->RecordCount(), 0);
+}
+
+TEST(Nested, DetailsFollowTheirMasterAndTravelAsOneDelta) {
+  FakeServer server;
+  server.AddOrder(1, "Ali", {{1, 10}, {2, 20}});
+  server.AddOrder(2, "Sara", {{1, 5}});
+
+  TClientDataSet orders;
+  orders.AppServer = &server;
+  orders.ProviderName = "Orders";
+  orders.Open();
+  TClientDataSet lines;
+  lines.SetDataSetField(static_cast<TDataSetField*>(orders.FieldByName("Lines")));
+  EXPECT_TRUE(lines.Active());
+  EXPECT_EQ(Column(&lines, "LineNo"), (QStringList{"1", "2"}));
+  orders.Next();
+  EXPECT_EQ(Column(&lines, "Amount"), (QStringList{"5"}));
+
+  // Order 1: a changed, a deleted and an inserted line; order 2: a new
+  // customer; order 3: new, with a line, its master inserted on the fly.
+  orders.First();
+  lines.First();
+  lines.Edit();
+  lines.FieldByName("Amount")->SetAsCurrency(Currency(11));
+  lines.Post();
+  lines.Next();
+  lines.Delete();
+  lines.AppendRecord({3, 30});
+  orders.Next();
+  orders.Edit();
+  orders.FieldByName("Customer")->SetAsString("Sara B");
+  orders.Post();
+  orders.Append();
+  orders.FieldByName("Id")->SetAsInteger(3);
+  orders.FieldByName("Customer")->SetAsString("Reza");
+  lines.Append();  // posts the new order first
+  EXPECT_EQ(orders.State(), TDataSetState::dsBrowse);
+  lines.FieldByName("LineNo")->SetAsInteger(1);
+  lines.FieldByName("Amount")->SetAsCurrency(Currency(7));
+  lines.Post();
+  EXPECT_EQ(orders.ChangeCount(), 6);
+  EXPECT_EQ(lines.ChangeCount(), 4);
+
+  TDelta d = TDelta::Decode(orders.Delta());
+  ASSERT_EQ(d.Rows.size(), 3u);
+  EXPECT_EQ(d.Rows[0].Status, TUpdateStatus::usUnmodified);  // carries its line changes
+  const auto* det = d.Rows[0].DetailRows(2);
+  ASSERT_NE(det, nullptr);
+  ASSERT_EQ(det->size(), 3u);
+  EXPECT_EQ((*det)[0].Status, TUpdateStatus::usModified);
+  EXPECT_TRUE((*det)[0].IsChanged(1));
+  EXPECT_FALSE((*det)[0].IsChanged(0));
+  EXPECT_EQ((*det)[1].Status, TUpdateStatus::usDeleted);
+  EXPECT_EQ((*det)[1].Old[0], QVariant(2));
+  EXPECT_EQ((*det)[2].Status, TUpdateStatus::usInserted);
+  EXPECT_EQ(d.Rows[1].Status, TUpdateStatus::usModified);
+  EXPECT_EQ(d.Rows[2].Status, TUpdateStatus::usInserted);
+  ASSERT_NE(d.Rows[2].DetailRows(2), nullptr);
+  EXPECT_EQ(d.Rows[2].DetailRows(2)->at(0).New[1].value<Currency>(), Currency(7));
+
+  EXPECT_EQ(orders.ApplyUpdates(0), 0);
+  EXPECT_EQ(orders.ChangeCount(), 0);
+  EXPECT_EQ(server.db.Data(), orders.Data());  // the server now holds what the client shows
+}
+
+TEST(Nested, UndoingAMasterInsertTakesItsDetailsAlong) {
+  FakeServer server;
+  server.AddOrder(1, "Ali", {{1, 10}});
+  TClientDataSet orders;
+  orders.AppServer = &server;
+  orders.ProviderName = "Orders";
+  orders.Open();
+  TClientDataSet lines;
+  lines.SetDataSetField(static_cast<TDataSetField*>(orders.FieldByName("Lines")));
+  orders.AppendRecord({2, "Neda"});
+  lines.AppendRecord({1, 1});
+  lines.AppendRecord({2, 2});
+  EXPECT_EQ(orders.ChangeCount(), 3);
+  orders.RevertRecord();
+  EXPECT_EQ(orders.ChangeCount(), 0);
+  EXPECT_TRUE(TDelta::Decode(orders.Delta()).Rows.empty());
+  EXPECT_EQ(orders.RecordCount(), 1);
+}
+
+TEST(ApplyUpdates, ErrorsStayInTheLogAndReachTheReconcileHandler) {
+  FakeServer server;
+  server.AddOrder(1, "Ali", {});
+  server.AddOrder(2, "Sara", {});
+  TClientDataSet orders;
+  orders.AppServer = &server;
+  orders.ProviderName = "Orders";
+  QString sentOwnerData, gotOwnerData;
+  orders.BeforeApplyUpdates = [&](TObject*, QString& od) { od = "<RQST/>"; };
+  orders.AfterApplyUpdates = [&](TObject*, QString& od) { gotOwnerData = od; };
+  orders.Open();
+
+  orders.First();
+  orders.Edit();
+  orders.FieldByName("Customer")->SetAsString("REFUSE");
+  orders.Post();
+  orders.Next();
+  orders.Edit();
+  orders.FieldByName("Customer")->SetAsString("Sara 2");
+  orders.Post();
+  orders.Append();
+  orders.FieldByName("Customer")->SetAsString("No id yet");
+  orders.Post();
+
+  QList<std::pair<int, TUpdateKind>> seen;
+  orders.OnReconcileError = [&](TClientDataSet* ds, EReconcileError& e, TUpdateKind kind, TReconcileAction& action) {
+    seen.append({e.ErrorCode, kind});
+    EXPECT_EQ(ds->FieldByName("Customer")->AsString(), "REFUSE");  // positioned on the failed row
+    action = TReconcileAction::raSkip;
+  };
+  // Too many errors: the server applies nothing, the whole log stays.
+  EXPECT_EQ(orders.ApplyUpdates(0), 1);
+  EXPECT_EQ(server.lastOwnerData, "<RQST/>");
+  EXPECT_EQ(orders.ChangeCount(), 3);
+  EXPECT_EQ(seen.size(), 1);
+
+  // Errors tolerated: the good rows are applied and merged, the refused one
+  // stays; the server's new key comes back into the inserted row.
+  seen.clear();
+  EXPECT_EQ(orders.ApplyUpdates(-1), 1);
+  EXPECT_EQ(orders.ChangeCount(), 1);
+  ASSERT_EQ(seen.size(), 1);
+  EXPECT_EQ(seen[0].first, 547);
+  EXPECT_EQ(seen[0].second, TUpdateKind::ukModify);
+  EXPECT_TRUE(orders.Locate("Customer", "No id yet"));
+  EXPECT_EQ(orders.FieldByName("Id")->AsInteger(), 101);  // identities are not rolled back
+  EXPECT_EQ(orders.UpdateStatus(), TUpdateStatus::usUnmodified);
+  EXPECT_TRUE(server.db.Locate("Customer", "Sara 2"));
+
+  // Cancel from the handler reverts the refused row.
+  orders.OnReconcileError = [](TClientDataSet*, EReconcileError&, TUpdateKind, TReconcileAction& a) {
+    a = TReconcileAction::raCancel;
+  };
+  EXPECT_EQ(orders.ApplyUpdates(-1), 1);
+  EXPECT_EQ(orders.ChangeCount(), 0);
+  orders.First();
+  EXPECT_EQ(orders.FieldByName("Customer")->AsString(), "Ali");
+  EXPECT_EQ(gotOwnerData, "<RQST/>");  // the owner data as the server left it
+}
