@@ -162,6 +162,7 @@ class PgConnection final : public DbConnection {
   quint64 cacheEpoch_ = 0;
   int stmtCounter_ = 0;
   bool deallocatePending_ = false;
+  bool readOnlyTx_ = false;
 };
 
 class PgCursor final : public DbCursor {
@@ -497,12 +498,24 @@ void PgConnection::executeBatchImpl(const QString& sql) {
 void PgConnection::beginImpl(bool readOnly) {
   ensureSession();
   simple(readOnly ? QStringLiteral("BEGIN READ ONLY") : QStringLiteral("BEGIN"), QString());
+  readOnlyTx_ = readOnly;
 }
 
-void PgConnection::commitImpl() { simple(QStringLiteral("COMMIT"), QStringLiteral("COMMIT")); }
+void PgConnection::commitImpl() {
+  simple(QStringLiteral("COMMIT"), QStringLiteral("COMMIT"));
+  if (readOnlyTx_) {
+    // Statements of a read-only call may come from a client and can change
+    // session settings (set_config): the marker and the time-out are sent
+    // again before the next statement, so none of it carries over.
+    readOnlyTx_ = false;
+    appliedTimeout_ = -1;
+    ctxKnown_ = false;
+  }
+}
 
 void PgConnection::rollbackImpl() {
   // A failed COMMIT has already ended the transaction on the server.
+  readOnlyTx_ = false;
   if (PQtransactionStatus(conn_) != PQTRANS_IDLE)
     simple(QStringLiteral("ROLLBACK"), QString());
 }

@@ -125,6 +125,7 @@ class SqliteConnection final : public DbConnection {
 
  private:
   static int progress(void* self);
+  static int authorize(void* self, int action, const char* a, const char*, const char*, const char*);
   static void contextInfoFn(sqlite3_context* c, int, sqlite3_value**);
   static void callRegistered(sqlite3_context* c, int argc, sqlite3_value** argv);
   QString uniqueIndexName(const QString& table, const QStringList& cols, bool& isPrimary);
@@ -321,6 +322,7 @@ void SqliteConnection::open(const QString& path, const DbServerConfig& cfg, bool
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, cfg.BusyTimeoutMs);
   sqlite3_progress_handler(db_, 1000, &SqliteConnection::progress, this);
+  sqlite3_set_authorizer(db_, &SqliteConnection::authorize, this);
   setPendingTimeoutMs(0);
   exec(QStringLiteral("PRAGMA journal_mode = WAL"));
   exec(QStringLiteral("PRAGMA foreign_keys = ON"));
@@ -347,6 +349,27 @@ int SqliteConnection::progress(void* self) {
     return 1;
   }
   return 0;
+}
+
+// In a read-only transaction only reading is allowed: no ATTACH, no PRAGMA
+// (settings such as journal_mode or query_only itself), no writes; the
+// statements may come from a client.
+int SqliteConnection::authorize(void* self, int action, const char* a, const char*, const char*, const char*) {
+  auto* c = static_cast<SqliteConnection*>(self);
+  if (!c->readOnlyTx_)
+    return SQLITE_OK;
+  switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+      return SQLITE_OK;
+    default:
+      (void)a;
+      return SQLITE_DENY;
+  }
 }
 
 void SqliteConnection::contextInfoFn(sqlite3_context* ctx, int, sqlite3_value**) {
@@ -655,6 +678,7 @@ void SqliteConnection::raise(int rc, const QString& verbIn) {
         e.Message = DbErrorText::timeout();
       }
       break;
+    case SQLITE_AUTH:
     case SQLITE_READONLY:
     case SQLITE_READONLY_DBMOVED:
       e.Kind = DbErrorKind::ReadOnly;

@@ -223,6 +223,27 @@ TEST_P(DbConn, ReadOnlyTransactionRefusesWrites) {
     EXPECT_EQ(e.Kind, DbErrorKind::ReadOnly) << e.Message.toStdString();
   }
   conn->rollback();
+  conn->beginTransaction(DbTransactionMode::ReadOnly);
+  // Statements of a read-only call may come from a client: they neither
+  // reach other files nor change settings, and cannot forge the marker.
+  const char* refused[] = {"ATTACH DATABASE ':memory:' AS x", "PRAGMA journal_mode = DELETE",
+                           "PRAGMA query_only = 0", "CREATE TEMP TABLE t (x INTEGER)"};
+  if (!isPg()) {
+    for (const char* sql : refused) {
+      try {
+        conn->execute(QString::fromUtf8(sql));
+        ADD_FAILURE() << "allowed: " << sql;
+      } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Kind, DbErrorKind::ReadOnly) << sql << ": " << e.NativeMessage.toStdString();
+      }
+      conn->rollback();
+      conn->beginTransaction(DbTransactionMode::ReadOnly);
+    }
+  } else {
+    conn->scalar("SELECT set_config('vivur.context_info', '26', false)");
+  }
+  conn->commit();
+  EXPECT_EQ(conn->scalar("SELECT context_info()").toInt(), 0);
   EXPECT_EQ(conn->execute("DELETE FROM _Vals"), 1);  // writable again afterwards
 }
 
