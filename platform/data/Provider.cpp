@@ -1,0 +1,658 @@
+#include "platform/data/Provider.h"
+
+#include "platform/data/Resolver.h"
+#include "platform/data/ServerModule.h"
+#include "platform/db/DbConnection.h"
+#include "platform/rtl/Variant.h"
+
+#include <QRegularExpression>
+
+// ---- values ------------------------------------------------------------------
+
+DbValue ProviderToDbValue(TFieldType type, const QVariant& v) {
+  if (VarIsNull(v))
+    return DbValue();
+  QVariant c = FieldVariant(type, v);
+  if (IsDateTimeType(type))
+    return DbValue::fromDateTime(c.toDouble());
+  if (IsCurrencyType(type))
+    return DbValue(c.value<Currency>());
+  switch (type) {
+    case TFieldType::ftBoolean: return DbValue(c.toBool());
+    case TFieldType::ftFloat: return DbValue(c.toDouble());
+    case TFieldType::ftBytes:
+    case TFieldType::ftVarBytes:
+    case TFieldType::ftBlob:
+    case TFieldType::ftGraphic: return DbValue::fromBlob(c.toByteArray());
+    case TFieldType::ftUnknown: return DbValue::fromVariant(v);
+    default: break;
+  }
+  if (IsIntegerType(type))
+    return DbValue(qlonglong(c.toLongLong()));
+  return DbValue(c.toString());
+}
+
+QVariant ProviderFromDbValue(TFieldType type, const DbValue& v) {
+  if (v.isNull())
+    return QVariant();
+  if (IsDateTimeType(type))
+    return QVariant(v.toDateTime());
+  if (IsCurrencyType(type))
+    return QVariant::fromValue(v.toCurrency());
+  switch (type) {
+    case TFieldType::ftBoolean: return QVariant(v.toBool());
+    case TFieldType::ftFloat: return QVariant(v.toDouble());
+    case TFieldType::ftBytes:
+    case TFieldType::ftVarBytes:
+    case TFieldType::ftBlob:
+    case TFieldType::ftGraphic: return QVariant(v.toBytes());
+    default: break;
+  }
+  if (IsIntegerType(type))
+    return FieldVariant(type, QVariant(qlonglong(v.toInt64())));
+  return QVariant(v.toString());
+}
+
+TFieldType ProviderFieldType(int dbType) {
+  switch (DbType(dbType)) {
+    case DbType::Boolean: return TFieldType::ftBoolean;
+    case DbType::Integer: return TFieldType::ftInteger;
+    case DbType::LargeInt: return TFieldType::ftLargeint;
+    case DbType::Currency: return TFieldType::ftCurrency;
+    case DbType::Float: return TFieldType::ftFloat;
+    case DbType::DateTime: return TFieldType::ftDateTime;
+    case DbType::AnsiText: return TFieldType::ftString;
+    case DbType::Blob: return TFieldType::ftBlob;
+    default: return TFieldType::ftWideString;
+  }
+}
+
+bool IsPlainSqlName(const QString& name, bool allowDot) {
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+  static const QRegularExpression dotted(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
+  return name.size() <= 128 && (allowDot ? dotted : plain).match(name).hasMatch();
+}
+
+namespace {
+
+[[noreturn]] void fieldNotFound(const QString& name) {
+  throw EAppServerError(QStringLiteral("Field '%1' not found").arg(name));
+}
+
+int indexOfField(const std::vector<TProviderField>& fields, const QString& name) {
+  for (size_t i = 0; i < fields.size(); ++i)
+    if (fields[i].FieldName.compare(name, Qt::CaseInsensitive) == 0)
+      return int(i);
+  return -1;
+}
+
+// Binds a statement's parameters: a name of a master field takes the master
+// row's value, any other name the dataset's parameter.
+void bindParams(DbCommand& cmd, const TProviderDataSet& ds,
+                const std::vector<std::pair<QString, QVariant>>& masterValues) {
+  int positional = 0;
+  for (int i = 0; i < cmd.paramCount(); ++i) {
+    QString name = cmd.paramName(i);
+    if (name.isEmpty()) {
+      // "?" parameters take the dataset's parameters in order.
+      if (positional >= int(ds.Params.size()))
+        throw EAppServerError(QStringLiteral("Parameter %1 not found").arg(positional + 1));
+      const TPackedValue& p = ds.Params[size_t(positional++)];
+      cmd.bind(i, ProviderToDbValue(p.DataType, p.Value));
+      continue;
+    }
+    bool bound = false;
+    for (auto& [mname, mval] : masterValues)
+      if (mname.compare(name, Qt::CaseInsensitive) == 0) {
+        cmd.bind(i, DbValue::fromVariant(mval));
+        bound = true;
+        break;
+      }
+    if (bound)
+      continue;
+    const TPackedValue* p = ds.FindParam(name);
+    if (!p)
+      throw EAppServerError(QStringLiteral("Parameter '%1' not found").arg(name));
+    cmd.bind(i, ProviderToDbValue(p->DataType, p->Value));
+  }
+}
+
+}  // namespace
+
+// ---- dataset -------------------------------------------------------------------
+
+TProviderDataSet::TProviderDataSet(const QString& name, const QString& commandText, const QString& tableName)
+    : Name(name), CommandText(commandText), TableName(tableName) {}
+
+TProviderDataSet::~TProviderDataSet() = default;
+
+TProviderDataSet* TProviderDataSet::AddDetail(std::unique_ptr<TProviderDataSet> detail) {
+  detail->master_ = this;
+  details_.push_back(std::move(detail));
+  return details_.back().get();
+}
+
+TProviderDataSet* TProviderDataSet::FindDetail(const QString& name) const {
+  for (auto& d : details_)
+    if (d->Name.compare(name, Qt::CaseInsensitive) == 0)
+      return d.get();
+  return nullptr;
+}
+
+TProviderField& TProviderDataSet::AddField(const QString& name, TFieldType type, TProviderFlags flags,
+                                           TAutoRefreshFlag autoGenerate, int size) {
+  TProviderField f;
+  f.FieldName = name;
+  f.DataType = type;
+  f.ProviderFlags = flags;
+  f.AutoGenerateValue = autoGenerate;
+  f.Size = size;
+  Fields.push_back(f);
+  return Fields.back();
+}
+
+int TProviderDataSet::FieldIndex(const QString& name) const { return indexOfField(Fields, name); }
+
+const TProviderField* TProviderDataSet::FindField(const QString& name) const {
+  int i = FieldIndex(name);
+  return i < 0 ? nullptr : &Fields[size_t(i)];
+}
+
+void TProviderDataSet::SetKeyFields(const QString& names) {
+  for (const QString& n : names.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    int i = FieldIndex(n.trimmed());
+    if (i < 0)
+      fieldNotFound(n.trimmed());
+    Fields[size_t(i)].ProviderFlags |= pfInKey;
+  }
+}
+
+void TProviderDataSet::SetParam(const QString& name, const QVariant& value, TFieldType type) {
+  for (TPackedValue& p : Params)
+    if (p.Name.compare(name, Qt::CaseInsensitive) == 0) {
+      p.Value = value;
+      if (type != TFieldType::ftUnknown)
+        p.DataType = type;
+      return;
+    }
+  TPackedValue p;
+  p.Name = name;
+  p.DataType = type;
+  p.ParamType = 1;  // input
+  p.Value = value;
+  Params.push_back(p);
+}
+
+const TPackedValue* TProviderDataSet::FindParam(const QString& name) const {
+  for (const TPackedValue& p : Params)
+    if (p.Name.compare(name, Qt::CaseInsensitive) == 0)
+      return &p;
+  return nullptr;
+}
+
+void TProviderDataSet::EnsureFields(DbConnection& conn) {
+  if (!Fields.empty())
+    return;
+  if (CommandText.trimmed().isEmpty())
+    throw EAppServerError(QStringLiteral("Sys Error: TProviderDataSet.EnsureFields - %1 has no statement").arg(Name));
+  DbCommand cmd(conn, QStringLiteral("select * from (%1) q where 1 = 0").arg(CommandText));
+  // Master-field parameters read as null: no row is wanted, only the columns.
+  std::vector<std::pair<QString, QVariant>> none;
+  if (master_)
+    for (const TProviderField& f : master_->Fields)
+      none.emplace_back(f.FieldName, QVariant());
+  bindParams(cmd, *this, none);
+  auto cur = cmd.open();
+  for (int i = 0; i < cur->fieldCount(); ++i)
+    AddField(cur->fieldName(i), ProviderFieldType(int(cur->fieldType(i))));
+}
+
+// ---- outgoing packet -------------------------------------------------------------
+
+TProviderPacket::TProviderPacket(TProviderDataSet* source) : source_(source) {}
+
+int TProviderPacket::column(const QString& field) const {
+  int i = source_->FieldIndex(field);
+  if (i < 0)
+    fieldNotFound(field);
+  return i;
+}
+
+QVariant TProviderPacket::Value(int row, const QString& field) const {
+  return rows_.at(size_t(row)).Values[size_t(column(field))];
+}
+
+void TProviderPacket::SetValue(int row, const QString& field, const QVariant& value) {
+  int c = column(field);
+  rows_.at(size_t(row)).Values[size_t(c)] = FieldVariant(source_->Fields[size_t(c)].DataType, value);
+}
+
+TProviderPacket* TProviderPacket::Detail(int row, const QString& detailName) const {
+  const Row& r = rows_.at(size_t(row));
+  for (size_t k = 0; k < source_->Details().size(); ++k)
+    if (source_->Details()[k]->Name.compare(detailName, Qt::CaseInsensitive) == 0)
+      return k < r.Details.size() ? r.Details[k].get() : nullptr;
+  return nullptr;
+}
+
+void TProviderPacket::DeleteRow(int row) {
+  if (row < 0 || row >= RowCount())
+    throw EAppServerError(QStringLiteral("Sys Error: TProviderPacket.DeleteRow - row %1 out of range").arg(row));
+  rows_.erase(rows_.begin() + row);
+}
+
+namespace {
+
+std::vector<TPacketColumn> columnsOf(const TProviderDataSet& ds, bool fieldProps) {
+  std::vector<TPacketColumn> cols;
+  for (const TProviderField& f : ds.Fields) {
+    TPacketColumn c;
+    c.Name = f.FieldName;
+    c.DataType = f.DataType;
+    c.Size = f.Size;
+    c.Precision = f.Precision;
+    c.Required = f.Required;
+    c.ReadOnly = f.ReadOnly;
+    c.ProviderFlags = f.ProviderFlags;
+    c.AutoGenerateValue = f.AutoGenerateValue;
+    if (fieldProps) {
+      c.Visible = f.Visible;
+      c.DisplayLabel = f.DisplayLabel;
+    }
+    cols.push_back(c);
+  }
+  for (auto& d : ds.Details()) {
+    TPacketColumn c;
+    c.Name = d->Name;
+    c.DataType = TFieldType::ftDataSet;
+    c.Children = columnsOf(*d, fieldProps);
+    cols.push_back(c);
+  }
+  return cols;
+}
+
+void writeRow(TPacketTable& t, int r, const TProviderPacket::Row& row, const TProviderDataSet& ds) {
+  const int nf = int(ds.Fields.size());
+  for (int i = 0; i < nf; ++i)
+    t.SetValue(r, i, row.Values[size_t(i)]);
+  for (size_t k = 0; k < row.Details.size(); ++k) {
+    const int col = nf + int(k);
+    for (auto& drow : row.Details[k]->Rows()) {
+      int dr = t.AppendDetailRow(col);
+      writeRow(t.Detail(col), dr, drow, *ds.Details()[k]);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<TPacketColumn> TProviderPacket::PacketColumns(bool fieldProps) const {
+  return columnsOf(*source_, fieldProps);
+}
+
+void TProviderPacket::WriteTo(TPacketTable& table, bool fieldProps) const {
+  table.Reserve(RowCount());
+  for (const Row& row : rows_)
+    writeRow(table, table.AppendRow(), row, *source_);
+}
+
+// ---- delta record ------------------------------------------------------------------
+
+TDeltaRecord::TDeltaRecord(TProviderDataSet* source, const std::vector<TPacketColumn>& columns, TDeltaRow& row,
+                           TDeltaRecord* parent)
+    : source_(source), columns_(columns), row_(row), parent_(parent) {}
+
+TUpdateKind TDeltaRecord::UpdateKind() const {
+  switch (row_.Status) {
+    case TUpdateStatus::usInserted: return TUpdateKind::ukInsert;
+    case TUpdateStatus::usDeleted: return TUpdateKind::ukDelete;
+    default: return TUpdateKind::ukModify;
+  }
+}
+
+int TDeltaRecord::FieldIndex(const QString& name) const {
+  for (size_t i = 0; i < columns_.size(); ++i)
+    if (columns_[i].DataType != TFieldType::ftDataSet && columns_[i].Name.compare(name, Qt::CaseInsensitive) == 0)
+      return int(i);
+  return -1;
+}
+
+int TDeltaRecord::checkedIndex(const QString& name) const {
+  int i = FieldIndex(name);
+  if (i < 0)
+    fieldNotFound(name);
+  return i;
+}
+
+QVariant TDeltaRecord::OldValue(const QString& name) const {
+  int i = checkedIndex(name);
+  return i < int(row_.Old.size()) ? row_.Old[size_t(i)] : QVariant();
+}
+
+QVariant TDeltaRecord::NewValue(const QString& name) const {
+  int i = checkedIndex(name);
+  return row_.IsChanged(i) && i < int(row_.New.size()) ? row_.New[size_t(i)] : QVariant();
+}
+
+bool TDeltaRecord::IsAssigned(const QString& name) const { return row_.IsChanged(checkedIndex(name)); }
+
+QVariant TDeltaRecord::CurValue(const QString& name) const {
+  int i = checkedIndex(name);
+  return row_.Current(i);
+}
+
+void TDeltaRecord::SetNewValue(const QString& name, const QVariant& value) {
+  int i = checkedIndex(name);
+  if (row_.Status == TUpdateStatus::usDeleted)
+    throw EAppServerError(QStringLiteral("Sys Error: TDeltaRecord.SetNewValue - the record is deleted"));
+  if (row_.New.size() < columns_.size())
+    row_.New.resize(columns_.size());
+  if (row_.Changed.size() < columns_.size())
+    row_.Changed.resize(columns_.size(), 0);
+  row_.New[size_t(i)] = FieldVariant(columns_[size_t(i)].DataType, value);
+  row_.Changed[size_t(i)] = 1;
+  if (row_.Status == TUpdateStatus::usUnmodified)
+    row_.Status = TUpdateStatus::usModified;
+  if (!serverChanged_.contains(columns_[size_t(i)].Name, Qt::CaseInsensitive))
+    serverChanged_ << columns_[size_t(i)].Name;
+  newValuesModified_ = true;
+}
+
+// ---- provider ---------------------------------------------------------------------
+
+TDataSetProvider::TDataSetProvider(const QString& name, std::unique_ptr<TProviderDataSet> dataSet)
+    : Name(name), dataSet_(std::move(dataSet)) {}
+
+TDataSetProvider::~TDataSetProvider() = default;
+
+void TDataSetProvider::SetDataSet(std::unique_ptr<TProviderDataSet> ds) { dataSet_ = std::move(ds); }
+
+DbConnection& TDataSetProvider::Connection() const {
+  if (!module_)
+    throw EAppServerError(QStringLiteral("Sys Error: TDataSetProvider.Connection - %1 has no server module").arg(Name));
+  return module_->Connection();
+}
+
+int TDataSetProvider::PageStart(int recNo, int count, int recordCount) {
+  if (recNo <= 1)
+    return 1;
+  if (count > 0 && recordCount >= 0 && recNo > recordCount) {
+    if (recordCount == 0)
+      return 1;
+    int r = recordCount % count;
+    if (r == 0)
+      r = count;
+    return recordCount - r + 1;
+  }
+  return recNo;
+}
+
+QByteArray TDataSetProvider::GetRecords(int Count, int& RecsOut, int Options, const QString& CommandText,
+                                        QByteArray& Params, QString& OwnerData) {
+  RecsOut = 0;
+  recordCount_ = -1;
+  StartRecNo = 0;
+  QString command = CommandText;
+  DoBeforeGetRecords(Count, Options, command, Params, OwnerData);
+  if (!dataSet_)
+    throw EAppServerError(QString::fromLatin1(SNoDataSet));
+  for (const TPackedValue& p : UnpackValues(Params))
+    dataSet_->SetParam(p.Name, p.Value, p.DataType);
+
+  // A statement the client wrote runs on a dataset of its own, read-only.
+  std::unique_ptr<TProviderDataSet> clientSource;
+  fetchSource_ = dataSet_.get();
+  fetchReadOnly_ = false;
+  if (!command.trimmed().isEmpty() && command != dataSet_->CommandText) {
+    if (!(this->Options & poAllowCommandText))
+      throw EAppServerError(QString::fromLatin1(SCommandTextNotAllowed));
+    clientSource = std::make_unique<TProviderDataSet>(dataSet_->Name, command);
+    clientSource->Params = dataSet_->Params;
+    clientSource->CommandTimeout = dataSet_->CommandTimeout;
+    fetchSource_ = clientSource.get();
+    fetchReadOnly_ = true;
+  }
+  TPacketTable table;
+  try {
+    table = InternalGetRecords(Count, RecsOut, Count == 0 || (Options & grMetaData && Count == 0));
+  } catch (...) {
+    fetchSource_ = nullptr;
+    throw;
+  }
+  fetchSource_ = nullptr;
+  DoAfterGetRecords(OwnerData);
+  Params = PackValues(dataSet_->Params);
+  return table.Encode();
+}
+
+void TDataSetProvider::fetchRows(DbConnection& conn, TProviderDataSet* ds, TProviderPacket& out, const QString& sql,
+                                 const std::vector<std::pair<QString, QVariant>>& masterValues, bool withDetails) {
+  DbCommand cmd(conn, sql);
+  cmd.setTimeout(ds->CommandTimeout);
+  bindParams(cmd, *ds, masterValues);
+  auto cur = cmd.open();
+  const int nf = int(ds->Fields.size());
+  std::vector<int> map(size_t(nf), -1);
+  for (int i = 0; i < nf; ++i)
+    map[size_t(i)] = cur->fieldIndex(ds->Fields[size_t(i)].FieldName);
+  // All rows first: a detail query must not run while this cursor is open.
+  while (cur->next()) {
+    TProviderPacket::Row row;
+    row.Values.resize(size_t(nf));
+    for (int i = 0; i < nf; ++i)
+      if (map[size_t(i)] >= 0)
+        row.Values[size_t(i)] = ProviderFromDbValue(ds->Fields[size_t(i)].DataType, cur->value(map[size_t(i)]));
+    out.Rows().push_back(std::move(row));
+  }
+  cur.reset();
+  for (auto& row : out.Rows()) {
+    std::vector<std::pair<QString, QVariant>> mv;
+    for (int i = 0; i < nf; ++i)
+      mv.emplace_back(ds->Fields[size_t(i)].FieldName, row.Values[size_t(i)]);
+    for (auto& det : ds->Details()) {
+      auto dp = std::make_unique<TProviderPacket>(det.get());
+      if (withDetails) {
+        det->EnsureFields(conn);
+        fetchRows(conn, det.get(), *dp, det->CommandText, mv, true);
+      }
+      row.Details.push_back(std::move(dp));
+    }
+  }
+}
+
+TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool metaDataOnly) {
+  TProviderDataSet* ds = fetchSource_ ? fetchSource_ : dataSet_.get();
+  if (!ds)
+    throw EAppServerError(QString::fromLatin1(SNoDataSet));
+  DbConnection& conn = fetchReadOnly_ && module_ ? module_->ReadOnlyConnection() : Connection();
+  ds->EnsureFields(conn);
+  for (auto& d : ds->Details())
+    d->EnsureFields(conn);
+  TProviderPacket packet(ds);
+  TPacketPaging paging;
+  if (!metaDataOnly) {
+    const bool sqlite = conn.dialect().isSQLite();
+    int total = -1;
+    if (Count > 0 || StartRecNo > 1) {
+      DbCommand cnt(conn, QStringLiteral("select count(*) from (%1) q").arg(ds->CommandText));
+      cnt.setTimeout(ds->CommandTimeout);
+      bindParams(cnt, *ds, {});
+      auto c = cnt.open();
+      total = c->next() ? int(c->value(0).toInt64()) : 0;
+    }
+    const int start = PageStart(StartRecNo, Count, total);
+    QString sql = ds->CommandText;
+    if (Count > 0 || start > 1) {
+      QString limit = Count > 0 ? QString::number(Count) : (sqlite ? QStringLiteral("-1") : QStringLiteral("all"));
+      sql = QStringLiteral("select * from (%1) q limit %2 offset %3").arg(sql, limit).arg(start - 1);
+    }
+    fetchRows(conn, ds, packet, sql, {}, !(Options & poFetchDetailsOnDemand));
+    const int fetched = packet.RowCount();
+    if (total < 0)
+      total = fetched + start - 1;
+    recordCount_ = total;
+    paging.FirstRecNo = start;
+    paging.TotalRecCount = total;
+    paging.MoreRecords = start - 1 + fetched < total;
+    DoGetData(packet);
+  }
+  TPacketTable table(packet.PacketColumns(Options & poIncFieldProps));
+  packet.WriteTo(table, Options & poIncFieldProps);
+  table.Paging = paging;
+  RecsOut = packet.RowCount();
+  return table;
+}
+
+QByteArray TDataSetProvider::ApplyUpdates(const QByteArray& Delta, int MaxErrors, int& ErrorCount,
+                                          QString& OwnerData) {
+  ErrorCount = 0;
+  if (Options & poReadOnly)
+    throw EAppServerError(QString::fromLatin1(SReadOnlyProvider));
+  if (!dataSet_)
+    throw EAppServerError(QString::fromLatin1(SNoDataSet));
+  DoBeforeApplyUpdates(OwnerData);
+  TDelta delta = TDelta::Decode(Delta);
+  DoUpdateData(delta);
+  TApplyResult result = InternalApplyUpdates(delta, MaxErrors, ErrorCount);
+  DoAfterApplyUpdates(OwnerData);
+  return result.Encode();
+}
+
+TApplyResult TDataSetProvider::InternalApplyUpdates(TDelta& delta, int MaxErrors, int& ErrorCount) {
+  std::unique_ptr<TSQLResolver> resolver = CreateResolver();
+  return resolver->ApplyUpdates(delta, MaxErrors, ErrorCount);
+}
+
+std::unique_ptr<TSQLResolver> TDataSetProvider::CreateResolver() { return std::make_unique<TSQLResolver>(*this); }
+
+QVariant TDataSetProvider::DataRequest(const QVariant& Input) {
+  return OnDataRequest ? OnDataRequest(this, Input) : QVariant();
+}
+
+QByteArray TDataSetProvider::RowRequest(const QByteArray& Row, int RequestType, QString& OwnerData) {
+  DoBeforeRowRequest(OwnerData);
+  if (!dataSet_)
+    throw EAppServerError(QString::fromLatin1(SNoDataSet));
+  // The rows asked for, read again by their key fields.
+  TPacketTable in = TPacketTable::Decode(Row);
+  DbConnection& conn = Connection();
+  TProviderDataSet* ds = dataSet_.get();
+  ds->EnsureFields(conn);
+  for (auto& d : ds->Details())
+    d->EnsureFields(conn);
+  TProviderPacket packet(ds);
+  for (int r = 0; r < in.RowCount(); ++r) {
+    QString where;
+    std::vector<std::pair<QString, QVariant>> keys;
+    for (const TProviderField& f : ds->Fields) {
+      if (!(f.ProviderFlags & pfInKey))
+        continue;
+      int c = in.IndexOf(f.FieldName);
+      if (c < 0 || !IsPlainSqlName(f.FieldName))
+        continue;
+      QString pname = QStringLiteral("k_%1").arg(keys.size());
+      where += (where.isEmpty() ? QString() : QStringLiteral(" and ")) +
+               QStringLiteral("%1 = :%2").arg(f.FieldName, pname);
+      keys.emplace_back(pname, FieldVariant(f.DataType, in.Value(r, c)));
+    }
+    if (keys.empty())
+      throw EAppServerError(QString::fromLatin1(SNoKeySpecified));
+    fetchRows(conn, ds, packet,
+              QStringLiteral("select * from (%1) q where %2").arg(ds->CommandText, where), keys, true);
+  }
+  TPacketTable table(packet.PacketColumns(Options & poIncFieldProps));
+  packet.WriteTo(table, Options & poIncFieldProps);
+  DoAfterRowRequest(OwnerData);
+  return table.Encode();
+}
+
+QByteArray TDataSetProvider::GetParams(QString& OwnerData) {
+  if (BeforeGetParams)
+    BeforeGetParams(this, OwnerData);
+  return dataSet_ ? PackValues(dataSet_->Params) : PackValues({});
+}
+
+void TDataSetProvider::Execute(const QString& CommandText, QByteArray& Params, QString& OwnerData) {
+  DoBeforeExecute(OwnerData);
+  if (!dataSet_)
+    throw EAppServerError(QString::fromLatin1(SNoDataSet));
+  for (const TPackedValue& p : UnpackValues(Params))
+    dataSet_->SetParam(p.Name, p.Value, p.DataType);
+  const bool fromClient = !CommandText.trimmed().isEmpty();
+  if (fromClient && !(Options & poAllowCommandText))
+    throw EAppServerError(QString::fromLatin1(SCommandTextNotAllowed));
+  const QString sql = fromClient ? CommandText : dataSet_->CommandText;
+  if (sql.trimmed().isEmpty())
+    throw EAppServerError(QString::fromLatin1(SNoExecute));
+  // What a client wrote never writes.
+  DbConnection& conn = fromClient && module_ ? module_->ReadOnlyConnection() : Connection();
+  DbCommand cmd(conn, sql);
+  cmd.setTimeout(dataSet_->CommandTimeout);
+  bindParams(cmd, *dataSet_, {});
+  cmd.execute();
+  Params = PackValues(dataSet_->Params);
+  DoAfterExecute(OwnerData);
+}
+
+void TDataSetProvider::DoBeforeGetRecords(int& Count, int& Options, QString& CommandText, QByteArray& Params,
+                                          QString& OwnerData) {
+  if (BeforeGetRecords)
+    BeforeGetRecords(this, OwnerData);
+}
+
+void TDataSetProvider::DoAfterGetRecords(QString& OwnerData) {
+  if (AfterGetRecords)
+    AfterGetRecords(this, OwnerData);
+}
+
+void TDataSetProvider::DoGetData(TProviderPacket& packet) {
+  if (OnGetData)
+    OnGetData(this, packet);
+}
+
+void TDataSetProvider::DoBeforeApplyUpdates(QString& OwnerData) {
+  if (BeforeApplyUpdates)
+    BeforeApplyUpdates(this, OwnerData);
+}
+
+void TDataSetProvider::DoAfterApplyUpdates(QString& OwnerData) {
+  if (AfterApplyUpdates)
+    AfterApplyUpdates(this, OwnerData);
+}
+
+void TDataSetProvider::DoUpdateData(TDelta& delta) {
+  if (OnUpdateData)
+    OnUpdateData(this, delta);
+}
+
+void TDataSetProvider::DoBeforeUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS,
+                                            TUpdateKind UpdateKind, bool& Applied) {
+  if (BeforeUpdateRecord)
+    BeforeUpdateRecord(this, SourceDS, DeltaDS, UpdateKind, Applied);
+}
+
+void TDataSetProvider::DoAfterUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS,
+                                           TUpdateKind UpdateKind) {
+  if (AfterUpdateRecord)
+    AfterUpdateRecord(this, SourceDS, DeltaDS, UpdateKind);
+}
+
+void TDataSetProvider::DoBeforeRowRequest(QString& OwnerData) {
+  if (BeforeRowRequest)
+    BeforeRowRequest(this, OwnerData);
+}
+
+void TDataSetProvider::DoAfterRowRequest(QString& OwnerData) {
+  if (AfterRowRequest)
+    AfterRowRequest(this, OwnerData);
+}
+
+void TDataSetProvider::DoBeforeExecute(QString& OwnerData) {
+  if (BeforeExecute)
+    BeforeExecute(this, OwnerData);
+}
+
+void TDataSetProvider::DoAfterExecute(QString& OwnerData) {
+  if (AfterExecute)
+    AfterExecute(this, OwnerData);
+}

@@ -1,0 +1,59 @@
+// The write path of a provider: one parameterised INSERT, UPDATE or DELETE
+// per delta record, masters before their details (deleted details before
+// their deleted master), the master's values filled into new detail rows by
+// the detail's master links, server-generated values read back after an
+// insert, each record in a savepoint of the call's transaction. A record
+// whose UPDATE or DELETE changes no row fails with the record-changed
+// marker; records that fail are reported to the client, and once more of
+// them failed than the caller allowed the apply stops.
+#pragma once
+
+#include "platform/data/Provider.h"
+
+#include <QVector>
+
+class DbValue;
+
+// The text of the record-changed error; the client turns it into its
+// Persian message.
+inline constexpr char SRecordChanged[] = "_DBConstRecordChanged";
+inline constexpr char SNoKeySpecified[] = "Unable to find record.  No key specified.";
+
+// One generated statement.
+struct TResolverSQL {
+  QString Text;
+  QVector<DbValue> Params;
+  QStringList Returning;  // fields the statement reads back
+};
+
+class TSQLResolver {
+ public:
+  explicit TSQLResolver(TDataSetProvider& provider);
+  virtual ~TSQLResolver();
+
+  TDataSetProvider& Provider() const { return provider_; }
+  // Writes the delta; ErrorCount: records that failed.
+  TApplyResult ApplyUpdates(TDelta& delta, int MaxErrors, int& ErrorCount);
+
+  // The statement of one record; none (empty text) when nothing is to be
+  // written (an edit that changed no updatable field).
+  virtual TResolverSQL GenerateSQL(TProviderDataSet* source, TDeltaRecord& rec);
+  // Runs a generated statement; the rows it changed. Descendants mark the
+  // statement first (the definition marker).
+  virtual int64_t ExecSQL(DbConnection& conn, TProviderDataSet* source, TDeltaRecord& rec,
+                          const TResolverSQL& sql);
+
+ protected:
+  // Fills the master links of a new detail record from its master.
+  virtual void FillMasterLinks(TProviderDataSet* source, TDeltaRecord& rec);
+
+ private:
+  struct Run;
+  bool applyLevel(Run& run, TProviderDataSet* source, const std::vector<TPacketColumn>& columns,
+                  std::vector<TDeltaRow>& rows, TDeltaRecord* parent);
+  bool applyDetails(Run& run, TProviderDataSet* source, const std::vector<TPacketColumn>& columns,
+                    TDeltaRecord& rec, bool deleted);
+  bool applyRecord(Run& run, TProviderDataSet* source, TDeltaRecord& rec);
+  void whereClause(TProviderDataSet* source, TDeltaRecord& rec, QString& sql, QVector<DbValue>& params) const;
+  TDataSetProvider& provider_;
+};

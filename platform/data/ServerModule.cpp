@@ -1,0 +1,190 @@
+#include "platform/data/ServerModule.h"
+
+#include "platform/data/Provider.h"
+#include "platform/db/DbServer.h"
+
+TServerModule::TServerModule(DbServer& server, const QString& defaultDatabase)
+    : server_(server), defaultDatabase_(defaultDatabase) {}
+
+TServerModule::~TServerModule() {
+  try {
+    Deactivate();
+  } catch (...) {
+  }
+}
+
+TDataSetProvider* TServerModule::AddProvider(std::unique_ptr<TDataSetProvider> provider) {
+  if (!provider || provider->Name.isEmpty())
+    throw EAppServerError(QStringLiteral("Sys Error: TServerModule.AddProvider - a provider needs a name"));
+  if (FindProvider(provider->Name))
+    throw EAppServerError(
+        QStringLiteral("Sys Error: TServerModule.AddProvider - duplicate provider %1").arg(provider->Name));
+  provider->module_ = this;
+  providers_.push_back(std::move(provider));
+  return providers_.back().get();
+}
+
+TDataSetProvider* TServerModule::FindProvider(const QString& name) const {
+  for (auto& p : providers_)
+    if (p->Name.compare(name, Qt::CaseInsensitive) == 0)
+      return p.get();
+  return nullptr;
+}
+
+TDataSetProvider& TServerModule::ProviderByName(const QString& name) const {
+  TDataSetProvider* p = FindProvider(name);
+  if (!p)
+    throw EAppServerError(QString::fromLatin1(SProviderNotExported).replace(QLatin1String("%s"), name));
+  return *p;
+}
+
+void TServerModule::SelectDatabase(const QString& name) {
+  if (name.isEmpty() || name == CurrentDatabase())
+    return;
+  if (connUsed_)
+    throw EAppServerError(
+        QStringLiteral("Sys Error: TServerModule.SelectDatabase - the call already works in %1").arg(CurrentDatabase()));
+  database_ = name;
+}
+
+QString TServerModule::CurrentDatabase() const { return database_.isEmpty() ? defaultDatabase_ : database_; }
+
+DbConnection& TServerModule::Connection() {
+  const QString db = CurrentDatabase();
+  if (conn_ && (conn_->databaseName() != db || conn_->inTransaction() != connUsed_))
+    conn_.reset();  // another database, or a connection left in a doubtful state
+  if (!conn_)
+    conn_ = server_.open(db);
+  conn_->setCommandTimeout(CommandTimeout);
+  if (!connUsed_) {
+    conn_->beginTransaction();
+    connUsed_ = true;
+    completed_ = false;
+  }
+  return *conn_;
+}
+
+DbConnection& TServerModule::ReadOnlyConnection() {
+  const QString db = CurrentDatabase();
+  if (roConn_ && roConn_->databaseName() != db)
+    roConn_.reset();
+  if (!roConn_)
+    roConn_ = server_.open(db);
+  roConn_->setCommandTimeout(CommandTimeout);
+  if (!roConn_->inTransaction())
+    roConn_->beginTransaction(DbTransactionMode::ReadOnly);
+  return *roConn_;
+}
+
+bool TServerModule::IsInTransaction() const { return conn_ && conn_->inTransaction(); }
+
+void TServerModule::Activate() {
+  database_.clear();
+  connUsed_ = false;
+  completed_ = false;
+}
+
+void TServerModule::Deactivate() {
+  auto end = [](std::unique_ptr<DbConnection>& c) {
+    if (!c || !c->inTransaction())
+      return;
+    try {
+      c->rollback();
+    } catch (...) {
+      c.reset();  // unusable: the next call opens a fresh one
+    }
+  };
+  end(conn_);
+  end(roConn_);
+  connUsed_ = false;
+  database_.clear();
+}
+
+void TServerModule::CompleteTransaction(bool success) {
+  if (!connUsed_) {
+    completed_ = true;
+    return;
+  }
+  connUsed_ = false;
+  completed_ = true;
+  if (!conn_ || !conn_->inTransaction())
+    return;
+  if (success) {
+    conn_->commit();
+  } else {
+    try {
+      conn_->rollback();
+    } catch (...) {
+      conn_.reset();
+    }
+  }
+}
+
+void TServerModule::CloseConnections() {
+  Deactivate();
+  conn_.reset();
+  roConn_.reset();
+}
+
+template <typename F>
+auto TServerModule::completed(F&& f) -> decltype(f()) {
+  try {
+    if constexpr (std::is_void_v<decltype(f())>) {
+      f();
+      CompleteTransaction(true);
+    } else {
+      auto r = f();
+      CompleteTransaction(true);
+      return r;
+    }
+  } catch (...) {
+    CompleteTransaction(false);
+    throw;
+  }
+}
+
+QByteArray TServerModule::AS_GetRecords(const QString& ProviderName, int Count, int& RecsOut, int Options,
+                                        const QString& CommandText, QByteArray& Params, QString& OwnerData) {
+  return completed([&] {
+    return ProviderByName(ProviderName).GetRecords(Count, RecsOut, Options, CommandText, Params, OwnerData);
+  });
+}
+
+QByteArray TServerModule::AS_ApplyUpdates(const QString& ProviderName, const QByteArray& Delta, int MaxErrors,
+                                          int& ErrorCount, QString& OwnerData) {
+  ErrorCount = 0;
+  QByteArray result;
+  try {
+    result = ProviderByName(ProviderName).ApplyUpdates(Delta, MaxErrors, ErrorCount, OwnerData);
+  } catch (...) {
+    CompleteTransaction(false);
+    throw;
+  }
+  CompleteTransaction(MaxErrors == -1 || ErrorCount <= MaxErrors);
+  return result;
+}
+
+QVariant TServerModule::AS_DataRequest(const QString& ProviderName, const QVariant& Data) {
+  return ProviderByName(ProviderName).DataRequest(Data);
+}
+
+QByteArray TServerModule::AS_RowRequest(const QString& ProviderName, const QByteArray& Row, int RequestType,
+                                        QString& OwnerData) {
+  return completed([&] { return ProviderByName(ProviderName).RowRequest(Row, RequestType, OwnerData); });
+}
+
+QByteArray TServerModule::AS_GetParams(const QString& ProviderName, QString& OwnerData) {
+  return completed([&] { return ProviderByName(ProviderName).GetParams(OwnerData); });
+}
+
+void TServerModule::AS_Execute(const QString& ProviderName, const QString& CommandText, QByteArray& Params,
+                               QString& OwnerData) {
+  completed([&] { ProviderByName(ProviderName).Execute(CommandText, Params, OwnerData); });
+}
+
+QStringList TServerModule::AS_GetProviderNames() {
+  QStringList names;
+  for (auto& p : providers_)
+    names << p->Name;
+  return names;
+}

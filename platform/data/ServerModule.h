@@ -1,0 +1,105 @@
+// The server module: the object a client's connection talks to through
+// IAppServer. It owns named providers and the database connection of the
+// call being served. One instance serves one call at a time; the host (the
+// local broker, or the remote server's pool) runs every call between
+// Activate and Deactivate, and the call's transaction begins when the call
+// first uses the connection and ends at completion: commit on success,
+// rollback otherwise, as each call kind decides.
+#pragma once
+
+#include "platform/data/AppServer.h"
+
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class DbConnection;
+class DbServer;
+class TDataSetProvider;
+
+inline constexpr char SProviderNotExported[] = "Provider not exported: %s";
+
+class TServerModule : public IAppServer {
+ public:
+  // server: where the call's databases are opened; defaultDatabase: the one
+  // used when no step selects another.
+  TServerModule(DbServer& server, const QString& defaultDatabase);
+  ~TServerModule() override;
+  TServerModule(const TServerModule&) = delete;
+  TServerModule& operator=(const TServerModule&) = delete;
+
+  // ---- providers ----
+  TDataSetProvider* AddProvider(std::unique_ptr<TDataSetProvider> provider);
+  TDataSetProvider* FindProvider(const QString& name) const;  // case-insensitive
+  TDataSetProvider& ProviderByName(const QString& name) const;  // raises SProviderNotExported
+
+  // ---- database of the call ----
+  DbServer& Server() const { return server_; }
+  const QString& DefaultDatabase() const { return defaultDatabase_; }
+  // The database the call works in; empty: the default one. Once the call
+  // has used its connection the database can no longer change.
+  void SelectDatabase(const QString& name);
+  QString CurrentDatabase() const;
+  // The call's connection, opened on the call's database inside the call's
+  // transaction.
+  DbConnection& Connection();
+  // A connection whose transaction is read-only, for statements a client
+  // wrote; the call's own one when the call has not written yet.
+  DbConnection& ReadOnlyConnection();
+  bool IsInTransaction() const;
+  // Base command time-out of the call's statements, seconds.
+  int CommandTimeout = 30;
+
+  // ---- hosting steps ----
+  // Before every call: forgets the previous call's database.
+  virtual void Activate();
+  // After every call: a transaction no completion ended is rolled back.
+  virtual void Deactivate();
+  // Ends the call's transaction: commit or roll back. Later completions of
+  // the same call do nothing; a call that never used the database has
+  // nothing to complete.
+  void CompleteTransaction(bool success);
+  bool TransactionCompleted() const { return completed_; }
+
+  // Runs one call as the host does: Activate, the call, Deactivate (also
+  // when the call raises).
+  template <typename F>
+  auto Serve(F&& call) -> decltype(call(*this)) {
+    Activate();
+    struct Guard {
+      TServerModule& m;
+      ~Guard() { m.Deactivate(); }
+    } guard{*this};
+    return call(*this);
+  }
+
+  // ---- IAppServer: the provider's call, then the completion ----
+  QByteArray AS_GetRecords(const QString& ProviderName, int Count, int& RecsOut, int Options,
+                           const QString& CommandText, QByteArray& Params, QString& OwnerData) override;
+  QByteArray AS_ApplyUpdates(const QString& ProviderName, const QByteArray& Delta, int MaxErrors, int& ErrorCount,
+                             QString& OwnerData) override;
+  // Not completed here: a numbered request completes its transaction itself.
+  QVariant AS_DataRequest(const QString& ProviderName, const QVariant& Data) override;
+  QByteArray AS_RowRequest(const QString& ProviderName, const QByteArray& Row, int RequestType,
+                           QString& OwnerData) override;
+  QByteArray AS_GetParams(const QString& ProviderName, QString& OwnerData) override;
+  void AS_Execute(const QString& ProviderName, const QString& CommandText, QByteArray& Params,
+                  QString& OwnerData) override;
+  QStringList AS_GetProviderNames() override;
+
+ protected:
+  // Closes the connections (the next call opens them again).
+  void CloseConnections();
+
+ private:
+  template <typename F>
+  auto completed(F&& f) -> decltype(f());
+  DbServer& server_;
+  QString defaultDatabase_;
+  QString database_;
+  std::unique_ptr<DbConnection> conn_;
+  std::unique_ptr<DbConnection> roConn_;
+  bool connUsed_ = false;
+  bool completed_ = false;
+  std::vector<std::unique_ptr<TDataSetProvider>> providers_;
+};
