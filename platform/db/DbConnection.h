@@ -28,7 +28,9 @@ class DbConnection;
 class DbProcParams;
 struct DbParsedSql;
 
-// Forward-only cursor over the rows of one result.
+// Forward-only cursor over the rows of one result. SQLite steps through the
+// rows as they are read; PostgreSQL's result arrives whole when the cursor
+// opens (page large lists in the query, as the providers do).
 class DbCursor {
  public:
   virtual ~DbCursor();
