@@ -60,7 +60,7 @@ struct TClientDataSet::Impl {
   TRecordStore* store = nullptr;
   OpenMode mode = OpenMode::Provider;
   bool defaultFields = false;
-  QByteArray packet;
+  std::unique_ptr<TPacketTable> packet;
   TClientDataSet* cloneSource = nullptr;
   int fixedMasterRec = -2;  // a clone of a detail stays on its source's master record
 
@@ -478,19 +478,23 @@ void TClientDataSet::CreateDataSet() {
 }
 
 void TClientDataSet::SetData(const QByteArray& packet) {
-  Close();
-  if (packet.isEmpty())
+  if (packet.isEmpty()) {
+    Close();
     return;
-  d->packet = packet;
+  }
+  // Read first: a bad packet leaves the open data as it was.
+  auto table = std::make_unique<TPacketTable>(TPacketTable::Decode(packet));
+  Close();
+  d->packet = std::move(table);
   d->mode = OpenMode::Packet;
   try {
     Open();
   } catch (...) {
-    d->packet.clear();
+    d->packet.reset();
     d->mode = OpenMode::Provider;
     throw;
   }
-  d->packet.clear();
+  d->packet.reset();
 }
 
 void TClientDataSet::LoadFromFile(const QString& fileName) {
@@ -582,7 +586,7 @@ void TClientDataSet::InternalOpen() {
       break;
     }
     case OpenMode::Packet:
-      openOnPacket(TPacketTable::Decode(d->packet));
+      openOnPacket(*d->packet);
       break;
     case OpenMode::Provider: {
       if (!AppServer || ProviderName.isEmpty())
@@ -975,13 +979,14 @@ struct IndexParts {
 }  // namespace
 
 void TClientDataSet::SetIndexFieldNames(const QString& names) {
-  if (!Active() || !d->store) {
+  if (!d->store) {
     indexFieldNames_ = names;
     if (!names.isEmpty())
       indexName_.clear();
     return;
   }
-  CheckBrowseMode();
+  if (Active())
+    CheckBrowseMode();
   Impl::Index idx;
   for (const QString& n : splitNames(names)) {
     TField* f = FieldByName(n);
@@ -1012,13 +1017,14 @@ void TClientDataSet::SetIndexName(const QString& name) {
     if (!def)
       DatabaseError(QStringLiteral("Index '%1' not found").arg(name), Name);
   }
-  if (!Active() || !d->store) {
+  if (!d->store) {
     indexName_ = none ? QString() : name;
     if (!none)
       indexFieldNames_.clear();
     return;
   }
-  CheckBrowseMode();
+  if (Active())
+    CheckBrowseMode();
   Impl::Index idx;
   if (def) {
     QStringList desc = splitNames(def->DescFields), ci = splitNames(def->CaseInsFields);

@@ -434,8 +434,9 @@ struct Eval {
   QVariant compareOp(const ExprNode& n) const {
     QVariant a = coerce(run(*n.kids[0]), *n.kids[1]);
     QVariant b = coerce(run(*n.kids[1]), *n.kids[0]);
+    // As in SQL: a comparison with null is never true; IS NULL asks for it.
     if (VarIsNull(a) || VarIsNull(b))
-      return n.op == Op::Ne ? QVariant(VarIsNull(a) != VarIsNull(b)) : QVariant(n.op == Op::Eq && VarIsNull(a) && VarIsNull(b));
+      return false;
     if ((n.op == Op::Eq || n.op == Op::Ne) && ex.PartialCompare && isText(a) && isText(b) &&
         n.kids[1]->op == Op::Lit && b.toString().endsWith(QLatin1Char('*'))) {
       QString prefix = b.toString().chopped(1);
