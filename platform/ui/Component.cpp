@@ -84,6 +84,7 @@ void TComponent::BeforeDestruction() {
   if (beforeDestructionDone_) return;
   beforeDestructionDone_ = true;
   Destroying();
+  DestroyingHook();
   // Tell everyone holding a reference to us.
   while (!freeNotifies_.empty()) {
     TComponent* c = freeNotifies_.back();

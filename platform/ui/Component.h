@@ -78,7 +78,7 @@ T* Create(Args&&... args) {
   try {
     obj->AfterConstruction();
   } catch (...) {
-    obj->Free();
+    static_cast<TComponent*>(obj)->Free();
     throw;
   }
   return obj;
@@ -135,8 +135,8 @@ class TComponent : public TPersistent {
   // Called after the component was read from DFM text; the base clears the
   // loading state.
   virtual void Loaded();
-  // Called after Loaded ran on everything read with this component (the
-  // first moment a container can arrange its loaded children).
+  // Called on everything read, after the references were fixed up and
+  // before any Loaded, while every component still holds its stored state.
   virtual void ReadFinished() {}
 
   // The children that the DFM writer nests inside this component.
@@ -149,6 +149,9 @@ class TComponent : public TPersistent {
 
  protected:
   virtual void SetNameImpl(const QString& name) { name_ = name; }
+  // First step of BeforeDestruction, with the object still whole (controls
+  // free their child controls and leave their parent here).
+  virtual void DestroyingHook() {}
 
  private:
   void SetReference(bool enable);

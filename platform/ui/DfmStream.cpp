@@ -362,8 +362,8 @@ void TDfmReader::Finish() {
   const std::vector<TComponent*> loaded = loaded_;
   loaded_.clear();
   for (TComponent* c : loaded) c->ExcludeState(csReading);
-  for (TComponent* c : loaded) c->Loaded();
   for (TComponent* c : loaded) c->ReadFinished();
+  for (TComponent* c : loaded) c->Loaded();
   for (TComponent* c : loaded)
     if (OnComponentRead && c != root_) OnComponentRead(c);
 }

@@ -279,6 +279,18 @@ class TClassBuilder {
     ci_.OwnProps.push_back(*base);
     return ci_.OwnProps.back();
   }
+  // Publishes properties declared (unpublished) in a pool of a base class,
+  // in the order given.
+  void Publish(std::initializer_list<const TClassInfo*> pools, std::initializer_list<const char*> names) {
+    for (const char* n : names) {
+      const TPropInfo* found = nullptr;
+      for (const TClassInfo* pool : pools)
+        for (const TPropInfo& p : pool->OwnProps)
+          if (!found && p.Name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0) found = &p;
+      if (!found) throw EPropertyError(QStringLiteral("Property %1 does not exist").arg(QLatin1String(n)));
+      ci_.OwnProps.push_back(*found);
+    }
+  }
   TClassInfo& Info() { return ci_; }
 
  private:

@@ -1,0 +1,70 @@
+#include "controls/ZfdTypes.h"
+
+namespace {
+
+const TEnumInfo kAppCtrl{QStringLiteral("TOrvAppCtrl"),
+                         {"nacAlwaysShow", "nacHideIfEmpty", "nacHideContentIfEmpty", "nacShowFixCapIfNotEmpty"}};
+const TEnumInfo kDateTimeState{QStringLiteral("TZfdDateTimeState"), {"dtsNone", "dtsDate", "dtsTime", "dtsDateTime"}};
+const TEnumInfo kDigitShape{QStringLiteral("TZfdDigitShape"), {"dsNeutral", "dsFarsi", "dsLatin"}};
+const TEnumInfo kNumToText{QStringLiteral("TZfdNumToText"),
+                           {"ntNone", "ntFarsiLatin", "ntFarsi", "ntLatin", "ntAbjad", "ntRoman", "ntZeroStr"}};
+const TEnumInfo kNegativeNum{QStringLiteral("TZfdNegativeNum"),
+                             {"nnParentheses", "nnMinusSign", "nnBlank", "nnAbsolute"}};
+const TEnumInfo kCurrFormat{QStringLiteral("TZfdCurrFormat"),
+                            {"cfNone", "cfRight", "cfLeft", "cfRightSpaced", "cfLeftSpaced"}};
+const TEnumInfo kAggOp{QStringLiteral("TZfdAggOp"),
+                       {"aoNone", "aoSum", "aoCount", "aoAvg", "aoMax", "aoMin", "aoMSSum", "aoMSCount"}};
+const TEnumInfo kMDAggOp{QStringLiteral("TZpdMDAggOp"),
+                         {"paoNone", "paoSum", "paoCount", "paoAvg", "paoMax", "paoMin", "paoMovingSum"}};
+const TEnumInfo kFrameEdge{QStringLiteral("TZpdFrameEdge"), {"feTop", "feBottom", "feLeft", "feRight"}};
+
+}  // namespace
+
+const TEnumInfo& OrvAppCtrlInfo() { return kAppCtrl; }
+const TEnumInfo& ZfdDateTimeStateInfo() { return kDateTimeState; }
+const TEnumInfo& ZfdDigitShapeInfo() { return kDigitShape; }
+const TEnumInfo& ZfdNumToTextInfo() { return kNumToText; }
+const TEnumInfo& ZfdNegativeNumInfo() { return kNegativeNum; }
+const TEnumInfo& ZfdCurrFormatInfo() { return kCurrFormat; }
+const TEnumInfo& ZfdAggOpInfo() { return kAggOp; }
+const TEnumInfo& ZpdMDAggOpInfo() { return kMDAggOp; }
+const TEnumInfo& ZpdFrameEdgeInfo() { return kFrameEdge; }
+
+const std::array<const char*, 7> MDAggOpFunctions = {"", "SUM", "COUNT", "AVERAGE", "MAX", "MIN", "SUM"};
+
+bool TZfdReader::Error(const QString&) { return true; }
+
+const TMethodBinding* TZfdReader::FindMethod(TComponent*, const QString&) { return nullptr; }
+
+void TZfdReader::SetName(TComponent* component, QString& name) {
+  // A stored part may be read into a frame that already holds compiled
+  // components of the same names.
+  if (Root() && Root()->FindComponent(name)) name = UniqueComponentName(Root(), name);
+  TDfmReader::SetName(component, name);
+}
+
+QString ComponentToDfmText(TComponent* instance, TComponent* ancestor) {
+  TDfmWriter writer;
+  return writer.WriteRoot(instance, ancestor);
+}
+
+void ReadComponentFromDfmText(const QString& text, TComponent* root,
+                              const TFindComponentInstanceEvent& onFindComponentInstance) {
+  TZfdReader reader;
+  reader.OnFindComponentInstance = onFindComponentInstance;
+  reader.ReadRoot(text, root);
+}
+
+QString UniqueComponentName(TComponent* owner, const QString& name) {
+  if (!owner || name.isEmpty()) return name;
+  QString base = name;
+  // The leading 'T' goes whatever the name (class names become names).
+  if (base.size() > 1 && base[0] == QLatin1Char('T')) base.remove(0, 1);
+  while (!base.isEmpty() && base.back().unicode() >= '0' && base.back().unicode() <= '9') base.chop(1);
+  for (int n = 1;; ++n) {
+    const QString candidate = base + QString::number(n);
+    if (QString::localeAwareCompare(candidate.toLower(), owner->Name().toLower()) == 0) continue;
+    if (owner->FindComponent(candidate)) continue;
+    return candidate;
+  }
+}

@@ -1,0 +1,1074 @@
+#include "platform/ui/Controls.h"
+
+#include "platform/ui/Forms.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QResizeEvent>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int MulDiv(int a, int b, int c) { return c == 0 ? -1 : int(std::llround(double(a) * b / c)); }
+
+TBiDiMode g_appBiDiMode = bdRightToLeft;
+
+const TEnumInfo kAlign{QStringLiteral("TAlign"),
+                       {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"}};
+const TEnumInfo kAnchors{QStringLiteral("TAnchorKind"), {"akLeft", "akTop", "akRight", "akBottom"}};
+const TEnumInfo kBiDi{QStringLiteral("TBiDiMode"),
+                      {"bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign", "bdRightToLeftReadingOnly"}};
+const TEnumInfo kAlignment{QStringLiteral("TAlignment"), {"taLeftJustify", "taRightJustify", "taCenter"}};
+
+struct CursorName {
+  int value;
+  const char* name;
+};
+const CursorName kCursors[] = {
+    {0, "crDefault"},    {-1, "crNone"},       {-2, "crArrow"},     {-3, "crCross"},      {-4, "crIBeam"},
+    {-6, "crSizeNESW"},  {-7, "crSizeNS"},     {-8, "crSizeNWSE"},  {-9, "crSizeWE"},     {-10, "crUpArrow"},
+    {-11, "crHourGlass"}, {-12, "crDrag"},     {-13, "crNoDrop"},   {-14, "crHSplit"},    {-15, "crVSplit"},
+    {-16, "crMultiDrag"}, {-17, "crSQLWait"},  {-18, "crNo"},       {-19, "crAppStart"},  {-20, "crHelp"},
+    {-21, "crHandPoint"}, {-22, "crSizeAll"},
+};
+
+Qt::CursorShape CursorShape(int c) {
+  switch (c) {
+    case -2: return Qt::ArrowCursor;
+    case -3: return Qt::CrossCursor;
+    case -4: return Qt::IBeamCursor;
+    case -6: return Qt::SizeBDiagCursor;
+    case -7: return Qt::SizeVerCursor;
+    case -8: return Qt::SizeFDiagCursor;
+    case -9: return Qt::SizeHorCursor;
+    case -10: return Qt::UpArrowCursor;
+    case -11:
+    case -17: return Qt::WaitCursor;
+    case -12:
+    case -16: return Qt::DragMoveCursor;
+    case -13:
+    case -18: return Qt::ForbiddenCursor;
+    case -14: return Qt::SplitHCursor;
+    case -15: return Qt::SplitVCursor;
+    case -19: return Qt::BusyCursor;
+    case -20: return Qt::WhatsThisCursor;
+    case -21: return Qt::PointingHandCursor;
+    case -22: return Qt::SizeAllCursor;
+    case -1: return Qt::BlankCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+}  // namespace
+
+const TEnumInfo& AlignInfo() { return kAlign; }
+const TEnumInfo& AnchorInfo() { return kAnchors; }
+const TEnumInfo& BiDiModeInfo() { return kBiDi; }
+const TEnumInfo& AlignmentInfo() { return kAlignment; }
+
+const TIdentMap& CursorIdents() {
+  static const TIdentMap m{[](qint64 v, QString& s) {
+                             for (const CursorName& c : kCursors)
+                               if (c.value == v) {
+                                 s = QString::fromLatin1(c.name);
+                                 return true;
+                               }
+                             return false;
+                           },
+                           [](const QString& s, qint64& v) {
+                             for (const CursorName& c : kCursors)
+                               if (s.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0) {
+                                 v = c.value;
+                                 return true;
+                               }
+                             return false;
+                           }};
+  return m;
+}
+
+TBiDiMode ApplicationBiDiMode() { return g_appBiDiMode; }
+void SetApplicationBiDiMode(TBiDiMode mode) {
+  g_appBiDiMode = mode;
+  QApplication::setLayoutDirection(mode == bdRightToLeft || mode == bdRightToLeftNoAlign ? Qt::RightToLeft
+                                                                                           : Qt::LeftToRight);
+}
+
+quint16 QtKeyToVK(int k) {
+  if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z)) return quint16(k);
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return quint16(112 + (k - Qt::Key_F1));
+  switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Plus: return 187;
+    case Qt::Key_Comma: return 188;
+    case Qt::Key_Minus: return 189;
+    case Qt::Key_Period: return 190;
+    case Qt::Key_Slash: return 191;
+    default: return 0;
+  }
+}
+
+TShiftState ShiftStateOf(const QEvent* e) {
+  TShiftState s = 0;
+  if (const auto* ie = dynamic_cast<const QInputEvent*>(e)) {
+    const auto m = ie->modifiers();
+    if (m & Qt::ShiftModifier) s |= 1u << ssShift;
+    if (m & Qt::AltModifier) s |= 1u << ssAlt;
+    if (m & Qt::ControlModifier) s |= 1u << ssCtrl;
+  }
+  if (const auto* me = dynamic_cast<const QMouseEvent*>(e)) {
+    const auto b = me->buttons() | me->button();
+    if (b & Qt::LeftButton) s |= 1u << ssLeft;
+    if (b & Qt::RightButton) s |= 1u << ssRight;
+    if (b & Qt::MiddleButton) s |= 1u << ssMiddle;
+    if (e->type() == QEvent::MouseButtonDblClick) s |= 1u << ssDouble;
+  }
+  return s;
+}
+
+// ---- TSizeConstraints
+
+VIVUR_DEFINE_CLASS(TSizeConstraints, TPersistent, nullptr, [](TClassBuilder<TSizeConstraints>& b) {
+  b.Prop("MaxHeight", TPropKind::Integer, &TSizeConstraints::MaxHeight, &TSizeConstraints::SetMaxHeight).Def(0);
+  b.Prop("MaxWidth", TPropKind::Integer, &TSizeConstraints::MaxWidth, &TSizeConstraints::SetMaxWidth).Def(0);
+  b.Prop("MinHeight", TPropKind::Integer, &TSizeConstraints::MinHeight, &TSizeConstraints::SetMinHeight).Def(0);
+  b.Prop("MinWidth", TPropKind::Integer, &TSizeConstraints::MinWidth, &TSizeConstraints::SetMinWidth).Def(0);
+})
+
+void TSizeConstraints::Assign(const TPersistent* source) {
+  if (const auto* c = dynamic_cast<const TSizeConstraints*>(source)) {
+    maxH_ = c->maxH_;
+    maxW_ = c->maxW_;
+    minH_ = c->minH_;
+    minW_ = c->minW_;
+    Changed();
+    return;
+  }
+  TPersistent::Assign(source);
+}
+
+void TSizeConstraints::SetMaxHeight(int v) {
+  maxH_ = std::max(v, 0);
+  if (maxH_ > 0 && maxH_ < minH_) minH_ = maxH_;
+  Changed();
+}
+void TSizeConstraints::SetMaxWidth(int v) {
+  maxW_ = std::max(v, 0);
+  if (maxW_ > 0 && maxW_ < minW_) minW_ = maxW_;
+  Changed();
+}
+void TSizeConstraints::SetMinHeight(int v) {
+  minH_ = std::max(v, 0);
+  if (maxH_ > 0 && minH_ > maxH_) maxH_ = minH_;
+  Changed();
+}
+void TSizeConstraints::SetMinWidth(int v) {
+  minW_ = std::max(v, 0);
+  if (maxW_ > 0 && minW_ > maxW_) maxW_ = minW_;
+  Changed();
+}
+
+void TSizeConstraints::Constrain(int& width, int& height) const {
+  if (minW_ > 0 && width < minW_) width = minW_;
+  if (maxW_ > 0 && width > maxW_) width = maxW_;
+  if (minH_ > 0 && height < minH_) height = minH_;
+  if (maxH_ > 0 && height > maxH_) height = maxH_;
+}
+
+void TSizeConstraints::Changed() {
+  if (OnChange) OnChange();
+}
+
+// ---- TControl
+
+VIVUR_DEFINE_CLASS(TControl, TComponent, nullptr, [](TClassBuilder<TControl>& b) {
+  b.Prop("Left", TPropKind::Integer, &TControl::Left, &TControl::SetLeft);
+  b.Prop("Top", TPropKind::Integer, &TControl::Top, &TControl::SetTop);
+  b.Prop("Width", TPropKind::Integer, &TControl::Width, &TControl::SetWidth);
+  b.Prop("Height", TPropKind::Integer, &TControl::Height, &TControl::SetHeight);
+})
+
+const TClassInfo& TControl::PropertyPool() {
+  static TClassInfo* pool = [] {
+    auto* ci = new TClassInfo(QStringLiteral("TControl.Pool"), nullptr);
+    TClassBuilder<TControl> b(*ci);
+    b.Enum("Align", kAlign, &TControl::Align, &TControl::SetAlign).Def(alNone);
+    b.Set("Anchors", kAnchors, &TControl::Anchors, &TControl::SetAnchors).Def(DefaultAnchors);
+    b.Prop("AutoSize", TPropKind::Boolean, &TControl::AutoSize, &TControl::SetAutoSize).Def(0);
+    b.Enum("BiDiMode", kBiDi, &TControl::BiDiMode, &TControl::SetBiDiMode)
+        .StoredIf([](const TPersistent* o) { return static_cast<const TControl*>(o)->IsBiDiModeStored(); });
+    b.Prop("Caption", TPropKind::WideString, &TControl::Caption, &TControl::SetCaption);
+    b.Prop("Color", TPropKind::Color, &TControl::Color, &TControl::SetColor)
+        .Def(clBtnFace)
+        .StoredIf([](const TPersistent* o) { return static_cast<const TControl*>(o)->IsColorStored(); })
+        .Idents = &ColorIdents();
+    b.Object("Constraints", &TControl::Constraints);
+    b.Prop("Cursor", TPropKind::Integer, &TControl::Cursor, &TControl::SetCursor).Def(crDefault).Idents =
+        &CursorIdents();
+    b.Prop("Enabled", TPropKind::Boolean, &TControl::Enabled, &TControl::SetEnabled).Def(1);
+    b.Object("Font", &TControl::Font).StoredIf([](const TPersistent* o) {
+      return static_cast<const TControl*>(o)->IsFontStored();
+    });
+    b.Prop("Hint", TPropKind::WideString, &TControl::Hint, &TControl::SetHint);
+    b.Prop("ParentBiDiMode", TPropKind::Boolean, &TControl::ParentBiDiMode, &TControl::SetParentBiDiMode).Def(1);
+    b.Prop("ParentColor", TPropKind::Boolean, &TControl::ParentColor, &TControl::SetParentColor).Def(0);
+    b.Prop("ParentFont", TPropKind::Boolean, &TControl::ParentFont, &TControl::SetParentFont).Def(1);
+    b.Prop("ParentShowHint", TPropKind::Boolean, &TControl::ParentShowHint, &TControl::SetParentShowHint).Def(1);
+    b.Prop("ShowHint", TPropKind::Boolean, &TControl::ShowHint, &TControl::SetShowHint).Def(0);
+    b.Prop("Text", TPropKind::WideString, &TControl::GetText, &TControl::SetText);
+    b.Prop("Visible", TPropKind::Boolean, &TControl::Visible, &TControl::SetVisible).Def(1);
+    b.EventProp("OnClick", &TControl::OnClick);
+    b.EventProp("OnDblClick", &TControl::OnDblClick);
+    b.EventProp("OnMouseDown", &TControl::OnMouseDown);
+    b.EventProp("OnMouseMove", &TControl::OnMouseMove);
+    b.EventProp("OnMouseUp", &TControl::OnMouseUp);
+    b.EventProp("OnResize", &TControl::OnResize);
+    return ci;
+  }();
+  return *pool;
+}
+
+TControl::TControl(TComponent* owner)
+    : TComponent(owner), constraints_(new TSizeConstraints), font_(new TFont) {
+  font_->OnChange = [this] {
+    if (!fontFromParent_) parentFont_ = false;
+    ApplyFont();
+  };
+  constraints_->OnChange = [this] {
+    if (!HasState(csLoading)) SetBounds(left_, top_, width_, height_);
+  };
+  bidiMode_ = g_appBiDiMode;
+}
+
+TControl::~TControl() {
+  delete constraints_;
+  delete font_;
+}
+
+void TControl::DestroyingHook() {
+  if (parent_) parent_->RemoveControl(this);
+}
+
+void TControl::InitWidget() {
+  widgetReady_ = true;
+  QWidget* w = Widget();
+  w->setAttribute(Qt::WA_DeleteOnClose, false);
+  ApplyGeometry();
+  ApplyFont();
+  ApplyColor();
+  ApplyBiDiMode();
+  w->setEnabled(enabled_);
+  ApplyVisible();
+}
+
+void TControl::SetInitialSize(int width, int height) {
+  width_ = width;
+  height_ = height;
+  ApplyGeometry();
+}
+
+void TControl::SetDefaultColor(TColor color, bool parentColor) {
+  color_ = color;
+  parentColor_ = parentColor;
+  if (parentColor_ && parent_) color_ = parent_->color_;
+  ApplyColor();
+}
+
+QRect TControl::ClientRect() const { return QRect(0, 0, width_, height_); }
+
+void TControl::SetClientWidth(int v) { SetWidth(width_ - ClientWidth() + v); }
+void TControl::SetClientHeight(int v) { SetHeight(height_ - ClientHeight() + v); }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  constraints_->Constrain(width, height);
+  if (width < 0) width = 0;
+  if (height < 0) height = 0;
+  const bool resized = width != width_ || height != height_;
+  const bool moved = left != left_ || top != top_;
+  if (!resized && !moved) return;
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  ApplyGeometry();
+  if (!anchorMove_) UpdateAnchorRules();
+  if (resized) {
+    Resized();
+    if (!HasState(csLoading) && OnResize) OnResize(this);
+  }
+  if (align_ != alNone) RequestAlign();
+}
+
+void TControl::ApplyGeometry() {
+  if (!widgetReady_) return;
+  syncingFromWidget_ = true;
+  Widget()->setGeometry(left_, top_, width_, height_);
+  syncingFromWidget_ = false;
+}
+
+void TControl::WidgetResized(QResizeEvent*) {}
+void TControl::WidgetMoved(QMoveEvent*) {}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == parent_) return;
+  for (TWinControl* p = parent; p; p = p->parent_)
+    if (p == this) throw EInvalidOperation(QStringLiteral("A control cannot have itself or a child as its parent"));
+  if (parent_) parent_->RemoveControl(this);
+  if (parent) parent->InsertControl(this);
+}
+
+TCustomForm* TControl::ParentForm() const {
+  const TControl* c = this;
+  while (c->parent_) c = c->parent_;
+  return dynamic_cast<TCustomForm*>(const_cast<TControl*>(c));
+}
+
+void TControl::SetAlign(TAlign v) {
+  if (v == align_) return;
+  const TAlign old = align_;
+  align_ = v;
+  // A control leaving an alignment keeps the size it had, as on the platform.
+  if (old != alNone || v != alNone) RequestAlign();
+}
+
+void TControl::SetAnchors(TAnchors v) {
+  if (v == anchors_) return;
+  anchors_ = v;
+  UpdateAnchorRules();
+}
+
+void TControl::SetAutoSize(bool v) {
+  if (v == autoSize_) return;
+  autoSize_ = v;
+  if (v) AdjustSize();
+}
+
+void TControl::UpdateAnchorRules() {
+  if (anchorMove_ || HasState(csLoading)) return;
+  if (anchors_ == DefaultAnchors) {
+    originalParentSize_ = QSize();
+    return;
+  }
+  const bool l = anchors_ & (1u << akLeft), r = anchors_ & (1u << akRight);
+  const bool t = anchors_ & (1u << akTop), b = anchors_ & (1u << akBottom);
+  anchorRules_.setX(r ? (l ? width_ : left_) : (l ? left_ : left_ + width_ / 2));
+  anchorRules_.setY(b ? (t ? height_ : top_) : (t ? top_ : top_ + height_ / 2));
+  if (parent_) originalParentSize_ = QSize(parent_->ClientWidth(), parent_->ClientHeight());
+}
+
+void TControl::ReadFinished() {
+  // Anchors are relative to the parent's size as designed: take it now,
+  // before any container arranges what was read.
+  const unsigned saved = ComponentState() & csLoading;
+  ExcludeState(csLoading);
+  UpdateAnchorRules();
+  IncludeState(saved);
+}
+
+void TControl::Loaded() {
+  TComponent::Loaded();
+  if (autoSize_) AdjustSize();
+}
+
+bool TControl::CanAutoSize(int&, int&) { return false; }
+
+void TControl::AdjustSize() {
+  if (!autoSize_ || HasState(csLoading)) return;
+  int w = width_, h = height_;
+  if (CanAutoSize(w, h)) SetBounds(left_, top_, w, h);
+}
+
+void TControl::RequestAlign() {
+  if (parent_ && !parent_->aligning_) {
+    QRect r = parent_->ClientRect();
+    parent_->AlignControls(this, r);
+  }
+}
+
+void TControl::SetVisible(bool v) {
+  if (v == visible_) return;
+  visible_ = v;
+  ApplyVisible();
+  if (parent_) parent_->Realign();
+}
+
+void TControl::ApplyVisible() {
+  if (!widgetReady_) return;
+  QWidget* w = Widget();
+  if (!parent_ && !w->isWindow()) return;
+  if (!parent_) return;  // unparented controls stay hidden; forms show themselves
+  w->setVisible(visible_ || HasState(csDesigning));
+}
+
+bool TControl::Showing() const { return widgetReady_ && Widget()->isVisible(); }
+
+void TControl::SetEnabled(bool v) {
+  if (v == enabled_) return;
+  enabled_ = v;
+  if (widgetReady_) Widget()->setEnabled(v);
+}
+
+void TControl::SetParentFont(bool v) {
+  parentFont_ = v;
+  if (v) ParentFontChanged();
+}
+
+void TControl::ParentFontChanged() {
+  if (!parentFont_ || !parent_) return;
+  fontFromParent_ = true;
+  font_->Assign(parent_->font_);
+  fontFromParent_ = false;
+}
+
+void TControl::ApplyFont() {
+  if (!widgetReady_) return;
+  QWidget* w = Widget();
+  w->setFont(font_->ToQFont());
+  QPalette pal = w->palette();
+  const QColor c = ColorToQColor(font_->Color());
+  if (c.isValid()) {
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::Text, c);
+    pal.setColor(QPalette::ButtonText, c);
+  }
+  w->setPalette(pal);
+  TextChanged();
+  AdjustSize();
+}
+
+void TControl::SetColor(TColor v) {
+  parentColor_ = false;
+  if (v == color_) return;
+  color_ = v;
+  ApplyColor();
+}
+
+void TControl::SetParentColor(bool v) {
+  parentColor_ = v;
+  if (v) ParentColorChanged();
+}
+
+void TControl::ParentColorChanged() {
+  if (!parentColor_ || !parent_) return;
+  color_ = parent_->color_;
+  ApplyColor();
+}
+
+void TControl::ApplyColor() {
+  if (!widgetReady_) return;
+  QWidget* w = Widget();
+  const QColor c = ColorToQColor(color_);
+  if (!c.isValid()) return;
+  QPalette pal = w->palette();
+  if (ColorIsBase()) {
+    pal.setColor(QPalette::Base, c);
+  } else {
+    pal.setColor(QPalette::Window, c);
+    pal.setColor(QPalette::Button, c);
+    w->setAutoFillBackground(true);
+  }
+  w->setPalette(pal);
+}
+
+void TControl::SetBiDiMode(TBiDiMode v) {
+  parentBiDiMode_ = false;
+  if (v == bidiMode_) return;
+  bidiMode_ = v;
+  ApplyBiDiMode();
+}
+
+void TControl::SetParentBiDiMode(bool v) {
+  parentBiDiMode_ = v;
+  if (v) ParentBiDiModeChanged();
+}
+
+void TControl::ParentBiDiModeChanged() {
+  if (!parentBiDiMode_) return;
+  const TBiDiMode m = parent_ ? parent_->bidiMode_ : g_appBiDiMode;
+  if (m == bidiMode_) return;
+  bidiMode_ = m;
+  ApplyBiDiMode();
+}
+
+void TControl::ApplyBiDiMode() {
+  if (!widgetReady_) return;
+  Widget()->setLayoutDirection(UseRightToLeftScrollBar() ? Qt::RightToLeft : Qt::LeftToRight);
+  TextChanged();
+}
+
+void TControl::SetText(const QString& v) {
+  if (v == text_) return;
+  text_ = v;
+  TextChanged();
+  AdjustSize();
+}
+
+void TControl::SetHint(const QString& v) {
+  hint_ = v;
+  if (widgetReady_) Widget()->setToolTip(showHint_ ? v : QString());
+}
+
+void TControl::SetShowHint(bool v) {
+  showHint_ = v;
+  parentShowHint_ = false;
+  SetHint(hint_);
+}
+
+void TControl::SetCursor(int v) {
+  cursor_ = v;
+  if (!widgetReady_) return;
+  if (v == crDefault)
+    Widget()->unsetCursor();
+  else
+    Widget()->setCursor(CursorShape(v));
+}
+
+void TControl::BringToFront() {
+  if (parent_) {
+    auto& l = parent_->controls_;
+    l.erase(std::find(l.begin(), l.end(), this));
+    l.push_back(this);
+    if (align_ != alNone) parent_->Realign();
+  }
+  if (widgetReady_) Widget()->raise();
+}
+
+void TControl::SendToBack() {
+  if (parent_) {
+    auto& l = parent_->controls_;
+    l.erase(std::find(l.begin(), l.end(), this));
+    l.insert(l.begin(), this);
+    if (align_ != alNone) parent_->Realign();
+  }
+  if (widgetReady_) Widget()->lower();
+}
+
+void TControl::Invalidate() {
+  if (widgetReady_) Widget()->update();
+}
+
+void TControl::Repaint() {
+  if (widgetReady_) Widget()->repaint();
+}
+
+void TControl::ChangeScale(int m, int d) {
+  if (m == d) return;
+  const int x = MulDiv(left_, m, d);
+  const int y = MulDiv(top_, m, d);
+  const int w = MulDiv(left_ + width_, m, d) - x;
+  const int h = MulDiv(top_ + height_, m, d) - y;
+  if (constraints_->MinWidth()) constraints_->SetMinWidth(MulDiv(constraints_->MinWidth(), m, d));
+  if (constraints_->MaxWidth()) constraints_->SetMaxWidth(MulDiv(constraints_->MaxWidth(), m, d));
+  if (constraints_->MinHeight()) constraints_->SetMinHeight(MulDiv(constraints_->MinHeight(), m, d));
+  if (constraints_->MaxHeight()) constraints_->SetMaxHeight(MulDiv(constraints_->MaxHeight(), m, d));
+  if (!parentFont_) {
+    fontFromParent_ = true;  // scaling keeps the font the control's own
+    font_->SetHeight(MulDiv(font_->Height(), m, d));
+    fontFromParent_ = false;
+  }
+  SetBounds(x, y, w, h);
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TControl::DblClick() {
+  if (OnDblClick) OnDblClick(this);
+}
+
+static TMouseButton ButtonOf(const QMouseEvent* e) {
+  switch (e->button()) {
+    case Qt::RightButton: return mbRight;
+    case Qt::MiddleButton: return mbMiddle;
+    default: return mbLeft;
+  }
+}
+
+bool TControl::WidgetMousePress(QMouseEvent* e) {
+  if (OnMouseDown)
+    OnMouseDown(this, ButtonOf(e), ShiftStateOf(e), int(e->position().x()), int(e->position().y()));
+  return false;
+}
+
+bool TControl::WidgetMouseRelease(QMouseEvent* e) {
+  if (OnMouseUp) OnMouseUp(this, ButtonOf(e), ShiftStateOf(e), int(e->position().x()), int(e->position().y()));
+  if (ClickOnMouseUp() && e->button() == Qt::LeftButton && enabled_ &&
+      QRect(0, 0, width_, height_).contains(e->position().toPoint()))
+    Click();
+  return false;
+}
+
+bool TControl::WidgetMouseDouble(QMouseEvent* e) {
+  if (OnMouseDown)
+    OnMouseDown(this, ButtonOf(e), ShiftStateOf(e), int(e->position().x()), int(e->position().y()));
+  if (e->button() == Qt::LeftButton) DblClick();
+  return false;
+}
+
+bool TControl::WidgetMouseMove(QMouseEvent* e) {
+  if (OnMouseMove) OnMouseMove(this, ShiftStateOf(e), int(e->position().x()), int(e->position().y()));
+  return false;
+}
+
+TComponent* TControl::GetParentComponent() const { return parent_; }
+
+void TControl::SetParentComponent(TComponent* parent) {
+  if (auto* p = dynamic_cast<TWinControl*>(parent)) SetParent(p);
+}
+
+void TControl::SetDesigning(bool value, bool setChildren) {
+  TComponent::SetDesigning(value, setChildren);
+  ApplyVisible();
+}
+
+// ---- TGraphicControl
+
+VIVUR_DEFINE_CLASS(TGraphicControl, TControl, nullptr, [](auto&) {})
+
+// ---- TWinControl
+
+VIVUR_DEFINE_CLASS(TWinControl, TControl, nullptr, [](auto&) {})
+
+const TClassInfo& TWinControl::PropertyPool() {
+  static TClassInfo* pool = [] {
+    auto* ci = new TClassInfo(QStringLiteral("TWinControl.Pool"), nullptr);
+    TClassBuilder<TWinControl> b(*ci);
+    b.Prop("TabOrder", TPropKind::Integer, &TWinControl::TabOrder, &TWinControl::SetTabOrder).Def(-1);
+    b.Prop("TabStop", TPropKind::Boolean, &TWinControl::TabStop, &TWinControl::SetTabStop).Def(0);
+    b.EventProp("OnEnter", &TWinControl::OnEnter);
+    b.EventProp("OnExit", &TWinControl::OnExit);
+    b.EventProp("OnKeyDown", &TWinControl::OnKeyDown);
+    b.EventProp("OnKeyPress", &TWinControl::OnKeyPress);
+    b.EventProp("OnKeyUp", &TWinControl::OnKeyUp);
+    return ci;
+  }();
+  return *pool;
+}
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl() = default;
+
+void TWinControl::DestroyingHook() {
+  // Child controls go with their parent, whoever owns them.
+  while (!controls_.empty()) {
+    TControl* c = controls_.back();
+    RemoveControl(c);
+    c->Free();
+  }
+  TControl::DestroyingHook();
+}
+
+int TWinControl::IndexOfControl(const TControl* c) const {
+  auto it = std::find(controls_.begin(), controls_.end(), c);
+  return it == controls_.end() ? -1 : int(it - controls_.begin());
+}
+
+bool TWinControl::ContainsControl(const TControl* c) const {
+  for (const TControl* p = c; p; p = p->parent_)
+    if (p == this) return true;
+  return false;
+}
+
+void TWinControl::InsertControl(TControl* c) {
+  controls_.push_back(c);
+  c->parent_ = this;
+  if (auto* w = dynamic_cast<TWinControl*>(c)) {
+    tabList_.push_back(w);
+    if (w->tabOrder_ >= 0) w->SetTabOrder(w->tabOrder_);
+  }
+  if (c->widgetReady_) {
+    c->Widget()->setParent(ClientWidget());
+    c->ApplyGeometry();
+  }
+  c->ParentFontChanged();
+  c->ParentColorChanged();
+  c->ParentBiDiModeChanged();
+  c->ApplyVisible();
+  c->UpdateAnchorRules();
+  if (c->align_ != alNone) c->RequestAlign();
+  ApplyTabOrder();
+}
+
+void TWinControl::RemoveControl(TControl* c) {
+  auto it = std::find(controls_.begin(), controls_.end(), c);
+  if (it == controls_.end()) return;
+  controls_.erase(it);
+  if (auto* w = dynamic_cast<TWinControl*>(c)) {
+    tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), w), tabList_.end());
+    w->tabOrder_ = -1;
+  }
+  c->parent_ = nullptr;
+  if (c->widgetReady_) {
+    c->Widget()->hide();
+    c->Widget()->setParent(nullptr);
+  }
+  if (c->align_ != alNone && !HasState(csDestroying)) Realign();
+}
+
+void TWinControl::EnableAlign() {
+  if (--alignDisabled_ <= 0) {
+    alignDisabled_ = 0;
+    if (alignNeeded_) Realign();
+  }
+}
+
+void TWinControl::Realign() {
+  QRect r = ClientRect();
+  AlignControls(nullptr, r);
+}
+
+namespace {
+
+struct Side {
+  int l, t, r, b;
+};
+
+bool InsertBefore(const TControl* c1, const TControl* c2, TAlign a) {
+  switch (a) {
+    case alTop: return c1->Top() < c2->Top();
+    case alBottom: return c1->Top() + c1->Height() >= c2->Top() + c2->Height();
+    case alLeft: return c1->Left() < c2->Left();
+    case alRight: return c1->Left() + c1->Width() >= c2->Left() + c2->Width();
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void TWinControl::AlignControls(TControl* control, QRect& rect) {
+  if (alignDisabled_ > 0 || HasState(csLoading) || HasState(csDestroying)) {
+    alignNeeded_ = true;
+    return;
+  }
+  alignNeeded_ = false;
+  aligning_ = true;
+  AdjustClientRect(rect);
+  Side s{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+  const bool designing = HasState(csDesigning);
+  auto shown = [designing](const TControl* c) { return c->visible_ || designing; };
+
+  for (TAlign a : {alTop, alBottom, alLeft, alRight, alClient, alCustom, alNone}) {
+    std::vector<TControl*> list;
+    auto wanted = [&](const TControl* c) {
+      if (c->align_ != a || !shown(c)) return false;
+      return a != alNone || c->anchors_ != DefaultAnchors;
+    };
+    if (control && IndexOfControl(control) >= 0 && wanted(control)) list.push_back(control);
+    for (TControl* c : controls_) {
+      if (c == control || !wanted(c)) continue;
+      size_t j = 0;
+      while (j < list.size() && !InsertBefore(c, list[j], a)) ++j;
+      list.insert(list.begin() + long(j), c);
+    }
+    for (TControl* c : list) {
+      int nl = s.l, nt = s.t, nw = s.r - s.l, nh = s.b - s.t;
+      switch (a) {
+        case alTop:
+          nh = c->height_;
+          s.t += nh;
+          break;
+        case alBottom:
+          nh = c->height_;
+          s.b -= nh;
+          nt = s.b;
+          break;
+        case alLeft:
+          nw = c->width_;
+          s.l += nw;
+          break;
+        case alRight:
+          nw = c->width_;
+          s.r -= nw;
+          nl = s.r;
+          break;
+        case alClient:
+          break;
+        case alCustom:
+          continue;
+        case alNone: {
+          if (c->originalParentSize_.isEmpty()) continue;
+          const QSize ps(ClientWidth(), ClientHeight());
+          const QSize ops = c->originalParentSize_;
+          nl = c->left_;
+          nt = c->top_;
+          nw = c->width_;
+          nh = c->height_;
+          const bool l = c->anchors_ & (1u << akLeft), r = c->anchors_ & (1u << akRight);
+          const bool t = c->anchors_ & (1u << akTop), b = c->anchors_ & (1u << akBottom);
+          if (r) {
+            if (l)
+              nw = ps.width() - (ops.width() - c->anchorRules_.x());
+            else
+              nl = ps.width() - (ops.width() - c->anchorRules_.x());
+          } else if (!l) {
+            nl = MulDiv(c->anchorRules_.x(), ps.width(), ops.width()) - nw / 2;
+          }
+          if (b) {
+            if (t)
+              nh = ps.height() - (ops.height() - c->anchorRules_.y());
+            else
+              nt = ps.height() - (ops.height() - c->anchorRules_.y());
+          } else if (!t) {
+            nt = MulDiv(c->anchorRules_.y(), ps.height(), ops.height()) - nh / 2;
+          }
+          c->anchorMove_ = true;
+          c->SetBounds(nl, nt, nw, nh);
+          c->anchorMove_ = false;
+          continue;
+        }
+      }
+      c->SetBounds(nl, nt, nw, nh);
+      // Constraints may have kept the control from taking the place given.
+      if (c->width_ != nw || c->height_ != nh) {
+        switch (a) {
+          case alTop: s.t -= nh - c->height_; break;
+          case alBottom: s.b += nh - c->height_; break;
+          case alLeft: s.l -= nw - c->width_; break;
+          case alRight: s.r += nw - c->width_; break;
+          default: break;
+        }
+      }
+    }
+  }
+  aligning_ = false;
+  if (autoSize_) AdjustSize();
+}
+
+void TWinControl::Resized() { Realign(); }
+
+void TWinControl::Loaded() {
+  TControl::Loaded();
+  Realign();
+}
+
+bool TWinControl::CanAutoSize(int& newWidth, int& newHeight) {
+  if (controls_.empty()) return false;
+  int w = 0, h = 0;
+  for (const TControl* c : controls_) {
+    if (!c->visible_ && !HasState(csDesigning)) continue;
+    w = std::max(w, c->left_ + c->width_);
+    h = std::max(h, c->top_ + c->height_);
+  }
+  newWidth = w + (width_ - ClientWidth());
+  newHeight = h + (height_ - ClientHeight());
+  return true;
+}
+
+void TWinControl::FlipChildren(bool allLevels) {
+  if (controls_.empty()) return;
+  DisableAlign();
+  const int w = ClientWidth();
+  for (TControl* c : controls_) {
+    if (c->align_ == alLeft)
+      c->align_ = alRight;
+    else if (c->align_ == alRight)
+      c->align_ = alLeft;
+    const bool l = c->anchors_ & (1u << akLeft), r = c->anchors_ & (1u << akRight);
+    if (l != r) c->anchors_ ^= (1u << akLeft) | (1u << akRight);
+    c->SetBounds(w - c->width_ - c->left_, c->top_, c->width_, c->height_);
+    c->UpdateAnchorRules();
+  }
+  if (allLevels)
+    for (TControl* c : controls_)
+      if (auto* wc = dynamic_cast<TWinControl*>(c)) wc->FlipChildren(true);
+  alignNeeded_ = true;
+  EnableAlign();
+}
+
+int TWinControl::TabOrder() const {
+  if (!parent_) return tabOrder_;
+  const auto& l = parent_->tabList_;
+  auto it = std::find(l.begin(), l.end(), this);
+  return it == l.end() ? -1 : int(it - l.begin());
+}
+
+void TWinControl::SetTabOrder(int v) {
+  tabOrder_ = v;
+  if (!parent_) return;
+  auto& l = parent_->tabList_;
+  auto it = std::find(l.begin(), l.end(), this);
+  if (it == l.end()) return;
+  l.erase(it);
+  const int pos = std::clamp(v, 0, int(l.size()));
+  l.insert(l.begin() + pos, this);
+  parent_->ApplyTabOrder();
+}
+
+void TWinControl::ApplyTabOrder() {
+  QWidget* prev = nullptr;
+  for (TWinControl* c : tabList_) {
+    if (!c->widgetReady_) continue;
+    if (prev) QWidget::setTabOrder(prev, c->Widget());
+    prev = c->Widget();
+  }
+}
+
+void TWinControl::SetTabStop(bool v) {
+  tabStop_ = v;
+  ApplyTabStop();
+}
+
+void TWinControl::ApplyTabStop() {
+  if (!widgetReady_) return;
+  QWidget* w = Widget();
+  if (tabStop_)
+    w->setFocusPolicy(Qt::StrongFocus);
+  else if (w->focusPolicy() & Qt::TabFocus)
+    w->setFocusPolicy(Qt::ClickFocus);
+}
+
+bool TWinControl::CanFocus() const {
+  for (const TControl* c = this; c; c = c->parent_)
+    if (!c->visible_ || !c->enabled_) return false;
+  return true;
+}
+
+bool TWinControl::Focused() const { return widgetReady_ && Widget()->hasFocus(); }
+
+void TWinControl::SetFocus() {
+  if (!CanFocus())
+    throw EInvalidOperation(QStringLiteral("Cannot focus a disabled or invisible window"));
+  Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void TWinControl::ChangeScale(int m, int d) {
+  if (m == d) return;
+  DisableAlign();
+  for (TControl* c : controls_) c->ChangeScale(m, d);
+  TControl::ChangeScale(m, d);
+  EnableAlign();
+}
+
+void TWinControl::ScaleBy(int m, int d) {
+  if (m == d) return;
+  DisableAlign();
+  for (TControl* c : controls_) c->ChangeScale(m, d);
+  if (!parentFont_) {
+    fontFromParent_ = true;
+    font_->SetHeight(MulDiv(font_->Height(), m, d));
+    fontFromParent_ = false;
+  }
+  SetBounds(left_, top_, MulDiv(width_, m, d), MulDiv(height_, m, d));
+  alignNeeded_ = true;
+  EnableAlign();
+}
+
+void TWinControl::GetChildren(const TGetChildProc& proc, TComponent* root) {
+  for (TControl* c : controls_)
+    if (c->Owner() == root) proc(c);
+}
+
+void TWinControl::SetChildOrder(TComponent* child, int order) {
+  auto* c = dynamic_cast<TControl*>(child);
+  const int cur = IndexOfControl(c);
+  if (cur < 0) return;
+  controls_.erase(controls_.begin() + cur);
+  order = std::clamp(order, 0, int(controls_.size()));
+  controls_.insert(controls_.begin() + order, c);
+  for (TControl* x : controls_)
+    if (x->widgetReady_) x->Widget()->raise();
+}
+
+void TWinControl::ApplyFont() {
+  TControl::ApplyFont();
+  for (TControl* c : controls_) c->ParentFontChanged();
+}
+
+void TWinControl::ApplyColor() {
+  TControl::ApplyColor();
+  for (TControl* c : controls_) c->ParentColorChanged();
+}
+
+void TWinControl::ApplyBiDiMode() {
+  TControl::ApplyBiDiMode();
+  for (TControl* c : controls_) c->ParentBiDiModeChanged();
+}
+
+void TWinControl::ParentFontChanged() { TControl::ParentFontChanged(); }
+void TWinControl::ParentColorChanged() { TControl::ParentColorChanged(); }
+void TWinControl::ParentBiDiModeChanged() { TControl::ParentBiDiModeChanged(); }
+
+bool TWinControl::DoKeyDown(quint16& key, TShiftState shift) {
+  TCustomForm* form = ParentForm();
+  if (form && form != this && form->KeyPreview() && form->OnKeyDown) {
+    form->OnKeyDown(form, key, shift);
+    if (key == 0) return false;
+  }
+  if (OnKeyDown) OnKeyDown(this, key, shift);
+  return key != 0;
+}
+
+bool TWinControl::DoKeyPress(QChar& key) {
+  TCustomForm* form = ParentForm();
+  if (form && form != this && form->KeyPreview() && form->OnKeyPress) {
+    form->OnKeyPress(form, key);
+    if (key.isNull()) return false;
+  }
+  if (OnKeyPress) OnKeyPress(this, key);
+  return !key.isNull();
+}
+
+int TWinControl::WidgetKeyPress(QKeyEvent* e, QString& replacement) {
+  quint16 key = QtKeyToVK(e->key());
+  if (key && !DoKeyDown(key, ShiftStateOf(e))) return 1;
+  const QString text = e->text();
+  if (text.size() == 1 && text[0].isPrint()) {
+    QChar ch = text[0];
+    if (!DoKeyPress(ch)) return 1;
+    if (ch != text[0]) {
+      replacement = QString(ch);
+      return 2;
+    }
+  } else if (text.size() == 1 && (key == 13 || key == 27 || key == 8)) {
+    QChar ch = QChar(char16_t(key));
+    if (!DoKeyPress(ch)) return 1;
+  }
+  return 0;
+}
+
+bool TWinControl::WidgetKeyRelease(QKeyEvent* e) {
+  quint16 key = QtKeyToVK(e->key());
+  if (key && OnKeyUp) {
+    OnKeyUp(this, key, ShiftStateOf(e));
+    if (key == 0) return true;
+  }
+  return false;
+}
+
+void TWinControl::WidgetFocusIn(QFocusEvent* e) {
+  if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+  if (TCustomForm* f = ParentForm()) f->FocusChanged(this);
+  if (OnEnter) OnEnter(this);
+}
+
+void TWinControl::WidgetFocusOut(QFocusEvent* e) {
+  if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+  if (OnExit) OnExit(this);
+}

@@ -1,0 +1,418 @@
+// Controls: the component side of every visual control. A control keeps
+// its own position and size in the platform's coordinates (left and top in
+// the parent's client area, never mirrored by the layout direction), its
+// alignment, anchors, constraints, visibility, font, colour and reading
+// direction, and pushes them to its Qt widget. Containers (TWinControl)
+// arrange their children the platform's way: Align in the order top,
+// bottom, left, right, client, then anchors.
+#pragma once
+
+#include "platform/ui/Graphics.h"
+
+#include <QKeyEvent>
+#include <QRect>
+#include <vector>
+
+class QWidget;
+class QEvent;
+class QMouseEvent;
+class QFocusEvent;
+class QResizeEvent;
+class QMoveEvent;
+class QPaintEvent;
+class TWinControl;
+class TCustomForm;
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+enum TAnchorKind { akLeft, akTop, akRight, akBottom };
+using TAnchors = quint32;
+constexpr TAnchors AnchorsOf(std::initializer_list<TAnchorKind> l) {
+  TAnchors a = 0;
+  for (TAnchorKind k : l) a |= 1u << k;
+  return a;
+}
+constexpr TAnchors DefaultAnchors = (1u << akLeft) | (1u << akTop);
+enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using TShiftState = quint32;
+enum TCursor : int { crDefault = 0, crArrow = -2, crHourGlass = -11, crHandPoint = -21 };
+
+const TEnumInfo& AlignInfo();
+const TEnumInfo& AnchorInfo();
+const TEnumInfo& BiDiModeInfo();
+const TEnumInfo& AlignmentInfo();
+const TIdentMap& CursorIdents();
+
+// The application's reading direction: controls with ParentBiDiMode at the
+// top of their tree take it (right to left in this program).
+TBiDiMode ApplicationBiDiMode();
+void SetApplicationBiDiMode(TBiDiMode mode);
+
+// Platform virtual-key codes (VK_RETURN 13, VK_ESCAPE 27, VK_F1 112 ...).
+quint16 QtKeyToVK(int qtKey);
+TShiftState ShiftStateOf(const QEvent* e);
+
+using TMouseEvent = Event<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = Event<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+using TKeyEvent = Event<void(TObject* Sender, quint16& Key, TShiftState Shift)>;
+using TKeyPressEvent = Event<void(TObject* Sender, QChar& Key)>;
+
+class TSizeConstraints : public TPersistent {
+  VIVUR_CLASS(TSizeConstraints)
+ public:
+  void Assign(const TPersistent* source) override;
+  int MaxHeight() const { return maxH_; }
+  int MaxWidth() const { return maxW_; }
+  int MinHeight() const { return minH_; }
+  int MinWidth() const { return minW_; }
+  void SetMaxHeight(int v);
+  void SetMaxWidth(int v);
+  void SetMinHeight(int v);
+  void SetMinWidth(int v);
+  void Constrain(int& width, int& height) const;
+  std::function<void()> OnChange;
+
+ private:
+  void Changed();
+  int maxH_ = 0, maxW_ = 0, minH_ = 0, minW_ = 0;
+};
+
+class TControl : public TComponent {
+  VIVUR_CLASS(TControl)
+ public:
+  explicit TControl(TComponent* owner);
+  ~TControl() override;
+
+  // The Qt widget of the control (the object itself for widget controls).
+  virtual QWidget* Widget() const = 0;
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
+  void SetTop(int v) { SetBounds(left_, v, width_, height_); }
+  void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
+  void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+  virtual void SetBounds(int left, int top, int width, int height);
+  QRect BoundsRect() const { return QRect(left_, top_, width_, height_); }
+  void SetBoundsRect(const QRect& r) { SetBounds(r.left(), r.top(), r.width(), r.height()); }
+  virtual QRect ClientRect() const;
+  int ClientWidth() const { return ClientRect().width(); }
+  int ClientHeight() const { return ClientRect().height(); }
+  virtual void SetClientWidth(int v);
+  virtual void SetClientHeight(int v);
+
+  TWinControl* Parent() const { return parent_; }
+  virtual void SetParent(TWinControl* parent);
+  TCustomForm* ParentForm() const;  // GetParentForm
+
+  TAlign Align() const { return align_; }
+  void SetAlign(TAlign v);
+  TAnchors Anchors() const { return anchors_; }
+  void SetAnchors(TAnchors v);
+  TSizeConstraints* Constraints() const { return constraints_; }
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool v);
+
+  bool Visible() const { return visible_; }
+  virtual void SetVisible(bool v);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  bool Showing() const;
+  bool Enabled() const { return enabled_; }
+  virtual void SetEnabled(bool v);
+
+  TFont* Font() const { return font_; }
+  bool ParentFont() const { return parentFont_; }
+  void SetParentFont(bool v);
+  TColor Color() const { return color_; }
+  void SetColor(TColor v);
+  bool ParentColor() const { return parentColor_; }
+  void SetParentColor(bool v);
+  TBiDiMode BiDiMode() const { return bidiMode_; }
+  void SetBiDiMode(TBiDiMode v);
+  bool ParentBiDiMode() const { return parentBiDiMode_; }
+  void SetParentBiDiMode(bool v);
+  bool UseRightToLeftAlignment() const { return bidiMode_ == bdRightToLeft; }
+  bool UseRightToLeftReading() const { return bidiMode_ != bdLeftToRight; }
+  bool UseRightToLeftScrollBar() const { return bidiMode_ == bdRightToLeft || bidiMode_ == bdRightToLeftNoAlign; }
+
+  // Caption of buttons, labels and panels; contents of edits.
+  QString Caption() const { return GetText(); }
+  void SetCaption(const QString& v) { SetText(v); }
+  virtual QString GetText() const { return text_; }
+  virtual void SetText(const QString& v);
+  QString Hint() const { return hint_; }
+  void SetHint(const QString& v);
+  bool ShowHint() const { return showHint_; }
+  void SetShowHint(bool v);
+  bool ParentShowHint() const { return parentShowHint_; }
+  void SetParentShowHint(bool v) { parentShowHint_ = v; }
+  int Cursor() const { return cursor_; }
+  void SetCursor(int v);
+
+  void BringToFront();
+  void SendToBack();
+  void Invalidate();
+  void Repaint();
+  void Refresh() { Repaint(); }
+
+  // Scales position, size, constraints and an own font by m/d.
+  virtual void ChangeScale(int m, int d);
+  // Takes the current place as the basis of the anchors.
+  void UpdateAnchorRules();
+  // The size the control wants (AutoSize); false keeps the current one.
+  virtual bool CanAutoSize(int& newWidth, int& newHeight);
+
+  virtual void Click();
+  virtual void DblClick();
+
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TNotifyEvent OnResize;
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TMouseMoveEvent OnMouseMove;
+
+  TComponent* GetParentComponent() const override;
+  bool HasParent() const override { return true; }
+  void SetParentComponent(TComponent* parent) override;
+  void Loaded() override;
+  void ReadFinished() override;
+  void SetDesigning(bool value, bool setChildren = true) override;
+  virtual void AdjustSize();
+  // The pool of control properties that descendants publish.
+  static const TClassInfo& PropertyPool();
+
+  // Widget hooks: the widget templates call these from Qt's event handlers;
+  // true means the event was consumed.
+  bool WidgetMousePress(QMouseEvent* e);
+  bool WidgetMouseRelease(QMouseEvent* e);
+  bool WidgetMouseDouble(QMouseEvent* e);
+  bool WidgetMouseMove(QMouseEvent* e);
+  void WidgetResized(QResizeEvent* e);
+  void WidgetMoved(QMoveEvent* e);
+
+  // Called as the parent's font, colour, reading direction change.
+  virtual void ParentFontChanged();
+  virtual void ParentColorChanged();
+  virtual void ParentBiDiModeChanged();
+
+ protected:
+  void DestroyingHook() override;
+  // Sets up the widget once it exists (widget templates call it).
+  void InitWidget();
+
+ public:
+  bool WidgetReady() const { return widgetReady_; }
+
+ protected:
+  virtual void ApplyGeometry();
+  virtual void ApplyFont();
+  virtual void ApplyColor();
+  virtual void ApplyBiDiMode();
+  virtual void ApplyVisible();
+  virtual void TextChanged() {}
+  virtual void Resized() {}
+  // Mouse up over the control clicks it (buttons click through Qt instead).
+  virtual bool ClickOnMouseUp() const { return true; }
+  // Whether the colour fills the background (panels) or the text field
+  // (edits, lists).
+  virtual bool ColorIsBase() const { return false; }
+  void RequestAlign();
+  void SetDefaultColor(TColor color, bool parentColor);
+  void SetInitialSize(int width, int height);
+
+  bool IsFontStored() const { return !parentFont_; }
+  bool IsColorStored() const { return !parentColor_; }
+  bool IsBiDiModeStored() const { return !parentBiDiMode_; }
+
+  friend class TWinControl;
+  TWinControl* parent_ = nullptr;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  TAlign align_ = alNone;
+  TAnchors anchors_ = DefaultAnchors;
+  // Anchor rules: the original place (see UpdateAnchorRules) and the
+  // parent's client size at that time.
+  QPoint anchorRules_;
+  QSize originalParentSize_;
+  bool anchorMove_ = false;
+  TSizeConstraints* constraints_;
+  bool autoSize_ = false;
+  bool visible_ = true;
+  bool enabled_ = true;
+  TFont* font_;
+  bool parentFont_ = true;
+  bool fontFromParent_ = false;
+  TColor color_ = clBtnFace;
+  bool parentColor_ = false;
+  TBiDiMode bidiMode_ = bdRightToLeft;
+  bool parentBiDiMode_ = true;
+  QString text_;
+  QString hint_;
+  bool showHint_ = false;
+  bool parentShowHint_ = true;
+  int cursor_ = crDefault;
+  bool widgetReady_ = false;
+  bool syncingFromWidget_ = false;
+};
+
+class TGraphicControl : public TControl {
+  VIVUR_CLASS(TGraphicControl)
+ public:
+  using TControl::TControl;
+};
+
+class TWinControl : public TControl {
+  VIVUR_CLASS(TWinControl)
+  friend class TControl;
+
+ public:
+  explicit TWinControl(TComponent* owner);
+  ~TWinControl() override;
+
+  // Where child widgets live (a scroll box's inner widget).
+  virtual QWidget* ClientWidget() const { return Widget(); }
+
+  int ControlCount() const { return int(controls_.size()); }
+  TControl* Controls(int i) const { return controls_.at(size_t(i)); }
+  int IndexOfControl(const TControl* c) const;
+  void InsertControl(TControl* c);
+  void RemoveControl(TControl* c);
+  bool ContainsControl(const TControl* c) const;
+
+  // The rectangle that aligned children share.
+  virtual void AdjustClientRect(QRect& rect) const {}
+  void DisableAlign() { ++alignDisabled_; }
+  void EnableAlign();
+  void Realign();
+  bool AlignDisabled() const { return alignDisabled_ > 0; }
+
+  // Mirrors the arrangement of the children (left to right), one level or
+  // all levels.
+  void FlipChildren(bool allLevels);
+
+  int TabOrder() const;
+  void SetTabOrder(int v);
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool v);
+  bool CanFocus() const;
+  bool Focused() const;
+  virtual void SetFocus();
+
+  void ChangeScale(int m, int d) override;
+  void ScaleBy(int m, int d);
+
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
+  TKeyPressEvent OnKeyPress;
+
+  void GetChildren(const TGetChildProc& proc, TComponent* root) override;
+  void SetChildOrder(TComponent* child, int order) override;
+  void Loaded() override;
+  static const TClassInfo& PropertyPool();
+
+  void ParentFontChanged() override;
+  void ParentColorChanged() override;
+  void ParentBiDiModeChanged() override;
+
+  // 0: let the widget handle the key, 1: swallowed, 2: handle `replacement`
+  // text instead (a handler changed the character).
+  int WidgetKeyPress(QKeyEvent* e, QString& replacement);
+  bool WidgetKeyRelease(QKeyEvent* e);
+  void WidgetFocusIn(QFocusEvent* e);
+  void WidgetFocusOut(QFocusEvent* e);
+  // Platform key handling: the form's preview, then OnKeyDown; false when
+  // the key was swallowed (set to 0).
+  bool DoKeyDown(quint16& key, TShiftState shift);
+  bool DoKeyPress(QChar& key);
+
+ protected:
+  void DestroyingHook() override;
+  virtual void AlignControls(TControl* control, QRect& rect);
+  void ApplyFont() override;
+  void ApplyColor() override;
+  void ApplyBiDiMode() override;
+  void Resized() override;
+  void ApplyTabOrder();
+  void ApplyTabStop();
+  bool CanAutoSize(int& newWidth, int& newHeight) override;
+
+  std::vector<TControl*> controls_;
+  std::vector<TWinControl*> tabList_;
+  int tabOrder_ = -1;
+  bool tabStop_ = false;
+  int alignDisabled_ = 0;
+  bool alignNeeded_ = false;
+  bool aligning_ = false;
+};
+
+// A widget class QW carrying the component side Base (TControl or a
+// descendant). The control is its own widget.
+template <class QW, class Base>
+class TWidgetControl : public QW, public Base {
+ public:
+  explicit TWidgetControl(TComponent* owner) : QW(nullptr), Base(owner) { this->InitWidget(); }
+  // Whoever deletes the widget (Free, or Qt deleting a parent widget), the
+  // component side is taken down while the object is still whole.
+  ~TWidgetControl() override { this->BeforeDestruction(); }
+  QWidget* Widget() const override { return const_cast<TWidgetControl*>(this); }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    if (!this->WidgetMousePress(e)) QW::mousePressEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (!this->WidgetMouseRelease(e)) QW::mouseReleaseEvent(e);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (!this->WidgetMouseDouble(e)) QW::mouseDoubleClickEvent(e);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (!this->WidgetMouseMove(e)) QW::mouseMoveEvent(e);
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QW::resizeEvent(e);
+    this->WidgetResized(e);
+  }
+  void moveEvent(QMoveEvent* e) override {
+    QW::moveEvent(e);
+    this->WidgetMoved(e);
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    if constexpr (std::is_base_of_v<TWinControl, Base>) {
+      QString replacement;
+      switch (this->WidgetKeyPress(e, replacement)) {
+        case 1:
+          return;
+        case 2: {
+          QKeyEvent changed(e->type(), e->key(), e->modifiers(), replacement, e->isAutoRepeat(), ushort(e->count()));
+          QW::keyPressEvent(&changed);
+          return;
+        }
+        default:
+          break;
+      }
+    }
+    QW::keyPressEvent(e);
+  }
+  void keyReleaseEvent(QKeyEvent* e) override {
+    if constexpr (std::is_base_of_v<TWinControl, Base>) {
+      if (this->WidgetKeyRelease(e)) return;
+    }
+    QW::keyReleaseEvent(e);
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    QW::focusInEvent(e);
+    if constexpr (std::is_base_of_v<TWinControl, Base>) this->WidgetFocusIn(e);
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QW::focusOutEvent(e);
+    if constexpr (std::is_base_of_v<TWinControl, Base>) this->WidgetFocusOut(e);
+  }
+};

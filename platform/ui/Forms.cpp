@@ -1,0 +1,595 @@
+#include "platform/ui/Forms.h"
+
+#include "platform/ui/DfmStream.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
+
+namespace {
+
+int g_screenPPI = 96;
+std::vector<TCustomForm*>& formList() {
+  static std::vector<TCustomForm*> l;
+  return l;
+}
+
+const TEnumInfo kBorderStyle{QStringLiteral("TFormBorderStyle"),
+                             {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"}};
+const TEnumInfo kBorderIcons{QStringLiteral("TBorderIcon"), {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"}};
+const TEnumInfo kFormStyle{QStringLiteral("TFormStyle"), {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"}};
+const TEnumInfo kPosition{QStringLiteral("TPosition"),
+                          {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter",
+                           "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"}};
+const TEnumInfo kWindowState{QStringLiteral("TWindowState"), {"wsNormal", "wsMinimized", "wsMaximized"}};
+
+template <class T>
+void ReadResourcesOf(T* root) {
+  for (const QString& text : root->DfmResources()) ReadDfmResource(root, text);
+}
+
+}  // namespace
+
+const TIdentMap& ModalResultIdents() {
+  static const TIdentMap m{nullptr, [](const QString& s, qint64& v) {
+                             static const char* names[] = {"mrNone", "mrOk",  "mrCancel",  "mrAbort",
+                                                           "mrRetry", "mrIgnore", "mrYes", "mrNo",
+                                                           "mrAll", "mrNoToAll", "mrYesToAll"};
+                             for (int i = 0; i < 11; ++i)
+                               if (s.compare(QLatin1String(names[i]), Qt::CaseInsensitive) == 0) {
+                                 v = i;
+                                 return true;
+                               }
+                             return false;
+                           }};
+  return m;
+}
+
+void ReadDfmResource(TComponent* root, const QString& text) {
+  TDfmReader reader;
+  reader.ReadRoot(text, root);
+}
+
+int Screen::PixelsPerInch() { return g_screenPPI; }
+void Screen::SetPixelsPerInch(int ppi) { g_screenPPI = ppi; }
+std::vector<TCustomForm*> Screen::Forms() { return formList(); }
+TCustomForm* Screen::ActiveForm() {
+  QWidget* w = QApplication::activeWindow();
+  for (TCustomForm* f : formList())
+    if (f == w) return f;
+  return nullptr;
+}
+
+void ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+// ---- TScrollingWinControl
+
+VIVUR_DEFINE_CLASS(TScrollingWinControl, TWinControl, nullptr, [](auto&) {})
+
+void TScrollingWinControl::ScrollInView(TControl*) {}
+
+// ---- TCustomForm
+
+const TClassInfo& TCustomForm::PropertyPool() {
+  static TClassInfo* pool = [] {
+    auto* ci = new TClassInfo(QStringLiteral("TCustomForm.Pool"), nullptr);
+    TClassBuilder<TCustomForm> b(*ci);
+    b.Ref("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl);
+    b.Prop("AutoScroll", TPropKind::Boolean, &TCustomForm::AutoScroll, &TCustomForm::SetAutoScroll).Def(1);
+    b.Set("BorderIcons", kBorderIcons, &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons)
+        .Def((1 << biSystemMenu) | (1 << biMinimize) | (1 << biMaximize));
+    b.Enum("BorderStyle", kBorderStyle, &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle).Def(bsSizeable);
+    b.Prop("BorderWidth", TPropKind::Integer, &TCustomForm::BorderWidth, &TCustomForm::SetBorderWidth).Def(0);
+    b.Prop("ClientHeight", TPropKind::Integer, &TCustomForm::ClientHeight, &TCustomForm::SetClientHeight)
+        .StoredIf([](const TPersistent* o) { return !static_cast<const TCustomForm*>(o)->AutoScroll(); });
+    b.Prop("ClientWidth", TPropKind::Integer, &TCustomForm::ClientWidth, &TCustomForm::SetClientWidth)
+        .StoredIf([](const TPersistent* o) { return !static_cast<const TCustomForm*>(o)->AutoScroll(); });
+    b.Enum("FormStyle", kFormStyle, &TCustomForm::FormStyle, &TCustomForm::SetFormStyle).Def(fsNormal);
+    b.Prop("KeyPreview", TPropKind::Boolean, &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview).Def(0);
+    b.Prop("OldCreateOrder", TPropKind::Boolean, &TCustomForm::OldCreateOrder, &TCustomForm::SetOldCreateOrder);
+    b.Enum("Position", kPosition, &TCustomForm::Position, &TCustomForm::SetPosition).Def(poDesigned);
+    b.Prop("Scaled", TPropKind::Boolean, &TCustomForm::Scaled, &TCustomForm::SetScaled).Def(1);
+    b.Enum("WindowState", kWindowState, &TCustomForm::WindowState, &TCustomForm::SetWindowState).Def(wsNormal);
+    b.EventProp("OnActivate", &TCustomForm::OnActivate);
+    b.EventProp("OnClose", &TCustomForm::OnClose);
+    b.EventProp("OnCloseQuery", &TCustomForm::OnCloseQuery);
+    b.EventProp("OnCreate", &TCustomForm::OnCreate);
+    b.EventProp("OnDeactivate", &TCustomForm::OnDeactivate);
+    b.EventProp("OnDestroy", &TCustomForm::OnDestroy);
+    b.EventProp("OnHide", &TCustomForm::OnHide);
+    b.EventProp("OnShow", &TCustomForm::OnShow);
+    return ci;
+  }();
+  return *pool;
+}
+
+VIVUR_DEFINE_CLASS(TCustomForm, TScrollingWinControl, nullptr, [](auto&) {})
+
+VIVUR_DEFINE_CLASS(TForm, TCustomForm, CreatableFactory<TForm>(), [](TClassBuilder<TForm>& b) {
+  const auto& c = TControl::PropertyPool();
+  const auto& w = TWinControl::PropertyPool();
+  const auto& f = TCustomForm::PropertyPool();
+  auto notStoredWithoutScroll = [](const TPersistent* o) { return static_cast<const TCustomForm*>(o)->AutoScroll(); };
+  b.Republish("Width").StoredIf(notStoredWithoutScroll);
+  b.Republish("Height").StoredIf(notStoredWithoutScroll);
+  b.Publish({&c, &w, &f}, {"ActiveControl", "Align", "Anchors", "AutoScroll", "AutoSize", "BiDiMode", "BorderIcons",
+                           "BorderStyle", "BorderWidth", "Caption", "ClientHeight", "ClientWidth", "Color",
+                           "Constraints", "Cursor", "Enabled", "Font", "FormStyle", "Hint", "KeyPreview",
+                           "OldCreateOrder", "ParentBiDiMode", "ParentFont", "Position", "Scaled", "ShowHint",
+                           "Visible", "WindowState", "OnActivate", "OnClick", "OnClose", "OnCloseQuery", "OnCreate",
+                           "OnDblClick", "OnDeactivate", "OnDestroy", "OnHide", "OnKeyDown", "OnKeyPress",
+                           "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnShow"});
+  b.Republish("Visible").Def(0);
+  b.Republish("ParentFont").Def(0);
+})
+
+TCustomForm::TCustomForm(TComponent* owner) : TWidgetControl<QWidget, TScrollingWinControl>(owner) {
+  setWindowFlag(Qt::Window, true);
+  visible_ = false;
+  parentFont_ = false;
+  parentColor_ = false;
+  color_ = clBtnFace;
+  width_ = 320;
+  height_ = 240;
+  ApplyWindowFlags();
+  ApplyGeometry();
+  ApplyColor();
+  ApplyFont();
+  formList().push_back(this);
+  RegisterGlobalModule(this);
+}
+
+TCustomForm::~TCustomForm() {
+  auto& l = formList();
+  l.erase(std::remove(l.begin(), l.end(), this), l.end());
+  UnregisterGlobalModule(this);
+}
+
+void TCustomForm::AfterConstruction() {
+  formState_ |= 1u << fsCreating;
+  TComponent::AfterConstruction();
+  ReadResources();
+  formState_ &= ~(1u << fsCreating);
+  if (!oldCreateOrder_ && OnCreate) OnCreate(this);
+}
+
+void TCustomForm::ReadResources() { ReadResourcesOf(this); }
+
+void TCustomForm::BeforeDestruction() {
+  if (!HasState(csDestroying) && !oldCreateOrder_ && OnDestroy) OnDestroy(this);
+  if (modalLoop_) modalLoop_->quit();
+  UnregisterGlobalModule(this);
+  TWidgetControl<QWidget, TScrollingWinControl>::BeforeDestruction();
+}
+
+QSize TCustomForm::FrameExtent() const {
+  switch (borderStyle_) {
+    case bsNone: return {0, 0};
+    case bsSingle:
+    case bsDialog: return {6, 25};
+    case bsToolWindow: return {6, 21};
+    case bsSizeToolWin: return {8, 23};
+    case bsSizeable:
+    default: return {8, 27};
+  }
+}
+
+QRect TCustomForm::ClientRect() const {
+  const QSize fx = FrameExtent();
+  return QRect(0, 0, std::max(0, width_ - fx.width()), std::max(0, height_ - fx.height()));
+}
+
+void TCustomForm::SetClientWidth(int v) { SetWidth(v + FrameExtent().width()); }
+void TCustomForm::SetClientHeight(int v) { SetHeight(v + FrameExtent().height()); }
+
+QString TCustomForm::GetText() const { return text_; }
+
+void TCustomForm::SetText(const QString& v) {
+  text_ = v;
+  setWindowTitle(v);
+}
+
+void TCustomForm::SetBorderWidth(int v) {
+  borderWidth_ = std::max(0, v);
+  Realign();
+}
+
+void TCustomForm::ApplyGeometry() {
+  if (!WidgetReady()) return;
+  syncingFromWidget_ = true;
+  const QRect c = ClientRect();
+  resize(c.width(), c.height());
+  move(left_, top_);
+  syncingFromWidget_ = false;
+}
+
+void TCustomForm::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  WidgetResized(e);
+}
+
+void TCustomForm::WidgetResized(QResizeEvent* e) {
+  if (syncingFromWidget_) return;
+  // The window system resized the window: take its size as ours.
+  const QSize fx = FrameExtent();
+  const int w = e->size().width() + fx.width(), h = e->size().height() + fx.height();
+  if (w == width_ && h == height_) return;
+  width_ = w;
+  height_ = h;
+  Realign();
+  if (OnResize) OnResize(this);
+}
+
+void TCustomForm::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  if (syncingFromWidget_ || !isVisible()) return;
+  left_ = x();
+  top_ = y();
+}
+
+void TCustomForm::ApplyWindowFlags() {
+  Qt::WindowFlags f = Qt::Window;
+  switch (borderStyle_) {
+    case bsNone: f |= Qt::FramelessWindowHint; break;
+    case bsDialog: f = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
+    case bsToolWindow:
+    case bsSizeToolWin: f = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
+    default:
+      f |= Qt::WindowTitleHint;
+      if (borderIcons_ & (1u << biSystemMenu)) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      if (borderIcons_ & (1u << biMinimize)) f |= Qt::WindowMinimizeButtonHint;
+      if (borderIcons_ & (1u << biMaximize)) f |= Qt::WindowMaximizeButtonHint;
+      if (borderIcons_ & (1u << biHelp)) f |= Qt::WindowContextHelpButtonHint;
+  }
+  if (formStyle_ == fsStayOnTop) f |= Qt::WindowStaysOnTopHint;
+  const bool wasVisible = isVisible();
+  setWindowFlags(f);
+  if (wasVisible) QWidget::show();
+}
+
+void TCustomForm::SetBorderStyle(TBorderStyle v) {
+  const QRect client = ClientRect();
+  borderStyle_ = v;
+  ApplyWindowFlags();
+  // The platform keeps the client area when the frame changes.
+  if (!HasState(csLoading)) SetBounds(left_, top_, client.width() + FrameExtent().width(),
+                                      client.height() + FrameExtent().height());
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons v) {
+  borderIcons_ = v;
+  ApplyWindowFlags();
+}
+
+void TCustomForm::SetFormStyle(TFormStyle v) {
+  formStyle_ = v;
+  ApplyWindowFlags();
+}
+
+void TCustomForm::SetWindowState(TWindowState v) {
+  windowState_ = v;
+  if (!isVisible()) return;
+  if (v == wsMinimized)
+    showMinimized();
+  else if (v == wsMaximized)
+    showMaximized();
+  else
+    showNormal();
+}
+
+void TCustomForm::SetActiveControl(TWinControl* c) {
+  if (c == activeControl_) return;
+  if (c && (c == this || !ContainsControl(c)) && !HasState(csLoading))
+    throw EInvalidOperation(QStringLiteral("Invalid ActiveControl value"));
+  activeControl_ = c;
+  if (c) c->FreeNotification(this);
+  if (c && isVisible() && c->CanFocus()) c->SetFocus();
+}
+
+void TCustomForm::FocusChanged(TWinControl* c) {
+  if (c != this) activeControl_ = c;
+  if (c) c->FreeNotification(this);
+}
+
+void TCustomForm::ApplyVisible() {}
+
+void TCustomForm::SetVisible(bool v) {
+  visible_ = v;
+  if (!WidgetReady() || HasState(csLoading) || HasState(csDesigning)) return;
+  if (v) {
+    if (!placed_) PlaceOnScreen();
+    if (windowState_ == wsMaximized)
+      showMaximized();
+    else if (windowState_ == wsMinimized)
+      showMinimized();
+    else
+      QWidget::show();
+  } else {
+    QWidget::hide();
+  }
+}
+
+void TCustomForm::PlaceOnScreen() {
+  placed_ = true;
+  QRect area;
+  if (position_ == poScreenCenter || position_ == poDesktopCenter) {
+    if (QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
+  } else if (position_ == poMainFormCenter || position_ == poOwnerFormCenter) {
+    if (auto* o = dynamic_cast<TCustomForm*>(Owner()); o && o->isVisible())
+      area = o->frameGeometry();
+    else if (QScreen* s = QGuiApplication::primaryScreen())
+      area = s->availableGeometry();
+  }
+  if (area.isValid()) SetBounds(area.x() + (area.width() - width_) / 2, area.y() + (area.height() - height_) / 2,
+                                width_, height_);
+}
+
+void TCustomForm::Show() {
+  SetVisible(true);
+  raise();
+  activateWindow();
+}
+
+void TCustomForm::Hide() { SetVisible(false); }
+
+void TCustomForm::BringToFront() {
+  raise();
+  activateWindow();
+}
+
+bool TCustomForm::Active() const { return isActiveWindow(); }
+
+void TCustomForm::SetModalResult(TModalResult v) {
+  modalResult_ = v;
+  if (modalLoop_ && v != mrNone) modalLoop_->quit();
+}
+
+TModalResult TCustomForm::ShowModal() {
+  if (isVisible() || (formState_ & (1u << fsModal)))
+    throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
+  formState_ |= 1u << fsModal;
+  modalResult_ = mrNone;
+  setWindowModality(Qt::ApplicationModal);
+  QPointer<QWidget> alive(this);
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  TCloseAction action = caHide;
+  try {
+    Show();
+    for (;;) {
+      if (modalResult_ == mrNone) loop.exec();
+      if (!alive) return mrCancel;
+      if (modalResult_ == mrNone) continue;
+      // Closing a modal form asks, like any close.
+      action = caNone;
+      if (CloseQuery()) {
+        action = caHide;
+        DoClose(action);
+      }
+      if (action != caNone) break;
+      modalResult_ = mrNone;
+    }
+  } catch (...) {
+    if (alive) {
+      modalLoop_ = nullptr;
+      formState_ &= ~(1u << fsModal);
+      Hide();
+      setWindowModality(Qt::NonModal);
+    }
+    throw;
+  }
+  modalLoop_ = nullptr;
+  formState_ &= ~(1u << fsModal);
+  Hide();
+  setWindowModality(Qt::NonModal);
+  const TModalResult result = modalResult_;
+  if (action == caFree) Release();
+  return result;
+}
+
+bool TCustomForm::CloseQuery() {
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(this, canClose);
+  return canClose;
+}
+
+void TCustomForm::DoClose(TCloseAction& action) {
+  if (OnClose) OnClose(this, action);
+}
+
+void TCustomForm::Close() {
+  if (formState_ & (1u << fsModal)) {
+    SetModalResult(mrCancel);
+    return;
+  }
+  if (!CloseQuery()) return;
+  TCloseAction action = caHide;
+  DoClose(action);
+  switch (action) {
+    case caNone: break;
+    case caHide: Hide(); break;
+    case caMinimize: SetWindowState(wsMinimized); break;
+    case caFree: Release(); break;
+  }
+}
+
+void TCustomForm::Release() {
+  QPointer<QWidget> self(this);
+  QMetaObject::invokeMethod(
+      qApp,
+      [self] {
+        if (self) dynamic_cast<TCustomForm*>(self.data())->Free();
+      },
+      Qt::QueuedConnection);
+}
+
+void TCustomForm::closeEvent(QCloseEvent* e) {
+  // The window system's close button goes through the platform's close.
+  e->ignore();
+  if (!closing_) {
+    closing_ = true;
+    try {
+      Close();
+    } catch (...) {
+      closing_ = false;
+      throw;
+    }
+    closing_ = false;
+  }
+}
+
+void TCustomForm::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  formState_ |= (1u << fsVisible) | (1u << fsShowing);
+  DoShow();
+  formState_ &= ~(1u << fsShowing);
+  if (activeControl_ && activeControl_->CanFocus()) activeControl_->SetFocus();
+}
+
+void TCustomForm::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  formState_ &= ~(1u << fsVisible);
+  DoHide();
+}
+
+void TCustomForm::DoShow() {
+  if (OnShow) OnShow(this);
+}
+
+void TCustomForm::DoHide() {
+  if (OnHide) OnHide(this);
+}
+
+bool TCustomForm::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) {
+    formState_ |= 1u << fsActivated;
+    if (OnActivate) OnActivate(this);
+  } else if (e->type() == QEvent::WindowDeactivate) {
+    if (OnDeactivate) OnDeactivate(this);
+  }
+  return QWidget::event(e);
+}
+
+void TCustomForm::DefineProperties(TFiler& filer) {
+  const auto* anc = dynamic_cast<const TCustomForm*>(filer.Ancestor);
+  filer.DefineProperty(
+      QStringLiteral("PixelsPerInch"),
+      [this](const TDfmValue& v) {
+        if (v.type != TDfmValue::Integer || v.Int <= 0 || v.Int > 10000)
+          throw EReadError(QStringLiteral("Invalid property value"));
+        pixelsPerInch_ = int(v.Int);
+      },
+      [this] { return TDfmValue::integer(pixelsPerInch_); }, !anc || anc->pixelsPerInch_ != pixelsPerInch_);
+  filer.DefineProperty(
+      QStringLiteral("TextHeight"),
+      [this](const TDfmValue& v) {
+        if (v.type != TDfmValue::Integer) throw EReadError(QStringLiteral("Invalid property value"));
+        textHeight_ = int(v.Int);
+      },
+      [this] { return TDfmValue::integer(textHeight_); }, !anc || anc->textHeight_ != textHeight_);
+}
+
+void TCustomForm::GetChildren(const TGetChildProc& proc, TComponent* root) {
+  TWinControl::GetChildren(proc, root);
+  if (root == this)
+    for (int i = 0; i < ComponentCount(); ++i)
+      if (!Components(i)->HasParent()) proc(Components(i));
+}
+
+void TCustomForm::Loaded() {
+  TScrollingWinControl::Loaded();
+  // A form designed at another resolution is scaled to the screen's.
+  if (scaled_ && pixelsPerInch_ != Screen::PixelsPerInch() && pixelsPerInch_ > 0) {
+    ScaleBy(Screen::PixelsPerInch(), pixelsPerInch_);
+    pixelsPerInch_ = Screen::PixelsPerInch();
+  }
+  if (visible_ && !HasState(csDesigning)) SetVisible(true);
+}
+
+// ---- TFrame
+
+const TClassInfo& TFrame::PropertyPool() { return TScrollingWinControl::StaticClassInfo(); }
+
+VIVUR_DEFINE_CLASS(TFrame, TScrollingWinControl, CreatableFactory<TFrame>(), [](TClassBuilder<TFrame>& b) {
+  const auto& c = TControl::PropertyPool();
+  const auto& w = TWinControl::PropertyPool();
+  b.Publish({&c, &w}, {"Align", "Anchors", "AutoSize", "BiDiMode", "Color", "Constraints", "Enabled", "Font",
+                       "ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "ShowHint", "TabOrder",
+                       "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnMouseDown",
+                       "OnMouseMove", "OnMouseUp", "OnResize"});
+  b.Republish("ParentColor").Def(0);
+})
+
+TFrame::TFrame(TComponent* owner) : TWidgetControl<QWidget, TScrollingWinControl>(owner) {
+  width_ = 320;
+  height_ = 240;
+  tabStop_ = true;
+  ApplyGeometry();
+}
+
+TFrame::~TFrame() = default;
+
+void TFrame::AfterConstruction() {
+  TComponent::AfterConstruction();
+  ReadResourcesOf(this);
+}
+
+void TFrame::GetChildren(const TGetChildProc& proc, TComponent* root) {
+  TWinControl::GetChildren(proc, root);
+  if (root == this)
+    for (int i = 0; i < ComponentCount(); ++i)
+      if (!Components(i)->HasParent()) proc(Components(i));
+}
+
+// ---- TDataModule
+
+VIVUR_DEFINE_CLASS(TDataModule, TComponent, CreatableFactory<TDataModule>(),
+                   [](TClassBuilder<TDataModule>& b) {
+                     b.Field("OldCreateOrder", TPropKind::Boolean, &TDataModule::OldCreateOrder);
+                     b.EventProp("OnCreate", &TDataModule::OnCreate);
+                     b.EventProp("OnDestroy", &TDataModule::OnDestroy);
+                   })
+
+TDataModule::TDataModule(TComponent* owner) : TComponent(owner) { RegisterGlobalModule(this); }
+
+TDataModule::~TDataModule() { UnregisterGlobalModule(this); }
+
+void TDataModule::AfterConstruction() {
+  TComponent::AfterConstruction();
+  ReadResourcesOf(this);
+  if (!OldCreateOrder && OnCreate) OnCreate(this);
+}
+
+void TDataModule::BeforeDestruction() {
+  if (!HasState(csDestroying) && OnDestroy) OnDestroy(this);
+  UnregisterGlobalModule(this);
+  TComponent::BeforeDestruction();
+}
+
+void TDataModule::GetChildren(const TGetChildProc& proc, TComponent* root) {
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (!Components(i)->HasParent()) proc(Components(i));
+}
+
+void TDataModule::DefineProperties(TFiler& filer) {
+  const auto* anc = dynamic_cast<const TDataModule*>(filer.Ancestor);
+  auto def = [&](const char* name, int TDataModule::*field) {
+    filer.DefineProperty(
+        QString::fromLatin1(name),
+        [this, field](const TDfmValue& v) {
+          if (v.type != TDfmValue::Integer) throw EReadError(QStringLiteral("Invalid property value"));
+          this->*field = int(v.Int);
+        },
+        [this, field] { return TDfmValue::integer(this->*field); }, !anc || anc->*field != this->*field);
+  };
+  def("Left", &TDataModule::DesignLeft);
+  def("Top", &TDataModule::DesignTop);
+  def("Height", &TDataModule::DesignHeight);
+  def("Width", &TDataModule::DesignWidth);
+}

@@ -1,0 +1,214 @@
+// Forms, frames and data modules: the roots that screens, dialogs and
+// definition modules are built on. A form is a top-level window whose
+// Width and Height include the platform's window frame; a frame is an
+// embeddable container (a root of its own, or "inline" in a form). Built-in
+// ones read their DFM resources with handlers and fields bound by name.
+#pragma once
+
+#include "platform/ui/Controls.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QCloseEvent;
+class QShowEvent;
+class QHideEvent;
+class QEventLoop;
+
+enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = quint32;
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+enum TPosition {
+  poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
+  poMainFormCenter, poOwnerFormCenter
+};
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TFormStateFlag { fsCreating, fsVisible, fsShowing, fsModal, fsCreatedMDIChild, fsActivated };
+using TFormState = quint32;
+using TModalResult = int;
+constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6,
+                       mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10;
+const TIdentMap& ModalResultIdents();
+
+using TCloseEvent = Event<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = Event<void(TObject* Sender, bool& CanClose)>;
+
+// A container that scrolls its children when they do not fit.
+class TScrollingWinControl : public TWinControl {
+  VIVUR_CLASS(TScrollingWinControl)
+ public:
+  using TWinControl::TWinControl;
+  bool AutoScroll() const { return autoScroll_; }
+  void SetAutoScroll(bool v) { autoScroll_ = v; }
+  // Scrolls so that the control is in view (platform ScrollInView).
+  void ScrollInView(TControl* c);
+
+ protected:
+  bool autoScroll_ = true;
+};
+
+// Resources of built-in roots: the DFM text of each class level, the base
+// class's first; every one read with the handlers bound by name.
+class TDfmResourceHolder {
+ public:
+  virtual ~TDfmResourceHolder() = default;
+  virtual QStringList DfmResources() const { return {}; }
+};
+
+class TCustomForm : public TWidgetControl<QWidget, TScrollingWinControl>, public TDfmResourceHolder {
+  VIVUR_CLASS(TCustomForm)
+ public:
+  explicit TCustomForm(TComponent* owner);
+  ~TCustomForm() override;
+  void AfterConstruction() override;
+  void BeforeDestruction() override;
+
+  void Show();
+  void Hide();
+  TModalResult ShowModal();
+  void Close();
+  bool CloseQuery();
+  // Frees the form once the events of the moment are handled.
+  void Release();
+  void BringToFront();
+
+  TModalResult ModalResult() const { return modalResult_; }
+  void SetModalResult(TModalResult v);
+  TFormState FormState() const { return formState_; }
+  bool Active() const;
+
+  TBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TBorderStyle v);
+  TBorderIcons BorderIcons() const { return borderIcons_; }
+  void SetBorderIcons(TBorderIcons v);
+  TFormStyle FormStyle() const { return formStyle_; }
+  void SetFormStyle(TFormStyle v);
+  TPosition Position() const { return position_; }
+  void SetPosition(TPosition v) { position_ = v; }
+  TWindowState WindowState() const { return windowState_; }
+  void SetWindowState(TWindowState v);
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool v) { keyPreview_ = v; }
+  TWinControl* ActiveControl() const { return activeControl_; }
+  void SetActiveControl(TWinControl* c);
+  int BorderWidth() const { return borderWidth_; }
+  void SetBorderWidth(int v);
+  bool Scaled() const { return scaled_; }
+  void SetScaled(bool v) { scaled_ = v; }
+  bool OldCreateOrder() const { return oldCreateOrder_; }
+  void SetOldCreateOrder(bool v) { oldCreateOrder_ = v; }
+  int PixelsPerInch() const { return pixelsPerInch_; }
+  void SetPixelsPerInch(int v) { pixelsPerInch_ = v; }
+  int TextHeight() const { return textHeight_; }
+
+  QRect ClientRect() const override;
+  void SetClientWidth(int v) override;
+  void SetClientHeight(int v) override;
+  QString GetText() const override;
+  void SetText(const QString& v) override;
+  void SetVisible(bool v) override;
+  void DefineProperties(TFiler& filer) override;
+  void GetChildren(const TGetChildProc& proc, TComponent* root) override;
+  void Loaded() override;
+
+  // The frame size the window adds around the client area for this border
+  // style (the platform's classic metrics).
+  QSize FrameExtent() const;
+  // Called by controls as they take the focus.
+  void FocusChanged(TWinControl* c);
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnDestroy;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnHide;
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
+  TCloseEvent OnClose;
+  TCloseQueryEvent OnCloseQuery;
+
+  static const TClassInfo& PropertyPool();
+
+ protected:
+  void ApplyGeometry() override;
+  void ApplyVisible() override;
+  void WidgetResized(QResizeEvent* e);
+  void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  bool event(QEvent* e) override;
+  void ApplyWindowFlags();
+  virtual void DoClose(TCloseAction& action);
+  virtual void DoShow();
+  virtual void DoHide();
+
+ private:
+  void ReadResources();
+  void PlaceOnScreen();
+  TModalResult modalResult_ = mrNone;
+  TFormState formState_ = 0;
+  TBorderStyle borderStyle_ = bsSizeable;
+  TBorderIcons borderIcons_ = (1u << biSystemMenu) | (1u << biMinimize) | (1u << biMaximize);
+  TFormStyle formStyle_ = fsNormal;
+  TPosition position_ = poDesigned;
+  TWindowState windowState_ = wsNormal;
+  bool keyPreview_ = false;
+  TWinControl* activeControl_ = nullptr;
+  int borderWidth_ = 0;
+  bool scaled_ = true;
+  bool oldCreateOrder_ = false;
+  int pixelsPerInch_ = 96;
+  int textHeight_ = 13;
+  bool closing_ = false;
+  bool placed_ = false;
+  QEventLoop* modalLoop_ = nullptr;
+};
+
+class TForm : public TCustomForm {
+  VIVUR_CLASS(TForm)
+ public:
+  using TCustomForm::TCustomForm;
+};
+
+class TFrame : public TWidgetControl<QWidget, TScrollingWinControl>, public TDfmResourceHolder {
+  VIVUR_CLASS(TFrame)
+ public:
+  explicit TFrame(TComponent* owner);
+  ~TFrame() override;
+  void AfterConstruction() override;
+  void GetChildren(const TGetChildProc& proc, TComponent* root) override;
+  static const TClassInfo& PropertyPool();
+};
+
+class TDataModule : public TComponent, public TDfmResourceHolder {
+  VIVUR_CLASS(TDataModule)
+ public:
+  explicit TDataModule(TComponent* owner);
+  ~TDataModule() override;
+  void AfterConstruction() override;
+  void BeforeDestruction() override;
+  void GetChildren(const TGetChildProc& proc, TComponent* root) override;
+  void DefineProperties(TFiler& filer) override;
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnDestroy;
+  bool OldCreateOrder = false;
+  int DesignLeft = 0, DesignTop = 0, DesignWidth = 0, DesignHeight = 0;
+};
+
+// Reads `text` into `root` with handlers and member fields bound by name
+// (built-in resources; stored user text goes through the tolerant reader).
+void ReadDfmResource(TComponent* root, const QString& text);
+
+// The screen: open forms and its resolution.
+namespace Screen {
+int PixelsPerInch();
+void SetPixelsPerInch(int ppi);  // tests and scaled displays
+std::vector<TCustomForm*> Forms();
+TCustomForm* ActiveForm();
+}  // namespace Screen
+
+// Runs pending events (the platform's Application.ProcessMessages).
+void ProcessMessages();
