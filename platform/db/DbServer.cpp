@@ -212,11 +212,27 @@ void DbServer::renameDatabase(const QString& oldName, const QString& newName) {
 }
 
 std::unique_ptr<DbConnection> DbServer::open(const QString& name) const {
-  checkListed(name);
   if (config_.Backend == DbBackend::SQLite) {
+    checkListed(name);
     QString path = sqlitePath(name);
     return tracked(DbOpenSqlite(path, name, config_, false), path);
   }
-  return DbOpenPostgres(name, config_);
+  // The database itself tells whether it is one of ours: one connection
+  // instead of a look at the list first.
+  checkDatabaseName(name);
+  const auto missing = [&] { return nameError(QStringLiteral("Database \"%1\" does not exist").arg(name)); };
+  std::unique_ptr<DbConnection> c;
+  try {
+    c = DbOpenPostgres(name, config_);
+  } catch (const EDatabaseError& e) {
+    if (e.NativeMessage.contains(QLatin1String("does not exist")))
+      throw missing();
+    throw;
+  }
+  DbValue marker = c->scalar(QStringLiteral(
+      "SELECT shobj_description(oid, 'pg_database') FROM pg_database WHERE datname = current_database()"));
+  if (marker.toString() != QLatin1String(kPgMarker))
+    throw missing();
+  return c;
 }
 

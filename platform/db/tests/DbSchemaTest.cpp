@@ -232,6 +232,9 @@ TEST_P(DbSchema, DatabaseNamesAreLookedUpNeverUsedAsPaths) {
     EXPECT_FALSE(s.exists(name)) << bad;
   }
   EXPECT_THROW(s.open(QStringLiteral("_VivUR_NotThere")), EDatabaseError);
+  // A database of the server that is not one of the program's.
+  EXPECT_THROW(s.open(QStringLiteral("postgres")), EDatabaseError);
+  EXPECT_FALSE(s.databases().contains(QStringLiteral("postgres")));
   EXPECT_THROW(s.createDatabase(db->name()), EDatabaseError);  // taken
   EXPECT_TRUE(s.databases().contains(db->name()));
   EXPECT_TRUE(s.exists(db->name()));
