@@ -11,7 +11,26 @@ To improve a message: add or correct a word in WORDS or TABLES, or give the
 whole sentence in the hand-written dictionaries (CHECK_TEXTS, FK_REF,
 FK_PAIR) and regenerate.
 """
+import os
 import re
+
+from numbered_texts import unescape
+
+
+def _load_given():
+    """Messages that other descriptions of the system fix (srv_errors_given.py)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "srv_errors_given.txt")
+    out = {}
+    if os.path.exists(path):
+        for line in open(path, encoding="utf-8"):
+            m = re.match(r'^(\S+) "(.*)"$', line.rstrip("\n"))
+            if m:
+                out[m.group(1)] = unescape(m.group(2))
+    return out
+
+
+# Used as they stand, before the hand-written texts and the rules.
+GIVEN = _load_given()
 
 # Names of records, by table name (plural) and by the singular stem that
 # markers and column names use.
@@ -777,6 +796,8 @@ def _split_subject(x):
 
 def check_text(name):
     """The sentence of a check constraint, unique index or marker name."""
+    if name in GIVEN:
+        return GIVEN[name]
     if name in CHECK_TEXTS:
         return fa(CHECK_TEXTS[name])
     m = re.match(r"^(CK|IX)__(orva_SysInf|[A-Za-z0-9]+?)(?:_(.+))?$", name)

@@ -117,6 +117,34 @@ CREATE TABLE _PrnTemplate (
 GO
 CREATE INDEX "IX__PrnTemplate_KindParentOrder" ON _PrnTemplate (pt_Kind, pt_ParentNum, pt_Order)
 GO
+/*
+  A template's parent is a general template (kind 0) or one of its own kind.
+*/
+--#if sqlite
+CREATE TRIGGER ins_PrnTemplate_ParentKind BEFORE INSERT ON _PrnTemplate FOR EACH ROW
+WHEN NEW.pt_ParentNum IS NOT NULL AND EXISTS (SELECT 1 FROM _PrnTemplate p
+  WHERE p.pt_Num = NEW.pt_ParentNum AND p.pt_Kind <> 0 AND p.pt_Kind <> NEW.pt_Kind)
+BEGIN SELECT RAISE(ABORT, '_TmplParentKindMismatch'); END
+GO
+CREATE TRIGGER upd_PrnTemplate_ParentKind BEFORE UPDATE OF pt_ParentNum, pt_Kind ON _PrnTemplate FOR EACH ROW
+WHEN NEW.pt_ParentNum IS NOT NULL AND EXISTS (SELECT 1 FROM _PrnTemplate p
+  WHERE p.pt_Num = NEW.pt_ParentNum AND p.pt_Kind <> 0 AND p.pt_Kind <> NEW.pt_Kind)
+BEGIN SELECT RAISE(ABORT, '_TmplParentKindMismatch'); END
+GO
+--#else
+CREATE OR REPLACE FUNCTION trg_PrnTemplate_ParentKind() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF NEW.pt_ParentNum IS NOT NULL AND EXISTS (SELECT 1 FROM _PrnTemplate p
+      WHERE p.pt_Num = NEW.pt_ParentNum AND p.pt_Kind <> 0 AND p.pt_Kind <> NEW.pt_Kind) THEN
+    RAISE EXCEPTION '_TmplParentKindMismatch';
+  END IF;
+  RETURN NEW;
+END $$
+GO
+CREATE TRIGGER ins_PrnTemplate_ParentKind BEFORE INSERT OR UPDATE OF pt_ParentNum, pt_Kind ON _PrnTemplate
+FOR EACH ROW EXECUTE FUNCTION trg_PrnTemplate_ParentKind()
+GO
+--#endif
 CREATE TABLE _PrnMetaData (
   pmd_Num {IDENTITY},
   pmd_OrvaId INTEGER,
