@@ -98,3 +98,26 @@ QString GetFacilityFullName(int n) {
       return s;
   }
 }
+
+const std::vector<TFacilityTreeRow>& AccFacilityTree() {
+  static const std::vector<TFacilityTreeRow> rows = {
+#include "client/FacilityTree.inc"
+  };
+  return rows;
+}
+
+QStringList FacilityTreePath(int facility) {
+  QStringList path;  // open groups, by level
+  for (const TFacilityTreeRow& r : AccFacilityTree()) {
+    if (r.Facility < 0) {
+      while (path.size() > r.Level)
+        path.removeLast();
+      path.append(QString::fromUtf16(r.Caption));
+    } else if (r.Facility == facility) {
+      while (path.size() > r.Level)
+        path.removeLast();
+      return path;
+    }
+  }
+  return {};
+}

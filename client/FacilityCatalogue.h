@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 constexpr int MaxFacilityNum = 1248;
 
@@ -14,3 +16,16 @@ QString GetFacilityName(int facility);
 QString GetFacilityFullName(int facility);
 // True when the number has a caption of its own.
 bool FacilityExists(int facility);
+
+// The tree in which the users screens show the facilities: groups and
+// leaves in display order, depth first. Level 0 is the root; a leaf has no
+// caption of its own (the catalogue gives it) and a group has facility -1.
+struct TFacilityTreeRow {
+  int Level;
+  const char16_t* Caption;
+  int Facility;
+};
+const std::vector<TFacilityTreeRow>& AccFacilityTree();
+// Captions of the groups from the root down to the facility's leaf; empty
+// for a number the tree does not show.
+QStringList FacilityTreePath(int facility);

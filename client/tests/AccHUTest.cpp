@@ -293,3 +293,26 @@ TEST_P(AccHUSqlTest, DatabaseOutgoingTestAgreesWithTheClient) {
   for (int kind = -1; kind <= 53; ++kind)
     EXPECT_EQ(c->scalar("select zsf_TransKindIsExt(?)", {kind}).toInt(), IsExtTransKind(kind) ? 1 : 0) << kind;
 }
+
+TEST(FacilityCatalogue, TreePositions) {
+  int leaves = 0;
+  std::set<int> shown;
+  for (const TFacilityTreeRow& r : AccFacilityTree())
+    if (r.Facility >= 0) {
+      ++leaves;
+      shown.insert(r.Facility);
+      EXPECT_TRUE(FacilityExists(r.Facility)) << r.Facility;
+    }
+  EXPECT_EQ(leaves, 1163);
+  // Captioned facilities the tree does not show.
+  for (int n = 1; n <= MaxFacilityNum; ++n)
+    if (FacilityExists(n) && !shown.count(n))
+      EXPECT_TRUE(n == 8 || n == 9 || n == 124) << n;
+  EXPECT_EQ(FacilityTreePath(141), QStringList({"امكانات", "حساب", "درخت حسابها"}));
+  EXPECT_EQ(FacilityTreePath(151),
+            QStringList({"امكانات", "حساب", "درخت حسابها", "حسابهاي غيروابسته به بخش (شعبه)"}));
+  EXPECT_EQ(FacilityTreePath(148), QStringList({"امكانات", "حساب"}));
+  EXPECT_EQ(FacilityTreePath(215), QStringList({"امكانات"}));
+  EXPECT_TRUE(FacilityTreePath(8).isEmpty());
+  EXPECT_TRUE(FacilityTreePath(107).contains("حذف اسناد"));
+}
