@@ -303,10 +303,10 @@ struct TClientDataSet::Impl {
     q->inCalc_ = false;
   }
 
-  void loadInternalCalc() {
+  void loadInternalCalc(int first = 0) {
     if (internalCalcFields.empty())
       return;
-    for (int rec = 0; rec < store->RecCount(); ++rec) {
+    for (int rec = first; rec < store->RecCount(); ++rec) {
       if (!store->Alive(rec))
         continue;
       editVals.assign(size_t(layout().count()), QVariant());
@@ -867,6 +867,12 @@ void TClientDataSet::StoreFieldValue(TField* f, const QVariant& v) {
       return;
     case TFieldKind::fkAggregate:
       return;
+    case TFieldKind::fkInternalCalc:
+      // Kept with the record and calculated when it is posted; a write from
+      // the display calculation has nowhere to go.
+      if (State() == TDataSetState::dsCalcFields)
+        return;
+      [[fallthrough]];
     default:
       if (f->storageIndex_ < 0 || f->storageIndex_ >= int(d->editVals.size()))
         DatabaseError(QStringLiteral("Dataset not in edit or insert mode"), Name);
@@ -1358,16 +1364,7 @@ int TClientDataSet::GetNextPacket() {
   int rec = d->curRec;
   int first = d->store->RecCount();
   d->store->Load(t);
-  if (!d->internalCalcFields.empty()) {
-    for (int r = first; r < d->store->RecCount(); ++r) {
-      d->editVals.assign(size_t(d->layout().count()), QVariant());
-      for (int c = 0; c < d->layout().count(); ++c)
-        d->editVals[c] = d->layout().get(d->store->Rec(r).cur, c);
-      d->computeInternalCalc();
-      d->store->SetCurrent(r, d->layout().build(d->editVals), true);
-    }
-    d->editVals.clear();
-  }
+  d->loadInternalCalc(first);
   d->store->Notify(this);
   d->viewValid = false;
   int p = d->posOf(rec);

@@ -506,8 +506,7 @@ void TDataSet::ClearFields() {
   notify(TDataEvent::deRecordChange, 0);
 }
 
-void TDataSet::AppendRecord(const QVariantList& values) {
-  Append();
+void TDataSet::setDataFields(const QVariantList& values) {
   int k = 0;
   for (int i = 0; i < fields_.Count() && k < values.size(); ++i) {
     TField* f = fields_[i];
@@ -515,18 +514,17 @@ void TDataSet::AppendRecord(const QVariantList& values) {
       continue;
     f->SetValue(values[k++]);
   }
+}
+
+void TDataSet::AppendRecord(const QVariantList& values) {
+  Append();
+  setDataFields(values);
   Post();
 }
 
 void TDataSet::InsertRecord(const QVariantList& values) {
   Insert();
-  int k = 0;
-  for (int i = 0; i < fields_.Count() && k < values.size(); ++i) {
-    TField* f = fields_[i];
-    if (f->FieldKind != TFieldKind::fkData || f->DataType() == TFieldType::ftDataSet)
-      continue;
-    f->SetValue(values[k++]);
-  }
+  setDataFields(values);
   Post();
 }
 

@@ -233,6 +233,9 @@ class TDataSet : public TObject {
 
  private:
   void scrollTo(int pos, bool events);
+  // Values for the data fields in their order; a failing value leaves the
+  // record in its edit state for the caller to cancel.
+  void setDataFields(const QVariantList& values);
   bool runErrorEvent(const TDataSetErrorEvent& ev, EDatabaseError& e);
   void notify(TDataEvent event, intptr_t info);
 

@@ -1,0 +1,205 @@
+#include "platform/data/tests/FakeServer.h"
+#include "platform/data/tests/TestData.h"
+#include "platform/rtl/FormatSettings.h"
+
+#include <gtest/gtest.h>
+
+TEST(Fields, DefaultClassesSizesAndPropertiesFollowTheDefinitions) {
+  TClientDataSet ds;
+  ds.FieldDefs().Add("S", TFieldType::ftString, 12);
+  ds.FieldDefs().Add("W", TFieldType::ftWideString, 30);
+  ds.FieldDefs().Add("I", TFieldType::ftInteger, 0, true);
+  ds.FieldDefs().Add("C", TFieldType::ftCurrency);
+  ds.FieldDefs().Add("B", TFieldType::ftBCD);
+  ds.FieldDefs().Add("F", TFieldType::ftFMTBcd);
+  ds.FieldDefs().Add("Flag", TFieldType::ftBoolean);
+  ds.FieldDefs().Add("Pic", TFieldType::ftGraphic);
+  ds.FieldDefs().Add("Big", TFieldType::ftLargeint);
+  ds.CreateDataSet();
+  EXPECT_NE(dynamic_cast<TStringField*>(ds.FieldByName("S")), nullptr);
+  EXPECT_EQ(ds.FieldByName("S")->Size, 12);
+  EXPECT_NE(dynamic_cast<TWideStringField*>(ds.FieldByName("W")), nullptr);
+  EXPECT_TRUE(ds.FieldByName("I")->Required);
+  EXPECT_NE(dynamic_cast<TCurrencyField*>(ds.FieldByName("C")), nullptr);
+  auto* bcd = dynamic_cast<TBCDField*>(ds.FieldByName("B"));
+  ASSERT_NE(bcd, nullptr);
+  EXPECT_EQ(bcd->Size, 4);
+  EXPECT_EQ(bcd->Precision, 19);
+  EXPECT_NE(dynamic_cast<TFMTBCDField*>(ds.FieldByName("F")), nullptr);
+  EXPECT_NE(dynamic_cast<TGraphicField*>(ds.FieldByName("Pic")), nullptr);
+  EXPECT_EQ(ds.FieldByName("Big")->Alignment, TAlignment::taRightJustify);
+  EXPECT_EQ(ds.FieldByName("Flag")->FieldNo(), 7);
+  ds.Close();  // fields made for the definitions go with the data
+  EXPECT_EQ(ds.Fields().Count(), 0);
+}
+
+TEST(Fields, ALayerMayReplaceTheClassOfAType) {
+  struct TMarkedBlob : TBlobField {};
+  RegisterFieldClass(TFieldType::ftBlob, [] { return std::make_unique<TMarkedBlob>(); });
+  TClientDataSet ds;
+  ds.FieldDefs().Add("Data", TFieldType::ftBlob);
+  ds.CreateDataSet();
+  EXPECT_NE(dynamic_cast<TMarkedBlob*>(ds.FieldByName("Data")), nullptr);
+  RestoreDefaultFieldClass(TFieldType::ftBlob);
+  RegisterFieldClass(TFieldType::ftGraphic, [] { return std::make_unique<TMarkedBlob>(); });  // a blob, not a graphic
+  TClientDataSet bad;
+  bad.FieldDefs().Add("Pic", TFieldType::ftGraphic);
+  EXPECT_THROW(bad.CreateDataSet(), EDatabaseError);
+  RestoreDefaultFieldClass(TFieldType::ftGraphic);
+}
+
+TEST(Fields, TextsConversionsAndTheirErrors) {
+  TClientDataSet ds;
+  ds.AddField<TIntegerField>("I");
+  ds.AddField<TSmallintField>("Small");
+  ds.AddField<TBCDField>("Amount");
+  ds.AddField<TFloatField>("F");
+  ds.AddField<TDateField>("D");
+  auto* flag = ds.AddField<TBooleanField>("Flag");
+  flag->SetDisplayValues("بله;خير");
+  ds.AddField<TWideStringField>("Name");
+  ds.CreateDataSet();
+  ds.Append();
+  struct Case {
+    const char* field;
+    QString text;
+    QString shown;  // empty: the text must be refused
+  };
+  const Case cases[] = {
+      {"I", "42", "42"},          {"I", "4x", ""},         {"I", "99999999999", ""},
+      {"Small", "-40000", ""},    {"Amount", "12.34567", "12.3457"},
+      {"Amount", "-0.5", "-0.5"}, {"Amount", "abc", ""},   {"F", "2.5", "2.5"},
+      {"Flag", "بله", "بله"},     {"Flag", "خير", "خير"},  {"Flag", "شايد", ""},
+      {"Name", " spaced ", " spaced "},
+  };
+  for (const Case& c : cases) {
+    TField* f = ds.FieldByName(c.field);
+    f->Clear();
+    if (c.shown.isEmpty()) {
+      EXPECT_ANY_THROW(f->SetText(c.text)) << c.field << " " << c.text.toStdString();
+      EXPECT_TRUE(f->IsNull()) << c.field;  // a refused text changes nothing
+    } else {
+      f->SetText(c.text);
+      EXPECT_EQ(f->DisplayText(), c.shown) << c.field;
+    }
+  }
+  ds.FieldByName("D")->SetAsDateTime(EncodeDate(2024, 3, 20));
+  EXPECT_EQ(ds.FieldByName("D")->AsString(), DateToStr(EncodeDate(2024, 3, 20)));
+  ds.FieldByName("I")->SetText("");
+  EXPECT_TRUE(ds.FieldByName("I")->IsNull());
+  EXPECT_EQ(ds.FieldByName("Amount")->AsCurrency(), Currency(0));
+  ds.FieldByName("Amount")->SetAsFloat(0.1 + 0.2);
+  EXPECT_EQ(ds.FieldByName("Amount")->AsCurrency(), Currency::fromRaw(3000));  // exact once stored
+}
+
+TEST(Fields, EventsSeeTheNewValueAndARefusalKeepsTheOldOne) {
+  auto ds = MakePeople({{1, "a", 10, QVariant()}});
+  TField* name = ds->FieldByName("Name");
+  TField* amount = ds->FieldByName("Amount");
+  QStringList log;
+  amount->OnValidate = [&](TField* f) {
+    log << "validate " + f->AsString();
+    if (f->AsCurrency() < Currency(0))
+      throw EDBEditError("منفي نه");
+  };
+  amount->OnChange = [&](TField* f) { log << "change " + f->AsString(); };
+  name->OnGetText = [](TField* f, QString& text, bool display) {
+    text = display ? "[" + f->AsString() + "]" : f->AsString();
+  };
+  name->OnSetText = [](TField* f, const QString& text) { f->SetAsString(text.trimmed().toUpper()); };
+  ds->Edit();
+  amount->SetAsCurrency(Currency(5));
+  EXPECT_THROW(amount->SetAsCurrency(Currency(-1)), EDBEditError);
+  EXPECT_EQ(amount->AsCurrency(), Currency(5));
+  EXPECT_EQ(log, (QStringList{"validate 5", "change 5", "validate -1"}));
+  name->SetText("  zed ");
+  EXPECT_EQ(name->Text(), "ZED");
+  EXPECT_EQ(name->DisplayText(), "[ZED]");
+  EXPECT_EQ(name->OldValue(), QVariant("a"));
+  EXPECT_EQ(name->NewValue(), QVariant("ZED"));
+  ds->Post();
+  EXPECT_EQ(name->CurValue(), QVariant("ZED"));
+}
+
+TEST(Fields, RequiredReadOnlyValidCharsAndBlobLimits) {
+  TClientDataSet ds;
+  ds.AddField<TIntegerField>("Id")->Required = true;
+  auto* code = ds.AddField<TStringField>("Code");
+  code->ReadOnly = true;
+  code->ValidChars = "0123456789:-";
+  auto* memo = ds.AddField<TMemoField>("Note");
+  memo->MaxBlobSize = 8;
+  ds.CreateDataSet();
+  ds.Insert();
+  try {
+    ds.Post();
+    FAIL() << "a required field without value posted";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.Message, "Field 'Id' must have a value");
+  }
+  EXPECT_THROW(code->SetAsString("1"), EDatabaseError);
+  EXPECT_TRUE(code->IsValidChar(':'));
+  EXPECT_FALSE(code->IsValidChar('a'));
+  memo->SetAsString("abcd");  // 8 bytes in UTF-16
+  EXPECT_THROW(memo->SetAsString("abcde"), EDatabaseError);
+  EXPECT_EQ(memo->AsString(), "abcd");
+  ds.FieldByName("Id")->SetAsInteger(1);
+  ds.Post();
+  EXPECT_EQ(ds.RecordCount(), 1);
+}
+
+TEST(Fields, InternallyCalculatedValuesAreStoredAndCanBeIndexed) {
+  TClientDataSet ds;
+  ds.AddField<TIntegerField>("N");
+  auto* neg = ds.AddField<TIntegerField>("Neg", TFieldKind::fkInternalCalc);
+  auto* shown = ds.AddField<TWideStringField>("Shown", TFieldKind::fkCalculated);
+  int calls = 0;
+  ds.OnCalcFields = [&](TDataSet* d) {
+    ++calls;
+    neg->SetAsInteger(-d->FieldByName("N")->AsInteger());
+    shown->SetAsString(QStringLiteral("#%1").arg(d->FieldByName("N")->AsInteger()));
+  };
+  ds.CreateDataSet();
+  for (int n : {3, 1, 2})
+    ds.AppendRecord({n});
+  ds.SetIndexFieldNames("Neg");
+  EXPECT_EQ(Column(&ds, "N"), (QStringList{"3", "2", "1"}));
+  EXPECT_EQ(Column(&ds, "Shown"), (QStringList{"#3", "#2", "#1"}));
+  ds.SetFilter("Neg < -1");
+  ds.SetFiltered(true);
+  EXPECT_EQ(ds.RecordCount(), 2);
+  // Internal values live in the records only: the packet leaves them out
+  // and a reload calculates them again.
+  TClientDataSet copy;
+  copy.AddField<TIntegerField>("N");
+  auto* neg2 = copy.AddField<TIntegerField>("Neg", TFieldKind::fkInternalCalc);
+  copy.OnCalcFields = [&](TDataSet* d) { neg2->SetAsInteger(-10 * d->FieldByName("N")->AsInteger()); };
+  copy.SetData(ds.Data());
+  EXPECT_EQ(TPacketTable::Decode(ds.Data()).ColumnCount(), 1);
+  copy.SetIndexFieldNames("Neg");
+  EXPECT_EQ(Column(&copy, "Neg"), (QStringList{"-30", "-20", "-10"}));  // Data holds filtered-out rows too
+}
+
+TEST(Provider, FetchesPacketsWithOwnerDataAndParameters) {
+  FakeServer server;
+  server.AddOrder(1, "Ali", {});
+  server.AddOrder(2, "Sara", {});
+  TClientDataSet ds;
+  EXPECT_THROW(ds.Open(), EDatabaseError);  // neither provider nor packet
+  ds.AppServer = &server;
+  ds.ProviderName = "Orders";
+  ds.Params().CreateParam(TFieldType::ftInteger, "Year").Value = 1403;
+  QString answer;
+  ds.BeforeGetRecords = [](TObject*, QString& od) { od = "<RQST RecNo=\"1\"/>"; };
+  ds.AfterGetRecords = [&](TObject*, QString& od) { answer = od; };
+  ds.Open();
+  EXPECT_EQ(server.lastOwnerData, "<RQST RecNo=\"1\"/>");
+  EXPECT_EQ(answer, "answer");
+  EXPECT_EQ(ds.RecordCount(), 2);
+  EXPECT_EQ(ds.Params().ParamByName("year").Value, QVariant(1403));
+  EXPECT_THROW(ds.Params().ParamByName("Month"), EDatabaseError);
+  EXPECT_EQ(ds.GetNextPacket(), 2);  // the fake sends everything again
+  EXPECT_EQ(ds.RecordCount(), 4);
+  EXPECT_EQ(ds.ChangeCount(), 0);
+  EXPECT_EQ(ds.DataRequest("ping"), QVariant("ping!"));
+}
