@@ -64,8 +64,8 @@ TABLES = {
     "DetSetLines": "مجموعه تفصيلي",
     "DetCodeSets": "مجموعه كد تفصيلي",
     "DetCodeSetLines": "مجموعه كد تفصيلي",
-    "ExtBatches": "دسته صورتحساب بانك",
-    "ExtTranses": "سطر صورتحساب بانك",
+    "ExtBatches": "صورتحساب (بانكي)",
+    "ExtTranses": "سطر صورتحساب (بانكي)",
     "FormDef": "فرم نمايش",
     "InsQrtTranses": "رخداد رسيد موقت",
     "InvArtDescRules": "قانون شرح برگه انبار",
@@ -73,8 +73,8 @@ TABLES = {
     "InvArts": "برگه انبار",
     "InvBatches": "بچ كالا",
     "InvCenters": "مركز مصرف يا تامين كالا",
-    "InvCntArts": "برگه انبارگرداني",
-    "InvCntTranses": "رخداد انبارگرداني",
+    "InvCntArts": "برگه شمارش كالا",
+    "InvCntTranses": "سطر برگه شمارش كالا",
     "InvPreArtKinds": "نوع برگه درخواست كالا",
     "InvPreArts": "برگه درخواست كالا",
     "InvPreTranses": "رخداد درخواست كالا",
@@ -107,8 +107,8 @@ TABLES = {
     "Projects": "اطلاعات تكميلي پروژه",
     "RctCats": "نوع رسيد",
     "Rcts": "رسيد",
-    "ReconTranses": "سطر مغايرت بانكي",
-    "Recons": "مغايرت بانكي",
+    "ReconTranses": "سطر صورت مغايرت",
+    "Recons": "صورت مغايرت",
     "SalesADTranses": "رخداد كسور و اضافات فروش",
     "SalesAddDeductConds": "شرط قانون كسور و اضافات",
     "SalesAddDeductFinPats": "الگوي مالي كسور و اضافات",
@@ -199,12 +199,12 @@ WORDS = {
     "Unit": "واحد", "Units": "واحد",
     "CFCChequeBook": "دسته چك", "ChequeBook": "دسته چك", "CB": "دسته چك", "CFCDoc": "مدرك دريافت و پرداخت",
     "Cheque": "چك", "Rct": "رسيد", "RctCat": "نوع رسيد", "RctParams": "مشخصات رسيد",
-    "ExtTrans": "سطر صورتحساب بانك", "ExtBatch": "دسته صورتحساب بانك",
+    "ExtTrans": "سطر صورتحساب (بانكي)", "ExtBatch": "صورتحساب (بانكي)",
     "InvArt": "برگه انبار", "InvArts": "برگه انبار", "InvTrans": "رخداد انبار", "InvTranses": "رخدادهاي انبار",
     "InvArtKind": "نوع برگه انبار", "InvPreArtKind": "نوع برگه درخواست كالا",
     "InvPreArt": "برگه درخواست كالا", "InvPreTrans": "رخداد درخواست كالا", "PreTrans": "رخداد درخواست",
     "InvQrtArt": "برگه رسيد موقت", "InvQrtTrans": "رخداد رسيد موقت", "QrtTrans": "رخداد رسيد موقت",
-    "IC": "مركز", "ICA": "برگه انبارگرداني", "ICT": "رخداد انبارگرداني", "InvCenter": "مركز مصرف يا تامين كالا",
+    "IC": "مركز", "ICA": "برگه شمارش كالا", "ICT": "سطر برگه شمارش كالا", "InvCenter": "مركز مصرف يا تامين كالا",
     "Mat": "كالا", "Mats": "كالا", "Mat1": "كالاي اول", "Mat2": "كالاي دوم", "MatStock": "رابطه كالا و انبار",
     "MatMinorUnit": "واحد فرعي كالا", "MinorUnit": "واحد فرعي", "MatStdPrice": "بهاي استاندارد كالا",
     "MatFinPat": "الگوي مالي كالا", "FinPat": "الگوي مالي", "SalesFinPat": "الگوي مالي فروش",
@@ -220,10 +220,10 @@ WORDS = {
     "SalesADTrans": "رخداد كسور و اضافات فروش", "SalesADTranses": "رخدادهاي كسور و اضافات فروش",
     "ADTranses": "رخدادهاي كسور و اضافات",
     "Invoice": "فاكتور", "Invoices": "فاكتورها", "VoidInvoice": "فاكتور باطل شده",
-    "Cust": "مشتري", "SalesRep": "بازارياب", "SalesAgent": "نماينده فروش", "SalesKind": "نوع فروش",
+    "Cust": "مشتري", "SalesRep": "نماينده فروش", "SalesAgent": "بازارياب", "SalesKind": "نوع فروش",
     "SalesCenter": "مركز فروش", "DeliveryCond": "شرايط تحويل", "PaymentMethod": "روش پرداخت",
     "GeoLoc": "محل جغرافيايي", "ComboMat": "كالاي مركب", "Tariff": "تعرفه", "TariffLine": "سطر تعرفه",
-    "TariffChangeRule": "قانون تغيير تعرفه", "ADRule": "قانون كسور و اضافات", "AD": "كسور و اضافات",
+    "TariffChangeRule": "قانون تغيير تعرفه", "ADRule": "قانون مكمل بها", "AD": "كسور و اضافات",
     "CalcGroup": "گروه محاسباتي", "DebSide": "طرف بدهكار", "CreSide": "طرف بستانكار",
     "CostArt": "برگه هزينه", "CostTrans": "رخداد هزينه", "CostContract": "قرارداد خريد (يا هزينه)",
     "CostKind": "نوع هزينه", "CostInvCross": "جذب هزينه در رخداد انبار", "CostArtOpp": "طرف حساب برگه هزينه",
@@ -361,12 +361,39 @@ WORDS = {
     "Operational": "عملياتي", "Range": "محدوده", "Rule": "قانون", "Sp": "ويژه", "Detect": "شناسايي",
     "SpDetect": "شناسايي ويژه", "Exit": "خروج", "WT": "دستمزد", "Cashed": "نقد شده", "Rcv": "دريافتي",
     "Tmpl": "قالب", "Template": "فرم گزارش چاپي", "Transes": "سطرها", "Sales": "فروش",
-    "ShouldBeNull": "<عدم تعيين", "ShouldNotBeNull": "<لزوم تعيين", "Date": "تاريخ", "LinkTransDateDiff": "اختلاف تاريخ رخداد پيوندي",
+    "ShouldBeNull": "<عدم تعيين", "ShouldNotBeNull": "<لزوم تعيين", "Date": "تاريخ", "LinkTransDateDiff": "اختلاف تاريخ رخداد پيوندي", "LastManInvoice": "آخرين فاكتور دستي",
     "With": "", "In": "", "Of": "",
 }
 
 # Sentences in full, where the rules do not phrase a name well.
 CHECK_TEXTS = {
+    "IX__SalesCreAccs_AccKey": "اين حساب قبلا به عنوان حساب بستانكار فروش تعريف شده است.",
+    "IX__SalesDebAccs_AccKey": "اين حساب قبلا به عنوان حساب بدهكار فروش تعريف شده است.",
+    "CK__orva_SysInf_LastManInvoiceNum": "شماره آخرين فاكتور دستي در اطلاعات سيستم نادرست است.",
+    "CK__orva_SysInf_LastManInvoiceSeries": "سري آخرين فاكتور دستي در اطلاعات سيستم نادرست است.",
+    "CK__orva_SysInf_LastManInvoiceNonZeroSeries": "سري آخرين فاكتور دستي در اطلاعات سيستم نبايد صفر باشد.",
+    "_InvPreTransReturnRefMatStockBatchMismatch": "كالا، انبار و بچ رخداد درخواست كالا با رخداد مرجع برگشت آن مطابقت ندارد.",
+    "_InvQrtTransReturnRefMatStockBatchMismatch": "كالا، انبار و بچ رخداد رسيد موقت با رخداد مرجع برگشت آن مطابقت ندارد.",
+    "_RctCatMDKindMismatch": "نوع مجموعه ستون گزارش چاپي با نوع رسيد مطابقت ندارد.",
+    "_InvArtKindArtKeyReadOnly": "نوع و سند برگه انبار قابل تغيير نيست.",
+    "_SalesArtDocKindArtKeyReadOnly": "نوع برگه و سند برگه فروش قابل تغيير نيست.",
+    "_NonDraftInvArtStockCenterReadOnly": "برگه انبار پيش نويس نيست و انبار و مركز آن قابل تغيير نيست.",
+    "_MatStdPriceDateUnitPriceReadOnly": "تاريخ و بهاي واحد بهاي استاندارد كالا قابل تغيير نيست.",
+    "_MatStdPriceMatReadOnly": "كالاي بهاي استاندارد قابل تغيير نيست.",
+    "_MatFinPatWithOperationalTransReadOnly": "الگوي مالي كالا در رخدادهاي عملياتي بكار رفته است و قابل تغيير نيست.",
+    "_MatWithOperationalTransFinPatReadOnly": "كالا داراي رخداد عملياتي است و الگوي مالي آن قابل تغيير نيست.",
+    "_MatWithOperationalSalesTransSalesFinPatReadOnly": "كالا داراي رخداد فروش عملياتي است و الگوي مالي فروش آن قابل تغيير نيست.",
+    "_InvArtKindTransKindUsed": "اين نوع رخداد قبلا در نوع برگه انبار ديگري بكار رفته است.",
+    "_InvPreArtKindTransKindUsed": "اين نوع رخداد قبلا در نوع برگه درخواست كالاي ديگري بكار رفته است.",
+    "_InvArtKindOppKindUsed": "اين نوع طرف حساب قبلا در نوع برگه انبار ديگري بكار رفته است.",
+    "_SrvPreTransWithSrvTransProformaTransReadOnly": "رخداد درخواست خدمات داراي رخداد انجام خدمات است و سطر پيشفاكتور آن قابل تغيير نيست.",
+    "_InvPreTransWithInvTransProformaTransReadOnly": "رخداد درخواست كالا داراي رخداد انبار است و سطر پيشفاكتور آن قابل تغيير نيست.",
+    "_SalesADTransKindDocKindMismatch": "نوع رخداد كسور و اضافات فروش با نوع برگه مطابقت ندارد.",
+    "_SalesArtADCalcedDateReadOnly": "كسور و اضافات برگه فروش محاسبه شده است و تاريخ آن قابل تغيير نيست.",
+    "_CostArtWithArt_TransesReadOnly": "برگه هزينه داراي سند است و سطرهاي آن قابل تغيير نيستند.",
+    "_CostArtWithArt_OppsReadOnly": "برگه هزينه داراي سند است و طرف حسابهاي آن قابل تغيير نيستند.",
+    "_CostArtWithArtReadOnly": "برگه هزينه داراي سند است و قابل تغيير نيست.",
+    "_InvTransInvQrtTransShouldBeConfirmedNotMovedToNFY": "رخداد رسيد موقت مربوط به رخداد انبار بايد تاييد شده و منتقل نشده به سال بعد باشد.",
     # general part
     "CheckBaseDay__CalenLunar": "\"روز قمري متناظر با انتهاي سال قبل\" بايد بين 1 و 30 باشد.",
     "CheckBaseMonth__CalenLunar": "\"ماه قمري متناظر با انتهاي سال قبل\" بايد بين 1 و 12 باشد.",
@@ -399,8 +426,8 @@ CHECK_TEXTS = {
     # accounting, further
     "_Accs_ParentKey_Num_Idx": "شماره حساب در بين حسابهاي همگروه تكراري است.",
     "_Dets_ParentKey_Num_Idx": "شماره تفصيلي در بين تفصيليهاي همگروه تكراري است.",
-    "_MatFinPatWithICTShouldRemainSpecialDetect": "الگوي مالي كالا در رخداد انبارگرداني استفاده شده است و بايد با شناسايي ويژه باقي بماند.",
-    "_MatWithBatchedICTShouldRemainBatched": "كالا در رخداد انبارگرداني با بچ استفاده شده است و بايد بچ دار باقي بماند.",
+    "_MatFinPatWithICTShouldRemainSpecialDetect": "الگوي مالي كالا در رخداد انبارگرداني بكار رفته است و بايد با شناسايي ويژه باقي بماند.",
+    "_MatWithBatchedICTShouldRemainBatched": "كالا در رخداد انبارگرداني با بچ بكار رفته است و بايد بچ دار باقي بماند.",
     "_MatWithSalesTransNeedsSalesFinPat": "كالاي داراي رخداد فروش بايد الگوي مالي فروش داشته باشد.",
     "CK__InvQrtTranses_ConfirmedReturned": "رخداد رسيد موقت برگشت شده بايد تاييد شده باشد.",
     "CK__InvQrtTranses_MovedToNFYReturned": "رخداد رسيد موقت برگشت شده نميتواند به سال بعد منتقل شده باشد.",
@@ -414,7 +441,7 @@ CHECK_TEXTS = {
     "_SalesTransInvProformaTransSalesArtContractMismatch": "قرارداد سطر پيشفاكتور رخداد انبار با قرارداد برگه فروش مطابقت ندارد.",
     "_SalesTransSrvProformaTransSalesArtContractMismatch": "قرارداد سطر پيشفاكتور رخداد انجام خدمات با قرارداد برگه فروش مطابقت ندارد.",
     "_ProformaWithContractedTransCustReadOnly": "پيشفاكتور داراي سطر قرارداد شده است و مشتري آن قابل تغيير نيست.",
-    "_ProformaWithContractedSalesArtCustReadOnly": "قرارداد در برگه فروش استفاده شده است و مشتري آن قابل تغيير نيست.",
+    "_ProformaWithContractedSalesArtCustReadOnly": "قرارداد در برگه فروش بكار رفته است و مشتري آن قابل تغيير نيست.",
     "_CopyArtsDeptMismatch": "بخش (شعبه) سند مبدا با سند مقصد فراخواني مطابقت ندارد.",
     "_DepostArtNotFound": "سندي كه بايد از حالت قطعي خارج شود يافت نشد.",
     "_DepostArtNotPosted": "سند قطعي نشده است و خروج آن از حالت قطعي معني ندارد.",
@@ -510,7 +537,7 @@ CHECK_TEXTS = {
     "_PreTransAmountLessThanTranses": "مقدار رخداد درخواست كالا كمتر از مقدار رخدادهاي انبار مربوط به آن است.",
     "_MatWithTransNeedsFinPat": "كالاي داراي رخداد انبار بايد الگوي مالي داشته باشد.",
     "_MatWithTransFinPatSpDetectChange": "كالا داراي رخداد انبار است و روش شناسايي ويژه الگوي مالي آن قابل تغيير نيست.",
-    "_MatFinPatWithTransSpDetectChange": "الگوي مالي كالا در رخدادهاي انبار استفاده شده است و روش شناسايي ويژه آن قابل تغيير نيست.",
+    "_MatFinPatWithTransSpDetectChange": "الگوي مالي كالا در رخدادهاي انبار بكار رفته است و روش شناسايي ويژه آن قابل تغيير نيست.",
     "_VoidCFCDocWithTrans": "مدرك دريافت و پرداخت داراي سطر سند است و ابطال آن ميسر نيست.",
     "_VoidCFCDocInTrans": "مدرك دريافت و پرداخت باطل شده نميتواند در سطر سند درج شود.",
     "_InvArtMoveStateError": "وضعيت برگه انبار اجازه جابجايي نميدهد.",
@@ -536,7 +563,7 @@ CHECK_TEXTS = {
     "_SalesADTransRefContractNotContract": "قرارداد مرجع رخداد كسور و اضافات از نوع قرارداد نيست.",
     "_AdjAmountOnSoldInvTrans": "تعديل مقدار رخداد انبار فروخته شده ميسر نيست.",
     "_AdjAmountOnAuxSoldInvTrans": "تعديل مقدار رخداد انبار فروخته شده (جنبي) ميسر نيست.",
-    "_OldSeriesUsedInInvoices": "سري قبلي در فاكتورها استفاده شده است و قابل تغيير نيست.",
+    "_OldSeriesUsedInInvoices": "سري قبلي در فاكتورها بكار رفته است و قابل تغيير نيست.",
     "_NewSeriesUsedInInvoices": "سري جديد قبلا در فاكتورها استفاده شده است.",
     "_SalesArtMoveNumberedError_Dept": "برگه فروش شماره گذاري شده قابل انتقال به بخش (شعبه) ديگر نيست.",
     "_SalesArtMoveNumberedError": "برگه فروش شماره گذاري شده قابل جابجايي نيست.",
@@ -568,9 +595,9 @@ CHECK_TEXTS = {
     "_MatCDC_Unit_BatchBasedReadOnly": "كالا داراي رخداد است و تعداد ارقام زيرگروه، واحد و بچ دار بودن آن قابل تغيير نيست.",
     "_MatCDC_Unit_BatchReadOnlyPreTrans": "كالا داراي رخداد درخواست كالا است و تعداد ارقام زيرگروه، واحد و بچ آن قابل تغيير نيست.",
     "_MatCDC_Unit_BatchReadOnlyQrtTrans": "كالا داراي رخداد رسيد موقت است و تعداد ارقام زيرگروه، واحد و بچ آن قابل تغيير نيست.",
-    "_MatCDC_UnitReadOnlyProformaTrans": "كالا در سطر پيشفاكتور استفاده شده است و تعداد ارقام زيرگروه و واحد آن قابل تغيير نيست.",
-    "_MatCDC_UnitReadOnlySrvPreTrans": "كالا در رخداد درخواست خدمات استفاده شده است و تعداد ارقام زيرگروه و واحد آن قابل تغيير نيست.",
-    "_MatCDC_UnitReadOnlySrvTrans": "كالا در رخداد انجام خدمات استفاده شده است و تعداد ارقام زيرگروه و واحد آن قابل تغيير نيست.",
+    "_MatCDC_UnitReadOnlyProformaTrans": "كالا در سطر پيشفاكتور بكار رفته است و تعداد ارقام زيرگروه و واحد آن قابل تغيير نيست.",
+    "_MatCDC_UnitReadOnlySrvPreTrans": "كالا در رخداد درخواست خدمات بكار رفته است و تعداد ارقام زيرگروه و واحد آن قابل تغيير نيست.",
+    "_MatCDC_UnitReadOnlySrvTrans": "كالا در رخداد انجام خدمات بكار رفته است و تعداد ارقام زيرگروه و واحد آن قابل تغيير نيست.",
     "_SalesArtArtOSW": "سند برگه فروش متعلق به سيستم ديگري است.",
     "_ArtHasMultipleSalesArts": "سند به بيش از يك برگه فروش مربوط است.",
     "_SalesAuxTransUseMinorUnitInvTransNoMinorUnit": "رخداد انبار مربوط به رخداد جنبي فروش واحد فرعي ندارد.",
@@ -607,12 +634,12 @@ FK_REF_PARTS = {
     "Referer": "انجام دهنده خدمات (به عنوان ارجاع دهنده)",
     "Servicers": "انجام دهنده خدمات",
     "Custs": "مشتري",
-    "SalesReps": "بازارياب",
-    "SalesAgents": "نماينده فروش",
+    "SalesReps": "نماينده فروش",
+    "SalesAgents": "بازارياب",
     "DebSideCalcGroups": "گروه محاسباتي طرف بدهكار",
     "CustCalcGroups": "گروه محاسباتي مشتري",
-    "SalesRepCalcGroups": "گروه محاسباتي بازارياب",
-    "SalesAgentCalcGroups": "گروه محاسباتي نماينده فروش",
+    "SalesRepCalcGroups": "گروه محاسباتي نماينده فروش",
+    "SalesAgentCalcGroups": "گروه محاسباتي بازارياب",
     "Currs": "واحد پول (ارز)",
     "CondCurrs": "واحد پول (ارز) شرط",
     "CondUnits": "واحد مقدار يا تعداد شرط",
@@ -824,22 +851,28 @@ def _constraint_text(kind, table, rule):
 
 def _rule_text(table, rule):
     t = table_phrase(table)
+
+    def of(x):
+        # "X of the record"; the system information is one record, said "in" it.
+        p = phrase(x)
+        return "%s در %s" % (p, t) if table == "orva_SysInf" else "%s %s" % (ez(p), t)
+
     m = re.match(r"^NotNull(.+)$", rule)
     if m:
-        return "%s %s بايد مشخص شود." % (ez(phrase(m.group(1))), t)
+        return "%s بايد مشخص شود." % of(m.group(1))
     m = re.match(r"^Null(.+)$", rule)
     if m:
-        return "در اين حالت %s %s نبايد مشخص شود." % (ez(phrase(m.group(1))), t)
+        return "در اين حالت %s نبايد مشخص شود." % of(m.group(1))
     m = re.match(r"^Need(.+)$", rule)
     if m:
-        return "در اين حالت %s %s بايد مشخص شود." % (ez(phrase(m.group(1))), t)
+        return "در اين حالت %s بايد مشخص شود." % of(m.group(1))
     m = re.match(r"^(.+)Range$", rule)
     if m:
-        return "%s %s خارج از محدوده مجاز است." % (ez(phrase(m.group(1))), t)
+        return "%s خارج از محدوده مجاز است." % of(m.group(1))
     m = re.match(r"^(.+)Op$", rule)
     if m:
         return "شرط %s در %s نادرست است." % (phrase(m.group(1)), t)
-    return "%s %s نادرست است." % (ez(phrase(rule)), t)
+    return "%s نادرست است." % of(rule)
 
 
 def _mismatch(x, suffix=""):
@@ -852,13 +885,27 @@ def _mismatch(x, suffix=""):
 def _marker_text(s):
     s = re.sub(r"_R$", "", s)
     rules = [
-        (r"^(.+)ShouldBeLeaf$", lambda x: "%s بايد فاقد زيرگروه باشد." % phrase(x)),
+        (r"^(.+?)With(.+)ShouldBeLeaf$",
+         lambda x, y: "%s در %s بكار رفته است. بايد عملياتي (فاقد زيرگروه) باقي بماند." % (phrase(x), phrase(y))),
+        (r"^(.+?)In(?=[A-Z])(.+)ShouldBeLeaf$",
+         lambda x, y: "%s مندرج در %s بايد عملياتي (فاقد زيرگروه) باشد." % (phrase(x), phrase(y))),
+        (r"^(.+)ShouldBeLeaf$", lambda x: "%s بايد عملياتي (فاقد زيرگروه) باشد." % phrase(x)),
+        (r"^(.+?)With(.+)ShouldRemain(Service|Mat)$",
+         lambda x, y, z: "%s در %s بكار رفته است. بايد %s باقي بماند." % (
+             phrase(x), phrase(y), {"Service": "خدمت", "Mat": "كالا"}[z])),
+        (r"^(.+?)With(.+)ShouldNotCancel$",
+         lambda x, y: "%s داراي %s است و نبايد \"لغو\" شود." % (phrase(x), phrase(y))),
+        (r"^(.+?)ReturnRef((?:Mat|Cust|Servicer|MinorUnit|Stock|Batch)+)Mismatch$",
+         lambda x, y: "%s %s با رخداد مرجع برگشت آن مطابقت ندارد." % (_listing(y), phrase(x))),
+        (r"^W(Fix|WR|TR)FieldHasData_(DataType|EnumGroup)ReadOnly$", lambda k, f: _has_data(k, f)),
         (r"^(.+)ShouldRemain(Service|Mat)$",
          lambda x, y: "%s بايد %s باقي بماند." % (phrase(x), {"Service": "خدمت", "Mat": "كالا"}[y])),
         (r"^(.+)ShouldBe(Service|Mat)$",
          lambda x, y: "%s بايد %s باشد." % (phrase(x), {"Service": "خدمت", "Mat": "كالا"}[y])),
         (r"^(.+)ShouldNotCancel$", lambda x: "%s قابل لغو نيست." % phrase(x)),
         (r"^(.+)AdjTransRefShouldBeMain$", lambda x: "مرجع سطر الحاقي %s بايد سطر اصلي باشد." % phrase(x)),
+        (r"^CantChangeDeptOf(.+?)With(.+)$",
+         lambda x, y: "%s در %s بكار رفته است. تغيير وضعيت بخش (شعبه) ميسر نيست." % (phrase(x), phrase(y))),
         (r"^CantChangeDeptOf(.+)$", lambda x: "بخش (شعبه) %s قابل تغيير نيست." % phrase(x)),
         (r"^CantCopy(.+)ToSelf$", lambda x: "امكان فراخواني %s در خودش وجود ندارد." % phrase(x)),
         (r"^(.+)DeptMismatchWithParent$",
@@ -885,35 +932,35 @@ def _marker_text(s):
         (r"^TooMany(.+)NumDigits$", lambda x: "%s سرگروه از نظر وضعيت زيرگروه گنجايش كافي ندارد." % phrase(x)),
         (r"^TooMany(.+)Levels$", lambda x: "تعداد سطوح درخت %s به حداكثر رسيده است." % phrase(x)),
         (r"^(.+)UsedIn(.+)CDCReadOnly$",
-         lambda x, y: "%s در %s استفاده شده است و تعداد ارقام زيرگروه آن قابل تغيير نيست." % (phrase(x), phrase(y))),
+         lambda x, y: "%s در %s بكار رفته است و تعداد ارقام زيرگروه آن قابل تغيير نيست." % (phrase(x), phrase(y))),
         (r"^(.+)UsedIn(.+)NonCashReadOnly$",
-         lambda x, y: "%s در %s استفاده شده است و نقدي يا غير نقدي بودن آن قابل تغيير نيست." % (phrase(x), phrase(y))),
+         lambda x, y: "%s در %s بكار رفته است و نقدي يا غير نقدي بودن آن قابل تغيير نيست." % (phrase(x), phrase(y))),
         (r"^(.+)UsedIn(.+)MainMatReadOnly$",
-         lambda x, y: "%s در %s استفاده شده است و كالاي اصلي آن قابل تغيير نيست." % (phrase(x), phrase(y))),
+         lambda x, y: "%s در %s بكار رفته است و كالاي اصلي آن قابل تغيير نيست." % (phrase(x), phrase(y))),
         (r"^(.+)UsedIn(.+)DateChangeError$",
-         lambda x, y: "%s در %s استفاده شده است و تاريخ آن قابل تغيير نيست." % (phrase(x), phrase(y))),
+         lambda x, y: "%s در %s بكار رفته است و تاريخ آن قابل تغيير نيست." % (phrase(x), phrase(y))),
         (r"^(.+)UsedIn(.+)ResultsReadOnly$",
-         lambda x, y: "%s در %s استفاده شده است و نتايج آن قابل تغيير نيست." % (phrase(x), phrase(y))),
+         lambda x, y: "%s در %s بكار رفته است و نتايج آن قابل تغيير نيست." % (phrase(x), phrase(y))),
         (r"^(.+)UsedIn(.+)MainDataReadOnly$",
-         lambda x, y: "%s در %s استفاده شده است و اطلاعات اصلي آن قابل تغيير نيست." % (phrase(x), phrase(y))),
+         lambda x, y: "%s در %s بكار رفته است و اطلاعات اصلي آن قابل تغيير نيست." % (phrase(x), phrase(y))),
         (r"^(.+)UsedIn(.+)CondDataReadOnly$",
-         lambda x, y: "%s در %s استفاده شده است و اطلاعات شرطهاي آن قابل تغيير نيست." % (phrase(x), phrase(y))),
+         lambda x, y: "%s در %s بكار رفته است و اطلاعات شرطهاي آن قابل تغيير نيست." % (phrase(x), phrase(y))),
         (r"^(.+)UsedIn(.+)MoveError$",
-         lambda x, y: "%s در %s استفاده شده است و جابجايي آن ميسر نيست." % (phrase(x), phrase(y))),
+         lambda x, y: "%s در %s بكار رفته است و جابجايي آن ميسر نيست." % (phrase(x), phrase(y))),
         (r"^(.+)UsedIn(.+)AddCondFailed$",
-         lambda x, y: "%s در %s استفاده شده است و افزودن شرط به آن ميسر نيست." % (phrase(x), phrase(y))),
+         lambda x, y: "%s در %s بكار رفته است و افزودن شرط به آن ميسر نيست." % (phrase(x), phrase(y))),
         (r"^(.+)UsedIn(.+)DelCondFailed$",
-         lambda x, y: "%s در %s استفاده شده است و حذف شرط آن ميسر نيست." % (phrase(x), phrase(y))),
+         lambda x, y: "%s در %s بكار رفته است و حذف شرط آن ميسر نيست." % (phrase(x), phrase(y))),
         (r"^(.+)UsedIn(.+)ReadOnly$",
-         lambda x, y: "%s در %s استفاده شده است و قابل تغيير نيست." % (phrase(x), phrase(y))),
+         lambda x, y: "%s در %s بكار رفته است و قابل تغيير نيست." % (phrase(x), phrase(y))),
         (r"^(.+)Has(.+)ReadOnly$",
-         lambda x, y: "%s در %s استفاده شده است و قابل تغيير نيست." % (phrase(x), phrase(y))),
+         lambda x, y: "%s در %s بكار رفته است و قابل تغيير نيست." % (phrase(x), phrase(y))),
         (r"^(.+)Has(.+)DelError$",
-         lambda x, y: "%s در %s استفاده شده است و قابل حذف نيست." % (phrase(x), phrase(y))),
+         lambda x, y: "%s در %s بكار رفته است و قابل حذف نيست." % (phrase(x), phrase(y))),
         (r"^(.+)HasData_(.+)ReadOnly$",
          lambda x, y: "%s داراي اطلاعات است و %s آن قابل تغيير نيست." % (phrase(x), phrase(y))),
         (r"^(.+)With(.+)KindUsed$", lambda x, y: "%s داراي %s است." % (phrase(x), phrase(y))),
-        (r"^(.+)KindUsed$", lambda x: "%s استفاده شده است و قابل تغيير نيست." % phrase(x + "Kind")),
+        (r"^(.+)KindUsed$", lambda x: "%s بكار رفته است و قابل تغيير نيست." % phrase(x + "Kind")),
         (r"^(.+)With(.+)_(.+)ReadOnly$",
          lambda x, y, z: "%s داراي %s است و %s آن قابل تغيير نيست." % (phrase(x), phrase(y), phrase(z))),
         (r"^(.+)With(.+)(?:CantDelete|DelError)$",
@@ -925,7 +972,8 @@ def _marker_text(s):
              phrase(x), "هزينه " if c else "", "خودكار " if a else "")) if n else (
              "سطرهاي %s%s%s قابل تغيير نيستند." % ("هزينه " if c else "", "خودكار " if a else "", phrase(x)))),
         (r"^NonDraft(.+)NonMovable$", lambda x: "%s پيش نويس نيست و جابجايي آن ميسر نيست." % phrase(x)),
-        (r"^NonDraft(.+)ReadOnly$", lambda x: "%s پيش نويس نيست و قابل تغيير نيست." % _subject_then(x)),
+        (r"^NonDraft(.+)ReadOnly$", lambda x: _non_draft(x)),
+        (r"^(.+?)With(.+)ReadOnly$", lambda x, y: "%s داراي %s است و قابل تغيير نيست." % (phrase(x), phrase(y))),
         (r"^(.+)ReadOnly$", lambda x: "%s قابل تغيير نيست." % _subject_then(x)),
         (r"^(.+)DataTypeError$", lambda x: "نوع داده %s نادرست است." % phrase(x)),
         (r"^(.+)TransKindMismatch$", lambda x: "%s با نوع رخداد مطابقت ندارد." % phrase(x)),
@@ -946,6 +994,30 @@ def _marker_text(s):
     raise UnknownWord("marker _" + s)
 
 
+def _listing(x):
+    """"MatCustServicer" -> "كالا، مشتري و انجام دهنده خدمات"."""
+    ps = [phrase(w) for w in words(x)]
+    return ps[0] if len(ps) == 1 else "، ".join(ps[:-1]) + " و " + ps[-1]
+
+
+def _non_draft(x):
+    a, b = _split_subject(x)
+    if not b:
+        return "%s پيش نويس نيست و قابل تغيير نيست." % phrase(a)
+    return "%s پيش نويس نيست و %s آن قابل تغيير نيست." % (phrase(a), _listing(b))
+
+
+def _has_data(kind, field):
+    fields, where = {
+        "Fix": ("فيلدهاي مشخصات پايه پرسنلي", "در مشخصات پايه تمام پرسنل"),
+        "WR": ("فيلدهاي اطلاعات متغير ماهانه", "در اطلاعات متغير ماهانه تمام پرسنل در تمام ماهها"),
+        "TR": ("فيلدهاي رخداد دستمزد", "در تمام رخدادهاي دستمزد"),
+    }[kind]
+    what, empty = {"DataType": ("نوع داده", "خالي"), "EnumGroup": ("گروه معين كننده", "معين نشده")}[field]
+    return "تغيير %s براي %s فقط در صورتي ميسر است كه فيلد مزبور %s فاقد محتوي (%s) باشد." % (
+        what, fields, where, empty)
+
+
 def _subject_then(x):
     """"AccTransWith..." phrases, and "X_Y" as "Y of X"."""
     if "_" in x:
@@ -961,18 +1033,29 @@ def _dept_mismatch(x):
     return "بخش (شعبه) %s با بخش (شعبه) %s مطابقت ندارد." % (phrase(a), phrase(b))
 
 
+# The referring records of a delete conflict, where "one or more" needs a
+# countable noun.
+FK_REFERRING = {
+    "WFixInf": "ركورد مشخصات پايه پرسنلي",
+    "WMainInf": "ركورد اطلاعات اصلي حقوق",
+    "WBPInf": "ركورد اطلاعات پرداخت معوقه",
+    "WBPWRInf": "ركورد اطلاعات متغير پرداخت معوقه",
+    "orva_SysInf": "ركورد اطلاعات سيستم",
+}
+
+
 def fk_texts(name):
     """(referenced kind, delete pair or None) of a foreign key name."""
     m = re.match(r"^FK__(\w+?)__(\w+)$", name)
     if not m:
         raise UnknownWord("fk " + name)
     table, ref = m.group(1), m.group(2)
-    referring = "يك يا چند " + table_phrase(table)
+    referring = "يك يا چند " + FK_REFERRING.get(table, table_phrase(table))
     if ref == table and table in FK_SELF:
         kind, who = FK_SELF[table]
         return fa(kind), (fa(kind), fa(who or referring))
     if ref == table:
-        kind = table_phrase(table) + " سرگروه"
+        kind = ez(table_phrase(table)) + " سرگروه"
         return fa(kind), (fa(kind), fa(referring))
     if ref in FK_REF_PARTS:
         kind = FK_REF_PARTS[ref]
