@@ -1,0 +1,165 @@
+// The road of a client dataset through any IAppServer: the same scenarios
+// run on the local broker and over HTTP.
+#pragma once
+
+#include "platform/data/Resolver.h"
+#include "platform/data/tests/TstServer.h"
+
+#include <gtest/gtest.h>
+
+namespace tst {
+
+inline QString MasterName(DbConnection& conn, int code) {
+  return conn.scalar(QStringLiteral("select m_Name from _TstMst where m_Code = ?"), {code}).toString();
+}
+
+inline void PagedFetch(IAppServer& srv, DbConnection& conn) {
+  Seed(conn, 95);
+  Fetched f = Fetch(srv, 20, 41);
+  EXPECT_EQ(f.RecsOut, 20);
+  EXPECT_EQ(f.OwnerData, QStringLiteral("RecCount=95"));
+  ASSERT_EQ(f.Packet.RowCount(), 20);
+  const int code = f.Packet.IndexOf(QStringLiteral("m_Code"));
+  const int det = f.Packet.IndexOf(QStringLiteral("DetDS"));
+  ASSERT_GE(det, 0);
+  EXPECT_EQ(f.Packet.Value(0, code).toInt(), 41);
+  EXPECT_EQ(f.Packet.Value(19, code).toInt(), 60);
+  EXPECT_EQ(f.Packet.Value(0, f.Packet.IndexOf(QStringLiteral("m_Amount"))).value<Currency>(),
+            Currency::fromRaw(410000));
+  EXPECT_EQ(f.Packet.Paging.FirstRecNo, 41);
+  EXPECT_EQ(f.Packet.Paging.TotalRecCount, 95);
+  EXPECT_TRUE(f.Packet.Paging.MoreRecords);
+  ASSERT_EQ(f.Packet.DetailCount(0, det), 2);
+  const TPacketTable& lines = f.Packet.Detail(det);
+  EXPECT_EQ(lines.Value(f.Packet.DetailFirst(0, det), lines.IndexOf(QStringLiteral("d_Desc"))).toString(),
+            QStringLiteral("line 41.1"));
+
+  // Beyond the end: the last page.
+  f = Fetch(srv, 20, 120);
+  ASSERT_EQ(f.RecsOut, 15);
+  EXPECT_EQ(f.Packet.Value(0, code).toInt(), 81);
+  EXPECT_FALSE(f.Packet.Paging.MoreRecords);
+
+  f = Fetch(srv, -1);
+  EXPECT_EQ(f.RecsOut, 95);
+  EXPECT_EQ(f.OwnerData, QStringLiteral("RecCount=95"));
+
+  // Metadata only: columns, no rows.
+  f = Fetch(srv, 0);
+  EXPECT_EQ(f.RecsOut, 0);
+  EXPECT_EQ(f.Packet.ColumnCount(), 5);}
+
+inline void ApplyMasterWithDetails(IAppServer& srv, DbConnection& conn) {
+  Seed(conn, 2);
+  Fetched f = Fetch(srv, -1);
+  const auto& cols = f.Packet.Columns();
+  const int det = Col(cols, "DetDS");
+  const auto& dcols = cols[size_t(det)].Children;
+  const TPacketTable& lines = f.Packet.Detail(det);
+  const int firstLine = f.Packet.DetailFirst(0, det);
+
+  TDelta delta;
+  delta.Columns = cols;
+  TDeltaRow newMaster = Inserted(0, cols, {{"m_Code", 10}, {"m_Name", QStringLiteral("  نو  ")}});
+  newMaster.Details.push_back({det, {Inserted(1, dcols, {{"d_Desc", QStringLiteral("a")}, {"d_Qty", 1}}),
+                                     Inserted(2, dcols, {{"d_Desc", QStringLiteral("b")}, {"d_Qty", 2}})}});
+  delta.Rows.push_back(std::move(newMaster));
+  TDeltaRow master1 = Unmodified(3, OldValues(f.Packet, 0));
+  master1.Details.push_back({det,
+                             {Modified(4, dcols, OldValues(lines, firstLine), {{"d_Qty", 5}}),
+                              Deleted(5, OldValues(lines, firstLine + 1)),
+                              Inserted(6, dcols, {{"d_Desc", QStringLiteral("c")}, {"d_Qty", 3}})}});
+  delta.Rows.push_back(std::move(master1));
+  delta.Rows.push_back(Modified(7, cols, OldValues(f.Packet, 1), {{"m_Name", QStringLiteral("ویرایش")}}));
+
+  Applied a = Apply(srv, delta, 0);
+  ASSERT_EQ(a.ErrorCount, 0);
+  const QVariant key = a.Value(0, "m_Num");
+  ASSERT_FALSE(key.isNull());
+  EXPECT_EQ(a.Value(0, "m_Name").toString(), QStringLiteral("نو"));
+  EXPECT_EQ(a.Value(0, "m_Amount").value<Currency>(), Currency::fromRaw(70000));
+  for (uint32_t id : {1u, 2u}) {
+    EXPECT_EQ(a.Value(id, "d_MstNum").toInt(), key.toInt()) << id;
+    EXPECT_FALSE(a.Value(id, "d_Num").isNull()) << id;
+  }
+  const int master1Key = f.Packet.Value(0, Col(cols, "m_Num")).toInt();
+  EXPECT_EQ(a.Value(6, "d_MstNum").toInt(), master1Key);
+  EXPECT_EQ(a.Row(4), nullptr);  // nothing of an edit changed on the server
+
+  EXPECT_EQ(Count(conn, QStringLiteral("_TstMst")), 3);
+  EXPECT_EQ(Count(conn, QStringLiteral("_TstDet")), 6);
+  EXPECT_EQ(MasterName(conn, 10), QStringLiteral("نو"));
+  EXPECT_EQ(MasterName(conn, 2), QStringLiteral("ویرایش"));
+  EXPECT_EQ(conn.scalar(QStringLiteral("select count(*) from _TstDet where d_MstNum = ?"), {key.toInt()}).toInt(), 2);
+  EXPECT_EQ(conn.scalar(QStringLiteral("select d_Qty from _TstDet where d_Num = ?"),
+                         {lines.Value(firstLine, Col(dcols, "d_Num")).toInt()})
+                .toInt(),
+            5);}
+
+inline void FailedApply(IAppServer& srv, DbConnection& conn) {
+  Seed(conn, 1);
+  Fetched f = Fetch(srv, -1);
+  const auto& cols = f.Packet.Columns();
+  const int det = Col(cols, "DetDS");
+  const auto& dcols = cols[size_t(det)].Children;
+  TDelta delta;
+  delta.Columns = cols;
+  delta.Rows.push_back(Modified(0, cols, OldValues(f.Packet, 0), {{"m_Name", QStringLiteral("changed")}}));
+  TDeltaRow m = Inserted(1, cols, {{"m_Code", 5}});
+  m.Details.push_back({det, {Inserted(2, dcols, {{"d_Desc", QStringLiteral("bad")}, {"d_Qty", 0}})}});
+  delta.Rows.push_back(std::move(m));
+
+  Applied a = Apply(srv, delta, 0);
+  EXPECT_EQ(a.ErrorCount, 1);
+  ASSERT_NE(a.Row(2), nullptr);
+  EXPECT_TRUE(a.Row(2)->Failed);
+  EXPECT_TRUE(a.Row(2)->Message.contains(QLatin1String("CK__TstDet_Qty"))) << a.Row(2)->Message.toStdString();
+  for (auto& r : a.Result.Rows)
+    EXPECT_TRUE(r.Failed) << "an applied row's values came back from a rolled-back apply";
+  EXPECT_EQ(Count(conn, QStringLiteral("_TstMst")), 1);
+  EXPECT_EQ(Count(conn, QStringLiteral("_TstDet")), 2);
+  EXPECT_EQ(MasterName(conn, 1), QStringLiteral("سند 1"));
+
+  // Without a limit the good records stay and the bad one is reported.
+  a = Apply(srv, delta, -1);
+  EXPECT_EQ(a.ErrorCount, 1);
+  EXPECT_TRUE(a.Row(2) && a.Row(2)->Failed);
+  EXPECT_FALSE(a.Value(1, "m_Num").isNull());
+  EXPECT_EQ(Count(conn, QStringLiteral("_TstMst")), 2);
+  EXPECT_EQ(Count(conn, QStringLiteral("_TstDet")), 2);
+  EXPECT_EQ(MasterName(conn, 1), QStringLiteral("changed"));}
+
+inline void NumberedRequest(IAppServer& srv, DbConnection& conn) {
+  EXPECT_TRUE(srv.AS_DataRequest(QStringLiteral("TstDP"), QStringLiteral("ReqNo=7;Code=3;Name=x"))
+                  .toString()
+                  .startsWith(QLatin1String("ErrNo=0;Key=")));
+  EXPECT_EQ(Count(conn, QStringLiteral("_TstMst")), 1);
+  EXPECT_EQ(srv.AS_DataRequest(QStringLiteral("TstDP"), QStringLiteral("ReqNo=57")).toString(),
+            QStringLiteral("ErrNo=65535"));
+  QString failed =
+      srv.AS_DataRequest(QStringLiteral("TstDP"), QStringLiteral("ReqNo=7;Code=0;Name=y")).toString();
+  EXPECT_TRUE(failed.startsWith(QLatin1String("ErrNo=1;")) && failed.contains(QLatin1String("CK__TstMst_Code")))
+      << failed.toStdString();
+  EXPECT_EQ(Count(conn, QStringLiteral("_TstMst")), 1);}
+
+// Two clients read the same row; the second one's edit, made on what it
+// read, changes nothing.
+inline void TwoClientsEditTheSameRow(IAppServer& first, IAppServer& second, DbConnection& conn) {
+  Seed(conn, 1);
+  Fetched a = Fetch(first, -1), b = Fetch(second, -1);
+  const auto& cols = a.Packet.Columns();
+  TDelta da;
+  da.Columns = cols;
+  da.Rows.push_back(Modified(0, cols, OldValues(a.Packet, 0), {{"m_Name", QStringLiteral("first")}}));
+  ASSERT_EQ(Apply(first, da, 0).ErrorCount, 0);
+  TDelta db;
+  db.Columns = cols;
+  db.Rows.push_back(Modified(0, cols, OldValues(b.Packet, 0), {{"m_Name", QStringLiteral("second")}}));
+  Applied r = Apply(second, db, 0);
+  EXPECT_EQ(r.ErrorCount, 1);
+  ASSERT_NE(r.Row(0), nullptr);
+  EXPECT_EQ(r.Row(0)->Message, QString::fromLatin1(SRecordChanged));
+  EXPECT_EQ(MasterName(conn, 1), QStringLiteral("first"));
+}
+
+}  // namespace tst

@@ -1,0 +1,415 @@
+#include "platform/net/AppServerEndpoint.h"
+
+#include "platform/data/ServerModule.h"
+#include "platform/net/WireFormat.h"
+
+#include <httplib.h>
+#include <sodium.h>
+
+#include <QHostAddress>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+namespace {
+
+thread_local const TServerCaller* tCurrentCaller = nullptr;
+
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t TokenBytes = 32;
+
+struct Session {
+  TServerCaller Caller;
+  std::string Addr;
+  int Port = 0;
+  Clock::time_point Used;
+};
+
+// The call as read from the wire, before a module is taken.
+struct Call {
+  TWireCall Kind{};
+  QString Provider, CommandText, OwnerData;
+  int Count = 0, Options = 0, MaxErrors = 0, RequestType = 0;
+  QByteArray Params, Payload;
+  QVariant Data;
+};
+
+Call readCall(TWireReader& in, TWireCall kind) {
+  Call c;
+  c.Kind = kind;
+  switch (kind) {
+    case TWireCall::GetRecords:
+      c.Provider = in.str();
+      c.Count = in.i32();
+      c.Options = in.i32();
+      c.CommandText = in.str();
+      c.Params = in.bytes();
+      c.OwnerData = in.str();
+      break;
+    case TWireCall::ApplyUpdates:
+      c.Provider = in.str();
+      c.Payload = in.bytes();
+      c.MaxErrors = in.i32();
+      c.OwnerData = in.str();
+      break;
+    case TWireCall::DataRequest:
+      c.Provider = in.str();
+      c.Data = in.variant();
+      break;
+    case TWireCall::RowRequest:
+      c.Provider = in.str();
+      c.Payload = in.bytes();
+      c.RequestType = in.i32();
+      c.OwnerData = in.str();
+      break;
+    case TWireCall::GetParams:
+      c.Provider = in.str();
+      c.OwnerData = in.str();
+      break;
+    case TWireCall::Execute:
+      c.Provider = in.str();
+      c.CommandText = in.str();
+      c.Params = in.bytes();
+      c.OwnerData = in.str();
+      break;
+    case TWireCall::GetProviderNames:
+    case TWireCall::Logout:
+      break;
+    default:
+      throw EWireError(QStringLiteral("Sys Error: malformed application-server message (call kind)"));
+  }
+  in.end();
+  return c;
+}
+
+void serveCall(TServerModule& m, Call& c, TWireWriter& out) {
+  switch (c.Kind) {
+    case TWireCall::GetRecords: {
+      int recs = 0;
+      QByteArray data = m.AS_GetRecords(c.Provider, c.Count, recs, c.Options, c.CommandText, c.Params, c.OwnerData);
+      out.u8(uint8_t(TWireStatus::Ok));
+      out.bytes(data);
+      out.i32(recs);
+      out.bytes(c.Params);
+      out.str(c.OwnerData);
+      break;
+    }
+    case TWireCall::ApplyUpdates: {
+      int errors = 0;
+      QByteArray res = m.AS_ApplyUpdates(c.Provider, c.Payload, c.MaxErrors, errors, c.OwnerData);
+      out.u8(uint8_t(TWireStatus::Ok));
+      out.bytes(res);
+      out.i32(errors);
+      out.str(c.OwnerData);
+      break;
+    }
+    case TWireCall::DataRequest: {
+      QVariant v = m.AS_DataRequest(c.Provider, c.Data);
+      out.u8(uint8_t(TWireStatus::Ok));
+      out.variant(v);
+      break;
+    }
+    case TWireCall::RowRequest: {
+      QByteArray res = m.AS_RowRequest(c.Provider, c.Payload, c.RequestType, c.OwnerData);
+      out.u8(uint8_t(TWireStatus::Ok));
+      out.bytes(res);
+      out.str(c.OwnerData);
+      break;
+    }
+    case TWireCall::GetParams: {
+      QByteArray res = m.AS_GetParams(c.Provider, c.OwnerData);
+      out.u8(uint8_t(TWireStatus::Ok));
+      out.bytes(res);
+      out.str(c.OwnerData);
+      break;
+    }
+    case TWireCall::Execute:
+      m.AS_Execute(c.Provider, c.CommandText, c.Params, c.OwnerData);
+      out.u8(uint8_t(TWireStatus::Ok));
+      out.bytes(c.Params);
+      out.str(c.OwnerData);
+      break;
+    case TWireCall::GetProviderNames: {
+      QStringList names = m.AS_GetProviderNames();
+      out.u8(uint8_t(TWireStatus::Ok));
+      out.strList(names);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+QByteArray statusAnswer(TWireStatus status, const QString& message) {
+  TWireWriter w(true);
+  w.u8(uint8_t(status));
+  w.str(message);
+  return w.data();
+}
+
+void wipe(QString& s) {
+  if (!s.isEmpty())
+    sodium_memzero(s.data(), size_t(s.size()) * sizeof(QChar));
+  s.clear();
+}
+
+}  // namespace
+
+// ---- the pool of server modules ----
+
+class TModulePool {
+ public:
+  void Fill(const TServerModuleFactory& factory, int size) {
+    for (int i = 0; i < size; ++i) {
+      all_.push_back(factory());
+      if (!all_.back())
+        throw EAppServerError(QStringLiteral("Sys Error: TAppServerEndpoint - the module factory made no module"));
+      free_.push_back(all_.back().get());
+    }
+  }
+  // A free module, waiting at most timeout; null when none became free.
+  TServerModule* Acquire(std::chrono::seconds timeout) {
+    std::unique_lock<std::mutex> l(lock_);
+    if (!cv_.wait_for(l, timeout, [&] { return !free_.empty(); }))
+      return nullptr;
+    TServerModule* m = free_.back();
+    free_.pop_back();
+    return m;
+  }
+  void Release(TServerModule* m) {
+    {
+      std::lock_guard<std::mutex> l(lock_);
+      free_.push_back(m);
+    }
+    cv_.notify_one();
+  }
+  void Clear() {
+    std::lock_guard<std::mutex> l(lock_);
+    free_.clear();
+    all_.clear();
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable cv_;
+  std::vector<std::unique_ptr<TServerModule>> all_;
+  std::vector<TServerModule*> free_;
+};
+
+struct TAppServerEndpoint::Impl {
+  TEndpointConfig Config;
+  TServerModuleFactory Factory;
+  TAuthenticator Authenticator;
+  TAppServerEndpoint* Owner = nullptr;
+  std::unique_ptr<httplib::Server> Http;
+  std::thread Listener;
+  int BoundPort = -1;
+  TModulePool Pool;
+  mutable std::mutex SessionLock;
+  std::unordered_map<std::string, Session> Sessions;
+
+  QByteArray Serve(const QByteArray& body, const std::string& addr, int port);
+  QByteArray Login(const QString& user, QString& password, const std::string& addr, int port);
+  bool CheckSession(const QByteArray& token, const std::string& addr, int port, TServerCaller& caller);
+  void PurgeIdle();
+};
+
+void TAppServerEndpoint::Impl::PurgeIdle() {
+  const auto limit = Clock::now() - std::chrono::minutes(Config.SessionIdleMinutes);
+  for (auto it = Sessions.begin(); it != Sessions.end();)
+    it = it->second.Used < limit ? Sessions.erase(it) : std::next(it);
+}
+
+QByteArray TAppServerEndpoint::Impl::Login(const QString& user, QString& password, const std::string& addr,
+                                           int port) {
+  QString reason;
+  std::optional<TServerCaller> caller;
+  if (!user.isEmpty() && user.size() <= 64 && password.size() <= 1024 && Authenticator)
+    caller = Authenticator(user, password, QString::fromStdString(addr), reason);
+  wipe(password);
+  if (!caller) {
+    std::fprintf(stderr, "vivur-server: login of \"%s\" from %s refused: %s\n", user.left(64).toUtf8().constData(),
+                 addr.c_str(), reason.toUtf8().constData());
+    return statusAnswer(TWireStatus::AuthRefused, QString::fromUtf8(SAuthRefused));
+  }
+  std::string token(TokenBytes, '\0');
+  randombytes_buf(token.data(), token.size());
+  {
+    std::lock_guard<std::mutex> l(SessionLock);
+    PurgeIdle();
+    if (int(Sessions.size()) >= Config.MaxSessions)
+      return statusAnswer(TWireStatus::Busy, QString::fromUtf8(SServerBusy));
+    Sessions[token] = Session{*caller, addr, port, Clock::now()};
+  }
+  TWireWriter w(true);
+  w.u8(uint8_t(TWireStatus::Ok));
+  w.bytes(QByteArray(token.data(), qsizetype(token.size())));
+  sodium_memzero(token.data(), token.size());
+  return w.data();
+}
+
+bool TAppServerEndpoint::Impl::CheckSession(const QByteArray& token, const std::string& addr, int port,
+                                            TServerCaller& caller) {
+  if (size_t(token.size()) != TokenBytes)
+    return false;
+  std::lock_guard<std::mutex> l(SessionLock);
+  auto it = Sessions.find(std::string(token.constData(), size_t(token.size())));
+  if (it == Sessions.end())
+    return false;
+  Session& s = it->second;
+  if (s.Used < Clock::now() - std::chrono::minutes(Config.SessionIdleMinutes)) {
+    Sessions.erase(it);
+    return false;
+  }
+  // The token belongs to the connection that logged in.
+  if (s.Addr != addr || s.Port != port)
+    return false;
+  s.Used = Clock::now();
+  caller = s.Caller;
+  return true;
+}
+
+QByteArray TAppServerEndpoint::Impl::Serve(const QByteArray& body, const std::string& addr, int port) {
+  try {
+    TWireReader in(body, false);
+    const TWireCall kind = TWireCall(in.u8());
+    const QByteArray token = in.bytes();
+    if (kind == TWireCall::Login) {
+      QString user = in.str();
+      QString password = in.str();
+      in.end();
+      return Login(user, password, addr, port);
+    }
+    Call call = readCall(in, kind);
+    TServerCaller caller;
+    if (!CheckSession(token, addr, port, caller))
+      return statusAnswer(TWireStatus::AuthRefused, QString::fromUtf8(SSessionRefused));
+    if (kind == TWireCall::Logout) {
+      std::lock_guard<std::mutex> l(SessionLock);
+      Sessions.erase(std::string(token.constData(), size_t(token.size())));
+      return statusAnswer(TWireStatus::Ok, QString());
+    }
+    TServerModule* module = Pool.Acquire(std::chrono::seconds(Config.RequestTimeOut));
+    if (!module)
+      return statusAnswer(TWireStatus::Busy, QString::fromUtf8(SServerBusy));
+    struct Lease {
+      TModulePool& p;
+      TServerModule* m;
+      ~Lease() { p.Release(m); }
+    } lease{Pool, module};
+    TWireWriter out(true);
+    auto run = [&] {
+      tCurrentCaller = &caller;
+      struct Reset {
+        ~Reset() { tCurrentCaller = nullptr; }
+      } reset;
+      module->Serve([&](TServerModule& m) { serveCall(m, call, out); });
+    };
+    if (Owner->RunAsCaller)
+      Owner->RunAsCaller(caller, run);
+    else
+      run();
+    return out.data();
+  } catch (const Exception& e) {
+    return statusAnswer(TWireStatus::Error, e.message());
+  } catch (const std::exception& e) {
+    return statusAnswer(TWireStatus::Error, QStringLiteral("Sys Error: %1").arg(QString::fromUtf8(e.what())));
+  }
+}
+
+TAppServerEndpoint::TAppServerEndpoint(TEndpointConfig config, TServerModuleFactory factory,
+                                       TAuthenticator authenticator)
+    : d(std::make_unique<Impl>()) {
+  d->Config = std::move(config);
+  d->Factory = std::move(factory);
+  d->Authenticator = std::move(authenticator);
+  d->Owner = this;
+  if (sodium_init() < 0)
+    throw EAppServerError(QStringLiteral("Sys Error: libsodium could not be initialised"));
+}
+
+TAppServerEndpoint::~TAppServerEndpoint() { Stop(); }
+
+bool TAppServerEndpoint::IsLoopback(const QString& address) {
+  QString a = address.trimmed();
+  if (a.startsWith(QLatin1Char('[')) && a.endsWith(QLatin1Char(']')))
+    a = a.mid(1, a.size() - 2);
+  if (a.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+    return true;
+  QHostAddress h;
+  return h.setAddress(a) && h.isLoopback();
+}
+
+void TAppServerEndpoint::Start() {
+  if (d->Http)
+    return;
+  const TEndpointConfig& c = d->Config;
+  const bool tls = !c.TlsCertificate.isEmpty() || !c.TlsKey.isEmpty();
+  if (!IsLoopback(c.ListenAddress) && (c.TlsCertificate.isEmpty() || c.TlsKey.isEmpty()))
+    throw EAppServerError(
+        QStringLiteral("Sys Error: a TLS certificate and key are required to listen on %1").arg(c.ListenAddress));
+  if (tls) {
+    auto s = std::make_unique<httplib::SSLServer>(c.TlsCertificate.toLocal8Bit().constData(),
+                                                   c.TlsKey.toLocal8Bit().constData());
+    if (!s->is_valid())
+      throw EAppServerError(QStringLiteral("Sys Error: the TLS certificate %1 or key %2 cannot be used")
+                                .arg(c.TlsCertificate, c.TlsKey));
+    d->Http = std::move(s);
+  } else {
+    d->Http = std::make_unique<httplib::Server>();
+  }
+  d->Pool.Fill(d->Factory, std::max(1, c.ModulePoolSize));
+  httplib::Server& svr = *d->Http;
+  const int threads = std::max(2, c.Threads);
+  svr.new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
+  svr.set_payload_max_length(size_t(std::max<qint64>(1024, c.MaxRequestBytes)));
+  svr.set_read_timeout(c.RequestTimeOut, 0);
+  svr.set_write_timeout(c.RequestTimeOut, 0);
+  svr.set_keep_alive_max_count(std::numeric_limits<int>::max());
+  // An idle connection ends after this; its client logs in again on a new one.
+  svr.set_keep_alive_timeout(10);
+  Impl* impl = d.get();
+  svr.Post(AppServerPath, [impl](const httplib::Request& req, httplib::Response& res) {
+    QByteArray body(req.body.data(), qsizetype(req.body.size()));
+    QByteArray answer = impl->Serve(body, req.remote_addr, req.remote_port);
+    res.set_content(std::string(answer.constData(), size_t(answer.size())), "application/octet-stream");
+  });
+  const std::string host = c.ListenAddress.toStdString();
+  if (c.Port > 0)
+    d->BoundPort = svr.bind_to_port(host.c_str(), c.Port) ? c.Port : -1;
+  else
+    d->BoundPort = svr.bind_to_any_port(host.c_str());
+  if (d->BoundPort <= 0) {
+    d->Http.reset();
+    d->Pool.Clear();
+    throw EAppServerError(QStringLiteral("Sys Error: cannot listen on %1 port %2").arg(c.ListenAddress).arg(c.Port));
+  }
+  d->Listener = std::thread([impl] { impl->Http->listen_after_bind(); });
+}
+
+int TAppServerEndpoint::Port() const { return d->BoundPort; }
+
+bool TAppServerEndpoint::Running() const { return d->Http && d->Http->is_running(); }
+
+void TAppServerEndpoint::Stop() {
+  if (!d->Http)
+    return;
+  d->Http->stop();
+  if (d->Listener.joinable())
+    d->Listener.join();  // the thread pool finishes the calls being served
+  d->Http.reset();
+  d->Pool.Clear();
+  std::lock_guard<std::mutex> l(d->SessionLock);
+  d->Sessions.clear();
+}
+
+const TServerCaller* TAppServerEndpoint::CurrentCaller() { return tCurrentCaller; }
+
+int TAppServerEndpoint::SessionCount() const {
+  std::lock_guard<std::mutex> l(d->SessionLock);
+  return int(d->Sessions.size());
+}

@@ -1,0 +1,90 @@
+// The HTTP end of the remote application server: every IAppServer call
+// posted to the SOAP path of the connection settings, served by a pool of
+// server-module instances (one call each, in its own transaction). Every
+// caller authenticates as an account of this machine; the login answers a
+// random session token that is valid only on the connection that logged in
+// and is checked on every later call. TLS is required on every address but
+// loopback.
+#pragma once
+
+#include "platform/data/AppServer.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class TServerModule;
+
+// The path of the connection's URL template
+// "http://%s/ZorOZEDEV/ZorOZEDEVServer.dll/SOAP".
+inline constexpr char AppServerUrlTemplate[] = "http://%s/ZorOZEDEV/ZorOZEDEVServer.dll/SOAP";
+inline constexpr char AppServerPath[] = "/ZorOZEDEV/ZorOZEDEVServer.dll/SOAP";
+
+// Texts the client shows.
+inline constexpr char SAuthRefused[] = "نام كاربر يا كلمه عبور نادرست است.";
+inline constexpr char SSessionRefused[] = "نشست اين ارتباط با سرور معتبر نيست. لطفا دوباره وارد شويد.";
+inline constexpr char SServerBusy[] = "سرور برنامه مشغول است. لطفا لحظاتي بعد دوباره سعي كنيد.";
+
+// An authenticated account with its groups (which stand for its Windows
+// groups).
+struct TServerCaller {
+  quint32 Uid = 0;
+  QString UserName;
+  QList<quint32> GroupIds;
+};
+
+// Checks an account and password; the caller, or nothing with the reason
+// (for the server's log, never shown to the client).
+using TAuthenticator = std::function<std::optional<TServerCaller>(const QString& user, const QString& password,
+                                                                  const QString& peer, QString& reason)>;
+// Authentication through PAM with the given service name, then the account
+// checks of the service; the groups from the account database.
+TAuthenticator PamAuthenticator(const QString& service);
+
+using TServerModuleFactory = std::function<std::unique_ptr<TServerModule>()>;
+
+struct TEndpointConfig {
+  QString ListenAddress = QStringLiteral("127.0.0.1");
+  int Port = 0;  // 0: any free port
+  QString TlsCertificate;  // PEM files; both needed on a non-loopback address
+  QString TlsKey;
+  int ModulePoolSize = 8;
+  int Threads = 64;  // connections served at once
+  qint64 MaxRequestBytes = 64ll * 1024 * 1024;
+  int RequestTimeOut = 120;  // seconds: reading a request, waiting for a free module
+  int SessionIdleMinutes = 480;
+  int MaxSessions = 10000;
+};
+
+class TAppServerEndpoint {
+ public:
+  TAppServerEndpoint(TEndpointConfig config, TServerModuleFactory factory, TAuthenticator authenticator);
+  ~TAppServerEndpoint();
+  TAppServerEndpoint(const TAppServerEndpoint&) = delete;
+  TAppServerEndpoint& operator=(const TAppServerEndpoint&) = delete;
+
+  // Creates the module pool, binds and serves on threads of its own.
+  // Raises when the address cannot be bound, or TLS is needed and its
+  // certificate or key is missing or unreadable.
+  void Start();
+  int Port() const;
+  // Stops accepting and waits until the calls being served are answered.
+  void Stop();
+  bool Running() const;
+
+  // Wraps every call: runs it as the authenticated caller. The default
+  // runs it as it is; CurrentCaller tells the caller in both cases.
+  std::function<void(const TServerCaller&, const std::function<void()>&)> RunAsCaller;
+  static const TServerCaller* CurrentCaller();
+
+  // Sessions open now (for the server's own checks).
+  int SessionCount() const;
+
+  static bool IsLoopback(const QString& address);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> d;
+};

@@ -1,0 +1,257 @@
+#include "platform/net/HttpAppServer.h"
+
+#include "platform/net/AppServerEndpoint.h"
+#include "platform/net/WireFormat.h"
+
+#include <httplib.h>
+#include <sodium.h>
+
+struct THttpAppServer::Impl {
+  std::unique_ptr<httplib::Client> Client;
+  QString Shown;  // host as the message names it
+
+  QByteArray Post(const QByteArray& body) {
+    auto res = Client->Post(AppServerPath, body.constData(), size_t(body.size()), "application/octet-stream");
+    if (!res)
+      throw EAppServerError(QString::fromUtf8(SServerUnreachable).replace(QLatin1String("%s"), Shown) +
+                            QLatin1Char('\n') + QString::fromStdString(httplib::to_string(res.error())));
+    if (res->status == 413)
+      throw EAppServerError(QString::fromUtf8(SRequestTooLarge));
+    if (res->status != 200)
+      throw EAppServerError(QStringLiteral("Sys Error: the application server answered HTTP %1").arg(res->status));
+    return QByteArray(res->body.data(), qsizetype(res->body.size()));
+  }
+
+  // A new session token for the account, or the server's refusal raised.
+  QByteArray Login(const QString& user, const QString& password) {
+    TWireWriter w(false);
+    w.u8(uint8_t(TWireCall::Login));
+    w.bytes(QByteArray());
+    w.str(user);
+    w.str(password);
+    QByteArray ans = Post(w.data());
+    TWireReader r(ans, true);
+    if (TWireStatus(r.u8()) != TWireStatus::Ok)
+      throw EAppServerError(r.str());
+    QByteArray token = r.bytes();
+    r.end();
+    return token;
+  }
+
+  // Runs one call; read takes the answer after its status.
+  template <typename Args, typename Read>
+  auto Exchange(THttpAppServer& s, TWireCall kind, Args&& args, Read&& read) {
+    if (s.token_.isEmpty())
+      s.token_ = Login(s.user_, s.password_);
+    for (int attempt = 0;; ++attempt) {
+      TWireWriter w(false);
+      w.u8(uint8_t(kind));
+      w.bytes(s.token_);
+      args(w);
+      QByteArray ans = Post(w.data());
+      TWireReader r(ans, true);
+      TWireStatus status = TWireStatus(r.u8());
+      if (status == TWireStatus::Ok)
+        return read(r);
+      QString message = r.str();
+      // The connection that logged in was closed meanwhile: log in again.
+      if (status == TWireStatus::AuthRefused && attempt == 0 && !s.password_.isEmpty()) {
+        s.token_.clear();
+        s.token_ = Login(s.user_, s.password_);
+        continue;
+      }
+      throw EAppServerError(message);
+    }
+  }
+};
+
+THttpAppServer::THttpAppServer(const QString& host, const QString& user, const QString& password,
+                               const QString& caFile)
+    : d(std::make_unique<Impl>()), user_(user), password_(password) {
+  QString h = host.trimmed().isEmpty() ? QStringLiteral("localhost") : host.trimmed();
+  QString name = h;
+  int port = 0;
+  if (h.startsWith(QLatin1Char('['))) {
+    int close = h.indexOf(QLatin1Char(']'));
+    name = h.mid(1, close - 1);
+    if (close > 0 && h.mid(close + 1).startsWith(QLatin1Char(':')))
+      port = h.mid(close + 2).toInt();
+  } else if (h.count(QLatin1Char(':')) == 1) {
+    name = h.section(QLatin1Char(':'), 0, 0);
+    port = h.section(QLatin1Char(':'), 1).toInt();
+  }
+  tls_ = !TAppServerEndpoint::IsLoopback(name);
+  if (port <= 0 || port > 65535)
+    port = tls_ ? 443 : 80;
+  host_ = (name.contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(name) : name) +
+          QStringLiteral(":%1").arg(port);
+  d->Shown = host_;
+  const std::string base = (tls_ ? std::string("https://") : std::string("http://")) + host_.toStdString();
+  d->Client = std::make_unique<httplib::Client>(base);
+  if (tls_) {
+    d->Client->enable_server_certificate_verification(true);
+    if (!caFile.isEmpty())
+      d->Client->set_ca_cert_path(caFile.toLocal8Bit().constData());
+  }
+  d->Client->set_keep_alive(true);
+  d->Client->set_connection_timeout(10, 0);
+  SetTimeOut(120);
+}
+
+THttpAppServer::~THttpAppServer() {
+  try {
+    if (!token_.isEmpty())
+      Logout();
+  } catch (...) {
+  }
+  if (!password_.isEmpty())
+    sodium_memzero(password_.data(), size_t(password_.size()) * sizeof(QChar));
+}
+
+QString THttpAppServer::Url() const {
+  QString url = QString::fromLatin1(AppServerUrlTemplate).replace(QLatin1String("%s"), host_);
+  if (tls_)
+    url.replace(0, 4, QStringLiteral("https"));
+  return url;
+}
+
+void THttpAppServer::SetTimeOut(int seconds) {
+  d->Client->set_read_timeout(seconds, 0);
+  d->Client->set_write_timeout(seconds, 0);
+}
+
+#define VIVUR_EXCHANGE(kind, args, read)                                             \
+  std::lock_guard<std::mutex> hold(lock_);                                           \
+  return d->Exchange(*this, kind, args, read)
+
+void THttpAppServer::Login() {
+  std::lock_guard<std::mutex> hold(lock_);
+  token_.clear();
+  token_ = d->Login(user_, password_);
+}
+
+void THttpAppServer::Logout() {
+  std::lock_guard<std::mutex> hold(lock_);
+  if (token_.isEmpty())
+    return;
+  TWireWriter w(false);
+  w.u8(uint8_t(TWireCall::Logout));
+  w.bytes(token_);
+  token_.clear();
+  d->Post(w.data());
+}
+
+QByteArray THttpAppServer::AS_GetRecords(const QString& ProviderName, int Count, int& RecsOut, int Options,
+                                         const QString& CommandText, QByteArray& Params, QString& OwnerData) {
+  VIVUR_EXCHANGE(
+      TWireCall::GetRecords,
+      [&](TWireWriter& w) {
+        w.str(ProviderName);
+        w.i32(Count);
+        w.i32(Options);
+        w.str(CommandText);
+        w.bytes(Params);
+        w.str(OwnerData);
+      },
+      [&](TWireReader& r) {
+        QByteArray data = r.bytes();
+        RecsOut = r.i32();
+        Params = r.bytes();
+        OwnerData = r.str();
+        r.end();
+        return data;
+      });
+}
+
+QByteArray THttpAppServer::AS_ApplyUpdates(const QString& ProviderName, const QByteArray& Delta, int MaxErrors,
+                                           int& ErrorCount, QString& OwnerData) {
+  VIVUR_EXCHANGE(
+      TWireCall::ApplyUpdates,
+      [&](TWireWriter& w) {
+        w.str(ProviderName);
+        w.bytes(Delta);
+        w.i32(MaxErrors);
+        w.str(OwnerData);
+      },
+      [&](TWireReader& r) {
+        QByteArray res = r.bytes();
+        ErrorCount = r.i32();
+        OwnerData = r.str();
+        r.end();
+        return res;
+      });
+}
+
+QVariant THttpAppServer::AS_DataRequest(const QString& ProviderName, const QVariant& Data) {
+  VIVUR_EXCHANGE(
+      TWireCall::DataRequest,
+      [&](TWireWriter& w) {
+        w.str(ProviderName);
+        w.variant(Data);
+      },
+      [&](TWireReader& r) {
+        QVariant v = r.variant();
+        r.end();
+        return v;
+      });
+}
+
+QByteArray THttpAppServer::AS_RowRequest(const QString& ProviderName, const QByteArray& Row, int RequestType,
+                                         QString& OwnerData) {
+  VIVUR_EXCHANGE(
+      TWireCall::RowRequest,
+      [&](TWireWriter& w) {
+        w.str(ProviderName);
+        w.bytes(Row);
+        w.i32(RequestType);
+        w.str(OwnerData);
+      },
+      [&](TWireReader& r) {
+        QByteArray res = r.bytes();
+        OwnerData = r.str();
+        r.end();
+        return res;
+      });
+}
+
+QByteArray THttpAppServer::AS_GetParams(const QString& ProviderName, QString& OwnerData) {
+  VIVUR_EXCHANGE(
+      TWireCall::GetParams,
+      [&](TWireWriter& w) {
+        w.str(ProviderName);
+        w.str(OwnerData);
+      },
+      [&](TWireReader& r) {
+        QByteArray res = r.bytes();
+        OwnerData = r.str();
+        r.end();
+        return res;
+      });
+}
+
+void THttpAppServer::AS_Execute(const QString& ProviderName, const QString& CommandText, QByteArray& Params,
+                                QString& OwnerData) {
+  VIVUR_EXCHANGE(
+      TWireCall::Execute,
+      [&](TWireWriter& w) {
+        w.str(ProviderName);
+        w.str(CommandText);
+        w.bytes(Params);
+        w.str(OwnerData);
+      },
+      [&](TWireReader& r) {
+        Params = r.bytes();
+        OwnerData = r.str();
+        r.end();
+      });
+}
+
+QStringList THttpAppServer::AS_GetProviderNames() {
+  VIVUR_EXCHANGE(
+      TWireCall::GetProviderNames, [&](TWireWriter&) {},
+      [&](TWireReader& r) {
+        QStringList l = r.strList();
+        r.end();
+        return l;
+      });
+}

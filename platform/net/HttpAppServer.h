@@ -1,0 +1,64 @@
+// The client's road to the remote application server: IAppServer over HTTP
+// to the SOAP path of the connection settings. The server's host comes from
+// the client settings ("name" or "name:port"; empty: localhost). Loopback
+// addresses are spoken to in plain HTTP; every other address in TLS with
+// the server's certificate checked. The first call logs in with the account
+// and password given; a session the server no longer accepts (the
+// connection was closed meanwhile) is renewed once by logging in again.
+#pragma once
+
+#include "platform/data/AppServer.h"
+
+#include <memory>
+#include <mutex>
+
+// Texts the user sees.
+inline constexpr char SServerUnreachable[] =
+    "ارتباط با سرور برنامه در نشاني %s برقرار نشد. لطفا از اجراي سرور و درستي نشاني آن اطمينان حاصل كنيد.";
+inline constexpr char SRequestTooLarge[] = "حجم اطلاعات ارسالي بيش از حد مجاز سرور برنامه است.";
+
+class THttpAppServer : public IAppServer {
+ public:
+  // caFile: PEM certificates to trust for the server's certificate; empty:
+  // the system's.
+  THttpAppServer(const QString& host, const QString& user, const QString& password,
+                 const QString& caFile = QString());
+  ~THttpAppServer() override;
+
+  // The URL the calls go to (the template with the host filled in).
+  QString Url() const;
+  bool UsesTls() const { return tls_; }
+  // Seconds to wait for an answer.
+  void SetTimeOut(int seconds);
+
+  // Logs in now (otherwise the first call does); raises with the server's
+  // text when refused.
+  void Login();
+  void Logout();
+
+  QByteArray AS_GetRecords(const QString& ProviderName, int Count, int& RecsOut, int Options,
+                           const QString& CommandText, QByteArray& Params, QString& OwnerData) override;
+  QByteArray AS_ApplyUpdates(const QString& ProviderName, const QByteArray& Delta, int MaxErrors, int& ErrorCount,
+                             QString& OwnerData) override;
+  QVariant AS_DataRequest(const QString& ProviderName, const QVariant& Data) override;
+  QByteArray AS_RowRequest(const QString& ProviderName, const QByteArray& Row, int RequestType,
+                           QString& OwnerData) override;
+  QByteArray AS_GetParams(const QString& ProviderName, QString& OwnerData) override;
+  void AS_Execute(const QString& ProviderName, const QString& CommandText, QByteArray& Params,
+                  QString& OwnerData) override;
+  QStringList AS_GetProviderNames() override;
+
+  // The session token, for tests of the server's checks.
+  QByteArray SessionToken() const { return token_; }
+  void SetSessionToken(const QByteArray& token) { token_ = token; }
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> d;
+  QString host_;
+  bool tls_ = false;
+  QString user_, password_;
+  QByteArray token_;
+  std::mutex lock_;
+  friend struct Impl;
+};

@@ -1,0 +1,75 @@
+// The compact, versioned encoding of the application-server calls between
+// the HTTP client and the server endpoint. A call and its answer are one
+// binary body each: a magic, the format version, the call kind, then the
+// call's values in a fixed order (texts as UTF-16 with a length, byte runs
+// with a length, 32-bit integers, variants with a type tag). Reading checks
+// every length against the body, so a hostile body costs no more memory
+// than its own size.
+#pragma once
+
+#include "platform/data/AppServer.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <cstdint>
+
+inline constexpr uint16_t WireVersion = 1;
+
+// A body that is not a well-formed call or answer of this version.
+VIVUR_DECLARE_EXCEPTION(EWireError, EAppServerError);
+
+enum class TWireCall : uint8_t {
+  Login = 1,
+  GetRecords = 2,
+  ApplyUpdates = 3,
+  DataRequest = 4,
+  RowRequest = 5,
+  GetParams = 6,
+  Execute = 7,
+  GetProviderNames = 8,
+  Logout = 9,
+};
+
+// How the server answered.
+enum class TWireStatus : uint8_t {
+  Ok = 0,
+  Error = 1,        // the call raised; the text is the server's message
+  AuthRefused = 2,  // wrong account or password, or the session is not valid on this connection
+  Busy = 3,         // no server module became free in time
+};
+
+class TWireWriter {
+ public:
+  TWireWriter(bool answer);
+  void u8(uint8_t v);
+  void i32(int32_t v);
+  void str(const QString& s);
+  void bytes(const QByteArray& b);
+  void variant(const QVariant& v);
+  void strList(const QStringList& l);
+  const QByteArray& data() const { return buf_; }
+
+ private:
+  void raw(const void* p, size_t n) { buf_.append(static_cast<const char*>(p), qsizetype(n)); }
+  QByteArray buf_;
+};
+
+class TWireReader {
+ public:
+  TWireReader(const QByteArray& data, bool answer);
+  uint8_t u8();
+  int32_t i32();
+  QString str();
+  QByteArray bytes();
+  QVariant variant();
+  QStringList strList();
+  // Raises when bytes are left over.
+  void end() const;
+
+ private:
+  const uint8_t* take(size_t n);
+  const QByteArray& data_;
+  size_t pos_ = 0;
+};
