@@ -61,6 +61,8 @@ struct TClientDataSet::Impl {
   OpenMode mode = OpenMode::Provider;
   bool defaultFields = false;
   std::unique_ptr<TPacketTable> packet;
+  std::unique_ptr<TDelta> delta;
+  std::vector<QVariant> lastKey;
   TClientDataSet* cloneSource = nullptr;
   int fixedMasterRec = -2;  // a clone of a detail stays on its source's master record
 
@@ -116,7 +118,7 @@ struct TClientDataSet::Impl {
         return EditBuffer;
       return r;
     }
-    if (editing() || q->State() == TDataSetState::dsInternalCalc)
+    if (editing() || q->State() == TDataSetState::dsInternalCalc || q->State() == TDataSetState::dsSetKey)
       return EditBuffer;
     return curRec;
   }
@@ -483,18 +485,26 @@ void TClientDataSet::SetData(const QByteArray& packet) {
     return;
   }
   // Read first: a bad packet leaves the open data as it was.
-  auto table = std::make_unique<TPacketTable>(TPacketTable::Decode(packet));
+  std::unique_ptr<TPacketTable> table;
+  std::unique_ptr<TDelta> delta;
+  if (IsDeltaPacket(packet))
+    delta = std::make_unique<TDelta>(TDelta::Decode(packet));
+  else
+    table = std::make_unique<TPacketTable>(TPacketTable::Decode(packet));
   Close();
   d->packet = std::move(table);
+  d->delta = std::move(delta);
   d->mode = OpenMode::Packet;
   try {
     Open();
   } catch (...) {
     d->packet.reset();
+    d->delta.reset();
     d->mode = OpenMode::Provider;
     throw;
   }
   d->packet.reset();
+  d->delta.reset();
 }
 
 void TClientDataSet::LoadFromFile(const QString& fileName) {
@@ -586,7 +596,14 @@ void TClientDataSet::InternalOpen() {
       break;
     }
     case OpenMode::Packet:
-      openOnPacket(*d->packet);
+      if (d->delta) {
+        // A delta opened as data: its rows with their update statuses.
+        openOnPacket(TPacketTable(d->delta->Columns));
+        d->store->LoadDelta(d->delta->Rows);
+        d->loadInternalCalc();
+      } else {
+        openOnPacket(*d->packet);
+      }
       break;
     case OpenMode::Provider: {
       if (!AppServer || ProviderName.isEmpty())
@@ -1089,6 +1106,92 @@ QStringList TClientDataSet::GetIndexNames() const {
 }
 
 int TClientDataSet::IndexFieldCount() const { return int(d->idx.cols.size()); }
+
+// ---- keys of the current index ----
+
+void TClientDataSet::SetKey() {
+  CheckBrowseMode();
+  d->editVals.assign(size_t(d->layout().count()), QVariant());
+  SetState(TDataSetState::dsSetKey);
+}
+
+void TClientDataSet::EditKey() {
+  CheckBrowseMode();
+  d->editVals = d->lastKey;
+  d->editVals.resize(size_t(d->layout().count()));
+  SetState(TDataSetState::dsSetKey);
+}
+
+int TClientDataSet::findIndexKey(bool nearest) {
+  if (State() != TDataSetState::dsSetKey)
+    DatabaseError(QStringLiteral("Dataset not in set-key mode"), Name);
+  d->lastKey = d->editVals;
+  d->editVals.clear();
+  SetState(TDataSetState::dsBrowse);
+  if (!d->idx.active())
+    DatabaseError(QStringLiteral("No index currently active"), Name);
+  // Only the leading index fields that were given count.
+  size_t n = 0;
+  while (n < d->idx.cols.size() && !VarIsNull(d->lastKey[d->idx.cols[n]]))
+    ++n;
+  if (n == 0)
+    return -1;
+  d->ensureView();
+  for (int p = 0; p < int(d->view.size()); ++p) {
+    const RowRef& row = d->store->Rec(d->view[p]).cur;
+    int cmp = 0;
+    for (size_t i = 0; i < n && cmp == 0; ++i) {
+      int c = d->idx.cols[i];
+      QVariant key = FieldVariant(d->layout().col(c).type, d->lastKey[c]);
+      cmp = CompareValues(d->layout().get(row, c), key, d->idx.ci[i]);
+      if (d->idx.desc[i])
+        cmp = -cmp;
+    }
+    if (cmp == 0 || (nearest && cmp > 0))
+      return p;
+  }
+  return nearest ? int(d->view.size()) - 1 : -1;
+}
+
+bool TClientDataSet::GotoKey() {
+  int p = findIndexKey(false);
+  if (p < 0)
+    return false;
+  SetRecNo(p + 1);
+  return true;
+}
+
+void TClientDataSet::GotoNearest() {
+  int p = findIndexKey(true);
+  if (p >= 0)
+    SetRecNo(p + 1);
+}
+
+void TClientDataSet::setKeyValues(const QVariantList& values) {
+  SetKey();
+  try {
+    if (values.size() > int(d->idx.cols.size()))
+      DatabaseError(QStringLiteral("Too many key values for the current index"), Name);
+    for (int i = 0; i < values.size(); ++i) {
+      int c = d->idx.cols[i];
+      d->editVals[c] = FieldVariant(d->layout().col(c).type, values[i]);
+    }
+  } catch (...) {
+    d->editVals.clear();
+    SetState(TDataSetState::dsBrowse);
+    throw;
+  }
+}
+
+bool TClientDataSet::FindKey(const QVariantList& values) {
+  setKeyValues(values);
+  return GotoKey();
+}
+
+void TClientDataSet::FindNearest(const QVariantList& values) {
+  setKeyValues(values);
+  GotoNearest();
+}
 
 // ---- aggregates ----
 

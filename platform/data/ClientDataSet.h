@@ -116,6 +116,16 @@ class TClientDataSet : public TDataSet {
   QStringList GetIndexNames() const;
   // Number of fields of the current index.
   int IndexFieldCount() const;
+  // Searches on the current index: SetKey (or EditKey, keeping the last
+  // key) enters the set-key state, in which the index fields take the key;
+  // GotoKey moves to the first record equal in the fields given, GotoNearest
+  // to the first not before it.
+  void SetKey();
+  void EditKey();
+  bool GotoKey();
+  void GotoNearest();
+  bool FindKey(const QVariantList& values);
+  void FindNearest(const QVariantList& values);
 
   // ---- aggregates ----
   std::vector<std::unique_ptr<TAggregate>>& Aggregates() { return aggregates_; }
@@ -131,6 +141,8 @@ class TClientDataSet : public TDataSet {
   // Makes this dataset the detail of a master's dataset field.
   void SetDataSetField(TDataSetField* field);
   TClientDataSet* MasterDataSet() const;
+  // The detail datasets attached to this dataset's dataset fields.
+  const std::vector<TClientDataSet*>& NestedDataSets() const { return details_; }
   // Shares the source's records; with reset the cursor has no index and no
   // filter, else it takes the source's unless keepSettings.
   void CloneCursor(TClientDataSet* source, bool reset, bool keepSettings = false);
@@ -202,6 +214,8 @@ class TClientDataSet : public TDataSet {
   void ensureView() const;
   void rebuildView() const;
   void masterScrolled();
+  int findIndexKey(bool nearest);
+  void setKeyValues(const QVariantList& values);
   void reconcile(const vivur::data::TRecordStore* root, const TApplyResult& res, int errorCount, int maxErrors);
 
   TDataSetField* dataSetField_ = nullptr;

@@ -913,6 +913,11 @@ TDelta TDelta::Decode(const QByteArray& data) {
   return d;
 }
 
+bool IsDeltaPacket(const QByteArray& data) {
+  return data.size() >= 8 && std::memcmp(data.constData(), Magic, 4) == 0 && uint8_t(data[6]) == pkDelta &&
+         data[7] == 0;
+}
+
 int TDelta::RowCountDeep() const { return countDeep(Rows); }
 
 QByteArray TApplyResult::Encode() const {

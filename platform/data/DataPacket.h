@@ -150,6 +150,9 @@ struct TDeltaRow {
   const std::vector<TDeltaRow>* DetailRows(int col) const;
 };
 
+// True when the bytes carry a delta rather than a data packet.
+bool IsDeltaPacket(const QByteArray& data);
+
 struct TDelta {
   std::vector<TPacketColumn> Columns;
   std::vector<TDeltaRow> Rows;

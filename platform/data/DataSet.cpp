@@ -542,6 +542,12 @@ void TDataSet::SetFieldValue(TField* f, const QVariant& v) {
   }
   if (calc)
     DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(f->DisplayName()), Name);
+  if (state_ == TDataSetState::dsSetKey && f->FieldKind == TFieldKind::fkData) {
+    // A search key: no validation, no change event.
+    StoreFieldValue(f, FieldVariant(f->DataType(), v));
+    notify(TDataEvent::deFieldChange, reinterpret_cast<intptr_t>(f));
+    return;
+  }
   if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
     DatabaseError(QStringLiteral("Dataset not in edit or insert mode"), Name);
   if (f->ReadOnly || f->DataType() == TFieldType::ftDataSet)

@@ -69,6 +69,7 @@ class TField : public TObject {
   QString EditFormat;
   // Size limit of a blob field's value in bytes, 0 for none.
   int MaxBlobSize = 0;
+  int Tag = 0;
 
   // Lookup fields: values of KeyFields looked up in LookupDataSet's
   // LookupKeyFields give its LookupResultField.

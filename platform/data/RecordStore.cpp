@@ -455,6 +455,29 @@ void TRecordStore::loadRows(const TPacketTable& t, const std::vector<int32_t>& p
   }
 }
 
+void TRecordStore::LoadDelta(const std::vector<TDeltaRow>& rows, int parent) {
+  for (const TDeltaRow& r : rows) {
+    RecNode n;
+    n.parent = parent;
+    std::vector<QVariant> cur(columns_.size());
+    for (int c = 0; c < dataColumns_; ++c)
+      cur[c] = r.Current(c);
+    n.cur = layout_.build(cur);
+    if (!r.Old.empty()) {
+      std::vector<QVariant> old(r.Old);
+      old.resize(columns_.size());
+      n.orig = layout_.build(old);
+    }
+    n.status = uint8_t(r.Status);
+    int id = int(recs_.size());
+    recs_.push_back(std::move(n));
+    orderOf(parent).push_back(id);
+    for (auto& [col, det] : r.Details)
+      if (TRecordStore* d = Detail(col))
+        d->LoadDelta(det, id);
+  }
+}
+
 void TRecordStore::writeRec(TPacketTable& t, int rec, bool cur, TPacketTable* master, int masterCol) const {
   const RecNode& n = recs_[rec];
   int row = master ? master->AppendDetailRow(masterCol) : t.AppendRow();

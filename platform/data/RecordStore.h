@@ -170,6 +170,9 @@ class TRecordStore {
 
   // Appends every row of a packet (and its details) unchanged.
   void Load(const TPacketTable& t);
+  // Appends the rows of a delta (and its details) with their statuses, old
+  // values as the originals and the values they have now as the current.
+  void LoadDelta(const std::vector<TDeltaRow>& rows, int parent = -1);
   void WriteRows(TPacketTable& t, const std::vector<int32_t>& ids, bool currentValues) const;
   void Clear();
 

@@ -266,3 +266,29 @@ TEST(ApplyUpdates, ErrorsStayInTheLogAndReachTheReconcileHandler) {
   EXPECT_EQ(orders.FieldByName("Customer")->AsString(), "Ali");
   EXPECT_EQ(gotOwnerData, "<RQST/>");  // the owner data as the server left it
 }
+
+TEST(ChangeLog, ADeltaOpensAsDataWithItsStatuses) {
+  auto ds = ThreePeople();
+  SetName(*ds, 1, "x");
+  ds->AppendRecord({4, "d"});
+  ds->SetRecNo(2);
+  ds->Delete();
+  TClientDataSet changes;
+  changes.SetData(ds->Delta());
+  changes.SetStatusFilter({TUpdateStatus::usModified, TUpdateStatus::usInserted, TUpdateStatus::usDeleted});
+  int modified = 0, inserted = 0, deleted = 0;
+  for (changes.First(); !changes.Eof(); changes.Next()) {
+    switch (changes.UpdateStatus()) {
+      case TUpdateStatus::usModified: ++modified; break;
+      case TUpdateStatus::usInserted: ++inserted; break;
+      case TUpdateStatus::usDeleted: ++deleted; break;
+      default: break;
+    }
+  }
+  EXPECT_EQ(modified, 1);
+  EXPECT_EQ(inserted, 1);
+  EXPECT_EQ(deleted, 1);
+  changes.SetStatusFilter({TUpdateStatus::usModified});
+  EXPECT_EQ(changes.FieldByName("Name")->AsString(), "x");
+  EXPECT_EQ(changes.FieldByName("Name")->OldValue(), QVariant("a"));
+}

@@ -283,3 +283,31 @@ TEST(Files, EmptyDataSetAndCreateFromPersistentFields) {
   EXPECT_THROW(none.CreateDataSet(), EDatabaseError);
   EXPECT_THROW(none.Open(), EDatabaseError);
 }
+
+TEST(Indexes, FindKeyAndFindNearestSearchTheCurrentIndex) {
+  auto ds = Sample();
+  EXPECT_THROW(ds->FindKey({10}), EDatabaseError);  // no index
+  EXPECT_EQ(ds->State(), TDataSetState::dsBrowse);
+  ds->AddIndex("ByAmt", "Amount;Id", 0, "Id");
+  ds->SetIndexName("ByAmt");  // 10: 5, 2; 20: 4, 1; 30: 3
+  EXPECT_TRUE(ds->FindKey({20}));
+  EXPECT_EQ(ds->FieldByName("Id")->AsInteger(), 4);
+  EXPECT_TRUE(ds->FindKey({10, 2}));
+  EXPECT_EQ(ds->FieldByName("Id")->AsInteger(), 2);
+  EXPECT_FALSE(ds->FindKey({15}));
+  EXPECT_EQ(ds->FieldByName("Id")->AsInteger(), 2);  // stays
+  ds->FindNearest({15});
+  EXPECT_EQ(ds->FieldByName("Id")->AsInteger(), 4);
+  ds->FindNearest({99});
+  EXPECT_EQ(ds->FieldByName("Id")->AsInteger(), 3);
+  ds->SetKey();
+  EXPECT_EQ(ds->State(), TDataSetState::dsSetKey);
+  ds->FieldByName("Amount")->SetAsCurrency(Currency(30));
+  EXPECT_TRUE(ds->GotoKey());
+  EXPECT_EQ(ds->FieldByName("Id")->AsInteger(), 3);
+  ds->EditKey();  // the last key is kept
+  EXPECT_EQ(ds->FieldByName("Amount")->AsCurrency(), Currency(30));
+  ds->Cancel();
+  EXPECT_THROW(ds->FindKey({"not a number"}), EConvertError);
+  EXPECT_EQ(ds->State(), TDataSetState::dsBrowse);
+}
