@@ -34,21 +34,9 @@ bool TranslateAccSrvError(QString& s) {
     return true;
   }
 
-  const QString notFound = notFoundFormat();
-  const QString conflict = conflictFormat();
   if (int num = lookup(s, AccFKRows, std::size(AccFKRows))) {
-    const TSrvFKText* t = byNumber(AccFKTexts, num);
-    if (isDeleteConflict(s)) {
-      if (t && t->DelSentence)
-        s = text16(t->DelSentence);
-      else if (t && t->DelKind)
-        s = fill(conflict, {text16(t->DelKind), text16(t->DelReferring)});
-      else
-        s = fill(conflict, {defaultText("Unknown Acc FK-Del in Error - ", num),
-                            defaultText("Unknown Acc PK-Del in Error - ", num)});
-    } else {
-      s = fill(notFound, {t && t->RefKind ? text16(t->RefKind) : defaultText("Unknown Acc FK in Error - ", num)});
-    }
+    s = fkMessage(s, byNumber(AccFKTexts, num), num, "Unknown Acc FK in Error - ", "Unknown Acc FK-Del in Error - ",
+                  "Unknown Acc PK-Del in Error - ");
     return true;
   }
 
@@ -57,7 +45,8 @@ bool TranslateAccSrvError(QString& s) {
       if (!s.contains(QLatin1String(p.Part)))
         continue;
       const QString kind = text16(p.Kind);
-      s = isDeleteConflict(s) ? fill(conflict, {kind, text16(kWTransReferring)}) : fill(notFound, {kind});
+      s = isDeleteConflict(s) ? fill(conflictFormat(), {kind, text16(kWTransReferring)})
+                              : fill(notFoundFormat(), {kind});
       return true;
     }
   }

@@ -46,6 +46,19 @@ QString fill(const QString& fmt, std::initializer_list<QString> args) {
 QString notFoundFormat() { return text16(kNotFoundFormat); }
 QString conflictFormat() { return text16(kConflictFormat); }
 
+QString fkMessage(const QString& text, const TSrvFKText* t, int num, const char* refDefault,
+                  const char* delDefault, const char* pkDefault) {
+  if (!isDeleteConflict(text))
+    return fill(notFoundFormat(), {t && t->RefKind ? text16(t->RefKind) : defaultText(refDefault, num)});
+  if (t && t->DelSentence)
+    return text16(t->DelSentence);
+  if (t && t->DelKind)
+    return fill(conflictFormat(), {text16(t->DelKind), text16(t->DelReferring)});
+  if (!pkDefault)
+    return defaultText(delDefault, num);
+  return fill(conflictFormat(), {defaultText(delDefault, num), defaultText(pkDefault, num)});
+}
+
 QString defaultText(const char* prefix, int num) {
   return QLatin1String(prefix) + QLatin1Char('#') + QString::number(num);
 }
@@ -62,17 +75,7 @@ bool TranslateOrvaSrvError(QString& s) {
   int num = lookup(s, OrvaFKRows, std::size(OrvaFKRows));
   if (!num)
     return false;
-  const TSrvFKText* t = byNumber(OrvaFKTexts, num);
-  if (isDeleteConflict(s)) {
-    if (t && t->DelSentence)
-      s = text16(t->DelSentence);
-    else if (t && t->DelKind)
-      s = fill(conflictFormat(), {text16(t->DelKind), text16(t->DelReferring)});
-    else
-      s = defaultText("Unknown Orva FK-Del Error - ", num);
-  } else {
-    QString kind = t && t->RefKind ? text16(t->RefKind) : defaultText("Unknown FK in Error - ", num);
-    s = fill(notFoundFormat(), {kind});
-  }
+  s = fkMessage(s, byNumber(OrvaFKTexts, num), num, "Unknown FK in Error - ", "Unknown Orva FK-Del Error - ",
+                nullptr);
   return true;
 }

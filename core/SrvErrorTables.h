@@ -57,6 +57,14 @@ QString fill(const QString& fmt, std::initializer_list<QString> args);
 QString notFoundFormat();
 QString conflictFormat();
 
+// The message of foreign key num (t its texts, null when it has none): a
+// delete conflict gives t's sentence, else the conflict format with t's two
+// kinds, else delDefault#num whole or, with pkDefault, the conflict format
+// with delDefault#num and pkDefault#num; any other text gives the not-found
+// format with t's referenced kind or refDefault#num.
+QString fkMessage(const QString& text, const TSrvFKText* t, int num, const char* refDefault,
+                  const char* delDefault, const char* pkDefault);
+
 // "<prefix>#<num>", the default texts.
 QString defaultText(const char* prefix, int num);
 

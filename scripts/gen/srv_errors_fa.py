@@ -159,7 +159,7 @@ TABLES = {
     "WFixInf": "مشخصات پايه پرسنلي",
     "WMainDef": "فيلد اطلاعات اصلي حقوق",
     "WMainInf": "اطلاعات اصلي حقوق",
-    "WMainLog": "ماه حقوق",
+    "WMainLog": "دوره حقوق",
     "WOrgUnits": "واحد سازماني",
     "WOtherPrgs": "برنامه دستمزد",
     "WProcessDef": "تعريف پردازش دستمزد",
@@ -367,6 +367,9 @@ WORDS = {
 
 # Sentences in full, where the rules do not phrase a name well.
 CHECK_TEXTS = {
+    "CK__MatRepl_Mat1Mat2": "كالاي جايگزين نبايد همان كالاي اصلي باشد.",
+    "IX__MatRepl_Mat1Mat2": "اين كالاي جايگزين قبلا براي كالا تعريف شده است.",
+    "IX__MatMinorUnits_MatKeyUnit": "اين واحد فرعي قبلا براي كالا تعريف شده است.",
     "IX__SalesCreAccs_AccKey": "اين حساب قبلا به عنوان حساب بستانكار فروش تعريف شده است.",
     "IX__SalesDebAccs_AccKey": "اين حساب قبلا به عنوان حساب بدهكار فروش تعريف شده است.",
     "CK__orva_SysInf_LastManInvoiceNum": "شماره آخرين فاكتور دستي در اطلاعات سيستم نادرست است.",
@@ -804,6 +807,14 @@ def ez(p):
     return p + "ي" if p.endswith(("ا", "و")) else p
 
 
+def of_record(p, t):
+    """"p of t", without saying a word twice: نوع رخداد + رخداد انبار -> نوع رخداد انبار."""
+    last = p.split(" ")[-1]
+    if t.split(" ")[0] == last:
+        return p[: -len(last)] + t
+    return "%s %s" % (ez(p), t)
+
+
 def table_phrase(table):
     if table in TABLES:
         return TABLES[table]
@@ -845,7 +856,7 @@ def _constraint_text(kind, table, rule):
             return "%s تكراري است." % t
         if rule in ("ParentKeyNum", "ParentKey_Num", "ParentKey_Num_Idx"):
             return "شماره %s در بين زيرگروههاي همگروه تكراري است." % t
-        return "%s %s تكراري است." % (ez(phrase(rule)), t)
+        return "%s تكراري است." % of_record(phrase(rule), t)
     return _rule_text(table, rule)
 
 
@@ -855,7 +866,7 @@ def _rule_text(table, rule):
     def of(x):
         # "X of the record"; the system information is one record, said "in" it.
         p = phrase(x)
-        return "%s در %s" % (p, t) if table == "orva_SysInf" else "%s %s" % (ez(p), t)
+        return "%s در %s" % (p, t) if table == "orva_SysInf" else of_record(p, t)
 
     m = re.match(r"^NotNull(.+)$", rule)
     if m:
