@@ -564,8 +564,9 @@ void TClientDataSet::InternalOpen() {
   d->fixedMasterRec = -2;
   switch (d->mode) {
     case OpenMode::Nested: {
+      // The master may be opening itself: its records are there before its state says so.
       TClientDataSet* m = MasterDataSet();
-      if (!m || !m->Active())
+      if (!m || !m->d->store)
         DatabaseError(QStringLiteral("Cannot open a detail dataset while its master is closed"), Name);
       int col = dataSetField_->storageIndex_;
       TRecordStore* s = m->d->store ? m->d->store->Detail(col) : nullptr;
@@ -848,6 +849,8 @@ void TClientDataSet::InternalCancel() {
 
 void TClientDataSet::InternalDelete() {
   int rec = d->curRec;
+  if (d->store->Rec(rec).status == uint8_t(TUpdateStatus::usDeleted))
+    DatabaseError(QStringLiteral("Record already deleted"), Name);
   int p = Pos();
   d->store->Delete(rec, this);
   if (d->viewValid && p >= 0 && p < int(d->view.size()) && d->view[p] == rec) {

@@ -292,3 +292,31 @@ TEST(ChangeLog, ADeltaOpensAsDataWithItsStatuses) {
   EXPECT_EQ(changes.FieldByName("Name")->AsString(), "x");
   EXPECT_EQ(changes.FieldByName("Name")->OldValue(), QVariant("a"));
 }
+
+TEST(Nested, ADetailOnAPersistentDataSetFieldReopensWithItsMaster) {
+  FakeServer server;
+  server.AddOrder(1, "Ali", {{1, 10}, {2, 20}});
+  server.AddOrder(2, "Sara", {{1, 5}});
+  TClientDataSet orders;
+  orders.AddField<TIntegerField>("Id");
+  orders.AddField<TWideStringField>("Customer");
+  auto* linesField = orders.AddField<TDataSetField>("Lines");
+  orders.AppServer = &server;
+  orders.ProviderName = "Orders";
+  TClientDataSet lines;
+  lines.SetDataSetField(linesField);
+  EXPECT_FALSE(lines.Active());
+  orders.Open();
+  EXPECT_TRUE(lines.Active());
+  EXPECT_EQ(lines.RecordCount(), 2);
+  orders.Close();
+  EXPECT_FALSE(lines.Active());
+  orders.Open();  // a page reload closes and opens again
+  orders.Last();
+  EXPECT_EQ(Column(&lines, "Amount"), (QStringList{"5"}));
+  lines.SetStatusFilter({TUpdateStatus::usUnmodified, TUpdateStatus::usDeleted});
+  lines.Delete();
+  EXPECT_EQ(lines.UpdateStatus(), TUpdateStatus::usDeleted);
+  EXPECT_THROW(lines.Delete(), EDatabaseError);  // already deleted
+  EXPECT_EQ(orders.ChangeCount(), 1);
+}
