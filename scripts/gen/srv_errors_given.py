@@ -7,12 +7,15 @@ Input: the paths of text files. Picks up
   - inline pairs "NAME": "MESSAGE") and list items `NAME` ...: "MESSAGE";
 and writes srv_errors_given.txt beside this script: NAME "MESSAGE" per line,
 read by srv_errors_fa.py before any rule. Only names of the translators'
-lists (given with --names, one per line) are kept.
+lists are kept: --lists names the text that srv_errors.py reads.
 """
 import argparse
 import os
 import re
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from srv_errors import parse_lists  # noqa: E402
 
 NAME = r'[`"]((?:CK__|IX__|PK__|Check|CHK_|_)[A-Za-z0-9_]+)[`"]'
 PERSIAN = re.compile("[\u0600-\u06ff]")
@@ -49,10 +52,11 @@ def collect(text, names, out):
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("--names", required=True)
+    ap.add_argument("--lists", required=True)
     ap.add_argument("inputs", nargs="+")
     args = ap.parse_args()
-    names = set(open(args.names, encoding="utf-8").read().split("\n")) - {""}
+    lists = parse_lists(open(args.lists, encoding="utf-8").read())
+    names = {name for items in lists.values() for _, name in items}
     out = {}
     for p in args.inputs:
         collect(open(p, encoding="utf-8").read(), names, out)
