@@ -70,6 +70,10 @@ TEST_P(SrvErrorsDb, TemplatesSelfReferenceAndGuardTrigger) {
   conn->execute("INSERT INTO _PrnTemplate (pt_Desc, pt_Kind, pt_ParentNum) VALUES ('c', 6, ?)", {DbValue(general)});
   EXPECT_EQ(refusal("UPDATE _PrnTemplate SET pt_ParentNum = ? WHERE pt_Desc = 'c'", {DbValue(report)}),
             Q(u"نوع كلي فرم گزارش چاپي با فرم سرگروه مطابقت ندارد."));
+  // The general parent may not take a report kind that its child lacks.
+  EXPECT_EQ(refusal("UPDATE _PrnTemplate SET pt_Kind = 5 WHERE pt_Num = ?", {DbValue(general)}),
+            Q(u"نوع كلي فرم گزارش چاپي با فرم سرگروه مطابقت ندارد."));
+  conn->execute("UPDATE _PrnTemplate SET pt_Desc = 'c2' WHERE pt_Desc = 'c'");  // other columns stay free
 
   EXPECT_EQ(refusal("INSERT INTO _PrnTemplate (pt_Desc, pt_Kind, pt_ParentNum) VALUES ('d', 5, ?)",
                     {DbValue(report + general + 100)}),

@@ -118,7 +118,8 @@ GO
 CREATE INDEX "IX__PrnTemplate_KindParentOrder" ON _PrnTemplate (pt_Kind, pt_ParentNum, pt_Order)
 GO
 /*
-  A template's parent is a general template (kind 0) or one of its own kind.
+  A template's parent is a general template (kind 0) or one of its own kind;
+  a template with children keeps a kind that suits them.
 */
 --#if sqlite
 CREATE TRIGGER ins_PrnTemplate_ParentKind BEFORE INSERT ON _PrnTemplate FOR EACH ROW
@@ -131,11 +132,20 @@ WHEN NEW.pt_ParentNum IS NOT NULL AND EXISTS (SELECT 1 FROM _PrnTemplate p
   WHERE p.pt_Num = NEW.pt_ParentNum AND p.pt_Kind <> 0 AND p.pt_Kind <> NEW.pt_Kind)
 BEGIN SELECT RAISE(ABORT, '_TmplParentKindMismatch'); END
 GO
+CREATE TRIGGER upd_PrnTemplate_ChildrenKind BEFORE UPDATE OF pt_Kind ON _PrnTemplate FOR EACH ROW
+WHEN NEW.pt_Kind <> 0 AND EXISTS (SELECT 1 FROM _PrnTemplate c
+  WHERE c.pt_ParentNum = NEW.pt_Num AND c.pt_Kind <> NEW.pt_Kind)
+BEGIN SELECT RAISE(ABORT, '_TmplParentKindMismatch'); END
+GO
 --#else
 CREATE OR REPLACE FUNCTION trg_PrnTemplate_ParentKind() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
   IF NEW.pt_ParentNum IS NOT NULL AND EXISTS (SELECT 1 FROM _PrnTemplate p
       WHERE p.pt_Num = NEW.pt_ParentNum AND p.pt_Kind <> 0 AND p.pt_Kind <> NEW.pt_Kind) THEN
+    RAISE EXCEPTION '_TmplParentKindMismatch';
+  END IF;
+  IF TG_OP = 'UPDATE' AND NEW.pt_Kind <> 0 AND EXISTS (SELECT 1 FROM _PrnTemplate c
+      WHERE c.pt_ParentNum = NEW.pt_Num AND c.pt_Kind <> NEW.pt_Kind) THEN
     RAISE EXCEPTION '_TmplParentKindMismatch';
   END IF;
   RETURN NEW;
