@@ -538,6 +538,7 @@ QByteArray TClientDataSet::Data() const {
 }
 
 void TClientDataSet::openOnPacket(const TPacketTable& t) {
+  paging_ = t.Paging;
   FieldDefs().Assign(t.Columns());
   std::vector<TPacketColumn> cols = t.Columns();
   for (int i = 0; i < Fields().Count(); ++i) {
@@ -1470,6 +1471,7 @@ int TClientDataSet::GetNextPacket() {
   int rec = d->curRec;
   int first = d->store->RecCount();
   d->store->Load(t);
+  paging_ = t.Paging;
   d->loadInternalCalc(first);
   d->store->Notify(this);
   d->viewValid = false;

@@ -159,6 +159,8 @@ class TClientDataSet : public TDataSet {
   virtual int ApplyUpdates(int maxErrors);
   // Fetches the next packet and appends it; the number of records read.
   int GetNextPacket();
+  // Where the last packet fetched or loaded stands in the whole result.
+  const TPacketPaging& PacketPaging() const { return paging_; }
   virtual QVariant DataRequest(const QVariant& data);
   TReconcileErrorEvent OnReconcileError;
   TRemoteEvent BeforeGetRecords, AfterGetRecords, BeforeApplyUpdates, AfterApplyUpdates;
@@ -226,4 +228,5 @@ class TClientDataSet : public TDataSet {
   std::vector<std::unique_ptr<TAggregate>> aggregates_;
   bool aggregatesActive_ = false;
   TParams params_;
+  TPacketPaging paging_;
 };

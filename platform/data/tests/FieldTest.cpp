@@ -202,4 +202,9 @@ TEST(Provider, FetchesPacketsWithOwnerDataAndParameters) {
   EXPECT_EQ(ds.RecordCount(), 4);
   EXPECT_EQ(ds.ChangeCount(), 0);
   EXPECT_EQ(ds.DataRequest("ping"), QVariant("ping!"));
+  EXPECT_EQ(ds.PacketPaging().TotalRecCount, -1);
+  TPacketTable page(TPacketTable::Decode(ds.Data()).Columns());
+  page.Paging = TPacketPaging{101, 250, true};
+  ds.SetData(page.Encode());
+  EXPECT_EQ(ds.PacketPaging(), page.Paging);
 }
