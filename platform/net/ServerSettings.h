@@ -1,0 +1,29 @@
+// The parameters of vivur-server, read from the machine's server settings
+// key. The database account authenticates by its socket or libpq's password
+// file: no password is kept in the settings (the machine hive is readable by
+// every account).
+#pragma once
+
+#include "platform/db/DbServer.h"
+#include "platform/net/AppServerEndpoint.h"
+
+inline constexpr char ServerSettingsKey[] = "\\Software\\Orva\\VivUR\\Srv";
+
+struct TServerSettings {
+  TEndpointConfig Endpoint;
+  QString PamService = QStringLiteral("vivur");
+  DbServerConfig Database;
+  QString DefaultDatabase;
+
+  // Values missing or not readable keep their defaults; the port defaults
+  // to 443 with TLS and 80 without.
+  static TServerSettings Load();
+};
+
+class TServerModule;
+
+// Makes the server modules vivur-server hosts; set once by the server
+// library linked into the program.
+using TServerModuleMaker = std::function<std::unique_ptr<TServerModule>(DbServer& server, const QString& defaultDb)>;
+void SetServerModuleMaker(TServerModuleMaker maker);
+const TServerModuleMaker& ServerModuleMaker();

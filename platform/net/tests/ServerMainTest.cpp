@@ -1,0 +1,104 @@
+// vivur-server's settings and its life until a stop signal.
+#include "platform/data/tests/TstServer.h"
+#include "platform/net/ServerMain.h"
+#include "platform/net/WireFormat.h"
+#include "platform/os/Registry.h"
+#include "platform/testkit/TestEnv.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <csignal>
+#include <future>
+#include <pthread.h>
+#include <thread>
+
+namespace {
+
+class MachineHive : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = qEnvironmentVariable("VIVUR_MACHINE_CONFIG_DIR");
+    qputenv("VIVUR_MACHINE_CONFIG_DIR", testkit::tempDir().toUtf8());
+  }
+  void TearDown() override {
+    if (saved_.isEmpty())
+      qunsetenv("VIVUR_MACHINE_CONFIG_DIR");
+    else
+      qputenv("VIVUR_MACHINE_CONFIG_DIR", saved_.toUtf8());
+  }
+  QString saved_;
+};
+
+TEST_F(MachineHive, SettingsComeFromTheServerKeyWithDefaults) {
+  TServerSettings def = TServerSettings::Load();
+  EXPECT_EQ(def.Endpoint.ListenAddress, QStringLiteral("127.0.0.1"));
+  EXPECT_EQ(def.Endpoint.Port, 80);
+  EXPECT_EQ(def.PamService, QStringLiteral("vivur"));
+  EXPECT_EQ(def.Database.Backend, DbBackend::SQLite);
+
+  TRegistry reg(HKEY_LOCAL_MACHINE);
+  ASSERT_TRUE(reg.OpenKey(QString::fromLatin1(ServerSettingsKey), true));
+  reg.WriteString(QStringLiteral("ListenAddress"), QStringLiteral("0.0.0.0"));
+  reg.WriteString(QStringLiteral("TlsCertificate"), QStringLiteral("/etc/vivur/cert.pem"));
+  reg.WriteString(QStringLiteral("TlsKey"), QStringLiteral("/etc/vivur/key.pem"));
+  reg.WriteString(QStringLiteral("PamService"), QStringLiteral("login"));
+  reg.WriteString(QStringLiteral("ModulePoolSize"), QStringLiteral("12"));
+  reg.WriteString(QStringLiteral("MaxRequestMB"), QStringLiteral("5"));
+  reg.WriteString(QStringLiteral("DatabaseBackend"), QStringLiteral("postgresql"));
+  reg.WriteString(QStringLiteral("DatabasePort"), QStringLiteral("not a number"));
+  reg.WriteString(QStringLiteral("FetchTimeOut"), QStringLiteral("45"));
+  TServerSettings s = TServerSettings::Load();
+  EXPECT_EQ(s.Endpoint.ListenAddress, QStringLiteral("0.0.0.0"));
+  EXPECT_EQ(s.Endpoint.Port, 443);
+  EXPECT_EQ(s.PamService, QStringLiteral("login"));
+  EXPECT_EQ(s.Endpoint.ModulePoolSize, 12);
+  EXPECT_EQ(s.Endpoint.MaxRequestBytes, 5 * 1024 * 1024);
+  EXPECT_EQ(s.Database.Backend, DbBackend::PostgreSQL);
+  EXPECT_EQ(s.Database.Port, 5432);
+  EXPECT_EQ(s.Database.CommandTimeout, 45);
+}
+
+TEST(ServerMain, ServesUntilSigtermAndStopsCleanly) {
+  TServerSettings settings;
+  settings.Database.DataFolder = testkit::tempDir();
+  settings.DefaultDatabase = QStringLiteral("_VivUR_Srv");
+  {
+    DbServer(settings.Database).createDatabase(settings.DefaultDatabase);
+  }
+  std::promise<int> started;
+  int rc = -1;
+  std::thread server([&] {
+    rc = RunAppServer(
+        settings,
+        [](DbServer& db, const QString& name) -> std::unique_ptr<TServerModule> {
+          return std::make_unique<tst::TTstModule>(db, name);
+        },
+        {}, [&](TAppServerEndpoint& e) { started.set_value(e.Port()); });
+  });
+  auto port = started.get_future();
+  ASSERT_EQ(port.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  const int p = port.get();
+
+  // Serving: a call without a session is answered, and refused.
+  httplib::Client raw("127.0.0.1", p);
+  TWireWriter w(false);
+  w.u8(uint8_t(TWireCall::GetProviderNames));
+  w.bytes(QByteArray());
+  auto res = raw.Post(AppServerPath, std::string(w.data().constData(), size_t(w.data().size())),
+                      "application/octet-stream");
+  ASSERT_TRUE(res);
+  TWireReader r(QByteArray(res->body.data(), qsizetype(res->body.size())), true);
+  EXPECT_EQ(TWireStatus(r.u8()), TWireStatus::AuthRefused);
+  raw.stop();
+
+  pthread_kill(server.native_handle(), SIGTERM);
+  server.join();
+  EXPECT_EQ(rc, 0);
+  EXPECT_FALSE(httplib::Client("127.0.0.1", p).Post(AppServerPath, "x", "application/octet-stream"));
+
+  // Without a module to host it does not start.
+  EXPECT_EQ(RunAppServer(settings, {}), 1);
+}
+
+}  // namespace
