@@ -367,6 +367,7 @@ WORDS = {
 
 # Sentences in full, where the rules do not phrase a name well.
 CHECK_TEXTS = {
+    "IX__MatFinPatStock_PatStockKind": "براي اين نوع انبار قبلا حساب انبار در الگوي مالي كالا تعريف شده است.",
     "CK__MatRepl_Mat1Mat2": "كالاي جايگزين نبايد همان كالاي اصلي باشد.",
     "IX__MatRepl_Mat1Mat2": "اين كالاي جايگزين قبلا براي كالا تعريف شده است.",
     "IX__MatMinorUnits_MatKeyUnit": "اين واحد فرعي قبلا براي كالا تعريف شده است.",
@@ -805,6 +806,8 @@ def _constraint_text(kind, table, rule):
     if kind == "IX":
         if not rule:
             return "%s تكراري است." % t
+        if rule == table:
+            return "اين %s قبلا تعريف شده است." % t
         if rule in ("ParentKeyNum", "ParentKey_Num", "ParentKey_Num_Idx"):
             return "شماره %s در بين زيرگروههاي همگروه تكراري است." % t
         return "%s تكراري است." % of_record(phrase(rule), t)
