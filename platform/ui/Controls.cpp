@@ -858,7 +858,8 @@ void TWinControl::AlignControls(TControl* control, QRect& rect) {
     }
   }
   aligning_ = false;
-  if (autoSize_) AdjustSize();
+  // A container that sizes itself to its children.
+  if (autoSize_ && !controls_.empty()) AdjustSize();
 }
 
 void TWinControl::Resized() { Realign(); }

@@ -303,9 +303,26 @@ void TDfmReader::Begin(TComponent* root) {
   MarkLoading(root);
 }
 
+namespace {
+
+// The platform names a root read at run time after its stored name, made
+// unique among the open modules.
+QString UniqueModuleName(const QString& name, TComponent* self) {
+  QString candidate = name;
+  for (int i = 1;; ++i) {
+    TComponent* other = FindGlobalComponent(candidate);
+    if (!other || other == self) return candidate;
+    candidate = QStringLiteral("%1_%2").arg(name).arg(i);
+  }
+}
+
+}  // namespace
+
 void TDfmReader::ReadRootNode(const TDfmNode& node, TComponent* root) {
   Begin(root);
   try {
+    if (!root->HasState(csDesigning) && !node.Name.isEmpty() && IsValidIdent(node.Name))
+      root->SetName(UniqueModuleName(node.Name, root));
     ReadInto(node, root, root);
   } catch (...) {
     for (TComponent* c : loaded_) c->ExcludeState(csLoading | csReading);

@@ -274,6 +274,8 @@ class TClassBuilder {
   // Declares an inherited property again (to change its default or make it
   // not stored).
   TPropInfo& Republish(const char* name) {
+    for (TPropInfo& own : ci_.OwnProps)
+      if (own.Name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return own;
     const TPropInfo* base = ci_.Parent ? ci_.Parent->FindProp(QString::fromLatin1(name)) : nullptr;
     if (!base) throw EPropertyError(QStringLiteral("Property %1 does not exist").arg(QLatin1String(name)));
     ci_.OwnProps.push_back(*base);

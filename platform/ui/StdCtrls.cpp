@@ -556,7 +556,7 @@ void TRadioGroup::BuildButtons() {
     b->show();
     buttons_.push_back(b);
   }
-  if (itemIndex_ >= items_->Count()) itemIndex_ = -1;
+  if (itemIndex_ >= items_->Count() && !HasState(csLoading)) itemIndex_ = -1;
   ArrangeButtons();
 }
 
@@ -580,6 +580,11 @@ void TRadioGroup::ArrangeButtons() {
 }
 
 void TRadioGroup::SetItemIndex(int v) {
+  if (HasState(csLoading)) {
+    // Stored text holds ItemIndex before Items.
+    itemIndex_ = v;
+    return;
+  }
   if (v < -1 || v >= items_->Count()) v = -1;
   if (v == itemIndex_ && !HasState(csLoading)) {
     if (v >= 0) buttons_[size_t(v)]->setChecked(true);
@@ -597,6 +602,8 @@ void TRadioGroup::SetColumns(int v) {
 
 void TRadioGroup::Loaded() {
   TWinControl::Loaded();
+  if (itemIndex_ >= items_->Count()) itemIndex_ = -1;
+  for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setChecked(int(i) == itemIndex_);
   ArrangeButtons();
 }
 
@@ -676,9 +683,17 @@ void TComboBox::ItemsChanged() {
 }
 
 void TComboBox::SetItemIndex(int v) {
+  // Stored text holds ItemIndex before Items.
+  if (HasState(csLoading)) pendingIndex_ = v;
   syncing_ = true;
   setCurrentIndex(v >= 0 && v < count() ? v : -1);
   syncing_ = false;
+}
+
+void TComboBox::Loaded() {
+  TWinControl::Loaded();
+  if (pendingIndex_ >= 0) SetItemIndex(pendingIndex_);
+  pendingIndex_ = -1;
 }
 
 void TComboBox::SetStyle(TComboBoxStyle v) {
@@ -782,9 +797,16 @@ void TListBox::ItemsChanged() {
 }
 
 void TListBox::SetItemIndex(int v) {
+  if (HasState(csLoading)) pendingIndex_ = v;
   syncing_ = true;
   setCurrentRow(v >= 0 && v < count() ? v : -1);
   syncing_ = false;
+}
+
+void TListBox::Loaded() {
+  TWinControl::Loaded();
+  if (pendingIndex_ >= 0) SetItemIndex(pendingIndex_);
+  pendingIndex_ = -1;
 }
 
 void TListBox::SetMultiSelect(bool v) {

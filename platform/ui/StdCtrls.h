@@ -64,7 +64,7 @@ class TEdit : public TWidgetControl<QLineEdit, TWinControl> {
   explicit TEdit(TComponent* owner);
   QString GetText() const override;
   void SetText(const QString& v) override;
-  int MaxLength() const { return maxLength(); }
+  int MaxLength() const { return maxLength() >= 32767 ? 0 : maxLength(); }
   void SetMaxLength(int v) { setMaxLength(v <= 0 ? 32767 : v); }
   bool ReadOnly() const { return isReadOnly(); }
   void SetReadOnly(bool v) { setReadOnly(v); }
@@ -264,6 +264,7 @@ class TComboBox : public TWidgetControl<QComboBox, TWinControl> {
   TNotifyEvent OnCloseUp;
   void showPopup() override;
   void hidePopup() override;
+  void Loaded() override;
 
  protected:
   bool ColorIsBase() const override { return true; }
@@ -277,7 +278,7 @@ class TComboBox : public TWidgetControl<QComboBox, TWinControl> {
   int maxLength_ = 0;
   bool syncing_ = false;
   bool popupShown_ = false;
-  QString pendingText_;
+  int pendingIndex_ = -1;  // ItemIndex read before Items
 };
 
 class TListBox : public TWidgetControl<QListWidget, TWinControl> {
@@ -301,6 +302,7 @@ class TListBox : public TWidgetControl<QListWidget, TWinControl> {
   int SelCount() const;
   int Count() const { return items_->Count(); }
   void Clear() { items_->Clear(); }
+  void Loaded() override;
 
  protected:
   bool ColorIsBase() const override { return true; }
@@ -309,6 +311,7 @@ class TListBox : public TWidgetControl<QListWidget, TWinControl> {
   void ApplyBiDiMode() override;
   TStrings* items_;
   bool syncing_ = false;
+  int pendingIndex_ = -1;
 
  private:
   bool multiSelect_ = false;
