@@ -84,6 +84,7 @@ struct TClientDataSet::Impl {
 
   TExpression filterExpr;
   mutable int filterRec = -1;
+  bool strictFilter = false;
 
   struct Index {
     std::vector<int> cols;
@@ -160,6 +161,13 @@ struct TClientDataSet::Impl {
       bool ok;
       try {
         ok = filterExpr.Matches([&](int col) { return layout().get(store->Rec(rec).cur, col); });
+      } catch (const Exception&) {
+        filterRec = -1;
+        // A new filter must work on every row it meets; later a row on
+        // which it fails (a zero divisor entered since) is just not shown.
+        if (strictFilter)
+          throw;
+        ok = false;
       } catch (...) {
         filterRec = -1;
         throw;
@@ -222,7 +230,19 @@ struct TClientDataSet::Impl {
   int parentKey() const { return q->dataSetField_ || fixedMasterRec != -2 ? masterRec : -1; }
 
   // Where a record goes in the view after it was posted; -1 when hidden.
+  // The record is stored by then: a filter that fails on it must not make
+  // the post look failed (a retry would store it twice), so the view is
+  // left to be built again instead.
   int place(int rec, int oldPos, bool appended, int before) {
+    try {
+      return placeUnchecked(rec, oldPos, appended, before);
+    } catch (const Exception&) {
+      viewValid = false;
+      return -1;
+    }
+  }
+
+  int placeUnchecked(int rec, int oldPos, bool appended, int before) {
     if (!viewValid) {
       ensureView();
       return posOf(rec);
@@ -721,6 +741,17 @@ void TClientDataSet::rebuildView() const {
   v.clear();
   d->viewValid = true;
   ++d->version;
+  try {
+    fillView();
+  } catch (...) {
+    v.clear();
+    d->viewValid = false;
+    throw;
+  }
+}
+
+void TClientDataSet::fillView() const {
+  auto& v = d->view;
   if (!d->store)
     return;
   int parent = d->parentKey();
@@ -992,7 +1023,14 @@ void TClientDataSet::FilterChanged() {
     return;
   int rec = d->curRec;
   d->viewValid = false;
-  d->ensureView();
+  d->strictFilter = true;
+  try {
+    d->ensureView();
+  } catch (...) {
+    d->strictFilter = false;
+    throw;
+  }
+  d->strictFilter = false;
   if (Active()) {
     int p = d->posOf(rec);
     ResyncTo(p >= 0 ? p : 0);

@@ -396,7 +396,9 @@ void TDataSet::Post() {
         throw;
     }
   }
+  // Stored: from here on the dataset is in browse state whatever follows.
   SetState(TDataSetState::dsBrowse);
+  modified_ = false;
   int n = ViewCount();
   if (p < 0)
     p = std::min(pos_, n - 1);
@@ -712,7 +714,7 @@ void TDataSet::SetFilter(const QString& text) {
       FilterChanged();
     } catch (...) {
       filterText_ = old;
-      FilterChanged();
+      restoreFilter();
       throw;
     }
   }
@@ -729,9 +731,18 @@ void TDataSet::SetFiltered(bool on) {
       FilterChanged();
     } catch (...) {
       filtered_ = !on;
-      FilterChanged();
+      restoreFilter();
       throw;
     }
+  }
+}
+
+void TDataSet::restoreFilter() {
+  // The earlier filter worked; if it fails now, the reason of the refused
+  // one is the error to report.
+  try {
+    FilterChanged();
+  } catch (const Exception&) {
   }
 }
 

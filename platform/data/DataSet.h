@@ -238,6 +238,7 @@ class TDataSet : public TObject {
   void setDataFields(const QVariantList& values);
   bool runErrorEvent(const TDataSetErrorEvent& ev, EDatabaseError& e);
   void notify(TDataEvent event, intptr_t info);
+  void restoreFilter();
 
   TFields fields_;
   TFieldDefs fieldDefs_;

@@ -311,3 +311,22 @@ TEST(Indexes, FindKeyAndFindNearestSearchTheCurrentIndex) {
   EXPECT_THROW(ds->FindKey({"not a number"}), EConvertError);
   EXPECT_EQ(ds->State(), TDataSetState::dsBrowse);
 }
+
+TEST(Filters, AFilterFailingOnAPostedRowDoesNotUndoThePost) {
+  auto ds = Sample();
+  ds->SetFilter("100 / Amount > 1");
+  ds->SetFiltered(true);
+  EXPECT_EQ(ds->RecordCount(), 5);
+  ds->Append();
+  ds->FieldByName("Id")->SetAsInteger(6);
+  ds->FieldByName("Amount")->SetAsCurrency(Currency(0));
+  ds->Post();  // stored; the filter's division fails on it
+  EXPECT_EQ(ds->State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(ds->ChangeCount(), 1);
+  EXPECT_EQ(ds->RecordCount(), 5);  // the row the filter fails on is not shown
+  EXPECT_THROW(ds->SetFilter("100 / (Amount - 10) > 0"), EZeroDivide);  // a new filter is refused at once
+  EXPECT_EQ(ds->Filter(), "100 / Amount > 1");
+  EXPECT_EQ(ds->RecordCount(), 5);
+  ds->SetFiltered(false);
+  EXPECT_EQ(ds->RecordCount(), 6);
+}
