@@ -215,6 +215,7 @@ class TClientDataSet : public TDataSet {
   void bindFields();
   void ensureView() const;
   void rebuildView() const;
+  void fillView() const;
   void masterScrolled();
   int findIndexKey(bool nearest);
   void setKeyValues(const QVariantList& values);
