@@ -27,17 +27,6 @@ constexpr TGridOptions kDefaultGridOptions =
     (1u << goFixedVertLine) | (1u << goFixedHorzLine) | (1u << goVertLine) | (1u << goHorzLine) |
     (1u << goRangeSelect);
 
-QString StripAmp(const QString& s) {
-  QString out;
-  for (int i = 0; i < s.size(); ++i) {
-    if (s[i] == QLatin1Char('&')) {
-      if (i + 1 < s.size() && s[i + 1] == QLatin1Char('&')) out += s[++i];
-      continue;
-    }
-    out += s[i];
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -212,7 +201,7 @@ void TPageControl::PagesChanged() {
   if (HasState(csDestroying)) return;
   updatingTabs_ = true;
   while (tabs_->count()) tabs_->removeTab(0);
-  for (TTabSheet* s : VisiblePages()) tabs_->addTab(StripAmp(s->Caption()));
+  for (TTabSheet* s : VisiblePages()) tabs_->addTab(StripAccelChars(s->Caption()));
   updatingTabs_ = false;
   if (activePage_ && (activePage_->PageControl() != this || !activePage_->TabVisible())) activePage_ = nullptr;
   SetActivePage(activePage_);

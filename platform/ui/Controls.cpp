@@ -98,6 +98,18 @@ void SetApplicationBiDiMode(TBiDiMode mode) {
                                                                                            : Qt::LeftToRight);
 }
 
+QString StripAccelChars(const QString& s) {
+  QString out;
+  for (int i = 0; i < s.size(); ++i) {
+    if (s[i] == QLatin1Char('&')) {
+      if (i + 1 < s.size() && s[i + 1] == QLatin1Char('&')) out += s[++i];
+      continue;
+    }
+    out += s[i];
+  }
+  return out;
+}
+
 quint16 QtKeyToVK(int k) {
   if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z)) return quint16(k);
   if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return quint16(112 + (k - Qt::Key_F1));

@@ -50,6 +50,9 @@ const TIdentMap& CursorIdents();
 TBiDiMode ApplicationBiDiMode();
 void SetApplicationBiDiMode(TBiDiMode mode);
 
+// A caption as shown: "&File" shows "File", "&&" is a literal ampersand.
+QString StripAccelChars(const QString& caption);
+
 // Platform virtual-key codes (VK_RETURN 13, VK_ESCAPE 27, VK_F1 112 ...).
 quint16 QtKeyToVK(int qtKey);
 TShiftState ShiftStateOf(const QEvent* e);

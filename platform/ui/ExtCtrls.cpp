@@ -36,16 +36,12 @@ void Frame3D(QPainter& p, QRect& r, const QColor& topLeft, const QColor& bottomR
   }
 }
 
-QString StripAccelText(const QString& s) {
-  QString out;
-  for (int i = 0; i < s.size(); ++i) {
-    if (s[i] == QLatin1Char('&')) {
-      if (i + 1 < s.size() && s[i + 1] == QLatin1Char('&')) out += s[++i];
-      continue;
-    }
-    out += s[i];
-  }
-  return out;
+
+// The "up" image of a glyph holding `numGlyphs` states side by side.
+QIcon GlyphIcon(const TPicture& glyph, int numGlyphs) {
+  const QImage& img = glyph.Image();
+  if (img.isNull()) return {};
+  return QIcon(QPixmap::fromImage(img.copy(0, 0, img.width() / numGlyphs, img.height())));
 }
 
 }  // namespace
@@ -209,7 +205,7 @@ void TCustomPanel::paintEvent(QPaintEvent*) {
   if (!text_.isEmpty()) {
     p.setFont(font_->ToQFont());
     p.setPen(ColorToQColor(font_->Color()));
-    p.drawText(r, int(VisualAlignment(alignment_, this) | Qt::AlignVCenter), StripAccelText(text_));
+    p.drawText(r, int(VisualAlignment(alignment_, this) | Qt::AlignVCenter), StripAccelChars(text_));
   }
 }
 
@@ -581,14 +577,9 @@ void TBitBtn::SetNumGlyphs(int v) {
 }
 
 void TBitBtn::GlyphChanged() {
-  const QImage& img = glyph_->Image();
-  if (img.isNull()) {
-    setIcon(QIcon());
-    return;
-  }
-  const QImage up = img.copy(0, 0, img.width() / numGlyphs_, img.height());
-  setIcon(QIcon(QPixmap::fromImage(up)));
-  setIconSize(up.size());
+  const QIcon icon = GlyphIcon(*glyph_, numGlyphs_);
+  setIcon(icon);
+  if (!icon.isNull()) setIconSize(QSize(glyph_->Image().width() / numGlyphs_, glyph_->Image().height()));
 }
 
 // ---- TSpeedButton
@@ -673,18 +664,13 @@ void TSpeedButton::Click() {
 }
 
 void TSpeedButton::TextChanged() {
-  if (WidgetReady()) setText(StripAccelText(text_));
+  if (WidgetReady()) setText(StripAccelChars(text_));
 }
 
 void TSpeedButton::GlyphChanged() {
-  const QImage& img = glyph_->Image();
-  if (img.isNull()) {
-    setIcon(QIcon());
-    return;
-  }
-  const QImage up = img.copy(0, 0, img.width() / numGlyphs_, img.height());
-  setIcon(QIcon(QPixmap::fromImage(up)));
-  setIconSize(up.size());
+  const QIcon icon = GlyphIcon(*glyph_, numGlyphs_);
+  setIcon(icon);
+  if (!icon.isNull()) setIconSize(QSize(glyph_->Image().width() / numGlyphs_, glyph_->Image().height()));
 }
 
 // ---- TTimer

@@ -21,21 +21,6 @@ const TEnumInfo kLeftRight{QStringLiteral("TLeftRight"), {"taLeftJustify", "taRi
 const TClassInfo& C() { return TControl::PropertyPool(); }
 const TClassInfo& W() { return TWinControl::PropertyPool(); }
 
-// "&File" shows "File"; "&&" is a literal ampersand.
-QString StripAccel(const QString& s) {
-  QString out;
-  for (int i = 0; i < s.size(); ++i) {
-    if (s[i] == QLatin1Char('&')) {
-      if (i + 1 < s.size() && s[i + 1] == QLatin1Char('&')) {
-        out += QLatin1Char('&');
-        ++i;
-      }
-      continue;
-    }
-    out += s[i];
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -115,7 +100,7 @@ void TLabel::Notification(TComponent* c, TOperation op) {
   }
 }
 
-QString TLabel::DisplayText() const { return showAccelChar_ ? StripAccel(text_) : text_; }
+QString TLabel::DisplayText() const { return showAccelChar_ ? StripAccelChars(text_) : text_; }
 
 void TLabel::TextChanged() {
   if (!WidgetReady()) return;
@@ -141,9 +126,13 @@ bool TLabel::CanAutoSize(int& w, int& h) {
     const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, width_), 100000), Qt::TextWordWrap, t);
     h = r.height();
   } else {
-    const QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000), 0, t);
-    w = r.width();
-    h = r.height();
+    int lines = 0;
+    w = 0;
+    for (const QString& line : t.split(QLatin1Char('\n'))) {
+      w = std::max(w, fm.horizontalAdvance(line));
+      ++lines;
+    }
+    h = fm.height() * lines;
   }
   return true;
 }
@@ -518,7 +507,7 @@ void TGroupBox::AdjustClientRect(QRect& rect) const {
 }
 
 void TGroupBox::TextChanged() {
-  if (WidgetReady()) setTitle(StripAccel(text_));
+  if (WidgetReady()) setTitle(StripAccelChars(text_));
 }
 
 // ---- TRadioGroup
@@ -549,7 +538,7 @@ void TRadioGroup::BuildButtons() {
   for (QRadioButton* b : buttons_) delete b;
   buttons_.clear();
   for (int i = 0; i < items_->Count(); ++i) {
-    auto* b = new QRadioButton(StripAccel(items_->Strings(i)), this);
+    auto* b = new QRadioButton(StripAccelChars(items_->Strings(i)), this);
     b->setAutoExclusive(false);
     b->setChecked(i == itemIndex_);
     QObject::connect(b, &QRadioButton::clicked, b, [this, i] { SetItemIndex(i); });
@@ -608,7 +597,7 @@ void TRadioGroup::Loaded() {
 }
 
 void TRadioGroup::TextChanged() {
-  if (WidgetReady()) setTitle(StripAccel(text_));
+  if (WidgetReady()) setTitle(StripAccelChars(text_));
 }
 
 void TRadioGroup::Resized() {

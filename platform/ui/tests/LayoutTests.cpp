@@ -1,0 +1,235 @@
+// The platform's placement rules: Align in its order, Anchors against the
+// parent's designed size, Constraints, AutoSize, FlipChildren (the
+// right-to-left mirror) and scaling.
+#include "QtPrint.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Fixture {
+  TForm* form = Create<TForm>(nullptr);
+  TPanel* host = nullptr;
+  Fixture() {
+    form->SetBounds(0, 0, 600, 400);
+    host = Create<TPanel>(form);
+    host->SetParent(form);
+    host->SetBevelOuter(bvNone);
+    host->SetBounds(0, 0, 200, 100);
+  }
+  ~Fixture() { form->Free(); }
+  TPanel* Add(TAlign align, TAnchors anchors, QRect r) {
+    auto* p = Create<TPanel>(form);
+    p->SetParent(host);
+    p->SetBounds(r.x(), r.y(), r.width(), r.height());
+    p->SetAnchors(anchors);
+    p->SetAlign(align);
+    return p;
+  }
+};
+
+QRect Mirror(const QRect& r, int width) { return QRect(width - r.x() - r.width(), r.y(), r.width(), r.height()); }
+
+}  // namespace
+
+TEST(Layout, AlignFillsInTheOrderTopBottomLeftRightClient) {
+  struct Row {
+    QSize parent;
+    QRect top, bottom, left, right, client;
+  } rows[] = {
+      {{200, 100}, {0, 0, 200, 20}, {0, 90, 200, 10}, {0, 20, 30, 70}, {160, 20, 40, 70}, {30, 20, 130, 70}},
+      {{300, 150}, {0, 0, 300, 20}, {0, 140, 300, 10}, {0, 20, 30, 120}, {260, 20, 40, 120}, {30, 20, 230, 120}},
+      {{60, 40}, {0, 0, 60, 20}, {0, 30, 60, 10}, {0, 20, 30, 10}, {20, 20, 40, 10}, {30, 20, 0, 10}},
+  };
+  for (bool flipped : {false, true}) {
+    Fixture f;
+    // Added in an order other than the alignment order.
+    TPanel* client = f.Add(alClient, DefaultAnchors, {0, 0, 10, 10});
+    TPanel* right = f.Add(alRight, DefaultAnchors, {0, 0, 40, 10});
+    TPanel* bottom = f.Add(alBottom, DefaultAnchors, {0, 0, 10, 10});
+    TPanel* left = f.Add(alLeft, DefaultAnchors, {0, 0, 30, 10});
+    TPanel* top = f.Add(alTop, DefaultAnchors, {0, 0, 10, 20});
+    if (flipped) f.host->FlipChildren(false);
+    for (const Row& r : rows) {
+      // Where the sides overlap the client area has no width to mirror.
+      if (flipped && r.parent.width() < 70) continue;
+      f.host->SetBounds(0, 0, r.parent.width(), r.parent.height());
+      const int w = r.parent.width();
+      // Right to left, left and right change places: the mirror image.
+      auto expect = [&](const QRect& q) { return flipped ? Mirror(q, w) : q; };
+      const QString at = QStringLiteral("%1x%2 %3").arg(w).arg(r.parent.height()).arg(flipped ? "flipped" : "");
+      EXPECT_EQ(top->BoundsRect(), expect(r.top)) << at.toStdString();
+      EXPECT_EQ(bottom->BoundsRect(), expect(r.bottom)) << at.toStdString();
+      EXPECT_EQ(left->BoundsRect(), expect(r.left)) << at.toStdString();
+      EXPECT_EQ(right->BoundsRect(), expect(r.right)) << at.toStdString();
+      EXPECT_EQ(client->BoundsRect(), expect(r.client)) << at.toStdString();
+    }
+    if (flipped) {
+      EXPECT_EQ(left->Align(), alRight);
+      EXPECT_EQ(right->Align(), alLeft);
+    }
+  }
+}
+
+TEST(Layout, AnchorsFollowTheParentsDesignedSize) {
+  const TAnchors none = 0;
+  struct Row {
+    const char* what;
+    TAnchors anchors;
+    QRect designed;  // in a 200 x 100 parent
+    QRect at300x150;
+  } rows[] = {
+      {"left top", AnchorsOf({akLeft, akTop}), {10, 10, 20, 10}, {10, 10, 20, 10}},
+      {"right top", AnchorsOf({akRight, akTop}), {170, 10, 20, 10}, {270, 10, 20, 10}},
+      {"stretch across", AnchorsOf({akLeft, akTop, akRight}), {10, 30, 180, 10}, {10, 30, 280, 10}},
+      {"stretch down", AnchorsOf({akLeft, akTop, akBottom}), {10, 50, 20, 40}, {10, 50, 20, 90}},
+      {"centred", none, {90, 45, 20, 10}, {140, 70, 20, 10}},
+      {"right bottom", AnchorsOf({akRight, akBottom}), {170, 80, 20, 10}, {270, 130, 20, 10}},
+      {"all four", AnchorsOf({akLeft, akTop, akRight, akBottom}), {20, 20, 160, 60}, {20, 20, 260, 110}},
+  };
+  for (bool flipped : {false, true}) {
+    Fixture f;
+    std::vector<TPanel*> panels;
+    for (const Row& r : rows) panels.push_back(f.Add(alNone, r.anchors, r.designed));
+    if (flipped) f.host->FlipChildren(false);
+    f.host->SetBounds(0, 0, 300, 150);
+    for (size_t i = 0; i < panels.size(); ++i)
+      EXPECT_EQ(panels[i]->BoundsRect(), flipped ? Mirror(rows[i].at300x150, 300) : rows[i].at300x150)
+          << rows[i].what << (flipped ? " flipped" : "");
+    // Back to the designed size, back to the designed place.
+    f.host->SetBounds(0, 0, 200, 100);
+    for (size_t i = 0; i < panels.size(); ++i)
+      EXPECT_EQ(panels[i]->BoundsRect(), flipped ? Mirror(rows[i].designed, 200) : rows[i].designed)
+          << rows[i].what;
+  }
+}
+
+TEST(Layout, AnchorsReadFromTextUseTheStoredParentSize) {
+  auto* form = Create<TForm>(nullptr);
+  ReadDfmResource(form,
+                  "object F: TForm\r\n"
+                  "  Width = 400\r\n  Height = 300\r\n"
+                  "  object pnl: TPanel\r\n"
+                  "    Left = 0\r\n    Top = 0\r\n    Width = 200\r\n    Height = 100\r\n"
+                  "    Align = alLeft\r\n"
+                  "    object btn: TButton\r\n"
+                  "      Left = 120\r\n      Top = 60\r\n      Width = 75\r\n      Height = 25\r\n"
+                  "      Anchors = [akRight, akBottom]\r\n"
+                  "    end\r\n"
+                  "  end\r\n"
+                  "end\r\n");
+  auto* pnl = dynamic_cast<TPanel*>(form->FindComponent("pnl"));
+  auto* btn = dynamic_cast<TButton*>(form->FindComponent("btn"));
+  // The panel took the form's client height; the button kept its distance
+  // to the panel's bottom right corner as designed.
+  EXPECT_EQ(pnl->Height(), form->ClientHeight());
+  EXPECT_EQ(btn->Top(), pnl->ClientHeight() - (100 - 60));
+  EXPECT_EQ(btn->Left(), 120);
+  form->Free();
+}
+
+TEST(Layout, ConstraintsLimitAlignedControls) {
+  Fixture f;
+  TPanel* top = f.Add(alTop, DefaultAnchors, {0, 0, 10, 50});
+  top->Constraints()->SetMaxHeight(30);
+  TPanel* top2 = f.Add(alTop, DefaultAnchors, {0, 100, 10, 20});
+  TPanel* client = f.Add(alClient, DefaultAnchors, {0, 0, 10, 10});
+  EXPECT_EQ(top->BoundsRect(), QRect(0, 0, 200, 30));
+  EXPECT_EQ(top2->BoundsRect(), QRect(0, 30, 200, 20));
+  EXPECT_EQ(client->BoundsRect(), QRect(0, 50, 200, 50));
+  top->Constraints()->SetMinWidth(250);
+  EXPECT_EQ(top->Width(), 250);
+  // Hidden controls take no place.
+  top2->SetVisible(false);
+  EXPECT_EQ(client->BoundsRect(), QRect(0, 30, 200, 70));
+}
+
+TEST(Layout, PanelBevelsAndBorderShrinkTheAlignedArea) {
+  Fixture f;
+  f.host->SetBevelOuter(bvRaised);
+  f.host->SetBevelInner(bvLowered);
+  f.host->SetBorderWidth(3);
+  TPanel* client = f.Add(alClient, DefaultAnchors, {0, 0, 10, 10});
+  EXPECT_EQ(client->BoundsRect(), QRect(5, 5, 190, 90));
+}
+
+TEST(Layout, AutoSizeLabelKeepsItsRightEdgeRightToLeft) {
+  Fixture f;
+  auto* lbl = Create<TLabel>(f.form);
+  lbl->SetParent(f.host);
+  lbl->SetAutoSize(false);
+  lbl->SetBounds(50, 10, 100, 20);
+  ASSERT_EQ(lbl->BiDiMode(), bdRightToLeft);
+  lbl->SetAutoSize(true);
+  lbl->SetCaption(QString::fromUtf8("مبلغ"));
+  const int w = QFontMetrics(lbl->Font()->ToQFont()).horizontalAdvance(QString::fromUtf8("مبلغ"));
+  EXPECT_EQ(lbl->Width(), w);
+  EXPECT_EQ(lbl->Left() + lbl->Width(), 150);
+  // Left to right, the left edge stays.
+  lbl->SetBiDiMode(bdLeftToRight);
+  const int left = lbl->Left();
+  lbl->SetCaption(QString::fromUtf8("مبلغ کل"));
+  EXPECT_EQ(lbl->Left(), left);
+}
+
+TEST(Layout, BiDiModeFollowsTheParentUntilSet) {
+  Fixture f;
+  auto* edit = Create<TEdit>(f.form);
+  edit->SetParent(f.host);
+  EXPECT_EQ(edit->BiDiMode(), bdRightToLeft);
+  EXPECT_EQ(edit->layoutDirection(), Qt::RightToLeft);
+  f.host->SetBiDiMode(bdLeftToRight);
+  EXPECT_EQ(edit->BiDiMode(), bdLeftToRight);
+  EXPECT_EQ(edit->layoutDirection(), Qt::LeftToRight);
+  EXPECT_TRUE(edit->ParentBiDiMode());
+  edit->SetBiDiMode(bdRightToLeftNoAlign);
+  EXPECT_FALSE(edit->ParentBiDiMode());
+  f.host->SetBiDiMode(bdRightToLeft);
+  EXPECT_EQ(edit->BiDiMode(), bdRightToLeftNoAlign);
+  edit->SetParentBiDiMode(true);
+  EXPECT_EQ(edit->BiDiMode(), bdRightToLeft);
+}
+
+TEST(Layout, ScalingFromTheDesignResolution) {
+  auto* form = Create<TForm>(nullptr);
+  Screen::SetPixelsPerInch(144);
+  ReadDfmResource(form,
+                  "object F: TForm\r\n"
+                  "  Width = 208\r\n  Height = 127\r\n"
+                  "  PixelsPerInch = 96\r\n"
+                  "  object btn: TButton\r\n"
+                  "    Left = 10\r\n    Top = 20\r\n    Width = 75\r\n    Height = 25\r\n"
+                  "    Font.Charset = DEFAULT_CHARSET\r\n    Font.Color = clWindowText\r\n"
+                  "    Font.Height = -11\r\n    Font.Name = 'Tahoma'\r\n    Font.Style = []\r\n"
+                  "    ParentFont = False\r\n"
+                  "  end\r\n"
+                  "end\r\n");
+  Screen::SetPixelsPerInch(96);
+  auto* btn = dynamic_cast<TButton*>(form->FindComponent("btn"));
+  // 45 * 1.5 = 67.5 rounds away from zero, as MulDiv does.
+  EXPECT_EQ(btn->BoundsRect(), QRect(15, 30, 113, 38));
+  EXPECT_EQ(btn->Font()->Height(), -17);
+  EXPECT_EQ(form->PixelsPerInch(), 144);
+  EXPECT_EQ(form->Width(), 312);
+  form->Free();
+}
+
+TEST(Layout, ZOrderDecidesBetweenEqualAlignments) {
+  Fixture f;
+  TPanel* a = f.Add(alTop, DefaultAnchors, {0, 0, 10, 20});
+  TPanel* b = f.Add(alTop, DefaultAnchors, {0, 0, 10, 20});
+  // The control being aligned goes first among equals.
+  EXPECT_EQ(b->Top(), 0);
+  EXPECT_EQ(a->Top(), 20);
+  TPanel* c = f.Add(alTop, DefaultAnchors, {0, 50, 10, 20});
+  EXPECT_EQ(c->Top(), 40);
+  // Moving a top-aligned control above another reorders them.
+  c->SetTop(-1);
+  EXPECT_EQ(c->Top(), 0);
+  EXPECT_EQ(b->Top(), 20);
+  EXPECT_EQ(a->Top(), 40);
+}
