@@ -1,0 +1,112 @@
+#include "client/MessageDlg.h"
+#include "platform/testkit/TestEnv.h"
+#include "platform/ui/StdCtrls.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs `act` on the message dialog once it is shown modally.
+void whenShown(std::function<void(TMessageForm*)> act) {
+  QTimer::singleShot(0, [act] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<TMessageForm*>(w); f && f->isVisible()) {
+        act(f);
+        return;
+      }
+  });
+}
+
+TButton* button(TMessageForm* f, const char* name) { return dynamic_cast<TButton*>(f->FindComponent(name)); }
+
+void press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent e(QEvent::KeyPress, key, mods);
+  QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+TEST(MessageDlg, WarningWithOKAloneIsDefaultAndCancel) {
+  QString caption, message;
+  bool isDefault = false, isCancel = false;
+  whenShown([&](TMessageForm* f) {
+    caption = f->GetText();
+    message = f->Message->GetText();
+    TButton* ok = button(f, "OK");
+    ASSERT_NE(ok, nullptr);
+    isDefault = ok->Default();
+    isCancel = ok->Cancel();
+    EXPECT_EQ(ok->GetText(), "تصويب");
+    press(f, Qt::Key_Escape);  // Esc answers the cancel button: OK here
+  });
+  EXPECT_EQ(ShowMessageDlg("پيام", mtWarning, MsgBtn(mbOK)), mrOk);
+  EXPECT_EQ(caption, "اخطار");
+  EXPECT_EQ(message, "پيام");
+  EXPECT_TRUE(isDefault);
+  EXPECT_TRUE(isCancel);
+}
+
+TEST(MessageDlg, ButtonsResultsAndLayout) {
+  int yesLeft = -1, noLeft = -1;
+  whenShown([&](TMessageForm* f) {
+    yesLeft = button(f, "Yes")->Left();
+    noLeft = button(f, "No")->Left();
+    EXPECT_TRUE(button(f, "Yes")->Default());
+    EXPECT_TRUE(button(f, "No")->Cancel());
+    button(f, "No")->click();
+  });
+  EXPECT_FALSE(ConfirmDeleteAtCursor("سند"));
+  EXPECT_GT(yesLeft, noLeft);  // laid from right to left
+  whenShown([](TMessageForm* f) { press(f, Qt::Key_Return); });
+  EXPECT_TRUE(ConfirmDeleteAtCursor("سند"));
+  whenShown([](TMessageForm* f) { button(f, "Retry")->click(); });
+  EXPECT_EQ(ShowMessageDlg("x", mtError, MsgBtn(mbAbort) | MsgBtn(mbRetry) | MsgBtn(mbIgnore)), mrRetry);
+}
+
+TEST(MessageDlg, CopiesItselfToTheClipboard) {
+  whenShown([](TMessageForm* f) {
+    press(f, Qt::Key_C, Qt::ControlModifier);
+    f->SetModalResult(mrOk);
+  });
+  ShowMessageDlg("متن", mtInformation, MsgBtn(mbOK) | MsgBtn(mbCancel));
+  const QString dashes(27, '-');
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            dashes + "\r\nآگاهي\r\n" + dashes + "\r\nمتن\r\n" + dashes + "\r\nتصويب   لغو   \r\n" + dashes);
+}
+
+TEST(MessageDlg, InputQuery) {
+  QTimer::singleShot(0, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<TMessageForm*>(w); f && f->isVisible()) {
+        dynamic_cast<TEdit*>(f->FindComponent("Edit"))->SetText("جديد");
+        press(f, Qt::Key_Return);
+      }
+  });
+  QString value = "قديم";
+  EXPECT_TRUE(InputQueryDlg("عنوان", "نام:", value));
+  EXPECT_EQ(value, "جديد");
+  QTimer::singleShot(0, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<TMessageForm*>(w); f && f->isVisible())
+        press(f, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(InputQueryDlg("عنوان", "نام:", value));
+  EXPECT_EQ(value, "جديد");
+}
+
+TEST(MessageDlg, Screenshot) {
+  TMessageForm* f = CreateMessageDialog("آيا سند شماره ۱۲ حذف شود؟ اين كار قابل بازگشت نيست.", mtConfirmation,
+                                        MsgBtn(mbYes) | MsgBtn(mbNo) | MsgBtn(mbCancel), false);
+  f->Show();
+  QApplication::processEvents();
+  const QString path = testkit::tempDir() + "/message.png";
+  EXPECT_TRUE(f->grab().save(path));
+  if (qEnvironmentVariableIsSet("VIVUR_SCREENSHOTS"))
+    f->grab().save(qEnvironmentVariable("VIVUR_SCREENSHOTS") + "/message.png");
+  f->Free();
+}
