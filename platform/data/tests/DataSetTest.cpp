@@ -311,3 +311,18 @@ TEST(DataSetSearch, LocateAndLookupWithSeveralKeysAndOptions) {
   EXPECT_THROW(ds->Locate("Nope", 1), EDatabaseError);
   EXPECT_THROW(ds->Locate("Id;Name", 1), EDatabaseError);
 }
+
+TEST(DataSetNavigation, InsertGoesBeforeTheCurrentRecordAndAppendToTheEnd) {
+  auto ds = MakePeople({{1, "a", 1, QVariant()}, {2, "b", 2, QVariant()}, {3, "c", 3, QVariant()}});
+  ds->SetRecNo(2);
+  ds->InsertRecord({9, "i"});
+  EXPECT_EQ(ds->RecNo(), 2);
+  ds->SetRecNo(1);
+  ds->AppendRecord({8, "z"});
+  EXPECT_EQ(ds->RecNo(), 5);
+  EXPECT_EQ(Column(ds.get(), "Name"), (QStringList{"a", "i", "b", "c", "z"}));
+  QByteArray saved = ds->Data();
+  TClientDataSet again;
+  again.SetData(saved);
+  EXPECT_EQ(Column(&again, "Name"), (QStringList{"a", "i", "b", "c", "z"}));  // the order travels
+}
