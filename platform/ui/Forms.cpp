@@ -292,6 +292,11 @@ void TCustomForm::SetActiveControl(TWinControl* c) {
   if (c && isVisible() && c->CanFocus()) c->SetFocus();
 }
 
+void TCustomForm::Notification(TComponent* c, TOperation op) {
+  TScrollingWinControl::Notification(c, op);
+  if (op == TOperation::opRemove && c == activeControl_) activeControl_ = nullptr;
+}
+
 void TCustomForm::FocusChanged(TWinControl* c) {
   if (c != this) activeControl_ = c;
   if (c) c->FreeNotification(this);

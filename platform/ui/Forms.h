@@ -112,6 +112,7 @@ class TCustomForm : public TWidgetControl<QWidget, TScrollingWinControl>, public
   void DefineProperties(TFiler& filer) override;
   void GetChildren(const TGetChildProc& proc, TComponent* root) override;
   void Loaded() override;
+  void Notification(TComponent* c, TOperation op) override;
 
   // The frame size the window adds around the client area for this border
   // style (the platform's classic metrics).

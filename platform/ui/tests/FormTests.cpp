@@ -1,0 +1,199 @@
+// Form mechanics: modal show with ModalResult and the close query, close
+// actions, release, key preview, active control, two-phase OnCreate.
+#include "QtPrint.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/DfmStream.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs `fn` from the event loop once the modal loop is running.
+void Later(std::function<void()> fn) { QTimer::singleShot(0, qApp, std::move(fn)); }
+
+}  // namespace
+
+TEST(Forms, ModalButtonEndsTheLoopWithItsResult) {
+  auto* form = Create<TForm>(nullptr);
+  auto* ok = Create<TButton>(form);
+  ok->SetParent(form);
+  ok->SetModalResult(mrOk);
+  int queries = 0;
+  form->OnCloseQuery = [&](TObject*, bool& canClose) { ++queries; canClose = true; };
+  Later([ok] { ok->click(); });
+  EXPECT_EQ(form->ShowModal(), mrOk);
+  EXPECT_EQ(queries, 1);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(form->FormState() & (1u << fsModal));
+  form->Free();
+}
+
+TEST(Forms, RefusedCloseQueryKeepsTheModalFormOpen) {
+  auto* form = Create<TForm>(nullptr);
+  int asked = 0;
+  form->OnCloseQuery = [&](TObject*, bool& canClose) { canClose = ++asked > 1; };
+  Later([form] {
+    form->SetModalResult(mrCancel);  // refused: the form stays
+    Later([form] {
+      EXPECT_TRUE(form->isVisible());
+      EXPECT_EQ(form->ModalResult(), mrNone);
+      form->Close();  // a modal form's Close answers mrCancel
+    });
+  });
+  EXPECT_EQ(form->ShowModal(), mrCancel);
+  EXPECT_EQ(asked, 2);
+  form->Free();
+}
+
+TEST(Forms, ShowModalOnAVisibleFormIsRefused) {
+  auto* form = Create<TForm>(nullptr);
+  form->Show();
+  try {
+    form->ShowModal();
+    ADD_FAILURE() << "shown modal";
+  } catch (const EInvalidOperation& e) {
+    EXPECT_QEQ(e.Message, "Cannot make a visible window modal");
+  }
+  form->Free();
+}
+
+TEST(Forms, CloseActions) {
+  struct Case {
+    TCloseAction action;
+    bool visibleAfter;
+    bool freedAfter;
+  } cases[] = {{caHide, false, false}, {caNone, true, false}, {caFree, false, true}};
+  for (const Case& c : cases) {
+    auto* form = Create<TForm>(nullptr);
+    QPointer<QWidget> alive(form);
+    TCloseAction seen = caNone;
+    form->OnClose = [&](TObject*, TCloseAction& a) {
+      seen = a;
+      a = c.action;
+    };
+    form->Show();
+    form->Close();
+    EXPECT_EQ(seen, caHide) << "the default action of a form";
+    ProcessMessages();
+    ProcessMessages();
+    EXPECT_EQ(alive.isNull(), c.freedAfter) << int(c.action);
+    if (alive) {
+      EXPECT_EQ(form->isVisible(), c.visibleAfter) << int(c.action);
+      form->Free();
+    }
+  }
+}
+
+TEST(Forms, WindowCloseButtonGoesThroughCloseQuery) {
+  auto* form = Create<TForm>(nullptr);
+  bool allow = false;
+  form->OnCloseQuery = [&](TObject*, bool& canClose) { canClose = allow; };
+  form->Show();
+  form->QWidget::close();
+  EXPECT_TRUE(form->isVisible());
+  allow = true;
+  form->QWidget::close();
+  EXPECT_FALSE(form->isVisible());
+  form->Free();
+}
+
+TEST(Forms, OnCreateRunsAfterTheWholeObjectExists) {
+  struct TMyForm : TForm {
+    using TForm::TForm;
+    QStringList DfmResources() const override {
+      return {"object MyForm: TForm\r\n  Caption = 'From resource'\r\nend\r\n"};
+    }
+  };
+  QString seenCaption;
+  // OnCreate must be set before AfterConstruction: assign it in a derived
+  // constructor, as a form's own code does.
+  struct TCreating : TMyForm {
+    QString* seen;
+    TCreating(TComponent* o, QString* s) : TMyForm(o), seen(s) {
+      OnCreate = [this](TObject*) { *seen = Caption(); };
+    }
+  };
+  auto* f = Create<TCreating>(nullptr, &seenCaption);
+  EXPECT_QEQ(seenCaption, "From resource");
+  f->Free();
+}
+
+TEST(Forms, KeyPreviewSeesKeysFirstAndCanSwallowThem) {
+  auto* form = Create<TForm>(nullptr);
+  auto* edit = Create<TEdit>(form);
+  edit->SetParent(form);
+  form->SetKeyPreview(true);
+  std::vector<QString> order;
+  form->OnKeyDown = [&](TObject*, quint16& key, TShiftState) {
+    order.push_back("form");
+    if (key == 27) key = 0;
+  };
+  edit->OnKeyDown = [&](TObject*, quint16&, TShiftState) { order.push_back("edit"); };
+  edit->OnKeyPress = [&](TObject*, QChar& ch) {
+    // A handler may change the typed character (the Persian decimal point).
+    if (ch == QLatin1Char('.')) ch = QLatin1Char('/');
+  };
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(edit, &esc);
+  EXPECT_EQ(order, std::vector<QString>({"form"}));
+  QKeyEvent dot(QEvent::KeyPress, Qt::Key_Period, Qt::NoModifier, ".");
+  QApplication::sendEvent(edit, &dot);
+  EXPECT_EQ(order, std::vector<QString>({"form", "form", "edit"}));
+  EXPECT_QEQ(edit->GetText(), "/");
+  form->Free();
+}
+
+TEST(Forms, ActiveControlMustBeOnTheForm) {
+  auto* form = Create<TForm>(nullptr);
+  auto* other = Create<TForm>(nullptr);
+  auto* edit = Create<TEdit>(form);
+  edit->SetParent(form);
+  auto* stranger = Create<TEdit>(other);
+  stranger->SetParent(other);
+  form->SetActiveControl(edit);
+  EXPECT_EQ(form->ActiveControl(), edit);
+  EXPECT_THROW(form->SetActiveControl(stranger), EInvalidOperation);
+  edit->Free();
+  EXPECT_EQ(form->ActiveControl(), nullptr);
+  form->Free();
+  other->Free();
+}
+
+TEST(Forms, FreeingAFormFreesItsControlsAndLeavesNoReferences) {
+  auto* form = Create<TForm>(nullptr);
+  auto* panel = Create<TPanel>(form);
+  panel->SetParent(form);
+  auto* edit = Create<TEdit>(form);
+  edit->SetParent(panel);
+  auto* lbl = Create<TLabel>(form);
+  lbl->SetParent(panel);
+  lbl->SetFocusControl(edit);
+  // A control owned elsewhere goes with its parent, and its owner learns it.
+  auto* keeper = Create<TDataModule>(nullptr);
+  auto* foreign = Create<TButton>(keeper);
+  foreign->SetParent(panel);
+  edit->Free();
+  EXPECT_EQ(lbl->FocusControl(), nullptr);
+  form->Free();
+  EXPECT_EQ(keeper->ComponentCount(), 0);
+  keeper->Free();
+}
+
+TEST(Forms, ModuleNamesAreUniqueAmongOpenForms) {
+  auto* a = Create<TForm>(nullptr);
+  auto* b = Create<TForm>(nullptr);
+  ReadDfmResource(a, "object Form1: TForm\r\nend\r\n");
+  ReadDfmResource(b, "object Form1: TForm\r\nend\r\n");
+  EXPECT_QEQ(a->Name(), "Form1");
+  EXPECT_QEQ(b->Name(), "Form1_1");
+  EXPECT_EQ(FindGlobalComponent("form1_1"), b);
+  b->Free();
+  EXPECT_EQ(FindGlobalComponent("Form1_1"), nullptr);
+  a->Free();
+}
