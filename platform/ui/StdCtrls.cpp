@@ -700,6 +700,8 @@ QString TComboBox::GetText() const { return isEditable() ? currentText() : curre
 void TComboBox::SetText(const QString& v) {
   syncing_ = true;
   if (isEditable()) {
+    // The list's selection follows the text: an item of that text or none.
+    setCurrentIndex(findText(v, Qt::MatchExactly));
     setEditText(v);
   } else {
     const int i = findText(v);

@@ -1,0 +1,365 @@
+// Behaviour of the standard controls that screens rely on.
+#include "QtPrint.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DfmStream.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+
+#include <QEventLoop>
+#include <QImage>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Host {
+  TForm* form = Create<TForm>(nullptr);
+  ~Host() { form->Free(); }
+  template <class T>
+  T* Add(TWinControl* parent = nullptr) {
+    T* c = Create<T>(form);
+    c->SetParent(parent ? parent : form);
+    return c;
+  }
+};
+
+}  // namespace
+
+TEST(Controls, CheckBoxClicksWhenItsStateChanges) {
+  Host h;
+  auto* cb = h.Add<TCheckBox>();
+  int clicks = 0;
+  cb->OnClick = [&](TObject*) { ++clicks; };
+  cb->SetChecked(true);
+  cb->SetChecked(true);
+  EXPECT_EQ(clicks, 1);
+  cb->click();  // the user
+  EXPECT_FALSE(cb->Checked());
+  EXPECT_EQ(clicks, 2);
+  // Gray only when allowed.
+  cb->SetState(cbGrayed);
+  EXPECT_EQ(cb->State(), cbUnchecked);
+  cb->SetAllowGrayed(true);
+  cb->SetState(cbGrayed);
+  EXPECT_EQ(cb->State(), cbGrayed);
+}
+
+TEST(Controls, RadioButtonsOfOneParentExcludeEachOther) {
+  Host h;
+  auto* p1 = h.Add<TPanel>();
+  auto* a = h.Add<TRadioButton>(p1);
+  auto* b = h.Add<TRadioButton>(p1);
+  auto* other = h.Add<TRadioButton>();
+  a->SetChecked(true);
+  other->SetChecked(true);
+  b->click();
+  EXPECT_FALSE(a->Checked());
+  EXPECT_TRUE(b->Checked());
+  EXPECT_TRUE(other->Checked());
+}
+
+TEST(Controls, SpeedButtonGroups) {
+  Host h;
+  auto* a = h.Add<TSpeedButton>();
+  auto* b = h.Add<TSpeedButton>();
+  a->SetGroupIndex(1);
+  b->SetGroupIndex(1);
+  a->SetDown(true);
+  b->SetDown(true);
+  EXPECT_FALSE(a->Down());
+  EXPECT_TRUE(b->Down());
+  // Without AllowAllUp the pressed one stays down.
+  b->Click();
+  EXPECT_TRUE(b->Down());
+  b->SetDown(false);
+  EXPECT_TRUE(b->Down());
+  a->SetAllowAllUp(true);  // the group shares it
+  b->Click();
+  EXPECT_FALSE(b->Down());
+  // Outside a group a button never stays down.
+  auto* c = h.Add<TSpeedButton>();
+  c->SetDown(true);
+  EXPECT_FALSE(c->Down());
+}
+
+TEST(Controls, PageControlSwitchesPagesAndMayRefuse) {
+  Host h;
+  auto* pc = h.Add<TPageControl>();
+  pc->SetBounds(0, 0, 300, 200);
+  auto* p1 = Create<TTabSheet>(h.form);
+  p1->SetPageControl(pc);
+  auto* p2 = Create<TTabSheet>(h.form);
+  p2->SetPageControl(pc);
+  auto* p3 = Create<TTabSheet>(h.form);
+  p3->SetPageControl(pc);
+  p3->SetPageIndex(0);
+  EXPECT_EQ(pc->Pages(0), p3);
+  EXPECT_EQ(p1->PageIndex(), 1);
+  pc->SetActivePage(p1);
+  h.form->Show();
+  EXPECT_TRUE(p1->isVisible());
+  EXPECT_FALSE(p2->isVisible());
+  // Sheets fill the display area whatever the page control's size.
+  EXPECT_EQ(p2->BoundsRect(), pc->DisplayRect());
+  bool allow = false;
+  int changes = 0;
+  pc->OnChanging = [&](TObject*, bool& a) { a = allow; };
+  pc->OnChange = [&](TObject*) { ++changes; };
+  pc->SelectNextPage(true);
+  EXPECT_EQ(pc->ActivePage(), p1);
+  allow = true;
+  pc->SelectNextPage(true);
+  EXPECT_EQ(pc->ActivePage(), p2);
+  EXPECT_EQ(changes, 1);
+  // A hidden tab is skipped; freeing the active page leaves none.
+  p3->SetTabVisible(false);
+  pc->SelectNextPage(true);
+  EXPECT_EQ(pc->ActivePage(), p1);
+  p1->Free();
+  EXPECT_EQ(pc->ActivePage(), nullptr);
+  EXPECT_EQ(pc->PageCount(), 2);
+  auto* notASheetParent = Create<TTabSheet>(h.form);
+  EXPECT_THROW(notASheetParent->SetParent(h.form), EInvalidOperation);
+}
+
+namespace {
+class TAccountNode : public TTreeNode {
+ public:
+  using TTreeNode::TTreeNode;
+  int Key = 0;
+};
+}  // namespace
+
+TEST(Controls, TreeViewNodeClassesAndLazyExpansion) {
+  Host h;
+  auto* tv = h.Add<TTreeView>();
+  tv->OnCreateNodeClass = [](TObject*, TTreeNodeClass& cls) {
+    cls = [](TTreeNodes* o) { return new TAccountNode(o); };
+  };
+  TTreeNode* root = tv->Items()->Add(nullptr, QString::fromUtf8("حسابها"));
+  ASSERT_NE(dynamic_cast<TAccountNode*>(root), nullptr);
+  TTreeNode* empty = tv->Items()->Add(nullptr, "Empty");
+  root->SetHasChildren(true);
+  empty->SetHasChildren(true);
+  int expanding = 0;
+  tv->OnExpanding = [&](TObject*, TTreeNode* n, bool& allow) {
+    ++expanding;
+    if (n == root && n->Count() == 0) {
+      auto* c = static_cast<TAccountNode*>(tv->Items()->AddChild(n, "1101"));
+      c->Key = 1101;
+    }
+    allow = true;
+  };
+  std::vector<TTreeNode*> deleted;
+  tv->OnDeletion = [&](TObject*, TTreeNode* n) { deleted.push_back(n); };
+  root->Expand(false);
+  EXPECT_EQ(expanding, 1);
+  EXPECT_TRUE(root->Expanded());
+  ASSERT_EQ(root->Count(), 1);
+  EXPECT_EQ(static_cast<TAccountNode*>(root->Item(0))->Key, 1101);
+  EXPECT_EQ(root->Item(0)->Level(), 1);
+  // Nothing under it: the node loses its button.
+  empty->Expand(false);
+  EXPECT_FALSE(empty->HasChildren());
+  EXPECT_FALSE(empty->Expanded());
+  EXPECT_EQ(tv->Items()->Count(), 3);
+  // Sorting with the screen's own comparison.
+  tv->OnCompare = [](TObject*, TTreeNode* a, TTreeNode* b, int, int& cmp) {
+    cmp = a->Text().size() - b->Text().size();
+  };
+  tv->SortChildren(nullptr);
+  EXPECT_QEQ(tv->Items()->GetFirstNode()->Text(), "Empty");
+  // Refusing a change of selection keeps the old one.
+  tv->SetSelected(root);
+  tv->OnChanging = [](TObject*, TTreeNode*, bool& allow) { allow = false; };
+  tv->SetSelected(empty);
+  EXPECT_EQ(tv->Selected(), root);
+  root->Delete();
+  EXPECT_EQ(deleted.size(), 2u);
+  EXPECT_EQ(tv->Items()->Count(), 1);
+}
+
+TEST(Controls, StringGridCellsAndFixedCells) {
+  Host h;
+  auto* g = h.Add<TStringGrid>();
+  g->SetColCount(3);
+  g->SetRowCount(4);
+  g->SetCells(0, 0, QString::fromUtf8("رديف"));
+  g->SetCells(2, 3, "x");
+  EXPECT_QEQ(g->Cells(2, 3), "x");
+  EXPECT_QEQ(g->Cells(1, 1), "");
+  EXPECT_QEQ(g->Cells(9, 9), "");
+  EXPECT_THROW(g->SetCells(3, 0, "y"), EInvalidOperation);
+  EXPECT_THROW(g->SetFixedCols(3), EInvalidOperation);
+  bool asked = false;
+  g->OnSelectCell = [&](TObject*, int col, int row, bool& can) {
+    asked = true;
+    can = col != 2;
+  };
+  g->SetRow(2);
+  g->SetCol(1);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(g->Col(), 1);
+  g->SetCol(2);
+  EXPECT_EQ(g->Col(), 1);
+}
+
+TEST(Controls, StatusPanelsRunFromTheReadingStart) {
+  Host h;
+  auto* sb = h.Add<TStatusBar>();
+  h.form->SetClientWidth(300);
+  sb->Panels()->Add()->SetWidth(100);
+  sb->Panels()->Add()->SetWidth(50);
+  ASSERT_EQ(sb->Width(), 300);
+  EXPECT_EQ(sb->Align(), alBottom);
+  EXPECT_EQ(sb->PanelRect(0).left(), 200);  // right to left: first panel at the right
+  EXPECT_EQ(sb->PanelRect(1), QRect(0, 2, 200, sb->Height() - 2));  // the last runs to the end
+  sb->SetBiDiMode(bdLeftToRight);
+  EXPECT_EQ(sb->PanelRect(0).left(), 0);
+}
+
+TEST(Controls, SplitterResizesItsNeighbour) {
+  Host h;
+  h.form->SetClientWidth(400);
+  auto* side = h.Add<TPanel>();
+  side->SetWidth(100);
+  side->SetAlign(alRight);
+  auto* split = h.Add<TSplitter>();
+  split->SetAlign(alRight);
+  split->SetLeft(side->Left() - 3);  // placed against the panel
+  auto* rest = h.Add<TPanel>();
+  rest->SetAlign(alClient);
+  ASSERT_EQ(split->FindControl(), side);
+  int moved = 0;
+  split->OnMoved = [&](TObject*) { ++moved; };
+  split->MoveBy(-30);  // dragged towards the middle: the right panel grows
+  EXPECT_EQ(side->Width(), 130);
+  EXPECT_EQ(rest->Width(), 400 - 130 - 3);
+  split->MoveBy(500);
+  EXPECT_EQ(side->Width(), split->MinSize());
+  EXPECT_EQ(moved, 2);
+}
+
+TEST(Controls, ComboStylesAndItemIndex) {
+  Host h;
+  auto* cb = h.Add<TComboBox>();
+  cb->Items()->SetStrings({"b", "a", "c"});
+  cb->SetItemIndex(1);
+  EXPECT_QEQ(cb->GetText(), "a");
+  cb->SetStyle(csDropDown);
+  cb->SetText("free text");
+  EXPECT_QEQ(cb->GetText(), "free text");
+  EXPECT_EQ(cb->ItemIndex(), -1);
+  cb->SetStyle(csDropDownList);
+  cb->SetText("c");
+  EXPECT_EQ(cb->ItemIndex(), 2);
+  cb->SetText("not there");
+  EXPECT_EQ(cb->ItemIndex(), -1);
+  cb->SetSorted(true);
+  EXPECT_QEQ(cb->itemText(0), "a");
+  cb->SetStyle(csSimple);
+  int dropped = 0;
+  cb->OnDropDown = [&](TObject*) { ++dropped; };
+  cb->showPopup();
+  EXPECT_EQ(dropped, 0);
+}
+
+TEST(Controls, ListBoxesAndCheckMarks) {
+  Host h;
+  auto* clb = h.Add<TCheckListBox>();
+  clb->Items()->SetStrings({"x", "y"});
+  clb->SetChecked(1, true);
+  clb->Items()->Add("z");
+  EXPECT_TRUE(clb->Checked(1));
+  EXPECT_FALSE(clb->Checked(2));
+  EXPECT_THROW(clb->Checked(5), EListError);
+  auto* lb = h.Add<TListBox>();
+  lb->SetSorted(true);
+  lb->Items()->SetStrings({"b", "a"});
+  EXPECT_QEQ(lb->Items()->Strings(0), "a");
+  int clicks = 0;
+  lb->OnClick = [&](TObject*) { ++clicks; };
+  lb->SetItemIndex(1);
+  EXPECT_EQ(clicks, 0);  // only the user's choice clicks
+}
+
+TEST(Controls, PictureDataKeepsWhatItCannotShow) {
+  // A graphic class this program cannot decode is written back unchanged.
+  QByteArray data;
+  data.append(char(9));
+  data.append("TMetafile");
+  data.append("\x01\x02\x03\x04\x05", 5);
+  TPicture pic;
+  pic.SetData(data);
+  EXPECT_QEQ(pic.GraphicClass(), "TMetafile");
+  EXPECT_EQ(pic.Data(), data);
+  EXPECT_THROW(pic.SetData(QByteArray("\x20TBitmap", 8)), EReadError);
+  QImage img(3, 2, QImage::Format_RGB32);
+  img.fill(Qt::blue);
+  pic.SetImage(img);
+  TPicture back;
+  back.SetData(pic.Data());
+  EXPECT_QEQ(back.GraphicClass(), "TBitmap");
+  EXPECT_EQ(back.Image().size(), QSize(3, 2));
+  EXPECT_EQ(back.Image().pixelColor(0, 0), QColor(Qt::blue));
+}
+
+TEST(Controls, ImageDestRectTruncates) {
+  Host h;
+  auto* im = h.Add<TImage>();
+  im->SetBounds(0, 0, 100, 50);
+  QImage img(30, 20, QImage::Format_RGB32);
+  img.fill(Qt::black);
+  im->Picture()->SetImage(img);
+  EXPECT_EQ(im->DestRect(), QRect(0, 0, 30, 20));
+  im->SetCenter(true);
+  EXPECT_EQ(im->DestRect(), QRect(35, 15, 30, 20));
+  im->SetStretch(true);
+  im->SetProportional(true);
+  EXPECT_EQ(im->DestRect(), QRect(12, 0, 75, 50));
+  im->SetProportional(false);
+  EXPECT_EQ(im->DestRect(), QRect(0, 0, 100, 50));
+}
+
+TEST(Controls, ProgressBarStepsAndWraps) {
+  Host h;
+  auto* p = h.Add<TProgressBar>();
+  p->SetPosition(95);
+  p->StepIt();
+  EXPECT_EQ(p->Position(), 4);
+  p->StepBy(1000);
+  EXPECT_EQ(p->Position(), 100);
+  p->SetPosition(-5);
+  EXPECT_EQ(p->Position(), 0);
+}
+
+TEST(Controls, TimerRunsOnlyWhenEnabledAndNotLoading) {
+  auto* t = Create<TTimer>(nullptr);
+  int ticks = 0;
+  t->OnTimer = [&](TObject*) { ++ticks; };
+  t->SetInterval(1);
+  QEventLoop loop;
+  QTimer::singleShot(30, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_GT(ticks, 0);
+  t->SetEnabled(false);
+  const int before = ticks;
+  QTimer::singleShot(30, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_EQ(ticks, before);
+  t->Free();
+}
+
+TEST(Controls, EventsAreEmptyUntilAssigned) {
+  Host h;
+  auto* b = h.Add<TButton>();
+  EXPECT_FALSE(b->OnClick);
+  b->Click();  // nothing assigned: nothing happens
+  int n = 0;
+  b->OnClick = [&](TObject* sender) { n += sender == b; };
+  b->Click();
+  EXPECT_EQ(n, 1);
+  b->OnClick = nullptr;
+  EXPECT_FALSE(b->OnClick);
+}
