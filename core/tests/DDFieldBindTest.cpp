@@ -2,36 +2,13 @@
 // client datasets: field classes and flags, relays and their order, the
 // lists of the system's client dataset, rebinding, unit information.
 #include "core/DataSetDef.h"
+#include "core/tests/DefTestHost.h"
 #include "platform/data/ClientDataSet.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class THost : public TClientDataSet, public IDefBoundDataSet {
- public:
-  bool UsedInPrint() const override { return usedInPrint; }
-  void SetUsedInPrint(bool v) override { usedInPrint = v; }
-  bool DecideEventsEnabled() const override { return decideEnabled; }
-  void AddCalcFieldDef(TField* f, TDDField* d) override { calcList.emplace_back(f, d); }
-  void AddDecideFieldDef(TField* f, TDDField* d) override { decideList.emplace_back(f, d); }
-  std::unique_ptr<TAggregateField> NewAggField() override { return std::make_unique<TAggregateField>(); }
-  void AttachRunningAggregate(TAggregateField* f, const QString& expr, bool count) override {
-    runningExpr = expr;
-    runningCount = count;
-    runningField = f;
-  }
-  std::unique_ptr<TClientDataSet> NewNestedDataSet() override { return std::make_unique<THost>(); }
-  const TRuntimeClauses& RuntimeOverrides() const override { return overrides; }
-  void SetRuntimeClauses(const TRuntimeClauses&) override {}
-
-  bool usedInPrint = false, decideEnabled = true;
-  std::vector<std::pair<TField*, TDDField*>> calcList, decideList;
-  QString runningExpr;
-  bool runningCount = false;
-  TAggregateField* runningField = nullptr;
-  TRuntimeClauses overrides;
-};
 
 struct Def {
   TComponent* module = Create<TComponent>(nullptr);
@@ -241,7 +218,7 @@ TEST(DDFieldBind, ValidateRelayOrderAndSuppressedChecks) {
   d->OnValidate = [&](TField*) { calls << QStringLiteral("def"); };
   def.Add("relaxed", dftDateTime)->RelaxOnHolidays = true;
   def.UseAll();
-  THost ds;
+  THostDataSet ds;
   ds.AddField<TDateTimeField>(QStringLiteral("d"))->OnValidate = [&](TField*) { calls << QStringLiteral("own"); };
   def.d->BindToDataSet(&ds, false);
   ds.CreateDataSet();
@@ -316,7 +293,7 @@ TEST(DDFieldBind, AggregatesCalculationsAndDecisions) {
   def.d->AddAggField(block, nullptr, aoMSSum, QString());
   EXPECT_EQ(sum, QStringLiteral("_Sum_amount"));
   EXPECT_EQ(block, QStringLiteral("_MSSum_amount"));
-  THost ds;
+  THostDataSet ds;
   def.d->BindToDataSet(&ds, false);
   auto* s = dynamic_cast<TAggregateField*>(ds.FieldByName(sum));
   ASSERT_TRUE(s);
@@ -334,7 +311,7 @@ TEST(DDFieldBind, AggregatesCalculationsAndDecisions) {
   EXPECT_EQ(ds.FieldByName(QStringLiteral("row"))->FieldKind, TFieldKind::fkCalculated);
   ASSERT_EQ(ds.decideList.size(), 1u);
 
-  THost print;
+  THostDataSet print;
   print.usedInPrint = true;
   Def def2;
   def2.Add("kind", dftInteger)->OnDecideByValue = [](TDDField*, TClientDataSet*, TField*, bool) {};
@@ -365,7 +342,7 @@ TEST(DDFieldBind, CurrencyIdChangeRedrawsItsAmountsAndDecides) {
   def.Add("other", dftCurrency);
   def.d->UseFieldByName(QStringLiteral("amt"), true);
   def.d->PrepareUsage();  // the currency id comes in by its relation
-  THost ds;
+  THostDataSet ds;
   def.d->BindToDataSet(&ds, false);
   EXPECT_EQ(amt->UnitIdField(), ds.FieldByName(QStringLiteral("curId")));
   ds.CreateDataSet();

@@ -2,42 +2,13 @@
 // and their order, nested details with their positions, aggregates and the
 // send-time clauses a bound dataset overrides.
 #include "core/DataSetDef.h"
+#include "core/tests/DefTestHost.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/xml/DOMDocument.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// A client dataset with the system's extras that binding and the clauses use.
-class THostDataSet : public TClientDataSet, public IDefBoundDataSet {
- public:
-  bool UsedInPrint() const override { return usedInPrint; }
-  void SetUsedInPrint(bool v) override { usedInPrint = v; }
-  bool DecideEventsEnabled() const override { return decideEnabled; }
-  void AddCalcFieldDef(TField* f, TDDField* d) override { calcList.emplace_back(f, d); }
-  void AddDecideFieldDef(TField* f, TDDField* d) override { decideList.emplace_back(f, d); }
-  std::unique_ptr<TAggregateField> NewAggField() override { return std::make_unique<TAggregateField>(); }
-  void AttachRunningAggregate(TAggregateField* f, const QString& expr, bool count) override {
-    running.push_back({f, expr, count});
-  }
-  std::unique_ptr<TClientDataSet> NewNestedDataSet() override { return std::make_unique<THostDataSet>(); }
-  const TRuntimeClauses& RuntimeOverrides() const override { return overrides; }
-  void SetRuntimeClauses(const TRuntimeClauses& eff) override {
-    told = eff;
-    overrides = TRuntimeClauses();
-  }
-
-  bool usedInPrint = false, decideEnabled = true;
-  std::vector<std::pair<TField*, TDDField*>> calcList, decideList;
-  struct Running {
-    TAggregateField* field;
-    QString expr;
-    bool count;
-  };
-  std::vector<Running> running;
-  TRuntimeClauses overrides, told;
-};
 
 TDDField* addField(TDataSetDef* d, const char* name, TDDFieldDataType type) {
   TDDField* f = d->Fields()->Add();
