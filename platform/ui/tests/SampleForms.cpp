@@ -92,7 +92,7 @@ void BuildSampleDialog(TForm* form) {
   auto* lblName = Make<TLabel>(form, ts1, "lbl_Name", 420, 44, 80, 17);
   lblName->SetAutoSize(false);
   lblName->SetCaption(Fa("نام حساب:"));
-  auto* edtName = Make<TEdit>(form, ts1, "edt_Name", 100, 42, 311, 24);
+  auto* edtName = Make<TEdit>(form, ts1, "edt_Name", 290, 42, 121, 24);
   edtName->SetAutoSize(false);
   edtName->SetText(Fa("صندوق ريالي"));
   edtName->SetAnchors(AnchorsOf({akLeft, akTop, akRight}));

@@ -149,9 +149,9 @@ object SampleDlg: TForm
         Caption = #1606#1575#1605' '#1581#1587#1575#1576':'
       end
       object edt_Name: TEdit
-        Left = 100
+        Left = 290
         Top = 42
-        Width = 311
+        Width = 121
         Height = 24
         Anchors = [akLeft, akTop, akRight]
         AutoSize = False

@@ -1,0 +1,22 @@
+#include "platform/ui/Screenshot.h"
+
+#include "platform/ui/Forms.h"
+
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QWidget>
+
+QImage GrabControl(TControl* control) {
+  QWidget* w = control->Widget();
+  if (auto* form = dynamic_cast<TCustomForm*>(control); form && !form->isVisible()) form->Show();
+  // Let pending layout and paint events through before drawing.
+  QCoreApplication::processEvents();
+  w->ensurePolished();
+  return w->grab().toImage();
+}
+
+void SaveScreenshot(TControl* control, const QString& path) {
+  const QImage image = GrabControl(control);
+  if (image.isNull() || !image.save(path, "PNG"))
+    throw EInOutError(QStringLiteral("Cannot write the screenshot %1").arg(path));
+}
