@@ -573,11 +573,12 @@ struct PacketCodec {
         // value before touching the data.
         qsizetype at = w.buf.size();
         w.buf.resize(at + qsizetype(rows) * 4);
-        uint32_t* lens = reinterpret_cast<uint32_t*>(w.buf.data() + at);
+        char* lens = w.buf.data() + at;  // not aligned: copied, not stored through a pointer
         uint64_t total = 0;
         for (uint32_t r = 0; r < rows; ++r) {
-          lens[r] = d.varSlots[r].second;
-          total += lens[r];
+          uint32_t len = d.varSlots[r].second;
+          std::memcpy(lens + size_t(r) * 4, &len, 4);
+          total += len;
         }
         at = w.buf.size();
         w.buf.resize(at + qsizetype(total));
