@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <sys/socket.h>
 #include <thread>
 #include <unordered_map>
 
@@ -208,6 +209,7 @@ struct TAppServerEndpoint::Impl {
   std::unique_ptr<httplib::Server> Http;
   std::thread Listener;
   int BoundPort = -1;
+  int ListenSocket = -1;
   TModulePool Pool;
   mutable std::mutex SessionLock;
   std::unordered_map<std::string, Session> Sessions;
@@ -370,9 +372,17 @@ void TAppServerEndpoint::Start() {
   svr.set_read_timeout(c.RequestTimeOut, 0);
   svr.set_write_timeout(c.RequestTimeOut, 0);
   svr.set_keep_alive_max_count(std::numeric_limits<int>::max());
+  svr.set_tcp_nodelay(true);
   // An idle connection ends after this; its client logs in again on a new one.
   svr.set_keep_alive_timeout(10);
   Impl* impl = d.get();
+  // The library listens with a short queue; many clients connecting at once
+  // would wait for SYN retries. The socket is kept to widen it after bind.
+  svr.set_socket_options([impl](socket_t sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    impl->ListenSocket = sock;
+  });
   svr.Post(AppServerPath, [impl](const httplib::Request& req, httplib::Response& res) {
     QByteArray body(req.body.data(), qsizetype(req.body.size()));
     QByteArray answer = impl->Serve(body, req.remote_addr, req.remote_port);
@@ -388,6 +398,7 @@ void TAppServerEndpoint::Start() {
     d->Pool.Clear();
     throw EAppServerError(QStringLiteral("Sys Error: cannot listen on %1 port %2").arg(c.ListenAddress).arg(c.Port));
   }
+  ::listen(d->ListenSocket, SOMAXCONN);
   d->Listener = std::thread([impl] { impl->Http->listen_after_bind(); });
 }
 

@@ -94,6 +94,7 @@ THttpAppServer::THttpAppServer(const QString& host, const QString& user, const Q
       d->Client->set_ca_cert_path(caFile.toLocal8Bit().constData());
   }
   d->Client->set_keep_alive(true);
+  d->Client->set_tcp_nodelay(true);
   d->Client->set_connection_timeout(10, 0);
   SetTimeOut(120);
 }
