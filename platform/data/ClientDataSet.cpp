@@ -477,17 +477,38 @@ void TClientDataSet::SetDataSetField(TDataSetField* field) {
 
 // ---- opening and closing ----
 
-void TClientDataSet::CreateDataSet() {
-  CheckInactive();
-  if (FieldDefs().Count() == 0) {
-    for (int i = 0; i < Fields().Count(); ++i) {
-      TField* f = Fields()[i];
+// Definitions from the data fields, and for each dataset field those of
+// the detail attached to it, so a master and its details are made together.
+static std::vector<TFieldDef> defsOf(const TClientDataSet* ds) {
+  std::vector<TFieldDef> out;
+  if (ds->FieldDefs().Count() > 0) {
+    out = ds->FieldDefs().Items();
+  } else {
+    for (int i = 0; i < ds->Fields().Count(); ++i) {
+      TField* f = ds->Fields()[i];
       if (f->FieldKind != TFieldKind::fkData)
         continue;
-      TFieldDef& def = FieldDefs().Add(f->FieldName, f->DataType(), f->Size, f->Required);
+      TFieldDef def;
+      def.Name = f->FieldName;
+      def.DataType = f->DataType();
+      def.Size = f->Size;
       def.Precision = f->Precision;
+      def.Required = f->Required;
+      out.push_back(def);
     }
   }
+  for (TFieldDef& def : out) {
+    if (def.DataType != TFieldType::ftDataSet || !def.Children.empty())
+      continue;
+    if (auto* f = dynamic_cast<TDataSetField*>(ds->FindField(def.Name)); f && f->NestedDataSet())
+      def.Children = defsOf(f->NestedDataSet());
+  }
+  return out;
+}
+
+void TClientDataSet::CreateDataSet() {
+  CheckInactive();
+  FieldDefs().Assign(defsOf(this));
   if (FieldDefs().Count() == 0)
     DatabaseError(QStringLiteral("Cannot create a dataset without field definitions"), Name);
   d->mode = OpenMode::Create;

@@ -320,3 +320,27 @@ TEST(Nested, ADetailOnAPersistentDataSetFieldReopensWithItsMaster) {
   EXPECT_THROW(lines.Delete(), EDatabaseError);  // already deleted
   EXPECT_EQ(orders.ChangeCount(), 1);
 }
+
+TEST(Nested, AMasterCreatedLocallyTakesItsDetailsFieldsAlong) {
+  TClientDataSet orders;
+  orders.AddField<TIntegerField>("Id");
+  auto* linesField = orders.AddField<TDataSetField>("Lines");
+  TClientDataSet lines;
+  lines.AddField<TIntegerField>("LineNo");
+  lines.AddField<TBCDField>("Amount");
+  lines.SetDataSetField(linesField);
+  orders.CreateDataSet();
+  ASSERT_TRUE(lines.Active());
+  orders.AppendRecord({1});
+  lines.AppendRecord({1, 10});
+  lines.AppendRecord({2, 20});
+  orders.AppendRecord({2});
+  EXPECT_TRUE(lines.IsEmpty());
+  orders.First();
+  EXPECT_EQ(lines.RecordCount(), 2);
+  TClientDataSet copy;
+  copy.SetData(orders.Data());
+  TPacketTable t = TPacketTable::Decode(copy.Data());
+  EXPECT_EQ(t.DetailCount(0, 1), 2);
+  EXPECT_EQ(t.Detail(1).Curr(1, 1), Currency(20));
+}
