@@ -117,6 +117,20 @@ void bindParams(DbCommand& cmd, const TProviderDataSet& ds,
   }
 }
 
+// The dataset's parameters with a call's values, put back when the call ends.
+class TParamsScope {
+ public:
+  TParamsScope(TProviderDataSet& ds, const QByteArray& packed) : ds_(ds), saved_(ds.Params) {
+    for (const TPackedValue& p : UnpackValues(packed))
+      ds.SetParam(p.Name, p.Value, p.DataType);
+  }
+  ~TParamsScope() { ds_.Params = std::move(saved_); }
+
+ private:
+  TProviderDataSet& ds_;
+  std::vector<TPackedValue> saved_;
+};
+
 }  // namespace
 
 // ---- dataset -------------------------------------------------------------------
@@ -396,8 +410,9 @@ QByteArray TDataSetProvider::GetRecords(int Count, int& RecsOut, int Options, co
   DoBeforeGetRecords(Count, Options, command, Params, OwnerData);
   if (!dataSet_)
     throw EAppServerError(QString::fromLatin1(SNoDataSet));
-  for (const TPackedValue& p : UnpackValues(Params))
-    dataSet_->SetParam(p.Name, p.Value, p.DataType);
+  // Values a client sends hold for its own call only: the module serves
+  // other clients next.
+  TParamsScope scope(*dataSet_, Params);
 
   // A statement the client wrote runs on a dataset of its own, read-only.
   std::unique_ptr<TProviderDataSet> clientSource;
@@ -576,8 +591,7 @@ void TDataSetProvider::Execute(const QString& CommandText, QByteArray& Params, Q
   DoBeforeExecute(OwnerData);
   if (!dataSet_)
     throw EAppServerError(QString::fromLatin1(SNoDataSet));
-  for (const TPackedValue& p : UnpackValues(Params))
-    dataSet_->SetParam(p.Name, p.Value, p.DataType);
+  TParamsScope scope(*dataSet_, Params);
   const bool fromClient = !CommandText.trimmed().isEmpty();
   if (fromClient && !(Options & poAllowCommandText))
     throw EAppServerError(QString::fromLatin1(SCommandTextNotAllowed));

@@ -186,6 +186,27 @@ TEST_P(ProviderTest, OutgoingPacketStepDropsRowsAndRowRequestRereads) {
   EXPECT_EQ(row.DetailCount(0, row.IndexOf(QStringLiteral("DetDS"))), 2);
 }
 
+TEST_P(ProviderTest, CallParametersHoldForTheirCallOnly) {
+  Seed(*conn, 5);
+  auto ds = std::make_unique<TProviderDataSet>(QStringLiteral("ParDS"),
+                                               QStringLiteral("select m_Code from _TstMst where m_Code > :MinCode"));
+  ds->SetParam(QStringLiteral("MinCode"), 0, TFieldType::ftInteger);
+  module->AddProvider(std::make_unique<TDataSetProvider>(QStringLiteral("ParDP"), std::move(ds)));
+  QString owner;
+  std::vector<TPackedValue> stored = UnpackValues(broker->AS_GetParams(QStringLiteral("ParDP"), owner));
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].Name, QStringLiteral("MinCode"));
+
+  int recs = 0;
+  TPackedValue minCode{QStringLiteral("MinCode"), TFieldType::ftInteger, 1, 3};
+  QByteArray params = PackValues({minCode});
+  broker->AS_GetRecords(QStringLiteral("ParDP"), -1, recs, 0, QString(), params, owner);
+  EXPECT_EQ(recs, 2);
+  QByteArray none;
+  broker->AS_GetRecords(QStringLiteral("ParDP"), -1, recs, 0, QString(), none, owner);
+  EXPECT_EQ(recs, 5);
+}
+
 VIVUR_DB_BACKENDS(ProviderTest);
 
 }  // namespace
