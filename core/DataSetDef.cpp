@@ -111,7 +111,21 @@ VIVUR_DEFINE_CLASS(TDataSetDef, TComponent, CreatableFactory<TDataSetDef>(), [](
   b.Field("UsesStaticSQL", TPropKind::Boolean, &TDataSetDef::UsesStaticSQL).Def(0);
   b.Field("StaticSQL", TPropKind::String, &TDataSetDef::StaticSQL);
   b.Object("Fields", &TDataSetDef::Fields, TPropKind::Collection);
-  b.Ref("MasterDataSetDef", &TDataSetDef::MasterDataSetDef, &TDataSetDef::SetMasterDataSetDef);
+  {
+    // A reference to its own class, which is still being registered here.
+    TPropInfo& p = b.Info().OwnProps.emplace_back();
+    p.Name = QStringLiteral("MasterDataSetDef");
+    p.Kind = TPropKind::Component;
+    p.ObjectClass = &b.Info();
+    p.GetObject = [](const TPersistent* o) -> TPersistent* {
+      return static_cast<const TDataSetDef*>(o)->MasterDataSetDef();
+    };
+    p.SetComponent = [](TPersistent* o, TComponent* c) {
+      auto* def = dynamic_cast<TDataSetDef*>(c);
+      if (c && !def) throw EPropertyError(QStringLiteral("Invalid property value"));
+      static_cast<TDataSetDef*>(o)->SetMasterDataSetDef(def);
+    };
+  }
   TPropInfo& u = b.Field("UsageCtrl", TPropKind::Enum, &TDataSetDef::UsageCtrl).Def(ducFree);
   u.Enum = &DDUsageCtrlInfo();
   b.EventProp("OnUseField", &TDataSetDef::OnUseField);
