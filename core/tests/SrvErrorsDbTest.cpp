@@ -16,6 +16,8 @@ class SrvErrorsDb : public DbBackendTest {
   void SetUp() override {
     ServerSchema::registerFunctions();
     DbBackendTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
     ServerSchema::upgrade(*conn);
     conn->execute("INSERT INTO _Depts (dpt_Code, dpt_Name) VALUES (1, 'a')");
     dept = conn->scalar("SELECT dpt_Num FROM _Depts WHERE dpt_Code = 1").toInt();
