@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 template <class Sig>
@@ -18,12 +19,21 @@ class Event<R(A...)> {
   using Function = std::function<R(A...)>;
 
   Event() = default;
-  Event(Function f) : fn_(std::move(f)) {}  // NOLINT: assignment from a lambda reads naturally
-  Event& operator=(Function f) {
-    fn_ = std::move(f);
+  // From any callable of the signature (a lambda, a bound member).
+  template <class F, class = std::enable_if_t<std::is_constructible_v<Function, F> &&
+                                              !std::is_same_v<std::decay_t<F>, Event>>>
+  Event(F&& f) : fn_(std::forward<F>(f)) {}  // NOLINT: implicit, as assigning a handler reads
+  template <class F, class = std::enable_if_t<std::is_constructible_v<Function, F> &&
+                                              !std::is_same_v<std::decay_t<F>, Event>>>
+  Event& operator=(F&& f) {
+    fn_ = std::forward<F>(f);
     name_.clear();
     return *this;
   }
+  Event(const Event&) = default;
+  Event(Event&&) = default;
+  Event& operator=(const Event&) = default;
+  Event& operator=(Event&&) = default;
   Event& operator=(std::nullptr_t) {
     Clear();
     return *this;
