@@ -6,8 +6,6 @@
 
 namespace {
 
-inline constexpr char SMasterNotApplied[] = "Sys Error: TSQLResolver - the master record was not applied";
-
 const TProviderField& sourceField(TProviderDataSet* source, const QString& name) {
   const TProviderField* f = source->FindField(name);
   if (!f)
@@ -22,23 +20,6 @@ QString tableOf(TProviderDataSet* source) {
     throw EAppServerError(
         QStringLiteral("Sys Error: TSQLResolver - %1 names no table to update").arg(source->Name));
   return source->TableName;
-}
-
-// Every row of a delta level and its details, failed because their master
-// was not applied.
-void failAll(TApplyResult& result, const std::vector<TDeltaRow>& rows, int& errors) {
-  for (const TDeltaRow& row : rows) {
-    if (row.Status != TUpdateStatus::usUnmodified) {
-      TApplyRowResult r;
-      r.RowId = row.RowId;
-      r.Failed = true;
-      r.Message = QString::fromLatin1(SMasterNotApplied);
-      result.Rows.push_back(r);
-      ++errors;
-    }
-    for (auto& d : row.Details)
-      failAll(result, d.second, errors);
-  }
 }
 
 }  // namespace
@@ -78,12 +59,9 @@ bool TSQLResolver::applyLevel(Run& run, TProviderDataSet* source, const std::vec
     // Details of a deleted master go first, so no reference is left behind.
     if (deleted && !applyDetails(run, source, columns, rec, true))
       return false;
+    // The details of a record that failed are not written: the client keeps
+    // them, with their master, for the next apply.
     if (row.Status != TUpdateStatus::usUnmodified && !applyRecord(run, source, rec)) {
-      if (run.stopped())
-        return false;
-      if (!deleted)
-        for (auto& d : row.Details)
-          failAll(run.result, d.second, run.errorCount);
       if (run.stopped())
         return false;
       continue;

@@ -4,7 +4,8 @@
 // the detail's master links, server-generated values read back after an
 // insert, each record in a savepoint of the call's transaction. A record
 // whose UPDATE or DELETE changes no row fails with the record-changed
-// marker; records that fail are reported to the client, and once more of
+// marker; records that fail are reported to the client (their details are
+// not written), and once more of
 // them failed than the caller allowed the apply stops.
 #pragma once
 

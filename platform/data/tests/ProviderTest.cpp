@@ -48,6 +48,8 @@ TEST_P(ProviderTest, AppliesMasterWithNestedDetailsAndSendsServerValuesBack) { A
 
 TEST_P(ProviderTest, FailedApplyReportsRowErrorsAndRollsBackOverTheLimit) { FailedApply(*broker, *conn); }
 
+TEST_P(ProviderTest, ServesAClientDataSet) { ClientDataSetRoad(*broker, *conn); }
+
 TEST_P(ProviderTest, TwoClientsEditTheSameRow) {
   TLocalBroker other(*module);
   TwoClientsEditTheSameRow(*broker, other, *conn);
@@ -184,6 +186,25 @@ TEST_P(ProviderTest, OutgoingPacketStepDropsRowsAndRowRequestRereads) {
   ASSERT_EQ(row.RowCount(), 1);
   EXPECT_EQ(row.Value(0, row.IndexOf(QStringLiteral("m_Name"))).toString(), QStringLiteral("fresh"));
   EXPECT_EQ(row.DetailCount(0, row.IndexOf(QStringLiteral("DetDS"))), 2);
+}
+
+TEST_P(ProviderTest, DetailsOfAFailedMasterAreNotWritten) {
+  Seed(*conn, 1);
+  Fetched f = Fetch(*broker, -1);
+  conn->execute(QStringLiteral("update _TstMst set m_Name = 'elsewhere'"));
+  const auto& cols = f.Packet.Columns();
+  const int det = Col(cols, "DetDS");
+  TDelta delta;
+  delta.Columns = cols;
+  TDeltaRow m = Modified(0, cols, OldValues(f.Packet, 0), {{"m_Name", QStringLiteral("mine")}});
+  m.Details.push_back(
+      {det, {Inserted(1, cols[size_t(det)].Children, {{"d_Desc", QStringLiteral("orphan")}, {"d_Qty", 1}})}});
+  delta.Rows.push_back(std::move(m));
+  Applied a = Apply(*broker, delta, -1);
+  EXPECT_EQ(a.ErrorCount, 1);
+  EXPECT_EQ(a.Row(0)->Message, QString::fromLatin1(SRecordChanged));
+  EXPECT_EQ(a.Row(1), nullptr);
+  EXPECT_EQ(Count(*conn, QStringLiteral("_TstDet")), 2);
 }
 
 TEST_P(ProviderTest, CallParametersHoldForTheirCallOnly) {

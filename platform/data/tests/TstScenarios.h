@@ -2,6 +2,8 @@
 // run on the local broker and over HTTP.
 #pragma once
 
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
 #include "platform/data/Resolver.h"
 #include "platform/data/tests/TstServer.h"
 
@@ -160,6 +162,62 @@ inline void TwoClientsEditTheSameRow(IAppServer& first, IAppServer& second, DbCo
   ASSERT_NE(r.Row(0), nullptr);
   EXPECT_EQ(r.Row(0)->Message, QString::fromLatin1(SRecordChanged));
   EXPECT_EQ(MasterName(conn, 1), QStringLiteral("first"));
+}
+
+// A client dataset with a nested dataset: edits, a new master with a new
+// line, the server's values merged back, then an apply the database
+// refuses, which stays in the change log and changes nothing.
+inline void ClientDataSetRoad(IAppServer& srv, DbConnection& conn) {
+  Seed(conn, 2);
+  TClientDataSet mst;
+  mst.AppServer = &srv;
+  mst.ProviderName = QStringLiteral("TstDP");
+  mst.Open();
+  TClientDataSet det;
+  det.SetDataSetField(static_cast<TDataSetField*>(mst.FieldByName(QStringLiteral("DetDS"))));
+  ASSERT_EQ(mst.RecordCount(), 2);
+  ASSERT_EQ(det.RecordCount(), 2);
+
+  mst.Edit();
+  mst.FieldByName(QStringLiteral("m_Name"))->SetAsString(QStringLiteral("edited"));
+  mst.Post();
+  det.Edit();
+  det.FieldByName(QStringLiteral("d_Qty"))->SetAsInteger(9);
+  det.Post();
+  mst.Append();
+  mst.FieldByName(QStringLiteral("m_Code"))->SetAsInteger(20);
+  mst.FieldByName(QStringLiteral("m_Name"))->SetAsString(QStringLiteral("  new  "));
+  det.Append();
+  det.FieldByName(QStringLiteral("d_Desc"))->SetAsString(QStringLiteral("line"));
+  det.FieldByName(QStringLiteral("d_Qty"))->SetAsInteger(4);
+  det.Post();
+  ASSERT_EQ(mst.ApplyUpdates(0), 0);
+  EXPECT_EQ(mst.ChangeCount(), 0);
+
+  const int key = conn.scalar(QStringLiteral("select m_Num from _TstMst where m_Code = 20")).toInt();
+  EXPECT_EQ(mst.FieldByName(QStringLiteral("m_Num"))->AsInteger(), key);
+  EXPECT_EQ(mst.FieldByName(QStringLiteral("m_Name"))->AsString(), QStringLiteral("new"));
+  EXPECT_EQ(mst.FieldByName(QStringLiteral("m_Amount"))->AsVariant().value<Currency>(), Currency::fromRaw(70000));
+  ASSERT_EQ(det.RecordCount(), 1);
+  EXPECT_EQ(det.FieldByName(QStringLiteral("d_MstNum"))->AsInteger(), key);
+  EXPECT_EQ(conn.scalar(QStringLiteral("select d_Qty from _TstDet where d_MstNum = ?"), {key}).toInt(), 4);
+  EXPECT_EQ(MasterName(conn, 1), QStringLiteral("edited"));
+  EXPECT_EQ(conn.scalar(QStringLiteral("select max(d_Qty) from _TstDet")).toInt(), 9);
+
+  // Refused by the database: the row keeps its change and its error.
+  QString reported;
+  mst.OnReconcileError = [&](TClientDataSet*, EReconcileError& e, TUpdateKind, TReconcileAction& action) {
+    reported = e.message();
+    action = TReconcileAction::raSkip;
+  };
+  mst.First();
+  mst.Edit();
+  mst.FieldByName(QStringLiteral("m_Code"))->SetAsInteger(0);
+  mst.Post();
+  EXPECT_EQ(mst.ApplyUpdates(0), 1);
+  EXPECT_TRUE(reported.contains(QLatin1String("CK__TstMst_Code"))) << reported.toStdString();
+  EXPECT_EQ(mst.ChangeCount(), 1);
+  EXPECT_EQ(conn.scalar(QStringLiteral("select count(*) from _TstMst where m_Code = 0")).toInt(), 0);
 }
 
 }  // namespace tst

@@ -122,6 +122,11 @@ TEST_P(HttpTest, ServesTheClientDatasetRoad) {
   PagedFetch(*c, *conn);
 }
 
+TEST_P(HttpTest, ServesAClientDataSet) {
+  auto c = client(0);
+  ClientDataSetRoad(*c, *conn);
+}
+
 TEST_P(HttpTest, AppliesNestedDeltasAndRollsBackFailures) {
   auto c = client(0);
   ApplyMasterWithDetails(*c, *conn);

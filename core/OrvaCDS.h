@@ -1,0 +1,207 @@
+// The system's client dataset. Every get-records, apply-updates and
+// row-request call carries an XML request (`RQST`) in its owner data and
+// reads the server's answer from it; long results are read one page of
+// PacketRecords records at a time; numbered requests go through the
+// data-request call (ExecXMLRequest). Changes can be applied after every
+// post and delete (AutoApply), with the change log rolled back to the state
+// before the edit when the user cancels a failed one.
+#pragma once
+
+#include "platform/data/ClientDataSet.h"
+
+#include <functional>
+
+class TDOMDocument;
+class TOrvaCDS;
+class TClassInfo;
+class TComponent;
+class TDataSetDef;
+
+using TOrvaBeforeEvent = std::function<void(TOrvaCDS* Sender, TDOMDocument& ReqXML)>;
+using TOrvaAfterEvent = std::function<void(TOrvaCDS* Sender, TDOMDocument& RepXML)>;
+using TOrvaAfterApplyUpdates = std::function<void(TOrvaCDS* Sender, int ErrorCount, TDOMDocument& RepXML)>;
+using TOrvaPageChangeEvent = std::function<void(TOrvaCDS* Sender, int FromPage, int ToPage)>;
+using TOnPendingAnounceMsg = std::function<void(TOrvaCDS* Sender, QString& AMsg)>;
+using TOrvaNotifyEvent = std::function<void(TOrvaCDS* Sender)>;
+using TAfterAutoApply = std::function<void(TOrvaCDS* Sender, bool AfterDelete)>;
+using TAfterReconcile = std::function<void(TOrvaCDS* Sender, int AnErrorCount)>;
+
+inline constexpr char SPendingChangesQuestion[] =
+    "تعداد %d اصلاح اعمال نشده وجود دارد. آيا مايل به اعمال آنها ميباشيد؟";
+inline constexpr char STopRecWarning[] =
+    "تعداد سطرهاي اين گزارش به حداكثر رسيده است. فقط %d سطر در نظر گرفته خواهند شد.";
+inline constexpr char SRequiredText[] = "فيلد '%s' بايد داراي مقدار باشد";
+inline constexpr char SPageText[] = "%d از %d";
+inline constexpr char SPageInfoText[] =
+    "تعداد كل ركوردها: %d\rتعداد ركوردهاي اين صفحه: %d\rتعداد اصلاحات اعمال نشده: %d";
+inline constexpr char SLookupBusy[] = "Lookup Busy Time Out...";
+inline constexpr char SNoTimeOutOnDetail[] = "ADOTimeOut can not be set when no ProviderName (Detail CDS).";
+
+// The application object as the client datasets see it: it puts the session
+// into every request, translates server error texts and asks the user. It
+// registers itself once it exists; without it requests go without a session
+// and questions keep the data as it is.
+class IOrvaCDSHost {
+ public:
+  virtual ~IOrvaCDSHost() = default;
+  // Adds the session (`_Sid`) to a request's root.
+  virtual void AddSidToRequest(int ReqNo, TDOMDocument& Doc) = 0;
+  // True when the text was a known server error, replaced by its message.
+  virtual bool TranslateSrvErrorW(QString& Text) = 0;
+  // A confirmation with Yes, No and Cancel; the modal result chosen.
+  virtual int AskYesNoCancel(const QString& Msg) = 0;
+  // An information with an OK button.
+  virtual void ShowInformation(const QString& Msg) = 0;
+};
+IOrvaCDSHost* OrvaCDSHost();
+void SetOrvaCDSHost(IOrvaCDSHost* host);
+
+// Values the next request puts into the definition in place of its own;
+// each counts only while its flag is raised.
+struct TOrvaRuntimeClauses {
+  QString WhereStr, OrderByStr, HavingStr, StaticSQL;
+  bool UsesStaticSQL = false;
+  int TopRecCount = 0;
+  bool Distinct = false;
+  bool WhereSet = false, OrderBySet = false, HavingSet = false, StaticSQLSet = false, TopRecCountSet = false,
+       DistinctSet = false;
+};
+
+class TOrvaCDS : public TClientDataSet {
+ public:
+  TOrvaCDS();
+  ~TOrvaCDS() override;
+
+  // ---- published ----
+  TOrvaBeforeEvent OrvaBeforeGetRecords;
+  TOrvaAfterEvent OrvaAfterGetRecords;
+  TOrvaBeforeEvent OrvaBeforeApplyUpdates;
+  TOrvaAfterApplyUpdates OrvaAfterApplyUpdates;
+  TOrvaPageChangeEvent OrvaBeforePageChange;
+  TOrvaPageChangeEvent OrvaAfterPageChange;
+  bool AutoApply = false;
+  TOnPendingAnounceMsg OnPendingAnounceMsg;
+  TOrvaNotifyEvent OnCheckUpdatePendings;
+  TAfterAutoApply OnAfterAutoApply;
+  TAfterReconcile OnAfterReconcile;
+
+  // ---- state ----
+  int Page = 1;
+  int SrvRecCount = 0;
+  int PacketRecCount = 0;
+  int64_t AutoApplySavePoint = -1;
+  int64_t EditSavePoint = -1;
+  bool UsedInPrint = false;
+  bool NoTopRecWarning = false;
+  bool ReEditing = false;
+  int TimeOutPct = 100;
+  bool ApplyLock = false;
+  TOrvaRuntimeClauses RuntimeClauses;
+  // In a form designer: requests carry the design-time marker.
+  bool Designing() const { return designing_; }
+  void SetDesigning(bool on) { designing_ = on; }
+
+  // ---- requests ----
+  // Sends a numbered request and reads its result into the same document;
+  // ErrNo 0 on success. Raises nothing: the caller decides.
+  void ExecXMLRequest(int ReqNo, TDOMDocument& Doc, QString& ErrStr, int& ErrNo);
+  virtual bool LocateByRequest(TDOMDocument& Doc);
+  virtual void AddRequestInfo(int ReqNo, TDOMDocument& Doc);
+  virtual void SetADOTimeOut(int Pct);
+
+  // ---- pages ----
+  int GetPageCount() const;
+  void GotoPage(int P);
+  void GotoFirstPage();
+  void GotoLastPage();
+  void GotoNextPage();
+  void GotoPriorPage();
+  void NextRecord() { MoveByRecords(1); }
+  void PriorRecord() { MoveByRecords(-1); }
+  void MoveByRecords(int n);
+  int GetAbsRecNo() const;
+  void SetAbsRecNo(int n);
+  int GetTotalRecCount() const;
+  bool EndOfAll() const;
+  void RefreshData();
+  QString GetPageText() const;
+  virtual QString GetPageInfoText() const;
+
+  // ---- changes ----
+  void CheckUpdatePendings();
+  // mrYes, mrNo or mrCancel (Cancel, and Yes whose apply failed, abort).
+  int AskToApplyPendings();
+  void PostOrCancel();
+  void ClearModified() { SetModified(false); }
+  virtual void MergeChanges();
+  int ApplyUpdates(int maxErrors) override;
+
+  // ---- clause overrides ----
+  void SetWhereStr(const QString& s);
+  void SetOrderByStr(const QString& s);
+  void SetTopRecCount(int n);
+  // After a request wrote the overrides: the definition's values now in
+  // force, every flag lowered.
+  void SetRuntimeClauses(const QString& whereStr, const QString& orderByStr, const QString& havingStr,
+                         bool usesStaticSQL, const QString& staticSQL, int topRecCount, bool distinct);
+
+  // ---- answered by the top dataset, which owns the definition ----
+  virtual void CheckRequiredFields(TDataSet* DataSet);
+  virtual void FocusFieldCtrl(const QString& FieldName);
+  virtual void EnableFieldCtrls(const QString& FieldName, bool Enabled, TDataSetDef* DataSetDef,
+                                bool IncludeDataTexts);
+  virtual void SetFieldCtrlsState(const QString& FieldName, int State, TDataSetDef* DataSetDef, int DataTextState);
+  virtual void ExecStaticSQL(const QString& Statement, TClientDataSet* Target, TParams* Params);
+  virtual void ExtractCompList(const TClassInfo* ComponentClass, const QString& FieldName, TDataSetDef* DataSetDef,
+                               TComponent* Parent, const std::function<bool(TComponent*)>& Filter,
+                               std::vector<TComponent*>& List);
+  virtual void MarkXMLStale();
+  virtual void RefreshFieldCtrls(TField* Field);
+  virtual void DecideByValues(bool Force) {}
+
+  void SetRecNo(int value) override;
+  QVariant Lookup(const QString& keyFields, const QVariant& keyValues, const QString& resultFields) override;
+
+ protected:
+  // The question about pending changes; the host's dialog by default.
+  virtual int AskQuestion(const QString& Msg);
+  virtual void ShowInformation(const QString& Msg);
+
+  virtual QByteArray DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, int count, int& recsOut,
+                                     int options, const QString& commandText, QByteArray& params);
+  virtual QByteArray DoApplyUpdatesXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, const QByteArray& delta,
+                                       int maxErrors, int& errorCount);
+  virtual QByteArray DoRowRequestXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, const QByteArray& row,
+                                     int requestType);
+
+  QByteArray DoGetRecords(int count, int& recsOut, int options, const QString& commandText,
+                          QByteArray& params) override;
+  QByteArray DoApplyUpdates(const QByteArray& delta, int maxErrors, int& errorCount) override;
+  QByteArray DoRowRequest(const QByteArray& row, int requestType) override;
+
+  void DoBeforeEdit() override;
+  void DoAfterEdit() override;
+  void DoBeforeInsert() override;
+  void DoAfterInsert() override;
+  void DoBeforeCancel() override;
+  void DoAfterCancel() override;
+  void DoBeforePost() override;
+  void DoAfterPost() override;
+  void DoAfterDelete() override;
+  void DoAfterOpen() override;
+
+  // The master this dataset is nested in, when it is a TOrvaCDS.
+  TOrvaCDS* OrvaMaster() const;
+
+ private:
+  void autoApply(bool afterDelete);
+  void reEdit();
+  void setApplyLock(bool on);
+  // Reads an answer's owner data into RepXML; raises on a parse error or an
+  // error number.
+  void checkAnswer(TDOMDocument& RepXML, const QString& ownerData);
+  QString translateSrvError(const QString& text) const;
+
+  bool designing_ = false;
+  bool lookupBusy_ = false;
+};

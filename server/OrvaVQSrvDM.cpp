@@ -1,0 +1,96 @@
+#include "server/OrvaVQSrvDM.h"
+
+#include "core/OrvaDSP.h"
+#include "core/XMLUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/xml/DOMDocument.h"
+
+TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUserSessions& sessions)
+    : TServerModule(server, defaultDatabase), sessions_(sessions) {
+  auto free = CreateFreeCmdDP();
+  free->OnXMLRequest = [this](TCustomOrvaDSP* sender, int reqNo, TDOMDocument& req, TDOMDocument& rep, int& errNo,
+                              QString& errStr, bool& handled, bool& transCompleted) {
+    _FreeCmdDPXMLRequest(sender, reqNo, req, rep, errNo, errStr, handled, transCompleted);
+  };
+  freeCmdDP_ = static_cast<TOrvaDSP*>(AddOrvaProvider(std::move(free)));
+  SetCmdTimeOut(CommandTimeout);
+}
+
+TOrvaVQSrvDM::~TOrvaVQSrvDM() = default;
+
+TRequestEval& TOrvaVQSrvDM::RequestEval() {
+  if (!requestEval_)
+    requestEval_ = CreateRequestEval();
+  return *requestEval_;
+}
+
+std::unique_ptr<TRequestEval> TOrvaVQSrvDM::CreateRequestEval() {
+  return std::make_unique<TRequestEval>(&sessions_.Env());
+}
+
+TCallerIdentity TOrvaVQSrvDM::CallerIdentity() { return TCallerIdentity::Current(); }
+
+void TOrvaVQSrvDM::SetCmdTimeOut(int seconds) {
+  CommandTimeout = seconds;
+  freeCmdDP_->CmdTimeOut = seconds;
+}
+
+TCustomOrvaDSP* TOrvaVQSrvDM::AddOrvaProvider(std::unique_ptr<TCustomOrvaDSP> provider) {
+  provider->OnGetDBFromXML = [this](TCustomOrvaDSP* sender, int reqNo, TDOMDocument& doc) {
+    return DPGetDBFromXML(sender, reqNo, doc);
+  };
+  provider->CmdTimeOut = CommandTimeout;
+  return static_cast<TCustomOrvaDSP*>(AddProvider(std::move(provider)));
+}
+
+void TOrvaVQSrvDM::RegisterXMLRequest(int reqNo, TXMLRequestHandler handler) { handlers_[reqNo] = std::move(handler); }
+
+bool TOrvaVQSrvDM::IsSessionlessRequest(int reqNo) {
+  switch (reqNo) {
+    case 2: case 3: case 8: case 9: case 10:
+    case 13: case 14: case 15: case 16: case 17: case 18: case 19: case 20:
+    case 24: case 25:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QString TOrvaVQSrvDM::DPGetDBFromXML(TCustomOrvaDSP* Sender, int AReqNo, TDOMDocument& AnXML) {
+  if (IsSessionlessRequest(AReqNo))
+    return QString();
+  const TDOMNode root = AnXML.documentElement();
+  const int sid = GetXMLAttrInt(root, QString::fromLatin1(XMLSidAttr));
+  if (sid == 0) {
+    // The designer's marker counts only where the server itself is in design mode.
+    if (DesignMode && GetXMLAttrInt(root, QString::fromLatin1(XMLDesignAttr)) == 1)
+      return DesignDatabase.isEmpty() ? DefaultDatabase() : DesignDatabase;
+    throw Exception(FormatV(QString::fromLatin1(SSessionIdNotProvided), AReqNo));
+  }
+  QString db;
+  {
+    TSharedData::ReadSection r(sessions_);
+    if (TUserSession* s = sessions_.FindSession(sid))
+      db = s->DBName;
+  }
+  if (db.isEmpty())
+    throw EUserError(100);
+  // The check reads the users of the session's own database.
+  SelectDatabase(db);
+  return sessions_.CheckSession(sid, Connection(), RequestEval(), CallerIdentity());
+}
+
+void TOrvaVQSrvDM::_FreeCmdDPXMLRequest(TCustomOrvaDSP* Sender, int ReqNo, TDOMDocument& ReqXML,
+                                        TDOMDocument& RepXML, int& ErrNo, QString& ErrStr, bool& Handled,
+                                        bool& TransCompleted) {
+  auto it = handlers_.find(ReqNo);
+  if (it == handlers_.end())
+    return;
+  Handled = true;
+  try {
+    it->second(ReqNo, ReqXML, RepXML, ErrNo, ErrStr, TransCompleted);
+  } catch (const EUserError& e) {
+    ErrNo = e.ErrNo;
+    ErrStr = e.message();
+  }
+}

@@ -1,0 +1,71 @@
+// The server data module: the application server's object behind every
+// client connection. It owns the free-command provider `_FreeCmdDP` and the
+// system's other providers, names the database of each request from the
+// caller's session and dispatches the numbered requests by number to the
+// handlers registered for them.
+#pragma once
+
+#include "client/UserSessions.h"
+#include "platform/data/ServerModule.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class TCustomOrvaDSP;
+class TOrvaDSP;
+class TDOMDocument;
+
+inline constexpr char SSessionIdNotProvided[] = "Session Id not provided for Request [%d]";
+
+// A numbered-request handler: reads its attributes from the request, writes
+// its answer on the reply's root and sets ErrNo and ErrStr on failure.
+using TXMLRequestHandler = std::function<void(int ReqNo, TDOMDocument& ReqXML, TDOMDocument& RepXML, int& ErrNo,
+                                              QString& ErrStr, bool& TransCompleted)>;
+
+class TOrvaVQSrvDM : public TServerModule {
+ public:
+  // sessions: the process-wide session table, shared by every module.
+  TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUserSessions& sessions);
+  ~TOrvaVQSrvDM() override;
+
+  TUserSessions& Sessions() const { return sessions_; }
+  // The caller's rights for the request being served (copied from his session).
+  TRequestEval& RequestEval();
+  TOrvaDSP& FreeCmdDP() const { return *freeCmdDP_; }
+
+  // A server in design mode serves a request that a designer marked
+  // (`_Dsgn` = 1) without a session, in DesignDatabase (empty: the default
+  // one). Any other server refuses such a request like any without a session.
+  bool DesignMode = false;
+  QString DesignDatabase;
+
+  // Command time-out of the module's statements and of its providers, seconds.
+  void SetCmdTimeOut(int seconds);
+  // Adds a provider whose requests work in the database of the caller's session.
+  TCustomOrvaDSP* AddOrvaProvider(std::unique_ptr<TCustomOrvaDSP> provider);
+  // Registers the handler of a request number (a later registration replaces it).
+  void RegisterXMLRequest(int reqNo, TXMLRequestHandler handler);
+
+  // ---- provider events ----
+  // The database of a request: none for the requests that precede a
+  // session, else the database of the live session named by `_Sid`.
+  virtual QString DPGetDBFromXML(TCustomOrvaDSP* Sender, int AReqNo, TDOMDocument& AnXML);
+  virtual void _FreeCmdDPXMLRequest(TCustomOrvaDSP* Sender, int ReqNo, TDOMDocument& ReqXML, TDOMDocument& RepXML,
+                                    int& ErrNo, QString& ErrStr, bool& Handled, bool& TransCompleted);
+
+  // Requests answered without a session (no database switch).
+  static bool IsSessionlessRequest(int reqNo);
+
+ protected:
+  virtual std::unique_ptr<TRequestEval> CreateRequestEval();
+  // Who is asking: the account the transport authenticated (or the one
+  // running the program) on the transport's connection.
+  virtual TCallerIdentity CallerIdentity();
+
+ private:
+  TUserSessions& sessions_;
+  std::unique_ptr<TRequestEval> requestEval_;
+  TOrvaDSP* freeCmdDP_ = nullptr;
+  std::map<int, TXMLRequestHandler> handlers_;
+};
