@@ -270,19 +270,26 @@ void TCustomOrvaDSP::DoAfterGetRecords(QString& OwnerData) {
   TDataSetProvider::DoAfterGetRecords(OwnerData);
 }
 
-void TCustomOrvaDSP::DoBeforeApplyUpdates(QString& OwnerData) {
-  if (!beginXMLStep(Call::ApplyUpdates, OwnerData)) {
+void TCustomOrvaDSP::wrapXMLStep(Call call, QString& OwnerData, const std::function<void()>& platformStep,
+                                 const std::function<void()>& xmlStep) {
+  if (!beginXMLStep(call, OwnerData)) {
     if (!xmlFailed_)
-      TDataSetProvider::DoBeforeApplyUpdates(OwnerData);
+      platformStep();
     return;
   }
   try {
     SelectDatabase(-1, *reqXML_);
-    DoApplyUpdatesXML(*reqXML_, *repXML_, OwnerData);
+    xmlStep();
     OwnerData = rootText(*repXML_);
   } catch (const std::exception& e) {
     failXMLStep(xeHandler, FormatV(QString::fromUtf8(SServerErrorFmt), errorText(e)), OwnerData);
   }
+}
+
+void TCustomOrvaDSP::DoBeforeApplyUpdates(QString& OwnerData) {
+  wrapXMLStep(
+      Call::ApplyUpdates, OwnerData, [&] { TDataSetProvider::DoBeforeApplyUpdates(OwnerData); },
+      [&] { DoApplyUpdatesXML(*reqXML_, *repXML_, OwnerData); });
 }
 
 void TCustomOrvaDSP::DoApplyUpdatesXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, QString& OwnerData) {
@@ -333,18 +340,9 @@ QByteArray TCustomOrvaDSP::RowRequest(const QByteArray& Row, int RequestType, QS
 void TCustomOrvaDSP::DoBeforeRowRequest(QString& OwnerData) {
   if (rowStepDone_)
     return;
-  if (!beginXMLStep(Call::RowRequest, OwnerData)) {
-    if (!xmlFailed_)
-      TDataSetProvider::DoBeforeRowRequest(OwnerData);
-    return;
-  }
-  try {
-    SelectDatabase(-1, *reqXML_);
-    DoRowRequestXML(*reqXML_, *repXML_, OwnerData);
-    OwnerData = rootText(*repXML_);
-  } catch (const std::exception& e) {
-    failXMLStep(xeHandler, FormatV(QString::fromUtf8(SServerErrorFmt), errorText(e)), OwnerData);
-  }
+  wrapXMLStep(
+      Call::RowRequest, OwnerData, [&] { TDataSetProvider::DoBeforeRowRequest(OwnerData); },
+      [&] { DoRowRequestXML(*reqXML_, *repXML_, OwnerData); });
 }
 
 void TCustomOrvaDSP::DoRowRequestXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, QString& OwnerData) {

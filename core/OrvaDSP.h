@@ -100,6 +100,10 @@ class TCustomOrvaDSP : public TDataSetProvider {
   // call, or false (and OwnerData an error answer) when the XML step cannot run.
   bool beginXMLStep(Call call, QString& OwnerData);
   void failXMLStep(int errNo, const QString& errStr, QString& OwnerData);
+  // The apply and row-request wrapper: an error of the XML step becomes the
+  // answer (ErrNo 1) and stops the call.
+  void wrapXMLStep(Call call, QString& OwnerData, const std::function<void()>& platformStep,
+                   const std::function<void()>& xmlStep);
   void endCall();
 
   std::unique_ptr<TDOMDocument> reqXML_, repXML_;
