@@ -411,10 +411,7 @@ void TDDField::Assign(const TPersistent* source) {
   CanGroup = s->CanGroup;
   GroupOrder = s->GroupOrder;
   GroupOrderDisabled = s->GroupOrderDisabled;
-  // The relation first: the unit-id name may depend on it.
-  if (s->UnitRelation() != unitRelation_ && dataType_ != dftInteger &&
-      (s->UnitRelation() == urUsedForCurrId || s->UnitRelation() == urUsedForUnitId))
-    unitRelation_ = urNone;
+  // The relation before the unit-id name, which depends on it.
   SetUnitRelation(s->UnitRelation());
   SetUnitIdFieldName(s->UnitIdFieldName());
   BlobType = s->BlobType;
@@ -448,7 +445,7 @@ void TDDField::SetDataType(TDDFieldDataType v) {
 }
 
 void TDDField::SetKind(TDDFieldKind v) {
-  if (v == dfkAggregate && IsDesigning())
+  if (v == dfkAggregate && IsDesigning() && !assigning_)
     throw EDataDefError(QStringLiteral(
         "Aggregate fields can not be directly defined. Use aggregating DBText or DBGrid's Columns instead..."));
   kind_ = v;

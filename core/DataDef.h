@@ -356,6 +356,7 @@ class TDataDef : public TComponent {
 
 // Lists the root definition and, depth first, the details users may choose
 // ("--" per level before the Desc; the definition as the line's object).
+// AUsages: bit (1 << TDDUsageCtrl) for each usage allowed besides ducFree.
 void ListDataSetDefs(const TDataDef* ADataDef, TStrings* AList, unsigned AUsages, int ADDId);
 
 // Holds references to other modules' datasets that lookup definitions name.

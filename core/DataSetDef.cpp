@@ -150,14 +150,17 @@ void TDataSetDef::AfterConstruction() {
 TDataSetDef::~TDataSetDef() { TDataSetDef::BeforeDestruction(); }
 
 void TDataSetDef::BeforeDestruction() {
-  if (dataDef_) dataDef_->SetDataSetDef(nullptr);
-  while (!details_.empty()) RemoveDetail(details_.back());
-  if (master_) master_->RemoveDetail(this);
-  if (dataDef_)
-    for (auto& p : dataDef_->clones_) {
+  // The clone list of the data definition whose tree holds this one.
+  const TDataSetDef* root = this;
+  while (root->master_) root = root->master_;
+  if (TDataDef* owning = root->dataDef_)
+    for (auto& p : owning->clones_) {
       if (p.first == this) p.first = nullptr;
       if (p.second == this) p.second = nullptr;
     }
+  if (dataDef_) dataDef_->SetDataSetDef(nullptr);
+  while (!details_.empty()) RemoveDetail(details_.back());
+  if (master_) master_->RemoveDetail(this);
   ownNestedDataSet_.reset();
   TComponent::BeforeDestruction();
 }

@@ -149,6 +149,53 @@ TEST(DDField, FillLookupList) {
   EXPECT_EQ(list.Count(), 0);
 }
 
+TEST(DDField, MakeReadOnlyForAnotherModulesCopy) {
+  Def def;
+  TDDField* f = def.Add("acc", dftString);
+  f->SetEditStyle(desEllipsisOnly);
+  f->AlwaysUsed = true;
+  f->OnValidate = [](TField*) {};
+  f->OnSetText = [](TField*, const QString&) {};
+  f->OnGetText = [](TField*, QString&, bool) {};
+  f->MakeReadOnly();
+  EXPECT_TRUE(f->ReadOnly);
+  EXPECT_EQ(f->GetEditStyle(), desSimple);
+  EXPECT_EQ(f->GetSrchEditStyle(), desEllipsis);
+  EXPECT_FALSE(f->AlwaysUsed);
+  EXPECT_FALSE(f->OnValidate);
+  EXPECT_FALSE(f->OnSetText);
+  EXPECT_TRUE(f->OnGetText);
+  TDDField* hidden = def.Add("hidden", dftInteger);
+  hidden->UsageCtrl = ducNone;
+  hidden->AlwaysUsed = true;
+  hidden->MakeReadOnly();
+  EXPECT_TRUE(hidden->AlwaysUsed);
+}
+
+TEST(DDFieldBind, TextRelaysRunTheFieldsOwnHandlerFirst) {
+  Def def;
+  TDDField* f = def.Add("code", dftString);
+  f->OnGetText = [](TField*, QString& text, bool display) {
+    if (display) text = QStringLiteral("<") + text + QStringLiteral(">");
+  };
+  QStringList set;
+  f->OnSetText = [&](TField* s, const QString& text) {
+    set << QStringLiteral("def:") + text;
+    s->SetAsString(text.toUpper());
+  };
+  def.UseAll();
+  TClientDataSet ds;
+  TField* own = ds.AddField<TStringField>(QStringLiteral("code"));
+  own->OnGetText = [](TField* s, QString& text, bool) { text = s->AsString() + QStringLiteral("!"); };
+  own->OnSetText = [&](TField*, const QString& text) { set << QStringLiteral("own:") + text; };
+  def.d->BindToDataSet(&ds, false);
+  ds.CreateDataSet();
+  ds.Append();
+  own->SetText(QStringLiteral("ab"));
+  EXPECT_EQ(set, QStringList({"own:ab", "def:ab"}));
+  EXPECT_EQ(own->DisplayText(), QStringLiteral("<AB!>"));
+}
+
 TEST(DDFieldBind, FieldClassesSizesAndFlags) {
   Def def;
   TDDField* amount = def.Add("amount", dftCurrency);

@@ -322,6 +322,15 @@ TEST(DataSetDefUsage, PrivateCopiesAndTheirClones) {
   EXPECT_EQ(croot->GetDataSetDesc(nested), QStringLiteral("سطرها"));
   EXPECT_EQ(croot->GetDataSetDesc(&ds), QStringLiteral("اسناد"));
 
+  // A clone freed on its own leaves the clone list.
+  TDataSetDef* src = m.Def("src");
+  TDataSetDef* extra = m.Def("extra");
+  extra->SetMasterDataSetDef(croot);
+  copy->AddClonePair(src, extra);
+  ASSERT_EQ(copy->GetClone(src), extra);
+  extra->Free();
+  EXPECT_EQ(copy->GetClone(src), nullptr);
+
   TStrings list;
   ListDataSetDefs(copy, &list, 0, 7);
   EXPECT_EQ(list.ToStringList(), QStringList({"اسناد", "--سطرها"}));
