@@ -758,7 +758,13 @@ VIVUR_DEFINE_CLASS(TDataDef, TComponent, CreatableFactory<TDataDef>(), [](TClass
   b.Field("XL_BaseLOName", TPropKind::String, &TDataDef::XL_BaseLOName);
 })
 
-TDataDef::TDataDef(TComponent* owner) : TComponent(owner) { virtualFields_ = CreateVirtualFields(); }
+TDataDef::TDataDef(TComponent* owner) : TComponent(owner) {}
+
+void TDataDef::AfterConstruction() {
+  // The factory is virtual: it runs once the object is whole.
+  virtualFields_ = CreateVirtualFields();
+  TComponent::AfterConstruction();
+}
 
 TDataDef::~TDataDef() { TDataDef::BeforeDestruction(); }
 

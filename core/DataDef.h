@@ -300,6 +300,7 @@ class TDataDef : public TComponent {
  public:
   explicit TDataDef(TComponent* owner);
   ~TDataDef() override;
+  void AfterConstruction() override;
   void BeforeDestruction() override;
 
   // ---- published ----
