@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QHash>
+#include <QPointer>
+#include <mutex>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -89,6 +92,29 @@ const TIdentMap& CursorIdents() {
                              return false;
                            }};
   return m;
+}
+
+unsigned RegisterWindowMessage(const QString& name) {
+  static std::mutex lock;
+  static QHash<QString, unsigned> ids;
+  std::lock_guard<std::mutex> g(lock);
+  const QString key = name.toUpper();  // names compare without regard to case
+  auto it = ids.find(key);
+  if (it != ids.end()) return *it;
+  const unsigned id = 0xC000u + unsigned(ids.size());
+  ids.insert(key, id);
+  return id;
+}
+
+void PostMessage(TControl* control, unsigned msg, qintptr wParam, qintptr lParam) {
+  QPointer<QWidget> target(control->Widget());
+  QMetaObject::invokeMethod(
+      qApp,
+      [target, msg, wParam, lParam] {
+        if (auto* c = dynamic_cast<TControl*>(target.data()); c && !c->HasState(csDestroying))
+          c->Perform(msg, wParam, lParam);
+      },
+      Qt::QueuedConnection);
 }
 
 TBiDiMode ApplicationBiDiMode() { return g_appBiDiMode; }
@@ -608,6 +634,12 @@ void TControl::ChangeScale(int m, int d) {
 
 void TControl::Click() {
   if (OnClick) OnClick(this);
+}
+
+qintptr TControl::Perform(unsigned msg, qintptr wParam, qintptr lParam) {
+  TMessage m{msg, wParam, lParam, 0};
+  WndProc(m);
+  return m.Result;
 }
 
 void TControl::DblClick() {

@@ -57,6 +57,24 @@ QString StripAccelChars(const QString& caption);
 quint16 QtKeyToVK(int qtKey);
 TShiftState ShiftStateOf(const QEvent* e);
 
+// Window messages between parts of the program: numbers from WM_USER or
+// WM_APP up, or registered by name; sent (Perform) or posted (from any
+// thread, handled on the user-interface thread).
+struct TMessage {
+  unsigned Msg = 0;
+  qintptr WParam = 0;
+  qintptr LParam = 0;
+  qintptr Result = 0;
+};
+constexpr unsigned WM_USER = 0x0400;
+constexpr unsigned WM_APP = 0x8000;
+// The same number for the same name during the run (0xC000 and up).
+unsigned RegisterWindowMessage(const QString& name);
+class TControl;
+// Queues the message for the control; dropped if the control is gone by
+// then. Safe to call from a worker thread.
+void PostMessage(TControl* control, unsigned msg, qintptr wParam = 0, qintptr lParam = 0);
+
 using TMouseEvent = Event<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = Event<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = Event<void(TObject* Sender, quint16& Key, TShiftState Shift)>;
@@ -172,6 +190,10 @@ class TControl : public TComponent {
 
   virtual void Click();
   virtual void DblClick();
+  // Sends a message to the control now and answers its result.
+  qintptr Perform(unsigned msg, qintptr wParam = 0, qintptr lParam = 0);
+  // Handles a message; the base leaves the result at 0.
+  virtual void WndProc(TMessage& message) {}
 
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;

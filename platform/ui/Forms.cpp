@@ -66,6 +66,34 @@ TCustomForm* Screen::ActiveForm() {
   return nullptr;
 }
 
+namespace {
+int g_screenCursor = crDefault;
+}
+
+int Screen::Cursor() { return g_screenCursor; }
+
+void Screen::SetCursor(int cursor) {
+  if (cursor == g_screenCursor) return;
+  if (g_screenCursor != crDefault) QApplication::restoreOverrideCursor();
+  g_screenCursor = cursor;
+  if (cursor != crDefault) {
+    TCursor shape = TCursor(cursor);
+    QApplication::setOverrideCursor(shape == crHourGlass ? Qt::WaitCursor
+                                    : shape == crHandPoint ? Qt::PointingHandCursor
+                                                           : Qt::ArrowCursor);
+  }
+}
+
+void ReleaseControl(TControl* c) {
+  QPointer<QWidget> widget(c->Widget());
+  QMetaObject::invokeMethod(
+      qApp,
+      [widget] {
+        if (auto* ctl = dynamic_cast<TControl*>(widget.data()); ctl && !ctl->HasState(csDestroying)) ctl->Free();
+      },
+      Qt::QueuedConnection);
+}
+
 void ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 // ---- TScrollingWinControl
@@ -424,15 +452,7 @@ void TCustomForm::Close() {
   }
 }
 
-void TCustomForm::Release() {
-  QPointer<QWidget> self(this);
-  QMetaObject::invokeMethod(
-      qApp,
-      [self] {
-        if (self) dynamic_cast<TCustomForm*>(self.data())->Free();
-      },
-      Qt::QueuedConnection);
-}
+void TCustomForm::Release() { ReleaseControl(this); }
 
 void TCustomForm::closeEvent(QCloseEvent* e) {
   // The window system's close button goes through the platform's close.

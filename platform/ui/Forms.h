@@ -203,12 +203,20 @@ class TDataModule : public TComponent, public TDfmResourceHolder {
 // (built-in resources; stored user text goes through the tolerant reader).
 void ReadDfmResource(TComponent* root, const QString& text);
 
-// The screen: open forms and its resolution.
+// Frees the control once the events of the moment are handled (the
+// platform's release message): a form or frame may ask for it from its own
+// handlers. Nothing happens if it was freed meanwhile.
+void ReleaseControl(TControl* c);
+
+// The screen: open forms, its resolution and the program-wide cursor.
 namespace Screen {
 int PixelsPerInch();
 void SetPixelsPerInch(int ppi);  // tests and scaled displays
 std::vector<TCustomForm*> Forms();
 TCustomForm* ActiveForm();
+int Cursor();
+// crDefault gives the controls their own cursors back (crHourGlass while busy).
+void SetCursor(int cursor);
 }  // namespace Screen
 
 // Runs pending events (the platform's Application.ProcessMessages).
