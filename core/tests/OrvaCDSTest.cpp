@@ -1,0 +1,415 @@
+// The system's client dataset against its providers on both backends:
+// paging, the request envelope, automatic apply, pending changes and
+// numbered requests.
+#include "core/tests/OrvaTestTable.h"
+#include "platform/testkit/DbFixture.h"
+
+using namespace orvatest;
+
+namespace {
+
+constexpr int mrCancel = 2, mrYes = 6, mrNo = 7;
+
+class OrvaCDSTest : public DbBackendTest {
+ protected:
+  void SetUp() override {
+    DbBackendTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    CreateOrvaTable(*conn, 250);
+    module = std::make_unique<TServerModule>(db->server(), db->name());
+    free = static_cast<TOrvaDSP*>(module->AddProvider(CreateFreeCmdDP()));
+    dp = AddOrvaTDP(*module);
+    broker = std::make_unique<TLocalBroker>(*module);
+    scope = std::make_unique<HostScope>(&host);
+    cds = std::make_unique<TOrvaCDS>();
+    cds->Name = QStringLiteral("OrvaCDS");
+    cds->AppServer = broker.get();
+    cds->ProviderName = QStringLiteral("OrvaTDP");
+    cds->PacketRecords = 100;
+    cds->OrvaBeforeGetRecords = [this](TOrvaCDS*, TDOMDocument& req) {
+      sent << XMLWireText(req.documentElement());
+    };
+  }
+  void TearDown() override {
+    cds.reset();
+    scope.reset();
+    broker.reset();
+    module.reset();
+    DbBackendTest::TearDown();
+  }
+  int n() const { return cds->FieldByName(QStringLiteral("n"))->AsInteger(); }
+  QString lastRecNo() const { return sent.isEmpty() ? QString() : Attr(sent.last(), "RecNo"); }
+  QString nameInDb(int k) {
+    return conn->scalar(QStringLiteral("select name from OrvaT where n = ?"), {DbValue(qlonglong(k))}).toString();
+  }
+
+  TestHost host;
+  std::unique_ptr<HostScope> scope;
+  std::unique_ptr<TServerModule> module;
+  std::unique_ptr<TLocalBroker> broker;
+  TOrvaDSP* free = nullptr;
+  TOrvaDSP* dp = nullptr;
+  std::unique_ptr<TOrvaCDS> cds;
+  QStringList sent;  // request texts of the get-records calls
+};
+
+TEST_P(OrvaCDSTest, ReadsPagesOfAHundred) {
+  host.Sid = 5;
+  cds->Open();
+  EXPECT_EQ(lastRecNo(), "1");
+  EXPECT_EQ(Attr(sent.last(), "_Sid"), "5");
+  EXPECT_FALSE(sent.last().contains(QStringLiteral("TimeOut")));
+  EXPECT_EQ(cds->SrvRecCount, 250);
+  EXPECT_EQ(cds->GetPageCount(), 3);
+  EXPECT_EQ(cds->RecordCount(), 100);
+  EXPECT_EQ(cds->GetTotalRecCount(), 250);
+  EXPECT_EQ(cds->GetPageText(), QStringLiteral("1 از 3"));
+  EXPECT_EQ(cds->GetPageInfoText(),
+            QStringLiteral("تعداد كل ركوردها: 250\rتعداد ركوردهاي اين صفحه: 100\rتعداد اصلاحات اعمال نشده: 0"));
+
+  QList<std::pair<int, int>> changes;
+  cds->OrvaAfterPageChange = [&](TOrvaCDS*, int from, int to) { changes << std::make_pair(from, to); };
+  cds->SetADOTimeOut(300);
+  cds->GotoPage(2);
+  EXPECT_EQ(lastRecNo(), "101");
+  EXPECT_EQ(Attr(sent.last(), "TimeOut"), "300");
+  EXPECT_EQ(n(), 101);
+  cds->GotoPage(9);  // beyond the last: the last
+  EXPECT_EQ(lastRecNo(), "201");
+  EXPECT_EQ(cds->RecordCount(), 50);
+  cds->Last();
+  EXPECT_TRUE(cds->EndOfAll());
+  EXPECT_EQ(cds->GetAbsRecNo(), 250);
+  const int calls = int(sent.size());
+  cds->GotoPage(3);  // the current page: nothing
+  EXPECT_EQ(int(sent.size()), calls);
+  cds->GotoPage(-4);
+  EXPECT_EQ(cds->Page, 1);
+  EXPECT_EQ(lastRecNo(), "1");
+  EXPECT_EQ(changes, (QList<std::pair<int, int>>{{2, 2}, {3, 3}, {1, 1}}));
+
+  // Without paging the request asks for no record number.
+  TOrvaCDS all;
+  all.AppServer = broker.get();
+  all.ProviderName = QStringLiteral("OrvaTDP");
+  all.OrvaBeforeGetRecords = cds->OrvaBeforeGetRecords;
+  all.Open();
+  EXPECT_EQ(lastRecNo(), "0");
+  EXPECT_EQ(all.GetPageCount(), 1);
+  EXPECT_EQ(all.GetTotalRecCount(), 250);
+
+  // A fetch that reaches the row limit warns once it is open.
+  cds->Close();
+  cds->SetTopRecCount(100);
+  cds->Open();
+  ASSERT_EQ(host.Shown.size(), 1);
+  EXPECT_EQ(host.Shown[0], QStringLiteral("تعداد سطرهاي اين گزارش به حداكثر رسيده است. فقط 100 سطر در نظر گرفته خواهند شد."));
+}
+
+TEST_P(OrvaCDSTest, MovesAcrossPageBorders) {
+  cds->Open();
+  cds->SetRecNo(90);
+  cds->MoveByRecords(20);
+  EXPECT_EQ(cds->Page, 2);
+  EXPECT_EQ(cds->RecNo(), 10);
+  EXPECT_EQ(cds->GetAbsRecNo(), 110);
+  EXPECT_EQ(n(), 110);
+  cds->MoveByRecords(-20);
+  EXPECT_EQ(cds->Page, 1);
+  EXPECT_EQ(cds->RecNo(), 90);
+  cds->MoveByRecords(1000);
+  EXPECT_EQ(cds->GetAbsRecNo(), 250);
+  EXPECT_EQ(n(), 250);
+  cds->MoveByRecords(-1000);
+  EXPECT_EQ(cds->GetAbsRecNo(), 1);
+  cds->SetRecNo(100);
+  cds->NextRecord();
+  EXPECT_EQ(n(), 101);
+  cds->PriorRecord();
+  EXPECT_EQ(n(), 100);
+
+  // An absolute number on the loaded page only moves the cursor.
+  cds->SetAbsRecNo(150);
+  EXPECT_EQ(cds->Page, 2);
+  EXPECT_EQ(n(), 150);
+  const int calls = int(sent.size());
+  cds->SetAbsRecNo(120);
+  EXPECT_EQ(int(sent.size()), calls);
+  EXPECT_EQ(n(), 120);
+  cds->SetAbsRecNo(250);
+  EXPECT_EQ(n(), 250);
+  cds->SetAbsRecNo(0);
+  EXPECT_EQ(n(), 1);
+
+  cds->SetRecNo(0);
+  EXPECT_EQ(cds->RecNo(), 1);
+  cds->SetRecNo(1000);
+  EXPECT_EQ(cds->RecNo(), 100);
+  cds->GotoNextPage();
+  EXPECT_EQ(n(), 200);
+}
+
+TEST_P(OrvaCDSTest, AnEmptyResultDoesNotLeaveThePageAtZero) {
+  cds->Open();
+  cds->GotoPage(3);
+  conn->execute(QStringLiteral("delete from OrvaT where n > 150"));
+  cds->Close();
+  cds->Open();  // page 3 is gone: the server answers the last one
+  EXPECT_EQ(cds->Page, 2);
+  EXPECT_EQ(n(), 101);
+  conn->execute(QStringLiteral("delete from OrvaT"));
+  cds->Close();
+  cds->Open();
+  EXPECT_EQ(cds->Page, 0);
+  EXPECT_EQ(cds->GetPageCount(), 0);
+  EXPECT_TRUE(cds->IsEmpty());
+  cds->SetRecNo(3);  // moving in an empty dataset does nothing
+  EXPECT_EQ(cds->RecNo(), 0);
+}
+
+TEST_P(OrvaCDSTest, EditsAreAppliedAutomatically) {
+  cds->AutoApply = true;
+  int applied = 0;
+  cds->OnAfterAutoApply = [&](TOrvaCDS*, bool afterDelete) { applied += afterDelete ? 100 : 1; };
+  cds->Open();
+  cds->GotoPage(2);
+  cds->SetRecNo(5);
+  cds->Edit();
+  cds->FieldByName(QStringLiteral("name"))->SetAsString(QStringLiteral("ویرایش"));
+  cds->Post();
+  EXPECT_EQ(nameInDb(105), QStringLiteral("ویرایش"));
+  EXPECT_EQ(cds->ChangeCount(), 0);
+  EXPECT_EQ(applied, 1);
+
+  // A refused apply leaves the record in edit with the values that failed;
+  // cancelling restores it as it was.
+  cds->SetRecNo(6);
+  cds->Edit();
+  cds->FieldByName(QStringLiteral("name"))->SetAsString(QStringLiteral("r001"));
+  int reconciled = 0;
+  cds->OnAfterReconcile = [&](TOrvaCDS*, int errors) { reconciled = errors; };
+  EXPECT_THROW(cds->Post(), EAbort);
+  EXPECT_EQ(reconciled, 1);
+  EXPECT_EQ(cds->State(), TDataSetState::dsEdit);
+  EXPECT_EQ(cds->FieldByName(QStringLiteral("name"))->AsString(), QStringLiteral("r001"));
+  EXPECT_EQ(nameInDb(106), QStringLiteral("r106"));
+  cds->Cancel();
+  EXPECT_EQ(cds->FieldByName(QStringLiteral("name"))->AsString(), QStringLiteral("r106"));
+  EXPECT_EQ(cds->ChangeCount(), 0);
+
+  // Inserts and deletes go the same way.
+  cds->Append();
+  cds->FieldByName(QStringLiteral("n"))->SetAsInteger(1000);
+  cds->FieldByName(QStringLiteral("name"))->SetAsString(QStringLiteral("نو"));
+  cds->Post();
+  EXPECT_EQ(CountRows(*conn, "n = 1000"), 1);
+  EXPECT_GT(cds->FieldByName(QStringLiteral("t_Id"))->AsInteger(), 250);
+  cds->Delete();
+  EXPECT_EQ(CountRows(*conn, "n = 1000"), 0);
+  EXPECT_EQ(applied, 102);
+}
+
+TEST_P(OrvaCDSTest, AFailedXMLStepStopsTheApply) {
+  dp->OnOrvaBeforeApplyUpdates = [this](TCustomOrvaDSP*, TDOMDocument&, TDOMDocument&) {
+    module->Connection().execute(QStringLiteral("update OrvaT set flags = 77 where n = 2"));
+    throw Exception(QStringLiteral("boom"));
+  };
+  cds->Open();
+  cds->Edit();
+  cds->FieldByName(QStringLiteral("name"))->SetAsString(QStringLiteral("x"));
+  cds->Post();
+  try {
+    cds->ApplyUpdates(-1);
+    ADD_FAILURE();
+  } catch (const EXMLError& e) {
+    EXPECT_EQ(e.ErrNo, 1);
+    EXPECT_EQ(e.message(), QStringLiteral("خطا در سرور: boom"));
+  }
+  EXPECT_EQ(nameInDb(1), QStringLiteral("r001"));
+  EXPECT_EQ(CountRows(*conn, "flags = 77"), 0);
+  EXPECT_EQ(cds->ChangeCount(), 1);
+
+  // With automatic apply the record is back in edit and the error shown.
+  cds->CancelUpdates();
+  cds->AutoApply = true;
+  cds->Edit();
+  cds->FieldByName(QStringLiteral("name"))->SetAsString(QStringLiteral("y"));
+  EXPECT_THROW(cds->Post(), EXMLError);
+  EXPECT_EQ(cds->State(), TDataSetState::dsEdit);
+  cds->Cancel();
+  EXPECT_EQ(cds->FieldByName(QStringLiteral("name"))->AsString(), QStringLiteral("r001"));
+  EXPECT_EQ(cds->ChangeCount(), 0);
+  EXPECT_EQ(nameInDb(1), QStringLiteral("r001"));
+}
+
+TEST_P(OrvaCDSTest, PendingChangesAreAskedAboutBeforeAReload) {
+  cds->Open();
+  auto change = [&](const QString& v) {
+    cds->Edit();
+    cds->FieldByName(QStringLiteral("name"))->SetAsString(v);
+    cds->Post();
+  };
+  change(QStringLiteral("a"));
+  host.Answers = {mrCancel};
+  EXPECT_THROW(cds->GotoPage(2), EAbort);
+  EXPECT_EQ(cds->Page, 1);
+  EXPECT_EQ(cds->ChangeCount(), 1);
+  ASSERT_EQ(host.Asked.size(), 1);
+  EXPECT_EQ(host.Asked[0], QStringLiteral("تعداد 1 اصلاح اعمال نشده وجود دارد. آيا مايل به اعمال آنها ميباشيد؟"));
+
+  host.Answers = {mrNo};
+  cds->GotoPage(2);
+  EXPECT_EQ(cds->Page, 2);
+  EXPECT_EQ(nameInDb(1), QStringLiteral("r001"));
+
+  cds->OnPendingAnounceMsg = [](TOrvaCDS*, QString& m) { m += QStringLiteral("!"); };
+  change(QStringLiteral("b"));
+  host.Answers = {mrYes};
+  cds->GotoPage(1);
+  EXPECT_TRUE(host.Asked.last().endsWith(QStringLiteral("!")));
+  EXPECT_EQ(nameInDb(101), QStringLiteral("b"));
+
+  // A Yes whose apply fails stops the reload.
+  change(QStringLiteral("r002"));
+  host.Answers = {mrYes};
+  EXPECT_THROW(cds->RefreshData(), EAbort);
+  EXPECT_EQ(cds->ChangeCount(), 1);
+
+  // The event, when assigned, decides alone.
+  int asked = int(host.Asked.size());
+  cds->OnCheckUpdatePendings = [](TOrvaCDS* ds) { ds->CancelUpdates(); };
+  cds->RefreshData();
+  EXPECT_EQ(int(host.Asked.size()), asked);
+  EXPECT_EQ(cds->ChangeCount(), 0);
+}
+
+TEST_P(OrvaCDSTest, RequiredTextsNeedAValue) {
+  cds->Open();
+  TField* name = cds->FieldByName(QStringLiteral("name"));
+  ASSERT_TRUE(name->Required);
+  name->SetDisplayLabel(QStringLiteral("نام"));
+  for (const QVariant& v : {QVariant(QString()), QVariant()}) {
+    cds->Edit();
+    name->SetValue(v);
+    try {
+      cds->Post();
+      ADD_FAILURE();
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(e.message(), QStringLiteral("فيلد 'نام' بايد داراي مقدار باشد"));
+    }
+    cds->Cancel();
+  }
+  name->ReadOnly = true;  // a read-only field is not checked
+  cds->Edit();
+  cds->FieldByName(QStringLiteral("flags"))->SetAsInteger(3);
+  cds->Post();
+}
+
+TEST_P(OrvaCDSTest, NumberedRequestsThroughTheFreeCommandProvider) {
+  QStringList seen;
+  free->OnXMLRequest = [&](TCustomOrvaDSP*, int reqNo, TDOMDocument& req, TDOMDocument& rep, int& errNo,
+                           QString& errStr, bool& handled, bool&) {
+    seen << XMLWireText(req.documentElement());
+    if (reqNo == 0 || reqNo == 21) {
+      handled = true;
+      rep.documentElement().setAttribute(QStringLiteral("Out"), 42);
+    } else if (reqNo == 22) {
+      handled = true;
+      errNo = 9;
+      errStr = QStringLiteral("violates IX__OrvaT_name");
+    }
+  };
+  TOrvaCDS req;
+  req.AppServer = broker.get();
+  req.ProviderName = QString::fromLatin1(FreeCmdDPName);
+  host.Sid = 12;
+  auto send = [&](int reqNo, int& errNo) {
+    TDOMDocument d;
+    d.loadXML(QString::fromLatin1(XMLRequestText));
+    QString errStr;
+    req.ExecXMLRequest(reqNo, d, errStr, errNo);
+    return std::make_pair(errStr, GetXMLAttrInt(d.documentElement(), QStringLiteral("Out")));
+  };
+  int errNo = -1;
+  auto r = send(21, errNo);
+  EXPECT_EQ(errNo, 0);
+  EXPECT_EQ(r.second, 42);  // the result is read from the request's own document
+  EXPECT_EQ(Attr(seen.last(), "ReqNo"), "21");
+  EXPECT_EQ(Attr(seen.last(), "_Sid"), "12");
+  EXPECT_FALSE(seen.last().contains(QString::fromLatin1(XMLDesignAttr)));
+  send(0, errNo);
+  EXPECT_FALSE(seen.last().contains(QStringLiteral("ReqNo")));
+  r = send(22, errNo);
+  EXPECT_EQ(errNo, 9);
+  EXPECT_EQ(r.first, QStringLiteral("نام تكراري است"));  // translated by the application object
+  r = send(57, errNo);
+  EXPECT_EQ(errNo, 65535);
+  EXPECT_EQ(r.first, QStringLiteral("General XML Error: Unknown Req No [57]"));
+  req.SetDesigning(true);
+  send(21, errNo);
+  EXPECT_EQ(Attr(seen.last(), "_Dsgn"), "1");
+
+  // Answers that are no XML text never pass as results.
+  auto raw = std::make_unique<TDataSetProvider>(QStringLiteral("RawDP"));
+  QVariant answer;
+  raw->OnDataRequest = [&](TDataSetProvider*, const QVariant&) { return answer; };
+  module->AddProvider(std::move(raw));
+  req.ProviderName = QStringLiteral("RawDP");
+  answer = 17;
+  r = send(21, errNo);
+  EXPECT_EQ(errNo, 3);
+  EXPECT_EQ(r.first, QStringLiteral("No XML Reply"));
+  answer = QStringLiteral("<_RSLT");
+  r = send(21, errNo);
+  EXPECT_EQ(errNo, 4);
+  EXPECT_TRUE(r.first.startsWith(QStringLiteral("Reply XML Parse Error: ")));
+}
+
+TEST_P(OrvaCDSTest, ServerSearchLoadsThePageOfTheHit) {
+  cds->Open();
+  auto search = [&](const QString& cond) {
+    TDOMDocument d;
+    d.loadXML(QStringLiteral("<_RQST cond=\"%1\" scope=\"0\" skip=\"0\"/>").arg(EscapeXMLText(cond)));
+    return cds->LocateByRequest(d);
+  };
+  EXPECT_TRUE(search(QStringLiteral("n = 150")));
+  EXPECT_EQ(cds->Page, 2);
+  EXPECT_EQ(n(), 150);
+  EXPECT_FALSE(search(QStringLiteral("n = 999")));
+  EXPECT_THROW(search(QStringLiteral("Mask_flags&x")), EXMLError);
+}
+
+TEST_P(OrvaCDSTest, FreeSQLErrorsAreTranslatedOnlyForTheFreeCommandProvider) {
+  cds->ProviderName = QString::fromLatin1(FreeCmdDPName);
+  cds->CommandText = QStringLiteral("name from OrvaT where name = 'x'; delete from OrvaT");
+  struct Translating : TestHost {
+    bool TranslateSrvErrorW(QString& t) override {
+      if (!t.contains(QLatin1String("one select")))
+        return false;
+      t = QStringLiteral("ترجمه");
+      return true;
+    }
+  } tr;
+  HostScope hs(&tr);
+  try {
+    cds->Open();
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), QStringLiteral("ترجمه"));
+  }
+  dp->OnCanGetRecords = [](TCustomOrvaDSP*) { throw Exception(QString::fromUtf8(SFreeSQLOneStatement)); };
+  cds->ProviderName = QStringLiteral("OrvaTDP");
+  cds->CommandText.clear();
+  try {
+    cds->Open();
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), QString::fromUtf8(SFreeSQLOneStatement));
+  }
+  EXPECT_EQ(CountRows(*conn), 250);
+}
+
+VIVUR_DB_BACKENDS(OrvaCDSTest);
+
+}  // namespace
