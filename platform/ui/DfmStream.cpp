@@ -114,13 +114,25 @@ TDfmNode TDfmWriter::WriteComponent(TComponent* c, TComponent* ancestor, TCompon
     WriteProperties(c, isInline && !ancestor ? fresh : ancestor, QString(), isInline ? c : lookupRoot, n.Props);
     std::vector<TComponent*> children;
     c->GetChildren([&](TComponent* child) { children.push_back(child); }, childLookup);
-    for (TComponent* child : children) {
+    // The ancestor's children in their order: a child that does not stand
+    // where the ancestor's order puts it is written with its position.
+    std::vector<TComponent*> ancestorChildren;
+    TComponent* ancestorParent = isInline ? childAncestorRoot : ancestor;
+    if (ancestorParent)
+      ancestorParent->GetChildren([&](TComponent* child) { ancestorChildren.push_back(child); }, childAncestorRoot);
+    size_t ancestorPos = 0;
+    for (size_t i = 0; i < children.size(); ++i) {
+      TComponent* child = children[i];
       TComponent* childAncestor =
           childAncestorRoot && !child->Name().isEmpty() ? childAncestorRoot->FindComponent(child->Name()) : nullptr;
       if (childAncestor && childAncestor->ClassInfo() != child->ClassInfo() &&
           !child->ClassInfo()->InheritsFrom(childAncestor->ClassInfo()))
         childAncestor = nullptr;
-      n.Children.push_back(WriteComponent(child, childAncestor, childLookup, childAncestorRoot, false));
+      TDfmNode childNode = WriteComponent(child, childAncestor, childLookup, childAncestorRoot, false);
+      if (ancestorPos < ancestorChildren.size() && ancestorChildren[ancestorPos] != childAncestor)
+        childNode.Position = int(i);
+      if (childAncestor) ++ancestorPos;
+      n.Children.push_back(std::move(childNode));
     }
   } catch (...) {
     if (fresh) fresh->Free();

@@ -236,6 +236,27 @@ TEST(DfmStream, AncestorWritesOnlyDifferences) {
   again->Free();
 }
 
+TEST(DfmStream, ChildrenOutOfTheAncestorsOrderCarryTheirPosition) {
+  EnsureRegistered();
+  auto* ancestor = Create<TAncestorForm>(nullptr);
+  auto* form = Create<TAncestorForm>(nullptr);
+  form->pnl_Body->SendToBack();
+  const QString text = Write(form, ancestor);
+  EXPECT_QEQ(Body(text),
+             "  inherited pnl_Body: TPanel [0]\r\n"
+             "  end\r\n"
+             "  inherited btn_OK: TButton [1]\r\n"
+             "  end\r\n"
+             "end\r\n");
+  auto* again = Create<TAncestorForm>(nullptr);
+  TDfmReader().ReadRoot(text, again);
+  EXPECT_EQ(again->Controls(0), again->pnl_Body);
+  EXPECT_QEQ(Body(Write(again, ancestor)), Body(text));
+  ancestor->Free();
+  form->Free();
+  again->Free();
+}
+
 TEST(DfmStream, ResourceBindsHandlersAndFields) {
   EnsureRegistered();
   auto* form = Create<TAncestorForm>(nullptr);
