@@ -429,7 +429,7 @@ QByteArray TDataSetProvider::GetRecords(int Count, int& RecsOut, int Options, co
   }
   TPacketTable table;
   try {
-    table = InternalGetRecords(Count, RecsOut, Count == 0 || (Options & grMetaData && Count == 0));
+    table = InternalGetRecords(Count, RecsOut, Count == 0);
   } catch (...) {
     fetchSource_ = nullptr;
     throw;

@@ -1,7 +1,12 @@
 // The parameters of vivur-server, read from the machine's server settings
-// key. The database account authenticates by its socket or libpq's password
-// file: no password is kept in the settings (the machine hive is readable by
-// every account).
+// key: "ListenAddress", "Port", "TlsCertificate", "TlsKey", "PamService",
+// "ModulePoolSize", "ServerThreads" (connections served at once),
+// "MaxRequestMB", "RequestTimeOut" (seconds), "SessionIdleMinutes",
+// "DatabaseBackend" ("SQLite" or "PostgreSQL"), "DataFolder",
+// "DatabaseHost", "DatabasePort", "DatabaseUser", "DefaultDatabase" and the
+// server parameter "FetchTimeOut". The database account authenticates by
+// its socket or libpq's password file: no password is kept in the settings
+// (the machine hive is readable by every account).
 #pragma once
 
 #include "platform/db/DbServer.h"
