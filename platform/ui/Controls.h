@@ -33,7 +33,7 @@ constexpr TAnchors AnchorsOf(std::initializer_list<TAnchorKind> l) {
 }
 constexpr TAnchors DefaultAnchors = (1u << akLeft) | (1u << akTop);
 enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+#include "platform/rtl/Alignment.h"
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 enum TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = quint32;

@@ -418,11 +418,13 @@ void TDfmReader::ReadChild(const TDfmNode& node, TComponent* parent, TComponent*
     if (node.kind == TDfmNode::Inherited) {
       comp = lookupRoot->FindComponent(node.Name);
       if (!comp) throw EReadError(QStringLiteral("Ancestor for '%1' not found").arg(node.Name));
+      comp->IncludeState(csAncestor);
     } else {
       if (node.kind == TDfmNode::Inline) comp = lookupRoot->FindComponent(node.Name);
       if (!comp) {
         const TClassInfo* cls = FindClassInfo(node.ClassName);
-        if (!cls) throw EClassNotFound(QStringLiteral("Class %1 not found").arg(node.ClassName));
+        if (!cls || (AllowClass && !AllowClass(*cls)))
+          throw EClassNotFound(QStringLiteral("Class %1 not found").arg(node.ClassName));
         comp = cls->CreateInstance(lookupRoot);
         created = true;
         if (node.kind == TDfmNode::Inline) comp->SetInline(true);

@@ -18,11 +18,13 @@
 #include "platform/ui/Event.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class TComponent;
 class TPersistent;
 class TPropInfo;
+class TClassInfo;
 struct TMethodBinding;
 
 class TDfmWriter {
@@ -69,6 +71,9 @@ class TDfmReader {
   Event<void(TDfmReader* Reader, const QString& Name, TComponent*& Instance)> OnFindComponentInstance;
   // Called for each component read (the designer selects pasted ones).
   Event<void(TComponent* Component)> OnComponentRead;
+  // When set, only the classes it accepts are created (imported texts
+  // create only what the importer expects); others fail like unknown ones.
+  std::function<bool(const TClassInfo& cls)> AllowClass;
 
  private:
   struct Fixup {

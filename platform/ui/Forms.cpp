@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QResizeEvent>
@@ -49,6 +50,12 @@ const TIdentMap& ModalResultIdents() {
                              return false;
                            }};
   return m;
+}
+
+QString DfmResourceText(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) throw EInOutError(QStringLiteral("Resource %1 not found").arg(path));
+  return QString::fromUtf8(f.readAll());
 }
 
 void ReadDfmResource(TComponent* root, const QString& text) {

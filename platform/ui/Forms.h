@@ -199,6 +199,10 @@ class TDataModule : public TComponent, public TDfmResourceHolder {
   int DesignLeft = 0, DesignTop = 0, DesignWidth = 0, DesignHeight = 0;
 };
 
+// The DFM text of a resource compiled into the program (a Qt resource path
+// such as ":/forms/TMainForm.dfm", UTF-8); raises EInOutError if missing.
+QString DfmResourceText(const QString& path);
+
 // Reads `text` into `root` with handlers and member fields bound by name
 // (built-in resources; stored user text goes through the tolerant reader).
 void ReadDfmResource(TComponent* root, const QString& text);

@@ -350,6 +350,23 @@ TEST(DfmStream, ModuleQualifiedReferencesAndCurrency) {
   copy->Free();
 }
 
+TEST(DfmStream, ImportedTextCreatesOnlyAllowedClasses) {
+  auto* form = Create<TForm>(nullptr);
+  struct TSkipping : TDfmReader {
+    bool Error(const QString&) override { return true; }
+  } reader;
+  reader.AllowClass = [](const TClassInfo& c) { return c.InheritsFrom(&TLabel::StaticClassInfo()); };
+  reader.ReadRoot("object F: TForm\r\n"
+                  "  object lbl: TLabel\r\n  end\r\n"
+                  "  object tmr: TTimer\r\n  end\r\n"
+                  "end\r\n",
+                  form);
+  EXPECT_NE(form->FindComponent("lbl"), nullptr);
+  EXPECT_EQ(form->FindComponent("tmr"), nullptr);
+  form->Free();
+  EXPECT_THROW(DfmResourceText(":/no/such.dfm"), EInOutError);
+}
+
 TEST(DfmStream, UnknownPropertyFailsTheStrictReader) {
   auto* form = Create<TForm>(nullptr);
   try {
