@@ -5,6 +5,9 @@
 #include "platform/data/tests/TstScenarios.h"
 #include "platform/testkit/DbFixture.h"
 
+#include <atomic>
+#include <thread>
+
 using namespace tst;
 
 namespace {
@@ -228,6 +231,56 @@ TEST_P(ProviderTest, CallParametersHoldForTheirCallOnly) {
   EXPECT_EQ(recs, 5);
 }
 
+TEST_P(ProviderTest, CallsFromSeveralThreadsAreServedOneAtATime) {
+  constexpr int threads = 4, edits = 15;
+  Seed(*conn, threads);
+  std::vector<std::thread> pool;
+  std::atomic<int> failures{0};
+  for (int t = 0; t < threads; ++t)
+    pool.emplace_back([&, t] {
+      for (int k = 0; k < edits; ++k) {
+        try {
+          Fetched own = Fetch(*broker, 1, t + 1);
+          const auto& cols = own.Packet.Columns();
+          TDelta d;
+          d.Columns = cols;
+          d.Rows.push_back(Modified(0, cols, OldValues(own.Packet, 0),
+                                    {{"m_Code", own.Packet.Value(0, Col(cols, "m_Code")).toInt() + 100}}));
+          if (Apply(*broker, d, 0).ErrorCount != 0)
+            ++failures;
+        } catch (const std::exception&) {
+          ++failures;
+        }
+      }
+    });
+  for (auto& th : pool)
+    th.join();
+  EXPECT_EQ(failures.load(), 0);
+  for (int t = 0; t < threads; ++t)
+    EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _TstMst where m_Code = ?"), {t + 1 + 100 * edits})
+                  .toInt(),
+              1);
+}
+
 VIVUR_DB_BACKENDS(ProviderTest);
+
+// A module that cannot reach its database.
+class TUnreachableModule : public TServerModule {
+ public:
+  using TServerModule::TServerModule;
+  void Activate() override { throw EAppServerError(QStringLiteral("no database server")); }
+};
+
+TEST(LocalBroker, ProviderNamesOfAModuleThatCannotConnectAreNone) {
+  DbServerConfig cfg;
+  cfg.DataFolder = testkit::tempDir();
+  DbServer server(cfg);
+  TUnreachableModule module(server, QStringLiteral("_VivUR_None"));
+  TLocalBroker broker(module);
+  QStringList names;
+  broker.GetProviderNames([&](const QString& n) { names << n; });
+  EXPECT_TRUE(names.isEmpty());
+  EXPECT_THROW(broker.AS_GetProviderNames(), EAppServerError);
+}
 
 }  // namespace
