@@ -3,9 +3,11 @@
 
 #include <security/pam_appl.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -43,11 +45,41 @@ int conversation(int count, const struct pam_message** messages, struct pam_resp
   return PAM_SUCCESS;
 }
 
+// The service's delay after a failure, taken after the lock is released so
+// that one caller's wrong password does not hold up everyone's login.
+thread_local unsigned pendingDelayUsec = 0;
+
+void recordDelay(int retval, unsigned usecDelay, void*) {
+  if (retval != PAM_SUCCESS)
+    pendingDelayUsec = usecDelay;
+}
+
 bool plainAccountName(const QString& user) {
   for (QChar c : user)
     if (c.unicode() < 0x20 || c == QLatin1Char('/') || c == QLatin1Char(':') || c.isSpace())
       return false;
   return !user.isEmpty() && !user.startsWith(QLatin1Char('-'));
+}
+
+int authenticate(const QString& service, const QString& user, const QString& peer, QByteArray& pw,
+                 QString& reason) {
+  struct pam_conv conv = {conversation, pw.data()};
+  pam_handle_t* h = nullptr;
+  const QByteArray svc = service.toUtf8(), name = user.toUtf8(), rhost = peer.toUtf8();
+  int rc = pam_start(svc.constData(), name.constData(), &conv, &h);
+  if (rc == PAM_SUCCESS) {
+    pam_set_item(h, PAM_FAIL_DELAY, reinterpret_cast<const void*>(&recordDelay));
+    if (!rhost.isEmpty())
+      pam_set_item(h, PAM_RHOST, rhost.constData());
+    rc = pam_authenticate(h, PAM_SILENT | PAM_DISALLOW_NULL_AUTHTOK);
+  }
+  if (rc == PAM_SUCCESS)
+    rc = pam_acct_mgmt(h, PAM_SILENT | PAM_DISALLOW_NULL_AUTHTOK);
+  if (rc != PAM_SUCCESS)
+    reason = QString::fromUtf8(h ? pam_strerror(h, rc) : "pam_start failed");
+  if (h)
+    pam_end(h, rc);
+  return rc;
 }
 
 }  // namespace
@@ -59,27 +91,21 @@ TAuthenticator PamAuthenticator(const QString& service) {
       reason = QStringLiteral("account name or password not acceptable");
       return std::nullopt;
     }
-    // Not every PAM module is safe to run on several threads at once.
-    static std::mutex serial;
-    std::lock_guard<std::mutex> hold(serial);
     QByteArray pw = password.toUtf8();
-    struct pam_conv conv = {conversation, pw.data()};
-    pam_handle_t* h = nullptr;
-    const QByteArray svc = service.toUtf8(), name = user.toUtf8(), rhost = peer.toUtf8();
-    int rc = pam_start(svc.constData(), name.constData(), &conv, &h);
-    if (rc == PAM_SUCCESS && !rhost.isEmpty())
-      pam_set_item(h, PAM_RHOST, rhost.constData());
-    if (rc == PAM_SUCCESS)
-      rc = pam_authenticate(h, PAM_SILENT | PAM_DISALLOW_NULL_AUTHTOK);
-    if (rc == PAM_SUCCESS)
-      rc = pam_acct_mgmt(h, PAM_SILENT | PAM_DISALLOW_NULL_AUTHTOK);
-    if (rc != PAM_SUCCESS)
-      reason = QString::fromUtf8(h ? pam_strerror(h, rc) : "pam_start failed");
-    if (h)
-      pam_end(h, rc);
+    pendingDelayUsec = 0;
+    int rc = PAM_SUCCESS;
+    {
+      // Not every PAM module is safe to run on several threads at once.
+      static std::mutex serial;
+      std::lock_guard<std::mutex> hold(serial);
+      rc = authenticate(service, user, peer, pw, reason);
+    }
     std::memset(pw.data(), 0, size_t(pw.size()));
-    if (rc != PAM_SUCCESS)
+    if (rc != PAM_SUCCESS) {
+      if (pendingDelayUsec > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(std::min(pendingDelayUsec, 10000000u)));
       return std::nullopt;
+    }
     auto account = LookupUserByName(user);
     if (!account) {
       reason = QStringLiteral("no such account in the account database");
