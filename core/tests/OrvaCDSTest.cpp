@@ -243,6 +243,33 @@ TEST_P(OrvaCDSTest, AFailedXMLStepStopsTheApply) {
   EXPECT_EQ(nameInDb(1), QStringLiteral("r001"));
 }
 
+TEST_P(OrvaCDSTest, RightsRefuseRecordsAndTheServerHearsOfEveryApply) {
+  QList<std::pair<int, int>> applies;
+  dp->OrvaAfterApplyUpdates = [&](TCustomOrvaDSP*, int maxErrors, int errors) { applies << std::make_pair(maxErrors, errors); };
+  dp->OnCanModifyRecord = [](TCustomOrvaDSP*, TProviderDataSet*, TDeltaRecord& rec) {
+    if (rec.CurValue(QStringLiteral("n")).toInt() == 2)
+      throw Exception(QStringLiteral("خطاي سطح دستيابي كاربر به اطلاعات."));
+  };
+  QStringList refused;
+  cds->OnReconcileError = [&](TClientDataSet*, EReconcileError& e, TUpdateKind, TReconcileAction& a) {
+    refused << e.message();
+    a = TReconcileAction::raSkip;
+  };
+  cds->Open();
+  for (int k : {1, 2}) {
+    cds->SetRecNo(k);
+    cds->Edit();
+    cds->FieldByName(QStringLiteral("flags"))->SetAsInteger(50 + k);
+    cds->Post();
+  }
+  EXPECT_EQ(cds->ApplyUpdates(-1), 1);
+  EXPECT_EQ(refused, QStringList{QStringLiteral("خطاي سطح دستيابي كاربر به اطلاعات.")});
+  EXPECT_EQ(CountRows(*conn, "flags = 51"), 1);
+  EXPECT_EQ(CountRows(*conn, "flags = 52"), 0);
+  EXPECT_EQ(cds->ChangeCount(), 1);
+  EXPECT_EQ(applies, (QList<std::pair<int, int>>{{-1, 1}}));
+}
+
 TEST_P(OrvaCDSTest, PendingChangesAreAskedAboutBeforeAReload) {
   cds->Open();
   auto change = [&](const QString& v) {

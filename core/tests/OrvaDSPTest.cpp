@@ -279,6 +279,36 @@ TEST_P(OrvaDSPTest, RightsEventsAndTheDenyListShapeWhatIsRead) {
   EXPECT_THROW(fetch(10, QStringLiteral("<RQST/>"), out, &rows), Exception);
 }
 
+TEST_P(OrvaDSPTest, RowRequestsAreReadOnlyForARequestThatPassed) {
+  int recsOut = 0;
+  QByteArray params;
+  QString owner = QStringLiteral("<RQST/>");
+  const QByteArray row = broker->AS_GetRecords(QStringLiteral("OrvaTDP"), 1, recsOut, 0, QString(), params, owner);
+  ASSERT_EQ(recsOut, 1);
+  auto rowRequest = [&](const QString& in, QString& out) {
+    out = in;
+    return broker->AS_RowRequest(QStringLiteral("OrvaTDP"), row, 0, out);
+  };
+  QString out;
+  TPacketTable t = TPacketTable::Decode(rowRequest(QStringLiteral("<RQST/>"), out));
+  ASSERT_EQ(t.RowCount(), 1);
+  EXPECT_EQ(t.Value(0, t.IndexOf(QStringLiteral("n"))).toInt(), 1);
+  EXPECT_EQ(Attr(out, "ErrNo"), QString());
+
+  EXPECT_TRUE(rowRequest(QStringLiteral("<RQST"), out).isEmpty());
+  EXPECT_EQ(Attr(out, "ErrNo"), "2");
+  // A request whose database (session) check fails reads nothing.
+  dp->OnGetDBFromXML = [](TCustomOrvaDSP*, int, TDOMDocument&) -> QString { throw Exception(QStringLiteral("no session")); };
+  for (const QString& in : {QStringLiteral("<RQST/>"), QString()}) {
+    EXPECT_TRUE(rowRequest(in, out).isEmpty());
+    EXPECT_EQ(Attr(out, "ErrNo"), "1");
+    EXPECT_EQ(Attr(out, "ErrStr"), QStringLiteral("خطا در سرور: no session"));
+  }
+  // Neither does a get-records call without the envelope.
+  owner.clear();
+  EXPECT_THROW(broker->AS_GetRecords(QStringLiteral("OrvaTDP"), 1, recsOut, 0, QString(), params, owner), Exception);
+}
+
 TEST(OrvaRefresh, SelectsGeneratedValuesByTheRecordsKey) {
   TProviderDataSet ds(QStringLiteral("D"), QStringLiteral("select * from T"), QStringLiteral("T"));
   ds.AddField(QStringLiteral("id"), TFieldType::ftInteger, DefaultProviderFlags | pfInKey, TAutoRefreshFlag::arAutoInc);
