@@ -364,7 +364,13 @@ void TAppServerEndpoint::Start() {
   } else {
     d->Http = std::make_unique<httplib::Server>();
   }
-  d->Pool.Fill(d->Factory, std::max(1, c.ModulePoolSize));
+  try {
+    d->Pool.Fill(d->Factory, std::max(1, c.ModulePoolSize));
+  } catch (...) {
+    d->Http.reset();
+    d->Pool.Clear();
+    throw;
+  }
   httplib::Server& svr = *d->Http;
   const int threads = std::max(2, c.Threads);
   svr.new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };

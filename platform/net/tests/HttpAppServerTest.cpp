@@ -220,6 +220,10 @@ TEST(HttpEndpoint, UnreachableServerAndUnsafeListenAddresses) {
   cfg.TlsKey = cfg.TlsCertificate;
   TAppServerEndpoint badTls(cfg, [] { return std::unique_ptr<TServerModule>(); }, nullptr);
   EXPECT_THROW(badTls.Start(), EAppServerError);
+  // A factory that makes no module: refused, and nothing left listening.
+  TAppServerEndpoint noModule(TEndpointConfig{}, [] { return std::unique_ptr<TServerModule>(); }, nullptr);
+  EXPECT_THROW(noModule.Start(), EAppServerError);
+  EXPECT_FALSE(noModule.Running());
 }
 
 }  // namespace
