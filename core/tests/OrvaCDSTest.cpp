@@ -437,6 +437,67 @@ TEST_P(OrvaCDSTest, FreeSQLErrorsAreTranslatedOnlyForTheFreeCommandProvider) {
   EXPECT_EQ(CountRows(*conn), 250);
 }
 
+// A master that notes the calls its nested datasets leave to it.
+class NotingMaster : public TOrvaCDS {
+ public:
+  QStringList Calls;
+  void CheckRequiredFields(TDataSet* ds) override { Calls << QStringLiteral("required ") + ds->Name; }
+  void FocusFieldCtrl(const QString& f) override { Calls << QStringLiteral("focus ") + f; }
+  void MarkXMLStale() override { Calls << QStringLiteral("stale"); }
+};
+
+TEST_P(OrvaCDSTest, NestedDatasetsLeaveTheirCallsToTheMaster) {
+  conn->execute(QStringLiteral("create table OrvaL (%1, l_T INTEGER NOT NULL, l_Text VARCHAR(40))")
+                    .arg(conn->dialect().identityColumn(QStringLiteral("l_Id"))));
+  auto lines = std::make_unique<TProviderDataSet>(QStringLiteral("Lines"),
+                                                  QStringLiteral("select l_Id, l_T, l_Text from OrvaL where l_T = :t_Id"),
+                                                  QStringLiteral("OrvaL"));
+  lines->AddField(QStringLiteral("l_Id"), TFieldType::ftInteger, DefaultProviderFlags | pfInKey, TAutoRefreshFlag::arAutoInc);
+  lines->AddField(QStringLiteral("l_T"), TFieldType::ftInteger);
+  lines->AddField(QStringLiteral("l_Text"), TFieldType::ftWideString, DefaultProviderFlags, TAutoRefreshFlag::arNone, 40);
+  lines->MasterLinks.push_back({QStringLiteral("t_Id"), QStringLiteral("l_T")});
+  dp->DataSet()->AddDetail(std::move(lines));
+
+  NotingMaster master;
+  master.Name = QStringLiteral("Master");
+  master.AppServer = broker.get();
+  master.ProviderName = QStringLiteral("OrvaTDP");
+  master.PacketRecords = 10;
+  master.AutoApply = true;
+  master.Open();
+  auto* field = dynamic_cast<TDataSetField*>(master.FieldByName(QStringLiteral("Lines")));
+  ASSERT_NE(field, nullptr);
+  TOrvaCDS detail;
+  detail.Name = QStringLiteral("Detail");
+  detail.SetDataSetField(field);
+  detail.AutoApply = true;
+  detail.Open();
+
+  detail.FocusFieldCtrl(QStringLiteral("l_Text"));
+  detail.MarkXMLStale();
+  detail.CheckRequiredFields(&detail);  // browsing: nothing to check
+  EXPECT_EQ(master.Calls, (QStringList{"focus l_Text", "stale"}));
+
+  // A post checks through the master and applies the whole tree.
+  detail.Append();
+  detail.FieldByName(QStringLiteral("l_Text"))->SetAsString(QStringLiteral("سطر"));
+  detail.Post();
+  EXPECT_EQ(master.Calls.last(), QStringLiteral("required Detail"));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from OrvaL where l_T = 1 and l_Text = ?"),
+                         {DbValue(QStringLiteral("سطر"))})
+                .toInt(),
+            1);
+  EXPECT_EQ(master.ChangeCount(), 0);
+  EXPECT_FALSE(master.ApplyLock);
+  EXPECT_FALSE(detail.ApplyLock);
+
+  // A dataset of its own answers these calls itself, by doing nothing.
+  TOrvaCDS alone;
+  EXPECT_NO_THROW(alone.FocusFieldCtrl(QStringLiteral("x")));
+  EXPECT_NO_THROW(alone.MarkXMLStale());
+  detail.Close();
+}
+
 VIVUR_DB_BACKENDS(OrvaCDSTest);
 
 }  // namespace
