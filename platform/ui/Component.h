@@ -71,19 +71,6 @@ enum class TOperation { opInsert, opRemove };
 class TComponent;
 using TGetChildProc = std::function<void(TComponent*)>;
 
-// Two-phase creation: construct, then AfterConstruction.
-template <class T, class... Args>
-T* Create(Args&&... args) {
-  T* obj = new T(std::forward<Args>(args)...);
-  try {
-    obj->AfterConstruction();
-  } catch (...) {
-    static_cast<TComponent*>(obj)->Free();
-    throw;
-  }
-  return obj;
-}
-
 class TComponent : public TPersistent {
  public:
   explicit TComponent(TComponent* owner);
@@ -166,6 +153,19 @@ class TComponent : public TPersistent {
   std::vector<TComponent*> components_;
   std::vector<TComponent*> freeNotifies_;
 };
+
+// Two-phase creation: construct, then AfterConstruction.
+template <class T, class... Args>
+T* Create(Args&&... args) {
+  T* obj = new T(std::forward<Args>(args)...);
+  try {
+    obj->AfterConstruction();
+  } catch (...) {
+    static_cast<TComponent*>(obj)->Free();
+    throw;
+  }
+  return obj;
+}
 
 // Letters, digits and '_', not starting with a digit (ASCII, as names in
 // DFM text).

@@ -360,6 +360,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     if (!HasState(csLoading) && OnResize) OnResize(this);
   }
   if (align_ != alNone) RequestAlign();
+  if (parent_) parent_->ChildBoundsChanged(this);
 }
 
 void TControl::ApplyGeometry() {
@@ -452,7 +453,10 @@ void TControl::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
   ApplyVisible();
-  if (parent_) parent_->Realign();
+  if (parent_) {
+    parent_->Realign();
+    parent_->ChildBoundsChanged(this);
+  }
 }
 
 void TControl::ApplyVisible() {

@@ -7,6 +7,7 @@
 // bottom, left, right, client, then anchors.
 #pragma once
 
+#include "platform/rtl/Alignment.h"
 #include "platform/ui/Graphics.h"
 
 #include <QKeyEvent>
@@ -33,7 +34,6 @@ constexpr TAnchors AnchorsOf(std::initializer_list<TAnchorKind> l) {
 }
 constexpr TAnchors DefaultAnchors = (1u << akLeft) | (1u << akTop);
 enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
-#include "platform/rtl/Alignment.h"
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 enum TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = quint32;
@@ -311,6 +311,8 @@ class TWinControl : public TControl {
 
   // The rectangle that aligned children share.
   virtual void AdjustClientRect(QRect& rect) const {}
+  // A child moved, resized, showed or hid (scrolling containers follow).
+  virtual void ChildBoundsChanged(TControl* child) {}
   void DisableAlign() { ++alignDisabled_; }
   void EnableAlign();
   void Realign();

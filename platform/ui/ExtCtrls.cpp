@@ -403,6 +403,10 @@ QRect TScrollBox::ClientRect() const {
 
 void TScrollBox::AlignControls(TControl* control, QRect& rect) {
   TScrollingWinControl::AlignControls(control, rect);
+  UpdateRange();
+}
+
+void TScrollBox::UpdateRange() {
   // The scrolled area covers the viewport and every child.
   int w = ClientWidth(), h = ClientHeight();
   for (int i = 0; i < ControlCount(); ++i) {

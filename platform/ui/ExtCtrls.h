@@ -127,11 +127,13 @@ class TScrollBox : public TWidgetControl<QScrollArea, TScrollingWinControl> {
   QWidget* ClientWidget() const override { return client_; }
   QRect ClientRect() const override;
   void ScrollInView(TControl* c);
+  void ChildBoundsChanged(TControl* child) override { UpdateRange(); }
 
  protected:
   void AlignControls(TControl* control, QRect& rect) override;
 
  private:
+  void UpdateRange();
   QWidget* client_;
 };
 

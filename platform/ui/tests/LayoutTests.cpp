@@ -2,6 +2,7 @@
 // parent's designed size, Constraints, AutoSize, FlipChildren (the
 // right-to-left mirror) and scaling.
 #include "QtPrint.h"
+#include "platform/ui/DfmStream.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
@@ -232,4 +233,38 @@ TEST(Layout, ZOrderDecidesBetweenEqualAlignments) {
   EXPECT_EQ(c->Top(), 0);
   EXPECT_EQ(b->Top(), 20);
   EXPECT_EQ(a->Top(), 40);
+}
+
+TEST(Layout, ScrollBoxCoversItsChildren) {
+  Fixture f;
+  auto* box = Create<TScrollBox>(f.form);
+  box->SetParent(f.form);
+  box->SetBounds(0, 0, 100, 80);
+  auto* far = Create<TPanel>(f.form);
+  far->SetParent(box);
+  far->SetBounds(150, 200, 40, 30);
+  // The children live in the scrolled area, which reaches the farthest one.
+  EXPECT_EQ(far->Widget()->parentWidget(), box->ClientWidget());
+  EXPECT_EQ(box->ClientWidget()->size(), QSize(190, 230));
+  far->SetVisible(false);
+  EXPECT_EQ(box->ClientWidget()->width(), box->ClientWidth());
+}
+
+TEST(Layout, FormWithoutAutoScrollStoresItsClientSize) {
+  auto* form = Create<TForm>(nullptr);
+  form->SetName("F");
+  form->SetBorderStyle(bsDialog);
+  form->SetAutoScroll(false);
+  form->SetClientWidth(300);
+  form->SetClientHeight(200);
+  EXPECT_EQ(form->Width(), 306);
+  EXPECT_EQ(form->Height(), 225);
+  const QString text = TDfmWriter().WriteRoot(form, nullptr);
+  EXPECT_TRUE(text.contains("  ClientHeight = 200\r\n  ClientWidth = 300\r\n")) << text.toStdString();
+  EXPECT_FALSE(text.contains("  Width = "));
+  form->Free();
+  auto* back = Create<TForm>(nullptr);
+  ReadDfmResource(back, text);
+  EXPECT_EQ(back->ClientRect(), QRect(0, 0, 300, 200));
+  back->Free();
 }
