@@ -3,6 +3,7 @@
 // provider flags and the errors of the data layer.
 #pragma once
 
+#include "platform/rtl/Alignment.h"
 #include "platform/rtl/Exception.h"
 
 #include <QByteArray>
@@ -112,7 +113,6 @@ enum class TReconcileAction : uint8_t { raSkip, raAbort, raMerge, raCancel };
 // Options of a get-records call.
 enum TGetRecordOption : int { grMetaData = 1, grReset = 2 };
 
-enum class TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
 
 // A bookmark names one record of a dataset's storage; clones that share the
 // storage share bookmarks. Empty means none.
