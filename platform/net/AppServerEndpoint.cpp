@@ -240,6 +240,9 @@ QByteArray TAppServerEndpoint::Impl::Login(const QString& user, QString& passwor
   }
   std::string token(TokenBytes, '\0');
   randombytes_buf(token.data(), token.size());
+  caller->SessionId = QByteArray(16, '\0');
+  crypto_generichash(reinterpret_cast<unsigned char*>(caller->SessionId.data()), 16,
+                     reinterpret_cast<const unsigned char*>(token.data()), token.size(), nullptr, 0);
   {
     std::lock_guard<std::mutex> l(SessionLock);
     PurgeIdle();

@@ -33,6 +33,9 @@ struct TServerCaller {
   quint32 Uid = 0;
   QString UserName;
   QList<quint32> GroupIds;
+  // Names the transport session the call came in (a digest of its token,
+  // not the token): the same for every call of one login on one connection.
+  QByteArray SessionId;
 };
 
 // Checks an account and password; the caller, or nothing with the reason

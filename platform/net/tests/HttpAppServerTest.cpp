@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <set>
 
 using namespace tst;
 
@@ -78,6 +79,7 @@ class HttpTest : public DbBackendTest {
       {
         std::lock_guard<std::mutex> l(callerLock);
         lastCaller = caller.UserName;
+        sessionIds.insert(caller.SessionId);
       }
       call();
     };
@@ -111,6 +113,7 @@ class HttpTest : public DbBackendTest {
   QString host;
   std::mutex callerLock;
   QString lastCaller;
+  std::set<QByteArray> sessionIds;
 };
 
 TEST_P(HttpTest, ServesTheClientDatasetRoad) {
@@ -141,6 +144,11 @@ TEST_P(HttpTest, NumberedRequestsAndTwoClientsOfTwoAccounts) {
   conn->execute(QStringLiteral("delete from _TstMst"));
   TwoClientsEditTheSameRow(*a, *b, *conn);
   EXPECT_EQ(caller(), Accounts::list()[1].Name);
+  // One transport session per login; the digest never is the token.
+  std::lock_guard<std::mutex> l(callerLock);
+  EXPECT_EQ(sessionIds.size(), 2u);
+  for (const QByteArray& id : sessionIds)
+    EXPECT_TRUE(id.size() == 16 && id != a->SessionToken() && id != b->SessionToken());
 }
 
 TEST_P(HttpTest, RefusesWrongPasswordsForeignTokensAndOtherConnections) {
