@@ -453,18 +453,25 @@ int TCustomOrvaDSP::SearchRecord(const QString& Cond, int Scope, int CurPos, int
       return 0;
     fieldName = find.FieldName();
   }
-  // The rows as the client pages them, read once for the search.
+  // The rows as the client pages them, read once for the search, without
+  // their details.
   const int savedStart = StartRecNo;
+  const TProviderOptions savedOptions = Options;
   StartRecNo = 0;
+  Options |= poFetchDetailsOnDemand;
+  searching_ = true;
+  struct Restore {
+    TCustomOrvaDSP* p;
+    int start;
+    TProviderOptions options;
+    ~Restore() {
+      p->StartRecNo = start;
+      p->Options = options;
+      p->searching_ = false;
+    }
+  } restore{this, savedStart, savedOptions};
   int recsOut = 0;
-  TPacketTable rows;
-  try {
-    rows = InternalGetRecords(-1, recsOut, false);
-  } catch (...) {
-    StartRecNo = savedStart;
-    throw;
-  }
-  StartRecNo = savedStart;
+  const TPacketTable rows = InternalGetRecords(-1, recsOut, false);
   const int col = rows.IndexOf(fieldName);
   if (col < 0 || rows.RowCount() == 0)
     return 0;
@@ -625,8 +632,14 @@ void TOrvaDSP::DoBeforeUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& De
   TCustomOrvaDSP::DoBeforeUpdateRecord(SourceDS, DeltaDS, UpdateKind, Applied);
 }
 
+void TCustomOrvaDSP::DoGetData(TProviderPacket& packet) {
+  if (!searching_)
+    TDataSetProvider::DoGetData(packet);
+}
+
 void TOrvaDSP::DoGetData(TProviderPacket& packet) {
-  FilterByDenyListGetData(packet);
+  if (!Searching())
+    FilterByDenyListGetData(packet);
 }
 
 void TOrvaDSP::FilterByDenyListGetData(TProviderPacket& packet) {

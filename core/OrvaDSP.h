@@ -54,6 +54,9 @@ class TCustomOrvaDSP : public TDataSetProvider {
   bool CWRAU = false;
 
   bool IsFreeCmdDP() const;
+  // True while the server search reads the rows: positions are those of the
+  // paged fetches, before any filtering of the outgoing packet.
+  bool Searching() const { return searching_; }
 
   // ---- the calls ----
   QVariant DataRequest(const QVariant& Input) override;
@@ -93,6 +96,7 @@ class TCustomOrvaDSP : public TDataSetProvider {
   void DoBeforeRowRequest(QString& OwnerData) override;
   void DoBeforeExecute(QString& OwnerData) override;
   void DoAfterUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS, TUpdateKind UpdateKind) override;
+  void DoGetData(TProviderPacket& packet) override;
 
  private:
   enum class Call { GetRecords, ApplyUpdates, RowRequest };
@@ -109,6 +113,7 @@ class TCustomOrvaDSP : public TDataSetProvider {
   std::unique_ptr<TDOMDocument> reqXML_, repXML_;
   bool xmlFailed_ = false;
   bool rowStepDone_ = false;
+  bool searching_ = false;
   int countAsked_ = 0;
 };
 

@@ -220,8 +220,17 @@ TEST_P(OrvaDSPTest, ServerSearchFindsByConditionAndMask) {
     }
   }
   // A mask that is not a number is an error of the request.
-  const QString r = request(QStringLiteral("<_RQST ReqNo=\"1\" cond=\"Mask_flags&amp;x\"/>"), QStringLiteral("OrvaTDP"));
+  QString r = request(QStringLiteral("<_RQST ReqNo=\"1\" cond=\"Mask_flags&amp;x\"/>"), QStringLiteral("OrvaTDP"));
   EXPECT_EQ(Attr(r, "ErrNo"), "1");
+  // Positions are those of the pages, which count the rows a filter of the
+  // outgoing packet drops.
+  dp->OnFilerByDenyList = [](TCustomOrvaDSP*, TProviderPacket& p) {
+    for (int i = p.RowCount() - 1; i >= 0; --i)
+      if (p.Value(i, QStringLiteral("n")).toInt() < 40)
+        p.DeleteRow(i);
+  };
+  r = request(QStringLiteral("<_RQST ReqNo=\"1\" cond=\"n = 50\"/>"), QStringLiteral("OrvaTDP"));
+  EXPECT_EQ(Attr(r, "RecNo"), "50");
 }
 
 TEST_P(OrvaDSPTest, FreeSQLIsOneReadOnlySelect) {
