@@ -234,7 +234,12 @@ QByteArray TAppServerEndpoint::Impl::Login(const QString& user, QString& passwor
     caller = Authenticator(user, password, QString::fromStdString(addr), reason);
   wipe(password);
   if (!caller) {
-    std::fprintf(stderr, "vivur-server: login of \"%s\" from %s refused: %s\n", user.left(64).toUtf8().constData(),
+    // The name as the log shows it: no control character may forge a line.
+    QString shown = user.left(64);
+    for (QChar& ch : shown)
+      if (ch.unicode() < 0x20 || ch.unicode() == 0x7f)
+        ch = QLatin1Char('?');
+    std::fprintf(stderr, "vivur-server: login of \"%s\" from %s refused: %s\n", shown.toUtf8().constData(),
                  addr.c_str(), reason.toUtf8().constData());
     return statusAnswer(TWireStatus::AuthRefused, QString::fromUtf8(SAuthRefused));
   }
