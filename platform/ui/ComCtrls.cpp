@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QPainter>
 #include <QTabBar>
 #include <algorithm>
@@ -584,10 +585,40 @@ void TTreeView::NodeCollapsing(QTreeWidgetItem* item) {
 
 // ---- TStringGrid
 
+// Hands each cell to the grid's OnDrawCell.
+class TStringGridDelegate : public QStyledItemDelegate {
+ public:
+  explicit TStringGridDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (grid_->defaultDrawing_ || !grid_->OnDrawCell) QStyledItemDelegate::paint(p, option, index);
+    if (!grid_->OnDrawCell) return;
+    TGridDrawState state = 0;
+    if (option.state & QStyle::State_Selected) state |= 1u << gdSelected;
+    if (option.state & QStyle::State_HasFocus) state |= 1u << gdFocused;
+    if (index.row() < grid_->fixedRows_ || index.column() < grid_->fixedCols_) state |= 1u << gdFixed;
+    p->save();
+    grid_->canvas_ = p;
+    try {
+      grid_->OnDrawCell(grid_, index.column(), index.row(), option.rect, state);
+    } catch (...) {
+      grid_->canvas_ = nullptr;
+      p->restore();
+      throw;
+    }
+    grid_->canvas_ = nullptr;
+    p->restore();
+  }
+
+ private:
+  TStringGrid* grid_;
+};
+
 VIVUR_DEFINE_CLASS(TStringGrid, TWinControl, CreatableFactory<TStringGrid>(), [](TClassBuilder<TStringGrid>& b) {
   b.Publish({&C()}, {"Align", "Anchors", "BiDiMode", "Color"});
   b.Prop("ColCount", TPropKind::Integer, &TStringGrid::ColCount, &TStringGrid::SetColCount).Def(5);
   b.Publish({&C()}, {"Constraints"});
+  b.Prop("DefaultDrawing", TPropKind::Boolean, &TStringGrid::DefaultDrawing, &TStringGrid::SetDefaultDrawing)
+      .Def(1);
   b.Prop("DefaultColWidth", TPropKind::Integer, &TStringGrid::DefaultColWidth, &TStringGrid::SetDefaultColWidth)
       .Def(64);
   b.Prop("DefaultRowHeight", TPropKind::Integer, &TStringGrid::DefaultRowHeight, &TStringGrid::SetDefaultRowHeight)
@@ -602,6 +633,7 @@ VIVUR_DEFINE_CLASS(TStringGrid, TWinControl, CreatableFactory<TStringGrid>(), []
   b.Publish({&C(), &W()}, {"ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter",
                            "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
                            "OnMouseUp"});
+  b.EventProp("OnDrawCell", &TStringGrid::OnDrawCell);
   b.EventProp("OnSelectCell", &TStringGrid::OnSelectCell);
   b.EventProp("OnSetEditText", &TStringGrid::OnSetEditText);
   b.Republish("Color").Def(clWindow);
@@ -622,6 +654,7 @@ TStringGrid::TStringGrid(TComponent* owner)
   setColumnCount(5);
   setRowCount(5);
   SetOptions(options_);
+  setItemDelegate(new TStringGridDelegate(this));
   QTableWidget* self = this;
   QObject::connect(self, &QTableWidget::currentCellChanged, self, [this](int row, int col, int prevRow, int prevCol) {
     if (syncing_) return;
@@ -735,6 +768,11 @@ void TStringGrid::SetOptions(TGridOptions v) {
   setTabKeyNavigation(v & (1u << goTabs));
   horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   StyleFixed();
+}
+
+void TStringGrid::SetDefaultDrawing(bool v) {
+  defaultDrawing_ = v;
+  viewport()->update();
 }
 
 void TStringGrid::SetCol(int v) {

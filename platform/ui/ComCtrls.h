@@ -210,6 +210,8 @@ enum TGridOption {
   goColSizing, goRowMoving, goColMoving, goEditing, goTabs, goRowSelect, goAlwaysShowEditor, goThumbTracking
 };
 using TGridOptions = quint32;
+enum TGridDrawStateFlag { gdSelected, gdFocused, gdFixed };
+using TGridDrawState = quint32;
 
 class TStringGrid : public TWidgetControl<QTableWidget, TWinControl> {
   VIVUR_CLASS(TStringGrid)
@@ -239,16 +241,25 @@ class TStringGrid : public TWidgetControl<QTableWidget, TWinControl> {
   void SetCol(int v);
   int Row() const { return currentRow(); }
   void SetRow(int v);
+  bool DefaultDrawing() const { return defaultDrawing_; }
+  void SetDefaultDrawing(bool v);
+  // The painter of the cell being drawn (inside OnDrawCell only).
+  QPainter* Canvas() const { return canvas_; }
   Event<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)> OnSelectCell;
   Event<void(TObject* Sender, int ACol, int ARow, const QString& Value)> OnSetEditText;
+  // Draws a cell after (DefaultDrawing) or instead of the grid's own drawing.
+  Event<void(TObject* Sender, int ACol, int ARow, const QRect& Rect, TGridDrawState State)> OnDrawCell;
 
  protected:
   bool ColorIsBase() const override { return true; }
   bool ClickOnMouseUp() const override { return true; }
 
  private:
+  friend class TStringGridDelegate;
   void CheckCell(int col, int row) const;
   void StyleFixed();
+  bool defaultDrawing_ = true;
+  QPainter* canvas_ = nullptr;
   int fixedCols_ = 1, fixedRows_ = 1;
   int defaultColWidth_ = 64, defaultRowHeight_ = 24;
   TGridOptions options_;

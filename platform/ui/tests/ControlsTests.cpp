@@ -8,6 +8,8 @@
 
 #include <QEventLoop>
 #include <QImage>
+#include <QPainter>
+#include <set>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -203,6 +205,30 @@ TEST(Controls, StringGridCellsAndFixedCells) {
   EXPECT_EQ(g->Col(), 1);
   g->SetCol(2);
   EXPECT_EQ(g->Col(), 1);
+}
+
+TEST(Controls, StringGridCellsAreDrawnByTheScreen) {
+  Host h;
+  auto* g = h.Add<TStringGrid>();
+  g->SetBounds(0, 0, 400, 200);
+  g->SetColCount(3);
+  g->SetRowCount(3);
+  g->SetDefaultDrawing(false);
+  std::set<std::pair<int, int>> drawn;
+  bool fixedSeen = false;
+  g->OnDrawCell = [&](TObject*, int col, int row, const QRect& r, TGridDrawState state) {
+    ASSERT_NE(g->Canvas(), nullptr);
+    g->Canvas()->fillRect(r, Qt::red);
+    drawn.insert({col, row});
+    if (col == 0 && row == 0) fixedSeen = state & (1u << gdFixed);
+  };
+  h.form->SetClientWidth(400);
+  h.form->Show();
+  const QImage shot = g->grab().toImage();
+  EXPECT_EQ(drawn.size(), 9u);
+  EXPECT_TRUE(fixedSeen);
+  EXPECT_EQ(g->Canvas(), nullptr);
+  EXPECT_EQ(shot.pixelColor(g->columnViewportPosition(1) + 5, g->rowViewportPosition(1) + 5), QColor(Qt::red));
 }
 
 TEST(Controls, StatusPanelsRunFromTheReadingStart) {
