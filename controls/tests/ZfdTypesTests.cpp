@@ -157,6 +157,19 @@ TEST(ZfdReader, RootKeepsItsClassAndUnresolvedNamesGoToTheHandler) {
   outside->Free();
 }
 
+TEST(ZfdReader, PartsReadIntoSiblingRootsGetDistinctNames) {
+  auto* frame = Create<TFrame>(nullptr);
+  auto* a = Create<TFrame>(frame);
+  auto* b = Create<TFrame>(frame);
+  const QString text = "object ZfdFrame1: TFrame\r\n  Width = 10\r\nend\r\n";
+  ReadComponentFromDfmText(text, a);
+  ReadComponentFromDfmText(text, b);
+  EXPECT_QEQ(a->Name(), "ZfdFrame1");
+  EXPECT_QEQ(b->Name(), "ZfdFrame1_1");
+  EXPECT_EQ(b->Width(), 10);
+  frame->Free();
+}
+
 TEST(ZfdReader, FailuresThatEndTheRead) {
   auto* f = Create<TPartFrame>(nullptr);
   // Not DFM text at all.

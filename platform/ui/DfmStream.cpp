@@ -323,7 +323,10 @@ QString UniqueModuleName(const QString& name, TComponent* self) {
   QString candidate = name;
   for (int i = 1;; ++i) {
     TComponent* other = FindGlobalComponent(candidate);
-    if (!other || other == self) return candidate;
+    // Roots owned by another component (parts read into a frame) must also
+    // be unique among their siblings.
+    TComponent* sibling = self->Owner() ? self->Owner()->FindComponent(candidate) : nullptr;
+    if ((!other || other == self) && (!sibling || sibling == self)) return candidate;
     candidate = QStringLiteral("%1_%2").arg(name).arg(i);
   }
 }
@@ -333,8 +336,13 @@ QString UniqueModuleName(const QString& name, TComponent* self) {
 void TDfmReader::ReadRootNode(const TDfmNode& node, TComponent* root) {
   Begin(root);
   try {
-    if (!root->HasState(csDesigning) && !node.Name.isEmpty() && IsValidIdent(node.Name))
-      root->SetName(UniqueModuleName(node.Name, root));
+    if (!root->HasState(csDesigning) && !node.Name.isEmpty() && IsValidIdent(node.Name)) {
+      try {
+        root->SetName(UniqueModuleName(node.Name, root));
+      } catch (const Exception& e) {
+        if (!HandleError(e.Message)) throw;
+      }
+    }
     ReadInto(node, root, root);
   } catch (...) {
     for (TComponent* c : loaded_) c->ExcludeState(csLoading | csReading);
