@@ -32,7 +32,9 @@ TCallerIdentity TOrvaVQSrvDM::CallerIdentity() { return TCallerIdentity::Current
 
 void TOrvaVQSrvDM::SetCmdTimeOut(int seconds) {
   CommandTimeout = seconds;
-  freeCmdDP_->CmdTimeOut = seconds;
+  for (const QString& name : AS_GetProviderNames())
+    if (auto* p = dynamic_cast<TCustomOrvaDSP*>(FindProvider(name)))
+      p->CmdTimeOut = seconds;
 }
 
 TCustomOrvaDSP* TOrvaVQSrvDM::AddOrvaProvider(std::unique_ptr<TCustomOrvaDSP> provider) {

@@ -125,6 +125,11 @@ class OrvaVQSrvDMTest : public DbBackendTest {
 TEST_P(OrvaVQSrvDMTest, PagedEditThroughTheLocalBroker) {
   TLocalBroker broker(*module);
   pagedEditScenario(broker);
+  // One time-out for the module's statements and every provider's.
+  module->SetCmdTimeOut(45);
+  EXPECT_EQ(module->CommandTimeout, 45);
+  EXPECT_EQ(module->FreeCmdDP().CmdTimeOut, 45);
+  EXPECT_EQ(static_cast<TCustomOrvaDSP*>(module->FindProvider(QStringLiteral("OrvaTDP")))->CmdTimeOut, 45);
 }
 
 TEST_P(OrvaVQSrvDMTest, PagedEditThroughHttp) {
