@@ -28,7 +28,7 @@ class SrvErrorsDb : public DbBackendTest {
   QString refusal(const QString& sql, const QVector<DbValue>& params = {}) {
     try {
       conn->execute(sql, params);
-    } catch (const EDatabaseError& e) {
+    } catch (const EDbError& e) {
       QString general = e.Message, acc = e.Message;
       bool g = TranslateOrvaSrvError(general);
       EXPECT_TRUE(TranslateAccSrvError(acc)) << e.Message.toStdString();

@@ -22,7 +22,7 @@ int DbCursor::fieldIndex(const QString& name) const {
 DbValue DbCursor::value(const QString& name) const {
   int i = fieldIndex(name);
   if (i < 0)
-    throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+    throw EDbError(QStringLiteral("Field '%1' not found").arg(name));
   return value(i);
 }
 
@@ -52,7 +52,7 @@ int DbCommand::paramIndex(const QString& name) const {
 
 void DbCommand::bind(int index, const DbValue& value) {
   if (index < 0 || index >= values_.size())
-    throw EDatabaseError(QStringLiteral("Sys Error: DbCommand.bind: parameter index %1 out of range (%2 parameters)")
+    throw EDbError(QStringLiteral("Sys Error: DbCommand.bind: parameter index %1 out of range (%2 parameters)")
                              .arg(index)
                              .arg(values_.size()));
   values_[index] = value;
@@ -61,13 +61,13 @@ void DbCommand::bind(int index, const DbValue& value) {
 void DbCommand::bind(const QString& name, const DbValue& value) {
   int i = paramIndex(name);
   if (i < 0)
-    throw EDatabaseError(QStringLiteral("Sys Error: DbCommand.bind: no parameter named '%1'").arg(name));
+    throw EDbError(QStringLiteral("Sys Error: DbCommand.bind: no parameter named '%1'").arg(name));
   values_[i] = value;
 }
 
 void DbCommand::bindAll(const QVector<DbValue>& values) {
   if (values.size() != values_.size())
-    throw EDatabaseError(QStringLiteral("Sys Error: DbCommand.bindAll: %1 values for %2 parameters")
+    throw EDbError(QStringLiteral("Sys Error: DbCommand.bindAll: %1 values for %2 parameters")
                              .arg(values.size())
                              .arg(values_.size()));
   values_ = values;
@@ -100,7 +100,7 @@ auto DbCommand::run(F&& f) -> decltype(f()) {
   try {
     prepare();
     return f();
-  } catch (const EDatabaseError&) {
+  } catch (const EDbError&) {
     conn_.statementFailed();
     throw;
   }
@@ -117,10 +117,10 @@ std::unique_ptr<DbCursor> DbCommand::open() {
 int64_t DbCommand::executeReturningKey() {
   auto c = open();
   if (!c->next() || c->fieldCount() < 1)
-    throw EDatabaseError(QStringLiteral("Sys Error: The insert returned no key"));
+    throw EDbError(QStringLiteral("Sys Error: The insert returned no key"));
   DbValue v = c->value(0);
   if (v.isNull())
-    throw EDatabaseError(QStringLiteral("Sys Error: The insert returned no key"));
+    throw EDbError(QStringLiteral("Sys Error: The insert returned no key"));
   return v.toInt64();
 }
 
@@ -135,7 +135,7 @@ void DbConnection::setCommandTimeout(int seconds) { commandTimeout_ = seconds < 
 
 void DbConnection::checkUsable() const {
   if (aborted_)
-    throw EDatabaseError(DbErrorText::transactionAborted(), DbErrorKind::TransactionAborted);
+    throw EDbError(DbErrorText::transactionAborted(), DbErrorKind::TransactionAborted);
 }
 
 void DbConnection::statementFailed() {
@@ -145,7 +145,7 @@ void DbConnection::statementFailed() {
 
 void DbConnection::beginTransaction(DbTransactionMode mode) {
   if (inTransaction_)
-    throw EDatabaseError(QStringLiteral("Sys Error: A transaction is already active"));
+    throw EDbError(QStringLiteral("Sys Error: A transaction is already active"));
   setPendingTimeoutMs(defaultTimeoutMs());
   beginImpl(mode == DbTransactionMode::ReadOnly);
   inTransaction_ = true;
@@ -155,20 +155,20 @@ void DbConnection::beginTransaction(DbTransactionMode mode) {
 
 void DbConnection::commit() {
   if (!inTransaction_)
-    throw EDatabaseError(QStringLiteral("Sys Error: No transaction is active"));
+    throw EDbError(QStringLiteral("Sys Error: No transaction is active"));
   if (aborted_) {
     rollback();
-    throw EDatabaseError(DbErrorText::transactionAborted(), DbErrorKind::TransactionAborted);
+    throw EDbError(DbErrorText::transactionAborted(), DbErrorKind::TransactionAborted);
   }
   try {
     setPendingTimeoutMs(defaultTimeoutMs());
     commitImpl();
-  } catch (const EDatabaseError&) {
+  } catch (const EDbError&) {
     // A commit that fails leaves nothing half done.
     try {
       rollbackImpl();
       afterRollback();
-    } catch (const EDatabaseError&) {
+    } catch (const EDbError&) {
     }
     inTransaction_ = false;
     aborted_ = false;
@@ -219,7 +219,7 @@ void DbConnection::executeBatch(const QString& sql) {
   setPendingTimeoutMs(defaultTimeoutMs());
   try {
     executeBatchImpl(sql);
-  } catch (const EDatabaseError&) {
+  } catch (const EDbError&) {
     statementFailed();
     throw;
   }
@@ -233,7 +233,7 @@ void DbConnection::executeScript(const QString& script) {
 void DbConnection::callProcedure(const QString& name, DbProcParams& params) {
   DbProcedure proc = DbProcedures::find(name);
   if (!proc)
-    throw EDatabaseError(
+    throw EDbError(
         QStringLiteral("Could not find stored procedure '%1'.").arg(DbProcedures::normalizeName(name)));
   checkUsable();
   if (!inTransaction_) {
@@ -255,7 +255,7 @@ QStringList DbConnection::takeInfoMessages() {
 
 void DbConnection::savepoint(const QString& name) {
   if (!inTransaction_)
-    throw EDatabaseError(QStringLiteral("Sys Error: A savepoint needs a transaction"));
+    throw EDbError(QStringLiteral("Sys Error: A savepoint needs a transaction"));
   checkUsable();
   executeBatchImpl(QStringLiteral("SAVEPOINT ") + name);
 }

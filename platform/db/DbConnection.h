@@ -8,7 +8,7 @@
 //   int64_t key = cmd.executeReturningKey();
 //
 // Commands and cursors must not outlive their connection.
-// Errors are EDatabaseError with a normalised text (DbError.h). Inside a
+// Errors are EDbError with a normalised text (DbError.h). Inside a
 // transaction a failed statement leaves the transaction aborted on both
 // backends: further statements raise until the transaction, or the savepoint
 // taken before the statement, is rolled back.
@@ -46,7 +46,7 @@ class DbCursor {
 
   // Case-insensitive; -1 when there is no such column.
   int fieldIndex(const QString& name) const;
-  // EDatabaseError when there is no such column.
+  // EDbError when there is no such column.
   DbValue value(const QString& name) const;
   bool isNull(int i) const { return value(i).isNull(); }
 };

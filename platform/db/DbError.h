@@ -1,5 +1,5 @@
 // Errors of the database layer. Whatever either backend refuses is raised as
-// EDatabaseError whose Message is a normalised text: it names the constraint
+// EDbError whose Message is a normalised text: it names the constraint
 // (CK__..., IX__..., FK__..., PK__...) or carries the marker a trigger raised,
 // so that the client's error translation finds the same names on SQLite and
 // PostgreSQL. The backend's own text stays in NativeMessage.
@@ -25,12 +25,12 @@ enum class DbErrorKind {
   Syntax,           // the database could not compile the statement
 };
 
-class EDatabaseError : public Exception {
+class EDbError : public Exception {
  public:
-  explicit EDatabaseError(const QString& message, DbErrorKind kind = DbErrorKind::Other)
+  explicit EDbError(const QString& message, DbErrorKind kind = DbErrorKind::Other)
       : Exception(message), Kind(kind) {}
   [[noreturn]] void raise() const override { throw *this; }
-  Exception* clone() const override { return new EDatabaseError(*this); }
+  Exception* clone() const override { return new EDbError(*this); }
 
   DbErrorKind Kind;
   QString Constraint;     // constraint or index name, when there is one

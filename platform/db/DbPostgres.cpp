@@ -196,9 +196,9 @@ class PgCursor final : public DbCursor {
   DbType fieldType(int i) const override { return types_.value(i, DbType::Null); }
   DbValue value(int i) const override {
     if (row_ < 0 || row_ >= rows_)
-      throw EDatabaseError(QStringLiteral("Sys Error: The cursor is not on a row"));
+      throw EDbError(QStringLiteral("Sys Error: The cursor is not on a row"));
     if (i < 0 || i >= names_.size())
-      throw EDatabaseError(QStringLiteral("Sys Error: Field index %1 out of range").arg(i));
+      throw EDbError(QStringLiteral("Sys Error: Field index %1 out of range").arg(i));
     return valueOf(r_, row_, i);
   }
 
@@ -277,7 +277,7 @@ class PgStatement final : public DbStatementImpl {
         case DbType::AnsiText: {
           QString s = v.toString();
           if (s.contains(QChar(0)))
-            throw EDatabaseError(QStringLiteral("A text with a NUL character cannot be stored"));
+            throw EDbError(QStringLiteral("A text with a NUL character cannot be stored"));
           store[i] = s.toUtf8();
           break;
         }
@@ -357,7 +357,7 @@ void PgConnection::open(const QString& db, const DbServerConfig& cfg) {
   conn_ = PQconnectdbParams(keys.constData(), vals.constData(), 0);
   if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
     QString msg = conn_ ? fromUtf8(PQerrorMessage(conn_)).trimmed() : QStringLiteral("out of memory");
-    EDatabaseError e(QStringLiteral("Cannot open database \"%1\": %2").arg(databaseName(), msg),
+    EDbError e(QStringLiteral("Cannot open database \"%1\": %2").arg(databaseName(), msg),
                      DbErrorKind::Connection);
     e.NativeMessage = msg;
     throw e;
@@ -373,7 +373,7 @@ void PgConnection::check(const ResultPtr& res, const QString& verbIn) {
   const QString verb = verbIn.isEmpty() ? QStringLiteral("INSERT") : verbIn;
   if (!res.r || PQstatus(conn_) != CONNECTION_OK) {
     QString msg = fromUtf8(PQerrorMessage(conn_)).trimmed();
-    EDatabaseError e(msg.isEmpty() ? QStringLiteral("Connection to the database lost") : msg,
+    EDbError e(msg.isEmpty() ? QStringLiteral("Connection to the database lost") : msg,
                      DbErrorKind::Connection);
     e.NativeMessage = msg;
     throw e;
@@ -381,7 +381,7 @@ void PgConnection::check(const ResultPtr& res, const QString& verbIn) {
   auto field = [&](int code) { return fromUtf8(PQresultErrorField(res.r, code)); };
   const QString state = field(PG_DIAG_SQLSTATE);
   const QString primary = field(PG_DIAG_MESSAGE_PRIMARY);
-  EDatabaseError e(primary);
+  EDbError e(primary);
   e.SqlState = state;
   e.NativeMessage = primary;
   e.Constraint = field(PG_DIAG_CONSTRAINT_NAME);

@@ -45,7 +45,7 @@ int DbProcParams::indexOf(const QString& name) const {
 const DbValue& DbProcParams::value(const QString& name) const {
   int i = indexOf(name);
   if (i < 0)
-    throw EDatabaseError(QStringLiteral("The procedure expects the parameter '@%1', which was not supplied.")
+    throw EDbError(QStringLiteral("The procedure expects the parameter '@%1', which was not supplied.")
                              .arg(bare(name)));
   return params_[i].Value;
 }

@@ -31,7 +31,7 @@ class DbProcParams {
   const DbProcParam& at(int i) const { return params_[i]; }
   int indexOf(const QString& name) const;
   bool has(const QString& name) const { return indexOf(name) >= 0; }
-  // EDatabaseError naming the procedure's missing parameter.
+  // EDbError naming the procedure's missing parameter.
   const DbValue& value(const QString& name) const;
   void set(const QString& name, const DbValue& value);
   // The return value (the "@RETURN_VALUE" of the caller's side), 0 by default.

@@ -20,7 +20,7 @@ namespace {
 // Marks the PostgreSQL databases that belong to this program.
 const char* const kPgMarker = "vivur";
 
-EDatabaseError nameError(const QString& text) { return EDatabaseError(text, DbErrorKind::Name); }
+EDbError nameError(const QString& text) { return EDbError(text, DbErrorKind::Name); }
 
 // Open SQLite files of this process: a file in use is neither renamed nor
 // dropped under its connections.
@@ -144,7 +144,7 @@ void DbServer::createDatabase(const QString& name) {
     if (fd < 0) {
       if (errno == EEXIST)
         throw nameError(QStringLiteral("Database \"%1\" already exists").arg(name));
-      throw EDatabaseError(QStringLiteral("Cannot create database \"%1\": %2")
+      throw EDbError(QStringLiteral("Cannot create database \"%1\": %2")
                                .arg(name, QString::fromLocal8Bit(strerror(errno))),
                            DbErrorKind::Connection);
     }
@@ -175,11 +175,11 @@ void DbServer::dropDatabase(const QString& name) {
   if (config_.Backend == DbBackend::SQLite) {
     QString path = sqlitePath(name);
     if (TrackedSqlite::inUse(path))
-      throw EDatabaseError(QStringLiteral("Database \"%1\" is in use").arg(name));
+      throw EDbError(QStringLiteral("Database \"%1\" is in use").arg(name));
     QFile::remove(path + QStringLiteral("-wal"));
     QFile::remove(path + QStringLiteral("-shm"));
     if (!QFile::remove(path))
-      throw EDatabaseError(QStringLiteral("Cannot drop database \"%1\"").arg(name));
+      throw EDbError(QStringLiteral("Cannot drop database \"%1\"").arg(name));
     return;
   }
   auto c = maintenance(config_);
@@ -194,7 +194,7 @@ void DbServer::renameDatabase(const QString& oldName, const QString& newName) {
   if (config_.Backend == DbBackend::SQLite) {
     QString from = sqlitePath(oldName), to = sqlitePath(newName);
     if (TrackedSqlite::inUse(from))
-      throw EDatabaseError(QStringLiteral("Database \"%1\" is in use").arg(oldName));
+      throw EDbError(QStringLiteral("Database \"%1\" is in use").arg(oldName));
     // Checkpoint the log into the file first so the file alone is the database.
     {
       auto c = DbOpenSqlite(from, oldName, config_, false);
@@ -203,7 +203,7 @@ void DbServer::renameDatabase(const QString& oldName, const QString& newName) {
     QFile::remove(from + QStringLiteral("-wal"));
     QFile::remove(from + QStringLiteral("-shm"));
     if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-      throw EDatabaseError(QStringLiteral("Cannot rename database \"%1\"").arg(oldName));
+      throw EDbError(QStringLiteral("Cannot rename database \"%1\"").arg(oldName));
     QFile::remove(from);
     return;
   }
@@ -224,7 +224,7 @@ std::unique_ptr<DbConnection> DbServer::open(const QString& name) const {
   std::unique_ptr<DbConnection> c;
   try {
     c = DbOpenPostgres(name, config_);
-  } catch (const EDatabaseError& e) {
+  } catch (const EDbError& e) {
     if (e.NativeMessage.contains(QLatin1String("does not exist")))
       throw missing();
     throw;

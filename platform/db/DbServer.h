@@ -39,7 +39,7 @@ class DbServer {
   // The program's databases on this server, sorted.
   QStringList databases() const;
   bool exists(const QString& name) const;
-  // An empty database; EDatabaseError when the name is refused or taken.
+  // An empty database; EDbError when the name is refused or taken.
   void createDatabase(const QString& name);
   void dropDatabase(const QString& name);
   void renameDatabase(const QString& oldName, const QString& newName);
@@ -47,7 +47,7 @@ class DbServer {
   std::unique_ptr<DbConnection> open(const QString& name) const;
 
   static bool isValidDatabaseName(const QString& name);
-  // EDatabaseError (kind Name) for a name that is not valid.
+  // EDbError (kind Name) for a name that is not valid.
   static void checkDatabaseName(const QString& name);
 
  private:

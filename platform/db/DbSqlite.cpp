@@ -195,16 +195,16 @@ class SqliteCursor final : public DbCursor {
   DbValue value(int i) const override {
     checkCurrent();
     if (!onRow_)
-      throw EDatabaseError(QStringLiteral("Sys Error: The cursor is not on a row"));
+      throw EDbError(QStringLiteral("Sys Error: The cursor is not on a row"));
     if (i < 0 || i >= names_.size())
-      throw EDatabaseError(QStringLiteral("Sys Error: Field index %1 out of range").arg(i));
+      throw EDbError(QStringLiteral("Sys Error: Field index %1 out of range").arg(i));
     return valueOf(sqlite3_column_value(h_->st, i), isDate_[i]);
   }
 
  private:
   void checkCurrent() const {
     if (h_->generation != gen_)
-      throw EDatabaseError(QStringLiteral("Sys Error: The cursor's command was run again"));
+      throw EDbError(QStringLiteral("Sys Error: The cursor's command was run again"));
   }
   SqliteConnection& c_;
   std::shared_ptr<StmtHolder> h_;
@@ -314,7 +314,7 @@ void SqliteConnection::open(const QString& path, const DbServerConfig& cfg, bool
   int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     QString msg = db_ ? fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
-    EDatabaseError e(QStringLiteral("Cannot open database \"%1\": %2").arg(databaseName(), msg),
+    EDbError e(QStringLiteral("Cannot open database \"%1\": %2").arg(databaseName(), msg),
                      DbErrorKind::Connection);
     e.NativeMessage = msg;
     throw e;
@@ -460,13 +460,13 @@ std::unique_ptr<DbStatementImpl> SqliteConnection::prepareStatement(const DbPars
   if (rc != SQLITE_OK)
     raise(rc, verb);
   if (!h->st)
-    throw EDatabaseError(QStringLiteral("Sys Error: The command has no statement"), DbErrorKind::Syntax);
+    throw EDbError(QStringLiteral("Sys Error: The command has no statement"), DbErrorKind::Syntax);
   if (tail && *tail) {
     sqlite3_stmt* more = nullptr;
     sqlite3_prepare_v2(db_, tail, -1, &more, nullptr);
     if (more) {
       sqlite3_finalize(more);
-      throw EDatabaseError(QStringLiteral("Sys Error: A command runs one statement only"),
+      throw EDbError(QStringLiteral("Sys Error: A command runs one statement only"),
                            DbErrorKind::Syntax);
     }
   }
@@ -603,7 +603,7 @@ QString SqliteConnection::uniqueIndexName(const QString& table, const QStringLis
 void SqliteConnection::raise(int rc, const QString& verbIn) {
   const QString native = fromUtf8(sqlite3_errmsg(db_));
   const QString verb = verbIn.isEmpty() ? QStringLiteral("INSERT") : verbIn;
-  EDatabaseError e(native);
+  EDbError e(native);
   e.NativeMessage = native;
   e.SqlState = QString::number(rc);
   auto afterColon = [&]() { return native.section(QLatin1String(": "), 1).trimmed(); };

@@ -37,7 +37,7 @@ std::optional<DbServerConfig> serverConfig(DbBackend backend) {
     try {
       DbServer(cfg).databases();
       reachable = 1;
-    } catch (const EDatabaseError&) {
+    } catch (const EDbError&) {
       reachable = 0;
     }
   }

@@ -14,7 +14,7 @@ class Schema : public DbBackendTest {
   QString errorOf(const QString& sql, const QVector<DbValue>& params = {}) {
     try {
       conn->execute(sql, params);
-    } catch (const EDatabaseError& e) {
+    } catch (const EDbError& e) {
       return e.Message;
     }
     return QString();
@@ -61,7 +61,7 @@ TEST_P(Schema, UpgradeStartsAfterTheStoredVersion) {
                       c.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)});
                     });
   EXPECT_EQ(r.upgrade(upTo210), 210);
-  EXPECT_THROW(conn->execute("SELECT orvsys_LockedDate FROM _orva_SysInf"), EDatabaseError);
+  EXPECT_THROW(conn->execute("SELECT orvsys_LockedDate FROM _orva_SysInf"), EDbError);
   EXPECT_EQ(ServerSchema::upgrade(*conn), 502);
   EXPECT_TRUE(conn->scalar("SELECT orvsys_LockedDate FROM _orva_SysInf").isNull());
   EXPECT_EQ(conn->scalar("SELECT count(*) FROM _orva_Classes WHERE cls_Name = 'TMatAmountFormula'").toInt(), 1);

@@ -100,7 +100,7 @@ TEST_P(DbConn, CursorNamesTypesAndSums) {
   EXPECT_TRUE(c->isNull(2));
   EXPECT_FALSE(c->next());
   EXPECT_FALSE(c->next());
-  EXPECT_THROW(c->value(0), EDatabaseError);
+  EXPECT_THROW(c->value(0), EDbError);
 
   // A cursor whose command runs again is closed, never reading another result.
   DbCommand again(*conn, "SELECT v_Int FROM _Vals");
@@ -108,7 +108,7 @@ TEST_P(DbConn, CursorNamesTypesAndSums) {
   auto second = again.open();
   EXPECT_TRUE(second->next());
   if (!isPg())
-    EXPECT_THROW(first->next(), EDatabaseError);
+    EXPECT_THROW(first->next(), EDbError);
 
   auto s = conn->query("SELECT v_Int, sum(v_Money) AS Total FROM _Vals GROUP BY v_Int");
   ASSERT_TRUE(s->next());
@@ -122,7 +122,7 @@ TEST_P(DbConn, CursorNamesTypesAndSums) {
     (void)o->value(0).toCurrency();
     ADD_FAILURE() << "no overflow raised";
   } catch (const EOverflow&) {
-  } catch (const EDatabaseError&) {
+  } catch (const EDbError&) {
   }
 }
 
@@ -133,11 +133,11 @@ TEST_P(DbConn, RowsAffectedAndOneStatementPerCommand) {
   EXPECT_EQ(conn->execute("UPDATE _Vals SET v_Text = 'u' WHERE v_Int >= ?", {DbValue(2)}), 3);
   EXPECT_EQ(conn->execute("DELETE FROM _Vals WHERE v_Int = 99"), 0);
   EXPECT_EQ(conn->execute("SELECT * FROM _Vals"), 0);
-  EXPECT_THROW(conn->execute("DELETE FROM _Vals; DELETE FROM _Vals"), EDatabaseError);
+  EXPECT_THROW(conn->execute("DELETE FROM _Vals; DELETE FROM _Vals"), EDbError);
   EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Vals").toInt(), 5);
   DbCommand c(*conn, "SELECT ? + :a");
-  EXPECT_THROW(c.bind(QStringLiteral("b"), DbValue(1)), EDatabaseError);
-  EXPECT_THROW(c.bind(2, DbValue(1)), EDatabaseError);
+  EXPECT_THROW(c.bind(QStringLiteral("b"), DbValue(1)), EDbError);
+  EXPECT_THROW(c.bind(2, DbValue(1)), EDbError);
 }
 
 TEST_P(DbConn, IdentityIsTheInsertedRowsEvenWhenATriggerInserts) {
@@ -169,15 +169,15 @@ TEST_P(DbConn, FailedStatementAbortsTheTransactionUntilRollback) {
   conn->execute("INSERT INTO _Vals (v_Int) VALUES (1)");
   conn->beginTransaction();
   conn->execute("INSERT INTO _Vals (v_Int) VALUES (2)");
-  EXPECT_THROW(conn->execute("INSERT INTO _NoSuchTable VALUES (1)"), EDatabaseError);
+  EXPECT_THROW(conn->execute("INSERT INTO _NoSuchTable VALUES (1)"), EDbError);
   EXPECT_TRUE(conn->transactionAborted());
   try {
     conn->execute("INSERT INTO _Vals (v_Int) VALUES (3)");
     ADD_FAILURE() << "statement ran in an aborted transaction";
-  } catch (const EDatabaseError& e) {
+  } catch (const EDbError& e) {
     EXPECT_EQ(e.Kind, DbErrorKind::TransactionAborted);
   }
-  EXPECT_THROW(conn->commit(), EDatabaseError);  // rolled back, not committed
+  EXPECT_THROW(conn->commit(), EDbError);  // rolled back, not committed
   EXPECT_FALSE(conn->inTransaction());
   EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Vals").toInt(), 1);
 
@@ -188,7 +188,7 @@ TEST_P(DbConn, FailedStatementAbortsTheTransactionUntilRollback) {
     {
       DbSavepoint sp(*conn);
       conn->execute("INSERT INTO _Vals (v_Int) VALUES (5)");
-      EXPECT_THROW(conn->execute("INSERT INTO _NoSuchTable VALUES (1)"), EDatabaseError);
+      EXPECT_THROW(conn->execute("INSERT INTO _NoSuchTable VALUES (1)"), EDbError);
     }
     EXPECT_FALSE(conn->transactionAborted());
     conn->execute("INSERT INTO _Vals (v_Int) VALUES (6)");
@@ -219,7 +219,7 @@ TEST_P(DbConn, ReadOnlyTransactionRefusesWrites) {
   try {
     conn->execute("DELETE FROM _Vals");
     ADD_FAILURE() << "write allowed";
-  } catch (const EDatabaseError& e) {
+  } catch (const EDbError& e) {
     EXPECT_EQ(e.Kind, DbErrorKind::ReadOnly) << e.Message.toStdString();
   }
   conn->rollback();
@@ -233,7 +233,7 @@ TEST_P(DbConn, ReadOnlyTransactionRefusesWrites) {
       try {
         conn->execute(QString::fromUtf8(sql));
         ADD_FAILURE() << "allowed: " << sql;
-      } catch (const EDatabaseError& e) {
+      } catch (const EDbError& e) {
         EXPECT_EQ(e.Kind, DbErrorKind::ReadOnly) << sql << ": " << e.NativeMessage.toStdString();
       }
       conn->rollback();
@@ -260,7 +260,7 @@ TEST_P(DbConn, TimeOutStopsASlowQuery) {
   try {
     cmd.open();
     ADD_FAILURE() << "the query was not stopped";
-  } catch (const EDatabaseError& e) {
+  } catch (const EDbError& e) {
     EXPECT_EQ(e.Kind, DbErrorKind::Timeout);
     EXPECT_EQ(e.Message, QStringLiteral("Query timeout expired"));
   }
@@ -345,7 +345,7 @@ TEST_P(DbConn, ConcurrentWritersGiveDeadlockVictimText) {
     try {
       other->beginTransaction();
       ADD_FAILURE() << "second writer not refused";
-    } catch (const EDatabaseError& e) {
+    } catch (const EDbError& e) {
       EXPECT_EQ(e.Kind, DbErrorKind::Deadlock);
       EXPECT_TRUE(e.Message.contains(QLatin1String("deadlock victim")));
     }
@@ -361,7 +361,7 @@ TEST_P(DbConn, ConcurrentWritersGiveDeadlockVictimText) {
   std::thread t([&] {
     try {
       other->execute("UPDATE _L SET l_V = 2 WHERE l_K = 1");
-    } catch (const EDatabaseError& e) {
+    } catch (const EDbError& e) {
       otherError = e.Message;
     }
   });
@@ -369,7 +369,7 @@ TEST_P(DbConn, ConcurrentWritersGiveDeadlockVictimText) {
   try {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     conn->execute("UPDATE _L SET l_V = 1 WHERE l_K = 2");
-  } catch (const EDatabaseError& e) {
+  } catch (const EDbError& e) {
     mine = e.Message;
   }
   if (!mine.isEmpty())

@@ -74,7 +74,7 @@ class DbSchema : public DbBackendTest {
   QString errorOf(const QString& sql, DbErrorKind kind) {
     try {
       conn->execute(sql);
-    } catch (const EDatabaseError& e) {
+    } catch (const EDbError& e) {
       EXPECT_EQ(int(e.Kind), int(kind)) << e.Message.toStdString() << " / " << e.NativeMessage.toStdString();
       return e.Message;
     }
@@ -171,9 +171,9 @@ TEST_P(DbSchema, RunnerRecordsVersionsAndSkipsDoneSteps) {
       {103, QStringLiteral("v103"), QStringLiteral("CREATE TABLE _T103 (x INTEGER)"), {}},
       {104, QStringLiteral("v104"), QStringLiteral("INSERT INTO _NoSuchTable VALUES (1)"), {}},
   };
-  EXPECT_THROW(r.upgrade(bad), EDatabaseError);
+  EXPECT_THROW(r.upgrade(bad), EDbError);
   EXPECT_EQ(r.currentVersion(), 102);
-  EXPECT_THROW(conn->execute("SELECT * FROM _T103"), EDatabaseError);
+  EXPECT_THROW(conn->execute("SELECT * FROM _T103"), EDbError);
 }
 
 TEST_P(DbSchema, ScalarFunctionsGiveTheSameAnswers) {
@@ -206,7 +206,7 @@ TEST_P(DbSchema, ProceduresRunInTheCallersTransaction) {
   try {
     conn->callProcedure(QStringLiteral("dbo.zsp_TestAddDept"), bad);
     ADD_FAILURE() << "failing procedure did not raise";
-  } catch (const EDatabaseError& e) {
+  } catch (const EDbError& e) {
     EXPECT_EQ(e.Constraint, QStringLiteral("CK__Depts_Code"));
   }
   EXPECT_FALSE(conn->transactionAborted());
@@ -217,8 +217,8 @@ TEST_P(DbSchema, ProceduresRunInTheCallersTransaction) {
   conn->callProcedure(QStringLiteral("zsp_TestAddDept"), p);
   EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Depts").toInt(), 2);
   DbProcParams none;
-  EXPECT_THROW(conn->callProcedure(QStringLiteral("zsp_TestAddDept"), none), EDatabaseError);
-  EXPECT_THROW(conn->callProcedure(QStringLiteral("zsp_Missing;1"), none), EDatabaseError);
+  EXPECT_THROW(conn->callProcedure(QStringLiteral("zsp_TestAddDept"), none), EDbError);
+  EXPECT_THROW(conn->callProcedure(QStringLiteral("zsp_Missing;1"), none), EDbError);
 }
 
 TEST_P(DbSchema, DatabaseNamesAreLookedUpNeverUsedAsPaths) {
@@ -227,15 +227,15 @@ TEST_P(DbSchema, DatabaseNamesAreLookedUpNeverUsedAsPaths) {
                           "_VivUR_with_a_name_that_is_far_too_long_for_any_server_to_take_it"}) {
     QString name = QString::fromUtf8(bad);
     EXPECT_FALSE(DbServer::isValidDatabaseName(name)) << bad;
-    EXPECT_THROW(s.createDatabase(name), EDatabaseError) << bad;
-    EXPECT_THROW(s.open(name), EDatabaseError) << bad;
+    EXPECT_THROW(s.createDatabase(name), EDbError) << bad;
+    EXPECT_THROW(s.open(name), EDbError) << bad;
     EXPECT_FALSE(s.exists(name)) << bad;
   }
-  EXPECT_THROW(s.open(QStringLiteral("_VivUR_NotThere")), EDatabaseError);
+  EXPECT_THROW(s.open(QStringLiteral("_VivUR_NotThere")), EDbError);
   // A database of the server that is not one of the program's.
-  EXPECT_THROW(s.open(QStringLiteral("postgres")), EDatabaseError);
+  EXPECT_THROW(s.open(QStringLiteral("postgres")), EDbError);
   EXPECT_FALSE(s.databases().contains(QStringLiteral("postgres")));
-  EXPECT_THROW(s.createDatabase(db->name()), EDatabaseError);  // taken
+  EXPECT_THROW(s.createDatabase(db->name()), EDbError);  // taken
   EXPECT_TRUE(s.databases().contains(db->name()));
   EXPECT_TRUE(s.exists(db->name()));
 
@@ -252,7 +252,7 @@ TEST_P(DbSchema, DatabaseNamesAreLookedUpNeverUsedAsPaths) {
     auto c = s.open(b);
     EXPECT_EQ(c->scalar("SELECT x FROM t").toInt(), 42);
     if (!isPg())  // PostgreSQL itself refuses, after waiting 5 seconds
-      EXPECT_THROW(s.dropDatabase(b), EDatabaseError);  // in use
+      EXPECT_THROW(s.dropDatabase(b), EDbError);  // in use
   }
   s.dropDatabase(b);
   EXPECT_FALSE(s.exists(b));
