@@ -148,6 +148,12 @@ TEST_P(OrvaCDSTest, MovesAcrossPageBorders) {
   EXPECT_EQ(cds->RecNo(), 100);
   cds->GotoNextPage();
   EXPECT_EQ(n(), 200);
+  cds->SetRecNo(30);
+  cds->GotoPriorPage();  // the same record number on the page before
+  EXPECT_EQ(n(), 30);
+  cds->RefreshData();  // the same page again, on the same record
+  EXPECT_EQ(n(), 30);
+  EXPECT_EQ(cds->Page, 1);
 }
 
 TEST_P(OrvaCDSTest, AnEmptyResultDoesNotLeaveThePageAtZero) {
@@ -367,6 +373,14 @@ TEST_P(OrvaCDSTest, NumberedRequestsThroughTheFreeCommandProvider) {
   EXPECT_FALSE(seen.last().contains(QString::fromLatin1(XMLDesignAttr)));
   send(0, errNo);
   EXPECT_FALSE(seen.last().contains(QStringLiteral("ReqNo")));
+  {
+    TDOMDocument d;
+    d.loadXML(QString::fromLatin1(XMLRequestText));
+    d.documentElement().setAttribute(QStringLiteral("Desc"), QStringLiteral("a") + QChar(0x1F) + "b");
+    QString errStr;
+    req.ExecXMLRequest(21, d, errStr, errNo);
+    EXPECT_EQ(Attr(seen.last(), "Desc"), "ab");  // no unit separator leaves the client
+  }
   r = send(22, errNo);
   EXPECT_EQ(errNo, 9);
   EXPECT_EQ(r.first, QStringLiteral("نام تكراري است"));  // translated by the application object
@@ -490,6 +504,14 @@ TEST_P(OrvaCDSTest, NestedDatasetsLeaveTheirCallsToTheMaster) {
   EXPECT_EQ(master.ChangeCount(), 0);
   EXPECT_FALSE(master.ApplyLock);
   EXPECT_FALSE(detail.ApplyLock);
+
+  // A nested dataset fetches with its master: no time-out of its own.
+  try {
+    detail.SetADOTimeOut(200);
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), QString::fromLatin1(SNoTimeOutOnDetail));
+  }
 
   // A dataset of its own answers these calls itself, by doing nothing.
   TOrvaCDS alone;
