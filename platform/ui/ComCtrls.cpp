@@ -402,29 +402,29 @@ void TTreeNodes::EndUpdate() { owner_->setUpdatesEnabled(true); }
 // ---- TTreeView
 
 VIVUR_DEFINE_CLASS(TTreeView, TWinControl, CreatableFactory<TTreeView>(), [](TClassBuilder<TTreeView>& b) {
-  b.Publish({&C()}, {"Align", "Anchors", "BiDiMode", "Color", "Constraints", "Enabled", "Font"});
+  b.Publish({&C(), &W()}, {"Align", "Anchors", "BiDiMode", "BorderStyle", "Color", "Constraints", "Ctl3D", "Enabled", "Font"});
   b.Prop("HideSelection", TPropKind::Boolean, &TTreeView::HideSelection, &TTreeView::SetHideSelection).Def(1);
-  b.Publish({&C()}, {"Hint"});
+  b.Publish({&C(), &W()}, {"Hint"});
   b.Ref("Images", &TTreeView::Images, &TTreeView::SetImages);
   b.Prop("Indent", TPropKind::Integer, &TTreeView::Indent, &TTreeView::SetIndent).Def(19);
   b.Prop("MultiSelect", TPropKind::Boolean, &TTreeView::MultiSelect, &TTreeView::SetMultiSelect).Def(0);
-  b.Publish({&C()}, {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint"});
+  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint"});
   b.Prop("ReadOnly", TPropKind::Boolean, &TTreeView::ReadOnly, &TTreeView::SetReadOnly).Def(0);
   b.Prop("RowSelect", TPropKind::Boolean, &TTreeView::RowSelect, &TTreeView::SetRowSelect).Def(0);
   b.Prop("ShowButtons", TPropKind::Boolean, &TTreeView::ShowButtons, &TTreeView::SetShowButtons).Def(1);
-  b.Publish({&C()}, {"ShowHint"});
+  b.Publish({&C(), &W()}, {"ShowHint"});
   b.Prop("ShowLines", TPropKind::Boolean, &TTreeView::ShowLines, &TTreeView::SetShowLines).Def(1);
   b.Prop("ShowRoot", TPropKind::Boolean, &TTreeView::ShowRoot, &TTreeView::SetShowRoot).Def(1);
   b.Enum("SortType", kSortType, &TTreeView::SortType, &TTreeView::SetSortType).Def(stNone);
   b.Publish({&C(), &W()}, {"TabOrder", "TabStop", "Visible"});
   b.EventProp("OnChange", &TTreeView::OnChange);
   b.EventProp("OnChanging", &TTreeView::OnChanging);
-  b.Publish({&C()}, {"OnClick"});
+  b.Publish({&C(), &W()}, {"OnClick"});
   b.EventProp("OnCollapsed", &TTreeView::OnCollapsed);
   b.EventProp("OnCollapsing", &TTreeView::OnCollapsing);
   b.EventProp("OnCompare", &TTreeView::OnCompare);
   b.EventProp("OnCreateNodeClass", &TTreeView::OnCreateNodeClass);
-  b.Publish({&C()}, {"OnDblClick"});
+  b.Publish({&C(), &W()}, {"OnDblClick"});
   b.EventProp("OnDeletion", &TTreeView::OnDeletion);
   b.EventProp("OnEdited", &TTreeView::OnEdited);
   b.Publish({&W()}, {"OnEnter", "OnExit"});
@@ -614,21 +614,21 @@ class TStringGridDelegate : public QStyledItemDelegate {
 };
 
 VIVUR_DEFINE_CLASS(TStringGrid, TWinControl, CreatableFactory<TStringGrid>(), [](TClassBuilder<TStringGrid>& b) {
-  b.Publish({&C()}, {"Align", "Anchors", "BiDiMode", "Color"});
+  b.Publish({&C(), &W()}, {"Align", "Anchors", "BiDiMode", "BorderStyle", "Color"});
   b.Prop("ColCount", TPropKind::Integer, &TStringGrid::ColCount, &TStringGrid::SetColCount).Def(5);
-  b.Publish({&C()}, {"Constraints"});
+  b.Publish({&C(), &W()}, {"Constraints"});
   b.Prop("DefaultDrawing", TPropKind::Boolean, &TStringGrid::DefaultDrawing, &TStringGrid::SetDefaultDrawing)
       .Def(1);
   b.Prop("DefaultColWidth", TPropKind::Integer, &TStringGrid::DefaultColWidth, &TStringGrid::SetDefaultColWidth)
       .Def(64);
   b.Prop("DefaultRowHeight", TPropKind::Integer, &TStringGrid::DefaultRowHeight, &TStringGrid::SetDefaultRowHeight)
       .Def(24);
-  b.Publish({&C()}, {"Enabled"});
+  b.Publish({&C(), &W()}, {"Ctl3D", "Enabled"});
   b.Prop("FixedCols", TPropKind::Integer, &TStringGrid::FixedCols, &TStringGrid::SetFixedCols).Def(1);
   b.Prop("FixedRows", TPropKind::Integer, &TStringGrid::FixedRows, &TStringGrid::SetFixedRows).Def(1);
-  b.Publish({&C()}, {"Font", "Hint"});
+  b.Publish({&C(), &W()}, {"Font", "Hint"});
   b.Set("Options", kGridOptions, &TStringGrid::Options, &TStringGrid::SetOptions).Def(kDefaultGridOptions);
-  b.Publish({&C()}, {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint"});
+  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint"});
   b.Prop("RowCount", TPropKind::Integer, &TStringGrid::RowCount, &TStringGrid::SetRowCount).Def(5);
   b.Publish({&C(), &W()}, {"ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter",
                            "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <mutex>
 #include <QFocusEvent>
+#include <QFrame>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QResizeEvent>
@@ -709,6 +711,13 @@ const TClassInfo& TWinControl::PropertyPool() {
     TClassBuilder<TWinControl> b(*ci);
     b.Prop("TabOrder", TPropKind::Integer, &TWinControl::TabOrder, &TWinControl::SetTabOrder).Def(-1);
     b.Prop("TabStop", TPropKind::Boolean, &TWinControl::TabStop, &TWinControl::SetTabStop).Def(0);
+    static const TEnumInfo borderStyles{QStringLiteral("TBorderStyle"), {"bsNone", "bsSingle"}};
+    b.Enum("BorderStyle", borderStyles, &TWinControl::ControlBorderStyle, &TWinControl::SetControlBorderStyle)
+        .Def(bsSingle);
+    b.Prop("Ctl3D", TPropKind::Boolean, &TWinControl::Ctl3D, &TWinControl::SetCtl3D)
+        .Def(1)
+        .StoredIf([](const TPersistent* o) { return !static_cast<const TWinControl*>(o)->ParentCtl3D(); });
+    b.Prop("ParentCtl3D", TPropKind::Boolean, &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D).Def(1);
     b.EventProp("OnEnter", &TWinControl::OnEnter);
     b.EventProp("OnExit", &TWinControl::OnExit);
     b.EventProp("OnKeyDown", &TWinControl::OnKeyDown);
@@ -758,6 +767,7 @@ void TWinControl::InsertControl(TControl* c) {
   c->ParentFontChanged();
   c->ParentColorChanged();
   c->ParentBiDiModeChanged();
+  if (auto* w = dynamic_cast<TWinControl*>(c)) w->ParentCtl3DChanged();
   c->ApplyVisible();
   c->UpdateAnchorRules();
   if (c->align_ != alNone) c->RequestAlign();
@@ -976,6 +986,51 @@ void TWinControl::ApplyTabOrder() {
     if (!c->widgetReady_) continue;
     if (prev) QWidget::setTabOrder(prev, c->Widget());
     prev = c->Widget();
+  }
+}
+
+void TWinControl::SetCtl3D(bool v) {
+  parentCtl3D_ = false;
+  if (v == ctl3D_) return;
+  ctl3D_ = v;
+  ApplyFrame();
+  for (TControl* c : controls_)
+    if (auto* w = dynamic_cast<TWinControl*>(c)) w->ParentCtl3DChanged();
+}
+
+void TWinControl::SetParentCtl3D(bool v) {
+  parentCtl3D_ = v;
+  if (v) ParentCtl3DChanged();
+}
+
+void TWinControl::ParentCtl3DChanged() {
+  if (!parentCtl3D_ || !parent_ || parent_->ctl3D_ == ctl3D_) return;
+  ctl3D_ = parent_->ctl3D_;
+  ApplyFrame();
+  for (TControl* c : controls_)
+    if (auto* w = dynamic_cast<TWinControl*>(c)) w->ParentCtl3DChanged();
+}
+
+void TWinControl::SetControlBorderStyle(TBorderStyle v) {
+  if (v != bsNone && v != bsSingle) throw EInvalidOperation(QStringLiteral("Invalid property value"));
+  borderStyle_ = v;
+  ApplyFrame();
+  Realign();
+}
+
+void TWinControl::ApplyFrame() {
+  if (!widgetReady_) return;
+  if (auto* edit = dynamic_cast<QLineEdit*>(Widget())) {
+    edit->setFrame(borderStyle_ != bsNone);
+    return;
+  }
+  if (auto* frame = dynamic_cast<QFrame*>(Widget())) {
+    if (borderStyle_ == bsNone)
+      frame->setFrameStyle(QFrame::NoFrame);
+    else if (ctl3D_)
+      frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    else
+      frame->setFrameStyle(QFrame::Box | QFrame::Plain);
   }
 }
 

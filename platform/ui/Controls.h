@@ -24,6 +24,8 @@ class QPaintEvent;
 class TWinControl;
 class TCustomForm;
 
+// A form uses all of it; controls use bsNone and bsSingle.
+enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
 using TAnchors = quint32;
@@ -324,6 +326,16 @@ class TWinControl : public TControl {
 
   int TabOrder() const;
   void SetTabOrder(int v);
+  // The sunken 3-D look (false: a flat line), following the parent's
+  // while ParentCtl3D.
+  bool Ctl3D() const { return ctl3D_; }
+  void SetCtl3D(bool v);
+  bool ParentCtl3D() const { return parentCtl3D_; }
+  void SetParentCtl3D(bool v);
+  virtual void ParentCtl3DChanged();
+  // The control's own frame: bsNone or bsSingle.
+  TBorderStyle ControlBorderStyle() const { return borderStyle_; }
+  void SetControlBorderStyle(TBorderStyle v);
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool v);
   bool CanFocus() const;
@@ -368,6 +380,12 @@ class TWinControl : public TControl {
   void Resized() override;
   void ApplyTabOrder();
   void ApplyTabStop();
+  // Shows Ctl3D and BorderStyle on the widget (frames of scroll areas and
+  // edits; containers that paint themselves override it).
+  virtual void ApplyFrame();
+  bool ctl3D_ = true;
+  bool parentCtl3D_ = true;
+  TBorderStyle borderStyle_ = bsSingle;
   bool CanAutoSize(int& newWidth, int& newHeight) override;
 
   std::vector<TControl*> controls_;

@@ -142,17 +142,21 @@ VIVUR_DEFINE_CLASS(TCustomPanel, TWinControl, nullptr, [](auto&) {})
 VIVUR_DEFINE_CLASS(TPanel, TCustomPanel, CreatableFactory<TPanel>(), [](TClassBuilder<TPanel>& b) {
   const auto& p = TCustomPanel::PropertyPool();
   b.Publish({&C(), &W(), &p}, {"Align", "Alignment", "Anchors", "AutoSize", "BevelInner", "BevelOuter",
-                               "BevelWidth", "BiDiMode", "BorderWidth", "Caption", "Color", "Constraints", "Cursor",
-                               "Enabled", "Font", "Hint", "ParentBiDiMode", "ParentColor", "ParentFont",
+                               "BevelWidth", "BiDiMode", "BorderStyle", "BorderWidth", "Caption", "Color", "Constraints", "Ctl3D", "Cursor",
+                               "Enabled", "Font", "Hint", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont",
                                "ParentShowHint", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick",
                                "OnDblClick", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp",
                                "OnResize"});
+  b.Republish("BorderStyle").Def(bsNone);
 })
 
 TCustomPanel::TCustomPanel(TComponent* owner) : TWidgetControl<QWidget, TWinControl>(owner) {
+  borderStyle_ = bsNone;
   SetDefaultColor(clBtnFace, false);
   SetInitialSize(185, 41);
 }
+
+void TCustomPanel::ApplyFrame() { update(); }
 
 void TCustomPanel::SetAlignment(TAlignment v) {
   alignment_ = v;
@@ -183,7 +187,7 @@ void TCustomPanel::AdjustClientRect(QRect& rect) const {
   int bevel = 0;
   if (bevelOuter_ != bvNone) bevel += bevelWidth_;
   if (bevelInner_ != bvNone) bevel += bevelWidth_;
-  const int d = borderWidth_ + bevel;
+  const int d = borderWidth_ + bevel + (borderStyle_ == bsSingle ? 1 : 0);
   rect.adjust(d, d, -d, -d);
 }
 
@@ -191,6 +195,15 @@ void TCustomPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QRect r = rect();
   const QColor hi = ColorToQColor(clBtnHighlight), sh = ColorToQColor(clBtnShadow);
+  if (borderStyle_ == bsSingle) {
+    if (ctl3D_)
+      Frame3D(p, r, sh, hi, 1);
+    else {
+      p.setPen(ColorToQColor(clWindowFrame));
+      p.drawRect(r.adjusted(0, 0, -1, -1));
+      r.adjust(1, 1, -1, -1);
+    }
+  }
   auto bevel = [&](TBevelCut cut) {
     if (cut == bvNone) return;
     if (cut == bvSpace) {
@@ -379,8 +392,8 @@ void TSplitter::mouseReleaseEvent(QMouseEvent* e) {
 // ---- TScrollBox
 
 VIVUR_DEFINE_CLASS(TScrollBox, TScrollingWinControl, CreatableFactory<TScrollBox>(), [](TClassBuilder<TScrollBox>& b) {
-  b.Publish({&C(), &W()}, {"Align", "Anchors", "AutoSize", "BiDiMode", "Color", "Constraints", "Enabled", "Font",
-                           "Hint", "ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "ShowHint",
+  b.Publish({&C(), &W()}, {"Align", "Anchors", "AutoSize", "BiDiMode", "BorderStyle", "Color", "Constraints", "Ctl3D", "Enabled", "Font",
+                           "Hint", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "ShowHint",
                            "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit",
                            "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
   b.Republish("ParentColor").Def(1);

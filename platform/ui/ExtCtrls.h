@@ -59,6 +59,7 @@ class TCustomPanel : public TWidgetControl<QWidget, TWinControl> {
  protected:
   void paintEvent(QPaintEvent* e) override;
   void TextChanged() override { update(); }
+  void ApplyFrame() override;
 
  private:
   TAlignment alignment_ = taCenter;

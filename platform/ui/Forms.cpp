@@ -153,9 +153,9 @@ VIVUR_DEFINE_CLASS(TForm, TCustomForm, CreatableFactory<TForm>(), [](TClassBuild
   auto notStoredWithoutScroll = [](const TPersistent* o) { return static_cast<const TCustomForm*>(o)->AutoScroll(); };
   b.Republish("Width").StoredIf(notStoredWithoutScroll);
   b.Republish("Height").StoredIf(notStoredWithoutScroll);
-  b.Publish({&c, &w, &f}, {"ActiveControl", "Align", "Anchors", "AutoScroll", "AutoSize", "BiDiMode", "BorderIcons",
+  b.Publish({&f, &c, &w}, {"ActiveControl", "Align", "Anchors", "AutoScroll", "AutoSize", "BiDiMode", "BorderIcons",
                            "BorderStyle", "BorderWidth", "Caption", "ClientHeight", "ClientWidth", "Color",
-                           "Constraints", "Cursor", "Enabled", "Font", "FormStyle", "Hint", "KeyPreview",
+                           "Constraints", "Ctl3D", "Cursor", "Enabled", "Font", "FormStyle", "Hint", "KeyPreview",
                            "OldCreateOrder", "ParentBiDiMode", "ParentFont", "Position", "Scaled", "ShowHint",
                            "Visible", "WindowState", "OnActivate", "OnClick", "OnClose", "OnCloseQuery", "OnCreate",
                            "OnDblClick", "OnDeactivate", "OnDestroy", "OnHide", "OnKeyDown", "OnKeyPress",
@@ -551,8 +551,8 @@ const TClassInfo& TFrame::PropertyPool() { return TScrollingWinControl::StaticCl
 VIVUR_DEFINE_CLASS(TFrame, TScrollingWinControl, CreatableFactory<TFrame>(), [](TClassBuilder<TFrame>& b) {
   const auto& c = TControl::PropertyPool();
   const auto& w = TWinControl::PropertyPool();
-  b.Publish({&c, &w}, {"Align", "Anchors", "AutoSize", "BiDiMode", "Color", "Constraints", "Enabled", "Font",
-                       "ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "ShowHint", "TabOrder",
+  b.Publish({&c, &w}, {"Align", "Anchors", "AutoSize", "BiDiMode", "Color", "Constraints", "Ctl3D", "Enabled", "Font",
+                       "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "ShowHint", "TabOrder",
                        "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnMouseDown",
                        "OnMouseMove", "OnMouseUp", "OnResize"});
   b.Republish("ParentColor").Def(0);

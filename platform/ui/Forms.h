@@ -15,7 +15,6 @@ class QShowEvent;
 class QHideEvent;
 class QEventLoop;
 
-enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = quint32;
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };

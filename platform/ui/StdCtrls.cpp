@@ -155,13 +155,13 @@ void TLabel::AdjustSize() {
 
 VIVUR_DEFINE_CLASS(TEdit, TWinControl, CreatableFactory<TEdit>(), [](TClassBuilder<TEdit>& b) {
   b.Enum("Alignment", AlignmentInfo(), &TEdit::Alignment, &TEdit::SetAlignment).Def(taLeftJustify);
-  b.Publish({&C()}, {"Anchors"});
+  b.Publish({&C(), &W()}, {"Anchors"});
   b.Prop("AutoSelect", TPropKind::Boolean, &TEdit::AutoSelect, &TEdit::SetAutoSelect).Def(1);
-  b.Publish({&C()}, {"AutoSize", "BiDiMode"});
+  b.Publish({&C(), &W()}, {"AutoSize", "BiDiMode"});
   b.Enum("CharCase", kCharCase, &TEdit::CharCase, &TEdit::SetCharCase).Def(ecNormal);
-  b.Publish({&C()}, {"Color", "Constraints", "Cursor", "Enabled", "Font", "Hint"});
+  b.Publish({&C(), &W()}, {"BorderStyle", "Color", "Constraints", "Ctl3D", "Cursor", "Enabled", "Font", "Hint"});
   b.Prop("MaxLength", TPropKind::Integer, &TEdit::MaxLength, &TEdit::SetMaxLength).Def(0);
-  b.Publish({&C()}, {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint"});
+  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint"});
   b.Prop("PasswordChar", TPropKind::Char, &TEdit::PasswordChar, &TEdit::SetPasswordChar).Def(0);
   b.Prop("ReadOnly", TPropKind::Boolean, &TEdit::ReadOnly, &TEdit::SetReadOnly).Def(0);
   b.Publish({&C(), &W()}, {"ShowHint", "TabOrder", "TabStop", "Text", "Visible"});
@@ -238,12 +238,12 @@ void TEdit::focusInEvent(QFocusEvent* e) {
 // ---- TMemo
 
 VIVUR_DEFINE_CLASS(TMemo, TWinControl, CreatableFactory<TMemo>(), [](TClassBuilder<TMemo>& b) {
-  b.Publish({&C()}, {"Align"});
+  b.Publish({&C(), &W()}, {"Align"});
   b.Enum("Alignment", AlignmentInfo(), &TMemo::Alignment, &TMemo::SetAlignment).Def(taLeftJustify);
-  b.Publish({&C()}, {"Anchors", "BiDiMode", "Color", "Constraints", "Cursor", "Enabled", "Font", "Hint"});
+  b.Publish({&C(), &W()}, {"Anchors", "BiDiMode", "BorderStyle", "Color", "Constraints", "Ctl3D", "Cursor", "Enabled", "Font", "Hint"});
   b.Object("Lines", &TMemo::Lines);
   b.Prop("MaxLength", TPropKind::Integer, &TMemo::MaxLength, &TMemo::SetMaxLength).Def(0);
-  b.Publish({&C()}, {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint"});
+  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint"});
   b.Prop("ReadOnly", TPropKind::Boolean, &TMemo::ReadOnly, &TMemo::SetReadOnly).Def(0);
   b.Enum("ScrollBars", kScrollStyle, &TMemo::ScrollBars, &TMemo::SetScrollBars).Def(ssNone);
   b.Publish({&C(), &W()}, {"ShowHint", "TabOrder", "TabStop", "Visible"});
@@ -368,10 +368,10 @@ void TButton::TextChanged() {
 VIVUR_DEFINE_CLASS(TCheckBox, TWinControl, CreatableFactory<TCheckBox>(), [](TClassBuilder<TCheckBox>& b) {
   b.Enum("Alignment", kLeftRight, &TCheckBox::Alignment, &TCheckBox::SetAlignment).Def(taRightJustify);
   b.Prop("AllowGrayed", TPropKind::Boolean, &TCheckBox::AllowGrayed, &TCheckBox::SetAllowGrayed).Def(0);
-  b.Publish({&C()}, {"Anchors", "BiDiMode", "Caption"});
+  b.Publish({&C(), &W()}, {"Anchors", "BiDiMode", "Caption"});
   b.Prop("Checked", TPropKind::Boolean, &TCheckBox::Checked, &TCheckBox::SetChecked).Def(0);
-  b.Publish({&C()}, {"Color", "Constraints", "Cursor", "Enabled", "Font", "Hint", "ParentBiDiMode", "ParentColor",
-                     "ParentFont", "ParentShowHint", "ShowHint"});
+  b.Publish({&C(), &W()}, {"Color", "Constraints", "Ctl3D", "Cursor", "Enabled", "Font", "Hint", "ParentBiDiMode", "ParentColor",
+                     "ParentCtl3D", "ParentFont", "ParentShowHint", "ShowHint"});
   b.Enum("State", kCheckState, &TCheckBox::State, &TCheckBox::SetState).Def(cbUnchecked).NotStored();
   b.Publish({&C(), &W()}, {"TabOrder", "TabStop", "Visible", "OnClick", "OnEnter", "OnExit", "OnKeyDown",
                            "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
@@ -434,10 +434,10 @@ void TCheckBox::ApplyBiDiMode() {
 
 VIVUR_DEFINE_CLASS(TRadioButton, TWinControl, CreatableFactory<TRadioButton>(), [](TClassBuilder<TRadioButton>& b) {
   b.Enum("Alignment", kLeftRight, &TRadioButton::Alignment, &TRadioButton::SetAlignment).Def(taRightJustify);
-  b.Publish({&C()}, {"Anchors", "BiDiMode", "Caption"});
+  b.Publish({&C(), &W()}, {"Anchors", "BiDiMode", "Caption"});
   b.Prop("Checked", TPropKind::Boolean, &TRadioButton::Checked, &TRadioButton::SetChecked).Def(0);
-  b.Publish({&C(), &W()}, {"Color", "Constraints", "Cursor", "Enabled", "Font", "Hint", "ParentBiDiMode",
-                           "ParentColor", "ParentFont", "ParentShowHint", "ShowHint", "TabOrder", "TabStop",
+  b.Publish({&C(), &W()}, {"Color", "Constraints", "Ctl3D", "Cursor", "Enabled", "Font", "Hint", "ParentBiDiMode",
+                           "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "ShowHint", "TabOrder", "TabStop",
                            "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",
                            "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
   b.Republish("ParentColor").Def(1);
@@ -489,8 +489,8 @@ void TRadioButton::ApplyBiDiMode() {
 // ---- TGroupBox
 
 VIVUR_DEFINE_CLASS(TGroupBox, TWinControl, CreatableFactory<TGroupBox>(), [](TClassBuilder<TGroupBox>& b) {
-  b.Publish({&C(), &W()}, {"Align", "Anchors", "BiDiMode", "Caption", "Color", "Constraints", "Cursor", "Enabled",
-                           "Font", "Hint", "ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint",
+  b.Publish({&C(), &W()}, {"Align", "Anchors", "BiDiMode", "Caption", "Color", "Constraints", "Ctl3D", "Cursor", "Enabled",
+                           "Font", "Hint", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint",
                            "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter",
                            "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
   b.Republish("ParentColor").Def(1);
@@ -513,12 +513,12 @@ void TGroupBox::TextChanged() {
 // ---- TRadioGroup
 
 VIVUR_DEFINE_CLASS(TRadioGroup, TWinControl, CreatableFactory<TRadioGroup>(), [](TClassBuilder<TRadioGroup>& b) {
-  b.Publish({&C()}, {"Align", "Anchors", "BiDiMode", "Caption", "Color"});
+  b.Publish({&C(), &W()}, {"Align", "Anchors", "BiDiMode", "Caption", "Color"});
   b.Prop("Columns", TPropKind::Integer, &TRadioGroup::Columns, &TRadioGroup::SetColumns).Def(1);
-  b.Publish({&C()}, {"Constraints", "Enabled", "Font", "Hint"});
+  b.Publish({&C(), &W()}, {"Constraints", "Ctl3D", "Enabled", "Font", "Hint"});
   b.Prop("ItemIndex", TPropKind::Integer, &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex).Def(-1);
   b.Object("Items", &TRadioGroup::Items);
-  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "ShowHint", "TabOrder",
+  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "ShowHint", "TabOrder",
                            "TabStop", "Visible", "OnClick", "OnEnter", "OnExit"});
   b.Republish("ParentColor").Def(1);
 })
@@ -608,20 +608,20 @@ void TRadioGroup::Resized() {
 // ---- TComboBox
 
 VIVUR_DEFINE_CLASS(TComboBox, TWinControl, CreatableFactory<TComboBox>(), [](TClassBuilder<TComboBox>& b) {
-  b.Publish({&C()}, {"Anchors", "BiDiMode", "Color", "Constraints", "Cursor"});
+  b.Publish({&C(), &W()}, {"Anchors", "BiDiMode", "Color", "Constraints", "Ctl3D", "Cursor"});
   b.Prop("DropDownCount", TPropKind::Integer, &TComboBox::DropDownCount, &TComboBox::SetDropDownCount).Def(8);
-  b.Publish({&C()}, {"Enabled", "Font", "Hint"});
+  b.Publish({&C(), &W()}, {"Enabled", "Font", "Hint"});
   b.Prop("ItemIndex", TPropKind::Integer, &TComboBox::ItemIndex, &TComboBox::SetItemIndex).Def(-1);
   b.Object("Items", &TComboBox::Items);
   b.Prop("MaxLength", TPropKind::Integer, &TComboBox::MaxLength, &TComboBox::SetMaxLength).Def(0);
-  b.Publish({&C()}, {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "ShowHint"});
+  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "ShowHint"});
   b.Prop("Sorted", TPropKind::Boolean, &TComboBox::Sorted, &TComboBox::SetSorted).Def(0);
   b.Enum("Style", kComboStyle, &TComboBox::Style, &TComboBox::SetStyle).Def(csDropDown);
   b.Publish({&C(), &W()}, {"TabOrder", "TabStop", "Text", "Visible"});
   b.EventProp("OnChange", &TComboBox::OnChange);
-  b.Publish({&C()}, {"OnClick"});
+  b.Publish({&C(), &W()}, {"OnClick"});
   b.EventProp("OnCloseUp", &TComboBox::OnCloseUp);
-  b.Publish({&C()}, {"OnDblClick"});
+  b.Publish({&C(), &W()}, {"OnDblClick"});
   b.EventProp("OnDropDown", &TComboBox::OnDropDown);
   b.Publish({&W()}, {"OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp"});
   b.EventProp("OnSelect", &TComboBox::OnSelect);
@@ -740,13 +740,13 @@ void TComboBox::hidePopup() {
 // ---- TListBox
 
 VIVUR_DEFINE_CLASS(TListBox, TWinControl, CreatableFactory<TListBox>(), [](TClassBuilder<TListBox>& b) {
-  b.Publish({&C()}, {"Align", "Anchors", "BiDiMode", "Color"});
+  b.Publish({&C(), &W()}, {"Align", "Anchors", "BiDiMode", "BorderStyle", "Color"});
   b.Prop("Columns", TPropKind::Integer, &TListBox::Columns, &TListBox::SetColumns).Def(0);
-  b.Publish({&C()}, {"Constraints", "Cursor", "Enabled", "Font", "Hint"});
+  b.Publish({&C(), &W()}, {"Constraints", "Ctl3D", "Cursor", "Enabled", "Font", "Hint"});
   b.Prop("ItemHeight", TPropKind::Integer, &TListBox::ItemHeight, &TListBox::SetItemHeight).Def(13);
   b.Object("Items", &TListBox::Items);
   b.Prop("MultiSelect", TPropKind::Boolean, &TListBox::MultiSelect, &TListBox::SetMultiSelect).Def(0);
-  b.Publish({&C()}, {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "ShowHint"});
+  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "ShowHint"});
   b.Prop("Sorted", TPropKind::Boolean, &TListBox::Sorted, &TListBox::SetSorted).Def(0);
   b.Publish({&C(), &W()}, {"TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit",
                            "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});

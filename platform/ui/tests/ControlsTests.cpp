@@ -389,3 +389,38 @@ TEST(Controls, EventsAreEmptyUntilAssigned) {
   b->OnClick = nullptr;
   EXPECT_FALSE(b->OnClick);
 }
+
+TEST(Controls, Ctl3DAndBorderStyleFromStoredText) {
+  auto* form = Create<TForm>(nullptr);
+  ReadDfmResource(form,
+                  "object F: TForm\r\n"
+                  "  Ctl3D = False\r\n"
+                  "  object pnl: TPanel\r\n"
+                  "    BorderStyle = bsSingle\r\n"
+                  "    object edt: TEdit\r\n"
+                  "      BorderStyle = bsNone\r\n"
+                  "    end\r\n"
+                  "    object lst: TListBox\r\n"
+                  "      Ctl3D = True\r\n"
+                  "    end\r\n"
+                  "  end\r\n"
+                  "end\r\n");
+  auto* pnl = dynamic_cast<TPanel*>(form->FindComponent("pnl"));
+  auto* edt = dynamic_cast<TEdit*>(form->FindComponent("edt"));
+  auto* lst = dynamic_cast<TListBox*>(form->FindComponent("lst"));
+  EXPECT_FALSE(pnl->Ctl3D());
+  EXPECT_FALSE(edt->Ctl3D());
+  EXPECT_FALSE(edt->hasFrame());
+  EXPECT_TRUE(lst->Ctl3D());
+  EXPECT_FALSE(lst->ParentCtl3D());
+  EXPECT_EQ(lst->frameShape(), QFrame::StyledPanel);
+  // The single border and the raised bevel each take a pixel.
+  auto* inner = Create<TPanel>(form);
+  inner->SetParent(pnl);
+  inner->SetAlign(alClient);
+  EXPECT_EQ(inner->BoundsRect(), QRect(2, 2, pnl->Width() - 4, pnl->Height() - 4));
+  form->SetCtl3D(true);
+  EXPECT_TRUE(edt->Ctl3D());
+  EXPECT_THROW(edt->SetControlBorderStyle(bsDialog), EInvalidOperation);
+  form->Free();
+}

@@ -138,7 +138,9 @@ TEST(DfmStream, SampleDialogMatchesGoldenTextAndReadsBack) {
   auto* copy = Create<TForm>(nullptr);
   TDfmReader().ReadRoot(text, copy);
   EXPECT_QEQ(Write(copy), text);
-  EXPECT_EQ(Layout(copy), layout);
+  const auto copied = Layout(copy);
+  ASSERT_EQ(copied.size(), layout.size());
+  for (const auto& [name, rect] : layout) EXPECT_EQ(copied.at(name), rect) << name.toStdString();
   EXPECT_QEQ(copy->Name(), "SampleDlg");
   // References were fixed up.
   auto* lbl = dynamic_cast<TLabel*>(copy->FindComponent("lbl_Code"));
