@@ -68,7 +68,11 @@ const TClassInfo& TComponent::StaticClassInfo() {
 const TClassInfo* TComponent::ClassInfo() const { return &StaticClassInfo(); }
 
 TComponent::TComponent(TComponent* owner) {
-  if (owner) owner->InsertInto(this);
+  if (owner) {
+    owner->InsertInto(this);
+    // A component made on a designed form is designed too.
+    if (owner->HasState(csDesigning)) IncludeState(csDesigning);
+  }
 }
 
 TComponent::~TComponent() {

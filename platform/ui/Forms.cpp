@@ -3,6 +3,7 @@
 #include "platform/ui/DfmStream.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFile>
@@ -330,6 +331,73 @@ void TCustomForm::SetActiveControl(TWinControl* c) {
 void TCustomForm::Notification(TComponent* c, TOperation op) {
   TScrollingWinControl::Notification(c, op);
   if (op == TOperation::opRemove && c == activeControl_) activeControl_ = nullptr;
+  if (designer_) designer_->Notification(c, op);
+}
+
+void TCustomForm::ValidateRename(TComponent* c, const QString& curName, const QString& newName) {
+  TScrollingWinControl::ValidateRename(c, curName, newName);
+  if (designer_) designer_->ValidateRename(c, curName, newName);
+}
+
+namespace {
+
+// Offers the events of the design form's widgets to its designer; follows
+// widgets added later.
+class DesignFilter : public QObject {
+ public:
+  DesignFilter(TCustomForm* form, TDesignerHook* hook) : QObject(form), form_(form), hook_(hook) { Watch(form); }
+
+  void Watch(QWidget* w) {
+    w->installEventFilter(this);
+    for (QObject* child : w->children())
+      if (child->isWidgetType()) Watch(static_cast<QWidget*>(child));
+  }
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::ChildAdded) {
+      QObject* child = static_cast<QChildEvent*>(e)->child();
+      if (child->isWidgetType()) Watch(static_cast<QWidget*>(child));
+      return false;
+    }
+    switch (e->type()) {
+      case QEvent::Paint:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+        break;
+      default:
+        return false;
+    }
+    // The control a widget belongs to: itself or the nearest one around it
+    // (the inner parts of a combo box, a scroll box's viewport).
+    for (QObject* o = watched; o; o = o->parent()) {
+      if (auto* c = dynamic_cast<TControl*>(o)) {
+        if (!c->HasState(csDesigning)) return false;
+        return hook_->IsDesignMsg(c, e);
+      }
+      if (o == form_) break;
+    }
+    return false;
+  }
+
+ private:
+  TCustomForm* form_;
+  TDesignerHook* hook_;
+};
+
+}  // namespace
+
+void TCustomForm::SetDesigner(TDesignerHook* hook) {
+  if (hook == designer_) return;
+  delete designFilter_;
+  designFilter_ = nullptr;
+  designer_ = hook;
+  if (hook) designFilter_ = new DesignFilter(this, hook);
 }
 
 void TCustomForm::FocusChanged(TWinControl* c) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/DesignerHook.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -113,6 +114,13 @@ class TCustomForm : public TWidgetControl<QWidget, TScrollingWinControl>, public
   void Loaded() override;
   void Notification(TComponent* c, TOperation op) override;
 
+  // The designer that takes the form over (null: none). While one is set,
+  // the events of every control on the form in the design state go to it
+  // first; it is told of removals and renames.
+  TDesignerHook* Designer() const { return designer_; }
+  void SetDesigner(TDesignerHook* hook);
+  void ValidateRename(TComponent* c, const QString& curName, const QString& newName) override;
+
   // The frame size the window adds around the client area for this border
   // style (the platform's classic metrics).
   QSize FrameExtent() const;
@@ -165,6 +173,8 @@ class TCustomForm : public TWidgetControl<QWidget, TScrollingWinControl>, public
   bool closing_ = false;
   bool placed_ = false;
   QEventLoop* modalLoop_ = nullptr;
+  TDesignerHook* designer_ = nullptr;
+  QObject* designFilter_ = nullptr;
 };
 
 class TForm : public TCustomForm {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -196,4 +197,55 @@ TEST(Forms, ModuleNamesAreUniqueAmongOpenForms) {
   b->Free();
   EXPECT_EQ(FindGlobalComponent("Form1_1"), nullptr);
   a->Free();
+}
+
+TEST(Forms, DesignerTakesTheEventsOfControlsInTheDesignState) {
+  struct Hook : TDesignerHook {
+    TCustomForm* form = nullptr;
+    std::vector<std::pair<QString, QEvent::Type>> seen;
+    std::vector<QString> removed;
+    bool IsDesignMsg(TControl* sender, QEvent* e) override {
+      if (e->type() == QEvent::Paint) return false;  // controls paint normally
+      seen.push_back({sender->Name(), e->type()});
+      return true;
+    }
+    void Notification(TComponent* c, TOperation op) override {
+      if (op == TOperation::opRemove) removed.push_back(c->Name());
+    }
+    QString UniqueName(const QString& base) override { return base + "1"; }
+    TComponent* GetRoot() override { return form; }
+  } hook;
+  auto* form = Create<TForm>(nullptr);
+  hook.form = form;
+  auto* btn = Create<TButton>(form);
+  btn->SetName("btn");
+  btn->SetParent(form);
+  int clicks = 0;
+  btn->OnClick = [&](TObject*) { ++clicks; };
+  form->SetDesigner(&hook);
+  // Not designing yet: the button works.
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(btn, &press);
+  QApplication::sendEvent(btn, &release);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(hook.seen.empty());
+  form->SetDesigning(true);
+  QApplication::sendEvent(btn, &press);
+  QApplication::sendEvent(btn, &release);
+  EXPECT_EQ(clicks, 1);
+  ASSERT_EQ(hook.seen.size(), 2u);
+  EXPECT_QEQ(hook.seen[0].first, "btn");
+  // A control added while designing is watched too.
+  auto* lbl = Create<TLabel>(form);
+  lbl->SetName("lbl");
+  lbl->SetParent(form);
+  QApplication::sendEvent(lbl, &press);
+  EXPECT_QEQ(hook.seen.back().first, "lbl");
+  btn->Free();
+  EXPECT_EQ(hook.removed, std::vector<QString>({"btn"}));
+  form->SetDesigner(nullptr);
+  form->Free();
 }
