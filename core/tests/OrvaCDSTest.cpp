@@ -172,6 +172,14 @@ TEST_P(OrvaCDSTest, AnEmptyResultDoesNotLeaveThePageAtZero) {
   EXPECT_TRUE(cds->IsEmpty());
   cds->SetRecNo(3);  // moving in an empty dataset does nothing
   EXPECT_EQ(cds->RecNo(), 0);
+  // Rows again: the next fetch starts at page 1, not at page 0.
+  conn->execute(QStringLiteral("insert into OrvaT (n, name, flags) select 1, 'a', 0"));
+  cds->Close();
+  cds->Open();
+  EXPECT_EQ(lastRecNo(), "1");
+  EXPECT_EQ(cds->Page, 1);
+  EXPECT_EQ(cds->GetAbsRecNo(), 1);
+  EXPECT_EQ(cds->GetPageText(), QStringLiteral("1 از 1"));
 }
 
 TEST_P(OrvaCDSTest, EditsAreAppliedAutomatically) {
