@@ -479,7 +479,7 @@ TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool 
   TProviderDataSet* ds = fetchSource_ ? fetchSource_ : dataSet_.get();
   if (!ds)
     throw EAppServerError(QString::fromLatin1(SNoDataSet));
-  DbConnection& conn = fetchReadOnly_ && module_ ? module_->ReadOnlyConnection() : Connection();
+  DbConnection& conn = (fetchReadOnly_ || ds->ClientStatement) && module_ ? module_->ReadOnlyConnection() : Connection();
   ds->EnsureFields(conn);
   for (auto& d : ds->Details())
     d->EnsureFields(conn);
@@ -550,8 +550,8 @@ QByteArray TDataSetProvider::RowRequest(const QByteArray& Row, int RequestType, 
     throw EAppServerError(QString::fromLatin1(SNoDataSet));
   // The rows asked for, read again by their key fields.
   TPacketTable in = TPacketTable::Decode(Row);
-  DbConnection& conn = Connection();
   TProviderDataSet* ds = dataSet_.get();
+  DbConnection& conn = ds->ClientStatement && module_ ? module_->ReadOnlyConnection() : Connection();
   ds->EnsureFields(conn);
   for (auto& d : ds->Details())
     d->EnsureFields(conn);

@@ -81,6 +81,9 @@ class TProviderDataSet {
   QString CommandText;  // one select statement
   QString TableName;    // table the resolver writes; empty: not updatable
   int CommandTimeout = 30;
+  // The statement, or a part of it, was written by a client: it is read only
+  // on the call's read-only connection (details with their master).
+  bool ClientStatement = false;
   // The fields; when empty they are taken from the statement's columns.
   std::vector<TProviderField> Fields;
   std::vector<TPackedValue> Params;

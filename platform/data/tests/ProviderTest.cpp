@@ -284,3 +284,35 @@ TEST(LocalBroker, ProviderNamesOfAModuleThatCannotConnectAreNone) {
 }
 
 }  // namespace
+
+TEST_P(ProviderTest, ClientStatementsReadOnTheReadOnlyConnection) {
+  Seed(*conn, 2);
+  // Whether the statement runs in a read-only transaction, as each backend tells it.
+  const QString probe = conn->dialect().isSQLite()
+                            ? QStringLiteral("select query_only as ro from pragma_query_only()")
+                            : QStringLiteral("select case when current_setting('transaction_read_only') = 'on' "
+                                             "then 1 else 0 end as ro");
+  auto readOnly = [&](bool client) {
+    auto ds = std::make_unique<TProviderDataSet>(QStringLiteral("ProbeDS"), probe);
+    ds->AddField(QStringLiteral("ro"), TFieldType::ftInteger);
+    ds->ClientStatement = client;
+    provider().SetDataSet(std::move(ds));
+    Fetched f = Fetch(*broker, -1);
+    EXPECT_EQ(f.Packet.RowCount(), 1);
+    QString owner;
+    TPacketColumn col;
+    col.Name = QStringLiteral("ro");
+    col.DataType = TFieldType::ftInteger;
+    TPacketTable key({col});
+    key.SetValue(key.AppendRow(), 0, f.Packet.Value(0, 0));
+    provider().DataSet()->Fields[0].ProviderFlags |= pfInKey;
+    TPacketTable row = TPacketTable::Decode(broker->AS_RowRequest(QStringLiteral("TstDP"), key.Encode(), 0, owner));
+    EXPECT_EQ(row.RowCount(), 1);  // the row request reads on the same connection
+    return f.Packet.Value(0, 0).toInt();
+  };
+  EXPECT_EQ(readOnly(false), 0);
+  if (conn->dialect().isSQLite())
+    EXPECT_ANY_THROW(readOnly(true));  // a read-only transaction allows no pragma
+  else
+    EXPECT_EQ(readOnly(true), 1);
+}
