@@ -372,8 +372,6 @@ void TControl::ApplyGeometry() {
   syncingFromWidget_ = false;
 }
 
-void TControl::WidgetResized(QResizeEvent*) {}
-void TControl::WidgetMoved(QMoveEvent*) {}
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_) return;

@@ -220,8 +220,6 @@ class TControl : public TComponent {
   bool WidgetMouseRelease(QMouseEvent* e);
   bool WidgetMouseDouble(QMouseEvent* e);
   bool WidgetMouseMove(QMouseEvent* e);
-  void WidgetResized(QResizeEvent* e);
-  void WidgetMoved(QMoveEvent* e);
 
   // Called as the parent's font, colour, reading direction change.
   virtual void ParentFontChanged();
@@ -420,14 +418,6 @@ class TWidgetControl : public QW, public Base {
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     if (!this->WidgetMouseMove(e)) QW::mouseMoveEvent(e);
-  }
-  void resizeEvent(QResizeEvent* e) override {
-    QW::resizeEvent(e);
-    this->WidgetResized(e);
-  }
-  void moveEvent(QMoveEvent* e) override {
-    QW::moveEvent(e);
-    this->WidgetMoved(e);
   }
   void keyPressEvent(QKeyEvent* e) override {
     if constexpr (std::is_base_of_v<TWinControl, Base>) {

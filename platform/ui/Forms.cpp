@@ -108,7 +108,6 @@ void ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents);
 
 VIVUR_DEFINE_CLASS(TScrollingWinControl, TWinControl, nullptr, [](auto&) {})
 
-void TScrollingWinControl::ScrollInView(TControl*) {}
 
 // ---- TCustomForm
 
@@ -405,6 +404,7 @@ void TCustomForm::FocusChanged(TWinControl* c) {
   if (c) c->FreeNotification(this);
 }
 
+// A form is shown and hidden by SetVisible, never by its parent's showing.
 void TCustomForm::ApplyVisible() {}
 
 void TCustomForm::SetVisible(bool v) {

@@ -35,15 +35,14 @@ const TIdentMap& ModalResultIdents();
 using TCloseEvent = Event<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = Event<void(TObject* Sender, bool& CanClose)>;
 
-// A container that scrolls its children when they do not fit.
+// The base of forms, frames and scroll boxes. AutoScroll decides how a
+// form stores its size (frame size with it, client size without).
 class TScrollingWinControl : public TWinControl {
   VIVUR_CLASS(TScrollingWinControl)
  public:
   using TWinControl::TWinControl;
   bool AutoScroll() const { return autoScroll_; }
   void SetAutoScroll(bool v) { autoScroll_ = v; }
-  // Scrolls so that the control is in view (platform ScrollInView).
-  void ScrollInView(TControl* c);
 
  protected:
   bool autoScroll_ = true;

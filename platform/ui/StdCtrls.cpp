@@ -460,8 +460,8 @@ void TRadioButton::SetChecked(bool v) {
   setChecked(v);
   syncing_ = false;
   if (!v) return;
-  // Checking one radio button unchecks its siblings.
-  TabStop();
+  // Checking one radio button unchecks its siblings and makes it the one
+  // the Tab key reaches.
   if (parent_)
     for (int i = 0; i < parent_->ControlCount(); ++i)
       if (auto* r = dynamic_cast<TRadioButton*>(parent_->Controls(i)); r && r != this) r->SetChecked(false);
@@ -824,9 +824,6 @@ void TListBox::SetSelected(int i, bool v) {
 
 int TListBox::SelCount() const { return multiSelect_ ? int(selectedItems().size()) : -1; }
 
-void TListBox::ApplyBiDiMode() {
-  TWinControl::ApplyBiDiMode();
-}
 
 // ---- TCheckListBox
 

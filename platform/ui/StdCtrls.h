@@ -308,7 +308,6 @@ class TListBox : public TWidgetControl<QListWidget, TWinControl> {
   bool ColorIsBase() const override { return true; }
   bool ClickOnMouseUp() const override { return false; }
   virtual void ItemsChanged();
-  void ApplyBiDiMode() override;
   TStrings* items_;
   bool syncing_ = false;
   int pendingIndex_ = -1;
