@@ -7,6 +7,9 @@
 #include "platform/ui/StdCtrls.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -248,4 +251,21 @@ TEST(Forms, DesignerTakesTheEventsOfControlsInTheDesignState) {
   EXPECT_EQ(hook.removed, std::vector<QString>({"btn"}));
   form->SetDesigner(nullptr);
   form->Free();
+}
+
+TEST(Forms, ScreenCentreAndTheBusyCursor) {
+  auto* form = Create<TForm>(nullptr);
+  form->SetBounds(0, 0, 200, 100);
+  form->SetPosition(poScreenCenter);
+  form->Show();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(form->Left(), area.x() + (area.width() - 200) / 2);
+  EXPECT_EQ(form->Top(), area.y() + (area.height() - 100) / 2);
+  form->Free();
+
+  Screen::SetCursor(crHourGlass);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  Screen::SetCursor(crDefault);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
