@@ -279,7 +279,9 @@ const TClassInfo& TControl::PropertyPool() {
     b.Prop("ParentColor", TPropKind::Boolean, &TControl::ParentColor, &TControl::SetParentColor).Def(0);
     b.Prop("ParentFont", TPropKind::Boolean, &TControl::ParentFont, &TControl::SetParentFont).Def(1);
     b.Prop("ParentShowHint", TPropKind::Boolean, &TControl::ParentShowHint, &TControl::SetParentShowHint).Def(1);
-    b.Prop("ShowHint", TPropKind::Boolean, &TControl::ShowHint, &TControl::SetShowHint).Def(0);
+    b.Prop("ShowHint", TPropKind::Boolean, &TControl::ShowHint, &TControl::SetShowHint)
+        .Def(0)
+        .StoredIf([](const TPersistent* o) { return static_cast<const TControl*>(o)->IsShowHintStored(); });
     b.Prop("Text", TPropKind::WideString, &TControl::GetText, &TControl::SetText);
     b.Prop("Visible", TPropKind::Boolean, &TControl::Visible, &TControl::SetVisible).Def(1);
     b.EventProp("OnClick", &TControl::OnClick);
@@ -572,13 +574,30 @@ void TControl::SetText(const QString& v) {
 
 void TControl::SetHint(const QString& v) {
   hint_ = v;
-  if (widgetReady_) Widget()->setToolTip(showHint_ ? v : QString());
+  ApplyHint();
 }
 
 void TControl::SetShowHint(bool v) {
   showHint_ = v;
   parentShowHint_ = false;
-  SetHint(hint_);
+  ApplyHint();
+  if (auto* w = dynamic_cast<TWinControl*>(this))
+    for (int i = 0; i < w->ControlCount(); ++i) w->Controls(i)->ParentShowHintChanged();
+}
+
+void TControl::SetParentShowHint(bool v) {
+  parentShowHint_ = v;
+  if (v) ParentShowHintChanged();
+}
+
+void TControl::ParentShowHintChanged() {
+  if (parentShowHint_ && parent_) showHint_ = parent_->showHint_;
+  ApplyHint();
+}
+
+void TControl::ApplyHint() {
+  // A hint shows only where ShowHint is on, own or taken from the parent.
+  if (widgetReady_) Widget()->setToolTip(showHint_ ? hint_ : QString());
 }
 
 void TControl::SetCursor(int v) {
@@ -765,6 +784,7 @@ void TWinControl::InsertControl(TControl* c) {
   c->ParentFontChanged();
   c->ParentColorChanged();
   c->ParentBiDiModeChanged();
+  c->ParentShowHintChanged();
   if (auto* w = dynamic_cast<TWinControl*>(c)) w->ParentCtl3DChanged();
   c->ApplyVisible();
   c->UpdateAnchorRules();
@@ -1116,6 +1136,11 @@ void TWinControl::ApplyBiDiMode() {
 void TWinControl::ParentFontChanged() { TControl::ParentFontChanged(); }
 void TWinControl::ParentColorChanged() { TControl::ParentColorChanged(); }
 void TWinControl::ParentBiDiModeChanged() { TControl::ParentBiDiModeChanged(); }
+
+void TWinControl::ParentShowHintChanged() {
+  TControl::ParentShowHintChanged();
+  for (TControl* c : controls_) c->ParentShowHintChanged();
+}
 
 bool TWinControl::DoKeyDown(quint16& key, TShiftState shift) {
   TCustomForm* form = ParentForm();

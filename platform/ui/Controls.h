@@ -173,7 +173,9 @@ class TControl : public TComponent {
   bool ShowHint() const { return showHint_; }
   void SetShowHint(bool v);
   bool ParentShowHint() const { return parentShowHint_; }
-  void SetParentShowHint(bool v) { parentShowHint_ = v; }
+  void SetParentShowHint(bool v);
+  // Called as the parent's ShowHint changes.
+  virtual void ParentShowHintChanged();
   int Cursor() const { return cursor_; }
   void SetCursor(int v);
 
@@ -252,6 +254,8 @@ class TControl : public TComponent {
   void SetInitialSize(int width, int height);
 
   bool IsFontStored() const { return !parentFont_; }
+  bool IsShowHintStored() const { return !parentShowHint_; }
+  void ApplyHint();
   bool IsColorStored() const { return !parentColor_; }
   bool IsBiDiModeStored() const { return !parentBiDiMode_; }
 
@@ -357,6 +361,7 @@ class TWinControl : public TControl {
   void ParentFontChanged() override;
   void ParentColorChanged() override;
   void ParentBiDiModeChanged() override;
+  void ParentShowHintChanged() override;
 
   // 0: let the widget handle the key, 1: swallowed, 2: handle `replacement`
   // text instead (a handler changed the character).

@@ -424,3 +424,20 @@ TEST(Controls, Ctl3DAndBorderStyleFromStoredText) {
   EXPECT_THROW(edt->SetControlBorderStyle(bsDialog), EInvalidOperation);
   form->Free();
 }
+
+TEST(Controls, HintsShowWhereShowHintIsOnOwnOrInherited) {
+  Host h;
+  auto* panel = h.Add<TPanel>();
+  auto* edit = h.Add<TEdit>(panel);
+  edit->SetHint(QString::fromUtf8("كد حساب"));
+  EXPECT_TRUE(edit->toolTip().isEmpty());
+  h.form->SetShowHint(true);
+  EXPECT_TRUE(edit->ShowHint());
+  EXPECT_EQ(edit->toolTip(), QString::fromUtf8("كد حساب"));
+  edit->SetShowHint(false);
+  EXPECT_FALSE(edit->ParentShowHint());
+  EXPECT_TRUE(edit->toolTip().isEmpty());
+  h.form->SetShowHint(false);
+  edit->SetParentShowHint(true);
+  EXPECT_FALSE(edit->ShowHint());
+}
