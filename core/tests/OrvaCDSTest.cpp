@@ -222,6 +222,19 @@ TEST_P(OrvaCDSTest, EditsAreAppliedAutomatically) {
   cds->Delete();
   EXPECT_EQ(CountRows(*conn, "n = 1000"), 0);
   EXPECT_EQ(applied, 102);
+
+  // Leaving an unchanged edit retries what the log still holds.
+  cds->AutoApply = false;
+  cds->SetRecNo(7);
+  cds->Edit();
+  cds->FieldByName(QStringLiteral("flags"))->SetAsInteger(60);
+  cds->Post();
+  cds->AutoApply = true;
+  cds->Edit();
+  cds->PostOrCancel();
+  EXPECT_EQ(cds->State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(cds->ChangeCount(), 0);
+  EXPECT_EQ(CountRows(*conn, "n = 107 and flags = 60"), 1);
 }
 
 TEST_P(OrvaCDSTest, AFailedXMLStepStopsTheApply) {
