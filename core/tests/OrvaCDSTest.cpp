@@ -526,6 +526,21 @@ TEST_P(OrvaCDSTest, NestedDatasetsLeaveTheirCallsToTheMaster) {
   EXPECT_FALSE(master.ApplyLock);
   EXPECT_FALSE(detail.ApplyLock);
 
+  // A change to a line needs the right to modify its master.
+  QStringList asked;
+  dp->OnCanModifyRecord = [&](TCustomOrvaDSP*, TProviderDataSet* source, TDeltaRecord&) {
+    asked << source->Name;
+    if (source == dp->DataSet())
+      throw Exception(QStringLiteral("خطاي سطح دستيابي كاربر به اطلاعات."));
+  };
+  detail.Edit();
+  detail.FieldByName(QStringLiteral("l_Text"))->SetAsString(QStringLiteral("دوم"));
+  EXPECT_THROW(detail.Post(), EAbort);
+  EXPECT_EQ(asked, (QStringList{"Lines", "OrvaTDS"}));
+  detail.Cancel();
+  EXPECT_EQ(detail.FieldByName(QStringLiteral("l_Text"))->AsString(), QStringLiteral("سطر"));
+  dp->OnCanModifyRecord = nullptr;
+
   // A nested dataset fetches with its master: no time-out of its own.
   try {
     detail.SetADOTimeOut(200);
