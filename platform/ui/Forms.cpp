@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QThread>
+#include <exception>
 #include <QShowEvent>
 #include <algorithm>
 
@@ -100,6 +102,25 @@ void ReleaseControl(TControl* c) {
         if (auto* ctl = dynamic_cast<TControl*>(widget.data()); ctl && !ctl->HasState(csDestroying)) ctl->Free();
       },
       Qt::QueuedConnection);
+}
+
+void Synchronize(const std::function<void()>& fn) {
+  if (QThread::currentThread() == qApp->thread()) {
+    fn();
+    return;
+  }
+  std::exception_ptr error;
+  QMetaObject::invokeMethod(
+      qApp,
+      [&] {
+        try {
+          fn();
+        } catch (...) {
+          error = std::current_exception();
+        }
+      },
+      Qt::BlockingQueuedConnection);
+  if (error) std::rethrow_exception(error);
 }
 
 void ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

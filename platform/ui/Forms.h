@@ -233,3 +233,9 @@ void SetCursor(int cursor);
 
 // Runs pending events (the platform's Application.ProcessMessages).
 void ProcessMessages();
+
+// Runs `fn` on the user-interface thread and waits for it (a worker
+// thread's synchronisation); on that thread it simply runs. An exception
+// of `fn` is raised again in the caller. The user-interface thread must go on
+// handling events while it waits for such a worker.
+void Synchronize(const std::function<void()>& fn);

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -268,4 +269,23 @@ TEST(Forms, ScreenCentreAndTheBusyCursor) {
   EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
   Screen::SetCursor(crDefault);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(Forms, WorkerThreadsSynchronizeWithTheUserInterface) {
+  const QThread* ui = QThread::currentThread();
+  const QThread* ranOn = nullptr;
+  bool raised = false;
+  QThread* worker = QThread::create([&] {
+    Synchronize([&] { ranOn = QThread::currentThread(); });
+    try {
+      Synchronize([] { throw EAbort(QStringLiteral("stop")); });
+    } catch (const EAbort&) {
+      raised = true;
+    }
+  });
+  worker->start();
+  while (!worker->wait(5)) ProcessMessages();
+  delete worker;
+  EXPECT_EQ(ranOn, ui);
+  EXPECT_TRUE(raised);
 }
