@@ -3,7 +3,9 @@
 #include "core/OrvaDSP.h"
 #include "core/XMLUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/net/AppServerEndpoint.h"
 #include "platform/xml/DOMDocument.h"
+#include "server/SessionRequests.h"
 
 TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUserSessions& sessions)
     : TServerModule(server, defaultDatabase), sessions_(sessions) {
@@ -14,6 +16,7 @@ TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUs
   };
   freeCmdDP_ = static_cast<TOrvaDSP*>(AddOrvaProvider(std::move(free)));
   SetCmdTimeOut(CommandTimeout);
+  RegisterSessionRequests(*this);
 }
 
 TOrvaVQSrvDM::~TOrvaVQSrvDM() = default;
@@ -28,7 +31,11 @@ std::unique_ptr<TRequestEval> TOrvaVQSrvDM::CreateRequestEval() {
   return std::make_unique<TRequestEval>(&sessions_.Env());
 }
 
-TCallerIdentity TOrvaVQSrvDM::CallerIdentity() { return TCallerIdentity::Current(); }
+TCallerIdentity TOrvaVQSrvDM::CallerIdentity() {
+  // Over HTTP a session answers only to the transport session that opened it.
+  const TServerCaller* remote = TAppServerEndpoint::CurrentCaller();
+  return TCallerIdentity::Current(remote ? remote->SessionId : QByteArray());
+}
 
 void TOrvaVQSrvDM::SetCmdTimeOut(int seconds) {
   CommandTimeout = seconds;

@@ -57,11 +57,12 @@ class TOrvaVQSrvDM : public TServerModule {
   // Requests answered without a session (no database switch).
   static bool IsSessionlessRequest(int reqNo);
 
- protected:
-  virtual std::unique_ptr<TRequestEval> CreateRequestEval();
   // Who is asking: the account the transport authenticated (or the one
   // running the program) on the transport's connection.
   virtual TCallerIdentity CallerIdentity();
+
+ protected:
+  virtual std::unique_ptr<TRequestEval> CreateRequestEval();
 
  private:
   TUserSessions& sessions_;

@@ -23,7 +23,8 @@ CREATE TABLE _orva_SysInf (
   orvsys_MainCurr INTEGER NOT NULL DEFAULT 1,
   orvsys_Settings {TEXT})
 GO
-INSERT INTO _orva_SysInf (orvsys_Version) VALUES (0)
+-- A database made by this program belongs to it (program identifier 1).
+INSERT INTO _orva_SysInf (orvsys_Id, orvsys_Version) VALUES (1, 0)
 GO
 CREATE TABLE _Depts (
   dpt_Num {IDENTITY},
@@ -166,4 +167,11 @@ CREATE TABLE _PrnMetaData (
   CONSTRAINT "FK__PrnMetaData__PrnTemplate" FOREIGN KEY (pmd_TemplateNum) REFERENCES _PrnTemplate (pt_Num))
 GO
 CREATE INDEX "IX__PrnMetaData_KindOrder" ON _PrnMetaData (pmd_Kind, pmd_Order)
+GO
+CREATE TABLE _UserSettings (
+  us_UserNum INTEGER NOT NULL,
+  us_Settings {TEXT},
+  CONSTRAINT "FK__UserSettings__Users" FOREIGN KEY (us_UserNum) REFERENCES _Users (u_Num))
+GO
+CREATE UNIQUE INDEX "IX__UserSettings_UserNum" ON _UserSettings (us_UserNum)
 GO

@@ -7,6 +7,7 @@
 #include "platform/testkit/DbFixture.h"
 #include "server/OrvaVQSrvDM.h"
 #include "server/ServerSchema.h"
+#include "server/tests/TestEndpoint.h"
 
 #include <unistd.h>
 
@@ -133,33 +134,23 @@ TEST_P(OrvaVQSrvDMTest, PagedEditThroughTheLocalBroker) {
 }
 
 TEST_P(OrvaVQSrvDMTest, PagedEditThroughHttp) {
-  const QString password = QStringLiteral("pw-%1").arg(getpid());
-  const TCallerIdentity me = TCallerIdentity::Current();
   TServerCaller self;
   self.Uid = getuid();
   self.UserName = QStringLiteral("self");
   self.GroupIds = {getgid()};
-  TEndpointConfig cfg;
-  cfg.ModulePoolSize = 2;
-  TAppServerEndpoint endpoint(
-      cfg, [this]() -> std::unique_ptr<TServerModule> { return makeModule(); },
-      [&](const QString& user, const QString& pw, const QString&, QString& reason) -> std::optional<TServerCaller> {
-        if (user == self.UserName && pw == password)
-          return self;
-        reason = QStringLiteral("refused");
-        return std::nullopt;
-      });
   // Every call runs as the account the endpoint authenticated.
-  endpoint.RunAsCaller = [](const TServerCaller& c, const std::function<void()>& call) {
-    TCallerImpersonation as(TCallerToken{c.Uid, c.UserName, c.GroupIds});
-    call();
-  };
-  endpoint.Start();
+  TestEndpoint endpoint(self, [this]() -> std::unique_ptr<TServerModule> { return makeModule(); });
   {
-    THttpAppServer http(QStringLiteral("127.0.0.1:%1").arg(endpoint.Port()), self.UserName, password);
+    auto httpClient = endpoint.Connect();
+    THttpAppServer& http = *httpClient;
+    // A session answers only to the transport session that opened it: log in over HTTP.
+    TDOMDocument login;
+    const auto r = send(http, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC2\">"
+                                             "<SWS><SW Idx=\"0\" Ctrl=\"3\"/></SWS></_RQST>").arg(db->name()), &login);
+    ASSERT_EQ(r.first, 0) << r.second.toStdString();
+    host.Sid = GetXMLAttrInt(login.documentElement(), QStringLiteral("Sid"));
     pagedEditScenario(http);
   }
-  endpoint.Stop();
 }
 
 TEST_P(OrvaVQSrvDMTest, EveryRequestNeedsALiveSession) {

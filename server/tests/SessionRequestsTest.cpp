@@ -1,0 +1,390 @@
+// Login, sessions and edit locks on the server, on both backends, through the
+// local broker and through HTTP.
+#include "client/OrvaSecurity.h"
+#include "core/OrvaDSP.h"
+#include "core/XMLUtils.h"
+#include "platform/data/LocalBroker.h"
+#include "platform/testkit/DbFixture.h"
+#include "platform/xml/DOMDocument.h"
+#include "server/OrvaVQSrvDM.h"
+#include "server/ServerSchema.h"
+#include "server/SessionRequests.h"
+#include "server/tests/TestEndpoint.h"
+
+#include <grp.h>
+#include <unistd.h>
+
+
+namespace {
+
+// A caller that is not the account running the tests, and one that counts
+// as an administrator.
+TCallerToken otherToken() { return TCallerToken{getuid() + 1, QStringLiteral("other"), {}}; }
+// (The fixture makes group 0 the administrators' group.)
+TCallerToken adminToken() { return TCallerToken{getuid() + 3, QStringLiteral("admin"), {0}}; }
+QString sidTextOf(const TCallerToken& t) {
+  TCallerImpersonation as(t);
+  return TCallerIdentity::Current().SidText;
+}
+
+struct Reply {
+  int ErrNo = 0;
+  QString ErrStr;
+  std::unique_ptr<TDOMDocument> Doc = std::make_unique<TDOMDocument>();
+  TDOMNode Root() const { return Doc->documentElement(); }
+  QString Attr(const char* name) const { return GetXMLAttrStr(Root(), QString::fromLatin1(name)); }
+  int Int(const char* name) const { return GetXMLAttrInt(Root(), QString::fromLatin1(name)); }
+};
+
+class SessionRequestsTest : public DbBackendTest {
+ protected:
+  void SetUp() override {
+    DbBackendTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    ServerSchema::upgrade(*conn);
+    conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Name = ?, orvsys_Group = ?"),
+                  {DbValue(QStringLiteral("شركت <نمونه> & شركا")), DbValue(QStringLiteral("گروه ۱"))});
+    addUser(TCallerIdentity::Current().SidText, QStringLiteral("كاربر اول"), 3);
+    addUser(sidTextOf(otherToken()), QStringLiteral("كاربر دوم"), 3);
+    adminGroup = AdministratorsGroupName();
+    SetAdministratorsGroupName(QString::fromLatin1(getgrgid(0)->gr_name));
+    sessions = std::make_unique<TUserSessions>(FacilitySetCount);
+    sessions->Init();
+    RegisterSoftwareKinds(*sessions);
+    module = makeModule();
+    broker = std::make_unique<TLocalBroker>(*module);
+  }
+  void TearDown() override {
+    broker.reset();
+    module.reset();
+    sessions.reset();
+    if (!adminGroup.isNull())
+      SetAdministratorsGroupName(adminGroup);
+    DbBackendTest::TearDown();
+  }
+  void addUser(const QString& sid, const QString& name, int level) {
+    conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet) values (?, ?, 0, ?, ?)"),
+                  {DbValue(sid), DbValue(name), DbValue(level), DbValue(QStringLiteral("ff"))});
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+  }
+  std::unique_ptr<TOrvaVQSrvDM> makeModule() {
+    return std::make_unique<TOrvaVQSrvDM>(db->server(), db->name(), *sessions);
+  }
+  static Reply call(IAppServer& server, const QString& xml) {
+    Reply r;
+    r.Doc->loadXML(xml);
+    const QVariant answer = server.AS_DataRequest(QString::fromLatin1(FreeCmdDPName), XMLWireText(r.Doc->documentElement()));
+    r.ErrNo = LoadXMLReply(*r.Doc, answer, r.ErrStr);
+    return r;
+  }
+  QString loginXML(const QString& computer, const QString& extra = QString()) const {
+    return QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"%2\" %3><SWS><SW Idx=\"0\" Ctrl=\"3\"/></SWS></_RQST>")
+        .arg(db->name(), computer, extra);
+  }
+  int login(IAppServer& server, const QString& computer) {
+    const Reply r = call(server, loginXML(computer));
+    EXPECT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
+    return r.Int("Sid");
+  }
+  static Reply lock(IAppServer& server, int reqNo, int sid, int kind, const QString& key) {
+    return call(server, QStringLiteral("<_RQST ReqNo=\"%1\" _Sid=\"%2\" Num=\"%3\" Data=\"%4\"/>")
+                            .arg(reqNo)
+                            .arg(sid)
+                            .arg(kind)
+                            .arg(key));
+  }
+
+  // The session layer's refusals while it resolves a session come back as error 1.
+  static void expectSessionError(const Reply& r, int errNo) {
+    EXPECT_EQ(r.ErrNo, 1);
+    EXPECT_EQ(r.ErrStr, EUserError(errNo).message()) << r.ErrStr.toStdString();
+  }
+
+  QString adminGroup;
+  std::unique_ptr<TUserSessions> sessions;
+  std::unique_ptr<TOrvaVQSrvDM> module;
+  std::unique_ptr<TLocalBroker> broker;
+};
+
+TEST_P(SessionRequestsTest, ProgramCheckAndSoftwareKinds) {
+  struct Case {
+    int id, ver, errNo;
+  } cases[] = {{1, 502, 0}, {2, 502, srvErrOtherProgram}, {1, 501, srvErrOtherVersion}, {0, 0, srvErrOtherProgram}};
+  for (const Case& c : cases) {
+    const Reply r = call(*broker, QStringLiteral("<_RQST ReqNo=\"2\" Id=\"%1\" Ver=\"%2\"/>").arg(c.id).arg(c.ver));
+    EXPECT_EQ(r.ErrNo, c.errNo) << c.id << " " << c.ver;
+  }
+  const Reply v = call(*broker, QStringLiteral("<_RQST ReqNo=\"2\" Id=\"1\" Ver=\"501\"/>"));
+  EXPECT_EQ(v.ErrStr, QString::fromUtf8(SOtherVersion) + QStringLiteral("\r\rنسخه سرور: 5/02\rنسخه client: 5/01"));
+  EXPECT_EQ(VersionText(99), QStringLiteral("99"));
+  EXPECT_EQ(VersionText(1234), QStringLiteral("12/34"));
+
+  const Reply k = call(*broker, QStringLiteral("<_RQST ReqNo=\"3\" Id=\"1\"/>"));
+  EXPECT_EQ(k.ErrNo, 0);
+  EXPECT_EQ(k.Int("Ver"), 502);
+  const auto sws = k.Root().selectNodes(QStringLiteral("SWS/SW"));
+  ASSERT_EQ(sws.size(), 1u);
+  EXPECT_EQ(GetXMLAttrInt(sws[0], QStringLiteral("Idx")), 0);
+  EXPECT_EQ(GetXMLAttrInt(sws[0], QStringLiteral("AppKind")), 1);
+  EXPECT_EQ(call(*broker, QStringLiteral("<_RQST ReqNo=\"3\" Id=\"5\"/>")).ErrNo, srvErrOtherProgram);
+  // 44 does nothing, inside a session.
+  const int sid = login(*broker, QStringLiteral("PC"));
+  EXPECT_EQ(call(*broker, QStringLiteral("<_RQST ReqNo=\"44\" _Sid=\"%1\"/>").arg(sid)).ErrNo, 0);
+  expectSessionError(call(*broker, QStringLiteral("<_RQST ReqNo=\"44\" _Sid=\"%1\"/>").arg(sid + 1)), 100);
+}
+
+TEST_P(SessionRequestsTest, LoginUserRecordAndLogout) {
+  conn->execute(QStringLiteral("insert into _UserSettings (us_UserNum, us_Settings) select u_Num, ? from _Users where u_Name = ?"),
+                {DbValue(QStringLiteral("<Setts a=\"1\"/>")), DbValue(QStringLiteral("كاربر اول"))});
+  const Reply r = call(*broker, loginXML(QStringLiteral("PC-1")));
+  ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
+  const int sid = r.Int("Sid");
+  EXPECT_GT(sid, 0);
+  const auto sws = r.Root().selectNodes(QStringLiteral("SWS/SW"));
+  ASSERT_EQ(sws.size(), 1u);
+  EXPECT_EQ(GetXMLAttrInt(sws[0], QStringLiteral("Ctrl")), 3);
+  EXPECT_EQ(GetXMLAttrInt(sws[0], QStringLiteral("AppKind")), 1);
+  EXPECT_EQ(r.Attr("Name"), QStringLiteral("كاربر اول"));
+  EXPECT_EQ(r.Attr("NTName"), TCallerIdentity::Current().NTName);
+  EXPECT_TRUE(r.Int("Type") == 1 || r.Int("Type") == 3);  // 3 when the account running the tests is an administrator
+  EXPECT_GT(r.Int("Num"), 0);
+  EXPECT_EQ(r.Attr("USetts"), QStringLiteral("<Setts a=\"1\"/>"));
+  EXPECT_TRUE(HasXMLAttr(r.Root(), QStringLiteral("Password")));
+  EXPECT_TRUE(r.Attr("Password").isEmpty());
+
+  // The record again, through the session.
+  const Reply u = call(*broker, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(sid));
+  EXPECT_EQ(u.ErrNo, 0) << u.ErrStr.toStdString();
+  for (const char* a : {"Num", "Name", "NTName", "Type", "Dept", "FSet", "DList", "USetts"})
+    EXPECT_EQ(u.Attr(a), r.Attr(a)) << a;
+
+  // Someone else cannot end the session; its owner can, once.
+  {
+    TCallerImpersonation as(otherToken());
+    EXPECT_EQ(call(*broker, QStringLiteral("<_RQST ReqNo=\"10\" Sid=\"%1\"/>").arg(sid)).ErrNo, 103);
+  }
+  EXPECT_EQ(call(*broker, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(sid)).ErrNo, 0);
+  EXPECT_EQ(call(*broker, QStringLiteral("<_RQST ReqNo=\"10\" Sid=\"%1\"/>").arg(sid)).ErrNo, 0);
+  expectSessionError(call(*broker, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(sid)), 100);
+  EXPECT_EQ(call(*broker, QStringLiteral("<_RQST ReqNo=\"10\" Sid=\"%1\"/>").arg(sid)).ErrNo, 0);
+}
+
+TEST_P(SessionRequestsTest, DatabaseChecksAtLogin) {
+  const QString older = QString::fromUtf8(SDBOlder) + QStringLiteral("\rنسخه پايگاه اطلاعاتي: 501\rنسخه نرمافزار: 502");
+  const QString newer = QString::fromUtf8(SDBNewer) + QStringLiteral("\rنسخه پايگاه اطلاعاتي: 503\rنسخه نرمافزار: 502");
+  struct Case {
+    const char* set;
+    QString text;
+  } cases[] = {{"orvsys_Id = 7", QString::fromUtf8(SDBOfOtherProgram)},
+               {"orvsys_Id = null", QString::fromUtf8(SDBOfOtherProgram)},
+               {"orvsys_Version = 501", older},
+               {"orvsys_Version = 503", newer}};
+  for (const Case& c : cases) {
+    conn->execute(QStringLiteral("update _orva_SysInf set ") + QString::fromLatin1(c.set));
+    const Reply r = call(*broker, loginXML(QStringLiteral("PC")));
+    EXPECT_EQ(r.ErrNo, 1) << c.set;
+    // A raised text travels in a hand-built result whose line breaks the XML
+    // parser reads as spaces.
+    EXPECT_EQ(r.ErrStr, QString(c.text).replace(QLatin1Char('\r'), QLatin1Char(' '))) << c.set;
+    conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Id = 1, orvsys_Version = 502"));
+  }
+  conn->execute(QStringLiteral("delete from _orva_SysInf"));
+  EXPECT_EQ(call(*broker, loginXML(QStringLiteral("PC"))).ErrStr, QString::fromUtf8(SNoSysInf));
+  conn->execute(QStringLiteral("insert into _orva_SysInf (orvsys_Id, orvsys_Version) values (1, 502)"));
+
+  // Only a database the server lists; never a path.
+  for (const QString& name : {QStringLiteral("NoSuchDb"), QStringLiteral("../etc/x"), QString()}) {
+    const Reply r = call(*broker, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\"/>").arg(name.toHtmlEscaped()));
+    EXPECT_EQ(r.ErrNo, 1);
+    EXPECT_EQ(r.ErrStr, QString::fromUtf8(SDBNotFound));
+  }
+  // The program check comes first.
+  EXPECT_EQ(call(*broker, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"500\" DBN=\"x\"/>")).ErrNo, srvErrOtherVersion);
+  EXPECT_EQ(sessions->Count(), 0);
+
+  // Closed to others: new logins refused, live sessions stopped, until reopened.
+  const int sid = login(*broker, QStringLiteral("PC"));
+  const QString close = QStringLiteral("<_RQST ReqNo=\"%1\" DBN=\"%2\"/>");
+  {
+    TCallerImpersonation as(otherToken());
+    const Reply refused = call(*broker, close.arg(13).arg(db->name()));
+    EXPECT_EQ(refused.ErrNo, 1);
+    EXPECT_TRUE(refused.ErrStr.startsWith(QString::fromUtf8(SAdminsOnly)));
+  }
+  EXPECT_EQ(call(*broker, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(sid)).ErrNo, 0);
+  {
+    TCallerImpersonation as(adminToken());
+    EXPECT_EQ(call(*broker, close.arg(13).arg(db->name())).ErrNo, 0);
+  }
+  EXPECT_EQ(call(*broker, loginXML(QStringLiteral("PC2"))).ErrNo, 108);
+  expectSessionError(call(*broker, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(sid)), 101);
+  {
+    TCallerImpersonation as(adminToken());
+    EXPECT_EQ(call(*broker, close.arg(14).arg(db->name().toLower())).ErrNo, 0);
+  }
+  EXPECT_EQ(call(*broker, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(sid)).ErrNo, 0);
+  EXPECT_GT(login(*broker, QStringLiteral("PC2")), 0);
+}
+
+TEST_P(SessionRequestsTest, ProgramPasswordIsCheckedOnTheServer) {
+  conn->execute(QStringLiteral("update _Users set u_Password = ? where u_Name = ?"),
+                {DbValue(HashUserPassword(QStringLiteral("رمز-۱"))), DbValue(QStringLiteral("كاربر اول"))});
+  for (const QString& extra : {QString(), QStringLiteral("Pwd=\"wrong\""), QStringLiteral("Pwd=\"\"")}) {
+    const Reply r = call(*broker, loginXML(QStringLiteral("PC"), extra));
+    EXPECT_EQ(r.ErrNo, srvErrPassword) << extra.toStdString();
+    EXPECT_EQ(r.ErrStr, QString::fromUtf8(SWrongPassword));
+  }
+  EXPECT_EQ(sessions->Count(), 0);
+  const Reply ok = call(*broker, loginXML(QStringLiteral("PC"), QStringLiteral("Pwd=\"رمز-۱\"")));
+  EXPECT_EQ(ok.ErrNo, 0) << ok.ErrStr.toStdString();
+  EXPECT_GT(ok.Int("Sid"), 0);
+  // The stored hash never leaves the server.
+  EXPECT_TRUE(ok.Attr("Password").isEmpty());
+  EXPECT_FALSE(ok.Doc->xml().contains(QLatin1String("$argon2")));
+
+  EXPECT_FALSE(CheckUserPassword(QStringLiteral("not a hash"), QStringLiteral("x")));
+  EXPECT_FALSE(CheckUserPassword(QString(), QString()));
+  EXPECT_NE(HashUserPassword(QStringLiteral("a")), HashUserPassword(QStringLiteral("a")));  // salted
+}
+
+TEST_P(SessionRequestsTest, SessionListsForAdministrators) {
+  const int mine = login(*broker, QStringLiteral("PC-1"));
+  int admin = 0;
+  {
+    TCallerImpersonation as(adminToken());
+    admin = login(*broker, QStringLiteral("SRV"));
+  }
+  const QString list15 = QStringLiteral("<_RQST ReqNo=\"15\" _Sid=\"%1\" DBN=\"%2\"/>");
+  const QString list16 = QStringLiteral("<_RQST ReqNo=\"16\" _Sid=\"%1\"/>");
+  {
+    TCallerImpersonation as(adminToken());
+    const Reply r = call(*broker, list15.arg(admin).arg(db->name()));
+    ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
+    const auto usrs = r.Root().selectNodes(QStringLiteral("USRS/USR"));
+    ASSERT_EQ(usrs.size(), 2u);
+    QStringList names;
+    for (const auto& u : usrs)
+      names << GetXMLAttrStr(u, QStringLiteral("name"));
+    EXPECT_TRUE(names.contains(QStringLiteral("كاربر اول")));
+    const Reply all = call(*broker, list16.arg(admin));
+    ASSERT_EQ(all.ErrNo, 0);
+    const TDOMNode first = all.Root().selectSingleNode(QStringLiteral("USRS/USR[@sid='%1']").arg(mine));
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(GetXMLAttrStr(first, QStringLiteral("CMN")), QStringLiteral("PC-1"));
+    EXPECT_EQ(GetXMLAttrStr(first, QStringLiteral("DBN")), db->name());
+    EXPECT_EQ(GetXMLAttrInt(first, QStringLiteral("SWCtrl0")), 3);
+    // Another caller's session number opens nothing.
+    EXPECT_EQ(call(*broker, list16.arg(mine)).ErrNo, 103);
+    EXPECT_EQ(call(*broker, list16.arg(0)).ErrNo, 100);
+  }
+  TCallerImpersonation as(otherToken());
+  const int other = login(*broker, QStringLiteral("PC-2"));
+  const Reply refused = call(*broker, list16.arg(other));
+  EXPECT_EQ(refused.ErrNo, 1);
+  EXPECT_TRUE(refused.ErrStr.startsWith(QString::fromUtf8(SAdminsOnly)));
+}
+
+TEST_P(SessionRequestsTest, DatabaseListAndDescription) {
+  auto findDb = [&](const Reply& r) {
+    return r.Root().selectSingleNode(QStringLiteral("DBS/DB[@DBName='%1']").arg(db->name()));
+  };
+  const Reply list = call(*broker, QStringLiteral("<_RQST ReqNo=\"8\"/>"));
+  ASSERT_EQ(list.ErrNo, 0) << list.ErrStr.toStdString();
+  const TDOMNode mine = findDb(list);
+  ASSERT_FALSE(mine.isNull());
+  EXPECT_EQ(GetXMLAttrStr(mine, QStringLiteral("CName")), QStringLiteral("شركت <نمونه> & شركا"));
+  EXPECT_EQ(GetXMLAttrStr(mine, QStringLiteral("Group")), QStringLiteral("گروه ۱"));
+  EXPECT_TRUE(GetXMLAttrBool(mine, QStringLiteral("FDate")));
+
+  // Only where the caller is a user, when the server says so.
+  auto handlers = RegisterSessionRequests(*module);
+  handlers->ApplyUserAccessInDBList = true;
+  {
+    TCallerImpersonation as(TCallerToken{getuid() + 2, QStringLiteral("stranger"), {}});
+    EXPECT_TRUE(findDb(call(*broker, QStringLiteral("<_RQST ReqNo=\"8\"/>"))).isNull());
+  }
+  {
+    TCallerImpersonation as(otherToken());
+    EXPECT_FALSE(findDb(call(*broker, QStringLiteral("<_RQST ReqNo=\"8\"/>"))).isNull());
+  }
+  // A database of another version is left out.
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Version = 501"));
+  EXPECT_TRUE(findDb(call(*broker, QStringLiteral("<_RQST ReqNo=\"8\"/>"))).isNull());
+  const Reply gone = call(*broker, QStringLiteral("<_RQST ReqNo=\"24\" DBN=\"%1\"/>").arg(db->name()));
+  EXPECT_EQ(gone.ErrNo, 1);
+  EXPECT_EQ(gone.ErrStr, QString::fromUtf8(SDBNotFound));
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Version = 502"));
+
+  const Reply one = call(*broker, QStringLiteral("<_RQST ReqNo=\"24\" DBN=\"%1\"/>").arg(db->name()));
+  ASSERT_EQ(one.ErrNo, 0) << one.ErrStr.toStdString();
+  EXPECT_EQ(one.Attr("DBName"), db->name());
+  EXPECT_EQ(one.Attr("CName"), QStringLiteral("شركت <نمونه> & شركا"));
+  EXPECT_EQ(call(*broker, QStringLiteral("<_RQST ReqNo=\"24\" DBN=\"NoSuchDb\"/>")).ErrStr, QString::fromUtf8(SDBNotFound));
+}
+
+TEST_P(SessionRequestsTest, EditLocksOfOneSession) {
+  const int sid = login(*broker, QStringLiteral("PC-1"));
+  EXPECT_EQ(lock(*broker, 17, sid, 3, QStringLiteral("42")).Int("Found"), 0);
+  EXPECT_EQ(lock(*broker, 18, sid, 3, QStringLiteral("42")).ErrNo, 0);
+  // The caller's own session counts as a holder.
+  const Reply held = lock(*broker, 17, sid, 3, QStringLiteral("42"));
+  EXPECT_EQ(held.Int("Found"), 1);
+  EXPECT_EQ(held.Attr("UName"), QStringLiteral("كاربر اول"));
+  EXPECT_EQ(held.Attr("MName"), QStringLiteral("PC-1"));
+  EXPECT_EQ(lock(*broker, 17, sid, 4, QStringLiteral("42")).Int("Found"), 0);  // another kind
+  EXPECT_EQ(lock(*broker, 19, sid, 3, QStringLiteral("42")).ErrNo, 0);
+  EXPECT_EQ(lock(*broker, 17, sid, 3, QStringLiteral("42")).Int("Found"), 0);
+
+  // An unknown session: nothing held, nothing taken, and a take fails.
+  EXPECT_EQ(lock(*broker, 17, sid + 1, 3, QStringLiteral("42")).Int("Found"), 0);
+  EXPECT_EQ(lock(*broker, 18, sid + 1, 3, QStringLiteral("42")).ErrNo, 0);
+  const Reply take = lock(*broker, 20, sid + 1, 3, QStringLiteral("42"));
+  EXPECT_EQ(take.ErrNo, 1);
+  EXPECT_FALSE(take.ErrStr.isEmpty());
+  EXPECT_EQ(lock(*broker, 17, sid, 3, QStringLiteral("42")).Int("Found"), 0);
+}
+
+// Two clients on one database, one through HTTP: the same lock, the loser
+// sees the holder, logout releases it.
+TEST_P(SessionRequestsTest, TwoClientsOneLockThroughHttp) {
+  TServerCaller remote;
+  remote.Uid = getuid() + 1;
+  remote.UserName = QStringLiteral("other");
+  TestEndpoint endpoint(remote, [this]() -> std::unique_ptr<TServerModule> { return makeModule(); });
+  {
+    auto httpClient = endpoint.Connect();
+    IAppServer& http = *httpClient;
+    const int local = login(*broker, QStringLiteral("PC-LOCAL"));
+    const Reply r = call(http, loginXML(QStringLiteral("PC-REMOTE")));
+    ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
+    EXPECT_EQ(r.Attr("Name"), QStringLiteral("كاربر دوم"));
+    const int far = r.Int("Sid");
+
+    EXPECT_EQ(lock(*broker, 20, local, 7, QStringLiteral("1001")).Int("Found"), 0);
+    const Reply lost = lock(http, 20, far, 7, QStringLiteral("1001"));
+    EXPECT_EQ(lost.ErrNo, 0);
+    EXPECT_EQ(lost.Int("Found"), 1);
+    EXPECT_EQ(lost.Attr("UName"), QStringLiteral("كاربر اول"));
+    EXPECT_EQ(lost.Attr("MName"), QStringLiteral("PC-LOCAL"));
+    // Sessions answer only to their own caller and connection.
+    EXPECT_EQ(lock(http, 19, local, 7, QStringLiteral("1001")).ErrNo, 103);
+    EXPECT_EQ(call(http, QStringLiteral("<_RQST ReqNo=\"10\" Sid=\"%1\"/>").arg(local)).ErrNo, 103);
+    EXPECT_EQ(lock(*broker, 17, far, 7, QStringLiteral("1001")).ErrNo, 103);
+    {
+      auto second = endpoint.Connect();
+      expectSessionError(call(*second, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(far)), 103);
+    }
+
+    EXPECT_EQ(call(*broker, QStringLiteral("<_RQST ReqNo=\"10\" Sid=\"%1\"/>").arg(local)).ErrNo, 0);
+    EXPECT_EQ(lock(http, 20, far, 7, QStringLiteral("1001")).Int("Found"), 0);
+    const Reply now = lock(*broker, 17, login(*broker, QStringLiteral("PC-LOCAL")), 7, QStringLiteral("1001"));
+    EXPECT_EQ(now.Int("Found"), 1);
+    EXPECT_EQ(now.Attr("MName"), QStringLiteral("PC-REMOTE"));
+    EXPECT_EQ(call(http, QStringLiteral("<_RQST ReqNo=\"10\" Sid=\"%1\"/>").arg(far)).ErrNo, 0);
+  }
+}
+
+VIVUR_DB_BACKENDS(SessionRequestsTest);
+
+}  // namespace
