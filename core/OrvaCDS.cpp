@@ -3,6 +3,7 @@
 #include "core/OrvaDSP.h"
 #include "core/XMLUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/Forms.h"
 #include "platform/xml/DOMDocument.h"
 
 #include <QDebug>
@@ -10,9 +11,6 @@
 
 namespace {
 IOrvaCDSHost* gHost = nullptr;
-
-// The modal results of the platform's dialogs (TModalResult).
-constexpr int mrCancel = 2, mrYes = 6, mrNo = 7;
 
 QString fmt(const char* utf8) { return QString::fromUtf8(utf8); }
 }  // namespace
