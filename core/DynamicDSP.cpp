@@ -1,0 +1,470 @@
+#include "core/DynamicDSP.h"
+
+#include "core/XMLUtils.h"
+#include "platform/data/ServerModule.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbServer.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/xml/DOMDocument.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kFD = QStringLiteral("FD");
+
+TDOMNode childElement(const TDOMNode& parent, const QString& name) {
+  if (parent.isNull())
+    return TDOMNode();
+  for (TDOMNode n = parent.firstChild(); !n.isNull(); n = n.nextSibling())
+    if (n.nodeType() == TDOMNodeType::Element && n.nodeName() == name)
+      return n;
+  return TDOMNode();
+}
+
+QString raw(const TDOMNode& e, const char* name) { return GetXMLAttrRawStr(e, QString::fromLatin1(name)); }
+
+// The source of a from clause or a join: its SQL when given, else its name.
+QString sourceOf(const TDOMNode& e) {
+  const QString sql = raw(e, "TableSQL");
+  return sql.isEmpty() ? raw(e, "TableName") : sql;
+}
+
+bool startsWithWord(const QString& text, const char* word) {
+  return text.left(int(qstrlen(word))).toUpper() == QLatin1String(word);
+}
+
+// The SQL Server spellings a definition may still carry, in the form both
+// backends read: isnull( becomes coalesce( and the nolock table hint goes.
+// Quoted texts and names are left alone.
+QString portableSQL(const QString& sql) {
+  QString out;
+  out.reserve(sql.size());
+  const int n = int(sql.size());
+  auto isWordChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+  for (int i = 0; i < n;) {
+    const QChar c = sql[i];
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+      int j = i + 1;
+      while (j < n && sql[j] != c)
+        ++j;
+      out += sql.mid(i, j + 1 - i);
+      i = j + 1;
+      continue;
+    }
+    const bool wordStart = i == 0 || !isWordChar(sql[i - 1]);
+    if (wordStart && sql.mid(i, 6).compare(QLatin1String("isnull"), Qt::CaseInsensitive) == 0) {
+      int j = i + 6;
+      while (j < n && sql[j].isSpace())
+        ++j;
+      if (j < n && sql[j] == QLatin1Char('(')) {
+        out += QLatin1String("coalesce(");
+        i = j + 1;
+        continue;
+      }
+    }
+    if (wordStart && sql.mid(i, 4).compare(QLatin1String("with"), Qt::CaseInsensitive) == 0) {
+      int j = i + 4;
+      while (j < n && sql[j].isSpace())
+        ++j;
+      const int close = sql.indexOf(QLatin1Char(')'), j);
+      if (j < n && sql[j] == QLatin1Char('(') && close > j &&
+          sql.mid(j + 1, close - j - 1).trimmed().compare(QLatin1String("nolock"), Qt::CaseInsensitive) == 0) {
+        i = close + 1;
+        continue;
+      }
+    }
+    out += c;
+    ++i;
+  }
+  return out;
+}
+
+// Seconds of a definition's time-out: a percentage of the base, integer
+// arithmetic, at least one (0 would mean none at all).
+int timeOutSeconds(int base, int percent) { return std::max(1, int(qint64(base) * percent / 100)); }
+
+}  // namespace
+
+int StrictXMLAttrInt(const TDOMNode& element, const QString& name, int absent) {
+  if (element.isNull() || !HasXMLAttr(element, name))
+    return absent;
+  return StrToInt(GetXMLAttrRawStr(element, name).trimmed());
+}
+
+// ---- provider ---------------------------------------------------------------------
+
+TDynamicDSP::TDynamicDSP(const QString& name) : TCustomOrvaDSP(name, std::make_unique<TOrvaADODS>()) {}
+
+TDynamicDSP::~TDynamicDSP() = default;
+
+const DbDialect& TDynamicDSP::Dialect() const {
+  if (Module())
+    return DbDialect::forBackend(Module()->Server().backend());
+  return dialect_ ? *dialect_ : DbDialect::forBackend(DbBackend::SQLite);
+}
+
+void TDynamicDSP::freeCall() {
+  // An empty dataset stands in until the call builds its own: the platform
+  // asks for one before the call's steps run.
+  SetDataSet(std::make_unique<TOrvaADODS>());
+  getDataHooked_ = false;
+}
+
+void TDynamicDSP::readDefinitionId(const TDOMNode& dd, const TDOMNode& dsd) {
+  DDId = GetXMLAttrInt(dd, QStringLiteral("DDId"));
+  TableName = raw(dsd, "TableName");
+}
+
+void TDynamicDSP::buildTop(const TDOMDocument& req, int mode) {
+  const TDOMNode dd = childElement(req.documentElement(), QStringLiteral("DD"));
+  const TDOMNode dsd = childElement(dd, QStringLiteral("DSD"));
+  if (dsd.isNull())
+    throw EAppServerError(QString::fromLatin1(SNoDataSetDef));
+  SetDataSet(BuildDataSet(nullptr, nullptr, mode, dsd));
+}
+
+// ---- the statement ------------------------------------------------------------------
+
+QString TDynamicDSP::BuildSelectClause(const TDOMNode& dsd, const std::vector<TDOMNode>& fds) {
+  QStringList items;
+  for (const TDOMNode& fd : fds) {
+    const QString name = raw(fd, "FieldName");
+    const QString expr = raw(fd, "SQLExpr");
+    // name = expression is the other database's form of an alias.
+    items << (expr.isEmpty() ? name : expr + QStringLiteral(" as ") + name);
+  }
+  if (items.isEmpty())
+    return QString();
+  QString clause = items.join(QStringLiteral(", "));
+  if (GetXMLAttrInt(dsd, QStringLiteral("Distinct")) != 0)
+    clause = QStringLiteral("Distinct ") + clause;
+  return QStringLiteral("select ") + clause;
+}
+
+QString TDynamicDSP::BuildFromClause(const TDOMNode& dsd) {
+  QString clause = QStringLiteral("from ") + sourceOf(dsd);
+  for (const TDOMNode& jt : dsd.selectNodes(QStringLiteral("JTS/JT"))) {
+    // Join hints are the other database's; both of ours choose the join themselves.
+    static const char* const kinds[] = {"inner join", "left outer join", "right outer join"};
+    const int kind = GetXMLAttrInt(jt, QStringLiteral("JoinKind"));
+    clause += QLatin1Char(' ') + QLatin1String(kinds[kind >= 0 && kind <= 2 ? kind : 0]) + QLatin1Char(' ') +
+              sourceOf(jt) + QStringLiteral(" on ") + raw(jt, "JoinExp");
+  }
+  return clause;
+}
+
+QString TDynamicDSP::BuildWhereClause(const TDOMNode& dsd, const std::vector<TDOMNode>& fds) {
+  QString text = raw(dsd, "WhereClause");
+  if (startsWithWord(text, "WHERE"))
+    text.remove(0, 5);
+  if (!text.isEmpty())
+    text = QLatin1Char('(') + text + QLatin1Char(')');
+  if (GetXMLAttrInt(dsd, QStringLiteral("SAMD")) == 0)
+    for (const TDOMNode& fd : fds) {
+      const QString master = raw(fd, "MasterFieldName");
+      if (master.isEmpty())
+        continue;
+      if (!text.isEmpty())
+        text += QStringLiteral(" and ");
+      text += QStringLiteral("(%1=:%2)").arg(raw(fd, "FieldName"), master);
+    }
+  return text.isEmpty() ? text : QStringLiteral("where ") + text;
+}
+
+QString TDynamicDSP::BuildGroupByClause(const std::vector<TDOMNode>& fds) {
+  bool aggregating = false;
+  QStringList items;
+  for (const TDOMNode& fd : fds) {
+    if (GetXMLAttrInt(fd, QStringLiteral("IsAggregate")) != 0) {
+      aggregating = true;
+      continue;
+    }
+    const QString expr = raw(fd, "SQLExpr");
+    items << (expr.isEmpty() ? raw(fd, "FieldName") : expr);
+  }
+  if (!aggregating || items.isEmpty())
+    return QString();
+  return QStringLiteral("group by ") + items.join(QStringLiteral(", "));
+}
+
+QString TDynamicDSP::BuildHavingClause(const TDOMNode& dsd) {
+  const QString text = raw(dsd, "HavingClause");
+  return text.isEmpty() || startsWithWord(text, "HAVING") ? text : QStringLiteral("having ") + text;
+}
+
+QString TDynamicDSP::BuildOrderByClause(const TDOMNode& dsd) {
+  const QString text = raw(dsd, "OrderByClause");
+  return text.isEmpty() || startsWithWord(text, "ORDER BY") ? text : QStringLiteral("order by ") + text;
+}
+
+QString TDynamicDSP::BuildStatement(const TDOMNode& dsd) {
+  QString sql = raw(dsd, "StaticSQL");
+  if (sql.isEmpty()) {
+    const std::vector<TDOMNode> fds = dsd.selectNodes(QStringLiteral("FDS/FD"));
+    sql = BuildSelectClause(dsd, fds) + QLatin1Char(' ') + BuildFromClause(dsd) + QLatin1Char(' ') +
+          BuildWhereClause(dsd, fds) + QLatin1Char(' ') + BuildGroupByClause(fds) + QLatin1Char(' ') +
+          BuildHavingClause(dsd) + QLatin1Char(' ') + BuildOrderByClause(dsd);
+    // top n is a limit at the statement's end on both backends.
+    const int top = GetXMLAttrInt(dsd, QStringLiteral("TopRecCount"));
+    if (top > 0 && !fds.empty())
+      sql = Dialect().selectTop(sql, top);
+  }
+  const QString prefix = raw(dsd, "SQLPrefix");
+  const QString postfix = raw(dsd, "SQLPostfix");
+  if (!prefix.isEmpty())
+    sql = prefix + QLatin1Char(' ') + sql;
+  if (!postfix.isEmpty())
+    sql += QLatin1Char(' ') + postfix;
+  sql = portableSQL(sql);
+  // One statement, whatever the definition's texts hold.
+  CheckFreeSQL(sql);
+  return sql;
+}
+
+// ---- fields ----------------------------------------------------------------------------
+
+void TDynamicDSP::CreateField(TProviderDataSet& ds, const TDOMNode& fd, int mode, TLinkResolver* linkResolver) {
+  const int dataType = GetXMLAttrInt(fd, QStringLiteral("DataType"));
+  TFieldType type = TFieldType::ftUnknown;
+  switch (dataType) {
+    case dftString:
+    case dftCode: type = TFieldType::ftString; break;
+    case dftWideString: type = TFieldType::ftWideString; break;
+    case dftInteger: type = TFieldType::ftInteger; break;
+    case dftCurrency: type = TFieldType::ftBCD; break;
+    case dftDate:
+    case dftTime:
+    case dftDateTime: type = TFieldType::ftDateTime; break;
+    case dftBCD: type = TFieldType::ftFMTBcd; break;
+    case dftFloat:
+    case dftDuration: type = TFieldType::ftFloat; break;
+    case dftBoolean: type = TFieldType::ftBoolean; break;
+    case dftBlob: type = TFieldType::ftBlob; break;
+    case dftMemo: type = TFieldType::ftWideMemo; break;
+    case dftBinary: type = TFieldType::ftVarBytes; break;
+    case dftAnsiMemo: type = TFieldType::ftMemo; break;
+    case dftLargeInt: type = TFieldType::ftLargeint; break;
+    default: return;
+  }
+  TProviderField f;
+  f.FieldName = raw(fd, "FieldName");
+  f.DataType = type;
+  static const int sized[] = {dftString, dftWideString, dftCurrency, dftBCD, dftBinary, dftCode};
+  if (std::find(std::begin(sized), std::end(sized), dataType) != std::end(sized))
+    f.Size = GetXMLAttrInt(fd, QStringLiteral("Size"));
+  if (dataType == dftCurrency || dataType == dftBCD)
+    f.Precision = GetXMLAttrInt(fd, QStringLiteral("Precision"));
+  const int autoGen = GetXMLAttrInt(fd, QStringLiteral("AutoGenerateValue"));
+  f.AutoGenerateValue = autoGen == 1 ? TAutoRefreshFlag::arAutoInc
+                        : autoGen == 2 ? TAutoRefreshFlag::arDefault
+                                       : TAutoRefreshFlag::arNone;
+  f.ProviderFlags = TProviderFlags(GetXMLAttrInt(fd, QStringLiteral("ProviderFlags")) & 0xFF);
+  // A joined column is never written.
+  if (!raw(fd, "JoinTableName").isEmpty())
+    f.ProviderFlags &= TProviderFlags(~(pfInUpdate | pfInWhere | pfInKey));
+  if (mode != bmApplyUpdates && mode != bmRowRequest)
+    f.ProviderFlags &= TProviderFlags(~pfInKey);
+  ds.Fields.push_back(f);
+  const QString master = raw(fd, "MasterFieldName");
+  if (mode == bmApplyUpdates && linkResolver && !master.isEmpty())
+    linkResolver->AddLinkDef(master, f.FieldName);
+}
+
+void TDynamicDSP::CreateFields(TProviderDataSet& ds, const std::vector<TDOMNode>& fds, int mode,
+                               TLinkResolver* linkResolver) {
+  for (const TDOMNode& fd : fds)
+    CreateField(ds, fd, mode, linkResolver);
+}
+
+void TDynamicDSP::ApplyProviderOptions(const TDOMNode& dd) {
+  CWRAU = GetXMLAttrInt(dd, QStringLiteral("CWRAU")) != 0;
+  if (!dd.isNull() && !GetXMLAttrRawStr(dd, QStringLiteral("ProviderOptions")).isEmpty())
+    Options = TProviderOptions(StrictXMLAttrInt(dd, QStringLiteral("ProviderOptions"), 0) & 0xFFFF);
+}
+
+std::unique_ptr<TOrvaADODS> TDynamicDSP::BuildDataSet(TProviderDataSet* master, TLinkResolver* parentLink, int mode,
+                                                      const TDOMNode& dsd) {
+  auto ds = std::make_unique<TOrvaADODS>();
+  ds->CommandText = BuildStatement(dsd);
+  ds->CommandTimeout = timeOutSeconds(CmdTimeOut, StrictXMLAttrInt(dsd, QStringLiteral("TimeOut"), 100));
+  ds->TableName = raw(dsd, "TableName");
+  ds->Name = raw(dsd, "DSName");
+  TLinkResolver* link = nullptr;
+  if (mode == bmApplyUpdates) {
+    if (!master) {
+      linkResolver_ = std::make_unique<TLinkResolver>(ds.get());
+      link = linkResolver_.get();
+    } else if (parentLink) {
+      link = parentLink->AddChildLinkResolver(ds.get());
+    }
+  }
+  CreateFields(*ds, dsd.selectNodes(QStringLiteral("FDS/FD")), mode, master ? link : nullptr);
+  for (const TDOMNode& nested : dsd.selectNodes(QStringLiteral("DSDS/DSD")))
+    ds->AddDetail(BuildDataSet(ds.get(), link, mode, nested));
+  return ds;
+}
+
+// ---- rights ---------------------------------------------------------------------------
+
+void TDynamicDSP::DoCheckDDId(bool AForGet, bool& ACheckDeniedGets) {
+  if (OnCheckDDId)
+    OnCheckDDId(this, AForGet, ACheckDeniedGets);
+}
+
+void TDynamicDSP::DoCanGetRecords() {
+  if (OnCanGetRecords)
+    OnCanGetRecords(this);
+}
+
+void TDynamicDSP::DoCanUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS, TUpdateKind UpdateKind) {
+  const TDynOnCanUpdateRecord& event = UpdateKind == TUpdateKind::ukInsert   ? OnCanInsertRecord
+                                       : UpdateKind == TUpdateKind::ukDelete ? OnCanDeleteRecord
+                                                                             : OnCanModifyRecord;
+  if (event)
+    event(this, SourceDS, DeltaDS);
+  if (OnCanModifyRecord && DeltaDS.Parent()) {
+    // A change to a detail line needs the right to modify its master.
+    TDeltaRecord* top = DeltaDS.Parent();
+    while (top->Parent())
+      top = top->Parent();
+    if (top->UpdateStatus() == TUpdateStatus::usUnmodified)
+      OnCanModifyRecord(this, DataSet(), *top);
+  }
+}
+
+void TDynamicDSP::FilterByDenyListGetData(TProviderPacket& packet) {
+  if (OnFilerByDenyList)
+    OnFilerByDenyList(this, packet);
+  TCustomOrvaDSP::DoGetData(packet);
+}
+
+void TDynamicDSP::DoGetData(TProviderPacket& packet) {
+  if (getDataHooked_ && !Searching())
+    FilterByDenyListGetData(packet);
+  else
+    TCustomOrvaDSP::DoGetData(packet);
+}
+
+// ---- the calls -------------------------------------------------------------------------
+
+void TDynamicDSP::DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, int& Count, int& Options,
+                                  QString& CommandText, QByteArray& Params, QString& OwnerData) {
+  freeCall();
+  const TDOMNode dd = childElement(ReqXML.documentElement(), QStringLiteral("DD"));
+  readDefinitionId(dd, childElement(dd, QStringLiteral("DSD")));
+  bool checkDenied = false;
+  DoCheckDDId(true, checkDenied);
+  if (!OnFilerByDenyList)
+    checkDenied = false;
+  DoCanGetRecords();
+  getDataHooked_ = checkDenied;
+  ApplyProviderOptions(dd);
+  buildTop(ReqXML, bmGetRecords);
+  TCustomOrvaDSP::DoGetRecordsXML(ReqXML, RepXML, Count, Options, CommandText, Params, OwnerData);
+}
+
+void TDynamicDSP::DoApplyUpdatesXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, QString& OwnerData) {
+  freeCall();
+  linkResolver_.reset();
+  const TDOMNode dd = childElement(ReqXML.documentElement(), QStringLiteral("DD"));
+  readDefinitionId(dd, childElement(dd, QStringLiteral("DSD")));
+  bool checkDenied = false;
+  DoCheckDDId(false, checkDenied);
+  UpdateMode = TUpdateMode(std::clamp(GetXMLAttrInt(dd, QStringLiteral("UpdateMode")), 0, 2));
+  buildTop(ReqXML, bmApplyUpdates);
+  ApplyProviderOptions(dd);
+  TCustomOrvaDSP::DoApplyUpdatesXML(ReqXML, RepXML, OwnerData);
+}
+
+void TDynamicDSP::DoRowRequestXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, QString& OwnerData) {
+  freeCall();
+  ApplyProviderOptions(childElement(ReqXML.documentElement(), QStringLiteral("DD")));
+  buildTop(ReqXML, bmRowRequest);
+  TCustomOrvaDSP::DoRowRequestXML(ReqXML, RepXML, OwnerData);
+}
+
+void TDynamicDSP::DoSearchRequest(TDOMDocument& ReqXML, TDOMDocument& RepXML, int& ErrNo, QString& ErrStr,
+                                  bool& Handled) {
+  freeCall();
+  ApplyProviderOptions(childElement(ReqXML.documentElement(), QStringLiteral("DD")));
+  buildTop(ReqXML, bmSearch);
+  TCustomOrvaDSP::DoSearchRequest(ReqXML, RepXML, ErrNo, ErrStr, Handled);
+}
+
+// ---- the apply -----------------------------------------------------------------------
+
+std::unique_ptr<TSQLResolver> TDynamicDSP::CreateResolver() { return std::make_unique<TOrvaSQLResolver>(*this); }
+
+void TDynamicDSP::DoUpdateData(TDelta& delta) {
+  TCustomOrvaDSP::DoUpdateData(delta);
+  if (linkResolver_ && linkResolver_->DataSet == DataSet())
+    FillLinksOfNewDetails(*linkResolver_, delta);
+}
+
+TApplyResult TDynamicDSP::InternalApplyUpdates(TDelta& delta, int MaxErrors, int& ErrorCount) {
+  if (!Module())
+    return TCustomOrvaDSP::InternalApplyUpdates(delta, MaxErrors, ErrorCount);
+  // The marker holds for this apply's statements only: later writes on the
+  // same connection (other providers, the server's own code) go unmarked.
+  DbConnection& conn = Connection();
+  const int32_t before = conn.contextInfo();
+  auto unmark = [&] {
+    try {
+      conn.setContextInfo(before);
+    } catch (const std::exception&) {
+      // An aborted transaction is rolled back, and the marker with it.
+    }
+  };
+  try {
+    TApplyResult r = TCustomOrvaDSP::InternalApplyUpdates(delta, MaxErrors, ErrorCount);
+    unmark();
+    return r;
+  } catch (...) {
+    unmark();
+    throw;
+  }
+}
+
+void TDynamicDSP::DoBeforeUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS, TUpdateKind UpdateKind,
+                                       bool& Applied) {
+  DoCanUpdateRecord(SourceDS, DeltaDS, UpdateKind);
+  TCustomOrvaDSP::DoBeforeUpdateRecord(SourceDS, DeltaDS, UpdateKind, Applied);
+  if (UpdateKind != TUpdateKind::ukInsert || !linkResolver_)
+    return;
+  TLinkResolver* link = linkResolver_->FindDescendant(SourceDS);
+  if (!link)
+    return;
+  for (const TLinkDef& def : link->LinkDefs) {
+    if (DeltaDS.FieldIndex(def.FieldName) < 0)
+      continue;
+    if (DeltaDS.IsAssigned(def.FieldName) && !DeltaDS.NewValue(def.FieldName).isNull())
+      continue;
+    // The record's own master first: the last master inserted is another
+    // record's when this one hangs under a master that was only modified.
+    TDeltaRecord* master = DeltaDS.Parent();
+    QVariant v = master && master->FieldIndex(def.MasterFieldName) >= 0 ? master->CurValue(def.MasterFieldName)
+                                                                         : def.Value;
+    if (v.isValid() && !v.isNull())
+      DeltaDS.SetNewValue(def.FieldName, v);
+  }
+}
+
+void TDynamicDSP::DoAfterUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS, TUpdateKind UpdateKind) {
+  TCustomOrvaDSP::DoAfterUpdateRecord(SourceDS, DeltaDS, UpdateKind);
+  if (UpdateKind == TUpdateKind::ukInsert && linkResolver_) {
+    if (TLinkResolver* own = linkResolver_->FindDescendant(SourceDS)) {
+      // A detail line sends back the link values it received.
+      for (const TLinkDef& def : own->LinkDefs)
+        if (DeltaDS.FieldIndex(def.FieldName) >= 0 && DeltaDS.IsAssigned(def.FieldName))
+          DeltaDS.SetNewValue(def.FieldName, DeltaDS.NewValue(def.FieldName));
+    }
+    if (TLinkResolver* link = linkResolver_->Find(SourceDS))
+      for (auto& child : link->Children)
+        for (TLinkDef& def : child->LinkDefs)
+          if (DeltaDS.FieldIndex(def.MasterFieldName) >= 0)
+            def.Value = DeltaDS.CurValue(def.MasterFieldName);
+  }
+  if (CWRAU && DeltaDS.Parent())
+    DeltaDS.SetNewValuesModified(false);
+}

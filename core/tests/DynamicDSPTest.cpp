@@ -1,0 +1,505 @@
+// The provider of the dynamic datasets: statements built from definitions,
+// fields by data type, master-detail applies with their links, the
+// definition marker and the rights events, on both backends.
+#include "core/DynamicDSP.h"
+#include "core/tests/OrvaTestTable.h"
+#include "platform/db/DbSchema.h"
+#include "platform/testkit/DbFixture.h"
+
+using namespace orvatest;
+
+namespace {
+
+void loadDoc(TDOMDocument& d, const QString& xml) { EXPECT_TRUE(d.loadXML(xml)) << xml.toStdString(); }
+
+// The statement a DSD element gives on a backend.
+QString statementOf(const QString& dsdXml, DbBackend backend = DbBackend::SQLite) {
+  TDynamicDSP dsp;
+  dsp.SetDialect(DbDialect::forBackend(backend));
+  TDOMDocument d;
+  loadDoc(d, dsdXml);
+  return dsp.BuildStatement(d.documentElement());
+}
+
+// A DSD with every clause: distinct top rows, expressions, three joins (a
+// hint and a run-time kind among them), a where clause with its keyword, a
+// master link, an aggregate with its group, having and order.
+const char kFullDSD[] =
+    "<DSD IDX=\"0\" DSName=\"MstDS\" TableName=\"_Arts\" TopRecCount=\"10\" Distinct=\"1\""
+    " WhereClause=\"WHERE art_Num &gt; 0\" HavingClause=\"count(*) &gt; 1\" OrderByClause=\"art_Num desc\">"
+    "<JTS><JT TableName=\"_Depts d\" JoinKind=\"0\" JoinExp=\"d.dp_Num = art_Dept\"/>"
+    "<JT TableName=\"_Users u\" JoinKind=\"1\" JoinHint=\"hash\" JoinExp=\"u.u_Num = art_User\"/>"
+    "<JT TableName=\"x\" TableSQL=\"(select 1 as k) x\" JoinKind=\"3\" JoinExp=\"x.k = 1\"/></JTS>"
+    "<FDS><FD FieldName=\"art_Num\" DataType=\"2\" ProviderFlags=\"7\"/>"
+    "<FD FieldName=\"DeptName\" DataType=\"1\" SQLExpr=\"isnull(d.dp_Name, '')\" JoinTableName=\"_Depts d\"/>"
+    "<FD FieldName=\"art_Key\" DataType=\"2\" MasterFieldName=\"m_Key\"/>"
+    "<FD FieldName=\"Cnt\" DataType=\"2\" SQLExpr=\"count(*)\" IsAggregate=\"1\"/></FDS></DSD>";
+
+TEST(DynamicDSPSQL, GoldenStatementsOnBothDialects) {
+  const QString full =
+      "select Distinct art_Num, coalesce(d.dp_Name, '') as DeptName, art_Key, count(*) as Cnt "
+      "from _Arts inner join _Depts d on d.dp_Num = art_Dept left outer join _Users u on u.u_Num = art_User "
+      "inner join (select 1 as k) x on x.k = 1 "
+      "where ( art_Num > 0) and (art_Key=:m_Key) "
+      "group by art_Num, coalesce(d.dp_Name, ''), art_Key having count(*) > 1 order by art_Num desc LIMIT 10";
+  struct Case {
+    const char* dsd;
+    QString sqlite, pg;
+  } cases[] = {
+      {kFullDSD, full, full},
+      // Absent clauses leave their blanks.
+      {"<DSD TableName=\"_Units\"><FDS><FD FieldName=\"un_Num\"/></FDS></DSD>", "select un_Num from _Units    ",
+       "select un_Num from _Units    "},
+      {"<DSD TableName=\"t\" WhereClause=\"whereabouts = 1\" HavingClause=\"Having sum(a) &gt; 0\""
+       " OrderByClause=\"ORDER BY a\" SAMD=\"1\"><FDS><FD FieldName=\"a\" MasterFieldName=\"m\"/></FDS></DSD>",
+       "select a from t where (abouts = 1)  Having sum(a) > 0 ORDER BY a",
+       "select a from t where (abouts = 1)  Having sum(a) > 0 ORDER BY a"},
+      // A static statement is used as it is, wrapped by prefix and postfix.
+      {"<DSD TableName=\"t\" StaticSQL=\"select * from t with (nolock)\" SQLPrefix=\"with q as (select 1 as o)\""
+       " SQLPostfix=\"order by 1\" WhereClause=\"x = 1\"><FDS><FD FieldName=\"a\"/></FDS></DSD>",
+       "with q as (select 1 as o) select * from t  order by 1", "with q as (select 1 as o) select * from t  order by 1"},
+      // No field and no static statement: no select keyword, which the database refuses.
+      {"<DSD TableName=\"t\" TopRecCount=\"5\"/>", " from t    ", " from t    "},
+      {"<DSD TableName=\"t\" TableSQL=\"(select 'isnull(' as s) q\"><FDS><FD FieldName=\"s\"/></FDS></DSD>",
+       "select s from (select 'isnull(' as s) q    ", "select s from (select 'isnull(' as s) q    "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(statementOf(QString::fromUtf8(c.dsd), DbBackend::SQLite), c.sqlite) << c.dsd;
+    EXPECT_EQ(statementOf(QString::fromUtf8(c.dsd), DbBackend::PostgreSQL), c.pg) << c.dsd;
+  }
+}
+
+TEST(DynamicDSPSQL, ClausesAreOneStatementOnly) {
+  for (const char* dsd : {
+           "<DSD TableName=\"t\" WhereClause=\"1 = 1; delete from t\"><FDS><FD FieldName=\"a\"/></FDS></DSD>",
+           "<DSD TableName=\"t\" OrderByClause=\"a -- \"><FDS><FD FieldName=\"a\"/></FDS></DSD>",
+           "<DSD TableName=\"t\" StaticSQL=\"delete from t; select 1\"/>",
+           "<DSD TableName=\"t\" SQLPostfix=\"; drop table t\"><FDS><FD FieldName=\"a\"/></FDS></DSD>",
+       })
+    EXPECT_THROW(statementOf(QString::fromUtf8(dsd)), EAppServerError) << dsd;
+}
+
+TEST(DynamicDSPSQL, FieldsByDataTypeFlagsAndTimeOuts) {
+  TDynamicDSP dsp;
+  TDOMDocument d;
+  loadDoc(d, QStringLiteral(
+      "<DSD TableName=\"t\" TimeOut=\"50\"><FDS>"
+      "<FD FieldName=\"s\" DataType=\"0\" Size=\"20\" Precision=\"3\" ProviderFlags=\"7\"/>"
+      "<FD FieldName=\"c\" DataType=\"3\" Size=\"4\" Precision=\"19\" ProviderFlags=\"3\" AutoGenerateValue=\"2\"/>"
+      "<FD FieldName=\"i\" DataType=\"2\" Size=\"9\" ProviderFlags=\"15\" AutoGenerateValue=\"1\"/>"
+      "<FD FieldName=\"j\" DataType=\"1\" Size=\"30\" ProviderFlags=\"7\" JoinTableName=\"_J\"/>"
+      "<FD FieldName=\"dt\" DataType=\"5\"/><FD FieldName=\"du\" DataType=\"16\"/>"
+      "<FD FieldName=\"b\" DataType=\"7\" Size=\"8\" Precision=\"2\"/><FD FieldName=\"m\" DataType=\"11\"/>"
+      "<FD FieldName=\"v\" DataType=\"12\" Size=\"16\"/><FD FieldName=\"l\" DataType=\"15\"/>"
+      "<FD FieldName=\"x\" DataType=\"40\"/></FDS></DSD>"));
+  struct Expect {
+    const char* name;
+    TFieldType type;
+    int size, precision;
+    TProviderFlags getFlags, applyFlags;
+    TAutoRefreshFlag autoGen;
+  } expect[] = {
+      {"s", TFieldType::ftString, 20, 0, 3, 7, TAutoRefreshFlag::arNone},
+      {"c", TFieldType::ftBCD, 4, 19, 3, 3, TAutoRefreshFlag::arDefault},
+      {"i", TFieldType::ftInteger, 0, 0, 11, 15, TAutoRefreshFlag::arAutoInc},
+      {"j", TFieldType::ftWideString, 30, 0, 0, 0, TAutoRefreshFlag::arNone},
+      {"dt", TFieldType::ftDateTime, 0, 0, 0, 0, TAutoRefreshFlag::arNone},
+      {"du", TFieldType::ftFloat, 0, 0, 0, 0, TAutoRefreshFlag::arNone},
+      {"b", TFieldType::ftFMTBcd, 8, 2, 0, 0, TAutoRefreshFlag::arNone},
+      {"m", TFieldType::ftWideMemo, 0, 0, 0, 0, TAutoRefreshFlag::arNone},
+      {"v", TFieldType::ftVarBytes, 16, 0, 0, 0, TAutoRefreshFlag::arNone},
+      {"l", TFieldType::ftLargeint, 0, 0, 0, 0, TAutoRefreshFlag::arNone},
+  };
+  for (int mode : {bmGetRecords, bmApplyUpdates, bmSearch, bmRowRequest}) {
+    auto ds = dsp.BuildDataSet(nullptr, nullptr, mode, d.documentElement());
+    EXPECT_EQ(ds->CommandTimeout, 15);
+    EXPECT_TRUE(ds->ClientStatement);
+    ASSERT_EQ(ds->Fields.size(), std::size(expect)) << "an unknown data type makes no field";
+    for (size_t i = 0; i < std::size(expect); ++i) {
+      const TProviderField& f = ds->Fields[i];
+      const Expect& e = expect[i];
+      EXPECT_EQ(f.FieldName, QLatin1String(e.name));
+      EXPECT_EQ(int(f.DataType), int(e.type)) << e.name;
+      EXPECT_EQ(f.Size, e.size) << e.name;
+      EXPECT_EQ(f.Precision, e.precision) << e.name;
+      EXPECT_EQ(int(f.AutoGenerateValue), int(e.autoGen)) << e.name;
+      const bool keyed = mode == bmApplyUpdates || mode == bmRowRequest;
+      EXPECT_EQ(f.ProviderFlags, keyed ? e.applyFlags : e.getFlags) << e.name << " mode " << mode;
+    }
+  }
+  dsp.CmdTimeOut = 30;
+  struct {
+    const char* pct;
+    int seconds;
+  } timeOuts[] = {{"33", 9}, {"100", 30}, {"300", 90}, {"1", 1}};
+  for (auto t : timeOuts) {
+    TDOMDocument td;
+  loadDoc(td, QStringLiteral("<DSD TableName=\"t\" TimeOut=\"%1\"/>").arg(t.pct));
+    EXPECT_EQ(dsp.BuildDataSet(nullptr, nullptr, 0, td.documentElement())->CommandTimeout, t.seconds) << t.pct;
+  }
+  TDOMDocument bad;
+  loadDoc(bad, QStringLiteral("<DSD TableName=\"t\" TimeOut=\"half\"/>"));
+  EXPECT_THROW(dsp.BuildDataSet(nullptr, nullptr, 0, bad.documentElement()), EConvertError);
+}
+
+// ---- against the databases ------------------------------------------------------------
+
+const char kSchema[] = R"SQL(
+CREATE TABLE _DynDepts (dp_Num INTEGER NOT NULL PRIMARY KEY, dp_Name VARCHAR(40))
+GO
+CREATE TABLE _DynMst (m_Num {IDENTITY}, m_Code INTEGER NOT NULL, m_Name VARCHAR(40), m_Dept INTEGER)
+GO
+CREATE TABLE _DynLines (l_Num {IDENTITY}, l_MstNum INTEGER NOT NULL, l_Desc VARCHAR(40), l_Qty INTEGER)
+GO
+--#if sqlite
+CREATE TRIGGER upd_DynLines BEFORE UPDATE ON _DynLines WHEN context_info() <> 26
+BEGIN SELECT RAISE(ABORT, 'Sys Error: Please do not change this table directly...'); END
+--#else
+CREATE FUNCTION upd_dynlines_fn() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF context_info() <> 26 THEN
+    RAISE EXCEPTION 'Sys Error: Please do not change this table directly...';
+  END IF;
+  RETURN NEW;
+END $$
+GO
+CREATE TRIGGER upd_DynLines BEFORE UPDATE ON _DynLines FOR EACH ROW EXECUTE FUNCTION upd_dynlines_fn()
+--#endif
+)SQL";
+
+// The definition of the tests: masters with their department's name and
+// their lines as a nested dataset.
+QString mstDD(int ddId, const QString& extra = QString()) {
+  return QStringLiteral(
+             "<DD UpdateMode=\"2\" DDId=\"%1\" %2><DSD IDX=\"0\" DSName=\"MstDS\" TableName=\"_DynMst\""
+             " OrderByClause=\"m_Code\"><JTS><JT TableName=\"_DynDepts\" JoinKind=\"1\" JoinHint=\"loop\""
+             " JoinExp=\"dp_Num = m_Dept\"/></JTS><FDS>"
+             "<FD FieldName=\"m_Num\" DataType=\"2\" AutoGenerateValue=\"1\" ProviderFlags=\"7\"/>"
+             "<FD FieldName=\"m_Code\" DataType=\"2\" ProviderFlags=\"3\"/>"
+             "<FD FieldName=\"m_Name\" DataType=\"1\" Size=\"40\" ProviderFlags=\"3\"/>"
+             "<FD FieldName=\"m_Dept\" DataType=\"2\" ProviderFlags=\"3\"/>"
+             "<FD FieldName=\"DeptName\" DataType=\"1\" Size=\"40\" SQLExpr=\"isnull(dp_Name, '-')\""
+             " JoinTableName=\"_DynDepts\" ProviderFlags=\"3\"/></FDS>"
+             "<DSDS><DSD IDX=\"0\" DSName=\"LinesDS\" TableName=\"_DynLines\" OrderByClause=\"l_Num\"><FDS>"
+             "<FD FieldName=\"l_Num\" DataType=\"2\" AutoGenerateValue=\"1\" ProviderFlags=\"7\"/>"
+             "<FD FieldName=\"l_MstNum\" DataType=\"2\" MasterFieldName=\"m_Num\" ProviderFlags=\"3\"/>"
+             "<FD FieldName=\"l_Desc\" DataType=\"1\" Size=\"40\" ProviderFlags=\"3\"/>"
+             "<FD FieldName=\"l_Qty\" DataType=\"2\" ProviderFlags=\"3\"/></FDS></DSD></DSDS></DSD></DD>")
+      .arg(ddId)
+      .arg(extra);
+}
+
+// A client dataset that sends a definition with each of its requests, as
+// the dynamic dataset does.
+class TDefCDS : public TOrvaCDS {
+ public:
+  QString DD;
+  void AddRequestInfo(int ReqNo, TDOMDocument& Doc) override {
+    TOrvaCDS::AddRequestInfo(ReqNo, Doc);
+    TDOMDocument def;
+    def.loadXML(DD);
+    Doc.documentElement().appendChild(def.documentElement());
+  }
+};
+
+class DynamicDSPTest : public DbBackendTest {
+ protected:
+  void SetUp() override {
+    DbBackendTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    DbSchemaRunner(*conn).runScript(QString::fromUtf8(kSchema));
+    conn->execute(QStringLiteral("insert into _DynDepts (dp_Num, dp_Name) values (1, 'مالي'), (2, 'فروش')"));
+    module = std::make_unique<TServerModule>(db->server(), db->name());
+    dsp = static_cast<TDynamicDSP*>(module->AddProvider(std::make_unique<TDynamicDSP>()));
+    broker = std::make_unique<TLocalBroker>(*module);
+    scope = std::make_unique<HostScope>(&host);
+  }
+  void TearDown() override {
+    scope.reset();
+    broker.reset();
+    module.reset();
+    DbBackendTest::TearDown();
+  }
+  void seed(int masters, int linesEach) {
+    conn->beginTransaction();
+    for (int m = 1; m <= masters; ++m) {
+      conn->execute(QStringLiteral("insert into _DynMst (m_Code, m_Name, m_Dept) values (?, ?, ?)"),
+                    {DbValue(qlonglong(m)), DbValue(QStringLiteral("m%1").arg(m)),
+                     m % 3 == 0 ? DbValue() : DbValue(qlonglong(m % 3))});
+      for (int l = 1; l <= linesEach; ++l)
+        conn->execute(QStringLiteral("insert into _DynLines (l_MstNum, l_Desc, l_Qty) "
+                                     "select m_Num, ?, ? from _DynMst where m_Code = ?"),
+                      {DbValue(QStringLiteral("l%1").arg(l)), DbValue(qlonglong(l)), DbValue(qlonglong(m))});
+    }
+    conn->commit();
+  }
+  std::unique_ptr<TDefCDS> openCDS(const QString& dd, int packetRecords = -1) {
+    auto cds = std::make_unique<TDefCDS>();
+    cds->Name = QStringLiteral("DefCDS");
+    cds->DD = dd;
+    cds->AppServer = broker.get();
+    cds->ProviderName = QString::fromLatin1(TheDSPName);
+    cds->PacketRecords = packetRecords;
+    cds->Open();
+    return cds;
+  }
+  TestHost host;
+  std::unique_ptr<HostScope> scope;
+  std::unique_ptr<TServerModule> module;
+  std::unique_ptr<TLocalBroker> broker;
+  TDynamicDSP* dsp = nullptr;
+};
+
+QString fieldStr(TDataSet& ds, const char* name) { return ds.FieldByName(QString::fromLatin1(name))->AsString(); }
+int fieldInt(TDataSet& ds, const char* name) { return ds.FieldByName(QString::fromLatin1(name))->AsInteger(); }
+
+// The masters with their department and lines, as "code name dept [desc:qty,...]".
+QStringList masterRows(TDataSet& mst) {
+  TClientDataSet lines;
+  lines.SetDataSetField(static_cast<TDataSetField*>(mst.FieldByName(QStringLiteral("LinesDS"))));
+  QStringList rows;
+  for (mst.First(); !mst.Eof(); mst.Next()) {
+    QStringList ls;
+    for (lines.First(); !lines.Eof(); lines.Next())
+      ls << QStringLiteral("%1:%2").arg(fieldStr(lines, "l_Desc"), fieldStr(lines, "l_Qty"));
+    rows << QStringLiteral("%1 %2 %3 [%4]")
+                .arg(fieldStr(mst, "m_Code"), fieldStr(mst, "m_Name"), fieldStr(mst, "DeptName"), ls.join(','));
+  }
+  return rows;
+}
+
+TEST_P(DynamicDSPTest, DefinitionGivesTheSameRowsOnBothBackends) {
+  seed(4, 2);
+  auto cds = openCDS(mstDD(26));
+  EXPECT_EQ(masterRows(*cds), (QStringList{"1 m1 مالي [l1:1,l2:2]", "2 m2 فروش [l1:1,l2:2]", "3 m3 - [l1:1,l2:2]",
+                                          "4 m4 مالي [l1:1,l2:2]"}));
+  EXPECT_EQ(dsp->DDId, 26);
+  EXPECT_EQ(dsp->TableName, QStringLiteral("_DynMst"));
+
+  // Options a request sent stay for the requests that send none.
+  cds->Close();
+  cds->DD = mstDD(26, QStringLiteral("ProviderOptions=\"%1\"").arg(int(poIncFieldProps | poReadOnly)));
+  cds->Open();
+  EXPECT_EQ(dsp->Options, TProviderOptions(poIncFieldProps | poReadOnly));
+  cds->Close();
+  cds->DD = mstDD(26);
+  cds->Open();
+  EXPECT_EQ(dsp->Options, TProviderOptions(poIncFieldProps | poReadOnly));
+}
+
+TEST_P(DynamicDSPTest, RoundTripOfMastersAndLines) {
+  seed(2, 2);
+  dsp->Options = poIncFieldProps | poPropogateChanges;
+  auto cds = openCDS(mstDD(26));
+  TClientDataSet lines;
+  lines.SetDataSetField(static_cast<TDataSetField*>(cds->FieldByName(QStringLiteral("LinesDS"))));
+
+  // An existing master: edited, one line edited, one deleted, one added
+  // with its link left empty.
+  cds->First();
+  cds->Edit();
+  cds->FieldByName(QStringLiteral("m_Name"))->SetAsString(QStringLiteral("edited"));
+  cds->Post();
+  lines.First();
+  lines.Edit();
+  lines.FieldByName(QStringLiteral("l_Qty"))->SetAsInteger(9);
+  lines.Post();
+  lines.Next();
+  lines.Delete();
+  lines.Append();
+  lines.FieldByName(QStringLiteral("l_Desc"))->SetAsString(QStringLiteral("added"));
+  lines.Post();
+  // A new master with two new lines; one line names its master itself.
+  cds->Append();
+  cds->FieldByName(QStringLiteral("m_Code"))->SetAsInteger(7);
+  cds->FieldByName(QStringLiteral("m_Name"))->SetAsString(QStringLiteral("new"));
+  cds->Post();
+  for (const char* desc : {"n1", "n2"}) {
+    lines.Append();
+    lines.FieldByName(QStringLiteral("l_Desc"))->SetAsString(QString::fromLatin1(desc));
+    lines.Post();
+  }
+  ASSERT_EQ(cds->ApplyUpdates(0), 0);
+  EXPECT_EQ(cds->ChangeCount(), 0);
+
+  const int newKey = conn->scalar(QStringLiteral("select m_Num from _DynMst where m_Code = 7")).toInt();
+  const int oldKey = conn->scalar(QStringLiteral("select m_Num from _DynMst where m_Code = 1")).toInt();
+  // The client got the keys and links back.
+  EXPECT_EQ(fieldInt(*cds, "m_Num"), newKey);
+  QList<int> links;
+  for (lines.First(); !lines.Eof(); lines.Next())
+    links << fieldInt(lines, "l_MstNum");
+  EXPECT_EQ(links, (QList<int>{newKey, newKey}));
+
+  // Fetched again: what the database holds.
+  cds->Close();
+  cds->Open();
+  EXPECT_EQ(masterRows(*cds), (QStringList{"1 edited مالي [l1:9,added:]", "2 m2 فروش [l1:1,l2:2]", "7 new - [n1:,n2:]"}));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _DynLines where l_MstNum = ?"), {DbValue(oldKey)})
+                .toInt(),
+            2);
+}
+
+TEST_P(DynamicDSPTest, LinkOfANewLineComesFromItsOwnMaster) {
+  seed(1, 0);
+  const QString request = QStringLiteral("<RQST>%1</RQST>").arg(mstDD(26));
+  int recs = 0;
+  QByteArray params;
+  QString owner = request;
+  const TPacketTable packet = TPacketTable::Decode(
+      broker->AS_GetRecords(QString::fromLatin1(TheDSPName), -1, recs, 0, QString(), params, owner));
+  ASSERT_EQ(packet.RowCount(), 1);
+  const auto& cols = packet.Columns();
+  auto col = [&](const std::vector<TPacketColumn>& cs, const char* name) {
+    for (size_t i = 0; i < cs.size(); ++i)
+      if (cs[i].Name == QLatin1String(name))
+        return int(i);
+    ADD_FAILURE() << name;
+    return 0;
+  };
+  const int lines = col(cols, "LinesDS");
+  const auto& lineCols = cols[size_t(lines)].Children;
+  auto newRow = [](uint32_t id, size_t n, std::vector<std::pair<int, QVariant>> values) {
+    TDeltaRow r;
+    r.RowId = id;
+    r.Status = TUpdateStatus::usInserted;
+    r.New.resize(n);
+    r.Changed.resize(n, 0);
+    for (auto& [c, v] : values) {
+      r.New[size_t(c)] = v;
+      r.Changed[size_t(c)] = 1;
+    }
+    return r;
+  };
+  // A new master first, then a new line under an existing master that is
+  // itself modified: the line belongs to the modified one, not to the master
+  // inserted last. A second line names its master itself and keeps it.
+  TDelta delta;
+  delta.Columns = cols;
+  delta.Rows.push_back(newRow(1, cols.size(), {{col(cols, "m_Code"), 5}}));
+  TDeltaRow mst;
+  mst.RowId = 2;
+  mst.Status = TUpdateStatus::usModified;
+  for (int c = 0; c < int(cols.size()); ++c)
+    mst.Old.push_back(c == lines ? QVariant() : packet.Value(0, c));
+  mst.New.resize(cols.size());
+  mst.Changed.resize(cols.size(), 0);
+  mst.New[size_t(col(cols, "m_Name"))] = QStringLiteral("x");
+  mst.Changed[size_t(col(cols, "m_Name"))] = 1;
+  const int ownKey = packet.Value(0, col(cols, "m_Num")).toInt();
+  mst.Details.push_back({lines,
+                         {newRow(3, lineCols.size(), {{col(lineCols, "l_Desc"), QStringLiteral("mine")}}),
+                          newRow(4, lineCols.size(),
+                                 {{col(lineCols, "l_Desc"), QStringLiteral("given")},
+                                  {col(lineCols, "l_MstNum"), ownKey + 100}})}});
+  delta.Rows.push_back(mst);
+  owner = request;
+  int errors = 0;
+  const TApplyResult result = TApplyResult::Decode(
+      broker->AS_ApplyUpdates(QString::fromLatin1(TheDSPName), delta.Encode(), -1, errors, owner));
+  ASSERT_EQ(errors, 0);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select l_MstNum from _DynLines where l_Desc = 'mine'")).toInt(), ownKey);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select l_MstNum from _DynLines where l_Desc = 'given'")).toInt(),
+            ownKey + 100);
+  // The link tree of the apply knows the key of the master it inserted.
+  ASSERT_NE(dsp->LinkResolver(), nullptr);
+  ASSERT_EQ(dsp->LinkResolver()->Children.size(), 1u);
+  const TLinkDef& link = dsp->LinkResolver()->Children[0]->LinkDefs.at(0);
+  EXPECT_EQ(link.FieldName, QStringLiteral("l_MstNum"));
+  EXPECT_EQ(link.Value.toInt(), conn->scalar(QStringLiteral("select m_Num from _DynMst where m_Code = 5")).toInt());
+  // The line that got its link sends it back.
+  bool sentBack = false;
+  for (const TApplyRowResult& r : result.Rows)
+    for (auto& [name, v] : r.Values)
+      sentBack |= r.RowId == 3 && name == QLatin1String("l_MstNum") && v.toInt() == ownKey;
+  EXPECT_TRUE(sentBack);
+}
+
+TEST_P(DynamicDSPTest, GuardTriggerRefusesWritesWithoutTheMarker) {
+  seed(1, 1);
+  auto cds = openCDS(mstDD(27));
+  TClientDataSet lines;
+  lines.SetDataSetField(static_cast<TDataSetField*>(cds->FieldByName(QStringLiteral("LinesDS"))));
+  QStringList reported;
+  cds->OnReconcileError = [&](TClientDataSet*, EReconcileError& e, TUpdateKind, TReconcileAction& action) {
+    reported << e.message();
+    action = TReconcileAction::raSkip;
+  };
+  lines.Edit();
+  lines.FieldByName(QStringLiteral("l_Qty"))->SetAsInteger(5);
+  lines.Post();
+  // Definition 27 may not change the lines; the record keeps its change.
+  EXPECT_EQ(cds->ApplyUpdates(-1), 1);
+  ASSERT_EQ(reported.size(), 1);
+  EXPECT_TRUE(reported[0].contains(QLatin1String("Sys Error: Please do not change this table directly...")))
+      << reported[0].toStdString();
+  EXPECT_EQ(conn->scalar(QStringLiteral("select l_Qty from _DynLines")).toInt(), 1);
+
+  // Definition 26 may.
+  cds->DD = mstDD(26);
+  EXPECT_EQ(cds->ApplyUpdates(-1), 0);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select l_Qty from _DynLines")).toInt(), 5);
+
+  // The marker ends with the apply: a later write of the same connection is refused.
+  module->Serve([](TServerModule& m) {
+    EXPECT_EQ(m.Connection().contextInfo(), 0);
+    EXPECT_ANY_THROW(m.Connection().execute(QStringLiteral("update _DynLines set l_Qty = 6")));
+  });
+  EXPECT_EQ(conn->scalar(QStringLiteral("select l_Qty from _DynLines")).toInt(), 5);
+}
+
+TEST_P(DynamicDSPTest, RightsEventsRefuseDefinitionsAndRecords) {
+  seed(2, 1);
+  // The server's check: definition 26 is served from _DynMst only.
+  QList<bool> forGet;
+  dsp->OnCheckDDId = [&](TDynamicDSP* s, bool aForGet, bool&) {
+    forGet << aForGet;
+    if (s->DDId != 26 || s->TableName != QLatin1String("_DynMst"))
+      throw EAppServerError(QStringLiteral("Privileged instruction"));
+  };
+  EXPECT_THROW(openCDS(mstDD(5)), Exception);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _DynMst")).toInt(), 2);
+
+  auto cds = openCDS(mstDD(26));
+  dsp->OnCanDeleteRecord = [](TDynamicDSP*, TProviderDataSet*, TDeltaRecord&) {
+    throw EAppServerError(QStringLiteral("خطاي سطح دستيابي كاربر به اطلاعات."));
+  };
+  QStringList reported;
+  cds->OnReconcileError = [&](TClientDataSet*, EReconcileError& e, TUpdateKind, TReconcileAction& action) {
+    reported << e.message();
+    action = TReconcileAction::raSkip;
+  };
+  cds->Delete();
+  EXPECT_EQ(cds->ApplyUpdates(-1), 1);
+  EXPECT_EQ(reported, QStringList{QStringLiteral("خطاي سطح دستيابي كاربر به اطلاعات.")});
+
+  // An apply whose definition names another table writes nothing.
+  reported.clear();
+  cds->CancelUpdates();
+  cds->Edit();
+  cds->FieldByName(QStringLiteral("m_Name"))->SetAsString(QStringLiteral("z"));
+  cds->Post();
+  cds->DD = mstDD(26).replace(QStringLiteral("TableName=\"_DynMst\""), QStringLiteral("TableName=\"_DynDepts\""));
+  EXPECT_ANY_THROW(cds->ApplyUpdates(-1));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _DynMst where m_Name = 'z'")).toInt(), 0);
+  EXPECT_EQ(forGet, (QList<bool>{true, true, false, false}));
+}
+
+TEST_P(DynamicDSPTest, ServerSearchFindsARowOnALaterPage) {
+  seed(10000, 0);
+  auto cds = openCDS(mstDD(26), 100);
+  EXPECT_EQ(cds->SrvRecCount, 10000);
+  TDOMDocument req;
+  loadDoc(req, QStringLiteral("<_RQST cond=\"m_Code = 9876\" scope=\"0\" skip=\"0\"/>"));
+  ASSERT_TRUE(cds->LocateByRequest(req));
+  EXPECT_EQ(cds->Page, 99);
+  EXPECT_EQ(fieldInt(*cds, "m_Code"), 9876);
+  TDOMDocument none;
+  loadDoc(none, QStringLiteral("<_RQST cond=\"m_Code = 10001\" scope=\"0\" skip=\"0\"/>"));
+  EXPECT_FALSE(cds->LocateByRequest(none));
+}
+
+VIVUR_DB_BACKENDS(DynamicDSPTest);
+
+}  // namespace
