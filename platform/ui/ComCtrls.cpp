@@ -140,6 +140,8 @@ TPageControl::TPageControl(TComponent* owner)
   tabs_->show();
 }
 
+TPageControl::~TPageControl() { QObject::disconnect(tabs_, nullptr, nullptr, nullptr); }
+
 int TPageControl::PageCount() const {
   int n = 0;
   for (int i = 0; i < ControlCount(); ++i)
@@ -477,6 +479,7 @@ TTreeView::TTreeView(TComponent* owner)
 }
 
 TTreeView::~TTreeView() {
+  QObject::disconnect(static_cast<QTreeWidget*>(this), nullptr, nullptr, nullptr);
   IncludeState(csDestroying);
   clear();
   delete items_;

@@ -42,6 +42,7 @@ class TPageControl : public TWidgetControl<QWidget, TWinControl> {
   VIVUR_CLASS(TPageControl)
  public:
   explicit TPageControl(TComponent* owner);
+  ~TPageControl() override;
   int PageCount() const;
   TTabSheet* Pages(int i) const;
   TTabSheet* ActivePage() const { return activePage_; }
@@ -217,6 +218,8 @@ class TStringGrid : public TWidgetControl<QTableWidget, TWinControl> {
   VIVUR_CLASS(TStringGrid)
  public:
   explicit TStringGrid(TComponent* owner);
+  // Signals stop before the members their handlers use go.
+  ~TStringGrid() override { QObject::disconnect(static_cast<QTableWidget*>(this), nullptr, nullptr, nullptr); }
   int ColCount() const { return columnCount(); }
   void SetColCount(int v);
   int RowCount() const { return rowCount(); }

@@ -576,6 +576,7 @@ TBitBtn::TBitBtn(TComponent* owner) : TButton(owner), glyph_(new TPicture) {
 }
 
 TBitBtn::~TBitBtn() {
+  QObject::disconnect(static_cast<QPushButton*>(this), nullptr, nullptr, nullptr);
   glyph_->OnChange = nullptr;
   delete glyph_;
 }
@@ -627,6 +628,7 @@ TSpeedButton::TSpeedButton(TComponent* owner)
 }
 
 TSpeedButton::~TSpeedButton() {
+  QObject::disconnect(static_cast<QToolButton*>(this), nullptr, nullptr, nullptr);
   glyph_->OnChange = nullptr;
   delete glyph_;
 }

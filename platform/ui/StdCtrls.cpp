@@ -276,6 +276,7 @@ TMemo::TMemo(TComponent* owner) : TWidgetControl<QPlainTextEdit, TWinControl>(ow
 }
 
 TMemo::~TMemo() {
+  QObject::disconnect(static_cast<QPlainTextEdit*>(this), nullptr, nullptr, nullptr);
   lines_->OnChange = nullptr;
   delete lines_;
 }
@@ -655,6 +656,7 @@ TComboBox::TComboBox(TComponent* owner) : TWidgetControl<QComboBox, TWinControl>
 }
 
 TComboBox::~TComboBox() {
+  QObject::disconnect(static_cast<QComboBox*>(this), nullptr, nullptr, nullptr);
   items_->OnChange = nullptr;
   delete items_;
 }
@@ -767,6 +769,7 @@ TListBox::TListBox(TComponent* owner) : TWidgetControl<QListWidget, TWinControl>
 }
 
 TListBox::~TListBox() {
+  QObject::disconnect(static_cast<QListWidget*>(this), nullptr, nullptr, nullptr);
   items_->OnChange = nullptr;
   delete items_;
 }

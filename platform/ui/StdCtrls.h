@@ -62,6 +62,8 @@ class TEdit : public TWidgetControl<QLineEdit, TWinControl> {
   VIVUR_CLASS(TEdit)
  public:
   explicit TEdit(TComponent* owner);
+  // Signals stop before the members their handlers use go.
+  ~TEdit() override { QObject::disconnect(static_cast<QLineEdit*>(this), nullptr, nullptr, nullptr); }
   QString GetText() const override;
   void SetText(const QString& v) override;
   int MaxLength() const { return maxLength() >= 32767 ? 0 : maxLength(); }
@@ -143,6 +145,8 @@ class TButton : public TWidgetControl<QPushButton, TWinControl> {
   VIVUR_CLASS(TButton)
  public:
   explicit TButton(TComponent* owner);
+  // Signals stop before the members their handlers use go.
+  ~TButton() override { QObject::disconnect(static_cast<QPushButton*>(this), nullptr, nullptr, nullptr); }
   int ModalResult() const { return modalResult_; }
   void SetModalResult(int v) { modalResult_ = v; }
   bool Default() const { return isDefault(); }
@@ -162,6 +166,8 @@ class TCheckBox : public TWidgetControl<QCheckBox, TWinControl> {
   VIVUR_CLASS(TCheckBox)
  public:
   explicit TCheckBox(TComponent* owner);
+  // Signals stop before the members their handlers use go.
+  ~TCheckBox() override { QObject::disconnect(static_cast<QCheckBox*>(this), nullptr, nullptr, nullptr); }
   bool Checked() const { return state_ == cbChecked; }
   void SetChecked(bool v) { SetState(v ? cbChecked : cbUnchecked); }
   TCheckBoxState State() const { return state_; }
@@ -187,6 +193,8 @@ class TRadioButton : public TWidgetControl<QRadioButton, TWinControl> {
   VIVUR_CLASS(TRadioButton)
  public:
   explicit TRadioButton(TComponent* owner);
+  // Signals stop before the members their handlers use go.
+  ~TRadioButton() override { QObject::disconnect(static_cast<QRadioButton*>(this), nullptr, nullptr, nullptr); }
   bool Checked() const { return checked_; }
   void SetChecked(bool v);
   TAlignment Alignment() const { return alignment_; }
