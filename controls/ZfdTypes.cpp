@@ -39,7 +39,8 @@ const TMethodBinding* TZfdReader::FindMethod(TComponent*, const QString&) { retu
 void TZfdReader::SetName(TComponent* component, QString& name) {
   // A stored part may be read into a frame that already holds compiled
   // components of the same names.
-  if (Root() && Root()->FindComponent(name)) name = UniqueComponentName(Root(), name);
+  TComponent* owner = LookupRoot();
+  if (owner && owner->FindComponent(name)) name = UniqueComponentName(owner, name);
   TDfmReader::SetName(component, name);
 }
 

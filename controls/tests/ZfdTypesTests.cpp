@@ -170,6 +170,26 @@ TEST(ZfdReader, PartsReadIntoSiblingRootsGetDistinctNames) {
   frame->Free();
 }
 
+TEST(ZfdReader, ClashesInsideAnEmbeddedFrameAreRenamedThere) {
+  RegisterClass(TPartFrame::StaticClassInfo());
+  auto* form = Create<TForm>(nullptr);
+  ReadComponentFromDfmText("object F: TForm\r\n"
+                           "  inline part: TPartFrame\r\n"
+                           "    object Label1: TLabel\r\n"
+                           "      Caption = 'extra'\r\n"
+                           "    end\r\n"
+                           "  end\r\n"
+                           "end\r\n",
+                           form);
+  auto* part = dynamic_cast<TPartFrame*>(Named(form, "part"));
+  ASSERT_NE(part, nullptr);
+  auto* extra = dynamic_cast<TLabel*>(Named(part, "Label2"));
+  ASSERT_NE(extra, nullptr);
+  EXPECT_QEQ(extra->Caption(), "extra");
+  EXPECT_EQ(extra->Parent(), part);
+  form->Free();
+}
+
 TEST(ZfdReader, FailuresThatEndTheRead) {
   auto* f = Create<TPartFrame>(nullptr);
   // Not DFM text at all.

@@ -438,6 +438,7 @@ void TDfmReader::ReadChild(const TDfmNode& node, TComponent* parent, TComponent*
         if (node.kind == TDfmNode::Inline) comp->SetInline(true);
         MarkLoading(comp);
         QString name = node.Name;
+        lookupRoot_ = lookupRoot;
         SetName(comp, name);
         comp->SetParentComponent(parent);
       }

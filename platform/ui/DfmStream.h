@@ -66,6 +66,9 @@ class TDfmReader {
   virtual void SetName(TComponent* component, QString& name);
 
   TComponent* Root() const { return root_; }
+  // The owner of what is being read now: the root, or an embedded frame
+  // while its own children are read.
+  TComponent* LookupRoot() const { return lookupRoot_ ? lookupRoot_ : root_; }
 
   Event<void(TDfmReader* Reader, TComponent* Component, QString& Name)> OnSetName;
   Event<void(TDfmReader* Reader, const QString& Name, TComponent*& Instance)> OnFindComponentInstance;
@@ -92,6 +95,7 @@ class TDfmReader {
   bool HandleError(const QString& message);
 
   TComponent* root_ = nullptr;
+  TComponent* lookupRoot_ = nullptr;
   std::vector<TComponent*> loaded_;
   std::vector<Fixup> fixups_;
   int depth_ = 0;
