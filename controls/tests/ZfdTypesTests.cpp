@@ -190,6 +190,31 @@ TEST(ZfdReader, ClashesInsideAnEmbeddedFrameAreRenamedThere) {
   form->Free();
 }
 
+TEST(ZfdReader, PastedComponentsJoinTheOwnerAndTheContainer) {
+  auto* form = Create<TForm>(nullptr);
+  auto* panel = Create<TPanel>(form);
+  panel->SetName("pnl");
+  panel->SetParent(form);
+  const TDfmNode node = ParseDfmText("object Label1: TLabel\r\n  Left = 700\r\n  Caption = 'x'\r\nend\r\n");
+  std::vector<TComponent*> read;
+  for (int i = 0; i < 2; ++i) {
+    TZfdReader reader;
+    reader.OnComponentRead = [&](TComponent* c) { read.push_back(c); };
+    TComponent* c = reader.ReadComponentNode(node, form, panel);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Owner(), form);
+    EXPECT_EQ(dynamic_cast<TLabel*>(c)->Parent(), panel);
+    EXPECT_FALSE(c->HasState(csLoading));
+  }
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_QEQ(read[0]->Name(), "Label1");
+  EXPECT_QEQ(read[1]->Name(), "Label2");
+  // The strict reader refuses the clash.
+  EXPECT_THROW(TDfmReader().ReadComponentNode(node, form, panel), EComponentError);
+  EXPECT_EQ(form->ComponentCount(), 3);
+  form->Free();
+}
+
 TEST(ZfdReader, FailuresThatEndTheRead) {
   auto* f = Create<TPartFrame>(nullptr);
   // Not DFM text at all.
