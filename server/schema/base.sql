@@ -85,6 +85,18 @@ CREATE TABLE _UsersDenyList (
 GO
 CREATE UNIQUE INDEX "CHK_DuplicateDenyItem" ON _UsersDenyList (dl_UserNum, dl_Id, dl_Data)
 GO
+-- The departments a user may (or, with ud_Deny, may not) work in; with
+-- ud_ReportOnly, only for reports.
+CREATE TABLE _UserDept (
+  ud_UserNum INTEGER NOT NULL,
+  ud_DeptNum INTEGER NOT NULL,
+  ud_Deny {BOOL} NOT NULL DEFAULT 0,
+  ud_ReportOnly {BOOL} NOT NULL DEFAULT 0,
+  CONSTRAINT "FK__UserDept__Users" FOREIGN KEY (ud_UserNum) REFERENCES _Users (u_Num) ON DELETE CASCADE,
+  CONSTRAINT "FK__UserDept__Depts" FOREIGN KEY (ud_DeptNum) REFERENCES _Depts (dpt_Num))
+GO
+CREATE UNIQUE INDEX "IX__UserDept_UserDept" ON _UserDept (ud_UserNum, ud_DeptNum)
+GO
 -- Raised by every change of the users so that the servers' caches reload.
 CREATE TABLE _UsersVersion (uv_Value INTEGER NOT NULL)
 GO
