@@ -3,6 +3,7 @@
 // authenticated.
 #include "client/OrvaSecurity.h"
 #include "platform/net/ServerMain.h"
+#include "server/OrvaServerHost.h"
 
 #include <QCoreApplication>
 #include <csignal>
@@ -10,6 +11,7 @@
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   std::signal(SIGPIPE, SIG_IGN);
+  InstallOrvaServerModules();
   return RunAppServer(TServerSettings::Load(), ServerModuleMaker(),
                       [](const TServerCaller& caller, const std::function<void()>& call) {
                         TCallerToken token;

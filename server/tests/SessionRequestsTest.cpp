@@ -6,6 +6,8 @@
 #include "platform/data/LocalBroker.h"
 #include "platform/testkit/DbFixture.h"
 #include "platform/xml/DOMDocument.h"
+#include "platform/net/ServerSettings.h"
+#include "server/OrvaServerHost.h"
 #include "server/OrvaVQSrvDM.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
@@ -383,6 +385,22 @@ TEST_P(SessionRequestsTest, TwoClientsOneLockThroughHttp) {
     EXPECT_EQ(now.Attr("MName"), QStringLiteral("PC-REMOTE"));
     EXPECT_EQ(call(http, QStringLiteral("<_RQST ReqNo=\"10\" Sid=\"%1\"/>").arg(far)).ErrNo, 0);
   }
+}
+
+// vivur-server's modules share one session table: a login on one module
+// instance is known to the next.
+TEST_P(SessionRequestsTest, ModulesOfTheServerProgram) {
+  InstallOrvaServerModules();
+  ASSERT_TRUE(ServerModuleMaker());
+  auto first = ServerModuleMaker()(db->server(), db->name());
+  auto second = ServerModuleMaker()(db->server(), db->name());
+  TLocalBroker one(*first), two(*second);
+  const Reply r = call(one, loginXML(QStringLiteral("PC")));
+  ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
+  const int sid = r.Int("Sid");
+  EXPECT_EQ(call(two, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(sid)).Attr("Name"), QStringLiteral("كاربر اول"));
+  EXPECT_EQ(call(two, QStringLiteral("<_RQST ReqNo=\"10\" Sid=\"%1\"/>").arg(sid)).ErrNo, 0);
+  expectSessionError(call(one, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(sid)), 100);
 }
 
 VIVUR_DB_BACKENDS(SessionRequestsTest);

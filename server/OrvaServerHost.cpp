@@ -1,0 +1,41 @@
+#include "server/OrvaServerHost.h"
+
+#include "platform/net/ServerSettings.h"
+#include "server/AccUserSessions.h"
+#include "server/OrvaVQSrvDM.h"
+#include "server/ServerSchema.h"
+#include "server/SessionRequests.h"
+
+namespace {
+
+struct THost {
+  std::unique_ptr<TUserSessions> Sessions;
+  TServerParams Params{QString::fromLatin1(ServerSettingsKey)};
+};
+
+THost& host() {
+  static THost h;
+  return h;
+}
+
+}  // namespace
+
+TUserSessions* OrvaServerSessions() { return host().Sessions.get(); }
+
+void InstallOrvaServerModules() {
+  THost& h = host();
+  if (h.Sessions)
+    return;
+  ServerSchema::registerFunctions();
+  h.Params.Load();
+  h.Sessions = std::make_unique<TAccUserSessions>(FacilitySetCount);
+  h.Sessions->Init();
+  RegisterSoftwareKinds(*h.Sessions);
+  h.Sessions->ApplyServerParams(h.Params);
+  SetServerModuleMaker([&h](DbServer& server, const QString& defaultDb) -> std::unique_ptr<TServerModule> {
+    auto m = std::make_unique<TOrvaVQSrvDM>(server, defaultDb, *h.Sessions);
+    m->SetCmdTimeOut(h.Params.FetchTimeOut);
+    RegisterSessionRequests(*m)->ApplyUserAccessInDBList = h.Params.ApplyUserAccessInDBList;
+    return m;
+  });
+}
