@@ -10,12 +10,17 @@
 #include "platform/data/ClientDataSet.h"
 
 #include <functional>
+#include <memory>
 
 class TDOMDocument;
 class TOrvaCDS;
 class TClassInfo;
 class TComponent;
 class TDataSetDef;
+struct TOrvaCDSLocateInf;
+class TZfdMSAgg;
+class IOrvaMultiSelect;
+struct TOrvaMSAggState;
 
 using TOrvaBeforeEvent = std::function<void(TOrvaCDS* Sender, TDOMDocument& ReqXML)>;
 using TOrvaAfterEvent = std::function<void(TOrvaCDS* Sender, TDOMDocument& RepXML)>;
@@ -162,6 +167,21 @@ class TOrvaCDS : public TClientDataSet {
   void SetRecNo(int value) override;
   QVariant Lookup(const QString& keyFields, const QVariant& keyValues, const QString& resultFields) override;
 
+  // ---- search and multi-select aggregates (OrvaCDSSearch.cpp) ----
+  // Tells the user when nothing is found.
+  virtual bool SearchAndTell(bool Again, TOrvaCDSLocateInf& L);
+  // Among the loaded records first, then on the server over all pages.
+  virtual bool Search(bool Again, TOrvaCDSLocateInf& L);
+  // Cond: a server condition already escaped for the request.
+  virtual bool SearchOnServer(const QString& Cond, int Scope, int Skip);
+  virtual bool SearchLoaded(bool Again, TOrvaCDSLocateInf& L);
+  TZfdMSAgg* AddMSAgg(const QString& FieldName, bool IsCount);
+  // The grid whose selected rows the aggregates sum (none: no aggregates).
+  void SetMSGrid(IOrvaMultiSelect* Grid);
+  // Recomputes the aggregates when the selection changed since the last time.
+  void CalcMSAggs(int& SelectedCount);
+  QVariant GetAggregateValue(const TAggregateField* Field) const override;
+
  protected:
   // The question about pending changes; the host's dialog by default.
   virtual int AskQuestion(const QString& Msg);
@@ -204,4 +224,5 @@ class TOrvaCDS : public TClientDataSet {
 
   bool designing_ = false;
   bool lookupBusy_ = false;
+  std::shared_ptr<TOrvaMSAggState> msAggs_;
 };

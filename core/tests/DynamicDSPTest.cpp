@@ -2,6 +2,7 @@
 // fields by data type, master-detail applies with their links, the
 // definition marker and the rights events, on both backends.
 #include "core/DynamicDSP.h"
+#include "core/OrvaCDSSearch.h"
 #include "core/tests/OrvaTestTable.h"
 #include "platform/db/DbSchema.h"
 #include "platform/testkit/DbFixture.h"
@@ -490,14 +491,49 @@ TEST_P(DynamicDSPTest, ServerSearchFindsARowOnALaterPage) {
   seed(10000, 0);
   auto cds = openCDS(mstDD(26), 100);
   EXPECT_EQ(cds->SrvRecCount, 10000);
-  TDOMDocument req;
-  loadDoc(req, QStringLiteral("<_RQST cond=\"m_Code = 9876\" scope=\"0\" skip=\"0\"/>"));
-  ASSERT_TRUE(cds->LocateByRequest(req));
+  QStringList sent;
+  cds->OrvaBeforeGetRecords = [&](TOrvaCDS*, TDOMDocument& req) { sent << XMLWireText(req.documentElement()); };
+  auto field = [&](const char* name) { return cds->Fields().IndexOf(cds->FieldByName(QString::fromLatin1(name))); };
+
+  // The code is on page 99: not among the loaded rows, found by the server.
+  TOrvaCDSLocateInf L;
+  L.Active = true;
+  L.FieldIndex = L.DisplayFieldIndex = field("m_Code");
+  L.IntValue = 9876;
+  L.ValueText = L.DisplayText = QStringLiteral("9876");
+  ASSERT_TRUE(cds->SearchAndTell(false, L));
   EXPECT_EQ(cds->Page, 99);
   EXPECT_EQ(fieldInt(*cds, "m_Code"), 9876);
-  TDOMDocument none;
-  loadDoc(none, QStringLiteral("<_RQST cond=\"m_Code = 10001\" scope=\"0\" skip=\"0\"/>"));
-  EXPECT_FALSE(cds->LocateByRequest(none));
+  EXPECT_EQ(Attr(sent.last(), "RecNo"), "9801");
+
+  // A name that starts with m987: page 10 first, then again on page 99.
+  TOrvaCDSLocateInf N;
+  N.Active = true;
+  N.FieldIndex = N.DisplayFieldIndex = field("m_Name");
+  N.MatchKind = 2;
+  N.Operator = 6;
+  N.ValueText = N.DisplayText = QStringLiteral("M987");
+  cds->GotoPage(3);
+  ASSERT_TRUE(cds->Search(false, N));  // scope 0 on page 3 asks the server from the first record
+  EXPECT_EQ(fieldStr(*cds, "m_Name"), QStringLiteral("m987"));
+  EXPECT_EQ(cds->Page, 10);
+  ASSERT_TRUE(cds->Search(true, N));
+  EXPECT_EQ(fieldStr(*cds, "m_Name"), QStringLiteral("m9870"));
+  EXPECT_EQ(cds->Page, 99);
+  for (int k = 9871; k <= 9879; ++k)
+    ASSERT_TRUE(cds->Search(true, N));
+  EXPECT_EQ(cds->Page, 99);
+  EXPECT_EQ(fieldStr(*cds, "m_Name"), QStringLiteral("m9879"));
+  EXPECT_FALSE(cds->SearchAndTell(true, N));
+  EXPECT_EQ(host.Shown.size(), 1);
+  // Backward from there: the last row before it that starts so.
+  N.Scope = 2;
+  ASSERT_TRUE(cds->Search(true, N));
+  EXPECT_EQ(fieldStr(*cds, "m_Name"), QStringLiteral("m9878"));
+
+  L.IntValue = 10001;
+  L.ValueText = QStringLiteral("10001");
+  EXPECT_FALSE(cds->Search(false, L));
 }
 
 VIVUR_DB_BACKENDS(DynamicDSPTest);
