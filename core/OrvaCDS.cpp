@@ -1,5 +1,6 @@
 #include "core/OrvaCDS.h"
 
+#include "core/OrvaCDSSearch.h"
 #include "core/OrvaDSP.h"
 #include "core/XMLUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -519,15 +520,18 @@ void TOrvaCDS::DoBeforePost() {
 void TOrvaCDS::DoAfterPost() {
   TClientDataSet::DoAfterPost();
   autoApply(false);
+  NotifyConsumers(ccRecCount);
 }
 
 void TOrvaCDS::DoAfterDelete() {
   TClientDataSet::DoAfterDelete();
   autoApply(true);
+  NotifyConsumers(ccRecCount);
 }
 
 void TOrvaCDS::DoAfterOpen() {
   TClientDataSet::DoAfterOpen();
+  NotifyConsumers(ccOpen);
   const int top = RuntimeClauses.TopRecCount;
   if (!NoTopRecWarning && top > 0 && RecordCount() == top)
     ShowInformation(FormatV(fmt(STopRecWarning), top));

@@ -19,6 +19,7 @@ class TComponent;
 class TDataSetDef;
 struct TOrvaCDSLocateInf;
 class TZfdMSAgg;
+class TOrvaCDSConsumer;
 class IOrvaMultiSelect;
 struct TOrvaMSAggState;
 
@@ -181,6 +182,13 @@ class TOrvaCDS : public TClientDataSet {
   // Recomputes the aggregates when the selection changed since the last time.
   void CalcMSAggs(int& SelectedCount);
   QVariant GetAggregateValue(const TAggregateField* Field) const override;
+  // ---- consumers (OrvaCDSSearch.cpp) ----
+  void AddConsumer(TOrvaCDSConsumer* Consumer);
+  void RemoveConsumer(TOrvaCDSConsumer* Consumer);
+  // Changes: a set of TOrvaCDSChange bits.
+  void NotifyConsumers(int Changes);
+  // Sets AutoApply and tells the consumers when it changes.
+  void SetAutoApply(bool On);
 
  protected:
   // The question about pending changes; the host's dialog by default.

@@ -7,8 +7,11 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Registry.h"
 #include "platform/xml/DOMDocument.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -381,4 +384,66 @@ QVariant TOrvaCDS::GetAggregateValue(const TAggregateField* Field) const {
   if (auto* f = dynamic_cast<const TOrvaAggField*>(Field); f && f->MSAgg)
     return f->MSAgg->Value;
   return TClientDataSet::GetAggregateValue(Field);
+}
+
+// ---- consumers ---------------------------------------------------------------------------
+
+void TOrvaCDSConsumer::Notify(TOrvaCDS* Sender, int Changes) {
+  if (Changes & ccRecCount) {
+    if (OnRecCountChange)
+      OnRecCountChange(Sender);
+    if (RecCountPanel)
+      RecCountPanel->SetText(FormatV(QString::fromUtf8(SConsumerRecCount), Sender->GetTotalRecCount()));
+  }
+  if (Changes & ccPage) {
+    if (OnPageChange)
+      OnPageChange(Sender);
+    if (PageNoPanel)
+      PageNoPanel->SetText(FormatV(QString::fromUtf8(SConsumerPage), Sender->Page, Sender->GetPageCount()));
+  }
+  if (Changes & ccAutoApply) {
+    if (OnAutoApplyChange)
+      OnAutoApplyChange(Sender);
+    if (MenuItem)
+      SetPropValue(MenuItem, QStringLiteral("Checked"), Sender->AutoApply);
+    // The apply and cancel-changes buttons: nothing waits while changes go at once.
+    for (TPersistent* button : {ToolButton1, ToolButton2})
+      if (button)
+        SetPropValue(button, QStringLiteral("Enabled"), !Sender->AutoApply);
+  }
+}
+
+void TOrvaCDS::AddConsumer(TOrvaCDSConsumer* Consumer) {
+  if (!Consumer)
+    return;
+  if (!msAggs_)
+    msAggs_ = std::make_shared<TOrvaMSAggState>();
+  auto& list = msAggs_->Consumers;
+  if (std::find(list.begin(), list.end(), Consumer) == list.end())
+    list.push_back(Consumer);
+  if (Active())
+    Consumer->Notify(this, ccAll);
+}
+
+void TOrvaCDS::RemoveConsumer(TOrvaCDSConsumer* Consumer) {
+  if (!msAggs_)
+    return;
+  auto& list = msAggs_->Consumers;
+  list.erase(std::remove(list.begin(), list.end(), Consumer), list.end());
+}
+
+void TOrvaCDS::NotifyConsumers(int Changes) {
+  if (!msAggs_)
+    return;
+  // A copy: a consumer may leave while it is told.
+  const std::vector<TOrvaCDSConsumer*> list = msAggs_->Consumers;
+  for (TOrvaCDSConsumer* c : list)
+    c->Notify(this, Changes);
+}
+
+void TOrvaCDS::SetAutoApply(bool On) {
+  if (AutoApply == On)
+    return;
+  AutoApply = On;
+  NotifyConsumers(ccAutoApply);
 }

@@ -8,9 +8,12 @@
 #include "platform/rtl/Currency.h"
 
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 class TOrvaCDS;
+class TPersistent;
+class TStatusPanel;
 
 // The search dialog's record, kept between searches.
 struct TOrvaCDSLocateInf {
@@ -77,8 +80,33 @@ class TDurationField : public TFloatField {
   TDurationField();
 };
 
-// State of the multi-select aggregates of one dataset.
+inline constexpr char SConsumerRecCount[] = "تعداد: %d";
+inline constexpr char SConsumerPage[] = "صفحه %d از %d";
+
+// Change kinds a dataset tells its consumers, as a set of bits.
+enum TOrvaCDSChange : int { ccRecCount = 1, ccPage = 2, ccOpen = 3, ccAutoApply = 4, ccAll = 7 };
+
+// What a frame shows of its dataset: the record count and the page in two
+// status panels, AutoApply in a menu item (checked while on) and two tool
+// buttons, apply and cancel-changes (enabled while off), and callbacks.
+// Any part may be absent; the frame owns it, the dataset only lists it.
+class TOrvaCDSConsumer {
+ public:
+  virtual ~TOrvaCDSConsumer() = default;
+  TPersistent* MenuItem = nullptr;
+  TPersistent* ToolButton1 = nullptr;
+  TPersistent* ToolButton2 = nullptr;
+  TStatusPanel* RecCountPanel = nullptr;
+  TStatusPanel* PageNoPanel = nullptr;
+  std::function<void(TOrvaCDS* Sender)> OnRecCountChange, OnPageChange, OnAutoApplyChange;
+
+  virtual void Notify(TOrvaCDS* Sender, int Changes);
+};
+
+// What a dataset keeps for the screens around it: the multi-select
+// aggregates and the consumers.
 struct TOrvaMSAggState {
+  std::vector<TOrvaCDSConsumer*> Consumers;
   IOrvaMultiSelect* Grid = nullptr;
   std::vector<std::unique_ptr<TZfdMSAgg>> Aggs;
   // The selection the values were computed for.

@@ -5,6 +5,8 @@
 #include "core/tests/OrvaTestTable.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/StdCtrls.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +206,51 @@ TEST(OrvaCDSMSAggs, SumsFollowTheSelectionItself) {
 
   TDurationField duration;
   EXPECT_EQ(duration.ValidChars, QStringLiteral("-0123456789:"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OrvaCDSConsumers, FollowCountPageAndAutoApply) {
+  TStatusBar bar(nullptr);
+  TStatusPanel* count = bar.Panels()->Add();
+  TStatusPanel* page = bar.Panels()->Add();
+  TCheckBox menu(nullptr);  // anything with a published Checked stands for the menu item
+  TButton apply(nullptr), cancel(nullptr);
+  QStringList told;
+  TOrvaCDSConsumer c;
+  c.RecCountPanel = count;
+  c.PageNoPanel = page;
+  c.MenuItem = &menu;
+  c.ToolButton1 = &apply;
+  c.ToolButton2 = &cancel;
+  c.OnRecCountChange = [&](TOrvaCDS*) { told << "count"; };
+  c.OnPageChange = [&](TOrvaCDS*) { told << "page"; };
+  c.OnAutoApplyChange = [&](TOrvaCDS*) { told << "auto"; };
+
+  auto ds = fruits();
+  ds->AddConsumer(&c);  // open: told everything at once
+  EXPECT_EQ(told, (QStringList{"count", "page", "auto"}));
+  EXPECT_EQ(count->Text(), QStringLiteral("تعداد: 4"));
+  EXPECT_EQ(page->Text(), QStringLiteral("صفحه 1 از 1"));
+  EXPECT_FALSE(menu.Checked());
+  EXPECT_TRUE(apply.Enabled());
+
+  told.clear();
+  ds->AppendRecord({"plum", 5, 0, 0.0, 0.0, QVariant()});
+  ds->Delete();
+  ds->SetAutoApply(true);
+  ds->SetAutoApply(true);  // no change, no notice
+  EXPECT_EQ(told, (QStringList{"count", "count", "auto"}));
+  EXPECT_TRUE(menu.Checked());
+  EXPECT_FALSE(apply.Enabled());
+  EXPECT_FALSE(cancel.Enabled());
+
+  ds->RemoveConsumer(&c);
+  told.clear();
+  ds->SetAutoApply(false);
+  EXPECT_TRUE(told.isEmpty());
 }
 
 }  // namespace
