@@ -5,6 +5,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/net/AppServerEndpoint.h"
 #include "platform/xml/DOMDocument.h"
+#include "server/DefinitionProviders.h"
 #include "server/SessionRequests.h"
 
 TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUserSessions& sessions)
@@ -15,6 +16,7 @@ TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUs
     _FreeCmdDPXMLRequest(sender, reqNo, req, rep, errNo, errStr, handled, transCompleted);
   };
   freeCmdDP_ = static_cast<TOrvaDSP*>(AddOrvaProvider(std::move(free)));
+  AddModuleProviders(*this);
   SetCmdTimeOut(CommandTimeout);
   RegisterSessionRequests(*this);
 }

@@ -1,0 +1,158 @@
+#include "server/DefinitionProviders.h"
+
+#include "client/RequestEval.h"
+#include "core/DynamicDSP.h"
+#include "platform/data/DataPacket.h"
+#include "platform/rtl/Exception.h"
+#include "server/OrvaVQSrvDM.h"
+
+namespace {
+
+[[noreturn]] void refuse() { throw Exception(QString::fromUtf8(SAccessLevelError)); }
+
+// A delta row as the evaluator reads it.
+class TDeltaValues : public TDeltaRowValues {
+ public:
+  explicit TDeltaValues(TDeltaRecord& rec) : rec_(rec) {}
+  QVariant OldValue(const QString& column) const override {
+    return rec_.FieldIndex(column) < 0 ? QVariant() : rec_.OldValue(column);
+  }
+  bool NewValue(const QString& column, QVariant& value) const override {
+    if (rec_.FieldIndex(column) < 0 || !rec_.IsAssigned(column))
+      return false;
+    value = rec_.NewValue(column);
+    return true;
+  }
+
+ private:
+  TDeltaRecord& rec_;
+};
+
+// The persistent fields of a definition table: its identity key, the order
+// and the memo parts written only, the rest as usual.
+struct TDefField {
+  const char* Name;
+  TFieldType Type;
+  int Size = 0;
+};
+
+std::unique_ptr<TProviderDataSet> definitionDataSet(const char* name, const char* sql, const char* table,
+                                                    const char* keyField, const char* orderField,
+                                                    std::initializer_list<TDefField> fields) {
+  auto ds = std::make_unique<TProviderDataSet>(QString::fromLatin1(name), QString::fromLatin1(sql),
+                                               QString::fromLatin1(table));
+  ds->AddField(QString::fromLatin1(keyField), TFieldType::ftInteger, DefaultProviderFlags | pfInKey,
+               TAutoRefreshFlag::arAutoInc);
+  ds->AddField(QString::fromLatin1(orderField), TFieldType::ftInteger, pfInUpdate);
+  for (const TDefField& f : fields)
+    ds->AddField(QString::fromLatin1(f.Name), f.Type, f.Type == TFieldType::ftWideMemo ? TProviderFlags(pfInUpdate) : DefaultProviderFlags,
+                 TAutoRefreshFlag::arNone, f.Size);
+  ds->SetParam(QStringLiteral("AKind"), 0, TFieldType::ftInteger);
+  return ds;
+}
+
+}  // namespace
+
+TDefinitionDSP::TDefinitionDSP(const QString& name, std::unique_ptr<TProviderDataSet> dataSet,
+                               const QString& kindField, TKindRight canUseKind, std::function<bool()> canDelete)
+    : TOrvaDSP(name, std::move(dataSet)),
+      kindField_(kindField),
+      canUseKind_(std::move(canUseKind)),
+      canDelete_(std::move(canDelete)) {
+  OnCanInsertRecord = [this](TCustomOrvaDSP*, TProviderDataSet*, TDeltaRecord& rec) {
+    checkKind(rec.NewValue(kindField_));
+  };
+  OnCanModifyRecord = [this](TCustomOrvaDSP*, TProviderDataSet*, TDeltaRecord& rec) {
+    checkKind(rec.OldValue(kindField_));
+  };
+  OnCanDeleteRecord = [this](TCustomOrvaDSP*, TProviderDataSet*, TDeltaRecord& rec) {
+    checkKind(rec.OldValue(kindField_));
+    if (!canDelete_())
+      refuse();
+  };
+}
+
+void TDefinitionDSP::checkKind(const QVariant& kind) const {
+  if (!canUseKind_(kind.toInt()))
+    refuse();
+}
+
+void TDefinitionDSP::DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, int& Count, int& Options,
+                                     QString& CommandText, QByteArray& Params, QString& OwnerData) {
+  TOrvaDSP::DoGetRecordsXML(ReqXML, RepXML, Count, Options, CommandText, Params, OwnerData);
+  // The kind the call reads: the client's value, else the dataset's own.
+  QVariant kind;
+  if (const TPackedValue* own = DataSet()->FindParam(QStringLiteral("AKind")))
+    kind = own->Value;
+  for (const TPackedValue& p : UnpackValues(Params))
+    if (p.Name.compare(QLatin1String("AKind"), Qt::CaseInsensitive) == 0)
+      kind = p.Value;
+  checkKind(kind);
+}
+
+void AddModuleProviders(TOrvaVQSrvDM& dm) {
+  auto dsp = std::make_unique<TDynamicDSP>();
+  dsp->Options = dsp->Options | poIncFieldProps | poCascadeDeletes | poCascadeUpdates | poAutoRefresh |
+                 poPropogateChanges;
+  dsp->OnCheckDDId = [&dm](TDynamicDSP* s, bool, bool&) {
+    if (!dm.RequestEval().CheckDDId(s->DDId, s->TableName))
+      throw Exception(QString::fromLatin1(SPrivilegedInstruction));
+  };
+  dsp->OnCanGetRecords = [&dm](TDynamicDSP* s) {
+    if (!dm.RequestEval().CanGetRecords(s->DDId))
+      refuse();
+  };
+  dsp->OnCanInsertRecord = [&dm](TDynamicDSP* s, TProviderDataSet*, TDeltaRecord& rec) {
+    if (!dm.RequestEval().CanInsertRecord(s->DDId, nullptr, TDeltaValues(rec)))
+      refuse();
+  };
+  dsp->OnCanModifyRecord = [&dm](TDynamicDSP* s, TProviderDataSet*, TDeltaRecord& rec) {
+    if (!dm.RequestEval().CanModifyRecord(s->DDId, nullptr, TDeltaValues(rec)))
+      refuse();
+  };
+  dsp->OnCanDeleteRecord = [&dm](TDynamicDSP* s, TProviderDataSet*, TDeltaRecord& rec) {
+    if (!dm.RequestEval().CanDeleteRecord(s->DDId, nullptr, TDeltaValues(rec)))
+      refuse();
+  };
+  dm.AddOrvaProvider(std::move(dsp));
+
+  auto add = [&dm](const char* name, std::unique_ptr<TProviderDataSet> ds, const char* kindField,
+                   TDefinitionDSP::TKindRight canUse, int deleteFacility) {
+    dm.AddOrvaProvider(std::make_unique<TDefinitionDSP>(
+        QString::fromLatin1(name), std::move(ds), QString::fromLatin1(kindField), std::move(canUse),
+        [&dm, deleteFacility] { return dm.RequestEval().HasFacility(deleteFacility); }));
+  };
+  add(ZfdDPName,
+      definitionDataSet("ZfdDS", "select * from _FormDef where fd_Kind = :AKind order by fd_Order", "_FormDef", "fd_Num",
+                        "fd_Order",
+                        {{"fd_OrvaId", TFieldType::ftInteger},
+                         {"fd_Name", TFieldType::ftWideString, 60},
+                         {"fd_Kind", TFieldType::ftInteger},
+                         {"fd_FormDfm", TFieldType::ftWideMemo},
+                         {"fd_MstHdrDfm", TFieldType::ftWideMemo},
+                         {"fd_DetHdrDfm", TFieldType::ftWideMemo},
+                         {"fd_DetDfm", TFieldType::ftWideMemo},
+                         {"fd_DetFtrDfm", TFieldType::ftWideMemo},
+                         {"fd_MstFtrDfm", TFieldType::ftWideMemo}}),
+      "fd_Kind", [&dm](int k) { return dm.RequestEval().CanUseFormDefKind(k); }, 19);
+  add(ZpdDPName,
+      definitionDataSet("ZpdDS",
+                        "select * from _PrnTemplate where (pt_Kind = 0) or (pt_Kind = :AKind) "
+                        "order by pt_Kind, pt_ParentNum, pt_Order",
+                        "_PrnTemplate", "pt_Num", "pt_Order",
+                        {{"pt_OrvaId", TFieldType::ftInteger},
+                         {"pt_Desc", TFieldType::ftWideString, 60},
+                         {"pt_Kind", TFieldType::ftInteger},
+                         {"pt_Dfm", TFieldType::ftWideMemo},
+                         {"pt_ParentNum", TFieldType::ftInteger}}),
+      "pt_Kind", [&dm](int k) { return dm.RequestEval().CanUsePrnTemplateKind(k); }, 21);
+  add(MDDPName,
+      definitionDataSet("MDDS", "select * from _PrnMetaData where (pmd_Kind = :AKind) order by pmd_Order",
+                        "_PrnMetaData", "pmd_Num", "pmd_Order",
+                        {{"pmd_OrvaId", TFieldType::ftInteger},
+                         {"pmd_Desc", TFieldType::ftWideString, 60},
+                         {"pmd_Kind", TFieldType::ftInteger},
+                         {"pmd_Dfm", TFieldType::ftWideMemo},
+                         {"pmd_TemplateNum", TFieldType::ftInteger}}),
+      "pmd_Kind", [&dm](int k) { return dm.RequestEval().CanUseMDKind(k); }, 20);
+}

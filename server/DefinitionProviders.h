@@ -1,0 +1,41 @@
+// The server module's providers besides the free-command one: the dynamic
+// provider `TheDSP` and the providers of stored definitions, form layouts
+// (`ZfdDP`), print templates (`ZpdDP`) and column sets (`MDDP`). Every one
+// asks the module's evaluator, which holds the caller's rights for the call,
+// before it reads or writes; a refusal raises the access-level error.
+#pragma once
+
+#include "core/OrvaDSP.h"
+
+#include <functional>
+
+class TOrvaVQSrvDM;
+
+inline constexpr char SAccessLevelError[] = "خطاي سطح دستيابي كاربر به اطلاعات.";
+inline constexpr char SPrivilegedInstruction[] = "Privileged instruction";
+
+inline constexpr char ZfdDPName[] = "ZfdDP";
+inline constexpr char ZpdDPName[] = "ZpdDP";
+inline constexpr char MDDPName[] = "MDDP";
+
+// A provider of stored definitions of one kind (parameter `AKind`): the
+// kind read, inserted (new value), modified or deleted (old value) must be
+// one the caller may use; deleting needs a facility besides.
+class TDefinitionDSP : public TOrvaDSP {
+ public:
+  using TKindRight = std::function<bool(int kind)>;
+  TDefinitionDSP(const QString& name, std::unique_ptr<TProviderDataSet> dataSet, const QString& kindField,
+                 TKindRight canUseKind, std::function<bool()> canDelete);
+
+  void DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, int& Count, int& Options, QString& CommandText,
+                       QByteArray& Params, QString& OwnerData) override;
+
+ private:
+  void checkKind(const QVariant& kind) const;
+  QString kindField_;
+  TKindRight canUseKind_;
+  std::function<bool()> canDelete_;
+};
+
+// Adds TheDSP, ZfdDP, ZpdDP and MDDP to the module.
+void AddModuleProviders(TOrvaVQSrvDM& dm);
