@@ -1,5 +1,6 @@
 #include "core/DynamicDSP.h"
 
+#include "core/DataDef.h"
 #include "core/XMLUtils.h"
 #include "platform/data/ServerModule.h"
 #include "platform/db/DbConnection.h"

@@ -30,12 +30,6 @@ inline constexpr char SNoDataSetDef[] = "Sys Error: TDynamicDSP - the request ca
 // Build modes of BuildDataSet and CreateField.
 enum TDynBuildMode : int { bmGetRecords = 0, bmApplyUpdates = 1, bmSearch = 2, bmRowRequest = 3 };
 
-// Data types of a definition's FD elements.
-enum TDDFieldDataType : int {
-  dftString = 0, dftWideString, dftInteger, dftCurrency, dftDate, dftTime, dftDateTime, dftBCD, dftFloat,
-  dftBoolean, dftBlob, dftMemo, dftBinary, dftCode, dftAnsiMemo, dftLargeInt, dftDuration
-};
-
 class TDynamicDSP : public TCustomOrvaDSP {
  public:
   explicit TDynamicDSP(const QString& name = QString::fromLatin1(TheDSPName));

@@ -20,6 +20,7 @@ class TDataSetDef;
 struct TOrvaCDSLocateInf;
 class TZfdMSAgg;
 class TOrvaCDSConsumer;
+class TExternalEventList;
 class IOrvaMultiSelect;
 struct TOrvaMSAggState;
 
@@ -163,7 +164,14 @@ class TOrvaCDS : public TClientDataSet {
                                std::vector<TComponent*>& List);
   virtual void MarkXMLStale();
   virtual void RefreshFieldCtrls(TField* Field);
-  virtual void DecideByValues(bool Force) {}
+  // Runs the decide-by-value events of the decide list (OrvaCDSSearch.cpp).
+  virtual void DecideByValues(bool Force);
+  void DisableDecideEvents();
+  void EnableDecideEvents();
+  bool DecideEventsEnabled() const;
+  // The calculation and decide lists the definition fills; made on first use.
+  TExternalEventList* GetCalcEventList();
+  TExternalEventList* GetDecideEventList();
 
   void SetRecNo(int value) override;
   QVariant Lookup(const QString& keyFields, const QVariant& keyValues, const QString& resultFields) override;
@@ -217,6 +225,9 @@ class TOrvaCDS : public TClientDataSet {
   void DoAfterPost() override;
   void DoAfterDelete() override;
   void DoAfterOpen() override;
+  void DoAfterScroll() override;
+  void DoOnCalcFields() override;
+  void CalculateFields() override;
 
   // The master this dataset is nested in, when it is a TOrvaCDS.
   TOrvaCDS* OrvaMaster() const;

@@ -1,6 +1,7 @@
 #include "core/OrvaCDSSearch.h"
 
 #include "core/OrvaCDS.h"
+#include "core/DataDef.h"
 #include "core/SolarDate.h"
 #include "core/XMLUtils.h"
 #include "platform/rtl/DateTime.h"
@@ -446,4 +447,87 @@ void TOrvaCDS::SetAutoApply(bool On) {
     return;
   AutoApply = On;
   NotifyConsumers(ccAutoApply);
+}
+
+// ---- event lists ----------------------------------------------------------------------------
+
+namespace {
+TOrvaMSAggState& addOns(std::shared_ptr<TOrvaMSAggState>& p) {
+  if (!p)
+    p = std::make_shared<TOrvaMSAggState>();
+  return *p;
+}
+}  // namespace
+
+TExternalEventList* TOrvaCDS::GetCalcEventList() {
+  auto& st = addOns(msAggs_);
+  if (!st.CalcList)
+    st.CalcList = std::make_unique<TExternalEventList>(this);
+  return st.CalcList.get();
+}
+
+TExternalEventList* TOrvaCDS::GetDecideEventList() {
+  auto& st = addOns(msAggs_);
+  if (!st.DecideList)
+    st.DecideList = std::make_unique<TExternalEventList>(this);
+  return st.DecideList.get();
+}
+
+void TOrvaCDS::DisableDecideEvents() { ++addOns(msAggs_).DecideLocks; }
+
+void TOrvaCDS::EnableDecideEvents() {
+  auto& st = addOns(msAggs_);
+  --st.DecideLocks;
+  if (st.DecideLocks < 1)
+    DecideByValues(true);
+}
+
+bool TOrvaCDS::DecideEventsEnabled() const { return !msAggs_ || msAggs_->DecideLocks < 1; }
+
+void TOrvaCDS::DecideByValues(bool Force) {
+  if (!DecideEventsEnabled() || UsedInPrint || !msAggs_ || !msAggs_->DecideList)
+    return;
+  if (!Force && ControlsDisabled())
+    return;  // a loop that walks the records with the controls off
+  for (auto [field, def] : msAggs_->DecideList->Items)
+    if (field && def && def->OnDecideByValue)
+      if (auto* ds = dynamic_cast<TOrvaCDS*>(field->DataSet()))
+        def->OnDecideByValue(def, ds, field, false);
+}
+
+void TOrvaCDS::DoAfterScroll() {
+  TClientDataSet::DoAfterScroll();
+  DecideByValues(false);
+}
+
+void TOrvaCDS::CalculateFields() {
+  // The calculation swaps the state: what it was is kept for the row numbers.
+  const bool inserting = State() == TDataSetState::dsInsert;
+  if (msAggs_)
+    msAggs_->CalcInserting = inserting;
+  struct Reset {
+    TOrvaMSAggState* st;
+    ~Reset() {
+      if (st)
+        st->CalcInserting = false;
+    }
+  } reset{msAggs_.get()};
+  TClientDataSet::CalculateFields();
+}
+
+void TOrvaCDS::DoOnCalcFields() {
+  if (msAggs_ && msAggs_->CalcList)
+    for (auto [field, def] : msAggs_->CalcList->Items) {
+      if (!field || !def)
+        continue;
+      // Row numbers run on across pages; the record a grid paints is the
+      // record scope's, not the cursor's.
+      if (def->Kind() == dfkOrder && !msAggs_->CalcInserting) {
+        const int rec = recordScopePos_ >= 0 ? recordScopePos_ + 1 : RecNo();
+        field->SetAsInteger(PacketRecords > 0 ? rec + (std::max(Page, 1) - 1) * PacketRecords : rec);
+      }
+      if (def->OnCalc)
+        def->OnCalc(field, def);
+    }
+  TClientDataSet::DoOnCalcFields();
 }

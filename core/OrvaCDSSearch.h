@@ -9,6 +9,7 @@
 
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TOrvaCDS;
@@ -103,9 +104,25 @@ class TOrvaCDSConsumer {
   virtual void Notify(TOrvaCDS* Sender, int Changes);
 };
 
+class TDDField;
+
+// Fields of a dataset with the field definitions they were made from, whose
+// calculation or decide-by-value events the dataset runs.
+class TExternalEventList {
+ public:
+  explicit TExternalEventList(TOrvaCDS* owner) : Owner(owner) {}
+  TOrvaCDS* Owner;
+  std::vector<std::pair<TField*, TDDField*>> Items;
+  void Add(TField* field, TDDField* fieldDef) { Items.emplace_back(field, fieldDef); }
+  void Clear() { Items.clear(); }
+};
+
 // What a dataset keeps for the screens around it: the multi-select
-// aggregates and the consumers.
+// aggregates, the consumers and the event lists.
 struct TOrvaMSAggState {
+  std::unique_ptr<TExternalEventList> CalcList, DecideList;
+  int DecideLocks = 0;
+  bool CalcInserting = false;  // the calculation is the new record's
   std::vector<TOrvaCDSConsumer*> Consumers;
   IOrvaMultiSelect* Grid = nullptr;
   std::vector<std::unique_ptr<TZfdMSAgg>> Aggs;

@@ -1,6 +1,7 @@
 // The client dataset's search among the loaded records, the server
 // conditions it sends, and the aggregates over the rows selected in a grid.
 #include "core/OrvaCDS.h"
+#include "core/DataSetDef.h"
 #include "core/OrvaCDSSearch.h"
 #include "core/tests/OrvaTestTable.h"
 #include "platform/rtl/DateTime.h"
@@ -251,6 +252,73 @@ TEST(OrvaCDSConsumers, FollowCountPageAndAutoApply) {
   told.clear();
   ds->SetAutoApply(false);
   EXPECT_TRUE(told.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OrvaCDSEventLists, RowNumbersCalculationsAndDecideEvents) {
+  TComponent* module = Create<TComponent>(nullptr);
+  TDataSetDef* def = Create<TDataSetDef>(module);
+  TDDField* order = def->Fields()->Add();
+  order->SetKind(dfkOrder);
+  TDDField* calc = def->Fields()->Add();
+  calc->SetKind(dfkCltCalc);
+  TDDField* decide = def->Fields()->Add();
+  QStringList decided;
+  calc->OnCalc = [](TField* f, TDDField*) { f->SetAsInteger(f->DataSet()->FieldByName("n")->AsInteger() * 10); };
+  decide->OnDecideByValue = [&](TDDField*, TClientDataSet* ds, TField* f, bool changed) {
+    decided << QStringLiteral("%1%2").arg(f->AsString(), changed ? "!" : "");
+  };
+
+  TOrvaCDS ds;
+  ds.AddField<TIntegerField>(QStringLiteral("n"));
+  TField* row = ds.AddField<TIntegerField>(QStringLiteral("RowNo"), TFieldKind::fkCalculated);
+  TField* tens = ds.AddField<TIntegerField>(QStringLiteral("Tens"), TFieldKind::fkCalculated);
+  ds.GetCalcEventList()->Add(row, order);
+  ds.GetCalcEventList()->Add(tens, calc);
+  ds.GetDecideEventList()->Add(ds.FieldByName(QStringLiteral("n")), decide);
+  ds.CreateDataSet();
+  ds.DisableDecideEvents();
+  for (int i = 1; i <= 3; ++i)
+    ds.AppendRecord({i * 7});
+  decided.clear();
+  ds.EnableDecideEvents();  // the lock ends: decided once for the current record
+  EXPECT_EQ(decided, QStringList{"21"});
+
+  ds.First();
+  EXPECT_EQ(decided, (QStringList{"21", "7"}));
+  EXPECT_EQ(row->AsInteger(), 1);
+  EXPECT_EQ(tens->AsInteger(), 70);
+  {
+    // A grid reads another row: its own number.
+    TDataSet::TRecordScope scope(&ds, 3);
+    EXPECT_EQ(row->AsInteger(), 3);
+    EXPECT_EQ(tens->AsInteger(), 210);
+  }
+  // Row numbers run on across pages.
+  ds.PacketRecords = 100;
+  ds.Page = 2;
+  ds.Next();
+  EXPECT_EQ(row->AsInteger(), 102);
+  // Not while a new row is being inserted.
+  ds.Append();
+  ds.FieldByName(QStringLiteral("n"))->SetAsInteger(1);
+  EXPECT_TRUE(row->IsNull());
+  ds.Cancel();
+
+  // Walking with the controls off decides nothing; printing never does.
+  decided.clear();
+  ds.DisableControls();
+  ds.First();
+  ds.Next();
+  ds.EnableControls();
+  EXPECT_TRUE(decided.isEmpty());
+  ds.UsedInPrint = true;
+  ds.Next();
+  EXPECT_TRUE(decided.isEmpty());
+  module->Free();
 }
 
 }  // namespace
