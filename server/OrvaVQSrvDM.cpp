@@ -23,6 +23,13 @@ TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUs
 
 TOrvaVQSrvDM::~TOrvaVQSrvDM() = default;
 
+void TOrvaVQSrvDM::Activate() {
+  TServerModule::Activate();
+  TRequestEval& eval = RequestEval();
+  eval.UserInf().Clear();
+  eval.ResetSWInfs();
+}
+
 TRequestEval& TOrvaVQSrvDM::RequestEval() {
   if (!requestEval_)
     requestEval_ = CreateRequestEval();

@@ -57,6 +57,9 @@ class TOrvaVQSrvDM : public TServerModule {
   // Requests answered without a session (no database switch).
   static bool IsSessionlessRequest(int reqNo);
 
+  // Before every call: no rights are left over from the previous caller.
+  void Activate() override;
+
   // Who is asking: the account the transport authenticated (or the one
   // running the program) on the transport's connection.
   virtual TCallerIdentity CallerIdentity();

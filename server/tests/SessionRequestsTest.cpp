@@ -170,6 +170,14 @@ TEST_P(SessionRequestsTest, LoginUserRecordAndLogout) {
   EXPECT_EQ(call(*broker, QStringLiteral("<_RQST ReqNo=\"10\" Sid=\"%1\"/>").arg(sid)).ErrNo, 0);
   expectSessionError(call(*broker, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(sid)), 100);
   EXPECT_EQ(call(*broker, QStringLiteral("<_RQST ReqNo=\"10\" Sid=\"%1\"/>").arg(sid)).ErrNo, 0);
+
+  // A call without a session carries nothing of the previous caller's record.
+  EXPECT_GT(login(*broker, QStringLiteral("PC-1")), 0);
+  module->DesignMode = true;
+  const Reply bare = call(*broker, QStringLiteral("<_RQST ReqNo=\"11\" _Dsgn=\"1\"/>"));
+  EXPECT_EQ(bare.ErrNo, 0) << bare.ErrStr.toStdString();
+  EXPECT_EQ(bare.Int("Num"), -1);
+  EXPECT_TRUE(bare.Attr("Name").isEmpty());
 }
 
 TEST_P(SessionRequestsTest, DatabaseChecksAtLogin) {
