@@ -487,6 +487,45 @@ TEST_P(DynamicDSPTest, RightsEventsRefuseDefinitionsAndRecords) {
   EXPECT_EQ(forGet, (QList<bool>{true, true, false, false}));
 }
 
+TEST_P(DynamicDSPTest, DenyListFilterOnlyWhenTheCheckAsksForIt) {
+  seed(4, 1);
+  int filtered = 0;
+  dsp->OnFilerByDenyList = [&](TDynamicDSP*, TProviderPacket& p) {
+    ++filtered;
+    for (int r = p.RowCount() - 1; r >= 0; --r)
+      if (p.Value(r, QStringLiteral("m_Code")).toInt() % 2 == 0)
+        p.DeleteRow(r);
+  };
+  bool ask = false;
+  dsp->OnCheckDDId = [&](TDynamicDSP*, bool, bool& check) { check = ask; };
+  EXPECT_EQ(openCDS(mstDD(26))->RecordCount(), 4);
+  EXPECT_EQ(filtered, 0);
+  ask = true;
+  EXPECT_EQ(openCDS(mstDD(26))->RecordCount(), 2);
+  EXPECT_TRUE(dsp->GetDataHooked());
+  // Refused reads reach the client before anything is read.
+  dsp->OnCanGetRecords = [](TDynamicDSP*) { throw EAppServerError(QStringLiteral("خطاي سطح دستيابي كاربر به اطلاعات.")); };
+  EXPECT_THROW(openCDS(mstDD(26)), Exception);
+  EXPECT_EQ(filtered, 1);
+}
+
+TEST_P(DynamicDSPTest, RowRequestRereadsByTheKey) {
+  seed(3, 2);
+  conn->execute(QStringLiteral("update _DynMst set m_Name = 'fresh' where m_Code = 2"));
+  const int key = conn->scalar(QStringLiteral("select m_Num from _DynMst where m_Code = 2")).toInt();
+  TPacketColumn c;
+  c.Name = QStringLiteral("m_Num");
+  c.DataType = TFieldType::ftInteger;
+  TPacketTable row({c});
+  row.SetValue(row.AppendRow(), 0, key);
+  QString owner = QStringLiteral("<RQST>%1</RQST>").arg(mstDD(26));
+  const TPacketTable t =
+      TPacketTable::Decode(broker->AS_RowRequest(QString::fromLatin1(TheDSPName), row.Encode(), 0, owner));
+  ASSERT_EQ(t.RowCount(), 1);
+  EXPECT_EQ(t.Value(0, t.IndexOf(QStringLiteral("m_Name"))).toString(), QStringLiteral("fresh"));
+  EXPECT_EQ(t.DetailCount(0, t.IndexOf(QStringLiteral("LinesDS"))), 2);
+}
+
 TEST_P(DynamicDSPTest, ServerSearchFindsARowOnALaterPage) {
   seed(10000, 0);
   auto cds = openCDS(mstDD(26), 100);
