@@ -266,6 +266,18 @@ void TDataSet::GotoBookmark(const TBookmark& b) {
   scrollTo(p, true);
 }
 
+TBookmark TDataSet::BookmarkAt(int recNo) const {
+  if (!Active() || recNo < 1 || recNo > ViewCount())
+    return TBookmark();
+  return InternalBookmark(recNo - 1);
+}
+
+int TDataSet::InsertRecNo() const {
+  if (state_ != TDataSetState::dsInsert)
+    return 0;
+  return insertAppend_ ? ViewCount() + 1 : std::max(pos_, 0) + 1;
+}
+
 bool TDataSet::BookmarkValid(const TBookmark& b) const { return Active() && !b.isEmpty() && InternalBookmarkPos(b) >= 0; }
 
 int TDataSet::CompareBookmarks(const TBookmark& a, const TBookmark& b) const {

@@ -94,6 +94,12 @@ class TDataSet : public TObject {
   bool BookmarkValid(const TBookmark& b) const;
   // -1, 0, 1 by the records' places in the view; empty bookmarks come first.
   int CompareBookmarks(const TBookmark& a, const TBookmark& b) const;
+  // The bookmark of the record at a 1-based view position, without moving
+  // the cursor; empty when there is none (grids mark selected rows by it).
+  TBookmark BookmarkAt(int recNo) const;
+  // The 1-based view position a record being inserted takes: before the
+  // cursor's record, or after the last one when appended; 0 outside dsInsert.
+  int InsertRecNo() const;
 
   // ---- editing ----
   void Edit();

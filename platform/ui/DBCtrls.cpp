@@ -1,0 +1,518 @@
+#include "platform/ui/DBCtrls.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QKeySequence>
+
+namespace {
+
+// DataField, DataSource and ReadOnly of a data-aware control.
+template <bool WithReadOnly = true, class T>
+void PublishDataProps(TClassBuilder<T>& b) {
+  b.Prop("DataField", TPropKind::String, &T::DataField, &T::SetDataField);
+  b.template Ref<TDataSource>("DataSource", &T::DataSource, &T::SetDataSource);
+  if constexpr (WithReadOnly) b.Prop("ReadOnly", TPropKind::Boolean, &T::ReadOnly, &T::SetReadOnly).Def(0);
+}
+
+// Keys that change the text of an edit, so the record must be editable first.
+bool IsEditingKey(QKeyEvent* e) {
+  if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo) ||
+      e->matches(QKeySequence::Redo))
+    return true;
+  if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) return true;
+  const QString t = e->text();
+  return !t.isEmpty() && (t.at(0).isPrint() || t.at(0) == QLatin1Char('\r') || t.at(0) == QChar(0x200C));
+}
+
+}  // namespace
+
+// ---- TDBText
+
+VIVUR_DEFINE_CLASS(TDBText, TLabel, CreatableFactory<TDBText>(), [](TClassBuilder<TDBText>& b) {
+  PublishDataProps<false>(b);
+  b.Republish("AutoSize").Def(0);
+})
+
+TDBText::TDBText(TComponent* owner) : TDBControl<TLabel, QLabel>(owner) {
+  autoSize_ = false;
+  SetInitialSize(65, 17);
+  link_.OnDataChange = [this](TObject*) { DataChange(); };
+}
+
+void TDBText::DataChange() {
+  TField* f = link_.Field();
+  if (f) {
+    SetAlignment(f->Alignment);
+    SetCaption(f->DisplayText());
+  } else {
+    SetCaption(HasState(csDesigning) ? Name() : QString());
+  }
+}
+
+// ---- TDBEdit
+
+VIVUR_DEFINE_CLASS(TDBEdit, TEdit, CreatableFactory<TDBEdit>(), [](TClassBuilder<TDBEdit>& b) {
+  PublishDataProps(b);
+})
+
+TDBEdit::TDBEdit(TComponent* owner) : TDBControl<TEdit, QLineEdit>(owner) {
+  link_.OnDataChange = [this](TObject*) { DataChange(); };
+  link_.OnEditingChange = [this](TObject*) { UpdateReadOnly(); };
+  link_.OnActiveChange = [this](TObject*) { UpdateReadOnly(); };
+  link_.OnUpdateData = [this](TObject*) { link_.Field()->SetText(text()); };
+  QObject::connect(static_cast<QLineEdit*>(this), &QLineEdit::textEdited, static_cast<QLineEdit*>(this),
+                   [this](const QString&) { UserEdited(); });
+  UpdateReadOnly();
+}
+
+TDBEdit::~TDBEdit() { QObject::disconnect(static_cast<QLineEdit*>(this), nullptr, nullptr, nullptr); }
+
+void TDBEdit::SetReadOnly(bool v) {
+  link_.SetReadOnly(v);
+  UpdateReadOnly();
+}
+
+void TDBEdit::UpdateReadOnly() {
+  const bool editable = link_.CanModify() && (link_.Editing() || link_.DataSource()->AutoEdit());
+  setReadOnly(!editable);
+}
+
+void TDBEdit::DataChange() {
+  TField* f = link_.Field();
+  if (f) {
+    SetAlignment(f->Alignment);
+    const bool stringField = f->DataType() == TFieldType::ftString || f->DataType() == TFieldType::ftWideString;
+    SetMaxLength(stringField && link_.CanModify() ? f->Size : 0);
+    // Setting the same text again would move the caret.
+    const QString t = focused_ && link_.CanModify() ? f->Text() : f->DisplayText();
+    if (t != text()) SetText(t);
+  } else {
+    SetText(HasState(csDesigning) ? Name() : QString());
+  }
+  UpdateReadOnly();
+}
+
+void TDBEdit::UserEdited() {
+  // Text changed by the user: the record goes into edit state first (which
+  // shows the field's value again), then the typed text is put back.
+  const QString typed = text();
+  const int pos = cursorPosition();
+  if (!link_.Edit()) {
+    link_.Reset();
+    return;
+  }
+  if (text() != typed) {
+    SetText(typed);
+    setCursorPosition(pos);
+  }
+  link_.SetModified();
+}
+
+void TDBEdit::keyPressEvent(QKeyEvent* e) {
+  TField* f = link_.Field();
+  const QString t = e->text();
+  if (f && t.size() == 1 && t.at(0).isPrint() && !f->IsValidChar(t.at(0))) {
+    QApplication::beep();
+    e->accept();
+    return;
+  }
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && link_.Modified()) {
+    link_.Reset();
+    selectAll();
+    e->accept();
+    return;
+  }
+  TDBControl::keyPressEvent(e);
+}
+
+void TDBEdit::focusInEvent(QFocusEvent* e) {
+  focused_ = true;
+  if (!link_.Modified()) DataChange();
+  TDBControl::focusInEvent(e);
+}
+
+void TDBEdit::focusOutEvent(QFocusEvent* e) {
+  TDBControl::focusOutEvent(e);
+  if (hasFocus()) return;
+  focused_ = false;
+  if (!link_.Modified()) DataChange();
+}
+
+// ---- TDBMemo
+
+VIVUR_DEFINE_CLASS(TDBMemo, TMemo, CreatableFactory<TDBMemo>(), [](TClassBuilder<TDBMemo>& b) {
+  PublishDataProps(b);
+})
+
+TDBMemo::TDBMemo(TComponent* owner) : TDBControl<TMemo, QPlainTextEdit>(owner) {
+  link_.OnDataChange = [this](TObject*) { DataChange(); };
+  link_.OnEditingChange = [this](TObject*) { UpdateReadOnly(); };
+  link_.OnActiveChange = [this](TObject*) { UpdateReadOnly(); };
+  link_.OnUpdateData = [this](TObject*) { link_.Field()->SetAsString(toPlainText()); };
+  QObject::connect(static_cast<QPlainTextEdit*>(this), &QPlainTextEdit::textChanged,
+                   static_cast<QPlainTextEdit*>(this), [this] {
+                     if (!showing_ && link_.Editing()) link_.SetModified();
+                   });
+  UpdateReadOnly();
+}
+
+TDBMemo::~TDBMemo() { QObject::disconnect(static_cast<QPlainTextEdit*>(this), nullptr, nullptr, nullptr); }
+
+void TDBMemo::SetReadOnly(bool v) {
+  link_.SetReadOnly(v);
+  UpdateReadOnly();
+}
+
+void TDBMemo::UpdateReadOnly() {
+  setReadOnly(!(link_.CanModify() && (link_.Editing() || link_.DataSource()->AutoEdit())));
+}
+
+void TDBMemo::DataChange() {
+  showing_ = true;
+  TField* f = link_.Field();
+  const QString t = f ? f->AsString() : HasState(csDesigning) ? Name() : QString();
+  if (t != toPlainText()) SetText(t);
+  showing_ = false;
+  UpdateReadOnly();
+}
+
+void TDBMemo::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && link_.Modified()) {
+    link_.Reset();
+    e->accept();
+    return;
+  }
+  // The record goes into edit state before the key changes the text, so
+  // that the change is not overwritten by the record's new state.
+  if (IsEditingKey(e) && !isReadOnly()) {
+    if (!link_.Edit()) {
+      e->accept();
+      return;
+    }
+  }
+  TDBControl::keyPressEvent(e);
+}
+
+// ---- TDBCheckBox
+
+VIVUR_DEFINE_CLASS(TDBCheckBox, TCheckBox, CreatableFactory<TDBCheckBox>(), [](TClassBuilder<TDBCheckBox>& b) {
+  PublishDataProps(b);
+  b.Prop("ValueChecked", TPropKind::String, &TDBCheckBox::ValueChecked, &TDBCheckBox::SetValueChecked)
+      .StoredIf([](const TPersistent* o) { return static_cast<const TDBCheckBox*>(o)->ValueChecked() != "True"; });
+  b.Prop("ValueUnchecked", TPropKind::String, &TDBCheckBox::ValueUnchecked, &TDBCheckBox::SetValueUnchecked)
+      .StoredIf([](const TPersistent* o) { return static_cast<const TDBCheckBox*>(o)->ValueUnchecked() != "False"; });
+})
+
+TDBCheckBox::TDBCheckBox(TComponent* owner) : TDBControl<TCheckBox, QCheckBox>(owner) {
+  link_.OnDataChange = [this](TObject*) { DataChange(); };
+  link_.OnUpdateData = [this](TObject*) { UpdateData(); };
+}
+
+void TDBCheckBox::SetValueChecked(const QString& v) {
+  valueChecked_ = v;
+  DataChange();
+}
+
+void TDBCheckBox::SetValueUnchecked(const QString& v) {
+  valueUnchecked_ = v;
+  DataChange();
+}
+
+namespace {
+bool MatchesValue(const QString& text, const QString& values) {
+  for (const QString& v : values.split(QLatin1Char(';')))
+    if (text.compare(v, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+}  // namespace
+
+TCheckBoxState TDBCheckBox::FieldState() const {
+  TField* f = link_.Field();
+  if (!f || f->IsNull()) return cbGrayed;
+  if (f->DataType() == TFieldType::ftBoolean) return f->AsBoolean() ? cbChecked : cbUnchecked;
+  const QString t = f->Text();
+  if (MatchesValue(t, valueChecked_)) return cbChecked;
+  if (MatchesValue(t, valueUnchecked_)) return cbUnchecked;
+  return cbGrayed;
+}
+
+void TDBCheckBox::DataChange() {
+  const bool grayed = AllowGrayed();
+  const TCheckBoxState s = FieldState();
+  // A null field shows grayed whatever the user may choose.
+  if (s == cbGrayed) SetAllowGrayed(true);
+  SetState(s);
+  if (s == cbGrayed) SetAllowGrayed(grayed);
+}
+
+void TDBCheckBox::nextCheckState() {
+  if (!link_.Edit()) return;
+  QCheckBox::nextCheckState();
+  link_.SetModified();
+}
+
+void TDBCheckBox::UpdateData() {
+  TField* f = link_.Field();
+  if (State() == cbGrayed)
+    f->Clear();
+  else if (f->DataType() == TFieldType::ftBoolean)
+    f->SetAsBoolean(Checked());
+  else
+    f->SetText((Checked() ? valueChecked_ : valueUnchecked_).section(QLatin1Char(';'), 0, 0));
+}
+
+// ---- TDBComboBox
+
+VIVUR_DEFINE_CLASS(TDBComboBox, TComboBox, CreatableFactory<TDBComboBox>(), [](TClassBuilder<TDBComboBox>& b) {
+  PublishDataProps(b);
+})
+
+TDBComboBox::TDBComboBox(TComponent* owner) : TDBControl<TComboBox, QComboBox>(owner) {
+  link_.OnDataChange = [this](TObject*) { DataChange(); };
+  link_.OnUpdateData = [this](TObject*) { link_.Field()->SetText(GetText()); };
+  QObject::connect(static_cast<QComboBox*>(this), QOverload<int>::of(&QComboBox::activated),
+                   static_cast<QComboBox*>(this), [this](int) { UserChanged(); });
+  QObject::connect(static_cast<QComboBox*>(this), &QComboBox::editTextChanged, static_cast<QComboBox*>(this),
+                   [this](const QString&) { UserChanged(); });
+}
+
+TDBComboBox::~TDBComboBox() { QObject::disconnect(static_cast<QComboBox*>(this), nullptr, nullptr, nullptr); }
+
+void TDBComboBox::DataChange() {
+  showing_ = true;
+  TField* f = link_.Field();
+  const QString t = f ? f->Text() : QString();
+  if (Style() == csDropDownList)
+    SetItemIndex(Items()->IndexOf(t));
+  else
+    SetText(t);
+  showing_ = false;
+}
+
+void TDBComboBox::UserChanged() {
+  if (showing_) return;
+  const QString chosen = GetText();
+  if (!link_.Edit()) {
+    link_.Reset();
+    return;
+  }
+  showing_ = true;
+  if (GetText() != chosen) SetText(chosen);
+  showing_ = false;
+  link_.SetModified();
+}
+
+// ---- TDBLookupComboBox
+
+VIVUR_DEFINE_CLASS(TDBLookupComboBox, TComboBox, CreatableFactory<TDBLookupComboBox>(),
+                   [](TClassBuilder<TDBLookupComboBox>& b) {
+                     PublishDataProps(b);
+                     b.Prop("KeyField", TPropKind::String, &TDBLookupComboBox::KeyField,
+                            &TDBLookupComboBox::SetKeyField);
+                     b.Prop("ListField", TPropKind::String, &TDBLookupComboBox::ListField,
+                            &TDBLookupComboBox::SetListField);
+                     b.Ref<TDataSource>("ListSource", &TDBLookupComboBox::ListSource,
+                                        &TDBLookupComboBox::SetListSource);
+                   })
+
+TDBLookupComboBox::TDBLookupComboBox(TComponent* owner) : TDBControl<TComboBox, QComboBox>(owner) {
+  SetStyle(csDropDownList);
+  listLink_.owner = this;
+  link_.OnDataChange = [this](TObject*) { DataChange(); };
+  QObject::connect(static_cast<QComboBox*>(this), QOverload<int>::of(&QComboBox::activated),
+                   static_cast<QComboBox*>(this), [this](int i) { UserSelected(i); });
+}
+
+TDBLookupComboBox::~TDBLookupComboBox() {
+  QObject::disconnect(static_cast<QComboBox*>(this), nullptr, nullptr, nullptr);
+  listLink_.SetDataSource(nullptr);
+}
+
+void TDBLookupComboBox::SetListSource(TDataSource* ds) {
+  if (ds) ds->FreeNotification(this);
+  listLink_.SetDataSource(ds);
+  ListChanged();
+}
+
+void TDBLookupComboBox::SetKeyField(const QString& v) {
+  keyField_ = v;
+  ListChanged();
+}
+
+void TDBLookupComboBox::SetListField(const QString& v) {
+  listField_ = v;
+  ListChanged();
+}
+
+void TDBLookupComboBox::Notification(TComponent* c, TOperation op) {
+  TDBControl::Notification(c, op);
+  if (op == TOperation::opRemove && c == listLink_.DataSource()) listLink_.SetDataSource(nullptr);
+}
+
+void TDBLookupComboBox::ListChanged() {
+  keys_.clear();
+  QStringList texts;
+  TDataSet* ds = listLink_.Active() ? listLink_.DataSet() : nullptr;
+  TField* key = ds && !keyField_.isEmpty() ? ds->FindField(keyField_) : nullptr;
+  TField* shown = ds && !listField_.isEmpty() ? ds->FindField(listField_.section(QLatin1Char(';'), 0, 0)) : nullptr;
+  if (key && shown) {
+    // The list is read without moving the list dataset's cursor.
+    const int n = ds->RecordCount();
+    for (int r = 1; r <= n; ++r) {
+      TDataSet::TRecordScope scope(ds, r);
+      keys_.push_back(key->Value());
+      texts << shown->DisplayText();
+    }
+  }
+  showing_ = true;
+  Items()->SetText(texts.join(QLatin1Char('\n')));
+  showing_ = false;
+  DataChange();
+}
+
+QVariant TDBLookupComboBox::KeyValue() const {
+  TField* f = link_.Field();
+  return f ? f->Value() : QVariant();
+}
+
+void TDBLookupComboBox::DataChange() {
+  const QVariant v = KeyValue();
+  int index = -1;
+  if (!v.isNull())
+    for (int i = 0; i < int(keys_.size()); ++i)
+      if (keys_[size_t(i)] == v) {
+        index = i;
+        break;
+      }
+  showing_ = true;
+  SetItemIndex(index);
+  showing_ = false;
+}
+
+void TDBLookupComboBox::SetKeyValue(const QVariant& key) {
+  TField* f = link_.Field();
+  if (!f || !link_.Edit()) {
+    DataChange();
+    return;
+  }
+  f->SetValue(key);
+}
+
+void TDBLookupComboBox::UserSelected(int index) {
+  if (showing_ || index < 0 || index >= int(keys_.size())) return;
+  const QVariant key = keys_[size_t(index)];
+  if (!RunShowingException([&] { SetKeyValue(key); })) DataChange();
+}
+
+// ---- TDBImage
+
+VIVUR_DEFINE_CLASS(TDBImage, TWinControl, CreatableFactory<TDBImage>(), [](TClassBuilder<TDBImage>& b) {
+  b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()},
+            {"Align", "Anchors", "BorderStyle", "Color", "Constraints", "Ctl3D", "Enabled", "Font", "Hint",
+             "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "ShowHint", "TabOrder", "TabStop",
+             "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
+             "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+  b.Prop("Center", TPropKind::Boolean, &TDBImage::Center, &TDBImage::SetCenter).Def(1);
+  PublishDataProps(b);
+  b.Prop("Stretch", TPropKind::Boolean, &TDBImage::Stretch, &TDBImage::SetStretch).Def(0);
+  b.Republish("Color").Def(clWindow);
+  b.Republish("TabStop").Def(1);
+})
+
+TDBImage::TDBImage(TComponent* owner) : TDBControl<TWidgetControl<QLabel, TWinControl>, QLabel>(owner) {
+  tabStop_ = true;
+  ApplyTabStop();
+  SetDefaultColor(clWindow, false);
+  SetInitialSize(105, 105);
+  setAlignment(Qt::AlignCenter);
+  link_.OnDataChange = [this](TObject*) { DataChange(); };
+  link_.OnUpdateData = [this](TObject*) { UpdateData(); };
+}
+
+void TDBImage::SetStretch(bool v) {
+  stretch_ = v;
+  ShowPicture();
+}
+
+void TDBImage::SetCenter(bool v) {
+  center_ = v;
+  setAlignment(v ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TDBImage::DataChange() {
+  TField* f = link_.Field();
+  picture_ = QImage();
+  if (f && !f->IsNull()) picture_.loadFromData(f->AsBytes());
+  ShowPicture();
+}
+
+void TDBImage::ShowPicture() {
+  if (picture_.isNull()) {
+    clear();
+    return;
+  }
+  QPixmap pm = QPixmap::fromImage(picture_);
+  if (stretch_) pm = pm.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  setPixmap(pm);
+}
+
+void TDBImage::Resized() {
+  TDBControl::Resized();
+  if (stretch_) ShowPicture();
+}
+
+bool TDBImage::SetPicture(const QImage& image) {
+  if (!link_.CanModify() || !link_.Edit()) return false;
+  picture_ = image;
+  ShowPicture();
+  link_.SetModified();
+  return true;
+}
+
+void TDBImage::UpdateData() {
+  TField* f = link_.Field();
+  if (picture_.isNull()) {
+    f->Clear();
+    return;
+  }
+  QByteArray png;
+  QBuffer buf(&png);
+  buf.open(QIODevice::WriteOnly);
+  picture_.save(&buf, "PNG");
+  f->SetAsBytes(png);
+}
+
+void TDBImage::CopyToClipboard() const {
+  if (!picture_.isNull()) QApplication::clipboard()->setImage(picture_);
+}
+
+void TDBImage::CutToClipboard() {
+  if (picture_.isNull()) return;
+  CopyToClipboard();
+  SetPicture(QImage());
+}
+
+void TDBImage::PasteFromClipboard() {
+  const QImage img = QApplication::clipboard()->image();
+  if (!img.isNull()) SetPicture(img);
+}
+
+void TDBImage::keyPressEvent(QKeyEvent* e) {
+  if (e->matches(QKeySequence::Copy)) {
+    CopyToClipboard();
+  } else if (e->matches(QKeySequence::Cut)) {
+    CutToClipboard();
+  } else if (e->matches(QKeySequence::Paste)) {
+    PasteFromClipboard();
+  } else if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier) {
+    SetPicture(QImage());
+  } else if (e->key() == Qt::Key_Escape && link_.Modified()) {
+    link_.Reset();
+  } else {
+    TDBControl::keyPressEvent(e);
+    return;
+  }
+  e->accept();
+}

@@ -1,0 +1,223 @@
+// Data-aware controls: label, edit, memo, check box, combo box, lookup
+// combo box and image, each bound to one field through a field data link.
+// Leaving a control writes its pending edit into the field; when the field
+// refuses it, the error is shown and the focus returns to the control.
+#pragma once
+
+#include "platform/ui/DB.h"
+#include "platform/ui/StdCtrls.h"
+
+#include <QFocusEvent>
+#include <QImage>
+#include <QTimer>
+#include <memory>
+
+// The binding every data-aware control shares: data source, field name,
+// read-only state, and the write-back of the pending edit on exit.
+template <class Base, class QW>
+class TDBControl : public Base {
+ public:
+  explicit TDBControl(TComponent* owner) : Base(owner) { link_.Control = dynamic_cast<TWinControl*>(this); }
+  // The link goes before the widget it calls back into.
+  ~TDBControl() override { link_.SetDataSource(nullptr); }
+
+  TDataSource* DataSource() const { return link_.DataSource(); }
+  void SetDataSource(TDataSource* ds) {
+    if (ds) ds->FreeNotification(this);
+    link_.SetDataSource(ds);
+  }
+  QString DataField() const { return link_.FieldName(); }
+  void SetDataField(const QString& v) { link_.SetFieldName(v); }
+  TField* Field() const { return link_.Field(); }
+  TFieldDataLink* DataLink() { return &link_; }
+  void Notification(TComponent* c, TOperation op) override {
+    Base::Notification(c, op);
+    if (op == TOperation::opRemove && c == link_.DataSource()) link_.SetDataSource(nullptr);
+  }
+  // Writes the pending edit; on failure shows the error, gives the focus
+  // back and answers false.
+  bool ValidateEdit() {
+    try {
+      link_.UpdateRecord();
+      return true;
+    } catch (const Exception& e) {
+      std::shared_ptr<Exception> kept(e.clone());
+      QW* self = this;
+      QTimer::singleShot(0, self, [this, kept] {
+        if constexpr (std::is_base_of_v<TWinControl, Base>) this->SetFocus();
+        Refused();
+        ShowException(*kept);
+      });
+    }
+    return false;
+  }
+
+ protected:
+  // Called as the focus comes back after a refused value.
+  virtual void Refused() {}
+  void focusOutEvent(QFocusEvent* e) override {
+    // Switching windows or opening a popup is not leaving the control.
+    const bool leaving = e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+    if (leaving && link_.Modified() && !ValidateEdit()) {
+      QW::focusOutEvent(e);  // the exit event does not run
+      return;
+    }
+    Base::focusOutEvent(e);
+  }
+  TFieldDataLink link_;
+};
+
+class TDBText : public TDBControl<TLabel, QLabel> {
+  VIVUR_CLASS(TDBText)
+ public:
+  explicit TDBText(TComponent* owner);
+
+ private:
+  void DataChange();
+};
+
+class TDBEdit : public TDBControl<TEdit, QLineEdit> {
+  VIVUR_CLASS(TDBEdit)
+ public:
+  explicit TDBEdit(TComponent* owner);
+  ~TDBEdit() override;
+  bool ReadOnly() const { return link_.ReadOnly(); }
+  void SetReadOnly(bool v);
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void Refused() override { selectAll(); }
+
+ private:
+  void DataChange();
+  void UpdateReadOnly();
+  void UserEdited();
+  bool focused_ = false;
+};
+
+class TDBMemo : public TDBControl<TMemo, QPlainTextEdit> {
+  VIVUR_CLASS(TDBMemo)
+ public:
+  explicit TDBMemo(TComponent* owner);
+  ~TDBMemo() override;
+  bool ReadOnly() const { return link_.ReadOnly(); }
+  void SetReadOnly(bool v);
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void DataChange();
+  void UpdateReadOnly();
+  bool showing_ = false;
+};
+
+class TDBCheckBox : public TDBControl<TCheckBox, QCheckBox> {
+  VIVUR_CLASS(TDBCheckBox)
+ public:
+  explicit TDBCheckBox(TComponent* owner);
+  bool ReadOnly() const { return link_.ReadOnly(); }
+  void SetReadOnly(bool v) { link_.SetReadOnly(v); }
+  // Texts of a non-boolean field that mean checked and unchecked; several
+  // separated by ';', the first is written.
+  QString ValueChecked() const { return valueChecked_; }
+  void SetValueChecked(const QString& v);
+  QString ValueUnchecked() const { return valueUnchecked_; }
+  void SetValueUnchecked(const QString& v);
+
+ protected:
+  void nextCheckState() override;
+
+ private:
+  void DataChange();
+  void UpdateData();
+  TCheckBoxState FieldState() const;
+  QString valueChecked_ = QStringLiteral("True");
+  QString valueUnchecked_ = QStringLiteral("False");
+};
+
+class TDBComboBox : public TDBControl<TComboBox, QComboBox> {
+  VIVUR_CLASS(TDBComboBox)
+ public:
+  explicit TDBComboBox(TComponent* owner);
+  ~TDBComboBox() override;
+  bool ReadOnly() const { return link_.ReadOnly(); }
+  void SetReadOnly(bool v) { link_.SetReadOnly(v); }
+
+ private:
+  void DataChange();
+  void UserChanged();
+  bool showing_ = false;
+};
+
+// Shows ListField of the list dataset's records and stores the chosen
+// record's KeyField into DataField.
+class TDBLookupComboBox : public TDBControl<TComboBox, QComboBox> {
+  VIVUR_CLASS(TDBLookupComboBox)
+ public:
+  explicit TDBLookupComboBox(TComponent* owner);
+  ~TDBLookupComboBox() override;
+  TDataSource* ListSource() const { return listLink_.DataSource(); }
+  void SetListSource(TDataSource* ds);
+  QString KeyField() const { return keyField_; }
+  void SetKeyField(const QString& v);
+  QString ListField() const { return listField_; }
+  void SetListField(const QString& v);
+  bool ReadOnly() const { return link_.ReadOnly(); }
+  void SetReadOnly(bool v) { link_.SetReadOnly(v); }
+  QVariant KeyValue() const;
+  // Selects a key: stores it in the field at once.
+  void SetKeyValue(const QVariant& key);
+  void Notification(TComponent* c, TOperation op) override;
+
+ private:
+  class TListLink : public TDataLink {
+   public:
+    TDBLookupComboBox* owner = nullptr;
+   protected:
+    void ActiveChanged() override { owner->ListChanged(); }
+    void DataSetChanged() override { owner->ListChanged(); }
+    void RecordChanged(TField*) override {}
+    void DataSetScrolled(int) override {}
+  };
+  void ListChanged();
+  void DataChange();
+  void UserSelected(int index);
+  TListLink listLink_;
+  QString keyField_, listField_;
+  QVariantList keys_;
+  bool showing_ = false;
+};
+
+class TDBImage : public TDBControl<TWidgetControl<QLabel, TWinControl>, QLabel> {
+  VIVUR_CLASS(TDBImage)
+ public:
+  explicit TDBImage(TComponent* owner);
+  bool ReadOnly() const { return link_.ReadOnly(); }
+  void SetReadOnly(bool v) { link_.SetReadOnly(v); }
+  bool Stretch() const { return stretch_; }
+  void SetStretch(bool v);
+  bool Center() const { return center_; }
+  void SetCenter(bool v);
+  QImage Picture() const { return picture_; }
+  // A new picture for the field (written back as PNG); false when the
+  // record may not be edited.
+  bool SetPicture(const QImage& image);
+  void CopyToClipboard() const;
+  void CutToClipboard();
+  void PasteFromClipboard();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void Resized() override;
+
+ private:
+  void DataChange();
+  void UpdateData();
+  void ShowPicture();
+  QImage picture_;
+  bool stretch_ = false;
+  bool center_ = true;
+};
