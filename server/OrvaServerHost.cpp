@@ -5,12 +5,13 @@
 #include "server/OrvaVQSrvDM.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
+#include "server/SrvParamHolder.h"
 
 namespace {
 
 struct THost {
   std::unique_ptr<TUserSessions> Sessions;
-  TServerParams Params{QString::fromLatin1(ServerSettingsKey)};
+  TSrvParamHolder Params{QString::fromLatin1(ServerSettingsKey)};
 };
 
 THost& host() {
@@ -27,15 +28,15 @@ void InstallOrvaServerModules() {
   if (h.Sessions)
     return;
   ServerSchema::registerFunctions();
-  h.Params.Load();
+  h.Params.Reload();
   h.Sessions = std::make_unique<TAccUserSessions>(FacilitySetCount);
   h.Sessions->Init();
   RegisterSoftwareKinds(*h.Sessions);
-  h.Sessions->ApplyServerParams(h.Params);
+  h.Sessions->ApplyServerParams(h.Params.Params);
   SetServerModuleMaker([&h](DbServer& server, const QString& defaultDb) -> std::unique_ptr<TServerModule> {
     auto m = std::make_unique<TOrvaVQSrvDM>(server, defaultDb, *h.Sessions);
-    m->SetCmdTimeOut(h.Params.FetchTimeOut);
-    RegisterSessionRequests(*m)->ApplyUserAccessInDBList = h.Params.ApplyUserAccessInDBList;
+    m->ParamHolder = &h.Params;
+    m->ApplyServerParams();
     return m;
   });
 }

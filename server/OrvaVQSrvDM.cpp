@@ -7,6 +7,7 @@
 #include "platform/xml/DOMDocument.h"
 #include "server/DefinitionProviders.h"
 #include "server/SessionRequests.h"
+#include "server/SrvParamHolder.h"
 
 TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUserSessions& sessions)
     : TServerModule(server, defaultDatabase), sessions_(sessions) {
@@ -28,6 +29,15 @@ void TOrvaVQSrvDM::Activate() {
   TRequestEval& eval = RequestEval();
   eval.UserInf().Clear();
   eval.ResetSWInfs();
+  ApplyServerParams();
+}
+
+void TOrvaVQSrvDM::ApplyServerParams() {
+  if (!ParamHolder || !ParamHolder->Params.HasKey())
+    return;
+  TSharedData::ReadSection r(*ParamHolder);
+  SetCmdTimeOut(ParamHolder->Params.FetchTimeOut);
+  ApplyUserAccessInDBList = ParamHolder->Params.ApplyUserAccessInDBList;
 }
 
 TRequestEval& TOrvaVQSrvDM::RequestEval() {

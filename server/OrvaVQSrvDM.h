@@ -14,6 +14,7 @@
 
 class TCustomOrvaDSP;
 class TOrvaDSP;
+class TSrvParamHolder;
 class TDOMDocument;
 
 inline constexpr char SSessionIdNotProvided[] = "Session Id not provided for Request [%d]";
@@ -57,8 +58,16 @@ class TOrvaVQSrvDM : public TServerModule {
   // Requests answered without a session (no database switch).
   static bool IsSessionlessRequest(int reqNo);
 
-  // Before every call: no rights are left over from the previous caller.
+  // Before every call: no rights are left over from the previous caller,
+  // and the server parameters of the holder are applied.
   void Activate() override;
+
+  // The process's server parameters (none: the defaults stay).
+  TSrvParamHolder* ParamHolder = nullptr;
+  // The database list shows only the databases in which the caller is a user.
+  bool ApplyUserAccessInDBList = false;
+  // Takes the holder's parameters: fetch time-out and database-list flag.
+  void ApplyServerParams();
 
   // Who is asking: the account the transport authenticated (or the one
   // running the program) on the transport's connection.

@@ -9,6 +9,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/OrvaVQSrvDM.h"
+#include "server/SrvParamHolder.h"
 
 #include <sodium.h>
 
@@ -233,7 +234,7 @@ void TSessionRequests::Databases(TDOMDocument& rep) {
   CheckProgSpec();
   const TDOMNode dbs = appendElement(rep, rep.documentElement(), "DBS");
   QStringList filter;
-  if (ApplyUserAccessInDBList) {
+  if (dm_.ApplyUserAccessInDBList) {
     QString sidText, account;
     const TCallerToken token = GetCallerToken(sidText, account);
     const TCallerGroups groups(token);
@@ -384,6 +385,22 @@ void TSessionRequests::DatabaseInfo(TDOMDocument& req, TDOMDocument& rep) {
   throw Exception(QString::fromUtf8(SDBNotFound));
 }
 
+void TSessionRequests::ReloadServerParams(TDOMDocument& req) {
+  const int sid = GetXMLAttrInt(req.documentElement(), QString::fromLatin1(XMLSidAttr));
+  if (!IsCallersSession(sid))
+    throw EUserError(100);
+  CheckCallerIsAdmin();
+  TSrvParamHolder* holder = dm_.ParamHolder;
+  if (!holder || !holder->Params.HasKey())
+    return;
+  holder->Reload();
+  {
+    TSharedData::ReadSection r(*holder);
+    dm_.Sessions().ApplyServerParams(holder->Params);
+  }
+  dm_.ApplyServerParams();
+}
+
 // ---- registration ----
 
 std::shared_ptr<TSessionRequests> RegisterSessionRequests(TOrvaVQSrvDM& dm, std::shared_ptr<TSessionRequests> h) {
@@ -416,6 +433,9 @@ std::shared_ptr<TSessionRequests> RegisterSessionRequests(TOrvaVQSrvDM& dm, std:
   dm.RegisterXMLRequest(21, [h](int, TDOMDocument&, TDOMDocument& rep, int&, QString&, bool&) { h->SystemSettings(rep); });
   dm.RegisterXMLRequest(24, [h](int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
     h->DatabaseInfo(req, rep);
+  });
+  dm.RegisterXMLRequest(25, [h](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
+    h->ReloadServerParams(req);
   });
   dm.RegisterXMLRequest(44, [](int, TDOMDocument&, TDOMDocument&, int&, QString&, bool&) {});
   return h;

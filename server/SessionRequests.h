@@ -73,8 +73,6 @@ class TSessionRequests {
 
   TOrvaVQSrvDM& DM() const { return dm_; }
   TProgSpec ProgSpec = TProgSpec::Current();
-  // Request 8 lists only the databases in which the caller is a user.
-  bool ApplyUserAccessInDBList = false;
 
   // ---- the module's overridable steps ----
   // Raises when the database is not one this program can work on.
@@ -105,6 +103,7 @@ class TSessionRequests {
   void EditLock(int reqNo, TDOMDocument& req, TDOMDocument& rep);         // 17 to 20
   void SystemSettings(TDOMDocument& rep);                                 // 21
   void DatabaseInfo(TDOMDocument& req, TDOMDocument& rep);                // 24
+  void ReloadServerParams(TDOMDocument& req);                             // 25
 
  protected:
   // The caller's own session, or nullptr when there is none with that
@@ -118,7 +117,7 @@ class TSessionRequests {
   TOrvaVQSrvDM& dm_;
 };
 
-// Registers the handlers of requests 2, 3, 8 to 11, 13 to 21, 24 and 44 on
+// Registers the handlers of requests 2, 3, 8 to 11, 13 to 21, 24, 25 and 44 on
 // the module; the handler object lives as long as the module's handlers.
 std::shared_ptr<TSessionRequests> RegisterSessionRequests(TOrvaVQSrvDM& dm,
                                                           std::shared_ptr<TSessionRequests> handlers = nullptr);

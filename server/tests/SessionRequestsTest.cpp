@@ -4,6 +4,7 @@
 #include "core/OrvaDSP.h"
 #include "core/XMLUtils.h"
 #include "platform/data/LocalBroker.h"
+#include "platform/os/Registry.h"
 #include "platform/testkit/DbFixture.h"
 #include "platform/xml/DOMDocument.h"
 #include "platform/net/ServerSettings.h"
@@ -11,6 +12,7 @@
 #include "server/OrvaVQSrvDM.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
+#include "server/SrvParamHolder.h"
 #include "server/tests/TestEndpoint.h"
 
 #include <grp.h>
@@ -308,8 +310,7 @@ TEST_P(SessionRequestsTest, DatabaseListAndDescription) {
   EXPECT_TRUE(GetXMLAttrBool(mine, QStringLiteral("FDate")));
 
   // Only where the caller is a user, when the server says so.
-  auto handlers = RegisterSessionRequests(*module);
-  handlers->ApplyUserAccessInDBList = true;
+  module->ApplyUserAccessInDBList = true;
   {
     TCallerImpersonation as(TCallerToken{getuid() + 2, QStringLiteral("stranger"), {}});
     EXPECT_TRUE(findDb(call(*broker, QStringLiteral("<_RQST ReqNo=\"8\"/>"))).isNull());
@@ -393,6 +394,60 @@ TEST_P(SessionRequestsTest, TwoClientsOneLockThroughHttp) {
     EXPECT_EQ(now.Attr("MName"), QStringLiteral("PC-REMOTE"));
     EXPECT_EQ(call(http, QStringLiteral("<_RQST ReqNo=\"10\" Sid=\"%1\"/>").arg(far)).ErrNo, 0);
   }
+}
+
+// The machine's server parameters hold from request 25 on, asked by an
+// administrator in his own session.
+TEST_P(SessionRequestsTest, ServerParametersReloadedOnRequest) {
+  const QByteArray savedDir = qgetenv("VIVUR_MACHINE_CONFIG_DIR");
+  qputenv("VIVUR_MACHINE_CONFIG_DIR", testkit::tempDir().toUtf8());
+  TSrvParamHolder holder(QStringLiteral("\\Software\\Orva\\VivUR\\Srv"));
+  auto setValue = [&](const char* name, const char* value) {
+    TRegistry reg(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(reg.OpenKey(holder.Params.KeyPath, true));
+    reg.WriteString(QString::fromLatin1(name), QString::fromLatin1(value));
+  };
+  setValue("FetchTimeOut", "not a number");
+  holder.Reload();
+  module->ParamHolder = &holder;
+  int admin = 0, plain = 0;
+  {
+    TCallerImpersonation as(adminToken());
+    admin = login(*broker, QStringLiteral("SRV"));
+  }
+  {
+    TCallerImpersonation as(otherToken());
+    plain = login(*broker, QStringLiteral("PC"));
+  }
+  EXPECT_EQ(module->CommandTimeout, 30);
+
+  setValue("FetchTimeOut", "77");
+  setValue("ApplyUserAccessInDBList", "1");
+  setValue("MultiLoginControl", "2");
+  // A change of the settings is not seen by the calls before the reload.
+  EXPECT_EQ(call(*broker, QStringLiteral("<_RQST ReqNo=\"2\" Id=\"1\" Ver=\"502\"/>")).ErrNo, 0);
+  EXPECT_EQ(module->CommandTimeout, 30);
+  const QString reload = QStringLiteral("<_RQST ReqNo=\"25\" _Sid=\"%1\"/>");
+  {
+    TCallerImpersonation as(otherToken());
+    const Reply refused = call(*broker, reload.arg(plain));
+    EXPECT_EQ(refused.ErrNo, 1);
+    EXPECT_TRUE(refused.ErrStr.startsWith(QString::fromUtf8(SAdminsOnly)));
+    EXPECT_EQ(call(*broker, reload.arg(admin)).ErrNo, 103);
+  }
+  EXPECT_EQ(sessions->MultiLoginControl, 0);
+  {
+    TCallerImpersonation as(adminToken());
+    EXPECT_EQ(call(*broker, reload.arg(admin)).ErrNo, 0);
+  }
+  EXPECT_EQ(sessions->MultiLoginControl, 2);
+  EXPECT_TRUE(module->ApplyUserAccessInDBList);
+  EXPECT_EQ(module->CommandTimeout, 77);
+  EXPECT_EQ(module->FreeCmdDP().CmdTimeOut, 77);
+  if (savedDir.isEmpty())
+    qunsetenv("VIVUR_MACHINE_CONFIG_DIR");
+  else
+    qputenv("VIVUR_MACHINE_CONFIG_DIR", savedDir);
 }
 
 // vivur-server's modules share one session table: a login on one module
