@@ -190,6 +190,41 @@ class TOrvaCDS : public TClientDataSet {
   // Recomputes the aggregates when the selection changed since the last time.
   void CalcMSAggs(int& SelectedCount);
   QVariant GetAggregateValue(const TAggregateField* Field) const override;
+  // ---- field helpers (OrvaCDSFields.cpp) ----
+  // The field's value, or false, 0 or empty when there is no such field.
+  bool GetFieldBool(const QString& Name) const;
+  Currency GetFieldCurr(const QString& Name) const;
+  TDateTime GetFieldDateTime(const QString& Name) const;
+  int GetFieldInt(const QString& Name) const;
+  QString GetFieldStr(const QString& Name) const;
+  // Set when the field exists; 0 (an empty text) leaves it as it is.
+  void SetFieldBool(const QString& Name, bool Value);
+  void SetFieldCurr(const QString& Name, Currency Value);
+  void SetFieldDateTime(const QString& Name, TDateTime Value);
+  void SetFieldInt(const QString& Name, int Value);
+  void SetFieldStr(const QString& Name, const QString& Value);
+  // Set also on a read-only field; Strict: a missing field is an error,
+  // else nothing happens. An empty text clears the field.
+  void ForceFieldBool(const QString& Name, bool Value, bool Strict);
+  void ForceFieldCurr(const QString& Name, Currency Value, bool Strict);
+  void ForceFieldDateTime(const QString& Name, TDateTime Value, bool Strict);
+  void ForceFieldInt(const QString& Name, int Value, bool Strict);
+  void ForceFieldStr(const QString& Name, const QString& Value, bool Strict);
+  void ForceFieldClear(const QString& Name, bool Strict);
+  // The largest value of the field over all records plus 1; 1 when none is positive.
+  int GetNextFieldNum(const QString& Name);
+  // The nested dataset of a dataset field of that name; none when absent.
+  static TClientDataSet* FindNestedDataSet(TClientDataSet* DataSet, const QString& Name);
+  static TClientDataSet* GetRootDataSet(TClientDataSet* DataSet);
+  // "select Fields from Table [where Where]" into Target, through ExecStaticSQL.
+  virtual void ExecSelect(const QString& Table, const QString& Fields, TParams* Params, TClientDataSet* Target,
+                          const QString& Where);
+  // The rows whose KeyField equals KeyValue (is null for a null key); Result:
+  // the first row's values of ResultFields ("a;b": an array).
+  virtual int SQLLookup(const QString& Table, const QString& ResultFields, QVariant& Result,
+                        const QVariant& KeyValue, const QString& KeyField);
+  void DoDataEvent(TDataEvent Event, intptr_t Info) { DataEvent(Event, Info); }
+
   // ---- consumers (OrvaCDSSearch.cpp) ----
   void AddConsumer(TOrvaCDSConsumer* Consumer);
   void RemoveConsumer(TOrvaCDSConsumer* Consumer);

@@ -322,3 +322,64 @@ TEST(OrvaCDSEventLists, RowNumbersCalculationsAndDecideEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OrvaCDSFields, HelpersSetOnlyWhatTheyShould) {
+  auto ds = fruits();
+  ds->Edit();
+  ds->SetFieldInt(QStringLiteral("n"), 0);  // 0 leaves the value
+  ds->SetFieldStr(QStringLiteral("name"), QString());
+  ds->SetFieldCurr(QStringLiteral("nothing"), Currency(5));  // no such field: nothing
+  EXPECT_EQ(ds->GetFieldInt(QStringLiteral("n")), 1);
+  EXPECT_EQ(ds->GetFieldStr(QStringLiteral("name")), QStringLiteral("apple"));
+  EXPECT_EQ(ds->GetFieldInt(QStringLiteral("nothing")), 0);
+  ds->SetFieldCurr(QStringLiteral("amt"), Currency(7));
+  EXPECT_EQ(ds->GetFieldCurr(QStringLiteral("amt")), Currency(7));
+
+  TField* name = ds->FieldByName(QStringLiteral("name"));
+  name->ReadOnly = true;
+  ds->ForceFieldStr(QStringLiteral("name"), QString(), true);
+  EXPECT_TRUE(name->IsNull());
+  EXPECT_TRUE(name->ReadOnly);
+  ds->ForceFieldInt(QStringLiteral("n"), 0, true);  // forced: 0 is a value
+  EXPECT_EQ(ds->GetFieldInt(QStringLiteral("n")), 0);
+  EXPECT_NO_THROW(ds->ForceFieldClear(QStringLiteral("nothing"), false));
+  EXPECT_THROW(ds->ForceFieldClear(QStringLiteral("nothing"), true), EDatabaseError);
+  ds->Post();
+
+  ds->SetRecNo(3);
+  EXPECT_EQ(ds->GetNextFieldNum(QStringLiteral("flags")), 14);
+  EXPECT_EQ(ds->RecNo(), 3);
+  EXPECT_THROW(ds->GetNextFieldNum(QStringLiteral("nothing")), EDatabaseError);
+}
+
+// Answers every static statement with one row, and keeps what it was asked.
+class TStaticCDS : public TOrvaCDS {
+ public:
+  QString Sql;
+  int ParamCount = -1;
+  void ExecStaticSQL(const QString& Statement, TClientDataSet* Target, TParams* Params) override {
+    Sql = Statement;
+    ParamCount = Params ? Params->Count() : -1;
+    Target->AddField<TIntegerField>(QStringLiteral("a"));
+    Target->AddField<TWideStringField>(QStringLiteral("b"));
+    Target->CreateDataSet();
+    Target->AppendRecord({1, "x"});
+  }
+};
+
+TEST(OrvaCDSFields, SQLLookupAsksForTheKey) {
+  TStaticCDS ds;
+  QVariant result;
+  EXPECT_EQ(ds.SQLLookup(QStringLiteral("_T"), QStringLiteral("a;b"), result, 5, QStringLiteral("k")), 1);
+  EXPECT_EQ(ds.Sql, QStringLiteral("select a, b from _T where k=?"));
+  EXPECT_EQ(ds.ParamCount, 1);
+  EXPECT_EQ(result.toList(), (QVariantList{1, QStringLiteral("x")}));
+  ds.SQLLookup(QStringLiteral("_T"), QStringLiteral("a"), result, QVariant(), QStringLiteral("k"));
+  EXPECT_EQ(ds.Sql, QStringLiteral("select a from _T where k is null"));
+  EXPECT_EQ(ds.ParamCount, -1);
+  EXPECT_EQ(result.toInt(), 1);
+}
+
+}  // namespace
