@@ -289,7 +289,8 @@ std::unique_ptr<TOrvaADODS> TDynamicDSP::BuildDataSet(TProviderDataSet* master, 
   auto ds = std::make_unique<TOrvaADODS>();
   ds->CommandText = BuildStatement(dsd);
   ds->CommandTimeout = timeOutSeconds(CmdTimeOut, StrictXMLAttrInt(dsd, QStringLiteral("TimeOut"), 100));
-  ds->TableName = raw(dsd, "TableName");
+  // The table written: the name without the alias the statement may give it.
+  ds->TableName = raw(dsd, "TableName").trimmed().section(QLatin1Char(' '), 0, 0);
   ds->Name = raw(dsd, "DSName");
   TLinkResolver* link = nullptr;
   if (mode == bmApplyUpdates) {

@@ -1,6 +1,7 @@
 // The provider of the dynamic datasets: statements built from definitions,
 // fields by data type, master-detail applies with their links, the
 // definition marker and the rights events, on both backends.
+#include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
 #include "core/OrvaCDSSearch.h"
 #include "core/tests/OrvaTestTable.h"
@@ -485,6 +486,73 @@ TEST_P(DynamicDSPTest, RightsEventsRefuseDefinitionsAndRecords) {
   EXPECT_ANY_THROW(cds->ApplyUpdates(-1));
   EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _DynMst where m_Name = 'z'")).toInt(), 0);
   EXPECT_EQ(forGet, (QList<bool>{true, true, false, false}));
+}
+
+// The definition as the definition layer writes it: the master under an
+// alias, a joined column, the lines linked by their master field.
+TEST_P(DynamicDSPTest, DefinitionsWrittenByTheDefinitionLayer) {
+  seed(2, 1);
+  TComponent* module = Create<TComponent>(nullptr);
+  struct Free {
+    TComponent* m;
+    ~Free() { m->Free(); }
+  } freeModule{module};
+  TDataDef* dd = Create<TDataDef>(module);
+  TDataSetDef* mst = Create<TDataSetDef>(module);
+  TDataSetDef* lines = Create<TDataSetDef>(module);
+  dd->DDId = 26;
+  dd->SetDataSetDef(mst);
+  mst->DSName = QStringLiteral("MstDS");
+  mst->TableName = QStringLiteral("_DynMst m");
+  mst->OrderByClause = QStringLiteral("m.m_Code");
+  TDSDJoinTable* dept = mst->JoinTables()->Add();
+  dept->TableName = QStringLiteral("_DynDepts d");
+  dept->JoinKind = jkLeftOuter;
+  dept->JoinExp = QStringLiteral("d.dp_Num = m.m_Dept");
+  auto add = [](TDataSetDef* d, const char* name, TDDFieldDataType type) {
+    TDDField* f = d->Fields()->Add();
+    f->FieldName = QString::fromLatin1(name);
+    f->SetDataType(type);
+    return f;
+  };
+  TDDField* key = add(mst, "m_Num", dftInteger);
+  key->ProviderFlags = pfInUpdate | pfInWhere | pfInKey;
+  key->SetAutoGenerateValue(TAutoRefreshFlag::arAutoInc);
+  add(mst, "m_Code", dftInteger);
+  add(mst, "m_Name", dftWideString)->Size = 40;
+  TDDField* deptName = add(mst, "DeptName", dftWideString);
+  deptName->SQLExpr = QStringLiteral("d.dp_Name");
+  deptName->SetJoinTableName(QStringLiteral("_DynDepts d"));
+  lines->SetMasterDataSetDef(mst);
+  lines->DSName = QStringLiteral("LinesDS");
+  lines->TableName = QStringLiteral("_DynLines");
+  TDDField* lineKey = add(lines, "l_Num", dftInteger);
+  lineKey->ProviderFlags = pfInUpdate | pfInWhere | pfInKey;
+  lineKey->SetAutoGenerateValue(TAutoRefreshFlag::arAutoInc);
+  add(lines, "l_MstNum", dftInteger)->MasterFieldName = QStringLiteral("m_Num");
+  add(lines, "l_Desc", dftWideString)->Size = 40;
+  add(lines, "l_Qty", dftInteger);
+  for (TDataSetDef* d : {mst, lines})
+    for (int i = 0; i < d->Fields()->Count(); ++i)
+      d->SetFieldUsed(i, true);
+  dd->PrepareUsage();
+  dd->CheckMasterLinks();
+  TDOMDocument doc;
+  ASSERT_TRUE(doc.loadXML(dd->GetXML(true)));
+  dd->ApplyRuntimeClauses(doc, true);
+
+  auto cds = openCDS(doc.documentElement().xml());
+  EXPECT_EQ(masterRows(*cds), (QStringList{"1 m1 مالي [l1:1]", "2 m2 فروش [l1:1]"}));
+  cds->First();
+  cds->Edit();
+  cds->FieldByName(QStringLiteral("m_Name"))->SetAsString(QStringLiteral("renamed"));
+  cds->FieldByName(QStringLiteral("DeptName"))->SetAsString(QStringLiteral("not written"));
+  cds->Post();
+  ASSERT_EQ(cds->ApplyUpdates(0), 0);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select m_Name from _DynMst where m_Code = 1")).toString(),
+            QStringLiteral("renamed"));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select dp_Name from _DynDepts where dp_Num = 1")).toString(),
+            QStringLiteral("مالي"));
 }
 
 TEST_P(DynamicDSPTest, DenyListFilterOnlyWhenTheCheckAsksForIt) {
