@@ -5,6 +5,7 @@
 #include "platform/data/DataPacket.h"
 #include "platform/rtl/Exception.h"
 #include "server/OrvaVQSrvDM.h"
+#include "server/SessionRequests.h"
 
 namespace {
 
@@ -26,6 +27,53 @@ class TDeltaValues : public TDeltaRowValues {
 
  private:
   TDeltaRecord& rec_;
+};
+
+// The module's dynamic provider: a user's program password is written as
+// its salted hash and never read back.
+class TServerDynamicDSP : public TDynamicDSP {
+ public:
+  void DoGetData(TProviderPacket& packet) override {
+    TDynamicDSP::DoGetData(packet);
+    hidePasswords(packet);
+  }
+  void DoBeforeUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS, TUpdateKind UpdateKind,
+                            bool& Applied) override {
+    // Before anything of the write path sees the row.
+    if (UpdateKind != TUpdateKind::ukDelete)
+      hashPassword(DeltaDS);
+    TDynamicDSP::DoBeforeUpdateRecord(SourceDS, DeltaDS, UpdateKind, Applied);
+  }
+
+ private:
+  // Only whether there is a password goes out, so that the users' screen
+  // can still clear one by storing an empty text.
+  static void hidePasswords(TProviderPacket& packet) {
+    const QString field = QString::fromLatin1(PasswordField);
+    const bool has = packet.Source()->FieldIndex(field) >= 0;
+    for (int r = 0; r < packet.RowCount(); ++r) {
+      if (has)
+        packet.SetValue(r, field,
+                        packet.Value(r, field).toString().isEmpty() ? QString() : QString::fromLatin1(PasswordShown));
+      for (auto& detail : packet.RowAt(r).Details)
+        if (detail)
+          hidePasswords(*detail);
+    }
+  }
+  static void hashPassword(TDeltaRecord& rec) {
+    const QString field = QString::fromLatin1(PasswordField);
+    const int i = rec.FieldIndex(field);
+    if (i < 0 || !rec.IsAssigned(field))
+      return;
+    const QString plain = rec.NewValue(field).toString();
+    // An empty text stands for no password.
+    if (plain.isEmpty())
+      return;
+    // Written in place: the hash is not one of the values sent back.
+    rec.Row().New[size_t(i)] = HashUserPassword(plain);
+  }
+  static constexpr char PasswordField[] = "u_Password";
+  static constexpr char PasswordShown[] = "*****";
 };
 
 // The persistent fields of a definition table: its identity key, the order
@@ -91,7 +139,7 @@ void TDefinitionDSP::DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML,
 }
 
 void AddModuleProviders(TOrvaVQSrvDM& dm) {
-  auto dsp = std::make_unique<TDynamicDSP>();
+  auto dsp = std::make_unique<TServerDynamicDSP>();
   dsp->Options = dsp->Options | poIncFieldProps | poCascadeDeletes | poCascadeUpdates | poAutoRefresh |
                  poPropogateChanges;
   dsp->OnCheckDDId = [&dm](TDynamicDSP* s, bool, bool&) {

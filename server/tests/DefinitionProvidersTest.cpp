@@ -193,6 +193,59 @@ TEST_P(DefinitionProvidersTest, DynamicDefinitionsAreCheckedByIdAndTable) {
   EXPECT_TRUE(read(43).contains(QString::fromLatin1(SPrivilegedInstruction)));
 }
 
+// A user's program password is stored as its hash and never read back.
+TEST_P(DefinitionProvidersTest, ProgramPasswordsAreStoredHashedAndNotSent) {
+  class TUsersCDS : public TOrvaCDS {
+   public:
+    void AddRequestInfo(int ReqNo, TDOMDocument& Doc) override {
+      TOrvaCDS::AddRequestInfo(ReqNo, Doc);
+      TDOMDocument def;
+      def.loadXML(QStringLiteral(
+          "<DD UpdateMode=\"2\" DDId=\"5\"><DSD IDX=\"0\" DSName=\"UsersDS\" TableName=\"_Users\" OrderByClause=\"u_Num\">"
+          "<FDS><FD FieldName=\"u_Num\" DataType=\"2\" AutoGenerateValue=\"1\" ProviderFlags=\"7\"/>"
+          "<FD FieldName=\"u_sid\" DataType=\"0\" Size=\"250\" ProviderFlags=\"3\"/>"
+          "<FD FieldName=\"u_Name\" DataType=\"1\" Size=\"250\" ProviderFlags=\"3\"/>"
+          "<FD FieldName=\"u_Password\" DataType=\"0\" Size=\"250\" ProviderFlags=\"1\"/></FDS></DSD></DD>"));
+      Doc.documentElement().appendChild(def.documentElement());
+    }
+  } cds;
+  cds.AppServer = broker.get();
+  cds.ProviderName = QString::fromLatin1(TheDSPName);
+  auto stored = [&](const char* sid) {
+    return conn->scalar(QStringLiteral("select u_Password from _Users where u_sid = ?"), {DbValue(QString::fromLatin1(sid))})
+        .toString();
+  };
+  cds.Open();
+  cds.Append();
+  cds.FieldByName(QStringLiteral("u_sid"))->SetAsString(QStringLiteral("0a0b"));
+  cds.FieldByName(QStringLiteral("u_Name"))->SetAsString(QStringLiteral("تازه"));
+  cds.FieldByName(QStringLiteral("u_Password"))->SetAsString(QStringLiteral("رمز-۲"));
+  cds.Post();
+  ASSERT_EQ(cds.ApplyUpdates(0), 0);
+  const QString hash = stored("0a0b");
+  EXPECT_TRUE(CheckUserPassword(hash, QStringLiteral("رمز-۲"))) << hash.toStdString();
+  EXPECT_NE(cds.FieldByName(QStringLiteral("u_Password"))->AsString(), hash);
+
+  // Read back: only whether there is a password; a change of the name keeps it.
+  cds.Close();
+  cds.Open();
+  ASSERT_TRUE(cds.Locate(QStringLiteral("u_sid"), TCallerIdentity::Current().SidText));
+  EXPECT_EQ(cds.FieldByName(QStringLiteral("u_Password"))->AsString(), QString());
+  ASSERT_TRUE(cds.Locate(QStringLiteral("u_sid"), QStringLiteral("0a0b")));
+  EXPECT_EQ(cds.FieldByName(QStringLiteral("u_Password"))->AsString(), QStringLiteral("*****"));
+  cds.Edit();
+  cds.FieldByName(QStringLiteral("u_Name"))->SetAsString(QStringLiteral("تازه ۲"));
+  cds.Post();
+  ASSERT_EQ(cds.ApplyUpdates(0), 0);
+  EXPECT_EQ(stored("0a0b"), hash);
+  // An empty text is no password.
+  cds.Edit();
+  cds.FieldByName(QStringLiteral("u_Password"))->SetAsString(QString());
+  cds.Post();
+  ASSERT_EQ(cds.ApplyUpdates(0), 0);
+  EXPECT_TRUE(stored("0a0b").isEmpty());
+}
+
 VIVUR_DB_BACKENDS(DefinitionProvidersTest);
 
 }  // namespace
