@@ -327,6 +327,7 @@ TDBLookupComboBox::TDBLookupComboBox(TComponent* owner) : TDBControl<TComboBox, 
 
 TDBLookupComboBox::~TDBLookupComboBox() {
   QObject::disconnect(static_cast<QComboBox*>(this), nullptr, nullptr, nullptr);
+  listLink_.owner = nullptr;
   listLink_.SetDataSource(nullptr);
 }
 

@@ -18,8 +18,14 @@ template <class Base, class QW>
 class TDBControl : public Base {
  public:
   explicit TDBControl(TComponent* owner) : Base(owner) { link_.Control = dynamic_cast<TWinControl*>(this); }
-  // The link goes before the widget it calls back into.
-  ~TDBControl() override { link_.SetDataSource(nullptr); }
+  // The link goes quietly: the derived control is gone by now.
+  ~TDBControl() override {
+    link_.OnDataChange.Clear();
+    link_.OnEditingChange.Clear();
+    link_.OnUpdateData.Clear();
+    link_.OnActiveChange.Clear();
+    link_.SetDataSource(nullptr);
+  }
 
   TDataSource* DataSource() const { return link_.DataSource(); }
   void SetDataSource(TDataSource* ds) {
@@ -177,8 +183,12 @@ class TDBLookupComboBox : public TDBControl<TComboBox, QComboBox> {
    public:
     TDBLookupComboBox* owner = nullptr;
    protected:
-    void ActiveChanged() override { owner->ListChanged(); }
-    void DataSetChanged() override { owner->ListChanged(); }
+    void ActiveChanged() override {
+      if (owner) owner->ListChanged();
+    }
+    void DataSetChanged() override {
+      if (owner) owner->ListChanged();
+    }
     void RecordChanged(TField*) override {}
     void DataSetScrolled(int) override {}
   };

@@ -1,0 +1,238 @@
+// The data grid: the records of a data source's dataset in rows and its
+// fields in columns. The grid reads only the rows it paints, each through a
+// record scope (the dataset's cursor stays put), so a dataset of any size
+// costs no more than a screenful. The current row follows the dataset's
+// cursor and the other way round; cells are edited in place; several rows
+// may be selected, kept as bookmarks.
+#pragma once
+
+#include "platform/ui/Collection.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DB.h"
+
+#include <QSet>
+#include <QTableView>
+#include <memory>
+
+class TDBGrid;
+class TDBGridModel;
+class QAbstractItemDelegate;
+
+enum TDBGridOption {
+  dgEditing, dgAlwaysShowEditor, dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgTabs,
+  dgRowSelect, dgAlwaysShowSelection, dgConfirmDelete, dgCancelOnExit, dgMultiSelect, dgTitleClick,
+  dgTitleHotTrack
+};
+using TDBGridOptions = quint32;  // bit (1 << TDBGridOption)
+constexpr TDBGridOptions DefaultDBGridOptions =
+    (1u << dgEditing) | (1u << dgTitles) | (1u << dgIndicator) | (1u << dgColumnResize) | (1u << dgColLines) |
+    (1u << dgRowLines) | (1u << dgTabs) | (1u << dgConfirmDelete) | (1u << dgCancelOnExit) |
+    (1u << dgTitleClick) | (1u << dgTitleHotTrack);
+const TEnumInfo& DBGridOptionInfo();
+
+enum TGridDrawStateFlag { gdSelected, gdFocused, gdFixed };
+using TGridDrawState = quint32;  // bit (1 << TGridDrawStateFlag)
+
+class TColumn;
+
+class TColumnTitle : public TPersistent {
+  VIVUR_CLASS(TColumnTitle)
+ public:
+  explicit TColumnTitle(TColumn* column);
+  ~TColumnTitle() override;
+  TPersistent* GetOwner() const override;
+  // The field's display label until a caption is set.
+  QString Caption() const;
+  void SetCaption(const QString& v);
+  bool IsCaptionStored() const { return captionSet_; }
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment v);
+  TColor Color() const { return color_; }
+  void SetColor(TColor v);
+  TFont* Font() const { return font_; }
+  void Assign(const TPersistent* source) override;
+
+ private:
+  TColumn* column_;
+  QString caption_;
+  bool captionSet_ = false;
+  TAlignment alignment_ = taLeftJustify;
+  TColor color_ = clBtnFace;
+  TFont* font_;
+};
+
+class TColumn : public TCollectionItem {
+  VIVUR_CLASS(TColumn)
+ public:
+  explicit TColumn(TCollection* collection);
+  ~TColumn() override;
+  TDBGrid* Grid() const;
+  QString FieldName() const { return fieldName_; }
+  void SetFieldName(const QString& v);
+  // The field of the grid's dataset by FieldName (null while closed).
+  TField* Field() const;
+  int Width() const { return width_; }
+  void SetWidth(int v);
+  // The field's alignment until one is set.
+  TAlignment Alignment() const;
+  void SetAlignment(TAlignment v);
+  bool IsAlignmentStored() const { return alignmentSet_; }
+  bool Visible() const { return visible_; }
+  void SetVisible(bool v);
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool v);
+  TColor Color() const { return color_; }
+  void SetColor(TColor v);
+  TFont* Font() const { return font_; }
+  TColumnTitle* Title() const { return title_; }
+  // Values offered by a drop-down in the cell editor.
+  TStrings* PickList() const { return pickList_; }
+  QString DisplayName() const override;
+  void Assign(const TPersistent* source) override;
+
+ private:
+  friend class TColumnTitle;
+  void Changed() { TCollectionItem::Changed(false); }
+  QString fieldName_;
+  int width_ = 64;
+  TAlignment alignment_ = taLeftJustify;
+  bool alignmentSet_ = false;
+  bool visible_ = true;
+  bool readOnly_ = false;
+  TColor color_ = clWindow;
+  TFont* font_;
+  TColumnTitle* title_;
+  TStrings* pickList_;
+};
+
+// The selected rows of a multi-select grid, by bookmark in selection order.
+class TBookmarkList {
+ public:
+  explicit TBookmarkList(TDBGrid* grid) : grid_(grid) {}
+  int Count() const { return int(items_.size()); }
+  const TBookmark& Items(int i) const { return items_.at(size_t(i)); }
+  bool Contains(const TBookmark& b) const { return set_.contains(b); }
+  int IndexOf(const TBookmark& b) const;
+  bool CurrentRowSelected() const;
+  void SetCurrentRowSelected(bool v);
+  // Selects or deselects the record with this bookmark.
+  void Select(const TBookmark& b, bool v);
+  void Clear();
+  // Deletes the selected records from the dataset.
+  void Delete();
+  // Drops bookmarks of records that are gone; true when one was dropped.
+  bool Refresh();
+
+ private:
+  void Changed();
+  TDBGrid* grid_;
+  std::vector<TBookmark> items_;
+  QSet<TBookmark> set_;
+};
+
+using TDrawColumnCellEvent =
+    Event<void(TObject* Sender, const QRect& Rect, int DataCol, TColumn* Column, TGridDrawState State)>;
+using TDBGridClickEvent = Event<void(TColumn* Column)>;
+using TMovedEvent = Event<void(TObject* Sender, int FromIndex, int ToIndex)>;
+
+class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
+  VIVUR_CLASS(TDBGrid)
+ public:
+  explicit TDBGrid(TComponent* owner);
+  ~TDBGrid() override;
+
+  TDataSource* DataSource() const;
+  void SetDataSource(TDataSource* ds);
+  TDataLink* DataLink() const;
+  TOwnedCollection<TColumn>* Columns() const { return columns_; }
+  TDBGridOptions Options() const { return options_; }
+  void SetOptions(TDBGridOptions v);
+  bool HasOption(TDBGridOption o) const { return options_ & (1u << o); }
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool v);
+  bool DefaultDrawing() const { return defaultDrawing_; }
+  void SetDefaultDrawing(bool v) { defaultDrawing_ = v; }
+  TColor FixedColor() const { return fixedColor_; }
+  void SetFixedColor(TColor v);
+  TFont* TitleFont() const { return titleFont_; }
+  TBookmarkList* SelectedRows() const { return selectedRows_.get(); }
+  // The current column by collection index.
+  int SelectedIndex() const { return selectedIndex_; }
+  void SetSelectedIndex(int v);
+  TField* SelectedField() const;
+  bool EditorMode() const;
+  void ShowEditor();
+  void HideEditor();
+  // The painter of the cell being drawn (valid in OnDrawColumnCell).
+  QPainter* Canvas() const { return canvas_; }
+  // The grid's own drawing of a data cell.
+  void DefaultDrawColumnCell(const QRect& rect, int dataCol, TColumn* column, TGridDrawState state);
+  // Rows the view reads from the dataset: the row of a 1-based record.
+  int RowOfRecNo(int recNo) const;
+
+  TDrawColumnCellEvent OnDrawColumnCell;
+  TDBGridClickEvent OnTitleClick;
+  TDBGridClickEvent OnCellClick;
+  TMovedEvent OnColumnMoved;
+  TNotifyEvent OnColEnter;
+  TNotifyEvent OnColExit;
+  TNotifyEvent OnEditButtonClick;
+
+  void Notification(TComponent* c, TOperation op) override;
+  void Loaded() override;
+
+  // Called by the grid's model, delegate and link.
+  void LinkActiveChanged();
+  void LinkDataChanged();
+  void LinkScrolled();
+  void LinkRecordChanged(TField* field);
+  void LinkEditingChanged();
+  void LinkUpdateData();
+  void PaintCell(QPainter* p, const QRect& rect, int row, int col, bool focusedCell);
+  int RecNoOfRow(int row) const;
+  int CurrentRow() const;
+  bool CanEditColumn(int col) const;
+  QWidget* CreateCellEditor(QWidget* parent, int col);
+  void ColumnsChanged();
+
+ protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void commitData(QWidget* editor) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void Resized() override;
+  bool ColorIsBase() const override { return true; }
+  bool ClickOnMouseUp() const override { return false; }
+
+ private:
+  friend class TColumn;
+  void ApplyOptions();
+  void BuildDefaultColumns();
+  void SyncCurrent();
+  void UpdateBufferCount();
+  void MoveToRow(int row);
+  void WriteEditor(QWidget* editor);
+  void SectionMoved(int logical, int oldVisual, int newVisual);
+  void SectionResized(int logical, int oldSize, int newSize);
+  void ToggleRange(int fromRow, int toRow);
+
+  std::unique_ptr<TDataLink> link_;
+  TDBGridModel* model_;
+  TOwnedCollection<TColumn>* columns_;
+  std::unique_ptr<TBookmarkList> selectedRows_;
+  TDBGridOptions options_ = DefaultDBGridOptions;
+  bool readOnly_ = false;
+  bool defaultDrawing_ = true;
+  bool defaultColumns_ = false;
+  TColor fixedColor_ = clBtnFace;
+  TFont* titleFont_;
+  int selectedIndex_ = 0;
+  int syncing_ = 0;
+  bool commitRefused_ = false;
+  bool refusedLast_ = false;
+  bool layingColumns_ = false;
+  int anchorRow_ = -1;
+  QPainter* canvas_ = nullptr;
+};

@@ -1,0 +1,350 @@
+// The data grid over a local client dataset: painting from buffered
+// records, the current row, in-place editing with refusal, inserting and
+// deleting, multi-select, columns and owner drawing.
+#include "InputSim.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/testkit/TestEnv.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Screenshot.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+using namespace inputsim;
+
+namespace {
+
+struct GridScreen {
+  TClientDataSet ds;
+  TIntegerField* code;
+  TStringField* title;
+  TCurrencyField* amount;
+  TForm* form = Create<TForm>(nullptr);
+  TDataSource* src = Create<TDataSource>(form);
+  TDBGrid* grid = Create<TDBGrid>(form);
+  QStringList errors;
+  int textReads = 0;  // display texts asked of the dataset's fields
+
+  explicit GridScreen(int rows) {
+    code = ds.AddField<TIntegerField>("Code");
+    title = ds.AddField<TStringField>("Title");
+    title->Size = 40;
+    amount = ds.AddField<TCurrencyField>("Amount");
+    code->SetDisplayLabel("كد");
+    title->SetDisplayLabel("شرح");
+    amount->SetDisplayLabel("مبلغ");
+    ds.CreateDataSet();
+    ds.DisableControls();
+    for (int i = 1; i <= rows; ++i) ds.AppendRecord({i, QStringLiteral("سطر %1").arg(i), i * 10});
+    ds.EnableControls();
+    ds.First();
+    for (TField* f : {static_cast<TField*>(code), static_cast<TField*>(title), static_cast<TField*>(amount)})
+      f->OnGetText = [this](TField* s, QString& text, bool) {
+        ++textReads;
+        text = s->AsString();
+      };
+    SetShowExceptionHandler([this](const Exception& e) { errors << e.Message; });
+    SetConfirmHandler([](const QString&) { return true; });
+    form->SetBounds(0, 0, 420, 260);
+    form->SetCaption("فهرست");
+    src->SetDataSet(&ds);
+    grid->SetParent(form);
+    grid->SetAlign(alClient);
+    grid->SetDataSource(src);
+    form->Show();
+    QApplication::setActiveWindow(form);
+    grid->SetFocus();
+    ProcessMessages();
+  }
+  ~GridScreen() {
+    SetShowExceptionHandler(nullptr);
+    SetConfirmHandler(nullptr);
+    form->Free();
+  }
+  void Paint() { GrabControl(form); }
+  QLineEdit* Editor() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+  void SelectRow(int row, int col = 0) {
+    grid->setCurrentIndex(grid->model()->index(row, col));
+    ProcessMessages();
+  }
+};
+
+}  // namespace
+
+TEST(DBGrid, LargeDatasetIsReadOnlyWhereItIsPainted) {
+  GridScreen s(100000);
+  ASSERT_EQ(s.grid->model()->rowCount(), 100000);
+  s.textReads = 0;
+  s.Paint();
+  const int visibleRows = s.grid->viewport()->height() / s.grid->verticalHeader()->defaultSectionSize() + 2;
+  EXPECT_GT(s.textReads, 0);
+  EXPECT_LE(s.textReads, visibleRows * 3 * 2);  // at most two paints of the visible cells
+
+  s.textReads = 0;
+  s.grid->verticalScrollBar()->setValue(60000);
+  s.Paint();
+  EXPECT_GT(s.textReads, 0);
+  EXPECT_LE(s.textReads, visibleRows * 3 * 2);
+  EXPECT_EQ(s.ds.RecNo(), 1);  // painting never moves the cursor
+
+  // The painted rows are those scrolled to.
+  const QModelIndex top = s.grid->indexAt(QPoint(s.grid->columnViewportPosition(0) + 5, 5));
+  EXPECT_NEAR(top.row(), 60000, 2);
+  EXPECT_EQ(top.data().toString(), QString::number(top.row() + 1));
+}
+
+TEST(DBGrid, CurrentRowFollowsTheDatasetBothWays) {
+  GridScreen s(50);
+  EXPECT_EQ(s.grid->currentIndex().row(), 0);
+  s.SelectRow(7, 1);
+  EXPECT_EQ(s.ds.RecNo(), 8);
+  EXPECT_EQ(s.grid->SelectedField(), s.title);
+  s.ds.Last();
+  EXPECT_EQ(s.grid->currentIndex().row(), 49);
+  KeyClick(s.grid, Qt::Key_Up);
+  EXPECT_EQ(s.ds.RecNo(), 49);
+  s.ds.SetRecNo(3);
+  EXPECT_EQ(s.grid->currentIndex().row(), 2);
+  EXPECT_EQ(s.grid->currentIndex().column(), 1);
+}
+
+TEST(DBGrid, RowsReadWithoutMovingAreThoseOfTheirPlace) {
+  GridScreen s(5);
+  s.ds.SetRecNo(3);
+  for (int r = 0; r < 5; ++r) EXPECT_EQ(s.grid->model()->index(r, 1).data().toString(), QStringLiteral("سطر %1").arg(r + 1));
+  EXPECT_EQ(s.ds.RecNo(), 3);
+}
+
+TEST(DBGrid, EditsACellInPlaceAndPostsOnLeavingTheRow) {
+  GridScreen s(5);
+  s.SelectRow(1, 1);
+  KeyClick(s.grid, Qt::Key_F2);
+  ASSERT_NE(s.Editor(), nullptr);
+  EXPECT_EQ(s.ds.State(), TDataSetState::dsEdit);
+  s.Editor()->selectAll();
+  KeyClicks(s.Editor(), "جديد");
+  KeyClick(s.Editor(), Qt::Key_Return);
+  ProcessMessages();
+  EXPECT_EQ(s.title->AsString(), "جديد");
+  EXPECT_EQ(s.ds.State(), TDataSetState::dsEdit);
+  KeyClick(s.grid, Qt::Key_Down);
+  EXPECT_EQ(s.ds.State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(s.ds.RecNo(), 3);
+  EXPECT_EQ(s.grid->model()->index(1, 1).data().toString(), "جديد");
+}
+
+TEST(DBGrid, RefusedValueKeepsTheEditorTheMessageAndTheRow) {
+  GridScreen s(5);
+  s.code->OnValidate = [](TField* f) {
+    if (f->AsInteger() <= 0) throw Exception(QStringLiteral("كد بايد مثبت باشد"));
+  };
+  struct Case {
+    const char* typed;
+    const char* message;
+  };
+  for (const Case& c : {Case{"x1", "is not a valid integer"}, Case{"-4", "كد بايد مثبت باشد"}}) {
+    s.errors.clear();
+    s.SelectRow(2, 0);
+    KeyClick(s.grid, Qt::Key_F2);
+    ASSERT_NE(s.Editor(), nullptr);
+    QLineEdit* editor = s.Editor();
+    editor->selectAll();
+    KeyClicks(editor, QString::fromUtf8(c.typed));
+    KeyClick(editor, Qt::Key_Return);
+    ProcessMessages();
+    ProcessMessages();
+    ASSERT_EQ(s.errors.size(), 1) << c.typed;
+    EXPECT_TRUE(s.errors[0].contains(QString::fromUtf8(c.message))) << s.errors[0].toStdString();
+    EXPECT_EQ(s.Editor(), editor);
+    EXPECT_TRUE(editor->hasFocus());
+    EXPECT_EQ(editor->text(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(s.code->AsInteger(), 3);
+    // Moving to another row is refused too.
+    s.errors.clear();
+    s.grid->setCurrentIndex(s.grid->model()->index(4, 0));
+    ProcessMessages();
+    ProcessMessages();
+    EXPECT_EQ(s.ds.RecNo(), 3);
+    EXPECT_EQ(s.grid->currentIndex().row(), 2);
+    EXPECT_EQ(s.errors.size(), 1);
+    // A good value goes through.
+    editor->selectAll();
+    KeyClicks(editor, "33");
+    KeyClick(editor, Qt::Key_Return);
+    ProcessMessages();
+    EXPECT_EQ(s.code->AsInteger(), 33);
+    s.ds.Post();
+    s.ds.Edit();
+    s.code->SetAsInteger(3);
+    s.ds.Post();
+  }
+}
+
+TEST(DBGrid, InsertCancelAppendAndDelete) {
+  GridScreen s(4);
+  s.SelectRow(1);
+  KeyClick(s.grid, Qt::Key_Insert);
+  ASSERT_EQ(s.ds.State(), TDataSetState::dsInsert);
+  EXPECT_EQ(s.grid->model()->rowCount(), 5);
+  EXPECT_EQ(s.grid->currentIndex().row(), 1);
+  EXPECT_EQ(s.grid->model()->index(2, 1).data().toString(), "سطر 2");  // the old row moved down
+  EXPECT_EQ(s.grid->model()->headerData(1, Qt::Vertical).toString(), "*");
+  KeyClick(s.grid, Qt::Key_Escape);
+  EXPECT_EQ(s.ds.State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(s.grid->model()->rowCount(), 4);
+
+  s.ds.Last();
+  KeyClick(s.grid, Qt::Key_Down);  // past the last row: a new record
+  ASSERT_EQ(s.ds.State(), TDataSetState::dsInsert);
+  EXPECT_EQ(s.grid->currentIndex().row(), 4);
+  KeyClick(s.grid, Qt::Key_Down);  // not a second one while this one is empty
+  EXPECT_EQ(s.grid->model()->rowCount(), 5);
+  KeyClick(s.grid, Qt::Key_F2);
+  ASSERT_NE(s.Editor(), nullptr);
+  KeyClicks(s.Editor(), "99");
+  KeyClick(s.Editor(), Qt::Key_Return);
+  ProcessMessages();
+  KeyClick(s.grid, Qt::Key_Up);
+  EXPECT_EQ(s.ds.State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(s.ds.RecordCount(), 5);
+  EXPECT_TRUE(s.ds.Locate("Code", 99));
+
+  s.ds.First();
+  KeyClick(s.grid, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(s.ds.RecordCount(), 4);
+  EXPECT_FALSE(s.ds.Locate("Code", 1));
+  SetConfirmHandler([](const QString&) { return false; });
+  KeyClick(s.grid, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(s.ds.RecordCount(), 4);
+
+  // Up from a new record nobody typed into drops it.
+  s.ds.Last();
+  KeyClick(s.grid, Qt::Key_Down);
+  ASSERT_EQ(s.ds.State(), TDataSetState::dsInsert);
+  KeyClick(s.grid, Qt::Key_Up);
+  EXPECT_EQ(s.ds.State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(s.ds.RecordCount(), 4);
+}
+
+TEST(DBGrid, MultiSelectKeepsBookmarksAndDeletesThem) {
+  GridScreen s(6);
+  s.grid->SetOptions(s.grid->Options() | (1u << dgMultiSelect));
+  auto rowPoint = [&](int row) { return QPoint(s.grid->columnViewportPosition(0) + 5, s.grid->rowViewportPosition(row) + 3); };
+  MouseClick(s.grid->viewport(), rowPoint(1), Qt::ControlModifier);
+  MouseClick(s.grid->viewport(), rowPoint(3), Qt::ControlModifier);
+  EXPECT_EQ(s.grid->SelectedRows()->Count(), 2);
+  MouseClick(s.grid->viewport(), rowPoint(3), Qt::ControlModifier);
+  EXPECT_EQ(s.grid->SelectedRows()->Count(), 1);
+  MouseClick(s.grid->viewport(), rowPoint(5), Qt::ShiftModifier);
+  EXPECT_EQ(s.grid->SelectedRows()->Count(), 4);  // row 2, and 4 to 6 from the last clicked
+  // Selection survives a reorder: it is by record, not by row.
+  s.ds.SetIndexFieldNames("Code");
+  s.grid->SelectedRows()->Delete();
+  EXPECT_EQ(s.ds.RecordCount(), 2);
+  s.ds.First();
+  EXPECT_EQ(s.code->AsInteger(), 1);
+  s.ds.Next();
+  EXPECT_EQ(s.code->AsInteger(), 3);
+  EXPECT_EQ(s.grid->SelectedRows()->Count(), 0);
+  MouseClick(s.grid->viewport(), rowPoint(0));
+  EXPECT_EQ(s.grid->SelectedRows()->Count(), 0);
+}
+
+TEST(DBGrid, RightToLeftColumnsTitlesResizeAndMove) {
+  GridScreen s(3);
+  ASSERT_EQ(s.grid->Columns()->Count(), 3);
+  EXPECT_EQ(s.grid->layoutDirection(), Qt::RightToLeft);
+  EXPECT_GT(s.grid->columnViewportPosition(0), s.grid->columnViewportPosition(1));
+  EXPECT_EQ(s.grid->model()->headerData(1, Qt::Horizontal).toString(), "شرح");
+
+  TColumn* clicked = nullptr;
+  s.grid->OnTitleClick = [&](TColumn* c) { clicked = c; };
+  Q_EMIT s.grid->horizontalHeader()->sectionClicked(2);
+  EXPECT_EQ(clicked, s.grid->Columns()->Items(2));
+
+  s.grid->horizontalHeader()->resizeSection(1, 150);
+  EXPECT_EQ(s.grid->Columns()->Items(1)->Width(), 150);
+
+  int from = -1, to = -1;
+  s.grid->OnColumnMoved = [&](TObject*, int f, int t) { from = f, to = t; };
+  s.grid->horizontalHeader()->moveSection(2, 0);
+  EXPECT_EQ(from, 2);
+  EXPECT_EQ(to, 0);
+  EXPECT_EQ(s.grid->Columns()->Items(0)->FieldName(), "Amount");
+  EXPECT_EQ(s.grid->model()->headerData(0, Qt::Horizontal).toString(), "مبلغ");
+  EXPECT_EQ(s.grid->horizontalHeader()->visualIndex(0), 0);
+  EXPECT_EQ(s.grid->model()->index(0, 0).data().toString(), "10");
+}
+
+TEST(DBGrid, OwnerDrawingSeesThePaintedRecord) {
+  GridScreen s(4);
+  s.ds.SetRecNo(2);
+  std::map<int, QString> seen;  // painted row -> the title field then
+  s.grid->SetDefaultDrawing(false);
+  s.grid->OnDrawColumnCell = [&](TObject*, const QRect& r, int col, TColumn* c, TGridDrawState st) {
+    ASSERT_NE(s.grid->Canvas(), nullptr);
+    if (col == 1) seen[s.grid->rowAt(r.center().y())] = c->Field()->AsString();
+    s.grid->Canvas()->fillRect(r, Qt::yellow);
+  };
+  s.Paint();
+  ASSERT_EQ(seen.size(), 4u);
+  for (auto& [row, text] : seen) EXPECT_EQ(text, QStringLiteral("سطر %1").arg(row + 1));
+  EXPECT_EQ(s.ds.RecNo(), 2);
+  const QImage shot = GrabControl(s.grid);
+  const QRect cell = s.grid->visualRect(s.grid->model()->index(3, 1)).translated(s.grid->viewport()->pos());
+  EXPECT_EQ(shot.pixelColor(cell.center()), QColor(Qt::yellow));
+}
+
+// The sample list screen: a right-to-left grid over a local dataset, a cell
+// edit, a refused value, an insert and a delete; the picture is kept.
+TEST(DBGrid, SampleListScreen) {
+  GridScreen s(12);
+  s.grid->Columns()->Items(1)->SetWidth(160);
+  s.amount->OnValidate = [](TField* f) {
+    if (f->AsCurrency() < Currency(0)) throw Exception(QStringLiteral("مبلغ منفي مجاز نيست"));
+  };
+  s.SelectRow(2, 2);
+  KeyClick(s.grid, Qt::Key_F2);
+  ASSERT_NE(s.Editor(), nullptr);
+  s.Editor()->selectAll();
+  KeyClicks(s.Editor(), "-5");
+  KeyClick(s.Editor(), Qt::Key_Return);
+  ProcessMessages();
+  ProcessMessages();
+  ASSERT_EQ(s.errors, QStringList{"مبلغ منفي مجاز نيست"});
+  ASSERT_NE(s.Editor(), nullptr);
+  EXPECT_TRUE(s.Editor()->hasFocus());
+  s.Editor()->selectAll();
+  KeyClicks(s.Editor(), "75");
+  KeyClick(s.Editor(), Qt::Key_Return);
+  ProcessMessages();
+  KeyClick(s.grid, Qt::Key_Insert);
+  s.grid->SetSelectedIndex(0);
+  KeyClick(s.grid, Qt::Key_F2);
+  ASSERT_NE(s.Editor(), nullptr);
+  KeyClicks(s.Editor(), "500");
+  KeyClick(s.Editor(), Qt::Key_Return);
+  ProcessMessages();
+  s.ds.Post();
+  s.ds.Last();
+  KeyClick(s.grid, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(s.ds.RecordCount(), 12);
+  EXPECT_TRUE(s.ds.Locate("Code", 3));
+  EXPECT_EQ(s.amount->AsCurrency(), Currency(75));
+  EXPECT_TRUE(s.ds.Locate("Code", 500));
+  EXPECT_FALSE(s.ds.Locate("Code", 12));
+
+  const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
+  QDir().mkpath(dir);
+  const QString path = dir + "/DBGridSampleList.png";
+  SaveScreenshot(s.form, path);
+  QImage saved(path);
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_GT(saved.width(), 300);
+}
