@@ -436,6 +436,8 @@ void TOrvaCDS::RemoveConsumer(TOrvaCDSConsumer* Consumer) {
 void TOrvaCDS::NotifyConsumers(int Changes) {
   if (!msAggs_)
     return;
+  // A post, a delete or a new open may change the selected rows' values.
+  msAggs_->Computed = false;
   // A copy: a consumer may leave while it is told.
   const std::vector<TOrvaCDSConsumer*> list = msAggs_->Consumers;
   for (TOrvaCDSConsumer* c : list)

@@ -205,6 +205,17 @@ TEST(OrvaCDSMSAggs, SumsFollowTheSelectionItself) {
   }
   EXPECT_EQ(ds->RecNo(), 2) << "the walk leaves the cursor where it was";
 
+  // A selected row edited: the same selection sums again.
+  grid.Rows = {marks[0], marks[1]};
+  int selected = 0;
+  ds->CalcMSAggs(selected);
+  ds->SetRecNo(1);
+  ds->Edit();
+  ds->FieldByName(QStringLiteral("amt"))->SetAsCurrency(Currency(100));
+  ds->Post();
+  ds->CalcMSAggs(selected);
+  EXPECT_EQ(VarToCurr(sum->Value), Currency(120));
+
   TDurationField duration;
   EXPECT_EQ(duration.ValidChars, QStringLiteral("-0123456789:"));
 }
