@@ -91,8 +91,14 @@ QString TOrvaVQSrvDM::DPGetDBFromXML(TCustomOrvaDSP* Sender, int AReqNo, TDOMDoc
   const int sid = GetXMLAttrInt(root, QString::fromLatin1(XMLSidAttr));
   if (sid == 0) {
     // The designer's marker counts only where the server itself is in design mode.
-    if (DesignMode && GetXMLAttrInt(root, QString::fromLatin1(XMLDesignAttr)) == 1)
+    if (DesignMode && GetXMLAttrInt(root, QString::fromLatin1(XMLDesignAttr)) == 1) {
+      // A designer works with every right.
+      TUserInf& u = RequestEval().UserInf();
+      u.AuxList.Clear();
+      u.GrantSet.Fill();
+      u.DenySet.Clear();
       return DesignDatabase.isEmpty() ? DefaultDatabase() : DesignDatabase;
+    }
     throw Exception(FormatV(QString::fromLatin1(SSessionIdNotProvided), AReqNo));
   }
   QString db;

@@ -180,6 +180,10 @@ TEST_P(SessionRequestsTest, LoginUserRecordAndLogout) {
   EXPECT_EQ(bare.ErrNo, 0) << bare.ErrStr.toStdString();
   EXPECT_EQ(bare.Int("Num"), -1);
   EXPECT_TRUE(bare.Attr("Name").isEmpty());
+  // ... and a designer's request has every right.
+  TExtSet all(FacilitySetCount);
+  all.Fill();
+  EXPECT_EQ(bare.Attr("FSet"), all.ToHex());
 }
 
 TEST_P(SessionRequestsTest, DatabaseChecksAtLogin) {
