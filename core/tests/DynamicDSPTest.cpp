@@ -434,8 +434,7 @@ TEST_P(DynamicDSPTest, GuardTriggerRefusesWritesWithoutTheMarker) {
   // Definition 27 may not change the lines; the record keeps its change.
   EXPECT_EQ(cds->ApplyUpdates(-1), 1);
   ASSERT_EQ(reported.size(), 1);
-  EXPECT_TRUE(reported[0].contains(QLatin1String("Sys Error: Please do not change this table directly...")))
-      << reported[0].toStdString();
+  EXPECT_EQ(reported[0], QStringLiteral("Sys Error: Please do not change this table directly..."));
   EXPECT_EQ(conn->scalar(QStringLiteral("select l_Qty from _DynLines")).toInt(), 1);
 
   // Definition 26 may.
