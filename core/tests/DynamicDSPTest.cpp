@@ -554,6 +554,22 @@ TEST_P(DynamicDSPTest, DefinitionsWrittenByTheDefinitionLayer) {
             QStringLiteral("مالي"));
 }
 
+TEST_P(DynamicDSPTest, ADerivedSourceStillWritesItsTable) {
+  seed(3, 0);
+  const QString dd = mstDD(26).replace(
+      QStringLiteral("TableName=\"_DynMst\""),
+      QStringLiteral("TableName=\"_DynMst\" TableSQL=\"(select * from _DynMst where m_Code &lt;&gt; 2) _DynMst\""));
+  auto cds = openCDS(dd);
+  EXPECT_EQ(masterRows(*cds), (QStringList{"1 m1 مالي []", "3 m3 - []"}));
+  cds->Last();
+  cds->Edit();
+  cds->FieldByName(QStringLiteral("m_Name"))->SetAsString(QStringLiteral("third"));
+  cds->Post();
+  ASSERT_EQ(cds->ApplyUpdates(0), 0);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select m_Name from _DynMst where m_Code = 3")).toString(),
+            QStringLiteral("third"));
+}
+
 TEST_P(DynamicDSPTest, DenyListFilterOnlyWhenTheCheckAsksForIt) {
   seed(4, 1);
   int filtered = 0;
