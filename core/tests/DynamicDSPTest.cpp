@@ -60,6 +60,9 @@ TEST(DynamicDSPSQL, GoldenStatementsOnBothDialects) {
       {"<DSD TableName=\"t\" StaticSQL=\"select * from t with (nolock)\" SQLPrefix=\"with q as (select 1 as o)\""
        " SQLPostfix=\"order by 1\" WhereClause=\"x = 1\"><FDS><FD FieldName=\"a\"/></FDS></DSD>",
        "with q as (select 1 as o) select * from t  order by 1", "with q as (select 1 as o) select * from t  order by 1"},
+      // An aggregate alone groups nothing.
+      {"<DSD TableName=\"t\"><FDS><FD FieldName=\"c\" SQLExpr=\"count(*)\" IsAggregate=\"1\"/></FDS></DSD>",
+       "select count(*) as c from t    ", "select count(*) as c from t    "},
       // No field and no static statement: no select keyword, which the database refuses.
       {"<DSD TableName=\"t\" TopRecCount=\"5\"/>", " from t    ", " from t    "},
       {"<DSD TableName=\"t\" TableSQL=\"(select 'isnull(' as s) q\"><FDS><FD FieldName=\"s\"/></FDS></DSD>",
