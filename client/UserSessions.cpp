@@ -402,6 +402,8 @@ void TUserSessions::ListAllSessions(const TDOMNode& element) {
   ReadSection r(*this);
   TDOMDocument* doc = element.ownerDocument();
   for (auto& s : sessions_) {
+    if (s->Blocked)
+      continue;
     TDOMNode usr = element.appendChild(doc->createElement(QStringLiteral("USR")));
     usr.setAttribute(QStringLiteral("sid"), s->Id);
     usr.setAttribute(QStringLiteral("name"), EscapeXMLText(s->User().Name));

@@ -290,6 +290,12 @@ TEST_P(SessionRequestsTest, SessionListsForAdministrators) {
     EXPECT_EQ(GetXMLAttrStr(first, QStringLiteral("CMN")), QStringLiteral("PC-1"));
     EXPECT_EQ(GetXMLAttrStr(first, QStringLiteral("DBN")), db->name());
     EXPECT_EQ(GetXMLAttrInt(first, QStringLiteral("SWCtrl0")), 3);
+    // A closed-out session is left out of the list of all.
+    sessions->FindSession(mine)->Blocked = true;
+    const Reply open = call(*broker, list16.arg(admin));
+    EXPECT_TRUE(open.Root().selectSingleNode(QStringLiteral("USRS/USR[@sid='%1']").arg(mine)).isNull());
+    EXPECT_FALSE(open.Root().selectSingleNode(QStringLiteral("USRS/USR[@sid='%1']").arg(admin)).isNull());
+    sessions->FindSession(mine)->Blocked = false;
     // Another caller's session number opens nothing.
     EXPECT_EQ(call(*broker, list16.arg(mine)).ErrNo, 103);
     EXPECT_EQ(call(*broker, list16.arg(0)).ErrNo, 100);
