@@ -1,0 +1,552 @@
+#include "core/DynamicCDS.h"
+
+#include "core/OrvaCDSSearch.h"
+#include "core/XMLUtils.h"
+#include "platform/data/AppServer.h"
+#include "platform/ui/DB.h"
+#include "platform/ui/Forms.h"
+#include "platform/xml/DOMDocument.h"
+
+namespace {
+
+// What both the dynamic dataset and its nested datasets give the definition
+// they are bound to.
+void addCalc(TOrvaCDS* ds, TField* f, TDDField* d) { ds->GetCalcEventList()->Add(f, d); }
+void addDecide(TOrvaCDS* ds, TField* f, TDDField* d) { ds->GetDecideEventList()->Add(f, d); }
+void attachRunning(TOrvaCDS* ds, TAggregateField* f, const QString& expr, bool count) {
+  TZfdMSAgg* agg = ds->AddMSAgg(expr, count);
+  agg->Field = f;
+  if (auto* of = dynamic_cast<TOrvaAggField*>(f)) of->MSAgg = agg;
+}
+TRuntimeClauses overridesOf(const TOrvaRuntimeClauses& r) {
+  TRuntimeClauses c;
+  c.WhereSet = r.WhereSet;
+  c.OrderBySet = r.OrderBySet;
+  c.HavingSet = r.HavingSet;
+  c.StaticSQLSet = r.StaticSQLSet;
+  c.TopRecCountSet = r.TopRecCountSet;
+  c.DistinctSet = r.DistinctSet;
+  c.WhereStr = r.WhereStr;
+  c.OrderByStr = r.OrderByStr;
+  c.HavingStr = r.HavingStr;
+  c.StaticSQL = r.StaticSQL;
+  c.UsesStaticSQL = r.UsesStaticSQL;
+  c.Distinct = r.Distinct;
+  c.TopRecCount = r.TopRecCount;
+  return c;
+}
+
+// A nested dataset of a dynamic dataset: a TOrvaCDS that its detail
+// definition binds like the top one.
+class TNestedOrvaCDS : public TOrvaCDS, public IDefBoundDataSet {
+ public:
+  bool UsedInPrint() const override { return TOrvaCDS::UsedInPrint; }
+  void SetUsedInPrint(bool v) override { TOrvaCDS::UsedInPrint = v; }
+  bool DecideEventsEnabled() const override { return TOrvaCDS::DecideEventsEnabled(); }
+  void AddCalcFieldDef(TField* f, TDDField* d) override { addCalc(this, f, d); }
+  void AddDecideFieldDef(TField* f, TDDField* d) override { addDecide(this, f, d); }
+  std::unique_ptr<TAggregateField> NewAggField() override { return std::make_unique<TOrvaAggField>(); }
+  void AttachRunningAggregate(TAggregateField* f, const QString& expr, bool count) override {
+    attachRunning(this, f, expr, count);
+  }
+  std::unique_ptr<TClientDataSet> NewNestedDataSet() override { return std::make_unique<TNestedOrvaCDS>(); }
+  const TRuntimeClauses& RuntimeOverrides() const override { return overrides_ = overridesOf(RuntimeClauses); }
+  void SetRuntimeClauses(const TRuntimeClauses& e) override {
+    TOrvaCDS::SetRuntimeClauses(e.WhereStr, e.OrderByStr, e.HavingStr, e.UsesStaticSQL, e.StaticSQL, e.TopRecCount,
+                                e.Distinct);
+  }
+
+ private:
+  mutable TRuntimeClauses overrides_;
+};
+
+void raise(const QString& text) { throw EDynamicCDSError(text); }
+
+// The designable control behind a component, if it is one.
+IZfdDefCtrl* defCtrl(TComponent* c) { return dynamic_cast<IZfdDefCtrl*>(c); }
+
+bool isDataCtrl(TZfdCtrlKind k) {
+  switch (k) {
+    case TZfdCtrlKind::Label:
+    case TZfdCtrlKind::BitBtn:
+    case TZfdCtrlKind::CtrlGrid:
+    case TZfdCtrlKind::Grid:
+    case TZfdCtrlKind::FieldGrid:
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool isPickStyle(TDDFieldEditStyle s) { return s == desPickList || s == desPickListOnly || s == desCheckList; }
+bool isEllipsisStyle(TDDFieldEditStyle s) { return s == desEllipsis || s == desEllipsisOnly; }
+
+// A field's choices must exist before a control offers them.
+void checkChoices(const TDDField* f) {
+  if (f->DataType() == dftBoolean) {
+    if (!f->BoolDisplayVals.contains(QLatin1Char(';')))
+      raise(QStringLiteral("BoolDisplayValue is not set - Field: ") + f->FieldName);
+    return;
+  }
+  if (isPickStyle(f->GetEditStyle()) && f->PickList()->Count() == 0 && !f->OnGetPickList)
+    raise(QStringLiteral("EditStyle is a kind of PickList but PickList is empty and OnGetPickList is not written - "
+                         "Field: ") +
+          f->FieldName);
+}
+
+void checkEllipsis(const TDDField* f) {
+  if (isEllipsisStyle(f->GetEditStyle()) && !f->OnEditBtnClick)
+    raise(QStringLiteral("EditStyle is a kind of Ellipsis but OnEditBtnClick is not written - Field: ") +
+          f->FieldName);
+}
+
+}  // namespace
+
+TDynamicCDS::TDynamicCDS() : runtimeOwner_(std::make_unique<TComponent>(nullptr)) {}
+
+TDynamicCDS::~TDynamicCDS() {
+  Close();
+  for (auto& [def, src] : sources_) src->Free();
+  if (runtimeDef_) runtimeDef_->Free();
+}
+
+// ---- the definition ----------------------------------------------------------------
+
+void TDynamicCDS::SetDataDef(TDataDef* ADataDef) {
+  if (ADataDef == dataDef_) return;
+  if (!frames_.empty())
+    raise(QStringLiteral("Frames are already generated - Can not set DataDef after connecting to data controls."));
+  reinit(ADataDef);
+}
+
+void TDynamicCDS::reinit(TDataDef* ADataDef) {
+  xmlGenerated_ = false;
+  Close();
+  dataDef_ = ADataDef;
+  for (auto& [def, src] : sources_) src->Free();
+  sources_.clear();
+  if (runtimeDef_) {
+    runtimeDef_->Free();
+    runtimeDef_ = nullptr;
+  }
+  if (!dataDef_) return;
+  runtimeDef_ = Create<TDataDef>(runtimeOwner_.get());
+  runtimeDef_->AssignFrom(dataDef_);
+  runtimeDef_->ResetUsage();
+  ApplyDefEvents();
+}
+
+void TDynamicCDS::checkDataDef() const {
+  if (!dataDef_) raise(QStringLiteral("DataDef is not set for DynamicCDS \"%1\"").arg(Name));
+}
+
+void TDynamicCDS::ApplyDefEvents() {
+  if (!runtimeDef_) return;
+  // The twins call whatever handler is assigned at the moment of the call.
+  std::function<void(TDataSetDef*)> apply = [&](TDataSetDef* def) {
+    if (!def) return;
+    def->SetRuntimeEvents(
+      [this](TDSDJoinTable* jt, TDataSetDef* d) {
+        if (OnFinalizeJT) OnFinalizeJT(jt, d);
+      },
+      [this](TDDField* f, TDataSetDef* d) {
+        if (OnFinalizeFD) OnFinalizeFD(f, d);
+      },
+      [this](TDataSetDef* d) {
+        if (OnFinalizeDSD) OnFinalizeDSD(d);
+      },
+      [this](QString& n, QString& e, const TDDField* f, TDataSetDef* d, TObject* c, const QString& x) {
+        if (OnAddAggField) OnAddAggField(n, e, f, d, c, x);
+      },
+      [this](TDataSetDef* d, const QString& col, QString& n, QString& p, QString& s, bool& set) {
+        if (OnXLUseField) OnXLUseField(d, col, n, p, s, set);
+      },
+      [this](QString& n, QString& s, const TDDField* f, TDataSetDef* d, TObject* c, const QString& x, bool& ch) {
+        if (OnUseField) OnUseField(n, s, f, d, c, x, ch);
+      });
+    for (int i = 0; i < def->DetailCount(); ++i) apply(def->GetDetailDef(i));
+  };
+  apply(runtimeDef_->_DataSetDef());
+}
+
+TDataSetDef* TDynamicCDS::DsgnDSDToRuntime(TDataSetDef* ADsgnDSD) {
+  if (!ADsgnDSD || !runtimeDef_) return nullptr;
+  TDataSetDef* rt = ADsgnDSD->IsRuntimeCopy ? ADsgnDSD : runtimeDef_->GetClone(ADsgnDSD);
+  if (OnDsgnDSDToRuntime) OnDsgnDSDToRuntime(this, ADsgnDSD, rt);
+  return rt;
+}
+
+TDataSetDef* TDynamicCDS::GetDataSetDef(TDataSetDef* ADsgnDSD) {
+  if (!ADsgnDSD) return runtimeDef_ ? runtimeDef_->_DataSetDef() : nullptr;
+  return DsgnDSDToRuntime(ADsgnDSD);
+}
+
+TDataSetDef* TDynamicCDS::FindDataSetDef(TDataSet* ADataSet) {
+  if (!runtimeDef_) return nullptr;
+  if (ADataSet == this) return runtimeDef_->_DataSetDef();
+  return runtimeDef_->FindCloneByDataSet(ADataSet);
+}
+
+void TDynamicCDS::SetDDId(int ADDId) {
+  if (runtimeDef_) runtimeDef_->DDId = ADDId;
+}
+
+TDataSource* TDynamicCDS::DataSourceOf(TDataSetDef* ADef) {
+  if (!ADef) return nullptr;
+  auto it = sources_.find(ADef);
+  if (it != sources_.end()) return it->second;
+  TDataSource* src = Create<TDataSource>(nullptr);
+  src->SetDataSet(ADef->BoundDataSet());
+  sources_[ADef] = src;
+  return src;
+}
+
+// ---- frames ------------------------------------------------------------------------
+
+void TDynamicCDS::forEachControl(const std::function<void(TComponent*)>& proc) const {
+  std::function<void(TComponent*)> walk = [&](TComponent* c) {
+    if (auto* w = dynamic_cast<TWinControl*>(c))
+      for (int i = 0; i < w->ControlCount(); ++i) walk(w->Controls(i));
+    proc(c);
+  };
+  for (TComponent* f : frames_) {
+    auto* w = dynamic_cast<TWinControl*>(f);
+    if (!w) continue;
+    for (int i = 0; i < w->ControlCount(); ++i) walk(w->Controls(i));
+  }
+}
+
+void TDynamicCDS::RegisterFrame(TComponent* AFrame) {
+  checkDataDef();
+  if (xmlGenerated_)
+    raise(QStringLiteral("XML is already generated - Can not register frame after connecting to provider."));
+  frames_.push_back(AFrame);
+  std::function<void(TComponent*)> walk = [&](TComponent* c) {
+    if (auto* w = dynamic_cast<TWinControl*>(c))
+      for (int i = 0; i < w->ControlCount(); ++i) walk(w->Controls(i));
+    if (c == AFrame) return;
+    IZfdDefCtrl* ctl = defCtrl(c);
+    if (!ctl) return;
+    switch (ctl->ZfdCtrlKind()) {
+      case TZfdCtrlKind::Label:
+      case TZfdCtrlKind::BitBtn:
+      case TZfdCtrlKind::CtrlGrid:
+      case TZfdCtrlKind::FieldGrid:
+        ctl->SetDefDataSetDef(DsgnDSDToRuntime(ctl->DefDataSetDef()));
+        break;
+      case TZfdCtrlKind::Grid:
+        UseGridFields(static_cast<IZfdDefGrid*>(ctl));
+        break;
+      default:
+        useControlField(c, ctl);
+    }
+  };
+  walk(AFrame);
+}
+
+void TDynamicCDS::useControlField(TComponent* c, IZfdDefCtrl* ctl) {
+  TDataSetDef* def = DsgnDSDToRuntime(ctl->DefDataSetDef());
+  ctl->SetDefDataSetDef(def);
+  QString name = ctl->DefFieldName();
+  if (!def || name.isEmpty()) return;
+  def->UseField(name, c, ctl->DefXMLData());
+  if (ctl->ZfdCtrlKind() == TZfdCtrlKind::DBText && ctl->DefAggOp() != aoNone && !name.isEmpty())
+    def->AddAggField(name, c, ctl->DefAggOp(), ctl->DefXMLData());
+  ctl->SetDefFieldName(name);
+}
+
+void TDynamicCDS::UseGridFields(IZfdDefGrid* AGrid) {
+  TDataSetDef* def = AGrid->DefDataSetDef();
+  if (def && !def->IsRuntimeCopy) {
+    def = DsgnDSDToRuntime(def);
+    AGrid->SetDefDataSetDef(def);
+  }
+  if (!def) return;
+  for (int i = 0; i < AGrid->DefColumnCount(); ++i) {
+    IZfdDefColumn* col = AGrid->DefColumn(i);
+    if (col->UsedOnce()) continue;
+    col->SetUsedOnce();
+    QString name = col->DesignFieldName();
+    if (name.isEmpty()) continue;
+    def->UseField(name, dynamic_cast<TObject*>(col), col->DefXMLData());
+    col->SetDesignFieldName(name);
+  }
+}
+
+void TDynamicCDS::bindControl(IZfdDefCtrl* ctl) {
+  TDataSetDef* def = ctl->DefDataSetDef();
+  const TZfdCtrlKind kind = ctl->ZfdCtrlKind();
+  if (kind == TZfdCtrlKind::Label) {
+    TVirtualField* vf = runtimeDef_->FindVirtualField(ctl->DefContentId());
+    ctl->SetVirtualField(runtimeDef_, vf);
+    return;
+  }
+  if (kind == TZfdCtrlKind::BitBtn || kind == TZfdCtrlKind::CtrlGrid) {
+    ctl->BindData(DataSourceOf(def), QString());
+    return;
+  }
+  if (kind == TZfdCtrlKind::Grid) {
+    BindGrid(static_cast<IZfdDefGrid*>(ctl));
+    return;
+  }
+  if (!def) return;
+  const QString name = ctl->DefFieldName();
+  TDDField* f = def->FindField(name);
+  switch (kind) {
+    case TZfdCtrlKind::DBEdit:
+    case TZfdCtrlKind::DBMemo:
+      ctl->SetDefFieldDef(f);
+      if (f) {
+        if (f->GetEditStyle() == desCheckList)
+          raise((kind == TZfdCtrlKind::DBEdit ? QStringLiteral("DBEdit bound to a CheckList field: ")
+                                              : QStringLiteral("DBMemo bound to a CheckList field: ")) +
+                f->FieldName);
+        checkEllipsis(f);
+        if (!f->EllipsisHint.isEmpty()) ctl->SetEllipsisHint(f->EllipsisHint);
+        if (f->GetEditStyle() == desEllipsisOnly) ctl->SetDefReadOnly(true);
+      }
+      break;
+    case TZfdCtrlKind::DBListBox:
+    case TZfdCtrlKind::DBRadioGroup:
+    case TZfdCtrlKind::DBComboBox:
+      ctl->SetDefFieldDef(f);
+      if (f) {
+        const TDDFieldEditStyle es = f->GetEditStyle();
+        if (es != desPickList && es != desPickListOnly)
+          raise(kind == TZfdCtrlKind::DBListBox      ? QStringLiteral("DBListBox bound to a non-PickList field.")
+                : kind == TZfdCtrlKind::DBRadioGroup ? QStringLiteral("DBRadioGroup bound to a non-PickList field.")
+                                                     : QStringLiteral("DBComboBox bound to a non-PickList field."));
+        if (f->DataType() == dftBoolean) checkChoices(f);
+        if (kind == TZfdCtrlKind::DBComboBox && es == desPickListOnly &&
+            (f->PickList()->Count() > 0 || f->DataType() == dftBoolean || f->OnGetPickList))
+          ctl->SetChoicesOnly();
+      }
+      break;
+    case TZfdCtrlKind::CheckListBox:
+      ctl->SetDefFieldDef(f);
+      if (f) {
+        if (f->GetEditStyle() != desCheckList) raise(QStringLiteral("CheckListBox bound to a non-CheckList field."));
+        checkChoices(f);
+      }
+      break;
+    case TZfdCtrlKind::DBText:
+      ctl->SetDefFieldDef(f);
+      break;
+    default:
+      break;
+  }
+  ctl->BindData(DataSourceOf(def), name);
+}
+
+void TDynamicCDS::BindGrid(IZfdDefGrid* AGrid) {
+  TDataSetDef* def = AGrid->DefDataSetDef();
+  if (!def) return;
+  if (auto* bound = dynamic_cast<TOrvaCDS*>(def->BoundDataSet())) bound->SetMSGrid(AGrid->MultiSelect());
+  AGrid->BindData(DataSourceOf(def), QString());
+  for (int i = 0; i < AGrid->DefColumnCount(); ++i) {
+    IZfdDefColumn* col = AGrid->DefColumn(i);
+    col->SetDataFieldName(col->DesignFieldName());
+    TDDField* f = def->FindField(col->DesignFieldName());
+    col->SetDefFieldDef(f);
+    if (!f) continue;
+    const TDDFieldEditStyle es = f->GetEditStyle();
+    if (f->DataType() == dftBoolean || es == desCheckList) checkChoices(f);
+    if (isEllipsisStyle(es)) {
+      checkEllipsis(f);
+      col->SetEllipsisButton(true);
+    } else if (f->DataType() == dftBoolean) {
+      col->SetPickList(f->BoolDisplayVals.split(QLatin1Char(';')));
+    } else if (es == desPickList || es == desPickListOnly) {
+      col->SetPickList(f->PickList()->ToStringList());
+    } else if (es == desCheckList) {
+      col->SetEllipsisButton(true);
+    }
+  }
+}
+
+void TDynamicCDS::SetUpFrames() {
+  forEachControl([this](TComponent* c) {
+    if (IZfdDefCtrl* ctl = defCtrl(c)) bindControl(ctl);
+  });
+}
+
+// ---- the XML -----------------------------------------------------------------------
+
+void TDynamicCDS::GenerateXML() {
+  if (!runtimeDef_) return;
+  TDataSetDef* root = runtimeDef_->_DataSetDef();
+  if (!xmlGenerated_) {
+    runtimeDef_->PrepareUsage();
+    runtimeDef_->CheckMasterLinks();
+    xmlFull_ = runtimeDef_->GetXML(true);
+    xmlMain_ = runtimeDef_->GetXML(false);
+    if (!Designing() && root) {
+      root->BindToDataSet(this, false);
+      SetUpFrames();
+      if (OnSetUpRunTime) OnSetUpRunTime(this);
+    }
+  } else if (xmlStale_) {
+    runtimeDef_->PrepareUsage();
+    xmlFull_ = runtimeDef_->GetXML(true);
+    xmlMain_ = runtimeDef_->GetXML(false);
+    if (!Designing() && root) root->BindToDataSet(this, true);
+  }
+  xmlGenerated_ = true;
+  xmlStale_ = false;
+}
+
+void TDynamicCDS::RegenerateXMLIfStale() {
+  if (xmlGenerated_ && xmlStale_) GenerateXML();
+}
+
+void TDynamicCDS::MarkXMLStale() { xmlStale_ = true; }
+
+void TDynamicCDS::appendDefinition(TDOMDocument& Req, bool AWithDetails) {
+  const QString& xml = AWithDetails ? xmlFull_ : xmlMain_;
+  if (xml.isEmpty()) raise(QStringLiteral("No XML is generated for this combination!"));
+  TDOMDocument def;
+  if (!def.loadXML(xml)) raise(QStringLiteral("No XML is generated for this combination!"));
+  runtimeDef_->ApplyRuntimeClauses(def, AWithDetails);
+  Req.documentElement().appendChild(def.documentElement());
+}
+
+QByteArray TDynamicCDS::DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, int count, int& recsOut,
+                                        int options, const QString& commandText, QByteArray& params) {
+  checkDataDef();
+  if (Designing()) reinit(dataDef_);
+  GenerateXML();
+  appendDefinition(ReqXML, true);
+  return TOrvaCDS::DoGetRecordsXML(ReqXML, RepXML, count, recsOut, options, commandText, params);
+}
+
+QByteArray TDynamicCDS::DoRowRequestXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, const QByteArray& row,
+                                        int requestType) {
+  checkDataDef();
+  if (Designing()) reinit(dataDef_);
+  GenerateXML();
+  appendDefinition(ReqXML, true);
+  return TOrvaCDS::DoRowRequestXML(ReqXML, RepXML, row, requestType);
+}
+
+QByteArray TDynamicCDS::DoApplyUpdatesXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, const QByteArray& delta,
+                                          int maxErrors, int& errorCount) {
+  GenerateXML();
+  appendDefinition(ReqXML, true);
+  return TOrvaCDS::DoApplyUpdatesXML(ReqXML, RepXML, delta, maxErrors, errorCount);
+}
+
+bool TDynamicCDS::LocateByRequest(TDOMDocument& Doc) {
+  checkDataDef();
+  GenerateXML();
+  appendDefinition(Doc, false);
+  return TOrvaCDS::LocateByRequest(Doc);
+}
+
+void TDynamicCDS::OpenOrCreate() {
+  if (!ProviderName.isEmpty() || xmlGenerated_) {
+    Open();
+    return;
+  }
+  checkDataDef();
+  GenerateXML();
+  CreateDataSet();
+}
+
+// ---- other operations --------------------------------------------------------------
+
+void TDynamicCDS::SetADOTimeOut(int) {
+  raise(QStringLiteral("ADOTimeOut can not be set for DynamicCDS (Set in DataSetDef)."));
+}
+
+void TDynamicCDS::ExecStaticSQL(const QString& Statement, TClientDataSet* Target, TParams* Params) {
+  if (!Target) return;
+  if (!AppServer) raise(QStringLiteral("Sys Error: TDynamicCDS.ExecStaticSQL - no application server"));
+  checkDataDef();
+  TDOMDocument req;
+  req.loadXML(QStringLiteral("<RQST/>"));
+  TDOMNode dd = req.documentElement().appendChild(req.createElement(QStringLiteral("DD")));
+  dd.setAttribute(QStringLiteral("DDId"), runtimeDef_->DDId);
+  TDOMNode dsd = dd.appendChild(req.createElement(QStringLiteral("DSD")));
+  TDataSetDef* root = runtimeDef_->_DataSetDef();
+  dsd.setAttribute(QStringLiteral("TableName"), root ? root->TableName : QString());
+  dsd.setAttribute(QStringLiteral("StaticSQL"), Statement);
+  AddRequestInfo(-1, req);
+  QString owner = XMLWireText(req.documentElement());
+  QByteArray packed = Params ? Params->Pack() : QByteArray();
+  int recs = 0;
+  const QByteArray packet = AppServer->AS_GetRecords(ProviderName, -1, recs, 0, QString(), packed, owner);
+  Target->Close();
+  Target->SetData(packet);
+}
+
+void TDynamicCDS::CheckRequiredFields(TDataSet* DataSet) {
+  if (!DataSet) return;
+  const TDataSetState st = DataSet->State();
+  if (st != TDataSetState::dsEdit && st != TDataSetState::dsInsert) return;
+  TDataSetDef* def = FindDataSetDef(DataSet);
+  if (!def) return;
+  for (int i = 0; i < def->Fields()->Count(); ++i) {
+    TDDField* fd = def->Fields()->GetItem(i);
+    TField* f = fd->BoundField();
+    if (!fd->Required() || !f || f->Required || f->FieldKind != TFieldKind::fkData || f->ReadOnly) continue;
+    // A value this edit gave it (every value of a new record counts).
+    const bool changed = st == TDataSetState::dsInsert || f->OldValue() != f->Value();
+    const bool empty = f->IsNull() || ((f->DataType() == TFieldType::ftString ||
+                                        f->DataType() == TFieldType::ftWideString) &&
+                                       f->AsString().isEmpty());
+    if (!changed || !empty) continue;
+    FocusFieldCtrl(f->FieldName);
+    throw EDatabaseError(QString::fromUtf8(SRequiredText).replace(QStringLiteral("%s"), f->DisplayLabel()));
+  }
+}
+
+std::vector<IZfdDefCtrl*> TDynamicCDS::controlsOfField(const QString& FieldName, TDataSetDef* Def) const {
+  std::vector<IZfdDefCtrl*> out;
+  forEachControl([&](TComponent* c) {
+    IZfdDefCtrl* ctl = defCtrl(c);
+    if (!ctl || !isDataCtrl(ctl->ZfdCtrlKind())) return;
+    if (Def && ctl->DefDataSetDef() != Def) return;
+    if (ctl->DefFieldName().compare(FieldName, Qt::CaseInsensitive) == 0) out.push_back(ctl);
+  });
+  return out;
+}
+
+void TDynamicCDS::FocusFieldCtrl(const QString& FieldName) {
+  for (IZfdDefCtrl* ctl : controlsOfField(FieldName, nullptr))
+    if (auto* w = dynamic_cast<TWinControl*>(ctl))
+      if (TCustomForm* form = w->ParentForm()) form->SetActiveControl(w);
+}
+
+void TDynamicCDS::EnableFieldCtrls(const QString& FieldName, bool Enabled, TDataSetDef* DataSetDef,
+                                   bool IncludeDataTexts) {
+  SetFieldCtrlsState(FieldName, Enabled ? 1 : 0, DataSetDef, IncludeDataTexts ? (Enabled ? 1 : 0) : 2);
+}
+
+void TDynamicCDS::SetFieldCtrlsState(const QString& FieldName, int State, TDataSetDef* DataSetDef,
+                                     int DataTextState) {
+  for (IZfdDefCtrl* ctl : controlsOfField(FieldName, DataSetDef)) {
+    const int s = ctl->ZfdCtrlKind() == TZfdCtrlKind::DBText ? DataTextState : State;
+    if (s == 2) continue;
+    if (auto* c = dynamic_cast<TControl*>(ctl)) c->SetEnabled(s == 1);
+  }
+}
+
+void TDynamicCDS::RefreshFieldCtrls(TField* Field) {
+  if (auto* ds = dynamic_cast<TOrvaCDS*>(Field ? Field->DataSet() : nullptr))
+    ds->DoDataEvent(TDataEvent::deFieldChange, reinterpret_cast<intptr_t>(Field));
+}
+
+// ---- binding -----------------------------------------------------------------------
+
+void TDynamicCDS::AddCalcFieldDef(TField* AField, TDDField* AFieldDef) { addCalc(this, AField, AFieldDef); }
+void TDynamicCDS::AddDecideFieldDef(TField* AField, TDDField* AFieldDef) { addDecide(this, AField, AFieldDef); }
+std::unique_ptr<TAggregateField> TDynamicCDS::NewAggField() { return std::make_unique<TOrvaAggField>(); }
+void TDynamicCDS::AttachRunningAggregate(TAggregateField* AField, const QString& AExpr, bool ACount) {
+  attachRunning(this, AField, AExpr, ACount);
+}
+std::unique_ptr<TClientDataSet> TDynamicCDS::NewNestedDataSet() { return std::make_unique<TNestedOrvaCDS>(); }
+const TRuntimeClauses& TDynamicCDS::RuntimeOverrides() const { return overrides_ = overridesOf(RuntimeClauses); }
+void TDynamicCDS::SetRuntimeClauses(const TRuntimeClauses& e) {
+  TOrvaCDS::SetRuntimeClauses(e.WhereStr, e.OrderByStr, e.HavingStr, e.UsesStaticSQL, e.StaticSQL, e.TopRecCount,
+                              e.Distinct);
+}

@@ -1,0 +1,190 @@
+// The client dataset of every screen and report whose query the server
+// builds from a definition. It works on a private run-time copy of a data
+// definition, learns from the frames registered with it which fields their
+// controls show, sends the definition (`DD`) inside every data request and,
+// at the first fetch, creates its fields and nested datasets from the
+// definition and binds the registered controls to them.
+//
+// The designable controls reach the dataset through the seams below: a
+// control says what kind it is and answers for its definition, field and
+// data source; the dataset never needs the control classes themselves.
+#pragma once
+
+#include "core/DataSetDef.h"
+#include "core/OrvaCDS.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class TDataSource;
+class TDynamicCDS;
+
+// Errors in the definition of screens: English, for whoever defines them.
+VIVUR_DECLARE_EXCEPTION(EDynamicCDSError, Exception);
+
+// The kinds of designable controls, each bound as the dataset's binding says.
+enum class TZfdCtrlKind {
+  Label, BitBtn, CtrlGrid, DBText, DBEdit, DBMemo, DBRichEdit, DBImage, DBLookupListBox, DBLookupComboBox,
+  DBCheckBox, DBRadioGroup, DBListBox, CheckListBox, DBComboBox, Grid, FieldGrid,
+};
+
+// A designable control that carries a dataset definition.
+class IZfdDefCtrl {
+ public:
+  virtual ~IZfdDefCtrl() = default;
+  virtual TZfdCtrlKind ZfdCtrlKind() const = 0;
+  virtual TDataSetDef* DefDataSetDef() const = 0;
+  virtual void SetDefDataSetDef(TDataSetDef* ADef) = 0;
+  // The field it shows (empty: none) and the XML text its definition's
+  // events are given.
+  virtual QString DefFieldName() const { return QString(); }
+  virtual void SetDefFieldName(const QString& AName) {}
+  virtual QString DefXMLData() const { return QString(); }
+  // A data text's aggregate over its field.
+  virtual TZfdAggOp DefAggOp() const { return aoNone; }
+  virtual void SetDefFieldDef(TDDField* AFieldDef) {}
+  virtual void BindData(TDataSource* ASource, const QString& ADataField) {}
+  // Edits and memos: the hint of the ellipsis button, and read-only when
+  // the button is the only way to change the value.
+  virtual void SetEllipsisHint(const QString& AHint) {}
+  virtual void SetDefReadOnly(bool AReadOnly) {}
+  // Combo boxes: a drop-down list that accepts only its items.
+  virtual void SetChoicesOnly() {}
+  // Labels: the virtual field they show.
+  virtual int DefContentId() const { return 0; }
+  virtual void SetVirtualField(TDataDef* ADataDef, TVirtualField* AField) {}
+};
+
+// A column of a designable grid.
+class IZfdDefColumn {
+ public:
+  virtual ~IZfdDefColumn() = default;
+  // The field name as designed (`_FieldName`).
+  virtual QString DesignFieldName() const = 0;
+  virtual void SetDesignFieldName(const QString& AName) = 0;
+  virtual QString DefXMLData() const { return QString(); }
+  // Set on the first use, so that a column is processed once.
+  virtual bool UsedOnce() const = 0;
+  virtual void SetUsedOnce() = 0;
+  virtual void SetDataFieldName(const QString& AName) = 0;
+  virtual void SetDefFieldDef(TDDField* AFieldDef) {}
+  virtual void SetPickList(const QStringList& AItems) {}
+  virtual void SetEllipsisButton(bool AOn) {}
+};
+
+// A designable grid (kind Grid).
+class IZfdDefGrid : public IZfdDefCtrl {
+ public:
+  TZfdCtrlKind ZfdCtrlKind() const override { return TZfdCtrlKind::Grid; }
+  virtual int DefColumnCount() const = 0;
+  virtual IZfdDefColumn* DefColumn(int AIndex) const = 0;
+  // The selection its dataset's multi-select aggregates follow (none: none).
+  virtual IOrvaMultiSelect* MultiSelect() { return nullptr; }
+};
+
+using TOnUseFieldEvent = TUseFieldEvent;
+using TOnAddAggFieldEvent = TAddAggFieldEvent;
+using TOnFinalizeDSDEvent = TFinalizeDSDEvent;
+using TOnFinalizeFDEvent = TFinalizeFDEvent;
+using TOnFinalizeJTEvent = TFinalizeJTEvent;
+using TOnXLUseFieldEvent = TXLUseFieldEvent;
+using TOnDsgnDSDToRuntimeEvent = Event<void(TDynamicCDS* Sender, TDataSetDef* ADsgnDSD, TDataSetDef*& ARuntimeDSD)>;
+using TRegisteredFrameList = std::vector<TComponent*>;
+
+class TDynamicCDS : public TOrvaCDS, public IDefBoundDataSet {
+ public:
+  TDynamicCDS();
+  ~TDynamicCDS() override;
+
+  // ---- published ----
+  TDataDef* DataDef() const { return dataDef_; }
+  void SetDataDef(TDataDef* ADataDef);
+  TOnUseFieldEvent OnUseField;
+  TOnAddAggFieldEvent OnAddAggField;
+  TOnFinalizeDSDEvent OnFinalizeDSD;
+  TOnFinalizeFDEvent OnFinalizeFD;
+  TOnFinalizeJTEvent OnFinalizeJT;
+  TOnXLUseFieldEvent OnXLUseField;
+  TNotifyEvent OnSetUpRunTime;
+  TOnDsgnDSDToRuntimeEvent OnDsgnDSDToRuntime;
+
+  // ---- state ----
+  TDataDef* RuntimeDataDef() const { return runtimeDef_; }
+  const QString& XMLFull() const { return xmlFull_; }
+  const QString& XMLMain() const { return xmlMain_; }
+  bool XMLGenerated() const { return xmlGenerated_; }
+  bool XMLStale() const { return xmlStale_; }
+  bool FramesRegistered() const { return !frames_.empty(); }
+  const TRegisteredFrameList& RegisteredFrames() const { return frames_; }
+
+  // ---- operations ----
+  void RegisterFrame(TComponent* AFrame);
+  virtual void GenerateXML();
+  void RegenerateXMLIfStale();
+  void MarkXMLStale() override;
+  // Opens from the server when there is a provider or the XML exists;
+  // otherwise an empty local dataset with the definition's fields.
+  virtual void OpenOrCreate();
+  virtual TDataSetDef* DsgnDSDToRuntime(TDataSetDef* ADsgnDSD);
+  TDataSetDef* GetDataSetDef(TDataSetDef* ADsgnDSD = nullptr);
+  TDataSetDef* FindDataSetDef(TDataSet* ADataSet);
+  void SetDDId(int ADDId);
+  virtual void ApplyDefEvents();
+  virtual void UseGridFields(IZfdDefGrid* AGrid);
+  virtual void BindGrid(IZfdDefGrid* AGrid);
+  virtual void SetUpFrames();
+  // The data source of a run-time definition, made on first use.
+  TDataSource* DataSourceOf(TDataSetDef* ADef);
+
+  void SetADOTimeOut(int Pct) override;
+  void CheckRequiredFields(TDataSet* DataSet) override;
+  void FocusFieldCtrl(const QString& FieldName) override;
+  void EnableFieldCtrls(const QString& FieldName, bool Enabled, TDataSetDef* DataSetDef,
+                        bool IncludeDataTexts) override;
+  void SetFieldCtrlsState(const QString& FieldName, int State, TDataSetDef* DataSetDef, int DataTextState) override;
+  void ExecStaticSQL(const QString& Statement, TClientDataSet* Target, TParams* Params) override;
+  void RefreshFieldCtrls(TField* Field) override;
+  bool LocateByRequest(TDOMDocument& Doc) override;
+
+  // ---- IDefBoundDataSet ----
+  bool UsedInPrint() const override { return TOrvaCDS::UsedInPrint; }
+  void SetUsedInPrint(bool v) override { TOrvaCDS::UsedInPrint = v; }
+  bool DecideEventsEnabled() const override { return TOrvaCDS::DecideEventsEnabled(); }
+  void AddCalcFieldDef(TField* AField, TDDField* AFieldDef) override;
+  void AddDecideFieldDef(TField* AField, TDDField* AFieldDef) override;
+  std::unique_ptr<TAggregateField> NewAggField() override;
+  void AttachRunningAggregate(TAggregateField* AField, const QString& AExpr, bool ACount) override;
+  std::unique_ptr<TClientDataSet> NewNestedDataSet() override;
+  const TRuntimeClauses& RuntimeOverrides() const override;
+  void SetRuntimeClauses(const TRuntimeClauses& AEffective) override;
+
+ protected:
+  QByteArray DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, int count, int& recsOut, int options,
+                             const QString& commandText, QByteArray& params) override;
+  QByteArray DoApplyUpdatesXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, const QByteArray& delta, int maxErrors,
+                               int& errorCount) override;
+  QByteArray DoRowRequestXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, const QByteArray& row,
+                             int requestType) override;
+
+ private:
+  void reinit(TDataDef* ADataDef);
+  void checkDataDef() const;
+  // Appends the definition with the clauses of the moment to the request.
+  void appendDefinition(TDOMDocument& Req, bool AWithDetails);
+  // Every control of the frames, children before the control itself.
+  void forEachControl(const std::function<void(TComponent*)>& proc) const;
+  void useControlField(TComponent* c, IZfdDefCtrl* ctl);
+  void bindControl(IZfdDefCtrl* ctl);
+  std::vector<IZfdDefCtrl*> controlsOfField(const QString& FieldName, TDataSetDef* Def) const;
+
+  TDataDef* dataDef_ = nullptr;
+  TDataDef* runtimeDef_ = nullptr;
+  std::unique_ptr<TComponent> runtimeOwner_;
+  TRegisteredFrameList frames_;
+  QString xmlFull_, xmlMain_;
+  bool xmlGenerated_ = false;
+  bool xmlStale_ = false;
+  std::map<TDataSetDef*, TDataSource*> sources_;
+  mutable TRuntimeClauses overrides_;
+};

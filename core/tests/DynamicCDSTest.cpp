@@ -1,0 +1,297 @@
+// The dynamic client dataset without a server: its definition copy, the
+// registration of frames and their controls, the binding checks, the
+// definition XML and its regeneration, and the refusals of misuse.
+#include "core/DynamicCDS.h"
+#include "core/tests/ZfdStandIns.h"
+#include "platform/data/AppServer.h"
+#include "platform/xml/DOMDocument.h"
+
+#include <gtest/gtest.h>
+
+using namespace zfdstub;
+
+namespace {
+
+// Answers get-records with an empty packet of no rows, keeping what it was sent.
+class RecordingServer : public IAppServer {
+ public:
+  QStringList requests;
+  QByteArray AS_GetRecords(const QString&, int, int& recsOut, int, const QString&, QByteArray&,
+                           QString& OwnerData) override {
+    requests << OwnerData;
+    recsOut = 0;
+    OwnerData = QStringLiteral("<RSLT RecCount=\"0\"/>");
+    throw EAppServerError(QStringLiteral("no data here"));
+  }
+  QByteArray AS_ApplyUpdates(const QString&, const QByteArray&, int, int&, QString&) override { return {}; }
+  QVariant AS_DataRequest(const QString&, const QVariant&) override { return {}; }
+  QByteArray AS_RowRequest(const QString&, const QByteArray&, int, QString&) override { return {}; }
+};
+
+template <class E>
+QString messageOf(const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const E& e) {
+    return e.Message;
+  }
+  return QStringLiteral("<no error>");
+}
+
+class DynamicCDSTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterDataDefClasses();
+    dm = Create<TTstDD_DM>(nullptr);
+    form = Create<TForm>(nullptr);
+    frame = Create<TPanel>(form);
+    frame->SetParent(form);
+    cds.Name = QStringLiteral("MstCDS");
+  }
+  void TearDown() override {
+    form->Free();
+    dm->Free();
+  }
+  template <class T>
+  T* add(const char* field, TDataSetDef* def, TWinControl* parent = nullptr) {
+    T* c = Create<T>(form);
+    c->SetParent(parent ? parent : frame);
+    c->st.def = def;
+    c->st.fieldName = QString::fromLatin1(field);
+    return c;
+  }
+  TTstDD_DM* dm = nullptr;
+  TForm* form = nullptr;
+  TPanel* frame = nullptr;
+  TDynamicCDS cds;
+};
+
+TEST_F(DynamicCDSTest, RefusesMisuseWithItsMessages) {
+  EXPECT_EQ(messageOf<EDynamicCDSError>([&] { cds.RegisterFrame(frame); }),
+            QStringLiteral("DataDef is not set for DynamicCDS \"MstCDS\""));
+  RecordingServer server;
+  cds.AppServer = &server;
+  cds.ProviderName = QStringLiteral("TheDSP");
+  EXPECT_EQ(messageOf<EDynamicCDSError>([&] { cds.Open(); }),
+            QStringLiteral("DataDef is not set for DynamicCDS \"MstCDS\""));
+  EXPECT_TRUE(server.requests.isEmpty());
+  cds.ProviderName.clear();
+  for (int pct : {100, 50})
+    EXPECT_EQ(messageOf<EDynamicCDSError>([&] { cds.SetADOTimeOut(pct); }),
+              QStringLiteral("ADOTimeOut can not be set for DynamicCDS (Set in DataSetDef)."));
+
+  cds.SetDataDef(dm->dd());
+  cds.RegisterFrame(frame);
+  // Another definition after a frame: refused even before the first fetch.
+  TDataDef* other = Create<TDataDef>(dm);
+  EXPECT_EQ(messageOf<EDynamicCDSError>([&] { cds.SetDataDef(other); }),
+            QStringLiteral("Frames are already generated - Can not set DataDef after connecting to data controls."));
+  EXPECT_EQ(cds.DataDef(), dm->dd());
+  cds.OpenOrCreate();
+  EXPECT_EQ(messageOf<EDynamicCDSError>([&] { cds.RegisterFrame(frame); }),
+            QStringLiteral("XML is already generated - Can not register frame after connecting to provider."));
+}
+
+TEST_F(DynamicCDSTest, RuntimeCopyLeavesTheModuleDefinitionAlone) {
+  cds.SetDataDef(dm->dd());
+  TDataSetDef* rt = cds.GetDataSetDef();
+  ASSERT_NE(rt, nullptr);
+  EXPECT_NE(rt, dm->mst());
+  EXPECT_TRUE(rt->IsRuntimeCopy);
+  EXPECT_EQ(cds.DsgnDSDToRuntime(dm->lines())->MasterDataSetDef(), rt);
+  // The event may choose another run-time definition.
+  TDataSetDef* chosen = nullptr;
+  cds.OnDsgnDSDToRuntime = [&](TDynamicCDS*, TDataSetDef* dsgn, TDataSetDef*& runtime) {
+    if (dsgn == dm->lines()) runtime = chosen = cds.GetDataSetDef();
+  };
+  EXPECT_EQ(cds.DsgnDSDToRuntime(dm->lines()), chosen);
+  cds.SetDDId(777);
+  EXPECT_EQ(cds.RuntimeDataDef()->DDId, 777);
+  EXPECT_EQ(dm->dd()->DDId, 501);
+}
+
+TEST_F(DynamicCDSTest, ControlsMarkTheirFieldsAndAreBoundOnce) {
+  auto* vf = dm->dd()->VirtualFields()->AddVirtualField(QStringLiteral("جمع"), 7, ducFree, dftCurrency, 0, true, true);
+  cds.SetDataDef(dm->dd());
+  auto* edit = add<TZfdDBEdit>("m_Name", dm->mst());
+  auto* text = add<TZfdDBText>("m_Code", dm->mst());
+  text->st.aggOp = aoSum;
+  auto* inner = Create<TPanel>(form);
+  inner->SetParent(frame);
+  auto* lineEdit = add<TZfdDBEdit>("l_Desc", dm->lines(), inner);
+  auto* label = Create<TZfdLabel>(form);
+  label->SetParent(frame);
+  label->contentId = 7;
+  // The definition's event gives the edit's field another name.
+  cds.OnUseField = [](QString& name, QString& sql, const TDDField*, TDataSetDef*, TObject*, const QString&,
+                      bool& changed) {
+    if (name != QLatin1String("m_Name")) return;
+    name = QStringLiteral("m_NameUp");
+    sql = QStringLiteral("upper(m_Name)");
+    changed = true;
+  };
+  int setUps = 0;
+  cds.OnSetUpRunTime = [&](TObject*) { ++setUps; };
+  cds.RegisterFrame(frame);
+  EXPECT_EQ(edit->st.fieldName, QStringLiteral("m_NameUp"));
+  EXPECT_NE(text->st.fieldName, QStringLiteral("m_Code")) << "a summing data text shows the aggregate";
+  EXPECT_TRUE(text->st.fieldName.contains(QStringLiteral("m_Code"), Qt::CaseInsensitive));
+  EXPECT_TRUE(lineEdit->st.def->IsRuntimeCopy);
+
+  cds.OpenOrCreate();
+  EXPECT_TRUE(cds.Active());
+  EXPECT_NE(cds.FindField(QStringLiteral("m_NameUp")), nullptr);
+  EXPECT_EQ(cds.FindField(QStringLiteral("m_Acc")), nullptr) << "an unused field is not made";
+  EXPECT_NE(cds.FindField(QStringLiteral("LinesDS")), nullptr);
+  EXPECT_EQ(edit->DataField(), QStringLiteral("m_NameUp"));
+  ASSERT_NE(edit->DataSource(), nullptr);
+  EXPECT_EQ(edit->DataSource()->DataSet(), &cds);
+  EXPECT_EQ(edit->st.fieldDef, cds.GetDataSetDef()->FindField(QStringLiteral("m_NameUp")));
+  EXPECT_EQ(edit->st.fieldDef->SQLExpr, QStringLiteral("upper(m_Name)"));
+  ASSERT_NE(lineEdit->DataSource(), nullptr);
+  EXPECT_EQ(lineEdit->DataSource()->DataSet(), lineEdit->st.def->BoundDataSet());
+  EXPECT_NE(lineEdit->DataSource()->DataSet(), &cds);
+  EXPECT_EQ(label->vf, cds.RuntimeDataDef()->FindVirtualField(7));
+  EXPECT_EQ(label->GetText(), vf->Desc);
+  EXPECT_EQ(setUps, 1);
+
+  // A stale definition is sent again with what was asked for since, and
+  // nothing is bound a second time.
+  cds.Append();
+  cds.FieldByName(QStringLiteral("m_NameUp"))->SetAsString(QStringLiteral("الف"));
+  cds.FieldByName(QStringLiteral("m_Code"))->SetAsInteger(1);
+  cds.Post();
+  cds.Close();
+  QString acc = QStringLiteral("m_Acc");
+  cds.GetDataSetDef()->UseField(acc, nullptr, QString());
+  cds.MarkXMLStale();
+  EXPECT_FALSE(cds.XMLFull().contains(QStringLiteral("m_Acc")));
+  cds.RegenerateXMLIfStale();
+  EXPECT_TRUE(cds.XMLFull().contains(QStringLiteral("FieldName=\"m_Acc\"")));
+  EXPECT_FALSE(cds.XMLStale());
+  EXPECT_NE(cds.FindField(QStringLiteral("m_Acc")), nullptr);
+  EXPECT_EQ(edit->st.binds, 1);
+  EXPECT_EQ(setUps, 1);
+}
+
+TEST_F(DynamicCDSTest, BindingChecksTheFieldsStyle) {
+  struct Case {
+    const char* field;
+    int kind;  // 0 edit, 1 memo, 2 combo, 3 check list
+    QString error;
+  } cases[] = {
+      {"m_Marks", 0, QStringLiteral("DBEdit bound to a CheckList field: m_Marks")},
+      {"m_Marks", 1, QStringLiteral("DBMemo bound to a CheckList field: m_Marks")},
+      {"m_Acc", 0, QStringLiteral("EditStyle is a kind of Ellipsis but OnEditBtnClick is not written - Field: m_Acc")},
+      {"m_Name", 2, QStringLiteral("DBComboBox bound to a non-PickList field.")},
+      {"m_Name", 3, QStringLiteral("CheckListBox bound to a non-CheckList field.")},
+      {"m_Marks", 3,
+       QStringLiteral("EditStyle is a kind of PickList but PickList is empty and OnGetPickList is not written - Field: "
+                      "m_Marks")},
+  };
+  for (const Case& c : cases) {
+    TDynamicCDS ds;
+    ds.SetDataDef(dm->dd());
+    TPanel* f = Create<TPanel>(form);
+    f->SetParent(form);
+    IZfdDefCtrl* ctl = nullptr;
+    auto put = [&](auto* x) {
+      x->SetParent(f);
+      x->st.def = dm->mst();
+      x->st.fieldName = QString::fromLatin1(c.field);
+      ctl = x;
+    };
+    switch (c.kind) {
+      case 0: put(Create<TZfdDBEdit>(form)); break;
+      case 1: put(Create<TZfdDBMemo>(form)); break;
+      case 2: put(Create<TZfdDBComboBox>(form)); break;
+      default: put(Create<TZfdCheckListBox>(form)); break;
+    }
+    ds.RegisterFrame(f);
+    EXPECT_EQ(messageOf<EDynamicCDSError>([&] { ds.OpenOrCreate(); }), c.error) << c.field << " " << c.kind;
+  }
+  // The choices of a Boolean field make a combo box a list of its items only.
+  dm->mst()->FindField(QStringLiteral("m_Acc"))->OnEditBtnClick = [](TObject*) {};
+  dm->mst()->FindField(QStringLiteral("m_Acc"))->EllipsisHint = QStringLiteral("حساب");
+  dm->mst()->FindField(QStringLiteral("m_Acc"))->SetEditStyle(desEllipsisOnly);
+  TDynamicCDS ds;
+  ds.SetDataDef(dm->dd());
+  auto* combo = add<TZfdDBComboBox>("m_Active", dm->mst());
+  auto* acc = add<TZfdDBEdit>("m_Acc", dm->mst());
+  ds.RegisterFrame(frame);
+  ds.OpenOrCreate();
+  EXPECT_TRUE(combo->st.choicesOnly);
+  EXPECT_EQ(acc->st.hint, QStringLiteral("حساب"));
+  EXPECT_TRUE(acc->st.readOnly);
+}
+
+TEST_F(DynamicCDSTest, GridColumnsAreUsedAndBound) {
+  dm->mst()->FindField(QStringLiteral("m_Marks"))->AddPickItem(0, QStringLiteral("يك"));
+  cds.SetDataDef(dm->dd());
+  auto* grid = Create<TZfdGridOver<TPanel>>(form);
+  grid->SetParent(frame);
+  grid->def = dm->lines();
+  grid->AddColumn(QStringLiteral("l_Desc"));
+  grid->AddColumn(QStringLiteral("l_Qty"));
+  auto* mstGrid = Create<TZfdGridOver<TPanel>>(form);
+  mstGrid->SetParent(frame);
+  mstGrid->def = dm->mst();
+  mstGrid->AddColumn(QStringLiteral("m_Active"));
+  TZfdColumn* marks = mstGrid->AddColumn(QStringLiteral("m_Marks"));
+  cds.RegisterFrame(frame);
+  EXPECT_TRUE(grid->columns[0]->used);
+  cds.OpenOrCreate();
+  EXPECT_EQ(grid->binds, 1);
+  ASSERT_NE(grid->source, nullptr);
+  EXPECT_EQ(grid->source->DataSet(), grid->def->BoundDataSet());
+  EXPECT_NE(grid->source->DataSet()->FindField(QStringLiteral("l_Qty")), nullptr);
+  EXPECT_EQ(grid->columns[1]->dataField, QStringLiteral("l_Qty"));
+  EXPECT_EQ(mstGrid->columns[0]->pickList, (QStringList{"بله", "خير"}));
+  EXPECT_TRUE(marks->ellipsis);
+  // Both grids of one definition share its data source.
+  EXPECT_EQ(cds.DataSourceOf(mstGrid->def), mstGrid->source);
+}
+
+TEST_F(DynamicCDSTest, RequestsCarryTheDefinitionWithTheClausesOfTheMoment) {
+  RecordingServer server;
+  cds.AppServer = &server;
+  cds.ProviderName = QStringLiteral("TheDSP");
+  auto* vf = dm->dd()->VirtualFields()->AddVirtualField(QStringLiteral("جمع"), 7, ducFree, dftCurrency, 0, true, true);
+  cds.SetDataDef(dm->dd());
+  auto* edit = add<TZfdDBEdit>("m_Name", dm->mst());
+  auto* lines = add<TZfdDBEdit>("l_Qty", dm->lines());
+  cds.RegisterFrame(frame);
+  cds.SetWhereStr(QStringLiteral("m_Code > 3"));
+  EXPECT_THROW(cds.Open(), EAppServerError);
+  ASSERT_EQ(server.requests.size(), 1);
+  TDOMDocument req;
+  ASSERT_TRUE(req.loadXML(server.requests[0]));
+  const TDOMNode dd = req.documentElement().selectSingleNode(QStringLiteral("DD"));
+  ASSERT_TRUE(bool(dd));
+  EXPECT_EQ(dd.getAttribute(QStringLiteral("DDId")), QStringLiteral("501"));
+  const TDOMNode dsd = dd.selectSingleNode(QStringLiteral("DSD"));
+  EXPECT_EQ(dsd.getAttribute(QStringLiteral("WhereClause")), QStringLiteral("m_Code > 3"));
+  EXPECT_TRUE(bool(dsd.selectSingleNode(QStringLiteral("FDS/FD[@FieldName='m_Name']"))));
+  EXPECT_FALSE(bool(dsd.selectSingleNode(QStringLiteral("FDS/FD[@FieldName='m_Acc']"))));
+  EXPECT_TRUE(bool(dsd.selectSingleNode(QStringLiteral("DSDS/DSD/FDS/FD[@FieldName='l_Qty']"))));
+  EXPECT_EQ(edit->st.binds, 1);
+  EXPECT_EQ(lines->st.binds, 1);
+}
+
+TEST_F(DynamicCDSTest, RequiredFieldGivenNoValueStopsThePost) {
+  cds.SetDataDef(dm->dd());
+  // The platform field of a value the server may give is not required itself.
+  auto* ref = add<TZfdDBEdit>("m_Ref", dm->mst());
+  add<TZfdDBEdit>("m_Name", dm->mst());
+  cds.RegisterFrame(frame);
+  cds.OpenOrCreate();
+  cds.Append();
+  cds.FieldByName(QStringLiteral("m_Name"))->SetAsString(QStringLiteral("x"));
+  const QString msg = messageOf<EDatabaseError>([&] { cds.CheckRequiredFields(&cds); });
+  EXPECT_EQ(msg, QStringLiteral("فيلد 'مرجع' بايد داراي مقدار باشد"));
+  EXPECT_EQ(form->ActiveControl(), ref);
+  cds.FieldByName(QStringLiteral("m_Ref"))->SetAsInteger(4);
+  EXPECT_NO_THROW(cds.CheckRequiredFields(&cds));
+}
+
+}  // namespace
