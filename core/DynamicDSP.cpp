@@ -280,8 +280,11 @@ void TDynamicDSP::CreateFields(TProviderDataSet& ds, const std::vector<TDOMNode>
 
 void TDynamicDSP::ApplyProviderOptions(const TDOMNode& dd) {
   CWRAU = GetXMLAttrInt(dd, QStringLiteral("CWRAU")) != 0;
+  // A client never lets one record of its delta change several rows: with
+  // key flags of its own choosing that would write rows it was not given.
   if (!dd.isNull() && !GetXMLAttrRawStr(dd, QStringLiteral("ProviderOptions")).isEmpty())
-    Options = TProviderOptions(StrictXMLAttrInt(dd, QStringLiteral("ProviderOptions"), 0) & 0xFFFF);
+    Options = TProviderOptions(StrictXMLAttrInt(dd, QStringLiteral("ProviderOptions"), 0) & 0xFFFF &
+                               ~poAllowMultiRecordUpdates);
 }
 
 std::unique_ptr<TOrvaADODS> TDynamicDSP::BuildDataSet(TProviderDataSet* master, TLinkResolver* parentLink, int mode,

@@ -291,6 +291,15 @@ TEST_P(DynamicDSPTest, DefinitionGivesTheSameRowsOnBothBackends) {
   cds->DD = mstDD(26);
   cds->Open();
   EXPECT_EQ(dsp->Options, TProviderOptions(poIncFieldProps | poReadOnly));
+
+  // One delta record never changes several rows: the option is the server's.
+  cds->Close();
+  cds->DD = mstDD(26, QStringLiteral("ProviderOptions=\"%1\"").arg(int(poIncFieldProps | poAllowMultiRecordUpdates)));
+  cds->Open();
+  EXPECT_EQ(dsp->Options, TProviderOptions(poIncFieldProps));
+  cds->Close();
+  cds->DD = mstDD(26, QStringLiteral("ProviderOptions=\"many\""));
+  EXPECT_THROW(cds->Open(), Exception);
 }
 
 TEST_P(DynamicDSPTest, RoundTripOfMastersAndLines) {
