@@ -146,7 +146,13 @@ QString UnescapeXMLText(const QString& text) {
 }
 
 QString FormatXMLResult(int errNo, const QString& errStr) {
-  return FormatV(QStringLiteral("<_RSLT ErrNo=\"%d\" ErrStr=\"%s\"/>"), errNo, EscapeXMLText(errStr));
+  // Line breaks and tabs as character references: a parser reads them
+  // literally in an attribute as spaces.
+  QString text = EscapeXMLText(errStr);
+  text.replace(QLatin1Char('\r'), QLatin1String("&#13;"))
+      .replace(QLatin1Char('\n'), QLatin1String("&#10;"))
+      .replace(QLatin1Char('\t'), QLatin1String("&#9;"));
+  return FormatV(QStringLiteral("<_RSLT ErrNo=\"%d\" ErrStr=\"%s\"/>"), errNo, text);
 }
 
 QString WideCopy(const QString& text, int start, int count) {

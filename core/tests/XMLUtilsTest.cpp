@@ -139,7 +139,7 @@ TEST(XMLUtils, FormatXMLResult) {
   EXPECT_EQ(FormatXMLResult(0, ""), "<_RSLT ErrNo=\"0\" ErrStr=\"\"/>");
   EXPECT_EQ(FormatXMLResult(65535, "x"), "<_RSLT ErrNo=\"65535\" ErrStr=\"x\"/>");
   // What it writes reads back as it was given.
-  const QString text = QString::fromUtf8("خطا \"1\" & 'ب' <c>");
+  const QString text = QString::fromUtf8("خطا \"1\" & 'ب' <c>\r\rسطر\n\tدوم");
   TDOMDocument doc;
   ASSERT_TRUE(doc.loadXML(FormatXMLResult(-3, text)));
   EXPECT_EQ(GetXMLAttrInt(doc.documentElement(), "ErrNo"), -3);

@@ -200,9 +200,7 @@ TEST_P(SessionRequestsTest, DatabaseChecksAtLogin) {
     conn->execute(QStringLiteral("update _orva_SysInf set ") + QString::fromLatin1(c.set));
     const Reply r = call(*broker, loginXML(QStringLiteral("PC")));
     EXPECT_EQ(r.ErrNo, 1) << c.set;
-    // A raised text travels in a hand-built result whose line breaks the XML
-    // parser reads as spaces.
-    EXPECT_EQ(r.ErrStr, QString(c.text).replace(QLatin1Char('\r'), QLatin1Char(' '))) << c.set;
+    EXPECT_EQ(r.ErrStr, c.text) << c.set;
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Id = 1, orvsys_Version = 502"));
   }
   conn->execute(QStringLiteral("delete from _orva_SysInf"));
