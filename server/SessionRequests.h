@@ -21,7 +21,6 @@ class DbValue;
 class TDOMDocument;
 class TDOMNode;
 class TOrvaVQSrvDM;
-class TUserSession;
 class TUserSessions;
 
 // Error numbers a login answers without raising.
@@ -106,8 +105,8 @@ class TSessionRequests {
   void ReloadServerParams(TDOMDocument& req);                             // 25
 
  protected:
-  // The caller's own session, or nullptr when there is none with that
-  // number; raises session error 103 for another caller's session.
+  // Whether a live session has that number; raises session error 103 when
+  // it is another caller's (another account, or another connection).
   bool IsCallersSession(int sid);
   // The name as the server lists it; raises SDBNotFound for any other name.
   QString ListedDatabase(const QString& dbName);
