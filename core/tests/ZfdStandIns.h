@@ -5,6 +5,7 @@
 
 #include "core/DynamicCDS.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 
@@ -107,6 +108,42 @@ class TZfdGridOver : public Base, public IZfdDefGrid {
     ++binds;
     source = src;
   }
+};
+
+// A column of the data grid stand-in: the designed name and the platform column.
+class TZfdGridColumn : public TZfdColumn {
+ public:
+  TColumn* column = nullptr;
+  void SetDataFieldName(const QString& n) override {
+    TZfdColumn::SetDataFieldName(n);
+    column->SetFieldName(n);
+  }
+  void SetPickList(const QStringList& items) override {
+    TZfdColumn::SetPickList(items);
+    column->PickList()->Clear();
+    for (const QString& i : items) column->PickList()->Add(i);
+  }
+};
+
+// The designable data grid over the platform's data grid.
+class TZfdDBGrid : public TDBGrid, public IZfdDefGrid {
+ public:
+  explicit TZfdDBGrid(TComponent* owner) : TDBGrid(owner) {}
+  TDataSetDef* def = nullptr;
+  std::vector<std::unique_ptr<TZfdGridColumn>> columns;
+  TZfdGridColumn* AddColumn(const QString& name, const QString& caption) {
+    auto c = std::make_unique<TZfdGridColumn>();
+    c->designName = name;
+    c->column = static_cast<TColumn*>(Columns()->Add());
+    c->column->Title()->SetCaption(caption);
+    columns.push_back(std::move(c));
+    return columns.back().get();
+  }
+  TDataSetDef* DefDataSetDef() const override { return def; }
+  void SetDefDataSetDef(TDataSetDef* d) override { def = d; }
+  int DefColumnCount() const override { return int(columns.size()); }
+  IZfdDefColumn* DefColumn(int i) const override { return columns[size_t(i)].get(); }
+  void BindData(TDataSource* src, const QString&) override { SetDataSource(src); }
 };
 
 // The definitions of the tests as a definition module read from its text.

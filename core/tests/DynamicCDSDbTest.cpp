@@ -1,0 +1,179 @@
+// A screen opened from its definition, end to end on both backends: a
+// definition module with masters and their lines, a form with data grids,
+// an edit and a label registered with a dynamic dataset, opened through the
+// local broker, edited and applied.
+#include "core/DynamicCDS.h"
+#include "core/DynamicDSP.h"
+#include "core/tests/OrvaTestTable.h"
+#include "core/tests/ZfdStandIns.h"
+#include "platform/db/DbSchema.h"
+#include "platform/testkit/DbFixture.h"
+#include "platform/ui/Screenshot.h"
+
+#include <QDir>
+
+using namespace orvatest;
+using namespace zfdstub;
+
+namespace {
+
+const char kSchema[] = R"SQL(
+CREATE TABLE _TstMst (m_Num {IDENTITY}, m_Code INTEGER NOT NULL, m_Name VARCHAR(40), m_Active INTEGER,
+  m_Marks INTEGER, m_Acc VARCHAR(20), m_Ref INTEGER)
+GO
+CREATE TABLE _TstLines (l_Num {IDENTITY}, l_MstNum INTEGER NOT NULL, l_Desc VARCHAR(40), l_Qty INTEGER)
+)SQL";
+
+class DynamicCDSDbTest : public DbBackendTest {
+ protected:
+  void SetUp() override {
+    DbBackendTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    RegisterDataDefClasses();
+    DbSchemaRunner(*conn).runScript(QString::fromUtf8(kSchema));
+    conn->beginTransaction();
+    const char* names[] = {"صندوق", "بانك ملت", "تنخواه"};
+    for (int m = 1; m <= 3; ++m) {
+      conn->execute(QStringLiteral("insert into _TstMst (m_Code, m_Name) values (?, ?)"),
+                    {DbValue(qlonglong(m * 10)), DbValue(QString::fromUtf8(names[m - 1]))});
+      for (int l = 1; l <= 2; ++l)
+        conn->execute(QStringLiteral("insert into _TstLines (l_MstNum, l_Desc, l_Qty) "
+                                     "select m_Num, ?, ? from _TstMst where m_Code = ?"),
+                      {DbValue(QStringLiteral("سطر %1").arg(l)), DbValue(qlonglong(m * l)),
+                       DbValue(qlonglong(m * 10))});
+    }
+    conn->commit();
+    module = std::make_unique<TServerModule>(db->server(), db->name());
+    module->AddProvider(std::make_unique<TDynamicDSP>());
+    broker = std::make_unique<TLocalBroker>(*module);
+    dm = Create<TTstDD_DM>(nullptr);
+  }
+  void TearDown() override {
+    if (dm) dm->Free();
+    broker.reset();
+    module.reset();
+    DbBackendTest::TearDown();
+  }
+  TestHost host;
+  HostScope scope{&host};
+  std::unique_ptr<TServerModule> module;
+  std::unique_ptr<TLocalBroker> broker;
+  TTstDD_DM* dm = nullptr;
+};
+
+// The form of the masters: their grid, an edit of the name, a label and the
+// grid of the current master's lines.
+struct MastersForm {
+  TForm* form = Create<TForm>(nullptr);
+  TZfdDBGrid* mstGrid = Create<TZfdDBGrid>(form);
+  TZfdDBEdit* nameEdit = Create<TZfdDBEdit>(form);
+  TZfdLabel* label = Create<TZfdLabel>(form);
+  TZfdDBGrid* lineGrid = Create<TZfdDBGrid>(form);
+
+  explicit MastersForm(TTstDD_DM* dm) {
+    form->SetBounds(0, 0, 460, 360);
+    form->SetCaption(QStringLiteral("صندوقها"));
+    mstGrid->SetParent(form);
+    mstGrid->SetBounds(8, 8, 440, 130);
+    mstGrid->def = dm->mst();
+    mstGrid->AddColumn(QStringLiteral("m_Code"), QStringLiteral("كد"));
+    mstGrid->AddColumn(QStringLiteral("m_Name"), QStringLiteral("نام"));
+    label->SetParent(form);
+    label->SetBounds(360, 148, 80, 20);
+    label->contentId = 1;
+    nameEdit->SetParent(form);
+    nameEdit->SetBounds(8, 146, 340, 24);
+    nameEdit->st.def = dm->mst();
+    nameEdit->st.fieldName = QStringLiteral("m_Name");
+    lineGrid->SetParent(form);
+    lineGrid->SetBounds(8, 180, 440, 170);
+    lineGrid->def = dm->lines();
+    lineGrid->AddColumn(QStringLiteral("l_Desc"), QStringLiteral("شرح"));
+    lineGrid->AddColumn(QStringLiteral("l_Qty"), QStringLiteral("مقدار"));
+  }
+  ~MastersForm() { form->Free(); }
+};
+
+QStringList rowsOf(TDataSet& ds, const char* a, const char* b) {
+  QStringList out;
+  for (ds.First(); !ds.Eof(); ds.Next())
+    out << ds.FieldByName(QString::fromLatin1(a))->AsString() + QLatin1Char(' ') +
+               ds.FieldByName(QString::fromLatin1(b))->AsString();
+  return out;
+}
+
+TEST_P(DynamicCDSDbTest, FormOpensEditsAndAppliesThroughItsDefinition) {
+  dm->dd()->VirtualFields()->AddVirtualField(QStringLiteral("نام صندوق"), 1, ducFree, dftString, 0, true, true);
+  MastersForm f(dm);
+  TDynamicCDS cds;
+  cds.Name = QStringLiteral("MstCDS");
+  cds.AppServer = broker.get();
+  cds.ProviderName = QString::fromLatin1(TheDSPName);
+  cds.SetDataDef(dm->dd());
+  cds.RegisterFrame(f.form);
+  cds.Open();
+
+  // Only what the form shows was asked for, and the controls follow the data.
+  EXPECT_EQ(cds.FindField(QStringLiteral("m_Acc")), nullptr);
+  EXPECT_EQ(rowsOf(cds, "m_Code", "m_Name"), (QStringList{"10 صندوق", "20 بانك ملت", "30 تنخواه"}));
+  cds.First();
+  EXPECT_EQ(f.nameEdit->GetText(), QStringLiteral("صندوق"));
+  EXPECT_EQ(f.label->GetText(), QStringLiteral("نام صندوق"));
+  TDataSet* lines = f.lineGrid->DataSource()->DataSet();
+  ASSERT_NE(lines, nullptr);
+  EXPECT_EQ(rowsOf(*lines, "l_Desc", "l_Qty"), (QStringList{"سطر 1 1", "سطر 2 2"}));
+
+  // Edits of a master and of its lines, and a new master with a line.
+  cds.Next();
+  cds.Edit();
+  cds.FieldByName(QStringLiteral("m_Name"))->SetAsString(QStringLiteral("بانك تجارت"));
+  cds.Post();
+  lines->First();
+  lines->Edit();
+  lines->FieldByName(QStringLiteral("l_Qty"))->SetAsInteger(9);
+  lines->Post();
+  cds.Append();
+  cds.FieldByName(QStringLiteral("m_Code"))->SetAsInteger(40);
+  cds.FieldByName(QStringLiteral("m_Name"))->SetAsString(QStringLiteral("صندوق ارزي"));
+  cds.Post();
+  lines->Append();
+  lines->FieldByName(QStringLiteral("l_Desc"))->SetAsString(QStringLiteral("افتتاحيه"));
+  lines->FieldByName(QStringLiteral("l_Qty"))->SetAsInteger(5);
+  lines->Post();
+  ASSERT_EQ(cds.ApplyUpdates(0), 0);
+
+  EXPECT_EQ(conn->scalar(QStringLiteral("select m_Name from _TstMst where m_Code = 20")).toString(),
+            QStringLiteral("بانك تجارت"));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select l_Qty from _TstLines l inner join _TstMst m on m.m_Num = l.l_MstNum "
+                                        "where m.m_Code = 20 and l.l_Desc = 'سطر 1'"))
+                .toInt(),
+            9);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _TstLines l inner join _TstMst m "
+                                        "on m.m_Num = l.l_MstNum where m.m_Code = 40"))
+                .toInt(),
+            1);
+
+  // Read again: the same bindings show what the database holds.
+  cds.Close();
+  cds.Open();
+  EXPECT_EQ(rowsOf(cds, "m_Code", "m_Name"),
+            (QStringList{"10 صندوق", "20 بانك تجارت", "30 تنخواه", "40 صندوق ارزي"}));
+  cds.Last();
+  EXPECT_EQ(rowsOf(*f.lineGrid->DataSource()->DataSet(), "l_Desc", "l_Qty"), QStringList{"افتتاحيه 5"});
+  cds.First();
+
+  f.form->Show();
+  ProcessMessages();
+  EXPECT_EQ(f.mstGrid->layoutDirection(), Qt::RightToLeft);
+  EXPECT_GT(f.mstGrid->columnViewportPosition(0), f.mstGrid->columnViewportPosition(1))
+      << "the first column stands at the right";
+  const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
+  QDir().mkpath(dir);
+  const QString path = dir + QStringLiteral("/DynamicCDSMasters_%1.png").arg(DbTesting::backendName(GetParam()));
+  SaveScreenshot(f.form, path);
+  EXPECT_FALSE(QImage(path).isNull());
+}
+
+VIVUR_DB_BACKENDS(DynamicCDSDbTest);
+
+}  // namespace
