@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/ui/Collection.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DB.h"
 
@@ -30,8 +31,6 @@ constexpr TDBGridOptions DefaultDBGridOptions =
     (1u << dgTitleClick) | (1u << dgTitleHotTrack);
 const TEnumInfo& DBGridOptionInfo();
 
-enum TGridDrawStateFlag { gdSelected, gdFocused, gdFixed };
-using TGridDrawState = quint32;  // bit (1 << TGridDrawStateFlag)
 
 class TColumn;
 

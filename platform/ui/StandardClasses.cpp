@@ -1,8 +1,13 @@
 // The classes this layer streams by name.
+#include "platform/ui/ActnList.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
 
 void RegisterStandardClasses() {
   RegisterClasses({&TForm::StaticClassInfo(),        &TFrame::StaticClassInfo(),
@@ -20,4 +25,13 @@ void RegisterStandardClasses() {
                    &TTreeView::StaticClassInfo(),    &TStringGrid::StaticClassInfo(),
                    &TProgressBar::StaticClassInfo(), &TStatusBar::StaticClassInfo(),
                    &TTimer::StaticClassInfo(),       &TImageList::StaticClassInfo()});
+  // Data-aware controls, menus, actions and tool bars.
+  RegisterClasses({&TDataSource::StaticClassInfo(),     &TDBText::StaticClassInfo(),
+                   &TDBEdit::StaticClassInfo(),         &TDBMemo::StaticClassInfo(),
+                   &TDBCheckBox::StaticClassInfo(),     &TDBComboBox::StaticClassInfo(),
+                   &TDBLookupComboBox::StaticClassInfo(), &TDBImage::StaticClassInfo(),
+                   &TDBGrid::StaticClassInfo(),         &TMainMenu::StaticClassInfo(),
+                   &TPopupMenu::StaticClassInfo(),      &TMenuItem::StaticClassInfo(),
+                   &TActionList::StaticClassInfo(),     &TAction::StaticClassInfo(),
+                   &TToolBar::StaticClassInfo(),        &TToolButton::StaticClassInfo()});
 }
