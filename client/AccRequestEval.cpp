@@ -1,6 +1,5 @@
 #include "client/AccRequestEval.h"
 
-#include "platform/data/DataSet.h"
 
 #include <QStringList>
 #include <vector>
@@ -162,14 +161,39 @@ bool TAccRequestEval::CheckDDId(int ddId, const QString& tableName) {
   return r && tableName == QLatin1String(r->table);
 }
 
+bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QString& tableName) {
+  // The nested datasets a definition writes besides its own table: the
+  // lines of vouchers and sets, the relations of accounts, the users' lists.
+  struct DetailTable {
+    int ddId;
+    const char* dsName;
+    const char* table;
+  };
+  static const DetailTable kDetails[] = {
+      {108, "TransesDS", "_Transes"},
+      {116, "AccSetLinesDS", "_AccSetLines"},
+      {117, "DetSetLinesDS", "_DetSetLines"},
+      {139, "AccCodeSetLinesDS", "_AccCodeSetLines"},
+      {140, "DetCodeSetLinesDS", "_DetCodeSetLines"},
+      {138, nullptr, "_AccDetRel"},
+      {5, nullptr, "_UserDept"},
+      {5, nullptr, "_UserStock"},
+      {5, nullptr, "_UserInvCenter"},
+      {5, nullptr, "_UserWTransKind"},
+  };
+  for (const DetailTable& d : kDetails)
+    if (d.ddId == ddId && tableName == QLatin1String(d.table) && (!d.dsName || dsName == QLatin1String(d.dsName)))
+      return true;
+  return false;
+}
+
 bool TAccRequestEval::FiltersDeniedVouchers(int ddId) { return ddId == 102 || ddId == 108 || ddId == 182; }
 
-bool TAccRequestEval::rowRule(int ddId, Op op, TDataSet* source, const TDeltaRowValues* delta) {
+bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const TDeltaRowValues* delta) {
   const DDRule* r = findRule(ddId);
   if (!r)
     return false;
   QString rule = QLatin1String(op == Op::Read ? r->read : op == Op::Insert ? r->insert : op == Op::Modify ? r->modify : r->del);
-  const QString sourceName = source ? source->Name : QString();
   if (rule.startsWith(QLatin1String("lines:")) || rule.startsWith(QLatin1String("only:"))) {
     const bool lines = rule.startsWith(QLatin1String("lines:"));
     const int bar = rule.indexOf(QLatin1Char('|'));
@@ -219,18 +243,18 @@ bool TAccRequestEval::rowRule(int ddId, Op op, TDataSet* source, const TDeltaRow
   return !isOr;
 }
 
-bool TAccRequestEval::CanGetRecords(int ddId) { return rowRule(ddId, Op::Read, nullptr, nullptr); }
+bool TAccRequestEval::CanGetRecords(int ddId) { return rowRule(ddId, Op::Read, QString(), nullptr); }
 
-bool TAccRequestEval::CanDeleteRecord(int ddId, TDataSet* source, const TDeltaRowValues& delta) {
-  return rowRule(ddId, Op::Delete, source, &delta);
+bool TAccRequestEval::CanDeleteRecord(int ddId, const QString& sourceName, const TDeltaRowValues& delta) {
+  return rowRule(ddId, Op::Delete, sourceName, &delta);
 }
 
-bool TAccRequestEval::CanModifyRecord(int ddId, TDataSet* source, const TDeltaRowValues& delta) {
-  return rowRule(ddId, Op::Modify, source, &delta);
+bool TAccRequestEval::CanModifyRecord(int ddId, const QString& sourceName, const TDeltaRowValues& delta) {
+  return rowRule(ddId, Op::Modify, sourceName, &delta);
 }
 
-bool TAccRequestEval::CanInsertRecord(int ddId, TDataSet* source, const TDeltaRowValues& delta) {
-  return rowRule(ddId, Op::Insert, source, &delta);
+bool TAccRequestEval::CanInsertRecord(int ddId, const QString& sourceName, const TDeltaRowValues& delta) {
+  return rowRule(ddId, Op::Insert, sourceName, &delta);
 }
 
 bool TAccRequestEval::isUserDept(const QVariant& dept) const {

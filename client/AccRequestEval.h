@@ -13,10 +13,11 @@ class TAccRequestEval : public TRequestEval {
 
   bool IsGranted(int facility) override;
   bool CheckDDId(int ddId, const QString& tableName) override;
+  bool CheckDetailTable(int ddId, const QString& dsName, const QString& tableName) override;
   bool CanGetRecords(int ddId) override;
-  bool CanDeleteRecord(int ddId, TDataSet* source, const TDeltaRowValues& delta) override;
-  bool CanModifyRecord(int ddId, TDataSet* source, const TDeltaRowValues& delta) override;
-  bool CanInsertRecord(int ddId, TDataSet* source, const TDeltaRowValues& delta) override;
+  bool CanDeleteRecord(int ddId, const QString& sourceName, const TDeltaRowValues& delta) override;
+  bool CanModifyRecord(int ddId, const QString& sourceName, const TDeltaRowValues& delta) override;
+  bool CanInsertRecord(int ddId, const QString& sourceName, const TDeltaRowValues& delta) override;
   bool CanUseFormDefKind(int kind) override;
   bool CanUsePrnTemplateKind(int kind) override;
   bool CanUseMDKind(int kind) override;
@@ -45,7 +46,7 @@ class TAccRequestEval : public TRequestEval {
 
  private:
   enum class Op { Read, Insert, Modify, Delete };
-  bool rowRule(int ddId, Op op, TDataSet* source, const TDeltaRowValues* delta);
+  bool rowRule(int ddId, Op op, const QString& sourceName, const TDeltaRowValues* delta);
   bool isUserDept(const QVariant& dept) const;
   bool deptRowDeleteInsert(const TDeltaRowValues& delta, bool oldValues, int base, int free, int other, const char* freeCol,
                            const char* deptCol);

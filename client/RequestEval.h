@@ -159,10 +159,13 @@ class TRequestEval {
   virtual QString GetRefusalText(const TDOMDocument& reply);
   virtual bool HasFacility(int facility);
   virtual bool CheckDDId(int ddId, const QString& tableName) { return true; }
+  // Whether an apply of the definition may write the table of one of its
+  // nested datasets (the checks above name only the top table).
+  virtual bool CheckDetailTable(int ddId, const QString& dsName, const QString& tableName) { return true; }
   virtual bool CanGetRecords(int ddId) { return true; }
-  virtual bool CanDeleteRecord(int ddId, TDataSet* source, const TDeltaRowValues& delta) { return true; }
-  virtual bool CanModifyRecord(int ddId, TDataSet* source, const TDeltaRowValues& delta) { return true; }
-  virtual bool CanInsertRecord(int ddId, TDataSet* source, const TDeltaRowValues& delta) { return true; }
+  virtual bool CanDeleteRecord(int ddId, const QString& sourceName, const TDeltaRowValues& delta) { return true; }
+  virtual bool CanModifyRecord(int ddId, const QString& sourceName, const TDeltaRowValues& delta) { return true; }
+  virtual bool CanInsertRecord(int ddId, const QString& sourceName, const TDeltaRowValues& delta) { return true; }
   virtual bool CanUseFormDefKind(int kind) { return true; }
   virtual bool CanUsePrnTemplateKind(int kind) { return true; }
   virtual bool CanUseMDKind(int kind) { return true; }

@@ -295,6 +295,10 @@ std::unique_ptr<TOrvaADODS> TDynamicDSP::BuildDataSet(TProviderDataSet* master, 
   // The table written: the name without the alias the statement may give it.
   ds->TableName = raw(dsd, "TableName").trimmed().section(QLatin1Char(' '), 0, 0);
   ds->Name = raw(dsd, "DSName");
+  // The definition check names only the top table: every nested table an
+  // apply would write is asked for separately.
+  if (mode == bmApplyUpdates && master && !ds->TableName.isEmpty() && OnCheckDetailTable)
+    OnCheckDetailTable(this, ds->Name, ds->TableName);
   TLinkResolver* link = nullptr;
   if (mode == bmApplyUpdates) {
     if (!master) {

@@ -23,6 +23,10 @@ using TDynOnCanGetRecords = std::function<void(TDynamicDSP* Sender)>;
 using TDynOnCanUpdateRecord =
     std::function<void(TDynamicDSP* Sender, TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS)>;
 using TDynOnFilterByDenyList = std::function<void(TDynamicDSP* Sender, TProviderPacket& ADataSet)>;
+// Asked, on an apply, for each nested dataset that writes a table; raises to
+// refuse it.
+using TDynOnCheckDetailTable =
+    std::function<void(TDynamicDSP* Sender, const QString& DSName, const QString& TableName)>;
 
 inline constexpr char TheDSPName[] = "TheDSP";
 inline constexpr char SNoDataSetDef[] = "Sys Error: TDynamicDSP - the request carries no DD/DSD definition";
@@ -39,6 +43,7 @@ class TDynamicDSP : public TCustomOrvaDSP {
   TDynOnCanGetRecords OnCanGetRecords;
   TDynOnCanUpdateRecord OnCanInsertRecord, OnCanModifyRecord, OnCanDeleteRecord;
   TDynOnFilterByDenyList OnFilerByDenyList;
+  TDynOnCheckDetailTable OnCheckDetailTable;
 
   // The definition of the last get-records or apply.
   int DDId = 0;

@@ -146,20 +146,24 @@ void AddModuleProviders(TOrvaVQSrvDM& dm) {
     if (!dm.RequestEval().CheckDDId(s->DDId, s->TableName))
       throw Exception(QString::fromLatin1(SPrivilegedInstruction));
   };
+  dsp->OnCheckDetailTable = [&dm](TDynamicDSP* s, const QString& dsName, const QString& tableName) {
+    if (!dm.RequestEval().CheckDetailTable(s->DDId, dsName, tableName))
+      throw Exception(QString::fromLatin1(SPrivilegedInstruction));
+  };
   dsp->OnCanGetRecords = [&dm](TDynamicDSP* s) {
     if (!dm.RequestEval().CanGetRecords(s->DDId))
       refuse();
   };
-  dsp->OnCanInsertRecord = [&dm](TDynamicDSP* s, TProviderDataSet*, TDeltaRecord& rec) {
-    if (!dm.RequestEval().CanInsertRecord(s->DDId, nullptr, TDeltaValues(rec)))
+  dsp->OnCanInsertRecord = [&dm](TDynamicDSP* s, TProviderDataSet* source, TDeltaRecord& rec) {
+    if (!dm.RequestEval().CanInsertRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec)))
       refuse();
   };
-  dsp->OnCanModifyRecord = [&dm](TDynamicDSP* s, TProviderDataSet*, TDeltaRecord& rec) {
-    if (!dm.RequestEval().CanModifyRecord(s->DDId, nullptr, TDeltaValues(rec)))
+  dsp->OnCanModifyRecord = [&dm](TDynamicDSP* s, TProviderDataSet* source, TDeltaRecord& rec) {
+    if (!dm.RequestEval().CanModifyRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec)))
       refuse();
   };
-  dsp->OnCanDeleteRecord = [&dm](TDynamicDSP* s, TProviderDataSet*, TDeltaRecord& rec) {
-    if (!dm.RequestEval().CanDeleteRecord(s->DDId, nullptr, TDeltaValues(rec)))
+  dsp->OnCanDeleteRecord = [&dm](TDynamicDSP* s, TProviderDataSet* source, TDeltaRecord& rec) {
+    if (!dm.RequestEval().CanDeleteRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec)))
       refuse();
   };
   dm.AddOrvaProvider(std::move(dsp));

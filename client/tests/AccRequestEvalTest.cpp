@@ -1,5 +1,4 @@
 #include "client/AccRequestEval.h"
-#include "platform/data/ClientDataSet.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
@@ -42,73 +41,72 @@ TEST(TAccRequestEval, VoucherDeleteChecks) {
   Fixture f({107});
   Row mine;
   mine.oldV = {{"art_Dept", 1}, {"art_InserterNum", 7}, {"art_CheckerNum", 3}, {"art_State", 0}};
-  EXPECT_TRUE(f.eval.CanDeleteRecord(108, nullptr, mine));
+  EXPECT_TRUE(f.eval.CanDeleteRecord(108, "", mine));
   Row operational = mine;
   operational.oldV["art_State"] = 1;
-  EXPECT_FALSE(f.eval.CanDeleteRecord(108, nullptr, operational));
+  EXPECT_FALSE(f.eval.CanDeleteRecord(108, "", operational));
   Row others = mine;
   others.oldV["art_InserterNum"] = 5;
-  EXPECT_FALSE(f.eval.CanDeleteRecord(108, nullptr, others));
+  EXPECT_FALSE(f.eval.CanDeleteRecord(108, "", others));
   others.oldV["art_CheckerNum"] = 7;  // the checker may delete too
-  EXPECT_TRUE(f.eval.CanDeleteRecord(108, nullptr, others));
+  EXPECT_TRUE(f.eval.CanDeleteRecord(108, "", others));
   Row otherDept = mine;
   otherDept.oldV["art_Dept"] = 2;
-  EXPECT_FALSE(f.eval.CanDeleteRecord(108, nullptr, otherDept));
+  EXPECT_FALSE(f.eval.CanDeleteRecord(108, "", otherDept));
   // Voucher lines are allowed without any facility.
-  TDataSet* none = nullptr;
-  Fixture nobody({});
-  EXPECT_FALSE(nobody.eval.CanDeleteRecord(108, none, mine));
+    Fixture nobody({});
+  EXPECT_FALSE(nobody.eval.CanDeleteRecord(108, "", mine));
 }
 
 TEST(TAccRequestEval, VoucherModifyAndInsert) {
   Fixture f({104});
   Row r;
   r.oldV = {{"art_Dept", 1}, {"art_InserterNum", 7}, {"art_State", 0}};
-  EXPECT_TRUE(f.eval.CanModifyRecord(108, nullptr, r));  // state left unset
+  EXPECT_TRUE(f.eval.CanModifyRecord(108, "", r));  // state left unset
   r.newV["art_State"] = 1;
-  EXPECT_FALSE(f.eval.CanModifyRecord(108, nullptr, r));
+  EXPECT_FALSE(f.eval.CanModifyRecord(108, "", r));
   Fixture g({104, 105});
-  EXPECT_TRUE(g.eval.CanModifyRecord(108, nullptr, r));
+  EXPECT_TRUE(g.eval.CanModifyRecord(108, "", r));
 
   Fixture ins({103});
   Row n;
   n.newV = {{"art_Dept", 1}, {"art_State", 0}};
-  EXPECT_TRUE(ins.eval.CanInsertRecord(108, nullptr, n));
+  EXPECT_TRUE(ins.eval.CanInsertRecord(108, "", n));
   n.newV["art_Dept"] = 4;
-  EXPECT_FALSE(ins.eval.CanInsertRecord(108, nullptr, n));
+  EXPECT_FALSE(ins.eval.CanInsertRecord(108, "", n));
   Fixture insOther({103, 127});
-  EXPECT_TRUE(insOther.eval.CanInsertRecord(108, nullptr, n));
+  EXPECT_TRUE(insOther.eval.CanInsertRecord(108, "", n));
 }
 
 TEST(TAccRequestEval, AccountDepartmentRules) {
   Row freeAcc;
   freeAcc.oldV = {{"acc_DeptFree", true}, {"acc_Dept", 2}};
-  EXPECT_FALSE(Fixture({144}).eval.CanModifyRecord(103, nullptr, freeAcc));
-  EXPECT_TRUE(Fixture({144, 152}).eval.CanModifyRecord(103, nullptr, freeAcc));
+  EXPECT_FALSE(Fixture({144}).eval.CanModifyRecord(103, "", freeAcc));
+  EXPECT_TRUE(Fixture({144, 152}).eval.CanModifyRecord(103, "", freeAcc));
   Row otherDept;
   otherDept.oldV = {{"acc_DeptFree", false}, {"acc_Dept", 2}};
-  EXPECT_FALSE(Fixture({144}).eval.CanModifyRecord(103, nullptr, otherDept));
-  EXPECT_TRUE(Fixture({144, 162}).eval.CanModifyRecord(103, nullptr, otherDept));
+  EXPECT_FALSE(Fixture({144}).eval.CanModifyRecord(103, "", otherDept));
+  EXPECT_TRUE(Fixture({144, 162}).eval.CanModifyRecord(103, "", otherDept));
   // Moving an account of his department elsewhere, or to department-free.
   Row move;
   move.oldV = {{"acc_DeptFree", false}, {"acc_Dept", 1}};
-  EXPECT_TRUE(Fixture({144}).eval.CanModifyRecord(103, nullptr, move));
+  EXPECT_TRUE(Fixture({144}).eval.CanModifyRecord(103, "", move));
   move.newV["acc_Dept"] = 2;
-  EXPECT_FALSE(Fixture({144}).eval.CanModifyRecord(103, nullptr, move));
+  EXPECT_FALSE(Fixture({144}).eval.CanModifyRecord(103, "", move));
   Row toFree;
   toFree.oldV = move.oldV;
   toFree.newV["acc_DeptFree"] = true;
-  EXPECT_FALSE(Fixture({144}).eval.CanModifyRecord(103, nullptr, toFree));
-  EXPECT_TRUE(Fixture({144, 152}).eval.CanModifyRecord(103, nullptr, toFree));
+  EXPECT_FALSE(Fixture({144}).eval.CanModifyRecord(103, "", toFree));
+  EXPECT_TRUE(Fixture({144, 152}).eval.CanModifyRecord(103, "", toFree));
   // A null department-free column reads as false.
   Row nullFree;
   nullFree.oldV = {{"acc_DeptFree", QVariant()}, {"acc_Dept", 1}};
-  EXPECT_TRUE(Fixture({146}).eval.CanDeleteRecord(103, nullptr, nullFree));
+  EXPECT_TRUE(Fixture({146}).eval.CanDeleteRecord(103, "", nullFree));
   // Details follow the same procedure with their own facilities.
   Row det;
   det.newV = {{"det_DeptFree", false}, {"det_Dept", 1}};
-  EXPECT_TRUE(Fixture({172}).eval.CanInsertRecord(104, nullptr, det));
-  EXPECT_FALSE(Fixture({142}).eval.CanInsertRecord(104, nullptr, det));
+  EXPECT_TRUE(Fixture({172}).eval.CanInsertRecord(104, "", det));
+  EXPECT_FALSE(Fixture({142}).eval.CanInsertRecord(104, "", det));
 }
 
 TEST(TAccRequestEval, DefinitionsTablesAndLinesDatasets) {
@@ -124,24 +122,30 @@ TEST(TAccRequestEval, DefinitionsTablesAndLinesDatasets) {
   EXPECT_FALSE(f.eval.CanGetRecords(109));
 
   Row any;
-  auto named = [](const char* n) {
-    static std::vector<std::unique_ptr<TDataSet>> keep;
-    keep.push_back(std::make_unique<TClientDataSet>());
-    keep.back()->Name = n;
-    return keep.back().get();
-  };
-  EXPECT_TRUE(f.eval.CanInsertRecord(116, named("AccSetLinesDS"), any));
-  EXPECT_TRUE(f.eval.CanInsertRecord(116, named("AccSetDS"), any));    // 211 held
-  EXPECT_FALSE(f.eval.CanDeleteRecord(116, named("AccSetDS"), any));   // needs 211 and 212
-  EXPECT_TRUE(Fixture({}).eval.CanDeleteRecord(108, named("TransesDS"), any));
+  EXPECT_TRUE(f.eval.CanInsertRecord(116, "AccSetLinesDS", any));
+  EXPECT_TRUE(f.eval.CanInsertRecord(116, "AccSetDS", any));    // 211 held
+  EXPECT_FALSE(f.eval.CanDeleteRecord(116, "AccSetDS", any));   // needs 211 and 212
+  EXPECT_TRUE(Fixture({}).eval.CanDeleteRecord(108, "TransesDS", any));
   // Account-detail relations: the tree rows are guarded, the relations free.
-  EXPECT_FALSE(f.eval.CanInsertRecord(138, named("AccTreeDS"), any));
-  EXPECT_TRUE(f.eval.CanInsertRecord(138, named("AccDetRelDS"), any));
+  EXPECT_FALSE(f.eval.CanInsertRecord(138, "AccTreeDS", any));
+  EXPECT_TRUE(f.eval.CanInsertRecord(138, "AccDetRelDS", any));
   // 114: needs 148, full use of accounting and the account modify check.
   Row acc;
   acc.oldV = {{"acc_DeptFree", false}, {"acc_Dept", 1}};
-  EXPECT_TRUE(Fixture({148, 144}).eval.CanModifyRecord(114, nullptr, acc));
-  EXPECT_FALSE(Fixture({148, 144}, 2).eval.CanModifyRecord(114, nullptr, acc));
+  EXPECT_TRUE(Fixture({148, 144}).eval.CanModifyRecord(114, "", acc));
+  EXPECT_FALSE(Fixture({148, 144}, 2).eval.CanModifyRecord(114, "", acc));
+}
+
+TEST(TAccRequestEval, DetailTablesOfDefinitions) {
+  Env env;
+  TAccRequestEval e(&env);
+  EXPECT_TRUE(e.CheckDetailTable(108, "TransesDS", "_Transes"));
+  EXPECT_FALSE(e.CheckDetailTable(108, "TransesDS", "_Users"));     // a table the definition does not write
+  EXPECT_FALSE(e.CheckDetailTable(108, "OtherDS", "_Transes"));
+  EXPECT_FALSE(e.CheckDetailTable(103, "TransesDS", "_Transes"));
+  EXPECT_TRUE(e.CheckDetailTable(138, "AccDetRelDS", "_AccDetRel"));
+  EXPECT_TRUE(e.CheckDetailTable(5, "UserDeptDS", "_UserDept"));
+  EXPECT_FALSE(e.CheckDetailTable(5, "DenyDS", "_UsersDenyList"));  // denials need their own definition
 }
 
 TEST(TAccRequestEval, StoredDefinitionKinds) {

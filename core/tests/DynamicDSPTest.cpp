@@ -499,6 +499,40 @@ TEST_P(DynamicDSPTest, RightsEventsRefuseDefinitionsAndRecords) {
   EXPECT_EQ(forGet, (QList<bool>{true, true, false, false}));
 }
 
+TEST_P(DynamicDSPTest, NestedTablesAreCheckedAndRowsNameTheirDataset) {
+  seed(1, 1);
+  QStringList asked, sources;
+  dsp->OnCheckDetailTable = [&](TDynamicDSP*, const QString& dsName, const QString& table) {
+    asked << dsName + QLatin1Char(':') + table;
+    if (table != QLatin1String("_DynLines"))
+      throw EAppServerError(QStringLiteral("Privileged instruction"));
+  };
+  dsp->OnCanModifyRecord = [&](TDynamicDSP*, TProviderDataSet* source, TDeltaRecord&) {
+    sources << (source ? source->Name : QStringLiteral("?"));
+  };
+  auto cds = openCDS(mstDD(26));
+  EXPECT_TRUE(asked.isEmpty());  // reading asks nothing
+  TClientDataSet lines;
+  lines.SetDataSetField(static_cast<TDataSetField*>(cds->FieldByName(QStringLiteral("LinesDS"))));
+  lines.First();
+  lines.Edit();
+  lines.FieldByName(QStringLiteral("l_Qty"))->SetAsInteger(5);
+  lines.Post();
+  ASSERT_EQ(cds->ApplyUpdates(0), 0);
+  EXPECT_EQ(asked, QStringList{"LinesDS:_DynLines"});
+  // The line's check names the lines dataset; its master's check the master's.
+  EXPECT_TRUE(sources.contains("LinesDS"));
+  EXPECT_TRUE(sources.contains("MstDS"));
+
+  // A definition whose nested dataset names another table writes nothing.
+  lines.Edit();
+  lines.FieldByName(QStringLiteral("l_Qty"))->SetAsInteger(6);
+  lines.Post();
+  cds->DD = mstDD(26).replace(QStringLiteral("TableName=\"_DynLines\""), QStringLiteral("TableName=\"_DynDepts\""));
+  EXPECT_ANY_THROW(cds->ApplyUpdates(-1));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _DynLines where l_Qty = 6")).toInt(), 0);
+}
+
 // The definition as the definition layer writes it: the master under an
 // alias, a joined column, the lines linked by their master field.
 TEST_P(DynamicDSPTest, DefinitionsWrittenByTheDefinitionLayer) {
