@@ -155,6 +155,20 @@ void TBasicAction::Changed() {
   for (TActionClient* c : std::vector<TActionClient*>(clients_)) c->ActionChanged(this);
 }
 
+void LinkAction(TComponent* owner, TActionClient* client, TBasicAction*& slot, TBasicAction* action) {
+  if (action == slot) return;
+  if (slot) {
+    slot->UnregisterClient(client);
+    slot->RemoveFreeNotification(owner);
+  }
+  slot = action;
+  if (slot) {
+    slot->RegisterClient(client);
+    slot->FreeNotification(owner);
+    client->ActionChanged(slot);
+  }
+}
+
 // ---- TAction
 
 VIVUR_DEFINE_CLASS(TAction, TBasicAction, CreatableFactory<TAction>(), [](TClassBuilder<TAction>& b) {

@@ -148,6 +148,10 @@ class TActionList : public TComponent {
   TActionListState state_ = asNormal;
 };
 
+// Points a client's action reference (`slot`) at `action`: the client
+// leaves the old action, joins the new one and takes its look.
+void LinkAction(TComponent* owner, TActionClient* client, TBasicAction*& slot, TBasicAction* action);
+
 // Updates the actions of every action list, and of every action shown by
 // a client, now. The program does it whenever its event loop falls idle
 // (installed with the first action list).

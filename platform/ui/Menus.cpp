@@ -161,19 +161,7 @@ void TMenuItem::SetHint(const QString& v) {
   Apply();
 }
 
-void TMenuItem::SetAction(TBasicAction* a) {
-  if (a == action_) return;
-  if (action_) {
-    action_->UnregisterClient(this);
-    action_->RemoveFreeNotification(this);
-  }
-  action_ = a;
-  if (action_) {
-    action_->RegisterClient(this);
-    action_->FreeNotification(this);
-    ActionChanged(action_);
-  }
-}
+void TMenuItem::SetAction(TBasicAction* a) { LinkAction(this, this, action_, a); }
 
 void TMenuItem::ActionChanged(TBasicAction* action) {
   auto* a = dynamic_cast<TAction*>(action);

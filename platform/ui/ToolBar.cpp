@@ -133,19 +133,7 @@ void TToolButton::DropDown() {
   if (dropdownMenu_) showMenu();
 }
 
-void TToolButton::SetAction(TBasicAction* a) {
-  if (a == action_) return;
-  if (action_) {
-    action_->UnregisterClient(this);
-    action_->RemoveFreeNotification(this);
-  }
-  action_ = a;
-  if (action_) {
-    action_->RegisterClient(this);
-    action_->FreeNotification(this);
-    ActionChanged(action_);
-  }
-}
+void TToolButton::SetAction(TBasicAction* a) { LinkAction(this, this, action_, a); }
 
 void TToolButton::ActionChanged(TBasicAction* action) {
   auto* a = dynamic_cast<TAction*>(action);
