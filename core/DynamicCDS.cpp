@@ -116,6 +116,8 @@ void TDynamicCDS::SetDataDef(TDataDef* ADataDef) {
   if (ADataDef == dataDef_) return;
   if (!frames_.empty())
     raise(QStringLiteral("Frames are already generated - Can not set DataDef after connecting to data controls."));
+  if (!reports_.empty())
+    raise(QStringLiteral("Report is already generated - Can not set DataDef after connecting to data controls."));
   reinit(ADataDef);
 }
 
@@ -370,6 +372,225 @@ void TDynamicCDS::SetUpFrames() {
   });
 }
 
+// ---- reports -----------------------------------------------------------------------
+
+QString NormalizeExprRefs(const QString& AText) {
+  auto sep = [&](int i) {
+    if (i < 0 || i >= AText.size()) return true;
+    const ushort c = AText.at(i).unicode();
+    return (c >= 32 && c <= 45) || c == 47 || (c >= 58 && c <= 64) || (c >= 91 && c <= 94) || c == 96 ||
+           (c >= 123 && c <= 127);
+  };
+  auto letter = [](QChar c) { return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                                     (c >= QLatin1Char('a') && c <= QLatin1Char('z')); };
+  QString out;
+  for (int i = 0; i < AText.size(); ++i) {
+    if (i + 1 < AText.size() && letter(AText.at(i)) && AText.at(i + 1) >= QLatin1Char('1') &&
+        AText.at(i + 1) <= QLatin1Char('9') && sep(i - 1) && sep(i + 2)) {
+      out += QLatin1Char('_') + AText.at(i).toUpper() + AText.at(i + 1) + QLatin1Char('_');
+      ++i;
+    } else {
+      out += AText.at(i);
+    }
+  }
+  return out;
+}
+
+namespace {
+
+// The reference of a field in report text: "DSName.Field", or the field alone.
+QString fieldRef(const TDataSetDef* def, const QString& field) {
+  return def->DSName.isEmpty() ? field : def->DSName + QLatin1Char('.') + field;
+}
+
+bool readsAsNumber(const QString& s) {
+  bool ok = false;
+  s.trimmed().toDouble(&ok);
+  return ok;
+}
+
+}  // namespace
+
+void TDynamicCDS::RegisterReport(IZpdReport* AReport) {
+  checkDataDef();
+  if (xmlGenerated_)
+    raise(QStringLiteral("XML is already generated - Can not register report after connecting to provider."));
+  reports_.push_back(AReport);
+  AReport->SetDefDataSetDef(DsgnDSDToRuntime(AReport->DefDataSetDef()));
+  TDataDef* rt = runtimeDef_;
+  AReport->SetDataSetLookup([rt](const QString& name) { return rt->FindCloneDataSet(name); });
+  for (int b = 0; b < AReport->BandCount(); ++b) {
+    IZpdBand* band = AReport->Band(b);
+    if (band->IsSubDetail()) band->SetDefDataSetDef(DsgnDSDToRuntime(band->DefDataSetDef()));
+    for (int i = 0; i < band->CompCount(); ++i) {
+      IZfdDefCtrl* ctl = defCtrl(band->Comp(i));
+      if (!ctl) continue;
+      switch (ctl->ZfdCtrlKind()) {
+        case TZfdCtrlKind::PrnLabel:
+          ctl->SetDefDataSetDef(DsgnDSDToRuntime(ctl->DefDataSetDef()));
+          break;
+        case TZfdCtrlKind::PrnDBText:
+        case TZfdCtrlKind::PrnDBImage:
+        case TZfdCtrlKind::PrnDBRichText:
+          useControlField(band->Comp(i), ctl);
+          break;
+        case TZfdCtrlKind::PrnExprMemo:
+          useMemo(static_cast<IZpdExprMemo*>(ctl));
+          break;
+        case TZfdCtrlKind::PrnExpr:
+          useExpr(static_cast<IZpdExpr*>(ctl), AReport);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  orderByGroups(AReport);
+}
+
+void TDynamicCDS::useMemo(IZpdExprMemo* AMemo) {
+  const QString text = AMemo->MemoText();
+  QString out;
+  int next = 0;
+  for (QChar c : text) {
+    if (c != QLatin1Char('$') || next >= AMemo->VarCount()) {
+      out += c;
+      continue;
+    }
+    IZpdVar* v = AMemo->Var(next++);
+    TDataSetDef* def = DsgnDSDToRuntime(v->DefDataSetDef());
+    v->SetDefDataSetDef(def);
+    QString name = v->DefFieldName();
+    if (def) def->UseField(name, nullptr, v->DefXMLData());
+    v->SetDefFieldName(name);
+    out += QLatin1Char('{') + (def ? fieldRef(def, name) : name) + QLatin1Char('}');
+  }
+  AMemo->SetMemoText(out);
+}
+
+void TDynamicCDS::useExpr(IZpdExpr* AExpr, IZpdReport* AReport) {
+  TDataSetDef* own = DsgnDSDToRuntime(AExpr->DefDataSetDef());
+  AExpr->SetDefDataSetDef(own);
+  if (TDataSetDef* second = AExpr->SecondDataSetDef(); second && second != own)
+    AExpr->SetSecondDataSetDef(DsgnDSDToRuntime(second));
+  const TZpdExprDesignKind kind = AExpr->DesignKind();
+  if ((kind == edkSum || kind == edkAvg || kind == edkMax || kind == edkMin) && AExpr->VarCount() > 0) {
+    AExpr->SetIsDuration(false);
+    IZpdVar* first = AExpr->Var(0);
+    if (TDataSetDef* d = DsgnDSDToRuntime(first->DefDataSetDef())) {
+      AExpr->SetFirstVarFieldName(first->DefFieldName());
+      const TDDField* f = d->FindField(first->DefFieldName());
+      AExpr->SetIsDuration(f && f->DataType() == dftDuration);
+    }
+    first->SetDefXMLData(AExpr->DefXMLData());
+  }
+  QString text = NormalizeExprRefs(AExpr->ExprText());
+  for (int i = 0; i < AExpr->VarCount(); ++i) {
+    IZpdVar* v = AExpr->Var(i);
+    const QString ref = QLatin1Char('_') + v->IdStr().toUpper() + QLatin1Char('_');
+    if (!text.contains(ref)) continue;
+    QString replacement;
+    if (TDataSetDef* def = DsgnDSDToRuntime(v->DefDataSetDef())) {
+      v->SetDefDataSetDef(def);
+      QString name = v->DefFieldName();
+      def->UseField(name, nullptr, v->DefXMLData());
+      v->SetDefFieldName(name);
+      replacement = fieldRef(def, name);
+    } else {
+      const QString fix = v->FixData();
+      replacement = fix.startsWith(QLatin1Char('\'')) || readsAsNumber(fix) ? fix
+                                                                           : QLatin1Char('\'') + fix + QLatin1Char('\'');
+    }
+    text.replace(ref, replacement);
+  }
+  if (AExpr->UseInMovingSum()) {
+    AReport->RegisterExpression(AExpr->MovingSumName(), text);
+    AExpr->SetExpression(AExpr->MovingSumName());
+  } else {
+    AExpr->SetExpression(text);
+  }
+}
+
+void TDynamicCDS::orderByGroups(IZpdReport* AReport) {
+  for (int b = AReport->BandCount() - 1; b >= 0; --b) {
+    IZpdBand* group = AReport->Band(b);
+    if (!group->IsGroup()) continue;
+    IZpdBand* master = group->GroupMaster();
+    TDataSetDef* def = master && master->IsSubDetail() ? master->DefDataSetDef() : nullptr;
+    if (!def) continue;
+    if (!group->OrderFieldName().isEmpty()) {
+      const QString expr = def->GetGroupByExpr(group->OrderFieldName());
+      const QString withDir = group->Descending() ? expr + QStringLiteral(" DESC") : expr;
+      if (def->OrderByClause.isEmpty())
+        def->OrderByClause = withDir;
+      else if (!def->OrderByClause.contains(expr))
+        def->OrderByClause = withDir + QStringLiteral(", ") + def->OrderByClause;
+    }
+    // The column-set builder writes a fixed prefix before the field name.
+    QString name = group->GroupExpression().mid(19);
+    if (!name.isEmpty()) def->UseField(name, nullptr, group->DefXMLData());
+  }
+}
+
+void TDynamicCDS::SetUpReports() {
+  for (IZpdReport* r : reports_) {
+    TDataSetDef* rdef = r->DefDataSetDef();
+    r->SetDefDataSet(rdef ? rdef->BoundDataSet() : nullptr);
+    std::vector<IZpdBand*> subDetails;
+    for (int b = 0; b < r->BandCount(); ++b)
+      if (IZpdBand* band = r->Band(b); band->IsSubDetail()) {
+        band->SetDefDataSet(band->DefDataSetDef() ? band->DefDataSetDef()->BoundDataSet() : nullptr);
+        subDetails.push_back(band);
+      }
+    for (int b = 0; b < r->BandCount(); ++b) {
+      IZpdBand* band = r->Band(b);
+      for (int i = 0; i < band->CompCount(); ++i) {
+        IZfdDefCtrl* ctl = defCtrl(band->Comp(i));
+        if (!ctl) continue;
+        TDataSetDef* def = ctl->DefDataSetDef();
+        switch (ctl->ZfdCtrlKind()) {
+          case TZfdCtrlKind::PrnLabel:
+            ctl->SetVirtualField(runtimeDef_, runtimeDef_->FindVirtualField(ctl->DefContentId()));
+            break;
+          case TZfdCtrlKind::PrnDBText:
+            if (def) ctl->SetDefFieldDef(def->FindField(ctl->DefFieldName()));
+            [[fallthrough]];
+          case TZfdCtrlKind::PrnDBImage:
+          case TZfdCtrlKind::PrnDBRichText:
+            if (def) ctl->BindData(DataSourceOf(def), ctl->DefFieldName());
+            break;
+          case TZfdCtrlKind::PrnExprMemo: {
+            auto* memo = static_cast<IZpdExprMemo*>(ctl);
+            for (int v = 0; v < memo->VarCount(); ++v)
+              if (TDataSetDef* vd = memo->Var(v)->DefDataSetDef())
+                memo->Var(v)->SetDefFieldDef(vd->FindField(memo->Var(v)->DefFieldName()));
+            break;
+          }
+          case TZfdCtrlKind::PrnExpr: {
+            auto* expr = static_cast<IZpdExpr*>(ctl);
+            const TUnitRelation ur = expr->UnitRelation();
+            TDataSetDef* ud = def ? def : expr->SecondDataSetDef();
+            if ((ur == urOtherCurrBased || ur == urUnitBased) && ud && ud->BoundDataSet())
+              expr->SetUnitField(ud->BoundDataSet()->FindField(expr->UnitIdFieldName()));
+            if (def && def == rdef) {
+              expr->SetReportMaster();
+            } else {
+              for (IZpdBand* sd : subDetails)
+                if (def && sd->DefDataSetDef() == def) {
+                  expr->SetMaster(sd);
+                  break;
+                }
+            }
+            break;
+          }
+          default:
+            break;
+        }
+      }
+    }
+  }
+}
+
 // ---- the XML -----------------------------------------------------------------------
 
 void TDynamicCDS::GenerateXML() {
@@ -383,6 +604,7 @@ void TDynamicCDS::GenerateXML() {
     if (!Designing() && root) {
       root->BindToDataSet(this, false);
       SetUpFrames();
+      SetUpReports();
       if (OnSetUpRunTime) OnSetUpRunTime(this);
     }
   } else if (xmlStale_) {

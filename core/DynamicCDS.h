@@ -27,6 +27,8 @@ VIVUR_DECLARE_EXCEPTION(EDynamicCDSError, Exception);
 enum class TZfdCtrlKind {
   Label, BitBtn, CtrlGrid, DBText, DBEdit, DBMemo, DBRichEdit, DBImage, DBLookupListBox, DBLookupComboBox,
   DBCheckBox, DBRadioGroup, DBListBox, CheckListBox, DBComboBox, Grid, FieldGrid,
+  // Print components of a report's bands.
+  PrnLabel, PrnDBText, PrnDBImage, PrnDBRichText, PrnExprMemo, PrnExpr,
 };
 
 // A designable control that carries a dataset definition.
@@ -83,6 +85,99 @@ class IZfdDefGrid : public IZfdDefCtrl {
   virtual IOrvaMultiSelect* MultiSelect() { return nullptr; }
 };
 
+// A variable of a print expression or memo: a field of a definition, or a
+// fixed value.
+class IZpdVar {
+ public:
+  virtual ~IZpdVar() = default;
+  virtual TDataSetDef* DefDataSetDef() const = 0;
+  virtual void SetDefDataSetDef(TDataSetDef* ADef) = 0;
+  virtual QString DefFieldName() const = 0;
+  virtual void SetDefFieldName(const QString& AName) = 0;
+  virtual QString DefXMLData() const { return QString(); }
+  virtual void SetDefXMLData(const QString& AXML) {}
+  virtual void SetDefFieldDef(TDDField* AFieldDef) {}
+  // Expression variables: the reference in the text and the fixed value.
+  virtual QString IdStr() const { return QString(); }
+  virtual QString FixData() const { return QString(); }
+};
+
+// A print memo: "$" in its text stands for its variables in order.
+class IZpdExprMemo : public IZfdDefCtrl {
+ public:
+  TZfdCtrlKind ZfdCtrlKind() const override { return TZfdCtrlKind::PrnExprMemo; }
+  virtual QString MemoText() const = 0;
+  virtual void SetMemoText(const QString& AText) = 0;
+  virtual int VarCount() const = 0;
+  virtual IZpdVar* Var(int AIndex) const = 0;
+};
+
+enum TZpdExprDesignKind { edkSum, edkCount, edkAvg, edkMax, edkMin, edkFree };
+class IZpdBand;
+
+// A print expression: a text over variables named like spreadsheet cells.
+class IZpdExpr : public IZfdDefCtrl {
+ public:
+  TZfdCtrlKind ZfdCtrlKind() const override { return TZfdCtrlKind::PrnExpr; }
+  virtual TZpdExprDesignKind DesignKind() const = 0;
+  virtual QString ExprText() const = 0;
+  virtual void SetExpression(const QString& AText) = 0;
+  virtual int VarCount() const = 0;
+  virtual IZpdVar* Var(int AIndex) const = 0;
+  // The definition it uses in place of its own when set.
+  virtual TDataSetDef* SecondDataSetDef() const { return nullptr; }
+  virtual void SetSecondDataSetDef(TDataSetDef* ADef) {}
+  virtual void SetFirstVarFieldName(const QString& AName) {}
+  virtual void SetIsDuration(bool ADuration) {}
+  virtual bool UseInMovingSum() const { return false; }
+  // The name a moving-sum expression is registered under.
+  virtual QString MovingSumName() const { return QString(); }
+  virtual TUnitRelation UnitRelation() const { return urNone; }
+  virtual QString UnitIdFieldName() const { return QString(); }
+  virtual void SetUnitField(TField* AField) {}
+  virtual void SetMaster(IZpdBand* ABand) {}
+  virtual void SetReportMaster() {}
+};
+
+// A band of a report; sub-detail bands run over a dataset of their own,
+// group bands may order their master's definition.
+class IZpdBand {
+ public:
+  virtual ~IZpdBand() = default;
+  virtual bool IsSubDetail() const { return false; }
+  virtual bool IsGroup() const { return false; }
+  virtual TDataSetDef* DefDataSetDef() const { return nullptr; }
+  virtual void SetDefDataSetDef(TDataSetDef* ADef) {}
+  virtual void SetDefDataSet(TDataSet* ADataSet) {}
+  // The print components on it.
+  virtual int CompCount() const = 0;
+  virtual TComponent* Comp(int AIndex) const = 0;
+  // Group bands.
+  virtual QString GroupExpression() const { return QString(); }
+  virtual IZpdBand* GroupMaster() const { return nullptr; }
+  virtual QString OrderFieldName() const { return QString(); }
+  virtual bool Descending() const { return false; }
+  virtual QString DefXMLData() const { return QString(); }
+};
+
+// A report (print template) registered with the dataset.
+class IZpdReport {
+ public:
+  virtual ~IZpdReport() = default;
+  virtual TDataSetDef* DefDataSetDef() const = 0;
+  virtual void SetDefDataSetDef(TDataSetDef* ADef) = 0;
+  virtual void SetDefDataSet(TDataSet* ADataSet) = 0;
+  // How the report finds a dataset by its definition's DSName (upper case).
+  virtual void SetDataSetLookup(const std::function<TDataSet*(const QString& ADSName)>& ALookup) = 0;
+  virtual void RegisterExpression(const QString& AName, const QString& AText) = 0;
+  virtual int BandCount() const = 0;
+  virtual IZpdBand* Band(int AIndex) const = 0;
+};
+
+// The cell references of an expression text ("a1", "B2" between separators)
+// written as "_A1_", "_B2_".
+QString NormalizeExprRefs(const QString& AText);
+
 using TOnUseFieldEvent = TUseFieldEvent;
 using TOnAddAggFieldEvent = TAddAggFieldEvent;
 using TOnFinalizeDSDEvent = TFinalizeDSDEvent;
@@ -91,6 +186,7 @@ using TOnFinalizeJTEvent = TFinalizeJTEvent;
 using TOnXLUseFieldEvent = TXLUseFieldEvent;
 using TOnDsgnDSDToRuntimeEvent = Event<void(TDynamicCDS* Sender, TDataSetDef* ADsgnDSD, TDataSetDef*& ARuntimeDSD)>;
 using TRegisteredFrameList = std::vector<TComponent*>;
+using TRegisteredReoprtList = std::vector<IZpdReport*>;
 
 class TDynamicCDS : public TOrvaCDS, public IDefBoundDataSet {
  public:
@@ -120,6 +216,8 @@ class TDynamicCDS : public TOrvaCDS, public IDefBoundDataSet {
 
   // ---- operations ----
   void RegisterFrame(TComponent* AFrame);
+  void RegisterReport(IZpdReport* AReport);
+  bool ReportsRegistered() const { return !reports_.empty(); }
   virtual void GenerateXML();
   void RegenerateXMLIfStale();
   void MarkXMLStale() override;
@@ -134,6 +232,7 @@ class TDynamicCDS : public TOrvaCDS, public IDefBoundDataSet {
   virtual void UseGridFields(IZfdDefGrid* AGrid);
   virtual void BindGrid(IZfdDefGrid* AGrid);
   virtual void SetUpFrames();
+  virtual void SetUpReports();
   // The data source of a run-time definition, made on first use.
   TDataSource* DataSourceOf(TDataSetDef* ADef);
 
@@ -181,7 +280,11 @@ class TDynamicCDS : public TOrvaCDS, public IDefBoundDataSet {
   TDataDef* dataDef_ = nullptr;
   TDataDef* runtimeDef_ = nullptr;
   std::unique_ptr<TComponent> runtimeOwner_;
+  void useExpr(IZpdExpr* AExpr, IZpdReport* AReport);
+  void useMemo(IZpdExprMemo* AMemo);
+  void orderByGroups(IZpdReport* AReport);
   TRegisteredFrameList frames_;
+  TRegisteredReoprtList reports_;
   QString xmlFull_, xmlMain_;
   bool xmlGenerated_ = false;
   bool xmlStale_ = false;

@@ -295,3 +295,204 @@ TEST_F(DynamicCDSTest, RequiredFieldGivenNoValueStopsThePost) {
 }
 
 }  // namespace
+
+// ---- print templates ----------------------------------------------------------------
+
+namespace {
+
+struct PrnVar : IZpdVar {
+  TDataSetDef* def = nullptr;
+  QString field, xml, id, fix;
+  TDDField* fieldDef = nullptr;
+  TDataSetDef* DefDataSetDef() const override { return def; }
+  void SetDefDataSetDef(TDataSetDef* d) override { def = d; }
+  QString DefFieldName() const override { return field; }
+  void SetDefFieldName(const QString& n) override { field = n; }
+  QString DefXMLData() const override { return xml; }
+  void SetDefXMLData(const QString& x) override { xml = x; }
+  void SetDefFieldDef(TDDField* f) override { fieldDef = f; }
+  QString IdStr() const override { return id; }
+  QString FixData() const override { return fix; }
+};
+
+struct PrnExpr : TComponent, IZpdExpr {
+  PrnExpr() : TComponent(nullptr) {}
+  TDataSetDef* def = nullptr;
+  QString text, expression, firstVar;
+  TZpdExprDesignKind kind = edkFree;
+  bool movingSum = false, duration = true, reportMaster = false;
+  std::vector<std::unique_ptr<PrnVar>> vars;
+  PrnVar* var(const char* id, TDataSetDef* d, const char* field, const char* fix = "") {
+    vars.push_back(std::make_unique<PrnVar>());
+    vars.back()->id = QString::fromLatin1(id);
+    vars.back()->def = d;
+    vars.back()->field = QString::fromLatin1(field);
+    vars.back()->fix = QString::fromUtf8(fix);
+    return vars.back().get();
+  }
+  TDataSetDef* DefDataSetDef() const override { return def; }
+  void SetDefDataSetDef(TDataSetDef* d) override { def = d; }
+  TZpdExprDesignKind DesignKind() const override { return kind; }
+  QString ExprText() const override { return text; }
+  void SetExpression(const QString& t) override { expression = t; }
+  int VarCount() const override { return int(vars.size()); }
+  IZpdVar* Var(int i) const override { return vars[size_t(i)].get(); }
+  void SetFirstVarFieldName(const QString& n) override { firstVar = n; }
+  void SetIsDuration(bool d) override { duration = d; }
+  bool UseInMovingSum() const override { return movingSum; }
+  QString MovingSumName() const override { return QStringLiteral("MS1"); }
+  void SetReportMaster() override { reportMaster = true; }
+};
+
+struct PrnMemo : TComponent, IZpdExprMemo {
+  PrnMemo() : TComponent(nullptr) {}
+  TDataSetDef* def = nullptr;
+  QString text;
+  std::vector<std::unique_ptr<PrnVar>> vars;
+  TDataSetDef* DefDataSetDef() const override { return def; }
+  void SetDefDataSetDef(TDataSetDef* d) override { def = d; }
+  QString MemoText() const override { return text; }
+  void SetMemoText(const QString& t) override { text = t; }
+  int VarCount() const override { return int(vars.size()); }
+  IZpdVar* Var(int i) const override { return vars[size_t(i)].get(); }
+};
+
+struct PrnText : TComponent, IZfdDefCtrl {
+  PrnText() : TComponent(nullptr) {}
+  DefState st;
+  TDataSource* source = nullptr;
+  TZfdCtrlKind ZfdCtrlKind() const override { return TZfdCtrlKind::PrnDBText; }
+  TDataSetDef* DefDataSetDef() const override { return st.def; }
+  void SetDefDataSetDef(TDataSetDef* d) override { st.def = d; }
+  QString DefFieldName() const override { return st.fieldName; }
+  void SetDefFieldName(const QString& n) override { st.fieldName = n; }
+  void SetDefFieldDef(TDDField* f) override { st.fieldDef = f; }
+  void BindData(TDataSource* s, const QString&) override { source = s; }
+};
+
+struct PrnBand : IZpdBand {
+  bool subDetail = false, group = false, desc = false;
+  TDataSetDef* def = nullptr;
+  TDataSet* ds = nullptr;
+  PrnBand* master = nullptr;
+  QString expr, order;
+  std::vector<TComponent*> comps;
+  bool IsSubDetail() const override { return subDetail; }
+  bool IsGroup() const override { return group; }
+  TDataSetDef* DefDataSetDef() const override { return def; }
+  void SetDefDataSetDef(TDataSetDef* d) override { def = d; }
+  void SetDefDataSet(TDataSet* d) override { ds = d; }
+  int CompCount() const override { return int(comps.size()); }
+  TComponent* Comp(int i) const override { return comps[size_t(i)]; }
+  QString GroupExpression() const override { return expr; }
+  IZpdBand* GroupMaster() const override { return master; }
+  QString OrderFieldName() const override { return order; }
+  bool Descending() const override { return desc; }
+};
+
+struct Report : IZpdReport {
+  TDataSetDef* def = nullptr;
+  TDataSet* ds = nullptr;
+  std::function<TDataSet*(const QString&)> lookup;
+  std::vector<PrnBand*> bands;
+  QStringList registered;
+  TDataSetDef* DefDataSetDef() const override { return def; }
+  void SetDefDataSetDef(TDataSetDef* d) override { def = d; }
+  void SetDefDataSet(TDataSet* d) override { ds = d; }
+  void SetDataSetLookup(const std::function<TDataSet*(const QString&)>& l) override { lookup = l; }
+  void RegisterExpression(const QString& n, const QString& t) override { registered << n + QLatin1Char('=') + t; }
+  int BandCount() const override { return int(bands.size()); }
+  IZpdBand* Band(int i) const override { return bands[size_t(i)]; }
+};
+
+TEST(DynamicCDSExpr, CellReferencesBetweenSeparators) {
+  struct {
+    const char *in, *out;
+  } cases[] = {
+      {"A1+B2", "_A1_+_B2_"}, {"A1B2", "A1B2"},   {"(a1)*c9", "(_A1_)*_C9_"}, {"x.A1", "x.A1"},
+      {"A0 + A1", "A0 + _A1_"}, {"A1_", "A1_"}, {"AB1", "AB1"},               {"'Z3'", "'_Z3_'"},
+  };
+  for (auto c : cases) EXPECT_EQ(NormalizeExprRefs(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+  EXPECT_EQ(NormalizeExprRefs(QStringLiteral("جA1")), QStringLiteral("جA1")) << "a Persian letter is no separator";
+}
+
+TEST_F(DynamicCDSTest, ReportsRegisterTheirPrintComponents) {
+  dm->mst()->FindField(QStringLiteral("m_Name"))->CanGroup = true;
+  cds.SetDataDef(dm->dd());
+  PrnBand title, lines, group;
+  lines.subDetail = true;
+  lines.def = dm->lines();
+  // A group over the masters' names, descending.
+  PrnBand mstBand;
+  mstBand.subDetail = true;
+  mstBand.def = dm->mst();
+  group.group = true;
+  group.master = &mstBand;
+  group.order = QStringLiteral("m_Name");
+  group.desc = true;
+  group.expr = QStringLiteral("NOUNDERLINEWARPMEH.m_Active");
+  PrnExpr sum;
+  sum.def = dm->mst();
+  sum.text = QStringLiteral("A1 + b2 + A1B2 + C3 * D4");
+  sum.var("A1", dm->mst(), "m_Code");
+  sum.var("B2", dm->lines(), "l_Qty");
+  sum.var("C3", nullptr, "", "نرخ");
+  sum.var("D4", nullptr, "", "12.5");
+  PrnExpr moving;
+  moving.kind = edkSum;
+  moving.movingSum = true;
+  moving.text = QStringLiteral("A1");
+  moving.var("A1", dm->lines(), "l_Qty");
+  PrnMemo memo;
+  memo.text = QStringLiteral("$ - $ - $");
+  for (const char* f : {"m_Code", "m_Name"}) {
+    memo.vars.push_back(std::make_unique<PrnVar>());
+    memo.vars.back()->def = dm->mst();
+    memo.vars.back()->field = QString::fromLatin1(f);
+  }
+  PrnText text;
+  text.st.def = dm->lines();
+  text.st.fieldName = QStringLiteral("l_Desc");
+  title.comps = {&sum, &memo};
+  lines.comps = {&moving, &text};
+  Report report;
+  report.def = dm->mst();
+  report.bands = {&title, &mstBand, &lines, &group};
+  cds.RegisterReport(&report);
+
+  EXPECT_EQ(sum.expression, QStringLiteral("MstDS.m_Code + LinesDS.l_Qty + A1B2 + 'نرخ' * 12.5"));
+  EXPECT_EQ(moving.expression, QStringLiteral("MS1"));
+  EXPECT_EQ(report.registered, QStringList{"MS1=LinesDS.l_Qty"});
+  EXPECT_EQ(moving.firstVar, QStringLiteral("l_Qty"));
+  EXPECT_FALSE(moving.duration);
+  EXPECT_EQ(memo.text, QStringLiteral("{MstDS.m_Code} - {MstDS.m_Name} - $")) << "a third $ has no variable";
+  TDataSetDef* rtMst = cds.GetDataSetDef();
+  EXPECT_EQ(rtMst->OrderByClause, QStringLiteral("m_Name DESC, m_Code"));
+  EXPECT_EQ(dm->mst()->OrderByClause, QStringLiteral("m_Code")) << "the module keeps its own";
+  EXPECT_EQ(report.def, rtMst);
+
+  cds.OpenOrCreate();
+  EXPECT_TRUE(cds.XMLFull().contains(QStringLiteral("FieldName=\"m_Active\"")));
+  EXPECT_TRUE(cds.XMLFull().contains(QStringLiteral("FieldName=\"l_Desc\"")));
+  EXPECT_EQ(report.ds, &cds);
+  EXPECT_EQ(lines.ds, lines.def->BoundDataSet());
+  EXPECT_EQ(report.lookup(QStringLiteral("LINESDS")), lines.def->BoundDataSet());
+  ASSERT_NE(text.source, nullptr);
+  EXPECT_EQ(text.source->DataSet(), lines.def->BoundDataSet());
+  EXPECT_EQ(text.st.fieldDef, lines.def->FindField(QStringLiteral("l_Desc")));
+  EXPECT_TRUE(sum.reportMaster);
+  EXPECT_EQ(memo.vars[1]->fieldDef, rtMst->FindField(QStringLiteral("m_Name")));
+
+  EXPECT_EQ(messageOf<EDynamicCDSError>([&] { cds.RegisterReport(&report); }),
+            QStringLiteral("XML is already generated - Can not register report after connecting to provider."));
+  TDynamicCDS other;
+  Report empty;
+  EXPECT_EQ(messageOf<EDynamicCDSError>([&] { other.RegisterReport(&empty); }),
+            QStringLiteral("DataDef is not set for DynamicCDS \"\""));
+  other.SetDataDef(dm->dd());
+  other.RegisterReport(&empty);
+  EXPECT_EQ(messageOf<EDynamicCDSError>([&] { other.SetDataDef(nullptr); }),
+            QStringLiteral("Report is already generated - Can not set DataDef after connecting to data controls."));
+}
+
+}  // namespace
