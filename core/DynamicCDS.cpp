@@ -233,8 +233,10 @@ void TDynamicCDS::RegisterFrame(TComponent* AFrame) {
       case TZfdCtrlKind::Label:
       case TZfdCtrlKind::BitBtn:
       case TZfdCtrlKind::CtrlGrid:
-      case TZfdCtrlKind::FieldGrid:
         ctl->SetDefDataSetDef(DsgnDSDToRuntime(ctl->DefDataSetDef()));
+        break;
+      case TZfdCtrlKind::FieldGrid:
+        UseFieldGridFields(static_cast<IZfdDefFieldGrid*>(ctl));
         break;
       case TZfdCtrlKind::Grid:
         UseGridFields(static_cast<IZfdDefGrid*>(ctl));
@@ -257,22 +259,94 @@ void TDynamicCDS::useControlField(TComponent* c, IZfdDefCtrl* ctl) {
   ctl->SetDefFieldName(name);
 }
 
-void TDynamicCDS::UseGridFields(IZfdDefGrid* AGrid) {
-  TDataSetDef* def = AGrid->DefDataSetDef();
+// A grid's definition becomes its run-time copy once.
+static TDataSetDef* gridRuntimeDef(TDynamicCDS* cds, IZfdDefCtrl* grid) {
+  TDataSetDef* def = grid->DefDataSetDef();
   if (def && !def->IsRuntimeCopy) {
-    def = DsgnDSDToRuntime(def);
-    AGrid->SetDefDataSetDef(def);
+    def = cds->DsgnDSDToRuntime(def);
+    grid->SetDefDataSetDef(def);
   }
+  return def;
+}
+
+void TDynamicCDS::UseGridFields(IZfdDefGrid* AGrid) {
+  TDataSetDef* def = gridRuntimeDef(this, AGrid);
   if (!def) return;
   for (int i = 0; i < AGrid->DefColumnCount(); ++i) {
     IZfdDefColumn* col = AGrid->DefColumn(i);
     if (col->UsedOnce()) continue;
     col->SetUsedOnce();
     QString name = col->DesignFieldName();
-    if (name.isEmpty()) continue;
-    def->UseField(name, dynamic_cast<TObject*>(col), col->DefXMLData());
-    col->SetDesignFieldName(name);
+    if (!name.isEmpty()) {
+      def->UseField(name, dynamic_cast<TObject*>(col), col->DefXMLData());
+      col->SetDesignFieldName(name);
+    }
+    if (IZfdDefFooter* footer = col->Footer()) useFooter(footer, def, col->DesignFieldName(), dynamic_cast<TObject*>(col));
   }
+}
+
+void TDynamicCDS::useFooter(IZfdDefFooter* footer, TDataSetDef* gridDef, const QString& columnField,
+                            TObject* column) {
+  auto* self = dynamic_cast<TObject*>(footer);
+  if (footer->HasFreeContent()) {
+    TDataSetDef* def = DsgnDSDToRuntime(footer->DefDataSetDef());
+    footer->SetDefDataSetDef(def);
+    QString name = footer->DefFieldName();
+    if (def && !name.isEmpty()) {
+      def->UseField(name, self, footer->DefXMLData());
+      if (footer->DefAggOp() != aoNone && !name.isEmpty())
+        def->AddAggField(name, self, footer->DefAggOp(), footer->DefXMLData());
+      footer->SetDefFieldName(name);
+    }
+  } else if (footer->DefAggOp() != aoNone) {
+    QString name = columnField;
+    gridDef->AddAggField(name, column, footer->DefAggOp(), QString());
+    footer->SetDefFieldName(name);
+  } else {
+    footer->SetDefFieldName(QString());
+  }
+  if (!footer->HasAuxContent()) return;
+  TDataSetDef* aux = DsgnDSDToRuntime(footer->AuxDataSetDef());
+  footer->SetAuxDataSetDef(aux);
+  QString name = footer->AuxFieldName();
+  if (!aux || name.isEmpty()) return;
+  aux->UseField(name, self, footer->AuxXMLData());
+  if (footer->AuxAggOp() != aoNone && !name.isEmpty())
+    aux->AddAggField(name, self, footer->AuxAggOp(), footer->AuxXMLData());
+  footer->SetAuxFieldName(name);
+}
+
+void TDynamicCDS::UseFieldGridFields(IZfdDefFieldGrid* AGrid) {
+  TDataSetDef* def = gridRuntimeDef(this, AGrid);
+  if (!def) return;
+  for (int i = 0; i < AGrid->RowCount(); ++i) {
+    IZfdDefRow* row = AGrid->Row(i);
+    if (row->UsedOnce()) continue;
+    row->SetUsedOnce();
+    QString name = row->DefFieldName();
+    def->UseField(name, dynamic_cast<TObject*>(row), row->DefXMLData());
+    row->SetDefFieldName(name);
+  }
+}
+
+void TDynamicCDS::BindFieldGrid(IZfdDefFieldGrid* AGrid) {
+  TDataSetDef* def = AGrid->DefDataSetDef();
+  if (!def) return;
+  AGrid->BindData(DataSourceOf(def), QString());
+  for (int i = 0; i < AGrid->RowCount(); ++i) AGrid->Row(i)->SetDefFieldDef(def->FindField(AGrid->Row(i)->DefFieldName()));
+}
+
+void TDynamicCDS::bindFooter(IZfdDefFooter* footer, TDataSetDef* gridDef) {
+  TDataSetDef* def = footer->HasFreeContent() ? footer->DefDataSetDef()
+                     : footer->DefAggOp() != aoNone && !footer->DefFieldName().isEmpty() ? gridDef
+                                                                                       : nullptr;
+  if (def)
+    footer->BindFooter(DataSourceOf(def), footer->DefFieldName(), def->FindField(footer->DefFieldName()));
+  else
+    footer->BindFooter(nullptr, QString(), nullptr);
+  if (footer->HasAuxContent())
+    if (TDataSetDef* aux = footer->AuxDataSetDef())
+      footer->BindAux(DataSourceOf(aux), footer->AuxFieldName(), aux->FindField(footer->AuxFieldName()));
 }
 
 void TDynamicCDS::bindControl(IZfdDefCtrl* ctl) {
@@ -289,6 +363,10 @@ void TDynamicCDS::bindControl(IZfdDefCtrl* ctl) {
   }
   if (kind == TZfdCtrlKind::Grid) {
     BindGrid(static_cast<IZfdDefGrid*>(ctl));
+    return;
+  }
+  if (kind == TZfdCtrlKind::FieldGrid) {
+    BindFieldGrid(static_cast<IZfdDefFieldGrid*>(ctl));
     return;
   }
   if (!def) return;
@@ -350,6 +428,13 @@ void TDynamicCDS::BindGrid(IZfdDefGrid* AGrid) {
     col->SetDataFieldName(col->DesignFieldName());
     TDDField* f = def->FindField(col->DesignFieldName());
     col->SetDefFieldDef(f);
+    if (IZfdDefFooter* footer = col->Footer()) {
+      bindFooter(footer, def);
+      // Aggregates are designed for a right-to-left grid.
+      if (!AGrid->IsRightToLeft() && footer->DefAggOp() != aoNone && !footer->FixCap() &&
+          footer->Alignment() != taCenter)
+        footer->SetAlignment(footer->Alignment() == taLeftJustify ? taRightJustify : taLeftJustify);
+    }
     if (!f) continue;
     const TDDFieldEditStyle es = f->GetEditStyle();
     if (f->DataType() == dftBoolean || es == desCheckList) checkChoices(f);
@@ -750,6 +835,49 @@ void TDynamicCDS::SetFieldCtrlsState(const QString& FieldName, int State, TDataS
     const int s = ctl->ZfdCtrlKind() == TZfdCtrlKind::DBText ? DataTextState : State;
     if (s == 2) continue;
     if (auto* c = dynamic_cast<TControl*>(ctl)) c->SetEnabled(s == 1);
+  }
+}
+
+void TDynamicCDS::ExtractCompList(const TClassInfo* ComponentClass, const QString& FieldName,
+                                  TDataSetDef* DataSetDef, TComponent* Parent,
+                                  const std::function<bool(TComponent*)>& Filter, std::vector<TComponent*>& List) {
+  auto sameField = [&](const QString& name) {
+    return FieldName.isEmpty() || name.compare(FieldName, Qt::CaseInsensitive) == 0;
+  };
+  auto take = [&](TObject* item, const QString& name) {
+    auto* c = dynamic_cast<TComponent*>(item);
+    if (!c || (ComponentClass && !c->InheritsFrom(*ComponentClass)) || !sameField(name)) return;
+    if (!Filter || Filter(c)) List.push_back(c);
+  };
+  std::function<void(TComponent*)> walk = [&](TComponent* c) {
+    if (auto* w = dynamic_cast<TWinControl*>(c))
+      for (int i = 0; i < w->ControlCount(); ++i) walk(w->Controls(i));
+    IZfdDefCtrl* ctl = defCtrl(c);
+    if (!ctl) return;
+    const bool defOk = !DataSetDef || ctl->DefDataSetDef() == DataSetDef;
+    if (ctl->ZfdCtrlKind() == TZfdCtrlKind::Grid && defOk) {
+      auto* g = static_cast<IZfdDefGrid*>(ctl);
+      for (int i = 0; i < g->DefColumnCount(); ++i)
+        take(dynamic_cast<TObject*>(g->DefColumn(i)), g->DefColumn(i)->DesignFieldName());
+    } else if (ctl->ZfdCtrlKind() == TZfdCtrlKind::FieldGrid && defOk) {
+      auto* g = static_cast<IZfdDefFieldGrid*>(ctl);
+      for (int i = 0; i < g->RowCount(); ++i) take(dynamic_cast<TObject*>(g->Row(i)), g->Row(i)->DefFieldName());
+    }
+    if (ComponentClass && !c->InheritsFrom(*ComponentClass)) return;
+    // Grids and control grids show no field of their own.
+    const TZfdCtrlKind k = ctl->ZfdCtrlKind();
+    const QString shown = k == TZfdCtrlKind::Grid || k == TZfdCtrlKind::CtrlGrid || k == TZfdCtrlKind::FieldGrid
+                              ? QString()
+                              : ctl->DefFieldName();
+    if (!FieldName.isEmpty() && shown.compare(FieldName, Qt::CaseInsensitive) != 0) return;
+    if (!defOk) return;
+    if (!Filter || Filter(c)) List.push_back(c);
+  };
+  for (TComponent* f : frames_) {
+    auto* ctl = dynamic_cast<TControl*>(f);
+    if (Parent && (!ctl || ctl->Parent() != Parent)) continue;
+    if (auto* w = dynamic_cast<TWinControl*>(f))
+      for (int i = 0; i < w->ControlCount(); ++i) walk(w->Controls(i));
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/DataSetDef.h"
 #include "core/OrvaCDS.h"
+#include "platform/rtl/Alignment.h"
 
 #include <map>
 #include <memory>
@@ -58,6 +59,36 @@ class IZfdDefCtrl {
   virtual void SetVirtualField(TDataDef* ADataDef, TVirtualField* AField) {}
 };
 
+// The footer text under a grid column: a free content of its own
+// definition, or an aggregate over the column's field; it may carry an
+// auxiliary content besides.
+class IZfdDefFooter {
+ public:
+  virtual ~IZfdDefFooter() = default;
+  virtual bool HasFreeContent() const { return false; }
+  virtual bool HasAuxContent() const { return false; }
+  virtual TDataSetDef* DefDataSetDef() const = 0;
+  virtual void SetDefDataSetDef(TDataSetDef* ADef) = 0;
+  virtual QString DefFieldName() const = 0;
+  virtual void SetDefFieldName(const QString& AName) = 0;
+  virtual QString DefXMLData() const { return QString(); }
+  virtual TZfdAggOp DefAggOp() const { return aoNone; }
+  // A fixed caption is shown.
+  virtual bool FixCap() const { return false; }
+  virtual TAlignment Alignment() const { return taRightJustify; }
+  virtual void SetAlignment(TAlignment AAlignment) {}
+  // None, empty and none when the footer shows nothing of a dataset.
+  virtual void BindFooter(TDataSource* ASource, const QString& ADataField, TDDField* AFieldDef) = 0;
+  // The auxiliary content.
+  virtual TDataSetDef* AuxDataSetDef() const { return nullptr; }
+  virtual void SetAuxDataSetDef(TDataSetDef* ADef) {}
+  virtual QString AuxFieldName() const { return QString(); }
+  virtual void SetAuxFieldName(const QString& AName) {}
+  virtual TZfdAggOp AuxAggOp() const { return aoNone; }
+  virtual QString AuxXMLData() const { return QString(); }
+  virtual void BindAux(TDataSource* ASource, const QString& ADataField, TDDField* AFieldDef) {}
+};
+
 // A column of a designable grid.
 class IZfdDefColumn {
  public:
@@ -73,6 +104,27 @@ class IZfdDefColumn {
   virtual void SetDefFieldDef(TDDField* AFieldDef) {}
   virtual void SetPickList(const QStringList& AItems) {}
   virtual void SetEllipsisButton(bool AOn) {}
+  virtual IZfdDefFooter* Footer() const { return nullptr; }
+};
+
+// A row of a designable field grid (screen or print).
+class IZfdDefRow {
+ public:
+  virtual ~IZfdDefRow() = default;
+  virtual QString DefFieldName() const = 0;
+  virtual void SetDefFieldName(const QString& AName) = 0;
+  virtual QString DefXMLData() const { return QString(); }
+  virtual bool UsedOnce() const { return false; }
+  virtual void SetUsedOnce() {}
+  virtual void SetDefFieldDef(TDDField* AFieldDef) {}
+};
+
+// A designable field grid (kind FieldGrid): one row per field.
+class IZfdDefFieldGrid : public IZfdDefCtrl {
+ public:
+  TZfdCtrlKind ZfdCtrlKind() const override { return TZfdCtrlKind::FieldGrid; }
+  virtual int RowCount() const = 0;
+  virtual IZfdDefRow* Row(int AIndex) const = 0;
 };
 
 // A designable grid (kind Grid).
@@ -83,6 +135,7 @@ class IZfdDefGrid : public IZfdDefCtrl {
   virtual IZfdDefColumn* DefColumn(int AIndex) const = 0;
   // The selection its dataset's multi-select aggregates follow (none: none).
   virtual IOrvaMultiSelect* MultiSelect() { return nullptr; }
+  virtual bool IsRightToLeft() const { return true; }
 };
 
 // A variable of a print expression or memo: a field of a definition, or a
@@ -231,6 +284,8 @@ class TDynamicCDS : public TOrvaCDS, public IDefBoundDataSet {
   virtual void ApplyDefEvents();
   virtual void UseGridFields(IZfdDefGrid* AGrid);
   virtual void BindGrid(IZfdDefGrid* AGrid);
+  virtual void UseFieldGridFields(IZfdDefFieldGrid* AGrid);
+  virtual void BindFieldGrid(IZfdDefFieldGrid* AGrid);
   virtual void SetUpFrames();
   virtual void SetUpReports();
   // The data source of a run-time definition, made on first use.
@@ -244,6 +299,12 @@ class TDynamicCDS : public TOrvaCDS, public IDefBoundDataSet {
   void SetFieldCtrlsState(const QString& FieldName, int State, TDataSetDef* DataSetDef, int DataTextState) override;
   void ExecStaticSQL(const QString& Statement, TClientDataSet* Target, TParams* Params) override;
   void RefreshFieldCtrls(TField* Field) override;
+  // Columns, rows and controls of the registered frames of ComponentClass
+  // that show FieldName (any when empty) of DataSetDef (any when none),
+  // within Parent (any when none), that Filter accepts.
+  void ExtractCompList(const TClassInfo* ComponentClass, const QString& FieldName, TDataSetDef* DataSetDef,
+                       TComponent* Parent, const std::function<bool(TComponent*)>& Filter,
+                       std::vector<TComponent*>& List) override;
   bool LocateByRequest(TDOMDocument& Doc) override;
 
   // ---- IDefBoundDataSet ----
@@ -274,6 +335,8 @@ class TDynamicCDS : public TOrvaCDS, public IDefBoundDataSet {
   // Every control of the frames, children before the control itself.
   void forEachControl(const std::function<void(TComponent*)>& proc) const;
   void useControlField(TComponent* c, IZfdDefCtrl* ctl);
+  void useFooter(IZfdDefFooter* footer, TDataSetDef* gridDef, const QString& columnField, TObject* column);
+  void bindFooter(IZfdDefFooter* footer, TDataSetDef* gridDef);
   void bindControl(IZfdDefCtrl* ctl);
   std::vector<IZfdDefCtrl*> controlsOfField(const QString& FieldName, TDataSetDef* Def) const;
 

@@ -496,3 +496,159 @@ TEST_F(DynamicCDSTest, ReportsRegisterTheirPrintComponents) {
 }
 
 }  // namespace
+
+// ---- grid footers, field grids and the controls of a field -------------------------
+
+namespace {
+
+struct FooterText : TObject, IZfdDefFooter {
+  bool free = false, fixCap = false;
+  TDataSetDef* def = nullptr;
+  QString field;
+  TZfdAggOp agg = aoNone;
+  TAlignment align = taRightJustify;
+  TDataSource* source = nullptr;
+  QString boundField;
+  TDDField* fieldDef = nullptr;
+  int binds = 0;
+  bool HasFreeContent() const override { return free; }
+  TDataSetDef* DefDataSetDef() const override { return def; }
+  void SetDefDataSetDef(TDataSetDef* d) override { def = d; }
+  QString DefFieldName() const override { return field; }
+  void SetDefFieldName(const QString& n) override { field = n; }
+  TZfdAggOp DefAggOp() const override { return agg; }
+  bool FixCap() const override { return fixCap; }
+  TAlignment Alignment() const override { return align; }
+  void SetAlignment(TAlignment a) override { align = a; }
+  void BindFooter(TDataSource* s, const QString& f, TDDField* d) override {
+    ++binds;
+    source = s;
+    boundField = f;
+    fieldDef = d;
+  }
+};
+
+struct FooterColumn : TZfdColumn {
+  FooterText footer;
+  IZfdDefFooter* Footer() const override { return const_cast<FooterText*>(&footer); }
+};
+
+struct LtrGrid : TZfdGridOver<TPanel> {
+  using TZfdGridOver::TZfdGridOver;
+  std::vector<std::unique_ptr<FooterColumn>> fcols;
+  FooterColumn* Add(const char* name) {
+    fcols.push_back(std::make_unique<FooterColumn>());
+    fcols.back()->designName = QString::fromLatin1(name);
+    return fcols.back().get();
+  }
+  int DefColumnCount() const override { return int(fcols.size()); }
+  IZfdDefColumn* DefColumn(int i) const override { return fcols[size_t(i)].get(); }
+  bool IsRightToLeft() const override { return false; }
+};
+
+struct GridRow : TObject, IZfdDefRow {
+  QString field;
+  bool used = false;
+  TDDField* fieldDef = nullptr;
+  QString DefFieldName() const override { return field; }
+  void SetDefFieldName(const QString& n) override { field = n; }
+  bool UsedOnce() const override { return used; }
+  void SetUsedOnce() override { used = true; }
+  void SetDefFieldDef(TDDField* f) override { fieldDef = f; }
+};
+
+struct FieldGrid : TPanel, IZfdDefFieldGrid {
+  explicit FieldGrid(TComponent* owner) : TPanel(owner) {}
+  TDataSetDef* def = nullptr;
+  TDataSource* source = nullptr;
+  std::vector<std::unique_ptr<GridRow>> rows;
+  TDataSetDef* DefDataSetDef() const override { return def; }
+  void SetDefDataSetDef(TDataSetDef* d) override { def = d; }
+  void BindData(TDataSource* s, const QString&) override { source = s; }
+  int RowCount() const override { return int(rows.size()); }
+  IZfdDefRow* Row(int i) const override { return rows[size_t(i)].get(); }
+};
+
+TEST_F(DynamicCDSTest, GridFootersAndFieldGrids) {
+  cds.SetDataDef(dm->dd());
+  auto* grid = Create<LtrGrid>(form);
+  grid->SetParent(frame);
+  grid->def = dm->lines();
+  FooterText& sum = grid->Add("l_Qty")->footer;
+  sum.agg = aoSum;
+  FooterText& fixed = grid->Add("l_Num")->footer;
+  fixed.agg = aoCount;
+  fixed.fixCap = true;
+  FooterText& none = grid->Add("l_Desc")->footer;
+  none.field = QStringLiteral("stale");
+  FooterText& freeText = grid->Add("")->footer;
+  freeText.free = true;
+  freeText.def = dm->mst();
+  freeText.field = QStringLiteral("m_Name");
+  auto* fields = Create<FieldGrid>(form);
+  fields->SetParent(frame);
+  fields->def = dm->mst();
+  for (const char* n : {"m_Code", "m_Acc"}) {
+    fields->rows.push_back(std::make_unique<GridRow>());
+    fields->rows.back()->field = QString::fromLatin1(n);
+  }
+  dm->mst()->FindField(QStringLiteral("m_Acc"))->OnEditBtnClick = [](TObject*) {};
+  cds.RegisterFrame(frame);
+  EXPECT_NE(sum.field, QStringLiteral("l_Qty"));
+  EXPECT_TRUE(sum.field.contains(QStringLiteral("l_Qty"), Qt::CaseInsensitive)) << sum.field.toStdString();
+  EXPECT_TRUE(none.field.isEmpty());
+  EXPECT_TRUE(fields->rows[1]->used);
+
+  cds.OpenOrCreate();
+  TDataSet* lines = grid->def->BoundDataSet();
+  ASSERT_NE(sum.source, nullptr);
+  EXPECT_EQ(sum.source->DataSet(), lines);
+  EXPECT_EQ(sum.boundField, sum.field);
+  EXPECT_NE(sum.fieldDef, nullptr);
+  EXPECT_NE(lines->FindField(sum.field), nullptr);
+  EXPECT_EQ(none.source, nullptr);
+  EXPECT_EQ(none.binds, 1);
+  EXPECT_EQ(freeText.source->DataSet(), &cds);
+  EXPECT_EQ(freeText.fieldDef, cds.GetDataSetDef()->FindField(QStringLiteral("m_Name")));
+  // A left-to-right grid mirrors its aggregates, unless a caption is fixed.
+  EXPECT_EQ(sum.align, taLeftJustify);
+  EXPECT_EQ(fixed.align, taRightJustify);
+  EXPECT_EQ(freeText.align, taRightJustify);
+  EXPECT_EQ(fields->source->DataSet(), &cds);
+  EXPECT_EQ(fields->rows[1]->fieldDef, cds.GetDataSetDef()->FindField(QStringLiteral("m_Acc")));
+  EXPECT_NE(cds.FindField(QStringLiteral("m_Acc")), nullptr);
+}
+
+TEST_F(DynamicCDSTest, ControlsOfAField) {
+  cds.SetDataDef(dm->dd());
+  auto* a = add<TZfdDBEdit>("m_Name", dm->mst());
+  auto* b = add<TZfdDBEdit>("M_NAME", dm->mst());
+  auto* text = add<TZfdDBText>("m_Name", dm->mst());
+  add<TZfdDBEdit>("l_Desc", dm->lines());
+  cds.RegisterFrame(frame);
+  cds.OpenOrCreate();
+  std::vector<TComponent*> list;
+  cds.ExtractCompList(&TDBEdit::StaticClassInfo(), QStringLiteral("m_name"), nullptr, nullptr, {}, list);
+  EXPECT_EQ(list, (std::vector<TComponent*>{a, b}));
+  list.clear();
+  cds.ExtractCompList(nullptr, QString(), cds.GetDataSetDef(), nullptr,
+                      [&](TComponent* c) { return c != b; }, list);
+  EXPECT_EQ(list, (std::vector<TComponent*>{a, text}));
+  list.clear();
+  cds.ExtractCompList(nullptr, QString(), nullptr, form, {}, list);
+  EXPECT_EQ(list.size(), 4u) << "the frame stands on the form";
+  list.clear();
+  cds.ExtractCompList(nullptr, QString(), nullptr, frame, {}, list);
+  EXPECT_TRUE(list.empty());
+
+  // Enabling follows the field; data texts only when asked.
+  cds.EnableFieldCtrls(QStringLiteral("m_Name"), false, nullptr, false);
+  EXPECT_FALSE(a->Enabled());
+  EXPECT_FALSE(b->Enabled());
+  EXPECT_TRUE(text->Enabled());
+  cds.SetFieldCtrlsState(QStringLiteral("m_Name"), 2, nullptr, 0);
+  EXPECT_FALSE(a->Enabled());
+  EXPECT_FALSE(text->Enabled());
+}
+
+}  // namespace
