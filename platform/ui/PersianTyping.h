@@ -1,0 +1,22 @@
+// The application-wide shaping of Persian typing: Shift+Space gives the
+// zero-width non-joiner, Ctrl+Space the no-break space, Ctrl+Alt+J the
+// zero-width joiner, Alt+Left and Alt+Right the left-to-right and
+// right-to-left marks; typed keheh, Farsi yeh and alef maksura become the
+// Arabic kaf and yeh in which the program's own texts are written. Key
+// presses and input-method text are shaped alike.
+#pragma once
+
+#include <QString>
+
+class QKeyEvent;
+
+// Installs the hook on the application (once; later calls do nothing).
+void InstallPersianTyping();
+void RemovePersianTyping();
+bool PersianTypingInstalled();
+
+// The letters of `text` in the program's forms (kaf and yeh).
+QString ShapePersianLetters(const QString& text);
+// The text a key press types once shaped; empty when the key types nothing
+// the hook changes.
+QString ShapedKeyText(const QKeyEvent& e);
