@@ -62,6 +62,15 @@ class TNestedOrvaCDS : public TOrvaCDS, public IDefBoundDataSet {
 
 void raise(const QString& text) { throw EDynamicCDSError(text); }
 
+TAppVirtualFieldLookup& appVirtualFields() {
+  static TAppVirtualFieldLookup lookup;
+  return lookup;
+}
+TVirtualField* labelField(TDataDef* def, int contentId, bool forPrint) {
+  if (TVirtualField* f = def->FindVirtualField(contentId)) return f;
+  return appVirtualFields() ? appVirtualFields()(contentId, forPrint) : nullptr;
+}
+
 // The designable control behind a component, if it is one.
 IZfdDefCtrl* defCtrl(TComponent* c) { return dynamic_cast<IZfdDefCtrl*>(c); }
 
@@ -101,6 +110,8 @@ void checkEllipsis(const TDDField* f) {
 }
 
 }  // namespace
+
+void SetAppVirtualFieldLookup(const TAppVirtualFieldLookup& ALookup) { appVirtualFields() = ALookup; }
 
 TDynamicCDS::TDynamicCDS() : runtimeOwner_(std::make_unique<TComponent>(nullptr)) {}
 
@@ -353,8 +364,7 @@ void TDynamicCDS::bindControl(IZfdDefCtrl* ctl) {
   TDataSetDef* def = ctl->DefDataSetDef();
   const TZfdCtrlKind kind = ctl->ZfdCtrlKind();
   if (kind == TZfdCtrlKind::Label) {
-    TVirtualField* vf = runtimeDef_->FindVirtualField(ctl->DefContentId());
-    ctl->SetVirtualField(runtimeDef_, vf);
+    ctl->SetVirtualField(runtimeDef_, labelField(runtimeDef_, ctl->DefContentId(), false));
     return;
   }
   if (kind == TZfdCtrlKind::BitBtn || kind == TZfdCtrlKind::CtrlGrid) {
@@ -635,7 +645,7 @@ void TDynamicCDS::SetUpReports() {
         TDataSetDef* def = ctl->DefDataSetDef();
         switch (ctl->ZfdCtrlKind()) {
           case TZfdCtrlKind::PrnLabel:
-            ctl->SetVirtualField(runtimeDef_, runtimeDef_->FindVirtualField(ctl->DefContentId()));
+            ctl->SetVirtualField(runtimeDef_, labelField(runtimeDef_, ctl->DefContentId(), true));
             break;
           case TZfdCtrlKind::PrnDBText:
             if (def) ctl->SetDefFieldDef(def->FindField(ctl->DefFieldName()));
@@ -822,6 +832,14 @@ void TDynamicCDS::FocusFieldCtrl(const QString& FieldName) {
   for (IZfdDefCtrl* ctl : controlsOfField(FieldName, nullptr))
     if (auto* w = dynamic_cast<TWinControl*>(ctl))
       if (TCustomForm* form = w->ParentForm()) form->SetActiveControl(w);
+  forEachControl([&](TComponent* c) {
+    IZfdDefCtrl* ctl = defCtrl(c);
+    if (!ctl || ctl->ZfdCtrlKind() != TZfdCtrlKind::Grid) return;
+    auto* g = static_cast<IZfdDefGrid*>(ctl);
+    for (int i = 0; i < g->DefColumnCount(); ++i)
+      if (g->DefColumn(i)->DesignFieldName().compare(FieldName, Qt::CaseInsensitive) == 0)
+        g->SelectColumnField(g->DefColumn(i));
+  });
 }
 
 void TDynamicCDS::EnableFieldCtrls(const QString& FieldName, bool Enabled, TDataSetDef* DataSetDef,
@@ -836,6 +854,22 @@ void TDynamicCDS::SetFieldCtrlsState(const QString& FieldName, int State, TDataS
     if (s == 2) continue;
     if (auto* c = dynamic_cast<TControl*>(ctl)) c->SetEnabled(s == 1);
   }
+  if (State == 2) return;
+  // Grid columns and field-grid rows of the field.
+  auto same = [&](const QString& n) { return n.compare(FieldName, Qt::CaseInsensitive) == 0; };
+  forEachControl([&](TComponent* c) {
+    IZfdDefCtrl* ctl = defCtrl(c);
+    if (!ctl || (DataSetDef && ctl->DefDataSetDef() != DataSetDef)) return;
+    if (ctl->ZfdCtrlKind() == TZfdCtrlKind::Grid) {
+      auto* g = static_cast<IZfdDefGrid*>(ctl);
+      for (int i = 0; i < g->DefColumnCount(); ++i)
+        if (same(g->DefColumn(i)->DesignFieldName())) g->DefColumn(i)->SetDefEnabled(State == 1);
+    } else if (ctl->ZfdCtrlKind() == TZfdCtrlKind::FieldGrid) {
+      auto* g = static_cast<IZfdDefFieldGrid*>(ctl);
+      for (int i = 0; i < g->RowCount(); ++i)
+        if (same(g->Row(i)->DefFieldName())) g->Row(i)->SetDefEnabled(State == 1);
+    }
+  });
 }
 
 void TDynamicCDS::ExtractCompList(const TClassInfo* ComponentClass, const QString& FieldName,

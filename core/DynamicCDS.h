@@ -105,6 +105,7 @@ class IZfdDefColumn {
   virtual void SetPickList(const QStringList& AItems) {}
   virtual void SetEllipsisButton(bool AOn) {}
   virtual IZfdDefFooter* Footer() const { return nullptr; }
+  virtual void SetDefEnabled(bool AEnabled) {}
 };
 
 // A row of a designable field grid (screen or print).
@@ -117,6 +118,7 @@ class IZfdDefRow {
   virtual bool UsedOnce() const { return false; }
   virtual void SetUsedOnce() {}
   virtual void SetDefFieldDef(TDDField* AFieldDef) {}
+  virtual void SetDefEnabled(bool AEnabled) {}
 };
 
 // A designable field grid (kind FieldGrid): one row per field.
@@ -136,6 +138,8 @@ class IZfdDefGrid : public IZfdDefCtrl {
   // The selection its dataset's multi-select aggregates follow (none: none).
   virtual IOrvaMultiSelect* MultiSelect() { return nullptr; }
   virtual bool IsRightToLeft() const { return true; }
+  // Makes the column's field the grid's current field.
+  virtual void SelectColumnField(IZfdDefColumn* AColumn) {}
 };
 
 // A variable of a print expression or memo: a field of a definition, or a
@@ -226,6 +230,12 @@ class IZpdReport {
   virtual int BandCount() const = 0;
   virtual IZpdBand* Band(int AIndex) const = 0;
 };
+
+// The application object's virtual fields for forms and for prints, asked
+// for a label's content when its definition has none; installed by the
+// application object once it exists.
+using TAppVirtualFieldLookup = std::function<TVirtualField*(int AContentId, bool AForPrint)>;
+void SetAppVirtualFieldLookup(const TAppVirtualFieldLookup& ALookup);
 
 // The cell references of an expression text ("a1", "B2" between separators)
 // written as "_A1_", "_B2_".

@@ -625,18 +625,36 @@ TEST_F(DynamicCDSTest, ControlsOfAField) {
   auto* b = add<TZfdDBEdit>("M_NAME", dm->mst());
   auto* text = add<TZfdDBText>("m_Name", dm->mst());
   add<TZfdDBEdit>("l_Desc", dm->lines());
+  auto* grid = Create<TZfdGridOver<TPanel>>(form);
+  grid->SetParent(frame);
+  grid->def = dm->mst();
+  grid->AddColumn(QStringLiteral("m_Code"));
+  TZfdColumn* nameCol = grid->AddColumn(QStringLiteral("m_Name"));
+  // A label whose content the application object gives.
+  TComponent owner(nullptr);
+  TDataDef* appFields = Create<TDataDef>(&owner);
+  TVirtualField* user =
+      appFields->VirtualFields()->AddVirtualField(QStringLiteral("كاربر"), 60003, ducFree, dftString, 0, true, true);
+  SetAppVirtualFieldLookup([&](int id, bool forPrint) { return !forPrint ? appFields->FindVirtualField(id) : nullptr; });
+  auto* label = Create<TZfdLabel>(form);
+  label->SetParent(frame);
+  label->contentId = 60003;
   cds.RegisterFrame(frame);
   cds.OpenOrCreate();
+  SetAppVirtualFieldLookup({});
+  EXPECT_EQ(label->vf, user);
+  cds.FocusFieldCtrl(QStringLiteral("M_NAME"));
+  EXPECT_EQ(grid->selected, nameCol);
   std::vector<TComponent*> list;
   cds.ExtractCompList(&TDBEdit::StaticClassInfo(), QStringLiteral("m_name"), nullptr, nullptr, {}, list);
   EXPECT_EQ(list, (std::vector<TComponent*>{a, b}));
   list.clear();
   cds.ExtractCompList(nullptr, QString(), cds.GetDataSetDef(), nullptr,
                       [&](TComponent* c) { return c != b; }, list);
-  EXPECT_EQ(list, (std::vector<TComponent*>{a, text}));
+  EXPECT_EQ(list, (std::vector<TComponent*>{a, text, grid})) << "a grid shows no field of its own";
   list.clear();
   cds.ExtractCompList(nullptr, QString(), nullptr, form, {}, list);
-  EXPECT_EQ(list.size(), 4u) << "the frame stands on the form";
+  EXPECT_EQ(list.size(), 6u) << "the frame stands on the form";
   list.clear();
   cds.ExtractCompList(nullptr, QString(), nullptr, frame, {}, list);
   EXPECT_TRUE(list.empty());
@@ -645,6 +663,8 @@ TEST_F(DynamicCDSTest, ControlsOfAField) {
   cds.EnableFieldCtrls(QStringLiteral("m_Name"), false, nullptr, false);
   EXPECT_FALSE(a->Enabled());
   EXPECT_FALSE(b->Enabled());
+  EXPECT_FALSE(nameCol->enabled);
+  EXPECT_TRUE(grid->columns[0]->enabled);
   EXPECT_TRUE(text->Enabled());
   cds.SetFieldCtrlsState(QStringLiteral("m_Name"), 2, nullptr, 0);
   EXPECT_FALSE(a->Enabled());

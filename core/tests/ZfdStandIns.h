@@ -72,7 +72,7 @@ class TZfdLabel : public TStub<TLabel, TZfdCtrlKind::Label> {
 class TZfdColumn : public TObject, public IZfdDefColumn {
  public:
   QString designName, dataField, xml;
-  bool used = false, ellipsis = false;
+  bool used = false, ellipsis = false, enabled = true;
   TDDField* fieldDef = nullptr;
   QStringList pickList;
   QString DesignFieldName() const override { return designName; }
@@ -84,6 +84,7 @@ class TZfdColumn : public TObject, public IZfdDefColumn {
   void SetDefFieldDef(TDDField* f) override { fieldDef = f; }
   void SetPickList(const QStringList& items) override { pickList = items; }
   void SetEllipsisButton(bool on) override { ellipsis = on; }
+  void SetDefEnabled(bool on) override { enabled = on; }
 };
 
 // Grid stand-in over a platform control that shows the bound rows as text.
@@ -94,7 +95,9 @@ class TZfdGridOver : public Base, public IZfdDefGrid {
   TDataSetDef* def = nullptr;
   TDataSource* source = nullptr;
   int binds = 0;
+  IZfdDefColumn* selected = nullptr;
   std::vector<std::unique_ptr<TZfdColumn>> columns;
+  void SelectColumnField(IZfdDefColumn* c) override { selected = c; }
   TZfdColumn* AddColumn(const QString& name) {
     columns.push_back(std::make_unique<TZfdColumn>());
     columns.back()->designName = name;
