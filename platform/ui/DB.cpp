@@ -52,6 +52,27 @@ bool ConfirmAction(const QString& question) {
   return box.exec() == QMessageBox::Yes;
 }
 
+// ---- rows of a view
+
+int RecNoOfViewRow(const TDataSet* ds, int row) {
+  if (ds->State() == TDataSetState::dsInsert) {
+    const int ins = ds->InsertRecNo() - 1;
+    if (row == ins) return 0;
+    return row < ins ? row + 1 : row;
+  }
+  return row + 1;
+}
+
+int CurrentViewRow(const TDataSet* ds) {
+  if (!ds->Active()) return -1;
+  return (ds->State() == TDataSetState::dsInsert ? ds->InsertRecNo() : ds->RecNo()) - 1;
+}
+
+int ViewRowCount(const TDataSet* ds) {
+  if (!ds->Active()) return 0;
+  return ds->RecordCount() + (ds->State() == TDataSetState::dsInsert ? 1 : 0);
+}
+
 // ---- TDataSource
 
 VIVUR_DEFINE_CLASS(TDataSource, TComponent, CreatableFactory<TDataSource>(), [](TClassBuilder<TDataSource>& b) {
@@ -178,16 +199,12 @@ void TDataLink::SetBufferCount(int v) {
 
 int TDataLink::ActiveRecord() const {
   if (!active_) return 0;
-  TDataSet* ds = DataSet();
-  const int rec = ds->State() == TDataSetState::dsInsert ? ds->InsertRecNo() : ds->RecNo();
-  return std::clamp(rec - firstRecNo_, 0, bufferCount_ - 1);
+  return std::clamp(CurrentViewRow(DataSet()) + 1 - firstRecNo_, 0, bufferCount_ - 1);
 }
 
 int TDataLink::RecordCount() const {
   if (!active_) return 0;
-  TDataSet* ds = DataSet();
-  const int n = ds->RecordCount() + (ds->State() == TDataSetState::dsInsert ? 1 : 0);
-  return std::clamp(n - firstRecNo_ + 1, 0, bufferCount_);
+  return std::clamp(ViewRowCount(DataSet()) - firstRecNo_ + 1, 0, bufferCount_);
 }
 
 void TDataLink::SyncWindow() {
@@ -195,10 +212,8 @@ void TDataLink::SyncWindow() {
     firstRecNo_ = 1;
     return;
   }
-  TDataSet* ds = DataSet();
-  const bool inserting = ds->State() == TDataSetState::dsInsert;
-  const int n = ds->RecordCount() + (inserting ? 1 : 0);
-  const int rec = inserting ? ds->InsertRecNo() : ds->RecNo();
+  const int n = ViewRowCount(DataSet());
+  const int rec = CurrentViewRow(DataSet()) + 1;
   if (rec > 0) {
     if (rec < firstRecNo_) firstRecNo_ = rec;
     if (rec >= firstRecNo_ + bufferCount_) firstRecNo_ = rec - bufferCount_ + 1;

@@ -149,6 +149,21 @@ class TFieldDataLink : public TDataLink {
   bool modified_ = false;
 };
 
+// Rows of a dataset as grids show them: while a record is being inserted
+// it has a row of its own (at InsertRecNo) and the rows after it move down.
+// The 1-based record of a 0-based row (0 for the inserted record's row),
+// the row of the current record and the number of rows.
+int RecNoOfViewRow(const TDataSet* ds, int row);
+int CurrentViewRow(const TDataSet* ds);
+int ViewRowCount(const TDataSet* ds);
+
+// A control bound to one field through a field data link.
+class TFieldLinkHolder {
+ public:
+  virtual ~TFieldLinkHolder() = default;
+  virtual TFieldDataLink* DataLink() = 0;
+};
+
 // How the program shows an error that ends a user's action (the message
 // box of the client); the default writes it to the log. EAbort is silent.
 using TShowExceptionHandler = std::function<void(const Exception& e)>;

@@ -15,7 +15,7 @@
 // The binding every data-aware control shares: data source, field name,
 // read-only state, and the write-back of the pending edit on exit.
 template <class Base, class QW>
-class TDBControl : public Base {
+class TDBControl : public Base, public TFieldLinkHolder {
  public:
   explicit TDBControl(TComponent* owner) : Base(owner) { link_.Control = dynamic_cast<TWinControl*>(this); }
   // The link goes quietly: the derived control is gone by now.
@@ -35,7 +35,7 @@ class TDBControl : public Base {
   QString DataField() const { return link_.FieldName(); }
   void SetDataField(const QString& v) { link_.SetFieldName(v); }
   TField* Field() const { return link_.Field(); }
-  TFieldDataLink* DataLink() { return &link_; }
+  TFieldDataLink* DataLink() override { return &link_; }
   void Notification(TComponent* c, TOperation op) override {
     Base::Notification(c, op);
     if (op == TOperation::opRemove && c == link_.DataSource()) link_.SetDataSource(nullptr);

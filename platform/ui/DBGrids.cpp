@@ -138,7 +138,7 @@ class TDBGridModel : public QAbstractTableModel {
   void Refresh() {
     TDataLink* l = grid_->DataLink();
     TDataSet* ds = l->Active() ? l->DataSet() : nullptr;
-    const int rows = ds ? ds->RecordCount() + (Inserting(ds) ? 1 : 0) : 0;
+    const int rows = ds ? ViewRowCount(ds) : 0;
     const int cols = grid_->Columns()->Count();
     if (rows != rows_ || cols != cols_) {
       beginResetModel();
@@ -593,21 +593,9 @@ void TDBGrid::HideEditor() {
   }
 }
 
-int TDBGrid::CurrentRow() const {
-  if (!link_->Active()) return -1;
-  TDataSet* ds = link_->DataSet();
-  return (Inserting(ds) ? ds->InsertRecNo() : ds->RecNo()) - 1;
-}
+int TDBGrid::CurrentRow() const { return link_->Active() ? CurrentViewRow(link_->DataSet()) : -1; }
 
-int TDBGrid::RecNoOfRow(int row) const {
-  TDataSet* ds = link_->DataSet();
-  if (Inserting(ds)) {
-    const int ins = ds->InsertRecNo() - 1;
-    if (row == ins) return 0;
-    return row < ins ? row + 1 : row;
-  }
-  return row + 1;
-}
+int TDBGrid::RecNoOfRow(int row) const { return RecNoOfViewRow(link_->DataSet(), row); }
 
 int TDBGrid::RowOfRecNo(int recNo) const {
   TDataSet* ds = link_->DataSet();
