@@ -498,6 +498,11 @@ QString fieldRef(const TDataSetDef* def, const QString& field) {
   return def->DSName.isEmpty() ? field : def->DSName + QLatin1Char('.') + field;
 }
 
+// A variable's or row's field definition, from its own definition.
+void bindVar(IZpdVar* v) {
+  if (TDataSetDef* d = v->DefDataSetDef()) v->SetDefFieldDef(d->FindField(v->DefFieldName()));
+}
+
 bool readsAsNumber(const QString& s) {
   bool ok = false;
   s.trimmed().toDouble(&ok);
@@ -535,6 +540,19 @@ void TDynamicCDS::RegisterReport(IZpdReport* AReport) {
         case TZfdCtrlKind::PrnExpr:
           useExpr(static_cast<IZpdExpr*>(ctl), AReport);
           break;
+        case TZfdCtrlKind::PrnFieldGrid: {
+          auto* g = static_cast<IZpdFieldGrid*>(ctl);
+          for (int r = 0; r < g->RowCount(); ++r) {
+            IZpdVar* row = g->Row(r);
+            TDataSetDef* def = DsgnDSDToRuntime(row->DefDataSetDef());
+            row->SetDefDataSetDef(def);
+            if (!def) continue;
+            QString name = row->DefFieldName();
+            def->UseField(name, nullptr, row->DefXMLData());
+            row->SetDefFieldName(name);
+          }
+          break;
+        }
         default:
           break;
       }
@@ -656,9 +674,12 @@ void TDynamicCDS::SetUpReports() {
             break;
           case TZfdCtrlKind::PrnExprMemo: {
             auto* memo = static_cast<IZpdExprMemo*>(ctl);
-            for (int v = 0; v < memo->VarCount(); ++v)
-              if (TDataSetDef* vd = memo->Var(v)->DefDataSetDef())
-                memo->Var(v)->SetDefFieldDef(vd->FindField(memo->Var(v)->DefFieldName()));
+            for (int v = 0; v < memo->VarCount(); ++v) bindVar(memo->Var(v));
+            break;
+          }
+          case TZfdCtrlKind::PrnFieldGrid: {
+            auto* g = static_cast<IZpdFieldGrid*>(ctl);
+            for (int r = 0; r < g->RowCount(); ++r) bindVar(g->Row(r));
             break;
           }
           case TZfdCtrlKind::PrnExpr: {

@@ -29,7 +29,7 @@ enum class TZfdCtrlKind {
   Label, BitBtn, CtrlGrid, DBText, DBEdit, DBMemo, DBRichEdit, DBImage, DBLookupListBox, DBLookupComboBox,
   DBCheckBox, DBRadioGroup, DBListBox, CheckListBox, DBComboBox, Grid, FieldGrid,
   // Print components of a report's bands.
-  PrnLabel, PrnDBText, PrnDBImage, PrnDBRichText, PrnExprMemo, PrnExpr,
+  PrnLabel, PrnDBText, PrnDBImage, PrnDBRichText, PrnExprMemo, PrnExpr, PrnFieldGrid,
 };
 
 // A designable control that carries a dataset definition.
@@ -167,6 +167,14 @@ class IZpdExprMemo : public IZfdDefCtrl {
   virtual void SetMemoText(const QString& AText) = 0;
   virtual int VarCount() const = 0;
   virtual IZpdVar* Var(int AIndex) const = 0;
+};
+
+// A print field grid: each row a field of its own definition.
+class IZpdFieldGrid : public IZfdDefCtrl {
+ public:
+  TZfdCtrlKind ZfdCtrlKind() const override { return TZfdCtrlKind::PrnFieldGrid; }
+  virtual int RowCount() const = 0;
+  virtual IZpdVar* Row(int AIndex) const = 0;
 };
 
 enum TZpdExprDesignKind { edkSum, edkCount, edkAvg, edkMax, edkMin, edkFree };

@@ -370,6 +370,16 @@ struct PrnText : TComponent, IZfdDefCtrl {
   void BindData(TDataSource* s, const QString&) override { source = s; }
 };
 
+struct PrnGrid : TComponent, IZpdFieldGrid {
+  PrnGrid() : TComponent(nullptr) {}
+  TDataSetDef* def = nullptr;
+  std::vector<std::unique_ptr<PrnVar>> rows;
+  TDataSetDef* DefDataSetDef() const override { return def; }
+  void SetDefDataSetDef(TDataSetDef* d) override { def = d; }
+  int RowCount() const override { return int(rows.size()); }
+  IZpdVar* Row(int i) const override { return rows[size_t(i)].get(); }
+};
+
 struct PrnBand : IZpdBand {
   bool subDetail = false, group = false, desc = false;
   TDataSetDef* def = nullptr;
@@ -453,7 +463,13 @@ TEST_F(DynamicCDSTest, ReportsRegisterTheirPrintComponents) {
   PrnText text;
   text.st.def = dm->lines();
   text.st.fieldName = QStringLiteral("l_Desc");
-  title.comps = {&sum, &memo};
+  PrnGrid rows;
+  for (auto [d, f] : {std::pair{dm->mst(), "m_Acc"}, std::pair{dm->lines(), "l_Num"}}) {
+    rows.rows.push_back(std::make_unique<PrnVar>());
+    rows.rows.back()->def = d;
+    rows.rows.back()->field = QString::fromLatin1(f);
+  }
+  title.comps = {&sum, &memo, &rows};
   lines.comps = {&moving, &text};
   Report report;
   report.def = dm->mst();
@@ -482,6 +498,9 @@ TEST_F(DynamicCDSTest, ReportsRegisterTheirPrintComponents) {
   EXPECT_EQ(text.st.fieldDef, lines.def->FindField(QStringLiteral("l_Desc")));
   EXPECT_TRUE(sum.reportMaster);
   EXPECT_EQ(memo.vars[1]->fieldDef, rtMst->FindField(QStringLiteral("m_Name")));
+  EXPECT_TRUE(cds.XMLFull().contains(QStringLiteral("FieldName=\"m_Acc\"")));
+  EXPECT_EQ(rows.rows[1]->fieldDef, lines.def->FindField(QStringLiteral("l_Num")));
+  EXPECT_TRUE(rows.rows[1]->def->IsRuntimeCopy);
 
   EXPECT_EQ(messageOf<EDynamicCDSError>([&] { cds.RegisterReport(&report); }),
             QStringLiteral("XML is already generated - Can not register report after connecting to provider."));
