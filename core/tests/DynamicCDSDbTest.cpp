@@ -174,6 +174,22 @@ TEST_P(DynamicCDSDbTest, FormOpensEditsAndAppliesThroughItsDefinition) {
   EXPECT_FALSE(QImage(path).isNull());
 }
 
+TEST_P(DynamicCDSDbTest, StaticStatementFillsAnotherDataSet) {
+  TDynamicCDS cds;
+  cds.AppServer = broker.get();
+  cds.ProviderName = QString::fromLatin1(TheDSPName);
+  cds.SetDataDef(dm->dd());
+  TClientDataSet target;
+  cds.ExecStaticSQL(QStringLiteral("select m_Code, m_Name from _TstMst where m_Code > 10 order by m_Code"), &target,
+                    nullptr);
+  ASSERT_TRUE(target.Active());
+  EXPECT_EQ(rowsOf(target, "m_Code", "m_Name"), (QStringList{"20 بانك ملت", "30 تنخواه"}));
+  // A statement that would write is refused by the server.
+  TClientDataSet refused;
+  EXPECT_ANY_THROW(cds.ExecStaticSQL(QStringLiteral("delete from _TstMst"), &refused, nullptr));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _TstMst")).toInt(), 3);
+}
+
 VIVUR_DB_BACKENDS(DynamicCDSDbTest);
 
 }  // namespace
