@@ -174,6 +174,22 @@ TEST_P(DynamicCDSDbTest, FormOpensEditsAndAppliesThroughItsDefinition) {
   EXPECT_FALSE(QImage(path).isNull());
 }
 
+TEST_P(DynamicCDSDbTest, ServerSearchSendsTheMainDefinition) {
+  MastersForm f(dm);
+  TDynamicCDS cds;
+  cds.AppServer = broker.get();
+  cds.ProviderName = QString::fromLatin1(TheDSPName);
+  cds.PacketRecords = 2;
+  cds.SetDataDef(dm->dd());
+  cds.RegisterFrame(f.form);
+  cds.Open();
+  ASSERT_EQ(cds.RecordCount(), 2);
+  EXPECT_TRUE(cds.SearchOnServer(QStringLiteral("m_Code = 30"), 0, 0));
+  EXPECT_EQ(cds.FieldByName(QStringLiteral("m_Name"))->AsString(), QStringLiteral("تنخواه"));
+  EXPECT_EQ(f.nameEdit->GetText(), QStringLiteral("تنخواه"));
+  EXPECT_FALSE(cds.SearchOnServer(QStringLiteral("m_Code = 99"), 0, 0));
+}
+
 TEST_P(DynamicCDSDbTest, StaticStatementFillsAnotherDataSet) {
   TDynamicCDS cds;
   cds.AppServer = broker.get();
