@@ -1,6 +1,7 @@
 // The classes this layer streams by name.
 #include "platform/ui/ActnList.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCGrids.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
@@ -30,7 +31,8 @@ void RegisterStandardClasses() {
                    &TDBEdit::StaticClassInfo(),         &TDBMemo::StaticClassInfo(),
                    &TDBCheckBox::StaticClassInfo(),     &TDBComboBox::StaticClassInfo(),
                    &TDBLookupComboBox::StaticClassInfo(), &TDBImage::StaticClassInfo(),
-                   &TDBGrid::StaticClassInfo(),         &TMainMenu::StaticClassInfo(),
+                   &TDBGrid::StaticClassInfo(),         &TDBCtrlGrid::StaticClassInfo(),
+                   &TMainMenu::StaticClassInfo(),
                    &TPopupMenu::StaticClassInfo(),      &TMenuItem::StaticClassInfo(),
                    &TActionList::StaticClassInfo(),     &TAction::StaticClassInfo(),
                    &TToolBar::StaticClassInfo(),        &TToolButton::StaticClassInfo()});

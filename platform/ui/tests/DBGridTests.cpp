@@ -5,6 +5,8 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/testkit/TestEnv.h"
+#include "platform/ui/DBCGrids.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Screenshot.h"
@@ -347,4 +349,61 @@ TEST(DBGrid, SampleListScreen) {
   QImage saved(path);
   ASSERT_FALSE(saved.isNull());
   EXPECT_GT(saved.width(), 300);
+}
+
+TEST(DBCtrlGrid, PanelsShowTheirRecordsAndMoveTheCursor) {
+  GridScreen s(7);
+  s.grid->SetVisible(false);
+  auto* cg = Create<TDBCtrlGrid>(s.form);
+  cg->SetParent(s.form);
+  cg->SetBounds(0, 0, 260, 240);
+  cg->SetPanelHeight(60);
+  cg->SetRowCount(4);
+  auto* title = Create<TDBEdit>(s.form);
+  title->SetParent(cg);
+  title->SetBounds(10, 10, 150, 24);
+  title->SetDataSource(s.src);
+  title->SetDataField("Title");
+  std::map<int, QString> painted;
+  cg->OnPaintPanel = [&](TDBCtrlGrid*, int i) { painted[i] = title->GetText(); };
+  cg->SetDataSource(s.src);
+  ProcessMessages();
+  // Panels 1 to 3 are pictures of records 2 to 4; panel 0 is live.
+  EXPECT_EQ(cg->PanelIndex(), 0);
+  ASSERT_EQ(painted.size(), 3u);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(painted[i], QStringLiteral("سطر %1").arg(i + 1));
+  EXPECT_EQ(title->GetText(), "سطر 1");
+  EXPECT_FALSE(cg->PanelPicture(1).isNull());
+  EXPECT_NE(cg->PanelPicture(1).toImage(), cg->PanelPicture(2).toImage());
+  EXPECT_EQ(s.ds.RecNo(), 1);
+
+  // A click on a panel makes its record current; the live panel moves there.
+  MouseClick(cg, cg->PanelRect(2).center());
+  EXPECT_EQ(s.ds.RecNo(), 3);
+  EXPECT_EQ(cg->PanelIndex(), 2);
+  EXPECT_EQ(title->GetText(), "سطر 3");
+  EXPECT_EQ(title->Widget()->parentWidget()->pos(), cg->PanelRect(2).topLeft());
+
+  // Keys page through the records; the window of panels follows.
+  painted.clear();
+  cg->setFocus();
+  KeyClick(cg, Qt::Key_End);
+  EXPECT_EQ(s.ds.RecNo(), 7);
+  EXPECT_EQ(cg->PanelIndex(), 3);
+  EXPECT_EQ(painted[0], "سطر 4");
+  KeyClick(cg, Qt::Key_Up);
+  EXPECT_EQ(s.ds.RecNo(), 6);
+
+  // An edit typed on the live panel is posted by moving to another record.
+  title->SetFocus();
+  title->selectAll();
+  KeyClicks(title, "تازه");
+  cg->setFocus();
+  ProcessMessages();
+  KeyClick(cg, Qt::Key_Home);
+  EXPECT_EQ(s.ds.State(), TDataSetState::dsBrowse);
+  EXPECT_TRUE(s.ds.Locate("Title", "تازه"));
+  EXPECT_EQ(s.code->AsInteger(), 6);
+  KeyClick(cg, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(s.ds.RecordCount(), 6);
 }

@@ -326,7 +326,7 @@ TEST(ToolBar, ButtonsFromTheReadingEdgeChecksAndDropDown) {
 
 TEST(Menus, StoredTextOfMenusActionsAndToolBars) {
   for (const char* name : {"TDataSource", "TDBText", "TDBEdit", "TDBMemo", "TDBCheckBox", "TDBComboBox",
-                           "TDBLookupComboBox", "TDBImage", "TDBGrid", "TMainMenu", "TPopupMenu", "TMenuItem",
+                           "TDBLookupComboBox", "TDBImage", "TDBGrid", "TDBCtrlGrid", "TMainMenu", "TPopupMenu", "TMenuItem",
                            "TActionList", "TAction", "TToolBar", "TToolButton"}) {
     const TClassInfo* ci = FindClassInfo(QString::fromLatin1(name));
     ASSERT_NE(ci, nullptr) << name;
