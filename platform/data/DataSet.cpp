@@ -21,6 +21,10 @@ QStringList splitNames(const QString& names) {
 TDataSet::TDataSet() = default;
 
 TDataSet::~TDataSet() {
+  auto obs = observers_;
+  observers_.clear();
+  for (TDataSetObserver* o : obs)
+    o->DataSetFreed(this);
   // Fields go before the dataset's members they may point into.
   fields_.items_.clear();
 }

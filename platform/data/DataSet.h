@@ -21,6 +21,8 @@ class TDataSetObserver {
   // Info: the TField* for deFieldChange and deFocusControl, the distance
   // for deDataSetScroll, 0 otherwise.
   virtual void DataEvent(TDataSet* DataSet, TDataEvent Event, intptr_t Info) = 0;
+  // The dataset is being destroyed: forget it (it must not be used any more).
+  virtual void DataSetFreed(TDataSet* DataSet) {}
 };
 
 using TDataSetNotifyEvent = std::function<void(TDataSet* DataSet)>;

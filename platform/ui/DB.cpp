@@ -120,6 +120,13 @@ void TDataSource::Edit() {
   if (autoEdit_ && State() == TDataSetState::dsBrowse) dataSet_->Edit();
 }
 
+void TDataSource::DataSetFreed(TDataSet* ds) {
+  if (ds != dataSet_) return;
+  // The links go inactive without asking the dying dataset anything.
+  dataSet_ = nullptr;
+  NotifyLinks(TDataEvent::deUpdateState, 0);
+}
+
 void TDataSource::AddLink(TDataLink* l) { links_.push_back(l); }
 
 void TDataSource::RemoveLink(TDataLink* l) { links_.erase(std::remove(links_.begin(), links_.end(), l), links_.end()); }

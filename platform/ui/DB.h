@@ -41,6 +41,7 @@ class TDataSource : public TComponent, public TDataSetObserver {
   TNotifyEvent OnUpdateData;
 
   void DataEvent(TDataSet* DataSet, TDataEvent Event, intptr_t Info) override;
+  void DataSetFreed(TDataSet* DataSet) override;
 
  private:
   friend class TDataLink;

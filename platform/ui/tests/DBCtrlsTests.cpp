@@ -353,3 +353,16 @@ TEST(DBImage, PictureRoundTripsThroughTheField) {
   img->SetReadOnly(true);
   EXPECT_FALSE(img->SetPicture(QImage()));
 }
+
+TEST(DataLink, FreeingTheDatasetUnbindsTheSource) {
+  auto* p = new People;
+  BoundForm s(&p->ds);
+  auto* edit = s.Control<TDBEdit>("Name");
+  auto* label = s.Control<TDBText>("Name");
+  EXPECT_EQ(edit->GetText(), "نام 1");
+  delete p;
+  EXPECT_EQ(s.src->DataSet(), nullptr);
+  EXPECT_EQ(edit->Field(), nullptr);
+  EXPECT_FALSE(edit->DataLink()->Active());
+  EXPECT_EQ(label->Caption(), "");
+}
