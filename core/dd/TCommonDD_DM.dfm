@@ -398,30 +398,35 @@ object CommonDD_DM: TCommonDD_DM
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'art_InserterNum'
+        ProviderFlags = []
         XL_ColName = 'art_InserterNum'
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'art_CheckerNum'
+        ProviderFlags = []
         XL_ColName = 'art_CheckerNum'
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'art_VerifierNum'
+        ProviderFlags = []
         XL_ColName = 'art_VerifierNum'
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'art_PosterNum'
+        ProviderFlags = []
         XL_ColName = 'art_PosterNum'
       end
       item
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'art_ModifierNum'
+        ProviderFlags = []
         XL_ColName = 'art_ModifierNum'
       end
       item

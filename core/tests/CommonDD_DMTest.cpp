@@ -138,6 +138,13 @@ TEST_F(CommonDDTest, ModuleIsTheProcessSingletonWithItsGroupsExpanded) {
   EXPECT_EQ(lines.indexOf(QStringLiteral("tr_Tag1")) + 1, lines.indexOf(QStringLiteral("tr_TagPL1")));
   EXPECT_EQ(lines.indexOf(QStringLiteral("tr_TagPL15")) + 1, lines.indexOf(QStringLiteral("tr_DueNum")));
   EXPECT_EQ(lines.last(), QStringLiteral("tr_CheckRef"));
+  // Columns of other tables are never written back through the lines.
+  for (int i = 0; i < dm->dsd_TransComplete->Fields()->Count(); ++i) {
+    const TDDField* f = dm->dsd_TransComplete->Fields()->GetItem(i);
+    if (!f->FieldName.startsWith(QLatin1String("tr_")))
+      EXPECT_EQ(f->ProviderFlags, TProviderFlags(0)) << f->FieldName.toStdString();
+  }
+  EXPECT_EQ(dm->dsd_TransComplete->FindField(QStringLiteral("tr_Deb"))->ProviderFlags, DefaultProviderFlags);
 
   // The documents of receipts and payments: read-only copies without the
   // cheque-book and centre columns on the lines.
