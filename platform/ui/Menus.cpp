@@ -355,14 +355,13 @@ TMainMenu::TMainMenu(TComponent* owner) : TMenu(owner), bar_(new QMenuBar) {
   bar_->setLayoutDirection(ApplicationBiDiMode() == bdLeftToRight ? Qt::LeftToRight : Qt::RightToLeft);
 }
 
-TMainMenu::~TMainMenu() { delete bar_; }
 
 namespace {
 
 struct FormMenuState {
   QPointer<QWidget> form;
   TMainMenu* menu = nullptr;
-  QList<QAction*> shown;  // actions put on the form for their short cuts
+  QList<QPointer<QAction>> shown;  // actions put on the form for their short cuts
 };
 
 QHash<const TCustomForm*, FormMenuState>& formMenus() {
@@ -370,7 +369,7 @@ QHash<const TCustomForm*, FormMenuState>& formMenus() {
   return h;
 }
 
-void CollectActions(TMenuItem* item, QList<QAction*>& out) {
+void CollectActions(TMenuItem* item, QList<QPointer<QAction>>& out) {
   for (int i = 0; i < item->Count(); ++i) {
     TMenuItem* c = item->Items(i);
     if (c->Count() > 0)
@@ -384,18 +383,33 @@ void ApplyFormMenu(const TCustomForm* form) {
   FormMenuState& st = formMenus()[form];
   QWidget* w = st.form;
   if (!w) return;
-  for (QAction* a : st.shown) w->removeAction(a);
+  // Actions of items freed meanwhile are gone already.
+  for (const QPointer<QAction>& a : st.shown)
+    if (a) w->removeAction(a);
   st.shown.clear();
   if (st.menu) {
     CollectActions(st.menu->Items(), st.shown);
-    for (QAction* a : st.shown) a->setShortcutContext(Qt::WindowShortcut);
-    w->addActions(st.shown);
+    for (const QPointer<QAction>& a : st.shown) {
+      a->setShortcutContext(Qt::WindowShortcut);
+      w->addAction(a);
+    }
   }
 }
 
 }  // namespace
 
+TMainMenu::~TMainMenu() {
+  // Forms showing this menu show none from now on.
+  for (auto it = formMenus().begin(); it != formMenus().end(); ++it)
+    if (it->menu == this) {
+      it->menu = nullptr;
+      ApplyFormMenu(it.key());
+    }
+  delete bar_;
+}
+
 void TMainMenu::MenuChanged() {
+  if (HasState(csDestroying)) return;
   bar_->clear();
   for (int i = 0; i < Items()->Count(); ++i) bar_->addAction(Items()->Items(i)->QtAction());
   for (auto it = formMenus().begin(); it != formMenus().end(); ++it)
