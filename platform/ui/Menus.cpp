@@ -44,15 +44,19 @@ VIVUR_DEFINE_CLASS(TMenuItem, TComponent, CreatableFactory<TMenuItem>(), [](TCla
 })
 
 TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner), action_q_(new QAction) {
-  QObject::connect(action_q_, &QAction::triggered, action_q_, [this] {
+  QObject::connect(action_q_, &QAction::triggered, action_q_, [this, alive = alive_] {
     Click();
-    Apply();  // Qt toggled a checkable action itself; the item decides
+    // The handler may have freed the item (a menu rebuilt on a click).
+    if (*alive) Apply();  // Qt toggled a checkable action itself; the item decides
   });
 }
 
 TMenuItem::~TMenuItem() {
-  delete menu_;
-  delete action_q_;
+  *alive_ = false;
+  // Later: the item may go from inside its own action's signal or while its
+  // sub-menu is open.
+  if (menu_) menu_->deleteLater();
+  action_q_->deleteLater();
 }
 
 void TMenuItem::BeforeDestruction() {

@@ -7,6 +7,7 @@
 #include "platform/ui/ActnList.h"
 #include "platform/ui/Controls.h"
 
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -92,6 +93,7 @@ class TMenuItem : public TComponent, public TActionClient {
   void ChildrenChanged();
   void UncheckSiblings();
   TMenu* menuOwner_ = nullptr;  // set on a menu's root item
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   TMenuItem* parent_ = nullptr;
   std::vector<TMenuItem*> items_;
   QAction* action_q_;

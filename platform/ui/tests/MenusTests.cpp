@@ -80,6 +80,11 @@ TEST(Menus, TreeOfItemsAndItsQtSide) {
 
   file->Delete(1);
   EXPECT_EQ(file->QtMenu()->actions().size(), 2);
+  // A click whose handler rebuilds the menu, freeing the clicked item.
+  quit->OnClick = [&](TObject*) { file->Clear(); };
+  quit->QtAction()->trigger();
+  EXPECT_EQ(file->Count(), 0);
+  ProcessMessages();
   form->Free();
 }
 
