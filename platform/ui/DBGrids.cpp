@@ -586,11 +586,12 @@ void TDBGrid::ShowEditor() {
 }
 
 void TDBGrid::HideEditor() {
-  if (QWidget* ed = indexWidget(currentIndex())) closeEditor(ed, QAbstractItemDelegate::NoHint);
-  else if (EditorMode()) {
-    if (QWidget* w = QApplication::focusWidget(); w && w->parentWidget() == viewport())
-      closeEditor(w, QAbstractItemDelegate::NoHint);
-  }
+  // The open editor is the focused child of the viewport; its value is
+  // written first, and a refused value keeps it open.
+  QWidget* w = QApplication::focusWidget();
+  if (!EditorMode() || !w || w->parentWidget() != viewport()) return;
+  commitData(w);
+  closeEditor(w, QAbstractItemDelegate::NoHint);
 }
 
 int TDBGrid::CurrentRow() const { return link_->Active() ? CurrentViewRow(link_->DataSet()) : -1; }

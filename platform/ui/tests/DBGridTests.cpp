@@ -139,6 +139,14 @@ TEST(DBGrid, EditsACellInPlaceAndPostsOnLeavingTheRow) {
   EXPECT_EQ(s.ds.State(), TDataSetState::dsBrowse);
   EXPECT_EQ(s.ds.RecNo(), 3);
   EXPECT_EQ(s.grid->model()->index(1, 1).data().toString(), "جديد");
+  // Hiding the editor writes its value.
+  s.grid->ShowEditor();
+  ASSERT_TRUE(s.grid->EditorMode());
+  s.Editor()->selectAll();
+  KeyClicks(s.Editor(), "سوم");
+  s.grid->HideEditor();
+  EXPECT_FALSE(s.grid->EditorMode());
+  EXPECT_EQ(s.title->AsString(), "سوم");
 }
 
 TEST(DBGrid, RefusedValueKeepsTheEditorTheMessageAndTheRow) {
