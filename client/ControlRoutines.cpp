@@ -5,6 +5,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/StdCtrls.h"
 
+#include <QFontMetrics>
 #include <QRadioButton>
 
 namespace {
@@ -41,4 +42,14 @@ TObject* GetComboObject(TComboBox* cb, int index) {
   if (!cb || index < 0 || index >= cb->Items()->Count())
     throw Exception(QStringLiteral("System Err: Invalid INDEX"));
   return cb->Items()->Objects(index);
+}
+
+void FitListBoxScrollWidth(TListBox* lb) {
+  if (!lb)
+    return;
+  const QFontMetrics fm(lb->font());
+  int widest = 0;
+  for (int i = 0; i < lb->Items()->Count(); ++i)
+    widest = std::max(widest, fm.horizontalAdvance(lb->Items()->Strings(i)));
+  lb->SetScrollWidth(widest + 5);
 }

@@ -16,3 +16,7 @@ void EnableRadioGroupItem(TRadioGroup* group, int index, bool enabled);
 // The object of item index, or of the selected item for -1; raises
 // "System Err: Invalid INDEX" when there is none.
 TObject* GetComboObject(TComboBox* comboBox, int index);
+
+class TListBox;
+// Horizontal scroll width := the widest item's text + 5 pixels.
+void FitListBoxScrollWidth(TListBox* listBox);

@@ -48,3 +48,21 @@ TEST(ControlRoutines, TreesRadioGroupsAndCombos) {
   EXPECT_THROW(GetComboObject(cb, -1), Exception);
   form->Free();
 }
+
+#include <QFontMetrics>
+#include <QScrollBar>
+
+TEST(ControlRoutines, ListBoxScrollsAcrossItsWidestItem) {
+  auto* form = Create<TForm>(nullptr);
+  auto* lb = Create<TListBox>(form);
+  lb->SetParent(form);
+  lb->SetBounds(0, 0, 80, 120);
+  const QString wide = QString(60, QChar(0x0645));
+  lb->Items()->SetStrings({"کوتاه", wide});
+  form->Show();
+  FitListBoxScrollWidth(lb);
+  EXPECT_EQ(lb->ScrollWidth(), QFontMetrics(lb->font()).horizontalAdvance(wide) + 5);
+  EXPECT_GE(lb->horizontalScrollBar()->maximum(), lb->ScrollWidth() - lb->viewport()->width());
+  EXPECT_GT(lb->horizontalScrollBar()->maximum(), 0);
+  form->Free();
+}

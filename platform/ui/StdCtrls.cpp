@@ -1,5 +1,7 @@
 #include "platform/ui/StdCtrls.h"
 
+#include <QScrollBar>
+
 #include "platform/ui/Forms.h"
 
 #include <QAbstractItemView>
@@ -748,7 +750,9 @@ VIVUR_DEFINE_CLASS(TListBox, TWinControl, CreatableFactory<TListBox>(), [](TClas
   b.Prop("ItemHeight", TPropKind::Integer, &TListBox::ItemHeight, &TListBox::SetItemHeight).Def(13);
   b.Object("Items", &TListBox::Items);
   b.Prop("MultiSelect", TPropKind::Boolean, &TListBox::MultiSelect, &TListBox::SetMultiSelect).Def(0);
-  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "ShowHint"});
+  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint"});
+  b.Prop("ScrollWidth", TPropKind::Integer, &TListBox::ScrollWidth, &TListBox::SetScrollWidth).Def(0);
+  b.Publish({&C(), &W()}, {"ShowHint"});
   b.Prop("Sorted", TPropKind::Boolean, &TListBox::Sorted, &TListBox::SetSorted).Def(0);
   b.Publish({&C(), &W()}, {"TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit",
                            "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
@@ -806,6 +810,21 @@ void TListBox::Loaded() {
 void TListBox::SetMultiSelect(bool v) {
   multiSelect_ = v;
   setSelectionMode(v ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void TListBox::SetScrollWidth(int v) {
+  scrollWidth_ = std::max(0, v);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  updateGeometries();
+}
+
+// The view sizes its horizontal range to the items; a scroll width wider
+// than that widens the range.
+void TListBox::updateGeometries() {
+  QListWidget::updateGeometries();
+  const int extra = scrollWidth_ - viewport()->width();
+  if (extra > horizontalScrollBar()->maximum())
+    horizontalScrollBar()->setRange(0, extra);
 }
 
 void TListBox::SetSorted(bool v) {

@@ -305,6 +305,9 @@ class TListBox : public TWidgetControl<QListWidget, TWinControl> {
   void SetItemHeight(int v) { itemHeight_ = v; }
   int Columns() const { return columns_; }
   void SetColumns(int v) { columns_ = v; }
+  // Width the items may scroll across horizontally (0: the items' own).
+  int ScrollWidth() const { return scrollWidth_; }
+  void SetScrollWidth(int v);
   bool Selected(int i) const;
   void SetSelected(int i, bool v);
   int SelCount() const;
@@ -315,6 +318,7 @@ class TListBox : public TWidgetControl<QListWidget, TWinControl> {
  protected:
   bool ColorIsBase() const override { return true; }
   bool ClickOnMouseUp() const override { return false; }
+  void updateGeometries() override;
   virtual void ItemsChanged();
   TStrings* items_;
   bool syncing_ = false;
@@ -325,6 +329,7 @@ class TListBox : public TWidgetControl<QListWidget, TWinControl> {
   bool sorted_ = false;
   int itemHeight_ = 13;
   int columns_ = 0;
+  int scrollWidth_ = 0;
 };
 
 class TCheckListBox : public TListBox {
