@@ -1,6 +1,7 @@
 #include "platform/ui/Controls.h"
 
 #include "platform/ui/Forms.h"
+#include "platform/ui/ActnList.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -1162,9 +1163,45 @@ bool TWinControl::DoKeyPress(QChar& key) {
   return !key.isNull();
 }
 
+namespace {
+// The key press being handled and the control it was handled by: Qt passes
+// a key its widget ignored up to the parents, which the platform never does.
+const QKeyEvent* g_keyEvent = nullptr;
+QPointer<QWidget> g_keyControl;
+
+TShortCut ShortCutOf(quint16 key, TShiftState shift) {
+  return MakeShortCut(key, shift & (1u << ssShift), shift & (1u << ssCtrl), shift & (1u << ssAlt));
+}
+}  // namespace
+
+bool TWinControl::WantsShortCut(const QKeyEvent* e) const {
+  const quint16 key = QtKeyToVK(e->key());
+  TCustomForm* form = ParentForm();
+  return key && form && form->HasShortCut(ShortCutOf(key, ShiftStateOf(e)));
+}
+
 int TWinControl::WidgetKeyPress(QKeyEvent* e, QString& replacement) {
+  if (e == g_keyEvent && g_keyControl && g_keyControl != Widget() && Widget()->isAncestorOf(g_keyControl)) {
+    e->ignore();
+    return 1;
+  }
+  g_keyEvent = e;
+  g_keyControl = Widget();
   quint16 key = QtKeyToVK(e->key());
-  if (key && !DoKeyDown(key, ShiftStateOf(e))) return 1;
+  const TShiftState shift = ShiftStateOf(e);
+  TCustomForm* form = ParentForm();
+  if (key && form && !HasState(csDesigning)) {
+    if (form->IsShortCut(ShortCutOf(key, shift))) return 1;
+    const unsigned mask = key == 9 ? DLGC_WANTTAB : (key == 13 || key == 27) ? DLGC_WANTALLKEYS : 0;
+    if (mask && !(shift & ((1u << ssCtrl) | (1u << ssAlt))) && !(DialogCode() & mask)) {
+      if (key == 9) {
+        form->SelectNext(this, !(shift & (1u << ssShift)), true);
+        return 1;
+      }
+      if (form->DialogKey(key, shift, this)) return 1;
+    }
+  }
+  if (key && !DoKeyDown(key, shift)) return 1;
   const QString text = e->text();
   if (text.size() == 1 && text[0].isPrint()) {
     QChar ch = text[0];
@@ -1173,7 +1210,7 @@ int TWinControl::WidgetKeyPress(QKeyEvent* e, QString& replacement) {
       replacement = QString(ch);
       return 2;
     }
-  } else if (text.size() == 1 && (key == 13 || key == 27 || key == 8)) {
+  } else if (text.size() == 1 && (key == 13 || key == 27 || key == 8 || key == 9)) {
     QChar ch = QChar(char16_t(key));
     if (!DoKeyPress(ch)) return 1;
   }
@@ -1181,6 +1218,7 @@ int TWinControl::WidgetKeyPress(QKeyEvent* e, QString& replacement) {
 }
 
 bool TWinControl::WidgetKeyRelease(QKeyEvent* e) {
+  g_keyEvent = nullptr;
   quint16 key = QtKeyToVK(e->key());
   if (key && OnKeyUp) {
     OnKeyUp(this, key, ShiftStateOf(e));
@@ -1189,13 +1227,57 @@ bool TWinControl::WidgetKeyRelease(QKeyEvent* e) {
   return false;
 }
 
-void TWinControl::WidgetFocusIn(QFocusEvent* e) {
-  if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
-  if (TCustomForm* f = ParentForm()) f->FocusChanged(this);
+bool TWinControl::DialogKey(quint16 key, TShiftState shift, TWinControl* focused) {
+  for (size_t i = 0; i < controls_.size(); ++i)
+    if (auto* w = dynamic_cast<TWinControl*>(controls_[i]); w && w->DialogKey(key, shift, focused)) return true;
+  return false;
+}
+
+void TWinControl::DoEnter() {
   if (OnEnter) OnEnter(this);
+}
+
+void TWinControl::DoExit() {
+  if (OnExit) OnExit(this);
+}
+
+void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {
+  for (TWinControl* c : tabList_) {
+    list.push_back(c);
+    c->GetTabOrderList(list);
+  }
+}
+
+TWinControl* TWinControl::FindNextControl(TWinControl* cur, bool goForward, bool checkTabStop) const {
+  std::vector<TWinControl*> list;
+  GetTabOrderList(list);
+  const int n = int(list.size());
+  if (n == 0) return nullptr;
+  const auto it = std::find(list.begin(), list.end(), cur);
+  int start = it == list.end() ? (goForward ? n - 1 : 0) : int(it - list.begin());
+  int i = start;
+  do {
+    i = goForward ? (i + 1) % n : (i + n - 1) % n;
+    TWinControl* c = list[size_t(i)];
+    if (c->CanFocus() && (!checkTabStop || c->TabStop())) return c;
+  } while (i != start);
+  return nullptr;
+}
+
+void TWinControl::SelectNext(TWinControl* cur, bool goForward, bool checkTabStop) {
+  if (TWinControl* c = FindNextControl(cur, goForward, checkTabStop)) c->SetFocus();
+}
+
+// Enter and exit go through the form, which knows where the focus was: the
+// focus coming back with the window or from a popup changes nothing there.
+void TWinControl::WidgetFocusIn(QFocusEvent* e) {
+  if (TCustomForm* f = ParentForm())
+    f->FocusChanged(this);
+  else if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+    DoEnter();
 }
 
 void TWinControl::WidgetFocusOut(QFocusEvent* e) {
   if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
-  if (OnExit) OnExit(this);
+  if (!ParentForm()) DoExit();
 }

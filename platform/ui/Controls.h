@@ -365,7 +365,12 @@ class TWinControl : public TControl {
 
   // 0: let the widget handle the key, 1: swallowed, 2: handle `replacement`
   // text instead (a handler changed the character).
+  // The key order: the form's short cuts, the dialog keys the control does
+  // not want, OnKeyDown (after the form's with KeyPreview), OnKeyPress. A
+  // key the control's child passed up is not handled again.
   int WidgetKeyPress(QKeyEvent* e, QString& replacement);
+  // The form has a short cut for the key.
+  bool WantsShortCut(const QKeyEvent* e) const;
   bool WidgetKeyRelease(QKeyEvent* e);
   void WidgetFocusIn(QFocusEvent* e);
   void WidgetFocusOut(QFocusEvent* e);
@@ -373,6 +378,23 @@ class TWinControl : public TControl {
   // the key was swallowed (set to 0).
   bool DoKeyDown(quint16& key, TShiftState shift);
   bool DoKeyPress(QChar& key);
+
+  // The dialog keys a control keeps for itself instead of leaving them to
+  // its form (Tab moves the focus, Enter and Esc press the form's buttons).
+  static constexpr unsigned DLGC_WANTTAB = 0x2, DLGC_WANTALLKEYS = 0x4;
+  virtual unsigned DialogCode() const { return 0; }
+  // Enter or Esc left by `focused` to the form, offered to every control
+  // down the tree; true once one took it.
+  virtual bool DialogKey(quint16 key, TShiftState shift, TWinControl* focused);
+  // The focus came into or left the control or one inside it.
+  virtual void DoEnter();
+  virtual void DoExit();
+  // The tab order through every level: each control, then those inside it.
+  void GetTabOrderList(std::vector<TWinControl*>& list) const;
+  // The control after (or before) `cur` in the tab order that can take the
+  // focus (with TabStop set when checkTabStop), wrapping round; focuses it.
+  TWinControl* FindNextControl(TWinControl* cur, bool goForward, bool checkTabStop) const;
+  void SelectNext(TWinControl* cur, bool goForward, bool checkTabStop);
 
  protected:
   void DestroyingHook() override;
@@ -423,6 +445,25 @@ class TWidgetControl : public QW, public Base {
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     if (!this->WidgetMouseMove(e)) QW::mouseMoveEvent(e);
+  }
+  bool event(QEvent* e) override {
+    if constexpr (std::is_base_of_v<TWinControl, Base>) {
+      if (e->type() == QEvent::ShortcutOverride && this->WantsShortCut(static_cast<QKeyEvent*>(e))) {
+        // Delivered as a key press: the form's short cuts run in the key's order.
+        e->accept();
+        return true;
+      }
+      if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        // Tab goes through the key handling, not Qt's focus chain.
+        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
+            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+          keyPressEvent(k);
+          return true;
+        }
+      }
+    }
+    return QW::event(e);
   }
   void keyPressEvent(QKeyEvent* e) override {
     if constexpr (std::is_base_of_v<TWinControl, Base>) {

@@ -1,6 +1,7 @@
 #include "platform/ui/Forms.h"
 
 #include "platform/ui/DfmStream.h"
+#include "platform/ui/Menus.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -351,6 +352,7 @@ void TCustomForm::SetActiveControl(TWinControl* c) {
 void TCustomForm::Notification(TComponent* c, TOperation op) {
   TScrollingWinControl::Notification(c, op);
   if (op == TOperation::opRemove && c == activeControl_) activeControl_ = nullptr;
+  if (op == TOperation::opRemove && c == focused_) focused_ = nullptr;
   if (designer_) designer_->Notification(c, op);
 }
 
@@ -423,6 +425,51 @@ void TCustomForm::SetDesigner(TDesignerHook* hook) {
 void TCustomForm::FocusChanged(TWinControl* c) {
   if (c != this) activeControl_ = c;
   if (c) c->FreeNotification(this);
+  TWinControl* old = focused_;
+  if (old == c) return;
+  focused_ = c;
+  TWinControl* common = nullptr;
+  for (TWinControl* p = old; p && !common; p = p->Parent())
+    for (TWinControl* q = c; q; q = q->Parent())
+      if (q == p) {
+        common = p;
+        break;
+      }
+  // A handler that moves the focus ends what is left of this change.
+  for (TWinControl* p = old; p && p != common && p != this; p = p->Parent()) {
+    p->DoExit();
+    if (focused_ != c) return;
+  }
+  std::vector<TWinControl*> entered;
+  for (TWinControl* p = c; p && p != common && p != this; p = p->Parent()) entered.push_back(p);
+  for (auto it = entered.rbegin(); it != entered.rend(); ++it) {
+    (*it)->DoEnter();
+    if (focused_ != c) return;
+  }
+}
+
+bool TCustomForm::IsShortCut(quint16 shortCut) {
+  if (!shortCut) return false;
+  if (TMainMenu* m = FormMenu(this); m && m->IsShortCut(shortCut)) return true;
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto* list = dynamic_cast<TActionList*>(Components(i)))
+      for (int k = 0; k < list->ActionCount(); ++k) {
+        TAction* a = list->Actions(k);
+        if (a->ShortCut() != shortCut) continue;
+        a->Update();
+        if (a->Enabled() && a->Execute()) return true;
+      }
+  return false;
+}
+
+bool TCustomForm::HasShortCut(quint16 shortCut) const {
+  if (!shortCut) return false;
+  if (TMainMenu* m = FormMenu(this); m && m->FindItemByShortCut(shortCut)) return true;
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto* list = dynamic_cast<TActionList*>(Components(i)))
+      for (int k = 0; k < list->ActionCount(); ++k)
+        if (list->Actions(k)->ShortCut() == shortCut) return true;
+  return false;
 }
 
 // A form is shown and hidden by SetVisible, never by its parent's showing.
@@ -594,7 +641,7 @@ bool TCustomForm::event(QEvent* e) {
   } else if (e->type() == QEvent::WindowDeactivate) {
     if (OnDeactivate) OnDeactivate(this);
   }
-  return QWidget::event(e);
+  return TWidgetControl::event(e);
 }
 
 void TCustomForm::DefineProperties(TFiler& filer) {

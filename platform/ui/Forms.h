@@ -123,8 +123,14 @@ class TCustomForm : public TWidgetControl<QWidget, TScrollingWinControl>, public
   // The frame size the window adds around the client area for this border
   // style (the platform's classic metrics).
   QSize FrameExtent() const;
-  // Called by controls as they take the focus.
+  // Called by controls as they take the focus: the controls the focus
+  // leaves exit, innermost first, and those it comes into enter, outermost
+  // first, up to the one that holds both.
   void FocusChanged(TWinControl* c);
+  // Runs the enabled menu item or action of the short cut (the form's main
+  // menu, then its action lists); false when there is none.
+  bool IsShortCut(quint16 shortCut);
+  bool HasShortCut(quint16 shortCut) const;
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
@@ -164,6 +170,7 @@ class TCustomForm : public TWidgetControl<QWidget, TScrollingWinControl>, public
   TWindowState windowState_ = wsNormal;
   bool keyPreview_ = false;
   TWinControl* activeControl_ = nullptr;
+  TWinControl* focused_ = nullptr;  // the control that last took the focus
   int borderWidth_ = 0;
   bool scaled_ = true;
   bool oldCreateOrder_ = false;

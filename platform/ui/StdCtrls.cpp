@@ -321,6 +321,9 @@ void TMemo::SetAlignment(TAlignment v) {
 void TMemo::keyPressEvent(QKeyEvent* e) {
   if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !wantReturns_ &&
       !(e->modifiers() & Qt::ControlModifier)) {
+    // The key's events still run; no new line.
+    QString replacement;
+    WidgetKeyPress(e, replacement);
     e->ignore();
     return;
   }
@@ -360,6 +363,13 @@ void TButton::Click() {
   if (modalResult_ != mrNone)
     if (TCustomForm* f = ParentForm()) f->SetModalResult(modalResult_);
   TWinControl::Click();
+}
+
+bool TButton::DialogKey(quint16 key, TShiftState, TWinControl* focused) {
+  const bool active = focused == this || (isDefault() && !dynamic_cast<TButton*>(focused));
+  if (!((key == 13 && active) || (key == 27 && cancel_)) || !CanFocus()) return false;
+  Click();
+  return true;
 }
 
 void TButton::TextChanged() {

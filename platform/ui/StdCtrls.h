@@ -124,6 +124,9 @@ class TMemo : public TWidgetControl<QPlainTextEdit, TWinControl> {
   void SetAlignment(TAlignment v);
   void Clear() { lines_->Clear(); }
   TNotifyEvent OnChange;
+  unsigned DialogCode() const override {
+    return (wantReturns_ ? DLGC_WANTALLKEYS : 0) | (wantTabs_ ? DLGC_WANTTAB : 0);
+  }
 
  protected:
   bool ColorIsBase() const override { return true; }
@@ -154,6 +157,9 @@ class TButton : public TWidgetControl<QPushButton, TWinControl> {
   bool Cancel() const { return cancel_; }
   void SetCancel(bool v) { cancel_ = v; }
   void Click() override;
+  // Enter presses the focused button, or the default one while no button
+  // has the focus; Esc the cancel button.
+  bool DialogKey(quint16 key, TShiftState shift, TWinControl* focused) override;
 
  protected:
   bool ClickOnMouseUp() const override { return false; }

@@ -6,9 +6,15 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+// Qt's own: the short-cut override, then the short cuts of the window.
+bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                  const QString& text, bool autorep, ushort count);
+
 namespace inputsim {
 
+// A key a Qt short cut took never reaches the widget.
 inline void KeyClick(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+  if (qt_sendShortcutOverrideEvent(w, 0, key, mods, text, false, 1)) return;
   QKeyEvent press(QEvent::KeyPress, key, mods, text);
   QApplication::sendEvent(w, &press);
   QKeyEvent release(QEvent::KeyRelease, key, mods, text);

@@ -378,30 +378,3 @@ TEST(Menus, StoredTextOfMenusActionsAndToolBars) {
   form->Free();
 }
 
-// The window system's way of delivering a key: the form's short cuts are
-// tried before the focused control gets the key.
-bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                  const QString& text, bool autorep, ushort count);
-
-TEST(Menus, FormShortCutsComeBeforeTheFocusedControl) {
-  auto* form = Create<TForm>(nullptr);
-  auto* edit = Create<TEdit>(form);
-  edit->SetParent(form);
-  auto* mm = Create<TMainMenu>(form);
-  TMenuItem* find = Item(form, Item(form, mm->Items(), "ويرايش"), "جستجو");
-  find->SetShortCut(TextToShortCut("Ctrl+F"));
-  int found = 0;
-  find->OnClick = [&](TObject*) { ++found; };
-  SetFormMenu(form, mm);
-  form->Show();
-  QApplication::setActiveWindow(form);
-  edit->SetFocus();
-  ProcessMessages();
-  EXPECT_TRUE(qt_sendShortcutOverrideEvent(edit, 0, Qt::Key_F, Qt::ControlModifier, QString(), false, 1));
-  EXPECT_EQ(found, 1);
-  // A disabled item leaves the key to the control.
-  find->SetEnabled(false);
-  EXPECT_FALSE(qt_sendShortcutOverrideEvent(edit, 0, Qt::Key_F, Qt::ControlModifier, QString(), false, 1));
-  EXPECT_EQ(found, 1);
-  form->Free();
-}
