@@ -42,7 +42,7 @@ VIVUR_DEFINE_CLASS(TTabSheet, TWinControl, CreatableFactory<TTabSheet>(), [](TCl
   b.Publish({&C()}, {"BiDiMode", "Caption", "Color", "Enabled", "Font", "Hint"});
   b.Prop("ImageIndex", TPropKind::Integer, &TTabSheet::ImageIndex, &TTabSheet::SetImageIndex).Def(0);
   b.Prop("PageIndex", TPropKind::Integer, &TTabSheet::PageIndex, &TTabSheet::SetPageIndex).NotStored();
-  b.Publish({&C()}, {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "ShowHint"});
+  b.Publish({&C()}, {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
   b.Prop("TabVisible", TPropKind::Boolean, &TTabSheet::TabVisible, &TTabSheet::SetTabVisible).Def(1);
   b.Publish({&C(), &W()}, {"OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
   b.Republish("ParentColor").Def(1);
@@ -107,7 +107,7 @@ void TTabSheet::TextChanged() {
 VIVUR_DEFINE_CLASS(TPageControl, TWinControl, CreatableFactory<TPageControl>(), [](TClassBuilder<TPageControl>& b) {
   b.Ref("ActivePage", &TPageControl::ActivePage, &TPageControl::SetActivePage);
   b.Publish({&C(), &W()}, {"Align", "Anchors", "BiDiMode", "Constraints", "Enabled", "Font", "Hint",
-                           "ParentBiDiMode", "ParentFont", "ParentShowHint", "ShowHint", "TabOrder", "TabStop",
+                           "ParentBiDiMode", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
                            "Visible"});
   b.EventProp("OnChange", &TPageControl::OnChange);
   b.EventProp("OnChanging", &TPageControl::OnChanging);
@@ -410,7 +410,7 @@ VIVUR_DEFINE_CLASS(TTreeView, TWinControl, CreatableFactory<TTreeView>(), [](TCl
   b.Ref("Images", &TTreeView::Images, &TTreeView::SetImages);
   b.Prop("Indent", TPropKind::Integer, &TTreeView::Indent, &TTreeView::SetIndent).Def(19);
   b.Prop("MultiSelect", TPropKind::Boolean, &TTreeView::MultiSelect, &TTreeView::SetMultiSelect).Def(0);
-  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint"});
+  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
   b.Prop("ReadOnly", TPropKind::Boolean, &TTreeView::ReadOnly, &TTreeView::SetReadOnly).Def(0);
   b.Prop("RowSelect", TPropKind::Boolean, &TTreeView::RowSelect, &TTreeView::SetRowSelect).Def(0);
   b.Prop("ShowButtons", TPropKind::Boolean, &TTreeView::ShowButtons, &TTreeView::SetShowButtons).Def(1);
@@ -631,7 +631,7 @@ VIVUR_DEFINE_CLASS(TStringGrid, TWinControl, CreatableFactory<TStringGrid>(), []
   b.Prop("FixedRows", TPropKind::Integer, &TStringGrid::FixedRows, &TStringGrid::SetFixedRows).Def(1);
   b.Publish({&C(), &W()}, {"Font", "Hint"});
   b.Set("Options", kGridOptions, &TStringGrid::Options, &TStringGrid::SetOptions).Def(kDefaultGridOptions);
-  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint"});
+  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
   b.Prop("RowCount", TPropKind::Integer, &TStringGrid::RowCount, &TStringGrid::SetRowCount).Def(5);
   b.Publish({&C(), &W()}, {"ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter",
                            "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
@@ -795,7 +795,7 @@ VIVUR_DEFINE_CLASS(TProgressBar, TWinControl, CreatableFactory<TProgressBar>(), 
   b.Prop("Max", TPropKind::Integer, &TProgressBar::Max, &TProgressBar::SetMax).Def(100);
   b.Prop("Min", TPropKind::Integer, &TProgressBar::Min, &TProgressBar::SetMin).Def(0);
   b.Enum("Orientation", kOrientation, &TProgressBar::Orientation, &TProgressBar::SetOrientation).Def(pbHorizontal);
-  b.Publish({&C()}, {"ParentBiDiMode", "ParentShowHint"});
+  b.Publish({&C()}, {"ParentBiDiMode", "ParentShowHint", "PopupMenu"});
   b.Prop("Position", TPropKind::Integer, &TProgressBar::Position, &TProgressBar::SetPosition).Def(0);
   b.Publish({&C()}, {"ShowHint"});
   b.Prop("Smooth", TPropKind::Boolean, &TProgressBar::Smooth, &TProgressBar::SetSmooth).Def(0);
@@ -834,7 +834,7 @@ VIVUR_DEFINE_CLASS(TStatusPanel, TCollectionItem, nullptr, [](TClassBuilder<TSta
 VIVUR_DEFINE_CLASS(TStatusBar, TWinControl, CreatableFactory<TStatusBar>(), [](TClassBuilder<TStatusBar>& b) {
   b.Publish({&C()}, {"Align", "Anchors", "BiDiMode", "Color", "Constraints", "Enabled", "Font", "Hint"});
   b.Object("Panels", &TStatusBar::Panels, TPropKind::Collection);
-  b.Publish({&C()}, {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "ShowHint"});
+  b.Publish({&C()}, {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
   b.Prop("SimplePanel", TPropKind::Boolean, &TStatusBar::SimplePanel, &TStatusBar::SetSimplePanel).Def(0);
   b.Prop("SimpleText", TPropKind::WideString, &TStatusBar::SimpleText, &TStatusBar::SetSimpleText);
   b.Prop("SizeGrip", TPropKind::Boolean, &TStatusBar::SizeGrip, &TStatusBar::SetSizeGrip).Def(1);

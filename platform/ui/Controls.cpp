@@ -2,6 +2,7 @@
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/ActnList.h"
+#include "platform/ui/Menus.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -276,6 +277,7 @@ const TClassInfo& TControl::PropertyPool() {
       return static_cast<const TControl*>(o)->IsFontStored();
     });
     b.Prop("Hint", TPropKind::WideString, &TControl::Hint, &TControl::SetHint);
+    b.Ref("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
     b.Prop("ParentBiDiMode", TPropKind::Boolean, &TControl::ParentBiDiMode, &TControl::SetParentBiDiMode).Def(1);
     b.Prop("ParentColor", TPropKind::Boolean, &TControl::ParentColor, &TControl::SetParentColor).Def(0);
     b.Prop("ParentFont", TPropKind::Boolean, &TControl::ParentFont, &TControl::SetParentFont).Def(1);
@@ -371,7 +373,8 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 void TControl::ApplyGeometry() {
   if (!widgetReady_) return;
   syncingFromWidget_ = true;
-  Widget()->setGeometry(left_, top_, width_, height_);
+  const QPoint o = parent_ ? parent_->ClientOffset() : QPoint();
+  Widget()->setGeometry(left_ + o.x(), top_ + o.y(), width_, height_);
   syncingFromWidget_ = false;
 }
 
@@ -997,6 +1000,10 @@ void TWinControl::SetTabOrder(int v) {
   const int pos = std::clamp(v, 0, int(l.size()));
   l.insert(l.begin() + pos, this);
   parent_->ApplyTabOrder();
+}
+
+void TWinControl::ApplyChildGeometry() {
+  for (TControl* c : controls_) c->ApplyGeometry();
 }
 
 void TWinControl::ApplyTabOrder() {

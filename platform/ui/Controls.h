@@ -23,6 +23,7 @@ class QMoveEvent;
 class QPaintEvent;
 class TWinControl;
 class TCustomForm;
+class TPopupMenu;
 
 // A form uses all of it; controls use bsNone and bsSingle.
 enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -178,6 +179,10 @@ class TControl : public TComponent {
   virtual void ParentShowHintChanged();
   int Cursor() const { return cursor_; }
   void SetCursor(int v);
+  // The menu a right click (or the menu key) on the control shows; null
+  // once that menu is freed.
+  TPopupMenu* PopupMenu() const;
+  void SetPopupMenu(TPopupMenu* menu);
 
   void BringToFront();
   void SendToBack();
@@ -285,6 +290,7 @@ class TControl : public TComponent {
   bool showHint_ = false;
   bool parentShowHint_ = true;
   int cursor_ = crDefault;
+  TPopupMenu* popupMenu_ = nullptr;
   bool widgetReady_ = false;
   bool syncingFromWidget_ = false;
 };
@@ -305,6 +311,8 @@ class TWinControl : public TControl {
 
   // Where child widgets live (a scroll box's inner widget).
   virtual QWidget* ClientWidget() const { return Widget(); }
+  // Where the client area starts in that widget (below a form's menu bar).
+  virtual QPoint ClientOffset() const { return {}; }
 
   int ControlCount() const { return int(controls_.size()); }
   TControl* Controls(int i) const { return controls_.at(size_t(i)); }
@@ -405,6 +413,8 @@ class TWinControl : public TControl {
   void Resized() override;
   void ApplyTabOrder();
   void ApplyTabStop();
+  // Places every child's widget again (the client offset changed).
+  void ApplyChildGeometry();
   // Shows Ctl3D and BorderStyle on the widget (frames of scroll areas and
   // edits; containers that paint themselves override it).
   virtual void ApplyFrame();

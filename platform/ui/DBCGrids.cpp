@@ -48,7 +48,7 @@ VIVUR_DEFINE_CLASS(TDBCtrlGrid, TWinControl, CreatableFactory<TDBCtrlGrid>(), []
   b.Prop("PanelHeight", TPropKind::Integer, &TDBCtrlGrid::PanelHeight, &TDBCtrlGrid::SetPanelHeight);
   b.Prop("PanelWidth", TPropKind::Integer, &TDBCtrlGrid::PanelWidth, &TDBCtrlGrid::SetPanelWidth);
   b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()},
-            {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint"});
+            {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
   b.Prop("RowCount", TPropKind::Integer, &TDBCtrlGrid::RowCount, &TDBCtrlGrid::SetRowCount).Def(3);
   b.Prop("SelectedColor", TPropKind::Color, &TDBCtrlGrid::SelectedColor, &TDBCtrlGrid::SetSelectedColor)
       .Def(clWindow)

@@ -412,7 +412,7 @@ void TDBLookupComboBox::UserSelected(int index) {
 VIVUR_DEFINE_CLASS(TDBImage, TWinControl, CreatableFactory<TDBImage>(), [](TClassBuilder<TDBImage>& b) {
   b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()},
             {"Align", "Anchors", "BorderStyle", "Color", "Constraints", "Ctl3D", "Enabled", "Font", "Hint",
-             "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "ShowHint", "TabOrder", "TabStop",
+             "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
              "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
              "OnMouseDown", "OnMouseMove", "OnMouseUp"});
   b.Prop("Center", TPropKind::Boolean, &TDBImage::Center, &TDBImage::SetCenter).Def(1);

@@ -449,7 +449,7 @@ VIVUR_DEFINE_CLASS(TDBGrid, TWinControl, CreatableFactory<TDBGrid>(), [](TClassB
   b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()}, {"Font", "Hint"});
   b.Set("Options", kGridOptions, &TDBGrid::Options, &TDBGrid::SetOptions).Def(DefaultDBGridOptions);
   b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()},
-            {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint"});
+            {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
   b.Prop("ReadOnly", TPropKind::Boolean, &TDBGrid::ReadOnly, &TDBGrid::SetReadOnly).Def(0);
   b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()}, {"ShowHint", "TabOrder", "TabStop"});
   b.Object("TitleFont", &TDBGrid::TitleFont);

@@ -144,7 +144,7 @@ VIVUR_DEFINE_CLASS(TPanel, TCustomPanel, CreatableFactory<TPanel>(), [](TClassBu
   b.Publish({&C(), &W(), &p}, {"Align", "Alignment", "Anchors", "AutoSize", "BevelInner", "BevelOuter",
                                "BevelWidth", "BiDiMode", "BorderStyle", "BorderWidth", "Caption", "Color", "Constraints", "Ctl3D", "Cursor",
                                "Enabled", "Font", "Hint", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont",
-                               "ParentShowHint", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick",
+                               "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick",
                                "OnDblClick", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp",
                                "OnResize"});
   b.Republish("BorderStyle").Def(bsNone);
@@ -225,7 +225,7 @@ void TCustomPanel::paintEvent(QPaintEvent*) {
 // ---- TBevel
 
 VIVUR_DEFINE_CLASS(TBevel, TGraphicControl, CreatableFactory<TBevel>(), [](TClassBuilder<TBevel>& b) {
-  b.Publish({&C()}, {"Align", "Anchors", "Constraints", "ParentShowHint"});
+  b.Publish({&C()}, {"Align", "Anchors", "Constraints", "ParentShowHint", "PopupMenu"});
   b.Enum("Shape", kBevelShape, &TBevel::Shape, &TBevel::SetShape).Def(bsBox);
   b.Publish({&C()}, {"ShowHint"});
   b.Enum("Style", kBevelStyle, &TBevel::Style, &TBevel::SetStyle).Def(bsLoweredStyle);
@@ -393,7 +393,7 @@ void TSplitter::mouseReleaseEvent(QMouseEvent* e) {
 
 VIVUR_DEFINE_CLASS(TScrollBox, TScrollingWinControl, CreatableFactory<TScrollBox>(), [](TClassBuilder<TScrollBox>& b) {
   b.Publish({&C(), &W()}, {"Align", "Anchors", "AutoSize", "BiDiMode", "BorderStyle", "Color", "Constraints", "Ctl3D", "Enabled", "Font",
-                           "Hint", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "ShowHint",
+                           "Hint", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
                            "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit",
                            "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize"});
   b.Republish("ParentColor").Def(1);
@@ -440,7 +440,7 @@ void TScrollBox::ScrollInView(TControl* c) {
 VIVUR_DEFINE_CLASS(TImage, TGraphicControl, CreatableFactory<TImage>(), [](TClassBuilder<TImage>& b) {
   b.Publish({&C()}, {"Align", "Anchors", "AutoSize"});
   b.Prop("Center", TPropKind::Boolean, &TImage::Center, &TImage::SetCenter).Def(0);
-  b.Publish({&C()}, {"Constraints", "Enabled", "Hint", "ParentShowHint"});
+  b.Publish({&C()}, {"Constraints", "Enabled", "Hint", "ParentShowHint", "PopupMenu"});
   b.Object("Picture", &TImage::Picture);
   b.Prop("Proportional", TPropKind::Boolean, &TImage::Proportional, &TImage::SetProportional).Def(0);
   b.Publish({&C()}, {"ShowHint"});
@@ -530,7 +530,7 @@ void TImage::paintEvent(QPaintEvent*) {
 
 VIVUR_DEFINE_CLASS(TPaintBox, TGraphicControl, CreatableFactory<TPaintBox>(), [](TClassBuilder<TPaintBox>& b) {
   b.Publish({&C()}, {"Align", "Anchors", "Color", "Constraints", "Font", "ParentColor", "ParentFont",
-                     "ParentShowHint", "ShowHint", "Visible", "OnClick", "OnDblClick", "OnMouseDown",
+                     "ParentShowHint", "PopupMenu", "ShowHint", "Visible", "OnClick", "OnDblClick", "OnMouseDown",
                      "OnMouseMove", "OnMouseUp"});
   b.EventProp("OnPaint", &TPaintBox::OnPaint);
   b.Republish("ParentColor").Def(1);
@@ -614,7 +614,7 @@ VIVUR_DEFINE_CLASS(TSpeedButton, TGraphicControl, CreatableFactory<TSpeedButton>
   b.Prop("GroupIndex", TPropKind::Integer, &TSpeedButton::GroupIndex, &TSpeedButton::SetGroupIndex).Def(0);
   b.Publish({&C()}, {"Hint"});
   b.Prop("NumGlyphs", TPropKind::Integer, &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs).Def(1);
-  b.Publish({&C()}, {"ParentFont", "ParentShowHint", "ParentBiDiMode", "ShowHint", "Visible", "OnClick",
+  b.Publish({&C()}, {"ParentFont", "ParentShowHint", "PopupMenu", "ParentBiDiMode", "ShowHint", "Visible", "OnClick",
                      "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
 })
 

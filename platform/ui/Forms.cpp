@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
@@ -147,6 +148,7 @@ const TClassInfo& TCustomForm::PropertyPool() {
         .StoredIf([](const TPersistent* o) { return !static_cast<const TCustomForm*>(o)->AutoScroll(); });
     b.Prop("ClientWidth", TPropKind::Integer, &TCustomForm::ClientWidth, &TCustomForm::SetClientWidth)
         .StoredIf([](const TPersistent* o) { return !static_cast<const TCustomForm*>(o)->AutoScroll(); });
+    b.Ref("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu);
     b.Enum("FormStyle", kFormStyle, &TCustomForm::FormStyle, &TCustomForm::SetFormStyle).Def(fsNormal);
     b.Prop("KeyPreview", TPropKind::Boolean, &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview).Def(0);
     b.Prop("OldCreateOrder", TPropKind::Boolean, &TCustomForm::OldCreateOrder, &TCustomForm::SetOldCreateOrder);
@@ -178,7 +180,7 @@ VIVUR_DEFINE_CLASS(TForm, TCustomForm, CreatableFactory<TForm>(), [](TClassBuild
   b.Publish({&f, &c, &w}, {"ActiveControl", "Align", "Anchors", "AutoScroll", "AutoSize", "BiDiMode", "BorderIcons",
                            "BorderStyle", "BorderWidth", "Caption", "ClientHeight", "ClientWidth", "Color",
                            "Constraints", "Ctl3D", "Cursor", "Enabled", "Font", "FormStyle", "Hint", "KeyPreview",
-                           "OldCreateOrder", "ParentBiDiMode", "ParentFont", "Position", "Scaled", "ShowHint",
+                           "Menu", "OldCreateOrder", "ParentBiDiMode", "ParentFont", "PopupMenu", "Position", "Scaled", "ShowHint",
                            "Visible", "WindowState", "OnActivate", "OnClick", "OnClose", "OnCloseQuery", "OnCreate",
                            "OnDblClick", "OnDeactivate", "OnDestroy", "OnHide", "OnKeyDown", "OnKeyPress",
                            "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnResize", "OnShow"});
@@ -239,11 +241,36 @@ QSize TCustomForm::FrameExtent() const {
 
 QRect TCustomForm::ClientRect() const {
   const QSize fx = FrameExtent();
-  return QRect(0, 0, std::max(0, width_ - fx.width()), std::max(0, height_ - fx.height()));
+  return QRect(0, 0, std::max(0, width_ - fx.width()), std::max(0, height_ - fx.height() - MenuHeight()));
 }
 
+QPoint TCustomForm::ClientOffset() const { return QPoint(0, MenuHeight()); }
+
+int TCustomForm::MenuHeight() const { return menu_ ? menu_->MenuBar()->sizeHint().height() : 0; }
+
 void TCustomForm::SetClientWidth(int v) { SetWidth(v + FrameExtent().width()); }
-void TCustomForm::SetClientHeight(int v) { SetHeight(v + FrameExtent().height()); }
+void TCustomForm::SetClientHeight(int v) { SetHeight(v + FrameExtent().height() + MenuHeight()); }
+
+void TCustomForm::SetMenu(TMainMenu* menu) {
+  if (menu == menu_) return;
+  if (menu_) menu_->RemoveFreeNotification(this);
+  menu_ = menu;
+  if (menu) menu->FreeNotification(this);
+  TakeMenuShortCuts(this, menu);
+  if (menu) {
+    menu->MenuBar()->setParent(this);
+    menu->MenuBar()->show();
+  }
+  // The children move below the bar (or up where it was).
+  ApplyGeometry();
+  PlaceMenuBar();
+  ApplyChildGeometry();
+  Realign();
+}
+
+void TCustomForm::PlaceMenuBar() {
+  if (menu_) menu_->MenuBar()->setGeometry(0, 0, ClientRect().width(), MenuHeight());
+}
 
 QString TCustomForm::GetText() const { return text_; }
 
@@ -261,9 +288,10 @@ void TCustomForm::ApplyGeometry() {
   if (!WidgetReady()) return;
   syncingFromWidget_ = true;
   const QRect c = ClientRect();
-  resize(c.width(), c.height());
+  resize(c.width(), c.height() + MenuHeight());
   move(left_, top_);
   syncingFromWidget_ = false;
+  PlaceMenuBar();
 }
 
 void TCustomForm::resizeEvent(QResizeEvent* e) {
@@ -275,6 +303,7 @@ void TCustomForm::WidgetResized(QResizeEvent* e) {
   if (syncingFromWidget_) return;
   // The window system resized the window: take its size as ours.
   const QSize fx = FrameExtent();
+  PlaceMenuBar();
   const int w = e->size().width() + fx.width(), h = e->size().height() + fx.height();
   if (w == width_ && h == height_) return;
   width_ = w;
@@ -353,6 +382,7 @@ void TCustomForm::Notification(TComponent* c, TOperation op) {
   TScrollingWinControl::Notification(c, op);
   if (op == TOperation::opRemove && c == activeControl_) activeControl_ = nullptr;
   if (op == TOperation::opRemove && c == focused_) focused_ = nullptr;
+  if (op == TOperation::opRemove && c == menu_) SetMenu(nullptr);
   if (designer_) designer_->Notification(c, op);
 }
 
@@ -450,7 +480,7 @@ void TCustomForm::FocusChanged(TWinControl* c) {
 
 bool TCustomForm::IsShortCut(quint16 shortCut) {
   if (!shortCut) return false;
-  if (TMainMenu* m = FormMenu(this); m && m->IsShortCut(shortCut)) return true;
+  if (menu_ && menu_->IsShortCut(shortCut)) return true;
   for (int i = 0; i < ComponentCount(); ++i)
     if (auto* list = dynamic_cast<TActionList*>(Components(i)))
       for (int k = 0; k < list->ActionCount(); ++k) {
@@ -464,7 +494,7 @@ bool TCustomForm::IsShortCut(quint16 shortCut) {
 
 bool TCustomForm::HasShortCut(quint16 shortCut) const {
   if (!shortCut) return false;
-  if (TMainMenu* m = FormMenu(this); m && m->FindItemByShortCut(shortCut)) return true;
+  if (menu_ && menu_->FindItemByShortCut(shortCut)) return true;
   for (int i = 0; i < ComponentCount(); ++i)
     if (auto* list = dynamic_cast<TActionList*>(Components(i)))
       for (int k = 0; k < list->ActionCount(); ++k)
@@ -688,7 +718,7 @@ VIVUR_DEFINE_CLASS(TFrame, TScrollingWinControl, CreatableFactory<TFrame>(), [](
   const auto& c = TControl::PropertyPool();
   const auto& w = TWinControl::PropertyPool();
   b.Publish({&c, &w}, {"Align", "Anchors", "AutoSize", "BiDiMode", "Color", "Constraints", "Ctl3D", "Enabled", "Font",
-                       "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "ShowHint", "TabOrder",
+                       "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
                        "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnMouseDown",
                        "OnMouseMove", "OnMouseUp", "OnResize"});
   b.Republish("ParentColor").Def(0);

@@ -15,6 +15,7 @@ class QCloseEvent;
 class QShowEvent;
 class QHideEvent;
 class QEventLoop;
+class TMainMenu;
 
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = quint32;
@@ -90,6 +91,10 @@ class TCustomForm : public TWidgetControl<QWidget, TScrollingWinControl>, public
   void SetWindowState(TWindowState v);
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool v) { keyPreview_ = v; }
+  // The main menu: its bar shows above the client area (the window keeps
+  // its size) and its short cuts work on the form; null takes it off.
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu* menu);
   TWinControl* ActiveControl() const { return activeControl_; }
   void SetActiveControl(TWinControl* c);
   int BorderWidth() const { return borderWidth_; }
@@ -103,6 +108,7 @@ class TCustomForm : public TWidgetControl<QWidget, TScrollingWinControl>, public
   int TextHeight() const { return textHeight_; }
 
   QRect ClientRect() const override;
+  QPoint ClientOffset() const override;
   void SetClientWidth(int v) override;
   void SetClientHeight(int v) override;
   QString GetText() const override;
@@ -170,7 +176,10 @@ class TCustomForm : public TWidgetControl<QWidget, TScrollingWinControl>, public
   TWindowState windowState_ = wsNormal;
   bool keyPreview_ = false;
   TWinControl* activeControl_ = nullptr;
-  TWinControl* focused_ = nullptr;  // the control that last took the focus
+  TWinControl* focused_ = nullptr;
+  TMainMenu* menu_ = nullptr;
+  int MenuHeight() const;
+  void PlaceMenuBar();  // the control that last took the focus
   int borderWidth_ = 0;
   bool scaled_ = true;
   bool oldCreateOrder_ = false;

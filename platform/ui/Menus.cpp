@@ -420,7 +420,7 @@ void TMainMenu::MenuChanged() {
     if (it->menu == this) ApplyFormMenu(it.key());
 }
 
-void SetFormMenu(TCustomForm* form, TMainMenu* menu) {
+void TakeMenuShortCuts(TCustomForm* form, TMainMenu* menu) {
   FormMenuState& st = formMenus()[form];
   if (st.menu == menu && st.form) return;
   st.form = form->Widget();
@@ -428,11 +428,6 @@ void SetFormMenu(TCustomForm* form, TMainMenu* menu) {
   st.menu = menu;
   ApplyFormMenu(form);
   if (!menu) formMenus().remove(form);
-}
-
-TMainMenu* FormMenu(const TCustomForm* form) {
-  auto it = formMenus().constFind(form);
-  return it == formMenus().constEnd() || !it->form ? nullptr : it->menu;
 }
 
 // ---- TPopupMenu
@@ -477,18 +472,16 @@ void TPopupMenu::Popup(int x, int y) {
 
 namespace {
 
+// Shows the control's popup menu on the window system's context-menu event.
 class TPopupFilter : public QObject {
  public:
   TControl* control;
-  TPopupMenu* menu = nullptr;
   TPopupFilter(TControl* c, QObject* parent) : QObject(parent), control(c) { setObjectName(Name()); }
   static QString Name() { return QStringLiteral("vivurPopupFilter"); }
-  // The filter of a widget (found by name: the class has no meta-object of its own).
-  static TPopupFilter* Of(const QWidget* w) {
-    return static_cast<TPopupFilter*>(w->findChild<QObject*>(Name(), Qt::FindDirectChildrenOnly));
-  }
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() != QEvent::ContextMenu || !menu || !IsLive(menu) || !menu->AutoPopup()) return false;
+    if (e->type() != QEvent::ContextMenu) return false;
+    TPopupMenu* menu = control->PopupMenu();
+    if (!menu || !menu->AutoPopup()) return false;
     auto* ce = static_cast<QContextMenuEvent*>(e);
     menu->SetPopupComponent(control);
     menu->Popup(ce->globalPos().x(), ce->globalPos().y());
@@ -498,17 +491,14 @@ class TPopupFilter : public QObject {
 
 }  // namespace
 
-void SetControlPopupMenu(TControl* control, TPopupMenu* menu) {
-  QWidget* w = control->Widget();
-  TPopupFilter* f = TPopupFilter::Of(w);
-  if (!f) {
-    f = new TPopupFilter(control, w);
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+  QWidget* w = Widget();
+  if (menu && !w->findChild<QObject*>(TPopupFilter::Name(), Qt::FindDirectChildrenOnly)) {
+    auto* f = new TPopupFilter(this, w);
     w->installEventFilter(f);
   }
-  f->menu = menu;
+  // The filter stays: it asks for the menu each time.
+  popupMenu_ = menu;
 }
 
-TPopupMenu* ControlPopupMenu(const TControl* control) {
-  TPopupFilter* f = TPopupFilter::Of(control->Widget());
-  return f && IsLive(f->menu) ? f->menu : nullptr;
-}
+TPopupMenu* TControl::PopupMenu() const { return IsLive(popupMenu_) ? popupMenu_ : nullptr; }

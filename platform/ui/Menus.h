@@ -175,12 +175,8 @@ class TPopupMenu : public TMenu {
   TPopupAlignment alignment_ = paLeft;
 };
 
-// The main menu a form shows: its short cuts work on the form and its bar
-// is the form's. Setting another menu swaps them; null takes the menu off.
-void SetFormMenu(TCustomForm* form, TMainMenu* menu);
-TMainMenu* FormMenu(const TCustomForm* form);
-// The popup menu a right click (or the menu key) on the control shows.
-void SetControlPopupMenu(TControl* control, TPopupMenu* menu);
-TPopupMenu* ControlPopupMenu(const TControl* control);
+// The short cuts of the form's main menu (its Menu property) put on the
+// form's window, for keys that reach no control of ours; null takes them off.
+void TakeMenuShortCuts(TCustomForm* form, TMainMenu* menu);
 
 const TEnumInfo& PopupAlignmentInfo();

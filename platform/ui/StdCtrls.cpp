@@ -47,7 +47,7 @@ VIVUR_DEFINE_CLASS(TLabel, TGraphicControl, CreatableFactory<TLabel>(), [](TClas
   b.Ref("FocusControl", &TLabel::FocusControl, &TLabel::SetFocusControl);
   b.Publish({&C()}, {"Font", "Hint"});
   b.Enum("Layout", kLayout, &TLabel::Layout, &TLabel::SetLayout).Def(tlTop);
-  b.Publish({&C()}, {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint"});
+  b.Publish({&C()}, {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu"});
   b.Prop("ShowAccelChar", TPropKind::Boolean, &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar).Def(1);
   b.Publish({&C()}, {"ShowHint"});
   b.Prop("Transparent", TPropKind::Boolean, &TLabel::Transparent, &TLabel::SetTransparent).Def(0);
@@ -163,7 +163,7 @@ VIVUR_DEFINE_CLASS(TEdit, TWinControl, CreatableFactory<TEdit>(), [](TClassBuild
   b.Enum("CharCase", kCharCase, &TEdit::CharCase, &TEdit::SetCharCase).Def(ecNormal);
   b.Publish({&C(), &W()}, {"BorderStyle", "Color", "Constraints", "Ctl3D", "Cursor", "Enabled", "Font", "Hint"});
   b.Prop("MaxLength", TPropKind::Integer, &TEdit::MaxLength, &TEdit::SetMaxLength).Def(0);
-  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint"});
+  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
   b.Prop("PasswordChar", TPropKind::Char, &TEdit::PasswordChar, &TEdit::SetPasswordChar).Def(0);
   b.Prop("ReadOnly", TPropKind::Boolean, &TEdit::ReadOnly, &TEdit::SetReadOnly).Def(0);
   b.Publish({&C(), &W()}, {"ShowHint", "TabOrder", "TabStop", "Text", "Visible"});
@@ -245,7 +245,7 @@ VIVUR_DEFINE_CLASS(TMemo, TWinControl, CreatableFactory<TMemo>(), [](TClassBuild
   b.Publish({&C(), &W()}, {"Anchors", "BiDiMode", "BorderStyle", "Color", "Constraints", "Ctl3D", "Cursor", "Enabled", "Font", "Hint"});
   b.Object("Lines", &TMemo::Lines);
   b.Prop("MaxLength", TPropKind::Integer, &TMemo::MaxLength, &TMemo::SetMaxLength).Def(0);
-  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint"});
+  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
   b.Prop("ReadOnly", TPropKind::Boolean, &TMemo::ReadOnly, &TMemo::SetReadOnly).Def(0);
   b.Enum("ScrollBars", kScrollStyle, &TMemo::ScrollBars, &TMemo::SetScrollBars).Def(ssNone);
   b.Publish({&C(), &W()}, {"ShowHint", "TabOrder", "TabStop", "Visible"});
@@ -343,7 +343,7 @@ VIVUR_DEFINE_CLASS(TButton, TWinControl, CreatableFactory<TButton>(), [](TClassB
   b.Publish({&C()}, {"Enabled", "Font", "Hint"});
   b.Prop("ModalResult", TPropKind::Integer, &TButton::ModalResult, &TButton::SetModalResult).Def(0).Idents =
       &ModalResultIdents();
-  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentFont", "ParentShowHint", "ShowHint", "TabOrder", "TabStop",
+  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
                            "Visible", "OnClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
                            "OnMouseDown", "OnMouseMove", "OnMouseUp"});
   b.Republish("TabStop").Def(1);
@@ -384,7 +384,7 @@ VIVUR_DEFINE_CLASS(TCheckBox, TWinControl, CreatableFactory<TCheckBox>(), [](TCl
   b.Publish({&C(), &W()}, {"Anchors", "BiDiMode", "Caption"});
   b.Prop("Checked", TPropKind::Boolean, &TCheckBox::Checked, &TCheckBox::SetChecked).Def(0);
   b.Publish({&C(), &W()}, {"Color", "Constraints", "Ctl3D", "Cursor", "Enabled", "Font", "Hint", "ParentBiDiMode", "ParentColor",
-                     "ParentCtl3D", "ParentFont", "ParentShowHint", "ShowHint"});
+                     "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
   b.Enum("State", kCheckState, &TCheckBox::State, &TCheckBox::SetState).Def(cbUnchecked).NotStored();
   b.Publish({&C(), &W()}, {"TabOrder", "TabStop", "Visible", "OnClick", "OnEnter", "OnExit", "OnKeyDown",
                            "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
@@ -450,7 +450,7 @@ VIVUR_DEFINE_CLASS(TRadioButton, TWinControl, CreatableFactory<TRadioButton>(), 
   b.Publish({&C(), &W()}, {"Anchors", "BiDiMode", "Caption"});
   b.Prop("Checked", TPropKind::Boolean, &TRadioButton::Checked, &TRadioButton::SetChecked).Def(0);
   b.Publish({&C(), &W()}, {"Color", "Constraints", "Ctl3D", "Cursor", "Enabled", "Font", "Hint", "ParentBiDiMode",
-                           "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "ShowHint", "TabOrder", "TabStop",
+                           "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop",
                            "Visible", "OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",
                            "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
   b.Republish("ParentColor").Def(1);
@@ -503,7 +503,7 @@ void TRadioButton::ApplyBiDiMode() {
 
 VIVUR_DEFINE_CLASS(TGroupBox, TWinControl, CreatableFactory<TGroupBox>(), [](TClassBuilder<TGroupBox>& b) {
   b.Publish({&C(), &W()}, {"Align", "Anchors", "BiDiMode", "Caption", "Color", "Constraints", "Ctl3D", "Cursor", "Enabled",
-                           "Font", "Hint", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint",
+                           "Font", "Hint", "ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
                            "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick", "OnEnter",
                            "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
   b.Republish("ParentColor").Def(1);
@@ -531,7 +531,7 @@ VIVUR_DEFINE_CLASS(TRadioGroup, TWinControl, CreatableFactory<TRadioGroup>(), []
   b.Publish({&C(), &W()}, {"Constraints", "Ctl3D", "Enabled", "Font", "Hint"});
   b.Prop("ItemIndex", TPropKind::Integer, &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex).Def(-1);
   b.Object("Items", &TRadioGroup::Items);
-  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "ShowHint", "TabOrder",
+  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
                            "TabStop", "Visible", "OnClick", "OnEnter", "OnExit"});
   b.Republish("ParentColor").Def(1);
 })
@@ -627,7 +627,7 @@ VIVUR_DEFINE_CLASS(TComboBox, TWinControl, CreatableFactory<TComboBox>(), [](TCl
   b.Prop("ItemIndex", TPropKind::Integer, &TComboBox::ItemIndex, &TComboBox::SetItemIndex).Def(-1);
   b.Object("Items", &TComboBox::Items);
   b.Prop("MaxLength", TPropKind::Integer, &TComboBox::MaxLength, &TComboBox::SetMaxLength).Def(0);
-  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "ShowHint"});
+  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint"});
   b.Prop("Sorted", TPropKind::Boolean, &TComboBox::Sorted, &TComboBox::SetSorted).Def(0);
   b.Enum("Style", kComboStyle, &TComboBox::Style, &TComboBox::SetStyle).Def(csDropDown);
   b.Publish({&C(), &W()}, {"TabOrder", "TabStop", "Text", "Visible"});
@@ -760,7 +760,7 @@ VIVUR_DEFINE_CLASS(TListBox, TWinControl, CreatableFactory<TListBox>(), [](TClas
   b.Prop("ItemHeight", TPropKind::Integer, &TListBox::ItemHeight, &TListBox::SetItemHeight).Def(13);
   b.Object("Items", &TListBox::Items);
   b.Prop("MultiSelect", TPropKind::Boolean, &TListBox::MultiSelect, &TListBox::SetMultiSelect).Def(0);
-  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint"});
+  b.Publish({&C(), &W()}, {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
   b.Prop("ScrollWidth", TPropKind::Integer, &TListBox::ScrollWidth, &TListBox::SetScrollWidth).Def(0);
   b.Publish({&C(), &W()}, {"ShowHint"});
   b.Prop("Sorted", TPropKind::Boolean, &TListBox::Sorted, &TListBox::SetSorted).Def(0);

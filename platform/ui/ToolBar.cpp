@@ -27,7 +27,7 @@ VIVUR_DEFINE_CLASS(TToolButton, TGraphicControl, CreatableFactory<TToolButton>()
   b.Prop("Grouped", TPropKind::Boolean, &TToolButton::Grouped, &TToolButton::SetGrouped).Def(0);
   b.Publish({&TControl::PropertyPool()}, {"Hint"});
   b.Prop("ImageIndex", TPropKind::Integer, &TToolButton::ImageIndex, &TToolButton::SetImageIndex).Def(-1);
-  b.Publish({&TControl::PropertyPool()}, {"ParentShowHint", "ShowHint"});
+  b.Publish({&TControl::PropertyPool()}, {"ParentShowHint", "PopupMenu", "ShowHint"});
   b.Enum("Style", kToolButtonStyle, &TToolButton::Style, &TToolButton::SetStyle).Def(tbsButton);
   b.Publish({&TControl::PropertyPool()}, {"Visible"});
   b.Prop("Wrap", TPropKind::Boolean, &TToolButton::Wrap, &TToolButton::SetWrap).Def(0);
@@ -212,7 +212,7 @@ VIVUR_DEFINE_CLASS(TToolBar, TWinControl, CreatableFactory<TToolBar>(), [](TClas
   b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()}, {"Font", "Hint"});
   b.Ref("Images", &TToolBar::Images, &TToolBar::SetImages);
   b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()},
-            {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint"});
+            {"ParentBiDiMode", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu"});
   b.Prop("ShowCaptions", TPropKind::Boolean, &TToolBar::ShowCaptions, &TToolBar::SetShowCaptions).Def(0);
   b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()}, {"ShowHint", "TabOrder", "TabStop", "Visible"});
   b.Prop("Wrapable", TPropKind::Boolean, &TToolBar::Wrapable, &TToolBar::SetWrapable).Def(1);

@@ -73,7 +73,7 @@ struct KeyForm {
     find->SetShortCut(TextToShortCut("Ctrl+F"));
     find->OnClick = [this](TObject*) { log << "menu"; };
     top->Add(find);
-    SetFormMenu(form, mm);
+    form->SetMenu(mm);
     auto* list = Create<TActionList>(form);
     next->SetActionList(list);
     next->SetShortCut(TextToShortCut("Ctrl+G"));

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
@@ -152,33 +153,65 @@ TEST(Menus, SubMenusBuildOnOpenAndShowImages) {
 
 TEST(Menus, FormMenusSwapAndPopupMenusOfControls) {
   auto* form = Create<TForm>(nullptr);
+  form->SetBounds(0, 0, 400, 300);
+  auto* edit = Create<TEdit>(form);
+  edit->SetParent(form);
+  edit->SetBounds(10, 20, 100, 21);
+  const QRect client = form->ClientRect();
   auto* loggedOut = Create<TMainMenu>(form);
   auto* loggedIn = Create<TMainMenu>(form);
   TMenuItem* login = Item(form, Item(form, loggedOut->Items(), "سيستم"), "ورود");
   TMenuItem* logout = Item(form, Item(form, loggedIn->Items(), "سيستم"), "خروج");
   login->SetShortCut(TextToShortCut("F2"));
   logout->SetShortCut(TextToShortCut("Ctrl+Q"));
-  SetFormMenu(form, loggedOut);
-  EXPECT_EQ(FormMenu(form), loggedOut);
+  form->SetMenu(loggedOut);
+  EXPECT_EQ(form->Menu(), loggedOut);
   EXPECT_TRUE(form->actions().contains(login->QtAction()));
-  SetFormMenu(form, loggedIn);
-  EXPECT_EQ(FormMenu(form), loggedIn);
+  // The bar sits above the client area; the window keeps its size.
+  const int barHeight = loggedOut->MenuBar()->height();
+  EXPECT_GT(barHeight, 0);
+  EXPECT_EQ(loggedOut->MenuBar()->parentWidget(), form);
+  EXPECT_EQ(loggedOut->MenuBar()->geometry(), QRect(0, 0, client.width(), barHeight));
+  EXPECT_EQ(form->Height(), 300);
+  EXPECT_EQ(form->ClientHeight(), client.height() - barHeight);
+  EXPECT_EQ(edit->Widget()->geometry(), QRect(10, 20 + barHeight, 100, 21));
+  EXPECT_EQ(edit->Top(), 20);
+  form->SetMenu(loggedIn);
+  EXPECT_EQ(form->Menu(), loggedIn);
+  EXPECT_EQ(loggedOut->MenuBar()->parentWidget(), nullptr);
+  EXPECT_EQ(loggedIn->MenuBar()->parentWidget(), form);
   EXPECT_FALSE(form->actions().contains(login->QtAction()));
   EXPECT_TRUE(form->actions().contains(logout->QtAction()));
   // An item added later takes its short cut on the form too.
   TMenuItem* lock = Item(form, logout->Parent(), "قفل");
   EXPECT_TRUE(form->actions().contains(lock->QtAction()));
-  SetFormMenu(form, nullptr);
-  EXPECT_EQ(FormMenu(form), nullptr);
+  form->SetMenu(nullptr);
+  EXPECT_EQ(form->Menu(), nullptr);
   EXPECT_FALSE(form->actions().contains(logout->QtAction()));
+  EXPECT_EQ(form->ClientRect(), client);
+  EXPECT_EQ(edit->Widget()->geometry(), QRect(10, 20, 100, 21));
+  // A freed menu leaves the form.
+  form->SetMenu(loggedIn);
+  loggedIn->Free();
+  EXPECT_EQ(form->Menu(), nullptr);
+  EXPECT_EQ(form->ClientRect(), client);
 
-  auto* edit = Create<TEdit>(form);
-  edit->SetParent(form);
   auto* pm = Create<TPopupMenu>(form);
-  SetControlPopupMenu(edit, pm);
-  EXPECT_EQ(ControlPopupMenu(edit), pm);
+  edit->SetPopupMenu(pm);
+  EXPECT_EQ(edit->PopupMenu(), pm);
+  int shown = 0;
+  pm->OnPopup = [&](TObject*) {
+    ++shown;
+    EXPECT_EQ(pm->PopupComponent(), edit);
+    QTimer::singleShot(0, [pm] { pm->Items()->QtMenu()->close(); });
+  };
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5), edit->Widget()->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(edit->Widget(), &menuKey);
+  EXPECT_EQ(shown, 1);
   pm->Free();
-  EXPECT_EQ(ControlPopupMenu(edit), nullptr);
+  EXPECT_EQ(edit->PopupMenu(), nullptr);
+  QApplication::sendEvent(edit->Widget(), &menuKey);
+  EXPECT_EQ(shown, 1);
   form->Free();
 }
 
@@ -341,6 +374,10 @@ TEST(Menus, StoredTextOfMenusActionsAndToolBars) {
   auto* form = Create<TForm>(nullptr);
   ReadDfmResource(form,
                   "object F: TForm\r\n"
+                  "  Menu = mm\r\n"
+                  "  PopupMenu = pm\r\n"
+                  "  object pm: TPopupMenu\r\n"
+                  "  end\r\n"
                   "  object mm: TMainMenu\r\n"
                   "    object mi_File: TMenuItem\r\n"
                   "      Caption = 'File'\r\n"
@@ -369,6 +406,8 @@ TEST(Menus, StoredTextOfMenusActionsAndToolBars) {
   auto* btn = dynamic_cast<TToolButton*>(form->FindComponent("btn_Save"));
   ASSERT_TRUE(mm && save && act && btn);
   EXPECT_EQ(mm->Items()->Items(0)->Items(0), save);
+  EXPECT_EQ(form->Menu(), mm);
+  EXPECT_EQ(form->PopupMenu(), form->FindComponent("pm"));
   EXPECT_EQ(act->ActionList(), form->FindComponent("al"));
   EXPECT_EQ(save->Caption(), "Save");
   EXPECT_EQ(save->Tag, 3);
