@@ -1208,20 +1208,22 @@ int TWinControl::WidgetKeyPress(QKeyEvent* e, QString& replacement) {
       if (form->DialogKey(key, shift, this)) return 1;
     }
   }
-  if (key && !DoKeyDown(key, shift)) return 1;
+  // A key zeroed on its way down skips the control's own handling of it; its
+  // character still comes as a key press, as on the platform.
+  const bool down = !key || DoKeyDown(key, shift);
   const QString text = e->text();
   if (text.size() == 1 && text[0].isPrint()) {
     QChar ch = text[0];
     if (!DoKeyPress(ch)) return 1;
-    if (ch != text[0]) {
+    if (ch != text[0] || !down) {
       replacement = QString(ch);
       return 2;
     }
-  } else if (text.size() == 1 && (key == 13 || key == 27 || key == 8 || key == 9)) {
-    QChar ch = QChar(char16_t(key));
+  } else if (text.size() == 1 && (key == 13 || key == 27 || key == 8 || key == 9 || !down)) {
+    QChar ch = text[0];
     if (!DoKeyPress(ch)) return 1;
   }
-  return 0;
+  return down ? 0 : 1;
 }
 
 bool TWinControl::WidgetKeyRelease(QKeyEvent* e) {

@@ -145,8 +145,9 @@ TEST(Keyboard, AKeySetToZeroIsHandled) {
   };
   const Case cases[] = {
       {"", QChar(), "form-down:65 edit-down:65 form-press:97 edit-press:97", "a"},
-      {"form-down", QChar(), "form-down:65", ""},
-      {"edit-down", QChar(), "form-down:65 edit-down:65", ""},
+      // Zeroed on its way down, the key still types its character.
+      {"form-down", QChar(), "form-down:65 form-press:97 edit-press:97", "a"},
+      {"edit-down", QChar(), "form-down:65 edit-down:65 form-press:97 edit-press:97", "a"},
       {"form-press", QChar(), "form-down:65 edit-down:65 form-press:97", ""},
       {"edit-press", QChar(), "form-down:65 edit-down:65 form-press:97 edit-press:97", ""},
       // A changed character is typed instead.
@@ -162,6 +163,15 @@ TEST(Keyboard, AKeySetToZeroIsHandled) {
     EXPECT_EQ(f.log.join(' '), QString::fromLatin1(c.log));
     EXPECT_EQ(f.edit->GetText(), c.text);
   }
+  // A zeroed key the control would act on does nothing: Backspace keeps the text.
+  KeyForm f;
+  f.edit->SetText("ab");
+  f.edit->SetFocus();
+  f.edit->OnKeyDown = [](TObject*, quint16& key, TShiftState) { key = 0; };
+  KeyClick(f.edit->Widget(), Qt::Key_End);
+  KeyClick(f.edit->Widget(), Qt::Key_Backspace, Qt::NoModifier, "\b");
+  EXPECT_EQ(f.edit->GetText(), "ab");
+  EXPECT_EQ(f.log.join(' '), "form-down:35 form-down:8 form-press:8 edit-press:8");
 }
 
 TEST(Keyboard, FocusEntersAndExitsUpToTheCommonContainer) {
