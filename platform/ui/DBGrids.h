@@ -147,6 +147,8 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   TDBGridOptions Options() const { return options_; }
   void SetOptions(TDBGridOptions v);
   bool HasOption(TDBGridOption o) const { return options_ & (1u << o); }
+  // With dgTabs, Tab moves between the cells.
+  unsigned DialogCode() const override { return HasOption(dgTabs) ? DLGC_WANTTAB : 0; }
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool v);
   bool DefaultDrawing() const { return defaultDrawing_; }

@@ -1,6 +1,7 @@
 // The platform's keyboard: short cuts, dialog keys, key events, focus
 // enter and exit, tab order.
 #include "platform/ui/ActnList.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
@@ -255,5 +256,14 @@ TEST(Keyboard, TabGoesThroughTheTabOrderOfEveryLevel) {
   }
   EXPECT_EQ(form->FindNextControl(d, true, false), a);
   EXPECT_EQ(form->FindNextControl(a, true, false), p);
+  // A grid with dgTabs keeps Tab for its cells; without, it leaves it to the form.
+  auto* grid = Named<TDBGrid>(form, form, "grid");
+  grid->SetFocus();
+  ProcessMessages();
+  KeyClick(grid->Widget(), Qt::Key_Tab, Qt::NoModifier, "\t");
+  EXPECT_EQ(FocusedName(), "grid");
+  grid->SetOptions(grid->Options() & ~(1u << dgTabs));
+  KeyClick(grid->Widget(), Qt::Key_Tab, Qt::NoModifier, "\t");
+  EXPECT_EQ(FocusedName(), "d");
   form->Free();
 }
