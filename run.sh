@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the program and starts it on the embedded
-# database (a data folder under the user's data folder).
+# Installs what the program needs (scripts/packages.txt above "[tests]"),
+# builds it and starts it on the embedded database (a data folder under the
+# user's data folder).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh --target vivur

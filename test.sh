@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs every test.
+# Installs what is needed (the program's packages and the test packages),
+# configures the build with its tests, checks that it found nothing outside
+# scripts/packages.txt, builds everything and runs every test.
 # Exits non-zero when any test fails. Benchmarks: ctest --test-dir build -L bench
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/setup.sh --tests
 
 BUILD_DIR="${VIVUR_BUILD_DIR:-build}"
 cleanup() { :; }

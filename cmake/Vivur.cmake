@@ -6,6 +6,8 @@
 #   the folder's tests/*.cpp into the test executable <folder>_tests
 #   registered with CTest, and each bench/*.cpp into its own benchmark program
 #   registered with the CTest label "bench" (not run by the default test run).
+#   Tests and benchmarks only when VIVUR_TESTS is on; a folder that adds test
+#   targets of its own puts them under if(VIVUR_TESTS) too.
 
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
@@ -47,7 +49,7 @@ function(vivur_module)
   target_include_directories(vivur_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(vivur_${name} PUBLIC ${M_DEPS})
 
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  if(VIVUR_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     file(GLOB tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
     if(tsrcs)
       add_executable(${name}_tests ${tsrcs})
@@ -59,7 +61,7 @@ function(vivur_module)
     endif()
   endif()
 
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench)
+  if(VIVUR_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench)
     file(GLOB bsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
     foreach(b IN LISTS bsrcs)
       get_filename_component(bname ${b} NAME_WE)
