@@ -107,8 +107,10 @@ QString TMessageForm::ClipboardText() const {
       buttons += c + QStringLiteral("   ");
     }
   const QString nl = QStringLiteral("\r\n");
-  return kDashes + nl + GetText() + nl + kDashes + nl + (Message ? Message->GetText() : QString()) + nl + kDashes +
-         nl + buttons + nl + kDashes;
+  // Every dashes line ends with its line break, the last one too.
+  const QString dashes = kDashes + nl;
+  return dashes + GetText() + nl + dashes + (Message ? Message->GetText() : QString()) + nl + dashes + buttons + nl +
+         dashes;
 }
 
 void TMessageForm::keyPressEvent(QKeyEvent* e) {
@@ -222,13 +224,14 @@ TMessageForm* CreateMessageDialog(const QString& text, TMsgDlgType type, TMsgDlg
       cancel = made[b];
       break;
     }
-  if (def) {
-    def->SetDefault(true);
-    if (!keepFocus)
-      f->SetActiveControl(def);
+  // One default and one cancel button: a bit button of kind Yes or No sets
+  // these flags by its kind, and Esc would then answer No beside Cancel.
+  for (const auto& [b, btn] : made) {
+    btn->SetDefault(btn == def);
+    btn->SetCancel(btn == cancel);
   }
-  if (cancel)
-    cancel->SetCancel(true);
+  if (def && !keepFocus)
+    f->SetActiveControl(def);
   return f;
 }
 

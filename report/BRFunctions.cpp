@@ -187,8 +187,33 @@ void TBREvExtremeFunction::TakeRecord() {
   }
   if (FKept.Kind == K::ERROR || v.Kind == K::ERROR)
     return;
-  if (Replaces(BRCompareValues(v, FKept)))
-    FKept = v;
+  if (FKept.IsNumeric() && v.IsNumeric()) {
+    // Integers and floats compare by value; the new one is kept whole.
+    if (Replaces(BRCompareValues(v, FKept)))
+      FKept = v;
+    return;
+  }
+  // Any other pair compares by the kept kind, on the new value's part of
+  // that kind, and the kept value takes that part: the kind stays.
+  TBREvResult candidate = FKept;
+  switch (FKept.Kind) {
+    case K::INTEGER:
+      candidate.IntResult = v.IntResult;
+      break;
+    case K::FLOAT:
+      candidate.FloatResult = v.FloatResult;
+      break;
+    case K::STRING:
+      candidate.StringResult = v.StringResult;
+      break;
+    case K::BOOLEAN:
+      candidate.BooleanResult = v.BooleanResult;
+      break;
+    case K::ERROR:
+      break;
+  }
+  if (Replaces(BRCompareValues(candidate, FKept)))
+    FKept = candidate;
 }
 
 TBREvResult TBREvExtremeFunction::ComputeResult() { return FTaken ? FKept : TBREvResult::Integer(0); }

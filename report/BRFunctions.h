@@ -95,8 +95,11 @@ class TBREvCountFunction : public TBREvElementFunction {
   int32_t FCount = 0;
 };
 
-// MAX and MIN: the first value taken in is kept whole; a later one replaces
-// it when it compares greater (MAX) or smaller (MIN).
+// MAX and MIN: the first value taken in is kept whole. A later one is
+// compared by the kept kind, reading its own part of that kind (a text's
+// integer part is 0), and that part replaces the kept one when greater (MAX)
+// or smaller (MIN); an integer against a float compares by value and replaces
+// whole. Error values taken in later are passed over; a kept error stays.
 class TBREvExtremeFunction : public TBREvElementFunction {
  public:
   TBREvExtremeFunction();

@@ -68,6 +68,62 @@ TEST(MessageDlg, ButtonsResultsAndLayout) {
   EXPECT_EQ(ShowMessageDlg("x", mtError, MsgBtn(mbAbort) | MsgBtn(mbRetry) | MsgBtn(mbIgnore)), mrRetry);
 }
 
+// Enter answers the default button, Esc the cancel button, whether the key
+// reaches the form or the button that has the focus. Default: OK, else Yes,
+// else Retry; cancel: Cancel, else No, else OK.
+struct KeyCase {
+  TMsgDlgButtons buttons;
+  int key;
+  bool toFocusedButton;
+  int result;
+  const char* defaultButton;
+  const char* cancelButton;
+};
+
+class MessageDlgKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(MessageDlgKeys, AnswerTheDefaultAndTheCancelButton) {
+  const KeyCase& c = GetParam();
+  QStringList defaults, cancels;
+  whenShown([&](TMessageForm* f) {
+    for (int i = 0; i < f->ComponentCount(); ++i)
+      if (auto* b = dynamic_cast<TButton*>(f->Components(i))) {
+        if (b->Default()) defaults << b->Name();
+        if (b->Cancel()) cancels << b->Name();
+      }
+    TWinControl* focused = f->ActiveControl();
+    if (c.toFocusedButton && !focused) {
+      ADD_FAILURE() << "no button has the focus";
+    } else if (c.toFocusedButton) {
+      EXPECT_EQ(focused->Name(), c.defaultButton);
+    }
+    press(c.toFocusedButton && focused ? focused->Widget() : f, c.key);
+    if (f->ModalResult() == mrNone)
+      f->SetModalResult(mrClose);  // the key answered nothing
+  });
+  EXPECT_EQ(ShowMessageDlg("پرسش", mtConfirmation, c.buttons), c.result);
+  EXPECT_EQ(defaults, QStringList{c.defaultButton});
+  EXPECT_EQ(cancels, QStringList{c.cancelButton});
+}
+
+constexpr TMsgDlgButtons kYesNoCancel = MsgBtn(mbYes) | MsgBtn(mbNo) | MsgBtn(mbCancel);
+constexpr TMsgDlgButtons kYesNo = MsgBtn(mbYes) | MsgBtn(mbNo);
+constexpr TMsgDlgButtons kYesOK = MsgBtn(mbYes) | MsgBtn(mbOK);
+constexpr TMsgDlgButtons kOKCancel = MsgBtn(mbOK) | MsgBtn(mbCancel);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MessageDlgKeys,
+    ::testing::Values(KeyCase{kYesNoCancel, Qt::Key_Escape, false, mrCancel, "Yes", "Cancel"},
+                      KeyCase{kYesNoCancel, Qt::Key_Escape, true, mrCancel, "Yes", "Cancel"},
+                      KeyCase{kYesNoCancel, Qt::Key_Return, false, mrYes, "Yes", "Cancel"},
+                      KeyCase{kYesNoCancel, Qt::Key_Return, true, mrYes, "Yes", "Cancel"},
+                      KeyCase{kYesNo, Qt::Key_Escape, false, mrNo, "Yes", "No"},
+                      KeyCase{kYesNo, Qt::Key_Escape, true, mrNo, "Yes", "No"},
+                      KeyCase{kYesOK, Qt::Key_Return, false, mrOk, "OK", "OK"},
+                      KeyCase{kYesOK, Qt::Key_Escape, true, mrOk, "OK", "OK"},
+                      KeyCase{kOKCancel, Qt::Key_Escape, true, mrCancel, "OK", "Cancel"},
+                      KeyCase{kOKCancel, Qt::Key_Return, false, mrOk, "OK", "Cancel"}));
+
 TEST(MessageDlg, CopiesItselfToTheClipboard) {
   whenShown([](TMessageForm* f) {
     press(f, Qt::Key_C, Qt::ControlModifier);
@@ -76,7 +132,7 @@ TEST(MessageDlg, CopiesItselfToTheClipboard) {
   ShowMessageDlg("متن", mtInformation, MsgBtn(mbOK) | MsgBtn(mbCancel));
   const QString dashes(27, '-');
   EXPECT_EQ(QApplication::clipboard()->text(),
-            dashes + "\r\nآگاهي\r\n" + dashes + "\r\nمتن\r\n" + dashes + "\r\nتصويب   لغو   \r\n" + dashes);
+            dashes + "\r\nآگاهي\r\n" + dashes + "\r\nمتن\r\n" + dashes + "\r\nتصويب   لغو   \r\n" + dashes + "\r\n");
 }
 
 TEST(MessageDlg, InputQuery) {

@@ -584,9 +584,11 @@ TBitBtn::~TBitBtn() {
 void TBitBtn::SetKind(TBitBtnKind v) {
   kind_ = v;
   static const int results[] = {mrNone, mrOk, mrCancel, mrNone, mrYes, mrNo, mrNone, mrAbort, mrRetry, mrIgnore, mrAll};
-  if (v != bkCustom) modalResult_ = results[v];
-  if (v == bkOK || v == bkYes) setDefault(true);
-  if (v == bkCancel || v == bkNo) cancel_ = true;
+  if (v == bkCustom) return;
+  modalResult_ = results[v];
+  // The kind decides both flags, clearing what an earlier kind set.
+  setDefault(v == bkOK || v == bkYes);
+  cancel_ = v == bkCancel || v == bkNo;
 }
 
 void TBitBtn::SetNumGlyphs(int v) {

@@ -235,34 +235,63 @@ TEST_F(Aggregates, Average) {
   EXPECT_TRUE(Is(K::ERROR, ""));
 }
 
-TEST_F(Aggregates, MaxAndMin) {
-  e.Compile(QStringLiteral("MAX(X)"));
-  e.ResetAggregates();
-  EXPECT_TRUE(Is(K::INTEGER, "0"));
-  TakeText("b"), TakeText("a"), TakeText("c");
-  EXPECT_TRUE(Is(K::STRING, "c"));
-  e.ResetAggregates();
-  TakeBool(false), TakeBool(true);
-  EXPECT_TRUE(Is(K::BOOLEAN, "True"));
-  e.ResetAggregates();
-  // Integers and floats compare by value.
-  Take(1), TakeFloat(2.5), Take(2);
-  EXPECT_TRUE(Is(K::FLOAT, "2.5"));
+// MAX and MIN over the values of a column, written as they are taken in:
+// 5 an INTEGER, 2.5 a FLOAT, 'a' a STRING, true a BOOLEAN.
+struct ExtremeCase {
+  const char* Function;
+  const char* Values;
+  TBREvResultType Kind;
+  const char* Value;
+};
 
-  e.Compile(QStringLiteral("MIN(X)"));
+const ExtremeCase kExtremes[] = {
+    {"MAX", "", K::INTEGER, "0"},
+    {"MAX", "'b' 'a' 'c'", K::STRING, "c"},
+    {"MAX", "false true", K::BOOLEAN, "True"},
+    {"MIN", "3 1 2", K::INTEGER, "1"},
+    {"MIN", "true false", K::BOOLEAN, "False"},
+    {"MIN", "'B' 'a'", K::STRING, "B"},  // by code units: upper case first
+    // Integers and floats compare by value and the new one is kept whole.
+    {"MAX", "1 2.5 2", K::FLOAT, "2.5"},
+    {"MIN", "2.5 1", K::INTEGER, "1"},
+    // Other mixes compare by the kept kind, on the new value's part of that
+    // kind, which replaces the kept part: a text's integer part is 0, a
+    // number's text part is empty, its boolean part false.
+    {"MAX", "5 'a'", K::INTEGER, "5"},
+    {"MAX", "-3 'x'", K::INTEGER, "0"},
+    {"MIN", "3 'x'", K::INTEGER, "0"},
+    {"MIN", "'b' 5", K::STRING, ""},
+    {"MIN", "'b' 5 'a'", K::STRING, ""},
+    {"MAX", "'b' 5 'c'", K::STRING, "c"},
+    {"MIN", "2.5 'z'", K::FLOAT, "0"},
+    {"MAX", "2.5 true", K::FLOAT, "2.5"},
+    {"MIN", "5 true", K::INTEGER, "0"},
+    {"MIN", "true 7", K::BOOLEAN, "False"},
+    {"MAX", "false 7", K::BOOLEAN, "False"},
+};
+
+void PrintTo(const ExtremeCase& c, std::ostream* os) { *os << c.Function << " over " << c.Values; }
+
+class Extremes : public Aggregates, public ::testing::WithParamInterface<ExtremeCase> {};
+
+TEST_P(Extremes, KeepTheLargestOrSmallest) {
+  const ExtremeCase& c = GetParam();
+  e.Compile(QString::fromLatin1(c.Function) + QStringLiteral("(X)"));
   e.ResetAggregates();
-  Take(3), Take(1), Take(2);
-  EXPECT_TRUE(Is(K::INTEGER, "1"));
-  e.ResetAggregates();
-  TakeBool(true), TakeBool(false);
-  EXPECT_TRUE(Is(K::BOOLEAN, "False"));
-  e.ResetAggregates();
-  TakeFloat(2.5), Take(1);
-  EXPECT_TRUE(Is(K::INTEGER, "1"));
-  e.ResetAggregates();
-  TakeText("B"), TakeText("a");
-  EXPECT_TRUE(Is(K::STRING, "B"));
+  for (const QString& v : QString::fromUtf8(c.Values).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (v.startsWith(QLatin1Char('\'')))
+      TakeText(v.mid(1, v.size() - 2).toUtf8().constData());
+    else if (v == QLatin1String("true") || v == QLatin1String("false"))
+      TakeBool(v == QLatin1String("true"));
+    else if (v.contains(QLatin1Char('.')))
+      TakeFloat(v.toDouble());
+    else
+      Take(v.toInt());
+  }
+  EXPECT_TRUE(Is(c.Kind, c.Value)) << c.Function << " over " << c.Values;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, Extremes, ::testing::ValuesIn(kExtremes));
 
 TEST_F(Aggregates, AKeptErrorStays) {
   e.Compile(QStringLiteral("MAX(IF(X>0, X, 1/0))"));

@@ -85,6 +85,38 @@ TEST(Controls, SpeedButtonGroups) {
   EXPECT_FALSE(c->Down());
 }
 
+TEST(Controls, BitButtonKindDecidesDefaultAndCancel) {
+  struct Case {
+    TBitBtnKind kind;
+    int result;
+    bool isDefault, isCancel;
+  };
+  const Case cases[] = {
+      {bkOK, mrOk, true, false},         {bkYes, mrYes, true, false},   {bkCancel, mrCancel, false, true},
+      {bkNo, mrNo, false, true},         {bkAbort, mrAbort, false, false}, {bkRetry, mrRetry, false, false},
+      {bkIgnore, mrIgnore, false, false}, {bkAll, mrAll, false, false},  {bkHelp, mrNone, false, false},
+      {bkClose, mrNone, false, false},
+  };
+  Host h;
+  for (const Case& c : cases) {
+    // Each kind over a button that an earlier kind made default and cancel:
+    // the new kind's flags replace both.
+    auto* b = h.Add<TBitBtn>();
+    b->SetDefault(true);
+    b->SetCancel(true);
+    b->SetKind(c.kind);
+    EXPECT_EQ(b->ModalResult(), c.result) << c.kind;
+    EXPECT_EQ(b->Default(), c.isDefault) << c.kind;
+    EXPECT_EQ(b->Cancel(), c.isCancel) << c.kind;
+  }
+  // A custom kind leaves the flags as they are.
+  auto* custom = h.Add<TBitBtn>();
+  custom->SetKind(bkNo);
+  custom->SetKind(bkCustom);
+  EXPECT_TRUE(custom->Cancel());
+  EXPECT_EQ(custom->ModalResult(), mrNo);
+}
+
 TEST(Controls, PageControlSwitchesPagesAndMayRefuse) {
   Host h;
   auto* pc = h.Add<TPageControl>();
