@@ -11,8 +11,9 @@
 #   find_package, judged by the <Name>Config.cmake found in it; libraries,
 #   include folders, tools); CMAKE_INSTALL_* are settings, not findings;
 # - the .pc file of every pkg-config module the configuration found;
-# - the Qt plugins the tests load: the offscreen platform and every plugin of
-#   the kinds Qt loads all of (image formats, icon engines, print support, TLS);
+# - the Qt plugins the tests load: the offscreen platform, and every plugin of
+#   the kinds where Qt loads or reads each one it finds (image formats, icon
+#   engines, print support, TLS);
 # - the font files fontconfig gives for the families the program and the tests
 #   ask for, for Latin and for Persian text.
 #
@@ -27,8 +28,8 @@
 #   picks depends on what else is installed, and no record says which it was;
 # - versions and architecture qualifiers are ignored.
 # A symbolic link is judged and so is its final target. A link that no package
-# ships is accepted only when update-alternatives made it (its chain passes
-# through /etc/alternatives; /usr/bin/c++ is one): the target answers for it.
+# ships is accepted only when update-alternatives made it (it points into
+# /etc/alternatives, as /usr/bin/c++ does): its final target answers for it.
 # dpkg records some files under /lib or /bin although /usr is merged; both
 # spellings are looked up. A folder (an include folder) names no one file: it
 # is accepted when any package that ships it is in the set; the library or
@@ -37,9 +38,9 @@
 #
 # Two parts of the list: the lines before "[tests]" are what ./run.sh installs
 # (the program's build and run), the lines after it are added by ./test.sh.
-# The test framework's entries (GTest_*, GMock_*) may come from either part;
-# everything else must come from the first part, or ./run.sh would fail on a
-# fresh machine.
+# The test framework's entries (GTest_*, GMock_*, GTEST_*, GMOCK_*) may come
+# from either part; everything else must come from the first part, or ./run.sh
+# would fail on a fresh machine.
 #
 # dpkg look-ups are cached in BUILD_DIR/check-packages.cache for as long as
 # dpkg's database does not change.
