@@ -12,8 +12,6 @@
 #include <QStringList>
 #include <optional>
 
-class QWidget;
-
 constexpr const char* SidTextAdministrators = "01020000000000052000000020020000";
 constexpr const char* SidTextEveryone = "010100000000000100000000";
 
@@ -95,7 +93,3 @@ class TGroupMembers : public TBaseSidList {
 
 // Whether the caller counts as an administrator, with his account name.
 bool IsCallerAdministrator(QString& accountName);
-
-// Lets the operator pick a user (or, unless usersOnly, a group) of this
-// computer. False when cancelled.
-bool PickAccount(QWidget* owner, const QString& targetComputer, bool usersOnly, QString& sidText, bool& isGroup);

@@ -1,8 +1,9 @@
 # Build conventions shared by every folder.
 #
-# vivur_module(DEPS <libs...> [TEST_DEPS <libs...>])
+# vivur_module(DEPS <libs...> [TEST_DEPS <libs...>] [EXCLUDE <files...>])
 #   Called from a folder's CMakeLists.txt. Builds the folder's *.cpp into the
 #   static library vivur_<folder> (folder path with "/" turned into "_"),
+#   less the EXCLUDE files (those of the folder's other library),
 #   the folder's tests/*.cpp into the test executable <folder>_tests
 #   registered with CTest, and each bench/*.cpp into its own benchmark program
 #   registered with the CTest label "bench" (not run by the default test run).
@@ -33,9 +34,12 @@ function(vivur_folder_name out)
 endfunction()
 
 function(vivur_module)
-  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS;SOURCES;RESOURCES" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS;SOURCES;RESOURCES;EXCLUDE" ${ARGN})
   vivur_folder_name(name)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(x IN LISTS M_EXCLUDE)
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${x})
+  endforeach()
   set(cpps ${srcs} ${M_SOURCES})
   list(FILTER cpps INCLUDE REGEX "\\.cpp$")
   if(NOT cpps)

@@ -12,8 +12,6 @@ const TEnumInfo kNegativeNum{QStringLiteral("TZfdNegativeNum"),
                              {"nnParentheses", "nnMinusSign", "nnBlank", "nnAbsolute"}};
 const TEnumInfo kCurrFormat{QStringLiteral("TZfdCurrFormat"),
                             {"cfNone", "cfRight", "cfLeft", "cfRightSpaced", "cfLeftSpaced"}};
-const TEnumInfo kAggOp{QStringLiteral("TZfdAggOp"),
-                       {"aoNone", "aoSum", "aoCount", "aoAvg", "aoMax", "aoMin", "aoMSSum", "aoMSCount"}};
 const TEnumInfo kMDAggOp{QStringLiteral("TZpdMDAggOp"),
                          {"paoNone", "paoSum", "paoCount", "paoAvg", "paoMax", "paoMin", "paoMovingSum"}};
 const TEnumInfo kFrameEdge{QStringLiteral("TZpdFrameEdge"), {"feTop", "feBottom", "feLeft", "feRight"}};
@@ -26,7 +24,6 @@ const TEnumInfo& ZfdDigitShapeInfo() { return kDigitShape; }
 const TEnumInfo& ZfdNumToTextInfo() { return kNumToText; }
 const TEnumInfo& ZfdNegativeNumInfo() { return kNegativeNum; }
 const TEnumInfo& ZfdCurrFormatInfo() { return kCurrFormat; }
-const TEnumInfo& ZfdAggOpInfo() { return kAggOp; }
 const TEnumInfo& ZpdMDAggOpInfo() { return kMDAggOp; }
 const TEnumInfo& ZpdFrameEdgeInfo() { return kFrameEdge; }
 

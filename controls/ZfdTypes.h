@@ -4,6 +4,7 @@
 // tolerant reader that lets stored text survive changes of the program.
 #pragma once
 
+#include "core/ZfdAggOp.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/Registry.h"
 
@@ -19,7 +20,6 @@ enum TZfdDigitShape { dsNeutral, dsFarsi, dsLatin };
 enum TZfdNumToText { ntNone, ntFarsiLatin, ntFarsi, ntLatin, ntAbjad, ntRoman, ntZeroStr };
 enum TZfdNegativeNum { nnParentheses, nnMinusSign, nnBlank, nnAbsolute };
 enum TZfdCurrFormat { cfNone, cfRight, cfLeft, cfRightSpaced, cfLeftSpaced };
-enum TZfdAggOp { aoNone, aoSum, aoCount, aoAvg, aoMax, aoMin, aoMSSum, aoMSCount };
 enum TZpdMDAggOp { paoNone, paoSum, paoCount, paoAvg, paoMax, paoMin, paoMovingSum };
 enum TZpdFrameEdge { feTop, feBottom, feLeft, feRight };
 using TZpdFrameEdges = quint32;  // bit (1 << TZpdFrameEdge)
@@ -31,7 +31,6 @@ const TEnumInfo& ZfdDigitShapeInfo();
 const TEnumInfo& ZfdNumToTextInfo();
 const TEnumInfo& ZfdNegativeNumInfo();
 const TEnumInfo& ZfdCurrFormatInfo();
-const TEnumInfo& ZfdAggOpInfo();
 const TEnumInfo& ZpdMDAggOpInfo();
 const TEnumInfo& ZpdFrameEdgeInfo();
 

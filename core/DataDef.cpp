@@ -7,7 +7,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <cmath>
 
 // ---- enumerations
@@ -146,10 +146,18 @@ const QString kLowerMsg = QStringLiteral("%1 به عنوان \"%2\" قابل ق�
 const QString kUpperMsg = QStringLiteral("%1 به عنوان \"%2\" قابل قبول نيست (بايد كوچكتر يا مساوي %3 باشد)");
 const QString kBetweenMsg = QStringLiteral("%1 به عنوان \"%2\" قابل قبول نيست (بايد بين %3 و %4 باشد)");
 
+// The layout direction of a GUI application, read through its property so
+// that the data core needs no Qt Gui; a program without screens (the
+// server) is left to right.
+bool rightToLeftApplication() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  return app && app->property("layoutDirection").value<Qt::LayoutDirection>() == Qt::RightToLeft;
+}
+
 // Grouped thousands and up to `decimals` optional decimals; the decimal
 // point reads "/" in a right-to-left application.
 QString rtlNumber(QString text) {
-  if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
+  if (rightToLeftApplication())
     text.replace(FormatSettings().DecimalSeparator, QLatin1Char('/'));
   return text;
 }

@@ -4,11 +4,11 @@
 // dataset definition itself is in DataSetDef.h.
 #pragma once
 
-#include "controls/ZfdTypes.h"  // TZfdAggOp, a type of the controls only
+#include "core/ZfdAggOp.h"
 #include "platform/data/Field.h"
 #include "platform/data/Provider.h"
 #include "platform/ui/Collection.h"
-#include "platform/ui/Graphics.h"
+#include "platform/ui/Strings.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,6 +1,5 @@
 #include "core/DataSetDef.h"
 
-#include "core/GraphicSupport.h"
 #include "core/XMLUtils.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/FormatSettings.h"
@@ -755,7 +754,6 @@ void TDataSetDef::bindField(TDDField* fd, TClientDataSet* ds, IDefBoundDataSet* 
 }
 
 void TDataSetDef::BindToDataSet(TClientDataSet* ADataSet, bool ARebind) {
-  EnsureGraphicSupport();
   boundDataSet_ = ADataSet;
   auto* host = dynamic_cast<IDefBoundDataSet*>(ADataSet);
   for (int i = 0; i < fields_->Count(); ++i) {

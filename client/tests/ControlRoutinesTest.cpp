@@ -1,4 +1,4 @@
-#include "client/ControlRoutines.h"
+#include "client/ui/ControlRoutines.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"

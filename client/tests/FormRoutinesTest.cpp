@@ -1,4 +1,4 @@
-#include "client/FormRoutines.h"
+#include "client/ui/FormRoutines.h"
 
 #include "client/tests/RowsDataSet.h"
 #include "platform/rtl/Exception.h"

@@ -1,4 +1,4 @@
-#include "client/MessageDlg.h"
+#include "client/ui/MessageDlg.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/StdCtrls.h"
 

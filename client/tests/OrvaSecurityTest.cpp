@@ -1,4 +1,5 @@
 #include "client/OrvaSecurity.h"
+#include "client/ui/PickAccount.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -2,7 +2,7 @@
 // expansions of its OnCreate, the expansion operations on their own and the
 // handlers of the shared fields.
 #include "client/AmountArith.h"
-#include "core/CommonDD_DM.h"
+#include "core/ui/CommonDD_DM.h"
 #include "platform/data/ClientDataSet.h"
 
 #include <gtest/gtest.h>

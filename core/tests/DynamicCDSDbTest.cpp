@@ -2,7 +2,7 @@
 // definition module with masters and their lines, a form with data grids,
 // an edit and a label registered with a dynamic dataset, opened through the
 // local broker, edited and applied.
-#include "core/DynamicCDS.h"
+#include "core/ui/DynamicCDS.h"
 #include "core/DynamicDSP.h"
 #include "core/tests/OrvaTestTable.h"
 #include "core/tests/ZfdStandIns.h"

@@ -1,7 +1,7 @@
 // The dynamic client dataset without a server: its definition copy, the
 // registration of frames and their controls, the binding checks, the
 // definition XML and its regeneration, and the refusals of misuse.
-#include "core/DynamicCDS.h"
+#include "core/ui/DynamicCDS.h"
 #include "core/tests/ZfdStandIns.h"
 #include "platform/data/AppServer.h"
 #include "platform/xml/DOMDocument.h"

@@ -3,7 +3,7 @@
 // definition marker and the rights events, on both backends.
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
-#include "core/OrvaCDSSearch.h"
+#include "core/ui/OrvaCDSSearch.h"
 #include "core/tests/OrvaTestTable.h"
 #include "platform/db/DbSchema.h"
 #include "platform/testkit/DbFixture.h"

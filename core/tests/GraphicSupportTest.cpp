@@ -2,7 +2,7 @@
 // stored and read back unchanged; JPEG written with a quality; the bitmap
 // header and the odd values of the edge cases.
 #include "core/DataSetDef.h"
-#include "core/GraphicSupport.h"
+#include "core/ui/GraphicSupport.h"
 #include "platform/data/ClientDataSet.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
 // The client dataset's search among the loaded records, the server
 // conditions it sends, and the aggregates over the rows selected in a grid.
-#include "core/OrvaCDS.h"
+#include "core/ui/OrvaCDS.h"
 #include "core/DataSetDef.h"
-#include "core/OrvaCDSSearch.h"
+#include "core/ui/OrvaCDSSearch.h"
 #include "core/tests/OrvaTestTable.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Variant.h"

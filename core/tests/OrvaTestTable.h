@@ -2,7 +2,7 @@
 // tests of the system's providers and client datasets on both backends.
 #pragma once
 
-#include "core/OrvaCDS.h"
+#include "core/ui/OrvaCDS.h"
 #include "core/OrvaDSP.h"
 #include "core/XMLUtils.h"
 #include "platform/data/LocalBroker.h"

@@ -3,7 +3,7 @@
 // a small definition module read from DFM text: masters with their lines.
 #pragma once
 
-#include "core/DynamicCDS.h"
+#include "core/ui/DynamicCDS.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"

@@ -1,9 +1,11 @@
-// Colours, fonts and string lists as published properties: TColor values
-// with the platform's names (clBtnFace, system colours), TFont with the
-// stored sub-properties of DFM text, TStrings written as "Strings = (...)".
+// Colours and fonts as published properties: TColor values with the
+// platform's names (clBtnFace, system colours), TFont with the stored
+// sub-properties of DFM text. TStrings (Strings.h) comes along for the
+// controls that publish string lists.
 #pragma once
 
 #include "platform/ui/Registry.h"
+#include "platform/ui/Strings.h"
 
 #include <QColor>
 #include <QFont>
@@ -100,38 +102,4 @@ class TFont : public TPersistent {
   int height_ = -11;
   QString name_ = QStringLiteral("Tahoma");
   TFontStyles style_ = 0;
-};
-
-// A string list as a sub-object: "Lines.Strings = ('a' 'b')".
-class TStrings : public TPersistent {
-  VIVUR_CLASS(TStrings)
- public:
-  TStrings() = default;
-  void Assign(const TPersistent* source) override;
-  void DefineProperties(TFiler& filer) override;
-
-  int Count() const { return list_.Count(); }
-  QString Strings(int i) const { return list_.Strings(i); }
-  void SetString(int i, const QString& s);
-  int Add(const QString& s);
-  int AddObject(const QString& s, TObject* o);
-  void Insert(int i, const QString& s);
-  void Delete(int i);
-  void Clear();
-  int IndexOf(const QString& s) const { return list_.IndexOf(s); }
-  TObject* Objects(int i) const { return list_.Objects(i); }
-  QString Text() const { return list_.Text(); }
-  void SetText(const QString& t);
-  QStringList ToStringList() const;
-  void SetStrings(const QStringList& l);
-  const TStringList& List() const { return list_; }
-  void BeginUpdate() { ++update_; }
-  void EndUpdate();
-
-  std::function<void()> OnChange;
-
- private:
-  void Changed();
-  TStringList list_;
-  int update_ = 0;
 };

@@ -99,7 +99,11 @@ ClassTable& table() {
 
 void ensureStandard() {
   static std::once_flag once;
-  std::call_once(once, [] { RegisterStandardClasses(); });
+  // The standard classes are the controls of the widget library; a program
+  // without it (the server) streams only its own classes.
+  std::call_once(once, [] {
+    if (RegisterStandardClasses) RegisterStandardClasses();
+  });
 }
 
 }  // namespace

@@ -333,5 +333,7 @@ std::function<TComponent*(TComponent*)> CreatableFactory() {
   return [](TComponent* owner) -> TComponent* { return Create<T>(owner); };
 }
 
-// Registers the standard controls, forms and components of this layer.
-void RegisterStandardClasses();
+// Registers the standard controls, forms and components of this layer. It
+// lives in the widget library (StandardClasses.cpp), which every program
+// that links it pulls in; weak so that the model works without it.
+[[gnu::weak]] void RegisterStandardClasses();

@@ -1,6 +1,6 @@
-#include "core/OrvaCDSSearch.h"
+#include "core/ui/OrvaCDSSearch.h"
 
-#include "core/OrvaCDS.h"
+#include "core/ui/OrvaCDS.h"
 #include "core/DataDef.h"
 #include "core/SolarDate.h"
 #include "core/XMLUtils.h"

@@ -1,6 +1,6 @@
-#include "core/OrvaCDS.h"
+#include "core/ui/OrvaCDS.h"
 
-#include "core/OrvaCDSSearch.h"
+#include "core/ui/OrvaCDSSearch.h"
 #include "core/OrvaDSP.h"
 #include "core/XMLUtils.h"
 #include "platform/rtl/SysUtils.h"

@@ -1,7 +1,8 @@
-#include "core/DynamicCDS.h"
+#include "core/ui/DynamicCDS.h"
 
-#include "core/OrvaCDSSearch.h"
 #include "core/XMLUtils.h"
+#include "core/ui/GraphicSupport.h"
+#include "core/ui/OrvaCDSSearch.h"
 #include "platform/data/AppServer.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/Forms.h"
@@ -113,7 +114,9 @@ void checkEllipsis(const TDDField* f) {
 
 void SetAppVirtualFieldLookup(const TAppVirtualFieldLookup& ALookup) { appVirtualFields() = ALookup; }
 
-TDynamicCDS::TDynamicCDS() : runtimeOwner_(std::make_unique<TComponent>(nullptr)) {}
+// The pictures of blob fields come with the datasets of screens (the data
+// core that binds definitions has no Qt Gui).
+TDynamicCDS::TDynamicCDS() : runtimeOwner_(std::make_unique<TComponent>(nullptr)) { EnsureGraphicSupport(); }
 
 TDynamicCDS::~TDynamicCDS() {
   Close();

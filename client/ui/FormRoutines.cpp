@@ -1,4 +1,4 @@
-#include "client/FormRoutines.h"
+#include "client/ui/FormRoutines.h"
 
 #include "platform/data/DataSet.h"
 

@@ -1,4 +1,4 @@
-#include "core/CommonDD_DM.h"
+#include "core/ui/CommonDD_DM.h"
 
 #include "platform/data/DataSet.h"
 #include "platform/ui/StdCtrls.h"

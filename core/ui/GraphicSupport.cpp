@@ -1,4 +1,4 @@
-#include "core/GraphicSupport.h"
+#include "core/ui/GraphicSupport.h"
 
 #include "platform/ui/Graphics.h"
 

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "core/DataSetDef.h"
-#include "core/OrvaCDS.h"
+#include "core/ui/OrvaCDS.h"
 #include "platform/rtl/Alignment.h"
 
 #include <map>

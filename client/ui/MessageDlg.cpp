@@ -1,6 +1,6 @@
-#include "client/MessageDlg.h"
+#include "client/ui/MessageDlg.h"
 
-#include "client/FormRoutines.h"
+#include "client/ui/FormRoutines.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 

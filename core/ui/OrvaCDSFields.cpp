@@ -1,5 +1,5 @@
 // The client dataset's field helpers and its small SQL helpers.
-#include "core/OrvaCDS.h"
+#include "core/ui/OrvaCDS.h"
 
 #include "platform/rtl/Variant.h"
 
