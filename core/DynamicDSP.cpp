@@ -297,8 +297,11 @@ std::unique_ptr<TOrvaADODS> TDynamicDSP::BuildDataSet(TProviderDataSet* master, 
   ds->Name = raw(dsd, "DSName");
   // The definition check names only the top table: every nested table an
   // apply would write is asked for separately.
-  if (mode == bmApplyUpdates && master && !ds->TableName.isEmpty() && OnCheckDetailTable)
+  if (mode == bmApplyUpdates && master && !ds->TableName.isEmpty()) {
+    if (!OnCheckDetailTable)
+      throw EAppServerError(FormatV(QString::fromLatin1(SNoWriteRule), ds->TableName));
     OnCheckDetailTable(this, ds->Name, ds->TableName);
+  }
   TLinkResolver* link = nullptr;
   if (mode == bmApplyUpdates) {
     if (!master) {
@@ -319,6 +322,9 @@ std::unique_ptr<TOrvaADODS> TDynamicDSP::BuildDataSet(TProviderDataSet* master, 
 void TDynamicDSP::DoCheckDDId(bool AForGet, bool& ACheckDeniedGets) {
   if (OnCheckDDId)
     OnCheckDDId(this, AForGet, ACheckDeniedGets);
+  else if (!AForGet)
+    // Deny by default: nothing is written that no rule approved.
+    throw EAppServerError(FormatV(QString::fromLatin1(SNoWriteRule), TableName));
 }
 
 void TDynamicDSP::DoCanGetRecords() {
@@ -360,15 +366,8 @@ void TDynamicDSP::DoGetData(TProviderPacket& packet) {
 void TDynamicDSP::DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, int& Count, int& Options,
                                   QString& CommandText, QByteArray& Params, QString& OwnerData) {
   freeCall();
-  const TDOMNode dd = childElement(ReqXML.documentElement(), QStringLiteral("DD"));
-  readDefinitionId(dd, childElement(dd, QStringLiteral("DSD")));
-  bool checkDenied = false;
-  DoCheckDDId(true, checkDenied);
-  if (!OnFilerByDenyList)
-    checkDenied = false;
-  DoCanGetRecords();
-  getDataHooked_ = checkDenied;
-  ApplyProviderOptions(dd);
+  checkRead(ReqXML);
+  ApplyProviderOptions(childElement(ReqXML.documentElement(), QStringLiteral("DD")));
   buildTop(ReqXML, bmGetRecords);
   TCustomOrvaDSP::DoGetRecordsXML(ReqXML, RepXML, Count, Options, CommandText, Params, OwnerData);
 }
@@ -386,8 +385,18 @@ void TDynamicDSP::DoApplyUpdatesXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, 
   TCustomOrvaDSP::DoApplyUpdatesXML(ReqXML, RepXML, OwnerData);
 }
 
+void TDynamicDSP::checkRead(const TDOMDocument& req) {
+  const TDOMNode dd = childElement(req.documentElement(), QStringLiteral("DD"));
+  readDefinitionId(dd, childElement(dd, QStringLiteral("DSD")));
+  bool checkDenied = false;
+  DoCheckDDId(true, checkDenied);
+  DoCanGetRecords();
+  getDataHooked_ = checkDenied && OnFilerByDenyList;
+}
+
 void TDynamicDSP::DoRowRequestXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, QString& OwnerData) {
   freeCall();
+  checkRead(ReqXML);
   ApplyProviderOptions(childElement(ReqXML.documentElement(), QStringLiteral("DD")));
   buildTop(ReqXML, bmRowRequest);
   TCustomOrvaDSP::DoRowRequestXML(ReqXML, RepXML, OwnerData);
@@ -396,6 +405,7 @@ void TDynamicDSP::DoRowRequestXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, QS
 void TDynamicDSP::DoSearchRequest(TDOMDocument& ReqXML, TDOMDocument& RepXML, int& ErrNo, QString& ErrStr,
                                   bool& Handled) {
   freeCall();
+  checkRead(ReqXML);
   ApplyProviderOptions(childElement(ReqXML.documentElement(), QStringLiteral("DD")));
   buildTop(ReqXML, bmSearch);
   TCustomOrvaDSP::DoSearchRequest(ReqXML, RepXML, ErrNo, ErrStr, Handled);

@@ -30,6 +30,8 @@ using TDynOnCheckDetailTable =
 
 inline constexpr char TheDSPName[] = "TheDSP";
 inline constexpr char SNoDataSetDef[] = "Sys Error: TDynamicDSP - the request carries no DD/DSD definition";
+// An apply with no rights rule bound for its table is refused.
+inline constexpr char SNoWriteRule[] = "Sys Error: TDynamicDSP - no rights rule names the table %s";
 
 // Build modes of BuildDataSet and CreateField.
 enum TDynBuildMode : int { bmGetRecords = 0, bmApplyUpdates = 1, bmSearch = 2, bmRowRequest = 3 };
@@ -99,6 +101,10 @@ class TDynamicDSP : public TCustomOrvaDSP {
   // The start of every call: the previous call's dataset and hook go.
   void freeCall();
   void readDefinitionId(const TDOMNode& dd, const TDOMNode& dsd);
+  // The rights of a read (get-records, row request, search): the definition
+  // and its table, then the right to read; hooks the deny-list filter when
+  // the check asks for it.
+  void checkRead(const TDOMDocument& req);
   void buildTop(const TDOMDocument& req, int mode);
   std::unique_ptr<TLinkResolver> linkResolver_;
   const DbDialect* dialect_ = nullptr;

@@ -602,20 +602,13 @@ void TOrvaDSP::DoCanGetRecords() {
 }
 
 void TOrvaDSP::DoCanUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS, TUpdateKind UpdateKind) {
-  switch (UpdateKind) {
-    case TUpdateKind::ukModify:
-      if (OnCanModifyRecord)
-        OnCanModifyRecord(this, SourceDS, DeltaDS);
-      break;
-    case TUpdateKind::ukInsert:
-      if (OnCanInsertRecord)
-        OnCanInsertRecord(this, SourceDS, DeltaDS);
-      break;
-    case TUpdateKind::ukDelete:
-      if (OnCanDeleteRecord)
-        OnCanDeleteRecord(this, SourceDS, DeltaDS);
-      break;
-  }
+  const TOnCanUpdateRecord& event = UpdateKind == TUpdateKind::ukInsert   ? OnCanInsertRecord
+                                    : UpdateKind == TUpdateKind::ukDelete ? OnCanDeleteRecord
+                                                                          : OnCanModifyRecord;
+  // Deny by default: a provider writes only what a rights rule approves.
+  if (!event)
+    throw EAppServerError(FormatV(QString::fromLatin1(SNoRightsRule), Name));
+  event(this, SourceDS, DeltaDS);
 }
 
 void TOrvaDSP::DoBeforeUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS, TUpdateKind UpdateKind,

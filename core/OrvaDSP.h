@@ -21,6 +21,8 @@ inline constexpr char TestDPName[] = "_TestDP";
 inline constexpr char SFreeCmdDPNeedsOrvaCDS[] = "_FreeCmdDP can only work with OrvaCDS!";
 inline constexpr char SCanNotExecute[] = "Can not Execute command!";
 inline constexpr char SServerErrorFmt[] = "خطا در سرور: %s";
+// A write on a provider without a rights rule for it.
+inline constexpr char SNoRightsRule[] = "Sys Error: %s has no rights rule for this change";
 // Free SQL is one read-only select; anything else is refused with this text.
 inline constexpr char SFreeSQLOneStatement[] = "Free SQL must be one select statement without a second one";
 

@@ -11,13 +11,12 @@ namespace {
 
 [[noreturn]] void refuse() { throw Exception(QString::fromUtf8(SAccessLevelError)); }
 
-// A delta row as the evaluator reads it.
+// A delta row as the evaluator reads it: the old values are those stored in
+// the database, read in the apply's transaction, not those the client sent.
 class TDeltaValues : public TDeltaRowValues {
  public:
   explicit TDeltaValues(TDeltaRecord& rec) : rec_(rec) {}
-  QVariant OldValue(const QString& column) const override {
-    return rec_.FieldIndex(column) < 0 ? QVariant() : rec_.OldValue(column);
-  }
+  QVariant OldValue(const QString& column) const override { return rec_.StoredValue(column); }
   bool NewValue(const QString& column, QVariant& value) const override {
     if (rec_.FieldIndex(column) < 0 || !rec_.IsAssigned(column))
       return false;
@@ -111,10 +110,10 @@ TDefinitionDSP::TDefinitionDSP(const QString& name, std::unique_ptr<TProviderDat
     checkKind(rec.NewValue(kindField_));
   };
   OnCanModifyRecord = [this](TCustomOrvaDSP*, TProviderDataSet*, TDeltaRecord& rec) {
-    checkKind(rec.OldValue(kindField_));
+    checkKind(rec.StoredValue(kindField_));
   };
   OnCanDeleteRecord = [this](TCustomOrvaDSP*, TProviderDataSet*, TDeltaRecord& rec) {
-    checkKind(rec.OldValue(kindField_));
+    checkKind(rec.StoredValue(kindField_));
     if (!canDelete_())
       refuse();
   };

@@ -1,5 +1,6 @@
 #include "server/OrvaVQSrvDM.h"
 
+#include "client/AccRequestEval.h"
 #include "core/OrvaDSP.h"
 #include "core/XMLUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -47,7 +48,9 @@ TRequestEval& TOrvaVQSrvDM::RequestEval() {
 }
 
 std::unique_ptr<TRequestEval> TOrvaVQSrvDM::CreateRequestEval() {
-  return std::make_unique<TRequestEval>(&sessions_.Env());
+  // The base evaluator allows everything; the server judges by the
+  // accounting rules until a module brings its own.
+  return std::make_unique<TAccRequestEval>(&sessions_.Env());
 }
 
 TCallerIdentity TOrvaVQSrvDM::CallerIdentity() {
@@ -93,10 +96,14 @@ QString TOrvaVQSrvDM::DPGetDBFromXML(TCustomOrvaDSP* Sender, int AReqNo, TDOMDoc
     // The designer's marker counts only where the server itself is in design mode.
     if (DesignMode && GetXMLAttrInt(root, QString::fromLatin1(XMLDesignAttr)) == 1) {
       // A designer works with every right.
-      TUserInf& u = RequestEval().UserInf();
+      TRequestEval& eval = RequestEval();
+      TUserInf& u = eval.UserInf();
       u.AuxList.Clear();
       u.GrantSet.Fill();
       u.DenySet.Clear();
+      u.IsOwner = true;
+      for (int kind = 0; kind < SWKindCount; ++kind)
+        eval.SetSWLevel(kind, 3);
       return DesignDatabase.isEmpty() ? DefaultDatabase() : DesignDatabase;
     }
     throw Exception(FormatV(QString::fromLatin1(SSessionIdNotProvided), AReqNo));

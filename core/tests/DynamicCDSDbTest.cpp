@@ -44,7 +44,7 @@ class DynamicCDSDbTest : public DbBackendTest {
     }
     conn->commit();
     module = std::make_unique<TServerModule>(db->server(), db->name());
-    module->AddProvider(std::make_unique<TDynamicDSP>());
+    module->AddProvider(OpenDynamicDSP());
     broker = std::make_unique<TLocalBroker>(*module);
     dm = Create<TTstDD_DM>(nullptr);
   }

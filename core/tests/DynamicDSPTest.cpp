@@ -216,7 +216,7 @@ class DynamicDSPTest : public DbBackendTest {
     DbSchemaRunner(*conn).runScript(QString::fromUtf8(kSchema));
     conn->execute(QStringLiteral("insert into _DynDepts (dp_Num, dp_Name) values (1, 'مالي'), (2, 'فروش')"));
     module = std::make_unique<TServerModule>(db->server(), db->name());
-    dsp = static_cast<TDynamicDSP*>(module->AddProvider(std::make_unique<TDynamicDSP>()));
+    dsp = static_cast<TDynamicDSP*>(module->AddProvider(OpenDynamicDSP()));
     broker = std::make_unique<TLocalBroker>(*module);
     scope = std::make_unique<HostScope>(&host);
   }

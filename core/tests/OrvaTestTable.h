@@ -2,6 +2,7 @@
 // tests of the system's providers and client datasets on both backends.
 #pragma once
 
+#include "core/DynamicDSP.h"
 #include "core/ui/OrvaCDS.h"
 #include "core/OrvaDSP.h"
 #include "core/XMLUtils.h"
@@ -43,9 +44,23 @@ inline std::unique_ptr<TProviderDataSet> OrvaTDataSet() {
   return ds;
 }
 
-inline TOrvaDSP* AddOrvaTDP(TServerModule& module) {
-  return static_cast<TOrvaDSP*>(
-      module.AddProvider(std::make_unique<TOrvaDSP>(QStringLiteral("OrvaTDP"), OrvaTDataSet())));
+// The test table's provider: its rights rule lets every change through (a
+// test that checks rights sets its own).
+inline std::unique_ptr<TOrvaDSP> OrvaTDP() {
+  auto dp = std::make_unique<TOrvaDSP>(QStringLiteral("OrvaTDP"), OrvaTDataSet());
+  dp->OnCanInsertRecord = dp->OnCanModifyRecord = dp->OnCanDeleteRecord = [](TCustomOrvaDSP*, TProviderDataSet*,
+                                                                              TDeltaRecord&) {};
+  return dp;
+}
+
+inline TOrvaDSP* AddOrvaTDP(TServerModule& module) { return static_cast<TOrvaDSP*>(module.AddProvider(OrvaTDP())); }
+
+// A dynamic provider whose rules approve every definition and nested table.
+inline std::unique_ptr<TDynamicDSP> OpenDynamicDSP() {
+  auto dsp = std::make_unique<TDynamicDSP>();
+  dsp->OnCheckDDId = [](TDynamicDSP*, bool, bool&) {};
+  dsp->OnCheckDetailTable = [](TDynamicDSP*, const QString&, const QString&) {};
+  return dsp;
 }
 
 // A root attribute of an XML text ("" when missing).

@@ -2,6 +2,7 @@
 
 #include "core/ui/OrvaCDSSearch.h"
 #include "core/OrvaDSP.h"
+#include "core/OrvaSrvErrorsU.h"
 #include "core/XMLUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Forms.h"
@@ -41,6 +42,25 @@ QString TOrvaCDS::translateSrvError(const QString& text) const {
   if (gHost && gHost->TranslateSrvErrorW(t))
     return t;
   return text;
+}
+
+QByteArray TOrvaCDS::translateFailures(const QByteArray& result) const {
+  if (result.isEmpty())
+    return result;
+  // The records the server refused carry database texts and the platform's
+  // markers: the user reads them in Persian.
+  TApplyResult r = TApplyResult::Decode(result);
+  bool changed = false;
+  for (TApplyRowResult& row : r.Rows) {
+    if (!row.Failed)
+      continue;
+    QString t = translateSrvError(row.Message);
+    if (t == row.Message && !TranslateOrvaSrvError(t))
+      continue;
+    row.Message = t;
+    changed = true;
+  }
+  return changed ? r.Encode() : result;
 }
 
 void TOrvaCDS::checkAnswer(TDOMDocument& RepXML, const QString& ownerData) {
@@ -113,7 +133,7 @@ QByteArray TOrvaCDS::DoApplyUpdatesXML(TDOMDocument& ReqXML, TDOMDocument& RepXM
   QString ownerData = XMLWireText(ReqXML.documentElement());
   QByteArray result;
   try {
-    result = CallApplyUpdates(delta, maxErrors, errorCount, ownerData);
+    result = translateFailures(CallApplyUpdates(delta, maxErrors, errorCount, ownerData));
     checkAnswer(RepXML, ownerData);
   } catch (...) {
     if (OrvaAfterApplyUpdates)

@@ -275,6 +275,8 @@ class TOrvaCDS : public TClientDataSet {
   // error number.
   void checkAnswer(TDOMDocument& RepXML, const QString& ownerData);
   QString translateSrvError(const QString& text) const;
+  // The apply's answer with the messages of its failed records translated.
+  QByteArray translateFailures(const QByteArray& result) const;
 
   bool designing_ = false;
   bool lookupBusy_ = false;

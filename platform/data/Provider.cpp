@@ -355,6 +355,21 @@ QVariant TDeltaRecord::CurValue(const QString& name) const {
   return row_.Current(i);
 }
 
+void TDeltaRecord::SetStoredRow(std::vector<std::pair<QString, QVariant>> row) {
+  stored_ = std::move(row);
+  hasStored_ = true;
+}
+
+QVariant TDeltaRecord::StoredValue(const QString& name) const {
+  if (hasStored_) {
+    for (const auto& [column, value] : stored_)
+      if (column.compare(name, Qt::CaseInsensitive) == 0)
+        return value;
+    return QVariant();
+  }
+  return FieldIndex(name) < 0 ? QVariant() : OldValue(name);
+}
+
 void TDeltaRecord::SetNewValue(const QString& name, const QVariant& value) {
   int i = checkedIndex(name);
   if (row_.Status == TUpdateStatus::usDeleted)

@@ -171,6 +171,17 @@ class TDeltaRecord {
   // Names of the fields whose new value was set on the server.
   const QStringList& ServerChanged() const { return serverChanged_; }
 
+  // The row as the database holds it, read by the resolver in the apply's
+  // transaction before a modified or deleted record (or an unmodified master
+  // of changed details) is judged. Rights are decided on these values, never
+  // on the old values a client sends.
+  bool HasStoredRow() const { return hasStored_; }
+  void SetStoredRow(std::vector<std::pair<QString, QVariant>> row);
+  // The stored value of a column of the table (null when the table has no
+  // such column); before the read, and for an insert, the old value the
+  // client sent (null when it sent none).
+  QVariant StoredValue(const QString& name) const;
+
   TDeltaRow& Row() { return row_; }
   const std::vector<TPacketColumn>& Columns() const { return columns_; }
 
@@ -182,6 +193,8 @@ class TDeltaRecord {
   TDeltaRecord* parent_;
   bool newValuesModified_ = false;
   QStringList serverChanged_;
+  bool hasStored_ = false;
+  std::vector<std::pair<QString, QVariant>> stored_;
 };
 
 // Texts of the platform's refusals.

@@ -61,7 +61,20 @@ bool TSQLResolver::applyLevel(Run& run, TProviderDataSet* source, const std::vec
       return false;
     // The details of a record that failed are not written: the client keeps
     // them, with their master, for the next apply.
-    if (row.Status != TUpdateStatus::usUnmodified && !applyRecord(run, source, rec)) {
+    bool ok = true;
+    if (row.Status != TUpdateStatus::usUnmodified) {
+      ok = applyRecord(run, source, rec);
+    } else if (!row.Details.empty()) {
+      // Changed details are judged with their master as it is stored.
+      try {
+        DbSavepoint sp(run.conn);
+        readStoredRow(run, source, rec);
+        sp.release();
+      } catch (const Exception& e) {
+        ok = failRecord(run, rec, e.message());
+      }
+    }
+    if (!ok) {
       if (run.stopped())
         return false;
       continue;
@@ -100,6 +113,8 @@ bool TSQLResolver::applyRecord(Run& run, TProviderDataSet* source, TDeltaRecord&
       throw EAppServerError(QString::fromLatin1(SNoDeletesAllowed));
     if (kind == TUpdateKind::ukInsert)
       FillMasterLinks(source, rec);
+    else
+      readStoredRow(run, source, rec);
     bool applied = false;
     provider_.DoBeforeUpdateRecord(source, rec, kind, applied);
     if (!applied) {
@@ -116,11 +131,7 @@ bool TSQLResolver::applyRecord(Run& run, TProviderDataSet* source, TDeltaRecord&
     provider_.DoAfterUpdateRecord(source, rec, kind);
     sp.release();
   } catch (const Exception& e) {
-    res.Failed = true;
-    res.Message = e.message();
-    ++run.errorCount;
-    run.result.Rows.push_back(res);
-    return false;
+    return failRecord(run, rec, e.message());
   }
   if (run.propagate && rec.NewValuesModified())
     for (const QString& name : rec.ServerChanged())
@@ -128,6 +139,44 @@ bool TSQLResolver::applyRecord(Run& run, TProviderDataSet* source, TDeltaRecord&
   if (!res.Values.empty())
     run.result.Rows.push_back(std::move(res));
   return true;
+}
+
+bool TSQLResolver::failRecord(Run& run, TDeltaRecord& rec, const QString& message) {
+  TApplyRowResult res;
+  res.RowId = rec.RowId();
+  res.Failed = true;
+  res.Message = message;
+  ++run.errorCount;
+  run.result.Rows.push_back(std::move(res));
+  return false;
+}
+
+void TSQLResolver::readStoredRow(Run& run, TProviderDataSet* source, TDeltaRecord& rec) {
+  // The statement's own where clause: the update mode decides which old
+  // values must still be stored.
+  QString sql = QStringLiteral("select * from %1").arg(tableOf(source));
+  QVector<DbValue> params;
+  whereClause(source, rec, sql, params);
+  // Nobody changes the row between this judgement and the write.
+  if (run.conn.backend() == DbBackend::PostgreSQL)
+    sql += QStringLiteral(" for update");
+  DbCommand cmd(run.conn, sql);
+  cmd.setTimeout(source->CommandTimeout);
+  cmd.bindAll(params);
+  auto cur = cmd.open();
+  if (!cur->next())
+    throw EAppServerError(QString::fromLatin1(SRecordChanged));
+  std::vector<std::pair<QString, QVariant>> stored;
+  stored.reserve(size_t(cur->fieldCount()));
+  for (int i = 0; i < cur->fieldCount(); ++i) {
+    const QString name = cur->fieldName(i);
+    const TProviderField* f = source->FindField(name);
+    const TFieldType type = f ? f->DataType : ProviderFieldType(int(cur->fieldType(i)));
+    stored.emplace_back(name, ProviderFromDbValue(type, cur->value(i)));
+  }
+  if (cur->next() && !(provider_.Options & poAllowMultiRecordUpdates))
+    throw EAppServerError(QStringLiteral("Sys Error: TSQLResolver - several rows match one record of %1").arg(source->Name));
+  rec.SetStoredRow(std::move(stored));
 }
 
 void TSQLResolver::FillMasterLinks(TProviderDataSet* source, TDeltaRecord& rec) {

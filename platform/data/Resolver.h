@@ -2,9 +2,13 @@
 // per delta record, masters before their details (deleted details before
 // their deleted master), the master's values filled into new detail rows by
 // the detail's master links, server-generated values read back after an
-// insert, each record in a savepoint of the call's transaction. A record
-// whose UPDATE or DELETE changes no row fails with the record-changed
-// marker; records that fail are reported to the client (their details are
+// insert, each record in a savepoint of the call's transaction. Before a
+// modified or deleted record (or an unmodified master of changed details) is
+// judged, its row is read in the transaction (locked on PostgreSQL) by the
+// statement's own where clause, and the rights are judged on that row: a row
+// that is gone or no longer holds the old values the update mode compares
+// fails with the record-changed marker, as does an UPDATE or DELETE that
+// changes no row; records that fail are reported to the client (their details are
 // not written), and once more of
 // them failed than the caller allowed the apply stops.
 #pragma once
@@ -55,6 +59,8 @@ class TSQLResolver {
   bool applyDetails(Run& run, TProviderDataSet* source, const std::vector<TPacketColumn>& columns,
                     TDeltaRecord& rec, bool deleted);
   bool applyRecord(Run& run, TProviderDataSet* source, TDeltaRecord& rec);
+  bool failRecord(Run& run, TDeltaRecord& rec, const QString& message);
+  void readStoredRow(Run& run, TProviderDataSet* source, TDeltaRecord& rec);
   void whereClause(TProviderDataSet* source, TDeltaRecord& rec, QString& sql, QVector<DbValue>& params) const;
   TDataSetProvider& provider_;
 };

@@ -44,7 +44,7 @@ class OrvaVQSrvDMTest : public DbBackendTest {
   }
   std::unique_ptr<TOrvaVQSrvDM> makeModule() {
     auto m = std::make_unique<TOrvaVQSrvDM>(db->server(), db->name(), *sessions);
-    m->AddOrvaProvider(std::make_unique<TOrvaDSP>(QStringLiteral("OrvaTDP"), OrvaTDataSet()));
+    m->AddOrvaProvider(OrvaTDP());
     m->RegisterXMLRequest(2, [](int, TDOMDocument&, TDOMDocument& rep, int&, QString&, bool&) {
       rep.documentElement().setAttribute(QStringLiteral("Ok"), 1);
     });
