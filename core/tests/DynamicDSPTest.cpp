@@ -655,6 +655,50 @@ TEST_P(DynamicDSPTest, RowRequestRereadsByTheKey) {
   EXPECT_EQ(t.DetailCount(0, t.IndexOf(QStringLiteral("LinesDS"))), 2);
 }
 
+// Deny by default: an apply whose table or nested table no rule approves
+// writes nothing, and a row request is read only when reading is allowed.
+TEST_P(DynamicDSPTest, NothingIsWrittenOrReadWithoutARule) {
+  seed(1, 1);
+  auto cds = openCDS(mstDD(26));
+  TClientDataSet lines;
+  lines.SetDataSetField(static_cast<TDataSetField*>(cds->FieldByName(QStringLiteral("LinesDS"))));
+  const auto checkDDId = dsp->OnCheckDDId;
+  const auto checkDetail = dsp->OnCheckDetailTable;
+  struct Case {
+    const char* what;
+    bool master;
+  } cases[] = {{"no rule for the definition", true}, {"no rule for the nested table", false}};
+  for (const Case& c : cases) {
+    dsp->OnCheckDDId = c.master ? nullptr : checkDDId;
+    dsp->OnCheckDetailTable = c.master ? checkDetail : nullptr;
+    cds->CancelUpdates();
+    if (c.master) {
+      cds->Edit();
+      cds->FieldByName(QStringLiteral("m_Name"))->SetAsString(QStringLiteral("z"));
+      cds->Post();
+    } else {
+      lines.First();
+      lines.Edit();
+      lines.FieldByName(QStringLiteral("l_Qty"))->SetAsInteger(9);
+      lines.Post();
+    }
+    EXPECT_ANY_THROW(cds->ApplyUpdates(-1)) << c.what;
+  }
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _DynMst where m_Name = 'z'")).toInt(), 0);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _DynLines where l_Qty = 9")).toInt(), 0);
+
+  dsp->OnCheckDDId = checkDDId;
+  dsp->OnCanGetRecords = [](TDynamicDSP*) { throw EAppServerError(QStringLiteral("خطاي سطح دستيابي كاربر به اطلاعات.")); };
+  TPacketColumn c;
+  c.Name = QStringLiteral("m_Num");
+  c.DataType = TFieldType::ftInteger;
+  TPacketTable row({c});
+  row.SetValue(row.AppendRow(), 0, conn->scalar(QStringLiteral("select m_Num from _DynMst")).toInt());
+  QString owner = QStringLiteral("<RQST>%1</RQST>").arg(mstDD(26));
+  EXPECT_TRUE(broker->AS_RowRequest(QString::fromLatin1(TheDSPName), row.Encode(), 0, owner).isEmpty());
+  EXPECT_TRUE(Attr(owner, QStringLiteral("ErrStr")).contains(QStringLiteral("خطاي سطح دستيابي"))) << owner.toStdString();
+}
+
 TEST_P(DynamicDSPTest, ServerSearchFindsARowOnALaterPage) {
   seed(10000, 0);
   auto cds = openCDS(mstDD(26), 100);

@@ -297,6 +297,24 @@ TEST_P(OrvaCDSTest, RightsRefuseRecordsAndTheServerHearsOfEveryApply) {
   EXPECT_EQ(applies, (QList<std::pair<int, int>>{{-1, 1}}));
 }
 
+// A record another user removed meanwhile comes back in the user's language.
+TEST_P(OrvaCDSTest, RefusedRecordsAreReportedTranslated) {
+  QStringList refused;
+  cds->OnReconcileError = [&](TClientDataSet*, EReconcileError& e, TUpdateKind, TReconcileAction& a) {
+    refused << e.message();
+    a = TReconcileAction::raSkip;
+  };
+  cds->Open();
+  cds->SetRecNo(1);
+  const int gone = cds->FieldByName(QStringLiteral("n"))->AsInteger();
+  conn->execute(QStringLiteral("delete from OrvaT where n = ?"), {DbValue(gone)});
+  cds->Edit();
+  cds->FieldByName(QStringLiteral("flags"))->SetAsInteger(77);
+  cds->Post();
+  EXPECT_EQ(cds->ApplyUpdates(-1), 1);
+  EXPECT_EQ(refused, QStringList{QString::fromUtf8("ركورد موردنظر يافت نشد يا توسط كاربر ديگري اصلاح شده است.")});
+}
+
 TEST_P(OrvaCDSTest, PendingChangesAreAskedAboutBeforeAReload) {
   cds->Open();
   auto change = [&](const QString& v) {

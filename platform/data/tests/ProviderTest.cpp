@@ -109,6 +109,48 @@ TEST_P(ProviderTest, SecondEditOfTheSameRowGetsRecordChangedByUpdateMode) {
   EXPECT_EQ(r.Row(0)->Message, QString::fromLatin1(SRecordChanged));
 }
 
+// The rights of a change are judged on the row as stored, read in the
+// apply's transaction, whatever old values the client sends with it: a
+// modified record, the unmodified master of a changed line, and a record
+// whose row is gone, which fails before anyone judges it.
+TEST_P(ProviderTest, ChangesAreJudgedOnTheStoredRow) {
+  Seed(*conn, 2);
+  provider().UpdateMode = TUpdateMode::upWhereKeyOnly;
+  Fetched f = Fetch(*broker, -1);
+  conn->execute(QStringLiteral("update _TstMst set m_Name = 'stored'"));
+  const auto& cols = f.Packet.Columns();
+  const int det = Col(cols, "DetDS");
+  const auto& dcols = cols[size_t(det)].Children;
+  const TPacketTable& lines = f.Packet.Detail(det);
+
+  QStringList judged;
+  provider().BeforeUpdateRecord = [&](TDataSetProvider*, TProviderDataSet* source, TDeltaRecord& rec, TUpdateKind,
+                                      bool&) {
+    const TDeltaRecord& master = rec.Parent() ? *rec.Parent() : rec;
+    judged << QStringLiteral("%1: stored %2, sent %3")
+                  .arg(source->Name, master.StoredValue(QStringLiteral("m_Name")).toString(),
+                       master.OldValue(QStringLiteral("m_Name")).toString());
+  };
+  TDelta delta;
+  delta.Columns = cols;
+  delta.Rows.push_back(Modified(0, cols, OldValues(f.Packet, 0), {{"m_Code", 11}}));
+  TDeltaRow master = Unmodified(1, OldValues(f.Packet, 1));
+  master.Details.push_back({det, {Modified(2, dcols, OldValues(lines, f.Packet.DetailFirst(1, det)), {{"d_Qty", 7}})}});
+  delta.Rows.push_back(std::move(master));
+  std::vector<QVariant> gone = OldValues(f.Packet, 0);
+  gone[size_t(Col(cols, "m_Num"))] = 99999;
+  delta.Rows.push_back(Modified(3, cols, gone, {{"m_Code", 12}}));
+
+  Applied r = Apply(*broker, delta, -1);
+  provider().BeforeUpdateRecord = nullptr;
+  EXPECT_EQ(judged, (QStringList{QStringLiteral("MstDS: stored stored, sent سند 1"),
+                                 QStringLiteral("DetDS: stored stored, sent سند 2")}));
+  EXPECT_EQ(r.ErrorCount, 1);
+  ASSERT_NE(r.Row(3), nullptr);
+  EXPECT_EQ(r.Row(3)->Message, QString::fromLatin1(SRecordChanged));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _TstMst where m_Code = 11")).toInt(), 1);
+}
+
 TEST_P(ProviderTest, NumberedRequestCommitsOnlyWhatItHandled) { NumberedRequest(*broker, *conn); }
 
 TEST_P(ProviderTest, OptionsAndForeignNamesAreRefused) {
