@@ -596,6 +596,17 @@ void TOrvaDSP::DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, int& 
   DoCanGetRecords();
 }
 
+void TOrvaDSP::DoRowRequestXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, QString& OwnerData) {
+  DoCanGetRecords();
+  TCustomOrvaDSP::DoRowRequestXML(ReqXML, RepXML, OwnerData);
+}
+
+void TOrvaDSP::DoSearchRequest(TDOMDocument& ReqXML, TDOMDocument& RepXML, int& ErrNo, QString& ErrStr,
+                               bool& Handled) {
+  DoCanGetRecords();
+  TCustomOrvaDSP::DoSearchRequest(ReqXML, RepXML, ErrNo, ErrStr, Handled);
+}
+
 void TOrvaDSP::DoCanGetRecords() {
   if (OnCanGetRecords)
     OnCanGetRecords(this);

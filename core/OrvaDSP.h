@@ -140,6 +140,11 @@ class TOrvaDSP : public TCustomOrvaDSP {
 
   void DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, int& Count, int& Options, QString& CommandText,
                        QByteArray& Params, QString& OwnerData) override;
+  // The row request and the server search read as get-records does: the
+  // same right first.
+  void DoRowRequestXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, QString& OwnerData) override;
+  void DoSearchRequest(TDOMDocument& ReqXML, TDOMDocument& RepXML, int& ErrNo, QString& ErrStr,
+                       bool& Handled) override;
   void DoBeforeUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS, TUpdateKind UpdateKind,
                             bool& Applied) override;
   void DoGetData(TProviderPacket& packet) override;

@@ -128,13 +128,27 @@ void TDefinitionDSP::DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML,
                                      QString& CommandText, QByteArray& Params, QString& OwnerData) {
   TOrvaDSP::DoGetRecordsXML(ReqXML, RepXML, Count, Options, CommandText, Params, OwnerData);
   // The kind the call reads: the client's value, else the dataset's own.
-  QVariant kind;
-  if (const TPackedValue* own = DataSet()->FindParam(QStringLiteral("AKind")))
-    kind = own->Value;
+  QVariant kind = ownKind();
   for (const TPackedValue& p : UnpackValues(Params))
     if (p.Name.compare(QLatin1String("AKind"), Qt::CaseInsensitive) == 0)
       kind = p.Value;
   checkKind(kind);
+}
+
+QVariant TDefinitionDSP::ownKind() const {
+  const TPackedValue* own = DataSet()->FindParam(QStringLiteral("AKind"));
+  return own ? own->Value : QVariant();
+}
+
+void TDefinitionDSP::DoRowRequestXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, QString& OwnerData) {
+  checkKind(ownKind());
+  TOrvaDSP::DoRowRequestXML(ReqXML, RepXML, OwnerData);
+}
+
+void TDefinitionDSP::DoSearchRequest(TDOMDocument& ReqXML, TDOMDocument& RepXML, int& ErrNo, QString& ErrStr,
+                                     bool& Handled) {
+  checkKind(ownKind());
+  TOrvaDSP::DoSearchRequest(ReqXML, RepXML, ErrNo, ErrStr, Handled);
 }
 
 void AddModuleProviders(TOrvaVQSrvDM& dm) {

@@ -29,9 +29,14 @@ class TDefinitionDSP : public TOrvaDSP {
 
   void DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, int& Count, int& Options, QString& CommandText,
                        QByteArray& Params, QString& OwnerData) override;
+  // These read the dataset's own kind.
+  void DoRowRequestXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, QString& OwnerData) override;
+  void DoSearchRequest(TDOMDocument& ReqXML, TDOMDocument& RepXML, int& ErrNo, QString& ErrStr,
+                       bool& Handled) override;
 
  private:
   void checkKind(const QVariant& kind) const;
+  QVariant ownKind() const;
   QString kindField_;
   TKindRight canUseKind_;
   std::function<bool()> canDelete_;

@@ -17,6 +17,11 @@ TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUs
                               QString& errStr, bool& handled, bool& transCompleted) {
     _FreeCmdDPXMLRequest(sender, reqNo, req, rep, errNo, errStr, handled, transCompleted);
   };
+  // Free SQL is read only, and only in a session that may use the system.
+  free->OnCanGetRecords = [this](TCustomOrvaDSP*) {
+    if (!RequestEval().HasUsableSW())
+      throw Exception(QString::fromUtf8(SAccessLevelError));
+  };
   freeCmdDP_ = static_cast<TOrvaDSP*>(AddOrvaProvider(std::move(free)));
   AddModuleProviders(*this);
   SetCmdTimeOut(CommandTimeout);

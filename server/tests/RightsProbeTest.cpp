@@ -224,7 +224,7 @@ TEST_P(RightsProbeTest, AnApplyOverTheSystemTablesIsRefused) {
 }
 
 // Reading goes through the same checks on every path: get-records, the row
-// request and the server search.
+// request and the server search, on the dynamic provider and the fixed ones.
 TEST_P(RightsProbeTest, EveryReadPathIsChecked) {
   const QString dd = definition(5, QStringLiteral("_Users"), kUserFields);
   const QString refused = QString::fromUtf8(SAccessLevelError);
@@ -257,6 +257,17 @@ TEST_P(RightsProbeTest, EveryReadPathIsChecked) {
   EXPECT_NE(LoadXMLReply(search, answer, errStr), 0);
   EXPECT_TRUE(errStr.contains(refused)) << errStr.toStdString();
   EXPECT_FALSE(HasXMLAttr(search.documentElement(), QStringLiteral("RecNo")));
+
+  // The stored forms' provider reads its own kind (0, which needs a facility
+  // the clerk lacks) in a row request.
+  TPacketColumn num;
+  num.Name = QStringLiteral("fd_Num");
+  num.DataType = TFieldType::ftInteger;
+  TPacketTable form(std::vector<TPacketColumn>{num});
+  form.SetValue(form.AppendRow(), 0, conn->scalar(QStringLiteral("select min(fd_Num) from _FormDef")).toInt());
+  own = owner();
+  EXPECT_TRUE(http->AS_RowRequest(QString::fromLatin1(ZfdDPName), form.Encode(), 0, own).isEmpty());
+  EXPECT_TRUE(attr(own, "ErrStr").contains(refused)) << attr(own, "ErrStr").toStdString();
 }
 
 // A stored form of a kind the clerk may not use stays out of reach however
