@@ -35,6 +35,10 @@ bool startsWithWord(const QString& text, const char* word) {
   return text.left(int(qstrlen(word))).toUpper() == QLatin1String(word);
 }
 
+// The table a definition writes: its name without the alias the statement
+// may give it. The rights rules judge this same name.
+QString writtenTable(const TDOMNode& dsd) { return raw(dsd, "TableName").trimmed().section(QLatin1Char(' '), 0, 0); }
+
 // The SQL Server spellings a definition may still carry, in the form both
 // backends read: isnull( becomes coalesce( and the nolock table hint goes.
 // Quoted texts and names are left alone.
@@ -114,7 +118,7 @@ void TDynamicDSP::freeCall() {
 
 void TDynamicDSP::readDefinitionId(const TDOMNode& dd, const TDOMNode& dsd) {
   DDId = GetXMLAttrInt(dd, QStringLiteral("DDId"));
-  TableName = raw(dsd, "TableName");
+  TableName = writtenTable(dsd);
 }
 
 void TDynamicDSP::buildTop(const TDOMDocument& req, int mode) {
@@ -292,8 +296,7 @@ std::unique_ptr<TOrvaADODS> TDynamicDSP::BuildDataSet(TProviderDataSet* master, 
   auto ds = std::make_unique<TOrvaADODS>();
   ds->CommandText = BuildStatement(dsd);
   ds->CommandTimeout = timeOutSeconds(CmdTimeOut, StrictXMLAttrInt(dsd, QStringLiteral("TimeOut"), 100));
-  // The table written: the name without the alias the statement may give it.
-  ds->TableName = raw(dsd, "TableName").trimmed().section(QLatin1Char(' '), 0, 0);
+  ds->TableName = writtenTable(dsd);
   ds->Name = raw(dsd, "DSName");
   // The definition check names only the top table: every nested table an
   // apply would write is asked for separately.
