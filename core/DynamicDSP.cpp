@@ -5,9 +5,11 @@
 #include "platform/data/ServerModule.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbServer.h"
+#include "platform/db/DbSqlScanner.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -39,50 +41,37 @@ bool startsWithWord(const QString& text, const char* word) {
 // may give it. The rights rules judge this same name.
 QString writtenTable(const TDOMNode& dsd) { return raw(dsd, "TableName").trimmed().section(QLatin1Char(' '), 0, 0); }
 
-// The SQL Server spellings a definition may still carry, in the form both
-// backends read: isnull( becomes coalesce( and the nolock table hint goes.
-// Quoted texts and names are left alone.
-QString portableSQL(const QString& sql) {
-  QString out;
-  out.reserve(sql.size());
-  const int n = int(sql.size());
-  auto isWordChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
-  for (int i = 0; i < n;) {
-    const QChar c = sql[i];
-    if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-      int j = i + 1;
-      while (j < n && sql[j] != c)
-        ++j;
-      out += sql.mid(i, j + 1 - i);
-      i = j + 1;
-      continue;
+// What the definition declares of its fields, for the translation of its
+// SQL: each field's type under its name and under its expression when that
+// is a plain column ("d1.det_Name").
+DbSqlTypes declaredTypes(const std::vector<TDOMNode>& fds) {
+  DbSqlTypes types;
+  static const QRegularExpression column(QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?)\\s*$"));
+  for (const TDOMNode& fd : fds) {
+    DbSqlType type = DbSqlType::Unknown;
+    switch (GetXMLAttrInt(fd, QStringLiteral("DataType"))) {
+      case dftString:
+      case dftWideString:
+      case dftCode:
+      case dftMemo:
+      case dftAnsiMemo: type = DbSqlType::Text; break;
+      case dftInteger:
+      case dftLargeInt:
+      case dftBoolean: type = DbSqlType::Integer; break;
+      case dftCurrency: type = DbSqlType::Money; break;
+      case dftFloat:
+      case dftDuration: type = DbSqlType::Float; break;
+      case dftDate:
+      case dftTime:
+      case dftDateTime: type = DbSqlType::DateTime; break;
+      default: continue;
     }
-    const bool wordStart = i == 0 || !isWordChar(sql[i - 1]);
-    if (wordStart && sql.mid(i, 6).compare(QLatin1String("isnull"), Qt::CaseInsensitive) == 0) {
-      int j = i + 6;
-      while (j < n && sql[j].isSpace())
-        ++j;
-      if (j < n && sql[j] == QLatin1Char('(')) {
-        out += QLatin1String("coalesce(");
-        i = j + 1;
-        continue;
-      }
-    }
-    if (wordStart && sql.mid(i, 4).compare(QLatin1String("with"), Qt::CaseInsensitive) == 0) {
-      int j = i + 4;
-      while (j < n && sql[j].isSpace())
-        ++j;
-      const int close = sql.indexOf(QLatin1Char(')'), j);
-      if (j < n && sql[j] == QLatin1Char('(') && close > j &&
-          sql.mid(j + 1, close - j - 1).trimmed().compare(QLatin1String("nolock"), Qt::CaseInsensitive) == 0) {
-        i = close + 1;
-        continue;
-      }
-    }
-    out += c;
-    ++i;
+    types.insert(raw(fd, "FieldName").toLower(), type);
+    const auto m = column.match(raw(fd, "SQLExpr"));
+    if (m.hasMatch())
+      types.insert(m.captured(1).toLower(), type);
   }
-  return out;
+  return types;
 }
 
 // Seconds of a definition's time-out: a percentage of the base, integer
@@ -142,6 +131,11 @@ QString TDynamicDSP::BuildSelectClause(const TDOMNode& dsd, const std::vector<TD
   if (items.isEmpty())
     return QString();
   QString clause = items.join(QStringLiteral(", "));
+  // top n in the definitions' own syntax; the translation makes it a limit
+  // at the end of the statement, after any order the postfix adds.
+  const int top = GetXMLAttrInt(dsd, QStringLiteral("TopRecCount"));
+  if (top > 0)
+    clause = QStringLiteral("top %1 ").arg(top) + clause;
   if (GetXMLAttrInt(dsd, QStringLiteral("Distinct")) != 0)
     clause = QStringLiteral("Distinct ") + clause;
   return QStringLiteral("select ") + clause;
@@ -204,26 +198,28 @@ QString TDynamicDSP::BuildOrderByClause(const TDOMNode& dsd) {
 }
 
 QString TDynamicDSP::BuildStatement(const TDOMNode& dsd) {
+  const std::vector<TDOMNode> fds = dsd.selectNodes(QStringLiteral("FDS/FD"));
   QString sql = raw(dsd, "StaticSQL");
-  if (sql.isEmpty()) {
-    const std::vector<TDOMNode> fds = dsd.selectNodes(QStringLiteral("FDS/FD"));
+  if (sql.isEmpty())
     sql = BuildSelectClause(dsd, fds) + QLatin1Char(' ') + BuildFromClause(dsd) + QLatin1Char(' ') +
           BuildWhereClause(dsd, fds) + QLatin1Char(' ') + BuildGroupByClause(fds) + QLatin1Char(' ') +
           BuildHavingClause(dsd) + QLatin1Char(' ') + BuildOrderByClause(dsd);
-    // top n is a limit at the statement's end on both backends.
-    const int top = GetXMLAttrInt(dsd, QStringLiteral("TopRecCount"));
-    if (top > 0 && !fds.empty())
-      sql = Dialect().selectTop(sql, top);
-  }
   const QString prefix = raw(dsd, "SQLPrefix");
   const QString postfix = raw(dsd, "SQLPostfix");
   if (!prefix.isEmpty())
     sql = prefix + QLatin1Char(' ') + sql;
   if (!postfix.isEmpty())
     sql += QLatin1Char(' ') + postfix;
-  sql = portableSQL(sql);
-  // One statement, whatever the definition's texts hold.
-  CheckFreeSQL(sql);
+  // One statement, whatever the definition's texts hold: as written, and
+  // again as the backend will read the translation.
+  if (DbCheckOneStatement(sql, DbSqlRules::SqlServer) != DbStatementCheck::OneStatement)
+    throw EAppServerError(QString::fromUtf8(SFreeSQLOneStatement));
+  try {
+    sql = Dialect().translate(sql, declaredTypes(fds));
+  } catch (const EDbTranslateError& e) {
+    throw EAppServerError(e.message());
+  }
+  CheckFreeSQL(sql, Dialect().backend());
   return sql;
 }
 

@@ -65,7 +65,10 @@ class TDynamicDSP : public TCustomOrvaDSP {
   virtual QString BuildGroupByClause(const std::vector<TDOMNode>& fds);
   virtual QString BuildHavingClause(const TDOMNode& dsd);
   virtual QString BuildOrderByClause(const TDOMNode& dsd);
-  // The whole statement of a definition (static or built, with prefix and postfix).
+  // The whole statement of a definition (static or built, with prefix and
+  // postfix), written in SQL Server's syntax and translated into the
+  // dialect's, with the types its fields declare; a construct without a
+  // translation raises EAppServerError naming it.
   QString BuildStatement(const TDOMNode& dsd);
   virtual void CreateField(TProviderDataSet& ds, const TDOMNode& fd, int mode, TLinkResolver* linkResolver);
   virtual void CreateFields(TProviderDataSet& ds, const std::vector<TDOMNode>& fds, int mode,

@@ -3,6 +3,8 @@
 #include "core/XMLUtils.h"
 #include "platform/data/ServerModule.h"
 #include "platform/db/DbConnection.h"
+#include "platform/db/DbServer.h"
+#include "platform/db/DbSqlScanner.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
@@ -32,30 +34,12 @@ int scaledTimeOut(int base, int percent) {
 
 // ---- free SQL ------------------------------------------------------------------
 
-void CheckFreeSQL(const QString& sql) {
-  // A ";" outside quotes and comments starts a second statement; trailing
-  // blanks after the last one would be harmless but are refused as well.
-  const int n = int(sql.size());
-  for (int i = 0; i < n; ++i) {
-    const QChar c = sql[i];
-    if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[') || c == QLatin1Char('`')) {
-      const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
-      for (++i; i < n && sql[i] != close; ++i) {
-      }
-      if (i >= n)
-        throw EAppServerError(QString::fromUtf8(SFreeSQLOneStatement));
-    } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
-      // A line comment would swallow what the server puts after the text.
-      throw EAppServerError(QString::fromUtf8(SFreeSQLOneStatement));
-    } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
-      const int end = sql.indexOf(QStringLiteral("*/"), i + 2);
-      if (end < 0)
-        throw EAppServerError(QString::fromUtf8(SFreeSQLOneStatement));
-      i = end + 1;
-    } else if (c == QLatin1Char(';')) {
-      throw EAppServerError(QString::fromUtf8(SFreeSQLOneStatement));
-    }
-  }
+void CheckFreeSQL(const QString& sql, DbBackend backend) {
+  // Read as the database will read it: a ";" that a literal of the
+  // backend's own kind (E'\'', $$ ... $$) hides from another scanner is
+  // found here all the same.
+  if (DbCheckOneStatement(sql, DbSqlRulesOf(backend)) != DbStatementCheck::OneStatement)
+    throw EAppServerError(QString::fromUtf8(SFreeSQLOneStatement));
 }
 
 // ---- search condition ------------------------------------------------------------
@@ -252,7 +236,7 @@ void TCustomOrvaDSP::DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML,
   if (IsFreeCmdDP() && !CommandText.isEmpty()) {
     // The client sends free SQL without its first keyword.
     CommandText = QStringLiteral("select ") + CommandText;
-    CheckFreeSQL(CommandText);
+    CheckFreeSQL(CommandText, Module() ? Module()->Server().backend() : DbBackend::SQLite);
   }
   if (OnOrvaBeforeGetRecords)
     OnOrvaBeforeGetRecords(this, ReqXML, RepXML);

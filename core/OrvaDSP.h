@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/data/Provider.h"
+#include "platform/db/DbValue.h"
 
 #include <functional>
 #include <memory>
@@ -155,8 +156,9 @@ class TOrvaDSP : public TCustomOrvaDSP {
 std::unique_ptr<TOrvaDSP> CreateFreeCmdDP();
 
 // Free SQL as sent ("select " already put before it): raises
-// SFreeSQLOneStatement when the text holds more than one statement.
-void CheckFreeSQL(const QString& sql);
+// SFreeSQLOneStatement when the text, read by the backend's literal rules,
+// holds more than one statement, a line comment or an open literal.
+void CheckFreeSQL(const QString& sql, DbBackend backend);
 
 // A condition of the server search: "Field op Value" with op one of = < >
 // <= >= <> Like, the value a number (a Boolean as 1 or 0), a quoted text

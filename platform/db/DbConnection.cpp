@@ -337,7 +337,7 @@ IdentifierCase& identifierCase() {
 }  // namespace
 
 void DbRegisterIdentifiers(const QString& sqlText) {
-  const QStringList ids = DbMixedCaseIdentifiers(sqlText);
+  const QStringList ids = DbMixedCaseIdentifiers(sqlText, DbBackend::PostgreSQL);
   IdentifierCase& c = identifierCase();
   QWriteLocker lock(&c.lock);
   for (const QString& id : ids)

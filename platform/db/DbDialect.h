@@ -5,8 +5,26 @@
 #pragma once
 
 #include "platform/db/DbValue.h"
+#include "platform/rtl/Exception.h"
 
+#include <QHash>
 #include <QString>
+
+// What a definition declares of the names its SQL uses: the type of a column
+// or alias, by its lower-case name as written ("tr_deb", "d1.det_name").
+// The translation decides "+" between texts and the scale of money from it.
+enum class DbSqlType { Unknown, Text, Integer, Float, Money, DateTime };
+using DbSqlTypes = QHash<QString, DbSqlType>;
+
+// A construct of SQL Server text that has no translation to the backend's
+// SQL; nothing half-translated ever reaches the database.
+class EDbTranslateError : public Exception {
+ public:
+  EDbTranslateError(const QString& construct, const QString& backend);
+  [[noreturn]] void raise() const override { throw *this; }
+  Exception* clone() const override { return new EDbTranslateError(*this); }
+  QString Construct;
+};
 
 class DbDialect {
  public:
@@ -52,6 +70,18 @@ class DbDialect {
   // The one stored form "YYYY-MM-DD HH:MM:SS.zzz".
   QString dateTimeLiteral(TDateTime dt) const;
   QString valueLiteral(const DbValue& v) const;
+
+  // The SQL Server text the system's definitions are written in (a select
+  // statement, with IsNull, Power(2, x) & m, dbo., "+" on texts,
+  // LTrim(Str(x)), Convert and Cast, char(13), GetDate, DateAdd, DateDiff,
+  // Len, SubString, Left, Right, CharIndex, top n, name = expr, join and
+  // table hints) in this backend's SQL. It reads the text token by token:
+  // quoted texts and names are kept (a bracketed name becomes a plain or
+  // double-quoted one), comments are dropped, since the backends nest them
+  // differently. A construct it cannot express raises EDbTranslateError
+  // naming it. Money is the stored count of ten-thousandths, so a number
+  // written beside a money column is scaled and Cast to float divides.
+  QString translate(const QString& sqlServerText, const DbSqlTypes& types = {}) const;
 
   // Portable DDL and script text: expands the placeholders {IDENTITY},
   // {MONEY}, {BOOL}, {DATETIME}, {FLOAT}, {BLOB}, {TEXT}, {NOW} and keeps

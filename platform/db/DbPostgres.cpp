@@ -484,13 +484,14 @@ QByteArray PgConnection::prepared(const QString& text, const QVector<Oid>& types
 std::unique_ptr<DbStatementImpl> PgConnection::prepareStatement(const DbParsedSql& parsed,
                                                                 const QString& sql) {
   return std::make_unique<PgStatement>(*this, parsed.Text, parsed.Uses,
-                                       DbStatementVerb(sql), DbMixedCaseIdentifiers(sql));
+                                       DbStatementVerb(sql, DbBackend::PostgreSQL),
+                                       DbMixedCaseIdentifiers(sql, DbBackend::PostgreSQL));
 }
 
 void PgConnection::executeBatchImpl(const QString& sql) {
   ensureSession();
-  simple(sql, DbStatementVerb(sql));
-  QString v = DbStatementVerb(sql);
+  simple(sql, DbStatementVerb(sql, DbBackend::PostgreSQL));
+  QString v = DbStatementVerb(sql, DbBackend::PostgreSQL);
   if (v != QLatin1String("SAVEPOINT") && v != QLatin1String("RELEASE") && v != QLatin1String("ROLLBACK"))
     schemaChanged();
 }

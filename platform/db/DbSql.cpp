@@ -1,65 +1,6 @@
 #include "platform/db/DbSql.h"
 
-#include <QRegularExpression>
-
-namespace {
-
-bool isIdentStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
-bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
-
-// Calls onCode(i) for every character outside literals and comments; returns
-// the positions skipped through `skip` so callers can copy text verbatim.
-template <typename F>
-void scanCode(const QString& s, F&& onCode) {
-  const int n = s.size();
-  int i = 0;
-  while (i < n) {
-    QChar c = s[i];
-    if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') ||
-        c == QLatin1Char('[')) {
-      QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
-      int j = i + 1;
-      while (j < n) {
-        if (s[j] == close) {
-          if (close != QLatin1Char(']') && j + 1 < n && s[j + 1] == close) {
-            j += 2;
-            continue;
-          }
-          break;
-        }
-        ++j;
-      }
-      i = j + 1;
-      continue;
-    }
-    if (c == QLatin1Char('-') && i + 1 < n && s[i + 1] == QLatin1Char('-')) {
-      int j = s.indexOf(QLatin1Char('\n'), i);
-      i = j < 0 ? n : j;
-      continue;
-    }
-    if (c == QLatin1Char('/') && i + 1 < n && s[i + 1] == QLatin1Char('*')) {
-      int j = s.indexOf(QLatin1String("*/"), i + 2);
-      i = j < 0 ? n : j + 2;
-      continue;
-    }
-    if (c == QLatin1Char('$') && (i == 0 || !isIdentChar(s[i - 1]))) {
-      // Dollar quote: $$ or $tag$.
-      int j = i + 1;
-      while (j < n && (s[j].isLetterOrNumber() || s[j] == QLatin1Char('_')))
-        ++j;
-      if (j < n && s[j] == QLatin1Char('$') && !(j > i + 1 && s[i + 1].isDigit())) {
-        QString tag = s.mid(i, j - i + 1);
-        int end = s.indexOf(tag, j + 1);
-        i = end < 0 ? n : end + tag.size();
-        continue;
-      }
-    }
-    int next = onCode(i);
-    i = next > i ? next : i + 1;
-  }
-}
-
-}  // namespace
+#include "platform/db/DbSqlScanner.h"
 
 DbParsedSql DbParseParameters(const QString& sql, DbBackend backend) {
   DbParsedSql r;
@@ -70,44 +11,34 @@ DbParsedSql DbParseParameters(const QString& sql, DbBackend backend) {
     return backend == DbBackend::PostgreSQL ? QStringLiteral("$%1").arg(index + 1)
                                             : QStringLiteral("?%1").arg(index + 1);
   };
-  scanCode(sql, [&](int i) -> int {
-    QChar c = sql[i];
-    if (c == QLatin1Char('?')) {
-      out += sql.mid(copied, i - copied);
+  for (const DbSqlToken& t : DbScanSql(sql, DbSqlRulesOf(backend))) {
+    if (t.kind != DbSqlTokenKind::Parameter)
+      continue;
+    const QChar first = sql[t.pos];
+    int index = -1;
+    if (first == QLatin1Char('?') && t.len == 1) {
       r.ParamNames.append(QString());
       r.Uses.append(1);
-      out += placeholder(int(r.ParamNames.size()) - 1);
-      copied = i + 1;
-      return i + 1;
-    }
-    if (c == QLatin1Char(':') && i + 1 < sql.size()) {
-      if (sql[i + 1] == QLatin1Char(':')) {
-        return i + 2;  // cast
+      index = int(r.ParamNames.size()) - 1;
+    } else if (first == QLatin1Char(':')) {
+      const QString name = sql.mid(t.pos + 1, t.len - 1);
+      for (int k = 0; k < r.ParamNames.size(); ++k)
+        if (!r.ParamNames[k].isEmpty() && r.ParamNames[k].compare(name, Qt::CaseInsensitive) == 0)
+          index = k;
+      if (index < 0) {
+        r.ParamNames.append(name);
+        r.Uses.append(0);
+        index = int(r.ParamNames.size()) - 1;
       }
-      if ((i == 0 || sql[i - 1] != QLatin1Char(':')) && isIdentStart(sql[i + 1])) {
-        int j = i + 1;
-        while (j < sql.size() && (sql[j].isLetterOrNumber() || sql[j] == QLatin1Char('_')))
-          ++j;
-        QString name = sql.mid(i + 1, j - i - 1);
-        int index = -1;
-        for (int k = 0; k < r.ParamNames.size(); ++k)
-          if (!r.ParamNames[k].isEmpty() && r.ParamNames[k].compare(name, Qt::CaseInsensitive) == 0)
-            index = k;
-        if (index < 0) {
-          r.ParamNames.append(name);
-          r.Uses.append(0);
-          index = int(r.ParamNames.size()) - 1;
-        }
-        ++r.Uses[index];
-        out += sql.mid(copied, i - copied);
-        out += placeholder(index);
-        copied = j;
-        return j;
-      }
+      ++r.Uses[index];
+    } else {
+      continue;  // the backend's own forms ($1, ?1, @x) are not ours to number
     }
-    return i + 1;
-  });
-  out += sql.mid(copied);
+    out += QStringView(sql).mid(copied, t.pos - copied);
+    out += placeholder(index);
+    copied = t.pos + t.len;
+  }
+  out += QStringView(sql).mid(copied);
   r.Text = out;
   return r;
 }
@@ -157,42 +88,38 @@ QStringList DbSplitScript(const QString& script) {
   return batches;
 }
 
-QString DbStatementVerb(const QString& sql) {
+namespace {
+// The words of the text outside literals and comments.
+QStringList wordsOf(const QString& sql, DbBackend backend) {
   QStringList words;
-  scanCode(sql, [&](int i) -> int {
-    if (!isIdentStart(sql[i]) || (i > 0 && isIdentChar(sql[i - 1])))
-      return i + 1;
-    int j = i;
-    while (j < sql.size() && isIdentChar(sql[j]))
-      ++j;
-    words.append(sql.mid(i, j - i).toUpper());
-    return j;
-  });
+  for (const DbSqlToken& t : DbScanSql(sql, DbSqlRulesOf(backend)))
+    if (t.kind == DbSqlTokenKind::Word)
+      words.append(t.text(sql).toString());
+  return words;
+}
+}  // namespace
+
+QString DbStatementVerb(const QString& sql, DbBackend backend) {
+  QStringList words = wordsOf(sql, backend);
   if (words.isEmpty())
     return QString();
-  if (words.first() != QLatin1String("WITH"))
-    return words.first();
-  for (const QString& w : words)
-    if (w == QLatin1String("INSERT") || w == QLatin1String("UPDATE") ||
-        w == QLatin1String("DELETE"))
+  if (words.first().toUpper() != QLatin1String("WITH"))
+    return words.first().toUpper();
+  for (const QString& word : words) {
+    const QString w = word.toUpper();
+    if (w == QLatin1String("INSERT") || w == QLatin1String("UPDATE") || w == QLatin1String("DELETE"))
       return w;
+  }
   return QStringLiteral("SELECT");
 }
 
-QStringList DbMixedCaseIdentifiers(const QString& sql) {
+QStringList DbMixedCaseIdentifiers(const QString& sql, DbBackend backend) {
   QStringList out;
-  scanCode(sql, [&](int i) -> int {
-    if (!isIdentStart(sql[i]) || (i > 0 && isIdentChar(sql[i - 1])))
-      return i + 1;
-    int j = i;
-    bool upper = false;
-    while (j < sql.size() && isIdentChar(sql[j])) {
-      upper = upper || sql[j].isUpper();
-      ++j;
-    }
-    if (upper)
-      out.append(sql.mid(i, j - i));
-    return j;
-  });
+  for (const QString& w : wordsOf(sql, backend))
+    for (QChar c : w)
+      if (c.isUpper()) {
+        out.append(w);
+        break;
+      }
   return out;
 }

@@ -1,6 +1,6 @@
 // Scanning of SQL text: parameters, batches of a script, the statement verb.
-// The scanner skips string literals, quoted identifiers, comments and
-// PostgreSQL's dollar-quoted bodies, so a "?" or ":x" inside them is text.
+// All of them read the text through DbScanSql with the backend's literal
+// rules, so a "?" or ":x" inside a literal or comment is text.
 #pragma once
 
 #include "platform/db/DbValue.h"
@@ -33,9 +33,9 @@ QStringList DbSplitScript(const QString& script);
 
 // First keyword of a statement, upper-cased, after blanks and comments; for a
 // statement that begins with WITH, the first INSERT, UPDATE, DELETE or SELECT.
-QString DbStatementVerb(const QString& sql);
+QString DbStatementVerb(const QString& sql, DbBackend backend);
 
 // Identifiers of the text (outside literals and comments) that hold an upper
 // case letter; PostgreSQL folds unquoted names to lower case, and result
 // column names are given back their written case from these.
-QStringList DbMixedCaseIdentifiers(const QString& sql);
+QStringList DbMixedCaseIdentifiers(const QString& sql, DbBackend backend);

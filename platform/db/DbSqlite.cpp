@@ -184,7 +184,7 @@ class SqliteCursor final : public DbCursor {
     if (rc != SQLITE_DONE) {
       c_.statementFailed();
       sqlite3_reset(h_->st);
-      c_.raise(rc, DbStatementVerb(fromUtf8(sqlite3_sql(h_->st))));
+      c_.raise(rc, DbStatementVerb(fromUtf8(sqlite3_sql(h_->st)), DbBackend::SQLite));
     }
     sqlite3_reset(h_->st);
     return false;
@@ -430,13 +430,13 @@ void SqliteConnection::exec(const QString& sql) {
     int rc = sqlite3_prepare_v2(db_, p, int(end - p), &st, &tail);
     if (rc != SQLITE_OK) {
       disarm();
-      raise(rc, DbStatementVerb(QString::fromUtf8(p, int(end - p))));
+      raise(rc, DbStatementVerb(QString::fromUtf8(p, int(end - p)), DbBackend::SQLite));
     }
     if (!st)
       break;  // only blanks or comments left
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
-    QString verb = rc == SQLITE_DONE ? QString() : DbStatementVerb(fromUtf8(sqlite3_sql(st)));
+    QString verb = rc == SQLITE_DONE ? QString() : DbStatementVerb(fromUtf8(sqlite3_sql(st)), DbBackend::SQLite);
     sqlite3_finalize(st);
     if (rc != SQLITE_DONE) {
       disarm();
@@ -456,7 +456,7 @@ std::unique_ptr<DbStatementImpl> SqliteConnection::prepareStatement(const DbPars
   const char* tail = nullptr;
   int rc = sqlite3_prepare_v3(db_, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &h->st,
                               &tail);
-  QString verb = DbStatementVerb(sql);
+  QString verb = DbStatementVerb(sql, DbBackend::SQLite);
   if (rc != SQLITE_OK)
     raise(rc, verb);
   if (!h->st)

@@ -23,7 +23,11 @@ TEST(DbSql, ParametersPositionalNamedAndIgnoredPlaces) {
        "select x::int, ':no', \"a?b\" from t -- ? :c\nwhere y = ?1 /* ? */",
        "select x::int, ':no', \"a?b\" from t -- ? :c\nwhere y = $1 /* ? */", {"p"}},
       {"select 'it''s ?', ? , :a", "select 'it''s ?', ?1 , ?2", "select 'it''s ?', $1 , $2", {"", "a"}},
-      {"select $$ ? $$, ?", "select $$ ? $$, ?1", "select $$ ? $$, $1", {""}},
+      // A dollar-quoted body is PostgreSQL's alone: SQLite reads "$$" as a
+      // name and the "?" after it as a parameter.
+      {"select $$ ? $$, ?", "select $$ ?1 $$, ?2", "select $$ ? $$, $1", {"", ""}},
+      // E'' strings take backslash escapes on PostgreSQL only.
+      {"select E'\\'?', ?", "select E'\\'?1', ?", "select E'\\'?', $1", {""}},
   };
   for (const auto& c : cases) {
     auto s = DbParseParameters(QString::fromUtf8(c.sql), DbBackend::SQLite);
@@ -59,10 +63,17 @@ TEST(DbSql, ScriptSplitFollowsTheBatchRules) {
 }
 
 TEST(DbSql, StatementVerb) {
-  EXPECT_EQ(DbStatementVerb(QStringLiteral("  -- c\n /* x */ delete from t")), QStringLiteral("DELETE"));
-  EXPECT_EQ(DbStatementVerb(QStringLiteral("with q as (select 1) update t set a = 1")),
-            QStringLiteral("UPDATE"));
-  EXPECT_EQ(DbStatementVerb(QStringLiteral("Insert into t values (1)")), QStringLiteral("INSERT"));
+  for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL}) {
+    EXPECT_EQ(DbStatementVerb(QStringLiteral("  -- c\n /* x */ delete from t"), b), QStringLiteral("DELETE"));
+    EXPECT_EQ(DbStatementVerb(QStringLiteral("with q as (select 1) update t set a = 1"), b),
+              QStringLiteral("UPDATE"));
+    EXPECT_EQ(DbStatementVerb(QStringLiteral("Insert into t values (1)"), b), QStringLiteral("INSERT"));
+  }
+  // PostgreSQL nests block comments; SQLite ends one at the first "*/".
+  EXPECT_EQ(DbStatementVerb(QStringLiteral("/* a /* b */ delete */ select 1"), DbBackend::PostgreSQL),
+            QStringLiteral("SELECT"));
+  EXPECT_EQ(DbStatementVerb(QStringLiteral("/* a /* b */ delete */ select 1"), DbBackend::SQLite),
+            QStringLiteral("DELETE"));
 }
 
 TEST(DbDialect, QuotingAndLiterals) {

@@ -1,0 +1,1238 @@
+// The translation of the definitions' SQL Server text into the backend's SQL.
+// A recursive-descent reader over the scanner's tokens: statements, table
+// sources and expressions with SQL Server's precedence, each expression
+// carrying the type it is known to have (from literals, functions and the
+// names the definition declares). What reads the same on every backend is
+// copied with its spacing; what does not is rebuilt, fully parenthesised,
+// because the backends rank "||", "&" and "|" differently from SQL Server.
+#include "platform/db/DbDialect.h"
+
+#include "platform/db/DbSqlScanner.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cmath>
+
+EDbTranslateError::EDbTranslateError(const QString& construct, const QString& backend)
+    : Exception(QStringLiteral("Cannot translate %1 into the SQL of %2").arg(construct, backend)),
+      Construct(construct) {}
+
+namespace {
+
+struct Tok {
+  DbSqlTokenKind kind;
+  QString text;
+  QString lead;  // the blanks before it (a comment counts as one blank)
+};
+
+// A translated expression: its text, the blanks before it, what is known of it.
+struct Ex {
+  QString lead;
+  QString sql;
+  DbSqlType type = DbSqlType::Unknown;
+  bool simple = true;       // an operand that needs no parentheses
+  bool isNull = false;      // the literal NULL
+  QString number;           // a numeric literal's text, sign included
+  bool isText = false;      // a text literal
+  QString text;             // ... and its value
+  bool positional = false;  // holds a "?" (it may not be written twice)
+};
+
+const QSet<QString>& keywords() {
+  static const QSet<QString> k = {
+      "select", "from",   "where", "group",  "by",     "order",   "having", "union",   "except", "intersect",
+      "all",    "distinct", "top", "into",   "join",   "inner",   "left",   "right",   "full",   "outer",
+      "cross",  "on",     "and",   "or",     "not",    "as",      "case",   "when",    "then",   "else",
+      "end",    "is",     "null",  "in",     "between", "like",   "exists", "with",    "apply",  "option",
+      "for",    "asc",    "desc",  "escape", "percent", "ties",   "over",   "collate", "offset", "loop",
+      "hash",   "merge",  "remote"};
+  return k;
+}
+
+const QSet<QString>& tableHints() {
+  static const QSet<QString> h = {"nolock",      "readuncommitted", "readcommitted", "readcommittedlock",
+                                  "repeatableread", "serializable", "holdlock",     "rowlock",
+                                  "paglock",     "tablock",         "tablockx",      "updlock",
+                                  "xlock",       "nowait",          "readpast",      "noexpand",
+                                  "forceseek",   "forcescan",       "index",         "fastfirstrow"};
+  return h;
+}
+
+bool isPlainName(const QString& s) {
+  static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+  return re.match(s).hasMatch() && !keywords().contains(s.toLower());
+}
+
+class Translator {
+ public:
+  Translator(const QString& src, const DbDialect& d, const DbSqlTypes& types) : d_(d), types_(types) {
+    QString lead;
+    for (const DbSqlToken& t : DbScanSql(src, DbSqlRules::SqlServer)) {
+      switch (t.kind) {
+        case DbSqlTokenKind::Blank: lead += t.text(src); break;
+        case DbSqlTokenKind::LineComment:
+        case DbSqlTokenKind::BlockComment: lead += QLatin1Char(' '); break;
+        case DbSqlTokenKind::Unterminated: refuse(QStringLiteral("an open quote or comment"));
+        default:
+          toks_.append(Tok{t.kind, t.text(src).toString(), lead});
+          lead.clear();
+      }
+    }
+    end_ = Tok{DbSqlTokenKind::Blank, QString(), lead};
+  }
+
+  QString statement() {
+    if (toks_.isEmpty())
+      return end_.lead;
+    QString out;
+    if (isWord("select") || isWord("with") || isSym("("))
+      out = query();
+    else
+      refuse(QStringLiteral("the statement \"%1\"").arg(cur().text));
+    if (!atEnd())
+      refuse(isSym(";") ? QStringLiteral("a second statement after \";\"")
+                        : QStringLiteral("\"%1\" at this place").arg(cur().text));
+    return out + end_.lead;
+  }
+
+ private:
+  // ---- tokens ----
+  bool atEnd() const { return p_ >= toks_.size(); }
+  const Tok& cur(int ahead = 0) const { return p_ + ahead < toks_.size() ? toks_[p_ + ahead] : end_; }
+  bool isWord(const char* w, int ahead = 0) const {
+    const Tok& t = cur(ahead);
+    return t.kind == DbSqlTokenKind::Word && t.text.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
+  }
+  bool isSym(const char* s, int ahead = 0) const {
+    const Tok& t = cur(ahead);
+    return t.kind == DbSqlTokenKind::Symbol && t.text == QLatin1String(s);
+  }
+  bool isKeyword(int ahead = 0) const {
+    const Tok& t = cur(ahead);
+    return t.kind == DbSqlTokenKind::Word && keywords().contains(t.text.toLower());
+  }
+  QString take() {
+    const Tok& t = cur();
+    if (atEnd())
+      refuse(QStringLiteral("a statement that ends too early"));
+    ++p_;
+    return t.lead + t.text;
+  }
+  QString expectSym(const char* s) {
+    if (!isSym(s))
+      refuse(atEnd() ? QStringLiteral("a statement that ends too early (\"%1\" missing)").arg(QLatin1String(s))
+                     : QStringLiteral("\"%1\" where \"%2\" belongs").arg(cur().text, QLatin1String(s)));
+    return take();
+  }
+  QString expectWord(const char* w) {
+    if (!isWord(w))
+      refuse(QStringLiteral("\"%1\" where \"%2\" belongs").arg(cur().text, QLatin1String(w)));
+    return take();
+  }
+  [[noreturn]] void refuse(const QString& construct) const {
+    throw EDbTranslateError(construct, d_.isPostgreSQL() ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"));
+  }
+
+  // A name written as a word or quoted: plain when it can be, else in the
+  // backend's double quotes.
+  QString nameOf(const Tok& t) const {
+    if (t.kind == DbSqlTokenKind::Word)
+      return t.text;
+    QString inner = t.text.mid(1, t.text.size() - 2);
+    if (t.kind == DbSqlTokenKind::Text) {
+      if (t.text.startsWith(QLatin1Char('N'), Qt::CaseInsensitive))
+        inner = t.text.mid(2, t.text.size() - 3);
+      inner.replace(QLatin1String("''"), QLatin1String("'"));
+    } else if (t.text.startsWith(QLatin1Char('['))) {
+      inner.replace(QLatin1String("]]"), QLatin1String("]"));
+    } else {
+      inner.replace(QLatin1String("\"\""), QLatin1String("\""));
+    }
+    return isPlainName(inner) ? inner : d_.quoteIdentifier(inner);
+  }
+  // Left( and Right( are functions, not joins.
+  bool isFunctionWord() const { return (isWord("left") || isWord("right")) && isSym("(", 1); }
+  bool isName(int ahead = 0) const {
+    const Tok& t = cur(ahead);
+    return (t.kind == DbSqlTokenKind::Word && !keywords().contains(t.text.toLower())) ||
+           t.kind == DbSqlTokenKind::QuotedName;
+  }
+
+  // ---- statements ----
+  QString query() {
+    QString out;
+    if (isWord("with")) {
+      out += take();
+      do {
+        if (isSym(","))
+          out += take();
+        if (!isName())
+          refuse(QStringLiteral("\"%1\" where a name belongs").arg(cur().text));
+        out += cur().lead + nameOf(cur());
+        ++p_;
+        if (isSym("("))
+          out += nameList();
+        out += expectWord("as");
+        out += expectSym("(");
+        out += query();
+        out += expectSym(")");
+      } while (isSym(","));
+    }
+    int top = -1;
+    out += selectCore(top);
+    while (isWord("union") || isWord("except") || isWord("intersect")) {
+      out += take();
+      if (isWord("all"))
+        out += take();
+      int next = -1;
+      out += selectCore(next);
+      if (top >= 0 || next >= 0)
+        refuse(QStringLiteral("top in a union"));
+    }
+    if (isWord("order") && isWord("by", 1)) {
+      out += take();
+      out += take();
+      out += orderItems();
+    }
+    for (const char* w : {"offset", "option", "for", "compute"})
+      if (isWord(w))
+        refuse(QStringLiteral("the clause \"%1\"").arg(cur().text));
+    if (top >= 0)
+      out += QLatin1Char(' ') + d_.limitClause(top);
+    return out;
+  }
+
+  QString nameList() {
+    QString out = expectSym("(");
+    while (!isSym(")")) {
+      if (isSym(","))
+        out += take();
+      if (!isName())
+        refuse(QStringLiteral("\"%1\" where a name belongs").arg(cur().text));
+      out += cur().lead + nameOf(cur());
+      ++p_;
+    }
+    return out + take();
+  }
+
+  QString selectCore(int& top) {
+    if (isSym("(")) {
+      QString out = take();
+      out += query();
+      out += expectSym(")");
+      return out;
+    }
+    QString out = expectWord("select");
+    if (isWord("distinct") || isWord("all"))
+      out += take();
+    if (isWord("top")) {
+      ++p_;
+      const bool paren = isSym("(");
+      if (paren)
+        ++p_;
+      bool ok = false;
+      top = cur().kind == DbSqlTokenKind::Number ? cur().text.toInt(&ok) : -1;
+      if (!ok)
+        refuse(QStringLiteral("top with an expression"));
+      ++p_;
+      if (paren)
+        expectSym(")");
+      if (isWord("percent"))
+        refuse(QStringLiteral("top ... percent"));
+      if (isWord("with") && isWord("ties", 1))
+        refuse(QStringLiteral("top ... with ties"));
+    }
+    out += selectItem();
+    while (isSym(",")) {
+      out += take();
+      out += selectItem();
+    }
+    if (isWord("into"))
+      refuse(QStringLiteral("select ... into"));
+    if (isWord("from")) {
+      out += take();
+      out += tableSources();
+    }
+    if (isWord("where")) {
+      out += take();
+      out += full(orExpr());
+    }
+    if (isWord("group") && isWord("by", 1)) {
+      out += take();
+      out += take();
+      if (isWord("all"))
+        refuse(QStringLiteral("group by all"));
+      out += full(orExpr());
+      while (isSym(",")) {
+        out += take();
+        out += full(orExpr());
+      }
+      if (isWord("with"))
+        refuse(QStringLiteral("group by ... with"));
+    }
+    if (isWord("having")) {
+      out += take();
+      out += full(orExpr());
+    }
+    return out;
+  }
+
+  QString selectItem() {
+    if (isSym("*"))
+      return take();
+    // name = expression is SQL Server's alias.
+    const Tok& first = cur();
+    if ((isName() || first.kind == DbSqlTokenKind::Text) && isSym("=", 1)) {
+      const QString alias = nameOf(first);
+      p_ += 2;
+      Ex e = orExpr();
+      return first.lead + e.sql + QStringLiteral(" as ") + alias;
+    }
+    QString out = full(orExpr());
+    if (isWord("as")) {
+      out += take();
+      if (!isName() && cur().kind != DbSqlTokenKind::Text)
+        refuse(QStringLiteral("\"%1\" where an alias belongs").arg(cur().text));
+      out += cur().lead + nameOf(cur());
+      ++p_;
+    } else if (isName()) {
+      out += cur().lead + nameOf(cur());
+      ++p_;
+    }
+    return out;
+  }
+
+  QString orderItems() {
+    QString out;
+    for (;;) {
+      out += full(orExpr());
+      if (isWord("asc") || isWord("desc"))
+        out += take();
+      if (!isSym(","))
+        return out;
+      out += take();
+    }
+  }
+
+  QString tableSources() {
+    QString out = tableSource();
+    for (;;) {
+      if (isSym(",")) {
+        out += take();
+        out += tableSource();
+        continue;
+      }
+      if ((isWord("cross") || isWord("outer")) && isWord("apply", 1))
+        refuse(QStringLiteral("%1 apply").arg(cur().text));
+      int k = 0;
+      if (isWord("inner") || isWord("cross"))
+        k = 1;
+      else if (isWord("left") || isWord("right") || isWord("full"))
+        k = isWord("outer", 1) ? 2 : 1;
+      const bool hinted = isWord("loop", k) || isWord("hash", k) || isWord("merge", k) || isWord("remote", k);
+      if (!isWord("join", k + (hinted ? 1 : 0)))
+        return out;
+      for (int i = 0; i < k; ++i)
+        out += take();
+      if (hinted)  // the join hints are SQL Server's; both backends choose the join themselves
+        ++p_;
+      out += take();
+      out += tableSource();
+      if (isWord("on")) {
+        out += take();
+        out += full(orExpr());
+      }
+    }
+  }
+
+  QString tableSource() {
+    QString out;
+    if (isSym("(")) {
+      out += take();
+      out += (isWord("select") || isWord("with")) ? query() : tableSources();
+      out += expectSym(")");
+    } else {
+      Ex name = primaryName();
+      if (isSym("(") && !(cur(1).kind == DbSqlTokenKind::Word && tableHints().contains(cur(1).text.toLower())))
+        refuse(QStringLiteral("the table function %1").arg(name.sql));
+      out += name.lead + name.sql;
+    }
+    if (isWord("as")) {
+      out += take();
+      if (!isName())
+        refuse(QStringLiteral("\"%1\" where an alias belongs").arg(cur().text));
+    }
+    if (isName() && !isWord("with")) {
+      out += cur().lead + nameOf(cur());
+      ++p_;
+    }
+    // Table hints, "with (nolock)" or the old "(nolock)": locking is the
+    // backends' own business, so they go.
+    if (isWord("with") && isSym("(", 1)) {
+      ++p_;
+      skipHints();
+    } else if (isSym("(") && cur(1).kind == DbSqlTokenKind::Word && tableHints().contains(cur(1).text.toLower())) {
+      skipHints();
+    }
+    return out;
+  }
+
+  void skipHints() {
+    expectSym("(");
+    bool value = false;  // after "=": index = name
+    for (int depth = 0;; ++p_) {
+      if (atEnd())
+        refuse(QStringLiteral("table hints without \")\""));
+      if (isSym("(")) {
+        ++depth;
+      } else if (isSym(")")) {
+        if (depth-- == 0) {
+          ++p_;
+          return;
+        }
+      } else if (depth == 0 && !value && cur().kind == DbSqlTokenKind::Word &&
+                 !tableHints().contains(cur().text.toLower())) {
+        refuse(QStringLiteral("the table hint %1").arg(cur().text));
+      }
+      value = isSym("=");
+    }
+  }
+
+  // ---- expressions ----
+  static QString full(const Ex& e) { return e.lead + e.sql; }
+  static QString wrapped(const Ex& e) { return e.simple ? e.sql : QLatin1Char('(') + e.sql + QLatin1Char(')'); }
+  Ex make(const QString& lead, const QString& sql, DbSqlType type, bool positional) const {
+    Ex e;
+    e.lead = lead;
+    e.sql = sql;
+    e.type = type;
+    e.positional = positional;
+    return e;
+  }
+  // An expression about to be written more than once.
+  const Ex& twice(const Ex& e, const QString& construct) const {
+    if (e.positional)
+      refuse(QStringLiteral("%1 of an expression with a \"?\" parameter").arg(construct));
+    return e;
+  }
+
+  Ex orExpr() { return logical("or", &Translator::andExpr); }
+  Ex andExpr() { return logical("and", &Translator::notExpr); }
+  Ex logical(const char* op, Ex (Translator::*next)()) {
+    Ex a = (this->*next)();
+    while (isWord(op)) {
+      const QString o = take();
+      Ex b = (this->*next)();
+      a = make(a.lead, a.sql + o + full(b), DbSqlType::Integer, a.positional || b.positional);
+      a.simple = false;
+    }
+    return a;
+  }
+  Ex notExpr() {
+    if (isWord("not")) {
+      const Tok& t = cur();
+      ++p_;
+      Ex e = notExpr();
+      Ex r = make(t.lead, t.text + full(e), DbSqlType::Integer, e.positional);
+      r.simple = false;
+      return r;
+    }
+    return predicate();
+  }
+
+  Ex predicate() {
+    if (isWord("exists")) {
+      const Tok& t = cur();
+      ++p_;
+      QString s = t.text + expectSym("(");
+      s += query();
+      s += expectSym(")");
+      return make(t.lead, s, DbSqlType::Integer, s.contains(QLatin1Char('?')));
+    }
+    Ex a = addExpr();
+    auto done = [&](const QString& rest, bool positional) {
+      Ex r = make(a.lead, a.sql + rest, DbSqlType::Integer, a.positional || positional);
+      r.simple = false;
+      return r;
+    };
+    static const char* const comparisons[] = {"=", "<>", "!=", "<", ">", "<=", ">=", "!<", "!>"};
+    for (const char* op : comparisons)
+      if (isSym(op)) {
+        const Tok& t = cur();
+        ++p_;
+        if (isWord("any") || isWord("all") || isWord("some"))
+          refuse(QStringLiteral("a comparison with %1").arg(cur().text));
+        Ex b = addExpr();
+        unify(a, b);
+        QString o = t.text == QLatin1String("!<")   ? QStringLiteral(">=")
+                    : t.text == QLatin1String("!>") ? QStringLiteral("<=")
+                                                    : t.text;
+        return done(t.lead + o + full(b), b.positional);
+      }
+    if (isWord("is")) {
+      QString s = take();
+      if (isWord("not"))
+        s += take();
+      return done(s + expectWord("null"), false);
+    }
+    QString neg;
+    if (isWord("not") && (isWord("like", 1) || isWord("in", 1) || isWord("between", 1)))
+      neg = take();
+    if (isWord("like")) {
+      QString s = neg + take();
+      Ex b = addExpr();
+      if (b.isText && b.text.contains(QLatin1Char('[')))
+        refuse(QStringLiteral("like with a [ ] class"));
+      s += full(b);
+      bool positional = b.positional;
+      if (isWord("escape")) {
+        s += take();
+        Ex e = addExpr();
+        s += full(e);
+        positional = positional || e.positional;
+      }
+      return done(s, positional);
+    }
+    if (isWord("in")) {
+      QString s = neg + take();
+      s += expectSym("(");
+      bool positional = false;
+      if (isWord("select") || isWord("with")) {
+        const QString q = query();
+        s += q;
+        positional = q.contains(QLatin1Char('?'));
+      } else {
+        for (;;) {
+          Ex b = addExpr();
+          unify(a, b);
+          s += full(b);
+          positional = positional || b.positional;
+          if (!isSym(","))
+            break;
+          s += take();
+        }
+      }
+      return done(s + expectSym(")"), positional);
+    }
+    if (isWord("between")) {
+      QString s = neg + take();
+      Ex lo = addExpr();
+      unify(a, lo);
+      s += full(lo) + expectWord("and");
+      Ex hi = addExpr();
+      unify(a, hi);
+      return done(s + full(hi), lo.positional || hi.positional);
+    }
+    if (!neg.isEmpty())
+      refuse(QStringLiteral("\"not\" at this place"));
+    return a;
+  }
+
+  Ex addExpr() {
+    Ex a = mulExpr();
+    for (;;) {
+      if (!(isSym("+") || isSym("-") || isSym("&") || isSym("|") || isSym("^")))
+        return a;
+      const Tok& t = cur();
+      ++p_;
+      Ex b = mulExpr();
+      a = binary(a, t, b);
+    }
+  }
+
+  Ex mulExpr() {
+    Ex a = unary();
+    while (isSym("*") || isSym("/") || isSym("%")) {
+      const Tok& t = cur();
+      ++p_;
+      Ex b = unary();
+      a = binary(a, t, b);
+    }
+    return a;
+  }
+
+  static DbSqlType arithmetic(DbSqlType a, DbSqlType b) {
+    if (a == DbSqlType::Float || b == DbSqlType::Float)
+      return DbSqlType::Float;
+    if (a == DbSqlType::Money || b == DbSqlType::Money)
+      return DbSqlType::Money;
+    if (a == DbSqlType::Integer && b == DbSqlType::Integer)
+      return DbSqlType::Integer;
+    return DbSqlType::Unknown;
+  }
+  static bool isNumeric(DbSqlType t) {
+    return t == DbSqlType::Integer || t == DbSqlType::Float || t == DbSqlType::Money;
+  }
+
+  Ex binary(Ex a, const Tok& op, Ex b) {
+    const QString o = op.text;
+    const bool positional = a.positional || b.positional;
+    auto passed = [&](DbSqlType type) {
+      Ex r = make(a.lead, a.sql + op.lead + o + full(b), type, positional);
+      r.simple = false;
+      return r;
+    };
+    auto rebuilt = [&](const QString& sql, DbSqlType type) { return make(a.lead, sql, type, positional); };
+    if (o == QLatin1String("+") || o == QLatin1String("-")) {
+      unify(a, b);
+      if (o == QLatin1String("+") && (a.type == DbSqlType::Text || b.type == DbSqlType::Text)) {
+        const Ex& other = a.type == DbSqlType::Text ? b : a;
+        if (isNumeric(other.type))
+          refuse(QStringLiteral("\"+\" between a text and a number"));
+        if (other.type == DbSqlType::DateTime)
+          refuse(QStringLiteral("\"+\" between a text and a date"));
+        return rebuilt(QStringLiteral("(%1 || %2)").arg(wrapped(a), wrapped(b)), DbSqlType::Text);
+      }
+      if (a.type == DbSqlType::DateTime || b.type == DbSqlType::DateTime)
+        refuse(QStringLiteral("\"%1\" on a date (DateAdd and DateDiff are the portable forms)").arg(o));
+      if (a.type == DbSqlType::Text || b.type == DbSqlType::Text)
+        refuse(QStringLiteral("\"-\" on a text"));
+      if ((a.type == DbSqlType::Money) != (b.type == DbSqlType::Money) &&
+          (a.type == DbSqlType::Integer || b.type == DbSqlType::Integer || a.type == DbSqlType::Float ||
+           b.type == DbSqlType::Float))
+        refuse(QStringLiteral("\"%1\" between money and a number of another kind").arg(o));
+      return passed(arithmetic(a.type, b.type));
+    }
+    if (o == QLatin1String("*") || o == QLatin1String("/") || o == QLatin1String("%")) {
+      if (a.type == DbSqlType::Text || b.type == DbSqlType::Text || a.type == DbSqlType::DateTime ||
+          b.type == DbSqlType::DateTime)
+        refuse(QStringLiteral("\"%1\" on a text or a date").arg(o));
+      if (a.type == DbSqlType::Money && b.type == DbSqlType::Money) {
+        if (o != QLatin1String("/"))
+          refuse(QStringLiteral("\"%1\" between two money values").arg(o));
+        // The stored counts divide into the ratio itself, which must not be
+        // cut to a whole number.
+        return rebuilt(QStringLiteral("(CAST(%1 AS %2) / %3)").arg(wrapped(a), d_.floatType(), wrapped(b)),
+                       DbSqlType::Float);
+      }
+      if (b.type == DbSqlType::Money)
+        refuse(QStringLiteral("\"%1\" by money").arg(o));
+      return passed(o == QLatin1String("%") ? DbSqlType::Integer : arithmetic(a.type, b.type));
+    }
+    // Bit operators: SQL Server ranks them with "+"; the backends do not.
+    for (const Ex* e : {&a, &b})
+      if (e->type != DbSqlType::Integer && e->type != DbSqlType::Unknown)
+        refuse(QStringLiteral("\"%1\" on a value that is not a whole number").arg(o));
+    if (o == QLatin1String("^")) {
+      if (d_.isPostgreSQL())
+        return rebuilt(QStringLiteral("(%1 # %2)").arg(wrapped(a), wrapped(b)), DbSqlType::Integer);
+      const QString x = wrapped(twice(a, QStringLiteral("\"^\""))), y = wrapped(twice(b, QStringLiteral("\"^\"")));
+      return rebuilt(QStringLiteral("((%1 | %2) - (%1 & %2))").arg(x, y), DbSqlType::Integer);
+    }
+    return rebuilt(QStringLiteral("(%1 %2 %3)").arg(wrapped(a), o, wrapped(b)), DbSqlType::Integer);
+  }
+
+  Ex unary() {
+    if (isSym("-") || isSym("+") || isSym("~")) {
+      const Tok& t = cur();
+      ++p_;
+      Ex e = unary();
+      if (t.text != QLatin1String("~") && !e.number.isEmpty() && !e.number.startsWith(QLatin1Char('-'))) {
+        e.number = t.text == QLatin1String("-") ? QLatin1Char('-') + e.number : e.number;
+        e.sql = t.text + full(e);
+        e.lead = t.lead;
+        return e;
+      }
+      if (t.text == QLatin1String("~") && e.type != DbSqlType::Integer && e.type != DbSqlType::Unknown)
+        refuse(QStringLiteral("\"~\" on a value that is not a whole number"));
+      Ex r = make(t.lead, t.text + full(e), e.type, e.positional);
+      return r;
+    }
+    return primary();
+  }
+
+  Ex primary() {
+    const Tok& t = cur();
+    switch (t.kind) {
+      case DbSqlTokenKind::Number: {
+        ++p_;
+        if (t.text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+          refuse(QStringLiteral("the binary literal %1").arg(t.text));
+        const bool whole = !t.text.contains(QLatin1Char('.')) && !t.text.contains(QLatin1Char('e'), Qt::CaseInsensitive);
+        Ex e = make(t.lead, t.text, whole ? DbSqlType::Integer : DbSqlType::Float, false);
+        e.number = t.text;
+        return e;
+      }
+      case DbSqlTokenKind::Text: {
+        ++p_;
+        QString lit = t.text;
+        if (lit.startsWith(QLatin1Char('N'), Qt::CaseInsensitive))
+          lit.remove(0, 1);
+        Ex e = make(t.lead, lit, DbSqlType::Text, false);
+        e.isText = true;
+        e.text = lit.mid(1, lit.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
+        return e;
+      }
+      case DbSqlTokenKind::Parameter:
+        ++p_;
+        if (t.text.startsWith(QLatin1Char('@')))
+          refuse(QStringLiteral("the variable %1").arg(t.text));
+        if (t.text.startsWith(QLatin1Char('$')) || (t.text.startsWith(QLatin1Char('?')) && t.text.size() > 1))
+          refuse(QStringLiteral("the parameter %1").arg(t.text));
+        return make(t.lead, t.text, DbSqlType::Unknown, t.text == QLatin1String("?"));
+      case DbSqlTokenKind::Symbol:
+        if (t.text == QLatin1String("(")) {
+          ++p_;
+          if (isWord("select") || isWord("with")) {
+            const QString q = query();
+            return make(t.lead, QLatin1Char('(') + q + expectSym(")"), DbSqlType::Unknown,
+                        q.contains(QLatin1Char('?')));
+          }
+          Ex e = orExpr();
+          const QString close = expectSym(")");
+          Ex r = make(t.lead, QLatin1Char('(') + full(e) + close, e.type, e.positional);
+          return r;
+        }
+        refuse(QStringLiteral("\"%1\" at this place").arg(t.text));
+      case DbSqlTokenKind::Word:
+        if (isWord("null")) {
+          ++p_;
+          Ex e = make(t.lead, t.text, DbSqlType::Unknown, false);
+          e.isNull = true;
+          return e;
+        }
+        if (isWord("case"))
+          return caseExpr();
+        if (isWord("current_timestamp")) {
+          ++p_;
+          return make(t.lead, d_.currentDateTime(), DbSqlType::DateTime, false);
+        }
+        if (isKeyword() && !isFunctionWord())
+          refuse(QStringLiteral("\"%1\" at this place").arg(t.text));
+        [[fallthrough]];
+      case DbSqlTokenKind::QuotedName: {
+        Ex name = primaryName();
+        if (isSym("("))
+          return call(name);
+        return name;
+      }
+      default:
+        break;
+    }
+    refuse(atEnd() ? QStringLiteral("a statement that ends too early") : QStringLiteral("\"%1\" at this place").arg(t.text));
+  }
+
+  // A column, alias.column or function name; "dbo." goes.
+  Ex primaryName() {
+    const QString lead = cur().lead;
+    QStringList parts;
+    for (;;) {
+      if (isSym("*") && !parts.isEmpty()) {
+        parts << QStringLiteral("*");
+        ++p_;
+        break;
+      }
+      if (!isName() && !(parts.isEmpty() && isFunctionWord()))
+        refuse(QStringLiteral("\"%1\" where a name belongs").arg(cur().text));
+      parts << nameOf(cur());
+      ++p_;
+      if (!isSym(".") || !cur(1).lead.isEmpty() || !cur().lead.isEmpty())
+        break;
+      ++p_;
+    }
+    if (parts.size() > 1 && parts.first().compare(QLatin1String("dbo"), Qt::CaseInsensitive) == 0)
+      parts.removeFirst();
+    if (parts.size() > 2)
+      refuse(QStringLiteral("the name %1 with a database or schema").arg(parts.join(QLatin1Char('.'))));
+    const QString name = parts.join(QLatin1Char('.'));
+    DbSqlType type = types_.value(name.toLower(), DbSqlType::Unknown);
+    if (type == DbSqlType::Unknown && parts.size() == 2)
+      type = types_.value(parts.last().toLower(), DbSqlType::Unknown);
+    return make(lead, name, type, false);
+  }
+
+  Ex caseExpr() {
+    const Tok& t = cur();
+    ++p_;
+    QString head = t.text;
+    bool positional = false;
+    if (!isWord("when")) {
+      Ex input = addExpr();
+      head += full(input);
+      positional = input.positional;
+    }
+    QStringList pieces;  // text before each result
+    QList<Ex> results;
+    while (isWord("when")) {
+      QString s = take();
+      Ex cond = orExpr();
+      s += full(cond) + expectWord("then");
+      pieces << s;
+      results << orExpr();
+      positional = positional || cond.positional;
+    }
+    if (results.isEmpty())
+      refuse(QStringLiteral("case without when"));
+    if (isWord("else")) {
+      pieces << take();
+      results << orExpr();
+    }
+    const QString endText = expectWord("end");
+    // The results share one type: a number beside money is money.
+    Ex typed;
+    for (const Ex& r : results)
+      if (r.type != DbSqlType::Unknown && r.number.isEmpty() && !r.isText) {
+        typed = r;
+        break;
+      }
+    DbSqlType type = typed.type;
+    QString sql = head;
+    for (int i = 0; i < results.size(); ++i) {
+      if (typed.type != DbSqlType::Unknown)
+        unify(typed, results[i]);
+      if (type == DbSqlType::Unknown)
+        type = results[i].type;
+      sql += pieces[i] + full(results[i]);
+      positional = positional || results[i].positional;
+    }
+    return make(t.lead, sql + endText, type, positional);
+  }
+
+  // A numeric literal beside money is money; a text literal beside a date is a date.
+  void unify(Ex& a, Ex& b) const {
+    fit(a, b);
+    fit(b, a);
+  }
+  void fit(const Ex& typed, Ex& literal) const {
+    if (typed.type == DbSqlType::Money && !literal.number.isEmpty()) {
+      literal.sql = moneyLiteral(literal.number);
+      literal.number.clear();
+      literal.type = DbSqlType::Money;
+    } else if (typed.type == DbSqlType::DateTime && literal.isText) {
+      literal.sql = dateLiteral(literal.text);
+      literal.isText = false;
+      literal.type = DbSqlType::DateTime;
+    }
+  }
+
+  QString moneyLiteral(const QString& number) const {
+    bool ok = false;
+    QString digits = number;
+    const bool negative = digits.startsWith(QLatin1Char('-'));
+    if (negative || digits.startsWith(QLatin1Char('+')))
+      digits.remove(0, 1);
+    qint64 raw = 0;
+    static const QRegularExpression plain(QStringLiteral("^(\\d*)(?:\\.(\\d*))?$"));
+    const auto m = plain.match(digits);
+    if (m.hasMatch()) {
+      QString frac = m.captured(2);
+      const bool roundUp = frac.size() > 4 && frac[4] >= QLatin1Char('5');
+      frac = frac.left(4).leftJustified(4, QLatin1Char('0'));
+      const QString whole = m.captured(1).isEmpty() ? QStringLiteral("0") : m.captured(1);
+      raw = (whole + frac).toLongLong(&ok) + (roundUp ? 1 : 0);
+      ok = ok && whole.size() <= 15;
+    } else {
+      const double v = digits.toDouble(&ok) * 10000.0;
+      ok = ok && std::fabs(v) < 9.2e18;
+      raw = ok ? qint64(std::llround(v)) : 0;
+    }
+    if (!ok)
+      refuse(QStringLiteral("the money amount %1").arg(number));
+    return QString::number(negative ? -raw : raw);
+  }
+
+  QString dateLiteral(const QString& text) const {
+    static const char* const formats[] = {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm",
+                                          "yyyy-MM-ddTHH:mm:ss",     "yyyy-MM-dd",          "yyyy/MM/dd HH:mm:ss",
+                                          "yyyy/MM/dd HH:mm",        "yyyy/MM/dd",          "yyyyMMdd HH:mm:ss",
+                                          "yyyyMMdd"};
+    const QString t = text.trimmed();
+    for (const char* f : formats) {
+      const QDateTime dt = QDateTime::fromString(t, QLatin1String(f));
+      if (dt.isValid()) {
+        const QString iso = d_.quote(dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
+        return d_.isPostgreSQL() ? QStringLiteral("TIMESTAMP ") + iso : iso;
+      }
+    }
+    refuse(QStringLiteral("the date text '%1'").arg(text));
+  }
+
+  // ---- functions ----
+  QList<Ex> arguments() {
+    QList<Ex> args;
+    expectSym("(");
+    if (isSym(")")) {
+      ++p_;
+      return args;
+    }
+    for (;;) {
+      args << orExpr();
+      if (isSym(")")) {
+        ++p_;
+        return args;
+      }
+      expectSym(",");
+    }
+  }
+  void arity(const QString& name, const QList<Ex>& args, int n) const {
+    if (args.size() != n)
+      refuse(QStringLiteral("%1 with %2 arguments").arg(name).arg(args.size()));
+  }
+  static bool anyPositional(const QList<Ex>& args) {
+    for (const Ex& a : args)
+      if (a.positional)
+        return true;
+    return false;
+  }
+  static QString joined(const QList<Ex>& args) {
+    QStringList s;
+    for (const Ex& a : args)
+      s << a.sql;
+    return s.join(QStringLiteral(", "));
+  }
+  QString asText(const Ex& e, const QString& construct) const {
+    if (e.type == DbSqlType::Text || e.isNull)
+      return e.sql;
+    if (e.type == DbSqlType::Integer || e.type == DbSqlType::Unknown)
+      return QStringLiteral("CAST(%1 AS TEXT)").arg(e.sql);
+    refuse(QStringLiteral("%1 of a value that is not a text").arg(construct));
+  }
+
+  // The date part of DateAdd and DateDiff.
+  enum class Part { Day, Month, Year };
+  Part datePart(const QString& fn) {
+    const QString w = cur().text.toLower();
+    if (cur().kind == DbSqlTokenKind::Word) {
+      if (w == QLatin1String("day") || w == QLatin1String("dd") || w == QLatin1String("d")) {
+        ++p_;
+        return Part::Day;
+      }
+      if (w == QLatin1String("month") || w == QLatin1String("mm") || w == QLatin1String("m")) {
+        ++p_;
+        return Part::Month;
+      }
+      if (w == QLatin1String("year") || w == QLatin1String("yy") || w == QLatin1String("yyyy")) {
+        ++p_;
+        return Part::Year;
+      }
+    }
+    refuse(QStringLiteral("%1 with the part %2").arg(fn, cur().text));
+  }
+  Ex asDate(Ex e, const QString& fn) const {
+    if (e.isText) {
+      e.sql = dateLiteral(e.text);
+      e.isText = false;
+      e.type = DbSqlType::DateTime;
+    }
+    if (e.type != DbSqlType::DateTime && e.type != DbSqlType::Unknown && !e.isNull)
+      refuse(QStringLiteral("%1 of a value that is not a date").arg(fn));
+    return e;
+  }
+
+  Ex call(const Ex& name) {
+    const QString fn = name.sql;
+    const QString low = fn.toLower();
+    const QString lead = name.lead;
+    auto result = [&](const QString& sql, DbSqlType type, bool positional) { return make(lead, sql, type, positional); };
+
+    if (low == QLatin1String("cast")) {
+      expectSym("(");
+      Ex x = orExpr();
+      expectWord("as");
+      auto [target, length] = typeName();
+      expectSym(")");
+      return result(castTo(x, target, length, QStringLiteral("Cast")), target, x.positional);
+    }
+    if (low == QLatin1String("convert")) {
+      expectSym("(");
+      auto [target, length] = typeName();
+      expectSym(",");
+      Ex x = orExpr();
+      if (isSym(","))
+        refuse(QStringLiteral("Convert with a style"));
+      expectSym(")");
+      return result(castTo(x, target, length, QStringLiteral("Convert")), target, x.positional);
+    }
+    if (low == QLatin1String("dateadd") || low == QLatin1String("datediff")) {
+      expectSym("(");
+      const Part part = datePart(fn);
+      expectSym(",");
+      Ex a = orExpr();
+      expectSym(",");
+      Ex b = orExpr();
+      expectSym(")");
+      const bool positional = a.positional || b.positional;
+      if (low == QLatin1String("dateadd"))
+        return result(dateAdd(part, a, asDate(b, fn)), DbSqlType::DateTime, positional);
+      return result(dateDiff(part, asDate(a, fn), asDate(b, fn)), DbSqlType::Integer, positional);
+    }
+    if (low == QLatin1String("count") || low == QLatin1String("sum") || low == QLatin1String("min") ||
+        low == QLatin1String("max") || low == QLatin1String("avg")) {
+      QString s = fn + expectSym("(");
+      if (low == QLatin1String("count") && isSym("*"))
+        {
+        s += take();
+        s += expectSym(")");
+        return result(s, DbSqlType::Integer, false);
+      }
+      if (isWord("distinct") || isWord("all"))
+        s += take();
+      Ex x = orExpr();
+      s += full(x) + expectSym(")");
+      if (isWord("over"))
+        refuse(QStringLiteral("%1 ... over").arg(fn));
+      const DbSqlType type = low == QLatin1String("count") ? DbSqlType::Integer
+                             : low == QLatin1String("avg") && x.type == DbSqlType::Integer ? DbSqlType::Float
+                                                                                            : x.type;
+      return result(s, type, x.positional);
+    }
+    if (low == QLatin1String("ltrim") && isSym("(") && isWord("str", 1) && isSym("(", 2)) {
+      // LTrim(Str(x)): the number rounded to a whole one, as text.
+      p_ += 2;
+      QList<Ex> args = arguments();
+      expectSym(")");
+      arity(QStringLiteral("LTrim(Str)"), args, 1);
+      Ex x = args[0];
+      if (x.type == DbSqlType::Text || x.type == DbSqlType::DateTime)
+        refuse(QStringLiteral("Str of a value that is not a number"));
+      const QString v = x.type == DbSqlType::Money
+                            ? QStringLiteral("(CAST(%1 AS %2) / 10000)").arg(wrapped(x), d_.floatType())
+                            : x.sql;
+      // round() of PostgreSQL's numeric, like SQLite's, takes a half away from zero.
+      const QString r = d_.isPostgreSQL() ? QStringLiteral("round(CAST(%1 AS NUMERIC))").arg(v) : QStringLiteral("round(%1)").arg(v);
+      return result(QStringLiteral("CAST(CAST(%1 AS BIGINT) AS TEXT)").arg(r), DbSqlType::Text, x.positional);
+    }
+
+    QList<Ex> args = arguments();
+    const bool positional = anyPositional(args);
+    if (low == QLatin1String("isnull") || low == QLatin1String("coalesce") || low == QLatin1String("nullif")) {
+      if (low == QLatin1String("isnull") || low == QLatin1String("nullif"))
+        arity(fn, args, 2);
+      if (args.size() < 2)
+        arity(fn, args, 2);
+      DbSqlType type = DbSqlType::Unknown;
+      for (int i = 0; i < args.size(); ++i)
+        for (int j = 0; j < args.size(); ++j)
+          if (i != j)
+            fit(args[i], args[j]);
+      for (const Ex& a : args)
+        if (type == DbSqlType::Unknown && !a.isNull)
+          type = a.type;
+      const QString f = low == QLatin1String("nullif") ? fn : QStringLiteral("coalesce");
+      return result(QStringLiteral("%1(%2)").arg(f, joined(args)), type, positional);
+    }
+    if (low == QLatin1String("power")) {
+      arity(fn, args, 2);
+      if (args[0].number != QLatin1String("2"))
+        refuse(QStringLiteral("Power with a base other than 2"));
+      return result(d_.isPostgreSQL() ? QStringLiteral("(CAST(1 AS BIGINT) << (%1))").arg(args[1].sql)
+                                      : QStringLiteral("(1 << (%1))").arg(args[1].sql),
+                    DbSqlType::Integer, positional);
+    }
+    if (low == QLatin1String("str"))
+      refuse(QStringLiteral("Str outside LTrim(Str(x))"));
+    if (low == QLatin1String("char")) {
+      arity(fn, args, 1);
+      return result(QStringLiteral("%1(%2)").arg(d_.isPostgreSQL() ? QStringLiteral("chr") : QStringLiteral("char"),
+                                                 args[0].sql),
+                    DbSqlType::Text, positional);
+    }
+    if (low == QLatin1String("getdate")) {
+      arity(fn, args, 0);
+      return result(d_.currentDateTime(), DbSqlType::DateTime, false);
+    }
+    if (low == QLatin1String("len")) {
+      arity(fn, args, 1);
+      return result(QStringLiteral("length(rtrim(%1))").arg(asText(args[0], fn)), DbSqlType::Integer, positional);
+    }
+    if (low == QLatin1String("substring")) {
+      arity(fn, args, 3);
+      return result(QStringLiteral("substr(%1, %2, %3)").arg(asText(args[0], fn), args[1].sql, args[2].sql),
+                    DbSqlType::Text, positional);
+    }
+    if (low == QLatin1String("left")) {
+      arity(fn, args, 2);
+      return result(QStringLiteral("substr(%1, 1, %2)").arg(asText(args[0], fn), args[1].sql), DbSqlType::Text,
+                    positional);
+    }
+    if (low == QLatin1String("right")) {
+      arity(fn, args, 2);
+      const QString x = asText(args[0], fn);
+      if (d_.isPostgreSQL())
+        return result(QStringLiteral("right(%1, %2)").arg(x, args[1].sql), DbSqlType::Text, positional);
+      twice(args[0], fn);
+      return result(QStringLiteral("substr(%1, max(length(%1) - (%2) + 1, 1))").arg(x, args[1].sql),
+                    DbSqlType::Text, positional);
+    }
+    if (low == QLatin1String("charindex")) {
+      if (args.size() == 3)
+        refuse(QStringLiteral("CharIndex with a start position"));
+      arity(fn, args, 2);
+      return result(QStringLiteral("%1(%2, %3)")
+                        .arg(d_.isPostgreSQL() ? QStringLiteral("strpos") : QStringLiteral("instr"),
+                             asText(args[1], fn), asText(args[0], fn)),
+                    DbSqlType::Integer, positional);
+    }
+    if (low == QLatin1String("upper") || low == QLatin1String("lower") || low == QLatin1String("ltrim") ||
+        low == QLatin1String("rtrim") || low == QLatin1String("replace")) {
+      arity(fn, args, low == QLatin1String("replace") ? 3 : 1);
+      for (const Ex& a : args)
+        if (a.type != DbSqlType::Text && a.type != DbSqlType::Unknown)
+          refuse(QStringLiteral("%1 of a value that is not a text").arg(fn));
+      return result(QStringLiteral("%1(%2)").arg(fn, joined(args)), DbSqlType::Text, positional);
+    }
+    if (low == QLatin1String("abs")) {
+      arity(fn, args, 1);
+      return result(QStringLiteral("%1(%2)").arg(fn, joined(args)), args[0].type, positional);
+    }
+    // The system's own scalar functions exist on both backends.
+    if (low.startsWith(QLatin1String("zsf_")))
+      return result(QStringLiteral("%1(%2)").arg(fn, joined(args)), DbSqlType::Unknown, positional);
+    refuse(QStringLiteral("the function %1").arg(fn));
+  }
+
+  // A type of Cast and Convert with its length, if any (0: none, -1: max).
+  std::pair<DbSqlType, int> typeName() {
+    if (cur().kind != DbSqlTokenKind::Word)
+      refuse(QStringLiteral("\"%1\" where a type belongs").arg(cur().text));
+    const QString w = cur().text.toLower();
+    ++p_;
+    int length = 0;
+    if (isSym("(")) {
+      ++p_;
+      if (isWord("max"))
+        length = -1;
+      else if (cur().kind == DbSqlTokenKind::Number)
+        length = cur().text.toInt();
+      else
+        refuse(QStringLiteral("the type %1(%2)").arg(w, cur().text));
+      ++p_;
+      if (isSym(",")) {
+        ++p_;
+        ++p_;
+      }
+      expectSym(")");
+    }
+    static const QHash<QString, DbSqlType> types = {
+        {"money", DbSqlType::Money},        {"smallmoney", DbSqlType::Money},   {"float", DbSqlType::Float},
+        {"real", DbSqlType::Float},         {"nvarchar", DbSqlType::Text},      {"varchar", DbSqlType::Text},
+        {"nchar", DbSqlType::Text},         {"char", DbSqlType::Text},          {"datetime", DbSqlType::DateTime},
+        {"smalldatetime", DbSqlType::DateTime}, {"datetime2", DbSqlType::DateTime}, {"int", DbSqlType::Integer},
+        {"integer", DbSqlType::Integer},    {"bigint", DbSqlType::Integer},     {"smallint", DbSqlType::Integer},
+        {"tinyint", DbSqlType::Integer}};
+    const auto it = types.find(w);
+    if (it == types.end())
+      refuse(QStringLiteral("the type %1").arg(w));
+    if (it.value() == DbSqlType::Text && length == 0)
+      length = 30;  // SQL Server's length when none is written
+    if (it.value() != DbSqlType::Text)
+      length = 0;
+    return {it.value(), length};
+  }
+
+  QString castTo(const Ex& x, DbSqlType target, int length, const QString& fn) const {
+    const char* names[] = {"", "text", "integer", "float", "money", "datetime"};
+    auto cannot = [&]() -> QString {
+      refuse(QStringLiteral("%1 to %2 of %3").arg(fn, QLatin1String(names[int(target)]), x.sql));
+    };
+    if (x.isNull) {
+      switch (target) {
+        case DbSqlType::Money: return QStringLiteral("CAST(NULL AS %1)").arg(d_.moneyType());
+        case DbSqlType::Float: return QStringLiteral("CAST(NULL AS %1)").arg(d_.floatType());
+        case DbSqlType::DateTime: return QStringLiteral("CAST(NULL AS %1)").arg(d_.dateTimeType());
+        case DbSqlType::Integer: return QStringLiteral("CAST(NULL AS BIGINT)");
+        default: return QStringLiteral("CAST(NULL AS TEXT)");
+      }
+    }
+    switch (target) {
+      case DbSqlType::Money:
+        if (x.type == DbSqlType::Money)
+          return x.sql;
+        if (!x.number.isEmpty())
+          return moneyLiteral(x.number);
+        if (x.isText && !x.text.trimmed().isEmpty())
+          return moneyLiteral(x.text.trimmed());
+        if (x.type == DbSqlType::Integer)
+          return QStringLiteral("(CAST(%1 AS BIGINT) * 10000)").arg(wrapped(x));
+        if (x.type == DbSqlType::Float)
+          return QStringLiteral("CAST(round(%1 * 10000) AS BIGINT)").arg(wrapped(x));
+        return cannot();
+      case DbSqlType::Float:
+        if (x.type == DbSqlType::Money)
+          return QStringLiteral("(CAST(%1 AS %2) / 10000)").arg(x.sql, d_.floatType());
+        if (x.type == DbSqlType::DateTime)
+          return cannot();
+        return QStringLiteral("CAST(%1 AS %2)").arg(x.sql, d_.floatType());
+      case DbSqlType::Text: {
+        if (x.type != DbSqlType::Text && x.type != DbSqlType::Integer && x.type != DbSqlType::Unknown)
+          return cannot();
+        const QString s = x.type == DbSqlType::Text ? x.sql : QStringLiteral("CAST(%1 AS TEXT)").arg(x.sql);
+        return length > 0 ? QStringLiteral("substr(%1, 1, %2)").arg(s, QString::number(length)) : s;
+      }
+      case DbSqlType::DateTime:
+        if (x.isText)
+          return dateLiteral(x.text);
+        if (x.type == DbSqlType::DateTime)
+          return x.sql;
+        if (x.type != DbSqlType::Text && x.type != DbSqlType::Unknown)
+          return cannot();
+        return d_.isPostgreSQL() ? QStringLiteral("CAST(%1 AS %2)").arg(x.sql, d_.dateTimeType())
+                                 : QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', %1)").arg(x.sql);
+      case DbSqlType::Integer:
+        if (x.type == DbSqlType::Integer)
+          return x.sql;
+        if (x.type == DbSqlType::Money || x.type == DbSqlType::DateTime)
+          return cannot();
+        // SQL Server cuts the fraction off; PostgreSQL's cast would round.
+        return d_.isPostgreSQL() ? QStringLiteral("CAST(trunc(CAST(%1 AS NUMERIC)) AS BIGINT)").arg(x.sql)
+                                 : QStringLiteral("CAST(%1 AS INTEGER)").arg(x.sql);
+      default: return cannot();
+    }
+  }
+
+  QString dateAdd(Part part, const Ex& n, const Ex& date) const {
+    const QString d = wrapped(date);
+    if (d_.isPostgreSQL()) {
+      const char* unit = part == Part::Day ? "day" : part == Part::Month ? "month" : "year";
+      return QStringLiteral("(%1 + (%2) * INTERVAL '1 %3')").arg(d, n.sql, QLatin1String(unit));
+    }
+    twice(date, QStringLiteral("DateAdd"));
+    if (part == Part::Day)
+      return QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', %1, (%2) || ' days')").arg(d, n.sql);
+    // A month later than 31 January is the last day of February, as on SQL
+    // Server; SQLite's own modifier would run on into March.
+    twice(n, QStringLiteral("DateAdd"));
+    const QString months = part == Part::Month ? n.sql : QStringLiteral("(%1) * 12").arg(n.sql);
+    return QStringLiteral(
+               "(min(date(%1, 'start of month', (%2) || ' months', (CAST(strftime('%d', %1) AS INTEGER) - 1) || ' days'),"
+               " date(%1, 'start of month', (%2) || ' months', '+1 months', '-1 days')) || strftime(' %H:%M:%f', %1))")
+        .arg(d, months);
+  }
+
+  QString dateDiff(Part part, const Ex& a, const Ex& b) const {
+    const QString x = wrapped(a), y = wrapped(b);
+    if (d_.isPostgreSQL()) {
+      if (part == Part::Day)
+        return QStringLiteral("(CAST(%2 AS DATE) - CAST(%1 AS DATE))").arg(x, y);
+      const QString years = QStringLiteral("(EXTRACT(YEAR FROM %2) - EXTRACT(YEAR FROM %1))").arg(x, y);
+      if (part == Part::Year)
+        return QStringLiteral("CAST(%1 AS INTEGER)").arg(years);
+      return QStringLiteral("CAST(%1 * 12 + EXTRACT(MONTH FROM %3) - EXTRACT(MONTH FROM %2) AS INTEGER)")
+          .arg(years, x, y);
+    }
+    if (part == Part::Day)
+      return QStringLiteral("CAST(julianday(date(%2)) - julianday(date(%1)) AS INTEGER)").arg(x, y);
+    twice(a, QStringLiteral("DateDiff"));
+    twice(b, QStringLiteral("DateDiff"));
+    const QString years =
+        QStringLiteral("(CAST(strftime('%Y', %2) AS INTEGER) - CAST(strftime('%Y', %1) AS INTEGER))").arg(x, y);
+    if (part == Part::Year)
+      return years;
+    return QStringLiteral("(%1 * 12 + CAST(strftime('%m', %3) AS INTEGER) - CAST(strftime('%m', %2) AS INTEGER))")
+        .arg(years, x, y);
+  }
+
+  const DbDialect& d_;
+  const DbSqlTypes& types_;
+  QVector<Tok> toks_;
+  Tok end_;
+  int p_ = 0;
+};
+
+}  // namespace
+
+QString DbDialect::translate(const QString& sqlServerText, const DbSqlTypes& types) const {
+  return Translator(sqlServerText, *this, types).statement();
+}

@@ -1,0 +1,210 @@
+// The translation of the definitions' SQL Server text: a table of
+// expressions per construct, run over a small fixture on both backends, each
+// giving the rows SQL Server would; and the constructs it refuses.
+#include "platform/db/DbDialect.h"
+#include "platform/db/DbSqlScanner.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/testkit/DbFixture.h"
+
+#include <cmath>
+
+namespace {
+
+const DbSqlTypes kTypes = {{"k", DbSqlType::Integer},  {"name", DbSqlType::Text},  {"code", DbSqlType::Text},
+                           {"n", DbSqlType::Integer},  {"amt", DbSqlType::Money},  {"amt2", DbSqlType::Money},
+                           {"f", DbSqlType::Float},    {"d", DbSqlType::DateTime}, {"a.k", DbSqlType::Integer}};
+
+// One text per value, the same for both backends' kinds of a value.
+QString canonical(const DbValue& v) {
+  switch (v.type()) {
+    case DbType::Null: return QStringLiteral("NULL");
+    case DbType::DateTime: return DateTimeToISO(v.toDateTime());
+    case DbType::Float: {
+      const double x = v.toDouble();
+      return x == std::floor(x) ? QString::number(qint64(x)) : QString::number(x, 'g', 10);
+    }
+    case DbType::Text:
+    case DbType::AnsiText: return v.toString();
+    default: return QString::number(qlonglong(v.toInt64()));
+  }
+}
+
+class DbTranslate : public DbBackendTest {
+ protected:
+  void SetUp() override {
+    DbBackendTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    conn->executeScript(d().expand(QStringLiteral(
+        "CREATE TABLE tx (k INTEGER NOT NULL PRIMARY KEY, name VARCHAR(40), code VARCHAR(20), n INTEGER,"
+        " amt {MONEY}, amt2 {MONEY}, f {FLOAT}, d {DATETIME})\nGO\n"
+        "INSERT INTO tx VALUES (1, 'Ali  ', 'A-1', 3, 1550000, 100000, 2.5, '2024-01-31 10:30:00.000')\nGO\n"
+        "INSERT INTO tx VALUES (2, NULL, 'B', 0, NULL, 0, -1.5, '2024-02-29 00:00:00.000')\nGO\n"
+        "INSERT INTO tx VALUES (3, 'x', NULL, 12, 0, 30000, 12.6, NULL)")));
+  }
+  const DbDialect& d() const { return DbDialect::forBackend(GetParam()); }
+  // The rows of a translated statement, one column each, joined by "|".
+  QString rows(const QString& sqlServer) {
+    const QString sql = d().translate(sqlServer, kTypes);
+    EXPECT_EQ(DbCheckOneStatement(sql, DbSqlRulesOf(GetParam())), DbStatementCheck::OneStatement) << sql.toStdString();
+    QStringList out;
+    auto c = conn->query(sql);
+    while (c->next())
+      out << canonical(c->value(0));
+    return out.join(QLatin1Char('|'));
+  }
+};
+
+TEST_P(DbTranslate, ExpressionsGiveSqlServersValues) {
+  struct Case {
+    const char* expr;
+    const char* values;  // rows k = 1, 2, 3
+  } cases[] = {
+      // IsNull; a number beside money is money.
+      {"IsNull(name, 'none')", "Ali  |none|x"},
+      {"isnull(amt, 5)", "1550000|50000|0"},
+      // Power(2, x) and the bit operators, ranked as SQL Server ranks them.
+      {"Power(2, n)", "8|1|4096"},
+      {"case when Power(2, n) & 9 <> 0 then 1 else 0 end", "1|1|0"},
+      {"n | 4", "7|4|12"},
+      {"n ^ 5", "6|5|9"},
+      {"~n", "-4|-1|-13"},
+      {"n + 1 & 6", "4|0|4"},
+      {"n & 6 + 1", "3|1|5"},
+      // dbo. prefixes.
+      {"(select count(*) from dbo.tx)", "3|3|3"},
+      // + between texts, decided by literals and declared types; between numbers it adds.
+      {"name + '-' + code", "Ali  -A-1|NULL|NULL"},
+      {"'[' + IsNull(code, '') + ']'", "[A-1]|[B]|[]"},
+      {"name + code", "Ali  A-1|NULL|NULL"},
+      {"n + 1 * 2", "5|2|14"},
+      // LTrim(Str(x)): rounded half away from zero.
+      {"LTrim(Str(n))", "3|0|12"},
+      {"LTrim(Str(f))", "3|-2|13"},
+      {"LTrim(Str(amt))", "155|NULL|0"},
+      {"'(' + LTrim(Str(n + 1)) + ')'", "(4)|(1)|(13)"},
+      // Convert and Cast.
+      {"cast(null as money)", "NULL|NULL|NULL"},
+      {"cast(null as float)", "NULL|NULL|NULL"},
+      {"cast(amt as float)", "155|NULL|0"},
+      {"cast(n as money)", "30000|0|120000"},
+      {"cast(f as money)", "25000|-15000|126000"},
+      {"cast(2.5 as money) + amt", "1575000|NULL|25000"},
+      {"case when (IsNull(amt2, 0) = 0) then null else cast(((IsNull(amt, 0) + IsNull(amt2, 0)) / amt2) as float) end",
+       "16.5|NULL|1"},
+      {"Convert(nvarchar(1), n)", "3|0|1"},
+      {"cast(name as varchar(2))", "Al|NULL|x"},
+      {"Convert(nvarchar, code)", "A-1|B|NULL"},
+      {"Convert(datetime, '2024/03/01')", "2024-03-01 00:00:00.000|2024-03-01 00:00:00.000|2024-03-01 00:00:00.000"},
+      {"cast(f as int)", "2|-1|12"},
+      {"cast(n as float) / 2", "1.5|0|6"},
+      // char(13), GetDate().
+      {"'a' + char(13) + code", "a\rA-1|a\rB|NULL"},
+      {"case when GetDate() > '2020-01-01' then 1 else 0 end", "1|1|1"},
+      // Dates: a text beside a date is a date; months end as on SQL Server.
+      {"case when d >= '2024-02-01' then 1 else 0 end", "0|1|0"},
+      {"DateAdd(day, 1, d)", "2024-02-01 10:30:00.000|2024-03-01 00:00:00.000|NULL"},
+      {"DateAdd(month, 1, d)", "2024-02-29 10:30:00.000|2024-03-29 00:00:00.000|NULL"},
+      {"DateAdd(mm, -1, d)", "2023-12-31 10:30:00.000|2024-01-29 00:00:00.000|NULL"},
+      {"DateAdd(year, 1, d)", "2025-01-31 10:30:00.000|2025-02-28 00:00:00.000|NULL"},
+      {"DateAdd(dd, n, '2024-01-01')", "2024-01-04 00:00:00.000|2024-01-01 00:00:00.000|2024-01-13 00:00:00.000"},
+      {"DateDiff(day, '2024-01-01', d)", "30|59|NULL"},
+      {"DateDiff(month, '2023-12-31', d)", "1|2|NULL"},
+      {"DateDiff(yy, d, '2026-01-01')", "2|2|NULL"},
+      // Texts.
+      {"Len(name)", "3|NULL|1"},
+      {"Len(n)", "1|1|2"},
+      {"SubString(code, 2, 2)", "-1||NULL"},
+      {"Left(code, 1)", "A|B|NULL"},
+      {"Right(code, 2)", "-1|B|NULL"},
+      {"Right(code, 0)", "||NULL"},
+      {"CharIndex('-', code)", "2|0|NULL"},
+      // Money beside numbers and in case results.
+      {"case when amt > 100 then 1 else 0 end", "1|0|0"},
+      {"amt - 5", "1500000|NULL|-50000"},
+      {"case when k = 2 then 1 else amt end", "1550000|10000|0"},
+      {"case when amt between 0 and 155 then 1 else 0 end", "1|0|1"},
+      // Quoted texts and bracketed names are kept; comments go.
+      {"[n] /* + 'x' */ + 1", "4|1|13"},
+      {"'it''s ' + N'[x] -- ' + code", "it's [x] -- A-1|it's [x] -- B|NULL"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(rows(QStringLiteral("select %1 as v from tx order by k").arg(QString::fromUtf8(c.expr))),
+              QString::fromUtf8(c.values))
+        << c.expr << "\n" << d().translate(QStringLiteral("select %1 as v from tx").arg(QString::fromUtf8(c.expr)), kTypes).toStdString();
+}
+
+TEST_P(DbTranslate, StatementsGiveSqlServersRows) {
+  struct Case {
+    const char* sql;
+    const char* values;
+  } cases[] = {
+      {"select top 2 k from tx order by k desc", "3|2"},
+      {"select top (1) k from tx where n > 0 order by n", "1"},
+      {"select v = n * 2 from tx order by k", "6|0|24"},
+      {"select s.MK from (select MK = k, 'x' = n from tx) s where s.MK > 1 order by 1", "2|3"},
+      {"select a.k from tx a inner loop join tx b with (nolock) on b.k = a.k where a.k > 1 order by a.k", "2|3"},
+      {"select a.k from dbo.tx a (nolock) left outer hash join tx b with (nolock, index(1)) on b.n = a.k order by a.k",
+       "1|2|3"},
+      {"with q as (select top 1 k from tx order by k) select k from q", "1"},
+      {"select k from tx where k in (select top 2 k from tx order by k) and d between '2024-01-01' and '2024-12-31'"
+       " order by k",
+       "1|2"},
+      {"select count(*) from tx group by case when n > 1 then 1 else 0 end having count(*) > 1", "2"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(rows(QString::fromUtf8(c.sql)), QString::fromUtf8(c.values))
+        << c.sql << "\n" << d().translate(QString::fromUtf8(c.sql), kTypes).toStdString();
+}
+
+VIVUR_DB_BACKENDS(DbTranslate);
+
+TEST(DbDialectTranslate, RefusesWhatItCannotExpressNamingIt) {
+  struct Case {
+    const char* sql;
+    const char* construct;
+  } cases[] = {
+      {"select DatePart(year, d) from tx", "the function DatePart"},
+      {"select Power(3, n) from tx", "Power with a base other than 2"},
+      {"select name + n from tx", "\"+\" between a text and a number"},
+      {"select Str(n) from tx", "Str outside LTrim(Str(x))"},
+      {"select Convert(varchar, d, 111) from tx", "Convert with a style"},
+      {"select DateAdd(hour, 1, d) from tx", "DateAdd with the part hour"},
+      {"select CharIndex('a', name, 2) from tx", "CharIndex with a start position"},
+      {"select top 10 percent k from tx", "top ... percent"},
+      {"select k from tx with (tablockz)", "the table hint tablockz"},
+      {"select @x", "the variable @x"},
+      {"select amt * amt2 from tx", "\"*\" between two money values"},
+      {"select cast(d as money) from tx", "Cast to money of d"},
+      {"select cast(d as text) from tx", "the type text"},
+      {"select k from tx where name like '[a-c]%'", "like with a [ ] class"},
+      {"select k from tx; delete from tx", "a second statement after \";\""},
+      {"delete from tx", "the statement \"delete\""},
+      {"select k from master.dbo.tx", "the name master.dbo.tx with a database or schema"},
+      {"select k from tx where name = 'open", "an open quote or comment"},
+      {"select d + 1 from tx", "\"+\" on a date (DateAdd and DateDiff are the portable forms)"},
+      {"select top 1 k from tx union select k from tx", "top in a union"},
+  };
+  for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL})
+    for (const Case& c : cases) {
+      try {
+        const QString out = DbDialect::forBackend(b).translate(QString::fromUtf8(c.sql), kTypes);
+        ADD_FAILURE() << c.sql << " gave " << out.toStdString();
+      } catch (const EDbTranslateError& e) {
+        EXPECT_EQ(e.Construct.toStdString(), std::string(c.construct)) << c.sql;
+      }
+    }
+  // A "?" may not be written twice: SQLite's Right repeats its text.
+  EXPECT_THROW(DbDialect::forBackend(DbBackend::SQLite).translate(QStringLiteral("select Right(?, 2)")),
+               EDbTranslateError);
+  EXPECT_NO_THROW(DbDialect::forBackend(DbBackend::PostgreSQL).translate(QStringLiteral("select Right(?, 2)")));
+}
+
+TEST(DbDialectTranslate, KeepsWhatReadsTheSameWithItsSpacing) {
+  const QString sql = QStringLiteral("select  a.k, (select op_Name from _Ops where op_Key = a.k)  from tx a  where k=:m ");
+  EXPECT_EQ(DbDialect::forBackend(DbBackend::SQLite).translate(sql), sql);
+  EXPECT_EQ(DbDialect::forBackend(DbBackend::PostgreSQL).translate(QStringLiteral("select IsNull(a, 0) x from t")),
+            QStringLiteral("select coalesce(a, 0) x from t"));
+}
+
+}  // namespace
