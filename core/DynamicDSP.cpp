@@ -200,6 +200,7 @@ QString TDynamicDSP::BuildOrderByClause(const TDOMNode& dsd) {
 QString TDynamicDSP::BuildStatement(const TDOMNode& dsd) {
   const std::vector<TDOMNode> fds = dsd.selectNodes(QStringLiteral("FDS/FD"));
   QString sql = raw(dsd, "StaticSQL");
+  const bool selects = !sql.isEmpty() || !fds.empty();
   if (sql.isEmpty())
     sql = BuildSelectClause(dsd, fds) + QLatin1Char(' ') + BuildFromClause(dsd) + QLatin1Char(' ') +
           BuildWhereClause(dsd, fds) + QLatin1Char(' ') + BuildGroupByClause(fds) + QLatin1Char(' ') +
@@ -214,10 +215,14 @@ QString TDynamicDSP::BuildStatement(const TDOMNode& dsd) {
   // again as the backend will read the translation.
   if (DbCheckOneStatement(sql, DbSqlRules::SqlServer) != DbStatementCheck::OneStatement)
     throw EAppServerError(QString::fromUtf8(SFreeSQLOneStatement));
-  try {
-    sql = Dialect().translate(sql, declaredTypes(fds));
-  } catch (const EDbTranslateError& e) {
-    throw EAppServerError(e.message());
+  // A definition without fields or statement selects nothing: its text,
+  // which no database would run, is only built for the dataset's fields.
+  if (selects) {
+    try {
+      sql = Dialect().translate(sql, declaredTypes(fds));
+    } catch (const EDbTranslateError& e) {
+      throw EAppServerError(e.message());
+    }
   }
   CheckFreeSQL(sql, Dialect().backend());
   return sql;

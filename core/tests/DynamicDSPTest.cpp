@@ -59,7 +59,7 @@ TEST(DynamicDSPSQL, GoldenStatementsOnBothDialects) {
       // A static statement is used as it is, wrapped by prefix and postfix.
       {"<DSD TableName=\"t\" StaticSQL=\"select * from t with (nolock)\" SQLPrefix=\"with q as (select 1 as o)\""
        " SQLPostfix=\"order by 1\" WhereClause=\"x = 1\"><FDS><FD FieldName=\"a\"/></FDS></DSD>",
-       "with q as (select 1 as o) select * from t  order by 1", "with q as (select 1 as o) select * from t  order by 1"},
+       "with q as (select 1 as o) select * from t order by 1", "with q as (select 1 as o) select * from t order by 1"},
       // An aggregate alone groups nothing.
       {"<DSD TableName=\"t\"><FDS><FD FieldName=\"c\" SQLExpr=\"count(*)\" IsAggregate=\"1\"/></FDS></DSD>",
        "select count(*) as c from t    ", "select count(*) as c from t    "},
@@ -80,6 +80,8 @@ TEST(DynamicDSPSQL, ClausesAreOneStatementOnly) {
            "<DSD TableName=\"t\" OrderByClause=\"a -- \"><FDS><FD FieldName=\"a\"/></FDS></DSD>",
            "<DSD TableName=\"t\" StaticSQL=\"delete from t; select 1\"/>",
            "<DSD TableName=\"t\" SQLPostfix=\"; drop table t\"><FDS><FD FieldName=\"a\"/></FDS></DSD>",
+           // A construct without a translation.
+           "<DSD TableName=\"t\"><FDS><FD FieldName=\"a\" SQLExpr=\"DatePart(year, b)\"/></FDS></DSD>",
        })
     EXPECT_THROW(statementOf(QString::fromUtf8(dsd)), EAppServerError) << dsd;
 }

@@ -43,25 +43,37 @@ TEST(OrvaSearchCondition, ParsesTheServerSearchConditions) {
   }
 }
 
-TEST(OrvaFreeSQL, OneStatementOnly) {
+TEST(OrvaFreeSQL, OneStatementOnlyAsEachBackendReadsIt) {
   struct Case {
     const char* sql;
-    bool ok;
+    bool sqliteOk, pgOk;
   } cases[] = {
-      {"select n from OrvaT where name = 'a;b'", true},
-      {"select n /* ; */ from OrvaT", true},
-      {"select [a;b] from OrvaT", true},
-      {"select n from OrvaT; delete from OrvaT", false},
-      {"select n from OrvaT;", false},
-      {"select n from OrvaT -- comment", false},
-      {"select n from OrvaT where name = 'open", false},
-      {"select n /* open", false},
+      {"select n from OrvaT where name = 'a;b'", true, true},
+      {"select n /* ; */ from OrvaT", true, true},
+      {"select [a;b] from OrvaT", true, false},  // brackets quote names on SQLite only
+      {"select n from OrvaT; delete from OrvaT", false, false},
+      {"select n from OrvaT;", false, false},
+      {"select n from OrvaT -- comment", false, false},
+      {"select n from OrvaT where name = 'open", false, false},
+      {"select n /* open", false, false},
+      // Literals of PostgreSQL's own kinds: a ";" that another scanner
+      // would take for quoted text is a second statement there.
+      {"select $$ ' $$; delete from OrvaT; select $$ ' $$", true, false},
+      {"select E'\\''; delete from OrvaT; select E'\\''", true, false},
+      {"select $q$ ; $q$ from OrvaT", false, true},
+      // A backslash escapes nothing in a plain literal on either backend.
+      {"select 'a\\'; delete from OrvaT; select ''", false, false},
+      // PostgreSQL nests block comments, SQLite ends one at the first "*/".
+      {"select 1 /* /* */ ; */", false, true},
   };
   for (const Case& c : cases) {
-    if (c.ok)
-      EXPECT_NO_THROW(CheckFreeSQL(QString::fromUtf8(c.sql))) << c.sql;
-    else
-      EXPECT_THROW(CheckFreeSQL(QString::fromUtf8(c.sql)), EAppServerError) << c.sql;
+    for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL}) {
+      const bool ok = b == DbBackend::SQLite ? c.sqliteOk : c.pgOk;
+      if (ok)
+        EXPECT_NO_THROW(CheckFreeSQL(QString::fromUtf8(c.sql), b)) << c.sql << " " << int(b);
+      else
+        EXPECT_THROW(CheckFreeSQL(QString::fromUtf8(c.sql), b), EAppServerError) << c.sql << " " << int(b);
+    }
   }
 }
 
@@ -247,6 +259,22 @@ TEST_P(OrvaDSPTest, FreeSQLIsOneReadOnlySelect) {
     } catch (const EAppServerError& e) {
       EXPECT_EQ(e.message(), QString::fromUtf8(SFreeSQLOneStatement)) << bad;
     }
+  }
+  // What PostgreSQL reads as literals of its own hides no ";" from the
+  // check there; SQLite reads the same text as one statement of its own,
+  // which writes nothing either.
+  for (const char* probe : {"n from OrvaT where 'x' <> $$ ' $$; delete from OrvaT; select $$ ' $$",
+                            "n from OrvaT where 'x' <> E'\\''; delete from OrvaT; select E'\\''"}) {
+    try {
+      fetch(-1, QStringLiteral("<RQST/>"), out, &rows, QString::fromLatin1(FreeCmdDPName), QString::fromUtf8(probe));
+      EXPECT_FALSE(isPg()) << probe;
+    } catch (const EAppServerError& e) {
+      if (isPg())
+        EXPECT_EQ(e.message(), QString::fromUtf8(SFreeSQLOneStatement)) << probe;
+    } catch (const Exception& e) {
+      EXPECT_FALSE(isPg()) << probe << " " << e.message().toStdString();
+    }
+    EXPECT_EQ(CountRows(*conn), 95) << probe;
   }
   if (isPg()) {
     // One statement that writes is stopped by the read-only transaction.
