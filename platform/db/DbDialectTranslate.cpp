@@ -599,7 +599,9 @@ class Translator {
       if (a.type == DbSqlType::Text || b.type == DbSqlType::Text || a.type == DbSqlType::DateTime ||
           b.type == DbSqlType::DateTime)
         refuse(QStringLiteral("\"%1\" on a text or a date").arg(o));
-      if (a.type == DbSqlType::Money && b.type == DbSqlType::Money) {
+      // A value of unknown type divided by money is taken for money: the
+      // definitions divide amounts by amounts.
+      if (b.type == DbSqlType::Money && (a.type == DbSqlType::Money || (a.type == DbSqlType::Unknown && o == QLatin1String("/")))) {
         if (o != QLatin1String("/"))
           refuse(QStringLiteral("\"%1\" between two money values").arg(o));
         // The stored counts divide into the ratio itself, which must not be
@@ -1007,9 +1009,19 @@ class Translator {
         for (int j = 0; j < args.size(); ++j)
           if (i != j)
             fit(args[i], args[j]);
+      // The first argument that is not a literal decides, even when its type
+      // is unknown: a literal beside it says nothing of it.
+      bool decided = false;
       for (const Ex& a : args)
-        if (type == DbSqlType::Unknown && !a.isNull)
+        if (!decided && !a.isNull && a.number.isEmpty() && !a.isText) {
           type = a.type;
+          decided = true;
+        }
+      for (const Ex& a : args)
+        if (!decided && !a.isNull) {
+          type = a.type;
+          decided = true;
+        }
       const QString f = low == QLatin1String("nullif") ? fn : QStringLiteral("coalesce");
       return result(QStringLiteral("%1(%2)").arg(f, joined(args)), type, positional);
     }
