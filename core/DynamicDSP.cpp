@@ -46,7 +46,8 @@ QString writtenTable(const TDOMNode& dsd) { return raw(dsd, "TableName").trimmed
 // is a plain column ("d1.det_Name").
 DbSqlTypes declaredTypes(const std::vector<TDOMNode>& fds) {
   DbSqlTypes types;
-  static const QRegularExpression column(QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?)\\s*$"));
+  static const QRegularExpression column(
+      QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?)\\s*$"));
   for (const TDOMNode& fd : fds) {
     DbSqlType type = DbSqlType::Unknown;
     switch (GetXMLAttrInt(fd, QStringLiteral("DataType"))) {

@@ -169,7 +169,8 @@ class CommonDDOnBothBackends : public ::testing::Test {
         for (int n = 1; n <= 2; ++n)
           rows[n - 1] << columnValue(types.value(c, QStringLiteral("INTEGER")), n);
       }
-      conn.executeBatch(d.expand(QStringLiteral("CREATE TABLE %1 (%2)").arg(it.key(), defs.join(QStringLiteral(", ")))));
+      conn.executeBatch(
+          d.expand(QStringLiteral("CREATE TABLE %1 (%2)").arg(it.key(), defs.join(QStringLiteral(", ")))));
       for (const QStringList& row : rows)
         conn.execute(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(it.key(), row.join(QStringLiteral(", "))));
     }

@@ -601,7 +601,8 @@ class Translator {
         refuse(QStringLiteral("\"%1\" on a text or a date").arg(o));
       // A value of unknown type divided by money is taken for money: the
       // definitions divide amounts by amounts.
-      if (b.type == DbSqlType::Money && (a.type == DbSqlType::Money || (a.type == DbSqlType::Unknown && o == QLatin1String("/")))) {
+      if (b.type == DbSqlType::Money &&
+          (a.type == DbSqlType::Money || (a.type == DbSqlType::Unknown && o == QLatin1String("/")))) {
         if (o != QLatin1String("/"))
           refuse(QStringLiteral("\"%1\" between two money values").arg(o));
         // The stored counts divide into the ratio itself, which must not be
@@ -652,7 +653,8 @@ class Translator {
         ++p_;
         if (t.text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
           refuse(QStringLiteral("the binary literal %1").arg(t.text));
-        const bool whole = !t.text.contains(QLatin1Char('.')) && !t.text.contains(QLatin1Char('e'), Qt::CaseInsensitive);
+        const bool whole =
+            !t.text.contains(QLatin1Char('.')) && !t.text.contains(QLatin1Char('e'), Qt::CaseInsensitive);
         Ex e = make(t.lead, t.text, whole ? DbSqlType::Integer : DbSqlType::Float, false);
         e.number = t.text;
         return e;
@@ -713,7 +715,8 @@ class Translator {
       default:
         break;
     }
-    refuse(atEnd() ? QStringLiteral("a statement that ends too early") : QStringLiteral("\"%1\" at this place").arg(t.text));
+    refuse(atEnd() ? QStringLiteral("a statement that ends too early")
+                   : QStringLiteral("\"%1\" at this place").arg(t.text));
   }
 
   // A column, alias.column or function name; "dbo." goes.
@@ -926,9 +929,46 @@ class Translator {
   Ex call(const Ex& name) {
     const QString fn = name.sql;
     const QString low = fn.toLower();
-    const QString lead = name.lead;
-    auto result = [&](const QString& sql, DbSqlType type, bool positional) { return make(lead, sql, type, positional); };
+    if (low == QLatin1String("cast") || low == QLatin1String("convert"))
+      return castCall(name);
+    if (low == QLatin1String("dateadd") || low == QLatin1String("datediff"))
+      return dateCall(name);
+    if (low == QLatin1String("count") || low == QLatin1String("sum") || low == QLatin1String("min") ||
+        low == QLatin1String("max") || low == QLatin1String("avg"))
+      return aggregateCall(name);
+    if (low == QLatin1String("ltrim") && isSym("(") && isWord("str", 1) && isSym("(", 2))
+      return lTrimStrCall(name);
+    QList<Ex> args = arguments();
+    if (low == QLatin1String("isnull") || low == QLatin1String("coalesce") || low == QLatin1String("nullif"))
+      return nullCall(name, args);
+    const bool positional = anyPositional(args);
+    auto result = [&](const QString& sql, DbSqlType type, bool positional) {
+      return make(name.lead, sql, type, positional);
+    };
+    if (low == QLatin1String("power")) {
+      arity(fn, args, 2);
+      if (args[0].number != QLatin1String("2"))
+        refuse(QStringLiteral("Power with a base other than 2"));
+      return result(d_.isPostgreSQL() ? QStringLiteral("(CAST(1 AS BIGINT) << (%1))").arg(args[1].sql)
+                                      : QStringLiteral("(1 << (%1))").arg(args[1].sql),
+                    DbSqlType::Integer, positional);
+    }
+    if (low == QLatin1String("str"))
+      refuse(QStringLiteral("Str outside LTrim(Str(x))"));
+    if (low == QLatin1String("getdate")) {
+      arity(fn, args, 0);
+      return result(d_.currentDateTime(), DbSqlType::DateTime, false);
+    }
+    return scalarCall(name, args);
+  }
 
+  // Cast(x as type), Convert(type, x).
+  Ex castCall(const Ex& name) {
+    const QString fn = name.sql;
+    const QString low = fn.toLower();
+    auto result = [&](const QString& sql, DbSqlType type, bool positional) {
+      return make(name.lead, sql, type, positional);
+    };
     if (low == QLatin1String("cast")) {
       expectSym("(");
       Ex x = orExpr();
@@ -947,103 +987,121 @@ class Translator {
       expectSym(")");
       return result(castTo(x, target, length, QStringLiteral("Convert")), target, x.positional);
     }
-    if (low == QLatin1String("dateadd") || low == QLatin1String("datediff")) {
-      expectSym("(");
-      const Part part = datePart(fn);
-      expectSym(",");
-      Ex a = orExpr();
-      expectSym(",");
-      Ex b = orExpr();
-      expectSym(")");
-      const bool positional = a.positional || b.positional;
-      if (low == QLatin1String("dateadd"))
-        return result(dateAdd(part, a, asDate(b, fn)), DbSqlType::DateTime, positional);
-      return result(dateDiff(part, asDate(a, fn), asDate(b, fn)), DbSqlType::Integer, positional);
-    }
-    if (low == QLatin1String("count") || low == QLatin1String("sum") || low == QLatin1String("min") ||
-        low == QLatin1String("max") || low == QLatin1String("avg")) {
-      QString s = fn + expectSym("(");
-      if (low == QLatin1String("count") && isSym("*"))
-        {
-        s += take();
-        s += expectSym(")");
-        return result(s, DbSqlType::Integer, false);
-      }
-      if (isWord("distinct") || isWord("all"))
-        s += take();
-      Ex x = orExpr();
-      s += full(x) + expectSym(")");
-      if (isWord("over"))
-        refuse(QStringLiteral("%1 ... over").arg(fn));
-      const DbSqlType type = low == QLatin1String("count") ? DbSqlType::Integer
-                             : low == QLatin1String("avg") && x.type == DbSqlType::Integer ? DbSqlType::Float
-                                                                                            : x.type;
-      return result(s, type, x.positional);
-    }
-    if (low == QLatin1String("ltrim") && isSym("(") && isWord("str", 1) && isSym("(", 2)) {
-      // LTrim(Str(x)): the number rounded to a whole one, as text.
-      p_ += 2;
-      QList<Ex> args = arguments();
-      expectSym(")");
-      arity(QStringLiteral("LTrim(Str)"), args, 1);
-      Ex x = args[0];
-      if (x.type == DbSqlType::Text || x.type == DbSqlType::DateTime)
-        refuse(QStringLiteral("Str of a value that is not a number"));
-      const QString v = x.type == DbSqlType::Money
-                            ? QStringLiteral("(CAST(%1 AS %2) / 10000)").arg(wrapped(x), d_.floatType())
-                            : x.sql;
-      // round() of PostgreSQL's numeric, like SQLite's, takes a half away from zero.
-      const QString r = d_.isPostgreSQL() ? QStringLiteral("round(CAST(%1 AS NUMERIC))").arg(v) : QStringLiteral("round(%1)").arg(v);
-      return result(QStringLiteral("CAST(CAST(%1 AS BIGINT) AS TEXT)").arg(r), DbSqlType::Text, x.positional);
-    }
+    refuse(QStringLiteral("the function %1").arg(fn));
+  }
 
+  // DateAdd and DateDiff by day, month or year.
+  Ex dateCall(const Ex& name) {
+    const QString fn = name.sql;
+    const QString low = fn.toLower();
+    auto result = [&](const QString& sql, DbSqlType type, bool positional) {
+      return make(name.lead, sql, type, positional);
+    };
+    expectSym("(");
+    const Part part = datePart(fn);
+    expectSym(",");
+    Ex a = orExpr();
+    expectSym(",");
+    Ex b = orExpr();
+    expectSym(")");
+    const bool positional = a.positional || b.positional;
+    if (low == QLatin1String("dateadd"))
+      return result(dateAdd(part, a, asDate(b, fn)), DbSqlType::DateTime, positional);
+    return result(dateDiff(part, asDate(a, fn), asDate(b, fn)), DbSqlType::Integer, positional);
+  }
+
+  Ex aggregateCall(const Ex& name) {
+    const QString fn = name.sql;
+    const QString low = fn.toLower();
+    auto result = [&](const QString& sql, DbSqlType type, bool positional) {
+      return make(name.lead, sql, type, positional);
+    };
+    QString s = fn + expectSym("(");
+    if (low == QLatin1String("count") && isSym("*")) {
+      s += take();
+      s += expectSym(")");
+      return result(s, DbSqlType::Integer, false);
+    }
+    if (isWord("distinct") || isWord("all"))
+      s += take();
+    Ex x = orExpr();
+    s += full(x) + expectSym(")");
+    if (isWord("over"))
+      refuse(QStringLiteral("%1 ... over").arg(fn));
+    const DbSqlType type = low == QLatin1String("count") ? DbSqlType::Integer
+                           : low == QLatin1String("avg") && x.type == DbSqlType::Integer ? DbSqlType::Float
+                                                                                          : x.type;
+    return result(s, type, x.positional);
+  }
+
+  // LTrim(Str(x)): the number rounded to a whole one, as text.
+  Ex lTrimStrCall(const Ex& name) {
+    auto result = [&](const QString& sql, DbSqlType type, bool positional) {
+      return make(name.lead, sql, type, positional);
+    };
+    p_ += 2;
     QList<Ex> args = arguments();
+    expectSym(")");
+    arity(QStringLiteral("LTrim(Str)"), args, 1);
+    Ex x = args[0];
+    if (x.type == DbSqlType::Text || x.type == DbSqlType::DateTime)
+      refuse(QStringLiteral("Str of a value that is not a number"));
+    const QString v = x.type == DbSqlType::Money
+                          ? QStringLiteral("(CAST(%1 AS %2) / 10000)").arg(wrapped(x), d_.floatType())
+                          : x.sql;
+    // round() of PostgreSQL's numeric, like SQLite's, takes a half away from zero.
+    const QString r =
+        d_.isPostgreSQL() ? QStringLiteral("round(CAST(%1 AS NUMERIC))").arg(v) : QStringLiteral("round(%1)").arg(v);
+    return result(QStringLiteral("CAST(CAST(%1 AS BIGINT) AS TEXT)").arg(r), DbSqlType::Text, x.positional);
+  }
+
+  // IsNull, Coalesce and NullIf: the arguments share one type.
+  Ex nullCall(const Ex& name, QList<Ex>& args) {
+    const QString fn = name.sql;
+    const QString low = fn.toLower();
+    auto result = [&](const QString& sql, DbSqlType type, bool positional) {
+      return make(name.lead, sql, type, positional);
+    };
     const bool positional = anyPositional(args);
-    if (low == QLatin1String("isnull") || low == QLatin1String("coalesce") || low == QLatin1String("nullif")) {
-      if (low == QLatin1String("isnull") || low == QLatin1String("nullif"))
-        arity(fn, args, 2);
-      if (args.size() < 2)
-        arity(fn, args, 2);
-      DbSqlType type = DbSqlType::Unknown;
-      for (int i = 0; i < args.size(); ++i)
-        for (int j = 0; j < args.size(); ++j)
-          if (i != j)
-            fit(args[i], args[j]);
-      // The first argument that is not a literal decides, even when its type
-      // is unknown: a literal beside it says nothing of it.
-      bool decided = false;
-      for (const Ex& a : args)
-        if (!decided && !a.isNull && a.number.isEmpty() && !a.isText) {
-          type = a.type;
-          decided = true;
-        }
-      for (const Ex& a : args)
-        if (!decided && !a.isNull) {
-          type = a.type;
-          decided = true;
-        }
-      const QString f = low == QLatin1String("nullif") ? fn : QStringLiteral("coalesce");
-      return result(QStringLiteral("%1(%2)").arg(f, joined(args)), type, positional);
-    }
-    if (low == QLatin1String("power")) {
+    if (low == QLatin1String("isnull") || low == QLatin1String("nullif"))
       arity(fn, args, 2);
-      if (args[0].number != QLatin1String("2"))
-        refuse(QStringLiteral("Power with a base other than 2"));
-      return result(d_.isPostgreSQL() ? QStringLiteral("(CAST(1 AS BIGINT) << (%1))").arg(args[1].sql)
-                                      : QStringLiteral("(1 << (%1))").arg(args[1].sql),
-                    DbSqlType::Integer, positional);
-    }
-    if (low == QLatin1String("str"))
-      refuse(QStringLiteral("Str outside LTrim(Str(x))"));
+    if (args.size() < 2)
+      arity(fn, args, 2);
+    DbSqlType type = DbSqlType::Unknown;
+    for (int i = 0; i < args.size(); ++i)
+      for (int j = 0; j < args.size(); ++j)
+        if (i != j)
+          fit(args[i], args[j]);
+    // The first argument that is not a literal decides, even when its type
+    // is unknown: a literal beside it says nothing of it.
+    bool decided = false;
+    for (const Ex& a : args)
+      if (!decided && !a.isNull && a.number.isEmpty() && !a.isText) {
+        type = a.type;
+        decided = true;
+      }
+    for (const Ex& a : args)
+      if (!decided && !a.isNull) {
+        type = a.type;
+        decided = true;
+      }
+    const QString f = low == QLatin1String("nullif") ? fn : QStringLiteral("coalesce");
+    return result(QStringLiteral("%1(%2)").arg(f, joined(args)), type, positional);
+  }
+
+  // The text functions and the rest; an unknown function is refused.
+  Ex scalarCall(const Ex& name, const QList<Ex>& args) {
+    const QString fn = name.sql;
+    const QString low = fn.toLower();
+    auto result = [&](const QString& sql, DbSqlType type, bool positional) {
+      return make(name.lead, sql, type, positional);
+    };
+    const bool positional = anyPositional(args);
     if (low == QLatin1String("char")) {
       arity(fn, args, 1);
       return result(QStringLiteral("%1(%2)").arg(d_.isPostgreSQL() ? QStringLiteral("chr") : QStringLiteral("char"),
                                                  args[0].sql),
                     DbSqlType::Text, positional);
-    }
-    if (low == QLatin1String("getdate")) {
-      arity(fn, args, 0);
-      return result(d_.currentDateTime(), DbSqlType::DateTime, false);
     }
     if (low == QLatin1String("len")) {
       arity(fn, args, 1);
@@ -1208,7 +1266,8 @@ class Translator {
     twice(n, QStringLiteral("DateAdd"));
     const QString months = part == Part::Month ? n.sql : QStringLiteral("(%1) * 12").arg(n.sql);
     return QStringLiteral(
-               "(min(date(%1, 'start of month', (%2) || ' months', (CAST(strftime('%d', %1) AS INTEGER) - 1) || ' days'),"
+               "(min(date(%1, 'start of month', (%2) || ' months',"
+               " (CAST(strftime('%d', %1) AS INTEGER) - 1) || ' days'),"
                " date(%1, 'start of month', (%2) || ' months', '+1 months', '-1 days')) || strftime(' %H:%M:%f', %1))")
         .arg(d, months);
   }

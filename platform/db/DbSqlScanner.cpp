@@ -101,7 +101,8 @@ class Scanner {
         ++j;
     }
     if ((at(j) == QLatin1Char('e') || at(j) == QLatin1Char('E')) &&
-        (isDigit(at(j + 1)) || ((at(j + 1) == QLatin1Char('+') || at(j + 1) == QLatin1Char('-')) && isDigit(at(j + 2)))))
+        (isDigit(at(j + 1)) ||
+         ((at(j + 1) == QLatin1Char('+') || at(j + 1) == QLatin1Char('-')) && isDigit(at(j + 2)))))
       for (j += 2; j < n_ && isDigit(s_[j]);)
         ++j;
     return tok(DbSqlTokenKind::Number, i, j);

@@ -129,9 +129,9 @@ TEST_P(DbTranslate, ExpressionsGiveSqlServersValues) {
       {"'it''s ' + N'[x] -- ' + code", "it's [x] -- A-1|it's [x] -- B|NULL"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(rows(QStringLiteral("select %1 as v from tx order by k").arg(QString::fromUtf8(c.expr))),
-              QString::fromUtf8(c.values))
-        << c.expr << "\n" << d().translate(QStringLiteral("select %1 as v from tx").arg(QString::fromUtf8(c.expr)), kTypes).toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select %1 as v from tx order by k").arg(QString::fromUtf8(c.expr))).toStdString(),
+              c.values)
+        << c.expr;
 }
 
 TEST_P(DbTranslate, StatementsGiveSqlServersRows) {
@@ -153,7 +153,7 @@ TEST_P(DbTranslate, StatementsGiveSqlServersRows) {
       {"select count(*) from tx group by case when n > 1 then 1 else 0 end having count(*) > 1", "2"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(rows(QString::fromUtf8(c.sql)), QString::fromUtf8(c.values))
+    EXPECT_EQ(rows(QString::fromUtf8(c.sql)).toStdString(), c.values)
         << c.sql << "\n" << d().translate(QString::fromUtf8(c.sql), kTypes).toStdString();
 }
 
@@ -201,7 +201,8 @@ TEST(DbDialectTranslate, RefusesWhatItCannotExpressNamingIt) {
 }
 
 TEST(DbDialectTranslate, KeepsWhatReadsTheSameWithItsSpacing) {
-  const QString sql = QStringLiteral("select  a.k, (select op_Name from _Ops where op_Key = a.k)  from tx a  where k=:m ");
+  const QString sql =
+      QStringLiteral("select  a.k, (select op_Name from _Ops where op_Key = a.k)  from tx a  where k=:m ");
   EXPECT_EQ(DbDialect::forBackend(DbBackend::SQLite).translate(sql), sql);
   EXPECT_EQ(DbDialect::forBackend(DbBackend::PostgreSQL).translate(QStringLiteral("select IsNull(a, 0) x from t")),
             QStringLiteral("select coalesce(a, 0) x from t"));
