@@ -49,6 +49,8 @@ DbSqlTypes declaredTypes(const std::vector<TDOMNode>& fds) {
   static const QRegularExpression column(
       QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?)\\s*$"));
   for (const TDOMNode& fd : fds) {
+    if (!HasXMLAttr(fd, QStringLiteral("DataType")))
+      continue;  // a type not given is no type
     DbSqlType type = DbSqlType::Unknown;
     switch (GetXMLAttrInt(fd, QStringLiteral("DataType"))) {
       case dftString:

@@ -63,14 +63,21 @@ TEST(DynamicDSPSQL, GoldenStatementsOnBothDialects) {
       // An aggregate alone groups nothing.
       {"<DSD TableName=\"t\"><FDS><FD FieldName=\"c\" SQLExpr=\"count(*)\" IsAggregate=\"1\"/></FDS></DSD>",
        "select count(*) as c from t    ", "select count(*) as c from t    "},
+      // The types the fields declare decide "+" and the scale of money.
+      {"<DSD TableName=\"t\" WhereClause=\"m &gt; 5\"><FDS><FD FieldName=\"s\" DataType=\"1\"/>"
+       "<FD FieldName=\"m\" DataType=\"3\"/><FD FieldName=\"sc\" DataType=\"1\" SQLExpr=\"s + c\"/>"
+       "<FD FieldName=\"n\" SQLExpr=\"m + m\"/></FDS></DSD>",
+       "select s, m, (s || c) as sc, m + m as n from t where (m > 50000)   ",
+       "select s, m, (s || c) as sc, m + m as n from t where (m > 50000)    "},
       // No field and no static statement: no select keyword, which the database refuses.
       {"<DSD TableName=\"t\" TopRecCount=\"5\"/>", " from t    ", " from t    "},
       {"<DSD TableName=\"t\" TableSQL=\"(select 'isnull(' as s) q\"><FDS><FD FieldName=\"s\"/></FDS></DSD>",
        "select s from (select 'isnull(' as s) q    ", "select s from (select 'isnull(' as s) q    "},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(statementOf(QString::fromUtf8(c.dsd), DbBackend::SQLite), c.sqlite) << c.dsd;
-    EXPECT_EQ(statementOf(QString::fromUtf8(c.dsd), DbBackend::PostgreSQL), c.pg) << c.dsd;
+    const QString dsd = QString::fromUtf8(c.dsd);
+    EXPECT_EQ(statementOf(dsd, DbBackend::SQLite).toStdString(), c.sqlite.toStdString()) << c.dsd;
+    EXPECT_EQ(statementOf(dsd, DbBackend::PostgreSQL).toStdString(), c.pg.toStdString()) << c.dsd;
   }
 }
 
