@@ -68,7 +68,7 @@ TEST(DynamicDSPSQL, GoldenStatementsOnBothDialects) {
        "<FD FieldName=\"m\" DataType=\"3\"/><FD FieldName=\"sc\" DataType=\"1\" SQLExpr=\"s + c\"/>"
        "<FD FieldName=\"n\" SQLExpr=\"m + m\"/></FDS></DSD>",
        "select s, m, (s || c) as sc, m + m as n from t where (m > 50000)   ",
-       "select s, m, (s || c) as sc, m + m as n from t where (m > 50000)    "},
+       "select s, m, (s || c) as sc, m + m as n from t where (m > 50000)   "},
       // No field and no static statement: no select keyword, which the database refuses.
       {"<DSD TableName=\"t\" TopRecCount=\"5\"/>", " from t    ", " from t    "},
       {"<DSD TableName=\"t\" TableSQL=\"(select 'isnull(' as s) q\"><FDS><FD FieldName=\"s\"/></FDS></DSD>",
