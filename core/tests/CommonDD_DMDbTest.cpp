@@ -2,7 +2,7 @@
 // fields in use, is built into a statement by the dynamic provider from its
 // SQL Server text and run over a small fixture on SQLite and PostgreSQL; both
 // give the same rows.
-#include "core/CommonDD_DM.h"
+#include "core/ui/CommonDD_DM.h"
 #include "core/DataDef.h"
 #include "core/DynamicDSP.h"
 #include "core/XMLUtils.h"
