@@ -203,13 +203,16 @@ QString TDynamicDSP::BuildOrderByClause(const TDOMNode& dsd) {
 QString TDynamicDSP::BuildStatement(const TDOMNode& dsd) {
   const std::vector<TDOMNode> fds = dsd.selectNodes(QStringLiteral("FDS/FD"));
   QString sql = raw(dsd, "StaticSQL");
-  const bool selects = !sql.isEmpty() || !fds.empty();
   if (sql.isEmpty())
     sql = BuildSelectClause(dsd, fds) + QLatin1Char(' ') + BuildFromClause(dsd) + QLatin1Char(' ') +
           BuildWhereClause(dsd, fds) + QLatin1Char(' ') + BuildGroupByClause(fds) + QLatin1Char(' ') +
           BuildHavingClause(dsd) + QLatin1Char(' ') + BuildOrderByClause(dsd);
   const QString prefix = raw(dsd, "SQLPrefix");
   const QString postfix = raw(dsd, "SQLPostfix");
+  // A definition without fields, statement or prefix selects nothing: its
+  // text, which no database would run, is only built for the dataset's
+  // fields. Every other text is translated whole.
+  const bool selects = !raw(dsd, "StaticSQL").isEmpty() || !fds.empty() || !prefix.isEmpty();
   if (!prefix.isEmpty())
     sql = prefix + QLatin1Char(' ') + sql;
   if (!postfix.isEmpty())
@@ -218,8 +221,6 @@ QString TDynamicDSP::BuildStatement(const TDOMNode& dsd) {
   // again as the backend will read the translation.
   if (DbCheckOneStatement(sql, DbSqlRules::SqlServer) != DbStatementCheck::OneStatement)
     throw EAppServerError(QString::fromUtf8(SFreeSQLOneStatement));
-  // A definition without fields or statement selects nothing: its text,
-  // which no database would run, is only built for the dataset's fields.
   if (selects) {
     try {
       sql = Dialect().translate(sql, declaredTypes(fds));

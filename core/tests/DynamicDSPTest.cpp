@@ -69,6 +69,9 @@ TEST(DynamicDSPSQL, GoldenStatementsOnBothDialects) {
        "<FD FieldName=\"n\" SQLExpr=\"m + m\"/></FDS></DSD>",
        "select s, m, (s || c) as sc, m + m as n from t where (m > 50000)   ",
        "select s, m, (s || c) as sc, m + m as n from t where (m > 50000)   "},
+      // A prefix that makes a select of a definition without fields is translated too.
+      {"<DSD TableName=\"t\" SQLPrefix=\"select IsNull(a, 1)\"/>", "select coalesce(a, 1)  from t    ",
+       "select coalesce(a, 1)  from t    "},
       // No field and no static statement: no select keyword, which the database refuses.
       {"<DSD TableName=\"t\" TopRecCount=\"5\"/>", " from t    ", " from t    "},
       {"<DSD TableName=\"t\" TableSQL=\"(select 'isnull(' as s) q\"><FDS><FD FieldName=\"s\"/></FDS></DSD>",
