@@ -363,6 +363,15 @@ void TUserSessions::Logout(int sid) {
     sessions_.erase(sessions_.begin() + i);
 }
 
+void TUserSessions::DropConnectionSessions(const QByteArray& connectionToken) {
+  if (connectionToken.isEmpty())
+    return;
+  WriteSection w(*this);
+  sessions_.erase(std::remove_if(sessions_.begin(), sessions_.end(),
+                                 [&](const auto& s) { return s->ConnectionToken == connectionToken; }),
+                  sessions_.end());
+}
+
 void TUserSessions::BlockDB(const QString& dbName) {
   WriteSection w(*this);
   for (auto& s : sessions_)

@@ -166,6 +166,9 @@ class TUserSessions : public TSharedData {
             const TCallerIdentity& caller);
   QString CheckSession(int sid, DbConnection& conn, TRequestEval& moduleEval, const TCallerIdentity& caller);
   void Logout(int sid);
+  // Ends every session opened on this transport session (its connection
+  // logged out or was replaced).
+  void DropConnectionSessions(const QByteArray& connectionToken);
   void BlockDB(const QString& dbName);
   void UnblockDB(const QString& dbName);
   bool IsDBBlocked(const QString& dbName);

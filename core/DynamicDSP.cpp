@@ -2,6 +2,7 @@
 
 #include "core/DataDef.h"
 #include "core/XMLUtils.h"
+#include "platform/data/CallBudget.h"
 #include "platform/data/ServerModule.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbServer.h"
@@ -298,6 +299,8 @@ void TDynamicDSP::ApplyProviderOptions(const TDOMNode& dd) {
 
 std::unique_ptr<TOrvaADODS> TDynamicDSP::BuildDataSet(TProviderDataSet* master, TLinkResolver* parentLink, int mode,
                                                       const TDOMNode& dsd) {
+  // Each nested definition multiplies the rows the fetch reads.
+  CallBudget::DefinitionLevel level;
   auto ds = std::make_unique<TOrvaADODS>();
   ds->CommandText = BuildStatement(dsd);
   ds->CommandTimeout = timeOutSeconds(CmdTimeOut, StrictXMLAttrInt(dsd, QStringLiteral("TimeOut"), 100));

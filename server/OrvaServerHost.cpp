@@ -33,6 +33,8 @@ void InstallOrvaServerModules() {
   h.Sessions->Init();
   RegisterSoftwareKinds(*h.Sessions);
   h.Sessions->ApplyServerParams(h.Params.Params);
+  // A transport session that ends takes the sessions opened on it along.
+  SetTransportSessionEnded([&h](const QByteArray& sessionId) { h.Sessions->DropConnectionSessions(sessionId); });
   SetServerModuleMaker([&h](DbServer& server, const QString& defaultDb) -> std::unique_ptr<TServerModule> {
     auto m = std::make_unique<TOrvaVQSrvDM>(server, defaultDb, *h.Sessions);
     m->ParamHolder = &h.Params;

@@ -1,5 +1,7 @@
 #include "platform/data/Provider.h"
 
+#include "platform/data/CallBudget.h"
+#include "platform/db/DbError.h"
 #include "platform/data/Resolver.h"
 #include "platform/data/ServerModule.h"
 #include "platform/db/DbConnection.h"
@@ -131,6 +133,52 @@ class TParamsScope {
   std::vector<TPackedValue> saved_;
 };
 
+
+// ---- the call's budget ----
+
+qint64 valueBytes(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::QString:
+      return 16 + 2 * qint64(v.toString().size());
+    case QMetaType::QByteArray:
+      return 16 + qint64(v.toByteArray().size());
+    default:
+      return 16;
+  }
+}
+
+void chargeRow(const TProviderPacket::Row& row) {
+  qint64 bytes = 0;
+  for (const QVariant& v : row.Values)
+    bytes += valueBytes(v);
+  CallBudget::ChargeRow(bytes);
+}
+
+// Runs a statement of a fetch under the call's budget: its time-out cut to
+// the time left, no value larger than the answer may be, and the database's
+// refusals of either read as the budget's.
+template <typename F>
+void withinCallBudget(DbCommand& cmd, F&& fetch) {
+  const int own = cmd.timeoutMs();
+  const int cut = CallBudget::StatementTimeoutMs(own);
+  cmd.setTimeoutMs(cut);
+  DbConnection& conn = cmd.connection();
+  struct Limit {
+    DbConnection& c;
+    int64_t previous;
+    ~Limit() { c.setMaxValueBytes(previous); }
+  } limit{conn, conn.setMaxValueBytes(CallBudget::MaxValueBytes())};
+  try {
+    fetch();
+  } catch (const EDbError& e) {
+    if (CallBudget::Active() && e.Kind == DbErrorKind::TooBig)
+      CallBudget::RaiseTooLarge();
+    if (e.Kind == DbErrorKind::Timeout && (own == 0 || cut < own))
+      CallBudget::RaiseTooLong();
+    throw;
+  }
+}
+
 }  // namespace
 
 // ---- dataset -------------------------------------------------------------------
@@ -216,9 +264,11 @@ void TProviderDataSet::EnsureFields(DbConnection& conn) {
     for (const TProviderField& f : master_->Fields)
       none.emplace_back(f.FieldName, QVariant());
   bindParams(cmd, *this, none);
-  auto cur = cmd.open();
-  for (int i = 0; i < cur->fieldCount(); ++i)
-    AddField(cur->fieldName(i), ProviderFieldType(int(cur->fieldType(i))));
+  withinCallBudget(cmd, [&] {
+    auto cur = cmd.open();
+    for (int i = 0; i < cur->fieldCount(); ++i)
+      AddField(cur->fieldName(i), ProviderFieldType(int(cur->fieldType(i))));
+  });
 }
 
 // ---- outgoing packet -------------------------------------------------------------
@@ -460,22 +510,29 @@ void TDataSetProvider::fetchRows(DbConnection& conn, TProviderDataSet* ds, TProv
   DbCommand cmd(conn, sql);
   cmd.setTimeout(ds->CommandTimeout);
   bindParams(cmd, *ds, masterValues);
-  auto cur = cmd.open();
   const int nf = int(ds->Fields.size());
-  std::vector<int> map(size_t(nf), -1);
-  for (int i = 0; i < nf; ++i)
-    map[size_t(i)] = cur->fieldIndex(ds->Fields[size_t(i)].FieldName);
-  // All rows first: a detail query must not run while this cursor is open.
-  while (cur->next()) {
-    TProviderPacket::Row row;
-    row.Values.resize(size_t(nf));
+  std::vector<TProviderPacket::Row> rows;
+  withinCallBudget(cmd, [&] {
+    auto cur = cmd.open();
+    std::vector<int> map(size_t(nf), -1);
     for (int i = 0; i < nf; ++i)
-      if (map[size_t(i)] >= 0)
-        row.Values[size_t(i)] = ProviderFromDbValue(ds->Fields[size_t(i)].DataType, cur->value(map[size_t(i)]));
+      map[size_t(i)] = cur->fieldIndex(ds->Fields[size_t(i)].FieldName);
+    // All rows first: a detail query must not run while this cursor is open.
+    while (cur->next()) {
+      TProviderPacket::Row row;
+      row.Values.resize(size_t(nf));
+      for (int i = 0; i < nf; ++i)
+        if (map[size_t(i)] >= 0)
+          row.Values[size_t(i)] = ProviderFromDbValue(ds->Fields[size_t(i)].DataType, cur->value(map[size_t(i)]));
+      chargeRow(row);
+      rows.push_back(std::move(row));
+    }
+  });
+  const size_t first = out.Rows().size();
+  for (auto& row : rows)
     out.Rows().push_back(std::move(row));
-  }
-  cur.reset();
-  for (auto& row : out.Rows()) {
+  for (size_t r = first; r < out.Rows().size(); ++r) {
+    auto& row = out.Rows()[r];
     std::vector<std::pair<QString, QVariant>> mv;
     for (int i = 0; i < nf; ++i)
       mv.emplace_back(ds->Fields[size_t(i)].FieldName, row.Values[size_t(i)]);
@@ -507,8 +564,10 @@ TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool 
       DbCommand cnt(conn, QStringLiteral("select count(*) from (%1) q").arg(ds->CommandText));
       cnt.setTimeout(ds->CommandTimeout);
       bindParams(cnt, *ds, {});
-      auto c = cnt.open();
-      total = c->next() ? int(c->value(0).toInt64()) : 0;
+      withinCallBudget(cnt, [&] {
+        auto c = cnt.open();
+        total = c->next() ? int(c->value(0).toInt64()) : 0;
+      });
     }
     const int start = PageStart(StartRecNo, Count, total);
     QString sql = ds->CommandText;

@@ -171,6 +171,12 @@ class DbConnection {
   void releaseSavepoint(const QString& name);
   void rollbackToSavepoint(const QString& name);
 
+  // The largest string or blob a statement may build or return, in bytes
+  // (0: the backend's own limit); answers the previous setting. SQLite stops
+  // such a value as it is made (DbErrorKind::TooBig); PostgreSQL has no
+  // such setting and keeps its own limit (1 GB a value).
+  virtual int64_t setMaxValueBytes(int64_t) { return 0; }
+
   // Internal: the backend's statement and checks around every statement.
   virtual std::unique_ptr<DbStatementImpl> prepareStatement(const DbParsedSql& parsed,
                                                             const QString& sql) = 0;

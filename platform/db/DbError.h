@@ -23,6 +23,7 @@ enum class DbErrorKind {
   ReadOnly,         // write in a read-only transaction
   TransactionAborted,  // statement after a failed statement in the transaction
   Syntax,           // the database could not compile the statement
+  TooBig,           // a value or row larger than the connection allows
 };
 
 class EDbError : public Exception {

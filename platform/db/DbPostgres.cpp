@@ -425,6 +425,8 @@ void PgConnection::check(const ResultPtr& res, const QString& verbIn) {
   } else if (state == QLatin1String("25P02")) {
     e.Kind = DbErrorKind::TransactionAborted;
     e.Message = DbErrorText::transactionAborted();
+  } else if (state == QLatin1String("54000")) {
+    e.Kind = DbErrorKind::TooBig;
   } else if (state == QLatin1String("P0001")) {
     e.Kind = DbErrorKind::Raised;
   } else if (state.startsWith(QLatin1String("42"))) {

@@ -110,6 +110,14 @@ class SqliteConnection final : public DbConnection {
   }
   void disarm() { hasDeadline_ = false; }
 
+  int64_t setMaxValueBytes(int64_t bytes) override {
+    if (builtInMaxLength_ < 0)
+      builtInMaxLength_ = sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, -1);
+    const int wanted = bytes > 0 && bytes < builtInMaxLength_ ? int(bytes) : builtInMaxLength_;
+    const int previous = sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, wanted);
+    return previous >= builtInMaxLength_ ? 0 : previous;
+  }
+
   [[noreturn]] void raise(int rc, const QString& verb);
   void exec(const QString& sql);
 
@@ -137,6 +145,7 @@ class SqliteConnection final : public DbConnection {
   bool timedOut_ = false;
   Clock::time_point deadline_;
   int32_t ctx_ = 0;
+  int builtInMaxLength_ = -1;
   bool readOnlyTx_ = false;
 
   friend class SqliteStatement;
@@ -671,6 +680,9 @@ void SqliteConnection::raise(int rc, const QString& verbIn) {
     case SQLITE_LOCKED_SHAREDCACHE:
       e.Kind = DbErrorKind::Deadlock;
       e.Message = DbErrorText::deadlock();
+      break;
+    case SQLITE_TOOBIG:
+      e.Kind = DbErrorKind::TooBig;
       break;
     case SQLITE_INTERRUPT:
       if (timedOut_) {

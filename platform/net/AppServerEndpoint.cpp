@@ -1,6 +1,8 @@
 #include "platform/net/AppServerEndpoint.h"
 
 #include "platform/data/ServerModule.h"
+#include "platform/net/GuardedHttpServer.h"
+#include "platform/net/LoginThrottle.h"
 #include "platform/net/WireFormat.h"
 
 #include <httplib.h>
@@ -11,6 +13,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <strings.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unordered_map>
@@ -27,7 +30,7 @@ struct Session {
   TServerCaller Caller;
   std::string Addr;
   int Port = 0;
-  Clock::time_point Used;
+  Clock::time_point Created, Used;
 };
 
 // The call as read from the wire, before a module is taken.
@@ -213,25 +216,82 @@ struct TAppServerEndpoint::Impl {
   TModulePool Pool;
   mutable std::mutex SessionLock;
   std::unordered_map<std::string, Session> Sessions;
+  std::unique_ptr<TLoginThrottle> Throttle;
 
   QByteArray Serve(const QByteArray& body, const std::string& addr, int port);
   QByteArray Login(const QString& user, QString& password, const std::string& addr, int port);
   bool CheckSession(const QByteArray& token, const std::string& addr, int port, TServerCaller& caller);
-  void PurgeIdle();
+  // Under SessionLock; the digests of the sessions dropped go to ended.
+  using Ended = std::vector<QByteArray>;
+  void Drop(std::unordered_map<std::string, Session>::iterator it, Ended& ended);
+  void PurgeIdle(Ended& ended);
+  void MakeRoomFor(const TServerCaller& caller, const std::string& addr, int port, Ended& ended);
+  // Outside SessionLock.
+  void Report(const Ended& ended);
 };
 
-void TAppServerEndpoint::Impl::PurgeIdle() {
+void TAppServerEndpoint::Impl::Drop(std::unordered_map<std::string, Session>::iterator it, Ended& ended) {
+  ended.push_back(it->second.Caller.SessionId);
+  Sessions.erase(it);
+}
+
+void TAppServerEndpoint::Impl::PurgeIdle(Ended& ended) {
   const auto limit = Clock::now() - std::chrono::minutes(Config.SessionIdleMinutes);
-  for (auto it = Sessions.begin(); it != Sessions.end();)
-    it = it->second.Used < limit ? Sessions.erase(it) : std::next(it);
+  for (auto it = Sessions.begin(); it != Sessions.end();) {
+    auto next = std::next(it);
+    if (it->second.Used < limit)
+      Drop(it, ended);
+    it = next;
+  }
+}
+
+// A new login on a connection ends the session that connection had; an
+// account past its share of sessions loses its oldest.
+void TAppServerEndpoint::Impl::MakeRoomFor(const TServerCaller& caller, const std::string& addr, int port,
+                                           Ended& ended) {
+  std::vector<std::unordered_map<std::string, Session>::iterator> own;
+  for (auto it = Sessions.begin(); it != Sessions.end();) {
+    auto next = std::next(it);
+    if (it->second.Addr == addr && it->second.Port == port)
+      Drop(it, ended);
+    else if (it->second.Caller.UserName == caller.UserName)
+      own.push_back(it);
+    it = next;
+  }
+  const size_t keep = size_t(std::max(1, Config.MaxSessionsPerAccount)) - 1;
+  if (own.size() <= keep)
+    return;
+  std::sort(own.begin(), own.end(), [](const auto& a, const auto& b) { return a->second.Created < b->second.Created; });
+  for (size_t i = 0; i + keep < own.size(); ++i)
+    Drop(own[i], ended);
+}
+
+void TAppServerEndpoint::Impl::Report(const Ended& ended) {
+  if (!Owner->OnSessionEnded)
+    return;
+  for (const QByteArray& id : ended) {
+    try {
+      Owner->OnSessionEnded(id);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "vivur-server: ending the sessions of a connection failed: %s\n", e.what());
+    }
+  }
 }
 
 QByteArray TAppServerEndpoint::Impl::Login(const QString& user, QString& password, const std::string& addr,
                                            int port) {
   QString reason;
   std::optional<TServerCaller> caller;
-  if (!user.isEmpty() && user.size() <= 64 && password.size() <= 1024 && Authenticator)
+  const bool plausible = !user.isEmpty() && user.size() <= 64 && password.size() <= 1024 && Authenticator;
+  if (plausible && !Throttle->Allowed(user, Clock::now()))
+    reason = QStringLiteral("held back after wrong passwords");
+  else if (plausible) {
     caller = Authenticator(user, password, QString::fromStdString(addr), reason);
+    if (caller)
+      Throttle->Succeeded(user);
+    else
+      Throttle->Failed(user, Clock::now());
+  }
   wipe(password);
   if (!caller) {
     // The name as the log shows it: no control character may forge a line.
@@ -248,13 +308,21 @@ QByteArray TAppServerEndpoint::Impl::Login(const QString& user, QString& passwor
   caller->SessionId = QByteArray(16, '\0');
   crypto_generichash(reinterpret_cast<unsigned char*>(caller->SessionId.data()), 16,
                      reinterpret_cast<const unsigned char*>(token.data()), token.size(), nullptr, 0);
+  Ended ended;
+  bool full = false;
   {
     std::lock_guard<std::mutex> l(SessionLock);
-    PurgeIdle();
-    if (int(Sessions.size()) >= Config.MaxSessions)
-      return statusAnswer(TWireStatus::Busy, QString::fromUtf8(SServerBusy));
-    Sessions[token] = Session{*caller, addr, port, Clock::now()};
+    PurgeIdle(ended);
+    MakeRoomFor(*caller, addr, port, ended);
+    full = int(Sessions.size()) >= Config.MaxSessions;
+    if (!full) {
+      const auto now = Clock::now();
+      Sessions[token] = Session{*caller, addr, port, now, now};
+    }
   }
+  Report(ended);
+  if (full)
+    return statusAnswer(TWireStatus::Busy, QString::fromUtf8(SServerBusy));
   TWireWriter w(true);
   w.u8(uint8_t(TWireStatus::Ok));
   w.bytes(QByteArray(token.data(), qsizetype(token.size())));
@@ -266,13 +334,19 @@ bool TAppServerEndpoint::Impl::CheckSession(const QByteArray& token, const std::
                                             TServerCaller& caller) {
   if (size_t(token.size()) != TokenBytes)
     return false;
+  Ended ended;
+  struct Later {
+    Impl& d;
+    Ended& e;
+    ~Later() { d.Report(e); }
+  } later{*this, ended};
   std::lock_guard<std::mutex> l(SessionLock);
   auto it = Sessions.find(std::string(token.constData(), size_t(token.size())));
   if (it == Sessions.end())
     return false;
   Session& s = it->second;
   if (s.Used < Clock::now() - std::chrono::minutes(Config.SessionIdleMinutes)) {
-    Sessions.erase(it);
+    Drop(it, ended);
     return false;
   }
   // The token belongs to the connection that logged in.
@@ -299,8 +373,14 @@ QByteArray TAppServerEndpoint::Impl::Serve(const QByteArray& body, const std::st
     if (!CheckSession(token, addr, port, caller))
       return statusAnswer(TWireStatus::AuthRefused, QString::fromUtf8(SSessionRefused));
     if (kind == TWireCall::Logout) {
-      std::lock_guard<std::mutex> l(SessionLock);
-      Sessions.erase(std::string(token.constData(), size_t(token.size())));
+      Ended ended;
+      {
+        std::lock_guard<std::mutex> l(SessionLock);
+        auto it = Sessions.find(std::string(token.constData(), size_t(token.size())));
+        if (it != Sessions.end())
+          Drop(it, ended);
+      }
+      Report(ended);
       return statusAnswer(TWireStatus::Ok, QString());
     }
     TServerModule* module = Pool.Acquire(std::chrono::seconds(Config.RequestTimeOut));
@@ -313,6 +393,7 @@ QByteArray TAppServerEndpoint::Impl::Serve(const QByteArray& body, const std::st
     } lease{Pool, module};
     TWireWriter out(true);
     auto run = [&] {
+      TCallBudgetScope budget(Config.Limits);
       tCurrentCaller = &caller;
       struct Reset {
         ~Reset() { tCurrentCaller = nullptr; }
@@ -358,20 +439,20 @@ void TAppServerEndpoint::Start() {
   if (d->Http)
     return;
   const TEndpointConfig& c = d->Config;
-  const bool tls = !c.TlsCertificate.isEmpty() || !c.TlsKey.isEmpty();
   if (!IsLoopback(c.ListenAddress) && (c.TlsCertificate.isEmpty() || c.TlsKey.isEmpty()))
     throw EAppServerError(
         QStringLiteral("Sys Error: a TLS certificate and key are required to listen on %1").arg(c.ListenAddress));
-  if (tls) {
-    auto s = std::make_unique<httplib::SSLServer>(c.TlsCertificate.toLocal8Bit().constData(),
-                                                   c.TlsKey.toLocal8Bit().constData());
-    if (!s->is_valid())
-      throw EAppServerError(QStringLiteral("Sys Error: the TLS certificate %1 or key %2 cannot be used")
-                                .arg(c.TlsCertificate, c.TlsKey));
-    d->Http = std::move(s);
-  } else {
-    d->Http = std::make_unique<httplib::Server>();
+  THttpGuardConfig guard;
+  guard.RequestReadSeconds = c.RequestReadSeconds;
+  guard.MaxConnectionsPerAddress = c.MaxConnectionsPerAddress;
+  d->Http = MakeGuardedHttpServer(guard, c.TlsCertificate, c.TlsKey);
+  if (!d->Http->is_valid()) {
+    d->Http.reset();
+    throw EAppServerError(QStringLiteral("Sys Error: the TLS certificate %1 or key %2 cannot be used")
+                              .arg(c.TlsCertificate, c.TlsKey));
   }
+  d->Throttle = std::make_unique<TLoginThrottle>(std::chrono::milliseconds(c.LoginFailDelayMs),
+                                                 std::chrono::milliseconds(c.LoginFailDelayMaxMs));
   try {
     d->Pool.Fill(d->Factory, std::max(1, c.ModulePoolSize));
   } catch (...) {
@@ -397,8 +478,47 @@ void TAppServerEndpoint::Start() {
     ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     impl->ListenSocket = sock;
   });
-  svr.Post(AppServerPath, [impl](const httplib::Request& req, httplib::Response& res) {
-    QByteArray body(req.body.data(), qsizetype(req.body.size()));
+  // Bodies come as they are: a compressed one would be inflated beyond
+  // any limit before a handler saw it, and an unknown transfer coding would
+  // be read to the end of the connection.
+  const size_t maxBody = size_t(std::max<qint64>(1024, c.MaxRequestBytes));
+  svr.set_pre_routing_handler([maxBody](const httplib::Request& req, httplib::Response& res) {
+    auto only = [&](const char* header, const char* allowed) {
+      const size_t n = req.get_header_value_count(header);
+      return n == 0 || (n == 1 && strcasecmp(req.get_header_value(header).c_str(), allowed) == 0);
+    };
+    int refusal = 0;
+    if (!only("Content-Encoding", "identity"))
+      refusal = 415;
+    else if (!only("Transfer-Encoding", "chunked"))
+      refusal = 501;
+    else if (req.has_header("Content-Length") && req.get_header_value<uint64_t>("Content-Length") > maxBody)
+      refusal = 413;
+    if (!refusal)
+      return httplib::Server::HandlerResponse::Unhandled;
+    res.status = refusal;
+    GuardedCloseAfterAnswer();
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  svr.Post(AppServerPath, [impl, maxBody](const httplib::Request& req, httplib::Response& res,
+                                          const httplib::ContentReader& reader) {
+    // Read as it comes, chunked or not, and never past the limit.
+    QByteArray body;
+    bool tooLarge = false;
+    const bool whole = reader([&](const char* data, size_t n) {
+      if (size_t(body.size()) + n > maxBody) {
+        tooLarge = true;
+        return false;
+      }
+      body.append(data, qsizetype(n));
+      return true;
+    });
+    if (!whole) {
+      res.status = tooLarge ? 413 : 400;
+      GuardedCloseAfterAnswer();
+      return;
+    }
+    GuardedRequestRead();
     QByteArray answer = impl->Serve(body, req.remote_addr, req.remote_port);
     res.set_content(std::string(answer.constData(), size_t(answer.size())), "application/octet-stream");
   });
@@ -414,6 +534,10 @@ void TAppServerEndpoint::Start() {
   }
   ::listen(d->ListenSocket, SOMAXCONN);
   d->Listener = std::thread([impl] { impl->Http->listen_after_bind(); });
+  // The library's stop() does nothing before its loop runs: a Stop() right
+  // after Start() would wait for ever.
+  while (!d->Http->is_running())
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 int TAppServerEndpoint::Port() const { return d->BoundPort; }

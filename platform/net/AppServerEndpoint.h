@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/data/AppServer.h"
+#include "platform/data/CallBudget.h"
 
 #include <QList>
 #include <QString>
@@ -56,9 +57,17 @@ struct TEndpointConfig {
   int ModulePoolSize = 8;
   int Threads = 64;  // connections served at once
   qint64 MaxRequestBytes = 64ll * 1024 * 1024;
-  int RequestTimeOut = 120;  // seconds: reading a request, waiting for a free module
+  int RequestTimeOut = 120;  // seconds: one read or write, waiting for a free module
+  int RequestReadSeconds = 30;  // the whole head and body of one request
+  int MaxConnectionsPerAddress = 32;
   int SessionIdleMinutes = 480;
   int MaxSessions = 10000;
+  int MaxSessionsPerAccount = 16;  // the oldest goes when one more logs in
+  // After a wrong password the account takes no login for this long,
+  // doubled with each further failure up to the ceiling.
+  int LoginFailDelayMs = 1000;
+  int LoginFailDelayMaxMs = 60000;
+  TCallLimits Limits;  // what one call may cost
 };
 
 class TAppServerEndpoint {
@@ -81,6 +90,11 @@ class TAppServerEndpoint {
   // runs it as it is; CurrentCaller tells the caller in both cases.
   std::function<void(const TServerCaller&, const std::function<void()>&)> RunAsCaller;
   static const TServerCaller* CurrentCaller();
+
+  // Told the digest (TServerCaller::SessionId) of every transport session
+  // that ends: logged out, replaced by a new login on its connection,
+  // pushed out by its account's newer ones, or idle. Set before Start.
+  std::function<void(const QByteArray& sessionId)> OnSessionEnded;
 
   // Sessions open now (for the server's own checks).
   int SessionCount() const;

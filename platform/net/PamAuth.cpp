@@ -3,11 +3,9 @@
 
 #include <security/pam_appl.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -45,14 +43,10 @@ int conversation(int count, const struct pam_message** messages, struct pam_resp
   return PAM_SUCCESS;
 }
 
-// The service's delay after a failure, taken after the lock is released so
-// that one caller's wrong password does not hold up everyone's login.
-thread_local unsigned pendingDelayUsec = 0;
-
-void recordDelay(int retval, unsigned usecDelay, void*) {
-  if (retval != PAM_SUCCESS)
-    pendingDelayUsec = usecDelay;
-}
+// The service's delay after a failure is not slept: a sleeping thread is a
+// thread no other caller gets. The endpoint holds the account back instead
+// (TLoginThrottle), without a thread.
+void skipDelay(int, unsigned, void*) {}
 
 bool plainAccountName(const QString& user) {
   for (QChar c : user)
@@ -68,7 +62,7 @@ int authenticate(const QString& service, const QString& user, const QString& pee
   const QByteArray svc = service.toUtf8(), name = user.toUtf8(), rhost = peer.toUtf8();
   int rc = pam_start(svc.constData(), name.constData(), &conv, &h);
   if (rc == PAM_SUCCESS) {
-    pam_set_item(h, PAM_FAIL_DELAY, reinterpret_cast<const void*>(&recordDelay));
+    pam_set_item(h, PAM_FAIL_DELAY, reinterpret_cast<const void*>(&skipDelay));
     if (!rhost.isEmpty())
       pam_set_item(h, PAM_RHOST, rhost.constData());
     rc = pam_authenticate(h, PAM_SILENT | PAM_DISALLOW_NULL_AUTHTOK);
@@ -92,7 +86,6 @@ TAuthenticator PamAuthenticator(const QString& service) {
       return std::nullopt;
     }
     QByteArray pw = password.toUtf8();
-    pendingDelayUsec = 0;
     int rc = PAM_SUCCESS;
     {
       // Not every PAM module is safe to run on several threads at once.
@@ -101,11 +94,8 @@ TAuthenticator PamAuthenticator(const QString& service) {
       rc = authenticate(service, user, peer, pw, reason);
     }
     std::memset(pw.data(), 0, size_t(pw.size()));
-    if (rc != PAM_SUCCESS) {
-      if (pendingDelayUsec > 0)
-        std::this_thread::sleep_for(std::chrono::microseconds(std::min(pendingDelayUsec, 10000000u)));
+    if (rc != PAM_SUCCESS)
       return std::nullopt;
-    }
     auto account = LookupUserByName(user);
     if (!account) {
       reason = QStringLiteral("no such account in the account database");

@@ -29,6 +29,7 @@ int RunAppServer(const TServerSettings& settings, const TServerModuleMaker& make
         settings.Endpoint, [&] { return maker(databases, settings.DefaultDatabase); },
         PamAuthenticator(settings.PamService));
     endpoint.RunAsCaller = runAsCaller;
+    endpoint.OnSessionEnded = TransportSessionEnded();
     endpoint.Start();
     std::fprintf(stderr, "vivur-server: serving on %s port %d\n",
                  settings.Endpoint.ListenAddress.toUtf8().constData(), endpoint.Port());

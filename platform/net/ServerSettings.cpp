@@ -10,7 +10,16 @@ TServerModuleMaker& maker() {
   return m;
 }
 
+TTransportSessionEnded& sessionEnded() {
+  static TTransportSessionEnded h;
+  return h;
+}
+
 }  // namespace
+
+void SetTransportSessionEnded(TTransportSessionEnded handler) { sessionEnded() = std::move(handler); }
+
+const TTransportSessionEnded& TransportSessionEnded() { return sessionEnded(); }
 
 void SetServerModuleMaker(TServerModuleMaker m) { maker() = std::move(m); }
 
@@ -39,7 +48,24 @@ TServerSettings TServerSettings::Load() {
     number("MaxRequestMB", mb, 1);
     e.MaxRequestBytes = qint64(mb) * 1024 * 1024;
     number("RequestTimeOut", e.RequestTimeOut, 1);
+    number("RequestReadTimeOut", e.RequestReadSeconds, 1);
+    number("MaxConnectionsPerAddress", e.MaxConnectionsPerAddress, 1);
     number("SessionIdleMinutes", e.SessionIdleMinutes, 1);
+    number("MaxSessions", e.MaxSessions, 1);
+    number("MaxSessionsPerAccount", e.MaxSessionsPerAccount, 1);
+    int delay = e.LoginFailDelayMs / 1000, delayMax = e.LoginFailDelayMaxMs / 1000;
+    number("LoginFailDelay", delay, 0);
+    number("LoginFailDelayMax", delayMax, 0);
+    e.LoginFailDelayMs = delay * 1000;
+    e.LoginFailDelayMaxMs = delayMax * 1000;
+    TCallLimits& l = e.Limits;
+    int answerMb = int(l.MaxAnswerBytes / (1024 * 1024)), answerRows = int(l.MaxAnswerRows);
+    number("MaxAnswerMB", answerMb, 1);
+    number("MaxAnswerRows", answerRows, 1);
+    l.MaxAnswerBytes = qint64(answerMb) * 1024 * 1024;
+    l.MaxAnswerRows = answerRows;
+    number("MaxDefinitionDepth", l.MaxDefinitionDepth, 1);
+    number("CallTimeOut", l.MaxCallSeconds, 1);
     QString backend = QStringLiteral("SQLite");
     text("DatabaseBackend", backend);
     s.Database.Backend = backend.compare(QLatin1String("PostgreSQL"), Qt::CaseInsensitive) == 0

@@ -1,7 +1,12 @@
 // The parameters of vivur-server, read from the machine's server settings
 // key: "ListenAddress", "Port", "TlsCertificate", "TlsKey", "PamService",
 // "ModulePoolSize", "ServerThreads" (connections served at once),
-// "MaxRequestMB", "RequestTimeOut" (seconds), "SessionIdleMinutes",
+// "MaxRequestMB", "RequestTimeOut" (seconds: one read or write),
+// "RequestReadTimeOut" (seconds: a request's whole head and body),
+// "MaxConnectionsPerAddress", "MaxSessions", "MaxSessionsPerAccount",
+// "LoginFailDelay" and "LoginFailDelayMax" (seconds), the budget of a call
+// ("MaxAnswerMB", "MaxAnswerRows", "MaxDefinitionDepth", "CallTimeOut" in
+// seconds), "SessionIdleMinutes",
 // "DatabaseBackend" ("SQLite" or "PostgreSQL"), "DataFolder",
 // "DatabaseHost", "DatabasePort", "DatabaseUser", "DefaultDatabase" and the
 // server parameter "FetchTimeOut". The database account authenticates by
@@ -32,3 +37,9 @@ class TServerModule;
 using TServerModuleMaker = std::function<std::unique_ptr<TServerModule>(DbServer& server, const QString& defaultDb)>;
 void SetServerModuleMaker(TServerModuleMaker maker);
 const TServerModuleMaker& ServerModuleMaker();
+
+// Told the digest of every transport session that ends, so that the
+// application sessions opened on it end too; set once like the maker.
+using TTransportSessionEnded = std::function<void(const QByteArray& sessionId)>;
+void SetTransportSessionEnded(TTransportSessionEnded handler);
+const TTransportSessionEnded& TransportSessionEnded();

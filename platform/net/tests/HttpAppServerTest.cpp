@@ -10,7 +10,13 @@
 
 #include <httplib.h>
 #include <sodium.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 #include <cstdio>
 #include <mutex>
@@ -19,6 +25,15 @@
 using namespace tst;
 
 namespace {
+
+// Runs the statement the client sends, as a client's statement.
+class TFreeSqlProvider : public TDataSetProvider {
+ public:
+  TFreeSqlProvider() : TDataSetProvider(QStringLiteral("FreeDP")) {
+    SetDataSet(std::make_unique<TProviderDataSet>(QStringLiteral("FreeDS"), QStringLiteral("select 1 as x")));
+    Options = poAllowCommandText | poReadOnly;
+  }
+};
 
 struct TestAccount {
   QString Name, Password;
@@ -69,12 +84,33 @@ class HttpTest : public DbBackendTest {
       return;
     VIVUR_REQUIRE(Accounts::list().size() == 2, "root, to make throwaway local accounts for PAM");
     CreateSchema(*conn);
+    StartEndpoint(BaseConfig());
+  }
+  static TEndpointConfig BaseConfig() {
     TEndpointConfig cfg;
     cfg.ModulePoolSize = 3;
     cfg.MaxRequestBytes = 1024 * 1024;
+    cfg.LoginFailDelayMs = 0;
+    return cfg;
+  }
+  // Starts the endpoint anew with this configuration; withFreeSql adds a
+  // provider that takes the client's statements.
+  void StartEndpoint(const TEndpointConfig& cfg, bool withFreeSql = false) {
+    if (endpoint)
+      endpoint->Stop();
     endpoint = std::make_unique<TAppServerEndpoint>(
-        cfg, [this] { return std::make_unique<TTstModule>(db->server(), db->name()); },
+        cfg,
+        [this, withFreeSql]() -> std::unique_ptr<TServerModule> {
+          auto m = std::make_unique<TTstModule>(db->server(), db->name());
+          if (withFreeSql)
+            m->AddProvider(std::make_unique<TFreeSqlProvider>());
+          return m;
+        },
         PamAuthenticator(QStringLiteral("vivur")));
+    endpoint->OnSessionEnded = [this](const QByteArray& id) {
+      std::lock_guard<std::mutex> l(callerLock);
+      endedSessions.push_back(id);
+    };
     endpoint->RunAsCaller = [this](const TServerCaller& caller, const std::function<void()>& call) {
       {
         std::lock_guard<std::mutex> l(callerLock);
@@ -114,6 +150,7 @@ class HttpTest : public DbBackendTest {
   std::mutex callerLock;
   QString lastCaller;
   std::set<QByteArray> sessionIds;
+  std::vector<QByteArray> endedSessions;
 };
 
 TEST_P(HttpTest, ServesTheClientDatasetRoad) {
@@ -195,6 +232,263 @@ TEST_P(HttpTest, OversizedAndMalformedRequestsLeaveTheServerServing) {
   EXPECT_TRUE(fresh->AS_DataRequest(QStringLiteral("TstDP"), QStringLiteral("ReqNo=7;Code=1;Name=x"))
                   .toString()
                   .startsWith(QLatin1String("ErrNo=0")));
+}
+
+
+// ---- limits on requests, answers, connections and sessions ----
+
+// A plain TCP connection to the endpoint, closed with the object.
+struct RawConnection {
+  int fd = -1;
+  explicit RawConnection(int port) {
+    fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(uint16_t(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+      ::close(fd);
+      fd = -1;
+    }
+  }
+  ~RawConnection() {
+    if (fd >= 0)
+      ::close(fd);
+  }
+  bool send(const std::string& text) { return ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) == ssize_t(text.size()); }
+  // True when the server closed the connection within the time given.
+  bool closedWithin(int seconds) {
+    timeval tv{seconds, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    char buf[512];
+    for (;;) {
+      ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+      if (n == 0 || (n < 0 && errno == ECONNRESET))
+        return true;
+      if (n < 0)
+        return false;
+    }
+  }
+};
+
+std::string wireCall(TWireCall kind) {
+  TWireWriter w(false);
+  w.u8(uint8_t(kind));
+  w.bytes(QByteArray());
+  return std::string(w.data().constData(), size_t(w.data().size()));
+}
+
+TEST_P(HttpTest, RefusesCompressedChunkedOverLimitAndPaddedBodies) {
+  const std::string call = wireCall(TWireCall::GetProviderNames);
+  const std::string big(2 * 1024 * 1024, 'x');  // over the limit of 1 MB
+  struct Case {
+    const char* what;
+    httplib::Headers headers;
+    std::string body;
+    bool chunked;
+    int status;  // 200: answered by the wire format, with an error
+  } cases[] = {
+      {"gzip", {{"Content-Encoding", "gzip"}}, std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00", 8), false, 415},
+      {"deflate", {{"Content-Encoding", "deflate"}}, call, false, 415},
+      {"unknown transfer coding", {{"Transfer-Encoding", "gzip, chunked"}}, call, false, 501},
+      {"chunked over the limit", {}, call + big, true, 413},
+      {"length over the limit", {}, call + big, false, 413},
+      {"a call followed by padding", {}, call + std::string(64 * 1024, '\0'), false, 200},
+  };
+  for (const Case& c : cases) {
+    httplib::Client raw("127.0.0.1", endpoint->Port());
+    raw.set_compress(false);
+    const std::string body = c.body;
+    auto provider = [body](size_t offset, httplib::DataSink& sink) {
+      if (offset >= body.size()) {
+        sink.done();
+        return true;
+      }
+      return sink.write(body.data() + offset, std::min<size_t>(64 * 1024, body.size() - offset));
+    };
+    httplib::Result res = c.chunked ? raw.Post(AppServerPath, c.headers, provider, "application/octet-stream")
+                                    : raw.Post(AppServerPath, c.headers, c.body, "application/octet-stream");
+    // A refused body may be cut off before the client has sent it all.
+    if (!res) {
+      EXPECT_NE(c.status, 200) << c.what;
+      continue;
+    }
+    EXPECT_EQ(res->status, c.status) << c.what;
+    if (c.status == 200) {
+      TWireReader r(QByteArray(res->body.data(), qsizetype(res->body.size())), true);
+      EXPECT_EQ(TWireStatus(r.u8()), TWireStatus::Error) << c.what;
+    }
+  }
+  auto fresh = client(0);
+  EXPECT_EQ(fresh->AS_GetProviderNames(), QStringList{QStringLiteral("TstDP")});
+}
+
+TEST_P(HttpTest, SlowRequestHeadsAreCutOffAndHoldNoWorker) {
+  TEndpointConfig cfg = BaseConfig();
+  cfg.Threads = 2;
+  cfg.RequestReadSeconds = 1;
+  StartEndpoint(cfg);
+  // More slow clients than threads, each sending a header line now and then.
+  std::vector<std::unique_ptr<RawConnection>> slow;
+  for (int i = 0; i < 4; ++i) {
+    slow.push_back(std::make_unique<RawConnection>(endpoint->Port()));
+    ASSERT_TRUE(slow.back()->send(std::string("POST ") + AppServerPath + " HTTP/1.1\r\n"));
+  }
+  std::atomic<bool> done{false};
+  std::thread dribble([&] {
+    for (int i = 0; i < 60 && !done; ++i) {  // at most 12 s
+      for (auto& c : slow)
+        c->send("X-Slow: 1\r\n");
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+  });
+  auto c = client(0);
+  c->SetTimeOut(5);
+  EXPECT_NO_THROW(EXPECT_EQ(c->AS_GetProviderNames(), QStringList{QStringLiteral("TstDP")}));
+  done = true;
+  dribble.join();
+  for (auto& s : slow)
+    EXPECT_TRUE(s->closedWithin(3));
+}
+
+TEST_P(HttpTest, OneAddressHoldsABoundedNumberOfConnections) {
+  TEndpointConfig cfg = BaseConfig();
+  cfg.MaxConnectionsPerAddress = 2;
+  StartEndpoint(cfg);
+  {
+    RawConnection a(endpoint->Port()), b(endpoint->Port());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // both taken up by the server
+    RawConnection third(endpoint->Port());
+    EXPECT_TRUE(third.closedWithin(3));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  auto c = client(0);
+  EXPECT_EQ(c->AS_GetProviderNames(), QStringList{QStringLiteral("TstDP")});
+}
+
+TEST_P(HttpTest, WrongPasswordsHoldTheAccountBackWithoutHoldingThreads) {
+  TEndpointConfig cfg = BaseConfig();
+  cfg.Threads = 2;
+  cfg.LoginFailDelayMs = 60000;
+  StartEndpoint(cfg);
+  const TestAccount& acc = Accounts::list()[1];
+  std::vector<std::thread> guessers;
+  for (int i = 0; i < 8; ++i)
+    guessers.emplace_back([&] {
+      expectRefused([&] { THttpAppServer(host, acc.Name, QStringLiteral("wrong")).Login(); }, SAuthRefused);
+    });
+  // Another account logs in while the guesses are answered.
+  auto other = client(0);
+  other->SetTimeOut(5);
+  EXPECT_NO_THROW(other->Login());
+  for (std::thread& t : guessers)
+    t.join();
+  // The right password too waits out the account's hold.
+  expectRefused([&] { client(1)->Login(); }, SAuthRefused);
+}
+
+// One keep-alive connection speaking the wire format as it stands: unlike
+// the client, it never logs in again by itself.
+struct WireConnection {
+  httplib::Client http;
+  explicit WireConnection(int port) : http("127.0.0.1", port) { http.set_keep_alive(true); }
+  TWireStatus post(const QByteArray& body, QByteArray* token = nullptr) {
+    auto res = http.Post(AppServerPath, std::string(body.constData(), size_t(body.size())), "application/octet-stream");
+    if (!res)
+      return TWireStatus::Error;
+    TWireReader r(QByteArray(res->body.data(), qsizetype(res->body.size())), true);
+    const TWireStatus status = TWireStatus(r.u8());
+    if (status == TWireStatus::Ok && token)
+      *token = r.bytes();
+    return status;
+  }
+  QByteArray login(const TestAccount& a) {
+    TWireWriter w(false);
+    w.u8(uint8_t(TWireCall::Login));
+    w.bytes(QByteArray());
+    w.str(a.Name);
+    w.str(a.Password);
+    QByteArray token;
+    EXPECT_EQ(post(w.data(), &token), TWireStatus::Ok);
+    return token;
+  }
+  TWireStatus call(const QByteArray& token, TWireCall kind = TWireCall::GetProviderNames) {
+    TWireWriter w(false);
+    w.u8(uint8_t(kind));
+    w.bytes(token);
+    return post(w.data());
+  }
+};
+
+TEST_P(HttpTest, ANewLoginOrLogoutEndsTheConnectionsSession) {
+  WireConnection a(endpoint->Port());
+  const QByteArray first = a.login(Accounts::list()[0]);
+  const QByteArray second = a.login(Accounts::list()[0]);
+  ASSERT_NE(first, second);
+  EXPECT_EQ(endpoint->SessionCount(), 1);
+  EXPECT_EQ(a.call(first), TWireStatus::AuthRefused);
+  EXPECT_EQ(a.call(second), TWireStatus::Ok);
+  EXPECT_EQ(a.call(second, TWireCall::Logout), TWireStatus::Ok);
+  EXPECT_EQ(a.call(second), TWireStatus::AuthRefused);
+  EXPECT_EQ(endpoint->SessionCount(), 0);
+  std::lock_guard<std::mutex> l(callerLock);
+  EXPECT_EQ(endedSessions.size(), 2u);  // the replaced session and the logged-out one
+}
+
+TEST_P(HttpTest, OneAccountHoldsABoundedNumberOfSessionsOldestFirst) {
+  TEndpointConfig cfg = BaseConfig();
+  cfg.MaxSessionsPerAccount = 3;
+  cfg.MaxSessions = 4;
+  StartEndpoint(cfg);
+  std::vector<std::unique_ptr<WireConnection>> mine;
+  std::vector<QByteArray> tokens;
+  for (int i = 0; i < 5; ++i) {
+    mine.push_back(std::make_unique<WireConnection>(endpoint->Port()));
+    tokens.push_back(mine.back()->login(Accounts::list()[0]));
+  }
+  // The other account still finds room.
+  auto other = client(1);
+  EXPECT_NO_THROW(other->Login());
+  EXPECT_EQ(endpoint->SessionCount(), 4);
+  for (size_t i = 0; i < 5; ++i)
+    EXPECT_EQ(mine[i]->call(tokens[i]), i < 2 ? TWireStatus::AuthRefused : TWireStatus::Ok) << i;
+  std::lock_guard<std::mutex> l(callerLock);
+  EXPECT_EQ(endedSessions.size(), 2u);
+}
+
+TEST_P(HttpTest, EveryCallKeepsToItsBudget) {
+  TEndpointConfig cfg = BaseConfig();
+  cfg.Limits.MaxAnswerBytes = 1024 * 1024;
+  cfg.Limits.MaxAnswerRows = 500;
+  cfg.Limits.MaxCallSeconds = 1;
+  StartEndpoint(cfg, true);
+  const bool sqlite = GetParam() == DbBackend::SQLite;
+  const QString counter = QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) ");
+  struct Case {
+    QString sql;
+    QString refusal;
+  } cases[] = {
+      {sqlite ? QStringLiteral("select replace(hex(zeroblob(100000000)),'0','ab') as x")
+              : QStringLiteral("select repeat('ab', 4000000) as x"),
+       QString::fromUtf8(SAnswerTooLarge).arg(1)},
+      {counter.arg(100000) + QStringLiteral("select i from n"), QString::fromUtf8(SAnswerTooManyRows).arg(500)},
+      {counter.arg(1000000000) + QStringLiteral("select count(*) as c from n"),
+       QString::fromUtf8(SCallTooLong).arg(1)},
+      {counter.arg(400) + QStringLiteral("select i from n"), QString()},
+  };
+  auto c = client(0);
+  for (const Case& k : cases) {
+    QByteArray params;
+    QString owner;
+    int recs = 0;
+    try {
+      c->AS_GetRecords(QStringLiteral("FreeDP"), -1, recs, 0, k.sql, params, owner);
+      EXPECT_TRUE(k.refusal.isEmpty()) << k.sql.toStdString();
+      EXPECT_EQ(recs, 400);
+    } catch (const EAppServerError& e) {
+      EXPECT_EQ(e.message(), k.refusal) << k.sql.toStdString();
+    }
+  }
 }
 
 VIVUR_DB_BACKENDS(HttpTest);

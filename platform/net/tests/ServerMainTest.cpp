@@ -48,7 +48,24 @@ TEST_F(MachineHive, SettingsComeFromTheServerKeyWithDefaults) {
   reg.WriteString(QStringLiteral("DatabaseBackend"), QStringLiteral("postgresql"));
   reg.WriteString(QStringLiteral("DatabasePort"), QStringLiteral("not a number"));
   reg.WriteString(QStringLiteral("FetchTimeOut"), QStringLiteral("45"));
+  reg.WriteString(QStringLiteral("RequestReadTimeOut"), QStringLiteral("7"));
+  reg.WriteString(QStringLiteral("MaxConnectionsPerAddress"), QStringLiteral("4"));
+  reg.WriteString(QStringLiteral("MaxSessionsPerAccount"), QStringLiteral("2"));
+  reg.WriteString(QStringLiteral("LoginFailDelay"), QStringLiteral("0"));
+  reg.WriteString(QStringLiteral("MaxAnswerMB"), QStringLiteral("3"));
+  reg.WriteString(QStringLiteral("MaxAnswerRows"), QStringLiteral("0"));  // below the least: the default stays
+  reg.WriteString(QStringLiteral("MaxDefinitionDepth"), QStringLiteral("5"));
+  reg.WriteString(QStringLiteral("CallTimeOut"), QStringLiteral("90"));
   TServerSettings s = TServerSettings::Load();
+  EXPECT_EQ(s.Endpoint.RequestReadSeconds, 7);
+  EXPECT_EQ(s.Endpoint.MaxConnectionsPerAddress, 4);
+  EXPECT_EQ(s.Endpoint.MaxSessionsPerAccount, 2);
+  EXPECT_EQ(s.Endpoint.LoginFailDelayMs, 0);
+  EXPECT_EQ(s.Endpoint.LoginFailDelayMaxMs, def.Endpoint.LoginFailDelayMaxMs);
+  EXPECT_EQ(s.Endpoint.Limits.MaxAnswerBytes, 3 * 1024 * 1024);
+  EXPECT_EQ(s.Endpoint.Limits.MaxAnswerRows, def.Endpoint.Limits.MaxAnswerRows);
+  EXPECT_EQ(s.Endpoint.Limits.MaxDefinitionDepth, 5);
+  EXPECT_EQ(s.Endpoint.Limits.MaxCallSeconds, 90);
   EXPECT_EQ(s.Endpoint.ListenAddress, QStringLiteral("0.0.0.0"));
   EXPECT_EQ(s.Endpoint.Port, 443);
   EXPECT_EQ(s.PamService, QStringLiteral("login"));

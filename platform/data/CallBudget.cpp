@@ -1,0 +1,98 @@
+#include "platform/data/CallBudget.h"
+
+#include "platform/data/AppServer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Budget {
+  bool Open = false;
+  TCallLimits Limits;
+  Clock::time_point Deadline;
+  qint64 Bytes = 0, Rows = 0;
+  int Depth = 0;
+};
+
+thread_local Budget tBudget;
+
+[[noreturn]] void raise(const char* text, qint64 limit) {
+  throw EAppServerError(QString::fromUtf8(text).arg(limit));
+}
+
+}  // namespace
+
+TCallBudgetScope::TCallBudgetScope(const TCallLimits& limits) {
+  if (tBudget.Open)
+    return;
+  owner_ = true;
+  tBudget = Budget{};
+  tBudget.Open = true;
+  tBudget.Limits = limits;
+  tBudget.Deadline = Clock::now() + std::chrono::seconds(std::max(1, limits.MaxCallSeconds));
+}
+
+TCallBudgetScope::~TCallBudgetScope() {
+  if (owner_)
+    tBudget = Budget{};
+}
+
+namespace CallBudget {
+
+bool Active() { return tBudget.Open; }
+
+void CheckTime() {
+  if (tBudget.Open && Clock::now() >= tBudget.Deadline)
+    RaiseTooLong();
+}
+
+void RaiseTooLong() { raise(SCallTooLong, tBudget.Limits.MaxCallSeconds); }
+
+void ChargeBytes(qint64 bytes) {
+  if (!tBudget.Open)
+    return;
+  tBudget.Bytes += bytes;
+  if (tBudget.Bytes > tBudget.Limits.MaxAnswerBytes)
+    RaiseTooLarge();
+}
+
+void ChargeRow(qint64 bytes) {
+  if (!tBudget.Open)
+    return;
+  if (++tBudget.Rows > tBudget.Limits.MaxAnswerRows)
+    raise(SAnswerTooManyRows, tBudget.Limits.MaxAnswerRows);
+  ChargeBytes(bytes);
+  CheckTime();
+}
+
+int StatementTimeoutMs(int ownMs) {
+  if (!tBudget.Open)
+    return ownMs;
+  CheckTime();
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(tBudget.Deadline - Clock::now()).count();
+  const int leftMs = int(std::clamp<long long>(left, 1, std::numeric_limits<int>::max()));
+  return ownMs > 0 ? std::min(ownMs, leftMs) : leftMs;
+}
+
+qint64 MaxValueBytes() { return tBudget.Open ? tBudget.Limits.MaxAnswerBytes : 0; }
+
+void RaiseTooLarge() { raise(SAnswerTooLarge, (tBudget.Limits.MaxAnswerBytes + (1 << 20) - 1) >> 20); }
+
+DefinitionLevel::DefinitionLevel() {
+  if (!tBudget.Open)
+    return;
+  if (tBudget.Depth >= tBudget.Limits.MaxDefinitionDepth)
+    raise(SDefinitionTooDeep, tBudget.Limits.MaxDefinitionDepth);
+  ++tBudget.Depth;
+}
+
+DefinitionLevel::~DefinitionLevel() {
+  if (tBudget.Open && tBudget.Depth > 0)
+    --tBudget.Depth;
+}
+
+}  // namespace CallBudget

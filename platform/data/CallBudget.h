@@ -1,0 +1,69 @@
+// What one call to the application server may cost: the bytes and rows of
+// its answer, the nesting depth of the dataset definitions it builds, and
+// its wall time from start to answer. The transport opens a budget around
+// every call it serves (TCallBudgetScope); the providers charge it as they
+// build and fetch, and raise EAppServerError with a text for the user when
+// it runs out. Where no budget is open (local mode) nothing is charged.
+//
+//   TCallBudgetScope budget(limits);   // the endpoint, around one call
+//   CallBudget::ChargeRow(bytes);      // a provider, for each row it reads
+#pragma once
+
+#include <QtGlobal>
+
+struct TCallLimits {
+  qint64 MaxAnswerBytes = 64ll * 1024 * 1024;
+  qint64 MaxAnswerRows = 1000000;
+  int MaxDefinitionDepth = 8;  // a definition and its nested ones
+  int MaxCallSeconds = 300;
+};
+
+// Texts the user sees when a call runs out of its budget.
+inline constexpr char SAnswerTooLarge[] = "پاسخ اين درخواست از حد مجاز سرور (%1 مگابايت) بزرگتر است. شرط محدودتري بدهيد.";
+inline constexpr char SAnswerTooManyRows[] = "تعداد سطرهاي پاسخ اين درخواست از حد مجاز سرور (%1 سطر) بيشتر است. شرط محدودتري بدهيد.";
+inline constexpr char SDefinitionTooDeep[] = "تعريفهاي تودرتوي اين درخواست از حد مجاز سرور (%1 سطح) بيشترند.";
+inline constexpr char SCallTooLong[] = "اجراي اين درخواست از زمان مجاز سرور (%1 ثانيه) بيشتر شد.";
+
+// The budget of the calls this thread serves, for the scope's life.
+// Scopes do not nest: an inner one leaves the outer in force.
+class TCallBudgetScope {
+ public:
+  explicit TCallBudgetScope(const TCallLimits& limits);
+  ~TCallBudgetScope();
+  TCallBudgetScope(const TCallBudgetScope&) = delete;
+  TCallBudgetScope& operator=(const TCallBudgetScope&) = delete;
+
+ private:
+  bool owner_ = false;
+};
+
+namespace CallBudget {
+
+bool Active();
+// One row of an answer, of about this many bytes; raises when the rows,
+// the bytes or the time of the call run out.
+void ChargeRow(qint64 bytes);
+// Bytes of an answer built elsewhere (an encoded packet).
+void ChargeBytes(qint64 bytes);
+// Raises when the call's time ran out.
+void CheckTime();
+// Milliseconds left for the statement about to run: the smaller of its
+// own time-out (0: none) and the call's time left.
+int StatementTimeoutMs(int ownMs);
+// The largest single value a statement may build (0: no budget open).
+qint64 MaxValueBytes();
+// Raises the text of a value larger than the budget's bytes.
+[[noreturn]] void RaiseTooLarge();
+// Raises the text of a call past its time.
+[[noreturn]] void RaiseTooLong();
+
+// One level of definition nesting, for the guard's life.
+class DefinitionLevel {
+ public:
+  DefinitionLevel();
+  ~DefinitionLevel();
+  DefinitionLevel(const DefinitionLevel&) = delete;
+  DefinitionLevel& operator=(const DefinitionLevel&) = delete;
+};
+
+}  // namespace CallBudget
