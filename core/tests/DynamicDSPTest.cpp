@@ -5,6 +5,7 @@
 #include "core/DynamicDSP.h"
 #include "core/ui/OrvaCDSSearch.h"
 #include "core/tests/OrvaTestTable.h"
+#include "platform/data/CallBudget.h"
 #include "platform/db/DbSchema.h"
 #include "platform/testkit/DbFixture.h"
 
@@ -284,6 +285,34 @@ QStringList masterRows(TDataSet& mst) {
                 .arg(fieldStr(mst, "m_Code"), fieldStr(mst, "m_Name"), fieldStr(mst, "DeptName"), ls.join(','));
   }
   return rows;
+}
+
+// Definitions nested n deep, each two rows of its own statement: every row
+// of a level fetches the next level again.
+QString nestedDD(int levels) {
+  QString xml;
+  for (int i = levels - 1; i >= 0; --i) {
+    const QString inner = xml.isEmpty() ? QString() : QStringLiteral("<DSDS>%1</DSDS>").arg(xml);
+    xml = QStringLiteral("<DSD IDX=\"0\" DSName=\"L%1\" TableName=\"t\" StaticSQL=\"select 1 as v%1 union all select 2\">"
+                         "<FDS><FD FieldName=\"v%1\" DataType=\"3\"/></FDS>%2</DSD>")
+              .arg(i)
+              .arg(inner);
+  }
+  return QStringLiteral("<DD DDId=\"26\">%1</DD>").arg(xml);
+}
+
+TEST_P(DynamicDSPTest, NestingOfDefinitionsKeepsToTheCallsBudget) {
+  TCallLimits limits;
+  limits.MaxDefinitionDepth = 8;
+  TCallBudgetScope budget(limits);
+  try {
+    openCDS(nestedDD(22));
+    ADD_FAILURE() << "22 levels were built";
+  } catch (const Exception& e) {
+    EXPECT_TRUE(e.message().contains(QString::fromUtf8(SDefinitionTooDeep).arg(8))) << e.message().toStdString();
+  }
+  auto cds = openCDS(nestedDD(8));
+  EXPECT_EQ(cds->RecordCount(), 2);
 }
 
 TEST_P(DynamicDSPTest, DefinitionGivesTheSameRowsOnBothBackends) {

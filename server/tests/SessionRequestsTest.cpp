@@ -404,6 +404,27 @@ TEST_P(SessionRequestsTest, TwoClientsOneLockThroughHttp) {
   }
 }
 
+TEST_P(SessionRequestsTest, ASessionEndsWithTheTransportSessionItWasOpenedOn) {
+  TServerCaller remote;
+  remote.Uid = getuid() + 1;
+  remote.UserName = QStringLiteral("other");
+  TestEndpoint endpoint(
+      remote, [this]() -> std::unique_ptr<TServerModule> { return makeModule(); },
+      [this](const QByteArray& id) { sessions->DropConnectionSessions(id); });
+  const int local = login(*broker, QStringLiteral("PC-LOCAL"));
+  auto http = endpoint.Connect();
+  const int far = login(*http, QStringLiteral("PC-REMOTE"));
+  EXPECT_EQ(lock(*http, 20, far, 7, QStringLiteral("1001")).Int("Found"), 0);
+  http->Logout();
+  {
+    TSharedData::ReadSection r(*sessions);
+    EXPECT_EQ(sessions->FindSession(far), nullptr);
+    EXPECT_NE(sessions->FindSession(local), nullptr);
+  }
+  // Its edit lock went with it.
+  EXPECT_EQ(lock(*broker, 17, local, 7, QStringLiteral("1001")).Int("Found"), 0);
+}
+
 // The machine's server parameters hold from request 25 on, asked by an
 // administrator in his own session.
 TEST_P(SessionRequestsTest, ServerParametersReloadedOnRequest) {

@@ -12,7 +12,8 @@
 
 class TestEndpoint {
  public:
-  TestEndpoint(TServerCaller caller, TServerModuleFactory factory)
+  TestEndpoint(TServerCaller caller, TServerModuleFactory factory,
+               std::function<void(const QByteArray&)> onSessionEnded = {})
       : caller_(std::move(caller)), password_(QStringLiteral("pw-%1").arg(getpid())) {
     TEndpointConfig cfg;
     cfg.ModulePoolSize = 2;
@@ -28,6 +29,7 @@ class TestEndpoint {
       TCallerImpersonation as(TCallerToken{c.Uid, c.UserName, c.GroupIds});
       call();
     };
+    endpoint_->OnSessionEnded = std::move(onSessionEnded);
     endpoint_->Start();
   }
   ~TestEndpoint() { endpoint_->Stop(); }
