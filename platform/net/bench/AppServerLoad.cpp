@@ -58,6 +58,10 @@ int run(DbBackend backend) {
   TEndpointConfig ec;
   ec.ModulePoolSize = 16;
   ec.Threads = clients + 8;
+  // The clients stand for users of as many machines and accounts, though
+  // here all share one address and one account.
+  ec.MaxConnectionsPerAddress = clients + 8;
+  ec.MaxSessionsPerAccount = clients;
   TAppServerEndpoint endpoint(
       ec, [&] { return std::make_unique<tst::TTstModule>(db.server(), db.name()); },
       [&](const QString& u, const QString& p, const QString&, QString& reason) -> std::optional<TServerCaller> {
