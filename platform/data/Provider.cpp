@@ -1,10 +1,10 @@
 #include "platform/data/Provider.h"
 
 #include "platform/data/CallBudget.h"
-#include "platform/db/DbError.h"
 #include "platform/data/Resolver.h"
 #include "platform/data/ServerModule.h"
 #include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
 #include "platform/rtl/Variant.h"
 
 #include <QRegularExpression>
@@ -133,7 +133,6 @@ class TParamsScope {
   std::vector<TPackedValue> saved_;
 };
 
-
 // ---- the call's budget ----
 
 qint64 valueBytes(const QVariant& v) {
@@ -173,7 +172,7 @@ void withinCallBudget(DbCommand& cmd, F&& fetch) {
   } catch (const EDbError& e) {
     if (CallBudget::Active() && e.Kind == DbErrorKind::TooBig)
       CallBudget::RaiseTooLarge();
-    if (e.Kind == DbErrorKind::Timeout && (own == 0 || cut < own))
+    if (CallBudget::Active() && e.Kind == DbErrorKind::Timeout && (own == 0 || cut < own))
       CallBudget::RaiseTooLong();
     throw;
   }

@@ -321,8 +321,10 @@ QByteArray TAppServerEndpoint::Impl::Login(const QString& user, QString& passwor
     }
   }
   Report(ended);
-  if (full)
+  if (full) {
+    sodium_memzero(token.data(), token.size());
     return statusAnswer(TWireStatus::Busy, QString::fromUtf8(SServerBusy));
+  }
   TWireWriter w(true);
   w.u8(uint8_t(TWireStatus::Ok));
   w.bytes(QByteArray(token.data(), qsizetype(token.size())));

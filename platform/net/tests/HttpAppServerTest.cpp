@@ -457,27 +457,28 @@ TEST_P(HttpTest, OneAccountHoldsABoundedNumberOfSessionsOldestFirst) {
 }
 
 TEST_P(HttpTest, EveryCallKeepsToItsBudget) {
-  TEndpointConfig cfg = BaseConfig();
-  cfg.Limits.MaxAnswerBytes = 1024 * 1024;
-  cfg.Limits.MaxAnswerRows = 500;
-  cfg.Limits.MaxCallSeconds = 1;
-  StartEndpoint(cfg, true);
   const bool sqlite = GetParam() == DbBackend::SQLite;
   const QString counter = QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) ");
   struct Case {
     QString sql;
+    int seconds;  // the call's time
     QString refusal;
   } cases[] = {
       {sqlite ? QStringLiteral("select replace(hex(zeroblob(100000000)),'0','ab') as x")
               : QStringLiteral("select repeat('ab', 4000000) as x"),
-       QString::fromUtf8(SAnswerTooLarge).arg(1)},
-      {counter.arg(100000) + QStringLiteral("select i from n"), QString::fromUtf8(SAnswerTooManyRows).arg(500)},
-      {counter.arg(1000000000) + QStringLiteral("select count(*) as c from n"),
+       120, QString::fromUtf8(SAnswerTooLarge).arg(1)},
+      {counter.arg(100000) + QStringLiteral("select i from n"), 120, QString::fromUtf8(SAnswerTooManyRows).arg(500)},
+      {counter.arg(1000000000) + QStringLiteral("select count(*) as c from n"), 1,
        QString::fromUtf8(SCallTooLong).arg(1)},
-      {counter.arg(400) + QStringLiteral("select i from n"), QString()},
+      {counter.arg(400) + QStringLiteral("select i from n"), 120, QString()},
   };
-  auto c = client(0);
   for (const Case& k : cases) {
+    TEndpointConfig cfg = BaseConfig();
+    cfg.Limits.MaxAnswerBytes = 1024 * 1024;
+    cfg.Limits.MaxAnswerRows = 500;
+    cfg.Limits.MaxCallSeconds = k.seconds;
+    StartEndpoint(cfg, true);
+    auto c = client(0);
     QByteArray params;
     QString owner;
     int recs = 0;
