@@ -356,10 +356,22 @@ TEST_P(HttpTest, OneAddressHoldsABoundedNumberOfConnections) {
   cfg.MaxConnectionsPerAddress = 2;
   StartEndpoint(cfg);
   {
-    RawConnection a(endpoint->Port()), b(endpoint->Port());
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // both taken up by the server
-    RawConnection third(endpoint->Port());
-    EXPECT_TRUE(third.closedWithin(3));
+    // Three idle connections: whichever the server took up last is closed.
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < 3; ++i)
+      idle.push_back(std::make_unique<RawConnection>(endpoint->Port()));
+    auto closedNow = [&] {
+      int n = 0;
+      for (auto& c : idle) {
+        char byte;
+        n += ::recv(c->fd, &byte, 1, MSG_DONTWAIT) == 0 ? 1 : 0;
+      }
+      return n;
+    };
+    for (int i = 0; i < 50 && closedNow() == 0; ++i)  // at most 5 s
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(closedNow(), 1);
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   auto c = client(0);
