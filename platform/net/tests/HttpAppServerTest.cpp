@@ -384,6 +384,8 @@ TEST_P(HttpTest, WrongPasswordsHoldTheAccountBackWithoutHoldingThreads) {
   cfg.LoginFailDelayMs = 60000;
   StartEndpoint(cfg);
   const TestAccount& acc = Accounts::list()[1];
+  expectRefused([&] { THttpAppServer(host, acc.Name, QStringLiteral("wrong")).Login(); }, SAuthRefused);
+  // More guesses at once than the server has threads.
   std::vector<std::thread> guessers;
   for (int i = 0; i < 8; ++i)
     guessers.emplace_back([&] {
