@@ -34,8 +34,16 @@ QString sourceOf(const TDOMNode& e) {
   return sql.isEmpty() ? raw(e, "TableName") : sql;
 }
 
+// True when the text begins with the keyword as a word of its own: a
+// condition "whereabouts = 1" does not begin with "where".
 bool startsWithWord(const QString& text, const char* word) {
-  return text.left(int(qstrlen(word))).toUpper() == QLatin1String(word);
+  const int n = int(qstrlen(word));
+  if (text.left(n).toUpper() != QLatin1String(word))
+    return false;
+  if (text.size() == n)
+    return true;
+  const QChar next = text.at(n);
+  return !(next.isLetterOrNumber() || next == QLatin1Char('_') || next == QLatin1Char('$'));
 }
 
 // The table a definition writes: its name without the alias the statement

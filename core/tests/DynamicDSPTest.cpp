@@ -55,8 +55,8 @@ TEST(DynamicDSPSQL, GoldenStatementsOnBothDialects) {
        "select un_Num from _Units    "},
       {"<DSD TableName=\"t\" WhereClause=\"whereabouts = 1\" HavingClause=\"Having sum(a) &gt; 0\""
        " OrderByClause=\"ORDER BY a\" SAMD=\"1\"><FDS><FD FieldName=\"a\" MasterFieldName=\"m\"/></FDS></DSD>",
-       "select a from t where (abouts = 1)  Having sum(a) > 0 ORDER BY a",
-       "select a from t where (abouts = 1)  Having sum(a) > 0 ORDER BY a"},
+       "select a from t where (whereabouts = 1)  Having sum(a) > 0 ORDER BY a",
+       "select a from t where (whereabouts = 1)  Having sum(a) > 0 ORDER BY a"},
       // A static statement is used as it is, wrapped by prefix and postfix.
       {"<DSD TableName=\"t\" StaticSQL=\"select * from t with (nolock)\" SQLPrefix=\"with q as (select 1 as o)\""
        " SQLPostfix=\"order by 1\" WhereClause=\"x = 1\"><FDS><FD FieldName=\"a\"/></FDS></DSD>",
