@@ -137,6 +137,11 @@ class DbConnection {
   bool isReadOnlyTransaction() const { return inTransaction_ && readOnly_; }
   // True after a failed statement until the rollback.
   bool transactionAborted() const { return aborted_; }
+  // True once the database server is known to have ended the connection
+  // (its backend was terminated, the server restarted): the connection can
+  // only be dropped. A connection that died while idle is known to be dead
+  // only after its next statement failed with an error of kind Connection.
+  virtual bool connectionLost() const { return false; }
 
   // The definition marker: the identifier of the definition whose write
   // path runs the next statements. Triggers read it with context_info()

@@ -44,6 +44,10 @@ QString deadlock() {
       "the deadlock victim. Rerun the transaction.");
 }
 
+QString lockTimeout() { return QStringLiteral("Lock request time out period exceeded."); }
+
+QString connectionLost() { return QStringLiteral("The connection to the database server was lost."); }
+
 QString timeout() { return QStringLiteral("Query timeout expired"); }
 
 QString transactionAborted() {

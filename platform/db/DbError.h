@@ -18,12 +18,13 @@ enum class DbErrorKind {
   Reference,        // referenced row deleted or its key changed while referenced
   NotNull,          // null into a NOT NULL column
   Raised,           // refusal raised by a trigger or a procedure (marker text)
-  Deadlock,         // deadlock, serialisation failure, busy database
+  Deadlock,         // deadlock or serialisation failure: rerun the transaction
   Timeout,          // command time-out expired
   ReadOnly,         // write in a read-only transaction
   TransactionAborted,  // statement after a failed statement in the transaction
   Syntax,           // the database could not compile the statement
   TooBig,           // a value or row larger than the connection allows
+  LockTimeout,      // waited the lock time-out for another transaction's lock
 };
 
 class EDbError : public Exception {
@@ -50,6 +51,8 @@ QString foreignKey(const QString& statement, const QString& constraint);
 QString reference(const QString& statement, const QString& constraint, const QString& table);
 QString notNull(const QString& column, const QString& table, const QString& statement);
 QString deadlock();
+QString lockTimeout();
+QString connectionLost();
 QString timeout();
 QString transactionAborted();
 QString readOnly();

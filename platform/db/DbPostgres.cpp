@@ -123,6 +123,7 @@ class PgConnection final : public DbConnection {
 
   void open(const QString& db, const DbServerConfig& cfg);
   PGconn* pg() const { return conn_; }
+  bool connectionLost() const override { return !conn_ || PQstatus(conn_) != CONNECTION_OK; }
 
   // Sends the time-out and the marker when they differ from the session's.
   void ensureSession();
@@ -372,10 +373,10 @@ void PgConnection::check(const ResultPtr& res, const QString& verbIn) {
     return;
   const QString verb = verbIn.isEmpty() ? QStringLiteral("INSERT") : verbIn;
   if (!res.r || PQstatus(conn_) != CONNECTION_OK) {
-    QString msg = fromUtf8(PQerrorMessage(conn_)).trimmed();
-    EDbError e(msg.isEmpty() ? QStringLiteral("Connection to the database lost") : msg,
-                     DbErrorKind::Connection);
-    e.NativeMessage = msg;
+    EDbError e(DbErrorText::connectionLost(), DbErrorKind::Connection);
+    e.NativeMessage = fromUtf8(PQerrorMessage(conn_)).trimmed();
+    if (res.r)
+      e.SqlState = fromUtf8(PQresultErrorField(res.r, PG_DIAG_SQLSTATE));
     throw e;
   }
   auto field = [&](int code) { return fromUtf8(PQresultErrorField(res.r, code)); };
@@ -412,10 +413,14 @@ void PgConnection::check(const ResultPtr& res, const QString& verbIn) {
   } else if (state == QLatin1String("23502")) {
     e.Kind = DbErrorKind::NotNull;
     e.Message = DbErrorText::notNull(named(field(PG_DIAG_COLUMN_NAME)), e.Table, verb);
-  } else if (state == QLatin1String("40P01") || state == QLatin1String("40001") ||
-             state == QLatin1String("55P03")) {
+  } else if (state == QLatin1String("40P01") || state == QLatin1String("40001")) {
     e.Kind = DbErrorKind::Deadlock;
     e.Message = DbErrorText::deadlock();
+  } else if (state == QLatin1String("55P03")) {
+    // lock_timeout ran out (or NOWAIT found the lock taken): nobody was
+    // chosen as a victim, the other transaction simply held on longer.
+    e.Kind = DbErrorKind::LockTimeout;
+    e.Message = DbErrorText::lockTimeout();
   } else if (state == QLatin1String("57014")) {
     e.Kind = DbErrorKind::Timeout;
     e.Message = DbErrorText::timeout();
@@ -431,8 +436,11 @@ void PgConnection::check(const ResultPtr& res, const QString& verbIn) {
     e.Kind = DbErrorKind::Raised;
   } else if (state.startsWith(QLatin1String("42"))) {
     e.Kind = DbErrorKind::Syntax;
-  } else if (state.startsWith(QLatin1String("08"))) {
+  } else if (state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P0"))) {
+    // Connection failures, and the server ending the session: a terminated
+    // backend, a shutdown or crash of the server, a dropped database.
     e.Kind = DbErrorKind::Connection;
+    e.Message = DbErrorText::connectionLost();
   }
   throw e;
 }
@@ -517,8 +525,11 @@ void PgConnection::commitImpl() {
 }
 
 void PgConnection::rollbackImpl() {
-  // A failed COMMIT has already ended the transaction on the server.
+  // A failed COMMIT has already ended the transaction on the server, and so
+  // has a server that ended the connection.
   readOnlyTx_ = false;
+  if (connectionLost())
+    return;
   if (PQtransactionStatus(conn_) != PQTRANS_IDLE)
     simple(QStringLiteral("ROLLBACK"), QString());
 }

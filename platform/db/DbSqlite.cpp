@@ -11,7 +11,9 @@
 #include "platform/rtl/AnsiString.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <chrono>
+#include <thread>
 #include <sqlite3.h>
 
 namespace {
@@ -103,6 +105,7 @@ class SqliteConnection final : public DbConnection {
   // Command time-out: armed before a step, checked by the progress handler.
   void arm() {
     timedOut_ = false;
+    busyTimedOut_ = false;
     int ms = pendingTimeoutMs();
     hasDeadline_ = ms > 0;
     if (hasDeadline_)
@@ -133,6 +136,7 @@ class SqliteConnection final : public DbConnection {
 
  private:
   static int progress(void* self);
+  static int busy(void* self, int count);
   static int authorize(void* self, int action, const char* a, const char*, const char*, const char*);
   static void contextInfoFn(sqlite3_context* c, int, sqlite3_value**);
   static void callRegistered(sqlite3_context* c, int argc, sqlite3_value** argv);
@@ -144,6 +148,9 @@ class SqliteConnection final : public DbConnection {
   bool hasDeadline_ = false;
   bool timedOut_ = false;
   Clock::time_point deadline_;
+  std::chrono::milliseconds busyTimeout_{0};
+  Clock::time_point busySince_;
+  bool busyTimedOut_ = false;
   int32_t ctx_ = 0;
   int builtInMaxLength_ = -1;
   bool readOnlyTx_ = false;
@@ -329,7 +336,8 @@ void SqliteConnection::open(const QString& path, const DbServerConfig& cfg, bool
     throw e;
   }
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, cfg.BusyTimeoutMs);
+  busyTimeout_ = std::chrono::milliseconds(std::max(cfg.BusyTimeoutMs, 0));
+  sqlite3_busy_handler(db_, &SqliteConnection::busy, this);
   sqlite3_progress_handler(db_, 1000, &SqliteConnection::progress, this);
   sqlite3_set_authorizer(db_, &SqliteConnection::authorize, this);
   setPendingTimeoutMs(0);
@@ -358,6 +366,26 @@ int SqliteConnection::progress(void* self) {
     return 1;
   }
   return 0;
+}
+
+// Waits for another connection's lock until the busy time-out has passed,
+// then gives up and notes it: the error then reads as a lock time-out. SQLite
+// does not call the handler where waiting could only deadlock; that BUSY
+// stays a deadlock.
+int SqliteConnection::busy(void* self, int count) {
+  static constexpr int kDelaysMs[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+  auto* c = static_cast<SqliteConnection*>(self);
+  const auto now = Clock::now();
+  if (count == 0)
+    c->busySince_ = now;
+  const auto left = c->busyTimeout_ - std::chrono::duration_cast<std::chrono::milliseconds>(now - c->busySince_);
+  if (left <= std::chrono::milliseconds(0)) {
+    c->busyTimedOut_ = true;
+    return 0;
+  }
+  const int step = kDelaysMs[std::min<size_t>(size_t(count), std::size(kDelaysMs) - 1)];
+  std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(step)));
+  return 1;
 }
 
 // In a read-only transaction only reading is allowed: no ATTACH, no PRAGMA
@@ -678,8 +706,13 @@ void SqliteConnection::raise(int rc, const QString& verbIn) {
     case SQLITE_BUSY_TIMEOUT:
     case SQLITE_LOCKED:
     case SQLITE_LOCKED_SHAREDCACHE:
-      e.Kind = DbErrorKind::Deadlock;
-      e.Message = DbErrorText::deadlock();
+      if (busyTimedOut_) {
+        e.Kind = DbErrorKind::LockTimeout;
+        e.Message = DbErrorText::lockTimeout();
+      } else {
+        e.Kind = DbErrorKind::Deadlock;
+        e.Message = DbErrorText::deadlock();
+      }
       break;
     case SQLITE_TOOBIG:
       e.Kind = DbErrorKind::TooBig;

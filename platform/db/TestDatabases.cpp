@@ -4,8 +4,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <atomic>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace DbTesting {
 
@@ -61,6 +66,105 @@ TestDatabase::~TestDatabase() {
     server_->dropDatabase(name_);
   } catch (const Exception&) {
   }
+}
+
+int terminateSessions(DbServer& server, const QString& name) {
+  auto conn = server.open(name);
+  QVector<int> pids;
+  auto cur = conn->query(
+      QStringLiteral("select pid from pg_stat_activity where datname = ? and pid <> pg_backend_pid()"),
+      {DbValue(name)});
+  while (cur->next())
+    pids.append(cur->value(0).toInt());
+  int ended = 0;
+  for (int pid : pids)  // the second argument waits until the session has ended
+    ended += conn->scalar(QStringLiteral("select pg_terminate_backend(?, 5000)"), {DbValue(pid)}).toBool() ? 1 : 0;
+  return ended;
+}
+
+namespace {
+
+QString pgBin() {
+  QString bin = qEnvironmentVariable("VIVUR_PG_BIN");
+  return bin.isEmpty() ? QStringLiteral("/usr/lib/postgresql/15/bin") : bin;
+}
+
+// PostgreSQL refuses to run as root: the tools then run as its own account.
+bool run(const QString& tool, const QStringList& args) {
+  QProcess p;
+  if (geteuid() == 0) {
+    p.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"),
+                                                   pgBin() + QLatin1Char('/') + tool} + args);
+  } else {
+    p.start(pgBin() + QLatin1Char('/') + tool, args);
+  }
+  return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+}  // namespace
+
+OwnCluster::OwnCluster() {
+  if (!QFileInfo(pgBin() + QStringLiteral("/initdb")).isExecutable())
+    return;
+  char tmpl[] = "/tmp/vivur-pgown.XXXXXX";
+  if (!mkdtemp(tmpl))
+    return;
+  dir_ = QString::fromLocal8Bit(tmpl);
+  QFile::setPermissions(dir_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                  QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                  QFileDevice::ExeOther);
+  if (geteuid() == 0) {
+    const passwd* pg = getpwnam("postgres");
+    if (!pg || chown(tmpl, pg->pw_uid, pg->pw_gid) != 0)
+      return;
+  }
+  if (!run(QStringLiteral("initdb"), {QStringLiteral("-D"), dir_ + QStringLiteral("/data"), QStringLiteral("-U"),
+                                      QStringLiteral("postgres"), QStringLiteral("-A"), QStringLiteral("trust"),
+                                      QStringLiteral("--auth-host=reject"), QStringLiteral("-E"), QStringLiteral("UTF8"),
+                                      QStringLiteral("--locale=C.UTF-8")}))
+    return;
+  port_ = 40000 + int(QRandomGenerator::global()->bounded(20000));
+  start();
+}
+
+OwnCluster::~OwnCluster() {
+  if (dir_.isEmpty())
+    return;
+  stop();
+  QDir(dir_).removeRecursively();
+}
+
+bool OwnCluster::pgCtl(const QStringList& args) {
+  return run(QStringLiteral("pg_ctl"), QStringList{QStringLiteral("-D"), dir_ + QStringLiteral("/data"), QStringLiteral("-w"),
+                                                   QStringLiteral("-t"), QStringLiteral("60")} +
+                                           args);
+}
+
+void OwnCluster::start() {
+  started_ = pgCtl({QStringLiteral("-l"), dir_ + QStringLiteral("/server.log"), QStringLiteral("-o"),
+                    QStringLiteral("-c listen_addresses='' -k %1 -p %2 -c fsync=off").arg(dir_).arg(port_),
+                    QStringLiteral("start")});
+}
+
+void OwnCluster::stop() {
+  if (started_)
+    pgCtl({QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("stop")});
+  started_ = false;
+}
+
+void OwnCluster::restart() {
+  stop();
+  start();
+}
+
+DbServerConfig OwnCluster::config() const {
+  DbServerConfig cfg;
+  cfg.Backend = DbBackend::PostgreSQL;
+  cfg.Host = dir_;
+  cfg.Port = port_;
+  cfg.User = QStringLiteral("postgres");
+  cfg.ConnectTimeout = 5;
+  return cfg;
 }
 
 }  // namespace DbTesting

@@ -34,4 +34,31 @@ class TestDatabase {
 
 QString backendName(DbBackend backend);
 
+// PostgreSQL: ends every other session on the database, as an
+// administrator's pg_terminate_backend does, and waits until they are gone.
+// The number of sessions ended.
+int terminateSessions(DbServer& server, const QString& name);
+
+// A PostgreSQL cluster of the test's own (initdb in a temporary folder,
+// reachable through a socket there only), for tests that stop or restart
+// the server under a running program; others' clusters are never touched.
+// Needs the PostgreSQL binaries (VIVUR_PG_BIN, default
+// /usr/lib/postgresql/15/bin); started() is false without them.
+class OwnCluster {
+ public:
+  OwnCluster();
+  ~OwnCluster();
+  bool started() const { return started_; }
+  DbServerConfig config() const;
+  void stop();
+  void start();
+  void restart();
+
+ private:
+  bool pgCtl(const QStringList& args);
+  QString dir_;
+  int port_ = 0;
+  bool started_ = false;
+};
+
 }  // namespace DbTesting

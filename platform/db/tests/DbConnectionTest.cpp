@@ -7,6 +7,7 @@
 #include "platform/rtl/AnsiString.h"
 
 #include <QElapsedTimer>
+#include <chrono>
 #include <thread>
 
 class DbConn : public DbBackendTest {
@@ -329,29 +330,48 @@ TEST_P(DbConn, ScriptsRunBatchByBatch) {
   EXPECT_EQ(conn->scalar("SELECT sum(s_A) FROM _S").toInt(), 3);
 }
 
-// Two writers: SQLite's busy database and PostgreSQL's deadlock both read
-// "deadlock victim".
-TEST_P(DbConn, ConcurrentWritersGiveDeadlockVictimText) {
+// A writer that waits for another's lock until the lock time-out has passed
+// reads as a lock time-out, not as a deadlock victim: nobody was chosen, the
+// other transaction simply held on longer. SQLite waits its busy time-out,
+// PostgreSQL its lock_timeout.
+TEST_P(DbConn, WaitingOutALockReadsAsALockTimeOut) {
+  conn->executeBatch("CREATE TABLE _L (l_K INTEGER PRIMARY KEY, l_V INTEGER)");
+  conn->execute("INSERT INTO _L VALUES (1, 0)");
+  DbServerConfig cfg = db->server().config();
+  cfg.BusyTimeoutMs = 300;
+  DbServer s(cfg);
+  auto other = s.open(db->name());
+  conn->beginTransaction();
+  conn->execute("UPDATE _L SET l_V = 1 WHERE l_K = 1");
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    other->beginTransaction();  // SQLite waits here: BEGIN takes the write lock
+    other->executeBatch("SET LOCAL lock_timeout = 300");
+    other->execute("UPDATE _L SET l_V = 2 WHERE l_K = 1");
+    ADD_FAILURE() << "second writer not refused";
+  } catch (const EDbError& e) {
+    EXPECT_EQ(e.Kind, DbErrorKind::LockTimeout) << e.Message.toStdString();
+    EXPECT_EQ(e.Message, DbErrorText::lockTimeout());
+    EXPECT_FALSE(e.Message.contains(QLatin1String("deadlock")));
+  }
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+  other->rollback();
+  conn->rollback();
+  // Both are usable afterwards; the lock is free again.
+  other->beginTransaction();
+  other->execute("UPDATE _L SET l_V = 2 WHERE l_K = 1");
+  other->commit();
+  EXPECT_EQ(conn->scalar("SELECT l_V FROM _L").toInt(), 2);
+}
+
+// Two PostgreSQL writers that cross: one of them is the "deadlock victim".
+// (SQLite writers take the write lock at BEGIN: they wait, they never cross.)
+TEST_P(DbConn, CrossedWritersGiveDeadlockVictimText) {
+  if (!isPg())
+    GTEST_SKIP() << "SQLite writers cannot cross";
   conn->executeBatch("CREATE TABLE _L (l_K INTEGER PRIMARY KEY, l_V INTEGER)");
   conn->execute("INSERT INTO _L VALUES (1, 0)");
   conn->execute("INSERT INTO _L VALUES (2, 0)");
-  if (!isPg()) {
-    DbServerConfig cfg = db->server().config();
-    cfg.BusyTimeoutMs = 100;
-    DbServer s(cfg);
-    auto other = s.open(db->name());
-    conn->beginTransaction();
-    conn->execute("UPDATE _L SET l_V = 1 WHERE l_K = 1");
-    try {
-      other->beginTransaction();
-      ADD_FAILURE() << "second writer not refused";
-    } catch (const EDbError& e) {
-      EXPECT_EQ(e.Kind, DbErrorKind::Deadlock);
-      EXPECT_TRUE(e.Message.contains(QLatin1String("deadlock victim")));
-    }
-    conn->rollback();
-    return;
-  }
   auto other = db->open();
   conn->beginTransaction();
   other->beginTransaction();
@@ -381,6 +401,36 @@ TEST_P(DbConn, ConcurrentWritersGiveDeadlockVictimText) {
   other->rollback();
   QString victim = mine.isEmpty() ? otherError : mine;
   EXPECT_TRUE(victim.contains(QLatin1String("deadlock victim"))) << victim.toStdString();
+}
+
+// A connection whose session the server ended (an administrator's
+// pg_terminate_backend, a restart) says so whether it was idle or inside a
+// transaction: the error is of kind Connection with the layer's own text,
+// the connection knows itself lost, and rolling back raises nothing.
+TEST_P(DbConn, EndedSessionReadsAsALostConnection) {
+  if (!isPg())
+    GTEST_SKIP() << "an SQLite connection is a file handle: no server can end it";
+  for (bool inTransaction : {false, true}) {
+    auto c = db->open();
+    EXPECT_FALSE(c->connectionLost());
+    if (inTransaction) {
+      c->beginTransaction();
+      c->scalar("SELECT 1");
+    }
+    EXPECT_GE(DbTesting::terminateSessions(db->server(), db->name()), 1);
+    try {
+      c->scalar("SELECT 1");
+      ADD_FAILURE() << "a statement on an ended session ran";
+    } catch (const EDbError& e) {
+      EXPECT_EQ(e.Kind, DbErrorKind::Connection) << e.Message.toStdString();
+      EXPECT_EQ(e.Message, DbErrorText::connectionLost());
+    }
+    EXPECT_TRUE(c->connectionLost());
+    EXPECT_NO_THROW(c->rollback());
+    EXPECT_FALSE(c->inTransaction());
+  }
+  conn = db->open();
+  EXPECT_EQ(conn->scalar("SELECT 1").toInt(), 1);
 }
 
 VIVUR_DB_BACKENDS(DbConn);
