@@ -1,6 +1,7 @@
 #include "platform/data/ServerModule.h"
 
 #include "platform/data/Provider.h"
+#include "platform/db/DbError.h"
 #include "platform/db/DbServer.h"
 
 TServerModule::TServerModule(DbServer& server, const QString& defaultDatabase)
@@ -49,30 +50,50 @@ void TServerModule::SelectDatabase(const QString& name) {
 
 QString TServerModule::CurrentDatabase() const { return database_.isEmpty() ? defaultDatabase_ : database_; }
 
-DbConnection& TServerModule::Connection() {
+// Opens c on db where it is missing, lost or on another database, and
+// begins its transaction. A connection that died while idle (its session
+// ended by the server, the server restarted) shows it only when the BEGIN
+// fails; the call has done nothing yet then, so it gets one fresh
+// connection. A second failure is the call's error.
+void TServerModule::beginOn(std::unique_ptr<DbConnection>& c, DbTransactionMode mode) {
   const QString db = CurrentDatabase();
-  if (conn_ && (conn_->databaseName() != db || conn_->inTransaction() != connUsed_))
+  if (c && (c->databaseName() != db || c->connectionLost()))
+    c.reset();
+  for (int attempt = 0;; ++attempt) {
+    if (!c)
+      c = server_.open(db);
+    c->setCommandTimeout(CommandTimeout);
+    try {
+      c->beginTransaction(mode);
+      return;
+    } catch (const EDbError& e) {
+      if (e.Kind != DbErrorKind::Connection)
+        throw;
+      c.reset();
+      if (attempt > 0)
+        throw;
+    }
+  }
+}
+
+DbConnection& TServerModule::Connection() {
+  if (conn_ && (conn_->databaseName() != CurrentDatabase() || conn_->inTransaction() != connUsed_))
     conn_.reset();  // another database, or a connection left in a doubtful state
-  if (!conn_)
-    conn_ = server_.open(db);
-  conn_->setCommandTimeout(CommandTimeout);
-  if (!connUsed_) {
-    conn_->beginTransaction();
+  if (!connUsed_ || !conn_) {
+    beginOn(conn_, DbTransactionMode::ReadWrite);
     connUsed_ = true;
     completed_ = false;
   }
+  conn_->setCommandTimeout(CommandTimeout);
   return *conn_;
 }
 
 DbConnection& TServerModule::ReadOnlyConnection() {
-  const QString db = CurrentDatabase();
-  if (roConn_ && roConn_->databaseName() != db)
+  if (roConn_ && roConn_->databaseName() != CurrentDatabase())
     roConn_.reset();
-  if (!roConn_)
-    roConn_ = server_.open(db);
+  if (!roConn_ || !roConn_->inTransaction())
+    beginOn(roConn_, DbTransactionMode::ReadOnly);
   roConn_->setCommandTimeout(CommandTimeout);
-  if (!roConn_->inTransaction())
-    roConn_->beginTransaction(DbTransactionMode::ReadOnly);
   return *roConn_;
 }
 
@@ -86,13 +107,20 @@ void TServerModule::Activate() {
 
 void TServerModule::Deactivate() {
   auto end = [](std::unique_ptr<DbConnection>& c) {
-    if (!c || !c->inTransaction())
+    if (!c)
       return;
-    try {
-      c->rollback();
-    } catch (...) {
-      c.reset();  // unusable: the next call opens a fresh one
+    if (c->inTransaction()) {
+      try {
+        c->rollback();
+      } catch (const EDbError&) {
+        c.reset();  // unusable: the next call opens a fresh one
+        return;
+      }
     }
+    // A connection the server ended is dropped whatever state it was left
+    // in; kept, every later call would fail on it.
+    if (c->connectionLost())
+      c.reset();
   };
   end(conn_);
   end(roConn_);
@@ -114,7 +142,7 @@ void TServerModule::CompleteTransaction(bool success) {
   } else {
     try {
       conn_->rollback();
-    } catch (...) {
+    } catch (const EDbError&) {
       conn_.reset();
     }
   }

@@ -15,6 +15,7 @@
 
 class DbConnection;
 class DbServer;
+enum class DbTransactionMode;
 class TDataSetProvider;
 
 inline constexpr char SProviderNotExported[] = "Provider not exported: %s";
@@ -41,7 +42,9 @@ class TServerModule : public IAppServer {
   void SelectDatabase(const QString& name);
   QString CurrentDatabase() const;
   // The call's connection, opened on the call's database inside the call's
-  // transaction.
+  // transaction. A connection the database server ended is dropped and
+  // opened again; an error of kind Connection is raised only when that
+  // fails too, or when the call had already worked on the lost one.
   DbConnection& Connection();
   // A connection whose transaction is read-only, for statements a client
   // wrote; the call's own one when the call has not written yet.
@@ -53,7 +56,8 @@ class TServerModule : public IAppServer {
   // ---- hosting steps ----
   // Before every call: forgets the previous call's database.
   virtual void Activate();
-  // After every call: a transaction no completion ended is rolled back.
+  // After every call: a transaction no completion ended is rolled back,
+  // and a connection the database server ended is dropped.
   virtual void Deactivate();
   // Ends the call's transaction: commit or roll back. Later completions of
   // the same call do nothing; a call that never used the database has
@@ -94,6 +98,7 @@ class TServerModule : public IAppServer {
  private:
   template <typename F>
   auto completed(F&& f) -> decltype(f());
+  void beginOn(std::unique_ptr<DbConnection>& c, DbTransactionMode mode);
   DbServer& server_;
   QString defaultDatabase_;
   QString database_;
