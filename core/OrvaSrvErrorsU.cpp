@@ -65,8 +65,33 @@ QString defaultText(const char* prefix, int num) {
 
 }  // namespace SrvErrors
 
+namespace {
+
+// Failures of the road to the database rather than refusals of a table: the
+// database layer's texts for a lock waited out and for a connection that
+// could not be opened or was lost.
+struct TRoadError {
+  const char* Phrase;
+  const char16_t* Text;
+};
+constexpr TRoadError kRoadErrors[] = {
+    {"Lock request time out period exceeded",
+     u"اطلاعات موردنظر در اختيار عمليات كاربر ديگري است و مهلت انتظار براي آن به پايان رسيد. لطفا دوباره سعي نماييد."},
+    {"The connection to the database server was lost",
+     u"ارتباط سرور برنامه با پايگاه اطلاعاتي قطع شد. لطفا دوباره سعي نماييد."},
+    {"Cannot open database",
+     u"ارتباط سرور برنامه با پايگاه اطلاعاتي برقرار نشد. لطفا دوباره سعي نماييد."},
+};
+
+}  // namespace
+
 bool TranslateOrvaSrvError(QString& s) {
   using namespace SrvErrors;
+  for (const TRoadError& r : kRoadErrors)
+    if (s.startsWith(QLatin1String(r.Phrase))) {
+      s = QString::fromUtf16(r.Text);
+      return true;
+    }
   if (int num = lookup(s, OrvaCheckRows, std::size(OrvaCheckRows))) {
     const TSrvErrorText* t = byNumber(OrvaCheckTexts, num);
     s = t ? text16(t->Text) : defaultText("Unknown Orva CK Error - ", num);

@@ -6,5 +6,6 @@
 #include <QString>
 
 // True, with s replaced by the message, when the general tables recognise a
-// name in s; false and s unchanged otherwise.
+// name in s, or s is the database layer's text of a lock time-out or of a
+// connection that failed; false and s unchanged otherwise.
 bool TranslateOrvaSrvError(QString& s);

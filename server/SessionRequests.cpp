@@ -11,6 +11,7 @@
 #include "server/OrvaVQSrvDM.h"
 #include "server/SrvParamHolder.h"
 
+#include <QDebug>
 #include <sodium.h>
 
 namespace {
@@ -19,6 +20,22 @@ QString attr(const char* name) { return QString::fromLatin1(name); }
 
 TDOMNode appendElement(TDOMDocument& doc, const TDOMNode& parent, const char* name) {
   return parent.appendChild(doc.createElement(QString::fromLatin1(name)));
+}
+
+// Whether a database error says the statement's table or column is not
+// there: a database without our system table is not one of ours. Anything
+// else (a lost connection, a lock, a time-out) is not an answer about the
+// database and goes on as what it is.
+bool isMissingObject(const EDbError& e) { return e.Kind == DbErrorKind::Syntax; }
+
+// A database the list leaves out, in the server's log: its name and the
+// database layer's text, on one line. Neither carries a secret.
+void logSkipped(const QString& dbName, const EDbError& e) {
+  QString why = e.Message;
+  for (QChar& c : why)
+    if (c.isSpace() || c.category() == QChar::Other_Control)
+      c = QLatin1Char(' ');
+  qWarning().noquote() << QStringLiteral("vivur-server: database %1 left out of the list: %2").arg(dbName, why);
 }
 
 void writeLockReply(const TDOMNode& root, const TActHolder& holder) {
@@ -111,12 +128,14 @@ bool TSessionRequests::IsCallersSession(int sid) {
 
 void TSessionRequests::CheckDatabase(const QString& dbName) {
   dm_.SelectDatabase(dbName);
+  DbConnection& conn = dm_.Connection();
   std::unique_ptr<DbCursor> row;
   try {
-    row = dm_.Connection().query(
+    row = conn.query(
         QStringLiteral("select orvsys_Id, orvsys_Version, orvsys_StartDate, orvsys_StartDateIsFarsi from _orva_SysInf"));
-  } catch (const EDbError&) {
-    // A database without the system table is not one of ours.
+  } catch (const EDbError& e) {
+    if (!isMissingObject(e))
+      throw;
     throw Exception(QString::fromUtf8(SNoSysInf));
   }
   if (!row->next())
@@ -247,17 +266,31 @@ void TSessionRequests::Databases(TDOMDocument& rep) {
   for (const QString& name : dm_.Server().databases()) {
     if (!IsOwnDatabase(name))
       continue;
-    // Each database on a connection of its own: one that fails is left out
-    // and spoils nothing of the call.
+    // Each database on a connection of its own. One that cannot be opened
+    // (it refuses the server's account, was dropped since it was listed, is
+    // a damaged file) or is not one of ours is left out, and logged; a
+    // server that no longer answers, or any other failure, is the call's.
+    std::unique_ptr<DbConnection> conn;
     try {
-      auto conn = dm_.Server().open(name);
-      QVector<DbValue> params;
-      const QString sql = GetSysInfSQL(filter, params) + QLatin1Char(' ') + conn->dialect().limitClause(1);
-      auto row = conn->query(sql, params);
-      if (row->next())
-        WriteDBInfo(name, *row, appendElement(rep, dbs, "DB"));
-    } catch (const Exception&) {
+      conn = dm_.Server().open(name);
+    } catch (const EDbError& e) {
+      dm_.Server().databases();  // raises when the server itself is gone
+      logSkipped(name, e);
+      continue;
     }
+    QVector<DbValue> params;
+    const QString sql = GetSysInfSQL(filter, params) + QLatin1Char(' ') + conn->dialect().limitClause(1);
+    std::unique_ptr<DbCursor> row;
+    try {
+      row = conn->query(sql, params);
+    } catch (const EDbError& e) {
+      if (!isMissingObject(e))
+        throw;
+      logSkipped(name, e);
+      continue;
+    }
+    if (row->next())
+      WriteDBInfo(name, *row, appendElement(rep, dbs, "DB"));
   }
 }
 
@@ -370,19 +403,20 @@ void TSessionRequests::SystemSettings(TDOMDocument& rep) { WriteSysInfo(QString(
 
 void TSessionRequests::DatabaseInfo(TDOMDocument& req, TDOMDocument& rep) {
   const QString dbName = ListedDatabase(GetXMLAttrStr(req.documentElement(), attr("DBN")));
+  auto conn = dm_.Server().open(dbName);
+  QVector<DbValue> params;
+  const QString sql = GetSysInfSQL({}, params) + QLatin1Char(' ') + conn->dialect().limitClause(1);
   std::unique_ptr<DbCursor> row;
   try {
-    auto conn = dm_.Server().open(dbName);
-    QVector<DbValue> params;
-    const QString sql = GetSysInfSQL({}, params) + QLatin1Char(' ') + conn->dialect().limitClause(1);
     row = conn->query(sql, params);
-    if (row->next()) {
-      WriteDBInfo(dbName, *row, rep.documentElement());
-      return;
-    }
-  } catch (const EDbError&) {
+  } catch (const EDbError& e) {
+    if (!isMissingObject(e))
+      throw;
+    throw Exception(QString::fromUtf8(SDBNotFound));  // not one of ours
   }
-  throw Exception(QString::fromUtf8(SDBNotFound));
+  if (!row->next())
+    throw Exception(QString::fromUtf8(SDBNotFound));  // of another program or version
+  WriteDBInfo(dbName, *row, rep.documentElement());
 }
 
 void TSessionRequests::ReloadServerParams(TDOMDocument& req) {

@@ -1,6 +1,7 @@
 #include "core/AccSrvErrorsU.h"
 #include "core/OrvaSrvErrorsU.h"
 #include "core/SrvErrorTables.h"
+#include "platform/db/DbError.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +223,29 @@ TEST(TranslateOrvaSrvError, GeneralTables) {
       {QStringLiteral("Transaction ... chosen as the deadlock victim. Rerun the transaction."), QString()},
       {QString(), QString()},
   });
+}
+
+// The database layer's own texts for a lock waited out and a connection that
+// failed read as what they are, through both translators; a deadlock stays
+// the accounting translator's.
+TEST(TranslateOrvaSrvError, LockTimeOutAndConnectionFailures) {
+  const QString lock =
+      Q(u"اطلاعات موردنظر در اختيار عمليات كاربر ديگري است و مهلت انتظار براي آن به پايان رسيد. لطفا دوباره سعي نماييد.");
+  const QString lost = Q(u"ارتباط سرور برنامه با پايگاه اطلاعاتي قطع شد. لطفا دوباره سعي نماييد.");
+  const QString notOpened = Q(u"ارتباط سرور برنامه با پايگاه اطلاعاتي برقرار نشد. لطفا دوباره سعي نماييد.");
+  const Cases cases = {
+      {DbErrorText::lockTimeout(), lock},
+      {DbErrorText::connectionLost(), lost},
+      {QStringLiteral("Cannot open database \"_VivUR_X\": connection refused"), notOpened},
+      // only at the start: a name inside another text is not the layer's
+      {QStringLiteral("Sys Error: Cannot open database"), QString()},
+  };
+  expectCases(TranslateOrvaSrvError, cases);
+  expectCases(TranslateAccSrvError, cases);
+  QString deadlock = DbErrorText::deadlock();
+  EXPECT_FALSE(TranslateOrvaSrvError(deadlock));
+  EXPECT_TRUE(TranslateAccSrvError(deadlock));
+  EXPECT_NE(deadlock, lock);
 }
 
 TEST(TranslateAccSrvError, CheckTable) {

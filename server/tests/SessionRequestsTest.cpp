@@ -1,9 +1,11 @@
 // Login, sessions and edit locks on the server, on both backends, through the
 // local broker and through HTTP.
 #include "client/OrvaSecurity.h"
+#include "core/OrvaSrvErrorsU.h"
 #include "core/OrvaDSP.h"
 #include "core/XMLUtils.h"
 #include "platform/data/LocalBroker.h"
+#include "platform/db/DbError.h"
 #include "platform/os/Registry.h"
 #include "platform/testkit/DbFixture.h"
 #include "platform/xml/DOMDocument.h"
@@ -46,13 +48,17 @@ class SessionRequestsTest : public DbBackendTest {
     DbBackendTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
+    adminGroup = AdministratorsGroupName();
+    SetAdministratorsGroupName(QString::fromLatin1(getgrgid(0)->gr_name));
+    prepareDatabase();
+  }
+  // The schema, two users, the session table, a module and its broker on db.
+  void prepareDatabase() {
     ServerSchema::upgrade(*conn);
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Name = ?, orvsys_Group = ?"),
                   {DbValue(QStringLiteral("شركت <نمونه> & شركا")), DbValue(QStringLiteral("گروه ۱"))});
     addUser(TCallerIdentity::Current().SidText, QStringLiteral("كاربر اول"), 3);
     addUser(sidTextOf(otherToken()), QStringLiteral("كاربر دوم"), 3);
-    adminGroup = AdministratorsGroupName();
-    SetAdministratorsGroupName(QString::fromLatin1(getgrgid(0)->gr_name));
     sessions = std::make_unique<TUserSessions>(FacilitySetCount);
     sessions->Init();
     RegisterSoftwareKinds(*sessions);
@@ -493,6 +499,112 @@ TEST_P(SessionRequestsTest, ModulesOfTheServerProgram) {
   EXPECT_EQ(call(two, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(sid)).Attr("Name"), QStringLiteral("كاربر اول"));
   EXPECT_EQ(call(two, QStringLiteral("<_RQST ReqNo=\"10\" Sid=\"%1\"/>").arg(sid)).ErrNo, 0);
   expectSessionError(call(one, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(sid)), 100);
+}
+
+// A database that is busy when a login reads its system table: the login
+// waits as long as it may and then says what happened, not that the system
+// table is missing. SQLite waits for the write lock another transaction
+// holds, PostgreSQL for a lock on the table itself.
+TEST_P(SessionRequestsTest, LoginOnABusyDatabaseSaysSo) {
+  DbServerConfig cfg = db->server().config();
+  cfg.BusyTimeoutMs = 300;
+  DbServer server(cfg);
+  TOrvaVQSrvDM dm(server, db->name(), *sessions);
+  dm.SetCmdTimeOut(1);
+  TLocalBroker b(dm);
+  conn->beginTransaction();
+  if (isPg())
+    conn->executeBatch(QStringLiteral("LOCK TABLE _orva_SysInf IN ACCESS EXCLUSIVE MODE"));
+  else
+    conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Name = orvsys_Name"));
+  const Reply busy = call(b, loginXML(QStringLiteral("PC")));
+  conn->rollback();
+  EXPECT_EQ(busy.ErrNo, 1);
+  EXPECT_EQ(busy.ErrStr, isPg() ? DbErrorText::timeout() : DbErrorText::lockTimeout());
+  EXPECT_EQ(sessions->Count(), 0);
+  const Reply r = call(b, loginXML(QStringLiteral("PC")));
+  EXPECT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
+}
+
+// The list of databases leaves out one that is not ours, and says so in the
+// server's log; the description of that one is "not found". A missing table
+// is the only database error these requests turn into an answer.
+TEST_P(SessionRequestsTest, DatabaseListLogsWhatItLeavesOut) {
+  DbTesting::TestDatabase foreign(db->server().config());
+  static QStringList* logged = nullptr;
+  QStringList lines;
+  logged = &lines;
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& m) { logged->append(m); });
+  const Reply list = call(*broker, QStringLiteral("<_RQST ReqNo=\"8\"/>"));
+  qInstallMessageHandler(previous);
+  logged = nullptr;
+  ASSERT_EQ(list.ErrNo, 0) << list.ErrStr.toStdString();
+  auto listed = [&](const QString& name) {
+    return !list.Root().selectSingleNode(QStringLiteral("DBS/DB[@DBName='%1']").arg(name)).isNull();
+  };
+  EXPECT_TRUE(listed(db->name()));
+  EXPECT_FALSE(listed(foreign.name()));
+  const QStringList about = lines.filter(foreign.name());
+  ASSERT_EQ(about.size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(about[0].startsWith(QStringLiteral("vivur-server: database %1 left out of the list: ").arg(foreign.name())));
+  EXPECT_FALSE(about[0].contains(QLatin1Char('\n')));
+  const Reply info = call(*broker, QStringLiteral("<_RQST ReqNo=\"24\" DBN=\"%1\"/>").arg(foreign.name()));
+  EXPECT_EQ(info.ErrNo, 1);
+  EXPECT_EQ(info.ErrStr, QString::fromUtf8(SDBNotFound));
+}
+
+// After PostgreSQL ended the server's sessions (pg_terminate_backend), a login
+// and the calls of a live session work again at once; before, every login
+// answered that the system table was missing until the server restarted.
+TEST_P(SessionRequestsTest, LoginAfterTheDatabaseServerEndedTheSessions) {
+  if (!isPg())
+    GTEST_SKIP() << "an SQLite connection is a file handle: no server can end it";
+  const int sid = login(*broker, QStringLiteral("PC"));
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_GE(DbTesting::terminateSessions(db->server(), db->name()), 1);
+    const Reply r = call(*broker, loginXML(QStringLiteral("PC-%1").arg(round)));
+    EXPECT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
+    EXPECT_GT(r.Int("Sid"), 0);
+    DbTesting::terminateSessions(db->server(), db->name());
+    const Reply user = call(*broker, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(sid));
+    EXPECT_EQ(user.ErrNo, 0) << user.ErrStr.toStdString();
+    EXPECT_EQ(user.Attr("Name"), QStringLiteral("كاربر اول"));
+  }
+}
+
+// The same across a restart of the database server; while it is down the
+// login answers a connection error, which the translator reads as one.
+TEST_P(SessionRequestsTest, LoginAcrossARestartOfTheDatabaseServer) {
+  if (!isPg())
+    GTEST_SKIP() << "an SQLite database has no server to restart";
+  DbTesting::OwnCluster cluster;
+  VIVUR_REQUIRE(cluster.started(), "PostgreSQL binaries for a cluster of the test's own");
+  broker.reset();
+  module.reset();
+  sessions.reset();
+  conn.reset();
+  db = std::make_unique<DbTesting::TestDatabase>(cluster.config());
+  conn = db->open();
+  prepareDatabase();
+  const int sid = login(*broker, QStringLiteral("PC"));
+  conn.reset();
+
+  cluster.restart();
+  EXPECT_GT(login(*broker, QStringLiteral("PC-2")), 0);
+  EXPECT_EQ(call(*broker, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(sid)).ErrNo, 0);
+
+  cluster.stop();
+  const Reply down = call(*broker, loginXML(QStringLiteral("PC-3")));
+  EXPECT_EQ(down.ErrNo, 1);
+  EXPECT_NE(down.ErrStr, QString::fromUtf8(SNoSysInf));
+  QString shown = down.ErrStr;
+  EXPECT_TRUE(TranslateOrvaSrvError(shown)) << down.ErrStr.toStdString();
+  cluster.start();
+  EXPECT_GT(login(*broker, QStringLiteral("PC-3")), 0);
+  broker.reset();
+  module.reset();
+  db.reset();  // dropped while its cluster still runs
 }
 
 VIVUR_DB_BACKENDS(SessionRequestsTest);
