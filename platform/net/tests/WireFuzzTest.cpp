@@ -189,7 +189,7 @@ TEST_F(WireFuzz, TheEndpointTakesDamagedCallsAndKeepsServing) {
           reason = QStringLiteral("fuzz account only");
           return std::nullopt;
         }
-        return TServerCaller{0, u, {}};
+        return TServerCaller{0, u, {}, {}};
       });
   endpoint.Start();
   httplib::Client client("127.0.0.1", endpoint.Port());
