@@ -26,7 +26,7 @@ TDOMNode appendElement(TDOMDocument& doc, const TDOMNode& parent, const char* na
 // there: a database without our system table is not one of ours. Anything
 // else (a lost connection, a lock, a time-out) is not an answer about the
 // database and goes on as what it is.
-bool isMissingObject(const EDbError& e) { return e.Kind == DbErrorKind::Syntax; }
+bool isMissingObject(const EDbError& e) { return e.Kind == DbErrorKind::Missing; }
 
 // A database the list leaves out, in the server's log: its name and the
 // database layer's text, on one line. Neither carries a secret.

@@ -25,6 +25,7 @@ enum class DbErrorKind {
   Syntax,           // the database could not compile the statement
   TooBig,           // a value or row larger than the connection allows
   LockTimeout,      // waited the lock time-out for another transaction's lock
+  Missing,          // a table, column or function the statement names does not exist
 };
 
 class EDbError : public Exception {

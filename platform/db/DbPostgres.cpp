@@ -434,6 +434,9 @@ void PgConnection::check(const ResultPtr& res, const QString& verbIn) {
     e.Kind = DbErrorKind::TooBig;
   } else if (state == QLatin1String("P0001")) {
     e.Kind = DbErrorKind::Raised;
+  } else if (state == QLatin1String("42P01") || state == QLatin1String("42703") ||
+             state == QLatin1String("42883")) {
+    e.Kind = DbErrorKind::Missing;  // undefined table, column, function
   } else if (state.startsWith(QLatin1String("42"))) {
     e.Kind = DbErrorKind::Syntax;
   } else if (state.startsWith(QLatin1String("08")) || state.startsWith(QLatin1String("57P0"))) {

@@ -730,7 +730,9 @@ void SqliteConnection::raise(int rc, const QString& verbIn) {
       e.Message = DbErrorText::readOnly();
       break;
     case SQLITE_ERROR:
-      if (native.contains(QLatin1String("syntax")) || native.startsWith(QLatin1String("no such")))
+      if (native.startsWith(QLatin1String("no such")))
+        e.Kind = DbErrorKind::Missing;
+      else if (native.contains(QLatin1String("syntax")))
         e.Kind = DbErrorKind::Syntax;
       if (readOnlyTx_ && native.contains(QLatin1String("readonly")))
         e.Kind = DbErrorKind::ReadOnly;

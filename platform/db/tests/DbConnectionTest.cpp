@@ -403,6 +403,30 @@ TEST_P(DbConn, CrossedWritersGiveDeadlockVictimText) {
   EXPECT_TRUE(victim.contains(QLatin1String("deadlock victim"))) << victim.toStdString();
 }
 
+// What a statement names and the database does not have reads apart from a
+// statement the database cannot compile: a database without a program's
+// table is not one of its databases, a broken statement is a fault.
+TEST_P(DbConn, MissingObjectsAndSyntaxErrorsAreToldApart) {
+  conn->executeBatch("CREATE TABLE _M (m_A INTEGER)");
+  const struct {
+    const char* sql;
+    DbErrorKind kind;
+  } cases[] = {
+      {"SELECT m_A FROM _NoSuchTable", DbErrorKind::Missing},
+      {"SELECT m_NoSuchColumn FROM _M", DbErrorKind::Missing},
+      {"SELECT zsf_NoSuchFunction(m_A) FROM _M", DbErrorKind::Missing},
+      {"SELECT FROM WHERE _M", DbErrorKind::Syntax},
+  };
+  for (const auto& c : cases) {
+    try {
+      conn->query(QString::fromLatin1(c.sql));
+      ADD_FAILURE() << c.sql;
+    } catch (const EDbError& e) {
+      EXPECT_EQ(e.Kind, c.kind) << c.sql << ": " << e.Message.toStdString();
+    }
+  }
+}
+
 // A connection whose session the server ended (an administrator's
 // pg_terminate_backend, a restart) says so whether it was idle or inside a
 // transaction: the error is of kind Connection with the layer's own text,
