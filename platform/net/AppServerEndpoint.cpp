@@ -470,8 +470,7 @@ void TAppServerEndpoint::Start() {
   svr.set_write_timeout(c.RequestTimeOut, 0);
   svr.set_keep_alive_max_count(std::numeric_limits<int>::max());
   svr.set_tcp_nodelay(true);
-  // An idle connection ends after this; its client logs in again on a new one.
-  svr.set_keep_alive_timeout(10);
+  svr.set_keep_alive_timeout(std::max(1, c.KeepAliveSeconds));
   Impl* impl = d.get();
   // The library listens with a short queue; many clients connecting at once
   // would wait for SYN retries. The socket is kept to widen it after bind.

@@ -59,6 +59,9 @@ struct TEndpointConfig {
   qint64 MaxRequestBytes = 64ll * 1024 * 1024;
   int RequestTimeOut = 120;  // seconds: one read or write, waiting for a free module
   int RequestReadSeconds = 30;  // the whole head and body of one request
+  // An idle connection ends after this; its client logs in again on a new
+  // one (a session token holds only on the connection that logged in).
+  int KeepAliveSeconds = 10;
   int MaxConnectionsPerAddress = 32;
   int SessionIdleMinutes = 480;
   int MaxSessions = 10000;

@@ -453,6 +453,9 @@ TEST_P(HttpTest, OneAccountHoldsABoundedNumberOfSessionsOldestFirst) {
   TEndpointConfig cfg = BaseConfig();
   cfg.MaxSessionsPerAccount = 3;
   cfg.MaxSessions = 4;
+  // Six logins through PAM can take longer than an idle connection is kept
+  // on a loaded machine; a connection closed meanwhile would lose its token.
+  cfg.KeepAliveSeconds = 600;
   StartEndpoint(cfg);
   std::vector<std::unique_ptr<WireConnection>> mine;
   std::vector<QByteArray> tokens;
