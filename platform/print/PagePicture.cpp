@@ -24,7 +24,7 @@ enum Code : quint8 {
   opLast = opClipEnabled
 };
 
-constexpr int HeaderSize = 24;
+constexpr int HeaderSize = 32;
 constexpr char Magic[4] = {'V', 'P', 'I', 'C'};
 // Coordinates beyond this are refused on reading: nothing on a page needs
 // them and huge values only make the rasteriser work for nothing.
@@ -202,6 +202,7 @@ thread_local qint64 t_pendingKey = 0;
 
 struct TPagePicture::Data {
   QSize size;
+  QSize frame;
   QByteArray body;
   quint32 ops = 0;
   std::unique_ptr<QPaintEngine> engine;
@@ -615,6 +616,13 @@ TPagePicture::TPagePicture(TPagePicture&&) noexcept = default;
 TPagePicture& TPagePicture::operator=(TPagePicture&&) noexcept = default;
 
 QSize TPagePicture::Size() const { return d_->size; }
+
+QSize TPagePicture::FrameSize() const {
+  if (d_->frame.isValid()) return d_->frame;
+  return QSize(qRound(d_->size.width() * 2540.0 / Dpi), qRound(d_->size.height() * 2540.0 / Dpi));
+}
+
+void TPagePicture::SetFrameSize(QSize hundredthsOfMM) { d_->frame = hundredthsOfMM; }
 quint32 TPagePicture::OperationCount() const { return d_->ops; }
 
 QPaintDevice* TPagePicture::Device() {
@@ -663,6 +671,8 @@ QByteArray TPagePicture::Save() const {
   w.u16(0);
   w.i32(d_->size.width());
   w.i32(d_->size.height());
+  w.i32(FrameSize().width());
+  w.i32(FrameSize().height());
   w.u32(d_->ops);
   w.u32(quint32(d_->body.size()));
   out.append(d_->body);
@@ -671,7 +681,7 @@ QByteArray TPagePicture::Save() const {
 
 qint64 TPagePicture::PayloadLength(const QByteArray& data) {
   if (data.size() < HeaderSize || std::memcmp(data.constData(), Magic, 4) != 0) return -1;
-  Reader r(data.constData() + 20, 4);
+  Reader r(data.constData() + 28, 4);
   return HeaderSize + qint64(r.u32());
 }
 
@@ -680,11 +690,19 @@ TPagePicture TPagePicture::Load(const QByteArray& payload) {
   Reader r(payload.constData() + 4, HeaderSize - 4);
   if (r.u16() != Version) bad("other version");
   r.u16();
-  const qint32 w = r.i32(), h = r.i32();
+  const qint32 w = r.i32(), h = r.i32(), fw = r.i32(), fh = r.i32();
   const quint32 ops = r.u32(), len = r.u32();
   if (w < 0 || h < 0 || w > MaxSide || h > MaxSide) bad("page size");
+  // The frame is the pixel size in another unit: within 1 %, give or take
+  // the pixel's rounding.
+  const auto near = [](qint32 frame, qint32 pixels) {
+    const double expected = pixels * 2540.0 / Dpi;
+    return frame >= 0 && std::fabs(frame - expected) <= expected / 100 + 2540.0 / Dpi;
+  };
+  if (!near(fw, w) || !near(fh, h)) bad("frame size");
   if (ops > MaxOperations || len > MaxBodyBytes || qint64(len) != payload.size() - HeaderSize) bad("length");
   TPagePicture pic(QSize(w, h));
+  pic.d_->frame = QSize(fw, fh);
   pic.d_->body = payload.mid(HeaderSize);
   pic.d_->ops = ops;
   readBody(pic.d_->body, ops, nullptr, QTransform(), QRectF());

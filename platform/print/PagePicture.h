@@ -13,8 +13,10 @@
 //   again.Play(printerPainter, printerPageRect);
 //
 // The payload (all integers little-endian, doubles IEEE 754 little-endian):
-//   header, 24 bytes: "VPIC", u16 version (1), u16 0, i32 width, i32 height
-//     (96-dpi pixels), u32 operation count, u32 body length;
+//   header, 32 bytes: "VPIC", u16 version (1), u16 0, i32 width, i32 height
+//     (96-dpi pixels), i32 frame width, i32 frame height (the page's exact
+//     size in hundredths of a millimetre), u32 operation count, u32 body
+//     length;
 //   body: operations, each a u8 code and its fields:
 //     1 pen     u32 ARGB, f64 width, u8 style, u8 cap, u8 join, u8 cosmetic
 //     2 brush   u8 style (0 none, 1 solid, 2..14 hatch patterns), u32 ARGB
@@ -77,6 +79,10 @@ class TPagePicture {
   TPagePicture& operator=(const TPagePicture&) = delete;
 
   QSize Size() const;
+  // The page's exact size in hundredths of a millimetre (the pixel size
+  // rounds it); by default the pixel size converted.
+  QSize FrameSize() const;
+  void SetFrameSize(QSize hundredthsOfMM);
   bool IsEmpty() const { return OperationCount() == 0; }
   quint32 OperationCount() const;
   // The device to paint on; one painter at a time. Painting appends.

@@ -172,12 +172,13 @@ TEST(PagePicture, DamagedPayloadsAreRefused) {
       {"other version", with([](QByteArray& b) { b[4] = 2; })},
       {"cut short", good.left(good.size() - 5)},
       {"trailing bytes", good + QByteArray(3, '\0')},
-      {"more operations than recorded", with([&](QByteArray& b) { put32(b, 16, quint32(samplePage().OperationCount() + 1)); })},
-      {"fewer operations than recorded", with([&](QByteArray& b) { put32(b, 16, 1); })},
-      {"huge operation count", with([&](QByteArray& b) { put32(b, 16, 0xFFFFFFFFu); })},
+      {"more operations than recorded", with([&](QByteArray& b) { put32(b, 24, quint32(samplePage().OperationCount() + 1)); })},
+      {"fewer operations than recorded", with([&](QByteArray& b) { put32(b, 24, 1); })},
+      {"huge operation count", with([&](QByteArray& b) { put32(b, 24, 0xFFFFFFFFu); })},
       {"huge page", with([&](QByteArray& b) { put32(b, 8, 0x7FFFFFFF); })},
       {"negative page", with([&](QByteArray& b) { put32(b, 12, 0xFFFFFFFFu); })},
-      {"unknown operation", with([](QByteArray& b) { b[24] = char(99); })},
+      {"unknown operation", with([](QByteArray& b) { b[32] = char(99); })},
+      {"frame unlike the page", with([&](QByteArray& b) { put32(b, 16, 100); })},
   };
   for (const auto& c : cases)
     EXPECT_THROW(TPagePicture::Load(c.bytes), EPagePictureError) << c.name;
@@ -194,6 +195,8 @@ QByteArray payloadOf(quint32 ops, const QByteArray& body) {
   };
   add(100);
   add(100);
+  add(2646);
+  add(2646);
   add(ops);
   add(quint32(body.size()));
   return b + body;
