@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <QPageSize>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QtEndian>
 #include <array>
@@ -155,6 +156,19 @@ void TDeviceSettings::ApplyTo(QPrinter& printer) const {
   if (PaperCode != 0) printer.setPageSize(PaperPageSize(PaperCode, PaperWidth, PaperLength));
   printer.setPageOrientation(Orientation == TPageOrientation::Landscape ? QPageLayout::Landscape
                                                                         : QPageLayout::Portrait);
+  if (printer.outputFormat() == QPrinter::NativeFormat && printer.printEngine()) {
+    // Qt hands CUPS its "landscape" option without a value, which the
+    // spooler reads as false: the job is asked for its orientation by the
+    // standard attribute instead (the engine's CUPS options property).
+    constexpr auto cupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    QStringList options = printer.printEngine()->property(cupsOptions).toStringList();
+    for (qsizetype i = options.indexOf(QStringLiteral("orientation-requested")); i >= 0 && i + 1 < options.size();
+         i = options.indexOf(QStringLiteral("orientation-requested")))
+      options.remove(i, 2);
+    options << QStringLiteral("orientation-requested")
+            << (Orientation == TPageOrientation::Landscape ? QStringLiteral("4") : QStringLiteral("3"));
+    printer.printEngine()->setProperty(cupsOptions, options);
+  }
   if (Bin == 14) printer.setPaperSource(QPrinter::Cassette);
   else if (Bin >= 1 && Bin <= 11) printer.setPaperSource(QPrinter::PaperSource(Bin - 1));
 }

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QString>
 
+inline int PageMarkX(int n) { return 200 + n * 250; }
+
 // Draws page n as the report would: a frame, a Persian line with the page
 // number and n small boxes (so pages differ in what they hold).
 inline void DrawSamplePage(TBRPrinter& p, int n, int lines = 3) {
@@ -25,8 +27,15 @@ inline void DrawSamplePage(TBRPrinter& p, int n, int lines = 3) {
     c.MoveTo(p.ToDeviceX(200), p.ToDeviceY(245 + i * 60));
     c.LineTo(p.ToDeviceX(1800), p.ToDeviceY(245 + i * 60));
   }
+  // A Latin mark that text extraction finds whatever it makes of Persian.
+  c.TextFlags = 0;
+  c.TextOut(p.ToDeviceX(200), p.ToDeviceY(900), QStringLiteral("P%1Q").arg(n));
   c.Brush()->SetStyle(bsSolid);
   c.Brush()->SetColor(clBlack);
+  // A mark whose place tells the page, for printers whose output keeps no
+  // text: 6 mm square, 25 mm apart, 250 mm down.
+  c.FillRect(QRect(QPoint(p.ToDeviceX(PageMarkX(n)), p.ToDeviceY(2500)),
+                   QPoint(p.ToDeviceX(PageMarkX(n) + 60), p.ToDeviceY(2560))));
   for (int k = 0; k < n; ++k) c.FillRect(QRect(p.ToDeviceX(200 + k * 40), p.ToDeviceY(1000), 10, 10));
 }
 
