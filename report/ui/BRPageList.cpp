@@ -33,8 +33,7 @@ void TBRPageList::SetStream(std::unique_ptr<TBRStream> stream) {
   stream_ = std::move(stream);
   count_ = 0;
   marks_.clear();
-  currentRecord_ = 0;
-  currentPage_ = 0;
+  records_.clear();
 }
 
 std::unique_ptr<TBRStream> TBRPageList::TakeStream() {
@@ -53,8 +52,7 @@ void TBRPageList::ClearPages() {
   std::lock_guard g(lock_);
   count_ = 0;
   marks_.clear();
-  currentRecord_ = 0;
-  currentPage_ = 0;
+  records_.clear();
 }
 
 void TBRPageList::Damaged() const {
@@ -73,13 +71,17 @@ qint32 TBRPageList::ReadInt(qint64 at) {
 void TBRPageList::CheckChain(qint64 fileSize, int count) {
   const qint64 minRecord = RecordOverhead + (compression_ ? MinCompressedPayload : MinPlainPayload);
   qint64 rec = HeaderSize;
+  records_.clear();
+  records_.reserve(size_t(count));
   for (int page = 1; page <= count; ++page) {
     if (rec > fileSize - minRecord || ReadInt(rec) != page) Damaged();
     const qint64 next = ReadInt(rec + 4);
     if (next < rec + minRecord || next > fileSize || ReadInt(next - 4) != rec) Damaged();
+    records_.push_back(rec);
     rec = next;
   }
-  if (rec != fileSize) Damaged();
+  // The last record ends the file, and the file's last four bytes lead to it.
+  if (rec != fileSize || (count > 0 && ReadInt(fileSize - 4) != records_.back())) Damaged();
 }
 
 void TBRPageList::OpenFile(const QString& fileName) {
@@ -104,8 +106,7 @@ void TBRPageList::OpenFile(const QString& fileName) {
   count_ = count;
   compression_ = probe.compression_;
   marks_.assign(size_t(count), false);
-  currentRecord_ = HeaderSize;
-  currentPage_ = 1;
+  records_ = std::move(probe.records_);
 }
 
 void TBRPageList::SaveFile(const QString& fileName) {
@@ -165,50 +166,31 @@ void TBRPageList::AppendPage(const TPagePicture& page, bool endsSubject) {
   stream_->Seek(end);
   ++count_;
   marks_.push_back(endsSubject);
+  records_.push_back(rec);
 }
 
 qint64 TBRPageList::LocatePage(int n) {
   std::lock_guard g(lock_);
-  if (!stream_ || n < 1 || n > count_) Damaged();
-  const qint64 size = stream_->Size();
-  qint64 rec;
-  int page;
-  if (n == 1) {
-    rec = HeaderSize;
-    page = 1;
-  } else if (n == count_ || currentPage_ < 1) {
-    rec = ReadInt(size - 4);
-    page = count_;
-  } else {
-    rec = currentRecord_;
-    page = currentPage_;
-  }
-  if (rec < HeaderSize || rec > size - RecordOverhead || ReadInt(rec) != page) Damaged();
-  while (page < n) {
-    const qint64 next = ReadInt(rec + 4);
-    if (next <= rec + RecordOverhead || next > size - RecordOverhead || ReadInt(next) != page + 1) Damaged();
-    rec = next;
-    ++page;
-  }
-  while (page > n) {
-    const qint64 prev = ReadInt(rec - 4);
-    if (prev < HeaderSize || prev > rec - RecordOverhead || ReadInt(prev) != page - 1) Damaged();
-    rec = prev;
-    --page;
-  }
-  currentRecord_ = rec;
-  currentPage_ = page;
+  if (!stream_ || n < 1 || n > count_ || n > int(records_.size())) Damaged();
+  const qint64 rec = records_[size_t(n - 1)];
+  if (ReadInt(rec) != n) Damaged();
   return rec;
 }
 
 std::unique_ptr<TPagePicture> TBRPageList::FetchPage(int n) {
   std::lock_guard g(lock_);
-  if (!stream_ || n < 1 || n > count_) return nullptr;
-  const qint64 rec = LocatePage(n);
-  const qint64 next = ReadInt(rec + 4);
-  if (next < rec + RecordOverhead || next > stream_->Size() || ReadInt(next - 4) != rec) Damaged();
-  QByteArray payload(qsizetype(next - rec - RecordOverhead), Qt::Uninitialized);
-  if (!stream_->ReadAt(rec + 8, payload.data(), payload.size())) Damaged();
+  if (!stream_ || n < 1 || n > count_ || n > int(records_.size())) return nullptr;
+  // Two reads: the record's head, then its page and trailing offset.
+  const qint64 rec = records_[size_t(n - 1)];
+  char head[8];
+  if (!stream_->ReadAt(rec, head, 8) || qFromLittleEndian<qint32>(head) != n) Damaged();
+  const qint64 next = qFromLittleEndian<qint32>(head + 4);
+  if (next < rec + RecordOverhead || next > stream_->Size()) Damaged();
+  QByteArray payload(qsizetype(next - rec - 8), Qt::Uninitialized);
+  if (!stream_->ReadAt(rec + 8, payload.data(), payload.size()) ||
+      qFromLittleEndian<qint32>(payload.constData() + payload.size() - 4) != rec)
+    Damaged();
+  payload.chop(4);
   if (compression_) {
     if (payload.size() < 4) Damaged();
     const qint32 count = qFromLittleEndian<qint32>(payload.constData());

@@ -1,7 +1,9 @@
 // The page store of a report run and the saved-report (BRP) file: a
 // 128-byte header, then one record per page: page number, offset of the
 // next record, the page, offset of this record. The last four bytes of the
-// file lead to the last page; a record's trailing offset leads back.
+// file lead to the last page; a record's trailing offset leads back. The
+// whole chain is followed and checked once when a file is opened, and the
+// record positions are kept.
 //
 // Header (little-endian): 0 int16 3; 2 int16 350; 4 "VPIC" (our page
 // picture payload); 8 int32 page count; 12 int32 payload version;
@@ -55,7 +57,7 @@ class TBRPageList {
   // when the stored page is damaged.
   std::unique_ptr<TPagePicture> FetchPage(int n);
   bool PageSubjectMark(int n) const;
-  // The record of page n; raises EBRError when the links are damaged.
+  // The record of page n; raises EBRError when it does not hold page n.
   qint64 LocatePage(int n);
 
  private:
@@ -68,7 +70,8 @@ class TBRPageList {
   int count_ = 0;
   bool compression_ = false;
   std::vector<bool> marks_;
-  // The record navigation starts from.
-  qint64 currentRecord_ = 0;
-  int currentPage_ = 0;
+  // Where each page's record starts, learned by following the record links
+  // once (when a saved report is opened and checked, or as pages are
+  // added), so that reaching a page costs no walk through the file.
+  std::vector<qint64> records_;
 };

@@ -67,7 +67,9 @@ qint64 TBRStream::Read(char* buffer, qint64 count) {
 
 bool TBRStream::ReadAt(qint64 position, char* buffer, qint64 count) {
   std::lock_guard g(lock_);
-  if (position < 0 || count < 0 || position > Size() - count) return false;
+  if (position < 0 || count < 0) return false;
+  if (!file_ && position > memory_.size() - count) return false;
+  // A file answers short when it is shorter: no size query per read.
   Seek(position);
   return Read(buffer, count) == count;
 }

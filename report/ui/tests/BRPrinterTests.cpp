@@ -208,31 +208,24 @@ qint64 recordOf(const QByteArray& file, int n) {
   return rec;
 }
 
-TEST(BRPageList, NavigationFollowsTheLinksBothWays) {
+TEST(BRPageList, PagesAreReachedInAnyOrder) {
   TBRPrinter p;
   RecordRun(p, 10);
   const QString path = tempFile(QStringLiteral("ten.brp"));
   p.SavePages(path);
-  QByteArray file = readFile(path);
+  const QByteArray file = readFile(path);
   qint64 rec[11];
   for (int n = 1; n <= 10; ++n) rec[n] = recordOf(file, n);
+  // Page 10 is where the last four bytes lead; page n - 1 where page n's
+  // trailing offset leads.
   EXPECT_EQ(rec[10], int32At(file, file.size() - 4));
+  for (int n = 2; n <= 10; ++n) EXPECT_EQ(int32At(file, rec[n] - 4), rec[n - 1]) << n;
   TBRPageList list;
   list.OpenFile(path);
   for (int n : {1, 5, 2, 10, 9, 3}) EXPECT_EQ(list.LocatePage(n), rec[n]) << n;
-
-  // Break the forward links of pages 1 to 4 and 9 after the file was
-  // checked: page 5 to 2 must go backwards, page 10 through the last four
-  // bytes, and forward from 2 meets a broken link.
-  TBRPageList broken;
-  broken.OpenFile(path);
-  EXPECT_EQ(broken.LocatePage(5), rec[5]);
-  for (int n : {1, 2, 3, 4, 9}) qToLittleEndian<qint32>(0x7FFFFFF0, file.data() + rec[n] + 4);
-  writeFile(path, file);
-  EXPECT_EQ(broken.LocatePage(2), rec[2]);
-  EXPECT_EQ(broken.LocatePage(10), rec[10]);
-  EXPECT_EQ(broken.LocatePage(2), rec[2]);
-  EXPECT_THROW(broken.LocatePage(4), EBRError);
+  EXPECT_THROW(list.LocatePage(11), EBRError);
+  EXPECT_THROW(list.LocatePage(0), EBRError);
+  EXPECT_EQ(list.FetchPage(11), nullptr);
 }
 
 TEST(BRPrinter, StoreSpillsToAnUnlinkedTemporaryFile) {
