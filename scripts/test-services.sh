@@ -52,8 +52,114 @@ stop() {
   rm -rf "$dir"
 }
 
+
+# A private CUPS for the print tests: configuration, spool, logs and socket
+# in a temporary folder (CUPS_SERVER names the socket), one cups-pdf queue
+# "vivur-pdf" writing into that folder's out/. cups-pdf reads its settings
+# only from /etc/cups, from a file named after the queue's device URI: that
+# one file is made for the run and removed with the rest.
+cups_fail() {
+  echo "test-services: $1" >&2
+  if [ -n "${cdir:-}" ]; then
+    [ -f "$cdir/cupsd.pid" ] && kill "$(cat "$cdir/cupsd.pid")" 2>/dev/null
+    [ -f "$cdir/cups-pdf-conf" ] && rm -f "$(cat "$cdir/cups-pdf-conf")"
+    rm -rf "$cdir"
+  fi
+  if [ "${CI:-}" = "true" ]; then
+    echo "echo 'test-services: CUPS could not be started' >&2; exit 1"
+    exit 1
+  fi
+}
+
+start_cups() {
+  local cupsd=/usr/sbin/cupsd ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+  [ -x "$cupsd" ] || { cups_fail "no cupsd"; return; }
+  [ -x /usr/lib/cups/backend/cups-pdf ] && [ -f "$ppd" ] || { cups_fail "no cups-pdf"; return; }
+  cdir="$(mktemp -d /tmp/vivur-cups.XXXXXX)" || { cups_fail "mktemp failed"; return; }
+  chmod 755 "$cdir"
+  mkdir -p "$cdir/ppd" "$cdir/spool/tmp" "$cdir/cache" "$cdir/state" "$cdir/log" "$cdir/out" "$cdir/cups-pdf-spool"
+  chmod 1777 "$cdir/out" "$cdir/spool/tmp"
+  cat >"$cdir/cupsd.conf" <<CONF
+Listen $cdir/cups.sock
+LogLevel warn
+MaxLogSize 0
+WebInterface No
+Browsing No
+PreserveJobHistory Yes
+PreserveJobFiles No
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+  cat >"$cdir/cups-files.conf" <<CONF
+ServerRoot $cdir
+RequestRoot $cdir/spool
+TempDir $cdir/spool/tmp
+CacheDir $cdir/cache
+StateDir $cdir/state
+ErrorLog $cdir/log/error_log
+AccessLog $cdir/log/access_log
+PageLog $cdir/log/page_log
+Sandboxing Relaxed
+FileDevice No
+CONF
+  local qid="vivur-${cdir##*.}"
+  echo "/etc/cups/cups-pdf-$qid.conf" >"$cdir/cups-pdf-conf"
+  cat >"/etc/cups/cups-pdf-$qid.conf" 2>/dev/null <<CONF || { cups_fail "cannot write /etc/cups/cups-pdf-$qid.conf"; return; }
+Out $cdir/out
+AnonDirName $cdir/out
+Spool $cdir/cups-pdf-spool
+Log $cdir/log
+Grp root
+LogType 1
+CONF
+  # The queue's PPD: cups-pdf's own, able to take a two-sided setting.
+  { cat "$ppd"; cat <<'PPD'
+*OpenUI *Duplex/2-Sided Printing: PickOne
+*OrderDependency: 10 AnySetup *Duplex
+*DefaultDuplex: None
+*Duplex None/Off: ""
+*Duplex DuplexNoTumble/Long Edge: ""
+*Duplex DuplexTumble/Short Edge: ""
+*CloseUI: *Duplex
+PPD
+  } >"$cdir/vivur-pdf.ppd"
+  "$cupsd" -t -c "$cdir/cupsd.conf" -s "$cdir/cups-files.conf" >"$cdir/log/cupsd.out" 2>&1 \
+    || { cups_fail "cupsd refused its configuration: $(cat "$cdir/log/cupsd.out")"; return; }
+  # In the foreground of a detached process, so that its pid is ours to stop.
+  setsid "$cupsd" -f -c "$cdir/cupsd.conf" -s "$cdir/cups-files.conf" </dev/null >>"$cdir/log/cupsd.out" 2>&1 &
+  echo $! >"$cdir/cupsd.pid"
+  for _ in $(seq 50); do [ -S "$cdir/cups.sock" ] && break; sleep 0.1; done
+  [ -S "$cdir/cups.sock" ] || { cups_fail "cupsd did not open its socket (see $cdir/log)"; return; }
+  CUPS_SERVER="$cdir/cups.sock" lpadmin -p vivur-pdf -E -v "cups-pdf:/$qid" -P "$cdir/vivur-pdf.ppd" \
+    >>"$cdir/log/cupsd.out" 2>&1 || { cups_fail "lpadmin failed (see $cdir/log)"; return; }
+  # Files are named after the job title, not a title inside the document.
+  CUPS_SERVER="$cdir/cups.sock" lpadmin -p vivur-pdf -o TitlePref=1 >>"$cdir/log/cupsd.out" 2>&1
+  CUPS_SERVER="$cdir/cups.sock" lpadmin -d vivur-pdf >>"$cdir/log/cupsd.out" 2>&1
+  echo "export VIVUR_CUPS_DIR='$cdir'"
+  echo "export CUPS_SERVER='$cdir/cups.sock'"
+  echo "export VIVUR_CUPS_PRINTER='vivur-pdf'"
+  echo "export VIVUR_CUPS_OUT='$cdir/out'"
+}
+
+stop_cups() {
+  local cdir="${VIVUR_CUPS_DIR:-}"
+  [ -n "$cdir" ] && [ -d "$cdir" ] || return 0
+  case "$cdir" in /tmp/vivur-cups.*) ;; *) echo "test-services: refusing to remove $cdir" >&2; return 1 ;; esac
+  [ -f "$cdir/cupsd.pid" ] && kill "$(cat "$cdir/cupsd.pid")" 2>/dev/null
+  [ -f "$cdir/cups-pdf-conf" ] && rm -f "$(cat "$cdir/cups-pdf-conf")"
+  for _ in $(seq 50); do [ -f "$cdir/cupsd.pid" ] && kill -0 "$(cat "$cdir/cupsd.pid")" 2>/dev/null || break; sleep 0.1; done
+  rm -rf "$cdir"
+}
+
 case "${1:-}" in
-  start) start ;;
-  stop) stop ;;
+  start) start; start_cups ;;
+  stop) stop_cups; stop ;;
   *) echo "usage: $0 start|stop" >&2; exit 2 ;;
 esac

@@ -46,6 +46,10 @@ VIVUR_DECLARE_EXCEPTION(EZeroDivide, Exception);
 VIVUR_DECLARE_EXCEPTION(EListError, Exception);
 VIVUR_DECLARE_EXCEPTION(EStringListError, EListError);
 VIVUR_DECLARE_EXCEPTION(EInOutError, Exception);
+// Files opened or created as streams ("Cannot open file ...").
+VIVUR_DECLARE_EXCEPTION(EStreamError, Exception);
+VIVUR_DECLARE_EXCEPTION(EFOpenError, EStreamError);
+VIVUR_DECLARE_EXCEPTION(EFCreateError, EStreamError);
 // Silent exception: ends an operation without showing a message.
 VIVUR_DECLARE_EXCEPTION(EAbort, Exception);
 

@@ -1,7 +1,11 @@
 #include "platform/ui/Graphics.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QPalette>
+#include <QTextOption>
+#include <QtMath>
 #include <cmath>
 
 namespace {
@@ -222,4 +226,253 @@ QFont TFont::ToQFont() const {
   f.setUnderline(style_ & (1u << fsUnderline));
   f.setStrikeOut(style_ & (1u << fsStrikeOut));
   return f;
+}
+
+// ---- TPen, TBrush
+
+const TEnumInfo& PenStyleInfo() {
+  static const TEnumInfo e{QStringLiteral("TPenStyle"),
+                           {QStringLiteral("psSolid"), QStringLiteral("psDash"), QStringLiteral("psDot"),
+                            QStringLiteral("psDashDot"), QStringLiteral("psDashDotDot"), QStringLiteral("psClear"),
+                            QStringLiteral("psInsideFrame")}};
+  return e;
+}
+
+const TEnumInfo& PenModeInfo() {
+  static const TEnumInfo e{
+      QStringLiteral("TPenMode"),
+      {QStringLiteral("pmBlack"), QStringLiteral("pmWhite"), QStringLiteral("pmNop"), QStringLiteral("pmNot"),
+       QStringLiteral("pmCopy"), QStringLiteral("pmNotCopy"), QStringLiteral("pmMergePenNot"),
+       QStringLiteral("pmMaskPenNot"), QStringLiteral("pmMergeNotPen"), QStringLiteral("pmMaskNotPen"),
+       QStringLiteral("pmMerge"), QStringLiteral("pmNotMerge"), QStringLiteral("pmMask"), QStringLiteral("pmNotMask"),
+       QStringLiteral("pmXor"), QStringLiteral("pmNotXor")}};
+  return e;
+}
+
+const TEnumInfo& BrushStyleInfo() {
+  static const TEnumInfo e{QStringLiteral("TBrushStyle"),
+                           {QStringLiteral("bsSolid"), QStringLiteral("bsClear"), QStringLiteral("bsHorizontal"),
+                            QStringLiteral("bsVertical"), QStringLiteral("bsFDiagonal"), QStringLiteral("bsBDiagonal"),
+                            QStringLiteral("bsCross"), QStringLiteral("bsDiagCross")}};
+  return e;
+}
+
+VIVUR_DEFINE_CLASS(TPen, TPersistent, nullptr, [](TClassBuilder<TPen>& b) {
+  b.Prop("Color", TPropKind::Color, &TPen::Color, &TPen::SetColor).Def(clBlack).Idents = &ColorIdents();
+  b.Enum("Mode", PenModeInfo(), &TPen::Mode, &TPen::SetMode).Def(pmCopy);
+  b.Enum("Style", PenStyleInfo(), &TPen::Style, &TPen::SetStyle).Def(psSolid);
+  b.Prop("Width", TPropKind::Integer, &TPen::Width, &TPen::SetWidth).Def(1);
+})
+
+void TPen::Assign(const TPersistent* source) {
+  if (const auto* p = dynamic_cast<const TPen*>(source)) {
+    color_ = p->color_;
+    mode_ = p->mode_;
+    style_ = p->style_;
+    width_ = p->width_;
+    Changed();
+    return;
+  }
+  TPersistent::Assign(source);
+}
+
+void TPen::SetColor(TColor v) {
+  if (color_ != v) color_ = v, Changed();
+}
+void TPen::SetMode(TPenMode v) {
+  if (mode_ != v) mode_ = v, Changed();
+}
+void TPen::SetStyle(TPenStyle v) {
+  if (style_ != v) style_ = v, Changed();
+}
+void TPen::SetWidth(int v) {
+  if (v >= 0 && width_ != v) width_ = v, Changed();
+}
+void TPen::Changed() {
+  if (OnChange) OnChange();
+}
+
+QPen TPen::ToQPen() const {
+  static const Qt::PenStyle styles[] = {Qt::SolidLine,      Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                        Qt::DashDotDotLine, Qt::NoPen,    Qt::SolidLine};
+  QPen pen(ColorToQColor(color_));
+  pen.setStyle(styles[style_]);
+  // Width 0 is one device pixel on the platform, as a cosmetic pen here.
+  pen.setWidth(width_);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  return pen;
+}
+
+VIVUR_DEFINE_CLASS(TBrush, TPersistent, nullptr, [](TClassBuilder<TBrush>& b) {
+  b.Prop("Color", TPropKind::Color, &TBrush::Color, &TBrush::SetColor).Def(clWhite).Idents = &ColorIdents();
+  b.Enum("Style", BrushStyleInfo(), &TBrush::Style, &TBrush::SetStyle).Def(bsSolid);
+})
+
+void TBrush::Assign(const TPersistent* source) {
+  if (const auto* p = dynamic_cast<const TBrush*>(source)) {
+    color_ = p->color_;
+    style_ = p->style_;
+    Changed();
+    return;
+  }
+  TPersistent::Assign(source);
+}
+void TBrush::SetColor(TColor v) {
+  if (color_ != v) color_ = v, Changed();
+}
+void TBrush::SetStyle(TBrushStyle v) {
+  if (style_ != v) style_ = v, Changed();
+}
+void TBrush::Changed() {
+  if (OnChange) OnChange();
+}
+
+QBrush TBrush::ToQBrush() const {
+  static const Qt::BrushStyle styles[] = {Qt::SolidPattern,   Qt::NoBrush,      Qt::HorPattern,
+                                          Qt::VerPattern,     Qt::FDiagPattern, Qt::BDiagPattern,
+                                          Qt::CrossPattern,   Qt::DiagCrossPattern};
+  return QBrush(ColorToQColor(color_), styles[style_]);
+}
+
+// ---- TCanvas
+
+TCanvas::TCanvas(QPainter* painter)
+    : painter_(painter), pen_(std::make_unique<TPen>()), brush_(std::make_unique<TBrush>()),
+      font_(std::make_unique<TFont>()) {}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::SetHandle(QPainter* painter) { painter_ = painter; }
+
+void TCanvas::RequirePainter() const {
+  if (!painter_) throw EInvalidOperation(QStringLiteral("Canvas does not allow drawing"));
+}
+
+void TCanvas::ApplyPen() {
+  painter_->setPen(pen_->ToQPen());
+  switch (pen_->Mode()) {
+    case pmXor: painter_->setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+    case pmNotXor: painter_->setCompositionMode(QPainter::RasterOp_NotSourceXorDestination); break;
+    case pmNot: painter_->setCompositionMode(QPainter::RasterOp_NotDestination); break;
+    default: painter_->setCompositionMode(QPainter::CompositionMode_SourceOver); break;
+  }
+}
+
+void TCanvas::ApplyBrush() { painter_->setBrush(brush_->ToQBrush()); }
+
+QFont TCanvas::PainterFont() const {
+  QFont f = font_->ToQFont();
+  const int h = font_->Height() < 0 ? -font_->Height() : font_->Height();
+  f.setPointSizeF(std::max(1, h) * 72.0 / (font_->PixelsPerInch > 0 ? font_->PixelsPerInch : 96));
+  return f;
+}
+
+void TCanvas::ApplyFont() { painter_->setFont(PainterFont()); }
+
+void TCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+
+void TCanvas::LineTo(int x, int y) {
+  RequirePainter();
+  ApplyPen();
+  const QPoint to(x, y);
+  // A flat cap leaves out the end point, as the platform's lines do.
+  if (pen_->Style() != psClear && to != penPos_) painter_->drawLine(penPos_, to);
+  penPos_ = to;
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  RequirePainter();
+  ApplyPen();
+  ApplyBrush();
+  if (x2 - x1 < 1 || y2 - y1 < 1) return;
+  if (pen_->Style() == psClear) {
+    painter_->fillRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), brush_->ToQBrush());
+    return;
+  }
+  painter_->drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void TCanvas::FillRect(const QRect& r) {
+  RequirePainter();
+  if (brush_->Style() != bsClear) painter_->fillRect(r, brush_->ToQBrush());
+}
+
+void TCanvas::FrameRect(const QRect& r) {
+  RequirePainter();
+  if (r.width() < 1 || r.height() < 1) return;
+  const QBrush b = brush_->ToQBrush();
+  painter_->fillRect(QRect(r.left(), r.top(), r.width(), 1), b);
+  painter_->fillRect(QRect(r.left(), r.top() + r.height() - 1, r.width(), 1), b);
+  painter_->fillRect(QRect(r.left(), r.top(), 1, r.height()), b);
+  painter_->fillRect(QRect(r.left() + r.width() - 1, r.top(), 1, r.height()), b);
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  RequirePainter();
+  ApplyPen();
+  ApplyBrush();
+  painter_->drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void TCanvas::Polygon(const QList<QPoint>& points) {
+  RequirePainter();
+  ApplyPen();
+  ApplyBrush();
+  painter_->drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
+}
+
+void TCanvas::Polyline(const QList<QPoint>& points) {
+  RequirePainter();
+  ApplyPen();
+  painter_->drawPolyline(points.constData(), int(points.size()));
+}
+
+QSize TCanvas::TextExtent(const QString& text) const {
+  const QPaintDevice* device = painter_ ? painter_->device() : nullptr;
+  const QFontMetricsF fm = device ? QFontMetricsF(PainterFont(), device) : QFontMetricsF(PainterFont());
+  return QSize(qCeil(fm.horizontalAdvance(text)), qCeil(fm.height()));
+}
+int TCanvas::TextWidth(const QString& text) const { return TextExtent(text).width(); }
+int TCanvas::TextHeight(const QString& text) const { return TextExtent(text).height(); }
+
+void TCanvas::DrawText(int x, int y, const QString& text, const QRect* clip) {
+  RequirePainter();
+  ApplyFont();
+  const QSize extent = TextExtent(text);
+  const QRect box(x, y, extent.width(), extent.height());
+  painter_->save();
+  if (clip) painter_->setClipRect(*clip, Qt::IntersectClip);
+  if (brush_->Style() != bsClear || (TextFlags & ETO_OPAQUE))
+    painter_->fillRect(clip && (TextFlags & ETO_OPAQUE) ? *clip : box, ColorToQColor(brush_->Color()));
+  painter_->setPen(ColorToQColor(font_->Color()));
+  QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setTextDirection(TextFlags & ETO_RTLREADING ? Qt::RightToLeft : Qt::LeftToRight);
+  painter_->drawText(QRectF(box), text, option);
+  painter_->restore();
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text) {
+  DrawText(x, y, text, nullptr);
+  penPos_ = QPoint(x + TextWidth(text), y);
+}
+
+void TCanvas::TextRect(const QRect& r, int x, int y, const QString& text) { DrawText(x, y, text, &r); }
+
+void TCanvas::Draw(int x, int y, const QImage& image) {
+  RequirePainter();
+  painter_->drawImage(QPoint(x, y), image);
+}
+
+void TCanvas::StretchDraw(const QRect& r, const QImage& image) {
+  RequirePainter();
+  painter_->drawImage(r, image);
+}
+
+QRect TCanvas::ClipRect() const {
+  if (!painter_) return {};
+  if (painter_->hasClipping()) return painter_->clipBoundingRect().toAlignedRect();
+  const QPaintDevice* d = painter_->device();
+  return d ? QRect(0, 0, d->width(), d->height()) : QRect();
 }

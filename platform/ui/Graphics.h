@@ -9,7 +9,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
+#include <QRect>
 #include <functional>
+#include <memory>
 
 using TColor = qint32;
 
@@ -102,4 +105,127 @@ class TFont : public TPersistent {
   int height_ = -11;
   QString name_ = QStringLiteral("Tahoma");
   TFontStyles style_ = 0;
+};
+
+// ---- Drawing: pens, brushes and the canvas over a QPainter.
+
+class QPainter;
+class QPen;
+class QBrush;
+class QImage;
+
+enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+enum TPenMode {
+  pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot,
+  pmMergeNotPen, pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor
+};
+enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
+const TEnumInfo& PenStyleInfo();
+const TEnumInfo& PenModeInfo();
+const TEnumInfo& BrushStyleInfo();
+
+class TPen : public TPersistent {
+  VIVUR_CLASS(TPen)
+ public:
+  void Assign(const TPersistent* source) override;
+  TColor Color() const { return color_; }
+  void SetColor(TColor v);
+  TPenMode Mode() const { return mode_; }
+  void SetMode(TPenMode v);
+  TPenStyle Style() const { return style_; }
+  void SetStyle(TPenStyle v);
+  int Width() const { return width_; }
+  void SetWidth(int v);
+  QPen ToQPen() const;
+  std::function<void()> OnChange;
+
+ private:
+  void Changed();
+  TColor color_ = clBlack;
+  TPenMode mode_ = pmCopy;
+  TPenStyle style_ = psSolid;
+  int width_ = 1;
+};
+
+class TBrush : public TPersistent {
+  VIVUR_CLASS(TBrush)
+ public:
+  void Assign(const TPersistent* source) override;
+  TColor Color() const { return color_; }
+  void SetColor(TColor v);
+  TBrushStyle Style() const { return style_; }
+  void SetStyle(TBrushStyle v);
+  QBrush ToQBrush() const;
+  std::function<void()> OnChange;
+
+ private:
+  void Changed();
+  TColor color_ = clWhite;
+  TBrushStyle style_ = bsSolid;
+};
+
+// Text output options of TextRect and TextOut (TextFlags).
+constexpr int ETO_OPAQUE = 0x2;
+constexpr int ETO_CLIPPED = 0x4;
+constexpr int ETO_RTLREADING = 0x80;
+
+// A canvas draws with its pen, brush and font on a painter it does not own
+// (a widget's paint event, a page picture, a print job). Coordinates are the
+// painter's; rectangles exclude their right and bottom edges and lines their
+// end point, as on the platform. Fonts keep their point size, so the same
+// font is as large on paper as on a 96 dpi page.
+class TCanvas {
+ public:
+  explicit TCanvas(QPainter* painter = nullptr);
+  ~TCanvas();
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  QPainter* Handle() const { return painter_; }
+  void SetHandle(QPainter* painter);
+  bool HandleAllocated() const { return painter_ != nullptr; }
+
+  TPen* Pen() const { return pen_.get(); }
+  TBrush* Brush() const { return brush_.get(); }
+  TFont* Font() const { return font_.get(); }
+  QPoint PenPos() const { return penPos_; }
+  void SetPenPos(QPoint p) { penPos_ = p; }
+  // ETO_RTLREADING makes text read right to left.
+  int TextFlags = 0;
+
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void Rectangle(const QRect& r) { Rectangle(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }
+  void FillRect(const QRect& r);
+  void FrameRect(const QRect& r);
+  void Ellipse(int x1, int y1, int x2, int y2);
+  void Polygon(const QList<QPoint>& points);
+  void Polyline(const QList<QPoint>& points);
+  // Text with its top left corner at (x, y).
+  void TextOut(int x, int y, const QString& text);
+  // Text at (x, y), clipped to the rectangle.
+  void TextRect(const QRect& r, int x, int y, const QString& text);
+  int TextWidth(const QString& text) const;
+  int TextHeight(const QString& text) const;
+  QSize TextExtent(const QString& text) const;
+  void Draw(int x, int y, const QImage& image);
+  void StretchDraw(const QRect& r, const QImage& image);
+  QRect ClipRect() const;
+
+  // The painter's font for the canvas font (point size kept).
+  QFont PainterFont() const;
+
+ private:
+  void RequirePainter() const;
+  void ApplyPen();
+  void ApplyBrush();
+  void ApplyFont();
+  void DrawText(int x, int y, const QString& text, const QRect* clip);
+
+  QPainter* painter_ = nullptr;
+  std::unique_ptr<TPen> pen_;
+  std::unique_ptr<TBrush> brush_;
+  std::unique_ptr<TFont> font_;
+  QPoint penPos_;
 };
