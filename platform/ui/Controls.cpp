@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QHash>
 #include <QPointer>
+#include <atomic>
 #include <mutex>
 #include <QFocusEvent>
 #include <QFrame>
@@ -127,6 +128,17 @@ void SetApplicationBiDiMode(TBiDiMode mode) {
   QApplication::setLayoutDirection(mode == bdRightToLeft || mode == bdRightToLeftNoAlign ? Qt::RightToLeft
                                                                                            : Qt::LeftToRight);
 }
+
+namespace {
+std::atomic<int> g_beeps{0};
+}
+
+void Beep() {
+  ++g_beeps;
+  QApplication::beep();
+}
+
+int BeepCount() { return g_beeps; }
 
 QString StripAccelChars(const QString& s) {
   QString out;
@@ -976,6 +988,8 @@ void TWinControl::FlipChildren(bool allLevels) {
     c->SetBounds(w - c->width_ - c->left_, c->top_, c->width_, c->height_);
     c->UpdateAnchorRules();
   }
+  // Companions are placed from their control, so they follow once all moved.
+  for (TControl* c : std::vector<TControl*>(controls_)) c->ChildFlipped();
   if (allLevels)
     for (TControl* c : controls_)
       if (auto* wc = dynamic_cast<TWinControl*>(c)) wc->FlipChildren(true);

@@ -53,6 +53,11 @@ const TIdentMap& CursorIdents();
 TBiDiMode ApplicationBiDiMode();
 void SetApplicationBiDiMode(TBiDiMode mode);
 
+// The refusal sound of a control (a key it does not take); counted, so
+// that tests can tell a refused key from one silently dropped.
+void Beep();
+int BeepCount();
+
 // A caption as shown: "&File" shows "File", "&&" is a literal ampersand.
 QString StripAccelChars(const QString& caption);
 

@@ -114,7 +114,7 @@ void TDBEdit::keyPressEvent(QKeyEvent* e) {
   TField* f = link_.Field();
   const QString t = e->text();
   if (f && t.size() == 1 && t.at(0).isPrint() && !f->IsValidChar(t.at(0))) {
-    QApplication::beep();
+    Beep();
     e->accept();
     return;
   }
