@@ -284,7 +284,9 @@ void TZfdDBEdit::DataChangeZfd() {
     return;
   }
   const bool stringField = f->DataType() == TFieldType::ftString || f->DataType() == TFieldType::ftWideString;
-  SetMaxLength(stringField && link_.CanModify() ? f->Size : 0);
+  // Setting the length puts the text again, which would lose the selection.
+  const int maxLength = stringField && link_.CanModify() ? f->Size : 0;
+  if (MaxLength() != maxLength) SetMaxLength(maxLength);
   const bool editing = focusedZfd_ && !ReadOnly() && link_.CanModify();
   const bool rtl = Parent() ? Parent()->BiDiMode() != bdLeftToRight : true;
   int decimals = digitCount_;
@@ -305,7 +307,17 @@ void TZfdDBEdit::UpdateDataZfd() {
 }
 
 void TZfdDBEdit::StartReformat() {
-  link_.Edit();
+  // The record goes into edit state (which shows the field again); what the
+  // user sees and has selected stays.
+  const QString shown = text();
+  const int start = selectionStart(), length = selectedText().size(), caret = cursorPosition();
+  if (link_.Edit() && (text() != shown || selectionStart() != start || cursorPosition() != caret)) {
+    SetText(shown);
+    if (start >= 0)
+      setSelection(start, length);
+    else
+      setCursorPosition(caret);
+  }
   reformatPending_ = true;
 }
 

@@ -8,7 +8,7 @@
 
 #include "controls/ZfdBoundBtns.h"
 #include "controls/ZfdBoundLabel.h"
-#include "core/DynamicCDS.h"
+#include "core/ui/DynamicCDS.h"
 #include "platform/ui/DBCtrls.h"
 
 extern const char16_t* const SZfdNotAssigned;  // "تعيين نشده"

@@ -5,6 +5,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Forms.h"
 
+#include <QApplication>
 #include <QCalendar>
 #include <QCalendarWidget>
 #include <QDialog>
@@ -152,10 +153,18 @@ TFrame* NearestFrame(TControl* c) {
   return nullptr;
 }
 
+// The control that holds the focus now: while the focus moves, the widget
+// taking it is already the application's focus widget.
+TControl* FocusedControl(TCustomForm* form) {
+  for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+    if (auto* c = dynamic_cast<TControl*>(w)) return c;
+  return form->ActiveControl();
+}
+
 bool DefaultFocusLeavesFrame(TControl* c) {
   TCustomForm* form = c ? c->ParentForm() : nullptr;
   if (!form) return false;
-  TWinControl* active = form->ActiveControl();
+  TControl* active = FocusedControl(form);
   if (!active) return true;
   return NearestFrame(active) != NearestFrame(c);
 }

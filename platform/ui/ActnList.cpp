@@ -108,7 +108,7 @@ void UpdateControlsOnIdle(TControl* c) {
 
 void UpdateActions() {
   // Every form's controls first: what they show may decide the actions.
-  for (TCustomForm* f : Forms()) UpdateControlsOnIdle(f);
+  for (TCustomForm* f : Screen::Forms()) UpdateControlsOnIdle(f);
   for (TActionList* l : std::vector<TActionList*>(liveLists()))
     if (std::find(liveLists().begin(), liveLists().end(), l) != liveLists().end()) l->UpdateActions();
   // Actions outside a list that something shows.

@@ -237,6 +237,12 @@ class TControl : public TComponent {
   virtual void ParentFontChanged();
   virtual void ParentColorChanged();
   virtual void ParentBiDiModeChanged();
+  // The parent mirrored the control's place and anchors (FlipChildren);
+  // controls with companions beside them follow.
+  virtual void ChildFlipped() {}
+  // Idle-time action update of the control's form: controls whose content
+  // follows the moment (a date, a state) refresh it.
+  virtual void UpdateOnIdle() {}
 
  protected:
   void DestroyingHook() override;

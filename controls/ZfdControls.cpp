@@ -1,0 +1,19 @@
+#include "controls/ZfdControls.h"
+
+#include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdDBEdit.h"
+
+void RegisterZfdControls() {
+  static const bool done = [] {
+    RegisterStandardClasses();
+    RegisterClasses({&TZfdBoundLabel::StaticClassInfo(), &TZfdBoundSpeedBtn::StaticClassInfo(),
+                     &TZfdNoDataEllipsisBtn::StaticClassInfo(), &TZfdNoDataCalcBtn::StaticClassInfo(),
+                     &TZfdNoDataCalenBtn::StaticClassInfo(), &TZfdEllipsisBtn::StaticClassInfo(),
+                     &TZfdCalculatorBtn::StaticClassInfo(), &TZfdCalenderBtn::StaticClassInfo(),
+                     &TZfdDBEdit::StaticClassInfo(), &TZfdDBMemo::StaticClassInfo(),
+                     &TZfdBaseEdit::StaticClassInfo(), &TZfdNumEdit::StaticClassInfo(),
+                     &TZfdDateEdit::StaticClassInfo(), &TZfdCodeEdit::StaticClassInfo()});
+    return true;
+  }();
+  (void)done;
+}
