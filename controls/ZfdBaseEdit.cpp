@@ -255,7 +255,7 @@ QString TZfdNumEdit::ReformatText(const QString& text, int& caret) const {
       if (p <= caret) ++caret;
     }
   }
-  if (negative && !r.isEmpty()) {
+  if (negative) {
     if (BiDiMode() != bdLeftToRight)
       r = QLatin1Char('(') + r + QLatin1Char(')');
     else
