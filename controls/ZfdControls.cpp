@@ -2,6 +2,7 @@
 
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBEdit.h"
+#include "controls/ZfdLabel.h"
 
 void RegisterZfdControls() {
   static const bool done = [] {
@@ -12,7 +13,8 @@ void RegisterZfdControls() {
                      &TZfdCalculatorBtn::StaticClassInfo(), &TZfdCalenderBtn::StaticClassInfo(),
                      &TZfdDBEdit::StaticClassInfo(), &TZfdDBMemo::StaticClassInfo(),
                      &TZfdBaseEdit::StaticClassInfo(), &TZfdNumEdit::StaticClassInfo(),
-                     &TZfdDateEdit::StaticClassInfo(), &TZfdCodeEdit::StaticClassInfo()});
+                     &TZfdDateEdit::StaticClassInfo(), &TZfdCodeEdit::StaticClassInfo(),
+                     &TZfdLabel::StaticClassInfo(), &TZfdDBText::StaticClassInfo()});
     return true;
   }();
   (void)done;

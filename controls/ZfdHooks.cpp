@@ -22,6 +22,7 @@ TShowCalendarHook g_calendar;
 TControlTestHook g_leaves, g_closeQuery;
 TMainCurrDecimalsHook g_currDecimals;
 TDefaultDateHook g_defaultDate;
+TAppVirtualDataHook g_appData;
 
 // + - * / and parentheses, left to right by precedence.
 class CalcParser {
@@ -202,6 +203,9 @@ int MainCurrDecimals() {
   if (IDDAppServices* app = DDAppServices()) app->GetMainCurrInf(decimals, unit);
   return decimals;
 }
+
+bool GetAppVirtualData(TVirtualField* field, QVariant& value) { return g_appData && g_appData(field, value); }
+void SetAppVirtualDataHook(TAppVirtualDataHook hook) { g_appData = std::move(hook); }
 
 TDateTime TextToTime(const QString& text) {
   TDateTime t;

@@ -12,6 +12,8 @@
 #include <functional>
 
 class TControl;
+class TVirtualField;
+class QVariant;
 
 // Calculator: both result forms (Persian: '/' between right-to-left marks as
 // the decimal point; Latin: '.'); true when the user confirmed a result.
@@ -34,6 +36,10 @@ bool FocusLeavesFrame(TControl* control);
 // The control's outermost frame is answering a close request.
 bool IsFrameInCloseQuery(TControl* control);
 int MainCurrDecimals();
+// The application object's value of a system content (false: none).
+using TAppVirtualDataHook = std::function<bool(TVirtualField* field, QVariant& value)>;
+bool GetAppVirtualData(TVirtualField* field, QVariant& value);
+void SetAppVirtualDataHook(TAppVirtualDataHook hook);
 // A time typed in the process format (raises EConvertError).
 TDateTime TextToTime(const QString& text);
 TDateTime GetDefaultDate(bool latin, bool rangeEnd);
