@@ -2,6 +2,8 @@
 
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBEdit.h"
+#include "controls/ZfdDBLists.h"
+#include "controls/ZfdFooter.h"
 #include "controls/ZfdLabel.h"
 
 void RegisterZfdControls() {
@@ -14,7 +16,11 @@ void RegisterZfdControls() {
                      &TZfdDBEdit::StaticClassInfo(), &TZfdDBMemo::StaticClassInfo(),
                      &TZfdBaseEdit::StaticClassInfo(), &TZfdNumEdit::StaticClassInfo(),
                      &TZfdDateEdit::StaticClassInfo(), &TZfdCodeEdit::StaticClassInfo(),
-                     &TZfdLabel::StaticClassInfo(), &TZfdDBText::StaticClassInfo()});
+                     &TZfdLabel::StaticClassInfo(), &TZfdDBText::StaticClassInfo(),
+                     &TZfdDBListBox::StaticClassInfo(), &TZfdDBComboBox::StaticClassInfo(),
+                     &TZfdDBRadioGroup::StaticClassInfo(), &TZfdDBCheckBox::StaticClassInfo(),
+                     &TZfdDBLookupListBox::StaticClassInfo(), &TZfdDBLookupComboBox::StaticClassInfo(),
+                     &TZfdFooter::StaticClassInfo()});
     return true;
   }();
   (void)done;
