@@ -15,7 +15,7 @@ bool LoadPickItems(TObject* sender, TDDField* fd, TDataSet* ds, QStringList& ite
     values = fd->ValueList()->ToStringList();
   }
   // The definition's events may fit both lists to the current record.
-  if (fd->OnGetPickList || fd->OnGetValueList) {
+  if (ds && (fd->OnGetPickList || fd->OnGetValueList)) {
     TStrings i, v;
     i.SetStrings(items);
     v.SetStrings(values);
@@ -152,7 +152,7 @@ void TZfdDBComboBox::RefreshItems() {
     if (ItemIndex() != index) SetItemIndex(index);
     showing_ = false;
   }
-  if (!HasState(csDesigning)) DataChange();
+  if (!HasState(csDesigning)) ShowValue();
 }
 
 QString TZfdDBComboBox::GetComboText() const {
@@ -181,7 +181,7 @@ void TZfdDBComboBox::SetComboText(const QString& value) {
   showing_ = false;
 }
 
-void TZfdDBComboBox::DataChange() {
+void TZfdDBComboBox::ShowValue() {
   if (HasState(csDesigning)) return;
   if (Style() != csSimple && DroppedDown()) return;
   TField* f = Field();

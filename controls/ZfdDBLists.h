@@ -89,13 +89,13 @@ class TZfdDBComboBox : public TZfdCompanions<TDBComboBox>, public TZfdDBChoiceBa
   void BindData(TDataSource* src, const QString& field) override;
   void SetChoicesOnly() override {
     SetStyle(csDropDownList);
-    DataChange();
+    ShowValue();
   }
   TZfdBoundLabel* CompanionLabel() const override { return boundLabel_; }
   void Loaded() override;
 
  protected:
-  void DataChange() override;
+  void DataChange() override { RefreshItems(); }
   void UpdateData() override;
   void keyPressEvent(QKeyEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
@@ -104,6 +104,8 @@ class TZfdDBComboBox : public TZfdCompanions<TDBComboBox>, public TZfdDBChoiceBa
   }
 
  private:
+  // Shows the field's value (without a field, as the platform combo does).
+  void ShowValue();
   TZfdBoundLabel* boundLabel_;
   bool autoComplete_ = true;
 };

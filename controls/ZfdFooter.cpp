@@ -44,6 +44,7 @@ void TZfdFooter::SetIndicatorWidth(int width) {
 void TZfdFooter::SetFillerColor(TColor color) { filler_->SetColor(color); }
 
 void TZfdFooter::PlaceFiller() {
+  if (!filler_) return;  // not made yet
   const int w = filler_->Width();
   const int left = UseRightToLeftAlignment() ? ClientWidth() - w : 0;
   filler_->SetBounds(left, 0, w, ClientHeight());

@@ -31,7 +31,7 @@ class TZfdFooter : public TScrollBox {
  private:
   void PlaceFiller();
   bool exists_ = true;
-  TPanel* filler_;
+  TPanel* filler_ = nullptr;
 };
 
 // Where a cell's text goes: the x of its start, and whether the canvas
