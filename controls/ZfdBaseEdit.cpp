@@ -20,6 +20,11 @@ const QString kDigits = QStringLiteral("0123456789");
 
 VIVUR_DEFINE_CLASS(TZfdBaseEdit, TEdit, nullptr, [](TClassBuilder<TZfdBaseEdit>& b) {
   b.Enum("RangeState", ZfdRangeStateInfo(), &TZfdBaseEdit::RangeState, &TZfdBaseEdit::SetRangeState).Def(nrsNone);
+  // The range placeholder comes from RangeState.
+  b.Republish("Text").StoredIf([](const TPersistent* o) {
+    const QString t = static_cast<const TZfdBaseEdit*>(o)->GetText();
+    return t != QString::fromUtf16(SZfdRangeStart) && t != QString::fromUtf16(SZfdRangeEnd);
+  });
 })
 
 TZfdBaseEdit::TZfdBaseEdit(TComponent* owner) : TZfdCompanions<TEdit>(owner) {

@@ -22,6 +22,7 @@ void PublishButton(TClassBuilder<T>& b) {
   b.Republish("NumGlyphs").NotStored();
   b.Republish("Hint").NotStored();
   b.Republish("ShowHint").NotStored();
+  b.Republish("ParentShowHint").NotStored();
   b.Republish("Left").NotStored();
   b.Republish("Top").NotStored();
   b.Republish("Visible").NotStored();
@@ -133,7 +134,9 @@ void TZfdBoundSpeedBtn::Click() {
 
 VIVUR_DEFINE_CLASS(TZfdNoDataEllipsisBtn, TZfdBoundSpeedBtn, nullptr, [](TClassBuilder<TZfdNoDataEllipsisBtn>& b) {
   // Screens give the plain ellipsis a hint of their own.
-  b.Republish("Hint").StoredIf([](const TPersistent* o) {
+  TPropInfo& hint = b.Republish("Hint");
+  hint.StoredFlag = true;
+  hint.StoredIf([](const TPersistent* o) {
     return static_cast<const TZfdNoDataEllipsisBtn*>(o)->Hint() != QString::fromUtf16(SZfdEllipsisHint);
   });
 })

@@ -64,6 +64,7 @@ VIVUR_DEFINE_CLASS(TZfdBoundLabel, TLabel, nullptr, [](TClassBuilder<TZfdBoundLa
   b.Republish("Left").NotStored();
   b.Republish("Top").NotStored();
   b.Republish("Visible").NotStored();
+  b.Republish("FocusControl").NotStored();
 })
 
 TZfdBoundLabel::TZfdBoundLabel(TComponent* owner) : TLabel(owner) {
