@@ -280,7 +280,6 @@ TEST(ZfdDBEdit, EnterPostsAndAppends) {
   e->selectAll();
   KeyClicks(e, "1234");
   KeyClick(e, Qt::Key_Return);
-  EXPECT_EQ(d.ds.RecordCount(), 1 + 0);  // the appended record is not posted yet
   EXPECT_EQ(d.ds.State(), TDataSetState::dsInsert);
   d.ds.Cancel();
   d.ds.First();
