@@ -29,9 +29,8 @@ bool LoadPickItems(TObject* sender, TDDField* fd, TDataSet* ds, QStringList& ite
 
 namespace {
 
-// Puts the items into the widget only when they changed: reloading a long
-// list on every record would cost more than the record itself.
-void SetItemsIfChanged(TStrings* target, const QStringList& items) {
+// Puts the items into the widget when they differ from what it holds.
+void SetWidgetItems(TStrings* target, const QStringList& items) {
   if (target->Count() == items.size()) {
     bool same = true;
     for (int i = 0; i < items.size() && same; ++i) same = target->Strings(i) == items[i];
@@ -40,19 +39,49 @@ void SetItemsIfChanged(TStrings* target, const QStringList& items) {
   target->SetStrings(items);
 }
 
-// The index of a stored value: among the values, else among the items.
-int IndexOfValue(const QString& value, const QStringList& values, TStrings* items) {
-  int i = values.indexOf(value);
-  if (i < 0) i = items->IndexOf(value);
-  return i;
-}
-
-QString ValueAt(int i, const QStringList& values, TStrings* items) {
-  if (i < 0) return QString();
-  return i < values.size() ? values[i] : (i < items->Count() ? items->Strings(i) : QString());
+QHash<QString, int> Positions(const QStringList& list) {
+  QHash<QString, int> pos;
+  pos.reserve(list.size());
+  for (int i = list.size() - 1; i >= 0; --i) pos.insert(list[i], i);  // the first of equal lines wins
+  return pos;
 }
 
 }  // namespace
+
+bool TZfdDBChoiceBase::ReloadLists(TObject* sender, TDataSet* ds) {
+  TDDField* fd = ItemsDef();
+  if (!fd) return false;
+  const bool perRecord = ds && (fd->OnGetPickList || fd->OnGetValueList);
+  const bool boolean = fd->DataType() == dftBoolean;
+  if (!perRecord && fd == loadedDef_ && pickStamp_ == fd->PickList()->ChangeCount() &&
+      valueStamp_ == fd->ValueList()->ChangeCount() && (!boolean || loadedBoolVals_ == fd->BoolDisplayVals))
+    return false;
+  QStringList items, values;
+  LoadPickItems(sender, fd, ds, items, values);
+  if (!def_.FieldDef) values.clear();  // design time shows the captions only
+  loadedDef_ = perRecord ? nullptr : fd;
+  pickStamp_ = fd->PickList()->ChangeCount();
+  valueStamp_ = fd->ValueList()->ChangeCount();
+  loadedBoolVals_ = fd->BoolDisplayVals;
+  if (values != storedValues_) {
+    storedValues_ = values;
+    valuePos_ = Positions(storedValues_);
+  }
+  if (items == loadedItems_) return false;
+  loadedItems_ = items;
+  itemPos_ = Positions(loadedItems_);
+  return true;
+}
+
+int TZfdDBChoiceBase::IndexOfValue(const QString& value) const {
+  const int i = valuePos_.value(value, -1);
+  return i >= 0 ? i : itemPos_.value(value, -1);
+}
+
+QString TZfdDBChoiceBase::ValueAt(int i) const {
+  if (i < 0) return QString();
+  return i < storedValues_.size() ? storedValues_[i] : (i < loadedItems_.size() ? loadedItems_[i] : QString());
+}
 
 TDDField* TZfdDBChoiceBase::ItemsDef() const {
   if (def_.FieldDef) return def_.FieldDef;
@@ -86,13 +115,10 @@ void TZfdDBListBox::Loaded() {
 
 void TZfdDBListBox::RefreshItems() {
   if (HasState(csLoading)) return;
-  TDDField* fd = ItemsDef();
-  QStringList items;
-  if (LoadPickItems(this, fd, link_.DataSet(), items, storedValues_)) {
-    if (!def_.FieldDef) storedValues_.clear();  // design time shows captions only
+  if (ReloadLists(this, link_.DataSet()) || Items()->Count() != loadedItems_.size()) {
     showing_ = true;
     const int index = ItemIndex();
-    SetItemsIfChanged(Items(), items);
+    SetWidgetItems(Items(), loadedItems_);
     SetItemIndex(index);
     showing_ = false;
   }
@@ -101,12 +127,14 @@ void TZfdDBListBox::RefreshItems() {
 
 void TZfdDBListBox::ShowValue() {
   TField* f = Field();
+  const int i = f ? IndexOfValue(f->Text()) : -1;
+  if (i == ItemIndex()) return;
   showing_ = true;
-  SetItemIndex(f ? IndexOfValue(f->Text(), storedValues_, Items()) : -1);
+  SetItemIndex(i);
   showing_ = false;
 }
 
-void TZfdDBListBox::UpdateData() { Field()->SetText(ValueAt(ItemIndex(), storedValues_, Items())); }
+void TZfdDBListBox::UpdateData() { Field()->SetText(ValueAt(ItemIndex())); }
 
 // ---- TZfdDBComboBox
 
@@ -143,12 +171,10 @@ void TZfdDBComboBox::Loaded() {
 
 void TZfdDBComboBox::RefreshItems() {
   if (HasState(csLoading)) return;
-  QStringList items;
-  if (LoadPickItems(this, ItemsDef(), link_.DataSet(), items, storedValues_)) {
-    if (!def_.FieldDef) storedValues_.clear();
+  if (ReloadLists(this, link_.DataSet()) || Items()->Count() != loadedItems_.size()) {
     showing_ = true;
     const int index = ItemIndex();
-    SetItemsIfChanged(Items(), items);
+    SetWidgetItems(Items(), loadedItems_);
     if (ItemIndex() != index) SetItemIndex(index);
     showing_ = false;
   }
@@ -158,25 +184,27 @@ void TZfdDBComboBox::RefreshItems() {
 QString TZfdDBComboBox::GetComboText() const {
   if (Style() == csDropDown || Style() == csSimple) {
     const QString t = GetText();
-    const int i = Items()->IndexOf(t);
+    const int i = IndexOfItem(t);
     return i >= 0 && i < storedValues_.size() ? storedValues_[i] : t;
   }
-  return ValueAt(ItemIndex(), storedValues_, Items());
+  return ValueAt(ItemIndex());
 }
 
 void TZfdDBComboBox::SetComboText(const QString& value) {
   if (GetComboText() == value) return;
   showing_ = true;
-  // An editable combo first takes the value as its text (no item then).
-  if (Style() == csDropDown) SetText(value);
-  if (Style() != csDropDown) {
-    const int i = IndexOfValue(value, storedValues_, Items());
+  if (Style() == csDropDown) {
+    // The edit text: the caption of the value's stored place, else the value.
+    const int i = IndexOfStoredValue(value);
+    SetText(i >= 0 && i < loadedItems_.size() ? loadedItems_[i] : value);
+  } else {
+    const int i = IndexOfValue(value);
     SetItemIndex(i);
     if (i < 0 && !value.isEmpty()) SetText(value);
-  }
-  if ((Style() == csDropDown || Style() == csSimple) && ItemIndex() < 0) {
-    const int i = storedValues_.indexOf(value);
-    SetText(i >= 0 && i < Items()->Count() ? Items()->Strings(i) : value);
+    if (Style() == csSimple && ItemIndex() < 0) {
+      const int v = IndexOfStoredValue(value);
+      SetText(v >= 0 && v < loadedItems_.size() ? loadedItems_[v] : value);
+    }
   }
   showing_ = false;
 }
@@ -238,12 +266,10 @@ void TZfdDBRadioGroup::BindData(TDataSource* src, const QString& field) {
 
 void TZfdDBRadioGroup::RefreshItems() {
   if (HasState(csLoading)) return;
-  QStringList items;
-  if (!LoadPickItems(this, ItemsDef(), link_.DataSet(), items, storedValues_)) return;
-  if (!def_.FieldDef) storedValues_.clear();
+  ReloadLists(this, link_.DataSet());
   showing_ = true;
-  SetItemsIfChanged(Items(), items);
-  SetItemsIfChanged(Values(), storedValues_);
+  SetWidgetItems(Items(), loadedItems_);
+  SetWidgetItems(Values(), storedValues_);
   showing_ = false;
 }
 

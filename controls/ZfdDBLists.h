@@ -7,6 +7,8 @@
 
 #include "controls/ZfdDBEdit.h"
 
+#include <QHash>
+
 class TDataSource;
 
 // The items (captions) and stored values of a field definition for the
@@ -22,6 +24,7 @@ class TZfdDBChoiceBase : public IZfdDefCtrl {
   QString XMLData() const { return def_.XMLData; }
   TDDField* FieldDef() const { return def_.FieldDef; }
   const QStringList& StoredValues() const { return storedValues_; }
+  const QStringList& LoadedItems() const { return loadedItems_; }
 
   TDataSetDef* DefDataSetDef() const override { return def_.DataSetDef; }
   void SetDefDataSetDef(TDataSetDef* d) override { def_.DataSetDef = d; }
@@ -34,8 +37,25 @@ class TZfdDBChoiceBase : public IZfdDefCtrl {
   // The field definition that gives the items: the bound one, or at design
   // time the named one of DataSetDef.
   TDDField* ItemsDef() const;
+  // Loads the items and stored values again when the definition, its lists
+  // or its per-record events may have changed them; true when the items
+  // differ from those loaded before. A widget takes its items only then.
+  bool ReloadLists(TObject* sender, TDataSet* dataSet);
+  // The index of a stored value (among the values, else the items; -1).
+  int IndexOfValue(const QString& value) const;
+  // The stored value of an item (its caption when values are fewer).
+  QString ValueAt(int index) const;
+  int IndexOfItem(const QString& caption) const { return itemPos_.value(caption, -1); }
+  int IndexOfStoredValue(const QString& value) const { return valuePos_.value(value, -1); }
   TZfdDefBinding def_;
   QStringList storedValues_;
+  QStringList loadedItems_;
+
+ private:
+  QHash<QString, int> valuePos_, itemPos_;
+  const TDDField* loadedDef_ = nullptr;
+  quint64 pickStamp_ = 0, valueStamp_ = 0;
+  QString loadedBoolVals_;
 };
 
 class TZfdDBListBox : public TZfdCompanions<TDBListBox>, public TZfdDBChoiceBase {
