@@ -1221,6 +1221,11 @@ int TWinControl::WidgetKeyPress(QKeyEvent* e, QString& replacement) {
       }
       if (form->DialogKey(key, shift, this)) return 1;
     }
+    // Arrows: left and up to the previous control, right and down to the next.
+    if (key >= 37 && key <= 40 && !(shift & ((1u << ssCtrl) | (1u << ssAlt) | (1u << ssShift))) && !WantsArrows()) {
+      form->SelectNext(this, key == 39 || key == 40, false);
+      return 1;
+    }
   }
   // A key zeroed on its way down skips the control's own handling of it; its
   // character still comes as a key press, as on the platform.

@@ -402,6 +402,8 @@ class TWinControl : public TControl {
   // its form (Tab moves the focus, Enter and Esc press the form's buttons).
   static constexpr unsigned DLGC_WANTTAB = 0x2, DLGC_WANTALLKEYS = 0x4;
   virtual unsigned DialogCode() const { return 0; }
+  // Buttons leave the arrow keys to their form, which moves the focus.
+  virtual bool WantsArrows() const { return true; }
   // Enter or Esc left by `focused` to the form, offered to every control
   // down the tree; true once one took it.
   virtual bool DialogKey(quint16 key, TShiftState shift, TWinControl* focused);
