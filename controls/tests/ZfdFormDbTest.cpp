@@ -216,7 +216,7 @@ class ZfdFormDbTest : public DbBackendTest {
                                  "values (?, '101', 2, 1, ?)"),
                   {DbValue(Currency::fromString("1.5")), DbValue(QStringLiteral("سطر اول"))});
     module = std::make_unique<TServerModule>(db->server(), db->name());
-    module->AddProvider(std::make_unique<TDynamicDSP>());
+    module->AddProvider(OpenDynamicDSP());
     broker = std::make_unique<TLocalBroker>(*module);
     dm = Create<TZfdDocDD_DM>(nullptr);
   }
