@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "controls/ZfdControls.h"
 #include "platform/os/Locale.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/rtl/FormatSettings.h"
@@ -91,6 +92,8 @@ int ProgramMain(QApplication& app) {
   // by the XML and database libraries) must keep the "." notation.
   std::setlocale(LC_NUMERIC, "C");
   SetProgramFormatSettings();
+  // Built-in screens and stored forms are read by class name.
+  RegisterZfdControls();
 
   QApplication::setLayoutDirection(Qt::RightToLeft);
   QMainWindow mainForm;

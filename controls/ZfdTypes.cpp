@@ -15,6 +15,10 @@ const TEnumInfo kCurrFormat{QStringLiteral("TZfdCurrFormat"),
 const TEnumInfo kMDAggOp{QStringLiteral("TZpdMDAggOp"),
                          {"paoNone", "paoSum", "paoCount", "paoAvg", "paoMax", "paoMin", "paoMovingSum"}};
 const TEnumInfo kFrameEdge{QStringLiteral("TZpdFrameEdge"), {"feTop", "feBottom", "feLeft", "feRight"}};
+const TEnumInfo kLabelPos{QStringLiteral("TZfdLabelPos"), {"lpUL", "lpU", "lpUR", "lpRU", "lpR", "lpRD", "lpDR", "lpD",
+                                                          "lpDL", "lpLD", "lpL", "lpLU", "lpFree"}};
+const TEnumInfo kBtnPos{QStringLiteral("TZfdBtnPos"), {"bpLeft", "bpRight"}};
+const TEnumInfo kRangeState{QStringLiteral("TZfdRangeState"), {"nrsNone", "nrsStart", "nrsEnd"}};
 
 }  // namespace
 
@@ -25,6 +29,9 @@ const TEnumInfo& ZfdNumToTextInfo() { return kNumToText; }
 const TEnumInfo& ZfdNegativeNumInfo() { return kNegativeNum; }
 const TEnumInfo& ZfdCurrFormatInfo() { return kCurrFormat; }
 const TEnumInfo& ZpdMDAggOpInfo() { return kMDAggOp; }
+const TEnumInfo& ZfdLabelPosInfo() { return kLabelPos; }
+const TEnumInfo& ZfdBtnPosInfo() { return kBtnPos; }
+const TEnumInfo& ZfdRangeStateInfo() { return kRangeState; }
 const TEnumInfo& ZpdFrameEdgeInfo() { return kFrameEdge; }
 
 const std::array<const char*, 7> MDAggOpFunctions = {"", "SUM", "COUNT", "AVERAGE", "MAX", "MIN", "SUM"};

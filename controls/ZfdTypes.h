@@ -23,6 +23,11 @@ enum TZfdCurrFormat { cfNone, cfRight, cfLeft, cfRightSpaced, cfLeftSpaced };
 enum TZpdMDAggOp { paoNone, paoSum, paoCount, paoAvg, paoMax, paoMin, paoMovingSum };
 enum TZpdFrameEdge { feTop, feBottom, feLeft, feRight };
 using TZpdFrameEdges = quint32;  // bit (1 << TZpdFrameEdge)
+// Where a bound label stands beside its control: above, right, below or
+// left; the second letter names the edge it lines up with.
+enum TZfdLabelPos { lpUL, lpU, lpUR, lpRU, lpR, lpRD, lpDR, lpD, lpDL, lpLD, lpL, lpLU, lpFree };
+enum TZfdBtnPos { bpLeft, bpRight };
+enum TZfdRangeState { nrsNone, nrsStart, nrsEnd };
 
 // Value names of the types above, for published properties.
 const TEnumInfo& OrvAppCtrlInfo();
@@ -33,6 +38,9 @@ const TEnumInfo& ZfdNegativeNumInfo();
 const TEnumInfo& ZfdCurrFormatInfo();
 const TEnumInfo& ZpdMDAggOpInfo();
 const TEnumInfo& ZpdFrameEdgeInfo();
+const TEnumInfo& ZfdLabelPosInfo();
+const TEnumInfo& ZfdBtnPosInfo();
+const TEnumInfo& ZfdRangeStateInfo();
 
 // The report-expression function of each column-set aggregate, in order.
 extern const std::array<const char*, 7> MDAggOpFunctions;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Forms.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -95,7 +96,19 @@ void InstallIdleUpdate() {
 
 }  // namespace
 
+void InstallIdleActionUpdate() { InstallIdleUpdate(); }
+
+namespace {
+void UpdateControlsOnIdle(TControl* c) {
+  c->UpdateOnIdle();
+  if (auto* w = dynamic_cast<TWinControl*>(c))
+    for (int i = 0; i < w->ControlCount(); ++i) UpdateControlsOnIdle(w->Controls(i));
+}
+}  // namespace
+
 void UpdateActions() {
+  // Every form's controls first: what they show may decide the actions.
+  for (TCustomForm* f : Screen::Forms()) UpdateControlsOnIdle(f);
   for (TActionList* l : std::vector<TActionList*>(liveLists()))
     if (std::find(liveLists().begin(), liveLists().end(), l) != liveLists().end()) l->UpdateActions();
   // Actions outside a list that something shows.

@@ -156,3 +156,5 @@ void LinkAction(TComponent* owner, TActionClient* client, TBasicAction*& slot, T
 // a client, now. The program does it whenever its event loop falls idle
 // (installed with the first action list).
 void UpdateActions();
+// Installs that idle-time update now (for controls that refresh on it).
+void InstallIdleActionUpdate();

@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QHash>
 #include <QPointer>
+#include <atomic>
 #include <mutex>
 #include <QFocusEvent>
 #include <QFrame>
@@ -127,6 +128,17 @@ void SetApplicationBiDiMode(TBiDiMode mode) {
   QApplication::setLayoutDirection(mode == bdRightToLeft || mode == bdRightToLeftNoAlign ? Qt::RightToLeft
                                                                                            : Qt::LeftToRight);
 }
+
+namespace {
+std::atomic<int> g_beeps{0};
+}
+
+void Beep() {
+  ++g_beeps;
+  QApplication::beep();
+}
+
+int BeepCount() { return g_beeps; }
 
 QString StripAccelChars(const QString& s) {
   QString out;
@@ -976,6 +988,8 @@ void TWinControl::FlipChildren(bool allLevels) {
     c->SetBounds(w - c->width_ - c->left_, c->top_, c->width_, c->height_);
     c->UpdateAnchorRules();
   }
+  // Companions are placed from their control, so they follow once all moved.
+  for (TControl* c : std::vector<TControl*>(controls_)) c->ChildFlipped();
   if (allLevels)
     for (TControl* c : controls_)
       if (auto* wc = dynamic_cast<TWinControl*>(c)) wc->FlipChildren(true);
@@ -1206,6 +1220,11 @@ int TWinControl::WidgetKeyPress(QKeyEvent* e, QString& replacement) {
         return 1;
       }
       if (form->DialogKey(key, shift, this)) return 1;
+    }
+    // Arrows: left and up to the previous control, right and down to the next.
+    if (key >= 37 && key <= 40 && !(shift & ((1u << ssCtrl) | (1u << ssAlt) | (1u << ssShift))) && !WantsArrows()) {
+      form->SelectNext(this, key == 39 || key == 40, false);
+      return 1;
     }
   }
   // A key zeroed on its way down skips the control's own handling of it; its

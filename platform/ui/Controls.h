@@ -53,6 +53,11 @@ const TIdentMap& CursorIdents();
 TBiDiMode ApplicationBiDiMode();
 void SetApplicationBiDiMode(TBiDiMode mode);
 
+// The refusal sound of a control (a key it does not take); counted, so
+// that tests can tell a refused key from one silently dropped.
+void Beep();
+int BeepCount();
+
 // A caption as shown: "&File" shows "File", "&&" is a literal ampersand.
 QString StripAccelChars(const QString& caption);
 
@@ -232,6 +237,12 @@ class TControl : public TComponent {
   virtual void ParentFontChanged();
   virtual void ParentColorChanged();
   virtual void ParentBiDiModeChanged();
+  // The parent mirrored the control's place and anchors (FlipChildren);
+  // controls with companions beside them follow.
+  virtual void ChildFlipped() {}
+  // Idle-time action update of the control's form: controls whose content
+  // follows the moment (a date, a state) refresh it.
+  virtual void UpdateOnIdle() {}
 
  protected:
   void DestroyingHook() override;
@@ -391,6 +402,8 @@ class TWinControl : public TControl {
   // its form (Tab moves the focus, Enter and Esc press the form's buttons).
   static constexpr unsigned DLGC_WANTTAB = 0x2, DLGC_WANTALLKEYS = 0x4;
   virtual unsigned DialogCode() const { return 0; }
+  // Buttons leave the arrow keys to their form, which moves the focus.
+  virtual bool WantsArrows() const { return true; }
   // Enter or Esc left by `focused` to the form, offered to every control
   // down the tree; true once one took it.
   virtual bool DialogKey(quint16 key, TShiftState shift, TWinControl* focused);

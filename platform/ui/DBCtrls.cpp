@@ -114,7 +114,7 @@ void TDBEdit::keyPressEvent(QKeyEvent* e) {
   TField* f = link_.Field();
   const QString t = e->text();
   if (f && t.size() == 1 && t.at(0).isPrint() && !f->IsValidChar(t.at(0))) {
-    QApplication::beep();
+    Beep();
     e->accept();
     return;
   }
@@ -271,7 +271,7 @@ VIVUR_DEFINE_CLASS(TDBComboBox, TComboBox, CreatableFactory<TDBComboBox>(), [](T
 
 TDBComboBox::TDBComboBox(TComponent* owner) : TDBControl<TComboBox, QComboBox>(owner) {
   link_.OnDataChange = [this](TObject*) { DataChange(); };
-  link_.OnUpdateData = [this](TObject*) { link_.Field()->SetText(GetText()); };
+  link_.OnUpdateData = [this](TObject*) { UpdateData(); };
   QObject::connect(static_cast<QComboBox*>(this), QOverload<int>::of(&QComboBox::activated),
                    static_cast<QComboBox*>(this), [this](int) { UserChanged(); });
   QObject::connect(static_cast<QComboBox*>(this), &QComboBox::editTextChanged, static_cast<QComboBox*>(this),
@@ -291,6 +291,8 @@ void TDBComboBox::DataChange() {
   showing_ = false;
 }
 
+void TDBComboBox::UpdateData() { link_.Field()->SetText(GetText()); }
+
 void TDBComboBox::UserChanged() {
   if (showing_) return;
   const QString chosen = GetText();
@@ -302,6 +304,202 @@ void TDBComboBox::UserChanged() {
   if (GetText() != chosen) SetText(chosen);
   showing_ = false;
   link_.SetModified();
+}
+
+// ---- TDBListBox
+
+VIVUR_DEFINE_CLASS(TDBListBox, TListBox, CreatableFactory<TDBListBox>(), [](TClassBuilder<TDBListBox>& b) {
+  PublishDataProps(b);
+})
+
+TDBListBox::TDBListBox(TComponent* owner) : TDBControl<TListBox, QListWidget>(owner) {
+  link_.OnDataChange = [this](TObject*) { DataChange(); };
+  link_.OnUpdateData = [this](TObject*) { UpdateData(); };
+}
+
+void TDBListBox::DataChange() {
+  showing_ = true;
+  TField* f = link_.Field();
+  SetItemIndex(f ? Items()->IndexOf(f->Text()) : -1);
+  showing_ = false;
+}
+
+void TDBListBox::UpdateData() {
+  const int i = ItemIndex();
+  link_.Field()->SetText(i >= 0 ? Items()->Strings(i) : QString());
+}
+
+void TDBListBox::Click() {
+  if (!showing_ && link_.Field()) {
+    // The record goes into edit state before the choice is kept.
+    const int chosen = ItemIndex();
+    if (!link_.Edit()) {
+      DataChange();
+      return;
+    }
+    showing_ = true;
+    SetItemIndex(chosen);
+    showing_ = false;
+    link_.SetModified();
+  }
+  TDBControl::Click();
+}
+
+// ---- TDBRadioGroup
+
+VIVUR_DEFINE_CLASS(TDBRadioGroup, TRadioGroup, CreatableFactory<TDBRadioGroup>(), [](TClassBuilder<TDBRadioGroup>& b) {
+  PublishDataProps(b);
+  b.Object("Values", &TDBRadioGroup::Values);
+})
+
+TDBRadioGroup::TDBRadioGroup(TComponent* owner)
+    : TDBControl<TRadioGroup, QGroupBox>(owner), values_(std::make_unique<TStrings>()) {
+  link_.OnDataChange = [this](TObject*) { DataChange(); };
+  link_.OnUpdateData = [this](TObject*) { UpdateData(); };
+  values_->OnChange = [this] { DataChange(); };
+}
+
+TDBRadioGroup::~TDBRadioGroup() { values_->OnChange = nullptr; }
+
+void TDBRadioGroup::DataChange() {
+  showing_ = true;
+  TField* f = link_.Field();
+  int i = -1;
+  if (f) {
+    const QString t = f->Text();
+    i = values_->IndexOf(t);
+    if (i < 0) i = Items()->IndexOf(t);
+  }
+  SetItemIndex(i);
+  showing_ = false;
+}
+
+void TDBRadioGroup::UpdateData() {
+  const int i = ItemIndex();
+  TField* f = link_.Field();
+  if (i < 0)
+    f->Clear();
+  else
+    f->SetText(i < values_->Count() ? values_->Strings(i) : Items()->Strings(i));
+}
+
+void TDBRadioGroup::Click() {
+  if (!showing_ && link_.Field()) {
+    const int chosen = ItemIndex();
+    if (!link_.Edit()) {
+      DataChange();
+      return;
+    }
+    showing_ = true;
+    SetItemIndex(chosen);
+    showing_ = false;
+    link_.SetModified();
+  }
+  TDBControl::Click();
+}
+
+// ---- TLookupList
+
+void TLookupList::Read(TDataSet* ds, const QString& keyField, const QString& listField) {
+  Keys.clear();
+  Texts.clear();
+  TField* key = ds && !keyField.isEmpty() ? ds->FindField(keyField) : nullptr;
+  TField* shown = ds && !listField.isEmpty() ? ds->FindField(listField.section(QLatin1Char(';'), 0, 0)) : nullptr;
+  if (!key || !shown) return;
+  const int n = ds->RecordCount();
+  for (int r = 1; r <= n; ++r) {
+    TDataSet::TRecordScope scope(ds, r);
+    Keys.push_back(key->Value());
+    Texts << shown->DisplayText();
+  }
+}
+
+int TLookupList::IndexOf(const QVariant& key) const {
+  if (key.isNull()) return -1;
+  for (int i = 0; i < int(Keys.size()); ++i)
+    if (Keys[i] == key) return i;
+  return -1;
+}
+
+// ---- TDBLookupListBox
+
+VIVUR_DEFINE_CLASS(TDBLookupListBox, TListBox, CreatableFactory<TDBLookupListBox>(),
+                   [](TClassBuilder<TDBLookupListBox>& b) {
+                     PublishDataProps(b);
+                     b.Prop("KeyField", TPropKind::String, &TDBLookupListBox::KeyField,
+                            &TDBLookupListBox::SetKeyField);
+                     b.Prop("ListField", TPropKind::String, &TDBLookupListBox::ListField,
+                            &TDBLookupListBox::SetListField);
+                     b.Ref<TDataSource>("ListSource", &TDBLookupListBox::ListSource,
+                                        &TDBLookupListBox::SetListSource);
+                   })
+
+TDBLookupListBox::TDBLookupListBox(TComponent* owner) : TDBControl<TListBox, QListWidget>(owner) {
+  listLink_.owner = this;
+  link_.OnDataChange = [this](TObject*) { DataChange(); };
+}
+
+TDBLookupListBox::~TDBLookupListBox() {
+  listLink_.owner = nullptr;
+  listLink_.SetDataSource(nullptr);
+}
+
+void TDBLookupListBox::SetListSource(TDataSource* ds) {
+  if (ds) ds->FreeNotification(this);
+  listLink_.SetDataSource(ds);
+  ListChanged();
+}
+
+void TDBLookupListBox::SetKeyField(const QString& v) {
+  keyField_ = v;
+  ListChanged();
+}
+
+void TDBLookupListBox::SetListField(const QString& v) {
+  listField_ = v;
+  ListChanged();
+}
+
+void TDBLookupListBox::Notification(TComponent* c, TOperation op) {
+  TDBControl::Notification(c, op);
+  if (op == TOperation::opRemove && c == listLink_.DataSource()) listLink_.SetDataSource(nullptr);
+}
+
+void TDBLookupListBox::ListChanged() {
+  list_.Read(listLink_.Active() ? listLink_.DataSet() : nullptr, keyField_, listField_);
+  showing_ = true;
+  Items()->SetStrings(list_.Texts);
+  showing_ = false;
+  DataChange();
+}
+
+QVariant TDBLookupListBox::KeyValue() const {
+  TField* f = link_.Field();
+  return f ? f->Value() : QVariant();
+}
+
+void TDBLookupListBox::DataChange() {
+  showing_ = true;
+  SetItemIndex(list_.IndexOf(KeyValue()));
+  showing_ = false;
+}
+
+void TDBLookupListBox::SetKeyValue(const QVariant& key) {
+  TField* f = link_.Field();
+  if (!f || !link_.Edit()) {
+    DataChange();
+    return;
+  }
+  f->SetValue(key);
+}
+
+void TDBLookupListBox::Click() {
+  const int i = ItemIndex();
+  if (!showing_ && i >= 0 && i < int(list_.Keys.size())) {
+    const QVariant key = list_.Keys[i];
+    if (!RunShowingException([&] { SetKeyValue(key); })) DataChange();
+  }
+  TDBControl::Click();
 }
 
 // ---- TDBLookupComboBox
@@ -353,22 +551,11 @@ void TDBLookupComboBox::Notification(TComponent* c, TOperation op) {
 }
 
 void TDBLookupComboBox::ListChanged() {
-  keys_.clear();
-  QStringList texts;
-  TDataSet* ds = listLink_.Active() ? listLink_.DataSet() : nullptr;
-  TField* key = ds && !keyField_.isEmpty() ? ds->FindField(keyField_) : nullptr;
-  TField* shown = ds && !listField_.isEmpty() ? ds->FindField(listField_.section(QLatin1Char(';'), 0, 0)) : nullptr;
-  if (key && shown) {
-    // The list is read without moving the list dataset's cursor.
-    const int n = ds->RecordCount();
-    for (int r = 1; r <= n; ++r) {
-      TDataSet::TRecordScope scope(ds, r);
-      keys_.push_back(key->Value());
-      texts << shown->DisplayText();
-    }
-  }
+  TLookupList list;
+  list.Read(listLink_.Active() ? listLink_.DataSet() : nullptr, keyField_, listField_);
+  keys_ = list.Keys;
   showing_ = true;
-  Items()->SetText(texts.join(QLatin1Char('\n')));
+  Items()->SetText(list.Texts.join(QLatin1Char('\n')));
   showing_ = false;
   DataChange();
 }

@@ -152,9 +152,98 @@ class TDBComboBox : public TDBControl<TComboBox, QComboBox> {
   bool ReadOnly() const { return link_.ReadOnly(); }
   void SetReadOnly(bool v) { link_.SetReadOnly(v); }
 
- private:
-  void DataChange();
+ protected:
+  // Shows the field; writes the chosen text into it.
+  virtual void DataChange();
+  virtual void UpdateData();
   void UserChanged();
+  bool showing_ = false;
+};
+
+// A list of the field's possible texts; choosing an item writes its text.
+class TDBListBox : public TDBControl<TListBox, QListWidget> {
+  VIVUR_CLASS(TDBListBox)
+ public:
+  explicit TDBListBox(TComponent* owner);
+  bool ReadOnly() const { return link_.ReadOnly(); }
+  void SetReadOnly(bool v) { link_.SetReadOnly(v); }
+  void Click() override;
+
+ protected:
+  virtual void DataChange();
+  virtual void UpdateData();
+  bool showing_ = false;
+};
+
+// Radio buttons for the field's values: Values[i] is written for item i
+// (the item's caption when Values has no line i).
+class TDBRadioGroup : public TDBControl<TRadioGroup, QGroupBox> {
+  VIVUR_CLASS(TDBRadioGroup)
+ public:
+  explicit TDBRadioGroup(TComponent* owner);
+  ~TDBRadioGroup() override;
+  bool ReadOnly() const { return link_.ReadOnly(); }
+  void SetReadOnly(bool v) { link_.SetReadOnly(v); }
+  TStrings* Values() const { return values_.get(); }
+  void Click() override;
+
+ protected:
+  virtual void DataChange();
+  virtual void UpdateData();
+  bool showing_ = false;
+
+ private:
+  std::unique_ptr<TStrings> values_;
+};
+
+// The list dataset's records, ListField shown; KeyField of the chosen
+// record is stored into DataField. Shared by the lookup list and combo.
+class TLookupList {
+ public:
+  QVariantList Keys;
+  QStringList Texts;
+  // Reads the list without moving the list dataset's cursor.
+  void Read(TDataSet* listDataSet, const QString& keyField, const QString& listField);
+  int IndexOf(const QVariant& key) const;
+};
+
+class TDBLookupListBox : public TDBControl<TListBox, QListWidget> {
+  VIVUR_CLASS(TDBLookupListBox)
+ public:
+  explicit TDBLookupListBox(TComponent* owner);
+  ~TDBLookupListBox() override;
+  TDataSource* ListSource() const { return listLink_.DataSource(); }
+  void SetListSource(TDataSource* ds);
+  QString KeyField() const { return keyField_; }
+  void SetKeyField(const QString& v);
+  QString ListField() const { return listField_; }
+  void SetListField(const QString& v);
+  bool ReadOnly() const { return link_.ReadOnly(); }
+  void SetReadOnly(bool v) { link_.SetReadOnly(v); }
+  QVariant KeyValue() const;
+  void SetKeyValue(const QVariant& key);
+  void Notification(TComponent* c, TOperation op) override;
+  void Click() override;
+
+ private:
+  class TListLink : public TDataLink {
+   public:
+    TDBLookupListBox* owner = nullptr;
+   protected:
+    void ActiveChanged() override {
+      if (owner) owner->ListChanged();
+    }
+    void DataSetChanged() override {
+      if (owner) owner->ListChanged();
+    }
+    void RecordChanged(TField*) override {}
+    void DataSetScrolled(int) override {}
+  };
+  void ListChanged();
+  void DataChange();
+  TListLink listLink_;
+  QString keyField_, listField_;
+  TLookupList list_;
   bool showing_ = false;
 };
 

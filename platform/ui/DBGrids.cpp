@@ -200,7 +200,7 @@ class TInplaceEdit : public QLineEdit {
   void keyPressEvent(QKeyEvent* e) override {
     const QString t = e->text();
     if (field_ && t.size() == 1 && t.at(0).isPrint() && !field_->IsValidChar(t.at(0))) {
-      QApplication::beep();
+      Beep();
       e->accept();
       return;
     }

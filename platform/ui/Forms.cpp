@@ -1,5 +1,6 @@
 #include "platform/ui/Forms.h"
 
+#include "platform/ui/DB.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/Menus.h"
 
@@ -14,6 +15,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <exception>
 #include <QShowEvent>
 #include <algorithm>
@@ -467,7 +469,19 @@ void TCustomForm::FocusChanged(TWinControl* c) {
       }
   // A handler that moves the focus ends what is left of this change.
   for (TWinControl* p = old; p && p != common && p != this; p = p->Parent()) {
-    p->DoExit();
+    try {
+      p->DoExit();
+    } catch (const Exception& e) {
+      // An exit handler that refuses keeps the focus where it was.
+      focused_ = old;
+      activeControl_ = old;
+      QPointer<QWidget> back(old->Widget());
+      QTimer::singleShot(0, back, [back] {
+        if (back) back->setFocus(Qt::OtherFocusReason);
+      });
+      ShowException(e);
+      return;
+    }
     if (focused_ != c) return;
   }
   std::vector<TWinControl*> entered;

@@ -30,6 +30,8 @@ void RegisterStandardClasses() {
   RegisterClasses({&TDataSource::StaticClassInfo(),     &TDBText::StaticClassInfo(),
                    &TDBEdit::StaticClassInfo(),         &TDBMemo::StaticClassInfo(),
                    &TDBCheckBox::StaticClassInfo(),     &TDBComboBox::StaticClassInfo(),
+                   &TDBListBox::StaticClassInfo(),      &TDBRadioGroup::StaticClassInfo(),
+                   &TDBLookupListBox::StaticClassInfo(),
                    &TDBLookupComboBox::StaticClassInfo(), &TDBImage::StaticClassInfo(),
                    &TDBGrid::StaticClassInfo(),         &TDBCtrlGrid::StaticClassInfo(),
                    &TMainMenu::StaticClassInfo(),

@@ -161,6 +161,8 @@ class TButton : public TWidgetControl<QPushButton, TWinControl> {
   // has the focus; Esc the cancel button.
   bool DialogKey(quint16 key, TShiftState shift, TWinControl* focused) override;
 
+  bool WantsArrows() const override { return false; }
+
  protected:
   bool ClickOnMouseUp() const override { return false; }
   void TextChanged() override;
@@ -182,6 +184,8 @@ class TCheckBox : public TWidgetControl<QCheckBox, TWinControl> {
   void SetAllowGrayed(bool v);
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment v);
+
+  bool WantsArrows() const override { return false; }
 
  protected:
   bool ClickOnMouseUp() const override { return false; }
@@ -205,6 +209,8 @@ class TRadioButton : public TWidgetControl<QRadioButton, TWinControl> {
   void SetChecked(bool v);
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment v);
+
+  bool WantsArrows() const override { return false; }
 
  protected:
   bool ClickOnMouseUp() const override { return false; }

@@ -80,5 +80,6 @@ void TStrings::EndUpdate() {
   if (--update_ == 0) Changed();
 }
 void TStrings::Changed() {
+  ++changes_;
   if (update_ == 0 && OnChange) OnChange();
 }

@@ -34,6 +34,9 @@ class TStrings : public TPersistent {
   const TStringList& List() const { return list_; }
   void BeginUpdate() { ++update_; }
   void EndUpdate();
+  // Grows with every change, so that a reader can tell that the list
+  // changed without comparing it line by line.
+  quint64 ChangeCount() const { return changes_; }
 
   std::function<void()> OnChange;
 
@@ -41,4 +44,5 @@ class TStrings : public TPersistent {
   void Changed();
   TStringList list_;
   int update_ = 0;
+  quint64 changes_ = 0;
 };

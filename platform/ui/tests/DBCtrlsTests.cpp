@@ -334,6 +334,72 @@ TEST(DBLookupComboBox, ShowsListTextsAndStoresKeys) {
   p.ds.Cancel();
 }
 
+TEST(DBListBox, SelectsAndWritesItemTexts) {
+  People p;
+  BoundForm s(&p.ds);
+  auto* list = s.Control<TDBListBox>("Flag");
+  list->Items()->SetText("Y\nN");
+  p.ds.Next();
+  EXPECT_EQ(list->ItemIndex(), 1);
+  p.ds.Prior();
+  EXPECT_EQ(list->ItemIndex(), 0);
+  p.ds.Next();
+  list->setFocus();
+  list->SetItemIndex(0);  // as the user's click does
+  list->Click();
+  EXPECT_EQ(p.ds.State(), TDataSetState::dsEdit);
+  s.other->SetFocus();
+  ProcessMessages();
+  p.ds.Post();
+  EXPECT_EQ(p.flag->AsString(), "Y");
+}
+
+TEST(DBRadioGroup, WritesValuesOrCaptions) {
+  People p;
+  BoundForm s(&p.ds);
+  auto* group = s.Control<TDBRadioGroup>("Flag");
+  group->Items()->SetText("بله\nخير\nشايد");
+  group->Values()->SetText("Y\nN");
+  group->SetDataField("Flag");
+  EXPECT_EQ(group->ItemIndex(), 0);
+  p.ds.Edit();
+  group->SetItemIndex(1);
+  group->Click();
+  p.ds.Post();
+  EXPECT_EQ(p.flag->AsString(), "N");
+  p.ds.Edit();
+  group->SetItemIndex(2);  // no value: the caption is written
+  group->Click();
+  p.ds.Post();
+  EXPECT_EQ(p.flag->AsString(), "شايد");
+  EXPECT_EQ(group->ItemIndex(), 2);
+}
+
+TEST(DBLookupListBox, ShowsListTextsAndStoresKeys) {
+  People p;
+  TClientDataSet cities;
+  cities.AddField<TStringField>("Code");
+  cities.AddField<TStringField>("Title");
+  cities.CreateDataSet();
+  cities.AppendRecord({"Y", "يزد"});
+  cities.AppendRecord({"N", "نيشابور"});
+  cities.First();
+  BoundForm s(&p.ds);
+  auto* src = Create<TDataSource>(s.form);
+  src->SetDataSet(&cities);
+  auto* list = s.Control<TDBLookupListBox>("Flag");
+  list->SetListSource(src);
+  list->SetKeyField("Code");
+  list->SetListField("Title");
+  EXPECT_EQ(list->Items()->ToStringList(), QStringList({"يزد", "نيشابور"}));
+  EXPECT_EQ(list->ItemIndex(), 0);
+  list->SetItemIndex(1);
+  list->Click();
+  EXPECT_EQ(p.flag->AsString(), "N");
+  EXPECT_EQ(cities.RecNo(), 1);
+  p.ds.Cancel();
+}
+
 TEST(DBImage, PictureRoundTripsThroughTheField) {
   People p;
   BoundForm s(&p.ds);

@@ -1,6 +1,7 @@
 // The platform's keyboard: short cuts, dialog keys, key events, focus
 // enter and exit, tab order.
 #include "platform/ui/ActnList.h"
+#include "platform/ui/DB.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
@@ -216,6 +217,64 @@ TEST(Keyboard, FocusEntersAndExitsUpToTheCommonContainer) {
   ProcessMessages();
   EXPECT_EQ(log.join(' '), "");
   other->Free();
+  form->Free();
+}
+
+TEST(Keyboard, ARefusingExitHandlerKeepsTheFocus) {
+  auto* form = Create<TForm>(nullptr);
+  auto* e1 = Named<TEdit>(form, form, "e1");
+  auto* e2 = Named<TEdit>(form, form, "e2");
+  QStringList shown;
+  SetShowExceptionHandler([&shown](const Exception& e) { shown << e.Message; });
+  bool refuse = true;
+  e1->OnExit = [&refuse](TObject*) {
+    if (refuse) throw Exception(QStringLiteral("not yet"));
+  };
+  QStringList entered;
+  e2->OnEnter = [&entered](TObject*) { entered << "e2"; };
+  ShowActive(form);
+  e1->SetFocus();
+  ProcessMessages();
+  e2->SetFocus();
+  ProcessMessages();
+  EXPECT_TRUE(e1->Focused());
+  EXPECT_EQ(form->ActiveControl(), e1);
+  EXPECT_EQ(shown, QStringList{"not yet"});
+  EXPECT_TRUE(entered.isEmpty());
+  refuse = false;
+  e2->SetFocus();
+  ProcessMessages();
+  EXPECT_TRUE(e2->Focused());
+  EXPECT_EQ(entered, QStringList{"e2"});
+  SetShowExceptionHandler(nullptr);
+  form->Free();
+}
+
+TEST(Keyboard, ArrowsMoveTheFocusAmongButtons) {
+  auto* form = Create<TForm>(nullptr);
+  auto* b1 = Named<TButton>(form, form, "b1");
+  auto* b2 = Named<TButton>(form, form, "b2");
+  auto* r1 = Named<TRadioButton>(form, form, "r1");
+  auto* edit = Named<TEdit>(form, form, "e1");
+  ShowActive(form);
+  b1->SetFocus();
+  ProcessMessages();
+  struct Case {
+    TWinControl* from;
+    int key;
+    TWinControl* to;
+  };
+  const Case cases[] = {
+      {b1, Qt::Key_Right, b2}, {b2, Qt::Key_Down, r1}, {r1, Qt::Key_Up, b2}, {b2, Qt::Key_Left, b1},
+      {edit, Qt::Key_Left, edit},  // an edit keeps its arrows
+  };
+  for (const Case& c : cases) {
+    c.from->SetFocus();
+    ProcessMessages();
+    inputsim::KeyClick(c.from->Widget(), c.key);
+    ProcessMessages();
+    EXPECT_TRUE(c.to->Focused()) << c.from->Name().toStdString() << " " << c.key;
+  }
   form->Free();
 }
 

@@ -1,0 +1,27 @@
+#include "controls/ZfdControls.h"
+
+#include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdDBEdit.h"
+#include "controls/ZfdDBLists.h"
+#include "controls/ZfdFooter.h"
+#include "controls/ZfdLabel.h"
+
+void RegisterZfdControls() {
+  static const bool done = [] {
+    RegisterStandardClasses();
+    RegisterClasses({&TZfdBoundLabel::StaticClassInfo(), &TZfdBoundSpeedBtn::StaticClassInfo(),
+                     &TZfdNoDataEllipsisBtn::StaticClassInfo(), &TZfdNoDataCalcBtn::StaticClassInfo(),
+                     &TZfdNoDataCalenBtn::StaticClassInfo(), &TZfdEllipsisBtn::StaticClassInfo(),
+                     &TZfdCalculatorBtn::StaticClassInfo(), &TZfdCalenderBtn::StaticClassInfo(),
+                     &TZfdDBEdit::StaticClassInfo(), &TZfdDBMemo::StaticClassInfo(),
+                     &TZfdBaseEdit::StaticClassInfo(), &TZfdNumEdit::StaticClassInfo(),
+                     &TZfdDateEdit::StaticClassInfo(), &TZfdCodeEdit::StaticClassInfo(),
+                     &TZfdLabel::StaticClassInfo(), &TZfdDBText::StaticClassInfo(),
+                     &TZfdDBListBox::StaticClassInfo(), &TZfdDBComboBox::StaticClassInfo(),
+                     &TZfdDBRadioGroup::StaticClassInfo(), &TZfdDBCheckBox::StaticClassInfo(),
+                     &TZfdDBLookupListBox::StaticClassInfo(), &TZfdDBLookupComboBox::StaticClassInfo(),
+                     &TZfdFooter::StaticClassInfo()});
+    return true;
+  }();
+  (void)done;
+}

@@ -1,0 +1,322 @@
+// A stored form read from its text and bound by the dynamic dataset through
+// the local broker, on both backends: typing an amount and Enter posts and
+// appends, the database keeps the amount by the money rule, and an amount
+// with too many digits is refused and changes nothing.
+#include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdDBLists.h"
+#include "controls/ZfdLabel.h"
+#include "core/DynamicDSP.h"
+#include "core/tests/OrvaTestTable.h"
+#include "platform/db/DbSchema.h"
+#include "platform/testkit/DbFixture.h"
+#include "platform/ui/Screenshot.h"
+
+#include "ZfdFixture.h"
+
+#include <QDir>
+
+using namespace orvatest;
+using namespace zfdtest;
+using namespace inputsim;
+
+namespace {
+
+const char kSchema[] = R"SQL(
+CREATE TABLE _TstDoc (d_Num {IDENTITY}, d_Amount {MONEY}, d_Date {DATETIME}, d_Acc VARCHAR(20), d_Kind INTEGER,
+  d_Active INTEGER, d_Memo VARCHAR(400))
+)SQL";
+
+class TZfdDocDD_DM : public TDataModule {
+ public:
+  explicit TZfdDocDD_DM(TComponent* owner) : TDataModule(owner) {}
+  QStringList DfmResources() const override { return {Text()}; }
+  TDataDef* dd() const { return static_cast<TDataDef*>(FindComponent(QStringLiteral("dd_Doc"))); }
+  static QString Text() {
+    return QStringLiteral(R"(object ZfdDocDD_DM: TDataModule
+  object dd_Doc: TDataDef
+    _DataSetDef = dsd_Doc
+    DDId = 502
+  end
+  object dsd_Doc: TDataSetDef
+    Desc = 'Docs'
+    DSName = 'DocDS'
+    TableName = '_TstDoc'
+    OrderByClause = 'd_Num'
+    Fields = <
+      item
+        DataType = dftInteger
+        FieldName = 'd_Num'
+        AlwaysUsed = True
+        ProviderFlags = [pfInUpdate, pfInWhere, pfInKey]
+        AutoGenerateValue = arAutoInc
+      end
+      item
+        Desc = 'مبلغ'
+        DataType = dftCurrency
+        Precision = 18
+        Size = 4
+        FieldName = 'd_Amount'
+      end
+      item
+        Desc = 'تاريخ'
+        DataType = dftDate
+        FieldName = 'd_Date'
+      end
+      item
+        Desc = 'حساب'
+        DataType = dftCode
+        Size = 20
+        FieldName = 'd_Acc'
+      end
+      item
+        Desc = 'نوع'
+        DataType = dftInteger
+        FieldName = 'd_Kind'
+        PickList.Strings = (
+          'نقد'
+          'چك')
+        ValueList.Strings = (
+          '1'
+          '2')
+        EditStyle = desPickList
+      end
+      item
+        Desc = 'فعال'
+        DataType = dftBoolean
+        FieldName = 'd_Active'
+        BoolDisplayVals = 'بله;خير'
+        EditStyle = desPickListOnly
+      end
+      item
+        Desc = 'شرح'
+        DataType = dftWideString
+        Size = 400
+        FieldName = 'd_Memo'
+      end>
+  end
+end
+)");
+  }
+};
+
+// The stored form: every kind of field, a content label, a number edit and
+// a date range.
+const char kForm[] = R"(object DocForm: TForm
+  Left = 0
+  Top = 0
+  Width = 560
+  Height = 330
+  object edt_Amount: TZfdDBEdit
+    Left = 300
+    Top = 16
+    Width = 140
+    Height = 21
+    BoundLabel.Caption = 'مبلغ'
+    BoundLabel.Exists = True
+    CalculatorBtn.Exists = True
+    DataSetDef = ZfdDocDD_DM.dsd_Doc
+    FieldName = 'd_Amount'
+    CommaSep = True
+    EnterHandling = nehPostAppend
+  end
+  object edt_Date: TZfdDBEdit
+    Left = 300
+    Top = 48
+    Width = 140
+    Height = 21
+    BoundLabel.Caption = 'تاريخ'
+    BoundLabel.Exists = True
+    CalenderBtn.Exists = True
+    DataSetDef = ZfdDocDD_DM.dsd_Doc
+    FieldName = 'd_Date'
+  end
+  object edt_Acc: TZfdDBEdit
+    Left = 300
+    Top = 80
+    Width = 140
+    Height = 21
+    BoundLabel.Caption = 'حساب'
+    BoundLabel.Exists = True
+    DataSetDef = ZfdDocDD_DM.dsd_Doc
+    FieldName = 'd_Acc'
+  end
+  object cb_Kind: TZfdDBComboBox
+    Left = 300
+    Top = 112
+    Width = 140
+    Height = 21
+    BoundLabel.Caption = 'نوع'
+    BoundLabel.Exists = True
+    DataSetDef = ZfdDocDD_DM.dsd_Doc
+    FieldName = 'd_Kind'
+  end
+  object rg_Active: TZfdDBRadioGroup
+    Left = 300
+    Top = 144
+    Width = 140
+    Height = 60
+    DataSetDef = ZfdDocDD_DM.dsd_Doc
+    FieldName = 'd_Active'
+  end
+  object mem_Memo: TZfdDBMemo
+    Left = 300
+    Top = 212
+    Width = 140
+    Height = 50
+    BoundLabel.Caption = 'شرح'
+    BoundLabel.Exists = True
+    DataSetDef = ZfdDocDD_DM.dsd_Doc
+    FieldName = 'd_Memo'
+  end
+  object lbl_Company: TZfdLabel
+    Left = 20
+    Top = 16
+    Width = 200
+    Height = 17
+    FixCap = 'شركت: '
+    ContentId = 1
+  end
+  object edt_Count: TZfdNumEdit
+    Left = 20
+    Top = 48
+    Width = 120
+    Height = 21
+    CommaSep = True
+    FracCount = 2
+    CalculatorBtn.Exists = True
+  end
+  object edt_From: TZfdDateEdit
+    Left = 20
+    Top = 80
+    Width = 120
+    Height = 21
+    RangeState = nrsStart
+    CalenderBtn.Exists = True
+  end
+  object edt_To: TZfdDateEdit
+    Left = 20
+    Top = 112
+    Width = 120
+    Height = 21
+    RangeState = nrsEnd
+    CalenderBtn.Exists = True
+  end
+end
+)";
+
+class ZfdFormDbTest : public DbBackendTest {
+ protected:
+  void SetUp() override {
+    DbBackendTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    RegisterDataDefClasses();
+    RegisterZfdControls();
+    DbSchemaRunner(*conn).runScript(QString::fromUtf8(kSchema));
+    conn->execute(QStringLiteral("insert into _TstDoc (d_Amount, d_Acc, d_Kind, d_Active, d_Memo) "
+                                 "values (?, '101', 2, 1, ?)"),
+                  {DbValue(Currency::fromString("1.5")), DbValue(QStringLiteral("سطر اول"))});
+    module = std::make_unique<TServerModule>(db->server(), db->name());
+    module->AddProvider(OpenDynamicDSP());
+    broker = std::make_unique<TLocalBroker>(*module);
+    dm = Create<TZfdDocDD_DM>(nullptr);
+  }
+  void TearDown() override {
+    if (dm) dm->Free();
+    broker.reset();
+    module.reset();
+    DbBackendTest::TearDown();
+  }
+  void Shot(TForm* form, const QString& name) {
+    const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
+    QDir().mkpath(dir);
+    const QString path = dir + QStringLiteral("/ZfdDocForm_%1_%2.png").arg(name, DbTesting::backendName(GetParam()));
+    SaveScreenshot(form, path);
+    EXPECT_FALSE(QImage(path).isNull());
+  }
+  TestHost host;
+  HostScope scope{&host};
+  std::unique_ptr<TServerModule> module;
+  std::unique_ptr<TLocalBroker> broker;
+  TZfdDocDD_DM* dm = nullptr;
+};
+
+QString Unmarked(QString t) {
+  t.remove(QChar(0x200F));
+  t.remove(QChar(0x200E));
+  t.remove(QChar(31));
+  return t;
+}
+
+TEST_P(ZfdFormDbTest, TypedAmountPostsAppendsAndIsKeptByTheMoneyRule) {
+  dm->dd()->VirtualFields()->AddVirtualField(QStringLiteral("نام شركت"), 1, ducFree, dftString, 0, false, true);
+  dm->dd()->OnGetVirtualData = [](TVirtualField*, QVariant& v) { v = QStringLiteral("نمونه"); };
+  Form f;
+  ReadComponentFromDfmText(QString::fromUtf8(kForm), f.form);
+  auto* amount = static_cast<TZfdDBEdit*>(f.form->FindComponent("edt_Amount"));
+  ASSERT_NE(amount, nullptr);
+  ASSERT_EQ(amount->DataSetDef(), dm->FindComponent("dsd_Doc"));
+
+  TDynamicCDS cds;
+  cds.AppServer = broker.get();
+  cds.ProviderName = QString::fromLatin1(TheDSPName);
+  cds.SetDataDef(dm->dd());
+  cds.RegisterFrame(f.form);
+  cds.Open();
+  ASSERT_EQ(cds.RecordCount(), 1);
+  ProcessMessages();
+
+  // Every control shows its field by the definition.
+  EXPECT_QEQ(Unmarked(amount->text()), "150");
+  auto* kind = static_cast<TZfdDBComboBox*>(f.form->FindComponent("cb_Kind"));
+  EXPECT_QEQ(kind->GetText(), "چك");
+  auto* active = static_cast<TZfdDBRadioGroup*>(f.form->FindComponent("rg_Active"));
+  EXPECT_EQ(active->Items()->ToStringList(), QStringList({"بله", "خير"}));
+  EXPECT_EQ(active->ItemIndex(), 0);
+  EXPECT_QEQ(static_cast<TZfdLabel*>(f.form->FindComponent("lbl_Company"))->Caption(), "شركت: نمونه");
+  EXPECT_QEQ(static_cast<TZfdDateEdit*>(f.form->FindComponent("edt_To"))->text(),
+             QString::fromUtf16(SZfdRangeEnd));
+  Shot(f.form, "before");
+
+  amount->SetFocus();
+  ProcessMessages();
+  amount->selectAll();
+  KeyClicks(amount, "1234");
+  KeyClick(amount, Qt::Key_Return);
+  // Posted, and a new record begun after the last.
+  EXPECT_EQ(cds.State(), TDataSetState::dsInsert);
+  cds.Cancel();
+  EXPECT_EQ(cds.FieldByName("d_Amount")->AsCurrency(), Currency::fromString("12.34"));
+  ASSERT_EQ(cds.ApplyUpdates(0), 0);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select d_Amount from _TstDoc")).toCurrency(), Currency::fromString("12.34"));
+
+  cds.Close();
+  cds.Open();
+  f.other->SetFocus();
+  ProcessMessages();
+  EXPECT_QEQ(Unmarked(amount->text()), "1,234");
+
+  // A 15th integer digit is refused with the message; nothing changes.
+  amount->SetFocus();
+  ProcessMessages();
+  amount->selectAll();
+  KeyClicks(amount, "123456789012345");
+  f.other->SetFocus();
+  ProcessMessages();
+  ASSERT_EQ(f.errors.size(), 1);
+  EXPECT_QEQ(f.errors[0], QString::fromUtf16(u"محتواي \"مبلغ\" نبايد بيش از 14 رقم داشته باشد."));
+  EXPECT_EQ(cds.FieldByName("d_Amount")->AsCurrency(), Currency::fromString("12.34"));
+  cds.Cancel();
+  EXPECT_EQ(cds.ApplyUpdates(0), 0);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select d_Amount from _TstDoc")).toCurrency(), Currency::fromString("12.34"));
+
+  // Mirrored: labels and buttons change sides with their controls.
+  f.form->FlipChildren(true);
+  ProcessMessages();
+  EXPECT_EQ(amount->BoundLabel()->LabelPos(), lpLU);
+  EXPECT_LT(amount->BoundLabel()->Left(), amount->Left());
+  Shot(f.form, "flipped");
+}
+
+VIVUR_DB_BACKENDS(ZfdFormDbTest);
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The plain number, date and code edits: typing, values both ways, range
+// placeholders, and their buttons.
+#include "controls/ZfdBaseEdit.h"
+
+#include "ZfdFixture.h"
+
+using namespace zfdtest;
+using namespace inputsim;
+
+namespace {
+
+void Focus(TWinControl* c) {
+  c->SetFocus();
+  ProcessMessages();
+}
+
+}  // namespace
+
+TEST(ZfdNumEdit, Typing) {
+  const QString sep = SolarFormatSettings().ThousandSeparator;
+  struct Case {
+    TZfdDigitShape shape;
+    int frac;
+    bool commas, negative;
+    QString keys, text;
+  };
+  const Case cases[] = {
+      {dsLatin, 2, true, false, "1234567.891", LR + "1,234,567.89"},
+      {dsFarsi, 2, true, false, "1234567.891", RL + "1" + sep + "234" + sep + "567/89"},
+      {dsLatin, 0, false, false, "12.5", LR + "125"},  // the point cannot be typed
+      {dsLatin, 0, false, false, "-5", LR + "5"},
+      {dsLatin, 0, false, true, "-5", LR + "-5"},
+      {dsLatin, 2, false, false, "1a/2", LR + "12"},
+  };
+  Form f;
+  for (const Case& c : cases) {
+    auto* e = f.Add<TZfdNumEdit>();
+    e->SetDigitShape(c.shape);
+    e->SetFracCount(c.frac);
+    e->SetCommaSep(c.commas);
+    e->SetAllowNegative(c.negative);
+    Focus(e);
+    KeyClicks(e, c.keys);
+    EXPECT_QEQ(e->text(), c.text) << c.keys.toStdString();
+    EXPECT_EQ(e->cursorPosition(), c.text.size());
+    e->Free();
+  }
+}
+
+TEST(ZfdNumEdit, ValuesBothWays) {
+  Form f;
+  auto* e = f.Add<TZfdNumEdit>();
+  e->SetDigitShape(dsLatin);
+  e->SetFracCount(2);
+  e->SetCommaSep(true);
+  Focus(e);
+  KeyClicks(e, "1234567.891");
+  EXPECT_DOUBLE_EQ(double(e->GetAsFloat()), 1234567.89);
+  EXPECT_EQ(e->GetAsCurrency(), Currency::fromString("1234567.89"));
+  EXPECT_EQ(e->GetAsPercent(), Currency::fromString("12345.6789"));
+  Focus(f.other);
+
+  // Pasted text loses everything after a refused point.
+  e->SetFracCount(0);
+  e->SetNumText("12.5");
+  EXPECT_QEQ(e->text(), LR + "12");
+  e->SetFracCount(3);
+  e->SetAsFloat(2.5);
+  EXPECT_QEQ(e->text(), LR + "2.5");
+  // Without AllowNegative a set value loses its sign; with it, a negative
+  // on a right-to-left edit shows in parentheses and reads back.
+  e->SetAsFloat(-5);
+  EXPECT_QEQ(e->text(), LR + "5");
+  e->SetAllowNegative(true);
+  e->SetAsFloat(-5);
+  EXPECT_QEQ(e->text(), LR + "(5)");
+  EXPECT_EQ(e->GetAsInteger(), -5);
+  // 14 digits with decimals come back exactly.
+  e->SetFracCount(4);
+  e->SetAsCurrency(Currency::fromString("98765432109876.5432"));
+  EXPECT_EQ(e->GetAsCurrency(), Currency::fromString("98765432109876.5432"));
+  e->SetAsPercent(Currency::fromString("0.1234"));
+  EXPECT_QEQ(e->GetCleanText(), "12.34");
+  EXPECT_EQ(e->GetAsPercent(), Currency::fromString("0.1234"));
+  // A lone sign cannot be read.
+  e->SetText("-");
+  EXPECT_THROW(e->GetAsFloat(), EConvertError);
+}
+
+TEST(ZfdNumEdit, RangePlaceholders) {
+  Form f;
+  auto* e = f.Add<TZfdNumEdit>();
+  e->SetRangeState(nrsEnd);
+  EXPECT_QEQ(e->text(), QString::fromUtf16(SZfdRangeEnd));
+  e->SetAsInteger(7);
+  e->SetAsInteger(0);
+  EXPECT_QEQ(e->text(), QString::fromUtf16(SZfdRangeEnd));
+  EXPECT_EQ(e->GetAsInteger(), 0);
+  Focus(e);
+  EXPECT_QEQ(e->text(), "");
+  Focus(f.other);
+  EXPECT_QEQ(e->text(), QString::fromUtf16(SZfdRangeEnd));
+  auto* s = f.Add<TZfdDateEdit>(100, 100);
+  s->SetRangeState(nrsStart);
+  EXPECT_QEQ(s->text(), QString::fromUtf16(SZfdRangeStart));
+  EXPECT_EQ(s->GetDate(), 0);
+}
+
+TEST(ZfdDateEdit, TypingAndValues) {
+  Form f;
+  auto* e = f.Add<TZfdDateEdit>();
+  Focus(e);
+  KeyClicks(e, "1403a/02:/05");
+  EXPECT_QEQ(e->text(), RL + "1403/02/05");
+  EXPECT_DOUBLE_EQ(double(e->GetDate()), double(SolarToDateTime(EncodeSolarDate(1403, 2, 5))));
+  EXPECT_DOUBLE_EQ(e->GetCalendarDate(), EncodeSolarDate(1403, 2, 5));
+  e->SetDate(0);
+  EXPECT_QEQ(e->text(), "");
+  e->SetDate(SolarToDateTime(EncodeSolarDate(1400, 12, 29)));
+  EXPECT_QEQ(e->GetCleanText(), "1400/12/29");
+  e->SetText("1400/13/40");
+  EXPECT_THROW(e->GetDate(), EConvertError);
+  e->SetAllowDate(false);
+  e->SetAllowDuration(true);
+  e->SetDuration(1.5);  // a day and a half
+  EXPECT_TRUE(e->GetCleanText().startsWith("36:")) << e->GetCleanText().toStdString();
+  EXPECT_DOUBLE_EQ(e->GetDuration(), 1.5);
+  e->SetLatinDate(true);
+  EXPECT_QEQ(e->text().left(1), QString(QChar(0x200E)));
+}
+
+TEST(ZfdCodeEdit, Patterns) {
+  Form f;
+  auto* e = f.Add<TZfdCodeEdit>();
+  Focus(e);
+  KeyClicks(e, "1*?");
+  EXPECT_QEQ(e->GetCode(), "1");
+  e->SetAllowPattern(true);
+  EXPECT_EQ(e->BiDiMode(), bdLeftToRight);
+  e->selectAll();
+  KeyClicks(e, QStringLiteral("1*") + QChar(0x061F) + "x");
+  EXPECT_QEQ(e->GetCode(), "1%_");
+  e->SetCode("10%");
+  EXPECT_QEQ(e->GetCleanText(), "10*");
+  e->SetCode("");
+  EXPECT_QEQ(e->text(), "");
+}
+
+TEST(ZfdBoundSpeedBtn, PlacementExclusionAndActions) {
+  Form f;
+  Hooks h;
+  auto* e = f.Add<TZfdNumEdit>(100, 50, 80, 21);
+  TZfdNoDataCalcBtn* calc = e->CalculatorBtn();
+  calc->SetWidth(23);
+  calc->SetBtnPos(bpRight);
+  calc->SetExists(true);
+  EXPECT_EQ(calc->Left(), 183);
+  EXPECT_EQ(calc->Top(), 50 + (21 - calc->Height()) / 2);
+  EXPECT_EQ(calc->Parent(), f.form);
+  e->EllipsisBtn()->SetExists(true);
+  EXPECT_FALSE(calc->Exists());
+  calc->SetExists(true);
+  EXPECT_FALSE(e->EllipsisBtn()->Exists());
+  EXPECT_FALSE(calc->Glyph()->Image().isNull());
+  EXPECT_QEQ(calc->Name(), "NoDataCalcBtn");
+  // Ctrl+Enter clicks the buttons that exist.
+  e->SetDigitShape(dsLatin);
+  e->SetFracCount(2);
+  h.calcPersian = QStringLiteral("12/5");
+  h.calcLatin = QStringLiteral("12.5");
+  Focus(e);
+  KeyClick(e, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(h.calcCalls, 1);
+  EXPECT_QEQ(e->text(), LR + "12.5");
+  e->SetReadOnly(true);
+  calc->Click();
+  EXPECT_EQ(h.calcCalls, 1);
+
+  auto* d = f.Add<TZfdDateEdit>(100, 100);
+  d->SetRangeState(nrsEnd);
+  d->CalenderBtn()->SetExists(true);
+  h.calendarDate = QStringLiteral("1403/12/30");
+  d->CalenderBtn()->Click();
+  EXPECT_TRUE(h.calendarRangeEnd);
+  EXPECT_QEQ(d->text(), RL + "1403/12/30");
+}
