@@ -8,6 +8,7 @@
 #include "platform/xml/DOMDocument.h"
 #include "server/DefinitionProviders.h"
 #include "server/GeneralRequests.h"
+#include "server/InstanceWorker.h"
 #include "server/SessionRequests.h"
 #include "server/SrvParamHolder.h"
 
@@ -28,6 +29,7 @@ TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUs
   SetCmdTimeOut(CommandTimeout);
   RegisterSessionRequests(*this);
   RegisterGeneralRequests(*this);
+  RegisterInstanceRequests(*this);
 }
 
 TOrvaVQSrvDM::~TOrvaVQSrvDM() = default;
