@@ -9,6 +9,7 @@
 #include "server/DefinitionProviders.h"
 #include "server/GeneralRequests.h"
 #include "server/InstanceWorker.h"
+#include "server/OrvaSrvWorker.h"
 #include "server/SessionRequests.h"
 #include "server/SrvParamHolder.h"
 
@@ -30,6 +31,7 @@ TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUs
   RegisterSessionRequests(*this);
   RegisterGeneralRequests(*this);
   RegisterInstanceRequests(*this);
+  RegisterGeoLocRequests(*this);
 }
 
 TOrvaVQSrvDM::~TOrvaVQSrvDM() = default;

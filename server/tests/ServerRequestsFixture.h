@@ -5,7 +5,10 @@
 #pragma once
 
 #include "client/OrvaSecurity.h"
+#include "core/DataDef.h"
+#include "core/DynamicDSP.h"
 #include "core/OrvaDSP.h"
+#include "platform/data/DataPacket.h"
 #include "core/XMLUtils.h"
 #include "platform/data/LocalBroker.h"
 #include "platform/testkit/DbFixture.h"
@@ -26,6 +29,15 @@ inline QString sidTextOf(const TCallerToken& t) {
   TCallerImpersonation as(t);
   return TCallerIdentity::Current().SidText;
 }
+
+// One field of a hand-made data definition.
+struct TDefField {
+  const char* Name;
+  TFieldType Type;
+  int DataType;
+  int Flags;
+  int AutoGen = 0;
+};
 
 struct Reply {
   int ErrNo = 0;
@@ -132,6 +144,81 @@ class ServerRequestsTest : public DbBackendTest {
     for (const auto& [name, value] : attrs)
       root.setAttribute(QString::fromLatin1(name), value);
     return call(*c.Server, XMLWireText(root));
+  }
+  // A definition of one table, as a screen sends it with its calls.
+  static QString definition(int ddId, const QString& table, const std::vector<TDefField>& fields) {
+    QString fds;
+    for (const TDefField& f : fields)
+      fds += QStringLiteral("<FD FieldName=\"%1\" DataType=\"%2\" ProviderFlags=\"%3\" AutoGenerateValue=\"%4\"/>")
+                 .arg(QString::fromLatin1(f.Name))
+                 .arg(f.DataType)
+                 .arg(f.Flags)
+                 .arg(f.AutoGen);
+    return QStringLiteral("<DD DDId=\"%1\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"DS\" TableName=\"%2\"><FDS>%3</FDS></DSD></DD>")
+        .arg(ddId)
+        .arg(table, fds);
+  }
+  static std::vector<TPacketColumn> columns(const std::vector<TDefField>& fields) {
+    std::vector<TPacketColumn> cols;
+    for (const TDefField& f : fields) {
+      TPacketColumn c;
+      c.Name = QString::fromLatin1(f.Name);
+      c.DataType = f.Type;
+      cols.push_back(c);
+    }
+    return cols;
+  }
+  static TDeltaRow inserted(uint32_t id, const std::vector<QVariant>& values) {
+    TDeltaRow r;
+    r.RowId = id;
+    r.Status = TUpdateStatus::usInserted;
+    r.Old.resize(values.size());
+    r.New = values;
+    r.Changed.assign(values.size(), 0);
+    for (size_t i = 0; i < values.size(); ++i)
+      r.Changed[i] = values[i].isNull() ? 0 : 1;
+    return r;
+  }
+  static TDeltaRow modified(uint32_t id, std::vector<QVariant> old, const std::vector<std::pair<int, QVariant>>& changes) {
+    TDeltaRow r;
+    r.RowId = id;
+    r.Status = TUpdateStatus::usModified;
+    r.New.resize(old.size());
+    r.Changed.assign(old.size(), 0);
+    r.Old = std::move(old);
+    for (const auto& [col, v] : changes) {
+      r.New[size_t(col)] = v;
+      r.Changed[size_t(col)] = 1;
+    }
+    return r;
+  }
+  static TDeltaRow deleted(uint32_t id, std::vector<QVariant> old) {
+    TDeltaRow r;
+    r.RowId = id;
+    r.Status = TUpdateStatus::usDeleted;
+    r.Old = std::move(old);
+    return r;
+  }
+  // Applies a delta through TheDSP under a definition; the failed records'
+  // messages go into messages (an error of the whole call counts as one).
+  static int apply(const Client& c, const QString& dd, const TDelta& delta, QStringList* messages = nullptr,
+                   TApplyResult* result = nullptr) {
+    QString own = QStringLiteral("<RQST _Sid=\"%1\">%2</RQST>").arg(c.Sid).arg(dd);
+    int errors = 0;
+    try {
+      TApplyResult r = TApplyResult::Decode(c.Server->AS_ApplyUpdates(QString::fromLatin1(TheDSPName), delta.Encode(), -1, errors, own));
+      if (messages)
+        for (const TApplyRowResult& row : r.Rows)
+          if (row.Failed)
+            *messages << row.Message;
+      if (result)
+        *result = std::move(r);
+    } catch (const Exception& e) {
+      if (messages)
+        *messages << e.message();
+      return std::max(errors, 1);
+    }
+    return errors;
   }
   QString text(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toString(); }
   int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
