@@ -8,10 +8,12 @@
 #include "platform/xml/DOMDocument.h"
 #include "server/DefinitionProviders.h"
 #include "server/GeneralRequests.h"
+#include "server/AddrBookRelsRule.h"
 #include "server/InstanceWorker.h"
 #include "server/OrvaSrvWorker.h"
 #include "server/SessionRequests.h"
 #include "server/SrvParamHolder.h"
+#include "server/ZrdWorker.h"
 
 TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUserSessions& sessions)
     : TServerModule(server, defaultDatabase), sessions_(sessions) {
@@ -32,6 +34,8 @@ TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUs
   RegisterGeneralRequests(*this);
   RegisterInstanceRequests(*this);
   RegisterGeoLocRequests(*this);
+  RegisterReminderRequests(*this);
+  AddAddrBookRelsRule(RowRules);
 }
 
 TOrvaVQSrvDM::~TOrvaVQSrvDM() = default;

@@ -170,7 +170,8 @@ void TSQLResolver::readStoredRow(Run& run, TProviderDataSet* source, TDeltaRecor
   QVector<DbValue> params;
   whereClause(source, rec, sql, params);
   // Nobody changes the row between this judgement and the write.
-  if (run.conn.backend() == DbBackend::PostgreSQL)
+  const TRowRules* rules = provider_.Module() ? &provider_.Module()->RowRules : nullptr;
+  if (run.conn.backend() == DbBackend::PostgreSQL && !(rules && rules->WritesInstead(source->TableName)))
     sql += QStringLiteral(" for update");
   DbCommand cmd(run.conn, sql);
   cmd.setTimeout(source->CommandTimeout);

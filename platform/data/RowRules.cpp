@@ -26,6 +26,13 @@ const std::vector<std::shared_ptr<TRowRule>>& TRowRules::For(const QString& tabl
   return it == rules_.end() ? none : it->second;
 }
 
+bool TRowRules::WritesInstead(const QString& table) const {
+  for (const auto& rule : For(table))
+    if (rule->WritesInstead())
+      return true;
+  return false;
+}
+
 void TRowRules::Before(const QString& table, DbConnection& conn, TRowRuleRow& row, bool& Applied) const {
   for (const auto& rule : For(table))
     rule->BeforeRow(conn, row, Applied);

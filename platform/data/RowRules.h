@@ -43,6 +43,9 @@ class TRowRuleRow {
 class TRowRule {
  public:
   virtual ~TRowRule();
+  // The rule writes every row itself: the table is a view written through
+  // its tables, whose rows the resolver reads but cannot lock.
+  virtual bool WritesInstead() const { return false; }
   // Before the row is written; set Applied when the rule wrote it itself.
   virtual void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool& Applied) {}
   virtual void AfterRow(DbConnection& conn, TRowRuleRow& row) {}
@@ -55,6 +58,7 @@ class TRowRules {
   // Empty when the table has none.
   const std::vector<std::shared_ptr<TRowRule>>& For(const QString& table) const;
   bool IsEmpty() const { return rules_.empty(); }
+  bool WritesInstead(const QString& table) const;
 
   // Runs the rules of a table for one row; Applied: a rule wrote the row.
   void Before(const QString& table, DbConnection& conn, TRowRuleRow& row, bool& Applied) const;

@@ -13,6 +13,7 @@
 #include "platform/data/LocalBroker.h"
 #include "platform/testkit/DbFixture.h"
 #include "platform/xml/DOMDocument.h"
+#include "client/AccRequestEval.h"
 #include "server/AccUserSessions.h"
 #include "server/OrvaVQSrvDM.h"
 #include "server/ServerSchema.h"
@@ -24,7 +25,8 @@
 
 namespace srvtest {
 
-inline TCallerToken clerkToken() { return TCallerToken{getuid() + 21, QStringLiteral("clerk"), {}}; }
+// The clerk belongs to one group of his own.
+inline TCallerToken clerkToken() { return TCallerToken{getuid() + 21, QStringLiteral("clerk"), {getgid() + 4242}}; }
 inline QString sidTextOf(const TCallerToken& t) {
   TCallerImpersonation as(t);
   return TCallerIdentity::Current().SidText;
@@ -50,6 +52,29 @@ struct Reply {
 
 // The module of the tests: the class right is a stand-in rule that refuses
 // the class "TDenied".
+// The reminders' definition (14) has no row in the accounting rights; the
+// tests' evaluator lets every user write reminders.
+class TTestRequestEval : public TAccRequestEval {
+ public:
+  using TAccRequestEval::TAccRequestEval;
+  bool CheckDDId(int ddId, const QString& tableName) override {
+    return isReminders(ddId) ? tableName == QLatin1String("_OrvaReminders") : TAccRequestEval::CheckDDId(ddId, tableName);
+  }
+  bool CanGetRecords(int ddId) override { return isReminders(ddId) || TAccRequestEval::CanGetRecords(ddId); }
+  bool CanInsertRecord(int ddId, const QString& source, const TDeltaRowValues& delta) override {
+    return isReminders(ddId) || TAccRequestEval::CanInsertRecord(ddId, source, delta);
+  }
+  bool CanModifyRecord(int ddId, const QString& source, const TDeltaRowValues& delta) override {
+    return isReminders(ddId) || TAccRequestEval::CanModifyRecord(ddId, source, delta);
+  }
+  bool CanDeleteRecord(int ddId, const QString& source, const TDeltaRowValues& delta) override {
+    return isReminders(ddId) || TAccRequestEval::CanDeleteRecord(ddId, source, delta);
+  }
+
+ private:
+  static bool isReminders(int ddId) { return ddId == 14; }
+};
+
 class TTestSrvDM : public TOrvaVQSrvDM {
  public:
   using TOrvaVQSrvDM::TOrvaVQSrvDM;
@@ -57,6 +82,9 @@ class TTestSrvDM : public TOrvaVQSrvDM {
     if (className == QLatin1String("TDenied"))
       throw Exception(QStringLiteral("Unknown Instance Class."));
   }
+
+ protected:
+  std::unique_ptr<TRequestEval> CreateRequestEval() override { return std::make_unique<TTestRequestEval>(&Sessions().Env()); }
 };
 
 class ServerRequestsTest : public DbBackendTest {
@@ -85,6 +113,7 @@ class ServerRequestsTest : public DbBackendTest {
     TServerCaller clerk;
     clerk.Uid = clerkToken().Uid;
     clerk.UserName = clerkToken().UserName;
+    clerk.GroupIds = clerkToken().GroupIds;
     endpoint = std::make_unique<TestEndpoint>(clerk, [this]() -> std::unique_ptr<TServerModule> { return makeModule(); });
     http = endpoint->Connect();
     clients = {Client{"local broker", broker.get(), login(*broker), meNum},
