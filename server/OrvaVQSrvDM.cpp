@@ -13,6 +13,7 @@
 #include "server/OrvaSrvWorker.h"
 #include "server/SessionRequests.h"
 #include "server/SrvParamHolder.h"
+#include "server/VivURUserCopier.h"
 #include "server/ZrdWorker.h"
 
 TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUserSessions& sessions)
@@ -36,6 +37,7 @@ TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUs
   RegisterGeoLocRequests(*this);
   RegisterReminderRequests(*this);
   AddAddrBookRelsRule(RowRules);
+  RegisterUserCopierRequest(*this);
 }
 
 TOrvaVQSrvDM::~TOrvaVQSrvDM() = default;
