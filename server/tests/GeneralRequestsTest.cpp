@@ -114,6 +114,25 @@ TEST_P(GeneralRequestsTest, SettingsNeedTheirFacilities) {
   EXPECT_TRUE(text(QStringLiteral("select coalesce(orvsys_Settings, '') from _orva_SysInf")).isEmpty());
 }
 
+// An administrator without a user record may do anything but keep
+// settings of his own: there is no user number to keep them under.
+TEST_P(GeneralRequestsTest, UserSettingsNeedAUserRecordEvenForAnAdministrator) {
+  TServerCaller admin;
+  admin.Uid = getuid() + 31;
+  admin.UserName = QStringLiteral("admin");
+  admin.GroupIds = {0};
+  TestEndpoint adminEndpoint(admin, [this]() -> std::unique_ptr<TServerModule> { return makeModule(); });
+  auto server = adminEndpoint.Connect();
+  const Client c{"administrator", server.get(), login(*server), -1};
+  ASSERT_GT(c.Sid, 0);
+  EXPECT_EQ(request(c, 11).Int("Num"), -1);
+  EXPECT_EQ(request(c, 22, {{"Setts", QStringLiteral("s")}}).ErrNo, 0);
+  const Reply r = request(c, 23, {{"USetts", QStringLiteral("u")}});
+  EXPECT_EQ(r.ErrNo, 1);
+  EXPECT_EQ(r.ErrStr, QString::fromUtf8(SAccessLevelError));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _UserSettings")), 0);
+}
+
 TEST_P(GeneralRequestsTest, ServerTime) {
   for (const Client& c : clients) {
     const TDateTime before = Now();

@@ -1,5 +1,7 @@
 // Stored definition instances through requests 26 to 32, through the local
 // broker and over HTTP, on both backends.
+#include "platform/data/RowRules.h"
+#include "platform/db/DbError.h"
 #include "server/InstanceWorker.h"
 #include "server/tests/ServerRequestsFixture.h"
 
@@ -143,5 +145,33 @@ TEST_P(InstanceWorkerTest, NotFoundComesBeforeTheClassRight) {
 }
 
 VIVUR_DB_BACKENDS(InstanceWorkerTest);
+
+}  // namespace
+
+namespace {
+
+using namespace srvtest;
+
+// Writes of _orva_Instances through a provider run the same parent rule.
+TEST_P(InstanceWorkerTest, TheWritePathRefusesAParentLoopToo) {
+  const Client& c = clients[0];
+  const int a = insert(c, 0, QStringLiteral("A")), b = insert(c, a, QStringLiteral("B"));
+  TRowRules rules;
+  AddInstanceRules(rules);
+  struct Case {
+    int key;
+    QVariant parent;
+    bool refused;
+  } cases[] = {{a, b, true}, {a, a, true}, {b, QVariant(), false}, {a, QVariant(), false}};
+  for (const Case& k : cases) {
+    TRowRuleValues row(TUpdateKind::ukModify, {{QStringLiteral("ins_Key"), k.key}, {QStringLiteral("ins_ParentKey"), k.key == b ? QVariant(a) : QVariant()}},
+                       {{QStringLiteral("ins_ParentKey"), k.parent}});
+    bool applied = false;
+    if (k.refused)
+      EXPECT_THROW(rules.Before(QStringLiteral("_orva_instances"), *conn, row, applied), EDbError) << k.key;
+    else
+      EXPECT_NO_THROW(rules.Before(QStringLiteral("_orva_instances"), *conn, row, applied)) << k.key;
+  }
+}
 
 }  // namespace
