@@ -7,8 +7,14 @@
 #include "platform/net/AppServerEndpoint.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/DefinitionProviders.h"
+#include "server/GeneralRequests.h"
+#include "server/AddrBookRelsRule.h"
+#include "server/InstanceWorker.h"
+#include "server/OrvaSrvWorker.h"
 #include "server/SessionRequests.h"
 #include "server/SrvParamHolder.h"
+#include "server/VivURUserCopier.h"
+#include "server/ZrdWorker.h"
 
 TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUserSessions& sessions)
     : TServerModule(server, defaultDatabase), sessions_(sessions) {
@@ -26,6 +32,12 @@ TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUs
   AddModuleProviders(*this);
   SetCmdTimeOut(CommandTimeout);
   RegisterSessionRequests(*this);
+  RegisterGeneralRequests(*this);
+  RegisterInstanceRequests(*this);
+  RegisterGeoLocRequests(*this);
+  RegisterReminderRequests(*this);
+  AddAddrBookRelsRule(RowRules);
+  RegisterUserCopierRequest(*this);
 }
 
 TOrvaVQSrvDM::~TOrvaVQSrvDM() = default;
@@ -36,6 +48,7 @@ void TOrvaVQSrvDM::Activate() {
   eval.UserInf().Clear();
   eval.ResetSWInfs();
   ApplyServerParams();
+  currentSid_ = 0;
 }
 
 void TOrvaVQSrvDM::ApplyServerParams() {
@@ -97,6 +110,7 @@ QString TOrvaVQSrvDM::DPGetDBFromXML(TCustomOrvaDSP* Sender, int AReqNo, TDOMDoc
     return QString();
   const TDOMNode root = AnXML.documentElement();
   const int sid = GetXMLAttrInt(root, QString::fromLatin1(XMLSidAttr));
+  currentSid_ = 0;
   if (sid == 0) {
     // The designer's marker counts only where the server itself is in design mode.
     if (DesignMode && GetXMLAttrInt(root, QString::fromLatin1(XMLDesignAttr)) == 1) {
@@ -123,7 +137,10 @@ QString TOrvaVQSrvDM::DPGetDBFromXML(TCustomOrvaDSP* Sender, int AReqNo, TDOMDoc
     throw EUserError(100);
   // The check reads the users of the session's own database.
   SelectDatabase(db);
-  return sessions_.CheckSession(sid, Connection(), RequestEval(), CallerIdentity());
+  const QString checked = sessions_.CheckSession(sid, Connection(), RequestEval(), CallerIdentity());
+  // Only a session that answers to the caller counts as his.
+  currentSid_ = sid;
+  return checked;
 }
 
 void TOrvaVQSrvDM::_FreeCmdDPXMLRequest(TCustomOrvaDSP* Sender, int ReqNo, TDOMDocument& ReqXML,

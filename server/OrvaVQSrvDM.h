@@ -69,6 +69,13 @@ class TOrvaVQSrvDM : public TServerModule {
   // Takes the holder's parameters: fetch time-out and database-list flag.
   void ApplyServerParams();
 
+  // The session of the request being served (0: none).
+  int CurrentSid() const { return currentSid_; }
+
+  // Refuses work on stored definition instances of a class the caller may
+  // not use; the base allows every class.
+  virtual void CheckInstanceClassRight(const QString& className) {}
+
   // Who is asking: the account the transport authenticated (or the one
   // running the program) on the transport's connection.
   virtual TCallerIdentity CallerIdentity();
@@ -81,4 +88,5 @@ class TOrvaVQSrvDM : public TServerModule {
   std::unique_ptr<TRequestEval> requestEval_;
   TOrvaDSP* freeCmdDP_ = nullptr;
   std::map<int, TXMLRequestHandler> handlers_;
+  int currentSid_ = 0;
 };

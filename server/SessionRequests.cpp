@@ -176,6 +176,14 @@ void TSessionRequests::WriteUserInfo(const QString& dbName, const TDOMNode& repl
     reply.setAttribute(attr("USetts"), EscapeXMLText(cur->value(0).toString()));
 }
 
+void TSessionRequests::WriteSysInfo(const QString& dbName, const TDOMNode& reply) {
+  if (!dbName.isEmpty())
+    dm_.SelectDatabase(dbName);
+  auto cur = dm_.Connection().query(QStringLiteral("select orvsys_Settings from _orva_SysInf"));
+  if (cur->next())
+    reply.setAttribute(attr("Setts"), EscapeXMLText(cur->value(0).toString()));
+}
+
 bool TSessionRequests::IsOwnDatabase(const QString& dbName) {
   // The server lists only this program's databases.
   return !dbName.contains(QLatin1Char('$'));

@@ -83,7 +83,8 @@ class TSessionRequests {
   // (empty: every caller). The parameters of the query go into params.
   virtual QString GetSysInfSQL(const QStringList& sidTexts, QVector<DbValue>& params);
   virtual void WriteDBInfo(const QString& dbName, const DbCursor& sysInf, const TDOMNode& element);
-  virtual void WriteSysInfo(const QString& dbName, const TDOMNode& reply) {}
+  // The database's settings text (`Setts`, escaped as request 22 took it).
+  virtual void WriteSysInfo(const QString& dbName, const TDOMNode& reply);
   virtual int GetSWAppKind(int kind) { return 1; }
 
   // Raises unless the caller counts as an administrator.

@@ -1,6 +1,8 @@
 #include "platform/data/Resolver.h"
 
 #include "platform/data/AppServer.h"
+#include "platform/data/RowRules.h"
+#include "platform/data/ServerModule.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/Variant.h"
 
@@ -118,7 +120,15 @@ bool TSQLResolver::applyRecord(Run& run, TProviderDataSet* source, TDeltaRecord&
     bool applied = false;
     provider_.DoBeforeUpdateRecord(source, rec, kind, applied);
     if (!applied) {
-      TResolverSQL sql = GenerateSQL(source, rec);
+      // The table's rules run around the statement, after the rights have
+      // judged the stored row; one of them may write the row itself.
+      const TRowRules* rules = provider_.Module() ? &provider_.Module()->RowRules : nullptr;
+      const QString table = rules && !rules->For(source->TableName).empty() ? source->TableName : QString();
+      TDeltaRuleRow ruleRow(rec);
+      bool ruleApplied = false;
+      if (!table.isEmpty())
+        rules->Before(table, run.conn, ruleRow, ruleApplied);
+      TResolverSQL sql = ruleApplied ? TResolverSQL() : GenerateSQL(source, rec);
       if (!sql.Text.isEmpty()) {
         int64_t n = ExecSQL(run.conn, source, rec, sql);
         if (n < 1)
@@ -127,6 +137,8 @@ bool TSQLResolver::applyRecord(Run& run, TProviderDataSet* source, TDeltaRecord&
           throw EAppServerError(
               QStringLiteral("Sys Error: TSQLResolver - %1 rows would change for one record").arg(n));
       }
+      if (!table.isEmpty() && (ruleApplied || !sql.Text.isEmpty()))
+        rules->After(table, run.conn, ruleRow);
     }
     provider_.DoAfterUpdateRecord(source, rec, kind);
     sp.release();
@@ -158,7 +170,8 @@ void TSQLResolver::readStoredRow(Run& run, TProviderDataSet* source, TDeltaRecor
   QVector<DbValue> params;
   whereClause(source, rec, sql, params);
   // Nobody changes the row between this judgement and the write.
-  if (run.conn.backend() == DbBackend::PostgreSQL)
+  const TRowRules* rules = provider_.Module() ? &provider_.Module()->RowRules : nullptr;
+  if (run.conn.backend() == DbBackend::PostgreSQL && !(rules && rules->WritesInstead(source->TableName)))
     sql += QStringLiteral(" for update");
   DbCommand cmd(run.conn, sql);
   cmd.setTimeout(source->CommandTimeout);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/data/AppServer.h"
+#include "platform/data/RowRules.h"
 
 #include <QStringList>
 #include <memory>
@@ -52,6 +53,8 @@ class TServerModule : public IAppServer {
   bool IsInTransaction() const;
   // Base command time-out of the call's statements, seconds.
   int CommandTimeout = 30;
+  // What the write path does besides the statement of each row, by table.
+  TRowRules RowRules;
 
   // ---- hosting steps ----
   // Before every call: forgets the previous call's database.

@@ -85,18 +85,6 @@ CREATE TABLE _UsersDenyList (
 GO
 CREATE UNIQUE INDEX "CHK_DuplicateDenyItem" ON _UsersDenyList (dl_UserNum, dl_Id, dl_Data)
 GO
--- The departments a user may (or, with ud_Deny, may not) work in; with
--- ud_ReportOnly, only for reports.
-CREATE TABLE _UserDept (
-  ud_UserNum INTEGER NOT NULL,
-  ud_DeptNum INTEGER NOT NULL,
-  ud_Deny {BOOL} NOT NULL DEFAULT 0,
-  ud_ReportOnly {BOOL} NOT NULL DEFAULT 0,
-  CONSTRAINT "FK__UserDept__Users" FOREIGN KEY (ud_UserNum) REFERENCES _Users (u_Num) ON DELETE CASCADE,
-  CONSTRAINT "FK__UserDept__Depts" FOREIGN KEY (ud_DeptNum) REFERENCES _Depts (dpt_Num))
-GO
-CREATE UNIQUE INDEX "IX__UserDept_UserDept" ON _UserDept (ud_UserNum, ud_DeptNum)
-GO
 -- Raised by every change of the users so that the servers' caches reload.
 CREATE TABLE _UsersVersion (uv_Value INTEGER NOT NULL)
 GO
@@ -186,4 +174,33 @@ CREATE TABLE _UserSettings (
   CONSTRAINT "FK__UserSettings__Users" FOREIGN KEY (us_UserNum) REFERENCES _Users (u_Num))
 GO
 CREATE UNIQUE INDEX "IX__UserSettings_UserNum" ON _UserSettings (us_UserNum)
+GO
+-- Saved condition sets of the list screens, by the list they belong to.
+CREATE TABLE _FilterDefs (
+  frd_Key {IDENTITY},
+  frd_Kind INTEGER NOT NULL,
+  frd_Desc VARCHAR(60),
+  frd_Dfm {TEXT})
+GO
+CREATE INDEX "IX__FilterDefs_KindDesc" ON _FilterDefs (frd_Kind, frd_Desc)
+GO
+-- Reminders, addressed to a user or to a group (zrd_UserNum); a repeating
+-- one ends at zrd_RepeatEndDate.
+CREATE TABLE _OrvaReminders (
+  zrd_Key {IDENTITY},
+  zrd_UserNum INTEGER NOT NULL,
+  zrd_StDateTime {DATETIME} NOT NULL,
+  zrd_RepeatEndDate {DATETIME},
+  zrd_Desc VARCHAR(255))
+GO
+CREATE INDEX "IX__OrvaReminders_UserNum" ON _OrvaReminders (zrd_UserNum)
+GO
+-- The reminders a user switched off, and when.
+CREATE TABLE _OrvaDisablesRds (
+  odr_ZrdKey INTEGER NOT NULL,
+  odr_UserNum INTEGER NOT NULL,
+  odr_DateTime {DATETIME} NOT NULL,
+  CONSTRAINT "FK__OrvaDisablesRds__OrvaReminders" FOREIGN KEY (odr_ZrdKey) REFERENCES _OrvaReminders (zrd_Key) ON DELETE CASCADE)
+GO
+CREATE INDEX "IX__OrvaDisablesRds_ZrdUser" ON _OrvaDisablesRds (odr_ZrdKey, odr_UserNum)
 GO

@@ -304,6 +304,59 @@ TEST_P(ProviderTest, CallsFromSeveralThreadsAreServedOneAtATime) {
               1);
 }
 
+// The table's rules run around each row's statement in the apply's
+// transaction: they see the stored and the new values, may refuse the row
+// (nothing of it is written), write it themselves, and give values back.
+TEST_P(ProviderTest, TableRulesRunAroundEachRow) {
+  Seed(*conn, 2);
+  provider().UpdateMode = TUpdateMode::upWhereKeyOnly;
+  Fetched f = Fetch(*broker, -1);
+  const auto& cols = f.Packet.Columns();
+  struct TLogRule : TRowRule {
+    QStringList log;
+    void BeforeRow(DbConnection& c, TRowRuleRow& row, bool& applied) override {
+      log << QStringLiteral("before %1 -> %2").arg(row.Old(QStringLiteral("m_Code")).toString(),
+                                                   row.New(QStringLiteral("m_Code")).toString());
+      if (row.New(QStringLiteral("m_Code")).toInt() == 13)
+        throw Exception(QStringLiteral("unlucky"));
+      if (row.New(QStringLiteral("m_Code")).toInt() == 21) {
+        // Written by the rule, with a value of its own.
+        c.execute(QStringLiteral("update _TstMst set m_Code = 22 where m_Num = ?"),
+                  {DbValue(row.Old(QStringLiteral("m_Num")).toInt())});
+        applied = true;
+      }
+    }
+    void AfterRow(DbConnection& c, TRowRuleRow& row) override {
+      const int stored = c.scalar(QStringLiteral("select m_Code from _TstMst where m_Num = ?"),
+                                  {DbValue(row.Old(QStringLiteral("m_Num")).toInt())})
+                             .toInt();
+      log << QStringLiteral("after %1").arg(stored);
+      row.SetNew(QStringLiteral("m_Name"), QStringLiteral("ruled"));
+    }
+  };
+  auto rule = std::make_shared<TLogRule>();
+  module->RowRules.Add(QStringLiteral("_tstmst"), rule);
+  const int code0 = OldValues(f.Packet, 0)[size_t(Col(cols, "m_Code"))].toInt();
+  const int code1 = OldValues(f.Packet, 1)[size_t(Col(cols, "m_Code"))].toInt();
+  TDelta delta;
+  delta.Columns = cols;
+  delta.Rows.push_back(Modified(0, cols, OldValues(f.Packet, 0), {{"m_Code", 13}}));
+  delta.Rows.push_back(Modified(1, cols, OldValues(f.Packet, 1), {{"m_Code", 21}}));
+  Applied r = Apply(*broker, delta, -1);
+  EXPECT_EQ(rule->log, (QStringList{QStringLiteral("before %1 -> 13").arg(code0),
+                                    QStringLiteral("before %1 -> 21").arg(code1), QStringLiteral("after 22")}));
+  EXPECT_EQ(r.ErrorCount, 1);
+  ASSERT_NE(r.Row(0), nullptr);
+  EXPECT_EQ(r.Row(0)->Message, QStringLiteral("unlucky"));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _TstMst where m_Code = 13")).toInt(), 0);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _TstMst where m_Code = 22")).toInt(), 1);
+  ASSERT_NE(r.Row(1), nullptr);
+  bool sentBack = false;
+  for (const auto& [name, value] : r.Row(1)->Values)
+    sentBack |= name == QLatin1String("m_Name") && value.toString() == QLatin1String("ruled");
+  EXPECT_TRUE(sentBack);
+}
+
 VIVUR_DB_BACKENDS(ProviderTest);
 
 // A module that cannot reach its database.

@@ -1,0 +1,65 @@
+#include "server/AddrBookRelsRule.h"
+
+#include "platform/data/AppServer.h"
+#include "platform/data/Resolver.h"
+#include "platform/data/RowRules.h"
+#include "platform/db/DbConnection.h"
+#include "platform/rtl/Variant.h"
+
+#include <cstdlib>
+
+namespace {
+
+QString col(const char* name) { return QString::fromLatin1(name); }
+
+DbValue value(const QVariant& v) { return DbValue::fromVariant(v); }
+
+class TAddrBookRelsRule : public TRowRule {
+ public:
+  bool WritesInstead() const override { return true; }
+
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool& Applied) override {
+    Applied = true;
+    const int stored = std::abs(row.Old(col("nabr_Key")).toInt());
+    if (row.Kind() == TUpdateKind::ukDelete) {
+      if (conn.execute(QStringLiteral("delete from _AddressBookRels where abr_Key = ?"), {DbValue(stored)}) < 1)
+        throw EAppServerError(QString::fromLatin1(SRecordChanged));
+      return;
+    }
+    QVariant first = row.New(col("nabr_ABKey1")), second = row.New(col("nabr_ABKey2"));
+    int kind = row.New(col("nabr_RelKind")).toInt();
+    // A missing kind is left to the table's check; only a read kind mirrors.
+    const bool mirrored = !VarIsNull(row.New(col("nabr_RelKind"))) && kind >= AddrBookRelKindCount;
+    if (mirrored) {
+      std::swap(first, second);
+      kind -= AddrBookRelKindCount;
+    }
+    const QVector<DbValue> values{value(first), value(second),
+                                  VarIsNull(row.New(col("nabr_RelKind"))) ? DbValue() : DbValue(kind),
+                                  value(row.New(col("nabr_Desc"))), value(row.New(col("nabr_ODesc")))};
+    int key;
+    if (row.Kind() == TUpdateKind::ukInsert) {
+      DbCommand cmd(conn, QStringLiteral("insert into _AddressBookRels (abr_ABKey1, abr_ABKey2, abr_RelKind, abr_Desc, abr_ODesc) "
+                                         "values (?, ?, ?, ?, ?) returning abr_Key"));
+      cmd.bindAll(values);
+      key = int(cmd.executeReturningKey());
+    } else {
+      QVector<DbValue> params = values;
+      params << DbValue(stored);
+      if (conn.execute(QStringLiteral("update _AddressBookRels set abr_ABKey1 = ?, abr_ABKey2 = ?, abr_RelKind = ?, abr_Desc = ?, "
+                                      "abr_ODesc = ? where abr_Key = ?"),
+                       params) < 1)
+        throw EAppServerError(QString::fromLatin1(SRecordChanged));
+      key = stored;
+    }
+    const int shown = mirrored ? -key : key;
+    if (row.Kind() == TUpdateKind::ukInsert || row.Old(col("nabr_Key")).toInt() != shown)
+      row.SetNew(col("nabr_Key"), shown);
+  }
+};
+
+}  // namespace
+
+void AddAddrBookRelsRule(TRowRules& rules) {
+  rules.Add(QString::fromLatin1(AddrBookRelsView), std::make_shared<TAddrBookRelsRule>());
+}

@@ -1,0 +1,18 @@
+// The address-book relations are read through the view nv_AddrBookRels,
+// which shows each stored relation from both sides: the stored row with its
+// key and kind, the mirrored one with the negated key, the two entries
+// swapped and the kind plus 15. Rows written to the view are stored here as
+// the view's own triggers would: a kind of 15 or more with the entries
+// swapped and the kind less 15; an update or a delete finds the stored row
+// by the key or its negation. The key that goes back to the client is that
+// of the row written (negated when stored mirrored), never a guess from the
+// view's greatest or smallest key.
+#pragma once
+
+class TRowRules;
+
+inline constexpr char AddrBookRelsView[] = "nv_AddrBookRels";
+
+enum : int { AddrBookRelKindCount = 15 };
+
+void AddAddrBookRelsRule(TRowRules& rules);

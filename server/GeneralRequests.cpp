@@ -1,0 +1,130 @@
+#include "server/GeneralRequests.h"
+
+#include "client/RequestEval.h"
+#include "core/XMLUtils.h"
+#include "platform/db/DbConnection.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/xml/DOMDocument.h"
+#include "server/DefinitionProviders.h"
+#include "server/OrvaVQSrvDM.h"
+
+namespace {
+
+QString attr(const char* name) { return QString::fromLatin1(name); }
+
+[[noreturn]] void refuse() { throw Exception(QString::fromUtf8(SAccessLevelError)); }
+
+// 4: one saved condition set.
+void readFilter(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
+  auto cur = dm.Connection().query(QStringLiteral("select frd_Kind, frd_Desc, frd_Dfm from _FilterDefs where frd_Key = ?"),
+                                   {DbValue(GetXMLAttrInt(req.documentElement(), attr("Key")))});
+  if (!cur->next())
+    throw Exception(QString::fromUtf8(SFilterDefNotFound));
+  const TDOMNode root = rep.documentElement();
+  root.setAttribute(attr("Kind"), cur->value(0).toInt());
+  root.setAttribute(attr("Desc"), EscapeXMLText(cur->value(1).toString()));
+  root.setAttribute(attr("Dfm"), EscapeXMLText(cur->value(2).toString()));
+}
+
+// 5: a new set when the key is none or its row is gone; answers the key.
+void saveFilter(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
+  const TDOMNode root = req.documentElement();
+  int key = GetXMLAttrInt(root, attr("Key"));
+  const int kind = GetXMLAttrInt(root, attr("Kind"));
+  const QString desc = GetLimitedXMLAttrStr(root, "Desc", FilterDescSize);
+  const QString dfm = GetLimitedXMLAttrStr(root, "Dfm", FilterDfmSize);
+  DbConnection& conn = dm.Connection();
+  bool isNew = key <= 0;
+  if (!isNew) {
+    auto cur = conn.query(QStringLiteral("select frd_Kind from _FilterDefs where frd_Key = ?"), {DbValue(key)});
+    isNew = !cur->next();
+  }
+  if (isNew) {
+    // The key of the row written, whoever else inserts meanwhile.
+    DbCommand cmd(conn, QStringLiteral("insert into _FilterDefs (frd_Kind, frd_Desc, frd_Dfm) values (?, ?, ?) returning frd_Key"));
+    cmd.bindAll({DbValue(kind), DbValue(desc), DbValue(dfm)});
+    key = int(cmd.executeReturningKey());
+  } else {
+    conn.execute(QStringLiteral("update _FilterDefs set frd_Kind = ?, frd_Desc = ?, frd_Dfm = ? where frd_Key = ?"),
+                 {DbValue(kind), DbValue(desc), DbValue(dfm), DbValue(key)});
+  }
+  rep.documentElement().setAttribute(attr("Key"), key);
+}
+
+// 6: a set already gone is no error.
+void deleteFilter(TOrvaVQSrvDM& dm, TDOMDocument& req) {
+  dm.Connection().execute(QStringLiteral("delete from _FilterDefs where frd_Key = ?"),
+                          {DbValue(GetXMLAttrInt(req.documentElement(), attr("Key")))});
+}
+
+// 7: the sets of one list, by description.
+void listFilters(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
+  const TDOMNode fds = rep.documentElement().appendChild(rep.createElement(attr("FDS")));
+  auto cur = dm.Connection().query(
+      QStringLiteral("select frd_Key, frd_Desc from _FilterDefs where frd_Kind = ? order by frd_Desc, frd_Key"),
+      {DbValue(GetXMLAttrInt(req.documentElement(), attr("Kind")))});
+  while (cur->next()) {
+    const TDOMNode fd = fds.appendChild(rep.createElement(attr("FD")));
+    fd.setAttribute(attr("Key"), cur->value(0).toInt());
+    fd.setAttribute(attr("Desc"), EscapeXMLText(cur->value(1).toString()));
+  }
+}
+
+// 22: the system settings text.
+void saveSysSettings(TOrvaVQSrvDM& dm, TDOMDocument& req) {
+  if (!dm.RequestEval().HasFacility(12))
+    refuse();
+  const QString text = GetLimitedXMLAttrStr(req.documentElement(), "Setts", SettingsTextSize);
+  dm.Connection().execute(QStringLiteral("update _orva_SysInf set orvsys_Settings = ?"), {DbValue(text)});
+}
+
+// 23: the caller's own settings text, one row per user. A caller without a
+// user record (the owner's account) has nowhere to keep it.
+void saveUserSettings(TOrvaVQSrvDM& dm, TDOMDocument& req) {
+  TRequestEval& eval = dm.RequestEval();
+  if (!eval.HasFacility(13) || eval.UserInf().Num == -1)
+    refuse();
+  const int user = eval.UserInf().Num;
+  const QString text = GetLimitedXMLAttrStr(req.documentElement(), "USetts", SettingsTextSize);
+  DbConnection& conn = dm.Connection();
+  auto cur = conn.query(QStringLiteral("select us_UserNum from _UserSettings where us_UserNum = ?"), {DbValue(user)});
+  if (cur->next())
+    conn.execute(QStringLiteral("update _UserSettings set us_Settings = ? where us_UserNum = ?"),
+                 {DbValue(text), DbValue(user)});
+  else
+    conn.execute(QStringLiteral("insert into _UserSettings (us_UserNum, us_Settings) values (?, ?)"),
+                 {DbValue(user), DbValue(text)});
+}
+
+}  // namespace
+
+QString GetLimitedXMLAttrStr(const TDOMNode& element, const char* name, int maxLength) {
+  const QString text = GetXMLAttrStr(element, attr(name));
+  if (text.size() > maxLength)
+    throw Exception(FormatV(QString::fromUtf8(STextTooLong), attr(name), maxLength));
+  return text;
+}
+
+void RegisterGeneralRequests(TOrvaVQSrvDM& dm) {
+  TOrvaVQSrvDM* m = &dm;
+  dm.RegisterXMLRequest(4, [m](int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
+    readFilter(*m, req, rep);
+  });
+  dm.RegisterXMLRequest(5, [m](int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
+    saveFilter(*m, req, rep);
+  });
+  dm.RegisterXMLRequest(6, [m](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) { deleteFilter(*m, req); });
+  dm.RegisterXMLRequest(7, [m](int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
+    listFilters(*m, req, rep);
+  });
+  dm.RegisterXMLRequest(22, [m](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
+    saveSysSettings(*m, req);
+  });
+  dm.RegisterXMLRequest(23, [m](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
+    saveUserSettings(*m, req);
+  });
+  dm.RegisterXMLRequest(38, [](int, TDOMDocument&, TDOMDocument& rep, int&, QString&, bool&) {
+    rep.documentElement().setAttribute(attr("SNow"), double(Now()));
+  });
+}

@@ -1,0 +1,162 @@
+#include "server/InstanceWorker.h"
+
+#include "core/XMLUtils.h"
+#include "platform/data/RowRules.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Variant.h"
+#include "platform/xml/DOMDocument.h"
+#include "server/GeneralRequests.h"
+#include "server/OrvaVQSrvDM.h"
+
+#include <set>
+
+namespace {
+
+QString attr(const char* name) { return QString::fromLatin1(name); }
+
+int keyOf(TDOMDocument& req) { return GetXMLAttrInt(req.documentElement(), attr("Key")); }
+
+// An optional reference: 0 or less is none.
+DbValue optional(TDOMDocument& req, const char* name) {
+  const int v = GetXMLAttrInt(req.documentElement(), attr(name));
+  return v > 0 ? DbValue(v) : DbValue();
+}
+
+QString name(TDOMDocument& req) { return GetLimitedXMLAttrStr(req.documentElement(), "Name", InstanceNameSize); }
+QString dfm(TDOMDocument& req) { return GetLimitedXMLAttrStr(req.documentElement(), "Dfm", InstanceDfmSize); }
+
+// The next order among the instances of a class under one parent, so that
+// a new instance comes last.
+DbValue nextOrder(DbConnection& conn, int classKey, const DbValue& parent) {
+  const QString where = parent.isNull() ? QStringLiteral("ins_ParentKey is null") : QStringLiteral("ins_ParentKey = ?");
+  QVector<DbValue> params{DbValue(classKey)};
+  if (!parent.isNull())
+    params << parent;
+  return DbValue(conn.scalar(QStringLiteral("select coalesce(max(ins_Order), 0) + 1 from _orva_Instances where ins_ClassKey = ? and ") + where,
+                             params)
+                     .toInt());
+}
+
+class TInstanceParentRule : public TRowRule {
+ public:
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    if (row.Kind() == TUpdateKind::ukModify && row.Changed(QStringLiteral("ins_ParentKey")))
+      TInstanceWorker::CheckParent(conn, row.Old(QStringLiteral("ins_Key")).toInt(), row.New(QStringLiteral("ins_ParentKey")));
+  }
+};
+
+}  // namespace
+
+int TInstanceWorker::GetClassKey(DbConnection& conn, const QString& className) {
+  auto cur = conn.query(QStringLiteral("select cls_Key from _orva_Classes where cls_Name = ?"), {DbValue(className)});
+  return cur->next() ? cur->value(0).toInt() : -1;
+}
+
+QString TInstanceWorker::GetInstanceClassName(DbConnection& conn, int key) {
+  auto cur = conn.query(QStringLiteral("select cls_Name from _orva_Instances inner join _orva_Classes on ins_ClassKey = cls_Key "
+                                       "where ins_Key = ?"),
+                        {DbValue(key)});
+  if (!cur->next())
+    throw Exception(QString::fromUtf8(SInstanceNotFound));
+  return cur->value(0).toString();
+}
+
+void TInstanceWorker::CheckParent(DbConnection& conn, int key, const QVariant& parent) {
+  if (VarIsNull(parent))
+    return;
+  // Up from the new parent; the walk also ends on a loop already stored.
+  std::set<int> seen;
+  int at = parent.toInt();
+  while (at > 0 && seen.insert(at).second) {
+    if (at == key)
+      throw EDbError(QString::fromLatin1(SInsParentCircular), DbErrorKind::Raised);
+    const DbValue up = conn.scalar(QStringLiteral("select ins_ParentKey from _orva_Instances where ins_Key = ?"), {DbValue(at)});
+    at = up.isNull() ? 0 : up.toInt();
+  }
+}
+
+void TInstanceWorker::Rename(DbConnection& conn, TDOMDocument& req) {
+  conn.execute(QStringLiteral("update _orva_Instances set ins_Name = ? where ins_Key = ?"), {DbValue(name(req)), DbValue(keyOf(req))});
+}
+
+void TInstanceWorker::Insert(DbConnection& conn, TDOMDocument& req, TDOMDocument& rep) {
+  const QString className = GetXMLAttrStr(req.documentElement(), attr("Class"));
+  const int classKey = GetClassKey(conn, className);
+  if (classKey < 0)
+    throw Exception(FormatV(QString::fromLatin1(SClassNameNotFound), className));
+  const DbValue parent = optional(req, "PKey");
+  DbCommand cmd(conn, QStringLiteral("insert into _orva_Instances (ins_ClassKey, ins_ParentKey, ins_Name, ins_OrvaId, ins_UserData, "
+                                     "ins_Dfm, ins_Order) values (?, ?, ?, ?, ?, ?, ?) returning ins_Key"));
+  cmd.bindAll({DbValue(classKey), parent, DbValue(name(req)), optional(req, "NId"), optional(req, "UData"), DbValue(dfm(req)),
+               nextOrder(conn, classKey, parent)});
+  rep.documentElement().setAttribute(attr("Key"), int(cmd.executeReturningKey()));
+}
+
+void TInstanceWorker::SetOrder(DbConnection& conn, TDOMDocument& req) {
+  conn.execute(QStringLiteral("update _orva_Instances set ins_Order = ? where ins_Key = ?"),
+               {DbValue(GetXMLAttrInt(req.documentElement(), attr("Ord"))), DbValue(keyOf(req))});
+}
+
+void TInstanceWorker::Update(DbConnection& conn, TDOMDocument& req) {
+  const DbValue parent = optional(req, "PKey");
+  CheckParent(conn, keyOf(req), parent.toVariant());
+  conn.execute(QStringLiteral("update _orva_Instances set ins_ParentKey = ?, ins_UserData = ?, ins_Name = ?, ins_Dfm = ? where ins_Key = ?"),
+               {parent, optional(req, "UData"), DbValue(name(req)), DbValue(dfm(req)), DbValue(keyOf(req))});
+}
+
+void TInstanceWorker::Move(DbConnection& conn, TDOMDocument& req) {
+  const DbValue parent = optional(req, "PKey");
+  CheckParent(conn, keyOf(req), parent.toVariant());
+  conn.execute(QStringLiteral("update _orva_Instances set ins_ParentKey = ? where ins_Key = ?"), {parent, DbValue(keyOf(req))});
+}
+
+void TInstanceWorker::Copy(DbConnection& conn, TDOMDocument& req) {
+  auto cur = conn.query(QStringLiteral("select ins_ClassKey, ins_Name, ins_Dfm, ins_UserData from _orva_Instances where ins_Key = ?"),
+                        {DbValue(keyOf(req))});
+  if (!cur->next())
+    throw Exception(QString::fromUtf8(SInstanceNotFound));
+  const int classKey = cur->value(0).toInt();
+  // The copy's name as long as the column allows.
+  const QString copyName = (QString::fromUtf8(SCopyNamePrefix) + cur->value(1).toString()).left(InstanceNameSize);
+  const DbValue userData = !cur->isNull(3) && cur->value(3).toInt() > 0 ? cur->value(3) : DbValue();
+  const DbValue text = cur->value(2);
+  cur.reset();
+  conn.execute(QStringLiteral("insert into _orva_Instances (ins_ClassKey, ins_UserData, ins_Name, ins_Dfm, ins_Order) values (?, ?, ?, ?, ?)"),
+               {DbValue(classKey), userData, DbValue(copyName), text, nextOrder(conn, classKey, DbValue())});
+}
+
+void TInstanceWorker::Delete(DbConnection& conn, TDOMDocument& req) {
+  conn.execute(QStringLiteral("delete from _orva_Instances where ins_Key = ?"), {DbValue(keyOf(req))});
+}
+
+void AddInstanceRules(TRowRules& rules) {
+  rules.Add(QStringLiteral("_orva_Instances"), std::make_shared<TInstanceParentRule>());
+}
+
+void RegisterInstanceRequests(TOrvaVQSrvDM& dm) {
+  TOrvaVQSrvDM* m = &dm;
+  // The class is judged before the work: 27 by the class it names, the
+  // others by the stored instance's.
+  auto handle = [m](int reqNo, TDOMDocument& req, TDOMDocument& rep) {
+    DbConnection& conn = m->Connection();
+    const QString className = reqNo == 27 ? GetXMLAttrStr(req.documentElement(), attr("Class"))
+                                          : TInstanceWorker::GetInstanceClassName(conn, keyOf(req));
+    m->CheckInstanceClassRight(className);
+    switch (reqNo) {
+      case 26: TInstanceWorker::Rename(conn, req); break;
+      case 27: TInstanceWorker::Insert(conn, req, rep); break;
+      case 28: TInstanceWorker::SetOrder(conn, req); break;
+      case 29: TInstanceWorker::Update(conn, req); break;
+      case 30: TInstanceWorker::Move(conn, req); break;
+      case 31: TInstanceWorker::Copy(conn, req); break;
+      default: TInstanceWorker::Delete(conn, req); break;
+    }
+  };
+  for (int n = 26; n <= 32; ++n)
+    dm.RegisterXMLRequest(n, [handle](int reqNo, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
+      handle(reqNo, req, rep);
+    });
+  AddInstanceRules(dm.RowRules);
+}

@@ -1,0 +1,47 @@
+// Stored definition instances (import definitions, wizards, formulas and the
+// like): rows of _orva_Instances of a named class, changed by requests 26 to
+// 32. Every request first finds the instance (a row another user deleted
+// gives the not-found text before any right is judged), then asks the
+// module's CheckInstanceClassRight for its class.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class DbConnection;
+class TDOMDocument;
+class TOrvaVQSrvDM;
+class TRowRules;
+
+inline constexpr char SInstanceNotFound[] = "رکورد موردنظر يافت نشد. احتمالا توسط کاربر ديگري حذف شده است.";
+inline constexpr char SClassNameNotFound[] = "Sys Error: ClassName (%s) not Found.";
+inline constexpr char SCopyNamePrefix[] = "تكرار ";
+// An instance may not be moved under itself or one of its descendants.
+inline constexpr char SInsParentCircular[] = "_InsParentCircular";
+
+enum : int {
+  InstanceNameSize = 255,
+  InstanceDfmSize = 60000,
+};
+
+class TInstanceWorker {
+ public:
+  // cls_Key of a class name; -1 when unknown.
+  static int GetClassKey(DbConnection& conn, const QString& className);
+  // The class name of an instance; raises SInstanceNotFound.
+  static QString GetInstanceClassName(DbConnection& conn, int key);
+  // Raises SInsParentCircular when parent is the instance or below it.
+  static void CheckParent(DbConnection& conn, int key, const QVariant& parent);
+
+  static void Rename(DbConnection& conn, TDOMDocument& req);                          // 26
+  static void Insert(DbConnection& conn, TDOMDocument& req, TDOMDocument& rep);      // 27
+  static void SetOrder(DbConnection& conn, TDOMDocument& req);                       // 28
+  static void Update(DbConnection& conn, TDOMDocument& req);                         // 29
+  static void Move(DbConnection& conn, TDOMDocument& req);                           // 30
+  static void Copy(DbConnection& conn, TDOMDocument& req);                           // 31
+  static void Delete(DbConnection& conn, TDOMDocument& req);                         // 32
+};
+
+// Registers requests 26 to 32 and the parent rule of _orva_Instances.
+void RegisterInstanceRequests(TOrvaVQSrvDM& dm);
+void AddInstanceRules(TRowRules& rules);

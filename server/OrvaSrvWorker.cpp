@@ -1,0 +1,365 @@
+#include "server/OrvaSrvWorker.h"
+
+#include "client/RequestEval.h"
+#include "core/XMLUtils.h"
+#include "platform/data/RowRules.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DbProcedures.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Variant.h"
+#include "platform/xml/DOMDocument.h"
+#include "server/DefinitionProviders.h"
+#include "server/OrvaVQSrvDM.h"
+
+#include <mutex>
+#include <set>
+#include <vector>
+
+namespace {
+
+QString attr(const char* name) { return QString::fromLatin1(name); }
+QString col(const char* name) { return QString::fromLatin1(name); }
+
+const QString kGeoLocs = QStringLiteral("_GeoLocs");
+
+DbValue ref(const QVariant& v) { return VarIsNull(v) || v.toInt() <= 0 ? DbValue() : DbValue(v.toInt()); }
+
+// Code and level of a location with that number under that parent.
+struct TCodeLevel {
+  QString Code;
+  int Level;
+};
+
+TCodeLevel codeLevel(DbConnection& conn, const DbValue& parent, int num) {
+  QString prefix, parentCode;
+  int digits, level;
+  if (parent.isNull()) {
+    digits = conn.scalar(QStringLiteral("select orvsys_GeoLocRootDigitCount from _orva_SysInf")).toInt();
+    level = 1;
+  } else {
+    auto cur = conn.query(QStringLiteral("select gl_Code, gl_Level, gl_CDC, gl_DCC from _GeoLocs where gl_Key = ?"), {parent});
+    if (!cur->next())
+      throw EDbError(DbErrorText::foreignKey(QStringLiteral("UPDATE"), QStringLiteral("FK__GeoLocs__GeoLocs")),
+                     DbErrorKind::ForeignKey);
+    parentCode = cur->value(0).toString();
+    const int parentLevel = cur->value(1).toInt();
+    if (parentLevel >= GeoLocMaxLevels)
+      throw EDbError(FormatV(QString::fromLatin1(STooManyGeoLocLevels), num, parentCode), DbErrorKind::Raised);
+    digits = cur->value(2).toInt();
+    prefix = parentCode + (cur->value(3).toBool() ? QStringLiteral("/") : QString());
+    level = parentLevel + 1;
+  }
+  const QString number = QString::number(num);
+  if (num < 0 || number.size() > digits)
+    throw EDbError(FormatV(QString::fromLatin1(STooManyGeoLocNumDigits), num, parentCode), DbErrorKind::Raised);
+  return {prefix + number.rightJustified(digits, QLatin1Char('0')), level};
+}
+
+// The unique index treats null parents as different; first-level numbers
+// are kept unique here.
+void checkFirstLevelNumber(DbConnection& conn, const DbValue& parent, int num, const QVariant& key) {
+  if (!parent.isNull())
+    return;
+  const int same = conn.scalar(QStringLiteral("select count(*) from _GeoLocs where gl_ParentKey is null and gl_Num = ? and gl_Key <> ?"),
+                               {DbValue(num), DbValue(VarIsNull(key) ? -1 : key.toInt())})
+                       .toInt();
+  if (same > 0) {
+    EDbError e(DbErrorText::unique(kGeoLocs, QStringLiteral("IX__GeoLocs_ParentKeyNum")), DbErrorKind::Unique);
+    e.Constraint = QStringLiteral("IX__GeoLocs_ParentKeyNum");
+    e.Table = kGeoLocs;
+    throw e;
+  }
+}
+
+// Refuses a parent that is the location itself or lies below it.
+void checkNotBelowItself(DbConnection& conn, int key, const DbValue& parent) {
+  std::set<int> seen;
+  int at = parent.isNull() ? 0 : parent.toInt();
+  while (at > 0 && seen.insert(at).second) {
+    if (at == key)
+      throw EDbError(QString::fromLatin1(SRecursiveParentGeoLoc), DbErrorKind::Raised);
+    const DbValue up = conn.scalar(QStringLiteral("select gl_ParentKey from _GeoLocs where gl_Key = ?"), {DbValue(at)});
+    at = up.isNull() ? 0 : up.toInt();
+  }
+}
+
+// Writes the code and level of one row from its parent.
+TCodeLevel recode(DbConnection& conn, int key) {
+  auto cur = conn.query(QStringLiteral("select gl_ParentKey, gl_Num from _GeoLocs where gl_Key = ?"), {DbValue(key)});
+  if (!cur->next())
+    return {};
+  const DbValue parent = cur->value(0);
+  const int num = cur->value(1).toInt();
+  cur.reset();
+  const TCodeLevel cl = codeLevel(conn, parent, num);
+  conn.execute(QStringLiteral("update _GeoLocs set gl_Code = ?, gl_Level = ? where gl_Key = ?"),
+               {DbValue(cl.Code), DbValue(cl.Level), DbValue(key)});
+  return cl;
+}
+
+// Recodes the whole subtree below a row, parents before children.
+void recodeChildren(DbConnection& conn, int key) {
+  std::vector<int> pending{key};
+  while (!pending.empty()) {
+    const int parent = pending.back();
+    pending.pop_back();
+    std::vector<int> children;
+    auto cur = conn.query(QStringLiteral("select gl_Key from _GeoLocs where gl_ParentKey = ? order by gl_Num"), {DbValue(parent)});
+    while (cur->next())
+      children.push_back(cur->value(0).toInt());
+    cur.reset();
+    for (int child : children) {
+      recode(conn, child);
+      pending.push_back(child);
+    }
+  }
+}
+
+class TGeoLocRule : public TRowRule {
+ public:
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    const TUpdateKind kind = row.Kind();
+    if (kind == TUpdateKind::ukDelete)
+      return;
+    const QVariant key = row.Old(col("gl_Key"));
+    const DbValue parent = ref(row.New(col("gl_ParentKey")));
+    const bool moved = kind == TUpdateKind::ukInsert || row.Changed(col("gl_ParentKey")) || row.Changed(col("gl_Num"));
+    if (kind == TUpdateKind::ukModify) {
+      if (row.Changed(col("gl_CDC")) &&
+          conn.scalar(QStringLiteral("select count(*) from _AddressBook where ab_GeoLocKey = ?"), {DbValue(key.toInt())}).toInt() > 0)
+        throw EDbError(QString::fromLatin1(SGeoLocUsedInAddressBookCDCReadOnly), DbErrorKind::Raised);
+      if (row.Changed(col("gl_ParentKey")))
+        checkNotBelowItself(conn, key.toInt(), parent);
+    }
+    if (moved) {
+      const int num = row.New(col("gl_Num")).toInt();
+      checkFirstLevelNumber(conn, parent, num, key);
+      // Refused before the write: a number too long, a tree too deep.
+      codeLevel(conn, parent, num);
+    }
+  }
+
+  void AfterRow(DbConnection& conn, TRowRuleRow& row) override {
+    const TUpdateKind kind = row.Kind();
+    if (kind == TUpdateKind::ukDelete)
+      return;
+    QVariant key = kind == TUpdateKind::ukInsert ? row.New(col("gl_Key")) : row.Old(col("gl_Key"));
+    if (VarIsNull(key)) {
+      // An insert whose key the client does not hold: found by its place.
+      const DbValue parent = ref(row.New(col("gl_ParentKey")));
+      key = conn.scalar(parent.isNull() ? QStringLiteral("select gl_Key from _GeoLocs where gl_ParentKey is null and gl_Num = ?")
+                                        : QStringLiteral("select gl_Key from _GeoLocs where gl_ParentKey = ? and gl_Num = ?"),
+                        parent.isNull() ? QVector<DbValue>{DbValue(row.New(col("gl_Num")).toInt())}
+                                        : QVector<DbValue>{parent, DbValue(row.New(col("gl_Num")).toInt())})
+                .toVariant();
+    }
+    const bool moved = kind == TUpdateKind::ukInsert || row.Changed(col("gl_ParentKey")) || row.Changed(col("gl_Num"));
+    const bool shaped = row.Changed(col("gl_CDC")) || row.Changed(col("gl_DCC"));
+    if (!moved && !shaped)
+      return;
+    if (moved) {
+      const TCodeLevel cl = recode(conn, key.toInt());
+      row.SetNew(col("gl_Code"), cl.Code);
+      row.SetNew(col("gl_Level"), cl.Level);
+    }
+    if (kind == TUpdateKind::ukModify)
+      recodeChildren(conn, key.toInt());
+  }
+};
+
+TRowRuleValues::Values storedGeoLoc(DbConnection& conn, int key) {
+  auto cur = conn.query(QStringLiteral("select gl_Key, gl_ParentKey, gl_Num, gl_CDC, gl_DCC, gl_Name, gl_OName from _GeoLocs where gl_Key = ?"),
+                        {DbValue(key)});
+  TRowRuleValues::Values v;
+  if (!cur->next())
+    return v;
+  for (int i = 0; i < cur->fieldCount(); ++i)
+    v[cur->fieldName(i).toLower()] = cur->value(i).toVariant();
+  return v;
+}
+
+// One change of a stored location through the rule.
+void updateGeoLoc(DbConnection& conn, int key, const TRowRuleValues::Values& changes) {
+  TRowRuleValues row(TUpdateKind::ukModify, storedGeoLoc(conn, key), changes);
+  bool applied = false;
+  TRowRule& rule = *TOrvaSrvWorker::GeoLocRule();
+  rule.BeforeRow(conn, row, applied);
+  QStringList sets;
+  QVector<DbValue> params;
+  for (const auto& [name, value] : changes) {
+    sets << name + QStringLiteral(" = ?");
+    params << DbValue::fromVariant(value);
+  }
+  params << DbValue(key);
+  conn.execute(QStringLiteral("update _GeoLocs set %1 where gl_Key = ?").arg(sets.join(QStringLiteral(", "))), params);
+  rule.AfterRow(conn, row);
+}
+
+void changeGeoLocParent(DbConnection& conn, DbProcParams& p) {
+  const int key = p.value(QStringLiteral("AKey")).toInt();
+  const DbValue parent = p.value(QStringLiteral("ANewParent"));
+  checkNotBelowItself(conn, key, parent);
+  updateGeoLoc(conn, key, {{col("gl_ParentKey"), parent.toVariant()}});
+}
+
+int copyGeoLoc(DbConnection& conn, int source, const DbValue& parent, bool withChildren) {
+  const TRowRuleValues::Values src = storedGeoLoc(conn, source);
+  if (src.empty())
+    throw EDbError(QStringLiteral("Sys Error: zsp_CopyGeoLoc - location %1 not found").arg(source));
+  TRowRuleValues::Values values;
+  for (const char* c : {"gl_Num", "gl_CDC", "gl_DCC", "gl_Name", "gl_OName"})
+    values[col(c)] = src.at(col(c).toLower());
+  values[col("gl_ParentKey")] = parent.toVariant();
+  TRowRuleValues row(TUpdateKind::ukInsert, {}, values);
+  bool applied = false;
+  TRowRule& rule = *TOrvaSrvWorker::GeoLocRule();
+  rule.BeforeRow(conn, row, applied);
+  DbCommand cmd(conn, QStringLiteral("insert into _GeoLocs (gl_ParentKey, gl_Num, gl_CDC, gl_DCC, gl_Name, gl_OName) "
+                                     "values (?, ?, ?, ?, ?, ?) returning gl_Key"));
+  cmd.bindAll({parent, DbValue::fromVariant(values[col("gl_Num")]), DbValue::fromVariant(values[col("gl_CDC")]),
+               DbValue::fromVariant(values[col("gl_DCC")]), DbValue::fromVariant(values[col("gl_Name")]),
+               DbValue::fromVariant(values[col("gl_OName")])});
+  const int copy = int(cmd.executeReturningKey());
+  row.SetNew(col("gl_Key"), copy);
+  rule.AfterRow(conn, row);
+  if (withChildren) {
+    std::vector<int> children;
+    auto cur = conn.query(QStringLiteral("select gl_Key from _GeoLocs where gl_ParentKey = ? order by gl_Code"), {DbValue(source)});
+    while (cur->next())
+      children.push_back(cur->value(0).toInt());
+    cur.reset();
+    for (int child : children)
+      copyGeoLoc(conn, child, DbValue(copy), true);
+  }
+  return copy;
+}
+
+void copyGeoLocProc(DbConnection& conn, DbProcParams& p) {
+  const int source = p.value(QStringLiteral("AnSrcKey")).toInt();
+  const DbValue parent = p.value(QStringLiteral("AParentKey"));
+  // A copy into its own subtree would copy itself again and again.
+  checkNotBelowItself(conn, source, parent);
+  copyGeoLoc(conn, source, parent, p.value(QStringLiteral("ACopyChildren")).toBool());
+}
+
+void deleteGeoLoc(DbConnection& conn, int key) {
+  std::vector<int> children;
+  auto cur = conn.query(QStringLiteral("select gl_Key from _GeoLocs where gl_ParentKey = ?"), {DbValue(key)});
+  while (cur->next())
+    children.push_back(cur->value(0).toInt());
+  cur.reset();
+  for (int child : children)
+    deleteGeoLoc(conn, child);
+  conn.execute(QStringLiteral("delete from _GeoLocs where gl_Key = ?"), {DbValue(key)});
+}
+
+[[noreturn]] void refuse() { throw Exception(QString::fromUtf8(SAccessLevelError)); }
+
+DbValue optionalAttr(TDOMDocument& req, const char* name) {
+  const int v = GetXMLAttrInt(req.documentElement(), attr(name));
+  return v > 0 ? DbValue(v) : DbValue();
+}
+
+const TRenumTarget kGeoLocTree{"_GeoLocs", "gl_Key", "gl_ParentKey", "gl_Num", "gl_Code"};
+
+}  // namespace
+
+std::shared_ptr<TRowRule> TOrvaSrvWorker::GeoLocRule() {
+  static const std::shared_ptr<TRowRule> rule = std::make_shared<TGeoLocRule>();
+  return rule;
+}
+
+void TOrvaSrvWorker::RegisterGeoLocProcedures() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    DbProcedures::registerProcedure(QStringLiteral("zsp_ChangeGeoLocParent"), changeGeoLocParent);
+    DbProcedures::registerProcedure(QStringLiteral("zsp_CopyGeoLoc"), copyGeoLocProc);
+    DbProcedures::registerProcedure(QStringLiteral("zsp_DeleteGeoLoc"), [](DbConnection& conn, DbProcParams& p) {
+      deleteGeoLoc(conn, p.value(QStringLiteral("AKey")).toInt());
+    });
+  });
+}
+
+void TOrvaSrvWorker::RenumberChildren(DbConnection& conn, const TRowRules& rules, TDOMDocument& req, const TRenumTarget& t) {
+  const TDOMNode root = req.documentElement();
+  const int parentKey = GetXMLAttrInt(root, attr("PKey"));
+  const int start = GetXMLAttrInt(root, attr("StNum"));
+  const QString table = QString::fromLatin1(t.Table), keyF = QString::fromLatin1(t.KeyField),
+                parentF = QString::fromLatin1(t.ParentField), numF = QString::fromLatin1(t.NumField),
+                codeF = QString::fromLatin1(t.CodeField);
+  QString where = parentF + (parentKey > 0 ? QStringLiteral(" = ?") : QStringLiteral(" is null"));
+  QVector<DbValue> params;
+  if (parentKey > 0)
+    params << DbValue(parentKey);
+  struct Child {
+    int Key;
+    QVariant Num, Parent;
+  };
+  std::vector<Child> children;
+  auto cur = conn.query(QStringLiteral("select %1, %2, %3 from %4 where %5 order by %6").arg(keyF, numF, parentF, table, where, codeF),
+                        params);
+  while (cur->next())
+    children.push_back({cur->value(0).toInt(), cur->value(1).toVariant(), cur->value(2).toVariant()});
+  cur.reset();
+  if (children.empty())
+    return;
+  // First pass: every child on a number no row holds.
+  const int lowest = std::min(0, conn.scalar(QStringLiteral("select min(%1) from %2 where %3").arg(numF, table, where), params).toInt());
+  const QString setNum = QStringLiteral("update %1 set %2 = ? where %3 = ?").arg(table, numF, keyF);
+  for (size_t i = 0; i < children.size(); ++i)
+    conn.execute(setNum, {DbValue(lowest - 1 - int(i)), DbValue(children[i].Key)});
+  // Second pass: the final numbers, each row through the table's rules as
+  // one change from its former number.
+  for (size_t i = 0; i < children.size(); ++i) {
+    const int num = start + int(i);
+    TRowRuleValues row(TUpdateKind::ukModify,
+                       {{keyF, children[i].Key}, {numF, children[i].Num}, {parentF, children[i].Parent}}, {{numF, num}});
+    bool applied = false;
+    rules.Before(table, conn, row, applied);
+    if (!applied)
+      conn.execute(setNum, {DbValue(num), DbValue(children[i].Key)});
+    rules.After(table, conn, row);
+  }
+}
+
+void RegisterGeoLocRequests(TOrvaVQSrvDM& dm) {
+  TOrvaSrvWorker::RegisterGeoLocProcedures();
+  dm.RowRules.Add(kGeoLocs, TOrvaSrvWorker::GeoLocRule());
+  TOrvaVQSrvDM* m = &dm;
+  auto need = [m](int facility) {
+    if (!m->RequestEval().HasFacility(facility))
+      refuse();
+  };
+  dm.RegisterXMLRequest(33, [m, need](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
+    need(22);
+    DbProcParams p;
+    p.add(QStringLiteral("AKey"), DbValue(GetXMLAttrInt(req.documentElement(), attr("GL"))));
+    p.add(QStringLiteral("ANewParent"), optionalAttr(req, "Par"));
+    m->Connection().callProcedure(QStringLiteral("zsp_ChangeGeoLocParent;1"), p);
+  });
+  dm.RegisterXMLRequest(34, [m, need](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
+    need(23);
+    DbProcParams p;
+    p.add(QStringLiteral("AnSrcKey"), DbValue(GetXMLAttrInt(req.documentElement(), attr("GL"))));
+    p.add(QStringLiteral("AParentKey"), optionalAttr(req, "Par"));
+    p.add(QStringLiteral("ACopyChildren"), DbValue(GetXMLAttrBool(req.documentElement(), attr("Chl"))));
+    m->Connection().callProcedure(QStringLiteral("zsp_CopyGeoLoc;1"), p);
+  });
+  dm.RegisterXMLRequest(35, [m, need](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
+    need(24);
+    DbProcParams p;
+    p.add(QStringLiteral("AKey"), DbValue(GetXMLAttrInt(req.documentElement(), attr("GL"))));
+    m->Connection().callProcedure(QStringLiteral("zsp_DeleteGeoLoc;1"), p);
+  });
+  dm.RegisterXMLRequest(36, [m, need](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
+    need(27);
+    const TDOMNode root = req.documentElement();
+    m->Connection().execute(QStringLiteral("update _GeoLocs set gl_StateCat = ? where gl_ParentKey = ?"),
+                            {DbValue(GetXMLAttrInt(root, attr("Cat"))), DbValue(GetXMLAttrInt(root, attr("GL")))});
+  });
+  dm.RegisterXMLRequest(37, [m, need](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
+    need(37);
+    TOrvaSrvWorker::RenumberChildren(m->Connection(), m->RowRules, req, kGeoLocTree);
+  });
+}

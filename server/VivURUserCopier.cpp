@@ -1,0 +1,80 @@
+#include "server/VivURUserCopier.h"
+
+#include "client/RequestEval.h"
+#include "core/XMLUtils.h"
+#include "platform/db/DbConnection.h"
+#include "platform/rtl/Exception.h"
+#include "platform/xml/DOMDocument.h"
+#include "server/DefinitionProviders.h"
+#include "server/OrvaVQSrvDM.h"
+
+namespace {
+
+QString attr(const char* name) { return QString::fromLatin1(name); }
+
+}  // namespace
+
+// One list: its table, the user column, the column of the key it lists and
+// the other columns copied.
+struct TVivURUserCopier::TList {
+  const char* Table;
+  const char* UserField;
+  const char* KeyField;
+  const char* Columns;  // after the key
+};
+
+TVivURUserCopier::TVivURUserCopier(DbConnection& conn, const TDOMNode& r) : conn_(conn) {
+  SrcNum = GetXMLAttrInt(r, attr("SrcNum"));
+  DstNum = GetXMLAttrInt(r, attr("DstNum"));
+  Stocks = GetXMLAttrInt(r, attr("Stocks"));
+  ICs = GetXMLAttrInt(r, attr("ICs"));
+  Depts = GetXMLAttrInt(r, attr("Depts"));
+  WTRKs = GetXMLAttrInt(r, attr("WTRKs"));
+  DefIC = GetXMLAttrBool(r, attr("DefIC"));
+  DefServicer = GetXMLAttrBool(r, attr("DefServicer"));
+}
+
+void TVivURUserCopier::copy(const TList& list, int mode, const QString& values) {
+  if (mode != cmReplace && mode != cmAdd)
+    return;
+  const QString table = QString::fromLatin1(list.Table), user = QString::fromLatin1(list.UserField),
+                key = QString::fromLatin1(list.KeyField);
+  if (mode == cmReplace)
+    conn_.execute(QStringLiteral("delete from %1 where %2 = ?").arg(table, user), {DbValue(DstNum)});
+  QString sql = QStringLiteral("insert into %1 (%2, %3, %4) select ?, %3, %5 from %1 where (%2 = ?)")
+                    .arg(table, user, key, QString::fromLatin1(list.Columns), values);
+  QVector<DbValue> params{DbValue(DstNum), DbValue(SrcNum)};
+  if (mode == cmAdd) {
+    // The target's own rows stay, with their flags.
+    sql += QStringLiteral(" and not (%1 in (select %1 from %2 where %3 = ?))").arg(key, table, user);
+    params << DbValue(DstNum);
+  }
+  conn_.execute(sql, params);
+}
+
+void TVivURUserCopier::CopyAll() {
+  // Copying a user onto himself would empty the lists it replaces.
+  if (SrcNum == DstNum)
+    return;
+  DbSavepoint sp(conn_);
+  const TList stocks{"_UserStock", "us_UserNum", "us_StockKey", "us_Deny"};
+  const TList ics{"_UserInvCenter", "ui_UserNum", "ui_InvCenterKey", "ui_IsDefault, ui_IsDefServicer"};
+  const TList depts{"_UserDept", "ud_UserNum", "ud_DeptNum", "ud_Deny, ud_ReportOnly"};
+  const TList wtrks{"_UserWTransKind", "uwtrk_UserNum", "uwtrk_WTransKindKey", "uwtrk_Deny"};
+  copy(stocks, Stocks, QString::fromLatin1(stocks.Columns));
+  copy(ics, ICs,
+       QStringLiteral("%1, %2").arg(DefIC ? QStringLiteral("ui_IsDefault") : QStringLiteral("0"),
+                                    DefServicer ? QStringLiteral("ui_IsDefServicer") : QStringLiteral("0")));
+  copy(depts, Depts, QString::fromLatin1(depts.Columns));
+  copy(wtrks, WTRKs, QString::fromLatin1(wtrks.Columns));
+  sp.release();
+}
+
+void RegisterUserCopierRequest(TOrvaVQSrvDM& dm) {
+  TOrvaVQSrvDM* m = &dm;
+  dm.RegisterXMLRequest(280, [m](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
+    if (!m->RequestEval().HasFacility(7))
+      throw Exception(QString::fromUtf8(SAccessLevelError));
+    TVivURUserCopier(m->Connection(), req.documentElement()).CopyAll();
+  });
+}

@@ -1,0 +1,265 @@
+// A database with two users and two ways in: the account running the tests
+// through the local broker, and a clerk through vivur-server's HTTP
+// endpoint, each logged in with a session of his own. Tests run their
+// tables of cases through both.
+#pragma once
+
+#include "client/OrvaSecurity.h"
+#include "core/DataDef.h"
+#include "core/DynamicDSP.h"
+#include "core/OrvaDSP.h"
+#include "platform/data/DataPacket.h"
+#include "core/XMLUtils.h"
+#include "platform/data/LocalBroker.h"
+#include "platform/testkit/DbFixture.h"
+#include "platform/xml/DOMDocument.h"
+#include "client/AccRequestEval.h"
+#include "server/AccUserSessions.h"
+#include "server/OrvaVQSrvDM.h"
+#include "server/ServerSchema.h"
+#include "server/SessionRequests.h"
+#include "server/tests/TestEndpoint.h"
+
+#include <grp.h>
+#include <unistd.h>
+
+namespace srvtest {
+
+// The clerk belongs to one group of his own.
+inline TCallerToken clerkToken() { return TCallerToken{getuid() + 21, QStringLiteral("clerk"), {getgid() + 4242}}; }
+inline QString sidTextOf(const TCallerToken& t) {
+  TCallerImpersonation as(t);
+  return TCallerIdentity::Current().SidText;
+}
+
+// One field of a hand-made data definition.
+struct TDefField {
+  const char* Name;
+  TFieldType Type;
+  int DataType;
+  int Flags;
+  int AutoGen = 0;
+};
+
+struct Reply {
+  int ErrNo = 0;
+  QString ErrStr;
+  std::unique_ptr<TDOMDocument> Doc = std::make_unique<TDOMDocument>();
+  TDOMNode Root() const { return Doc->documentElement(); }
+  QString Attr(const char* name) const { return GetXMLAttrStr(Root(), QString::fromLatin1(name)); }
+  int Int(const char* name) const { return GetXMLAttrInt(Root(), QString::fromLatin1(name)); }
+};
+
+// The module of the tests: the class right is a stand-in rule that refuses
+// the class "TDenied".
+// The reminders' definition (14) has no row in the accounting rights; the
+// tests' evaluator lets every user write reminders.
+class TTestRequestEval : public TAccRequestEval {
+ public:
+  using TAccRequestEval::TAccRequestEval;
+  bool CheckDDId(int ddId, const QString& tableName) override {
+    return isReminders(ddId) ? tableName == QLatin1String("_OrvaReminders") : TAccRequestEval::CheckDDId(ddId, tableName);
+  }
+  bool CanGetRecords(int ddId) override { return isReminders(ddId) || TAccRequestEval::CanGetRecords(ddId); }
+  bool CanInsertRecord(int ddId, const QString& source, const TDeltaRowValues& delta) override {
+    return isReminders(ddId) || TAccRequestEval::CanInsertRecord(ddId, source, delta);
+  }
+  bool CanModifyRecord(int ddId, const QString& source, const TDeltaRowValues& delta) override {
+    return isReminders(ddId) || TAccRequestEval::CanModifyRecord(ddId, source, delta);
+  }
+  bool CanDeleteRecord(int ddId, const QString& source, const TDeltaRowValues& delta) override {
+    return isReminders(ddId) || TAccRequestEval::CanDeleteRecord(ddId, source, delta);
+  }
+
+ private:
+  static bool isReminders(int ddId) { return ddId == 14; }
+};
+
+class TTestSrvDM : public TOrvaVQSrvDM {
+ public:
+  using TOrvaVQSrvDM::TOrvaVQSrvDM;
+  void CheckInstanceClassRight(const QString& className) override {
+    if (className == QLatin1String("TDenied"))
+      throw Exception(QStringLiteral("Unknown Instance Class."));
+  }
+
+ protected:
+  std::unique_ptr<TRequestEval> CreateRequestEval() override { return std::make_unique<TTestRequestEval>(&Sessions().Env()); }
+};
+
+class ServerRequestsTest : public DbBackendTest {
+ protected:
+  struct Client {
+    const char* Name;
+    IAppServer* Server;
+    int Sid;
+    int UserNum;
+  };
+
+  void SetUp() override {
+    DbBackendTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    ServerSchema::upgrade(*conn);
+    meNum = addUser(TCallerIdentity::Current().SidText, QStringLiteral("كاربر محلي"));
+    clerkNum = addUser(sidTextOf(clerkToken()), QStringLiteral("كارمند"));
+    adminGroup = AdministratorsGroupName();
+    SetAdministratorsGroupName(QString::fromLatin1(getgrgid(0)->gr_name));
+    sessions = std::make_unique<TAccUserSessions>(FacilitySetCount);
+    sessions->Init();
+    RegisterSoftwareKinds(*sessions);
+    module = makeModule();
+    broker = std::make_unique<TLocalBroker>(*module);
+    TServerCaller clerk;
+    clerk.Uid = clerkToken().Uid;
+    clerk.UserName = clerkToken().UserName;
+    clerk.GroupIds = clerkToken().GroupIds;
+    endpoint = std::make_unique<TestEndpoint>(clerk, [this]() -> std::unique_ptr<TServerModule> { return makeModule(); });
+    http = endpoint->Connect();
+    clients = {Client{"local broker", broker.get(), login(*broker), meNum},
+               Client{"HTTP", http.get(), login(*http), clerkNum}};
+  }
+  void TearDown() override {
+    http.reset();
+    endpoint.reset();
+    broker.reset();
+    module.reset();
+    sessions.reset();
+    if (!adminGroup.isNull())
+      SetAdministratorsGroupName(adminGroup);
+    DbBackendTest::TearDown();
+  }
+  std::unique_ptr<TServerModule> makeModule() {
+    return std::make_unique<TTestSrvDM>(db->server(), db->name(), *sessions);
+  }
+  // A user with every facility at level 3.
+  int addUser(const QString& sid, const QString& name) {
+    TUserInf all;
+    all.GrantSet.Fill();
+    conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet) values (?, ?, 0, 3, ?)"),
+                  {DbValue(sid), DbValue(name), DbValue(all.GrantSet.ToHex())});
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+    return conn->scalar(QStringLiteral("select u_Num from _Users where u_sid = ?"), {DbValue(sid)}).toInt();
+  }
+  // Takes one facility from every user (the caches reload on the next call).
+  void withdraw(int facility) {
+    TUserInf u;
+    u.GrantSet.Fill();
+    u.GrantSet.Exclude(facility);
+    conn->execute(QStringLiteral("update _Users set u_GrantSet = ?"), {DbValue(u.GrantSet.ToHex())});
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+  }
+  int login(IAppServer& server) {
+    const Reply r = call(server, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC\"><SWS><SW Idx=\"0\" Ctrl=\"3\"/></SWS></_RQST>")
+                                     .arg(db->name()));
+    EXPECT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
+    return r.Int("Sid");
+  }
+  static Reply call(IAppServer& server, const QString& xml) {
+    Reply r;
+    r.Doc->loadXML(xml);
+    const QVariant answer = server.AS_DataRequest(QString::fromLatin1(FreeCmdDPName), XMLWireText(r.Doc->documentElement()));
+    r.ErrNo = LoadXMLReply(*r.Doc, answer, r.ErrStr);
+    return r;
+  }
+  // A numbered request in the client's session; attributes as name, value
+  // pairs, texts set as the client sets them.
+  static Reply request(const Client& c, int reqNo, const std::vector<std::pair<const char*, QVariant>>& attrs = {}) {
+    TDOMDocument doc;
+    doc.loadXML(QStringLiteral("<_RQST/>"));
+    const TDOMNode root = doc.documentElement();
+    root.setAttribute(QStringLiteral("ReqNo"), reqNo);
+    root.setAttribute(QString::fromLatin1(XMLSidAttr), c.Sid);
+    for (const auto& [name, value] : attrs)
+      root.setAttribute(QString::fromLatin1(name), value);
+    return call(*c.Server, XMLWireText(root));
+  }
+  // A definition of one table, as a screen sends it with its calls.
+  static QString definition(int ddId, const QString& table, const std::vector<TDefField>& fields) {
+    QString fds;
+    for (const TDefField& f : fields)
+      fds += QStringLiteral("<FD FieldName=\"%1\" DataType=\"%2\" ProviderFlags=\"%3\" AutoGenerateValue=\"%4\"/>")
+                 .arg(QString::fromLatin1(f.Name))
+                 .arg(f.DataType)
+                 .arg(f.Flags)
+                 .arg(f.AutoGen);
+    return QStringLiteral("<DD DDId=\"%1\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"DS\" TableName=\"%2\"><FDS>%3</FDS></DSD></DD>")
+        .arg(ddId)
+        .arg(table, fds);
+  }
+  static std::vector<TPacketColumn> columns(const std::vector<TDefField>& fields) {
+    std::vector<TPacketColumn> cols;
+    for (const TDefField& f : fields) {
+      TPacketColumn c;
+      c.Name = QString::fromLatin1(f.Name);
+      c.DataType = f.Type;
+      cols.push_back(c);
+    }
+    return cols;
+  }
+  static TDeltaRow inserted(uint32_t id, const std::vector<QVariant>& values) {
+    TDeltaRow r;
+    r.RowId = id;
+    r.Status = TUpdateStatus::usInserted;
+    r.Old.resize(values.size());
+    r.New = values;
+    r.Changed.assign(values.size(), 0);
+    for (size_t i = 0; i < values.size(); ++i)
+      r.Changed[i] = values[i].isNull() ? 0 : 1;
+    return r;
+  }
+  static TDeltaRow modified(uint32_t id, std::vector<QVariant> old, const std::vector<std::pair<int, QVariant>>& changes) {
+    TDeltaRow r;
+    r.RowId = id;
+    r.Status = TUpdateStatus::usModified;
+    r.New.resize(old.size());
+    r.Changed.assign(old.size(), 0);
+    r.Old = std::move(old);
+    for (const auto& [col, v] : changes) {
+      r.New[size_t(col)] = v;
+      r.Changed[size_t(col)] = 1;
+    }
+    return r;
+  }
+  static TDeltaRow deleted(uint32_t id, std::vector<QVariant> old) {
+    TDeltaRow r;
+    r.RowId = id;
+    r.Status = TUpdateStatus::usDeleted;
+    r.Old = std::move(old);
+    return r;
+  }
+  // Applies a delta through TheDSP under a definition; the failed records'
+  // messages go into messages (an error of the whole call counts as one).
+  static int apply(const Client& c, const QString& dd, const TDelta& delta, QStringList* messages = nullptr,
+                   TApplyResult* result = nullptr) {
+    QString own = QStringLiteral("<RQST _Sid=\"%1\">%2</RQST>").arg(c.Sid).arg(dd);
+    int errors = 0;
+    try {
+      TApplyResult r = TApplyResult::Decode(c.Server->AS_ApplyUpdates(QString::fromLatin1(TheDSPName), delta.Encode(), -1, errors, own));
+      if (messages)
+        for (const TApplyRowResult& row : r.Rows)
+          if (row.Failed)
+            *messages << row.Message;
+      if (result)
+        *result = std::move(r);
+    } catch (const Exception& e) {
+      if (messages)
+        *messages << e.message();
+      return std::max(errors, 1);
+    }
+    return errors;
+  }
+  QString text(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toString(); }
+  int number(const QString& sql, const QVector<DbValue>& params = {}) { return conn->scalar(sql, params).toInt(); }
+
+  int meNum = 0, clerkNum = 0;
+  QString adminGroup;
+  std::unique_ptr<TUserSessions> sessions;
+  std::unique_ptr<TServerModule> module;
+  std::unique_ptr<TLocalBroker> broker;
+  std::unique_ptr<TestEndpoint> endpoint;
+  std::unique_ptr<THttpAppServer> http;
+  std::vector<Client> clients;
+};
+
+}  // namespace srvtest
