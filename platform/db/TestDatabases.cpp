@@ -35,6 +35,8 @@ std::optional<DbServerConfig> serverConfig(DbBackend backend) {
     cfg.Port = 5432;
   cfg.User = qEnvironmentVariable("VIVUR_PG_USER");
   cfg.Password = qEnvironmentVariable("VIVUR_PG_PASSWORD");
+  cfg.ClientUser = qEnvironmentVariable("VIVUR_PG_CLIENT_USER");
+  cfg.ClientPassword = qEnvironmentVariable("VIVUR_PG_CLIENT_PASSWORD");
   cfg.ConnectTimeout = 5;
   // One probe per process: a server that does not answer is missing.
   static int reachable = -1;
@@ -48,6 +50,16 @@ std::optional<DbServerConfig> serverConfig(DbBackend backend) {
   }
   if (!reachable)
     return std::nullopt;
+  return cfg;
+}
+
+std::optional<DbServerConfig> superuserConfig() {
+  auto cfg = serverConfig(DbBackend::PostgreSQL);
+  const QString admin = qEnvironmentVariable("VIVUR_PG_ADMIN_USER");
+  if (!cfg || admin.isEmpty())
+    return std::nullopt;
+  cfg->User = admin;
+  cfg->Password = qEnvironmentVariable("VIVUR_PG_ADMIN_PASSWORD");
   return cfg;
 }
 
