@@ -7,11 +7,13 @@
 #include "platform/net/AppServerEndpoint.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/DefinitionProviders.h"
+#include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
 #include "server/SrvParamHolder.h"
 
 TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUserSessions& sessions)
     : TServerModule(server, defaultDatabase), sessions_(sessions) {
+  ServerSchema::registerSecretColumns();
   auto free = CreateFreeCmdDP();
   free->OnXMLRequest = [this](TCustomOrvaDSP* sender, int reqNo, TDOMDocument& req, TDOMDocument& rep, int& errNo,
                               QString& errStr, bool& handled, bool& transCompleted) {
