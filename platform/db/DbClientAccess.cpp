@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QReadWriteLock>
 #include <QSet>
 
@@ -21,8 +22,11 @@ Secrets& secrets() {
   static Secrets s;
   return s;
 }
+// A table named with its schema ("public._Users") is the same table.
 QString key(const QString& table, const QString& column) {
-  return table.toLower() + QLatin1Char('.') + column.toLower();
+  QString t = table.section(QLatin1Char('.'), -1);
+  t.remove(QLatin1Char('"'));
+  return t.toLower() + QLatin1Char('.') + column.toLower();
 }
 
 }  // namespace
@@ -218,8 +222,12 @@ void DbConfineClient(DbConnection& client, const std::function<std::unique_ptr<D
     refuse(faults);
   if (!readableSecrets(client).isEmpty() || grantsMissing(client)) {
     // Tables made before the default grant, or a secret column declared
-    // after the grants were given.
-    DbGrantClientReads(*openOwner());
+    // after the grants were given. One grant at a time: PostgreSQL refuses
+    // concurrent changes of the same privileges.
+    static QMutex granting;
+    QMutexLocker lock(&granting);
+    if (!readableSecrets(client).isEmpty() || grantsMissing(client))
+      DbGrantClientReads(*openOwner());
     const QStringList readable = readableSecrets(client);
     if (!readable.isEmpty())
       refuse({QStringLiteral("may read %1").arg(readable.join(QStringLiteral(", ")))});

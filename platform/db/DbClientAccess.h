@@ -27,7 +27,8 @@
 class DbConnection;
 
 namespace DbSecretColumns {
-// Names as the schema writes them; compared in any case.
+// Names as the schema writes them; compared in any case, a table also
+// with its schema's name before it.
 void add(const QString& table, const QString& column);
 bool contains(const QString& table, const QString& column);
 QVector<std::pair<QString, QString>> all();

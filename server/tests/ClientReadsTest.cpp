@@ -216,6 +216,41 @@ TEST_P(ClientReadsTest, TheUsersScreenSeesWhetherAPasswordIsSet) {
   }
 }
 
+// A write reads back the values the server gave the row, but never a secret
+// column, whatever the definition says the server gives it.
+TEST_P(ClientReadsTest, AWriteReadsNoHashBack) {
+  class TUsersCDS : public TOrvaCDS {
+   public:
+    void AddRequestInfo(int ReqNo, TDOMDocument& Doc) override {
+      TOrvaCDS::AddRequestInfo(ReqNo, Doc);
+      TDOMDocument def;
+      def.loadXML(QStringLiteral(
+          "<DD UpdateMode=\"2\" DDId=\"5\"><DSD IDX=\"0\" DSName=\"UsersDS\" TableName=\"_Users\" OrderByClause=\"u_Num\">"
+          "<FDS><FD FieldName=\"u_Num\" DataType=\"2\" AutoGenerateValue=\"1\" ProviderFlags=\"7\"/>"
+          "<FD FieldName=\"u_sid\" DataType=\"0\" Size=\"250\" ProviderFlags=\"3\"/>"
+          "<FD FieldName=\"u_Name\" DataType=\"1\" Size=\"250\" ProviderFlags=\"3\"/>"
+          "<FD FieldName=\"u_Password\" DataType=\"0\" Size=\"250\" AutoGenerateValue=\"2\" ProviderFlags=\"1\"/>"
+          "</FDS></DSD></DD>"));
+      Doc.documentElement().appendChild(def.documentElement());
+    }
+  } cds;
+  TestHost host;
+  host.Sid = sid;
+  HostScope scope(&host);
+  cds.AppServer = broker.get();
+  cds.ProviderName = QString::fromLatin1(TheDSPName);
+  cds.Open();
+  ASSERT_TRUE(cds.Locate(QStringLiteral("u_sid"), QStringLiteral("0a0b")));
+  cds.Edit();
+  cds.FieldByName(QStringLiteral("u_Name"))->SetAsString(QStringLiteral("ديگري ۲"));
+  cds.Post();
+  ASSERT_EQ(cds.ApplyUpdates(0), 0);
+  EXPECT_FALSE(cds.FieldByName(QStringLiteral("u_Password"))->AsString().contains(QLatin1String("argon2")));
+  EXPECT_TRUE(conn->scalar(QStringLiteral("select u_Password from _Users where u_sid = '0a0b'"))
+                  .toString()
+                  .startsWith(QLatin1String("$argon2")));
+}
+
 // Login reads the hash on the server's own connection.
 TEST_P(ClientReadsTest, LoginStillChecksThePassword) {
   QString errStr;

@@ -144,12 +144,18 @@ TEST(ServerMain, RefusesToStartAsADatabaseSuperuserUnlessAllowed) {
 
   settings.DatabaseSuperuserAllowed = true;
   int rc = -1;
+  std::promise<int> port;
   std::thread server([&] {
-    rc = RunAppServer(settings, maker, {}, [&](TAppServerEndpoint&) {
+    rc = RunAppServer(settings, maker, {}, [&](TAppServerEndpoint& e) {
       started = true;
-      pthread_kill(pthread_self(), SIGTERM);
+      port.set_value(e.Port());
     });
   });
+  auto p = port.get_future();
+  ASSERT_EQ(p.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  // Serving before it is stopped.
+  EXPECT_TRUE(httplib::Client("127.0.0.1", p.get()).Post(AppServerPath, "x", "application/octet-stream"));
+  pthread_kill(server.native_handle(), SIGTERM);
   server.join();
   EXPECT_TRUE(started);
   EXPECT_EQ(rc, 0);
