@@ -2,6 +2,7 @@
 
 #include "core/XMLUtils.h"
 #include "platform/data/ServerModule.h"
+#include "platform/db/DbClientAccess.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbServer.h"
 #include "platform/db/DbSqlScanner.h"
@@ -502,8 +503,10 @@ bool TCustomOrvaDSP::BuildRefreshSelect(TProviderDataSet* SourceDS, TDeltaRecord
   for (const TProviderField& f : SourceDS->Fields) {
     const bool generated = f.AutoGenerateValue == TAutoRefreshFlag::arDefault ||
                            (f.AutoGenerateValue == TAutoRefreshFlag::arAutoInc && UpdateKind == TUpdateKind::ukInsert);
+    // A secret column is never read back, whatever the client's definition
+    // says of it.
     if (generated && !IsBlobType(f.DataType) && f.DataType != TFieldType::ftDataSet && IsPlainSqlName(f.FieldName) &&
-        DeltaDS.FieldIndex(f.FieldName) >= 0)
+        DeltaDS.FieldIndex(f.FieldName) >= 0 && !DbSecretColumns::contains(table, f.FieldName))
       cols << f.FieldName;
   }
   if (cols.isEmpty())

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Throwaway services for the test run: a PostgreSQL 15 cluster in a temporary
-# folder, reachable only through a socket in that folder, trust auth.
+# folder, reachable only through a socket in that folder, trust auth. The
+# tests work as the server does: through an owner account without superuser
+# rights (VIVUR_PG_USER) and a confined client role (VIVUR_PG_CLIENT_USER),
+# prepared by scripts/pg-client-role.sql; the superuser (VIVUR_PG_ADMIN_USER)
+# is only for tests that need one.
 #   eval "$(scripts/test-services.sh start)"   prints export lines
 #   scripts/test-services.sh stop              stops it, removes the folder
 # With CI=true a server that cannot be started fails the run: the printed
@@ -8,6 +12,9 @@
 set -uo pipefail
 
 PGBIN="${VIVUR_PG_BIN:-/usr/lib/postgresql/15/bin}"
+HERE="$(cd "$(dirname "$0")" && pwd)"
+OWNER_ROLE=vivur_owner
+CLIENT_ROLE=vivur_client
 
 as_pg() {
   if [ "$(id -u)" -eq 0 ]; then
@@ -38,10 +45,17 @@ start() {
   as_pg "$PGBIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
     -o "-c listen_addresses='' -k $dir -p $port -c fsync=off -c max_connections=200" \
     start >/dev/null 2>&1 || fail_start "pg_ctl start failed (see $dir/server.log)"
+  as_pg "$PGBIN/psql" -X -q -h "$dir" -p "$port" -U postgres -d template1 \
+    -v owner="$OWNER_ROLE" -v client="$CLIENT_ROLE" <"$HERE/pg-client-role.sql" >"$dir/roles.log" 2>&1 || {
+    as_pg "$PGBIN/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1
+    fail_start "the roles could not be created (see $dir/roles.log)"
+  }
   echo "export VIVUR_PG_DIR='$dir'"
   echo "export VIVUR_PG_HOST='$dir'"
   echo "export VIVUR_PG_PORT='$port'"
-  echo "export VIVUR_PG_USER='postgres'"
+  echo "export VIVUR_PG_USER='$OWNER_ROLE'"
+  echo "export VIVUR_PG_CLIENT_USER='$CLIENT_ROLE'"
+  echo "export VIVUR_PG_ADMIN_USER='postgres'"
 }
 
 stop() {

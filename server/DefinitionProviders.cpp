@@ -2,10 +2,15 @@
 
 #include "client/RequestEval.h"
 #include "core/DynamicDSP.h"
+#include "core/XMLUtils.h"
 #include "platform/data/DataPacket.h"
+#include "platform/db/DbConnection.h"
+#include "platform/xml/DOMDocument.h"
 #include "platform/rtl/Exception.h"
 #include "server/OrvaVQSrvDM.h"
 #include "server/SessionRequests.h"
+
+#include <QSet>
 
 namespace {
 
@@ -29,12 +34,55 @@ class TDeltaValues : public TDeltaRowValues {
 };
 
 // The module's dynamic provider: a user's program password is written as
-// its salted hash and never read back.
+// its salted hash and never read back. The column is out of reach of every
+// statement a client wrote (the database layer refuses them), so a users'
+// definition reads null in its place and the server marks, from its own
+// connection, whether there is a password: an empty text stands for none,
+// and the users' screen can clear one by storing it.
 class TServerDynamicDSP : public TDynamicDSP {
  public:
+  QString BuildSelectClause(const TDOMNode& dsd, const std::vector<TDOMNode>& fds) override {
+    if (!isUsersTable(GetXMLAttrRawStr(dsd, QStringLiteral("TableName"))) ||
+        !GetXMLAttrRawStr(dsd, QStringLiteral("TableSQL")).isEmpty())
+      return TDynamicDSP::BuildSelectClause(dsd, fds);
+    std::vector<TDOMNode> read;
+    bool marked = false;
+    for (const TDOMNode& fd : fds) {
+      // Only the table's own column: an expression or a joined column
+      // naming it is refused by the database as any other client read.
+      const bool own = GetXMLAttrRawStr(fd, QStringLiteral("FieldName")).compare(QLatin1String(PasswordField),
+                                                                                   Qt::CaseInsensitive) == 0 &&
+                       GetXMLAttrRawStr(fd, QStringLiteral("SQLExpr")).isEmpty() &&
+                       GetXMLAttrRawStr(fd, QStringLiteral("JoinTableName")).isEmpty();
+      if (own)
+        marked = true;
+      else
+        read.push_back(fd);
+    }
+    const QString clause = TDynamicDSP::BuildSelectClause(dsd, read);
+    if (!marked)
+      return clause;
+    const QString item = QStringLiteral("null as ") + QLatin1String(PasswordField);
+    return clause.isEmpty() ? QStringLiteral("select ") + item : clause + QStringLiteral(", ") + item;
+  }
   void DoGetData(TProviderPacket& packet) override {
     TDynamicDSP::DoGetData(packet);
-    hidePasswords(packet);
+    markPasswords(packet);
+  }
+  QByteArray RowRequest(const QByteArray& Row, int RequestType, QString& OwnerData) override {
+    QByteArray reply = TDynamicDSP::RowRequest(Row, RequestType, OwnerData);
+    TProviderDataSet* ds = DataSet();
+    if (!ds || !isUsersTable(ds->TableName))
+      return reply;
+    TPacketTable table = TPacketTable::Decode(reply);
+    const int pw = table.IndexOf(QLatin1String(PasswordField));
+    const int key = table.IndexOf(QLatin1String(KeyField));
+    if (pw < 0 || key < 0 || table.RowCount() == 0)
+      return reply;
+    const QSet<qint64> with = usersWithPassword();
+    for (int r = 0; r < table.RowCount(); ++r)
+      table.SetValue(r, pw, shown(with, table.Value(r, key)));
+    return table.Encode();
   }
   void DoBeforeUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS, TUpdateKind UpdateKind,
                             bool& Applied) override {
@@ -45,19 +93,34 @@ class TServerDynamicDSP : public TDynamicDSP {
   }
 
  private:
-  // Only whether there is a password goes out, so that the users' screen
-  // can still clear one by storing an empty text.
-  static void hidePasswords(TProviderPacket& packet) {
-    const QString field = QString::fromLatin1(PasswordField);
-    const bool has = packet.Source()->FieldIndex(field) >= 0;
-    for (int r = 0; r < packet.RowCount(); ++r) {
-      if (has)
-        packet.SetValue(r, field,
-                        packet.Value(r, field).toString().isEmpty() ? QString() : QString::fromLatin1(PasswordShown));
+  static bool isUsersTable(const QString& tableName) {
+    return tableName.trimmed().section(QLatin1Char(' '), 0, 0).compare(QLatin1String(UsersTable),
+                                                                        Qt::CaseInsensitive) == 0;
+  }
+  // The users that have a password, read on the server's own connection.
+  QSet<qint64> usersWithPassword() {
+    QSet<qint64> with;
+    auto cur = Module()->Connection().query(QStringLiteral(
+        "select u_Num from _Users where u_Password is not null and u_Password <> ''"));
+    while (cur->next())
+      with.insert(cur->value(0).toInt64());
+    return with;
+  }
+  static QVariant shown(const QSet<qint64>& with, const QVariant& key) {
+    return !key.isNull() && with.contains(key.toLongLong()) ? QString::fromLatin1(PasswordShown) : QString();
+  }
+  void markPasswords(TProviderPacket& packet) {
+    TProviderDataSet* ds = packet.Source();
+    if (ds && isUsersTable(ds->TableName) && ds->FindField(QLatin1String(PasswordField)) &&
+        ds->FindField(QLatin1String(KeyField)) && packet.RowCount() > 0) {
+      const QSet<qint64> with = usersWithPassword();
+      for (int r = 0; r < packet.RowCount(); ++r)
+        packet.SetValue(r, QLatin1String(PasswordField), shown(with, packet.Value(r, QLatin1String(KeyField))));
+    }
+    for (int r = 0; r < packet.RowCount(); ++r)
       for (auto& detail : packet.RowAt(r).Details)
         if (detail)
-          hidePasswords(*detail);
-    }
+          markPasswords(*detail);
   }
   static void hashPassword(TDeltaRecord& rec) {
     const QString field = QString::fromLatin1(PasswordField);
@@ -71,6 +134,8 @@ class TServerDynamicDSP : public TDynamicDSP {
     // Written in place: the hash is not one of the values sent back.
     rec.Row().New[size_t(i)] = HashUserPassword(plain);
   }
+  static constexpr char UsersTable[] = "_Users";
+  static constexpr char KeyField[] = "u_Num";
   static constexpr char PasswordField[] = "u_Password";
   static constexpr char PasswordShown[] = "*****";
 };

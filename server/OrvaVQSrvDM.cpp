@@ -11,6 +11,7 @@
 #include "server/AddrBookRelsRule.h"
 #include "server/InstanceWorker.h"
 #include "server/OrvaSrvWorker.h"
+#include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
 #include "server/SrvParamHolder.h"
 #include "server/VivURUserCopier.h"
@@ -18,6 +19,7 @@
 
 TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUserSessions& sessions)
     : TServerModule(server, defaultDatabase), sessions_(sessions) {
+  ServerSchema::registerSecretColumns();
   auto free = CreateFreeCmdDP();
   free->OnXMLRequest = [this](TCustomOrvaDSP* sender, int reqNo, TDOMDocument& req, TDOMDocument& rep, int& errNo,
                               QString& errStr, bool& handled, bool& transCompleted) {

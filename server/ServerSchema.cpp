@@ -2,6 +2,7 @@
 
 #include "client/AccHU.h"
 
+#include "platform/db/DbClientAccess.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbProcedures.h"
 
@@ -71,6 +72,8 @@ void registerFunctions() {
     DbProcedures::registerFunction(QStringLiteral("zsf_TransKindIsExt"), 1, transKindIsExt);
   });
 }
+
+void registerSecretColumns() { DbSecretColumns::add(QStringLiteral("_Users"), QStringLiteral("u_Password")); }
 
 QString scriptText(const QString& name) {
   static std::once_flag once;

@@ -23,6 +23,10 @@ constexpr int BaseVersion = 100;
 // scripts.
 void registerFunctions();
 
+// Declares the columns no statement a client wrote may read (the users'
+// password hashes; DbClientAccess.h). Every server module calls it.
+void registerSecretColumns();
+
 // Every step in version order: the base script, then the version scripts
 // ("sql_Convert_101" ...); versions without objects of their own only record
 // their number.

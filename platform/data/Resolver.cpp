@@ -3,6 +3,7 @@
 #include "platform/data/AppServer.h"
 #include "platform/data/RowRules.h"
 #include "platform/data/ServerModule.h"
+#include "platform/db/DbClientAccess.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/Variant.h"
 
@@ -254,9 +255,11 @@ TResolverSQL TSQLResolver::GenerateSQL(TProviderDataSet* source, TDeltaRecord& r
       sourceField(source, rec.Column(i).Name);
   auto returning = [&](bool insert) {
     for (const TProviderField& f : source->Fields)
+      // A secret column is never read back, whatever the definition says.
       if (rec.FieldIndex(f.FieldName) >= 0 && IsPlainSqlName(f.FieldName) && !IsBlobType(f.DataType) &&
           (f.AutoGenerateValue == TAutoRefreshFlag::arDefault ||
-           (insert && f.AutoGenerateValue == TAutoRefreshFlag::arAutoInc)))
+           (insert && f.AutoGenerateValue == TAutoRefreshFlag::arAutoInc)) &&
+          !DbSecretColumns::contains(table, f.FieldName))
         out.Returning << f.FieldName;
   };
   if (kind == TUpdateKind::ukInsert) {

@@ -55,13 +55,13 @@ QString TServerModule::CurrentDatabase() const { return database_.isEmpty() ? de
 // ended by the server, the server restarted) shows it only when the BEGIN
 // fails; the call has done nothing yet then, so it gets one fresh
 // connection. A second failure is the call's error.
-void TServerModule::beginOn(std::unique_ptr<DbConnection>& c, DbTransactionMode mode) {
+void TServerModule::beginOn(std::unique_ptr<DbConnection>& c, DbTransactionMode mode, DbAccess access) {
   const QString db = CurrentDatabase();
   if (c && (c->databaseName() != db || c->connectionLost()))
     c.reset();
   for (int attempt = 0;; ++attempt) {
     if (!c)
-      c = server_.open(db);
+      c = server_.open(db, access);
     c->setCommandTimeout(CommandTimeout);
     try {
       c->beginTransaction(mode);
@@ -80,7 +80,7 @@ DbConnection& TServerModule::Connection() {
   if (conn_ && (conn_->databaseName() != CurrentDatabase() || conn_->inTransaction() != connUsed_))
     conn_.reset();  // another database, or a connection left in a doubtful state
   if (!connUsed_ || !conn_) {
-    beginOn(conn_, DbTransactionMode::ReadWrite);
+    beginOn(conn_, DbTransactionMode::ReadWrite, DbAccess::Server);
     connUsed_ = true;
     completed_ = false;
   }
@@ -92,7 +92,7 @@ DbConnection& TServerModule::ReadOnlyConnection() {
   if (roConn_ && roConn_->databaseName() != CurrentDatabase())
     roConn_.reset();
   if (!roConn_ || !roConn_->inTransaction())
-    beginOn(roConn_, DbTransactionMode::ReadOnly);
+    beginOn(roConn_, DbTransactionMode::ReadOnly, DbAccess::Client);
   roConn_->setCommandTimeout(CommandTimeout);
   return *roConn_;
 }

@@ -17,6 +17,7 @@
 class DbConnection;
 class DbServer;
 enum class DbTransactionMode;
+enum class DbAccess;
 class TDataSetProvider;
 
 inline constexpr char SProviderNotExported[] = "Provider not exported: %s";
@@ -48,7 +49,8 @@ class TServerModule : public IAppServer {
   // fails too, or when the call had already worked on the lost one.
   DbConnection& Connection();
   // A connection whose transaction is read-only, for statements a client
-  // wrote; the call's own one when the call has not written yet.
+  // wrote: a client connection of the database layer, which reads no
+  // secret column.
   DbConnection& ReadOnlyConnection();
   bool IsInTransaction() const;
   // Base command time-out of the call's statements, seconds.
@@ -101,7 +103,9 @@ class TServerModule : public IAppServer {
  private:
   template <typename F>
   auto completed(F&& f) -> decltype(f());
-  void beginOn(std::unique_ptr<DbConnection>& c, DbTransactionMode mode);
+  // Opens c when needed (a client connection for DbAccess::Client) and
+  // begins its transaction; a lost connection is opened again once.
+  void beginOn(std::unique_ptr<DbConnection>& c, DbTransactionMode mode, DbAccess access);
   DbServer& server_;
   QString defaultDatabase_;
   QString database_;

@@ -3,11 +3,22 @@
 
 #include "platform/db/DbConnection.h"
 
+#include <functional>
 #include <memory>
 
 struct DbServerConfig;
 
 std::unique_ptr<DbConnection> DbOpenSqlite(const QString& path, const QString& name,
-                                           const DbServerConfig& config, bool create);
+                                           const DbServerConfig& config, bool create,
+                                           DbAccess access = DbAccess::Server);
 std::unique_ptr<DbConnection> DbOpenPostgres(const QString& databaseName,
-                                             const DbServerConfig& config);
+                                             const DbServerConfig& config,
+                                             DbAccess access = DbAccess::Server);
+
+// PostgreSQL: what makes a role more than a client (attributes, role
+// memberships), empty when nothing does.
+QStringList DbRoleFaults(DbConnection& connection, const QString& role);
+// PostgreSQL: checks a client connection just opened (DbClientAccess.h) and
+// raises when its role is not confined; grants that are missing are given
+// through a connection of the owner, which openOwner opens.
+void DbConfineClient(DbConnection& client, const std::function<std::unique_ptr<DbConnection>()>& openOwner);

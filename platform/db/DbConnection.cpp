@@ -126,8 +126,8 @@ int64_t DbCommand::executeReturningKey() {
 
 // ---------------------------------------------------------------- connection
 
-DbConnection::DbConnection(DbBackend backend, const QString& name)
-    : dialect_(DbDialect::forBackend(backend)), name_(name) {}
+DbConnection::DbConnection(DbBackend backend, const QString& name, DbAccess access)
+    : dialect_(DbDialect::forBackend(backend)), name_(name), access_(access) {}
 
 DbConnection::~DbConnection() = default;
 

@@ -114,6 +114,12 @@ class DbCommand {
 
 enum class DbTransactionMode { ReadWrite, ReadOnly };
 
+// Whose statements a connection runs. A client connection runs what a
+// client wrote and reads no secret column (DbClientAccess.h); on PostgreSQL
+// it logs in as the server's client role. Server connections are the
+// server's own: login, the write path, the schema.
+enum class DbAccess { Server, Client };
+
 class DbConnection {
  public:
   virtual ~DbConnection();
@@ -124,6 +130,11 @@ class DbConnection {
   const DbDialect& dialect() const { return dialect_; }
   // The database's name as the server lists it (never a path).
   const QString& databaseName() const { return name_; }
+  DbAccess access() const { return access_; }
+  // PostgreSQL: the role client connections to this server log in as
+  // (empty when none is configured); DbGrantClientReads gives it its reads.
+  const QString& clientRole() const { return clientRole_; }
+  void setClientRole(const QString& role) { clientRole_ = role; }
 
   // Base command time-out in seconds (30 at opening; 0: none).
   int commandTimeout() const { return commandTimeout_; }
@@ -195,7 +206,7 @@ class DbConnection {
   void attach(std::shared_ptr<void> object) { attachments_.push_back(std::move(object)); }
 
  protected:
-  DbConnection(DbBackend backend, const QString& name);
+  DbConnection(DbBackend backend, const QString& name, DbAccess access = DbAccess::Server);
 
   virtual void executeBatchImpl(const QString& sql) = 0;
   virtual void beginImpl(bool readOnly) = 0;
@@ -209,6 +220,8 @@ class DbConnection {
  private:
   const DbDialect& dialect_;
   QString name_;
+  DbAccess access_;
+  QString clientRole_;
   int commandTimeout_ = 30;
   int pendingTimeoutMs_ = 0;
   bool inTransaction_ = false;

@@ -26,6 +26,7 @@ enum class DbErrorKind {
   TooBig,           // a value or row larger than the connection allows
   LockTimeout,      // waited the lock time-out for another transaction's lock
   Missing,          // a table, column or function the statement names does not exist
+  Permission,       // a read or call the connection may not make (a secret column)
 };
 
 class EDbError : public Exception {

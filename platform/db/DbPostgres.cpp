@@ -115,7 +115,7 @@ struct ResultPtr {
 
 class PgConnection final : public DbConnection {
  public:
-  explicit PgConnection(const QString& name) : DbConnection(DbBackend::PostgreSQL, name) {}
+  PgConnection(const QString& name, DbAccess access) : DbConnection(DbBackend::PostgreSQL, name, access) {}
   ~PgConnection() override {
     if (conn_)
       PQfinish(conn_);
@@ -330,8 +330,11 @@ void PgConnection::notice(void* self, const PGresult* r) {
 }
 
 void PgConnection::open(const QString& db, const DbServerConfig& cfg) {
+  // A client connection logs in as the role of its own (DbClientAccess.h).
+  const bool client = access() == DbAccess::Client;
   QByteArray host = cfg.Host.toUtf8(), port = QByteArray::number(cfg.Port),
-             user = cfg.User.toUtf8(), password = cfg.Password.toUtf8(), dbname = db.toUtf8(),
+             user = (client ? cfg.ClientUser : cfg.User).toUtf8(),
+             password = (client ? cfg.ClientPassword : cfg.Password).toUtf8(), dbname = db.toUtf8(),
              timeout = QByteArray::number(cfg.ConnectTimeout);
   QVector<const char*> keys, vals;
   auto add = [&](const char* k, const QByteArray& v) {
@@ -434,6 +437,8 @@ void PgConnection::check(const ResultPtr& res, const QString& verbIn) {
     e.Kind = DbErrorKind::TooBig;
   } else if (state == QLatin1String("P0001")) {
     e.Kind = DbErrorKind::Raised;
+  } else if (state == QLatin1String("42501")) {
+    e.Kind = DbErrorKind::Permission;
   } else if (state == QLatin1String("42P01") || state == QLatin1String("42703") ||
              state == QLatin1String("42883")) {
     e.Kind = DbErrorKind::Missing;  // undefined table, column, function
@@ -539,8 +544,13 @@ void PgConnection::rollbackImpl() {
 
 }  // namespace
 
-std::unique_ptr<DbConnection> DbOpenPostgres(const QString& databaseName, const DbServerConfig& config) {
-  auto c = std::make_unique<PgConnection>(databaseName);
+std::unique_ptr<DbConnection> DbOpenPostgres(const QString& databaseName, const DbServerConfig& config,
+                                             DbAccess access) {
+  if (access == DbAccess::Client && config.ClientUser.isEmpty())
+    throw EDbError(QStringLiteral("No PostgreSQL role is configured for the statements of clients"),
+                   DbErrorKind::Connection);
+  auto c = std::make_unique<PgConnection>(databaseName, access);
+  c->setClientRole(config.ClientUser);
   c->open(databaseName, config);
   c->setCommandTimeout(config.CommandTimeout);
   return c;

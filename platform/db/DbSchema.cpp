@@ -1,5 +1,6 @@
 #include "platform/db/DbSchema.h"
 
+#include "platform/db/DbClientAccess.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbSql.h"
@@ -79,6 +80,8 @@ int DbSchemaRunner::upgrade(const QVector<DbSchemaStep>& stepsIn) {
     writer_(conn_, s.Version);
     version = s.Version;
   }
+  // New tables and views, read by clients as the grants allow.
+  DbGrantClientReads(conn_);
   t.commit();
   return version;
 }

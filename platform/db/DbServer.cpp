@@ -1,6 +1,7 @@
 #include "platform/db/DbServer.h"
 
 #include "platform/db/DbBackends.h"
+#include "platform/db/DbClientAccess.h"
 #include "platform/db/DbError.h"
 
 #include <QDir>
@@ -161,13 +162,17 @@ void DbServer::createDatabase(const QString& name) {
   if (c->scalar(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = ?"), {DbValue(name)})
           .toInt64() > 0)
     throw nameError(QStringLiteral("Database \"%1\" already exists").arg(name));
-  c->executeBatch(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(pgIdent(name)));
+  // From template1: the cluster's preparation revokes there what a client
+  // role may not execute (scripts/pg-client-role.sql), and a new database
+  // inherits it.
+  c->executeBatch(QStringLiteral("CREATE DATABASE %1 TEMPLATE template1 ENCODING 'UTF8'").arg(pgIdent(name)));
   c->executeBatch(QStringLiteral("COMMENT ON DATABASE %1 IS '%2'").arg(pgIdent(name), QLatin1String(kPgMarker)));
   // The definition marker as the guard triggers read it.
   auto n = DbOpenPostgres(name, config_);
   n->executeBatch(QStringLiteral(
       "CREATE OR REPLACE FUNCTION context_info() RETURNS integer LANGUAGE sql STABLE AS "
       "$$ SELECT coalesce(nullif(current_setting('vivur.context_info', true), ''), '0')::integer $$"));
+  DbGrantClientReads(*n);
 }
 
 void DbServer::dropDatabase(const QString& name) {
@@ -211,11 +216,11 @@ void DbServer::renameDatabase(const QString& oldName, const QString& newName) {
   c->executeBatch(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(pgIdent(oldName), pgIdent(newName)));
 }
 
-std::unique_ptr<DbConnection> DbServer::open(const QString& name) const {
+std::unique_ptr<DbConnection> DbServer::open(const QString& name, DbAccess access) const {
   if (config_.Backend == DbBackend::SQLite) {
     checkListed(name);
     QString path = sqlitePath(name);
-    return tracked(DbOpenSqlite(path, name, config_, false), path);
+    return tracked(DbOpenSqlite(path, name, config_, false, access), path);
   }
   // The database itself tells whether it is one of ours: one connection
   // instead of a look at the list first.
@@ -223,7 +228,7 @@ std::unique_ptr<DbConnection> DbServer::open(const QString& name) const {
   const auto missing = [&] { return nameError(QStringLiteral("Database \"%1\" does not exist").arg(name)); };
   std::unique_ptr<DbConnection> c;
   try {
-    c = DbOpenPostgres(name, config_);
+    c = DbOpenPostgres(name, config_, access);
   } catch (const EDbError& e) {
     if (e.NativeMessage.contains(QLatin1String("does not exist")))
       throw missing();
@@ -233,6 +238,33 @@ std::unique_ptr<DbConnection> DbServer::open(const QString& name) const {
       "SELECT shobj_description(oid, 'pg_database') FROM pg_database WHERE datname = current_database()"));
   if (marker.toString() != QLatin1String(kPgMarker))
     throw missing();
+  if (access == DbAccess::Client)
+    DbConfineClient(*c, [&] { return DbOpenPostgres(name, config_); });
   return c;
+}
+
+void DbServer::checkAccounts(DbSuperuserAccount superuser) const {
+  if (config_.Backend != DbBackend::PostgreSQL)
+    return;
+  auto c = maintenance(config_);
+  const QString own = c->scalar(QStringLiteral("SELECT current_user")).toString();
+  const bool isSuper =
+      c->scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user")).toBool();
+  if (isSuper && superuser == DbSuperuserAccount::Refuse)
+    throw EDbError(QStringLiteral("The database account \"%1\" is a superuser; the server works through an "
+                                  "account without superuser rights unless its settings allow one")
+                       .arg(own),
+                   DbErrorKind::Permission);
+  if (config_.ClientUser.isEmpty())
+    throw EDbError(QStringLiteral("No PostgreSQL role is configured for the statements of clients"),
+                   DbErrorKind::Connection);
+  if (config_.ClientUser == own)
+    throw EDbError(QStringLiteral("The client role must not be the server's own account \"%1\"").arg(own),
+                   DbErrorKind::Permission);
+  const QStringList faults = DbRoleFaults(*c, config_.ClientUser);
+  if (!faults.isEmpty())
+    throw EDbError(QStringLiteral("The client role \"%1\" is not confined: %2")
+                       .arg(config_.ClientUser, faults.join(QStringLiteral("; "))),
+                   DbErrorKind::Permission);
 }
 

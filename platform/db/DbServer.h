@@ -20,6 +20,11 @@ struct DbServerConfig {
   int Port = 5432;
   QString User;
   QString Password;
+  // PostgreSQL: the login role that runs the statements a client wrote
+  // (DbClientAccess.h), authenticated like User. It must be a role of its
+  // own: no superuser or other attribute, member of no role.
+  QString ClientUser;
+  QString ClientPassword;
   QString MaintenanceDatabase = QStringLiteral("postgres");
   int ConnectTimeout = 10;  // seconds
   // SQLite: how long a statement waits for another writer, milliseconds.
@@ -27,6 +32,9 @@ struct DbServerConfig {
   // Base command time-out of the connections opened, seconds.
   int CommandTimeout = 30;
 };
+
+// Whether the server may work through a PostgreSQL superuser account.
+enum class DbSuperuserAccount { Refuse, Allow };
 
 class DbServer {
  public:
@@ -43,8 +51,17 @@ class DbServer {
   void createDatabase(const QString& name);
   void dropDatabase(const QString& name);
   void renameDatabase(const QString& oldName, const QString& newName);
-  // A connection to a listed database.
-  std::unique_ptr<DbConnection> open(const QString& name) const;
+  // A connection to a listed database. A client connection refuses to read
+  // the secret columns; on PostgreSQL it logs in as ClientUser, and opens
+  // only when that role is confined (EDbError otherwise, see
+  // DbClientAccess.h).
+  std::unique_ptr<DbConnection> open(const QString& name, DbAccess access = DbAccess::Server) const;
+
+  // The accounts the server works with, checked before it serves:
+  // PostgreSQL refuses (EDbError) a superuser User unless allowed, and a
+  // ClientUser that is missing, the same as User, or holds any attribute or
+  // role membership. Nothing to check on SQLite.
+  void checkAccounts(DbSuperuserAccount superuser) const;
 
   static bool isValidDatabaseName(const QString& name);
   // EDbError (kind Name) for a name that is not valid.

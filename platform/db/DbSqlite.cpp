@@ -3,6 +3,7 @@
 // handler, the definition marker and the registered zsf_ functions as SQL
 // functions of the connection.
 #include "platform/db/DbBackends.h"
+#include "platform/db/DbClientAccess.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbProcedures.h"
 #include "platform/db/DbServer.h"
@@ -93,7 +94,7 @@ struct StmtHolder {
 
 class SqliteConnection final : public DbConnection {
  public:
-  SqliteConnection(const QString& name) : DbConnection(DbBackend::SQLite, name) {}
+  SqliteConnection(const QString& name, DbAccess access) : DbConnection(DbBackend::SQLite, name, access) {}
   ~SqliteConnection() override {
     if (db_)
       sqlite3_close_v2(db_);
@@ -137,7 +138,7 @@ class SqliteConnection final : public DbConnection {
  private:
   static int progress(void* self);
   static int busy(void* self, int count);
-  static int authorize(void* self, int action, const char* a, const char*, const char*, const char*);
+  static int authorize(void* self, int action, const char* a, const char* b, const char*, const char*);
   static void contextInfoFn(sqlite3_context* c, int, sqlite3_value**);
   static void callRegistered(sqlite3_context* c, int argc, sqlite3_value** argv);
   QString uniqueIndexName(const QString& table, const QStringList& cols, bool& isPrimary);
@@ -154,6 +155,8 @@ class SqliteConnection final : public DbConnection {
   int32_t ctx_ = 0;
   int builtInMaxLength_ = -1;
   bool readOnlyTx_ = false;
+  // "table.column" of the secret column the authorizer last refused.
+  QString refusedRead_;
 
   friend class SqliteStatement;
 };
@@ -388,11 +391,18 @@ int SqliteConnection::busy(void* self, int count) {
   return 1;
 }
 
-// In a read-only transaction only reading is allowed: no ATTACH, no PRAGMA
-// (settings such as journal_mode or query_only itself), no writes; the
-// statements may come from a client.
-int SqliteConnection::authorize(void* self, int action, const char* a, const char*, const char*, const char*) {
+// A client connection never reads a secret column, in any statement: the
+// authorizer is asked for every column a statement reads, through a view
+// or a subquery too. In a read-only transaction only reading is allowed: no
+// ATTACH, no PRAGMA (settings such as journal_mode or query_only itself), no
+// writes; the statements may come from a client.
+int SqliteConnection::authorize(void* self, int action, const char* a, const char* b, const char*, const char*) {
   auto* c = static_cast<SqliteConnection*>(self);
+  if (action == SQLITE_READ && c->access() == DbAccess::Client && a && b &&
+      DbSecretColumns::contains(QString::fromUtf8(a), QString::fromUtf8(b))) {
+    c->refusedRead_ = QString::fromUtf8(a) + QLatin1Char('.') + QString::fromUtf8(b);
+    return SQLITE_DENY;
+  }
   if (!c->readOnlyTx_)
     return SQLITE_OK;
   switch (action) {
@@ -404,7 +414,6 @@ int SqliteConnection::authorize(void* self, int action, const char* a, const cha
     case SQLITE_SAVEPOINT:
       return SQLITE_OK;
     default:
-      (void)a;
       return SQLITE_DENY;
   }
 }
@@ -490,6 +499,7 @@ std::unique_ptr<DbStatementImpl> SqliteConnection::prepareStatement(const DbPars
                                                                     const QString& sql) {
   QByteArray u = parsed.Text.toUtf8();
   auto h = std::make_shared<StmtHolder>();
+  refusedRead_.clear();
   const char* tail = nullptr;
   int rc = sqlite3_prepare_v3(db_, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &h->st,
                               &tail);
@@ -724,6 +734,12 @@ void SqliteConnection::raise(int rc, const QString& verbIn) {
       }
       break;
     case SQLITE_AUTH:
+      if (!refusedRead_.isEmpty()) {
+        e.Kind = DbErrorKind::Permission;
+        refusedRead_.clear();
+        break;
+      }
+      [[fallthrough]];
     case SQLITE_READONLY:
     case SQLITE_READONLY_DBMOVED:
       e.Kind = DbErrorKind::ReadOnly;
@@ -750,8 +766,8 @@ void SqliteConnection::raise(int rc, const QString& verbIn) {
 }  // namespace
 
 std::unique_ptr<DbConnection> DbOpenSqlite(const QString& path, const QString& name,
-                                           const DbServerConfig& config, bool create) {
-  auto c = std::make_unique<SqliteConnection>(name);
+                                           const DbServerConfig& config, bool create, DbAccess access) {
+  auto c = std::make_unique<SqliteConnection>(name, access);
   c->open(path, config, create);
   c->setCommandTimeout(config.CommandTimeout);
   return c;

@@ -1,5 +1,6 @@
 #include "platform/db/TestDatabases.h"
 
+#include "platform/db/DbBackends.h"
 #include "platform/db/DbError.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,8 @@ std::optional<DbServerConfig> serverConfig(DbBackend backend) {
     cfg.Port = 5432;
   cfg.User = qEnvironmentVariable("VIVUR_PG_USER");
   cfg.Password = qEnvironmentVariable("VIVUR_PG_PASSWORD");
+  cfg.ClientUser = qEnvironmentVariable("VIVUR_PG_CLIENT_USER");
+  cfg.ClientPassword = qEnvironmentVariable("VIVUR_PG_CLIENT_PASSWORD");
   cfg.ConnectTimeout = 5;
   // One probe per process: a server that does not answer is missing.
   static int reachable = -1;
@@ -48,6 +51,16 @@ std::optional<DbServerConfig> serverConfig(DbBackend backend) {
   }
   if (!reachable)
     return std::nullopt;
+  return cfg;
+}
+
+std::optional<DbServerConfig> superuserConfig() {
+  auto cfg = serverConfig(DbBackend::PostgreSQL);
+  const QString admin = qEnvironmentVariable("VIVUR_PG_ADMIN_USER");
+  if (!cfg || admin.isEmpty())
+    return std::nullopt;
+  cfg->User = admin;
+  cfg->Password = qEnvironmentVariable("VIVUR_PG_ADMIN_PASSWORD");
   return cfg;
 }
 
@@ -69,7 +82,14 @@ TestDatabase::~TestDatabase() {
 }
 
 int terminateSessions(DbServer& server, const QString& name) {
-  auto conn = server.open(name);
+  // The client role's sessions too: only a superuser may end those.
+  DbServerConfig cfg = server.config();
+  const QString admin = qEnvironmentVariable("VIVUR_PG_ADMIN_USER");
+  if (!admin.isEmpty() && cfg.Host == qEnvironmentVariable("VIVUR_PG_HOST")) {
+    cfg.User = admin;
+    cfg.Password = qEnvironmentVariable("VIVUR_PG_ADMIN_PASSWORD");
+  }
+  auto conn = DbServer(cfg).open(name);
   QVector<int> pids;
   auto cur = conn->query(
       QStringLiteral("select pid from pg_stat_activity where datname = ? and pid <> pg_backend_pid()"),
@@ -125,6 +145,22 @@ OwnCluster::OwnCluster() {
     return;
   port_ = 40000 + int(QRandomGenerator::global()->bounded(20000));
   start();
+  if (!started_)
+    return;
+  // The confined client role, as scripts/pg-client-role.sql prepares it.
+  DbServerConfig own = config();
+  own.ClientUser.clear();
+  try {
+    DbOpenPostgres(QStringLiteral("postgres"), own)
+        ->executeBatch(QStringLiteral("CREATE ROLE vivur_client LOGIN NOINHERIT"));
+    DbOpenPostgres(QStringLiteral("template1"), own)
+        ->executeBatch(QStringLiteral(
+            "REVOKE EXECUTE ON FUNCTION pg_terminate_backend(integer, bigint), pg_cancel_backend(integer), "
+            "pg_stat_get_activity(integer), pg_stat_get_backend_activity(integer) FROM PUBLIC; "
+            "REVOKE SELECT ON pg_stat_activity FROM PUBLIC"));
+  } catch (const EDbError&) {
+    stop();
+  }
 }
 
 OwnCluster::~OwnCluster() {
@@ -163,6 +199,7 @@ DbServerConfig OwnCluster::config() const {
   cfg.Host = dir_;
   cfg.Port = port_;
   cfg.User = QStringLiteral("postgres");
+  cfg.ClientUser = QStringLiteral("vivur_client");
   cfg.ConnectTimeout = 5;
   return cfg;
 }

@@ -1,7 +1,10 @@
 // Fresh, empty databases for tests of every layer above this one. SQLite
 // databases live in a temporary folder; PostgreSQL is the server that
-// scripts/test-services.sh started (VIVUR_PG_HOST, VIVUR_PG_PORT,
-// VIVUR_PG_USER, VIVUR_PG_PASSWORD). gtest fixtures: platform/testkit/DbFixture.h.
+// scripts/test-services.sh started (VIVUR_PG_HOST, VIVUR_PG_PORT; the
+// server's account VIVUR_PG_USER, VIVUR_PG_PASSWORD, no superuser; the client
+// role VIVUR_PG_CLIENT_USER, VIVUR_PG_CLIENT_PASSWORD; the cluster's
+// superuser VIVUR_PG_ADMIN_USER, VIVUR_PG_ADMIN_PASSWORD for the tests that
+// need one). gtest fixtures: platform/testkit/DbFixture.h.
 #pragma once
 
 #include "platform/db/DbServer.h"
@@ -14,6 +17,10 @@ namespace DbTesting {
 // The server of a backend, or nothing when PostgreSQL is not configured or
 // does not answer.
 std::optional<DbServerConfig> serverConfig(DbBackend backend);
+
+// The PostgreSQL server as its superuser, or nothing when none is
+// configured.
+std::optional<DbServerConfig> superuserConfig();
 
 // A database name not used before in this process ("_VivUR_T<pid>_<n>").
 QString uniqueDatabaseName();

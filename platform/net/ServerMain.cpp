@@ -25,6 +25,8 @@ int RunAppServer(const TServerSettings& settings, const TServerModuleMaker& make
   }
   try {
     DbServer databases(settings.Database);
+    databases.checkAccounts(settings.DatabaseSuperuserAllowed ? DbSuperuserAccount::Allow
+                                                              : DbSuperuserAccount::Refuse);
     TAppServerEndpoint endpoint(
         settings.Endpoint, [&] { return maker(databases, settings.DefaultDatabase); },
         PamAuthenticator(settings.PamService));

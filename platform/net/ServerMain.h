@@ -7,7 +7,8 @@
 
 // Blocks the stop signals in the calling thread while it serves (the
 // threads it starts inherit that), and returns the exit code: 0 after a
-// stop signal, 1 when the server cannot start (the reason on stderr).
+// stop signal, 1 when the server cannot start (the reason on stderr), among
+// others when its database accounts are refused (DbServer::checkAccounts).
 int RunAppServer(const TServerSettings& settings, const TServerModuleMaker& maker,
                  const std::function<void(const TServerCaller&, const std::function<void()>&)>& runAsCaller = {},
                  const std::function<void(TAppServerEndpoint&)>& onStarted = {});

@@ -75,6 +75,8 @@ TServerSettings TServerSettings::Load() {
     text("DatabaseHost", s.Database.Host);
     number("DatabasePort", s.Database.Port, 1);
     text("DatabaseUser", s.Database.User);
+    text("DatabaseClientUser", s.Database.ClientUser);
+    s.DatabaseSuperuserAllowed = reg.ReadInteger(QStringLiteral("DatabaseSuperuserAllowed"), 0) == 1;
     text("DefaultDatabase", s.DefaultDatabase);
     number("FetchTimeOut", s.Database.CommandTimeout, 0);
   }

@@ -8,10 +8,13 @@
 // ("MaxAnswerMB", "MaxAnswerRows", "MaxDefinitionDepth", "CallTimeOut" in
 // seconds), "SessionIdleMinutes",
 // "DatabaseBackend" ("SQLite" or "PostgreSQL"), "DataFolder",
-// "DatabaseHost", "DatabasePort", "DatabaseUser", "DefaultDatabase" and the
-// server parameter "FetchTimeOut". The database account authenticates by
-// its socket or libpq's password file: no password is kept in the settings
-// (the machine hive is readable by every account).
+// "DatabaseHost", "DatabasePort", "DatabaseUser", "DatabaseClientUser" (the
+// PostgreSQL role the statements a client wrote run as),
+// "DatabaseSuperuserAllowed" (1: the server may work through a superuser
+// account; by default it refuses to start), "DefaultDatabase" and the server
+// parameter "FetchTimeOut". The database accounts authenticate by the
+// socket or libpq's password file: no password is kept in the settings (the
+// machine hive is readable by every account).
 #pragma once
 
 #include "platform/db/DbServer.h"
@@ -24,6 +27,7 @@ struct TServerSettings {
   QString PamService = QStringLiteral("vivur");
   DbServerConfig Database;
   QString DefaultDatabase;
+  bool DatabaseSuperuserAllowed = false;
 
   // Values missing or not readable keep their defaults; the port defaults
   // to 443 with TLS and 80 without.

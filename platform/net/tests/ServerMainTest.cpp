@@ -2,6 +2,7 @@
 #include "platform/data/tests/TstServer.h"
 #include "platform/net/ServerMain.h"
 #include "platform/net/WireFormat.h"
+#include "platform/db/TestDatabases.h"
 #include "platform/os/Registry.h"
 #include "platform/testkit/TestEnv.h"
 
@@ -56,6 +57,8 @@ TEST_F(MachineHive, SettingsComeFromTheServerKeyWithDefaults) {
   reg.WriteString(QStringLiteral("MaxAnswerRows"), QStringLiteral("0"));  // below the least: the default stays
   reg.WriteString(QStringLiteral("MaxDefinitionDepth"), QStringLiteral("5"));
   reg.WriteString(QStringLiteral("CallTimeOut"), QStringLiteral("90"));
+  reg.WriteString(QStringLiteral("DatabaseUser"), QStringLiteral("vivur"));
+  reg.WriteString(QStringLiteral("DatabaseClientUser"), QStringLiteral("vivur_client"));
   TServerSettings s = TServerSettings::Load();
   EXPECT_EQ(s.Endpoint.RequestReadSeconds, 7);
   EXPECT_EQ(s.Endpoint.MaxConnectionsPerAddress, 4);
@@ -74,6 +77,14 @@ TEST_F(MachineHive, SettingsComeFromTheServerKeyWithDefaults) {
   EXPECT_EQ(s.Database.Backend, DbBackend::PostgreSQL);
   EXPECT_EQ(s.Database.Port, 5432);
   EXPECT_EQ(s.Database.CommandTimeout, 45);
+  EXPECT_EQ(s.Database.User, QStringLiteral("vivur"));
+  EXPECT_EQ(s.Database.ClientUser, QStringLiteral("vivur_client"));
+  // A superuser account only when the settings say so, in so many words.
+  EXPECT_FALSE(s.DatabaseSuperuserAllowed);
+  for (const auto& [text, allowed] : {std::pair{"yes", false}, std::pair{"2", false}, std::pair{"1", true}}) {
+    reg.WriteString(QStringLiteral("DatabaseSuperuserAllowed"), QString::fromLatin1(text));
+    EXPECT_EQ(TServerSettings::Load().DatabaseSuperuserAllowed, allowed) << text;
+  }
 }
 
 TEST(ServerMain, ServesUntilSigtermAndStopsCleanly) {
@@ -116,6 +127,38 @@ TEST(ServerMain, ServesUntilSigtermAndStopsCleanly) {
 
   // Without a module to host it does not start.
   EXPECT_EQ(RunAppServer(settings, {}), 1);
+}
+
+// The server's PostgreSQL account is no superuser unless the settings allow one.
+TEST(ServerMain, RefusesToStartAsADatabaseSuperuserUnlessAllowed) {
+  auto super = DbTesting::superuserConfig();
+  VIVUR_REQUIRE(super.has_value(), "PostgreSQL superuser (scripts/test-services.sh start)");
+  TServerSettings settings;
+  settings.Database = *super;
+  const auto maker = [](DbServer& db, const QString& name) -> std::unique_ptr<TServerModule> {
+    return std::make_unique<tst::TTstModule>(db, name);
+  };
+  bool started = false;
+  EXPECT_EQ(RunAppServer(settings, maker, {}, [&](TAppServerEndpoint&) { started = true; }), 1);
+  EXPECT_FALSE(started);
+
+  settings.DatabaseSuperuserAllowed = true;
+  int rc = -1;
+  std::promise<int> port;
+  std::thread server([&] {
+    rc = RunAppServer(settings, maker, {}, [&](TAppServerEndpoint& e) {
+      started = true;
+      port.set_value(e.Port());
+    });
+  });
+  auto p = port.get_future();
+  ASSERT_EQ(p.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+  // Serving before it is stopped.
+  EXPECT_TRUE(httplib::Client("127.0.0.1", p.get()).Post(AppServerPath, "x", "application/octet-stream"));
+  pthread_kill(server.native_handle(), SIGTERM);
+  server.join();
+  EXPECT_TRUE(started);
+  EXPECT_EQ(rc, 0);
 }
 
 }  // namespace

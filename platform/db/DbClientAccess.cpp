@@ -1,0 +1,235 @@
+#include "platform/db/DbClientAccess.h"
+
+#include "platform/db/DbBackends.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QReadWriteLock>
+#include <QSet>
+
+// ---------------------------------------------------------------- registry
+
+namespace {
+
+struct Secrets {
+  QReadWriteLock lock;
+  QVector<std::pair<QString, QString>> list;
+  QSet<QString> keys;  // "table.column" in lower case
+};
+Secrets& secrets() {
+  static Secrets s;
+  return s;
+}
+// A table named with its schema ("public._Users") is the same table.
+QString key(const QString& table, const QString& column) {
+  QString t = table.section(QLatin1Char('.'), -1);
+  t.remove(QLatin1Char('"'));
+  return t.toLower() + QLatin1Char('.') + column.toLower();
+}
+
+}  // namespace
+
+void DbSecretColumns::add(const QString& table, const QString& column) {
+  Secrets& s = secrets();
+  QWriteLocker l(&s.lock);
+  if (s.keys.contains(key(table, column)))
+    return;
+  s.keys.insert(key(table, column));
+  s.list.append({table, column});
+}
+
+bool DbSecretColumns::contains(const QString& table, const QString& column) {
+  Secrets& s = secrets();
+  QReadLocker l(&s.lock);
+  return !s.keys.isEmpty() && s.keys.contains(key(table, column));
+}
+
+QVector<std::pair<QString, QString>> DbSecretColumns::all() {
+  Secrets& s = secrets();
+  QReadLocker l(&s.lock);
+  return s.list;
+}
+
+// ---------------------------------------------------------------- PostgreSQL
+
+namespace {
+
+// Functions that reach past the database: server files, other backends,
+// the server's configuration and logs, other sessions' statements. Most are
+// refused to every role but superusers already; the rest are revoked from
+// PUBLIC when the cluster is prepared (scripts/pg-client-role.sql).
+const char* const kAdminFunctions[] = {
+    "pg_read_file", "pg_read_binary_file", "pg_ls_dir", "pg_stat_file", "pg_ls_logdir", "pg_ls_waldir",
+    "pg_ls_tmpdir", "pg_ls_archive_statusdir", "pg_ls_logicalsnapdir", "pg_ls_logicalmapdir",
+    "pg_ls_replslotdir", "pg_current_logfile", "pg_reload_conf", "pg_rotate_logfile", "pg_promote",
+    "pg_switch_wal", "pg_create_restore_point", "pg_backup_start", "pg_backup_stop",
+    "pg_log_backend_memory_contexts", "pg_terminate_backend", "pg_cancel_backend", "pg_stat_get_activity",
+    "pg_stat_get_backend_activity", "lo_import", "lo_export",
+};
+
+// Relations of the schema the program's tables live in, and their columns.
+const char kRelations[] =
+    "pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+    "WHERE n.nspname = 'public' AND c.relkind IN ('r', 'p', 'v', 'm', 'f')";
+const char kColumns[] =
+    "pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+    "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+    "WHERE n.nspname = 'public' AND c.relkind IN ('r', 'p', 'v', 'm', 'f')";
+
+const char kInvokerView[] =
+    "coalesce(c.reloptions && ARRAY['security_invoker=true', 'security_invoker=on', 'security_invoker=1'], false)";
+
+QString ident(const QString& name) {
+  QString n = name;
+  return QLatin1Char('"') + n.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+}  // namespace
+
+void DbGrantClientReads(DbConnection& c) {
+  if (!c.dialect().isPostgreSQL() || c.clientRole().isEmpty())
+    return;
+  const QString role = ident(c.clientRole());
+  // One transaction: between the grant on every table and the revoke of
+  // the secret columns no client may read them.
+  std::unique_ptr<DbTransaction> own;
+  if (!c.inTransaction())
+    own = std::make_unique<DbTransaction>(c);
+  c.executeBatch(QStringLiteral("GRANT USAGE ON SCHEMA public TO %1").arg(role));
+  c.executeBatch(QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA public TO %1").arg(role));
+  c.executeBatch(QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT SELECT ON TABLES TO %1").arg(role));
+  QHash<QString, QStringList> wanted;  // lower-case table -> lower-case secret columns
+  for (const auto& [t, col] : DbSecretColumns::all())
+    wanted[t.toLower()].append(col.toLower());
+  for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+    QString table;
+    QStringList secret, other;
+    auto cur = c.query(QStringLiteral("SELECT c.relname, a.attname FROM %1 AND lower(c.relname) = ? "
+                                      "AND c.relkind IN ('r', 'p', 'f') ORDER BY a.attnum")
+                           .arg(QLatin1String(kColumns)),
+                       {DbValue(it.key())});
+    while (cur->next()) {
+      table = cur->value(0).toString();
+      const QString col = cur->value(1).toString();
+      (it.value().contains(col.toLower()) ? secret : other).append(ident(col));
+    }
+    cur.reset();
+    if (secret.isEmpty())
+      continue;
+    c.executeBatch(QStringLiteral("REVOKE SELECT ON %1 FROM %2").arg(ident(table), role));
+    c.executeBatch(QStringLiteral("REVOKE SELECT (%1) ON %2 FROM %3").arg(secret.join(QLatin1Char(',')), ident(table), role));
+    if (!other.isEmpty())
+      c.executeBatch(
+          QStringLiteral("GRANT SELECT (%1) ON %2 TO %3").arg(other.join(QLatin1Char(',')), ident(table), role));
+  }
+  // A view reads with its owner's rights unless it runs as its caller.
+  QStringList views;
+  {
+    auto cur = c.query(QStringLiteral("SELECT c.relname FROM %1 AND c.relkind = 'v' AND NOT %2")
+                           .arg(QLatin1String(kRelations), QLatin1String(kInvokerView)));
+    while (cur->next())
+      views << cur->value(0).toString();
+  }
+  for (const QString& v : views)
+    c.executeBatch(QStringLiteral("ALTER VIEW %1 SET (security_invoker = true)").arg(ident(v)));
+  if (own)
+    own->commit();
+}
+
+QStringList DbRoleFaults(DbConnection& c, const QString& role) {
+  QStringList faults;
+  auto cur = c.query(QStringLiteral(
+                         "SELECT r.rolsuper, r.rolcreaterole, r.rolcreatedb, r.rolreplication, r.rolbypassrls, "
+                         "coalesce((SELECT string_agg(g.rolname, ', ' ORDER BY g.rolname) FROM pg_auth_members m "
+                         "JOIN pg_roles g ON g.oid = m.roleid WHERE m.member = r.oid), '') "
+                         "FROM pg_roles r WHERE r.rolname = ?"),
+                     {DbValue(role)});
+  if (!cur->next())
+    return {QStringLiteral("no such role")};
+  static const char* const attributes[] = {"SUPERUSER", "CREATEROLE", "CREATEDB", "REPLICATION", "BYPASSRLS"};
+  for (int i = 0; i < 5; ++i)
+    if (cur->value(i).toBool())
+      faults << QString::fromLatin1(attributes[i]);
+  const QString roles = cur->value(5).toString();
+  if (!roles.isEmpty())
+    faults << QStringLiteral("member of %1").arg(roles);
+  return faults;
+}
+
+namespace {
+
+// What the client connection's role may do that a client may not.
+QStringList confinementFaults(DbConnection& c) {
+  QStringList faults = DbRoleFaults(c, c.scalar(QStringLiteral("SELECT current_user")).toString());
+  QStringList names;
+  for (const char* f : kAdminFunctions)
+    names << QString::fromLatin1(f);
+  auto cur = c.query(
+      QStringLiteral(
+          "SELECT coalesce((SELECT string_agg(DISTINCT p.proname, ', ') FROM pg_proc p "
+          "WHERE p.pronamespace = 'pg_catalog'::regnamespace AND p.proname = ANY(string_to_array(?, ',')) "
+          "AND has_function_privilege(p.oid, 'EXECUTE')), ''), "
+          "has_table_privilege('pg_catalog.pg_stat_activity', 'SELECT'), "
+          "(SELECT d.datdba = (SELECT oid FROM pg_roles WHERE rolname = current_user) FROM pg_database d "
+          "WHERE d.datname = current_database()), "
+          "EXISTS (SELECT 1 FROM pg_class WHERE relowner = (SELECT oid FROM pg_roles WHERE rolname = current_user))"),
+      {DbValue(names.join(QLatin1Char(',')))});
+  cur->next();
+  if (!cur->value(0).toString().isEmpty())
+    faults << QStringLiteral("may execute %1").arg(cur->value(0).toString());
+  if (cur->value(1).toBool())
+    faults << QStringLiteral("may read pg_stat_activity");
+  if (cur->value(2).toBool() || cur->value(3).toBool())
+    faults << QStringLiteral("owns the database or its objects");
+  return faults;
+}
+
+// Secret columns the connection's role may read.
+QStringList readableSecrets(DbConnection& c) {
+  QStringList out;
+  for (const auto& [table, column] : DbSecretColumns::all()) {
+    auto cur = c.query(QStringLiteral("SELECT c.relname, a.attname FROM %1 AND lower(c.relname) = lower(?) "
+                                      "AND lower(a.attname) = lower(?) AND has_column_privilege(c.oid, a.attnum, 'SELECT')")
+                           .arg(QLatin1String(kColumns)),
+                       {DbValue(table), DbValue(column)});
+    while (cur->next())
+      out << cur->value(0).toString() + QLatin1Char('.') + cur->value(1).toString();
+  }
+  return out;
+}
+
+// Relations the role cannot read at all, or views that run as their owner.
+bool grantsMissing(DbConnection& c) {
+  return c.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 AND (NOT has_any_column_privilege(c.oid, 'SELECT') "
+                                 "OR (c.relkind = 'v' AND NOT %2)))")
+                      .arg(QLatin1String(kRelations), QLatin1String(kInvokerView)))
+      .toBool();
+}
+
+}  // namespace
+
+void DbConfineClient(DbConnection& client, const std::function<std::unique_ptr<DbConnection>()>& openOwner) {
+  auto refuse = [&](const QStringList& faults) {
+    EDbError e(QStringLiteral("The client role of database \"%1\" is not confined: %2")
+                   .arg(client.databaseName(), faults.join(QStringLiteral("; "))),
+               DbErrorKind::Permission);
+    throw e;
+  };
+  const QStringList faults = confinementFaults(client);
+  if (!faults.isEmpty())
+    refuse(faults);
+  if (!readableSecrets(client).isEmpty() || grantsMissing(client)) {
+    // Tables made before the default grant, or a secret column declared
+    // after the grants were given. One grant at a time: PostgreSQL refuses
+    // concurrent changes of the same privileges.
+    static QMutex granting;
+    QMutexLocker lock(&granting);
+    if (!readableSecrets(client).isEmpty() || grantsMissing(client))
+      DbGrantClientReads(*openOwner());
+    const QStringList readable = readableSecrets(client);
+    if (!readable.isEmpty())
+      refuse({QStringLiteral("may read %1").arg(readable.join(QStringLiteral(", ")))});
+  }
+}

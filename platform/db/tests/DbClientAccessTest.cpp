@@ -1,0 +1,168 @@
+// Client connections: no statement reads a secret column, and on PostgreSQL
+// the client role is a sandbox (no server files, no signals to backends, no
+// view of other sessions, no configuration reload); the server's accounts
+// are checked before it serves.
+#include "platform/db/DbClientAccess.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DbSchema.h"
+#include "platform/testkit/DbFixture.h"
+
+#include <QCoreApplication>
+#include <variant>
+
+class DbClientAccess : public DbBackendTest {
+ protected:
+  void SetUp() override {
+    DbBackendTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    DbSecretColumns::add(QStringLiteral("_TstSecret"), QStringLiteral("sc_Hash"));
+    DbSchemaRunner(*conn).runScript(QStringLiteral(
+        "CREATE TABLE _TstSecret (sc_Num {IDENTITY}, sc_Name VARCHAR(50), sc_Hash VARCHAR(250))\nGO\n"
+        "CREATE VIEW _TstSecretView AS SELECT sc_Num, sc_Hash AS sc_Other FROM _TstSecret\nGO\n"
+        "CREATE VIEW _TstNameView AS SELECT sc_Num, sc_Name FROM _TstSecret"));
+    conn->execute(QStringLiteral("insert into _TstSecret (sc_Name, sc_Hash) values ('a', '$argon2id$v=19$secret')"));
+  }
+  // What a client connection gives for a statement: its rows' first value,
+  // or the error's kind.
+  std::variant<QString, DbErrorKind> clientRead(DbConnection& client, const QString& sql) {
+    try {
+      DbTransaction t(client, DbTransactionMode::ReadOnly);
+      QString out = client.scalar(sql).toString();
+      t.commit();
+      return out;
+    } catch (const EDbError& e) {
+      return e.Kind;
+    }
+  }
+};
+
+TEST_P(DbClientAccess, ClientStatementsNeverReadASecretColumn) {
+  auto client = db->server().open(db->name(), DbAccess::Client);
+  EXPECT_EQ(client->access(), DbAccess::Client);
+  const char* const refused[] = {
+      "select sc_Hash from _TstSecret",
+      "select * from _TstSecret",
+      "select SC_HASH as x from _tstsecret",
+      "select x from (select sc_Hash as x from _TstSecret) q",
+      "with c as (select sc_Hash from _TstSecret) select * from c",
+      "select sc_Name from _TstSecret where sc_Hash like '$argon2id%'",
+      "select count(*) from _TstSecret group by sc_Hash",
+      "select max(length(sc_Hash)) from _TstSecret",
+      "select sc_Other from _TstSecretView",
+      "select sc_Name from _TstSecret order by sc_Hash",
+  };
+  for (const char* sql : refused) {
+    auto r = clientRead(*client, QString::fromLatin1(sql));
+    ASSERT_TRUE(std::holds_alternative<DbErrorKind>(r)) << sql << " gave " << std::get<QString>(r).toStdString();
+    EXPECT_EQ(std::get<DbErrorKind>(r), DbErrorKind::Permission) << sql;
+  }
+  // Everything else of the table, the view without the secret, and a table
+  // made after the connection opened are read as before.
+  EXPECT_EQ(std::get<QString>(clientRead(*client, QStringLiteral("select sc_Name from _TstSecret"))), "a");
+  EXPECT_EQ(std::get<QString>(clientRead(*client, QStringLiteral("select sc_Name from _TstNameView"))), "a");
+  conn->executeBatch(QStringLiteral("create table _TstLater (l_Text varchar(10))"));
+  conn->execute(QStringLiteral("insert into _TstLater values ('later')"));
+  EXPECT_EQ(std::get<QString>(clientRead(*client, QStringLiteral("select l_Text from _TstLater"))), "later");
+  // The server's own connections read it.
+  EXPECT_EQ(conn->scalar(QStringLiteral("select sc_Hash from _TstSecret")).toString(), "$argon2id$v=19$secret");
+}
+
+TEST_P(DbClientAccess, TheClientRoleReachesNothingBeyondItsReads) {
+  if (!isPg())
+    GTEST_SKIP() << "PostgreSQL's roles";
+  auto client = db->server().open(db->name(), DbAccess::Client);
+  auto other = db->server().open(db->name(), DbAccess::Client);
+  const QString serverPid = conn->scalar(QStringLiteral("select pg_backend_pid()")).toString();
+  const QString otherPid = other->scalar(QStringLiteral("select pg_backend_pid()")).toString();
+  const QString refused[] = {
+      QStringLiteral("select pg_read_binary_file('/etc/passwd')"),
+      QStringLiteral("select pg_read_file('postgresql.conf')"),
+      QStringLiteral("select count(*) from pg_ls_dir('.')"),
+      QStringLiteral("select pg_reload_conf()"),
+      QStringLiteral("select pg_terminate_backend(%1)").arg(serverPid),
+      QStringLiteral("select pg_terminate_backend(%1)").arg(otherPid),
+      QStringLiteral("select pg_cancel_backend(%1)").arg(otherPid),
+      QStringLiteral("select query from pg_stat_activity where pid = %1").arg(serverPid),
+      QStringLiteral("select query from pg_stat_activity where pid = %1").arg(otherPid),
+      QStringLiteral("select pg_stat_get_backend_activity(s) from pg_stat_get_backend_idset() s"),
+      QStringLiteral("select lo_import('/etc/passwd')"),
+  };
+  for (const QString& sql : refused) {
+    auto r = clientRead(*client, sql);
+    ASSERT_TRUE(std::holds_alternative<DbErrorKind>(r)) << sql.toStdString();
+    EXPECT_EQ(std::get<DbErrorKind>(r), DbErrorKind::Permission) << sql.toStdString();
+  }
+  EXPECT_EQ(conn->scalar(QStringLiteral("select 1")).toInt(), 1);
+  EXPECT_EQ(other->scalar(QStringLiteral("select 1")).toInt(), 1);
+}
+
+// A client role that can do more than read is refused when a client
+// connection opens, and so are server accounts the server must not use.
+TEST_P(DbClientAccess, ARoleThatIsNoSandboxIsRefused) {
+  if (!isPg())
+    GTEST_SKIP() << "PostgreSQL's roles";
+  auto super = DbTesting::superuserConfig();
+  VIVUR_REQUIRE(super.has_value(), "PostgreSQL superuser (VIVUR_PG_ADMIN_USER)");
+  const DbServerConfig own = db->server().config();
+  EXPECT_NO_THROW(DbServer(own).checkAccounts(DbSuperuserAccount::Refuse));
+
+  auto refusedAccounts = [](const DbServerConfig& cfg, DbSuperuserAccount su) {
+    try {
+      DbServer(cfg).checkAccounts(su);
+      return false;
+    } catch (const EDbError&) {
+      return true;
+    }
+  };
+  DbServerConfig superServer = own;
+  superServer.User = super->User;
+  superServer.Password = super->Password;
+  EXPECT_TRUE(refusedAccounts(superServer, DbSuperuserAccount::Refuse));
+  EXPECT_FALSE(refusedAccounts(superServer, DbSuperuserAccount::Allow));
+  DbServerConfig noClient = own;
+  noClient.ClientUser.clear();
+  EXPECT_TRUE(refusedAccounts(noClient, DbSuperuserAccount::Allow));
+  DbServerConfig sameRole = own;
+  sameRole.ClientUser = own.User;
+  EXPECT_TRUE(refusedAccounts(sameRole, DbSuperuserAccount::Allow));
+
+  // A role that is member of a monitoring role.
+  DbServer admin(*super);
+  auto a = admin.open(db->name());
+  const QString member = QStringLiteral("vivur_t%1").arg(QCoreApplication::applicationPid());
+  a->executeBatch(QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE pg_monitor").arg(member));
+  struct Drop {
+    DbConnection& c;
+    QString role;
+    ~Drop() {
+      try {
+        c.executeBatch(QStringLiteral("DROP ROLE %1").arg(role));
+      } catch (const EDbError&) {
+      }
+    }
+  } drop{*a, member};
+  DbServerConfig monitor = own;
+  monitor.ClientUser = member;
+  EXPECT_TRUE(refusedAccounts(monitor, DbSuperuserAccount::Allow));
+  try {
+    DbServer(monitor).open(db->name(), DbAccess::Client);
+    ADD_FAILURE() << "a member of pg_monitor opened a client connection";
+  } catch (const EDbError& e) {
+    EXPECT_EQ(e.Kind, DbErrorKind::Permission);
+    EXPECT_TRUE(e.Message.contains(QLatin1String("pg_monitor"))) << e.Message.toStdString();
+  }
+
+  // A database where the client role may still reload the configuration.
+  a->executeBatch(QStringLiteral("GRANT EXECUTE ON FUNCTION pg_reload_conf() TO %1").arg(own.ClientUser));
+  try {
+    db->server().open(db->name(), DbAccess::Client);
+    ADD_FAILURE() << "a client role that may reload the configuration was used";
+  } catch (const EDbError& e) {
+    EXPECT_TRUE(e.Message.contains(QLatin1String("pg_reload_conf"))) << e.Message.toStdString();
+  }
+  a->executeBatch(QStringLiteral("REVOKE EXECUTE ON FUNCTION pg_reload_conf() FROM %1").arg(own.ClientUser));
+  EXPECT_NO_THROW(db->server().open(db->name(), DbAccess::Client));
+}
+
+VIVUR_DB_BACKENDS(DbClientAccess);
