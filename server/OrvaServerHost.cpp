@@ -3,6 +3,7 @@
 #include "platform/net/ServerSettings.h"
 #include "server/AccUserSessions.h"
 #include "server/OrvaVQSrvDM.h"
+#include "server/RemoteRequests.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
 #include "server/SrvParamHolder.h"
@@ -37,6 +38,7 @@ void InstallOrvaServerModules() {
   SetTransportSessionEnded([&h](const QByteArray& sessionId) { h.Sessions->DropConnectionSessions(sessionId); });
   SetServerModuleMaker([&h](DbServer& server, const QString& defaultDb) -> std::unique_ptr<TServerModule> {
     auto m = std::make_unique<TOrvaVQSrvDM>(server, defaultDb, *h.Sessions);
+    RegisterRemoteRequests(*m);
     m->ParamHolder = &h.Params;
     m->ApplyServerParams();
     return m;

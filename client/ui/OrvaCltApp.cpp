@@ -1,0 +1,600 @@
+#include "client/ui/OrvaCltApp.h"
+
+#include "client/AmountArith.h"
+#include "client/BaseSettings.h"
+#include "client/OrvaUtils.h"
+#include "client/SysRoutines.h"
+#include "client/ui/MessageDlg.h"
+#include "core/OrvaDSP.h"
+#include "core/OrvaHU.h"
+#include "core/OrvaSrvErrorsU.h"
+#include "core/SolarDate.h"
+#include "core/XMLUtils.h"
+#include "platform/data/ConnectionBroker.h"
+#include "platform/net/HttpConnection.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/DfmStream.h"
+#include "platform/xml/DOMDocument.h"
+
+#include <algorithm>
+
+VIVUR_DEFINE_CLASS(TConnectionComponent, TComponent, nullptr, [](auto&) {})
+VIVUR_DEFINE_CLASS(TOrvaCltApp, TDataModule, nullptr, [](auto&) {})
+
+namespace {
+
+TOrvaCltApp* gApp = nullptr;
+
+QString attr(const char* name) { return QString::fromLatin1(name); }
+
+QString fmt(const char* format, const QVariantList& args) { return Format(QString::fromUtf8(format), args); }
+
+}  // namespace
+
+TOrvaCltApp* OrvaCltApp() { return gApp; }
+
+// ---- TClientRequestEnv ----
+
+std::unique_ptr<TUserInf> TClientRequestEnv::CreateUserInf() { return app_.CreateUserInf(); }
+bool TClientRequestEnv::IsSWActive(int kind) { return app_.IsSWKindInUse(kind); }
+QString TClientRequestEnv::GetSWName(int kind) { return app_.GetSWName(kind); }
+
+// ---- creation ----
+
+TOrvaCltApp::TOrvaCltApp(TComponent* owner) : TDataModule(owner) {
+  SetName(QStringLiteral("OrvaCltApp"));
+  dcomConn_ = std::make_unique<THttpConnection>(QStringLiteral("TheDCOMConn"));
+  soapConn_ = std::make_unique<THttpConnection>(QStringLiteral("TheSoapConn"));
+  broker_ = std::make_unique<TConnectionBroker>(QStringLiteral("DCOMConn"));
+  broker_->SetConnection(dcomConn_.get());
+  for (THttpConnection* c : {dcomConn_.get(), soapConn_.get()})
+    c->OnGetCredentials = [this](const QString& host, const QString& refusal, QString& user, QString& password) {
+      return AskServerCredentials(host, refusal, user, password);
+    };
+  for (const auto& [name, conn] : {std::pair{"TheDCOMConn", static_cast<TRemoteConnection*>(dcomConn_.get())},
+                                   std::pair{"TheSoapConn", static_cast<TRemoteConnection*>(soapConn_.get())},
+                                   std::pair{"DCOMConn", static_cast<TRemoteConnection*>(nullptr)}}) {
+    auto* c = Create<TConnectionComponent>(this);
+    c->SetName(QString::fromLatin1(name));
+    c->Connection = conn;
+    if (!conn)
+      c->Broker = broker_.get();
+  }
+  reqCDS_ = makeDataSet(QStringLiteral("ReqCDS"), QString());
+  unitsDS_ = makeDataSet(QStringLiteral("UnitsDS"), QStringLiteral("* from _Units order by ut_Code"));
+  currUnitsDS_ = makeDataSet(QStringLiteral("CurrUnitsDS"), QStringLiteral("* from _CurrUnits order by cu_Code"));
+  deptsDS_ = makeDataSet(QStringLiteral("DeptsDS"), QStringLiteral("* from _Depts order by dpt_Code"));
+  singleZfdCDS_ = makeDataSet(QStringLiteral("SingleZfdCDS"),
+                              QStringLiteral("* from _FormDef where (fd_Num = :ANum) or (fd_OrvaId = :AOrvaId)"));
+  singleZpdCDS_ = makeDataSet(QStringLiteral("SingleZpdCDS"), QStringLiteral("* from _PrnTemplate where pt_Num = :ANum"));
+  singleMDCDS_ = makeDataSet(QStringLiteral("SingleMDCDS"),
+                             QStringLiteral("* from _PrnMetaData where (pmd_Num = :ANum) or (pmd_OrvaId = :AOrvaId)"));
+  for (TOrvaCDS* ds : {singleZfdCDS_.get(), singleMDCDS_.get()}) {
+    ds->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("ANum"));
+    ds->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("AOrvaId"));
+  }
+  singleZpdCDS_->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("ANum"));
+}
+
+std::unique_ptr<TOrvaCDS> TOrvaCltApp::makeDataSet(const QString& name, const QString& commandText) {
+  auto ds = std::make_unique<TOrvaCDS>();
+  ds->Name = name;
+  ds->ProviderName = QString::fromLatin1(FreeCmdDPName);
+  ds->CommandText = commandText;
+  ds->AppServer = broker_.get();
+  return ds;
+}
+
+void TOrvaCltApp::AfterConstruction() {
+  TDataModule::AfterConstruction();
+  ReadVersionInfo();
+  formVirtualFields_ = std::make_unique<TVirtualFields>(nullptr);
+  prnVirtualFields_ = std::make_unique<TVirtualFields>(nullptr);
+  RegisterSysVirtualFields();
+  requestEnv_ = std::make_unique<TClientRequestEnv>(*this);
+  Sid = -1;
+  MainCurrNum = 1;
+  requestEval_ = CreateRequestEval();
+  GeoLocRootDigits = 2;
+  GeoLocLevelDigits = 3;
+  GeoLocFixedLevels = 3;
+  if (!gApp) {
+    gApp = this;
+    // Stored definitions name "OrvaCltApp.DCOMConn" as their server.
+    RegisterGlobalModule(this);
+    SetOrvaCDSHost(this);
+    SetDDAppServices(this);
+    SetCommonDDServices(this);
+  }
+}
+
+void TOrvaCltApp::BeforeDestruction() {
+  if (gApp == this) {
+    SetOrvaCDSHost(nullptr);
+    SetDDAppServices(nullptr);
+    SetCommonDDServices(nullptr);
+    UnregisterGlobalModule(this);
+    gApp = nullptr;
+  }
+  TDataModule::BeforeDestruction();
+}
+
+TOrvaCltApp::~TOrvaCltApp() {
+  // The datasets close before the connections they reach go.
+  for (auto* ds : {reqCDS_.get(), unitsDS_.get(), currUnitsDS_.get(), deptsDS_.get(), singleZfdCDS_.get(),
+                   singleZpdCDS_.get(), singleMDCDS_.get()})
+    if (ds)
+      ds->AppServer = nullptr;
+}
+
+void TOrvaCltApp::SetLocalServer(TServerModule* module) {
+  const bool wasLocal = localConn_ && broker_->Connection() == localConn_.get();
+  localConn_.reset();
+  if (module)
+    localConn_ = std::make_unique<TLocalConnection>(QStringLiteral("LocalConn"), *module);
+  if (wasLocal || (module && dcomConn_->ComputerName().isEmpty() && broker_->Connection() == dcomConn_.get()))
+    broker_->SetConnection(localConn_ ? static_cast<TRemoteConnection*>(localConn_.get()) : dcomConn_.get());
+}
+
+// ---- virtual operations ----
+
+void TOrvaCltApp::SetCName(const QString& text) {
+  if (text == cName_)
+    return;
+  QString t = text;
+  CNameChanging(t);
+  cName_ = t;
+}
+
+void TOrvaCltApp::CNameChanging(QString& text) {
+  if (OnCNameChange)
+    OnCNameChange(this, text);
+}
+
+void TOrvaCltApp::ReadVersionInfo() {
+  const TProgSpec spec = TProgSpec::Current();
+  AppId = spec.ProgId;
+  AppVer = spec.ProgVersion;
+}
+
+int TOrvaCltApp::GetUserNum() { return GetUserInf().Num; }
+
+void TOrvaCltApp::RegisterSysVirtualFields() {
+  struct Def {
+    int id;
+    const char* caption;
+    TDDFieldDataType type;
+  };
+  static const Def defs[] = {
+      {60000, "تركيب شماره و تعداد صفحه", dftString},
+      {60001, "شماره صفحه", dftInteger},
+      {60002, "تعداد صفحات", dftInteger},
+      {60003, "تعداد كل سطرها", dftInteger},
+      {60004, "تاريخ", dftDate},
+      {60005, "زمان", dftTime},
+      {60006, "تاريخ و زمان", dftDateTime},
+      {60007, "خالي", dftString},
+      {60008, "نام شركت يا سيستم اطلاعاتي", dftWideString},
+      {60009, "نام ديگر (لاتين) شركت يا سيستم اطلاعاتي", dftWideString},
+      {60100, "شماره صفحه", dftInteger},
+      {60101, "شماره سطر", dftInteger},
+      {60102, "تعداد سطرها", dftInteger},
+      {60103, "شماره رديف گزارش چاپي", dftInteger},
+      {60104, "عنوان گزارش چاپي", dftString},
+      {60105, "نام مجموعه ستونهاي چاپي", dftString},
+      {60106, "نام فرم چاپي", dftString},
+  };
+  auto add = [](TVirtualFields* to, std::initializer_list<int> ids) {
+    for (int id : ids) {
+      const Def& d = *std::find_if(std::begin(defs), std::end(defs), [id](const Def& x) { return x.id == id; });
+      to->AddVirtualField(QString::fromUtf8(d.caption), d.id, ducFree, d.type, 0, true, true);
+    }
+  };
+  add(formVirtualFields_.get(), {60008, 60009, 60000, 60001, 60002, 60003, 60004, 60005, 60006, 60007});
+  add(prnVirtualFields_.get(),
+      {60008, 60009, 60104, 60106, 60105, 60103, 60100, 60101, 60102, 60004, 60005, 60006, 60007});
+}
+
+QString TOrvaCltApp::GetFacilityName(int) { return QString::fromLatin1(SUnknownFascility); }
+
+std::unique_ptr<TRequestEval> TOrvaCltApp::CreateRequestEval() {
+  return std::make_unique<TRequestEval>(requestEnv_.get());
+}
+
+int TOrvaCltApp::GetCheckMarkIndex(int kind, int num) {
+  int index = 0;
+  for (int k = 1; k < kind; ++k)
+    index += GetCheckMarkCount(k);
+  return index + num - 1;
+}
+
+int TOrvaCltApp::GetCheckMarkCount(int kind) { return kind == 1 ? 30 : 0; }
+
+bool TOrvaCltApp::IsSOAPConn() { return broker_->Connection() == soapConn_.get(); }
+
+void TOrvaCltApp::SetSOAPConn(bool on) {
+  if (on)
+    broker_->SetConnection(soapConn_.get());
+  else if (localConn_ && dcomConn_->ComputerName().isEmpty())
+    broker_->SetConnection(localConn_.get());
+  else
+    broker_->SetConnection(dcomConn_.get());
+}
+
+QString TOrvaCltApp::GetServerText() {
+  QString s = dcomConn_->ComputerName();
+  if (s.isEmpty())
+    s = QString::fromLatin1(SLocalMachine);
+  if (IsSOAPConn())
+    s += QString::fromLatin1(SSoapSuffix) + QChar(0x200E);
+  return s;
+}
+
+bool TOrvaCltApp::HasRight(int n) { return requestEval_->HasFacility(n); }
+
+void TOrvaCltApp::RequireRight(int n) {
+  if (HasRight(n))
+    return;
+  ShowNoRightMsg(n);
+  Abort();
+}
+
+void TOrvaCltApp::CheckRight(int n) {
+  if (!HasRight(n))
+    throw Exception(GetNoRightText(n));
+}
+
+QString TOrvaCltApp::GetUserText() {
+  const TUserInf& u = GetUserInf();
+  QString s;
+  if (u.Type == 1 || u.Type == 3)
+    s = fmt(SUserNameLine, {u.Name}) + QLatin1Char('\r');
+  return s + fmt(SWindowsUserLine, {u.NTName});
+}
+
+void TOrvaCltApp::ShowNoRightMsg(int n) { ShowMessageDlg(GetNoRightText(n), mtError, MsgBtn(mbOK)); }
+
+QString TOrvaCltApp::GetNoRightText(int n) {
+  return QString::fromUtf8(SNoRightText) + QStringLiteral("\r\r") + GetUserText() + QLatin1Char('\r') +
+         fmt(SNoRightFacility, {GetFacilityName(n)});
+}
+
+bool TOrvaCltApp::IsIndependentUser() {
+  const TUserInf& u = GetUserInf();
+  return u.Num != -1 && u.Type != 0 && u.Type != 2;
+}
+
+void TOrvaCltApp::RequireIndependentUser(int n) {
+  if (IsIndependentUser())
+    return;
+  ShowMessageDlg(fmt(SNotIndependentUser, {GetFacilityName(n)}), mtError, MsgBtn(mbOK));
+  Abort();
+}
+
+double TOrvaCltApp::GetDefaultDate(bool christian) { return christian ? double(Date()) : SolarToday(); }
+
+std::unique_ptr<TDOMDocument> TOrvaCltApp::CreateRequestDoc() {
+  auto doc = std::make_unique<TDOMDocument>();
+  doc->loadXML(QString::fromLatin1(XMLRequestText));
+  return doc;
+}
+
+void TOrvaCltApp::AddSidToRequest(int, TDOMDocument& Doc) {
+  if (Sid > 0)
+    Doc.documentElement().setAttribute(QString::fromLatin1(XMLSidAttr), Sid);
+}
+
+bool TOrvaCltApp::IsServerLocal() {
+  const QString name = dcomConn_->ComputerName();
+  return name.isEmpty() || name.compare(GetComputerNameText(), Qt::CaseInsensitive) == 0;
+}
+
+bool TOrvaCltApp::TranslateSrvError(QString& text) { return TranslateOrvaSrvError(text); }
+
+bool TOrvaCltApp::TranslateSrvErrorW(QString& text) {
+  QString t = text;
+  if (!TranslateSrvError(t))
+    return false;
+  text = t;
+  return true;
+}
+
+void TOrvaCltApp::RefreshUnits() {
+  if (!broker_->Connection())
+    return;
+  if (unitsDS_->Active())
+    unitsDS_->Refresh();
+  else
+    unitsDS_->Open();
+}
+
+void TOrvaCltApp::RefreshDepts() {
+  if (broker_->Connection() && deptsDS_->Active())
+    deptsDS_->Refresh();
+}
+
+void TOrvaCltApp::RefreshCurrUnits() {
+  if (broker_->Connection()) {
+    if (currUnitsDS_->Active())
+      currUnitsDS_->Refresh();
+    else
+      currUnitsDS_->Open();
+  }
+  mainCurr_.Valid = false;
+}
+
+int TOrvaCltApp::formDef(int kind, int builtIn) const { return Settings ? Settings->GetFormDefNum(kind) : builtIn; }
+
+int TOrvaCltApp::mdDef(int kind, int builtIn) const { return Settings ? Settings->GetMDDefNum(kind) : builtIn; }
+
+namespace {
+
+// The dataset of the frame holding the control: the first owner that is a frame.
+TOrvaCDS* frameDataSet(TComponent* control) {
+  for (TComponent* c = control; c; c = c->Owner())
+    if (auto* f = dynamic_cast<IOrvaCDSFrame*>(c))
+      return f->FrameCDS();
+  return nullptr;
+}
+
+bool commonVirtualValue(int id, const TOrvaCltApp& app, QVariant& value) {
+  switch (id) {
+    case 60004: value = QVariant::fromValue(Date()); return true;
+    case 60005: value = QVariant::fromValue(TDateTime(double(Now()) - double(Date()))); return true;
+    case 60006: value = QVariant::fromValue(Now()); return true;
+    case 60007: value = QString(); return true;
+    case 60008: value = app.CName(); return true;
+    case 60009: value = app.COName; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void TOrvaCltApp::GetFormVirtualFieldValue(TVirtualField* field, TComponent* control, IOrvaCDSFrame* frame,
+                                           QVariant& value) {
+  const int id = field->ContentId;
+  if (commonVirtualValue(id, *this, value))
+    return;
+  if (id < 60000 || id > 60003)
+    return;  // not ours: the value stays
+  TOrvaCDS* ds = id == 60003 && frame ? frame->FrameCDS() : frameDataSet(control);
+  if (!ds || !ds->Active()) {
+    value = QVariant();
+    return;
+  }
+  switch (id) {
+    case 60000: value = fmt(SPageText, {ds->Page, ds->GetPageCount()}); break;
+    case 60001: value = ds->Page; break;
+    case 60002: value = ds->GetPageCount(); break;
+    case 60003: value = ds->GetTotalRecCount(); break;
+  }
+}
+
+void TOrvaCltApp::GetPrnVirtualFieldValue(TVirtualField* field, IOrvaPrnContext* print, TComponent* control,
+                                          IOrvaCDSFrame* band, QVariant& value) {
+  const int id = field->ContentId;
+  if (commonVirtualValue(id, *this, value))
+    return;
+  if (id >= 60101 && id <= 60102) {
+    TOrvaCDS* ds = band ? band->FrameCDS() : frameDataSet(control);
+    if (!ds || !ds->Active())
+      value = QVariant();
+    else
+      value = id == 60101 ? ds->GetAbsRecNo() : ds->GetTotalRecCount();
+    return;
+  }
+  if (id < 60100 || id > 60106)
+    return;
+  if (!print) {
+    value = QVariant();
+    return;
+  }
+  switch (id) {
+    case 60100: value = print->PrintedPageNo(); break;
+    case 60103: value = print->ReportRowNo(); break;
+    case 60104: value = print->ReportTitle(); break;
+    case 60105: value = print->ColumnSetName(); break;
+    case 60106: value = print->TemplateName(); break;
+  }
+}
+
+void TOrvaCltApp::ShowFormDefs(int kind, int num) {
+  if (OnShowFormDefs)
+    OnShowFormDefs(kind, num);
+}
+
+void TOrvaCltApp::ShowPrnTemplates(int kind, int num) {
+  if (OnShowPrnTemplates)
+    OnShowPrnTemplates(kind, num);
+}
+
+void TOrvaCltApp::ShowMDDefs(int kind, int num) {
+  if (OnShowMDDefs)
+    OnShowMDDefs(kind, num);
+}
+
+void TOrvaCltApp::SaveSysSettings() {
+  if (!Settings)
+    return;
+  auto doc = CreateRequestDoc();
+  doc->documentElement().setAttribute(attr("Setts"), EscapeXMLText(Settings->GetSysSettingsText()));
+  SendRequest(22, *doc);
+}
+
+void TOrvaCltApp::SaveUserSettings() {
+  if (!Settings)
+    return;
+  auto doc = CreateRequestDoc();
+  doc->documentElement().setAttribute(attr("USetts"), EscapeXMLText(Settings->GetUserSettingsText()));
+  SendRequest(23, *doc);
+}
+
+void TOrvaCltApp::WriteXMLFileHeader(const TDOMNode& e, const QString& note) {
+  e.setAttribute(attr("AppId"), AppId);
+  e.setAttribute(attr("Ver"), AppVer);
+  e.setAttribute(attr("Srv"), EscapeXMLText(GetServerNameOrLocal()));
+  e.setAttribute(attr("DBN"), EscapeXMLText(DBName));
+  e.setAttribute(attr("CN"), EscapeXMLText(cName_));
+  e.setAttribute(attr("CrtTime"), double(Now()));
+  if (!note.isEmpty())
+    e.setAttribute(attr("Note"), EscapeXMLText(note));
+}
+
+std::unique_ptr<TUserInf> TOrvaCltApp::CreateUserInf() { return std::make_unique<TUserInf>(GetFacilityCount()); }
+
+QString TOrvaCltApp::GetServerName() { return dcomConn_->ComputerName(); }
+
+int64_t TOrvaCltApp::GetServerBN() {
+  auto doc = CreateRequestDoc();
+  SendRequest(44, *doc);
+  return GetXMLAttrInt64(doc->documentElement(), attr("BN"));
+}
+
+// ---- connection and requests ----
+
+void TOrvaCltApp::SetServerHost(const QString& host) {
+  dcomConn_->SetComputerName(host);
+  const QString tmpl = GetSOAPURLTemplate();
+  if (!tmpl.isEmpty()) {
+    soapConn_->SetComputerName(host);
+    soapConn_->SetURL(QString(tmpl).replace(QLatin1String("%s"), host.isEmpty() ? QStringLiteral("localhost") : host));
+  }
+  // An empty name is this computer's in-process server, when there is one.
+  if (!IsSOAPConn())
+    SetSOAPConn(false);
+}
+
+QString TOrvaCltApp::GetServerNameOrLocal() {
+  const QString s = dcomConn_->ComputerName();
+  return s.isEmpty() ? GetComputerNameText() : s;
+}
+
+void TOrvaCltApp::SendRequest(int reqNo, TDOMDocument& doc) {
+  QString errStr;
+  int errNo = 0;
+  reqCDS_->ExecXMLRequest(reqNo, doc, errStr, errNo);
+  if (errNo != 0)
+    throw EXMLError(errNo, errStr);
+}
+
+void TOrvaCltApp::CheckProgram() {
+  auto doc = CreateRequestDoc();
+  doc->documentElement().setAttribute(attr("Id"), AppId);
+  doc->documentElement().setAttribute(attr("Ver"), AppVer);
+  SendRequest(2, *doc);
+}
+
+QString TOrvaCltApp::GetCallerUserNums() {
+  auto doc = CreateRequestDoc();
+  SendRequest(39, *doc);
+  return GetXMLAttrStr(doc->documentElement(), attr("u_Num"));
+}
+
+TDateTime TOrvaCltApp::GetServerNow() {
+  auto doc = CreateRequestDoc();
+  SendRequest(38, *doc);
+  return TDateTime(GetXMLAttrFloat(doc->documentElement(), attr("SNow")));
+}
+
+void TOrvaCltApp::GetDatabaseList(TOrvaDBList& list) {
+  list.Clear();
+  auto doc = CreateRequestDoc();
+  SendRequest(8, *doc);
+  for (const TDOMNode& db : doc->documentElement().selectNodes(QStringLiteral("DBS/DB")))
+    list.Add(new TOrvaDBInf(GetXMLAttrStr(db, attr("CName")), GetXMLAttrBool(db, attr("FDate")),
+                            TDateTime(GetXMLAttrFloat(db, attr("StDate"))), GetXMLAttrStr(db, attr("Group")),
+                            GetXMLAttrStr(db, attr("DBName"))));
+}
+
+void TOrvaCltApp::GetDatabaseInfo(const QString& dbName, QString& companyName, bool& dateFlag, double& startDate,
+                                  QString& group) {
+  auto doc = CreateRequestDoc();
+  doc->documentElement().setAttribute(attr("DBN"), dbName);
+  SendRequest(24, *doc);
+  const TDOMNode r = doc->documentElement();
+  companyName = GetXMLAttrStr(r, attr("CName"));
+  group = GetXMLAttrStr(r, attr("Group"));
+  startDate = GetXMLAttrFloat(r, attr("StDate"));
+  dateFlag = GetXMLAttrBool(r, attr("FDate"));
+}
+
+// ---- rights and user ----
+
+bool TOrvaCltApp::HasAnyRight(std::initializer_list<int> facilities) {
+  return std::any_of(facilities.begin(), facilities.end(), [this](int n) { return HasRight(n); });
+}
+
+bool TOrvaCltApp::IsSWFullUse(int kind) { return requestEval_->IsSWFullUse(kind); }
+
+bool TOrvaCltApp::HasAnyFullSW() {
+  for (int k = 0; k < SWKindCount; ++k)
+    if (IsSWFullUse(k))
+      return true;
+  return false;
+}
+
+QString TOrvaCltApp::GetSWRegKey(int kind) { return QStringLiteral("\\SW%1").arg(kind, 0, 16); }
+
+QString TOrvaCltApp::GetAppName(int appId) { return AppKindName(appId); }
+
+// ---- IOrvaCDSHost ----
+
+int TOrvaCltApp::AskYesNoCancel(const QString& Msg) {
+  return ShowMessageDlg(Msg, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo) | MsgBtn(mbCancel));
+}
+
+void TOrvaCltApp::ShowInformation(const QString& Msg) { ShowMessageDlg(Msg, mtInformation, MsgBtn(mbOK)); }
+
+// ---- IDDAppServices ----
+
+void TOrvaCltApp::CheckHoliday(TField*) {
+  // Holidays come from the calendar, which has none until its subsystem
+  // keeps them: every date may be taken.
+}
+
+bool TOrvaCltApp::unitInf(TOrvaCDS* ds, const char* keyField, const char* fracField, const char* abbrevField, int id,
+                          int& decDigits, QString& unitStr) {
+  if (!ds->Active())
+    return false;
+  const QVariant frac = ds->Lookup(attr(keyField), id, attr(fracField));
+  if (!frac.isValid() || frac.isNull())
+    return false;
+  decDigits = frac.toInt();
+  unitStr = ds->Lookup(attr(keyField), id, attr(abbrevField)).toString();
+  return true;
+}
+
+void TOrvaCltApp::GetMainCurrInf(int& decDigits, QString& unitStr) {
+  if (!mainCurr_.Valid || mainCurr_.Num != MainCurrNum) {
+    int frac = 0;
+    QString abbrev;
+    if (!unitInf(currUnitsDS_.get(), "cu_Num", "cu_FracCount", "cu_Abbrev", MainCurrNum, frac, abbrev)) {
+      decDigits = 0;
+      unitStr.clear();
+      return;
+    }
+    mainCurr_.Valid = true;
+    mainCurr_.Num = MainCurrNum;
+    mainCurr_.FracCount = frac;
+    mainCurr_.Abbrev = abbrev;
+    mainCurr_.Code = currUnitsDS_->Lookup(attr("cu_Num"), MainCurrNum, attr("cu_Code")).toString();
+    mainCurr_.Name = currUnitsDS_->Lookup(attr("cu_Num"), MainCurrNum, attr("cu_Name")).toString();
+  }
+  decDigits = mainCurr_.FracCount;
+  unitStr = mainCurr_.Abbrev;
+}
+
+bool TOrvaCltApp::GetCurrUnitInf(int unitId, int& decDigits, QString& unitStr) {
+  return unitInf(currUnitsDS_.get(), "cu_Num", "cu_FracCount", "cu_Abbrev", unitId, decDigits, unitStr);
+}
+
+bool TOrvaCltApp::GetMeasureUnitInf(int unitId, int& decDigits, QString& unitStr) {
+  return unitInf(unitsDS_.get(), "ut_Num", "ut_FracCount", "ut_Abbrev", unitId, decDigits, unitStr);
+}
+
+bool TOrvaCltApp::ConfirmDesign(const QString& question) {
+  return ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
+}
+
+int TOrvaCltApp::ArtKeyToBaseNum(int AKey) { return ::ArtKeyToBaseNum(AKey); }

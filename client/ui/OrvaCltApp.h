@@ -1,0 +1,345 @@
+// The client's application object: one data module, alive from start-up to
+// the end of the program, through which every screen, report and operation
+// reaches the application server. It owns the connections and the broker
+// every client dataset names, the request dataset of the numbered requests,
+// the login state (session, database, company names, the rights evaluator
+// with the user's record, the settings record), the small cached base tables
+// and the system virtual fields of forms and prints.
+//
+//   TOrvaCltApp* app = Create<TOrvaCltApp>(owner);  // also OrvaCltApp()
+//   app->SetLocalServer(&module);                    // the in-process server
+//   if (app->Login()) ...                            // the login dialog loop
+//   auto doc = app->CreateRequestDoc();
+//   app->SendRequest(24, *doc);                      // EXMLError on ErrNo != 0
+//
+// It is the process's IOrvaCDSHost (session in every request, translation of
+// server errors, questions), IDDAppServices and ICommonDDServices, and through
+// TClientRequestEnv the rights evaluator's IRequestEnv. Everything runs on the
+// user-interface thread.
+#pragma once
+
+#include "client/RequestEval.h"
+#include "core/DataDef.h"
+#include "core/ui/CommonDD_DM.h"
+#include "core/ui/OrvaCDS.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/ui/Forms.h"
+
+#include <QString>
+#include <memory>
+
+class TBaseSettings;
+class TConnectionBroker;
+class TDOMDocument;
+class TDOMNode;
+class THttpConnection;
+class TLocalConnection;
+class TLoginForm;
+class TOrvaDBList;
+class TRemoteConnection;
+class TServerModule;
+class TOrvaCltApp;
+
+// Texts of the object.
+inline constexpr char SUnknownFascility[] = "Unknown Fascility";
+inline constexpr char SLocalMachine[] = "Local Machine";
+inline constexpr char SSoapSuffix[] = " (SOAP)";
+inline constexpr char SUserNameLine[] = "نام كاربر: %s";
+inline constexpr char SWindowsUserLine[] = "نام كاربر در Windows: %s";
+inline constexpr char SNoRightText[] = "امكان انجام اين كار در اختيارات شما تعريف نشده است.";
+inline constexpr char SNoRightFacility[] = "امكاني كه در اختيار نداريد: \"%s\"";
+inline constexpr char SNotIndependentUser[] =
+    "شما به عنوان يك كاربر مستقل در سيستم تعريف نشدهايد. اختيارات شما از گروه(هايي) كه در آنها عضو هستيد ناشي "
+    "شده است.\r\rدر اين شرايط درج شماره كاربر در دادههاي سيستم ميسر نيست.\r\rامكاني كه نياز به كاربر مستقل دارد: "
+    "\"%s\"";
+inline constexpr char SSystemKindName[] = "سيستم";
+inline constexpr char SPasswordWrong[] = "کلمه عبور صحيح نيست.";
+inline constexpr char SServerNotAccepted[] = "رايانه انتخاب شده [%s] به عنوان سرور قابل قبول نيست.\r\rخطاي سيستم: %s";
+inline constexpr char SSoapServerNotAccepted[] =
+    "رايانه انتخاب شده [%s] به عنوان سرور SOAP قابل قبول نيست.\r\rخطاي سيستم: %s";
+
+// The server's answer to request 9 when the user's program password is
+// missing or wrong (the server checks it; the client only asks for it).
+inline constexpr int LoginErrPassword = 111;
+
+// The frames of the screen framework: the client dataset that a control's
+// frame shows (virtual fields 60000 to 60003).
+class IOrvaCDSFrame {
+ public:
+  virtual ~IOrvaCDSFrame() = default;
+  virtual TOrvaCDS* FrameCDS() const = 0;
+};
+
+// A print template while it prints (virtual fields 60100 to 60106); the band
+// passed with a request answers its dataset through IOrvaCDSFrame.
+class IOrvaPrnContext {
+ public:
+  virtual ~IOrvaPrnContext() = default;
+  virtual int PrintedPageNo() const = 0;
+  virtual int ReportRowNo() const = 0;
+  virtual QString ReportTitle() const = 0;
+  virtual QString ColumnSetName() const = 0;
+  virtual QString TemplateName() const = 0;
+};
+
+// The rights evaluator's view of the application object.
+class TClientRequestEnv : public IRequestEnv {
+ public:
+  explicit TClientRequestEnv(TOrvaCltApp& app) : app_(app) {}
+  std::unique_ptr<TUserInf> CreateUserInf() override;
+  bool IsSWActive(int kind) override;
+  QString GetSWName(int kind) override;
+
+ private:
+  TOrvaCltApp& app_;
+};
+
+// A connection or the broker as a named component of the module, so that
+// stored definitions naming "OrvaCltApp.DCOMConn" find it.
+class TConnectionComponent : public TComponent {
+  VIVUR_CLASS(TConnectionComponent)
+ public:
+  explicit TConnectionComponent(TComponent* owner) : TComponent(owner) {}
+  TRemoteConnection* Connection = nullptr;
+  TConnectionBroker* Broker = nullptr;
+};
+
+using TCNameChangeEvent = std::function<void(TObject* Sender, QString& Text)>;
+using TShowDefsEvent = std::function<void(int Kind, int Num)>;
+
+class TOrvaCltApp : public TDataModule,
+                    public IOrvaCDSHost,
+                    public IDDAppServices,
+                    public ICommonDDServices {
+  VIVUR_CLASS(TOrvaCltApp)
+ public:
+  explicit TOrvaCltApp(TComponent* owner);
+  ~TOrvaCltApp() override;
+  void AfterConstruction() override;
+  void BeforeDestruction() override;
+
+  // ---- components ----
+  THttpConnection* TheDCOMConn() const { return dcomConn_.get(); }
+  THttpConnection* TheSoapConn() const { return soapConn_.get(); }
+  TConnectionBroker* DCOMConn() const { return broker_.get(); }
+  TOrvaCDS* ReqCDS() const { return reqCDS_.get(); }
+  TOrvaCDS* UnitsDS() const { return unitsDS_.get(); }
+  TOrvaCDS* CurrUnitsDS() const { return currUnitsDS_.get(); }
+  TOrvaCDS* DeptsDS() const { return deptsDS_.get(); }
+  TOrvaCDS* SingleZfdCDS() const { return singleZfdCDS_.get(); }
+  TOrvaCDS* SingleZpdCDS() const { return singleZpdCDS_.get(); }
+  TOrvaCDS* SingleMDCDS() const { return singleMDCDS_.get(); }
+
+  // The in-process server: an empty server name reaches it (none: an empty
+  // name is vivur-server on this computer). Not owned.
+  void SetLocalServer(TServerModule* module);
+  TLocalConnection* LocalConn() const { return localConn_.get(); }
+
+  // ---- state ----
+  int Sid = -1;
+  QString DBName;
+  QString CName() const { return cName_; }
+  QString COName;
+  TCNameChangeEvent OnCNameChange;
+  int AppId = 0, AppVer = 0;
+  int MainCurrNum = 1;
+  int GeoLocRootDigits = 2, GeoLocLevelDigits = 3, GeoLocFixedLevels = 3;
+  TVirtualFields* FormVirtualFields() const { return formVirtualFields_.get(); }
+  TVirtualFields* PrnVirtualFields() const { return prnVirtualFields_.get(); }
+  TRequestEval* RequestEval() const { return requestEval_.get(); }
+  // The settings record (the accounting object's; none: defaults).
+  TBaseSettings* Settings = nullptr;
+  TStringList CheckMarkNames;
+  TShowDefsEvent OnShowFormDefs, OnShowPrnTemplates, OnShowMDDefs;
+  bool IsLoggedIn() const { return Sid > 0; }
+
+  // ---- virtual operations ----
+  virtual void SetCName(const QString& text);                        // 1
+  virtual void CNameChanging(QString& text);                         // 2
+  virtual void ReadVersionInfo();                                    // 3
+  virtual int GetUserNum();                                          // 4
+  virtual void RegisterSysVirtualFields();                           // 5
+  virtual int GetFacilityCount() = 0;                                // 6
+  virtual QString GetFacilityName(int n);                            // 7
+  virtual void Logout(int sid);                                      // 8
+  virtual void ReadLoginExtras(const TDOMNode& reply) {}             // 9
+  virtual std::unique_ptr<TRequestEval> CreateRequestEval();         // 10
+  virtual TLoginForm* CreateLoginForm();                             // 11
+  virtual void FillLoginForm(bool fixed, const QString& dbName, TLoginForm* form, TRequestEval* eval);  // 12
+  virtual void ApplyLoginChoice(TLoginForm* form, QString& dbName, TRequestEval* eval);              // 13
+  virtual void CheckMarkNamesChanged(int kind) {}                    // 15
+  virtual int GetCheckMarkIndex(int kind, int num);                  // 16
+  virtual int GetCheckMarkCount(int kind);                           // 17
+  virtual bool IsSOAPConn();                                         // 18
+  virtual void SetSOAPConn(bool on);                                 // 19
+  virtual bool CanRetryLogin() { return true; }                      // 20
+  virtual QString GetServerText();                                   // 21
+  virtual bool HasRight(int n);                                      // 22
+  virtual bool CanSelectHoliday(TField* dateField) { return HasRight(6); }  // 23
+  virtual void RequireRight(int n);                                  // 24
+  virtual void CheckRight(int n);                                    // 25
+  virtual QString GetUserText();                                     // 26
+  virtual void ShowNoRightMsg(int n);                                // 27
+  virtual QString GetNoRightText(int n);                             // 28
+  virtual bool IsIndependentUser();                                  // 29
+  virtual void RequireIndependentUser(int n);                        // 30
+  virtual double GetDefaultDate(bool christian);                     // 31
+  virtual std::unique_ptr<TDOMDocument> CreateRequestDoc();          // 32
+  void AddSidToRequest(int ReqNo, TDOMDocument& Doc) override;       // 33
+  virtual bool IsServerLocal();                                      // 34
+  virtual void UserChanged(int userNum) {}                           // 35
+  virtual bool TranslateSrvError(QString& text);                     // 36
+  bool TranslateSrvErrorW(QString& text) override;                   // 37
+  virtual void RefreshUnits();                                       // 38
+  virtual void RefreshDepts();                                       // 39
+  virtual void RefreshCurrUnits();                                   // 40
+  virtual void RefreshUsers() {}                                     // 41
+  // 42-48: form definitions of screen kinds 2 to 8; 49-56 of kinds 15 to 22.
+  virtual int GetCalenOccasionsFormDef() { return formDef(2, -62); }
+  virtual int GetCalenLunarFormDef() { return formDef(3, -91); }
+  virtual int GetCalenNotesFormDef() { return formDef(4, -93); }
+  virtual int GetUsersFormDef() { return formDef(5, -105); }
+  virtual int GetDenyListFormDef() { return formDef(6, -109); }
+  virtual int GetUnitsFormDef() { return formDef(7, -120); }
+  virtual int GetCurrUnitsFormDef() { return formDef(8, -121); }
+  virtual int GetFormDef15() { return formDef(15, 0); }
+  virtual int GetFormDef17() { return formDef(17, 0); }
+  virtual int GetFormDef16() { return formDef(16, 0); }
+  virtual int GetFormDef18() { return formDef(18, 0); }
+  virtual int GetFormDef19() { return formDef(19, 0); }
+  virtual int GetFormDef21() { return formDef(21, 0); }
+  virtual int GetFormDef20() { return formDef(20, 0); }
+  virtual int GetFormDef22() { return formDef(22, 0); }
+  // 57-62: column sets of report kinds 2, 3, 4, 1, 15 and 19.
+  virtual int GetCalenOccasionsMDDef() { return mdDef(2, -23); }
+  virtual int GetCalenLunarMDDef() { return mdDef(3, -25); }
+  virtual int GetCalenNotesMDDef() { return mdDef(4, -24); }
+  virtual int GetCalenBodyMDDef() { return mdDef(1, -27); }
+  virtual int GetMDDef15() { return mdDef(15, 0); }
+  virtual int GetMDDef19() { return mdDef(19, 0); }
+  // 63, 64: control: the control being filled (its frame gives the
+  // dataset); frame: the frame or band passed with the request, or none.
+  virtual void GetFormVirtualFieldValue(TVirtualField* field, TComponent* control, IOrvaCDSFrame* frame,
+                                        QVariant& value);
+  virtual void GetPrnVirtualFieldValue(TVirtualField* field, IOrvaPrnContext* print, TComponent* control,
+                                       IOrvaCDSFrame* band, QVariant& value);
+  virtual void ShowFormDefs(int kind, int num);                      // 65
+  virtual void ShowPrnTemplates(int kind, int num);                  // 66
+  virtual void ShowMDDefs(int kind, int num);                        // 67
+  virtual QString GetDBNamePrefix() = 0;                             // 68
+  virtual void SaveSysSettings();                                    // 69
+  virtual void SaveUserSettings();                                   // 70
+  virtual void WriteXMLFileHeader(const TDOMNode& element, const QString& note);  // 71
+  virtual std::unique_ptr<TUserInf> CreateUserInf();                 // 72
+  virtual bool IsSWKindInUse(int kind) { return kind == 0; }         // 73
+  QString GetSWName(int kind) override { return QString::fromUtf8(SSystemKindName); }  // 74
+  virtual bool IsFieldUsable(int kind, TDDField* field) { return true; }             // 76
+  virtual bool IsComponentUsable(int kind, TDataSetDef* def) { return true; }         // 77
+  virtual QString GetSOAPURLTemplate() { return QString(); }         // 78
+  virtual void CheckFascForCheckMark(int kind) {}                    // 79
+  virtual void ShowABUsage() {}                                      // 81
+  virtual bool CanShowABUsage() { return false; }                    // 82
+  virtual bool HasCompanyLogo() { return false; }                    // 84
+  virtual QString GetServerName();                                   // 85
+  virtual bool UsesReminders() { return false; }                     // 86
+  virtual bool IsLatinCalendar() { return false; }                   // 87
+  virtual int GetSysWEH() { return 0; }                              // 88
+  virtual bool CanSendMail() { return false; }                       // 89
+  virtual QString GetMailServer() { return QString(); }              // 90-97
+  virtual int GetMailPort() { return 25; }
+  virtual int GetMailAuthKind() { return 1; }
+  virtual bool GetMailUseSSL() { return false; }
+  virtual int GetMailTimeOut() { return 60; }
+  virtual QString GetMailSenderName() { return QString(); }
+  virtual QString GetMailUserName() { return QString(); }
+  virtual QString GetMailPassword() { return QString(); }
+  virtual QString GetDefaultCoord() { return QString(); }            // 98
+  virtual int64_t GetServerBN();                                     // 99
+
+  // ---- connection and requests ----
+  void SetServerHost(const QString& host);
+  QString GetServerNameOrLocal();
+  // Raises EXMLError with the server's number and text when ErrNo is not 0.
+  void SendRequest(int reqNo, TDOMDocument& doc);
+  void CheckProgram();
+  QString GetCallerUserNums();
+  TDateTime GetServerNow();
+  void GetDatabaseList(TOrvaDBList& list);
+  void GetDatabaseInfo(const QString& dbName, QString& companyName, bool& dateFlag, double& startDate,
+                       QString& group);
+
+  // ---- rights and user ----
+  bool HasAnyRight(std::initializer_list<int> facilities);
+  TUserInf& GetUserInf() { return requestEval_->UserInf(); }
+  bool IsSWFullUse(int kind);
+  bool HasAnyFullSW();
+  static QString GetSWRegKey(int kind);
+  static QString GetAppName(int appId);
+
+  // ---- login (LoginDlgs.cpp) ----
+  bool Login();
+  bool ChangeDatabase();
+  bool ShowLoginDlg(bool fixed, QString& dbName, TRequestEval* eval);
+  void LoginToServer(const QString& dbName);
+  void LogoutCurrent() { Logout(Sid); }
+
+  // ---- IOrvaCDSHost ----
+  int AskYesNoCancel(const QString& Msg) override;
+  void ShowInformation(const QString& Msg) override;
+
+  // ---- IDDAppServices ----
+  void CheckHoliday(TField* field) override;
+  void GetMainCurrInf(int& decDigits, QString& unitStr) override;
+  bool GetCurrUnitInf(int unitId, int& decDigits, QString& unitStr) override;
+  bool GetMeasureUnitInf(int unitId, int& decDigits, QString& unitStr) override;
+  bool AllowDataSetDef(TDataSetDef* def, int ddId) override { return true; }
+  bool ConfirmDesign(const QString& question) override;
+  void InformDesign(const QString& text) override { ShowInformation(text); }
+
+  // ---- ICommonDDServices: the pickers belong to their subsystems, which
+  // take over these answers when they register. ----
+  bool SelectAcc(int, int, QString&, int&) override { return false; }
+  bool SelectDet(int, int, QString&, int&) override { return false; }
+  bool SelectAccGovPat(int&) override { return false; }
+  bool SelectChequeBook(int, QString&) override { return false; }
+  bool SelectOpCenter(int&, QString&, int) override { return false; }
+  void GeoLocCodeEditBtnClick(TObject*) override {}
+  int ArtKeyToBaseNum(int AKey) override;
+
+ protected:
+  // Asks the machine account and password of a vivur-server (the refusal
+  // shown first when there is one); false when the user cancels.
+  virtual bool AskServerCredentials(const QString& host, const QString& refusal, QString& user, QString& password);
+  // The login reply's user record into the evaluator.
+  void ReadUserRecord(const TDOMNode& reply);
+
+ private:
+  int formDef(int kind, int builtIn) const;
+  int mdDef(int kind, int builtIn) const;
+  std::unique_ptr<TOrvaCDS> makeDataSet(const QString& name, const QString& commandText);
+  bool unitInf(TOrvaCDS* ds, const char* keyField, const char* fracField, const char* abbrevField, int id,
+               int& decDigits, QString& unitStr);
+  // Sends request 9, asking the program password when the server wants it.
+  void sendLogin(TDOMDocument& doc);
+  bool runLoginLoop(QString& dbName, const std::function<bool(QString&)>& dialog,
+                    const std::function<void()>& beforeLogin);
+
+  QString cName_;
+  std::unique_ptr<THttpConnection> dcomConn_, soapConn_;
+  std::unique_ptr<TLocalConnection> localConn_;
+  std::unique_ptr<TConnectionBroker> broker_;
+  std::unique_ptr<TOrvaCDS> reqCDS_, unitsDS_, currUnitsDS_, deptsDS_, singleZfdCDS_, singleZpdCDS_, singleMDCDS_;
+  std::unique_ptr<TVirtualFields> formVirtualFields_, prnVirtualFields_;
+  std::unique_ptr<TClientRequestEnv> requestEnv_;
+  std::unique_ptr<TRequestEval> requestEval_;
+  // Main currency unit's row, kept until the number changes or the units
+  // are refreshed.
+  struct {
+    bool Valid = false;
+    int Num = 0, FracCount = 0;
+    QString Code, Name, Abbrev;
+  } mainCurr_;
+};
+
+// The one application object (none before it exists).
+TOrvaCltApp* OrvaCltApp();
