@@ -157,7 +157,7 @@ TTreeNode* TLoginForm::addDBNode(int index) {
   return node;
 }
 
-void TLoginForm::buildTree() {
+void TLoginForm::BuildTree() {
   TTreeNode* first = nullptr;
   for (int i = 0; i < dbList_->Count(); ++i) {
     TTreeNode* n = addDBNode(i);
@@ -262,7 +262,7 @@ void TLoginForm::Refresh(bool freeName) {
     }
     showError(e.message());
   }
-  buildTree();
+  BuildTree();
   if (freeName) {
     const QString prefix = App->GetDBNamePrefix();
     QString name;

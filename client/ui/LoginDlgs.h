@@ -72,6 +72,10 @@ class TLoginForm : public TForm {
   void DisableServerChoice();
   // The refresh of the database list; freeName: then ask a name freely.
   void Refresh(bool freeName);
+  // The tree from the list: the "not set" node, the groups in order of
+  // first appearance with their databases, the databases without a group
+  // at the top level; the first database selected.
+  void BuildTree();
 
   void btn_RefreshClick(TObject* Sender);
   void btn_SelectServerClick(TObject* Sender);
@@ -82,7 +86,6 @@ class TLoginForm : public TForm {
 
  private:
   void clearList();
-  void buildTree();
   TTreeNode* addDBNode(int index);
   void setOKDefault(bool okDefault);
 

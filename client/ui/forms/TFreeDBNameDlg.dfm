@@ -35,7 +35,7 @@ object FreeDBNameDlg: TFreeDBNameDlg
     TabOrder = 0
   end
   object btn_OK: TButton
-    Left = 200
+    Left = 300
     Top = 70
     Width = 90
     Height = 27
@@ -45,7 +45,7 @@ object FreeDBNameDlg: TFreeDBNameDlg
     TabOrder = 1
   end
   object btn_Cancel: TButton
-    Left = 300
+    Left = 200
     Top = 70
     Width = 90
     Height = 27

@@ -53,7 +53,7 @@ object GetPasswordDlg: TGetPasswordDlg
     TabOrder = 1
   end
   object btn_OK: TButton
-    Left = 160
+    Left = 260
     Top = 132
     Width = 90
     Height = 27
@@ -63,7 +63,7 @@ object GetPasswordDlg: TGetPasswordDlg
     TabOrder = 2
   end
   object btn_Cancel: TButton
-    Left = 260
+    Left = 160
     Top = 132
     Width = 90
     Height = 27

@@ -103,7 +103,7 @@ object LoginForm: TLoginForm
     end
   end
   object btn_OK: TButton
-    Left = 240
+    Left = 340
     Top = 304
     Width = 90
     Height = 27
@@ -112,7 +112,7 @@ object LoginForm: TLoginForm
     TabOrder = 4
   end
   object btn_Cancel: TButton
-    Left = 340
+    Left = 240
     Top = 304
     Width = 90
     Height = 27

@@ -51,7 +51,7 @@ object ServerLoginDlg: TServerLoginDlg
     TabOrder = 1
   end
   object btn_OK: TButton
-    Left = 180
+    Left = 280
     Top = 132
     Width = 90
     Height = 27
@@ -61,7 +61,7 @@ object ServerLoginDlg: TServerLoginDlg
     TabOrder = 2
   end
   object btn_Cancel: TButton
-    Left = 280
+    Left = 180
     Top = 132
     Width = 90
     Height = 27
