@@ -1,13 +1,25 @@
 #include "app/StartUp.h"
 
+#include "app/AppUtils.h"
+#include "app/LocalServer.h"
+#include "app/SplashForm.h"
+#include "client/FacilityCatalogue.h"
 #include "controls/ZfdControls.h"
+#include "core/DataDef.h"
+#include "core/SolarDate.h"
+#include "core/ui/CommonDD_DM.h"
 #include "platform/os/Locale.h"
+#include "platform/os/Registry.h"
 #include "platform/os/SingleInstance.h"
-#include "platform/rtl/FormatSettings.h"
+#include "platform/ui/DB.h"
+#include "platform/ui/PersianTyping.h"
+#include "server/OrvaVQSrvDM.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 
 #include <clocale>
@@ -28,6 +40,22 @@ void requestQuit() {
 }
 
 } // namespace
+
+TVivURCltApp::TVivURCltApp(TComponent* owner) : TOrvaCltApp(owner) {}
+
+int TVivURCltApp::GetFacilityCount() { return FacilitySetCount; }
+
+QString TVivURCltApp::GetFacilityName(int n) { return ::GetFacilityName(n); }
+
+QString TVivURCltApp::GetDBNamePrefix() { return QStringLiteral("_VivUR"); }
+
+void ReadClientSettings(TOrvaCltApp& app) {
+  TRegistry reg;
+  if (!reg.OpenKeyReadOnly(QString::fromLatin1(ClientSettingsKey)))
+    return;
+  app.SetServerHost(reg.ReadString(QStringLiteral("Host")));
+  app.DBName = reg.ReadString(QStringLiteral("DBName"));
+}
 
 QString AppTitle() { return QStringLiteral(" VQ ") + QString::fromUtf8("اروا"); }
 
@@ -91,18 +119,76 @@ int ProgramMain(QApplication& app) {
   // Qt took the locale for the C library too; its number conversions (used
   // by the XML and database libraries) must keep the "." notation.
   std::setlocale(LC_NUMERIC, "C");
-  SetProgramFormatSettings();
+  InitDateFormats();
+  InstallPersianTyping();
   // Built-in screens and stored forms are read by class name.
   RegisterZfdControls();
 
-  QApplication::setLayoutDirection(Qt::RightToLeft);
   QMainWindow mainForm;
+  TAppUtils utils(nullptr);
   mainForm.setObjectName(QStringLiteral("MainForm"));
   mainForm.setWindowTitle(MainWindowCaption());
   mainForm.resize(1024, 700);
   QObject::connect(&instance, &TSingleInstance::ActivateRequested, &mainForm, [&mainForm] { BringToFront(&mainForm); });
+  ShowSplash();
+
+  // An error here ends the program; the splash window goes first.
+  std::unique_ptr<TLocalServer> localServer;
+  TVivURCltApp* cltApp = nullptr;
+  struct Cleanup {
+    TVivURCltApp*& app;
+    ~Cleanup() {
+      FreeSplashForm();
+      if (app)
+        app->Free();
+      FreeDDModules();
+    }
+  } cleanup{cltApp};
+  try {
+    RegisterDataDefClasses();
+    CreateDDModules(nullptr);
+    cltApp = Create<TVivURCltApp>(nullptr);
+    localServer = std::make_unique<TLocalServer>(TLocalServer::DefaultDataFolder());
+    cltApp->SetLocalServer(&localServer->Module());
+  } catch (const Exception& e) {
+    FreeSplashForm();
+    utils.ShowException(e);
+    return 1;
+  }
+  ReadClientSettings(*cltApp);
   mainForm.show();
+  FreeSplashForm();
   if (quitRequested)
     return 0;
-  return app.exec();
+  // Until the main window's menus take over, the program opens with the
+  // login dialog.
+  QTimer::singleShot(0, &mainForm, [cltApp] {
+    if (!quitRequested)
+      RunShowingException([cltApp] { cltApp->Login(); });
+  });
+  const int code = app.exec();
+  if (cltApp->IsLoggedIn()) {
+    try {
+      cltApp->LogoutCurrent();
+    } catch (const Exception&) {
+      // Closing: the session ends with the program anyway.
+    }
+  }
+  cltApp->SetLocalServer(nullptr);
+  return code;
+}
+
+void ShowSplash() {
+  if (SplashForm)
+    return;
+  SplashForm = Create<TSplashForm>(nullptr);
+  SplashForm->Show();
+  ProcessMessages();
+  // The picture stays two seconds; the events go on meanwhile.
+  QElapsedTimer shown;
+  shown.start();
+  while (shown.elapsed() < SplashMilliseconds && !quitRequested) {
+    ProcessMessages();
+    QThread::msleep(20);
+  }
 }

@@ -2,6 +2,8 @@
 // process-wide format settings and the main window shell.
 #pragma once
 
+#include "client/ui/OrvaCltApp.h"
+
 #include <QString>
 
 class QApplication;
@@ -29,6 +31,27 @@ bool UseOtherInstance(TSingleInstance& instance);
 
 // Restores a window from minimised and brings it to the front.
 void BringToFront(QWidget* window);
+
+inline constexpr char ClientSettingsKey[] = "\\Software\\Orva\\VivUR\\Clt";
+// How long the splash window stays at start-up.
+inline constexpr int SplashMilliseconds = 2000;
+
+// The program's application object until the accounting object, with its
+// software kinds and settings, takes its place.
+class TVivURCltApp : public TOrvaCltApp {
+ public:
+  explicit TVivURCltApp(TComponent* owner);
+  int GetFacilityCount() override;
+  QString GetFacilityName(int n) override;
+  QString GetDBNamePrefix() override;
+};
+
+// The client settings' server host and database name into the object (the
+// key is only read; it is not made).
+void ReadClientSettings(TOrvaCltApp& app);
+
+// Shows the splash window non-modally for SplashMilliseconds.
+void ShowSplash();
 
 // The whole start-up; the process's exit code. With VIVUR_QUIT_AFTER_MS set
 // the program closes its windows and ends after that many milliseconds.

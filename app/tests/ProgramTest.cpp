@@ -22,6 +22,7 @@ class ProgramTest : public ::testing::Test {
     runtime = testkit::tempDir();
     ::chmod(QFile::encodeName(runtime).constData(), 0700);
     config = testkit::tempDir();
+    data = testkit::tempDir();
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
   }
   QProcessEnvironment env(const QString& locale, int quitAfterMs) const {
@@ -33,6 +34,7 @@ class ProgramTest : public ::testing::Test {
     e.remove("LC_NUMERIC");
     e.insert("XDG_RUNTIME_DIR", runtime);
     e.insert("XDG_CONFIG_HOME", config);
+    e.insert("XDG_DATA_HOME", data);
     e.insert("VIVUR_QUIT_AFTER_MS", QString::number(quitAfterMs));
     return e;
   }
@@ -55,7 +57,7 @@ class ProgramTest : public ::testing::Test {
     }
     return false;
   }
-  QString runtime, config;
+  QString runtime, config, data;
 };
 
 } // namespace

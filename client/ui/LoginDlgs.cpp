@@ -21,7 +21,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-static void initClientFormResources() { Q_INIT_RESOURCE(forms); }
+static void initClientFormResources() { Q_INIT_RESOURCE(clientforms); }
 
 VIVUR_DEFINE_CLASS(TLoginForm, TForm, CreatableFactory<TLoginForm>(), [](TClassBuilder<TLoginForm>& b) {
   b.MemberField("lbl_Server", &TLoginForm::lbl_Server);

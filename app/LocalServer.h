@@ -1,0 +1,37 @@
+// The in-process application server of local mode: the module vivur-server
+// hosts, over the SQLite data folder $XDG_DATA_HOME/vivur of the account
+// running the program. A folder without an information system gets the
+// local one, _VivURPelo, made from the schema scripts, with the account as
+// its first user holding every right. The folder and its files are the
+// account's alone.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class DbServer;
+class TOrvaVQSrvDM;
+class TUserSessions;
+
+inline constexpr char LocalDatabaseName[] = "_VivURPelo";
+inline constexpr char SLocalSystemName[] = "سيستم اطلاعاتي محلي";
+
+class TLocalServer {
+ public:
+  // Opens (and on first use fills) the folder; raises when it cannot.
+  explicit TLocalServer(const QString& dataFolder);
+  ~TLocalServer();
+  TLocalServer(const TLocalServer&) = delete;
+  TLocalServer& operator=(const TLocalServer&) = delete;
+
+  TOrvaVQSrvDM& Module() const { return *module_; }
+  DbServer& Server() const { return *server_; }
+
+  // $XDG_DATA_HOME/vivur (~/.local/share/vivur when unset).
+  static QString DefaultDataFolder();
+
+ private:
+  std::unique_ptr<DbServer> server_;
+  std::unique_ptr<TUserSessions> sessions_;
+  std::unique_ptr<TOrvaVQSrvDM> module_;
+};
