@@ -10,7 +10,14 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/net/tests/TestCertificate.h"
+#include "platform/testkit/TestEnv.h"
 #include "platform/xml/DOMDocument.h"
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
 
 static_assert(LoginErrPassword == srvErrPassword, "the client asks for the password on the server's number");
 
@@ -334,4 +341,77 @@ TEST(OrvaCltApp, ObjectStateAndTexts) {
   app->Free();
   EXPECT_EQ(OrvaCltApp(), nullptr);
   EXPECT_EQ(FindGlobalComponent(QStringLiteral("OrvaCltApp")), nullptr);
+}
+
+// ---- TLS on an address that is not loopback ----
+
+namespace {
+
+QString nonLoopbackAddress() {
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0)
+    return QString();
+  QString found;
+  for (ifaddrs* a = list; a && found.isEmpty(); a = a->ifa_next) {
+    if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET || (a->ifa_flags & IFF_LOOPBACK) || !(a->ifa_flags & IFF_UP))
+      continue;
+    char text[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(a->ifa_addr)->sin_addr, text, sizeof text);
+    found = QString::fromLatin1(text);
+  }
+  freeifaddrs(list);
+  return found;
+}
+
+}  // namespace
+
+TEST(OrvaCltAppTls, LoginOverTlsOnANonLoopbackAddress) {
+  const QString address = nonLoopbackAddress();
+  if (address.isEmpty())
+    GTEST_SKIP() << "this machine has no address but loopback";
+  auto cfg = DbTesting::serverConfig(DbBackend::SQLite);
+  DbTesting::TestDatabase db(*cfg);
+  {
+    auto conn = db.open();
+    ServerSchema::upgrade(*conn);
+    TCallerImpersonation as(TCallerToken{getuid() + 7, QStringLiteral("tester"), {}});
+    conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet) values (?, ?, 0, 3, ?)"),
+                  {DbValue(TCallerIdentity::Current().SidText), DbValue(QStringLiteral("كاربر")),
+                   DbValue(QStringLiteral("ff"))});
+  }
+  TUserSessions sessions(FacilitySetCount);
+  sessions.Init();
+  RegisterSoftwareKinds(sessions);
+  TEndpointConfig ec;
+  ec.ListenAddress = address;
+  ec.ModulePoolSize = 1;
+  ec.TlsCertificate = testkit::tempDir() + QStringLiteral("/cert.pem");
+  ec.TlsKey = testkit::tempDir() + QStringLiteral("/key.pem");
+  ASSERT_TRUE(WriteSelfSignedCertificate(ec.TlsCertificate, ec.TlsKey, {address}));
+  TAppServerEndpoint endpoint(
+      ec, [&]() -> std::unique_ptr<TServerModule> {
+        return std::make_unique<TOrvaVQSrvDM>(db.server(), db.name(), sessions);
+      },
+      [](const QString& user, const QString& pw, const QString&, QString&) -> std::optional<TServerCaller> {
+        if (user == QStringLiteral("tester") && pw == QStringLiteral("secret"))
+          return TServerCaller{getuid() + 7, QStringLiteral("tester"), {}, {}};
+        return std::nullopt;
+      });
+  endpoint.RunAsCaller = [](const TServerCaller& c, const std::function<void()>& call) {
+    TCallerImpersonation as(TCallerToken{c.Uid, c.UserName, c.GroupIds});
+    call();
+  };
+  endpoint.Start();
+
+  TTestCltApp* app = Create<TTestCltApp>(nullptr);
+  app->TheDCOMConn()->CaFile = ec.TlsCertificate;
+  app->Credentials.push_back({QStringLiteral("tester"), QStringLiteral("secret")});
+  app->SetServerHost(QStringLiteral("%1:%2").arg(address).arg(endpoint.Port()));
+  EXPECT_TRUE(app->TheDCOMConn()->URL().contains(address));
+  app->LoginToServer(db.name());
+  EXPECT_TRUE(app->IsLoggedIn());
+  EXPECT_EQ(app->GetUserInf().Name, QStringLiteral("كاربر"));
+  app->LogoutCurrent();
+  app->Free();
+  endpoint.Stop();
 }
