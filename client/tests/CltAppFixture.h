@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -35,12 +36,17 @@ class TTestCltApp : public TOrvaCltApp {
   std::deque<std::pair<QString, QString>> Credentials;
   int CredentialRequests = 0;
   QStringList Refusals;
+  // A person retypes a refused password more slowly than the server's hold
+  // after a wrong one; the test waits as long before the next pair.
+  int RetypeMs = 1300;
 
  protected:
   bool AskServerCredentials(const QString&, const QString& refusal, QString& user, QString& password) override {
     ++CredentialRequests;
-    if (!refusal.isEmpty())
+    if (!refusal.isEmpty()) {
       Refusals << refusal;
+      QThread::msleep(RetypeMs);
+    }
     if (Credentials.empty())
       return false;
     user = Credentials.front().first;
