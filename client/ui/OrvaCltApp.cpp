@@ -152,9 +152,9 @@ void TOrvaCltApp::CNameChanging(QString& text) {
 }
 
 void TOrvaCltApp::ReadVersionInfo() {
-  const TProgSpec spec = TProgSpec::Current();
-  AppId = spec.ProgId;
-  AppVer = spec.ProgVersion;
+  const TProgSpec program = TProgSpec::Current();
+  AppId = program.ProgId;
+  AppVer = program.ProgVersion;
 }
 
 int TOrvaCltApp::GetUserNum() { return GetUserInf().Num; }
