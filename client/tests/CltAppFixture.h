@@ -191,6 +191,8 @@ class CltAppTest : public ::testing::TestWithParam<std::tuple<DbBackend, Road>> 
     endpoint.reset();
     module.reset();
     sessions.reset();
+    for (const QString& name : ExtraDatabases)
+      db->server().dropDatabase(name);
     conn.reset();
     db.reset();
   }
@@ -224,6 +226,8 @@ class CltAppTest : public ::testing::TestWithParam<std::tuple<DbBackend, Road>> 
   std::unique_ptr<TAppServerEndpoint> endpoint;
   QString password;
   TTestCltApp* app = nullptr;
+  // Databases a test made beside the fixture's, dropped after the servers stop.
+  QStringList ExtraDatabases;
 };
 
 inline std::string CltAppParamName(const ::testing::TestParamInfo<std::tuple<DbBackend, Road>>& info) {

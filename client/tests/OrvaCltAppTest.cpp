@@ -172,6 +172,7 @@ TEST_P(OrvaCltAppTest, ARefusedKindIsToldAndTheLoginStands) {
 TEST_P(OrvaCltAppTest, LoginDialogAndChangeOfDatabase) {
   const QString second = db->name() + QStringLiteral("_b");
   db->server().createDatabase(second);
+  ExtraDatabases << second;
   {
     auto c2 = db->server().open(second);
     ServerSchema::upgrade(*c2);
