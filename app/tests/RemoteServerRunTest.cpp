@@ -82,6 +82,7 @@ TEST(RemoteServerRun, LoginWithAPamPasswordOnPostgreSQL) {
     reg.WriteString(QStringLiteral("DatabaseHost"), cfg->Host);
     reg.WriteInteger(QStringLiteral("DatabasePort"), cfg->Port);
     reg.WriteString(QStringLiteral("DatabaseUser"), cfg->User);
+    reg.WriteString(QStringLiteral("DatabaseClientUser"), cfg->ClientUser);
     reg.WriteString(QStringLiteral("DefaultDatabase"), db.name());
     if (saved.isEmpty())
       qunsetenv("VIVUR_MACHINE_CONFIG_DIR");
