@@ -92,6 +92,7 @@ TEST_P(OrvaCltAppTest, RequestsBeforeAndDuringASession) {
 
   // Requests inside the session carry it.
   app->GetDatabaseInfo(db->name(), company, flag, start, group);
+  EXPECT_LT(std::abs(double(app->GetServerNow()) - double(Now())), 1.0 / 24);
   EXPECT_EQ(app->GetServerBN(), isHttp() ? ServerBuildNumber() : 0);
 
   // A refusal of the database comes back in the user's words.
