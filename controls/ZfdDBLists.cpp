@@ -4,6 +4,10 @@
 #include "core/DataSetDef.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 
 bool LoadPickItems(TObject* sender, TDDField* fd, TDataSet* ds, QStringList& items, QStringList& values) {
   if (!fd) return false;
@@ -325,3 +329,48 @@ VIVUR_DEFINE_CLASS(TZfdDBLookupListBox, TDBLookupListBox, CreatableFactory<TZfdD
                    [](TClassBuilder<TZfdDBLookupListBox>& b) { PublishLookup(b); })
 VIVUR_DEFINE_CLASS(TZfdDBLookupComboBox, TDBLookupComboBox, CreatableFactory<TZfdDBLookupComboBox>(),
                    [](TClassBuilder<TZfdDBLookupComboBox>& b) { PublishLookup(b); })
+
+bool TZfdDBLookupComboBox::ListActive() const {
+  const TDataSource* src = ListSource();
+  return src && src->DataSet() && src->DataSet()->Active();
+}
+
+void TZfdDBLookupComboBox::paintEvent(QPaintEvent* e) {
+  if (!HasState(csDesigning)) {
+    TZfdDBLookup::paintEvent(e);
+    return;
+  }
+  QPainter p(this);
+  QStyleOptionComboBox opt;
+  initStyleOption(&opt);
+  opt.direction = layoutDirection();  // the button's side follows the box's direction
+  p.fillRect(rect(), palette().color(QPalette::Base));
+  QStyleOptionFrame frame;
+  frame.initFrom(this);
+  frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this);
+  frame.state |= QStyle::State_Sunken;
+  style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &p, this);
+
+  const QRect button = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, this);
+  QStyleOptionButton bopt;
+  bopt.initFrom(this);
+  bopt.rect = button;
+  bopt.state |= QStyle::State_Raised;
+  if (!ListActive() || !isEnabled()) {
+    bopt.state &= ~QStyle::State_Enabled;
+    bopt.palette.setCurrentColorGroup(QPalette::Disabled);
+  }
+  style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &bopt, &p, this);
+  QStyleOption arrow = bopt;
+  arrow.rect = button.adjusted(3, 3, -3, -3);
+  style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &p, this);
+
+  const QRect textRect = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+  const bool focused = hasFocus();
+  if (focused) p.fillRect(textRect, palette().color(QPalette::Highlight));
+  p.setPen(palette().color(focused ? QPalette::HighlightedText : QPalette::Text));
+  p.setFont(font());
+  p.setLayoutDirection(layoutDirection());  // the text starts on the box's leading side
+  p.drawText(textRect.adjusted(2, 0, -2, 0), int(Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine),
+             QLatin1Char('<') + def_.FieldDesc + QLatin1Char('>'));
+}

@@ -199,4 +199,11 @@ class TZfdDBLookupComboBox : public TZfdDBLookup<TDBLookupComboBox, TZfdCtrlKind
   VIVUR_CLASS(TZfdDBLookupComboBox)
  public:
   using TZfdDBLookup::TZfdDBLookup;
+  // The list the drop-down would show is open.
+  bool ListActive() const;
+
+ protected:
+  // At design time: "<" FieldDesc ">" and the drop-down button, inactive
+  // while there is no open list to drop.
+  void paintEvent(QPaintEvent* e) override;
 };

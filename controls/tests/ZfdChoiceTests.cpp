@@ -7,6 +7,7 @@
 #include "ZfdFixture.h"
 
 #include <QPainter>
+#include <functional>
 #include "controls/OrvaFormatter.h"
 #include "platform/ui/ExtCtrls.h"
 
@@ -160,4 +161,74 @@ TEST(DrawGridCellText, PlacesByBothDirections) {
   painter.setLayoutDirection(Qt::RightToLeft);
   DrawGridCellText(painter, r, 2, false, taLeftJustify, "abc", 2);
   EXPECT_EQ(painter.layoutDirection(), Qt::RightToLeft);
+}
+
+namespace {
+// Where the pixels of one colour lie in a picture of the control.
+QRect PixelsOf(const QImage& img, const std::function<bool(QColor)>& match) {
+  QRect box;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (match(img.pixelColor(x, y))) box |= QRect(x, y, 1, 1);
+  return box;
+}
+bool Reddish(QColor c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; }
+}  // namespace
+
+TEST(ZfdDBLookupComboBox, PaintsItsFieldDescAtDesignTime) {
+  Data d;
+  Form f(&d.ds);
+  auto* lookup = f.Add<TZfdDBLookupComboBox>(100, 50, 200, 24);
+  auto* list = Create<TDataSource>(f.form);
+  list->SetDataSet(&d.ds);
+  lookup->SetListSource(list);
+  lookup->SetFieldDesc("Goods");
+  lookup->Font()->SetColor(clRed);
+  lookup->SetDesigning(true);
+  const int half = lookup->Width() / 2;
+  struct Case {
+    bool rtl, focused;
+  };
+  const Case cases[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rtl) + std::to_string(c.focused));
+    lookup->SetBiDiMode(c.rtl ? bdRightToLeft : bdLeftToRight);
+    if (c.focused)
+      lookup->SetFocus();
+    else
+      f.other->SetFocus();
+    ProcessMessages();
+    ASSERT_EQ(lookup->Focused(), c.focused);
+    list->SetDataSet(&d.ds);
+    const QImage active = lookup->grab().toImage();
+    // The caption starts on the box's leading side, in the highlight colours
+    // while the box has the focus. (The button's arrow has the font's colour
+    // too: the edges are left out.)
+    const QImage middle = active.copy(25, 0, active.width() - 50, active.height());
+    const QColor highlight = lookup->palette().color(QPalette::Highlight);
+    const QRect marked = PixelsOf(middle, [&](QColor px) { return px == highlight; });
+    const QRect text = c.focused ? PixelsOf(middle.copy(marked), [&](QColor px) { return px != highlight; })
+                                 : PixelsOf(middle, Reddish);
+    EXPECT_EQ(marked.isEmpty(), !c.focused);
+    EXPECT_EQ(PixelsOf(middle, Reddish).isEmpty(), c.focused);
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_EQ(text.center().x() + (c.focused ? marked.left() : 0) > middle.width() / 2, c.rtl);
+    // Without an open list the button is drawn inactive: the pictures
+    // differ on the button's side only.
+    list->SetDataSet(nullptr);
+    const QImage inactive = lookup->grab().toImage();
+    list->SetDataSet(&d.ds);
+    QRect diff;
+    for (int y = 0; y < active.height(); ++y)
+      for (int x = 0; x < active.width(); ++x)
+        if (active.pixel(x, y) != inactive.pixel(x, y)) diff |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(diff.isEmpty());
+    EXPECT_EQ(diff.right() < half, c.rtl);
+    EXPECT_EQ(diff.left() > half, !c.rtl);
+  }
+  // At run time the box shows its value, not the caption.
+  lookup->SetDesigning(false);
+  f.other->SetFocus();
+  ProcessMessages();
+  EXPECT_TRUE(PixelsOf(lookup->grab().toImage(), Reddish).isEmpty());
 }

@@ -5,7 +5,13 @@
 #include "platform/ui/Forms.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFontMetrics>
+#include <QListView>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QKeyEvent>
 #include <QTextDocument>
 #include <algorithm>
@@ -669,6 +675,9 @@ TComboBox::TComboBox(TComponent* owner) : TWidgetControl<QComboBox, TWinControl>
 
 TComboBox::~TComboBox() {
   QObject::disconnect(static_cast<QComboBox*>(this), nullptr, nullptr, nullptr);
+  if (lineEdit()) lineEdit()->removeEventFilter(this);
+  delete simpleList_;
+  simpleList_ = nullptr;
   items_->OnChange = nullptr;
   delete items_;
 }
@@ -706,7 +715,106 @@ void TComboBox::SetStyle(TComboBoxStyle v) {
   if (isEditable()) {
     setInsertPolicy(QComboBox::NoInsert);
     setEditText(text);
+    lineEdit()->installEventFilter(this);  // a new edit with each change of editability
   }
+  UpdateSimpleList();
+}
+
+// The simple style keeps its list open under the edit: the same items, the
+// current one selected; a click chooses as a drop-down choice would.
+void TComboBox::UpdateSimpleList() {
+  if (style_ != csSimple) {
+    if (!simpleList_) return;
+    delete simpleList_;
+    simpleList_ = nullptr;
+    QResizeEvent re(size(), size());
+    QComboBox::resizeEvent(&re);  // the edit takes the whole box again
+    update();
+    return;
+  }
+  if (simpleList_) return;
+  simpleList_ = new QListView(this);
+  simpleList_->setModel(model());
+  simpleList_->setFocusPolicy(Qt::NoFocus);  // the keys stay with the edit
+  simpleList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  QObject::connect(static_cast<QComboBox*>(this), &QComboBox::currentIndexChanged, simpleList_,
+                   [this](int i) { simpleList_->setCurrentIndex(model()->index(i, modelColumn())); });
+  QObject::connect(simpleList_, &QAbstractItemView::clicked, simpleList_, [this](const QModelIndex& idx) {
+    if (!idx.isValid() || !isEnabled()) return;
+    setCurrentIndex(idx.row());
+    Q_EMIT activated(idx.row());
+    Q_EMIT textActivated(itemText(idx.row()));
+  });
+  simpleList_->setCurrentIndex(model()->index(currentIndex(), modelColumn()));
+  LayoutSimpleList();
+  simpleList_->show();
+  update();
+}
+
+QRect TComboBox::SimpleEditRect() const {
+  QStyleOptionComboBox opt;
+  initStyleOption(&opt);
+  const int h = style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(0, fontMetrics().height()), this).height();
+  return QRect(0, 0, width(), std::min(h, height()));
+}
+
+void TComboBox::LayoutSimpleList() {
+  if (!simpleList_) return;
+  const QRect edit = SimpleEditRect();
+  const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+  const QRect inner = edit.adjusted(frame, frame, -frame, -frame);
+  if (lineEdit() && lineEdit()->geometry() != inner) lineEdit()->setGeometry(inner);
+  simpleList_->setGeometry(0, edit.bottom() + 1, width(), std::max(0, height() - edit.height()));
+}
+
+void TComboBox::resizeEvent(QResizeEvent* e) {
+  QComboBox::resizeEvent(e);
+  LayoutSimpleList();
+}
+
+bool TComboBox::eventFilter(QObject* o, QEvent* e) {
+  if (o == lineEdit()) {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        // A key given to the inner edit takes the box's key order (short
+        // cuts, dialog keys, key down, key press) before the edit sees it:
+        // the box hands it on to the edit itself.
+        QApplication::sendEvent(this, e);
+        return true;
+      case QEvent::ShortcutOverride:
+        if (WantsShortCut(static_cast<QKeyEvent*>(e))) {
+          e->accept();
+          return true;
+        }
+        break;
+      case QEvent::Resize:
+      case QEvent::Move:
+        // Qt places the edit across the whole box again on its own changes
+        // (style, font, direction); the simple style keeps it on top.
+        LayoutSimpleList();
+        break;
+      default:
+        break;
+    }
+  }
+  return QComboBox::eventFilter(o, e);
+}
+
+void TComboBox::paintEvent(QPaintEvent* e) {
+  if (!simpleList_) {
+    QComboBox::paintEvent(e);
+    return;
+  }
+  // An edit's frame over the top strip; no drop-down button.
+  QPainter p(this);
+  QStyleOptionFrame opt;
+  opt.initFrom(this);
+  opt.rect = SimpleEditRect();
+  opt.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, this);
+  opt.midLineWidth = 0;
+  opt.state |= QStyle::State_Sunken;
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, this);
 }
 
 QString TComboBox::GetText() const { return isEditable() ? currentText() : currentIndex() >= 0 ? currentText() : QString(); }

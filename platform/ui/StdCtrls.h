@@ -285,15 +285,25 @@ class TComboBox : public TWidgetControl<QComboBox, TWinControl> {
   void showPopup() override;
   void hidePopup() override;
   void Loaded() override;
+  // The list a csSimple combo shows under its edit (null in other styles).
+  QAbstractItemView* SimpleList() const { return simpleList_; }
 
  protected:
   bool ColorIsBase() const override { return true; }
   bool ClickOnMouseUp() const override { return false; }
+  void resizeEvent(QResizeEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void ItemsChanged();
-  TStrings* items_;
+  // csSimple: the edit across the top, the list filling the rest.
+  void UpdateSimpleList();
+  void LayoutSimpleList();
+  QRect SimpleEditRect() const;
   TComboBoxStyle style_ = csDropDown;
+  QListView* simpleList_ = nullptr;
+  TStrings* items_;
   bool sorted_ = false;
   int maxLength_ = 0;
   bool syncing_ = false;

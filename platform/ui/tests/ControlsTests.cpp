@@ -1,4 +1,5 @@
 // Behaviour of the standard controls that screens rely on.
+#include "InputSim.h"
 #include "QtPrint.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DfmStream.h"
@@ -321,6 +322,46 @@ TEST(Controls, ComboStylesAndItemIndex) {
   cb->OnDropDown = [&](TObject*) { ++dropped; };
   cb->showPopup();
   EXPECT_EQ(dropped, 0);
+}
+
+TEST(Controls, SimpleComboShowsItsListUnderTheEdit) {
+  Host h;
+  auto* cb = h.Add<TComboBox>();
+  cb->SetBounds(10, 10, 145, 120);
+  cb->Items()->SetStrings({"a", "b", "c"});
+  h.form->Show();
+  struct Case {
+    TComboBoxStyle style;
+    bool list;
+  };
+  const Case cases[] = {{csSimple, true}, {csDropDown, false}, {csDropDownList, false}, {csSimple, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.style));
+    cb->SetStyle(c.style);
+    ASSERT_EQ(cb->SimpleList() != nullptr, c.list);
+    if (cb->lineEdit() && !c.list) EXPECT_GT(cb->lineEdit()->height(), 60);  // the edit fills the box
+  }
+  QAbstractItemView* list = cb->SimpleList();
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(list->model()->rowCount(), 3);
+  EXPECT_LT(cb->lineEdit()->geometry().bottom(), list->geometry().top());
+  EXPECT_EQ(list->geometry().bottom(), cb->height() - 1);
+  // A click chooses the item as the drop-down would; the list follows ItemIndex.
+  int changes = 0, selects = 0;
+  cb->OnChange = [&](TObject*) { ++changes; };
+  cb->OnSelect = [&](TObject*) { ++selects; };
+  inputsim::MouseClick(list->viewport(), list->visualRect(list->model()->index(1, 0)).center());
+  EXPECT_EQ(cb->ItemIndex(), 1);
+  EXPECT_QEQ(cb->GetText(), "b");
+  EXPECT_EQ(selects, 1);
+  EXPECT_GE(changes, 1);
+  cb->SetItemIndex(2);
+  EXPECT_EQ(list->currentIndex().row(), 2);
+  // A new font puts Qt's edit back across the box; the simple style keeps it on top.
+  TFont* f = cb->Font();
+  f->SetSize(14);
+  QApplication::processEvents();
+  EXPECT_LT(cb->lineEdit()->geometry().bottom(), list->geometry().top());
 }
 
 TEST(Controls, ListBoxesAndCheckMarks) {

@@ -1,7 +1,9 @@
 // The platform's keyboard: short cuts, dialog keys, key events, focus
 // enter and exit, tab order.
+#include "platform/data/ClientDataSet.h"
 #include "platform/ui/ActnList.h"
 #include "platform/ui/DB.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
@@ -325,4 +327,64 @@ TEST(Keyboard, TabGoesThroughTheTabOrderOfEveryLevel) {
   KeyClick(grid->Widget(), Qt::Key_Tab, Qt::NoModifier, "\t");
   EXPECT_EQ(FocusedName(), "d");
   form->Free();
+}
+
+// An editable combo's keys reach the inner edit, yet take the same order as
+// an edit's: whichever of the two the window system gives them to.
+TEST(Keyboard, KeysInAComboTakeTheKeyOrder) {
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers mods;
+    const char* text;
+    const char* zeroAt;
+    const char* log;
+    const char* textAfter;
+  };
+  const Case cases[] = {
+      {Qt::Key_G, Qt::ControlModifier, "\x07", "", "action", ""},
+      {Qt::Key_F2, Qt::NoModifier, "", "", "f2", ""},
+      {Qt::Key_Escape, Qt::NoModifier, "\x1b", "", "cancel", ""},
+      {Qt::Key_Return, Qt::NoModifier, "\r", "", "ok", ""},
+      {Qt::Key_A, Qt::NoModifier, "a", "", "form-down:65 combo-down:65 form-press:97 combo-press:97", "a"},
+      {Qt::Key_A, Qt::NoModifier, "a", "combo-press", "form-down:65 combo-down:65 form-press:97 combo-press:97", ""},
+      {Qt::Key_A, Qt::NoModifier, "a", "form-press", "form-down:65 combo-down:65 form-press:97", ""},
+  };
+  KeyForm f;
+  auto* f2 = Create<TAction>(f.form);
+  f2->SetActionList(f.next->ActionList());
+  f2->SetShortCut(TextToShortCut("F2"));
+  f2->OnExecute = [&f](TObject*) { f.log << "f2"; };
+  auto* plain = Named<TComboBox>(f.form, f.form, "plain");
+  auto* simple = Named<TComboBox>(f.form, f.form, "simple");
+  simple->SetStyle(csSimple);
+  TClientDataSet ds;
+  ds.AddField<TStringField>("Name");
+  ds.CreateDataSet();
+  ds.AppendRecord({""});
+  auto* src = Create<TDataSource>(f.form);
+  src->SetDataSet(&ds);
+  auto* db = Named<TDBComboBox>(f.form, f.form, "db");
+  db->SetStyle(csDropDown);
+  db->SetDataSource(src);
+  db->SetDataField("Name");
+  for (TComboBox* combo : {plain, simple, static_cast<TComboBox*>(db)}) {
+    combo->Show();
+    for (bool toEdit : {false, true}) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(combo->Name().toStdString() + (toEdit ? " edit " : " ") + std::to_string(c.key) + c.zeroAt);
+        LogKeys(f.form, "form", f.log, c.zeroAt);
+        LogKeys(combo, "combo", f.log, c.zeroAt);
+        ds.Cancel();
+        combo->SetText("");
+        combo->SetFocus();
+        ProcessMessages();
+        f.log.clear();
+        QWidget* target = toEdit ? static_cast<QWidget*>(combo->lineEdit()) : QApplication::focusWidget();
+        ASSERT_TRUE(target);
+        KeyClick(target, c.key, c.mods, QString::fromLatin1(c.text));
+        EXPECT_EQ(f.log.join(' ').toStdString(), c.log);
+        EXPECT_EQ(combo->GetText().toStdString(), c.textAfter);
+      }
+    }
+  }
 }
