@@ -421,6 +421,41 @@ int TLookupList::IndexOf(const QVariant& key) const {
   return -1;
 }
 
+// ---- TLookupSource
+
+TLookupSource::TLookupSource(std::function<void()> changed) : changed_(std::move(changed)) { link_.source = this; }
+
+TLookupSource::~TLookupSource() {
+  link_.source = nullptr;
+  link_.SetDataSource(nullptr);
+}
+
+void TLookupSource::SetDataSource(TComponent* control, TDataSource* ds) {
+  if (ds) ds->FreeNotification(control);
+  link_.SetDataSource(ds);
+  changed_();
+}
+
+void TLookupSource::SetKeyField(const QString& v) {
+  keyField_ = v;
+  changed_();
+}
+
+void TLookupSource::SetListField(const QString& v) {
+  listField_ = v;
+  changed_();
+}
+
+void TLookupSource::Removed(TComponent* c) {
+  if (c == link_.DataSource()) link_.SetDataSource(nullptr);
+}
+
+TLookupList TLookupSource::Read() const {
+  TLookupList list;
+  list.Read(link_.Active() ? link_.DataSet() : nullptr, keyField_, listField_);
+  return list;
+}
+
 // ---- TDBLookupListBox
 
 VIVUR_DEFINE_CLASS(TDBLookupListBox, TListBox, CreatableFactory<TDBLookupListBox>(),
@@ -434,39 +469,20 @@ VIVUR_DEFINE_CLASS(TDBLookupListBox, TListBox, CreatableFactory<TDBLookupListBox
                                         &TDBLookupListBox::SetListSource);
                    })
 
-TDBLookupListBox::TDBLookupListBox(TComponent* owner) : TDBControl<TListBox, QListWidget>(owner) {
-  listLink_.owner = this;
+TDBLookupListBox::TDBLookupListBox(TComponent* owner)
+    : TDBControl<TListBox, QListWidget>(owner), lookup_([this] { ListChanged(); }) {
   link_.OnDataChange = [this](TObject*) { DataChange(); };
 }
 
-TDBLookupListBox::~TDBLookupListBox() {
-  listLink_.owner = nullptr;
-  listLink_.SetDataSource(nullptr);
-}
-
-void TDBLookupListBox::SetListSource(TDataSource* ds) {
-  if (ds) ds->FreeNotification(this);
-  listLink_.SetDataSource(ds);
-  ListChanged();
-}
-
-void TDBLookupListBox::SetKeyField(const QString& v) {
-  keyField_ = v;
-  ListChanged();
-}
-
-void TDBLookupListBox::SetListField(const QString& v) {
-  listField_ = v;
-  ListChanged();
-}
+TDBLookupListBox::~TDBLookupListBox() = default;
 
 void TDBLookupListBox::Notification(TComponent* c, TOperation op) {
   TDBControl::Notification(c, op);
-  if (op == TOperation::opRemove && c == listLink_.DataSource()) listLink_.SetDataSource(nullptr);
+  if (op == TOperation::opRemove) lookup_.Removed(c);
 }
 
 void TDBLookupListBox::ListChanged() {
-  list_.Read(listLink_.Active() ? listLink_.DataSet() : nullptr, keyField_, listField_);
+  list_ = lookup_.Read();
   showing_ = true;
   Items()->SetStrings(list_.Texts);
   showing_ = false;
@@ -515,9 +531,9 @@ VIVUR_DEFINE_CLASS(TDBLookupComboBox, TComboBox, CreatableFactory<TDBLookupCombo
                                         &TDBLookupComboBox::SetListSource);
                    })
 
-TDBLookupComboBox::TDBLookupComboBox(TComponent* owner) : TDBControl<TComboBox, QComboBox>(owner) {
+TDBLookupComboBox::TDBLookupComboBox(TComponent* owner)
+    : TDBControl<TComboBox, QComboBox>(owner), lookup_([this] { ListChanged(); }) {
   SetStyle(csDropDownList);
-  listLink_.owner = this;
   link_.OnDataChange = [this](TObject*) { DataChange(); };
   QObject::connect(static_cast<QComboBox*>(this), QOverload<int>::of(&QComboBox::activated),
                    static_cast<QComboBox*>(this), [this](int i) { UserSelected(i); });
@@ -525,34 +541,15 @@ TDBLookupComboBox::TDBLookupComboBox(TComponent* owner) : TDBControl<TComboBox, 
 
 TDBLookupComboBox::~TDBLookupComboBox() {
   QObject::disconnect(static_cast<QComboBox*>(this), nullptr, nullptr, nullptr);
-  listLink_.owner = nullptr;
-  listLink_.SetDataSource(nullptr);
-}
-
-void TDBLookupComboBox::SetListSource(TDataSource* ds) {
-  if (ds) ds->FreeNotification(this);
-  listLink_.SetDataSource(ds);
-  ListChanged();
-}
-
-void TDBLookupComboBox::SetKeyField(const QString& v) {
-  keyField_ = v;
-  ListChanged();
-}
-
-void TDBLookupComboBox::SetListField(const QString& v) {
-  listField_ = v;
-  ListChanged();
 }
 
 void TDBLookupComboBox::Notification(TComponent* c, TOperation op) {
   TDBControl::Notification(c, op);
-  if (op == TOperation::opRemove && c == listLink_.DataSource()) listLink_.SetDataSource(nullptr);
+  if (op == TOperation::opRemove) lookup_.Removed(c);
 }
 
 void TDBLookupComboBox::ListChanged() {
-  TLookupList list;
-  list.Read(listLink_.Active() ? listLink_.DataSet() : nullptr, keyField_, listField_);
+  const TLookupList list = lookup_.Read();
   keys_ = list.Keys;
   showing_ = true;
   Items()->SetText(list.Texts.join(QLatin1Char('\n')));

@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QImage>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 // The binding every data-aware control shares: data source, field name,
@@ -207,17 +208,56 @@ class TLookupList {
   int IndexOf(const QVariant& key) const;
 };
 
+// The list side of a lookup control: the list dataset's source and the key
+// and list fields. Any change to them, or to the list dataset, calls the
+// control back.
+class TLookupSource {
+ public:
+  explicit TLookupSource(std::function<void()> changed);
+  ~TLookupSource();
+  TLookupSource(const TLookupSource&) = delete;
+  TLookupSource& operator=(const TLookupSource&) = delete;
+  TDataSource* DataSource() const { return link_.DataSource(); }
+  // The control is told when the source goes (FreeNotification).
+  void SetDataSource(TComponent* control, TDataSource* ds);
+  QString KeyField() const { return keyField_; }
+  void SetKeyField(const QString& v);
+  QString ListField() const { return listField_; }
+  void SetListField(const QString& v);
+  // From the control's Notification: a freed source is let go.
+  void Removed(TComponent* c);
+  TLookupList Read() const;
+
+ private:
+  class TListLink : public TDataLink {
+   public:
+    TLookupSource* source = nullptr;
+   protected:
+    void ActiveChanged() override {
+      if (source) source->changed_();
+    }
+    void DataSetChanged() override {
+      if (source) source->changed_();
+    }
+    void RecordChanged(TField*) override {}
+    void DataSetScrolled(int) override {}
+  };
+  std::function<void()> changed_;
+  TListLink link_;
+  QString keyField_, listField_;
+};
+
 class TDBLookupListBox : public TDBControl<TListBox, QListWidget> {
   VIVUR_CLASS(TDBLookupListBox)
  public:
   explicit TDBLookupListBox(TComponent* owner);
   ~TDBLookupListBox() override;
-  TDataSource* ListSource() const { return listLink_.DataSource(); }
-  void SetListSource(TDataSource* ds);
-  QString KeyField() const { return keyField_; }
-  void SetKeyField(const QString& v);
-  QString ListField() const { return listField_; }
-  void SetListField(const QString& v);
+  TDataSource* ListSource() const { return lookup_.DataSource(); }
+  void SetListSource(TDataSource* ds) { lookup_.SetDataSource(this, ds); }
+  QString KeyField() const { return lookup_.KeyField(); }
+  void SetKeyField(const QString& v) { lookup_.SetKeyField(v); }
+  QString ListField() const { return lookup_.ListField(); }
+  void SetListField(const QString& v) { lookup_.SetListField(v); }
   bool ReadOnly() const { return link_.ReadOnly(); }
   void SetReadOnly(bool v) { link_.SetReadOnly(v); }
   QVariant KeyValue() const;
@@ -226,23 +266,9 @@ class TDBLookupListBox : public TDBControl<TListBox, QListWidget> {
   void Click() override;
 
  private:
-  class TListLink : public TDataLink {
-   public:
-    TDBLookupListBox* owner = nullptr;
-   protected:
-    void ActiveChanged() override {
-      if (owner) owner->ListChanged();
-    }
-    void DataSetChanged() override {
-      if (owner) owner->ListChanged();
-    }
-    void RecordChanged(TField*) override {}
-    void DataSetScrolled(int) override {}
-  };
   void ListChanged();
   void DataChange();
-  TListLink listLink_;
-  QString keyField_, listField_;
+  TLookupSource lookup_;
   TLookupList list_;
   bool showing_ = false;
 };
@@ -254,12 +280,12 @@ class TDBLookupComboBox : public TDBControl<TComboBox, QComboBox> {
  public:
   explicit TDBLookupComboBox(TComponent* owner);
   ~TDBLookupComboBox() override;
-  TDataSource* ListSource() const { return listLink_.DataSource(); }
-  void SetListSource(TDataSource* ds);
-  QString KeyField() const { return keyField_; }
-  void SetKeyField(const QString& v);
-  QString ListField() const { return listField_; }
-  void SetListField(const QString& v);
+  TDataSource* ListSource() const { return lookup_.DataSource(); }
+  void SetListSource(TDataSource* ds) { lookup_.SetDataSource(this, ds); }
+  QString KeyField() const { return lookup_.KeyField(); }
+  void SetKeyField(const QString& v) { lookup_.SetKeyField(v); }
+  QString ListField() const { return lookup_.ListField(); }
+  void SetListField(const QString& v) { lookup_.SetListField(v); }
   bool ReadOnly() const { return link_.ReadOnly(); }
   void SetReadOnly(bool v) { link_.SetReadOnly(v); }
   QVariant KeyValue() const;
@@ -268,24 +294,10 @@ class TDBLookupComboBox : public TDBControl<TComboBox, QComboBox> {
   void Notification(TComponent* c, TOperation op) override;
 
  private:
-  class TListLink : public TDataLink {
-   public:
-    TDBLookupComboBox* owner = nullptr;
-   protected:
-    void ActiveChanged() override {
-      if (owner) owner->ListChanged();
-    }
-    void DataSetChanged() override {
-      if (owner) owner->ListChanged();
-    }
-    void RecordChanged(TField*) override {}
-    void DataSetScrolled(int) override {}
-  };
   void ListChanged();
   void DataChange();
   void UserSelected(int index);
-  TListLink listLink_;
-  QString keyField_, listField_;
+  TLookupSource lookup_;
   QVariantList keys_;
   bool showing_ = false;
 };
