@@ -306,6 +306,23 @@ void TDBComboBox::UserChanged() {
   link_.SetModified();
 }
 
+// Keeps the item the user chose: the record goes into edit state first
+// (which shows the record's value again), then the choice is set back and
+// marked as a change. False when the record cannot be edited.
+namespace {
+template <class Ctrl>
+bool KeepChosenItem(Ctrl& c, TFieldDataLink& link, bool& showing) {
+  const int chosen = c.ItemIndex();
+  if (!link.Edit())
+    return false;
+  showing = true;
+  c.SetItemIndex(chosen);
+  showing = false;
+  link.SetModified();
+  return true;
+}
+}  // namespace
+
 // ---- TDBListBox
 
 VIVUR_DEFINE_CLASS(TDBListBox, TListBox, CreatableFactory<TDBListBox>(), [](TClassBuilder<TDBListBox>& b) {
@@ -330,17 +347,9 @@ void TDBListBox::UpdateData() {
 }
 
 void TDBListBox::Click() {
-  if (!showing_ && link_.Field()) {
-    // The record goes into edit state before the choice is kept.
-    const int chosen = ItemIndex();
-    if (!link_.Edit()) {
-      DataChange();
-      return;
-    }
-    showing_ = true;
-    SetItemIndex(chosen);
-    showing_ = false;
-    link_.SetModified();
+  if (!showing_ && link_.Field() && !KeepChosenItem(*this, link_, showing_)) {
+    DataChange();
+    return;
   }
   TDBControl::Click();
 }
@@ -384,16 +393,9 @@ void TDBRadioGroup::UpdateData() {
 }
 
 void TDBRadioGroup::Click() {
-  if (!showing_ && link_.Field()) {
-    const int chosen = ItemIndex();
-    if (!link_.Edit()) {
-      DataChange();
-      return;
-    }
-    showing_ = true;
-    SetItemIndex(chosen);
-    showing_ = false;
-    link_.SetModified();
+  if (!showing_ && link_.Field() && !KeepChosenItem(*this, link_, showing_)) {
+    DataChange();
+    return;
   }
   TDBControl::Click();
 }
