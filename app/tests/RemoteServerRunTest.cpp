@@ -15,18 +15,6 @@
 
 namespace {
 
-int freePort() {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof a;
-  const bool ok = ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-                  ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) == 0;
-  ::close(s);
-  return ok ? ntohs(a.sin_port) : 0;
-}
-
 // A local account with a random password, removed with the object.
 struct ThrowawayAccount {
   QString Name, Password;
@@ -70,7 +58,7 @@ TEST(RemoteServerRun, LoginWithAPamPasswordOnPostgreSQL) {
   }
 
   const QString machineDir = testkit::tempDir();
-  const int port = freePort();
+  const int port = testkit::freePort();
   ASSERT_GT(port, 0);
   {
     const QByteArray saved = qgetenv("VIVUR_MACHINE_CONFIG_DIR");

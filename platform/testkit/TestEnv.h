@@ -16,6 +16,9 @@ QString sourceDir();
 // A fresh, empty temporary folder that lives until the process ends.
 QString tempDir();
 
+// A loopback port nobody listens on now.
+int freePort();
+
 } // namespace testkit
 
 // Skips the current test when a component (a server, a tool) is missing, or
