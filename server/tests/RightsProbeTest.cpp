@@ -14,6 +14,7 @@
 #include "server/OrvaVQSrvDM.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
+#include "server/tests/DeltaRows.h"
 #include "server/tests/TestEndpoint.h"
 
 #include <grp.h>
@@ -131,20 +132,6 @@ class RightsProbeTest : public DbBackendTest {
       cols.push_back(c);
     }
     return cols;
-  }
-  // A modified row: the old values given, the changes by column index.
-  static TDeltaRow modified(uint32_t id, std::vector<QVariant> old, const std::vector<std::pair<int, QVariant>>& changes) {
-    TDeltaRow r;
-    r.RowId = id;
-    r.Status = TUpdateStatus::usModified;
-    r.New.resize(old.size());
-    r.Changed.assign(old.size(), 0);
-    r.Old = std::move(old);
-    for (const auto& [col, v] : changes) {
-      r.New[size_t(col)] = v;
-      r.Changed[size_t(col)] = 1;
-    }
-    return r;
   }
   // The apply's failed records (an error of the whole call counts as one).
   int apply(const QString& provider, const TDelta& delta, const QString& inner, QStringList* messages = nullptr) {

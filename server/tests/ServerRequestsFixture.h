@@ -18,6 +18,7 @@
 #include "server/OrvaVQSrvDM.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
+#include "server/tests/DeltaRows.h"
 #include "server/tests/TestEndpoint.h"
 
 #include <grp.h>
@@ -196,37 +197,6 @@ class ServerRequestsTest : public DbBackendTest {
       cols.push_back(c);
     }
     return cols;
-  }
-  static TDeltaRow inserted(uint32_t id, const std::vector<QVariant>& values) {
-    TDeltaRow r;
-    r.RowId = id;
-    r.Status = TUpdateStatus::usInserted;
-    r.Old.resize(values.size());
-    r.New = values;
-    r.Changed.assign(values.size(), 0);
-    for (size_t i = 0; i < values.size(); ++i)
-      r.Changed[i] = values[i].isNull() ? 0 : 1;
-    return r;
-  }
-  static TDeltaRow modified(uint32_t id, std::vector<QVariant> old, const std::vector<std::pair<int, QVariant>>& changes) {
-    TDeltaRow r;
-    r.RowId = id;
-    r.Status = TUpdateStatus::usModified;
-    r.New.resize(old.size());
-    r.Changed.assign(old.size(), 0);
-    r.Old = std::move(old);
-    for (const auto& [col, v] : changes) {
-      r.New[size_t(col)] = v;
-      r.Changed[size_t(col)] = 1;
-    }
-    return r;
-  }
-  static TDeltaRow deleted(uint32_t id, std::vector<QVariant> old) {
-    TDeltaRow r;
-    r.RowId = id;
-    r.Status = TUpdateStatus::usDeleted;
-    r.Old = std::move(old);
-    return r;
   }
   // Applies a delta through TheDSP under a definition; the failed records'
   // messages go into messages (an error of the whole call counts as one).
