@@ -9,6 +9,7 @@
 #include "platform/data/DataPacket.h"
 #include "platform/db/DbError.h"
 #include "server/OrvaVQSrvDM.h"
+#include "server/tests/EvalModule.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
 
@@ -28,15 +29,7 @@ class TAllowingEval : public TRequestEval {
   }
 };
 
-class TAllowingModule : public TOrvaVQSrvDM {
- public:
-  using TOrvaVQSrvDM::TOrvaVQSrvDM;
-
- protected:
-  std::unique_ptr<TRequestEval> CreateRequestEval() override {
-    return std::make_unique<TAllowingEval>(&Sessions().Env());
-  }
-};
+using TAllowingModule = TModuleWithEval<TAllowingEval>;
 
 const QString kOwnPassword = QStringLiteral("رمز-من");
 

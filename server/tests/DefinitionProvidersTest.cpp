@@ -5,6 +5,7 @@
 #include "core/DynamicDSP.h"
 #include "server/DefinitionProviders.h"
 #include "server/OrvaVQSrvDM.h"
+#include "server/tests/EvalModule.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
 
@@ -37,15 +38,7 @@ class TScriptedEval : public TRequestEval {
   }
 };
 
-class TScriptedModule : public TOrvaVQSrvDM {
- public:
-  using TOrvaVQSrvDM::TOrvaVQSrvDM;
-
- protected:
-  std::unique_ptr<TRequestEval> CreateRequestEval() override {
-    return std::make_unique<TScriptedEval>(&Sessions().Env());
-  }
-};
+using TScriptedModule = TModuleWithEval<TScriptedEval>;
 
 class DefinitionProvidersTest : public DbBackendTest {
  protected:

@@ -16,6 +16,7 @@
 #include "client/AccRequestEval.h"
 #include "server/AccUserSessions.h"
 #include "server/OrvaVQSrvDM.h"
+#include "server/tests/EvalModule.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
 #include "server/tests/DeltaRows.h"
@@ -76,16 +77,13 @@ class TTestRequestEval : public TAccRequestEval {
   static bool isReminders(int ddId) { return ddId == 14; }
 };
 
-class TTestSrvDM : public TOrvaVQSrvDM {
+class TTestSrvDM : public TModuleWithEval<TTestRequestEval> {
  public:
-  using TOrvaVQSrvDM::TOrvaVQSrvDM;
+  using TModuleWithEval::TModuleWithEval;
   void CheckInstanceClassRight(const QString& className) override {
     if (className == QLatin1String("TDenied"))
       throw Exception(QStringLiteral("Unknown Instance Class."));
   }
-
- protected:
-  std::unique_ptr<TRequestEval> CreateRequestEval() override { return std::make_unique<TTestRequestEval>(&Sessions().Env()); }
 };
 
 class ServerRequestsTest : public DbBackendTest {
