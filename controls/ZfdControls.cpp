@@ -1,6 +1,7 @@
 #include "controls/ZfdControls.h"
 
 #include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdContainers.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBLists.h"
 #include "controls/ZfdFooter.h"
@@ -21,6 +22,12 @@ void RegisterZfdControls() {
                      &TZfdDBRadioGroup::StaticClassInfo(), &TZfdDBCheckBox::StaticClassInfo(),
                      &TZfdDBLookupListBox::StaticClassInfo(), &TZfdDBLookupComboBox::StaticClassInfo(),
                      &TZfdFooter::StaticClassInfo()});
+    RegisterClasses({&TZfdFrame::StaticClassInfo(), &TZfdForm::StaticClassInfo(), &TZfdPanel::StaticClassInfo(),
+                     &TZfdScrollBox::StaticClassInfo(), &TZfdGroupBox::StaticClassInfo(),
+                     &TZfdPageControl::StaticClassInfo(), &TZfdTabSheet::StaticClassInfo(),
+                     &TZfdSplitter::StaticClassInfo(), &TZfdBevel::StaticClassInfo(), &TZfdImage::StaticClassInfo(),
+                     &TZfdDBCtrlGrid::StaticClassInfo(), &TNoScalePanel::StaticClassInfo(),
+                     &TFormSpec::StaticClassInfo()});
     return true;
   }();
   (void)done;

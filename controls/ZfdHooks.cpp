@@ -23,6 +23,7 @@ TControlTestHook g_leaves, g_closeQuery;
 TMainCurrDecimalsHook g_currDecimals;
 TDefaultDateHook g_defaultDate;
 TAppVirtualDataHook g_appData;
+TCompanyLogoHook g_companyLogo;
 
 // + - * / and parentheses, left to right by precedence.
 class CalcParser {
@@ -206,6 +207,9 @@ int MainCurrDecimals() {
 
 bool GetAppVirtualData(TVirtualField* field, QVariant& value) { return g_appData && g_appData(field, value); }
 void SetAppVirtualDataHook(TAppVirtualDataHook hook) { g_appData = std::move(hook); }
+
+bool GetCompanyLogo(TPicture* picture) { return g_companyLogo && picture && g_companyLogo(picture); }
+void SetCompanyLogoHook(TCompanyLogoHook hook) { g_companyLogo = std::move(hook); }
 
 TDateTime TextToTime(const QString& text) {
   TDateTime t;

@@ -14,6 +14,7 @@
 class TControl;
 class TVirtualField;
 class QVariant;
+class TPicture;
 
 // Calculator: both result forms (Persian: '/' between right-to-left marks as
 // the decimal point; Latin: '.'); true when the user confirmed a result.
@@ -40,6 +41,11 @@ int MainCurrDecimals();
 using TAppVirtualDataHook = std::function<bool(TVirtualField* field, QVariant& value)>;
 bool GetAppVirtualData(TVirtualField* field, QVariant& value);
 void SetAppVirtualDataHook(TAppVirtualDataHook hook);
+// The application object puts the company's logo into the picture (false:
+// no application object or no logo; the picture is left as it was).
+using TCompanyLogoHook = std::function<bool(TPicture* picture)>;
+bool GetCompanyLogo(TPicture* picture);
+void SetCompanyLogoHook(TCompanyLogoHook hook);
 // A time typed in the process format (raises EConvertError).
 TDateTime TextToTime(const QString& text);
 TDateTime GetDefaultDate(bool latin, bool rangeEnd);
