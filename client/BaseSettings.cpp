@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kMarker = QStringLiteral("<<<DFMPART>>>");
+const QString kMarker = QString::fromLatin1(SettingsDfmMarker);
 
 // Reading settings texts is tolerant: a property the program no longer has,
 // or a value it cannot take, is skipped.

@@ -12,6 +12,8 @@
 #include <array>
 
 constexpr int MaxSettingsKind = 1000;
+// Separates the choice lines from the form-description part.
+inline constexpr char SettingsDfmMarker[] = "<<<DFMPART>>>";
 
 // Settings that hold for every user of an information system.
 class TBaseSysSettings : public TComponent {
@@ -63,6 +65,15 @@ class TBaseSettings : public TComponent {
 
  protected:
   bool inRange(int kind) const { return kind >= 0 && kind <= maxKind_; }
+  // The built-in defaults a derived settings object brings (its presets).
+  void SetDefaultFormDef(int kind, int number) {
+    if (inRange(kind))
+      defForms_[size_t(kind)] = number;
+  }
+  void SetDefaultMDDef(int kind, int number) {
+    if (inRange(kind))
+      defMDs_[size_t(kind)] = number;
+  }
 
  private:
   QString settingsText(const DefTable& forms, const DefTable& columnSets, TComponent* component) const;
