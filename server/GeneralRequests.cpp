@@ -1,6 +1,7 @@
 #include "server/GeneralRequests.h"
 
 #include "client/RequestEval.h"
+#include "client/SmtpSecret.h"
 #include "core/XMLUtils.h"
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/DateTime.h"
@@ -75,7 +76,8 @@ void listFilters(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
 void saveSysSettings(TOrvaVQSrvDM& dm, TDOMDocument& req) {
   if (!dm.RequestEval().HasFacility(12))
     refuse();
-  const QString text = GetLimitedXMLAttrStr(req.documentElement(), "Setts", SettingsTextSize);
+  // The SMTP password is kept apart, never in a settings text.
+  const QString text = StripSmtpPassword(GetLimitedXMLAttrStr(req.documentElement(), "Setts", SettingsTextSize));
   dm.Connection().execute(QStringLiteral("update _orva_SysInf set orvsys_Settings = ?"), {DbValue(text)});
 }
 
@@ -86,7 +88,7 @@ void saveUserSettings(TOrvaVQSrvDM& dm, TDOMDocument& req) {
   if (!eval.HasFacility(13) || eval.UserInf().Num == -1)
     refuse();
   const int user = eval.UserInf().Num;
-  const QString text = GetLimitedXMLAttrStr(req.documentElement(), "USetts", SettingsTextSize);
+  const QString text = StripSmtpPassword(GetLimitedXMLAttrStr(req.documentElement(), "USetts", SettingsTextSize));
   DbConnection& conn = dm.Connection();
   auto cur = conn.query(QStringLiteral("select us_UserNum from _UserSettings where us_UserNum = ?"), {DbValue(user)});
   if (cur->next())

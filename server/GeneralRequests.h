@@ -7,7 +7,8 @@
 // and a reply escapes it again, so "&", "<" and entity references come back
 // as they went. Request 22 and 23 follow the same rule (the replies of 9, 11
 // and 21 escape the stored texts). A text longer than its column is refused,
-// never cut.
+// never cut. Request 22 and 23 drop an SMTP password from the text
+// (client/SmtpSecret.h).
 #pragma once
 
 #include <QString>

@@ -13,6 +13,7 @@
 #include "server/OrvaSrvWorker.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
+#include "server/SmtpSecretRequests.h"
 #include "server/SrvParamHolder.h"
 #include "server/VivURUserCopier.h"
 #include "server/ZrdWorker.h"
@@ -35,6 +36,7 @@ TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUs
   SetCmdTimeOut(CommandTimeout);
   RegisterSessionRequests(*this);
   RegisterGeneralRequests(*this);
+  RegisterSmtpSecretRequest(*this);
   RegisterInstanceRequests(*this);
   RegisterGeoLocRequests(*this);
   RegisterReminderRequests(*this);

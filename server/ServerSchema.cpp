@@ -73,7 +73,10 @@ void registerFunctions() {
   });
 }
 
-void registerSecretColumns() { DbSecretColumns::add(QStringLiteral("_Users"), QStringLiteral("u_Password")); }
+void registerSecretColumns() {
+  DbSecretColumns::add(QStringLiteral("_Users"), QStringLiteral("u_Password"));
+  DbSecretColumns::add(QStringLiteral("_SmtpSecrets"), QStringLiteral("ss_Secret"));
+}
 
 QString scriptText(const QString& name) {
   static std::once_flag once;

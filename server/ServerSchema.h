@@ -24,7 +24,8 @@ constexpr int BaseVersion = 100;
 void registerFunctions();
 
 // Declares the columns no statement a client wrote may read (the users'
-// password hashes; DbClientAccess.h). Every server module calls it.
+// password hashes, the sealed SMTP passwords; DbClientAccess.h). Every
+// server module calls it.
 void registerSecretColumns();
 
 // Every step in version order: the base script, then the version scripts

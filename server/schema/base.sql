@@ -175,6 +175,15 @@ CREATE TABLE _UserSettings (
 GO
 CREATE UNIQUE INDEX "IX__UserSettings_UserNum" ON _UserSettings (us_UserNum)
 GO
+-- The SMTP passwords of the system settings (user 0) and of users' own
+-- settings, encrypted by the server (a nonce and the sealed text, base64);
+-- only the server reads ss_Secret.
+CREATE TABLE _SmtpSecrets (
+  ss_UserNum INTEGER NOT NULL,
+  ss_Secret {TEXT} NOT NULL)
+GO
+CREATE UNIQUE INDEX "IX__SmtpSecrets_UserNum" ON _SmtpSecrets (ss_UserNum)
+GO
 -- Saved condition sets of the list screens, by the list they belong to.
 CREATE TABLE _FilterDefs (
   frd_Key {IDENTITY},
