@@ -1,6 +1,7 @@
 #include "client/Settings.h"
 
 #include "client/AccHU.h"
+#include "client/SysInf.h"
 
 #include <QRegularExpression>
 #include <vector>
@@ -262,6 +263,15 @@ int TSettings::GetSysWTRMDDef(int key, int kind) const {
 
 int TSettings::formOfSlot(int slot) { return GetFormDef(AccDDId(slot)); }
 int TSettings::mdOfSlot(int slot) const { return GetMDDef(AccDDId(slot)); }
+
+int TSettings::periodKind(TXDateLedgerKind kind) const {
+  if (kind == dlkxSysMonths) {
+    const TSysInf* inf = Host ? Host->GetSysInf() : nullptr;
+    return inf && !inf->IsSolar ? 1 : 0;
+  }
+  // The other kinds follow in the order of the periods, solar months first.
+  return int(kind) - 1;
+}
 
 void TSettings::GetMLBGroups(QList<int>* list) const {
   if (!list)

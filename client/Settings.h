@@ -20,6 +20,8 @@
 #include "client/WARLevels.h"
 
 #include <QList>
+
+class TSysInf;
 #include <memory>
 
 enum TDetLedgerMode { dlmLeaves, dlmLevel };
@@ -62,6 +64,8 @@ class ISettingsHost {
   virtual ~ISettingsHost() = default;
   // The client works through the in-process server.
   virtual bool IsLocalMode() = 0;
+  // The open system's information; none before there is any.
+  virtual const TSysInf* GetSysInf() = 0;
 };
 
 class TSettings : public TBaseSettings {
@@ -154,6 +158,15 @@ class TSettings : public TBaseSettings {
   TAccSysSettings* GetSysSettings() const { return static_cast<TAccSysSettings*>(SysSettings()); }
   // The lines of MLBGroups as integers (a line that is not a number: 0).
   void GetMLBGroups(QList<int>* list) const;
+
+  // Period kinds of the date ledgers: 0 solar months, 1 Christian months, 2
+  // seasons, 3 quarters, 4 days, 5 solar weeks, 6 Christian weeks, 7 fiscal
+  // year, 8 custom; the system's months are those of the books' calendar.
+  int GetDateLedgerKind() const { return periodKind(XDateLedgerKind); }
+  int GetDueDateLedgerKind() const { return periodKind(DueXDateLedgerKind); }
+  int GetInvTransAggDateLedgerKind() const { return periodKind(InvTransAggXDateLedgerKind); }
+  int GetSalesTrAggDateLedgerKind() const { return periodKind(SalesTrAggXDateLedgerKind); }
+  int GetSetBrfDateLedgerKind() const { return periodKind(SetBrfXDateLedgerKind); }
 
   TWTRDDKs* WTRDDKs() const { return wtrddks_.get(); }
   TWARLevels* WARLevels() const { return warLevels_.get(); }
@@ -267,6 +280,7 @@ class TSettings : public TBaseSettings {
  private:
   int formOfSlot(int slot);
   int mdOfSlot(int slot) const;
+  int periodKind(TXDateLedgerKind kind) const;
   void setPresets();
 
   std::unique_ptr<TWTRDDKs> wtrddks_;

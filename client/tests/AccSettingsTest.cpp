@@ -1,5 +1,6 @@
 #include "client/AccHU.h"
 #include "client/Settings.h"
+#include "client/SysInf.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,19 @@ struct Settings {
 class TLocalHost : public ISettingsHost {
  public:
   bool Local = true;
+  const TSysInf* Inf = nullptr;
   bool IsLocalMode() override { return Local; }
+  const TSysInf* GetSysInf() override { return Inf; }
+};
+
+class TNoServer : public ISysInfHost {
+ public:
+  void SetMainCurrNum(int) override {}
+  void SetGeoLocCodeStructure(int, int, int) override {}
+  void LockArtsUpTo(TDateTime) override {}
+  void PostArtsUpTo(TDateTime) override {}
+  void ReadLimitDates(TDateTime&, TDateTime&) override {}
+  TDateTime GetMaxArtDate(int) override { return 0; }
 };
 
 // Gives every stored value property of obj a value other than its reset one.
@@ -344,6 +357,40 @@ TEST(TSettings, GettersThatFollowTheSystem) {
   s->SDDNoCurrInAcc = true;
   s->UseSalesSysDefAcc = true;
   EXPECT_FALSE(s->GetSDDNoCurrInAcc());
+}
+
+TEST(TSettings, DateLedgerKinds) {
+  Settings s;
+  TLocalHost host;
+  TNoServer server;
+  TSysInf inf(server);
+  const struct {
+    TXDateLedgerKind setting;
+    bool hasInf, solar;
+    int period;
+  } rows[] = {{dlkxSysMonths, false, false, 0},      {dlkxSysMonths, true, true, 0},
+              {dlkxSysMonths, true, false, 1},       {dlkxPersianMonths, true, false, 0},
+              {dlkxChristianMonths, true, true, 1},  {dlkxSeasons, true, true, 2},
+              {dlkxQuarters, true, true, 3},         {dlkxDays, true, true, 4},
+              {dlkxPersianWeeks, true, true, 5},     {dlkxChristianWeeks, true, true, 6},
+              {dlkxFY, true, true, 7},               {dlkxCustom, true, true, 8}};
+  EXPECT_EQ(s->GetDateLedgerKind(), 0);  // no application object
+  s->Host = &host;
+  for (const auto& r : rows) {
+    host.Inf = r.hasInf ? &inf : nullptr;
+    inf.IsSolar = r.solar;
+    s->XDateLedgerKind = s->DueXDateLedgerKind = s->InvTransAggXDateLedgerKind = s->SalesTrAggXDateLedgerKind =
+        s->SetBrfXDateLedgerKind = r.setting;
+    for (int (TSettings::*get)() const :
+         {&TSettings::GetDateLedgerKind, &TSettings::GetDueDateLedgerKind, &TSettings::GetInvTransAggDateLedgerKind,
+          &TSettings::GetSalesTrAggDateLedgerKind, &TSettings::GetSetBrfDateLedgerKind})
+      EXPECT_EQ((s.s->*get)(), r.period) << int(r.setting) << " solar " << r.solar;
+  }
+  // Each getter reads its own setting.
+  s->XDateLedgerKind = dlkxDays;
+  s->SetBrfXDateLedgerKind = dlkxFY;
+  EXPECT_EQ(s->GetDateLedgerKind(), 4);
+  EXPECT_EQ(s->GetSetBrfDateLedgerKind(), 7);
 }
 
 TEST(TSettings, MLBGroupsAsNumbers) {
