@@ -266,7 +266,6 @@ TEST_P(SettingsDlgTest, DefinitionListsFromTheServer) {
   dlg->FormActivate(dlg.d);
   EXPECT_EQ(dlg->DefItems()->Count(), 3);
   dlg->DefsChanged = true;
-  counter->Sent.clear();
   dlg->FormActivate(dlg.d);
   EXPECT_EQ(dlg->DefItems()->Count(), 4);
   EXPECT_FALSE(dlg->DefsChanged);
