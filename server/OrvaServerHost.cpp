@@ -2,7 +2,7 @@
 
 #include "platform/net/ServerSettings.h"
 #include "server/AccUserSessions.h"
-#include "server/OrvaVQSrvDM.h"
+#include "server/VivURSrvDM.h"
 #include "server/RemoteRequests.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
@@ -30,14 +30,16 @@ void InstallOrvaServerModules() {
     return;
   ServerSchema::registerFunctions();
   h.Params.Reload();
-  h.Sessions = std::make_unique<TAccUserSessions>(FacilitySetCount);
+  h.Sessions = std::make_unique<TAccUserSessions>(VivURFacilityCount);
   h.Sessions->Init();
-  RegisterSoftwareKinds(*h.Sessions);
+  TVivURSrvDM::RegisterSoftwareKinds(*h.Sessions);
   h.Sessions->ApplyServerParams(h.Params.Params);
   // A transport session that ends takes the sessions opened on it along.
   SetTransportSessionEnded([&h](const QByteArray& sessionId) { h.Sessions->DropConnectionSessions(sessionId); });
   SetServerModuleMaker([&h](DbServer& server, const QString& defaultDb) -> std::unique_ptr<TServerModule> {
-    auto m = std::make_unique<TOrvaVQSrvDM>(server, defaultDb, *h.Sessions);
+    auto m = std::make_unique<TVivURSrvDM>(server, defaultDb, *h.Sessions);
+    // The remote server serves every information system it lists.
+    m->ListsEveryDatabase = true;
     RegisterRemoteRequests(*m);
     m->ParamHolder = &h.Params;
     m->ApplyServerParams();

@@ -1,6 +1,7 @@
 // The application server that vivur-server hosts: one session table for the
-// whole process, the server parameters of the machine's key, and a server
-// module for each instance of the endpoint's pool.
+// whole process, the server parameters of the machine's key, and an
+// accounting server module (TVivURSrvDM) for each instance of the
+// endpoint's pool.
 #pragma once
 
 class TUserSessions;

@@ -2,7 +2,12 @@
 
 #include "client/OrvaUtils.h"
 #include "platform/xml/DOMDocument.h"
+#include "server/DefinitionProviders.h"
 #include "server/OrvaVQSrvDM.h"
+#include "server/AccArtProcs.h"
+#include "server/VivURSrvWorker.h"
+#include "client/RequestEval.h"
+#include "platform/rtl/Exception.h"
 
 #ifndef VIVUR_SOURCE_REVISION
 #define VIVUR_SOURCE_REVISION 0
@@ -10,7 +15,7 @@
 
 const std::vector<TRemoteRequest>& RemoteRequests() {
   static const std::vector<TRemoteRequest> table = {
-    {114, "accounting/vouchers", true},
+    {114, "accounting/vouchers", false},
     {117, "exchange", true},
     {119, "exchange", true},
     {120, "exchange", true},
@@ -130,6 +135,14 @@ int64_t ServerBuildNumber() {
 }
 
 void RegisterRemoteRequests(TOrvaVQSrvDM& dm) {
+  // Final posting of the vouchers up to a date (facility 121).
+  AccArts::RegisterProcedures();
+  TOrvaVQSrvDM* m = &dm;
+  dm.RegisterXMLRequest(114, [m](int reqNo, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
+    if (!m->RequestEval().HasFacility(121))
+      throw Exception(QString::fromUtf8(SAccessLevelError));
+    TVivURSrvWorker::LockArts(reqNo, m->Connection(), req);
+  });
   dm.RegisterXMLRequest(44, [](int, TDOMDocument&, TDOMDocument& rep, int&, QString&, bool&) {
     rep.documentElement().setAttribute(QStringLiteral("BN"), (long long)ServerBuildNumber());
   });

@@ -213,3 +213,255 @@ CREATE TABLE _OrvaDisablesRds (
 GO
 CREATE INDEX "IX__OrvaDisablesRds_ZrdUser" ON _OrvaDisablesRds (odr_ZrdKey, odr_UserNum)
 GO
+/*
+  Accounting: the account and detail-account trees, the allowed detail
+  accounts of each account, account and detail sets, vouchers (_Arts) and
+  their lines (_Transes). Codes and levels of the trees, and the checks a
+  change of a tree row must pass, are kept by the server's write path.
+*/
+CREATE TABLE _Accs (
+  acc_Key {IDENTITY},
+  acc_ParentKey INTEGER,
+  acc_Num INTEGER NOT NULL,
+  acc_Code VARCHAR(255) NOT NULL DEFAULT '',
+  acc_Level INTEGER NOT NULL DEFAULT 1,
+  acc_Name VARCHAR(255) NOT NULL,
+  acc_OtherName VARCHAR(255),
+  acc_OCode VARCHAR(255),
+  acc_ChildrenDigitCount INTEGER NOT NULL DEFAULT 0,
+  acc_DashChildrenCode {BOOL} NOT NULL DEFAULT 0,
+  acc_DeptFree {BOOL} NOT NULL DEFAULT 1,
+  acc_Dept INTEGER,
+  acc_HasDueDate {BOOL} NOT NULL DEFAULT 0,
+  acc_MaxDebRemain {MONEY},
+  acc_MaxCreRemain {MONEY},
+  acc_UnitState INTEGER NOT NULL DEFAULT 0,
+  acc_DefaultUnit INTEGER,
+  acc_CurrState INTEGER NOT NULL DEFAULT 0,
+  acc_DefaultCurr INTEGER,
+  acc_TransCtrl INTEGER NOT NULL DEFAULT 0,
+  acc_Blocked {BOOL} NOT NULL DEFAULT 0,
+  acc_RC1 INTEGER, acc_RC2 INTEGER, acc_RC3 INTEGER, acc_RC4 INTEGER,
+  acc_BalKind INTEGER NOT NULL DEFAULT 0,
+  acc_SourceKind INTEGER NOT NULL DEFAULT 0,
+  acc_Note {BLOB},
+  acc_StdDescs {TEXT},
+  acc_GovCode VARCHAR(50),
+  acc_GovAccCode VARCHAR(50),
+  acc_Shaba VARCHAR(26),
+  acc_GovDesc VARCHAR(255),
+  acc_GovPatKey INTEGER,
+  acc_Tag1 INTEGER, acc_Tag2 INTEGER, acc_Tag3 INTEGER, acc_Tag4 INTEGER, acc_Tag5 INTEGER,
+  acc_Tag6 INTEGER, acc_Tag7 INTEGER, acc_Tag8 INTEGER, acc_Tag9 INTEGER, acc_Tag10 INTEGER,
+  acc_Tag11 INTEGER, acc_Tag12 INTEGER, acc_Tag13 INTEGER, acc_Tag14 INTEGER, acc_Tag15 INTEGER,
+  acc_Tag16 INTEGER, acc_Tag17 INTEGER, acc_Tag18 INTEGER, acc_Tag19 INTEGER, acc_Tag20 INTEGER,
+  acc_Tag21 INTEGER, acc_Tag22 INTEGER, acc_Tag23 INTEGER, acc_Tag24 INTEGER, acc_Tag25 INTEGER,
+  acc_Tag26 INTEGER, acc_Tag27 INTEGER, acc_Tag28 INTEGER, acc_Tag29 INTEGER, acc_Tag30 INTEGER,
+  CONSTRAINT "CK__Accs_ChildrenDigitCountRange" CHECK (acc_ChildrenDigitCount BETWEEN 0 AND 9),
+  CONSTRAINT "CK__Accs_Dept" CHECK (acc_DeptFree = 1 OR acc_Dept IS NOT NULL),
+  CONSTRAINT "CK__Accs_UnitState" CHECK (acc_UnitState BETWEEN 0 AND 2),
+  CONSTRAINT "CK__Accs_DefaultUnit" CHECK (acc_UnitState <> 1 OR acc_DefaultUnit IS NOT NULL),
+  CONSTRAINT "CK__Accs_CurrState" CHECK (acc_CurrState BETWEEN 0 AND 2),
+  CONSTRAINT "CK__Accs_DefaultCurr" CHECK (acc_CurrState <> 1 OR acc_DefaultCurr IS NOT NULL),
+  CONSTRAINT "CK__Accs_TransCtrl" CHECK (acc_TransCtrl BETWEEN 0 AND 4),
+  CONSTRAINT "CK__Accs_BalKind" CHECK (acc_BalKind BETWEEN 0 AND 3),
+  CONSTRAINT "CK__Accs_SourceKind" CHECK (acc_SourceKind BETWEEN 0 AND 3),
+  CONSTRAINT "FK__Accs__Accs" FOREIGN KEY (acc_ParentKey) REFERENCES _Accs (acc_Key),
+  CONSTRAINT "FK__Accs__Depts" FOREIGN KEY (acc_Dept) REFERENCES _Depts (dpt_Num),
+  CONSTRAINT "FK__Accs__Units" FOREIGN KEY (acc_DefaultUnit) REFERENCES _Units (ut_Num),
+  CONSTRAINT "FK__Accs__CurrUnits" FOREIGN KEY (acc_DefaultCurr) REFERENCES _CurrUnits (cu_Num))
+GO
+CREATE UNIQUE INDEX "_Accs_ParentKey_Num_Idx" ON _Accs (acc_ParentKey, acc_Num)
+GO
+CREATE INDEX "IX__Accs_Code" ON _Accs (acc_Code)
+GO
+CREATE TABLE _Dets (
+  det_Key {IDENTITY},
+  det_ParentKey INTEGER,
+  det_Num INTEGER NOT NULL,
+  det_Code VARCHAR(255) NOT NULL DEFAULT '',
+  det_Level INTEGER NOT NULL DEFAULT 1,
+  det_Name VARCHAR(255) NOT NULL,
+  det_OtherName VARCHAR(255),
+  det_GovCode VARCHAR(50),
+  det_Kind INTEGER NOT NULL DEFAULT 0,
+  det_ChildrenDigitCount INTEGER NOT NULL DEFAULT 0,
+  det_DashChildrenCode {BOOL} NOT NULL DEFAULT 0,
+  det_DeptFree {BOOL} NOT NULL DEFAULT 1,
+  det_Dept INTEGER,
+  det_HasDueDate {BOOL} NOT NULL DEFAULT 0,
+  det_MaxDebRemain {MONEY},
+  det_MaxCreRemain {MONEY},
+  det_UnitState INTEGER NOT NULL DEFAULT 0,
+  det_DefaultUnit INTEGER,
+  det_CurrState INTEGER NOT NULL DEFAULT 0,
+  det_DefaultCurr INTEGER,
+  det_TransCtrl INTEGER NOT NULL DEFAULT 0,
+  det_Blocked {BOOL} NOT NULL DEFAULT 0,
+  det_RC1 INTEGER, det_RC2 INTEGER, det_RC3 INTEGER, det_RC4 INTEGER,
+  det_Note {BLOB},
+  det_StdDescs {TEXT},
+  det_AddressBookKey INTEGER,
+  CONSTRAINT "CK__Dets_ChildrenDigitCountRange" CHECK (det_ChildrenDigitCount BETWEEN 0 AND 9),
+  CONSTRAINT "CK__Dets_Dept" CHECK (det_DeptFree = 1 OR det_Dept IS NOT NULL),
+  CONSTRAINT "CK__Dets_UnitState" CHECK (det_UnitState BETWEEN 0 AND 2),
+  CONSTRAINT "CK__Dets_DefaultUnit" CHECK (det_UnitState <> 1 OR det_DefaultUnit IS NOT NULL),
+  CONSTRAINT "CK__Dets_CurrState" CHECK (det_CurrState BETWEEN 0 AND 2),
+  CONSTRAINT "CK__Dets_DefaultCurr" CHECK (det_CurrState <> 1 OR det_DefaultCurr IS NOT NULL),
+  CONSTRAINT "CK__Dets_TransCtrl" CHECK (det_TransCtrl BETWEEN 0 AND 4),
+  CONSTRAINT "FK__Dets__Dets" FOREIGN KEY (det_ParentKey) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__Dets__Depts" FOREIGN KEY (det_Dept) REFERENCES _Depts (dpt_Num),
+  CONSTRAINT "FK__Dets__Units" FOREIGN KEY (det_DefaultUnit) REFERENCES _Units (ut_Num),
+  CONSTRAINT "FK__Dets__CurrUnits" FOREIGN KEY (det_DefaultCurr) REFERENCES _CurrUnits (cu_Num))
+GO
+CREATE UNIQUE INDEX "_Dets_ParentKey_Num_Idx" ON _Dets (det_ParentKey, det_Num)
+GO
+CREATE INDEX "IX__Dets_Code" ON _Dets (det_Code)
+GO
+-- The detail accounts allowed at each level (1 to 5) of an account's lines.
+CREATE TABLE _AccDetRel (
+  adr_Key {IDENTITY},
+  adr_AccKey INTEGER NOT NULL,
+  adr_DetKey INTEGER NOT NULL,
+  adr_Level INTEGER NOT NULL,
+  CONSTRAINT "CK__AccDetRel_LevelRange" CHECK (adr_Level BETWEEN 1 AND 5),
+  CONSTRAINT "FK__AccDetRel__Accs" FOREIGN KEY (adr_AccKey) REFERENCES _Accs (acc_Key) ON DELETE CASCADE,
+  CONSTRAINT "FK__AccDetRel__Dets" FOREIGN KEY (adr_DetKey) REFERENCES _Dets (det_Key) ON DELETE CASCADE)
+GO
+CREATE UNIQUE INDEX "IX__AccDetRel_AccLevelDet" ON _AccDetRel (adr_AccKey, adr_Level, adr_DetKey)
+GO
+CREATE TABLE _AccSets (
+  as_Key {IDENTITY},
+  as_Code INTEGER NOT NULL,
+  as_Name VARCHAR(255) NOT NULL,
+  as_OName VARCHAR(255))
+GO
+CREATE UNIQUE INDEX "IX__AccSets_Code" ON _AccSets (as_Code)
+GO
+CREATE TABLE _AccSetLines (
+  asl_Key {IDENTITY},
+  asl_SetKey INTEGER NOT NULL,
+  asl_AccKey INTEGER NOT NULL,
+  asl_Order INTEGER NOT NULL DEFAULT 0,
+  CONSTRAINT "FK__AccSetLines__AccSets" FOREIGN KEY (asl_SetKey) REFERENCES _AccSets (as_Key) ON DELETE CASCADE,
+  CONSTRAINT "FK__AccSetLines__Accs" FOREIGN KEY (asl_AccKey) REFERENCES _Accs (acc_Key))
+GO
+CREATE INDEX "IX__AccSetLines_SetOrder" ON _AccSetLines (asl_SetKey, asl_Order)
+GO
+CREATE TABLE _DetSets (
+  ds_Key {IDENTITY},
+  ds_Code INTEGER NOT NULL,
+  ds_Name VARCHAR(255) NOT NULL,
+  ds_OName VARCHAR(255))
+GO
+CREATE UNIQUE INDEX "IX__DetSets_Code" ON _DetSets (ds_Code)
+GO
+CREATE TABLE _DetSetLines (
+  dsl_Key {IDENTITY},
+  dsl_SetKey INTEGER NOT NULL,
+  dsl_DetKey INTEGER NOT NULL,
+  dsl_Order INTEGER NOT NULL DEFAULT 0,
+  CONSTRAINT "FK__DetSetLines__DetSets" FOREIGN KEY (dsl_SetKey) REFERENCES _DetSets (ds_Key) ON DELETE CASCADE,
+  CONSTRAINT "FK__DetSetLines__Dets" FOREIGN KEY (dsl_DetKey) REFERENCES _Dets (det_Key))
+GO
+CREATE INDEX "IX__DetSetLines_SetOrder" ON _DetSetLines (dsl_SetKey, dsl_Order)
+GO
+/*
+  Vouchers. art_State: 0 draft, 1 operational, 2 verified, 3 final.
+  art_OwnerSW: the module that owns the voucher (0 accounting ... 4 payroll).
+  art_MstArtKey: the voucher a subordinate voucher was verified into.
+*/
+CREATE TABLE _Arts (
+  art_Key {IDENTITY},
+  art_Num INTEGER NOT NULL,
+  art_NumInDept INTEGER NOT NULL,
+  art_Date {DATETIME} NOT NULL,
+  art_Desc VARCHAR(255),
+  art_OtherDesc VARCHAR(255),
+  art_Dept INTEGER NOT NULL,
+  art_Kind INTEGER NOT NULL DEFAULT 0,
+  art_State INTEGER NOT NULL DEFAULT 0,
+  art_OwnerSW INTEGER NOT NULL DEFAULT 0,
+  art_RefNum INTEGER,
+  art_Version INTEGER NOT NULL DEFAULT 0,
+  art_InserterNum INTEGER,
+  art_CheckerNum INTEGER,
+  art_VerifierNum INTEGER,
+  art_PosterNum INTEGER,
+  art_ModifierNum INTEGER,
+  art_Origin INTEGER NOT NULL DEFAULT 0,
+  art_SrcKey INTEGER,
+  art_SrcVersion INTEGER,
+  art_Ediitor INTEGER NOT NULL DEFAULT 0,
+  art_Note {TEXT},
+  art_MstArtKey INTEGER,
+  CONSTRAINT "CK__Arts_State" CHECK (art_State BETWEEN 0 AND 3),
+  CONSTRAINT "FK__Arts__Depts" FOREIGN KEY (art_Dept) REFERENCES _Depts (dpt_Num),
+  CONSTRAINT "FK__Arts__Arts" FOREIGN KEY (art_MstArtKey) REFERENCES _Arts (art_Key),
+  CONSTRAINT "FK__Arts__Inserter" FOREIGN KEY (art_InserterNum) REFERENCES _Users (u_Num),
+  CONSTRAINT "FK__Arts__Checker" FOREIGN KEY (art_CheckerNum) REFERENCES _Users (u_Num),
+  CONSTRAINT "FK__Arts__Verifier" FOREIGN KEY (art_VerifierNum) REFERENCES _Users (u_Num),
+  CONSTRAINT "FK__Arts__Poster" FOREIGN KEY (art_PosterNum) REFERENCES _Users (u_Num),
+  CONSTRAINT "FK__Arts__Modifier" FOREIGN KEY (art_ModifierNum) REFERENCES _Users (u_Num))
+GO
+CREATE INDEX "IX__Arts_DateNum" ON _Arts (art_Date, art_Num)
+GO
+CREATE INDEX "IX__Arts_MstArtKey" ON _Arts (art_MstArtKey)
+GO
+/*
+  Voucher lines. A total line (tr_TotalState 1) stands for the partial lines
+  whose tr_ParentKey names it; tr_OrgArtKey is the voucher a module line
+  belongs to.
+*/
+CREATE TABLE _Transes (
+  tr_Key {IDENTITY},
+  tr_ArtKey INTEGER NOT NULL,
+  tr_OrgArtKey INTEGER,
+  tr_Order INTEGER NOT NULL DEFAULT 0,
+  tr_AccKey INTEGER NOT NULL,
+  tr_Det1Key INTEGER, tr_Det2Key INTEGER, tr_Det3Key INTEGER, tr_Det4Key INTEGER, tr_Det5Key INTEGER,
+  tr_Desc VARCHAR(255),
+  tr_OtherDesc VARCHAR(255),
+  tr_Deb {MONEY} NOT NULL DEFAULT 0,
+  tr_Cre {MONEY} NOT NULL DEFAULT 0,
+  tr_Curr INTEGER,
+  tr_CurrAmount {MONEY},
+  tr_Unit INTEGER,
+  tr_UnitAmount {MONEY},
+  tr_OwnerSW INTEGER NOT NULL DEFAULT 0,
+  tr_DueNum INTEGER,
+  tr_DueDate {DATETIME},
+  tr_RefNum INTEGER,
+  tr_RefDate {DATETIME},
+  tr_OtherNum INTEGER,
+  tr_OtherDate {DATETIME},
+  tr_CheckMarks INTEGER NOT NULL DEFAULT 0,
+  tr_CFCDocKey INTEGER,
+  tr_CFCDocRel INTEGER,
+  tr_EffArtKey INTEGER,
+  tr_ParentKey INTEGER,
+  tr_TotalState INTEGER NOT NULL DEFAULT 0,
+  tr_AuxArtKey INTEGER,
+  tr_CostArtKey INTEGER,
+  tr_Tag1 INTEGER, tr_Tag2 INTEGER, tr_Tag3 INTEGER, tr_Tag4 INTEGER, tr_Tag5 INTEGER,
+  tr_Tag6 INTEGER, tr_Tag7 INTEGER, tr_Tag8 INTEGER, tr_Tag9 INTEGER, tr_Tag10 INTEGER,
+  tr_Tag11 INTEGER, tr_Tag12 INTEGER, tr_Tag13 INTEGER, tr_Tag14 INTEGER, tr_Tag15 INTEGER,
+  CONSTRAINT "CK__Transes_Amount" CHECK (tr_Deb >= 0 AND tr_Cre >= 0 AND (tr_Deb = 0 OR tr_Cre = 0)),
+  CONSTRAINT "CK__Transes_Curr" CHECK (tr_CurrAmount IS NULL OR tr_Curr IS NOT NULL),
+  CONSTRAINT "CK__Transes_Unit" CHECK (tr_UnitAmount IS NULL OR tr_Unit IS NOT NULL),
+  CONSTRAINT "CK__Transes_ParentKey" CHECK (tr_ParentKey IS NULL OR tr_TotalState = 0),
+  CONSTRAINT "FK__Transes__Arts" FOREIGN KEY (tr_ArtKey) REFERENCES _Arts (art_Key) ON DELETE CASCADE,
+  CONSTRAINT "FK__Transes__Accs" FOREIGN KEY (tr_AccKey) REFERENCES _Accs (acc_Key),
+  CONSTRAINT "FK__Transes__Dets1" FOREIGN KEY (tr_Det1Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__Transes__Dets2" FOREIGN KEY (tr_Det2Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__Transes__Dets3" FOREIGN KEY (tr_Det3Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__Transes__Dets4" FOREIGN KEY (tr_Det4Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__Transes__Dets5" FOREIGN KEY (tr_Det5Key) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__Transes__Transes" FOREIGN KEY (tr_ParentKey) REFERENCES _Transes (tr_Key),
+  CONSTRAINT "FK__Transes__CurrUnits" FOREIGN KEY (tr_Curr) REFERENCES _CurrUnits (cu_Num),
+  CONSTRAINT "FK__Transes__Units" FOREIGN KEY (tr_Unit) REFERENCES _Units (ut_Num))
+GO
+CREATE INDEX "IX__Transes_ArtOrder" ON _Transes (tr_ArtKey, tr_Order)
+GO
+CREATE INDEX "IX__Transes_AccKey" ON _Transes (tr_AccKey)
+GO

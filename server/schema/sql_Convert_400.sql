@@ -15,3 +15,11 @@ INSERT INTO _orva_Classes (cls_Name) VALUES ('TWWRImpDef');
 INSERT INTO _orva_Classes (cls_Name) VALUES ('TWBPWRImpDef');
 INSERT INTO _orva_Classes (cls_Name) VALUES ('TWTRImpDef')
 GO
+-- The payroll programs that stored forms and templates may belong to.
+CREATE TABLE _WOtherPrgs (
+  op_Key {IDENTITY},
+  op_Code INTEGER NOT NULL,
+  op_Name VARCHAR(255) NOT NULL)
+GO
+CREATE UNIQUE INDEX "IX__WOtherPrgs_Code" ON _WOtherPrgs (op_Code)
+GO

@@ -7,3 +7,31 @@ CREATE TABLE _UserWTransKind (
 GO
 CREATE UNIQUE INDEX "IX__UserWTransKind_UserWTransKind" ON _UserWTransKind (uwtrk_UserNum, uwtrk_WTransKindKey)
 GO
+/*
+  The counters of the follow-up numbers of voucher lines (due, reference and
+  other numbers): one row, never inserted or deleted afterwards.
+*/
+CREATE TABLE _VivURInf (
+  ruz_TransDueNum INTEGER NOT NULL DEFAULT 0,
+  ruz_TransRefNum INTEGER NOT NULL DEFAULT 0,
+  ruz_TransOtherNum INTEGER NOT NULL DEFAULT 0)
+GO
+INSERT INTO _VivURInf (ruz_TransDueNum, ruz_TransRefNum, ruz_TransOtherNum) VALUES (0, 0, 0)
+GO
+--#if sqlite
+CREATE TRIGGER ins_VivURInf BEFORE INSERT ON _VivURInf FOR EACH ROW
+BEGIN SELECT RAISE(ABORT, 'Sys Error: Ins/Del forbidden for _VivURInf'); END
+GO
+CREATE TRIGGER del_VivURInf BEFORE DELETE ON _VivURInf FOR EACH ROW
+BEGIN SELECT RAISE(ABORT, 'Sys Error: Ins/Del forbidden for _VivURInf'); END
+GO
+--#else
+CREATE OR REPLACE FUNCTION trg_VivURInf_InsDel() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  RAISE EXCEPTION 'Sys Error: Ins/Del forbidden for _VivURInf';
+END $$
+GO
+CREATE TRIGGER insdel_VivURInf BEFORE INSERT OR DELETE ON _VivURInf
+FOR EACH ROW EXECUTE FUNCTION trg_VivURInf_InsDel()
+GO
+--#endif

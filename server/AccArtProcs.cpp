@@ -1,0 +1,553 @@
+#include "server/AccArtProcs.h"
+
+#include "client/AccHU.h"
+#include "platform/data/RowRules.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DbProcedures.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/Variant.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void raise(const char* name) { throw EDbError(QString::fromLatin1(name), DbErrorKind::Raised); }
+
+int intParam(DbProcParams& p, const char* name) { return p.has(QString::fromLatin1(name)) ? p.value(QString::fromLatin1(name)).toInt() : 0; }
+bool boolParam(DbProcParams& p, const char* name) { return p.has(QString::fromLatin1(name)) && p.value(QString::fromLatin1(name)).toBool(); }
+
+struct TArt {
+  int Key = 0;
+  int Dept = 0;
+  int State = 0;
+  int OwnerSW = 0;
+  TDateTime Date = 0;
+};
+
+bool readArt(DbConnection& conn, int key, TArt& art) {
+  auto cur = conn.query(QStringLiteral("select art_Key, art_Dept, art_State, art_OwnerSW, art_Date from _Arts where art_Key = ?"), {DbValue(key)});
+  if (!cur->next())
+    return false;
+  art = {cur->value(0).toInt(), cur->value(1).toInt(), cur->value(2).toInt(), cur->value(3).toInt(), cur->value(4).toDateTime()};
+  return true;
+}
+
+struct TLimitDates {
+  TDateTime Locked = 0;  // 0: none
+  TDateTime Posted = 0;
+};
+
+TLimitDates limitDates(DbConnection& conn) {
+  TLimitDates d;
+  auto cur = conn.query(QStringLiteral("select orvsys_LockedDate, orvsys_PostedDate from _orva_SysInf"));
+  if (cur->next()) {
+    d.Locked = cur->isNull(0) ? 0 : cur->value(0).toDateTime();
+    d.Posted = cur->isNull(1) ? 0 : cur->value(1).toDateTime();
+  }
+  return d;
+}
+
+bool within(TDateTime date, TDateTime limit) { return limit != 0 && int(date) <= int(limit); }
+
+// -1 stands for a caller that checked the department itself.
+void checkDept(const TArt& art, int userDept, const char* denied) {
+  if (userDept >= 0 && art.Dept != userDept)
+    raise(denied);
+}
+
+// ---- state changes ----
+
+struct TStateChange {
+  const char* NotFound;
+  const char* Denied;
+  const char* WrongState;
+  int From, To;
+  const char* UserColumn;  // set to the user number (verify, post) or cleared
+  bool ClearUser;
+};
+
+void changeState(DbConnection& conn, DbProcParams& p, const TStateChange& c) {
+  TArt art;
+  if (!readArt(conn, intParam(p, "AKey"), art))
+    raise(c.NotFound);
+  checkDept(art, p.has(QStringLiteral("AUserDept")) ? intParam(p, "AUserDept") : -1, c.Denied);
+  if (art.State != c.From)
+    raise(c.WrongState);
+  // Going back is a change of the voucher: not inside the closed periods.
+  if (c.To < c.From) {
+    const TLimitDates d = limitDates(conn);
+    if (within(art.Date, d.Posted))
+      raise("_ModifyArtPosted");
+    if (within(art.Date, d.Locked))
+      raise("_ModifyArtLocked");
+  }
+  const int user = intParam(p, "AUserNum");
+  const DbValue who = c.ClearUser || user <= 0 ? DbValue() : DbValue(user);
+  conn.execute(QStringLiteral("update _Arts set art_State = ?, %1 = ? where art_Key = ?").arg(QString::fromLatin1(c.UserColumn)),
+               {DbValue(c.To), who, DbValue(art.Key)});
+}
+
+// ---- move ----
+
+// The voucher numbers are those of one fiscal year; a move swaps a voucher
+// with its neighbour of the same date.
+struct TFiscalYear {
+  TDateTime Start = 0, End = 0;  // End exclusive; both 0: the whole table
+};
+
+TFiscalYear fiscalYearOf(DbConnection& conn, TDateTime date) {
+  auto cur = conn.query(QStringLiteral("select orvsys_StartDate, orvsys_StartDateIsFarsi, orvsys_ResetArtNumEachYear from _orva_SysInf"));
+  if (!cur->next() || cur->isNull(0) || !cur->value(2).toBool())
+    return {};
+  const bool solar = cur->value(1).toBool();
+  TDateTime y = cur->value(0).toDateTime();
+  if (int(date) < int(y))
+    return {-1e9, y};
+  TDateTime next = NextFiscalYearStart(solar, y);
+  while (int(next) <= int(date)) {
+    y = next;
+    next = NextFiscalYearStart(solar, y);
+  }
+  return {y, next};
+}
+
+QString yearCondition(const TFiscalYear& fy, QVector<DbValue>& params) {
+  if (fy.Start == 0 && fy.End == 0)
+    return QStringLiteral("1 = 1");
+  params << DbValue::fromDateTime(fy.Start) << DbValue::fromDateTime(fy.End);
+  return QStringLiteral("art_Date >= ? and art_Date < ?");
+}
+
+void moveArt(DbConnection& conn, DbProcParams& p) {
+  TArt art;
+  if (!readArt(conn, intParam(p, "AKey"), art))
+    raise("_MoveArtNotFound");
+  checkDept(art, intParam(p, "AUserDept"), "_MoveDeptArtAccessDenied");
+  const bool inDept = boolParam(p, "InDept");
+  const int other = AccArts::MoveNeighbour(conn, art.Key, boolParam(p, "AnUp"), inDept);
+  if (other == 0)
+    return;
+  TArt near;
+  readArt(conn, other, near);
+  if (int(near.Date) != int(art.Date))
+    raise("_MoveArtDateMismatch");
+  const TLimitDates d = limitDates(conn);
+  if (within(art.Date, d.Posted))
+    raise("_MoveArtPosted");
+  if (within(art.Date, d.Locked))
+    raise("_MoveArtLocked");
+  const QString column = inDept ? QStringLiteral("art_NumInDept") : QStringLiteral("art_Num");
+  const DbValue mine = conn.scalar(QStringLiteral("select %1 from _Arts where art_Key = ?").arg(column), {DbValue(art.Key)});
+  const DbValue theirs = conn.scalar(QStringLiteral("select %1 from _Arts where art_Key = ?").arg(column), {DbValue(other)});
+  const QString set = QStringLiteral("update _Arts set %1 = ? where art_Key = ?").arg(column);
+  conn.execute(set, {theirs, DbValue(art.Key)});
+  conn.execute(set, {mine, DbValue(other)});
+}
+
+// ---- protection and final posting ----
+
+TDateTime dateParam(DbProcParams& p) {
+  const DbValue v = p.value(QStringLiteral("ADate"));
+  return v.isNull() ? 0 : v.toDateTime();
+}
+
+void lockArts(DbConnection& conn, DbProcParams& p) {
+  const TDateTime date = dateParam(p);
+  conn.execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = ?"),
+               {int(date) == 0 ? DbValue() : DbValue::fromDateTime(TDateTime(int(date)))});
+}
+
+void finalPostArts(DbConnection& conn, DbProcParams& p) {
+  const TDateTime date = TDateTime(int(dateParam(p)));
+  if (date == 0)
+    throw EDbError(QStringLiteral("Sys Error: zsp_FinalPostArts needs a date"), DbErrorKind::Raised);
+  const TLimitDates d = limitDates(conn);
+  // The final-posting date only moves forward.
+  if (d.Posted != 0 && date < int(d.Posted))
+    throw EDbError(QStringLiteral("Sys Error: zsp_FinalPostArts - the date is before the final-posting date"), DbErrorKind::Raised);
+  const int open = conn.scalar(QStringLiteral("select count(art_Key) from _Arts where (((art_OwnerSW = 0) and (art_State <> 3)) "
+                                              "or (art_State < 2)) and (art_Date < ?)"),
+                               {DbValue::fromDateTime(date + 1)})
+                       .toInt();
+  if (open > 0)
+    raise("_NonPostedArtExistsBeforePostedDate");
+  conn.execute(QStringLiteral("update _orva_SysInf set orvsys_PostedDate = ?"), {DbValue::fromDateTime(date)});
+}
+
+// ---- lines ----
+
+// The voucher lines are added to must be open to change.
+TArt appendTarget(DbConnection& conn, int key, const char* notFound) {
+  TArt art;
+  if (!readArt(conn, key, art))
+    raise(notFound);
+  const TLimitDates d = limitDates(conn);
+  if (within(art.Date, d.Posted))
+    raise("_AppendArtPosted");
+  if (within(art.Date, d.Locked))
+    raise("_AppendArtLocked");
+  if (conn.scalar(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ? and tr_TotalState <> 0"), {DbValue(key)}).toInt() > 0)
+    raise("_AppendArtIsTotal");
+  return art;
+}
+
+int nextOrder(DbConnection& conn, int artKey) {
+  return conn.scalar(QStringLiteral("select max(tr_Order) from _Transes where tr_ArtKey = ?"), {DbValue(artKey)}).toInt() + 1;
+}
+
+const char* const kLineColumns =
+    "tr_AccKey, tr_Det1Key, tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key, tr_Desc, tr_OtherDesc, tr_Curr, "
+    "tr_CurrAmount, tr_Unit, tr_UnitAmount, tr_DueNum, tr_DueDate, tr_RefNum, tr_RefDate, tr_OtherNum, tr_OtherDate, "
+    "tr_Tag1, tr_Tag2, tr_Tag3, tr_Tag4, tr_Tag5, tr_Tag6, tr_Tag7, tr_Tag8, tr_Tag9, tr_Tag10, tr_Tag11, tr_Tag12, "
+    "tr_Tag13, tr_Tag14, tr_Tag15";
+
+// A line bound to another department does not go into the voucher.
+void checkLinesDept(DbConnection& conn, int srcKey, int dept) {
+  const int bad = conn.scalar(
+                          QStringLiteral("select count(*) from _Transes inner join _Accs on tr_AccKey = acc_Key "
+                                         "where tr_ArtKey = ? and tr_ParentKey is null and acc_DeptFree = 0 and acc_Dept <> ?"),
+                          {DbValue(srcKey), DbValue(dept)})
+                      .toInt() +
+                  conn.scalar(QStringLiteral("select count(*) from _Transes inner join _Dets on det_Key in "
+                                             "(tr_Det1Key, tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key) "
+                                             "where tr_ArtKey = ? and tr_ParentKey is null and det_DeptFree = 0 and det_Dept <> ?"),
+                              {DbValue(srcKey), DbValue(dept)})
+                      .toInt();
+  if (bad > 0)
+    raise("_CopyArtsDeptMismatch");
+}
+
+void copyArt(DbConnection& conn, DbProcParams& p) {
+  const int src = intParam(p, "ASrcKey"), dst = intParam(p, "ADstKey");
+  if (src == dst)
+    raise("_CantCopyArtToSelf");
+  TArt source;
+  if (!readArt(conn, src, source))
+    raise("_CopyArtNotFound");
+  const TArt target = appendTarget(conn, dst, "_CopyArtNotFound");
+  checkLinesDept(conn, src, target.Dept);
+  const bool reverse = boolParam(p, "AReverse");
+  const int first = nextOrder(conn, dst);
+  // The lines the voucher shows: partial lines stand behind their totals,
+  // and a copied total is an ordinary line.
+  const QString cols = QString::fromLatin1(kLineColumns);
+  const int64_t n = conn.execute(
+      QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_Deb, tr_Cre, %1) "
+                     "select ?, tr_Order + ?, %2, %3, %1 from _Transes where tr_ArtKey = ? and tr_ParentKey is null")
+          .arg(cols, reverse ? QStringLiteral("tr_Cre") : QStringLiteral("tr_Deb"), reverse ? QStringLiteral("tr_Deb") : QStringLiteral("tr_Cre")),
+      {DbValue(dst), DbValue(first), DbValue(src)});
+  if (boolParam(p, "ACopyArtDesc"))
+    conn.execute(QStringLiteral("update _Arts set art_Desc = (select s.art_Desc from _Arts s where s.art_Key = ?), "
+                                "art_OtherDesc = (select s.art_OtherDesc from _Arts s where s.art_Key = ?) where art_Key = ?"),
+                 {DbValue(src), DbValue(src), DbValue(dst)});
+  p.setReturnValue(int(n));
+}
+
+void multiAddArt(DbConnection& conn, DbProcParams& p) {
+  const int key = intParam(p, "AnArtKey");
+  appendTarget(conn, key, "_CopyArtNotFound");
+  // The filter is the server's own text; its values come bound, in order.
+  QVector<DbValue> values;
+  for (int i = 1; p.has(QStringLiteral("AnAuxParam%1").arg(i)); ++i)
+    values << p.value(QStringLiteral("AnAuxParam%1").arg(i));
+  const QString filter = p.value(QStringLiteral("AnAuxSQL")).toString();
+  const QString order = boolParam(p, "AnOrderByName") ? QStringLiteral("acc_Name, acc_Code") : QStringLiteral("acc_Code");
+  std::vector<int> accs;
+  auto cur = conn.query(QStringLiteral("select acc_Key from _Accs %1 order by %2").arg(filter, order), values);
+  while (cur->next())
+    accs.push_back(cur->value(0).toInt());
+  cur.reset();
+  int order_ = nextOrder(conn, key);
+  DbCommand ins(conn, QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Desc, tr_OtherDesc, tr_Deb, tr_Cre) "
+                                     "values (?, ?, ?, ?, ?, 0, 0)"));
+  const DbValue desc = p.value(QStringLiteral("ADesc")), other = p.value(QStringLiteral("AnOtherDesc"));
+  for (int acc : accs) {
+    ins.bindAll({DbValue(key), DbValue(order_++), DbValue(acc), desc, other});
+    ins.execute();
+  }
+}
+
+// ---- totals ----
+
+// Side of a line: 1 debit, 2 credit; ACreCtrl 0 takes both.
+QString sideCondition(int side) {
+  switch (side) {
+    case 1: return QStringLiteral(" and tr_Deb > 0");
+    case 2: return QStringLiteral(" and tr_Cre > 0");
+    default: return QString();
+  }
+}
+
+void totalizeArt(DbConnection& conn, DbProcParams& p) {
+  const int key = intParam(p, "AnArtKey");
+  const int side = intParam(p, "ACreCtrl");
+  TArt art;
+  if (!readArt(conn, key, art))
+    throw EDbError(QStringLiteral("Sys Error: zsp_TotalizeArt - voucher %1 not found").arg(key), DbErrorKind::Raised);
+  bool units = false, currs = false;
+  {
+    auto s = conn.query(QStringLiteral("select orvsys_UnitsInTotal, orvsys_CurrsInTotal from _orva_SysInf"));
+    if (s->next()) {
+      units = s->value(0).toBool();
+      currs = s->value(1).toBool();
+    }
+  }
+  const DbValue pu = p.value(QStringLiteral("UnitsInTotal")), pc = p.value(QStringLiteral("CurrsInTotal"));
+  if (!pu.isNull())
+    units = pu.toBool();
+  if (!pc.isNull())
+    currs = pc.toBool();
+  const QString sideSql = sideCondition(side);
+  if (conn.scalar(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ? and tr_TotalState <> 0") + sideSql, {DbValue(key)})
+          .toInt() > 0)
+    raise("_ArtIsAlreadyTotal");
+  // Lines of one account, details and side (and unit and currency when they
+  // count) make one total; a group of one line stays as it is.
+  QString group = QStringLiteral("tr_AccKey, tr_Det1Key, tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key, "
+                                 "case when tr_Deb > 0 then 1 else 2 end");
+  if (units)
+    group += QStringLiteral(", tr_Unit");
+  if (currs)
+    group += QStringLiteral(", tr_Curr");
+  const QString lines = QStringLiteral("from _Transes where tr_ArtKey = ? and tr_ParentKey is null and tr_TotalState = 0 "
+                                       "and tr_OwnerSW = 0 and tr_CostArtKey is null") + sideSql;
+  std::map<QString, std::vector<int>> groups;
+  std::vector<QString> orderOfGroups;
+  auto cur = conn.query(QStringLiteral("select tr_Key, %1 %2 order by tr_Order, tr_Key").arg(group, lines), {DbValue(key)});
+  while (cur->next()) {
+    QStringList parts;
+    for (int i = 1; i < cur->fieldCount(); ++i)
+      parts << (cur->isNull(i) ? QStringLiteral("-") : cur->value(i).toString());
+    const QString g = parts.join(QLatin1Char('|'));
+    if (!groups.count(g))
+      orderOfGroups.push_back(g);
+    groups[g].push_back(cur->value(0).toInt());
+  }
+  cur.reset();
+  for (const QString& g : orderOfGroups) {
+    const std::vector<int>& parts = groups[g];
+    if (parts.size() < 2)
+      continue;
+    const int firstKey = parts.front();
+    const QString cols = QString::fromLatin1(kLineColumns);
+    DbCommand ins(conn, QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_TotalState, tr_Deb, tr_Cre, %1) "
+                                       "select tr_ArtKey, tr_Order, 1, tr_Deb, tr_Cre, %1 from _Transes where tr_Key = ? returning tr_Key")
+                          .arg(cols));
+    ins.bindAll({DbValue(firstKey)});
+    const int total = int(ins.executeReturningKey());
+    for (int part : parts)
+      conn.execute(QStringLiteral("update _Transes set tr_ParentKey = ? where tr_Key = ?"), {DbValue(total), DbValue(part)});
+    conn.execute(QStringLiteral("update _Transes set tr_Deb = (select sum(c.tr_Deb) from _Transes c where c.tr_ParentKey = ?), "
+                                "tr_Cre = (select sum(c.tr_Cre) from _Transes c where c.tr_ParentKey = ?)%1%2 where tr_Key = ?")
+                     .arg(units ? QStringLiteral(", tr_UnitAmount = (select sum(c.tr_UnitAmount) from _Transes c where c.tr_ParentKey = ?)") : QString(),
+                          currs ? QStringLiteral(", tr_CurrAmount = (select sum(c.tr_CurrAmount) from _Transes c where c.tr_ParentKey = ?)") : QString()),
+                 [&] {
+                   QVector<DbValue> v{DbValue(total), DbValue(total)};
+                   if (units)
+                     v << DbValue(total);
+                   if (currs)
+                     v << DbValue(total);
+                   v << DbValue(total);
+                   return v;
+                 }());
+    if (!units)
+      conn.execute(QStringLiteral("update _Transes set tr_Unit = null, tr_UnitAmount = null where tr_Key = ?"), {DbValue(total)});
+    if (!currs)
+      conn.execute(QStringLiteral("update _Transes set tr_Curr = null, tr_CurrAmount = null where tr_Key = ?"), {DbValue(total)});
+  }
+}
+
+void untotalize(DbConnection& conn, const QString& where, const QVector<DbValue>& params) {
+  std::vector<int> totals;
+  auto cur = conn.query(QStringLiteral("select tr_Key from _Transes where tr_TotalState <> 0 and ") + where, params);
+  while (cur->next())
+    totals.push_back(cur->value(0).toInt());
+  cur.reset();
+  for (int t : totals) {
+    conn.execute(QStringLiteral("update _Transes set tr_ParentKey = null where tr_ParentKey = ?"), {DbValue(t)});
+    conn.execute(QStringLiteral("delete from _Transes where tr_Key = ?"), {DbValue(t)});
+  }
+}
+
+void untotalizeArt(DbConnection& conn, DbProcParams& p) {
+  untotalize(conn, QStringLiteral("tr_ArtKey = ?") + sideCondition(intParam(p, "ACreCtrl")), {DbValue(intParam(p, "AnArtKey"))});
+}
+
+void untotalizeTrans(DbConnection& conn, DbProcParams& p) {
+  untotalize(conn, QStringLiteral("tr_Key = ?"), {DbValue(intParam(p, "ATransKey"))});
+}
+
+// ---- reorder ----
+
+struct TReorderTarget {
+  const char* Table;
+  const char* KeyField;
+  const char* OrderField;
+  const char* OwnerField;
+  const char* Joins;
+  std::initializer_list<const char*> Tables;
+};
+
+const TReorderTarget kArtLines{"_Transes", "tr_Key", "tr_Order", "tr_ArtKey",
+                               "inner join _Accs on tr_AccKey = acc_Key left outer join _Dets on tr_Det1Key = det_Key",
+                               {"_Transes", "_Accs", "_Dets"}};
+const TReorderTarget kAccSetLines{"_AccSetLines", "asl_Key", "asl_Order", "asl_SetKey", "inner join _Accs on asl_AccKey = acc_Key",
+                                  {"_AccSetLines", "_Accs"}};
+const TReorderTarget kDetSetLines{"_DetSetLines", "dsl_Key", "dsl_Order", "dsl_SetKey", "inner join _Dets on dsl_DetKey = det_Key",
+                                  {"_DetSetLines", "_Dets"}};
+const TReorderTarget kMatSetLines{"_MatSetLines", "msl_Key", "msl_Order", "msl_SetKey", "inner join _Mats on msl_MatKey = mat_Key",
+                                  {"_MatSetLines", "_Mats"}};
+
+void reorder(DbConnection& conn, DbProcParams& p, const TReorderTarget& t) {
+  QStringList tables;
+  for (const char* name : t.Tables)
+    tables << QString::fromLatin1(name);
+  QString order = AccArts::CheckedOrderBy(conn, p.value(QStringLiteral("AnOrderBy")).toString(), tables);
+  const QString table = QString::fromLatin1(t.Table), key = QString::fromLatin1(t.KeyField);
+  order += (order.isEmpty() ? QString() : QStringLiteral(", ")) + QString::fromLatin1(t.OrderField) + QStringLiteral(", ") + table + QLatin1Char('.') + key;
+  std::vector<int> keys;
+  auto cur = conn.query(QStringLiteral("select %1.%2 from %1 %3 where %4 = ? order by %5")
+                            .arg(table, key, QString::fromLatin1(t.Joins), QString::fromLatin1(t.OwnerField), order),
+                        {DbValue(intParam(p, "AKey"))});
+  while (cur->next())
+    keys.push_back(cur->value(0).toInt());
+  cur.reset();
+  DbCommand upd(conn, QStringLiteral("update %1 set %2 = ? where %3 = ?").arg(table, QString::fromLatin1(t.OrderField), key));
+  int n = 0;
+  for (int k : keys) {
+    upd.bindAll({DbValue(++n), DbValue(k)});
+    upd.execute();
+  }
+}
+
+// ---- numbering of a new voucher ----
+
+class TArtNumberRule : public TRowRule {
+ public:
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    if (row.Kind() != TUpdateKind::ukInsert)
+      return;
+    const DbValue date = DbValue::fromVariant(row.New(QStringLiteral("art_Date")));
+    if (date.isNull())
+      return;  // the NOT NULL constraint answers
+    const TFiscalYear fy = fiscalYearOf(conn, date.toDateTime());
+    QVector<DbValue> params;
+    const QString year = yearCondition(fy, params);
+    const int num = conn.scalar(QStringLiteral("select max(art_Num) from _Arts where ") + year, params).toInt() + 1;
+    params << DbValue(row.New(QStringLiteral("art_Dept")).toInt());
+    const int inDept = conn.scalar(QStringLiteral("select max(art_NumInDept) from _Arts where %1 and art_Dept = ?").arg(year), params).toInt() + 1;
+    if (!row.SetNew(QStringLiteral("art_Num"), num) || !row.SetNew(QStringLiteral("art_NumInDept"), inDept))
+      throw EDbError(QStringLiteral("Sys Error: a new voucher is written with art_Num and art_NumInDept"), DbErrorKind::Raised);
+  }
+};
+
+const QRegularExpression& identifier() {
+  static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+  return re;
+}
+
+}  // namespace
+
+namespace AccArts {
+
+int MoveNeighbour(DbConnection& conn, int key, bool up, bool inDept) {
+  auto cur = conn.query(QStringLiteral("select art_Num, art_NumInDept, art_Dept, art_Date from _Arts where art_Key = ?"), {DbValue(key)});
+  if (!cur->next())
+    return 0;
+  const int num = cur->value(inDept ? 1 : 0).toInt(), dept = cur->value(2).toInt();
+  const TDateTime date = cur->value(3).toDateTime();
+  cur.reset();
+  const QString column = inDept ? QStringLiteral("art_NumInDept") : QStringLiteral("art_Num");
+  QVector<DbValue> params{DbValue(num)};
+  QString where = QStringLiteral("%1 %2 ?").arg(column, up ? QStringLiteral("<") : QStringLiteral(">"));
+  if (inDept) {
+    where += QStringLiteral(" and art_Dept = ?");
+    params << DbValue(dept);
+  }
+  QVector<DbValue> yp;
+  where += QStringLiteral(" and ") + yearCondition(fiscalYearOf(conn, date), yp);
+  params += yp;
+  const DbValue other = conn.scalar(QStringLiteral("select art_Key from _Arts where %1 order by %2 %3 %4")
+                                        .arg(where, column, up ? QStringLiteral("desc") : QStringLiteral("asc"), conn.dialect().limitClause(1)),
+                                    params);
+  return other.isNull() ? 0 : other.toInt();
+}
+
+QString CheckedOrderBy(DbConnection& conn, const QString& order, const QStringList& tables) {
+  QSet<QString> columns;
+  for (const QString& t : tables) {
+    auto cur = conn.query(QStringLiteral("select * from %1 where 1 = 0").arg(t));
+    for (int i = 0; i < cur->fieldCount(); ++i)
+      columns.insert(cur->fieldName(i).toLower());
+  }
+  const bool lines = tables.contains(QStringLiteral("_Transes"));
+  QStringList items;
+  for (QString item : order.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    item = item.simplified();
+    if (item.isEmpty())
+      continue;
+    QString direction;
+    const QString lower = item.toLower();
+    if (lower.endsWith(QLatin1String(" desc")) || lower.endsWith(QLatin1String(" asc"))) {
+      direction = lower.endsWith(QLatin1String(" desc")) ? QStringLiteral(" desc") : QStringLiteral(" asc");
+      item = item.left(item.lastIndexOf(QLatin1Char(' '))).trimmed();
+    }
+    QString expr = item.toLower();
+    expr.remove(QLatin1Char(' '));
+    // The voucher editor's debit lines first.
+    if (lines && (expr == QLatin1String("(casewhentr_cre>0then1else0end)") || expr == QLatin1String("casewhentr_cre>0then1else0end"))) {
+      items << QStringLiteral("(case when tr_Cre > 0 then 1 else 0 end)") + direction;
+      continue;
+    }
+    if (!identifier().match(item).hasMatch() || !columns.contains(item.toLower()))
+      throw EDbError(QStringLiteral("Sys Error: the order item \"%1\" is not a column of the lines").arg(item.left(60)),
+                     DbErrorKind::Raised);
+    items << item + direction;
+  }
+  return items.join(QStringLiteral(", "));
+}
+
+void AddRules(TRowRules& rules) {
+  static const std::shared_ptr<TRowRule> numbers = std::make_shared<TArtNumberRule>();
+  rules.Add(QStringLiteral("_Arts"), numbers);
+}
+
+void RegisterProcedures() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    auto reg = [](const char* name, DbProcedure p) { DbProcedures::registerProcedure(QString::fromLatin1(name), std::move(p)); };
+    reg("zsp_VerifyArt", [](DbConnection& c, DbProcParams& p) {
+      changeState(c, p, {"_VerifyArtNotFound", "_VerifyDeptArtAccessDenied", "_VerifyArtNotOperational", asOperational, asVerified,
+                         "art_VerifierNum", false});
+    });
+    reg("zsp_PostArt", [](DbConnection& c, DbProcParams& p) {
+      changeState(c, p, {"_PostArtNotFound", "_PostDeptArtAccessDenied", "_PostArtNotVerified", asVerified, asFinal, "art_PosterNum", false});
+    });
+    reg("zsp_DeverifyArt", [](DbConnection& c, DbProcParams& p) {
+      changeState(c, p, {"_DeverifyArtNotFound", "_DeverifyDeptArtAccessDenied", "_DeverifyArtNotVerified", asVerified, asOperational,
+                         "art_VerifierNum", true});
+    });
+    reg("zsp_DepostArt", [](DbConnection& c, DbProcParams& p) {
+      changeState(c, p, {"_DepostArtNotFound", "_DepostDeptArtAccessDenied", "_DepostArtNotPosted", asFinal, asVerified, "art_PosterNum", true});
+    });
+    reg("zsp_MoveArt", moveArt);
+    reg("zsp_LockArts", lockArts);
+    reg("zsp_FinalPostArts", finalPostArts);
+    reg("zsp_CopyArt", copyArt);
+    reg("zsp_MultiAddArt", multiAddArt);
+    reg("zsp_TotalizeArt", totalizeArt);
+    reg("zsp_UntotalizeArt", untotalizeArt);
+    reg("zsp_UntotalizeTrans", untotalizeTrans);
+    reg("zsp_ReorderArt", [](DbConnection& c, DbProcParams& p) { reorder(c, p, kArtLines); });
+    reg("zsp_ReorderAccSet", [](DbConnection& c, DbProcParams& p) { reorder(c, p, kAccSetLines); });
+    reg("zsp_ReorderDetSet", [](DbConnection& c, DbProcParams& p) { reorder(c, p, kDetSetLines); });
+    reg("zsp_ReorderMatSet", [](DbConnection& c, DbProcParams& p) { reorder(c, p, kMatSetLines); });
+  });
+}
+
+}  // namespace AccArts

@@ -1,0 +1,37 @@
+// Vouchers on the server: the procedures that change a voucher's state,
+// place, lines and protection (zsp_VerifyArt, zsp_PostArt, zsp_DeverifyArt,
+// zsp_DepostArt, zsp_MoveArt, zsp_LockArts, zsp_FinalPostArts, zsp_CopyArt,
+// zsp_MultiAddArt, zsp_TotalizeArt, zsp_UntotalizeArt, zsp_UntotalizeTrans
+// and the reorder procedures of voucher and set lines), registered with
+// platform/db, and the write path's numbering of a new voucher header.
+//
+// States: 0 draft, 1 operational, 2 verified, 3 final. Refusals raise the
+// names the client's error tables translate ("_VerifyArtNotOperational").
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class DbConnection;
+class TRowRules;
+
+enum TArtState : int { asDraft = 0, asOperational = 1, asVerified = 2, asFinal = 3 };
+
+namespace AccArts {
+
+void RegisterProcedures();
+// A new voucher header takes the next art_Num and art_NumInDept of its
+// fiscal year.
+void AddRules(TRowRules& rules);
+
+// The voucher request 112 swaps Key with: the next one by number (up: the
+// previous one), in its department when inDept; 0 when there is none.
+int MoveNeighbour(DbConnection& conn, int key, bool up, bool inDept);
+
+// An ORDER BY list a client asks for, parsed into items: each a column of
+// the line table or of the joined row, or the voucher editor's debit-first
+// expression, with asc or desc. Anything else raises. Returns the list the
+// server writes, every name checked against the tables themselves.
+QString CheckedOrderBy(DbConnection& conn, const QString& order, const QStringList& tables);
+
+}  // namespace AccArts

@@ -1,0 +1,534 @@
+#include "server/AccTreeProcs.h"
+
+#include "platform/data/RowRules.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DbProcedures.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Variant.h"
+
+#include <QStringList>
+#include <mutex>
+#include <set>
+#include <vector>
+
+namespace {
+
+using Values = std::map<QString, QVariant>;
+
+const TAccTreeSpec kAccs{"_Accs", "acc", "Acc", "orvsys_AccRootDigitCount", false};
+const TAccTreeSpec kDets{"_Dets", "det", "Det", "orvsys_DetRootDigitCount", true};
+
+// Column names and SQL pieces of one tree.
+struct TNames {
+  explicit TNames(const TAccTreeSpec& t) : tree(t) {}
+  const TAccTreeSpec& tree;
+  QString table() const { return QString::fromLatin1(tree.Table); }
+  QString col(const char* stem) const { return QString::fromLatin1(tree.Prefix) + QLatin1Char('_') + QString::fromLatin1(stem); }
+  QString error(const char* pattern) const { return QString::fromLatin1(pattern).arg(QString::fromLatin1(tree.Noun)); }
+  QString key() const { return col("Key"); }
+  QString parent() const { return col("ParentKey"); }
+  QString num() const { return col("Num"); }
+};
+
+[[noreturn]] void raise(const QString& name) { throw EDbError(name, DbErrorKind::Raised); }
+
+DbValue ref(const QVariant& v) { return VarIsNull(v) || v.toInt() <= 0 ? DbValue() : DbValue(v.toInt()); }
+
+struct TCodeLevel {
+  QString Code;
+  int Level;
+};
+
+// Code and level of a row with that number under that parent; raises the
+// tree's digit and level errors.
+TCodeLevel codeLevel(DbConnection& conn, const TNames& n, const DbValue& parent, int num) {
+  QString prefix, parentCode;
+  int digits, level;
+  if (parent.isNull()) {
+    digits = conn.scalar(QStringLiteral("select %1 from _orva_SysInf").arg(QString::fromLatin1(n.tree.RootDigitsColumn))).toInt();
+    level = 1;
+  } else {
+    auto cur = conn.query(QStringLiteral("select %1, %2, %3, %4 from %5 where %6 = ?")
+                              .arg(n.col("Code"), n.col("Level"), n.col("ChildrenDigitCount"), n.col("DashChildrenCode"),
+                                   n.table(), n.key()),
+                          {parent});
+    if (!cur->next()) {
+      const QString fk = QStringLiteral("FK_%1_%1").arg(n.table());
+      EDbError e(DbErrorText::foreignKey(QStringLiteral("UPDATE"), fk), DbErrorKind::ForeignKey);
+      e.Constraint = fk;
+      throw e;
+    }
+    parentCode = cur->value(0).toString();
+    const int parentLevel = cur->value(1).toInt();
+    digits = cur->value(2).toInt();
+    prefix = parentCode + (cur->value(3).toBool() ? QStringLiteral("/") : QString());
+    if (parentLevel >= AccTreeMaxLevels)
+      raise(FormatV(n.error("_TooMany%1Levels [%d] under {%s}"), num, parentCode));
+    level = parentLevel + 1;
+  }
+  const QString number = QString::number(num);
+  if (num < 0 || number.size() > digits)
+    raise(FormatV(n.error("_TooMany%1NumDigits [%d] under {%s}"), num, parentCode));
+  return {prefix + number.rightJustified(digits, QLatin1Char('0')), level};
+}
+
+// The unique index treats null parents as different; first-level numbers
+// are kept unique here.
+void checkFirstLevelNumber(DbConnection& conn, const TNames& n, const DbValue& parent, int num, const QVariant& key) {
+  if (!parent.isNull())
+    return;
+  const int same = conn.scalar(QStringLiteral("select count(*) from %1 where %2 is null and %3 = ? and %4 <> ?")
+                                   .arg(n.table(), n.parent(), n.num(), n.key()),
+                               {DbValue(num), DbValue(VarIsNull(key) ? -1 : key.toInt())})
+                       .toInt();
+  if (same > 0) {
+    const QString index = QStringLiteral("%1_ParentKey_Num_Idx").arg(n.table());
+    EDbError e(DbErrorText::unique(n.table(), index), DbErrorKind::Unique);
+    e.Constraint = index;
+    e.Table = n.table();
+    throw e;
+  }
+}
+
+// Refuses a parent that is the row itself or lies below it.
+void checkNotBelowItself(DbConnection& conn, const TNames& n, int key, const DbValue& parent) {
+  std::set<int> seen;
+  int at = parent.isNull() ? 0 : parent.toInt();
+  while (at > 0 && seen.insert(at).second) {
+    if (at == key)
+      raise(n.error("_RecursiveParent%1"));
+    const DbValue up = conn.scalar(QStringLiteral("select %1 from %2 where %3 = ?").arg(n.parent(), n.table(), n.key()), {DbValue(at)});
+    at = up.isNull() ? 0 : up.toInt();
+  }
+}
+
+std::vector<int> children(DbConnection& conn, const TNames& n, int key, const char* order = "Num") {
+  std::vector<int> r;
+  auto cur = conn.query(QStringLiteral("select %1 from %2 where %3 = ? order by %4").arg(n.key(), n.table(), n.parent(), n.col(order)),
+                        {DbValue(key)});
+  while (cur->next())
+    r.push_back(cur->value(0).toInt());
+  return r;
+}
+
+// The row and all its descendants, parents before children.
+std::vector<int> subtree(DbConnection& conn, const TNames& n, int key) {
+  std::vector<int> all{key};
+  for (size_t i = 0; i < all.size(); ++i)
+    for (int c : children(conn, n, all[i]))
+      all.push_back(c);
+  return all;
+}
+
+bool usedInLines(DbConnection& conn, const TNames& n, int key) {
+  if (!n.tree.HasKind)
+    return conn.scalar(QStringLiteral("select count(*) from _Transes where tr_AccKey = ?"), {DbValue(key)}).toInt() > 0;
+  return conn.scalar(QStringLiteral("select count(*) from _Transes where tr_Det1Key = ? or tr_Det2Key = ? or tr_Det3Key = ? "
+                                    "or tr_Det4Key = ? or tr_Det5Key = ?"),
+                     {DbValue(key), DbValue(key), DbValue(key), DbValue(key), DbValue(key)})
+             .toInt() > 0;
+}
+
+// Writes the code and level of one row from its parent.
+TCodeLevel recode(DbConnection& conn, const TNames& n, int key) {
+  auto cur = conn.query(QStringLiteral("select %1, %2 from %3 where %4 = ?").arg(n.parent(), n.num(), n.table(), n.key()), {DbValue(key)});
+  if (!cur->next())
+    return {};
+  const DbValue parent = cur->value(0);
+  const int num = cur->value(1).toInt();
+  cur.reset();
+  const TCodeLevel cl = codeLevel(conn, n, parent, num);
+  conn.execute(QStringLiteral("update %1 set %2 = ?, %3 = ? where %4 = ?").arg(n.table(), n.col("Code"), n.col("Level"), n.key()),
+               {DbValue(cl.Code), DbValue(cl.Level), DbValue(key)});
+  return cl;
+}
+
+// Re-forms the whole subtree below a row, parents before children. The
+// nested updates skip the rule's checks: they ran once, for the changed row.
+void recodeChildren(DbConnection& conn, const TNames& n, int key) {
+  std::vector<int> pending{key};
+  while (!pending.empty()) {
+    const int parent = pending.back();
+    pending.pop_back();
+    for (int child : children(conn, n, parent)) {
+      recode(conn, n, child);
+      pending.push_back(child);
+    }
+  }
+}
+
+struct TDeptOf {
+  bool Free = true;
+  int Dept = 0;
+};
+
+bool sameDept(const TDeptOf& row, const TDeptOf& bound) { return !row.Free && row.Dept == bound.Dept; }
+
+class TAccTreeRule : public TRowRule {
+ public:
+  explicit TAccTreeRule(const TAccTreeSpec& tree) : n_(tree) {}
+
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    const TUpdateKind kind = row.Kind();
+    if (kind == TUpdateKind::ukDelete)
+      return;
+    const bool insert = kind == TUpdateKind::ukInsert;
+    const QVariant key = row.Old(n_.key());
+    const DbValue parent = ref(row.New(n_.parent()));
+    const bool parentChanged = insert || row.Changed(n_.parent());
+    const bool moved = parentChanged || row.Changed(n_.num());
+    const bool deptChanged = insert || row.Changed(n_.col("DeptFree")) || row.Changed(n_.col("Dept"));
+    if (!insert && row.Changed(n_.parent()))
+      checkNotBelowItself(conn, n_, key.toInt(), parent);
+    const TDeptOf mine{row.New(n_.col("DeptFree")).toBool(), row.New(n_.col("Dept")).toInt()};
+    // 1. A row under a department-bound parent is bound to the same department.
+    if ((deptChanged || parentChanged) && !parent.isNull()) {
+      auto cur = conn.query(QStringLiteral("select %1, %2 from %3 where %4 = ?").arg(n_.col("DeptFree"), n_.col("Dept"), n_.table(), n_.key()),
+                            {parent});
+      if (cur->next()) {
+        const TDeptOf up{cur->value(0).toBool(), cur->value(1).toInt()};
+        if (!up.Free && !sameDept(mine, up))
+          raise(n_.error("_%1DeptMismatchWithParent"));
+      }
+    }
+    if (!insert) {
+      const int k = key.toInt();
+      // 2. A department-bound row has no child outside its department.
+      if (deptChanged && !mine.Free) {
+        const int other = conn.scalar(QStringLiteral("select count(*) from %1 where %2 = ? and (%3 = 1 or %4 is null or %4 <> ?)")
+                                          .arg(n_.table(), n_.parent(), n_.col("DeptFree"), n_.col("Dept")),
+                                      {DbValue(k), DbValue(mine.Dept)})
+                              .toInt();
+        if (other > 0)
+          raise(n_.error("_%1DeptMismatchWithChildren"));
+      }
+      // 3. and 4. A row named by voucher lines stays a leaf in its department.
+      const bool becomesGroup = row.Changed(n_.col("ChildrenDigitCount")) && row.New(n_.col("ChildrenDigitCount")).toInt() > 0;
+      if ((becomesGroup || deptChanged) && usedInLines(conn, n_, k)) {
+        if (becomesGroup)
+          raise(n_.error("_%1WithTransShouldBeLeaf"));
+        raise(n_.error("_CantChangeDeptOf%1WithTrans"));
+      }
+    }
+    if (n_.tree.HasKind)
+      checkKind(conn, row, parent, parentChanged);
+    if (moved) {
+      const int num = row.New(n_.num()).toInt();
+      checkFirstLevelNumber(conn, n_, parent, num, key);
+      // Refused before the write: a number too long, a tree too deep.
+      codeLevel(conn, n_, parent, num);
+    }
+  }
+
+  void AfterRow(DbConnection& conn, TRowRuleRow& row) override {
+    const TUpdateKind kind = row.Kind();
+    if (kind == TUpdateKind::ukDelete)
+      return;
+    QVariant key = kind == TUpdateKind::ukInsert ? row.New(n_.key()) : row.Old(n_.key());
+    if (VarIsNull(key)) {
+      // An insert whose key the client does not hold: found by its place.
+      const DbValue parent = ref(row.New(n_.parent()));
+      const DbValue num(row.New(n_.num()).toInt());
+      key = parent.isNull()
+                ? conn.scalar(QStringLiteral("select %1 from %2 where %3 is null and %4 = ?").arg(n_.key(), n_.table(), n_.parent(), n_.num()), {num})
+                      .toVariant()
+                : conn.scalar(QStringLiteral("select %1 from %2 where %3 = ? and %4 = ?").arg(n_.key(), n_.table(), n_.parent(), n_.num()),
+                              {parent, num})
+                      .toVariant();
+    }
+    const bool moved = kind == TUpdateKind::ukInsert || row.Changed(n_.parent()) || row.Changed(n_.num());
+    const bool shaped = row.Changed(n_.col("ChildrenDigitCount")) || row.Changed(n_.col("DashChildrenCode")) ||
+                        row.Changed(n_.col("Code"));
+    if (!moved && !shaped)
+      return;
+    const TCodeLevel cl = recode(conn, n_, key.toInt());
+    row.SetNew(n_.col("Code"), cl.Code);
+    row.SetNew(n_.col("Level"), cl.Level);
+    if (kind == TUpdateKind::ukModify)
+      recodeChildren(conn, n_, key.toInt());
+  }
+
+ private:
+  // A detail's class is its top-level ancestor's: a child has its parent's
+  // class, and a parent changes class only with no child of another.
+  void checkKind(DbConnection& conn, TRowRuleRow& row, const DbValue& parent, bool parentChanged) {
+    const bool kindChanged = row.Kind() == TUpdateKind::ukInsert || row.Changed(n_.col("Kind"));
+    const int kind = row.New(n_.col("Kind")).toInt();
+    if ((parentChanged || kindChanged) && !parent.isNull()) {
+      const DbValue up = conn.scalar(QStringLiteral("select %1 from %2 where %3 = ?").arg(n_.col("Kind"), n_.table(), n_.key()), {parent});
+      if (!up.isNull() && up.toInt() != kind)
+        raise(QStringLiteral("_DetKindMismatchWithParentOrChild"));
+    }
+    if (row.Kind() == TUpdateKind::ukModify && kindChanged &&
+        conn.scalar(QStringLiteral("select count(*) from %1 where %2 = ? and %3 <> ?").arg(n_.table(), n_.parent(), n_.col("Kind")),
+                    {DbValue(row.Old(n_.key()).toInt()), DbValue(kind)})
+                .toInt() > 0)
+      raise(QStringLiteral("_DetKindMismatchWithParentOrChild"));
+  }
+
+  TNames n_;
+};
+
+Values storedRow(DbConnection& conn, const TNames& n, int key) {
+  auto cur = conn.query(QStringLiteral("select * from %1 where %2 = ?").arg(n.table(), n.key()), {DbValue(key)});
+  Values v;
+  if (!cur->next())
+    return v;
+  for (int i = 0; i < cur->fieldCount(); ++i)
+    v[cur->fieldName(i).toLower()] = cur->value(i).toVariant();
+  return v;
+}
+
+// One change of a stored row through the tree's rule.
+void updateRow(DbConnection& conn, const TAccTreeSpec& tree, int key, const Values& changes) {
+  const TNames n(tree);
+  const Values stored = storedRow(conn, n, key);
+  if (stored.empty())
+    raise(QStringLiteral("Sys Error: %1 row %2 not found").arg(n.table()).arg(key));
+  TRowRuleValues row(TUpdateKind::ukModify, stored, changes);
+  bool applied = false;
+  TRowRule& rule = *AccTrees::Rule(tree);
+  rule.BeforeRow(conn, row, applied);
+  QStringList sets;
+  QVector<DbValue> params;
+  for (const auto& [name, value] : changes) {
+    sets << name + QStringLiteral(" = ?");
+    params << DbValue::fromVariant(value);
+  }
+  params << DbValue(key);
+  conn.execute(QStringLiteral("update %1 set %2 where %3 = ?").arg(n.table(), sets.join(QStringLiteral(", ")), n.key()), params);
+  rule.AfterRow(conn, row);
+}
+
+int intParam(DbProcParams& p, const char* name) { return p.value(QString::fromLatin1(name)).toInt(); }
+bool boolParam(DbProcParams& p, const char* name) { return p.value(QString::fromLatin1(name)).toBool(); }
+
+// ---- procedures ----
+
+void changeParent(DbConnection& conn, const TAccTreeSpec& tree, int key, const DbValue& parent) {
+  const TNames n(tree);
+  checkNotBelowItself(conn, n, key, parent);
+  updateRow(conn, tree, key, {{n.parent(), parent.toVariant()}});
+}
+
+// The columns a copy takes from its source, by the copy's options.
+struct TCopyOptions {
+  bool Dept, StdDescs, DetRel, Children;
+};
+
+int copyRow(DbConnection& conn, const TAccTreeSpec& tree, int source, const DbValue& parent, const TCopyOptions& o) {
+  const TNames n(tree);
+  const Values src = storedRow(conn, n, source);
+  if (src.empty())
+    raise(QStringLiteral("Sys Error: %1 row %2 not found").arg(n.table()).arg(source));
+  Values v;
+  const QSet<QString> formed{n.key().toLower(), n.parent().toLower(), n.col("Code").toLower(), n.col("Level").toLower()};
+  for (const auto& [name, value] : src)
+    if (!formed.contains(name))
+      v[name] = value;
+  v[n.parent().toLower()] = parent.toVariant();
+  // A number taken under the new parent gives way to the next free one.
+  const int num = src.at(n.num().toLower()).toInt();
+  const QString where = parent.isNull() ? n.parent() + QStringLiteral(" is null") : n.parent() + QStringLiteral(" = ?");
+  const QVector<DbValue> wp = parent.isNull() ? QVector<DbValue>{} : QVector<DbValue>{parent};
+  if (conn.scalar(QStringLiteral("select count(*) from %1 where %2 and %3 = ?").arg(n.table(), where, n.num()), wp + QVector<DbValue>{DbValue(num)})
+          .toInt() > 0)
+    v[n.num().toLower()] = conn.scalar(QStringLiteral("select max(%1) from %2 where %3").arg(n.num(), n.table(), where), wp).toInt() + 1;
+  if (!o.Dept) {
+    // Without its own settings the copy takes its parent's department.
+    TDeptOf d;
+    if (!parent.isNull()) {
+      auto cur = conn.query(QStringLiteral("select %1, %2 from %3 where %4 = ?").arg(n.col("DeptFree"), n.col("Dept"), n.table(), n.key()), {parent});
+      if (cur->next())
+        d = {cur->value(0).toBool(), cur->value(1).toInt()};
+    }
+    v[n.col("DeptFree").toLower()] = d.Free ? 1 : 0;
+    v[n.col("Dept").toLower()] = d.Free ? QVariant() : QVariant(d.Dept);
+  }
+  if (!o.StdDescs)
+    v[n.col("StdDescs").toLower()] = QVariant();
+  if (tree.HasKind && !parent.isNull())
+    v[n.col("Kind").toLower()] = conn.scalar(QStringLiteral("select det_Kind from _Dets where det_Key = ?"), {parent}).toInt();
+  const int copy = AccTrees::InsertRow(conn, tree, v);
+  if (o.DetRel && !tree.HasKind)
+    conn.execute(QStringLiteral("insert into _AccDetRel (adr_AccKey, adr_DetKey, adr_Level) "
+                                "select ?, adr_DetKey, adr_Level from _AccDetRel where adr_AccKey = ?"),
+                 {DbValue(copy), DbValue(source)});
+  if (o.Children)
+    for (int child : children(conn, n, source, "Code"))
+      copyRow(conn, tree, child, DbValue(copy), o);
+  return copy;
+}
+
+void copyProc(DbConnection& conn, const TAccTreeSpec& tree, int source, const DbValue& parent, const TCopyOptions& o) {
+  // A copy into its own subtree would copy itself again and again.
+  checkNotBelowItself(conn, TNames(tree), source, parent);
+  copyRow(conn, tree, source, parent, o);
+}
+
+void deleteRow(DbConnection& conn, const TAccTreeSpec& tree, int key) {
+  const TNames n(tree);
+  std::vector<int> all = subtree(conn, n, key);
+  // Children before their parents.
+  for (auto it = all.rbegin(); it != all.rend(); ++it)
+    conn.execute(QStringLiteral("delete from %1 where %2 = ?").arg(n.table(), n.key()), {DbValue(*it)});
+}
+
+// A row and its subtree move to one department setting; the rows named by
+// voucher lines keep theirs.
+void setDeptInf(DbConnection& conn, const TAccTreeSpec& tree, int key, bool free, int dept) {
+  const TNames n(tree);
+  const Values top = storedRow(conn, n, key);
+  if (top.empty())
+    raise(QStringLiteral("Sys Error: %1 row %2 not found").arg(n.table()).arg(key));
+  const DbValue parent = ref(top.at(n.parent().toLower()));
+  const TDeptOf mine{free, dept};
+  if (!parent.isNull()) {
+    auto cur = conn.query(QStringLiteral("select %1, %2 from %3 where %4 = ?").arg(n.col("DeptFree"), n.col("Dept"), n.table(), n.key()), {parent});
+    if (cur->next()) {
+      const TDeptOf up{cur->value(0).toBool(), cur->value(1).toInt()};
+      if (!up.Free && !sameDept(mine, up))
+        raise(n.error("_%1DeptMismatchWithParent"));
+    }
+  }
+  const std::vector<int> all = subtree(conn, n, key);
+  for (int k : all) {
+    const Values r = k == key ? top : storedRow(conn, n, k);
+    const bool same = r.at(n.col("DeptFree").toLower()).toBool() == free &&
+                      (free || r.at(n.col("Dept").toLower()).toInt() == dept);
+    if (!same && usedInLines(conn, n, k))
+      raise(n.error("_CantChangeDeptOf%1WithTrans"));
+  }
+  for (int k : all)
+    conn.execute(QStringLiteral("update %1 set %2 = ?, %3 = ? where %4 = ?").arg(n.table(), n.col("DeptFree"), n.col("Dept"), n.key()),
+                 {DbValue(free ? 1 : 0), free ? DbValue() : DbValue(dept), DbValue(k)});
+}
+
+struct TInfGroups {
+  bool Unit, Curr, Ctrl, Other, DetRel;
+};
+
+void copyInfToChildren(DbConnection& conn, const TAccTreeSpec& tree, int key, const TInfGroups& g) {
+  const TNames n(tree);
+  QStringList cols;
+  auto add = [&](std::initializer_list<const char*> stems) {
+    for (const char* s : stems)
+      cols << n.col(s);
+  };
+  if (g.Unit)
+    add({"UnitState", "DefaultUnit"});
+  if (g.Curr)
+    add({"CurrState", "DefaultCurr"});
+  if (g.Ctrl)
+    add({"HasDueDate", "MaxDebRemain", "MaxCreRemain", "TransCtrl", "Blocked"});
+  if (g.Other) {
+    add({"RC1", "RC2", "RC3", "RC4", "StdDescs"});
+    if (!tree.HasKind)
+      add({"BalKind", "SourceKind"});
+  }
+  const Values src = storedRow(conn, n, key);
+  if (src.empty())
+    raise(QStringLiteral("Sys Error: %1 row %2 not found").arg(n.table()).arg(key));
+  std::vector<int> all = subtree(conn, n, key);
+  all.erase(all.begin());
+  if (!cols.isEmpty()) {
+    QStringList sets;
+    QVector<DbValue> params;
+    for (const QString& c : cols) {
+      sets << c + QStringLiteral(" = ?");
+      params << DbValue::fromVariant(src.at(c.toLower()));
+    }
+    const QString sql = QStringLiteral("update %1 set %2 where %3 = ?").arg(n.table(), sets.join(QStringLiteral(", ")), n.key());
+    for (int k : all)
+      conn.execute(sql, params + QVector<DbValue>{DbValue(k)});
+  }
+  if (g.DetRel && !tree.HasKind)
+    for (int k : all) {
+      conn.execute(QStringLiteral("delete from _AccDetRel where adr_AccKey = ?"), {DbValue(k)});
+      conn.execute(QStringLiteral("insert into _AccDetRel (adr_AccKey, adr_DetKey, adr_Level) "
+                                  "select ?, adr_DetKey, adr_Level from _AccDetRel where adr_AccKey = ?"),
+                   {DbValue(k), DbValue(key)});
+    }
+}
+
+}  // namespace
+
+namespace AccTrees {
+
+const TAccTreeSpec& Accs() { return kAccs; }
+const TAccTreeSpec& Dets() { return kDets; }
+
+std::shared_ptr<TRowRule> Rule(const TAccTreeSpec& tree) {
+  static const std::shared_ptr<TRowRule> accs = std::make_shared<TAccTreeRule>(kAccs);
+  static const std::shared_ptr<TRowRule> dets = std::make_shared<TAccTreeRule>(kDets);
+  return &tree == &kDets ? dets : accs;
+}
+
+void AddRules(TRowRules& rules) {
+  rules.Add(QString::fromLatin1(kAccs.Table), Rule(kAccs));
+  rules.Add(QString::fromLatin1(kDets.Table), Rule(kDets));
+}
+
+int InsertRow(DbConnection& conn, const TAccTreeSpec& tree, const std::map<QString, QVariant>& values) {
+  const TNames n(tree);
+  TRowRuleValues row(TUpdateKind::ukInsert, {}, values);
+  bool applied = false;
+  TRowRule& rule = *Rule(tree);
+  rule.BeforeRow(conn, row, applied);
+  QStringList cols, marks;
+  QVector<DbValue> params;
+  for (const auto& [name, value] : values) {
+    cols << name;
+    marks << QStringLiteral("?");
+    params << DbValue::fromVariant(value);
+  }
+  DbCommand cmd(conn, QStringLiteral("insert into %1 (%2) values (%3) returning %4")
+                          .arg(n.table(), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")), n.key()));
+  cmd.bindAll(params);
+  const int key = int(cmd.executeReturningKey());
+  row.SetNew(n.key(), key);
+  rule.AfterRow(conn, row);
+  return key;
+}
+
+void RegisterProcedures() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    auto reg = [](const char* name, DbProcedure p) { DbProcedures::registerProcedure(QString::fromLatin1(name), std::move(p)); };
+    reg("zsp_ChangeAccParent", [](DbConnection& c, DbProcParams& p) {
+      changeParent(c, kAccs, intParam(p, "AnAccKey"), p.value(QStringLiteral("ANewParent")));
+    });
+    reg("zsp_ChangeDetParent", [](DbConnection& c, DbProcParams& p) {
+      changeParent(c, kDets, intParam(p, "ADetKey"), p.value(QStringLiteral("ANewParent")));
+    });
+    reg("zsp_CopyAcc", [](DbConnection& c, DbProcParams& p) {
+      copyProc(c, kAccs, intParam(p, "AnSrcAccKey"), p.value(QStringLiteral("AParentKey")),
+               {boolParam(p, "ACopyDept"), boolParam(p, "ACopyStdDescs"), boolParam(p, "ACopyDetRel"), boolParam(p, "ACopyChildren")});
+    });
+    reg("zsp_CopyDet", [](DbConnection& c, DbProcParams& p) {
+      copyProc(c, kDets, intParam(p, "AnSrcDetKey"), p.value(QStringLiteral("AParentKey")),
+               {boolParam(p, "ACopyDept"), boolParam(p, "ACopyStdDescs"), false, boolParam(p, "ACopyChildren")});
+    });
+    reg("zsp_DeleteAcc", [](DbConnection& c, DbProcParams& p) { deleteRow(c, kAccs, intParam(p, "AnAccKey")); });
+    reg("zsp_DeleteDet", [](DbConnection& c, DbProcParams& p) { deleteRow(c, kDets, intParam(p, "ADetKey")); });
+    reg("zsp_SetAccDeptInf", [](DbConnection& c, DbProcParams& p) {
+      setDeptInf(c, kAccs, intParam(p, "AnAccKey"), boolParam(p, "ADeptFree"), intParam(p, "ADept"));
+    });
+    reg("zsp_SetDetDeptInf", [](DbConnection& c, DbProcParams& p) {
+      setDeptInf(c, kDets, intParam(p, "ADetKey"), boolParam(p, "ADeptFree"), intParam(p, "ADept"));
+    });
+    reg("zsp_CopyAccInfToChildren", [](DbConnection& c, DbProcParams& p) {
+      copyInfToChildren(c, kAccs, intParam(p, "AnAccKey"),
+                        {boolParam(p, "ACopyUnit"), boolParam(p, "ACopyCurr"), boolParam(p, "ACopyCtrlInf"),
+                         boolParam(p, "ACopyOtherInf"), boolParam(p, "ACopyDetRel")});
+    });
+    reg("zsp_CopyDetInfToChildren", [](DbConnection& c, DbProcParams& p) {
+      copyInfToChildren(c, kDets, intParam(p, "ADetKey"),
+                        {boolParam(p, "ACopyUnit"), boolParam(p, "ACopyCurr"), boolParam(p, "ACopyCtrlInf"),
+                         boolParam(p, "ACopyOtherInf"), false});
+    });
+  });
+}
+
+}  // namespace AccTrees
