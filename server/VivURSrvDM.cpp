@@ -16,7 +16,6 @@
 #include "server/VivURSrvWorker.h"
 
 #include <QSet>
-#include <mutex>
 
 namespace {
 
@@ -205,13 +204,6 @@ DbValue storedArtDept(DbConnection& conn, int key) {
 const TRenumTarget kAccTree{"_Accs", "acc_Key", "acc_ParentKey", "acc_Num", "acc_Code"};
 const TRenumTarget kDetTree{"_Dets", "det_Key", "det_ParentKey", "det_Num", "det_Code"};
 
-// Request 313 runs one at a time in the process, as the parameter lock
-// did; across processes its single update is what keeps numbers apart.
-std::mutex& clrNumLock() {
-  static std::mutex m;
-  return m;
-}
-
 }  // namespace
 
 QString TVivURSrvDM::GetSWName(int kind) {
@@ -398,10 +390,9 @@ void TVivURSrvDM::registerRequests() {
     need(844);
     TOrvaSrvWorker::RenumberChildren(Connection(), RowRules, req, kDetTree);
   });
-  on(313, [this](int, TDOMDocument& req, TDOMDocument& rep) {
-    std::lock_guard<std::mutex> g(clrNumLock());
-    W::DoGetNewCLRNum(Connection(), req, rep);
-  });
+  // No lock of the process: servers of other processes share the database,
+  // and the operation's single update keeps the numbers apart.
+  on(313, [this](int, TDOMDocument& req, TDOMDocument& rep) { W::DoGetNewCLRNum(Connection(), req, rep); });
 }
 
 void TVivURSrvDM::addProviders() {

@@ -128,7 +128,7 @@ class ServerRequestsTest : public DbBackendTest {
       SetAdministratorsGroupName(adminGroup);
     DbBackendTest::TearDown();
   }
-  std::unique_ptr<TServerModule> makeModule() {
+  virtual std::unique_ptr<TServerModule> makeModule() {
     return std::make_unique<TTestSrvDM>(db->server(), db->name(), *sessions);
   }
   // A user with every facility at level 3.

@@ -1,0 +1,436 @@
+// The accounting server module's requests 101 to 313, through the local
+// broker and over vivur-server's HTTP endpoint, on both backends: rights
+// granted and refused, the owning-module table, the voucher states, the
+// trees' codes, the follow-up numbers and the steps around a deleted voucher.
+#include "core/AccSrvErrorsU.h"
+#include "platform/data/Provider.h"
+#include "platform/data/RowRules.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DbProcedures.h"
+#include "platform/rtl/DateTime.h"
+#include "server/AccTreeProcs.h"
+#include "server/DefinitionProviders.h"
+#include "server/VivURSrvDM.h"
+#include "server/VivURSrvWorker.h"
+#include "server/tests/ServerRequestsFixture.h"
+
+#include <QSet>
+#include <thread>
+
+namespace {
+
+using namespace srvtest;
+
+const QString kAccessError = QString::fromUtf8(SAccessLevelError);
+
+class VivURSrvDMTest : public ServerRequestsTest {
+ protected:
+  std::unique_ptr<TServerModule> makeModule() override {
+    return std::make_unique<TVivURSrvDM>(db->server(), db->name(), *sessions);
+  }
+  void SetUp() override {
+    ServerRequestsTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one'), (2, 'two')"));
+    // Every user works in department 1.
+    conn->execute(QStringLiteral("update _Users set u_Dept = 1"));
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+    conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
+                  {DbValue::fromDateTime(EncodeDate(2024, 1, 1))});
+    group = account({{"acc_num", 1}, {"acc_name", "group"}, {"acc_childrendigitcount", 2}});
+    leaf1 = account({{"acc_parentkey", group}, {"acc_num", 1}, {"acc_name", "cash"}});
+    leaf2 = account({{"acc_parentkey", group}, {"acc_num", 2}, {"acc_name", "bank's"}});
+  }
+  int account(const std::map<QString, QVariant>& v) { return AccTrees::InsertRow(*conn, AccTrees::Accs(), v); }
+  int detail(const std::map<QString, QVariant>& v) { return AccTrees::InsertRow(*conn, AccTrees::Dets(), v); }
+  int voucher(int num, int dept, int state, TDateTime date = EncodeDate(2024, 3, 1)) {
+    conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) values (?, ?, ?, ?, ?)"),
+                  {DbValue(num), DbValue(num), DbValue::fromDateTime(date), DbValue(dept), DbValue(state)});
+    return number(QStringLiteral("select max(art_Key) from _Arts"));
+  }
+  void line(int art, int acc, int order, int deb, int cre, QVariant dueNum = QVariant()) {
+    conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_AccKey, tr_Order, tr_Deb, tr_Cre, tr_DueNum) values (?, ?, ?, ?, ?, ?)"),
+                  {DbValue(art), DbValue(acc), DbValue(order), DbValue(deb), DbValue(cre), DbValue::fromVariant(dueNum)});
+  }
+  int state(int art) { return number(QStringLiteral("select art_State from _Arts where art_Key = ?"), {DbValue(art)}); }
+  QString code(int acc) { return text(QStringLiteral("select acc_Code from _Accs where acc_Key = ?"), {DbValue(acc)}); }
+  // The translated text of a refusal (empty when none translates).
+  static QString persian(QString s) { return TranslateAccSrvError(s) ? s : QString(); }
+
+  int group = 0, leaf1 = 0, leaf2 = 0;
+};
+
+// Each request asks for its facility; without it the access-level error
+// comes back and nothing runs.
+TEST_P(VivURSrvDMTest, RequestsAskForTheirFacilities) {
+  struct Case {
+    int ReqNo;
+    int Facility;
+  };
+  const Case cases[] = {{101, 274}, {113, 120}, {130, 285}, {133, 275}, {134, 276}, {135, 277}, {136, 278}, {137, 279},
+                        {138, 280}, {139, 281}, {140, 282}, {141, 283}, {142, 211}, {143, 213}, {151, 296}, {152, 295},
+                        {235, 843}, {236, 844}, {104, 211}, {105, 213}, {129, 125}};
+  // The clerk is no administrator: his grants are all he has.
+  const Client& clerk = clients[1];
+  for (const Case& k : cases) {
+    withdraw(k.Facility);
+    const Reply r = request(clerk, k.ReqNo, {{"Acc", 999}, {"Det", 999}, {"Key", 999}});
+    EXPECT_EQ(r.ErrNo, 1) << k.ReqNo;
+    EXPECT_EQ(r.ErrStr.toStdString(), kAccessError.toStdString()) << k.ReqNo;
+  }
+  // With every facility the request runs (and answers for itself).
+  withdraw(1);
+  for (const Client& c : clients) {
+    EXPECT_EQ(request(c, 142, {{"Acc", leaf1}}).ErrNo, 0) << c.Name;
+    EXPECT_EQ(request(c, 235, {{"PKey", group}, {"StNum", 1}}).ErrNo, 0) << c.Name;
+  }
+}
+
+// The owning module (OWS) picks the facilities of 103, 106, 107 and 112.
+TEST_P(VivURSrvDMTest, OwningModuleTablePicksTheFacilities) {
+  const int art = voucher(1, 1, 1);
+  line(art, leaf1, 1, 10, 0);
+  const Client& c = clients[1];
+  EXPECT_EQ(request(c, 103, {{"OWS", 2}, {"Key", art}, {"Order", "tr_Order"}}).ErrNo, 0);
+  withdraw(450);
+  EXPECT_EQ(request(c, 103, {{"OWS", 2}, {"Key", art}, {"Order", "tr_Order"}}).ErrStr, kAccessError);
+  EXPECT_EQ(request(c, 103, {{"OWS", 0}, {"Key", art}, {"Order", "tr_Order"}}).ErrNo, 0);
+  for (int ows : {2, 3, 5, -1}) {
+    const Reply r = request(c, 106, {{"OWS", ows}, {"SKey", art}, {"DKey", art}});
+    EXPECT_EQ(r.ErrStr, QString::fromLatin1(SSoftwareNotImplemented)) << ows;
+  }
+  EXPECT_EQ(request(c, 103, {{"OWS", 9}, {"Key", art}}).ErrStr, QString::fromLatin1(SSoftwareNotImplemented));
+}
+
+// Verify without facility 130 only in an allowed department, read from the
+// stored voucher whatever department the client names.
+TEST_P(VivURSrvDMTest, VerifyOutsideTheUsersDepartmentsNeedsTheFreeFacility) {
+  const int own = voucher(1, 1, 1), other = voucher(2, 2, 1);
+  withdraw(130);
+  const Client& clerk = clients[1];
+  EXPECT_EQ(request(clerk, 108, {{"Key", own}, {"ArtDept", 2}}).ErrNo, 0);
+  EXPECT_EQ(state(own), 2);
+  const Reply r = request(clerk, 108, {{"Key", other}, {"ArtDept", 1}});
+  EXPECT_EQ(r.ErrStr.toStdString(), kAccessError.toStdString());
+  EXPECT_EQ(state(other), 1);
+  withdraw(1);
+  EXPECT_EQ(request(clients[1], 108, {{"Key", other}}).ErrNo, 0);
+  EXPECT_EQ(state(other), 2);
+  EXPECT_EQ(number(QStringLiteral("select art_VerifierNum from _Arts where art_Key = ?"), {DbValue(other)}), clerkNum);
+}
+
+// The states move one step at a time; a wrong step is refused with the
+// name the client turns into its Persian sentence.
+TEST_P(VivURSrvDMTest, VoucherStatesMoveOneStepAndRefusalsTranslate) {
+  const int art = voucher(1, 1, 0);
+  const Client& c = clients[1];
+  struct Step {
+    int ReqNo;
+    const char* Refusal;  // null: allowed
+    int After;
+  };
+  const Step steps[] = {{108, "_VerifyArtNotOperational", 0}, {109, "_PostArtNotVerified", 0}, {111, "_DepostArtNotPosted", 0},
+                        {110, "_DeverifyArtNotVerified", 0}};
+  for (const Step& s : steps) {
+    const Reply r = request(c, s.ReqNo, {{"Key", art}});
+    EXPECT_EQ(r.ErrNo, 1) << s.ReqNo;
+    EXPECT_TRUE(r.ErrStr.contains(QString::fromLatin1(s.Refusal))) << r.ErrStr.toStdString();
+    EXPECT_FALSE(persian(r.ErrStr).isEmpty()) << s.ReqNo;
+    EXPECT_EQ(state(art), s.After);
+  }
+  conn->execute(QStringLiteral("update _Arts set art_State = 1"));
+  const std::pair<int, int> path[] = {{108, 2}, {109, 3}, {111, 2}, {110, 1}};
+  for (const auto& [reqNo, after] : path) {
+    EXPECT_EQ(request(c, reqNo, {{"Key", art}}).ErrNo, 0) << reqNo;
+    EXPECT_EQ(state(art), after) << reqNo;
+  }
+  const Reply missing = request(c, 108, {{"Key", art + 100}});
+  EXPECT_TRUE(missing.ErrStr.contains(QLatin1String("_VerifyArtNotFound")));
+}
+
+// Protection and final posting: the final-posting date needs every voucher
+// up to it in its last state, and moves only forward; 114 is vivur-server's.
+TEST_P(VivURSrvDMTest, ProtectionAndFinalPosting) {
+  const int art = voucher(1, 1, 2);
+  const Client& c = clients[0];
+  const double day = EncodeDate(2024, 3, 1);
+  ASSERT_EQ(request(c, 113, {{"Date", day}}).ErrNo, 0);
+  EXPECT_EQ(text(QStringLiteral("select orvsys_LockedDate from _orva_SysInf")).left(10), QStringLiteral("2024-03-01"));
+  ASSERT_EQ(request(c, 113, {{"Date", 0}}).ErrNo, 0);
+  EXPECT_TRUE(conn->scalar(QStringLiteral("select orvsys_LockedDate from _orva_SysInf")).isNull());
+  // The in-process server does not know 114.
+  EXPECT_NE(request(c, 114, {{"Date", day}}).ErrNo, 0);
+  EXPECT_TRUE(conn->scalar(QStringLiteral("select orvsys_PostedDate from _orva_SysInf")).isNull());
+
+  DbProcParams p;
+  p.add(QStringLiteral("ADate"), DbValue::fromDateTime(day));
+  try {
+    conn->callProcedure(QStringLiteral("zsp_FinalPostArts;1"), p);
+    ADD_FAILURE() << "a verified accounting voucher is not final";
+  } catch (const EDbError& e) {
+    EXPECT_TRUE(e.message().contains(QLatin1String("_NonPostedArtExistsBeforePostedDate")));
+  }
+  conn->execute(QStringLiteral("update _Arts set art_State = 3 where art_Key = ?"), {DbValue(art)});
+  conn->callProcedure(QStringLiteral("zsp_FinalPostArts;1"), p);
+  EXPECT_EQ(text(QStringLiteral("select orvsys_PostedDate from _orva_SysInf")).left(10), QStringLiteral("2024-03-01"));
+  DbProcParams earlier;
+  earlier.add(QStringLiteral("ADate"), DbValue::fromDateTime(day - 1));
+  EXPECT_THROW(conn->callProcedure(QStringLiteral("zsp_FinalPostArts;1"), earlier), EDbError);
+  // A final voucher in the posted period cannot go back.
+  const Reply back = request(c, 111, {{"Key", art}});
+  EXPECT_TRUE(back.ErrStr.contains(QLatin1String("_ModifyArtPosted")));
+  EXPECT_EQ(state(art), 3);
+}
+
+// Follow-up numbers continue after the lines' largest and the counter, and
+// a bad kind answers nothing.
+TEST_P(VivURSrvDMTest, FollowUpNumbersContinueAfterLinesAndCounter) {
+  const int art = voucher(1, 1, 1);
+  line(art, leaf1, 1, 5, 0, 41);
+  const Client& c = clients[0];
+  EXPECT_EQ(request(c, 313, {{"FNumKind", 0}}).Int("NewFNum"), 42);
+  EXPECT_EQ(request(c, 313, {{"FNumKind", 0}}).Int("NewFNum"), 43);
+  EXPECT_EQ(request(c, 313, {{"FNumKind", 1}}).Int("NewFNum"), 1);
+  const Reply bad = request(c, 313, {{"FNumKind", 3}});
+  EXPECT_EQ(bad.ErrNo, 0);
+  EXPECT_EQ(bad.Attr("NewFNum"), QString());
+  // The counter row cannot be deleted; an update that empties it is the
+  // operation's own error.
+  EXPECT_THROW(conn->execute(QStringLiteral("delete from _VivURInf")), EDbError);
+}
+
+// Two servers on one database, one of them over HTTP, each asking 400
+// times at once: 800 different numbers.
+TEST_P(VivURSrvDMTest, FollowUpNumbersAreDistinctAcrossServers) {
+  std::vector<int> got[2];
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 2; ++i)
+    threads.emplace_back([&, i] {
+      for (int n = 0; n < 400; ++n) {
+        const Reply r = request(clients[size_t(i)], 313, {{"FNumKind", 2}});
+        if (r.ErrNo == 0)
+          got[i].push_back(r.Int("NewFNum"));
+      }
+    });
+  for (auto& t : threads)
+    t.join();
+  QSet<int> all;
+  for (const auto& g : got)
+    for (int v : g)
+      all.insert(v);
+  EXPECT_EQ(got[0].size() + got[1].size(), 800u);
+  EXPECT_EQ(all.size(), 800);
+}
+
+// Fiscal years: the first always, then each that starts by the latest
+// document, with the first and last voucher numbers and dates.
+TEST_P(VivURSrvDMTest, FiscalYearsListTheYearsWithDocuments) {
+  const Client& c = clients[1];
+  Reply r = request(c, 102);
+  ASSERT_EQ(r.ErrNo, 0);
+  TDOMNode fy = r.Root().firstChild();
+  ASSERT_FALSE(fy.isNull());
+  EXPECT_TRUE(fy.nextSibling().isNull());
+  EXPECT_EQ(GetXMLAttrStr(fy, QStringLiteral("SArt")), QString());
+  voucher(3, 1, 1, EncodeDate(2024, 5, 2));
+  voucher(7, 1, 1, EncodeDate(2025, 2, 1));
+  r = request(c, 102);
+  fy = r.Root().firstChild();
+  ASSERT_FALSE(fy.isNull());
+  EXPECT_EQ(GetXMLAttrFloat(fy, QStringLiteral("SDate")), EncodeDate(2024, 1, 1));
+  EXPECT_EQ(GetXMLAttrFloat(fy, QStringLiteral("EDate")), EncodeDate(2024, 12, 31));
+  EXPECT_TRUE(GetXMLAttrStr(fy, QStringLiteral("SArt")).startsWith(QStringLiteral("3 تاريخ ")));
+  ASSERT_FALSE(fy.nextSibling().isNull());
+  EXPECT_TRUE(GetXMLAttrStr(fy.nextSibling(), QStringLiteral("EArt")).startsWith(QStringLiteral("7 تاريخ ")));
+  EXPECT_TRUE(fy.nextSibling().nextSibling().isNull());
+}
+
+// A detail level with related details needs one under them.
+TEST_P(VivURSrvDMTest, DetailLevelsOfALineAreChecked) {
+  const int people = detail({{"det_num", 10}, {"det_name", "people"}, {"det_childrendigitcount", 2}});
+  const int ali = detail({{"det_parentkey", people}, {"det_num", 1}, {"det_name", "ali"}});
+  const int other = detail({{"det_num", 11}, {"det_name", "other"}});
+  conn->execute(QStringLiteral("insert into _AccDetRel (adr_AccKey, adr_DetKey, adr_Level) values (?, ?, 1)"), {DbValue(leaf1), DbValue(people)});
+  struct Case {
+    int D1, D2;
+    const char* E1;
+    const char* E2;
+  } cases[] = {{ali, 0, "", ""}, {0, 0, "2", ""}, {other, 0, "1", ""}, {ali, other, "", "1"}};
+  for (const Case& k : cases) {
+    const Reply r = request(clients[0], 115, {{"Acc", leaf1}, {"D1", k.D1}, {"D2", k.D2}});
+    EXPECT_EQ(r.Attr("E1"), QString::fromLatin1(k.E1)) << k.D1;
+    EXPECT_EQ(r.Attr("E2"), QString::fromLatin1(k.E2)) << k.D2;
+  }
+  EXPECT_EQ(request(clients[0], 118, {{"PCode", code(group)}, {"Num", 2}}).Int("Key"), leaf2);
+  EXPECT_EQ(request(clients[0], 118, {{"PCode", "1' or '1'='1"}, {"Num", 2}}).Int("Key"), 0);
+}
+
+// Codes follow the tree: a change of parent or of digits re-forms the
+// subtree, and a parent below the row itself is refused.
+TEST_P(VivURSrvDMTest, TreeCodesFollowParentsAndDigits) {
+  EXPECT_EQ(code(group), QStringLiteral("1"));
+  EXPECT_EQ(code(leaf1), QStringLiteral("101"));
+  const int other = account({{"acc_num", 2}, {"acc_name", "other"}, {"acc_childrendigitcount", 3}, {"acc_dashchildrencode", 1}});
+  const Client& c = clients[1];
+  ASSERT_EQ(request(c, 101, {{"Acc", leaf1}, {"Par", other}}).ErrNo, 0);
+  EXPECT_EQ(code(leaf1), QStringLiteral("2/001"));
+  const Reply loop = request(c, 101, {{"Acc", other}, {"Par", leaf1}});
+  EXPECT_TRUE(loop.ErrStr.contains(QLatin1String("_RecursiveParentAcc")));
+  EXPECT_FALSE(persian(loop.ErrStr).isEmpty());
+  // At the root the number is taken by the group.
+  EXPECT_TRUE(request(c, 101, {{"Acc", leaf1}, {"Par", 0}}).ErrStr.contains(QLatin1String("_Accs_ParentKey_Num_Idx")));
+  const int five = account({{"acc_parentkey", group}, {"acc_num", 5}, {"acc_name", "five"}});
+  ASSERT_EQ(request(c, 101, {{"Acc", five}, {"Par", 0}}).ErrNo, 0);
+  EXPECT_EQ(code(five), QStringLiteral("5"));
+  // A copy with its children under another parent gets codes of its own.
+  ASSERT_EQ(request(c, 133, {{"Acc", group}, {"Par", other}, {"Chl", 1}}).ErrNo, 0);
+  // Its number 1 is taken there: the copy takes the next free one.
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Accs where acc_Code = '2/00202'")), 1);
+  ASSERT_EQ(request(c, 133, {{"Acc", other}, {"Par", group}}).ErrNo, 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Accs where acc_Code = '103'")), 1);
+  // A number wider than the parent's digits is refused.
+  try {
+    account({{"acc_parentkey", group}, {"acc_num", 100}, {"acc_name", "wide"}});
+    ADD_FAILURE() << "three digits under a group of two";
+  } catch (const EDbError& e) {
+    EXPECT_TRUE(e.message().startsWith(QLatin1String("_TooManyAccNumDigits [100] under {1}"))) << e.message().toStdString();
+  }
+}
+
+// A leaf named by voucher lines stays a leaf in its department.
+TEST_P(VivURSrvDMTest, AnAccountWithLinesKeepsItsShapeAndDepartment) {
+  const int art = voucher(1, 1, 1);
+  line(art, leaf1, 1, 10, 0);
+  const Client& c = clients[0];
+  const Reply dept = request(c, 135, {{"Acc", leaf1}, {"DptFree", 0}, {"Dpt", 2}});
+  EXPECT_TRUE(dept.ErrStr.contains(QLatin1String("_CantChangeDeptOfAccWithTrans"))) << dept.ErrStr.toStdString();
+  ASSERT_EQ(request(c, 135, {{"Acc", leaf2}, {"DptFree", 0}, {"Dpt", 2}}).ErrNo, 0);
+  // The group bound to department 1 refuses a child of department 2.
+  const Reply parent = request(c, 135, {{"Acc", group}, {"DptFree", 0}, {"Dpt", 1}});
+  EXPECT_TRUE(parent.ErrStr.contains(QLatin1String("_CantChangeDeptOfAccWithTrans")) ||
+              parent.ErrStr.contains(QLatin1String("_AccDeptMismatch")));
+  EXPECT_EQ(number(QStringLiteral("select acc_DeptFree from _Accs where acc_Key = ?"), {DbValue(group)}), 1);
+  try {
+    TRowRuleValues row(TUpdateKind::ukModify, {{QStringLiteral("acc_key"), leaf1}, {QStringLiteral("acc_childrendigitcount"), 0}},
+                       {{QStringLiteral("acc_childrendigitcount"), 2}});
+    bool applied = false;
+    AccTrees::Rule(AccTrees::Accs())->BeforeRow(*conn, row, applied);
+    ADD_FAILURE() << "a leaf with lines became a group";
+  } catch (const EDbError& e) {
+    EXPECT_TRUE(e.message().contains(QLatin1String("_AccWithTransShouldBeLeaf")));
+  }
+}
+
+// The order of lines is parsed into columns; anything else is refused.
+TEST_P(VivURSrvDMTest, ReorderTakesOnlyColumnsAndTheDebitFirstExpression) {
+  const int art = voucher(1, 1, 1);
+  line(art, leaf1, 1, 0, 5);
+  line(art, leaf2, 2, 7, 0);
+  const Client& c = clients[1];
+  ASSERT_EQ(request(c, 103, {{"OWS", 0}, {"Key", art}, {"Order", "(case when tr_Cre > 0 then 1 else 0 end), tr_Order"}}).ErrNo, 0);
+  EXPECT_EQ(number(QStringLiteral("select tr_AccKey from _Transes where tr_ArtKey = ? and tr_Order = 1"), {DbValue(art)}), leaf2);
+  ASSERT_EQ(request(c, 103, {{"OWS", 0}, {"Key", art}, {"Order", "acc_Name desc"}}).ErrNo, 0);
+  EXPECT_EQ(number(QStringLiteral("select tr_AccKey from _Transes where tr_ArtKey = ? and tr_Order = 1"), {DbValue(art)}), leaf1);
+  for (const char* bad : {"tr_Order; delete from _Arts", "(select 1)", "u_Password", "tr_Order desc desc"}) {
+    const Reply r = request(c, 103, {{"OWS", 0}, {"Key", art}, {"Order", bad}});
+    EXPECT_EQ(r.ErrNo, 1) << bad;
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 1);
+}
+
+// Lines added by a filter whose texts travel as values.
+TEST_P(VivURSrvDMTest, MultiAddBindsTheFilterValues) {
+  const int art = voucher(1, 1, 1);
+  const Client& c = clients[0];
+  ASSERT_EQ(request(c, 107, {{"OWS", 0}, {"Key", art}, {"Dept", 1}, {"Kind", 1}, {"NameSrch", "k's"}, {"Desc", "d"}}).ErrNo, 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ?"), {DbValue(art)}), 1);
+  ASSERT_EQ(request(c, 107, {{"OWS", 0}, {"Key", art}, {"Dept", 1}, {"Kind", 0}}).ErrNo, 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ?"), {DbValue(art)}), 3);
+  ASSERT_EQ(request(c, 106, {{"OWS", 0}, {"SKey", art}, {"DKey", voucher(2, 1, 1)}, {"Rvs", 1}}).Int("AddCnt"), 3);
+  EXPECT_TRUE(request(c, 106, {{"OWS", 0}, {"SKey", art}, {"DKey", art}}).ErrStr.contains(QLatin1String("_CantCopyArtToSelf")));
+}
+
+// Totals: lines of one account and side become one total line; again is
+// refused; untotalizing restores them.
+TEST_P(VivURSrvDMTest, TotalsGroupLinesAndComeApart) {
+  const int art = voucher(1, 1, 1);
+  line(art, leaf1, 1, 5, 0);
+  line(art, leaf1, 2, 6, 0);
+  line(art, leaf2, 3, 0, 11);
+  const Client& c = clients[1];
+  ASSERT_EQ(request(c, 130, {{"AKey", art}, {"ACC", 0}}).ErrNo, 0);
+  EXPECT_EQ(number(QStringLiteral("select tr_Deb from _Transes where tr_TotalState = 1")), 11);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ParentKey is not null")), 2);
+  EXPECT_TRUE(request(c, 130, {{"AKey", art}, {"ACC", 1}}).ErrStr.contains(QLatin1String("_ArtIsAlreadyTotal")));
+  ASSERT_EQ(request(c, 131, {{"AKey", art}, {"ACC", 0}}).ErrNo, 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes")), 3);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ParentKey is not null")), 0);
+}
+
+// Deleting a voucher through the voucher definition frees the vouchers
+// verified into it; a refused delete leaves them as they were.
+TEST_P(VivURSrvDMTest, DeletingAVoucherReleasesItsSubVouchers) {
+  const std::vector<TDefField> fields = {{"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
+                                         {"art_Dept", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+                                         {"art_State", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+                                         {"art_InserterNum", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere}};
+  const QString dd = definition(108, QStringLiteral("_Arts"), fields);
+  // The clerk is refused once his facility is gone; the administrator never is.
+  {
+    const Client& c = clients[1];
+    const int master = voucher(1, 1, 1);
+    const int sub = voucher(2, 1, 2);
+    conn->execute(QStringLiteral("update _Arts set art_MstArtKey = ?, art_VerifierNum = ? where art_Key = ?"),
+                  {DbValue(master), DbValue(meNum), DbValue(sub)});
+    TDelta del;
+    del.Columns = columns(fields);
+    del.Rows.push_back(deleted(1, {master, 1, 1, QVariant()}));
+    withdraw(107);
+    QStringList messages;
+    EXPECT_NE(apply(c, dd, del, &messages), 0) << c.Name;
+    EXPECT_EQ(state(sub), 2);
+    EXPECT_EQ(number(QStringLiteral("select art_MstArtKey from _Arts where art_Key = ?"), {DbValue(sub)}), master);
+    withdraw(1);
+    messages.clear();
+    EXPECT_EQ(apply(c, dd, del, &messages), 0) << messages.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(state(sub), 1);
+    EXPECT_TRUE(conn->scalar(QStringLiteral("select art_MstArtKey from _Arts where art_Key = ?"), {DbValue(sub)}).isNull());
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts where art_Key = ?"), {DbValue(master)}), 0);
+    conn->execute(QStringLiteral("delete from _Arts"));
+  }
+}
+
+// The settings of the accounting database; a database without its row
+// still answers with its name unknown and the last voucher date.
+TEST_P(VivURSrvDMTest, SystemSettingsCarryTheAccountingAttributes) {
+  const Client& c = clients[0];
+  Reply r = request(c, 21);
+  ASSERT_EQ(r.ErrNo, 0);
+  EXPECT_EQ(r.Int("AccRDC"), 1);
+  EXPECT_EQ(r.Attr("FDate"), QStringLiteral("0"));
+  EXPECT_EQ(r.Attr("PDate"), QString());
+  EXPECT_EQ(r.Attr("LDate"), QStringLiteral("0"));
+  voucher(1, 1, 1, EncodeDate(2024, 6, 1));
+  conn->execute(QStringLiteral("delete from _orva_SysInf"));
+  r = request(c, 21);
+  ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
+  EXPECT_EQ(r.Attr("CName"), QString::fromLatin1(SUnknownDatabase));
+  EXPECT_EQ(GetXMLAttrFloat(r.Root(), QStringLiteral("LDate")), EncodeDate(2024, 6, 1));
+  EXPECT_EQ(r.Attr("AccRDC"), QString());
+}
+
+// Stored instances of the classes the module knows need their facility.
+TEST_P(VivURSrvDMTest, InstanceClassesNeedTheirFacility) {
+  TVivURSrvDM dm(db->server(), db->name(), *sessions);
+  EXPECT_THROW(dm.CheckInstanceClassRight(QStringLiteral("TSomethingElse")), Exception);
+  try {
+    dm.CheckInstanceClassRight(QStringLiteral("TOther"));
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), QString::fromLatin1(SUnknownInstanceClass));
+  }
+}
+
+VIVUR_DB_BACKENDS(VivURSrvDMTest);
+
+}  // namespace
