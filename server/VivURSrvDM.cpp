@@ -488,10 +488,13 @@ void TVivURSrvDM::hookTheDSP() {
     if (denied.isEmpty())
       return;
     const bool hasDesc = source->FindField(QStringLiteral("art_Desc")) != nullptr;
+    // The voucher lists name their lines TransDS, the voucher TransesDS.
     int lines = -1;
-    for (size_t i = 0; i < source->Details().size(); ++i)
-      if (source->Details()[i]->Name.compare(QLatin1String("TransDS"), Qt::CaseInsensitive) == 0)
+    for (size_t i = 0; i < source->Details().size(); ++i) {
+      const QString& name = source->Details()[i]->Name;
+      if (name.compare(QLatin1String("TransDS"), Qt::CaseInsensitive) == 0 || name.compare(QLatin1String("TransesDS"), Qt::CaseInsensitive) == 0)
         lines = int(i);
+    }
     for (int r = 0; r < packet.RowCount(); ++r) {
       if (!denied.contains(packet.Value(r, QStringLiteral("art_Key")).toInt()))
         continue;

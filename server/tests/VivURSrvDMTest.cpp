@@ -431,6 +431,109 @@ TEST_P(VivURSrvDMTest, InstanceClassesNeedTheirFacility) {
   }
 }
 
+// Vouchers the user's denials name come back without lines and with the
+// description that says so, in the voucher and the voucher list.
+TEST_P(VivURSrvDMTest, DeniedVouchersComeBackEmpty) {
+  const int shown = voucher(1, 1, 1), hidden = voucher(2, 1, 1);
+  line(shown, leaf1, 1, 5, 0);
+  line(hidden, leaf1, 1, 6, 0);
+  conn->execute(QStringLiteral("update _Arts set art_Desc = 'secret'"));
+  conn->execute(QStringLiteral("insert into _UsersDenyList (dl_UserNum, dl_Id, dl_Data) values (?, 101, ?)"), {DbValue(clerkNum), DbValue(hidden)});
+  conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+  for (int ddId : {108, 182}) {
+    QString owner = QStringLiteral(
+                        "<RQST _Sid=\"%1\"><DD DDId=\"%2\"><DSD IDX=\"0\" DSName=\"ArtDS\" TableName=\"_Arts\" OrderByClause=\"art_Num\"><FDS>"
+                        "<FD FieldName=\"art_Key\" DataType=\"2\" ProviderFlags=\"7\"/>"
+                        "<FD FieldName=\"art_Desc\" DataType=\"1\" Size=\"255\" ProviderFlags=\"3\"/></FDS>"
+                        "<DSDS><DSD IDX=\"0\" DSName=\"TransesDS\" TableName=\"_Transes\" OrderByClause=\"tr_Order\"><FDS>"
+                        "<FD FieldName=\"tr_Key\" DataType=\"2\" ProviderFlags=\"7\"/>"
+                        "<FD FieldName=\"tr_ArtKey\" DataType=\"2\" MasterFieldName=\"art_Key\" ProviderFlags=\"3\"/>"
+                        "</FDS></DSD></DSDS></DSD></DD></RQST>")
+                        .arg(clients[1].Sid)
+                        .arg(ddId);
+    int recs = 0;
+    QByteArray params;
+    const TPacketTable t =
+        TPacketTable::Decode(clients[1].Server->AS_GetRecords(QString::fromLatin1(TheDSPName), -1, recs, 0, QString(), params, owner));
+    ASSERT_EQ(t.RowCount(), 2) << ddId;
+    const int desc = t.IndexOf(QStringLiteral("art_Desc")), lines = t.IndexOf(QStringLiteral("TransesDS"));
+    EXPECT_EQ(t.Value(0, desc).toString(), QStringLiteral("secret")) << ddId;
+    EXPECT_EQ(t.DetailCount(0, lines), 1) << ddId;
+    EXPECT_EQ(t.Value(1, desc).toString(), QString::fromUtf8(SDeniedArtDesc)) << ddId;
+    EXPECT_EQ(t.DetailCount(1, lines), 0) << ddId;
+  }
+}
+
+// Automatic vouchers need a user record: an administrator without one is
+// refused though the unrestricted mark gives him the facility.
+TEST_P(VivURSrvDMTest, AutomaticVouchersNeedAUserRecord) {
+  TServerCaller admin;
+  admin.Uid = getuid() + 31;
+  admin.UserName = QStringLiteral("admin");
+  admin.GroupIds = {0};
+  TestEndpoint adminEndpoint(admin, [this]() -> std::unique_ptr<TServerModule> { return makeModule(); });
+  auto server = adminEndpoint.Connect();
+  const Client c{"administrator", server.get(), login(*server), -1};
+  ASSERT_GT(c.Sid, 0);
+  EXPECT_EQ(request(c, 129).ErrStr, kAccessError);
+  // A user with a record reaches the builder, which this server lacks.
+  EXPECT_EQ(request(clients[1], 129).ErrStr, QString::fromLatin1(SNoAutoArts));
+}
+
+// The login reply carries the accounting settings, and 116 a voucher's date.
+TEST_P(VivURSrvDMTest, LoginCarriesTheSettingsAnd116TheDate) {
+  const Reply r = call(*http, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC\"><SWS><SW Idx=\"0\" Ctrl=\"3\"/></SWS></_RQST>")
+                                  .arg(db->name()));
+  ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
+  EXPECT_EQ(r.Int("AccRDC"), 1);
+  EXPECT_EQ(r.Int("DetRDC"), 2);
+  EXPECT_EQ(GetXMLAttrFloat(r.Root(), QStringLiteral("SDate")), EncodeDate(2024, 1, 1));
+  const int art = voucher(1, 1, 1, EncodeDate(2024, 4, 5));
+  EXPECT_EQ(GetXMLAttrFloat(request(clients[1], 116, {{"Key", art}}).Root(), QStringLiteral("Date")), EncodeDate(2024, 4, 5));
+  EXPECT_EQ(request(clients[1], 116, {{"Key", art + 1}}).ErrStr, QString::fromUtf8(SArtNotFoundByOther));
+}
+
+// The payroll-aware definition providers read one kind and one payroll
+// transaction kind, with the program's code; a kind the user may not use is
+// refused.
+TEST_P(VivURSrvDMTest, PayrollAwareDefinitionProviders) {
+  conn->execute(QStringLiteral("insert into _WOtherPrgs (op_Code, op_Name) values (7, 'prg')"));
+  const int prg = number(QStringLiteral("select op_Key from _WOtherPrgs"));
+  conn->execute(QStringLiteral("insert into _FormDef (fd_Order, fd_Kind, fd_Name, fd_PrgKey, fd_WTransKindKey) values (1, 107, 'a', ?, null), "
+                               "(2, 107, 'b', null, 3)"),
+                {DbValue(prg)});
+  auto read = [&](const char* provider, int kind, int transKind) {
+    TPacketTable t;
+    QString owner = QStringLiteral("<RQST _Sid=\"%1\"/>").arg(clients[1].Sid);
+    int recs = 0;
+    TPackedValue k{QStringLiteral("AKind"), TFieldType::ftInteger, 0, kind};
+    TPackedValue tk{QStringLiteral("ATransKindKey"), TFieldType::ftInteger, 0, transKind};
+    QByteArray params = PackValues({k, tk});
+    t = TPacketTable::Decode(clients[1].Server->AS_GetRecords(QString::fromLatin1(provider), -1, recs, 0, QString(), params, owner));
+    return t;
+  };
+  TPacketTable plain = read("WZfdDP", 107, 0);
+  ASSERT_EQ(plain.RowCount(), 1);
+  EXPECT_EQ(plain.Value(0, plain.IndexOf(QStringLiteral("fd_Name"))).toString(), QStringLiteral("a"));
+  TPacketTable joined = read("WMstZfdDP", 107, 3);
+  ASSERT_EQ(joined.RowCount(), 1);
+  EXPECT_EQ(joined.Value(0, joined.IndexOf(QStringLiteral("fd_Name"))).toString(), QStringLiteral("b"));
+  joined = read("WMstZfdDP", 107, 0);
+  ASSERT_EQ(joined.RowCount(), 1);
+  EXPECT_EQ(joined.Value(0, joined.IndexOf(QStringLiteral("fd_PrgCodeName"))).toString(), QStringLiteral("(7)  prg"));
+  EXPECT_EQ(read("WZpdDP", 107, 0).RowCount(), 0);
+  EXPECT_EQ(read("WMDDP", 107, 0).RowCount(), 0);
+}
+
+// Goods-set lines are reordered by the same rules; a database without the
+// goods sets answers with the database's error.
+TEST_P(VivURSrvDMTest, GoodsSetReorderNeedsItsFacilityAndTable) {
+  const Reply r = request(clients[1], 173, {{"Key", 1}, {"Order", "mat_Code"}});
+  EXPECT_EQ(r.ErrNo, 1);
+  EXPECT_NE(r.ErrStr, kAccessError);
+  EXPECT_TRUE(r.ErrStr.contains(QLatin1String("_MatSetLines"), Qt::CaseInsensitive)) << r.ErrStr.toStdString();
+}
+
 VIVUR_DB_BACKENDS(VivURSrvDMTest);
 
 }  // namespace
