@@ -10,6 +10,7 @@
 #include "platform/rtl/DateTime.h"
 #include "server/AccTreeProcs.h"
 #include "server/DefinitionProviders.h"
+#include "server/RemoteRequests.h"
 #include "server/VivURSrvDM.h"
 #include "server/VivURSrvWorker.h"
 #include "server/tests/ServerRequestsFixture.h"
@@ -198,6 +199,7 @@ TEST_P(VivURSrvDMTest, FollowUpNumbersContinueAfterLinesAndCounter) {
   // The counter row cannot be deleted; an update that empties it is the
   // operation's own error.
   EXPECT_THROW(conn->execute(QStringLiteral("delete from _VivURInf")), EDbError);
+  EXPECT_THROW(conn->execute(QStringLiteral("insert into _VivURInf (ruz_TransDueNum) values (1)")), EDbError);
 }
 
 // Two servers on one database, one of them over HTTP, each asking 400
@@ -532,6 +534,131 @@ TEST_P(VivURSrvDMTest, GoodsSetReorderNeedsItsFacilityAndTable) {
   EXPECT_EQ(r.ErrNo, 1);
   EXPECT_NE(r.ErrStr, kAccessError);
   EXPECT_TRUE(r.ErrStr.contains(QLatin1String("_MatSetLines"), Qt::CaseInsensitive)) << r.ErrStr.toStdString();
+}
+
+// A change of an account is judged on the stored row: a client that
+// claims the account is of its own department changes nothing.
+TEST_P(VivURSrvDMTest, AccountChangesAreJudgedOnTheStoredRow) {
+  const int bound = account({{"acc_num", 3}, {"acc_name", "other dept"}, {"acc_deptfree", 0}, {"acc_dept", 2}});
+  const std::vector<TDefField> fields = {{"acc_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
+                                         {"acc_Name", TFieldType::ftWideString, dftWideString, pfInUpdate},
+                                         {"acc_DeptFree", TFieldType::ftInteger, dftInteger, pfInUpdate},
+                                         {"acc_Dept", TFieldType::ftInteger, dftInteger, pfInUpdate}};
+  const QString dd = definition(103, QStringLiteral("_Accs"), fields);
+  withdraw(162);
+  TDelta change;
+  change.Columns = columns(fields);
+  change.Rows.push_back(modified(1, {bound, QStringLiteral("other dept"), 0, 1}, {{1, QStringLiteral("renamed")}}));
+  QStringList messages;
+  EXPECT_NE(apply(clients[1], dd, change, &messages), 0);
+  EXPECT_EQ(text(QStringLiteral("select acc_Name from _Accs where acc_Key = ?"), {DbValue(bound)}), QStringLiteral("other dept"));
+  // An account of his own department he may rename.
+  conn->execute(QStringLiteral("update _Accs set acc_DeptFree = 0, acc_Dept = 1 where acc_Key = ?"), {DbValue(bound)});
+  TDelta own;
+  own.Columns = columns(fields);
+  own.Rows.push_back(modified(1, {bound, QStringLiteral("other dept"), 0, 1}, {{1, QStringLiteral("renamed")}}));
+  messages.clear();
+  EXPECT_EQ(apply(clients[1], dd, own, &messages), 0) << messages.join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(text(QStringLiteral("select acc_Name from _Accs where acc_Key = ?"), {DbValue(bound)}), QStringLiteral("renamed"));
+}
+
+// A new account written through the accounts definition gets its code and
+// level from the write path.
+TEST_P(VivURSrvDMTest, AccountsWrittenByClientsGetTheirCodes) {
+  const std::vector<TDefField> fields = {{"acc_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
+                                         {"acc_ParentKey", TFieldType::ftInteger, dftInteger, pfInUpdate},
+                                         {"acc_Num", TFieldType::ftInteger, dftInteger, pfInUpdate},
+                                         {"acc_Name", TFieldType::ftWideString, dftWideString, pfInUpdate},
+                                         {"acc_Code", TFieldType::ftWideString, dftWideString, pfInUpdate},
+                                         {"acc_Level", TFieldType::ftInteger, dftInteger, pfInUpdate}};
+  const QString dd = definition(103, QStringLiteral("_Accs"), fields);
+  TDelta add;
+  add.Columns = columns(fields);
+  add.Rows.push_back(inserted(1, {QVariant(), group, 7, QStringLiteral("new"), QStringLiteral("forged"), 9}));
+  QStringList messages;
+  ASSERT_EQ(apply(clients[1], dd, add, &messages), 0) << messages.join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(number(QStringLiteral("select acc_Level from _Accs where acc_Code = '107'")), 2);
+  TDelta wide;
+  wide.Columns = columns(fields);
+  wide.Rows.push_back(inserted(1, {QVariant(), group, 123, QStringLiteral("wide"), QVariant(), QVariant()}));
+  messages.clear();
+  EXPECT_NE(apply(clients[1], dd, wide, &messages), 0);
+  EXPECT_TRUE(messages.join(QLatin1Char(' ')).contains(QLatin1String("_TooManyAccNumDigits"))) << messages.join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Accs where acc_Name = 'wide'")), 0);
+}
+
+// Detail trees: class shared with the parent, copies, department settings,
+// settings copied down and trees built from the other tree.
+TEST_P(VivURSrvDMTest, DetailTreeRequests) {
+  const int people = detail({{"det_num", 10}, {"det_name", "people"}, {"det_childrendigitcount", 2}, {"det_kind", 1}});
+  const int ali = detail({{"det_parentkey", people}, {"det_num", 1}, {"det_name", "ali"}, {"det_kind", 1}});
+  const int firms = detail({{"det_num", 11}, {"det_name", "firms"}, {"det_childrendigitcount", 3}, {"det_kind", 2}});
+  try {
+    detail({{"det_parentkey", people}, {"det_num", 2}, {"det_name", "x"}, {"det_kind", 2}});
+    ADD_FAILURE() << "a child of another class";
+  } catch (const EDbError& e) {
+    EXPECT_TRUE(e.message().contains(QLatin1String("_DetKindMismatchWithParentOrChild")));
+  }
+  const Client& c = clients[1];
+  EXPECT_TRUE(request(c, 137, {{"Det", ali}, {"Par", firms}}).ErrStr.contains(QLatin1String("_DetKindMismatchWithParentOrChild")));
+  ASSERT_EQ(request(c, 138, {{"Det", ali}, {"Par", people}}).ErrNo, 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Dets where det_Code = '1002'")), 1);
+  ASSERT_EQ(request(c, 140, {{"Det", people}, {"DptFree", 0}, {"Dpt", 2}}).ErrNo, 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Dets where det_Dept = 2")), 3);
+  conn->execute(QStringLiteral("update _Dets set det_TransCtrl = 3 where det_Key = ?"), {DbValue(people)});
+  ASSERT_EQ(request(c, 141, {{"Det", people}, {"Ctrl", 1}}).ErrNo, 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Dets where det_TransCtrl = 3")), 3);
+  // The leaves of the account group become details under "firms", and back.
+  ASSERT_EQ(request(c, 152, {{"AKey", group}, {"DKey", firms}}).ErrNo, 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Dets where det_ParentKey = ? and det_Kind = 2"), {DbValue(firms)}), 2);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Dets where det_Code = '11002'")), 1);
+  ASSERT_EQ(request(c, 151, {{"AKey", group}, {"DKey", people}}).ErrNo, 0);
+  // Number 1 is used under the group already; number 2 (the copy) is new.
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Accs where acc_ParentKey = ?"), {DbValue(group)}), 2);
+  ASSERT_EQ(request(c, 139, {{"Det", people}}).ErrNo, 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Dets where det_Kind = 1")), 0);
+}
+
+// A voucher moves past its neighbour of the same date; the departments
+// are those of the stored vouchers.
+TEST_P(VivURSrvDMTest, MoveSwapsNumbersWithTheNeighbour) {
+  const int first = voucher(1, 1, 1), second = voucher(2, 2, 1), third = voucher(3, 1, 1, EncodeDate(2024, 3, 2));
+  const Client& clerk = clients[1];
+  withdraw(134);
+  EXPECT_EQ(request(clerk, 112, {{"OWS", 0}, {"Key", first}, {"Up", 0}, {"SrcDept", 1}, {"DstDept", 1}}).ErrStr, kAccessError);
+  withdraw(1);
+  ASSERT_EQ(request(clerk, 112, {{"OWS", 0}, {"Key", first}, {"Up", 0}}).ErrNo, 0);
+  EXPECT_EQ(number(QStringLiteral("select art_Num from _Arts where art_Key = ?"), {DbValue(first)}), 2);
+  EXPECT_EQ(number(QStringLiteral("select art_Num from _Arts where art_Key = ?"), {DbValue(second)}), 1);
+  const Reply r = request(clerk, 112, {{"OWS", 0}, {"Key", first}, {"Up", 0}});
+  EXPECT_TRUE(r.ErrStr.contains(QLatin1String("_MoveArtDateMismatch"))) << r.ErrStr.toStdString();
+  EXPECT_EQ(number(QStringLiteral("select art_Num from _Arts where art_Key = ?"), {DbValue(third)}), 3);
+}
+
+// vivur-server answers 114, final posting, with facility 121.
+TEST_P(VivURSrvDMTest, RemoteServerFinalPostsWithItsFacility) {
+  TServerCaller clerk;
+  clerk.Uid = clerkToken().Uid;
+  clerk.UserName = clerkToken().UserName;
+  clerk.GroupIds = clerkToken().GroupIds;
+  TestEndpoint remote(clerk, [this]() -> std::unique_ptr<TServerModule> {
+    auto m = std::make_unique<TVivURSrvDM>(db->server(), db->name(), *sessions);
+    m->ListsEveryDatabase = true;
+    RegisterRemoteRequests(*m);
+    return m;
+  });
+  auto server = remote.Connect();
+  const Client c{"vivur-server", server.get(), login(*server), clerkNum};
+  const double day = EncodeDate(2024, 3, 1);
+  withdraw(121);
+  EXPECT_EQ(request(c, 114, {{"Date", day}}).ErrStr, kAccessError);
+  withdraw(1);
+  ASSERT_EQ(request(c, 114, {{"Date", day}}).ErrNo, 0);
+  EXPECT_EQ(text(QStringLiteral("select orvsys_PostedDate from _orva_SysInf")).left(10), QStringLiteral("2024-03-01"));
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_PostedDate = null"));
+  voucher(1, 1, 1);
+  EXPECT_TRUE(request(c, 114, {{"Date", day}}).ErrStr.contains(QLatin1String("_NonPostedArtExistsBeforePostedDate")));
+  EXPECT_TRUE(conn->scalar(QStringLiteral("select orvsys_PostedDate from _orva_SysInf")).isNull());
 }
 
 VIVUR_DB_BACKENDS(VivURSrvDMTest);
