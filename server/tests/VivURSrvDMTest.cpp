@@ -424,12 +424,19 @@ TEST_P(VivURSrvDMTest, SystemSettingsCarryTheAccountingAttributes) {
 
 // Stored instances of the classes the module knows need their facility.
 TEST_P(VivURSrvDMTest, InstanceClassesNeedTheirFacility) {
+  // A module between calls holds no rights.
   TVivURSrvDM dm(db->server(), db->name(), *sessions);
-  EXPECT_THROW(dm.CheckInstanceClassRight(QStringLiteral("TSomethingElse")), Exception);
-  try {
-    dm.CheckInstanceClassRight(QStringLiteral("TOther"));
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.message(), QString::fromLatin1(SUnknownInstanceClass));
+  struct Case {
+    const char* Class;
+    const char* Refusal;
+  } cases[] = {{"TOther", SUnknownInstanceClass}, {"TTBLCptDef", SAccessLevelError}, {"TWTRImpDef", SAccessLevelError}};
+  for (const Case& k : cases) {
+    try {
+      dm.CheckInstanceClassRight(QString::fromLatin1(k.Class));
+      ADD_FAILURE() << k.Class;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.message(), QString::fromUtf8(k.Refusal)) << k.Class;
+    }
   }
 }
 
@@ -659,6 +666,73 @@ TEST_P(VivURSrvDMTest, RemoteServerFinalPostsWithItsFacility) {
   voucher(1, 1, 1);
   EXPECT_TRUE(request(c, 114, {{"Date", day}}).ErrStr.contains(QLatin1String("_NonPostedArtExistsBeforePostedDate")));
   EXPECT_TRUE(conn->scalar(QStringLiteral("select orvsys_PostedDate from _orva_SysInf")).isNull());
+}
+
+// The in-process module lists only its own database; vivur-server every
+// information system. Both offer the five software kinds.
+TEST_P(VivURSrvDMTest, DatabaseListAndSoftwareKinds) {
+  TVivURSrvDM local(db->server(), db->name(), *sessions);
+  TLocalBroker localBroker(local);
+  const QString listed = QStringLiteral("DBS/DB[@DBName='%1']").arg(db->name());
+  EXPECT_TRUE(call(localBroker, QStringLiteral("<_RQST ReqNo=\"8\"/>")).Root().selectSingleNode(listed).isNull());
+  TVivURSrvDM remote(db->server(), db->name(), *sessions);
+  remote.ListsEveryDatabase = true;
+  TLocalBroker remoteBroker(remote);
+  EXPECT_FALSE(call(remoteBroker, QStringLiteral("<_RQST ReqNo=\"8\"/>")).Root().selectSingleNode(listed).isNull());
+
+  TVivURSrvDM::RegisterSoftwareKinds(*sessions);
+  const Reply kinds = call(localBroker, QStringLiteral("<_RQST ReqNo=\"3\" Id=\"1\"/>"));
+  const auto sws = kinds.Root().selectNodes(QStringLiteral("SWS/SW"));
+  ASSERT_EQ(sws.size(), 5);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(GetXMLAttrInt(sws[k], QStringLiteral("Idx")), k);
+    EXPECT_EQ(GetXMLAttrInt(sws[k], QStringLiteral("AppKind")), 3);
+  }
+  EXPECT_EQ(TVivURSrvDM::GetSWName(4), QString::fromUtf8("دستمزد"));
+  EXPECT_EQ(TVivURSrvDM::GetSWName(9), QString::fromUtf8(SSystemSWName));
+}
+
+// The user record names the user's default inventory and servicing centres.
+TEST_P(VivURSrvDMTest, UserRecordNamesTheDefaultCentres) {
+  conn->execute(QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Name, ic_Roles) values ('01', 1, 'store', 1), ('02', 2, 'service', 32)"));
+  const int store = number(QStringLiteral("select ic_Key from _InvCenters where ic_Num = 1"));
+  const int service = number(QStringLiteral("select ic_Key from _InvCenters where ic_Num = 2"));
+  Reply r = request(clients[1], 11);
+  EXPECT_EQ(r.Attr("UDIC"), QString());
+  conn->execute(QStringLiteral("insert into _UserInvCenter (ui_UserNum, ui_InvCenterKey, ui_IsDefault, ui_IsDefServicer) values (?, ?, 1, 1), (?, ?, 1, 1)"),
+                {DbValue(clerkNum), DbValue(store), DbValue(clerkNum), DbValue(service)});
+  r = request(clients[1], 11);
+  EXPECT_EQ(r.Int("UDIC"), store);
+  EXPECT_EQ(r.Int("UDSrvcr"), service);
+}
+
+// A new voucher takes the next numbers of its fiscal year and department,
+// whatever numbers the client sends.
+TEST_P(VivURSrvDMTest, NewVouchersTakeTheNextNumbersOfTheirYear) {
+  voucher(5, 1, 1, EncodeDate(2024, 2, 1));
+  voucher(9, 2, 1, EncodeDate(2024, 2, 1));
+  const std::vector<TDefField> fields = {{"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
+                                         {"art_Num", TFieldType::ftInteger, dftInteger, pfInUpdate},
+                                         {"art_NumInDept", TFieldType::ftInteger, dftInteger, pfInUpdate},
+                                         {"art_Date", TFieldType::ftDateTime, dftDateTime, pfInUpdate},
+                                         {"art_Dept", TFieldType::ftInteger, dftInteger, pfInUpdate},
+                                         {"art_State", TFieldType::ftInteger, dftInteger, pfInUpdate},
+                                         {"art_InserterNum", TFieldType::ftInteger, dftInteger, pfInUpdate}};
+  const QString dd = definition(108, QStringLiteral("_Arts"), fields);
+  struct Case {
+    double Date;
+    int Num, InDept;
+  } cases[] = {{EncodeDate(2024, 6, 1), 10, 6}, {EncodeDate(2025, 1, 5), 1, 1}, {EncodeDate(2024, 7, 1), 11, 7}};
+  for (const Case& k : cases) {
+    TDelta add;
+    add.Columns = columns(fields);
+    add.Rows.push_back(inserted(1, {QVariant(), 777, 777, k.Date, 1, 0, clerkNum}));
+    QStringList messages;
+    ASSERT_EQ(apply(clients[1], dd, add, &messages), 0) << messages.join(QLatin1Char(' ')).toStdString();
+    const int key = number(QStringLiteral("select max(art_Key) from _Arts"));
+    EXPECT_EQ(number(QStringLiteral("select art_Num from _Arts where art_Key = ?"), {DbValue(key)}), k.Num);
+    EXPECT_EQ(number(QStringLiteral("select art_NumInDept from _Arts where art_Key = ?"), {DbValue(key)}), k.InDept);
+  }
 }
 
 VIVUR_DB_BACKENDS(VivURSrvDMTest);
