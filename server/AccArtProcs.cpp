@@ -446,6 +446,45 @@ class TArtNumberRule : public TRowRule {
   }
 };
 
+// Protection and final posting close the past to every write of vouchers
+// and their lines, whoever sends it: a voucher dated on or before either
+// date is not inserted, changed or deleted.
+class TArtDatesRule : public TRowRule {
+ public:
+  explicit TArtDatesRule(bool lines) : lines_(lines) {}
+
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    const TLimitDates limits = limitDates(conn);
+    if (limits.Locked == 0 && limits.Posted == 0)
+      return;
+    const TUpdateKind kind = row.Kind();
+    const char* op = lines_ || kind == TUpdateKind::ukModify ? "Modify" : kind == TUpdateKind::ukInsert ? "Append" : "Delete";
+    std::vector<TDateTime> dates;
+    if (lines_) {
+      for (const QVariant& art : {row.Old(QStringLiteral("tr_ArtKey")), row.New(QStringLiteral("tr_ArtKey"))}) {
+        if (art.isNull())
+          continue;
+        const DbValue d = conn.scalar(QStringLiteral("select art_Date from _Arts where art_Key = ?"), {DbValue(art.toInt())});
+        if (!d.isNull())
+          dates.push_back(d.toDateTime());
+      }
+    } else {
+      for (const QVariant& d : {row.Old(QStringLiteral("art_Date")), row.New(QStringLiteral("art_Date"))})
+        if (!d.isNull())
+          dates.push_back(DbValue::fromVariant(d).toDateTime());
+    }
+    for (TDateTime d : dates) {
+      if (within(d, limits.Posted))
+        throw EDbError(QStringLiteral("_%1ArtPosted").arg(QString::fromLatin1(op)), DbErrorKind::Raised);
+      if (within(d, limits.Locked))
+        throw EDbError(QStringLiteral("_%1ArtLocked").arg(QString::fromLatin1(op)), DbErrorKind::Raised);
+    }
+  }
+
+ private:
+  bool lines_;
+};
+
 const QRegularExpression& identifier() {
   static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
   return re;
@@ -513,8 +552,12 @@ QString CheckedOrderBy(DbConnection& conn, const QString& order, const QStringLi
 }
 
 void AddRules(TRowRules& rules) {
+  static const std::shared_ptr<TRowRule> artDates = std::make_shared<TArtDatesRule>(false);
+  static const std::shared_ptr<TRowRule> lineDates = std::make_shared<TArtDatesRule>(true);
   static const std::shared_ptr<TRowRule> numbers = std::make_shared<TArtNumberRule>();
+  rules.Add(QStringLiteral("_Arts"), artDates);
   rules.Add(QStringLiteral("_Arts"), numbers);
+  rules.Add(QStringLiteral("_Transes"), lineDates);
 }
 
 void RegisterProcedures() {

@@ -3,7 +3,7 @@
 // zsp_DepostArt, zsp_MoveArt, zsp_LockArts, zsp_FinalPostArts, zsp_CopyArt,
 // zsp_MultiAddArt, zsp_TotalizeArt, zsp_UntotalizeArt, zsp_UntotalizeTrans
 // and the reorder procedures of voucher and set lines), registered with
-// platform/db, and the write path's numbering of a new voucher header.
+// platform/db, and the write path's date guard and numbering of vouchers.
 //
 // States: 0 draft, 1 operational, 2 verified, 3 final. Refusals raise the
 // names the client's error tables translate ("_VerifyArtNotOperational").
@@ -20,8 +20,9 @@ enum TArtState : int { asDraft = 0, asOperational = 1, asVerified = 2, asFinal =
 namespace AccArts {
 
 void RegisterProcedures();
-// A new voucher header takes the next art_Num and art_NumInDept of its
-// fiscal year.
+// The write path of vouchers and lines: nothing dated within the protected
+// or finally posted period is written; a new voucher header takes the next
+// art_Num and art_NumInDept of its fiscal year.
 void AddRules(TRowRules& rules);
 
 // The voucher request 112 swaps Key with: the next one by number (up: the

@@ -735,6 +735,48 @@ TEST_P(VivURSrvDMTest, NewVouchersTakeTheNextNumbersOfTheirYear) {
   }
 }
 
+// Nothing dated within the protected or finally posted period is written
+// through the vouchers' definition, whatever the client checked.
+TEST_P(VivURSrvDMTest, ProtectedPeriodRefusesVoucherWrites) {
+  const int old = voucher(1, 1, 1, EncodeDate(2024, 2, 1)), fresh = voucher(2, 1, 1, EncodeDate(2024, 4, 1));
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = ?"), {DbValue::fromDateTime(EncodeDate(2024, 3, 1))});
+  const std::vector<TDefField> fields = {{"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
+                                         {"art_Num", TFieldType::ftInteger, dftInteger, pfInUpdate},
+                                         {"art_NumInDept", TFieldType::ftInteger, dftInteger, pfInUpdate},
+                                         {"art_Date", TFieldType::ftDateTime, dftDateTime, pfInUpdate},
+                                         {"art_Dept", TFieldType::ftInteger, dftInteger, pfInUpdate},
+                                         {"art_State", TFieldType::ftInteger, dftInteger, pfInUpdate},
+                                         {"art_InserterNum", TFieldType::ftInteger, dftInteger, pfInUpdate}};
+  const QString dd = definition(108, QStringLiteral("_Arts"), fields);
+  struct Case {
+    const char* Name;
+    TDeltaRow Row;
+    const char* Refusal;  // null: written
+  };
+  const double inside = EncodeDate(2024, 2, 20), outside = EncodeDate(2024, 5, 1);
+  Case cases[] = {
+      {"insert inside", inserted(1, {QVariant(), 0, 0, inside, 1, 0, clerkNum}), "_AppendArtLocked"},
+      {"delete inside", deleted(1, {old, 1, 1, EncodeDate(2024, 2, 1), 1, 1, QVariant()}), "_DeleteArtLocked"},
+      {"move into", modified(1, {fresh, 2, 2, EncodeDate(2024, 4, 1), 1, 1, QVariant()}, {{3, inside}}), "_ModifyArtLocked"},
+      {"insert outside", inserted(1, {QVariant(), 0, 0, outside, 1, 0, clerkNum}), nullptr},
+  };
+  for (Case& k : cases) {
+    TDelta delta;
+    delta.Columns = columns(fields);
+    delta.Rows.push_back(std::move(k.Row));
+    QStringList messages;
+    const int errors = apply(clients[1], dd, delta, &messages);
+    if (k.Refusal) {
+      EXPECT_EQ(errors, 1) << k.Name;
+      EXPECT_TRUE(messages.join(QLatin1Char(' ')).contains(QLatin1String(k.Refusal))) << k.Name << messages.join(QLatin1Char(' ')).toStdString();
+    } else {
+      EXPECT_EQ(errors, 0) << k.Name << messages.join(QLatin1Char(' ')).toStdString();
+    }
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts")), 3);
+  EXPECT_EQ(text(QStringLiteral("select art_Date from _Arts where art_Key = ?"), {DbValue(fresh)}).left(10), QStringLiteral("2024-04-01"));
+}
+
 VIVUR_DB_BACKENDS(VivURSrvDMTest);
 
 }  // namespace
