@@ -1,0 +1,14 @@
+#include "report/ui/BRCompositeReport.h"
+#include "report/ui/BRPrintable.h"
+#include "report/ui/BandReport.h"
+
+void RegisterBandReportClasses() {
+  static const bool done = [] {
+    RegisterStandardClasses();
+    RegisterClasses({&TBandReport::StaticClassInfo(), &TBRBand::StaticClassInfo(), &TBRChildBand::StaticClassInfo(),
+                     &TBRGroup::StaticClassInfo(), &TBRSubDetail::StaticClassInfo(),
+                     &TBRCompositeReport::StaticClassInfo()});
+    return true;
+  }();
+  (void)done;
+}
