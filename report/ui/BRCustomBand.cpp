@@ -64,7 +64,7 @@ VIVUR_DEFINE_CLASS(TBRCustomBand, TBRBasePanel, nullptr, [](TClassBuilder<TBRCus
   b.Field("ForceNewColumn", TPropKind::Boolean, &TBRCustomBand::ForceNewColumn).Def(0);
   b.Field("ForceNewPage", TPropKind::Boolean, &TBRCustomBand::ForceNewPage).Def(0);
   b.Prop("HasChild", TPropKind::Boolean, &TBRCustomBand::HasChild, &TBRCustomBand::SetHasChild).NotStored();
-  b.Ref("LinkBand", &TBRCustomBand::LinkBand, &TBRCustomBand::SetLinkBand);
+  b.Ref("LinkBand", &TBRCustomBand::LinkBandRef, &TBRCustomBand::SetLinkBandRef);
   b.Object("Size", &TBRCustomBand::Size);
   b.Field("ColumnBreak", TPropKind::Boolean, &TBRCustomBand::ColumnBreak).Def(0);
   b.Field("PageBreak", TPropKind::Boolean, &TBRCustomBand::PageBreak).Def(0);

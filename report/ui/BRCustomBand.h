@@ -65,6 +65,9 @@ class TBRCustomBand : public TBRBasePanel, public TBRSized, public IZpdBand {
   void SetHasChild(bool v);
   TBRCustomBand* LinkBand() const { return linkBand_; }
   void SetLinkBand(TBRCustomBand* v);
+  // The stored reference (a band naming its own class).
+  TComponent* LinkBandRef() const { return linkBand_; }
+  void SetLinkBandRef(TComponent* c) { SetLinkBand(dynamic_cast<TBRCustomBand*>(c)); }
   TBRBandSize* Size() const { return size_.get(); }
   TBRUnitBase* SizeObject() const override { return size_.get(); }
   QString XMLData() const { return xmlData_; }

@@ -50,7 +50,7 @@ VIVUR_DEFINE_CLASS(TBRPrintable, TWinControl, nullptr, [](TClassBuilder<TBRPrint
   b.Prop("CellBottomMargin", TPropKind::Float, &TBRPrintable::CellBottomMargin, &TBRPrintable::SetCellBottomMargin)
       .StoredIf([](const TPersistent* o) { return marginStored(static_cast<const TBRPrintable*>(o)->CellBottomMargin()); });
   b.Enum("ZpdLayout", ZpdLayoutInfo(), &TBRPrintable::ZpdLayout, &TBRPrintable::SetZpdLayout).Def(nlNormal);
-  b.Ref("ZpdPrintAfter", &TBRPrintable::ZpdPrintAfter, &TBRPrintable::SetZpdPrintAfter);
+  b.Ref("ZpdPrintAfter", &TBRPrintable::ZpdPrintAfterRef, &TBRPrintable::SetZpdPrintAfterRef);
   b.Prop("ReprintOnBandSplit", TPropKind::Boolean, &TBRPrintable::ReprintOnBandSplit,
          &TBRPrintable::SetReprintOnBandSplit).Def(0);
   b.Set("ZpdAppCtrls", ZpdAppCtrlInfo(), &TBRPrintable::ZpdAppCtrls, &TBRPrintable::SetZpdAppCtrls).Def(0);

@@ -88,6 +88,9 @@ class TBRPrintable : public TWidgetControl<QWidget, TWinControl>, public TBRSize
   void SetZpdLayout(TZpdLayout v) { zpdLayout_ = v; }
   TBRPrintable* ZpdPrintAfter() const { return printAfter_; }
   void SetZpdPrintAfter(TBRPrintable* v);
+  // The stored reference (a control naming its own class).
+  TComponent* ZpdPrintAfterRef() const { return printAfter_; }
+  void SetZpdPrintAfterRef(TComponent* c) { SetZpdPrintAfter(dynamic_cast<TBRPrintable*>(c)); }
   bool ReprintOnBandSplit() const { return reprintOnBandSplit_; }
   void SetReprintOnBandSplit(bool v) { reprintOnBandSplit_ = v; }
   TZpdAppCtrls ZpdAppCtrls() const { return appCtrls_; }
