@@ -699,7 +699,10 @@ void TCustomBandReport::checkSpace(TBRCustomBand* band) {
   const TBRBandType t = band->BandType();
   const bool detail = t == rbDetail || t == rbSubDetail;
   const int chain = rnd(band->ChainHeight(true));
-  const bool fits = t == rbPageFooter || AvailableSpace() >= chain || chain > PrintablePageLength();
+  // A band taller than the printable page prints where it stands only at
+  // the top of a column; further down it would go off the paper.
+  const bool tallAtTop = chain > PrintablePageLength() && CurrentY <= ColumnTop;
+  const bool fits = t == rbPageFooter || AvailableSpace() >= chain || tallAtTop;
   if (fits && PageCount > 0) {
     if (detail) BreakingForSpace = false;
   } else {
@@ -763,8 +766,14 @@ void TCustomBandReport::printBandBody(TBRCustomBand* band) {
           if (c->PrintedInPass && c->ZpdLayout() == nlExpandable && !c->ZpdPrintAfter()) {
             c->PrintToHeight(band->Expanded);
           } else if (due[i] && (movable || c->ZpdPrintAfter())) {
-            if (!c->ZpdPrintAfter() || c->ZpdPrintAfter()->PrintedInPass)
+            if (!c->ZpdPrintAfter() || c->ZpdPrintAfter()->PrintedInPass) {
+              if (!firstPass && c->ZpdPrintAfter()) c->Finished = true;
               c->Print(rnd(x), movable ? rnd(CurrentY + band->Expanded) : y);
+            } else if (c->ZpdPrintAfter()) {
+              // Still owed: it prints in the continuation where its
+              // predecessor completes instead of being lost.
+              c->Finished = false;
+            }
           }
         }
         bool finished = true, advanced = false;

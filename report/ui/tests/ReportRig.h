@@ -150,7 +150,7 @@ struct ReportRig {
     b->Size()->SetHeight(heightMM);
     return b;
   }
-  TLogPrintable* text(TBRCustomBand* on, const QString& caption, const QString& expression = QString()) {
+  TLogPrintable* text(TBRCustomBand* on, const QString& caption = QString(), const QString& expression = QString()) {
     auto* p = Create<TLogPrintable>(form, &log);
     p->SetParent(on);
     p->Caption = caption;
@@ -193,3 +193,5 @@ inline std::unique_ptr<TClientDataSet> MakeRows(const std::vector<std::pair<QStr
   ds->First();
   return ds;
 }
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
