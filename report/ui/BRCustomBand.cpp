@@ -260,6 +260,14 @@ void TBRCustomBand::SetBounds(int left, int top, int width, int height) {
   }
 }
 
+void TBRCustomBand::DestroyingHook() {
+  if (TCustomBandReport* r = report_) {
+    report_ = nullptr;
+    r->RemoveBand(this);
+  }
+  TBRBasePanel::DestroyingHook();
+}
+
 void TBRCustomBand::Loaded() {
   TBRBasePanel::Loaded();
   if (loadedHeight_ && Height() == 40) SetHeight(loadedHeight_);

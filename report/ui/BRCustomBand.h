@@ -123,6 +123,7 @@ class TBRCustomBand : public TBRBasePanel, public TBRSized, public IZpdBand {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void DestroyingHook() override;
   // Shown in the designer only; true when the chain from `start` through
   // `next` comes back to this band.
   bool RefuseCircular(const TBRCustomBand* start, TBRCustomBand* (*next)(const TBRCustomBand*)) const;

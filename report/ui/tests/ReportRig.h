@@ -120,6 +120,16 @@ class TLinesPrintable : public TBRPrintable {
   int left_ = 0;
 };
 
+// Runs a test's code when it prints.
+class TCallPrintable : public TBRPrintable {
+ public:
+  using TBRPrintable::TBRPrintable;
+  std::function<void()> OnPrint;
+  void Print(int, int) override {
+    if (OnPrint) OnPrint();
+  }
+};
+
 struct ReportRig {
   TForm* form;
   TBandReport* report;
