@@ -34,12 +34,11 @@ VIVUR_DEFINE_CLASS(TBRCompositeReport, TComponent, CreatableFactory<TBRComposite
 
 TBRCompositeReport::TBRCompositeReport(TComponent* owner)
     : TComponent(owner), settings_(std::make_unique<TBRCompositePrinterSettings>()) {
-  window_ = Create<TBRCompositeWinControl>(nullptr, this);
+  // Owned by the composite; freed with the window it is placed on.
+  window_ = Create<TBRCompositeWinControl>(this, this);
 }
 
-TBRCompositeReport::~TBRCompositeReport() {
-  if (window_) window_->Free();
-}
+TBRCompositeReport::~TBRCompositeReport() = default;
 
 void TBRCompositeReport::newPrinter(TBRDestination destination) {
   printer_ = std::make_unique<TBRPrinter>();

@@ -204,4 +204,3 @@ inline std::unique_ptr<TClientDataSet> MakeRows(const std::vector<std::pair<QStr
   return ds;
 }
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
