@@ -735,7 +735,9 @@ void TCustomBandReport::printBandBody(TBRCustomBand* band) {
         band->PrintRect = QRect(QPoint(printer->ToDeviceX(x), printer->ToDeviceY(CurrentY)),
                                 QPoint(printer->ToDeviceX(x + w), printer->ToDeviceY(CurrentY + h)));
         TCanvas* canvas = printer->PageCanvas();
-        if (DrawOnPrinter && canvas->Handle()) {
+        // Nothing lies under a band when it prints: white on the white
+        // page would only add to every page's drawing.
+        if (DrawOnPrinter && canvas->Handle() && band->Color() != clWhite) {
           canvas->Brush()->SetStyle(bsSolid);
           canvas->Brush()->SetColor(band->Color());
           canvas->FillRect(band->PrintRect);
