@@ -1,6 +1,9 @@
 #include "report/ui/BRCustomBand.h"
 
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/ToolBar.h"
 #include "report/ui/BRController.h"
 #include "report/ui/BRPrintable.h"
 #include "report/ui/BRPrinter.h"
@@ -110,6 +113,14 @@ std::vector<TBRPrintable*> TBRCustomBand::Printables() const {
   for (int i = 0; i < ControlCount(); ++i)
     if (auto* p = dynamic_cast<TBRPrintable*>(Controls(i))) out.push_back(p);
   return out;
+}
+
+bool TBRCustomBand::AcceptsDrop(TObject* source) const {
+  if (!report_ || !report_->HasState(csDesigning)) return false;
+  if (BandEditMode != bemBoth && BandEditMode != bemTemplate) return false;
+  if (dynamic_cast<TToolButton*>(source) || dynamic_cast<TSpeedButton*>(source)) return true;
+  auto* tree = dynamic_cast<TTreeView*>(source);
+  return tree && tree->Selected();
 }
 
 int TBRCustomBand::CompCount() const { return int(Printables().size()); }

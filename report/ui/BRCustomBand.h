@@ -111,6 +111,10 @@ class TBRCustomBand : public TBRBasePanel, public TBRSized, public IZpdBand {
   double RoomLeft() const;
   void MoveDown();
 
+  // Designer drops: a tool button or a tree view with a selection, while
+  // designing, on a band the template designer may fill.
+  bool AcceptsDrop(TObject* source) const;
+
   // IZpdBand
   int CompCount() const override;
   TComponent* Comp(int AIndex) const override;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/print/Printers.h"
+#include "platform/ui/ExtCtrls.h"
 
 #include <QDir>
 
@@ -200,6 +201,25 @@ TEST(Bands, GroupsOfASubDetailReadItsDataSetUnderTheColumnSetName) {
   QStringList texts;
   for (const PrintRecord& r : rig.log) texts << r.Text;
   EXPECT_EQ(texts, (QStringList{"x", "y"})) << rig.bands().join(QLatin1Char(',')).toStdString();
+}
+
+TEST(Bands, OnlyBandsTheTemplateMayFillTakeDroppedFieldsWhileDesigning) {
+  ReportRig rig;
+  TBRCustomBand* band = rig.band(rbDetail);
+  auto* button = Create<TSpeedButton>(rig.form);
+  EXPECT_FALSE(band->AcceptsDrop(button)) << "not designing";
+  rig.report->SetDesigning(true);
+  const struct {
+    TZpdBandEditMode mode;
+    bool accepts;
+  } cases[] = {{bemBoth, true}, {bemTemplate, true}, {bemMetaData, false}, {bemNone, false}};
+  for (const auto& c : cases) {
+    band->BandEditMode = c.mode;
+    EXPECT_EQ(band->AcceptsDrop(button), c.accepts) << c.mode;
+  }
+  band->BandEditMode = bemBoth;
+  EXPECT_FALSE(band->AcceptsDrop(rig.report)) << "only tool buttons and field trees";
+  rig.report->SetDesigning(false);
 }
 
 TEST(Printable, AnchorsFollowTheBandsWidth) {

@@ -424,3 +424,44 @@ TEST(Run, ACompositeOfThreeContinuesOnePageAndOnlyTheLastCompletesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Run, CancellingANonBlockingPreviewFreesItsPrinterAndClosesIt) {
+  ReportRig rig;
+  auto ds = MakeRows({{"A", 1}, {"A", 2}, {"A", 3}});
+  rig.report->SetDataSet(ds.get());
+  rig.text(rig.band(rbDetail), QString(), QStringLiteral("Rows.Name"));
+  int shown = 0, closed = 0;
+  rig.report->OnPreview = [&](TObject*) { ++shown; };
+  rig.report->PreviewClosedHook = [&](TCustomBandReport*) { ++closed; };
+  rig.report->FindBand(rbDetail)->AfterPrint = [&](TBRCustomBand*, bool) { rig.report->Cancel(); };
+  rig.report->Perform(WM_USER + 5);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(rig.report->BRPrinter(), nullptr);
+  EXPECT_EQ(rig.log.size(), 1u) << "the loop stops at the next record";
+}
+
+TEST(Run, APreviewThatClosesReleasesItsPrinter) {
+  ReportRig rig;
+  rig.text(rig.band(rbDetail));
+  int closed = 0, afterPreview = 0;
+  rig.report->PreviewClosedHook = [&](TCustomBandReport*) { ++closed; };
+  rig.report->AfterPreview = [&](TObject*) { ++afterPreview; };
+  TBRPreview* preview = nullptr;
+  rig.report->OnPreview = [&](TObject*) {
+    preview = Create<TBRPreview>(rig.form);
+    preview->AttachPrinter(rig.report->BRPrinter());
+  };
+  rig.report->PreviewModeless();
+  ASSERT_NE(rig.report->BRPrinter(), nullptr);
+  EXPECT_EQ(rig.report->BRPrinter()->PageCount(), 1);
+  preview->AttachPrinter(nullptr);
+  waitUntil([&] { return closed > 0; }, 5000);
+  EXPECT_EQ(afterPreview, 1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(rig.report->BRPrinter(), nullptr);
+}
+
+}  // namespace
