@@ -402,6 +402,12 @@ void TBRGroup::SetParentReport(TCustomBandReport* r) {
   if (r && !master_ && !HasState(csLoading | csReading)) SetMaster(r);
 }
 
+// A stored band without a master follows the report's own loop.
+void TBRGroup::Loaded() {
+  TBRCustomBand::Loaded();
+  if (!master_ && ParentReport()) SetMaster(ParentReport());
+}
+
 void TBRGroup::Notification(TComponent* c, TOperation op) {
   TBRCustomBand::Notification(c, op);
   if (op != TOperation::opRemove) return;
@@ -525,6 +531,11 @@ void TBRControllerBand::SetParentReport(TCustomBandReport* r) {
   TBRCustomBand::SetParentReport(r);
   ownController_->SetReport(r);
   if (r && !master_ && !HasState(csLoading | csReading)) SetMaster(r);
+}
+
+void TBRControllerBand::Loaded() {
+  TBRCustomBand::Loaded();
+  if (!master_ && ParentReport()) SetMaster(ParentReport());
 }
 
 void TBRControllerBand::AddPrintOrder(std::vector<TBRCustomBand*>& order) { order.push_back(this); }

@@ -206,6 +206,7 @@ class TBRGroup : public TBRCustomBand {
 
   void Notification(TComponent* c, TOperation op) override;
   void SetParentReport(TCustomBandReport* r) override;
+  void Loaded() override;
 
  private:
   std::unique_ptr<TBREvaluator> evaluator_;
@@ -232,6 +233,7 @@ class TBRControllerBand : public TBRCustomBand {
 
   void Notification(TComponent* c, TOperation op) override;
   void SetParentReport(TCustomBandReport* r) override;
+  void Loaded() override;
 
  protected:
   virtual TBRController* CreateController();

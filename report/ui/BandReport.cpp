@@ -19,6 +19,7 @@
 #include <cmath>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -506,7 +507,24 @@ void TCustomBandReport::closeRunAfterError(bool composite) {
 void TCustomBandReport::CreateReport(bool composite) {
   if (!available_) return;
   const bool visible = Visible();
-  designPicture_ = QImage();
+  if (onUiThread()) designPicture_ = QImage();
+  // A background run must not reach the widgets that follow the page's
+  // measures; their layout stays as the user-interface thread left it.
+  struct PageCallbacks {
+    TBRPage* page;
+    std::function<void()> resized, changed;
+    bool held;
+    PageCallbacks(TBRPage* p, bool hold) : page(p), held(hold) {
+      if (!held) return;
+      resized = std::exchange(page->OnPaperResized, nullptr);
+      changed = std::exchange(page->OnMeasureChanged, nullptr);
+    }
+    ~PageCallbacks() {
+      if (!held) return;
+      page->OnPaperResized = resized;
+      page->OnMeasureChanged = changed;
+    }
+  } callbacks(page_.get(), !onUiThread());
   if (page_->Native(TBRPage::Width) - page_->Native(TBRPage::LeftMargin) - page_->Native(TBRPage::RightMargin) < 0) {
     page_->SetLeftMargin(0);
     page_->SetRightMargin(0);

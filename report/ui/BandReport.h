@@ -304,7 +304,7 @@ class TCustomBandReport : public TBRBasePanel, public IZpdReport {
   std::unique_ptr<TBRPrinter> printer_;
   // A composite run's printer, owned by the composite.
   TBRPrinter* compositePrinter_ = nullptr;
-  bool available_ = true;
+  std::atomic<bool> available_ = true;
   bool pendingPageBreak_ = false;
   bool pendingColumnBreak_ = false;
   bool firstColumnArmed_ = false;

@@ -39,9 +39,11 @@ TEST(Layout, TwoColumnsFillLeftOrRightFirstBelowTheTitle) {
     rig.report->SetDataSet(ds.get());
     rig.text(rig.band(rbTitle, 20));
     TBRCustomBand* detail = rig.band(rbDetail, 100);
-    rig.text(detail);
+    rig.text(detail, QString(), QStringLiteral("COLUMNNUMBER"));
     rig.run();
     EXPECT_DOUBLE_EQ(detail->Size()->NativeWidth(), 925);
+    for (const PrintRecord& r : rig.log)
+      if (r.Band == detail->Name()) EXPECT_EQ(r.Text, QString::number(r.Column));
     const QString name = detail->Name();
     EXPECT_EQ(placesOf(rig, name), (std::vector<Place>{{1, 1, c.first, 300},
                                                        {1, 1, c.first, 1300},
@@ -163,7 +165,7 @@ TEST(Layout, SplitBandsReprintOnlyTheControlsThatAskForItAndMovableControlsFollo
   memo->Size()->SetHeight(5);
   TLogPrintable* again = rig.text(detail, QStringLiteral("again"));
   again->SetReprintOnBandSplit(true);
-  TLogPrintable* once = rig.text(detail, QStringLiteral("once"));
+  rig.text(detail, QStringLiteral("once"));
   TLogPrintable* after = rig.text(detail, QStringLiteral("after"));
   after->SetZpdPrintAfter(memo);
   rig.run();
