@@ -183,7 +183,7 @@ void TCustomBandReport::Preview() {
   p->ShowPreview();
   auto wait = [this] {
     while (printer_ && printer_->ShowingPreview() && !QCoreApplication::closingDown())
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents, 50);
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
   };
   try {
     CreateReport(false);

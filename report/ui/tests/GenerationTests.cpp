@@ -2,6 +2,8 @@
 // printing without data and the data-navigation hooks.
 #include "report/ui/tests/ReportRig.h"
 
+#include "platform/data/tests/FakeServer.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,6 +162,53 @@ TEST(Generation, AnExceptionInTheRunClosesItAndKeepsThePagesMade) {
   details = -100;
   rig.run();
   EXPECT_EQ(rig.texts().size(), 9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Generation, QueryParametersNamedInTheFunctionsTakeTheirValuesByType) {
+  ReportRig rig;
+  FakeServer server;
+  server.AddOrder(1, QStringLiteral("a"), {});
+  auto ds = std::make_unique<TClientDataSet>();
+  ds->Name = QStringLiteral("Orders");
+  ds->AppServer = &server;
+  ds->ProviderName = QStringLiteral("Orders");
+  struct P {
+    const char* name;
+    TFieldType type;
+    const char* entry;
+    QVariant expected;
+  };
+  const std::vector<P> params = {
+      {"Title", TFieldType::ftWideString, "'دفتر'", QStringLiteral("دفتر")},
+      {"Year", TFieldType::ftInteger, "1402", 1402},
+      {"Rate", TFieldType::ftFloat, "2.5", 2.5},
+      {"Limit", TFieldType::ftCurrency, "12.5", QVariant::fromValue(Currency::fromDouble(12.5))},
+      {"Open", TFieldType::ftBoolean, "1 = 1", true},
+      {"From", TFieldType::ftDate, "'2024/03/01'", QVariant(EncodeDate(2024, 3, 1))},
+      {"Mismatch", TFieldType::ftInteger, "'text'", QVariant()},  // left as it was
+      {"Other", TFieldType::ftInteger, nullptr, QVariant()},      // no entry
+  };
+  for (const P& p : params) {
+    ds->Params().CreateParam(p.type, QString::fromLatin1(p.name));
+    if (p.entry) rig.report->Functions().DefineEntry(QString::fromLatin1(p.name).toUpper(), QString::fromUtf8(p.entry));
+  }
+  std::vector<QVariant> seen;
+  ds->BeforeOpen = [&](TDataSet* d) {
+    auto* q = static_cast<TClientDataSet*>(d);
+    for (int i = 0; i < q->Params().Count(); ++i) seen.push_back(q->Params()[i].Value);
+  };
+  ds->Open();
+  seen.clear();
+  rig.report->SetDataSet(ds.get());
+  rig.text(rig.band(rbDetail), QString(), QStringLiteral("Orders.Customer"));
+  rig.run();
+  EXPECT_EQ(rig.bands(), QStringList{"DetailBand1 a"});
+  ASSERT_EQ(seen.size(), params.size()) << "the query is opened again";
+  for (size_t i = 0; i < params.size(); ++i) EXPECT_EQ(seen[i], params[i].expected) << params[i].name;
 }
 
 }  // namespace

@@ -465,3 +465,39 @@ TEST(Run, APreviewThatClosesReleasesItsPrinter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Run, SetupPrinterHandsTheStoredSettingsToThePrinter) {
+  ReportRig rig;
+  TBandReportPrinterSettings* s = rig.report->PrinterSettings();
+  s->Copies = 3;
+  s->Collate = true;
+  s->Duplex = true;
+  s->FirstPage = 2;
+  s->LastPage = 4;
+  s->PageParity = TBRPageParity::Odd;
+  s->DocNameSuffix = QStringLiteral("x");
+  s->DocNameSuffixEnabled = true;
+  rig.report->Page()->SetPaperSize(TBRPaperSize::Custom);
+  rig.report->Page()->SetOrientation(poLandscape);
+  rig.report->Page()->SetWidth(300);
+  rig.report->Page()->SetLength(200);
+  ASSERT_TRUE(rig.report->NewPrinter());
+  rig.report->SetupPrinter();
+  TBRPrinter* p = rig.report->BRPrinter();
+  EXPECT_EQ(p->Settings().Copies, 3);
+  EXPECT_TRUE(p->Settings().Collate);
+  EXPECT_TRUE(p->Settings().Duplex) << "a stored two-sided setting prints two-sided";
+  EXPECT_EQ(p->FirstPage, 2);
+  EXPECT_EQ(p->LastPage, 4);
+  EXPECT_EQ(p->PageParity, TBRPageParity::Odd);
+  EXPECT_EQ(p->DocumentName(), rig.report->ReportTitle + QStringLiteral("%#%x"));
+  EXPECT_EQ(p->Settings().PaperSize, TBRPaperSize::Custom);
+  EXPECT_EQ(p->Settings().Orientation, poLandscape);
+  // The paper is given upright: width and length of a landscape page swap.
+  EXPECT_EQ(p->Settings().PaperWidth, 2000);
+  EXPECT_EQ(p->Settings().PaperLength, 3000);
+}
+
+}  // namespace
