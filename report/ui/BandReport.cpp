@@ -179,6 +179,12 @@ TCustomBandReport::~TCustomBandReport() {
 }
 
 void TCustomBandReport::BeforeDestruction() {
+  // A background run ends before its report goes; it needs this thread's
+  // events to finish (its wait form and errors go through them).
+  if (backgroundRuns_ > 0) {
+    Cancel();
+    while (backgroundRuns_ > 0) ProcessMessages();
+  }
   destroyingReport_ = true;
   TBRBasePanel::BeforeDestruction();
 }

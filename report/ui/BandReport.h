@@ -305,6 +305,8 @@ class TCustomBandReport : public TBRBasePanel, public IZpdReport {
   // A composite run's printer, owned by the composite.
   TBRPrinter* compositePrinter_ = nullptr;
   std::atomic<bool> available_ = true;
+  // Background runs still holding the report.
+  std::atomic<int> backgroundRuns_ = 0;
   bool pendingPageBreak_ = false;
   bool pendingColumnBreak_ = false;
   bool firstColumnArmed_ = false;

@@ -327,8 +327,10 @@ void TCustomBandReport::WndProc(TMessage& m) {
 
 void TBRCreateReportThread::Start(TCustomBandReport* report, TForm* waitForm) {
   auto* t = new TBRCreateReportThread(report, waitForm);
+  ++report->backgroundRuns_;
   std::thread([t] {
     t->Run();
+    --t->report_->backgroundRuns_;
     delete t;
   }).detach();
 }

@@ -43,7 +43,9 @@ TEST(Layout, TwoColumnsFillLeftOrRightFirstBelowTheTitle) {
     rig.run();
     EXPECT_DOUBLE_EQ(detail->Size()->NativeWidth(), 925);
     for (const PrintRecord& r : rig.log) {
-      if (r.Band == detail->Name()) EXPECT_EQ(r.Text, QString::number(r.Column));
+      if (r.Band == detail->Name()) {
+        EXPECT_EQ(r.Text, QString::number(r.Column));
+      }
     }
     const QString name = detail->Name();
     EXPECT_EQ(placesOf(rig, name), (std::vector<Place>{{1, 1, c.first, 300},
