@@ -57,7 +57,6 @@ struct State {
   AssocProps assoc;
   ParaProps para;
   int uc = 1;
-  bool pnBody = false;  // inside "\pn": a numbered level (body) rather than bullets
 };
 
 struct FontEntry {
@@ -217,6 +216,7 @@ class Reader {
   // Output
   void flush();
   void flushAnsi();
+  QString decode(const QByteArray& bytes, int codePage);
   void put(QChar c);
   void putText(QChar c);
   void insertPending();
@@ -288,8 +288,8 @@ QStringList Reader::run() {
 
   doc_->clear();
   cursor_ = QTextCursor(doc_);
-  bool closed = false;
-  while (pos_ < size_ && !closed) {
+  // The first byte opens the outermost group; reading ends when it closes.
+  do {
     const char c = data_[pos_];
     switch (c) {
       case '{':
@@ -299,7 +299,6 @@ QStringList Reader::run() {
       case '}':
         ++pos_;
         closeGroup();
-        closed = stack_.empty();
         break;
       case '\\':
         ++pos_;
@@ -319,8 +318,8 @@ QStringList Reader::run() {
         textByte(c);
         break;
     }
-  }
-  if (!closed)
+  } while (pos_ < size_ && !stack_.empty());
+  if (!stack_.empty())
     fail(QStringLiteral("گروه‌ها بسته نشده‌اند"));
   // Writers may leave blanks or a NUL after the outermost group; more is damage.
   for (; pos_ < size_; ++pos_)
@@ -417,7 +416,7 @@ void Reader::controlSymbol(char c) {
         ansi_ += byte;
         paraHasContent_ = true;
       } else if (st().dest == Dest::FontTable) {
-        fontName_ += AnsiToUnicode(QByteArray(1, byte), ansiCodePage_);
+        fontName_ += decode(QByteArray(1, byte), ansiCodePage_);
       }
       return;
     }
@@ -457,6 +456,7 @@ void Reader::destination(Dest d) {
 // Skips the rest of the current group, its subgroups included, without
 // reading them: they may be large (objects, themes) and hold anything.
 void Reader::skipGroup() {
+  flush();
   int depth = 1;
   while (pos_ < size_) {
     const char c = data_[pos_++];
@@ -667,8 +667,8 @@ void Reader::word(std::string_view name, bool hasParam, int param) {
   if (s.dest == Dest::Pn) {
     switch (kw) {
       case Kw::PnLvlBlt: s.para.pnStyle = QTextListFormat::ListDisc; s.para.pnLevel = 1; break;
-      case Kw::PnLvlBody: s.pnBody = true; s.para.pnStyle = QTextListFormat::ListDecimal; s.para.pnLevel = 1; break;
-      case Kw::PnLvl: s.pnBody = true; s.para.pnLevel = std::clamp(param, 1, 9); break;
+      case Kw::PnLvlBody: s.para.pnStyle = QTextListFormat::ListDecimal; s.para.pnLevel = 1; break;
+      case Kw::PnLvl: s.para.pnLevel = std::clamp(param, 1, 9); break;
       case Kw::PnDec: s.para.pnStyle = QTextListFormat::ListDecimal; break;
       case Kw::PnUcLtr: s.para.pnStyle = QTextListFormat::ListUpperAlpha; break;
       case Kw::PnLcLtr: s.para.pnStyle = QTextListFormat::ListLowerAlpha; break;
@@ -711,7 +711,9 @@ void Reader::word(std::string_view name, bool hasParam, int param) {
     case Kw::Ls: s.para.ls = std::max(param, 0); return;
     case Kw::Ilvl: s.para.ilvl = std::clamp(param, 0, 8); return;
     case Kw::Pn:
-      s.dest = Dest::Pn;
+      // A group of its own that describes the paragraph holding it.
+      if (groupStart_ && stack_.size() >= 2)
+        s.dest = Dest::Pn;
       return;
     case Kw::Par:
     case Kw::Page:
@@ -829,14 +831,24 @@ int Reader::codePage() const {
   return ansiCodePage_;
 }
 
-void Reader::flushAnsi() {
-  if (ansi_.isEmpty())
-    return;
-  const int cp = codePage();
+QString Reader::decode(const QByteArray& bytes, int cp) {
   auto it = codePages_.find(cp);
   if (it == codePages_.end())
     it = codePages_.insert(cp, CodePageSupported(cp));
-  const QString decoded = *it ? AnsiToUnicode(ansi_, cp) : QString::fromLatin1(ansi_);
+  if (*it) {
+    try {
+      return AnsiToUnicode(bytes, cp);
+    } catch (const EConvertError&) {
+      *it = false;  // a code page the text names but iconv cannot convert
+    }
+  }
+  return QString::fromLatin1(bytes);
+}
+
+void Reader::flushAnsi() {
+  if (ansi_.isEmpty())
+    return;
+  const QString decoded = decode(ansi_, codePage());
   ansi_.clear();
   for (const QChar c : decoded)
     put(c);
@@ -871,6 +883,11 @@ CharProps Reader::effective(bool rtl) const {
 }
 
 void Reader::put(QChar c) {
+  // Control characters carry nothing; Qt's own marks (frames, objects) are
+  // not text.
+  const char16_t u = c.unicode();
+  if ((u < 0x20 && u != '\t') || (u >= 0xFDD0 && u <= 0xFDEF) || u == 0xFFFC || u >= 0xFFFE)
+    return;
   const int cls = scriptClass(c);
   if (cls && cls != runClass_) {
     if (runClass_ && !text_.isEmpty() && !(effective(false) == effective(true)))

@@ -9,6 +9,7 @@
 #include <QTextList>
 #include <QUrl>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -64,9 +65,10 @@ int nfc(QTextListFormat::Style s) {
 }
 
 void appendUnicode(QByteArray& out, char16_t u) {
-  out += "\\u";
-  out += QByteArray::number(int(short(u)));
-  out += '?';
+  char buf[12] = {'\\', 'u'};
+  char* end = std::to_chars(buf + 2, buf + sizeof buf - 1, int(short(u))).ptr;
+  *end++ = '?';
+  out.append(buf, end - buf);
 }
 
 int Writer::fontIndex(const QString& family) {
@@ -234,8 +236,8 @@ void Writer::paragraph(QByteArray& out, const QTextBlock& block) {
         out += "\\highlight" + QByteArray::number(p.bg);
       last = p;
       first = false;
+      out += ' ';  // ends the last control word
     }
-    out += ' ';
     text(out, frag.text());
   }
   out += "\\par\r\n";
