@@ -16,6 +16,8 @@ void PublishDataProps(TClassBuilder<T>& b) {
   if constexpr (WithReadOnly) b.Prop("ReadOnly", TPropKind::Boolean, &T::ReadOnly, &T::SetReadOnly).Def(0);
 }
 
+}  // namespace
+
 // Keys that change the text of an edit, so the record must be editable first.
 bool IsEditingKey(QKeyEvent* e) {
   if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo) ||
@@ -25,8 +27,6 @@ bool IsEditingKey(QKeyEvent* e) {
   const QString t = e->text();
   return !t.isEmpty() && (t.at(0).isPrint() || t.at(0) == QLatin1Char('\r') || t.at(0) == QChar(0x200C));
 }
-
-}  // namespace
 
 // ---- TDBText
 

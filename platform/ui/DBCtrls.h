@@ -13,6 +13,9 @@
 #include <functional>
 #include <memory>
 
+// Keys that change the text of an edit, so the record must be editable first.
+bool IsEditingKey(QKeyEvent* e);
+
 // The binding every data-aware control shares: data source, field name,
 // read-only state, and the write-back of the pending edit on exit.
 template <class Base, class QW>

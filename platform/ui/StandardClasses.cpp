@@ -7,6 +7,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/RichEdit.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 
@@ -25,7 +26,8 @@ void RegisterStandardClasses() {
                    &TImage::StaticClassInfo(),       &TPaintBox::StaticClassInfo(),
                    &TTreeView::StaticClassInfo(),    &TStringGrid::StaticClassInfo(),
                    &TProgressBar::StaticClassInfo(), &TStatusBar::StaticClassInfo(),
-                   &TTimer::StaticClassInfo(),       &TImageList::StaticClassInfo()});
+                   &TTimer::StaticClassInfo(),       &TImageList::StaticClassInfo(),
+                   &TRichEdit::StaticClassInfo()});
   // Data-aware controls, menus, actions and tool bars.
   RegisterClasses({&TDataSource::StaticClassInfo(),     &TDBText::StaticClassInfo(),
                    &TDBEdit::StaticClassInfo(),         &TDBMemo::StaticClassInfo(),
@@ -34,6 +36,7 @@ void RegisterStandardClasses() {
                    &TDBLookupListBox::StaticClassInfo(),
                    &TDBLookupComboBox::StaticClassInfo(), &TDBImage::StaticClassInfo(),
                    &TDBGrid::StaticClassInfo(),         &TDBCtrlGrid::StaticClassInfo(),
+                   &TDBRichEdit::StaticClassInfo(),
                    &TMainMenu::StaticClassInfo(),
                    &TPopupMenu::StaticClassInfo(),      &TMenuItem::StaticClassInfo(),
                    &TActionList::StaticClassInfo(),     &TAction::StaticClassInfo(),

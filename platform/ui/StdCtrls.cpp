@@ -32,6 +32,8 @@ const TClassInfo& W() { return TWinControl::PropertyPool(); }
 
 }  // namespace
 
+const TEnumInfo& ScrollStyleInfo() { return kScrollStyle; }
+
 const TEnumInfo& TextLayoutInfo() { return kLayout; }
 const TEnumInfo& CheckBoxStateInfo() { return kCheckState; }
 

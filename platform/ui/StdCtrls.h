@@ -19,6 +19,7 @@ enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
+const TEnumInfo& ScrollStyleInfo();
 
 // The alignment a control shows: left and right swap when it reads right
 // to left with aligned text (the platform's ChangeBiDiModeAlignment).
