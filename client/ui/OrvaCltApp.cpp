@@ -299,27 +299,25 @@ bool TOrvaCltApp::TranslateSrvErrorW(QString& text) {
   return true;
 }
 
+// The cached tables are read again whole (a refresh keeps no stale row).
+static void reread(TOrvaCDS* ds) {
+  ds->Close();
+  ds->Open();
+}
+
 void TOrvaCltApp::RefreshUnits() {
-  if (!broker_->Connection())
-    return;
-  if (unitsDS_->Active())
-    unitsDS_->Refresh();
-  else
-    unitsDS_->Open();
+  if (broker_->Connection())
+    reread(unitsDS_.get());
 }
 
 void TOrvaCltApp::RefreshDepts() {
   if (broker_->Connection() && deptsDS_->Active())
-    deptsDS_->Refresh();
+    reread(deptsDS_.get());
 }
 
 void TOrvaCltApp::RefreshCurrUnits() {
-  if (broker_->Connection()) {
-    if (currUnitsDS_->Active())
-      currUnitsDS_->Refresh();
-    else
-      currUnitsDS_->Open();
-  }
+  if (broker_->Connection())
+    reread(currUnitsDS_.get());
   mainCurr_.Valid = false;
 }
 
@@ -546,52 +544,7 @@ int TOrvaCltApp::AskYesNoCancel(const QString& Msg) {
 
 void TOrvaCltApp::ShowInformation(const QString& Msg) { ShowMessageDlg(Msg, mtInformation, MsgBtn(mbOK)); }
 
-// ---- IDDAppServices ----
-
-void TOrvaCltApp::CheckHoliday(TField*) {
-  // Holidays come from the calendar, which has none until its subsystem
-  // keeps them: every date may be taken.
-}
-
-bool TOrvaCltApp::unitInf(TOrvaCDS* ds, const char* keyField, const char* fracField, const char* abbrevField, int id,
-                          int& decDigits, QString& unitStr) {
-  if (!ds->Active())
-    return false;
-  const QVariant frac = ds->Lookup(attr(keyField), id, attr(fracField));
-  if (!frac.isValid() || frac.isNull())
-    return false;
-  decDigits = frac.toInt();
-  unitStr = ds->Lookup(attr(keyField), id, attr(abbrevField)).toString();
-  return true;
-}
-
-void TOrvaCltApp::GetMainCurrInf(int& decDigits, QString& unitStr) {
-  if (!mainCurr_.Valid || mainCurr_.Num != MainCurrNum) {
-    int frac = 0;
-    QString abbrev;
-    if (!unitInf(currUnitsDS_.get(), "cu_Num", "cu_FracCount", "cu_Abbrev", MainCurrNum, frac, abbrev)) {
-      decDigits = 0;
-      unitStr.clear();
-      return;
-    }
-    mainCurr_.Valid = true;
-    mainCurr_.Num = MainCurrNum;
-    mainCurr_.FracCount = frac;
-    mainCurr_.Abbrev = abbrev;
-    mainCurr_.Code = currUnitsDS_->Lookup(attr("cu_Num"), MainCurrNum, attr("cu_Code")).toString();
-    mainCurr_.Name = currUnitsDS_->Lookup(attr("cu_Num"), MainCurrNum, attr("cu_Name")).toString();
-  }
-  decDigits = mainCurr_.FracCount;
-  unitStr = mainCurr_.Abbrev;
-}
-
-bool TOrvaCltApp::GetCurrUnitInf(int unitId, int& decDigits, QString& unitStr) {
-  return unitInf(currUnitsDS_.get(), "cu_Num", "cu_FracCount", "cu_Abbrev", unitId, decDigits, unitStr);
-}
-
-bool TOrvaCltApp::GetMeasureUnitInf(int unitId, int& decDigits, QString& unitStr) {
-  return unitInf(unitsDS_.get(), "ut_Num", "ut_FracCount", "ut_Abbrev", unitId, decDigits, unitStr);
-}
+// ---- IDDAppServices (the unit answers are with the lookups) ----
 
 bool TOrvaCltApp::ConfirmDesign(const QString& question) {
   return ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
