@@ -201,11 +201,12 @@ std::unique_ptr<TRequestEval> TOrvaCltApp::CreateRequestEval() {
   return std::make_unique<TRequestEval>(requestEnv_.get());
 }
 
+// All kinds' names stand in one list, kind after kind; numbers count from 0.
 int TOrvaCltApp::GetCheckMarkIndex(int kind, int num) {
-  int index = 0;
-  for (int k = 1; k < kind; ++k)
+  int index = num;
+  for (int k = 0; k < kind; ++k)
     index += GetCheckMarkCount(k);
-  return index + num - 1;
+  return index;
 }
 
 int TOrvaCltApp::GetCheckMarkCount(int kind) { return kind == 1 ? 30 : 0; }
