@@ -31,6 +31,15 @@ ALTER TABLE _Users ADD COLUMN u_ChangeLog VARCHAR(500)
 GO
 INSERT INTO _orva_Classes (cls_Name) VALUES ('TAccExTrImpDef')
 GO
+-- Names of the check marks; kind 0 marks the reconciliation of bank lines.
+CREATE TABLE _CheckMarks (
+  cm_Num INTEGER NOT NULL,
+  cm_Name VARCHAR(100) NOT NULL)
+GO
+CREATE UNIQUE INDEX "IX__CheckMarks_Num" ON _CheckMarks (cm_Num)
+GO
+INSERT INTO _CheckMarks (cm_Num, cm_Name) VALUES (0, 'كنترل صورتحساب بانكي'), (1, 'كنترل اسناد وصولي'), (2, 'كنترل اسناد پرداختني'), (3, 'كنترل اسناد در جربان وصول'), (4, 'كنترل 5'), (5, 'كنترل 6'), (6, 'كنترل 7'), (7, 'كنترل 8')
+GO
 /*
   zsf_ClassIs(class, class): 1 when an instance of the second class may stand
   in a list of the first. SQLite has it as a function of the server.
