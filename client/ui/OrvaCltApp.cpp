@@ -19,7 +19,44 @@
 #include <algorithm>
 
 VIVUR_DEFINE_CLASS(TConnectionComponent, TComponent, nullptr, [](auto&) {})
-VIVUR_DEFINE_CLASS(TOrvaCltApp, TDataModule, nullptr, [](auto&) {})
+VIVUR_DEFINE_CLASS(TOrvaCltApp, TDataModule, nullptr, [](TClassBuilder<TOrvaCltApp>& b) {
+  b.MemberField("dd_CalenBody", &TOrvaCltApp::dd_CalenBody);
+  b.MemberField("dd_CalenOccasions", &TOrvaCltApp::dd_CalenOccasions);
+  b.MemberField("dd_CalenLunar", &TOrvaCltApp::dd_CalenLunar);
+  b.MemberField("dd_CalenNotes", &TOrvaCltApp::dd_CalenNotes);
+  b.MemberField("dd_Users", &TOrvaCltApp::dd_Users);
+  b.MemberField("dd_DenyList", &TOrvaCltApp::dd_DenyList);
+  b.MemberField("dd_Units", &TOrvaCltApp::dd_Units);
+  b.MemberField("dd_CurrUnits", &TOrvaCltApp::dd_CurrUnits);
+  b.MemberField("dd_CheckMarks", &TOrvaCltApp::dd_CheckMarks);
+  b.MemberField("dd_AddrBookRelNames", &TOrvaCltApp::dd_AddrBookRelNames);
+  b.MemberField("dsd_CalenBody", &TOrvaCltApp::dsd_CalenBody);
+  b.MemberField("dsd_CalenOccasions", &TOrvaCltApp::dsd_CalenOccasions);
+  b.MemberField("dsd_CalenLunar", &TOrvaCltApp::dsd_CalenLunar);
+  b.MemberField("dsd_CalenNotes", &TOrvaCltApp::dsd_CalenNotes);
+  b.MemberField("dsd_Users", &TOrvaCltApp::dsd_Users);
+  b.MemberField("dsd_DenyList", &TOrvaCltApp::dsd_DenyList);
+  b.MemberField("dsd_UsersDenyList", &TOrvaCltApp::dsd_UsersDenyList);
+  b.MemberField("dsd_Units", &TOrvaCltApp::dsd_Units);
+  b.MemberField("dsd_CurrUnits", &TOrvaCltApp::dsd_CurrUnits);
+  b.MemberField("dsd_CheckMarks", &TOrvaCltApp::dsd_CheckMarks);
+  b.MemberField("dsd_AddrBookRelNames", &TOrvaCltApp::dsd_AddrBookRelNames);
+  b.Method("DataModuleCreate", &TOrvaCltApp::DataModuleCreate);
+  b.Method("co_MonthGetPickList", &TOrvaCltApp::co_MonthGetPickList);
+  b.Method("co_MonthGetText", &TOrvaCltApp::co_MonthGetText);
+  b.Method("co_MonthSetText", &TOrvaCltApp::co_MonthSetText);
+  b.Method("co_CalenTypeDecideByValue", &TOrvaCltApp::co_CalenTypeDecideByValue);
+  b.Method("cn_AlertAllUsersCalc", &TOrvaCltApp::cn_AlertAllUsersCalc);
+  b.Method("cn_AlertAllUsersChange", &TOrvaCltApp::cn_AlertAllUsersChange);
+  b.Method("dd_CalenNotesGetVDataInFrame", &TOrvaCltApp::dd_CalenNotesGetVDataInFrame);
+  b.Method("dsd_UsersNTUserNameCalc", &TOrvaCltApp::dsd_UsersNTUserNameCalc);
+  b.Method("dsd_UsersNTUserNameValidate", &TOrvaCltApp::dsd_UsersNTUserNameValidate);
+  b.Method("dsd_UsersNTUserNameEditBtnClick", &TOrvaCltApp::dsd_UsersNTUserNameEditBtnClick);
+  b.Method("dsd_UsersPasswordGetText", &TOrvaCltApp::dsd_UsersPasswordGetText);
+  b.Method("dsd_UsersPasswordEditBtnClick", &TOrvaCltApp::dsd_UsersPasswordEditBtnClick);
+  b.Method("ut_CodeValidate", &TOrvaCltApp::ut_CodeValidate);
+  b.Method("cu_CodeValidate", &TOrvaCltApp::cu_CodeValidate);
+})
 
 namespace {
 
@@ -312,7 +349,7 @@ void TOrvaCltApp::RefreshUnits() {
 }
 
 void TOrvaCltApp::RefreshDepts() {
-  if (broker_->Connection() && deptsDS_->Active())
+  if (broker_->Connection())
     reread(deptsDS_.get());
 }
 

@@ -33,6 +33,8 @@
 
 class TBaseSettings;
 class TComboBox;
+class QWidget;
+class TStrings;
 class TStringList;
 class TConnectionBroker;
 class TDOMDocument;
@@ -145,6 +147,25 @@ class TJumpCodeParser {
   int pos_ = 0;
 };
 
+// A frame of the calendar's notes: the text the notes definition's status
+// field shows.
+class ICalenNotesFrame {
+ public:
+  virtual ~ICalenNotesFrame() = default;
+  virtual QString NotesStatusText() const = 0;
+};
+
+inline constexpr char SUnknownNTUser[] = "نام كاربر نادرست است (قابل شناسايي نيست).";
+inline constexpr char SAdministratorsNotUser[] =
+    "گروه Administrators تمامي امكانات سيستم را در اختيار دارد و تعريف آن به عنوان يك كاربر (و محدود كردن اختيارات "
+    "آن) ميسر نيست.";
+inline constexpr char SGroupPassword[] = "تعيين کلمه عبور براي گروه بيمعني است.";
+inline constexpr char SUnitCodePositive[] = "كد واحد بايد يك عدد بزرگتر از صفر باشد.";
+inline constexpr char SCurrCodePositive[] = "كد واحد پول (ارز) بايد يك عدد بزرگتر از صفر باشد.";
+inline constexpr char SUnitCodeDuplicate[] = "كد واحد تكراري است.";
+inline constexpr char SCurrCodeDuplicate[] = "كد واحد پول (ارز) تكراري است.";
+inline constexpr char SPasswordMask[] = "*****";
+
 using TCNameChangeEvent = std::function<void(TObject* Sender, QString& Text)>;
 using TShowDefsEvent = std::function<void(int Kind, int Num)>;
 
@@ -157,6 +178,7 @@ class TOrvaCltApp : public TDataModule,
  public:
   explicit TOrvaCltApp(TComponent* owner);
   ~TOrvaCltApp() override;
+  QStringList DfmResources() const override;
   void AfterConstruction() override;
   void BeforeDestruction() override;
 
@@ -395,6 +417,39 @@ class TOrvaCltApp : public TDataModule,
   int ServerLookup(const QString& table, const QString& fields, const QVariant& key, const QString& keyColumn,
                    QVariant& values);
 
+  // ---- data definitions of the module (OrvaCltAppDD.cpp) ----
+  TDataDef *dd_CalenBody = nullptr, *dd_CalenOccasions = nullptr, *dd_CalenLunar = nullptr, *dd_CalenNotes = nullptr,
+           *dd_Users = nullptr, *dd_DenyList = nullptr, *dd_Units = nullptr, *dd_CurrUnits = nullptr,
+           *dd_CheckMarks = nullptr, *dd_AddrBookRelNames = nullptr;
+  TDataSetDef *dsd_CalenBody = nullptr, *dsd_CalenOccasions = nullptr, *dsd_CalenLunar = nullptr,
+              *dsd_CalenNotes = nullptr, *dsd_Users = nullptr, *dsd_DenyList = nullptr, *dsd_UsersDenyList = nullptr,
+              *dsd_Units = nullptr, *dsd_CurrUnits = nullptr, *dsd_CheckMarks = nullptr,
+              *dsd_AddrBookRelNames = nullptr;
+  void DataModuleCreate(TObject* Sender);
+  void co_MonthGetPickList(TObject* Sender, TDataSet* ADataSet, TStrings* AList);
+  void co_MonthGetText(TField* Sender, QString& Text, bool DisplayText);
+  void co_MonthSetText(TField* Sender, const QString& Text);
+  void co_CalenTypeDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void cn_AlertAllUsersCalc(TField* AField, TDDField* AFieldDef);
+  void cn_AlertAllUsersChange(TField* Sender);
+  void dd_CalenNotesGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dsd_UsersNTUserNameCalc(TField* AField, TDDField* AFieldDef);
+  void dsd_UsersNTUserNameValidate(TField* Sender);
+  void dsd_UsersNTUserNameEditBtnClick(TObject* Sender);
+  void dsd_UsersPasswordGetText(TField* Sender, QString& Text, bool DisplayText);
+  void dsd_UsersPasswordEditBtnClick(TObject* Sender);
+  void ut_CodeValidate(TField* Sender);
+  void cu_CodeValidate(TField* Sender);
+
+  // Accounts of the server's computer (this one for the in-process server):
+  // the name of a security identifier ("Unknown NT User Name" when none),
+  // the identifier of a name, and the picker.
+  virtual QString ServerAccountName(const QString& sidText);
+  virtual bool ServerAccountSid(const QString& name, QString& sidText, bool& isGroup);
+  virtual bool PickServerAccount(QWidget* owner, QString& sidText, bool& isGroup);
+  // The new password of a user row (false: cancelled).
+  virtual bool AskUserPassword(QString& password);
+
   // ---- ISysInfHost ----
   void SetGeoLocCodeStructure(int rootDigits, int levelDigits, int fixedLevels) override;
   void LockArtsUpTo(TDateTime date) override;
@@ -456,6 +511,9 @@ class TOrvaCltApp : public TDataModule,
   int formDef(int kind, int builtIn) const;
   void ensureOpen(TOrvaCDS* ds);
   QVariant lookup(TOrvaCDS* ds, const char* keyField, const QVariant& key, const char* resultField);
+  void storeAccount(TDataSet* ds, const QString& sidText, bool isGroup, const QString& name);
+  void validateCode(TField* field, const char* keyField, const char* positiveMsg, const char* duplicateMsg);
+  bool alertCalcRunning_ = false;
   void checkInstanceText(const QString& name, const QString& dfm);
   int listDefs(const QString& sql, int kind, TStringList& list, int wanted);
   void fillDefCombo(TComboBox* combo, const TStringList& list, int selected);
