@@ -271,4 +271,91 @@ TEST_P(CltAppDDTest, UsersAccountsAndPasswords) {
   form->Free();
 }
 
+
+namespace {
+
+TDDField* addField(TDataSetDef* d, const char* fieldName, TDDFieldDataType type, const char* joinTable = nullptr) {
+  TDDField* f = d->Fields()->Add();
+  f->FieldName = QString::fromLatin1(fieldName);
+  f->SetDataType(type);
+  if (joinTable) {
+    f->SetJoinTableName(QString::fromLatin1(joinTable));
+    f->ReadOnly = true;
+    f->ProviderFlags = 0;
+  }
+  return f;
+}
+
+}  // namespace
+
+// A user's department fields follow its key: filled from the server, cleared
+// for a null key however read-only they are, left alone for a missing row.
+TEST_P(CltAppDDTest, JoinedFieldsFollowTheirKey) {
+  conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (21, 'فروش'), (22, 'مالي')"));
+  conn->execute(QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name) values (22, 'دلار')"));
+  const int sales = conn->scalar(QStringLiteral("select dpt_Num from _Depts where dpt_Code = 21")).toInt();
+  const int finance = sales + 1;
+  conn->execute(QStringLiteral("update _Users set u_Dept = ?"), {DbValue(sales)});
+  TComponent owner(nullptr);
+  auto* def = Create<TDataSetDef>(&owner);
+  def->DSName = QStringLiteral("UsersDS");
+  def->TableName = QStringLiteral("_Users");
+  TDSDJoinTable* depts = def->JoinTables()->Add();
+  depts->TableName = QStringLiteral("_Depts");
+  depts->JoinKind = jkLeftOuter;
+  depts->JoinExp = QStringLiteral("u_Dept = dpt_Num");
+  TDSDJoinTable* curr = def->JoinTables()->Add();
+  curr->TableName = QStringLiteral("_CurrUnits c");
+  curr->JoinKind = jkLeftOuter;
+  curr->JoinExp = QStringLiteral("c.cu_Code = dpt_Code");
+  curr->NestedJTName = QStringLiteral("_Depts");
+  TDDField* key = addField(def, "u_Num", dftInteger);
+  key->ProviderFlags = pfInUpdate | pfInWhere | pfInKey;
+  addField(def, "u_Dept", dftInteger);
+  addField(def, "dpt_Name", dftWideString, "_Depts")->Size = 255;
+  addField(def, "dpt_Code", dftInteger, "_Depts");
+  TDDField* currName = addField(def, "cu_Name", dftWideString, "_CurrUnits c");
+  currName->Size = 30;
+  currName->SQLExpr = QStringLiteral("c.cu_Name");
+  auto* dd = Create<TDataDef>(&owner);
+  dd->SetDataSetDef(def);
+  dd->DDId = 5;
+  TDynamicCDS& ds = open(dd);
+  ds.First();
+  TField* dept = ds.FieldByName("u_Dept");
+  EXPECT_EQ(ds.FieldByName("dpt_Name")->AsString(), "فروش");
+
+  ds.Edit();
+  dept->SetAsInteger(finance);
+  EXPECT_TRUE(app->UpdateJoinTableFields("_Depts", "dpt_Num", QString(), dept));
+  EXPECT_EQ(ds.FieldByName("dpt_Name")->AsString(), "مالي");
+  EXPECT_EQ(ds.FieldByName("dpt_Code")->AsInteger(), 22);
+  EXPECT_TRUE(ds.FieldByName("cu_Name")->IsNull()) << "a table joined through it is not the table's";
+  EXPECT_TRUE(app->UpdateJoinTreeFields("_Depts", "dpt_Num", dept));
+  EXPECT_EQ(ds.FieldByName("cu_Name")->AsString(), "دلار");
+
+  dept->SetAsInteger(987654);
+  EXPECT_FALSE(app->UpdateJoinTableFields("_Depts", "dpt_Num", QString(), dept));
+  EXPECT_EQ(ds.FieldByName("dpt_Name")->AsString(), "مالي");
+
+  dept->Clear();
+  EXPECT_TRUE(app->UpdateJoinTreeFields("_Depts", "dpt_Num", dept));
+  for (const char* f : {"dpt_Name", "dpt_Code", "cu_Name"}) {
+    EXPECT_TRUE(ds.FieldByName(f)->IsNull()) << f;
+    EXPECT_TRUE(ds.FieldByName(f)->ReadOnly) << f;
+  }
+  EXPECT_FALSE(def->InJoinUpdate);
+  ds.Cancel();
+
+  // A field of a dataset no definition describes.
+  app->OpenReqSQL(QStringLiteral("u_Dept from _Users"));
+  try {
+    app->UpdateJoinTableFields("_Depts", "dpt_Num", QString(), app->ReqCDS()->Fields()[0]);
+    ADD_FAILURE() << "no definition found";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), QString::fromLatin1(SNoEffDSD));
+  }
+  cds.reset();
+}
+
 VIVUR_CLTAPP_ROADS(CltAppDDTest);

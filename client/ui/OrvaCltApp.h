@@ -412,6 +412,7 @@ class TOrvaCltApp : public TDataModule,
   bool TryParseCoordinates(const QString& text);
   void RequireValidCoordinates(const QString& text);
   bool UpdateJoinTableFields(const QString& table, const QString& keyColumn, const QString& tableSQL, TField* keyField);
+  bool UpdateJoinTreeFields(const QString& table, const QString& keyColumn, TField* keyField);
   // Values of the listed fields (";" between them) of the first row with the
   // key; one value, or a list for several. Answers the row count.
   int ServerLookup(const QString& table, const QString& fields, const QVariant& key, const QString& keyColumn,
@@ -517,6 +518,7 @@ class TOrvaCltApp : public TDataModule,
   void checkInstanceText(const QString& name, const QString& dfm);
   int listDefs(const QString& sql, int kind, TStringList& list, int wanted);
   void fillDefCombo(TComboBox* combo, const TStringList& list, int selected);
+  bool refreshJoinedFields(TField* keyField, const QStringList& tables, const QString& from, const QString& keyColumn);
   std::unique_ptr<TOrvaCDS> makeTempDataSet(const QString& sql, const QVariantList& params);
   int mdDef(int kind, int builtIn) const;
   std::unique_ptr<TOrvaCDS> makeDataSet(const QString& name, const QString& commandText);

@@ -9,6 +9,8 @@
 #include "client/ui/MessageDlg.h"
 #include "core/SolarDate.h"
 #include "core/XMLUtils.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/Field.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -607,6 +610,135 @@ void TOrvaCltApp::RequireValidCoordinates(const QString& text) {
           "بين \u200E-180 و \u200E180 باشد.\r\rنمونه مختصات صحيح: ",
           {text}) +
       example);
+}
+
+// ---- joined fields ----
+
+namespace {
+
+// The dynamic dataset at the top of a chain of nested datasets.
+TDynamicCDS* topDynamicDataSet(TDataSet* ds) {
+  auto* cds = dynamic_cast<TClientDataSet*>(ds);
+  while (cds && cds->DataSetField())
+    cds = dynamic_cast<TClientDataSet*>(cds->DataSetField()->DataSet());
+  return dynamic_cast<TDynamicCDS*>(cds);
+}
+
+// Writes a field whatever its read-only flag, which stays as it was.
+void putValue(TField* f, const QVariant& v) {
+  const bool readOnly = f->ReadOnly;
+  f->ReadOnly = false;
+  struct Restore {
+    TField* f;
+    bool ro;
+    ~Restore() { f->ReadOnly = ro; }
+  } restore{f, readOnly};
+  f->SetValue(v);
+}
+
+void beginFieldsEdit(TDataSet* ds) {
+  ds->DisableControls();
+  if (ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert)
+    ds->Edit();
+}
+
+void endFieldsEdit(TDataSet* ds) {
+  ds->DataEvent(TDataEvent::deLayoutChange);
+  ds->EnableControls();
+}
+
+}  // namespace
+
+bool TOrvaCltApp::refreshJoinedFields(TField* keyField, const QStringList& tables, const QString& from,
+                                      const QString& keyColumn) {
+  TDataSet* ds = keyField->DataSet();
+  TDynamicCDS* top = topDynamicDataSet(ds);
+  TDataSetDef* def = top ? top->FindDataSetDef(ds) : nullptr;
+  if (!def)
+    throw Exception(QString::fromLatin1(SNoEffDSD));
+  const bool wasInJoinUpdate = def->InJoinUpdate;
+  def->InJoinUpdate = true;
+  struct Restore {
+    TDataSetDef* d;
+    bool old;
+    ~Restore() { d->InJoinUpdate = old; }
+  } restore{def, wasInJoinUpdate};
+
+  // The fields of the joined tables that the dataset has.
+  std::vector<std::pair<TDDField*, TField*>> joined;
+  for (int i = 0; i < def->Fields()->Count(); ++i) {
+    TDDField* fd = def->Fields()->GetItem(i);
+    const bool ofTables = std::any_of(tables.begin(), tables.end(), [fd](const QString& t) {
+      return fd->JoinTableName().compare(t, Qt::CaseInsensitive) == 0;
+    });
+    if (TField* f = ofTables ? ds->FindField(fd->FieldName) : nullptr)
+      joined.emplace_back(fd, f);
+  }
+  if (keyField->IsNull()) {
+    beginFieldsEdit(ds);
+    for (auto& [fd, f] : joined)
+      putValue(f, QVariant());
+    endFieldsEdit(ds);
+    return true;
+  }
+  QStringList columns;
+  for (auto& [fd, f] : joined)
+    columns << (fd->SQLExpr.isEmpty() ? fd->FieldName : fd->SQLExpr);
+  if (columns.isEmpty())
+    return true;
+  auto row = makeTempDataSet(columns.join(QLatin1Char(',')) + QStringLiteral(" from ") + from + QStringLiteral(" where ") +
+                                 keyColumn + QStringLiteral(" = ?"),
+                             {keyField->AsInteger()});
+  row->Open();
+  if (row->RecordCount() == 0)
+    return false;
+  row->First();
+  beginFieldsEdit(ds);
+  for (size_t i = 0; i < joined.size(); ++i)
+    putValue(joined[i].second, row->Fields()[int(i)]->Value());
+  endFieldsEdit(ds);
+  return true;
+}
+
+bool TOrvaCltApp::UpdateJoinTableFields(const QString& table, const QString& keyColumn, const QString& tableSQL,
+                                        TField* keyField) {
+  return refreshJoinedFields(keyField, {table}, tableSQL.isEmpty() ? table : tableSQL, keyColumn);
+}
+
+// The join table and every table joined through it, however deep.
+bool TOrvaCltApp::UpdateJoinTreeFields(const QString& table, const QString& keyColumn, TField* keyField) {
+  TDataSet* ds = keyField->DataSet();
+  TDynamicCDS* top = topDynamicDataSet(ds);
+  TDataSetDef* def = top ? top->FindDataSetDef(ds) : nullptr;
+  if (!def)
+    throw Exception(QString::fromLatin1(SNoEffDSD));
+  QStringList tables{table};
+  QString from;
+  if (TDSDJoinTable* jt = def->FindJoinTable(table))
+    from = jt->TableSQL.isEmpty() ? jt->TableName : jt->TableSQL;
+  else
+    from = table;
+  std::vector<TDSDJoinTable*> nested;
+  for (bool added = true; added;) {
+    added = false;
+    for (int i = 0; i < def->JoinTables()->Count(); ++i) {
+      TDSDJoinTable* jt = def->JoinTables()->GetItem(i);
+      if (!(jt->Used() || jt->AlwaysJoint) || std::find(nested.begin(), nested.end(), jt) != nested.end() ||
+          jt->TableName.compare(table, Qt::CaseInsensitive) == 0)
+        continue;
+      const bool under = std::any_of(tables.begin(), tables.end(), [jt](const QString& t) {
+        return jt->NestedJTName.compare(t, Qt::CaseInsensitive) == 0;
+      });
+      if (under) {
+        nested.push_back(jt);
+        tables << jt->TableName;
+        added = true;
+      }
+    }
+  }
+  for (TDSDJoinTable* jt : nested)
+    from += QLatin1Char(' ') + jt->GetJoinClause();
+  return refreshJoinedFields(keyField, tables, from, keyColumn);
 }
 
 // ---- single-row lookups ----
