@@ -3,6 +3,7 @@
 #include "client/tests/CltAppFixture.h"
 #include "client/ui/LoginDlgs.h"
 #include "core/DynamicDSP.h"
+#include "core/XMLUtils.h"
 #include "core/SolarDate.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ConnectionBroker.h"
@@ -183,8 +184,8 @@ TEST_P(CltAppDDTest, OccasionMonthsAndNotesForEveryUser) {
 }
 
 TEST_P(CltAppDDTest, UsersAccountsAndPasswords) {
-  if (isHttp())
-    GTEST_SKIP() << "the accounts are this computer's: the in-process server's";
+  // Through HTTP the accounts are vivur-server's, asked of it; it runs on
+  // this computer here, so the answers are the same.
   conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'مالي')"));
   const int dept = conn->scalar(QStringLiteral("select dpt_Num from _Depts")).toInt();
   conn->execute(QStringLiteral("update _Users set u_Dept = ?"), {DbValue(dept)});
@@ -356,6 +357,20 @@ TEST_P(CltAppDDTest, JoinedFieldsFollowTheirKey) {
     EXPECT_EQ(e.message(), QString::fromLatin1(SNoEffDSD));
   }
   cds.reset();
+}
+
+// vivur-server tells its accounts only to a caller who may read the users.
+TEST_P(CltAppDDTest, ServerAccountsNeedTheUsersRight) {
+  const QString sid = TCallerIdentity::Current().SidText;
+  EXPECT_EQ(app->ServerAccountName(sid), SidTextToAccountName(sid, QString()));
+  conn->execute(QStringLiteral("update _Users set u_GrantSet = ''"));
+  conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+  app->LogoutCurrent();
+  app->LoginToServer(db->name());
+  if (isHttp())
+    EXPECT_THROW(app->ServerAccountName(sid), EXMLError);
+  else
+    EXPECT_EQ(app->ServerAccountName(sid), SidTextToAccountName(sid, QString())) << "this computer's own accounts";
 }
 
 VIVUR_CLTAPP_ROADS(CltAppDDTest);

@@ -515,6 +515,7 @@ class TOrvaCltApp : public TDataModule,
   void storeAccount(TDataSet* ds, const QString& sidText, bool isGroup, const QString& name);
   void validateCode(TField* field, const char* keyField, const char* positiveMsg, const char* duplicateMsg);
   bool alertCalcRunning_ = false;
+  bool serverIsThisProcess() const;
   void checkInstanceText(const QString& name, const QString& dfm);
   int listDefs(const QString& sql, int kind, TStringList& list, int wanted);
   void fillDefCombo(TComboBox* combo, const TStringList& list, int selected);

@@ -9,12 +9,15 @@
 #include "client/ui/MessageDlg.h"
 #include "client/ui/PickAccount.h"
 #include "core/SolarDate.h"
+#include "core/XMLUtils.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/rtl/Variant.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/Strings.h"
+#include "platform/xml/DOMDocument.h"
 
 static void initAppFormResource() { Q_INIT_RESOURCE(clientforms); }
 
@@ -154,14 +157,44 @@ void TOrvaCltApp::dd_CalenNotesGetVDataInFrame(TObject*, TComponent* AComp, TVir
 
 // ---- users ----
 
-QString TOrvaCltApp::ServerAccountName(const QString& sidText) { return SidTextToAccountName(sidText, QString()); }
+// The in-process server runs on this computer; vivur-server answers for its own.
+bool TOrvaCltApp::serverIsThisProcess() const { return localConn_ && broker_->Connection() == localConn_.get(); }
+
+QString TOrvaCltApp::ServerAccountName(const QString& sidText) {
+  if (serverIsThisProcess())
+    return SidTextToAccountName(sidText, QString());
+  auto doc = CreateRequestDoc();
+  doc->documentElement().setAttribute(name("Op"), 0);
+  doc->documentElement().setAttribute(name("Sid"), sidText);
+  SendRequest(ServerAccountsReqNo, *doc);
+  return GetXMLAttrStr(doc->documentElement(), name("Name"));
+}
 
 bool TOrvaCltApp::ServerAccountSid(const QString& accountName, QString& sidText, bool& isGroup) {
-  return AccountNameToSid(accountName, QString(), 0, sidText, isGroup);
+  if (serverIsThisProcess())
+    return AccountNameToSid(accountName, QString(), 0, sidText, isGroup);
+  auto doc = CreateRequestDoc();
+  doc->documentElement().setAttribute(name("Op"), 1);
+  doc->documentElement().setAttribute(name("Name"), EscapeXMLText(accountName));
+  SendRequest(ServerAccountsReqNo, *doc);
+  const TDOMNode r = doc->documentElement();
+  if (!GetXMLAttrBool(r, name("Found")))
+    return false;
+  sidText = GetXMLAttrStr(r, name("Sid"));
+  isGroup = GetXMLAttrBool(r, name("Grp"));
+  return true;
 }
 
 bool TOrvaCltApp::PickServerAccount(QWidget* owner, QString& sidText, bool& isGroup) {
-  return PickAccount(owner, GetServerName(), false, sidText, isGroup);
+  if (serverIsThisProcess())
+    return PickAccount(owner, GetServerName(), false, sidText, isGroup);
+  auto doc = CreateRequestDoc();
+  doc->documentElement().setAttribute(name("Op"), 2);
+  SendRequest(ServerAccountsReqNo, *doc);
+  QList<TAccountEntry> accounts;
+  for (const TDOMNode& a : doc->documentElement().selectNodes(QStringLiteral("ACCS/ACC")))
+    accounts.append({GetXMLAttrStr(a, name("Sid")), GetXMLAttrStr(a, name("Name")), GetXMLAttrBool(a, name("Grp"))});
+  return PickAccountFrom(owner, accounts, false, sidText, isGroup);
 }
 
 bool TOrvaCltApp::AskUserPassword(QString& password) { return TGetPasswordDlg::AskNewPassword(password); }
