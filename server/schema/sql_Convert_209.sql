@@ -128,6 +128,15 @@ GO
 -- addition and deduction groups (3).
 ALTER TABLE _CheckMarks ADD COLUMN cm_Kind INTEGER NOT NULL DEFAULT 0
 GO
+--#if sqlite
+DROP TRIGGER Ins_Del_CheckMarks
+GO
+DROP TRIGGER Ins_Del_CheckMarks_Del
+GO
+--#else
+DROP TRIGGER Ins_Del_CheckMarks ON _CheckMarks
+GO
+--#endif
 DROP INDEX "IX__CheckMarks_Num"
 GO
 CREATE UNIQUE INDEX "IX__CheckMarks_KindNum" ON _CheckMarks (cm_Kind, cm_Num)
@@ -138,6 +147,18 @@ INSERT INTO _CheckMarks (cm_Kind, cm_Num, cm_Name) VALUES (2, 0, 'جمع ناخ�
 GO
 INSERT INTO _CheckMarks (cm_Kind, cm_Num, cm_Name) VALUES (3, 0, 'تخفيف'), (3, 1, 'عوارض'), (3, 2, 'هزينههاي جانبي'), (3, 3, 'گروه 4'), (3, 4, 'گروه 5'), (3, 5, 'گروه 6'), (3, 6, 'گروه 7'), (3, 7, 'گروه 8'), (3, 8, 'گروه 9'), (3, 9, 'گروه 10'), (3, 10, 'گروه 11'), (3, 11, 'گروه 12'), (3, 12, 'گروه 13'), (3, 13, 'گروه 14'), (3, 14, 'گروه 15'), (3, 15, 'گروه 16')
 GO
+--#if sqlite
+CREATE TRIGGER Ins_Del_CheckMarks BEFORE INSERT ON _CheckMarks
+BEGIN SELECT RAISE(ABORT, 'Sys Error: Ins/Del forbidden for _CheckMarks'); END
+GO
+CREATE TRIGGER Ins_Del_CheckMarks_Del BEFORE DELETE ON _CheckMarks
+BEGIN SELECT RAISE(ABORT, 'Sys Error: Ins/Del forbidden for _CheckMarks'); END
+GO
+--#else
+CREATE TRIGGER Ins_Del_CheckMarks BEFORE INSERT OR DELETE ON _CheckMarks
+FOR EACH ROW EXECUTE FUNCTION trg_CheckMarks_InsDel()
+GO
+--#endif
 -- The relation names as one row per relation with its reverse reading.
 CREATE VIEW nv_AddrBookRelNames AS
   SELECT n.cm_Num AS cm_Num, n.cm_Name AS cm_Name, r.cm_Name AS cm_RevName

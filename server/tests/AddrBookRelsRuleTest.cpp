@@ -1,5 +1,6 @@
 // Address-book relations written through the view that shows each relation
 // from both sides, through the local broker and over HTTP, on both backends.
+#include "platform/db/DbError.h"
 #include "server/AddrBookRelsRule.h"
 #include "server/tests/ServerRequestsFixture.h"
 
@@ -143,6 +144,17 @@ TEST_P(AddrBookRelsRuleTest, RelationNamesRenameBothReadings) {
   messages.clear();
   EXPECT_NE(apply(c, names, insert, &messages), 0);
   EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _CheckMarks where cm_Kind = 1")).toInt(), 30);
+  // Nor may anyone else add or remove a check mark.
+  for (const char* sql : {"insert into _CheckMarks (cm_Kind, cm_Num, cm_Name) values (1, 30, 'x')",
+                          "delete from _CheckMarks where cm_Kind = 1"}) {
+    try {
+      conn->execute(QString::fromLatin1(sql));
+      ADD_FAILURE() << sql;
+    } catch (const EDbError& e) {
+      EXPECT_TRUE(e.message().contains(QStringLiteral("Ins/Del forbidden for _CheckMarks"))) << e.message().toStdString();
+    }
+  }
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _CheckMarks")).toInt(), 78);
 }
 
 VIVUR_DB_BACKENDS(AddrBookRelsRuleTest);
