@@ -143,6 +143,40 @@ TEST_F(CltAppRulesTest, AHolidayDateIsRefusedOrConfirmed) {
   }
 }
 
+namespace {
+class NotesFrame : public TComponent, public ICalenNotesFrame {
+ public:
+  using TComponent::TComponent;
+  QString NotesStatusText() const override { return QStringLiteral("يادداشتهاي امروز"); }
+};
+class RemindingApp : public RulesApp {
+ public:
+  using RulesApp::RulesApp;
+  bool UsesReminders() override { return true; }
+};
+}  // namespace
+
+// The notes' status field shows the text of the notes frame holding the
+// control, unless the program keeps its reminders elsewhere.
+TEST_F(CltAppRulesTest, NotesStatusComesFromTheNotesFrame) {
+  TVirtualField* status = app->dd_CalenNotes->FindVirtualField(1);
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->Desc, "پيغام وضعيت");
+  NotesFrame frame(nullptr);
+  auto* inner = Create<TComponent>(&frame);
+  TComponent other(nullptr);
+  QVariant v;
+  app->dd_CalenNotes->OnGetVDataInFrame(app, inner, status, v);
+  EXPECT_EQ(v.toString(), "يادداشتهاي امروز");
+  v = QVariant();
+  app->dd_CalenNotesGetVDataInFrame(app, &other, status, v);
+  EXPECT_FALSE(v.isValid());
+  app->Free();
+  app = Create<RemindingApp>(nullptr);
+  app->dd_CalenNotesGetVDataInFrame(app, inner, app->dd_CalenNotes->FindVirtualField(1), v);
+  EXPECT_FALSE(v.isValid());
+}
+
 TEST_F(CltAppRulesTest, CheckMarkNamesStandKindAfterKind) {
   for (int n = 0; n < 30; ++n)
     app->CheckMarkNames.Add(QStringLiteral("n%1").arg(n));
