@@ -2,7 +2,6 @@
 
 #include "client/OrvaSecurity.h"
 #include "client/OrvaUtils.h"
-#include "server/DefinitionProviders.h"
 #include "core/XMLUtils.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/DefinitionProviders.h"
@@ -191,7 +190,6 @@ void RegisterRemoteRequests(TOrvaVQSrvDM& dm) {
   dm.RegisterXMLRequest(44, [](int, TDOMDocument&, TDOMDocument& rep, int&, QString&, bool&) {
     rep.documentElement().setAttribute(QStringLiteral("BN"), (long long)ServerBuildNumber());
   });
-  TOrvaVQSrvDM* m = &dm;
   dm.RegisterXMLRequest(ServerAccountsReqNo, [m](int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
     answerAccounts(*m, req, rep);
   });
