@@ -1,5 +1,8 @@
 #include "client/OrvaSecurity.h"
 
+#include <grp.h>
+#include <pwd.h>
+
 namespace {
 
 thread_local std::optional<TCallerToken> tCaller;
@@ -195,4 +198,23 @@ bool IsCallerAdministrator(QString& accountName) {
   QString sidText;
   const TCallerToken t = GetCallerToken(sidText, accountName);
   return TCallerGroups(t).HasAdministrators();
+}
+
+QList<TAccountEntry> ListComputerAccounts(bool usersOnly) {
+  QList<TAccountEntry> list;
+  // Accounts of this computer that can log in (uid 0 or above the system range).
+  setpwent();
+  while (passwd* pw = getpwent())
+    if (pw->pw_uid == 0 || pw->pw_uid >= 1000)
+      list.append({SidToText(TSid::ForUid(pw->pw_uid)), QString::fromLocal8Bit(pw->pw_name), false});
+  endpwent();
+  if (!usersOnly) {
+    list.append({SidToText(SidAdministrators()), QStringLiteral("BUILTIN\\Administrators"), true});
+    list.append({SidToText(SidEveryone()), QStringLiteral("Everyone"), true});
+    setgrent();
+    while (group* gr = getgrent())
+      list.append({SidToText(TSid::ForGid(gr->gr_gid)), QString::fromLocal8Bit(gr->gr_name), true});
+    endgrent();
+  }
+  return list;
 }

@@ -29,6 +29,22 @@ QString SidTextToAccountName(const QString& sidText, const QString& systemName);
 bool AccountNameToSid(const QString& accountName, const QString& systemName, int mode, QString& result,
                       bool& isGroup);
 
+// An account of this computer as the pickers list it.
+struct TAccountEntry {
+  QString SidText;
+  QString Name;
+  bool IsGroup = false;
+};
+// The accounts that can log in (root and the ordinary users), then, unless
+// usersOnly, the administrators, everyone and the groups.
+QList<TAccountEntry> ListComputerAccounts(bool usersOnly);
+
+// The request by which a client asks vivur-server about the accounts of the
+// server's computer (its own computer's differ): `Op` 0 the name of `Sid`,
+// 1 the identifier (`Sid`, `Grp`) of `Name` (`Found` 0 when unknown), 2 the
+// list `ACCS/ACC` (`Sid`, `Name`, `Grp`), users only with `UsersOnly`.
+inline constexpr int ServerAccountsReqNo = 950;
+
 // The identity a request runs as: an account with its groups. The
 // Administrators SID is among the groups when the account counts as an
 // administrator (root, or a member of the configured administrators group).

@@ -118,6 +118,9 @@ class TDataSetDef : public TComponent {
   TDSDJoinTables* JoinTables() const { return joinTables_.get(); }
   QString WhereClause;
   bool SuppressAutoMD = false;
+  // Set while the application object refills the fields of joined tables
+  // after a key changed, so that field events can tell that from a user's edit.
+  bool InJoinUpdate = false;
   QString OrderByClause;
   QString HavingClause;
   bool UsesStaticSQL = false;

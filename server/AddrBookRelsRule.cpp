@@ -58,8 +58,30 @@ class TAddrBookRelsRule : public TRowRule {
   }
 };
 
+// The relation names: each row of the view is a relation's name and its
+// reverse reading, two check marks of kind 1. Only names change; the rows
+// themselves are fixed.
+class TAddrBookRelNamesRule : public TRowRule {
+ public:
+  bool WritesInstead() const override { return true; }
+
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool& Applied) override {
+    Applied = true;
+    if (row.Kind() != TUpdateKind::ukModify)
+      throw EAppServerError(QStringLiteral("Sys Error: Ins/Del forbidden for _CheckMarks"));
+    const int num = row.Old(col("cm_Num")).toInt();
+    if (num < 0 || num >= AddrBookRelKindCount)
+      throw EAppServerError(QString::fromLatin1(SRecordChanged));
+    const QString sql = QStringLiteral("update _CheckMarks set cm_Name = ? where cm_Kind = 1 and cm_Num = ?");
+    for (const auto& [column, at] : {std::pair{"cm_Name", num}, std::pair{"cm_RevName", num + AddrBookRelKindCount}})
+      if (row.Assigned(col(column)) && conn.execute(sql, {value(row.New(col(column))), DbValue(at)}) < 1)
+        throw EAppServerError(QString::fromLatin1(SRecordChanged));
+  }
+};
+
 }  // namespace
 
 void AddAddrBookRelsRule(TRowRules& rules) {
   rules.Add(QString::fromLatin1(AddrBookRelsView), std::make_shared<TAddrBookRelsRule>());
+  rules.Add(QString::fromLatin1(AddrBookRelNamesView), std::make_shared<TAddrBookRelNamesRule>());
 }

@@ -12,6 +12,9 @@
 class TRowRules;
 
 inline constexpr char AddrBookRelsView[] = "nv_AddrBookRels";
+// The relation names and their reverse readings (check marks of kind 1, the
+// reverse of number n at n + 15); writing a row renames both.
+inline constexpr char AddrBookRelNamesView[] = "nv_AddrBookRelNames";
 
 enum : int { AddrBookRelKindCount = 15 };
 

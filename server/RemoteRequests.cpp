@@ -1,6 +1,8 @@
 #include "server/RemoteRequests.h"
 
+#include "client/OrvaSecurity.h"
 #include "client/OrvaUtils.h"
+#include "core/XMLUtils.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/DefinitionProviders.h"
 #include "server/OrvaVQSrvDM.h"
@@ -134,6 +136,48 @@ int64_t ServerBuildNumber() {
   return (int64_t(TProgSpec::Current().ProgVersion) << 32) | int64_t(uint32_t(VIVUR_SOURCE_REVISION));
 }
 
+namespace {
+
+// The accounts of this computer, for a client whose own computer's differ;
+// only a caller who may read the users' list learns them.
+void answerAccounts(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
+  if (!dm.RequestEval().CanGetRecords(5))
+    throw Exception(QString::fromUtf8(SAccessLevelError));
+  const TDOMNode in = req.documentElement();
+  const TDOMNode out = rep.documentElement();
+  switch (GetXMLAttrInt(in, QStringLiteral("Op"))) {
+    case 0:
+      out.setAttribute(QStringLiteral("Name"),
+                       EscapeXMLText(SidTextToAccountName(GetXMLAttrStr(in, QStringLiteral("Sid")), QString())));
+      break;
+    case 1: {
+      QString sid;
+      bool isGroup = false;
+      const bool found = AccountNameToSid(GetXMLAttrStr(in, QStringLiteral("Name")), QString(), 0, sid, isGroup);
+      out.setAttribute(QStringLiteral("Found"), found ? 1 : 0);
+      if (found) {
+        out.setAttribute(QStringLiteral("Sid"), sid);
+        out.setAttribute(QStringLiteral("Grp"), isGroup ? 1 : 0);
+      }
+      break;
+    }
+    case 2: {
+      const TDOMNode list = out.appendChild(rep.createElement(QStringLiteral("ACCS")));
+      for (const TAccountEntry& a : ListComputerAccounts(GetXMLAttrBool(in, QStringLiteral("UsersOnly")))) {
+        const TDOMNode acc = list.appendChild(rep.createElement(QStringLiteral("ACC")));
+        acc.setAttribute(QStringLiteral("Sid"), a.SidText);
+        acc.setAttribute(QStringLiteral("Name"), EscapeXMLText(a.Name));
+        acc.setAttribute(QStringLiteral("Grp"), a.IsGroup ? 1 : 0);
+      }
+      break;
+    }
+    default:
+      throw Exception(QStringLiteral("Invalid Op"));
+  }
+}
+
+}  // namespace
+
 void RegisterRemoteRequests(TOrvaVQSrvDM& dm) {
   // Final posting of the vouchers up to a date (facility 121).
   AccArts::RegisterProcedures();
@@ -145,5 +189,8 @@ void RegisterRemoteRequests(TOrvaVQSrvDM& dm) {
   });
   dm.RegisterXMLRequest(44, [](int, TDOMDocument&, TDOMDocument& rep, int&, QString&, bool&) {
     rep.documentElement().setAttribute(QStringLiteral("BN"), (long long)ServerBuildNumber());
+  });
+  dm.RegisterXMLRequest(ServerAccountsReqNo, [m](int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
+    answerAccounts(*m, req, rep);
   });
 }

@@ -26,5 +26,6 @@ const std::vector<TRemoteRequest>& RemoteRequests();
 int64_t ServerBuildNumber();
 
 // What vivur-server's modules answer besides the in-process server's
-// requests: 44 with `BN`, and the handlers of the built areas.
+// requests: 44 with `BN`, the accounts of the server's computer
+// (ServerAccountsReqNo), and the handlers of the built areas.
 void RegisterRemoteRequests(TOrvaVQSrvDM& dm);

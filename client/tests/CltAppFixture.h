@@ -212,8 +212,11 @@ class CltAppTest : public ::testing::TestWithParam<std::tuple<DbBackend, Road>> 
       for (int i = 0; i < 2; ++i)
         mod->Connection().execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) values (901, 'x')"));
     });
+    registerRequests(*m);
     return m;
   }
+  // Requests a test adds to its server's modules (the local and the HTTP ones).
+  virtual void registerRequests(TOrvaVQSrvDM&) {}
   void setPassword(const QString& pw) {
     conn->execute(QStringLiteral("update _Users set u_Password = ?"), {DbValue(HashUserPassword(pw))});
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));

@@ -19,7 +19,44 @@
 #include <algorithm>
 
 VIVUR_DEFINE_CLASS(TConnectionComponent, TComponent, nullptr, [](auto&) {})
-VIVUR_DEFINE_CLASS(TOrvaCltApp, TDataModule, nullptr, [](auto&) {})
+VIVUR_DEFINE_CLASS(TOrvaCltApp, TDataModule, nullptr, [](TClassBuilder<TOrvaCltApp>& b) {
+  b.MemberField("dd_CalenBody", &TOrvaCltApp::dd_CalenBody);
+  b.MemberField("dd_CalenOccasions", &TOrvaCltApp::dd_CalenOccasions);
+  b.MemberField("dd_CalenLunar", &TOrvaCltApp::dd_CalenLunar);
+  b.MemberField("dd_CalenNotes", &TOrvaCltApp::dd_CalenNotes);
+  b.MemberField("dd_Users", &TOrvaCltApp::dd_Users);
+  b.MemberField("dd_DenyList", &TOrvaCltApp::dd_DenyList);
+  b.MemberField("dd_Units", &TOrvaCltApp::dd_Units);
+  b.MemberField("dd_CurrUnits", &TOrvaCltApp::dd_CurrUnits);
+  b.MemberField("dd_CheckMarks", &TOrvaCltApp::dd_CheckMarks);
+  b.MemberField("dd_AddrBookRelNames", &TOrvaCltApp::dd_AddrBookRelNames);
+  b.MemberField("dsd_CalenBody", &TOrvaCltApp::dsd_CalenBody);
+  b.MemberField("dsd_CalenOccasions", &TOrvaCltApp::dsd_CalenOccasions);
+  b.MemberField("dsd_CalenLunar", &TOrvaCltApp::dsd_CalenLunar);
+  b.MemberField("dsd_CalenNotes", &TOrvaCltApp::dsd_CalenNotes);
+  b.MemberField("dsd_Users", &TOrvaCltApp::dsd_Users);
+  b.MemberField("dsd_DenyList", &TOrvaCltApp::dsd_DenyList);
+  b.MemberField("dsd_UsersDenyList", &TOrvaCltApp::dsd_UsersDenyList);
+  b.MemberField("dsd_Units", &TOrvaCltApp::dsd_Units);
+  b.MemberField("dsd_CurrUnits", &TOrvaCltApp::dsd_CurrUnits);
+  b.MemberField("dsd_CheckMarks", &TOrvaCltApp::dsd_CheckMarks);
+  b.MemberField("dsd_AddrBookRelNames", &TOrvaCltApp::dsd_AddrBookRelNames);
+  b.Method("DataModuleCreate", &TOrvaCltApp::DataModuleCreate);
+  b.Method("co_MonthGetPickList", &TOrvaCltApp::co_MonthGetPickList);
+  b.Method("co_MonthGetText", &TOrvaCltApp::co_MonthGetText);
+  b.Method("co_MonthSetText", &TOrvaCltApp::co_MonthSetText);
+  b.Method("co_CalenTypeDecideByValue", &TOrvaCltApp::co_CalenTypeDecideByValue);
+  b.Method("cn_AlertAllUsersCalc", &TOrvaCltApp::cn_AlertAllUsersCalc);
+  b.Method("cn_AlertAllUsersChange", &TOrvaCltApp::cn_AlertAllUsersChange);
+  b.Method("dd_CalenNotesGetVDataInFrame", &TOrvaCltApp::dd_CalenNotesGetVDataInFrame);
+  b.Method("dsd_UsersNTUserNameCalc", &TOrvaCltApp::dsd_UsersNTUserNameCalc);
+  b.Method("dsd_UsersNTUserNameValidate", &TOrvaCltApp::dsd_UsersNTUserNameValidate);
+  b.Method("dsd_UsersNTUserNameEditBtnClick", &TOrvaCltApp::dsd_UsersNTUserNameEditBtnClick);
+  b.Method("dsd_UsersPasswordGetText", &TOrvaCltApp::dsd_UsersPasswordGetText);
+  b.Method("dsd_UsersPasswordEditBtnClick", &TOrvaCltApp::dsd_UsersPasswordEditBtnClick);
+  b.Method("ut_CodeValidate", &TOrvaCltApp::ut_CodeValidate);
+  b.Method("cu_CodeValidate", &TOrvaCltApp::cu_CodeValidate);
+})
 
 namespace {
 
@@ -201,11 +238,12 @@ std::unique_ptr<TRequestEval> TOrvaCltApp::CreateRequestEval() {
   return std::make_unique<TRequestEval>(requestEnv_.get());
 }
 
+// All kinds' names stand in one list, kind after kind; numbers count from 0.
 int TOrvaCltApp::GetCheckMarkIndex(int kind, int num) {
-  int index = 0;
-  for (int k = 1; k < kind; ++k)
+  int index = num;
+  for (int k = 0; k < kind; ++k)
     index += GetCheckMarkCount(k);
-  return index + num - 1;
+  return index;
 }
 
 int TOrvaCltApp::GetCheckMarkCount(int kind) { return kind == 1 ? 30 : 0; }
@@ -299,27 +337,25 @@ bool TOrvaCltApp::TranslateSrvErrorW(QString& text) {
   return true;
 }
 
+// The cached tables are read again whole (a refresh keeps no stale row).
+static void reread(TOrvaCDS* ds) {
+  ds->Close();
+  ds->Open();
+}
+
 void TOrvaCltApp::RefreshUnits() {
-  if (!broker_->Connection())
-    return;
-  if (unitsDS_->Active())
-    unitsDS_->Refresh();
-  else
-    unitsDS_->Open();
+  if (broker_->Connection())
+    reread(unitsDS_.get());
 }
 
 void TOrvaCltApp::RefreshDepts() {
-  if (broker_->Connection() && deptsDS_->Active())
-    deptsDS_->Refresh();
+  if (broker_->Connection())
+    reread(deptsDS_.get());
 }
 
 void TOrvaCltApp::RefreshCurrUnits() {
-  if (broker_->Connection()) {
-    if (currUnitsDS_->Active())
-      currUnitsDS_->Refresh();
-    else
-      currUnitsDS_->Open();
-  }
+  if (broker_->Connection())
+    reread(currUnitsDS_.get());
   mainCurr_.Valid = false;
 }
 
@@ -546,52 +582,7 @@ int TOrvaCltApp::AskYesNoCancel(const QString& Msg) {
 
 void TOrvaCltApp::ShowInformation(const QString& Msg) { ShowMessageDlg(Msg, mtInformation, MsgBtn(mbOK)); }
 
-// ---- IDDAppServices ----
-
-void TOrvaCltApp::CheckHoliday(TField*) {
-  // Holidays come from the calendar, which has none until its subsystem
-  // keeps them: every date may be taken.
-}
-
-bool TOrvaCltApp::unitInf(TOrvaCDS* ds, const char* keyField, const char* fracField, const char* abbrevField, int id,
-                          int& decDigits, QString& unitStr) {
-  if (!ds->Active())
-    return false;
-  const QVariant frac = ds->Lookup(attr(keyField), id, attr(fracField));
-  if (!frac.isValid() || frac.isNull())
-    return false;
-  decDigits = frac.toInt();
-  unitStr = ds->Lookup(attr(keyField), id, attr(abbrevField)).toString();
-  return true;
-}
-
-void TOrvaCltApp::GetMainCurrInf(int& decDigits, QString& unitStr) {
-  if (!mainCurr_.Valid || mainCurr_.Num != MainCurrNum) {
-    int frac = 0;
-    QString abbrev;
-    if (!unitInf(currUnitsDS_.get(), "cu_Num", "cu_FracCount", "cu_Abbrev", MainCurrNum, frac, abbrev)) {
-      decDigits = 0;
-      unitStr.clear();
-      return;
-    }
-    mainCurr_.Valid = true;
-    mainCurr_.Num = MainCurrNum;
-    mainCurr_.FracCount = frac;
-    mainCurr_.Abbrev = abbrev;
-    mainCurr_.Code = currUnitsDS_->Lookup(attr("cu_Num"), MainCurrNum, attr("cu_Code")).toString();
-    mainCurr_.Name = currUnitsDS_->Lookup(attr("cu_Num"), MainCurrNum, attr("cu_Name")).toString();
-  }
-  decDigits = mainCurr_.FracCount;
-  unitStr = mainCurr_.Abbrev;
-}
-
-bool TOrvaCltApp::GetCurrUnitInf(int unitId, int& decDigits, QString& unitStr) {
-  return unitInf(currUnitsDS_.get(), "cu_Num", "cu_FracCount", "cu_Abbrev", unitId, decDigits, unitStr);
-}
-
-bool TOrvaCltApp::GetMeasureUnitInf(int unitId, int& decDigits, QString& unitStr) {
-  return unitInf(unitsDS_.get(), "ut_Num", "ut_FracCount", "ut_Abbrev", unitId, decDigits, unitStr);
-}
+// ---- IDDAppServices (the unit answers are with the lookups) ----
 
 bool TOrvaCltApp::ConfirmDesign(const QString& question) {
   return ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;

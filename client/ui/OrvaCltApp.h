@@ -19,16 +19,23 @@
 #pragma once
 
 #include "client/RequestEval.h"
+#include "client/SysInf.h"
 #include "core/DataDef.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/ui/Forms.h"
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 class TBaseSettings;
+class TComboBox;
+class QWidget;
+class TStrings;
+class TStringList;
 class TConnectionBroker;
 class TDOMDocument;
 class TDOMNode;
@@ -57,6 +64,16 @@ inline constexpr char SPasswordWrong[] = "کلمه عبور صحيح نيست.";
 inline constexpr char SServerNotAccepted[] = "رايانه انتخاب شده [%s] به عنوان سرور قابل قبول نيست.\r\rخطاي سيستم: %s";
 inline constexpr char SSoapServerNotAccepted[] =
     "رايانه انتخاب شده [%s] به عنوان سرور SOAP قابل قبول نيست.\r\rخطاي سيستم: %s";
+
+inline constexpr char SMainCurrNotSet[] = "واحد پول اصلي برنامه تعيين نشده است.";
+inline constexpr char SInstanceTooLarge[] = "\"%s\" بسيار بزرگ است. ذخيرهسازي ميسر نيست.";
+inline constexpr char SInstanceNotFound[] = "%s مورد نظر يافت نشد. احتمالا توسط كاربر ديگري حذف شده است.";
+inline constexpr char SHolidayRefused[] = "تاريخ \"%s\" مربوط به يك روز تعطيل است و قابل قبول نيست.";
+inline constexpr char SHolidayQuestion[] = "تاريخ \"%s\"  مربوط به يك روز تعطيل است. آيا تاييد ميكنيد؟";
+inline constexpr char SNoEffDSD[] = "Could not find EffDSD in UpdateJoinTableFields";
+
+// The longest definition text a stored instance keeps.
+inline constexpr int MaxInstanceDfmLength = 60000;
 
 // The server's answer to request 9 when the user's program password is
 // missing or wrong (the server checks it; the client only asks for it).
@@ -104,17 +121,64 @@ class TConnectionComponent : public TComponent {
   TConnectionBroker* Broker = nullptr;
 };
 
+// The calendar years the holiday question reads; the office tools' calendar
+// installs its list.
+class ICalenYearList {
+ public:
+  virtual ~ICalenYearList() = default;
+  // The holiday flags of a year by day of the year (index 0: day 1),
+  // loading the year when needed; null when there is no such year.
+  virtual const std::vector<bool>* FindYear(int year, bool latin) = 0;
+};
+
+// A typed jump code: integer parts separated by "/" ("12/3/45").
+class TJumpCodeParser {
+ public:
+  explicit TJumpCodeParser(const QString& code) : code_(code) {}
+  // The next part, of at most maxLength characters: false when it is empty
+  // or no integer.
+  bool NextPart(int maxLength, int& value);
+  // The first column of the first row of sql run with p1 (and p2 when it is
+  // above 0) on the request dataset; -1 without a row.
+  int LookupPart(const QString& sql, int p1, int p2, int& second);
+
+ private:
+  QString code_;
+  int pos_ = 0;
+};
+
+// A frame of the calendar's notes: the text the notes definition's status
+// field shows.
+class ICalenNotesFrame {
+ public:
+  virtual ~ICalenNotesFrame() = default;
+  virtual QString NotesStatusText() const = 0;
+};
+
+inline constexpr char SUnknownNTUser[] = "نام كاربر نادرست است (قابل شناسايي نيست).";
+inline constexpr char SAdministratorsNotUser[] =
+    "گروه Administrators تمامي امكانات سيستم را در اختيار دارد و تعريف آن به عنوان يك كاربر (و محدود كردن اختيارات "
+    "آن) ميسر نيست.";
+inline constexpr char SGroupPassword[] = "تعيين کلمه عبور براي گروه بيمعني است.";
+inline constexpr char SUnitCodePositive[] = "كد واحد بايد يك عدد بزرگتر از صفر باشد.";
+inline constexpr char SCurrCodePositive[] = "كد واحد پول (ارز) بايد يك عدد بزرگتر از صفر باشد.";
+inline constexpr char SUnitCodeDuplicate[] = "كد واحد تكراري است.";
+inline constexpr char SCurrCodeDuplicate[] = "كد واحد پول (ارز) تكراري است.";
+inline constexpr char SPasswordMask[] = "*****";
+
 using TCNameChangeEvent = std::function<void(TObject* Sender, QString& Text)>;
 using TShowDefsEvent = std::function<void(int Kind, int Num)>;
 
 class TOrvaCltApp : public TDataModule,
                     public IOrvaCDSHost,
                     public IDDAppServices,
-                    public ICommonDDServices {
+                    public ICommonDDServices,
+                    public ISysInfHost {
   VIVUR_CLASS(TOrvaCltApp)
  public:
   explicit TOrvaCltApp(TComponent* owner);
   ~TOrvaCltApp() override;
+  QStringList DfmResources() const override;
   void AfterConstruction() override;
   void BeforeDestruction() override;
 
@@ -142,7 +206,10 @@ class TOrvaCltApp : public TDataModule,
   QString COName;
   TCNameChangeEvent OnCNameChange;
   int AppId = 0, AppVer = 0;
+  // Set through SetMainCurrNum, which keeps the cache right.
   int MainCurrNum = 1;
+  // The calendar years (none: no day is a holiday). Not owned.
+  ICalenYearList* CalenYearList = nullptr;
   int GeoLocRootDigits = 2, GeoLocLevelDigits = 3, GeoLocFixedLevels = 3;
   TVirtualFields* FormVirtualFields() const { return formVirtualFields_.get(); }
   TVirtualFields* PrnVirtualFields() const { return prnVirtualFields_.get(); }
@@ -268,6 +335,134 @@ class TOrvaCltApp : public TDataModule,
   void GetDatabaseInfo(const QString& dbName, QString& companyName, bool& dateFlag, double& startDate,
                        QString& group);
 
+  // ---- saved filters and stored instances ----
+  void ReadFilterDef(int key, int& kind, QString& dfm, QString& desc);
+  void SaveFilterDef(int& key, int kind, const QString& dfm, const QString& desc);
+  void DeleteFilterDef(int key);
+  void ListFilterDefs(int kind, TStringList& list);
+  void RenameInstance(int key, const QString& name);
+  int InsertInstance(int parentKey, const QString& name, const QString& className, const QString& dfm,
+                     int userData, int orvaId);
+  void SetInstanceOrder(int key, int order);
+  void UpdateInstance(int key, int parentKey, const QString& dfm, int userData, const QString& name);
+  void MoveInstance(int key, int parentKey);
+  void DuplicateInstance(int key);
+  void DeleteInstance(int key);
+  QString ReadInstanceDfm(const QString& kindTitle, int key);
+  bool FindInstanceByOrvaId(int orvaId, QString& className, int& key);
+  void FillInstanceCombo(TComboBox* combo, const QString& className, int key);
+  void RenumberChildren(int reqNo, int parentKey, int startNum);
+  // Users (type 1) or groups (type 2) or both (0) with their numbers; the
+  // position of num, -1 when it is not listed.
+  int FillUsersList(TStringList& list, int num, int type);
+
+  // ---- cached base tables ----
+  QString GetUnitName(int num);
+  int GetUnitCode(int num);
+  int GetUnitFracCount(int num);
+  void GetUnitInf(int num, int& fracCount, QString& abbrev);
+  int GetUnitNumByCode(int code);
+  QString GetCurrUnitName(int num);
+  int GetCurrUnitCode(int num);
+  int GetCurrUnitFracCount(int num);
+  void GetCurrUnitInf(int num, int& fracCount, QString& abbrev, QString& name, int& code);
+  int GetCurrUnitNumByCode(int code);
+  QString GetDeptName(int num);
+  int GetFirstDeptNum();
+  int GetDeptCount();
+  void GetMainCurrInf(int& fracCount, QString& abbrev, QString& name, int& code);
+  int GetMainCurrFracCount();
+  QString GetMainCurrAbbrev();
+  QString GetMainCurrName();
+  int GetMainCurrCode();
+  void SetMainCurrNum(int num) override;
+  void InvalidateMainCurrCache() { mainCurr_.Valid = false; }
+
+  // ---- stored definitions of a kind: wanted below 0 is a maker id ----
+  int ListFormDefs(int kind, TStringList& list, int wanted);
+  void FillFormDefCombo(int kind, TComboBox* combo, int wanted);
+  int ListMDDefs(int kind, TStringList& list, int wanted);
+  void FillMDDefCombo(int kind, TComboBox* combo, int wanted);
+  bool FindFormDefKindByOrvaId(int orvaId, int& kind);
+  bool FindPrnTemplateByOrvaId(int orvaId, int& kind, int& num);
+  bool FindMDKindByOrvaId(int orvaId, int& kind);
+  bool GetPrnTemplateInf(int num, int& orvaId, QString& desc);
+  int GetFirstMDNum(int kind);
+  int GetFirstPrnTemplateNum(int kind);
+
+  // ---- calendar (Christian when IsLatinCalendar, else solar) ----
+  int GetCalenYear(TDateTime date);
+  int GetCalenMonth(TDateTime date);
+  int GetCalenDay(TDateTime date);
+  int GetCalenDayOfYear(TDateTime date);
+  TDateTime IncCalenMonth(TDateTime date, int months);
+  QString DateToText(TDateTime date);
+  TFormatSettings GetDateFormatSettings();
+  static int GetSolarWeekDay(TDateTime date);  // 1 Saturday ... 7 Friday
+  bool IsHoliday(TDateTime date);
+  void ValidateHolidayDate(TField* dateField);
+
+  // ---- check marks, coordinates, joined fields, lookups ----
+  void LoadCheckMarkNames();
+  QString GetCheckMarkName(int kind, int num);
+  void SetCheckMarkName(int kind, int num, const QString& name);
+  void SetAddrBookRelName(int num, const QString& name, const QString& revName);
+  void FillCheckMarkCombo(int kind, TComboBox* combo, int num);
+  void GetGeoLocLevelDigits(int level, int& digits, bool& fixed);
+  bool TryParseCoordinates(const QString& text);
+  void RequireValidCoordinates(const QString& text);
+  bool UpdateJoinTableFields(const QString& table, const QString& keyColumn, const QString& tableSQL, TField* keyField);
+  bool UpdateJoinTreeFields(const QString& table, const QString& keyColumn, TField* keyField);
+  // Values of the listed fields (";" between them) of the first row with the
+  // key; one value, or a list for several. Answers the row count.
+  int ServerLookup(const QString& table, const QString& fields, const QVariant& key, const QString& keyColumn,
+                   QVariant& values);
+
+  // ---- data definitions of the module (OrvaCltAppDD.cpp) ----
+  TDataDef *dd_CalenBody = nullptr, *dd_CalenOccasions = nullptr, *dd_CalenLunar = nullptr, *dd_CalenNotes = nullptr,
+           *dd_Users = nullptr, *dd_DenyList = nullptr, *dd_Units = nullptr, *dd_CurrUnits = nullptr,
+           *dd_CheckMarks = nullptr, *dd_AddrBookRelNames = nullptr;
+  TDataSetDef *dsd_CalenBody = nullptr, *dsd_CalenOccasions = nullptr, *dsd_CalenLunar = nullptr,
+              *dsd_CalenNotes = nullptr, *dsd_Users = nullptr, *dsd_DenyList = nullptr, *dsd_UsersDenyList = nullptr,
+              *dsd_Units = nullptr, *dsd_CurrUnits = nullptr, *dsd_CheckMarks = nullptr,
+              *dsd_AddrBookRelNames = nullptr;
+  void DataModuleCreate(TObject* Sender);
+  void co_MonthGetPickList(TObject* Sender, TDataSet* ADataSet, TStrings* AList);
+  void co_MonthGetText(TField* Sender, QString& Text, bool DisplayText);
+  void co_MonthSetText(TField* Sender, const QString& Text);
+  void co_CalenTypeDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void cn_AlertAllUsersCalc(TField* AField, TDDField* AFieldDef);
+  void cn_AlertAllUsersChange(TField* Sender);
+  void dd_CalenNotesGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+  void dsd_UsersNTUserNameCalc(TField* AField, TDDField* AFieldDef);
+  void dsd_UsersNTUserNameValidate(TField* Sender);
+  void dsd_UsersNTUserNameEditBtnClick(TObject* Sender);
+  void dsd_UsersPasswordGetText(TField* Sender, QString& Text, bool DisplayText);
+  void dsd_UsersPasswordEditBtnClick(TObject* Sender);
+  void ut_CodeValidate(TField* Sender);
+  void cu_CodeValidate(TField* Sender);
+
+  // Accounts of the server's computer (this one for the in-process server):
+  // the name of a security identifier ("Unknown NT User Name" when none),
+  // the identifier of a name, and the picker.
+  virtual QString ServerAccountName(const QString& sidText);
+  virtual bool ServerAccountSid(const QString& name, QString& sidText, bool& isGroup);
+  virtual bool PickServerAccount(QWidget* owner, QString& sidText, bool& isGroup);
+  // The new password of a user row (false: cancelled).
+  virtual bool AskUserPassword(QString& password);
+
+  // ---- ISysInfHost ----
+  void SetGeoLocCodeStructure(int rootDigits, int levelDigits, int fixedLevels) override;
+  void LockArtsUpTo(TDateTime date) override;
+  void PostArtsUpTo(TDateTime date) override;
+  void ReadLimitDates(TDateTime& locked, TDateTime& posted) override;
+  // Vouchers are the accounting object's: none here.
+  TDateTime GetMaxArtDate(int) override { return 0; }
+
+  // Free SQL (without its first keyword) on the request dataset, with
+  // positional parameters.
+  void OpenReqSQL(const QString& sql, const QVariantList& params = {});
+
   // ---- rights and user ----
   bool HasAnyRight(std::initializer_list<int> facilities);
   TUserInf& GetUserInf() { return requestEval_->UserInf(); }
@@ -315,6 +510,17 @@ class TOrvaCltApp : public TDataModule,
 
  private:
   int formDef(int kind, int builtIn) const;
+  void ensureOpen(TOrvaCDS* ds);
+  QVariant lookup(TOrvaCDS* ds, const char* keyField, const QVariant& key, const char* resultField);
+  void storeAccount(TDataSet* ds, const QString& sidText, bool isGroup, const QString& name);
+  void validateCode(TField* field, const char* keyField, const char* positiveMsg, const char* duplicateMsg);
+  bool alertCalcRunning_ = false;
+  bool serverIsThisProcess() const;
+  void checkInstanceText(const QString& name, const QString& dfm);
+  int listDefs(const QString& sql, int kind, TStringList& list, int wanted);
+  void fillDefCombo(TComboBox* combo, const TStringList& list, int selected);
+  bool refreshJoinedFields(TField* keyField, const QStringList& tables, const QString& from, const QString& keyColumn);
+  std::unique_ptr<TOrvaCDS> makeTempDataSet(const QString& sql, const QVariantList& params);
   int mdDef(int kind, int builtIn) const;
   std::unique_ptr<TOrvaCDS> makeDataSet(const QString& name, const QString& commandText);
   bool unitInf(TOrvaCDS* ds, const char* keyField, const char* fracField, const char* abbrevField, int id,
@@ -336,8 +542,8 @@ class TOrvaCltApp : public TDataModule,
   // are refreshed.
   struct {
     bool Valid = false;
-    int Num = 0, FracCount = 0;
-    QString Code, Name, Abbrev;
+    int Num = 0, FracCount = 0, Code = 0;
+    QString Name, Abbrev;
   } mainCurr_;
 };
 

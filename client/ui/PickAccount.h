@@ -2,6 +2,9 @@
 // computer by their security identifiers (client/OrvaSecurity.h).
 #pragma once
 
+#include "client/OrvaSecurity.h"
+
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -9,3 +12,6 @@ class QWidget;
 // Lets the operator pick a user (or, unless usersOnly, a group) of this
 // computer. False when cancelled.
 bool PickAccount(QWidget* owner, const QString& targetComputer, bool usersOnly, QString& sidText, bool& isGroup);
+// The same picker over a given list (another computer's accounts).
+bool PickAccountFrom(QWidget* owner, const QList<TAccountEntry>& accounts, bool usersOnly, QString& sidText,
+                     bool& isGroup);

@@ -54,6 +54,62 @@ CREATE TABLE _CurrUnits (
 GO
 CREATE UNIQUE INDEX "IX__CurrUnits_Code" ON _CurrUnits (cu_Code)
 GO
+-- The calendar: recurring occasions (month in the calendar co_CalenType
+-- names: 0 solar, 1 Christian, 2 lunar), the lunar months of each solar year,
+-- and notes and alerts by solar date (a null year: every year; a null user:
+-- every user).
+CREATE TABLE _CalenOccasions (
+  co_Num {IDENTITY},
+  co_Day INTEGER NOT NULL,
+  co_Month INTEGER NOT NULL,
+  co_CalenType INTEGER NOT NULL DEFAULT 0,
+  co_IsHoliday {BOOL} NOT NULL DEFAULT 0,
+  co_Desc VARCHAR(250) NOT NULL,
+  CONSTRAINT "CheckDay__CalenOccasions" CHECK (co_Day BETWEEN 1 AND 31),
+  CONSTRAINT "CheckMonth__CalenOccasions" CHECK (co_Month BETWEEN 1 AND 12),
+  CONSTRAINT "CheckType__CalenOccasions" CHECK (co_CalenType BETWEEN 0 AND 2))
+GO
+CREATE TABLE _CalenLunar (
+  cl_Year INTEGER NOT NULL PRIMARY KEY,
+  cl_BaseYear INTEGER NOT NULL,
+  cl_BaseMonth INTEGER NOT NULL,
+  cl_BaseDay INTEGER NOT NULL,
+  cl_BaseMonthLen INTEGER NOT NULL,
+  cl_MonthLen1 INTEGER NOT NULL,
+  cl_MonthLen2 INTEGER NOT NULL,
+  cl_MonthLen3 INTEGER NOT NULL,
+  cl_MonthLen4 INTEGER NOT NULL,
+  cl_MonthLen5 INTEGER NOT NULL,
+  cl_MonthLen6 INTEGER NOT NULL,
+  cl_MonthLen7 INTEGER NOT NULL,
+  cl_MonthLen8 INTEGER NOT NULL,
+  cl_MonthLen9 INTEGER NOT NULL,
+  cl_MonthLen10 INTEGER NOT NULL,
+  cl_MonthLen11 INTEGER NOT NULL,
+  cl_MonthLen12 INTEGER NOT NULL,
+  CONSTRAINT "CheckYear__CalenLunar" CHECK (cl_Year BETWEEN 1300 AND 1500),
+  CONSTRAINT "CheckBaseYear__CalenLunar" CHECK (cl_BaseYear BETWEEN 1300 AND 1500),
+  CONSTRAINT "CheckBaseMonth__CalenLunar" CHECK (cl_BaseMonth BETWEEN 1 AND 12),
+  CONSTRAINT "CheckBaseDay__CalenLunar" CHECK (cl_BaseDay BETWEEN 1 AND 30),
+  CONSTRAINT "CheckBaseMonthLen__CalenLunar" CHECK (cl_BaseMonthLen BETWEEN 1 AND 30),
+  CONSTRAINT "CheckMonthLenList__CalenLunar" CHECK (cl_MonthLen1 BETWEEN 1 AND 30 AND cl_MonthLen2 BETWEEN 1 AND 30 AND cl_MonthLen3 BETWEEN 1 AND 30 AND cl_MonthLen4 BETWEEN 1 AND 30 AND cl_MonthLen5 BETWEEN 1 AND 30 AND cl_MonthLen6 BETWEEN 1 AND 30 AND cl_MonthLen7 BETWEEN 1 AND 30 AND cl_MonthLen8 BETWEEN 1 AND 30 AND cl_MonthLen9 BETWEEN 1 AND 30 AND cl_MonthLen10 BETWEEN 1 AND 30 AND cl_MonthLen11 BETWEEN 1 AND 30 AND cl_MonthLen12 BETWEEN 1 AND 30))
+GO
+CREATE TABLE _CalenNotes (
+  cn_Num {IDENTITY},
+  cn_Year INTEGER,
+  cn_Month INTEGER NOT NULL,
+  cn_Day INTEGER NOT NULL,
+  cn_Time {DATETIME},
+  cn_Desc VARCHAR(250),
+  cn_AlertKind INTEGER NOT NULL DEFAULT 0,
+  cn_AlertUserNum INTEGER,
+  cn_AlertOrigin INTEGER,
+  cn_AlertOriginData INTEGER,
+  CONSTRAINT "CheckYear__CalenNotes" CHECK (cn_Year BETWEEN 1300 AND 1500),
+  CONSTRAINT "CheckMonth__CalenNotes" CHECK (cn_Month BETWEEN 1 AND 12),
+  CONSTRAINT "CheckDay__CalenNotes" CHECK (cn_Day BETWEEN 1 AND 31),
+  CONSTRAINT "CheckAlertKind__CalenNotes" CHECK (cn_AlertKind BETWEEN 0 AND 4))
+GO
 /*
   Users and Windows groups of the database. u_sid is the hexadecimal text of
   the security identifier; u_Password holds a salted slow hash, never the

@@ -31,6 +31,35 @@ ALTER TABLE _Users ADD COLUMN u_ChangeLog VARCHAR(500)
 GO
 INSERT INTO _orva_Classes (cls_Name) VALUES ('TAccExTrImpDef')
 GO
+-- Names of the check marks; kind 0 marks the reconciliation of bank lines.
+CREATE TABLE _CheckMarks (
+  cm_Num INTEGER NOT NULL,
+  cm_Name VARCHAR(100) NOT NULL)
+GO
+CREATE UNIQUE INDEX "IX__CheckMarks_Num" ON _CheckMarks (cm_Num)
+GO
+INSERT INTO _CheckMarks (cm_Num, cm_Name) VALUES (0, 'كنترل صورتحساب بانكي'), (1, 'كنترل اسناد وصولي'), (2, 'كنترل اسناد پرداختني'), (3, 'كنترل اسناد در جربان وصول'), (4, 'كنترل 5'), (5, 'كنترل 6'), (6, 'كنترل 7'), (7, 'كنترل 8')
+GO
+-- The rows are fixed: only their names change.
+--#if pgsql
+CREATE OR REPLACE FUNCTION trg_CheckMarks_InsDel() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  RAISE EXCEPTION 'Sys Error: Ins/Del forbidden for _CheckMarks';
+END $$
+GO
+--#endif
+--#if sqlite
+CREATE TRIGGER Ins_Del_CheckMarks BEFORE INSERT ON _CheckMarks
+BEGIN SELECT RAISE(ABORT, 'Sys Error: Ins/Del forbidden for _CheckMarks'); END
+GO
+CREATE TRIGGER Ins_Del_CheckMarks_Del BEFORE DELETE ON _CheckMarks
+BEGIN SELECT RAISE(ABORT, 'Sys Error: Ins/Del forbidden for _CheckMarks'); END
+GO
+--#else
+CREATE TRIGGER Ins_Del_CheckMarks BEFORE INSERT OR DELETE ON _CheckMarks
+FOR EACH ROW EXECUTE FUNCTION trg_CheckMarks_InsDel()
+GO
+--#endif
 /*
   zsf_ClassIs(class, class): 1 when an instance of the second class may stand
   in a list of the first. SQLite has it as a function of the server.

@@ -1,5 +1,6 @@
 // Address-book relations written through the view that shows each relation
 // from both sides, through the local broker and over HTTP, on both backends.
+#include "platform/db/DbError.h"
 #include "server/AddrBookRelsRule.h"
 #include "server/tests/ServerRequestsFixture.h"
 
@@ -107,6 +108,53 @@ TEST_P(AddrBookRelsRuleTest, ChangesAndDeletesFindTheStoredRow) {
   QStringList messages;
   EXPECT_EQ(apply(c, dd(), del, &messages), 0) << messages.join(QLatin1Char(' ')).toStdString();
   EXPECT_TRUE(stored().isEmpty());
+}
+
+const std::vector<TDefField> kNameFields = {
+    {"cm_Num", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
+    {"cm_Name", TFieldType::ftWideString, dftWideString, pfInUpdate | pfInWhere},
+    {"cm_RevName", TFieldType::ftWideString, dftWideString, pfInUpdate | pfInWhere},
+};
+
+// A row of the relation names renames the relation and its reverse reading;
+// rows are neither added nor removed.
+TEST_P(AddrBookRelsRuleTest, RelationNamesRenameBothReadings) {
+  const Client& c = clients[1];
+  const QString names = definition(10, QString::fromLatin1(AddrBookRelNamesView), kNameFields);
+  auto name = [&](int num) {
+    return conn->scalar(QStringLiteral("select cm_Name from _CheckMarks where cm_Kind = 1 and cm_Num = ?"), {DbValue(num)})
+        .toString();
+  };
+  EXPECT_EQ(name(3), QStringLiteral("مديرعامل"));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select cm_RevName from nv_AddrBookRelNames where cm_Num = 3")).toString(),
+            QStringLiteral("سازمان تحت اداره"));
+  TDelta delta;
+  delta.Columns = columns(kNameFields);
+  delta.Rows.push_back(modified(1, {3, QStringLiteral("مديرعامل"), QStringLiteral("سازمان تحت اداره")},
+                                {{1, QStringLiteral("مدير")}, {2, QStringLiteral("شركت تحت مديريت")}}));
+  QStringList messages;
+  EXPECT_EQ(apply(c, names, delta, &messages), 0) << messages.join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(name(3), QStringLiteral("مدير"));
+  EXPECT_EQ(name(18), QStringLiteral("شركت تحت مديريت"));
+  EXPECT_EQ(name(4), QStringLiteral("مسئول"));
+
+  TDelta insert;
+  insert.Columns = columns(kNameFields);
+  insert.Rows.push_back(inserted(1, {15, QStringLiteral("x"), QStringLiteral("y")}));
+  messages.clear();
+  EXPECT_NE(apply(c, names, insert, &messages), 0);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _CheckMarks where cm_Kind = 1")).toInt(), 30);
+  // Nor may anyone else add or remove a check mark.
+  for (const char* sql : {"insert into _CheckMarks (cm_Kind, cm_Num, cm_Name) values (1, 30, 'x')",
+                          "delete from _CheckMarks where cm_Kind = 1"}) {
+    try {
+      conn->execute(QString::fromLatin1(sql));
+      ADD_FAILURE() << sql;
+    } catch (const EDbError& e) {
+      EXPECT_TRUE(e.message().contains(QStringLiteral("Ins/Del forbidden for _CheckMarks"))) << e.message().toStdString();
+    }
+  }
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _CheckMarks")).toInt(), 78);
 }
 
 VIVUR_DB_BACKENDS(AddrBookRelsRuleTest);
