@@ -1,9 +1,13 @@
 #include "controls/ZfdControls.h"
 
 #include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdBitBtn.h"
+#include "controls/ZfdCheckListBox.h"
 #include "controls/ZfdContainers.h"
 #include "controls/ZfdDBEdit.h"
+#include "controls/ZfdDBImage.h"
 #include "controls/ZfdDBLists.h"
+#include "controls/ZfdDBRichEdit.h"
 #include "controls/ZfdFooter.h"
 #include "controls/ZfdLabel.h"
 
@@ -28,6 +32,8 @@ void RegisterZfdControls() {
                      &TZfdSplitter::StaticClassInfo(), &TZfdBevel::StaticClassInfo(), &TZfdImage::StaticClassInfo(),
                      &TZfdDBCtrlGrid::StaticClassInfo(), &TNoScalePanel::StaticClassInfo(),
                      &TFormSpec::StaticClassInfo()});
+    RegisterClasses({&TZfdBitBtn::StaticClassInfo(), &TZfdCheckListBox::StaticClassInfo(),
+                     &TZfdDBRichEdit::StaticClassInfo(), &TZfdDBImage::StaticClassInfo()});
     return true;
   }();
   (void)done;

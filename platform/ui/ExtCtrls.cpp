@@ -16,6 +16,7 @@ const TEnumInfo kBevelCut{QStringLiteral("TBevelCut"), {"bvNone", "bvLowered", "
 const TEnumInfo kBevelShape{QStringLiteral("TBevelShape"),
                             {"bsBox", "bsFrame", "bsTopLine", "bsBottomLine", "bsLeftLine", "bsRightLine", "bsSpacer"}};
 const TEnumInfo kBevelStyle{QStringLiteral("TBevelStyle"), {"bsLowered", "bsRaised"}};
+const TEnumInfo kButtonLayout{QStringLiteral("TButtonLayout"), {"blGlyphLeft", "blGlyphRight", "blGlyphTop", "blGlyphBottom"}};
 const TEnumInfo kBitBtnKind{QStringLiteral("TBitBtnKind"),
                             {"bkCustom", "bkOK", "bkCancel", "bkHelp", "bkYes", "bkNo", "bkClose", "bkAbort",
                              "bkRetry", "bkIgnore", "bkAll"}};
@@ -564,7 +565,10 @@ void TPaintBox::paintEvent(QPaintEvent*) {
 VIVUR_DEFINE_CLASS(TBitBtn, TButton, CreatableFactory<TBitBtn>(), [](TClassBuilder<TBitBtn>& b) {
   b.Object("Glyph", &TBitBtn::Glyph);
   b.Enum("Kind", kBitBtnKind, &TBitBtn::Kind, &TBitBtn::SetKind).Def(bkCustom);
+  b.Enum("Layout", kButtonLayout, &TBitBtn::Layout, &TBitBtn::SetLayout).Def(blGlyphLeft);
+  b.Prop("Margin", TPropKind::Integer, &TBitBtn::Margin, &TBitBtn::SetMargin).Def(-1);
   b.Prop("NumGlyphs", TPropKind::Integer, &TBitBtn::NumGlyphs, &TBitBtn::SetNumGlyphs).Def(1);
+  b.Prop("Spacing", TPropKind::Integer, &TBitBtn::Spacing, &TBitBtn::SetSpacing).Def(4);
   // A kind other than custom implies its modal result.
   b.Republish("ModalResult").StoredIf([](const TPersistent* o) {
     return static_cast<const TBitBtn*>(o)->Kind() == bkCustom;
@@ -594,6 +598,37 @@ void TBitBtn::SetKind(TBitBtnKind v) {
 void TBitBtn::SetNumGlyphs(int v) {
   numGlyphs_ = std::clamp(v, 1, 4);
   GlyphChanged();
+}
+
+void TBitBtn::SetLayout(TButtonLayout v) {
+  layout_ = v;
+  ApplyLayout();
+}
+
+void TBitBtn::SetMargin(int v) {
+  margin_ = v;
+  ApplyLayout();
+}
+
+void TBitBtn::SetSpacing(int v) {
+  spacing_ = v;
+  ApplyLayout();
+}
+
+void TBitBtn::ApplyBiDiMode() {
+  TButton::ApplyBiDiMode();
+  ApplyLayout();
+}
+
+// Qt puts the icon on the leading side; a glyph on the right is the
+// trailing side of a left-to-right button.
+void TBitBtn::ApplyLayout() {
+  const bool rtl = BiDiMode() != bdLeftToRight;
+  const bool glyphRight = layout_ == blGlyphRight;
+  setLayoutDirection(glyphRight != rtl ? Qt::RightToLeft : Qt::LeftToRight);
+  // The gap between glyph and caption is the style's own.
+  setStyleSheet(margin_ >= 0 ? QStringLiteral("QPushButton { padding-left: %1px; padding-right: %1px; }").arg(margin_)
+                             : QString());
 }
 
 void TBitBtn::GlyphChanged() {

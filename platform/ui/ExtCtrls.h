@@ -17,6 +17,7 @@ enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
 enum TBevelStyle { bsLoweredStyle, bsRaisedStyle };
 enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
+enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 
 // A picture as stored: the graphic's class name and its data ("Data"
 // property); kept as read so an unchanged picture is written back as it was.
@@ -189,9 +190,26 @@ class TBitBtn : public TButton {
   TPicture* Glyph() const { return glyph_; }
   int NumGlyphs() const { return numGlyphs_; }
   void SetNumGlyphs(int v);
+  // Where the glyph stands beside the caption (left or right of it here;
+  // above and below are kept for the stored form and drawn to the left),
+  // its distance from the edge (-1: centred with the caption) and from the
+  // caption (kept for the stored form; the style decides the gap).
+  TButtonLayout Layout() const { return layout_; }
+  void SetLayout(TButtonLayout v);
+  int Margin() const { return margin_; }
+  void SetMargin(int v);
+  int Spacing() const { return spacing_; }
+  void SetSpacing(int v);
+
+ protected:
+  void ApplyBiDiMode() override;
 
  private:
   void GlyphChanged();
+  void ApplyLayout();
+  TButtonLayout layout_ = blGlyphLeft;
+  int margin_ = -1;
+  int spacing_ = 4;
   TBitBtnKind kind_ = bkCustom;
   TPicture* glyph_;
   int numGlyphs_ = 1;

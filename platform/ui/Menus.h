@@ -124,7 +124,7 @@ class TMenu : public TComponent {
   // The item whose short cut this is, searched through every level.
   TMenuItem* FindItemByShortCut(TShortCut s) const;
   // Runs the enabled item of the short cut; false when there is none.
-  bool IsShortCut(TShortCut s);
+  virtual bool IsShortCut(TShortCut s);
   void GetChildren(const TGetChildProc& proc, TComponent* root) override;
   void Notification(TComponent* c, TOperation op) override;
   // Sub-items changed (the main menu rebuilds its bar).
@@ -157,7 +157,7 @@ class TPopupMenu : public TMenu {
   explicit TPopupMenu(TComponent* owner);
   ~TPopupMenu() override;
   // Shows the menu at a screen point (OnPopup first); returns once it closed.
-  void Popup(int x, int y);
+  virtual void Popup(int x, int y);
   // The control it was shown for.
   TComponent* PopupComponent() const { return popupComponent_; }
   void SetPopupComponent(TComponent* c) { popupComponent_ = c; }

@@ -1004,8 +1004,34 @@ TCheckBoxState TCheckListBox::State(int i) const {
 void TCheckListBox::SetState(int i, TCheckBoxState v) {
   QListWidgetItem* it = item(i);
   if (!it) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+  if (!(it->flags() & Qt::ItemIsUserCheckable)) return;  // a header
   syncing_ = true;
   it->setCheckState(v == cbChecked ? Qt::Checked : v == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+  syncing_ = false;
+}
+
+bool TCheckListBox::Header(int i) const {
+  const QListWidgetItem* it = item(i);
+  if (!it) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+  return !(it->flags() & Qt::ItemIsUserCheckable);
+}
+
+void TCheckListBox::SetHeader(int i, bool v) {
+  QListWidgetItem* it = item(i);
+  if (!it) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+  syncing_ = true;
+  QFont f = it->font();
+  f.setBold(v);
+  it->setFont(f);
+  if (v) {
+    it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);
+    it->setData(Qt::CheckStateRole, QVariant());  // no box is drawn
+    it->setBackground(palette().color(QPalette::Button));
+  } else {
+    it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+    it->setCheckState(Qt::Unchecked);
+    it->setBackground(QBrush());
+  }
   syncing_ = false;
 }
 

@@ -367,6 +367,9 @@ class TCheckListBox : public TListBox {
   void SetItemEnabled(int i, bool v);
   bool AllowGrayed() const { return allowGrayed_; }
   void SetAllowGrayed(bool v) { allowGrayed_ = v; }
+  // A header item is a caption line without a check box; it is never checked.
+  bool Header(int i) const;
+  void SetHeader(int i, bool v);
   TNotifyEvent OnClickCheck;
 
  protected:
