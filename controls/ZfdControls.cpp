@@ -10,6 +10,7 @@
 #include "controls/ZfdDBRichEdit.h"
 #include "controls/ZfdFooter.h"
 #include "controls/ZfdLabel.h"
+#include "controls/ZfdPanelGroup.h"
 
 void RegisterZfdControls() {
   static const bool done = [] {
@@ -33,7 +34,8 @@ void RegisterZfdControls() {
                      &TZfdDBCtrlGrid::StaticClassInfo(), &TNoScalePanel::StaticClassInfo(),
                      &TFormSpec::StaticClassInfo()});
     RegisterClasses({&TZfdBitBtn::StaticClassInfo(), &TZfdCheckListBox::StaticClassInfo(),
-                     &TZfdDBRichEdit::StaticClassInfo(), &TZfdDBImage::StaticClassInfo()});
+                     &TZfdDBRichEdit::StaticClassInfo(), &TZfdDBImage::StaticClassInfo(),
+                     &TZfdPanelGroup::StaticClassInfo(), &TZfdPanelInGroup::StaticClassInfo()});
     return true;
   }();
   (void)done;

@@ -392,9 +392,11 @@ void TControl::ApplyGeometry() {
 
 
 void TControl::SetParent(TWinControl* parent) {
+  if (parent) parent = parent->InsertionParent(this);
   if (parent == parent_) return;
   for (TWinControl* p = parent; p; p = p->parent_)
     if (p == this) throw EInvalidOperation(QStringLiteral("A control cannot have itself or a child as its parent"));
+  if (parent) parent->ValidateInsert(this);
   if (parent_) parent_->RemoveControl(this);
   if (parent) parent->InsertControl(this);
 }

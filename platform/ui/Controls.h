@@ -330,6 +330,11 @@ class TWinControl : public TControl {
   int IndexOfControl(const TControl* c) const;
   void InsertControl(TControl* c);
   void RemoveControl(TControl* c);
+  // Asked before a control is put into this one: raises to refuse it.
+  virtual void ValidateInsert(TControl* c) {}
+  // The control that takes a child put into this one (a container may keep
+  // its children on an inner surface).
+  virtual TWinControl* InsertionParent(TControl* c) { return this; }
   bool ContainsControl(const TControl* c) const;
 
   // The rectangle that aligned children share.
