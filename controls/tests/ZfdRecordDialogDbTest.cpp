@@ -1,10 +1,11 @@
-// A record dialog read from its stored text and bound by the dynamic
+// A record dialog (a designable form with a button panel) read from its stored text and bound by the dynamic
 // dataset through the local broker, on both backends: a picture, a Persian
 // rich-text contract, a check list over a bit set and OK/Cancel. OK follows
 // the editing state, its click posts and closes the dialog; after apply and
 // re-read the picture bytes, the bits and the rich text are as they were.
 #include "controls/ZfdBitBtn.h"
 #include "controls/ZfdCheckListBox.h"
+#include "controls/ZfdContainers.h"
 #include "controls/ZfdDBImage.h"
 #include "controls/ZfdDBRichEdit.h"
 #include "controls/ZfdPopUpMenu.h"
@@ -96,7 +97,7 @@ end
   }
 };
 
-const char kDialog[] = R"(object ContractDlg: TForm
+const char kDialog[] = R"(object ContractDlg: TZfdForm
   Left = 0
   Top = 0
   Width = 560
@@ -126,22 +127,29 @@ const char kDialog[] = R"(object ContractDlg: TForm
     DataSetDef = ZfdContractDD_DM.dsd_Contract
     FieldName = 'c_Days'
   end
-  object btn_OK: TZfdBitBtn
-    Left = 370
-    Top = 260
-    Width = 80
-    Height = 27
-    Caption = #1578#1575#1610#1610#1583
-    DataSetDef = ZfdContractDD_DM.dsd_Contract
-  end
-  object btn_Cancel: TZfdBitBtn
-    Left = 460
-    Top = 260
-    Width = 80
-    Height = 27
-    Caption = #1575#1606#1589#1585#1575#1601
-    DataSetDef = ZfdContractDD_DM.dsd_Contract
-    ZfdCancel = True
+  object pnl_Buttons: TZfdPanel
+    Left = 0
+    Top = 256
+    Width = 552
+    Height = 50
+    Align = alBottom
+    object btn_OK: TZfdBitBtn
+      Left = 370
+      Top = 12
+      Width = 80
+      Height = 27
+      Caption = #1578#1575#1610#1610#1583
+      DataSetDef = ZfdContractDD_DM.dsd_Contract
+    end
+    object btn_Cancel: TZfdBitBtn
+      Left = 460
+      Top = 12
+      Width = 80
+      Height = 27
+      Caption = #1575#1606#1589#1585#1575#1601
+      DataSetDef = ZfdContractDD_DM.dsd_Contract
+      ZfdCancel = True
+    end
   end
 end
 )";
@@ -215,7 +223,7 @@ class ZfdRecordDialogDbTest : public DbBackendTest {
 };
 
 TEST_P(ZfdRecordDialogDbTest, OkPostsAndEverythingReadsBackUnchanged) {
-  auto* form = Create<TForm>(nullptr);
+  auto* form = Create<TZfdForm>(nullptr);
   form->SetBiDiMode(bdRightToLeft);
   ReadComponentFromDfmText(QString::fromUtf8(kDialog), form);
   auto* ok = static_cast<TZfdBitBtn*>(form->FindComponent("btn_OK"));
