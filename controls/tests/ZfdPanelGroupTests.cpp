@@ -245,6 +245,21 @@ TEST(ZfdPanelGroup, StoredTextKeepsTheExpandedHeight) {
   copy->Free();
 }
 
+TEST(ZfdPanelGroup, FlippingMirrorsTheControlsOnThePanels) {
+  Group g(2);
+  auto* edit = Create<TEdit>(g.f.form);
+  edit->SetParent(g.panels[0]);
+  edit->SetBounds(10, 10, 150, 21);
+  edit->SetAnchors(AnchorsOf({akLeft, akTop}));
+  const int w = g.panels[0]->Surface()->ClientWidth();
+  g.group->FlipChildren(true);
+  ProcessMessages();
+  EXPECT_EQ(edit->Left(), w - 160);
+  EXPECT_EQ(edit->Anchors(), AnchorsOf({akRight, akTop}));
+  EXPECT_EQ(g.panels[0]->Left(), 0);
+  EXPECT_EQ(g.panels[1]->Top(), g.panels[0]->Height()) << "the stack is kept";
+}
+
 TEST(ZfdPanelGroup, ScreenshotRightToLeft) {
   Group g;
   g.group->SetBiDiMode(bdRightToLeft);
