@@ -98,13 +98,20 @@ void TZfdBitBtn::Click() {
   TDataSet* ds = link_.DataSet();
   if (IsDataEditing() && src && src->State() != TDataSetState::dsInactive && ds) {
     auto* orva = dynamic_cast<TOrvaCDS*>(ds);
-    if (cancel_) {
-      ds->Cancel();
-      if (orva && orva->AutoApply) orva->CancelUpdates();
-    } else if (orva) {
-      orva->PostOrCancel();
-    } else {
-      ds->CheckBrowseMode();
+    try {
+      if (cancel_) {
+        ds->Cancel();
+        if (orva && orva->AutoApply) orva->CancelUpdates();
+      } else if (orva) {
+        orva->PostOrCancel();
+      } else {
+        ds->CheckBrowseMode();
+      }
+    } catch (const Exception& e) {
+      // A refused record keeps the dialog open, the record in its editing
+      // state, and says why.
+      ShowException(e);
+      return;
     }
   }
   TBitBtn::Click();

@@ -200,7 +200,16 @@ void TZfdDBImage::CreateImageMenu() {
     auto* item = Create<TMenuItem>(menu_);
     item->SetCaption(QString::fromUtf16(kCaptions[i]));
     item->Tag = kTags[i];
-    if (kTags[i]) item->OnClick = [this, item](TObject*) { ImageMenuClick(item); };
+    // A failed action (a file that is no picture, one too large) is shown;
+    // nothing changes.
+    if (kTags[i])
+      item->OnClick = [this, item](TObject*) {
+        try {
+          ImageMenuClick(item);
+        } catch (const Exception& e) {
+          ShowException(e);
+        }
+      };
     menu_->Items()->Add(item);
   }
 }

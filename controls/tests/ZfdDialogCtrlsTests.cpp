@@ -117,6 +117,23 @@ TEST(ZfdBitBtn, EnabledByEditingAndClickPostsOrCancels) {
   EXPECT_EQ(f.form->ModalResult(), mrNone);
 }
 
+TEST(ZfdBitBtn, ARefusedPostKeepsTheDialogOpen) {
+  Record r;
+  Form f(&r.ds);
+  auto* ok = f.Add<TZfdBitBtn>(10, 10, 75, 25);
+  ok->BindData(f.src, QString());
+  r.ds.Edit();
+  r.bits->SetAsInteger(3);
+  r.ds.BeforePost = [](TDataSet*) { throw Exception(QStringLiteral("ثبت نشد")); };
+  ok->Click();
+  EXPECT_EQ(f.errors, QStringList{QStringLiteral("ثبت نشد")});
+  EXPECT_EQ(f.form->ModalResult(), mrNone);
+  EXPECT_EQ(r.ds.State(), TDataSetState::dsEdit);
+  EXPECT_TRUE(ok->Enabled());
+  r.ds.BeforePost = nullptr;
+  r.ds.Cancel();
+}
+
 TEST(ZfdBitBtn, KeyActiveDecidesEnterAndEscape) {
   struct Case {
     bool keyActive;
@@ -339,6 +356,14 @@ TEST(ZfdDBImage, FileBytesAreKeptAndTheEditorWritesTheField) {
   }
   fd->RangeInf()->MaxBlobSizeKB = 1;
   EXPECT_THROW(img->LoadFromFile(path), Exception);
+  EXPECT_EQ(r.photo->AsBytes(), bytes);
+  // Through the menu: a file that is no picture is reported, nothing changes.
+  fd->RangeInf()->MaxBlobSizeKB = 0;
+  SetPictureFileDialogHook([&](bool, const QString&, const QString&, const QString&) { return path; });
+  img->ImageMenuItem(1)->Click();
+  SetPictureFileDialogHook(nullptr);
+  ASSERT_EQ(f.errors.size(), 1);
+  EXPECT_TRUE(f.errors[0].contains(QStringLiteral("تصوير نيست"))) << f.errors[0].toStdString();
   EXPECT_EQ(r.photo->AsBytes(), bytes);
 
   QImage none;
