@@ -2,6 +2,7 @@
 
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdContainers.h"
+#include "controls/ZfdDBGrid.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBLists.h"
 #include "controls/ZfdFooter.h"
@@ -27,7 +28,7 @@ void RegisterZfdControls() {
                      &TZfdPageControl::StaticClassInfo(), &TZfdTabSheet::StaticClassInfo(),
                      &TZfdSplitter::StaticClassInfo(), &TZfdBevel::StaticClassInfo(), &TZfdImage::StaticClassInfo(),
                      &TZfdDBCtrlGrid::StaticClassInfo(), &TNoScalePanel::StaticClassInfo(),
-                     &TFormSpec::StaticClassInfo()});
+                     &TFormSpec::StaticClassInfo(), &TZfdDBGrid::StaticClassInfo()});
     return true;
   }();
   (void)done;

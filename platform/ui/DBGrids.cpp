@@ -292,6 +292,13 @@ TColumn::~TColumn() {
   delete font_;
 }
 
+void TColumn::SetTitleObject(TColumnTitle* title) {
+  if (!title || title == title_) return;
+  title->Assign(title_);
+  delete title_;
+  title_ = title;
+}
+
 TDBGrid* TColumn::Grid() const { return Collection() ? dynamic_cast<TDBGrid*>(Collection()->GetOwner()) : nullptr; }
 
 TField* TColumn::Field() const {
@@ -496,11 +503,16 @@ TDBGrid::TDBGrid(TComponent* owner)
                    [this](int l, int o, int n) { SectionMoved(l, o, n); });
   QObject::connect(horizontalHeader(), &QHeaderView::sectionResized, static_cast<QTableView*>(this),
                    [this](int l, int o, int n) { SectionResized(l, o, n); });
+  horizontalHeader()->viewport()->installEventFilter(static_cast<QTableView*>(this));
+  QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, static_cast<QTableView*>(this),
+                   [this](int) { HorzScrolled(); });
   ApplyOptions();
 }
 
 TDBGrid::~TDBGrid() {
   QObject::disconnect(horizontalHeader(), nullptr, static_cast<QTableView*>(this), nullptr);
+  QObject::disconnect(horizontalScrollBar(), nullptr, static_cast<QTableView*>(this), nullptr);
+  horizontalHeader()->viewport()->removeEventFilter(static_cast<QTableView*>(this));
   columns_->OnUpdate = nullptr;
   titleFont_->OnChange = nullptr;
   link_->SetDataSource(nullptr);
@@ -815,6 +827,26 @@ void TDBGrid::SectionResized(int logical, int, int newSize) {
   ++syncing_;
   columns_->Items(logical)->SetWidth(newSize);
   --syncing_;
+  ColWidthChanged(logical, false);
+  if (headerPressed_) resizedByUser_ = logical;
+}
+
+bool TDBGrid::eventFilter(QObject* watched, QEvent* e) {
+  // The user lets go of a column's edge: the resize is finished.
+  if (watched == horizontalHeader()->viewport()) {
+    if (e->type() == QEvent::MouseButtonPress) headerPressed_ = true;
+    if (e->type() == QEvent::MouseButtonRelease) {
+      headerPressed_ = false;
+      if (resizedByUser_ >= 0) {
+        // Handled after the header has finished with the release.
+        const int col = std::exchange(resizedByUser_, -1);
+        const bool r = QTableView::eventFilter(watched, e);
+        ColWidthChanged(col, true);
+        return r;
+      }
+    }
+  }
+  return QTableView::eventFilter(watched, e);
 }
 
 void TDBGrid::SectionMoved(int logical, int oldVisual, int newVisual) {
@@ -854,8 +886,7 @@ void TDBGrid::PaintCell(QPainter* p, const QRect& rect, int row, int col, bool f
   p->save();
   p->setClipRect(rect);
   try {
-    if (defaultDrawing_) DefaultDrawColumnCell(rect, col, c, state);
-    if (OnDrawColumnCell) OnDrawColumnCell(this, rect, col, c, state);
+    DrawColumnCell(rect, col, c, state);
   } catch (const Exception& e) {
     // A failing handler must not stop the painting of the other cells.
     qWarning().noquote() << e.Message;
@@ -863,6 +894,24 @@ void TDBGrid::PaintCell(QPainter* p, const QRect& rect, int row, int col, bool f
   p->restore();
   canvas_ = nullptr;
 }
+
+void TDBGrid::DrawColumnCell(const QRect& rect, int dataCol, TColumn* column, TGridDrawState state) {
+  if (defaultDrawing_) DefaultDrawColumnCell(rect, dataCol, column, state);
+  if (OnDrawColumnCell) OnDrawColumnCell(this, rect, dataCol, column, state);
+}
+
+int TDBGrid::LeftCol() const {
+  // Columns scroll by whole items: the scroll value counts the visible
+  // columns scrolled out.
+  int skip = horizontalScrollBar()->value();
+  for (int i = 0; i < columns_->Count(); ++i) {
+    if (isColumnHidden(i)) continue;
+    if (skip-- <= 0) return i;
+  }
+  return 0;
+}
+
+int TDBGrid::IndicatorWidth() const { return HasOption(dgIndicator) ? verticalHeader()->width() : 0; }
 
 void TDBGrid::DefaultDrawColumnCell(const QRect& rect, int, TColumn* column, TGridDrawState state) {
   QPainter* p = canvas_;

@@ -89,6 +89,10 @@ class TColumn : public TCollectionItem {
   QString DisplayName() const override;
   void Assign(const TPersistent* source) override;
 
+ protected:
+  // Puts a title of a descendant class in place of the plain one.
+  void SetTitleObject(TColumnTitle* title);
+
  private:
   friend class TColumnTitle;
   void Changed() { TCollectionItem::Changed(false); }
@@ -170,6 +174,13 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   void DefaultDrawColumnCell(const QRect& rect, int dataCol, TColumn* column, TGridDrawState state);
   // Rows the view reads from the dataset: the row of a 1-based record.
   int RowOfRecNo(int recNo) const;
+  // The first column (collection index) not scrolled out at the leading
+  // side; 0 when nothing is scrolled.
+  int LeftCol() const;
+  // The width of the indicator column (0 without dgIndicator).
+  int IndicatorWidth() const;
+  // The width of the lines between cells.
+  int GridLineWidth() const { return 1; }
 
   TDrawColumnCellEvent OnDrawColumnCell;
   TDBGridClickEvent OnTitleClick;
@@ -197,9 +208,18 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   void ColumnsChanged();
 
  protected:
+  // Draws a data cell: the default drawing (with DefaultDrawing) and then
+  // OnDrawColumnCell. Descendants draw in their own way around it.
+  virtual void DrawColumnCell(const QRect& rect, int dataCol, TColumn* column, TGridDrawState state);
+  // The columns scrolled sideways (LeftCol changed).
+  virtual void HorzScrolled() {}
+  // A column's width changed (its index); `byUser` once the user let go of
+  // the column's edge.
+  virtual void ColWidthChanged(int index, bool byUser) {}
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void commitData(QWidget* editor) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
@@ -235,5 +255,7 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   bool refusedLast_ = false;
   bool layingColumns_ = false;
   int anchorRow_ = -1;
+  int resizedByUser_ = -1;
+  bool headerPressed_ = false;
   QPainter* canvas_ = nullptr;
 };
