@@ -265,6 +265,8 @@ void TZfdFooterDBText::UpdateText() {
 VIVUR_DEFINE_CLASS(TZfdFooterPanel, TZfdPanel, nullptr, [](TClassBuilder<TZfdFooterPanel>& b) {
   b.Object("DBText", &TZfdFooterPanel::DBText);
   b.Republish("Style").Def(psLowered);
+  b.Republish("BorderWidth").Def(3);
+  b.Republish("ParentColor").Def(1);
   // Placed by the grid's footer layout.
   for (const char* n : {"Align", "ParentCtl3D", "Ctl3D", "Left", "Top", "Width", "Height", "Caption", "TabOrder"})
     b.Republish(n).NotStored();

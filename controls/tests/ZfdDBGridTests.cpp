@@ -360,3 +360,140 @@ TEST(ZfdDBGrid, AssignCopiesColumnsFootersAndFonts) {
   b.grid->Columns()->Delete(0);
   EXPECT_EQ(b.grid->ComponentCount(), panels - 1);
 }
+
+namespace {
+
+// A stored screen part holding every container and the grid, at values
+// other than the declared defaults.
+TZfdFrame* AllContainers() {
+  RegisterZfdControls();
+  RegisterDataDefClasses();
+  auto* f = Create<TZfdFrame>(nullptr);
+  f->SetName("ZfdPart");
+  f->SetBounds(0, 0, 600, 400);
+  f->SetXMLData("<F/>");
+  f->SetZfdAutoScroll(true);
+  auto* dsd = Create<TDataSetDef>(f);
+  dsd->SetName("dsd_Lines");
+  auto* aux = Create<TDataSetDef>(f);
+  aux->SetName("dsd_Head");
+  auto put = [&](TControl* c, TWinControl* parent, const char* name, int top) {
+    c->SetName(name);
+    c->SetParent(parent);
+    c->SetBounds(10, top, 200, 60);
+  };
+  auto* panel = Create<TZfdPanel>(f);
+  put(panel, f, "pnl_Top", 0);
+  panel->SetStyle(psFrame);
+  panel->SetHideOnNoMS(true);
+  auto* box = Create<TZfdScrollBox>(f);
+  put(box, f, "sbx_Body", 70);
+  box->SetStyle(psLowered);
+  auto* group = Create<TZfdGroupBox>(f);
+  put(group, box, "grp_Info", 0);
+  auto* pages = Create<TZfdPageControl>(f);
+  put(pages, f, "pgc_Main", 140);
+  pages->SetZfdThemed(true);
+  auto* sheet = Create<TZfdTabSheet>(f);
+  sheet->SetName("tsh_One");
+  sheet->SetPageControl(pages);
+  sheet->SetCaption("اول");
+  auto* splitter = Create<TZfdSplitter>(f);
+  put(splitter, f, "spl_Mid", 210);
+  splitter->SetResizeStyle(rsLine);
+  auto* bevel = Create<TZfdBevel>(f);
+  put(bevel, panel, "bvl_Line", 5);
+  bevel->SetXMLData("<B/>");
+  auto* image = Create<TZfdImage>(f);
+  put(image, panel, "img_Logo", 5);
+  image->SetUseCompanyLogo(true);
+  auto* noScale = Create<TNoScalePanel>(f);
+  put(noScale, panel, "pnl_Fixed", 5);
+  auto* cg = Create<TZfdDBCtrlGrid>(f);
+  put(cg, f, "cgr_Lines", 280);
+  cg->SetDataSetDef(dsd);
+  auto* grid = Create<TZfdDBGrid>(f);
+  put(grid, f, "grd_Lines", 300);
+  grid->SetAlign(alNone);
+  grid->SetDataSetDef(dsd);
+  grid->SetFixedColor(clAqua);
+  grid->SetZfdTitleUseGridFont(false);
+  grid->ZfdTitleFont()->SetName("DejaVu Serif");
+  auto* c1 = static_cast<TZfdColumn*>(grid->Columns()->Add());
+  c1->SetDesignFieldName("Amount");
+  c1->SetFieldDesc("مبلغ");
+  c1->Format().CommaSep = true;
+  c1->Format().DigitCount = 2;
+  c1->SetEnterHandling(nehPostAppend);
+  c1->SetWidth(90);
+  c1->Title()->SetCaption("مبلغ");
+  c1->ZfdTitle()->SetFontToUse(ctfColumn);
+  TZfdFooterDBText* t1 = c1->Panel()->DBText();
+  t1->SetAggOp(aoSum);
+  t1->SetFixCap("جمع: $ از $");
+  t1->SetHasAuxContent(true);
+  t1->AuxContent()->SetDataSetDef(aux);
+  t1->AuxContent()->SetFieldName("Total");
+  t1->AuxContent()->SetAggOp(aoMax);
+  t1->AuxContent()->Format().DigitShape = dsLatin;
+  auto* c2 = static_cast<TZfdColumn*>(grid->Columns()->Add());
+  c2->SetDesignFieldName("Name");
+  c2->SetBiDiMode(bdLeftToRight);
+  c2->SetUseGridColor(false);
+  c2->SetColor(clYellow);
+  c2->Panel()->SetStyle(psRaised);
+  TZfdFooterDBText* t2 = c2->Panel()->DBText();
+  t2->SetHasFreeContent(true);
+  t2->SetDataSetDef(aux);
+  t2->SetFieldName("Title");
+  t2->SetFieldDesc("عنوان");
+  f->SetZfdActiveControl(grid);
+  return f;
+}
+
+}  // namespace
+
+TEST(ZfdDBGrid, AFrameOfEveryContainerAndGridClassWritesReadsAndWritesAgain) {
+  TZfdFrame* f = AllContainers();
+  const QString text = ComponentToDfmText(f, nullptr);
+  const QString golden = Golden("zfd_containers.dfm");
+  if (text != golden) {
+    QFile out(qEnvironmentVariable("VIVUR_TEST_SRC") + "/golden/zfd_containers.dfm.new");
+    if (out.open(QIODevice::WriteOnly)) out.write(text.toUtf8());
+  }
+  EXPECT_QEQ(text, golden);
+  auto* copy = Create<TZfdFrame>(nullptr);
+  ReadComponentFromDfmText(text, copy);
+  EXPECT_QEQ(ComponentToDfmText(copy, nullptr), text);
+  auto* grid = static_cast<TZfdDBGrid*>(copy->FindComponent("grd_Lines"));
+  ASSERT_NE(grid, nullptr);
+  ASSERT_EQ(grid->Columns()->Count(), 2);
+  EXPECT_EQ(grid->ZfdColumns(0)->Panel()->DBText()->AuxContent()->DataSetDef(), copy->FindComponent("dsd_Head"));
+  EXPECT_EQ(copy->ZfdActiveControl(), grid);
+  copy->Free();
+  f->Free();
+}
+
+TEST(ZfdDBGrid, AgainstABaseOnlyTheDifferences) {
+  TZfdFrame* base = AllContainers();
+  TZfdFrame* changed = AllContainers();
+  auto* grid = static_cast<TZfdDBGrid*>(changed->FindComponent("grd_Lines"));
+  grid->ZfdColumns(1)->Panel()->DBText()->SetAggOp(aoCount);
+  static_cast<TZfdPanel*>(changed->FindComponent("pnl_Top"))->SetStyle(psLowered);
+  const QString diff = ComponentToDfmText(changed, base);
+  // A collection that differs is written whole; outside it only the change.
+  QStringList outside, columns;
+  bool inColumns = false;
+  for (const QString& line : diff.split("\r\n", Qt::SkipEmptyParts)) {
+    const QString t = line.trimmed();
+    if (t == "Columns = <") inColumns = true;
+    else if (inColumns && t.endsWith(">")) inColumns = false;
+    else if (inColumns) columns << t;
+    else if (!t.startsWith("inherited ") && t != "end") outside << t;
+  }
+  EXPECT_EQ(outside, QStringList({"Style = psLowered"})) << diff.toStdString();
+  EXPECT_TRUE(columns.contains("Panel.DBText.AggOp = aoCount"));
+  EXPECT_TRUE(columns.contains("Panel.DBText.AggOp = aoSum"));
+  changed->Free();
+  base->Free();
+}
