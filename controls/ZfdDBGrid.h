@@ -256,6 +256,29 @@ class TZfdDBGrid : public TDBGrid, public IZfdDefGrid {
   // Applies the grid's fonts to titles, columns and the footer.
   void ApplyFonts();
 
+  // In-place editing. The column whose cell is being edited (none outside
+  // a cell).
+  TZfdColumn* EditColumn() const;
+  // Remembers the editor's selection, puts the record into edit state and
+  // has the editor's text reformatted after its next change.
+  void BeginFormattedEdit();
+  void PutCalculatorResult(const QString& persianText, const QString& latinText);
+  // The editor's keys: true when the key was swallowed or handled.
+  bool EditorKeyDown(QWidget* editor, QKeyEvent* e);
+  // 0: the editor takes `key` (possibly changed), 1: swallowed.
+  int EditorKeyPress(QWidget* editor, QChar& key, Qt::KeyboardModifiers mods);
+  void EditorTextEdited(QWidget* editor);
+  // The cell's value may be typed (not for ellipsis-only and check-list
+  // fields, which change through their button).
+  bool CanEditModify() const;
+  // The column's digit shape with neutral resolved by the grid's direction.
+  TZfdDigitShape ColumnDigitShape(const TZfdColumn* column) const;
+  // The editor text reformatted by the edited column's data type.
+  QString ReformatEditText(const QString& text, int& caret) const;
+  QString EditText() const { return editText_; }
+  // The edit button of the open cell editor was pressed.
+  void ClickEditButton() { EditButtonClick(); }
+
   TNotifyEvent OnColWidthsChanged;
   TZfdSizeEvent OnColWidthChanged;
   TZfdDrawDataCellEvent OnZfdDrawDataCell;
@@ -280,6 +303,11 @@ class TZfdDBGrid : public TDBGrid, public IZfdDefGrid {
   void ParentBiDiModeChanged() override;
 
  protected:
+  bool CanEditColumn(int col) const override;
+  QWidget* CreateCellEditor(QWidget* parent, int col) override;
+  QString GetEditText(int col) override;
+  void WriteEditText(int col, TField* field, const QString& text) override;
+  void EditButtonClick() override;
   void DrawColumnCell(const QRect& rect, int dataCol, TColumn* column, TGridDrawState state) override;
   void HorzScrolled() override { LayoutFooter(); }
   void ColWidthChanged(int index, bool byUser) override;
@@ -292,6 +320,14 @@ class TZfdDBGrid : public TDBGrid, public IZfdDefGrid {
  private:
   void DefaultDrawDataCell(const QRect& rect, TZfdColumn* column, TGridDrawState state);
   void SelectAll();
+  void FillPickList(TZfdColumn* column);
+  void SetEditorText(QWidget* editor, const QString& text, int caret = -1);
+  void ShowCalculator(QWidget* editor);
+  void ShowCalendar(QWidget* editor);
+  bool EditorUsable(const TZfdColumn* c) const;
+  QString editText_;
+  bool formatPending_ = false;
+  bool persianDecimalKey_ = false;
   TZfdFooter* footer_;
   TDataSetDef* dataSetDef_ = nullptr;
   QString xmlData_;

@@ -766,11 +766,13 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 TWinControl::~TWinControl() = default;
 
 void TWinControl::DestroyingHook() {
-  // Child controls go with their parent, whoever owns them.
+  // Child controls go with their parent, whoever owns them. Each takes
+  // itself down while still in place (a grid closes its cell editor while
+  // it still holds the focus), then leaves.
   while (!controls_.empty()) {
     TControl* c = controls_.back();
-    RemoveControl(c);
     c->Free();
+    if (!controls_.empty() && controls_.back() == c) RemoveControl(c);
   }
   TControl::DestroyingHook();
 }

@@ -168,11 +168,12 @@ class TDBGridDelegate : public QStyledItemDelegate {
     grid_->PaintCell(p, opt.rect, index.row(), index.column(), opt.state & QStyle::State_HasFocus);
   }
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
-    return grid_->CreateCellEditor(parent, index.column());
+    QWidget* editor = grid_->CreateCellEditor(parent, index.column());
+    grid_->openEditor_ = editor;
+    return editor;
   }
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    TField* f = grid_->Columns()->Items(index.column())->Field();
-    const QString text = f ? f->Text() : QString();
+    const QString text = grid_->GetEditText(index.column());
     if (auto* le = qobject_cast<QLineEdit*>(editor)) {
       le->setText(text);
       le->setModified(false);
@@ -624,10 +625,25 @@ bool TDBGrid::CanEditColumn(int col) const {
          link_->DataSet()->CanModify();
 }
 
+bool TDBGrid::BeginCellEdit(int col) {
+  if (!CanEditColumn(col)) return false;
+  return RunShowingException([&] { link_->Edit(); }) && link_->Editing();
+}
+
+QString TDBGrid::GetEditText(int col) {
+  TField* f = col >= 0 && col < columns_->Count() ? columns_->Items(col)->Field() : nullptr;
+  return f ? f->Text() : QString();
+}
+
+void TDBGrid::WriteEditText(int, TField* field, const QString& text) { field->SetText(text); }
+
+void TDBGrid::EditButtonClick() {
+  if (OnEditButtonClick) OnEditButtonClick(this);
+}
+
 QWidget* TDBGrid::CreateCellEditor(QWidget* parent, int col) {
   // The record goes into edit state as its cell editor opens.
-  if (!CanEditColumn(col)) return nullptr;
-  if (!RunShowingException([&] { link_->Edit(); }) || !link_->Editing()) return nullptr;
+  if (!BeginCellEdit(col)) return nullptr;
   TColumn* c = columns_->Items(col);
   if (c->PickList()->Count() > 0) {
     auto* cb = new QComboBox(parent);
@@ -650,7 +666,7 @@ void TDBGrid::WriteEditor(QWidget* editor) {
   TField* f = idx.isValid() ? columns_->Items(idx.column())->Field() : nullptr;
   if (!f) return;
   if (!link_->Edit()) return;
-  f->SetText(EditorText(editor));
+  WriteEditText(idx.column(), f, EditorText(editor));
   SetEditorUnmodified(editor);
 }
 
@@ -755,7 +771,25 @@ void TDBGrid::BuildDefaultColumns() {
   defaultColumns_ = true;
 }
 
+void TDBGrid::DropEditor() {
+  QWidget* w = openEditor_;
+  if (!EditorMode() || !w) return;
+  SetEditorUnmodified(w);
+  // An editor the view already let go of (a reset of its rows) is hidden.
+  if (!w->isVisible()) return;
+  // The focus goes back to the grid before the editor goes, so that no
+  // focus change reaches an editor half taken down.
+  if (w->hasFocus() || w->isAncestorOf(QApplication::focusWidget())) setFocus(Qt::OtherFocusReason);
+  QTableView::closeEditor(w, QAbstractItemDelegate::NoHint);
+}
+
+void TDBGrid::DestroyingHook() {
+  DropEditor();
+  TWinControl::DestroyingHook();
+}
+
 void TDBGrid::LinkActiveChanged() {
+  if (!link_->Active()) DropEditor();
   if (link_->Active() && (columns_->Count() == 0 || defaultColumns_)) {
     BuildDefaultColumns();
   } else if (!link_->Active() && defaultColumns_) {

@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DB.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QTableView>
 #include <memory>
@@ -203,8 +204,17 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   void PaintCell(QPainter* p, const QRect& rect, int row, int col, bool focusedCell);
   int RecNoOfRow(int row) const;
   int CurrentRow() const;
-  bool CanEditColumn(int col) const;
-  QWidget* CreateCellEditor(QWidget* parent, int col);
+  // May the cell editor of the column show.
+  virtual bool CanEditColumn(int col) const;
+  // The cell editor: a line edit, or an editable combo box over the
+  // column's pick list. The record goes into edit state first.
+  virtual QWidget* CreateCellEditor(QWidget* parent, int col);
+  // The text the cell editor starts with (the field's edit text).
+  virtual QString GetEditText(int col);
+  // Writes the editor's text to the column's field.
+  virtual void WriteEditText(int col, TField* field, const QString& text);
+  // The edit button of a cell: the grid's OnEditButtonClick.
+  virtual void EditButtonClick();
   void ColumnsChanged();
 
  protected:
@@ -226,6 +236,11 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   void Resized() override;
   bool ColorIsBase() const override { return true; }
   bool ClickOnMouseUp() const override { return false; }
+  void DestroyingHook() override;
+
+  // The record goes into edit state for a cell editor of the column; false
+  // when the column cannot be edited or the dataset refused.
+  bool BeginCellEdit(int col);
 
  private:
   friend class TColumn;
@@ -238,6 +253,9 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   void SectionMoved(int logical, int oldVisual, int newVisual);
   void SectionResized(int logical, int oldSize, int newSize);
   void ToggleRange(int fromRow, int toRow);
+  // Closes an open cell editor without writing it (its dataset or the grid
+  // is going away).
+  void DropEditor();
 
   std::unique_ptr<TDataLink> link_;
   TDBGridModel* model_;
@@ -256,6 +274,8 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   bool layingColumns_ = false;
   int anchorRow_ = -1;
   int resizedByUser_ = -1;
+  friend class TDBGridDelegate;
+  QPointer<QWidget> openEditor_;  // the cell editor last made
   bool headerPressed_ = false;
   QPainter* canvas_ = nullptr;
 };

@@ -479,3 +479,15 @@ TEST(Collection, TakesADescendantItemClassOnlyWhileEmpty) {
   EXPECT_NE(dynamic_cast<Wide*>(cols.Add()), nullptr);
   EXPECT_THROW(cols.SetItemClass(TColumn::StaticClassInfo(), nullptr), EInvalidOperation);
 }
+
+TEST(DBGrid, AFormClosedWithACellEditorOpenGoesQuietly) {
+  for (bool dropSourceFirst : {false, true}) {
+    auto* s = new GridScreen(3);
+    s->grid->ShowEditor();
+    ProcessMessages();
+    ASSERT_TRUE(s->grid->EditorMode());
+    if (dropSourceFirst) s->grid->SetDataSource(nullptr);  // the dataset goes away under the editor
+    delete s;  // frees the form with the grid and its editor
+    ProcessMessages();
+  }
+}
