@@ -3,6 +3,7 @@
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdContainers.h"
 #include "controls/ZfdDBGrid.h"
+#include "controls/ZfdFieldGrid.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBLists.h"
 #include "controls/ZfdFooter.h"
@@ -28,7 +29,8 @@ void RegisterZfdControls() {
                      &TZfdPageControl::StaticClassInfo(), &TZfdTabSheet::StaticClassInfo(),
                      &TZfdSplitter::StaticClassInfo(), &TZfdBevel::StaticClassInfo(), &TZfdImage::StaticClassInfo(),
                      &TZfdDBCtrlGrid::StaticClassInfo(), &TNoScalePanel::StaticClassInfo(),
-                     &TFormSpec::StaticClassInfo(), &TZfdDBGrid::StaticClassInfo()});
+                     &TFormSpec::StaticClassInfo(), &TZfdDBGrid::StaticClassInfo(),
+                     &TZfdFieldGrid::StaticClassInfo()});
     return true;
   }();
   (void)done;

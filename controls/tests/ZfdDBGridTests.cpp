@@ -3,6 +3,7 @@
 // frame holding every container and grid class.
 #include "controls/OrvaFormatter.h"
 #include "controls/ZfdDBGrid.h"
+#include "controls/ZfdFieldGrid.h"
 #include "controls/ZfdTypes.h"
 
 #include "ZfdFixture.h"
@@ -447,6 +448,16 @@ TZfdFrame* AllContainers() {
   t2->SetDataSetDef(aux);
   t2->SetFieldName("Title");
   t2->SetFieldDesc("عنوان");
+  auto* fgrid = Create<TZfdFieldGrid>(f);
+  put(fgrid, f, "fgr_Info", 320);
+  fgrid->SetDataSetDef(dsd);
+  TZFGField* row = fgrid->Fields()->Add();
+  row->SetCaption("جمع=كل");
+  row->SetFieldName("Amount");
+  row->SetFieldDesc("مبلغ");
+  row->SetOrvAppCtrl(nacHideContentIfEmpty);
+  row->SetHeight(30);
+  row->Format().CommaSep = true;
   f->SetZfdActiveControl(grid);
   return f;
 }

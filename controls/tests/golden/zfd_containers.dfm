@@ -143,6 +143,24 @@ object ZfdPart: TZfdFrame
     ZfdTitleFont.Style = []
     ZfdTitleUseGridFont = False
   end
+  object fgr_Info: TZfdFieldGrid
+    Left = 10
+    Top = 320
+    Width = 200
+    Height = 60
+    TabOrder = 6
+    Fields = <
+      item
+        Caption = #1580#1605#1593'='#1603#1604
+        FieldName = 'Amount'
+        FieldDesc = #1605#1576#1604#1594
+        CommaSep = True
+        OrvAppCtrl = nacHideContentIfEmpty
+        Height = 30
+        UseDefaultHeight = False
+      end>
+    DataSetDef = dsd_Lines
+  end
   object dsd_Lines: TDataSetDef
     JoinTables = <>
     Fields = <>
