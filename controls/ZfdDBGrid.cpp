@@ -2,6 +2,7 @@
 
 #include "controls/OrvaFormatter.h"
 #include "controls/ZfdDBEdit.h"
+#include "controls/ZfdHooks.h"
 #include "core/DataSetDef.h"
 
 #include <QHeaderView>
@@ -218,6 +219,7 @@ TZfdDBGrid* TZfdFooterDBText::Grid() const {
 
 void TZfdFooterDBText::BindFooter(TDataSource* src, const QString& field, TDDField* fieldDef) {
   if (hasFree_) SetDefFieldDef(fieldDef);
+  aggFieldDef_ = hasFree_ ? nullptr : fieldDef;
   SetDataSource(src);
   SetDataField(field);
   UpdateText();
@@ -247,8 +249,13 @@ void TZfdFooterDBText::UpdateText() {
       TZfdColumn* c = Column();
       TZfdDBGrid* g = Grid();
       if (c) {
+        // A count is a number whatever the column shows; the aggregate's own
+        // definition, when the binding gave one, knows its type.
+        const bool counting = AggOp() == aoCount || AggOp() == aoMSCount;
+        TDDField* fd = aggFieldDef_ ? aggFieldDef_ : counting ? nullptr : c->FieldDef();
         TZfdTextFormat fmt = c->Format();
-        main = FormatWith(f, g ? g->DataSetDef() : nullptr, fmt, XMLData(), rtl, c->FieldDef());
+        if (counting && !aggFieldDef_) fmt.DateFormat.clear();
+        main = FormatWith(f, g ? g->DataSetDef() : nullptr, fmt, XMLData(), rtl, fd);
       } else {
         main = FormatWith(f, nullptr, Format(), XMLData(), rtl, nullptr);
       }
@@ -738,6 +745,17 @@ void TZfdDBGrid::keyPressEvent(QKeyEvent* e) {
     }
   }
   TDBGrid::keyPressEvent(e);
+}
+
+void TZfdDBGrid::focusOutEvent(QFocusEvent* e) {
+  // Focus going to another screen frame leaves the grid's record as it is.
+  if (FocusLeavesFrame(this)) {
+    QTableView::focusOutEvent(e);
+    WidgetFocusOut(e);
+    viewport()->update();
+    return;
+  }
+  TDBGrid::focusOutEvent(e);
 }
 
 void TZfdDBGrid::SelectAll() {

@@ -115,6 +115,7 @@ class TZfdFooterDBText : public TZfdDBText, public IZfdDefFooter {
 
  private:
   bool hasFree_ = false, hasAux_ = false;
+  TDDField* aggFieldDef_ = nullptr;  // the definition of the bound aggregate
   std::unique_ptr<TZfdAuxContent> aux_;
   std::unique_ptr<TFieldDataLink> auxLink_;
 };
@@ -316,6 +317,7 @@ class TZfdDBGrid : public TDBGrid, public IZfdDefGrid {
   void ApplyBiDiMode() override;
   void Resized() override;
   void keyPressEvent(QKeyEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   void DefaultDrawDataCell(const QRect& rect, TZfdColumn* column, TGridDrawState state);

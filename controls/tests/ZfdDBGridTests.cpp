@@ -508,3 +508,47 @@ TEST(ZfdDBGrid, AgainstABaseOnlyTheDifferences) {
   changed->Free();
   base->Free();
 }
+
+TEST(ZfdDBGrid, LeavingForAnotherFrameKeepsTheNewRecord) {
+  for (bool otherFrame : {false, true}) {
+    Data d;
+    GridForm f(bdRightToLeft, 0);
+    auto* edit = Create<TEdit>(f.form);
+    edit->SetParent(f.form);
+    edit->SetAlign(alTop);
+    TDataSource* src = Create<TDataSource>(f.form);
+    src->SetDataSet(&d.ds);
+    f.grid->SetDataSource(src);
+    f.grid->SetOptions(f.grid->Options() | (1u << dgCancelOnExit));
+    SetFocusLeavesFrameHook([otherFrame](TControl*) { return otherFrame; });
+    f.grid->SetFocus();
+    ProcessMessages();
+    d.ds.Append();
+    edit->SetFocus();
+    ProcessMessages();
+    EXPECT_EQ(d.ds.State() == TDataSetState::dsInsert, otherFrame);
+    SetFocusLeavesFrameHook(nullptr);
+    if (d.ds.State() == TDataSetState::dsInsert) d.ds.Cancel();
+  }
+}
+
+TEST(ZfdDBGrid, ACountUnderADateColumnShowsANumber) {
+  Data d;
+  d.ds.Close();
+  auto* count = d.ds.AddField<TAggregateField>("CountDt", TFieldKind::fkAggregate);
+  count->Expression = "Count(Dt)";
+  count->Active = true;
+  d.ds.CreateDataSet();
+  d.ds.SetAggregatesActive(true);
+  for (int i = 0; i < 3; ++i) d.ds.AppendRecord({1, 1, "x", 1, 1.0, 45000.0 + i});
+  GridForm f(bdRightToLeft, 1);
+  TDataSource* src = Create<TDataSource>(f.form);
+  src->SetDataSet(&d.ds);
+  TZfdColumn* c = f.grid->ZfdColumns(0);
+  c->SetDefFieldDef(d.def->FindField("Dt"));
+  c->Format().DigitShape = dsLatin;
+  c->Panel()->DBText()->SetAggOp(aoCount);
+  c->Panel()->DBText()->BindFooter(src, "CountDt", nullptr);
+  EXPECT_TRUE(c->Panel()->DBText()->Caption().endsWith("3")) << c->Panel()->DBText()->Caption().toStdString();
+  EXPECT_FALSE(c->Panel()->DBText()->Caption().contains("/"));
+}
