@@ -745,6 +745,17 @@ void TZfdDBGrid::keyPressEvent(QKeyEvent* e) {
     }
   }
   TDBGrid::keyPressEvent(e);
+  if (HasOption(dgMultiSelect)) RefreshFooterTexts();
+}
+
+void TZfdDBGrid::RefreshFooterTexts() {
+  for (int i = 0; i < Columns()->Count(); ++i)
+    if (TZfdFooterPanel* p = ZfdColumns(i)->Panel()) p->DBText()->UpdateText();
+}
+
+void TZfdDBGrid::mousePressEvent(QMouseEvent* e) {
+  TDBGrid::mousePressEvent(e);
+  if (HasOption(dgMultiSelect)) RefreshFooterTexts();
 }
 
 void TZfdDBGrid::focusOutEvent(QFocusEvent* e) {
@@ -777,6 +788,7 @@ void TZfdDBGrid::SelectAll() {
   }
   ds->EnableControls();
   viewport()->update();
+  RefreshFooterTexts();
 }
 
 void TZfdDBGrid::Assign(const TPersistent* source) {

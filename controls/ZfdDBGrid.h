@@ -11,6 +11,7 @@
 #include "controls/ZfdContainers.h"
 #include "controls/ZfdFooter.h"
 #include "controls/ZfdLabel.h"
+#include "core/ui/OrvaCDSSearch.h"
 #include "platform/ui/DBGrids.h"
 
 #include <memory>
@@ -219,7 +220,7 @@ class TZfdColumn : public TColumn, public IZfdDefColumn {
   bool editEnabled_ = true, usedOnce_ = false, ellipsis_ = false;
 };
 
-class TZfdDBGrid : public TDBGrid, public IZfdDefGrid {
+class TZfdDBGrid : public TDBGrid, public IZfdDefGrid, public IOrvaMultiSelect {
   VIVUR_CLASS(TZfdDBGrid)
  public:
   explicit TZfdDBGrid(TComponent* owner);
@@ -292,7 +293,12 @@ class TZfdDBGrid : public TDBGrid, public IZfdDefGrid {
   void BindData(TDataSource* src, const QString&) override { SetDataSource(src); }
   int DefColumnCount() const override { return Columns()->Count(); }
   IZfdDefColumn* DefColumn(int i) const override { return ZfdColumns(i); }
-  IOrvaMultiSelect* MultiSelect() override { return nullptr; }
+  // Block sums and counts follow the selected rows.
+  IOrvaMultiSelect* MultiSelect() override { return this; }
+  int SelectedCount() const override { return SelectedRows()->Count(); }
+  TBookmark SelectedBookmark(int index) const override { return SelectedRows()->Items(index); }
+  // The footer texts read their fields again (the selection changed).
+  void RefreshFooterTexts();
   bool IsRightToLeft() const override { return UseRightToLeftAlignment(); }
   void SelectColumnField(IZfdDefColumn* column) override;
 
@@ -318,6 +324,7 @@ class TZfdDBGrid : public TDBGrid, public IZfdDefGrid {
   void Resized() override;
   void keyPressEvent(QKeyEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
 
  private:
   void DefaultDrawDataCell(const QRect& rect, TZfdColumn* column, TGridDrawState state);

@@ -308,6 +308,9 @@ TEST(ZfdDBGrid, SelectAllStopsAboveThreeThousandRows) {
     f.grid->SetFocus();
     inputsim::KeyClick(f.grid, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(f.grid->SelectedRows()->Count(), selected);
+    // The dataset's block sums read the same selection.
+    EXPECT_EQ(f.grid->MultiSelect()->SelectedCount(), selected);
+    if (selected) EXPECT_EQ(f.grid->MultiSelect()->SelectedBookmark(selected - 1), f.grid->SelectedRows()->Items(selected - 1));
     EXPECT_EQ(d.ds.RecNo(), 1);
     if (selected == 0)
       EXPECT_EQ(errors, QStringList({"تعداد سطرها بيش از حد مجاز (3000) است."}));
