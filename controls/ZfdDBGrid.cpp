@@ -703,6 +703,34 @@ TAlignment TZfdDBGrid::DataCellAlignment(const TZfdColumn* column) const {
   return a;
 }
 
+void TZfdDBGrid::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
+  if (HasState(csDesigning)) {
+    accept = dataSetDef_ && dynamic_cast<TTreeView*>(source) && !static_cast<TTreeView*>(source)->selectedItems().isEmpty();
+    return;
+  }
+  TDBGrid::DragOver(source, x, y, state, accept);
+}
+
+void TZfdDBGrid::DragDrop(TObject* source, int x, int y) {
+  if (!HasState(csDesigning)) {
+    TControl::DragDrop(source, x, y);
+    return;
+  }
+  const std::vector<TDDField*> fields = DroppedFields(source, dataSetDef_);
+  if (fields.empty()) throw Exception(QString::fromUtf16(SZfdNoSuitableDrop));
+  for (TDDField* f : fields) {
+    auto* c = static_cast<TZfdColumn*>(Columns()->Add());
+    c->SetWidth(70);
+    c->SetDesignFieldName(f->FieldName);
+    c->SetFieldDesc(f->Desc);
+    c->Title()->SetCaption(f->Desc);
+    const TDDFieldDataType t = f->DataType();
+    c->Format().CommaSep = t == dftCurrency || t == dftBCD || t == dftFloat;
+  }
+  LayoutFooter();
+  NotifyDesignerModified(this);
+}
+
 void TZfdDBGrid::SelectColumnField(IZfdDefColumn* column) {
   for (int i = 0; i < Columns()->Count(); ++i)
     if (ZfdColumns(i) == column) SetSelectedIndex(i);

@@ -302,6 +302,10 @@ class TZfdDBGrid : public TDBGrid, public IZfdDefGrid, public IOrvaMultiSelect {
   bool IsRightToLeft() const override { return UseRightToLeftAlignment(); }
   void SelectColumnField(IZfdDefColumn* column) override;
 
+  // While designing, fields dragged from the designer's data tree become
+  // columns (width 70, last selected first).
+  void DragOver(TObject* source, int x, int y, TDragState state, bool& accept) override;
+  void DragDrop(TObject* source, int x, int y) override;
   void SetParent(TWinControl* parent) override;
   void SetEnabled(bool v) override;
   void SetVisible(bool v) override;

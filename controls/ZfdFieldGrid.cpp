@@ -1,6 +1,7 @@
 #include "controls/ZfdFieldGrid.h"
 
 #include "controls/OrvaFormatter.h"
+#include "controls/ZfdContainers.h"
 #include "core/DataSetDef.h"
 
 #include <QHeaderView>
@@ -285,6 +286,35 @@ void TZfdFieldGrid::Notification(TComponent* c, TOperation op) {
   if (op != TOperation::opRemove) return;
   if (c == link_->DataSource()) link_->SetDataSource(nullptr);
   if (c == dataSetDef_) dataSetDef_ = nullptr;
+}
+
+void TZfdFieldGrid::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
+  if (HasState(csDesigning)) {
+    accept = dataSetDef_ && dynamic_cast<TTreeView*>(source) && !static_cast<TTreeView*>(source)->selectedItems().isEmpty();
+    return;
+  }
+  TValueListEditor::DragOver(source, x, y, state, accept);
+}
+
+void TZfdFieldGrid::DragDrop(TObject* source, int x, int y) {
+  if (!HasState(csDesigning)) {
+    TControl::DragDrop(source, x, y);
+    return;
+  }
+  const std::vector<TDDField*> dropped = DroppedFields(source, dataSetDef_);
+  if (dropped.empty()) throw Exception(QString::fromUtf16(SZfdNoSuitableDrop));
+  fields_->BeginUpdate();
+  for (TDDField* f : dropped) {
+    TZFGField* r = fields_->Add();
+    r->SetFieldName(f->FieldName);
+    r->SetFieldDesc(f->Desc);
+    r->SetCaption(f->Desc);
+    const TDDFieldDataType t = f->DataType();
+    r->Format().CommaSep = t == dftCurrency || t == dftBCD || t == dftFloat;
+  }
+  fields_->EndUpdate();
+  NotifyDesignerModified(this);
+  RefreshRows();
 }
 
 void TZfdFieldGrid::Loaded() {

@@ -176,6 +176,9 @@ class TZfdFieldGrid : public TValueListEditor, public IZfdDefFieldGrid {
 
   void Loaded() override;
   void Notification(TComponent* c, TOperation op) override;
+  // While designing, fields dragged from the designer's data tree become rows.
+  void DragOver(TObject* source, int x, int y, TDragState state, bool& accept) override;
+  void DragDrop(TObject* source, int x, int y) override;
 
  protected:
   void SetCell(int col, int row, const QString& value) override;

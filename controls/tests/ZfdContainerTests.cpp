@@ -3,6 +3,7 @@
 // no-scale panel and the company logo.
 #include "controls/ZfdContainers.h"
 #include "controls/ZfdDBLists.h"
+#include "platform/ui/ToolBar.h"
 #include "controls/ZfdLabel.h"
 #include "controls/ZfdTypes.h"
 
@@ -320,4 +321,29 @@ TEST(ZfdDBCtrlGrid, EveryPanelDrawsItsOwnRecordsTextAndChoice) {
   // The live panel shows the current record again afterwards.
   EXPECT_QEQ(text->Caption(), "الف");
   EXPECT_QEQ(combo->GetText(), "چك");
+}
+
+TEST(ZfdContainers, WhileDesigningTakeDropsFromThePaletteAndTheDataTreeForTheForm) {
+  Form f;
+  auto* panel = f.Add<TZfdPanel>(10, 10, 200, 100);
+  auto* tree = f.Add<TTreeView>(250, 10, 100, 100);
+  auto* button = Create<TToolButton>(f.form);
+  QStringList dropped;
+  f.form->OnDragDrop = [&](TObject* sender, TObject* source, int x, int y) {
+    dropped << QStringLiteral("%1 %2,%3").arg(static_cast<TComponent*>(sender) == panel ? "panel" : "?").arg(x).arg(y);
+  };
+  bool accept = true;
+  panel->SetDesigning(true);
+  panel->DragOver(tree, 1, 1, dsDragEnter, accept);
+  EXPECT_FALSE(accept);  // a tree with nothing selected
+  tree->Items()->Add(nullptr, "x")->setSelected(true);
+  panel->DragOver(tree, 1, 1, dsDragEnter, accept);
+  EXPECT_TRUE(accept);
+  panel->DragOver(button, 1, 1, dsDragEnter, accept);
+  EXPECT_TRUE(accept);
+  panel->DragDrop(button, 30, 40);
+  EXPECT_EQ(dropped, QStringList({"panel 30,40"}));
+  panel->SetDesigning(false);
+  panel->DragOver(button, 1, 1, dsDragEnter, accept);
+  EXPECT_FALSE(accept);
 }

@@ -555,3 +555,54 @@ TEST(ZfdDBGrid, ACountUnderADateColumnShowsANumber) {
   EXPECT_TRUE(c->Panel()->DBText()->Caption().endsWith("3")) << c->Panel()->DBText()->Caption().toStdString();
   EXPECT_FALSE(c->Panel()->DBText()->Caption().contains("/"));
 }
+
+namespace {
+
+// The designer's data tree with a node per field, all selected.
+TTreeView* DataTree(TWinControl* parent, const std::vector<TDDField*>& fields) {
+  auto* tree = Create<TTreeView>(parent);
+  tree->SetParent(parent);
+  tree->SetMultiSelect(true);
+  for (TDDField* f : fields) {
+    TTreeNode* n = tree->Items()->Add(nullptr, f->FieldName);
+    n->Data = f;
+    n->setSelected(true);
+  }
+  return tree;
+}
+
+}  // namespace
+
+TEST(ZfdDBGrid, FieldsDroppedFromTheDataTreeBecomeColumnsWhileDesigning) {
+  Data d;
+  TDDField* blob = d.Def("Pic", dftBlob);
+  auto* other = Create<TDataSetDef>(nullptr);
+  TDDField* foreign = other->Fields()->Add();
+  foreign->FieldName = "Elsewhere";
+  GridForm f(bdRightToLeft, 0);
+  f.grid->SetDataSetDef(d.def);
+  TTreeView* tree = DataTree(f.form, {d.def->FindField("Name"), blob, foreign, d.def->FindField("Amount")});
+  bool accept = false;
+  f.grid->DragOver(tree, 5, 5, dsDragEnter, accept);
+  EXPECT_FALSE(accept);  // only while designing
+  f.grid->SetDesigning(true);
+  f.grid->DragOver(tree, 5, 5, dsDragEnter, accept);
+  EXPECT_TRUE(accept);
+  f.grid->DragDrop(tree, 5, 5);
+  ASSERT_EQ(f.grid->Columns()->Count(), 2);
+  EXPECT_QEQ(f.grid->ZfdColumns(0)->DesignFieldName(), "Amount");  // last selected first
+  EXPECT_TRUE(f.grid->ZfdColumns(0)->Format().CommaSep);
+  EXPECT_EQ(f.grid->ZfdColumns(0)->Width(), 70);
+  EXPECT_QEQ(f.grid->ZfdColumns(1)->Title()->Caption(), "نام");
+  EXPECT_FALSE(f.grid->ZfdColumns(1)->Format().CommaSep);
+  // Nothing suitable: the error, and nothing added.
+  TTreeView* unsuitable = DataTree(f.form, {blob, foreign});
+  try {
+    f.grid->DragDrop(unsuitable, 5, 5);
+    ADD_FAILURE() << "no error";
+  } catch (const Exception& e) {
+    EXPECT_QEQ(e.Message, "هيچيک از موارد انتخاب شده براي درج مناسب نيستند.");
+  }
+  EXPECT_EQ(f.grid->Columns()->Count(), 2);
+  other->Free();
+}

@@ -145,3 +145,25 @@ TEST(ZfdFieldGrid, StoresTitleCaptionsOnlyWhenChangedAndReadsItsRowsBack) {
   copy->Free();
   f->Free();
 }
+
+TEST(ZfdFieldGrid, FieldsDroppedFromTheDataTreeBecomeRowsWhileDesigning) {
+  FieldGridForm g;
+  auto* tree = Create<TTreeView>(g.f.form);
+  tree->SetParent(g.f.form);
+  tree->SetMultiSelect(true);
+  for (const char* name : {"Rate", "Code"}) {
+    TTreeNode* n = tree->Items()->Add(nullptr, name);
+    n->Data = g.d.def->FindField(name);
+    n->setSelected(true);
+  }
+  g.grid->SetDesigning(true);
+  bool accept = false;
+  g.grid->DragOver(tree, 1, 1, dsDragMove, accept);
+  EXPECT_TRUE(accept);
+  g.grid->DragDrop(tree, 1, 1);
+  ASSERT_EQ(g.grid->Fields()->Count(), 2);
+  EXPECT_QEQ(g.grid->Fields()->Items(0)->FieldName(), "Code");
+  EXPECT_QEQ(g.grid->Fields()->Items(1)->Caption(), "نرخ");
+  EXPECT_TRUE(g.grid->Fields()->Items(1)->Format().CommaSep);
+  EXPECT_EQ(g.Lines().size(), 2);
+}
