@@ -262,6 +262,9 @@ void TZfdFooterDBText::UpdateText() {
     }
     if (hasAux_) auxText = aux_->GetText(auxLink_->Field(), TControl::BiDiMode());
   }
+  // The mark's tail character is for the editors; on a label it would show.
+  main.remove(DirMarkTail);
+  auxText.remove(DirMarkTail);
   QString caption;
   ApplyFixCapPair(TZfdDBText::FixCap(), main, auxText, caption);
   if (caption != Caption()) SetCaption(caption);
@@ -754,7 +757,9 @@ void TZfdDBGrid::DefaultDrawDataCell(const QRect& rect, TZfdColumn* column, TGri
   const TAlignment a = DataCellAlignment(column);
   p->setFont(column->Font()->ToQFont());
   p->setPen(selected ? palette().color(QPalette::HighlightedText) : ColorToQColor(column->Font()->Color()));
-  DrawGridCellText(*p, rect, 2, rtl, a, column->DisplayText(), 2);
+  QString text = column->DisplayText();
+  text.remove(DirMarkTail);  // drawn, the mark's tail would show as a box
+  DrawGridCellText(*p, rect, 2, rtl, a, text, 2);
 }
 
 void TZfdDBGrid::keyPressEvent(QKeyEvent* e) {

@@ -393,6 +393,7 @@ bool TZfdFieldGrid::DrawOwnCell(QPainter* p, int col, int row, const QRect& cell
   if (wrap) flags |= Qt::TextWordWrap;
   QString text = Cells(col, row);
   text.replace(QLatin1Char('|'), QLatin1Char('\n'));
+  text.remove(DirMarkTail);  // drawn, the mark's tail would show as a box
   p->setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
   p->drawText(r, flags | Qt::AlignAbsolute, text);
   return true;

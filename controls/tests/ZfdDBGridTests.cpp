@@ -225,6 +225,7 @@ TEST(ZfdDBGrid, FooterTextShowsTheAggregateInTheColumnsFormat) {
   FormatFieldText(sum, d.def, decimals, expected, true, false, true, QString(), false, QString(), nnParentheses,
                   QString(), dsLatin, true, cfNone, d.def->FindField("Amount"), ntNone, true, true);
   EXPECT_FALSE(expected.isEmpty());
+  expected.remove(QChar(31));
   EXPECT_QEQ(text->Caption(), expected);
   EXPECT_TRUE(expected.contains("133,450")) << expected.toStdString();
 }
@@ -240,7 +241,7 @@ TEST(ZfdDBGrid, FooterJoinsMainAndAuxiliaryTextsThroughTheFixedCaption) {
   text->SetFixCap("$ / $");
   text->BindAux(src, "Cnt", d.def->FindField("Cnt"));
   QString expected;
-  ApplyFixCapPair("$ / $", QString(), text->AuxContent()->GetText(d.count, bdRightToLeft), expected);
+  ApplyFixCapPair("$ / $", QString(), text->AuxContent()->GetText(d.count, bdRightToLeft).remove(QChar(31)), expected);
   EXPECT_QEQ(text->Caption(), expected);
   EXPECT_TRUE(text->Caption().contains("3"));
 }

@@ -17,7 +17,9 @@
 #include "ZfdFixture.h"
 
 #include <QDir>
+#include <QDialog>
 #include <QLineEdit>
+#include <QTimer>
 
 using namespace orvatest;
 using namespace zfdtest;
@@ -329,12 +331,18 @@ const char kListPart[] = R"(object DocList: TZfdFrame
   Width = 700
   Height = 400
   DesignDPI = 120
+  object pnl_Lines: TZfdPanel
+    Left = 0
+    Top = 0
+    Width = 700
+    Height = 280
+    Align = alTop
+    Style = psNonVisible
   object grd_Docs: TZfdDBGrid
     Left = 0
     Top = 0
     Width = 700
     Height = 250
-    Align = alTop
     DataSetDef = ZfdDocDD_DM.dsd_Doc
     Columns = <
       item
@@ -359,9 +367,10 @@ const char kListPart[] = R"(object DocList: TZfdFrame
         _FieldName = 'd_Kind'
       end>
   end
+  end
   object fgr_Doc: TZfdFieldGrid
     Left = 0
-    Top = 290
+    Top = 300
     Width = 400
     Height = 100
     DataSetDef = ZfdDocDD_DM.dsd_Doc
@@ -384,6 +393,7 @@ TEST_P(ZfdFormDbTest, AGridPartEditsInPlaceAndItsFooterSumsWhatTheDatabaseHolds)
   const int ppi = Screen::PixelsPerInch();
   Screen::SetPixelsPerInch(96);
   Form f;
+  f.form->SetBounds(0, 0, 600, 430);
   auto* part = Create<TZfdFrame>(f.form);
   part->SetParent(f.form);
   ReadComponentFromDfmText(QString::fromUtf8(kListPart), part);
@@ -417,6 +427,32 @@ TEST_P(ZfdFormDbTest, AGridPartEditsInPlaceAndItsFooterSumsWhatTheDatabaseHolds)
   KeyClicks(editor, "12345.678");
   EXPECT_QEQ(editor->text(), "12,345.67");
   Shot(f.form, "grid_editor");
+  // Ctrl+Enter in the date cell opens the calendar (the default one here),
+  // pictured and dismissed.
+  grid->HideEditor();
+  grid->SetSelectedIndex(1);
+  grid->ShowEditor();
+  ProcessMessages();
+  QWidget* dateEditor = grid->GetInplaceEdit();
+  ASSERT_NE(dateEditor, nullptr);
+  bool calendarShown = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* dlg = QApplication::activeModalWidget()) {
+      calendarShown = true;
+      const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
+      dlg->grab().save(dir + QStringLiteral("/ZfdDocForm_calendar_%1.png").arg(DbTesting::backendName(GetParam())));
+      if (auto* d = qobject_cast<QDialog*>(dlg)) d->reject();
+    }
+  });
+  KeyClick(dateEditor, Qt::Key_Return, Qt::ControlModifier, "\r");
+  EXPECT_TRUE(calendarShown);
+  grid->HideEditor();
+  grid->SetSelectedIndex(0);
+  grid->ShowEditor();
+  ProcessMessages();
+  editor = qobject_cast<QLineEdit*>(grid->GetInplaceEdit());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_QEQ(Unmarked(editor->text()), "12,345.67");  // written when the editor closed
   // Enter posts the row and appends one at the end.
   KeyClick(editor, Qt::Key_Return, Qt::NoModifier, "\r");
   ProcessMessages();
