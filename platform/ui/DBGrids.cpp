@@ -560,6 +560,9 @@ void TDBGrid::ApplyOptions() {
                                                                       : QHeaderView::Fixed);
   horizontalHeader()->setSectionsMovable(HasOption(dgColumnResize));
   horizontalHeader()->setSectionsClickable(HasOption(dgTitleClick));
+  // Titles light up under the mouse.
+  horizontalHeader()->setAttribute(Qt::WA_Hover, HasOption(dgTitleHotTrack));
+  if (HasOption(dgAlwaysShowEditor)) ShowEditorLater();
   setEditTriggers(HasOption(dgEditing) && !readOnly_ ? QAbstractItemView::DoubleClicked |
                                                            QAbstractItemView::EditKeyPressed |
                                                            QAbstractItemView::AnyKeyPressed
@@ -725,6 +728,16 @@ void TDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& prev
     if (OnColEnter) OnColEnter(this);
   }
   if (!previous.isValid() || current.row() != previous.row()) MoveToRow(current.row());
+  if (HasOption(dgAlwaysShowEditor)) ShowEditorLater();
+}
+
+void TDBGrid::ShowEditorLater() {
+  // Opened once the move is done (the view is still between two cells).
+  QPointer<QTableView> self = static_cast<QTableView*>(this);
+  QTimer::singleShot(0, self, [this, self] {
+    if (!self || EditorMode() || !HasOption(dgAlwaysShowEditor)) return;
+    if (CanEditColumn(currentIndex().column())) edit(currentIndex());
+  });
 }
 
 void TDBGrid::MoveToRow(int row) {

@@ -253,6 +253,8 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   void SectionMoved(int logical, int oldVisual, int newVisual);
   void SectionResized(int logical, int oldSize, int newSize);
   void ToggleRange(int fromRow, int toRow);
+  // With dgAlwaysShowEditor the current cell's editor opens by itself.
+  void ShowEditorLater();
   // Closes an open cell editor without writing it (its dataset or the grid
   // is going away).
   void DropEditor();

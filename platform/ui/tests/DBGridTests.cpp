@@ -491,3 +491,18 @@ TEST(DBGrid, AFormClosedWithACellEditorOpenGoesQuietly) {
     ProcessMessages();
   }
 }
+
+TEST(DBGrid, WithAlwaysShowEditorTheCurrentCellIsEditedAtOnce) {
+  GridScreen s(3);
+  EXPECT_TRUE(s.grid->horizontalHeader()->testAttribute(Qt::WA_Hover));  // title hot track is on by default
+  s.grid->SetOptions(s.grid->Options() | (1u << dgAlwaysShowEditor));
+  ProcessMessages();
+  EXPECT_TRUE(s.grid->EditorMode());
+  s.grid->HideEditor();
+  s.SelectRow(1, 1);
+  ProcessMessages();
+  EXPECT_TRUE(s.grid->EditorMode());
+  EXPECT_EQ(s.grid->currentIndex().column(), 1);
+  s.grid->SetOptions(s.grid->Options() & ~(1u << dgTitleHotTrack));
+  EXPECT_FALSE(s.grid->horizontalHeader()->testAttribute(Qt::WA_Hover));
+}
