@@ -74,6 +74,10 @@ void DesignDrop(TControl* container, TObject* source, int x, int y) {
   if (form && form->OnDragDrop) form->OnDragDrop(container, source, x, y);
 }
 
+bool AcceptsFieldDrop(const TControl* target, TObject* source, TDataSetDef* def) {
+  return target->HasState(csDesigning) && def && !SelectedNodes(source).empty();
+}
+
 std::vector<TDDField*> DroppedFields(TObject* source, TDataSetDef* def) {
   std::vector<TDDField*> out;
   if (!def) return out;

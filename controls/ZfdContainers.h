@@ -36,6 +36,9 @@ class TDDField;
 // the drop goes to the form's OnDragDrop with the container as sender.
 bool AcceptsDesignDrop(const TControl* container, TObject* source);
 void DesignDrop(TControl* container, TObject* source, int x, int y);
+// While designing, grids take a drag from the data tree with a selection
+// when they have a dataset definition.
+bool AcceptsFieldDrop(const TControl* target, TObject* source, TDataSetDef* def);
 // The field definitions selected in the designer's data tree, last first,
 // that belong to `def` and are neither blob nor binary.
 std::vector<TDDField*> DroppedFields(TObject* source, TDataSetDef* def);

@@ -3,6 +3,7 @@
 #include "controls/OrvaFormatter.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdHooks.h"
+#include "controls/ZfdTextFormat_p.h"
 #include "core/DataSetDef.h"
 
 #include <QHeaderView>
@@ -23,45 +24,6 @@ const TEnumInfo kFontToUse{QStringLiteral("TZfdColumnTitleFontToUse"), {"ctfGrid
 
 const TEnumInfo& EnterHandlingInfo() {
   return *TZfdDBEdit::StaticClassInfo().FindProp(QStringLiteral("EnterHandling"))->Enum;
-}
-
-// A format setting kept in the object's Format() record; a change is
-// announced through its UpdateText().
-template <class T, class V>
-TPropInfo& FormatProp(TClassBuilder<T>& b, const char* name, TPropKind kind, V TZfdTextFormat::*m,
-                      const TEnumInfo* info = nullptr) {
-  TPropInfo p;
-  p.Name = QString::fromLatin1(name);
-  p.Kind = kind;
-  p.Enum = info;
-  p.Get = [m](const TPersistent* o) { return ui_detail::ToVariant(static_cast<const T*>(o)->Format().*m); };
-  p.Set = [m](TPersistent* o, const QVariant& v) {
-    auto* t = static_cast<T*>(o);
-    const V value = ui_detail::FromVariant<V>(v);
-    if (t->Format().*m == value) return;
-    t->Format().*m = value;
-    t->UpdateText();
-  };
-  b.Info().OwnProps.push_back(std::move(p));
-  return b.Info().OwnProps.back();
-}
-
-// The settings in the order the stored text lists them.
-template <class T>
-void PublishFormat(TClassBuilder<T>& b, bool withDate) {
-  FormatProp(b, "DigitCount", TPropKind::Integer, &TZfdTextFormat::DigitCount).Def(0);
-  FormatProp(b, "CommaSep", TPropKind::Boolean, &TZfdTextFormat::CommaSep).Def(0);
-  FormatProp(b, "OmitDecZeros", TPropKind::Boolean, &TZfdTextFormat::OmitDecZeros).Def(0);
-  if (withDate) {
-    FormatProp(b, "DateFormat", TPropKind::String, &TZfdTextFormat::DateFormat);
-    FormatProp(b, "LatinDate", TPropKind::Boolean, &TZfdTextFormat::LatinDate).Def(0);
-  }
-  FormatProp(b, "NumToText", TPropKind::Enum, &TZfdTextFormat::NumToText, &ZfdNumToTextInfo()).Def(ntNone);
-  FormatProp(b, "DigitShape", TPropKind::Enum, &TZfdTextFormat::DigitShape, &ZfdDigitShapeInfo()).Def(dsNeutral);
-  FormatProp(b, "ZeroValue", TPropKind::String, &TZfdTextFormat::ZeroValue);
-  FormatProp(b, "NegativeNum", TPropKind::Enum, &TZfdTextFormat::NegativeNum, &ZfdNegativeNumInfo())
-      .Def(nnParentheses);
-  FormatProp(b, "CurrFormat", TPropKind::Enum, &TZfdTextFormat::CurrFormat, &ZfdCurrFormatInfo()).Def(cfNone);
 }
 
 // A field formatted with one set of format settings.
@@ -94,7 +56,7 @@ VIVUR_DEFINE_CLASS(TZfdAuxContent, TPersistent, nullptr, [](TClassBuilder<TZfdAu
   b.Prop("FieldName", TPropKind::String, &TZfdAuxContent::FieldName, &TZfdAuxContent::SetFieldName);
   b.Prop("FieldDesc", TPropKind::WideString, &TZfdAuxContent::FieldDesc, &TZfdAuxContent::SetFieldDesc);
   b.Enum("AggOp", ZfdAggOpInfo(), &TZfdAuxContent::AggOp, &TZfdAuxContent::SetAggOp).Def(aoNone);
-  PublishFormat(b, true);
+  PublishZfdTextFormat(b);
   b.Prop("XMLData", TPropKind::WideString, &TZfdAuxContent::XMLData, &TZfdAuxContent::SetXMLData);
 })
 
@@ -349,7 +311,7 @@ void TZfdColumnTitle::ApplyFont() {
 VIVUR_DEFINE_CLASS(TZfdColumn, TColumn, nullptr, [](TClassBuilder<TZfdColumn>& b) {
   b.Prop("_FieldName", TPropKind::String, &TZfdColumn::DesignFieldName_, &TZfdColumn::SetDesignFieldName_);
   b.Prop("FieldDesc", TPropKind::WideString, &TZfdColumn::FieldDesc, &TZfdColumn::SetFieldDesc);
-  PublishFormat(b, true);
+  PublishZfdTextFormat(b);
   b.Prop("XMLData", TPropKind::WideString, &TZfdColumn::XMLData, &TZfdColumn::SetXMLData);
   b.Object("Panel", &TZfdColumn::Panel);
   b.Prop("UseGridColor", TPropKind::Boolean, &TZfdColumn::UseGridColor, &TZfdColumn::SetUseGridColor).Def(1);
@@ -708,7 +670,7 @@ TAlignment TZfdDBGrid::DataCellAlignment(const TZfdColumn* column) const {
 
 void TZfdDBGrid::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
   if (HasState(csDesigning)) {
-    accept = dataSetDef_ && dynamic_cast<TTreeView*>(source) && !static_cast<TTreeView*>(source)->selectedItems().isEmpty();
+    accept = AcceptsFieldDrop(this, source, dataSetDef_);
     return;
   }
   TDBGrid::DragOver(source, x, y, state, accept);

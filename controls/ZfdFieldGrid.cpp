@@ -2,28 +2,13 @@
 
 #include "controls/OrvaFormatter.h"
 #include "controls/ZfdContainers.h"
+#include "controls/ZfdTextFormat_p.h"
 #include "core/DataSetDef.h"
 
 #include <QHeaderView>
 #include <QPainter>
 
 namespace {
-
-template <class T, class V>
-TPropInfo& FormatProp(TClassBuilder<T>& b, const char* name, TPropKind kind, V TZfdTextFormat::*m,
-                      const TEnumInfo* info = nullptr) {
-  TPropInfo p;
-  p.Name = QString::fromLatin1(name);
-  p.Kind = kind;
-  p.Enum = info;
-  p.Get = [m](const TPersistent* o) { return ui_detail::ToVariant(static_cast<const T*>(o)->Format().*m); };
-  p.Set = [m](TPersistent* o, const QVariant& v) {
-    static_cast<T*>(o)->Format().*m = ui_detail::FromVariant<V>(v);
-    static_cast<T*>(o)->UpdateText();
-  };
-  b.Info().OwnProps.push_back(std::move(p));
-  return b.Info().OwnProps.back();
-}
 
 const QString kTitleCaption = QString::fromUtf16(u"عنوان");
 const QString kTitleContent = QString::fromUtf16(u"محتوي");
@@ -73,17 +58,7 @@ VIVUR_DEFINE_CLASS(TZFGField, TCollectionItem, nullptr, [](TClassBuilder<TZFGFie
   b.Prop("FixCap", TPropKind::String, &TZFGField::FixCap, &TZFGField::SetFixCap);
   b.Prop("FieldName", TPropKind::WideString, &TZFGField::FieldName, &TZFGField::SetFieldName);
   b.Prop("FieldDesc", TPropKind::WideString, &TZFGField::FieldDesc, &TZFGField::SetFieldDesc);
-  FormatProp(b, "DigitCount", TPropKind::Integer, &TZfdTextFormat::DigitCount).Def(0);
-  FormatProp(b, "CommaSep", TPropKind::Boolean, &TZfdTextFormat::CommaSep).Def(0);
-  FormatProp(b, "OmitDecZeros", TPropKind::Boolean, &TZfdTextFormat::OmitDecZeros).Def(0);
-  FormatProp(b, "DateFormat", TPropKind::String, &TZfdTextFormat::DateFormat);
-  FormatProp(b, "LatinDate", TPropKind::Boolean, &TZfdTextFormat::LatinDate).Def(0);
-  FormatProp(b, "NumToText", TPropKind::Enum, &TZfdTextFormat::NumToText, &ZfdNumToTextInfo()).Def(ntNone);
-  FormatProp(b, "DigitShape", TPropKind::Enum, &TZfdTextFormat::DigitShape, &ZfdDigitShapeInfo()).Def(dsNeutral);
-  FormatProp(b, "ZeroValue", TPropKind::String, &TZfdTextFormat::ZeroValue);
-  FormatProp(b, "NegativeNum", TPropKind::Enum, &TZfdTextFormat::NegativeNum, &ZfdNegativeNumInfo())
-      .Def(nnParentheses);
-  FormatProp(b, "CurrFormat", TPropKind::Enum, &TZfdTextFormat::CurrFormat, &ZfdCurrFormatInfo()).Def(cfNone);
+  PublishZfdTextFormat(b);
   b.Prop("XMLData", TPropKind::WideString, &TZFGField::XMLData, &TZFGField::SetXMLData);
   b.Prop("ParentBiDiMode", TPropKind::Boolean, &TZFGField::ParentBiDiMode, &TZFGField::SetParentBiDiMode).Def(1);
   b.Enum("BiDiMode", BiDiModeInfo(), &TZFGField::OwnBiDiMode, &TZFGField::SetBiDiMode)
@@ -290,7 +265,7 @@ void TZfdFieldGrid::Notification(TComponent* c, TOperation op) {
 
 void TZfdFieldGrid::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
   if (HasState(csDesigning)) {
-    accept = dataSetDef_ && dynamic_cast<TTreeView*>(source) && !static_cast<TTreeView*>(source)->selectedItems().isEmpty();
+    accept = AcceptsFieldDrop(this, source, dataSetDef_);
     return;
   }
   TValueListEditor::DragOver(source, x, y, state, accept);
