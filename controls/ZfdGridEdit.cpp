@@ -4,6 +4,7 @@
 // check list, applies the field definition's edit style and Enter handling,
 // and writes back through SetFieldFromText like the data-aware edit.
 #include "controls/OrvaFormatter.h"
+#include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdHooks.h"
@@ -55,43 +56,6 @@ NumberStyle StyleOf(TZfdDigitShape shape) {
   s.point = s.persian ? QLatin1Char('/') : QLatin1Char('.');
   s.group = s.persian ? SolarFormatSettings().ThousandSeparator : QLatin1Char(',');
   return s;
-}
-
-// The plain number edit's rule for a cell: digits, one point and at most
-// `decimals` after it, a leading sign kept, groups of three when asked.
-QString ReformatNumber(const QString& text, int& caret, int decimals, const NumberStyle& st, bool commaSep) {
-  QString r;
-  int d = 0;  // 0: no point yet; n: length just after it; -1: decimals refused
-  const int caret0 = caret;
-  for (int i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (d != -1 && IsDigit(c) && (d == 0 || r.size() - d < decimals)) {
-      r += c;
-      continue;
-    }
-    if (r.isEmpty() && (c == QLatin1Char('-') || c == QLatin1Char('+'))) {
-      r += c;
-      continue;
-    }
-    if (d != -1 && c == st.point) {
-      if (decimals <= 0) {
-        d = -1;
-      } else if (d == 0) {
-        r += c;
-        d = r.size();
-        continue;
-      }
-    }
-    if (i < caret0) --caret;
-  }
-  if (commaSep) {
-    const int signs = !r.isEmpty() && (r[0] == QLatin1Char('-') || r[0] == QLatin1Char('+')) ? 1 : 0;
-    for (int p = (d > 0 ? d : r.size() + 1) - 3; p > 1 + signs; p -= 3) {
-      r.insert(p - 1, st.group);
-      if (p <= caret) ++caret;
-    }
-  }
-  return r;
 }
 
 QString KeepChars(const QString& text, int& caret, const std::function<bool(QChar)>& keep) {
@@ -340,7 +304,10 @@ QString TZfdDBGrid::ReformatEditText(const QString& text, int& caret) const {
   QString r;
   bool persianMark = false;
   if (t == dftInteger || t == dftLargeInt || IsDecimal(t)) {
-    r = ReformatNumber(text, caret, IsDecimal(t) ? c->Format().DigitCount : 0, st, c->Format().CommaSep);
+    // The plain number edit's rule, the sign kept as typed.
+    bool negative = false;
+    r = KeepNumberChars(text, caret, IsDecimal(t) ? c->Format().DigitCount : 0, st.point,
+                        c->Format().CommaSep ? st.group : QChar(), TZfdSignRule::Kept, negative);
     persianMark = st.persian;
   } else if (IsDateType(t)) {
     r = KeepChars(text, caret, IsDateChar);
