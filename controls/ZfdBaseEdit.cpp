@@ -223,12 +223,11 @@ QChar TZfdNumEdit::GroupSeparator() const {
   return IsFarsiShape() ? SolarFormatSettings().ThousandSeparator : QLatin1Char(',');
 }
 
-QString TZfdNumEdit::ReformatText(const QString& text, int& caret) const {
-  const int decimals = EffectiveDecimals();
-  const QChar point = Point();
+QString KeepNumberChars(const QString& text, int& caret, int decimals, QChar point, QChar group, TZfdSignRule sign,
+                        bool& negative) {
   QString r;
   int d = 0;  // 0: no point yet; n: length just after it; -1: decimals refused
-  bool negative = false;
+  negative = false;
   const int caret0 = caret;
   for (int i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
@@ -237,8 +236,13 @@ QString TZfdNumEdit::ReformatText(const QString& text, int& caret) const {
       r += c;
       continue;
     }
-    if (r.isEmpty() && allowNegative_ && (c == QLatin1Char('(') || c == QLatin1Char('-')) && !negative) {
+    if (r.isEmpty() && sign == TZfdSignRule::Noted && (c == QLatin1Char('(') || c == QLatin1Char('-')) && !negative) {
       negative = true;
+      continue;
+    }
+    if (r.isEmpty() && sign == TZfdSignRule::Kept && (c == QLatin1Char('-') || c == QLatin1Char('+'))) {
+      negative = c == QLatin1Char('-');
+      r += c;
       continue;
     }
     if (d != -1 && c == point) {
@@ -252,14 +256,21 @@ QString TZfdNumEdit::ReformatText(const QString& text, int& caret) const {
     }
     if (i < caret0) --caret;
   }
-  if (commaSep_) {
-    const QChar sep = GroupSeparator();
+  if (!group.isNull()) {
+    const int signs = sign == TZfdSignRule::Kept && !r.isEmpty() && !r[0].isDigit() && r[0] != point ? 1 : 0;
     // 1-based places, stepping left from the point (or one past the end).
-    for (int p = (d > 0 ? d : r.size() + 1) - 3; p > 1; p -= 3) {
-      r.insert(p - 1, sep);
+    for (int p = (d > 0 ? d : r.size() + 1) - 3; p > 1 + signs; p -= 3) {
+      r.insert(p - 1, group);
       if (p <= caret) ++caret;
     }
   }
+  return r;
+}
+
+QString TZfdNumEdit::ReformatText(const QString& text, int& caret) const {
+  bool negative = false;
+  QString r = KeepNumberChars(text, caret, EffectiveDecimals(), Point(), commaSep_ ? GroupSeparator() : QChar(),
+                              allowNegative_ ? TZfdSignRule::Noted : TZfdSignRule::Refused, negative);
   if (negative) {
     if (BiDiMode() != bdLeftToRight)
       r = QLatin1Char('(') + r + QLatin1Char(')');

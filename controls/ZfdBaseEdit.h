@@ -12,6 +12,16 @@
 
 #include <bitset>
 
+// How a number typed into an edit treats a leading sign: refused, noted
+// (taken out, its caller shows it its own way) or kept in the text.
+enum class TZfdSignRule { Refused, Noted, Kept };
+// Keeps the digits, one `point` with at most `decimals` digits after it and,
+// by the rule, a leading sign; groups the integer digits with `group` (null:
+// no grouping). The caret moves left for every character dropped before it
+// and right for every separator put before it.
+QString KeepNumberChars(const QString& text, int& caret, int decimals, QChar point, QChar group, TZfdSignRule sign,
+                        bool& negative);
+
 class TZfdBaseEdit : public TZfdCompanions<TEdit> {
   VIVUR_CLASS(TZfdBaseEdit)
  public:

@@ -1,6 +1,8 @@
 #include "controls/ZfdContainers.h"
 
 #include "controls/ZfdHooks.h"
+#include "core/DataSetDef.h"
+#include "platform/ui/ToolBar.h"
 
 #include <QCommonStyle>
 #include <QMouseEvent>
@@ -49,6 +51,75 @@ void PaintFrameBevels(QPainter& p, QRect r, const TZfdFrameBevels& bevels) {
 }  // namespace
 
 const TEnumInfo& ZfdPanelStyleInfo() { return kPanelStyle; }
+
+const char16_t SZfdNoSuitableDrop[] = u"هيچيک از موارد انتخاب شده براي درج مناسب نيستند.";
+
+namespace {
+std::vector<TTreeNode*> SelectedNodes(TObject* source) {
+  std::vector<TTreeNode*> nodes;
+  if (auto* tree = dynamic_cast<TTreeView*>(source))
+    for (QTreeWidgetItem* it : tree->selectedItems())
+      if (auto* n = dynamic_cast<TTreeNode*>(it)) nodes.push_back(n);
+  return nodes;
+}
+}  // namespace
+
+bool AcceptsDesignDrop(const TControl* container, TObject* source) {
+  if (!container->HasState(csDesigning)) return false;
+  return dynamic_cast<TToolButton*>(source) || !SelectedNodes(source).empty();
+}
+
+void DesignDrop(TControl* container, TObject* source, int x, int y) {
+  TCustomForm* form = container->ParentForm();
+  if (form && form->OnDragDrop) form->OnDragDrop(container, source, x, y);
+}
+
+bool AcceptsFieldDrop(const TControl* target, TObject* source, TDataSetDef* def) {
+  return target->HasState(csDesigning) && def && !SelectedNodes(source).empty();
+}
+
+std::vector<TDDField*> DroppedFields(TObject* source, TDataSetDef* def) {
+  std::vector<TDDField*> out;
+  if (!def) return out;
+  const std::vector<TTreeNode*> nodes = SelectedNodes(source);
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    auto* f = static_cast<TDDField*>((*it)->Data);
+    // A node's data is a field definition only where the tree put one of
+    // this definition's fields.
+    if (!f || def->Fields()->IndexOfItem(f) < 0) continue;
+    if (f->DataType() == dftBlob || f->DataType() == dftBinary) continue;
+    out.push_back(f);
+  }
+  return out;
+}
+
+void NotifyDesignerModified(TControl* control) {
+  TCustomForm* form = control->ParentForm();
+  if (form && form->Designer()) form->Designer()->Modified();
+}
+
+#define ZFD_DESIGN_DROPS(Cls, Base)                                                            \
+  void Cls::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {         \
+    if (HasState(csDesigning)) {                                                               \
+      accept = AcceptsDesignDrop(this, source);                                                \
+      return;                                                                                  \
+    }                                                                                          \
+    Base::DragOver(source, x, y, state, accept);                                               \
+  }                                                                                            \
+  void Cls::DragDrop(TObject* source, int x, int y) {                                          \
+    if (HasState(csDesigning)) {                                                               \
+      DesignDrop(this, source, x, y);                                                          \
+      return;                                                                                  \
+    }                                                                                          \
+    Base::DragDrop(source, x, y);                                                              \
+  }
+
+ZFD_DESIGN_DROPS(TZfdPanel, TPanel)
+ZFD_DESIGN_DROPS(TZfdScrollBox, TScrollBox)
+ZFD_DESIGN_DROPS(TZfdGroupBox, TGroupBox)
+ZFD_DESIGN_DROPS(TZfdTabSheet, TTabSheet)
+ZFD_DESIGN_DROPS(TZfdDBCtrlGrid, TDBCtrlGrid)
+#undef ZFD_DESIGN_DROPS
 const TEnumInfo& ResizeStyleInfo() { return kResizeStyle; }
 
 TZfdFrameBevels TZfdFrameBevels::OfStyle(TZfdPanelStyle style, TBevelKind kind) {

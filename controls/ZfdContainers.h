@@ -28,6 +28,25 @@ enum TBevelKind { bkNone, bkTile, bkSoft, bkFlat };
 enum TResizeStyle { rsNone, rsLine, rsUpdate, rsPattern };
 const TEnumInfo& ResizeStyleInfo();
 
+class TTreeView;
+class TDDField;
+
+// While designing, containers take what the designer drags from its
+// palette (a tool button) or its data tree (a tree view with a selection);
+// the drop goes to the form's OnDragDrop with the container as sender.
+bool AcceptsDesignDrop(const TControl* container, TObject* source);
+void DesignDrop(TControl* container, TObject* source, int x, int y);
+// While designing, grids take a drag from the data tree with a selection
+// when they have a dataset definition.
+bool AcceptsFieldDrop(const TControl* target, TObject* source, TDataSetDef* def);
+// The field definitions selected in the designer's data tree, last first,
+// that belong to `def` and are neither blob nor binary.
+std::vector<TDDField*> DroppedFields(TObject* source, TDataSetDef* def);
+// The grids' answer when nothing dropped can be placed.
+extern const char16_t SZfdNoSuitableDrop[];
+// Tells the form's designer that the form changed.
+void NotifyDesignerModified(TControl* control);
+
 // Stored resolutions outside this range come from broken or hostile texts:
 // the frame is then read as stored, never scaled.
 constexpr int MinDesignDPI = 48;
@@ -107,6 +126,8 @@ class TZfdPanel : public TPanel {
   void SetZfdCtl3D(bool v);
   const TZfdFrameBevels& FrameBevels() const { return bevels_; }
   void AdjustClientRect(QRect& rect) const override;
+  void DragOver(TObject* source, int x, int y, TDragState state, bool& accept) override;
+  void DragDrop(TObject* source, int x, int y) override;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -129,6 +150,8 @@ class TZfdScrollBox : public TScrollBox {
   void SetXMLData(const QString& v) { xmlData_ = v; }
   void SetZfdCtl3D(bool v);
   const TZfdFrameBevels& FrameBevels() const { return bevels_; }
+  void DragOver(TObject* source, int x, int y, TDragState state, bool& accept) override;
+  void DragDrop(TObject* source, int x, int y) override;
 
  protected:
   void ApplyFrame() override;
@@ -145,6 +168,8 @@ class TZfdGroupBox : public TGroupBox {
   explicit TZfdGroupBox(TComponent* owner);
   QString XMLData() const { return xmlData_; }
   void SetXMLData(const QString& v) { xmlData_ = v; }
+  void DragOver(TObject* source, int x, int y, TDragState state, bool& accept) override;
+  void DragDrop(TObject* source, int x, int y) override;
 
  private:
   QString xmlData_;
@@ -172,6 +197,8 @@ class TZfdTabSheet : public TTabSheet {
   VIVUR_CLASS(TZfdTabSheet)
  public:
   using TTabSheet::TTabSheet;
+  void DragOver(TObject* source, int x, int y, TDragState state, bool& accept) override;
+  void DragDrop(TObject* source, int x, int y) override;
 };
 
 class TZfdSplitter : public TSplitter {
@@ -238,6 +265,8 @@ class TZfdDBCtrlGrid : public TDBCtrlGrid, public IZfdDefCtrl {
   void SetDefDataSetDef(TDataSetDef* d) override { dataSetDef_ = d; }
   QString DefXMLData() const override { return xmlData_; }
   void BindData(TDataSource* src, const QString&) override { SetDataSource(src); }
+  void DragOver(TObject* source, int x, int y, TDragState state, bool& accept) override;
+  void DragDrop(TObject* source, int x, int y) override;
 
  private:
   TDataSetDef* dataSetDef_ = nullptr;

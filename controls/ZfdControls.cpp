@@ -4,6 +4,8 @@
 #include "controls/ZfdBitBtn.h"
 #include "controls/ZfdCheckListBox.h"
 #include "controls/ZfdContainers.h"
+#include "controls/ZfdDBGrid.h"
+#include "controls/ZfdFieldGrid.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBImage.h"
 #include "controls/ZfdDBLists.h"
@@ -32,7 +34,8 @@ void RegisterZfdControls() {
                      &TZfdPageControl::StaticClassInfo(), &TZfdTabSheet::StaticClassInfo(),
                      &TZfdSplitter::StaticClassInfo(), &TZfdBevel::StaticClassInfo(), &TZfdImage::StaticClassInfo(),
                      &TZfdDBCtrlGrid::StaticClassInfo(), &TNoScalePanel::StaticClassInfo(),
-                     &TFormSpec::StaticClassInfo()});
+                     &TFormSpec::StaticClassInfo(), &TZfdDBGrid::StaticClassInfo(),
+                     &TZfdFieldGrid::StaticClassInfo()});
     RegisterClasses({&TZfdBitBtn::StaticClassInfo(), &TZfdCheckListBox::StaticClassInfo(),
                      &TZfdDBRichEdit::StaticClassInfo(), &TZfdDBImage::StaticClassInfo(),
                      &TZfdPanelGroup::StaticClassInfo(), &TZfdPanelInGroup::StaticClassInfo()});

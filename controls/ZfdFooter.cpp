@@ -37,7 +37,10 @@ void TZfdFooter::SetExists(bool v) {
 }
 
 void TZfdFooter::SetIndicatorWidth(int width) {
-  filler_->SetWidth(width + 11);
+  // The filler covers the indicator column and the grid line after it;
+  // without an indicator it is hidden.
+  filler_->SetVisible(width > 0);
+  filler_->SetWidth(width > 0 ? width + 1 : 0);
   PlaceFiller();
 }
 

@@ -17,6 +17,7 @@ class TZfdFooter : public TScrollBox {
   void SetExists(bool v);
   // The lowered panel over the grid's indicator column.
   TPanel* Filler() const { return filler_; }
+  // The width of the grid's indicator column (0: none).
   void SetIndicatorWidth(int width);
   void SetFillerColor(TColor color);
   // The 6 pixels of frame keep their size when the form is scaled.

@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -24,6 +25,7 @@ TMainCurrDecimalsHook g_currDecimals;
 TDefaultDateHook g_defaultDate;
 TAppVirtualDataHook g_appData;
 TCompanyLogoHook g_companyLogo;
+TCheckListDialogHook g_checkList;
 
 // + - * / and parentheses, left to right by precedence.
 class CalcParser {
@@ -121,6 +123,33 @@ bool DefaultCalculator(QString& persian, QString& latin, TControl* anchor, bool)
   return !latin.isEmpty();
 }
 
+// The platform's check-list box in a dialog: 20 pixels per item plus 5,
+// at least as wide as the anchor and placed under it.
+bool DefaultCheckList(const QStringList& items, qint64& bits, TControl* anchor) {
+  QDialog dlg(anchor ? anchor->Widget()->window() : nullptr);
+  dlg.setLayoutDirection(Qt::RightToLeft);
+  auto* lay = new QVBoxLayout(&dlg);
+  auto* list = new QListWidget(&dlg);
+  for (int i = 0; i < items.size(); ++i) {
+    auto* it = new QListWidgetItem(items[i], list);
+    it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+    it->setCheckState(i < 63 && (bits & (qint64(1) << i)) ? Qt::Checked : Qt::Unchecked);
+  }
+  list->setFixedHeight(std::max(45, int(items.size()) * 20 + 5));
+  if (anchor) list->setMinimumWidth(anchor->Width());
+  auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+  lay->addWidget(list);
+  lay->addWidget(box);
+  QObject::connect(box, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+  QObject::connect(box, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+  if (anchor) dlg.move(anchor->Widget()->mapToGlobal(QPoint(0, anchor->Height())));
+  if (dlg.exec() != QDialog::Accepted) return false;
+  bits = 0;
+  for (int i = 0; i < list->count() && i < 63; ++i)
+    if (list->item(i)->checkState() == Qt::Checked) bits |= qint64(1) << i;
+  return true;
+}
+
 bool DefaultCalendar(QString& text, bool latin, TControl* anchor, bool, bool rangeEnd) {
   QDialog dlg(anchor ? anchor->Widget()->window() : nullptr);
   dlg.setWindowTitle(QStringLiteral("تقويم"));
@@ -207,6 +236,11 @@ int MainCurrDecimals() {
 
 bool GetAppVirtualData(TVirtualField* field, QVariant& value) { return g_appData && g_appData(field, value); }
 void SetAppVirtualDataHook(TAppVirtualDataHook hook) { g_appData = std::move(hook); }
+
+bool ShowCheckListDialog(const QStringList& items, qint64& bits, TControl* anchor) {
+  return g_checkList ? g_checkList(items, bits, anchor) : DefaultCheckList(items, bits, anchor);
+}
+void SetCheckListDialogHook(TCheckListDialogHook hook) { g_checkList = std::move(hook); }
 
 bool GetCompanyLogo(TPicture* picture) { return g_companyLogo && picture && g_companyLogo(picture); }
 void SetCompanyLogoHook(TCompanyLogoHook hook) { g_companyLogo = std::move(hook); }

@@ -9,6 +9,7 @@
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class TControl;
@@ -41,6 +42,12 @@ int MainCurrDecimals();
 using TAppVirtualDataHook = std::function<bool(TVirtualField* field, QVariant& value)>;
 bool GetAppVirtualData(TVirtualField* field, QVariant& value);
 void SetAppVirtualDataHook(TAppVirtualDataHook hook);
+// The check-list dialog: the items, with `bits` checked (bit i for item i),
+// under the anchor; on true `bits` holds the user's choice.
+using TCheckListDialogHook = std::function<bool(const QStringList& items, qint64& bits, TControl* anchor)>;
+bool ShowCheckListDialog(const QStringList& items, qint64& bits, TControl* anchor);
+void SetCheckListDialogHook(TCheckListDialogHook hook);
+
 // The application object puts the company's logo into the picture (false:
 // no application object or no logo; the picture is left as it was).
 using TCompanyLogoHook = std::function<bool(TPicture* picture)>;

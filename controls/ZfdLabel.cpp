@@ -1,45 +1,13 @@
 #include "controls/ZfdLabel.h"
 
+#include "controls/ZfdTextFormat_p.h"
+
 #include "controls/OrvaFormatter.h"
 #include "controls/ZfdHooks.h"
 #include "core/DataSetDef.h"
 #include "platform/ui/ActnList.h"
 
 namespace {
-
-// A format setting kept in the control's Format() record; setting it
-// recomposes the text.
-template <class T, class V>
-TPropInfo& FormatProp(TClassBuilder<T>& b, const char* name, TPropKind kind, V TZfdTextFormat::*m,
-                      const TEnumInfo* info = nullptr) {
-  TPropInfo p;
-  p.Name = QString::fromLatin1(name);
-  p.Kind = kind;
-  p.Enum = info;
-  p.Get = [m](const TPersistent* o) { return ui_detail::ToVariant(static_cast<const T*>(o)->Format().*m); };
-  p.Set = [m](TPersistent* o, const QVariant& v) {
-    auto* t = static_cast<T*>(o);
-    t->Format().*m = ui_detail::FromVariant<V>(v);
-    t->UpdateText();
-  };
-  b.Info().OwnProps.push_back(std::move(p));
-  return b.Info().OwnProps.back();
-}
-
-template <class T>
-void PublishTextFormat(TClassBuilder<T>& b) {
-  FormatProp(b, "DigitCount", TPropKind::Integer, &TZfdTextFormat::DigitCount).Def(0);
-  FormatProp(b, "CommaSep", TPropKind::Boolean, &TZfdTextFormat::CommaSep).Def(0);
-  FormatProp(b, "OmitDecZeros", TPropKind::Boolean, &TZfdTextFormat::OmitDecZeros).Def(0);
-  FormatProp(b, "DateFormat", TPropKind::String, &TZfdTextFormat::DateFormat);
-  FormatProp(b, "LatinDate", TPropKind::Boolean, &TZfdTextFormat::LatinDate).Def(0);
-  FormatProp(b, "NumToText", TPropKind::Enum, &TZfdTextFormat::NumToText, &ZfdNumToTextInfo()).Def(ntNone);
-  FormatProp(b, "DigitShape", TPropKind::Enum, &TZfdTextFormat::DigitShape, &ZfdDigitShapeInfo()).Def(dsNeutral);
-  FormatProp(b, "ZeroValue", TPropKind::String, &TZfdTextFormat::ZeroValue);
-  FormatProp(b, "NegativeNum", TPropKind::Enum, &TZfdTextFormat::NegativeNum, &ZfdNegativeNumInfo())
-      .Def(nnParentheses);
-  FormatProp(b, "CurrFormat", TPropKind::Enum, &TZfdTextFormat::CurrFormat, &ZfdCurrFormatInfo()).Def(cfNone);
-}
 
 TOrvaFormatSettings SettingsOf(const TZfdTextFormat& f, bool rightToLeft, const QString& xml) {
   TOrvaFormatSettings s;
@@ -71,7 +39,7 @@ VIVUR_DEFINE_CLASS(TZfdLabel, TLabel, CreatableFactory<TZfdLabel>(), [](TClassBu
   b.Prop("ContentId", TPropKind::Integer, &TZfdLabel::ContentId, &TZfdLabel::SetContentId).Def(0);
   b.Prop("ContentName", TPropKind::String, &TZfdLabel::ContentName, &TZfdLabel::SetContentName);
   b.Ref<TDataSetDef>("DataSetDef", &TZfdLabel::DataSetDef, &TZfdLabel::SetDataSetDef);
-  PublishTextFormat(b);
+  PublishZfdTextFormat(b);
   b.Prop("XMLData", TPropKind::WideString, &TZfdLabel::XMLData, &TZfdLabel::SetXMLData);
   b.Prop("WordWrap", TPropKind::Boolean, &TZfdLabel::WordWrapZfd, &TZfdLabel::SetWordWrapZfd).Def(0);
   b.Enum("OrvAppCtrl", OrvAppCtrlInfo(), &TZfdLabel::OrvAppCtrl, &TZfdLabel::SetOrvAppCtrl).Def(nacAlwaysShow);
@@ -148,7 +116,7 @@ VIVUR_DEFINE_CLASS(TZfdDBText, TDBText, CreatableFactory<TZfdDBText>(), [](TClas
   b.Republish("Layout").Def(tlTop);
   b.Prop("FixCap", TPropKind::String, &TZfdDBText::FixCap, &TZfdDBText::SetFixCap);
   b.Enum("AggOp", ZfdAggOpInfo(), &TZfdDBText::AggOp, &TZfdDBText::SetAggOp).Def(aoNone);
-  PublishTextFormat(b);
+  PublishZfdTextFormat(b);
   b.Prop("WordWrap", TPropKind::Boolean, &TZfdDBText::WordWrapZfd, &TZfdDBText::SetWordWrapZfd).Def(0);
   b.Republish("Caption").NotStored();
   b.Enum("OrvAppCtrl", OrvAppCtrlInfo(), &TZfdDBText::OrvAppCtrl, &TZfdDBText::SetOrvAppCtrl).Def(nacAlwaysShow);

@@ -2,6 +2,9 @@
 // frame scroll bars, the window shape of TFormSpec, mirrored anchors, the
 // no-scale panel and the company logo.
 #include "controls/ZfdContainers.h"
+#include "controls/ZfdDBLists.h"
+#include "platform/ui/ToolBar.h"
+#include "controls/ZfdLabel.h"
 #include "controls/ZfdTypes.h"
 
 #include "ZfdFixture.h"
@@ -281,4 +284,66 @@ TEST(ZfdImage, TakesTheCompanyLogoAtLoadingOutsideDesignMode) {
   EXPECT_EQ(calls, 1);
   d->Free();
   SetCompanyLogoHook(nullptr);
+}
+
+TEST(ZfdDBCtrlGrid, EveryPanelDrawsItsOwnRecordsTextAndChoice) {
+  Data d;
+  d.ds.AppendRecord({2.5, 1, "ب", 1, 1.0, 45000.0, "102", 1});
+  d.ds.AppendRecord({3.5, 1, "ج", 1, 1.0, 45000.0, "103", 2});
+  d.ds.First();
+  Form f(&d.ds);
+  auto* cg = Create<TZfdDBCtrlGrid>(f.form);
+  cg->SetParent(f.form);
+  cg->SetBounds(0, 0, 300, 240);
+  cg->SetRowCount(3);
+  cg->SetPanelHeight(70);
+  auto* text = Create<TZfdDBText>(f.form);
+  text->SetParent(cg);
+  text->SetBounds(5, 5, 120, 21);
+  text->SetDefFieldDef(d.def->FindField("Name"));
+  text->BindData(f.src, "Name");
+  auto* combo = Create<TZfdDBComboBox>(f.form);
+  combo->SetParent(cg);
+  combo->SetBounds(5, 35, 120, 21);
+  combo->SetDefFieldDef(d.def->FindField("Kind"));
+  combo->BindData(f.src, "Kind");
+  QStringList seen;
+  cg->OnPaintPanel = [&](TDBCtrlGrid*, int index) {
+    seen << QStringLiteral("%1:%2:%3").arg(index).arg(text->Caption(), combo->GetText());
+  };
+  cg->BindData(f.src, QString());
+  ProcessMessages();
+  seen.clear();
+  d.ds.First();  // the panels are drawn again
+  ProcessMessages();
+  EXPECT_TRUE(seen.contains("1:ب:نقد")) << seen.join(" | ").toStdString();
+  EXPECT_TRUE(seen.contains("2:ج:چك")) << seen.join(" | ").toStdString();
+  // The live panel shows the current record again afterwards.
+  EXPECT_QEQ(text->Caption(), "الف");
+  EXPECT_QEQ(combo->GetText(), "چك");
+}
+
+TEST(ZfdContainers, WhileDesigningTakeDropsFromThePaletteAndTheDataTreeForTheForm) {
+  Form f;
+  auto* panel = f.Add<TZfdPanel>(10, 10, 200, 100);
+  auto* tree = f.Add<TTreeView>(250, 10, 100, 100);
+  auto* button = Create<TToolButton>(f.form);
+  QStringList dropped;
+  f.form->OnDragDrop = [&](TObject* sender, TObject* source, int x, int y) {
+    dropped << QStringLiteral("%1 %2,%3").arg(static_cast<TComponent*>(sender) == panel ? "panel" : "?").arg(x).arg(y);
+  };
+  bool accept = true;
+  panel->SetDesigning(true);
+  panel->DragOver(tree, 1, 1, dsDragEnter, accept);
+  EXPECT_FALSE(accept);  // a tree with nothing selected
+  tree->Items()->Add(nullptr, "x")->setSelected(true);
+  panel->DragOver(tree, 1, 1, dsDragEnter, accept);
+  EXPECT_TRUE(accept);
+  panel->DragOver(button, 1, 1, dsDragEnter, accept);
+  EXPECT_TRUE(accept);
+  panel->DragDrop(button, 30, 40);
+  EXPECT_EQ(dropped, QStringList({"panel 30,40"}));
+  panel->SetDesigning(false);
+  panel->DragOver(button, 1, 1, dsDragEnter, accept);
+  EXPECT_FALSE(accept);
 }

@@ -3,6 +3,9 @@
 // appends, the database keeps the amount by the money rule, and an amount
 // with too many digits is refused and changes nothing.
 #include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdContainers.h"
+#include "controls/ZfdDBGrid.h"
+#include "controls/ZfdFieldGrid.h"
 #include "controls/ZfdDBLists.h"
 #include "controls/ZfdLabel.h"
 #include "core/DynamicDSP.h"
@@ -14,6 +17,9 @@
 #include "ZfdFixture.h"
 
 #include <QDir>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTimer>
 
 using namespace orvatest;
 using namespace zfdtest;
@@ -315,6 +321,153 @@ TEST_P(ZfdFormDbTest, TypedAmountPostsAppendsAndIsKeptByTheMoneyRule) {
   EXPECT_EQ(amount->BoundLabel()->LabelPos(), lpLU);
   EXPECT_LT(amount->BoundLabel()->Left(), amount->Left());
   Shot(f.form, "flipped");
+}
+
+// A list part stored at 120 pixels per inch: the grid and a field grid over
+// the documents, read on a 96 pixels-per-inch screen.
+const char kListPart[] = R"(object DocList: TZfdFrame
+  Left = 0
+  Top = 0
+  Width = 700
+  Height = 400
+  DesignDPI = 120
+  object pnl_Lines: TZfdPanel
+    Left = 0
+    Top = 0
+    Width = 700
+    Height = 280
+    Align = alTop
+    Style = psNonVisible
+  object grd_Docs: TZfdDBGrid
+    Left = 0
+    Top = 0
+    Width = 700
+    Height = 250
+    DataSetDef = ZfdDocDD_DM.dsd_Doc
+    Columns = <
+      item
+        Width = 150
+        _FieldName = 'd_Amount'
+        DigitCount = 2
+        CommaSep = True
+        DigitShape = dsLatin
+        EnterHandling = nehPostAppend
+        Panel.DBText.AggOp = aoSum
+      end
+      item
+        Width = 110
+        _FieldName = 'd_Date'
+      end
+      item
+        Width = 90
+        _FieldName = 'd_Acc'
+      end
+      item
+        Width = 90
+        _FieldName = 'd_Kind'
+      end>
+  end
+  end
+  object fgr_Doc: TZfdFieldGrid
+    Left = 0
+    Top = 300
+    Width = 400
+    Height = 100
+    DataSetDef = ZfdDocDD_DM.dsd_Doc
+    Fields = <
+      item
+        Caption = 'حساب'
+        FieldName = 'd_Acc'
+      end
+      item
+        Caption = 'مبلغ'
+        FieldName = 'd_Amount'
+        CommaSep = True
+        DigitShape = dsLatin
+      end>
+  end
+end
+)";
+
+TEST_P(ZfdFormDbTest, AGridPartEditsInPlaceAndItsFooterSumsWhatTheDatabaseHolds) {
+  const int ppi = Screen::PixelsPerInch();
+  Screen::SetPixelsPerInch(96);
+  Form f;
+  f.form->SetBounds(0, 0, 600, 430);
+  auto* part = Create<TZfdFrame>(f.form);
+  part->SetParent(f.form);
+  ReadComponentFromDfmText(QString::fromUtf8(kListPart), part);
+  Screen::SetPixelsPerInch(ppi);
+  auto* grid = static_cast<TZfdDBGrid*>(part->FindComponent("grd_Docs"));
+  auto* fields = static_cast<TZfdFieldGrid*>(part->FindComponent("fgr_Doc"));
+  ASSERT_TRUE(grid && fields);
+  EXPECT_EQ(part->Width(), 560);  // 700 at 120 ppi
+  EXPECT_EQ(grid->ZfdColumns(0)->Width(), 150);  // columns keep their stored widths
+  ASSERT_EQ(grid->DataSetDef(), dm->FindComponent("dsd_Doc"));
+
+  TDynamicCDS cds;
+  cds.AppServer = broker.get();
+  cds.ProviderName = QString::fromLatin1(TheDSPName);
+  cds.SetDataDef(dm->dd());
+  cds.RegisterFrame(part);
+  cds.Open();
+  ASSERT_EQ(cds.RecordCount(), 1);
+  ProcessMessages();
+  EXPECT_TRUE(fields->Strings()->Strings(0).endsWith("101")) << fields->Strings()->Strings(0).toStdString();
+  EXPECT_QEQ(Unmarked(grid->ZfdColumns(3)->DisplayText()), "چك");
+
+  // 12345.678 typed into the two-decimal money cell keeps 12,345.67.
+  grid->SetFocus();
+  grid->SetSelectedIndex(0);
+  grid->ShowEditor();
+  ProcessMessages();
+  auto* editor = qobject_cast<QLineEdit*>(grid->GetInplaceEdit());
+  ASSERT_NE(editor, nullptr);
+  editor->clear();
+  KeyClicks(editor, "12345.678");
+  EXPECT_QEQ(editor->text(), "12,345.67");
+  Shot(f.form, "grid_editor");
+  // Ctrl+Enter in the date cell opens the calendar (the default one here),
+  // pictured and dismissed.
+  grid->HideEditor();
+  grid->SetSelectedIndex(1);
+  grid->ShowEditor();
+  ProcessMessages();
+  QWidget* dateEditor = grid->GetInplaceEdit();
+  ASSERT_NE(dateEditor, nullptr);
+  bool calendarShown = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* dlg = QApplication::activeModalWidget()) {
+      calendarShown = true;
+      const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
+      dlg->grab().save(dir + QStringLiteral("/ZfdDocForm_calendar_%1.png").arg(DbTesting::backendName(GetParam())));
+      if (auto* d = qobject_cast<QDialog*>(dlg)) d->reject();
+    }
+  });
+  KeyClick(dateEditor, Qt::Key_Return, Qt::ControlModifier, "\r");
+  EXPECT_TRUE(calendarShown);
+  grid->HideEditor();
+  grid->SetSelectedIndex(0);
+  grid->ShowEditor();
+  ProcessMessages();
+  editor = qobject_cast<QLineEdit*>(grid->GetInplaceEdit());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_QEQ(Unmarked(editor->text()), "12,345.67");  // written when the editor closed
+  // Enter posts the row and appends one at the end.
+  KeyClick(editor, Qt::Key_Return, Qt::NoModifier, "\r");
+  ProcessMessages();
+  EXPECT_EQ(cds.State(), TDataSetState::dsInsert);
+  cds.Cancel();
+  ASSERT_EQ(cds.ApplyUpdates(0), 0);
+  cds.Close();
+  cds.Open();
+  ProcessMessages();
+  const Currency stored = conn->scalar(QStringLiteral("select sum(d_Amount) from _TstDoc")).toCurrency();
+  EXPECT_EQ(stored, Currency::fromString("123.4567"));  // amounts are kept divided by 100
+  TZfdFooterDBText* sum = grid->ZfdColumns(0)->Panel()->DBText();
+  EXPECT_QEQ(Unmarked(sum->Caption()), "12,345.67");
+  EXPECT_TRUE(fields->Strings()->Strings(1).endsWith("12,345.67")) << fields->Strings()->Strings(1).toStdString();
+  Shot(f.form, "grid_reread");
 }
 
 VIVUR_DB_BACKENDS(ZfdFormDbTest);

@@ -232,24 +232,25 @@ struct TClientDataSet::Impl {
   // Where a record goes in the view after it was posted; -1 when hidden.
   // The record is stored by then: a filter that fails on it must not make
   // the post look failed (a retry would store it twice), so the view is
-  // left to be built again instead.
-  int place(int rec, int oldPos, bool appended, int before) {
+  // left to be built again instead. A fresh record is in no view yet, so
+  // appending many rows does not search the view for each.
+  int place(int rec, int oldPos, bool appended, int before, bool fresh = false) {
     try {
-      return placeUnchecked(rec, oldPos, appended, before);
+      return placeUnchecked(rec, oldPos, appended, before, fresh);
     } catch (const Exception&) {
       viewValid = false;
       return -1;
     }
   }
 
-  int placeUnchecked(int rec, int oldPos, bool appended, int before) {
+  int placeUnchecked(int rec, int oldPos, bool appended, int before, bool fresh) {
     if (!viewValid) {
       ensureView();
       return posOf(rec);
     }
     if (oldPos >= 0 && oldPos < int(view.size()) && view[oldPos] == rec)
       view.erase(view.begin() + oldPos);
-    else if (int p = posOf(rec); p >= 0)
+    else if (int p = fresh ? -1 : posOf(rec); p >= 0)
       view.erase(view.begin() + p);
     if (!passes(rec))
       return -1;
@@ -875,7 +876,7 @@ int TClientDataSet::InternalPost() {
   int pos;
   if (d->inserting) {
     int id = d->store->Insert(d->parentKey(), row, d->insertBefore, this);
-    pos = d->place(id, -1, d->insertBefore < 0, d->insertBefore);
+    pos = d->place(id, -1, d->insertBefore < 0, d->insertBefore, true);
   } else {
     int old = Pos();
     d->store->Modify(d->editRec, row, this);

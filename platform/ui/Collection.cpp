@@ -55,6 +55,12 @@ void TCollectionItem::Changed(bool allItems) {
 TCollection::TCollection(const TClassInfo& itemClass, ItemFactory factory, TPersistent* owner)
     : itemClass_(&itemClass), factory_(std::move(factory)), owner_(owner) {}
 
+void TCollection::SetItemClass(const TClassInfo& itemClass, ItemFactory factory) {
+  if (!items_.empty()) throw EInvalidOperation(QStringLiteral("Cannot change the item class of a filled collection"));
+  itemClass_ = &itemClass;
+  factory_ = std::move(factory);
+}
+
 TCollection::~TCollection() {
   ++updateCount_;
   Clear();

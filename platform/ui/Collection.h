@@ -40,6 +40,9 @@ class TCollection : public TPersistent {
   ~TCollection() override;
 
   const TClassInfo& ItemClass() const { return *itemClass_; }
+  // Items of a descendant class from now on; only while the collection is
+  // empty (raises EInvalidOperation otherwise).
+  void SetItemClass(const TClassInfo& itemClass, ItemFactory factory);
   int Count() const { return int(items_.size()); }
   TCollectionItem* Items(int i) const { return items_.at(size_t(i)); }
   TCollectionItem* Add();

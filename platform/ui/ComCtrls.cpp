@@ -593,12 +593,16 @@ class TStringGridDelegate : public QStyledItemDelegate {
  public:
   explicit TStringGridDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    if (grid_->defaultDrawing_ || !grid_->OnDrawCell) QStyledItemDelegate::paint(p, option, index);
-    if (!grid_->OnDrawCell) return;
     TGridDrawState state = 0;
     if (option.state & QStyle::State_Selected) state |= 1u << gdSelected;
     if (option.state & QStyle::State_HasFocus) state |= 1u << gdFocused;
     if (index.row() < grid_->fixedRows_ || index.column() < grid_->fixedCols_) state |= 1u << gdFixed;
+    p->save();
+    const bool own = grid_->DrawOwnCell(p, index.column(), index.row(), option.rect, state);
+    p->restore();
+    if (own) return;
+    if (grid_->defaultDrawing_ || !grid_->OnDrawCell) QStyledItemDelegate::paint(p, option, index);
+    if (!grid_->OnDrawCell) return;
     p->save();
     grid_->canvas_ = p;
     try {

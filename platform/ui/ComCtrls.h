@@ -256,6 +256,9 @@ class TStringGrid : public TWidgetControl<QTableWidget, TWinControl> {
  protected:
   bool ColorIsBase() const override { return true; }
   bool ClickOnMouseUp() const override { return true; }
+  // A descendant that draws its cells itself answers true (the grid's own
+  // drawing and OnDrawCell are then left out).
+  virtual bool DrawOwnCell(QPainter* p, int col, int row, const QRect& rect, TGridDrawState state) { return false; }
 
  private:
   friend class TStringGridDelegate;

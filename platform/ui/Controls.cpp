@@ -26,6 +26,20 @@ int MulDiv(int a, int b, int c) { return c == 0 ? -1 : int(std::llround(double(a
 
 TBiDiMode g_appBiDiMode = bdRightToLeft;
 
+const TEnumInfo kDragMode{QStringLiteral("TDragMode"), {"dmManual", "dmAutomatic"}};
+
+// The one drag in progress in the program.
+struct DragState {
+  TControl* source = nullptr;
+  bool started = false;
+  QPoint start, pos;
+  int threshold = 0;
+  std::unique_ptr<TDragObject> object;
+  TControl* target = nullptr;
+  bool accepted = false;
+};
+DragState g_drag;
+
 const TEnumInfo kAlign{QStringLiteral("TAlign"),
                        {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"}};
 const TEnumInfo kAnchors{QStringLiteral("TAnchorKind"), {"akLeft", "akTop", "akRight", "akBottom"}};
@@ -75,6 +89,7 @@ Qt::CursorShape CursorShape(int c) {
 }  // namespace
 
 const TEnumInfo& AlignInfo() { return kAlign; }
+const TEnumInfo& DragModeInfo() { return kDragMode; }
 const TEnumInfo& AnchorInfo() { return kAnchors; }
 const TEnumInfo& BiDiModeInfo() { return kBiDi; }
 const TEnumInfo& AlignmentInfo() { return kAlignment; }
@@ -267,6 +282,88 @@ VIVUR_DEFINE_CLASS(TControl, TComponent, nullptr, [](TClassBuilder<TControl>& b)
   b.Prop("Height", TPropKind::Integer, &TControl::Height, &TControl::SetHeight);
 })
 
+// ---- dragging
+
+void TControl::BeginDrag(bool immediate, int threshold) {
+  if (g_drag.source) g_drag.source->EndDrag(false);
+  g_drag = DragState{};
+  g_drag.source = this;
+  g_drag.start = QCursor::pos();
+  g_drag.threshold = threshold < 0 ? QApplication::startDragDistance() : threshold;
+  if (immediate) StartDragging();
+}
+
+bool TControl::Dragging() const { return g_drag.source == this && g_drag.started; }
+
+void TControl::StartDragging() {
+  g_drag.started = true;
+  // A drag object the handler makes is what the targets see (and is freed
+  // with the drag); without one they see the control itself.
+  TDragObject* obj = nullptr;
+  if (OnStartDrag) OnStartDrag(this, obj);
+  g_drag.object.reset(obj);
+}
+
+namespace {
+// The control whose widget is at the point, innermost first; the source of
+// the drag is looked through only where nothing else is.
+TControl* ControlAt(const QPoint& global) {
+  for (QWidget* w = QApplication::widgetAt(global); w; w = w->parentWidget())
+    if (auto* c = dynamic_cast<TControl*>(w)) return c;
+  return nullptr;
+}
+}  // namespace
+
+void TControl::DragMoveTo(const QPoint& globalPos) {
+  TControl* source = g_drag.source;
+  if (!source) return;
+  if (!g_drag.started) {
+    if ((globalPos - g_drag.start).manhattanLength() < g_drag.threshold) return;
+    source->StartDragging();
+  }
+  g_drag.pos = globalPos;
+  TObject* what = g_drag.object ? static_cast<TObject*>(g_drag.object.get()) : source;
+  TControl* target = ControlAt(globalPos);
+  if (target != g_drag.target && g_drag.target) {
+    bool ignored = false;
+    const QPoint p = g_drag.target->Widget()->mapFromGlobal(globalPos);
+    g_drag.target->DragOver(what, p.x(), p.y(), dsDragLeave, ignored);
+  }
+  const TDragState state = target == g_drag.target ? dsDragMove : dsDragEnter;
+  g_drag.target = target;
+  g_drag.accepted = false;
+  if (target) {
+    const QPoint p = target->Widget()->mapFromGlobal(globalPos);
+    target->DragOver(what, p.x(), p.y(), state, g_drag.accepted);
+  }
+  source->Widget()->setCursor(g_drag.accepted ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+}
+
+void TControl::EndDrag(bool drop) {
+  if (g_drag.source != this) return;
+  DragState d = std::move(g_drag);
+  g_drag = DragState{};
+  if (!d.started) return;
+  Widget()->unsetCursor();
+  TObject* what = d.object ? static_cast<TObject*>(d.object.get()) : this;
+  TControl* target = drop && d.accepted ? d.target : nullptr;
+  QPoint p;
+  if (target) {
+    p = target->Widget()->mapFromGlobal(d.pos);
+    target->DragDrop(what, p.x(), p.y());
+  }
+  if (OnEndDrag) OnEndDrag(this, target, p.x(), p.y());
+}
+
+void TControl::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
+  accept = bool(OnDragOver);
+  if (OnDragOver) OnDragOver(this, source, x, y, state, accept);
+}
+
+void TControl::DragDrop(TObject* source, int x, int y) {
+  if (OnDragDrop) OnDragDrop(this, source, x, y);
+}
+
 const TClassInfo& TControl::PropertyPool() {
   static TClassInfo* pool = [] {
     auto* ci = new TClassInfo(QStringLiteral("TControl.Pool"), nullptr);
@@ -284,6 +381,7 @@ const TClassInfo& TControl::PropertyPool() {
     b.Object("Constraints", &TControl::Constraints);
     b.Prop("Cursor", TPropKind::Integer, &TControl::Cursor, &TControl::SetCursor).Def(crDefault).Idents =
         &CursorIdents();
+    b.Enum("DragMode", DragModeInfo(), &TControl::DragMode, &TControl::SetDragMode).Def(dmManual);
     b.Prop("Enabled", TPropKind::Boolean, &TControl::Enabled, &TControl::SetEnabled).Def(1);
     b.Object("Font", &TControl::Font).StoredIf([](const TPersistent* o) {
       return static_cast<const TControl*>(o)->IsFontStored();
@@ -305,6 +403,10 @@ const TClassInfo& TControl::PropertyPool() {
     b.EventProp("OnMouseMove", &TControl::OnMouseMove);
     b.EventProp("OnMouseUp", &TControl::OnMouseUp);
     b.EventProp("OnResize", &TControl::OnResize);
+    b.EventProp("OnDragOver", &TControl::OnDragOver);
+    b.EventProp("OnDragDrop", &TControl::OnDragDrop);
+    b.EventProp("OnStartDrag", &TControl::OnStartDrag);
+    b.EventProp("OnEndDrag", &TControl::OnEndDrag);
     return ci;
   }();
   return *pool;
@@ -328,6 +430,9 @@ TControl::~TControl() {
 }
 
 void TControl::DestroyingHook() {
+  // A drag never outlives its source or keeps a target that is gone.
+  if (g_drag.source == this) g_drag = DragState{};
+  if (g_drag.target == this) g_drag.target = nullptr;
   if (parent_) parent_->RemoveControl(this);
 }
 
@@ -698,10 +803,20 @@ static TMouseButton ButtonOf(const QMouseEvent* e) {
 bool TControl::WidgetMousePress(QMouseEvent* e) {
   if (OnMouseDown)
     OnMouseDown(this, ButtonOf(e), ShiftStateOf(e), int(e->position().x()), int(e->position().y()));
+  if (dragMode_ == dmAutomatic && e->button() == Qt::LeftButton && !HasState(csDesigning)) {
+    BeginDrag(false);
+    g_drag.start = e->globalPosition().toPoint();
+  }
   return false;
 }
 
 bool TControl::WidgetMouseRelease(QMouseEvent* e) {
+  if (g_drag.source == this) {
+    const bool started = g_drag.started;
+    if (started) DragMoveTo(e->globalPosition().toPoint());
+    EndDrag(true);
+    if (started) return true;
+  }
   if (OnMouseUp) OnMouseUp(this, ButtonOf(e), ShiftStateOf(e), int(e->position().x()), int(e->position().y()));
   if (ClickOnMouseUp() && e->button() == Qt::LeftButton && enabled_ &&
       QRect(0, 0, width_, height_).contains(e->position().toPoint()))
@@ -717,6 +832,10 @@ bool TControl::WidgetMouseDouble(QMouseEvent* e) {
 }
 
 bool TControl::WidgetMouseMove(QMouseEvent* e) {
+  if (g_drag.source == this && (e->buttons() & Qt::LeftButton)) {
+    DragMoveTo(e->globalPosition().toPoint());
+    if (g_drag.started) return true;
+  }
   if (OnMouseMove) OnMouseMove(this, ShiftStateOf(e), int(e->position().x()), int(e->position().y()));
   return false;
 }
@@ -768,11 +887,13 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 TWinControl::~TWinControl() = default;
 
 void TWinControl::DestroyingHook() {
-  // Child controls go with their parent, whoever owns them.
+  // Child controls go with their parent, whoever owns them. Each takes
+  // itself down while still in place (a grid closes its cell editor while
+  // it still holds the focus), then leaves.
   while (!controls_.empty()) {
     TControl* c = controls_.back();
-    RemoveControl(c);
     c->Free();
+    if (!controls_.empty() && controls_.back() == c) RemoveControl(c);
   }
   TControl::DestroyingHook();
 }

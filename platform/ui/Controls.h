@@ -83,6 +83,25 @@ class TControl;
 // then. Safe to call from a worker thread.
 void PostMessage(TControl* control, unsigned msg, qintptr wParam = 0, qintptr lParam = 0);
 
+// Dragging between controls: a control with DragMode dmAutomatic starts a
+// drag once the mouse moved the system's distance with the button down; the
+// controls under the mouse are asked whether they accept the source
+// (OnDragOver), the one it is let go over gets it (OnDragDrop), and the
+// source hears where it ended (OnEndDrag, target null when nothing took it).
+enum TDragMode { dmManual, dmAutomatic };
+enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+const TEnumInfo& DragModeInfo();
+class TDragObject : public TObject {
+ public:
+  explicit TDragObject(TControl* source) : Source(source) {}
+  TControl* Source;
+};
+using TDragOverEvent =
+    Event<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
+using TDragDropEvent = Event<void(TObject* Sender, TObject* Source, int X, int Y)>;
+using TStartDragEvent = Event<void(TObject* Sender, TDragObject*& DragObject)>;
+using TEndDragEvent = Event<void(TObject* Sender, TObject* Target, int X, int Y)>;
+
 using TMouseEvent = Event<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = Event<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = Event<void(TObject* Sender, quint16& Key, TShiftState Shift)>;
@@ -209,6 +228,27 @@ class TControl : public TComponent {
   // Handles a message; the base leaves the result at 0.
   virtual void WndProc(TMessage& message) {}
 
+  TDragMode DragMode() const { return dragMode_; }
+  void SetDragMode(TDragMode v) { dragMode_ = v; }
+  // Starts dragging the control: at once, or once the mouse moved
+  // `threshold` pixels (negative: the system's drag distance).
+  void BeginDrag(bool immediate, int threshold = -1);
+  bool Dragging() const;
+  // Ends the drag in progress of this control: dropped where the mouse is
+  // when `drop` and the control under it accepts, else cancelled.
+  void EndDrag(bool drop);
+  // Moves a drag in progress to a point on the screen (what a mouse move
+  // with the button down does).
+  static void DragMoveTo(const QPoint& globalPos);
+  // Whether the control takes `source` dropped at x, y (its client
+  // coordinates): OnDragOver's answer, false without one.
+  virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
+  virtual void DragDrop(TObject* source, int x, int y);
+  TDragOverEvent OnDragOver;
+  TDragDropEvent OnDragDrop;
+  TStartDragEvent OnStartDrag;
+  TEndDragEvent OnEndDrag;
+
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
   TNotifyEvent OnResize;
@@ -246,6 +286,7 @@ class TControl : public TComponent {
 
  protected:
   void DestroyingHook() override;
+  void StartDragging();
   // Sets up the widget once it exists (widget templates call it).
   void InitWidget();
 
@@ -301,6 +342,7 @@ class TControl : public TComponent {
   bool showHint_ = false;
   bool parentShowHint_ = true;
   int cursor_ = crDefault;
+  TDragMode dragMode_ = dmManual;
   TPopupMenu* popupMenu_ = nullptr;
   bool widgetReady_ = false;
   bool syncingFromWidget_ = false;

@@ -168,11 +168,12 @@ class TDBGridDelegate : public QStyledItemDelegate {
     grid_->PaintCell(p, opt.rect, index.row(), index.column(), opt.state & QStyle::State_HasFocus);
   }
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
-    return grid_->CreateCellEditor(parent, index.column());
+    QWidget* editor = grid_->CreateCellEditor(parent, index.column());
+    grid_->openEditor_ = editor;
+    return editor;
   }
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    TField* f = grid_->Columns()->Items(index.column())->Field();
-    const QString text = f ? f->Text() : QString();
+    const QString text = grid_->GetEditText(index.column());
     if (auto* le = qobject_cast<QLineEdit*>(editor)) {
       le->setText(text);
       le->setModified(false);
@@ -290,6 +291,13 @@ TColumn::~TColumn() {
   delete title_;
   delete pickList_;
   delete font_;
+}
+
+void TColumn::SetTitleObject(TColumnTitle* title) {
+  if (!title || title == title_) return;
+  title->Assign(title_);
+  delete title_;
+  title_ = title;
 }
 
 TDBGrid* TColumn::Grid() const { return Collection() ? dynamic_cast<TDBGrid*>(Collection()->GetOwner()) : nullptr; }
@@ -496,11 +504,16 @@ TDBGrid::TDBGrid(TComponent* owner)
                    [this](int l, int o, int n) { SectionMoved(l, o, n); });
   QObject::connect(horizontalHeader(), &QHeaderView::sectionResized, static_cast<QTableView*>(this),
                    [this](int l, int o, int n) { SectionResized(l, o, n); });
+  horizontalHeader()->viewport()->installEventFilter(static_cast<QTableView*>(this));
+  QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, static_cast<QTableView*>(this),
+                   [this](int) { HorzScrolled(); });
   ApplyOptions();
 }
 
 TDBGrid::~TDBGrid() {
   QObject::disconnect(horizontalHeader(), nullptr, static_cast<QTableView*>(this), nullptr);
+  QObject::disconnect(horizontalScrollBar(), nullptr, static_cast<QTableView*>(this), nullptr);
+  horizontalHeader()->viewport()->removeEventFilter(static_cast<QTableView*>(this));
   columns_->OnUpdate = nullptr;
   titleFont_->OnChange = nullptr;
   link_->SetDataSource(nullptr);
@@ -547,6 +560,9 @@ void TDBGrid::ApplyOptions() {
                                                                       : QHeaderView::Fixed);
   horizontalHeader()->setSectionsMovable(HasOption(dgColumnResize));
   horizontalHeader()->setSectionsClickable(HasOption(dgTitleClick));
+  // Titles light up under the mouse.
+  horizontalHeader()->setAttribute(Qt::WA_Hover, HasOption(dgTitleHotTrack));
+  if (HasOption(dgAlwaysShowEditor)) ShowEditorLater();
   setEditTriggers(HasOption(dgEditing) && !readOnly_ ? QAbstractItemView::DoubleClicked |
                                                            QAbstractItemView::EditKeyPressed |
                                                            QAbstractItemView::AnyKeyPressed
@@ -612,10 +628,25 @@ bool TDBGrid::CanEditColumn(int col) const {
          link_->DataSet()->CanModify();
 }
 
+bool TDBGrid::BeginCellEdit(int col) {
+  if (!CanEditColumn(col)) return false;
+  return RunShowingException([&] { link_->Edit(); }) && link_->Editing();
+}
+
+QString TDBGrid::GetEditText(int col) {
+  TField* f = col >= 0 && col < columns_->Count() ? columns_->Items(col)->Field() : nullptr;
+  return f ? f->Text() : QString();
+}
+
+void TDBGrid::WriteEditText(int, TField* field, const QString& text) { field->SetText(text); }
+
+void TDBGrid::EditButtonClick() {
+  if (OnEditButtonClick) OnEditButtonClick(this);
+}
+
 QWidget* TDBGrid::CreateCellEditor(QWidget* parent, int col) {
   // The record goes into edit state as its cell editor opens.
-  if (!CanEditColumn(col)) return nullptr;
-  if (!RunShowingException([&] { link_->Edit(); }) || !link_->Editing()) return nullptr;
+  if (!BeginCellEdit(col)) return nullptr;
   TColumn* c = columns_->Items(col);
   if (c->PickList()->Count() > 0) {
     auto* cb = new QComboBox(parent);
@@ -638,7 +669,7 @@ void TDBGrid::WriteEditor(QWidget* editor) {
   TField* f = idx.isValid() ? columns_->Items(idx.column())->Field() : nullptr;
   if (!f) return;
   if (!link_->Edit()) return;
-  f->SetText(EditorText(editor));
+  WriteEditText(idx.column(), f, EditorText(editor));
   SetEditorUnmodified(editor);
 }
 
@@ -697,6 +728,16 @@ void TDBGrid::currentChanged(const QModelIndex& current, const QModelIndex& prev
     if (OnColEnter) OnColEnter(this);
   }
   if (!previous.isValid() || current.row() != previous.row()) MoveToRow(current.row());
+  if (HasOption(dgAlwaysShowEditor)) ShowEditorLater();
+}
+
+void TDBGrid::ShowEditorLater() {
+  // Opened once the move is done (the view is still between two cells).
+  QPointer<QTableView> self = static_cast<QTableView*>(this);
+  QTimer::singleShot(0, self, [this, self] {
+    if (!self || EditorMode() || !HasOption(dgAlwaysShowEditor)) return;
+    if (CanEditColumn(currentIndex().column())) edit(currentIndex());
+  });
 }
 
 void TDBGrid::MoveToRow(int row) {
@@ -743,7 +784,25 @@ void TDBGrid::BuildDefaultColumns() {
   defaultColumns_ = true;
 }
 
+void TDBGrid::DropEditor() {
+  QWidget* w = openEditor_;
+  if (!EditorMode() || !w) return;
+  SetEditorUnmodified(w);
+  // An editor the view already let go of (a reset of its rows) is hidden.
+  if (!w->isVisible()) return;
+  // The focus goes back to the grid before the editor goes, so that no
+  // focus change reaches an editor half taken down.
+  if (w->hasFocus() || w->isAncestorOf(QApplication::focusWidget())) setFocus(Qt::OtherFocusReason);
+  QTableView::closeEditor(w, QAbstractItemDelegate::NoHint);
+}
+
+void TDBGrid::DestroyingHook() {
+  DropEditor();
+  TWinControl::DestroyingHook();
+}
+
 void TDBGrid::LinkActiveChanged() {
+  if (!link_->Active()) DropEditor();
   if (link_->Active() && (columns_->Count() == 0 || defaultColumns_)) {
     BuildDefaultColumns();
   } else if (!link_->Active() && defaultColumns_) {
@@ -815,6 +874,26 @@ void TDBGrid::SectionResized(int logical, int, int newSize) {
   ++syncing_;
   columns_->Items(logical)->SetWidth(newSize);
   --syncing_;
+  ColWidthChanged(logical, false);
+  if (headerPressed_) resizedByUser_ = logical;
+}
+
+bool TDBGrid::eventFilter(QObject* watched, QEvent* e) {
+  // The user lets go of a column's edge: the resize is finished.
+  if (watched == horizontalHeader()->viewport()) {
+    if (e->type() == QEvent::MouseButtonPress) headerPressed_ = true;
+    if (e->type() == QEvent::MouseButtonRelease) {
+      headerPressed_ = false;
+      if (resizedByUser_ >= 0) {
+        // Handled after the header has finished with the release.
+        const int col = std::exchange(resizedByUser_, -1);
+        const bool r = QTableView::eventFilter(watched, e);
+        ColWidthChanged(col, true);
+        return r;
+      }
+    }
+  }
+  return QTableView::eventFilter(watched, e);
 }
 
 void TDBGrid::SectionMoved(int logical, int oldVisual, int newVisual) {
@@ -854,8 +933,7 @@ void TDBGrid::PaintCell(QPainter* p, const QRect& rect, int row, int col, bool f
   p->save();
   p->setClipRect(rect);
   try {
-    if (defaultDrawing_) DefaultDrawColumnCell(rect, col, c, state);
-    if (OnDrawColumnCell) OnDrawColumnCell(this, rect, col, c, state);
+    DrawColumnCell(rect, col, c, state);
   } catch (const Exception& e) {
     // A failing handler must not stop the painting of the other cells.
     qWarning().noquote() << e.Message;
@@ -863,6 +941,24 @@ void TDBGrid::PaintCell(QPainter* p, const QRect& rect, int row, int col, bool f
   p->restore();
   canvas_ = nullptr;
 }
+
+void TDBGrid::DrawColumnCell(const QRect& rect, int dataCol, TColumn* column, TGridDrawState state) {
+  if (defaultDrawing_) DefaultDrawColumnCell(rect, dataCol, column, state);
+  if (OnDrawColumnCell) OnDrawColumnCell(this, rect, dataCol, column, state);
+}
+
+int TDBGrid::LeftCol() const {
+  // Columns scroll by whole items: the scroll value counts the visible
+  // columns scrolled out.
+  int skip = horizontalScrollBar()->value();
+  for (int i = 0; i < columns_->Count(); ++i) {
+    if (isColumnHidden(i)) continue;
+    if (skip-- <= 0) return i;
+  }
+  return 0;
+}
+
+int TDBGrid::IndicatorWidth() const { return HasOption(dgIndicator) ? verticalHeader()->width() : 0; }
 
 void TDBGrid::DefaultDrawColumnCell(const QRect& rect, int, TColumn* column, TGridDrawState state) {
   QPainter* p = canvas_;

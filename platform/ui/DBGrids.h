@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DB.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QTableView>
 #include <memory>
@@ -88,6 +89,10 @@ class TColumn : public TCollectionItem {
   TStrings* PickList() const { return pickList_; }
   QString DisplayName() const override;
   void Assign(const TPersistent* source) override;
+
+ protected:
+  // Puts a title of a descendant class in place of the plain one.
+  void SetTitleObject(TColumnTitle* title);
 
  private:
   friend class TColumnTitle;
@@ -170,6 +175,13 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   void DefaultDrawColumnCell(const QRect& rect, int dataCol, TColumn* column, TGridDrawState state);
   // Rows the view reads from the dataset: the row of a 1-based record.
   int RowOfRecNo(int recNo) const;
+  // The first column (collection index) not scrolled out at the leading
+  // side; 0 when nothing is scrolled.
+  int LeftCol() const;
+  // The width of the indicator column (0 without dgIndicator).
+  int IndicatorWidth() const;
+  // The width of the lines between cells.
+  int GridLineWidth() const { return 1; }
 
   TDrawColumnCellEvent OnDrawColumnCell;
   TDBGridClickEvent OnTitleClick;
@@ -192,20 +204,43 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   void PaintCell(QPainter* p, const QRect& rect, int row, int col, bool focusedCell);
   int RecNoOfRow(int row) const;
   int CurrentRow() const;
-  bool CanEditColumn(int col) const;
-  QWidget* CreateCellEditor(QWidget* parent, int col);
+  // May the cell editor of the column show.
+  virtual bool CanEditColumn(int col) const;
+  // The cell editor: a line edit, or an editable combo box over the
+  // column's pick list. The record goes into edit state first.
+  virtual QWidget* CreateCellEditor(QWidget* parent, int col);
+  // The text the cell editor starts with (the field's edit text).
+  virtual QString GetEditText(int col);
+  // Writes the editor's text to the column's field.
+  virtual void WriteEditText(int col, TField* field, const QString& text);
+  // The edit button of a cell: the grid's OnEditButtonClick.
+  virtual void EditButtonClick();
   void ColumnsChanged();
 
  protected:
+  // Draws a data cell: the default drawing (with DefaultDrawing) and then
+  // OnDrawColumnCell. Descendants draw in their own way around it.
+  virtual void DrawColumnCell(const QRect& rect, int dataCol, TColumn* column, TGridDrawState state);
+  // The columns scrolled sideways (LeftCol changed).
+  virtual void HorzScrolled() {}
+  // A column's width changed (its index); `byUser` once the user let go of
+  // the column's edge.
+  virtual void ColWidthChanged(int index, bool byUser) {}
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void commitData(QWidget* editor) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void Resized() override;
   bool ColorIsBase() const override { return true; }
   bool ClickOnMouseUp() const override { return false; }
+  void DestroyingHook() override;
+
+  // The record goes into edit state for a cell editor of the column; false
+  // when the column cannot be edited or the dataset refused.
+  bool BeginCellEdit(int col);
 
  private:
   friend class TColumn;
@@ -218,6 +253,11 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   void SectionMoved(int logical, int oldVisual, int newVisual);
   void SectionResized(int logical, int oldSize, int newSize);
   void ToggleRange(int fromRow, int toRow);
+  // With dgAlwaysShowEditor the current cell's editor opens by itself.
+  void ShowEditorLater();
+  // Closes an open cell editor without writing it (its dataset or the grid
+  // is going away).
+  void DropEditor();
 
   std::unique_ptr<TDataLink> link_;
   TDBGridModel* model_;
@@ -235,5 +275,9 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   bool refusedLast_ = false;
   bool layingColumns_ = false;
   int anchorRow_ = -1;
+  int resizedByUser_ = -1;
+  friend class TDBGridDelegate;
+  QPointer<QWidget> openEditor_;  // the cell editor last made
+  bool headerPressed_ = false;
   QPainter* canvas_ = nullptr;
 };

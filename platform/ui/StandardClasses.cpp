@@ -1,6 +1,7 @@
 // The classes this layer streams by name.
 #include "platform/ui/ActnList.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/ValEdit.h"
 #include "platform/ui/DBCGrids.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -24,7 +25,7 @@ void RegisterStandardClasses() {
                    &TSplitter::StaticClassInfo(),    &TScrollBox::StaticClassInfo(),
                    &TPageControl::StaticClassInfo(), &TTabSheet::StaticClassInfo(),
                    &TImage::StaticClassInfo(),       &TPaintBox::StaticClassInfo(),
-                   &TTreeView::StaticClassInfo(),    &TStringGrid::StaticClassInfo(),
+                   &TTreeView::StaticClassInfo(),    &TStringGrid::StaticClassInfo(), &TValueListEditor::StaticClassInfo(),
                    &TProgressBar::StaticClassInfo(), &TStatusBar::StaticClassInfo(),
                    &TTimer::StaticClassInfo(),       &TImageList::StaticClassInfo(),
                    &TRichEdit::StaticClassInfo()});

@@ -415,3 +415,94 @@ TEST(DBCtrlGrid, PanelsShowTheirRecordsAndMoveTheCursor) {
   KeyClick(cg, Qt::Key_Delete, Qt::ControlModifier);
   EXPECT_EQ(s.ds.RecordCount(), 6);
 }
+
+namespace {
+
+// A descendant that draws its own way and hears of sideways scrolling and
+// finished resizes.
+struct HookedGrid : TDBGrid {
+  using TDBGrid::TDBGrid;
+  int drawn = 0, scrolled = 0;
+  std::vector<std::pair<int, bool>> widths;
+  void DrawColumnCell(const QRect& r, int col, TColumn* c, TGridDrawState s) override {
+    ++drawn;
+    TDBGrid::DrawColumnCell(r, col, c, s);
+  }
+  void HorzScrolled() override { ++scrolled; }
+  void ColWidthChanged(int index, bool byUser) override { widths.push_back({index, byUser}); }
+};
+
+}  // namespace
+
+TEST(DBGrid, DescendantsDrawCellsAndHearOfScrollingAndResizing) {
+  GridScreen s(5);
+  auto* g = Create<HookedGrid>(s.form);
+  g->SetParent(s.form);
+  g->SetBounds(0, 0, 150, 120);
+  g->SetDataSource(s.src);
+  ProcessMessages();
+  s.Paint();
+  EXPECT_GT(g->drawn, 0);
+  EXPECT_EQ(g->LeftCol(), 0);
+  EXPECT_EQ(g->IndicatorWidth(), g->verticalHeader()->width());
+  g->horizontalScrollBar()->setValue(2);
+  EXPECT_EQ(g->scrolled, 1);
+  EXPECT_EQ(g->LeftCol(), 2);
+  // A hidden column does not count among those scrolled out.
+  g->Columns()->Items(0)->SetVisible(false);
+  g->horizontalScrollBar()->setValue(1);
+  EXPECT_EQ(g->LeftCol(), 2);
+  g->SetOptions(g->Options() & ~(1u << dgIndicator));
+  EXPECT_EQ(g->IndicatorWidth(), 0);
+
+  QHeaderView* h = g->horizontalHeader();
+  const int edge = h->sectionViewportPosition(2) + (g->layoutDirection() == Qt::RightToLeft ? 0 : h->sectionSize(2) - 1);
+  const QPoint to(edge + (g->layoutDirection() == Qt::RightToLeft ? -20 : 20), 5);
+  auto mouse = [&](QEvent::Type t, QPoint at, Qt::MouseButtons held) {
+    QMouseEvent ev(t, at, h->viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(h->viewport(), &ev);
+  };
+  mouse(QEvent::MouseButtonPress, QPoint(edge, 5), Qt::LeftButton);
+  mouse(QEvent::MouseMove, to, Qt::LeftButton);
+  ASSERT_FALSE(g->widths.empty());
+  EXPECT_EQ(g->widths.back(), std::make_pair(2, false));
+  mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  EXPECT_EQ(g->widths.back(), std::make_pair(2, true));
+}
+
+TEST(Collection, TakesADescendantItemClassOnlyWhileEmpty) {
+  TOwnedCollection<TColumn> cols(nullptr);
+  struct Wide : TColumn {
+    using TColumn::TColumn;
+  };
+  cols.SetItemClass(TColumn::StaticClassInfo(), [](TCollection* c) -> TCollectionItem* { return new Wide(c); });
+  EXPECT_NE(dynamic_cast<Wide*>(cols.Add()), nullptr);
+  EXPECT_THROW(cols.SetItemClass(TColumn::StaticClassInfo(), nullptr), EInvalidOperation);
+}
+
+TEST(DBGrid, AFormClosedWithACellEditorOpenGoesQuietly) {
+  for (bool dropSourceFirst : {false, true}) {
+    auto* s = new GridScreen(3);
+    s->grid->ShowEditor();
+    ProcessMessages();
+    ASSERT_TRUE(s->grid->EditorMode());
+    if (dropSourceFirst) s->grid->SetDataSource(nullptr);  // the dataset goes away under the editor
+    delete s;  // frees the form with the grid and its editor
+    ProcessMessages();
+  }
+}
+
+TEST(DBGrid, WithAlwaysShowEditorTheCurrentCellIsEditedAtOnce) {
+  GridScreen s(3);
+  EXPECT_TRUE(s.grid->horizontalHeader()->testAttribute(Qt::WA_Hover));  // title hot track is on by default
+  s.grid->SetOptions(s.grid->Options() | (1u << dgAlwaysShowEditor));
+  ProcessMessages();
+  EXPECT_TRUE(s.grid->EditorMode());
+  s.grid->HideEditor();
+  s.SelectRow(1, 1);
+  ProcessMessages();
+  EXPECT_TRUE(s.grid->EditorMode());
+  EXPECT_EQ(s.grid->currentIndex().column(), 1);
+  s.grid->SetOptions(s.grid->Options() & ~(1u << dgTitleHotTrack));
+  EXPECT_FALSE(s.grid->horizontalHeader()->testAttribute(Qt::WA_Hover));
+}

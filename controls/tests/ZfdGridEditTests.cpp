@@ -1,0 +1,228 @@
+// In-place editing of the data grid: keys by data type, reformatting as
+// the user types, pick lists, Enter handling, the calculator, calendar and
+// check-list dialogs, and writing back through the field definition.
+#include "controls/ZfdDBGrid.h"
+#include "core/SolarDate.h"
+
+#include "ZfdFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace zfdtest;
+using namespace inputsim;
+
+namespace {
+
+struct GridEdit {
+  Data d;
+  Form f{&d.ds};
+  TZfdDBGrid* grid = Create<TZfdDBGrid>(f.form);
+  explicit GridEdit(std::initializer_list<const char*> fields = {"Amount", "Rate", "Cnt", "Code", "Active", "Dt",
+                                                                  "Name", "Kind"}) {
+    grid->SetAlign(alNone);
+    grid->SetParent(f.form);
+    grid->SetBounds(0, 0, 480, 200);
+    grid->SetDataSetDef(d.def);
+    for (const char* name : fields) {
+      auto* c = static_cast<TZfdColumn*>(grid->Columns()->Add());
+      c->SetFieldName(name);
+      c->SetDefFieldDef(d.def->FindField(name));
+      c->SetWidth(55);
+    }
+    grid->SetDataSource(f.src);
+    grid->SetFocus();
+    ProcessMessages();
+  }
+  TZfdColumn* Col(const char* name) {
+    for (int i = 0; i < grid->Columns()->Count(); ++i)
+      if (grid->ZfdColumns(i)->FieldName() == name) return grid->ZfdColumns(i);
+    return nullptr;
+  }
+  // Opens the cell editor of the column, emptied.
+  QWidget* Open(const char* name, bool clear = true) {
+    grid->SetSelectedIndex(Col(name)->Index());
+    grid->ShowEditor();
+    ProcessMessages();
+    QWidget* e = grid->GetInplaceEdit();
+    if (e && clear) {
+      if (auto* le = qobject_cast<QLineEdit*>(e)) le->clear();
+    }
+    return e;
+  }
+  QString Text() {
+    QWidget* e = grid->GetInplaceEdit();
+    if (auto* le = qobject_cast<QLineEdit*>(e)) return le->text();
+    if (auto* cb = qobject_cast<QComboBox*>(e)) return cb->currentText();
+    return "<none>";
+  }
+};
+
+}  // namespace
+
+TEST(ZfdGridEdit, NumbersAreReformattedAsTheyAreTyped) {
+  struct Case {
+    const char* field;
+    TZfdDigitShape shape;
+    int digits;
+    bool commaSep;
+    QString typed, shown;
+    int beeps;
+  } cases[] = {
+      {"Rate", dsLatin, 2, true, "12345.678", "12,345.67", 1},  // the third decimal is refused
+      {"Rate", dsFarsi, 2, false, "12.5", RL + "12/5", 0},       // '.' goes in as '/'
+      {"Rate", dsLatin, 0, false, "3.", "3", 1},                 // no decimals at all
+      {"Cnt", dsLatin, 0, true, "-5", "-5", 0},
+      {"Cnt", dsLatin, 0, true, "1.2", "12", 1},                  // '.' beeps in an integer column
+      {"Cnt", dsLatin, 0, true, "1234567", "1,234,567", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString() + " in " + c.field);
+    GridEdit g;
+    TZfdColumn* col = g.Col(c.field);
+    col->Format().DigitShape = c.shape;
+    col->Format().DigitCount = c.digits;
+    col->Format().CommaSep = c.commaSep;
+    QWidget* e = g.Open(c.field);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->layoutDirection(), Qt::LeftToRight);
+    const int beeps = BeepCount();
+    KeyClicks(e, c.typed);
+    EXPECT_QEQ(g.Text(), c.shown);
+    EXPECT_EQ(BeepCount() - beeps, c.beeps);
+  }
+}
+
+TEST(ZfdGridEdit, TheTypedAmountIsWrittenThroughTheFieldDefinition) {
+  GridEdit g;
+  g.Col("Rate")->Format().DigitShape = dsLatin;
+  g.Col("Rate")->Format().DigitCount = 2;
+  g.Col("Rate")->Format().CommaSep = true;
+  QWidget* e = g.Open("Rate");
+  KeyClicks(e, "12345.678");
+  g.grid->HideEditor();
+  ProcessMessages();
+  EXPECT_DOUBLE_EQ(g.d.rate->AsFloat(), 12345.67);
+}
+
+TEST(ZfdGridEdit, CodesTakeWildcardsOnlyWithAPattern) {
+  for (auto [pattern, shown] : {std::pair{ncpNone, "1"}, {ncpSQL, "1*"}}) {
+    GridEdit g;
+    g.d.Def("Code")->CodePattern = pattern;
+    g.Col("Code")->Format().DigitShape = dsLatin;
+    QWidget* e = g.Open("Code");
+    KeyClicks(e, "1*a");
+    EXPECT_QEQ(g.Text(), shown);
+  }
+}
+
+TEST(ZfdGridEdit, DatesKeepDigitsAndSeparators) {
+  GridEdit g;
+  g.Col("Dt")->Format().LatinDate = true;
+  QWidget* e = g.Open("Dt");
+  KeyClicks(e, "1402x/05/3");
+  EXPECT_QEQ(g.Text(), "1402/05/3");
+}
+
+TEST(ZfdGridEdit, APickListOnlyCellTakesNoTypingAndIsEmptiedByDeleteAndBackspace) {
+  for (int key : {Qt::Key_Delete, Qt::Key_Backspace}) {
+    GridEdit g;
+    QWidget* e = g.Open("Active", false);
+    auto* cb = qobject_cast<QComboBox*>(e);
+    ASSERT_NE(cb, nullptr);
+    EXPECT_EQ(cb->count(), 2);  // from BoolDisplayVals
+    EXPECT_QEQ(cb->itemText(0), "بله");
+    const QString before = g.Text();
+    KeyClicks(cb, "x");
+    EXPECT_QEQ(g.Text(), before);
+    KeyClick(cb, key, Qt::NoModifier, key == Qt::Key_Backspace ? QString(QChar(8)) : QString());
+    EXPECT_QEQ(g.Text(), "");
+  }
+}
+
+TEST(ZfdGridEdit, APickListCellOffersTheDefinitionsList) {
+  GridEdit g;
+  QWidget* e = g.Open("Kind", false);
+  auto* cb = qobject_cast<QComboBox*>(e);
+  ASSERT_NE(cb, nullptr);
+  EXPECT_EQ(cb->count(), 2);
+  EXPECT_QEQ(cb->itemText(1), "چك");
+}
+
+TEST(ZfdGridEdit, EnterWithPostAppendPostsAndAppendsAtTheEnd) {
+  GridEdit g;
+  g.d.ds.AppendRecord({2.0});
+  g.d.ds.First();
+  g.Col("Name")->SetEnterHandling(nehPostAppend);
+  QWidget* e = g.Open("Name");
+  KeyClicks(e, "تازه");
+  KeyClick(e, Qt::Key_Return, Qt::NoModifier, "\r");
+  ProcessMessages();
+  EXPECT_EQ(g.d.ds.State(), TDataSetState::dsInsert);
+  EXPECT_EQ(g.d.ds.RecordCount(), 2);
+  g.d.ds.Cancel();
+  g.d.ds.First();
+  EXPECT_QEQ(g.d.name->AsString(), "تازه");
+}
+
+TEST(ZfdGridEdit, AColumnThatIsNotEditEnabledShowsNoEditorAndWritesNothing) {
+  GridEdit g;
+  g.Col("Name")->SetEditEnabled(false);
+  const QString before = g.d.name->AsString();
+  EXPECT_EQ(g.Open("Name"), nullptr);
+  KeyClicks(g.grid, "xy");
+  ProcessMessages();
+  EXPECT_EQ(g.grid->GetInplaceEdit(), nullptr);
+  EXPECT_QEQ(g.d.name->AsString(), before);
+}
+
+TEST(ZfdGridEdit, CtrlEnterOpensTheCalendarOrTheCalculator) {
+  Hooks h;
+  h.calendarDate = "1402/05/03";
+  h.calcPersian = QString(QChar(0x200F)) + "12/5";
+  h.calcLatin = "12.5";
+  GridEdit g;
+  g.Col("Dt")->Format().LatinDate = false;
+  QWidget* e = g.Open("Dt");
+  KeyClick(e, Qt::Key_Return, Qt::ControlModifier, "\r");
+  EXPECT_EQ(h.calendarCalls, 1);
+  EXPECT_QEQ(g.Text(), "1402/05/03");
+  g.grid->HideEditor();
+  g.Col("Rate")->Format().DigitShape = dsLatin;
+  e = g.Open("Rate");
+  KeyClick(e, Qt::Key_Return, Qt::ControlModifier, "\r");
+  EXPECT_EQ(h.calcCalls, 1);
+  EXPECT_QEQ(g.Text(), "12.5");
+  // In a text column the Persian result goes in at the caret.
+  g.grid->HideEditor();
+  e = g.Open("Name");
+  KeyClicks(e, "x");
+  KeyClick(e, Qt::Key_Return, Qt::ControlModifier, "\r");
+  EXPECT_QEQ(g.Text(), "x" + h.calcPersian);
+}
+
+TEST(ZfdGridEdit, TheCheckListStoresTheCheckedBits) {
+  GridEdit g({"Cnt"});
+  TDDField* fd = g.d.Def("Cnt");
+  fd->SetEditStyle(desCheckList);
+  fd->PickList()->SetText("الف\nب\nج");
+  g.d.ds.Edit();
+  g.d.count->SetAsInteger(2);
+  g.d.ds.Post();
+  QStringList items;
+  qint64 shown = -1;
+  SetCheckListDialogHook([&](const QStringList& list, qint64& bits, TControl*) {
+    items = list;
+    shown = bits;
+    bits = 5;
+    return true;
+  });
+  QWidget* e = g.Open("Cnt", false);
+  ASSERT_NE(e, nullptr);
+  EXPECT_TRUE(qobject_cast<QLineEdit*>(e)->isReadOnly());  // changed only through its button
+  g.grid->ClickEditButton();
+  SetCheckListDialogHook(nullptr);
+  EXPECT_EQ(items, QStringList({"الف", "ب", "ج"}));
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(g.d.count->AsInteger(), 5);
+}
