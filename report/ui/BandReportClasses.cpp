@@ -1,4 +1,5 @@
 #include "report/ui/BRCompositeReport.h"
+#include "report/ui/BRCustomLabel.h"
 #include "report/ui/BRPrintable.h"
 #include "report/ui/BandReport.h"
 
@@ -7,7 +8,7 @@ void RegisterBandReportClasses() {
     RegisterStandardClasses();
     RegisterClasses({&TBandReport::StaticClassInfo(), &TBRBand::StaticClassInfo(), &TBRChildBand::StaticClassInfo(),
                      &TBRGroup::StaticClassInfo(), &TBRSubDetail::StaticClassInfo(),
-                     &TBRCompositeReport::StaticClassInfo()});
+                     &TBRCompositeReport::StaticClassInfo(), &TBRLabel::StaticClassInfo()});
     return true;
   }();
   (void)done;
