@@ -1,5 +1,7 @@
 #include "report/ui/BRCompositeReport.h"
 #include "report/ui/BRCustomLabel.h"
+#include "report/ui/BRImage.h"
+#include "report/ui/BRShape.h"
 #include "report/ui/BRPrintable.h"
 #include "report/ui/BandReport.h"
 
@@ -8,7 +10,8 @@ void RegisterBandReportClasses() {
     RegisterStandardClasses();
     RegisterClasses({&TBandReport::StaticClassInfo(), &TBRBand::StaticClassInfo(), &TBRChildBand::StaticClassInfo(),
                      &TBRGroup::StaticClassInfo(), &TBRSubDetail::StaticClassInfo(),
-                     &TBRCompositeReport::StaticClassInfo(), &TBRLabel::StaticClassInfo()});
+                     &TBRCompositeReport::StaticClassInfo(), &TBRLabel::StaticClassInfo(),
+                     &TBRShape::StaticClassInfo(), &TBRImage::StaticClassInfo(), &TBRDBImage::StaticClassInfo()});
     return true;
   }();
   (void)done;
