@@ -2,7 +2,7 @@
 // frame and margin insets, growth and continuation, the stored font size.
 #include "platform/ui/DfmStream.h"
 #include "report/ui/BRCustomLabel.h"
-#include "report/ui/BRExportFilter.h"
+#include "report/ui/tests/LineRecorder.h"
 #include "report/ui/tests/ReportRig.h"
 
 #include <QRegularExpression>
@@ -11,29 +11,6 @@ namespace {
 
 // Every character is 10 units wide.
 int tenPerChar(const QString& s) { return int(s.size()) * 10; }
-
-struct ExportedLine {
-  double X, Y;
-  int Page;
-  QString Text;
-};
-
-class TLineRecorder : public TBRExportFilter {
- public:
-  explicit TLineRecorder(TCustomBandReport* r) : TBRExportFilter(QString()), report_(r) {}
-  std::vector<ExportedLine> Lines;
-  void ExportText(double x, double y, TFont*, TColor, TAlignment, const QString& text) override {
-    Lines.push_back({x, y, report_->PageCount, text});
-  }
-  QStringList Texts() const {
-    QStringList out;
-    for (const ExportedLine& l : Lines) out << l.Text;
-    return out;
-  }
-
- private:
-  TCustomBandReport* report_;
-};
 
 }  // namespace
 
