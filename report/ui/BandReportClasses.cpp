@@ -4,6 +4,7 @@
 #include "report/ui/BRExpr.h"
 #include "report/ui/BRExprMemo.h"
 #include "report/ui/BRImage.h"
+#include "report/ui/BRRichText.h"
 #include "report/ui/BRShape.h"
 #include "report/ui/BRPrintable.h"
 #include "report/ui/BandReport.h"
@@ -15,7 +16,8 @@ void RegisterBandReportClasses() {
                      &TBRGroup::StaticClassInfo(), &TBRSubDetail::StaticClassInfo(),
                      &TBRCompositeReport::StaticClassInfo(), &TBRLabel::StaticClassInfo(),
                      &TBRShape::StaticClassInfo(), &TBRImage::StaticClassInfo(), &TBRDBImage::StaticClassInfo(),
-                     &TBRDBText::StaticClassInfo(), &TBRExpr::StaticClassInfo(), &TBRExprMemo::StaticClassInfo()});
+                     &TBRDBText::StaticClassInfo(), &TBRExpr::StaticClassInfo(), &TBRExprMemo::StaticClassInfo(),
+                     &TBRRichText::StaticClassInfo(), &TBRDBRichText::StaticClassInfo()});
     return true;
   }();
   (void)done;
