@@ -1,0 +1,38 @@
+// Applies a print template's chain onto a template form: the root's text
+// first, then each refining template's text over it, so that a child
+// template stores only what it changes. The rows come from the
+// single-template dataset (the `_PrnTemplate` row whose pt_Num is the
+// parameter ANum: pt_Dfm, pt_Desc, pt_ParentNum).
+//
+// The texts are user data from the database: only report classes are
+// created (the report, its bands and printable controls), handler names
+// stay unbound, the DFM reader's size and nesting limits apply, and a
+// chain that comes back to a template already read ends there.
+#pragma once
+
+#include <QString>
+
+class TComponent;
+class TClientDataSet;
+class TClassInfo;
+
+class TZpdTemplateReader {
+ public:
+  explicit TZpdTemplateReader(TClientDataSet* templates) : templates_(templates) {}
+  // Reads the chain ending at `number` onto `target`; 0 reads nothing.
+  void Apply(TComponent* target, int number);
+  // The requested template's description (its first non-empty one up the
+  // chain when its own is empty).
+  const QString& Description() const { return description_; }
+
+ private:
+  TClientDataSet* templates_;
+  QString description_;
+};
+
+// The classes a stored template may create.
+bool ZpdTemplateClassAllowed(const TClassInfo& cls);
+
+// Applies the chain ending at `number` onto `target` and answers the
+// requested template's description. Errors of the DFM reader pass on.
+QString ReadTemplateText(TComponent* target, TClientDataSet* templates, int number);
