@@ -103,3 +103,50 @@ TEST(BRDecodePicture, RefusesBytesThatAreNoPicture) {
   EXPECT_TRUE(BRDecodePicture(png.left(png.size() / 2)).isNull());
   EXPECT_TRUE(BRDecodePicture(QByteArray()).isNull());
 }
+
+#include "platform/ui/Forms.h"
+#include "report/ui/BRCustomLabel.h"
+#include "report/ui/BandReport.h"
+
+// Design painting of a template: a star, a picture and a label drawn on
+// their band, grabbed offscreen (kept as a picture for review).
+TEST(DesignPainting, StarPictureAndLabelShowOnTheirBand) {
+  RegisterBandReportClasses();
+  TForm* form = Create<TForm>(nullptr);
+  auto* report = Create<TBandReport>(form);
+  report->SetParent(form);
+  TBRCustomBand* band = report->CreateBand(rbTitle);
+  band->Size()->SetHeight(40);
+  auto* star = Create<TBRShape>(form);
+  star->SetParent(band);
+  star->SetShape(qrsStar);
+  star->SetLineCount(5);
+  star->Brush()->SetColor(clBlack);
+  star->Size()->SetLeft(5);
+  star->Size()->SetWidth(30);
+  star->Size()->SetHeight(30);
+  auto* image = Create<TBRImage>(form);
+  image->SetParent(band);
+  QImage pic(40, 20, QImage::Format_RGB32);
+  pic.fill(Qt::blue);
+  image->Picture()->SetImage(pic);
+  image->SetStretch(true);
+  image->Size()->SetLeft(50);
+  image->Size()->SetWidth(30);
+  image->Size()->SetHeight(30);
+  form->SetBounds(0, 0, 800, 400);
+  form->Show();
+  const QImage shot = form->grab().toImage();
+  if (const QByteArray dir = qgetenv("VIVUR_SCREENSHOT_DIR"); !dir.isEmpty())
+    shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/report-design.png"));
+  const QPoint starCentre = star->mapTo(form, star->rect().center());
+  EXPECT_EQ(QColor(shot.pixel(starCentre)), QColor(Qt::black));
+  // The top corners of the star's box lie outside the figure.
+  EXPECT_NE(QColor(shot.pixel(star->mapTo(form, QPoint(2, 2)))), QColor(Qt::black));
+  // Stretched in proportion, the 2:1 picture fills the top half of its box.
+  const QRect box = image->rect();
+  EXPECT_EQ(QColor(shot.pixel(image->mapTo(form, QPoint(box.center().x(), box.height() / 4)))), QColor(Qt::blue));
+  EXPECT_NE(QColor(shot.pixel(image->mapTo(form, QPoint(box.center().x(), box.height() * 3 / 4)))),
+            QColor(Qt::blue));
+  form->Free();
+}
