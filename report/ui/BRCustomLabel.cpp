@@ -209,9 +209,17 @@ int screenLineHeight(const TBRCustomLabel* l) {
 void TBRCustomLabel::FormatLines() {
   if (!Parent()) return;
   formatted_.clear();
-  const auto measure = [this](const QString& s) { return MeasureText(s); };
-  const int available = AvailableWidth();
   TCustomBandReport* report = ParentReport();
+  // One set of metrics for the whole layout: a long text measures many
+  // fronts of its lines.
+  std::function<int(const QString&)> measure = [this](const QString& s) { return MeasureText(s); };
+  if (report) {
+    const qint64 zoom = Size()->Zoom();
+    measure = [byReport = report->TextWidthMeasure(Font()), zoom](const QString& s) {
+      return int(qint64(byReport(s)) * zoom / 100);
+    };
+  }
+  const int available = AvailableWidth();
   if (UsesCaptionText()) {
     formatted_ = BRFormatText(printText_, available, measure, wordWrap_, autoSize_);
     const int lh = screenLineHeight(this);
@@ -229,7 +237,7 @@ void TBRCustomLabel::FormatLines() {
   }
   if (!autoSize_ || updatingBounds_ || !report) return;
   int needed = 0;
-  for (const QString& line : formatted_) needed = std::max(needed, MeasureText(line));
+  for (const QString& line : formatted_) needed = std::max(needed, measure(line));
   if (Frame()->DrawLeft()) needed += FrameWidthPixels();
   if (Frame()->DrawRight()) needed += FrameWidthPixels();
   const int room = available - needed;

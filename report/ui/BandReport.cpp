@@ -397,6 +397,12 @@ int TCustomBandReport::TextWidth(TFont* font, const QString& text) const {
   return rnd(m.horizontalAdvance(text)) + 1;
 }
 
+std::function<int(const QString&)> TCustomBandReport::TextWidthMeasure(TFont* font) const {
+  if (!font) return [](const QString&) { return 0; };
+  auto m = std::make_shared<QFontMetricsF>(font->ToQFont(), const_cast<QImage*>(&measure_));
+  return [m](const QString& text) { return rnd(m->horizontalAdvance(text)) + 1; };
+}
+
 TDataSet* TCustomBandReport::GetDataSetByName(const QString& name) const {
   return DataSetByNameHook ? DataSetByNameHook(name) : nullptr;
 }

@@ -156,6 +156,8 @@ class TCustomBandReport : public TBRBasePanel, public IZpdReport {
   TBRCustomBand* FindBand(TBRBandType type) const;
   int TextHeight(TFont* font) const;
   int TextWidth(TFont* font, const QString& text) const;
+  // TextWidth of many texts in one font, without building the metrics again.
+  std::function<int(const QString&)> TextWidthMeasure(TFont* font) const;
   TDataSet* GetDataSetByName(const QString& name) const;
   TBRDataSet* BRDataSetByName(const QString& name);
   QString ColumnSetDesc() const { return columnSetDesc_; }
