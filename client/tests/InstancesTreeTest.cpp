@@ -4,6 +4,7 @@
 #include "client/tests/CltAppFixture.h"
 #include "client/ui/InstancesTreeBaseDlg.h"
 #include "client/ui/OrvaInstance.h"
+#include "client/ui/SelectParentInsDlg.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -259,6 +260,61 @@ TEST_P(InstancesTest, OnlyUsersOwnNodesAreModifiedFreelyAndBaseOnesAfterCtrlAltA
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(script.Messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
   }
+}
+
+TEST_P(InstancesTest, TheParentIsChosenFromTheTreeOpenedAtTheGivenOne) {
+  const int first = insert(0, QStringLiteral("اول"));
+  const int second = insert(first, QStringLiteral("دوم"));
+  struct Case {
+    const char* what;
+    int start;
+    bool pickSecond;
+    TModalResult button;
+    bool chosen;
+    int expected;
+  } cases[] = {
+      {"OK on the node it opened at", first, false, mrOk, true, first},
+      {"OK on another node", first, true, mrOk, true, second},
+      {"cancelled", first, true, mrCancel, false, first},
+      {"a key not listed opens at the first node", 999, false, mrOk, true, first},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ModalScript script;
+    QStringList seen;
+    script.Then([&](QWidget* w) {
+      auto* d = dynamic_cast<TSelectParentInsDlg*>(w);
+      ASSERT_NE(d, nullptr);
+      seen << d->Caption() << d->lbl_Msg->Caption() << d->lbl_Name->Caption() << d->lbl_ParentName->Caption();
+      EXPECT_TRUE(d->btn_OK->Enabled());
+      if (c.pickSecond)
+        d->TheTreeView->SetSelected(d->FindNodeByKey(second));
+      d->SetModalResult(c.button);
+    });
+    int key = c.start;
+    EXPECT_EQ(SelectParentInstance(QStringLiteral("تازه"), QStringLiteral("پدر"), nullptr, key, Kind,
+                                   QStringLiteral("TTestInsDef")),
+              c.chosen);
+    EXPECT_EQ(key, c.expected);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("انتخاب سرگروه براي يك ") + Kind,
+                                 Kind + QStringLiteral(" سرگروه (پدر) را از درخت زير انتخاب كنيد"),
+                                 QStringLiteral("نام ") + Kind + QStringLiteral(": تازه"),
+                                 QStringLiteral("نام ") + Kind + QStringLiteral(" سرگروه (پدر): پدر")}));
+  }
+  // Nothing listed: nothing to confirm.
+  app->DeleteInstance(second);
+  app->DeleteInstance(first);
+  ModalScript script;
+  script.Then([](QWidget* w) {
+    auto* d = dynamic_cast<TSelectParentInsDlg*>(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->btn_OK->Enabled());
+    d->SetModalResult(mrCancel);
+  });
+  int key = 0;
+  EXPECT_FALSE(SelectParentInstance(QStringLiteral("تازه"), {}, nullptr, key, Kind, QStringLiteral("TTestInsDef")));
+  EXPECT_EQ(key, 0);
 }
 
 VIVUR_CLTAPP_ROADS(InstancesTest);
