@@ -8,8 +8,8 @@
 
 TOrvaLocalBroker::TOrvaLocalBroker(TLocalVivURSrvDM& module) : TLocalBroker(module) {}
 
-TLocalVivURSrvDM::TLocalVivURSrvDM(DbServer& server, TUserSessions& sessions)
-    : TVivURSrvDM(server, GetLocalDBName(), sessions) {
+TLocalVivURSrvDM::TLocalVivURSrvDM(DbServer& server, TUserSessions& sessions, const QString& database)
+    : TVivURSrvDM(server, database, sessions) {
   ListsEveryDatabase = false;
   RegisterSoftwareKinds(sessions);
   broker_ = std::make_unique<TOrvaLocalBroker>(*this);
@@ -26,7 +26,7 @@ void TLocalVivURSrvDM::RegisterSoftwareKinds(TUserSessions& sessions) {
 
 QString TLocalVivURSrvDM::DPGetDBFromXML(TCustomOrvaDSP* Sender, int AReqNo, TDOMDocument& AnXML) {
   const QString name = TVivURSrvDM::DPGetDBFromXML(Sender, AReqNo, AnXML);
-  return name.isEmpty() ? GetLocalDBName() : name;
+  return name.isEmpty() ? DefaultDatabase() : name;
 }
 
 void TLocalVivURSrvDM::Activate() {
@@ -35,7 +35,7 @@ void TLocalVivURSrvDM::Activate() {
   // be opened, so that a missing folder or a damaged file gives the
   // connection message, not a failure halfway through a call.
   try {
-    auto probe = Server().open(GetLocalDBName());
+    auto probe = Server().open(DefaultDatabase());
     probe->scalar(QStringLiteral("select 1"));
   } catch (const EDbError& e) {
     throw Exception(FormatV(QString::fromUtf8(SLocalConnectFailed), e.message()));

@@ -34,8 +34,8 @@ class TOrvaLocalBroker : public TLocalBroker {
 class TLocalVivURSrvDM : public TVivURSrvDM {
  public:
   // sessions: the process's session table, registered here with the
-  // accounting kind only.
-  TLocalVivURSrvDM(DbServer& server, TUserSessions& sessions);
+  // accounting kind only. database: the local one (another name in tests).
+  TLocalVivURSrvDM(DbServer& server, TUserSessions& sessions, const QString& database = GetLocalDBName());
   ~TLocalVivURSrvDM() override;
 
   TOrvaLocalBroker& Broker() const { return *broker_; }

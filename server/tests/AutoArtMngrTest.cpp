@@ -1,11 +1,12 @@
 // Automatic vouchers (request 129) on both backends, through the local
-// broker and vivur-server's HTTP endpoint: the lines made from balances,
+// broker, vivur-server's HTTP endpoint and the in-process module's broker: the lines made from balances,
 // the split into balancing parts, sets, kept lines and documents, and the
 // refusals that leave nothing written.
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 #include "server/AccTreeProcs.h"
 #include "server/AutoArtMngr.h"
+#include "server/LocalVivURSrvDM.h"
 #include "server/VivURSrvDM.h"
 #include "server/tests/ServerRequestsFixture.h"
 
@@ -41,6 +42,13 @@ class AutoArtMngrTest : public ServerRequestsTest {
     conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) values (1, 1, ?, 1, 1)"),
                   {DbValue::fromDateTime(EncodeDate(2024, 3, 1))});
     src = number(QStringLiteral("select max(art_Key) from _Arts"));
+    local = std::make_unique<TLocalVivURSrvDM>(db->server(), *sessions, db->name());
+    clients.push_back(Client{"in-process", &local->Broker(), login(local->Broker()), meNum});
+  }
+  void TearDown() override {
+    clients.clear();
+    local.reset();
+    ServerRequestsTest::TearDown();
   }
   void line(int a, int64_t deb, int64_t cre, const std::map<QString, QVariant>& more = {}) {
     QString cols = QStringLiteral("tr_ArtKey, tr_AccKey, tr_Order, tr_Deb, tr_Cre, tr_Desc");
@@ -93,6 +101,7 @@ class AutoArtMngrTest : public ServerRequestsTest {
   }
   int count(const char* table) { return number(QStringLiteral("select count(*) from %1").arg(QString::fromLatin1(table))); }
 
+  std::unique_ptr<TLocalVivURSrvDM> local;
   int acc[17] = {}, det[3] = {};
   int src = 0, order = 0, first = 0;
 };
