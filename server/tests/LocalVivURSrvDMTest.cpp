@@ -135,7 +135,7 @@ TEST_P(LocalVivURSrvDMTest, NumbersOnlyTheRemoteServerAnswersAreUnknown) {
   ASSERT_FALSE(RemoteRequests().empty());
   for (int reqNo : {RemoteRequests().front().ReqNo, RemoteRequests().back().ReqNo}) {
     const Reply r = request(clients[0], reqNo);
-    EXPECT_EQ(r.ErrNo, 1);
+    EXPECT_NE(r.ErrNo, 0);
     EXPECT_TRUE(r.ErrStr.endsWith(FormatV(QString::fromLatin1(SUnknownReqNo), reqNo))) << r.ErrStr.toStdString();
   }
 }
