@@ -350,13 +350,19 @@ QString TAutoArtMngr::MainSQL() const {
   if (!s_.Where.isEmpty())
     sql += QStringLiteral("where (") + s_.Where + QStringLiteral(") ");
 
-  sql += QStringLiteral("group by tr_AccKey, ac.acc_Code");
+  // The grouping begins with the columns of the ordering, so that one sort
+  // serves both where the database can tell.
+  sql += QStringLiteral("group by ac.acc_Code");
   for (int l = 1; l <= 5; ++l)
     if (s_.KeepsLevel(l))
-      sql += QStringLiteral(", tr_Det%1Key, d%1.det_Code").arg(l);
+      sql += QStringLiteral(", d%1.det_Code").arg(l);
   for (int t = 1; t <= 15; ++t)
     if (s_.KeepsTag(t))
       sql += QStringLiteral(", tr_Tag%1").arg(t);
+  sql += QStringLiteral(", tr_AccKey");
+  for (int l = 1; l <= 5; ++l)
+    if (s_.KeepsLevel(l))
+      sql += QStringLiteral(", tr_Det%1Key").arg(l);
   if (s_.XUnit)
     sql += QStringLiteral(", tr_Unit");
   if (s_.XCurr)
