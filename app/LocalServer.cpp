@@ -6,7 +6,7 @@
 #include "platform/db/DbServer.h"
 #include "platform/os/Account.h"
 #include "server/AccUserSessions.h"
-#include "server/OrvaVQSrvDM.h"
+#include "server/LocalVivURSrvDM.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
 
@@ -73,8 +73,7 @@ TLocalServer::TLocalServer(const QString& dataFolder) {
     createLocalSystem(*server_);
   sessions_ = std::make_unique<TAccUserSessions>(FacilitySetCount);
   sessions_->Init();
-  RegisterSoftwareKinds(*sessions_);
-  module_ = std::make_unique<TOrvaVQSrvDM>(*server_, QString::fromLatin1(LocalDatabaseName), *sessions_);
+  module_ = std::make_unique<TLocalVivURSrvDM>(*server_, *sessions_);
 }
 
 TLocalServer::~TLocalServer() = default;

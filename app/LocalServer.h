@@ -1,5 +1,5 @@
-// The in-process application server of local mode: the module vivur-server
-// hosts, over the SQLite data folder $XDG_DATA_HOME/vivur of the account
+// The in-process application server of local mode: the accounting module
+// (TLocalVivURSrvDM) over the SQLite data folder $XDG_DATA_HOME/vivur of the account
 // running the program. A folder without an information system gets the
 // local one, _VivURPelo, made from the schema scripts, with the account as
 // its first user holding every right. The folder and its files are the
@@ -10,7 +10,7 @@
 #include <memory>
 
 class DbServer;
-class TOrvaVQSrvDM;
+class TLocalVivURSrvDM;
 class TUserSessions;
 
 inline constexpr char LocalDatabaseName[] = "_VivURPelo";
@@ -24,7 +24,7 @@ class TLocalServer {
   TLocalServer(const TLocalServer&) = delete;
   TLocalServer& operator=(const TLocalServer&) = delete;
 
-  TOrvaVQSrvDM& Module() const { return *module_; }
+  TLocalVivURSrvDM& Module() const { return *module_; }
   DbServer& Server() const { return *server_; }
 
   // $XDG_DATA_HOME/vivur (~/.local/share/vivur when unset).
@@ -33,5 +33,5 @@ class TLocalServer {
  private:
   std::unique_ptr<DbServer> server_;
   std::unique_ptr<TUserSessions> sessions_;
-  std::unique_ptr<TOrvaVQSrvDM> module_;
+  std::unique_ptr<TLocalVivURSrvDM> module_;
 };

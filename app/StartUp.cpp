@@ -2,6 +2,7 @@
 
 #include "app/AppUtils.h"
 #include "app/LocalServer.h"
+#include "server/LocalVivURSrvDM.h"
 #include "app/SplashForm.h"
 #include "client/FacilityCatalogue.h"
 #include "controls/ZfdControls.h"

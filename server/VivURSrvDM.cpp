@@ -10,6 +10,7 @@
 #include "platform/xml/DOMDocument.h"
 #include "server/AccArtProcs.h"
 #include "server/AccTreeProcs.h"
+#include "server/AutoArtMngr.h"
 #include "server/DefinitionProviders.h"
 #include "server/OrvaSrvWorker.h"
 #include "server/SessionRequests.h"
@@ -149,7 +150,7 @@ class TVivURSessionRequests : public TSessionRequests {
     return TSessionRequests::GetSysInfSQL({}, params);
   }
 
-  int GetSWAppKind(int kind) override { return TVivURSrvDM::GetSWAppKind(kind); }
+  int GetSWAppKind(int kind) override { return vdm_.AppKindOf(kind); }
 
  private:
   TVivURSrvDM& vdm_;
@@ -229,6 +230,10 @@ TVivURSrvDM::TVivURSrvDM(DbServer& server, const QString& defaultDatabase, TUser
   registerRequests();
   addProviders();
   hookTheDSP();
+  AutoArts = [this](TDOMDocument& req, int userNum, TDOMDocument& rep) {
+    TAutoArtMngr builder(Connection(), ReadOnlyConnection(), RowRules, userNum, req.documentElement());
+    rep.documentElement().setAttribute(attr("Cnt"), builder.Run());
+  };
 }
 
 TVivURSrvDM::~TVivURSrvDM() = default;

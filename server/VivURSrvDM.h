@@ -38,6 +38,8 @@ class TVivURSrvDM : public TOrvaVQSrvDM {
   static QString GetLocalDBName() { return QString::fromLatin1(SVivURLocalDBName); }
   static QString GetDesignDBName() { return QString::fromLatin1(SVivURDesignDBName); }
   static int GetSWAppKind(int) { return 3; }
+  // The application kind this module offers for a software kind (request 3).
+  virtual int AppKindOf(int kind) const { return GetSWAppKind(kind); }
   // 0 accounting ... 4 payroll; other kinds the general name.
   static QString GetSWName(int kind);
   // Clears the software-kind records and registers kinds 0 to 4.

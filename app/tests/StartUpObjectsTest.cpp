@@ -4,6 +4,7 @@
 // message dialog, and the splash window.
 #include "app/AppUtils.h"
 #include "app/LocalServer.h"
+#include "server/LocalVivURSrvDM.h"
 #include "app/SplashForm.h"
 #include "app/StartUp.h"
 #include "client/tests/CltAppFixture.h"

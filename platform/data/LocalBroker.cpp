@@ -8,7 +8,7 @@ TLocalBroker::~TLocalBroker() = default;
 
 template <typename F>
 auto TLocalBroker::serve(F&& f) -> decltype(f(std::declval<TServerModule&>())) {
-  std::lock_guard<std::mutex> hold(lock_);
+  std::lock_guard<std::mutex> hold(module_.CallLock());
   return module_.Serve(std::forward<F>(f));
 }
 

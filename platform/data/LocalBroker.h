@@ -1,14 +1,14 @@
 // The in-process road to a server module: the local mode's IAppServer.
 // Every call runs as a hosted call does (activate, serve in the call's own
-// transaction, commit or roll back, deactivate), one call at a time, so
-// callers on several threads are serialised.
+// transaction, commit or roll back, deactivate), one call at a time under
+// the module's call lock, so callers on several threads, through any number
+// of brokers of the module, are serialised.
 #pragma once
 
 #include "platform/data/AppServer.h"
 
 #include <functional>
 #include <memory>
-#include <mutex>
 
 class TServerModule;
 
@@ -17,6 +17,8 @@ class TLocalBroker : public IAppServer {
   // The module is not owned; it outlives the broker.
   explicit TLocalBroker(TServerModule& module);
   ~TLocalBroker() override;
+  TLocalBroker(const TLocalBroker&) = delete;
+  TLocalBroker& operator=(const TLocalBroker&) = delete;
 
   TServerModule& Module() const { return module_; }
   bool Connected() const { return true; }
@@ -39,5 +41,4 @@ class TLocalBroker : public IAppServer {
   template <typename F>
   auto serve(F&& f) -> decltype(f(std::declval<TServerModule&>()));
   TServerModule& module_;
-  std::mutex lock_;
 };

@@ -12,6 +12,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class DbConnection;
@@ -70,6 +71,10 @@ class TServerModule : public IAppServer {
   void CompleteTransaction(bool success);
   bool TransactionCompleted() const { return completed_; }
 
+  // Held by a host across a whole call (activation to deactivation), so
+  // that calls through several brokers of one module never interleave.
+  std::mutex& CallLock() { return callLock_; }
+
   // Runs one call as the host does: Activate, the call, Deactivate (also
   // when the call raises).
   template <typename F>
@@ -114,4 +119,5 @@ class TServerModule : public IAppServer {
   bool connUsed_ = false;
   bool completed_ = false;
   std::vector<std::unique_ptr<TDataSetProvider>> providers_;
+  std::mutex callLock_;
 };

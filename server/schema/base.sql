@@ -521,3 +521,18 @@ CREATE INDEX "IX__Transes_ArtOrder" ON _Transes (tr_ArtKey, tr_Order)
 GO
 CREATE INDEX "IX__Transes_AccKey" ON _Transes (tr_AccKey)
 GO
+/*
+  zsf_TransesBySW(bits): every line with tr_EffArtKey set to the voucher the
+  chosen owning modules see: the auxiliary voucher when the line has one and
+  the bit of its module (2 to the power of tr_OwnerSW) is in bits, else the
+  line's own. The row keeps the table's type, so columns added later come
+  along. SQLite: the server writes the same rows as a subquery.
+*/
+--#if pgsql
+CREATE OR REPLACE FUNCTION zsf_TransesBySW(ABits integer) RETURNS SETOF _Transes
+LANGUAGE sql STABLE AS $$
+  SELECT (jsonb_populate_record(t, jsonb_build_object('tr_effartkey',
+    CASE WHEN t.tr_AuxArtKey IS NOT NULL AND (ABits & (1 << t.tr_OwnerSW)) <> 0 THEN t.tr_AuxArtKey ELSE t.tr_ArtKey END))).*
+  FROM _Transes t $$
+GO
+--#endif

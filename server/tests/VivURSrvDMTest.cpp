@@ -9,6 +9,7 @@
 #include "platform/db/DbProcedures.h"
 #include "platform/rtl/DateTime.h"
 #include "server/AccTreeProcs.h"
+#include "server/AutoArtMngr.h"
 #include "server/DefinitionProviders.h"
 #include "server/RemoteRequests.h"
 #include "server/VivURSrvDM.h"
@@ -485,8 +486,8 @@ TEST_P(VivURSrvDMTest, AutomaticVouchersNeedAUserRecord) {
   const Client c{"administrator", server.get(), login(*server), -1};
   ASSERT_GT(c.Sid, 0);
   EXPECT_EQ(request(c, 129).ErrStr, kAccessError);
-  // A user with a record reaches the builder, which this server lacks.
-  EXPECT_EQ(request(clients[1], 129).ErrStr, QString::fromLatin1(SNoAutoArts));
+  // A user with a record reaches the builder, which refuses a request without its source of lines.
+  EXPECT_EQ(request(clients[1], 129).ErrStr, QString::fromLatin1(SAutoArtBadSource));
 }
 
 // The login reply carries the accounting settings, and 116 a voucher's date.

@@ -1,0 +1,146 @@
+// The in-process server on a fresh data folder: its broker lists the local
+// system alone, logs in, reads, changes and writes back an accounts dataset,
+// answers a numbered request, and names the data folder's trouble when the
+// database file is damaged.
+#include "app/LocalServer.h"
+#include "core/DataDef.h"
+#include "core/DynamicDSP.h"
+#include "core/OrvaDSP.h"
+#include "core/XMLUtils.h"
+#include "platform/data/DataPacket.h"
+#include "platform/db/DbServer.h"
+#include "platform/testkit/TestEnv.h"
+#include "platform/xml/DOMDocument.h"
+#include "server/LocalVivURSrvDM.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TAnswer {
+  int ErrNo = 0;
+  QString ErrStr;
+  TDOMDocument Doc;
+};
+
+void ask(IAppServer& server, const QString& xml, TAnswer& a) {
+  a.Doc.loadXML(xml);
+  const QVariant reply = server.AS_DataRequest(QString::fromLatin1(FreeCmdDPName), XMLWireText(a.Doc.documentElement()));
+  a.ErrNo = LoadXMLReply(a.Doc, reply, a.ErrStr);
+}
+
+const char kAccountsDD[] =
+    "<DD DDId=\"103\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"DS\" TableName=\"_Accs\"><FDS>"
+    "<FD FieldName=\"acc_Key\" DataType=\"%1\" ProviderFlags=\"%2\" AutoGenerateValue=\"1\"/>"
+    "<FD FieldName=\"acc_Num\" DataType=\"%1\" ProviderFlags=\"%3\" AutoGenerateValue=\"0\"/>"
+    "<FD FieldName=\"acc_Name\" DataType=\"%4\" ProviderFlags=\"%3\" AutoGenerateValue=\"0\"/>"
+    "</FDS></DSD></DD>";
+
+TPacketTable readAccounts(IAppServer& server, const QString& owner) {
+  int recs = 0;
+  QByteArray params;
+  QString own = owner;
+  return TPacketTable::Decode(server.AS_GetRecords(QString::fromLatin1(TheDSPName), -1, recs, 0, QString(), params, own));
+}
+
+TDelta accountsDelta() {
+  TDelta d;
+  for (const auto& [name, type] : {std::pair{"acc_Key", TFieldType::ftInteger}, std::pair{"acc_Num", TFieldType::ftInteger},
+                                   std::pair{"acc_Name", TFieldType::ftWideString}}) {
+    TPacketColumn c;
+    c.Name = QString::fromLatin1(name);
+    c.DataType = type;
+    d.Columns.push_back(c);
+  }
+  return d;
+}
+
+TDeltaRow row(uint32_t id, TUpdateStatus status, std::vector<QVariant> old, std::vector<QVariant> now) {
+  TDeltaRow r;
+  r.RowId = id;
+  r.Status = status;
+  r.Old = std::move(old);
+  r.New = std::move(now);
+  r.Changed.assign(r.New.size(), 0);
+  for (size_t i = 0; i < r.New.size(); ++i)
+    r.Changed[i] = r.New[i].isValid() ? 1 : 0;
+  return r;
+}
+
+}  // namespace
+
+TEST(LocalServer, AFreshLocalSystemServesDatasetsAndRequestsThroughItsBroker) {
+  const QString folder = testkit::tempDir() + QStringLiteral("/vivur-local");
+  TLocalServer server(folder);
+  TOrvaLocalBroker& broker = server.Module().Broker();
+  ASSERT_TRUE(broker.GetConnected());
+  IAppServer& as = broker.GetServer();
+
+  TAnswer list;
+  ask(as, QStringLiteral("<_RQST ReqNo=\"8\"/>"), list);
+  ASSERT_EQ(list.ErrNo, 0) << list.ErrStr.toStdString();
+  const auto dbs = list.Doc.documentElement().selectNodes(QStringLiteral("DBS/DB"));
+  ASSERT_EQ(dbs.size(), 1u);
+  EXPECT_EQ(GetXMLAttrStr(dbs[0], QStringLiteral("DBName")), QStringLiteral("_VivURPelo"));
+
+  TAnswer login;
+  ask(as, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"_VivURPelo\" CMN=\"PC\"><SWS><SW Idx=\"0\" Ctrl=\"3\"/></SWS></_RQST>"),
+      login);
+  ASSERT_EQ(login.ErrNo, 0) << login.ErrStr.toStdString();
+  const int sid = GetXMLAttrInt(login.Doc.documentElement(), QStringLiteral("Sid"));
+  ASSERT_GT(sid, 0);
+  const QString owner = QStringLiteral("<RQST _Sid=\"%1\">%2</RQST>")
+                            .arg(sid)
+                            .arg(QString::fromLatin1(kAccountsDD)
+                                     .arg(dftInteger)
+                                     .arg(int(pfInUpdate | pfInWhere | pfInKey))
+                                     .arg(int(pfInUpdate))
+                                     .arg(dftWideString));
+
+  // A new account, then its name changed: each apply in its own call.
+  TDelta add = accountsDelta();
+  add.Rows.push_back(row(1, TUpdateStatus::usInserted, {QVariant(), QVariant(), QVariant()}, {QVariant(), 7, QStringLiteral("cash")}));
+  int errors = 0;
+  QString own = owner;
+  as.AS_ApplyUpdates(QString::fromLatin1(TheDSPName), add.Encode(), 0, errors, own);
+  ASSERT_EQ(errors, 0) << own.toStdString();
+  TPacketTable t = readAccounts(as, owner);
+  ASSERT_EQ(t.RowCount(), 1);
+  const int key = int(t.Int(0, t.IndexOf(QStringLiteral("acc_Key"))));
+  EXPECT_EQ(t.Text(0, t.IndexOf(QStringLiteral("acc_Name"))).toString(), QStringLiteral("cash"));
+
+  TDelta rename = accountsDelta();
+  rename.Rows.push_back(row(1, TUpdateStatus::usModified, {key, 7, QStringLiteral("cash")}, {QVariant(), QVariant(), QStringLiteral("bank")}));
+  own = owner;
+  as.AS_ApplyUpdates(QString::fromLatin1(TheDSPName), rename.Encode(), 0, errors, own);
+  ASSERT_EQ(errors, 0) << own.toStdString();
+  t = readAccounts(as, owner);
+  ASSERT_EQ(t.RowCount(), 1);
+  EXPECT_EQ(t.Text(0, t.IndexOf(QStringLiteral("acc_Name"))).toString(), QStringLiteral("bank"));
+
+  // A numbered request of the accounting module round-trips.
+  TAnswer code;
+  ask(as, QStringLiteral("<_RQST ReqNo=\"118\" _Sid=\"%1\" Code=\"%2\"/>").arg(sid).arg(7), code);
+  EXPECT_EQ(code.ErrNo, 0) << code.ErrStr.toStdString();
+}
+
+TEST(LocalServer, ADamagedDatabaseFileGivesTheConnectionMessage) {
+  const QString folder = testkit::tempDir() + QStringLiteral("/vivur-damaged");
+  TLocalServer server(folder);
+  // Every file of the system overwritten: what a disk fault leaves.
+  for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+    QFile f(folder + QLatin1Char('/') + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray(4096, 'x'));
+  }
+  TAnswer a;
+  try {
+    ask(server.Module().Broker(), QStringLiteral("<_RQST ReqNo=\"8\"/>"), a);
+    ADD_FAILURE() << "answered: " << a.ErrStr.toStdString();
+  } catch (const Exception& e) {
+    const QString frame = QString::fromUtf8(SLocalConnectFailed);
+    EXPECT_TRUE(e.message().startsWith(frame.left(frame.indexOf(QLatin1String("%s"))))) << e.message().toStdString();
+  }
+}

@@ -1,0 +1,58 @@
+// The in-process server of local mode: the accounting module inside the
+// program, on the local database _VivURPelo, and the broker through which
+// the program's datasets and numbered requests reach it. Every call runs as
+// a hosted call does (activate, open the connection, serve in the call's
+// transaction, commit or roll back, deactivate) under the module's call
+// lock, held for the whole call, so that calls from several threads never
+// interleave with a transaction.
+#pragma once
+
+#include "platform/data/LocalBroker.h"
+#include "server/VivURSrvDM.h"
+
+#include <memory>
+
+class TLocalVivURSrvDM;
+
+// The frame of the message when the local database cannot be opened; the
+// backend's own text follows.
+inline constexpr char SLocalConnectFailed[] =
+    "خطا حين اتصال به پايگاه اطلاعاتي محلي. دليل خطا، احتمالا يكي از موارد زير است: \r\r"
+    "1- پوشه اطلاعات برنامه وجود ندارد يا براي كاربر جاري قابل نوشتن نيست.\r"
+    "2- فايل پايگاه اطلاعاتي در اختيار برنامه ديگري است (قفل شده) يا آسيب ديده است.\r\r"
+    "خطاي بازگشته از سرور: %s";
+inline constexpr char SLocalSWName[] = "حسابداري";
+
+// Always connected; gives the module's IAppServer.
+class TOrvaLocalBroker : public TLocalBroker {
+ public:
+  explicit TOrvaLocalBroker(TLocalVivURSrvDM& module);
+  bool GetConnected() const { return true; }
+  IAppServer& GetServer() { return *this; }
+};
+
+class TLocalVivURSrvDM : public TVivURSrvDM {
+ public:
+  // sessions: the process's session table, registered here with the
+  // accounting kind only. database: the local one (another name in tests).
+  TLocalVivURSrvDM(DbServer& server, TUserSessions& sessions, const QString& database = GetLocalDBName());
+  ~TLocalVivURSrvDM() override;
+
+  TOrvaLocalBroker& Broker() const { return *broker_; }
+
+  static int GetSWAppKind(int kind) { return kind == 0 ? 2 : 0; }
+  int AppKindOf(int kind) const override { return GetSWAppKind(kind); }
+  // Under the table's exclusive lock: the 16 records cleared, kind 0 alone.
+  static void RegisterSoftwareKinds(TUserSessions& sessions);
+  // The form's own connection is used.
+  static QString ConstructStr() { return QString(); }
+
+  // The base resolution; a request without a database works on the local one.
+  QString DPGetDBFromXML(TCustomOrvaDSP* Sender, int AReqNo, TDOMDocument& AnXML) override;
+  // Opens the local database before anything else, with the connection
+  // message when that fails; no deactivation follows then.
+  void Activate() override;
+
+ private:
+  std::unique_ptr<TOrvaLocalBroker> broker_;
+};

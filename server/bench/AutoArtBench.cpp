@@ -1,0 +1,168 @@
+// Request 129's builder writing 100,000 lines (300,000 source lines grouped
+// by account and two detail levels), with MaxTrans 0 and 1,000, against a
+// bare loop of as many prepared inserts into _Transes in one transaction,
+// on each backend. Goal: within twice the bare loop. Also prints the memory
+// the buffered rows took.
+// Usage: server_bench_AutoArtBench [groups] (default 100000). PostgreSQL runs
+// when VIVUR_PG_HOST names a server (scripts/test-services.sh start).
+#include "platform/data/RowRules.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/TestDatabases.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/xml/DOMDocument.h"
+#include "server/AccArtProcs.h"
+#include "server/AccTreeProcs.h"
+#include "server/AutoArtMngr.h"
+#include "server/ServerSchema.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kAccounts = 100, kDets1 = 10;
+
+// groups = accounts x level-1 details x level-2 details, three lines each.
+void fill(DbConnection& c, int groups) {
+  const int dets2 = std::max(1, groups / (kAccounts * kDets1));
+  c.execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
+  c.execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0) values ('S-1-22-1-999999', 'bench', 0, 3)"));
+  c.execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
+            {DbValue::fromDateTime(EncodeDate(2024, 1, 1))});
+  auto tree = [&](const TAccTreeSpec& spec, const char* prefix, int parentNum, int children) {
+    const QString p = QString::fromLatin1(prefix);
+    const int parent = AccTrees::InsertRow(c, spec, {{p + QStringLiteral("_num"), parentNum},
+                                                     {p + QStringLiteral("_name"), QStringLiteral("parent")},
+                                                     {p + QStringLiteral("_childrendigitcount"), 4}});
+    std::vector<int> keys;
+    for (int i = 1; i <= children; ++i)
+      keys.push_back(AccTrees::InsertRow(c, spec, {{p + QStringLiteral("_parentkey"), parent}, {p + QStringLiteral("_num"), i},
+                                                   {p + QStringLiteral("_name"), QStringLiteral("n%1").arg(i)}}));
+    return keys;
+  };
+  const std::vector<int> accs = tree(AccTrees::Accs(), "acc", 1, kAccounts);
+  const std::vector<int> d1 = tree(AccTrees::Dets(), "det", 1, kDets1);
+  const std::vector<int> d2 = tree(AccTrees::Dets(), "det", 2, dets2);
+  c.execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) values (1, 1, ?, 1, 1)"),
+            {DbValue::fromDateTime(EncodeDate(2024, 3, 20))});
+  const int art = c.scalar(QStringLiteral("select max(art_Key) from _Arts")).toInt();
+  DbCommand ins(c, QStringLiteral("insert into _Transes (tr_ArtKey, tr_AccKey, tr_Det1Key, tr_Det2Key, tr_Order, tr_Deb, tr_Cre) "
+                                  "values (?, ?, ?, ?, ?, ?, ?)"));
+  int order = 0;
+  for (int a : accs)
+    for (int x : d1)
+      for (int y : d2)
+        for (int k = 0; k < 3; ++k) {
+          // Debit groups and credit groups alternate by account.
+          const bool credit = (a % 2) == 0;
+          ins.bindAll({DbValue(art), DbValue(a), DbValue(x), DbValue(y), DbValue(++order), DbValue(credit ? 0 : 10000),
+                       DbValue(credit ? 10000 : 0)});
+          ins.execute();
+        }
+}
+
+double bareLoop(DbConnection& c, int lines) {
+  c.execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) values (99, 99, ?, 1, 1)"),
+            {DbValue::fromDateTime(EncodeDate(2024, 12, 29))});
+  const int art = c.scalar(QStringLiteral("select max(art_Key) from _Arts")).toInt();
+  const int acc = c.scalar(QStringLiteral("select min(tr_AccKey) from _Transes")).toInt();
+  const int det1 = c.scalar(QStringLiteral("select min(tr_Det1Key) from _Transes")).toInt();
+  const int det2 = c.scalar(QStringLiteral("select min(tr_Det2Key) from _Transes")).toInt();
+  QElapsedTimer t;
+  c.beginTransaction();
+  t.start();
+  // The same statement the builder writes its lines with, every column bound.
+  QString tags;
+  for (int i = 1; i <= 15; ++i)
+    tags += QStringLiteral(", tr_Tag%1").arg(i);
+  DbCommand ins(c, QStringLiteral("insert into _Transes (tr_Order, tr_ArtKey, tr_AccKey, tr_Det1Key, tr_Det2Key, tr_Det3Key, tr_Det4Key, "
+                                  "tr_Det5Key, tr_Deb, tr_Cre, tr_Desc, tr_OtherDesc, tr_Curr, tr_CurrAmount, tr_Unit, tr_UnitAmount, "
+                                  "tr_DueNum, tr_DueDate, tr_RefNum, tr_RefDate, tr_OtherNum, tr_OtherDate, tr_OwnerSW, tr_CFCDocRel, "
+                                  "tr_CFCDocKey%1) values (%2?)")
+                       .arg(tags, QStringLiteral("?, ").repeated(39)));
+  for (int i = 0; i < lines; ++i) {
+    QVector<DbValue> v{DbValue(1024 * (i + 1)), DbValue(art), DbValue(acc), DbValue(det1), DbValue(det2), DbValue(), DbValue(), DbValue(),
+                       DbValue(Currency::fromRaw(30000)), DbValue(Currency()), DbValue(QStringLiteral("closing")), DbValue()};
+    v.resize(40);
+    v[22] = DbValue(0);
+    v[23] = DbValue(0);
+    ins.bindAll(v);
+    ins.execute();
+  }
+  const double s = t.nsecsElapsed() / 1e9;
+  c.rollback();
+  return s;
+}
+
+double build(DbConnection& c, DbConnection& read, const TRowRules& rules, int maxTrans, int& lines, size_t& bytes) {
+  TDOMDocument req;
+  req.loadXML(QStringLiteral("<_RQST Date=\"%1\" Desc=\"closing\" Dept=\"1\" DNums=\"3\" MaxTrans=\"%2\" BalAcc=\"%3\" "
+                             "TransesBySW=\"zsf_TransesBySW(1)\" Where=\"art_Date &lt; '2024-12-01'\"/>")
+                  .arg(double(EncodeDate(2024, 12, 29)))
+                  .arg(maxTrans)
+                  .arg(c.scalar(QStringLiteral("select min(tr_AccKey) from _Transes")).toInt()));
+  const int before = c.scalar(QStringLiteral("select count(*) from _Transes")).toInt();
+  QElapsedTimer t;
+  c.beginTransaction();
+  read.beginTransaction(DbTransactionMode::ReadOnly);
+  t.start();
+  TAutoArtMngr m(c, read, rules, c.scalar(QStringLiteral("select max(u_Num) from _Users")).toInt(), req.documentElement());
+  m.Run();
+  const double s = t.nsecsElapsed() / 1e9;
+  bytes = m.BufferedBytes();
+  lines = c.scalar(QStringLiteral("select count(*) from _Transes")).toInt() - before;
+  read.rollback();
+  c.rollback();
+  return s;
+}
+
+int run(DbBackend backend, int groups) {
+  auto cfg = DbTesting::serverConfig(backend);
+  const QString name = DbTesting::backendName(backend);
+  if (!cfg) {
+    std::printf("%-10s skipped: no server (VIVUR_PG_HOST)\n", qPrintable(name));
+    return 0;
+  }
+  DbTesting::TestDatabase db(*cfg);
+  auto conn = db.open();
+  auto read = db.open();
+  conn->setCommandTimeout(0);
+  read->setCommandTimeout(0);
+  ServerSchema::upgrade(*conn);
+  conn->beginTransaction();
+  fill(*conn, groups);
+  conn->commit();
+  conn->execute(QStringLiteral("analyze"));
+  TRowRules rules;
+  AccArts::AddRules(rules);
+  int rc = 0;
+  for (int maxTrans : {0, 1000}) {
+    int lines = 0;
+    size_t bytes = 0;
+    const double request = build(*conn, *read, rules, maxTrans, lines, bytes);
+    const double bare = bareLoop(*conn, lines);
+    const double ratio = request / bare;
+    std::printf("%-10s MaxTrans %4d: %d lines, request 129 %.2f s, bare inserts %.2f s, ratio %.2f (goal 2.00), buffered rows %.1f MB\n",
+                qPrintable(name), maxTrans, lines, request, bare, ratio, bytes / 1048576.0);
+    rc |= ratio <= 2.0 ? 0 : 1;
+  }
+  return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const int groups = argc > 1 ? std::atoi(argv[1]) : 100000;
+  if (groups <= 0)
+    return 2;
+  ServerSchema::registerFunctions();
+  AccTrees::RegisterProcedures();
+  AccArts::RegisterProcedures();
+  int rc = 0;
+  for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL})
+    rc |= run(b, groups);
+  return rc;
+}
