@@ -210,6 +210,8 @@ void TAccCltApp::ReadLoginExtras(const TDOMNode& reply) {
   sysInf_->SetCurrentFiscalYearOf(TDateTime(GetXMLAttrFloat(reply, QStringLiteral("LDate"))));
   LoadCheckMarkNames();
   CheckMarkNamesChanged(-1);
+  RebuildTagFields();
+  RebuildTBLCptFields();
   runRefreshTasks();
   if (!IsSWUsable(PrefSW)) {
     for (int k = 0; k < RegSWKindCount; ++k)

@@ -23,6 +23,8 @@
 #include <QImage>
 #include <array>
 #include <functional>
+#include <map>
+#include <vector>
 #include <memory>
 
 class TAccRequestEval;
@@ -52,6 +54,40 @@ inline constexpr int TagFieldMark = -1364;
 inline constexpr int TagMoneyBit = 0x10000;
 // Screen kinds of the settings record the accounting object sizes it for.
 inline constexpr int AccCltSettingsKindCount = 970;
+
+// An account or transaction tag as the tag definitions give it (numbered
+// from 1 in its list).
+struct TATTag {
+  bool Enabled = true;
+  QString Desc;
+  QStringList PickList, ValueList;
+  bool IncludeNum = true, IncludePickList = true, PickListHasNumName = false;
+  int ParallelTagNum = 0;
+};
+
+struct TATTagsDef {
+  std::vector<TATTag> TransTags, AccTags;
+};
+
+// A concept of the comprehensive trial balance.
+struct TTBLCpt {
+  int Num = 0;
+  QString Desc;
+};
+
+struct TTBLCptDef {
+  std::vector<TTBLCpt> GovCodeCpts, GovDescCpts, DetCpts;
+};
+
+// What a field name says of a tag field: owner 0 the transaction tags,
+// 1 to 5 the account tags; a name field shows the tag's names.
+struct TTagFieldName {
+  int Owner = -1;
+  int Num = 0;
+  bool NameField = false;
+};
+// False when the name is no tag field's.
+bool ParseTagFieldName(const QString& name, TTagFieldName& parsed);
 
 class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   VIVUR_CLASS(TAccCltApp)
@@ -122,6 +158,24 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   void RequireInvSW();
   void CheckIndependentUser(int facility);
 
+  // ---- tag, check-mark and trial-balance caption fields ----
+  TATTagsDef TagsDef;
+  TTBLCptDef TBLCptDef;
+  // Every tag field of every definition module, then the tag choices of the
+  // account patterns.
+  void RebuildTagFields();
+  // One field by its tag (a field of no tag, or whose number has no tag, is
+  // left alone).
+  void ConfigureTagField(TDDField* field);
+  void CheckMarkNamesChanged(int kind) override;
+  QString GetClearingKindName(int n) { return GetCheckMarkName(0, n); }
+  void FillCheckMarkNames(int kind, TDDField* field);
+  void RebuildTBLCptFields();
+  void AddTBLCaptionField(const QString& caption, const QString& fieldName, TDDFieldDataType type, int size, int tag);
+  // The definition modules the rewrites walk; none: the program's global
+  // modules.
+  std::function<std::vector<TComponent*>()> DefinitionModules;
+
   // ---- overrides ----
   void RegisterSysVirtualFields() override;
   int GetFacilityCount() override;
@@ -186,6 +240,14 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
     TCleanupTask Cleanup;
   };
   std::vector<Task> tasks_;
+  // The expression and join table a tag field was designed with, kept so
+  // that every rebuild starts from them.
+  struct TagFieldOrigin {
+    QString SQLExpr, JoinTableName;
+  };
+  std::map<const TDDField*, TagFieldOrigin> tagOrigins_;
+  std::vector<TComponent*> modules();
+  TDataSetDef* findDSD(const char* module, const char* dsd);
 };
 
 // The one accounting application object (none before it exists or when the
