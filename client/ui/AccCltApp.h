@@ -23,7 +23,7 @@
 #include <QImage>
 #include <array>
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <vector>
 #include <memory>
 
@@ -242,10 +242,17 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   std::vector<Task> tasks_;
   // The expression and join table a tag field was designed with, kept so
   // that every rebuild starts from them.
-  struct TagFieldOrigin {
+  struct TagFieldState {
+    QString FieldName;
+    TTagFieldName Parsed;
     QString SQLExpr, JoinTableName;
+    int ExprFor = 0;  // the parallel tag ParallelExpr was made for
+    QString ParallelExpr;
+    int DescKey = -1;  // the caption's kind and its tag's Desc
+    QString DescFrom, Desc;
   };
-  std::map<const TDDField*, TagFieldOrigin> tagOrigins_;
+  std::unordered_map<const TDDField*, TagFieldState> tagOrigins_;
+  void configureVisibleTagField(TDDField* field, TagFieldState& state, const TATTag& tag);
   std::vector<TComponent*> modules();
   TDataSetDef* findDSD(const char* module, const char* dsd);
 };

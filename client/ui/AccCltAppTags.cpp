@@ -9,13 +9,46 @@
 
 namespace {
 
-const char SNumPrefix[] = "شماره ";
-const char SNamePrefix[] = "نام ";
-const char SNumNamePrefix[] = "شماره و نام ";
-const char SAccSuffix[] = " حساب";
-const char STransSuffix[] = " رخداد";
-const char SOr[] = "يا";
-const char* const kOwnerSuffixes[] = {"", "", " تفکيک شده", " دريافتي", " پرداختي", " موجودي"};
+// Caption parts, made once: a rebuild after every login reaches thousands
+// of fields.
+struct CaptionTexts {
+  QString Num = QString::fromUtf8("شماره "), Name = QString::fromUtf8("نام "),
+          NumName = QString::fromUtf8("شماره و نام "), Acc = QString::fromUtf8(" حساب"),
+          Trans = QString::fromUtf8(" رخداد");
+  // " رخداد", " ", "يا", " ", " حساب"
+  QString TransOrAcc = Trans + QStringLiteral(" ") + QString::fromUtf8("يا") + QStringLiteral(" ") + Acc;
+  QString Owner[6] = {QString(), QString(), QString::fromUtf8(" تفکيک شده"), QString::fromUtf8(" دريافتي"),
+                      QString::fromUtf8(" پرداختي"), QString::fromUtf8(" موجودي")};
+};
+
+const CaptionTexts& captions() {
+  static const CaptionTexts texts;
+  return texts;
+}
+
+// Sets a list only when it differs: setting one tells its listeners.
+void setList(TStrings* list, const QStringList& items) {
+  bool same = list->Count() == items.size();
+  for (int i = 0; same && i < items.size(); ++i)
+    same = list->Strings(i) == items[i];
+  if (!same)
+    list->SetStrings(items);
+}
+
+// Equal texts, the shared buffer of a copy taken without comparing.
+bool sameText(const QString& a, const QString& b) {
+  return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+void setText(QString& to, const QString& from) {
+  if (!sameText(to, from))
+    to = from;
+}
+
+void clearList(TStrings* list) {
+  if (list->Count() > 0)
+    list->Clear();
+}
 
 // Every dataset definition owned by a module.
 template <class F>
@@ -78,53 +111,75 @@ TDataSetDef* TAccCltApp::findDSD(const char* module, const char* dsd) {
 }
 
 void TAccCltApp::ConfigureTagField(TDDField* field) {
-  TTagFieldName n;
-  if (field->Tag != TagFieldMark || !ParseTagFieldName(field->FieldName, n))
+  if (field->Tag != TagFieldMark)
     return;
+  // Every rebuild starts from the field as designed; what the last rebuild
+  // made of it is kept beside, so that an unchanged tag costs no formatting.
+  auto st = tagOrigins_.find(field);
+  if (st == tagOrigins_.end() || !sameText(st->second.FieldName, field->FieldName)) {
+    TTagFieldName n;
+    if (!ParseTagFieldName(field->FieldName, n))
+      return;
+    TagFieldState fresh{field->FieldName, n, field->SQLExpr, field->JoinTableName()};
+    if (st != tagOrigins_.end())
+      st->second = fresh;
+    else
+      st = tagOrigins_.emplace(field, fresh).first;
+  }
+  TagFieldState& state = st->second;
+  const TTagFieldName& n = state.Parsed;
   const std::vector<TATTag>& list = n.Owner == 0 ? TagsDef.TransTags : TagsDef.AccTags;
-  // Every rebuild starts from the field as designed.
-  auto origin = tagOrigins_.find(field);
-  if (origin == tagOrigins_.end())
-    origin = tagOrigins_.emplace(field, TagFieldOrigin{field->SQLExpr, field->JoinTableName()}).first;
-  field->SQLExpr = origin->second.SQLExpr;
-  field->SetJoinTableName(origin->second.JoinTableName);
-  if (n.Num > int(list.size())) {
-    field->Visible = false;
-    field->PickList()->Clear();
-    field->ValueList()->Clear();
-    return;
-  }
-  const TATTag& tag = list[size_t(n.Num - 1)];
-  field->Visible = tag.Enabled && (n.NameField ? tag.IncludePickList : tag.IncludeNum);
+  const TATTag* tag = n.Num <= int(list.size()) ? &list[size_t(n.Num - 1)] : nullptr;
+  field->Visible = tag && tag->Enabled && (n.NameField ? tag->IncludePickList : tag->IncludeNum);
   if (!field->Visible) {
-    field->PickList()->Clear();
-    field->ValueList()->Clear();
+    setText(field->SQLExpr, state.SQLExpr);
+    field->SetJoinTableName(state.JoinTableName);
+    clearList(field->PickList());
+    clearList(field->ValueList());
     return;
   }
+  configureVisibleTagField(field, state, *tag);
+}
+
+void TAccCltApp::configureVisibleTagField(TDDField* field, TagFieldState& state, const TATTag& tag) {
+  const TTagFieldName& n = state.Parsed;
   const bool parallel = n.Owner == 0 && tag.ParallelTagNum >= 1 && field->ReadOnly;
-  if (parallel && field->SQLExpr == QLatin1String("NULL")) {
+  if (parallel && state.SQLExpr == QLatin1String("NULL")) {
     // The transaction's tag, or else its account's parallel tag.
-    field->SQLExpr = QStringLiteral("coalesce(tr_Tag%1, ac.acc_Tag%2)").arg(n.Num).arg(tag.ParallelTagNum);
-    field->SetJoinTableName(QStringLiteral("_Accs ac"));
-  }
-  QString desc = QString::fromUtf8(n.NameField ? (tag.PickListHasNumName ? SNumNamePrefix : SNamePrefix) : SNumPrefix) +
-                 tag.Desc;
-  if (n.Owner == 0) {
-    desc += QString::fromUtf8(STransSuffix);
-    if (parallel)
-      desc += QString::fromUtf8(STransSuffix) + QLatin1Char(' ') + QString::fromUtf8(SOr) + QLatin1Char(' ') +
-              QString::fromUtf8(SAccSuffix);
+    if (state.ExprFor != tag.ParallelTagNum) {
+      state.ParallelExpr = QStringLiteral("coalesce(tr_Tag%1, ac.acc_Tag%2)").arg(n.Num).arg(tag.ParallelTagNum);
+      state.ExprFor = tag.ParallelTagNum;
+    }
+    static const QString accsJoin = QStringLiteral("_Accs ac");
+    setText(field->SQLExpr, state.ParallelExpr);
+    field->SetJoinTableName(accsJoin);
   } else {
-    desc += QString::fromUtf8(SAccSuffix);
+    setText(field->SQLExpr, state.SQLExpr);
+    field->SetJoinTableName(state.JoinTableName);
   }
-  field->Desc = desc + QString::fromUtf8(kOwnerSuffixes[n.Owner]);
+  const int descKey = (tag.PickListHasNumName ? 2 : 0) + (parallel ? 1 : 0);
+  if (state.DescKey != descKey || state.DescFrom != tag.Desc) {
+    const CaptionTexts& t = captions();
+    QString desc = (n.NameField ? (tag.PickListHasNumName ? t.NumName : t.Name) : t.Num) + tag.Desc;
+    if (n.Owner == 0)
+      desc += parallel ? t.Trans + t.TransOrAcc : t.Trans;
+    else
+      desc += t.Acc;
+    state.Desc = desc + t.Owner[n.Owner];
+    state.DescFrom = tag.Desc;
+    state.DescKey = descKey;
+  }
+  setText(field->Desc, state.Desc);
   if (n.NameField) {
-    QStringList picks = tag.PickList;
-    if (tag.PickListHasNumName)
+    if (tag.PickListHasNumName) {
+      QStringList picks = tag.PickList;
       for (int i = 0; i < picks.size() && i < tag.ValueList.size(); ++i)
         picks[i] = tag.ValueList[i] + QStringLiteral(" - ") + picks[i];
-    field->PickList()->SetStrings(picks);
-    field->ValueList()->SetStrings(tag.ValueList);
+      setList(field->PickList(), picks);
+    } else {
+      setList(field->PickList(), tag.PickList);
+    }
+    setList(field->ValueList(), tag.ValueList);
   }
 }
 
