@@ -30,13 +30,20 @@ class AccCltAppTags : public ::testing::Test {
     f->Tag = tag;
     return f;
   }
-  static TATTag tag(const char* desc, QStringList picks = {}, QStringList values = {}) {
-    TATTag t;
-    t.Desc = QString::fromUtf8(desc);
-    t.PickList = picks;
-    t.ValueList = values;
+  static TATTag* tag(TATTags* list, const char* desc, QStringList picks = {}, QStringList values = {}) {
+    TATTag* t = list->Add();
+    t->Desc = QString::fromUtf8(desc);
+    t->PickList()->SetStrings(picks);
+    t->ValueList()->SetStrings(values);
     return t;
   }
+  static void addConcept(TTBLCpts* list, int num, const QString& desc) {
+    TTBLCpt* c = list->Add();
+    c->Num = num;
+    c->Desc = desc;
+  }
+  TATTags* trans() { return app->TagsDef()->TransTags(); }
+  TATTags* accs() { return app->TagsDef()->AccTags(); }
   TComponent artMD{nullptr}, accTree{nullptr}, mlBal{nullptr}, wPrgs{nullptr};
   TAccCltApp* app = nullptr;
 };
@@ -76,10 +83,10 @@ TEST_F(AccCltAppTags, TagFieldsTakeTheirTagsCaptionsAndChoices) {
   TDDField* plain = field(d, "tr_Tag2", 0);  // not marked: left alone
   plain->Desc = QStringLiteral("as designed");
   off->PickList()->Add(QStringLiteral("stale"));
-  app->TagsDef.TransTags = {tag("پروژه", {QStringLiteral("الف"), QStringLiteral("ب")}, {QStringLiteral("1"), QStringLiteral("2")})};
-  app->TagsDef.AccTags = {tag("a"), tag("شعبه", {QStringLiteral("تهران")}, {QStringLiteral("7")}), tag("c")};
-  app->TagsDef.AccTags[1].PickListHasNumName = true;
-  app->TagsDef.AccTags[2].Enabled = false;
+  TATTag* project = tag(trans(), "پروژه", {QStringLiteral("الف"), QStringLiteral("ب")}, {QStringLiteral("1"), QStringLiteral("2")});
+  tag(accs(), "a");
+  tag(accs(), "شعبه", {QStringLiteral("تهران")}, {QStringLiteral("7")})->PickListHasNumName = true;
+  tag(accs(), "c")->Enabled = false;
   app->RebuildTagFields();
 
   EXPECT_TRUE(num->Visible);
@@ -97,7 +104,7 @@ TEST_F(AccCltAppTags, TagFieldsTakeTheirTagsCaptionsAndChoices) {
   EXPECT_EQ(plain->Desc, QStringLiteral("as designed"));
 
   // A number-only tag hides its name field.
-  app->TagsDef.TransTags[0].IncludePickList = false;
+  project->IncludePickList = false;
   app->RebuildTagFields();
   EXPECT_TRUE(num->Visible);
   EXPECT_FALSE(name->Visible);
@@ -113,7 +120,8 @@ TEST_F(AccCltAppTags, AParallelTagSwitchedOffAndBack) {
   f->SQLExpr = QStringLiteral("NULL");
   TDDField* editable = field(d, "tr_TagPL2");  // not read-only: never parallel
   editable->SQLExpr = QStringLiteral("NULL");
-  app->TagsDef.TransTags = {tag("a"), tag("مرکز")};
+  tag(trans(), "a");
+  TATTag* centre = tag(trans(), "مرکز");
   struct Step {
     int Parallel;
     const char* Expr;
@@ -126,7 +134,7 @@ TEST_F(AccCltAppTags, AParallelTagSwitchedOffAndBack) {
       {3, "coalesce(tr_Tag2, ac.acc_Tag3)", "_Accs ac", "شماره مرکز رخداد رخداد يا  حساب"},
   };
   for (const Step& s : steps) {
-    app->TagsDef.TransTags[1].ParallelTagNum = s.Parallel;
+    centre->ParallelTagNum = s.Parallel;
     app->RebuildTagFields();
     EXPECT_EQ(f->SQLExpr, QString::fromLatin1(s.Expr)) << s.Parallel;
     EXPECT_EQ(f->JoinTableName(), QString::fromLatin1(s.Join)) << s.Parallel;
@@ -140,9 +148,10 @@ TEST_F(AccCltAppTags, AccountPatternsListTheEnabledTags) {
   TDDField* accOp = field(pats, "ap_AccOpTags", 0);
   TDDField* transRem = field(pats, "ap_RemTransTags", 0);
   accOp->PickList()->Add(QStringLiteral("old"));
-  app->TagsDef.AccTags = {tag("a1"), tag("a2"), tag("a3")};
-  app->TagsDef.AccTags[1].Enabled = false;
-  app->TagsDef.TransTags = {tag("t1")};
+  tag(accs(), "a1");
+  tag(accs(), "a2")->Enabled = false;
+  tag(accs(), "a3");
+  tag(trans(), "t1");
   app->RebuildTagFields();
   EXPECT_EQ(accOp->PickList()->ToStringList(), (QStringList{QStringLiteral("a1"), QStringLiteral("a3")}));
   EXPECT_EQ(accOp->ValueList()->ToStringList(), (QStringList{QStringLiteral("0"), QStringLiteral("2")}));
@@ -186,8 +195,8 @@ TEST_F(AccCltAppTags, TrialBalanceCaptionFieldsFollowTheConcepts) {
   TDataSetDef* tbl = dsd(mlBal, "dsd_TBL");
   field(tbl, "acc_Code", 0);
   field(tbl, "TBL_DETCPT9Code", 0);  // an old one, any case
-  app->TBLCptDef.GovCodeCpts = {{4, QStringLiteral("gc")}};
-  app->TBLCptDef.DetCpts = {{2, QString::fromUtf8("مرکز")}};
+  addConcept(app->TBLCptDef()->GovCodeCpts(), 4, QStringLiteral("gc"));
+  addConcept(app->TBLCptDef()->DetCpts(), 2, QString::fromUtf8("مرکز"));
   app->RebuildTBLCptFields();
   QStringList names;
   for (int i = 0; i < tbl->Fields()->Count(); ++i)
@@ -206,7 +215,7 @@ TEST_F(AccCltAppTags, TrialBalanceCaptionFieldsFollowTheConcepts) {
   EXPECT_EQ(tbl->FindField(QStringLiteral("tbl_DetCpt2Code"))->DataType(), dftCode);
 
   // With no concepts none of the caption fields stays.
-  app->TBLCptDef = {};
+  app->TBLCptDef()->Clear();
   app->RebuildTBLCptFields();
   EXPECT_EQ(tbl->Fields()->Count(), 1);
 }

@@ -139,6 +139,18 @@ TEST_F(AccCltAppSettings, WritingWithoutASessionKeepsTheStoredChoices) {
   again->Free();
 }
 
+// A stored definition makes no component: a text with one is refused.
+TEST(AccCltApp, StoredDefinitionsCreateOnlyTheirOwnItems) {
+  TATTagsDef* def = Create<TATTagsDef>(nullptr);
+  EXPECT_THROW(ReadStoredDefinition(QStringLiteral("object ATTagsDef: TATTagsDef\n"
+                                                   "  object B: TButton\n  end\n"
+                                                   "end\n"),
+                                    def),
+               Exception);
+  EXPECT_EQ(def->ComponentCount(), 0);
+  def->Free();
+}
+
 TEST(AccCltApp, SmallAnswers) {
   TAccCltApp* app = Create<TAccCltApp>(nullptr);
   EXPECT_EQ(TAccCltApp::VersionText(502), QStringLiteral("5/02"));
@@ -476,6 +488,57 @@ TEST_P(AccCltAppLogin, TheUsersDepartmentIsApplied) {
   u.Dept = 0;
   app->ApplyUserDept();
   EXPECT_EQ(u.Dept, 0);
+}
+
+// The tag and concept definitions come from their stored instances, and
+// the definition modules' fields are rebuilt from them.
+TEST_P(AccCltAppLogin, TagsAndConceptsAreReadFromTheirStoredInstances) {
+  TComponent artMD(nullptr), mlBal(nullptr);
+  artMD.SetName(QStringLiteral("ArtMD_DD_DM"));
+  mlBal.SetName(QStringLiteral("MLBalDD_DM"));
+  TDataSetDef* transes = Create<TDataSetDef>(&artMD);
+  transes->SetName(QStringLiteral("dsd_Transes"));
+  TDDField* tagField = transes->Fields()->Add();
+  tagField->FieldName = QStringLiteral("tr_Tag2");
+  tagField->Tag = TagFieldMark;
+  TDataSetDef* tbl = Create<TDataSetDef>(&mlBal);
+  tbl->SetName(QStringLiteral("dsd_TBL"));
+  app->DefinitionModules = [&] { return std::vector<TComponent*>{&artMD, &mlBal}; };
+
+  // No stored instance: no tags, no concepts.
+  app->LoginToServer(db->name());
+  EXPECT_EQ(app->TagsDef()->TransTags()->Count(), 0);
+  EXPECT_FALSE(tagField->Visible);
+  app->LogoutCurrent();
+
+  auto storeInstance = [&](const char* cls, const char* dfm) {
+    if (conn->scalar(QStringLiteral("select count(*) from _orva_Classes where cls_Name = ?"), {DbValue(cls)}).toInt() == 0)
+      conn->execute(QStringLiteral("insert into _orva_Classes (cls_Name) values (?)"), {DbValue(cls)});
+    const int key = conn->scalar(QStringLiteral("select cls_Key from _orva_Classes where cls_Name = ?"), {DbValue(cls)}).toInt();
+    conn->execute(QStringLiteral("insert into _orva_Instances (ins_ClassKey, ins_Name, ins_Dfm, ins_Order) values (?, ?, ?, 1)"),
+                  {DbValue(key), DbValue(cls), DbValue(dfm)});
+  };
+  storeInstance("TATTagsDef",
+                "object ATTagsDef: TATTagsDef\n"
+                "  TransTags = <\n    item\n      Desc = 'one'\n    end\n"
+                "    item\n      Desc = 'Project'\n      ParallelTagNum = 1\n    end>\n"
+                "end\n");
+  storeInstance("TTBLCptDef",
+                "object TBLCptDef: TTBLCptDef\n"
+                "  GovCodeCpts = <\n    item\n      Num = 3\n      Desc = 'gov'\n    end>\n"
+                "end\n");
+  app->LoginToServer(db->name());
+  ASSERT_EQ(app->TagsDef()->TransTags()->Count(), 2);
+  EXPECT_EQ(app->TagsDef()->TransTags()->Items(1)->ParallelTagNum, 1);
+  EXPECT_TRUE(tagField->Visible);
+  EXPECT_EQ(tagField->Desc, QString::fromUtf8("شماره Project رخداد"));
+  ASSERT_NE(tbl->FindField(QStringLiteral("tbl_GovCodeCpt3")), nullptr);
+  EXPECT_EQ(tbl->FindField(QStringLiteral("tbl_GovCodeCpt3"))->Desc, QStringLiteral("gov"));
+  // A second login reads them afresh: nothing doubles.
+  app->LogoutCurrent();
+  app->LoginToServer(db->name());
+  EXPECT_EQ(app->TagsDef()->TransTags()->Count(), 2);
+  EXPECT_EQ(tbl->Fields()->Count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AccCltAppLogin, ::testing::Values(DbBackend::SQLite, DbBackend::PostgreSQL),

@@ -66,6 +66,8 @@ void TAccCltApp::AfterConstruction() {
   settings_.reset(Create<TSettings>(AccCltSettingsKindCount));
   settings_->Host = this;
   Settings = settings_.get();
+  tagsDef_ = Create<TATTagsDef>(nullptr);
+  tblCptDef_ = Create<TTBLCptDef>(nullptr);
   TBGS = 0xFF;
   TOrvaCltApp::AfterConstruction();
 }
@@ -76,6 +78,10 @@ TAccCltApp::~TAccCltApp() {
   // The settings component goes through its own Free.
   if (settings_)
     settings_.release()->Free();
+  if (tagsDef_)
+    tagsDef_->Free();
+  if (tblCptDef_)
+    tblCptDef_->Free();
 }
 
 TSettings* TAccCltApp::GetSettings() const { return settings_.get(); }
@@ -210,7 +216,9 @@ void TAccCltApp::ReadLoginExtras(const TDOMNode& reply) {
   sysInf_->SetCurrentFiscalYearOf(TDateTime(GetXMLAttrFloat(reply, QStringLiteral("LDate"))));
   LoadCheckMarkNames();
   CheckMarkNamesChanged(-1);
+  ReloadTagsDef();
   RebuildTagFields();
+  ReloadTBLCptDef();
   RebuildTBLCptFields();
   runRefreshTasks();
   if (!IsSWUsable(PrefSW)) {
@@ -279,6 +287,28 @@ void TAccCltApp::GetCompanyLogo(QImage& target) {
   }
   if (companyLogo_.width() > 0 && companyLogo_.height() > 0)
     target = companyLogo_;
+}
+
+void TAccCltApp::reloadDefinition(TComponent* def, const char* className) {
+  // The class name goes as a parameter.
+  OpenReqSQL(QStringLiteral("ins_Dfm from _orva_Instances inner join _orva_Classes on ins_ClassKey = cls_Key "
+                            "where cls_Name = ? order by ins_Key"),
+             {QString::fromLatin1(className)});
+  ReqCDS()->First();
+  if (ReqCDS()->Eof())
+    return;
+  ReadStoredDefinition(ReqCDS()->Fields()[0]->AsString(), def);
+}
+
+void TAccCltApp::ReloadTagsDef() {
+  tagsDef_->TransTags()->Clear();
+  tagsDef_->AccTags()->Clear();
+  reloadDefinition(tagsDef_, "TATTagsDef");
+}
+
+void TAccCltApp::ReloadTBLCptDef() {
+  tblCptDef_->Clear();
+  reloadDefinition(tblCptDef_, "TTBLCptDef");
 }
 
 void TAccCltApp::AddTasks(const void* key, TComponent* module, TRefreshTask refresh, TCleanupTask cleanup) {

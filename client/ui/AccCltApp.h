@@ -18,6 +18,7 @@
 #pragma once
 
 #include "client/Settings.h"
+#include "client/ui/ATTagsDef.h"
 #include "client/ui/OrvaCltApp.h"
 
 #include <QImage>
@@ -54,30 +55,6 @@ inline constexpr int TagFieldMark = -1364;
 inline constexpr int TagMoneyBit = 0x10000;
 // Screen kinds of the settings record the accounting object sizes it for.
 inline constexpr int AccCltSettingsKindCount = 970;
-
-// An account or transaction tag as the tag definitions give it (numbered
-// from 1 in its list).
-struct TATTag {
-  bool Enabled = true;
-  QString Desc;
-  QStringList PickList, ValueList;
-  bool IncludeNum = true, IncludePickList = true, PickListHasNumName = false;
-  int ParallelTagNum = 0;
-};
-
-struct TATTagsDef {
-  std::vector<TATTag> TransTags, AccTags;
-};
-
-// A concept of the comprehensive trial balance.
-struct TTBLCpt {
-  int Num = 0;
-  QString Desc;
-};
-
-struct TTBLCptDef {
-  std::vector<TTBLCpt> GovCodeCpts, GovDescCpts, DetCpts;
-};
 
 // What a field name says of a tag field: owner 0 the transaction tags,
 // 1 to 5 the account tags; a name field shows the tag's names.
@@ -159,8 +136,11 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   void CheckIndependentUser(int facility);
 
   // ---- tag, check-mark and trial-balance caption fields ----
-  TATTagsDef TagsDef;
-  TTBLCptDef TBLCptDef;
+  TATTagsDef* TagsDef() const { return tagsDef_; }
+  TTBLCptDef* TBLCptDef() const { return tblCptDef_; }
+  // Both definitions from their stored instances (a missing one: empty).
+  void ReloadTagsDef();
+  void ReloadTBLCptDef();
   // Every tag field of every definition module, then the tag choices of the
   // account patterns.
   void RebuildTagFields();
@@ -230,6 +210,10 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
 
   std::unique_ptr<TSysInf> sysInf_;
   std::unique_ptr<TSettings> settings_;
+  // Made without owner, freed with the object.
+  TATTagsDef* tagsDef_ = nullptr;
+  TTBLCptDef* tblCptDef_ = nullptr;
+  void reloadDefinition(TComponent* def, const char* className);
   QImage companyLogo_;
   bool calenLatin_ = false;
   bool localMode_ = false;

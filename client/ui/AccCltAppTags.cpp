@@ -35,6 +35,14 @@ void setList(TStrings* list, const QStringList& items) {
     list->SetStrings(items);
 }
 
+void setList(TStrings* list, const TStrings* items) {
+  bool same = list->Count() == items->Count();
+  for (int i = 0; same && i < items->Count(); ++i)
+    same = list->Strings(i) == items->Strings(i);
+  if (!same)
+    list->Assign(items);
+}
+
 // Equal texts, the shared buffer of a copy taken without comparing.
 bool sameText(const QString& a, const QString& b) {
   return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
@@ -58,14 +66,14 @@ void forEachDSD(TComponent* module, F&& f) {
       f(dsd);
 }
 
-void fillTagChoices(TDDField* field, const std::vector<TATTag>& tags) {
+void fillTagChoices(TDDField* field, const TATTags* tags) {
   if (!field)
     return;
   field->PickList()->Clear();
   field->ValueList()->Clear();
-  for (size_t i = 0; i < tags.size(); ++i)
-    if (tags[i].Enabled) {
-      field->PickList()->Add(tags[i].Desc);
+  for (int i = 0; i < tags->Count(); ++i)
+    if (tags->Items(i)->Enabled) {
+      field->PickList()->Add(tags->Items(i)->Desc);
       field->ValueList()->Add(QString::number(i));  // tag number less one
     }
 }
@@ -128,8 +136,8 @@ void TAccCltApp::ConfigureTagField(TDDField* field) {
   }
   TagFieldState& state = st->second;
   const TTagFieldName& n = state.Parsed;
-  const std::vector<TATTag>& list = n.Owner == 0 ? TagsDef.TransTags : TagsDef.AccTags;
-  const TATTag* tag = n.Num <= int(list.size()) ? &list[size_t(n.Num - 1)] : nullptr;
+  const TATTags* list = n.Owner == 0 ? tagsDef_->TransTags() : tagsDef_->AccTags();
+  const TATTag* tag = n.Num <= list->Count() ? list->Items(n.Num - 1) : nullptr;
   field->Visible = tag && tag->Enabled && (n.NameField ? tag->IncludePickList : tag->IncludeNum);
   if (!field->Visible) {
     setText(field->SQLExpr, state.SQLExpr);
@@ -172,14 +180,14 @@ void TAccCltApp::configureVisibleTagField(TDDField* field, TagFieldState& state,
   setText(field->Desc, state.Desc);
   if (n.NameField) {
     if (tag.PickListHasNumName) {
-      QStringList picks = tag.PickList;
-      for (int i = 0; i < picks.size() && i < tag.ValueList.size(); ++i)
-        picks[i] = tag.ValueList[i] + QStringLiteral(" - ") + picks[i];
+      QStringList picks = tag.PickList()->ToStringList();
+      for (int i = 0; i < picks.size() && i < tag.ValueList()->Count(); ++i)
+        picks[i] = tag.ValueList()->Strings(i) + QStringLiteral(" - ") + picks[i];
       setList(field->PickList(), picks);
     } else {
-      setList(field->PickList(), tag.PickList);
+      setList(field->PickList(), tag.PickList());
     }
-    setList(field->ValueList(), tag.ValueList);
+    setList(field->ValueList(), tag.ValueList());
   }
 }
 
@@ -192,9 +200,9 @@ void TAccCltApp::RebuildTagFields() {
     });
   if (TDataSetDef* pats = findDSD("AccTreeDD_DM", "dsd_AccGovPats")) {
     for (const char* name : {"ap_AccOpTags", "ap_AccManTags"})
-      fillTagChoices(pats->FindField(QString::fromLatin1(name)), TagsDef.AccTags);
+      fillTagChoices(pats->FindField(QString::fromLatin1(name)), tagsDef_->AccTags());
     for (const char* name : {"ap_TransOpTags", "ap_TransManTags", "ap_RemTransTags"})
-      fillTagChoices(pats->FindField(QString::fromLatin1(name)), TagsDef.TransTags);
+      fillTagChoices(pats->FindField(QString::fromLatin1(name)), tagsDef_->TransTags());
   }
 }
 
@@ -251,10 +259,14 @@ void TAccCltApp::RebuildTBLCptFields() {
         break;
       }
   }
-  for (const TTBLCpt& c : TBLCptDef.GovCodeCpts)
-    AddTBLCaptionField(c.Desc, QStringLiteral("tbl_GovCodeCpt%1").arg(c.Num), dftString, 50, 0);
-  for (const TTBLCpt& c : TBLCptDef.GovDescCpts)
-    AddTBLCaptionField(c.Desc, QStringLiteral("tbl_GovDescCpt%1").arg(c.Num), dftWideString, 255, 0);
+  for (int i = 0; i < tblCptDef_->GovCodeCpts()->Count(); ++i) {
+    const TTBLCpt* c = tblCptDef_->GovCodeCpts()->Items(i);
+    AddTBLCaptionField(c->Desc, QStringLiteral("tbl_GovCodeCpt%1").arg(c->Num), dftString, 50, 0);
+  }
+  for (int i = 0; i < tblCptDef_->GovDescCpts()->Count(); ++i) {
+    const TTBLCpt* c = tblCptDef_->GovDescCpts()->Items(i);
+    AddTBLCaptionField(c->Desc, QStringLiteral("tbl_GovDescCpt%1").arg(c->Num), dftWideString, 255, 0);
+  }
   const struct {
     const char *Suffix, *Prefix;
     TDDFieldDataType Type;
@@ -264,11 +276,13 @@ void TAccCltApp::RebuildTBLCptFields() {
                   {"CodeName", "کد و نام ", dftWideString, 255},
                   {"OName", "نام ديگر (لاتين) ", dftWideString, 255},
                   {"GovCode", "شماره طبقهبندي دولتي ", dftString, 50}};
-  for (const TTBLCpt& c : TBLCptDef.DetCpts)
+  for (int i = 0; i < tblCptDef_->DetCpts()->Count(); ++i) {
+    const TTBLCpt* c = tblCptDef_->DetCpts()->Items(i);
     for (const auto& p : detParts)
-      AddTBLCaptionField(QString::fromUtf8(p.Prefix) + c.Desc,
-                         QStringLiteral("tbl_DetCpt%1%2").arg(c.Num).arg(QString::fromLatin1(p.Suffix)), p.Type,
+      AddTBLCaptionField(QString::fromUtf8(p.Prefix) + c->Desc,
+                         QStringLiteral("tbl_DetCpt%1%2").arg(c->Num).arg(QString::fromLatin1(p.Suffix)), p.Type,
                          p.Size, 1366);
+  }
 }
 
 void TAccCltApp::AddTBLCaptionField(const QString& caption, const QString& fieldName, TDDFieldDataType type,

@@ -4,6 +4,7 @@
 // rebuild takes at most three times the bare walk.
 #include "client/ui/AccCltApp.h"
 #include "core/DataSetDef.h"
+#include "platform/ui/Strings.h"
 
 #include <QApplication>
 #include <chrono>
@@ -39,16 +40,16 @@ int main(int argc, char** argv) {
       list.push_back(m.get());
     return list;
   };
-  for (int t = 1; t <= 15; ++t) {
-    TATTag tag;
-    tag.Desc = QStringLiteral("tag %1").arg(t);
-    tag.ParallelTagNum = t % 3;
-    tag.PickList = {QStringLiteral("a"), QStringLiteral("b")};
-    tag.ValueList = {QStringLiteral("1"), QStringLiteral("2")};
-    app->TagsDef.TransTags.push_back(tag);
-  }
-  app->TagsDef.AccTags = app->TagsDef.TransTags;
-  app->TagsDef.AccTags.resize(30);
+  for (int t = 1; t <= 30; ++t)
+    for (TATTags* list : {app->TagsDef()->TransTags(), app->TagsDef()->AccTags()}) {
+      if (list == app->TagsDef()->TransTags() && t > 15)
+        continue;
+      TATTag* tag = list->Add();
+      tag->Desc = QStringLiteral("tag %1").arg(t);
+      tag->ParallelTagNum = t % 3;
+      tag->PickList()->SetStrings({QStringLiteral("a"), QStringLiteral("b")});
+      tag->ValueList()->SetStrings({QStringLiteral("1"), QStringLiteral("2")});
+    }
 
   const int rounds = 20;
   long names = 0;
