@@ -13,11 +13,17 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/testkit/DbFixture.h"
 #include "platform/testkit/TestEnv.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/Screenshot.h"
 #include "server/ServerSchema.h"
 #include "server/VivURSrvDM.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QMenu>
 #include <QFile>
 #include <optional>
 #include <unistd.h>
@@ -294,6 +300,81 @@ TEST_F(AccCltAppRights, FieldsAndVirtualFieldsFollowTheirTags) {
   EXPECT_TRUE(app->IsComponentUsable(456, dsd));
   EXPECT_TRUE(TAccCltApp::IsTagBit16Set(0x10004));
   EXPECT_FALSE(TAccCltApp::IsTagBit16Set(0xFFFF));
+}
+
+// A reports-only accounting user sees the reports menu without its
+// data-entry items, and a list without the columns of other kinds.
+TEST_F(AccCltAppRights, ScreenshotOfAReportsOnlyUsersMenuAndList) {
+  levels({2, 0, 0, 0, 0});
+  TForm* form = Create<TForm>(nullptr);
+  form->SetBounds(0, 0, 520, 300);
+  TMainMenu* menu = Create<TMainMenu>(form);
+  struct Item {
+    const char* Caption;
+    int Tag;
+    bool Shown;
+  } items[] = {{"سند جديد", 12, false}, {"دفتر روزنامه", 4, true}, {"ترازنامه", 4, true},
+               {"رسيد انبار", 64, false}, {"درباره", 0, true}};
+  TMenuItem* top = Create<TMenuItem>(menu);
+  top->SetCaption(QString::fromUtf8("حسابداري"));
+  top->Tag = 4;
+  menu->Items()->Add(top);
+  std::vector<TMenuItem*> subs;
+  for (const Item& i : items) {
+    TMenuItem* m = Create<TMenuItem>(menu);
+    m->SetCaption(QString::fromUtf8(i.Caption));
+    m->Tag = i.Tag;
+    top->Add(m);
+    subs.push_back(m);
+  }
+  form->SetMenu(menu);
+  app->ApplyMenuRights(menu->Items());
+  for (size_t i = 0; i < subs.size(); ++i) {
+    EXPECT_EQ(subs[i]->Visible(), items[i].Shown) << items[i].Caption;
+    EXPECT_EQ(subs[i]->QtAction()->isVisible(), items[i].Shown) << items[i].Caption;
+  }
+
+  // The list's columns: its definition's fields as the user may see them.
+  TComponent owner(nullptr);
+  TDataSetDef* dsd = Create<TDataSetDef>(&owner);
+  const struct {
+    const char* Name;
+    const char* Caption;
+    int Tag;
+  } columns[] = {{"art_Num", "شماره سند", 0}, {"art_Desc", "شرح", 4}, {"art_Amount", "مبلغ", 12}, {"ic_Name", "انبار", 64}};
+  for (const auto& c : columns) {
+    TDDField* f = dsd->Fields()->Add();
+    f->FieldName = QString::fromLatin1(c.Name);
+    f->Desc = QString::fromUtf8(c.Caption);
+    f->Tag = c.Tag;
+  }
+  app->ApplyDSDFieldRights(dsd);
+  TClientDataSet ds;
+  QStringList shown;
+  for (int i = 0; i < dsd->Fields()->Count(); ++i) {
+    auto* f = static_cast<TDDField*>(dsd->Fields()->Items(i));
+    auto* field = ds.AddField<TStringField>(f->FieldName.toLatin1().constData());
+    field->SetDisplayLabel(f->Desc);
+    field->Visible = f->Visible;
+    if (f->Visible)
+      shown << f->Desc;
+  }
+  ds.CreateDataSet();
+  ds.AppendRecord({QStringLiteral("12"), QString::fromUtf8("افتتاحيه"), QStringLiteral("1000"), QStringLiteral("x")});
+  EXPECT_EQ(shown, (QStringList{QString::fromUtf8("شماره سند"), QString::fromUtf8("شرح")}));
+  TDataSource* src = Create<TDataSource>(form);
+  src->SetDataSet(&ds);
+  TDBGrid* grid = Create<TDBGrid>(form);
+  grid->SetParent(form);
+  grid->SetAlign(alClient);
+  grid->SetDataSource(src);
+  const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
+  QDir().mkpath(dir);
+  SaveScreenshot(form, dir + QStringLiteral("/AccReportsOnlyList.png"));
+  top->QtMenu()->grab().save(dir + QStringLiteral("/AccReportsOnlyMenu.png"));
+  EXPECT_TRUE(QFile::exists(dir + QStringLiteral("/AccReportsOnlyMenu.png")));
+  grid->SetDataSource(nullptr);
+  form->Free();
 }
 
 TEST_F(AccCltAppRights, AuxiliaryListRestrictions) {
