@@ -10,7 +10,6 @@
 #include "core/SolarDate.h"
 #include "core/ui/CommonDD_DM.h"
 #include "platform/os/Locale.h"
-#include "platform/os/Registry.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/PersianTyping.h"
@@ -41,22 +40,6 @@ void requestQuit() {
 }
 
 } // namespace
-
-TVivURCltApp::TVivURCltApp(TComponent* owner) : TOrvaCltApp(owner) {}
-
-int TVivURCltApp::GetFacilityCount() { return FacilitySetCount; }
-
-QString TVivURCltApp::GetFacilityName(int n) { return ::GetFacilityName(n); }
-
-QString TVivURCltApp::GetDBNamePrefix() { return QStringLiteral("_VivUR"); }
-
-void ReadClientSettings(TOrvaCltApp& app) {
-  TRegistry reg;
-  if (!reg.OpenKeyReadOnly(QString::fromLatin1(ClientSettingsKey)))
-    return;
-  app.SetServerHost(reg.ReadString(QStringLiteral("Host")));
-  app.DBName = reg.ReadString(QStringLiteral("DBName"));
-}
 
 QString AppTitle() { return QStringLiteral(" VQ ") + QString::fromUtf8("اروا"); }
 
@@ -135,9 +118,9 @@ int ProgramMain(QApplication& app) {
 
   // An error here ends the program; the splash window goes first.
   std::unique_ptr<TLocalServer> localServer;
-  TVivURCltApp* cltApp = nullptr;
+  TAccCltApp* cltApp = nullptr;
   struct Cleanup {
-    TVivURCltApp*& app;
+    TAccCltApp*& app;
     ~Cleanup() {
       FreeSplashForm();
       if (app)
@@ -148,7 +131,7 @@ int ProgramMain(QApplication& app) {
   try {
     RegisterDataDefClasses();
     CreateDDModules(nullptr);
-    cltApp = Create<TVivURCltApp>(nullptr);
+    cltApp = Create<TAccCltApp>(nullptr);
     localServer = std::make_unique<TLocalServer>(TLocalServer::DefaultDataFolder());
     cltApp->SetLocalServer(&localServer->Module());
   } catch (const Exception& e) {
@@ -156,7 +139,7 @@ int ProgramMain(QApplication& app) {
     utils.ShowException(e);
     return 1;
   }
-  ReadClientSettings(*cltApp);
+  cltApp->ReadRegSettings();
   mainForm.show();
   FreeSplashForm();
   if (quitRequested)
@@ -168,6 +151,8 @@ int ProgramMain(QApplication& app) {
       RunShowingException([cltApp] { cltApp->Login(); });
   });
   const int code = app.exec();
+  // The choices of the session are kept for the next start.
+  RunShowingException([cltApp] { cltApp->WriteRegSettings(); });
   if (cltApp->IsLoggedIn()) {
     try {
       cltApp->LogoutCurrent();

@@ -2,7 +2,7 @@
 // process-wide format settings and the main window shell.
 #pragma once
 
-#include "client/ui/OrvaCltApp.h"
+#include "client/ui/AccCltApp.h"
 
 #include <QString>
 
@@ -32,23 +32,8 @@ bool UseOtherInstance(TSingleInstance& instance);
 // Restores a window from minimised and brings it to the front.
 void BringToFront(QWidget* window);
 
-inline constexpr char ClientSettingsKey[] = "\\Software\\Orva\\VivUR\\Clt";
 // How long the splash window stays at start-up.
 inline constexpr int SplashMilliseconds = 2000;
-
-// The program's application object until the accounting object, with its
-// software kinds and settings, takes its place.
-class TVivURCltApp : public TOrvaCltApp {
- public:
-  explicit TVivURCltApp(TComponent* owner);
-  int GetFacilityCount() override;
-  QString GetFacilityName(int n) override;
-  QString GetDBNamePrefix() override;
-};
-
-// The client settings' server host and database name into the object (the
-// key is only read; it is not made).
-void ReadClientSettings(TOrvaCltApp& app);
 
 // Shows the splash window non-modally for SplashMilliseconds.
 void ShowSplash();

@@ -48,7 +48,7 @@ TEST(StartUpObjects, AFreshDataFolderGetsTheLocalSystemAndTheDialogLogsIn) {
     for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files))
       EXPECT_EQ(modeOf(f.filePath()) & 077u, 0u) << f.fileName().toStdString() << " is readable by others";
 
-    TVivURCltApp* app = Create<TVivURCltApp>(nullptr);
+    TAccCltApp* app = Create<TAccCltApp>(nullptr);
     app->SetLocalServer(&server.Module());
     QStringList listed;
     {
@@ -82,12 +82,12 @@ TEST(StartUpObjects, ClientSettingsGiveHostAndDatabase) {
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
   {
     TRegistry reg;
-    ASSERT_TRUE(reg.OpenKey(QString::fromLatin1(ClientSettingsKey), true));
+    ASSERT_TRUE(reg.OpenKey(QString::fromLatin1(SAccClientSettingsKey), true));
     reg.WriteString(QStringLiteral("Host"), QStringLiteral("srv1:8443"));
     reg.WriteString(QStringLiteral("DBName"), QStringLiteral("_VivUR_x"));
   }
-  TVivURCltApp* app = Create<TVivURCltApp>(nullptr);
-  ReadClientSettings(*app);
+  TAccCltApp* app = Create<TAccCltApp>(nullptr);
+  app->ReadRegSettings();
   EXPECT_EQ(app->GetServerName(), QStringLiteral("srv1:8443"));
   EXPECT_EQ(app->DBName, QStringLiteral("_VivUR_x"));
   app->Free();

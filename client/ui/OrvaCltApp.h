@@ -507,6 +507,8 @@ class TOrvaCltApp : public TDataModule,
   virtual bool AskServerCredentials(const QString& host, const QString& refusal, QString& user, QString& password);
   // The login reply's user record into the evaluator.
   void ReadUserRecord(const TDOMNode& reply);
+  // What a derived object's evaluator is bound to.
+  IRequestEnv* RequestEnv() const { return requestEnv_.get(); }
 
  private:
   int formDef(int kind, int builtIn) const;

@@ -25,6 +25,8 @@ void UnregisterGlobalModule(TComponent* module) {
   l.erase(std::remove(l.begin(), l.end(), module), l.end());
 }
 
+std::vector<TComponent*> GlobalModules() { return globalModules(); }
+
 TComponent* FindGlobalComponent(const QString& name) {
   for (TComponent* m : globalModules())
     if (m->Name().compare(name, Qt::CaseInsensitive) == 0) return m;

@@ -106,3 +106,5 @@ class TDfmReader {
 TComponent* FindGlobalComponent(const QString& name);
 void RegisterGlobalModule(TComponent* module);
 void UnregisterGlobalModule(TComponent* module);
+// The registered modules in the order of registration.
+std::vector<TComponent*> GlobalModules();
