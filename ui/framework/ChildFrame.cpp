@@ -509,6 +509,15 @@ void TFloatChildForm::changeEvent(QEvent* e) {
   }
 }
 
+// ---- TOrvaDragControlObject ----
+
+TOrvaDragControlObject::TOrvaDragControlObject(int kind, TControl* control, int value, TChildFrame* frame)
+    : TDragObject(control), Kind(kind), Value(value), Frame(frame) {
+  control->OnStartDrag = [this](TObject* sender, TDragObject*& dragObject) { ControlStartDrag(sender, dragObject); };
+}
+
+void TOrvaDragControlObject::ControlStartDrag(TObject*, TDragObject*& DragObject) { DragObject = this; }
+
 // ---- frames around a control ----
 
 TChildFrame* FindParentFrame(const TControl* control) {

@@ -154,6 +154,19 @@ class TFloatChildForm : public TForm {
   TChildFrame* pendingFrame_;
 };
 
+// A row dragged from a screen onto another open screen: Kind names what
+// is dragged (chosen by the screen), Value a number it carries (-1: none).
+// Made on a control, it becomes that control's drag object.
+class TOrvaDragControlObject : public TDragObject {
+ public:
+  TOrvaDragControlObject(int kind, TControl* control, int value, TChildFrame* frame);
+  int Kind;
+  int Value;
+  TChildFrame* Frame;
+  TShiftState DragShift = 0;
+  virtual void ControlStartDrag(TObject* Sender, TDragObject*& DragObject);
+};
+
 // The innermost / outermost frame around a control (null when none).
 TChildFrame* FindParentFrame(const TControl* control);
 TChildFrame* FindOuterFrame(const TControl* control);

@@ -28,6 +28,8 @@ VIVUR_DEFINE_CLASS(TParentForm, TForm, CreatableFactory<TParentForm>(), [](TClas
   b.MemberField("btn_Forward", &TParentForm::btn_Forward);
   b.MemberField("imgl_TreeViews", &TParentForm::imgl_TreeViews);
   b.Method("FramesTreeViewChange", &TParentForm::FramesTreeViewChange);
+  b.Method("FramesTreeViewDragOver", &TParentForm::FramesTreeViewDragOver);
+  b.Method("FormsTreeViewDragOver", &TParentForm::FormsTreeViewDragOver);
   b.Method("FramesTreeViewExpanded", &TParentForm::FramesTreeViewExpanded);
   b.Method("FramesTreeViewCollapsed", &TParentForm::FramesTreeViewCollapsed);
   b.Method("FormsTreeViewDblClick", &TParentForm::FormsTreeViewDblClick);
@@ -154,6 +156,13 @@ void TParentForm::AfterConstruction() {
   // desktop's regional settings change (the program reads them only once).
   TForm::AfterConstruction();
   OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQueryAll(s, c); };
+  // The trees' drag events are not stored properties of a tree view.
+  FramesTreeView->OnDragOver = [this](TObject* s, TObject* src, int x, int y, TDragState st, bool& a) {
+    FramesTreeViewDragOver(s, src, x, y, st, a);
+  };
+  FormsTreeView->OnDragOver = [this](TObject* s, TObject* src, int x, int y, TDragState st, bool& a) {
+    FormsTreeViewDragOver(s, src, x, y, st, a);
+  };
   History = std::make_unique<TNavFrameList>(this);
   InitMainFrame();
   FixedFrameCount = int(Frames.size());
@@ -501,4 +510,47 @@ void TParentForm::FormActivate(TObject*) {
 void TParentForm::FormDeactivate(TObject*) {
   if (TChildFrame* f = History->Current())
     f->Deactivate();
+}
+
+bool TParentForm::AskActiveFrame(unsigned question) {
+  TChildFrame* frame = GetActiveFrame();
+  return frame && frame->Perform(question) > 0;
+}
+
+qintptr TParentForm::AskActiveFrameResult(unsigned question) {
+  TChildFrame* frame = GetActiveFrame();
+  return frame ? frame->Perform(question) : -1;
+}
+
+namespace {
+
+TTreeNode* nodeAt(TTreeView* tree, int x, int y) {
+  return dynamic_cast<TTreeNode*>(tree->itemAt(QPoint(x, y)));
+}
+
+}  // namespace
+
+// The trees never take a drop themselves: they bring forward the screen
+// that would take it.
+void TParentForm::FramesTreeViewDragOver(TObject*, TObject* source, int x, int y, TDragState, bool& accept) {
+  accept = false;
+  auto* drag = dynamic_cast<TOrvaDragControlObject*>(source);
+  TTreeNode* node = drag ? nodeAt(FramesTreeView, x, y) : nullptr;
+  auto* frame = node ? static_cast<TChildFrame*>(node->Data) : nullptr;
+  if (frame && frame->CanAcceptDrag(drag)) {
+    if (isVisible() && isEnabled())
+      activateWindow();
+    FramesTreeView->SetSelected(node);
+  }
+}
+
+void TParentForm::FormsTreeViewDragOver(TObject*, TObject* source, int x, int y, TDragState, bool& accept) {
+  accept = false;
+  auto* drag = dynamic_cast<TOrvaDragControlObject*>(source);
+  TTreeNode* node = drag ? nodeAt(FormsTreeView, x, y) : nullptr;
+  auto* host = node ? dynamic_cast<TFloatChildForm*>(static_cast<TCustomForm*>(node->Data)) : nullptr;
+  if (host && host->Frame && host->Frame->CanAcceptDrag(drag)) {
+    FormsTreeView->SetSelected(node);
+    ShowSelectedForm();
+  }
 }

@@ -22,6 +22,13 @@ class TToolButton;
 class TTreeNode;
 class TTreeView;
 
+// Questions of the main window to the active frame (sent, with a result);
+// a frame that does not know one leaves the result 0.
+enum TFrameQuestion : unsigned {
+  fqFirst = 0x8065,  // 0x8065 .. 0x8078: see the screens that answer them
+  fqLast = 0x8078,
+};
+
 inline constexpr char SOtherWindows[] = "ساير پنجرهها";
 inline constexpr char SMainFrameCaption[] = "پنجره اصلي";
 
@@ -124,7 +131,14 @@ class TParentForm : public TForm {
   // nothing and aborts silently.
   void CloseAllFrames();
 
+  // The active frame's answer to a question: above 0 (false without a
+  // frame), or the result itself (-1 without a frame).
+  bool AskActiveFrame(unsigned question);
+  qintptr AskActiveFrameResult(unsigned question);
+
   void FramesTreeViewChange(TObject* Sender, TTreeNode* Node);
+  void FramesTreeViewDragOver(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept);
+  void FormsTreeViewDragOver(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept);
   void FramesTreeViewExpanded(TObject* Sender, TTreeNode* Node);
   void FramesTreeViewCollapsed(TObject* Sender, TTreeNode* Node);
   void FormsTreeViewDblClick(TObject* Sender);

@@ -42,10 +42,20 @@ class TTestFrame : public TChildFrame {
   }
 };
 
+// A screen that shows accounts: it tells its current account's key and
+// takes dragged rows of kind 101.
 class TOtherFrame : public TChildFrame {
   VIVUR_CLASS(TOtherFrame)
  public:
   using TChildFrame::TChildFrame;
+  void WndProc(TMessage& m) override {
+    if (m.Msg == 0x8067)
+      m.Result = 42;
+  }
+  bool CanAcceptDrag(TObject* d) override {
+    auto* drag = dynamic_cast<TOrvaDragControlObject*>(d);
+    return drag && drag->Kind == 101;
+  }
 };
 
 }  // namespace
@@ -358,4 +368,59 @@ TEST(ChildFrame, FramesAroundAControl) {
   EXPECT_FALSE(inner->SetFocusControl(edit));
   EXPECT_TRUE(inner->SetFocusControl(button));  // a button is not remembered
   EXPECT_EQ(inner->StartControl, edit);
+}
+
+TEST(ParentForm, QuestionsReachTheActiveFrame) {
+  Host h;
+  ASSERT_EQ(Screen::ActiveForm(), h.form);
+  auto* accounts = Create<TOtherFrame>(h.form, h.form, nullptr, 0);
+  accounts->Dock();
+  struct Case {
+    unsigned question;
+    bool asked;
+    qintptr result;
+  } cases[] = {{0x8067, true, 42}, {0x8068, false, 0}, {0x8065, false, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(h.form->AskActiveFrame(c.question), c.asked) << c.question;
+    EXPECT_EQ(h.form->AskActiveFrameResult(c.question), c.result) << c.question;
+  }
+  // The home frame, a plain frame, answers 0.
+  h.form->ShowFrame(h.form->MainFrame);
+  EXPECT_EQ(h.form->AskActiveFrameResult(0x8067), 0);
+  EXPECT_FALSE(h.form->AskActiveFrame(0x8067));
+}
+
+TEST(ParentForm, DragOverTheTreesBringsForwardTheFrameThatAccepts) {
+  Host h;
+  auto* accounts = Create<TOtherFrame>(h.form, h.form, nullptr, 0);
+  accounts->SetCaption(QStringLiteral("حسابها"));
+  accounts->Dock();
+  TTestFrame* voucher = h.Open(QStringLiteral("سند"), nullptr);
+  auto* floating = Create<TOtherFrame>(h.form, h.form, nullptr, 0);
+  floating->Float();
+  auto* host = dynamic_cast<TFloatChildForm*>(floating->Parent());
+  host->Hide();
+  auto* source = new TEdit(voucher);
+  source->SetParent(voucher);
+  struct Case {
+    int kind;
+    bool accepted;
+  } cases[] = {{7, false}, {101, true}};
+  for (const Case& c : cases) {
+    h.form->ShowFrame(voucher);
+    TOrvaDragControlObject drag(c.kind, source, 5, voucher);
+    TDragObject* started = nullptr;
+    source->OnStartDrag(source, started);
+    EXPECT_EQ(started, &drag);
+    const QPoint p = h.form->FramesTreeView->visualItemRect(accounts->FrameNode).center();
+    bool accept = true;
+    h.form->FramesTreeViewDragOver(h.form->FramesTreeView, &drag, p.x(), p.y(), dsDragMove, accept);
+    EXPECT_FALSE(accept);  // the tree itself never takes the drop
+    EXPECT_EQ(h.form->History->Current(), c.accepted ? static_cast<TChildFrame*>(accounts) : voucher) << c.kind;
+    TTreeNode* windowNode = h.form->OtherWindowsNode->Item(0);
+    h.form->OtherWindowsNode->SetExpanded(true);
+    const QPoint q = h.form->FormsTreeView->visualItemRect(windowNode).center();
+    h.form->FormsTreeViewDragOver(h.form->FormsTreeView, &drag, q.x(), q.y(), dsDragMove, accept);
+    EXPECT_EQ(host->isVisible(), c.accepted) << c.kind;
+  }
 }
