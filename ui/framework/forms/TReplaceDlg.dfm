@@ -3,7 +3,7 @@ object ReplaceDlg: TReplaceDlg
   Top = 0
   BorderStyle = bsDialog
   Caption = 'جستجو و جايگزيني'
-  ClientHeight = 300
+  ClientHeight = 328
   ClientWidth = 440
   BiDiMode = bdRightToLeft
   ParentBiDiMode = False
@@ -75,8 +75,8 @@ object ReplaceDlg: TReplaceDlg
   end
   object cb_Confirm: TCheckBox
     Left = 8
-    Top = 258
-    Width = 260
+    Top = 260
+    Width = 424
     Height = 17
     Caption = 'پيش از هر جايگزيني، تاييد عمل پرسيده شود'
     Checked = True
@@ -85,7 +85,7 @@ object ReplaceDlg: TReplaceDlg
   end
   object btn_OK: TBitBtn
     Left = 336
-    Top = 264
+    Top = 290
     Width = 96
     Height = 28
     Caption = 'تصويب'
@@ -95,7 +95,7 @@ object ReplaceDlg: TReplaceDlg
   end
   object btn_Cancel: TBitBtn
     Left = 232
-    Top = 264
+    Top = 290
     Width = 96
     Height = 28
     Cancel = True
