@@ -309,6 +309,9 @@ class TOrvaCltApp : public TDataModule,
   virtual bool HasCompanyLogo() { return false; }                    // 84
   virtual QString GetServerName();                                   // 85
   virtual bool UsesReminders() { return false; }                     // 86
+  // No reminder service in this system: the main window's reminder
+  // notices stay inactive.
+  virtual bool HasReminderService() { return false; }
   virtual bool IsLatinCalendar() { return false; }                   // 87
   virtual int GetSysWEH() { return 0; }                              // 88
   virtual bool CanSendMail() { return false; }                       // 89

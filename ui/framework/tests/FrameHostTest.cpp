@@ -1,0 +1,426 @@
+// The main window's frame host: the back/forward history, the tree of
+// frames opened from each other, floating and docking subtrees, the close
+// questions over the tree and the creation step's counterpart.
+#include "controls/ZfdContainers.h"
+#include "platform/rtl/Exception.h"
+#include "platform/testkit/TestEnv.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/framework/tests/ModalSteps.h"
+
+#include <QDir>
+#include <map>
+
+namespace {
+
+QString shotPath(const QString& name) {
+  const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
+  QDir().mkpath(dir);
+  return dir + QLatin1Char('/') + name + QStringLiteral(".png");
+}
+
+// A screen that may refuse to close and counts its creation steps.
+class TTestFrame : public TChildFrame {
+  VIVUR_CLASS(TTestFrame)
+ public:
+  using TChildFrame::TChildFrame;
+  bool Refuse = false;
+  int* Created = nullptr;
+  int* Destroyed = nullptr;
+  bool CanClose() override { return !Refuse; }
+  void DoCreate() override {
+    if (Created)
+      ++*Created;
+  }
+  void DoDestroy() override {
+    if (Destroyed)
+      ++*Destroyed;
+  }
+};
+
+// A screen that shows accounts: it tells its current account's key and
+// takes dragged rows of kind 101.
+class TOtherFrame : public TChildFrame {
+  VIVUR_CLASS(TOtherFrame)
+ public:
+  using TChildFrame::TChildFrame;
+  void WndProc(TMessage& m) override {
+    if (m.Msg == 0x8067)
+      m.Result = 42;
+  }
+  bool CanAcceptDrag(TObject* d) override {
+    auto* drag = dynamic_cast<TOrvaDragControlObject*>(d);
+    return drag && drag->Kind == 101;
+  }
+};
+
+}  // namespace
+
+VIVUR_DEFINE_CLASS(TTestFrame, TChildFrame, nullptr, [](TClassBuilder<TTestFrame>&) {})
+VIVUR_DEFINE_CLASS(TOtherFrame, TChildFrame, nullptr, [](TClassBuilder<TOtherFrame>&) {})
+
+namespace {
+
+struct Host {
+  TParentForm* form = Create<TParentForm>(nullptr);
+  Host() {
+    form->SetBounds(0, 0, 900, 560);
+    form->Show();
+    form->activateWindow();
+    ProcessMessages();
+  }
+  ~Host() { form->Free(); }
+  TTestFrame* Open(const QString& caption, TChildFrame* parent, int image = 1) {
+    auto* f = Create<TTestFrame>(form, form, parent, image);
+    f->SetCaption(caption);
+    f->Dock();
+    return f;
+  }
+  QStringList Tree() const {
+    QStringList out;
+    std::function<void(TTreeNode*, const QString&)> walk = [&](TTreeNode* n, const QString& indent) {
+      for (; n; n = n->GetNextSibling()) {
+        out << indent + n->Text();
+        walk(n->GetFirstChild(), indent + QLatin1Char(' '));
+      }
+    };
+    walk(form->FramesTreeView->Items()->GetFirstNode(), QString());
+    return out;
+  }
+  QStringList Windows() const {
+    QStringList out;
+    for (int i = 0; i < form->OtherWindowsNode->Count(); ++i)
+      out << form->OtherWindowsNode->Item(i)->Text();
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST(NavFrameList, HistoryTable) {
+  // Steps: a letter navigates to that frame, '<' goes back one, '>'
+  // forward one, '-x' removes frame x.
+  struct Case {
+    QStringList steps;
+    QString entries;  // the history after the steps, the current entry in []
+  } cases[] = {
+      {{"A", "B", "C", "<", "<"}, "[A] B C"},
+      {{"A", "B", "C", "<", "<", "D"}, "A [D]"},  // the forward entries go
+      {{"A", "B", "<", "<", "<"}, "[A] B"},      // not before the first
+      {{"A", "B", ">"}, "A [B]"},                // not past the last
+      {{"A", "B", "B"}, "A [B]"},                // the current one again: nothing
+      {{"A", "B", "C", "<", "-B"}, "[A] C"},     // current removed: the one before shows
+      {{"A", "B", "A", "C", "-B"}, "A [C]"},     // A B A C: the two A's merge
+      {{"A", "B", "A", "B", "<", "-A"}, "[B]"},
+      {{"A", "-A"}, ""},
+  };
+  for (const Case& c : cases) {
+    TNavFrameList history(nullptr);
+    std::map<QString, TChildFrame*> frames;
+    for (const char* n : {"A", "B", "C", "D"})
+      frames[QLatin1String(n)] = Create<TChildFrame>(nullptr, nullptr, nullptr, 0);
+    for (const QString& s : c.steps) {
+      if (s == QLatin1String("<"))
+        history.GoBack(1);
+      else if (s == QLatin1String(">"))
+        history.GoForward(1);
+      else if (s.startsWith(QLatin1Char('-')))
+        history.Remove(frames[s.mid(1)]);
+      else
+        history.Navigate(frames[s]);
+    }
+    QStringList shown;
+    for (int i = 0; i < history.Count(); ++i) {
+      QString name;
+      for (auto& [k, f] : frames)
+        if (f == history.Item(i))
+          name = k;
+      shown << (i == history.Position() ? QLatin1Char('[') + name + QLatin1Char(']') : name);
+    }
+    EXPECT_EQ(shown.join(QLatin1Char(' ')), c.entries) << c.steps.join(QLatin1Char(' ')).toStdString();
+    // Exactly the current frame is visible.
+    for (auto& [k, f] : frames)
+      EXPECT_EQ(f->Visible(), f == history.Current()) << k.toStdString();
+    for (auto& [k, f] : frames)
+      f->Free();
+  }
+}
+
+TEST(ParentForm, FramesOpenedFromEachOtherFormATree) {
+  Host h;
+  EXPECT_FALSE(h.form->HasOpenWindows());
+  TTestFrame* a = h.Open(QStringLiteral("دفتر حسابها"), nullptr);
+  TTestFrame* b = h.Open(QStringLiteral("گردش حساب"), a);
+  TTestFrame* c = h.Open(QStringLiteral("سند حسابداري"), b);
+  EXPECT_EQ(h.Tree(), (QStringList{QString::fromUtf8(SMainFrameCaption), QStringLiteral("دفتر حسابها"),
+                                   QStringLiteral(" گردش حساب"), QStringLiteral("  سند حسابداري")}));
+  EXPECT_TRUE(h.form->HasOpenWindows());
+  EXPECT_EQ(h.form->History->Current(), c);
+  EXPECT_TRUE(c->isVisible());
+  EXPECT_FALSE(a->isVisible());
+  EXPECT_EQ(a->FrameNode->ImageIndex(), tiOpenParent);  // image 1 became 2 with a child
+  EXPECT_TRUE(h.form->btn_Back->Enabled());
+  EXPECT_FALSE(h.form->btn_Forward->Enabled());
+  EXPECT_TRUE(a->Name().startsWith(QStringLiteral("_CF_")));
+  EXPECT_EQ(b->Name(), QStringLiteral("_CF_%1").arg(a->Name().mid(4).toInt() + 1));
+  h.form->btn_BackClick(nullptr);
+  EXPECT_EQ(h.form->History->Current(), b);
+  EXPECT_EQ(h.form->FramesTreeView->Selected(), b->FrameNode);
+  SaveScreenshot(h.form, shotPath(QStringLiteral("ParentForm")));
+  // A second request for an open screen class brings it up.
+  EXPECT_TRUE(h.form->ActivateFrameOfClass(&TTestFrame::StaticClassInfo()));
+  EXPECT_EQ(h.form->History->Current(), a);
+  EXPECT_FALSE(h.form->ActivateFrameOfClass(&TOtherFrame::StaticClassInfo()));
+  // Freeing C drops it from tree and history; B's node loses its open image.
+  c->Free();
+  EXPECT_EQ(b->FrameNode->ImageIndex(), tiClosedParent);
+  EXPECT_EQ(h.Tree().size(), 3);
+}
+
+TEST(ParentForm, FloatingFloatsTheSubtreeDockingDocksTheParentChain) {
+  Host h;
+  TTestFrame* a = h.Open(QStringLiteral("الف"), nullptr);
+  TTestFrame* b = h.Open(QStringLiteral("ب"), a);
+  TTestFrame* c = h.Open(QStringLiteral("ج"), b);
+  TTestFrame* d = h.Open(QStringLiteral("د"), b);
+  b->SetFloating(true);
+  EXPECT_TRUE(b->Floating && c->Floating && d->Floating);
+  EXPECT_EQ(h.Windows().size(), 3);
+  EXPECT_FALSE(h.form->IsDockedFrame(b));
+  EXPECT_TRUE(h.form->HasFrame(c));
+  EXPECT_TRUE(dynamic_cast<TFloatChildForm*>(c->Parent()));
+  // Docking C docks B first and leaves D floating.
+  c->SetFloating(false);
+  EXPECT_FALSE(b->Floating);
+  EXPECT_FALSE(c->Floating);
+  EXPECT_TRUE(d->Floating);
+  EXPECT_TRUE(h.form->IsDockedFrame(b) && h.form->IsDockedFrame(c));
+  ProcessMessages();
+  EXPECT_EQ(h.Windows(), QStringList{QStringLiteral("د")});
+  EXPECT_EQ(h.form->History->Current(), c);
+}
+
+TEST(ParentForm, RefusalsGiveTheirMessageAndChangeNothing) {
+  Host h;
+  TTestFrame* a = h.Open(QStringLiteral("الف"), nullptr);
+  TTestFrame* b = h.Open(QStringLiteral("ب"), a);
+  b->btn_FloatDock->SetVisible(false);  // B cannot become a window
+  try {
+    a->SetFloating(true);
+    FAIL() << "floating with a child that cannot float";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), QString::fromUtf8(SSubPageCannotFloat));
+  }
+  EXPECT_FALSE(a->Floating);
+  EXPECT_TRUE(h.form->IsDockedFrame(a) && h.form->IsDockedFrame(b));
+  EXPECT_EQ(h.form->History->Current(), b);  // the refuser came forward
+  EXPECT_FALSE(a->btn_FloatDock->Down());
+
+  // A parent that cannot dock keeps its floating child floating.
+  b->btn_FloatDock->SetVisible(true);
+  a->SetFloating(true);
+  a->btn_FloatDock->SetEnabled(false);
+  try {
+    b->SetFloating(false);
+    FAIL() << "docking under a parent that cannot dock";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), QString::fromUtf8(SParentCannotDock));
+  }
+  EXPECT_TRUE(a->Floating && b->Floating);
+
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+    QString message;
+  } cases[] = {
+      {"dock without a parent form",
+       [] {
+         auto* f = Create<TChildFrame>(nullptr, nullptr, nullptr, 0);
+         std::unique_ptr<TChildFrame, void (*)(TChildFrame*)> g(f, [](TChildFrame* x) { x->Free(); });
+         f->Dock();
+       },
+       QString::fromLatin1(SNoParentFormToDock)},
+      {"dock under a hidden parent",
+       [&] {
+         auto* hidden = Create<TTestFrame>(h.form, h.form, nullptr, 0);
+         auto* f = Create<TTestFrame>(h.form, h.form, hidden, 0);
+         f->Dock();
+       },
+       QString::fromLatin1(SParentFrameNotVisible)},
+      {"modal while shown", [&] { a->ShowModalFrame(); }, QString::fromLatin1(SCannotMakeVisibleModal)},
+  };
+  for (const Case& c : cases) {
+    const auto frames = h.form->Frames;
+    try {
+      c.call();
+      ADD_FAILURE() << c.name;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.message(), c.message) << c.name;
+    }
+    EXPECT_EQ(h.form->Frames, frames) << c.name;
+  }
+}
+
+TEST(ParentForm, ModalFrameHidesItsFloatButtonWhileItRuns) {
+  Host h;
+  auto* f = Create<TTestFrame>(h.form, h.form, nullptr, 3);
+  f->SetCaption(QStringLiteral("تعيين تاريخ"));
+  ModalSteps steps;
+  steps.Then([&](TCustomForm* w) {
+    EXPECT_EQ(w, f->Parent());
+    EXPECT_FALSE(f->btn_FloatDock->Visible());
+    EXPECT_TRUE(f->Floating);
+    f->SetModalResult(mrOk);
+  });
+  EXPECT_EQ(f->ShowModalFrame(), mrOk);
+  EXPECT_TRUE(f->btn_FloatDock->Visible());
+}
+
+TEST(ParentForm, MinimisedWindowComesBackThroughTheWindowsTree) {
+  Host h;
+  TTestFrame* a = h.Open(QStringLiteral("الف"), nullptr, 7);
+  a->SetFloating(true);
+  auto* host = dynamic_cast<TFloatChildForm*>(a->Parent());
+  ASSERT_NE(host, nullptr);
+  host->setWindowState(Qt::WindowMinimized);
+  ProcessMessages();
+  EXPECT_FALSE(host->isVisible());
+  TTreeNode* node = h.form->OtherWindowsNode->Item(0);
+  EXPECT_EQ(node->ImageIndex(), tiHiddenWindow);
+  h.form->FormsTreeView->SetSelected(node);
+  QChar enter = QLatin1Char('\r');
+  h.form->FormsTreeViewKeyPress(nullptr, enter);
+  EXPECT_TRUE(enter.isNull());
+  EXPECT_TRUE(host->isVisible());
+  EXPECT_EQ(node->ImageIndex(), 7);
+}
+
+TEST(ParentForm, ClosingAskTheSubtreeAndTheRefuserComesForward) {
+  Host h;
+  TTestFrame* a = h.Open(QStringLiteral("الف"), nullptr);
+  TTestFrame* b = h.Open(QStringLiteral("ب"), a);
+  TTestFrame* c = h.Open(QStringLiteral("ج"), b);
+  c->Refuse = true;
+  h.form->ShowFrame(a);
+  ASSERT_EQ(Screen::ActiveForm(), h.form);
+  a->btn_CloseClick(nullptr);
+  EXPECT_EQ(h.form->Frames.size(), 4u);
+  EXPECT_TRUE(a->Shown && b->Shown && c->Shown);
+  // C, the innermost refuser, comes forward; B's question does not then
+  // replace it, since the active frame is no longer A.
+  EXPECT_EQ(h.form->History->Current(), c);
+
+  // CloseAllFrames with a refuser frees nothing.
+  EXPECT_THROW(h.form->CloseAllFrames(), EAbort);
+  EXPECT_EQ(h.form->Frames.size(), 4u);
+  EXPECT_EQ(h.form->History->Current(), c);
+  // With agreement only the fixed home frame stays.
+  c->Refuse = false;
+  b->SetFloating(true);
+  h.form->CloseAllFrames();
+  EXPECT_EQ(h.form->Frames, std::vector<TChildFrame*>{h.form->MainFrame});
+  EXPECT_TRUE(h.form->ChildForms.empty());
+  EXPECT_FALSE(h.form->HasOpenWindows());
+  EXPECT_EQ(h.Tree(), QStringList{QString::fromUtf8(SMainFrameCaption)});
+}
+
+TEST(ChildFrame, DoDestroyRunsOnceForEveryDoCreateThatRan) {
+  struct Case {
+    int mode;
+    bool release;  // the owner releases the deferred step
+    int created;
+  } cases[] = {{0, false, 1}, {1, false, 1}, {2, false, 0}, {2, true, 1}};
+  for (const Case& c : cases) {
+    int created = 0, destroyed = 0;
+    auto* f = new TTestFrame(nullptr, nullptr, nullptr, 0);
+    f->CreateMode = c.mode;
+    f->Created = &created;
+    f->Destroyed = &destroyed;
+    f->AfterConstruction();
+    if (c.release) {
+      f->RunDeferredCreate();
+      f->RunDeferredCreate();  // only once
+    }
+    f->Free();
+    EXPECT_EQ(created, c.created) << c.mode;
+    EXPECT_EQ(destroyed, c.created) << c.mode;
+  }
+}
+
+TEST(ChildFrame, FramesAroundAControl) {
+  Host h;
+  TTestFrame* a = h.Open(QStringLiteral("الف"), nullptr);
+  auto* inner = Create<TOtherFrame>(a, nullptr, nullptr, 0);
+  inner->SetParent(a);
+  inner->SetVisible(true);
+  auto* edit = new TEdit(inner);
+  edit->SetParent(inner);
+  EXPECT_EQ(FindParentFrame(edit), inner);
+  EXPECT_EQ(FindOuterFrame(edit), a);
+  EXPECT_EQ(FindParentFrame(h.form->FramesTreeView), nullptr);
+  EXPECT_FALSE(IsFrameClosing(edit));
+  auto* button = new TButton(inner);
+  button->SetParent(inner);
+  EXPECT_FALSE(inner->SetFocusControl(edit));
+  EXPECT_TRUE(inner->SetFocusControl(button));  // a button is not remembered
+  EXPECT_EQ(inner->StartControl, edit);
+}
+
+TEST(ParentForm, QuestionsReachTheActiveFrame) {
+  Host h;
+  ASSERT_EQ(Screen::ActiveForm(), h.form);
+  auto* accounts = Create<TOtherFrame>(h.form, h.form, nullptr, 0);
+  accounts->Dock();
+  struct Case {
+    unsigned question;
+    bool asked;
+    qintptr result;
+  } cases[] = {{0x8067, true, 42}, {0x8068, false, 0}, {0x8065, false, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(h.form->AskActiveFrame(c.question), c.asked) << c.question;
+    EXPECT_EQ(h.form->AskActiveFrameResult(c.question), c.result) << c.question;
+  }
+  // The home frame, a plain frame, answers 0.
+  h.form->ShowFrame(h.form->MainFrame);
+  EXPECT_EQ(h.form->AskActiveFrameResult(0x8067), 0);
+  EXPECT_FALSE(h.form->AskActiveFrame(0x8067));
+}
+
+TEST(ParentForm, DragOverTheTreesBringsForwardTheFrameThatAccepts) {
+  Host h;
+  auto* accounts = Create<TOtherFrame>(h.form, h.form, nullptr, 0);
+  accounts->SetCaption(QStringLiteral("حسابها"));
+  accounts->Dock();
+  TTestFrame* voucher = h.Open(QStringLiteral("سند"), nullptr);
+  auto* floating = Create<TOtherFrame>(h.form, h.form, nullptr, 0);
+  floating->Float();
+  auto* host = dynamic_cast<TFloatChildForm*>(floating->Parent());
+  host->Hide();
+  auto* source = new TEdit(voucher);
+  source->SetParent(voucher);
+  struct Case {
+    int kind;
+    bool accepted;
+  } cases[] = {{7, false}, {101, true}};
+  for (const Case& c : cases) {
+    h.form->ShowFrame(voucher);
+    TOrvaDragControlObject drag(c.kind, source, 5, voucher);
+    TDragObject* started = nullptr;
+    source->OnStartDrag(source, started);
+    EXPECT_EQ(started, &drag);
+    const QPoint p = h.form->FramesTreeView->visualItemRect(accounts->FrameNode).center();
+    bool accept = true;
+    h.form->FramesTreeViewDragOver(h.form->FramesTreeView, &drag, p.x(), p.y(), dsDragMove, accept);
+    EXPECT_FALSE(accept);  // the tree itself never takes the drop
+    EXPECT_EQ(h.form->History->Current(), c.accepted ? static_cast<TChildFrame*>(accounts) : voucher) << c.kind;
+    TTreeNode* windowNode = h.form->OtherWindowsNode->Item(0);
+    h.form->OtherWindowsNode->SetExpanded(true);
+    const QPoint q = h.form->FormsTreeView->visualItemRect(windowNode).center();
+    h.form->FormsTreeViewDragOver(h.form->FormsTreeView, &drag, q.x(), q.y(), dsDragMove, accept);
+    EXPECT_EQ(host->isVisible(), c.accepted) << c.kind;
+  }
+}
