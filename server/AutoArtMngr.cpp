@@ -387,13 +387,21 @@ QString TAutoArtMngr::MainSQL() const {
 }
 
 QString TAutoArtMngr::SetSQL() const {
-  QString where = s_.Where;
-  AppendAndCond(where, QStringLiteral("asl_SetKey = %1").arg(s_.Set));
-  return finish(QStringLiteral("select asl_AccKey, a.acc_Name, Sum(tr_Deb), Sum(tr_Cre) from ") + kSourceWord +
+  // Each account falls to one set account, the most specific (longest
+  // code) of those its code begins with: a set holding a parent and its
+  // child must not move a line's balance twice. The main query takes the
+  // same accounts, each once.
+  const QString owner = QStringLiteral("(select YAccKey = ya.acc_Key, SetAccKey = (select top 1 sa.acc_Key from _AccSetLines "
+                                       "inner join _Accs sa on asl_AccKey = sa.acc_Key where (asl_SetKey = %1) and "
+                                       "(ya.acc_Code like sa.acc_Code + '%') order by Len(sa.acc_Code) desc, sa.acc_Key) from _Accs ya) Y ")
+                            .arg(s_.Set);
+  const QString where = s_.Where.isEmpty() ? QString() : QStringLiteral("where (") + s_.Where + QStringLiteral(") ");
+  return finish(QStringLiteral("select a.acc_Key, a.acc_Name, Sum(tr_Deb), Sum(tr_Cre) from ") + kSourceWord +
                 QStringLiteral(" inner join _Arts on tr_EffArtKey = art_Key inner join _Accs ac on tr_AccKey = ac.acc_Key "
-                               "inner join _Accs a on ac.acc_Code like a.acc_Code + '%' inner join _AccSetLines on asl_AccKey = a.acc_Key ") +
-                detailJoins() + ArtJoinsSQL(s_.TransListTables) + QStringLiteral("where ") + where +
-                QStringLiteral(" group by asl_AccKey, a.acc_Code, a.acc_Name order by a.acc_Code"));
+                               "inner join ") + owner +
+                QStringLiteral("on Y.YAccKey = tr_AccKey inner join _Accs a on a.acc_Key = Y.SetAccKey ") + detailJoins() +
+                ArtJoinsSQL(s_.TransListTables) + where +
+                QStringLiteral("group by a.acc_Key, a.acc_Code, a.acc_Name order by a.acc_Code"));
 }
 
 // ---- the run ----

@@ -34,7 +34,7 @@ class AutoArtMngrTest : public ServerRequestsTest {
     conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
                   {DbValue::fromDateTime(EncodeDate(2024, 1, 1))});
-    const int group = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 1}, {"acc_name", "group"}, {"acc_childrendigitcount", 2}});
+    group = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 1}, {"acc_name", "group"}, {"acc_childrendigitcount", 2}});
     for (int i = 1; i <= 16; ++i)
       acc[i] = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_parentkey", group}, {"acc_num", i}, {"acc_name", QStringLiteral("acc%1").arg(i)}});
     det[1] = AccTrees::InsertRow(*conn, AccTrees::Dets(), {{"det_num", 1}, {"det_name", "d1"}});
@@ -62,15 +62,17 @@ class AutoArtMngrTest : public ServerRequestsTest {
     }
     conn->execute(QStringLiteral("insert into _Transes (%1) values (%2)").arg(cols, marks), v);
   }
-  int makeSet(const char* table, const char* lines, int key) {
+  int makeSet(const char* table, const char* lines, const std::vector<int>& keys) {
     const QString t = QString::fromLatin1(table);
     const QString prefix = t == QLatin1String("_AccSets") ? QStringLiteral("as") : QStringLiteral("ds");
-    conn->execute(QStringLiteral("insert into %1 (%2_Code, %2_Name) values (1, 'set')").arg(t, prefix));
+    const int code = number(QStringLiteral("select count(*) from %1").arg(t)) + 1;
+    conn->execute(QStringLiteral("insert into %1 (%2_Code, %2_Name) values (?, 'set')").arg(t, prefix), {DbValue(code)});
     const int set = number(QStringLiteral("select max(%1_Key) from %2").arg(prefix, t));
     const QString l = QString::fromLatin1(lines);
     const QString lp = l == QLatin1String("_AccSetLines") ? QStringLiteral("asl") : QStringLiteral("dsl");
     const QString keyCol = lp == QLatin1String("asl") ? QStringLiteral("asl_AccKey") : QStringLiteral("dsl_DetKey");
-    conn->execute(QStringLiteral("insert into %1 (%2_SetKey, %3) values (?, ?)").arg(l, lp, keyCol), {DbValue(set), DbValue(key)});
+    for (int key : keys)
+      conn->execute(QStringLiteral("insert into %1 (%2_SetKey, %3) values (?, ?)").arg(l, lp, keyCol), {DbValue(set), DbValue(key)});
     return set;
   }
   Reply run(const Client& c, std::vector<std::pair<const char*, QVariant>> attrs) {
@@ -102,7 +104,7 @@ class AutoArtMngrTest : public ServerRequestsTest {
   int count(const char* table) { return number(QStringLiteral("select count(*) from %1").arg(QString::fromLatin1(table))); }
 
   std::unique_ptr<TLocalVivURSrvDM> local;
-  int acc[17] = {}, det[3] = {};
+  int group = 0, acc[17] = {}, det[3] = {};
   int src = 0, order = 0, first = 0;
 };
 
@@ -172,7 +174,7 @@ TEST_P(AutoArtMngrTest, MaxTransSplitsIntoBalancedParts) {
 TEST_P(AutoArtMngrTest, RevAndSetTransferLine) {
   line(acc[1], 5000, 0);
   line(acc[2], 0, 5000);
-  const int set = makeSet("_AccSets", "_AccSetLines", acc[1]);
+  const int set = makeSet("_AccSets", "_AccSetLines", {acc[1]});
   for (const Client& c : clients) {
     const Reply r = run(c, {{"Rev", 1}, {"BySet", 1}, {"Set", set}, {"Acc", acc[9]}});
     ASSERT_EQ(r.ErrNo, 0) << c.Name << r.ErrStr.toStdString();
@@ -184,6 +186,51 @@ TEST_P(AutoArtMngrTest, RevAndSetTransferLine) {
     EXPECT_EQ(l[0].Desc, QStringLiteral("closing [انتقال مانده acc1]"));
     EXPECT_EQ(l[1].Acc, acc[1]);
     EXPECT_EQ(l[1].Cre, 5000);
+  }
+}
+
+// A set holding a parent and its child: each line moves to the transfer of
+// the most specific set account only, so the voucher still balances.
+TEST_P(AutoArtMngrTest, SetWithParentAndChildMovesEachLineOnce) {
+  line(acc[1], 5000, 0);
+  line(acc[2], 0, 3000);
+  struct Transfer {
+    int64_t Deb, Cre;
+    QString Desc;
+  };
+  struct Case {
+    const char* Name;
+    std::vector<int> Members;
+    std::vector<Transfer> Transfers;  // debit lines first, then credit lines
+  };
+  const QString g = QStringLiteral("closing [انتقال مانده group]"), a1 = QStringLiteral("closing [انتقال مانده acc1]");
+  const Case cases[] = {
+      {"parent then child", {group, acc[1]}, {{3000, 0, g}, {0, 5000, a1}}},
+      {"child then parent", {acc[1], group}, {{3000, 0, g}, {0, 5000, a1}}},
+      {"parent twice and child", {group, acc[1], group}, {{3000, 0, g}, {0, 5000, a1}}},
+      {"parent only", {group}, {{3000, 0, g}, {0, 5000, g}}},
+  };
+  for (const Case& k : cases) {
+    const int set = makeSet("_AccSets", "_AccSetLines", k.Members);
+    for (const Client& c : clients) {
+      const Reply r = run(c, {{"BySet", 1}, {"Set", set}, {"Acc", acc[9]}});
+      ASSERT_EQ(r.ErrNo, 0) << k.Name << ' ' << c.Name << r.ErrStr.toStdString();
+      std::vector<TLine> transfers;
+      int64_t deb = 0, cre = 0;
+      for (const TLine& x : linesOf(made().at(0))) {
+        deb += x.Deb;
+        cre += x.Cre;
+        if (x.Acc == acc[9])
+          transfers.push_back(x);
+      }
+      EXPECT_EQ(deb, cre) << k.Name << ' ' << c.Name;
+      ASSERT_EQ(transfers.size(), k.Transfers.size()) << k.Name << ' ' << c.Name;
+      for (size_t i = 0; i < transfers.size(); ++i) {
+        EXPECT_EQ(transfers[i].Deb, k.Transfers[i].Deb) << k.Name << ' ' << c.Name << ' ' << i;
+        EXPECT_EQ(transfers[i].Cre, k.Transfers[i].Cre) << k.Name << ' ' << c.Name << ' ' << i;
+        EXPECT_EQ(transfers[i].Desc, k.Transfers[i].Desc) << k.Name << ' ' << c.Name << ' ' << i;
+      }
+    }
   }
 }
 
@@ -228,8 +275,8 @@ TEST_P(AutoArtMngrTest, RecnKeepsTheChosenLinesApart) {
       for (int k = 0; k < 2; ++k)
         line(acc[a], 10, 0, {{"tr_Det1Key", det[d]}});
   line(acc[3], 0, 80);
-  const int aset = makeSet("_AccSets", "_AccSetLines", acc[1]);
-  const int dset = makeSet("_DetSets", "_DetSetLines", det[1]);
+  const int aset = makeSet("_AccSets", "_AccSetLines", {acc[1]});
+  const int dset = makeSet("_DetSets", "_DetSetLines", {det[1]});
   struct Case {
     int Recn;
     size_t DebitLines;
