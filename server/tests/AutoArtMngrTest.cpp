@@ -313,6 +313,50 @@ TEST_P(AutoArtMngrTest, XDocKeepsTheLineThatCarriesTheDocument) {
   }
 }
 
+// The tables a condition may name are joined once each, in the main query,
+// the set query and the document look-up alike: a condition over them picks
+// its lines and no join repeats one.
+TEST_P(AutoArtMngrTest, ConditionsOverTheListedTablesPickTheirLines) {
+  conn->execute(QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name) values (1, 'usd')"));
+  const int cur = number(QStringLiteral("select max(cu_Num) from _CurrUnits"));
+  line(acc[1], 700, 0, {{"tr_Curr", cur}, {"tr_CurrAmount", QVariant::fromValue(qlonglong(7))}});
+  line(acc[1], 300, 0);
+  line(acc[2], 0, 1000);  // outside the set: never in the voucher
+  const int set = makeSet("_AccSets", "_AccSetLines", {acc[1]});
+  const int users = (1 << 7) | (1 << 8) | (1 << 9) | (1 << 10) | (1 << 11);
+  struct Case {
+    int Tables;
+    const char* Where;
+    int64_t Acc1;  // the debit of acc1, moved by its transfer line
+  } cases[] = {
+      {1 << 1, "ac.acc_Code like '1%'", 1000},
+      {1 << 2, "d1.det_Code is null", 1000},
+      {users, "(ui.u_Num is null) and (uv.u_Num is null) and (up.u_Num is null) and (um.u_Num is null) and (uc.u_Num is null)", 1000},
+      {1 << 12, "dpt_Code = 1", 1000},
+      {1 << 13, "cu_Code = 1", 700},
+      {1 << 14, "ut_Num is null", 1000},
+      {0x7FFE, "(dpt_Code = 1) and (cu_Code = 1) and (ui.u_Num is null) and (d1.det_Code is null) and (ut_Num is null)", 700},
+  };
+  for (const Client& c : clients)
+    for (const Case& k : cases) {
+      const Reply r = run(c, {{"SW", 1}, {"XDoc", 1}, {"BySet", 1}, {"Set", set}, {"Acc", acc[9]}, {"TransListTables", k.Tables},
+                              {"Where", QString::fromLatin1(k.Where)}});
+      ASSERT_EQ(r.ErrNo, 0) << c.Name << ' ' << k.Where << ' ' << r.ErrStr.toStdString();
+      int64_t acc1 = 0, transfer = 0, others = 0;
+      for (const TLine& x : linesOf(made().at(0))) {
+        if (x.Acc == acc[1])
+          acc1 += x.Deb - x.Cre;
+        else if (x.Acc == acc[9])
+          transfer += x.Cre - x.Deb;
+        else
+          ++others;
+      }
+      EXPECT_EQ(acc1, k.Acc1) << c.Name << ' ' << k.Where;
+      EXPECT_EQ(transfer, k.Acc1) << c.Name << ' ' << k.Where;
+      EXPECT_EQ(others, 0) << c.Name << ' ' << k.Where;
+    }
+}
+
 TEST_P(AutoArtMngrTest, RefusalsLeaveNothingWritten) {
   line(acc[1], 1000, 0);
   line(acc[2], 0, 1000);
