@@ -6,6 +6,11 @@
 #include "client/UserSessions.h"
 #include "core/DataSetDef.h"
 #include "client/ui/AccCltApp.h"
+#include "client/tests/CltAppFixture.h"
+#include "controls/ZfdDBEdit.h"
+#include "core/DynamicDSP.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/ui/DBCtrls.h"
 #include "core/XMLUtils.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/db/DbServer.h"
@@ -499,6 +504,16 @@ TEST_P(AccCltAppLogin, LoginBringsTheSystemAndAdjustsTheChoices) {
   EXPECT_FALSE(app->IsTagAllowed(32 | 16));
   EXPECT_EQ(app->GetMaxArtDate(0xFFFF), EncodeDate(2024, 3, 5));
   EXPECT_EQ(app->GetMaxArtDate(2), TDateTime(0));
+  const int art = conn->scalar(QStringLiteral("select art_Key from _Arts")).toInt();
+  conn->execute(QStringLiteral("update _Arts set art_OwnerSW = 2"));
+  EXPECT_EQ(app->GetArtOwnerSW(art), 2);
+  try {
+    app->GetArtOwnerSW(art + 1);
+    ADD_FAILURE() << "a missing voucher was answered";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), QString::fromUtf8("سند يافت نشد. احتمالا توسط كاربر ديگري حذف شده است."));
+  }
+  conn->execute(QStringLiteral("update _Arts set art_OwnerSW = 0"));
 
   // Request 21 keeps the chosen fiscal year; request 11 the user's record.
   app->SysInf().SetCurrentFiscalYear(EncodeDate(2023, 1, 1));
@@ -620,6 +635,96 @@ TEST_P(AccCltAppLogin, TagsAndConceptsAreReadFromTheirStoredInstances) {
   app->LoginToServer(db->name());
   EXPECT_EQ(app->TagsDef()->TransTags()->Count(), 2);
   EXPECT_EQ(tbl->Fields()->Count(), 1);
+}
+
+// The object's own definitions, its re-declared ones and their handlers.
+TEST_P(AccCltAppLogin, DepartmentsAndDenyListDefinitions) {
+  EXPECT_EQ(app->dd_Projects->DDId, 105);
+  EXPECT_EQ(app->dd_ProjectTree->DDId, 106);
+  EXPECT_EQ(app->dd_ProjectTree->VirtualFields()->Count(), 4);
+  EXPECT_EQ(app->dd_Depts->DDId, 107);
+  EXPECT_EQ(app->dd_Depts->Desc(), QString::fromUtf8("بخشها (واحدهاي سازماني)"));
+  TDDField* acc = app->dsd_Users->FindField(QStringLiteral("u_SWCtrl0"));
+  ASSERT_NE(acc, nullptr);
+  EXPECT_EQ(acc->Desc, QString::fromUtf8("نحوه اتصال به حسابداري"));
+  TDDField* wage = app->dsd_Users->FindField(QStringLiteral("u_SWCtrl4"));
+  ASSERT_NE(wage, nullptr);
+  EXPECT_EQ(wage->Desc, QString::fromUtf8("نحوه اتصال به دستمزد"));
+  EXPECT_EQ(wage->PickList()->Count(), 4);
+  EXPECT_FALSE(app->dsd_Users->FindField(QStringLiteral("u_ChangeLog"))->Visible);
+  EXPECT_NE(app->dsd_Users->FindField(QStringLiteral("u_Password")), nullptr) << "the base's fields stay";
+  TDDField* denyId = app->dsd_UsersDenyList->FindField(QStringLiteral("dl_Id"));
+  EXPECT_EQ(denyId->ValueList()->Count(), 2);
+  EXPECT_TRUE(denyId->OnDecideByValue);
+  EXPECT_TRUE(app->dsd_UsersDenyList->FindField(QStringLiteral("dl_Data"))->OnEditBtnClick);
+
+  app->LoginToServer(db->name());
+  TDynamicCDS ds;
+  ds.AppServer = app->DCOMConn();
+  ds.ProviderName = QString::fromLatin1(TheDSPName);
+  ds.SetDataDef(app->dd_Depts);
+  TDataSetDef* def = ds.GetDataSetDef();
+  for (int i = 0; i < def->Fields()->Count(); ++i)
+    def->UseField(def->Fields()->GetItem(i)->FieldName, nullptr, QString());
+  ds.Open();
+  ASSERT_TRUE(ds.Locate(QStringLiteral("dpt_Code"), 1, {}));
+  ds.Edit();
+  const struct {
+    int code;
+    const char* message;
+  } cases[] = {{1, ""}, {2, SDeptCodeDuplicate}, {0, SDeptCodePositive}, {-3, SDeptCodePositive}, {5, ""}};
+  for (const auto& c : cases) {
+    QString refusal;
+    try {
+      ds.FieldByName(QStringLiteral("dpt_Code"))->SetAsInteger(c.code);
+    } catch (const Exception& e) {
+      refusal = e.message();
+    }
+    EXPECT_EQ(refusal, QString::fromUtf8(c.message)) << c.code;
+  }
+  ds.Cancel();
+
+  // The deny's data from its edit: a plain data edit asks nothing.
+  TClientDataSet deny;
+  deny.FieldDefs().Add(QStringLiteral("dl_Id"), TFieldType::ftInteger);
+  deny.FieldDefs().Add(QStringLiteral("dl_Data"), TFieldType::ftString, 40);
+  deny.CreateDataSet();
+  deny.Append();
+  deny.FieldByName(QStringLiteral("dl_Id"))->SetAsInteger(101);
+  deny.FieldByName(QStringLiteral("dl_Data"))->SetAsString(QStringLiteral("7"));
+  deny.Post();
+  TDataSource src(nullptr);
+  src.SetDataSet(&deny);
+  TForm* form = Create<TForm>(nullptr);
+  auto* plain = Create<TDBEdit>(form);
+  plain->SetDataSource(&src);
+  plain->SetDataField(QStringLiteral("dl_Data"));
+  auto* edit = Create<TZfdDBEdit>(form);
+  edit->BindData(&src, QStringLiteral("dl_Data"));
+  {
+    ModalScript none;
+    app->DenyDataEditBtnClick(plain);
+    EXPECT_EQ(deny.State(), TDataSetState::dsBrowse);
+  }
+  QString caption, shown;
+  ModalScript script;
+  script.Then([&](QWidget* w) {
+    auto* f = dynamic_cast<TCustomForm*>(w);
+    auto* text = w->findChild<TEdit*>();
+    caption = w->windowTitle();
+    if (text) {
+      shown = text->GetText();
+      text->SetText(QStringLiteral("12"));
+    }
+    if (f)
+      f->SetModalResult(text ? mrOk : mrCancel);
+  });
+  app->DenyDataEditBtnClick(edit);
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(caption, QString::fromUtf8(SDenyPickArt));
+  EXPECT_EQ(shown, QStringLiteral("7"));
+  EXPECT_EQ(deny.FieldByName(QStringLiteral("dl_Data"))->AsString(), QStringLiteral("12"));
+  form->Free();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AccCltAppLogin, ::testing::Values(DbBackend::SQLite, DbBackend::PostgreSQL),

@@ -3,6 +3,11 @@
 #include "client/AccRequestEval.h"
 #include "client/FacilityCatalogue.h"
 #include "client/ui/LoginDlgs.h"
+#include "client/ui/MessageDlg.h"
+#include "controls/ZfdDBEdit.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/ui/OrvaCDS.h"
+#include "platform/ui/Forms.h"
 #include "core/AccSrvErrorsU.h"
 #include "core/SolarDate.h"
 #include "core/XMLUtils.h"
@@ -15,7 +20,17 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
 
-VIVUR_DEFINE_CLASS(TAccCltApp, TOrvaCltApp, nullptr, [](auto&) {})
+VIVUR_DEFINE_CLASS(TAccCltApp, TOrvaCltApp, nullptr, [](TClassBuilder<TAccCltApp>& b) {
+  b.MemberField("dd_Projects", &TAccCltApp::dd_Projects);
+  b.MemberField("dd_ProjectTree", &TAccCltApp::dd_ProjectTree);
+  b.MemberField("dd_Depts", &TAccCltApp::dd_Depts);
+  b.MemberField("dsd_Projects", &TAccCltApp::dsd_Projects);
+  b.MemberField("dsd_ProjectTree", &TAccCltApp::dsd_ProjectTree);
+  b.MemberField("dsd_Depts", &TAccCltApp::dsd_Depts);
+  b.Method("dpt_CodeValidate", &TAccCltApp::dpt_CodeValidate);
+  b.Method("DenyIdDecideByValue", &TAccCltApp::DenyIdDecideByValue);
+  b.Method("DenyDataEditBtnClick", &TAccCltApp::DenyDataEditBtnClick);
+})
 
 namespace {
 
@@ -60,6 +75,57 @@ QString fmtText(const char* format, const QVariantList& args) { return Format(QS
 TAccCltApp* AccCltApp() { return dynamic_cast<TAccCltApp*>(OrvaCltApp()); }
 
 TAccCltApp::TAccCltApp(TComponent* owner) : TOrvaCltApp(owner) {}
+
+// The base module's form first; this one adds its definitions and
+// re-declares some of the base's.
+QStringList TAccCltApp::DfmResources() const {
+  return TOrvaCltApp::DfmResources() << DfmResourceText(QStringLiteral(":/clientforms/TAccCltApp.dfm"));
+}
+
+void TAccCltApp::dpt_CodeValidate(TField* Sender) {
+  validateCode(Sender, "dpt_Num", SDeptCodePositive, SDeptCodeDuplicate);
+}
+
+// The deny's data is a voucher number or an account's: the edits of the
+// data say which.
+void TAccCltApp::DenyIdDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool) {
+  auto* ds = dynamic_cast<TOrvaCDS*>(ADataSet);
+  if (!ds || !AField)
+    return;
+  const int id = AField->AsInteger();
+  if (id != 101 && id != 102)
+    return;
+  const QString caption = QString::fromUtf8(id == 101 ? SDenyArtCaption : SDenyAccCaption);
+  std::vector<TComponent*> edits;
+  ds->ExtractCompList(&TZfdDBEdit::StaticClassInfo(), QStringLiteral("dl_Data"), nullptr, nullptr, {}, edits);
+  for (TComponent* c : edits)
+    if (TZfdBoundLabel* label = static_cast<TZfdDBEdit*>(c)->BoundLabel())
+      label->SetCaption(caption);
+}
+
+void TAccCltApp::DenyDataEditBtnClick(TObject* Sender) {
+  TDataSet* ds = nullptr;
+  if (auto* column = dynamic_cast<TZfdColumn*>(Sender)) {
+    if (TDBGrid* grid = column->Grid())
+      ds = grid->DataSource() ? grid->DataSource()->DataSet() : nullptr;
+  } else if (auto* edit = dynamic_cast<TZfdDBEdit*>(Sender)) {
+    ds = edit->DataLink()->DataSet();
+  }
+  if (!ds)
+    return;
+  TField* data = ds->FieldByName(QStringLiteral("dl_Data"));
+  TField* id = ds->FindField(QStringLiteral("dl_Id"));
+  const int kind = id && !id->IsNull() ? id->AsInteger() : 0;
+  const QString prompt = kind == 101 ? QString::fromUtf8(SDenyPickArt)
+                         : kind == 102 ? QString::fromUtf8(SDenyPickAcc)
+                                       : QString();
+  QString text = data->AsString();
+  if (!InputQueryDlg(prompt, prompt, text))
+    return;
+  if (ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert)
+    ds->Edit();
+  data->SetAsString(text);
+}
 
 void TAccCltApp::AfterConstruction() {
   sysInf_ = std::make_unique<TSysInf>(*this);
@@ -342,6 +408,13 @@ void TAccCltApp::ApplyUserDept() {
   TUserInf& u = GetUserInf();
   if (u.HasAuxItem(auxDepts, dept))
     u.Dept = dept;
+}
+
+int TAccCltApp::GetArtOwnerSW(int artKey) {
+  OpenReqSQL(QStringLiteral("art_OwnerSW from _Arts where art_Key = ?"), {artKey});
+  if (ReqCDS()->IsEmpty())
+    throw Exception(QString::fromUtf8(SArtNotFound));
+  return ReqCDS()->Fields()[0]->AsInteger();
 }
 
 TDateTime TAccCltApp::GetMaxArtDate(int ownerMask) {

@@ -35,6 +35,13 @@ class TServerModule;
 inline constexpr char SAccClientSettingsKey[] = "\\Software\\Orva\\VivUR\\Clt";
 inline constexpr char SAccDBNamePrefix[] = "_VivUR_";
 inline constexpr char SLocalServerText[] = "ولکا اروا";
+inline constexpr char SArtNotFound[] = "سند يافت نشد. احتمالا توسط كاربر ديگري حذف شده است.";
+inline constexpr char SDeptCodePositive[] = "كد بخش (شعبه) بايد يك عدد بزرگتر از صفر باشد.";
+inline constexpr char SDeptCodeDuplicate[] = "كد بخش (شعبه) تكراري است.";
+inline constexpr char SDenyArtCaption[] = "شماره سند: ";
+inline constexpr char SDenyAccCaption[] = "شماره حساب: ";
+inline constexpr char SDenyPickArt[] = "انتخاب سند";
+inline constexpr char SDenyPickAcc[] = "انتخاب حساب";
 inline constexpr char SUnsupportedCheckMarkKind[] = "Sys Error: Unsupported CheckMark Kind - TAccCltApp.CheckFascForCheckMark";
 inline constexpr char SStockRestricted[] =
     "انبار موردنظر، داراي \"محدوديت كاربران\" ميباشد. امكان استفاده از اين انبار در اختيارات شما تعريف نشده است.";
@@ -114,6 +121,16 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   // module's own address, usually).
   void AddTasks(const void* key, TComponent* module, TRefreshTask refresh, TCleanupTask cleanup);
   void ApplyUserDept();
+  // The owning software kind of a voucher; a voucher that is gone raises.
+  int GetArtOwnerSW(int artKey);
+
+  // ---- the object's own definitions ----
+  TDataDef *dd_Projects = nullptr, *dd_ProjectTree = nullptr, *dd_Depts = nullptr;
+  TDataSetDef *dsd_Projects = nullptr, *dsd_ProjectTree = nullptr, *dsd_Depts = nullptr;
+  QStringList DfmResources() const override;
+  void dpt_CodeValidate(TField* Sender);
+  void DenyIdDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void DenyDataEditBtnClick(TObject* Sender);
 
   // ---- visibility by software kind ----
   bool IsSWUsable(int kind);

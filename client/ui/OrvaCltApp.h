@@ -512,13 +512,14 @@ class TOrvaCltApp : public TDataModule,
   void ReadUserRecord(const TDOMNode& reply);
   // What a derived object's evaluator is bound to.
   IRequestEnv* RequestEnv() const { return requestEnv_.get(); }
+  // The validation of a list's numeric code (units, currencies, departments).
+  void validateCode(TField* field, const char* keyField, const char* positiveMsg, const char* duplicateMsg);
 
  private:
   int formDef(int kind, int builtIn) const;
   void ensureOpen(TOrvaCDS* ds);
   QVariant lookup(TOrvaCDS* ds, const char* keyField, const QVariant& key, const char* resultField);
   void storeAccount(TDataSet* ds, const QString& sidText, bool isGroup, const QString& name);
-  void validateCode(TField* field, const char* keyField, const char* positiveMsg, const char* duplicateMsg);
   bool alertCalcRunning_ = false;
   bool serverIsThisProcess() const;
   void checkInstanceText(const QString& name, const QString& dfm);
