@@ -25,6 +25,8 @@
 #include "platform/ui/Screenshot.h"
 #include "server/ServerSchema.h"
 #include "server/VivURSrvDM.h"
+#include "server/RemoteRequests.h"
+#include "platform/net/AppServerEndpoint.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -728,6 +730,120 @@ TEST_P(AccCltAppLogin, DepartmentsAndDenyListDefinitions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AccCltAppLogin, ::testing::Values(DbBackend::SQLite, DbBackend::PostgreSQL),
+                         [](const auto& info) { return DbTesting::backendName(info.param).toStdString(); });
+
+// The same login through vivur-server's HTTP endpoint, as a user on
+// another machine reaches it.
+class TAccHttpCltApp : public TAccCltApp {
+ public:
+  explicit TAccHttpCltApp(TComponent* owner) : TAccCltApp(owner) {}
+  QString Password;
+
+ protected:
+  bool AskServerCredentials(const QString&, const QString& refusal, QString& user, QString& password) override {
+    if (!refusal.isEmpty())
+      return false;
+    user = QStringLiteral("tester");
+    password = Password;
+    return true;
+  }
+};
+
+class AccCltAppHttpLogin : public ::testing::TestWithParam<DbBackend> {
+ protected:
+  static TCallerToken RemoteToken() { return TCallerToken{getuid() + 7, QStringLiteral("tester"), {}}; }
+  void SetUp() override {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(testkit::tempDir()));
+    auto cfg = DbTesting::serverConfig(GetParam());
+    VIVUR_REQUIRE(cfg.has_value(), "PostgreSQL server (scripts/test-services.sh start)");
+    db = std::make_unique<DbTesting::TestDatabase>(*cfg);
+    conn = db->open();
+    ServerSchema::upgrade(*conn);
+    conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Name = ?, orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
+                  {DbValue(QStringLiteral("شركت نمونه")), DbValue::fromDateTime(EncodeDate(2022, 1, 1))});
+    QString remoteSid;
+    {
+      TCallerImpersonation as(RemoteToken());
+      remoteSid = TCallerIdentity::Current().SidText;
+    }
+    // Accounting for reports only, nothing else.
+    conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet) values (?, ?, 0, 2, ?)"),
+                  {DbValue(remoteSid), DbValue(QStringLiteral("كاربر دور")), DbValue(QStringLiteral("ff"))});
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+    sessions = std::make_unique<TUserSessions>(FacilitySetCount);
+    sessions->Init();
+    TVivURSrvDM::RegisterSoftwareKinds(*sessions);
+    password = QStringLiteral("pw-%1").arg(getpid());
+    const TCallerToken t = RemoteToken();
+    TServerCaller caller{t.Uid, t.UserName, t.GroupIds, {}};
+    TEndpointConfig ec;
+    ec.ModulePoolSize = 2;
+    endpoint = std::make_unique<TAppServerEndpoint>(
+        ec,
+        [this]() -> std::unique_ptr<TServerModule> {
+          auto m = std::make_unique<TVivURSrvDM>(db->server(), db->name(), *sessions);
+          RegisterRemoteRequests(*m);
+          return m;
+        },
+        [this, caller](const QString& user, const QString& pw, const QString&,
+                       QString& reason) -> std::optional<TServerCaller> {
+          if (user == caller.UserName && pw == password)
+            return caller;
+          reason = QStringLiteral("refused");
+          return std::nullopt;
+        });
+    endpoint->RunAsCaller = [](const TServerCaller& c, const std::function<void()>& call) {
+      TCallerImpersonation as(TCallerToken{c.Uid, c.UserName, c.GroupIds});
+      call();
+    };
+    endpoint->Start();
+    app = Create<TAccHttpCltApp>(nullptr);
+    app->Password = password;
+    app->SetServerHost(QStringLiteral("127.0.0.1:%1").arg(endpoint->Port()));
+  }
+  void TearDown() override {
+    if (app) {
+      if (app->IsLoggedIn())
+        app->LogoutCurrent();
+      app->Free();
+    }
+    if (endpoint)
+      endpoint->Stop();
+    endpoint.reset();
+    sessions.reset();
+    conn.reset();
+    db.reset();
+  }
+  std::unique_ptr<DbTesting::TestDatabase> db;
+  std::unique_ptr<DbConnection> conn;
+  std::unique_ptr<TUserSessions> sessions;
+  std::unique_ptr<TAppServerEndpoint> endpoint;
+  QString password;
+  TAccHttpCltApp* app = nullptr;
+};
+
+TEST_P(AccCltAppHttpLogin, LoginThroughTheServer) {
+  EXPECT_FALSE(app->IsLocalMode());
+  QStringList order;
+  app->AddTasks(&order, nullptr, [&](TComponent*) { order << QStringLiteral("refresh"); return true; },
+                [&](TComponent*) { order << QStringLiteral("cleanup"); });
+  app->PrefSW = 1;  // receipts and payments: not granted
+  app->LoginToServer(db->name());
+  ASSERT_TRUE(app->IsLoggedIn());
+  EXPECT_EQ(app->CName(), QStringLiteral("شركت نمونه"));
+  EXPECT_EQ(app->SysInf().StartDate, EncodeDate(2022, 1, 1));
+  EXPECT_EQ(app->PrefSW, 0);
+  EXPECT_TRUE(app->IsTagAllowed(4));
+  EXPECT_FALSE(app->IsTagAllowed(12)) << "accounting is for reports only";
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Name = ?"), {DbValue(QStringLiteral("نام تازه"))});
+  app->RefreshSysInf();
+  EXPECT_EQ(app->CName(), QStringLiteral("نام تازه"));
+  app->LogoutCurrent();
+  EXPECT_FALSE(app->IsLoggedIn());
+  EXPECT_EQ(order, (QStringList{QStringLiteral("refresh"), QStringLiteral("cleanup")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AccCltAppHttpLogin, ::testing::Values(DbBackend::SQLite, DbBackend::PostgreSQL),
                          [](const auto& info) { return DbTesting::backendName(info.param).toStdString(); });
 
 }  // namespace
