@@ -1,7 +1,10 @@
 #include "ui/framework/ChildFrame.h"
 
 #include "controls/ZfdContainers.h"
+#include "platform/data/DataSet.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/DB.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Graphics.h"
@@ -517,6 +520,28 @@ TOrvaDragControlObject::TOrvaDragControlObject(int kind, TControl* control, int 
 }
 
 void TOrvaDragControlObject::ControlStartDrag(TObject*, TDragObject*& DragObject) { DragObject = this; }
+
+TOrvaDragDBGridObject::TOrvaDragDBGridObject(int kind, TControl* control, int value, TChildFrame* frame)
+    : TOrvaDragControlObject(kind, control, value, frame) {
+  control->OnMouseMove = [this](TObject* sender, TShiftState shift, int x, int y) { GridMouseMove(sender, shift, x, y); };
+}
+
+// The grid's mouse moves come from its cell area only (the title row and the
+// indicator are headers of their own), in that area's coordinates.
+void TOrvaDragDBGridObject::GridMouseMove(TObject* Sender, TShiftState Shift, int X, int Y) {
+  auto* grid = dynamic_cast<TDBGrid*>(Sender);
+  if (!grid || !(Shift & ((1u << ssLeft) | (1u << ssRight))))
+    return;
+  TDataSet* data = grid->DataSource() ? grid->DataSource()->DataSet() : nullptr;
+  if (!data || !data->Active() || data->IsEmpty())
+    return;
+  if (!grid->indexAt(QPoint(X, Y)).isValid())
+    return;
+  if (Frame && !Frame->CanBeginDrag(this))
+    return;
+  DragShift = Shift;
+  grid->BeginDrag(false);
+}
 
 // ---- frames around a control ----
 

@@ -167,6 +167,15 @@ class TOrvaDragControlObject : public TDragObject {
   virtual void ControlStartDrag(TObject* Sender, TDragObject*& DragObject);
 };
 
+// The same on a data grid, which also begins the drag itself: only with a
+// mouse button held over a data cell of a dataset that has a record, and
+// only when the frame (if any) lets the drag begin.
+class TOrvaDragDBGridObject : public TOrvaDragControlObject {
+ public:
+  TOrvaDragDBGridObject(int kind, TControl* control, int value, TChildFrame* frame);
+  virtual void GridMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+};
+
 // The innermost / outermost frame around a control (null when none).
 TChildFrame* FindParentFrame(const TControl* control);
 TChildFrame* FindOuterFrame(const TControl* control);

@@ -2,9 +2,13 @@
 // frames opened from each other, floating and docking subtrees, the close
 // questions over the tree and the creation step's counterpart.
 #include "controls/ZfdContainers.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/DB.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
@@ -29,9 +33,11 @@ class TTestFrame : public TChildFrame {
  public:
   using TChildFrame::TChildFrame;
   bool Refuse = false;
+  bool RefuseDrag = false;
   int* Created = nullptr;
   int* Destroyed = nullptr;
   bool CanClose() override { return !Refuse; }
+  bool CanBeginDrag(TObject*) override { return !RefuseDrag; }
   void DoCreate() override {
     if (Created)
       ++*Created;
@@ -423,4 +429,71 @@ TEST(ParentForm, DragOverTheTreesBringsForwardTheFrameThatAccepts) {
     h.form->FormsTreeViewDragOver(h.form->FormsTreeView, &drag, q.x(), q.y(), dsDragMove, accept);
     EXPECT_EQ(host->isVisible(), c.accepted) << c.kind;
   }
+}
+
+TEST(ParentForm, SecondRequestBringsUpAFloatingScreensWindow) {
+  Host h;
+  TTestFrame* home = h.Open(QStringLiteral("دفتر حسابها"), nullptr);
+  auto* floating = Create<TOtherFrame>(h.form, h.form, nullptr, 0);
+  floating->SetCaption(QStringLiteral("حسابها"));
+  floating->Float();
+  auto* window = dynamic_cast<TFloatChildForm*>(floating->Parent());
+  ASSERT_NE(window, nullptr);
+  window->Hide();
+  EXPECT_TRUE(h.form->ActivateFrameOfClass(&TOtherFrame::StaticClassInfo()));
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(h.form->FormsTreeView->Selected(), h.form->OtherWindowsNode->Item(0));
+  EXPECT_EQ(h.form->History->Current(), home);  // the docked screen stays where it was
+}
+
+TEST(ChildFrame, GridDragBeginsOnlyOverADataCellWithARecord) {
+  Host h;
+  TTestFrame* frame = h.Open(QStringLiteral("سند"), nullptr);
+  TClientDataSet ds;
+  ds.AddField<TStringField>("Code");
+  ds.CreateDataSet();
+  auto* src = Create<TDataSource>(frame);
+  src->SetDataSet(&ds);
+  auto* grid = Create<TDBGrid>(frame);
+  grid->SetParent(frame);
+  grid->SetBounds(0, 0, 300, 200);
+  grid->Columns()->Add()->SetFieldName("Code");
+  grid->SetDataSource(src);
+  const TShiftState left = 1u << ssLeft, right = 1u << ssRight;
+  struct Case {
+    const char* name;
+    int records;
+    TShiftState shift;
+    bool belowRows;  // the mouse under the last row, not over a cell
+    bool frameRefuses;
+    bool begins;
+  } cases[] = {
+      {"left button over a cell", 2, left, false, false, true},
+      {"right button over a cell", 2, right | (1u << ssCtrl), false, false, true},
+      {"no button", 2, 0, false, false, false},
+      {"empty dataset", 0, left, false, false, false},
+      {"below the rows", 1, left, true, false, false},
+      {"the frame refuses", 2, left, false, true, false},
+  };
+  for (const Case& c : cases) {
+    ds.EmptyDataSet();
+    for (int i = 0; i < c.records; ++i)
+      ds.AppendRecord({QStringLiteral("10%1").arg(i)});
+    ProcessMessages();
+    frame->RefuseDrag = c.frameRefuses;
+    TOrvaDragDBGridObject drag(101, grid, -1, frame);
+    // What the drag hands out is freed with the drag: a plain one here.
+    grid->OnStartDrag = [grid](TObject*, TDragObject*& obj) { obj = new TDragObject(grid); };
+    QPoint p = grid->visualRect(grid->model()->index(0, 0)).center();
+    if (c.belowRows)
+      p.setY(grid->viewport()->height() - 2);
+    grid->OnMouseMove(grid, c.shift, p.x(), p.y());
+    // The drag starts once the mouse passes the threshold.
+    TControl::DragMoveTo(QCursor::pos() + QPoint(40, 40));
+    EXPECT_EQ(grid->Dragging(), c.begins) << c.name;
+    EXPECT_EQ(drag.DragShift, c.begins ? c.shift : 0u) << c.name;
+    grid->EndDrag(false);
+  }
+  grid->OnMouseMove = nullptr;
+  src->SetDataSet(nullptr);
 }
