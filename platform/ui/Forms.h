@@ -131,11 +131,13 @@ class TCustomForm : public TWidgetControl<QWidget, TScrollingWinControl>, public
   QSize FrameExtent() const;
   // Called by controls as they take the focus: the controls the focus
   // leaves exit, innermost first, and those it comes into enter, outermost
-  // first, up to the one that holds both.
-  void FocusChanged(TWinControl* c);
+  // first, up to the one that holds both. Descendants that track the focus
+  // extend it.
+  virtual void FocusChanged(TWinControl* c);
   // Runs the enabled menu item or action of the short cut (the form's main
-  // menu, then its action lists); false when there is none.
-  bool IsShortCut(quint16 shortCut);
+  // menu, then its action lists); false when there is none. Descendants may
+  // take further keys here, before the focused control sees them.
+  virtual bool IsShortCut(quint16 shortCut);
   bool HasShortCut(quint16 shortCut) const;
 
   TNotifyEvent OnCreate;

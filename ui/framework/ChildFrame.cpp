@@ -5,6 +5,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/ActnList.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Graphics.h"
@@ -512,6 +513,16 @@ void TFloatChildForm::changeEvent(QEvent* e) {
   }
 }
 
+void TFloatChildForm::FocusChanged(TWinControl* c) {
+  TForm::FocusChanged(c);
+  if (c && ActiveControl() == c)
+    TellFrameOfFocus(c);
+}
+
+bool TFloatChildForm::IsShortCut(quint16 shortCut) {
+  return TForm::IsShortCut(shortCut) || PassKeyToFrame(this, Frame, shortCut);
+}
+
 // ---- TOrvaDragControlObject ----
 
 TOrvaDragControlObject::TOrvaDragControlObject(int kind, TControl* control, int value, TChildFrame* frame)
@@ -544,6 +555,31 @@ void TOrvaDragDBGridObject::GridMouseMove(TObject* Sender, TShiftState Shift, in
 }
 
 // ---- frames around a control ----
+
+bool PassKeyToFrame(TCustomForm* host, TChildFrame* frame, quint16 shortCut) {
+  if (!frame || !frame->HandlesKeys || !host->Active())
+    return false;
+  TWinControl* focused = host->ActiveControl();
+  if (focused && focused != host && FindOuterFrame(focused) != frame)
+    return false;
+  quint16 key = shortCut & 0xFF;
+  TShiftState shift = 0;
+  if (shortCut & scShift)
+    shift |= 1u << ssShift;
+  if (shortCut & scCtrl)
+    shift |= 1u << ssCtrl;
+  if (shortCut & scAlt)
+    shift |= 1u << ssAlt;
+  frame->FrameKeyDown(key, shift);
+  return key == 0;
+}
+
+void TellFrameOfFocus(TWinControl* control) {
+  if (TChildFrame* frame = FindParentFrame(control))
+    if (!frame->KeepStartControl)
+      frame->SetFocusControl(control);
+}
+
 
 TChildFrame* FindParentFrame(const TControl* control) {
   for (const TControl* c = control; c; c = c->Parent())

@@ -143,6 +143,8 @@ class TFloatChildForm : public TForm {
 
   void FormActivate(TObject* Sender);
   void FormDeactivate(TObject* Sender);
+  void FocusChanged(TWinControl* c) override;
+  bool IsShortCut(quint16 shortCut) override;
 
  protected:
   void DoShow() override;
@@ -175,6 +177,15 @@ class TOrvaDragDBGridObject : public TOrvaDragControlObject {
   TOrvaDragDBGridObject(int kind, TControl* control, int value, TChildFrame* frame);
   virtual void GridMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
 };
+
+// The hosts' share of the key order: a key no short cut of the host took
+// goes to the frame's FrameKeyDown when the host is active, the frame takes
+// keys and the focus is nowhere or inside the frame (so never from the
+// trees); true when the frame took it (set it to 0).
+bool PassKeyToFrame(TCustomForm* host, TChildFrame* frame, quint16 shortCut);
+// The innermost frame around a newly focused control remembers it, unless
+// it keeps its start control.
+void TellFrameOfFocus(TWinControl* control);
 
 // The innermost / outermost frame around a control (null when none).
 TChildFrame* FindParentFrame(const TControl* control);

@@ -375,6 +375,19 @@ void TParentForm::ShowChildForm(TCustomForm* form) {
   }
 }
 
+void TParentForm::FocusChanged(TWinControl* c) {
+  TForm::FocusChanged(c);
+  if (c && ActiveControl() == c)
+    TellFrameOfFocus(c);
+}
+
+bool TParentForm::IsShortCut(quint16 shortCut) {
+  if (TForm::IsShortCut(shortCut))
+    return true;
+  TTreeNode* node = FramesTreeView ? FramesTreeView->Selected() : nullptr;
+  return node && PassKeyToFrame(this, static_cast<TChildFrame*>(node->Data), shortCut);
+}
+
 TChildFrame* TParentForm::GetActiveFrame() const {
   TCustomForm* active = Screen::ActiveForm();
   if (active == this) {

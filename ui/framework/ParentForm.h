@@ -136,6 +136,8 @@ class TParentForm : public TForm {
   bool AskActiveFrame(unsigned question);
   qintptr AskActiveFrameResult(unsigned question);
 
+  void FocusChanged(TWinControl* c) override;
+  bool IsShortCut(quint16 shortCut) override;
   void FramesTreeViewChange(TObject* Sender, TTreeNode* Node);
   void FramesTreeViewDragOver(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept);
   void FormsTreeViewDragOver(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept);

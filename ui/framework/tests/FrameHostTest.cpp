@@ -13,9 +13,11 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/tests/InputSim.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/tests/ModalSteps.h"
 
+#include <QApplication>
 #include <QDir>
 #include <map>
 
@@ -38,6 +40,13 @@ class TTestFrame : public TChildFrame {
   int* Destroyed = nullptr;
   bool CanClose() override { return !Refuse; }
   bool CanBeginDrag(TObject*) override { return !RefuseDrag; }
+  // Takes F2 when it handles keys; records every key it hears.
+  QList<quint16> Keys;
+  void FrameKeyDown(quint16& key, TShiftState) override {
+    Keys << key;
+    if (key == 113)
+      key = 0;
+  }
   void DoCreate() override {
     if (Created)
       ++*Created;
@@ -496,4 +505,93 @@ TEST(ChildFrame, GridDragBeginsOnlyOverADataCellWithARecord) {
   }
   grid->OnMouseMove = nullptr;
   src->SetDataSet(nullptr);
+}
+
+TEST(ParentForm, KeysReachTheFrameFromInsideItOrFromNowhere) {
+  Host h;
+  TTestFrame* frame = h.Open(QStringLiteral("سند"), nullptr);
+  frame->HandlesKeys = true;
+  auto* edit = new TEdit(frame);
+  edit->SetParent(frame);
+  edit->SetBounds(8, 40, 120, 24);
+  TClientDataSet ds;
+  ds.AddField<TStringField>("Code");
+  ds.CreateDataSet();
+  ds.AppendRecord({QStringLiteral("10")});
+  auto* src = Create<TDataSource>(frame);
+  src->SetDataSet(&ds);
+  auto* grid = Create<TDBGrid>(frame);
+  grid->SetParent(frame);
+  grid->SetBounds(8, 80, 300, 150);
+  grid->Columns()->Add()->SetFieldName("Code");
+  grid->SetDataSource(src);
+  QApplication::setActiveWindow(h.form);
+  ProcessMessages();
+  struct Case {
+    const char* name;
+    std::function<QWidget*()> focus;  // where the key is pressed
+    bool reaches;
+  } cases[] = {
+      {"frames tree", [&] { h.form->FramesTreeView->SetFocus(); return static_cast<QWidget*>(h.form->FramesTreeView); }, false},
+      {"edit", [&] { edit->SetFocus(); return static_cast<QWidget*>(edit); }, true},
+      {"no focus",
+       [&] {
+         if (QWidget* f = QApplication::focusWidget())
+           f->clearFocus();
+         h.form->SetActiveControl(nullptr);
+         return static_cast<QWidget*>(h.form);
+       },
+       true},
+      {"grid cell editor",
+       [&] {
+         grid->SetFocus();
+         grid->ShowEditor();
+         ProcessMessages();
+         EXPECT_TRUE(grid->EditorMode());
+         return QApplication::focusWidget();
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    frame->Keys.clear();
+    QWidget* w = c.focus();
+    ProcessMessages();
+    ASSERT_NE(w, nullptr) << c.name;
+    inputsim::KeyClick(w, Qt::Key_F2);
+    EXPECT_EQ(frame->Keys, c.reaches ? QList<quint16>{113} : QList<quint16>{}) << c.name;
+  }
+  grid->HideEditor();
+  src->SetDataSet(nullptr);
+}
+
+TEST(ParentForm, FocusChangesTellTheInnermostFrame) {
+  Host h;
+  TTestFrame* frame = h.Open(QStringLiteral("سند"), nullptr);
+  auto* first = new TEdit(frame);
+  first->SetParent(frame);
+  first->SetBounds(8, 40, 120, 24);
+  auto* second = new TEdit(frame);
+  second->SetParent(frame);
+  second->SetBounds(8, 70, 120, 24);
+  auto* button = new TButton(frame);
+  button->SetParent(frame);
+  button->SetBounds(8, 100, 80, 24);
+  QApplication::setActiveWindow(h.form);
+  struct Case {
+    const char* name;
+    TWinControl* focus;
+    bool keep;
+    TWinControl* start;
+  } cases[] = {
+      {"an edit", first, false, first},
+      {"the next edit", second, false, second},
+      {"a button is not remembered", button, false, second},
+      {"a frame that keeps its start control", first, true, second},
+  };
+  for (const Case& c : cases) {
+    frame->KeepStartControl = c.keep;
+    c.focus->SetFocus();
+    ProcessMessages();
+    EXPECT_EQ(frame->StartControl, c.start) << c.name;
+  }
 }
