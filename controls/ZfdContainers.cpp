@@ -168,9 +168,9 @@ void TZfdFrame::Loaded() {
 }
 
 void TZfdFrame::ShowScrollBars() {
-  if (!AutoScroll()) return;
-  horzBar_ = true;
-  vertBar_ = true;
+  UpdateScrollRange();
+  horzBar_ = HorzScrollShown();
+  vertBar_ = VertScrollShown();
 }
 
 void TZfdFrame::showEvent(QShowEvent* e) {

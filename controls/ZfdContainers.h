@@ -81,7 +81,8 @@ class TZfdFrame : public TFrame {
   bool HorzScrollBarVisible() const { return horzBar_; }
   bool VertScrollBarVisible() const { return vertBar_; }
 
-  // Run when the frame becomes showing at run time: both bars with AutoScroll.
+  // Run when the frame becomes showing at run time: with AutoScroll, bars
+  // where the children reach beyond the client area.
   virtual void ShowScrollBars();
   // Run when the frame is hidden; nothing to do here.
   virtual void EmptyHook() {}
