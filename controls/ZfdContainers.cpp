@@ -382,7 +382,7 @@ VIVUR_DEFINE_CLASS(TZfdDBCtrlGrid, TDBCtrlGrid, CreatableFactory<TZfdDBCtrlGrid>
                      b.Republish("AllowInsert").Def(0);
                    })
 
-TZfdDBCtrlGrid::TZfdDBCtrlGrid(TComponent* owner) : TDBCtrlGrid(owner) {
+TZfdDBCtrlGrid::TZfdDBCtrlGrid(TComponent* owner) : TDBCtrlGrid(owner, new TZfdDBCtrlPanel) {
   SetAllowDelete(false);
   SetAllowInsert(false);
 }

@@ -249,6 +249,9 @@ class TZfdImage : public TImage {
   bool useCompanyLogo_ = false;
 };
 
+// The panel class of the designable control grid.
+class TZfdDBCtrlPanel : public TDBCtrlPanel {};
+
 class TZfdDBCtrlGrid : public TDBCtrlGrid, public IZfdDefCtrl {
   VIVUR_CLASS(TZfdDBCtrlGrid)
  public:

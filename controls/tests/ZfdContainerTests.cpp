@@ -356,6 +356,12 @@ TEST(ZfdDBCtrlGrid, EveryPanelDrawsItsOwnRecordsTextAndChoice) {
   cg->OnPaintPanel = [&](TDBCtrlGrid*, int index) {
     seen << QStringLiteral("%1:%2:%3").arg(index).arg(text->Caption(), combo->GetText());
   };
+  // The controls live on the grid's own panel class.
+  auto* panel = dynamic_cast<TZfdDBCtrlPanel*>(cg->Panel());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->DBCtrlGrid(), cg);
+  EXPECT_EQ(text->Widget()->parentWidget(), panel);
+  EXPECT_EQ(combo->Widget()->parentWidget(), panel);
   cg->BindData(f.src, QString());
   ProcessMessages();
   seen.clear();
