@@ -168,9 +168,9 @@ void TZfdFrame::Loaded() {
 }
 
 void TZfdFrame::ShowScrollBars() {
-  if (!AutoScroll()) return;
-  horzBar_ = true;
-  vertBar_ = true;
+  UpdateScrollRange();
+  horzBar_ = HorzScrollShown();
+  vertBar_ = VertScrollShown();
 }
 
 void TZfdFrame::showEvent(QShowEvent* e) {
@@ -382,7 +382,7 @@ VIVUR_DEFINE_CLASS(TZfdDBCtrlGrid, TDBCtrlGrid, CreatableFactory<TZfdDBCtrlGrid>
                      b.Republish("AllowInsert").Def(0);
                    })
 
-TZfdDBCtrlGrid::TZfdDBCtrlGrid(TComponent* owner) : TDBCtrlGrid(owner) {
+TZfdDBCtrlGrid::TZfdDBCtrlGrid(TComponent* owner) : TDBCtrlGrid(owner, new TZfdDBCtrlPanel) {
   SetAllowDelete(false);
   SetAllowInsert(false);
 }

@@ -81,7 +81,8 @@ class TZfdFrame : public TFrame {
   bool HorzScrollBarVisible() const { return horzBar_; }
   bool VertScrollBarVisible() const { return vertBar_; }
 
-  // Run when the frame becomes showing at run time: both bars with AutoScroll.
+  // Run when the frame becomes showing at run time: with AutoScroll, bars
+  // where the children reach beyond the client area.
   virtual void ShowScrollBars();
   // Run when the frame is hidden; nothing to do here.
   virtual void EmptyHook() {}
@@ -247,6 +248,9 @@ class TZfdImage : public TImage {
   QString xmlData_;
   bool useCompanyLogo_ = false;
 };
+
+// The panel class of the designable control grid.
+class TZfdDBCtrlPanel : public TDBCtrlPanel {};
 
 class TZfdDBCtrlGrid : public TDBCtrlGrid, public IZfdDefCtrl {
   VIVUR_CLASS(TZfdDBCtrlGrid)

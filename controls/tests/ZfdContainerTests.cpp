@@ -143,23 +143,68 @@ TEST(ZfdFrame, AStoredResolutionRescalesTheFrameOnceAtLoading) {
   }
 }
 
-TEST(ZfdFrame, ShowsBothScrollBarsOnlyWhenShownAtRunTimeWithAutoScroll) {
+TEST(ZfdFrame, ShowsScrollBarsAtRunTimeWhereTheChildrenReachBeyondTheClientArea) {
   RegisterZfdControls();
+  // A panel at (20, 30) of 100x50 in a frame of 320x240.
   struct Case {
-    bool autoScroll, designing, bars;
-  } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+    bool autoScroll, designing;
+    QPoint panelAt;
+    bool horz, vert;
+  } cases[] = {
+      {true, false, {400, 300}, true, true},   // beyond the bottom right corner
+      {true, false, {20, 300}, false, true},   // below only
+      {true, false, {20, 30}, false, false},   // fits
+      {false, false, {400, 300}, false, false},
+      {true, true, {400, 300}, false, false},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(QString("%1,%2 auto %3 designing %4").arg(c.panelAt.x()).arg(c.panelAt.y()).arg(c.autoScroll)
+                     .arg(c.designing).toStdString());
     auto* f = Create<TZfdFrame>(nullptr);
     EXPECT_FALSE(f->AutoScroll());
     f->SetZfdAutoScroll(true);
     f->SetAutoScroll(c.autoScroll);
     if (c.designing) f->SetDesigning(true);
+    auto* panel = Create<TZfdPanel>(f);
+    panel->SetParent(f);
+    panel->SetBounds(c.panelAt.x(), c.panelAt.y(), 100, 50);
     EXPECT_FALSE(f->HorzScrollBarVisible());
     f->show();
-    EXPECT_EQ(f->HorzScrollBarVisible(), c.bars);
-    EXPECT_EQ(f->VertScrollBarVisible(), c.bars);
+    EXPECT_EQ(f->HorzScrollBarVisible(), c.horz);
+    EXPECT_EQ(f->VertScrollBarVisible(), c.vert);
+    const QRect before = panel->Widget()->geometry();
+    EXPECT_EQ(before.topLeft(), c.panelAt);
+    f->ScrollTo(1000, 1000);
+    // Scrolling moves the widget by the distance scrolled and stops where
+    // the panel's far edge meets the client area's; Left and Top stay.
+    const QPoint expected = c.panelAt - QPoint(c.horz ? 500 - f->ClientWidth() : 0, c.vert ? 350 - f->ClientHeight() : 0);
+    EXPECT_EQ(panel->Widget()->geometry().topLeft(), expected);
+    EXPECT_EQ(QPoint(panel->Left(), panel->Top()), c.panelAt);
+    if (c.horz) {
+      EXPECT_EQ(expected.x() + 100, f->ClientWidth());
+    }
+    if (!c.horz && !c.vert) {
+      EXPECT_EQ(f->ClientRect(), QRect(0, 0, 320, 240));
+    }
     f->Free();
   }
+}
+
+TEST(ZfdFrame, ScrollBarsGoWhenTheFrameGrowsToHoldItsChildren) {
+  RegisterZfdControls();
+  auto* f = Create<TZfdFrame>(nullptr);
+  f->SetAutoScroll(true);
+  auto* panel = Create<TZfdPanel>(f);
+  panel->SetParent(f);
+  panel->SetBounds(400, 300, 100, 50);
+  f->show();
+  f->ScrollTo(50, 50);
+  ASSERT_TRUE(f->HorzScrollShown());
+  f->SetBounds(0, 0, 600, 400);
+  EXPECT_FALSE(f->HorzScrollShown());
+  EXPECT_FALSE(f->VertScrollShown());
+  EXPECT_EQ(panel->Widget()->geometry().topLeft(), QPoint(400, 300));
+  f->Free();
 }
 
 TEST(ZfdFrame, SetDesigningReachesEveryComponentAndTheActiveControlIsForgottenWhenFreed) {
@@ -311,6 +356,12 @@ TEST(ZfdDBCtrlGrid, EveryPanelDrawsItsOwnRecordsTextAndChoice) {
   cg->OnPaintPanel = [&](TDBCtrlGrid*, int index) {
     seen << QStringLiteral("%1:%2:%3").arg(index).arg(text->Caption(), combo->GetText());
   };
+  // The controls live on the grid's own panel class.
+  auto* panel = dynamic_cast<TZfdDBCtrlPanel*>(cg->Panel());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->DBCtrlGrid(), cg);
+  EXPECT_EQ(text->Widget()->parentWidget(), panel);
+  EXPECT_EQ(combo->Widget()->parentWidget(), panel);
   cg->BindData(f.src, QString());
   ProcessMessages();
   seen.clear();

@@ -93,6 +93,35 @@ TEST(ZfdGridEdit, NumbersAreReformattedAsTheyAreTyped) {
   }
 }
 
+TEST(ZfdGridEdit, EditorKeysGoThroughTheGridsKeyEventsOnce) {
+  // Declared first: the grid's handlers use them until it is freed.
+  QList<quint16> downs;
+  quint16 zeroed = 0;
+  GridEdit g;
+  g.grid->OnKeyDown = [&](TObject*, quint16& key, TShiftState) {
+    downs << key;
+    if (key == zeroed) key = 0;
+  };
+  g.grid->OnKeyPress = [&](TObject*, QChar& key) {
+    if (key == 'x') key = 'y';
+  };
+  QWidget* e = g.Open("Name");
+  ASSERT_NE(e, nullptr);
+  KeyClicks(e, "ax");
+  EXPECT_QEQ(g.Text(), "ay");  // OnKeyPress changed the character
+  zeroed = 8;                  // Backspace swallowed by OnKeyDown
+  KeyClick(e, Qt::Key_Backspace, Qt::NoModifier, "\b");
+  EXPECT_QEQ(g.Text(), "ay");
+  zeroed = 0;
+  KeyClick(e, Qt::Key_Backspace, Qt::NoModifier, "\b");
+  EXPECT_QEQ(g.Text(), "a");
+  EXPECT_EQ(downs, (QList<quint16>{'A', 'X', 8, 8}));
+  // A key the editor leaves to the grid is not seen twice.
+  downs.clear();
+  KeyClick(e, Qt::Key_Down);
+  EXPECT_EQ(downs, QList<quint16>{40});
+}
+
 TEST(ZfdGridEdit, TheTypedAmountIsWrittenThroughTheFieldDefinition) {
   GridEdit g;
   g.Col("Rate")->Format().DigitShape = dsLatin;

@@ -59,11 +59,15 @@ VIVUR_DEFINE_CLASS(TDBCtrlGrid, TWinControl, CreatableFactory<TDBCtrlGrid>(), []
   b.EventProp("OnPaintPanel", &TDBCtrlGrid::OnPaintPanel);
 })
 
-TDBCtrlGrid::TDBCtrlGrid(TComponent* owner)
+TDBCtrlGrid::TDBCtrlGrid(TComponent* owner) : TDBCtrlGrid(owner, new TDBCtrlPanel) {}
+
+TDBCtrlGrid::TDBCtrlGrid(TComponent* owner, TDBCtrlPanel* panel)
     : TWidgetControl<QWidget, TWinControl>(owner),
       link_(std::make_unique<TCtrlGridLink>(this)),
-      panel_(new QWidget(this)),
+      panel_(panel),
       scroll_(new QScrollBar(Qt::Vertical, this)) {
+  panel_->setParent(this);
+  panel_->grid_ = this;
   tabStop_ = true;
   ApplyTabStop();
   setFocusPolicy(Qt::StrongFocus);

@@ -13,17 +13,31 @@
 #include <vector>
 
 class QScrollBar;
+class TDBCtrlGrid;
 
 enum TDBCtrlGridOrientation { goVertical, goHorizontal };
 const TEnumInfo& DBCtrlGridOrientationInfo();
 
 using TPaintPanelEvent = Event<void(class TDBCtrlGrid* DBCtrlGrid, int Index)>;
 
+// The panel of the current record: the surface the grid's child controls
+// live on. A grid of another kind gives its own panel class.
+class TDBCtrlPanel : public QWidget {
+ public:
+  TDBCtrlPanel() = default;
+  TDBCtrlGrid* DBCtrlGrid() const { return grid_; }
+
+ private:
+  friend class TDBCtrlGrid;
+  TDBCtrlGrid* grid_ = nullptr;
+};
+
 class TDBCtrlGrid : public TWidgetControl<QWidget, TWinControl> {
   VIVUR_CLASS(TDBCtrlGrid)
  public:
   explicit TDBCtrlGrid(TComponent* owner);
   ~TDBCtrlGrid() override;
+  TDBCtrlPanel* Panel() const { return panel_; }
 
   TDataSource* DataSource() const;
   void SetDataSource(TDataSource* ds);
@@ -68,6 +82,8 @@ class TDBCtrlGrid : public TWidgetControl<QWidget, TWinControl> {
   void keyPressEvent(QKeyEvent* e) override;
   void Resized() override;
   bool ClickOnMouseUp() const override { return false; }
+  // For grids with a panel class of their own; the grid takes the panel.
+  TDBCtrlGrid(TComponent* owner, TDBCtrlPanel* panel);
 
  private:
   void Layout();
@@ -77,7 +93,7 @@ class TDBCtrlGrid : public TWidgetControl<QWidget, TWinControl> {
   void MoveTo(int recNo);
 
   std::unique_ptr<TDataLink> link_;
-  QWidget* panel_;
+  TDBCtrlPanel* panel_;
   QScrollBar* scroll_;
   int rowCount_ = 3;
   int colCount_ = 1;

@@ -195,10 +195,30 @@ class TDBGridDelegate : public QStyledItemDelegate {
 // The in-place editor: the field's valid characters only.
 class TInplaceEdit : public QLineEdit {
  public:
-  TInplaceEdit(QWidget* parent, TField* field) : QLineEdit(parent), field_(field) { setFrame(false); }
+  TInplaceEdit(QWidget* parent, TField* field, TDBGrid* grid) : QLineEdit(parent), field_(field), grid_(grid) {
+    setFrame(false);
+  }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
+    QString replacement;
+    const int order = grid_->EditorKeyOrder(e, replacement);
+    if (order == 1) {
+      e->accept();
+      return;
+    }
+    if (order == 2) {
+      QKeyEvent changed(e->type(), e->key(), e->modifiers(), replacement, e->isAutoRepeat(), ushort(e->count()));
+      Own(&changed);
+      e->setAccepted(changed.isAccepted());
+    } else {
+      Own(e);
+    }
+    grid_->EditorKeyDone(e);
+  }
+
+ private:
+  void Own(QKeyEvent* e) {
     const QString t = e->text();
     if (field_ && t.size() == 1 && t.at(0).isPrint() && !field_->IsValidChar(t.at(0))) {
       Beep();
@@ -207,9 +227,8 @@ class TInplaceEdit : public QLineEdit {
     }
     QLineEdit::keyPressEvent(e);
   }
-
- private:
   TField* field_;
+  TDBGrid* grid_;
 };
 
 // ---- TColumnTitle
@@ -655,7 +674,7 @@ QWidget* TDBGrid::CreateCellEditor(QWidget* parent, int col) {
     QObject::connect(cb, &QComboBox::currentTextChanged, cb, [cb] { cb->setProperty("vivurModified", true); });
     return cb;
   }
-  auto* ed = new TInplaceEdit(parent, c->Field());
+  auto* ed = new TInplaceEdit(parent, c->Field(), this);
   ed->setAlignment(VisualAlignment(c->Alignment(), this) | Qt::AlignVCenter);
   if (c->Field() && (c->Field()->DataType() == TFieldType::ftString ||
                      c->Field()->DataType() == TFieldType::ftWideString))
@@ -1002,9 +1021,23 @@ void TDBGrid::mousePressEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton && OnCellClick) OnCellClick(columns_->Items(idx.column()));
 }
 
+int TDBGrid::EditorKeyOrder(QKeyEvent* e, QString& replacement) {
+  editorKey_ = e;
+  editorKeyTime_ = e->timestamp();
+  const int r = WidgetKeyPress(e, replacement);
+  if (r == 1) editorKey_ = nullptr;
+  return r;
+}
+
+void TDBGrid::EditorKeyDone(QKeyEvent* e) {
+  if (e->isAccepted() && e == editorKey_) editorKey_ = nullptr;
+}
+
 void TDBGrid::keyPressEvent(QKeyEvent* e) {
   QString replacement;
-  const int handled = WidgetKeyPress(e, replacement);
+  const bool fromEditor = e == editorKey_ && e->timestamp() == editorKeyTime_;
+  editorKey_ = nullptr;
+  const int handled = fromEditor ? 0 : WidgetKeyPress(e, replacement);
   if (handled == 1) return;
   TDataSet* ds = link_->Active() ? link_->DataSet() : nullptr;
   const bool canEdit = ds && HasOption(dgEditing) && !readOnly_ && ds->CanModify();

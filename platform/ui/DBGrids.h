@@ -153,7 +153,16 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   void SetOptions(TDBGridOptions v);
   bool HasOption(TDBGridOption o) const { return options_ & (1u << o); }
   // With dgTabs, Tab moves between the cells.
-  unsigned DialogCode() const override { return HasOption(dgTabs) ? DLGC_WANTTAB : 0; }
+  // The cell editor keeps Enter and Esc for itself.
+  unsigned DialogCode() const override {
+    return (editorKey_ ? DLGC_WANTALLKEYS : 0) | (HasOption(dgTabs) ? DLGC_WANTTAB : 0);
+  }
+  // A cell editor's key goes through the grid's key order first (the form's
+  // short cuts and dialog keys, OnKeyDown, OnKeyPress), with WidgetKeyPress's
+  // result. A key the editor then leaves to the grid is not run again;
+  // EditorKeyDone forgets it once the editor has used it.
+  int EditorKeyOrder(QKeyEvent* e, QString& replacement);
+  void EditorKeyDone(QKeyEvent* e);
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool v);
   bool DefaultDrawing() const { return defaultDrawing_; }
@@ -243,6 +252,8 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   bool BeginCellEdit(int col);
 
  private:
+  const QKeyEvent* editorKey_ = nullptr;
+  quint64 editorKeyTime_ = 0;
   friend class TColumn;
   void ApplyOptions();
   void BuildDefaultColumns();

@@ -13,6 +13,9 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -757,6 +760,97 @@ void TFrame::GetChildren(const TGetChildProc& proc, TComponent* root) {
   if (root == this)
     for (int i = 0; i < ComponentCount(); ++i)
       if (!Components(i)->HasParent()) proc(Components(i));
+}
+
+using TFrameBase = TWidgetControl<QWidget, TScrollingWinControl>;
+
+void TFrame::Loaded() {
+  TFrameBase::Loaded();
+  UpdateScrollRange();
+}
+
+void TFrame::Resized() {
+  TFrameBase::Resized();
+  UpdateScrollRange();
+}
+
+QRect TFrame::ClientRect() const {
+  QRect r = TFrameBase::ClientRect();
+  const int sb = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  if (vShown_) r.setWidth(std::max(0, r.width() - sb));
+  if (hShown_) r.setHeight(std::max(0, r.height() - sb));
+  return r;
+}
+
+void TFrame::UpdateScrollRange() {
+  if (updating_) return;
+  updating_ = true;
+  const bool on = AutoScroll() && !HasState(csDesigning) && !HasState(csLoading);
+  int w = 0, h = 0;
+  if (on)
+    for (int i = 0; i < ControlCount(); ++i) {
+      // Aligned children follow the client area and never need a bar.
+      const TControl* c = Controls(i);
+      if (!c->Visible() || c->Align() != alNone) continue;
+      w = std::max(w, c->Left() + c->Width());
+      h = std::max(h, c->Top() + c->Height());
+    }
+  const int sb = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  // A bar takes room from the other direction, which may then need one too.
+  bool needH = on && w > Width(), needV = on && h > Height();
+  for (int pass = 0; pass < 2; ++pass) {
+    needH = needH || (on && needV && w > Width() - sb);
+    needV = needV || (on && needH && h > Height() - sb);
+  }
+  const bool changed = needH != hShown_ || needV != vShown_;
+  hShown_ = needH;
+  vShown_ = needV;
+  const int cw = std::max(0, Width() - (needV ? sb : 0)), ch = std::max(0, Height() - (needH ? sb : 0));
+  auto place = [&](QScrollBar*& bar, Qt::Orientation o, bool need, int range, int page, const QRect& g) {
+    if (!need) {
+      if (bar) bar->hide();
+      return;
+    }
+    if (!bar) {
+      bar = new QScrollBar(o, this);
+      connect(bar, &QScrollBar::valueChanged, this, [this, o](int v) {
+        if (o == Qt::Horizontal) ScrollTo(v, scrollY_);
+        else ScrollTo(scrollX_, v);
+      });
+    }
+    bar->setRange(0, range);
+    bar->setPageStep(std::max(1, page));
+    bar->setSingleStep(8);
+    bar->setGeometry(g);
+    bar->show();
+    bar->raise();
+  };
+  place(hbar_, Qt::Horizontal, needH, std::max(0, w - cw), cw, QRect(0, Height() - sb, cw, sb));
+  place(vbar_, Qt::Vertical, needV, std::max(0, h - ch), ch, QRect(Width() - sb, 0, sb, ch));
+  updating_ = false;
+  ScrollTo(needH ? std::min(scrollX_, w - cw) : 0, needV ? std::min(scrollY_, h - ch) : 0);
+  if (changed) {
+    updating_ = true;
+    Realign();
+    updating_ = false;
+  }
+}
+
+void TFrame::ScrollTo(int x, int y) {
+  x = std::max(0, hbar_ && hShown_ ? std::min(x, hbar_->maximum()) : 0);
+  y = std::max(0, vbar_ && vShown_ ? std::min(y, vbar_->maximum()) : 0);
+  if (x == scrollX_ && y == scrollY_) return;
+  scrollX_ = x;
+  scrollY_ = y;
+  if (hbar_) hbar_->setValue(x);
+  if (vbar_) vbar_->setValue(y);
+  ApplyChildGeometry();
+}
+
+void TFrame::wheelEvent(QWheelEvent* e) {
+  if (!vShown_) return TFrameBase::wheelEvent(e);
+  ScrollTo(scrollX_, scrollY_ - e->angleDelta().y() / 120 * 3 * vbar_->singleStep());
+  e->accept();
 }
 
 // ---- TDataModule

@@ -15,6 +15,8 @@ class QCloseEvent;
 class QShowEvent;
 class QHideEvent;
 class QEventLoop;
+class QScrollBar;
+class QWheelEvent;
 class TMainMenu;
 
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
@@ -43,9 +45,13 @@ class TScrollingWinControl : public TWinControl {
  public:
   using TWinControl::TWinControl;
   bool AutoScroll() const { return autoScroll_; }
-  void SetAutoScroll(bool v) { autoScroll_ = v; }
+  void SetAutoScroll(bool v) {
+    autoScroll_ = v;
+    AutoScrollChanged();
+  }
 
  protected:
+  virtual void AutoScrollChanged() {}
   bool autoScroll_ = true;
 };
 
@@ -208,6 +214,31 @@ class TFrame : public TWidgetControl<QWidget, TScrollingWinControl>, public TDfm
   void AfterConstruction() override;
   void GetChildren(const TGetChildProc& proc, TComponent* root) override;
   static const TClassInfo& PropertyPool();
+  void Loaded() override;
+
+  // With AutoScroll at run time, bars show where the children reach beyond
+  // the client area and scroll them; a frame whose children fit keeps its
+  // layout. Children keep their Left and Top: scrolling moves the widgets.
+  QRect ClientRect() const override;
+  QPoint ClientOffset() const override { return {-scrollX_, -scrollY_}; }
+  void ChildBoundsChanged(TControl* child) override { UpdateScrollRange(); }
+  void UpdateScrollRange();
+  void ScrollTo(int x, int y);
+  int ScrollX() const { return scrollX_; }
+  int ScrollY() const { return scrollY_; }
+  bool HorzScrollShown() const { return hShown_; }
+  bool VertScrollShown() const { return vShown_; }
+
+ protected:
+  void Resized() override;
+  void AutoScrollChanged() override { UpdateScrollRange(); }
+  void wheelEvent(QWheelEvent* e) override;
+
+ private:
+  QScrollBar* hbar_ = nullptr;
+  QScrollBar* vbar_ = nullptr;
+  int scrollX_ = 0, scrollY_ = 0;
+  bool hShown_ = false, vShown_ = false, updating_ = false;
 };
 
 class TDataModule : public TComponent, public TDfmResourceHolder {

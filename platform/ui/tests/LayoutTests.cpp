@@ -268,3 +268,32 @@ TEST(Layout, FormWithoutAutoScrollStoresItsClientSize) {
   EXPECT_EQ(back->ClientRect(), QRect(0, 0, 300, 200));
   back->Free();
 }
+
+TEST(Layout, FrameScrollsChildrenBeyondItsClientAreaUntilAutoScrollIsOff) {
+  auto* frame = Create<TFrame>(nullptr);
+  frame->SetBounds(0, 0, 200, 100);
+  auto* fill = Create<TPanel>(frame);
+  fill->SetParent(frame);
+  fill->SetAlign(alClient);
+  frame->show();
+  EXPECT_FALSE(frame->VertScrollShown());
+  EXPECT_EQ(fill->BoundsRect(), QRect(0, 0, 200, 100));
+
+  auto* far = Create<TPanel>(frame);
+  far->SetParent(frame);
+  far->SetBounds(10, 250, 50, 50);
+  ASSERT_TRUE(frame->VertScrollShown());
+  EXPECT_FALSE(frame->HorzScrollShown());
+  // The aligned panel shares what the bar leaves.
+  EXPECT_EQ(fill->Width(), frame->ClientWidth());
+  EXPECT_LT(frame->ClientWidth(), 200);
+  frame->ScrollTo(0, 120);
+  EXPECT_EQ(far->Widget()->geometry().topLeft(), QPoint(10, 130));
+  EXPECT_EQ(far->Top(), 250);
+
+  frame->SetAutoScroll(false);
+  EXPECT_FALSE(frame->VertScrollShown());
+  EXPECT_EQ(far->Widget()->geometry().topLeft(), QPoint(10, 250));
+  EXPECT_EQ(fill->BoundsRect(), QRect(0, 0, 200, 100));
+  frame->Free();
+}
