@@ -90,20 +90,7 @@ class TZfdCellEditor : public Base {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
-    QString replacement;
-    const int order = grid_->EditorKeyOrder(e, replacement);
-    if (order == 1) {
-      e->accept();
-      return;
-    }
-    if (order == 2) {
-      QKeyEvent changed(e->type(), e->key(), e->modifiers(), replacement, e->isAutoRepeat(), ushort(e->count()));
-      Own(&changed);
-      e->setAccepted(changed.isAccepted());
-    } else {
-      Own(e);
-    }
-    grid_->EditorKeyDone(e);
+    grid_->RunEditorKey(e, [this](QKeyEvent* k) { Own(k); });
   }
 
  private:

@@ -201,20 +201,7 @@ class TInplaceEdit : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
-    QString replacement;
-    const int order = grid_->EditorKeyOrder(e, replacement);
-    if (order == 1) {
-      e->accept();
-      return;
-    }
-    if (order == 2) {
-      QKeyEvent changed(e->type(), e->key(), e->modifiers(), replacement, e->isAutoRepeat(), ushort(e->count()));
-      Own(&changed);
-      e->setAccepted(changed.isAccepted());
-    } else {
-      Own(e);
-    }
-    grid_->EditorKeyDone(e);
+    grid_->RunEditorKey(e, [this](QKeyEvent* k) { Own(k); });
   }
 
  private:
@@ -1031,6 +1018,23 @@ int TDBGrid::EditorKeyOrder(QKeyEvent* e, QString& replacement) {
 
 void TDBGrid::EditorKeyDone(QKeyEvent* e) {
   if (e->isAccepted() && e == editorKey_) editorKey_ = nullptr;
+}
+
+void TDBGrid::RunEditorKey(QKeyEvent* e, const std::function<void(QKeyEvent*)>& own) {
+  QString replacement;
+  const int order = EditorKeyOrder(e, replacement);
+  if (order == 1) {
+    e->accept();
+    return;
+  }
+  if (order == 2) {
+    QKeyEvent changed(e->type(), e->key(), e->modifiers(), replacement, e->isAutoRepeat(), ushort(e->count()));
+    own(&changed);
+    e->setAccepted(changed.isAccepted());
+  } else {
+    own(e);
+  }
+  EditorKeyDone(e);
 }
 
 void TDBGrid::keyPressEvent(QKeyEvent* e) {

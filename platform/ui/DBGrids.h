@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QTableView>
+#include <functional>
 #include <memory>
 
 class TDBGrid;
@@ -163,6 +164,9 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   // EditorKeyDone forgets it once the editor has used it.
   int EditorKeyOrder(QKeyEvent* e, QString& replacement);
   void EditorKeyDone(QKeyEvent* e);
+  // The whole road of a cell editor's key: the grid's order, then the
+  // editor's own handling (own) with the key OnKeyPress may have changed.
+  void RunEditorKey(QKeyEvent* e, const std::function<void(QKeyEvent*)>& own);
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool v);
   bool DefaultDrawing() const { return defaultDrawing_; }
