@@ -172,8 +172,74 @@ stop_cups() {
   rm -rf "$cdir"
 }
 
+# Two SMTP servers for the mail tests (scripts/smtp-test-server.py, on
+# aiosmtpd): STARTTLS with AUTH on one port, implicit TLS on another, both
+# on loopback with a certificate made here by a CA made here (the tests
+# trust that CA through VIVUR_SMTP_CA). Messages land in the spool folder.
+smtp_fail() {
+  echo "test-services: $1" >&2
+  if [ -n "${sdir:-}" ]; then
+    [ -f "$sdir/smtp.pid" ] && kill "$(cat "$sdir/smtp.pid")" 2>/dev/null
+    rm -rf "$sdir"
+  fi
+  if [ "${CI:-}" = "true" ]; then
+    echo "echo 'test-services: the SMTP servers could not be started' >&2; exit 1"
+    exit 1
+  fi
+}
+
+start_smtp() {
+  local py=/usr/bin/python3
+  [ -x "$py" ] && "$py" -c 'import aiosmtpd' 2>/dev/null || { smtp_fail "no python3-aiosmtpd"; return; }
+  command -v openssl >/dev/null || { smtp_fail "no openssl"; return; }
+  sdir="$(mktemp -d /tmp/vivur-smtp.XXXXXX)" || { smtp_fail "mktemp failed"; return; }
+  mkdir -p "$sdir/spool"
+  {
+    openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=VivUR test CA" \
+      -keyout "$sdir/ca.key" -out "$sdir/ca.pem" &&
+    openssl req -newkey rsa:2048 -nodes -subj "/CN=localhost" \
+      -keyout "$sdir/server.key" -out "$sdir/server.csr" &&
+    printf 'subjectAltName=DNS:localhost,IP:127.0.0.1\n' >"$sdir/san.ext" &&
+    openssl x509 -req -in "$sdir/server.csr" -CA "$sdir/ca.pem" -CAkey "$sdir/ca.key" \
+      -CAcreateserial -days 2 -extfile "$sdir/san.ext" -out "$sdir/server.pem"
+  } >"$sdir/openssl.log" 2>&1 || { smtp_fail "openssl failed (see $sdir/openssl.log)"; return; }
+  local port tls_port
+  port=$(( 40000 + RANDOM % 10000 ))
+  tls_port=$(( port + 1 ))
+  # The password is a throwaway of this run, for the loopback test server only.
+  local password
+  password="$(openssl rand -hex 12)"
+  setsid "$py" "$HERE/smtp-test-server.py" "$sdir/spool" "$sdir/server.pem" "$sdir/server.key" \
+    vivur-test "$password" "$port" "$tls_port" </dev/null >"$sdir/server.log" 2>&1 &
+  echo $! >"$sdir/smtp.pid"
+  local up=""
+  for _ in $(seq 100); do
+    if "$py" -c "import socket,sys; [socket.create_connection(('127.0.0.1', p), 1).close() for p in ($port, $tls_port)]" 2>/dev/null; then
+      up=1; break
+    fi
+    sleep 0.1
+  done
+  [ -n "$up" ] || { smtp_fail "the SMTP servers did not listen (see $sdir/server.log)"; return; }
+  echo "export VIVUR_SMTP_DIR='$sdir'"
+  echo "export VIVUR_SMTP_HOST='127.0.0.1'"
+  echo "export VIVUR_SMTP_PORT='$port'"
+  echo "export VIVUR_SMTPS_PORT='$tls_port'"
+  echo "export VIVUR_SMTP_CA='$sdir/ca.pem'"
+  echo "export VIVUR_SMTP_USER='vivur-test'"
+  echo "export VIVUR_SMTP_PASSWORD='$password'"
+  echo "export VIVUR_SMTP_SPOOL='$sdir/spool'"
+}
+
+stop_smtp() {
+  local sdir="${VIVUR_SMTP_DIR:-}"
+  [ -n "$sdir" ] && [ -d "$sdir" ] || return 0
+  case "$sdir" in /tmp/vivur-smtp.*) ;; *) echo "test-services: refusing to remove $sdir" >&2; return 1 ;; esac
+  [ -f "$sdir/smtp.pid" ] && kill "$(cat "$sdir/smtp.pid")" 2>/dev/null
+  rm -rf "$sdir"
+}
+
 case "${1:-}" in
-  start) start; start_cups ;;
-  stop) stop_cups; stop ;;
+  start) start; start_cups; start_smtp ;;
+  stop) stop_smtp; stop_cups; stop ;;
   *) echo "usage: $0 start|stop" >&2; exit 2 ;;
 esac
