@@ -32,6 +32,11 @@ class TBRExportFilter {
   virtual QString FilterVendor() const;
   virtual bool IsUnpaged() const { return false; }
   virtual bool UsesRecordedPages() const { return false; }
+  // A filter that runs the report again (UsesRecordedPages false, before or
+  // after StartExport) and converts the pages of that run itself: the run
+  // records its pages, and FinishExport comes after the run has closed its
+  // last page, with the run's printer as the report's printer.
+  virtual bool RecordsPagesInRun() const { return false; }
   // Paper width and height in native units.
   virtual void StartExport(int paperWidth, int paperHeight, TFont* font) { Active = true; }
   virtual void EndExportPage() {}

@@ -624,7 +624,7 @@ void TCustomBandReport::CreateReport(bool composite) {
       CurrentX = rnd(page_->Native(TBRPage::LeftMargin));
       Finished = true;
       if (!Cancelled) EndPage();
-      if (exportFilter_) exportFilter_->FinishExport();
+      if (exportFilter_ && !exportFilter_->RecordsPagesInRun()) exportFilter_->FinishExport();
     }
     SetUnits(savedUnits);
     for (TBRCustomBand* b : bands_list_)

@@ -237,26 +237,36 @@ void TCustomBandReport::ExportToFilter(TBRExportFilter* filter) {
     SetExportFilter(nullptr);
     DrawOnPrinter = true;
   };
+  // A run of the report with the filter attached (the filter's StartExport
+  // comes inside it unless it came already).
+  auto runThrough = [&] {
+    const bool recording = filter->RecordsPagesInRun();
+    DrawOnPrinter = recording;
+    std::unique_ptr<TBRPrinter> kept = std::move(printer_);
+    makePrinter();
+    TForm* wait = obtainWaitForm(false);
+    printer_->SetPreview(wait);
+    auto restore = [&] {
+      printer_ = std::move(kept);
+      if (wait) wait->Free();
+    };
+    try {
+      CreateReport(false);
+      if (recording && !Cancelled) filter->FinishExport();
+    } catch (...) {
+      restore();
+      throw;
+    }
+    restore();
+  };
   try {
     if (filter->UsesRecordedPages()) {
       filter->StartExport(rnd(page_->Native(TBRPage::Width)), rnd(page_->Native(TBRPage::Length)), Font());
-      filter->FinishExport();
+      // The settings chosen at the start may ask for a run of its own.
+      if (filter->UsesRecordedPages()) filter->FinishExport();
+      else runThrough();
     } else {
-      std::unique_ptr<TBRPrinter> kept = std::move(printer_);
-      makePrinter();
-      TForm* wait = obtainWaitForm(false);
-      printer_->SetPreview(wait);
-      auto restore = [&] {
-        printer_ = std::move(kept);
-        if (wait) wait->Free();
-      };
-      try {
-        CreateReport(false);
-      } catch (...) {
-        restore();
-        throw;
-      }
-      restore();
+      runThrough();
     }
     if (exportIsOrva_) static_cast<TOrvaBRExporter*>(filter)->ExportDone();
   } catch (...) {

@@ -1,0 +1,70 @@
+#include "report/ui/ZpdExportSupport.h"
+
+#include "client/ui/MessageDlg.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+constexpr qsizetype kMaxNameBytes = 200;
+
+TZpdExportProgressFactory& progressFactory() {
+  static TZpdExportProgressFactory factory;
+  return factory;
+}
+
+}  // namespace
+
+QString CleanSubjectName(const QString& name) {
+  QString s;
+  s.reserve(name.size());
+  for (QChar c : name) {
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0)) continue;
+    if (QStringLiteral("\"*/:<>?\\|").contains(c)) s += u'-';
+    else s += c;
+  }
+  if (!s.isEmpty() && s.count(u'.') == s.size()) return QStringLiteral("-");
+  while (s.startsWith(u'.')) s.remove(0, 1);
+  while (s.toUtf8().size() > kMaxNameBytes) {
+    s.chop(1);
+    if (!s.isEmpty() && s.back().isHighSurrogate()) s.chop(1);
+  }
+  return s;
+}
+
+TZpdSubjectFiles::TZpdSubjectFiles(const QString& chosenFile) {
+  const QFileInfo info(chosenFile);
+  const QString name = info.fileName();
+  const QString suffix = info.suffix();
+  extension_ = suffix.isEmpty() ? QString() : u'.' + suffix;
+  base_ = extension_.isEmpty() ? name : name.left(name.indexOf(extension_));
+  folder_ = chosenFile.contains(u'/') ? info.path() : QString();
+}
+
+QString TZpdSubjectFiles::PathFor(const QString& subject, bool finalized, int counter) {
+  const QString counterText = QStringLiteral("-%1").arg(counter, 6, 10, QChar(u'0'));
+  QString name = base_ + subject;
+  if (!finalized) name += counterText;
+  auto full = [&](const QString& n) { return folder_.isEmpty() ? n + extension_ : folder_ + u'/' + n + extension_; };
+  QString path = full(name);
+  if (written_.contains(path)) path = full(name + counterText);
+  for (int extra = 2; written_.contains(path); ++extra) path = full(name + counterText + QStringLiteral("-%1").arg(extra));
+  written_.insert(path);
+  return path;
+}
+
+TZpdExportFeedback& ZpdExportFeedback() {
+  static TZpdExportFeedback feedback{
+      [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())); },
+      [](const QString& text) { ShowMessageDlg(text, mtInformation, MsgBtn(mbOK)); }};
+  return feedback;
+}
+
+void SetZpdExportProgressFactory(TZpdExportProgressFactory factory) { progressFactory() = std::move(factory); }
+
+std::unique_ptr<IZpdExportProgress> CreateZpdExportProgress() {
+  return progressFactory() ? progressFactory()() : nullptr;
+}
