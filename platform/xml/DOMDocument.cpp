@@ -949,6 +949,13 @@ TDOMNode TDOMDocument::createElement(const QString& tagName) {
   return Acc::make(d_.get(), holderOf(d_.get()).append_child(nm.constData()));
 }
 
+TDOMNode TDOMDocument::createTextNode(const QString& text) {
+  QByteArray v = checkedValue(text);
+  pugi::xml_node n = holderOf(d_.get()).append_child(pugi::node_pcdata);
+  n.set_value(v.constData());
+  return Acc::make(d_.get(), n);
+}
+
 bool TDOMDocument::loadXML(const QString& text) {
   TDOMDocState* s = d_.get();
   resetContent(s);

@@ -197,6 +197,9 @@ class TDOMDocument {
   // A new element not yet in the tree; appendChild or insertBefore puts it
   // in. Raises EDOMError for a name that is not an XML name.
   TDOMNode createElement(const QString& tagName);
+  // A new text node not yet in the tree (several may stand side by side
+  // under one element, as in mixed content).
+  TDOMNode createTextNode(const QString& text);
 
   // Shorthands for node().
   QString xml() const { return node().xml(); }

@@ -360,3 +360,15 @@ TEST(DOMDocument, CopiesOutliveTheirSource) {
   // A text that starts with a byte-order mark character loads as well.
   EXPECT_TRUE(target.loadXML(QChar(0xFEFF) + QStringLiteral("<a/>"))) << target.parseError().reason.toStdString();
 }
+
+TEST(DOMDocument, TextNodesStandSideBySideInMixedContent) {
+  TDOMDocument doc;
+  ASSERT_TRUE(doc.loadXML("<DIV/>"));
+  TDOMNode div = doc.documentElement();
+  div.appendChild(doc.createTextNode("a<b"));
+  div.appendChild(doc.createElement("BR"));
+  div.appendChild(doc.createTextNode(QString::fromUtf8("سطر دوم")));
+  EXPECT_EQ(div.xml(), QString::fromUtf8("<DIV>a&lt;b<BR/>سطر دوم</DIV>"));
+  EXPECT_EQ(div.childNodes().size(), 3u);
+  EXPECT_THROW(doc.createTextNode(QString(QChar(0))), EDOMError);
+}
