@@ -207,9 +207,11 @@ void TBRShape::Print(int offsetX, int offsetY) {
   TBRPrinter* p = Printer();
   grown_ = 0;
   ruleXs_.clear();
-  if (!r || !p || !r->DrawOnPrinter || !IsPrintEnabled()) return;
+  if (!r || !p || !IsPrintEnabled()) return;
+  // An export run draws nothing but still hands the shape to the exporter.
   if (r->ExportIsOrva())
     if (auto* e = dynamic_cast<TOrvaBRExporter*>(r->ExportFilter())) e->ExportControl(this, QString());
+  if (!r->DrawOnPrinter) return;
   TCanvas* c = p->PageCanvas();
   if (!c->Handle()) return;
   c->Brush()->Assign(brush_.get());

@@ -8,7 +8,11 @@
 #include "report/ui/tests/ReportRig.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <functional>
 #include <QStandardPaths>
 
 namespace exporttest {
@@ -58,6 +62,59 @@ struct FeedbackCapture {
   }
   ~FeedbackCapture() { ZpdExportFeedback() = saved; }
 };
+
+// The HTML file as a browser reads it (html5lib): the tree as JSON, each
+// element {"tag", "attrs", "text" (its text before the first child),
+// "tail" (the text after it), "children"}; SVG elements keep their
+// namespace-free, case-adjusted names. "svgs" holds each SVG element
+// serialised as an SVG document.
+inline const char* kHtmlReader = R"PY(
+import sys, json, html5lib
+import xml.etree.ElementTree as ET
+SVG = "http://www.w3.org/2000/svg"
+ET.register_namespace("", SVG)
+doc = html5lib.parse(open(sys.argv[1], "rb").read(), treebuilder="etree", namespaceHTMLElements=False)
+def name(t): return t.split("}")[-1] if isinstance(t, str) else str(t)
+def conv(e):
+    return {"tag": name(e.tag), "attrs": {name(k): v for k, v in e.attrib.items()},
+            "text": e.text or "", "tail": e.tail or "", "children": [conv(c) for c in e]}
+svgs = [ET.tostring(e, encoding="unicode") for e in doc.iter("{%s}svg" % SVG)]
+print(json.dumps({"root": conv(doc), "svgs": svgs}))
+)PY";
+
+inline bool html5libReady() {
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import html5lib")});
+  return p.waitForFinished(30000) && p.exitCode() == 0;
+}
+
+inline QJsonObject readHtml(const QString& file) {
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(kHtmlReader), file});
+  p.waitForFinished(60000);
+  return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+// Every element of the tree, depth first.
+inline void walk(const QJsonObject& e, const std::function<void(const QJsonObject&)>& f) {
+  f(e);
+  for (const QJsonValue& c : e["children"].toArray()) walk(c.toObject(), f);
+}
+
+// The text of an element and its descendants, BR as a line break.
+inline QString textOf(const QJsonObject& e) {
+  QString s = e["tag"].toString() == QStringLiteral("br") ? QStringLiteral("\n") : e["text"].toString();
+  for (const QJsonValue& c : e["children"].toArray()) s += textOf(c.toObject()) + c.toObject()["tail"].toString();
+  return s;
+}
+
+inline QList<QJsonObject> elementsNamed(const QJsonObject& root, const QString& tag) {
+  QList<QJsonObject> out;
+  walk(root, [&](const QJsonObject& e) {
+    if (e["tag"].toString() == tag) out << e;
+  });
+  return out;
+}
 
 inline QStringList filesIn(const QString& dir) {
   return QDir(dir).entryList(QDir::Files, QDir::Name);

@@ -1,0 +1,60 @@
+// What the HTML export asks of the controls and bands that other parts of
+// the system build (column-set cells and rows, system pictures, table
+// drawings, field grids). Each implements the interface of its kind; the
+// export finds it by dynamic_cast, so it depends on none of them.
+#pragma once
+
+#include "platform/ui/Graphics.h"
+#include "report/ui/ZpdSvgWriter.h"
+
+#include <QByteArray>
+#include <QMarginsF>
+#include <QStringList>
+#include <vector>
+
+struct TZpdHtmlLine {
+  bool Exists = false;
+  TPenStyle Style = psSolid;
+  TColor Color = clBlack;
+  int Width = 1;
+};
+
+// A cell of a column-set row (a band whose BandEditMode is bemMetaData).
+class IZpdHtmlCell {
+ public:
+  enum TVLineState { cvDefault, cvDraw, cvHide };
+  virtual ~IZpdHtmlCell() = default;
+  virtual TVLineState HtmlVLineState() const = 0;
+  virtual int HtmlColSpan() const = 0;
+  virtual TZpdHtmlLine HtmlTopLine() const = 0;
+  virtual TZpdHtmlLine HtmlBottomLine() const = 0;
+  // The outer margins the cell build set, in report units (millimetres).
+  virtual QMarginsF HtmlOuterMargins() const = 0;
+};
+
+// A column-set row: the columns of the report's column list it holds.
+class IZpdHtmlRowBand {
+ public:
+  virtual ~IZpdHtmlRowBand() = default;
+  virtual int HtmlFirstColumn() const = 0;
+  virtual int HtmlColumnCount() const = 0;
+};
+
+// A picture control of the system (an image or a picture field).
+class IZpdHtmlPicture {
+ public:
+  virtual ~IZpdHtmlPicture() = default;
+  // The picture's bytes as stored (its own format).
+  virtual QByteArray HtmlPictureBytes() const = 0;
+  virtual bool HtmlStretch() const = 0;
+  virtual bool HtmlProportional() const = 0;
+  virtual bool HtmlCenter() const = 0;
+};
+
+// A table drawing.
+class IZpdHtmlDrawing {
+ public:
+  virtual ~IZpdHtmlDrawing() = default;
+  virtual std::vector<TZpdSvgDrawElement> HtmlDrawElements() const = 0;
+  virtual double HtmlPixelsPerInch() const = 0;
+};
