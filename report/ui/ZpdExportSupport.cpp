@@ -1,6 +1,10 @@
 #include "report/ui/ZpdExportSupport.h"
 
 #include "client/ui/MessageDlg.h"
+#include "report/ui/ZpdHTMLExporter.h"
+#include "report/ui/ZpdPDFExporter.h"
+
+#include <mutex>
 
 #include <QDesktopServices>
 #include <QDir>
@@ -67,4 +71,12 @@ void SetZpdExportProgressFactory(TZpdExportProgressFactory factory) { progressFa
 
 std::unique_ptr<IZpdExportProgress> CreateZpdExportProgress() {
   return progressFactory() ? progressFactory()() : nullptr;
+}
+
+void RegisterZpdExportFilters() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    ExportFilterLibrary().AddFilter(&CreateExportFilter<TZpdHTMLExporter>);
+    ExportFilterLibrary().AddFilter(&CreateExportFilter<TZpdPDFExporter>);
+  });
 }

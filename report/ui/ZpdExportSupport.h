@@ -56,6 +56,8 @@ using TZpdExportProgressFactory = std::function<std::unique_ptr<IZpdExportProgre
 void SetZpdExportProgressFactory(TZpdExportProgressFactory factory);
 std::unique_ptr<IZpdExportProgress> CreateZpdExportProgress();
 
-// The silent end of an export (a cancelled dialog, a stop on the wait
-// form): caught by the report's export, told to nobody.
-class EZpdExportAbort {};
+// Registers the system's export filters in the engine's filter library,
+// HTML first, then PDF, once per process (the print preview offers them in
+// that order).
+void RegisterZpdExportFilters();
+

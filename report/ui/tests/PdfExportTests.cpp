@@ -200,4 +200,46 @@ TEST(PdfExport, InDesignPreviewTheReportIsNotAskedForNames) {
   EXPECT_EQ(filesIn(dir), (QStringList{"Rep-000001.pdf", "Rep-000002.pdf"}));
 }
 
+// A wait form whose stop button the test presses after some pages.
+class TStoppingProgress : public IZpdExportProgress {
+ public:
+  TStoppingProgress(int stopAfter, QStringList* log) : stopAfter_(stopAfter), log_(log) {}
+  void SetMessage(const QString& text) override { *log_ << text; }
+  void SetProgress(int total, int done) override { *log_ << QStringLiteral("%1/%2").arg(done).arg(total); }
+  bool Cancelled() override { return ++polls_ >= stopAfter_; }
+
+ private:
+  int stopAfter_, polls_ = 0;
+  QStringList* log_;
+};
+
+TEST(PdfExport, StoppingOnTheWaitFormEndsSilentlyAndKeepsTheFilesWritten) {
+  SubjectRig rig({{"A", 1}, {"B", 2}, {"C", 3}});
+  rig.run();
+  rig.report->OnGetHTMLFileName = [&](QString& name, bool& finalized, int) {
+    name = rig.currentGrp();
+    finalized = true;
+  };
+  QStringList log;
+  SetZpdExportProgressFactory([&] { return std::make_unique<TStoppingProgress>(2, &log); });
+  FeedbackCapture feedback;
+  const QString dir = testkit::tempDir() + QStringLiteral("/stopped");
+  QDir().mkpath(dir);
+  TTestPDFExporter filter(dir + QStringLiteral("/Rep.pdf"));
+  filter.PerSubject = true;
+  rig.report->ExportToFilter(&filter);
+  SetZpdExportProgressFactory(nullptr);
+  EXPECT_EQ(log, (QStringList{"تشکيل و ذخيرهسازي فايلهاي PDF", "2/3"}));
+  EXPECT_EQ(filesIn(dir), (QStringList{"RepA.pdf", "RepB.pdf"}));
+  EXPECT_TRUE(feedback.Messages.isEmpty() && feedback.Opened.isEmpty());
+}
+
+TEST(PdfExport, TheSystemFiltersAreOfferedHtmlFirst) {
+  RegisterZpdExportFilters();
+  RegisterZpdExportFilters();
+  QStringList names;
+  for (const TBRExportFilterLibraryEntry& e : ExportFilterLibrary().Filters()) names << e.FilterName + u'.' + e.Extension;
+  EXPECT_EQ(names, (QStringList{"HTML document.HTM", "PDF.PDF"}));
+}
+
 }  // namespace
