@@ -365,6 +365,69 @@ void TZpdBaseHTMLExporter::ExportControl(TBRPrintable* c, const QString& text) {
   band_.appendChild(div);
 }
 
+void TZpdBaseHTMLExporter::ExportFieldGrid(TBRPrintable* c) {
+  auto* grid = dynamic_cast<IZpdHtmlFieldGrid*>(c);
+  if (!grid || !band_) return;
+  TDOMNode div = doc_->createElement(QStringLiteral("DIV"));
+  const bool gridRtl = directionOf(c, div);
+  div.setAttribute(QStringLiteral("STYLE"),
+                   joinCss({QStringLiteral("position: absolute;"),
+                            QStringLiteral("left: %1mm;").arg(len(c->Size()->NativeValue(TBRPrintableSize::Left))),
+                            QStringLiteral("top: %1mm;").arg(len(c->Size()->NativeValue(TBRPrintableSize::Top))),
+                            QStringLiteral("width: %1mm;").arg(len(c->Size()->NativeValue(TBRPrintableSize::Width))),
+                            QStringLiteral("height: %1mm;").arg(len(c->Size()->NativeValue(TBRPrintableSize::Height))),
+                            grid->HtmlAutoStretch() ? QStringLiteral("overflow: auto;")
+                                                    : QStringLiteral("overflow: hidden;")}));
+  TDOMNode table = div.appendChild(doc_->createElement(QStringLiteral("TABLE")));
+  table.setAttribute(QStringLiteral("CELLSPACING"), QStringLiteral("0"));
+  table.setAttribute(QStringLiteral("CELLPADDING"), QStringLiteral("0"));
+  table.setAttribute(QStringLiteral("BORDER"), QStringLiteral("0"));
+  if (!c->Transparent())
+    table.setAttribute(QStringLiteral("STYLE"), QStringLiteral("background-color: %1;").arg(HtmlColor(c->Color())));
+  const QString cls = joinClasses({fonts_.ClassOf(*c->Font(), Zoom), frameClass(c->Frame())});
+  if (!cls.isEmpty()) table.setAttribute(QStringLiteral("CLASS"), cls);
+  TDOMNode colgroup = table.appendChild(doc_->createElement(QStringLiteral("COLGROUP")));
+  colgroup.appendChild(doc_->createElement(QStringLiteral("COL")))
+      .setAttribute(QStringLiteral("STYLE"), QStringLiteral("width: %1mm;").arg(len(grid->HtmlCaptionColWidth() * 10)));
+  colgroup.appendChild(doc_->createElement(QStringLiteral("COL")));
+  const QString midLine = grid->HtmlDrawMidLines() ? lines_.ClassOf(c->Frame()->Style(), c->Frame()->Color(),
+                                                                    c->Frame()->Width(), Zoom)
+                                                   : QString();
+  const QString pad = padClass(c);
+  const std::vector<IZpdHtmlFieldGrid::TRow> rows = grid->HtmlRows();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const IZpdHtmlFieldGrid::TRow& row = rows[i];
+    TDOMNode tr = table.appendChild(doc_->createElement(QStringLiteral("TR")));
+    const bool rowRtl = row.ParentBiDiMode ? gridRtl : row.RightToLeft;
+    for (int side = 0; side < 2; ++side) {
+      const bool value = side == 1;
+      const IZpdHtmlFieldGrid::TSide& s = value ? row.Value : row.Caption;
+      TDOMNode td = tr.appendChild(doc_->createElement(QStringLiteral("TD")));
+      QStringList tdStyle;
+      if (!s.Transparent) tdStyle << QStringLiteral("background-color: %1;").arg(HtmlColor(s.Color));
+      if (!tdStyle.isEmpty()) td.setAttribute(QStringLiteral("STYLE"), joinCss(tdStyle));
+      if (!midLine.isEmpty() && (!value || i > 0)) {
+        QString lineCls = midLine + QStringLiteral(" NoBottom");
+        if (gridRtl || value) lineCls += QStringLiteral(" NoRight");
+        if (value || !gridRtl) lineCls += QStringLiteral(" NoLeft");
+        if (i == 0) lineCls += QStringLiteral(" NoTop");
+        td.setAttribute(QStringLiteral("CLASS"), lineCls);
+      }
+      TDOMNode cell = td.appendChild(doc_->createElement(QStringLiteral("DIV")));
+      const QString cellCls = joinClasses({s.Font ? fonts_.ClassOf(*s.Font, Zoom) : QString(), pad});
+      if (!cellCls.isEmpty()) cell.setAttribute(QStringLiteral("CLASS"), cellCls);
+      if (!row.ParentBiDiMode) cell.setAttribute(QStringLiteral("DIR"), rowRtl ? QStringLiteral("rtl") : QStringLiteral("ltr"));
+      QStringList style;
+      const QString a = alignment(s.Alignment, rowRtl);
+      if (!a.isEmpty()) style << a;
+      if (row.UserLineSpacing) style << QStringLiteral("line-height: %1mm;").arg(len(row.LineSpacing));
+      if (!style.isEmpty()) cell.setAttribute(QStringLiteral("STYLE"), joinCss(style));
+      addText(cell, s.Text);
+    }
+  }
+  band_.appendChild(div);
+}
+
 void TZpdBaseHTMLExporter::writeStyleSheet() {
   TCustomBandReport* r = OwnerReport();
   QString css = QStringLiteral("\rCOL {vertical-align: top}\rTABLE {width: 100%; table-layout: fixed}\r");

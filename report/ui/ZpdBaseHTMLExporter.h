@@ -38,6 +38,7 @@ class TZpdBaseHTMLExporter : public TOrvaBRExporter {
   void NewExportPage() override;
   void ExportBand(TBRCustomBand* band) override;
   void ExportControl(TBRPrintable* control, const QString& text) override;
+  void ExportFieldGrid(TBRPrintable* grid) override;
   void ExportDone() override;
   virtual void StoreDocumentXML();
   virtual void ResetFlags();

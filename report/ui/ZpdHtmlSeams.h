@@ -4,6 +4,7 @@
 // export finds it by dynamic_cast, so it depends on none of them.
 #pragma once
 
+#include "platform/rtl/Alignment.h"
 #include "platform/ui/Graphics.h"
 #include "report/ui/ZpdSvgWriter.h"
 
@@ -57,4 +58,30 @@ class IZpdHtmlDrawing {
   virtual ~IZpdHtmlDrawing() = default;
   virtual std::vector<TZpdSvgDrawElement> HtmlDrawElements() const = 0;
   virtual double HtmlPixelsPerInch() const = 0;
+};
+
+// A print field grid: caption and value rows of one record.
+class IZpdHtmlFieldGrid {
+ public:
+  struct TSide {
+    QString Text;
+    const TFont* Font = nullptr;
+    bool Transparent = true;
+    TColor Color = clWhite;
+    TAlignment Alignment = taLeftJustify;
+  };
+  struct TRow {
+    TSide Caption, Value;
+    bool ParentBiDiMode = true;
+    bool RightToLeft = false;  // with ParentBiDiMode off
+    bool UserLineSpacing = false;
+    int LineSpacing = 0;  // tenths of a millimetre
+  };
+  virtual ~IZpdHtmlFieldGrid() = default;
+  // The rows that show, as the grid decides.
+  virtual std::vector<TRow> HtmlRows() const = 0;
+  // Report units (millimetres).
+  virtual double HtmlCaptionColWidth() const = 0;
+  virtual bool HtmlDrawMidLines() const = 0;
+  virtual bool HtmlAutoStretch() const = 0;
 };

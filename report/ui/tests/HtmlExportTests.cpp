@@ -400,6 +400,61 @@ TEST(HtmlExport, EmptyBlocksSwallowNothingAndShapesRenderAsSvg) {
   EXPECT_TRUE(renderer.isValid()) << svg.toStdString();
 }
 
+class TTestFieldGrid : public TBRPrintable, public IZpdHtmlFieldGrid {
+ public:
+  using TBRPrintable::TBRPrintable;
+  std::vector<TRow> Rows;
+  std::vector<TRow> HtmlRows() const override { return Rows; }
+  double HtmlCaptionColWidth() const override { return 25; }
+  bool HtmlDrawMidLines() const override { return true; }
+  bool HtmlAutoStretch() const override { return false; }
+  void Print(int, int) override {
+    TCustomBandReport* r = ParentReport();
+    if (r && r->ExportIsOrva())
+      if (auto* e = dynamic_cast<TOrvaBRExporter*>(r->ExportFilter())) e->ExportFieldGrid(this);
+  }
+};
+
+TEST(HtmlExport, AFieldGridBecomesATableOfCaptionsAndValues) {
+  REQUIRE_HTML5LIB();
+  HtmlRig rig(1);
+  rig.report->SetBiDiMode(bdRightToLeft);
+  TBRCustomBand* title = rig.band(rbTitle, 40);
+  auto* grid = Create<TTestFieldGrid>(rig.form);
+  grid->SetParent(title);
+  grid->Size()->SetWidth(80);
+  grid->Size()->SetHeight(20);
+  grid->Frame()->SetDrawTop(true);
+  IZpdHtmlFieldGrid::TRow name;
+  name.Caption.Text = QStringLiteral("نام");
+  name.Value.Text = QStringLiteral("علي <رضايي>");
+  name.Value.Alignment = taRightJustify;
+  IZpdHtmlFieldGrid::TRow code = name;
+  code.Caption.Text = QStringLiteral("كد");
+  code.Value.Text = QStringLiteral("12\r\n34");
+  code.Value.Transparent = false;
+  code.Value.Color = 0x00FFFF;
+  grid->Rows = {name, code};
+  TTestHTMLExporter filter(testkit::tempDir() + QStringLiteral("/grid.htm"));
+  rig.exportTo(filter);
+  const QJsonObject html = readHtml(filter.FileName)["root"].toObject();
+  const QList<QJsonObject> rows = elementsNamed(html, QStringLiteral("tr"));
+  ASSERT_EQ(rows.size(), 2);
+  auto td = [&](int r, int c) { return rows[r]["children"].toArray()[c].toObject(); };
+  EXPECT_EQ(td(0, 0)["attrs"].toObject()["class"].toString(), "Line0 NoBottom NoRight NoTop");
+  EXPECT_EQ(td(0, 1)["attrs"].toObject()["class"].toString(), "");
+  EXPECT_EQ(td(1, 0)["attrs"].toObject()["class"].toString(), "Line0 NoBottom NoRight");
+  EXPECT_EQ(td(1, 1)["attrs"].toObject()["class"].toString(), "Line0 NoBottom NoRight NoLeft");
+  EXPECT_EQ(td(1, 1)["attrs"].toObject()["style"].toString(), "background-color: #FFFF00;");
+  EXPECT_EQ(textOf(td(0, 1)), QStringLiteral("علي <رضايي>"));
+  EXPECT_EQ(textOf(td(1, 1)), QStringLiteral("12\n34"));
+  const QJsonObject valueDiv = td(0, 1)["children"].toArray()[0].toObject();
+  EXPECT_EQ(valueDiv["attrs"].toObject()["style"].toString(), "text-align: Left;") << "right-justified in a right-to-left grid";
+  const QList<QJsonObject> cols = elementsNamed(html, QStringLiteral("col"));
+  ASSERT_EQ(cols.size(), 2);
+  EXPECT_EQ(cols[0]["attrs"].toObject()["style"].toString(), "width: 25mm;");
+}
+
 TEST(HtmlExport, TheDialogRefusesAndRemembers) {
   HtmlRig rig(1);
   TTestHTMLExporter filter{QString()};
