@@ -1,7 +1,11 @@
 #include "report/ui/ZpdPDFExporter.h"
 #include "report/ui/tests/ExportRig.h"
 
+#include "controls/ZfdBaseEdit.h"
 #include "platform/testkit/TestEnv.h"
+#include "platform/ui/StdCtrls.h"
+#include "report/ui/ZpdPDFExportDlg.h"
+#include "ui/framework/tests/ModalSteps.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -240,6 +244,58 @@ TEST(PdfExport, TheSystemFiltersAreOfferedHtmlFirst) {
   QStringList names;
   for (const TBRExportFilterLibraryEntry& e : ExportFilterLibrary().Filters()) names << e.FilterName + u'.' + e.Extension;
   EXPECT_EQ(names, (QStringList{"HTML document.HTM", "PDF.PDF"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PdfExport, TheDialogShowsModesOnlyForSubjectsAndRefusesAnEmptyName) {
+  SubjectRig rig({{"A", 1}});
+  TZpdPDFExporter filter{QString()};
+  filter.Report = rig.report;
+  filter.FileNameModes = QStringList{QStringLiteral("كد"), QStringLiteral("نام")};
+  auto* dlg = Create<TZpdPDFExportDlg>(nullptr);
+  dlg->Load(filter);
+  EXPECT_EQ(dlg->edt_JPG->GetAsInteger(), 90);
+  EXPECT_TRUE(dlg->cb_ShowFile->Enabled());
+  EXPECT_FALSE(dlg->cb_Modes->Enabled());
+  dlg->cb_ExportInNewFile->SetChecked(true);
+  dlg->UpdateEnabling();
+  EXPECT_FALSE(dlg->cb_ShowFile->Enabled());
+  EXPECT_TRUE(dlg->cb_Modes->Enabled());
+  dlg->SetModalResult(mrOk);
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    bool canClose = true;
+    dlg->FormCloseQuery(dlg, canClose);
+    EXPECT_FALSE(canClose);
+    EXPECT_EQ(steps.Messages, QStringList{"نام فايل PDF تعيين نشده است."});
+  }
+  // The report refuses the second mode: the dialog stays open with its text.
+  rig.report->OnValidateHtmlFileMode = [](int mode) {
+    if (mode == 1) throw Exception(QStringLiteral("اين حالت مجاز نيست."));
+  };
+  dlg->edt_FileName->SetText(QStringLiteral("/tmp/Rep.pdf"));
+  dlg->cb_Modes->SetItemIndex(1);
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    bool canClose = true;
+    dlg->FormCloseQuery(dlg, canClose);
+    EXPECT_FALSE(canClose);
+    EXPECT_EQ(steps.Messages, QStringList{"اين حالت مجاز نيست."});
+  }
+  dlg->cb_Modes->SetItemIndex(0);
+  bool canClose = true;
+  dlg->FormCloseQuery(dlg, canClose);
+  EXPECT_TRUE(canClose);
+  dlg->Store(filter);
+  EXPECT_TRUE(filter.FilePerSubject);
+  EXPECT_EQ(filter.ChosenMode, 0);
+  EXPECT_EQ(filter.FileName, QStringLiteral("/tmp/Rep.pdf"));
+  dlg->Free();
 }
 
 }  // namespace
