@@ -54,6 +54,8 @@ TEST(PdfExport, APersianReportOfThreePagesBecomesOnePdfWithItsInformationAndEmbe
   EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info.toStdString();
   EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+596 x 842 pts")))) << info.toStdString();
   EXPECT_TRUE(info.contains(QStringLiteral("گزارش مشتريان"))) << "Title";
+  // No application object in this test: the Creator names no application.
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Creator:\\s+Unknown Application")))) << info.toStdString();
   const QString meta = runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), file});
   for (const QString& entry : {QStringLiteral("مانده حساب"), QStringLiteral("فروش, مشتري"),
                                QStringLiteral("Orva PDF engine"), QStringLiteral("گزارش مشتريان")})
