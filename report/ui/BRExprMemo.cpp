@@ -62,7 +62,7 @@ void TBRMerger::Merge() {
     merged_ = Template;
   } else {
     QStringList values;
-    for (const auto& e : evaluators_) values << memo_->FormatResult(e->LineIndex, e->Evaluate());
+    for (size_t i = 0; i < evaluators_.size(); ++i) values << memo_->FormatResult(int(i), evaluators_[i]->Evaluate());
     merged_ = BRMergePlaceholders(stripped_, placeholders_, values);
   }
   mergedValid_ = true;

@@ -66,7 +66,8 @@ class TBRExprMemo : public TBRCustomLabel {
 
   bool UsesCaptionText() const override { return false; }
   void FormatLines() override;
-  virtual QString FormatResult(int lineIndex, const TBREvResult& v) const;
+  // The text of the placeholder `index` (in text order) for its value.
+  virtual QString FormatResult(int index, const TBREvResult& v) const;
   void Prepare() override;
   void Print(int offsetX, int offsetY) override;
   void Unprepare() override;

@@ -18,6 +18,9 @@ class TOrvaBRExporter : public TBRExportFilter {
   // A text, shape, image or drawing control printed (with its text).
   virtual void ExportControl(TBRPrintable* control, const QString& text) {}
   virtual void ExportFieldGrid(TBRPrintable* grid) {}
+  // Values are wanted plain: Latin digits, minus signs, no direction
+  // marks, separators or currency signs.
+  virtual bool PlainValues() const { return false; }
   // Once at the end of an export run.
   virtual void ExportDone() {}
 };

@@ -6,6 +6,8 @@
 #include "platform/ui/Forms.h"
 #include "report/ui/BRPrintable.h"
 #include "report/ui/BandReport.h"
+#include "report/ui/ZpdLabel.h"
+#include "report/ui/ZpdMetaData.h"
 
 #include <QSet>
 #include <vector>
@@ -15,7 +17,11 @@ namespace {
 // Reads stored template texts: report classes only, handlers unbound.
 class TTemplateDfmReader : public TDfmReader {
  public:
-  TTemplateDfmReader() { AllowClass = ZpdTemplateClassAllowed; }
+  TTemplateDfmReader() {
+    RegisterZpdComponentClasses();
+    RegisterZpdMetaDataClasses();
+    AllowClass = ZpdTemplateClassAllowed;
+  }
   const TMethodBinding* FindMethod(TComponent*, const QString&) override { return nullptr; }
 };
 
@@ -28,7 +34,8 @@ struct TemplateRow {
 
 bool ZpdTemplateClassAllowed(const TClassInfo& cls) {
   return cls.InheritsFrom(&TCustomBandReport::StaticClassInfo()) ||
-         cls.InheritsFrom(&TBRCustomBand::StaticClassInfo()) || cls.InheritsFrom(&TBRPrintable::StaticClassInfo());
+         cls.InheritsFrom(&TBRCustomBand::StaticClassInfo()) || cls.InheritsFrom(&TBRPrintable::StaticClassInfo()) ||
+         cls.InheritsFrom(&TZpdMetaData::StaticClassInfo());
 }
 
 void TZpdTemplateReader::Apply(TComponent* target, int number) {
@@ -64,3 +71,5 @@ QString ReadTemplateText(TComponent* target, TClientDataSet* templates, int numb
   reader.Apply(target, number);
   return reader.Description();
 }
+
+void ReadColumnSetText(const QString& text, TZpdMetaData* model) { TTemplateDfmReader().ReadRoot(text, model); }

@@ -5,7 +5,8 @@
 // parameter ANum: pt_Dfm, pt_Desc, pt_ParentNum).
 //
 // The texts are user data from the database: only report classes are
-// created (the report, its bands and printable controls), handler names
+// created (the report, its bands and printable controls, the print
+// components, the column-set model), handler names
 // stay unbound, the DFM reader's size and nesting limits apply, and a
 // chain that comes back to a template already read ends there.
 #pragma once
@@ -15,6 +16,7 @@
 class TComponent;
 class TClientDataSet;
 class TClassInfo;
+class TZpdMetaData;
 
 class TZpdTemplateReader {
  public:
@@ -30,9 +32,15 @@ class TZpdTemplateReader {
   QString description_;
 };
 
-// The classes a stored template may create.
+// The classes a stored template or column set may create: the report, its
+// bands, printable controls (the print components among them) and the
+// column-set model.
 bool ZpdTemplateClassAllowed(const TClassInfo& cls);
 
 // Applies the chain ending at `number` onto `target` and answers the
 // requested template's description. Errors of the DFM reader pass on.
 QString ReadTemplateText(TComponent* target, TClientDataSet* templates, int number);
+
+// Reads a stored column set (`pmd_Dfm`) onto a model under the same class
+// filter and limits. Errors of the DFM reader pass on.
+void ReadColumnSetText(const QString& text, TZpdMetaData* model);

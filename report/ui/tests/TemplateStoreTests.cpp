@@ -9,6 +9,9 @@
 #include "report/ui/BRImage.h"
 #include "report/ui/BRRichText.h"
 #include "report/ui/BRShape.h"
+#include "report/ui/ZpdExpr.h"
+#include "report/ui/ZpdGraphics.h"
+#include "report/ui/ZpdMetaData.h"
 #include "report/ui/tests/ReportRig.h"
 
 #include <QTextDocument>
@@ -94,4 +97,95 @@ TEST(TemplateStore, EveryControlReadsBackToTheSameText) {
   auto* readRich = dynamic_cast<TBRRichText*>(again.form->FindComponent(QStringLiteral("Rich1")));
   ASSERT_NE(readRich, nullptr);
   EXPECT_EQ(readRich->Document()->toPlainText(), QStringLiteral("\u0633\u0644\u0627\u0645"));
+}
+
+TEST(TemplateStore, PrintComponentsAndAColumnSetReadBackToTheSameText) {
+  RegisterZpdComponentClasses();
+  RegisterZpdMetaDataClasses();
+  ReportRig rig;
+  rig.form->SetName(QStringLiteral("PrnForm"));
+  TBRCustomBand* title = rig.band(rbTitle, 30);
+  int n = 0;
+  const auto place = [&](TBRPrintable* c, const QString& name) {
+    c->SetName(name);
+    c->SetParent(title);
+    c->Size()->SetLeft(5 + 10 * n++);
+    c->Size()->SetWidth(40);
+    c->Size()->SetHeight(8);
+  };
+  auto* label = Create<TZpdLabel>(rig.form);
+  place(label, QStringLiteral("ZLabel"));
+  label->SetContentId(60100);
+  label->SetContentName(QStringLiteral("شماره صفحه"));
+  label->SetFixCap(QStringLiteral("صفحه "));
+  label->FormatDef()->Format().DigitShape = dsFarsi;
+  label->BoundLabel()->SetExists(true);
+  label->BoundLabel()->SetCaption(QStringLiteral("عنوان|دوم"));
+  label->BoundLabel()->SetLabelPos(lpFree);
+  label->BoundLabel()->Size()->SetLeft(50);
+  auto* text = Create<TZpdDBText>(rig.form);
+  place(text, QStringLiteral("ZText"));
+  text->SetFieldName(QStringLiteral("Amount"));
+  text->SetFieldDesc(QStringLiteral("مبلغ"));
+  text->SetOrvAppCtrl(nacHideContentIfEmpty);
+  text->SetHideBoundLabelIfEmpty(true);
+  text->BoundLabel()->SetExists(true);
+  text->BoundLabel()->SetLabelPos(lpU);
+  auto* expr = Create<TZpdExpr>(rig.form);
+  place(expr, QStringLiteral("ZExpr"));
+  expr->SetExpression(QStringLiteral("SUM(A1)"));
+  expr->SetUnitRelation(urMainCurrBased);
+  expr->SetUseInMovingSum(true);
+  expr->SetDesignKind(edkFree);
+  TZpdExprVar* var = expr->ExprVars()->Add();
+  var->SetIdStr(QStringLiteral("A1"));
+  var->SetFieldName(QStringLiteral("Amount"));
+  var->SetFixData(QStringLiteral("0"));
+  auto* memo = Create<TZpdExprMemo>(rig.form);
+  place(memo, QStringLiteral("ZMemo"));
+  memo->SetMemoText(QStringLiteral("جمع $"));
+  memo->MemoVars()->Add()->SetFieldName(QStringLiteral("Amount"));
+  auto* shape = Create<TZpdShape>(rig.form);
+  place(shape, QStringLiteral("ZShape"));
+  shape->SetShape(qrsStar);
+  auto* image = Create<TZpdImage>(rig.form);
+  place(image, QStringLiteral("ZImage"));
+  image->SetUseCompanyLogo(true);
+  auto* dbImage = Create<TZpdDBImage>(rig.form);
+  place(dbImage, QStringLiteral("ZDBImage"));
+  dbImage->SetFieldName(QStringLiteral("Logo"));
+  auto* rich = Create<TZpdRichText>(rig.form);
+  place(rich, QStringLiteral("ZRich"));
+  rich->SetPlainText(QStringLiteral("متن"));
+  auto* dbRich = Create<TZpdDBRichText>(rig.form);
+  place(dbRich, QStringLiteral("ZDBRich"));
+  dbRich->SetFieldName(QStringLiteral("Notes"));
+  auto* md = Create<TZpdMetaData>(rig.form, false);
+  md->SetName(QStringLiteral("ColumnSet"));
+  md->AppendColumn();
+  TZpdRow* row = md->AddRowForBand(title, btHdr);
+  row->Cell(0)->SetCellContentKind(ckVField);
+  row->Cell(0)->SetContentId(60008);
+
+  const QString first = TDfmWriter().WriteRoot(rig.form, nullptr);
+  for (const char* expected : {"TZpdLabel", "TZpdDBText", "TZpdExpr", "TZpdExprMemo", "TZpdShape", "TZpdImage",
+                               "TZpdDBImage", "TZpdRichText", "TZpdDBRichText", "TZpdMetaData", "ContentId = 60100",
+                               "BoundLabel.Exists = True", "BoundLabel.LabelPos = lpFree", "BoundLabel.ZpdLeft",
+                               "UseCompanyLogo = True", "DesignKind = edkFree", "ContentId = 60008"})
+    EXPECT_TRUE(first.contains(QString::fromLatin1(expected))) << expected << "\n" << first.toStdString();
+  EXPECT_FALSE(first.contains(QStringLiteral("BoundLabel.Size"))) << first.toStdString();
+  EXPECT_FALSE(first.contains(QStringLiteral("SubBRLabel"))) << "stored inside its control";
+
+  ReportRig again;
+  again.report->Free();
+  again.form->SetName(QStringLiteral("PrnForm"));
+  TDfmReader().ReadRoot(first, again.form);
+  QString second = TDfmWriter().WriteRoot(again.form, nullptr);
+  second.replace(again.form->Name() + QLatin1Char(':'), QStringLiteral("PrnForm:"));
+  EXPECT_EQ(second.toStdString(), first.toStdString());
+  auto* readLabel = dynamic_cast<TZpdLabel*>(again.form->FindComponent(QStringLiteral("ZLabel")));
+  ASSERT_NE(readLabel, nullptr);
+  EXPECT_EQ(readLabel->BoundLabel()->Caption(), QStringLiteral("عنوان|دوم"));
+  EXPECT_EQ(readLabel->BoundLabel()->PrintText(), QStringLiteral("عنوان\nدوم"));
+  EXPECT_NEAR(readLabel->BoundLabel()->Size()->GetLeft(), label->BoundLabel()->Size()->GetLeft(), 0.01);
 }

@@ -1,0 +1,381 @@
+// The print components: their texts under the display rules, the bound
+// label's place, plain values for exporters, design captions and the
+// stored form (older DontPrintIfEmpty read, never written).
+#include "controls/OrvaFormatter.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+#include "platform/ui/DB.h"
+#include "platform/ui/DfmStream.h"
+#include "report/ui/OrvaBRExporter.h"
+#include "report/ui/ZpdExpr.h"
+#include "report/ui/ZpdGraphics.h"
+#include "report/ui/ZpdLabel.h"
+#include "report/ui/tests/ReportRig.h"
+
+namespace {
+
+// Keeps the text of every control a run exports; plain on request.
+class TControlRecorder : public TOrvaBRExporter {
+ public:
+  TControlRecorder() : TOrvaBRExporter(QString()) {}
+  bool Plain = false;
+  QStringList Texts;
+  bool PlainValues() const override { return Plain; }
+  void ExportControl(TBRPrintable* control, const QString& text) override {
+    if (!dynamic_cast<TZpdBoundLabel*>(control)) Texts << text;
+  }
+};
+
+struct PrintRig : ReportRig {
+  TBRCustomBand* title = band(rbTitle, 20);
+  TControlRecorder recorder;
+  PrintRig() { RegisterZpdComponentClasses(); }
+  using ReportRig::add;
+  template <class T>
+  T* add() {
+    auto* c = Create<T>(form);
+    c->SetParent(title);
+    c->Size()->SetLeft(10);
+    c->Size()->SetTop(5);
+    c->Size()->SetWidth(60);
+    c->Size()->SetHeight(6);
+    return c;
+  }
+  QStringList print() {
+    recorder.Texts.clear();
+    report->SetExportFilter(&recorder);
+    report->MarkOrvaExporter();
+    run();
+    report->SetExportFilter(nullptr);
+    return recorder.Texts;
+  }
+};
+
+// A record of one integer and one currency field with their definitions.
+struct Amounts {
+  TClientDataSet ds;
+  TDataSetDef* def = Create<TDataSetDef>(nullptr);
+  TDataSource* src = Create<TDataSource>(nullptr);
+  TIntegerField* count = ds.AddField<TIntegerField>("Cnt");
+  TFloatField* amount = ds.AddField<TFloatField>("Amount");
+  Amounts(int cnt, double amt) {
+    for (auto [name, type] : {std::pair{"Cnt", dftInteger}, std::pair{"Amount", dftFloat}}) {
+      TDDField* f = def->Fields()->Add();
+      f->FieldName = QString::fromLatin1(name);
+      f->SetDataType(type);
+    }
+    ds.CreateDataSet();
+    ds.AppendRecord({cnt, amt});
+    ds.First();
+    src->SetDataSet(&ds);
+  }
+  ~Amounts() {
+    src->Free();
+    def->Free();
+  }
+};
+
+}  // namespace
+
+TEST(ZpdBoundLabel, SitsAroundItsControlAsPlaced) {
+  PrintRig rig;
+  auto* l = rig.add<TZpdLabel>();
+  l->Size()->SetLeft(10);
+  l->Size()->SetTop(20);
+  l->Size()->SetWidth(30);
+  l->Size()->SetHeight(8);
+  TZpdBoundLabel* b = l->BoundLabel();
+  b->SetAutoSizeLabel(false);
+  b->SetExists(true);
+  b->Size()->SetWidth(12);
+  b->Size()->SetHeight(4);
+  const struct {
+    TZfdLabelPos pos;
+    double left, top;
+  } cases[] = {
+      {lpUL, 10, 15}, {lpU, 19, 15}, {lpUR, 28, 15}, {lpRU, 41, 20}, {lpR, 41, 22}, {lpRD, 41, 24},
+      {lpDR, 28, 29}, {lpD, 19, 29}, {lpDL, 10, 29}, {lpLD, -3, 24}, {lpL, -3, 22}, {lpLU, -3, 20},
+  };
+  for (const auto& c : cases) {
+    b->SetLabelPos(c.pos);
+    EXPECT_NEAR(b->Size()->GetLeft(), c.left, 0.3) << c.pos;
+    EXPECT_NEAR(b->Size()->GetTop(), c.top, 0.3) << c.pos;
+  }
+  EXPECT_EQ(b->Parent(), rig.title);
+  // The label follows its control.
+  b->SetLabelPos(lpR);
+  l->Size()->SetLeft(20);
+  EXPECT_NEAR(b->Size()->GetLeft(), 51, 0.3);
+  // Following the bounded size: the control's height beside it.
+  b->SetFollowBoundedSize(true);
+  EXPECT_NEAR(b->Size()->GetHeight(), 8, 0.3);
+  // A free label stays where it was put.
+  b->SetLabelPos(lpFree);
+  b->Size()->SetLeft(70);
+  l->Size()->SetLeft(5);
+  EXPECT_NEAR(b->Size()->GetLeft(), 70, 0.3);
+  // Gone when it does not exist.
+  b->SetExists(false);
+  EXPECT_EQ(b->Parent(), nullptr);
+  EXPECT_FALSE(b->IsPrintEnabled());
+}
+
+TEST(ZpdBoundLabel, MirroringSwapsTheSides) {
+  const std::pair<TZfdLabelPos, TZfdLabelPos> cases[] = {
+      {lpUL, lpUR}, {lpRU, lpLU}, {lpR, lpL}, {lpRD, lpLD}, {lpDR, lpDL}, {lpU, lpU}, {lpD, lpD}, {lpFree, lpFree}};
+  for (auto [from, to] : cases) {
+    PrintRig rig;
+    auto* l = rig.add<TZpdLabel>();
+    l->BoundLabel()->SetExists(true);
+    l->BoundLabel()->SetLabelPos(from);
+    l->ChildFlipped();
+    EXPECT_EQ(l->BoundLabel()->LabelPos(), to) << from;
+  }
+  // lpR with spacing 1 beside a control at 10, width 30: at 41, then at
+  // the left after the band mirrors its children.
+  PrintRig rig;
+  auto* l = rig.add<TZpdLabel>();
+  l->Size()->SetWidth(30);
+  TZpdBoundLabel* b = l->BoundLabel();
+  b->SetAutoSizeLabel(false);
+  b->SetExists(true);
+  b->Size()->SetWidth(8);
+  b->SetLabelPos(lpR);
+  EXPECT_NEAR(b->Size()->GetLeft(), 41, 0.3);
+  l->ChildFlipped();
+  EXPECT_EQ(b->LabelPos(), lpL);
+  EXPECT_NEAR(b->Size()->GetLeft() + 8 + 1, l->Size()->GetLeft(), 0.3);
+}
+
+TEST(ZpdLabel, ContentWithCaptionUnderTheDisplayRules) {
+  PrintRig rig;
+  auto* dd = Create<TDataDef>(rig.form);
+  TVirtualField* balance = dd->VirtualFields()->AddVirtualField(QStringLiteral("مانده"), 7, ducFree, dftInteger, 0,
+                                                                false, true);
+  balance->MainCurrBased = false;
+  TVirtualField* none = dd->VirtualFields()->AddVirtualField(QStringLiteral("خالي"), 60007, ducFree, dftString, 0,
+                                                             false, true);
+  QVariant value;
+  dd->OnGetVirtualData = [&](TVirtualField* f, QVariant& v) {
+    if (f == balance) v = value;
+  };
+  auto* l = rig.add<TZpdLabel>();
+  l->FormatDef()->Format().DigitShape = dsLatin;
+  l->SetFixCap(QStringLiteral("مانده: "));
+  l->SetHideBoundLabelIfEmpty(true);
+  l->BoundLabel()->SetExists(true);
+  l->BoundLabel()->SetCaption(QStringLiteral("عنوان"));
+  struct Case {
+    TVirtualField* field;
+    QVariant value;
+    TOrvAppCtrl mode;
+    QString printed;
+    bool labelPrinted;
+  };
+  const Case cases[] = {
+      {balance, 12, nacHideIfEmpty, QStringLiteral("مانده: 12"), true},
+      {balance, 0, nacAlwaysShow, QStringLiteral("مانده: 0"), false},
+      {balance, 0, nacHideIfEmpty, QString(), false},
+      {balance, QVariant(), nacAlwaysShow, QStringLiteral("مانده: "), false},
+      // "Empty" content: the fixed caption alone.
+      {none, QVariant(), nacAlwaysShow, QStringLiteral("مانده: "), false},
+  };
+  for (const Case& c : cases) {
+    value = c.value;
+    l->SetContentId(c.field->ContentId);
+    l->SetOrvAppCtrl(c.mode);
+    l->SetVirtualField(dd, c.field);
+    const QStringList printed = rig.print();
+    ASSERT_EQ(printed.size(), 1) << c.value.toString().toStdString();
+    QString got = printed[0];
+    got.remove(LRMChar).remove(RLMChar);
+    EXPECT_EQ(got, c.printed) << c.value.toString().toStdString() << " " << c.mode;
+    EXPECT_EQ(l->BoundLabel()->IsPrintEnabled(), c.labelPrinted) << c.value.toString().toStdString();
+  }
+  // While designing: the content's name in angle brackets ("empty": none).
+  l->SetContentName(QStringLiteral("مانده حساب"));
+  l->SetContentId(7);
+  l->SetDesigning(true);
+  l->SetOrvAppCtrl(nacAlwaysShow);
+  EXPECT_EQ(l->Caption(), QStringLiteral("مانده: <مانده حساب>"));
+  l->SetContentId(60007);
+  EXPECT_EQ(l->Caption(), QStringLiteral("مانده: "));
+}
+
+TEST(ZpdLabel, APrintingEmptyBandPrintsNothing) {
+  PrintRig rig;
+  auto* sub = rig.ReportRig::add<TBRSubDetail>(QStringLiteral("Lines"));
+  sub->SetMaster(rig.report);
+  auto rows = MakeRows({});
+  sub->SetDataSet(rows.get());
+  sub->SetPrintIfEmpty(true);
+  auto* l = Create<TZpdLabel>(rig.form);
+  l->SetParent(sub);
+  l->Size()->SetWidth(40);
+  l->SetFixCap(QStringLiteral("ثابت"));
+  l->SetContentId(60007);
+  const QStringList printed = rig.print();
+  EXPECT_EQ(printed, QStringList{QString()});
+}
+
+TEST(ZpdDBText, ZeroUnderTheDisplayRulesAndTheBoundLabel) {
+  PrintRig rig;
+  Amounts data(0, -1234.5);
+  auto* t = rig.add<TZpdDBText>();
+  t->FormatDef()->Format().DigitShape = dsLatin;
+  t->SetFixCap(QStringLiteral("تعداد: "));
+  t->SetHideBoundLabelIfEmpty(true);
+  t->BoundLabel()->SetExists(true);
+  t->SetFieldName(QStringLiteral("Cnt"));
+  t->SetDefFieldDef(data.def->FindField(QStringLiteral("Cnt")));
+  t->BindData(data.src, QStringLiteral("Cnt"));
+  t->SetOrvAppCtrl(nacAlwaysShow);
+  QStringList printed = rig.print();
+  ASSERT_EQ(printed.size(), 1);
+  EXPECT_TRUE(printed[0].startsWith(QStringLiteral("تعداد: "))) << printed[0].toStdString();
+  EXPECT_TRUE(printed[0].endsWith(QLatin1Char('0'))) << printed[0].toStdString();
+  t->SetOrvAppCtrl(nacHideIfEmpty);
+  printed = rig.print();
+  EXPECT_EQ(printed, QStringList{QString()});
+  EXPECT_FALSE(t->BoundLabel()->IsPrintEnabled());
+  // A field the dataset does not have leaves the value empty, never an error.
+  t->BindData(data.src, QStringLiteral("Gone"));
+  t->SetOrvAppCtrl(nacAlwaysShow);
+  printed = rig.print();
+  QString want;
+  ApplyFixCap(QStringLiteral("تعداد: "), QString(), nacAlwaysShow, want);
+  EXPECT_EQ(printed, QStringList{want});
+}
+
+TEST(ZpdDBText, PlainValuesForExportersWhateverTheFormatSays) {
+  PrintRig rig;
+  Amounts data(3, -1234.5);
+  auto* t = rig.add<TZpdDBText>();
+  TZfdTextFormat& f = t->FormatDef()->Format();
+  f.DigitShape = dsFarsi;
+  f.CommaSep = true;
+  f.NegativeNum = nnParentheses;
+  f.DigitCount = 1;
+  t->SetDefFieldDef(data.def->FindField(QStringLiteral("Amount")));
+  t->BindData(data.src, QStringLiteral("Amount"));
+  const QString paper = rig.print().value(0);
+  EXPECT_TRUE(paper.contains(QLatin1Char('('))) << paper.toStdString();
+  EXPECT_FALSE(paper.contains(QLatin1Char('-'))) << paper.toStdString();
+  rig.recorder.Plain = true;
+  EXPECT_EQ(rig.print().value(0), QStringLiteral("-1234.5"));
+  // The format itself is left as it was.
+  EXPECT_EQ(f.DigitShape, dsFarsi);
+  EXPECT_EQ(f.NegativeNum, nnParentheses);
+}
+
+TEST(ZpdDBText, NumbersSwapAlignmentOnlyWithoutCaptionOrWords) {
+  PrintRig rig;
+  Amounts data(5, 1);
+  auto* t = rig.add<TZpdDBText>();
+  t->SetBiDiMode(bdLeftToRight);
+  t->SetAlignment(taLeftJustify);
+  t->SetDefFieldDef(data.def->FindField(QStringLiteral("Cnt")));
+  t->BindData(data.src, QStringLiteral("Cnt"));
+  const struct {
+    QString fixCap;
+    TZfdNumToText words;
+    TAlignment drawn;
+  } cases[] = {{QString(), ntNone, taRightJustify},
+               {QStringLiteral("n "), ntNone, taLeftJustify},
+               {QString(), ntFarsi, taLeftJustify}};
+  for (const auto& c : cases) {
+    t->SetFixCap(c.fixCap);
+    t->FormatDef()->Format().NumToText = c.words;
+    rig.print();
+    EXPECT_EQ(t->EffectiveAlignment(), c.drawn) << c.fixCap.toStdString() << " " << c.words;
+  }
+}
+
+TEST(ZpdExpr, ResultsFormattedAndDesignedWithTheirDescription) {
+  PrintRig rig;
+  auto* e = rig.add<TZpdExpr>();
+  e->FormatDef()->Format().DigitShape = dsLatin;
+  e->SetFixCap(QStringLiteral("جمع: "));
+  const struct {
+    QString expression;
+    TOrvAppCtrl mode;
+    QString printed;
+  } cases[] = {
+      {QStringLiteral("2+3"), nacAlwaysShow, QStringLiteral("جمع: 5")},
+      {QStringLiteral("0"), nacHideIfEmpty, QString()},
+      {QStringLiteral("'x'"), nacAlwaysShow, QStringLiteral("جمع: x")},
+  };
+  for (const auto& c : cases) {
+    e->SetExpression(c.expression);
+    e->SetOrvAppCtrl(c.mode);
+    QString got = rig.print().value(0);
+    got.remove(LRMChar).remove(RLMChar);
+    EXPECT_EQ(got, c.printed) << c.expression.toStdString();
+  }
+  // A design preview prints the description instead of a value.
+  rig.report->DesignPreview = true;
+  e->SetOrvAppCtrl(nacAlwaysShow);
+  const QString designed = rig.print().value(0);
+  EXPECT_EQ(designed, QStringLiteral("جمع: ") + e->ExprDesc());
+  EXPECT_TRUE(e->ExprDesc().contains(QStringLiteral("<فرمول>")));
+}
+
+TEST(ZpdExprMemo, VariablesFillThePlaceholdersInOrder) {
+  PrintRig rig;
+  Amounts data(7, 2);
+  data.def->BindToDataSet(&data.ds, false);
+  auto* m = rig.add<TZpdExprMemo>();
+  EXPECT_EQ(m->MemoText(), QStringLiteral("<خالي>"));
+  EXPECT_TRUE(m->WordWrap());
+  TZpdMemoVar* v = m->MemoVars()->Add();
+  v->SetDataSetDef(data.def);
+  v->SetFieldName(QStringLiteral("Cnt"));
+  v->SetFixCap(QStringLiteral("n="));
+  v->FormatDef()->Format().DigitShape = dsLatin;
+  v->SetDefFieldDef(data.def->FindField(QStringLiteral("Cnt")));
+  EXPECT_EQ(m->IndexOfVar(data.def, QStringLiteral("cnt")), 0);
+  EXPECT_EQ(m->IndexOfVar(nullptr, QStringLiteral("CNT")), 0);
+  EXPECT_EQ(m->IndexOfVar(data.def, QStringLiteral("Amount")), -1);
+  m->SetMemoText(QStringLiteral("تعداد {1} و {1=1}"));
+  QString got = rig.print().value(0);
+  got.remove(LRMChar).remove(RLMChar);
+  QString first;
+  ApplyFixCap(QStringLiteral("n="), QStringLiteral("7"), nacAlwaysShow, first);
+  EXPECT_EQ(got, QStringLiteral("تعداد ") + first + QStringLiteral(" و بلي"));
+}
+
+TEST(ZpdComponents, AnOlderTemplateReadsDontPrintIfEmptyAsTheHidingRule) {
+  PrintRig rig;
+  rig.form->SetName(QStringLiteral("PrnForm"));
+  auto* l = rig.add<TZpdLabel>();
+  l->SetName(QStringLiteral("L1"));
+  auto* t = rig.add<TZpdDBText>();
+  t->SetName(QStringLiteral("T1"));
+  auto* e = rig.add<TZpdExpr>();
+  e->SetName(QStringLiteral("E1"));
+  QString text = TDfmWriter().WriteRoot(rig.form, nullptr);
+  EXPECT_FALSE(text.contains(QStringLiteral("DontPrintIfEmpty")));
+  for (const char* name : {"L1", "T1", "E1"})
+    text.replace(QStringLiteral("object %1: ").arg(QLatin1String(name)),
+                 QStringLiteral("object %1: ").arg(QLatin1String(name)) + QStringLiteral("TMP"));
+  text.replace(QRegularExpression(QStringLiteral("TMP(T\\w+)(\\r?\\n)")), QStringLiteral("\\1\\2DontPrintIfEmpty = True\\2"));
+  ASSERT_EQ(text.count(QStringLiteral("DontPrintIfEmpty")), 3) << text.toStdString();
+  PrintRig again;
+  again.report->Free();
+  TDfmReader().ReadRoot(text, again.form);
+  for (const char* name : {"L1", "T1", "E1"}) {
+    auto* parts = dynamic_cast<TZpdTextParts*>(again.form->FindComponent(QLatin1String(name)));
+    ASSERT_NE(parts, nullptr) << name;
+    EXPECT_EQ(parts->OrvAppCtrl(), nacHideIfEmpty) << name;
+  }
+  EXPECT_FALSE(TDfmWriter().WriteRoot(again.form, nullptr).contains(QStringLiteral("DontPrintIfEmpty")));
+}
+
+TEST(ZpdComponents, AggregateCaptions) {
+  const std::pair<int, const char16_t*> cases[] = {{0, u""},          {1, u"جمع "},        {2, u"تعداد"},
+                                                   {3, u"ميانگين "}, {4, u"بيشترين "},    {5, u"كمترين "},
+                                                   {6, u"جمع منقول "}, {7, u""}};
+  for (auto [op, caption] : cases) EXPECT_EQ(ZpdAggOpCaption(op), QString::fromUtf16(caption)) << op;
+}
