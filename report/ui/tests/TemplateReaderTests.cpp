@@ -6,6 +6,7 @@
 #include "platform/ui/Forms.h"
 #include "report/ui/BRCustomLabel.h"
 #include "report/ui/BandReport.h"
+#include "report/ui/ZpdMetaData.h"
 #include "report/ui/ZpdTemplateReader.h"
 
 #include <gtest/gtest.h>
@@ -141,4 +142,38 @@ TEST(ReadTemplateText, RefusesClassesOutsideTheReport) {
   EXPECT_ANY_THROW(ReadTemplateText(rig.form, &rig.templates, 1));
   EXPECT_EQ(rig.form->FindComponent(QStringLiteral("L1")), nullptr);
   EXPECT_FALSE(rig.templates.Active());
+}
+
+TEST(ReadColumnSetText, ReadsTheModelAndRefusesOtherClasses) {
+  RegisterStandardClasses();
+  TComponent* owner = Create<TComponent>(nullptr);
+  auto* md = Create<TZpdMetaData>(owner, false);
+  const QString text = QStringLiteral(
+      "object MD: TZpdMetaData\n"
+      "  Cols = <\n"
+      "    item\n"
+      "      Width = 35\n"
+      "    end>\n"
+      "  Rows = <\n"
+      "    item\n"
+      "      Cells = <\n"
+      "        item\n"
+      "          CellContentKind = ckOrder\n"
+      "          ContentId = 0\n"
+      "        end>\n"
+      "      BandName = 'Lines'\n"
+      "      BandType = btSubDet\n"
+      "    end>\n"
+      "end\n");
+  ReadColumnSetText(text, md);
+  ASSERT_EQ(md->Rows()->Count(), 1);
+  EXPECT_EQ(md->Cols()->Items(0)->Width(), 35.0);
+  EXPECT_EQ(md->Rows()->Items(0)->Cell(0)->CellContentKind(), ckOrder);
+  // A component of another kind inside a stored column set is not made.
+  QString foreign = text;
+  foreign.replace(QStringLiteral("end\n"), QStringLiteral("  object E: TEdit\n  end\nend\n"));
+  auto* other = Create<TZpdMetaData>(owner, false);
+  EXPECT_ANY_THROW(ReadColumnSetText(foreign, other));
+  EXPECT_EQ(owner->FindComponent(QStringLiteral("E")), nullptr);
+  owner->Free();
 }
