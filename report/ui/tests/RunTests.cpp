@@ -1,6 +1,7 @@
 // Running reports: print to the test queue, previews, the background run
 // and its wait form, cancelling, export runs, print setup and composites.
 #include "report/ui/tests/ReportRig.h"
+#include "report/ui/tests/CupsQueue.h"
 
 #include "platform/print/Printers.h"
 #include "platform/testkit/TestEnv.h"
@@ -28,42 +29,10 @@
 
 namespace {
 
-QString tool(const char* name, const QStringList& args) {
-  QProcess p;
-  p.start(QStandardPaths::findExecutable(QString::fromLatin1(name)), args);
-  p.waitForFinished(60000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pdfPages(const QString& pdf) {
-  const QRegularExpressionMatch m =
-      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(tool("pdfinfo", {pdf}));
-  return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-bool cupsReady() {
-  const QString q = qEnvironmentVariable("VIVUR_CUPS_PRINTER");
-  return !q.isEmpty() && PrinterNames().contains(q) && !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
-}
-
-QString waitForPdf(const QString& title) {
-  const QString out = qEnvironmentVariable("VIVUR_CUPS_OUT");
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < 90000) {
-    for (const QFileInfo& f : QDir(out).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
-      if (f.fileName().contains(title) && f.size() > 0) {
-        qint64 size = -1;
-        while (size != QFileInfo(f.filePath()).size()) {
-          size = QFileInfo(f.filePath()).size();
-          QThread::msleep(300);
-        }
-        return f.filePath();
-      }
-    QThread::msleep(200);
-  }
-  return {};
-}
+QString tool(const char* name, const QStringList& args) { return cupsqueue::Tool(name, args); }
+int pdfPages(const QString& pdf) { return cupsqueue::PdfPages(pdf); }
+bool cupsReady() { return cupsqueue::Ready(); }
+QString waitForPdf(const QString& title) { return cupsqueue::WaitForPdf(title); }
 
 void waitUntil(const std::function<bool()>& done, int ms = 60000) {
   QElapsedTimer t;

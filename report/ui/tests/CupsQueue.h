@@ -1,0 +1,64 @@
+// The test queue of the private CUPS (scripts/test-services.sh) and the
+// tools that read back what it printed.
+#pragma once
+
+#include "platform/print/Printers.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace cupsqueue {
+
+inline QString Tool(const char* name, const QStringList& args) {
+  QProcess p;
+  p.start(QStandardPaths::findExecutable(QString::fromLatin1(name)), args);
+  p.waitForFinished(60000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+inline int PdfPages(const QString& pdf) {
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Tool("pdfinfo", {pdf}));
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+inline bool Ready() {
+  const QString q = qEnvironmentVariable("VIVUR_CUPS_PRINTER");
+  return !q.isEmpty() && PrinterNames().contains(q) && !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+}
+
+// The PDF cups-pdf wrote for a job titled `title`, once written to the end.
+inline QString WaitForPdf(const QString& title) {
+  const QString out = qEnvironmentVariable("VIVUR_CUPS_OUT");
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 90000) {
+    for (const QFileInfo& f : QDir(out).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
+      if (f.fileName().contains(title) && f.size() > 0) {
+        qint64 size = -1;
+        while (size != QFileInfo(f.filePath()).size()) {
+          size = QFileInfo(f.filePath()).size();
+          QThread::msleep(300);
+        }
+        return f.filePath();
+      }
+    QThread::msleep(200);
+  }
+  return {};
+}
+
+// The text of each page, without the directional marks pdftotext adds,
+// in compatibility normal form.
+inline QStringList PdfPageTexts(const QString& pdf) {
+  return Tool("pdftotext", {pdf, QStringLiteral("-")})
+      .remove(QRegularExpression(QStringLiteral("[\u200E\u200F\u202A-\u202E]")))
+      .normalized(QString::NormalizationForm_KC)
+      .split(QLatin1Char('\f'));
+}
+
+}  // namespace cupsqueue
