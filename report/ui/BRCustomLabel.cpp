@@ -65,21 +65,45 @@ QStringList BRFormatText(const QString& text, int availableWidth, const std::fun
       continue;
     }
     QString line;
+    // Each word is measured once and a line's width is the sum of its
+    // words'. Each measure rounds and may add a pixel, and shaping across
+    // words changes a little, so the sum may be up to about half a pixel a
+    // word under the line's own width or a pixel and a half a word over
+    // it: a line whose sum falls in that band is measured as a whole.
+    int lineWidth = 0, lineWords = 0;
     bool cut = false;
     const qsizetype firstLine = out.size();
     for (QString word : words(paragraph)) {
-      if (measure(line + word) <= availableWidth) {
+      const int wordWidth = measure(word);
+      const int estimate = lineWidth + wordWidth;
+      const int words = lineWords + 1;
+      if (estimate + words / 2 + 2 <= availableWidth) {
         line += word;
+        lineWidth = estimate;
+        ++lineWords;
         continue;
+      }
+      if (estimate <= availableWidth + (3 * words) / 2 + 2) {
+        const int exact = measure(line + word);
+        if (exact <= availableWidth) {
+          line += word;
+          lineWidth = exact;
+          ++lineWords;
+          continue;
+        }
       }
       if (wordWrap) {
         if (!line.isEmpty()) out << line;
-        while (!word.isEmpty() && measure(word) > availableWidth) {
+        int rest = wordWidth;
+        while (!word.isEmpty() && rest > availableWidth) {
           const int n = fittingFront(word, availableWidth, measure, true);
           out << word.left(n);
           word.remove(0, n);
+          rest = word.isEmpty() ? 0 : measure(word);
         }
         line = word;
+        lineWidth = rest;
+        lineWords = line.isEmpty() ? 0 : 1;
         continue;
       }
       // Without wrapping the paragraph ends here; a word wider than the
@@ -93,6 +117,7 @@ QStringList BRFormatText(const QString& text, int availableWidth, const std::fun
       out << line;
       line.clear();
       cut = true;
+      break;
     }
     // A long word that ended exactly on a line leaves nothing to add.
     if (!cut && (!line.isEmpty() || out.size() == firstLine)) out << line;

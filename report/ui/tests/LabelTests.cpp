@@ -36,6 +36,8 @@ TEST(BRFormatText, BreaksLinesAsReadersExpect) {
       {"no wrap keeps paragraphs", QStringLiteral("one two three\nfour"), 80, false,
        {QStringLiteral("one two "), QStringLiteral("four")}},
       {"no wrap cuts a long word", QStringLiteral("abcdefgh"), 30, false, {QStringLiteral("abc")}},
+      {"no wrap ends the paragraph at the cut", QStringLiteral("ab cd ef gh ij kl"), 60, false,
+       {QStringLiteral("ab cd ")}},
       {"empty", QString(), 30, true, {QString()}},
   };
   for (const auto& c : cases)
