@@ -228,3 +228,8 @@ QString TZpdExprMemo::VarText(int index) const {
   ApplyFixCap(var->FixCap(), text, var->OrvAppCtrl(), out);
   return out;
 }
+
+void TZpdExpr::SetDesigning(bool value, bool setChildren) {
+  TBRExpr::SetDesigning(value, setChildren);
+  RefreshText();
+}

@@ -53,6 +53,7 @@ class TZpdExpr : public TBRExpr, public TZpdTextParts, public IZpdExpr {
   void SetMaster(IZpdBand* ABand) override;
   void SetReportMaster() override;
 
+  void SetDesigning(bool value, bool setChildren = true) override;
   void Loaded() override;
   void Print(int offsetX, int offsetY) override;
   void AdjustAlignment(TAlignment& alignment) const override;

@@ -564,3 +564,13 @@ void RegisterZpdComponentClasses() {
   }();
   (void)done;
 }
+
+void TZpdLabel::SetDesigning(bool value, bool setChildren) {
+  TBRLabel::SetDesigning(value, setChildren);
+  RefreshText();
+}
+
+void TZpdDBText::SetDesigning(bool value, bool setChildren) {
+  TBRDBText::SetDesigning(value, setChildren);
+  RefreshText();
+}

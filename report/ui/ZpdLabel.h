@@ -148,6 +148,7 @@ class TZpdLabel : public TBRLabel, public TZpdTextParts, public IZfdDefCtrl {
   void SetVirtualField(TDataDef* ADataDef, TVirtualField* AField) override;
   QString DefXMLData() const override { return XMLData(); }
 
+  void SetDesigning(bool value, bool setChildren = true) override;
   void Loaded() override;
   void Prepare() override;
   void Print(int offsetX, int offsetY) override;
@@ -195,6 +196,7 @@ class TZpdDBText : public TBRDBText, public TZpdTextParts, public IZfdDefCtrl {
   void SetDefFieldDef(TDDField* f) override { fieldDef_ = f; }
   void BindData(TDataSource* ASource, const QString& ADataField) override;
 
+  void SetDesigning(bool value, bool setChildren = true) override;
   void Loaded() override;
   void Print(int offsetX, int offsetY) override;
   void AdjustAlignment(TAlignment& alignment) const override;

@@ -7,12 +7,16 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/ui/DB.h"
+#include "platform/testkit/TestEnv.h"
 #include "platform/ui/DfmStream.h"
+#include "platform/ui/Screenshot.h"
 #include "report/ui/OrvaBRExporter.h"
 #include "report/ui/ZpdExpr.h"
 #include "report/ui/ZpdGraphics.h"
 #include "report/ui/ZpdLabel.h"
 #include "report/ui/tests/ReportRig.h"
+
+#include <QDir>
 
 namespace {
 
@@ -378,4 +382,63 @@ TEST(ZpdComponents, AggregateCaptions) {
                                                    {3, u"ميانگين "}, {4, u"بيشترين "},    {5, u"كمترين "},
                                                    {6, u"جمع منقول "}, {7, u""}};
   for (auto [op, caption] : cases) EXPECT_EQ(ZpdAggOpCaption(op), QString::fromUtf16(caption)) << op;
+}
+
+TEST(ZpdComponents, ADesignedTemplateShowsCaptionsShapesAndPictures) {
+  PrintRig rig;
+  rig.form->SetBounds(0, 0, 820, 260);
+  rig.report->SetBounds(0, 0, 800, 240);
+  rig.title->Size()->SetHeight(40);
+  auto* l = rig.add<TZpdLabel>();
+  l->SetContentName(QStringLiteral("شماره صفحه"));
+  l->SetFixCap(QStringLiteral("صفحه "));
+  l->BoundLabel()->SetExists(true);
+  l->BoundLabel()->SetCaption(QStringLiteral("برچسب"));
+  l->BoundLabel()->SetLabelPos(lpD);
+  auto* t = rig.add<TZpdDBText>();
+  t->Size()->SetLeft(80);
+  t->SetFieldDesc(QStringLiteral("مبلغ"));
+  auto* e = rig.add<TZpdExpr>();
+  e->Size()->SetLeft(150);
+  auto* star = rig.add<TZpdShape>();
+  star->Size()->SetLeft(10);
+  star->Size()->SetTop(18);
+  star->Size()->SetWidth(20);
+  star->Size()->SetHeight(16);
+  star->SetShape(qrsStar);
+  star->SetLineCount(5);
+  star->SetRadiusPercent(-40);
+  star->Brush()->SetColor(clBlack);
+  auto* pic = rig.add<TZpdImage>();
+  pic->Size()->SetLeft(40);
+  pic->Size()->SetTop(18);
+  pic->Size()->SetWidth(20);
+  pic->Size()->SetHeight(16);
+  QImage blue(40, 20, QImage::Format_RGB32);
+  blue.fill(Qt::blue);
+  pic->Picture()->SetImage(blue);
+  auto* rich = rig.add<TZpdRichText>();
+  rich->Size()->SetLeft(70);
+  rich->Size()->SetTop(18);
+  rich->Size()->SetWidth(40);
+  rich->Size()->SetHeight(8);
+  rig.form->SetDesigning(true);
+  EXPECT_EQ(l->Caption(), QStringLiteral("صفحه <شماره صفحه>"));
+  EXPECT_EQ(t->Caption(), QStringLiteral("<مبلغ>"));
+  EXPECT_EQ(e->Caption(), e->ExprDesc());
+
+  const QImage shot = GrabControl(rig.form);
+  const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
+  QDir().mkpath(dir);
+  SaveScreenshot(rig.form, dir + QStringLiteral("/print-template-design.png"));
+  auto count = [&](TBRPrintable* c, auto test) {
+    const QRect r(c->mapTo(rig.form, QPoint(0, 0)), c->size());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) n += test(shot.pixelColor(x, y));
+    return n;
+  };
+  EXPECT_GT(count(star, [](const QColor& c) { return c.lightness() < 60; }), 20) << "the star is drawn";
+  EXPECT_GT(count(pic, [](const QColor& c) { return c.blue() > 200 && c.red() < 60; }), 20) << "the picture is drawn";
+  EXPECT_GT(count(l, [](const QColor& c) { return c.lightness() < 100; }), 10) << "the caption is written";
 }

@@ -25,6 +25,9 @@
 #include "report/ui/ZpdLabel.h"
 #include "report/ui/ZpdTemplateReader.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/PrintFixture.h"
+
+#include <QDir>
 
 #include <QRegularExpression>
 
@@ -271,6 +274,7 @@ TEST_P(PrintTemplateDbTest, AStoredChainPrintsItsRowsTotalsAndPagesOnTheQueue) {
   // give the text back.
   const QString pdf = testkit::tempDir() + QStringLiteral("/%1.pdf").arg(report->ReportTitle);
   int previewPages = 0;
+  QImage firstPage;
   report->OnPreview = [&](TObject*) {
     auto* preview = Create<TBRPreview>(form);
     preview->AttachPrinter(report->BRPrinter());
@@ -280,6 +284,7 @@ TEST_P(PrintTemplateDbTest, AStoredChainPrintsItsRowsTotalsAndPagesOnTheQueue) {
       if (!report->Available() || !p || p->Status() != TBRPrinterStatus::Finished) return;
       timer->deleteLater();
       previewPages = p->PageCount();
+      firstPage = PageImage(*p, 1);
       p->Job().SetOutputFile(pdf);
       p->PrintRecordedPages();
       preview->AttachPrinter(nullptr);
@@ -288,6 +293,17 @@ TEST_P(PrintTemplateDbTest, AStoredChainPrintsItsRowsTotalsAndPagesOnTheQueue) {
   };
   report->Preview();
   EXPECT_EQ(previewPages, pageCount);
+  // A picture of the first printed page, to look at.
+  ASSERT_FALSE(firstPage.isNull());
+  int dark = 0;
+  for (int y = 0; y < firstPage.height(); y += 3)
+    for (int x = 0; x < firstPage.width(); x += 3) dark += qGray(firstPage.pixel(x, y)) < 100;
+  EXPECT_GT(dark, 200);
+  if (std::get<0>(GetParam()) == DbBackend::SQLite && !isHttp()) {
+    const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
+    QDir().mkpath(dir);
+    EXPECT_TRUE(firstPage.save(dir + QStringLiteral("/print-template-page1.png")));
+  }
   const QStringList pages = cupsqueue::PdfPageTexts(pdf);
   const QString all = pages.join(QLatin1Char('\n'));
   auto has = [&](const QString& text, const QString& s) { return text.contains(s.normalized(QString::NormalizationForm_KC)); };
