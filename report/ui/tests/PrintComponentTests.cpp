@@ -2,6 +2,7 @@
 // label's place, plain values for exporters, design captions and the
 // stored form (older DontPrintIfEmpty read, never written).
 #include "controls/OrvaFormatter.h"
+#include "controls/ZfdHooks.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "platform/data/ClientDataSet.h"
@@ -17,6 +18,7 @@
 #include "report/ui/tests/ReportRig.h"
 
 #include <QDir>
+#include <QPainter>
 
 namespace {
 
@@ -441,4 +443,102 @@ TEST(ZpdComponents, ADesignedTemplateShowsCaptionsShapesAndPictures) {
   EXPECT_GT(count(star, [](const QColor& c) { return c.lightness() < 60; }), 20) << "the star is drawn";
   EXPECT_GT(count(pic, [](const QColor& c) { return c.blue() > 200 && c.red() < 60; }), 20) << "the picture is drawn";
   EXPECT_GT(count(l, [](const QColor& c) { return c.lightness() < 100; }), 10) << "the caption is written";
+}
+
+TEST(ZpdLabel, ThePrintedRowNumberCountsTheRecordsItPrints) {
+  PrintRig rig;
+  auto rows = MakeRows({{QStringLiteral("a"), 1}, {QStringLiteral("a"), 2}, {QStringLiteral("b"), 3}});
+  rig.report->SetDataSet(rows.get());
+  TBRCustomBand* detail = rig.band(rbDetail, 6);
+  auto* dd = Create<TDataDef>(rig.form);
+  TVirtualField* rowNo = dd->VirtualFields()->AddVirtualField(QStringLiteral("شماره رديف گزارش چاپي"), 60103, ducFree,
+                                                              dftInteger, 0, false, true);
+  dd->OnGetVirtualData = [&](TVirtualField*, QVariant& v) { v = rig.report->RowNumber; };
+  auto* l = Create<TZpdLabel>(rig.form);
+  l->SetParent(detail);
+  l->Size()->SetWidth(30);
+  l->FormatDef()->Format().DigitShape = dsLatin;
+  l->SetContentId(60103);
+  l->SetVirtualField(dd, rowNo);
+  QStringList printed = rig.print();
+  for (QString& s : printed) s.remove(LRMChar).remove(RLMChar);
+  EXPECT_EQ(printed, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+  // A design preview counts nothing and shows the content's name.
+  rig.report->DesignPreview = true;
+  rig.report->RowNumber = 0;
+  l->SetContentName(QStringLiteral("رديف"));
+  printed = rig.print();
+  EXPECT_EQ(printed.value(0), QStringLiteral("<رديف>"));
+  EXPECT_EQ(rig.report->RowNumber, 0);
+}
+
+TEST(ZpdImage, ALogoPictureAsksTheApplicationForTheLogoOutsideTheDesigner) {
+  RegisterZpdComponentClasses();
+  QImage logo(6, 3, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  int asked = 0;
+  SetCompanyLogoHook([&](TPicture* p) {
+    ++asked;
+    p->SetImage(logo);
+    return true;
+  });
+  const QString text = QStringLiteral(
+      "object F: TForm\n"
+      "  object Logo: TZpdImage\n"
+      "    UseCompanyLogo = True\n"
+      "  end\n"
+      "  object Plain: TZpdImage\n"
+      "  end\n"
+      "end\n");
+  auto* form = Create<TForm>(nullptr);
+  TDfmReader().ReadRoot(text, form);
+  auto* shown = dynamic_cast<TZpdImage*>(form->FindComponent(QStringLiteral("Logo")));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(shown->Picture()->Image().size(), logo.size());
+  form->Free();
+  // While designed the stored picture stays as it is.
+  auto* designed = Create<TForm>(nullptr);
+  designed->SetDesigning(true);
+  TDfmReader().ReadRoot(text, designed);
+  EXPECT_EQ(asked, 1);
+  designed->Free();
+  SetCompanyLogoHook({});
+}
+
+TEST(ZpdFormatDef, StyleComboItemsDrawTheStyleAndLeaveTheCanvasAsItWas) {
+  QWidget combo;
+  QPalette pal = combo.palette();
+  pal.setColor(QPalette::Base, Qt::white);
+  pal.setColor(QPalette::Text, Qt::black);
+  combo.setPalette(pal);
+  QImage image(60, 20, QImage::Format_RGB32);
+  image.fill(Qt::green);
+  QPainter painter(&image);
+  TCanvas canvas(&painter);
+  canvas.Brush()->SetColor(0x0000FF);  // the item background: red
+  canvas.Brush()->SetStyle(bsSolid);
+  canvas.Pen()->SetColor(0x00FF00);
+  canvas.Pen()->SetStyle(psDot);
+  DrawPenStyleComboItem(&combo, canvas, psSolid, QRect(0, 0, 60, 20));
+  EXPECT_EQ(canvas.Pen()->Color(), TColor(0x00FF00));
+  EXPECT_EQ(canvas.Pen()->Style(), psDot);
+  EXPECT_EQ(canvas.Brush()->Color(), TColor(0x0000FF));
+  EXPECT_EQ(canvas.Brush()->Style(), bsSolid);
+  painter.end();
+  EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::red)) << "the edge in the brush colour";
+  EXPECT_EQ(image.pixelColor(10, 3), QColor(Qt::white)) << "the inner window colour";
+  EXPECT_EQ(image.pixelColor(30, 10), QColor(Qt::black)) << "the line across the middle";
+  EXPECT_EQ(image.pixelColor(58, 10), QColor(Qt::red)) << "the right edge three pixels in";
+
+  QImage brushes(40, 20, QImage::Format_RGB32);
+  for (auto [style, inner] : {std::pair{bsSolid, QColor(Qt::black)}, std::pair{bsClear, QColor(Qt::white)}}) {
+    brushes.fill(Qt::green);
+    QPainter p2(&brushes);
+    TCanvas c2(&p2);
+    DrawBrushStyleComboItem(&combo, c2, style, QRect(0, 0, 40, 20));
+    p2.end();
+    EXPECT_EQ(brushes.pixelColor(0, 0), QColor(Qt::white)) << style;
+    EXPECT_EQ(brushes.pixelColor(20, 10), inner) << style;
+  }
 }
