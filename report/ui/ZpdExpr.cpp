@@ -1,7 +1,6 @@
 #include "report/ui/ZpdExpr.h"
 
 #include "controls/OrvaFormatter.h"
-#include "controls/ZfdBoundLabel.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "platform/data/DataSet.h"
@@ -33,7 +32,7 @@ VIVUR_DEFINE_CLASS(TZpdExpr, TBRExpr, CreatableFactory<TZpdExpr>(), [](TClassBui
 })
 
 TZpdExpr::TZpdExpr(TComponent* owner)
-    : TBRExpr(owner), TZpdTextParts(this), vars_(std::make_unique<TZpdExprVars>(this)) {
+    : TZpdText<TBRExpr>(owner), vars_(std::make_unique<TZpdExprVars>(this)) {
   exprDesc_ = RLMChar + ZpdDesignCaption(QString::fromUtf16(u"فرمول")) + RLMChar;
   boundLabel_ = Create<TZpdBoundLabel>(this);
   boundLabel_->FreeNotification(this);
@@ -137,35 +136,10 @@ void TZpdExpr::AdjustAlignment(TAlignment& alignment) const {
   SwapNumberAlignment(alignment, lastKind_ == TBREvResultType::INTEGER || lastKind_ == TBREvResultType::FLOAT);
 }
 
-void TZpdExpr::Loaded() {
-  TBRExpr::Loaded();
-  ApplyDontPrintIfEmpty();
-  if (boundLabel_) {
-    boundLabel_->FollowParent();
-    boundLabel_->FollowEnabled();
-  }
-  RefreshText();
-}
 
-void TZpdExpr::SetBounds(int left, int top, int width, int height) {
-  TBRExpr::SetBounds(left, top, width, height);
-  if (boundLabel_) boundLabel_->Place();
-}
 
-void TZpdExpr::SetParent(TWinControl* parent) {
-  TBRExpr::SetParent(parent);
-  if (boundLabel_) boundLabel_->FollowParent();
-}
 
-void TZpdExpr::ChildFlipped() {
-  TBRExpr::ChildFlipped();
-  if (boundLabel_) boundLabel_->SetLabelPos(MirrorLabelPos(boundLabel_->LabelPos()));
-}
 
-void TZpdExpr::Notification(TComponent* c, TOperation op) {
-  TBRExpr::Notification(c, op);
-  if (op == TOperation::opRemove) ForgetBoundLabel(c);
-}
 
 // ---- TZpdExprMemo
 
@@ -229,7 +203,3 @@ QString TZpdExprMemo::VarText(int index) const {
   return out;
 }
 
-void TZpdExpr::SetDesigning(bool value, bool setChildren) {
-  TBRExpr::SetDesigning(value, setChildren);
-  RefreshText();
-}

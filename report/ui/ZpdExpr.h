@@ -12,7 +12,7 @@
 
 const TEnumInfo& ZpdExprDesignKindInfo();
 
-class TZpdExpr : public TBRExpr, public TZpdTextParts, public IZpdExpr {
+class TZpdExpr : public TZpdText<TBRExpr>, public IZpdExpr {
   VIVUR_CLASS(TZpdExpr)
  public:
   explicit TZpdExpr(TComponent* owner);
@@ -53,14 +53,8 @@ class TZpdExpr : public TBRExpr, public TZpdTextParts, public IZpdExpr {
   void SetMaster(IZpdBand* ABand) override;
   void SetReportMaster() override;
 
-  void SetDesigning(bool value, bool setChildren = true) override;
-  void Loaded() override;
   void Print(int offsetX, int offsetY) override;
   void AdjustAlignment(TAlignment& alignment) const override;
-  void SetBounds(int left, int top, int width, int height) override;
-  void SetParent(TWinControl* parent) override;
-  void ChildFlipped() override;
-  void Notification(TComponent* c, TOperation op) override;
 
  private:
   TUnitRelation unitRelation_ = urNone;

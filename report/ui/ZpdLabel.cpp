@@ -266,6 +266,27 @@ bool TZpdTextParts::ApplyEmptiness(bool missing, bool empty) {
   return appCtrl_ == nacAlwaysShow ? missing : empty;
 }
 
+void TZpdTextParts::ControlMoved() {
+  if (boundLabel_) boundLabel_->Place();
+}
+void TZpdTextParts::ControlParentChanged() {
+  if (boundLabel_) boundLabel_->FollowParent();
+}
+void TZpdTextParts::ControlEnabledChanged() {
+  if (boundLabel_) boundLabel_->FollowEnabled();
+}
+void TZpdTextParts::ControlFlipped() {
+  if (boundLabel_) boundLabel_->SetLabelPos(MirrorLabelPos(boundLabel_->LabelPos()));
+}
+void TZpdTextParts::PartsLoaded() {
+  ApplyDontPrintIfEmpty();
+  if (boundLabel_) {
+    boundLabel_->FollowParent();
+    boundLabel_->FollowEnabled();
+  }
+  RefreshText();
+}
+
 void TZpdTextParts::SwapNumberAlignment(TAlignment& a, bool number) const {
   if (!number || !fixCap_.isEmpty() || format_->Format().NumToText != ntNone || control_->UseRightToLeftAlignment())
     return;
@@ -288,7 +309,7 @@ VIVUR_DEFINE_CLASS(TZpdLabel, TBRLabel, CreatableFactory<TZpdLabel>(), [](TClass
   ZPD_PUBLISH_HIDELABEL(TZpdLabel);
 })
 
-TZpdLabel::TZpdLabel(TComponent* owner) : TBRLabel(owner), TZpdTextParts(this) {
+TZpdLabel::TZpdLabel(TComponent* owner) : TZpdText<TBRLabel>(owner) {
   contentName_ = ZpdNotAssignedCaption();
   boundLabel_ = Create<TZpdBoundLabel>(this);
   boundLabel_->FreeNotification(this);
@@ -361,15 +382,6 @@ void TZpdLabel::RefreshText() {
   }
 }
 
-void TZpdLabel::Loaded() {
-  TBRLabel::Loaded();
-  ApplyDontPrintIfEmpty();
-  if (boundLabel_) {
-    boundLabel_->FollowParent();
-    boundLabel_->FollowEnabled();
-  }
-  RefreshText();
-}
 
 void TZpdLabel::Prepare() {
   TBRLabel::Prepare();
@@ -393,25 +405,9 @@ void TZpdLabel::Print(int offsetX, int offsetY) {
 
 void TZpdLabel::AdjustAlignment(TAlignment& alignment) const { SwapNumberAlignment(alignment, numeric_); }
 
-void TZpdLabel::SetBounds(int left, int top, int width, int height) {
-  TBRLabel::SetBounds(left, top, width, height);
-  if (boundLabel_) boundLabel_->Place();
-}
 
-void TZpdLabel::SetParent(TWinControl* parent) {
-  TBRLabel::SetParent(parent);
-  if (boundLabel_) boundLabel_->FollowParent();
-}
 
-void TZpdLabel::ChildFlipped() {
-  TBRLabel::ChildFlipped();
-  if (boundLabel_) boundLabel_->SetLabelPos(MirrorLabelPos(boundLabel_->LabelPos()));
-}
 
-void TZpdLabel::Notification(TComponent* c, TOperation op) {
-  TBRLabel::Notification(c, op);
-  if (op == TOperation::opRemove) ForgetBoundLabel(c);
-}
 
 // ---- TZpdDBText
 
@@ -428,7 +424,7 @@ VIVUR_DEFINE_CLASS(TZpdDBText, TBRDBText, CreatableFactory<TZpdDBText>(), [](TCl
   ZPD_PUBLISH_HIDELABEL(TZpdDBText);
 })
 
-TZpdDBText::TZpdDBText(TComponent* owner) : TBRDBText(owner), TZpdTextParts(this) {
+TZpdDBText::TZpdDBText(TComponent* owner) : TZpdText<TBRDBText>(owner) {
   fieldDesc_ = ZpdNotAssignedCaption();
   boundLabel_ = Create<TZpdBoundLabel>(this);
   boundLabel_->FreeNotification(this);
@@ -519,37 +515,12 @@ void TZpdDBText::Print(int offsetX, int offsetY) {
   TBRCustomLabel::Print(offsetX, offsetY);
 }
 
-void TZpdDBText::Loaded() {
-  TBRDBText::Loaded();
-  ApplyDontPrintIfEmpty();
-  if (boundLabel_) {
-    boundLabel_->FollowParent();
-    boundLabel_->FollowEnabled();
-  }
-  RefreshText();
-}
 
 void TZpdDBText::AdjustAlignment(TAlignment& alignment) const { SwapNumberAlignment(alignment, numeric_); }
 
-void TZpdDBText::SetBounds(int left, int top, int width, int height) {
-  TBRDBText::SetBounds(left, top, width, height);
-  if (boundLabel_) boundLabel_->Place();
-}
 
-void TZpdDBText::SetParent(TWinControl* parent) {
-  TBRDBText::SetParent(parent);
-  if (boundLabel_) boundLabel_->FollowParent();
-}
 
-void TZpdDBText::ChildFlipped() {
-  TBRDBText::ChildFlipped();
-  if (boundLabel_) boundLabel_->SetLabelPos(MirrorLabelPos(boundLabel_->LabelPos()));
-}
 
-void TZpdDBText::Notification(TComponent* c, TOperation op) {
-  TBRDBText::Notification(c, op);
-  if (op == TOperation::opRemove) ForgetBoundLabel(c);
-}
 
 // ---- registration
 
@@ -565,12 +536,4 @@ void RegisterZpdComponentClasses() {
   (void)done;
 }
 
-void TZpdLabel::SetDesigning(bool value, bool setChildren) {
-  TBRLabel::SetDesigning(value, setChildren);
-  RefreshText();
-}
 
-void TZpdDBText::SetDesigning(bool value, bool setChildren) {
-  TBRDBText::SetDesigning(value, setChildren);
-  RefreshText();
-}

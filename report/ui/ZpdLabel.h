@@ -16,7 +16,6 @@
 #include <memory>
 
 class TVirtualField;
-class TZpdTextParts;
 
 // The label beside a print component: "SubBRLabel", owned by its control
 // and stored inside the control's text. It takes the control's parent
@@ -95,6 +94,15 @@ class TZpdTextParts {
   // Composes the shown text again.
   virtual void RefreshText() = 0;
 
+  // The control moved, changed parent or enabled state, or was mirrored
+  // with its parent's children: the bound label follows.
+  void ControlMoved();
+  void ControlParentChanged();
+  void ControlEnabledChanged();
+  void ControlFlipped();
+  // After loading: the older rule read, the bound label placed, the text composed.
+  void PartsLoaded();
+
  protected:
   // The older DontPrintIfEmpty becomes nacHideIfEmpty.
   void ApplyDontPrintIfEmpty();
@@ -122,10 +130,46 @@ class TZpdTextParts {
   TZpdBoundLabel* boundLabel_ = nullptr;
 };
 
+// An engine text control with the shared parts; the bound label follows
+// every change of the control.
+template <class Base>
+class TZpdText : public Base, public TZpdTextParts {
+ public:
+  explicit TZpdText(TComponent* owner) : Base(owner), TZpdTextParts(this) {}
+  void SetBounds(int left, int top, int width, int height) override {
+    Base::SetBounds(left, top, width, height);
+    ControlMoved();
+  }
+  void SetParent(TWinControl* parent) override {
+    Base::SetParent(parent);
+    ControlParentChanged();
+  }
+  void SetEnabled(bool v) override {
+    Base::SetEnabled(v);
+    ControlEnabledChanged();
+  }
+  void ChildFlipped() override {
+    Base::ChildFlipped();
+    ControlFlipped();
+  }
+  void Notification(TComponent* c, TOperation op) override {
+    Base::Notification(c, op);
+    if (op == TOperation::opRemove) ForgetBoundLabel(c);
+  }
+  void SetDesigning(bool value, bool setChildren = true) override {
+    Base::SetDesigning(value, setChildren);
+    RefreshText();
+  }
+  void Loaded() override {
+    Base::Loaded();
+    PartsLoaded();
+  }
+};
+
 // A label showing a fixed caption joined with a system content: a date,
 // the page number, the company's name (ContentId; the report dataset's
 // data definition is asked first, then the application's print contents).
-class TZpdLabel : public TBRLabel, public TZpdTextParts, public IZfdDefCtrl {
+class TZpdLabel : public TZpdText<TBRLabel>, public IZfdDefCtrl {
   VIVUR_CLASS(TZpdLabel)
  public:
   explicit TZpdLabel(TComponent* owner);
@@ -148,16 +192,10 @@ class TZpdLabel : public TBRLabel, public TZpdTextParts, public IZfdDefCtrl {
   void SetVirtualField(TDataDef* ADataDef, TVirtualField* AField) override;
   QString DefXMLData() const override { return XMLData(); }
 
-  void SetDesigning(bool value, bool setChildren = true) override;
-  void Loaded() override;
   void Prepare() override;
   void Print(int offsetX, int offsetY) override;
   void BRNotification(TObject* sender, int operation) override;
   void AdjustAlignment(TAlignment& alignment) const override;
-  void SetBounds(int left, int top, int width, int height) override;
-  void SetParent(TWinControl* parent) override;
-  void ChildFlipped() override;
-  void Notification(TComponent* c, TOperation op) override;
 
  private:
   bool valueOf(QVariant& value);
@@ -169,7 +207,7 @@ class TZpdLabel : public TBRLabel, public TZpdTextParts, public IZfdDefCtrl {
 };
 
 // A field's value joined with a fixed caption; blob fields print as lines.
-class TZpdDBText : public TBRDBText, public TZpdTextParts, public IZfdDefCtrl {
+class TZpdDBText : public TZpdText<TBRDBText>, public IZfdDefCtrl {
   VIVUR_CLASS(TZpdDBText)
  public:
   explicit TZpdDBText(TComponent* owner);
@@ -196,14 +234,8 @@ class TZpdDBText : public TBRDBText, public TZpdTextParts, public IZfdDefCtrl {
   void SetDefFieldDef(TDDField* f) override { fieldDef_ = f; }
   void BindData(TDataSource* ASource, const QString& ADataField) override;
 
-  void SetDesigning(bool value, bool setChildren = true) override;
-  void Loaded() override;
   void Print(int offsetX, int offsetY) override;
   void AdjustAlignment(TAlignment& alignment) const override;
-  void SetBounds(int left, int top, int width, int height) override;
-  void SetParent(TWinControl* parent) override;
-  void ChildFlipped() override;
-  void Notification(TComponent* c, TOperation op) override;
 
  private:
   QString fieldName_, fieldDesc_;

@@ -122,6 +122,15 @@ TEST(ZpdBoundLabel, SitsAroundItsControlAsPlaced) {
   b->Size()->SetLeft(70);
   l->Size()->SetLeft(5);
   EXPECT_NEAR(b->Size()->GetLeft(), 70, 0.3);
+  // Enabled with its control and while its value is not empty.
+  EXPECT_TRUE(b->IsPrintEnabled());
+  l->SetEnabled(false);
+  EXPECT_FALSE(b->IsPrintEnabled());
+  l->SetEnabled(true);
+  b->SetHiddenForEmpty(true);
+  EXPECT_FALSE(b->IsPrintEnabled());
+  b->SetHiddenForEmpty(false);
+  EXPECT_TRUE(b->IsPrintEnabled());
   // Gone when it does not exist.
   b->SetExists(false);
   EXPECT_EQ(b->Parent(), nullptr);
