@@ -1,6 +1,7 @@
 // Printing through the private CUPS of the test run (scripts/test-services.sh):
 // jobs go to a cups-pdf queue whose PDF files are read back with pdfinfo and
 // pdftotext, and the job's attributes with ipptool.
+#include "report/ui/tests/CupsQueue.h"
 #include "report/ui/BRPrinter.h"
 #include "report/ui/tests/PrintFixture.h"
 
@@ -38,24 +39,7 @@ QString run(const QString& tool, const QStringList& args) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The PDF cups-pdf wrote for a job titled `title` (waits for it).
-QString waitForPdf(const QString& title) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < 90000) {
-    for (const QFileInfo& f : QDir(kOut).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
-      if (f.fileName().contains(title) && f.size() > 0) {
-        qint64 size = -1;
-        while (size != QFileInfo(f.filePath()).size()) {  // written to the end
-          size = QFileInfo(f.filePath()).size();
-          QThread::msleep(200);
-        }
-        return f.filePath();
-      }
-    QThread::msleep(200);
-  }
-  return {};
-}
+QString waitForPdf(const QString& title) { return cupsqueue::WaitForPdf(title); }
 
 // A printer on the test queue with a fresh title per job.
 struct QueuePrinter {
