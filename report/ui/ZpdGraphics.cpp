@@ -2,9 +2,12 @@
 
 #include "controls/ZfdHooks.h"
 #include "core/DataSetDef.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
 #include "platform/ui/DB.h"
 #include "report/ui/ZpdLabel.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QTextDocument>
 
@@ -37,11 +40,26 @@ void TZpdImage::Loaded() {
   if (useCompanyLogo_ && !HasState(csDesigning)) GetCompanyLogo(Picture());
 }
 
+QByteArray TZpdImage::HtmlPictureBytes() const {
+  const QImage& image = Picture()->Image();
+  if (image.isNull()) return {};
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "BMP");
+  return bytes;
+}
+
 VIVUR_DEFINE_CLASS(TZpdDBImage, TBRDBImage, CreatableFactory<TZpdDBImage>(),
                    [](TClassBuilder<TZpdDBImage>& b) { publishFieldBinding(b); })
 
 TZpdDBImage::TZpdDBImage(TComponent* owner) : TBRDBImage(owner), TZpdFieldBinding(TZfdCtrlKind::PrnDBImage) {
   fieldDesc_ = ZpdNotAssignedCaption();
+}
+
+QByteArray TZpdDBImage::HtmlPictureBytes() const {
+  TField* f = DataSet() ? DataSet()->FindField(DataField) : nullptr;
+  return f && !f->IsNull() ? f->AsBytes() : QByteArray();
 }
 
 void TZpdDBImage::BindData(TDataSource* ASource, const QString& ADataField) {

@@ -7,6 +7,7 @@
 #include "report/ui/BRImage.h"
 #include "report/ui/BRRichText.h"
 #include "report/ui/BRShape.h"
+#include "report/ui/ZpdHtmlSeams.h"
 
 class TZpdShape : public TBRShape {
   VIVUR_CLASS(TZpdShape)
@@ -14,10 +15,15 @@ class TZpdShape : public TBRShape {
   using TBRShape::TBRShape;
 };
 
-class TZpdImage : public TBRImage {
+class TZpdImage : public TBRImage, public IZpdHtmlPicture {
   VIVUR_CLASS(TZpdImage)
  public:
   using TBRImage::TBRImage;
+  // The HTML export's picture: the image as a bitmap file.
+  QByteArray HtmlPictureBytes() const override;
+  bool HtmlStretch() const override { return Stretch(); }
+  bool HtmlProportional() const override { return Proportional(); }
+  bool HtmlCenter() const override { return Center(); }
   bool UseCompanyLogo() const { return useCompanyLogo_; }
   void SetUseCompanyLogo(bool v) { useCompanyLogo_ = v; }
   // Outside the designer a logo image asks the application for the logo.
@@ -51,10 +57,15 @@ class TZpdFieldBinding : public IZfdDefCtrl {
   QString fieldDesc_;
 };
 
-class TZpdDBImage : public TBRDBImage, public TZpdFieldBinding {
+class TZpdDBImage : public TBRDBImage, public TZpdFieldBinding, public IZpdHtmlPicture {
   VIVUR_CLASS(TZpdDBImage)
  public:
   explicit TZpdDBImage(TComponent* owner);
+  // The HTML export's picture: the field's bytes as stored.
+  QByteArray HtmlPictureBytes() const override;
+  bool HtmlStretch() const override { return Stretch; }
+  bool HtmlProportional() const override { return Proportional; }
+  bool HtmlCenter() const override { return Center; }
   // The caption text it gives: its field's caption.
   QString CaptionText() const { return FieldDesc(); }
   void BindData(TDataSource* ASource, const QString& ADataField) override;

@@ -551,3 +551,29 @@ TEST(ZpdFormatDef, StyleComboItemsDrawTheStyleAndLeaveTheCanvasAsItWas) {
     EXPECT_EQ(brushes.pixelColor(20, 10), inner) << style;
   }
 }
+
+TEST(ZpdImage, PicturesGiveTheHtmlExportTheirBytes) {
+  PrintRig rig;
+  auto* image = rig.add<TZpdImage>();
+  EXPECT_TRUE(image->HtmlPictureBytes().isEmpty()) << "no picture, nothing to embed";
+  QImage blue(8, 5, QImage::Format_RGB32);
+  blue.fill(Qt::blue);
+  image->Picture()->SetImage(blue);
+  image->SetStretch(true);
+  const QByteArray bytes = image->HtmlPictureBytes();
+  EXPECT_TRUE(bytes.startsWith("BM"));
+  EXPECT_EQ(QImage::fromData(bytes).size(), blue.size());
+  auto* asPicture = dynamic_cast<IZpdHtmlPicture*>(static_cast<TBRPrintable*>(image));
+  ASSERT_NE(asPicture, nullptr);
+  EXPECT_TRUE(asPicture->HtmlStretch());
+
+  TClientDataSet ds;
+  ds.FieldDefs().Add(QStringLiteral("Logo"), TFieldType::ftBlob);
+  ds.CreateDataSet();
+  ds.AppendRecord({QByteArray("GIF89a-bytes")});
+  auto* src = Create<TDataSource>(rig.form);
+  src->SetDataSet(&ds);
+  auto* field = rig.add<TZpdDBImage>();
+  field->BindData(src, QStringLiteral("Logo"));
+  EXPECT_EQ(field->HtmlPictureBytes(), QByteArray("GIF89a-bytes"));
+}
