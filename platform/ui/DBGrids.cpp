@@ -218,6 +218,21 @@ class TInplaceEdit : public QLineEdit {
   TDBGrid* grid_;
 };
 
+// The editor over a column's pick list: an editable combo box whose keys
+// take the line editor's road through the grid.
+class TInplacePickList : public QComboBox {
+ public:
+  TInplacePickList(QWidget* parent, TDBGrid* grid) : QComboBox(parent), grid_(grid) { setEditable(true); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    grid_->RunEditorKey(e, [this](QKeyEvent* k) { QComboBox::keyPressEvent(k); });
+  }
+
+ private:
+  TDBGrid* grid_;
+};
+
 // ---- TColumnTitle
 
 VIVUR_DEFINE_CLASS(TColumnTitle, TPersistent, nullptr, [](TClassBuilder<TColumnTitle>& b) {
@@ -655,8 +670,7 @@ QWidget* TDBGrid::CreateCellEditor(QWidget* parent, int col) {
   if (!BeginCellEdit(col)) return nullptr;
   TColumn* c = columns_->Items(col);
   if (c->PickList()->Count() > 0) {
-    auto* cb = new QComboBox(parent);
-    cb->setEditable(true);
+    auto* cb = new TInplacePickList(parent, this);
     cb->addItems(c->PickList()->ToStringList());
     QObject::connect(cb, &QComboBox::currentTextChanged, cb, [cb] { cb->setProperty("vivurModified", true); });
     return cb;

@@ -5,13 +5,16 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/testkit/TestEnv.h"
+#include "platform/ui/ActnList.h"
 #include "platform/ui/DBCGrids.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/StdCtrls.h"
 
 #include <QDir>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
@@ -505,4 +508,71 @@ TEST(DBGrid, WithAlwaysShowEditorTheCurrentCellIsEditedAtOnce) {
   EXPECT_EQ(s.grid->currentIndex().column(), 1);
   s.grid->SetOptions(s.grid->Options() & ~(1u << dgTitleHotTrack));
   EXPECT_FALSE(s.grid->horizontalHeader()->testAttribute(Qt::WA_Hover));
+}
+
+TEST(DBGrid, CellEditorKeysGoThroughTheGridsKeyOrderOnce) {
+  // Each key typed into a cell editor meets the form's short cuts, the
+  // grid's OnKeyDown and OnKeyPress once, before the editor; Enter and Esc
+  // stay with the editor instead of pressing the form's buttons.
+  struct Step {
+    int key;
+    Qt::KeyboardModifiers mods;
+    const char* text;
+    const char* log;
+    const char* editorText;  // null: the editor has closed
+  };
+  const Step steps[] = {
+      {Qt::Key_A, Qt::NoModifier, "a", "down:65 press:97", "a"},
+      {Qt::Key_X, Qt::NoModifier, "x", "down:88 press:120", "ay"},  // OnKeyPress changed it
+      {Qt::Key_Q, Qt::NoModifier, "q", "down:81 press:113", "ay"},  // OnKeyPress swallowed it
+      {Qt::Key_K, Qt::ControlModifier, "\x0b", "action", "ay"},     // the form's short cut only
+      {Qt::Key_Return, Qt::NoModifier, "\r", "down:13 press:13", nullptr},
+  };
+  for (bool pickList : {false, true}) {
+    SCOPED_TRACE(pickList ? "pick list" : "line edit");
+    QStringList log;  // declared first: the handlers use it until the form goes
+    GridScreen s(5);
+    if (pickList) s.grid->Columns()->Items(1)->PickList()->SetText(QStringLiteral("الف\nب"));
+    auto* act = Create<TAction>(s.form);
+    act->SetActionList(Create<TActionList>(s.form));
+    act->SetShortCut(TextToShortCut("Ctrl+K"));
+    act->OnExecute = [&](TObject*) { log << "action"; };
+    auto* ok = Create<TButton>(s.form);
+    ok->SetParent(s.form);
+    ok->SetDefault(true);
+    ok->OnClick = [&](TObject*) { log << "ok"; };
+    auto* cancel = Create<TButton>(s.form);
+    cancel->SetParent(s.form);
+    cancel->SetCancel(true);
+    cancel->OnClick = [&](TObject*) { log << "cancel"; };
+    s.grid->OnKeyDown = [&](TObject*, quint16& key, TShiftState) { log << QStringLiteral("down:%1").arg(key); };
+    s.grid->OnKeyPress = [&](TObject*, QChar& key) {
+      log << QStringLiteral("press:%1").arg(key.unicode());
+      if (key == QLatin1Char('x')) key = QLatin1Char('y');
+      if (key == QLatin1Char('q')) key = QChar();
+    };
+    s.SelectRow(1, 1);
+    s.grid->SetFocus();
+    KeyClick(s.grid, Qt::Key_F2);
+    ProcessMessages();
+    ASSERT_TRUE(s.grid->EditorMode());
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, s.grid);
+    if (auto* le = qobject_cast<QLineEdit*>(editor)) le->clear();
+    if (auto* cb = qobject_cast<QComboBox*>(editor)) cb->setEditText(QString());
+    for (const Step& st : steps) {
+      SCOPED_TRACE(st.key);
+      log.clear();
+      KeyClick(editor, st.key, st.mods, QString::fromLatin1(st.text));
+      ProcessMessages();
+      EXPECT_EQ(log.join(' '), QString::fromLatin1(st.log));
+      EXPECT_EQ(s.grid->EditorMode(), st.editorText != nullptr);
+      if (!st.editorText) break;
+      const QString shown = qobject_cast<QLineEdit*>(editor) ? qobject_cast<QLineEdit*>(editor)->text()
+                                                             : qobject_cast<QComboBox*>(editor)->currentText();
+      EXPECT_EQ(shown, QString::fromLatin1(st.editorText));
+    }
+    EXPECT_EQ(s.title->AsString(), "ay");
+    EXPECT_EQ(s.ds.State(), TDataSetState::dsEdit);
+  }
 }
