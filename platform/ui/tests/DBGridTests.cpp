@@ -9,6 +9,7 @@
 #include "platform/ui/DBCGrids.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/DfmStream.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
@@ -575,4 +576,72 @@ TEST(DBGrid, CellEditorKeysGoThroughTheGridsKeyOrderOnce) {
     EXPECT_EQ(s.title->AsString(), "ay");
     EXPECT_EQ(s.ds.State(), TDataSetState::dsEdit);
   }
+}
+
+TEST(DBGrid, TheCanvasBrushHoldsTheCellColourAndGradientsFollowTheDrawingStyle) {
+  const TColor end = 0x2878C8;  // RGB 200, 120, 40
+  struct Case {
+    TGridDrawingStyle style;
+    TColor selected;  // the brush a selected cell is drawn with
+  };
+  for (const Case& c : {Case{gdsThemed, clHighlight}, Case{gdsClassic, clHighlight}, Case{gdsGradient, end}}) {
+    SCOPED_TRACE(int(c.style));
+    GridScreen s(3);
+    s.grid->SetDrawingStyle(c.style);
+    s.grid->SetGradientEndColor(end);
+    EXPECT_EQ(s.grid->SelectionColor(), c.selected);
+    s.SelectRow(1, 1);
+    QList<QColor> selected, plain;
+    s.grid->OnDrawColumnCell = [&](TObject*, const QRect&, int, TColumn*, TGridDrawState st) {
+      (st & (1u << gdSelected) ? selected : plain) << s.grid->Canvas()->brush().color();
+    };
+    s.Paint();
+    ASSERT_FALSE(selected.isEmpty());  // the view may paint a cell more than once
+    for (const QColor& b : selected) EXPECT_EQ(b, ColorToQColor(c.selected));
+    ASSERT_FALSE(plain.isEmpty());
+    for (const QColor& b : plain) EXPECT_EQ(b, ColorToQColor(clWindow));
+
+    const QImage shot = GrabControl(s.grid);
+    const QRect cell = s.grid->visualRect(s.grid->model()->index(1, 1)).translated(s.grid->viewport()->pos());
+    const QColor top = shot.pixelColor(cell.center().x(), cell.top() + 1);
+    const QColor bottom = shot.pixelColor(cell.center().x(), cell.bottom() - 1);
+    QHeaderView* h = s.grid->horizontalHeader();
+    const int hx = h->sectionViewportPosition(0) + h->sectionSize(0) / 2 + h->pos().x();
+    const QColor titleTop = shot.pixelColor(hx, h->pos().y() + 1);
+    const QColor titleBottom = shot.pixelColor(hx, h->pos().y() + h->height() - 3);
+    if (c.style == gdsGradient) {
+      // From the start colour (white) at the top to the end colour at the bottom.
+      EXPECT_GT(top.blue(), 200);
+      EXPECT_LT(bottom.blue(), 90);
+      EXPECT_GT(titleTop.blue(), 200);
+      EXPECT_LT(titleBottom.blue(), 90);
+    } else {
+      EXPECT_EQ(top, ColorToQColor(clHighlight));
+      EXPECT_EQ(bottom, ColorToQColor(clHighlight));
+    }
+  }
+}
+
+TEST(DBGrid, DrawingStyleAndGradientColoursAreStoredWhenNotTheDefaults) {
+  auto* form = Create<TForm>(nullptr);
+  form->SetName("F");
+  auto* grid = Create<TDBGrid>(form);
+  grid->SetName("g");
+  grid->SetParent(form);
+  EXPECT_FALSE(TDfmWriter().WriteRoot(form, nullptr).contains("Gradient"));
+  grid->SetDrawingStyle(gdsGradient);
+  grid->SetGradientEndColor(0xF0CAA6);  // clSkyBlue
+  const QString text = TDfmWriter().WriteRoot(form, nullptr);
+  EXPECT_TRUE(text.contains("    DrawingStyle = gdsGradient\r\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains("    GradientEndColor = clSkyBlue\r\n")) << text.toStdString();
+  EXPECT_FALSE(text.contains("GradientStartColor"));
+  form->Free();
+  auto* back = Create<TForm>(nullptr);
+  ReadDfmResource(back, text);
+  auto* g = dynamic_cast<TDBGrid*>(back->FindComponent("g"));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->DrawingStyle(), gdsGradient);
+  EXPECT_EQ(g->GradientEndColor(), TColor(0xF0CAA6));
+  EXPECT_EQ(g->GradientStartColor(), clWhite);
+  back->Free();
 }
