@@ -77,7 +77,7 @@ QString NormalizeNumberText(const QString& text, bool persian, TDDField* fieldDe
     throw EConvertError(QString::fromUtf16(u"محتواي \"%1\" نبايد بيش از %2 رقم داشته باشد.")
                             .arg(fieldDef->Desc)
                             .arg(limit));
-  if (unitBased || intPart.isEmpty() && frac.isEmpty()) return sign + intPart + (dot < 0 ? QString() : "." + frac);
+  if (unitBased || (intPart.isEmpty() && frac.isEmpty())) return sign + intPart + (dot < 0 ? QString() : "." + frac);
   // An amount on screen is a hundred times the stored one: the point moves
   // two places to the left.
   while (intPart.size() < 2) intPart.prepend(QLatin1Char('0'));

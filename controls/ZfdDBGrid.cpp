@@ -651,9 +651,15 @@ bool TZfdDBGrid::MoveColumnRight(int index) {
   return true;
 }
 
-bool TZfdDBGrid::IsHighlightBrush(TColor brush) const {
-  return brush == clSkyBlue || brush == clHighlight || brush == clBtnFace;
+bool TZfdDBGrid::IsHighlightBrush(const QColor& brush) const {
+  for (TColor c : {clSkyBlue, clHighlight, clBtnFace, GradientEndColor()})
+    if (ColorToQColor(c) == brush) return true;
+  return false;
 }
+
+bool TZfdDBGrid::IsHighlightBrush(TColor brush) const { return IsHighlightBrush(ColorToQColor(brush)); }
+
+bool TZfdDBGrid::IsHighlightBrush() const { return Canvas() && IsHighlightBrush(Canvas()->brush().color()); }
 
 bool TZfdDBGrid::ColumnIsRTL(const TZfdColumn* column) const {
   bool rtl = column && column->BiDiMode() != bdLeftToRight;
@@ -712,13 +718,11 @@ void TZfdDBGrid::DrawColumnCell(const QRect& rect, int dataCol, TColumn* column,
 void TZfdDBGrid::DefaultDrawDataCell(const QRect& rect, TZfdColumn* column, TGridDrawState state) {
   QPainter* p = Canvas();
   if (!p) return;
-  const bool selected = state & (1u << gdSelected);
-  p->fillRect(rect, selected ? palette().color(QPalette::Highlight) : ColorToQColor(column->Color()));
+  FillCellBackground(rect, state);
   if (!column->Field()) return;
   const bool rtl = ColumnIsRTL(column);
   const TAlignment a = DataCellAlignment(column);
   p->setFont(column->Font()->ToQFont());
-  p->setPen(selected ? palette().color(QPalette::HighlightedText) : ColorToQColor(column->Font()->Color()));
   QString text = column->DisplayText();
   text.remove(DirMarkTail);  // drawn, the mark's tail would show as a box
   DrawGridCellText(*p, rect, 2, rtl, a, text, 2);

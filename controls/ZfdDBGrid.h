@@ -248,7 +248,12 @@ class TZfdDBGrid : public TDBGrid, public IZfdDefGrid, public IOrvaMultiSelect {
   QWidget* GetInplaceEdit() const;
   bool MoveColumnLeft(int index);
   bool MoveColumnRight(int index);
+  // The brush holds a selection colour (sky blue, the highlight, the
+  // button face or the gradient's end colour): the canvas brush of the cell
+  // being drawn, or the colour given. Drawing hooks leave such cells alone.
+  bool IsHighlightBrush() const;
   bool IsHighlightBrush(TColor brush) const;
+  bool IsHighlightBrush(const QColor& brush) const;
   void LayoutFooter();
   // A column is drawn right to left (OnColIsRTL may change the answer).
   bool ColumnIsRTL(const TZfdColumn* column) const;

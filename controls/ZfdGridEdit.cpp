@@ -261,8 +261,7 @@ void TZfdDBGrid::EditButtonClick() {
   if (DataSource() && f && DataLink()->DataSet()->CanModify() && !f->ReadOnly && fd) {
     if (fd->GetEditStyle() == desCheckList) {
       qint64 bits = f->IsNull() ? 0 : f->AsLargeInt();
-      TControl* anchor = this;
-      if (ShowCheckListDialog(fd->PickList()->ToStringList(), bits, anchor)) {
+      if (ShowCheckListDialog(fd->PickList()->ToStringList(), bits, GetInplaceEdit())) {
         DataLink()->Edit();
         f->SetAsLargeInt(bits);
       }

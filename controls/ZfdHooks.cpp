@@ -4,6 +4,7 @@
 #include "core/SolarDate.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
 
 #include <QApplication>
 #include <QCalendar>
@@ -12,7 +13,6 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -123,30 +123,49 @@ bool DefaultCalculator(QString& persian, QString& latin, TControl* anchor, bool)
   return !latin.isEmpty();
 }
 
-// The platform's check-list box in a dialog: 20 pixels per item plus 5,
-// at least as wide as the anchor and placed under it.
-bool DefaultCheckList(const QStringList& items, qint64& bits, TControl* anchor) {
-  QDialog dlg(anchor ? anchor->Widget()->window() : nullptr);
-  dlg.setLayoutDirection(Qt::RightToLeft);
-  auto* lay = new QVBoxLayout(&dlg);
-  auto* list = new QListWidget(&dlg);
-  for (int i = 0; i < items.size(); ++i) {
-    auto* it = new QListWidgetItem(items[i], list);
-    it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-    it->setCheckState(i < 63 && (bits & (qint64(1) << i)) ? Qt::Checked : Qt::Unchecked);
+// The platform's check-list box in a dialog with OK and Cancel: 20 pixels
+// per item plus 5 (within the dialog's designed bounds), at least as wide
+// as the anchor and placed under it, centred on the screen without one.
+bool DefaultCheckList(const QStringList& items, qint64& bits, QWidget* anchor) {
+  TForm* dlg = Create<TForm>(nullptr);
+  struct FreeLater {
+    TForm* f;
+    ~FreeLater() { f->Free(); }
+  } freeLater{dlg};
+  dlg->SetBorderStyle(bsDialog);
+  dlg->SetAutoScroll(false);
+  auto* list = Create<TCheckListBox>(dlg);
+  list->SetName(QStringLiteral("clb_Items"));
+  list->SetParent(dlg);
+  list->Items()->SetText(items.join(QLatin1Char('\n')));
+  for (int i = 0; i < items.size() && i < CheckListMaxBits; ++i) list->SetChecked(i, bits & (qint64(1) << i));
+  const int width = std::max(CheckListMinWidth, anchor ? anchor->width() : 0);
+  const int height = std::clamp(int(items.size()) * 20 + 5, CheckListMinHeight, CheckListMaxHeight);
+  list->SetBounds(4, 4, width, height);
+  auto addButton = [&](const char* name, const QString& caption, TModalResult result, int left) {
+    auto* b = Create<TButton>(dlg);
+    b->SetName(QString::fromLatin1(name));
+    b->SetParent(dlg);
+    b->SetCaption(caption);
+    b->SetModalResult(result);
+    b->SetBounds(left, height + 12, 75, 25);
+    return b;
+  };
+  // Right to left: OK stands at the right.
+  addButton("btn_OK", QStringLiteral("تاييد"), mrOk, width + 4 - 75)->SetDefault(true);
+  addButton("btn_Cancel", QStringLiteral("انصراف"), mrCancel, width + 4 - 75 - 81)->SetCancel(true);
+  dlg->SetClientWidth(width + 8);
+  dlg->SetClientHeight(height + 45);
+  if (anchor) {
+    const QPoint at = anchor->mapToGlobal(QPoint(0, anchor->height()));
+    dlg->SetBounds(at.x(), at.y(), dlg->Width(), dlg->Height());
+  } else {
+    dlg->SetPosition(poScreenCenter);
   }
-  list->setFixedHeight(std::max(45, int(items.size()) * 20 + 5));
-  if (anchor) list->setMinimumWidth(anchor->Width());
-  auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
-  lay->addWidget(list);
-  lay->addWidget(box);
-  QObject::connect(box, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
-  QObject::connect(box, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
-  if (anchor) dlg.move(anchor->Widget()->mapToGlobal(QPoint(0, anchor->Height())));
-  if (dlg.exec() != QDialog::Accepted) return false;
+  if (dlg->ShowModal() != mrOk) return false;
   bits = 0;
-  for (int i = 0; i < list->count() && i < 63; ++i)
-    if (list->item(i)->checkState() == Qt::Checked) bits |= qint64(1) << i;
+  for (int i = 0; i < list->Items()->Count() && i < CheckListMaxBits; ++i)
+    if (list->Checked(i)) bits |= qint64(1) << i;
   return true;
 }
 
@@ -237,7 +256,7 @@ int MainCurrDecimals() {
 bool GetAppVirtualData(TVirtualField* field, QVariant& value) { return g_appData && g_appData(field, value); }
 void SetAppVirtualDataHook(TAppVirtualDataHook hook) { g_appData = std::move(hook); }
 
-bool ShowCheckListDialog(const QStringList& items, qint64& bits, TControl* anchor) {
+bool ShowCheckListDialog(const QStringList& items, qint64& bits, QWidget* anchor) {
   return g_checkList ? g_checkList(items, bits, anchor) : DefaultCheckList(items, bits, anchor);
 }
 void SetCheckListDialogHook(TCheckListDialogHook hook) { g_checkList = std::move(hook); }

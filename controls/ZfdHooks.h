@@ -16,6 +16,7 @@ class TControl;
 class TVirtualField;
 class QVariant;
 class TPicture;
+class QWidget;
 
 // Calculator: both result forms (Persian: '/' between right-to-left marks as
 // the decimal point; Latin: '.'); true when the user confirmed a result.
@@ -43,9 +44,13 @@ using TAppVirtualDataHook = std::function<bool(TVirtualField* field, QVariant& v
 bool GetAppVirtualData(TVirtualField* field, QVariant& value);
 void SetAppVirtualDataHook(TAppVirtualDataHook hook);
 // The check-list dialog: the items, with `bits` checked (bit i for item i),
-// under the anchor; on true `bits` holds the user's choice.
-using TCheckListDialogHook = std::function<bool(const QStringList& items, qint64& bits, TControl* anchor)>;
-bool ShowCheckListDialog(const QStringList& items, qint64& bits, TControl* anchor);
+// under the anchor (an editor; none: centred on the screen); on true
+// `bits` holds the user's choice. Items past the 63rd have no bit.
+using TCheckListDialogHook = std::function<bool(const QStringList& items, qint64& bits, QWidget* anchor)>;
+bool ShowCheckListDialog(const QStringList& items, qint64& bits, QWidget* anchor);
+// The default dialog's list: 20 pixels per item plus 5, within these bounds.
+constexpr int CheckListMinHeight = 45, CheckListMaxHeight = 400, CheckListMinWidth = 120;
+constexpr int CheckListMaxBits = 63;
 void SetCheckListDialogHook(TCheckListDialogHook hook);
 
 // The application object puts the company's logo into the picture (false:

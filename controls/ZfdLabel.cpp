@@ -186,6 +186,12 @@ QString TZfdDBText::GetDisplayText() {
   return text;
 }
 
+QString TZfdDBText::DisplayText() const {
+  QString t = TZfdCompanions<TDBText>::DisplayText();
+  t.remove(DirMarkTail);
+  return t;
+}
+
 void TZfdDBText::UpdateText() {
   if (HasState(csLoading) || HasState(csDestroying)) return;
   QString caption;

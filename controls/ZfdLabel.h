@@ -121,6 +121,9 @@ class TZfdDBText : public TZfdCompanions<TDBText>, public IZfdDefCtrl {
   void CompanionRemoved(TComponent* c) override {
     if (c == boundLabel_) boundLabel_ = nullptr;
   }
+  // The caption keeps the formatter's hidden mark (31) after its direction
+  // mark; drawn, it would show as a box.
+  QString DisplayText() const override;
 
  private:
   TZfdDefBinding def_;

@@ -172,13 +172,16 @@ TEST(ZfdFrame, ShowsScrollBarsAtRunTimeWhereTheChildrenReachBeyondTheClientArea)
     f->show();
     EXPECT_EQ(f->HorzScrollBarVisible(), c.horz);
     EXPECT_EQ(f->VertScrollBarVisible(), c.vert);
+    // The frame reads right to left: its vertical bar stands on the left
+    // and the client area starts beside it.
+    const QPoint lead(c.vert ? f->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0, 0);
     const QRect before = panel->Widget()->geometry();
-    EXPECT_EQ(before.topLeft(), c.panelAt);
+    EXPECT_EQ(before.topLeft(), c.panelAt + lead);
     f->ScrollTo(1000, 1000);
     // Scrolling moves the widget by the distance scrolled and stops where
     // the panel's far edge meets the client area's; Left and Top stay.
     const QPoint expected = c.panelAt - QPoint(c.horz ? 500 - f->ClientWidth() : 0, c.vert ? 350 - f->ClientHeight() : 0);
-    EXPECT_EQ(panel->Widget()->geometry().topLeft(), expected);
+    EXPECT_EQ(panel->Widget()->geometry().topLeft(), expected + lead);
     EXPECT_EQ(QPoint(panel->Left(), panel->Top()), c.panelAt);
     if (c.horz) {
       EXPECT_EQ(expected.x() + 100, f->ClientWidth());

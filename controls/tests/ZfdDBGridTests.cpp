@@ -9,6 +9,7 @@
 #include "ZfdFixture.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QScrollBar>
 
 using namespace zfdtest;
@@ -189,6 +190,59 @@ TEST(ZfdDBGrid, OwnDrawingRunsFirstAndMayKeepTheDefaultAway) {
   f.grid->grab();
   ASSERT_GE(order.size(), 2);
   EXPECT_EQ(order.mid(0, 2), QStringList({"own", "after"}));
+}
+
+TEST(ZfdDBGrid, DrawingHooksLeaveHighlightedCellsAlone) {
+  // A hook paints its cells money green unless the brush is a selection
+  // colour; the selected cell keeps the highlight or the whole gradient.
+  const QColor moneyGreen(192, 220, 192);
+  for (TGridDrawingStyle style : {gdsThemed, gdsGradient}) {
+    SCOPED_TRACE(int(style));
+    Data d;
+    for (const char* name : {"الف", "ب"}) {
+      d.ds.Append();
+      d.name->SetAsString(QString::fromUtf8(name));
+      d.ds.Post();
+    }
+    d.ds.First();
+    GridForm f(bdRightToLeft, 0);
+    TDataSource* src = Create<TDataSource>(f.form);
+    src->SetDataSet(&d.ds);
+    static_cast<TZfdColumn*>(f.grid->Columns()->Add())->SetFieldName("Name");
+    f.grid->SetDataSource(src);
+    f.grid->SetDrawingStyle(style);
+    f.grid->SetGradientEndColor(0x2878C8);
+    f.grid->SetOptions(f.grid->Options() | (1u << dgAlwaysShowSelection));
+    QList<bool> highlighted, selected;
+    f.grid->OnZfdDrawDataCell = [&](TObject*, const QRect&, int, TZfdColumn*, TGridDrawState st, bool&) {
+      highlighted << f.grid->IsHighlightBrush();
+      selected << bool(st & (1u << gdSelected));
+      if (!f.grid->IsHighlightBrush()) f.grid->Canvas()->setBrush(moneyGreen);
+    };
+    const QImage shot = f.grid->grab().toImage();
+    ASSERT_FALSE(highlighted.isEmpty());
+    EXPECT_EQ(highlighted, selected);
+    EXPECT_TRUE(selected.contains(true));
+    auto cellTop = [&](int row) {
+      const QRect r = f.grid->visualRect(f.grid->model()->index(row, 0)).translated(f.grid->viewport()->pos());
+      return shot.pixelColor(r.center().x(), r.top() + 1);
+    };
+    EXPECT_EQ(cellTop(1), moneyGreen);
+    EXPECT_NE(cellTop(0), moneyGreen);
+    if (style == gdsGradient) EXPECT_GT(cellTop(0).blue(), 200);  // the gradient's white start
+  }
+  // Outside drawing: the colours given.
+  GridForm f(bdRightToLeft, 0);
+  f.grid->SetGradientEndColor(0x2878C8);
+  EXPECT_FALSE(f.grid->IsHighlightBrush());
+  struct Case {
+    TColor colour;
+    bool highlight;
+  };
+  // Sky blue and money green by their values.
+  for (const Case& c : {Case{0xF0CAA6, true}, Case{clHighlight, true}, Case{clBtnFace, true}, Case{0x2878C8, true},
+                        Case{clWindow, false}, Case{0xC0DCC0, false}})
+    EXPECT_EQ(f.grid->IsHighlightBrush(c.colour), c.highlight) << c.colour;
 }
 
 TEST(ZfdDBGrid, FooterTextShowsTheAggregateInTheColumnsFormat) {

@@ -6,6 +6,7 @@
 #include "controls/ZfdContainers.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdFieldGrid.h"
+#include "controls/ZfdHooks.h"
 #include "controls/ZfdDBLists.h"
 #include "controls/ZfdLabel.h"
 #include "core/DynamicDSP.h"
@@ -471,5 +472,352 @@ TEST_P(ZfdFormDbTest, AGridPartEditsInPlaceAndItsFooterSumsWhatTheDatabaseHolds)
 }
 
 VIVUR_DB_BACKENDS(ZfdFormDbTest);
+
+// ---- a master-detail screen stored as two parts
+
+const char kHeadSchema[] = R"SQL(
+CREATE TABLE _TstHead (h_Num {IDENTITY}, h_Code INTEGER NOT NULL, h_Name VARCHAR(40))
+GO
+CREATE TABLE _TstHLine (dl_Num {IDENTITY}, dl_HeadNum INTEGER NOT NULL, dl_Amount {MONEY}, dl_Date {DATETIME},
+  dl_Acc VARCHAR(20), dl_Kind INTEGER, dl_Marks INTEGER)
+)SQL";
+
+// Documents and their lines.
+class TZfdHeadDD_DM : public TDataModule {
+ public:
+  explicit TZfdHeadDD_DM(TComponent* owner) : TDataModule(owner) {}
+  QStringList DfmResources() const override { return {Text()}; }
+  TDataDef* dd() const { return static_cast<TDataDef*>(FindComponent(QStringLiteral("dd_Head"))); }
+  static QString Text() {
+    return QStringLiteral(R"(object ZfdHeadDD_DM: TDataModule
+  object dd_Head: TDataDef
+    _DataSetDef = dsd_Head
+    DDId = 503
+  end
+  object dsd_Head: TDataSetDef
+    Desc = 'Heads'
+    DSName = 'HeadDS'
+    TableName = '_TstHead'
+    OrderByClause = 'h_Code'
+    Fields = <
+      item
+        DataType = dftInteger
+        FieldName = 'h_Num'
+        AlwaysUsed = True
+        ProviderFlags = [pfInUpdate, pfInWhere, pfInKey]
+        AutoGenerateValue = arAutoInc
+      end
+      item
+        Desc = 'كد'
+        DataType = dftInteger
+        FieldName = 'h_Code'
+      end
+      item
+        Desc = 'نام'
+        DataType = dftWideString
+        Size = 40
+        FieldName = 'h_Name'
+      end>
+  end
+  object dsd_HLines: TDataSetDef
+    Desc = 'Lines'
+    DSName = 'HLinesDS'
+    TableName = '_TstHLine'
+    OrderByClause = 'dl_Num'
+    MasterDataSetDef = dsd_Head
+    Fields = <
+      item
+        DataType = dftInteger
+        FieldName = 'dl_Num'
+        AlwaysUsed = True
+        ProviderFlags = [pfInUpdate, pfInWhere, pfInKey]
+        AutoGenerateValue = arAutoInc
+      end
+      item
+        DataType = dftInteger
+        FieldName = 'dl_HeadNum'
+        MasterFieldName = 'h_Num'
+      end
+      item
+        Desc = 'مبلغ'
+        DataType = dftCurrency
+        Precision = 18
+        Size = 4
+        FieldName = 'dl_Amount'
+      end
+      item
+        Desc = 'تاريخ'
+        DataType = dftDate
+        FieldName = 'dl_Date'
+      end
+      item
+        Desc = 'حساب'
+        DataType = dftCode
+        Size = 20
+        FieldName = 'dl_Acc'
+      end
+      item
+        Desc = 'نوع'
+        DataType = dftInteger
+        FieldName = 'dl_Kind'
+        PickList.Strings = (
+          'نقد'
+          'چك')
+        ValueList.Strings = (
+          '1'
+          '2')
+        EditStyle = desPickList
+      end
+      item
+        Desc = 'نشانه'
+        DataType = dftInteger
+        FieldName = 'dl_Marks'
+        PickList.Strings = (
+          'الف'
+          'ب'
+          'ج')
+        EditStyle = desCheckList
+      end>
+  end
+end
+)");
+  }
+};
+
+// The two parts, stored at 120 pixels per inch: the documents with a field
+// grid of the current one, and the lines of the current document.
+const char kHeadPart[] = R"(object HeadPart: TZfdFrame
+  Left = 0
+  Top = 0
+  Width = 700
+  Height = 200
+  DesignDPI = 120
+  object grd_Heads: TZfdDBGrid
+    Left = 300
+    Top = 0
+    Width = 400
+    Height = 200
+    Align = alNone
+    DataSetDef = ZfdHeadDD_DM.dsd_Head
+    Columns = <
+      item
+        Width = 80
+        _FieldName = 'h_Code'
+      end
+      item
+        Width = 200
+        _FieldName = 'h_Name'
+      end>
+  end
+  object fgr_Head: TZfdFieldGrid
+    Left = 0
+    Top = 0
+    Width = 280
+    Height = 100
+    DataSetDef = ZfdHeadDD_DM.dsd_Head
+    Fields = <
+      item
+        Caption = 'كد'
+        FieldName = 'h_Code'
+      end
+      item
+        Caption = 'نام'
+        FieldName = 'h_Name'
+      end>
+  end
+end
+)";
+
+const char kLinePart[] = R"(object LinePart: TZfdFrame
+  Left = 0
+  Top = 0
+  Width = 700
+  Height = 250
+  DesignDPI = 120
+  object grd_Lines: TZfdDBGrid
+    Left = 0
+    Top = 0
+    Width = 700
+    Height = 250
+    DataSetDef = ZfdHeadDD_DM.dsd_HLines
+    Columns = <
+      item
+        Width = 120
+        _FieldName = 'dl_Amount'
+        DigitCount = 2
+        CommaSep = True
+        DigitShape = dsLatin
+        EnterHandling = nehPostAppend
+        Panel.DBText.AggOp = aoSum
+      end
+      item
+        Width = 90
+        _FieldName = 'dl_Date'
+        DigitShape = dsLatin
+      end
+      item
+        Width = 80
+        _FieldName = 'dl_Acc'
+      end
+      item
+        Width = 70
+        _FieldName = 'dl_Kind'
+      end
+      item
+        Width = 100
+        _FieldName = 'dl_Marks'
+      end>
+  end
+end
+)";
+
+class ZfdMasterDetailDbTest : public ZfdFormDbTest {
+ protected:
+  void SetUp() override {
+    ZfdFormDbTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    DbSchemaRunner(*conn).runScript(QString::fromUtf8(kHeadSchema));
+    conn->beginTransaction();
+    for (int h = 1; h <= 2; ++h)
+      conn->execute(QStringLiteral("insert into _TstHead (h_Code, h_Name) values (?, ?)"),
+                    {DbValue(h * 10), DbValue(QStringLiteral("سند %1").arg(h))});
+    struct Line {
+      int head;
+      const char* amount;
+      double date;
+      const char* acc;
+      int kind, marks;
+    };
+    for (const Line& l : {Line{10, "1.5", 45000, "101", 2, 0b101}, Line{10, "2.5", 45001, "102", 1, 0},
+                          Line{20, "7", 45002, "201", 1, 0b010}})
+      conn->execute(QStringLiteral("insert into _TstHLine (dl_HeadNum, dl_Amount, dl_Date, dl_Acc, dl_Kind, dl_Marks) "
+                                   "select h_Num, ?, ?, ?, ?, ? from _TstHead where h_Code = ?"),
+                    {DbValue(Currency::fromString(QString::fromLatin1(l.amount))), DbValue::fromDateTime(l.date),
+                     DbValue(l.acc), DbValue(l.kind), DbValue(l.marks), DbValue(l.head)});
+    conn->commit();
+    headDm = Create<TZfdHeadDD_DM>(nullptr);
+  }
+  void TearDown() override {
+    if (headDm) headDm->Free();
+    ZfdFormDbTest::TearDown();
+  }
+  TZfdHeadDD_DM* headDm = nullptr;
+};
+
+// The cells of a grid's rows as shown, without direction marks.
+QStringList GridRows(TZfdDBGrid* grid) {
+  QStringList rows;
+  for (int r = 0; r < grid->model()->rowCount(); ++r) {
+    QStringList cells;
+    TDataSet::TRecordScope scope(grid->DataLink()->DataSet(), grid->RecNoOfRow(r));
+    for (int c = 0; c < grid->Columns()->Count(); ++c) cells << Unmarked(grid->ZfdColumns(c)->DisplayText());
+    rows << cells.join(QLatin1Char('|'));
+  }
+  return rows;
+}
+
+TEST_P(ZfdMasterDetailDbTest, StoredPartsShowEditAndSumTheCurrentDocumentsLines) {
+  const int ppi = Screen::PixelsPerInch();
+  Screen::SetPixelsPerInch(96);
+  Form f;
+  f.form->SetBounds(0, 0, 600, 420);
+  auto* headPart = Create<TZfdFrame>(f.form);
+  headPart->SetParent(f.form);
+  ReadComponentFromDfmText(QString::fromUtf8(kHeadPart), headPart);
+  auto* linePart = Create<TZfdFrame>(f.form);
+  linePart->SetParent(f.form);
+  ReadComponentFromDfmText(QString::fromUtf8(kLinePart), linePart);
+  Screen::SetPixelsPerInch(ppi);
+  headPart->SetAlign(alTop);
+  linePart->SetAlign(alClient);
+  EXPECT_EQ(headPart->Height(), 160);  // 200 at 120 ppi
+  auto* heads = static_cast<TZfdDBGrid*>(headPart->FindComponent("grd_Heads"));
+  auto* fields = static_cast<TZfdFieldGrid*>(headPart->FindComponent("fgr_Head"));
+  auto* lines = static_cast<TZfdDBGrid*>(linePart->FindComponent("grd_Lines"));
+  ASSERT_TRUE(heads && fields && lines);
+  EXPECT_EQ(heads->Left(), 240);
+
+  TDynamicCDS cds;
+  cds.AppServer = broker.get();
+  cds.ProviderName = QString::fromLatin1(TheDSPName);
+  cds.SetDataDef(headDm->dd());
+  cds.RegisterFrame(headPart);
+  cds.RegisterFrame(linePart);
+  cds.Open();
+  ASSERT_EQ(cds.RecordCount(), 2);
+  ProcessMessages();
+  ASSERT_NE(lines->DataSource(), nullptr);
+  ASSERT_NE(lines->DataSource()->DataSet(), &cds);  // the nested lines of the current document
+
+  // Money, solar date, code, pick list and check list, right to left.
+  EXPECT_EQ(GridRows(lines), (QStringList{"150.00|1401/12/24|101|چك|الف + ج", "250.00|1401/12/25|102|نقد|"}));
+  EXPECT_EQ(lines->layoutDirection(), Qt::RightToLeft);
+  EXPECT_GT(lines->columnViewportPosition(0), lines->columnViewportPosition(1)) << "the first column at the right";
+  EXPECT_QEQ(Unmarked(lines->ZfdColumns(0)->Panel()->DBText()->Caption()), "400.00");
+  EXPECT_TRUE(fields->Strings()->Strings(0).endsWith("10")) << fields->Strings()->Strings(0).toStdString();
+
+  // The field grid and the lines follow the document.
+  cds.Next();
+  ProcessMessages();
+  EXPECT_TRUE(fields->Strings()->Strings(0).endsWith("20")) << fields->Strings()->Strings(0).toStdString();
+  EXPECT_EQ(GridRows(lines), QStringList{"700.00|1401/12/26|201|نقد|ب"});
+  EXPECT_QEQ(Unmarked(lines->ZfdColumns(0)->Panel()->DBText()->Caption()), "700.00");
+  cds.First();
+  ProcessMessages();
+
+  // 12345.678 typed into the first line's amount keeps 12,345.67; Enter
+  // posts the line and appends one.
+  lines->SetFocus();
+  lines->SetSelectedIndex(0);
+  lines->ShowEditor();
+  ProcessMessages();
+  auto* editor = qobject_cast<QLineEdit*>(lines->GetInplaceEdit());
+  ASSERT_NE(editor, nullptr);
+  editor->clear();
+  KeyClicks(editor, "12345.678");
+  EXPECT_QEQ(editor->text(), "12,345.67");
+  Shot(f.form, "md_editor");
+  TDataSet* lineSet = lines->DataSource()->DataSet();
+  KeyClick(editor, Qt::Key_Return, Qt::NoModifier, "\r");
+  ProcessMessages();
+  EXPECT_EQ(lineSet->State(), TDataSetState::dsInsert);
+  lineSet->Cancel();
+
+  // The second line's marks through the check-list button.
+  lines->SetFocus();
+  lineSet->Last();
+  lines->SetSelectedIndex(4);
+  lines->ShowEditor();
+  ProcessMessages();
+  ASSERT_NE(lines->GetInplaceEdit(), nullptr);
+  SetCheckListDialogHook([](const QStringList& items, qint64& bits, QWidget*) {
+    EXPECT_EQ(items, QStringList({"الف", "ب", "ج"}));
+    bits = 0b011;
+    return true;
+  });
+  lines->ClickEditButton();
+  SetCheckListDialogHook(nullptr);
+  lines->HideEditor();
+  if (lineSet->State() != TDataSetState::dsBrowse) lineSet->Post();
+  ASSERT_EQ(cds.ApplyUpdates(0), 0);
+
+  // Read again: what the database holds, summed in the footer.
+  cds.Close();
+  cds.Open();
+  cds.First();
+  ProcessMessages();
+  const Currency stored = conn->scalar(QStringLiteral("select sum(dl_Amount) from _TstHLine l inner join _TstHead h "
+                                                     "on h.h_Num = l.dl_HeadNum where h.h_Code = 10"))
+                              .toCurrency();
+  EXPECT_EQ(stored, Currency::fromString("125.9567"));  // amounts are kept divided by 100
+  EXPECT_EQ(conn->scalar(QStringLiteral("select dl_Marks from _TstHLine where dl_Acc = '102'")).toInt(), 0b011);
+  EXPECT_EQ(GridRows(lines), (QStringList{"12,345.67|1401/12/24|101|چك|الف + ج", "250.00|1401/12/25|102|نقد|الف + ب"}));
+  EXPECT_QEQ(Unmarked(lines->ZfdColumns(0)->Panel()->DBText()->Caption()), "12,595.67");
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _TstHLine")).toInt(), 3);
+  Shot(f.form, "md_reread");
+}
+
+VIVUR_DB_BACKENDS(ZfdMasterDetailDbTest);
+
 
 }  // namespace

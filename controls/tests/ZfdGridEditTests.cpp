@@ -240,9 +240,11 @@ TEST(ZfdGridEdit, TheCheckListStoresTheCheckedBits) {
   g.d.ds.Post();
   QStringList items;
   qint64 shown = -1;
-  SetCheckListDialogHook([&](const QStringList& list, qint64& bits, TControl*) {
+  QWidget* under = nullptr;
+  SetCheckListDialogHook([&](const QStringList& list, qint64& bits, QWidget* anchor) {
     items = list;
     shown = bits;
+    under = anchor;
     bits = 5;
     return true;
   });
@@ -253,5 +255,6 @@ TEST(ZfdGridEdit, TheCheckListStoresTheCheckedBits) {
   SetCheckListDialogHook(nullptr);
   EXPECT_EQ(items, QStringList({"الف", "ب", "ج"}));
   EXPECT_EQ(shown, 2);
+  EXPECT_EQ(under, e);  // placed under the cell's editor
   EXPECT_EQ(g.d.count->AsInteger(), 5);
 }

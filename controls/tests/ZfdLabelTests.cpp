@@ -83,6 +83,9 @@ TEST(ZfdDBText, EmptinessByDataType) {
   // The caption follows every change of the field.
   d.date->SetAsDateTime(SolarToDateTime(EncodeSolarDate(1403, 1, 2)));
   EXPECT_QEQ(date->Caption(), "ت: " + RL + "1403/01/02");
+  // The caption keeps the formatter's hidden mark; what is drawn leaves it out.
+  EXPECT_TRUE(date->Caption().contains(DirMarkTail));
+  EXPECT_QEQ(date->text(), "ت: " + QString(RLMChar) + "1403/01/02");
   EXPECT_TRUE(date->BoundLabel()->Visible());
   d.ds.Cancel();
   date->SetDesigning(true);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QHeaderView>
+#include <QLinearGradient>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -24,6 +25,15 @@ const TEnumInfo kGridOptions{QStringLiteral("TDBGridOption"),
                               "dgColLines", "dgRowLines", "dgTabs", "dgRowSelect", "dgAlwaysShowSelection",
                               "dgConfirmDelete", "dgCancelOnExit", "dgMultiSelect", "dgTitleClick",
                               "dgTitleHotTrack"}};
+
+const TEnumInfo kDrawingStyle{QStringLiteral("TGridDrawingStyle"), {"gdsClassic", "gdsThemed", "gdsGradient"}};
+
+void FillGradient(QPainter* p, const QRect& rect, TColor from, TColor to) {
+  QLinearGradient g(rect.topLeft(), rect.bottomLeft());
+  g.setColorAt(0, ColorToQColor(from));
+  g.setColorAt(1, ColorToQColor(to));
+  p->fillRect(rect, g);
+}
 
 bool Inserting(const TDataSet* ds) { return ds && ds->State() == TDataSetState::dsInsert; }
 
@@ -48,6 +58,7 @@ void SetEditorUnmodified(QWidget* editor) {
 }  // namespace
 
 const TEnumInfo& DBGridOptionInfo() { return kGridOptions; }
+const TEnumInfo& GridDrawingStyleInfo() { return kDrawingStyle; }
 
 // ---- the grid's data link
 
@@ -215,6 +226,57 @@ class TInplaceEdit : public QLineEdit {
     QLineEdit::keyPressEvent(e);
   }
   TField* field_;
+  TDBGrid* grid_;
+};
+
+// Titles and indicator: the style's sections, or under gdsGradient a
+// gradient with the section's text over it.
+class TGridHeader : public QHeaderView {
+ public:
+  TGridHeader(Qt::Orientation o, TDBGrid* grid) : QHeaderView(o, grid), grid_(grid) {
+    setSectionsClickable(true);
+    setHighlightSections(true);
+  }
+
+ protected:
+  void paintSection(QPainter* p, const QRect& rect, int logical) const override {
+    if (grid_->DrawingStyle() != gdsGradient) {
+      QHeaderView::paintSection(p, rect, logical);
+      return;
+    }
+    p->save();
+    FillGradient(p, rect, grid_->GradientStartColor(), grid_->GradientEndColor());
+    p->setPen(palette().color(QPalette::Dark));
+    p->drawLine(rect.bottomLeft(), rect.bottomRight());
+    p->drawLine(isRightToLeft() ? rect.topLeft() : rect.topRight(), isRightToLeft() ? rect.bottomLeft() : rect.bottomRight());
+    const QAbstractItemModel* m = model();
+    if (const QVariant font = m->headerData(logical, orientation(), Qt::FontRole); font.isValid())
+      p->setFont(font.value<QFont>());
+    const QVariant fg = m->headerData(logical, orientation(), Qt::ForegroundRole);
+    p->setPen(fg.isValid() ? fg.value<QColor>() : palette().color(QPalette::ButtonText));
+    const QVariant align = m->headerData(logical, orientation(), Qt::TextAlignmentRole);
+    const int flags = align.isValid() ? align.toInt() : int(Qt::AlignCenter);
+    p->drawText(rect.adjusted(2, 0, -2, 0), flags | Qt::TextSingleLine,
+                m->headerData(logical, orientation(), Qt::DisplayRole).toString());
+    p->restore();
+  }
+
+ private:
+  TDBGrid* grid_;
+};
+
+// The editor over a column's pick list: an editable combo box whose keys
+// take the line editor's road through the grid.
+class TInplacePickList : public QComboBox {
+ public:
+  TInplacePickList(QWidget* parent, TDBGrid* grid) : QComboBox(parent), grid_(grid) { setEditable(true); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    grid_->RunEditorKey(e, [this](QKeyEvent* k) { QComboBox::keyPressEvent(k); });
+  }
+
+ private:
   TDBGrid* grid_;
 };
 
@@ -457,10 +519,18 @@ VIVUR_DEFINE_CLASS(TDBGrid, TWinControl, CreatableFactory<TDBGrid>(), [](TClassB
   b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()}, {"Constraints", "Ctl3D"});
   b.Ref<TDataSource>("DataSource", &TDBGrid::DataSource, &TDBGrid::SetDataSource);
   b.Prop("DefaultDrawing", TPropKind::Boolean, &TDBGrid::DefaultDrawing, &TDBGrid::SetDefaultDrawing).Def(1);
+  b.Enum("DrawingStyle", kDrawingStyle, &TDBGrid::DrawingStyle, &TDBGrid::SetDrawingStyle).Def(gdsThemed);
   b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()}, {"Enabled"});
   b.Prop("FixedColor", TPropKind::Color, &TDBGrid::FixedColor, &TDBGrid::SetFixedColor).Def(clBtnFace).Idents =
       &ColorIdents();
-  b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()}, {"Font", "Hint"});
+  b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()}, {"Font"});
+  b.Prop("GradientEndColor", TPropKind::Color, &TDBGrid::GradientEndColor, &TDBGrid::SetGradientEndColor)
+      .Def(clBtnFace)
+      .Idents = &ColorIdents();
+  b.Prop("GradientStartColor", TPropKind::Color, &TDBGrid::GradientStartColor, &TDBGrid::SetGradientStartColor)
+      .Def(clWhite)
+      .Idents = &ColorIdents();
+  b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()}, {"Hint"});
   b.Set("Options", kGridOptions, &TDBGrid::Options, &TDBGrid::SetOptions).Def(DefaultDBGridOptions);
   b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()},
             {"ParentBiDiMode", "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu"});
@@ -493,6 +563,8 @@ TDBGrid::TDBGrid(TComponent* owner)
   ApplyTabStop();
   SetDefaultColor(clWindow, false);
   SetInitialSize(320, 120);
+  setHorizontalHeader(new TGridHeader(Qt::Horizontal, this));
+  setVerticalHeader(new TGridHeader(Qt::Vertical, this));
   setModel(model_);
   setItemDelegate(new TDBGridDelegate(this));
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -589,6 +661,23 @@ void TDBGrid::SetFixedColor(TColor v) {
   verticalHeader()->setPalette(pal);
 }
 
+void TDBGrid::SetDrawingStyle(TGridDrawingStyle v) {
+  drawingStyle_ = v;
+  viewport()->update();
+  horizontalHeader()->viewport()->update();
+  verticalHeader()->viewport()->update();
+}
+
+void TDBGrid::SetGradientStartColor(TColor v) {
+  gradientStart_ = v;
+  SetDrawingStyle(drawingStyle_);
+}
+
+void TDBGrid::SetGradientEndColor(TColor v) {
+  gradientEnd_ = v;
+  SetDrawingStyle(drawingStyle_);
+}
+
 void TDBGrid::SetSelectedIndex(int v) {
   if (v < 0 || v >= columns_->Count() || v == selectedIndex_) return;
   if (OnColExit) OnColExit(this);
@@ -655,8 +744,7 @@ QWidget* TDBGrid::CreateCellEditor(QWidget* parent, int col) {
   if (!BeginCellEdit(col)) return nullptr;
   TColumn* c = columns_->Items(col);
   if (c->PickList()->Count() > 0) {
-    auto* cb = new QComboBox(parent);
-    cb->setEditable(true);
+    auto* cb = new TInplacePickList(parent, this);
     cb->addItems(c->PickList()->ToStringList());
     QObject::connect(cb, &QComboBox::currentTextChanged, cb, [cb] { cb->setProperty("vivurModified", true); });
     return cb;
@@ -938,6 +1026,10 @@ void TDBGrid::PaintCell(QPainter* p, const QRect& rect, int row, int col, bool f
   canvas_ = p;
   p->save();
   p->setClipRect(rect);
+  const bool selected = state & (1u << gdSelected);
+  p->setBrush(ColorToQColor(selected ? SelectionColor() : c->Color()));
+  // A gradient is light at the top: the text keeps its own colour there.
+  p->setPen(ColorToQColor(selected && drawingStyle_ != gdsGradient ? clHighlightText : c->Font()->Color()));
   try {
     DrawColumnCell(rect, col, c, state);
   } catch (const Exception& e) {
@@ -969,16 +1061,25 @@ int TDBGrid::IndicatorWidth() const { return HasOption(dgIndicator) ? verticalHe
 void TDBGrid::DefaultDrawColumnCell(const QRect& rect, int, TColumn* column, TGridDrawState state) {
   QPainter* p = canvas_;
   if (!p) return;
-  const bool selected = state & (1u << gdSelected);
-  p->fillRect(rect, selected ? palette().color(QPalette::Highlight) : ColorToQColor(column->Color()));
+  FillCellBackground(rect, state);
   TField* f = column->Field();
   if (!f) return;
   p->setFont(column->Font()->ToQFont());
-  p->setPen(selected ? palette().color(QPalette::HighlightedText) : ColorToQColor(column->Font()->Color()));
   const Qt::Alignment h = QStyle::visualAlignment(layoutDirection(), VisualAlignment(column->Alignment(), this));
   int flags = int(h) | Qt::AlignVCenter | Qt::TextSingleLine;
   if (UseRightToLeftReading()) flags |= Qt::TextForceRightToLeft;
   p->drawText(rect.adjusted(2, 0, -2, 0), flags, f->DisplayText());
+}
+
+void TDBGrid::FillCellBackground(const QRect& rect, TGridDrawState state) {
+  QPainter* p = canvas_;
+  if (!p) return;
+  if (drawingStyle_ == gdsGradient && (state & (1u << gdSelected)) &&
+      p->brush().color() == ColorToQColor(gradientEnd_)) {
+    FillGradient(p, rect, gradientStart_, gradientEnd_);
+    return;
+  }
+  p->fillRect(rect, p->brush());
 }
 
 void TDBGrid::ToggleRange(int fromRow, int toRow) {

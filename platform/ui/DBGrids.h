@@ -32,6 +32,11 @@ constexpr TDBGridOptions DefaultDBGridOptions =
     (1u << dgRowLines) | (1u << dgTabs) | (1u << dgConfirmDelete) | (1u << dgCancelOnExit) |
     (1u << dgTitleClick) | (1u << dgTitleHotTrack);
 const TEnumInfo& DBGridOptionInfo();
+// How titles, the indicator and selected cells are drawn: the style's look
+// (classic and themed alike here), or gradients running top to bottom from
+// GradientStartColor to GradientEndColor.
+enum TGridDrawingStyle { gdsClassic, gdsThemed, gdsGradient };
+const TEnumInfo& GridDrawingStyleInfo();
 
 
 class TColumn;
@@ -173,6 +178,15 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   void SetDefaultDrawing(bool v) { defaultDrawing_ = v; }
   TColor FixedColor() const { return fixedColor_; }
   void SetFixedColor(TColor v);
+  TGridDrawingStyle DrawingStyle() const { return drawingStyle_; }
+  void SetDrawingStyle(TGridDrawingStyle v);
+  TColor GradientStartColor() const { return gradientStart_; }
+  void SetGradientStartColor(TColor v);
+  TColor GradientEndColor() const { return gradientEnd_; }
+  void SetGradientEndColor(TColor v);
+  // The colour a selected cell is drawn on: the highlight colour, or the
+  // gradient's end colour under gdsGradient.
+  TColor SelectionColor() const { return drawingStyle_ == gdsGradient ? gradientEnd_ : clHighlight; }
   TFont* TitleFont() const { return titleFont_; }
   TBookmarkList* SelectedRows() const { return selectedRows_.get(); }
   // The current column by collection index.
@@ -182,7 +196,11 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   bool EditorMode() const;
   void ShowEditor();
   void HideEditor();
-  // The painter of the cell being drawn (valid in OnDrawColumnCell).
+  // The painter of the cell being drawn (valid in OnDrawColumnCell). Its
+  // brush holds the cell's colour (SelectionColor for a selected cell,
+  // else the column's) and its pen the text colour; the default drawing
+  // fills the cell with the brush, so a handler that runs before it may
+  // change the colour.
   QPainter* Canvas() const { return canvas_; }
   // The grid's own drawing of a data cell.
   void DefaultDrawColumnCell(const QRect& rect, int dataCol, TColumn* column, TGridDrawState state);
@@ -234,6 +252,9 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   // Draws a data cell: the default drawing (with DefaultDrawing) and then
   // OnDrawColumnCell. Descendants draw in their own way around it.
   virtual void DrawColumnCell(const QRect& rect, int dataCol, TColumn* column, TGridDrawState state);
+  // Fills a data cell with the canvas brush; a selected cell still on the
+  // gradient's end colour gets the whole gradient.
+  void FillCellBackground(const QRect& rect, TGridDrawState state);
   // The columns scrolled sideways (LeftCol changed).
   virtual void HorzScrolled() {}
   // A column's width changed (its index); `byUser` once the user let go of
@@ -283,6 +304,8 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   bool defaultDrawing_ = true;
   bool defaultColumns_ = false;
   TColor fixedColor_ = clBtnFace;
+  TGridDrawingStyle drawingStyle_ = gdsThemed;
+  TColor gradientStart_ = clWhite, gradientEnd_ = clBtnFace;
   TFont* titleFont_;
   int selectedIndex_ = 0;
   int syncing_ = 0;

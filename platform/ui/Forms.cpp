@@ -136,6 +136,118 @@ void ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents);
 
 VIVUR_DEFINE_CLASS(TScrollingWinControl, TWinControl, nullptr, [](auto&) {})
 
+void TScrollingWinControl::Loaded() {
+  TWinControl::Loaded();
+  UpdateScrollRange();
+}
+
+void TScrollingWinControl::Resized() {
+  TWinControl::Resized();
+  UpdateScrollRange();
+}
+
+void TScrollingWinControl::ApplyBiDiMode() {
+  TWinControl::ApplyBiDiMode();
+  // The vertical bar changes sides.
+  UpdateScrollRange();
+}
+
+QRect TScrollingWinControl::ScrolledClientRect(QRect r) const {
+  const int sb = Widget()->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  if (vShown_) r.setWidth(std::max(0, r.width() - sb));
+  if (hShown_) r.setHeight(std::max(0, r.height() - sb));
+  return r;
+}
+
+QPoint TScrollingWinControl::ScrollOffset() const {
+  const std::optional<QRect> area = ScrollViewport();
+  const QPoint origin = area ? area->topLeft() : QPoint();
+  const int sb = BarOnLeft() ? Widget()->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+  return origin + QPoint(sb - scrollX_, -scrollY_);
+}
+
+void TScrollingWinControl::UpdateScrollRange() {
+  const std::optional<QRect> viewport = ScrollViewport();
+  if (updating_ || !viewport || !WidgetReady()) return;
+  updating_ = true;
+  const QRect area = *viewport;
+  const bool on = AutoScroll() && !HasState(csDesigning) && !HasState(csLoading);
+  int w = 0, h = 0;
+  if (on)
+    for (int i = 0; i < ControlCount(); ++i) {
+      const TControl* c = Controls(i);
+      if (!c->Visible() || c->Align() != alNone) continue;
+      w = std::max(w, c->Left() + c->Width());
+      h = std::max(h, c->Top() + c->Height());
+    }
+  const int sb = Widget()->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  // A bar takes room from the other direction, which may then need one too.
+  bool needH = on && w > area.width(), needV = on && h > area.height();
+  for (int pass = 0; pass < 2; ++pass) {
+    needH = needH || (on && needV && w > area.width() - sb);
+    needV = needV || (on && needH && h > area.height() - sb);
+  }
+  const bool changed = needH != hShown_ || needV != vShown_;
+  hShown_ = needH;
+  vShown_ = needV;
+  const int cw = std::max(0, area.width() - (needV ? sb : 0)), ch = std::max(0, area.height() - (needH ? sb : 0));
+  const int clientLeft = area.left() + (BarOnLeft() ? sb : 0);
+  auto place = [&](QScrollBar*& bar, Qt::Orientation o, bool need, int range, int page, const QRect& g) {
+    if (!need) {
+      if (bar) bar->hide();
+      return;
+    }
+    if (!bar) {
+      bar = new QScrollBar(o, Widget());
+      // The platform's horizontal bar starts at the left on either side.
+      bar->setLayoutDirection(Qt::LeftToRight);
+      QObject::connect(bar, &QScrollBar::valueChanged, Widget(), [this, o](int v) {
+        if (o == Qt::Horizontal) ScrollTo(v, scrollY_);
+        else ScrollTo(scrollX_, v);
+      });
+    }
+    bar->setRange(0, range);
+    bar->setPageStep(std::max(1, page));
+    bar->setSingleStep(8);
+    bar->setGeometry(g);
+    bar->show();
+    bar->raise();
+  };
+  place(hbar_, Qt::Horizontal, needH, std::max(0, w - cw), cw, QRect(clientLeft, area.bottom() + 1 - sb, cw, sb));
+  place(vbar_, Qt::Vertical, needV, std::max(0, h - ch), ch,
+        QRect(BarOnLeft() ? area.left() : area.right() + 1 - sb, area.top(), sb, ch));
+  updating_ = false;
+  ScrollTo(needH ? std::min(scrollX_, w - cw) : 0, needV ? std::min(scrollY_, h - ch) : 0);
+  if (ScrollOffset() != appliedOffset_) {
+    appliedOffset_ = ScrollOffset();
+    ApplyChildGeometry();
+  }
+  if (changed) {
+    updating_ = true;
+    Realign();
+    updating_ = false;
+  }
+}
+
+void TScrollingWinControl::ScrollTo(int x, int y) {
+  x = std::max(0, hbar_ && hShown_ ? std::min(x, hbar_->maximum()) : 0);
+  y = std::max(0, vbar_ && vShown_ ? std::min(y, vbar_->maximum()) : 0);
+  if (x == scrollX_ && y == scrollY_) return;
+  scrollX_ = x;
+  scrollY_ = y;
+  if (hbar_) hbar_->setValue(x);
+  if (vbar_) vbar_->setValue(y);
+  appliedOffset_ = ScrollOffset();
+  ApplyChildGeometry();
+}
+
+bool TScrollingWinControl::ScrollByWheel(QWheelEvent* e) {
+  if (!vShown_) return false;
+  ScrollTo(scrollX_, scrollY_ - e->angleDelta().y() / 120 * 3 * vbar_->singleStep());
+  e->accept();
+  return true;
+}
+
 
 // ---- TCustomForm
 
@@ -244,12 +356,22 @@ QSize TCustomForm::FrameExtent() const {
   }
 }
 
-QRect TCustomForm::ClientRect() const {
+QRect TCustomForm::WindowClientRect() const {
   const QSize fx = FrameExtent();
-  return QRect(0, 0, std::max(0, width_ - fx.width()), std::max(0, height_ - fx.height() - MenuHeight()));
+  return QRect(0, MenuHeight(), std::max(0, width_ - fx.width()), std::max(0, height_ - fx.height() - MenuHeight()));
 }
 
-QPoint TCustomForm::ClientOffset() const { return QPoint(0, MenuHeight()); }
+QRect TCustomForm::ClientRect() const {
+  return ScrolledClientRect(QRect(QPoint(), WindowClientRect().size()));
+}
+
+QPoint TCustomForm::ClientOffset() const { return ScrollOffset(); }
+
+std::optional<QRect> TCustomForm::ScrollViewport() const { return WindowClientRect(); }
+
+void TCustomForm::wheelEvent(QWheelEvent* e) {
+  if (!ScrollByWheel(e)) TWidgetControl<QWidget, TScrollingWinControl>::wheelEvent(e);
+}
 
 int TCustomForm::MenuHeight() const { return menu_ ? menu_->MenuBar()->sizeHint().height() : 0; }
 
@@ -271,10 +393,11 @@ void TCustomForm::SetMenu(TMainMenu* menu) {
   PlaceMenuBar();
   ApplyChildGeometry();
   Realign();
+  UpdateScrollRange();
 }
 
 void TCustomForm::PlaceMenuBar() {
-  if (menu_) menu_->MenuBar()->setGeometry(0, 0, ClientRect().width(), MenuHeight());
+  if (menu_) menu_->MenuBar()->setGeometry(0, 0, WindowClientRect().width(), MenuHeight());
 }
 
 QString TCustomForm::GetText() const { return text_; }
@@ -292,8 +415,8 @@ void TCustomForm::SetBorderWidth(int v) {
 void TCustomForm::ApplyGeometry() {
   if (!WidgetReady()) return;
   syncingFromWidget_ = true;
-  const QRect c = ClientRect();
-  resize(c.width(), c.height() + MenuHeight());
+  const QRect c = WindowClientRect();
+  resize(c.width(), c.bottom() + 1);
   move(left_, top_);
   syncingFromWidget_ = false;
   PlaceMenuBar();
@@ -314,6 +437,7 @@ void TCustomForm::WidgetResized(QResizeEvent* e) {
   width_ = w;
   height_ = h;
   Realign();
+  UpdateScrollRange();
   if (OnResize) OnResize(this);
 }
 
@@ -345,7 +469,7 @@ void TCustomForm::ApplyWindowFlags() {
 }
 
 void TCustomForm::SetBorderStyle(TBorderStyle v) {
-  const QRect client = ClientRect();
+  const QRect client = WindowClientRect();
   borderStyle_ = v;
   ApplyWindowFlags();
   // The platform keeps the client area when the frame changes.
@@ -764,93 +888,12 @@ void TFrame::GetChildren(const TGetChildProc& proc, TComponent* root) {
 
 using TFrameBase = TWidgetControl<QWidget, TScrollingWinControl>;
 
-void TFrame::Loaded() {
-  TFrameBase::Loaded();
-  UpdateScrollRange();
-}
+QRect TFrame::ClientRect() const { return ScrolledClientRect(TFrameBase::ClientRect()); }
 
-void TFrame::Resized() {
-  TFrameBase::Resized();
-  UpdateScrollRange();
-}
-
-QRect TFrame::ClientRect() const {
-  QRect r = TFrameBase::ClientRect();
-  const int sb = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  if (vShown_) r.setWidth(std::max(0, r.width() - sb));
-  if (hShown_) r.setHeight(std::max(0, r.height() - sb));
-  return r;
-}
-
-void TFrame::UpdateScrollRange() {
-  if (updating_) return;
-  updating_ = true;
-  const bool on = AutoScroll() && !HasState(csDesigning) && !HasState(csLoading);
-  int w = 0, h = 0;
-  if (on)
-    for (int i = 0; i < ControlCount(); ++i) {
-      // Aligned children follow the client area and never need a bar.
-      const TControl* c = Controls(i);
-      if (!c->Visible() || c->Align() != alNone) continue;
-      w = std::max(w, c->Left() + c->Width());
-      h = std::max(h, c->Top() + c->Height());
-    }
-  const int sb = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  // A bar takes room from the other direction, which may then need one too.
-  bool needH = on && w > Width(), needV = on && h > Height();
-  for (int pass = 0; pass < 2; ++pass) {
-    needH = needH || (on && needV && w > Width() - sb);
-    needV = needV || (on && needH && h > Height() - sb);
-  }
-  const bool changed = needH != hShown_ || needV != vShown_;
-  hShown_ = needH;
-  vShown_ = needV;
-  const int cw = std::max(0, Width() - (needV ? sb : 0)), ch = std::max(0, Height() - (needH ? sb : 0));
-  auto place = [&](QScrollBar*& bar, Qt::Orientation o, bool need, int range, int page, const QRect& g) {
-    if (!need) {
-      if (bar) bar->hide();
-      return;
-    }
-    if (!bar) {
-      bar = new QScrollBar(o, this);
-      connect(bar, &QScrollBar::valueChanged, this, [this, o](int v) {
-        if (o == Qt::Horizontal) ScrollTo(v, scrollY_);
-        else ScrollTo(scrollX_, v);
-      });
-    }
-    bar->setRange(0, range);
-    bar->setPageStep(std::max(1, page));
-    bar->setSingleStep(8);
-    bar->setGeometry(g);
-    bar->show();
-    bar->raise();
-  };
-  place(hbar_, Qt::Horizontal, needH, std::max(0, w - cw), cw, QRect(0, Height() - sb, cw, sb));
-  place(vbar_, Qt::Vertical, needV, std::max(0, h - ch), ch, QRect(Width() - sb, 0, sb, ch));
-  updating_ = false;
-  ScrollTo(needH ? std::min(scrollX_, w - cw) : 0, needV ? std::min(scrollY_, h - ch) : 0);
-  if (changed) {
-    updating_ = true;
-    Realign();
-    updating_ = false;
-  }
-}
-
-void TFrame::ScrollTo(int x, int y) {
-  x = std::max(0, hbar_ && hShown_ ? std::min(x, hbar_->maximum()) : 0);
-  y = std::max(0, vbar_ && vShown_ ? std::min(y, vbar_->maximum()) : 0);
-  if (x == scrollX_ && y == scrollY_) return;
-  scrollX_ = x;
-  scrollY_ = y;
-  if (hbar_) hbar_->setValue(x);
-  if (vbar_) vbar_->setValue(y);
-  ApplyChildGeometry();
-}
+std::optional<QRect> TFrame::ScrollViewport() const { return TFrameBase::ClientRect(); }
 
 void TFrame::wheelEvent(QWheelEvent* e) {
-  if (!vShown_) return TFrameBase::wheelEvent(e);
-  ScrollTo(scrollX_, scrollY_ - e->angleDelta().y() / 120 * 3 * vbar_->singleStep());
-  e->accept();
+  if (!ScrollByWheel(e)) TFrameBase::wheelEvent(e);
 }
 
 // ---- TDataModule

@@ -10,6 +10,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 class QCloseEvent;
 class QShowEvent;
@@ -40,6 +41,13 @@ using TCloseQueryEvent = Event<void(TObject* Sender, bool& CanClose)>;
 
 // The base of forms, frames and scroll boxes. AutoScroll decides how a
 // form stores its size (frame size with it, client size without).
+// Forms and frames scroll their children themselves: with AutoScroll at run
+// time, bars show where the children reach beyond the client area; a
+// control whose children fit keeps its layout. Children keep their Left and
+// Top: scrolling moves the widgets. Aligned children follow the client area
+// and never need a bar. Right to left (BiDiMode bdRightToLeft or
+// bdRightToLeftNoAlign) the vertical bar stands on the left and the client
+// area starts beside it. A scroll box scrolls through its Qt scroll area.
 class TScrollingWinControl : public TWinControl {
   VIVUR_CLASS(TScrollingWinControl)
  public:
@@ -50,9 +58,38 @@ class TScrollingWinControl : public TWinControl {
     AutoScrollChanged();
   }
 
+  void UpdateScrollRange();
+  void ScrollTo(int x, int y);
+  int ScrollX() const { return scrollX_; }
+  int ScrollY() const { return scrollY_; }
+  bool HorzScrollShown() const { return hShown_; }
+  bool VertScrollShown() const { return vShown_; }
+  void ChildBoundsChanged(TControl* child) override { UpdateScrollRange(); }
+  void Loaded() override;
+
  protected:
-  virtual void AutoScrollChanged() {}
+  virtual void AutoScrollChanged() { UpdateScrollRange(); }
+  // The client area before any bar, in the widget's coordinates; only
+  // controls that scroll their children themselves answer one.
+  virtual std::optional<QRect> ScrollViewport() const { return std::nullopt; }
+  // The client rectangle less the bars shown.
+  QRect ScrolledClientRect(QRect r) const;
+  // Where the client area's origin lies in the widget: past a left bar,
+  // less the scrolled distance.
+  QPoint ScrollOffset() const;
+  // Scrolls by a wheel turn; false when there is nothing to scroll.
+  bool ScrollByWheel(QWheelEvent* e);
+  void Resized() override;
+  void ApplyBiDiMode() override;
   bool autoScroll_ = true;
+
+ private:
+  bool BarOnLeft() const { return vShown_ && UseRightToLeftScrollBar(); }
+  QScrollBar* hbar_ = nullptr;
+  QScrollBar* vbar_ = nullptr;
+  int scrollX_ = 0, scrollY_ = 0;
+  bool hShown_ = false, vShown_ = false, updating_ = false;
+  QPoint appliedOffset_;
 };
 
 // Resources of built-in roots: the DFM text of each class level, the base
@@ -167,6 +204,8 @@ class TCustomForm : public TWidgetControl<QWidget, TScrollingWinControl>, public
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
   bool event(QEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+  std::optional<QRect> ScrollViewport() const override;
   void ApplyWindowFlags();
   virtual void DoClose(TCloseAction& action);
   virtual void DoShow();
@@ -184,10 +223,12 @@ class TCustomForm : public TWidgetControl<QWidget, TScrollingWinControl>, public
   TWindowState windowState_ = wsNormal;
   bool keyPreview_ = false;
   TWinControl* activeControl_ = nullptr;
-  TWinControl* focused_ = nullptr;
+  TWinControl* focused_ = nullptr;  // the control that last took the focus
   TMainMenu* menu_ = nullptr;
   int MenuHeight() const;
-  void PlaceMenuBar();  // the control that last took the focus
+  void PlaceMenuBar();
+  // The client area below the menu bar, bars included, in the widget.
+  QRect WindowClientRect() const;
   int borderWidth_ = 0;
   bool scaled_ = true;
   bool oldCreateOrder_ = false;
@@ -214,31 +255,13 @@ class TFrame : public TWidgetControl<QWidget, TScrollingWinControl>, public TDfm
   void AfterConstruction() override;
   void GetChildren(const TGetChildProc& proc, TComponent* root) override;
   static const TClassInfo& PropertyPool();
-  void Loaded() override;
 
-  // With AutoScroll at run time, bars show where the children reach beyond
-  // the client area and scroll them; a frame whose children fit keeps its
-  // layout. Children keep their Left and Top: scrolling moves the widgets.
   QRect ClientRect() const override;
-  QPoint ClientOffset() const override { return {-scrollX_, -scrollY_}; }
-  void ChildBoundsChanged(TControl* child) override { UpdateScrollRange(); }
-  void UpdateScrollRange();
-  void ScrollTo(int x, int y);
-  int ScrollX() const { return scrollX_; }
-  int ScrollY() const { return scrollY_; }
-  bool HorzScrollShown() const { return hShown_; }
-  bool VertScrollShown() const { return vShown_; }
+  QPoint ClientOffset() const override { return ScrollOffset(); }
 
  protected:
-  void Resized() override;
-  void AutoScrollChanged() override { UpdateScrollRange(); }
+  std::optional<QRect> ScrollViewport() const override;
   void wheelEvent(QWheelEvent* e) override;
-
- private:
-  QScrollBar* hbar_ = nullptr;
-  QScrollBar* vbar_ = nullptr;
-  int scrollX_ = 0, scrollY_ = 0;
-  bool hShown_ = false, vShown_ = false, updating_ = false;
 };
 
 class TDataModule : public TComponent, public TDfmResourceHolder {

@@ -48,9 +48,10 @@ class TLabel : public TWidgetControl<QLabel, TGraphicControl> {
  protected:
   void TextChanged() override;
   void ApplyColor() override;
+  // The caption as drawn and measured (accelerator marks taken out).
+  virtual QString DisplayText() const;
 
  private:
-  QString DisplayText() const;
   TAlignment alignment_ = taLeftJustify;
   TTextLayout layout_ = tlTop;
   bool wordWrap_ = false;

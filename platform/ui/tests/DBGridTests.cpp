@@ -5,13 +5,17 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/testkit/TestEnv.h"
+#include "platform/ui/ActnList.h"
 #include "platform/ui/DBCGrids.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/DfmStream.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/StdCtrls.h"
 
 #include <QDir>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
@@ -505,4 +509,139 @@ TEST(DBGrid, WithAlwaysShowEditorTheCurrentCellIsEditedAtOnce) {
   EXPECT_EQ(s.grid->currentIndex().column(), 1);
   s.grid->SetOptions(s.grid->Options() & ~(1u << dgTitleHotTrack));
   EXPECT_FALSE(s.grid->horizontalHeader()->testAttribute(Qt::WA_Hover));
+}
+
+TEST(DBGrid, CellEditorKeysGoThroughTheGridsKeyOrderOnce) {
+  // Each key typed into a cell editor meets the form's short cuts, the
+  // grid's OnKeyDown and OnKeyPress once, before the editor; Enter and Esc
+  // stay with the editor instead of pressing the form's buttons.
+  struct Step {
+    int key;
+    Qt::KeyboardModifiers mods;
+    const char* text;
+    const char* log;
+    const char* editorText;  // null: the editor has closed
+  };
+  const Step steps[] = {
+      {Qt::Key_A, Qt::NoModifier, "a", "down:65 press:97", "a"},
+      {Qt::Key_X, Qt::NoModifier, "x", "down:88 press:120", "ay"},  // OnKeyPress changed it
+      {Qt::Key_Q, Qt::NoModifier, "q", "down:81 press:113", "ay"},  // OnKeyPress swallowed it
+      {Qt::Key_K, Qt::ControlModifier, "\x0b", "action", "ay"},     // the form's short cut only
+      {Qt::Key_Return, Qt::NoModifier, "\r", "down:13 press:13", nullptr},
+  };
+  for (bool pickList : {false, true}) {
+    SCOPED_TRACE(pickList ? "pick list" : "line edit");
+    QStringList log;  // declared first: the handlers use it until the form goes
+    GridScreen s(5);
+    if (pickList) s.grid->Columns()->Items(1)->PickList()->SetText(QStringLiteral("الف\nب"));
+    auto* act = Create<TAction>(s.form);
+    act->SetActionList(Create<TActionList>(s.form));
+    act->SetShortCut(TextToShortCut("Ctrl+K"));
+    act->OnExecute = [&](TObject*) { log << "action"; };
+    auto* ok = Create<TButton>(s.form);
+    ok->SetParent(s.form);
+    ok->SetDefault(true);
+    ok->OnClick = [&](TObject*) { log << "ok"; };
+    auto* cancel = Create<TButton>(s.form);
+    cancel->SetParent(s.form);
+    cancel->SetCancel(true);
+    cancel->OnClick = [&](TObject*) { log << "cancel"; };
+    s.grid->OnKeyDown = [&](TObject*, quint16& key, TShiftState) { log << QStringLiteral("down:%1").arg(key); };
+    s.grid->OnKeyPress = [&](TObject*, QChar& key) {
+      log << QStringLiteral("press:%1").arg(key.unicode());
+      if (key == QLatin1Char('x')) key = QLatin1Char('y');
+      if (key == QLatin1Char('q')) key = QChar();
+    };
+    s.SelectRow(1, 1);
+    s.grid->SetFocus();
+    KeyClick(s.grid, Qt::Key_F2);
+    ProcessMessages();
+    ASSERT_TRUE(s.grid->EditorMode());
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, s.grid);
+    if (auto* le = qobject_cast<QLineEdit*>(editor)) le->clear();
+    if (auto* cb = qobject_cast<QComboBox*>(editor)) cb->setEditText(QString());
+    for (const Step& st : steps) {
+      SCOPED_TRACE(st.key);
+      log.clear();
+      KeyClick(editor, st.key, st.mods, QString::fromLatin1(st.text));
+      ProcessMessages();
+      EXPECT_EQ(log.join(' '), QString::fromLatin1(st.log));
+      EXPECT_EQ(s.grid->EditorMode(), st.editorText != nullptr);
+      if (!st.editorText) break;
+      const QString shown = qobject_cast<QLineEdit*>(editor) ? qobject_cast<QLineEdit*>(editor)->text()
+                                                             : qobject_cast<QComboBox*>(editor)->currentText();
+      EXPECT_EQ(shown, QString::fromLatin1(st.editorText));
+    }
+    EXPECT_EQ(s.title->AsString(), "ay");
+    EXPECT_EQ(s.ds.State(), TDataSetState::dsEdit);
+  }
+}
+
+TEST(DBGrid, TheCanvasBrushHoldsTheCellColourAndGradientsFollowTheDrawingStyle) {
+  const TColor end = 0x2878C8;  // RGB 200, 120, 40
+  struct Case {
+    TGridDrawingStyle style;
+    TColor selected;  // the brush a selected cell is drawn with
+  };
+  for (const Case& c : {Case{gdsThemed, clHighlight}, Case{gdsClassic, clHighlight}, Case{gdsGradient, end}}) {
+    SCOPED_TRACE(int(c.style));
+    GridScreen s(3);
+    s.grid->SetDrawingStyle(c.style);
+    s.grid->SetGradientEndColor(end);
+    EXPECT_EQ(s.grid->SelectionColor(), c.selected);
+    s.SelectRow(1, 1);
+    QList<QColor> selected, plain;
+    s.grid->OnDrawColumnCell = [&](TObject*, const QRect&, int, TColumn*, TGridDrawState st) {
+      (st & (1u << gdSelected) ? selected : plain) << s.grid->Canvas()->brush().color();
+    };
+    s.Paint();
+    ASSERT_FALSE(selected.isEmpty());  // the view may paint a cell more than once
+    for (const QColor& b : selected) EXPECT_EQ(b, ColorToQColor(c.selected));
+    ASSERT_FALSE(plain.isEmpty());
+    for (const QColor& b : plain) EXPECT_EQ(b, ColorToQColor(clWindow));
+
+    const QImage shot = GrabControl(s.grid);
+    const QRect cell = s.grid->visualRect(s.grid->model()->index(1, 1)).translated(s.grid->viewport()->pos());
+    const QColor top = shot.pixelColor(cell.center().x(), cell.top() + 1);
+    const QColor bottom = shot.pixelColor(cell.center().x(), cell.bottom() - 1);
+    QHeaderView* h = s.grid->horizontalHeader();
+    const int hx = h->sectionViewportPosition(0) + h->sectionSize(0) / 2 + h->pos().x();
+    const QColor titleTop = shot.pixelColor(hx, h->pos().y() + 1);
+    const QColor titleBottom = shot.pixelColor(hx, h->pos().y() + h->height() - 3);
+    if (c.style == gdsGradient) {
+      // From the start colour (white) at the top to the end colour at the bottom.
+      EXPECT_GT(top.blue(), 200);
+      EXPECT_LT(bottom.blue(), 90);
+      EXPECT_GT(titleTop.blue(), 200);
+      EXPECT_LT(titleBottom.blue(), 90);
+    } else {
+      EXPECT_EQ(top, ColorToQColor(clHighlight));
+      EXPECT_EQ(bottom, ColorToQColor(clHighlight));
+    }
+  }
+}
+
+TEST(DBGrid, DrawingStyleAndGradientColoursAreStoredWhenNotTheDefaults) {
+  auto* form = Create<TForm>(nullptr);
+  form->SetName("F");
+  auto* grid = Create<TDBGrid>(form);
+  grid->SetName("g");
+  grid->SetParent(form);
+  EXPECT_FALSE(TDfmWriter().WriteRoot(form, nullptr).contains("Gradient"));
+  grid->SetDrawingStyle(gdsGradient);
+  grid->SetGradientEndColor(0xF0CAA6);  // clSkyBlue
+  const QString text = TDfmWriter().WriteRoot(form, nullptr);
+  EXPECT_TRUE(text.contains("    DrawingStyle = gdsGradient\r\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains("    GradientEndColor = clSkyBlue\r\n")) << text.toStdString();
+  EXPECT_FALSE(text.contains("GradientStartColor"));
+  form->Free();
+  auto* back = Create<TForm>(nullptr);
+  ReadDfmResource(back, text);
+  auto* g = dynamic_cast<TDBGrid*>(back->FindComponent("g"));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->DrawingStyle(), gdsGradient);
+  EXPECT_EQ(g->GradientEndColor(), TColor(0xF0CAA6));
+  EXPECT_EQ(g->GradientStartColor(), clWhite);
+  back->Free();
 }

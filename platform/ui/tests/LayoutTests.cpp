@@ -2,12 +2,19 @@
 // parent's designed size, Constraints, AutoSize, FlipChildren (the
 // right-to-left mirror) and scaling.
 #include "QtPrint.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/RichEdit.h"
 #include "platform/ui/StdCtrls.h"
 
+#include <QAbstractScrollArea>
 #include <QFontMetrics>
+#include <QScrollBar>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 namespace {
@@ -271,6 +278,7 @@ TEST(Layout, FormWithoutAutoScrollStoresItsClientSize) {
 
 TEST(Layout, FrameScrollsChildrenBeyondItsClientAreaUntilAutoScrollIsOff) {
   auto* frame = Create<TFrame>(nullptr);
+  frame->SetBiDiMode(bdLeftToRight);
   frame->SetBounds(0, 0, 200, 100);
   auto* fill = Create<TPanel>(frame);
   fill->SetParent(frame);
@@ -295,5 +303,178 @@ TEST(Layout, FrameScrollsChildrenBeyondItsClientAreaUntilAutoScrollIsOff) {
   EXPECT_FALSE(frame->VertScrollShown());
   EXPECT_EQ(far->Widget()->geometry().topLeft(), QPoint(10, 250));
   EXPECT_EQ(fill->BoundsRect(), QRect(0, 0, 200, 100));
+  frame->Free();
+}
+
+namespace {
+
+// Where a control's shown vertical bar stands: its left edge in the
+// control's widget (-1: no bar shown).
+int VertBarLeft(TControl* c) {
+  for (QScrollBar* bar : c->Widget()->findChildren<QScrollBar*>())
+    if (bar->orientation() == Qt::Vertical && bar->isVisibleTo(c->Widget()))
+      return bar->mapTo(c->Widget(), QPoint(0, 0)).x();
+  return -1;
+}
+
+}  // namespace
+
+TEST(Layout, FormScrollsLikeAFrameBelowItsMenu) {
+  auto* form = Create<TForm>(nullptr);
+  form->SetBiDiMode(bdLeftToRight);
+  form->SetBorderStyle(bsDialog);
+  form->SetClientWidth(200);
+  form->SetClientHeight(100);
+  auto* menu = Create<TMainMenu>(form);
+  auto* item = Create<TMenuItem>(menu);
+  item->SetCaption(QStringLiteral("File"));
+  menu->Items()->Add(item);
+  form->SetMenu(menu);
+  const int menuHeight = form->ClientOffset().y();
+  ASSERT_GT(menuHeight, 0);
+  auto* fill = Create<TPanel>(form);
+  fill->SetParent(form);
+  fill->SetAlign(alTop);
+  fill->SetHeight(20);
+  form->Show();
+  EXPECT_FALSE(form->VertScrollShown());
+  const int clientHeight = form->ClientHeight();
+
+  auto* far = Create<TPanel>(form);
+  far->SetParent(form);
+  far->SetBounds(300, 250, 50, 50);
+  ASSERT_TRUE(form->VertScrollShown());
+  ASSERT_TRUE(form->HorzScrollShown());
+  const int sb = form->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  EXPECT_EQ(form->ClientRect(), QRect(0, 0, 200 - sb, clientHeight - sb));
+  EXPECT_EQ(fill->Width(), 200 - sb);
+  // The window keeps its size; the bars stand in its client area below the menu.
+  EXPECT_EQ(form->Width(), 200 + form->FrameExtent().width());
+  QScrollBar* vbar = nullptr;
+  for (QScrollBar* b : form->findChildren<QScrollBar*>())
+    if (b->orientation() == Qt::Vertical) vbar = b;
+  ASSERT_NE(vbar, nullptr);
+  EXPECT_EQ(vbar->geometry(), QRect(200 - sb, menuHeight, sb, clientHeight - sb));
+
+  form->ScrollTo(1000, 120);  // as far as the bar goes
+  EXPECT_EQ(form->ScrollX(), 150 + sb);
+  EXPECT_EQ(far->Widget()->geometry().topLeft(), QPoint(300 - 150 - sb, 250 - 120 + menuHeight));
+  EXPECT_EQ(far->BoundsRect(), QRect(300, 250, 50, 50));
+  EXPECT_EQ(fill->Widget()->geometry().top(), menuHeight - 120);
+
+  // Moving the far panel back in takes the bars away and the scrolling with them.
+  far->SetBounds(10, 30, 50, 50);
+  EXPECT_FALSE(form->VertScrollShown());
+  EXPECT_FALSE(form->HorzScrollShown());
+  EXPECT_EQ(far->Widget()->geometry().topLeft(), QPoint(10, 30 + menuHeight));
+  EXPECT_EQ(fill->Width(), 200);
+
+  far->SetBounds(10, 250, 50, 50);
+  ASSERT_TRUE(form->VertScrollShown());
+  form->SetAutoScroll(false);
+  EXPECT_FALSE(form->VertScrollShown());
+  EXPECT_EQ(form->ClientRect(), QRect(0, 0, 200, clientHeight));
+  form->Free();
+}
+
+TEST(Layout, DesignedFormsShowNoBars) {
+  auto* form = Create<TForm>(nullptr);
+  form->SetDesigning(true);
+  form->SetBounds(0, 0, 200, 150);
+  auto* far = Create<TPanel>(form);
+  far->SetParent(form);
+  far->SetBounds(10, 400, 50, 50);
+  EXPECT_FALSE(form->VertScrollShown());
+  form->Free();
+}
+
+TEST(Layout, RightToLeftPutsTheVerticalBarOnTheLeft) {
+  struct Case {
+    const char* name;
+    std::function<TWinControl*(TForm*)> make;
+  };
+  auto scrollArea = [](TWinControl* c) {
+    // Bars of the platform's scrolling controls show as their content asks;
+    // here they are kept on to see where they stand.
+    if (auto* a = dynamic_cast<QAbstractScrollArea*>(c->Widget()))
+      a->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return c;
+  };
+  const std::vector<Case> cases = {
+      {"frame",
+       [](TForm* f) {
+         auto* frame = Create<TFrame>(f);
+         auto* far = Create<TPanel>(f);
+         far->SetParent(frame);
+         far->SetBounds(0, 300, 40, 40);
+         return frame;
+       }},
+      {"scroll box",
+       [](TForm* f) {
+         auto* box = Create<TScrollBox>(f);
+         auto* far = Create<TPanel>(f);
+         far->SetParent(box);
+         far->SetBounds(0, 300, 40, 40);
+         return box;
+       }},
+      {"memo", [&](TForm* f) { return scrollArea(Create<TMemo>(f)); }},
+      {"rich edit", [&](TForm* f) { return scrollArea(Create<TRichEdit>(f)); }},
+      {"list box", [&](TForm* f) { return scrollArea(Create<TListBox>(f)); }},
+      {"data grid", [&](TForm* f) { return scrollArea(Create<TDBGrid>(f)); }},
+      {"string grid", [&](TForm* f) { return scrollArea(Create<TStringGrid>(f)); }},
+      {"tree view", [&](TForm* f) { return scrollArea(Create<TTreeView>(f)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* form = Create<TForm>(nullptr);
+    form->SetBounds(0, 0, 400, 300);
+    TWinControl* ctl = c.make(form);
+    ctl->SetParent(form);
+    ctl->SetBounds(0, 0, 150, 100);
+    form->Show();
+    ctl->SetBiDiMode(bdLeftToRight);
+    EXPECT_GT(VertBarLeft(ctl), 100);
+    for (TBiDiMode mode : {bdRightToLeft, bdRightToLeftNoAlign}) {
+      ctl->SetBiDiMode(mode);
+      // At the left edge, inside the control's frame.
+      EXPECT_GE(VertBarLeft(ctl), 0) << int(mode);
+      EXPECT_LE(VertBarLeft(ctl), 2) << int(mode);
+    }
+    // Reading right to left alone leaves the bar on the right.
+    ctl->SetBiDiMode(bdRightToLeftReadingOnly);
+    EXPECT_GT(VertBarLeft(ctl), 100);
+    form->Free();
+  }
+}
+
+TEST(Layout, FrameChildrenStartBesideALeftBar) {
+  auto* frame = Create<TFrame>(nullptr);
+  frame->SetBiDiMode(bdRightToLeft);
+  frame->SetBounds(0, 0, 200, 100);
+  auto* near = Create<TPanel>(frame);
+  near->SetParent(frame);
+  near->SetBounds(0, 0, 40, 40);
+  auto* far = Create<TPanel>(frame);
+  far->SetParent(frame);
+  far->SetBounds(300, 300, 40, 40);
+  frame->show();
+  ASSERT_TRUE(frame->VertScrollShown());
+  ASSERT_TRUE(frame->HorzScrollShown());
+  const int sb = frame->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  EXPECT_EQ(near->Widget()->geometry().topLeft(), QPoint(sb, 0));
+  EXPECT_EQ(frame->ClientRect(), QRect(0, 0, 200 - sb, 100 - sb));
+  QScrollBar* hbar = nullptr;
+  for (QScrollBar* b : frame->findChildren<QScrollBar*>())
+    if (b->orientation() == Qt::Horizontal) hbar = b;
+  ASSERT_NE(hbar, nullptr);
+  // The horizontal bar starts beside the vertical one and scrolls from the left.
+  EXPECT_EQ(hbar->geometry(), QRect(sb, 100 - sb, 200 - sb, sb));
+  EXPECT_EQ(hbar->layoutDirection(), Qt::LeftToRight);
+  frame->ScrollTo(20, 0);
+  EXPECT_EQ(near->Widget()->geometry().topLeft(), QPoint(sb - 20, 0));
+  // Turning the frame left to right moves bar and children back.
+  frame->SetBiDiMode(bdLeftToRight);
+  EXPECT_EQ(near->Widget()->geometry().topLeft(), QPoint(-20, 0));
+  EXPECT_EQ(VertBarLeft(frame), 200 - sb);
   frame->Free();
 }
