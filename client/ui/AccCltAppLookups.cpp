@@ -360,8 +360,10 @@ void TAccCltApp::GetCFCAccPackCodes(int key, QString& accCode, std::array<QStrin
   for (QString& c : detCodes)
     c.clear();
   QString text;
+  // Each detail code under a name of its own: both databases refuse or
+  // confuse columns of one name.
   for (int i = 1; i <= 5; ++i)
-    text += QStringLiteral("d%1.det_Code, ").arg(i);
+    text += QStringLiteral("d%1.det_Code as d%1_Code, ").arg(i);
   text += sql("acc_Code from _CFCAccPacks left outer join _Accs on cfcap_AccKey = acc_Key ");
   for (int i = 1; i <= 5; ++i)
     text += QStringLiteral("left outer join _Dets d%1 on cfcap_Det%1Key = d%1.det_Key ").arg(i);

@@ -113,8 +113,8 @@ void TAccCltApp::GetArtNumRange(bool overall, int dept, TDateTime from, TDateTim
   minNum = maxNum = 0;
   firstDate = lastDate = 0;
   const QString n = numColumn(overall);
-  QString text = QStringLiteral("min(%1), max(%1), min(art_Date), max(art_Date) from _Arts where (art_Date >= ?) and "
-                                "(art_Date <= ?) and (%2)")
+  QString text = QStringLiteral("min(%1) as MinNum, max(%1) as MaxNum, min(art_Date) as FirstDate, max(art_Date) as "
+                                "LastDate from _Arts where (art_Date >= ?) and (art_Date <= ?) and (%2)")
                      .arg(n, sql(kOwnerInMask));
   TQueryParams params{qpDate(from), qpDate(to), qpInt(swMask)};
   if (!overall) {
