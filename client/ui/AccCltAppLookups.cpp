@@ -92,35 +92,59 @@ constexpr int FacAnyDeptAcc = 161, FacDeptFreeAcc = 151, FacAnyDeptDet = 191, Fa
 
 // ---- single-row lookups ----
 
-bool TAccCltApp::GetAccInf(int key, QString& code, int& level, int& childDigits, int& dept, QString& name,
-                           bool& deptFree) {
-  code.clear(), name.clear(), level = childDigits = dept = 0, deptFree = false;
-  TReqQuery q(*this,
-              sql("acc_Code, acc_Level, acc_ChildrenDigitCount, acc_Dept, acc_Name, acc_DeptFree from _Accs where acc_Key = ?"),
-              {qpInt(key)});
+namespace {
+
+// The row of an account or detail account (prefix "acc" or "det") by key or
+// by code: code or key, level, children digit count, department, name and
+// the department-free flag.
+struct TAccRow {
+  QString Code, Name;
+  int Key = 0, Level = 0, Digits = 0, Dept = 0;
+  bool Free = false;
+};
+
+bool readAccRow(TOrvaCltApp& app, const char* prefix, bool byCode, const TQueryParam& what, TAccRow& row) {
+  row = TAccRow();
+  const QString p = QString::fromLatin1(prefix);
+  const QString table = p == QLatin1String("acc") ? QStringLiteral("_Accs") : QStringLiteral("_Dets");
+  const QString out = byCode ? QStringLiteral("Key") : QStringLiteral("Code"), in = byCode ? QStringLiteral("Code") : QStringLiteral("Key");
+  TReqQuery q(app,
+              QStringLiteral("%1_%2, %1_Level, %1_ChildrenDigitCount, %1_Dept, %1_Name, %1_DeptFree from %3 where %1_%4 = ?")
+                  .arg(p, out, table, in),
+              {what});
   if (!q.HasRow())
     return false;
-  code = q.Text(0), level = q.Int(1), childDigits = q.Int(2), dept = q.Int(3), name = q.Text(4), deptFree = q.Int(5) != 0;
+  if (byCode)
+    row.Key = q.Int(0);
+  else
+    row.Code = q.Text(0);
+  row.Level = q.Int(1), row.Digits = q.Int(2), row.Dept = q.Int(3), row.Name = q.Text(4), row.Free = q.Int(5) != 0;
   return true;
+}
+
+}  // namespace
+
+bool TAccCltApp::GetAccInf(int key, QString& code, int& level, int& childDigits, int& dept, QString& name,
+                           bool& deptFree) {
+  TAccRow r;
+  const bool found = readAccRow(*this, "acc", false, qpInt(key), r);
+  code = r.Code, level = r.Level, childDigits = r.Digits, dept = r.Dept, name = r.Name, deptFree = r.Free;
+  return found;
 }
 
 bool TAccCltApp::GetAccInfByCode(const QString& code, int& key, int& level, int& childDigits, int& dept, QString& name,
                                  bool& deptFree) {
-  name.clear(), key = level = childDigits = dept = 0, deptFree = false;
-  TReqQuery q(*this,
-              sql("acc_Key, acc_Level, acc_ChildrenDigitCount, acc_Dept, acc_Name, acc_DeptFree from _Accs where acc_Code = ?"),
-              {qpText(code)});
-  if (!q.HasRow())
-    return false;
-  key = q.Int(0), level = q.Int(1), childDigits = q.Int(2), dept = q.Int(3), name = q.Text(4), deptFree = q.Int(5) != 0;
-  return true;
+  TAccRow r;
+  const bool found = readAccRow(*this, "acc", true, qpText(code), r);
+  key = r.Key, level = r.Level, childDigits = r.Digits, dept = r.Dept, name = r.Name, deptFree = r.Free;
+  return found;
 }
 
 bool TAccCltApp::GetAccKeyByCode(const QString& code, int& key) {
-  int level, digits, dept;
-  QString name;
-  bool free;
-  return GetAccInfByCode(code, key, level, digits, dept, name, free);
+  TAccRow r;
+  const bool found = readAccRow(*this, "acc", true, qpText(code), r);
+  key = r.Key;
+  return found;
 }
 
 bool TAccCltApp::GetAccCodeLevel(int key, QString& code, int& level, int& accKind, bool& known) {
@@ -137,33 +161,25 @@ bool TAccCltApp::GetAccCodeLevel(int key, QString& code, int& level, int& accKin
 
 bool TAccCltApp::GetDetInf(int key, QString& code, int& level, int& childDigits, int& dept, QString& name,
                            bool& deptFree) {
-  code.clear(), name.clear(), level = childDigits = dept = 0, deptFree = false;
-  TReqQuery q(*this,
-              sql("det_Code, det_Level, det_ChildrenDigitCount, det_Dept, det_Name, det_DeptFree from _Dets where det_Key = ?"),
-              {qpInt(key)});
-  if (!q.HasRow())
-    return false;
-  code = q.Text(0), level = q.Int(1), childDigits = q.Int(2), dept = q.Int(3), name = q.Text(4), deptFree = q.Int(5) != 0;
-  return true;
+  TAccRow r;
+  const bool found = readAccRow(*this, "det", false, qpInt(key), r);
+  code = r.Code, level = r.Level, childDigits = r.Digits, dept = r.Dept, name = r.Name, deptFree = r.Free;
+  return found;
 }
 
 bool TAccCltApp::GetDetInfByCode(const QString& code, int& key, int& level, int& childDigits, int& dept, QString& name,
                                  bool& deptFree) {
-  name.clear(), key = level = childDigits = dept = 0, deptFree = false;
-  TReqQuery q(*this,
-              sql("det_Key, det_Level, det_ChildrenDigitCount, det_Dept, det_Name, det_DeptFree from _Dets where det_Code = ?"),
-              {qpText(code)});
-  if (!q.HasRow())
-    return false;
-  key = q.Int(0), level = q.Int(1), childDigits = q.Int(2), dept = q.Int(3), name = q.Text(4), deptFree = q.Int(5) != 0;
-  return true;
+  TAccRow r;
+  const bool found = readAccRow(*this, "det", true, qpText(code), r);
+  key = r.Key, level = r.Level, childDigits = r.Digits, dept = r.Dept, name = r.Name, deptFree = r.Free;
+  return found;
 }
 
 bool TAccCltApp::GetDetKeyByCode(const QString& code, int& key) {
-  int level, digits, dept;
-  QString name;
-  bool free;
-  return GetDetInfByCode(code, key, level, digits, dept, name, free);
+  TAccRow r;
+  const bool found = readAccRow(*this, "det", true, qpText(code), r);
+  key = r.Key;
+  return found;
 }
 
 bool TAccCltApp::GetDetCodeLevel(int key, QString& code, int& level, bool& hasChildren, bool& known) {

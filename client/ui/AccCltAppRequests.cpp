@@ -47,10 +47,12 @@ const std::vector<TRequestShape>& RequestShapes() {
       {101, {{"Acc", akInt}, {"Par", akInt}}},
       {133, {{"Acc", akInt}, {"Par", akInt}, {"Chl", akOpt}, {"Dpt", akOpt}, {"Std", akOpt}, {"Det", akOpt}}},
       {134, {{"Acc", akInt}}},
+      {135, {{"Acc", akInt}, {"DptFree", akOpt}, {"Dpt", akInt}}},
       {136, {{"Acc", akInt}, {"Unit", akOpt}, {"Curr", akOpt}, {"Ctrl", akOpt}, {"Other", akOpt}, {"Det", akOpt}}},
       {137, {{"Det", akInt}, {"Par", akInt}}},
       {138, {{"Det", akInt}, {"Par", akInt}, {"Chl", akOpt}, {"Dpt", akOpt}, {"Std", akOpt}}},
       {139, {{"Det", akInt}}},
+      {140, {{"Det", akInt}, {"DptFree", akOpt}, {"Dpt", akInt}}},
       {141, {{"Det", akInt}, {"Unit", akOpt}, {"Curr", akOpt}, {"Ctrl", akOpt}, {"Other", akOpt}}},
       {142, {{"Acc", akInt}}},
       {143, {{"Det", akInt}}},
@@ -224,14 +226,7 @@ void TAccCltApp::DeleteAcc(int acc) { sendShaped(*this, 134, {acc}); }
 
 // Exactly one of DptFree and Dpt goes.
 void TAccCltApp::SetAccDeptInf(int acc, bool deptFree, int dept) {
-  auto doc = CreateRequestDoc();
-  const TDOMNode r = doc->documentElement();
-  r.setAttribute(attr("Acc"), acc);
-  if (deptFree)
-    r.setAttribute(attr("DptFree"), 1);
-  else
-    r.setAttribute(attr("Dpt"), dept);
-  SendRequest(135, *doc);
+  sendShaped(*this, 135, {acc, deptFree, dept}, deptFree ? QStringList{attr("Dpt")} : QStringList());
 }
 
 void TAccCltApp::CopyAccInfToChildren(int acc, bool unit, bool curr, bool ctrl, bool other, bool detRels) {
@@ -244,14 +239,7 @@ void TAccCltApp::CopyDet(int det, int parent, bool children, bool dept, bool std
 void TAccCltApp::DeleteDet(int det) { sendShaped(*this, 139, {det}); }
 
 void TAccCltApp::SetDetDeptInf(int det, bool deptFree, int dept) {
-  auto doc = CreateRequestDoc();
-  const TDOMNode r = doc->documentElement();
-  r.setAttribute(attr("Det"), det);
-  if (deptFree)
-    r.setAttribute(attr("DptFree"), 1);
-  else
-    r.setAttribute(attr("Dpt"), dept);
-  SendRequest(140, *doc);
+  sendShaped(*this, 140, {det, deptFree, dept}, deptFree ? QStringList{attr("Dpt")} : QStringList());
 }
 
 void TAccCltApp::CopyDetInfToChildren(int det, bool unit, bool curr, bool ctrl, bool other) {
