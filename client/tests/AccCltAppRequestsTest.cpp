@@ -354,6 +354,30 @@ TEST_P(AccModuleRequestsTest, VoucherRequestsReachTheModule) {
   EXPECT_EQ(results, (std::array<int, 5>{0, 0, 0, 0, 0}));
 }
 
+TEST_P(AccModuleRequestsTest, LinesAreCopiedOrderedAndVouchersLocked) {
+  conn->execute(QStringLiteral("insert into _Accs (acc_Key, acc_Num, acc_Code, acc_Name) values (1, 1, '1', 'a')"));
+  for (int k : {1, 2})
+    conn->execute(QStringLiteral("insert into _Arts (art_Key, art_Num, art_NumInDept, art_Date, art_Dept, art_State) "
+                                 "values (?, ?, ?, ?, 1, 0)"),
+                  {DbValue(k), DbValue(k), DbValue(k), DbValue::fromDateTime(EncodeDate(2024, 3, 5))});
+  conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) values (1, 1, 1, 0, 50000), "
+                               "(1, 2, 1, 50000, 0)"));
+  int added = -1;
+  app->CopyArtLines(1, 2, false, false, 0, added);
+  EXPECT_EQ(added, 2);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Transes where tr_ArtKey = 2")).toInt(), 2);
+  // The server takes only an ordering of its own list.
+  EXPECT_NO_THROW(app->ReorderArt(1, QStringLiteral("tr_Deb desc"), 0));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select tr_Order from _Transes where tr_ArtKey = 1 and tr_Deb > 0")).toInt(), 1);
+  EXPECT_THROW(app->ReorderArt(1, QStringLiteral("tr_Deb; delete from _Transes"), 0), Exception);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Transes")).toInt(), 4);
+  app->LockArts(EncodeDate(2024, 3, 1));
+  TDateTime locked = 0, posted = 0;
+  app->GetLockAndPostDates(locked, posted);
+  EXPECT_EQ(locked, EncodeDate(2024, 3, 1));
+  EXPECT_EQ(posted, 0);
+}
+
 VIVUR_ACC_ROADS(AccModuleRequestsTest);
 
 }  // namespace
