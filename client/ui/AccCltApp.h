@@ -22,6 +22,8 @@
 #include "client/ui/OrvaCltApp.h"
 
 #include <QImage>
+#include <QVariant>
+#include "platform/rtl/Currency.h"
 #include <array>
 #include <functional>
 #include <unordered_map>
@@ -256,6 +258,302 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   void configureVisibleTagField(TDDField* field, TagFieldState& state, const TATTag& tag);
   std::vector<TComponent*> modules();
   TDataSetDef* findDSD(const char* module, const char* dsd);
+
+  // ==== numbered requests, lookups and queries (AccCltAppRequests.cpp,
+  // AccCltAppLookups.cpp, AccCltAppQueries.cpp) ====
+ public:
+  // ---- edit locks (key: an integer or a text, sent as given) ----
+  // 17: true with the holder's names when a session of the database, this
+  // one included, holds the lock; takes nothing.
+  bool IsActLocked(int kind, const QVariant& key, QString& userName, QString& computerName);
+  void ReleaseActLock(int kind, const QVariant& key);  // 19
+  // 20: true when taken; false with the holder's names when it is held.
+  bool AcquireActLock(int kind, const QVariant& key, QString& userName, QString& computerName);
+
+  // ---- accounts and detail accounts ----
+  void ChangeAccParent(int acc, int parent);
+  void CopyAcc(int acc, int parent, bool children, bool dept, bool stdDescs, bool detRels);
+  void DeleteAcc(int acc);
+  void SetAccDeptInf(int acc, bool deptFree, int dept);
+  void CopyAccInfToChildren(int acc, bool unit, bool curr, bool ctrl, bool other, bool detRels);
+  void ChangeDetParent(int det, int parent);
+  void CopyDet(int det, int parent, bool children, bool dept, bool stdDescs);
+  void DeleteDet(int det);
+  void SetDetDeptInf(int det, bool deptFree, int dept);
+  void CopyDetInfToChildren(int det, bool unit, bool curr, bool ctrl, bool other);
+  void RemoveAccFromSets(int acc);
+  void RemoveDetFromSets(int det);
+  void MakeAccsFromDets(int detKey, int accKey);
+  void MakeDetsFromAccs(int accKey, int detKey);
+
+  // ---- inventory centres and goods ----
+  void ChangeInvCenterParent(int ic, int parent);
+  void CopyInvCenter(int ic, int parent, bool children, bool det, bool roles, bool salesCalcGroup, bool credit);
+  void DeleteInvCenter(int ic);
+  void SetInvCenterDet(int ic, int det);
+  void SetInvCenterSCG(int ic, int salesCalcGroup);
+  void SetInvCenterRoles(int ic, int roles);
+  void MakeInvCentersFromDets(int detKey, int icKey);
+  void ChangeMatParent(int mat, int parent);
+  void CopyMat(int mat, int parent, bool isService, bool children, bool det, bool finPat, bool salesFinPat);
+  void DeleteMat(int mat);
+  void SetMatFinPat(int mat, int pat);
+  void SetMatSalesFinPat(int mat, int salesPat);
+  void SetMatSalesDet(int mat, int salesDet);
+  void SetMatIsService(int mat, int isService);
+  void SetMatIsSellable(int mat, bool sellable);
+  void SetMatStockLocation(int matKey, int stockKey, const QString& location);
+  void MakeMatsFromDets(int detKey, int matKey);
+
+  // ---- vouchers ----
+  // 103 a voucher, 104 an account set, 105 a detail set, 173 a goods set;
+  // the server takes only orderings of its own list.
+  void SendReorderRequest(int reqNo, int key, int ownerSW, const QString& order);
+  void ReorderArt(int key, const QString& order, int ownerSW);
+  void ReorderAccSet(int key, const QString& order);
+  void ReorderDetSet(int key, const QString& order);
+  void ReorderMatSet(int key, const QString& order);
+  void CopyArtLines(int source, int target, bool reverse, bool copyDescs, int ownerSW, int& addedCount);
+  // kind 0: a code range (text1, text2); 1 a name search and 2 a code
+  // pattern (text1); 3 the accounts of the set setKey.
+  void AddAccLinesToArt(int key, int kind, const QString& text1, const QString& text2, int setKey, const QString& desc,
+                        const QString& otherDesc, bool byName, int dept, int ownerSW);
+  void SendArtStateRequest(int reqNo, int key, int dept);
+  void VerifyArt(int key, int dept) { SendArtStateRequest(108, key, dept); }
+  void PostArt(int key, int dept) { SendArtStateRequest(109, key, dept); }
+  void DeverifyArt(int key, int dept) { SendArtStateRequest(110, key, dept); }
+  void DepostArt(int key, int dept) { SendArtStateRequest(111, key, dept); }
+  void MoveArt(int key, bool up, bool inDept, int ownerSW, int sourceDept, int targetDept);
+  void SendArtsDateRequest(int reqNo, TDateTime date);
+  void LockArts(TDateTime date) { SendArtsDateRequest(113, date); }
+  void FinalPostArts(TDateTime date) { SendArtsDateRequest(114, date); }
+  // dets: the detail of each level (0 or below: none); results 0 fits, 1
+  // not among the account's details, 2 needed but missing.
+  void CheckTransDets(int acc, const std::array<int, 5>& dets, std::array<int, 5>& results);
+  TDateTime GetArtDate(int key);
+  void TotalizeArt(int key, int creditCtrl);
+  void UntotalizeArt(int key, int creditCtrl);
+  void UntotalizeTrans(int artKey, int transKey);
+
+  // ---- documents of the modules ----
+  void SendKeyRequest(int reqNo, int key);
+  void SendKeyRequestNote(int reqNo, int key, QString& note);
+  void MoveSalesADR(int key, bool up);
+  void CopySalesADR(int key, int& newCode);
+  void CopyTariff(int key, int& newCode);
+  void DeleteExtBatchLines(int key, TDateTime startDate, TDateTime endDate, bool checkOnly, int amountCtrl);
+  struct TReconciliation {
+    int AccKey = 0, DetKey = 0;
+    bool MainCurr = true;
+    int CurrUnit = 0, BitNum = 0;
+    QString SQL, XSQL, FNI;
+    TDateTime Date = 0, XDate = 0;
+    QString Desc;
+    Currency BalRem, Rem, XRem, URem, UXRem;
+    QString Note;
+  };
+  void SaveReconciliation(const TReconciliation& r);
+
+  // ---- exchange files ----
+  void CompleteExpXML(TDOMDocument& doc);   // 117
+  void CompleteEARXML(TDOMDocument& doc);   // 234
+  // The element under a new request's root; the reply attribute as an
+  // integer (0 without a name or when absent).
+  int SendXMLNodeRequest(const TDOMNode& element, int reqNo, const QString& replyAttr = QString());
+  int SendTreeNodeImport(int reqNo, int parentKey, const TDOMNode& element);
+  int ImportCurrUnit(const TDOMNode& element);
+  int ImportDept(const TDOMNode& element);
+  int ImportUnit(const TDOMNode& element);
+  int ImportAccNode(bool group, int parentKey, const TDOMNode& element, bool withDetRels);
+  int ImportDetNode(bool group, int parentKey, const TDOMNode& element);
+  void ImportAccSet(const TDOMNode& element);
+  void ImportDetSet(const TDOMNode& element);
+  int ImportOpCenter(const TDOMNode& element);
+  int ImportRctCat(const TDOMNode& element);
+  int ImportChequeBook(const TDOMNode& element);
+  int ImportCFCDoc(const TDOMNode& element);
+  void ImportCFCAccPack(const TDOMNode& element);
+  int ImportMatFinPat(const TDOMNode& element);
+  int ImportMatNode(bool group, int parentKey, const TDOMNode& element);
+  int ImportInvCenterNode(bool group, int parentKey, const TDOMNode& element);
+  void ImportMatSet(const TDOMNode& element);
+  int ImportGeoLocNode(bool group, int parentKey, const TDOMNode& element);
+  int ImportABRec(const TDOMNode& element);
+  void ImportABRel(const TDOMNode& element);
+  int ImportWOUNode(bool group, int parentKey, const TDOMNode& element);
+
+  // ---- lookups by code and key: false with cleared outputs without a row ----
+  bool GetAccInf(int key, QString& code, int& level, int& childDigits, int& dept, QString& name, bool& deptFree);
+  bool GetAccInfByCode(const QString& code, int& key, int& level, int& childDigits, int& dept, QString& name,
+                       bool& deptFree);
+  bool GetAccKeyByCode(const QString& code, int& key);
+  // accKind: 0 a leaf, 1 a general account, 2 another; level 1 and known
+  // false before the query, known true after it.
+  bool GetAccCodeLevel(int key, QString& code, int& level, int& accKind, bool& known);
+  bool GetDetInf(int key, QString& code, int& level, int& childDigits, int& dept, QString& name, bool& deptFree);
+  bool GetDetInfByCode(const QString& code, int& key, int& level, int& childDigits, int& dept, QString& name,
+                       bool& deptFree);
+  bool GetDetKeyByCode(const QString& code, int& key);
+  bool GetDetCodeLevel(int key, QString& code, int& level, bool& hasChildren, bool& known);
+  bool GetInvCenterInf(int key, QString& code, int& level, int& childDigits, QString& name, int& roles);
+  bool GetInvCenterInfByCode(const QString& code, int& key, int& level, int& childDigits, QString& name, int& roles);
+  bool GetInvCenterNames(int key, QString& code, QString& name, QString& otherName);
+  bool GetInvCenterCodeLevel(int key, QString& code, int& level, bool& hasChildren, bool& known);
+  bool GetInvCenterName(int key, QString& name);
+  bool GetInvCenterCode(int key, QString& code);
+  bool GetMatInf(int key, QString& code, int& level, int& childDigits, QString& name, int& isService);
+  bool GetMatInfByCode(const QString& code, int& key, int& level, int& childDigits, QString& name, int& isService);
+  bool GetMatCodeLevel(int key, QString& code, int& level, bool& hasChildren, bool& known);
+  // Set kinds: 0 account sets, 1 detail sets, 2 account code sets, 3 detail
+  // code sets, 4 goods sets.
+  bool GetSetInf(int setKind, int key, QString& name, int& order);
+  bool GetAccSetInf(int key, QString& name, int& order) { return GetSetInf(0, key, name, order); }
+  bool GetDetSetInf(int key, QString& name, int& order) { return GetSetInf(1, key, name, order); }
+  bool GetAccCodeSetInf(int key, QString& name, int& order) { return GetSetInf(2, key, name, order); }
+  bool GetDetCodeSetInf(int key, QString& name, int& order) { return GetSetInf(3, key, name, order); }
+  bool GetMatSetInfo(int key, QString& name, QString& otherName, int& order);
+  bool GetOpCenterByCode(const QString& code, int& key, int& kind);
+  bool GetOpCenterCode(int key, QString& code, int& kind);
+  bool GetCFCAccPackKeyByCode(const QString& code, int& key);
+  bool GetCFCAccPackCode(int key, QString& code);
+  bool GetChequeBookPrnTmpl(int key, int& templateNum);
+  bool GetCFCDocType(int key, int& type);
+  bool GetStockKeyByCode(int code, int& key);
+  bool GetStockCode(int key, int& code);
+  bool GetMatFinPatKeyByCode(int code, int& key);
+  bool GetAccGovPatKeyByCode(int code, int& key);
+  bool GetInvBatchKeyByCode(int code, int& key);
+  double GetCurrRateToMain(int currNum);  // 0 when not found
+  // Raises when the institution is gone.
+  void GetCFCAccPackCodes(int key, QString& accCode, std::array<QString, 5>& detCodes);
+  bool IsGeneralAcc(int level, int childDigits);
+
+  // ---- jump codes: parts by "/" or at their full digit counts ----
+  bool AccJumpCodeToKey(const QString& code, int& key);
+  bool DetJumpCodeToKey(const QString& code, int& key);
+  bool InvCenterJumpCodeToKey(const QString& code, int& key);
+  bool MatJumpCodeToKey(const QString& code, int& key);
+  // The code resolved, then the key's row; code becomes the full code.
+  bool GetAccInfByJumpCode(QString& code, int& key, int& level, int& childDigits, int& dept, QString& name,
+                           bool& deptFree);
+  bool GetDetInfByJumpCode(QString& code, int& key, int& level, int& childDigits, int& dept, QString& name,
+                           bool& deptFree);
+  bool GetInvCenterInfByJumpCode(QString& code, int& key, int& level, int& childDigits, QString& name, int& roles);
+  bool GetMatInfByJumpCode(QString& code, int& key, int& level, int& childDigits, QString& name, int& isService);
+
+  // ---- next and previous record ----
+  // kind 0 leaves; 1 general accounts; 2 the level (with the leaves above
+  // it when leavesAbove).
+  bool GetAdjacentAcc(bool next, const QString& code, bool allDepts, int dept, int kind, int level, bool leavesAbove,
+                      int& key, QString& foundCode);
+  // kind 0 leaves; 1 the level (leavesAbove as above).
+  bool GetAdjacentDet(bool next, const QString& code, bool allDepts, int dept, int kind, int level, bool leavesAbove,
+                      int& key, QString& foundCode);
+  // goodsChoice 0 both, 1 goods only, 2 services only.
+  bool GetAdjacentMat(bool next, const QString& code, int kind, int level, bool leavesAbove, int goodsChoice, int& key,
+                      QString& foundCode);
+  bool GetAdjacentInvCenter(bool next, const QString& code, int kind, int level, bool leavesAbove, int& key,
+                            QString& foundCode);
+  bool GetAdjacentCFCAccPack(bool next, const QString& code, int& key, QString& foundCode);
+  bool GetAdjacentSet(int setKind, int order, bool next, int& key, QString& name, int& foundOrder);
+  bool GetAdjacentAccSet(int order, bool next, int& key, QString& name, int& foundOrder);
+  bool GetAdjacentDetSet(int order, bool next, int& key, QString& name, int& foundOrder);
+  bool GetAdjacentAccCodeSet(int order, bool next, int& key, QString& name, int& foundOrder);
+  bool GetAdjacentDetCodeSet(int order, bool next, int& key, QString& name, int& foundOrder);
+  bool GetAdjacentMatSet(int order, bool next, int& key, QString& name, int& foundOrder);
+
+  // ---- the user's department in a where text (prefix: a table alias) ----
+  void AddAccDeptCondition(QString& where, const QString& prefix);
+  void AddDetDeptCondition(QString& where, const QString& prefix);
+
+  // ---- combo boxes and lists ----
+  void FillDeptCombo(TComboBox* combo, int dept);
+  void ListCurrUnits(TStrings& list, int curr, int& index);
+  void FillCurrUnitCombo(TComboBox* combo, int curr);
+  void ListUnits(TStrings& list, int unit, int& index);
+  void FillUnitCombo(TComboBox* combo, int unit);
+  void FillSWCombo(TComboBox* combo, int kind);
+  void ListSets(TStrings& list, int setKind, int& index, int key);
+  void FillSetCombo(int setKind, TComboBox* combo, int key);
+  void FillAccSetCombo(TComboBox* combo, int key) { FillSetCombo(0, combo, key); }
+  void FillDetSetCombo(TComboBox* combo, int key) { FillSetCombo(1, combo, key); }
+  void FillMatSetCombo(TComboBox* combo, int key) { FillSetCombo(4, combo, key); }
+  void FillAccCodeSetCombo(TComboBox* combo, int key) { FillSetCombo(2, combo, key); }
+  void FillDetCodeSetCombo(TComboBox* combo, int key) { FillSetCombo(3, combo, key); }
+  // def below 0: the shipped definition of that maker id.
+  void ListWFormDefs(TStrings& list, int kind, int& index, int def, int wTransKind);
+  void FillWFormDefCombo(TComboBox* combo, int kind, int def, int wTransKind);
+  void ListWMDDefs(TStrings& list, int kind, int& index, int def, int wTransKind);
+  void FillWMDDefCombo(TComboBox* combo, int kind, int def, int wTransKind);
+
+  // ---- report level confirmations (No: silent abort) ----
+  void ConfirmAccLevelChoice(TComboBox* combo, const QString& code, const QString& name, int childDigits, int level);
+  void ConfirmDetLevelChoice(TComboBox* combo, const QString& code, bool hasChildren, const QString& name);
+  void ConfirmInvCenterLevelChoice(TComboBox* combo, const QString& code, bool hasChildren, const QString& name);
+  void ConfirmMatLevelChoice(TComboBox* combo, const QString& code, bool hasChildren, const QString& name);
+  void ConfirmGeoLocLevelChoice(TComboBox* combo, const QString& code, bool hasChildren, const QString& name);
+  void ConfirmWOULevelChoice(TComboBox* combo, const QString& code, bool hasChildren, const QString& name);
+  void FormatRemText(QString& text, Currency amount);
+
+  // ---- voucher and date queries (0 or false when nothing matches) ----
+  TDateTime GetLastArtDateBetween(int dept, int swMask, TDateTime from, TDateTime to);
+  TDateTime GetLastArtDate(int dept, int swMask) { return GetLastArtDateBetween(dept, swMask, 0, 0); }
+  TDateTime GetLastArtDateInFY(int dept, int swMask);
+  TDateTime GetLastInvPreArtDateBetween(int dept, TDateTime from, TDateTime to);
+  TDateTime GetLastInvPreArtDate(int dept) { return GetLastInvPreArtDateBetween(dept, 0, 0); }
+  TDateTime GetLastInvQrtArtDateBetween(int dept, TDateTime from, TDateTime to);
+  TDateTime GetLastInvQrtArtDate(int dept) { return GetLastInvQrtArtDateBetween(dept, 0, 0); }
+  TDateTime GetLastSrvPreArtDateBetween(int dept, TDateTime from, TDateTime to);
+  TDateTime GetLastSrvPreArtDate(int dept) { return GetLastSrvPreArtDateBetween(dept, 0, 0); }
+  TDateTime GetLastSrvArtDateBetween(int dept, TDateTime from, TDateTime to);
+  TDateTime GetLastSrvArtDate(int dept) { return GetLastSrvArtDateBetween(dept, 0, 0); }
+  TDateTime GetLastCostArtDateBetween(int docKind, int dept, TDateTime from, TDateTime to);
+  TDateTime GetLastCostArtDate(int docKind, int dept) { return GetLastCostArtDateBetween(docKind, dept, 0, 0); }
+  TDateTime GetLastCostArtDateInFY(int docKind, int dept);
+  // overall: art_Num, else art_NumInDept within dept.
+  void GetArtNumRange(bool overall, int dept, TDateTime from, TDateTime to, int swMask, int& minNum, int& maxNum,
+                      TDateTime& firstDate, TDateTime& lastDate);
+  bool GetFirstLastArtOfDate(bool overall, int dept, TDateTime date, int ownerSW, bool last, int& key, int& num,
+                             QString& desc);
+  // byKey: keyOrNum is a key and other the number, else the reverse.
+  bool FindArt(bool byKey, int keyOrNum, TDateTime from, TDateTime to, int ownerSW, int dept, bool overall, int& other,
+               TDateTime& date, QString& desc);
+  bool FindArtByKey(int key, TDateTime from, TDateTime to, int ownerSW, int dept, bool overall, int& num,
+                    TDateTime& date, QString& desc);
+  bool FindArtByNum(int num, TDateTime from, TDateTime to, int ownerSW, int dept, bool overall, int& key,
+                    TDateTime& date, QString& desc);
+  int GetArtNumInRange(int key, TDateTime from, TDateTime to, int ownerSW, int dept, bool overall);
+  TDateTime GetArtDateInRange(int key, TDateTime from, TDateTime to, int ownerSW, int dept, bool overall);
+  int GetLastArtKeyInRange(bool overall, int dept, TDateTime from, TDateTime to, int ownerSW);
+  int GetAdjacentArt(bool next, int num, TDateTime from, TDateTime to, int ownerSW, int dept, bool overall);
+  // State -1 and version 0 when the voucher is gone.
+  void GetArtVersionState(int key, int& version, int& state);
+  int GetArtOpenLineCount(int key, int& dept);
+  int GetArtNum(int key);
+  void GetLockAndPostDates(TDateTime& locked, TDateTime& posted) { ReadLimitDates(locked, posted); }
+  int CountUnfinishedArts(TDateTime date);
+
+  // ---- fiscal years ----
+  void GetFiscalYearArtCond(QString& cond) { GetFiscalYearArtCondOf(cond, 0); }
+  void GetFiscalYearArtCondOf(QString& cond, TDateTime start);  // 0: the current year
+  void ListFiscalYears(TStrings& list, const QString& prefix, int& index, TDateTime date);
+  void FillFiscalYearCombo(TComboBox* combo, TDateTime date);
+
+  // ---- date permission (refusal: message, then silent abort) ----
+  void CheckArtDateAllowed(const QString& operation, bool refreshLimits, TDateTime date);
+  void CheckSysStartDate(const QString& operation, TDateTime date);
+
+  // ---- payroll months: 1 the month after the base month, -1 the base
+  // month, 0 none ----
+  int WageMonthToMonth(int n);
+  int WageMonthToYear(int n);
+  int DateToWageMonth(TDateTime date);
+  TDateTime GetWageMonthStart(int n);
+  TDateTime GetWageMonthEnd(int n);
+  int GetWageYearFirstMonth(int n);
+  TDateTime GetWageYearStart(int n) { return GetWageMonthStart(GetWageYearFirstMonth(n)); }
+  QString GetWageMonthText(int n);
+
 };
 
 // The one accounting application object (none before it exists or when the

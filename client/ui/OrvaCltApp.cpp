@@ -119,6 +119,7 @@ std::unique_ptr<TOrvaCDS> TOrvaCltApp::makeDataSet(const QString& name, const QS
   ds->ProviderName = QString::fromLatin1(FreeCmdDPName);
   ds->CommandText = commandText;
   ds->AppServer = broker_.get();
+  ds->Host = this;
   return ds;
 }
 

@@ -57,6 +57,7 @@ std::unique_ptr<TOrvaCDS> TOrvaCltApp::makeTempDataSet(const QString& sql, const
   auto ds = std::make_unique<TOrvaCDS>();
   ds->ProviderName = reqCDS_->ProviderName;
   ds->AppServer = reqCDS_->AppServer;
+  ds->Host = reqCDS_->Host;
   ds->CommandText = sql;
   setParams(ds.get(), params);
   return ds;

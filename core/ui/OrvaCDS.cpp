@@ -28,8 +28,8 @@ TOrvaCDS* TOrvaCDS::OrvaMaster() const { return dynamic_cast<TOrvaCDS*>(MasterDa
 // ---- the request envelope --------------------------------------------------------
 
 void TOrvaCDS::AddRequestInfo(int ReqNo, TDOMDocument& Doc) {
-  if (gHost)
-    gHost->AddSidToRequest(ReqNo, Doc);
+  if (IOrvaCDSHost* h = Host ? Host : gHost)
+    h->AddSidToRequest(ReqNo, Doc);
   TDOMNode root = Doc.documentElement();
   if (designing_ && root) {
     root.setAttribute(QString::fromLatin1(XMLDesignAttr), 1);
@@ -39,7 +39,8 @@ void TOrvaCDS::AddRequestInfo(int ReqNo, TDOMDocument& Doc) {
 
 QString TOrvaCDS::translateSrvError(const QString& text) const {
   QString t = text;
-  if (gHost && gHost->TranslateSrvErrorW(t))
+  IOrvaCDSHost* h = Host ? Host : gHost;
+  if (h && h->TranslateSrvErrorW(t))
     return t;
   return text;
 }
@@ -352,11 +353,14 @@ void TOrvaCDS::SetRecNo(int value) {
 
 // ---- changes --------------------------------------------------------------------------
 
-int TOrvaCDS::AskQuestion(const QString& Msg) { return gHost ? gHost->AskYesNoCancel(Msg) : mrCancel; }
+int TOrvaCDS::AskQuestion(const QString& Msg) {
+  IOrvaCDSHost* h = Host ? Host : gHost;
+  return h ? h->AskYesNoCancel(Msg) : mrCancel;
+}
 
 void TOrvaCDS::ShowInformation(const QString& Msg) {
-  if (gHost)
-    gHost->ShowInformation(Msg);
+  if (IOrvaCDSHost* h = Host ? Host : gHost)
+    h->ShowInformation(Msg);
 }
 
 void TOrvaCDS::CheckUpdatePendings() {

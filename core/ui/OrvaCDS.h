@@ -93,6 +93,9 @@ class TOrvaCDS : public TClientDataSet {
   TAfterReconcile OnAfterReconcile;
 
   // ---- state ----
+  // The application object whose session the requests carry; none: the
+  // process's (a second application object in one process sets its own).
+  IOrvaCDSHost* Host = nullptr;
   int Page = 1;
   int SrvRecCount = 0;
   int PacketRecCount = 0;

@@ -390,7 +390,8 @@ CREATE TABLE _AccSets (
   as_Key {IDENTITY},
   as_Code INTEGER NOT NULL,
   as_Name VARCHAR(255) NOT NULL,
-  as_OName VARCHAR(255))
+  as_OName VARCHAR(255),
+  as_Order INTEGER NOT NULL DEFAULT 0)
 GO
 CREATE UNIQUE INDEX "IX__AccSets_Code" ON _AccSets (as_Code)
 GO
@@ -408,7 +409,8 @@ CREATE TABLE _DetSets (
   ds_Key {IDENTITY},
   ds_Code INTEGER NOT NULL,
   ds_Name VARCHAR(255) NOT NULL,
-  ds_OName VARCHAR(255))
+  ds_OName VARCHAR(255),
+  ds_Order INTEGER NOT NULL DEFAULT 0)
 GO
 CREATE UNIQUE INDEX "IX__DetSets_Code" ON _DetSets (ds_Code)
 GO
