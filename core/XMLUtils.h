@@ -41,6 +41,10 @@ inline constexpr char XMLErrStrAttr[] = "ErrStr";
 // Set to 1 by a request dataset in design state (inside a form designer):
 // the server then accepts the request without a session.
 inline constexpr char XMLDesignAttr[] = "_Dsgn";
+// Request 28's second instance and its order: two siblings exchange their
+// places in one call.
+inline constexpr char SInsSecondKey[] = "Key2";
+inline constexpr char SInsSecondOrder[] = "Ord2";
 
 // Error numbers of a result's ErrNo.
 enum : int {

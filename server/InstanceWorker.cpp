@@ -27,16 +27,11 @@ DbValue optional(TDOMDocument& req, const char* name) {
 QString name(TDOMDocument& req) { return GetLimitedXMLAttrStr(req.documentElement(), "Name", InstanceNameSize); }
 QString dfm(TDOMDocument& req) { return GetLimitedXMLAttrStr(req.documentElement(), "Dfm", InstanceDfmSize); }
 
-// The next order among the instances of a class under one parent, so that
-// a new instance comes last.
-DbValue nextOrder(DbConnection& conn, int classKey, const DbValue& parent) {
-  const QString where = parent.isNull() ? QStringLiteral("ins_ParentKey is null") : QStringLiteral("ins_ParentKey = ?");
-  QVector<DbValue> params{DbValue(classKey)};
-  if (!parent.isNull())
-    params << parent;
-  return DbValue(conn.scalar(QStringLiteral("select coalesce(max(ins_Order), 0) + 1 from _orva_Instances where ins_ClassKey = ? and ") + where,
-                             params)
-                     .toInt());
+// A new instance's order is its key: keys only grow and orders are only
+// ever keys or exchanged between siblings, so it comes last among its
+// siblings, and a client can tell the order without asking.
+void orderByKey(DbConnection& conn, int key) {
+  conn.execute(QStringLiteral("update _orva_Instances set ins_Order = ins_Key where ins_Key = ?"), {DbValue(key)});
 }
 
 class TInstanceParentRule : public TRowRule {
@@ -88,15 +83,22 @@ void TInstanceWorker::Insert(DbConnection& conn, TDOMDocument& req, TDOMDocument
     throw Exception(FormatV(QString::fromLatin1(SClassNameNotFound), className));
   const DbValue parent = optional(req, "PKey");
   DbCommand cmd(conn, QStringLiteral("insert into _orva_Instances (ins_ClassKey, ins_ParentKey, ins_Name, ins_OrvaId, ins_UserData, "
-                                     "ins_Dfm, ins_Order) values (?, ?, ?, ?, ?, ?, ?) returning ins_Key"));
-  cmd.bindAll({DbValue(classKey), parent, DbValue(name(req)), optional(req, "NId"), optional(req, "UData"), DbValue(dfm(req)),
-               nextOrder(conn, classKey, parent)});
-  rep.documentElement().setAttribute(attr("Key"), int(cmd.executeReturningKey()));
+                                     "ins_Dfm, ins_Order) values (?, ?, ?, ?, ?, ?, 0) returning ins_Key"));
+  cmd.bindAll({DbValue(classKey), parent, DbValue(name(req)), optional(req, "NId"), optional(req, "UData"), DbValue(dfm(req))});
+  const int key = int(cmd.executeReturningKey());
+  orderByKey(conn, key);
+  rep.documentElement().setAttribute(attr("Key"), key);
 }
 
 void TInstanceWorker::SetOrder(DbConnection& conn, TDOMDocument& req) {
-  conn.execute(QStringLiteral("update _orva_Instances set ins_Order = ? where ins_Key = ?"),
-               {DbValue(GetXMLAttrInt(req.documentElement(), attr("Ord"))), DbValue(keyOf(req))});
+  const TDOMNode r = req.documentElement();
+  const QString update = QStringLiteral("update _orva_Instances set ins_Order = ? where ins_Key = ?");
+  conn.execute(update, {DbValue(GetXMLAttrInt(r, attr("Ord"))), DbValue(keyOf(req))});
+  // Two siblings exchanging places: both orders in this one request, so
+  // that a refusal of the second leaves the first unchanged too.
+  const int key2 = GetXMLAttrInt(r, attr(SInsSecondKey));
+  if (key2 > 0)
+    conn.execute(update, {DbValue(GetXMLAttrInt(r, attr(SInsSecondOrder))), DbValue(key2)});
 }
 
 void TInstanceWorker::Update(DbConnection& conn, TDOMDocument& req) {
@@ -123,8 +125,10 @@ void TInstanceWorker::Copy(DbConnection& conn, TDOMDocument& req) {
   const DbValue userData = !cur->isNull(3) && cur->value(3).toInt() > 0 ? cur->value(3) : DbValue();
   const DbValue text = cur->value(2);
   cur.reset();
-  conn.execute(QStringLiteral("insert into _orva_Instances (ins_ClassKey, ins_UserData, ins_Name, ins_Dfm, ins_Order) values (?, ?, ?, ?, ?)"),
-               {DbValue(classKey), userData, DbValue(copyName), text, nextOrder(conn, classKey, DbValue())});
+  DbCommand cmd(conn, QStringLiteral("insert into _orva_Instances (ins_ClassKey, ins_UserData, ins_Name, ins_Dfm, ins_Order) "
+                                     "values (?, ?, ?, ?, 0) returning ins_Key"));
+  cmd.bindAll({DbValue(classKey), userData, DbValue(copyName), text});
+  orderByKey(conn, int(cmd.executeReturningKey()));
 }
 
 void TInstanceWorker::Delete(DbConnection& conn, TDOMDocument& req) {
@@ -144,6 +148,13 @@ void RegisterInstanceRequests(TOrvaVQSrvDM& dm) {
     const QString className = reqNo == 27 ? GetXMLAttrStr(req.documentElement(), attr("Class"))
                                           : TInstanceWorker::GetInstanceClassName(conn, keyOf(req));
     m->CheckInstanceClassRight(className);
+    // The second instance of an exchange is judged as the first.
+    const int key2 = reqNo == 28 ? GetXMLAttrInt(req.documentElement(), attr(SInsSecondKey)) : 0;
+    if (key2 > 0) {
+      const QString class2 = TInstanceWorker::GetInstanceClassName(conn, key2);
+      if (class2 != className)
+        m->CheckInstanceClassRight(class2);
+    }
     switch (reqNo) {
       case 26: TInstanceWorker::Rename(conn, req); break;
       case 27: TInstanceWorker::Insert(conn, req, rep); break;

@@ -35,6 +35,7 @@ class TInstanceWorker {
 
   static void Rename(DbConnection& conn, TDOMDocument& req);                          // 26
   static void Insert(DbConnection& conn, TDOMDocument& req, TDOMDocument& rep);      // 27
+  // With Key2 and Ord2 also the second instance's order.
   static void SetOrder(DbConnection& conn, TDOMDocument& req);                       // 28
   static void Update(DbConnection& conn, TDOMDocument& req);                         // 29
   static void Move(DbConnection& conn, TDOMDocument& req);                           // 30

@@ -203,7 +203,7 @@ class CltAppTest : public ::testing::TestWithParam<std::tuple<DbBackend, Road>> 
   // The modules of the test's server.
   // remote: with the requests vivur-server answers besides.
   std::unique_ptr<TOrvaVQSrvDM> makeModule(bool remote) {
-    auto m = std::make_unique<TOrvaVQSrvDM>(db->server(), db->name(), *sessions);
+    auto m = newModule();
     if (remote)
       RegisterRemoteRequests(*m);
     // A refusal of the database inside a numbered request: the unit code
@@ -214,6 +214,10 @@ class CltAppTest : public ::testing::TestWithParam<std::tuple<DbBackend, Road>> 
     });
     registerRequests(*m);
     return m;
+  }
+  // The module class of the test's server.
+  virtual std::unique_ptr<TOrvaVQSrvDM> newModule() {
+    return std::make_unique<TOrvaVQSrvDM>(db->server(), db->name(), *sessions);
   }
   // Requests a test adds to its server's modules (the local and the HTTP ones).
   virtual void registerRequests(TOrvaVQSrvDM&) {}

@@ -49,6 +49,12 @@ QStringList TInstancesTreeBaseDlg::DfmResources() const {
   return {DfmResourceText(QStringLiteral(":/clientforms/TInstancesTreeBaseDlg.dfm"))};
 }
 
+void TInstancesTreeBaseDlg::Loaded() {
+  TForm::Loaded();
+  if (TheTreeView)
+    TheTreeView->SetImages(OrvaImages()->imgl_InstancesTree);
+}
+
 void TInstancesTreeBaseDlg::SetUp(const QString& className, const QString& kindTitle, bool selectMode) {
   InsClassName = className;
   KindTitle = kindTitle;
@@ -127,17 +133,7 @@ void TInstancesTreeBaseDlg::ArrangeTree() {
   }
 }
 
-void TInstancesTreeBaseDlg::MoveNodeTo(TTreeNode* node, TTreeNode* parent) {
-  QTreeWidget* tree = node->treeWidget();
-  if (QTreeWidgetItem* old = node->QTreeWidgetItem::parent())
-    old->removeChild(node);
-  else if (tree)
-    tree->takeTopLevelItem(tree->indexOfTopLevelItem(node));
-  if (parent)
-    parent->addChild(node);
-  else
-    TheTreeView->addTopLevelItem(node);
-}
+void TInstancesTreeBaseDlg::MoveNodeTo(TTreeNode* node, TTreeNode* parent) { node->MoveTo(parent); }
 
 bool TInstancesTreeBaseDlg::CanModifyNode(TTreeNode* node, bool forEditing) {
   auto* n = dynamic_cast<TInsNode*>(node);

@@ -8,6 +8,7 @@
 //   dlg->SetUp("TMyDef", "تعريف من", false);
 #pragma once
 
+#include "client/ui/OrvaImages.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
 
@@ -29,9 +30,6 @@ inline constexpr char SInsBaseDefConfirm[] =
 inline constexpr char SInsBaseDefRefused[] =
     "اين %s جزيي از تعاريف پايه سيستم است و قابل اصلاح نيست. بجاي اصلاح اين تعاريف، %0:s جديد تعريف کنيد.";
 
-// Images of the instances tree: a node of the dialog's own class, and a row
-// of another class the list brings (a root of the hierarchy).
-enum : int { InsRootImage = 0, InsNodeImage = 2 };
 
 class TInsNode : public TTreeNode {
  public:
@@ -55,6 +53,8 @@ class TInstancesTreeBaseDlg : public TForm {
  public:
   explicit TInstancesTreeBaseDlg(TComponent* owner) : TForm(owner) {}
   QStringList DfmResources() const override;
+  // The tree shows the program's instances pictures.
+  void Loaded() override;
 
   TTreeView* TheTreeView = nullptr;
 

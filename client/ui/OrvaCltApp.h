@@ -347,6 +347,8 @@ class TOrvaCltApp : public TDataModule,
   int InsertInstance(int parentKey, const QString& name, const QString& className, const QString& dfm,
                      int userData, int orvaId);
   void SetInstanceOrder(int key, int order);
+  // Both orders in one request: the server stores both or neither.
+  void SetInstanceOrder(int key, int order, int key2, int order2);
   void UpdateInstance(int key, int parentKey, const QString& dfm, int userData, const QString& name);
   void MoveInstance(int key, int parentKey);
   void DuplicateInstance(int key);

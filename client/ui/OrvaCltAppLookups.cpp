@@ -135,6 +135,16 @@ void TOrvaCltApp::SetInstanceOrder(int key, int order) {
   SendRequest(28, *doc);
 }
 
+void TOrvaCltApp::SetInstanceOrder(int key, int order, int key2, int order2) {
+  auto doc = CreateRequestDoc();
+  const TDOMNode r = doc->documentElement();
+  r.setAttribute(attr("Key"), key);
+  r.setAttribute(attr("Ord"), order);
+  r.setAttribute(attr(SInsSecondKey), key2);
+  r.setAttribute(attr(SInsSecondOrder), order2);
+  SendRequest(28, *doc);
+}
+
 void TOrvaCltApp::UpdateInstance(int key, int parentKey, const QString& dfm, int userData, const QString& name) {
   checkInstanceText(name, dfm);
   auto doc = CreateRequestDoc();

@@ -1,5 +1,6 @@
 #include "platform/ui/ComCtrls.h"
 
+#include "platform/ui/DB.h"
 #include "platform/ui/DfmText.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -249,6 +250,7 @@ TTreeNode::TTreeNode(TTreeNodes* owner) : owner_(owner) {}
 TTreeNode::~TTreeNode() {
   TTreeView* tv = TreeView();
   if (tv && tv->lastSelected_ == this) tv->lastSelected_ = nullptr;
+  if (tv && tv->editingNode_ == this) tv->editingNode_ = nullptr;
   if (tv && !tv->HasState(csDestroying) && tv->OnDeletion) tv->OnDeletion(tv, this);
 }
 
@@ -315,6 +317,43 @@ TTreeNode* TTreeNode::GetPrevSibling() const {
 }
 
 void TTreeNode::Delete() { delete this; }
+
+bool TTreeNode::EditText() {
+  TTreeView* tv = TreeView();
+  if (!tv) return false;
+  tv->setCurrentItem(this);
+  return tv->edit(tv->indexFromItem(this), QAbstractItemView::EditKeyPressed, nullptr);
+}
+
+namespace {
+// Takes the node out of its place, keeping it (and its subtree) alive.
+void takeNode(TTreeNode* node) {
+  if (QTreeWidgetItem* p = node->QTreeWidgetItem::parent())
+    p->removeChild(node);
+  else if (QTreeWidget* tw = node->treeWidget())
+    tw->takeTopLevelItem(tw->indexOfTopLevelItem(node));
+}
+}  // namespace
+
+void TTreeNode::MoveTo(TTreeNode* parent) {
+  TTreeView* tv = TreeView();
+  if (!tv) return;
+  takeNode(this);
+  if (parent)
+    parent->addChild(this);
+  else
+    tv->addTopLevelItem(this);
+}
+
+void TTreeNode::MoveBefore(TTreeNode* sibling) {
+  TTreeView* tv = TreeView();
+  if (!tv || !sibling || sibling == this) return;
+  takeNode(this);
+  if (TTreeNode* p = sibling->Parent())
+    p->insertChild(p->indexOfChild(sibling), this);
+  else
+    tv->insertTopLevelItem(tv->indexOfTopLevelItem(sibling), this);
+}
 
 void TTreeNode::DeleteChildren() {
   while (childCount()) delete child(childCount() - 1);
@@ -404,7 +443,8 @@ void TTreeNodes::EndUpdate() { owner_->setUpdatesEnabled(true); }
 // ---- TTreeView
 
 VIVUR_DEFINE_CLASS(TTreeView, TWinControl, CreatableFactory<TTreeView>(), [](TClassBuilder<TTreeView>& b) {
-  b.Publish({&C(), &W()}, {"Align", "Anchors", "BiDiMode", "BorderStyle", "Color", "Constraints", "Ctl3D", "Enabled", "Font"});
+  b.Publish({&C(), &W()}, {"Align", "Anchors", "BiDiMode", "BorderStyle", "Color", "Constraints", "Ctl3D", "DragMode",
+                           "Enabled", "Font"});
   b.Prop("HideSelection", TPropKind::Boolean, &TTreeView::HideSelection, &TTreeView::SetHideSelection).Def(1);
   b.Publish({&C(), &W()}, {"Hint"});
   b.Ref("Images", &TTreeView::Images, &TTreeView::SetImages);
@@ -428,11 +468,14 @@ VIVUR_DEFINE_CLASS(TTreeView, TWinControl, CreatableFactory<TTreeView>(), [](TCl
   b.EventProp("OnCreateNodeClass", &TTreeView::OnCreateNodeClass);
   b.Publish({&C(), &W()}, {"OnDblClick"});
   b.EventProp("OnDeletion", &TTreeView::OnDeletion);
+  b.Publish({&C(), &W()}, {"OnDragDrop", "OnDragOver"});
   b.EventProp("OnEdited", &TTreeView::OnEdited);
+  b.EventProp("OnEditing", &TTreeView::OnEditing);
+  b.Publish({&C(), &W()}, {"OnEndDrag"});
   b.Publish({&W()}, {"OnEnter", "OnExit"});
   b.EventProp("OnExpanded", &TTreeView::OnExpanded);
   b.EventProp("OnExpanding", &TTreeView::OnExpanding);
-  b.Publish({&C(), &W()}, {"OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
+  b.Publish({&C(), &W()}, {"OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag"});
   b.Republish("Color").Def(clWindow);
   b.Republish("TabStop").Def(1);
 })
@@ -466,16 +509,62 @@ TTreeView::TTreeView(TComponent* owner)
     if (OnChange) OnChange(this, node);
   });
   QObject::connect(self, &QTreeWidget::itemChanged, self, [this](QTreeWidgetItem* it, int) {
-    if (changing_ || !OnEdited) return;
-    QString s = it->text(0);
-    const QString before = s;
-    OnEdited(this, static_cast<TTreeNode*>(it), s);
-    if (s != before) {
-      changing_ = true;
-      it->setText(0, s);
-      changing_ = false;
-    }
+    if (!changing_ && it == editingNode_) LabelChanged(editingNode_);
   });
+}
+
+void TTreeView::LabelChanged(TTreeNode* node) {
+  // The edit is over once its text arrives; what the handler does to the
+  // label (or to other nodes) is no edit of the user's.
+  editingNode_ = nullptr;
+  QString s = node->text(0);
+  const QString typed = s;
+  const QString before = textBeforeEdit_;
+  auto setLabel = [&](const QString& text) {
+    changing_ = true;
+    node->setText(0, text);
+    changing_ = false;
+  };
+  if (s == before) return;
+  try {
+    if (OnEdited) OnEdited(this, node, s);
+  } catch (const Exception& e) {
+    setLabel(before);
+    ShowException(e);
+    return;
+  }
+  if (s != typed) setLabel(s);
+}
+
+bool TTreeView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (trigger == QAbstractItemView::NoEditTriggers || trigger == QAbstractItemView::CurrentChanged ||
+      trigger == QAbstractItemView::AllEditTriggers)
+    return QTreeWidget::edit(index, trigger, event);
+  if (readOnly_ || editingNode_) return false;
+  auto* node = static_cast<TTreeNode*>(itemFromIndex(index));
+  if (!node) return false;
+  bool allow = true;
+  if (OnEditing) OnEditing(this, node, allow);
+  if (!allow) return false;
+  changing_ = true;
+  node->setFlags(node->flags() | Qt::ItemIsEditable);
+  changing_ = false;
+  editingNode_ = node;
+  textBeforeEdit_ = node->text(0);
+  if (QTreeWidget::edit(index, trigger, event)) return true;
+  editingNode_ = nullptr;
+  return false;
+}
+
+void TTreeView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  QTreeWidget::closeEditor(editor, hint);
+  // Cancelled, or committed without a change: no edit is under way any more.
+  editingNode_ = nullptr;
+}
+
+TTreeNode* TTreeView::GetNodeAt(int x, int y) const {
+  const QPoint p = viewport()->mapFrom(const_cast<TTreeView*>(this), QPoint(x, y));
+  return static_cast<TTreeNode*>(itemAt(p));
 }
 
 TTreeView::~TTreeView() {

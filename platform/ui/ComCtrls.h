@@ -109,6 +109,13 @@ class TTreeNode : public TObject, public QTreeWidgetItem {
   void Delete();
   void DeleteChildren();
   void MakeVisible();
+  // Starts editing the label as the user would (F2): false when the tree is
+  // read-only or OnEditing refuses.
+  bool EditText();
+  // Makes the node the last child of `parent` (null: the last top-level
+  // node), or puts it directly before `sibling`; its subtree goes with it.
+  void MoveTo(TTreeNode* parent);
+  void MoveBefore(TTreeNode* sibling);
 
  private:
   TTreeNodes* owner_;
@@ -177,6 +184,11 @@ class TTreeView : public TWidgetControl<QTreeWidget, TWinControl> {
   // Sorts the children of `parent` (null: the top level) with OnCompare, or
   // by text without one.
   void SortChildren(TTreeNode* parent);
+  // The node at a point of the control (client coordinates); null over
+  // empty space.
+  TTreeNode* GetNodeAt(int x, int y) const;
+  // Whether a label is being edited.
+  bool IsEditing() const { return editingNode_ != nullptr; }
 
   Event<void(TObject* Sender, TTreeNode* Node)> OnChange;
   Event<void(TObject* Sender, TTreeNode* Node, bool& AllowChange)> OnChanging;
@@ -187,11 +199,19 @@ class TTreeView : public TWidgetControl<QTreeWidget, TWinControl> {
   Event<void(TObject* Sender, TTreeNode* Node1, TTreeNode* Node2, int Data, int& Compare)> OnCompare;
   Event<void(TObject* Sender, TTreeNodeClass& NodeClass)> OnCreateNodeClass;
   Event<void(TObject* Sender, TTreeNode* Node)> OnDeletion;
+  // Before a label edit starts (F2, a click on the selected node,
+  // EditText): AllowEdit false keeps the label as it is.
+  Event<void(TObject* Sender, TTreeNode* Node, bool& AllowEdit)> OnEditing;
+  // After the user changed a label: S is what the label becomes. A handler
+  // that raises leaves the label as it was before the edit (the error is
+  // shown).
   Event<void(TObject* Sender, TTreeNode* Node, QString& S)> OnEdited;
 
  protected:
   bool ColorIsBase() const override { return true; }
   bool ClickOnMouseUp() const override { return true; }
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
   friend class TTreeNodes;
@@ -200,6 +220,11 @@ class TTreeView : public TWidgetControl<QTreeWidget, TWinControl> {
   void NodeCollapsing(QTreeWidgetItem* item);
   TTreeNodes* items_;
   TTreeNode* lastSelected_ = nullptr;
+  // The node whose label the user edits, and its label before; only such
+  // a change reaches OnEdited, not a label set by code.
+  TTreeNode* editingNode_ = nullptr;
+  QString textBeforeEdit_;
+  void LabelChanged(TTreeNode* node);
   bool readOnly_ = false, hideSelection_ = true, rowSelect_ = false, showButtons_ = true, showLines_ = true;
   bool multiSelect_ = false, changing_ = false, expanding_ = false;
   TSortType sortType_ = stNone;

@@ -74,6 +74,9 @@ TEST_P(InstanceWorkerTest, RenameOrderUpdateMoveCopyDelete) {
   for (const Client& c : clients) {
     SCOPED_TRACE(c.Name);
     const int a = insert(c, 0, QStringLiteral("A")), b = insert(c, a, QStringLiteral("B"));
+    // A new instance's order is its key.
+    for (int k : {a, b})
+      EXPECT_EQ(number(QStringLiteral("select ins_Order from _orva_Instances where ins_Key = ?"), {DbValue(k)}), k);
     ASSERT_EQ(request(c, 26, {{"Key", b}, {"Name", QStringLiteral("B2")}}).ErrNo, 0);
     EXPECT_EQ(row(b).Name, QStringLiteral("B2"));
     ASSERT_EQ(request(c, 28, {{"Key", b}, {"Ord", 40}}).ErrNo, 0);
@@ -95,6 +98,7 @@ TEST_P(InstanceWorkerTest, RenameOrderUpdateMoveCopyDelete) {
     EXPECT_TRUE(got.NId.isNull());
     EXPECT_EQ(got.UData.toInt(), 5);
     EXPECT_EQ(got.Dfm, QStringLiteral("d"));
+    EXPECT_EQ(number(QStringLiteral("select ins_Order from _orva_Instances where ins_Key = ?"), {DbValue(copy)}), copy);
     // A long name is kept whole up to the column's size.
     ASSERT_EQ(request(c, 26, {{"Key", b}, {"Name", QString(200, QLatin1Char('L'))}}).ErrNo, 0);
     ASSERT_EQ(request(c, 31, {{"Key", b}}).ErrNo, 0);
@@ -102,6 +106,41 @@ TEST_P(InstanceWorkerTest, RenameOrderUpdateMoveCopyDelete) {
 
     ASSERT_EQ(request(c, 32, {{"Key", copy}}).ErrNo, 0);
     EXPECT_EQ(number(QStringLiteral("select count(*) from _orva_Instances where ins_Key = ?"), {DbValue(copy)}), 0);
+  }
+}
+
+// Two siblings exchange their orders in one request: both are stored, or
+// neither when the second instance is gone or of a class the user may not
+// change.
+TEST_P(InstanceWorkerTest, AnExchangeOfOrdersStoresBothOrNeither) {
+  for (const Client& c : clients) {
+    SCOPED_TRACE(c.Name);
+    const int a = insert(c, 0, QStringLiteral("A")), b = insert(c, 0, QStringLiteral("B"));
+    conn->execute(QStringLiteral("insert into _orva_Instances (ins_ClassKey, ins_Name, ins_Order) values (?, 'ممنوع', 77)"),
+                  {DbValue(classKey("TDenied"))});
+    const int denied = number(QStringLiteral("select max(ins_Key) from _orva_Instances"));
+    auto order = [&](int key) { return number(QStringLiteral("select ins_Order from _orva_Instances where ins_Key = ?"), {DbValue(key)}); };
+    const int oa = order(a), ob = order(b);
+    struct Case {
+      const char* what;
+      int key2;
+      QString error;
+    } cases[] = {
+        {"the second one is gone", b + 1000, QString::fromUtf8(SInstanceNotFound)},
+        {"the second one's class is refused", denied, QStringLiteral("Unknown Instance Class.")},
+    };
+    for (const Case& k : cases) {
+      SCOPED_TRACE(k.what);
+      const Reply r = request(c, 28, {{"Key", a}, {"Ord", 500}, {SInsSecondKey, k.key2}, {SInsSecondOrder, 501}});
+      EXPECT_EQ(r.ErrNo, 1);
+      EXPECT_EQ(r.ErrStr, k.error);
+      EXPECT_EQ(order(a), oa);
+      EXPECT_EQ(order(denied), 77);
+    }
+    ASSERT_EQ(request(c, 28, {{"Key", a}, {"Ord", ob}, {SInsSecondKey, b}, {SInsSecondOrder, oa}}).ErrNo, 0);
+    EXPECT_EQ(order(a), ob);
+    EXPECT_EQ(order(b), oa);
+    conn->execute(QStringLiteral("delete from _orva_Instances where ins_Key = ?"), {DbValue(denied)});
   }
 }
 

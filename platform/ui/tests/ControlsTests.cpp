@@ -2,6 +2,7 @@
 #include "InputSim.h"
 #include "QtPrint.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/DB.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
@@ -9,6 +10,8 @@
 
 #include <QEventLoop>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <set>
 #include <QTimer>
@@ -213,6 +216,106 @@ TEST(Controls, TreeViewNodeClassesAndLazyExpansion) {
   root->Delete();
   EXPECT_EQ(deleted.size(), 2u);
   EXPECT_EQ(tv->Items()->Count(), 1);
+}
+
+namespace {
+// Types into the label editor the tree has open and presses Enter (or Esc).
+void typeLabel(TTreeView* tv, const QString& text, bool enter = true) {
+  // Editors closed earlier wait hidden for their deletion.
+  QLineEdit* editor = nullptr;
+  for (QLineEdit* e : tv->findChildren<QLineEdit*>())
+    if (e->isVisible())
+      editor = e;
+  ASSERT_NE(editor, nullptr);
+  editor->setText(text);
+  QKeyEvent press(QEvent::KeyPress, enter ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(editor, &press);
+  QApplication::processEvents();
+}
+}  // namespace
+
+// Label editing: asked first (OnEditing), told after (OnEdited), which sets
+// the label or, raising, keeps the old one; labels set by code and
+// cancelled edits tell nobody.
+TEST(Controls, TreeViewLabelEditsAreAskedToldAndRefusable) {
+  Host h;
+  auto* tv = h.Add<TTreeView>();
+  tv->SetBounds(0, 0, 200, 150);
+  h.form->Show();
+  TTreeNode* a = tv->Items()->Add(nullptr, "a");
+  TTreeNode* b = tv->Items()->Add(nullptr, "b");
+  QStringList log;
+  bool allow = true;
+  QStringList shown;
+  SetShowExceptionHandler([&shown](const Exception& e) { shown << e.Message; });
+  tv->OnEditing = [&](TObject*, TTreeNode* n, bool& ok) {
+    log << "editing " + n->Text();
+    ok = allow;
+  };
+  tv->OnEdited = [&](TObject*, TTreeNode* n, QString& s) {
+    log << "edited " + n->Text() + " " + s;
+    if (s.isEmpty())
+      throw Exception(QStringLiteral("no name"));
+    b->SetText(QStringLiteral("b2"));  // a label set by code: no edit
+    s = s + QStringLiteral(" [1]");
+  };
+  struct Case {
+    const char* what;
+    bool readOnly, allow;
+    QString typed;
+    bool enter;
+    bool started;
+    QString label;
+    QStringList log, shown;
+  } cases[] = {
+      {"read-only", true, true, {}, true, false, "a", {}, {}},
+      {"refused", false, false, {}, true, false, "a", {"editing a"}, {}},
+      {"renamed", false, true, "x", true, true, "x [1]", {"editing a", "edited x x"}, {}},
+      {"raising keeps the label", false, true, "", true, true, "x [1]", {"editing x [1]", "edited  "}, {"no name"}},
+      {"cancelled", false, true, "y", false, true, "x [1]", {"editing x [1]"}, {}},
+      {"unchanged", false, true, "x [1]", true, true, "x [1]", {"editing x [1]"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log.clear();
+    shown.clear();
+    tv->SetReadOnly(c.readOnly);
+    allow = c.allow;
+    EXPECT_EQ(a->EditText(), c.started);
+    EXPECT_EQ(tv->IsEditing(), c.started);
+    if (c.started)
+      typeLabel(tv, c.typed, c.enter);
+    EXPECT_FALSE(tv->IsEditing());
+    EXPECT_QEQ(a->Text(), c.label);
+    EXPECT_EQ(log, c.log);
+    EXPECT_EQ(shown, c.shown);
+  }
+  SetShowExceptionHandler(nullptr);
+  EXPECT_QEQ(b->Text(), "b2");  // set by the handler, told to nobody
+}
+
+// Moving a node with its subtree: last child of another, back to the top,
+// before a sibling.
+TEST(Controls, TreeViewNodesMoveWithTheirSubtrees) {
+  Host h;
+  auto* tv = h.Add<TTreeView>();
+  TTreeNode* a = tv->Items()->Add(nullptr, "a");
+  TTreeNode* b = tv->Items()->Add(nullptr, "b");
+  TTreeNode* a1 = tv->Items()->AddChild(a, "a1");
+  int deleted = 0;
+  tv->OnDeletion = [&](TObject*, TTreeNode*) { ++deleted; };
+  a->MoveTo(b);
+  EXPECT_EQ(a->Parent(), b);
+  EXPECT_EQ(a1->Parent(), a);
+  EXPECT_EQ(tv->Items()->GetFirstNode(), b);
+  a->MoveTo(nullptr);
+  EXPECT_EQ(b->GetNextSibling(), a);
+  a->MoveBefore(b);
+  EXPECT_EQ(tv->Items()->GetFirstNode(), a);
+  EXPECT_EQ(a->GetNextSibling(), b);
+  EXPECT_EQ(a1->Parent(), a);
+  EXPECT_EQ(deleted, 0);
+  EXPECT_EQ(tv->Items()->Count(), 3);
 }
 
 TEST(Controls, StringGridCellsAndFixedCells) {

@@ -1,0 +1,29 @@
+// Image lists shared by the screens of several kinds of definition, made
+// once for the program: the instances tree's node pictures and its tool
+// bar's buttons.
+#pragma once
+
+#include "platform/ui/Component.h"
+#include "platform/ui/Registry.h"
+
+class TImageList;
+
+// Pictures of imgl_InstancesTree.
+enum : int { InsRootImage = 0, InsOpenImage = 1, InsNodeImage = 2 };
+
+// Pictures of imgl_InstancesToolBar, in the order of the tool bar's buttons.
+enum TInsToolImage : int {
+  tiAdd, tiAddChild, tiModifyName, tiModify, tiDelete, tiCopy, tiMoveUp, tiMoveDown, tiSaveXML, tiLoadXML, tiPreview,
+  tiSelect, tiExit
+};
+
+class TOrvaImages : public TComponent {
+  VIVUR_CLASS(TOrvaImages)
+ public:
+  explicit TOrvaImages(TComponent* owner);
+  TImageList* imgl_InstancesTree = nullptr;
+  TImageList* imgl_InstancesToolBar = nullptr;
+};
+
+// The program's one set, made on first use (a GUI application must exist).
+TOrvaImages* OrvaImages();
