@@ -132,6 +132,7 @@ int ProgramMain(QApplication& app) {
     RegisterDataDefClasses();
     CreateDDModules(nullptr);
     cltApp = Create<TAccCltApp>(nullptr);
+    cltApp->FreeSplash = FreeSplashForm;
     localServer = std::make_unique<TLocalServer>(TLocalServer::DefaultDataFolder());
     cltApp->SetLocalServer(&localServer->Module());
   } catch (const Exception& e) {
