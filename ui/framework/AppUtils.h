@@ -17,6 +17,14 @@ class TLabel;
 // "?"), never after ".", ")", "!", a quotation mark or a blank.
 QString ExceptionDisplayText(const QString& message);
 
+// " VQ اروا": the caption of the program's plain message boxes.
+QString AppTitle();
+// The message shown when the regional format is not Persian.
+QString LocaleErrorText();
+// True when the regional format is Persian (locale 1065); otherwise shows
+// LocaleErrorText (also on standard error) and answers false.
+bool CheckWindowsAndLocale();
+
 class TAppUtils : public TComponent {
  public:
   // Installs the exception display and the confirmation handler.
