@@ -569,13 +569,33 @@ TEST(ParentForm, KeysReachTheFrameFromInsideItOrFromNowhere) {
   grid->SetBounds(8, 80, 300, 150);
   grid->Columns()->Add()->SetFieldName("Code");
   grid->SetDataSource(src);
+  auto* combo = new TComboBox(frame);
+  combo->SetParent(frame);
+  combo->SetBounds(140, 40, 120, 24);
+  combo->SetStyle(csDropDown);
+  combo->Items()->Add(QStringLiteral("يك"));
   QApplication::setActiveWindow(h.form);
   ProcessMessages();
   struct Case {
     const char* name;
     std::function<QWidget*()> focus;  // where the key is pressed
     bool reaches;
+    QList<int> keys = {Qt::Key_F2};
   } cases[] = {
+      {"editable combo",
+       [&] {
+         combo->SetFocus();
+         return QApplication::focusWidget();
+       },
+       true,
+       {Qt::Key_F2, Qt::Key_Escape}},
+      {"editable combo's inner edit",
+       [&] {
+         combo->SetFocus();
+         return static_cast<QWidget*>(combo->lineEdit());
+       },
+       true,
+       {Qt::Key_F2, Qt::Key_Escape}},
       {"frames tree", [&] { h.form->FramesTreeView->SetFocus(); return static_cast<QWidget*>(h.form->FramesTreeView); }, false},
       {"edit", [&] { edit->SetFocus(); return static_cast<QWidget*>(edit); }, true},
       {"no focus",
@@ -601,8 +621,12 @@ TEST(ParentForm, KeysReachTheFrameFromInsideItOrFromNowhere) {
     QWidget* w = c.focus();
     ProcessMessages();
     ASSERT_NE(w, nullptr) << c.name;
-    inputsim::KeyClick(w, Qt::Key_F2);
-    EXPECT_EQ(frame->Keys, c.reaches ? QList<quint16>{113} : QList<quint16>{}) << c.name;
+    QList<quint16> want;
+    for (int key : c.keys) {
+      inputsim::KeyClick(w, key);
+      want << (key == Qt::Key_F2 ? 113 : 27);
+    }
+    EXPECT_EQ(frame->Keys, c.reaches ? want : QList<quint16>{}) << c.name;
   }
   grid->HideEditor();
   src->SetDataSet(nullptr);
