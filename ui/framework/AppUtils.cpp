@@ -1,10 +1,12 @@
 #include "ui/framework/AppUtils.h"
 
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdHooks.h"
 #include "platform/os/Locale.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/CheckListDlg.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -53,6 +55,7 @@ TAppUtils::TAppUtils(TComponent* owner) : TComponent(owner) {
   SetConfirmHandler([](const QString& question) {
     return ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
   });
+  SetCheckListDialogHook(ShowCheckListDlg);
   gInstalled = this;
 }
 
@@ -60,6 +63,7 @@ TAppUtils::~TAppUtils() {
   if (gInstalled == this) {
     SetShowExceptionHandler(nullptr);
     SetConfirmHandler(nullptr);
+    SetCheckListDialogHook(nullptr);
     gInstalled = nullptr;
   }
 }

@@ -1,8 +1,9 @@
 // The application-wide services the main window installs for every window:
 // right-to-left mode, the exception display and the confirmations through
-// the program's message dialog, and the environment check. Persian typing
-// is the platform's hook (InstallPersianTyping). The platform chooses the
-// keyboard layout itself, so no layouts are loaded here.
+// the program's message dialog, the grids' check-list box, and the
+// environment check. Persian typing is the platform's hook
+// (InstallPersianTyping). The platform chooses the keyboard layout itself,
+// so no layouts are loaded here.
 #pragma once
 
 #include "platform/ui/Component.h"
