@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
-#include "app/AppUtils.h"
+#include "ui/framework/AppUtils.h"
+
 #include "app/LocalServer.h"
 #include "server/LocalVivURSrvDM.h"
 #include "app/SplashForm.h"
@@ -41,31 +42,7 @@ void requestQuit() {
 
 } // namespace
 
-QString AppTitle() { return QStringLiteral(" VQ ") + QString::fromUtf8("اروا"); }
-
 QString MainWindowCaption() { return QString::fromUtf8("اروا") + QStringLiteral(" VQ"); }
-
-QString LocaleErrorText() {
-  QString dates = RegionalFormatName(LC_TIME);
-  QString numbers = RegionalFormatName(LC_NUMERIC);
-  QString now = dates == numbers ? dates : dates + QStringLiteral(" / ") + numbers;
-  return QStringLiteral(
-             "Your Computer's Regional and Language Settings is incorrect.\n\n"
-             "Set the locale to Persian (Iran), \"fa_IR.UTF-8\": start the program with "
-             "LANG=fa_IR.UTF-8 and LC_ALL=fa_IR.UTF-8 (./run.sh sets it). "
-             "The regional format now is \"%1\".")
-      .arg(now);
-}
-
-bool CheckWindowsAndLocale() {
-  if (GetThreadLocale() == LOCALE_PERSIAN)
-    return true;
-  QString text = LocaleErrorText();
-  std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-  QMessageBox box(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::Ok);
-  box.exec();
-  return false;
-}
 
 bool UseOtherInstance(TSingleInstance& instance) {
   if (!instance.IsAnotherInstance())
@@ -132,6 +109,7 @@ int ProgramMain(QApplication& app) {
     RegisterDataDefClasses();
     CreateDDModules(nullptr);
     cltApp = Create<TAccCltApp>(nullptr);
+    cltApp->FreeSplash = FreeSplashForm;
     localServer = std::make_unique<TLocalServer>(TLocalServer::DefaultDataFolder());
     cltApp->SetLocalServer(&localServer->Module());
   } catch (const Exception& e) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "client/ui/AccCltApp.h"
+#include "ui/framework/AppUtils.h"
 
 #include <QString>
 
@@ -13,16 +14,8 @@ class TSingleInstance;
 extern const char* const ActivateMsgName;  // "OrvaVivURActivate"
 extern const char* const SemaphoreName;    // "OrvaVivUR"
 
-// " VQ اروا": the caption of the program's plain message boxes.
-QString AppTitle();
 // "اروا VQ": the main window's caption before login.
 QString MainWindowCaption();
-
-// The message shown when the regional format is not Persian.
-QString LocaleErrorText();
-// True when the regional format is Persian (locale 1065); otherwise shows
-// LocaleErrorText (also on standard error) and answers false.
-bool CheckWindowsAndLocale();
 
 // Takes the one-instance lock. When another instance runs, asks whether to
 // work with it; on Yes tells it to come forward and answers true: this

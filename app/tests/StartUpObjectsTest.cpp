@@ -2,7 +2,7 @@
 // with the starting account as its first user, the login through the
 // in-process server, the exception display and confirmations through the
 // message dialog, and the splash window.
-#include "app/AppUtils.h"
+#include "ui/framework/AppUtils.h"
 #include "app/LocalServer.h"
 #include "server/LocalVivURSrvDM.h"
 #include "app/SplashForm.h"

@@ -6,6 +6,7 @@
 #include "client/UserSessions.h"
 #include "core/DataSetDef.h"
 #include "client/ui/AccCltApp.h"
+#include "client/ui/LoginDlgs.h"
 #include "client/tests/CltAppFixture.h"
 #include "controls/ZfdDBEdit.h"
 #include "core/DynamicDSP.h"
@@ -197,6 +198,54 @@ TEST(AccCltApp, SmallAnswers) {
   // A stored mail password never reaches the client's mail routines.
   app->GetSettings()->UseSysEmailSenderParams = false;
   EXPECT_EQ(app->GetMailPassword(), QString());
+  app->Free();
+}
+
+// The print options' fields: a field the print form lacks is refused with
+// its name.
+TEST(AccCltApp, PrintOptionFieldsMustBeInThePrintForm) {
+  TAccCltApp* app = Create<TAccCltApp>(nullptr);
+  const struct {
+    bool email, found;
+    const char* want;
+  } cases[] = {{true, true, ""},
+               {true, false, SEmailFieldMissing},
+               {false, true, ""},
+               {false, false, SFileNameFieldMissing}};
+  for (const auto& c : cases) {
+    QString refusal;
+    try {
+      if (c.email)
+        app->RequireEmailField(QStringLiteral("pr_Num"), c.found);
+      else
+        app->RequireFileNameField(QStringLiteral("pr_Num"), c.found);
+    } catch (const Exception& e) {
+      refusal = e.message();
+    }
+    EXPECT_EQ(refusal, QString::fromUtf8(c.want).replace(QStringLiteral("%s"), QStringLiteral("pr_Num")))
+        << c.email << c.found;
+  }
+  app->Free();
+}
+
+}  // namespace
+
+// The summary dialog of the office tools, as it registers itself.
+class TGeoLocAccInfoDlg : public TForm {
+  VIVUR_CLASS(TGeoLocAccInfoDlg)
+ public:
+  explicit TGeoLocAccInfoDlg(TComponent* owner) : TForm(owner) {}
+};
+VIVUR_DEFINE_CLASS(TGeoLocAccInfoDlg, TForm, CreatableFactory<TGeoLocAccInfoDlg>(), [](TClassBuilder<TGeoLocAccInfoDlg>&) {})
+
+namespace {
+
+TEST(AccCltApp, TheGeoLocationDialogIsTheAccountingOne) {
+  TAccCltApp* app = Create<TAccCltApp>(nullptr);
+  EXPECT_EQ(app->GetGeoLocInfoDlgClass(), nullptr) << "not linked yet";
+  RegisterClass(TGeoLocAccInfoDlg::StaticClassInfo());
+  EXPECT_EQ(app->GetGeoLocInfoDlgClass(), &TGeoLocAccInfoDlg::StaticClassInfo());
+  EXPECT_EQ(app->TOrvaCltApp::GetGeoLocInfoDlgClass(), nullptr) << "the base dialog is not linked";
   app->Free();
 }
 
@@ -640,6 +689,68 @@ TEST_P(AccCltAppLogin, TagsAndConceptsAreReadFromTheirStoredInstances) {
 }
 
 // The object's own definitions, its re-declared ones and their handlers.
+// The calendar's loaded years, counting how often they are dropped.
+struct CountedYears : ICalenYearList {
+  int Clears = 0;
+  const std::vector<bool>* FindYear(int, bool) override { return nullptr; }
+  void Clear() override { ++Clears; }
+};
+
+// A changed users row re-reads the user's record (and the menus follow)
+// only when it can touch the logged-in user's rights.
+TEST_P(AccCltAppLogin, ChangedUsersRowsAndRefreshedSystemInformation) {
+  CountedYears years;
+  app->CalenYearList = &years;
+  int menus = 0;
+  app->RebuildMenus = [&menus] { ++menus; };
+  app->UserChanged(1, true);  // no session: nothing to read
+  EXPECT_EQ(menus, 0);
+  app->LoginToServer(db->name());
+  const int me = app->GetUserInf().Num;
+  ASSERT_TRUE(app->IsIndependentUser());
+  int round = 0;
+  const struct {
+    int user;
+    bool force, independent, reread;
+  } cases[] = {
+      {0, false, true, true},       // the user's own row
+      {-5, false, true, false},     // another user's row
+      {-5, true, true, true},       // a group
+      {-5, false, false, true},     // the user is known only through groups
+  };
+  for (const auto& c : cases) {
+    const QString name = QStringLiteral("نام %1").arg(++round);
+    conn->execute(QStringLiteral("update _Users set u_Name = ?"), {DbValue(name)});
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+    app->GetUserInf().Type = c.independent ? 1 : 0;
+    const int before = menus;
+    app->UserChanged(c.user == 0 ? me : me + 100, c.force);
+    EXPECT_EQ(app->GetUserInf().Name == name, c.reread) << round;
+    EXPECT_EQ(menus - before, c.reread ? 1 : 0) << round;
+    app->GetUserInf().Type = 1;
+  }
+  // The system's holidays may have changed with its information, and the
+  // next session may see others.
+  app->RefreshSysInf();
+  EXPECT_EQ(years.Clears, 1);
+  app->LogoutCurrent();
+  EXPECT_EQ(years.Clears, 2);
+  app->CalenYearList = nullptr;
+}
+
+// The login dialog comes up over the start-up picture: the picture goes.
+TEST_P(AccCltAppLogin, FillingTheLoginDialogFreesTheSplash) {
+  int freed = 0;
+  app->FreeSplash = [&freed] { ++freed; };
+  TLoginForm* form = app->CreateLoginForm();
+  app->FillLoginForm(false, db->name(), form, app->RequestEval());
+  EXPECT_EQ(freed, 1);
+  EXPECT_EQ(form->GetDBName(), db->name());
+  app->FreeSplash = nullptr;
+  app->FillLoginForm(false, QString(), form, app->RequestEval());  // nothing to free
+  form->Free();
+}
+
 TEST_P(AccCltAppLogin, DepartmentsAndDenyListDefinitions) {
   EXPECT_EQ(app->dd_Projects->DDId, 105);
   EXPECT_EQ(app->dd_ProjectTree->DDId, 106);
@@ -726,6 +837,30 @@ TEST_P(AccCltAppLogin, DepartmentsAndDenyListDefinitions) {
   EXPECT_EQ(caption, QString::fromUtf8(SDenyPickArt));
   EXPECT_EQ(shown, QStringLiteral("7"));
   EXPECT_EQ(deny.FieldByName(QStringLiteral("dl_Data"))->AsString(), QStringLiteral("12"));
+
+  // The kind of deny names what the data edits of a screen ask for.
+  TDynamicCDS screenDS;
+  screenDS.SetDataDef(app->dd_DenyList);
+  auto* frame = Create<TFrame>(form);
+  frame->SetParent(form);
+  auto* dataEdit = Create<TZfdDBEdit>(frame);
+  dataEdit->SetParent(frame);
+  dataEdit->SetDataSetDef(app->dsd_UsersDenyList);
+  dataEdit->SetFieldName(QStringLiteral("dl_Data"));
+  dataEdit->BoundLabel()->SetCaption(QStringLiteral("before"));
+  screenDS.RegisterFrame(frame);
+  TField* kind = deny.FieldByName(QStringLiteral("dl_Id"));
+  const struct {
+    int id;
+    const char* caption;
+  } kinds[] = {{102, SDenyAccCaption}, {7, SDenyAccCaption}, {101, SDenyArtCaption}};
+  for (const auto& k : kinds) {
+    deny.Edit();
+    kind->SetAsInteger(k.id);
+    deny.Post();
+    app->DenyIdDecideByValue(nullptr, &screenDS, kind, true);
+    EXPECT_EQ(dataEdit->BoundLabel()->Caption(), QString::fromUtf8(k.caption)) << k.id;  // 7 changes nothing
+  }
   form->Free();
 }
 

@@ -16,6 +16,8 @@ struct StandInYears : ICalenYearList {
     auto it = Years.find(year);
     return it == Years.end() ? nullptr : &it->second;
   }
+  int Clears = 0;
+  void Clear() override { ++Clears; }
 };
 
 class RulesApp : public TTestCltApp {

@@ -64,8 +64,6 @@ int regInt(TRegistry& reg, const char* name) {
   return ok ? v : -1;
 }
 
-QString swSubkey(int kind) { return QStringLiteral("\\SW%1").arg(kind, 0, 16).toUpper(); }
-
 QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
 QString fmtText(const char* format, const QVariantList& args) { return Format(QString::fromUtf8(format), args); }
@@ -191,7 +189,7 @@ void TAccCltApp::ReadRegSettings() {
   SetCalenLatin(regInt(reg, "CalenLatin") > 0);
   for (int k = 0; k < RegSWKindCount; ++k) {
     unsigned char level = 0;
-    if (reg.OpenKeyReadOnly(key + swSubkey(k))) {
+    if (reg.OpenKeyReadOnly(key + GetSWRegKey(k))) {
       const QString ctrl = reg.ReadString(QStringLiteral("Ctrl"));
       if (ctrl == QLatin1String("1") || ctrl == QLatin1String("2") || ctrl == QLatin1String("3"))
         level = static_cast<unsigned char>(ctrl.toInt());
@@ -225,7 +223,7 @@ void TAccCltApp::WriteRegSettings() {
   if (localMode_)
     return;
   for (int k = 0; k < RegSWKindCount; ++k) {
-    if (!reg.OpenKey(key + swSubkey(k), true))
+    if (!reg.OpenKey(key + GetSWRegKey(k), true))
       throw Exception(reg.LastError());
     reg.WriteString(QStringLiteral("Ctrl"), QString::number(RequestEval()->GetSWInf(k).Level));
   }
@@ -327,7 +325,28 @@ void TAccCltApp::RefreshSysInf() {
   settings_->SetSysSettingsText(GetXMLAttrStr(r, QStringLiteral("Setts")));
   LogoLoaded = false;
   companyLogo_ = QImage();
+  // The weekly holidays may have changed.
+  if (CalenYearList)
+    CalenYearList->Clear();
 }
+
+void TAccCltApp::UserChanged(int userNum, bool force) {
+  if (!IsLoggedIn())
+    return;
+  if (!force && userNum != GetUserNum() && IsIndependentUser())
+    return;
+  RefreshUserInf();
+  if (RebuildMenus)
+    RebuildMenus();
+}
+
+void TAccCltApp::FillLoginForm(bool fixed, const QString& dbName, TLoginForm* form, TRequestEval* eval) {
+  TOrvaCltApp::FillLoginForm(fixed, dbName, form, eval);
+  if (FreeSplash)
+    FreeSplash();
+}
+
+const TClassInfo* TAccCltApp::GetGeoLocInfoDlgClass() { return FindClassInfo(QStringLiteral("TGeoLocAccInfoDlg")); }
 
 void TAccCltApp::Logout(int sid) {
   std::exception_ptr failure;
@@ -688,6 +707,16 @@ bool TAccCltApp::HasAnyArtSW() {
 void TAccCltApp::RequireInvSW() {
   if (!IsSWUsable(2))
     throw Exception(QString::fromUtf8(SNeedsInvSW));
+}
+
+void TAccCltApp::RequireEmailField(const QString& fieldName, bool found) {
+  if (!found)
+    throw Exception(fmtText(SEmailFieldMissing, {fieldName}));
+}
+
+void TAccCltApp::RequireFileNameField(const QString& fieldName, bool found) {
+  if (!found)
+    throw Exception(fmtText(SFileNameFieldMissing, {fieldName}));
 }
 
 void TAccCltApp::CheckIndependentUser(int facility) {

@@ -52,6 +52,11 @@ inline constexpr char SWTransKindRestricted[] =
     "نشده است.";
 inline constexpr char SInvCenterRestricted[] = "امكان استفاده از اين مركز در اختيارات شما تعريف نشده است.";
 inline constexpr char SNeedsInvSW[] = "اجراي اين عمليات مستلزم استفاده از نرمافزار انبار است.";
+inline constexpr char SEmailFieldMissing[] =
+    "فيلد \"%s\" در فرم چاپي تعريف نشده است و در اختيار قرار ندارد. ارسال Email در اين شرايط ميسر نيست.";
+inline constexpr char SFileNameFieldMissing[] =
+    "فيلد \"%s\" در فرم چاپي تعريف نشده است و در اختيار قرار ندارد. استفاده از اين گزينه در دريچه \"نام فايل "
+    "حاوي\" ميسر نيست.";
 
 // Software kinds of the accounting client.
 inline constexpr int AccSWKindCount = 5;
@@ -153,6 +158,10 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   bool HasAnyArtSW();
   void RequireInvSW();
   void CheckIndependentUser(int facility);
+  // A print template's e-mail or file-name option names a field of the
+  // print form; found: the form holds it.
+  void RequireEmailField(const QString& fieldName, bool found);
+  void RequireFileNameField(const QString& fieldName, bool found);
 
   // ---- tag, check-mark and trial-balance caption fields ----
   TATTagsDef* TagsDef() const { return tagsDef_; }
@@ -175,8 +184,20 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   // modules.
   std::function<std::vector<TComponent*>()> DefinitionModules;
 
+  // ---- what the main program installs ----
+  // Rebuilds the main window's menus after the user's rights were re-read.
+  std::function<void()> RebuildMenus;
+  // Frees the start-up splash window so that it cannot cover the login
+  // dialog (nothing once it is gone).
+  std::function<void()> FreeSplash;
+
   // ---- overrides ----
   void RegisterSysVirtualFields() override;
+  void FillLoginForm(bool fixed, const QString& dbName, TLoginForm* form, TRequestEval* eval) override;
+  // The user's own row, a group or any row while the user is known only
+  // through groups may change the user's rights: they are read again.
+  void UserChanged(int userNum, bool force) override;
+  const TClassInfo* GetGeoLocInfoDlgClass() override;
   int GetFacilityCount() override;
   QString GetFacilityName(int n) override;
   void Logout(int sid) override;

@@ -578,6 +578,9 @@ void TOrvaCltApp::Logout(int sid) {
     }
   }
   Sid = -1;
+  // The next session may see other holidays.
+  if (CalenYearList)
+    CalenYearList->Clear();
   requestEval_->UserInf().Clear();
   requestEval_->ResetSWInfs();
   broker_->Disconnect();

@@ -571,7 +571,10 @@ bool TOrvaCltApp::HasAnyFullSW() {
   return false;
 }
 
-QString TOrvaCltApp::GetSWRegKey(int kind) { return QStringLiteral("\\SW%1").arg(kind, 0, 16); }
+// One upper-case hexadecimal digit: SW0 ... SW9, SWA ... SWF.
+QString TOrvaCltApp::GetSWRegKey(int kind) { return QStringLiteral("\\SW%1").arg(kind, 0, 16).toUpper(); }
+
+const TClassInfo* TOrvaCltApp::GetGeoLocInfoDlgClass() { return FindClassInfo(QStringLiteral("TGeoLocInfoDlg")); }
 
 QString TOrvaCltApp::GetAppName(int appId) { return AppKindName(appId); }
 

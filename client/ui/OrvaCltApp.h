@@ -129,6 +129,8 @@ class ICalenYearList {
   // The holiday flags of a year by day of the year (index 0: day 1),
   // loading the year when needed; null when there is no such year.
   virtual const std::vector<bool>* FindYear(int year, bool latin) = 0;
+  // Forgets every loaded year (the system's holidays or the user changed).
+  virtual void Clear() = 0;
 };
 
 // A typed jump code: integer parts separated by "/" ("12/3/45").
@@ -254,7 +256,8 @@ class TOrvaCltApp : public TDataModule,
   virtual std::unique_ptr<TDOMDocument> CreateRequestDoc();          // 32
   void AddSidToRequest(int ReqNo, TDOMDocument& Doc) override;       // 33
   virtual bool IsServerLocal();                                      // 34
-  virtual void UserChanged(int userNum) {}                           // 35
+  // force: the changed row is a group, whose members may include the user.
+  virtual void UserChanged(int userNum, bool force) {}               // 35
   virtual bool TranslateSrvError(QString& text);                     // 36
   bool TranslateSrvErrorW(QString& text) override;                   // 37
   virtual void RefreshUnits();                                       // 38
@@ -304,6 +307,9 @@ class TOrvaCltApp : public TDataModule,
   virtual bool IsComponentUsable(int kind, TDataSetDef* def) { return true; }         // 77
   virtual QString GetSOAPURLTemplate() { return QString(); }         // 78
   virtual void CheckFascForCheckMark(int kind) {}                    // 79
+  // The class of the geographic-location summary dialog (null while that
+  // dialog is not linked into the program).
+  virtual const TClassInfo* GetGeoLocInfoDlgClass();                 // 80
   virtual void ShowABUsage() {}                                      // 81
   virtual bool CanShowABUsage() { return false; }                    // 82
   virtual bool HasCompanyLogo() { return false; }                    // 84

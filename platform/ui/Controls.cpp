@@ -28,13 +28,21 @@ TBiDiMode g_appBiDiMode = bdRightToLeft;
 
 const TEnumInfo kDragMode{QStringLiteral("TDragMode"), {"dmManual", "dmAutomatic"}};
 
+// Frees a drag object unless it outlives the drag.
+struct DragObjectRelease {
+  void operator()(TDragObject* o) const {
+    if (o && o->FreedWithDrag())
+      delete o;
+  }
+};
+
 // The one drag in progress in the program.
 struct DragState {
   TControl* source = nullptr;
   bool started = false;
   QPoint start, pos;
   int threshold = 0;
-  std::unique_ptr<TDragObject> object;
+  std::unique_ptr<TDragObject, DragObjectRelease> object;
   TControl* target = nullptr;
   bool accepted = false;
 };
@@ -297,8 +305,8 @@ bool TControl::Dragging() const { return g_drag.source == this && g_drag.started
 
 void TControl::StartDragging() {
   g_drag.started = true;
-  // A drag object the handler makes is what the targets see (and is freed
-  // with the drag); without one they see the control itself.
+  // A drag object the handler hands out is what the targets see (freed with
+  // the drag unless it lives on); without one they see the control itself.
   TDragObject* obj = nullptr;
   if (OnStartDrag) OnStartDrag(this, obj);
   g_drag.object.reset(obj);

@@ -95,6 +95,9 @@ class TDragObject : public TObject {
  public:
   explicit TDragObject(TControl* source) : Source(source) {}
   TControl* Source;
+  // What OnStartDrag hands out is freed with the drag, unless it lives on
+  // past it (an object kept by its control and handed out at every drag).
+  virtual bool FreedWithDrag() const { return true; }
 };
 using TDragOverEvent =
     Event<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;

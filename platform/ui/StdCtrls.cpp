@@ -781,8 +781,11 @@ bool TComboBox::eventFilter(QObject* o, QEvent* e) {
       case QEvent::KeyRelease:
         // A key given to the inner edit takes the box's key order (short
         // cuts, dialog keys, key down, key press) before the edit sees it:
-        // the box hands it on to the edit itself.
+        // the box hands it on to the edit itself. A key nobody took has
+        // gone up the box's parents already; accepted here, Qt does not
+        // hand it from the edit to the box a second time.
         QApplication::sendEvent(this, e);
+        e->accept();
         return true;
       case QEvent::ShortcutOverride:
         if (WantsShortCut(static_cast<QKeyEvent*>(e))) {

@@ -330,25 +330,58 @@ void TChildFrame::AssignFormLook(TCustomForm* form) {
   SetColor(form->Color());
   SetParentFont(form->ParentFont());
   SetCaption(form->GetText());
+  // The frame grows to the designed least size.
+  const int minHeight = form->Constraints()->MinHeight(), minWidth = form->Constraints()->MinWidth();
+  Constraints()->SetMinHeight(minHeight);
+  Constraints()->SetMinWidth(minWidth);
+  if (Height() < minHeight)
+    SetHeight(minHeight);
+  if (Width() < minWidth)
+    SetWidth(minWidth);
   SetBiDiMode(form->BiDiMode());
   SetParentBiDiMode(form->ParentBiDiMode());
   FloatFormSpec->CaptureFrom(form);
+  SetBorderWidth(form->BorderWidth());
 }
 
 void TChildFrame::AssignLookToForm(TCustomForm* form) {
   form->Font()->Assign(Font());
   form->SetColor(ParentColor() ? clBtnFace : Color());
   form->SetParentFont(ParentFont());
-  form->SetBiDiMode(BiDiMode());
+  form->Constraints()->SetMinHeight(Constraints()->MinHeight());
+  form->Constraints()->SetMinWidth(Constraints()->MinWidth());
+  // The application's direction is kept as the parent's, so that the form
+  // follows a later change of it.
+  if (BiDiMode() == ApplicationBiDiMode())
+    form->SetParentBiDiMode(true);
+  else
+    form->SetBiDiMode(BiDiMode());
   FloatFormSpec->ApplyTo(form);
+  form->SetBorderWidth(BorderWidth());
+}
+
+void TChildFrame::SetBorderWidth(int width) {
+  borderWidth_ = std::max(0, width);
+  Realign();
+}
+
+QRect TChildFrame::ClientRect() const {
+  const QRect r = TFrame::ClientRect();
+  const int b = std::min({borderWidth_, r.width() / 2, r.height() / 2});
+  return r.adjusted(b, b, -b, -b);
 }
 
 void TChildFrame::FocusStartControl(TCustomForm* form) {
   if (!StartControl)
     return;
   RevealControl(StartControl);
-  if (StartControl->CanFocus())
-    form->SetActiveControl(StartControl);
+  if (!StartControl->CanFocus())
+    return;
+  form->SetActiveControl(StartControl);
+  // A container that takes no focus itself hands it to its first control.
+  if (!StartControl->TabStop())
+    if (TWinControl* first = StartControl->FindNextControl(nullptr, true, true))
+      form->SetActiveControl(first);
 }
 
 bool TChildFrame::IsSameFrame(TFrameClass frameClass, const QVariant&) const { return ClassInfo() == frameClass; }

@@ -100,6 +100,10 @@ class TChildFrame : public TFrame {
   virtual bool CanBeginDrag(TObject* dragObject) { return true; }
 
   void SetFloating(bool value);
+  // Space kept free inside the frame's edges (a designed form's border).
+  int BorderWidth() const { return borderWidth_; }
+  void SetBorderWidth(int width);
+  QRect ClientRect() const override;
   TFormState GetHostFormState() const;
   TModalResult GetModalResult() const;
   void SetModalResult(TModalResult value);
@@ -121,6 +125,7 @@ class TChildFrame : public TFrame {
   void CloseChildrenSilently();
   bool createDone_ = false;
   bool destroyDone_ = false;
+  int borderWidth_ = 0;
 };
 
 // The window of one floating or modal frame.
@@ -167,6 +172,8 @@ class TOrvaDragControlObject : public TDragObject {
   TChildFrame* Frame;
   TShiftState DragShift = 0;
   virtual void ControlStartDrag(TObject* Sender, TDragObject*& DragObject);
+  // Handed out at every drag from its control, which keeps it.
+  bool FreedWithDrag() const override { return false; }
 };
 
 // The same on a data grid, which also begins the drag itself: only with a

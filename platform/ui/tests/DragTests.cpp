@@ -80,3 +80,43 @@ TEST(Drag, LetGoWhereNothingAcceptsDropsNothing) {
   f.source->EndDrag(false);
   EXPECT_EQ(f.log.last(), "end nowhere");
 }
+
+namespace {
+
+// Counts its frees; one that lives on is kept by whoever made it.
+struct CountedDragObject : TDragObject {
+  CountedDragObject(TControl* source, bool freedWithDrag, int& frees)
+      : TDragObject(source), freed(freedWithDrag), count(frees) {}
+  ~CountedDragObject() override { ++count; }
+  bool FreedWithDrag() const override { return freed; }
+  bool freed;
+  int& count;
+};
+
+}  // namespace
+
+TEST(Drag, AHandedOutObjectIsFreedWithTheDragUnlessItLivesOn) {
+  for (bool freedWithDrag : {true, false}) {
+    DragForm f;
+    int frees = 0;
+    auto* obj = new CountedDragObject(f.source, freedWithDrag, frees);
+    TObject* seen = nullptr;
+    f.target->OnDragOver = [&](TObject*, TObject* src, int, int, TDragState, bool& accept) {
+      seen = src;
+      accept = true;
+    };
+    f.source->OnStartDrag = [&](TObject*, TDragObject*& handed) { handed = obj; };
+    for (int drag = 0; drag < 2; ++drag) {  // handed out again: still alive
+      seen = nullptr;
+      f.source->BeginDrag(true);
+      TControl::DragMoveTo(f.target->Widget()->mapToGlobal(QPoint(10, 10)));
+      EXPECT_EQ(seen, obj);
+      f.source->EndDrag(true);
+      if (freedWithDrag)
+        break;
+    }
+    EXPECT_EQ(frees, freedWithDrag ? 1 : 0) << freedWithDrag;
+    if (!freedWithDrag)
+      delete obj;
+  }
+}

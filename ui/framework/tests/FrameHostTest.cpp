@@ -491,8 +491,6 @@ TEST(ChildFrame, GridDragBeginsOnlyOverADataCellWithARecord) {
     ProcessMessages();
     frame->RefuseDrag = c.frameRefuses;
     TOrvaDragDBGridObject drag(101, grid, -1, frame);
-    // What the drag hands out is freed with the drag: a plain one here.
-    grid->OnStartDrag = [grid](TObject*, TDragObject*& obj) { obj = new TDragObject(grid); };
     QPoint p = grid->visualRect(grid->model()->index(0, 0)).center();
     if (c.belowRows)
       p.setY(grid->viewport()->height() - 2);
@@ -504,6 +502,52 @@ TEST(ChildFrame, GridDragBeginsOnlyOverADataCellWithARecord) {
     grid->EndDrag(false);
   }
   grid->OnMouseMove = nullptr;
+  src->SetDataSet(nullptr);
+}
+
+// A row dragged from a screen's grid over the frames tree: the screen that
+// takes such rows comes forward; the grid keeps its drag object, which
+// serves the next drag again.
+TEST(ChildFrame, ARowDraggedFromAScreenOverTheTree) {
+  Host h;
+  auto* accounts = Create<TOtherFrame>(h.form, h.form, nullptr, 0);
+  accounts->SetCaption(QStringLiteral("حسابها"));
+  accounts->Dock();
+  TTestFrame* voucher = h.Open(QStringLiteral("سند"), nullptr);
+  TClientDataSet ds;
+  ds.AddField<TStringField>("Code");
+  ds.CreateDataSet();
+  ds.AppendRecord({QStringLiteral("101")});
+  auto* src = Create<TDataSource>(voucher);
+  src->SetDataSet(&ds);
+  auto* grid = Create<TDBGrid>(voucher);
+  grid->SetParent(voucher);
+  grid->SetBounds(0, 0, 300, 200);
+  grid->Columns()->Add()->SetFieldName("Code");
+  grid->SetDataSource(src);
+  ProcessMessages();
+  auto drag = std::make_unique<TOrvaDragDBGridObject>(101, grid, 7, voucher);
+  TObject* dropped = nullptr;
+  accounts->OnDragOver = [](TObject*, TObject*, int, int, TDragState, bool& accept) { accept = true; };
+  for (int round = 0; round < 2; ++round) {
+    h.form->ShowFrame(voucher);
+    ASSERT_EQ(h.form->History->Current(), voucher);
+    const QPoint cell = grid->visualRect(grid->model()->index(0, 0)).center();
+    grid->OnMouseMove(grid, 1u << ssLeft, cell.x(), cell.y());
+    const QPoint node = h.form->FramesTreeView->visualItemRect(accounts->FrameNode).center();
+    TControl::DragMoveTo(h.form->FramesTreeView->viewport()->mapToGlobal(node));
+    ASSERT_TRUE(grid->Dragging()) << round;
+    EXPECT_EQ(h.form->History->Current(), accounts) << round;
+    // Over the screen that came forward the row can be let go.
+    accounts->OnDragDrop = [&dropped](TObject*, TObject* what, int, int) { dropped = what; };
+    TControl::DragMoveTo(accounts->Widget()->mapToGlobal(QPoint(20, 100)));
+    grid->EndDrag(true);
+    EXPECT_EQ(dropped, drag.get()) << round;
+    EXPECT_EQ(drag->Value, 7) << "the grid's object lives on";
+    dropped = nullptr;
+  }
+  grid->OnMouseMove = nullptr;
+  grid->OnStartDrag = nullptr;
   src->SetDataSet(nullptr);
 }
 
@@ -525,13 +569,33 @@ TEST(ParentForm, KeysReachTheFrameFromInsideItOrFromNowhere) {
   grid->SetBounds(8, 80, 300, 150);
   grid->Columns()->Add()->SetFieldName("Code");
   grid->SetDataSource(src);
+  auto* combo = new TComboBox(frame);
+  combo->SetParent(frame);
+  combo->SetBounds(140, 40, 120, 24);
+  combo->SetStyle(csDropDown);
+  combo->Items()->Add(QStringLiteral("يك"));
   QApplication::setActiveWindow(h.form);
   ProcessMessages();
   struct Case {
     const char* name;
     std::function<QWidget*()> focus;  // where the key is pressed
     bool reaches;
+    QList<int> keys = {Qt::Key_F2};
   } cases[] = {
+      {"editable combo",
+       [&] {
+         combo->SetFocus();
+         return QApplication::focusWidget();
+       },
+       true,
+       {Qt::Key_F2, Qt::Key_Escape}},
+      {"editable combo's inner edit",
+       [&] {
+         combo->SetFocus();
+         return static_cast<QWidget*>(combo->lineEdit());
+       },
+       true,
+       {Qt::Key_F2, Qt::Key_Escape}},
       {"frames tree", [&] { h.form->FramesTreeView->SetFocus(); return static_cast<QWidget*>(h.form->FramesTreeView); }, false},
       {"edit", [&] { edit->SetFocus(); return static_cast<QWidget*>(edit); }, true},
       {"no focus",
@@ -557,8 +621,12 @@ TEST(ParentForm, KeysReachTheFrameFromInsideItOrFromNowhere) {
     QWidget* w = c.focus();
     ProcessMessages();
     ASSERT_NE(w, nullptr) << c.name;
-    inputsim::KeyClick(w, Qt::Key_F2);
-    EXPECT_EQ(frame->Keys, c.reaches ? QList<quint16>{113} : QList<quint16>{}) << c.name;
+    QList<quint16> want;
+    for (int key : c.keys) {
+      inputsim::KeyClick(w, key);
+      want << (key == Qt::Key_F2 ? 113 : 27);
+    }
+    EXPECT_EQ(frame->Keys, c.reaches ? want : QList<quint16>{}) << c.name;
   }
   grid->HideEditor();
   src->SetDataSet(nullptr);
@@ -594,4 +662,118 @@ TEST(ParentForm, FocusChangesTellTheInnermostFrame) {
     ProcessMessages();
     EXPECT_EQ(frame->StartControl, c.start) << c.name;
   }
+}
+
+// A designed form's look: the frame takes its least size (growing to it)
+// and its border; a form made from a frame takes them back, and keeps the
+// application's direction as its parent's.
+TEST(ChildFrame, LookOfADesignedForm) {
+  Host h;
+  auto* frame = Create<TTestFrame>(h.form, h.form, nullptr, 0);  // not docked: its own size
+  frame->SetParent(h.form->pnl_Client);
+  auto* inner = Create<TPanel>(frame);
+  inner->SetParent(frame);
+  inner->SetAlign(alClient);
+  TForm* designed = Create<TForm>(nullptr);
+  designed->SetText(QStringLiteral("طرح"));
+  designed->Constraints()->SetMinWidth(200);
+  designed->Constraints()->SetMinHeight(350);
+  designed->SetBorderWidth(6);
+  frame->SetBounds(0, 0, 400, 300);
+  frame->AssignFormLook(designed);
+  EXPECT_EQ(frame->Caption(), QStringLiteral("طرح"));
+  EXPECT_EQ(frame->Constraints()->MinHeight(), 350);
+  EXPECT_EQ(frame->Height(), 350) << "grows to the least height";
+  EXPECT_EQ(frame->Width(), 400) << "already above the least width";
+  EXPECT_EQ(frame->BorderWidth(), 6);
+  // The border stays free around the title bar and the client control.
+  EXPECT_EQ(frame->pnl_Top->Top(), 6);
+  EXPECT_EQ(inner->Left(), 6);
+  EXPECT_EQ(inner->Top(), 6 + frame->pnl_Top->Height());
+  EXPECT_EQ(inner->Width(), 400 - 12);
+  designed->Free();
+
+  const struct {
+    TBiDiMode frameMode;
+    bool parentBiDi;
+    TBiDiMode formMode;
+  } cases[] = {{ApplicationBiDiMode(), true, ApplicationBiDiMode()}, {bdLeftToRight, false, bdLeftToRight}};
+  for (const auto& c : cases) {
+    frame->SetBiDiMode(c.frameMode);
+    TForm* made = Create<TForm>(nullptr);
+    made->SetParentBiDiMode(false);
+    made->SetBiDiMode(ApplicationBiDiMode() == bdLeftToRight ? bdRightToLeft : bdLeftToRight);
+    frame->AssignLookToForm(made);
+    EXPECT_EQ(made->ParentBiDiMode(), c.parentBiDi) << int(c.frameMode);
+    EXPECT_EQ(made->BiDiMode(), c.formMode) << int(c.frameMode);
+    EXPECT_EQ(made->Constraints()->MinWidth(), 200);
+    EXPECT_EQ(made->Constraints()->MinHeight(), 350);
+    EXPECT_EQ(made->BorderWidth(), 6);
+    made->Free();
+  }
+}
+
+// The start control gets the focus; a container that is no tab stop hands
+// it to its first control.
+TEST(ChildFrame, FocusStartControlFallsBackToTheFirstControl) {
+  Host h;
+  TTestFrame* frame = h.Open(QStringLiteral("سند"), nullptr);
+  auto* box = Create<TPanel>(frame);
+  box->SetParent(frame);
+  box->SetBounds(0, 40, 300, 100);
+  auto* second = Create<TEdit>(frame);
+  second->SetParent(box);
+  second->SetBounds(10, 10, 100, 24);
+  auto* first = Create<TEdit>(frame);
+  first->SetParent(box);
+  first->SetBounds(10, 50, 100, 24);
+  first->SetTabOrder(0);
+  auto* alone = Create<TEdit>(frame);
+  alone->SetParent(frame);
+  alone->SetBounds(0, 150, 100, 24);
+  const struct {
+    const char* name;
+    TWinControl* start;
+    bool tabStop;
+    TWinControl* focused;
+  } cases[] = {
+      {"an edit", alone, true, alone},
+      {"a panel that is no tab stop", box, false, first},
+      {"a panel that is a tab stop", box, true, box},
+  };
+  for (const auto& c : cases) {
+    box->SetTabStop(c.tabStop);
+    h.form->SetActiveControl(nullptr);
+    frame->StartControl = c.start;
+    frame->FocusStartControl(h.form);
+    EXPECT_EQ(h.form->ActiveControl(), c.focused) << c.name;
+  }
+}
+
+// Keeping a floating window on top and bringing the main window forward
+// are a floating frame's; a docked frame's buttons change nothing.
+TEST(ChildFrame, StayOnTopAndHomeButtons) {
+  Host h;
+  TTestFrame* docked = h.Open(QStringLiteral("سند"), nullptr);
+  TTestFrame* floats = h.Open(QStringLiteral("حسابها"), nullptr);
+  floats->Float();
+  auto* window = dynamic_cast<TFloatChildForm*>(floats->Parent());
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(floats->btn_StayOnTop->Visible());
+  EXPECT_TRUE(floats->btn_Home->Visible());
+  EXPECT_FALSE(docked->btn_StayOnTop->Visible());
+  for (bool down : {true, false}) {
+    floats->btn_StayOnTop->SetDown(down);
+    floats->btn_StayOnTopClick(floats->btn_StayOnTop);
+    EXPECT_EQ(window->FormStyle(), down ? fsStayOnTop : fsNormal) << down;
+  }
+  docked->btn_StayOnTop->SetDown(true);
+  docked->btn_StayOnTopClick(docked->btn_StayOnTop);
+  EXPECT_EQ(h.form->FormStyle(), fsNormal);
+
+  h.form->Hide();
+  docked->btn_HomeClick(docked->btn_Home);
+  EXPECT_FALSE(h.form->isVisible()) << "a docked frame's home button does nothing";
+  floats->btn_HomeClick(floats->btn_Home);
+  EXPECT_TRUE(h.form->isVisible());
 }

@@ -1,18 +1,47 @@
-#include "app/AppUtils.h"
+#include "ui/framework/AppUtils.h"
 
-#include "app/StartUp.h"
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdHooks.h"
+#include "platform/os/Locale.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/CheckListDlg.h"
 
 #include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
 
 namespace {
 
 TAppUtils* gInstalled = nullptr;
 
 }  // namespace
+
+QString AppTitle() { return QStringLiteral(" VQ ") + QString::fromUtf8("اروا"); }
+
+QString LocaleErrorText() {
+  QString dates = RegionalFormatName(LC_TIME);
+  QString numbers = RegionalFormatName(LC_NUMERIC);
+  QString now = dates == numbers ? dates : dates + QStringLiteral(" / ") + numbers;
+  return QStringLiteral(
+             "Your Computer's Regional and Language Settings is incorrect.\n\n"
+             "Set the locale to Persian (Iran), \"fa_IR.UTF-8\": start the program with "
+             "LANG=fa_IR.UTF-8 and LC_ALL=fa_IR.UTF-8 (./run.sh sets it). "
+             "The regional format now is \"%1\".")
+      .arg(now);
+}
+
+bool CheckWindowsAndLocale() {
+  if (GetThreadLocale() == LOCALE_PERSIAN)
+    return true;
+  QString text = LocaleErrorText();
+  std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+  QMessageBox box(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::Ok);
+  box.exec();
+  return false;
+}
 
 QString ExceptionDisplayText(const QString& message) {
   if (!message.isEmpty() && message.back().unicode() > u'.')
@@ -26,6 +55,7 @@ TAppUtils::TAppUtils(TComponent* owner) : TComponent(owner) {
   SetConfirmHandler([](const QString& question) {
     return ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
   });
+  SetCheckListDialogHook(ShowCheckListDlg);
   gInstalled = this;
 }
 
@@ -33,6 +63,7 @@ TAppUtils::~TAppUtils() {
   if (gInstalled == this) {
     SetShowExceptionHandler(nullptr);
     SetConfirmHandler(nullptr);
+    SetCheckListDialogHook(nullptr);
     gInstalled = nullptr;
   }
 }
