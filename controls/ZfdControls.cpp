@@ -11,6 +11,7 @@
 #include "controls/ZfdDBLists.h"
 #include "controls/ZfdDBRichEdit.h"
 #include "controls/ZfdDrawBox.h"
+#include "controls/ZfdUtilCtrls.h"
 #include "controls/ZfdFooter.h"
 #include "controls/ZfdLabel.h"
 #include "controls/ZfdPanelGroup.h"
@@ -41,7 +42,7 @@ void RegisterZfdControls() {
                      &TZfdDBRichEdit::StaticClassInfo(), &TZfdDBImage::StaticClassInfo(),
                      &TZfdPanelGroup::StaticClassInfo(), &TZfdPanelInGroup::StaticClassInfo()});
     RegisterZDClasses();
-    RegisterClasses({&TZfdDrawBox::StaticClassInfo()});
+    RegisterZfdUtilCtrls();
     return true;
   }();
   (void)done;
