@@ -4,7 +4,6 @@
 #include "platform/ui/StdCtrls.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QPainter>
@@ -680,11 +679,11 @@ TStringGrid::TStringGrid(TComponent* owner)
     OnSetEditText(this, it->column(), it->row(), it->text());
   });
   QObject::connect(horizontalHeader(), &QHeaderView::sectionResized, self, [this](int col, int, int) {
-    if (QGuiApplication::mouseButtons() != Qt::NoButton) sizingCol_ = col;
+    if (mouseDown_) sizingCol_ = col;
     ColWidthsChanged();
   });
   QObject::connect(verticalHeader(), &QHeaderView::sectionResized, self, [this](int row, int, int) {
-    if (QGuiApplication::mouseButtons() != Qt::NoButton) sizingRow_ = row;
+    if (mouseDown_) sizingRow_ = row;
     RowHeightsChanged();
   });
   for (QWidget* w : {viewport(), horizontalHeader()->viewport(), verticalHeader()->viewport()})
@@ -693,7 +692,9 @@ TStringGrid::TStringGrid(TComponent* owner)
 }
 
 bool TStringGrid::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress) mouseDown_ = true;
   if (e->type() == QEvent::MouseButtonRelease) {
+    mouseDown_ = false;
     const int col = std::exchange(sizingCol_, -1), row = std::exchange(sizingRow_, -1);
     if (col >= 0) ColumnSized(col);
     if (row >= 0) RowSized(row);

@@ -287,6 +287,7 @@ class TStringGrid : public TWidgetControl<QTableWidget, TWinControl> {
   bool syncing_ = false;
   // A resize made while a mouse button is down ends with its release.
   int sizingCol_ = -1, sizingRow_ = -1;
+  bool mouseDown_ = false;
 };
 
 enum TProgressBarOrientation { pbHorizontal, pbVertical };
