@@ -1,0 +1,135 @@
+// The print field grid: line layout of a side (breaks, wrapping, words
+// wider than the side, a side of no width), rows printed over pages with
+// and without AutoStretch, a row split between its lines, a row taller than
+// a page, and the room a mid line takes.
+#include "ReportRig.h"
+#include "report/ui/tests/LineRecorder.h"
+
+#include "report/ui/ZpdFieldGrid.h"
+
+namespace {
+
+// One pixel per character.
+double Chars(const QString& s) { return s.size(); }
+
+struct GridRig : ReportRig {
+  TLineRecorder recorder{report};
+  TZpdFieldGrid* grid = nullptr;
+  TBRCustomBand* title = nullptr;
+  explicit GridRig(double bandMM = 40) {
+    report->SetBiDiMode(bdRightToLeft);
+    report->Page()->SetPaperSize(TBRPaperSize::Custom);
+    report->Page()->SetWidth(150);
+    report->Page()->SetLength(100);
+    report->Page()->SetTopMargin(10);
+    report->Page()->SetBottomMargin(10);
+    title = band(rbTitle, bandMM);
+    grid = Create<TZpdFieldGrid>(form);
+    grid->SetParent(title);
+    grid->Size()->SetTop(0);
+    grid->Size()->SetWidth(120);
+    grid->Size()->SetHeight(bandMM);
+    grid->Font()->SetName(QStringLiteral("DejaVu Sans"));
+    grid->Font()->SetSize(8);  // 3.53 mm a line
+  }
+  TZPFGField* row(const QString& caption, bool hideIfEmpty = false) {
+    TZPFGField* f = grid->Fields()->Add();
+    f->Caption = caption;
+    f->HideCaptionIfEmpty = hideIfEmpty;
+    f->UserLineSpacing = true;
+    f->CaptionWordWrap = true;
+    f->LineSpacing = 50;  // 5 mm a line
+    return f;
+  }
+  // Texts per page: "page:text".
+  QStringList print() {
+    report->SetExportFilter(&recorder);
+    run();
+    report->SetExportFilter(nullptr);
+    QStringList out;
+    for (const ExportedLine& l : recorder.Lines) out << QStringLiteral("%1:%2").arg(l.Page).arg(l.Text);
+    recorder.Lines.clear();
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST(ZPFGFormatter, LaysOutASideByItsWidthAndWrapping) {
+  struct Case {
+    const char* text;
+    double width;
+    bool wrap;
+    QStringList lines;
+  } cases[] = {
+      {"two|lines", 20, false, {"two", "lines"}},
+      {"a long caption here", 8, false, {"a long "}},
+      {"a long caption here", 8, true, {"a long ", "caption ", "here"}},
+      {"abcdefghij", 4, false, {"abcd"}},
+      {"abcdefghij", 4, true, {"abcd", "efgh", "ij"}},
+      {"ab cdefghij", 4, true, {"ab ", "cdef", "ghij"}},
+      {"well-known", 6, true, {"well-", "known"}},
+      {"anything", 0, true, {}},
+      {"", 10, true, {""}},
+  };
+  for (const Case& k : cases)
+    EXPECT_EQ(TZPFGFormatter(Chars, k.width, k.wrap).Layout(QString::fromUtf8(k.text)), k.lines) << k.text;
+  // Character clusters stay whole: a base letter with its combining mark.
+  const QString clustered = QStringLiteral("e\u0301e\u0301e\u0301");
+  EXPECT_EQ(TZPFGFormatter(Chars, 3, true).Layout(clustered),
+            (QStringList{QStringLiteral("e\u0301"), QStringLiteral("e\u0301"), QStringLiteral("e\u0301")}));
+}
+
+TEST(ZpdFieldGrid, TenRowsInABandForSixGoOnTheNextPageOnlyWithAutoStretch) {
+  for (const bool stretch : {true, false}) {
+    GridRig rig(30);  // 30 mm of band, 6 lines of 5 mm
+    rig.report->Page()->SetLength(10 + 30 + 10 + 2);  // the band cannot grow a whole line
+    for (int i = 1; i <= 10; ++i) rig.row(QStringLiteral("r%1").arg(i));
+    rig.grid->SetAutoStretch(stretch);
+    const QStringList out = rig.print();
+    QStringList expected;
+    for (int i = 1; i <= 6; ++i) expected << QStringLiteral("1:r%1").arg(i);
+    if (stretch)
+      for (int i = 7; i <= 10; ++i) expected << QStringLiteral("2:r%1").arg(i);
+    EXPECT_EQ(out, expected) << stretch;
+    EXPECT_EQ(rig.pages(), stretch ? 2 : 1);
+  }
+}
+
+TEST(ZpdFieldGrid, ARowOfFiveLinesWhereThreeFitPrintsTheRestOnTheNextPage) {
+  GridRig rig(15);
+  rig.report->Page()->SetLength(10 + 15 + 10 + 2);
+  rig.row(QStringLiteral("a|b|c|d|e"));
+  rig.grid->SetAutoStretch(true);
+  EXPECT_EQ(rig.print(), (QStringList{"1:a", "1:b", "1:c", "2:d", "2:e"}));
+}
+
+TEST(ZpdFieldGrid, ARowTallerThanAPageStillEndsOnePrintedLineAPage) {
+  GridRig rig(5);
+  rig.report->Page()->SetLength(10 + 4 + 10);  // a line of 5 mm never fits
+  rig.row(QStringLiteral("a|b|c"));
+  rig.grid->SetAutoStretch(true);
+  const QStringList out = rig.print();
+  EXPECT_EQ(out.size(), 3);
+  EXPECT_LE(rig.pages(), 4);
+}
+
+TEST(ZpdFieldGrid, HiddenRowsPrintNothingAndShownOnesTheirCaptionBesideNothing) {
+  GridRig rig;
+  rig.row(QStringLiteral("hidden"), true);
+  rig.row(QStringLiteral("shown"), false);
+  EXPECT_EQ(rig.print(), (QStringList{"1:shown"}));
+}
+
+TEST(ZpdFieldGrid, AMidLineTakesRoomInTheCaptionColumnWithoutALeftFrame) {
+  GridRig rig;
+  rig.grid->SetCaptionColWidth(20);
+  rig.grid->Frame()->SetWidth(10);  // 1 mm
+  const double plain = rig.grid->CaptionSideWidth();
+  rig.grid->SetDrawMidLines(true);
+  EXPECT_LT(rig.grid->CaptionSideWidth(), plain);
+  EXPECT_FALSE(rig.grid->Frame()->DrawLeft());
+  const double withMid = rig.grid->CaptionSideWidth();
+  rig.grid->Frame()->SetDrawRight(true);  // the caption side's frame edge in a right-to-left grid
+  EXPECT_LT(rig.grid->CaptionSideWidth(), withMid);
+}
