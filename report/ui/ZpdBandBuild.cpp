@@ -19,28 +19,28 @@ namespace {
 
 const QString RLM = QString(QChar(0x200F));
 
-// Sizes in millimetres whatever unit the template shows.
-struct MMUnits {
-  TBRUnitBase* size;
-  TBRUnit saved;
-  explicit MMUnits(TBRUnitBase* s) : size(s), saved(s->Units()) { s->SetUnits(TBRUnit::MM); }
-  ~MMUnits() { size->SetUnits(saved); }
-};
-
+// Sizes go in as exact native values (tenths of a millimetre), not through
+// the pixels of the designer.
 void SetBandHeight(TBRCustomBand* band, double mm) {
-  MMUnits u(band->Size());
-  band->Size()->SetHeight(mm);
+  band->Size()->ReadNativeValue(0, mm * 10);
+  band->Size()->ApplyToControl();
+  band->Size()->ReadNativeValue(0, mm * 10);
 }
 
 double BandWidthMM(const TBRCustomBand* band) { return band->Size()->NativeWidth() / 10; }
 
 void Place(TBRPrintable* c, TBRCustomBand* band, double l, double t, double w, double h) {
   c->SetParent(band);
-  MMUnits u(c->Size());
-  c->Size()->SetLeft(l);
-  c->Size()->SetTop(t);
-  c->Size()->SetWidth(std::max(0.0, w));
-  c->Size()->SetHeight(std::max(0.0, h));
+  TBRPrintableSize* s = c->Size();
+  const auto values = [&] {
+    s->ReadNativeValue(TBRPrintableSize::Left, l * 10);
+    s->ReadNativeValue(TBRPrintableSize::Top, t * 10);
+    s->ReadNativeValue(TBRPrintableSize::Width, std::max(0.0, w) * 10);
+    s->ReadNativeValue(TBRPrintableSize::Height, std::max(0.0, h) * 10);
+  };
+  values();
+  s->ApplyToControl();
+  values();  // placing the widget rounds to its pixels
 }
 
 void CopyFrame(const TBRFrame* from, TBRFrame* to) {
