@@ -782,3 +782,5 @@ void ZpdBuildBands(TZpdMetaData* model, TCustomBandReport* report) {
   for (int c = 0; c < model->Cols()->Count(); ++c)
     report->AddColumnWidth(model->Cols()->Items(c)->Expandable() ? -1.0 : model->Cols()->Items(c)->Width());
 }
+
+void TZpdMetaData::BuildBands(TCustomBandReport* report) { ZpdBuildBands(this, report); }

@@ -4,6 +4,7 @@
 #include "report/ui/BRPrinter.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/OrvaBRExporter.h"
+#include "report/ui/ZpdFieldGrid.h"
 
 #include <QPainter>
 #include <cmath>
@@ -213,4 +214,6 @@ void TZpdDrawBox::DragDrop(TObject* source, int x, int y) {
   TBRPrintable::DragDrop(source, x, y);
 }
 
-void RegisterZpdDrawClasses() { RegisterClasses({&TZpdDrawBox::StaticClassInfo()}); }
+void RegisterZpdDrawClasses() {
+  RegisterClasses({&TZpdDrawBox::StaticClassInfo(), &TZpdFieldGrid::StaticClassInfo()});
+}

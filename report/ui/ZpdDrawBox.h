@@ -72,4 +72,5 @@ class TZpdDrawBox : public TBRPrintable {
   TZDDefaults defaults_;
 };
 
+// Registers the print draw box and the print field grid for templates.
 void RegisterZpdDrawClasses();

@@ -558,7 +558,3 @@ void TZpdFieldGrid::paintEvent(QPaintEvent* e) {
     painter.fillRect(QRect(x, area.top(), fw, std::min(y, area.bottom()) - area.top()), ColorToQColor(Frame()->Color()));
   }
 }
-
-void RegisterZpdFieldGridClasses() {
-  RegisterClasses({&TZpdFieldGrid::StaticClassInfo()});
-}

@@ -160,4 +160,3 @@ class TZpdFieldGrid : public TBRPrintable, public IZpdFieldGrid {
   double grown_ = 0;
 };
 
-void RegisterZpdFieldGridClasses();

@@ -5,7 +5,14 @@
 #include "ReportRig.h"
 #include "report/ui/tests/LineRecorder.h"
 
+#include "controls/ZfdTypes.h"
+#include "platform/ui/DfmStream.h"
+#include "report/ui/ZpdDrawBox.h"
 #include "report/ui/ZpdFieldGrid.h"
+#include "report/ui/ZpdLabel.h"
+#include "report/ui/ZpdTemplateReader.h"
+
+#include <QFile>
 
 namespace {
 
@@ -132,4 +139,60 @@ TEST(ZpdFieldGrid, AMidLineTakesRoomInTheCaptionColumnWithoutALeftFrame) {
   const double withMid = rig.grid->CaptionSideWidth();
   rig.grid->Frame()->SetDrawRight(true);  // the caption side's frame edge in a right-to-left grid
   EXPECT_LT(rig.grid->CaptionSideWidth(), withMid);
+}
+
+TEST(ZpdFieldGrid, ATemplateWithADrawBoxAndAFieldGridKeepsItsStoredText) {
+  RegisterZpdComponentClasses();
+  RegisterZpdDrawClasses();
+  TForm* form = Create<TForm>(nullptr);
+  form->SetName(QStringLiteral("PrnForm"));
+  auto* report = Create<TBandReport>(form);
+  report->SetName(QStringLiteral("Report"));
+  report->SetParent(form);
+  auto* title = report->CreateBand(rbTitle);
+  title->SetName(QStringLiteral("TitleBand1"));
+  auto* box = Create<TZpdDrawBox>(form);
+  box->SetName(QStringLiteral("DrawBox1"));
+  box->SetParent(title);
+  box->SetDefPenWidth(2);
+  auto* e = static_cast<TZpdZDElement*>(box->DrawElements()->Add());
+  e->Shape = zdsBox, e->Left = 8, e->Top = 8, e->Right = 56, e->Bottom = 40, e->BrushStyle = bsSolid;
+  e->BrushColor = clYellow, e->TopDelta = 2;
+  auto* grid = Create<TZpdFieldGrid>(form);
+  grid->SetName(QStringLiteral("FieldGrid1"));
+  grid->SetParent(title);
+  grid->SetAutoStretch(true);
+  grid->SetDrawMidLines(true);
+  grid->SetCaptionColWidth(25);
+  TZPFGField* f = grid->Fields()->Add();
+  f->Caption = QString::fromUtf16(u"نام|مشتري");
+  f->FieldName = QStringLiteral("m_Name");
+  f->FieldDesc = QString::fromUtf16(u"نام");
+  f->WordWrap = true;
+  f->UserLineSpacing = true;
+  f->LineSpacing = 45;
+  f->Transparent = false;
+  f->Color = clSilver;
+  f->FormatDef()->Format().CommaSep = true;
+  const QString text = ComponentToDfmText(form, nullptr);
+  QFile file(qEnvironmentVariable("VIVUR_TEST_SRC") + "/golden/zpd_drawing_template.dfm");
+  const QString golden = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  if (golden.isEmpty()) {
+    QFile out(file.fileName() + ".new");
+    if (out.open(QIODevice::WriteOnly)) out.write(text.toUtf8());
+  }
+  EXPECT_EQ(text.toStdString(), golden.toStdString());
+  form->Free();
+  // Read back under the template class filter.
+  TForm* copy = Create<TForm>(nullptr);
+  TDfmReader reader;
+  reader.AllowClass = ZpdTemplateClassAllowed;
+  reader.ReadRoot(text, copy);
+  EXPECT_EQ(ComponentToDfmText(copy, nullptr).toStdString(), text.toStdString());
+  auto* grid2 = dynamic_cast<TZpdFieldGrid*>(copy->FindComponent(QStringLiteral("FieldGrid1")));
+  ASSERT_NE(grid2, nullptr);
+  ASSERT_EQ(grid2->Fields()->Count(), 1);
+  EXPECT_EQ(grid2->Fields()->Items(0)->LineSpacing, 45);
+  EXPECT_EQ(grid2->Fields()->Items(0)->Color, clSilver);
+  copy->Free();
 }
