@@ -452,3 +452,37 @@ TEST(ZpdBuildBands, ABuiltColumnSetPrintsItsHeaderOnEveryPageAndCarriesItsTotals
   ASSERT_GE(total, 0);
   EXPECT_EQ(number(byPage[pages].value(total + 1)), 210);
 }
+
+TEST(ZpdBuildBands, ARowTallerThanAPageLessItsCarriedTotalsStillEnds) {
+  BuildRig rig;
+  rig.addPageFooter();
+  rig.report->Page()->SetLength(10 + 40 + 10);
+  rig.report->Page()->SetTopMargin(10);
+  rig.report->Page()->SetBottomMargin(10);
+  auto master = MakeRows({{"M", 1}});
+  auto detail = MakeRows({{"a", 1}, {"b", 2}, {"c", 3}}, QStringLiteral("Lines"));
+  rig.report->SetDataSet(master.get());
+  rig.report->DataSetByNameHook = [&](const QString& n) { return n == QLatin1String("Lines") ? detail.get() : nullptr; };
+  rig.sd->SetDataSet(detail.get());
+  rig.columns({40});
+  rig.row(QStringLiteral("Hdr1"), btHdr)->Cell(0)->SetFixCap(QStringLiteral("H"));
+  TZpdRow* body = rig.row(QStringLiteral("SubDetail1"), btSubDet);
+  body->SetHeight(45);  // more than the page holds beside header and totals
+  body->Cell(0)->SetCellContentKind(ckExpr);
+  body->Cell(0)->SetExpression(QStringLiteral("Lines.Name"));
+  TZpdRow* ftr = rig.row(QStringLiteral("Ftr1"), btFtr);
+  ftr->Cell(0)->SetCellContentKind(ckExpr);
+  ftr->Cell(0)->SetExpression(QStringLiteral("SUM(Lines.Amount)"));
+  ftr->Cell(0)->SetUseInMovingSum(true);
+  ZpdBuildBands(rig.md, rig.report);
+  BindExpressions(rig.report, rig.sd);
+  TLineRecorder recorder{rig.report};
+  rig.report->SetExportFilter(&recorder);
+  rig.run();
+  rig.report->SetExportFilter(nullptr);
+  QStringList names;
+  for (const ExportedLine& l : recorder.Lines)
+    if (l.Text.startsWith('n')) names << l.Text;
+  EXPECT_EQ(names, (QStringList{"n1", "n2", "n3"}));
+  EXPECT_LE(rig.pages(), 8);
+}
