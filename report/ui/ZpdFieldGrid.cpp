@@ -3,6 +3,9 @@
 #include "controls/OrvaFormatter.h"
 #include "core/DataSetDef.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DfmStream.h"
+#include "platform/ui/Forms.h"
 #include "report/ui/BRCustomBand.h"
 #include "report/ui/BRExportFilter.h"
 #include "report/ui/BRPrinter.h"
@@ -557,4 +560,69 @@ void TZpdFieldGrid::paintEvent(QPaintEvent* e) {
     const int x = rtlGrid ? capCol.left() - fw : capCol.right() + 1;
     painter.fillRect(QRect(x, area.top(), fw, std::min(y, area.bottom()) - area.top()), ColorToQColor(Frame()->Color()));
   }
+}
+
+namespace {
+
+std::vector<TTreeNode*> SelectedTreeNodes(TObject* source) {
+  std::vector<TTreeNode*> nodes;
+  if (auto* tree = dynamic_cast<TTreeView*>(source))
+    for (QTreeWidgetItem* it : tree->selectedItems())
+      if (auto* n = dynamic_cast<TTreeNode*>(it)) nodes.push_back(n);
+  return nodes;
+}
+
+// The field a node stands for: its data is compared with the fields of
+// the definitions the template knows, never taken on trust.
+TDDField* NodeField(const TTreeNode* node, const std::vector<TDataSetDef*>& defs) {
+  for (TDataSetDef* d : defs)
+    for (int i = 0; i < d->Fields()->Count(); ++i)
+      if (static_cast<void*>(d->Fields()->GetItem(i)) == node->Data) return d->Fields()->GetItem(i);
+  return nullptr;
+}
+
+std::vector<TDataSetDef*> KnownDefinitions(const TComponent* root) {
+  std::vector<TDataSetDef*> defs;
+  for (const TComponent* owner = root; owner; owner = owner->Owner())
+    for (int i = 0; i < owner->ComponentCount(); ++i)
+      if (auto* d = dynamic_cast<TDataSetDef*>(owner->Components(i))) defs.push_back(d);
+  for (TComponent* m : GlobalModules())
+    for (int i = 0; i < m->ComponentCount(); ++i)
+      if (auto* d = dynamic_cast<TDataSetDef*>(m->Components(i))) defs.push_back(d);
+  return defs;
+}
+
+}  // namespace
+
+void TZpdFieldGrid::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
+  if (HasState(csDesigning)) {
+    accept = !SelectedTreeNodes(source).empty();
+    return;
+  }
+  TBRPrintable::DragOver(source, x, y, state, accept);
+}
+
+void TZpdFieldGrid::DragDrop(TObject* source, int x, int y) {
+  if (!HasState(csDesigning)) {
+    TBRPrintable::DragDrop(source, x, y);
+    return;
+  }
+  const std::vector<TDataSetDef*> defs = KnownDefinitions(Owner());
+  std::vector<TDDField*> fields;
+  for (TTreeNode* n : SelectedTreeNodes(source))
+    if (TDDField* f = NodeField(n, defs); f && f->DataType() != dftBlob && f->DataType() != dftBinary)
+      fields.push_back(f);
+  if (fields.empty()) throw EZpdFieldGridDrop(QString::fromUtf16(u"هيچيک از موارد انتخاب شده براي درج مناسب نيستند."));
+  for (TDDField* f : fields) {
+    TZPFGField* row = fields_->Add();
+    row->SetDataSetDef(f->GetDataSetDef());
+    row->FieldName = f->FieldName;
+    row->FieldDesc = f->Desc;
+    row->Caption = f->Desc;
+    const TDDFieldDataType t = f->DataType();
+    if (t == dftCurrency || t == dftBCD || t == dftFloat) row->FormatDef()->Format().CommaSep = true;
+  }
+  TCustomForm* form = ParentForm();
+  if (form && form->Designer()) form->Designer()->Modified();
+  update();
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class TZpdFieldGrid;
+VIVUR_DECLARE_EXCEPTION(EZpdFieldGridDrop, Exception);
 class TZPFGField;
 class TDataSetDef;
 class TDDField;
@@ -137,6 +138,10 @@ class TZpdFieldGrid : public TBRPrintable, public IZpdFieldGrid {
 
   void Print(int offsetX, int offsetY) override;
   void Prepare() override;
+  // While designing, fields dragged from the designer's data tree become
+  // rows; nothing suitable raises EZpdFieldGridDrop and adds nothing.
+  void DragOver(TObject* source, int x, int y, TDragState state, bool& accept) override;
+  void DragDrop(TObject* source, int x, int y) override;
 
   // IZpdFieldGrid
   TDataSetDef* DefDataSetDef() const override { return nullptr; }

@@ -6,6 +6,8 @@
 #include "report/ui/tests/LineRecorder.h"
 
 #include "controls/ZfdTypes.h"
+#include "core/DataSetDef.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/DfmStream.h"
 #include "report/ui/ZpdDrawBox.h"
 #include "report/ui/ZpdFieldGrid.h"
@@ -195,4 +197,39 @@ TEST(ZpdFieldGrid, ATemplateWithADrawBoxAndAFieldGridKeepsItsStoredText) {
   EXPECT_EQ(grid2->Fields()->Items(0)->LineSpacing, 45);
   EXPECT_EQ(grid2->Fields()->Items(0)->Color, clSilver);
   copy->Free();
+}
+
+TEST(ZpdFieldGrid, FieldsDroppedFromTheDataTreeBecomeRowsButBlobsDoNot) {
+  GridRig rig;
+  auto* def = Create<TDataSetDef>(rig.form);
+  def->SetName(QStringLiteral("dsd_Main"));
+  const auto field = [&](const char* name, TDDFieldDataType type, const QString& desc) {
+    TDDField* f = def->Fields()->Add();
+    f->FieldName = QString::fromLatin1(name);
+    f->Desc = desc;
+    f->SetDataType(type);
+    return f;
+  };
+  TDDField* photo = field("Photo", dftBlob, QStringLiteral("عکس"));
+  TDDField* amount = field("Amount", dftCurrency, QStringLiteral("مبلغ"));
+  auto* tree = Create<TTreeView>(rig.form);
+  tree->SetParent(rig.form);
+  tree->SetMultiSelect(true);
+  TTreeNode* photoNode = tree->Items()->AddObject(nullptr, QStringLiteral("عکس"), photo);
+  TTreeNode* amountNode = tree->Items()->AddObject(nullptr, QStringLiteral("مبلغ"), amount);
+  int stranger = 0;
+  TTreeNode* strangerNode = tree->Items()->AddObject(nullptr, QStringLiteral("?"), &stranger);
+  rig.grid->SetDesigning(true);
+  photoNode->setSelected(true);
+  strangerNode->setSelected(true);
+  EXPECT_THROW(rig.grid->DragDrop(tree, 5, 5), EZpdFieldGridDrop);
+  EXPECT_EQ(rig.grid->Fields()->Count(), 0);
+  amountNode->setSelected(true);
+  rig.grid->DragDrop(tree, 5, 5);
+  ASSERT_EQ(rig.grid->Fields()->Count(), 1);
+  const TZPFGField* row = rig.grid->Fields()->Items(0);
+  EXPECT_EQ(row->DataSetDef(), def);
+  EXPECT_EQ(row->FieldName, "Amount");
+  EXPECT_EQ(row->Caption, QStringLiteral("مبلغ"));
+  EXPECT_TRUE(row->FormatDef()->Format().CommaSep);
 }
