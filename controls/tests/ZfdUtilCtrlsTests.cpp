@@ -4,11 +4,14 @@
 // in stored form text against a golden text.
 #include "controls/ZfdDrawBox.h"
 #include "controls/ZfdUtilCtrls.h"
+#include "platform/ui/Screenshot.h"
 
 #include "ZfdFixture.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
+#include <QAbstractItemView>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -282,4 +285,38 @@ TEST(ZfdUtilCtrls, EveryUtilityClassWritesReadsAndWritesAgain) {
   EXPECT_EQ(box2->DrawElements()->Items(1)->Shape, zdsBottom);
   EXPECT_EQ(dynamic_cast<TOrvaImageList*>(copy->FindComponent("iml_Small"))->Count(), 1);
   copy->Free();
+}
+
+TEST(ZfdUtilCtrls, AFormWithADrawingAnOpenColourBoxAndAStringGridRightToLeft) {
+  FormGuard g;
+  g.form->SetBounds(0, 0, 520, 320);
+  auto* box = Make<TZfdDrawBox>(g.form, "dbx_Table");
+  box->SetBounds(10, 10, 200, 120);
+  TZDElements* els = box->DrawElements();
+  els->AddElement({8, 8}, {192, 112}, zdsBox)->PenWidth = 2;
+  els->AddElement({8, 40}, {192, 40}, zdsTop);
+  els->AddElement({96, 8}, {96, 112}, zdsLeft);
+  els->AddCellBox(50, 24, clYellow, bsSolid);
+  auto* colors = Make<TOrvaColorBox>(g.form, "clb_Color");
+  colors->SetBounds(10, 150, 200, 22);
+  colors->SetSelected(clNavy);
+  auto* grid = Make<TZfdStringGrid>(g.form, "sgd_Items");
+  grid->SetBounds(240, 10, 260, 140);
+  grid->SetColCount(3);
+  grid->SetCells(1, 1, QStringLiteral("رديف اول"));
+  g.form->Show();
+  colors->showPopup();
+  QApplication::processEvents();
+  ASSERT_TRUE(colors->view()->isVisible());
+  const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", QDir::tempPath());
+  QDir().mkpath(dir);
+  const QString path = dir + QStringLiteral("/zfd_utility_rtl.png");
+  SaveScreenshot(g.form, path);
+  const QImage shot(path);
+  ASSERT_FALSE(shot.isNull());
+  // The drawing keeps its own left-to-right coordinates inside the box.
+  const QRect onForm(box->Widget()->mapTo(g.form->Widget(), QPoint(0, 0)), box->Widget()->size());
+  EXPECT_EQ(shot.pixel(onForm.topLeft() + QPoint(50, 24)) & 0xFFFFFF, 0xFFFF00u);
+  EXPECT_EQ(shot.pixel(onForm.topLeft() + QPoint(96, 80)) & 0xFFFFFF, 0x000000u);
+  colors->hidePopup();
 }
