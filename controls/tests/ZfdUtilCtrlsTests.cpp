@@ -285,6 +285,15 @@ TEST(ZfdUtilCtrls, EveryUtilityClassWritesReadsAndWritesAgain) {
   EXPECT_EQ(box2->DrawElements()->Items(1)->Shape, zdsBottom);
   EXPECT_EQ(dynamic_cast<TOrvaImageList*>(copy->FindComponent("iml_Small"))->Count(), 1);
   copy->Free();
+  // While designing the images come through a plain list all the same.
+  auto* designed = Create<TForm>(nullptr);
+  designed->SetDesigning(true);
+  ReadComponentFromDfmText(text, designed);
+  auto* images2 = dynamic_cast<TOrvaImageList*>(designed->FindComponent("iml_Small"));
+  ASSERT_NE(images2, nullptr);
+  ASSERT_EQ(images2->Count(), 1);
+  EXPECT_EQ(images2->Image(0).toImage().pixelColor(8, 8), QColor(Qt::red));
+  designed->Free();
 }
 
 TEST(ZfdUtilCtrls, AFormWithADrawingAnOpenColourBoxAndAStringGridRightToLeft) {
