@@ -10,6 +10,8 @@
 #include "controls/ZfdDBImage.h"
 #include "controls/ZfdDBLists.h"
 #include "controls/ZfdDBRichEdit.h"
+#include "controls/ZfdDrawBox.h"
+#include "controls/ZfdUtilCtrls.h"
 #include "controls/ZfdFooter.h"
 #include "controls/ZfdLabel.h"
 #include "controls/ZfdPanelGroup.h"
@@ -39,6 +41,8 @@ void RegisterZfdControls() {
     RegisterClasses({&TZfdBitBtn::StaticClassInfo(), &TZfdCheckListBox::StaticClassInfo(),
                      &TZfdDBRichEdit::StaticClassInfo(), &TZfdDBImage::StaticClassInfo(),
                      &TZfdPanelGroup::StaticClassInfo(), &TZfdPanelInGroup::StaticClassInfo()});
+    RegisterZDClasses();
+    RegisterZfdUtilCtrls();
     return true;
   }();
   (void)done;

@@ -46,6 +46,8 @@ VIVUR_DECLARE_EXCEPTION(EZeroDivide, Exception);
 VIVUR_DECLARE_EXCEPTION(EListError, Exception);
 VIVUR_DECLARE_EXCEPTION(EStringListError, EListError);
 VIVUR_DECLARE_EXCEPTION(EInOutError, Exception);
+// An object used as a class it is not ("Invalid class typecast").
+VIVUR_DECLARE_EXCEPTION(EInvalidCast, Exception);
 // Files opened or created as streams ("Cannot open file ...").
 VIVUR_DECLARE_EXCEPTION(EStreamError, Exception);
 VIVUR_DECLARE_EXCEPTION(EFOpenError, EStreamError);

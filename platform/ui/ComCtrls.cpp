@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTabBar>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -766,6 +767,61 @@ TStringGrid::TStringGrid(TComponent* owner)
     if (syncing_ || !OnSetEditText) return;
     OnSetEditText(this, it->column(), it->row(), it->text());
   });
+  QObject::connect(horizontalHeader(), &QHeaderView::sectionResized, self, [this](int col, int, int) {
+    if (mouseDown_) sizingCol_ = col;
+    ColWidthsChanged();
+  });
+  QObject::connect(verticalHeader(), &QHeaderView::sectionResized, self, [this](int row, int, int) {
+    if (mouseDown_) sizingRow_ = row;
+    RowHeightsChanged();
+  });
+  for (QWidget* w : {viewport(), horizontalHeader()->viewport(), verticalHeader()->viewport()})
+    w->installEventFilter(self);
+  StyleFixed();
+}
+
+bool TStringGrid::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress) mouseDown_ = true;
+  if (e->type() == QEvent::MouseButtonRelease) {
+    mouseDown_ = false;
+    const int col = std::exchange(sizingCol_, -1), row = std::exchange(sizingRow_, -1);
+    if (col >= 0) ColumnSized(col);
+    if (row >= 0) RowSized(row);
+  }
+  return QTableWidget::eventFilter(o, e);
+}
+
+void TStringGrid::InvalidateCell(int col, int row) {
+  if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount()) return;
+  viewport()->update(visualRect(model()->index(row, col)));
+}
+
+void TStringGrid::InvalidateCol(int col) {
+  if (col < 0 || col >= columnCount()) return;
+  viewport()->update(QRect(columnViewportPosition(col), 0, columnWidth(col), viewport()->height()));
+}
+
+void TStringGrid::InvalidateRow(int row) {
+  if (row < 0 || row >= rowCount()) return;
+  viewport()->update(QRect(0, rowViewportPosition(row), viewport()->width(), rowHeight(row)));
+}
+
+void TStringGrid::MoveColumn(int fromIndex, int toIndex) {
+  CheckCell(fromIndex, 0);
+  CheckCell(toIndex, 0);
+  if (fromIndex == toIndex) return;
+  syncing_ = true;
+  const int width = columnWidth(fromIndex);
+  std::vector<QTableWidgetItem*> moved;
+  for (int r = 0; r < rowCount(); ++r) moved.push_back(takeItem(r, fromIndex));
+  const int step = toIndex > fromIndex ? 1 : -1;
+  for (int c = fromIndex; c != toIndex; c += step) {
+    setColumnWidth(c, columnWidth(c + step));
+    for (int r = 0; r < rowCount(); ++r) setItem(r, c, takeItem(r, c + step));
+  }
+  setColumnWidth(toIndex, width);
+  for (int r = 0; r < rowCount(); ++r) setItem(r, toIndex, moved[size_t(r)]);
+  syncing_ = false;
   StyleFixed();
 }
 

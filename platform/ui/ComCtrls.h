@@ -278,7 +278,22 @@ class TStringGrid : public TWidgetControl<QTableWidget, TWinControl> {
   // Draws a cell after (DefaultDrawing) or instead of the grid's own drawing.
   Event<void(TObject* Sender, int ACol, int ARow, const QRect& Rect, TGridDrawState State)> OnDrawCell;
 
+  // Repaints one cell, column or row.
+  void InvalidateCell(int col, int row);
+  void InvalidateCol(int col);
+  void InvalidateRow(int row);
+  // Moves a column with its cells and width to another index.
+  void MoveColumn(int fromIndex, int toIndex);
+
  protected:
+  // Size notices: after any change of column widths or row heights, and
+  // when the user finished resizing one column or row.
+  virtual void ColWidthsChanged() {}
+  virtual void RowHeightsChanged() {}
+  virtual void ColumnSized(int col) {}
+  virtual void RowSized(int row) {}
+  bool eventFilter(QObject* o, QEvent* e) override;
+
   bool ColorIsBase() const override { return true; }
   bool ClickOnMouseUp() const override { return true; }
   // A descendant that draws its cells itself answers true (the grid's own
@@ -295,6 +310,9 @@ class TStringGrid : public TWidgetControl<QTableWidget, TWinControl> {
   int defaultColWidth_ = 64, defaultRowHeight_ = 24;
   TGridOptions options_;
   bool syncing_ = false;
+  // A resize made while a mouse button is down ends with its release.
+  int sizingCol_ = -1, sizingRow_ = -1;
+  bool mouseDown_ = false;
 };
 
 enum TProgressBarOrientation { pbHorizontal, pbVertical };

@@ -1,5 +1,6 @@
 // The classes this layer streams by name.
 #include "platform/ui/ActnList.h"
+#include "platform/ui/ColorBox.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ValEdit.h"
 #include "platform/ui/DBCGrids.h"
@@ -29,6 +30,7 @@ void RegisterStandardClasses() {
                    &TProgressBar::StaticClassInfo(), &TStatusBar::StaticClassInfo(),
                    &TTimer::StaticClassInfo(),       &TImageList::StaticClassInfo(),
                    &TRichEdit::StaticClassInfo()});
+  RegisterClasses({&TColorBox::StaticClassInfo(), &TColorDialog::StaticClassInfo()});
   // Data-aware controls, menus, actions and tool bars.
   RegisterClasses({&TDataSource::StaticClassInfo(),     &TDBText::StaticClassInfo(),
                    &TDBEdit::StaticClassInfo(),         &TDBMemo::StaticClassInfo(),

@@ -934,6 +934,12 @@ void TCustomBandReport::EndPage() {
     if (footer && !footer->IsSectionBand) {
       MoveToPageFooter();
       if (!(Finished && !(Options & BROption(LastPageFooter)))) PrintBand(footer);
+    } else if (footer) {
+      // A column set's carried totals made the page footer a page-section
+      // band and moved its own content to its child: the totals print above
+      // that content while their section runs, the content on every page.
+      CurrentY = rnd(page_->Native(TBRPage::Length) - page_->Native(TBRPage::BottomMargin) - PageFooterHeight);
+      if (!(Finished && !(Options & BROption(LastPageFooter)))) PrintBand(footer);
     }
     CurrentX = rnd(page_->Native(TBRPage::LeftMargin));
     PrintPageFrame();

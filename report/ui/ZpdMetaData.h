@@ -456,6 +456,9 @@ class TZpdMetaData : public TComponent {
   // deletes those that have none (or may not be filled by a column set),
   // then drops group, group-footer and child rows whose related row is gone.
   void BindRows(TCustomBandReport* report);
+  // Builds the bands and print controls of the column set on the report
+  // (ZpdBandBuild.h); the model is changed and freed afterwards.
+  void BuildBands(TCustomBandReport* report);
 
  private:
   void dropOrphans(TZpdMetaDataBandType type);

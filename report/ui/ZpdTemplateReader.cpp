@@ -6,6 +6,7 @@
 #include "platform/ui/Forms.h"
 #include "report/ui/BRPrintable.h"
 #include "report/ui/BandReport.h"
+#include "report/ui/ZpdDrawBox.h"
 #include "report/ui/ZpdLabel.h"
 #include "report/ui/ZpdMetaData.h"
 
@@ -20,6 +21,7 @@ class TTemplateDfmReader : public TDfmReader {
   TTemplateDfmReader() {
     RegisterZpdComponentClasses();
     RegisterZpdMetaDataClasses();
+    RegisterZpdDrawClasses();
     AllowClass = ZpdTemplateClassAllowed;
   }
   const TMethodBinding* FindMethod(TComponent*, const QString&) override { return nullptr; }
