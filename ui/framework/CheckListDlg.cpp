@@ -18,20 +18,19 @@ VIVUR_DEFINE_CLASS(TCheckListDlg, TForm, CreatableFactory<TCheckListDlg>(), [](T
 
 QStringList TCheckListDlg::DfmResources() const { return {FrameworkFormText("TCheckListDlg")}; }
 
-void TCheckListDlg::FitTo(TControl* inplaceEdit) {
+void TCheckListDlg::FitTo(QWidget* w) {
   // Twenty pixels a choice; a short list gets room for four.
   const int rows = cbZfd->Count() * 20;
   const int listHeight = rows < 75 ? 80 : rows + 5;
   const int extra = Height() - cbZfd->Height();
   SetHeight(std::min(Height(), listHeight + extra));
-  if (!inplaceEdit) {
+  if (!w) {
     SetPosition(poDesktopCenter);
     return;
   }
   SetPosition(poDesigned);
-  if (Width() < inplaceEdit->Width())
-    SetWidth(inplaceEdit->Width());
-  QWidget* w = inplaceEdit->Widget();
+  if (Width() < w->width())
+    SetWidth(w->width());
   const QPoint at = w->mapToGlobal(QPoint(0, 0));
   PlaceDropDownForm(this, at.y() - 5, w->height(), at.x() - 2);
 }
@@ -44,7 +43,7 @@ struct Dlg {
   TCheckListDlg* operator->() const { return form; }
 };
 
-bool runDlg(TCheckListDlg* dlg, TControl* anchor) {
+bool runDlg(TCheckListDlg* dlg, QWidget* anchor) {
   dlg->FitTo(anchor);
   return dlg->ShowModal() == mrOk;
 }
@@ -59,7 +58,7 @@ bool EditCheckListField(TDDField* fieldDef, TField* field, TControl* inplaceEdit
   dlg->cbZfd->SetFieldDef(fieldDef);
   dlg->cbZfd->LoadPickList();
   dlg->cbZfd->SetCheckedBits(field->IsNull() ? 0 : quint32(field->AsInteger()));
-  if (!runDlg(dlg.form, inplaceEdit))
+  if (!runDlg(dlg.form, inplaceEdit ? inplaceEdit->Widget() : nullptr))
     return false;
   TDataSet* ds = field->DataSet();
   if (ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert)
@@ -68,7 +67,7 @@ bool EditCheckListField(TDDField* fieldDef, TField* field, TControl* inplaceEdit
   return true;
 }
 
-bool ShowCheckListDlg(const QStringList& items, qint64& bits, TControl* anchor) {
+bool ShowCheckListDlg(const QStringList& items, qint64& bits, QWidget* anchor) {
   Dlg dlg;
   for (int i = 0; i < items.size(); ++i) {
     dlg->cbZfd->Items()->Add(items[i]);

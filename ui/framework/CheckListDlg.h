@@ -32,10 +32,10 @@ class TCheckListDlg : public TForm {
 
   // The height for the loaded items and the place under the edit (none:
   // the desktop's centre).
-  void FitTo(TControl* inplaceEdit);
+  void FitTo(QWidget* inplaceEdit);
 };
 
 bool EditCheckListField(TDDField* fieldDef, TField* field, TControl* inplaceEdit);
 // The same box over plain choices, bit i for choice i (the designable
 // grids' check-list hook).
-bool ShowCheckListDlg(const QStringList& items, qint64& bits, TControl* anchor);
+bool ShowCheckListDlg(const QStringList& items, qint64& bits, QWidget* anchor);
