@@ -120,6 +120,7 @@ TZfdFrame* TBaseCDSFrame::CreateDfmFrame(int part, TAlign align, int& pos) {
     }
     frame->SetAlign(align);
     frame->SetParent(GetDfmParent());
+    frame->SetVisible(true);
     DfmFrameCreated(part, frame);
     if (!DesignInstance)
       if (TDynamicCDS* frameCDS = GetFrameCDS())
