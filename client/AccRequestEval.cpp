@@ -8,7 +8,8 @@ namespace {
 
 // One served data definition: its table and the rule of each operation.
 // Rules: "yes", "no", facility numbers joined by " or " / " and ", the row
-// checks "I-art" ... "D-det", "full0" (full use of accounting), and the two
+// checks "I-art" ... "D-det", "cm:<kind>" (a check mark of that kind stays
+// one), "full0" (full use of accounting), and the two
 // dataset forms "lines:<dataset>|<rule>" (the lines dataset's rows are
 // allowed, other rows follow the rule) and "only:<dataset>|<rule>" (that
 // dataset's rows follow the rule, other rows are allowed).
@@ -93,6 +94,11 @@ const DDRule kDDRules[] = {
     {460, "_orva_Instances", "1159", "1160", "1160", "1160"},
     {466, "_Dets", "1202", "no", "no", "no"},
     {474, "_Accs", "141", "no", "no", "no"},
+    // The names of the check marks: renamed only, by the kind's facility.
+    {283, "_CheckMarks", "yes", "no", "290 and cm:0", "no"},
+    {284, "_CheckMarks", "yes", "no", "821 and cm:2", "no"},
+    {285, "_CheckMarks", "yes", "no", "822 and cm:3", "no"},
+    {396, "_CheckMarks", "yes", "no", "893 and cm:4", "no"},
 };
 
 const DDRule* findRule(int ddId) {
@@ -233,6 +239,8 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
       v = delta && CanModifyDet(*delta);
     else if (a == QLatin1String("D-det"))
       v = delta && CanDeleteDet(*delta);
+    else if (a.startsWith(QLatin1String("cm:")))
+      v = delta && isCheckMarkKind(*delta, a.mid(3).toInt());
     else
       v = HasFacility(a.toInt());
     if (isOr && v)
@@ -241,6 +249,12 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
       return false;
   }
   return !isOr;
+}
+
+bool TAccRequestEval::isCheckMarkKind(const TDeltaRowValues& delta, int kind) {
+  // The row stays a mark of the definition's own kind.
+  QVariant now;
+  return equalsInt(oldValue(delta, "cm_Kind"), kind) && (!newValue(delta, "cm_Kind", now) || equalsInt(now, kind));
 }
 
 bool TAccRequestEval::CanGetRecords(int ddId) { return rowRule(ddId, Op::Read, QString(), nullptr); }

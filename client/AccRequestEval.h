@@ -47,6 +47,7 @@ class TAccRequestEval : public TRequestEval {
  private:
   enum class Op { Read, Insert, Modify, Delete };
   bool rowRule(int ddId, Op op, const QString& sourceName, const TDeltaRowValues* delta);
+  bool isCheckMarkKind(const TDeltaRowValues& delta, int kind);
   bool isUserDept(const QVariant& dept) const;
   bool deptRowDeleteInsert(const TDeltaRowValues& delta, bool oldValues, int base, int free, int other, const char* freeCol,
                            const char* deptCol);

@@ -230,6 +230,13 @@ bool TRequestEval::IsSWFullUse(int kind) const {
   return kind >= 0 && kind < SWKindCount && swInfs_[size_t(kind)].Level == 3;
 }
 
+bool TRequestEval::HasAnyFullSW() const {
+  for (int k = 0; k < SWKindCount; ++k)
+    if (IsSWFullUse(k))
+      return true;
+  return false;
+}
+
 bool TRequestEval::HasUsableSW() const {
   return std::any_of(swInfs_.begin(), swInfs_.end(), [](const TSWInf& s) { return s.IsUsable(); });
 }

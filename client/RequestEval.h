@@ -174,6 +174,8 @@ class TRequestEval {
   void ResetSWInfs();
   void SetSWLevel(int kind, unsigned char level);
   bool IsSWFullUse(int kind) const;
+  // Full use of at least one software kind (else: reports only).
+  bool HasAnyFullSW() const;
   bool HasUsableSW() const;
 
   IRequestEnv* Env() const { return env_; }

@@ -232,16 +232,18 @@ void AddModuleProviders(TOrvaVQSrvDM& dm) {
     if (!dm.RequestEval().CanGetRecords(s->DDId))
       refuse();
   };
+  // A user who holds no software kind at full use works on reports only:
+  // the screens refuse his changes, and so does the server.
   dsp->OnCanInsertRecord = [&dm](TDynamicDSP* s, TProviderDataSet* source, TDeltaRecord& rec) {
-    if (!dm.RequestEval().CanInsertRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec)))
+    if (!dm.RequestEval().HasAnyFullSW() || !dm.RequestEval().CanInsertRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec)))
       refuse();
   };
   dsp->OnCanModifyRecord = [&dm](TDynamicDSP* s, TProviderDataSet* source, TDeltaRecord& rec) {
-    if (!dm.RequestEval().CanModifyRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec)))
+    if (!dm.RequestEval().HasAnyFullSW() || !dm.RequestEval().CanModifyRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec)))
       refuse();
   };
   dsp->OnCanDeleteRecord = [&dm](TDynamicDSP* s, TProviderDataSet* source, TDeltaRecord& rec) {
-    if (!dm.RequestEval().CanDeleteRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec)))
+    if (!dm.RequestEval().HasAnyFullSW() || !dm.RequestEval().CanDeleteRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec)))
       refuse();
   };
   dm.AddOrvaProvider(std::move(dsp));

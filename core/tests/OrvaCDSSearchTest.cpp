@@ -173,6 +173,7 @@ TEST(OrvaCDSMSAggs, SumsFollowTheSelectionItself) {
   for (ds->First(); !ds->Eof(); ds->Next())
     marks.push_back(ds->GetBookmark());
   TSelection grid;
+  EXPECT_EQ(ds->MarkedCount(), 0) << "no grid bound: nothing marked";
   ds->SetMSGrid(&grid);
   TZfdMSAgg* sum = ds->AddMSAgg(QStringLiteral("amt"), false);
   TZfdMSAgg* count = ds->AddMSAgg(QStringLiteral("amt"), true);
@@ -199,6 +200,7 @@ TEST(OrvaCDSMSAggs, SumsFollowTheSelectionItself) {
     int selected = -1;
     ds->CalcMSAggs(selected);
     EXPECT_EQ(selected, int(s.rows.size()));
+    EXPECT_EQ(ds->MarkedCount(), int(s.rows.size()));
     EXPECT_EQ(VarToCurr(ds->GetAggregateValue(&field)), s.sum);
     EXPECT_EQ(count->Value.toInt(), s.count);
     EXPECT_DOUBLE_EQ(n->Value.toDouble(), s.n);

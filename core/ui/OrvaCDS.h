@@ -192,6 +192,8 @@ class TOrvaCDS : public TClientDataSet {
   void SetMSGrid(IOrvaMultiSelect* Grid);
   // Recomputes the aggregates when the selection changed since the last time.
   void CalcMSAggs(int& SelectedCount);
+  // The rows marked in the grid bound to the dataset (0 without one).
+  int MarkedCount() const;
   QVariant GetAggregateValue(const TAggregateField* Field) const override;
   // ---- field helpers (OrvaCDSFields.cpp) ----
   // The field's value, or false, 0 or empty when there is no such field.

@@ -316,6 +316,8 @@ void TOrvaCDS::SetMSGrid(IOrvaMultiSelect* Grid) {
   msAggs_->Computed = false;
 }
 
+int TOrvaCDS::MarkedCount() const { return msAggs_ && msAggs_->Grid ? msAggs_->Grid->SelectedCount() : 0; }
+
 void TOrvaCDS::CalcMSAggs(int& SelectedCount) {
   SelectedCount = 0;
   if (!msAggs_ || !msAggs_->Grid)
