@@ -78,6 +78,8 @@ void TAccMainFrame::AfterConstruction() {
   TheTimer->SetInterval(10000);
   TheTimer->OnTimer = [this](TObject* s) { TheTimerTimer(s); };
   TheTimer->SetEnabled(true);
+  // DoCreate ran before the labels existed.
+  UpdateClock(true);
   RefreshInfo();
 }
 

@@ -75,6 +75,12 @@ void TSelFYDlg::AfterConstruction() {
   dbg_FYList->SetParent(this);
   dbg_FYList->SetAlign(alClient);
   dbg_FYList->SetDataSource(source_);
+  for (const auto& [field, width] : {std::pair{"fy_YStr", 70}, std::pair{"fy_SDate", 100}, std::pair{"fy_EDate", 100},
+                                     std::pair{"fy_SArt", 150}, std::pair{"fy_EArt", 150}}) {
+    TColumn* column = dbg_FYList->Columns()->Add();
+    column->SetFieldName(QString::fromLatin1(field));
+    column->SetWidth(width);
+  }
   dbg_FYList->SetReadOnly(true);
   dbg_FYList->SetOptions(dbg_FYList->Options() | (1u << dgRowSelect));
   dbg_FYList->OnDblClick = [this](TObject*) { SetModalResult(mrOk); };
