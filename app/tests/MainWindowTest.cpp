@@ -258,3 +258,36 @@ TEST_F(MainWindowTest, LogoutClosesTheOtherWindowsFirstAndAFrameThatRefusesKeeps
   EXPECT_FALSE(form->HasOpenWindows());
   EXPECT_EQ(form->Menu(), form->mm_NotLogin);
 }
+
+TEST_F(MainWindowTest, FiscalYearListEdges) {
+  addVouchers();
+  form->MenuItem(QStringLiteral("mi_LoginToPelo"))->Click();
+  ASSERT_TRUE(app->IsLoggedIn());
+  TSelFYDlg* dlg = Create<TSelFYDlg>(nullptr);
+  dlg->App = app;
+  dlg->MainForm = form;
+  dlg->Confirm = [](const QString&) { return true; };
+  dlg->FillYears();
+  EXPECT_EQ(dlg->lbl_PostedDate->Caption(), QString::fromUtf8("تاريخ عمليات قطعي معلوم نشده است."));
+  EXPECT_EQ(dlg->lbl_CopmanyName->Caption(), QString::fromUtf8("سيستم اطلاعاتي: ") + app->CName());
+  // A date later than every year: the last row.
+  dlg->LocateYear(SolarToDateTime(EncodeSolarDate(1410, 1, 1)));
+  EXPECT_EQ(dlg->CurrentStart(), SolarToDateTime(EncodeSolarDate(1403, 1, 1)));
+  dlg->LocateYear(0);
+  EXPECT_EQ(dlg->CurrentStart(), SolarToDateTime(EncodeSolarDate(1402, 1, 1)));
+  // Two new years follow each other; nothing reaches the server.
+  dlg->btn_NewFYClick(nullptr);
+  dlg->btn_NewFYClick(nullptr);
+  TClientDataSet* years = dlg->FYCDS();
+  ASSERT_EQ(years->RecordCount(), 4);
+  years->Last();
+  EXPECT_EQ(dlg->CurrentStart(), SolarToDateTime(EncodeSolarDate(1405, 1, 1)));
+  EXPECT_EQ(years->FieldByName(QStringLiteral("fy_YStr"))->AsString(), QStringLiteral("1405"));
+  // Date texts carry a right-to-left mark before the digits.
+  EXPECT_TRUE(years->FieldByName(QStringLiteral("fy_EDate"))->AsString().endsWith(QStringLiteral("1405/12/29")));
+  EXPECT_TRUE(years->FieldByName(QStringLiteral("fy_SArt"))->AsString().isEmpty());
+  // A refresh reads the list again from the server: the new rows go.
+  dlg->btn_RefreshClick(nullptr);
+  EXPECT_EQ(years->RecordCount(), 2);
+  dlg->Free();
+}

@@ -159,7 +159,8 @@ void TSelFYDlg::btn_RefreshClick(TObject*) {
     MainForm->RebuildMenus();
   fycds_->EmptyDataSet();
   FillYears();
-  dbg_FYList->SetFocus();
+  if (dbg_FYList->isVisible())
+    dbg_FYList->SetFocus();
 }
 
 bool ShowSelectFiscalYear(TAccCltApp* app, TMainForm* mainForm, TDateTime& start) {

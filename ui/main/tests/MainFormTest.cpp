@@ -11,6 +11,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "ui/main/AccLoginForm.h"
 #include "ui/main/AccMainFrame.h"
 #include "ui/main/AdminToolCheck.h"
 #include "ui/main/MainCommands.h"
@@ -348,4 +349,30 @@ TEST(AdminToolCheck, TheDriveThatHoldsTheProgramDecides) {
   QString notice;
   RequireAdminToolPlace("/x", [&](const QString& n) { notice = n; }, dkRemovable);
   EXPECT_TRUE(notice.startsWith(QString::fromUtf8("برنامه را از يك درايو Removable اجرا كردهايد.")));
+}
+
+TEST_F(MainFormTest, LoginDialogLevels) {
+  auto* dlg = Create<TAccLoginForm>(nullptr);
+  EXPECT_FALSE(dlg->cb_ReportOnly->Visible());
+  EXPECT_EQ(dlg->lbl_SW[4]->Caption(), app->GetSWName(4));
+  TRequestEval* eval = app->RequestEval();
+  const Levels start{3, 3, 0, 2, 3};
+  for (int k = 0; k < 5; ++k)
+    eval->GetSWInf(k).Level = static_cast<unsigned char>(start[size_t(k)]);
+  dlg->ReadRequestLevels(eval);
+  for (int k = 0; k < 5; ++k)
+    EXPECT_EQ(dlg->cb_SW[k]->ItemIndex(), start[size_t(k)]) << k;
+  EXPECT_EQ(dlg->lbl_PeloHint->Caption(), QString::fromUtf8(SPeloHintFirst));
+  // A combo with no selection keeps its kind's level.
+  const int chosen[5] = {0, 1, -1, 3, 2};
+  for (int k = 0; k < 5; ++k)
+    dlg->cb_SW[k]->SetItemIndex(chosen[k]);
+  dlg->WriteRequestLevels(eval);
+  const Levels want{0, 1, 0, 3, 2};
+  for (int k = 0; k < 5; ++k)
+    EXPECT_EQ(eval->GetSWInf(k).Level, want[size_t(k)]) << k;
+  dlg->DisableServerChoice();
+  dlg->ReadRequestLevels(eval);
+  EXPECT_EQ(dlg->lbl_PeloHint->Caption(), QString::fromUtf8(SPeloHintChangeDB));
+  dlg->Free();
 }
