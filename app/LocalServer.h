@@ -6,6 +6,8 @@
 // account's alone.
 #pragma once
 
+#include "client/LocalSystemName.h"
+
 #include <QString>
 #include <memory>
 
@@ -13,8 +15,6 @@ class DbServer;
 class TLocalVivURSrvDM;
 class TUserSessions;
 
-inline constexpr char LocalDatabaseName[] = "_VivURPelo";
-inline constexpr char SLocalSystemName[] = "سيستم اطلاعاتي محلي";
 
 class TLocalServer {
  public:

@@ -5,6 +5,9 @@
 #include "app/LocalServer.h"
 #include "server/LocalVivURSrvDM.h"
 #include "app/SplashForm.h"
+#include "client/ui/MessageDlg.h"
+#include "ui/main/AccLoginForm.h"
+#include "ui/main/MainForm.h"
 #include "client/FacilityCatalogue.h"
 #include "controls/ZfdControls.h"
 #include "core/DataDef.h"
@@ -18,7 +21,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QThread>
 #include <QTimer>
@@ -85,60 +87,68 @@ int ProgramMain(QApplication& app) {
   // Built-in screens and stored forms are read by class name.
   RegisterZfdControls();
 
-  QMainWindow mainForm;
-  TAppUtils utils(nullptr);
-  mainForm.setObjectName(QStringLiteral("MainForm"));
-  mainForm.setWindowTitle(MainWindowCaption());
-  mainForm.resize(1024, 700);
-  QObject::connect(&instance, &TSingleInstance::ActivateRequested, &mainForm, [&mainForm] { BringToFront(&mainForm); });
   ShowSplash();
 
   // An error here ends the program; the splash window goes first.
   std::unique_ptr<TLocalServer> localServer;
   TAccCltApp* cltApp = nullptr;
+  TMainForm* mainForm = nullptr;
   struct Cleanup {
     TAccCltApp*& app;
+    TMainForm*& form;
     ~Cleanup() {
       FreeSplashForm();
+      // The window goes before the application object it shows.
+      if (form)
+        form->Free();
       if (app)
         app->Free();
       FreeDDModules();
     }
-  } cleanup{cltApp};
+  } cleanup{cltApp, mainForm};
   try {
     RegisterDataDefClasses();
     CreateDDModules(nullptr);
     cltApp = Create<TAccCltApp>(nullptr);
     cltApp->FreeSplash = FreeSplashForm;
+    cltApp->MakeLoginForm = [] { return Create<TAccLoginForm>(nullptr); };
     localServer = std::make_unique<TLocalServer>(TLocalServer::DefaultDataFolder());
     cltApp->SetLocalServer(&localServer->Module());
+    mainForm = Create<TMainForm>(nullptr);
+    mainForm->LocalModule = &localServer->Module();
+    mainForm->SetApp(cltApp);
   } catch (const Exception& e) {
     FreeSplashForm();
+    TAppUtils utils(nullptr);
     utils.ShowException(e);
     return 1;
   }
-  cltApp->ReadRegSettings();
-  mainForm.show();
-  FreeSplashForm();
+  // A program told to quit closes without its questions.
+  mainForm->Confirm = [](const QString& question) {
+    return quitRequested || ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
+  };
+  mainForm->resize(1024, 700);
+  QObject::connect(&instance, &TSingleInstance::ActivateRequested, mainForm, [mainForm] { BringToFront(mainForm); });
+  mainForm->Show();
   if (quitRequested)
     return 0;
-  // Until the main window's menus take over, the program opens with the
-  // login dialog.
-  QTimer::singleShot(0, &mainForm, [cltApp] {
+  QTimer::singleShot(0, mainForm, [mainForm] {
     if (!quitRequested)
-      RunShowingException([cltApp] { cltApp->Login(); });
+      RunShowingException([mainForm] { mainForm->StartUp(); });
+    FreeSplashForm();
   });
   const int code = app.exec();
-  // The choices of the session are kept for the next start.
-  RunShowingException([cltApp] { cltApp->WriteRegSettings(); });
+  // Closing the window wrote the settings and ended the session; a program
+  // ended otherwise does both here.
   if (cltApp->IsLoggedIn()) {
+    RunShowingException([cltApp] { cltApp->WriteRegSettings(); });
     try {
       cltApp->LogoutCurrent();
     } catch (const Exception&) {
       // Closing: the session ends with the program anyway.
     }
   }
-  cltApp->SetLocalServer(nullptr);
+  cltApp->SetLocalBroker(nullptr);
   return code;
 }
 

@@ -340,6 +340,14 @@ void TAccCltApp::UserChanged(int userNum, bool force) {
     RebuildMenus();
 }
 
+TLoginForm* TAccCltApp::CreateLoginForm() {
+  if (!MakeLoginForm)
+    return TOrvaCltApp::CreateLoginForm();
+  TLoginForm* form = MakeLoginForm();
+  form->App = this;
+  return form;
+}
+
 void TAccCltApp::FillLoginForm(bool fixed, const QString& dbName, TLoginForm* form, TRequestEval* eval) {
   TOrvaCltApp::FillLoginForm(fixed, dbName, form, eval);
   if (FreeSplash)

@@ -187,12 +187,15 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   // ---- what the main program installs ----
   // Rebuilds the main window's menus after the user's rights were re-read.
   std::function<void()> RebuildMenus;
+  // Makes the accounting login dialog (none: the base dialog).
+  std::function<TLoginForm*()> MakeLoginForm;
   // Frees the start-up splash window so that it cannot cover the login
   // dialog (nothing once it is gone).
   std::function<void()> FreeSplash;
 
   // ---- overrides ----
   void RegisterSysVirtualFields() override;
+  TLoginForm* CreateLoginForm() override;
   void FillLoginForm(bool fixed, const QString& dbName, TLoginForm* form, TRequestEval* eval) override;
   // The user's own row, a group or any row while the user is known only
   // through groups may change the user's rights: they are read again.

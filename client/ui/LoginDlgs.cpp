@@ -440,7 +440,7 @@ void TOrvaCltApp::ApplyLoginChoice(TLoginForm* form, QString& dbName, TRequestEv
 bool TOrvaCltApp::ShowLoginDlg(bool fixed, QString& dbName, TRequestEval* eval) {
   FormGuard<TLoginForm> form{CreateLoginForm()};
   FillLoginForm(fixed, dbName, form.form, eval);
-  const bool ok = form->ShowModal() == mrOk;
+  const bool ok = form->ShowLoginModal() == mrOk;
   if (ok)
     ApplyLoginChoice(form.form, dbName, eval);
   return ok;

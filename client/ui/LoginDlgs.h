@@ -65,6 +65,8 @@ class TLoginForm : public TForm {
   virtual void SetDBName(const QString& name);
   virtual void ReadRequestLevels(TRequestEval* eval);
   virtual void WriteRequestLevels(TRequestEval* eval);
+  // The dialog's modal run; a derived dialog may answer without showing.
+  virtual TModalResult ShowLoginModal() { return ShowModal(); }
 
   // Puts the name in and fetches the database list at once.
   void SetServerName(const QString& name);

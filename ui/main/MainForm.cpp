@@ -1,0 +1,714 @@
+#include "ui/main/MainForm.h"
+
+#include "client/SysInf.h"
+#include "client/ui/AccCltApp.h"
+#include "client/ui/MessageDlg.h"
+#include "core/DataDef.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/ActnList.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DB.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/FormListDlg.h"
+#include "ui/main/AccMainFrame.h"
+#include "ui/main/AdminToolCheck.h"
+#include "ui/main/MainCommands.h"
+#include "ui/main/SelFYDlg.h"
+
+#include <QCoreApplication>
+
+VIVUR_DEFINE_CLASS(TMainForm, TParentMainForm, nullptr, [](TClassBuilder<TMainForm>&) {})
+
+namespace {
+
+inline constexpr int ToolBarGroupCount = 8;
+const char* const kToolBarItems[ToolBarGroupCount][2] = {
+    {"mi_tb_Acc", "حساب"},       {"mi_tb_Ledger", "دفتر"}, {"mi_tb_Balance", "تراز"},  {"mi_tb_Report", "گزارش"},
+    {"mi_tb_Due", "سررسيد"},     {"mi_tb_Analysis", "تحليل"}, {"mi_tb_System", "سيستم"}, {"mi_tb_Wage", "دستمزد"}};
+// Tags of the toolbar popup's items: the due-date and analysis groups need
+// receipts and payments, the payroll group payroll.
+constexpr int kToolBarItemTags[ToolBarGroupCount] = {0, 0, 0, 0, 0x10, 0x10, 0, 0x400};
+
+// A button runs the command its handler names: "mi_AccTreeClick" runs
+// "mi_AccTree".
+QString commandOfHandler(const char* handler) {
+  QString name = QString::fromLatin1(handler);
+  if (name.endsWith(QLatin1String("Click")))
+    name.chop(5);
+  return name;
+}
+
+// Kinds of quantity-only inventory reports, captioned " (مقداري)".
+bool isQuantityOnlyKind(int kind) {
+  return (kind >= 387 && kind <= 409) || (kind >= 424 && kind <= 432) || (kind >= 439 && kind <= 441) ||
+         (kind >= 445 && kind <= 447) || (kind >= 452 && kind <= 455);
+}
+
+void forEachItem(TMenuItem* item, const std::function<void(TMenuItem*)>& fn) {
+  for (int i = 0; i < item->Count(); ++i) {
+    fn(item->Items(i));
+    forEachItem(item->Items(i), fn);
+  }
+}
+
+}  // namespace
+
+TMainForm::TMainForm(TComponent* owner) : TParentMainForm(owner) {}
+
+TMainForm::~TMainForm() {
+  if (app_)
+    app_->RebuildMenus = nullptr;
+}
+
+void TMainForm::AfterConstruction() {
+  TParentMainForm::AfterConstruction();
+  SetName(QStringLiteral("MainForm"));
+  SetCaption(QString::fromUtf8(SMainCaption));
+  ownCommands_ = {
+      {QStringLiteral("mi_Login"), [this] { mi_LoginClick(this); }},
+      {QStringLiteral("mi_LoginToPelo"), [this] { mi_LoginToPeloClick(this); }},
+      {QStringLiteral("mi_PeloAdmin"), [this] { mi_PeloAdminClick(this); }},
+      {QStringLiteral("mi_Logout"), [this] { mi_LogoutClick(this); }},
+      {QStringLiteral("mi_ChangeDB"), [this] { mi_ChangeDBClick(this); }},
+      {QStringLiteral("mi_ChangeCFY"), [this] { lk_ChangeCFYClick(this); }},
+      {QStringLiteral("lk_ChangeCFY"), [this] { lk_ChangeCFYClick(this); }},
+      {QStringLiteral("mi_RefreshSystemUserInf"), [this] { mi_RefreshSystemUserInfClick(this); }},
+      {QStringLiteral("mi_Exit"), [this] { mi_ExitClick(this); }},
+      {QStringLiteral("mi_Exit2"), [this] { mi_ExitClick(this); }},
+      {QStringLiteral("mi_FarsiCal"), [this] { mi_CalClick(MenuItem(QStringLiteral("mi_FarsiCal"))); }},
+      {QStringLiteral("mi_LatinCal"), [this] { mi_CalClick(MenuItem(QStringLiteral("mi_LatinCal"))); }},
+      {QStringLiteral("mi_Back"), [this] { btn_BackClick(this); }},
+      {QStringLiteral("mi_Forward"), [this] { btn_ForwardClick(this); }},
+      {QStringLiteral("mi_FormList"), [this] { ShowFormListDlg(this); }},
+  };
+  buildMenus();
+  buildToolBar();
+  buildUserPage();
+  auto closeQueryAll = OnCloseQuery;
+  OnCloseQuery = [this, closeQueryAll](TObject* s, bool& canClose) {
+    FormCloseQuery(s, canClose);
+    if (canClose && closeQueryAll)
+      closeQueryAll(s, canClose);
+  };
+  OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+  if (auto* frame = GetAccMainFrame())
+    frame->RefreshInfo();
+  RebuildMenus();
+}
+
+// ---- building from the command table ----
+
+void TMainForm::buildMenus() {
+  mm_Login = new TMainMenu(this);
+  mm_Login->SetName(QStringLiteral("mm_Login"));
+  mm_NotLogin = new TMainMenu(this);
+  mm_NotLogin->SetName(QStringLiteral("mm_NotLogin"));
+  auto* system2 = new TMenuItem(this);
+  system2->SetName(QStringLiteral("mi_System2"));
+  system2->SetCaption(QString::fromUtf8("س&يستم"));
+  mm_NotLogin->Items()->Add(system2);
+
+  std::vector<TMenuItem*> parents{mm_Login->Items()};
+  for (const TMainCommandRow& row : MainCommandRows()) {
+    if (row.Kind != mcMenuItem && row.Kind != mcNotLoginItem)
+      continue;
+    auto* item = new TMenuItem(this);
+    const QString name = QString::fromLatin1(row.Name);
+    if (name != QLatin1String("-"))
+      item->SetName(name);
+    item->SetCaption(QString::fromUtf8(row.Caption));
+    item->Tag = row.Tag;
+    if (*row.Keys)
+      item->SetShortCut(TextToShortCut(QString::fromLatin1(row.Keys)));
+    item->OnClick = [this, name](TObject*) { RunShowingException([&] { RunCommand(name); }); };
+    if (row.Kind == mcNotLoginItem) {
+      system2->Add(item);
+      continue;
+    }
+    parents.resize(size_t(row.Level) + 1);
+    parents[size_t(row.Level)]->Add(item);
+    parents.push_back(item);
+  }
+  if (TMenuItem* view = MenuItem(QStringLiteral("mg_View")))
+    view->OnClick = [this](TObject*) {
+      MenuItem(QStringLiteral("mi_Back"))->SetEnabled(btn_Back->Enabled());
+      MenuItem(QStringLiteral("mi_Forward"))->SetEnabled(btn_Forward->Enabled());
+    };
+  for (const char* name : {"mi_FarsiCal", "mi_LatinCal"})
+    if (TMenuItem* item = MenuItem(QString::fromLatin1(name)))
+      item->SetRadioItem(true);
+}
+
+void TMainForm::buildToolBar() {
+  menu_ToolBar = new TPopupMenu(this);
+  menu_ToolBar->SetName(QStringLiteral("menu_ToolBar"));
+  for (int bit = 0; bit < ToolBarGroupCount; ++bit) {
+    auto* item = new TMenuItem(this);
+    item->SetName(QString::fromLatin1(kToolBarItems[bit][0]));
+    item->SetCaption(QString::fromUtf8(kToolBarItems[bit][1]));
+    item->Tag = kToolBarItemTags[bit];
+    item->OnClick = [this, bit](TObject*) {
+      if (app_)
+        app_->TBGS ^= uint8_t(1u << bit);
+      UpdateToolBar();
+    };
+    menu_ToolBar->Items()->Add(item);
+  }
+  menu_ToolBar->OnPopup = [this](TObject* s) { menu_ToolBarPopup(s); };
+  TheMainToolBar->SetPopupMenu(menu_ToolBar);
+  TheMainToolBar->SetShowHint(true);
+
+  for (const TMainCommandRow& row : MainCommandRows()) {
+    if (row.Kind != mcButton && row.Kind != mcSeparator)
+      continue;
+    auto* b = new TToolButton(this);
+    const QString name = QString::fromLatin1(row.Name);
+    b->SetName(name);
+    b->SetParent(TheMainToolBar);
+    b->Tag = row.Tag;
+    buttonGroups_[name] = row.Level;
+    if (row.Kind == mcSeparator) {
+      b->SetStyle(tbsSeparator);
+      b->SetWidth(8);
+      continue;
+    }
+    b->SetHint(QString::fromUtf8(row.Caption));
+    b->SetCaption(QString::fromUtf8(row.Caption));
+    buttonCommands_[name] = commandOfHandler(row.Handler);
+    b->OnClick = [this, cmd = commandOfHandler(row.Handler)](TObject*) {
+      RunShowingException([&] { RunCommand(cmd); });
+    };
+  }
+}
+
+void TMainForm::buildUserPage() {
+  ts_User = new TTabSheet(this);
+  ts_User->SetName(QStringLiteral("ts_User"));
+  ts_User->SetPageControl(MainPageCtrl);
+  ts_User->SetCaption(QString::fromUtf8("كـاربــر"));
+  int top = 8;
+  auto text = [&](const char* name, int lines) {
+    auto* l = new TLabel(this);
+    l->SetName(QString::fromLatin1(name));
+    l->SetParent(ts_User);
+    l->SetWordWrap(true);
+    l->SetBounds(6, top, ts_User->Width() - 12, 18 * lines);
+    l->SetAnchors((1u << akTop) | (1u << akLeft) | (1u << akRight));
+    top += 18 * lines + 4;
+    return l;
+  };
+  st_User = text("st_User", 1);
+  st_Server = text("st_Server", 1);
+  st_DataBase = text("st_DataBase", 2);
+  st_CFY = text("st_CFY", 2);
+  btn_RefreshUserSysInf = new TSpeedButton(this);
+  btn_RefreshUserSysInf->SetName(QStringLiteral("btn_RefreshUserSysInf"));
+  btn_RefreshUserSysInf->SetParent(ts_User);
+  btn_RefreshUserSysInf->SetCaption(QString::fromUtf8("بازخواني كاربر و سيستم"));
+  btn_RefreshUserSysInf->SetBounds(6, top, 180, 24);
+  btn_RefreshUserSysInf->OnClick = [this](TObject* s) { RunShowingException([&] { mi_RefreshSystemUserInfClick(s); }); };
+  top += 30;
+
+  auto group = [&](const char* name, const char* caption) {
+    auto* g = new TGroupBox(this);
+    g->SetName(QString::fromLatin1(name));
+    g->SetParent(ts_User);
+    g->SetCaption(QString::fromUtf8(caption));
+    g->SetBounds(6, top, 180, 5 * 20 + 26);
+    top += 5 * 20 + 32;
+    return g;
+  };
+  gb_PreferedSW = group("gb_PreferedSW", " نرمافزار داراي اولويت ");
+  gb_IncludeSW = group("gb_IncludeSW", " گزارشها شامل ");
+  for (int k = 0; k < AccSWKindCount; ++k) {
+    rb_SW[k] = new TRadioButton(this);
+    rb_SW[k]->SetName(QStringLiteral("rb_SW%1").arg(k));
+    rb_SW[k]->SetParent(gb_PreferedSW);
+    rb_SW[k]->SetBounds(8, 20 + 20 * k, 160, 18);
+    rb_SW[k]->OnClick = [this, k](TObject*) {
+      if (app_ && rb_SW[k]->Checked())
+        app_->PrefSW = k;
+    };
+    cb_SW[k] = new TCheckBox(this);
+    cb_SW[k]->SetName(QStringLiteral("cb_SW%1").arg(k));
+    cb_SW[k]->SetParent(gb_IncludeSW);
+    cb_SW[k]->SetBounds(8, 20 + 20 * k, 160, 18);
+    cb_SW[k]->OnClick = [this, k](TObject*) {
+      if (app_)
+        app_->IncSW[size_t(k)] = cb_SW[k]->Checked();
+    };
+  }
+  auto check = [&](const char* name, const char* caption, bool TAccCltApp::*flag, bool (TAccCltApp::*test)()) {
+    auto* c = new TCheckBox(this);
+    c->SetName(QString::fromLatin1(name));
+    c->SetParent(ts_User);
+    c->SetCaption(QString::fromUtf8(caption));
+    c->SetBounds(6, top, 180, 18);
+    top += 22;
+    // The flag changes only when the box says other than its test answers
+    // now (a user without the facility always has the test's answer).
+    c->OnClick = [this, c, flag, test](TObject*) {
+      if (app_ && c->Checked() != (app_->*test)())
+        app_->*flag = c->Checked();
+    };
+    return c;
+  };
+  cb_NonFinInvArts = check("cb_NonFinInvArts", "برگه انبار مقداري", &TAccCltApp::NonFinInvArts, &TAccCltApp::IsNonFinInvArts);
+  cb_NonFinInvReps = check("cb_NonFinInvReps", "گزارشهاي انبار مقداري", &TAccCltApp::NonFinInvReps,
+                           &TAccCltApp::IsNonFinInvReps);
+  cb_SalesRevDisabled = check("cb_SalesRevDisabled", "فاكتور، پس از خروج كالا", &TAccCltApp::SalesRevDisabled,
+                              &TAccCltApp::IsSalesRevDisabled);
+}
+
+void TMainForm::SetApp(TAccCltApp* app) {
+  app_ = app;
+  if (!app)
+    return;
+  app->OnShowFormDefs = [this](int kind, int) { DoShowFormDefs(kind); };
+  app->OnShowPrnTemplates = [this](int kind, int) { DoShowPrnTemplates(kind); };
+  app->OnShowMDDefs = [this](int kind, int) { DoShowMDDefs(kind); };
+  app->RebuildMenus = [this] { RebuildMenus(); };
+  for (int k = 0; k < AccSWKindCount; ++k) {
+    rb_SW[k]->SetCaption(app->GetSWName(k));
+    cb_SW[k]->SetCaption(rb_SW[k]->Caption());
+  }
+  if (auto* frame = GetAccMainFrame())
+    frame->App = app;
+  RebuildMenus();
+}
+
+TChildFrame* TMainForm::CreateMainFormFrame() {
+  auto* frame = Create<TAccMainFrame>(this, this, nullptr, 0);
+  frame->App = app_;
+  return frame;
+}
+
+TAccMainFrame* TMainForm::GetAccMainFrame() const { return dynamic_cast<TAccMainFrame*>(MainFrame); }
+
+int TMainForm::FormImageIndex(TCustomForm* form) const {
+  const QString cls = form ? form->ClassInfo()->Name : QString();
+  if (cls == QLatin1String("TAccSettingsDlg"))
+    return 130;
+  if (cls == QLatin1String("TCalcForm"))
+    return 18;
+  if (cls == QLatin1String("TCalenderForm"))
+    return 19;
+  return TParentMainForm::FormImageIndex(form);
+}
+
+TMenuItem* TMainForm::MenuItem(const QString& name) const { return dynamic_cast<TMenuItem*>(FindComponent(name)); }
+
+TComponent* TMainForm::ToolButton(const QString& name) const {
+  return buttonGroups_.count(name) ? FindComponent(name) : nullptr;
+}
+
+int TMainForm::ToolButtonGroup(const QString& name) const {
+  auto it = buttonGroups_.find(name);
+  return it == buttonGroups_.end() ? -1 : it->second;
+}
+
+bool TMainForm::RunCommand(const QString& name) {
+  if (auto it = ownCommands_.find(name); it != ownCommands_.end()) {
+    it->second();
+    return true;
+  }
+  if (const TMainCommand* cmd = FindMainCommand(name)) {
+    (*cmd)();
+    return true;
+  }
+  return false;
+}
+
+// ---- start-up and the state of the window ----
+
+void TMainForm::StartUp() {
+  if (app_) {
+    app_->ReadRegSettings();
+    if (!app_->DBName.isEmpty())
+      RunShowingException([this] { app_->Login(); });
+  }
+  RebuildMenus();
+}
+
+void TMainForm::UpdateFiscalYearPanel() {
+  QString text = QString::fromUtf8("سال مالي: ");
+  if (app_ && app_->IsLoggedIn())
+    text += app_->SysInf().CurFYText + QLatin1Char('\n') + QString::fromUtf8("شروع عمليات: ") +
+            app_->SysInf().CurFYStartText;
+  st_CFY->SetCaption(text);
+  if (auto* frame = GetAccMainFrame())
+    frame->UpdateFiscalYearLabel();
+}
+
+void TMainForm::UpdateUserPanel() {
+  QString text = QString::fromUtf8("كاربر: ");
+  if (app_ && app_->IsLoggedIn())
+    text += TAccMainFrame::UserText(app_);
+  st_User->SetCaption(text);
+}
+
+void TMainForm::UpdateUserOptions() {
+  const bool in = app_ && app_->IsLoggedIn();
+  gb_PreferedSW->SetVisible(in);
+  gb_IncludeSW->SetVisible(in);
+  cb_NonFinInvArts->SetVisible(in);
+  cb_NonFinInvReps->SetVisible(in);
+  cb_SalesRevDisabled->SetVisible(in);
+  if (!in)
+    return;
+  cb_NonFinInvArts->SetChecked(app_->IsNonFinInvArts());
+  cb_NonFinInvArts->SetEnabled(app_->HasRight(377));
+  cb_NonFinInvReps->SetChecked(app_->IsNonFinInvReps());
+  cb_NonFinInvReps->SetEnabled(app_->HasRight(378));
+  cb_SalesRevDisabled->SetChecked(app_->IsSalesRevDisabled());
+  cb_SalesRevDisabled->SetEnabled(app_->HasRight(819));
+  for (int k = 0; k < AccSWKindCount; ++k) {
+    const bool usable = app_->IsSWUsable(k);
+    rb_SW[k]->SetChecked(app_->PrefSW == k);
+    rb_SW[k]->SetEnabled(usable);
+    cb_SW[k]->SetChecked(app_->IncSW[size_t(k)]);
+    cb_SW[k]->SetEnabled(usable);
+  }
+}
+
+void TMainForm::UpdateToolBar() {
+  const uint8_t groups = app_ ? app_->TBGS : 0xFF;
+  for (int i = 0; i < menu_ToolBar->Items()->Count(); ++i) {
+    TMenuItem* item = menu_ToolBar->Items()->Items(i);
+    if (app_ && app_->IsLoggedIn())
+      app_->ApplyMenuRights(item);
+  }
+  const bool in = app_ && app_->IsLoggedIn();
+  for (const auto& [name, group] : buttonGroups_) {
+    auto* b = dynamic_cast<TToolButton*>(FindComponent(name));
+    const bool usable = in ? app_->IsTagAllowed(b->Tag) : (b->Tag & 0xFFFF) == 0;
+    b->SetVisible(usable && (groups & (1u << group)));
+  }
+}
+
+void TMainForm::menu_ToolBarPopup(TObject*) {
+  const uint8_t groups = app_ ? app_->TBGS : 0xFF;
+  for (int i = 0; i < ToolBarGroupCount; ++i)
+    menu_ToolBar->Items()->Items(i)->SetChecked(groups & (1u << i));
+}
+
+void TMainForm::disableUnregistered(TMenuItem* item) {
+  forEachItem(item, [this](TMenuItem* mi) {
+    if (mi->Count() == 0 && !mi->IsLine() && !mi->Name().isEmpty() && !ownCommands_.count(mi->Name()) &&
+        !FindMainCommand(mi->Name()))
+      mi->SetEnabled(false);
+  });
+}
+
+void TMainForm::prepareLoginMenu() {
+  SetMenu(mm_NotLogin);
+  TMenuItem* root = mm_Login->Items();
+  for (int i = 0; i < root->Count(); ++i)
+    app_->ApplyMenuRights(root->Items(i));
+  disableUnregistered(root);
+  if (TMenuItem* item = MenuItem(QStringLiteral("mi_AutoDevArt")); item && !app_->IsSWFullUse(0))
+    item->SetVisible(false);
+  TMenuItem* arts = MenuItem(QStringLiteral("mg_Arts"));
+  TMenuItem* lockArts = MenuItem(QStringLiteral("mi_LockArts"));
+  if (TMenuItem* lockInv = MenuItem(QStringLiteral("mi_LockInvArts"));
+      lockInv && arts && lockArts && arts->Visible() && lockArts->Visible())
+    lockInv->SetVisible(false);
+  UpdateToolBar();
+  for (TComponent* module : app_->DefinitionModules ? app_->DefinitionModules() : std::vector<TComponent*>{}) {
+    for (int i = 0; i < module->ComponentCount(); ++i) {
+      TComponent* c = module->Components(i);
+      if (auto* dsd = dynamic_cast<TDataSetDef*>(c))
+        app_->ApplyDSDFieldRights(dsd);
+      else if (auto* dd = dynamic_cast<TDataDef*>(c))
+        app_->ApplyDDVirtualFieldRights(dd);
+    }
+  }
+}
+
+void TMainForm::RebuildMenus() {
+  const bool in = app_ && app_->IsLoggedIn();
+  UpdateFiscalYearPanel();
+  UpdateUserOptions();
+  UpdateUserPanel();
+  if (in) {
+    SetMenu(mm_NotLogin);
+    st_Server->SetCaption(QString::fromUtf8("سرور: ") + app_->GetServerText());
+    st_DataBase->SetCaption(QString::fromUtf8("سيستم اطلاعاتي: ") + app_->CName() + QLatin1Char('\n') +
+                            QString::fromUtf8("شروع عمليات: ") + app_->SysInf().DateToText(app_->SysInf().StartDate));
+    prepareLoginMenu();
+    const bool local = app_->IsLocalMode();
+    if (auto* b = dynamic_cast<TToolButton*>(FindComponent(QStringLiteral("btn_TBChangeDB"))))
+      b->SetVisible(!local && b->Visible());
+    MenuItem(QStringLiteral("mi_ChangeDB"))->SetVisible(!local);
+    MenuItem(QStringLiteral("mi_Logout"))
+        ->SetCaption(QString::fromUtf8(local ? SLogoutLocalCaption : SLogoutCaption));
+    MenuItem(QStringLiteral("mi_FarsiCal"))->SetChecked(!app_->IsLatinCalendar());
+    MenuItem(QStringLiteral("mi_LatinCal"))->SetChecked(app_->IsLatinCalendar());
+    SetMenu(mm_Login);
+    QString caption = QString::fromUtf8(SMainCaption);
+    const QString kinds = TAccMainFrame::UsableKindsText(app_, QStringLiteral("+"), false);
+    if (!kinds.isEmpty())
+      caption += QStringLiteral(" (") + kinds + QLatin1Char(')');
+    SetCaption(caption);
+  } else {
+    st_Server->SetCaption(QString::fromUtf8("سرور: "));
+    st_DataBase->SetCaption(QString::fromUtf8("سيستم اطلاعاتي: "));
+    SetMenu(mm_NotLogin);
+    SetCaption(QString::fromUtf8(SMainCaption));
+    UpdateToolBar();
+  }
+  btn_RefreshUserSysInf->SetVisible(in);
+  for (const auto& [name, group] : buttonGroups_) {
+    auto* b = dynamic_cast<TToolButton*>(FindComponent(name));
+    const QString cmd = buttonCommands_[name];
+    b->SetEnabled(in && (b->Style() == tbsSeparator || ownCommands_.count(cmd) || FindMainCommand(cmd)));
+  }
+  if (auto* frame = GetAccMainFrame()) {
+    frame->App = app_;
+    frame->RefreshInfo();
+  }
+}
+
+// ---- the session commands ----
+
+bool TMainForm::ask(const QString& text) {
+  if (Confirm)
+    return Confirm(text);
+  return ShowMessageDlg(text, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
+}
+
+// Every window is asked first; one that refuses leaves all open.
+bool TMainForm::closeAllWindows() {
+  try {
+    CloseAllFrames();
+  } catch (const EAbort&) {
+    return false;
+  }
+  CloseForms();
+  return true;
+}
+
+void TMainForm::mi_LoginClick(TObject*) {
+  if (app_ && app_->Login())
+    RebuildMenus();
+}
+
+void TMainForm::endLocalMode() {
+  app_->SetLocalBroker(nullptr);
+  // The in-process server stays reachable by an empty server name.
+  app_->SetLocalServer(LocalModule);
+}
+
+void TMainForm::mi_LoginToPeloClick(TObject*) {
+  if (!app_ || !LocalModule)
+    return;
+  app_->SetLocalBroker(LocalModule);
+  bool done = false;
+  struct Finally {
+    TMainForm* form;
+    bool& done;
+    ~Finally() {
+      if (!form->app_->IsLoggedIn())
+        form->endLocalMode();
+    }
+  } finally{this, done};
+  {
+    Screen::SetCursor(crHourGlass);
+    struct Restore {
+      ~Restore() { Screen::SetCursor(crDefault); }
+    } restore;
+    app_->CheckProgram();
+  }
+  if (app_->Login())
+    RebuildMenus();
+  done = true;
+}
+
+void TMainForm::mi_PeloAdminClick(TObject*) {
+  const QString program = QCoreApplication::applicationFilePath();
+  RequireAdminToolPlace(program, [](const QString& text) { ShowMessageDlg(text, mtInformation, MsgBtn(mbOK)); });
+  RunAdminTool();
+  if (OnActivate)
+    OnActivate(this);
+}
+
+void TMainForm::mi_LogoutClick(TObject*) {
+  if (!app_ || !app_->IsLoggedIn())
+    return;
+  const QString server = app_->GetServerText();
+  const QString question = HasOpenWindows() ? Format(QString::fromUtf8(SLogoutQuestionLong), {server})
+                                            : Format(QString::fromUtf8(SLogoutQuestionShort), {server});
+  if (!ask(question) || !closeAllWindows())
+    return;
+  struct Rebuild {
+    TMainForm* form;
+    ~Rebuild() { form->RebuildMenus(); }
+  } rebuild{this};
+  struct ResetBroker {
+    TMainForm* form;
+    ~ResetBroker() {
+      if (form->app_->IsLocalMode())
+        form->endLocalMode();
+    }
+  } reset{this};
+  app_->LogoutCurrent();
+}
+
+void TMainForm::mi_ChangeDBClick(TObject*) {
+  TMenuItem* item = MenuItem(QStringLiteral("mi_ChangeDB"));
+  if (!app_ || (item && !item->Visible()))
+    return;
+  if (HasOpenWindows() && !ask(QString::fromUtf8(SChangeDBQuestion)))
+    return;
+  if (!closeAllWindows())
+    return;
+  struct Rebuild {
+    TMainForm* form;
+    ~Rebuild() { form->RebuildMenus(); }
+  } rebuild{this};
+  app_->ChangeDatabase();
+}
+
+void TMainForm::lk_ChangeCFYClick(TObject*) {
+  if (!app_ || !app_->IsLoggedIn())
+    return;
+  TDateTime start = app_->SysInf().CurFYStart;
+  if (!ShowSelectFiscalYear(app_, this, start))
+    return;
+  app_->SysInf().SetCurrentFiscalYear(start);
+  UpdateFiscalYearPanel();
+}
+
+void TMainForm::mi_RefreshSystemUserInfClick(TObject*) {
+  if (!app_ || !app_->IsLoggedIn())
+    return;
+  app_->RefreshUserInf();
+  app_->RefreshSysInf();
+  RebuildMenus();
+  app_->ReloadTagsDef();
+  app_->RebuildTagFields();
+  app_->ReloadTBLCptDef();
+  app_->RebuildTBLCptFields();
+}
+
+void TMainForm::mi_ExitClick(TObject*) { Close(); }
+
+void TMainForm::mi_CalClick(TObject* Sender) {
+  auto* item = static_cast<TMenuItem*>(Sender);
+  if (!app_ || !item)
+    return;
+  const bool latin = item->Name() == QLatin1String("mi_LatinCal");
+  MenuItem(QStringLiteral("mi_FarsiCal"))->SetChecked(!latin);
+  MenuItem(QStringLiteral("mi_LatinCal"))->SetChecked(latin);
+  if (latin == app_->IsLatinCalendar())
+    return;
+  app_->SetCalenLatin(latin);
+  CloseForms();
+}
+
+void TMainForm::FormCloseQuery(TObject*, bool& CanClose) {
+  if (CanClose && !exitConfirmed_)
+    CanClose = ask(QString::fromUtf8(SExitQuestion));
+}
+
+void TMainForm::FormClose(TObject*, TCloseAction&) {
+  if (!app_)
+    return;
+  // Closing goes on whatever fails here.
+  try {
+    app_->WriteRegSettings();
+  } catch (const Exception&) {
+  }
+  if (app_->IsLoggedIn()) {
+    try {
+      app_->LogoutCurrent();
+    } catch (const Exception&) {
+    }
+  }
+}
+
+// ---- the active frame and the keys ----
+
+bool TMainForm::TestActiveFrame(unsigned message) { return TParentForm::AskActiveFrame(message); }
+
+int TMainForm::AskActiveFrame(unsigned message) { return int(AskActiveFrameResult(message)); }
+
+bool TMainForm::RunIfUsable(int tag, const std::function<void()>& handler) {
+  if (!app_ || !app_->IsTagAllowed(tag))
+    return false;
+  handler();
+  return true;
+}
+
+bool TMainForm::FormShortCut(quint16 shortCut) {
+  if (!app_ || !app_->IsLoggedIn())
+    return false;
+  struct Key {
+    const char* keys;
+    const char* tagOf;    // the button or item whose Tag decides; none: no test
+    const char* command;  // run by name
+  };
+  static const Key keys[] = {
+      {"F7", "btn_AccDateLedger", "mi_AccDateLedgerHot"},
+      {"F8", "btn_DetDateLedger", "mi_DetDateLedgerHot"},
+      {"Ctrl+F7", "btn_AccTrans", "mi_AccTransHot"},
+      {"Ctrl+F8", "btn_DetTrans", "mi_DetTransHot"},
+      {"Ctrl+F11", "btn_MatTrans", "btn_MatTrans"},
+      {"Ctrl+F12", "btn_ICTrans", "btn_ICTrans"},
+      {"Shift+F7", "btn_AccLedger", "mi_AccLedgerHot"},
+      {"Shift+F8", "btn_DetLedger", "mi_DetLedgerHot"},
+      {"Shift+F11", "btn_MatDL", "btn_MatDL"},
+      {"Shift+F12", "btn_ICDL", "btn_ICDL"},
+      {"Ctrl+Alt+S", nullptr, "mi_SrchAll"},
+      {"Ctrl+Alt+T", "btn_AccDetTrans", "btn_AccDetTrans"},
+      {"Ctrl+Alt+Y", "btn_AccDetDateLedger", "btn_AccDetDateLedger"},
+      {"Ctrl+Alt+F12", "mi_SalesCreRep", "mi_SalesCreRep"},
+      {"Ctrl+Shift+T", "btn_AccDetTagTrans", "btn_AccDetTagTrans"},
+      {"Ctrl+Shift+Y", "btn_AccDetTagDateLedger", "btn_AccDetTagDateLedger"},
+  };
+  for (const Key& k : keys) {
+    if (TextToShortCut(QString::fromLatin1(k.keys)) != shortCut)
+      continue;
+    const QString command = QString::fromLatin1(k.command);
+    const TMainCommand* handler = FindMainCommand(command);
+    if (!handler)
+      return false;
+    if (!k.tagOf) {
+      (*handler)();
+      return true;
+    }
+    TComponent* source = FindComponent(QString::fromLatin1(k.tagOf));
+    return source && RunIfUsable(source->Tag, *handler);
+  }
+  return false;
+}
+
+bool TMainForm::IsShortCut(quint16 shortCut) {
+  bool handled = false;
+  RunShowingException([&] { handled = FormShortCut(shortCut); });
+  return handled || TParentMainForm::IsShortCut(shortCut);
+}
+
+// ---- kinds and their definition dialogs ----
+
+QString TMainForm::GetKindCaption(int kind, const QString& caption) const {
+  return isQuantityOnlyKind(kind) ? caption + QString::fromUtf8(" (مقداري)") : caption;
+}
+
+void TMainForm::DoShowFormDefs(int kind) {
+  if (const TDefKindHandlers* h = FindDefKindHandlers(kind); h && h->ShowFormDefs)
+    h->ShowFormDefs(kind, 0);
+}
+
+void TMainForm::DoShowPrnTemplates(int kind) {
+  if (const TDefKindHandlers* h = FindDefKindHandlers(kind); h && h->ShowPrnTemplates)
+    h->ShowPrnTemplates(kind, 0);
+}
+
+void TMainForm::DoShowMDDefs(int kind) {
+  if (const TDefKindHandlers* h = FindDefKindHandlers(kind); h && h->ShowMDDefs)
+    h->ShowMDDefs(kind, 0);
+}

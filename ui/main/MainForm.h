@@ -1,0 +1,155 @@
+// The client's one main window: the two menus (logged in, logged out) and
+// the toolbar built from the command table, the user page with the session
+// texts and the user's options, the session commands (login, local mode,
+// logout, change of database, fiscal year, refresh, exit), the accounting
+// home frame and the questions to the active frame.
+//
+//   TMainForm* form = Create<TMainForm>(nullptr);
+//   form->SetApp(app);                 // the application object
+//   form->LocalModule = &module;       // the in-process server for local mode
+//   form->StartUp();
+#pragma once
+
+#include "ui/framework/ParentMainForm.h"
+
+#include <functional>
+#include <map>
+
+class TAccCltApp;
+class TAccMainFrame;
+class TCheckBox;
+class TGroupBox;
+class TLabel;
+class TMainMenu;
+class TMenuItem;
+class TPopupMenu;
+class TRadioButton;
+class TServerModule;
+class TSpeedButton;
+class TTabSheet;
+
+inline constexpr char SMainCaption[] = "اروا VQ";
+inline constexpr char SLogoutQuestionLong[] =
+    "پيش از قطع اتصال از سرور %s تمامي پنجرهها بسته خواهند شد.\rآيا تاييد ميكنيد؟";
+inline constexpr char SLogoutQuestionShort[] = "تاييد قطع اتصال از سرور [%s]";
+inline constexpr char SChangeDBQuestion[] = "پيش از تغيير سيستم اطلاعاتي، تمامي پنجرهها بسته خواهند شد.\rآيا تاييد ميكنيد؟";
+inline constexpr char SExitQuestion[] = "تاييد خروج از سيستم اروا VQ";
+inline constexpr char SLogoutLocalCaption[] = "قطع اتصال از سرور ولکا";
+inline constexpr char SLogoutCaption[] = "قطع اتصال از سرور";
+
+// Application messages to the active frame: "do" messages ask the frame to
+// act itself, "ask" messages ask for the key under its cursor.
+enum TMainFrameMessage : unsigned {
+  fmAccTrans = 0x8065,
+  fmDetTrans = 0x8066,
+  fmAccKey = 0x8067,
+  fmDetKey = 0x8068,
+  fmAccDateLedger = 0x8069,
+  fmDetDateLedger = 0x806A,
+  fmAccLedger = 0x806B,
+  fmDetLedger = 0x806C,
+  fmMatTrans = 0x806D,
+  fmMatDateLedger = 0x806E,
+  fmMatKey = 0x806F,
+  fmICTrans = 0x8070,
+  fmICDateLedger = 0x8071,
+  fmICKey = 0x8072,
+  fmAccDetTrans = 0x8073,
+  fmAccDetDateLedger = 0x8074,
+  fmPersonKey = 0x8076,
+  fmAccDetTagTrans = 0x8077,
+  fmAccDetTagDateLedger = 0x8078,
+};
+
+class TMainForm : public TParentMainForm {
+  VIVUR_CLASS(TMainForm)
+ public:
+  explicit TMainForm(TComponent* owner);
+  ~TMainForm() override;
+  void AfterConstruction() override;
+
+  TMainMenu* mm_Login = nullptr;
+  TMainMenu* mm_NotLogin = nullptr;
+  TPopupMenu* menu_ToolBar = nullptr;
+  TTabSheet* ts_User = nullptr;
+  TLabel *st_User = nullptr, *st_Server = nullptr, *st_DataBase = nullptr, *st_CFY = nullptr;
+  TSpeedButton* btn_RefreshUserSysInf = nullptr;
+  TGroupBox* gb_PreferedSW = nullptr;
+  TGroupBox* gb_IncludeSW = nullptr;
+  TRadioButton* rb_SW[5] = {};
+  TCheckBox* cb_SW[5] = {};
+  TCheckBox *cb_NonFinInvArts = nullptr, *cb_NonFinInvReps = nullptr, *cb_SalesRevDisabled = nullptr;
+
+  // The in-process server that local mode logs in to (not owned).
+  TServerModule* LocalModule = nullptr;
+  // Answers a question with Yes (true) or No; the message box unless set.
+  std::function<bool(const QString&)> Confirm;
+
+  // Hooks the application object: its definition callbacks, the software
+  // kind captions and the menus it rebuilds after a change of rights.
+  void SetApp(TAccCltApp* app);
+  TAccCltApp* App() const { return app_; }
+
+  void StartUp();
+  void RebuildMenus();
+  void UpdateFiscalYearPanel();
+  void UpdateUserPanel();
+  void UpdateUserOptions();
+  void UpdateToolBar();
+  TAccMainFrame* GetAccMainFrame() const;
+  TChildFrame* CreateMainFormFrame() override;
+  int FormImageIndex(TCustomForm* form) const override;
+  int GeoLocTreeImageIndex() override { return 97; }
+  int CoordSelImageIndex() override { return 139; }
+
+  // A menu item or toolbar button by name (none: no such component).
+  TMenuItem* MenuItem(const QString& name) const;
+  TComponent* ToolButton(const QString& name) const;
+  // The toolbar group of a button, -1 for one that is not in the table.
+  int ToolButtonGroup(const QString& name) const;
+
+  bool TestActiveFrame(unsigned message);
+  int AskActiveFrame(unsigned message);
+  bool RunIfUsable(int tag, const std::function<void()>& handler);
+  // The keys handled before the menus; true when a command ran.
+  bool FormShortCut(quint16 shortCut);
+  bool IsShortCut(quint16 shortCut) override;
+
+  QString GetKindCaption(int kind, const QString& caption) const;
+  void DoShowFormDefs(int kind);
+  void DoShowPrnTemplates(int kind);
+  void DoShowMDDefs(int kind);
+
+  // ---- the session commands ----
+  void mi_LoginClick(TObject* Sender);
+  void mi_LoginToPeloClick(TObject* Sender);
+  void mi_PeloAdminClick(TObject* Sender);
+  void mi_LogoutClick(TObject* Sender);
+  void mi_ChangeDBClick(TObject* Sender);
+  void lk_ChangeCFYClick(TObject* Sender);
+  void mi_RefreshSystemUserInfClick(TObject* Sender);
+  void mi_ExitClick(TObject* Sender);
+  void mi_CalClick(TObject* Sender);
+  void menu_ToolBarPopup(TObject* Sender);
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+
+  // Runs a command by its name: the window's own, else a registered one.
+  // False when the name has neither.
+  bool RunCommand(const QString& name);
+
+ private:
+  void buildMenus();
+  void buildToolBar();
+  void buildUserPage();
+  void prepareLoginMenu();
+  void disableUnregistered(TMenuItem* item);
+  void endLocalMode();
+  bool ask(const QString& text);
+  bool closeAllWindows();
+  TAccCltApp* app_ = nullptr;
+  std::map<QString, std::function<void()>> ownCommands_;
+  std::map<QString, int> buttonGroups_;
+  std::map<QString, QString> buttonCommands_;
+  bool exitConfirmed_ = false;
+};
