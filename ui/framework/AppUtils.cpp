@@ -55,9 +55,7 @@ TAppUtils::TAppUtils(TComponent* owner) : TComponent(owner) {
   SetConfirmHandler([](const QString& question) {
     return ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
   });
-  SetCheckListDialogHook([](const QStringList& items, qint64& bits, QWidget* anchor) {
-    return ShowCheckListDlg(items, bits, dynamic_cast<TControl*>(anchor));
-  });
+  SetCheckListDialogHook(ShowCheckListDlg);
   gInstalled = this;
 }
 
