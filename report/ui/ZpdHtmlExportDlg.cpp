@@ -113,13 +113,5 @@ void TZpdHtmlExportDlg::Store(TZpdBaseHTMLExporter& filter) const {
 }
 
 bool ExecuteZpdHtmlExportDlg(TZpdBaseHTMLExporter& filter) {
-  auto* dlg = Create<TZpdHtmlExportDlg>(nullptr);
-  struct Guard {
-    TZpdHtmlExportDlg* d;
-    ~Guard() { d->Free(); }
-  } guard{dlg};
-  dlg->Load(filter);
-  if (dlg->ShowModal() != mrOk) return false;
-  dlg->Store(filter);
-  return true;
+  return ExecuteExportOptionsDlg<TZpdHtmlExportDlg>(filter);
 }

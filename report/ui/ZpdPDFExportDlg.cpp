@@ -143,13 +143,5 @@ void TZpdPDFExportDlg::Store(TZpdPDFExporter& filter) const {
 }
 
 bool ExecuteZpdPDFExportDlg(TZpdPDFExporter& filter) {
-  auto* dlg = Create<TZpdPDFExportDlg>(nullptr);
-  struct Guard {
-    TZpdPDFExportDlg* d;
-    ~Guard() { d->Free(); }
-  } guard{dlg};
-  dlg->Load(filter);
-  if (dlg->ShowModal() != mrOk) return false;
-  dlg->Store(filter);
-  return true;
+  return ExecuteExportOptionsDlg<TZpdPDFExportDlg>(filter);
 }

@@ -48,6 +48,21 @@ class TZpdPDFExportDlg : public TForm {
 // settings are then stored back).
 bool ExecuteZpdPDFExportDlg(TZpdPDFExporter& filter);
 
+// Shows an export's options dialog loaded from the filter; on OK the
+// choices go back into the filter. The dialog is freed on every path.
+template <class TDlg, class TFilter>
+bool ExecuteExportOptionsDlg(TFilter& filter) {
+  auto* dlg = Create<TDlg>(nullptr);
+  struct Guard {
+    TDlg* d;
+    ~Guard() { d->Free(); }
+  } guard{dlg};
+  dlg->Load(filter);
+  if (dlg->ShowModal() != mrOk) return false;
+  dlg->Store(filter);
+  return true;
+}
+
 // The file chosen in a save dialog (empty when cancelled), given the
 // current name, the title and the filter in "text|mask|text|mask" form.
 // Replaceable for tests.
