@@ -44,14 +44,7 @@ void TZpdHtmlExportDlg::Load(TZpdBaseHTMLExporter& filter) {
   cb_ShowFile->SetChecked(filter.ShowFile);
   cb_ExportImages->SetChecked(filter.ExportImages);
   cb_ExportInNewFile->SetChecked(filter.FilePerSubject);
-  cb_Modes->Items()->Clear();
-  if (filter.FileNameModes.isEmpty()) {
-    cb_Modes->SetVisible(false);
-    lbl_Modes->SetVisible(false);
-  } else {
-    for (const QString& m : filter.FileNameModes) cb_Modes->Items()->Add(m);
-    cb_Modes->SetItemIndex(0);
-  }
+  LoadFileNameModes(cb_Modes, lbl_Modes, filter.FileNameModes);
   UpdateEnabling();
 }
 
@@ -109,7 +102,7 @@ void TZpdHtmlExportDlg::Store(TZpdBaseHTMLExporter& filter) const {
   filter.ExportMargins = cb_ExportMargins->Checked();
   filter.ExportImages = cb_ExportImages->Checked();
   filter.FilePerSubject = cb_ExportInNewFile->Checked();
-  filter.ChosenMode = filter.FileNameModes.isEmpty() ? 0 : std::max(0, cb_Modes->ItemIndex());
+  filter.ChosenMode = ChosenFileNameMode(cb_Modes, filter.FileNameModes);
 }
 
 bool ExecuteZpdHtmlExportDlg(TZpdBaseHTMLExporter& filter) {

@@ -86,14 +86,7 @@ void TZpdPDFExportDlg::Load(TZpdPDFExporter& filter) {
   edt_Keywords->SetText(filter.Keywords);
   edt_JPG->SetAsInteger(filter.JPEGQuality);
   cb_ExportInNewFile->SetChecked(filter.FilePerSubject);
-  cb_Modes->Items()->Clear();
-  if (filter.FileNameModes.isEmpty()) {
-    cb_Modes->SetVisible(false);
-    lbl_Modes->SetVisible(false);
-  } else {
-    for (const QString& m : filter.FileNameModes) cb_Modes->Items()->Add(m);
-    cb_Modes->SetItemIndex(0);
-  }
+  LoadFileNameModes(cb_Modes, lbl_Modes, filter.FileNameModes);
   UpdateEnabling();
 }
 
@@ -139,7 +132,22 @@ void TZpdPDFExportDlg::Store(TZpdPDFExporter& filter) const {
   filter.Keywords = edt_Keywords->GetText();
   filter.JPEGQuality = edt_JPG->GetAsInteger();
   filter.FilePerSubject = cb_ExportInNewFile->Checked();
-  filter.ChosenMode = filter.FileNameModes.isEmpty() ? 0 : std::max(0, cb_Modes->ItemIndex());
+  filter.ChosenMode = ChosenFileNameMode(cb_Modes, filter.FileNameModes);
+}
+
+void LoadFileNameModes(TComboBox* combo, TLabel* label, const QStringList& modes) {
+  combo->Items()->Clear();
+  if (modes.isEmpty()) {
+    combo->SetVisible(false);
+    label->SetVisible(false);
+    return;
+  }
+  for (const QString& m : modes) combo->Items()->Add(m);
+  combo->SetItemIndex(0);
+}
+
+int ChosenFileNameMode(TComboBox* combo, const QStringList& modes) {
+  return modes.isEmpty() ? 0 : std::max(0, combo->ItemIndex());
 }
 
 bool ExecuteZpdPDFExportDlg(TZpdPDFExporter& filter) {

@@ -48,6 +48,11 @@ class TZpdPDFExportDlg : public TForm {
 // settings are then stored back).
 bool ExecuteZpdPDFExportDlg(TZpdPDFExporter& filter);
 
+// The report's file-name modes in an export dialog's combo; with none the
+// combo and its label are hidden. The chosen mode is 0 when there are none.
+void LoadFileNameModes(TComboBox* combo, TLabel* label, const QStringList& modes);
+int ChosenFileNameMode(TComboBox* combo, const QStringList& modes);
+
 // Shows an export's options dialog loaded from the filter; on OK the
 // choices go back into the filter. The dialog is freed on every path.
 template <class TDlg, class TFilter>
