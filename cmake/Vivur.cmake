@@ -63,6 +63,30 @@ function(vivur_module)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VIVUR_TEST_SRC=${CMAKE_CURRENT_SOURCE_DIR}/tests"
         TIMEOUT 1200)
     endif()
+    # A subfolder of tests holding sources is a program of its own, so that a
+    # large folder's suites run side by side; the folder's shared fixtures in
+    # tests/ stay reachable by their plain names.
+    file(GLOB tsubs LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/tests/*)
+    foreach(sub IN LISTS tsubs)
+      if(NOT IS_DIRECTORY ${sub})
+        continue()
+      endif()
+      file(GLOB ssrcs CONFIGURE_DEPENDS ${sub}/*.cpp ${sub}/*.h)
+      list(FILTER ssrcs INCLUDE REGEX "\\.(cpp|h)$")
+      set(scpps ${ssrcs})
+      list(FILTER scpps INCLUDE REGEX "\\.cpp$")
+      if(NOT scpps)
+        continue()
+      endif()
+      get_filename_component(sname ${sub} NAME)
+      add_executable(${name}_${sname}_tests ${ssrcs})
+      target_include_directories(${name}_${sname}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+      target_link_libraries(${name}_${sname}_tests PRIVATE vivur_${name} ${M_TEST_DEPS} GTest::gtest GTest::gmock vivur_testmain)
+      add_test(NAME ${name}_${sname} COMMAND ${name}_${sname}_tests)
+      set_tests_properties(${name}_${sname} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VIVUR_TEST_SRC=${CMAKE_CURRENT_SOURCE_DIR}/tests"
+        TIMEOUT 1200)
+    endforeach()
   endif()
 
   if(VIVUR_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench)
