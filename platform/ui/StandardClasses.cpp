@@ -27,7 +27,7 @@ void RegisterStandardClasses() {
                    &TPageControl::StaticClassInfo(), &TTabSheet::StaticClassInfo(),
                    &TImage::StaticClassInfo(),       &TPaintBox::StaticClassInfo(),
                    &TTreeView::StaticClassInfo(),    &TStringGrid::StaticClassInfo(), &TValueListEditor::StaticClassInfo(),
-                   &TProgressBar::StaticClassInfo(), &TStatusBar::StaticClassInfo(),
+                   &TProgressBar::StaticClassInfo(), &TUpDown::StaticClassInfo(), &TStatusBar::StaticClassInfo(),
                    &TTimer::StaticClassInfo(),       &TImageList::StaticClassInfo(),
                    &TRichEdit::StaticClassInfo()});
   RegisterClasses({&TColorBox::StaticClassInfo(), &TColorDialog::StaticClassInfo()});

@@ -11,6 +11,7 @@
 
 #include "controls/ZfdBaseEdit.h"
 #include "platform/testkit/TestEnv.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "report/ui/OrvaBRExporter.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -546,7 +547,21 @@ TEST(HtmlExport, TheDialogRefusesAndRemembers) {
     EXPECT_FALSE(canClose) << zoom;
     EXPECT_EQ(steps.Messages, QStringList{"بزرگنمايي بايد بين 20 و 500 باشد."});
   }
-  dlg->edt_Zoom->SetAsInteger(20);
+  // The arrows step the zoom within its range.
+  dlg->edt_Zoom->SetAsInteger(499);
+  dlg->up_Zoom->Click(true);
+  EXPECT_EQ(dlg->edt_Zoom->GetAsInteger(), 500);
+  dlg->up_Zoom->Click(true);
+  EXPECT_EQ(dlg->edt_Zoom->GetAsInteger(), 500);
+  dlg->edt_Zoom->SetAsInteger(21);
+  dlg->up_Zoom->Click(false);
+  dlg->up_Zoom->Click(false);
+  EXPECT_EQ(dlg->edt_Zoom->GetAsInteger(), 20);
+  dlg->rg_FocusOnData->SetItemIndex(1);
+  dlg->UpdateEnabling();
+  EXPECT_FALSE(dlg->up_Zoom->Enabled()) << "the data mode keeps 100 %";
+  dlg->rg_FocusOnData->SetItemIndex(0);
+  dlg->UpdateEnabling();
   dlg->cb_ExportInNewFile->SetChecked(true);
   dlg->UpdateEnabling();
   EXPECT_FALSE(dlg->rg_Paged->Enabled());
