@@ -22,6 +22,7 @@
 #include "report/ui/ZpdMetaData.h"
 #include "report/ui/ZpdTemplateReader.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/LedgerDD.h"
 #include "report/ui/tests/LineRecorder.h"
 #include "report/ui/tests/PrintFixture.h"
 
@@ -41,89 +42,6 @@ GO
 CREATE TABLE _TstLedgerLines (l_Num {IDENTITY}, l_MstNum INTEGER NOT NULL, l_Grp VARCHAR(20), l_Desc VARCHAR(40),
   l_Qty INTEGER)
 )SQL";
-
-class TTstLedgerDD : public TDataModule {
- public:
-  explicit TTstLedgerDD(TComponent* owner) : TDataModule(owner) {}
-  QStringList DfmResources() const override { return {QString::fromUtf8(kText)}; }
-  TDataDef* dd() const { return static_cast<TDataDef*>(FindComponent(QStringLiteral("dd_Ledger"))); }
-  TDataSetDef* mst() const { return static_cast<TDataSetDef*>(FindComponent(QStringLiteral("dsd_Ledger"))); }
-  TDataSetDef* lines() const { return static_cast<TDataSetDef*>(FindComponent(QStringLiteral("dsd_LedgerLines"))); }
-  static constexpr const char* kText = R"(object TstLedgerDD: TDataModule
-  object dd_Ledger: TDataDef
-    _DataSetDef = dsd_Ledger
-    DDId = 502
-  end
-  object dsd_Ledger: TDataSetDef
-    DSName = 'LedgerDS'
-    TableName = '_TstLedger'
-    OrderByClause = 'm_Code'
-    Fields = <
-      item
-        DataType = dftInteger
-        FieldName = 'm_Num'
-        AlwaysUsed = True
-        ProviderFlags = [pfInUpdate, pfInWhere, pfInKey]
-        AutoGenerateValue = arAutoInc
-      end
-      item
-        Desc = 'كد'
-        DataType = dftInteger
-        FieldName = 'm_Code'
-      end
-      item
-        Desc = 'نام'
-        DataType = dftWideString
-        Size = 40
-        FieldName = 'm_Name'
-      end
-      item
-        Desc = 'يادداشت'
-        DataType = dftWideString
-        Size = 4000
-        FieldName = 'm_Note'
-      end>
-  end
-  object dsd_LedgerLines: TDataSetDef
-    DSName = 'LinesDS'
-    TableName = '_TstLedgerLines'
-    OrderByClause = 'l_Num'
-    MasterDataSetDef = dsd_Ledger
-    Fields = <
-      item
-        DataType = dftInteger
-        FieldName = 'l_Num'
-        AlwaysUsed = True
-        ProviderFlags = [pfInUpdate, pfInWhere, pfInKey]
-        AutoGenerateValue = arAutoInc
-      end
-      item
-        DataType = dftInteger
-        FieldName = 'l_MstNum'
-        MasterFieldName = 'm_Num'
-      end
-      item
-        Desc = 'گروه'
-        DataType = dftWideString
-        Size = 20
-        FieldName = 'l_Grp'
-        CanGroup = True
-      end
-      item
-        Desc = 'شرح'
-        DataType = dftWideString
-        Size = 40
-        FieldName = 'l_Desc'
-      end
-      item
-        Desc = 'مقدار'
-        DataType = dftInteger
-        FieldName = 'l_Qty'
-      end>
-  end
-end
-)";
-};
 
 constexpr int kLines = 500, kGroups = 5, kNoteWords = 300;
 const QString kCarriedIn = QStringLiteral("جمع منقول از صفحه قبل");
