@@ -1,5 +1,6 @@
 #include "platform/chart/ChartData.h"
 
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <algorithm>
@@ -111,5 +112,10 @@ QColor ToGrey(const QColor& c) {
 QString FormatChartValue(const QString& format, double value) {
   if (!std::isfinite(value))
     return QString();
-  return FormatFloat(format.isEmpty() ? QStringLiteral("#,##0") : format, static_cast<long double>(value));
+  // The format may come from a chart file: a bad one formats nothing.
+  try {
+    return FormatFloat(format.isEmpty() ? QStringLiteral("#,##0") : format, static_cast<long double>(value));
+  } catch (const Exception&) {
+    return QString();
+  }
 }

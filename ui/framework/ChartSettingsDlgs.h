@@ -1,0 +1,102 @@
+// The chart frame's three settings dialogs: the chart's texts, the legend
+// and the 3-D view. Every change goes into the chart at once; closing keeps
+// what was changed.
+#pragma once
+
+#include "platform/chart/ChartData.h"
+#include "platform/ui/Forms.h"
+
+class QSlider;
+class QSpinBox;
+class TButton;
+class TChart;
+class TCheckBox;
+class TColorBox;
+class TComboBox;
+class TLabel;
+class TMemo;
+class TPanel;
+
+// What the texts and the legend dialogs share: visibility, default or own
+// position with an alignment, transparency, colour and font with a sample.
+class TChartTextDlgBase : public TForm {
+  VIVUR_CLASS(TChartTextDlgBase)
+ public:
+  TChartTextDlgBase(TComponent* owner, TChart* chart);
+
+  TCheckBox* cb_NonVisible = nullptr;
+  TCheckBox* cb_DefaultPos = nullptr;
+  TComboBox* cb_Pos = nullptr;
+  TCheckBox* cb_Transparent = nullptr;
+  TColorBox* clb_Color = nullptr;
+  TButton* btn_Font = nullptr;
+  TPanel* pnl_Sample = nullptr;
+  TButton* btn_Close = nullptr;
+
+  // The font dialog; tests answer it.
+  virtual bool AskFont(TChartFont& font);
+
+ protected:
+  TChart* chart_;
+  bool loading_ = false;
+  // Reads the edited part into the controls / writes the controls back.
+  virtual void LoadControls() = 0;
+  virtual void StoreControls() = 0;
+  void ControlChanged();
+  void ShowSample(const TChartFont& font, const QColor& back, bool transparent);
+  // Position, transparency and colour apply to the edited part.
+  void EnableFrameControls(bool enable);
+  int top_ = 8;
+};
+
+class TTitlesDlg : public TChartTextDlgBase {
+  VIVUR_CLASS(TTitlesDlg)
+ public:
+  TTitlesDlg(TComponent* owner, TChart* chart, TChartTextPart part);
+  void AfterConstruction() override;
+  TComboBox* cb_SelectTitle = nullptr;
+  TMemo* mm_Editor = nullptr;
+  TChartTextPart Part() const;
+
+ protected:
+  void LoadControls() override;
+  void StoreControls() override;
+
+ private:
+  TChartTextPart startPart_;
+};
+
+class TLegendDlg : public TChartTextDlgBase {
+  VIVUR_CLASS(TLegendDlg)
+ public:
+  TLegendDlg(TComponent* owner, TChart* chart);
+  void AfterConstruction() override;
+  TCheckBox* cb_OutOfChartRect = nullptr;
+
+ protected:
+  void LoadControls() override;
+  void StoreControls() override;
+};
+
+class TThreeDDlg : public TForm {
+  VIVUR_CLASS(TThreeDDlg)
+ public:
+  TThreeDDlg(TComponent* owner, TChart* chart);
+  void AfterConstruction() override;
+  QSlider *tb_Zoom = nullptr, *tb_Rotation = nullptr, *tb_Elevation = nullptr, *tb_Perspective = nullptr;
+  QSpinBox *se_Zoom = nullptr, *se_Rotation = nullptr, *se_Elevation = nullptr, *se_Perspective = nullptr;
+  TCheckBox* chb_Ortogonal = nullptr;
+  QSpinBox* se_OrthDegree = nullptr;
+  QSpinBox* se_Depth = nullptr;
+  QSpinBox* se_TextZoom = nullptr;
+
+ private:
+  void store();
+  void enableAngles();
+  TChart* chart_;
+  bool loading_ = false;
+};
+
+void ExecuteTitlesDlg(TComponent* owner, TChart* chart, TChartTextPart part);
+void ExecuteLegendDlg(TComponent* owner, TChart* chart);
+void ExecuteThreeDDlg(TComponent* owner, TChart* chart);
