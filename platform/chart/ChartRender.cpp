@@ -462,6 +462,7 @@ void drawAxisChart(const Ctx& c, QPainter& p, const QRectF& room, const std::vec
   chart->legend()->hide();
   chart->setMargins(QMargins(4 + int(std::max(0.0, -dep.x())), 4 + int(std::max(0.0, -dep.y())),
                              4 + int(std::max(0.0, dep.x())), 4 + int(std::max(0.0, dep.y()))));
+  chart->layout()->setContentsMargins(0, 0, 0, 0);
   AxisFrame f;
   f.chart = chart;
   f.horizontal = isHorizontal(series.front()->Kind);
@@ -538,7 +539,11 @@ void drawAxisChart(const Ctx& c, QPainter& p, const QRectF& room, const std::vec
   p.save();
   p.setClipRect(plot.united(plot.translated(dep)).adjusted(-2, -40, 2, 2));
   p.setFont(c.font(TChartFont{QStringLiteral("Tahoma"), 8}));
-  for (int k = int(series.size()) - 1; k >= 0; --k) {
+  // Painter's order: the back rows first; side by side, the bars away from
+  // the depth's direction first, so that a neighbour's front hides a side face.
+  const bool forward = side && dep.x() >= 0;
+  for (int n = 0; n < int(series.size()); ++n) {
+    const int k = forward ? n : int(series.size()) - 1 - n;
     const TChartSeries* s = series[size_t(k)];
     const auto bi = std::find(bars.begin(), bars.end(), s) - bars.begin();
     double slot0 = (1 - groupW) / 2, slotW = groupW;
@@ -562,12 +567,20 @@ void drawAxisChart(const Ctx& c, QPainter& p, const QRectF& room, const std::vec
 
 // ---- pies
 
+// Small samples keep no room around the plot.
+void tighten(const Ctx& c, QChart* chart) {
+  chart->layout()->setContentsMargins(0, 0, 0, 0);
+  if (c.o.Sample)
+    chart->setMargins(QMargins(0, 0, 0, 0));
+}
+
 void drawCircularChart(const Ctx& c, QPainter& p, const QRectF& room, const TChartSeries& s) {
   QGraphicsScene scene;
   auto* chart = new QChart;
   scene.addItem(chart);
   chart->setBackgroundVisible(false);
   chart->legend()->hide();
+  tighten(c, chart);
   auto* pie = new QPieSeries;
   pie->setPieSize(0.75);
   if (s.Kind == TSeriesKind::Donut)
@@ -617,6 +630,7 @@ void drawPolarChart(const Ctx& c, QPainter& p, const QRectF& room, const std::ve
   scene.addItem(chart);
   chart->setBackgroundVisible(false);
   chart->legend()->hide();
+  tighten(c, chart);
   int n = 0;
   double hi = 0;
   for (const TChartSeries* s : series) {

@@ -1,6 +1,7 @@
 #include "ui/framework/ChartFrame.h"
 
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdContainers.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/ChartControls.h"
 #include "platform/chart/ChartEditors.h"
@@ -60,6 +61,8 @@ TToolButton* TChartFrame::addButton(TToolBar* bar, const char* caption, const ch
 void TChartFrame::build() {
   tb_Main = Create<TToolBar>(this);
   tb_Main->SetParent(this);
+  // Below the title bar: top-aligned controls stand in the order of their tops.
+  tb_Main->SetTop(pnl_Top->Top() + pnl_Top->Height() + 1);
   tb_Main->SetAlign(alTop);
   tb_Main->SetShowCaptions(true);
   tb_Open = addButton(tb_Main, "باز", "فراخواني نمودار ذخيره شده قبلي", &TChartFrame::tb_OpenClick);
@@ -83,6 +86,7 @@ void TChartFrame::build() {
 
   ChartPageNavigator1 = Create<TChartPageNavigator>(this);
   ChartPageNavigator1->SetParent(this);
+  ChartPageNavigator1->SetTop(tb_Main->Top() + tb_Main->Height() + 1);
   ChartPageNavigator1->SetAlign(alTop);
 
   pn_left = Create<TPanel>(this);
@@ -106,8 +110,12 @@ void TChartFrame::build() {
   tb_edit = addButton(tb_ChartList, "...", "تنظيمات سري داده تحت مکان نما", &TChartFrame::tb_editClick);
   tb_SeriesTitle = addButton(tb_ChartList, "نام", "اصلاح نام سري داده تحت مکان نما", &TChartFrame::tb_SeriesTitleClick);
 
+  for (TToolBar* bar : {tb_Main, tb_ChartList})
+    bar->Realign();
+
   ChartsListBox = Create<TChartListBox>(this);
   ChartsListBox->SetParent(pn_left);
+  ChartsListBox->SetTop(tb_ChartList->Top() + tb_ChartList->Height() + 1);
   ChartsListBox->SetAlign(alTop);
   ChartsListBox->SetHeight(140);
   ChartsListBox->OnClick = [this](TObject* s) { ChartsListBoxClick(s); };

@@ -7,6 +7,7 @@
 #include "platform/ui/StdCtrls.h"
 
 #include <QFontDialog>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -174,7 +175,7 @@ void TTitlesDlg::LoadControls() {
   cb_Transparent->SetChecked(t.Transparent);
   clb_Color->SetSelected(toTColor(t.Color));
   const QString text = t.Lines.join(QLatin1Char('\n'));
-  if (mm_Editor->Lines()->Text().trimmed() != text)
+  if (mm_Editor->Lines()->Text().trimmed().replace(QLatin1String("\r\n"), QLatin1String("\n")) != text)
     mm_Editor->Lines()->SetText(text);
   EnableFrameControls(IsFrameText(Part()));
   ShowSample(t.Font, t.Color, t.Transparent);
@@ -183,7 +184,7 @@ void TTitlesDlg::LoadControls() {
 void TTitlesDlg::StoreControls() {
   TChartText& t = chart_->Edit().Texts[Part()];
   t.Visible = !cb_NonVisible->Checked();
-  QStringList lines = mm_Editor->Lines()->Text().split(QLatin1Char('\n'));
+  QStringList lines = mm_Editor->Lines()->Text().split(QRegularExpression(QStringLiteral("\r?\n")));
   while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
     lines.removeLast();
   t.Lines = lines;
