@@ -253,11 +253,8 @@ void TTwoDimChartDlg::Setup(TDataSet* dataSet, bool floating, TBaseCDSFrame* rep
     MainForm = reportFrame->ParentForm;
   LoadColumns();
   CalcScaleFactors();
-  // One bar per column along the axis: the values per page count columns.
-  if (edt_ValuesInPage->GetAsInteger() < int(ChartColumns.size()))
-    cb_MultiPage->SetChecked(true);
-  else if (!dataSet || DefaultValuesInPage() >= dataSet->RecordCount())
-    cb_MultiPage->SetChecked(false);
+  // The chart columns decide, whatever the number of records.
+  cb_MultiPage->SetChecked(edt_ValuesInPage->GetAsInteger() < int(ChartColumns.size()));
   cb_MultiPageClick(nullptr);
 }
 

@@ -208,12 +208,11 @@ void TChartFrame::RefreshGallery() {
   if (i < 0)
     return;
   const TSeriesKind kind = Chart->Data().Series[size_t(i)].Kind;
+  // Every type a chart can hold is a known one (files refuse others): the
+  // gallery goes back to its sixteen, and a point type of no gallery place
+  // marks none.
   if (!ChartGalleryPanel->HasKind(kind)) {
-    // The point type of no gallery place shows alone.
-    if (int(kind) < GallerySeriesKindCount)
-      ChartGalleryPanel->SetKinds(TChartGalleryPanel::AllKinds());
-    else
-      ChartGalleryPanel->SetKinds({kind});
+    ChartGalleryPanel->SetKinds(TChartGalleryPanel::AllKinds());
     sb_GalleryResize(nullptr);
   }
   ChartGalleryPanel->SelectKind(kind);
@@ -383,9 +382,11 @@ void TChartFrame::ChartDblClickPart(TChartPart part) {
 
 // ---- series
 
+bool TChartFrame::AskNewSeriesKind(TSeriesKind& kind) { return AskSeriesKind(Widget(), kind); }
+
 void TChartFrame::tb_AddClick(TObject*) {
   TSeriesKind kind;
-  if (!AskSeriesKind(Widget(), kind))
+  if (!AskNewSeriesKind(kind))
     return;
   TChartSeries& s = Chart->Edit().AddSeries(kind);
   s.Title = QString::fromUtf8(SUnnamedSeries);
@@ -437,7 +438,7 @@ void TChartFrame::tb_SeriesTitleClick(TObject*) {
   if (i < 0)
     return;
   QString title = Chart->Data().Series[size_t(i)].DisplayTitle();
-  if (!InputQueryDlg(QString::fromUtf8(SSeriesTitleCaption), QString::fromUtf8(SSeriesTitlePrompt), title))
+  if (!InputQueryDlg(QString::fromUtf8(SSeriesTitleCaption), QString::fromUtf8(SSeriesTitlePrompt), title, 1))
     return;
   Chart->Edit().Series[size_t(i)].Title = title;
   Chart->Changed();

@@ -73,6 +73,8 @@ class TChartFrame : public TChildFrame {
   // The file dialogs (empty: cancelled); tests answer them.
   virtual QString AskOpenFileName();
   virtual QString AskSaveFileName();
+  // The type of a new series (false: cancelled).
+  virtual bool AskNewSeriesKind(TSeriesKind& kind);
 
   void tb_OpenClick(TObject* Sender);
   void tb_SaveClick(TObject* Sender);

@@ -75,9 +75,12 @@ class TReportFrame : public TBaseCDSFrame {
   TZfdDBGrid* Grid = nullptr;
   bool NoGrid = false;
   void Attach(Report& r, std::initializer_list<std::pair<const char*, const char*>> columns) {
+    Attach(r.def, r.src, columns);
+  }
+  void Attach(TDataSetDef* def, TDataSource* src, std::initializer_list<std::pair<const char*, const char*>> columns) {
     Grid = Create<TZfdDBGrid>(this);
-    Grid->SetDataSetDef(r.def);
-    Grid->SetDataSource(r.src);
+    Grid->SetDataSetDef(def);
+    Grid->SetDataSource(src);
     // Only the columns the test names.
     Grid->Columns()->Clear();
     for (const auto& [field, caption] : columns) {
@@ -252,8 +255,11 @@ TEST(ChartDlgs, NoGridBadFactorsAndTheSideBySideRule) {
 
 TEST(ChartDlgs, MultiPageStartsTickedFromFourteenChartColumns) {
   Host host;
+  std::vector<std::tuple<QString, double, double, double>> rows;
+  for (int i = 0; i < 20; ++i)
+    rows.emplace_back(QStringLiteral("رديف %1").arg(i), i, 2, 3);
   for (int columns : {13, 14}) {
-    Report r({{QStringLiteral("الف"), 1, 2, 3}});
+    Report r(rows);
     auto* frame = Create<TReportFrame>(host.form, host.form);
     frame->Attach(r, {});
     for (int i = 0; i < columns; ++i) {
@@ -426,4 +432,213 @@ TEST(ChartFrame, TheTitlesDialogEditsTheChosenText) {
   EXPECT_FALSE(foot.Transparent);
   EXPECT_EQ(foot.Align, TTextAlign::Left);
   f->Free();
+}
+
+namespace {
+class TAnsweringChartFrame : public TChartFrame {
+ public:
+  using TChartFrame::TChartFrame;
+  TSeriesKind NewKind = TSeriesKind::Pie;
+  bool AskNewSeriesKind(TSeriesKind& kind) override {
+    kind = NewKind;
+    return true;
+  }
+};
+}  // namespace
+
+TEST(ChartFrame, NewSeriesAreUnnamedAndTheTitleButtonRenamesThem) {
+  Host host;
+  auto* f = Create<TAnsweringChartFrame>(host.form, host.form, nullptr, 10);
+  f->Dock();
+  EXPECT_FALSE(f->tb_delete->Enabled());
+  f->tb_AddClick(nullptr);
+  ASSERT_EQ(f->Chart->Data().Series.size(), 1u);
+  EXPECT_EQ(f->Chart->Data().Series[0].Title, QString::fromUtf8(SUnnamedSeries));
+  EXPECT_EQ(f->Chart->Data().Series[0].Kind, TSeriesKind::Pie);
+  EXPECT_EQ(f->SelectedSeries(), 0);
+  EXPECT_TRUE(f->tb_delete->Enabled());
+  EXPECT_EQ(f->ChartGalleryPanel->SelectedIndex(), int(TSeriesKind::Pie));
+
+  ModalSteps steps;
+  steps.Then([](TCustomForm* form) {
+    EXPECT_EQ(form->GetText(), QString::fromUtf8(SSeriesTitleCaption));
+    auto* edit = dynamic_cast<TEdit*>(form->FindComponent(QStringLiteral("Edit")));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->GetText(), QString::fromUtf8(SUnnamedSeries));  // starts from the title
+    edit->SetText(QStringLiteral("فروش ماهانه"));
+    form->SetModalResult(mrOk);
+  });
+  f->tb_SeriesTitleClick(nullptr);
+  EXPECT_EQ(f->Chart->Data().Series[0].Title, QStringLiteral("فروش ماهانه"));
+  EXPECT_EQ(f->ChartsListBox->item(0)->text(), QStringLiteral("فروش ماهانه"));
+
+  // A point type of no gallery place: the sixteen stay, none marked.
+  f->Chart->Edit().Series[0].Kind = TSeriesKind::MyPoint;
+  f->Chart->Changed();
+  f->SelectSeries(0);
+  EXPECT_EQ(f->ChartGalleryPanel->Kinds().size(), 16u);
+  EXPECT_EQ(f->ChartGalleryPanel->SelectedIndex(), -1);
+
+  // Ctrl+F4 closes the frame.
+  quint16 key = 0x73;
+  f->FrameKeyDown(key, 1u << ssCtrl);
+  EXPECT_EQ(key, 0);
+  ProcessMessages();
+  EXPECT_FALSE(host.form->HasFrame(f));
+}
+
+namespace {
+
+// An inventory balance: goods, an amount column, a quantity column in the
+// report's unit, and a column no chart takes.
+struct InvReport {
+  TClientDataSet ds;
+  TDataSetDef* def = Create<TDataSetDef>(nullptr);
+  TDataSource* src = Create<TDataSource>(nullptr);
+  InvReport() {
+    ds.AddField<TWideStringField>("mat_Name");
+    ds.AddField<TWideStringField>("ic_Name");
+    ds.AddField<TCurrencyField>("bal_Deb");
+    ds.AddField<TCurrencyField>("bal_DebSUAmount");
+    ds.AddField<TCurrencyField>("bal_CreAmount");
+    for (const char* n : {"mat_Name", "ic_Name", "bal_Deb", "bal_DebSUAmount", "bal_CreAmount"}) {
+      TDDField* f = def->Fields()->Add();
+      f->FieldName = QString::fromLatin1(n);
+      f->SetDataType(QByteArray(n).endsWith("Name") ? dftWideString : dftCurrency);
+    }
+    def->FindField(QStringLiteral("bal_DebSUAmount"))->SetUnitRelation(urUnitBased);
+    ds.CreateDataSet();
+    ds.AppendRecord({QStringLiteral("پيچ"), QStringLiteral("انبار 1"), 50000.0, 2500.0, 7.0});
+    ds.AppendRecord({QStringLiteral("مهره"), QStringLiteral("انبار 2"), 8000.0, 400.0, 9.0});
+    ds.First();
+    src->SetDataSet(&ds);
+  }
+  ~InvReport() {
+    src->Free();
+    def->Free();
+  }
+};
+
+class TInvReportFrame : public TReportFrame, public IInvChartReport {
+ public:
+  using TReportFrame::TReportFrame;
+  int Grouping = 0;
+  bool OneUnit = true;
+  int ChartGrouping() const override { return Grouping; }
+  QString ChartDescription() const override { return QStringLiteral("مانده كالا"); }
+  QString ChartRangeText() const override { return QStringLiteral("سال 1405"); }
+  int ChartAuxUnit() const override { return 4; }
+  bool ChartForOneUnit() const override { return OneUnit; }
+};
+
+template <class Base>
+class TNamedInvDlg : public Base {
+ public:
+  using Base::Base;
+  QString UnitName(int unit) override { return unit == 4 ? QStringLiteral("عدد") : QString(); }
+  QString MainCurrName() override { return QStringLiteral("ريال"); }
+  QString CompanyName() override { return QStringLiteral("شركت نمونه"); }
+};
+
+TInvReportFrame* invFrame(Host& host, InvReport& r, bool oneUnit) {
+  auto* f = Create<TInvReportFrame>(host.form, host.form);
+  f->OneUnit = oneUnit;
+  f->Attach(r.def, r.src,
+            {{"mat_Name", "كالا"}, {"bal_Deb", "بدهكار"}, {"bal_DebSUAmount", "مقدار"}, {"bal_CreAmount", "مبلغ"}});
+  return f;
+}
+
+}  // namespace
+
+TEST(InvChartDlgs, TheBalanceDialogTakesItsColumnsByName) {
+  Host host;
+  InvReport r;
+  struct Case {
+    const char* name;
+    bool oneUnit, chartable;
+  } cases[] = {
+      {"bal_RcvInDevQty", false, true},   {"bal_ExtInDevAmount", false, true}, {"bal_DebSUAmount", true, true},
+      {"bal_DebSUAmount", false, false},  {"bal_Qty", true, false},           {"bal_Deb", false, true},
+      {"bal_CreAmount", true, false},     {"bal_Cre", true, true},
+  };
+  for (const Case& c : cases) {
+    auto* frame = invFrame(host, r, c.oneUnit);
+    auto* dlg = Create<TNamedInvDlg<TInvBalTwoDimChartDlg>>(nullptr);
+    dlg->ReportFrame = frame;
+    EXPECT_EQ(dlg->IsChartableColumn(QString::fromLatin1(c.name)), c.chartable) << c.name << " " << c.oneUnit;
+    dlg->Free();
+    frame->Free();
+  }
+}
+
+TEST(InvChartDlgs, QuantitiesNeedOneUnitAndATickedQuantityColumn) {
+  Host host;
+  InvReport r;
+  auto* frame = invFrame(host, r, true);
+  auto* dlg = Create<TNamedInvDlg<TInvBalTwoDimChartDlg>>(nullptr);
+  dlg->Setup(&r.ds, false, frame, false, QStringLiteral("مانده"), QStringLiteral("كاردكس"));
+  ASSERT_EQ(dlg->clb_Cols->Items()->Count(), 2);  // bal_Deb, bal_DebSUAmount
+  EXPECT_FALSE(dlg->lbl_SingleUnit->Visible());
+  EXPECT_EQ(dlg->lbl_UnitName->Caption(), QStringLiteral("عدد"));
+  EXPECT_TRUE(dlg->edt_AuxFactor->Enabled());
+  EXPECT_EQ(dlg->edt_AuxFactor->GetAsInt64(), 10);  // 2500 stored, limit 1000
+  dlg->clb_Cols->SetChecked(1, false);
+  dlg->UpdateAuxFactorControls();
+  EXPECT_FALSE(dlg->edt_AuxFactor->Enabled());
+  dlg->clb_Cols->SetChecked(1, true);
+  dlg->UpdateAuxFactorControls();
+
+  TChartData d;
+  dlg->ApplyToChart(d);
+  dlg->FillChart(d);
+  EXPECT_EQ(d.Texts[ctpSubFoot].Lines, QStringList{QStringLiteral("مانده كالا")});
+  EXPECT_EQ(d.Texts[ctpFoot].Lines, QStringList{QStringLiteral("محدوده: سال 1405")});
+  EXPECT_EQ(d.Texts[ctpLeftAxisTitle].Lines,
+            QStringList{QStringLiteral("هر واحد معادل ده هزار ريال - هر واحد مقدار معادل ده عدد")});
+  // Columns along the axis, one series per goods, labelled by its name.
+  ASSERT_EQ(d.Series.size(), 2u);
+  EXPECT_EQ(d.Series[0].Title, QStringLiteral("پيچ"));
+  EXPECT_DOUBLE_EQ(d.Series[0].Points[1].Value, 250.0);  // 2500 / 10, as stored
+
+  // None ticked: refused.
+  dlg->cb_AllCols->SetState(cbUnchecked);
+  dlg->cb_AllColsClick(nullptr);
+  TChartData none;
+  try {
+    dlg->FillChart(none);
+    ADD_FAILURE() << "no column accepted";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), QString::fromUtf8(SChartNoColumnChosen));
+  }
+  dlg->Free();
+  frame->Free();
+}
+
+TEST(InvChartDlgs, WithoutChartableColumnsTheDialogRefusesAndTheRequestBalanceDrawsRows) {
+  Host host;
+  InvReport r;
+  auto* frame = invFrame(host, r, false);
+  auto* pre = Create<TNamedInvDlg<TInvPreBalTwoDimChartDlg>>(nullptr);
+  try {
+    pre->Setup(&r.ds, false, frame, false, QString(), QString());
+    ADD_FAILURE() << "no chartable column accepted";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), QString::fromUtf8(SChartNoFields));
+  }
+  pre->Free();
+
+  frame->OneUnit = true;
+  frame->Grouping = 2;
+  pre = Create<TNamedInvDlg<TInvPreBalTwoDimChartDlg>>(nullptr);
+  pre->Setup(&r.ds, false, frame, false, QString(), QString());
+  EXPECT_EQ(pre->rg_XAxis->ItemIndex(), xaRows);
+  EXPECT_FALSE(pre->rg_XAxis->Enabled());
+  EXPECT_FALSE(pre->edt_Factor->Enabled());
+  EXPECT_EQ(pre->LabelField()->FieldName, QStringLiteral("ic_Name"));
+  TChartData d;
+  pre->FillChart(d);
+  ASSERT_EQ(d.Series.size(), 1u);
+  EXPECT_EQ(d.Series[0].Points[0].Label, QStringLiteral("انبار 1"));
+  pre->Free();
+  frame->Free();
 }
