@@ -1,6 +1,5 @@
 #include "platform/chart/ChartData.h"
 
-#include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 
 #include <algorithm>
@@ -112,10 +111,20 @@ QColor ToGrey(const QColor& c) {
 QString FormatChartValue(const QString& format, double value) {
   if (!std::isfinite(value))
     return QString();
-  // The format may come from a chart file: a bad one formats nothing.
-  try {
-    return FormatFloat(format.isEmpty() ? QStringLiteral("#,##0") : format, static_cast<long double>(value));
-  } catch (const Exception&) {
-    return QString();
+  return FormatFloat(format.isEmpty() ? QStringLiteral("#,##0") : format, static_cast<long double>(value));
+}
+
+bool IsValidChartValueFormat(const QString& format) {
+  QChar quote;
+  for (QChar c : format) {
+    if (!quote.isNull()) {
+      if (c == quote)
+        quote = QChar();
+    } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+      quote = c;
+    } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+      return true;
+    }
   }
+  return false;
 }

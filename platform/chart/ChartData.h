@@ -158,5 +158,7 @@ void SetDefaultChartPalette(const QList<QColor>& colors);
 
 // A colour as grey (the chart's monochrome drawing).
 QColor ToGrey(const QColor& c);
-// A value in the marks' number format.
+// A value in the marks' number format (empty for a value that is no number).
 QString FormatChartValue(const QString& format, double value);
+// A format with a digit placeholder ("0" or "#") outside its quoted texts.
+bool IsValidChartValueFormat(const QString& format);

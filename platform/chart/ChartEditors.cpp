@@ -95,7 +95,7 @@ TChartSeries TSeriesEditor::Result() const {
 }
 
 void TSeriesEditor::accept() {
-  if (FormatChartValue(ValueFormat->text().trimmed(), 1234.5).isEmpty()) {
+  if (!IsValidChartValueFormat(ValueFormat->text().trimmed())) {
     QMessageBox::warning(this, windowTitle(), QStringLiteral("قالب مقادير نادرست است."));
     return;
   }

@@ -21,7 +21,7 @@ class TSeriesEditor : public QDialog {
   TSeriesEditor(const TChartSeries& series, QWidget* parent);
   // The series as the controls now say.
   TChartSeries Result() const;
-  // Refuses (with a message) a number format that formats nothing.
+  // Refuses (with a message) a number format that shows no number.
   void accept() override;
 
   QLineEdit* Title;

@@ -4,6 +4,7 @@
 #include "platform/testkit/TestEnv.h"
 
 #include <QFile>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,4 +94,16 @@ TEST(ChartFile, LimitsOnSizeSeriesPointsAndTextHold) {
 TEST(ChartFile, AMissingOrUnwritableFileRaises) {
   EXPECT_THROW(LoadChartFromFile(testkit::tempDir() + QStringLiteral("/none.tee")), EChartFileError);
   EXPECT_THROW(SaveChartToFile(TChartData(), testkit::tempDir() + QStringLiteral("/no/such/dir/x.tee")), EChartFileError);
+}
+
+TEST(ChartValueFormat, AFormatMustShowANumber) {
+  struct Case {
+    const char* format;
+    bool valid;
+  } cases[] = {{"#,##0", true}, {"0.00", true}, {"\"ريال\" #", true}, {"abc", false},
+               {"\"#0\"", false}, {"'0'", false}, {"", false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(IsValidChartValueFormat(QString::fromUtf8(c.format)), c.valid) << c.format;
+  EXPECT_EQ(FormatChartValue(QStringLiteral("#,##0"), -1234.5), QStringLiteral("-1,235"));
+  EXPECT_TRUE(FormatChartValue(QStringLiteral("#,##0"), std::nan("")).isEmpty());
 }
