@@ -230,6 +230,20 @@ QRectF drawLegend(const Ctx& c, QPainter& p, const std::vector<LegendItem>& item
 
 // ---- axis charts
 
+// A bare chart in the scene: no background or legend of its own (ours are
+// drawn around it), no room around the plot in small samples.
+template <class C>
+C* newChart(const Ctx& c, QGraphicsScene& scene) {
+  auto* chart = new C;
+  scene.addItem(chart);
+  chart->setBackgroundVisible(false);
+  chart->legend()->hide();
+  chart->layout()->setContentsMargins(0, 0, 0, 0);
+  if (c.o.Sample)
+    chart->setMargins(QMargins(0, 0, 0, 0));
+  return chart;
+}
+
 // The offset of the depth: right and up for the usual view.
 QPointF depthOffset(const TChartView3D& v, const QRectF& room) {
   if (!v.Enabled)
@@ -456,13 +470,9 @@ void drawAxisChart(const Ctx& c, QPainter& p, const QRectF& room, const std::vec
 
   const QPointF dep = depthOffset(d.View3D, room);
   QGraphicsScene scene;
-  auto* chart = new QChart;
-  scene.addItem(chart);
-  chart->setBackgroundVisible(false);
-  chart->legend()->hide();
+  auto* chart = newChart<QChart>(c, scene);
   chart->setMargins(QMargins(4 + int(std::max(0.0, -dep.x())), 4 + int(std::max(0.0, -dep.y())),
                              4 + int(std::max(0.0, dep.x())), 4 + int(std::max(0.0, dep.y()))));
-  chart->layout()->setContentsMargins(0, 0, 0, 0);
   AxisFrame f;
   f.chart = chart;
   f.horizontal = isHorizontal(series.front()->Kind);
@@ -567,20 +577,10 @@ void drawAxisChart(const Ctx& c, QPainter& p, const QRectF& room, const std::vec
 
 // ---- pies
 
-// Small samples keep no room around the plot.
-void tighten(const Ctx& c, QChart* chart) {
-  chart->layout()->setContentsMargins(0, 0, 0, 0);
-  if (c.o.Sample)
-    chart->setMargins(QMargins(0, 0, 0, 0));
-}
 
 void drawCircularChart(const Ctx& c, QPainter& p, const QRectF& room, const TChartSeries& s) {
   QGraphicsScene scene;
-  auto* chart = new QChart;
-  scene.addItem(chart);
-  chart->setBackgroundVisible(false);
-  chart->legend()->hide();
-  tighten(c, chart);
+  auto* chart = newChart<QChart>(c, scene);
   auto* pie = new QPieSeries;
   pie->setPieSize(0.75);
   if (s.Kind == TSeriesKind::Donut)
@@ -626,11 +626,7 @@ void drawCircularChart(const Ctx& c, QPainter& p, const QRectF& room, const TCha
 
 void drawPolarChart(const Ctx& c, QPainter& p, const QRectF& room, const std::vector<const TChartSeries*>& series) {
   QGraphicsScene scene;
-  auto* chart = new QPolarChart;
-  scene.addItem(chart);
-  chart->setBackgroundVisible(false);
-  chart->legend()->hide();
-  tighten(c, chart);
+  auto* chart = newChart<QPolarChart>(c, scene);
   int n = 0;
   double hi = 0;
   for (const TChartSeries* s : series) {

@@ -12,6 +12,7 @@
 #include "platform/ui/DB.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/BaseCDSFrame.h"
+#include "ui/framework/ChartDlgKit_p.h"
 #include "ui/framework/ChartFrame.h"
 #include "ui/framework/ParentForm.h"
 
@@ -33,18 +34,10 @@ namespace {
 constexpr int kWidth = 420;
 constexpr int kChartImageIndex = 10;
 
-template <class T>
-T* place(TForm* form, int left, int top, int width, int height) {
-  T* c = Create<T>(form);
-  c->SetParent(form);
-  c->SetBounds(left, top, width, height);
-  return c;
-}
+using chartdlg::Place;
 
 TLabel* label(TForm* form, const char* text, int left, int top, int width) {
-  auto* l = place<TLabel>(form, left, top + 3, width, 18);
-  l->SetCaption(QString::fromUtf8(text));
-  return l;
+  return chartdlg::Caption(form, QString::fromUtf8(text), left, top, width);
 }
 
 QString words(qint64 v) { return FloatToWords(true, 0, true, static_cast<long double>(v)).trimmed(); }
@@ -75,11 +68,11 @@ void TBaseChartDlg::AfterConstruction() {
   SetPosition(poMainFormCenter);
   int top = 8;
   BuildControls(top);
-  btn_OK = place<TButton>(this, kWidth - 104, top, 96, 28);
+  btn_OK = Place<TButton>(this, kWidth - 104, top, 96, 28);
   btn_OK->SetCaption(QStringLiteral("تصويب"));
   btn_OK->SetDefault(true);
   btn_OK->OnClick = [this](TObject* s) { btn_OKClick(s); };
-  btn_Cancel = place<TButton>(this, kWidth - 208, top, 96, 28);
+  btn_Cancel = Place<TButton>(this, kWidth - 208, top, 96, 28);
   btn_Cancel->SetCaption(QStringLiteral("لغو"));
   btn_Cancel->SetCancel(true);
   btn_Cancel->SetModalResult(mrCancel);
@@ -89,15 +82,15 @@ void TBaseChartDlg::AfterConstruction() {
 
 void TBaseChartDlg::BuildControls(int& top) {
   lbl_Factor = label(this, "هر واحد در نمودار معادل", kWidth - 200, top, 192);
-  edt_Factor = place<TZfdNumEdit>(this, 60, top, 150, 22);
+  edt_Factor = Place<TZfdNumEdit>(this, 60, top, 150, 22);
   edt_Factor->SetCommaSep(true);
   top += 30;
-  cb_MultiPage = place<TCheckBox>(this, 8, top, kWidth - 16, 20);
+  cb_MultiPage = Place<TCheckBox>(this, 8, top, kWidth - 16, 20);
   cb_MultiPage->SetCaption(QStringLiteral("مقادير نمودار در چند صفحه بازنمايي شوند"));
   cb_MultiPage->OnClick = [this](TObject* s) { cb_MultiPageClick(s); };
   top += 26;
   lbl_ValuesInPage = label(this, "تعداد مقادير در هر صفحه", kWidth - 200, top, 192);
-  edt_ValuesInPage = place<TZfdNumEdit>(this, 60, top, 150, 22);
+  edt_ValuesInPage = Place<TZfdNumEdit>(this, 60, top, 150, 22);
   top += 34;
   cb_MultiPageClick(nullptr);
 }
@@ -176,28 +169,28 @@ TTwoDimChartDlg::~TTwoDimChartDlg() = default;
 void TTwoDimChartDlg::BuildControls(int& top) {
   TVivURBaseChartDlg::BuildControls(top);
   lbl_AuxFactor = label(this, "هر واحد فرعي در نمودار معادل", kWidth - 200, top, 192);
-  edt_AuxFactor = place<TZfdNumEdit>(this, 60, top, 150, 22);
+  edt_AuxFactor = Place<TZfdNumEdit>(this, 60, top, 150, 22);
   edt_AuxFactor->SetCommaSep(true);
   lbl_AuxFactor->SetVisible(false);
   edt_AuxFactor->SetVisible(false);
   top += 30;
-  rg_ChartKind = place<TRadioGroup>(this, 8, top, kWidth - 16, 90);
+  rg_ChartKind = Place<TRadioGroup>(this, 8, top, kWidth - 16, 90);
   rg_ChartKind->SetCaption(QStringLiteral(" محتواي نمودار "));
   for (const char* t : {"مقادير بدون علامت (مطلق)", "مقادير با حفظ علامت", "مقادير با معكوس علامت"})
     rg_ChartKind->Items()->Add(QString::fromUtf8(t));
   rg_ChartKind->SetItemIndex(ckAbsolute);
   top += 96;
-  rg_XAxis = place<TRadioGroup>(this, 8, top, kWidth - 16, 70);
+  rg_XAxis = Place<TRadioGroup>(this, 8, top, kWidth - 16, 70);
   rg_XAxis->SetCaption(QStringLiteral(" محور افقي "));
   for (const char* t : {"ستونهاي گزارش", "سطرهاي گزارش"})
     rg_XAxis->Items()->Add(QString::fromUtf8(t));
   rg_XAxis->SetItemIndex(xaColumns);
   top += 76;
-  cb_Stacked = place<TCheckBox>(this, 8, top, kWidth - 16, 20);
+  cb_Stacked = Place<TCheckBox>(this, 8, top, kWidth - 16, 20);
   cb_Stacked->SetCaption(QStringLiteral("سريهاي نمودار در يك سطح نمايش داده شوند"));
   cb_Stacked->OnClick = [this](TObject* s) { cb_StackedClick(s); };
   top += 24;
-  cb_Legend = place<TCheckBox>(this, 8, top, kWidth - 16, 20);
+  cb_Legend = Place<TCheckBox>(this, 8, top, kWidth - 16, 20);
   cb_Legend->SetCaption(QStringLiteral("عناوين سريها خارج از نمودار نمايش داده شوند"));
   top += 30;
 }
@@ -260,26 +253,12 @@ void TTwoDimChartDlg::Setup(TDataSet* dataSet, bool floating, TBaseCDSFrame* rep
 
 void TTwoDimChartDlg::CalcScaleFactors() {
   double amount = 0, quantity = 0;
-  if (DataSet) {
-    DataSet->DisableControls();
-    const TBookmark here = DataSet->GetBookmark();
-    try {
-      for (DataSet->First(); !DataSet->Eof(); DataSet->Next()) {
-        if (!AcceptRecord())
-          continue;
-        for (TColumn* c : ChartColumns) {
-          const double v = std::abs(c->Field()->AsFloat());
-          (IsQuantityColumn(c) ? quantity : amount) = std::max(IsQuantityColumn(c) ? quantity : amount, v);
-        }
-      }
-    } catch (...) {
-      DataSet->GotoBookmark(here);
-      DataSet->EnableControls();
-      throw;
+  ForEachAcceptedRecord([&] {
+    for (TColumn* c : ChartColumns) {
+      double& top = IsQuantityColumn(c) ? quantity : amount;
+      top = std::max(top, std::abs(c->Field()->AsFloat()));
     }
-    DataSet->GotoBookmark(here);
-    DataSet->EnableControls();
-  }
+  });
   qint64 a = qint64(std::llround(amount)), f = 1;
   while (a >= MaxChartValue()) {
     a = (a + 5) / 10;
@@ -339,33 +318,38 @@ void TTwoDimChartDlg::FillChart(TChartData& chart) {
   if (byRows)
     for (TColumn* c : ChartColumns)
       newSeries(c->Title()->Caption());
+  int recNo = 0;
+  ForEachAcceptedRecord([&] {
+    ++recNo;
+    const QString recLabel = labelField ? labelField->AsString() : QString::number(recNo);
+    if (byRows) {
+      for (size_t k = 0; k < ChartColumns.size(); ++k)
+        chart.Series[chart.Series.size() - ChartColumns.size() + k].Points.push_back(
+            {recLabel, CellValue(ChartColumns[k]), QColor()});
+    } else {
+      TChartSeries& s = newSeries(labelField ? labelField->AsString() : SubTitle);
+      for (TColumn* c : ChartColumns)
+        s.Points.push_back({c->Title()->Caption(), CellValue(c), QColor()});
+    }
+  });
+}
+
+void TTwoDimChartDlg::ForEachAcceptedRecord(const std::function<void()>& visit) {
   if (!DataSet)
     return;
+  // The grid stays still while the records pass, and keeps its row.
   DataSet->DisableControls();
   const TBookmark here = DataSet->GetBookmark();
   try {
-    int recNo = 0;
-    for (DataSet->First(); !DataSet->Eof(); DataSet->Next()) {
-      if (!AcceptRecord())
-        continue;
-      ++recNo;
-      const QString recLabel = labelField ? labelField->AsString() : QString::number(recNo);
-      if (byRows) {
-        for (size_t k = 0; k < ChartColumns.size(); ++k)
-          chart.Series[chart.Series.size() - ChartColumns.size() + k].Points.push_back(
-              {recLabel, CellValue(ChartColumns[k]), QColor()});
-      } else {
-        TChartSeries& s = newSeries(labelField ? labelField->AsString() : SubTitle);
-        for (TColumn* c : ChartColumns)
-          s.Points.push_back({c->Title()->Caption(), CellValue(c), QColor()});
-      }
-    }
+    for (DataSet->First(); !DataSet->Eof(); DataSet->Next())
+      if (AcceptRecord())
+        visit();
+    if (!here.isEmpty())
+      DataSet->GotoBookmark(here);
   } catch (...) {
-    DataSet->GotoBookmark(here);
     DataSet->EnableControls();
     throw;
   }
-  DataSet->GotoBookmark(here);
   DataSet->EnableControls();
 }
 
@@ -373,26 +357,26 @@ void TTwoDimChartDlg::FillChart(TChartData& chart) {
 
 void TInvTwoDimChartDlg::BuildControls(int& top) {
   lbl_Cols = label(this, "ستونهاي مورد بررسي در نمودار", kWidth - 200, top, 192);
-  cb_AllCols = place<TCheckBox>(this, 8, top, 120, 20);
+  cb_AllCols = Place<TCheckBox>(this, 8, top, 120, 20);
   cb_AllCols->SetCaption(QStringLiteral("تمام ستونها "));
   cb_AllCols->SetAllowGrayed(true);
   cb_AllCols->OnClick = [this](TObject* s) { cb_AllColsClick(s); };
   top += 24;
-  clb_Cols = place<TCheckListBox>(this, 8, top, kWidth - 16, 90);
+  clb_Cols = Place<TCheckListBox>(this, 8, top, kWidth - 16, 90);
   clb_Cols->OnClickCheck = [this](TObject*) { UpdateAuxFactorControls(); };
   top += 96;
   TTwoDimChartDlg::BuildControls(top);
   lbl_AuxFactor->SetCaption(QStringLiteral("هر واحد مقدار در نمودار معادل"));
   lbl_AuxFactor->SetVisible(true);
   edt_AuxFactor->SetVisible(true);
-  lbl_MainCurrName = place<TLabel>(this, 8, edt_Factor->Top() + 3, 50, 18);
-  lbl_UnitName = place<TLabel>(this, 8, edt_AuxFactor->Top() + 3, 50, 18);
-  btn_RefreshScales = place<TButton>(this, 8, top, 28, 24);
+  lbl_MainCurrName = Place<TLabel>(this, 8, edt_Factor->Top() + 3, 50, 18);
+  lbl_UnitName = Place<TLabel>(this, 8, edt_AuxFactor->Top() + 3, 50, 18);
+  btn_RefreshScales = Place<TButton>(this, 8, top, 28, 24);
   btn_RefreshScales->SetCaption(QStringLiteral("↻"));
   btn_RefreshScales->SetHint(QStringLiteral("بازخواني مقياس واحدها"));
   btn_RefreshScales->SetShowHint(true);
   btn_RefreshScales->OnClick = [this](TObject* s) { btn_RefreshFactorsClick(s); };
-  lbl_SingleUnit = place<TLabel>(this, 44, top, kWidth - 52, 36);
+  lbl_SingleUnit = Place<TLabel>(this, 44, top, kWidth - 52, 36);
   lbl_SingleUnit->SetWordWrap(true);
   lbl_SingleUnit->SetCaption(QString::fromUtf8(
       "رسم نمودار از ستونهاي \"مقداري\" فقط در صورت اخذ گزارش \r\nاز \"يک واحد خاص\" ميسر است."));

@@ -138,6 +138,8 @@ class TTwoDimChartDlg : public TVivURBaseChartDlg {
 
  protected:
   void BuildControls(int& top) override;
+  // Runs `visit` on every record AcceptRecord takes, in dataset order.
+  void ForEachAcceptedRecord(const std::function<void()>& visit);
 };
 
 class TInvTwoDimChartDlg : public TTwoDimChartDlg {

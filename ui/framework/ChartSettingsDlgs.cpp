@@ -5,6 +5,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/ChartDlgKit_p.h"
 
 #include <QFontDialog>
 #include <QRegularExpression>
@@ -22,19 +23,9 @@ constexpr int kWidth = 360;
 
 TColor toTColor(const QColor& c) { return TColor(c.red() | (c.green() << 8) | (c.blue() << 16)); }
 
-template <class T>
-T* place(TForm* form, int left, int top, int width, int height) {
-  T* c = Create<T>(form);
-  c->SetParent(form);
-  c->SetBounds(left, top, width, height);
-  return c;
-}
+using chartdlg::Place;
 
-TLabel* label(TForm* form, const QString& text, int top) {
-  auto* l = place<TLabel>(form, 8, top + 3, kWidth - 16, 18);
-  l->SetCaption(text);
-  return l;
-}
+TLabel* label(TForm* form, const QString& text, int top) { return chartdlg::Caption(form, text, 8, top, kWidth - 16); }
 
 void addItems(TComboBox* box, std::initializer_list<const char*> items) {
   for (const char* i : items)
@@ -88,30 +79,30 @@ void TChartTextDlgBase::EnableFrameControls(bool enable) {
 
 // Lays out the shared controls from `top_` down and wires them.
 static void buildShared(TChartTextDlgBase* d, int& top, std::initializer_list<const char*> positions) {
-  d->cb_NonVisible = place<TCheckBox>(d, 8, top, kWidth - 16, 20);
+  d->cb_NonVisible = Place<TCheckBox>(d, 8, top, kWidth - 16, 20);
   d->cb_NonVisible->SetCaption(QStringLiteral("اصلا نمايش داده نشود"));
   top += 26;
-  d->cb_DefaultPos = place<TCheckBox>(d, 140, top, kWidth - 148, 20);
+  d->cb_DefaultPos = Place<TCheckBox>(d, 140, top, kWidth - 148, 20);
   d->cb_DefaultPos->SetCaption(QStringLiteral("نمايش در مكان(هاي) پيش فرض"));
-  d->cb_Pos = place<TComboBox>(d, 8, top, 120, 22);
+  d->cb_Pos = Place<TComboBox>(d, 8, top, 120, 22);
   d->cb_Pos->SetStyle(csDropDownList);
   addItems(d->cb_Pos, positions);
   top += 28;
-  d->cb_Transparent = place<TCheckBox>(d, 8, top, kWidth - 16, 20);
+  d->cb_Transparent = Place<TCheckBox>(d, 8, top, kWidth - 16, 20);
   d->cb_Transparent->SetCaption(QStringLiteral("نمايش به صورت شيشه اي (ترنسپرنت)"));
   top += 26;
-  d->clb_Color = place<TColorBox>(d, 8, top, 160, 22);
-  d->btn_Font = place<TButton>(d, kWidth - 128, top, 120, 24);
+  d->clb_Color = Place<TColorBox>(d, 8, top, 160, 22);
+  d->btn_Font = Place<TButton>(d, kWidth - 128, top, 120, 24);
   d->btn_Font->SetCaption(QStringLiteral("انتخاب قلم"));
   top += 30;
-  d->pnl_Sample = place<TPanel>(d, 8, top, kWidth - 16, 40);
+  d->pnl_Sample = Place<TPanel>(d, 8, top, kWidth - 16, 40);
   d->pnl_Sample->SetCaption(QStringLiteral("نمونه رنگ و قلم"));
   top += 48;
 }
 
 static void finishShared(TChartTextDlgBase* d, int top, const std::function<void()>& changed,
                          const std::function<void()>& font) {
-  d->btn_Close = place<TButton>(d, 8, top, 90, 26);
+  d->btn_Close = Place<TButton>(d, 8, top, 90, 26);
   d->btn_Close->SetCaption(QStringLiteral("خروج"));
   d->btn_Close->SetModalResult(mrOk);
   d->SetClientWidth(kWidth);
@@ -136,14 +127,14 @@ void TTitlesDlg::AfterConstruction() {
   const TChartTextPart part = startPart_;
   SetCaption(QStringLiteral("تنظيم متنهاي نمودار"));
   int top = 8;
-  cb_SelectTitle = place<TComboBox>(this, 8, top, kWidth - 16, 22);
+  cb_SelectTitle = Place<TComboBox>(this, 8, top, kWidth - 16, 22);
   cb_SelectTitle->SetStyle(csDropDownList);
   addItems(cb_SelectTitle,
            {"عنوان اصلي", "عنوان فرعي", "پانويس اصلي", "پانويس فرعي", "عنوان محور عمودي", "عنوان محور افقي"});
   cb_SelectTitle->SetItemIndex(int(part));
   top += 30;
   buildShared(this, top, {"راست", "وسط", "چپ"});
-  mm_Editor = place<TMemo>(this, 8, top, kWidth - 16, 70);
+  mm_Editor = Place<TMemo>(this, 8, top, kWidth - 16, 70);
   top += 78;
   finishShared(this, top, [this] { ControlChanged(); },
                [this] {
@@ -207,7 +198,7 @@ void TLegendDlg::AfterConstruction() {
   SetCaption(QStringLiteral("تنظيمات مربوط به فهرست مقادير"));
   int top = 8;
   buildShared(this, top, {"راست", "چپ", "بالا", "پايين"});
-  cb_OutOfChartRect = place<TCheckBox>(this, 8, top, kWidth - 16, 20);
+  cb_OutOfChartRect = Place<TCheckBox>(this, 8, top, kWidth - 16, 20);
   cb_OutOfChartRect->SetCaption(QStringLiteral("نمايش در خارج از محدوده نمودار"));
   top += 28;
   finishShared(this, top, [this] { ControlChanged(); },
@@ -291,14 +282,14 @@ void TThreeDDlg::AfterConstruction() {
   pair("چرخش حول محور عمودي", 90, tb_Rotation, se_Rotation);
   pair("چرخش حول محور افقي", 90, tb_Elevation, se_Elevation);
   pair("پرسپکتيو", 100, tb_Perspective, se_Perspective);
-  chb_Ortogonal = place<TCheckBox>(this, 8, top, kWidth - 16, 20);
+  chb_Ortogonal = Place<TCheckBox>(this, 8, top, kWidth - 16, 20);
   chb_Ortogonal->SetCaption(QStringLiteral("نمايش بصورت متعامد"));
   chb_Ortogonal->OnClick = [this](TObject*) { store(); };
   top += 28;
   se_OrthDegree = spin("درجه نمايش: ", 180, 5);
   se_Depth = spin("عمق 3 بعدي: ", 100, 1);
   se_TextZoom = spin("درصد بزرگ نمايي متن: ", 700, 10);
-  auto* close = place<TButton>(this, 8, top, 90, 26);
+  auto* close = Place<TButton>(this, 8, top, 90, 26);
   close->SetCaption(QStringLiteral("خروج"));
   close->SetModalResult(mrOk);
   SetClientWidth(kWidth);
