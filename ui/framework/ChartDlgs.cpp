@@ -12,17 +12,46 @@
 #include "platform/ui/DB.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/BaseCDSFrame.h"
-#include "ui/framework/ChartDlgKit_p.h"
+#include "ui/framework/FrameworkForms.h"
 #include "ui/framework/ChartFrame.h"
 #include "ui/framework/ParentForm.h"
 
 #include <algorithm>
 #include <cmath>
 
-VIVUR_DEFINE_CLASS(TBaseChartDlg, TForm, nullptr, [](TClassBuilder<TBaseChartDlg>&) {})
+VIVUR_DEFINE_CLASS(TBaseChartDlg, TForm, nullptr, [](TClassBuilder<TBaseChartDlg>& b) {
+  b.MemberField("lbl_Factor", &TBaseChartDlg::lbl_Factor);
+  b.MemberField("edt_Factor", &TBaseChartDlg::edt_Factor);
+  b.MemberField("cb_MultiPage", &TBaseChartDlg::cb_MultiPage);
+  b.MemberField("lbl_ValuesInPage", &TBaseChartDlg::lbl_ValuesInPage);
+  b.MemberField("edt_ValuesInPage", &TBaseChartDlg::edt_ValuesInPage);
+  b.MemberField("btn_OK", &TBaseChartDlg::btn_OK);
+  b.MemberField("btn_Cancel", &TBaseChartDlg::btn_Cancel);
+  b.Method("btn_OKClick", &TBaseChartDlg::btn_OKClick);
+  b.Method("cb_MultiPageClick", &TBaseChartDlg::cb_MultiPageClick);
+})
 VIVUR_DEFINE_CLASS(TVivURBaseChartDlg, TBaseChartDlg, nullptr, [](TClassBuilder<TVivURBaseChartDlg>&) {})
-VIVUR_DEFINE_CLASS(TTwoDimChartDlg, TVivURBaseChartDlg, nullptr, [](TClassBuilder<TTwoDimChartDlg>&) {})
-VIVUR_DEFINE_CLASS(TInvTwoDimChartDlg, TTwoDimChartDlg, nullptr, [](TClassBuilder<TInvTwoDimChartDlg>&) {})
+VIVUR_DEFINE_CLASS(TTwoDimChartDlg, TVivURBaseChartDlg, nullptr, [](TClassBuilder<TTwoDimChartDlg>& b) {
+  b.MemberField("rg_ChartKind", &TTwoDimChartDlg::rg_ChartKind);
+  b.MemberField("rg_XAxis", &TTwoDimChartDlg::rg_XAxis);
+  b.MemberField("cb_Stacked", &TTwoDimChartDlg::cb_Stacked);
+  b.MemberField("cb_Legend", &TTwoDimChartDlg::cb_Legend);
+  b.MemberField("lbl_AuxFactor", &TTwoDimChartDlg::lbl_AuxFactor);
+  b.MemberField("edt_AuxFactor", &TTwoDimChartDlg::edt_AuxFactor);
+  b.Method("cb_StackedClick", &TTwoDimChartDlg::cb_StackedClick);
+})
+VIVUR_DEFINE_CLASS(TInvTwoDimChartDlg, TTwoDimChartDlg, nullptr, [](TClassBuilder<TInvTwoDimChartDlg>& b) {
+  b.MemberField("lbl_Cols", &TInvTwoDimChartDlg::lbl_Cols);
+  b.MemberField("clb_Cols", &TInvTwoDimChartDlg::clb_Cols);
+  b.MemberField("cb_AllCols", &TInvTwoDimChartDlg::cb_AllCols);
+  b.MemberField("btn_RefreshScales", &TInvTwoDimChartDlg::btn_RefreshScales);
+  b.MemberField("lbl_MainCurrName", &TInvTwoDimChartDlg::lbl_MainCurrName);
+  b.MemberField("lbl_UnitName", &TInvTwoDimChartDlg::lbl_UnitName);
+  b.MemberField("lbl_SingleUnit", &TInvTwoDimChartDlg::lbl_SingleUnit);
+  b.Method("cb_AllColsClick", &TInvTwoDimChartDlg::cb_AllColsClick);
+  b.Method("clb_ColsClickCheck", &TInvTwoDimChartDlg::clb_ColsClickCheck);
+  b.Method("btn_RefreshFactorsClick", &TInvTwoDimChartDlg::btn_RefreshFactorsClick);
+})
 VIVUR_DEFINE_CLASS(TInvReportChartDlg, TInvTwoDimChartDlg, nullptr, [](TClassBuilder<TInvReportChartDlg>&) {})
 VIVUR_DEFINE_CLASS(TInvPreBalTwoDimChartDlg, TInvReportChartDlg, CreatableFactory<TInvPreBalTwoDimChartDlg>(),
                    [](TClassBuilder<TInvPreBalTwoDimChartDlg>&) {})
@@ -31,14 +60,7 @@ VIVUR_DEFINE_CLASS(TInvBalTwoDimChartDlg, TInvReportChartDlg, CreatableFactory<T
 
 namespace {
 
-constexpr int kWidth = 420;
 constexpr int kChartImageIndex = 10;
-
-using chartdlg::Place;
-
-TLabel* label(TForm* form, const char* text, int left, int top, int width) {
-  return chartdlg::Caption(form, QString::fromUtf8(text), left, top, width);
-}
 
 QString words(qint64 v) { return FloatToWords(true, 0, true, static_cast<long double>(v)).trimmed(); }
 
@@ -60,38 +82,10 @@ TChartChoices& LastChartChoices() {
 
 // ---- TBaseChartDlg
 
+QStringList TBaseChartDlg::DfmResources() const { return {FrameworkFormText("TBaseChartDlg")}; }
+
 void TBaseChartDlg::AfterConstruction() {
   TForm::AfterConstruction();
-  SetCaption(QStringLiteral("تعيين نحوه رسم نمودار"));
-  SetBiDiMode(bdRightToLeft);
-  SetBorderStyle(bsDialog);
-  SetPosition(poMainFormCenter);
-  int top = 8;
-  BuildControls(top);
-  btn_OK = Place<TButton>(this, kWidth - 104, top, 96, 28);
-  btn_OK->SetCaption(QStringLiteral("تصويب"));
-  btn_OK->SetDefault(true);
-  btn_OK->OnClick = [this](TObject* s) { btn_OKClick(s); };
-  btn_Cancel = Place<TButton>(this, kWidth - 208, top, 96, 28);
-  btn_Cancel->SetCaption(QStringLiteral("لغو"));
-  btn_Cancel->SetCancel(true);
-  btn_Cancel->SetModalResult(mrCancel);
-  SetClientWidth(kWidth);
-  SetClientHeight(top + 38);
-}
-
-void TBaseChartDlg::BuildControls(int& top) {
-  lbl_Factor = label(this, "هر واحد در نمودار معادل", kWidth - 200, top, 192);
-  edt_Factor = Place<TZfdNumEdit>(this, 60, top, 150, 22);
-  edt_Factor->SetCommaSep(true);
-  top += 30;
-  cb_MultiPage = Place<TCheckBox>(this, 8, top, kWidth - 16, 20);
-  cb_MultiPage->SetCaption(QStringLiteral("مقادير نمودار در چند صفحه بازنمايي شوند"));
-  cb_MultiPage->OnClick = [this](TObject* s) { cb_MultiPageClick(s); };
-  top += 26;
-  lbl_ValuesInPage = label(this, "تعداد مقادير در هر صفحه", kWidth - 200, top, 192);
-  edt_ValuesInPage = Place<TZfdNumEdit>(this, 60, top, 150, 22);
-  top += 34;
   cb_MultiPageClick(nullptr);
 }
 
@@ -166,33 +160,8 @@ void TVivURBaseChartDlg::GetFactorText(QString& text) {
 
 TTwoDimChartDlg::~TTwoDimChartDlg() = default;
 
-void TTwoDimChartDlg::BuildControls(int& top) {
-  TVivURBaseChartDlg::BuildControls(top);
-  lbl_AuxFactor = label(this, "هر واحد فرعي در نمودار معادل", kWidth - 200, top, 192);
-  edt_AuxFactor = Place<TZfdNumEdit>(this, 60, top, 150, 22);
-  edt_AuxFactor->SetCommaSep(true);
-  lbl_AuxFactor->SetVisible(false);
-  edt_AuxFactor->SetVisible(false);
-  top += 30;
-  rg_ChartKind = Place<TRadioGroup>(this, 8, top, kWidth - 16, 90);
-  rg_ChartKind->SetCaption(QStringLiteral(" محتواي نمودار "));
-  for (const char* t : {"مقادير بدون علامت (مطلق)", "مقادير با حفظ علامت", "مقادير با معكوس علامت"})
-    rg_ChartKind->Items()->Add(QString::fromUtf8(t));
-  rg_ChartKind->SetItemIndex(ckAbsolute);
-  top += 96;
-  rg_XAxis = Place<TRadioGroup>(this, 8, top, kWidth - 16, 70);
-  rg_XAxis->SetCaption(QStringLiteral(" محور افقي "));
-  for (const char* t : {"ستونهاي گزارش", "سطرهاي گزارش"})
-    rg_XAxis->Items()->Add(QString::fromUtf8(t));
-  rg_XAxis->SetItemIndex(xaColumns);
-  top += 76;
-  cb_Stacked = Place<TCheckBox>(this, 8, top, kWidth - 16, 20);
-  cb_Stacked->SetCaption(QStringLiteral("سريهاي نمودار در يك سطح نمايش داده شوند"));
-  cb_Stacked->OnClick = [this](TObject* s) { cb_StackedClick(s); };
-  top += 24;
-  cb_Legend = Place<TCheckBox>(this, 8, top, kWidth - 16, 20);
-  cb_Legend->SetCaption(QStringLiteral("عناوين سريها خارج از نمودار نمايش داده شوند"));
-  top += 30;
+QStringList TTwoDimChartDlg::DfmResources() const {
+  return TVivURBaseChartDlg::DfmResources() << FrameworkFormText("TTwoDimChartDlg");
 }
 
 void TTwoDimChartDlg::cb_StackedClick(TObject*) {
@@ -355,34 +324,11 @@ void TTwoDimChartDlg::ForEachAcceptedRecord(const std::function<void()>& visit) 
 
 // ---- TInvTwoDimChartDlg
 
-void TInvTwoDimChartDlg::BuildControls(int& top) {
-  lbl_Cols = label(this, "ستونهاي مورد بررسي در نمودار", kWidth - 200, top, 192);
-  cb_AllCols = Place<TCheckBox>(this, 8, top, 120, 20);
-  cb_AllCols->SetCaption(QStringLiteral("تمام ستونها "));
-  cb_AllCols->SetAllowGrayed(true);
-  cb_AllCols->OnClick = [this](TObject* s) { cb_AllColsClick(s); };
-  top += 24;
-  clb_Cols = Place<TCheckListBox>(this, 8, top, kWidth - 16, 90);
-  clb_Cols->OnClickCheck = [this](TObject*) { UpdateAuxFactorControls(); };
-  top += 96;
-  TTwoDimChartDlg::BuildControls(top);
-  lbl_AuxFactor->SetCaption(QStringLiteral("هر واحد مقدار در نمودار معادل"));
-  lbl_AuxFactor->SetVisible(true);
-  edt_AuxFactor->SetVisible(true);
-  lbl_MainCurrName = Place<TLabel>(this, 8, edt_Factor->Top() + 3, 50, 18);
-  lbl_UnitName = Place<TLabel>(this, 8, edt_AuxFactor->Top() + 3, 50, 18);
-  btn_RefreshScales = Place<TButton>(this, 8, top, 28, 24);
-  btn_RefreshScales->SetCaption(QStringLiteral("↻"));
-  btn_RefreshScales->SetHint(QStringLiteral("بازخواني مقياس واحدها"));
-  btn_RefreshScales->SetShowHint(true);
-  btn_RefreshScales->OnClick = [this](TObject* s) { btn_RefreshFactorsClick(s); };
-  lbl_SingleUnit = Place<TLabel>(this, 44, top, kWidth - 52, 36);
-  lbl_SingleUnit->SetWordWrap(true);
-  lbl_SingleUnit->SetCaption(QString::fromUtf8(
-      "رسم نمودار از ستونهاي \"مقداري\" فقط در صورت اخذ گزارش \r\nاز \"يک واحد خاص\" ميسر است."));
-  lbl_SingleUnit->SetVisible(false);
-  top += 42;
+QStringList TInvTwoDimChartDlg::DfmResources() const {
+  return TTwoDimChartDlg::DfmResources() << FrameworkFormText("TInvTwoDimChartDlg");
 }
+
+void TInvTwoDimChartDlg::clb_ColsClickCheck(TObject*) { UpdateAuxFactorControls(); }
 
 void TInvTwoDimChartDlg::GetAuxFactorText(QString& text) {
   QString unit;

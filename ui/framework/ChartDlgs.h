@@ -45,6 +45,7 @@ class TBaseChartDlg : public TForm {
   VIVUR_CLASS(TBaseChartDlg)
  public:
   explicit TBaseChartDlg(TComponent* owner) : TForm(owner) {}
+  QStringList DfmResources() const override;
   void AfterConstruction() override;
 
   TLabel* lbl_Factor = nullptr;
@@ -78,9 +79,6 @@ class TBaseChartDlg : public TForm {
   void cb_MultiPageClick(TObject* Sender);
 
  protected:
-  // Lays out the controls of this class from `top` down; descendants add
-  // theirs below and call the inherited first.
-  virtual void BuildControls(int& top);
   void CheckFactor(TLabel* label, TZfdNumEdit* edit);
 };
 
@@ -101,6 +99,7 @@ class TTwoDimChartDlg : public TVivURBaseChartDlg {
  public:
   using TVivURBaseChartDlg::TVivURBaseChartDlg;
   ~TTwoDimChartDlg() override;
+  QStringList DfmResources() const override;
 
   TRadioGroup* rg_ChartKind = nullptr;
   TRadioGroup* rg_XAxis = nullptr;
@@ -137,7 +136,6 @@ class TTwoDimChartDlg : public TVivURBaseChartDlg {
   void cb_StackedClick(TObject* Sender);
 
  protected:
-  void BuildControls(int& top) override;
   // Runs `visit` on every record AcceptRecord takes, in dataset order.
   void ForEachAcceptedRecord(const std::function<void()>& visit);
 };
@@ -146,6 +144,7 @@ class TInvTwoDimChartDlg : public TTwoDimChartDlg {
   VIVUR_CLASS(TInvTwoDimChartDlg)
  public:
   using TTwoDimChartDlg::TTwoDimChartDlg;
+  QStringList DfmResources() const override;
 
   TLabel* lbl_Cols = nullptr;
   TCheckListBox* clb_Cols = nullptr;
@@ -169,9 +168,7 @@ class TInvTwoDimChartDlg : public TTwoDimChartDlg {
 
   void cb_AllColsClick(TObject* Sender);
   void btn_RefreshFactorsClick(TObject* Sender);
-
- protected:
-  void BuildControls(int& top) override;
+  void clb_ColsClickCheck(TObject* Sender);
 
  private:
   // The grid columns listed in clb_Cols, in its order.
