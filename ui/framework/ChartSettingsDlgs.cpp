@@ -6,15 +6,33 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ChartDlgKit_p.h"
+#include "ui/framework/FrameworkForms.h"
 
 #include <QFontDialog>
 #include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
 
-VIVUR_DEFINE_CLASS(TChartTextDlgBase, TForm, nullptr, [](TClassBuilder<TChartTextDlgBase>&) {})
-VIVUR_DEFINE_CLASS(TTitlesDlg, TChartTextDlgBase, nullptr, [](TClassBuilder<TTitlesDlg>&) {})
-VIVUR_DEFINE_CLASS(TLegendDlg, TChartTextDlgBase, nullptr, [](TClassBuilder<TLegendDlg>&) {})
+VIVUR_DEFINE_CLASS(TChartTextDlgBase, TForm, nullptr, [](TClassBuilder<TChartTextDlgBase>& b) {
+  b.MemberField("cb_NonVisible", &TChartTextDlgBase::cb_NonVisible);
+  b.MemberField("cb_DefaultPos", &TChartTextDlgBase::cb_DefaultPos);
+  b.MemberField("cb_Pos", &TChartTextDlgBase::cb_Pos);
+  b.MemberField("cb_Transparent", &TChartTextDlgBase::cb_Transparent);
+  b.MemberField("clb_Color", &TChartTextDlgBase::clb_Color);
+  b.MemberField("btn_Font", &TChartTextDlgBase::btn_Font);
+  b.MemberField("pnl_Sample", &TChartTextDlgBase::pnl_Sample);
+  b.MemberField("btn_Close", &TChartTextDlgBase::btn_Close);
+  b.Method("ControlClick", &TChartTextDlgBase::ControlClick);
+  b.Method("btn_FontClick", &TChartTextDlgBase::btn_FontClick);
+})
+VIVUR_DEFINE_CLASS(TTitlesDlg, TChartTextDlgBase, nullptr, [](TClassBuilder<TTitlesDlg>& b) {
+  b.MemberField("cb_SelectTitle", &TTitlesDlg::cb_SelectTitle);
+  b.MemberField("mm_Editor", &TTitlesDlg::mm_Editor);
+  b.Method("cb_SelectTitleChange", &TTitlesDlg::cb_SelectTitleChange);
+})
+VIVUR_DEFINE_CLASS(TLegendDlg, TChartTextDlgBase, nullptr, [](TClassBuilder<TLegendDlg>& b) {
+  b.MemberField("cb_OutOfChartRect", &TLegendDlg::cb_OutOfChartRect);
+})
 VIVUR_DEFINE_CLASS(TThreeDDlg, TForm, nullptr, [](TClassBuilder<TThreeDDlg>&) {})
 
 namespace {
@@ -27,16 +45,13 @@ using chartdlg::Place;
 
 TLabel* label(TForm* form, const QString& text, int top) { return chartdlg::Caption(form, text, 8, top, kWidth - 16); }
 
-void addItems(TComboBox* box, std::initializer_list<const char*> items) {
-  for (const char* i : items)
-    box->Items()->Add(QString::fromUtf8(i));
-}
-
 }  // namespace
 
 // ---- shared part
 
 TChartTextDlgBase::TChartTextDlgBase(TComponent* owner, TChart* chart) : TForm(owner), chart_(chart) {}
+
+QStringList TChartTextDlgBase::DfmResources() const { return {FrameworkFormText("TChartTextDlgBase")}; }
 
 bool TChartTextDlgBase::AskFont(TChartFont& font) {
   QFont q(font.Family, font.PointSize);
@@ -53,14 +68,27 @@ bool TChartTextDlgBase::AskFont(TChartFont& font) {
   return true;
 }
 
-void TChartTextDlgBase::ControlChanged() {
+void TChartTextDlgBase::Reload() {
+  loading_ = true;
+  LoadControls();
+  loading_ = false;
+}
+
+void TChartTextDlgBase::ControlClick(TObject*) {
   if (loading_)
     return;
   StoreControls();
   chart_->Changed();
-  loading_ = true;
-  LoadControls();
-  loading_ = false;
+  Reload();
+}
+
+void TChartTextDlgBase::btn_FontClick(TObject*) {
+  TChartFont f = EditedFont();
+  if (!AskFont(f))
+    return;
+  EditedFont() = f;
+  chart_->Changed();
+  Reload();
 }
 
 void TChartTextDlgBase::ShowSample(const TChartFont& font, const QColor& back, bool transparent) {
@@ -77,86 +105,26 @@ void TChartTextDlgBase::EnableFrameControls(bool enable) {
   clb_Color->SetEnabled(enable && !cb_Transparent->Checked());
 }
 
-// Lays out the shared controls from `top_` down and wires them.
-static void buildShared(TChartTextDlgBase* d, int& top, std::initializer_list<const char*> positions) {
-  d->cb_NonVisible = Place<TCheckBox>(d, 8, top, kWidth - 16, 20);
-  d->cb_NonVisible->SetCaption(QStringLiteral("اصلا نمايش داده نشود"));
-  top += 26;
-  d->cb_DefaultPos = Place<TCheckBox>(d, 140, top, kWidth - 148, 20);
-  d->cb_DefaultPos->SetCaption(QStringLiteral("نمايش در مكان(هاي) پيش فرض"));
-  d->cb_Pos = Place<TComboBox>(d, 8, top, 120, 22);
-  d->cb_Pos->SetStyle(csDropDownList);
-  addItems(d->cb_Pos, positions);
-  top += 28;
-  d->cb_Transparent = Place<TCheckBox>(d, 8, top, kWidth - 16, 20);
-  d->cb_Transparent->SetCaption(QStringLiteral("نمايش به صورت شيشه اي (ترنسپرنت)"));
-  top += 26;
-  d->clb_Color = Place<TColorBox>(d, 8, top, 160, 22);
-  d->btn_Font = Place<TButton>(d, kWidth - 128, top, 120, 24);
-  d->btn_Font->SetCaption(QStringLiteral("انتخاب قلم"));
-  top += 30;
-  d->pnl_Sample = Place<TPanel>(d, 8, top, kWidth - 16, 40);
-  d->pnl_Sample->SetCaption(QStringLiteral("نمونه رنگ و قلم"));
-  top += 48;
-}
-
-static void finishShared(TChartTextDlgBase* d, int top, const std::function<void()>& changed,
-                         const std::function<void()>& font) {
-  d->btn_Close = Place<TButton>(d, 8, top, 90, 26);
-  d->btn_Close->SetCaption(QStringLiteral("خروج"));
-  d->btn_Close->SetModalResult(mrOk);
-  d->SetClientWidth(kWidth);
-  d->SetClientHeight(top + 36);
-  d->SetBiDiMode(bdRightToLeft);
-  d->SetBorderStyle(bsDialog);
-  d->SetPosition(poOwnerFormCenter);
-  for (TCheckBox* c : {d->cb_NonVisible, d->cb_DefaultPos, d->cb_Transparent})
-    c->OnClick = [changed](TObject*) { changed(); };
-  d->cb_Pos->OnChange = [changed](TObject*) { changed(); };
-  d->clb_Color->OnChange = [changed](TObject*) { changed(); };
-  d->btn_Font->OnClick = [font](TObject*) { font(); };
-}
-
 // ---- texts
 
 TTitlesDlg::TTitlesDlg(TComponent* owner, TChart* chart, TChartTextPart part)
     : TChartTextDlgBase(owner, chart), startPart_(part) {}
 
+QStringList TTitlesDlg::DfmResources() const {
+  return TChartTextDlgBase::DfmResources() << FrameworkFormText("TTitlesDlg");
+}
+
 void TTitlesDlg::AfterConstruction() {
   TChartTextDlgBase::AfterConstruction();
-  const TChartTextPart part = startPart_;
-  SetCaption(QStringLiteral("تنظيم متنهاي نمودار"));
-  int top = 8;
-  cb_SelectTitle = Place<TComboBox>(this, 8, top, kWidth - 16, 22);
-  cb_SelectTitle->SetStyle(csDropDownList);
-  addItems(cb_SelectTitle,
-           {"عنوان اصلي", "عنوان فرعي", "پانويس اصلي", "پانويس فرعي", "عنوان محور عمودي", "عنوان محور افقي"});
-  cb_SelectTitle->SetItemIndex(int(part));
-  top += 30;
-  buildShared(this, top, {"راست", "وسط", "چپ"});
-  mm_Editor = Place<TMemo>(this, 8, top, kWidth - 16, 70);
-  top += 78;
-  finishShared(this, top, [this] { ControlChanged(); },
-               [this] {
-                 TChartFont f = chart_->Data().Texts[Part()].Font;
-                 if (AskFont(f)) {
-                   chart_->Edit().Texts[Part()].Font = f;
-                   chart_->Changed();
-                   ShowSample(f, chart_->Data().Texts[Part()].Color, chart_->Data().Texts[Part()].Transparent);
-                 }
-               });
-  mm_Editor->OnChange = [this](TObject*) { ControlChanged(); };
-  cb_SelectTitle->OnChange = [this](TObject*) {
-    loading_ = true;
-    LoadControls();
-    loading_ = false;
-  };
-  loading_ = true;
-  LoadControls();
-  loading_ = false;
+  cb_SelectTitle->SetItemIndex(int(startPart_));
+  Reload();
 }
 
 TChartTextPart TTitlesDlg::Part() const { return TChartTextPart(std::max(0, cb_SelectTitle->ItemIndex())); }
+
+void TTitlesDlg::cb_SelectTitleChange(TObject*) { Reload(); }
+
+TChartFont& TTitlesDlg::EditedFont() { return chart_->Edit().Texts[Part()].Font; }
 
 void TTitlesDlg::LoadControls() {
   const TChartText& t = chart_->Data().Texts[Part()];
@@ -193,28 +161,16 @@ void TTitlesDlg::StoreControls() {
 
 TLegendDlg::TLegendDlg(TComponent* owner, TChart* chart) : TChartTextDlgBase(owner, chart) {}
 
+QStringList TLegendDlg::DfmResources() const {
+  return TChartTextDlgBase::DfmResources() << FrameworkFormText("TLegendDlg");
+}
+
 void TLegendDlg::AfterConstruction() {
   TChartTextDlgBase::AfterConstruction();
-  SetCaption(QStringLiteral("تنظيمات مربوط به فهرست مقادير"));
-  int top = 8;
-  buildShared(this, top, {"راست", "چپ", "بالا", "پايين"});
-  cb_OutOfChartRect = Place<TCheckBox>(this, 8, top, kWidth - 16, 20);
-  cb_OutOfChartRect->SetCaption(QStringLiteral("نمايش در خارج از محدوده نمودار"));
-  top += 28;
-  finishShared(this, top, [this] { ControlChanged(); },
-               [this] {
-                 TChartFont f = chart_->Data().Legend.Font;
-                 if (AskFont(f)) {
-                   chart_->Edit().Legend.Font = f;
-                   chart_->Changed();
-                   ShowSample(f, chart_->Data().Legend.Color, chart_->Data().Legend.Transparent);
-                 }
-               });
-  cb_OutOfChartRect->OnClick = [this](TObject*) { ControlChanged(); };
-  loading_ = true;
-  LoadControls();
-  loading_ = false;
+  Reload();
 }
+
+TChartFont& TLegendDlg::EditedFont() { return chart_->Edit().Legend.Font; }
 
 void TLegendDlg::LoadControls() {
   const TChartLegend& l = chart_->Data().Legend;

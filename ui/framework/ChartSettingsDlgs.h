@@ -23,6 +23,7 @@ class TChartTextDlgBase : public TForm {
   VIVUR_CLASS(TChartTextDlgBase)
  public:
   TChartTextDlgBase(TComponent* owner, TChart* chart);
+  QStringList DfmResources() const override;
 
   TCheckBox* cb_NonVisible = nullptr;
   TCheckBox* cb_DefaultPos = nullptr;
@@ -36,31 +37,40 @@ class TChartTextDlgBase : public TForm {
   // The font dialog; tests answer it.
   virtual bool AskFont(TChartFont& font);
 
+  // Any control changed: into the chart at once.
+  void ControlClick(TObject* Sender);
+  void btn_FontClick(TObject* Sender);
+
  protected:
   TChart* chart_;
-  bool loading_ = false;
   // Reads the edited part into the controls / writes the controls back.
   virtual void LoadControls() = 0;
   virtual void StoreControls() = 0;
-  void ControlChanged();
+  virtual TChartFont& EditedFont() = 0;
+  void Reload();
   void ShowSample(const TChartFont& font, const QColor& back, bool transparent);
   // Position, transparency and colour apply to the edited part.
   void EnableFrameControls(bool enable);
-  int top_ = 8;
+
+ private:
+  bool loading_ = false;
 };
 
 class TTitlesDlg : public TChartTextDlgBase {
   VIVUR_CLASS(TTitlesDlg)
  public:
   TTitlesDlg(TComponent* owner, TChart* chart, TChartTextPart part);
+  QStringList DfmResources() const override;
   void AfterConstruction() override;
   TComboBox* cb_SelectTitle = nullptr;
   TMemo* mm_Editor = nullptr;
   TChartTextPart Part() const;
+  void cb_SelectTitleChange(TObject* Sender);
 
  protected:
   void LoadControls() override;
   void StoreControls() override;
+  TChartFont& EditedFont() override;
 
  private:
   TChartTextPart startPart_;
@@ -70,12 +80,14 @@ class TLegendDlg : public TChartTextDlgBase {
   VIVUR_CLASS(TLegendDlg)
  public:
   TLegendDlg(TComponent* owner, TChart* chart);
+  QStringList DfmResources() const override;
   void AfterConstruction() override;
   TCheckBox* cb_OutOfChartRect = nullptr;
 
  protected:
   void LoadControls() override;
   void StoreControls() override;
+  TChartFont& EditedFont() override;
 };
 
 class TThreeDDlg : public TForm {

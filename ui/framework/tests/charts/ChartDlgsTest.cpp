@@ -415,13 +415,14 @@ TEST(ChartFrame, TheTitlesDialogEditsTheChosenText) {
     EXPECT_EQ(d->Part(), ctpFoot);  // opened on the double-clicked part
     d->mm_Editor->Lines()->SetText(QStringLiteral("پانويس نو"));
     d->cb_Transparent->SetChecked(false);
-    d->cb_Transparent->OnClick(d->cb_Transparent);
+    d->cb_Transparent->OnClick(d->cb_Transparent);  // bound by the form text
     EXPECT_TRUE(d->clb_Color->Enabled());
     d->cb_Pos->SetItemIndex(int(TTextAlign::Left));
     d->cb_Pos->OnChange(d->cb_Pos);
     // Axis titles take no position, transparency or colour.
     d->cb_SelectTitle->SetItemIndex(ctpLeftAxisTitle);
     d->cb_SelectTitle->OnChange(d->cb_SelectTitle);
+    SaveScreenshot(d, shotPath(QStringLiteral("chart-titles-dialog")));
     EXPECT_FALSE(d->cb_Pos->Enabled());
     EXPECT_FALSE(d->cb_Transparent->Enabled());
     d->SetModalResult(mrOk);
