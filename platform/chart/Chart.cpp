@@ -13,7 +13,7 @@ const TClassInfo& W() { return TWinControl::PropertyPool(); }
 
 VIVUR_DEFINE_CLASS(TChart, TWinControl, CreatableFactory<TChart>(), [](TClassBuilder<TChart>& b) {
   b.Publish({&C(), &W()}, {"Align", "Anchors", "Constraints", "Enabled", "Hint", "ParentShowHint", "PopupMenu",
-                           "ShowHint", "Visible", "OnClick", "OnDblClick"});
+                           "ShowHint", "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick"});
 })
 
 TChart::TChart(TComponent* owner) : TWidgetControl<QWidget, TWinControl>(owner) {

@@ -26,10 +26,16 @@ QIcon swatch(const QColor& c) {
 }
 }  // namespace
 
+void RegisterChartClasses() {
+  RegisterClasses({&TChart::StaticClassInfo(), &TChartListBox::StaticClassInfo(),
+                   &TChartGalleryPanel::StaticClassInfo(), &TChartPageNavigator::StaticClassInfo(),
+                   &TChartGrid::StaticClassInfo()});
+}
+
 // ---- TChartListBox
 
 VIVUR_DEFINE_CLASS(TChartListBox, TWinControl, CreatableFactory<TChartListBox>(), [](TClassBuilder<TChartListBox>& b) {
-  b.Publish({&C(), &W()}, {"Align", "Anchors", "Enabled", "Visible", "OnClick", "OnDblClick"});
+  b.Publish({&C(), &W()}, {"Align", "Anchors", "Enabled", "TabOrder", "TabStop", "Visible", "OnClick", "OnDblClick"});
 })
 
 TChartListBox::TChartListBox(TComponent* owner) : TWidgetControl<QListWidget, TWinControl>(owner) {
@@ -103,7 +109,7 @@ void TChartListBox::MoveSelected(int delta) {
 
 VIVUR_DEFINE_CLASS(TChartGalleryPanel, TWinControl, CreatableFactory<TChartGalleryPanel>(),
                    [](TClassBuilder<TChartGalleryPanel>& b) {
-                     b.Publish({&C(), &W()}, {"Align", "Anchors", "Enabled", "Visible"});
+                     b.Publish({&C(), &W()}, {"Align", "Anchors", "Enabled", "TabOrder", "TabStop", "Visible"});
                    })
 
 TChartGalleryPanel::TChartGalleryPanel(TComponent* owner) : TWidgetControl<QWidget, TWinControl>(owner) {
@@ -208,7 +214,7 @@ void TChartGalleryPanel::resizeEvent(QResizeEvent* e) {
 
 VIVUR_DEFINE_CLASS(TChartPageNavigator, TWinControl, CreatableFactory<TChartPageNavigator>(),
                    [](TClassBuilder<TChartPageNavigator>& b) {
-                     b.Publish({&C(), &W()}, {"Align", "Anchors", "Enabled", "Visible"});
+                     b.Publish({&C(), &W()}, {"Align", "Anchors", "Enabled", "TabOrder", "TabStop", "Visible"});
                    })
 
 TChartPageNavigator::TChartPageNavigator(TComponent* owner) : TWidgetControl<QWidget, TWinControl>(owner) {
@@ -259,7 +265,7 @@ QString TChartPageNavigator::PageText() const {
 // ---- TChartGrid
 
 VIVUR_DEFINE_CLASS(TChartGrid, TWinControl, CreatableFactory<TChartGrid>(), [](TClassBuilder<TChartGrid>& b) {
-  b.Publish({&C(), &W()}, {"Align", "Anchors", "Enabled", "Visible"});
+  b.Publish({&C(), &W()}, {"Align", "Anchors", "Enabled", "TabOrder", "TabStop", "Visible"});
 })
 
 TChartGrid::TChartGrid(TComponent* owner) : TWidgetControl<QTableWidget, TWinControl>(owner) {

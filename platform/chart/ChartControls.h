@@ -16,6 +16,9 @@ class QLabel;
 class QToolButton;
 class TChart;
 
+// The chart layer's controls, for form texts that name them.
+void RegisterChartClasses();
+
 // The chart's series with their colours; the tick shows or hides a series.
 // Removing asks nothing: the caller asks first.
 class TChartListBox : public TWidgetControl<QListWidget, TWinControl> {

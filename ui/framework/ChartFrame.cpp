@@ -1,7 +1,6 @@
 #include "ui/framework/ChartFrame.h"
 
 #include "client/ui/MessageDlg.h"
-#include "controls/ZfdContainers.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/ChartControls.h"
 #include "platform/chart/ChartEditors.h"
@@ -11,10 +10,67 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ChartSettingsDlgs.h"
+#include "ui/framework/FrameworkForms.h"
 
 #include <QFileDialog>
 
-VIVUR_DEFINE_CLASS(TChartFrame, TChildFrame, nullptr, [](TClassBuilder<TChartFrame>&) {})
+VIVUR_DEFINE_CLASS(TChartFrame, TChildFrame, nullptr, [](TClassBuilder<TChartFrame>& b) {
+  b.MemberField("tb_Main", &TChartFrame::tb_Main);
+  b.MemberField("tb_Open", &TChartFrame::tb_Open);
+  b.MemberField("tb_Save", &TChartFrame::tb_Save);
+  b.MemberField("tb_Print", &TChartFrame::tb_Print);
+  b.MemberField("tb_Copy", &TChartFrame::tb_Copy);
+  b.MemberField("tb_3d", &TChartFrame::tb_3d);
+  b.MemberField("tb_ColorEach", &TChartFrame::tb_ColorEach);
+  b.MemberField("tb_Marks", &TChartFrame::tb_Marks);
+  b.MemberField("tb_GrayScale", &TChartFrame::tb_GrayScale);
+  b.MemberField("tb_Normal", &TChartFrame::tb_Normal);
+  b.MemberField("tb_Rotate", &TChartFrame::tb_Rotate);
+  b.MemberField("tb_Move", &TChartFrame::tb_Move);
+  b.MemberField("tb_Title", &TChartFrame::tb_Title);
+  b.MemberField("tb_Ledgend", &TChartFrame::tb_Ledgend);
+  b.MemberField("tb_3DOptions", &TChartFrame::tb_3DOptions);
+  b.MemberField("tb_ChartEdit", &TChartFrame::tb_ChartEdit);
+  b.MemberField("ChartPageNavigator1", &TChartFrame::ChartPageNavigator1);
+  b.MemberField("pn_left", &TChartFrame::pn_left);
+  b.MemberField("spl_Left", &TChartFrame::spl_Left);
+  b.MemberField("tb_ChartList", &TChartFrame::tb_ChartList);
+  b.MemberField("tb_Add", &TChartFrame::tb_Add);
+  b.MemberField("tb_delete", &TChartFrame::tb_delete);
+  b.MemberField("tb_up", &TChartFrame::tb_up);
+  b.MemberField("tb_down", &TChartFrame::tb_down);
+  b.MemberField("tb_edit", &TChartFrame::tb_edit);
+  b.MemberField("tb_SeriesTitle", &TChartFrame::tb_SeriesTitle);
+  b.MemberField("ChartsListBox", &TChartFrame::ChartsListBox);
+  b.MemberField("sb_Gallery", &TChartFrame::sb_Gallery);
+  b.MemberField("ChartGalleryPanel", &TChartFrame::ChartGalleryPanel);
+  b.MemberField("pc_ChartData", &TChartFrame::pc_ChartData);
+  b.MemberField("ts_Chart", &TChartFrame::ts_Chart);
+  b.MemberField("ts_Data", &TChartFrame::ts_Data);
+  b.MemberField("Chart", &TChartFrame::Chart);
+  b.MemberField("ChartGrid1", &TChartFrame::ChartGrid1);
+  b.Method("tb_OpenClick", &TChartFrame::tb_OpenClick);
+  b.Method("tb_SaveClick", &TChartFrame::tb_SaveClick);
+  b.Method("tb_PrintClick", &TChartFrame::tb_PrintClick);
+  b.Method("tb_CopyClick", &TChartFrame::tb_CopyClick);
+  b.Method("tb_3dClick", &TChartFrame::tb_3dClick);
+  b.Method("tb_ColorEachClick", &TChartFrame::tb_ColorEachClick);
+  b.Method("tb_MarksClick", &TChartFrame::tb_MarksClick);
+  b.Method("tb_GrayScaleClick", &TChartFrame::tb_GrayScaleClick);
+  b.Method("tb_PointerModeClick", &TChartFrame::tb_PointerModeClick);
+  b.Method("tb_TitleClick", &TChartFrame::tb_TitleClick);
+  b.Method("tb_LedgendClick", &TChartFrame::tb_LedgendClick);
+  b.Method("tb_3DOptionsClick", &TChartFrame::tb_3DOptionsClick);
+  b.Method("tb_ChartEditClick", &TChartFrame::tb_ChartEditClick);
+  b.Method("tb_AddClick", &TChartFrame::tb_AddClick);
+  b.Method("tb_deleteClick", &TChartFrame::tb_deleteClick);
+  b.Method("tb_upClick", &TChartFrame::tb_upClick);
+  b.Method("tb_downClick", &TChartFrame::tb_downClick);
+  b.Method("tb_editClick", &TChartFrame::tb_editClick);
+  b.Method("tb_SeriesTitleClick", &TChartFrame::tb_SeriesTitleClick);
+  b.Method("ChartsListBoxClick", &TChartFrame::ChartsListBoxClick);
+  b.Method("sb_GalleryResize", &TChartFrame::sb_GalleryResize);
+})
 
 namespace {
 constexpr quint16 kF4 = 0x73;
@@ -31,132 +87,35 @@ QList<QColor> ChartFramePalette() {
 TChartFrame::TChartFrame(TComponent* owner, TParentForm* parentForm, TChildFrame* parentFrame, int imageIndex)
     : TChildFrame(owner, parentForm, parentFrame, imageIndex) {
   SetDefaultChartPalette(ChartFramePalette());
+  RegisterChartClasses();
   CreateMode = 1;
   HandlesKeys = true;
 }
 
+QStringList TChartFrame::DfmResources() const { return TChildFrame::DfmResources() << FrameworkFormText("TChartFrame"); }
+
 void TChartFrame::DoCreate() {
   TChildFrame::DoCreate();
-  btn_Close->SetHint(QStringLiteral("خروج از اين صفحه (Ctrl+F4)"));
-  build();
+  connectControls();
   sb_GalleryResize(nullptr);
   UpdateSeriesButtons();
   ChartPageNavigator1->Refresh();
   RefreshGallery();
 }
 
-TToolButton* TChartFrame::addButton(TToolBar* bar, const char* caption, const char* hint,
-                                    void (TChartFrame::*handler)(TObject*), bool check) {
-  auto* b = Create<TToolButton>(this);
-  b->SetParent(bar);
-  b->SetCaption(QString::fromUtf8(caption));
-  b->SetHint(QString::fromUtf8(hint));
-  b->SetShowHint(true);
-  if (check)
-    b->SetStyle(tbsCheck);
-  b->OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
-  return b;
-}
-
-void TChartFrame::build() {
-  tb_Main = Create<TToolBar>(this);
-  tb_Main->SetParent(this);
-  // Below the title bar: top-aligned controls stand in the order of their tops.
-  tb_Main->SetTop(pnl_Top->Top() + pnl_Top->Height() + 1);
-  tb_Main->SetAlign(alTop);
-  tb_Main->SetShowCaptions(true);
-  tb_Open = addButton(tb_Main, "باز", "فراخواني نمودار ذخيره شده قبلي", &TChartFrame::tb_OpenClick);
-  tb_Save = addButton(tb_Main, "ذخيره", "ذخيره كردن نمودار", &TChartFrame::tb_SaveClick);
-  tb_Print = addButton(tb_Main, "چاپ", "چاپ نمودار", &TChartFrame::tb_PrintClick);
-  tb_Copy = addButton(tb_Main, "کپي", "کپي کردن نمودار در Clipboard", &TChartFrame::tb_CopyClick);
-  tb_3d = addButton(tb_Main, "3D", "نمايش 3 بعدي نمودار", &TChartFrame::tb_3dClick, true);
-  tb_ColorEach = addButton(tb_Main, "رنگي", "رنگي کردن قطعات در نمودار", &TChartFrame::tb_ColorEachClick, true);
-  tb_Marks = addButton(tb_Main, "مارک", "نمايش مارکها", &TChartFrame::tb_MarksClick, true);
-  tb_GrayScale = addButton(tb_Main, "سياه", "نمايش سياه و سفيد", &TChartFrame::tb_GrayScaleClick, true);
-  tb_Normal = addButton(tb_Main, "عادي", "حالت عادي نشانگر", &TChartFrame::tb_PointerModeClick, true);
-  tb_Rotate = addButton(tb_Main, "چرخش", "حالت چرخاندن نمودار", &TChartFrame::tb_PointerModeClick, true);
-  tb_Move = addButton(tb_Main, "حرکت", "حالت حرکت نمودار", &TChartFrame::tb_PointerModeClick, true);
-  for (TToolButton* b : {tb_Normal, tb_Rotate, tb_Move})
-    b->SetGrouped(true);
-  tb_Normal->SetDown(true);
-  tb_Title = addButton(tb_Main, "عناوين", "تنظيمات مربوط به عناوين", &TChartFrame::tb_TitleClick);
-  tb_Ledgend = addButton(tb_Main, "فهرست", "تنظيمات مربوط به فهرست نمودار", &TChartFrame::tb_LedgendClick);
-  tb_3DOptions = addButton(tb_Main, "3 بعدي", "تنظيمات مربوط به 3 بعدي", &TChartFrame::tb_3DOptionsClick);
-  tb_ChartEdit = addButton(tb_Main, "تنظيمات", "تنظيمات دلخواه نمودار", &TChartFrame::tb_ChartEditClick);
-
-  ChartPageNavigator1 = Create<TChartPageNavigator>(this);
-  ChartPageNavigator1->SetParent(this);
-  ChartPageNavigator1->SetTop(tb_Main->Top() + tb_Main->Height() + 1);
-  ChartPageNavigator1->SetAlign(alTop);
-
-  pn_left = Create<TPanel>(this);
-  pn_left->SetParent(this);
-  pn_left->SetAlign(alRight);
-  pn_left->SetWidth(180);
-  pn_left->Constraints()->SetMinWidth(150);
-  pn_left->Constraints()->SetMaxWidth(450);
-  spl_Left = Create<TSplitter>(this);
-  spl_Left->SetParent(this);
-  spl_Left->SetAlign(alRight);
-
-  tb_ChartList = Create<TToolBar>(this);
-  tb_ChartList->SetParent(pn_left);
-  tb_ChartList->SetAlign(alTop);
-  tb_ChartList->SetShowCaptions(true);
-  tb_Add = addButton(tb_ChartList, "+", "افزودن يک سري داده جديد", &TChartFrame::tb_AddClick);
-  tb_delete = addButton(tb_ChartList, "-", "حذف سري داده تحت مکان نما", &TChartFrame::tb_deleteClick);
-  tb_up = addButton(tb_ChartList, "▲", "انتقال سري داده به بالا", &TChartFrame::tb_upClick);
-  tb_down = addButton(tb_ChartList, "▼", "انتقال سري داده به پايين", &TChartFrame::tb_downClick);
-  tb_edit = addButton(tb_ChartList, "...", "تنظيمات سري داده تحت مکان نما", &TChartFrame::tb_editClick);
-  tb_SeriesTitle = addButton(tb_ChartList, "نام", "اصلاح نام سري داده تحت مکان نما", &TChartFrame::tb_SeriesTitleClick);
-
-  for (TToolBar* bar : {tb_Main, tb_ChartList})
-    bar->Realign();
-
-  ChartsListBox = Create<TChartListBox>(this);
-  ChartsListBox->SetParent(pn_left);
-  ChartsListBox->SetTop(tb_ChartList->Top() + tb_ChartList->Height() + 1);
-  ChartsListBox->SetAlign(alTop);
-  ChartsListBox->SetHeight(140);
-  ChartsListBox->OnClick = [this](TObject* s) { ChartsListBoxClick(s); };
+void TChartFrame::connectControls() {
+  // What the form text cannot say: the chart controls' own events and links.
   ChartsListBox->OnRemovedSeries = [this](TObject*) { UpdateSeriesButtons(); };
-
-  sb_Gallery = Create<TScrollBox>(this);
-  sb_Gallery->SetParent(pn_left);
-  sb_Gallery->SetAlign(alClient);
-  sb_Gallery->OnResize = [this](TObject* s) { sb_GalleryResize(s); };
-  ChartGalleryPanel = Create<TChartGalleryPanel>(this);
-  ChartGalleryPanel->SetParent(sb_Gallery);
   ChartGalleryPanel->OnSelectKind = [this](TChartGalleryPanel*, TSeriesKind k) { GalleryChosen(k); };
-
-  pc_ChartData = Create<TPageControl>(this);
-  pc_ChartData->SetParent(this);
-  pc_ChartData->SetAlign(alClient);
-  ts_Chart = Create<TTabSheet>(this);
-  ts_Chart->SetPageControl(pc_ChartData);
-  ts_Chart->SetCaption(QStringLiteral("نمايش نمودار"));
-  ts_Data = Create<TTabSheet>(this);
-  ts_Data->SetPageControl(pc_ChartData);
-  ts_Data->SetCaption(QStringLiteral("نمايش اطلاعات"));
-  pc_ChartData->SetActivePage(ts_Chart);
-
-  Chart = Create<TChart>(this);
-  Chart->SetParent(ts_Chart);
-  Chart->SetAlign(alClient);
   Chart->OnDblClickPart = [this](TChart*, TChartPart part) { ChartDblClickPart(part); };
   Chart->OnPageChange = [this](TObject*) { ChartPageNavigator1->Refresh(); };
-  ChartGrid1 = Create<TChartGrid>(this);
-  ChartGrid1->SetParent(ts_Data);
-  ChartGrid1->SetAlign(alClient);
-
-  ChartsListBox->SetChart(Chart);
-  ChartPageNavigator1->SetChart(Chart);
-  ChartGrid1->SetChart(Chart);
-  // Edits in the grid show in the chart; other changes refresh the grid.
   Chart->OnChange = [this](TObject*) {
     ChartPageNavigator1->Refresh();
     UpdateSeriesButtons();
   };
+  ChartsListBox->SetChart(Chart);
+  ChartPageNavigator1->SetChart(Chart);
+  ChartGrid1->SetChart(Chart);
 }
 
 void TChartFrame::FrameKeyDown(quint16& key, TShiftState shift) {

@@ -33,6 +33,7 @@ class TChartFrame : public TChildFrame {
   VIVUR_CLASS(TChartFrame)
  public:
   TChartFrame(TComponent* owner, TParentForm* parentForm, TChildFrame* parentFrame, int imageIndex);
+  QStringList DfmResources() const override;
   void DoCreate() override;
   void GetCloseAction(TCloseAction& action) override { action = caFree; }
   void FrameKeyDown(quint16& key, TShiftState shift) override;
@@ -101,8 +102,6 @@ class TChartFrame : public TChildFrame {
   void sb_GalleryResize(TObject* Sender);
 
  private:
-  void build();
-  TToolButton* addButton(TToolBar* bar, const char* caption, const char* hint, void (TChartFrame::*handler)(TObject*),
-                         bool check = false);
+  void connectControls();
   bool galleryLayingOut_ = false;
 };
