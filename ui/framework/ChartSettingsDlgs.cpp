@@ -4,14 +4,13 @@
 #include "platform/ui/ColorBox.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/Spin.h"
 #include "platform/ui/StdCtrls.h"
-#include "ui/framework/ChartDlgKit_p.h"
+#include "platform/ui/TrackBar.h"
 #include "ui/framework/FrameworkForms.h"
 
 #include <QFontDialog>
 #include <QRegularExpression>
-#include <QSlider>
-#include <QSpinBox>
 
 VIVUR_DEFINE_CLASS(TChartTextDlgBase, TForm, nullptr, [](TClassBuilder<TChartTextDlgBase>& b) {
   b.MemberField("cb_NonVisible", &TChartTextDlgBase::cb_NonVisible);
@@ -33,17 +32,26 @@ VIVUR_DEFINE_CLASS(TTitlesDlg, TChartTextDlgBase, nullptr, [](TClassBuilder<TTit
 VIVUR_DEFINE_CLASS(TLegendDlg, TChartTextDlgBase, nullptr, [](TClassBuilder<TLegendDlg>& b) {
   b.MemberField("cb_OutOfChartRect", &TLegendDlg::cb_OutOfChartRect);
 })
-VIVUR_DEFINE_CLASS(TThreeDDlg, TForm, nullptr, [](TClassBuilder<TThreeDDlg>&) {})
+VIVUR_DEFINE_CLASS(TThreeDDlg, TForm, nullptr, [](TClassBuilder<TThreeDDlg>& b) {
+  b.MemberField("tb_Zoom", &TThreeDDlg::tb_Zoom);
+  b.MemberField("tb_Rotation", &TThreeDDlg::tb_Rotation);
+  b.MemberField("tb_Elevation", &TThreeDDlg::tb_Elevation);
+  b.MemberField("tb_Perspective", &TThreeDDlg::tb_Perspective);
+  b.MemberField("se_Zoom", &TThreeDDlg::se_Zoom);
+  b.MemberField("se_Rotation", &TThreeDDlg::se_Rotation);
+  b.MemberField("se_Elevation", &TThreeDDlg::se_Elevation);
+  b.MemberField("se_Perspective", &TThreeDDlg::se_Perspective);
+  b.MemberField("chb_Ortogonal", &TThreeDDlg::chb_Ortogonal);
+  b.MemberField("se_OrthDegree", &TThreeDDlg::se_OrthDegree);
+  b.MemberField("se_Depth", &TThreeDDlg::se_Depth);
+  b.MemberField("se_TextZoom", &TThreeDDlg::se_TextZoom);
+  b.Method("TrackChange", &TThreeDDlg::TrackChange);
+  b.Method("SpinChange", &TThreeDDlg::SpinChange);
+})
 
 namespace {
 
-constexpr int kWidth = 360;
-
 TColor toTColor(const QColor& c) { return TColor(c.red() | (c.green() << 8) | (c.blue() << 16)); }
-
-using chartdlg::Place;
-
-TLabel* label(TForm* form, const QString& text, int top) { return chartdlg::Caption(form, text, 8, top, kWidth - 16); }
 
 }  // namespace
 
@@ -199,94 +207,67 @@ void TLegendDlg::StoreControls() {
 
 TThreeDDlg::TThreeDDlg(TComponent* owner, TChart* chart) : TForm(owner), chart_(chart) {}
 
+QStringList TThreeDDlg::DfmResources() const { return {FrameworkFormText("TThreeDDlg")}; }
+
 void TThreeDDlg::AfterConstruction() {
   TForm::AfterConstruction();
-  SetCaption(QStringLiteral("تنظيمات 3 بعدي"));
-  SetBiDiMode(bdRightToLeft);
-  SetBorderStyle(bsDialog);
-  SetPosition(poOwnerFormCenter);
-  QWidget* host = ClientWidget();
-  int top = 8;
-  auto pair = [&](const char* caption, int hi, QSlider*& slider, QSpinBox*& spin) {
-    label(this, QString::fromUtf8(caption), top);
-    top += 22;
-    slider = new QSlider(Qt::Horizontal, host);
-    slider->setRange(0, hi);
-    slider->setGeometry(80, top, kWidth - 88, 22);
-    slider->show();
-    spin = new QSpinBox(host);
-    spin->setRange(0, hi);
-    spin->setGeometry(8, top, 64, 22);
-    spin->show();
-    QObject::connect(slider, &QSlider::valueChanged, spin, &QSpinBox::setValue);
-    QObject::connect(spin, &QSpinBox::valueChanged, slider, &QSlider::setValue);
-    QObject::connect(spin, &QSpinBox::valueChanged, [this](int) { store(); });
-    top += 30;
-  };
-  auto spin = [&](const char* caption, int hi, int step) {
-    label(this, QString::fromUtf8(caption), top);
-    auto* s = new QSpinBox(host);
-    s->setRange(0, hi);
-    s->setSingleStep(step);
-    s->setGeometry(8, top, 64, 22);
-    s->show();
-    QObject::connect(s, &QSpinBox::valueChanged, [this](int) { store(); });
-    top += 30;
-    return s;
-  };
-  pair("بزرگ نمايي", 700, tb_Zoom, se_Zoom);
-  pair("چرخش حول محور عمودي", 90, tb_Rotation, se_Rotation);
-  pair("چرخش حول محور افقي", 90, tb_Elevation, se_Elevation);
-  pair("پرسپکتيو", 100, tb_Perspective, se_Perspective);
-  chb_Ortogonal = Place<TCheckBox>(this, 8, top, kWidth - 16, 20);
-  chb_Ortogonal->SetCaption(QStringLiteral("نمايش بصورت متعامد"));
-  chb_Ortogonal->OnClick = [this](TObject*) { store(); };
-  top += 28;
-  se_OrthDegree = spin("درجه نمايش: ", 180, 5);
-  se_Depth = spin("عمق 3 بعدي: ", 100, 1);
-  se_TextZoom = spin("درصد بزرگ نمايي متن: ", 700, 10);
-  auto* close = Place<TButton>(this, 8, top, 90, 26);
-  close->SetCaption(QStringLiteral("خروج"));
-  close->SetModalResult(mrOk);
-  SetClientWidth(kWidth);
-  SetClientHeight(top + 36);
-
   const TChartView3D& v = chart_->Data().View3D;
   loading_ = true;
-  se_Zoom->setValue(v.Zoom);
-  se_Rotation->setValue(360 - v.Rotation);
-  se_Elevation->setValue(360 - v.Elevation);
-  se_Perspective->setValue(v.Perspective);
+  se_Zoom->SetValue(v.Zoom);
+  se_Rotation->SetValue(360 - v.Rotation);
+  se_Elevation->SetValue(360 - v.Elevation);
+  se_Perspective->SetValue(v.Perspective);
   chb_Ortogonal->SetChecked(v.Orthogonal);
-  se_OrthDegree->setValue(v.OrthoAngle);
-  se_Depth->setValue(v.DepthPercent);
-  se_TextZoom->setValue(v.TextZoom);
+  se_OrthDegree->SetValue(v.OrthoAngle);
+  se_Depth->SetValue(v.DepthPercent);
+  se_TextZoom->SetValue(v.TextZoom);
+  for (auto [track, spin] : pairs())
+    track->SetPosition(spin->Value());
   loading_ = false;
   enableAngles();
 }
 
+std::vector<std::pair<TTrackBar*, TSpinEdit*>> TThreeDDlg::pairs() const {
+  return {{tb_Zoom, se_Zoom}, {tb_Rotation, se_Rotation}, {tb_Elevation, se_Elevation},
+          {tb_Perspective, se_Perspective}};
+}
+
+void TThreeDDlg::TrackChange(TObject* Sender) {
+  for (auto [track, spin] : pairs())
+    if (Sender == track && spin->Value() != track->Position())
+      spin->SetValue(track->Position());
+}
+
+void TThreeDDlg::SpinChange(TObject* Sender) {
+  for (auto [track, spin] : pairs())
+    if (Sender == spin && track->Position() != spin->Value())
+      track->SetPosition(spin->Value());
+  store();
+}
+
 void TThreeDDlg::enableAngles() {
   const bool free = !chb_Ortogonal->Checked();
-  for (QWidget* w : std::initializer_list<QWidget*>{tb_Rotation, se_Rotation, tb_Elevation, se_Elevation,
-                                                    tb_Perspective, se_Perspective})
-    w->setEnabled(free);
-  se_OrthDegree->setEnabled(!free);
+  for (TWinControl* c : std::initializer_list<TWinControl*>{tb_Rotation, se_Rotation, tb_Elevation, se_Elevation,
+                                                            tb_Perspective, se_Perspective})
+    c->SetEnabled(free);
+  se_OrthDegree->SetEnabled(!free);
 }
 
 void TThreeDDlg::store() {
   if (loading_)
     return;
   TChartView3D& v = chart_->Edit().View3D;
-  v.Zoom = se_Zoom->value();
-  v.Rotation = 360 - se_Rotation->value();
-  v.Elevation = 360 - se_Elevation->value();
-  v.Perspective = se_Perspective->value();
+  v.Zoom = se_Zoom->Value();
+  v.Rotation = 360 - se_Rotation->Value();
+  v.Elevation = 360 - se_Elevation->Value();
+  v.Perspective = se_Perspective->Value();
   v.Orthogonal = chb_Ortogonal->Checked();
-  v.OrthoAngle = se_OrthDegree->value();
-  v.DepthPercent = se_Depth->value();
-  if (v.TextZoom != se_TextZoom->value())
+  v.OrthoAngle = se_OrthDegree->Value();
+  v.DepthPercent = se_Depth->Value();
+  // Zooming the text turns text zooming on.
+  if (v.TextZoom != se_TextZoom->Value())
     v.ZoomText = true;
-  v.TextZoom = se_TextZoom->value();
+  v.TextZoom = se_TextZoom->Value();
   enableAngles();
   chart_->Changed();
 }

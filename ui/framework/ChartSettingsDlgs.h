@@ -6,8 +6,9 @@
 #include "platform/chart/ChartData.h"
 #include "platform/ui/Forms.h"
 
-class QSlider;
-class QSpinBox;
+#include <utility>
+#include <vector>
+
 class TButton;
 class TChart;
 class TCheckBox;
@@ -16,6 +17,8 @@ class TComboBox;
 class TLabel;
 class TMemo;
 class TPanel;
+class TSpinEdit;
+class TTrackBar;
 
 // What the texts and the legend dialogs share: visibility, default or own
 // position with an alignment, transparency, colour and font with a sample.
@@ -94,15 +97,22 @@ class TThreeDDlg : public TForm {
   VIVUR_CLASS(TThreeDDlg)
  public:
   TThreeDDlg(TComponent* owner, TChart* chart);
+  QStringList DfmResources() const override;
   void AfterConstruction() override;
-  QSlider *tb_Zoom = nullptr, *tb_Rotation = nullptr, *tb_Elevation = nullptr, *tb_Perspective = nullptr;
-  QSpinBox *se_Zoom = nullptr, *se_Rotation = nullptr, *se_Elevation = nullptr, *se_Perspective = nullptr;
+  TTrackBar *tb_Zoom = nullptr, *tb_Rotation = nullptr, *tb_Elevation = nullptr, *tb_Perspective = nullptr;
+  TSpinEdit *se_Zoom = nullptr, *se_Rotation = nullptr, *se_Elevation = nullptr, *se_Perspective = nullptr;
   TCheckBox* chb_Ortogonal = nullptr;
-  QSpinBox* se_OrthDegree = nullptr;
-  QSpinBox* se_Depth = nullptr;
-  QSpinBox* se_TextZoom = nullptr;
+  TSpinEdit* se_OrthDegree = nullptr;
+  TSpinEdit* se_Depth = nullptr;
+  TSpinEdit* se_TextZoom = nullptr;
+
+  // A track bar moves its spin edit; a spin edit moves its track bar and
+  // goes into the chart.
+  void TrackChange(TObject* Sender);
+  void SpinChange(TObject* Sender);
 
  private:
+  std::vector<std::pair<TTrackBar*, TSpinEdit*>> pairs() const;
   void store();
   void enableAngles();
   TChart* chart_;

@@ -26,7 +26,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSpinBox>
+#include "platform/ui/Spin.h"
+#include "platform/ui/TrackBar.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -320,12 +321,13 @@ TEST(ChartFrame, TheGalleryAndThe3DDialogChangeTheChart) {
     auto* d = dynamic_cast<TThreeDDlg*>(form);
     ASSERT_NE(d, nullptr);
     // Orthogonal: the free angles are off until it is unticked.
-    EXPECT_FALSE(d->se_Rotation->isEnabled());
+    EXPECT_FALSE(d->se_Rotation->Enabled());
     d->chb_Ortogonal->SetChecked(false);
     d->chb_Ortogonal->OnClick(d->chb_Ortogonal);
-    EXPECT_TRUE(d->se_Rotation->isEnabled());
-    d->se_Rotation->setValue(40);
-    d->se_Depth->setValue(60);
+    EXPECT_TRUE(d->se_Rotation->Enabled());
+    d->tb_Rotation->SetPosition(40);  // the track bar moves its spin edit
+    EXPECT_EQ(d->se_Rotation->Value(), 40);
+    d->se_Depth->SetValue(60);
     SaveScreenshot(d, shotPath(QStringLiteral("chart-3d-dialog")));
     d->SetModalResult(mrOk);
   });
