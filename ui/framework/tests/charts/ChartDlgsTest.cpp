@@ -454,7 +454,11 @@ TEST(ChartFrame, NewSeriesAreUnnamedAndTheTitleButtonRenamesThem) {
   auto* f = Create<TAnsweringChartFrame>(host.form, host.form, nullptr, 10);
   f->Dock();
   EXPECT_FALSE(f->tb_delete->Enabled());
+  // The frame's twenty colours are every chart's palette: a new series takes the first.
+  ASSERT_EQ(DefaultChartPalette().size(), 20);
+  EXPECT_EQ(DefaultChartPalette().last(), QColor(223, 223, 0));
   f->tb_AddClick(nullptr);
+  EXPECT_EQ(f->Chart->Data().Series.at(0).Color, QColor(245, 27, 53));
   ASSERT_EQ(f->Chart->Data().Series.size(), 1u);
   EXPECT_EQ(f->Chart->Data().Series[0].Title, QString::fromUtf8(SUnnamedSeries));
   EXPECT_EQ(f->Chart->Data().Series[0].Kind, TSeriesKind::Pie);
