@@ -312,7 +312,7 @@ void TFilterCondDlg::readTypedValue(TFilterCond& c, const TDDField* f) const {
   else if (edt_Date->Visible())
     text = edt_Date->GetText();
   else if (edt_Code->Visible())
-    text = edt_Code->GetText();
+    text = SQLToWildcards(edt_Code->GetCode());  // without the marks the edit shows
   else
     text = edt_SearchStr->GetText();
   c.InfStr = text;
