@@ -4,6 +4,7 @@
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdUtilCtrls.h"
 #include "core/DataSetDef.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/FilterCondDlg.h"
@@ -296,6 +297,54 @@ TEST_F(FilterCondDlgTest, OkWithoutAFieldKeepsTheDialogOpen) {
       .Then([](TCustomForm* f) { f->SetModalResult(mrCancel); });
   EXPECT_EQ(dlg->ShowModal(), mrCancel);
   EXPECT_EQ(steps.Messages, QStringList{QString::fromUtf8("هيچيك از فيلدها قابل انتخاب نميباشند.")});
+}
+
+// A lookup field filters by the keys of its lookup list.
+TEST_F(FilterCondDlgTest, LookupFieldsStoreKeysOnTheirKeyField) {
+  TClientDataSet units;
+  units.FieldDefs().Add(QStringLiteral("ut_Num"), TFieldType::ftInteger);
+  units.FieldDefs().Add(QStringLiteral("ut_Name"), TFieldType::ftWideString, 40);
+  units.CreateDataSet();
+  for (auto [num, name] : {std::pair{3, "كيلو"}, {5, "متر"}, {9, "عدد"}})
+    units.AppendRecord({num, QString::fromUtf8(name)});
+  field("vch_Unit", dftInteger)->Visible = false;
+  TDDField* lk = field("unit_Name", dftString, "واحد");
+  lk->SetKind(dfkLookUp);
+  lk->KeyFields = QStringLiteral("vch_Unit");
+  lk->LookupDataSet = &units;
+  lk->LookupKeyFields = QStringLiteral("ut_Num");
+  lk->LookupResultField = QStringLiteral("ut_Name");
+  dlg->SetupFields(def, false, false);
+  ASSERT_EQ(offered(), QStringList{QString::fromUtf8("واحد")});
+  EXPECT_EQ(dlg->cb_PickList->Items()->Count(), 3);
+
+  choose(foOneOf);
+  EXPECT_EQ(dlg->VisibleValueEditor(), dlg->clb_Mask);
+  dlg->clb_Mask->SetChecked(0, true);
+  dlg->clb_Mask->SetChecked(2, true);
+  dlg->ControlsToCond();
+  const TFilterCond* c = dlg->WorkCond();
+  EXPECT_TRUE(c->Lookup);
+  EXPECT_EQ(c->LookupFieldName, QStringLiteral("unit_Name"));
+  EXPECT_EQ(c->FieldName, QStringLiteral("vch_Unit"));
+  EXPECT_EQ(c->CondStr, QStringLiteral("3,9"));
+  EXPECT_EQ(c->InfStr, QString::fromUtf8("كيلو + عدد"));
+
+  // Opened again on its lookup field, with the same keys ticked.
+  TFilterCond again(nullptr);
+  again.Assign(c);
+  dlg->clb_Mask->SetChecked(0, false);
+  dlg->CondToControls(&again);
+  EXPECT_EQ(dlg->FindFieldIndex(&again), 0);
+  EXPECT_TRUE(dlg->clb_Mask->Checked(0));
+  EXPECT_FALSE(dlg->clb_Mask->Checked(1));
+  EXPECT_TRUE(dlg->clb_Mask->Checked(2));
+
+  choose(foEQ);
+  dlg->cb_PickList->SetItemIndex(1);
+  dlg->ControlsToCond();
+  EXPECT_EQ(dlg->WorkCond()->CondInt, 5);
+  EXPECT_EQ(dlg->WorkCond()->InfStr, QString::fromUtf8("متر"));
 }
 
 }  // namespace
