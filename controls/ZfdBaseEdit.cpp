@@ -509,8 +509,13 @@ void TZfdDateEdit::SetCalendarDate(double v) {
 
 void TZfdDateEdit::SetTime(TDateTime v) {
   if (v == 0) return ClearText();
-  SetTextReformatted(latinDate_ ? TimeToStr(v)
-                                : FormatSolarDateTime(SolarFormatSettings().LongTimeFormat, double(v)));
+  if (latinDate_) return SetTextReformatted(TimeToStr(v));
+  // The edit keeps digits and separators only, so the before/after-noon word
+  // of the solar long time format would vanish from its text and an afternoon
+  // time would read back twelve hours early: the hour goes on the 24-hour clock.
+  QString f = SolarFormatSettings().LongTimeFormat;
+  for (const char* marker : {"am/pm", "a/p", "ampm"}) f.remove(QLatin1String(marker), Qt::CaseInsensitive);
+  SetTextReformatted(FormatSolarDateTime(f.trimmed(), double(v)));
 }
 
 void TZfdDateEdit::SetDuration(double v) {

@@ -129,6 +129,23 @@ TEST(ZfdDateEdit, TypingAndValues) {
   EXPECT_QEQ(e->text().left(1), QString(QChar(0x200E)));
 }
 
+// The edit keeps only digits and separators, so a shown time must not lean
+// on a before/after-noon word: afternoon times come back as they were set.
+TEST(ZfdDateEdit, AfternoonTimesSurviveTheirText) {
+  Form f;
+  auto* e = f.Add<TZfdDateEdit>();
+  e->SetAllowDate(false);
+  e->SetAllowTime(true);
+  for (const TDateTime t : {EncodeTime(23, 15, 0, 0), EncodeTime(12, 0, 30, 0), EncodeTime(0, 5, 0, 0)}) {
+    e->SetTime(t);
+    EXPECT_NEAR(double(e->GetTime()), double(t), 1e-9) << e->GetCleanText().toStdString();
+  }
+  e->SetAllowDate(true);
+  const TDateTime dt = SolarToDateTime(EncodeSolarDate(1403, 2, 5)) + EncodeTime(23, 15, 0, 0);
+  e->SetDateTime(dt);
+  EXPECT_NEAR(double(e->GetDateTime()), double(dt), 1e-9) << e->GetCleanText().toStdString();
+}
+
 TEST(ZfdCodeEdit, Patterns) {
   Form f;
   auto* e = f.Add<TZfdCodeEdit>();
