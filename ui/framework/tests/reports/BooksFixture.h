@@ -35,6 +35,8 @@ class BooksTest : public CDSFrameTest {
     for (bool& on : app->IncSW)
       on = true;
     insertBooks();
+    // The lookups read before the books were written.
+    app->RefreshDepts();
   }
 
   int insertKey(const QString& sql, const QVector<DbValue>& params, const char* keyColumn, const char* table) {
