@@ -28,6 +28,22 @@ void readFilter(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   root.setAttribute(attr("Dfm"), EscapeXMLText(cur->value(2).toString()));
 }
 
+// Sets are shared within their report group but belong to the account that
+// stored them: only it, or an administrator, changes or deletes one. False
+// when the set is gone.
+bool checkFilterOwner(TOrvaVQSrvDM& dm, int key) {
+  auto cur = dm.Connection().query(QStringLiteral("select frd_OwnerSid from _FilterDefs where frd_Key = ?"),
+                                   {DbValue(key)});
+  if (!cur->next())
+    return false;
+  const DbValue owner = cur->value(0);
+  if (dm.RequestEval().UserInf().IsOwner)
+    return true;
+  if (owner.isNull() || owner.toString() != dm.CallerIdentity().SidText)
+    refuse();
+  return true;
+}
+
 // 5: a new set when the key is none or its row is gone; answers the key.
 void saveFilter(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   const TDOMNode root = req.documentElement();
@@ -36,15 +52,12 @@ void saveFilter(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   const QString desc = GetLimitedXMLAttrStr(root, "Desc", FilterDescSize);
   const QString dfm = GetLimitedXMLAttrStr(root, "Dfm", FilterDfmSize);
   DbConnection& conn = dm.Connection();
-  bool isNew = key <= 0;
-  if (!isNew) {
-    auto cur = conn.query(QStringLiteral("select frd_Kind from _FilterDefs where frd_Key = ?"), {DbValue(key)});
-    isNew = !cur->next();
-  }
+  const bool isNew = key <= 0 || !checkFilterOwner(dm, key);
   if (isNew) {
     // The key of the row written, whoever else inserts meanwhile.
-    DbCommand cmd(conn, QStringLiteral("insert into _FilterDefs (frd_Kind, frd_Desc, frd_Dfm) values (?, ?, ?) returning frd_Key"));
-    cmd.bindAll({DbValue(kind), DbValue(desc), DbValue(dfm)});
+    DbCommand cmd(conn, QStringLiteral("insert into _FilterDefs (frd_Kind, frd_Desc, frd_Dfm, frd_OwnerSid) "
+                                       "values (?, ?, ?, ?) returning frd_Key"));
+    cmd.bindAll({DbValue(kind), DbValue(desc), DbValue(dfm), DbValue(dm.CallerIdentity().SidText)});
     key = int(cmd.executeReturningKey());
   } else {
     conn.execute(QStringLiteral("update _FilterDefs set frd_Kind = ?, frd_Desc = ?, frd_Dfm = ? where frd_Key = ?"),
@@ -55,8 +68,9 @@ void saveFilter(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
 
 // 6: a set already gone is no error.
 void deleteFilter(TOrvaVQSrvDM& dm, TDOMDocument& req) {
-  dm.Connection().execute(QStringLiteral("delete from _FilterDefs where frd_Key = ?"),
-                          {DbValue(GetXMLAttrInt(req.documentElement(), attr("Key")))});
+  const int key = GetXMLAttrInt(req.documentElement(), attr("Key"));
+  if (checkFilterOwner(dm, key))
+    dm.Connection().execute(QStringLiteral("delete from _FilterDefs where frd_Key = ?"), {DbValue(key)});
 }
 
 // 7: the sets of one list, by description.

@@ -304,6 +304,8 @@ class TOrvaCltApp : public TDataModule,
   virtual bool IsSWKindInUse(int kind) { return kind == 0; }         // 73
   QString GetSWName(int kind) override { return QString::fromUtf8(SSystemKindName); }  // 74
   virtual bool IsFieldUsable(int kind, TDDField* field) { return true; }             // 76
+  // A field offered in the field lists of data definition ddId.
+  bool IsFieldAllowed(int ddId, TDDField* field) { return IsFieldUsable(ddId, field); }
   virtual bool IsComponentUsable(int kind, TDataSetDef* def) { return true; }         // 77
   virtual QString GetSOAPURLTemplate() { return QString(); }         // 78
   virtual void CheckFascForCheckMark(int kind) {}                    // 79
@@ -349,6 +351,11 @@ class TOrvaCltApp : public TDataModule,
   void SaveFilterDef(int& key, int kind, const QString& dfm, const QString& desc);
   void DeleteFilterDef(int key);
   void ListFilterDefs(int kind, TStringList& list);
+  // The condition sets of the filter definitions (requests 4 to 7).
+  void LoadFilterSet(int key, int& kind, QString& desc, QString& dfm) { ReadFilterDef(key, kind, dfm, desc); }
+  void SaveFilterSet(int& key, int kind, const QString& desc, const QString& dfm) { SaveFilterDef(key, kind, dfm, desc); }
+  void DeleteFilterSet(int key) { DeleteFilterDef(key); }
+  void ListFilterSets(int kind, TStringList& list) { ListFilterDefs(kind, list); }
   void RenameInstance(int key, const QString& name);
   int InsertInstance(int parentKey, const QString& name, const QString& className, const QString& dfm,
                      int userData, int orvaId);

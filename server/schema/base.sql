@@ -245,7 +245,8 @@ CREATE TABLE _FilterDefs (
   frd_Key {IDENTITY},
   frd_Kind INTEGER NOT NULL,
   frd_Desc VARCHAR(60),
-  frd_Dfm {TEXT})
+  frd_Dfm {TEXT},
+  frd_OwnerSid VARCHAR(100))
 GO
 CREATE INDEX "IX__FilterDefs_KindDesc" ON _FilterDefs (frd_Kind, frd_Desc)
 GO

@@ -59,6 +59,43 @@ TEST_P(GeneralRequestsTest, FiltersSaveReadListAndDelete) {
   }
 }
 
+// A set belongs to the account that stored it: another user may read and
+// list it but neither change nor delete it; an administrator may.
+TEST_P(GeneralRequestsTest, FilterSetsAreChangedOnlyByTheirOwnerOrAnAdministrator) {
+  const Client& admin = clients[0];  // the account running the tests, an administrator here
+  const Client& clerk = clients[1];
+  const QString refused = QString::fromUtf8(SAccessLevelError);
+  const int mine = request(admin, 5, {{"Key", -1}, {"Kind", 4}, {"Desc", QStringLiteral("mine")}}).Int("Key");
+  const int his = request(clerk, 5, {{"Key", -1}, {"Kind", 4}, {"Desc", QStringLiteral("his")}}).Int("Key");
+  ASSERT_GT(mine, 0);
+  ASSERT_GT(his, mine);
+  EXPECT_EQ(request(clerk, 7, {{"Kind", 4}}).Root().selectNodes(QStringLiteral("FDS/FD")).size(), 2u);
+  EXPECT_EQ(request(clerk, 4, {{"Key", mine}}).Attr("Desc"), QStringLiteral("mine"));
+
+  const Reply update = request(clerk, 5, {{"Key", mine}, {"Kind", 4}, {"Desc", QStringLiteral("taken")}});
+  EXPECT_EQ(update.ErrNo, 1);
+  EXPECT_EQ(update.ErrStr, refused);
+  const Reply remove = request(clerk, 6, {{"Key", mine}});
+  EXPECT_EQ(remove.ErrNo, 1);
+  EXPECT_EQ(remove.ErrStr, refused);
+  EXPECT_EQ(text(QStringLiteral("select frd_Desc from _FilterDefs where frd_Key = ?"), {DbValue(mine)}),
+            QStringLiteral("mine"));
+
+  // His own set, and the administrator on anybody's.
+  EXPECT_EQ(request(clerk, 5, {{"Key", his}, {"Kind", 4}, {"Desc", QStringLiteral("his 2")}}).Int("Key"), his);
+  EXPECT_EQ(request(admin, 5, {{"Key", his}, {"Kind", 4}, {"Desc", QStringLiteral("his 3")}}).Int("Key"), his);
+  EXPECT_EQ(request(clerk, 5, {{"Key", his}, {"Kind", 4}, {"Desc", QStringLiteral("his 4")}}).ErrNo, 0);
+  EXPECT_EQ(request(clerk, 6, {{"Key", his}}).ErrNo, 0);
+  EXPECT_EQ(request(admin, 6, {{"Key", mine}}).ErrNo, 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _FilterDefs")), 0);
+
+  // A set stored before owners were recorded is the administrators'.
+  conn->execute(QStringLiteral("insert into _FilterDefs (frd_Kind, frd_Desc) values (4, 'old')"));
+  const int old = number(QStringLiteral("select frd_Key from _FilterDefs"));
+  EXPECT_EQ(request(clerk, 6, {{"Key", old}}).ErrNo, 1);
+  EXPECT_EQ(request(admin, 6, {{"Key", old}}).ErrNo, 0);
+}
+
 // A text longer than its column is refused whole; nothing is written.
 TEST_P(GeneralRequestsTest, LongTextsAreRefusedNotCut) {
   struct Case {
