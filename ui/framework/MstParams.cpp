@@ -4,6 +4,7 @@
 #include "client/ui/AccCltAppQuery_p.h"
 #include "client/ui/MessageDlg.h"
 #include "platform/rtl/Exception.h"
+#include "ui/framework/SortDef.h"
 
 namespace {
 
@@ -32,6 +33,12 @@ void TBaseMstParams::Assign(const TBaseMstParams& source) {
   MstKey = source.MstKey;
   FromCode = source.FromCode;
   ToCode = source.ToCode;
+}
+
+void TBaseMstParams::AddMasterOrder(QString& orderBy) const {
+  const QString field = MasterOrderField();
+  if (!field.isEmpty())
+    AddOrderByField(orderBy, field, false);
 }
 
 void TBaseMstParams::addCodeRange(QString& where, const char* column) const {

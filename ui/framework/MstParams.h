@@ -41,10 +41,12 @@ class TBaseMstParams : public TVivURParams {
   virtual void GetMstLevelText(QString& text) const { text.clear(); }
   virtual void AddMasterWhere(QString& where, bool byRange) const = 0;
   virtual void AddDetailWhere(QString& where) const = 0;
-  // The masters' code column, ascending; empty: no order of their own.
-  virtual QString MasterOrderField() const { return QString(); }
+  // Adds the masters' code column, ascending, to an ORDER BY list.
+  void AddMasterOrder(QString& orderBy) const;
 
  protected:
+  // The masters' code column; empty: no order of their own.
+  virtual QString MasterOrderField() const { return QString(); }
   // The code range, each end when given.
   void addCodeRange(QString& where, const char* column) const;
   [[noreturn]] static void noMore(const char* message);
@@ -67,6 +69,8 @@ class TMstAccParams : public TBaseMstParams {
   void GetMstLevelText(QString& text) const override;
   void AddMasterWhere(QString& where, bool byRange) const override;
   void AddDetailWhere(QString& where) const override;
+
+ protected:
   QString MasterOrderField() const override { return QStringLiteral("acc_Code"); }
 };
 
@@ -86,6 +90,8 @@ class TMstDetParams : public TBaseMstParams {
   void GetMstLevelText(QString& text) const override;
   void AddMasterWhere(QString& where, bool byRange) const override;
   void AddDetailWhere(QString& where) const override;
+
+ protected:
   QString MasterOrderField() const override { return QStringLiteral("det_Code"); }
 };
 
@@ -95,6 +101,8 @@ class TMstCFCAPParams : public TBaseMstParams {
   void StepMaster(bool next) override;
   void AddMasterWhere(QString& where, bool byRange) const override;
   void AddDetailWhere(QString& where) const override;
+
+ protected:
   QString MasterOrderField() const override { return QStringLiteral("cfcap_Code"); }
 };
 
