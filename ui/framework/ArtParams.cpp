@@ -436,15 +436,24 @@ bool TArtParams::AddBeforeNumWhere(QString& where) const {
 }
 
 bool TArtParams::AddUpToNumWhere(QString& where) const {
+  // A software kind whose range is open at the end keeps all its vouchers:
+  // leaving it out would drop its rows from a total up to the period's end.
   QString any;
-  for (const auto& slot : slots_)
-    if (slot->IsActive() && slot->ToNum > 0) {
-      QString t = cond("(art_OwnerSW = %1)", slot->SW);
+  bool bounded = false;
+  for (const auto& slot : slots_) {
+    if (!slot->IsActive())
+      continue;
+    QString t = cond("(art_OwnerSW = %1)", slot->SW);
+    if (slot->ToNum > 0) {
       AddAndCondition(t, QStringLiteral("%1 <= %2").arg(numColumn()).arg(slot->ToNum));
-      AddOrCondition(any, t);
+      bounded = true;
     }
+    AddOrCondition(any, t);
+  }
+  if (!bounded)
+    return false;
   AddAndCondition(where, any);
-  return !any.isEmpty();
+  return true;
 }
 
 bool TArtParams::AddBeforeMonthWhere(QString& where) const {

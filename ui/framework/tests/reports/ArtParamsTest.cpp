@@ -325,6 +325,46 @@ TEST_P(ArtParamsTest, BuildersSelectTheLinesTheyDescribe) {
          p.Month = 1;
        },
        [](TArtParams& p, QString& w) { p.AddUpToEndWhere(w); }, {"L1", "L2"}},
+      {"opening rows with opening vouchers kept apart",
+       [](TArtParams& p) {
+         p.OpeningSpecial = true;
+         p.FromDate = EncodeDate(2024, 5, 1);
+       },
+       [](TArtParams& p, QString& w) { EXPECT_TRUE(p.AddOpeningRowsWhere(w)); }, {"L1", "L2"}},
+      {"opening rows across years",
+       [](TArtParams& p) {
+         p.SingleFY = false;
+         p.OpeningSpecial = true;
+         p.FromDate = EncodeDate(2024, 5, 1);
+       },
+       [](TArtParams& p, QString& w) { EXPECT_TRUE(p.AddOpeningRowsWhere(w)); }, {"L2", "L7", "L8"}},
+      {"no opening rows for a whole year", [](TArtParams& p) { p.PeriodKind = 0; },
+       [](TArtParams& p, QString& w) {
+         EXPECT_FALSE(p.AddOpeningRowsWhere(w));
+         EXPECT_TRUE(w.isEmpty());
+         w = "1 = 0";
+       },
+       {}},
+      {"without opening vouchers across years",
+       [](TArtParams& p) {
+         p.SingleFY = false;
+         p.OpeningSpecial = true;
+         p.FirstFY = 1;
+       },
+       [](TArtParams& p, QString& w) { p.AddArtWhereExclOpening(w); }, {"L2", "L4a", "L4b", "L5", "L10"}},
+      {"up to the end across years, opening of the first year only",
+       [](TArtParams& p) {
+         p.SingleFY = false;
+         p.OpeningSpecial = true;
+         p.ToDate = EncodeDate(2024, 6, 15);
+       },
+       [](TArtParams& p, QString& w) { p.AddUpToEndWhere(w); }, {"L2", "L4a", "L4b", "L7", "L8"}},
+      {"up to a voucher number",
+       [](TArtParams& p) {
+         p.PeriodKind = 1;
+         p.SWParams(0).ToNum = 2;
+       },
+       [](TArtParams& p, QString& w) { p.AddUpToEndWhere(w); }, {"L1", "L2", "L4a", "L4b", "L5", "L10"}},
       {"up to the end of the first month",
        [](TArtParams& p) {
          p.PeriodKind = 2;

@@ -216,4 +216,30 @@ TEST_P(ReconParamsTest, VirtualValuesAndTexts) {
   EXPECT_EQ(copy.PeriodText, p->PeriodText);
 }
 
+TEST_P(ReconParamsTest, CurrencyOfTheMainUnitOrAChosenOne) {
+  conn->execute("insert into _CurrUnits (cu_Code, cu_Name, cu_FracCount) values (?, ?, ?)", {31, "ريال", 0});
+  const int rial = conn->scalar("select max(cu_Num) from _CurrUnits").toInt();
+  conn->execute("insert into _CurrUnits (cu_Code, cu_Name, cu_FracCount) values (?, ?, ?)", {32, "دلار", 2});
+  const int dollar = conn->scalar("select max(cu_Num) from _CurrUnits").toInt();
+  app->RefreshCurrUnits();
+  auto p = params();
+  app->SetMainCurrNum(0);
+  EXPECT_THROW(p->LoadCurrency(), Exception) << "no main currency";
+  app->SetMainCurrNum(rial);
+  p->LoadCurrency();
+  EXPECT_EQ(p->CurrName, "ريال");
+  EXPECT_EQ(p->CurrCode, 31);
+  EXPECT_EQ(p->CurrFracDigits, 0);
+  EXPECT_EQ(p->GetCurrencyText(), "واحد پول (ارز) اصلي سيستم (ريال)");
+  p->MainCurr = false;
+  p->CurrUnit = dollar;
+  p->LoadCurrency();
+  EXPECT_EQ(p->CurrName, "دلار");
+  EXPECT_EQ(p->CurrCode, 32);
+  EXPECT_EQ(p->CurrFracDigits, 2);
+  QVariant v;
+  p->GetVirtualValue(5, v);
+  EXPECT_EQ(v, QVariant(QStringLiteral("واحد پول دلخواه (دلار)")));
+}
+
 VIVUR_BOOKS_BACKENDS(ReconParamsTest);
