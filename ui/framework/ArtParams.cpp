@@ -10,13 +10,6 @@ namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
-TAccCltApp& app() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("The accounting application object is missing"));
-  return *a;
-}
-
 QString cond(const char* format, int n) { return QString::fromLatin1(format).arg(n); }
 
 QString dateCond(const char* column, const char* op, TDateTime d) {
@@ -37,7 +30,7 @@ QStringList captionsOf(int set, QString (*caption)(int)) {
 // ---- one software kind ----
 
 void TSWArtParams::Init(int homeSW, bool withDrafts) {
-  TAccCltApp& a = app();
+  TAccCltApp& a = App();
   const bool included = SW < AccSWKindCount && a.IncSW[size_t(SW)];
   if (SW != 0) {
     StateSet = 1 << 2;
@@ -178,7 +171,7 @@ void TArtParams::AssignPart(const TArtParams& source, bool openingOnly, TDateTim
 
 void TArtParams::SetupForYear(int homeSW, bool allDepts, bool noDrafts, int dept, TDateTime date,
                               TDateTime endDate) {
-  SingleFY = date == app().SysInf().CurFYStart;
+  SingleFY = date == App().SysInf().CurFYStart;
   if (SingleFY) {
     PeriodKind = 0;
   } else {
@@ -223,7 +216,7 @@ void TArtParams::SetupForSW(int sw, bool singleFY, int states, int kinds, int de
     chosen.ToNum = toNum;
   }
   ReportTime = Now();
-  FYDate = app().SysInf().CurFYStart;
+  FYDate = App().SysInf().CurFYStart;
   DetLevels = 31;
 }
 
@@ -231,7 +224,7 @@ void TArtParams::SetAccKey(int key) {
   AccKey = key;
   int level = 0, childDigits = 0, dept = 0;
   bool deptFree = false;
-  HasAcc = key > 0 && app().GetAccInf(key, AccCode, level, childDigits, dept, AccName, deptFree);
+  HasAcc = key > 0 && App().GetAccInf(key, AccCode, level, childDigits, dept, AccName, deptFree);
   AccIsGroup = HasAcc && childDigits > 0;
   if (!HasAcc) {
     AccCode.clear();
@@ -288,19 +281,19 @@ QString TArtParams::GetTransesBySWSource() const {
 // ---- helpers ----
 
 void TArtParams::monthDates(TDateTime& first, TDateTime& last) const {
-  app().SysInf().GetMonthRange(Month, FYDate, first, last);
+  App().SysInf().GetMonthRange(Month, FYDate, first, last);
 }
 
 QString TArtParams::fiscalYearCond() const {
   QString c;
-  app().GetFiscalYearArtCond(c);
+  App().GetFiscalYearArtCond(c);
   return c;
 }
 
-TDateTime TArtParams::fyStartOfFirstFY() const { return app().SysInf().GetFiscalYearStart(FirstFY); }
+TDateTime TArtParams::fyStartOfFirstFY() const { return App().SysInf().GetFiscalYearStart(FirstFY); }
 
 TDateTime TArtParams::firstYearEnd() const {
-  const TSysInf& inf = app().SysInf();
+  const TSysInf& inf = App().SysInf();
   // An open start is the range's own start.
   const TDateTime from = FromDate > 0 ? FromDate : GetStartDate();
   return inf.NextFiscalYearStart(inf.GetFiscalYearStartOf(from)) - 1;
@@ -536,7 +529,7 @@ bool TArtParams::AddOpeningRowsWhere(QString& where) const {
     } else {
       const TDateTime start = fyStartOfFirstFY();
       AddAndCondition(o, dateCond("art_Date", ">=", start));
-      AddAndCondition(o, dateCond("art_Date", "<=", app().SysInf().NextFiscalYearStart(start) - 1));
+      AddAndCondition(o, dateCond("art_Date", "<=", App().SysInf().NextFiscalYearStart(start) - 1));
     }
     c = c.isEmpty() ? o : QStringLiteral("((%1) and (art_Kind <> 1)) or (%2)").arg(c, o);
   }
@@ -577,7 +570,7 @@ void TArtParams::AddUpToEndWhere(QString& where) {
     if (ToDate > 0)
       AddAndCondition(x, dateCond("art_Date", "<=", ToDate));
     AddOrCondition(x, QStringLiteral("(art_Kind = 1) and (art_Date <= %1)")
-                          .arg(SqlDate(app().SysInf().NextFiscalYearStart(start) - 1)));
+                          .arg(SqlDate(App().SysInf().NextFiscalYearStart(start) - 1)));
     AddAndCondition(where, x);
   } else if (ToDate > 0) {
     AddAndCondition(where, dateCond("art_Date", "<=", ToDate));
@@ -658,7 +651,7 @@ TDateTime TArtParams::GetStartDate() const {
     return FromDate;
   if (MultiYearStart == 1)
     return fyStartOfFirstFY();
-  return app().SysInf().StartDate;
+  return App().SysInf().StartDate;
 }
 
 TDateTime TArtParams::GetEndDate() const {
@@ -688,20 +681,20 @@ TDateTime TArtParams::GetDayBeforeStart() const {
 TDateTime TArtParams::GetFirstFYStart() const {
   if (MultiYearStart != 1)
     return 0;
-  return SingleFY ? app().SysInf().CurFYStart : fyStartOfFirstFY();
+  return SingleFY ? App().SysInf().CurFYStart : fyStartOfFirstFY();
 }
 
-TDateTime TArtParams::GetLastArtDate() const { return app().GetLastArtDate(deptArg(), ActiveSWMask()); }
+TDateTime TArtParams::GetLastArtDate() const { return App().GetLastArtDate(deptArg(), ActiveSWMask()); }
 
 TDateTime TArtParams::GetLastArtDateInFY() const {
-  const TDateTime next = app().SysInf().NextFiscalYearStart(FYDate);
-  return app().GetLastArtDateBetween(deptArg(), ActiveSWMask(), FYDate, next - 1);
+  const TDateTime next = App().SysInf().NextFiscalYearStart(FYDate);
+  return App().GetLastArtDateBetween(deptArg(), ActiveSWMask(), FYDate, next - 1);
 }
 
 void TArtParams::GetNumRangeDates(TDateTime& start, TDateTime& end) const {
   start = end = 0;
   bool openStart = false, openEnd = false;
-  const TDateTime fyEnd = app().SysInf().NextFiscalYearStart(FYDate) - 1;
+  const TDateTime fyEnd = App().SysInf().NextFiscalYearStart(FYDate) - 1;
   for (const auto& slot : slots_) {
     if (!slot->IsActive())
       continue;
@@ -710,12 +703,12 @@ void TArtParams::GetNumRangeDates(TDateTime& start, TDateTime& end) const {
     QString desc;
     if (slot->FromNum == 0)
       openStart = true;
-    else if (app().FindArtByNum(slot->FromNum, FYDate, fyEnd, slot->SW, Dept, AllDepts, key, date, desc) &&
+    else if (App().FindArtByNum(slot->FromNum, FYDate, fyEnd, slot->SW, Dept, AllDepts, key, date, desc) &&
              (start == 0 || date < start))
       start = date;
     if (slot->ToNum == 0)
       openEnd = true;
-    else if (app().FindArtByNum(slot->ToNum, FYDate, fyEnd, slot->SW, Dept, AllDepts, key, date, desc) &&
+    else if (App().FindArtByNum(slot->ToNum, FYDate, fyEnd, slot->SW, Dept, AllDepts, key, date, desc) &&
              date > end)
       end = date;
   }
@@ -726,7 +719,7 @@ void TArtParams::GetNumRangeDates(TDateTime& start, TDateTime& end) const {
 }
 
 void TArtParams::GetEffectiveDates(TDateTime& start, TDateTime& end) const {
-  const TSysInf& inf = app().SysInf();
+  const TSysInf& inf = App().SysInf();
   if (SingleFY) {
     switch (PeriodKind) {
       case 1: GetNumRangeDates(start, end); break;
@@ -760,7 +753,7 @@ void TArtParams::GetEffectiveDates(TDateTime& start, TDateTime& end) const {
 
 QString TArtParams::GetSWRangeText(int sw, bool withDates) const {
   const TSWArtParams& slot = SWParams(sw);
-  TAccCltApp& a = app();
+  TAccCltApp& a = App();
   const TDateTime fyEnd = a.SysInf().NextFiscalYearStart(FYDate) - 1;
   int minNum = 0, maxNum = 0;
   TDateTime firstDate = 0, lastDate = 0;
@@ -785,7 +778,7 @@ QString TArtParams::GetSWRangeText(int sw, bool withDates) const {
 }
 
 QString TArtParams::GetPeriodText() const {
-  TAccCltApp& a = app();
+  TAccCltApp& a = App();
   const TSysInf& inf = a.SysInf();
   const QString begin = QStringLiteral("ابتدا"), finish = QStringLiteral("انتها");
   auto withDate = [](const QString& word, TDateTime d) {
@@ -822,7 +815,7 @@ QString TArtParams::GetPeriodText() const {
 QString TArtParams::GetDeptText() const {
   if (AllDepts)
     return QStringLiteral("اسناد تمام بخشها");
-  return QStringLiteral("اسناد بخش \"%1\"").arg(app().GetDeptName(Dept));
+  return QStringLiteral("اسناد بخش \"%1\"").arg(App().GetDeptName(Dept));
 }
 
 QString TArtParams::GetAccText() const {
@@ -831,20 +824,20 @@ QString TArtParams::GetAccText() const {
   return QStringLiteral("عمليات تمام حسابها");
 }
 
-QString TArtParams::GetSWKindsText() const {
-  int set = 0;
+int TArtParams::activeUnion(int TSWArtParams::*set) const {
+  int u = 0;
   for (const auto& slot : slots_)
     if (slot->IsActive())
-      set |= slot->KindSet;
-  return captionsOf(set, ArtKindName).join(QStringLiteral(" + "));
+      u |= (*slot).*set;
+  return u;
+}
+
+QString TArtParams::GetSWKindsText() const {
+  return captionsOf(activeUnion(&TSWArtParams::KindSet), ArtKindName).join(QStringLiteral(" + "));
 }
 
 QString TArtParams::GetSWStatesText() const {
-  int set = 0;
-  for (const auto& slot : slots_)
-    if (slot->IsActive())
-      set |= slot->StateSet;
-  return captionsOf(set, ArtStateName).join(QStringLiteral(" + "));
+  return captionsOf(activeUnion(&TSWArtParams::StateSet), ArtStateName).join(QStringLiteral(" + "));
 }
 
 QString TArtParams::GetDetLevelsText() const {
@@ -864,13 +857,13 @@ QString TArtParams::GetReportTimeText() const {
   return SolarDateToStr(s) + QStringLiteral(" - ") + SolarTimeToStr(s);
 }
 
-QString TArtParams::GetFYText() const { return app().SysInf().GetYearText(FYDate); }
+QString TArtParams::GetFYText() const { return App().SysInf().GetYearText(FYDate); }
 
 QString TArtParams::GetSWNamesText() const {
   QStringList names;
   for (const auto& slot : slots_)
     if (slot->IsActive())
-      names << app().GetSWName(slot->SW);
+      names << App().GetSWName(slot->SW);
   return names.join(QStringLiteral("، "));
 }
 
@@ -899,7 +892,7 @@ QString TArtParams::GetSWSummaryText() const {
     if (!slot->IsActive())
       continue;
     const QString verifiedMark = slot->VerifiedAsOwn ? QString() : QStringLiteral(" (ح)");
-    QString part = QStringLiteral("(") + app().GetSWName(slot->SW) + QStringLiteral(": [") +
+    QString part = QStringLiteral("(") + App().GetSWName(slot->SW) + QStringLiteral(": [") +
                    lettersOf(slot->StateSet, stateLetters, SBadBalBriefStates, verifiedMark) + QStringLiteral("] - [") +
                    lettersOf(slot->KindSet, kindLetters, SBadBalBriefKinds) + QStringLiteral("]");
     if (SingleFY && PeriodKind == 1)
@@ -919,7 +912,7 @@ QString TArtParams::GetSWDetailText() const {
       const QString verified = ArtStateName(2);
       states.replace(states.indexOf(verified), verified + QStringLiteral(" (حسابداري)"));
     }
-    QString line = app().GetSWName(slot->SW) + QStringLiteral(": [") + states.join(QStringLiteral(" + ")) +
+    QString line = App().GetSWName(slot->SW) + QStringLiteral(": [") + states.join(QStringLiteral(" + ")) +
                    QStringLiteral("] - [") + captionsOf(slot->KindSet, ArtKindName).join(QStringLiteral(" + ")) +
                    QStringLiteral("]");
     if (SingleFY && PeriodKind == 1)

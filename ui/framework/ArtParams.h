@@ -168,6 +168,8 @@ class TArtParams : public TVivURParams {
   QString numColumn() const;
   QString periodBeforeBound() const;
   int deptArg() const;
+  // The union of a set of the active slots.
+  int activeUnion(int TSWArtParams::*set) const;
 
   std::array<std::unique_ptr<TSWArtParams>, ArtSWSlotCount> slots_;
 };

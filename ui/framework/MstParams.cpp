@@ -6,14 +6,9 @@
 #include "platform/rtl/Exception.h"
 #include "ui/framework/SortDef.h"
 
-namespace {
+#include <typeinfo>
 
-TAccCltApp& app() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("The accounting application object is missing"));
-  return *a;
-}
+namespace {
 
 QString cond(const char* format, int n) { return QString::fromLatin1(format).arg(n); }
 
@@ -50,6 +45,7 @@ void TBaseMstParams::addCodeRange(QString& where, const char* column) const {
 }
 
 void TBaseMstParams::noMore(const char* message) {
+  // Told to the user; the step ends without a further message.
   ShowMessageDlg(QString::fromUtf8(message), mtInformation, MsgBtn(mbOK));
   Abort();
 }
@@ -74,7 +70,7 @@ void TMstAccParams::SetAccKey(int key) {
   QString code;
   int level = 1, accKind = 0;
   bool known = false;
-  if (!app().GetAccCodeLevel(key, code, level, accKind, known)) {
+  if (!TVivURParams::App().GetAccCodeLevel(key, code, level, accKind, known)) {
     MstKey = 0;
     return;
   }
@@ -82,30 +78,37 @@ void TMstAccParams::SetAccKey(int key) {
   Level = level;
   // accKind: 0 a leaf, 1 a general account of its level, 2 another.
   LevelMode = accKind;
-  TReqQuery q(app(), QStringLiteral("acc_GovPatKey from _Accs where acc_Key = ?"), {qpInt(key)});
+  TReqQuery q(TVivURParams::App(), QStringLiteral("acc_GovPatKey from _Accs where acc_Key = ?"), {qpInt(key)});
   if (q.HasRow())
     GovPatKey = q.Int(0);
 }
 
-void TMstAccParams::Assign(const TBaseMstParams& source) {
+void TMstTreeParams::Assign(const TBaseMstParams& source) {
   TBaseMstParams::Assign(source);
+  if (typeid(source) != typeid(*this))
+    return;
+  const auto& s = static_cast<const TMstTreeParams&>(source);
+  LevelMode = s.LevelMode;
+  Level = s.Level;
+  IncludeUpperLeaves = s.IncludeUpperLeaves;
+  AllDepts = s.AllDepts;
+  Dept = s.Dept;
+}
+
+void TMstAccParams::Assign(const TBaseMstParams& source) {
+  TMstTreeParams::Assign(source);
   if (auto* s = dynamic_cast<const TMstAccParams*>(&source)) {
-    LevelMode = s->LevelMode;
-    Level = s->Level;
-    IncludeUpperLeaves = s->IncludeUpperLeaves;
     GovPatKey = s->GovPatKey;
     RemCtrl = s->RemCtrl;
     RemDets = s->RemDets;
     RemTransTags = s->RemTransTags;
-    AllDepts = s->AllDepts;
-    Dept = s->Dept;
   }
 }
 
 void TMstAccParams::StepMaster(bool next) {
   int key = 0;
   QString code;
-  if (!app().GetAdjacentAcc(next, FromCode, AllDepts, Dept, LevelMode, Level, IncludeUpperLeaves, key, code))
+  if (!TVivURParams::App().GetAdjacentAcc(next, FromCode, AllDepts, Dept, LevelMode, Level, IncludeUpperLeaves, key, code))
     noMore(next ? SNoNextAcc : SNoPriorAcc);
   MstKey = key;
   FromCode = ToCode = code;
@@ -131,7 +134,7 @@ void TMstAccParams::AddMasterWhere(QString& where, bool byRange) const {
   if (LevelMode == 0)
     AddAndCondition(where, QStringLiteral("acc_ChildrenDigitCount = 0"));
   else if (LevelMode == 1)
-    AddAndCondition(where, levelCond("acc", app().SysInf().AccMainLevel, true));
+    AddAndCondition(where, levelCond("acc", TVivURParams::App().SysInf().AccMainLevel, true));
   else
     AddAndCondition(where, levelCond("acc", Level, IncludeUpperLeaves));
 }
@@ -152,7 +155,7 @@ void TMstDetParams::SetDetKey(int key) {
   QString code;
   int level = 1;
   bool hasChildren = false, known = false;
-  if (!app().GetDetCodeLevel(key, code, level, hasChildren, known)) {
+  if (!TVivURParams::App().GetDetCodeLevel(key, code, level, hasChildren, known)) {
     MstKey = 0;
     return;
   }
@@ -163,21 +166,15 @@ void TMstDetParams::SetDetKey(int key) {
 }
 
 void TMstDetParams::Assign(const TBaseMstParams& source) {
-  TBaseMstParams::Assign(source);
-  if (auto* s = dynamic_cast<const TMstDetParams*>(&source)) {
-    LevelMode = s->LevelMode;
-    Level = s->Level;
-    IncludeUpperLeaves = s->IncludeUpperLeaves;
+  TMstTreeParams::Assign(source);
+  if (auto* s = dynamic_cast<const TMstDetParams*>(&source))
     LevelMask = s->LevelMask;
-    AllDepts = s->AllDepts;
-    Dept = s->Dept;
-  }
 }
 
 void TMstDetParams::StepMaster(bool next) {
   int key = 0;
   QString code;
-  if (!app().GetAdjacentDet(next, FromCode, AllDepts, Dept, LevelMode == 0 ? 0 : 1, Level, IncludeUpperLeaves, key,
+  if (!TVivURParams::App().GetAdjacentDet(next, FromCode, AllDepts, Dept, LevelMode == 0 ? 0 : 1, Level, IncludeUpperLeaves, key,
                             code))
     noMore(next ? SNoNextDet : SNoPriorDet);
   MstKey = key;
@@ -231,7 +228,7 @@ void TMstCFCAPParams::SetPackKey(int key) {
   if (key <= 0)
     return;
   QString code;
-  if (!app().GetCFCAccPackCode(key, code)) {
+  if (!TVivURParams::App().GetCFCAccPackCode(key, code)) {
     MstKey = 0;
     return;
   }
@@ -241,7 +238,7 @@ void TMstCFCAPParams::SetPackKey(int key) {
 void TMstCFCAPParams::StepMaster(bool next) {
   int key = 0;
   QString code;
-  if (!app().GetAdjacentCFCAccPack(next, FromCode, key, code))
+  if (!TVivURParams::App().GetAdjacentCFCAccPack(next, FromCode, key, code))
     noMore(next ? SNoNextPack : SNoPriorPack);
   MstKey = key;
   FromCode = ToCode = code;
@@ -269,8 +266,8 @@ namespace {
 bool stepSet(bool accSets, int& order, bool next, int& key, QString& name) {
   int found = 0, k = 0;
   QString n;
-  const bool ok = accSets ? app().GetAdjacentAccSet(order, next, k, n, found)
-                          : app().GetAdjacentDetSet(order, next, k, n, found);
+  const bool ok = accSets ? TVivURParams::App().GetAdjacentAccSet(order, next, k, n, found)
+                          : TVivURParams::App().GetAdjacentDetSet(order, next, k, n, found);
   if (ok) {
     order = found;
     key = k;
@@ -281,63 +278,35 @@ bool stepSet(bool accSets, int& order, bool next, int& key, QString& name) {
 
 }  // namespace
 
-void TMstAccSetParams::SetSetKey(int key) {
+void TMstSetParams::SetSetKey(int key) {
   MstKey = key;
   if (key <= 0)
     return;
   QString name;
-  if (!app().GetAccSetInf(key, name, SetOrder))
+  const bool found = accountSets_ ? TVivURParams::App().GetAccSetInf(key, name, SetOrder)
+                                  : TVivURParams::App().GetDetSetInf(key, name, SetOrder);
+  if (!found)
     MstKey = 0;
 }
 
-void TMstAccSetParams::Assign(const TBaseMstParams& source) {
+void TMstSetParams::Assign(const TBaseMstParams& source) {
   TBaseMstParams::Assign(source);
-  if (auto* s = dynamic_cast<const TMstAccSetParams*>(&source))
-    SetOrder = s->SetOrder;
+  if (typeid(source) == typeid(*this))
+    SetOrder = static_cast<const TMstSetParams&>(source).SetOrder;
 }
 
-void TMstAccSetParams::StepMaster(bool next) {
+void TMstSetParams::StepMaster(bool next) {
   QString name;
-  if (!stepSet(true, SetOrder, next, MstKey, name))
+  if (!stepSet(accountSets_, SetOrder, next, MstKey, name))
     noMore(next ? SNoNextSet : SNoPriorSet);
 }
 
-// A set report always takes its one set, with or without a range.
-void TMstAccSetParams::AddMasterWhere(QString& where, bool) const {
-  AddAndCondition(where, cond("as_Key = %1", MstKey));
+void TMstSetParams::AddMasterWhere(QString& where, bool) const {
+  AddAndCondition(where, cond(accountSets_ ? "as_Key = %1" : "ds_Key = %1", MstKey));
 }
 
-void TMstAccSetParams::AddDetailWhere(QString& where) const {
-  AddAndCondition(where, QStringLiteral("asl_SetKey = :as_Key"));
-}
-
-void TMstDetSetParams::SetSetKey(int key) {
-  MstKey = key;
-  if (key <= 0)
-    return;
-  QString name;
-  if (!app().GetDetSetInf(key, name, SetOrder))
-    MstKey = 0;
-}
-
-void TMstDetSetParams::Assign(const TBaseMstParams& source) {
-  TBaseMstParams::Assign(source);
-  if (auto* s = dynamic_cast<const TMstDetSetParams*>(&source))
-    SetOrder = s->SetOrder;
-}
-
-void TMstDetSetParams::StepMaster(bool next) {
-  QString name;
-  if (!stepSet(false, SetOrder, next, MstKey, name))
-    noMore(next ? SNoNextSet : SNoPriorSet);
-}
-
-void TMstDetSetParams::AddMasterWhere(QString& where, bool) const {
-  AddAndCondition(where, cond("ds_Key = %1", MstKey));
-}
-
-void TMstDetSetParams::AddDetailWhere(QString& where) const {
-  AddAndCondition(where, QStringLiteral("dsl_SetKey = :ds_Key"));
+void TMstSetParams::AddDetailWhere(QString& where) const {
+  AddAndCondition(where, accountSets_ ? QStringLiteral("asl_SetKey = :as_Key") : QStringLiteral("dsl_SetKey = :ds_Key"));
 }
 
 // ---- brief set ledgers ----
@@ -380,7 +349,7 @@ void TSetBrfLedgerParams::Assign(const TSetBrfLedgerParams& s) {
 namespace {
 
 void checkSet(bool accSets, int key, QString& name, int& order) {
-  const bool found = accSets ? app().GetAccSetInf(key, name, order) : app().GetDetSetInf(key, name, order);
+  const bool found = accSets ? TVivURParams::App().GetAccSetInf(key, name, order) : TVivURParams::App().GetDetSetInf(key, name, order);
   if (found)
     return;
   ShowMessageDlg(QString::fromUtf8(accSets ? SAccSetDeleted : SDetSetDeleted), mtError, MsgBtn(mbOK));
@@ -391,14 +360,14 @@ void checkSet(bool accSets, int key, QString& name, int& order) {
 
 void TAccSetBrfLedgerParams::StepSet(bool next) {
   if (!stepSet(true, SetOrder, next, SetKey, SetName))
-    ShowMessageDlg(QString::fromUtf8(next ? SNoNextSet : SNoPriorSet), mtInformation, MsgBtn(mbOK)), Abort();
+    TBaseMstParams::noMore(next ? SNoNextSet : SNoPriorSet);
 }
 
 void TAccSetBrfLedgerParams::CheckSet() { checkSet(true, SetKey, SetName, SetOrder); }
 
 void TDetSetBrfLedgerParams::StepSet(bool next) {
   if (!stepSet(false, SetOrder, next, SetKey, SetName))
-    ShowMessageDlg(QString::fromUtf8(next ? SNoNextSet : SNoPriorSet), mtInformation, MsgBtn(mbOK)), Abort();
+    TBaseMstParams::noMore(next ? SNoNextSet : SNoPriorSet);
 }
 
 void TDetSetBrfLedgerParams::CheckSet() { checkSet(false, SetKey, SetName, SetOrder); }

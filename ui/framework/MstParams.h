@@ -43,25 +43,33 @@ class TBaseMstParams : public TVivURParams {
   virtual void AddDetailWhere(QString& where) const = 0;
   // Adds the masters' code column, ascending, to an ORDER BY list.
   void AddMasterOrder(QString& orderBy) const;
+  // The end of the items: an information message, then a silent abort.
+  [[noreturn]] static void noMore(const char* message);
 
  protected:
   // The masters' code column; empty: no order of their own.
   virtual QString MasterOrderField() const { return QString(); }
   // The code range, each end when given.
   void addCodeRange(QString& where, const char* column) const;
-  [[noreturn]] static void noMore(const char* message);
 };
 
-class TMstAccParams : public TBaseMstParams {
+// Accounts and detail accounts: items of a coded tree, chosen by level.
+class TMstTreeParams : public TBaseMstParams {
  public:
-  TMstAccParams();
-  int LevelMode = 0;  // 0 operational accounts, 1 general accounts, 2 a level
+  int LevelMode = 0;
   int Level = 1;
   bool IncludeUpperLeaves = true;
-  int GovPatKey = 0, RemCtrl = 0, RemDets = 0, RemTransTags = 0;
   // The department scope of the steps.
   bool AllDepts = true;
   int Dept = 0;
+  void Assign(const TBaseMstParams& source) override;
+};
+
+class TMstAccParams : public TMstTreeParams {
+ public:
+  // LevelMode: 0 operational accounts, 1 general accounts, 2 a level.
+  TMstAccParams();
+  int GovPatKey = 0, RemCtrl = 0, RemDets = 0, RemTransTags = 0;
 
   void SetAccKey(int key);
   void Assign(const TBaseMstParams& source) override;
@@ -74,15 +82,11 @@ class TMstAccParams : public TBaseMstParams {
   QString MasterOrderField() const override { return QStringLiteral("acc_Code"); }
 };
 
-class TMstDetParams : public TBaseMstParams {
+class TMstDetParams : public TMstTreeParams {
  public:
-  int LevelMode = 0;  // 0 operational detail accounts, otherwise a level
-  int Level = 1;
-  bool IncludeUpperLeaves = true;
+  // LevelMode: 0 operational detail accounts, otherwise a level.
   // The detail levels the detail rows are bound on (bit n-1 for level n).
   int LevelMask = 31;
-  bool AllDepts = true;
-  int Dept = 0;
 
   void SetDetKey(int key);
   void Assign(const TBaseMstParams& source) override;
@@ -106,24 +110,32 @@ class TMstCFCAPParams : public TBaseMstParams {
   QString MasterOrderField() const override { return QStringLiteral("cfcap_Code"); }
 };
 
-class TMstAccSetParams : public TBaseMstParams {
+// Account sets and detail sets: one set per report, stepped by order.
+class TMstSetParams : public TBaseMstParams {
  public:
   int SetOrder = 0;
   void SetSetKey(int key);
   void Assign(const TBaseMstParams& source) override;
   void StepMaster(bool next) override;
+  // A set report always takes its one set, with or without a range.
   void AddMasterWhere(QString& where, bool byRange) const override;
   void AddDetailWhere(QString& where) const override;
+
+ protected:
+  explicit TMstSetParams(bool accountSets) : accountSets_(accountSets) {}
+
+ private:
+  bool accountSets_;
 };
 
-class TMstDetSetParams : public TBaseMstParams {
+class TMstAccSetParams : public TMstSetParams {
  public:
-  int SetOrder = 0;
-  void SetSetKey(int key);
-  void Assign(const TBaseMstParams& source) override;
-  void StepMaster(bool next) override;
-  void AddMasterWhere(QString& where, bool byRange) const override;
-  void AddDetailWhere(QString& where) const override;
+  TMstAccSetParams() : TMstSetParams(true) {}
+};
+
+class TMstDetSetParams : public TMstSetParams {
+ public:
+  TMstDetSetParams() : TMstSetParams(false) {}
 };
 
 // The binding of voucher lines to a detail account on the levels of the

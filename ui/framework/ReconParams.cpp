@@ -8,13 +8,6 @@
 
 namespace {
 
-TAccCltApp& app() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("The accounting application object is missing"));
-  return *a;
-}
-
 QString cond(const char* format, int n) { return QString::fromLatin1(format).arg(n); }
 
 }  // namespace
@@ -131,9 +124,9 @@ void TReconParams::AddTransWhereWithState(TDataSetDef* transDef, QString& where)
 void TReconParams::LoadCurrency() {
   QString abbrev;
   if (MainCurr)
-    app().GetMainCurrInf(CurrFracDigits, abbrev, CurrName, CurrCode);
+    App().GetMainCurrInf(CurrFracDigits, abbrev, CurrName, CurrCode);
   else
-    app().GetCurrUnitInf(CurrUnit, CurrFracDigits, abbrev, CurrName, CurrCode);
+    App().GetCurrUnitInf(CurrUnit, CurrFracDigits, abbrev, CurrName, CurrCode);
 }
 
 QString TReconParams::GetCurrencyText() const {
@@ -175,7 +168,7 @@ void TReconParams::GetVirtualValue(int contentId, QVariant& value) const {
     case 3: value = DetCode; break;
     case 4: value = DetName; break;
     case 5: value = GetCurrencyText(); break;
-    case 6: value = app().GetClearingKindName(ClearingKind); break;
+    case 6: value = App().GetClearingKindName(ClearingKind); break;
     case 7: value = GetClearStateText(TransClearState); break;
     case 101: value = PeriodText; break;
     case 102: value = KindsText; break;

@@ -1,7 +1,9 @@
 #include "ui/framework/VivURParams.h"
 
+#include "client/ui/AccCltApp.h"
 #include "core/SolarDate.h"
 #include "platform/db/DbDialect.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "ui/framework/WaitForm.h"
@@ -35,6 +37,13 @@ TWaitForm* TVivURParams::ShowTwoLineProgressForm(TComponent* owner) {
     throw;
   }
   return form;
+}
+
+TAccCltApp& TVivURParams::App() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(QStringLiteral("The accounting application object is missing"));
+  return *a;
 }
 
 QString TVivURParams::SqlDate(TDateTime date) {

@@ -18,6 +18,7 @@
 #include "client/VQParams.h"
 #include "core/DataDef.h"
 
+class TAccCltApp;
 class TComponent;
 class TDataDef;
 class TWaitForm;
@@ -32,6 +33,10 @@ class TVivURParams : public TOrvaVQParams {
   // A shown wait form with both message panels, the first bar and the stop
   // panel; the caller frees it.
   static TWaitForm* ShowTwoLineProgressForm(TComponent* owner);
+
+  // The accounting application object the parameters read their defaults,
+  // fiscal years and lookups from; raises when there is none.
+  static TAccCltApp& App();
 
   // ---- literals of the built texts ----
   // The day of the date as a stored date ('yyyy-mm-dd 00:00:00.000').
