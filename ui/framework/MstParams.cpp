@@ -1,0 +1,373 @@
+#include "ui/framework/MstParams.h"
+
+#include "client/ui/AccCltApp.h"
+#include "client/ui/AccCltAppQuery_p.h"
+#include "client/ui/MessageDlg.h"
+#include "platform/rtl/Exception.h"
+#include "ui/framework/SortDef.h"
+
+#include <typeinfo>
+
+namespace {
+
+QString cond(const char* format, int n) { return QString::fromLatin1(format).arg(n); }
+
+// "(x = n) or ((x < n) and (leaves))": a level with the leaves above it.
+QString levelCond(const char* prefix, int level, bool upperLeaves) {
+  const QString p = QString::fromLatin1(prefix);
+  if (upperLeaves)
+    return QStringLiteral("(%1_Level = %2) or ((%1_Level < %2) and (%1_ChildrenDigitCount = 0))").arg(p).arg(level);
+  return QStringLiteral("%1_Level = %2").arg(p).arg(level);
+}
+
+}  // namespace
+
+// ---- base ----
+
+void TBaseMstParams::Assign(const TBaseMstParams& source) {
+  MstKey = source.MstKey;
+  FromCode = source.FromCode;
+  ToCode = source.ToCode;
+}
+
+void TBaseMstParams::AddMasterOrder(QString& orderBy) const {
+  const QString field = MasterOrderField();
+  if (!field.isEmpty())
+    AddOrderByField(orderBy, field, false);
+}
+
+void TBaseMstParams::addCodeRange(QString& where, const char* column) const {
+  const QString c = QString::fromLatin1(column);
+  if (!FromCode.isEmpty())
+    AddAndCondition(where, c + QStringLiteral(" >= ") + SqlText(FromCode));
+  if (!ToCode.isEmpty())
+    AddAndCondition(where, c + QStringLiteral(" <= ") + SqlText(ToCode));
+}
+
+void TBaseMstParams::noMore(const char* message) {
+  // Told to the user; the step ends without a further message.
+  ShowMessageDlg(QString::fromUtf8(message), mtInformation, MsgBtn(mbOK));
+  Abort();
+}
+
+// ---- accounts ----
+
+TMstAccParams::TMstAccParams() {
+  if (TAccCltApp* a = AccCltApp())
+    Level = a->SysInf().AccMainLevel;
+}
+
+void TMstAccParams::SetAccKey(int key) {
+  MstKey = key;
+  if (key <= 0)
+    return;
+  FromCode.clear();
+  ToCode.clear();
+  LevelMode = 0;
+  Level = 1;
+  IncludeUpperLeaves = true;
+  GovPatKey = RemCtrl = RemDets = RemTransTags = 0;
+  QString code;
+  int level = 1, accKind = 0;
+  bool known = false;
+  if (!TVivURParams::App().GetAccCodeLevel(key, code, level, accKind, known)) {
+    MstKey = 0;
+    return;
+  }
+  FromCode = ToCode = code;
+  Level = level;
+  // accKind: 0 a leaf, 1 a general account of its level, 2 another.
+  LevelMode = accKind;
+  TReqQuery q(TVivURParams::App(), QStringLiteral("acc_GovPatKey from _Accs where acc_Key = ?"), {qpInt(key)});
+  if (q.HasRow())
+    GovPatKey = q.Int(0);
+}
+
+void TMstTreeParams::Assign(const TBaseMstParams& source) {
+  TBaseMstParams::Assign(source);
+  if (typeid(source) != typeid(*this))
+    return;
+  const auto& s = static_cast<const TMstTreeParams&>(source);
+  LevelMode = s.LevelMode;
+  Level = s.Level;
+  IncludeUpperLeaves = s.IncludeUpperLeaves;
+  AllDepts = s.AllDepts;
+  Dept = s.Dept;
+}
+
+void TMstAccParams::Assign(const TBaseMstParams& source) {
+  TMstTreeParams::Assign(source);
+  if (auto* s = dynamic_cast<const TMstAccParams*>(&source)) {
+    GovPatKey = s->GovPatKey;
+    RemCtrl = s->RemCtrl;
+    RemDets = s->RemDets;
+    RemTransTags = s->RemTransTags;
+  }
+}
+
+void TMstAccParams::StepMaster(bool next) {
+  int key = 0;
+  QString code;
+  if (!TVivURParams::App().GetAdjacentAcc(next, FromCode, AllDepts, Dept, LevelMode, Level, IncludeUpperLeaves, key, code))
+    noMore(next ? SNoNextAcc : SNoPriorAcc);
+  MstKey = key;
+  FromCode = ToCode = code;
+}
+
+void TMstAccParams::GetMstLevelText(QString& text) const {
+  switch (LevelMode) {
+    case 0: text = QStringLiteral("عملياتي (سطح آخر)"); break;
+    case 1: text = QStringLiteral("كل"); break;
+    default:
+      text = QStringLiteral("سطح %1 ").arg(Level);
+      if (IncludeUpperLeaves)
+        text += QStringLiteral("(يا عملياتي سطوح قبل)");
+  }
+}
+
+void TMstAccParams::AddMasterWhere(QString& where, bool byRange) const {
+  if (!byRange) {
+    AddAndCondition(where, cond("acc_Key = %1", MstKey));
+    return;
+  }
+  addCodeRange(where, "acc_Code");
+  if (LevelMode == 0)
+    AddAndCondition(where, QStringLiteral("acc_ChildrenDigitCount = 0"));
+  else if (LevelMode == 1)
+    AddAndCondition(where, levelCond("acc", TVivURParams::App().SysInf().AccMainLevel, true));
+  else
+    AddAndCondition(where, levelCond("acc", Level, IncludeUpperLeaves));
+}
+
+void TMstAccParams::AddDetailWhere(QString& where) const {
+  if (LevelMode == 0)
+    AddAndCondition(where, QStringLiteral("tr_AccKey = :acc_Key"));
+  else
+    AddAndCondition(where, QStringLiteral("acc_Code like :acc_Code + '%'"));
+}
+
+// ---- detail accounts ----
+
+void TMstDetParams::SetDetKey(int key) {
+  MstKey = key;
+  if (key <= 0)
+    return;
+  QString code;
+  int level = 1;
+  bool hasChildren = false, known = false;
+  if (!TVivURParams::App().GetDetCodeLevel(key, code, level, hasChildren, known)) {
+    MstKey = 0;
+    return;
+  }
+  FromCode = ToCode = code;
+  Level = level;
+  IncludeUpperLeaves = true;
+  LevelMode = hasChildren ? 1 : 0;
+}
+
+void TMstDetParams::Assign(const TBaseMstParams& source) {
+  TMstTreeParams::Assign(source);
+  if (auto* s = dynamic_cast<const TMstDetParams*>(&source))
+    LevelMask = s->LevelMask;
+}
+
+void TMstDetParams::StepMaster(bool next) {
+  int key = 0;
+  QString code;
+  if (!TVivURParams::App().GetAdjacentDet(next, FromCode, AllDepts, Dept, LevelMode == 0 ? 0 : 1, Level, IncludeUpperLeaves, key,
+                            code))
+    noMore(next ? SNoNextDet : SNoPriorDet);
+  MstKey = key;
+  FromCode = ToCode = code;
+}
+
+void TMstDetParams::GetMstLevelText(QString& text) const {
+  if (LevelMode == 0) {
+    text = QStringLiteral("عملياتي (سطح آخر)");
+    return;
+  }
+  text = QStringLiteral("سطح %1 ").arg(Level);
+  if (IncludeUpperLeaves)
+    text += QStringLiteral("(يا عملياتي سطوح قبل)");
+}
+
+void TMstDetParams::AddMasterWhere(QString& where, bool byRange) const {
+  if (!byRange) {
+    AddAndCondition(where, cond("det_Key = %1", MstKey));
+    return;
+  }
+  addCodeRange(where, "det_Code");
+  if (LevelMode == 0)
+    AddAndCondition(where, QStringLiteral("det_ChildrenDigitCount = 0"));
+  else
+    AddAndCondition(where, levelCond("det", Level, IncludeUpperLeaves));
+}
+
+void TMstDetParams::AddDetailWhere(QString& where) const {
+  AddAndCondition(where, BuildDetLevelsCondition(LevelMode, LevelMask, 0));
+}
+
+QString BuildDetLevelsCondition(int levelMode, int levelMask, int skipLevel) {
+  QString any;
+  for (int n = 1; n <= 5; ++n) {
+    if (n == skipLevel || !(levelMask & (1 << (n - 1))))
+      continue;
+    if (levelMode == 0)
+      TOrvaVQParams::AddOrCondition(any, QStringLiteral("tr_Det%1Key = :det_Key").arg(n));
+    else
+      TOrvaVQParams::AddOrCondition(any, QStringLiteral("d%1.det_Code like :det_Code + '%'").arg(n));
+  }
+  // No level to bind on: no row.
+  return any.isEmpty() ? QStringLiteral("1 = 0") : any;
+}
+
+// ---- receipt and payment account packs ----
+
+void TMstCFCAPParams::SetPackKey(int key) {
+  MstKey = key;
+  if (key <= 0)
+    return;
+  QString code;
+  if (!TVivURParams::App().GetCFCAccPackCode(key, code)) {
+    MstKey = 0;
+    return;
+  }
+  FromCode = ToCode = code;
+}
+
+void TMstCFCAPParams::StepMaster(bool next) {
+  int key = 0;
+  QString code;
+  if (!TVivURParams::App().GetAdjacentCFCAccPack(next, FromCode, key, code))
+    noMore(next ? SNoNextPack : SNoPriorPack);
+  MstKey = key;
+  FromCode = ToCode = code;
+}
+
+void TMstCFCAPParams::AddMasterWhere(QString& where, bool byRange) const {
+  if (byRange)
+    addCodeRange(where, "cfcap_Code");
+  else
+    AddAndCondition(where, cond("cfcap_Key = %1", MstKey));
+}
+
+void TMstCFCAPParams::AddDetailWhere(QString& where) const {
+  QString c = QStringLiteral("(ac.acc_Code like :acc_Code + '%')");
+  for (int n = 1; n <= 5; ++n)
+    c += QStringLiteral(" and ((:cfcap_Det%1Code is null) or (d%1.det_Code like :cfcap_Det%1Code + '%'))").arg(n);
+  AddAndCondition(where, c);
+}
+
+// ---- sets ----
+
+namespace {
+
+// Steps a set master or a set ledger to the adjacent set by order.
+bool stepSet(bool accSets, int& order, bool next, int& key, QString& name) {
+  int found = 0, k = 0;
+  QString n;
+  const bool ok = accSets ? TVivURParams::App().GetAdjacentAccSet(order, next, k, n, found)
+                          : TVivURParams::App().GetAdjacentDetSet(order, next, k, n, found);
+  if (ok) {
+    order = found;
+    key = k;
+    name = n;
+  }
+  return ok;
+}
+
+}  // namespace
+
+void TMstSetParams::SetSetKey(int key) {
+  MstKey = key;
+  if (key <= 0)
+    return;
+  QString name;
+  const bool found = accountSets_ ? TVivURParams::App().GetAccSetInf(key, name, SetOrder)
+                                  : TVivURParams::App().GetDetSetInf(key, name, SetOrder);
+  if (!found)
+    MstKey = 0;
+}
+
+void TMstSetParams::Assign(const TBaseMstParams& source) {
+  TBaseMstParams::Assign(source);
+  if (typeid(source) == typeid(*this))
+    SetOrder = static_cast<const TMstSetParams&>(source).SetOrder;
+}
+
+void TMstSetParams::StepMaster(bool next) {
+  QString name;
+  if (!stepSet(accountSets_, SetOrder, next, MstKey, name))
+    noMore(next ? SNoNextSet : SNoPriorSet);
+}
+
+void TMstSetParams::AddMasterWhere(QString& where, bool) const {
+  AddAndCondition(where, cond(accountSets_ ? "as_Key = %1" : "ds_Key = %1", MstKey));
+}
+
+void TMstSetParams::AddDetailWhere(QString& where) const {
+  AddAndCondition(where, accountSets_ ? QStringLiteral("asl_SetKey = :as_Key") : QStringLiteral("dsl_SetKey = :ds_Key"));
+}
+
+// ---- brief set ledgers ----
+
+QString GetPeriodGroupingCaption(int groupKind, int dayCount) {
+  switch (groupKind & 0x7F) {
+    case 0: return QStringLiteral("سرجمع برحسب ماههاي سال شمسي");
+    case 1: return QStringLiteral("سرجمع برحسب ماههاي سال ميلادي");
+    case 2: return QStringLiteral("سرجمع برحسب فصلهاي سال شمسي");
+    case 3: return QStringLiteral("سرجمع برحسب دورههاي 3 ماهه در سال مالي");
+    case 4: return QStringLiteral("سرجمع برحسب روزهاي سال");
+    case 5: return QStringLiteral("سرجمع برحسب \"هفته - شنبه تا جمعه\"");
+    case 6: return QStringLiteral("سرجمع برحسب \"هفته - دوشنبه تا يكشنبه\"");
+    case 7: return QStringLiteral("سرجمع برحسب سالهاي مالي");
+    default: return QStringLiteral("سرحمع برحسب محدودههاي %1 روزه").arg(dayCount);
+  }
+}
+
+TSetBrfLedgerParams::TSetBrfLedgerParams() {
+  if (TAccCltApp* a = AccCltApp()) {
+    TSettings* s = a->GetSettings();
+    ShowDates = s->SetBrfShowDates;
+    DayCount = s->SetBrfDayCount;
+    GroupKind = uint8_t(s->GetSetBrfDateLedgerKind());
+    OmitEmptyCols = s->SetBrfOmitEmptyCols;
+    OmitEmptyRows = s->SetBrfOmitEmptyRows;
+  }
+}
+
+void TSetBrfLedgerParams::Assign(const TSetBrfLedgerParams& s) {
+  SetKey = s.SetKey;
+  GroupKind = s.GroupKind;
+  DayCount = s.DayCount;
+  ShowDates = s.ShowDates;
+  OmitEmptyCols = s.OmitEmptyCols;
+  OmitEmptyRows = s.OmitEmptyRows;
+  RowsMode = s.RowsMode;
+}
+
+namespace {
+
+void checkSet(bool accSets, int key, QString& name, int& order) {
+  const bool found = accSets ? TVivURParams::App().GetAccSetInf(key, name, order) : TVivURParams::App().GetDetSetInf(key, name, order);
+  if (found)
+    return;
+  ShowMessageDlg(QString::fromUtf8(accSets ? SAccSetDeleted : SDetSetDeleted), mtError, MsgBtn(mbOK));
+  Abort();
+}
+
+}  // namespace
+
+void TAccSetBrfLedgerParams::StepSet(bool next) {
+  if (!stepSet(true, SetOrder, next, SetKey, SetName))
+    TBaseMstParams::noMore(next ? SNoNextSet : SNoPriorSet);
+}
+
+void TAccSetBrfLedgerParams::CheckSet() { checkSet(true, SetKey, SetName, SetOrder); }
+
+void TDetSetBrfLedgerParams::StepSet(bool next) {
+  if (!stepSet(false, SetOrder, next, SetKey, SetName))
+    TBaseMstParams::noMore(next ? SNoNextSet : SNoPriorSet);
+}
+
+void TDetSetBrfLedgerParams::CheckSet() { checkSet(false, SetKey, SetName, SetOrder); }
