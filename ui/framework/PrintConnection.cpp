@@ -3,7 +3,6 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/LocalBroker.h"
 #include "platform/data/ServerModule.h"
-#include "platform/net/HttpAppServer.h"
 #include "platform/net/HttpConnection.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -14,19 +13,16 @@ namespace {
 std::mutex g_makerLock;
 TLocalModuleMaker g_localMaker;
 
+// Over HTTP the server binds the user's session to the one transport
+// connection that logged in, so the print reads through that connection's
+// server object, whose calls are serialised under its own lock.
 class THttpPrintConnection : public TPrintConnection {
  public:
-  THttpPrintConnection(const THttpConnection& conn, const QByteArray& token)
-      : server_(conn.ComputerName(), QString(), QString(), conn.CaFile) {
-    server_.SetTimeOut(conn.TimeOutSeconds);
-    server_.SetSessionToken(token);
-  }
-  // The session is the user's: ending this connection must not log it out.
-  ~THttpPrintConnection() override { server_.SetSessionToken(QByteArray()); }
+  explicit THttpPrintConnection(IAppServer& shared) : server_(shared) {}
   IAppServer& Server() override { return server_; }
 
  private:
-  THttpAppServer server_;
+  IAppServer& server_;
 };
 
 class TLocalPrintConnection : public TPrintConnection {
@@ -54,12 +50,10 @@ std::unique_ptr<TPrintConnection> TPrintConnection::Make(IAppServer* broker) {
   auto* b = dynamic_cast<TConnectionBroker*>(broker);
   TRemoteConnection* target = b ? b->Connection() : nullptr;
   if (auto* http = dynamic_cast<THttpConnection*>(target)) {
-    // Only a logged-in session can be borrowed; opening the user's
-    // connection from here would be the sharing this class avoids.
-    auto* shared = http->Connected() ? dynamic_cast<THttpAppServer*>(&http->AppServer()) : nullptr;
-    if (!shared || shared->SessionToken().isEmpty())
+    // Opened here, on the user-interface thread, never from the worker.
+    if (!http->Connected())
       noConnection();
-    return std::make_unique<THttpPrintConnection>(*http, shared->SessionToken());
+    return std::make_unique<THttpPrintConnection>(http->AppServer());
   }
   if (auto* local = dynamic_cast<TLocalConnection*>(target)) {
     TLocalModuleMaker maker;

@@ -1,12 +1,14 @@
-// A server connection of its own for work on another thread: the data of a
-// background print. The user-interface thread's connection is never shared
-// with it. Over HTTP it is a transport connection of its own on the same
-// session (it borrows the session and never ends it); in process it is a
-// server module of its own over the same database, made by the maker the
-// program registers (the in-process server knows how to build one).
+// The server connection of a background print's data, made on the
+// user-interface thread before the print thread starts. In process it is a
+// server module of its own over the same database (made by the maker the
+// program registers: the in-process server knows how to build one), so the
+// print never shares the user's database connection. Over HTTP the server
+// binds the user's session to the one transport connection that logged in;
+// the print then reads through that connection's server object, whose calls
+// are serialised under its own lock.
 //
-//   auto c = TPrintConnection::Make(app->DCOMConn());   // on the worker
-//   ds->AppServer = &c->Server();
+//   auto c = TPrintConnection::Make(app->DCOMConn());   // on the UI thread
+//   ds->AppServer = &c->Server();                      // used on the worker
 #pragma once
 
 #include <functional>
@@ -23,7 +25,8 @@ class TPrintConnection {
   virtual ~TPrintConnection() = default;
   virtual IAppServer& Server() = 0;
   // One for the server the broker (the application's connection broker)
-  // reaches; raises SNoOwnConnection when none can be made.
+  // reaches; raises SNoOwnConnection when none can be made (an in-process
+  // server without a module maker, an HTTP connection not open).
   static std::unique_ptr<TPrintConnection> Make(IAppServer* broker);
 };
 
