@@ -528,7 +528,7 @@ void TBRPrinter::ShowPreview() {
   if (TBRPreviewInterface* ui = PreviewInterface()) previewWindow_ = ui->OpenPreview(this);
 }
 
-void TBRPrinter::ShowPreviewInFrame(TCustomForm* parentFrame) {
+void TBRPrinter::ShowPreviewInFrame(TControl* parentFrame) {
   if (OnShowPreview) {
     OnShowPreview(this, parentFrame);
     return;

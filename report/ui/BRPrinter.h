@@ -171,7 +171,7 @@ class TBRPrinter : public TPersistent {
   void SavePages(const QString& fileName);
 
   void ShowPreview();
-  void ShowPreviewInFrame(TCustomForm* parentFrame);
+  void ShowPreviewInFrame(TControl* parentFrame);
   void CloseOpenPreview();
   void ExportPages(TBRExportFilter* filter);
   void RunPrintSetup();
@@ -236,9 +236,11 @@ class TBRPrinter : public TPersistent {
   bool ShowingPreview() const { return showingPreview_; }
   void SetShowingPreview(bool on);
 
+  // The report that runs this printer; none for pages loaded on their own.
+  TComponent* ParentComponent = nullptr;
   std::function<void()> OnAfterPrint;
   std::function<void()> OnPreviewClosed;
-  std::function<void(TBRPrinter*, TCustomForm* parentFrame)> OnShowPreview;
+  std::function<void(TBRPrinter*, TControl* parentFrame)> OnShowPreview;
   std::function<void(TBRExportFilter*)> OnExportToFilter;
   std::function<void()> OnPrintSetup;
   // The printer job (printer destination and PrintPages); tests point it at

@@ -71,6 +71,7 @@ void TBandReport::ExecuteController() {
 void TCustomBandReport::makePrinter() {
   TControl* progress = printer_ ? printer_->Preview() : nullptr;
   printer_ = std::make_unique<TBRPrinter>();
+  printer_->ParentComponent = this;
   printer_->SetPreview(progress);
   printer_->OnAfterPrint = [this] {
     if (AfterPrint) AfterPrint(this);
@@ -184,7 +185,7 @@ void TCustomBandReport::Preview() {
   p->OnPrintSetup = [this] { ShowPrintSetup(); };
   p->OnExportToFilter = [this](TBRExportFilter* f) { ExportToFilter(f); };
   p->Title = ReportTitle;
-  if (OnPreview) p->OnShowPreview = [this](TBRPrinter*, TCustomForm*) { OnPreview(this); };
+  if (OnPreview) p->OnShowPreview = [this](TBRPrinter*, TControl*) { OnPreview(this); };
   p->ShowPreview();
   auto wait = [this] {
     while (printer_ && printer_->ShowingPreview() && !QCoreApplication::closingDown())
@@ -212,7 +213,7 @@ void TCustomBandReport::PreviewModeless() {
   p->OnPrintSetup = [this] { ShowPrintSetup(); };
   p->OnExportToFilter = [this](TBRExportFilter* f) { ExportToFilter(f); };
   p->Title = ReportTitle;
-  if (OnPreview) p->OnShowPreview = [this](TBRPrinter*, TCustomForm*) { OnPreview(this); };
+  if (OnPreview) p->OnShowPreview = [this](TBRPrinter*, TControl*) { OnPreview(this); };
   if (PreviewStandalone) p->ShowPreview();
   else p->ShowPreviewInFrame(PreviewParentFrame);
   CreateReport(false);
