@@ -93,7 +93,7 @@ class TBRPreviewInterface : public TComponent {
   // The window showing the printer's pages; the base opens none.
   virtual TControl* OpenPreview(TBRPrinter* printer) { return nullptr; }
   virtual TControl* OpenPreviewModal(TBRPrinter* printer) { return nullptr; }
-  virtual TControl* OpenPreviewInFrame(TBRPrinter* printer, TCustomForm* parentFrame) { return nullptr; }
+  virtual TControl* OpenPreviewInFrame(TBRPrinter* printer, TControl* parentFrame) { return nullptr; }
 };
 
 // The engine's own preview: a plain "Print Preview" form with zoom, page,

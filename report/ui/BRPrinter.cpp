@@ -184,6 +184,11 @@ void TBRPrinterSettings::Assign(const TPersistent* source) {
     PageParity = s->PageParity;
     DocNameSuffix = s->DocNameSuffix;
     DocNameSuffixEnabled = s->DocNameSuffixEnabled;
+    PrintToFile = s->PrintToFile;
+    PdfPort = s->PdfPort;
+    OutputFileName = s->OutputFileName;
+    DevicePrinter = s->DevicePrinter;
+    DeviceDriver = s->DeviceDriver;
     deviceCopy_ = s->deviceCopy_;
     return;
   }
@@ -523,7 +528,7 @@ void TBRPrinter::ShowPreview() {
   if (TBRPreviewInterface* ui = PreviewInterface()) previewWindow_ = ui->OpenPreview(this);
 }
 
-void TBRPrinter::ShowPreviewInFrame(TCustomForm* parentFrame) {
+void TBRPrinter::ShowPreviewInFrame(TControl* parentFrame) {
   if (OnShowPreview) {
     OnShowPreview(this, parentFrame);
     return;

@@ -116,6 +116,15 @@ class TBRPrinterSettings : public TPersistent {
   TBRPageParity PageParity = TBRPageParity::All;
   QString DocNameSuffix;
   bool DocNameSuffixEnabled = false;
+  // Print to file: the run writes OutputFileName instead of spooling.
+  bool PrintToFile = false;
+  // The chosen printer writes PDF files itself (a cups-pdf queue).
+  bool PdfPort = false;
+  QString OutputFileName;
+  // The printer and driver the device settings were made for: they are
+  // applied to that printer only.
+  QString DevicePrinter;
+  QString DeviceDriver;
 
   // The device settings of the current printer, as our own bytes.
   QByteArray DeviceCopy() const { return deviceCopy_; }
@@ -162,7 +171,7 @@ class TBRPrinter : public TPersistent {
   void SavePages(const QString& fileName);
 
   void ShowPreview();
-  void ShowPreviewInFrame(TCustomForm* parentFrame);
+  void ShowPreviewInFrame(TControl* parentFrame);
   void CloseOpenPreview();
   void ExportPages(TBRExportFilter* filter);
   void RunPrintSetup();
@@ -227,9 +236,11 @@ class TBRPrinter : public TPersistent {
   bool ShowingPreview() const { return showingPreview_; }
   void SetShowingPreview(bool on);
 
+  // The report that runs this printer; none for pages loaded on their own.
+  TComponent* ParentComponent = nullptr;
   std::function<void()> OnAfterPrint;
   std::function<void()> OnPreviewClosed;
-  std::function<void(TBRPrinter*, TCustomForm* parentFrame)> OnShowPreview;
+  std::function<void(TBRPrinter*, TControl* parentFrame)> OnShowPreview;
   std::function<void(TBRExportFilter*)> OnExportToFilter;
   std::function<void()> OnPrintSetup;
   // The printer job (printer destination and PrintPages); tests point it at

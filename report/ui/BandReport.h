@@ -189,7 +189,8 @@ class TCustomBandReport : public TBRBasePanel, public IZpdReport {
   std::function<void(TCustomBandReport*)> AfterPrintHook;
   std::function<void(TCustomBandReport*)> PreviewClosedHook;
   bool PreviewStandalone = true;
-  TCustomForm* PreviewParentFrame = nullptr;
+  // The frame a preview docks under (a screen frame of the main window).
+  TControl* PreviewParentFrame = nullptr;
 
   // ---- run state ----
   bool Available() const { return available_; }

@@ -71,6 +71,7 @@ void TBandReport::ExecuteController() {
 void TCustomBandReport::makePrinter() {
   TControl* progress = printer_ ? printer_->Preview() : nullptr;
   printer_ = std::make_unique<TBRPrinter>();
+  printer_->ParentComponent = this;
   printer_->SetPreview(progress);
   printer_->OnAfterPrint = [this] {
     if (AfterPrint) AfterPrint(this);
@@ -129,7 +130,12 @@ void TCustomBandReport::SetupPrinter() {
   p->PageParity = s.PageParity;
   p->DocNameSuffix = s.DocNameSuffix;
   p->DocNameSuffixEnabled = s.DocNameSuffixEnabled;
-  p->SetDeviceCopy(s.DeviceCopy());
+  // Settings made for another printer (or one stored before the owner was
+  // kept) are not applied to this one.
+  const QStringList names = PrinterNames();
+  const QString current = names.value(p->PrinterIndex());
+  p->SetDeviceCopy(!s.DevicePrinter.isEmpty() && s.DevicePrinter == current ? s.DeviceCopy() : QByteArray());
+  if (toPrinter && s.PrintToFile && !s.OutputFileName.isEmpty()) p->Job().SetOutputFile(s.OutputFileName);
 }
 
 // ---- runs
@@ -179,7 +185,7 @@ void TCustomBandReport::Preview() {
   p->OnPrintSetup = [this] { ShowPrintSetup(); };
   p->OnExportToFilter = [this](TBRExportFilter* f) { ExportToFilter(f); };
   p->Title = ReportTitle;
-  if (OnPreview) p->OnShowPreview = [this](TBRPrinter*, TCustomForm*) { OnPreview(this); };
+  if (OnPreview) p->OnShowPreview = [this](TBRPrinter*, TControl*) { OnPreview(this); };
   p->ShowPreview();
   auto wait = [this] {
     while (printer_ && printer_->ShowingPreview() && !QCoreApplication::closingDown())
@@ -207,7 +213,7 @@ void TCustomBandReport::PreviewModeless() {
   p->OnPrintSetup = [this] { ShowPrintSetup(); };
   p->OnExportToFilter = [this](TBRExportFilter* f) { ExportToFilter(f); };
   p->Title = ReportTitle;
-  if (OnPreview) p->OnShowPreview = [this](TBRPrinter*, TCustomForm*) { OnPreview(this); };
+  if (OnPreview) p->OnShowPreview = [this](TBRPrinter*, TControl*) { OnPreview(this); };
   if (PreviewStandalone) p->ShowPreview();
   else p->ShowPreviewInFrame(PreviewParentFrame);
   CreateReport(false);
