@@ -10,6 +10,7 @@
 #include "report/ui/ZpdTemplateReader.h"
 #include "platform/print/Printers.h"
 #include "ui/framework/FrameworkForms.h"
+#include "ui/framework/PageAnalyzer.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/PrintConnection.h"
 #include "ui/framework/WaitForm.h"
@@ -103,6 +104,8 @@ void TPrnTemplate::FormCreate(TObject*) {
     ShowPrintWaitForm(r, background, form);
   };
 }
+
+TCustomBandReport* TPrnTemplate::TargetReport() const { return Report; }
 
 void TPrnTemplate::SetMDNum(int value) {
   if (value == MDNum)
@@ -307,6 +310,8 @@ void RunPrnTemplate(TPrnTemplate*& tmpl, int mode) {
     }
     if (analyzer)
       analyzer(tmpl->Report);
+    else
+      AnalyzePage(tmpl->Report);
   }
   TBandReport* report = tmpl->Report;
   auto releaseOwner = [](TCustomBandReport* r) {

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "platform/ui/Forms.h"
+#include "ui/framework/ZpdPrintDlg.h"
 
 #include <functional>
 #include <memory>
@@ -43,7 +44,7 @@ inline constexpr int PrnModeCancel = 2;
 inline constexpr int PrnModePreview = 6;
 inline constexpr int PrnModeBackground = 7;
 
-class TPrnTemplate : public TForm {
+class TPrnTemplate : public TForm, public IZpdPrintTarget {
   VIVUR_CLASS(TPrnTemplate)
  public:
   // With data: the dataset reads through `broker` by `dataDef`.
@@ -98,7 +99,11 @@ class TPrnTemplate : public TForm {
   virtual void BeginWait();
   virtual void EndWait();
 
-  void SetMDNum(int value);
+  void SetMDNum(int value) override;
+  // IZpdPrintTarget: what the print dialog reads and sets.
+  TCustomBandReport* TargetReport() const override;
+  int TargetKind() const override { return Kind; }
+  int TargetMDNum() const override { return MDNum; }
   void SetTempCursor(int cursor);
   void RestoreCursor();
   // The connection the print thread opened the data through (none before
@@ -159,7 +164,7 @@ class TMDTemplate : public TPrnTemplate {
 void RunPrnTemplate(TPrnTemplate*& tmpl, int mode);
 
 // The page fitting that runs before a print and a background print (not a
-// preview): it fits the report's paper to its printer. Set once by the page
-// analyzer's unit; none: the paper is printed as designed.
+// preview): AnalyzePage by default; tests put an observer of their own in
+// its place (none: the default again).
 using TPrnPageAnalyzer = std::function<void(TCustomBandReport* report)>;
 void SetPrnPageAnalyzer(TPrnPageAnalyzer analyzer);
