@@ -1,9 +1,5 @@
 #include "ui/framework/BaseCDSFrame.h"
 
-#include "report/ui/BandReport.h"
-#include "ui/framework/PrnTemplate.h"
-#include "ui/framework/ZpdPrintDlg.h"
-
 #include "client/ui/MessageDlg.h"
 #include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdBaseEdit.h"
@@ -21,8 +17,11 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "report/ui/BandReport.h"
 #include "ui/framework/FrameworkForms.h"
+#include "ui/framework/PrnTemplate.h"
 #include "ui/framework/RecNumLocateDlg.h"
+#include "ui/framework/ZpdPrintDlg.h"
 
 #include <QFile>
 #include <QPixmap>
