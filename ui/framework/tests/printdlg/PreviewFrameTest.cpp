@@ -395,3 +395,20 @@ TEST(PreviewFrame, PrintSetupDialogAppliesToTheReport) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PreviewFrame, APrintWithPrintToFileWritesTheNamedFile) {
+  if (!PrintersPresent() || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+    GTEST_SKIP() << "no printer or no pdfinfo";
+  PreviewRig rig;
+  const QString file = testkit::tempDir() + QStringLiteral("/print-to-file.pdf");
+  QFile::remove(file);
+  TBandReportPrinterSettings* s = rig.report->PrinterSettings();
+  s->PrintToFile = true;
+  s->OutputFileName = file;
+  rig.report->Print();
+  EXPECT_GT(pdfPages(file), 3);
+}
+
+}  // namespace
