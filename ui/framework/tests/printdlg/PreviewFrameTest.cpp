@@ -220,8 +220,11 @@ TEST(PreviewFrame, AJobWithoutTitleKeepsTheFramesCaptionAndStandaloneHasAnExit) 
   EXPECT_TRUE(standalone->Separator4->Visible());
   EXPECT_EQ(standalone->GetReport(), nullptr);
   EXPECT_TRUE(standalone->btn_Print->Enabled());
-  standalone->Free();
-  ProcessMessages();
+  // The engine ending the preview closes the frame.
+  QPointer<QWidget> alive(standalone);
+  PostMessage(standalone, WM_BR_PREVIEWCLOSED);
+  for (int i = 0; i < 20 && alive; ++i) ProcessMessages();
+  EXPECT_TRUE(alive.isNull());
 }
 
 TEST(PreviewFrame, PageFileSavesAndLoadsBack) {
