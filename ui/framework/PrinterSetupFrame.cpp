@@ -436,8 +436,11 @@ class TPrinterPropertiesDlg : public TForm {
       return c;
     };
     Paper = row(QStringLiteral("اندازه كاغذ:"));
+    Paper->SetName(QStringLiteral("Paper"));
     Orientation = row(QStringLiteral("جهت كاغذ:"));
+    Orientation->SetName(QStringLiteral("Orientation"));
     Duplex = row(QStringLiteral("چاپ دو رو:"));
+    Duplex->SetName(QStringLiteral("Duplex"));
 
     // The printer's own papers that the settings can name.
     TPaperCaps caps;

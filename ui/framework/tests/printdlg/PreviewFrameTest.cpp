@@ -220,8 +220,11 @@ TEST(PreviewFrame, AJobWithoutTitleKeepsTheFramesCaptionAndStandaloneHasAnExit) 
   EXPECT_TRUE(standalone->Separator4->Visible());
   EXPECT_EQ(standalone->GetReport(), nullptr);
   EXPECT_TRUE(standalone->btn_Print->Enabled());
-  standalone->Free();
-  ProcessMessages();
+  // The engine ending the preview closes the frame.
+  QPointer<QWidget> alive(standalone);
+  PostMessage(standalone, WM_BR_PREVIEWCLOSED);
+  for (int i = 0; i < 20 && alive; ++i) ProcessMessages();
+  EXPECT_TRUE(alive.isNull());
 }
 
 TEST(PreviewFrame, PageFileSavesAndLoadsBack) {
@@ -392,6 +395,23 @@ TEST(PreviewFrame, PrintSetupDialogAppliesToTheReport) {
   EXPECT_FALSE(dlg->btn_Apply->Enabled());
   EXPECT_EQ(rig.report->PrinterSettings()->Copies, 4);
   dlg->Free();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PreviewFrame, APrintWithPrintToFileWritesTheNamedFile) {
+  if (!PrintersPresent() || QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+    GTEST_SKIP() << "no printer or no pdfinfo";
+  PreviewRig rig;
+  const QString file = testkit::tempDir() + QStringLiteral("/print-to-file.pdf");
+  QFile::remove(file);
+  TBandReportPrinterSettings* s = rig.report->PrinterSettings();
+  s->PrintToFile = true;
+  s->OutputFileName = file;
+  rig.report->Print();
+  EXPECT_GT(pdfPages(file), 3);
 }
 
 }  // namespace

@@ -384,3 +384,43 @@ TEST(PrintDlg, ReportDialogChecksOnOkOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PrintDlg, PropertiesEditThePrintersOwnSettings) {
+  if (!queuesReady()) GTEST_SKIP() << "the test CUPS is not running";
+  Rig rig;
+  rig.settings()->PrinterIndex = indexOf("vivur-ps");
+  rig.frame->LoadSetup(rig.report, 0, 0);
+  int changes = 0;
+  rig.frame->OnChange = [&](TObject*) { ++changes; };
+  ASSERT_TRUE(rig.frame->DevMode.has_value());
+  const TDeviceSettings before = *rig.frame->DevMode;
+  QStringList papers;
+  ModalSteps steps;
+  steps
+      .Then([&](TCustomForm* f) {
+        // Cancel keeps the settings.
+        f->SetModalResult(mrCancel);
+      })
+      .Then([&](TCustomForm* f) {
+        auto* paper = dynamic_cast<TComboBox*>(f->FindComponent(QStringLiteral("Paper")));
+        auto* orientation = dynamic_cast<TComboBox*>(f->FindComponent(QStringLiteral("Orientation")));
+        ASSERT_NE(paper, nullptr);
+        ASSERT_NE(orientation, nullptr);
+        for (int i = 0; i < paper->Items()->Count(); ++i) papers << paper->Items()->Strings(i);
+        paper->SetItemIndex(int(papers.indexOf(QStringLiteral("297 × 420 mm"))));
+        orientation->SetItemIndex(1);
+        f->SetModalResult(mrOk);
+      });
+  rig.frame->btn_PropertiesClick(nullptr);
+  EXPECT_EQ(*rig.frame->DevMode, before);
+  EXPECT_EQ(changes, 0);
+  rig.frame->btn_PropertiesClick(nullptr);
+  EXPECT_EQ(papers.size(), 5) << papers.join(QLatin1Char(',')).toStdString();
+  EXPECT_EQ(rig.frame->DevMode->PaperCode, 8);
+  EXPECT_EQ(rig.frame->DevMode->Orientation, TPageOrientation::Landscape);
+  EXPECT_EQ(changes, 1);
+}
+
+}  // namespace
