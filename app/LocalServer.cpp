@@ -77,3 +77,7 @@ TLocalServer::TLocalServer(const QString& dataFolder) {
 }
 
 TLocalServer::~TLocalServer() = default;
+
+std::unique_ptr<TLocalVivURSrvDM> TLocalServer::NewModule(const QString& database) const {
+  return std::make_unique<TLocalVivURSrvDM>(*server_, *sessions_, database);
+}

@@ -25,6 +25,9 @@ class TLocalServer {
   TLocalServer& operator=(const TLocalServer&) = delete;
 
   TLocalVivURSrvDM& Module() const { return *module_; }
+  // A second module over the same folder and sessions, for work on another
+  // thread (a background print's data); its connections are its own.
+  std::unique_ptr<TLocalVivURSrvDM> NewModule(const QString& database) const;
   DbServer& Server() const { return *server_; }
 
   // $XDG_DATA_HOME/vivur (~/.local/share/vivur when unset).

@@ -1,6 +1,8 @@
 #include "app/StartUp.h"
 
 #include "ui/framework/AppUtils.h"
+#include "ui/framework/PrintConnection.h"
+#include "platform/data/ServerModule.h"
 
 #include "app/LocalServer.h"
 #include "server/LocalVivURSrvDM.h"
@@ -103,6 +105,8 @@ int ProgramMain(QApplication& app) {
     TAccCltApp*& app;
     TMainForm*& form;
     ~Cleanup() {
+      // The maker reaches the local server, which goes after this.
+      SetLocalModuleMaker({});
       FreeSplashForm();
       // The window goes before the application object it shows.
       if (form)
@@ -120,6 +124,10 @@ int ProgramMain(QApplication& app) {
     cltApp->MakeLoginForm = [] { return Create<TAccLoginForm>(nullptr); };
     localServer = std::make_unique<TLocalServer>(TLocalServer::DefaultDataFolder());
     cltApp->SetLocalServer(&localServer->Module());
+    // A background print reads on a module of its own.
+    SetLocalModuleMaker([server = localServer.get()](TServerModule& shared) -> std::unique_ptr<TServerModule> {
+      return server->NewModule(shared.DefaultDatabase());
+    });
     mainForm = Create<TMainForm>(nullptr);
     mainForm->LocalModule = &localServer->Module();
     mainForm->SetApp(cltApp);

@@ -17,8 +17,11 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "report/ui/BandReport.h"
 #include "ui/framework/FrameworkForms.h"
+#include "ui/framework/PrnTemplate.h"
 #include "ui/framework/RecNumLocateDlg.h"
+#include "ui/framework/ZpdPrintDlg.h"
 
 #include <QFile>
 #include <QPixmap>
@@ -809,16 +812,39 @@ void TBaseCDSFrame::btn_ApplyUpdatesClick(TObject*) { ApplyUpdates(); }
 void TBaseCDSFrame::btn_CancelUpdatesClick(TObject*) { CancelUpdates(false); }
 
 void TBaseCDSFrame::btn_PrintClick(TObject*) {
-  std::unique_ptr<TObject> tmpl(CreatePrnTemplate());
+  TPrnTemplate* tmpl = CreatePrnTemplate();
   if (!tmpl) {
     ShowMessageDlg(fmt(SOverrideCreatePrnTemplate), mtError, MsgBtn(mbOK));
     return;
   }
-  std::unique_ptr<TObject> dlg(CreatePrnDlg());
-  if (!dlg)
-    ShowMessageDlg(fmt(SOverrideCreatePrnDlg), mtError, MsgBtn(mbOK));
-  // The print dialog and the template run with the print pipeline; a frame
-  // that makes both is a report frame, which prints through its own class.
+  // Preview and background print take the template over and set it nil.
+  struct TemplateGuard {
+    TPrnTemplate*& t;
+    ~TemplateGuard() {
+      if (t)
+        t->Free();
+    }
+  } guard{tmpl};
+  PreparePrnTemplate(tmpl);
+  int result = mrCancel;
+  {
+    std::unique_ptr<TZpdPrintDlg, void (*)(TZpdPrintDlg*)> dlg(CreatePrnDlg(), [](TZpdPrintDlg* d) { d->Free(); });
+    if (!dlg) {
+      ShowMessageDlg(fmt(SOverrideCreatePrnDlg), mtError, MsgBtn(mbOK));
+      return;
+    }
+    dlg->LoadSetup(this, tmpl);
+    result = dlg->ShowModal();
+    if (result == mrCancel)
+      return;
+    dlg->ApplySetup(tmpl);
+  }
+  if (!tmpl->MainWindow)
+    tmpl->MainWindow = ParentForm;
+  // A preview docks under the screen that asked for it.
+  tmpl->Report->PreviewStandalone = false;
+  tmpl->Report->PreviewParentFrame = this;
+  RunPrnTemplate(tmpl, result);
 }
 
 void TBaseCDSFrame::btn_ClearFieldClick(TObject*) { ClearField(GetMstCDS()); }

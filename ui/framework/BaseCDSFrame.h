@@ -31,6 +31,8 @@ class TImageList;
 class TLabel;
 class TMenuItem;
 class TOrvaCDS;
+class TPrnTemplate;
+class TZpdPrintDlg;
 class TPanel;
 class TPopupMenu;
 class TRecNumLocateDlg;
@@ -195,9 +197,11 @@ class TBaseCDSFrame : public TChildFrame {
   virtual void EndServerWait() {}
   virtual void DataDefChanged(TDataDef* dataDef);
   virtual void DetailDSDChanged(TDataSetDef* dsd);
-  // The print hook of report screens: both stay empty here (no print).
-  virtual TObject* CreatePrnTemplate() { return nullptr; }
-  virtual TObject* CreatePrnDlg() { return nullptr; }
+  // The print hook of report screens: the template and the dialog stay
+  // none here (no print); screens hand their state to the template.
+  virtual TPrnTemplate* CreatePrnTemplate() { return nullptr; }
+  virtual void PreparePrnTemplate(TPrnTemplate* tmpl) {}
+  virtual TZpdPrintDlg* CreatePrnDlg() { return nullptr; }
 
   // ---- overrides ----
   void DoCreate() override;
