@@ -52,6 +52,8 @@ struct TSheetFormat {
 // Width of one character of the default font in pixels: a column of width w
 // characters is w * 7 + 5 pixels wide.
 inline constexpr int SheetCharPixels = 7;
+// The width of a column nobody sized, in characters.
+inline constexpr double SheetDefaultColumnWidth = 8.43;
 
 class TXlsxWriter {
  public:

@@ -10,7 +10,6 @@ namespace {
 
 const char kReader[] = R"PY(
 import json, sys, openpyxl
-from openpyxl.utils import get_column_letter
 
 def rgb(c):
     if c is None or c.type != 'rgb' or not isinstance(c.rgb, str):
@@ -24,9 +23,6 @@ for ws in wb.worksheets:
          "max_row": ws.max_row, "max_column": ws.max_column, "widths": {}, "cells": {}, "tables": []}
     for key, dim in ws.column_dimensions.items():
         if dim.width:
-            for i in range(dim.min or 0, (dim.max or 0) + 1):
-                if i > 0:
-                    s["widths"][get_column_letter(i)] = dim.width
             s["widths"][key] = dim.width
     for t in ws.tables.values():
         s["tables"].append({"name": t.displayName, "ref": t.ref,

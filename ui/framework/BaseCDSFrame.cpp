@@ -18,6 +18,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/FrameworkForms.h"
+#include "ui/framework/GridToExcel.h"
 #include "ui/framework/RecNumLocateDlg.h"
 
 #include <QFile>
@@ -103,6 +104,7 @@ VIVUR_DEFINE_CLASS(TBaseCDSFrame, TChildFrame, nullptr, [](TClassBuilder<TBaseCD
   VIVUR_HANDLER(btn_CancelUpdatesClick);
   VIVUR_HANDLER(btn_ApplyUpdatesClick);
   VIVUR_HANDLER(btn_PrintClick);
+  VIVUR_HANDLER(btn_ExcelClick);
   VIVUR_HANDLER(btn_LastPageClick);
   VIVUR_HANDLER(btn_NextPageClick);
   VIVUR_HANDLER(btn_PrevPageClick);
@@ -819,6 +821,14 @@ void TBaseCDSFrame::btn_PrintClick(TObject*) {
     ShowMessageDlg(fmt(SOverrideCreatePrnDlg), mtError, MsgBtn(mbOK));
   // The print dialog and the template run with the print pipeline; a frame
   // that makes both is a report frame, which prints through its own class.
+}
+
+void TBaseCDSFrame::btn_ExcelClick(TObject*) {
+  TZfdDBGrid* grid = GetMstGrid();
+  if (!grid)
+    grid = GetDetGrid();
+  if (grid)
+    ExportGridToExcel(this, grid);
 }
 
 void TBaseCDSFrame::btn_ClearFieldClick(TObject*) { ClearField(GetMstCDS()); }

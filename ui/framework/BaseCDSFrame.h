@@ -198,6 +198,11 @@ class TBaseCDSFrame : public TChildFrame {
   // The print hook of report screens: both stay empty here (no print).
   virtual TObject* CreatePrnTemplate() { return nullptr; }
   virtual TObject* CreatePrnDlg() { return nullptr; }
+  // The spreadsheet export asks these for every record and every visible
+  // cell of a written record (ColumnIndex among all the grid's columns):
+  // clearing Export leaves it out, Color is its background.
+  virtual void GridToExcelRow(bool& Export, TColor& Color) {}
+  virtual void GridToExcelCell(int ColumnIndex, bool& Export, TColor& Color) {}
 
   // ---- overrides ----
   void DoCreate() override;
@@ -220,6 +225,8 @@ class TBaseCDSFrame : public TChildFrame {
   void btn_CancelUpdatesClick(TObject* Sender);
   void btn_ApplyUpdatesClick(TObject* Sender);
   void btn_PrintClick(TObject* Sender);
+  // The master grid, or else the detail grid, to a new spreadsheet.
+  void btn_ExcelClick(TObject* Sender);
   void btn_LastPageClick(TObject* Sender);
   void btn_NextPageClick(TObject* Sender);
   void btn_PrevPageClick(TObject* Sender);
