@@ -4,6 +4,8 @@
 #include "core/tests/OrvaTestTable.h"
 #include "platform/testkit/DbFixture.h"
 
+#include <algorithm>
+
 using namespace orvatest;
 
 namespace {
@@ -105,6 +107,48 @@ TEST_P(OrvaCDSTest, ReadsPagesOfAHundred) {
   cds->Open();
   ASSERT_EQ(host.Shown.size(), 1);
   EXPECT_EQ(host.Shown[0], QStringLiteral("تعداد سطرهاي اين گزارش به حداكثر رسيده است. فقط 100 سطر در نظر گرفته خواهند شد."));
+}
+
+// The walk a report makes: every record once forward, then once back,
+// whatever the page size; the end flags only at the ends of all pages.
+TEST_P(OrvaCDSTest, PagedWalkVisitsEveryRecordOnceInEachDirection) {
+  for (int packet : {-1, 1, 7, 100, 250, 300}) {
+    SCOPED_TRACE(packet);
+    cds->Close();
+    cds->Page = 1;
+    cds->PacketRecords = packet;
+    cds->Open();
+    cds->GotoFirstPage();
+    QList<int> seen;
+    while (!cds->PagedEof()) {
+      seen << n();
+      cds->PagedNext();
+    }
+    ASSERT_EQ(seen.size(), 250);
+    EXPECT_EQ(seen.first(), 1);
+    EXPECT_EQ(seen.last(), 250);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    // Back from the end: Bof only before the first record of the first page.
+    cds->GotoLastPage();
+    int back = 0;
+    while (!cds->Bof()) {
+      EXPECT_EQ(n(), 250 - back);
+      ++back;
+      cds->PagedPrior();
+    }
+    EXPECT_EQ(back, 250);
+    EXPECT_EQ(cds->GetAbsRecNo(), 1);
+  }
+  // An empty result ends at once, paged or not.
+  cds->Close();
+  conn->execute(QStringLiteral("delete from OrvaT"));
+  for (int packet : {-1, 10}) {
+    cds->Close();
+    cds->Page = 1;
+    cds->PacketRecords = packet;
+    cds->Open();
+    EXPECT_TRUE(cds->PagedEof()) << packet;
+  }
 }
 
 TEST_P(OrvaCDSTest, MovesAcrossPageBorders) {

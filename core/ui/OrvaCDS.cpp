@@ -327,6 +327,31 @@ bool TOrvaCDS::EndOfAll() const {
   return Eof() && Page == GetPageCount();
 }
 
+void TOrvaCDS::PagedNext() {
+  if (PacketRecords > 0 && RecNo() >= RecordCount() && Page < GetPageCount()) {
+    GotoPage(Page + 1);
+    First();
+    return;
+  }
+  Next();
+}
+
+void TOrvaCDS::PagedPrior() {
+  if (PacketRecords > 0 && RecNo() <= 1 && Page > 1) {
+    GotoPage(Page - 1);
+    Last();
+    return;
+  }
+  Prior();
+}
+
+bool TOrvaCDS::PagedEof() const {
+  if (PacketRecords == -1)
+    return Eof();
+  // An empty result has no pages at all.
+  return Eof() && Page >= GetPageCount();
+}
+
 void TOrvaCDS::RefreshData() {
   CheckBrowseMode();
   CheckUpdatePendings();

@@ -133,6 +133,13 @@ class TOrvaCDS : public TClientDataSet {
   void SetAbsRecNo(int n);
   int GetTotalRecCount() const;
   bool EndOfAll() const;
+  // One record forward or back over all pages: the next (prior) page is
+  // loaded when the current record is the last (first) of its page; at the
+  // end (start) of all pages they set Eof (Bof) as Next (Prior) does.
+  void PagedNext();
+  void PagedPrior();
+  // End of data over all pages (true also for an empty result).
+  bool PagedEof() const;
   void RefreshData();
   QString GetPageText() const;
   virtual QString GetPageInfoText() const;
