@@ -69,7 +69,10 @@ stop() {
 
 # A private CUPS for the print tests: configuration, spool, logs and socket
 # in a temporary folder (CUPS_SERVER names the socket), one cups-pdf queue
-# "vivur-pdf" writing into that folder's out/. cups-pdf reads its settings
+# "vivur-pdf" writing into that folder's out/ (the default printer), a
+# PostScript queue "vivur-ps" with a few papers, no custom sizes and the
+# other landscape rotation (its jobs land in out/ too), and "vivur-tofile",
+# a queue whose device is a file (/dev/null). cups-pdf reads its settings
 # only from /etc/cups, from a file named after the queue's device URI: that
 # one file is made for the run and removed with the rest.
 cups_fail() {
@@ -121,7 +124,7 @@ ErrorLog $cdir/log/error_log
 AccessLog $cdir/log/access_log
 PageLog $cdir/log/page_log
 Sandboxing Relaxed
-FileDevice No
+FileDevice Yes
 CONF
   local qid="vivur-${cdir##*.}"
   echo "/etc/cups/cups-pdf-$qid.conf" >"$cdir/cups-pdf-conf"
@@ -144,6 +147,60 @@ CONF
 *CloseUI: *Duplex
 PPD
   } >"$cdir/vivur-pdf.ppd"
+  # A PostScript printer offering five papers and nothing custom.
+  cat >"$cdir/vivur-ps.ppd" <<'PPD'
+*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "VIVURPS.PPD"
+*Manufacturer: "VivUR"
+*Product: "(VivUR Test PostScript)"
+*ModelName: "VivUR Test PostScript"
+*ShortNickName: "VivUR Test PostScript"
+*NickName: "VivUR Test PostScript"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Minus90
+*TTRasterizer: Type42
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A4
+*PageSize Letter/Letter: "<</PageSize[612 792]>>setpagedevice"
+*PageSize Legal/Legal: "<</PageSize[612 1008]>>setpagedevice"
+*PageSize A5/A5: "<</PageSize[420 595]>>setpagedevice"
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageSize A3/A3: "<</PageSize[842 1191]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: A4
+*PageRegion Letter/Letter: "<</PageSize[612 792]>>setpagedevice"
+*PageRegion Legal/Legal: "<</PageSize[612 1008]>>setpagedevice"
+*PageRegion A5/A5: "<</PageSize[420 595]>>setpagedevice"
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageRegion A3/A3: "<</PageSize[842 1191]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: A4
+*ImageableArea Letter/Letter: "0 0 612 792"
+*ImageableArea Legal/Legal: "0 0 612 1008"
+*ImageableArea A5/A5: "0 0 420 595"
+*ImageableArea A4/A4: "0 0 595 842"
+*ImageableArea A3/A3: "0 0 842 1191"
+*DefaultPaperDimension: A4
+*PaperDimension Letter/Letter: "612 792"
+*PaperDimension Legal/Legal: "612 1008"
+*PaperDimension A5/A5: "420 595"
+*PaperDimension A4/A4: "595 842"
+*PaperDimension A3/A3: "842 1191"
+*DefaultFont: Courier
+*Font Courier: Standard "(002.004S)" Standard ROM
+PPD
   "$cupsd" -t -c "$cdir/cupsd.conf" -s "$cdir/cups-files.conf" >"$cdir/log/cupsd.out" 2>&1 \
     || { cups_fail "cupsd refused its configuration: $(cat "$cdir/log/cupsd.out")"; return; }
   # In the foreground of a detached process, so that its pid is ours to stop.
@@ -155,6 +212,11 @@ PPD
     >>"$cdir/log/cupsd.out" 2>&1 || { cups_fail "lpadmin failed (see $cdir/log)"; return; }
   # Files are named after the job title, not a title inside the document.
   CUPS_SERVER="$cdir/cups.sock" lpadmin -p vivur-pdf -o TitlePref=1 >>"$cdir/log/cupsd.out" 2>&1
+  CUPS_SERVER="$cdir/cups.sock" lpadmin -p vivur-ps -E -v "cups-pdf:/$qid" -P "$cdir/vivur-ps.ppd" \
+    -D "VivUR test PostScript" -L "Test room" -o TitlePref=1 >>"$cdir/log/cupsd.out" 2>&1 \
+    || { cups_fail "lpadmin failed for vivur-ps (see $cdir/log)"; return; }
+  CUPS_SERVER="$cdir/cups.sock" lpadmin -p vivur-tofile -E -v "file:///dev/null" -P "$cdir/vivur-ps.ppd" \
+    >>"$cdir/log/cupsd.out" 2>&1 || { cups_fail "lpadmin failed for vivur-tofile (see $cdir/log)"; return; }
   CUPS_SERVER="$cdir/cups.sock" lpadmin -d vivur-pdf >>"$cdir/log/cupsd.out" 2>&1
   echo "export VIVUR_CUPS_DIR='$cdir'"
   echo "export CUPS_SERVER='$cdir/cups.sock'"

@@ -75,6 +75,9 @@ QPageSize PaperPageSize(int code, int customWidth, int customLength) {
     return QPageSize(QSizeF(customWidth / 10.0, customLength / 10.0), QPageSize::Millimeter, QString(),
                      QPageSize::ExactMatch);
   if (const QPageSize::PageSizeId id = qtId(code); id != QPageSize::Custom) return QPageSize(id);
+  // A printer's paper beyond the table (A6, B6 ...) by its platform code.
+  if (code > 26)
+    if (const QPageSize::PageSizeId id = QPageSize::id(code); id != QPageSize::Custom) return QPageSize(id);
   const QSizeF mm = PaperSizeMM(code);
   if (!mm.isValid()) return QPageSize(QPageSize::A4);
   return QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);

@@ -23,7 +23,8 @@ constexpr int DMBIN_AUTO = 7;
 // The size of a paper code in millimetres (portrait), or an invalid size for
 // an unknown code, 0 (the printer's own) and the custom code.
 QSizeF PaperSizeMM(int code);
-// The page size a paper code prints on; custom sizes in tenths of a mm.
+// The page size a paper code prints on (codes beyond the table as Qt knows
+// them); custom sizes in tenths of a mm.
 QPageSize PaperPageSize(int code, int customWidth = 0, int customLength = 0);
 // The paper code whose size matches a page size (within 1 mm), else 0.
 int PaperCodeOf(const QPageSize& size);

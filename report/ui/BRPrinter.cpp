@@ -184,6 +184,11 @@ void TBRPrinterSettings::Assign(const TPersistent* source) {
     PageParity = s->PageParity;
     DocNameSuffix = s->DocNameSuffix;
     DocNameSuffixEnabled = s->DocNameSuffixEnabled;
+    PrintToFile = s->PrintToFile;
+    PdfPort = s->PdfPort;
+    OutputFileName = s->OutputFileName;
+    DevicePrinter = s->DevicePrinter;
+    DeviceDriver = s->DeviceDriver;
     deviceCopy_ = s->deviceCopy_;
     return;
   }

@@ -116,6 +116,15 @@ class TBRPrinterSettings : public TPersistent {
   TBRPageParity PageParity = TBRPageParity::All;
   QString DocNameSuffix;
   bool DocNameSuffixEnabled = false;
+  // Print to file: the run writes OutputFileName instead of spooling.
+  bool PrintToFile = false;
+  // The chosen printer writes PDF files itself (a cups-pdf queue).
+  bool PdfPort = false;
+  QString OutputFileName;
+  // The printer and driver the device settings were made for: they are
+  // applied to that printer only.
+  QString DevicePrinter;
+  QString DeviceDriver;
 
   // The device settings of the current printer, as our own bytes.
   QByteArray DeviceCopy() const { return deviceCopy_; }

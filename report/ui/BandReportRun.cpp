@@ -129,7 +129,12 @@ void TCustomBandReport::SetupPrinter() {
   p->PageParity = s.PageParity;
   p->DocNameSuffix = s.DocNameSuffix;
   p->DocNameSuffixEnabled = s.DocNameSuffixEnabled;
-  p->SetDeviceCopy(s.DeviceCopy());
+  // Settings made for another printer (or one stored before the owner was
+  // kept) are not applied to this one.
+  const QStringList names = PrinterNames();
+  const QString current = names.value(p->PrinterIndex());
+  p->SetDeviceCopy(!s.DevicePrinter.isEmpty() && s.DevicePrinter == current ? s.DeviceCopy() : QByteArray());
+  if (toPrinter && s.PrintToFile && !s.OutputFileName.isEmpty()) p->Job().SetOutputFile(s.OutputFileName);
 }
 
 // ---- runs

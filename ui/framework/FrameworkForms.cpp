@@ -3,7 +3,10 @@
 #include "controls/ZfdControls.h"
 #include "platform/ui/Forms.h"
 
-static void initFrameworkFormResources() { Q_INIT_RESOURCE(frameworkforms); }
+static void initFrameworkFormResources() {
+  Q_INIT_RESOURCE(frameworkforms);
+  Q_INIT_RESOURCE(printforms);
+}
 
 QString FrameworkFormText(const char* className) {
   initFrameworkFormResources();
