@@ -44,10 +44,6 @@ Exception notReachable(const QString& reason) {
   return Exception(QString::fromUtf8(SExcelNotReachable).replace(QLatin1String("%s"), reason));
 }
 
-bool isNumericType(TDDFieldDataType t) {
-  return t == dftInteger || t == dftCurrency || t == dftBCD || t == dftFloat || t == dftLargeInt;
-}
-
 TSheetRgb rgbOf(TColor color) { return TSheetRgb(ColorToQColor(color).rgb() & 0xFFFFFF); }
 
 TSheetFont sheetFont(const TFont* f) {
@@ -100,6 +96,24 @@ int currencyDecimals(const TDDField* fd) {
 }
 
 }  // namespace
+
+bool IsSheetNumberType(TDDFieldDataType t) {
+  return t == dftInteger || t == dftCurrency || t == dftBCD || t == dftFloat || t == dftLargeInt;
+}
+
+double SheetNumber(TField* f, const TDDField* fd) {
+  switch (fd->DataType()) {
+    case dftInteger:
+      return f->AsInteger();
+    case dftLargeInt:
+      return double(f->AsLargeInt());
+    case dftCurrency:
+      // Amounts are held at a hundredth of what the screens show.
+      return fd->UnitRelation() == urUnitBased ? f->AsCurrency().toDouble() : double(f->AsCurrency().raw()) / 100;
+    default:  // BCD and float
+      return f->AsFloat();
+  }
+}
 
 void SetSheetOpener(TSheetOpener opener) { sheetOpener() = std::move(opener); }
 void SetExcelExportFolder(const QString& folder) { exportFolder() = folder; }
@@ -240,7 +254,7 @@ void TGridToExcel::Export() {
       if (c.fieldDef) {
         const TDDFieldDataType type = c.fieldDef->DataType();
         const TDDFieldEditStyle style = c.fieldDef->GetEditStyle();
-        c.text = !isNumericType(type) || style == desPickListOnly || style == desCheckList ||
+        c.text = !IsSheetNumberType(type) || style == desPickListOnly || style == desCheckList ||
                  tf.NumToText != ntNone || tf.CurrFormat != cfNone;
         if (c.text)
           f.NumberFormat = QStringLiteral("@");
@@ -361,24 +375,7 @@ void TGridToExcel::writeRow(TColor color) {
       d.writer->WriteBlank(r, c.sheetCol, format);
       continue;
     }
-    double value = 0;
-    switch (c.fieldDef->DataType()) {
-      case dftInteger:
-        value = c.field->AsInteger();
-        break;
-      case dftCurrency:
-        // Amounts are held at a hundredth of what the grid shows.
-        value = c.fieldDef->UnitRelation() == urUnitBased ? c.field->AsCurrency().toDouble()
-                                                           : double(c.field->AsCurrency().raw()) / 100;
-        break;
-      case dftLargeInt:
-        value = double(c.field->AsLargeInt());
-        break;
-      default:  // BCD and float
-        value = c.field->AsFloat();
-        break;
-    }
-    d.writer->WriteNumber(r, c.sheetCol, value, format);
+    d.writer->WriteNumber(r, c.sheetCol, SheetNumber(c.field, c.fieldDef), format);
   }
 }
 

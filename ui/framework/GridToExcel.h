@@ -26,11 +26,15 @@
 #include "platform/ui/Graphics.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 class TBaseCDSFrame;
+class TDDField;
+class TField;
 class TZfdDBGrid;
+enum TDDFieldDataType : uint8_t;
 
 inline constexpr char SExcelNotReachable[] =
     "نرمافزار Excel در اين رايانه نصب نيست يا ارتباط با آن ميسر نميباشد.\r\rپيغام خطا: %s";
@@ -49,6 +53,13 @@ void SetSheetOpener(TSheetOpener opener);
 // an empty one puts the default (a folder under the system's temporary
 // folder) back.
 void SetExcelExportFolder(const QString& folder);
+
+// The number a numeric field is written to a sheet as, the one rule of both
+// spreadsheet exports: an amount held at a hundredth (Currency, not unit
+// based) times 100, as the screens show it; anything else as stored.
+double SheetNumber(TField* field, const TDDField* fieldDef);
+// Integer, currency, BCD, float and large integer.
+bool IsSheetNumberType(TDDFieldDataType type);
 
 // The caption without * / : ? [ \ ] (and without apostrophes at its ends,
 // which the file format refuses), cut to 31 characters.

@@ -16,6 +16,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "report/ui/BandReport.h"
 #include "ui/framework/FrameworkForms.h"
+#include "ui/framework/GridToExcel.h"
 #include "ui/framework/WaitForm.h"
 #include "ui/framework/ZpdPrintDlg.h"
 
@@ -28,25 +29,6 @@ QString baseOfName(const QString& name) {
   int n = name.size();
   while (n > 0 && name[n - 1].isDigit()) --n;
   return name.left(n);
-}
-
-bool isNumberType(TDDFieldDataType t) {
-  return t == dftInteger || t == dftCurrency || t == dftBCD || t == dftFloat || t == dftLargeInt;
-}
-
-// The number a field holds as the screens show it.
-double shownNumber(TField* f, const TDDField* fd) {
-  switch (fd->DataType()) {
-    case dftInteger:
-      return f->AsInteger();
-    case dftLargeInt:
-      return double(f->AsLargeInt());
-    case dftCurrency:
-      // Amounts are held at a hundredth of what the screens show.
-      return fd->UnitRelation() == urUnitBased ? f->AsCurrency().toDouble() : double(f->AsCurrency().raw()) / 100;
-    default:
-      return f->AsFloat();
-  }
 }
 
 // The print dialog reads and sets the template through this.
@@ -294,18 +276,18 @@ void TXLTemplateExport::writeRow(TXL_LO_DSD* node, int rowNum, int parentRow) {
     const TDDFieldDataType type = fd->DataType();
     const TDDFieldEditStyle style = fd->GetEditStyle();
     const bool listed = (style == desPickListOnly || style == desCheckList) && !c->AsCode;
-    if (isNumberType(type) && c->FormatText.isEmpty() && !listed) {
+    if (IsSheetNumberType(type) && c->FormatText.isEmpty() && !listed) {
       if (type == dftLargeInt)
         values << qlonglong(f->AsLargeInt());
       else if (type == dftInteger)
         values << f->AsInteger();
       else
-        values << shownNumber(f, fd);
+        values << SheetNumber(f, fd);
       continue;
     }
-    if (isNumberType(type) && !c->FormatText.isEmpty() && !listed) {
+    if (IsSheetNumberType(type) && !c->FormatText.isEmpty() && !listed) {
       // A display format of the user's for a number.
-      values << FormatFloat(c->FormatText, shownNumber(f, fd));
+      values << FormatFloat(c->FormatText, SheetNumber(f, fd));
       continue;
     }
     QString dateFormat;
@@ -375,28 +357,19 @@ void TXLTemplateExport::XL_FillParams() {
     QVariant value;
     if (DataDef->OnGetVDataInTmpl) DataDef->OnGetVDataInTmpl(Template, nullptr, vf, value);
     if ((value.isNull() || !value.isValid()) && app) app->GetPrnVirtualFieldValue(vf, nullptr, nullptr, nullptr, value);
-    if (!value.isNull() && value.isValid()) {
+    // Dates and times as the column's options say, in the user's calendar.
+    const TDDFieldDataType type = vf->DataType();
+    if (!value.isNull() && value.isValid() &&
+        (type == dftDate || type == dftTime || type == dftDateTime || type == dftDuration)) {
+      const QString& pattern = type == dftDate       ? valueOptions.DateFormat
+                               : type == dftDateTime ? valueOptions.DateTimeFormat
+                                                     : valueOptions.TimeFormat;
       QString text;
-      switch (vf->DataType()) {
-        case dftDate:
-          FormatDateText(valueOptions.DateFormat, valueOptions.LatinDates, false, text, value.toDouble());
-          value = text;
-          break;
-        case dftTime:
-          FormatDateText(valueOptions.TimeFormat, valueOptions.LatinDates, false, text, value.toDouble());
-          value = text;
-          break;
-        case dftDateTime:
-          FormatDateText(valueOptions.DateTimeFormat, valueOptions.LatinDates, false, text, value.toDouble());
-          value = text;
-          break;
-        case dftDuration:
-          FormatDurationText(valueOptions.TimeFormat, valueOptions.LatinDates, false, text, value.toDouble());
-          value = text;
-          break;
-        default:
-          break;
-      }
+      if (type == dftDuration)
+        FormatDurationText(pattern, valueOptions.LatinDates, false, text, value.toDouble());
+      else
+        FormatDateText(pattern, valueOptions.LatinDates, false, text, value.toDouble());
+      value = text;
     }
     QVector<QVariant> row(lo->ColumnCount());
     if (idCol >= 0) row[idCol] = vf->ContentId;
