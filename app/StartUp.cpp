@@ -17,7 +17,9 @@
 #include "platform/os/SingleInstance.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/PersianTyping.h"
+#include "report/ui/ZpdExportSupport.h"
 #include "server/OrvaVQSrvDM.h"
+#include "ui/framework/ExportWaitForm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -86,6 +88,10 @@ int ProgramMain(QApplication& app) {
   InstallPersianTyping();
   // Built-in screens and stored forms are read by class name.
   RegisterZfdControls();
+  // The preview offers the system's exports, whose progress shows in the
+  // stoppable wait form.
+  RegisterZpdExportFilters();
+  InstallExportWaitForm();
 
   ShowSplash();
 

@@ -9,6 +9,8 @@
 #include <QStyledItemDelegate>
 #include <QPainter>
 #include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 
@@ -969,6 +971,71 @@ void TProgressBar::StepIt() {
 }
 
 void TProgressBar::StepBy(int delta) { SetPosition(value() + delta); }
+
+// ---- TUpDown
+
+VIVUR_DEFINE_CLASS(TUpDown, TWinControl, CreatableFactory<TUpDown>(), [](TClassBuilder<TUpDown>& b) {
+  b.Publish({&C()}, {"Anchors"});
+  b.Ref("Associate", &TUpDown::Associate, &TUpDown::SetAssociate);
+  b.Publish({&C()}, {"Enabled", "Hint"});
+  b.Prop("Increment", TPropKind::Integer, &TUpDown::Increment, &TUpDown::SetIncrement).Def(1);
+  b.Prop("Max", TPropKind::Integer, &TUpDown::Max, &TUpDown::SetMax).Def(100);
+  b.Prop("Min", TPropKind::Integer, &TUpDown::Min, &TUpDown::SetMin).Def(0);
+  b.Prop("Position", TPropKind::Integer, &TUpDown::Position, &TUpDown::SetPosition).Def(0);
+  b.Publish({&C(), &W()}, {"ShowHint", "TabOrder", "TabStop", "Visible"});
+})
+
+TUpDown::TUpDown(TComponent* owner) : TWidgetControl<QWidget, TWinControl>(owner) {
+  SetInitialSize(17, 24);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  for (bool up : {true, false}) {
+    auto* arrow = new QToolButton(this);
+    arrow->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+    arrow->setAutoRepeat(true);
+    arrow->setFocusPolicy(Qt::NoFocus);
+    arrow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    QObject::connect(arrow, &QToolButton::clicked, [this, up] { Click(up); });
+    layout->addWidget(arrow);
+  }
+}
+
+TUpDown::~TUpDown() { SetAssociate(nullptr); }
+
+void TUpDown::SetPosition(int v) {
+  position_ = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
+  if (associate_ && !HasState(csLoading)) associate_->SetText(QString::number(position_));
+}
+
+void TUpDown::SetAssociate(TWinControl* v) {
+  if (associate_ == v) return;
+  if (associate_) associate_->RemoveFreeNotification(this);
+  associate_ = v;
+  if (associate_) associate_->FreeNotification(this);
+}
+
+void TUpDown::Click(bool up) {
+  if (associate_) {
+    // What the user typed counts; a text that is no number keeps the
+    // position.
+    QString digits;
+    for (QChar c : associate_->GetText().trimmed()) {
+      if (c.isDigit()) digits += QChar(u'0' + c.digitValue());
+      else if (c == u'-' && digits.isEmpty()) digits += c;
+    }
+    bool ok = false;
+    const int typed = digits.toInt(&ok);
+    if (ok) position_ = typed;
+  }
+  SetPosition(position_ + (up ? increment_ : -increment_));
+  if (OnChanging) OnChanging(this);
+}
+
+void TUpDown::Notification(TComponent* c, TOperation op) {
+  TWinControl::Notification(c, op);
+  if (op == TOperation::opRemove && c == associate_) associate_ = nullptr;
+}
 
 // ---- TStatusPanel / TStatusBar
 

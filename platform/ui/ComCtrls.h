@@ -1,6 +1,6 @@
 // Common controls: page control with tab sheets, tree view with node
-// classes and lazy expansion, string grid, progress bar, status bar with
-// panels, image list.
+// classes and lazy expansion, string grid, progress bar, up-down buttons,
+// status bar with panels, image list.
 #pragma once
 
 #include "platform/ui/Collection.h"
@@ -339,6 +339,35 @@ class TProgressBar : public TWidgetControl<QProgressBar, TWinControl> {
  private:
   int step_ = 10;
   bool smooth_ = false;
+};
+
+// A pair of arrow buttons that step a number between Min and Max, shown in
+// the control it is associated with: each click reads the number the
+// control holds (typed in by the user, in any digits), steps it by
+// Increment and writes it back.
+class TUpDown : public TWidgetControl<QWidget, TWinControl> {
+  VIVUR_CLASS(TUpDown)
+ public:
+  explicit TUpDown(TComponent* owner);
+  ~TUpDown() override;
+  int Min() const { return min_; }
+  void SetMin(int v) { min_ = v; }
+  int Max() const { return max_; }
+  void SetMax(int v) { max_ = v; }
+  int Position() const { return position_; }
+  void SetPosition(int v);
+  int Increment() const { return increment_; }
+  void SetIncrement(int v) { increment_ = v; }
+  TWinControl* Associate() const { return associate_; }
+  void SetAssociate(TWinControl* v);
+  TNotifyEvent OnChanging;
+  // The up (true) or down arrow pressed.
+  void Click(bool up);
+  void Notification(TComponent* c, TOperation op) override;
+
+ private:
+  int min_ = 0, max_ = 100, position_ = 0, increment_ = 1;
+  TWinControl* associate_ = nullptr;
 };
 
 enum TStatusPanelBevel { pbNone, pbLowered, pbRaised };

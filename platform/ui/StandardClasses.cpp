@@ -10,8 +10,10 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/RichEdit.h"
+#include "platform/ui/Spin.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/TrackBar.h"
 
 void RegisterStandardClasses() {
   RegisterClasses({&TForm::StaticClassInfo(),        &TFrame::StaticClassInfo(),
@@ -27,10 +29,11 @@ void RegisterStandardClasses() {
                    &TPageControl::StaticClassInfo(), &TTabSheet::StaticClassInfo(),
                    &TImage::StaticClassInfo(),       &TPaintBox::StaticClassInfo(),
                    &TTreeView::StaticClassInfo(),    &TStringGrid::StaticClassInfo(), &TValueListEditor::StaticClassInfo(),
-                   &TProgressBar::StaticClassInfo(), &TStatusBar::StaticClassInfo(),
+                   &TProgressBar::StaticClassInfo(), &TUpDown::StaticClassInfo(), &TStatusBar::StaticClassInfo(),
                    &TTimer::StaticClassInfo(),       &TImageList::StaticClassInfo(),
                    &TRichEdit::StaticClassInfo()});
   RegisterClasses({&TColorBox::StaticClassInfo(), &TColorDialog::StaticClassInfo()});
+  RegisterClasses({&TSpinEdit::StaticClassInfo(), &TTrackBar::StaticClassInfo()});
   // Data-aware controls, menus, actions and tool bars.
   RegisterClasses({&TDataSource::StaticClassInfo(),     &TDBText::StaticClassInfo(),
                    &TDBEdit::StaticClassInfo(),         &TDBMemo::StaticClassInfo(),

@@ -10,6 +10,7 @@
 #include "platform/ui/Event.h"
 #include "report/BREvaluator.h"
 #include "report/ui/BRBasePanel.h"
+#include "report/ui/ZpdHtmlSeams.h"
 
 #include <QRect>
 #include <memory>
@@ -44,7 +45,7 @@ using TBROnNeedDataEvent = Event<void(TObject* Sender, bool& MoreData)>;
 // The message the designer shows for a refused link.
 inline const char* const kCircularLinking = "Circular linking not allowed";
 
-class TBRCustomBand : public TBRBasePanel, public TBRSized, public IZpdBand {
+class TBRCustomBand : public TBRBasePanel, public TBRSized, public IZpdBand, public IZpdHtmlRowBand {
   VIVUR_CLASS(TBRCustomBand)
  public:
   explicit TBRCustomBand(TComponent* owner);
@@ -89,6 +90,8 @@ class TBRCustomBand : public TBRBasePanel, public TBRSized, public IZpdBand {
   TBRCustomBand* SectionOwner = nullptr;
   int FirstColumn = 0;
   int ColumnCount = 0;
+  int HtmlFirstColumn() const override { return FirstColumn; }
+  int HtmlColumnCount() const override { return ColumnCount; }
 
   // Native height of Size.
   double NativeHeight() const;

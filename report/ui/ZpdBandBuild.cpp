@@ -277,6 +277,8 @@ TBRPrintable* ContentControl(TComponent* owner, const TZpdRow* row, int rowIndex
   return nullptr;
 }
 
+TZpdHtmlLine HtmlLineOf(const TZpdCellLine* l) { return {l->Exists(), l->Style(), l->Color(), l->Width()}; }
+
 TZpdShape* LineShape(TComponent* owner, TBRShapeType type, const TZpdCellLine* line, TColor brush) {
   auto* s = Create<TZpdShape>(owner);
   s->SetShape(type);
@@ -436,6 +438,13 @@ bool ZpdBuildCell(TZpdMetaData* model, TZpdRow* row, int col, TZpdCell* cell, bo
     const int rowIndex = row->Index(), cellIndex = cell->Index();
     TBRPrintable* content = ContentControl(owner, row, rowIndex, cell, cellIndex, mode);
     if (content) {
+      if (auto* members = dynamic_cast<TZpdHtmlCellMembers*>(content)) {
+        members->CellVLineState = IZpdHtmlCell::TVLineState(cell->VLineState());
+        members->CellColSpan = std::max(1, cell->ColSpan());
+        members->CellTopLine = HtmlLineOf(cell->TopLine());
+        members->CellBottomLine = HtmlLineOf(cell->BottomLine());
+        if (!cell->ExpandCellMargins()) members->CellOuterMargins = QMarginsF(left, row->TopMargin(), right, row->BottomMargin());
+      }
       if (auto* label = dynamic_cast<TBRCustomLabel*>(content)) TextSettings(label, cell);
       content->SetEnabled(cell->Enabled());
       margins(content);

@@ -5,6 +5,7 @@
 #include "report/ui/BandReport.h"
 #include "report/ui/OrvaBRExporter.h"
 #include "report/ui/ZpdFieldGrid.h"
+#include "report/ui/ZpdSvgWriter.h"
 
 #include <QPainter>
 #include <cmath>
@@ -196,6 +197,30 @@ void TZpdDrawBox::Print(int offsetX, int offsetY) {
     for (int i = 0; i < elements_->Count(); ++i) PaintZDElementForPrint(*elements_->Items(i), p, left, top);
   }
   TBRPrintable::Print(offsetX, offsetY);
+}
+
+std::vector<TZpdSvgDrawElement> TZpdDrawBox::HtmlDrawElements() const {
+  std::vector<TZpdSvgDrawElement> out;
+  for (int i = 0; i < elements_->Count(); ++i) {
+    const TZpdZDElement* e = elements_->Items(i);
+    TZpdSvgDrawElement s;
+    s.Kind = int(e->Shape);  // both list box, left, right, top and bottom in this order
+    s.Rect = QRect(e->EffLeft(), e->EffTop(), e->EffRight() - e->EffLeft(), e->EffBottom() - e->EffTop());
+    s.LineWidth = e->PenWidth;
+    s.PenColor = e->PenColor;
+    s.PenStyle = e->PenStyle;
+    s.BrushStyle = e->BrushStyle;
+    s.BrushColor = e->BrushColor;
+    s.Sides = 0;
+    const std::pair<TZpdFrameEdge, int> sides[] = {{feTop, TZpdSvgDrawElement::SideTop},
+                                                   {feBottom, TZpdSvgDrawElement::SideBottom},
+                                                   {feLeft, TZpdSvgDrawElement::SideLeft},
+                                                   {feRight, TZpdSvgDrawElement::SideRight}};
+    for (auto [edge, side] : sides)
+      if (e->BoxEdges & (1u << edge)) s.Sides |= side;
+    out.push_back(s);
+  }
+  return out;
 }
 
 void TZpdDrawBox::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {

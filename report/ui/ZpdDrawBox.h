@@ -6,6 +6,7 @@
 
 #include "controls/ZDElements.h"
 #include "report/ui/BRPrintable.h"
+#include "report/ui/ZpdHtmlSeams.h"
 
 #include <memory>
 
@@ -33,7 +34,7 @@ class TZpdZDElements : public TBaseZDElements {
 // the element's pen at the recorded pages' screen resolution.
 void PaintZDElementForPrint(const TBaseZDElement& e, TBRPrinter* printer, double left, double top);
 
-class TZpdDrawBox : public TBRPrintable {
+class TZpdDrawBox : public TBRPrintable, public IZpdHtmlDrawing {
   VIVUR_CLASS(TZpdDrawBox)
  public:
   explicit TZpdDrawBox(TComponent* owner);
@@ -61,6 +62,11 @@ class TZpdDrawBox : public TBRPrintable {
   void Print(int offsetX, int offsetY) override;
   void DragOver(TObject* source, int x, int y, TDragState state, bool& accept) override;
   void DragDrop(TObject* source, int x, int y) override;
+
+  // IZpdHtmlDrawing: the elements' effective sides in pixels at the
+  // engine's fixed resolution.
+  std::vector<TZpdSvgDrawElement> HtmlDrawElements() const override;
+  double HtmlPixelsPerInch() const override { return ZDScreenPixelsPerInch; }
 
  protected:
   // To a form draw box: the size at 100 %, the elements and defaults.

@@ -70,7 +70,7 @@ class TZpdExpr : public TZpdText<TBRExpr>, public IZpdExpr {
   mutable TBREvResultType lastKind_ = TBREvResultType::STRING;
 };
 
-class TZpdExprMemo : public TBRExprMemo, public IZpdExprMemo {
+class TZpdExprMemo : public TBRExprMemo, public IZpdExprMemo, public TZpdHtmlCellMembers {
   VIVUR_CLASS(TZpdExprMemo)
  public:
   explicit TZpdExprMemo(TComponent* owner);

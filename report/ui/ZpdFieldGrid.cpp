@@ -351,6 +351,31 @@ bool TZpdFieldGrid::ExportTexts(TZPFGField* row, QString& caption, QString& valu
   return true;
 }
 
+std::vector<IZpdHtmlFieldGrid::TRow> TZpdFieldGrid::HtmlRows() const {
+  std::vector<TRow> out;
+  // The layout the texts come from is kept on the rows themselves.
+  auto* self = const_cast<TZpdFieldGrid*>(this);
+  for (int i = 0; i < fields_->Count(); ++i) {
+    TZPFGField* f = fields_->Items(i);
+    TRow row;
+    if (!f->Enabled || !self->ExportTexts(f, row.Caption.Text, row.Value.Text)) continue;
+    row.Caption.Font = f->EffectiveCaptionFont();
+    row.Caption.Transparent = f->CaptionTransparent;
+    row.Caption.Color = f->CaptionColor;
+    row.Caption.Alignment = f->CaptionAlignment;
+    row.Value.Font = f->EffectiveFont();
+    row.Value.Transparent = f->Transparent;
+    row.Value.Color = f->Color;
+    row.Value.Alignment = f->Alignment;
+    row.ParentBiDiMode = f->ParentBiDiMode;
+    row.RightToLeft = f->BiDiMode != bdLeftToRight;
+    row.UserLineSpacing = f->UserLineSpacing;
+    row.LineSpacing = f->LineSpacing;
+    out.push_back(row);
+  }
+  return out;
+}
+
 void TZpdFieldGrid::Prepare() {
   TBRPrintable::Prepare();
   NextRow = 0;

@@ -8,6 +8,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "report/ui/BRPrintable.h"
 #include "report/ui/ZpdFormatDef.h"
+#include "report/ui/ZpdHtmlSeams.h"
 
 #include <QStringList>
 #include <memory>
@@ -112,7 +113,7 @@ class TZPFGFormatter {
   bool wrap_;
 };
 
-class TZpdFieldGrid : public TBRPrintable, public IZpdFieldGrid {
+class TZpdFieldGrid : public TBRPrintable, public IZpdFieldGrid, public IZpdHtmlFieldGrid {
   VIVUR_CLASS(TZpdFieldGrid)
  public:
   explicit TZpdFieldGrid(TComponent* owner);
@@ -148,6 +149,12 @@ class TZpdFieldGrid : public TBRPrintable, public IZpdFieldGrid {
   void SetDefDataSetDef(TDataSetDef*) override {}
   int RowCount() const override { return fields_->Count(); }
   IZpdVar* Row(int AIndex) const override { return fields_->Items(AIndex); }
+
+  // IZpdHtmlFieldGrid
+  std::vector<TRow> HtmlRows() const override;
+  double HtmlCaptionColWidth() const override { return captionColWidth_; }
+  bool HtmlDrawMidLines() const override { return drawMidLines_; }
+  bool HtmlAutoStretch() const override { return autoStretch_; }
 
   // Print progress (not stored).
   int NextRow = 0;

@@ -2,6 +2,7 @@
 
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdBaseEdit.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "report/ui/BandReport.h"
@@ -21,6 +22,7 @@ VIVUR_DEFINE_CLASS(TZpdHtmlExportDlg, TForm, CreatableFactory<TZpdHtmlExportDlg>
                      b.MemberField("rg_FocusOnData", &D::rg_FocusOnData);
                      b.MemberField("rg_Paged", &D::rg_Paged);
                      b.MemberField("edt_Zoom", &D::edt_Zoom);
+                     b.MemberField("up_Zoom", &D::up_Zoom);
                      b.MemberField("cb_ExportMargins", &D::cb_ExportMargins);
                      b.MemberField("cb_ShowFile", &D::cb_ShowFile);
                      b.MemberField("cb_ExportImages", &D::cb_ExportImages);
@@ -53,6 +55,7 @@ void TZpdHtmlExportDlg::UpdateEnabling() {
   const bool perSubject = cb_ExportInNewFile->Checked();
   if (data) edt_Zoom->SetAsInteger(100);
   edt_Zoom->SetEnabled(!data);
+  up_Zoom->SetEnabled(!data);
   lbl_Zoom->SetEnabled(!data);
   if (data || perSubject) rg_Paged->SetItemIndex(0);
   rg_Paged->SetEnabled(!data && !perSubject);

@@ -11,6 +11,7 @@ class TComboBox;
 class TEdit;
 class TLabel;
 class TRadioGroup;
+class TUpDown;
 class TZfdNumEdit;
 class TZpdBaseHTMLExporter;
 
@@ -32,6 +33,7 @@ class TZpdHtmlExportDlg : public TForm {
   TBitBtn *btn_Browse = nullptr, *btn_OK = nullptr, *btn_Cancel = nullptr;
   TRadioGroup *rg_FocusOnData = nullptr, *rg_Paged = nullptr;
   TZfdNumEdit* edt_Zoom = nullptr;
+  TUpDown* up_Zoom = nullptr;
   TCheckBox *cb_ExportMargins = nullptr, *cb_ShowFile = nullptr, *cb_ExportImages = nullptr,
             *cb_ExportInNewFile = nullptr;
   TComboBox* cb_Modes = nullptr;

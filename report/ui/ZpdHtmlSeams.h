@@ -6,12 +6,13 @@
 
 #include "platform/rtl/Alignment.h"
 #include "platform/ui/Graphics.h"
-#include "report/ui/ZpdSvgWriter.h"
 
 #include <QByteArray>
 #include <QMarginsF>
 #include <QStringList>
 #include <vector>
+
+struct TZpdSvgDrawElement;
 
 struct TZpdHtmlLine {
   bool Exists = false;
@@ -31,6 +32,23 @@ class IZpdHtmlCell {
   virtual TZpdHtmlLine HtmlBottomLine() const = 0;
   // The outer margins the cell build set, in report units (millimetres).
   virtual QMarginsF HtmlOuterMargins() const = 0;
+};
+
+// What the column-set build leaves on a cell's content control; a text
+// control made any other way keeps the defaults, which export as no cell
+// settings at all.
+class TZpdHtmlCellMembers : public IZpdHtmlCell {
+ public:
+  TVLineState CellVLineState = cvDefault;
+  int CellColSpan = 1;
+  TZpdHtmlLine CellTopLine, CellBottomLine;
+  QMarginsF CellOuterMargins;
+
+  TVLineState HtmlVLineState() const override { return CellVLineState; }
+  int HtmlColSpan() const override { return CellColSpan; }
+  TZpdHtmlLine HtmlTopLine() const override { return CellTopLine; }
+  TZpdHtmlLine HtmlBottomLine() const override { return CellBottomLine; }
+  QMarginsF HtmlOuterMargins() const override { return CellOuterMargins; }
 };
 
 // A column-set row: the columns of the report's column list it holds.

@@ -12,6 +12,7 @@
 #include "report/ui/BRCustomLabel.h"
 #include "report/ui/BRDBText.h"
 #include "report/ui/ZpdFormatDef.h"
+#include "report/ui/ZpdHtmlSeams.h"
 
 #include <memory>
 
@@ -133,7 +134,7 @@ class TZpdTextParts {
 // An engine text control with the shared parts; the bound label follows
 // every change of the control.
 template <class Base>
-class TZpdText : public Base, public TZpdTextParts {
+class TZpdText : public Base, public TZpdTextParts, public TZpdHtmlCellMembers {
  public:
   explicit TZpdText(TComponent* owner) : Base(owner), TZpdTextParts(this) {}
   void SetBounds(int left, int top, int width, int height) override {

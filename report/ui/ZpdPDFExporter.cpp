@@ -1,5 +1,7 @@
 #include "report/ui/ZpdPDFExporter.h"
 
+#include "platform/ui/Forms.h"
+
 #include "client/SysRoutines.h"
 #include "client/ui/OrvaCltApp.h"
 #include "platform/print/PagePicture.h"
@@ -159,6 +161,8 @@ void TZpdPDFExporter::RenderPagesToPdf() {
   TCustomBandReport* r = OwnerReport();
   TBRPrinter* source = r ? r->BRPrinter() : nullptr;
   if (!source) return;
+  // The run's own wait form would stand over the conversion's.
+  if (auto* wait = dynamic_cast<TForm*>(source->Preview())) wait->Hide();
   std::unique_ptr<IZpdExportProgress> progress = CreateZpdExportProgress();
   if (progress) progress->SetMessage(ProgressCaption());
   QCoreApplication::processEvents();

@@ -74,6 +74,16 @@ object ZpdHtmlExportDlg: TZpdHtmlExportDlg
     Height = 24
     TabOrder = 4
   end
+  object up_Zoom: TUpDown
+    Left = 207
+    Top = 200
+    Width = 17
+    Height = 24
+    Associate = edt_Zoom
+    Min = 20
+    Max = 500
+    Position = 100
+  end
   object cb_ExportMargins: TCheckBox
     Left = 10
     Top = 234

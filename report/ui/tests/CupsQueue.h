@@ -53,9 +53,12 @@ inline QString WaitForPdf(const QString& title) {
 }
 
 // The text of each page, without the directional marks pdftotext adds,
-// in compatibility normal form.
-inline QStringList PdfPageTexts(const QString& pdf) {
-  return Tool("pdftotext", {pdf, QStringLiteral("-")})
+// in compatibility normal form; with `layout` the texts of one printed
+// line stay on one line.
+inline QStringList PdfPageTexts(const QString& pdf, bool layout = false) {
+  QStringList args{pdf, QStringLiteral("-")};
+  if (layout) args.prepend(QStringLiteral("-layout"));
+  return Tool("pdftotext", args)
       .remove(QRegularExpression(QStringLiteral("[\u200E\u200F\u202A-\u202E]")))
       .normalized(QString::NormalizationForm_KC)
       .split(QLatin1Char('\f'));

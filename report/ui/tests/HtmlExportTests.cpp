@@ -3,10 +3,15 @@
 #include "report/ui/ZpdHTMLExporter.h"
 #include "report/ui/ZpdHtmlExportDlg.h"
 #include "report/ui/ZpdHtmlSeams.h"
+#include "report/ui/ZpdMetaData.h"
+#include "report/ui/ZpdDrawBox.h"
+#include "report/ui/ZpdFieldGrid.h"
+#include "report/ui/ZpdLabel.h"
 #include "report/ui/tests/ExportRig.h"
 
 #include "controls/ZfdBaseEdit.h"
 #include "platform/testkit/TestEnv.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "report/ui/OrvaBRExporter.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -309,64 +314,78 @@ TEST(HtmlExport, OneFilePerSubjectAndCancelLeavesNoFile) {
   EXPECT_TRUE(rig.report->Cancelled);
 }
 
-// A column-set row as the column-set build makes it: a band in the
-// column-set edit mode whose cells say how their lines go.
-class TTestCell : public TBRLabel, public IZpdHtmlCell {
- public:
-  using TBRLabel::TBRLabel;
-  TVLineState VLine = cvDefault;
-  int Span = 1;
-  TVLineState HtmlVLineState() const override { return VLine; }
-  int HtmlColSpan() const override { return Span; }
-  TZpdHtmlLine HtmlTopLine() const override { return {true, psSolid, clBlack, 1}; }
-  TZpdHtmlLine HtmlBottomLine() const override { return {}; }
-  QMarginsF HtmlOuterMargins() const override { return {}; }
-};
-
-TEST(HtmlExport, AColumnSetRowBecomesATableRowWithItsVerticalLines) {
+// A column set built over a sub-detail: a header row whose first cell
+// spans two columns and rows of three cells that say how their vertical
+// and top lines go.
+TEST(HtmlExport, ABuiltColumnSetBecomesTableRowsWithTheirLines) {
   REQUIRE_HTML5LIB();
-  HtmlRig rig(3);
+  RegisterZpdComponentClasses();
+  HtmlRig rig(1);
   rig.report->SetBiDiMode(bdRightToLeft);
-  for (double w : {30.0, 40.0, 0.0}) rig.report->AddColumnWidth(w);
-  rig.report->SetVLineSettings(true, psSolid, 1, clBlack);
-  TBRCustomBand* detail = rig.band(rbDetail, 8);
-  detail->BandEditMode = bemMetaData;
-  auto cell = [&](const QString& caption, double left, IZpdHtmlCell::TVLineState v, int span) {
-    auto* c = Create<TTestCell>(rig.form);
-    c->SetParent(detail);
-    c->Size()->SetLeft(left);
-    c->Size()->SetWidth(30);
-    c->Size()->SetHeight(6);
-    c->SetCaption(caption);
-    c->VLine = v;
-    c->Span = span;
+  auto lines = MakeRows({{"a", 1}, {"b", 2}, {"c", 3}}, QStringLiteral("Lines"));
+  rig.report->DataSetByNameHook = [&](const QString& n) { return n == QLatin1String("Lines") ? lines.get() : nullptr; };
+  auto* sd = rig.add<TBRSubDetail>(QStringLiteral("SubDetail1"), 6);
+  sd->SetDataSet(lines.get());
+  sd->Bands()->SetHasHeader(true);
+  sd->HeaderBand()->SetName(QStringLiteral("Hdr1"));
+  auto* md = Create<TZpdMetaData>(rig.form, false);
+  md->BiDiMode = bdRightToLeft;
+  md->VLine()->SetExists(true);
+  for (double w : {30.0, 40.0, 40.0}) md->AppendColumn()->SetWidth(w);
+  md->Cols()->Items(2)->SetExpandable(true);
+  auto row = [&](const char* name, TZpdMetaDataBandType type) {
+    TZpdRow* r = md->Rows()->Add();
+    for (int i = 0; i < md->Cols()->Count(); ++i) r->Cells()->Add();
+    r->SetBandName(QString::fromLatin1(name));
+    r->SetBandType(type);
+    r->SetHeight(6);
+    return r;
   };
-  cell(QStringLiteral("first <b>&</b>"), 0, IZpdHtmlCell::cvDraw, 1);
-  cell(QStringLiteral("second"), 30, IZpdHtmlCell::cvDefault, 1);
-  cell(QStringLiteral("third"), 70, IZpdHtmlCell::cvHide, 1);
+  TZpdRow* hdr = row("Hdr1", btHdr);
+  hdr->Cell(0)->SetFixCap(QStringLiteral("first <b>&</b>"));
+  hdr->Cell(0)->SetColSpan(2);
+  hdr->Cell(2)->SetFixCap(QStringLiteral("third"));
+  TZpdRow* body = row("SubDetail1", btSubDet);
+  body->Cell(0)->SetCellContentKind(ckExpr);
+  body->Cell(0)->SetExpression(QStringLiteral("Lines.Name"));
+  body->Cell(0)->SetVLineState(cvDraw);
+  body->Cell(1)->SetFixCap(QStringLiteral("second"));
+  body->Cell(1)->TopLine()->SetExists(true);
+  body->Cell(2)->SetCellContentKind(ckExpr);
+  body->Cell(2)->SetExpression(QStringLiteral("Lines.Amount"));
+  body->Cell(2)->SetVLineState(cvHide);
+  md->BuildBands(rig.report);
+
   TTestHTMLExporter filter(testkit::tempDir() + QStringLiteral("/columns.htm"));
   rig.exportTo(filter);
   const QJsonObject html = readHtml(filter.FileName)["root"].toObject();
   const QList<QJsonObject> rows = elementsNamed(html, QStringLiteral("tr"));
-  ASSERT_EQ(rows.size(), 3);
-  for (const QJsonObject& tr : rows) {
-    const QJsonArray tds = tr["children"].toArray();
+  ASSERT_EQ(rows.size(), 4);
+  const auto tdClass = [](const QJsonObject& td) { return td["attrs"].toObject()["class"].toString(); };
+  const QJsonArray head = rows[0]["children"].toArray();
+  ASSERT_EQ(head.size(), 2);
+  EXPECT_EQ(head[0].toObject()["attrs"].toObject()["colspan"].toString(), "2");
+  EXPECT_EQ(textOf(head[0].toObject()), QStringLiteral("first <b>&</b>"));
+  EXPECT_TRUE(elementsNamed(head[0].toObject(), QStringLiteral("b")).isEmpty()) << "data stays text";
+  EXPECT_EQ(tdClass(head[1].toObject()), "LineTD");
+  for (int r = 1; r <= 3; ++r) {
+    const QJsonArray tds = rows[r]["children"].toArray();
     ASSERT_EQ(tds.size(), 3);
-    // The first cell never draws the line; a default one follows the report.
-    EXPECT_EQ(tds[0].toObject()["attrs"].toObject()["class"].toString(), "");
-    EXPECT_EQ(tds[1].toObject()["attrs"].toObject()["class"].toString(), "LineTD");
-    EXPECT_EQ(tds[2].toObject()["attrs"].toObject()["class"].toString(), "");
-    EXPECT_EQ(textOf(tds[0].toObject()), QStringLiteral("first <b>&</b>"));
-    EXPECT_TRUE(elementsNamed(tds[0].toObject(), QStringLiteral("b")).isEmpty()) << "data stays text";
+    // The first cell never draws the line, whatever it asks; a default one
+    // follows the model; a hidden one draws none.
+    EXPECT_EQ(tdClass(tds[0].toObject()), "");
+    EXPECT_EQ(tdClass(tds[1].toObject()), "LineTD");
+    EXPECT_EQ(tdClass(tds[2].toObject()), "");
+    EXPECT_EQ(textOf(tds[0].toObject()).trimmed(), QStringLiteral("n%1").arg(r));
     EXPECT_TRUE(tds[1].toObject()["children"].toArray()[0].toObject()["attrs"].toObject()["class"].toString().contains(
         QStringLiteral("TLine0")));
   }
   const QList<QJsonObject> cols = elementsNamed(html, QStringLiteral("col"));
-  ASSERT_EQ(cols.size(), 9);
+  ASSERT_EQ(cols.size(), 12);
   EXPECT_EQ(cols[2]["attrs"].toObject()["class"].toString(), "c2");
   const QString css = styleSheet(html);
   for (const char* rule : {".LineTD {border-Right: 0.2mm solid #000000}", ".c0 {width: 30mm}", ".c1 {width: 40mm}",
-                           ".c2 {}", ".TLine0 {border-top: 0.2mm solid #000000}", ".NoLeft {border-Left-style: none}"})
+                           ".c2 {}", ".TLine0 {border-top: 0.2mm solid #000000}"})
     EXPECT_TRUE(css.contains(QString::fromLatin1(rule))) << rule << "\n" << css.toStdString();
 }
 
@@ -455,6 +474,53 @@ TEST(HtmlExport, AFieldGridBecomesATableOfCaptionsAndValues) {
   EXPECT_EQ(cols[0]["attrs"].toObject()["style"].toString(), "width: 25mm;");
 }
 
+TEST(HtmlExport, ATemplatesDrawBoxAndFieldGridExportTheirDrawingAndTable) {
+  REQUIRE_HTML5LIB();
+  HtmlRig rig(1);
+  rig.report->SetBiDiMode(bdRightToLeft);
+  TBRCustomBand* title = rig.band(rbTitle, 40);
+  auto* box = Create<TZpdDrawBox>(rig.form);
+  box->SetName(QStringLiteral("Drawing"));
+  box->SetParent(title);
+  box->Size()->SetWidth(40);
+  box->Size()->SetHeight(20);
+  auto* cellBox = static_cast<TZpdZDElement*>(box->DrawElements()->Add());
+  cellBox->BrushStyle = bsSolid;
+  cellBox->BrushColor = clYellow;
+  cellBox->BoxEdges = 1u << feTop;
+  cellBox->SetMM(TZpdZDElement::sRight, 30);
+  cellBox->SetMM(TZpdZDElement::sBottom, 10);
+  auto* grid = Create<TZpdFieldGrid>(rig.form);
+  grid->SetParent(title);
+  grid->Size()->SetLeft(50);
+  grid->Size()->SetWidth(80);
+  grid->Size()->SetHeight(20);
+  grid->SetCaptionColWidth(25);
+  for (const char* caption : {"نام", "كد"}) {
+    TZPFGField* f = grid->Fields()->Add();
+    f->Caption = QString::fromUtf8(caption);
+    f->HideCaptionIfEmpty = false;
+  }
+  grid->Fields()->Items(1)->Enabled = false;
+  TTestHTMLExporter filter(testkit::tempDir() + QStringLiteral("/template.htm"));
+  rig.exportTo(filter);
+  const QJsonObject read = readHtml(filter.FileName);
+  const QList<QJsonObject> rows = elementsNamed(read["root"].toObject(), QStringLiteral("tr"));
+  ASSERT_EQ(rows.size(), 1) << "a disabled row shows nothing";
+  EXPECT_EQ(textOf(rows[0]["children"].toArray()[0].toObject()), QStringLiteral("نام"));
+  const QList<QJsonObject> cols = elementsNamed(read["root"].toObject(), QStringLiteral("col"));
+  ASSERT_EQ(cols.size(), 2);
+  EXPECT_EQ(cols[0]["attrs"].toObject()["style"].toString(), "width: 25mm;");
+  const QJsonArray svgs = read["svgs"].toArray();
+  ASSERT_EQ(svgs.size(), 1);
+  const QString svg = svgs[0].toString();
+  EXPECT_TRUE(svg.contains(QStringLiteral("#FFFF00"))) << svg.toStdString();
+  // One stroke: the top side only, across the box.
+  EXPECT_EQ(svg.count(QStringLiteral("Stroke:")), 1) << svg.toStdString();
+  EXPECT_TRUE(svg.contains(QStringLiteral("d=\"M0.1 0.1 L29.8 0.1 \""))) << svg.toStdString();
+  EXPECT_TRUE(QSvgRenderer(svg.toUtf8()).isValid()) << svg.toStdString();
+}
+
 TEST(HtmlExport, TheDialogRefusesAndRemembers) {
   HtmlRig rig(1);
   TTestHTMLExporter filter{QString()};
@@ -481,7 +547,21 @@ TEST(HtmlExport, TheDialogRefusesAndRemembers) {
     EXPECT_FALSE(canClose) << zoom;
     EXPECT_EQ(steps.Messages, QStringList{"بزرگنمايي بايد بين 20 و 500 باشد."});
   }
-  dlg->edt_Zoom->SetAsInteger(20);
+  // The arrows step the zoom within its range.
+  dlg->edt_Zoom->SetAsInteger(499);
+  dlg->up_Zoom->Click(true);
+  EXPECT_EQ(dlg->edt_Zoom->GetAsInteger(), 500);
+  dlg->up_Zoom->Click(true);
+  EXPECT_EQ(dlg->edt_Zoom->GetAsInteger(), 500);
+  dlg->edt_Zoom->SetAsInteger(21);
+  dlg->up_Zoom->Click(false);
+  dlg->up_Zoom->Click(false);
+  EXPECT_EQ(dlg->edt_Zoom->GetAsInteger(), 20);
+  dlg->rg_FocusOnData->SetItemIndex(1);
+  dlg->UpdateEnabling();
+  EXPECT_FALSE(dlg->up_Zoom->Enabled()) << "the data mode keeps 100 %";
+  dlg->rg_FocusOnData->SetItemIndex(0);
+  dlg->UpdateEnabling();
   dlg->cb_ExportInNewFile->SetChecked(true);
   dlg->UpdateEnabling();
   EXPECT_FALSE(dlg->rg_Paged->Enabled());

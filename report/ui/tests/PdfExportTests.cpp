@@ -8,6 +8,7 @@
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QRegularExpression>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace exporttest;
@@ -238,6 +239,35 @@ TEST(PdfExport, StoppingOnTheWaitFormEndsSilentlyAndKeepsTheFilesWritten) {
   EXPECT_EQ(log, (QStringList{"تشکيل و ذخيرهسازي فايلهاي PDF", "2/3"}));
   EXPECT_EQ(filesIn(dir), (QStringList{"RepA.pdf", "RepB.pdf"}));
   EXPECT_TRUE(feedback.Messages.isEmpty() && feedback.Opened.isEmpty());
+}
+
+TEST(PdfExport, TheRunsWaitFormHidesWhileThePagesAreConverted) {
+  SubjectRig rig({{"A", 1}, {"B", 2}});
+  rig.run();
+  rig.report->OnGetHTMLFileName = [&](QString& name, bool& finalized, int) {
+    name = rig.currentGrp();
+    finalized = true;
+  };
+  TForm* wait = nullptr;
+  rig.report->ShowProgress = true;
+  rig.report->ZpdCreateWaitForm = [&](TCustomBandReport*, bool, TForm*& form) { form = wait = Create<TForm>(nullptr); };
+  std::optional<bool> shownWhileConverting;
+  QStringList log;
+  SetZpdExportProgressFactory([&] {
+    shownWhileConverting = wait && wait->Visible();
+    return std::make_unique<TStoppingProgress>(100, &log);
+  });
+  FeedbackCapture feedback;
+  const QString dir = testkit::tempDir() + QStringLiteral("/waitform");
+  QDir().mkpath(dir);
+  TTestPDFExporter filter(dir + QStringLiteral("/Rep.pdf"));
+  filter.PerSubject = true;
+  rig.report->ExportToFilter(&filter);
+  SetZpdExportProgressFactory(nullptr);
+  ASSERT_NE(wait, nullptr) << "the run through the filter shows its wait form";
+  ASSERT_TRUE(shownWhileConverting.has_value());
+  EXPECT_FALSE(*shownWhileConverting);
+  EXPECT_EQ(filesIn(dir), (QStringList{"RepA.pdf", "RepB.pdf"}));
 }
 
 TEST(PdfExport, TheSystemFiltersAreOfferedHtmlFirst) {

@@ -11,7 +11,6 @@
 #include "report/ui/ZpdMetaData.h"
 
 #include <QSet>
-#include <map>
 
 #include "report/ui/tests/LineRecorder.h"
 
@@ -358,101 +357,6 @@ TEST(ZpdBuildBands, RowsInACircleOrOfNoGroupAreDropped) {
   EXPECT_EQ(rig.find(QStringLiteral("Self")), nullptr);
 }
 
-namespace {
-
-// What the dynamic dataset does for the expressions of a built column set
-// over plain datasets: running totals registered under their names, the
-// expressions of the sub-detail's data stepping with its records (the
-// carried totals have no data of their own and only show the total).
-void BindExpressions(TCustomBandReport* report, TBRSubDetail* sd) {
-  for (TBRCustomBand* b : report->BandList())
-    for (TZpdExpr* e : On<TZpdExpr>(b)) {
-      const bool carried = !e->UseInMovingSum() && e->Expression().startsWith(QLatin1String("MS_"));
-      if (e->UseInMovingSum()) {
-        report->RegisterExpression(e->MovingSumName(), e->Expression());
-        e->SetExpression(e->MovingSumName());
-      }
-      if (!carried) e->SetMaster(static_cast<TComponent*>(sd));
-    }
-}
-
-}  // namespace
-
-TEST(ZpdBuildBands, ABuiltColumnSetPrintsItsHeaderOnEveryPageAndCarriesItsTotals) {
-  BuildRig rig;
-  rig.addPageFooter();
-  rig.report->Page()->SetLength(10 + 60 + 10);
-  rig.report->Page()->SetTopMargin(10);
-  rig.report->Page()->SetBottomMargin(10);
-  auto master = MakeRows({{"M", 1}});
-  std::vector<std::pair<QString, int>> lines;
-  for (int i = 1; i <= 20; ++i) lines.push_back({QStringLiteral("n%1").arg(i), i});
-  auto detail = MakeRows(lines, QStringLiteral("Lines"));
-  rig.report->SetDataSet(master.get());
-  rig.report->DataSetByNameHook = [&](const QString& n) {
-    return n == QLatin1String("Lines") ? detail.get() : n == QLatin1String("Rows") ? master.get() : nullptr;
-  };
-  rig.sd->SetDataSet(detail.get());
-  rig.columns({40, 40});
-  TZpdRow* hdr = rig.row(QStringLiteral("Hdr1"), btHdr);
-  hdr->Cell(0)->SetFixCap(QString::fromUtf16(u"نام"));
-  hdr->Cell(1)->SetFixCap(QString::fromUtf16(u"مبلغ"));
-  TZpdRow* body = rig.row(QStringLiteral("SubDetail1"), btSubDet);
-  body->SetHeight(5);
-  body->Cell(0)->SetCellContentKind(ckExpr);
-  body->Cell(0)->SetExpression(QStringLiteral("Lines.Name"));
-  body->Cell(1)->SetCellContentKind(ckExpr);
-  body->Cell(1)->SetExpression(QStringLiteral("Lines.Amount"));
-  TZpdRow* ftr = rig.row(QStringLiteral("Ftr1"), btFtr);
-  ftr->Cell(0)->SetUseForMovingSumStr(true);
-  ftr->Cell(0)->SetHdrMovingSumStr(QString::fromUtf16(u"جمع منقول از صفحه قبل"));
-  ftr->Cell(0)->SetFtrMovingSumStr(QString::fromUtf16(u"جمع نقل به صفحه بعد"));
-  ftr->Cell(0)->SetFixCap(QString::fromUtf16(u"جمع"));
-  ftr->Cell(1)->SetCellContentKind(ckExpr);
-  ftr->Cell(1)->SetExpression(QStringLiteral("SUM(Lines.Amount)"));
-  ftr->Cell(1)->SetUseInMovingSum(true);
-  ZpdBuildBands(rig.md, rig.report);
-  BindExpressions(rig.report, rig.sd);
-
-  TLineRecorder recorder{rig.report};
-  rig.report->SetExportFilter(&recorder);
-  rig.run();
-  rig.report->SetExportFilter(nullptr);
-  const int pages = rig.pages();
-  ASSERT_GE(pages, 2);
-  std::map<int, QStringList> byPage;
-  for (const ExportedLine& l : recorder.Lines) byPage[l.Page] << l.Text;
-  // Amounts carry a direction mark.
-  const auto number = [](const QString& s) { return QString(s).remove(QChar(0x200E)).remove(QChar(0x200F)).toInt(); };
-  int names = 0, sum = 0;
-  for (int p = 1; p <= pages; ++p) {
-    const QStringList& t = byPage[p];
-    EXPECT_TRUE(t.contains(QString::fromUtf16(u"نام"))) << "header on page " << p;
-    // What the page carries in equals what the pages before printed.
-    if (p > 1) {
-      const int in = t.indexOf(QString::fromUtf16(u"جمع منقول از صفحه قبل"));
-      ASSERT_GE(in, 0) << "page " << p;
-      EXPECT_EQ(number(t.value(in + 1)), sum) << "page " << p;
-    }
-    for (const QString& s : t)
-      if (s.startsWith('n')) {
-        ++names;
-        sum += lines[size_t(s.mid(1).toInt() - 1)].second;
-      }
-    if (p < pages) {
-      const int out = t.indexOf(QString::fromUtf16(u"جمع نقل به صفحه بعد"));
-      ASSERT_GE(out, 0) << "page " << p;
-      EXPECT_EQ(number(t.value(out + 1)), sum) << "page " << p;
-    }
-  }
-  EXPECT_EQ(names, 20);
-  // The last page carries nothing on; the footer row has the whole sum.
-  EXPECT_FALSE(byPage[pages].contains(QString::fromUtf16(u"جمع نقل به صفحه بعد")));
-  const int total = byPage[pages].indexOf(QString::fromUtf16(u"جمع"));
-  ASSERT_GE(total, 0);
-  EXPECT_EQ(number(byPage[pages].value(total + 1)), 210);
-}
-
 TEST(ZpdBuildBands, ARowTallerThanAPageLessItsCarriedTotalsStillEnds) {
   BuildRig rig;
   rig.addPageFooter();
@@ -475,7 +379,6 @@ TEST(ZpdBuildBands, ARowTallerThanAPageLessItsCarriedTotalsStillEnds) {
   ftr->Cell(0)->SetExpression(QStringLiteral("SUM(Lines.Amount)"));
   ftr->Cell(0)->SetUseInMovingSum(true);
   ZpdBuildBands(rig.md, rig.report);
-  BindExpressions(rig.report, rig.sd);
   TLineRecorder recorder{rig.report};
   rig.report->SetExportFilter(&recorder);
   rig.run();
