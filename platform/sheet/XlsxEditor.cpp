@@ -242,8 +242,7 @@ struct TXlsxEditor::Impl {
       fail(QStringLiteral("The table \"%1\" of the workbook has no valid range").arg(t->name_));
     const QString header = root.getAttribute(QStringLiteral("headerRowCount"));
     t->headerRows_ = header.isEmpty() ? 1 : header.toInt();
-    const int totals = root.getAttribute(QStringLiteral("totalsRowCount")).toInt();
-    if (totals > 0) t->rowCount_ = -1;  // refused when changed: see check()
+    t->totalsRows_ = root.getAttribute(QStringLiteral("totalsRowCount")).toInt();
     TDOMNode cols = childByLocalName(root, u"tableColumns");
     for (TDOMNode c = cols.firstChild(); c; c = c.nextSibling())
       if (localName(c) == QLatin1String("tableColumn")) t->columns_ << c.getAttribute(QStringLiteral("name"));
@@ -254,12 +253,10 @@ struct TXlsxEditor::Impl {
       t->comments_ << (t->headerRows_ ? s.comments.value(SheetCellName(col, t->range_.Row1)) : QString());
       t->styles_ << cellStyle(s, col, t->firstDataRow());
     }
-    if (t->rowCount_ == 0) {
-      t->rowCount_ = t->range_.Row2 - t->firstDataRow() + 1;
-      // Excel keeps one row in an emptied table: an empty one is no data.
-      if (t->rowCount_ == 1 && !rowHasContent(s, t->firstDataRow(), t->range_.Col1, t->range_.Col2)) t->rowCount_ = 0;
-      t->rowCount_ = std::max(t->rowCount_, 0);
-    }
+    t->rowCount_ = t->range_.Row2 - t->firstDataRow() + 1 - std::max(t->totalsRows_, 0);
+    // Excel keeps one row in an emptied table: an empty one is no data.
+    if (t->rowCount_ == 1 && !rowHasContent(s, t->firstDataRow(), t->range_.Col1, t->range_.Col2)) t->rowCount_ = 0;
+    t->rowCount_ = std::max(t->rowCount_, 0);
     tableDocs.insert(part, doc);
     tables.push_back(std::move(t));
   }
@@ -348,8 +345,8 @@ QString TXlsxTable::SheetName() const { return sheet_->name; }
 
 namespace {
 
-void checkEditable(const TXlsxTable& t, int rowCount) {
-  if (rowCount < 0)
+void checkEditable(const TXlsxTable& t, int totalsRows) {
+  if (totalsRows != 0)
     fail(QStringLiteral("The table \"%1\" has a totals row: remove it to fill the table").arg(t.Name()));
 }
 
@@ -360,7 +357,7 @@ TDOMNode newElement(TXlsxSheetPart& s, const char* name) {
 }  // namespace
 
 void TXlsxTable::ClearRows() {
-  checkEditable(*this, rowCount_);
+  checkEditable(*this, totalsRows_);
   TXlsxSheetPart& s = *sheet_;
   const int last = firstDataRow() + std::max(rowCount_, 1) - 1;
   for (int r = firstDataRow(); r <= last; ++r) {
@@ -398,7 +395,7 @@ void TXlsxTable::ClearRows() {
 }
 
 void TXlsxTable::AddRow(const QVector<QVariant>& values) {
-  checkEditable(*this, rowCount_);
+  checkEditable(*this, totalsRows_);
   if (values.size() > columns_.size())
     fail(QStringLiteral("The table \"%1\" has %2 columns, not %3").arg(name_).arg(columns_.size()).arg(values.size()));
   TXlsxSheetPart& s = *sheet_;

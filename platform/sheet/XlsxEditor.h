@@ -79,6 +79,7 @@ class TXlsxTable {
   TSheetRange range_;
   int headerRows_ = 1;
   int rowCount_ = 0;
+  int totalsRows_ = 0;  // a table with a totals row is read, not changed
   bool changed_ = false;
   QStringList columns_, comments_;
   QVector<QString> styles_;  // per column: the style of its first data cell

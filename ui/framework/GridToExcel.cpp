@@ -219,82 +219,9 @@ void TGridToExcel::Export() {
     (sheetOpener() ? sheetOpener() : TSheetOpener(openWithDesktop))(FileName);
   };
   try {
-    // New sheet.
-    d.writer->SetAuthor(QString::fromUtf8(SExcelAuthor));
-    d.writer->AddSheet(sheetName);
-    d.rightToLeft = Grid->TControl::BiDiMode() != bdLeftToRight;
-    d.writer->SetRightToLeft(d.rightToLeft);
-    d.gridRgb = d.rgb(Grid->Color());
-    d.fixedRgb = d.rgb(Grid->FixedColor());
-    d.base.Font = sheetFont(Grid->Font());
-    d.base.Background = d.gridRgb;
-    // The file allows no overlapping column ranges: column A, each grid
-    // column and the rest of the sheet take their formats one by one.
-    const int baseId = d.writer->Format(d.base);
-    d.writer->SetColumns(0, 0, SheetDefaultColumnWidth, baseId);
-    TSheetFormat indicator = d.base;
-    indicator.Background = d.fixedRgb;
-    indicator.ThinBorder = true;
-    d.indicatorId = d.writer->Format(indicator);
-    Row = 2;
-
-    // Columns.
-    for (int i = 0; i < Grid->Columns()->Count(); ++i) {
-      TZfdColumn* col = Grid->ZfdColumns(i);
-      if (!col->Visible()) continue;
-      TExcelColumn c;
-      c.column = col;
-      c.gridIndex = i;
-      c.sheetCol = int(d.columns.size()) + 1;
-      c.fieldDef = col->FieldDef();
-      const TZfdTextFormat& tf = col->Format();
-      TSheetFormat& f = c.format;
-      f = d.base;
-      f.Background.reset();
-      if (c.fieldDef) {
-        const TDDFieldDataType type = c.fieldDef->DataType();
-        const TDDFieldEditStyle style = c.fieldDef->GetEditStyle();
-        c.text = !IsSheetNumberType(type) || style == desPickListOnly || style == desCheckList ||
-                 tf.NumToText != ntNone || tf.CurrFormat != cfNone;
-        if (c.text)
-          f.NumberFormat = QStringLiteral("@");
-        else if (type == dftInteger || type == dftLargeInt)
-          f.NumberFormat = QStringLiteral("0");
-        else
-          f.NumberFormat = ExcelNumberFormat(type == dftCurrency ? currencyDecimals(c.fieldDef) : tf.DigitCount,
-                                             tf.CommaSep, tf.OmitDecZeros);
-        const bool rtl = col->BiDiMode() != bdLeftToRight;
-        if (rtl && (c.text || type == dftInteger || type == dftLargeInt))
-          f.ReadingOrder = TSheetReadingOrder::RightToLeft;
-      }
-      if (c.text || col->Alignment() == taCenter)
-        f.HAlign = mirrored(col->Alignment(), col->BiDiMode() != bdLeftToRight);
-      if (!col->UseGridFont()) f.Font = sheetFont(col->Font());
-      TSheetFormat columnCells = f;
-      columnCells.Background = d.gridRgb;
-      d.writer->SetColumns(c.sheetCol, c.sheetCol, col->Width() / SheetCharPixels + 1,
-                           d.writer->Format(columnCells));
-      d.columns.push_back(std::move(c));
-    }
-    ColCount = int(d.columns.size());
-    if (ColCount + 1 < SheetMaxColumn) d.writer->SetColumns(ColCount + 1, SheetMaxColumn - 1, SheetDefaultColumnWidth, baseId);
-
-    // Titles.
-    {
-      const TFont* titleFont = Grid->GridTitleFont();
-      for (TExcelColumn& c : d.columns) {
-        TZfdColumnTitle* title = c.column->ZfdTitle();
-        TSheetFormat f = d.base;
-        f.Font = sheetFont(title->FontToUse() != ctfGrid ? title->Font() : titleFont);
-        f.Background = title->UseGridColor() ? d.fixedRgb : rgbOf(title->Color());
-        f.HAlign = mirrored(title->Alignment(), d.rightToLeft);
-        f.ThinBorder = true;
-        d.writer->WriteString(Row - 1, c.sheetCol, title->Caption(), d.writer->Format(f));
-      }
-      d.indicator(Row);
-      ++Row;
-    }
-
+    writeSheet(sheetName);
+    writeColumns();
+    writeTitles();
     writeRecords();
     writeFooters();
   } catch (...) {
@@ -310,6 +237,87 @@ void TGridToExcel::Export() {
   } catch (const Exception& e) {
     throw notReachable(e.Message);
   }
+}
+
+void TGridToExcel::writeSheet(const QString& sheetName) {
+  Impl& d = *d_;
+  d.writer->SetAuthor(QString::fromUtf8(SExcelAuthor));
+  d.writer->AddSheet(sheetName);
+  d.rightToLeft = Grid->TControl::BiDiMode() != bdLeftToRight;
+  d.writer->SetRightToLeft(d.rightToLeft);
+  d.gridRgb = d.rgb(Grid->Color());
+  d.fixedRgb = d.rgb(Grid->FixedColor());
+  d.base.Font = sheetFont(Grid->Font());
+  d.base.Background = d.gridRgb;
+  // The file allows no overlapping column ranges: column A, each grid
+  // column and the rest of the sheet take their formats one by one.
+  d.writer->SetColumns(0, 0, SheetDefaultColumnWidth, d.writer->Format(d.base));
+  TSheetFormat indicator = d.base;
+  indicator.Background = d.fixedRgb;
+  indicator.ThinBorder = true;
+  d.indicatorId = d.writer->Format(indicator);
+  Row = 2;
+}
+
+void TGridToExcel::writeColumns() {
+  Impl& d = *d_;
+  const int baseId = d.writer->Format(d.base);
+  for (int i = 0; i < Grid->Columns()->Count(); ++i) {
+    TZfdColumn* col = Grid->ZfdColumns(i);
+    if (!col->Visible()) continue;
+    TExcelColumn c;
+    c.column = col;
+    c.gridIndex = i;
+    c.sheetCol = int(d.columns.size()) + 1;
+    c.fieldDef = col->FieldDef();
+    const TZfdTextFormat& tf = col->Format();
+    TSheetFormat& f = c.format;
+    f = d.base;
+    f.Background.reset();
+    if (c.fieldDef) {
+      const TDDFieldDataType type = c.fieldDef->DataType();
+      const TDDFieldEditStyle style = c.fieldDef->GetEditStyle();
+      c.text = !IsSheetNumberType(type) || style == desPickListOnly || style == desCheckList ||
+               tf.NumToText != ntNone || tf.CurrFormat != cfNone;
+      if (c.text)
+        f.NumberFormat = QStringLiteral("@");
+      else if (type == dftInteger || type == dftLargeInt)
+        f.NumberFormat = QStringLiteral("0");
+      else
+        f.NumberFormat = ExcelNumberFormat(type == dftCurrency ? currencyDecimals(c.fieldDef) : tf.DigitCount,
+                                           tf.CommaSep, tf.OmitDecZeros);
+      const bool rtl = col->BiDiMode() != bdLeftToRight;
+      if (rtl && (c.text || type == dftInteger || type == dftLargeInt))
+        f.ReadingOrder = TSheetReadingOrder::RightToLeft;
+    }
+    if (c.text || col->Alignment() == taCenter)
+      f.HAlign = mirrored(col->Alignment(), col->BiDiMode() != bdLeftToRight);
+    if (!col->UseGridFont()) f.Font = sheetFont(col->Font());
+    TSheetFormat columnCells = f;
+    columnCells.Background = d.gridRgb;
+    d.writer->SetColumns(c.sheetCol, c.sheetCol, col->Width() / SheetCharPixels + 1,
+                         d.writer->Format(columnCells));
+    d.columns.push_back(std::move(c));
+  }
+  ColCount = int(d.columns.size());
+  if (ColCount + 1 < SheetMaxColumn)
+    d.writer->SetColumns(ColCount + 1, SheetMaxColumn - 1, SheetDefaultColumnWidth, baseId);
+}
+
+void TGridToExcel::writeTitles() {
+  Impl& d = *d_;
+  const TFont* titleFont = Grid->GridTitleFont();
+  for (TExcelColumn& c : d.columns) {
+    TZfdColumnTitle* title = c.column->ZfdTitle();
+    TSheetFormat f = d.base;
+    f.Font = sheetFont(title->FontToUse() != ctfGrid ? title->Font() : titleFont);
+    f.Background = title->UseGridColor() ? d.fixedRgb : d.rgb(title->Color());
+    f.HAlign = mirrored(title->Alignment(), d.rightToLeft);
+    f.ThinBorder = true;
+    d.writer->WriteString(Row - 1, c.sheetCol, title->Caption(), d.writer->Format(f));
+  }
+  d.indicator(Row);
+  ++Row;
 }
 
 void TGridToExcel::writeRecords() {

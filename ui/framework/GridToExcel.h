@@ -83,6 +83,10 @@ class TGridToExcel : public TObject {
   QString FileName;
 
  private:
+  // The steps of Export, in their order.
+  void writeSheet(const QString& sheetName);
+  void writeColumns();
+  void writeTitles();
   void writeRecords();
   void writeRow(TColor color);
   void writeFooters();

@@ -271,6 +271,7 @@ TEST_F(XlsxEditorTest, ATableWithATotalsRowIsReadButNotFilled) {
   book.Open(path);
   TXlsxTable* det = book.FindTable(QStringLiteral("SalesDet2"));
   ASSERT_NE(det, nullptr);
+  EXPECT_EQ(det->RowCount(), 1);  // rows 2 and 3, the last one the totals
   EXPECT_THROW(det->ClearRows(), ESheetError);
   EXPECT_THROW(det->AddRow({1, 2}), ESheetError);
 }
