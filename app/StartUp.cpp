@@ -22,6 +22,7 @@
 #include "report/ui/ZpdExportSupport.h"
 #include "server/OrvaVQSrvDM.h"
 #include "ui/framework/ExportWaitForm.h"
+#include "ui/framework/ZpdPreviewFrame.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -94,6 +95,8 @@ int ProgramMain(QApplication& app) {
   // stoppable wait form.
   RegisterZpdExportFilters();
   InstallExportWaitForm();
+  // Previews open as frames of the main window, under the screen that asked.
+  RegisterZpdPreview();
 
   ShowSplash();
 

@@ -19,6 +19,7 @@
 #include "platform/ui/ToolBar.h"
 #include "report/ui/BandReport.h"
 #include "ui/framework/FrameworkForms.h"
+#include "ui/framework/GridToExcel.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/RecNumLocateDlg.h"
 #include "ui/framework/ZpdPrintDlg.h"
@@ -106,6 +107,7 @@ VIVUR_DEFINE_CLASS(TBaseCDSFrame, TChildFrame, nullptr, [](TClassBuilder<TBaseCD
   VIVUR_HANDLER(btn_CancelUpdatesClick);
   VIVUR_HANDLER(btn_ApplyUpdatesClick);
   VIVUR_HANDLER(btn_PrintClick);
+  VIVUR_HANDLER(btn_ExcelClick);
   VIVUR_HANDLER(btn_LastPageClick);
   VIVUR_HANDLER(btn_NextPageClick);
   VIVUR_HANDLER(btn_PrevPageClick);
@@ -845,6 +847,14 @@ void TBaseCDSFrame::btn_PrintClick(TObject*) {
   tmpl->Report->PreviewStandalone = false;
   tmpl->Report->PreviewParentFrame = this;
   RunPrnTemplate(tmpl, result);
+}
+
+void TBaseCDSFrame::btn_ExcelClick(TObject*) {
+  TZfdDBGrid* grid = GetMstGrid();
+  if (!grid)
+    grid = GetDetGrid();
+  if (grid)
+    ExportGridToExcel(this, grid);
 }
 
 void TBaseCDSFrame::btn_ClearFieldClick(TObject*) { ClearField(GetMstCDS()); }

@@ -202,6 +202,11 @@ class TBaseCDSFrame : public TChildFrame {
   virtual TPrnTemplate* CreatePrnTemplate() { return nullptr; }
   virtual void PreparePrnTemplate(TPrnTemplate* tmpl) {}
   virtual TZpdPrintDlg* CreatePrnDlg() { return nullptr; }
+  // The spreadsheet export asks these for every record and every visible
+  // cell of a written record (ColumnIndex among all the grid's columns):
+  // clearing Export leaves it out, Color is its background.
+  virtual void GridToExcelRow(bool& Export, TColor& Color) {}
+  virtual void GridToExcelCell(int ColumnIndex, bool& Export, TColor& Color) {}
 
   // ---- overrides ----
   void DoCreate() override;
@@ -224,6 +229,8 @@ class TBaseCDSFrame : public TChildFrame {
   void btn_CancelUpdatesClick(TObject* Sender);
   void btn_ApplyUpdatesClick(TObject* Sender);
   void btn_PrintClick(TObject* Sender);
+  // The master grid, or else the detail grid, to a new spreadsheet.
+  void btn_ExcelClick(TObject* Sender);
   void btn_LastPageClick(TObject* Sender);
   void btn_NextPageClick(TObject* Sender);
   void btn_PrevPageClick(TObject* Sender);

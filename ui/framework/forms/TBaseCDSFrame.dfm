@@ -106,6 +106,7 @@ inherited ChildFrame: TBaseCDSFrame
     object btn_Excel: TToolButton
       Hint = 'نمايش اطلاعات جدول در Excel'
       ImageIndex = 87
+      OnClick = btn_ExcelClick
     end
     object btn_Options: TToolButton
       Hint = 'تنظيمات'

@@ -1,0 +1,109 @@
+// A 100,000-row table filled into a prepared workbook: a list template over
+// the units of a SQLite database read through the in-process server, its
+// rows written into the workbook's table (key, number, code, name, with a
+// header comment) and the workbook written back. Reports the time of the
+// export, of the write-back and the process's peak memory.
+#include "client/OrvaSecurity.h"
+#include "client/UserSessions.h"
+#include "client/ui/AccCltApp.h"
+#include "core/DataDef.h"
+#include "platform/data/ConnectionBroker.h"
+#include "platform/db/TestDatabases.h"
+#include "platform/sheet/XlsxEditor.h"
+#include "server/ServerSchema.h"
+#include "server/VivURSrvDM.h"
+#include "ui/framework/PrnTemplate.h"
+#include "ui/framework/XLExport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <sys/resource.h>
+#include <xlsxwriter.h>
+
+namespace {
+
+constexpr int Rows = 100000;
+
+double ms(std::chrono::steady_clock::time_point a) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
+}
+
+long peakKiB() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+// The prepared workbook: one table "Units" with a comment on a header cell.
+void prepare(const QString& file) {
+  lxw_workbook* book = workbook_new(QFile::encodeName(file).constData());
+  lxw_worksheet* sheet = workbook_add_worksheet(book, "Units");
+  lxw_table_column key = {}, num = {}, code = {}, name = {};
+  key.header = "XKEY";
+  num.header = "ut_Num";
+  code.header = "ut_Code";
+  name.header = "ut_Name";
+  lxw_table_column* columns[] = {&key, &num, &code, &name, nullptr};
+  lxw_table_options options = {};
+  options.name = "Units";
+  options.columns = columns;
+  worksheet_add_table(sheet, 0, 0, 1, 3, &options);
+  worksheet_write_comment(sheet, 0, 3, "SV=");
+  workbook_close(book);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qapp(argc, argv);
+  QTemporaryDir dir;
+  auto cfg = DbTesting::serverConfig(DbBackend::SQLite);
+  DbTesting::TestDatabase db(*cfg);
+  auto conn = db.open();
+  ServerSchema::upgrade(*conn);
+  conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet) values (?, 'b', 0, 3, ?)"),
+                {DbValue(TCallerIdentity::Current().SidText), DbValue(QString(400, QLatin1Char('f')))});
+  conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+  conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) with recursive c(x) as "
+                               "(select 1 union all select x + 1 from c where x < cast(? as integer)) "
+                               "select x, 'واحد ' || x from c"),
+                {DbValue(Rows)});
+  TUserSessions sessions(FacilitySetCount);
+  sessions.Init();
+  TVivURSrvDM::RegisterSoftwareKinds(sessions);
+  TVivURSrvDM module(db.server(), db.name(), sessions);
+  auto* app = Create<TAccCltApp>(nullptr);
+  app->SetLocalBroker(&module);
+  app->LoginToServer(db.name());
+  app->dd_Units->XL_BaseLOName = QStringLiteral("Units");
+
+  const QString file = dir.filePath(QStringLiteral("prepared.xlsx"));
+  prepare(file);
+  const long before = peakKiB();
+  auto t0 = std::chrono::steady_clock::now();
+  TXlsxEditor book;
+  book.Open(file);
+  {
+    auto x = CreateForExcel<TSimpleTemplate>(app->dd_Units, book.Tables());
+    x->XL_Export(nullptr);
+  }
+  const double exported = ms(t0);
+  t0 = std::chrono::steady_clock::now();
+  book.Save();
+  const double saved = ms(t0);
+  TXlsxEditor check;
+  check.Open(file);
+  std::printf("%d rows into a prepared workbook: export %.0f ms, write-back %.0f ms, table rows %d; "
+              "peak memory %ld MiB (%ld MiB before)\n",
+              Rows, exported, saved, check.Tables().at(0)->RowCount(), peakKiB() / 1024, before / 1024);
+  app->LogoutCurrent();
+  app->SetLocalBroker(nullptr);
+  app->Free();
+  return 0;
+}
