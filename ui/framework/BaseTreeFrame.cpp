@@ -192,21 +192,39 @@ void TBaseTreeFrame::LoadChildren(TItemNode* Node) {
   SetChildrenQuery(Node->ItemKey, GetChildrenSQL());
   QueryCDS->Open();
   Node->ChildCount = QueryCDS->RecordCount();
+  // The nodes are made apart and joined to the tree in one step: the view
+  // takes a batch far faster than one row at a time.
+  TTreeNodeClass nodeClass = [](TTreeNodes* owner) -> TTreeNode* { return new TItemNode(owner); };
+  if (trv_Main->OnCreateNodeClass)
+    trv_Main->OnCreateNodeClass(trv_Main, nodeClass);
+  QList<QTreeWidgetItem*> batch;
+  batch.reserve(Node->ChildCount);
+  bool ordered = true;
   TFields& f = QueryCDS->Fields();
-  for (QueryCDS->First(); !QueryCDS->Eof(); QueryCDS->Next())
-    if (AcceptRow())
-      AddItemNode(Node, f[0]->AsInteger(), f[1]->AsString(), f[2]->AsString(), f[3]->AsInteger(), f[4]->AsInteger(),
-                  f[5]->AsInteger(), f[6]->AsInteger(), f[7]->AsInteger(), asBool(f[8]));
+  for (QueryCDS->First(); !QueryCDS->Eof(); QueryCDS->Next()) {
+    if (!AcceptRow())
+      continue;
+    auto* n = static_cast<TItemNode*>(nodeClass(nodes));
+    fillItemNode(n, f[0]->AsInteger(), f[1]->AsString(), f[2]->AsString(), f[3]->AsInteger(), f[4]->AsInteger(),
+                 f[5]->AsInteger(), f[6]->AsInteger(), f[7]->AsInteger(), asBool(f[8]));
+    if (!batch.isEmpty() && static_cast<TItemNode*>(batch.last())->Num > n->Num)
+      ordered = false;
+    batch << n;
+  }
+  Node->addChildren(batch);
+  for (QTreeWidgetItem* n : batch)
+    NodeUpdated(static_cast<TItemNode*>(n));
   QueryCDS->Close();
   if (OnChildrenLoaded)
     OnChildrenLoaded(Node);
   Node->Loaded = true;
-  trv_Main->SortChildren(Node);
+  if (!ordered)
+    trv_Main->SortChildren(Node);
 }
 
-TItemNode* TBaseTreeFrame::AddItemNode(TItemNode* Parent, int Key, const QString& Code, const QString& Name, int Level,
-                                       int ChildCount, int ChildDigitCount, int Num, int Kind, bool DeptFree) {
-  auto* node = static_cast<TItemNode*>(trv_Main->Items()->AddChild(Parent, ItemNodeText(Name, Code)));
+void TBaseTreeFrame::fillItemNode(TItemNode* node, int Key, const QString& Code, const QString& Name, int Level,
+                                  int ChildCount, int ChildDigitCount, int Num, int Kind, bool DeptFree) {
+  node->SetText(ItemNodeText(Name, Code));
   node->ItemKey = Key;
   node->Code = Code;
   node->Name = Name;
@@ -218,6 +236,12 @@ TItemNode* TBaseTreeFrame::AddItemNode(TItemNode* Parent, int Key, const QString
   node->DeptFree = DeptFree;
   node->Loaded = false;
   node->SetHasChildren(ChildCount > 0);
+}
+
+TItemNode* TBaseTreeFrame::AddItemNode(TItemNode* Parent, int Key, const QString& Code, const QString& Name, int Level,
+                                       int ChildCount, int ChildDigitCount, int Num, int Kind, bool DeptFree) {
+  auto* node = static_cast<TItemNode*>(trv_Main->Items()->AddChild(Parent, ItemNodeText(Name, Code)));
+  fillItemNode(node, Key, Code, Name, Level, ChildCount, ChildDigitCount, Num, Kind, DeptFree);
   NodeUpdated(node);
   return node;
 }

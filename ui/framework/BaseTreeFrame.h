@@ -137,6 +137,8 @@ class TBaseTreeFrame : public TFrame {
   TItemNode* SearchItemNode(int Key, int Level);
 
  private:
+  void fillItemNode(TItemNode* node, int Key, const QString& Code, const QString& Name, int Level, int ChildCount,
+                    int ChildDigitCount, int Num, int Kind, bool DeptFree);
   int singleInt(const std::function<void()>& prepare);
   void selectOrNotify(TItemNode* node);
 };

@@ -9,6 +9,7 @@
 #include "ui/framework/FrameworkForms.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <QFontMetrics>
 
 VIVUR_DEFINE_CLASS(TIncrementalSrchDlg, TForm, CreatableFactory<TIncrementalSrchDlg>(),
@@ -105,7 +106,11 @@ TDescSearchQuery BuildDescSearchSQL(int kind, const QString& text) {
   q.Params << escaped + pct << pct + escaped + pct
            << pct + QString(escaped).replace(QLatin1Char(' '), QLatin1Char('%')) + pct;
   QStringList conds;
-  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+  // Longest words first: a scan stops testing a row at its first miss, and
+  // long words miss most.
+  QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  std::stable_sort(words.begin(), words.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+  for (const QString& word : words) {
     conds << QLatin1Char('(') + like + QLatin1Char(')');
     q.Params << pct + escapeLike(word) + pct;
   }
