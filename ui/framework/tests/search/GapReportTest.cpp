@@ -5,6 +5,7 @@
 #include "ModalSteps.h"
 
 #include "controls/ZfdBaseEdit.h"
+#include "core/ui/CommonDD_DM.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -230,3 +231,15 @@ TEST_P(GapReportsOnServer, TheDialogsRunTheirQueries) {
 }
 
 VIVUR_CDSFRAME_ROADS(GapReportsOnServer);
+
+TEST(SummaryDialog, TextBuilders) {
+  TCommonDD_DM* made = CommonDD_DM ? nullptr : Create<TCommonDD_DM>(nullptr);
+  auto* d = Create<TBaseInfoDlg>(nullptr);
+  EXPECT_EQ(d->GetLevelText(0, 3), QStringLiteral("سطح 3 - عملياتي - فاقد زيرگروه"));
+  EXPECT_EQ(d->GetLevelText(2, 1), QStringLiteral("سطح 1 - زيرگروه 2 رقمي"));
+  EXPECT_TRUE(d->GetTransCtrlCaption(0, false).startsWith(QStringLiteral("آزاد")));
+  EXPECT_EQ(d->GetDeptText(true, 0), QStringLiteral("غيروابسته به بخش"));
+  d->Free();
+  if (made)
+    made->Free();
+}
