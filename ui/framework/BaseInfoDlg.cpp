@@ -13,6 +13,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Registry.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/DialogRun_p.h"
 #include "ui/framework/FrameworkForms.h"
 
 VIVUR_DEFINE_CLASS(TBaseInfoDlg, TForm, CreatableFactory<TBaseInfoDlg>(), [](TClassBuilder<TBaseInfoDlg>& b) {
@@ -171,10 +172,7 @@ void ShowUsageDlg(const TClassInfo& cls, int key) {
   auto* dlg = dynamic_cast<TBaseUsageDlg*>(cls.CreateInstance(nullptr));
   if (!dlg)
     throw Exception(QStringLiteral("Sys Error: %1 is no usage dialog").arg(cls.Name));
-  struct Free {
-    TBaseUsageDlg* d;
-    ~Free() { d->Free(); }
-  } guard{dlg};
+  TFreeOnExit<TBaseUsageDlg> guard(dlg);
   {
     Screen::SetCursor(crHourGlass);
     ProcessMessages();
@@ -307,10 +305,7 @@ void ShowArtMissingDlg(const TClassInfo& cls) {
   auto* dlg = dynamic_cast<TBaseArtMissingDlg*>(cls.CreateInstance(nullptr));
   if (!dlg)
     throw Exception(QStringLiteral("Sys Error: %1 is no missing-numbers dialog").arg(cls.Name));
-  struct Free {
-    TBaseArtMissingDlg* d;
-    ~Free() { d->Free(); }
-  } guard{dlg};
+  TFreeOnExit<TBaseArtMissingDlg> guard(dlg);
   dlg->edt_StSeriesNum->SetText(QStringLiteral("1/"));
   dlg->InitDialog();
   dlg->ShowModal();

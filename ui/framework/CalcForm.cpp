@@ -5,6 +5,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/DialogRun_p.h"
 #include "ui/framework/FrameworkForms.h"
 
 #include <QApplication>
@@ -752,10 +753,7 @@ void TCalcForm::XferBtnClick(TObject*) {
 
 bool ShowCalculatorFor(QString& displayText, QString& plainText, TWinControl* control, bool showPaperRoll) {
   auto* calc = Create<TCalcForm>(nullptr);
-  struct Free {
-    TCalcForm* c;
-    ~Free() { c->Free(); }
-  } guard{calc};
+  TFreeOnExit<TCalcForm> guard(calc);
   calc->btn_StayOnTop->SetVisible(false);
   calc->btn_Home->SetVisible(false);
   calc->XferBtn->SetVisible(true);

@@ -6,6 +6,7 @@
 #include "platform/data/AppServer.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/DialogRun_p.h"
 #include "ui/framework/FrameworkForms.h"
 
 #include <QElapsedTimer>
@@ -200,14 +201,7 @@ void TIncrementalSrchDlg::BeforeDestruction() {
 }
 
 void TIncrementalSrchDlg::stopSearching() {
-  if (TheTimer) {
-    TheTimer->OnTimer = nullptr;
-    TheTimer->SetEnabled(false);
-  }
-  if (SearchThread) {
-    SearchThread->WaitFor();
-    SearchThread.reset();
-  }
+  StopSearching(TheTimer, SearchThread);
 }
 
 void TIncrementalSrchDlg::InitDescSearch(int kind, const QString& text) {
@@ -258,10 +252,7 @@ void TIncrementalSrchDlg::SetSearching(bool on) {
 void TIncrementalSrchDlg::TheTimerTimer(TObject*) {
   if (Searching)
     return;
-  if (SearchThread) {
-    SearchThread->WaitFor();
-    SearchThread.reset();
-  }
+  ReleaseSearchThread(SearchThread);
   const QString text = GetChangedText();
   if (text.isEmpty())
     return;
@@ -347,10 +338,7 @@ void TIncrementalSrchDlg::FormKeyDown(TObject*, quint16& Key, TShiftState Shift)
 
 bool ShowDescSearchDlg(int kind, QString& text) {
   auto* dlg = Create<TIncrementalSrchDlg>(nullptr);
-  struct Free {
-    TIncrementalSrchDlg* d;
-    ~Free() { d->Free(); }
-  } guard{dlg};
+  TFreeOnExit<TIncrementalSrchDlg> guard(dlg);
   dlg->InitDescSearch(kind, text);
   if (dlg->ShowModal() != mrOk)
     return false;

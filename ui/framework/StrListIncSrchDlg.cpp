@@ -6,6 +6,7 @@
 #include "core/DataSetDef.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/DialogRun_p.h"
 #include "ui/framework/FrameworkForms.h"
 
 #include <QFontMetrics>
@@ -99,14 +100,7 @@ void TStrListIncSrchDlg::BeforeDestruction() {
 }
 
 void TStrListIncSrchDlg::stopSearching() {
-  if (TheTimer) {
-    TheTimer->OnTimer = nullptr;
-    TheTimer->SetEnabled(false);
-  }
-  if (SearchThread) {
-    SearchThread->WaitFor();
-    SearchThread.reset();
-  }
+  StopSearching(TheTimer, SearchThread);
 }
 
 void TStrListIncSrchDlg::InitListSearch(const TStringList& strings, QChar firstChar, const QString& caption) {
@@ -125,10 +119,7 @@ void TStrListIncSrchDlg::InitListSearch(const TStringList& strings, QChar firstC
 void TStrListIncSrchDlg::TheTimerTimer(TObject*) {
   if (Busy)
     return;
-  if (SearchThread) {
-    SearchThread->WaitFor();
-    SearchThread.reset();
-  }
+  ReleaseSearchThread(SearchThread);
   const QString text = edt_SrchStr->GetText();
   // The first look searches even an empty text: it lists every item.
   if (searchedOnce_ && text == LastSearchText)
@@ -189,10 +180,7 @@ void TStrListIncSrchDlg::FormCloseQuery(TObject*, bool& CanClose) {
 
 bool ShowStrListIncSrch(const TStringList& strings, int& index, QChar firstChar, const QString& caption) {
   auto* dlg = Create<TStrListIncSrchDlg>(nullptr);
-  struct Free {
-    TStrListIncSrchDlg* d;
-    ~Free() { d->Free(); }
-  } guard{dlg};
+  TFreeOnExit<TStrListIncSrchDlg> guard(dlg);
   dlg->InitListSearch(strings, firstChar, caption);
   if (dlg->ShowModal() != mrOk)
     return false;
