@@ -131,6 +131,10 @@ int ProgramMain(QApplication& app) {
     SetLocalModuleMaker([server = localServer.get()](TServerModule& shared) -> std::unique_ptr<TServerModule> {
       return server->NewModule(shared.DefaultDatabase());
     });
+    // The description search reads on a module of its own too.
+    cltApp->LocalModuleFactory = [server = localServer.get()]() -> std::unique_ptr<TServerModule> {
+      return server->NewModule(server->Module().DefaultDatabase());
+    };
     mainForm = Create<TMainForm>(nullptr);
     mainForm->LocalModule = &localServer->Module();
     mainForm->SetApp(cltApp);

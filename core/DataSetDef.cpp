@@ -823,3 +823,19 @@ void TDataSetDef::GetUnitInf(TDataSet* ADataSet, TField* AField, QString& AUnitS
   if (!handled && master_)
     master_->GetUnitInf(ADataSet, AField, AUnitStr, AUnitDecDigits, XMLData, AUnitIdField, relation);
 }
+
+// ---- list search
+
+namespace {
+TListSearchHandler& listSearchHandler() {
+  static TListSearchHandler handler;
+  return handler;
+}
+}  // namespace
+
+void SetListSearchHandler(TListSearchHandler handler) { listSearchHandler() = std::move(handler); }
+
+void TDataSetDef::ShowListSearch(TObject* Sender, QChar ACh, const QString& ACaption) {
+  if (listSearchHandler())
+    listSearchHandler()(Sender, ACh, ACaption);
+}

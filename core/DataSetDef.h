@@ -8,6 +8,7 @@
 #include "core/DataDef.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -102,6 +103,10 @@ using TGetUnitInfEvent =
 using TXLUseFieldEvent = Event<void(TDataSetDef* ADataSetDef, const QString& AColName, QString& AFieldName,
                                     QString& APatFieldName, QString& ASQLExpr, bool& ASQLExprIsSet)>;
 
+// What ShowListSearch opens; none: nothing.
+using TListSearchHandler = std::function<void(TObject* Sender, QChar ACh, const QString& ACaption)>;
+void SetListSearchHandler(TListSearchHandler handler);
+
 class TDataSetDef : public TComponent {
   VIVUR_CLASS(TDataSetDef)
  public:
@@ -151,6 +156,12 @@ class TDataSetDef : public TComponent {
   virtual TDataSetDef* NewDataSetDef(TComponent* owner) const;
   void Assign(const TPersistent* source) override;
   void CopyFrom(const TDataSetDef* source, bool AWithDetails);
+
+  // ---- list search ----
+  // The handler of a searchable list of fields: opens the list search over
+  // the items of Sender (a searchable combo or list box) with the first key
+  // typed. The screen framework supplies the dialog (SetListSearchHandler).
+  void ShowListSearch(TObject* Sender, QChar ACh, const QString& ACaption);
 
   // ---- lookups and tree ----
   int IndexOfField(const QString& name) const;

@@ -11,6 +11,8 @@
 #include "core/SolarDate.h"
 #include "core/XMLUtils.h"
 #include "platform/data/ConnectionBroker.h"
+#include "platform/data/LocalBroker.h"
+#include "platform/data/ServerModule.h"
 #include "platform/net/HttpConnection.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DfmStream.h"
@@ -248,6 +250,26 @@ int TOrvaCltApp::GetCheckMarkIndex(int kind, int num) {
 }
 
 int TOrvaCltApp::GetCheckMarkCount(int kind) { return kind == 1 ? 30 : 0; }
+
+bool TOrvaCltApp::CanOpenOwnConnection() const {
+  return localConn_ && broker_->Connection() == localConn_.get() && LocalModuleFactory;
+}
+
+std::shared_ptr<IAppServer> TOrvaCltApp::OpenOwnConnection() {
+  if (CanOpenOwnConnection()) {
+    struct Road {
+      std::unique_ptr<TServerModule> module;
+      std::unique_ptr<TLocalBroker> broker;
+    };
+    auto road = std::make_shared<Road>();
+    road->module = LocalModuleFactory();
+    if (!road->module)
+      return nullptr;
+    road->broker = std::make_unique<TLocalBroker>(*road->module);
+    return std::shared_ptr<IAppServer>(road, road->broker.get());
+  }
+  return nullptr;
+}
 
 bool TOrvaCltApp::IsSOAPConn() { return broker_->Connection() == soapConn_.get(); }
 

@@ -28,6 +28,7 @@
 #include "platform/ui/Forms.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -335,6 +336,15 @@ class TOrvaCltApp : public TDataModule,
   virtual int64_t GetServerBN();                                     // 99
 
   // ---- connection and requests ----
+  // Makes another in-process server module over the same databases and
+  // sessions (none: the in-process mode has no second connection).
+  std::function<std::unique_ptr<TServerModule>()> LocalModuleFactory;
+  // A connection of its own to the application's server and session, for
+  // a worker thread: in-process a module of its own behind a local broker
+  // (its own database connection). None over HTTP: vivur-server binds a
+  // session to the one transport connection that logged in.
+  bool CanOpenOwnConnection() const;
+  std::shared_ptr<IAppServer> OpenOwnConnection();
   void SetServerHost(const QString& host);
   QString GetServerNameOrLocal();
   // Raises EXMLError with the server's number and text when ErrNo is not 0.

@@ -2,6 +2,7 @@
 
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdHooks.h"
+#include "ui/framework/StrListIncSrchDlg.h"
 #include "platform/os/Locale.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/Forms.h"
@@ -56,6 +57,7 @@ TAppUtils::TAppUtils(TComponent* owner) : TComponent(owner) {
     return ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
   });
   SetCheckListDialogHook(ShowCheckListDlg);
+  InstallListSearch();
   gInstalled = this;
 }
 
@@ -64,6 +66,7 @@ TAppUtils::~TAppUtils() {
     SetShowExceptionHandler(nullptr);
     SetConfirmHandler(nullptr);
     SetCheckListDialogHook(nullptr);
+    UninstallListSearch();
     gInstalled = nullptr;
   }
 }

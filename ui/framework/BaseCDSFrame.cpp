@@ -22,6 +22,7 @@
 #include "ui/framework/GridToExcel.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/RecNumLocateDlg.h"
+#include "ui/framework/SearchDlg.h"
 #include "ui/framework/ZpdPrintDlg.h"
 
 #include <QFile>
@@ -951,10 +952,33 @@ void TBaseCDSFrame::mi_DetJumpClick(TObject*) {
     DetLocate();
 }
 
-// The search dialog comes with the search screens; until then a frame has
-// none and the find commands do nothing.
-void TBaseCDSFrame::mi_FindClick(TObject*) {}
-void TBaseCDSFrame::mi_DetFindClick(TObject*) {}
+TSearchDlg* TBaseCDSFrame::CreateMstSearchDlg() { return Create<TSearchDlg>(this); }
+
+TSearchDlg* TBaseCDSFrame::needSearchDlg(TSearchDlg*& dlg, bool detail) {
+  if (dlg)
+    return dlg;
+  TOrvaCDS* ds = detail ? GetDetCDS() : GetMstCDS();
+  TDynamicCDS* frameCDS = GetFrameCDS();
+  TDataSetDef* def = ds && frameCDS ? frameCDS->FindDataSetDef(ds) : nullptr;
+  if (!def)
+    return nullptr;
+  dlg = detail ? CreateDetSearchDlg() : CreateMstSearchDlg();
+  dlg->LoadFields(def, detail ? DetSearchField : MstSearchField);
+  return dlg;
+}
+
+TSearchDlg* TBaseCDSFrame::GetMstSearchDlg() { return needSearchDlg(mstSearchDlg_, false); }
+TSearchDlg* TBaseCDSFrame::GetDetSearchDlg() { return needSearchDlg(detSearchDlg_, true); }
+
+void TBaseCDSFrame::runSearch(TSearchDlg* dlg, TOrvaCDS* dataSet, TOrvaCDSLocateInf& kept) {
+  if (!dlg || !dataSet || dlg->ShowModal() != mrOk)
+    return;
+  kept = dlg->LocateInf;
+  dataSet->SearchAndTell(false, kept);
+}
+
+void TBaseCDSFrame::mi_FindClick(TObject*) { runSearch(GetMstSearchDlg(), GetMstCDS(), MstLocateInf); }
+void TBaseCDSFrame::mi_DetFindClick(TObject*) { runSearch(GetDetSearchDlg(), GetDetCDS(), DetLocateInf); }
 
 void TBaseCDSFrame::mi_FindNextClick(TObject*) {
   if (TOrvaCDS* ds = GetMstCDS(); ds && MstLocateInf.Active)

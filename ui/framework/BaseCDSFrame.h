@@ -36,6 +36,7 @@ class TZpdPrintDlg;
 class TPanel;
 class TPopupMenu;
 class TRecNumLocateDlg;
+class TSearchDlg;
 class TToolBar;
 class TToolButton;
 class TZfdDBGrid;
@@ -154,6 +155,13 @@ class TBaseCDSFrame : public TChildFrame {
   virtual void NeedDetLocateDlg();
   virtual void UpdateDetLocateDlg();
   virtual void DetLocate();
+  // The search dialogs: created on first need and loaded with the
+  // dataset's definition and the default search field (none without a
+  // definition); the report frame's override sets its report index.
+  virtual TSearchDlg* CreateMstSearchDlg();
+  virtual TSearchDlg* CreateDetSearchDlg() { return CreateMstSearchDlg(); }
+  virtual TSearchDlg* GetMstSearchDlg();
+  virtual TSearchDlg* GetDetSearchDlg();
   virtual void AttachConsumer();
   virtual void DetachConsumer();
   virtual void SetupPacketMenu();
@@ -281,6 +289,10 @@ class TBaseCDSFrame : public TChildFrame {
   TZfdDBGrid *mstGrid_ = nullptr, *detGrid_ = nullptr;
   bool mstGridFound_ = false, detGridFound_ = false;
   TRecNumLocateDlg *mstLocateDlg_ = nullptr, *detLocateDlg_ = nullptr;
+  TSearchDlg *mstSearchDlg_ = nullptr, *detSearchDlg_ = nullptr;
+  // Shows the dialog and searches with its record, kept for F3.
+  void runSearch(TSearchDlg* dlg, TOrvaCDS* dataSet, TOrvaCDSLocateInf& kept);
+  TSearchDlg* needSearchDlg(TSearchDlg*& dlg, bool detail);
   int savedCursor_ = 0;
   bool cursorSaved_ = false;
 };

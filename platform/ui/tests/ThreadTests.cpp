@@ -1,0 +1,75 @@
+#include "platform/rtl/Exception.h"
+#include "platform/ui/Thread.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <atomic>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TProbeThread : public TThread {
+ public:
+  explicit TProbeThread(std::function<void(TProbeThread&)> body) : body_(std::move(body)) {}
+  ~TProbeThread() override { WaitFor(); }
+  using TThread::Synchronize;
+
+ protected:
+  void Execute() override { body_(*this); }
+
+ private:
+  std::function<void(TProbeThread&)> body_;
+};
+
+}  // namespace
+
+TEST(Thread, ExecuteRunsOffTheUiThreadAndSynchronizedCallsOnIt) {
+  QThread* ui = QThread::currentThread();
+  QThread *worker = nullptr, *synced = nullptr;
+  TProbeThread t([&](TProbeThread& self) {
+    worker = QThread::currentThread();
+    self.Synchronize([&] { synced = QThread::currentThread(); });
+  });
+  t.Start();
+  // Waiting runs the worker's synchronised call instead of deadlocking.
+  t.WaitFor();
+  EXPECT_TRUE(t.Finished());
+  EXPECT_NE(worker, ui);
+  EXPECT_EQ(synced, ui);
+}
+
+TEST(Thread, SynchronizedCallsAlsoRunFromTheEventLoop) {
+  std::atomic<int> calls{0};
+  TProbeThread t([&](TProbeThread& self) {
+    for (int i = 0; i < 3; ++i)
+      self.Synchronize([&] { ++calls; });
+  });
+  t.Start();
+  while (!t.Finished())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  t.WaitFor();
+  EXPECT_EQ(calls, 3);
+}
+
+TEST(Thread, AnErrorStaysInTheThreadAndASynchronizedErrorReachesTheWorker) {
+  QString seen;
+  TProbeThread t([&](TProbeThread& self) {
+    try {
+      self.Synchronize([] { throw Exception(QStringLiteral("in sync")); });
+    } catch (const Exception& e) {
+      seen = e.message();
+    }
+    throw Exception(QStringLiteral("fatal"));
+  });
+  t.Start();
+  t.WaitFor();
+  EXPECT_EQ(seen, QStringLiteral("in sync"));
+  EXPECT_EQ(t.FatalMessage(), QStringLiteral("fatal"));
+}
+
+TEST(Thread, WaitingForAThreadNeverStartedReturnsAtOnce) {
+  TProbeThread t([](TProbeThread&) {});
+  t.WaitFor();
+  EXPECT_FALSE(t.Started());
+  EXPECT_FALSE(t.Finished());
+}
