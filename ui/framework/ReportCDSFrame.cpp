@@ -9,6 +9,7 @@
 #include "ui/framework/FrameworkForms.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/ReportDlg.h"
+#include "ui/framework/SearchDlg.h"
 
 TParentForm* TReportParams::MainWindow = nullptr;
 
@@ -106,6 +107,13 @@ void TReportCDSFrame::btn_FilterClick(TObject*) { ChangeParams(); }
 void TReportCDSFrame::DataDefChanged(TDataDef* dataDef) {
   TMasterCDSFrame::DataDefChanged(dataDef);
   takeRuntimeDefs();
+}
+
+TSearchDlg* TReportCDSFrame::CreateMstSearchDlg() {
+  TSearchDlg* dlg = TMasterCDSFrame::CreateMstSearchDlg();
+  if (dlg && Params)
+    dlg->ReportIndex = Params->FormIndex;
+  return dlg;
 }
 
 void TReportCDSFrame::DetailDSDChanged(TDataSetDef* dsd) {

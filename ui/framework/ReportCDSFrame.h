@@ -83,6 +83,8 @@ class TReportCDSFrame : public TMasterCDSFrame {
 
   void DataDefChanged(TDataDef* dataDef) override;
   void DetailDSDChanged(TDataSetDef* dsd) override;
+  // The search dialog checks its fields against this report's form setting.
+  TSearchDlg* CreateMstSearchDlg() override;
 
  private:
   void takeRuntimeDefs();

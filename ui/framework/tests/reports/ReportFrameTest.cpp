@@ -14,6 +14,7 @@
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/ReportCDSFrame.h"
 #include "ui/framework/ReportDlg.h"
+#include "ui/framework/SearchDlg.h"
 #include "ui/framework/SortDef.h"
 
 namespace {
@@ -288,6 +289,11 @@ TEST_P(ReportFrameTest, GivenParametersReadAtOnceAndTheFrameIsDestroyedOnce) {
   }
   EXPECT_TRUE(f->Floating);
   EXPECT_EQ(f->Rows(), QStringList({"L10", "L5", "L4b", "L4a", "L2", "L1"}));
+  // Its search dialog serves this report's form setting.
+  TSearchDlg* search = f->CreateMstSearchDlg();
+  ASSERT_NE(search, nullptr);
+  EXPECT_EQ(search->ReportIndex, LinesFormIndex);
+  search->Free();
   destroyed = 0;
   f->DestroyCount = &destroyed;
   f->Free();
