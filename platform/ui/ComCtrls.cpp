@@ -983,6 +983,7 @@ VIVUR_DEFINE_CLASS(TUpDown, TWinControl, CreatableFactory<TUpDown>(), [](TClassB
   b.Prop("Min", TPropKind::Integer, &TUpDown::Min, &TUpDown::SetMin).Def(0);
   b.Prop("Position", TPropKind::Integer, &TUpDown::Position, &TUpDown::SetPosition).Def(0);
   b.Publish({&C(), &W()}, {"ShowHint", "TabOrder", "TabStop", "Visible"});
+  b.EventProp("OnChanging", &TUpDown::OnChanging);
 })
 
 TUpDown::TUpDown(TComponent* owner) : TWidgetControl<QWidget, TWinControl>(owner) {

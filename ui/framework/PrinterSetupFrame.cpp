@@ -6,6 +6,7 @@
 #include "core/DataDef.h"
 #include "platform/print/PrinterDetails.h"
 #include "platform/print/Printers.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "report/ui/BRPrinter.h"
@@ -46,6 +47,7 @@ VIVUR_DEFINE_CLASS(TPrinterSetupFrame, TFrame, CreatableFactory<TPrinterSetupFra
                      b.MemberField("gb_Copies", &F::gb_Copies);
                      b.MemberField("lbl_NumOfCopies", &F::lbl_NumOfCopies);
                      b.MemberField("edt_NumOfCopies", &F::edt_NumOfCopies);
+                     b.MemberField("up_NumOfCopies", &F::up_NumOfCopies);
                      b.MemberField("cb_Collate", &F::cb_Collate);
                      b.MemberField("img_Collate", &F::img_Collate);
                      b.MemberField("img_NonCollate", &F::img_NonCollate);
@@ -59,6 +61,7 @@ VIVUR_DEFINE_CLASS(TPrinterSetupFrame, TFrame, CreatableFactory<TPrinterSetupFra
                      b.Method("edt_KeyPress", &F::edt_KeyPress);
                      b.Method("cb_OddEvenChange", &F::cb_OddEvenChange);
                      b.Method("edt_NumOfCopiesChange", &F::edt_NumOfCopiesChange);
+                     b.Method("up_NumOfCopiesChanging", &F::up_NumOfCopiesChanging);
                      b.Method("cb_CollateClick", &F::cb_CollateClick);
                      b.Method("cb_MDChange", &F::cb_MDChange);
                    })
@@ -197,6 +200,7 @@ void TPrinterSetupFrame::LoadSetup(TCustomBandReport* report, int kind, int numb
     cb_PrintToFile->SetEnabled(false);
     btn_Properties->SetEnabled(false);
     edt_NumOfCopies->SetEnabled(false);
+    up_NumOfCopies->SetEnabled(false);
     cb_Collate->SetEnabled(false);
     img_Collate->SetVisible(false);
     img_NonCollate->SetVisible(false);
@@ -210,7 +214,7 @@ void TPrinterSetupFrame::LoadSetup(TCustomBandReport* report, int kind, int numb
       if (const std::optional<TDeviceSettings> stored = TDeviceSettings::FromBytes(s->DeviceCopy())) DevMode = stored;
     if (cb_PrintToFile->Enabled()) cb_PrintToFile->SetChecked(s->PrintToFile);
     FileName = s->OutputFileName;
-    edt_NumOfCopies->SetText(QString::number(std::max(1, s->Copies)));
+    up_NumOfCopies->SetPosition(s->Copies);
     ProcessMessages();
     cb_Collate->SetChecked(s->Collate);
     edt_NumOfCopiesChange(edt_NumOfCopies);
@@ -347,6 +351,11 @@ void TPrinterSetupFrame::edt_NumOfCopiesChange(TObject*) {
   cb_Collate->SetEnabled(HasPrinter && Copies() > 1);
   changed();
 }
+
+// An arrow pressed at a limit rewrites the same number, so the edit reports
+// no change: collation still has to follow what the edit now shows (a typed
+// 0 stepped down reads 1).
+void TPrinterSetupFrame::up_NumOfCopiesChanging(TObject*) { cb_Collate->SetEnabled(HasPrinter && Copies() > 1); }
 
 void TPrinterSetupFrame::cb_CollateClick(TObject*) {
   img_Collate->SetVisible(HasPrinter && cb_Collate->Checked());

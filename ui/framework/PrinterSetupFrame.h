@@ -27,6 +27,7 @@ class TLabel;
 class TPanel;
 class TRadioButton;
 class TSpeedButton;
+class TUpDown;
 
 inline constexpr char SNoPrinterInstalled[] = "هيچ چاپگري در سيستم نصب نشده است. عمل چاپ ميسر نيست.";
 inline constexpr char SNoPrintFileName[] = "نام فايل حاوي گزارش چاپي تعيين نشده است.";
@@ -84,6 +85,7 @@ class TPrinterSetupFrame : public TFrame {
   TGroupBox* gb_Copies = nullptr;
   TLabel* lbl_NumOfCopies = nullptr;
   TEdit* edt_NumOfCopies = nullptr;
+  TUpDown* up_NumOfCopies = nullptr;
   TCheckBox* cb_Collate = nullptr;
   TImage* img_Collate = nullptr;
   TImage* img_NonCollate = nullptr;
@@ -124,6 +126,7 @@ class TPrinterSetupFrame : public TFrame {
   void edt_KeyPress(TObject* Sender, QChar& Key);
   void cb_OddEvenChange(TObject* Sender);
   void edt_NumOfCopiesChange(TObject* Sender);
+  void up_NumOfCopiesChanging(TObject* Sender);
   void cb_CollateClick(TObject* Sender);
   void cb_MDChange(TObject* Sender);
 

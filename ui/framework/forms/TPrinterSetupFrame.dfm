@@ -223,6 +223,18 @@ object PrinterSetupFrame: TPrinterSetupFrame
       OnChange = edt_NumOfCopiesChange
       OnKeyPress = edt_KeyPress
     end
+    object up_NumOfCopies: TUpDown
+      Left = 23
+      Top = 22
+      Width = 17
+      Height = 24
+      Associate = edt_NumOfCopies
+      Min = 1
+      Max = 9999
+      Position = 1
+      TabOrder = 2
+      OnChanging = up_NumOfCopiesChanging
+    end
     object cb_Collate: TCheckBox
       Left = 120
       Top = 70
