@@ -129,6 +129,14 @@ void TBRPage::SetValue(int index, double value) {
 
 void TBRPage::ReadNativeValue(int index, double value) {
   if ((index == Length || index == Width) && paperSize_ != TBRPaperSize::Custom) return;
+  if (index == Length || index == Width) {
+    // Pages stored before the size was kept apart from the screen carry a
+    // whole-millimetre size gone through whole pixels (2100.875 for 210 mm);
+    // within half a pixel of a whole millimetre, a fraction is that trip.
+    const double mm = std::nearbyint(value / 10) * 10;
+    const double halfPixel = 254.0 / TPagePicture::Dpi / 2;
+    if (value != std::floor(value) && std::abs(value - mm) < halfPixel) value = mm;
+  }
   SetNative(index, value);
 }
 

@@ -371,11 +371,21 @@ void TCustomBandReport::SetBounds(int left, int top, int width, int height) {
   if ((width != oldW || height != oldH) && page_ && page_->GetPaperSize() == TBRPaperSize::Custom &&
       !HasState(csLoading)) {
     page_->OnPaperResized = nullptr;
-    const TBRUnit u = page_->Units();
-    page_->SetUnits(TBRUnit::Pixels);
-    page_->SetWidth(width);
-    page_->SetLength(height);
-    page_->SetUnits(u);
+    // The panel shows the page in whole screen pixels: a side that already
+    // shows the page's own size keeps its measure (210 mm is 793.7 pixels,
+    // shown as 794, which read back would be 210.1 mm). A side resized here
+    // takes the pixels' size in whole tenths of a millimetre.
+    auto take = [this](int index, bool horizontal, int pixels) {
+      if (pixels == rnd(page_->FromNative(TBRUnit::Pixels, horizontal, page_->Native(index)))) return;
+      const double native = std::nearbyint(page_->ToNative(TBRUnit::Pixels, horizontal, pixels));
+      const TBRUnit u = page_->Units();
+      page_->SetUnits(TBRUnit::Native);
+      if (index == TBRPage::Width) page_->SetWidth(native);
+      else page_->SetLength(native);
+      page_->SetUnits(u);
+    };
+    take(TBRPage::Width, true, width);
+    take(TBRPage::Length, false, height);
     page_->OnPaperResized = [this] {
       if (HasState(csLoading)) return;
       SetBounds(Left(), Top(), rnd(page_->FromNative(TBRUnit::Pixels, true, page_->Native(TBRPage::Width))),

@@ -59,9 +59,11 @@ using TBRGetHtmlFileNameModesEvent = Event<void(QStringList& AList)>;
 using TBRValidateHtmlFileModeEvent = Event<void(int AMode)>;
 using TBRGetEmailAddrEvent = Event<void(bool ToValidate, QString& ARcptMailAddr, QString& AnId)>;
 
-// The text of the exception a failing background run reports: the wait
-// form reads it while it handles WM_USER+8.
-QString BRBackgroundErrorText();
+// The text of the exception a failing background run reports, read from
+// its WM_USER+8 message while the form handles it. Each run sends its own
+// text with the message (the run waits meanwhile), so two failing runs never
+// read each other's.
+QString BRBackgroundErrorText(const TMessage& m);
 
 // Boolean shortcuts that create or free the standard bands.
 class TBandReportBands : public TPersistent {

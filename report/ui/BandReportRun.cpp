@@ -14,18 +14,14 @@
 
 #include <QCoreApplication>
 #include <cmath>
-#include <mutex>
 #include <thread>
 
 namespace {
 int rnd(double v) { return int(std::nearbyint(v)); }
-std::mutex g_errorLock;
-QString g_errorText;
 }  // namespace
 
-QString BRBackgroundErrorText() {
-  std::lock_guard g(g_errorLock);
-  return g_errorText;
+QString BRBackgroundErrorText(const TMessage& m) {
+  return m.Msg == WM_BR_BGERROR && m.LParam ? *reinterpret_cast<const QString*>(m.LParam) : QString();
 }
 
 // ---- TBandReport
@@ -363,11 +359,10 @@ void TBRCreateReportThread::Run() {
   } catch (const Exception& e) {
     TForm* form = waitForm_;
     if (form) {
-      {
-        std::lock_guard g(g_errorLock);
-        g_errorText = e.Message;
-      }
-      Synchronize([form] { form->Perform(WM_BR_BGERROR); });
+      // The text lives on this thread's stack until the form has read it:
+      // Synchronize returns only after the message was handled.
+      const QString own = e.Message;
+      Synchronize([form, &own] { form->Perform(WM_BR_BGERROR, 0, qintptr(&own)); });
     } else {
       error_ = e.Message;
     }

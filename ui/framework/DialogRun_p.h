@@ -4,8 +4,20 @@
 #pragma once
 
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Registry.h"
 
 #include <memory>
+
+// A dialog of the class a caller names: Base itself or a registered
+// descendant with a factory; any other class is refused before anything
+// is created.
+template <class Base>
+Base* CreateDialogOfClass(const TClassInfo* cls) {
+  if (!cls) cls = &Base::StaticClassInfo();
+  if (!cls->InheritsFrom(&Base::StaticClassInfo()))
+    throw EClassNotFound(QStringLiteral("%1 is not a %2").arg(cls->Name, Base::StaticClassInfo().Name));
+  return static_cast<Base*>(cls->CreateInstance(nullptr));
+}
 
 // Frees a component when the scope ends, also on failure.
 template <class T>

@@ -336,8 +336,10 @@ void TIncrementalSrchDlg::FormKeyDown(TObject*, quint16& Key, TShiftState Shift)
   }
 }
 
-bool ShowDescSearchDlg(int kind, QString& text) {
-  auto* dlg = Create<TIncrementalSrchDlg>(nullptr);
+bool ShowDescSearchDlg(int kind, QString& text) { return ShowDescSearchDlg(nullptr, kind, text); }
+
+bool ShowDescSearchDlg(TIncrementalSrchDlgClass dlgClass, int kind, QString& text) {
+  TIncrementalSrchDlg* dlg = CreateDialogOfClass<TIncrementalSrchDlg>(dlgClass);
   TFreeOnExit<TIncrementalSrchDlg> guard(dlg);
   dlg->InitDescSearch(kind, text);
   if (dlg->ShowModal() != mrOk)

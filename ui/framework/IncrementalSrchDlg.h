@@ -127,6 +127,12 @@ class TIncrementalSrchDlg : public TForm {
   void setImmediate(bool on);
 };
 
-// Opens the description search of a kind over text; true with text set to
-// the description when the user accepts.
+// The dialog class a description search opens: TIncrementalSrchDlg or a
+// registered descendant.
+using TIncrementalSrchDlgClass = const TClassInfo*;
+
+// Opens the description search of a kind over text in a dialog of the
+// given class; true with text set to the description when the user
+// accepts. Without a class, the standard dialog.
+bool ShowDescSearchDlg(TIncrementalSrchDlgClass dlgClass, int kind, QString& text);
 bool ShowDescSearchDlg(int kind, QString& text);

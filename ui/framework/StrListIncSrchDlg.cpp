@@ -179,7 +179,12 @@ void TStrListIncSrchDlg::FormCloseQuery(TObject*, bool& CanClose) {
 }
 
 bool ShowStrListIncSrch(const TStringList& strings, int& index, QChar firstChar, const QString& caption) {
-  auto* dlg = Create<TStrListIncSrchDlg>(nullptr);
+  return ShowStrListIncSrch(nullptr, strings, index, firstChar, caption);
+}
+
+bool ShowStrListIncSrch(TStrListIncSrchDlgClass dlgClass, const TStringList& strings, int& index, QChar firstChar,
+                        const QString& caption) {
+  TStrListIncSrchDlg* dlg = CreateDialogOfClass<TStrListIncSrchDlg>(dlgClass);
   TFreeOnExit<TStrListIncSrchDlg> guard(dlg);
   dlg->InitListSearch(strings, firstChar, caption);
   if (dlg->ShowModal() != mrOk)

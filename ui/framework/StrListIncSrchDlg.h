@@ -90,6 +90,12 @@ class TStrListIncSrchDlg : public TForm {
 // typed in for the user.
 bool ShowStrListIncSrch(const TStringList& strings, int& index, QChar firstChar, const QString& caption);
 
+// The same in a dialog of the given class: TStrListIncSrchDlg or a
+// registered descendant (null: the standard dialog).
+using TStrListIncSrchDlgClass = const TClassInfo*;
+bool ShowStrListIncSrch(TStrListIncSrchDlgClass dlgClass, const TStringList& strings, int& index, QChar firstChar,
+                        const QString& caption);
+
 // Installs the list search as the searchable combo and list boxes' dialog
 // and as the dataset definitions' list search.
 void InstallListSearch();

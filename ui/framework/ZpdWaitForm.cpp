@@ -128,9 +128,9 @@ void TZpdWaitForm::WndProc(TMessage& m) {
           lbl_StatMsg->SetCaption(job->StatusText());
       return;
     case WM_BR_BGERROR:
-      // Delivered while the failing print thread waits: the text it stored
-      // is its own error's.
-      ErrorText = BRBackgroundErrorText();
+      // Sent by the failing print thread, which waits meanwhile; the text
+      // travels with the message.
+      ErrorText = BRBackgroundErrorText(m);
       return;
     case WM_BR_BGERRORSHOW:
       Failed = true;

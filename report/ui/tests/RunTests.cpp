@@ -167,7 +167,7 @@ class TWaitProbe : public TForm {
   void WndProc(TMessage& m) override {
     if (m.Msg >= WM_USER && m.Msg <= WM_USER + 9) {
       r_->messages.push_back(m.Msg - WM_USER);
-      if (m.Msg == WM_USER + 8) r_->errorText = BRBackgroundErrorText();
+      if (m.Msg == WM_USER + 8) r_->errorText = BRBackgroundErrorText(m);
       if (r_->onMessage) r_->onMessage(m.Msg - WM_USER);
     }
     TForm::WndProc(m);

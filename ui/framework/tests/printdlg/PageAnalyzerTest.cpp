@@ -94,14 +94,12 @@ void check(const char* name, TBRPage* page, const StubAnalyzer& a, const Expect&
   }
   EXPECT_EQ(page->FitValid, e.measures);
   if (e.measures) {
-    // Design measures are kept on the screen's pixels: a tenth of a
-    // millimetre either way.
     EXPECT_NEAR(page->GetFitValue(TBRPage::FitPaperWidth), e.width, 0.01);
     EXPECT_NEAR(page->GetFitValue(TBRPage::FitPaperLength), e.length, 0.01);
-    EXPECT_NEAR(page->GetFitValue(TBRPage::FitLeftMargin), e.left, 0.11);
-    EXPECT_NEAR(page->GetFitValue(TBRPage::FitRightMargin), e.right, 0.11);
-    EXPECT_NEAR(page->GetFitValue(TBRPage::FitTopMargin), e.top, 0.11);
-    EXPECT_NEAR(page->GetFitValue(TBRPage::FitBottomMargin), e.bottom, 0.11);
+    EXPECT_NEAR(page->GetFitValue(TBRPage::FitLeftMargin), e.left, 0.01);
+    EXPECT_NEAR(page->GetFitValue(TBRPage::FitRightMargin), e.right, 0.01);
+    EXPECT_NEAR(page->GetFitValue(TBRPage::FitTopMargin), e.top, 0.01);
+    EXPECT_NEAR(page->GetFitValue(TBRPage::FitBottomMargin), e.bottom, 0.01);
   }
   EXPECT_EQ(a.Asked, e.asked);
 }
