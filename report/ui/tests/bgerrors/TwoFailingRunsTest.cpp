@@ -86,17 +86,25 @@ void waitUntil(const std::function<bool()>& done) {
 
 TEST(BackgroundErrors, TwoRunsFailingAtOnceShowTheirOwnTexts) {
   VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
-  Meeting meeting(2);
-  const QString first = QStringLiteral("جدول اول يافت نشد"), second = QStringLiteral("no such column: b.x");
-  FailingRun a(first, meeting), b(second, meeting);
-  a.report->PrintBackground();
-  b.report->PrintBackground();
-  waitUntil([&] { return a.report->Available() && b.report->Available() && a.wait && b.wait && a.wait->Shown && b.wait->Shown; });
-  ASSERT_TRUE(a.wait && b.wait);
-  EXPECT_EQ(a.wait->Texts, QStringList{first});
-  EXPECT_EQ(b.wait->Texts, QStringList{second});
-  EXPECT_TRUE(a.wait->Shown);
-  EXPECT_TRUE(b.wait->Shown);
+  // The two failures meet before they report: the closer together, the
+  // likelier a shared text would be read by the wrong form. A few rounds.
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    Meeting meeting(2);
+    const QString first = QStringLiteral("جدول اول يافت نشد %1").arg(round);
+    const QString second = QStringLiteral("no such column: b.x%1").arg(round);
+    FailingRun a(first, meeting), b(second, meeting);
+    a.report->PrintBackground();
+    b.report->PrintBackground();
+    waitUntil([&] {
+      return a.report->Available() && b.report->Available() && a.wait && b.wait && a.wait->Shown && b.wait->Shown;
+    });
+    ASSERT_TRUE(a.wait && b.wait);
+    EXPECT_EQ(a.wait->Texts, QStringList{first});
+    EXPECT_EQ(b.wait->Texts, QStringList{second});
+    EXPECT_TRUE(a.wait->Shown);
+    EXPECT_TRUE(b.wait->Shown);
+  }
 }
 
 TEST(BackgroundErrors, AMessageWithoutTextReadsEmpty) {
