@@ -203,7 +203,7 @@ void TAccCltApp::WriteRegSettings() {
   const QString key = QString::fromLatin1(SAccClientSettingsKey);
   if (!reg.OpenKey(key, true))
     throw Exception(reg.LastError());
-  reg.WriteString(QStringLiteral("Host"), TheDCOMConn()->ComputerName());
+  reg.WriteString(QStringLiteral("Host"), localMode_ ? networkHost_ : TheDCOMConn()->ComputerName());
   reg.WriteString(QStringLiteral("CalenLatin"), flag(calenLatin_));
   // Without a session the stored choices stay as they are: a logout before
   // closing must not lose them.
@@ -232,6 +232,10 @@ void TAccCltApp::WriteRegSettings() {
 // ---- local mode ----
 
 void TAccCltApp::SetLocalBroker(TServerModule* module) {
+  if (module && !localMode_)
+    networkHost_ = TheDCOMConn()->ComputerName();
+  else if (!module && localMode_)
+    SetServerHost(networkHost_);
   localMode_ = module != nullptr;
   SetLocalServer(module);
   if (localMode_)

@@ -260,6 +260,9 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   QImage companyLogo_;
   bool calenLatin_ = false;
   bool localMode_ = false;
+  // The networked server while local mode borrows the connection, whose
+  // host the local login empties; restored when local mode ends.
+  QString networkHost_;
   struct Task {
     const void* Key;
     TComponent* Module;

@@ -22,6 +22,8 @@ namespace {
 // short cut can use.
 int VKToQtKey(quint16 vk) {
   if (vk == 0) return 0;
+  // The key's own face, not its shifted one: "Ctrl+=", never "Ctrl++".
+  if (vk == 187) return Qt::Key_Equal;
   static const std::vector<int> candidates = [] {
     std::vector<int> keys;
     for (int k = Qt::Key_Space; k <= Qt::Key_AsciiTilde; ++k) keys.push_back(k);

@@ -201,6 +201,8 @@ quint16 QtKeyToVK(int k) {
     case Qt::Key_Down: return 40;
     case Qt::Key_Insert: return 45;
     case Qt::Key_Delete: return 46;
+    // The "=" key and its shifted "+" are one virtual key.
+    case Qt::Key_Equal:
     case Qt::Key_Plus: return 187;
     case Qt::Key_Comma: return 188;
     case Qt::Key_Minus: return 189;

@@ -7,6 +7,7 @@
 #include "platform/net/HttpAppServer.h"
 #include "platform/net/WireFormat.h"
 #include "platform/testkit/DbFixture.h"
+#include "platform/testkit/PamAccount.h"
 
 #include <httplib.h>
 #include <sodium.h>
@@ -47,28 +48,21 @@ class Accounts : public ::testing::Environment {
     return l;
   }
   void SetUp() override {
-    if (geteuid() != 0)
-      return;
     for (const char* tag : {"a", "b"}) {
-      TestAccount acc;
-      acc.Name = QStringLiteral("vvt%1%2").arg(getpid()).arg(QLatin1String(tag));
-      unsigned char raw[12];
-      randombytes_buf(raw, sizeof raw);
-      acc.Password = QString::fromLatin1(QByteArray(reinterpret_cast<char*>(raw), sizeof raw).toHex());
-      if (std::system(QStringLiteral("useradd -M -s /usr/sbin/nologin %1").arg(acc.Name).toUtf8().constData()) != 0)
+      auto acc = std::make_unique<testkit::ThrowawayAccount>(QStringLiteral("vvt"), QLatin1String(tag));
+      if (!acc->Made())
         continue;
-      if (FILE* p = popen("chpasswd", "w")) {
-        std::fprintf(p, "%s:%s\n", acc.Name.toUtf8().constData(), acc.Password.toUtf8().constData());
-        if (pclose(p) == 0)
-          list().push_back(acc);
-      }
+      list().push_back({acc->Name(), acc->Password()});
+      made_.push_back(std::move(acc));
     }
   }
   void TearDown() override {
-    for (const TestAccount& a : list())
-      std::system(QStringLiteral("userdel %1 2>/dev/null").arg(a.Name).toUtf8().constData());
+    made_.clear();
     list().clear();
   }
+
+ private:
+  std::vector<std::unique_ptr<testkit::ThrowawayAccount>> made_;
 };
 
 const bool accountsRegistered = [] {

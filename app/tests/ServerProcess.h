@@ -1,0 +1,89 @@
+// The built vivur-server on loopback for the program's tests: its machine
+// settings in a folder of the test's own, over a database server of either
+// backend, stopped (SIGTERM) when the object goes.
+#pragma once
+
+#include "platform/db/DbServer.h"
+#include "platform/net/ServerSettings.h"
+#include "platform/os/Registry.h"
+#include "platform/testkit/TestEnv.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+class TServerProcess {
+ public:
+  // Starts the server; Started() tells whether it serves, Log() what it said.
+  TServerProcess(const DbServerConfig& db, const QString& defaultDatabase) {
+    const QString machineDir = testkit::tempDir();
+    port_ = testkit::freePort();
+    if (port_ <= 0)
+      return;
+    {
+      const QByteArray saved = qgetenv("VIVUR_MACHINE_CONFIG_DIR");
+      qputenv("VIVUR_MACHINE_CONFIG_DIR", machineDir.toUtf8());
+      TRegistry reg(HKEY_LOCAL_MACHINE);
+      if (reg.OpenKey(QString::fromLatin1(ServerSettingsKey), true)) {
+        reg.WriteInteger(QStringLiteral("Port"), port_);
+        // A person retypes a refused password slower than any hold; a test
+        // answers at once.
+        reg.WriteInteger(QStringLiteral("LoginFailDelay"), 0);
+        reg.WriteInteger(QStringLiteral("LoginFailDelayMax"), 0);
+        reg.WriteString(QStringLiteral("DefaultDatabase"), defaultDatabase);
+        if (db.Backend == DbBackend::SQLite) {
+          reg.WriteString(QStringLiteral("DatabaseBackend"), QStringLiteral("SQLite"));
+          reg.WriteString(QStringLiteral("DataFolder"), db.DataFolder);
+        } else {
+          reg.WriteString(QStringLiteral("DatabaseBackend"), QStringLiteral("PostgreSQL"));
+          reg.WriteString(QStringLiteral("DatabaseHost"), db.Host);
+          reg.WriteInteger(QStringLiteral("DatabasePort"), db.Port);
+          reg.WriteString(QStringLiteral("DatabaseUser"), db.User);
+          reg.WriteString(QStringLiteral("DatabaseClientUser"), db.ClientUser);
+        }
+      }
+      if (saved.isEmpty())
+        qunsetenv("VIVUR_MACHINE_CONFIG_DIR");
+      else
+        qputenv("VIVUR_MACHINE_CONFIG_DIR", saved);
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VIVUR_MACHINE_CONFIG_DIR"), machineDir);
+    if (!db.Password.isEmpty())
+      env.insert(QStringLiteral("PGPASSWORD"), db.Password);
+    process_.setProcessEnvironment(env);
+    process_.setReadChannel(QProcess::StandardError);
+    process_.start(QStringLiteral(VIVUR_SERVER_EXE), {});
+    if (!process_.waitForStarted(10000))
+      return;
+    while (!log_.contains(QLatin1String("serving on")) && process_.state() == QProcess::Running &&
+           process_.waitForReadyRead(20000))
+      log_ += QString::fromLocal8Bit(process_.readAllStandardError());
+    started_ = log_.contains(QLatin1String("serving on"));
+  }
+  ~TServerProcess() {
+    if (process_.state() != QProcess::NotRunning) {
+      process_.terminate();
+      if (!process_.waitForFinished(20000))
+        process_.kill();
+    }
+  }
+  TServerProcess(const TServerProcess&) = delete;
+  TServerProcess& operator=(const TServerProcess&) = delete;
+
+  bool Started() const { return started_; }
+  const QString& Log() const { return log_; }
+  QString Host() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
+  // Stops the server and answers its exit code (-1: it did not end normally).
+  int Stop() {
+    process_.terminate();
+    if (!process_.waitForFinished(20000) || process_.exitStatus() != QProcess::NormalExit)
+      return -1;
+    return process_.exitCode();
+  }
+
+ private:
+  QProcess process_;
+  QString log_;
+  int port_ = 0;
+  bool started_ = false;
+};
