@@ -148,6 +148,13 @@ int ProgramMain(QApplication& app) {
   mainForm->Confirm = [](const QString& question) {
     return quitRequested || ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
   };
+  // Closing the main window ends the program; the window only hides.
+  mainForm->OnClose = [mainForm, formClose = mainForm->OnClose](TObject* sender, TCloseAction& action) {
+    if (formClose)
+      formClose(sender, action);
+    if (action == caHide || action == caFree)
+      QTimer::singleShot(0, mainForm, [] { QCoreApplication::exit(0); });
+  };
   mainForm->resize(1024, 700);
   QObject::connect(&instance, &TSingleInstance::ActivateRequested, mainForm, [mainForm] { BringToFront(mainForm); });
   mainForm->Show();

@@ -8,6 +8,7 @@
 #include "platform/ui/ActnList.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DB.h"
+#include "platform/ui/DfmStream.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -417,7 +418,8 @@ void TMainForm::prepareLoginMenu() {
       lockInv && arts && lockArts && arts->Visible() && lockArts->Visible())
     lockInv->SetVisible(false);
   UpdateToolBar();
-  for (TComponent* module : app_->DefinitionModules ? app_->DefinitionModules() : std::vector<TComponent*>{}) {
+  // The program's modules unless the application object was given others.
+  for (TComponent* module : app_->DefinitionModules ? app_->DefinitionModules() : GlobalModules()) {
     for (int i = 0; i < module->ComponentCount(); ++i) {
       TComponent* c = module->Components(i);
       if (auto* dsd = dynamic_cast<TDataSetDef*>(c))

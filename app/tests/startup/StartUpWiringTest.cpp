@@ -1,0 +1,161 @@
+// The program's own start-up, run in this process: once its main window
+// stands, what start-up installs shows in the program's behaviour: dates and
+// times in the program's formats, Persian typing shaped in any edit, errors
+// and questions in the program's message dialog, and the definition modules,
+// whose fields follow the user's software kinds after a local login.
+#include "app/SplashForm.h"
+#include "app/StartUp.h"
+#include "app/tests/ModalResponder.h"
+#include "client/ui/AccCltApp.h"
+#include "core/ui/CommonDD_DM.h"
+#include "core/DataSetDef.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/testkit/TestEnv.h"
+#include "platform/ui/DB.h"
+#include "platform/ui/DfmStream.h"
+#include "platform/ui/Menus.h"
+#include "ui/main/MainForm.h"
+
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+// U+06A9 keheh, typed by the Persian layout; the program's texts use U+0643.
+const QString kKeheh = QString(QChar(0x06A9));
+const QString kArabicKaf = QString(QChar(0x0643));
+const QString kZwnj = QString(QChar(0x200C));
+
+// What an edit holds after typing `text` with `modifiers`.
+QString typed(const QString& text, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QLineEdit edit;
+  edit.show();
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(&edit, &press);
+  return edit.text();
+}
+
+constexpr int kAccountingUsable = 1 << 2;
+constexpr int kInventoryUsable = 1 << (2 + 2 * 2);
+
+// A subsystem's definition module as start-up makes it: one definition
+// with a field of accounting and one of inventory.
+TDataModule* makeKindsModule(TComponent* owner) {
+  auto* module = Create<TDataModule>(owner);
+  module->SetName(QStringLiteral("KindsDD_DM"));
+  auto* def = Create<TDataSetDef>(module);
+  def->SetName(QStringLiteral("dsd_Kinds"));
+  for (const auto& [name, tag] : {std::pair{"acc_Field", kAccountingUsable}, std::pair{"inv_Field", kInventoryUsable}}) {
+    TDDField* f = def->Fields()->Add();
+    f->FieldName = QString::fromLatin1(name);
+    f->Tag = tag;
+  }
+  return module;
+}
+
+// The fields of the definition modules that start-up made, by Tag.
+std::vector<TDDField*> fieldsTagged(int tag) {
+  std::vector<TDDField*> out;
+  for (TComponent* module : GlobalModules())
+    for (int i = 0; i < module->ComponentCount(); ++i)
+      if (auto* def = dynamic_cast<TDataSetDef*>(module->Components(i)))
+        for (int f = 0; f < def->Fields()->Count(); ++f) {
+          auto* field = static_cast<TDDField*>(def->Fields()->Items(f));
+          if (field->Tag == tag)
+            out.push_back(field);
+        }
+  return out;
+}
+
+TMainForm* runningMainForm() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* f = dynamic_cast<TMainForm*>(w); f && f->isVisible())
+      return f;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(ProgramStartUp, InstallsFormatsTypingMessagesAndDefinitionModules) {
+  const QString runtime = testkit::tempDir();
+  ::chmod(QFile::encodeName(runtime).constData(), 0700);
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(testkit::tempDir()));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(testkit::tempDir()));
+  qputenv("LANG", "fa_IR.UTF-8");
+  qputenv("LC_ALL", "fa_IR.UTF-8");
+  qunsetenv("LC_TIME");
+  qunsetenv("LC_NUMERIC");
+  // Ends a start-up that hangs; the checks below end it long before.
+  qputenv("VIVUR_QUIT_AFTER_MS", "180000");
+
+  // None of it before start-up, so that each check below can fail.
+  const TDateTime nineOFive = EncodeTime(9, 5, 0, 0);
+  ASSERT_EQ(FormatDateTime(QStringLiteral("h:nn ampm"), nineOFive), QStringLiteral("9:05 AM"));
+  ASSERT_EQ(typed(kKeheh, Qt::Key_unknown, Qt::NoModifier), kKeheh);
+  ASSERT_TRUE(GlobalModules().empty());
+  RegisterDDModule(makeKindsModule);
+
+  bool checked = false;
+  QStringList errors;
+  TModalResponder* self = nullptr;
+  TModalResponder responder([&self](TCustomForm* f) { self->Message(f, mrYes); });
+  self = &responder;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    TMainForm* form = runningMainForm();
+    // Start-up has run once the splash window is gone.
+    if (!form || SplashForm || checked || QApplication::activeModalWidget())
+      return;
+    checked = true;
+    poll.stop();
+
+    EXPECT_EQ(FormatDateTime(QStringLiteral("h:nn ampm"), nineOFive), QStringLiteral("9:05 am"));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("yyyy/mm/dd"), EncodeDate(2024, 3, 5)), QStringLiteral("2024/03/05"));
+
+    EXPECT_EQ(typed(kKeheh, Qt::Key_unknown, Qt::NoModifier), kArabicKaf);
+    EXPECT_EQ(typed(QStringLiteral(" "), Qt::Key_Space, Qt::ShiftModifier), kZwnj);
+
+    // An error ending an action: the message dialog, a full stop added.
+    RunShowingException([] { throw Exception(QString::fromUtf8("سرور در دسترس نيست")); });
+    EXPECT_TRUE(ConfirmAction(QString::fromUtf8("ادامه ميدهيد؟")));
+    EXPECT_EQ(responder.Messages, (QStringList{QString::fromUtf8("سرور در دسترس نيست."),
+                                               QString::fromUtf8("ادامه ميدهيد؟")}));
+
+    // The definition modules exist; a local login (accounting only)
+    // applies the kinds to their fields.
+    const std::vector<TDDField*> accounting = fieldsTagged(kAccountingUsable);
+    const std::vector<TDDField*> inventory = fieldsTagged(kInventoryUsable);
+    EXPECT_EQ(accounting.size(), 1u);
+    EXPECT_EQ(inventory.size(), 1u);
+    for (TDDField* f : inventory)
+      EXPECT_TRUE(f->Visible);
+    form->MenuItem(QStringLiteral("mi_LoginToPelo"))->Click();
+    EXPECT_TRUE(form->App()->IsLoggedIn());
+    EXPECT_TRUE(form->App()->IsSWUsable(0));
+    EXPECT_FALSE(form->App()->IsSWUsable(2));
+    for (TDDField* f : accounting)
+      EXPECT_TRUE(f->Visible);
+    for (TDDField* f : inventory)
+      EXPECT_FALSE(f->Visible);
+
+    responder.Messages.clear();
+    form->Close();  // asks, and the responder answers Yes
+    EXPECT_EQ(responder.Messages, QStringList{QString::fromUtf8(SExitQuestion)});
+    // Closing the window ends the program; a program still running long
+    // after is ended here with another code.
+    QTimer::singleShot(60000, [] { QCoreApplication::exit(3); });
+  });
+  poll.start();
+
+  const int code = ProgramMain(*static_cast<QApplication*>(QCoreApplication::instance()));
+  EXPECT_TRUE(checked) << "the main window never stood";
+  EXPECT_EQ(code, 0) << "3: the program went on after its window closed";
+  // The program freed what it made.
+  EXPECT_TRUE(GlobalModules().empty());
+}
