@@ -46,17 +46,20 @@ void TAccLoginForm::AfterConstruction() {
     for (const char* item : kLevelItems)
       cb_SW[k]->Items()->Add(QString::fromUtf8(item));
   }
+  // The form grows before the panel goes below the pages: a panel outside
+  // the client area would give the form scroll bars instead.
+  const int hintTop = ClientHeight();
+  SetClientHeight(hintTop + 66);
   pnl_PeloHint = new TPanel(this);
   pnl_PeloHint->SetName(QStringLiteral("pnl_PeloHint"));
   pnl_PeloHint->SetParent(this);
-  pnl_PeloHint->SetBounds(10, ClientHeight(), ClientWidth() - 20, 60);
+  pnl_PeloHint->SetBounds(10, hintTop, ClientWidth() - 20, 60);
   lbl_PeloHint = new TLabel(this);
   lbl_PeloHint->SetName(QStringLiteral("lbl_PeloHint"));
   lbl_PeloHint->SetParent(pnl_PeloHint);
   lbl_PeloHint->SetAlign(alClient);
   lbl_PeloHint->SetWordWrap(true);
   lbl_PeloHint->SetAlignment(taCenter);
-  SetClientHeight(ClientHeight() + 66);
 }
 
 bool TAccLoginForm::localMode() const {
