@@ -148,7 +148,7 @@ int ProgramMain(QApplication& app) {
   mainForm->Confirm = [](const QString& question) {
     return quitRequested || ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
   };
-  // Closing the main window ends the program; the window only hides.
+  // A closed form only hides; the main window closing ends the program.
   mainForm->OnClose = [mainForm, formClose = mainForm->OnClose](TObject* sender, TCloseAction& action) {
     if (formClose)
       formClose(sender, action);
