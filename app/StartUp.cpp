@@ -6,9 +6,10 @@
 
 #include "app/LocalServer.h"
 #include "server/LocalVivURSrvDM.h"
-#include "app/SplashForm.h"
+#include "ui/main/SplashForm.h"
 #include "client/ui/MessageDlg.h"
 #include "ui/main/AccLoginForm.h"
+#include "ui/main/AppHooks.h"
 #include "ui/main/MainForm.h"
 #include "client/FacilityCatalogue.h"
 #include "controls/ZfdControls.h"
@@ -25,9 +26,7 @@
 #include "ui/framework/ZpdPreviewFrame.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
-#include <QThread>
 #include <QTimer>
 
 #include <clocale>
@@ -43,6 +42,8 @@ bool quitRequested = false;
 // Ends the program from any point of start-up, modal boxes included.
 void requestQuit() {
   quitRequested = true;
+  // Ends the splash's wait too.
+  FreeSplashForm();
   QApplication::closeAllWindows();
   QCoreApplication::exit(0);
 }
@@ -98,8 +99,6 @@ int ProgramMain(QApplication& app) {
   // Previews open as frames of the main window, under the screen that asked.
   RegisterZpdPreview();
 
-  ShowSplash();
-
   // An error here ends the program; the splash window goes first.
   std::unique_ptr<TLocalServer> localServer;
   TAccCltApp* cltApp = nullptr;
@@ -111,15 +110,22 @@ int ProgramMain(QApplication& app) {
       // The maker reaches the local server, which goes after this.
       SetLocalModuleMaker({});
       FreeSplashForm();
-      // The window goes before the application object it shows.
+      // The window goes before the application object it shows; nothing
+      // may ask the object once it is gone.
       if (form)
         form->Free();
+      RemoveAppHooks();
       if (app)
         app->Free();
       FreeDDModules();
     }
   } cleanup{cltApp, mainForm};
   try {
+    // The main window comes first: its creation shows the splash.
+    TMainForm::SplashAtCreation = true;
+    mainForm = Create<TMainForm>(nullptr);
+    if (quitRequested)
+      return 0;
     RegisterDataDefClasses();
     CreateDDModules(nullptr);
     cltApp = Create<TAccCltApp>(nullptr);
@@ -135,9 +141,11 @@ int ProgramMain(QApplication& app) {
     cltApp->LocalModuleFactory = [server = localServer.get()]() -> std::unique_ptr<TServerModule> {
       return server->NewModule(server->Module().DefaultDatabase());
     };
-    mainForm = Create<TMainForm>(nullptr);
     mainForm->LocalModule = &localServer->Module();
     mainForm->SetApp(cltApp);
+    // Screens and prints ask the application object for their system
+    // contents and the company logo.
+    InstallAppHooks(cltApp);
   } catch (const Exception& e) {
     FreeSplashForm();
     TAppUtils utils(nullptr);
@@ -178,19 +186,4 @@ int ProgramMain(QApplication& app) {
   }
   cltApp->SetLocalBroker(nullptr);
   return code;
-}
-
-void ShowSplash() {
-  if (SplashForm)
-    return;
-  SplashForm = Create<TSplashForm>(nullptr);
-  SplashForm->Show();
-  ProcessMessages();
-  // The picture stays two seconds; the events go on meanwhile.
-  QElapsedTimer shown;
-  shown.start();
-  while (shown.elapsed() < SplashMilliseconds && !quitRequested) {
-    ProcessMessages();
-    QThread::msleep(20);
-  }
 }

@@ -25,12 +25,6 @@ bool UseOtherInstance(TSingleInstance& instance);
 // Restores a window from minimised and brings it to the front.
 void BringToFront(QWidget* window);
 
-// How long the splash window stays at start-up.
-inline constexpr int SplashMilliseconds = 2000;
-
-// Shows the splash window non-modally for SplashMilliseconds.
-void ShowSplash();
-
 // The whole start-up; the process's exit code. With VIVUR_QUIT_AFTER_MS set
 // the program closes its windows and ends after that many milliseconds.
 int ProgramMain(QApplication& app);

@@ -5,7 +5,7 @@
 #include "ui/framework/AppUtils.h"
 #include "app/LocalServer.h"
 #include "server/LocalVivURSrvDM.h"
-#include "app/SplashForm.h"
+#include "ui/main/SplashForm.h"
 #include "app/StartUp.h"
 #include "client/tests/CltAppFixture.h"
 #include "client/ui/LoginDlgs.h"

@@ -69,7 +69,7 @@ TAppVirtualFieldLookup& appVirtualFields() {
 }
 TVirtualField* labelField(TDataDef* def, int contentId, bool forPrint) {
   if (TVirtualField* f = def->FindVirtualField(contentId)) return f;
-  return appVirtualFields() ? appVirtualFields()(contentId, forPrint) : nullptr;
+  return FindAppVirtualField(contentId, forPrint);
 }
 
 // The designable control behind a component, if it is one.
@@ -113,6 +113,10 @@ void checkEllipsis(const TDDField* f) {
 }  // namespace
 
 void SetAppVirtualFieldLookup(const TAppVirtualFieldLookup& ALookup) { appVirtualFields() = ALookup; }
+
+TVirtualField* FindAppVirtualField(int AContentId, bool AForPrint) {
+  return appVirtualFields() ? appVirtualFields()(AContentId, AForPrint) : nullptr;
+}
 
 // The pictures of blob fields come with the datasets of screens (the data
 // core that binds definitions has no Qt Gui).

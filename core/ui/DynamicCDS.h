@@ -244,6 +244,8 @@ class IZpdReport {
 // application object once it exists.
 using TAppVirtualFieldLookup = std::function<TVirtualField*(int AContentId, bool AForPrint)>;
 void SetAppVirtualFieldLookup(const TAppVirtualFieldLookup& ALookup);
+// What the installed lookup answers (none without one).
+TVirtualField* FindAppVirtualField(int AContentId, bool AForPrint);
 
 // The cell references of an expression text ("a1", "B2" between separators)
 // written as "_A1_", "_B2_".

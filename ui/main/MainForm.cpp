@@ -3,23 +3,37 @@
 #include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdContainers.h"
 #include "core/DataDef.h"
+#include "platform/data/ConnectionBroker.h"
+#include "platform/os/FloatEnv.h"
+#include "platform/os/Registry.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ActnList.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DB.h"
+#include "platform/ui/DesktopServices.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "ui/framework/CalcForm.h"
 #include "ui/framework/FormListDlg.h"
 #include "ui/main/AccMainFrame.h"
 #include "ui/main/AdminToolCheck.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/SelFYDlg.h"
+#include "ui/main/SplashForm.h"
 
 #include <QCoreApplication>
+#include <QPainter>
+#include <QUrl>
+
+#include <algorithm>
+
+// Outside any namespace, as Qt asks.
+static void initMainFormResources() { Q_INIT_RESOURCE(mainforms); }
 
 VIVUR_DEFINE_CLASS(TMainForm, TParentMainForm, nullptr, [](TClassBuilder<TMainForm>&) {})
 
@@ -55,7 +69,27 @@ void forEachItem(TMenuItem* item, const std::function<void(TMenuItem*)>& fn) {
   }
 }
 
+// The logo strip's picture: the product's name on the strip's colour.
+QImage logoPicture(QSize size) {
+  QImage img(size, QImage::Format_ARGB32);
+  img.fill(QColor(0, 128, 128));
+  QPainter p(&img);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setPixelSize(size.height() * 9 / 20);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(QColor(255, 255, 0));
+  p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, QString::fromUtf8(SMainCaption));
+  return img;
+}
+
 }  // namespace
+
+bool IsLogoAddressAllowed(const QString& address) {
+  const QUrl url(address.trimmed(), QUrl::StrictMode);
+  return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() && url.userInfo().isEmpty();
+}
 
 TMainForm::TMainForm(TComponent* owner) : TParentMainForm(owner) {}
 
@@ -66,6 +100,8 @@ TMainForm::~TMainForm() {
 
 void TMainForm::AfterConstruction() {
   TParentMainForm::AfterConstruction();
+  if (SplashAtCreation)
+    ShowStartSplash(StartSplashMilliseconds);
   SetName(QStringLiteral("MainForm"));
   SetCaption(QString::fromUtf8(SMainCaption));
   ownCommands_ = {
@@ -84,10 +120,15 @@ void TMainForm::AfterConstruction() {
       {QStringLiteral("mi_Back"), [this] { btn_BackClick(this); }},
       {QStringLiteral("mi_Forward"), [this] { btn_ForwardClick(this); }},
       {QStringLiteral("mi_FormList"), [this] { ShowFormListDlg(this); }},
+      {QStringLiteral("mi_Calc"), [this] { btn_CalculatorClick(this); }},
+      {QStringLiteral("btn_Calculator"), [this] { btn_CalculatorClick(this); }},
+      {QStringLiteral("mi_Splash"), [this] { mi_SplashClick(this); }},
+      {QStringLiteral("mi_ResetConnection"), [this] { mi_ResetConnectionClick(this); }},
   };
   buildMenus();
   buildToolBar();
   buildUserPage();
+  buildLogo();
   auto closeQueryAll = OnCloseQuery;
   OnCloseQuery = [this, closeQueryAll](TObject* s, bool& canClose) {
     FormCloseQuery(s, canClose);
@@ -161,6 +202,28 @@ void TMainForm::buildToolBar() {
   menu_ToolBar->OnPopup = [this](TObject* s) { menu_ToolBarPopup(s); };
   TheMainToolBar->SetPopupMenu(menu_ToolBar);
   TheMainToolBar->SetShowHint(true);
+  // Pictures only: the captions are the buttons' hints. Picture 0 and 1 are
+  // back and forward, then the buttons in the table's order.
+  imgl_ToolBar = new TImageList(this);
+  imgl_ToolBar->SetName(QStringLiteral("imgl_ToolBar"));
+  imgl_ToolBar->SetWidth(ToolBarImageSize);
+  imgl_ToolBar->SetHeight(ToolBarImageSize);
+  initMainFormResources();
+  for (int i = 0;; ++i) {
+    const QPixmap picture(QStringLiteral(":/mainforms/toolbar/%1.xpm").arg(i, 2, 10, QLatin1Char('0')));
+    if (picture.isNull())
+      break;
+    imgl_ToolBar->Add(picture);
+  }
+  TheMainToolBar->SetImages(imgl_ToolBar);
+  TheMainToolBar->SetShowCaptions(false);
+  TheMainToolBar->SetButtonWidth(ToolBarImageSize + 8);
+  TheMainToolBar->SetButtonHeight(ToolBarImageSize + 8);
+  btn_Back->SetImageIndex(0);
+  btn_Forward->SetImageIndex(1);
+  btn_Back->SetHint(btn_Back->Caption());
+  btn_Forward->SetHint(btn_Forward->Caption());
+  int imageIndex = 2;
 
   for (const TMainCommandRow& row : MainCommandRows()) {
     if (row.Kind != mcButton && row.Kind != mcSeparator)
@@ -178,6 +241,7 @@ void TMainForm::buildToolBar() {
     }
     b->SetHint(QString::fromUtf8(row.Caption));
     b->SetCaption(QString::fromUtf8(row.Caption));
+    b->SetImageIndex(imageIndex++);
     buttonCommands_[name] = commandOfHandler(row.Handler);
     b->OnClick = [this, cmd = commandOfHandler(row.Handler)](TObject*) {
       RunShowingException([&] { RunCommand(cmd); });
@@ -264,6 +328,20 @@ void TMainForm::buildUserPage() {
                               &TAccCltApp::IsSalesRevDisabled);
 }
 
+void TMainForm::buildLogo() {
+  img_Orva = new TImage(this);
+  img_Orva->SetName(QStringLiteral("img_Orva"));
+  img_Orva->SetParent(pnl_Orva);
+  img_Orva->SetAlign(alClient);
+  img_Orva->SetStretch(true);
+  img_Orva->SetCursor(crHandPoint);
+  img_Orva->Picture()->SetImage(logoPicture(QSize(200, 48)));
+  img_Orva->OnMouseUp = [this](TObject*, TMouseButton button, TShiftState shift, int, int) {
+    if (button == mbLeft)
+      RunShowingException([&] { img_OrvaClick(shift); });
+  };
+}
+
 void TMainForm::SetApp(TAccCltApp* app) {
   app_ = app;
   if (!app)
@@ -331,6 +409,7 @@ void TMainForm::StartUp() {
     if (!app_->DBName.isEmpty())
       RunShowingException([this] { app_->Login(); });
   }
+  SetStandardFloatEnv();
   RebuildMenus();
 }
 
@@ -388,6 +467,24 @@ void TMainForm::UpdateToolBar() {
     const bool usable = in ? app_->IsTagAllowed(b->Tag) : (b->Tag & 0xFFFF) == 0;
     b->SetVisible(usable && (groups & (1u << group)));
   }
+  fitToolBarHeight();
+}
+
+// The bar wraps its buttons into rows; it grows to show every row.
+void TMainForm::fitToolBarHeight() {
+  TheMainToolBar->Realign();
+  int bottom = TheMainToolBar->ButtonHeight();
+  for (int i = 0; i < TheMainToolBar->ButtonCount(); ++i)
+    if (TToolButton* b = TheMainToolBar->Buttons(i); b->Visible())
+      bottom = std::max(bottom, b->Top() + b->Height());
+  if (TheMainToolBar->Height() != bottom + 2)
+    TheMainToolBar->SetHeight(bottom + 2);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* e) {
+  TParentMainForm::resizeEvent(e);
+  if (TheMainToolBar && imgl_ToolBar)
+    fitToolBarHeight();
 }
 
 void TMainForm::menu_ToolBarPopup(TObject*) {
@@ -609,6 +706,56 @@ void TMainForm::mi_CalClick(TObject* Sender) {
     return;
   app_->SetCalenLatin(latin);
   CloseForms();
+}
+
+void TMainForm::btn_CalculatorClick(TObject*) {
+  auto* calc = Create<TCalcForm>(this);
+  try {
+    AddChildForm(calc);
+    calc->Show();
+  } catch (...) {
+    RemoveChildForm(calc);
+    calc->Free();
+    throw;
+  }
+}
+
+void TMainForm::Notification(TComponent* c, TOperation op) {
+  TParentMainForm::Notification(c, op);
+  if (op != TOperation::opRemove)
+    return;
+  if (auto* form = dynamic_cast<TCustomForm*>(c); form && IsChildForm(form))
+    RemoveChildForm(form);
+}
+
+void TMainForm::mi_SplashClick(TObject*) { ShowSplashModal(); }
+
+void TMainForm::mi_ResetConnectionClick(TObject*) {
+  if (!app_)
+    return;
+  Screen::SetCursor(crHourGlass);
+  struct Restore {
+    ~Restore() { Screen::SetCursor(crDefault); }
+  } restore;
+  app_->DCOMConn()->Disconnect();
+  app_->CheckProgram();
+}
+
+bool TMainForm::img_OrvaClick(TShiftState shift) {
+  const TShiftState ctrlShift = (1u << ssCtrl) | (1u << ssShift);
+  if ((shift & ctrlShift) == ctrlShift) {
+    mi_SplashClick(this);
+    return true;
+  }
+  TRegistry reg;
+  if (!reg.OpenKeyReadOnly(QString::fromLatin1(SAccClientSettingsKey)))
+    return false;
+  const QString address = reg.ReadString(QString::fromLatin1(SLogoAddressValue));
+  // Only a web page, never a program or a local file, whatever the
+  // settings file says.
+  if (!IsLogoAddressAllowed(address))
+    return false;
+  return OpenUrl(QUrl(address.trimmed(), QUrl::StrictMode));
 }
 
 void TMainForm::FormCloseQuery(TObject*, bool& CanClose) {

@@ -19,6 +19,8 @@ class TAccCltApp;
 class TAccMainFrame;
 class TCheckBox;
 class TGroupBox;
+class TImage;
+class TImageList;
 class TLabel;
 class TMainMenu;
 class TMenuItem;
@@ -36,6 +38,13 @@ inline constexpr char SChangeDBQuestion[] = "پيش از تغيير سيستم �
 inline constexpr char SExitQuestion[] = "تاييد خروج از سيستم اروا VQ";
 inline constexpr char SLogoutLocalCaption[] = "قطع اتصال از سرور ولکا";
 inline constexpr char SLogoutCaption[] = "قطع اتصال از سرور";
+// The client setting that holds the maker's web page, which the logo opens.
+// None is shipped; only an https address is ever opened.
+inline constexpr char SLogoAddressValue[] = "LogoURL";
+
+// True for an address the logo may open: https with a host, nothing else
+// (no http, file, javascript or other scheme, no empty text).
+bool IsLogoAddressAllowed(const QString& address);
 
 // Application messages to the active frame: "do" messages ask the frame to
 // act itself, "ask" messages ask for the key under its cursor.
@@ -79,6 +88,15 @@ class TMainForm : public TParentMainForm {
   TRadioButton* rb_SW[5] = {};
   TCheckBox* cb_SW[5] = {};
   TCheckBox *cb_NonFinInvArts = nullptr, *cb_NonFinInvReps = nullptr, *cb_SalesRevDisabled = nullptr;
+  TImage* img_Orva = nullptr;
+  // The toolbar's pictures, ToolBarImageSize square.
+  TImageList* imgl_ToolBar = nullptr;
+  static constexpr int ToolBarImageSize = 16;
+
+  // The window's creation shows the start-up splash and waits while it
+  // shows. The program turns this on before it creates the window; tests
+  // and tools that make one leave it off.
+  static inline bool SplashAtCreation = false;
 
   // The in-process server that local mode logs in to (not owned).
   TServerModule* LocalModule = nullptr;
@@ -130,6 +148,12 @@ class TMainForm : public TParentMainForm {
   void mi_RefreshSystemUserInfClick(TObject* Sender);
   void mi_ExitClick(TObject* Sender);
   void mi_CalClick(TObject* Sender);
+  void btn_CalculatorClick(TObject* Sender);
+  void mi_SplashClick(TObject* Sender);
+  void mi_ResetConnectionClick(TObject* Sender);
+  // With Ctrl and Shift: the splash; without: the maker's web page, when
+  // the settings name an address the logo may open (false otherwise).
+  bool img_OrvaClick(TShiftState shift);
   void menu_ToolBarPopup(TObject* Sender);
   void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
@@ -138,7 +162,13 @@ class TMainForm : public TParentMainForm {
   // False when the name has neither.
   bool RunCommand(const QString& name);
 
+ protected:
+  void Notification(TComponent* c, TOperation op) override;
+  void resizeEvent(QResizeEvent* e) override;
+
  private:
+  void buildLogo();
+  void fitToolBarHeight();
   void buildMenus();
   void buildToolBar();
   void buildUserPage();

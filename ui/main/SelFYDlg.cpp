@@ -74,13 +74,15 @@ void TSelFYDlg::AfterConstruction() {
   dbg_FYList->SetName(QStringLiteral("dbg_FYList"));
   dbg_FYList->SetParent(this);
   dbg_FYList->SetAlign(alClient);
-  dbg_FYList->SetDataSource(source_);
+  // The columns come before the data: a grid bound to an open dataset
+  // with no columns of its own lays out the dataset's defaults instead.
   for (const auto& [field, width] : {std::pair{"fy_YStr", 70}, std::pair{"fy_SDate", 100}, std::pair{"fy_EDate", 100},
                                      std::pair{"fy_SArt", 150}, std::pair{"fy_EArt", 150}}) {
     TColumn* column = dbg_FYList->Columns()->Add();
     column->SetFieldName(QString::fromLatin1(field));
     column->SetWidth(width);
   }
+  dbg_FYList->SetDataSource(source_);
   dbg_FYList->SetReadOnly(true);
   dbg_FYList->SetOptions(dbg_FYList->Options() | (1u << dgRowSelect));
   dbg_FYList->OnDblClick = [this](TObject*) { SetModalResult(mrOk); };

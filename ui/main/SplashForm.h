@@ -31,3 +31,12 @@ class TSplashForm : public TForm {
 extern TSplashForm* SplashForm;
 // Frees the splash window if it still exists.
 void FreeSplashForm();
+
+// How long the start-up splash stays before the main window goes on.
+inline constexpr int StartSplashMilliseconds = 2000;
+// Creates the start-up splash (no owner), shows and paints it, then waits,
+// handling the pending events, for the given time or until something frees
+// it. It stays until FreeSplashForm.
+void ShowStartSplash(int milliseconds);
+// The splash window shown modally, freed when a click or a key closes it.
+void ShowSplashModal();

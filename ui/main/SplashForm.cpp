@@ -1,12 +1,14 @@
-#include "app/SplashForm.h"
+#include "ui/main/SplashForm.h"
 
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
+#include <QThread>
 #include <QRadialGradient>
 
-static void initAppFormResources() { Q_INIT_RESOURCE(appforms); }
+static void initMainFormResources() { Q_INIT_RESOURCE(mainforms); }
 
 TSplashForm* SplashForm = nullptr;
 
@@ -19,8 +21,8 @@ VIVUR_DEFINE_CLASS(TSplashForm, TForm, CreatableFactory<TSplashForm>(), [](TClas
 })
 
 QStringList TSplashForm::DfmResources() const {
-  initAppFormResources();
-  return {DfmResourceText(QStringLiteral(":/appforms/TSplashForm.dfm"))};
+  initMainFormResources();
+  return {DfmResourceText(QStringLiteral(":/mainforms/TSplashForm.dfm"))};
 }
 
 QImage TSplashForm::MakePicture() {
@@ -77,4 +79,28 @@ void FreeSplashForm() {
   TSplashForm* f = SplashForm;
   SplashForm = nullptr;
   f->Free();
+}
+
+void ShowStartSplash(int milliseconds) {
+  if (SplashForm)
+    return;
+  SplashForm = Create<TSplashForm>(nullptr);
+  SplashForm->Show();
+  SplashForm->repaint();
+  ProcessMessages();
+  QElapsedTimer shown;
+  shown.start();
+  while (SplashForm && shown.elapsed() < milliseconds) {
+    ProcessMessages();
+    QThread::msleep(20);
+  }
+}
+
+void ShowSplashModal() {
+  TSplashForm* splash = Create<TSplashForm>(nullptr);
+  struct Free {
+    TSplashForm* f;
+    ~Free() { f->Free(); }
+  } free{splash};
+  splash->ShowModal();
 }
