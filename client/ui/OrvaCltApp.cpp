@@ -13,6 +13,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/LocalBroker.h"
 #include "platform/data/ServerModule.h"
+#include "platform/net/HttpAppServer.h"
 #include "platform/net/HttpConnection.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DfmStream.h"
