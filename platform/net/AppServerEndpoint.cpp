@@ -9,8 +9,8 @@
 #include <sodium.h>
 
 #include <QHostAddress>
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>

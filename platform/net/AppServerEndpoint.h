@@ -65,7 +65,7 @@ struct TEndpointConfig {
   int RequestTimeOut = 120;  // seconds: one read or write, waiting for a free module
   int RequestReadSeconds = 30;  // the whole head and body of one request
   // An idle connection ends after this; its client logs in again on a new
-  // one (a session token holds only on the connection that logged in).
+  // one (a token holds only on the connection that logged in or joined).
   int KeepAliveSeconds = 10;
   int MaxConnectionsPerAddress = 32;
   int SessionIdleMinutes = 480;
