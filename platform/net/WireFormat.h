@@ -76,6 +76,8 @@ class TWireReader {
 
  private:
   const uint8_t* take(size_t n);
-  const QByteArray& data_;
+  // A shared copy (no bytes are copied): a reader made over a temporary,
+  // as a test's answer body often is, stays valid.
+  const QByteArray data_;
   size_t pos_ = 0;
 };
