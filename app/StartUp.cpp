@@ -1,7 +1,6 @@
 #include "app/StartUp.h"
 
 #include "ui/framework/AppUtils.h"
-#include "ui/framework/PrintConnection.h"
 #include "platform/data/ServerModule.h"
 
 #include "app/LocalServer.h"
@@ -107,8 +106,6 @@ int ProgramMain(QApplication& app) {
     TAccCltApp*& app;
     TMainForm*& form;
     ~Cleanup() {
-      // The maker reaches the local server, which goes after this.
-      SetLocalModuleMaker({});
       FreeSplashForm();
       // The window goes before the application object it shows; nothing
       // may ask the object once it is gone.
@@ -133,11 +130,9 @@ int ProgramMain(QApplication& app) {
     cltApp->MakeLoginForm = [] { return Create<TAccLoginForm>(nullptr); };
     localServer = std::make_unique<TLocalServer>(TLocalServer::DefaultDataFolder());
     cltApp->SetLocalServer(&localServer->Module());
-    // A background print reads on a module of its own.
-    SetLocalModuleMaker([server = localServer.get()](TServerModule& shared) -> std::unique_ptr<TServerModule> {
-      return server->NewModule(shared.DefaultDatabase());
-    });
-    // The description search reads on a module of its own too.
+    // Worker threads (a background print, the description search) read on
+    // a module of their own. The maker reaches the local server, which
+    // outlives the application object.
     cltApp->LocalModuleFactory = [server = localServer.get()]() -> std::unique_ptr<TServerModule> {
       return server->NewModule(server->Module().DefaultDatabase());
     };

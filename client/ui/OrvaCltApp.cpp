@@ -13,6 +13,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/LocalBroker.h"
 #include "platform/data/ServerModule.h"
+#include "platform/net/HttpAppServer.h"
 #include "platform/net/HttpConnection.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/DfmStream.h"
@@ -251,24 +252,58 @@ int TOrvaCltApp::GetCheckMarkIndex(int kind, int num) {
 
 int TOrvaCltApp::GetCheckMarkCount(int kind) { return kind == 1 ? 30 : 0; }
 
+static void addSid(TDOMDocument& doc, int sid) {
+  if (sid > 0)
+    doc.documentElement().setAttribute(QString::fromLatin1(XMLSidAttr), sid);
+}
+
 bool TOrvaCltApp::CanOpenOwnConnection() const {
-  return localConn_ && broker_->Connection() == localConn_.get() && LocalModuleFactory;
+  TRemoteConnection* c = broker_->Connection();
+  if (localConn_ && c == localConn_.get())
+    return bool(LocalModuleFactory);
+  auto* http = dynamic_cast<THttpConnection*>(c);
+  return http && http->Connected();
 }
 
 std::shared_ptr<IAppServer> TOrvaCltApp::OpenOwnConnection() {
-  if (CanOpenOwnConnection()) {
-    struct Road {
-      std::unique_ptr<TServerModule> module;
-      std::unique_ptr<TLocalBroker> broker;
-    };
-    auto road = std::make_shared<Road>();
-    road->module = LocalModuleFactory();
-    if (!road->module)
-      return nullptr;
-    road->broker = std::make_unique<TLocalBroker>(*road->module);
-    return std::shared_ptr<IAppServer>(road, road->broker.get());
-  }
-  return nullptr;
+  if (!CanOpenOwnConnection())
+    return nullptr;
+  if (auto* http = dynamic_cast<THttpConnection*>(broker_->Connection()))
+    return http->JoinSession();
+  struct Road {
+    std::unique_ptr<TServerModule> module;
+    std::unique_ptr<TLocalBroker> broker;
+  };
+  auto road = std::make_shared<Road>();
+  road->module = LocalModuleFactory();
+  if (!road->module)
+    return nullptr;
+  road->broker = std::make_unique<TLocalBroker>(*road->module);
+  return std::shared_ptr<IAppServer>(road, road->broker.get());
+}
+
+namespace {
+
+// The session as it was when the worker started; translation is the
+// application's own table, which keeps no state.
+class TThreadRequestHost : public IOrvaCDSHost {
+ public:
+  TThreadRequestHost(TOrvaCltApp* app, int sid) : app_(app), sid_(sid) {}
+  void AddSidToRequest(int, TDOMDocument& Doc) override { addSid(Doc, sid_); }
+  bool TranslateSrvErrorW(QString& Text) override { return app_->TranslateSrvErrorW(Text); }
+  // A worker shows no dialog: a question is cancelled, a notice dropped.
+  int AskYesNoCancel(const QString&) override { return mrCancel; }
+  void ShowInformation(const QString&) override {}
+
+ private:
+  TOrvaCltApp* app_;
+  const int sid_;
+};
+
+}  // namespace
+
+std::unique_ptr<IOrvaCDSHost> TOrvaCltApp::ThreadRequestHost() {
+  return std::make_unique<TThreadRequestHost>(this, Sid);
 }
 
 bool TOrvaCltApp::IsSOAPConn() { return broker_->Connection() == soapConn_.get(); }
@@ -340,10 +375,7 @@ std::unique_ptr<TDOMDocument> TOrvaCltApp::CreateRequestDoc() {
   return doc;
 }
 
-void TOrvaCltApp::AddSidToRequest(int, TDOMDocument& Doc) {
-  if (Sid > 0)
-    Doc.documentElement().setAttribute(QString::fromLatin1(XMLSidAttr), Sid);
-}
+void TOrvaCltApp::AddSidToRequest(int, TDOMDocument& Doc) { addSid(Doc, Sid); }
 
 bool TOrvaCltApp::IsServerLocal() {
   const QString name = dcomConn_->ComputerName();

@@ -337,14 +337,21 @@ class TOrvaCltApp : public TDataModule,
 
   // ---- connection and requests ----
   // Makes another in-process server module over the same databases and
-  // sessions (none: the in-process mode has no second connection).
+  // sessions; the program installs it beside the in-process server.
   std::function<std::unique_ptr<TServerModule>()> LocalModuleFactory;
   // A connection of its own to the application's server and session, for
-  // a worker thread: in-process a module of its own behind a local broker
-  // (its own database connection). None over HTTP: vivur-server binds a
-  // session to the one transport connection that logged in.
+  // a worker thread (the background print, the description search), made
+  // on the UI thread: in-process a module of its own behind a local broker
+  // (its own database connection); over HTTP a transport connection joined
+  // to the session. Null when none can be made (in-process without
+  // LocalModuleFactory, not connected); raises when the server refuses the
+  // join.
   bool CanOpenOwnConnection() const;
   std::shared_ptr<IAppServer> OpenOwnConnection();
+  // What a worker thread's datasets ask of the application (the session
+  // number, the server's error texts), the session taken now on the UI
+  // thread; it asks and shows nothing.
+  std::unique_ptr<IOrvaCDSHost> ThreadRequestHost();
   void SetServerHost(const QString& host);
   QString GetServerNameOrLocal();
   // Raises EXMLError with the server's number and text when ErrNo is not 0.

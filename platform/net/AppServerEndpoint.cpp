@@ -9,6 +9,7 @@
 #include <sodium.h>
 
 #include <QHostAddress>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -26,11 +27,22 @@ using Clock = std::chrono::steady_clock;
 
 constexpr size_t TokenBytes = 32;
 
+// One login: the account, shared by every connection joined to it. It ends
+// when the last of its connections goes.
 struct Session {
   TServerCaller Caller;
+  std::string Addr;  // of the login: joins come from the same address only
+  Clock::time_point Created;
+  int Connections = 0;
+};
+
+// One transport connection's hold on a session, found by the connection's
+// own token.
+struct Binding {
+  std::shared_ptr<Session> Of;
   std::string Addr;
   int Port = 0;
-  Clock::time_point Created, Used;
+  Clock::time_point Used;
 };
 
 // The call as read from the wire, before a module is taken.
@@ -82,6 +94,7 @@ Call readCall(TWireReader& in, TWireCall kind) {
       break;
     case TWireCall::GetProviderNames:
     case TWireCall::Logout:
+    case TWireCall::Join:
       break;
     default:
       throw EWireError(QStringLiteral("Sys Error: malformed application-server message (call kind)"));
@@ -215,29 +228,72 @@ struct TAppServerEndpoint::Impl {
   int ListenSocket = -1;
   TModulePool Pool;
   mutable std::mutex SessionLock;
-  std::unordered_map<std::string, Session> Sessions;
+  std::unordered_map<std::string, Binding> Bindings;  // by connection token
+  int LiveSessions = 0;
   std::unique_ptr<TLoginThrottle> Throttle;
 
   QByteArray Serve(const QByteArray& body, const std::string& addr, int port);
   QByteArray Login(const QString& user, QString& password, const std::string& addr, int port);
+  QByteArray Join(const QByteArray& secret, const std::string& addr, int port);
   bool CheckSession(const QByteArray& token, const std::string& addr, int port, TServerCaller& caller);
-  // Under SessionLock; the digests of the sessions dropped go to ended.
+  // Under SessionLock; the digests of the sessions ended go to ended.
   using Ended = std::vector<QByteArray>;
-  void Drop(std::unordered_map<std::string, Session>::iterator it, Ended& ended);
+  using BindingIt = std::unordered_map<std::string, Binding>::iterator;
+  void Drop(BindingIt it, Ended& ended);
+  void DropSession(const Session* session, Ended& ended);
+  void DropConnection(const std::string& addr, int port, Ended& ended);
   void PurgeIdle(Ended& ended);
   void MakeRoomFor(const TServerCaller& caller, const std::string& addr, int port, Ended& ended);
+  // A new random token bound to the connection; the token, or empty when
+  // the session holds as many connections as it may.
+  std::string Bind(const std::shared_ptr<Session>& session, const std::string& addr, int port);
   // Outside SessionLock.
   void Report(const Ended& ended);
 };
 
-void TAppServerEndpoint::Impl::Drop(std::unordered_map<std::string, Session>::iterator it, Ended& ended) {
-  ended.push_back(it->second.Caller.SessionId);
-  Sessions.erase(it);
+namespace {
+
+QByteArray tokenAnswer(std::string& token) {
+  TWireWriter w(true);
+  w.u8(uint8_t(TWireStatus::Ok));
+  w.bytes(QByteArray(token.data(), qsizetype(token.size())));
+  sodium_memzero(token.data(), token.size());
+  return w.data();
+}
+
+}  // namespace
+
+void TAppServerEndpoint::Impl::Drop(BindingIt it, Ended& ended) {
+  std::shared_ptr<Session> s = std::move(it->second.Of);
+  Bindings.erase(it);
+  if (--s->Connections == 0) {
+    ended.push_back(s->Caller.SessionId);
+    --LiveSessions;
+  }
+}
+
+void TAppServerEndpoint::Impl::DropSession(const Session* session, Ended& ended) {
+  for (auto it = Bindings.begin(); it != Bindings.end();) {
+    auto next = std::next(it);
+    if (it->second.Of.get() == session)
+      Drop(it, ended);
+    it = next;
+  }
+}
+
+// A connection holds one session at a time.
+void TAppServerEndpoint::Impl::DropConnection(const std::string& addr, int port, Ended& ended) {
+  for (auto it = Bindings.begin(); it != Bindings.end();) {
+    auto next = std::next(it);
+    if (it->second.Addr == addr && it->second.Port == port)
+      Drop(it, ended);
+    it = next;
+  }
 }
 
 void TAppServerEndpoint::Impl::PurgeIdle(Ended& ended) {
   const auto limit = Clock::now() - std::chrono::minutes(Config.SessionIdleMinutes);
-  for (auto it = Sessions.begin(); it != Sessions.end();) {
+  for (auto it = Bindings.begin(); it != Bindings.end();) {
     auto next = std::next(it);
     if (it->second.Used < limit)
       Drop(it, ended);
@@ -246,24 +302,32 @@ void TAppServerEndpoint::Impl::PurgeIdle(Ended& ended) {
 }
 
 // A new login on a connection ends the session that connection had; an
-// account past its share of sessions loses its oldest.
+// account past its share of sessions loses its oldest, every connection of
+// it.
 void TAppServerEndpoint::Impl::MakeRoomFor(const TServerCaller& caller, const std::string& addr, int port,
                                            Ended& ended) {
-  std::vector<std::unordered_map<std::string, Session>::iterator> own;
-  for (auto it = Sessions.begin(); it != Sessions.end();) {
-    auto next = std::next(it);
-    if (it->second.Addr == addr && it->second.Port == port)
-      Drop(it, ended);
-    else if (it->second.Caller.UserName == caller.UserName)
-      own.push_back(it);
-    it = next;
-  }
+  DropConnection(addr, port, ended);
+  std::vector<std::shared_ptr<Session>> own;
+  for (const auto& [token, b] : Bindings)
+    if (b.Of->Caller.UserName == caller.UserName && std::find(own.begin(), own.end(), b.Of) == own.end())
+      own.push_back(b.Of);
   const size_t keep = size_t(std::max(1, Config.MaxSessionsPerAccount)) - 1;
   if (own.size() <= keep)
     return;
-  std::sort(own.begin(), own.end(), [](const auto& a, const auto& b) { return a->second.Created < b->second.Created; });
+  std::sort(own.begin(), own.end(), [](const auto& a, const auto& b) { return a->Created < b->Created; });
   for (size_t i = 0; i + keep < own.size(); ++i)
-    Drop(own[i], ended);
+    DropSession(own[i].get(), ended);
+}
+
+std::string TAppServerEndpoint::Impl::Bind(const std::shared_ptr<Session>& session, const std::string& addr,
+                                           int port) {
+  if (session->Connections >= std::max(1, Config.MaxConnectionsPerSession))
+    return std::string();
+  std::string token(TokenBytes, '\0');
+  randombytes_buf(token.data(), token.size());
+  Bindings[token] = Binding{session, addr, port, Clock::now()};
+  ++session->Connections;
+  return token;
 }
 
 void TAppServerEndpoint::Impl::Report(const Ended& ended) {
@@ -303,33 +367,59 @@ QByteArray TAppServerEndpoint::Impl::Login(const QString& user, QString& passwor
                  addr.c_str(), reason.toUtf8().constData());
     return statusAnswer(TWireStatus::AuthRefused, QString::fromUtf8(SAuthRefused));
   }
-  std::string token(TokenBytes, '\0');
-  randombytes_buf(token.data(), token.size());
+  // The session's name is random and apart from the tokens of its
+  // connections: none of them gives another away.
   caller->SessionId = QByteArray(16, '\0');
-  crypto_generichash(reinterpret_cast<unsigned char*>(caller->SessionId.data()), 16,
-                     reinterpret_cast<const unsigned char*>(token.data()), token.size(), nullptr, 0);
+  randombytes_buf(caller->SessionId.data(), size_t(caller->SessionId.size()));
   Ended ended;
-  bool full = false;
+  std::string token;
   {
     std::lock_guard<std::mutex> l(SessionLock);
     PurgeIdle(ended);
     MakeRoomFor(*caller, addr, port, ended);
-    full = int(Sessions.size()) >= Config.MaxSessions;
-    if (!full) {
-      const auto now = Clock::now();
-      Sessions[token] = Session{*caller, addr, port, now, now};
+    if (LiveSessions < Config.MaxSessions) {
+      auto session = std::make_shared<Session>(Session{*caller, addr, Clock::now(), 0});
+      token = Bind(session, addr, port);
+      ++LiveSessions;
     }
   }
   Report(ended);
-  if (full) {
-    sodium_memzero(token.data(), token.size());
+  if (token.empty())
     return statusAnswer(TWireStatus::Busy, QString::fromUtf8(SServerBusy));
+  return tokenAnswer(token);
+}
+
+// The secret is the token of a connection of the session, so only its
+// holder joins; it must come from the address that logged in, on a
+// connection other than the one the secret belongs to. The new connection
+// gets a token of its own and exactly the session's caller.
+QByteArray TAppServerEndpoint::Impl::Join(const QByteArray& secret, const std::string& addr, int port) {
+  Ended ended;
+  std::string token;
+  bool full = false;
+  {
+    std::lock_guard<std::mutex> l(SessionLock);
+    PurgeIdle(ended);
+    auto it = size_t(secret.size()) == TokenBytes
+                  ? Bindings.find(std::string(secret.constData(), size_t(secret.size())))
+                  : Bindings.end();
+    const bool valid = it != Bindings.end() && it->second.Of->Addr == addr &&
+                       !(it->second.Addr == addr && it->second.Port == port);
+    if (valid) {
+      std::shared_ptr<Session> session = it->second.Of;
+      DropConnection(addr, port, ended);
+      token = Bind(session, addr, port);
+      full = token.empty();
+    }
   }
-  TWireWriter w(true);
-  w.u8(uint8_t(TWireStatus::Ok));
-  w.bytes(QByteArray(token.data(), qsizetype(token.size())));
-  sodium_memzero(token.data(), token.size());
-  return w.data();
+  Report(ended);
+  if (full)
+    return statusAnswer(TWireStatus::Busy, QString::fromUtf8(SServerBusy));
+  if (token.empty()) {
+    std::fprintf(stderr, "vivur-server: a join from %s refused: no such session of that address\n", addr.c_str());
+    return statusAnswer(TWireStatus::AuthRefused, QString::fromUtf8(SJoinRefused));
+  }
+  return tokenAnswer(token);
 }
 
 bool TAppServerEndpoint::Impl::CheckSession(const QByteArray& token, const std::string& addr, int port,
@@ -343,19 +433,19 @@ bool TAppServerEndpoint::Impl::CheckSession(const QByteArray& token, const std::
     ~Later() { d.Report(e); }
   } later{*this, ended};
   std::lock_guard<std::mutex> l(SessionLock);
-  auto it = Sessions.find(std::string(token.constData(), size_t(token.size())));
-  if (it == Sessions.end())
+  auto it = Bindings.find(std::string(token.constData(), size_t(token.size())));
+  if (it == Bindings.end())
     return false;
-  Session& s = it->second;
-  if (s.Used < Clock::now() - std::chrono::minutes(Config.SessionIdleMinutes)) {
+  Binding& b = it->second;
+  if (b.Used < Clock::now() - std::chrono::minutes(Config.SessionIdleMinutes)) {
     Drop(it, ended);
     return false;
   }
-  // The token belongs to the connection that logged in.
-  if (s.Addr != addr || s.Port != port)
+  // The token belongs to the connection that logged in or joined.
+  if (b.Addr != addr || b.Port != port)
     return false;
-  s.Used = Clock::now();
-  caller = s.Caller;
+  b.Used = Clock::now();
+  caller = b.Of->Caller;
   return true;
 }
 
@@ -370,6 +460,10 @@ QByteArray TAppServerEndpoint::Impl::Serve(const QByteArray& body, const std::st
       in.end();
       return Login(user, password, addr, port);
     }
+    if (kind == TWireCall::Join) {
+      in.end();
+      return Join(token, addr, port);
+    }
     Call call = readCall(in, kind);
     TServerCaller caller;
     if (!CheckSession(token, addr, port, caller))
@@ -378,8 +472,8 @@ QByteArray TAppServerEndpoint::Impl::Serve(const QByteArray& body, const std::st
       Ended ended;
       {
         std::lock_guard<std::mutex> l(SessionLock);
-        auto it = Sessions.find(std::string(token.constData(), size_t(token.size())));
-        if (it != Sessions.end())
+        auto it = Bindings.find(std::string(token.constData(), size_t(token.size())));
+        if (it != Bindings.end())
           Drop(it, ended);
       }
       Report(ended);
@@ -554,12 +648,18 @@ void TAppServerEndpoint::Stop() {
   d->Http.reset();
   d->Pool.Clear();
   std::lock_guard<std::mutex> l(d->SessionLock);
-  d->Sessions.clear();
+  d->Bindings.clear();
+  d->LiveSessions = 0;
 }
 
 const TServerCaller* TAppServerEndpoint::CurrentCaller() { return tCurrentCaller; }
 
+int TAppServerEndpoint::ConnectionCount() const {
+  std::lock_guard<std::mutex> l(d->SessionLock);
+  return int(d->Bindings.size());
+}
+
 int TAppServerEndpoint::SessionCount() const {
   std::lock_guard<std::mutex> l(d->SessionLock);
-  return int(d->Sessions.size());
+  return d->LiveSessions;
 }

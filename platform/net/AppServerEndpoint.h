@@ -2,9 +2,11 @@
 // posted to the SOAP path of the connection settings, served by a pool of
 // server-module instances (one call each, in its own transaction). Every
 // caller authenticates as an account of this machine; the login answers a
-// random session token that is valid only on the connection that logged in
-// and is checked on every later call. TLS is required on every address but
-// loopback.
+// random token that is valid only on the connection that logged in and is
+// checked on every later call. A worker thread of the same program joins
+// the session on a connection of its own by showing that token, and gets a
+// token of its own for it; the session ends when the last of its
+// connections goes. TLS is required on every address but loopback.
 #pragma once
 
 #include "platform/data/AppServer.h"
@@ -26,6 +28,8 @@ inline constexpr char AppServerPath[] = "/ZorOZEDEV/ZorOZEDEVServer.dll/SOAP";
 // Texts the client shows.
 inline constexpr char SAuthRefused[] = "نام كاربر يا كلمه عبور نادرست است.";
 inline constexpr char SSessionRefused[] = "نشست اين ارتباط با سرور معتبر نيست. لطفا دوباره وارد شويد.";
+inline constexpr char SJoinRefused[] =
+    "پيوستن به نشست سرور برنامه پذيرفته نشد: نشست پايان يافته است يا از آن اين ارتباط نيست.";
 inline constexpr char SServerBusy[] = "سرور برنامه مشغول است. لطفا لحظاتي بعد دوباره سعي كنيد.";
 
 // An authenticated account with its groups (which stand for its Windows
@@ -34,8 +38,9 @@ struct TServerCaller {
   quint32 Uid = 0;
   QString UserName;
   QList<quint32> GroupIds;
-  // Names the transport session the call came in (a digest of its token,
-  // not the token): the same for every call of one login on one connection.
+  // Names the transport session the call came in (random, apart from the
+  // tokens): the same for every call of one login, on every connection
+  // joined to it.
   QByteArray SessionId;
 };
 
@@ -60,12 +65,13 @@ struct TEndpointConfig {
   int RequestTimeOut = 120;  // seconds: one read or write, waiting for a free module
   int RequestReadSeconds = 30;  // the whole head and body of one request
   // An idle connection ends after this; its client logs in again on a new
-  // one (a session token holds only on the connection that logged in).
+  // one (a token holds only on the connection that logged in or joined).
   int KeepAliveSeconds = 10;
   int MaxConnectionsPerAddress = 32;
   int SessionIdleMinutes = 480;
   int MaxSessions = 10000;
   int MaxSessionsPerAccount = 16;  // the oldest goes when one more logs in
+  int MaxConnectionsPerSession = 32;  // the login's and those joined to it
   // After a wrong password the account takes no login for this long,
   // doubled with each further failure up to the ceiling.
   int LoginFailDelayMs = 1000;
@@ -94,13 +100,16 @@ class TAppServerEndpoint {
   std::function<void(const TServerCaller&, const std::function<void()>&)> RunAsCaller;
   static const TServerCaller* CurrentCaller();
 
-  // Told the digest (TServerCaller::SessionId) of every transport session
-  // that ends: logged out, replaced by a new login on its connection,
-  // pushed out by its account's newer ones, or idle. Set before Start.
+  // Told the name (TServerCaller::SessionId) of every transport session
+  // that ends: the last of its connections logged out, was replaced by a
+  // new login or join on its connection, or was idle; or the session was
+  // pushed out by its account's newer ones. Set before Start.
   std::function<void(const QByteArray& sessionId)> OnSessionEnded;
 
-  // Sessions open now (for the server's own checks).
+  // Sessions open now, and the connections that hold them (for the
+  // server's own checks).
   int SessionCount() const;
+  int ConnectionCount() const;
 
   static bool IsLoopback(const QString& address);
 

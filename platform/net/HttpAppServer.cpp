@@ -29,7 +29,19 @@ struct THttpAppServer::Impl {
     w.bytes(QByteArray());
     w.str(user);
     w.str(password);
-    QByteArray ans = Post(w.data());
+    return TokenOf(Post(w.data()));
+  }
+
+  // A token of this connection's own on the session of secret (a token of
+  // another connection of it).
+  QByteArray Join(const QByteArray& secret) {
+    TWireWriter w(false);
+    w.u8(uint8_t(TWireCall::Join));
+    w.bytes(secret);
+    return TokenOf(Post(w.data()));
+  }
+
+  static QByteArray TokenOf(const QByteArray& ans) {
     TWireReader r(ans, true);
     if (TWireStatus(r.u8()) != TWireStatus::Ok)
       throw EAppServerError(r.str());
@@ -41,6 +53,8 @@ struct THttpAppServer::Impl {
   // Runs one call; read takes the answer after its status.
   template <typename Args, typename Read>
   auto Exchange(THttpAppServer& s, TWireCall kind, Args&& args, Read&& read) {
+    if (s.token_.isEmpty() && s.joined_)
+      throw EAppServerError(QString::fromUtf8(SSessionRefused));
     if (s.token_.isEmpty())
       s.token_ = Login(s.user_, s.password_);
     for (int attempt = 0;; ++attempt) {
@@ -67,7 +81,7 @@ struct THttpAppServer::Impl {
 
 THttpAppServer::THttpAppServer(const QString& host, const QString& user, const QString& password,
                                const QString& caFile)
-    : d(std::make_unique<Impl>()), user_(user), password_(password) {
+    : d(std::make_unique<Impl>()), caFile_(caFile), user_(user), password_(password) {
   QString h = host.trimmed().isEmpty() ? QStringLiteral("localhost") : host.trimmed();
   QString name = h;
   int port = 0;
@@ -117,6 +131,7 @@ QString THttpAppServer::Url() const {
 }
 
 void THttpAppServer::SetTimeOut(int seconds) {
+  timeOut_ = seconds;
   d->Client->set_read_timeout(seconds, 0);
   d->Client->set_write_timeout(seconds, 0);
 }
@@ -129,6 +144,22 @@ void THttpAppServer::Login() {
   std::lock_guard<std::mutex> hold(lock_);
   token_.clear();
   token_ = d->Login(user_, password_);
+}
+
+std::unique_ptr<THttpAppServer> THttpAppServer::JoinSession() {
+  auto other = std::make_unique<THttpAppServer>(host_, user_, QString(), caFile_);
+  other->joined_ = true;
+  other->SetTimeOut(timeOut_);
+  QByteArray secret;
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (token_.isEmpty())
+      token_ = d->Login(user_, password_);
+    secret = token_;
+  }
+  other->token_ = other->d->Join(secret);
+  sodium_memzero(secret.data(), size_t(secret.size()));
+  return other;
 }
 
 void THttpAppServer::Logout() {

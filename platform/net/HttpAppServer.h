@@ -5,6 +5,8 @@
 // the server's certificate checked. The first call logs in with the account
 // and password given; a session the server no longer accepts (the
 // connection was closed meanwhile) is renewed once by logging in again.
+// JoinSession gives a worker thread a connection of its own on the same
+// session (vivur-server binds a token to the connection that got it).
 #pragma once
 
 #include "platform/data/AppServer.h"
@@ -35,6 +37,11 @@ class THttpAppServer : public IAppServer {
   // text when refused.
   void Login();
   void Logout();
+  // Another connection to the same server, joined to this one's session
+  // (this one logs in first when it has not yet); raises with the server's
+  // text when refused. It keeps no password: once the server drops it
+  // (logout, idle) its calls are refused rather than logging in anew.
+  std::unique_ptr<THttpAppServer> JoinSession();
 
   QByteArray AS_GetRecords(const QString& ProviderName, int Count, int& RecsOut, int Options,
                            const QString& CommandText, QByteArray& Params, QString& OwnerData) override;
@@ -55,8 +62,10 @@ class THttpAppServer : public IAppServer {
  private:
   struct Impl;
   std::unique_ptr<Impl> d;
-  QString host_;
+  QString host_, caFile_;
   bool tls_ = false;
+  bool joined_ = false;
+  int timeOut_ = 120;
   QString user_, password_;
   QByteArray token_;
   std::mutex lock_;

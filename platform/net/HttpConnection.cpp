@@ -75,6 +75,12 @@ void THttpConnection::Close() {
   server_.reset();
 }
 
+std::unique_ptr<THttpAppServer> THttpConnection::JoinSession() {
+  if (!server_)
+    throw EAppServerError(QString::fromLatin1(SNoBrokerConnection).replace(QLatin1String("%s"), Name()));
+  return server_->JoinSession();
+}
+
 IAppServer& THttpConnection::AppServer() {
   if (!server_)
     throw EAppServerError(QString::fromLatin1(SNoBrokerConnection).replace(QLatin1String("%s"), Name()));

@@ -40,6 +40,11 @@ class THttpConnection : public TRemoteConnection {
   void Close() override;
   IAppServer& AppServer() override;
 
+  // A transport connection of its own on this connection's session, for a
+  // worker thread (made on the thread that owns this connection); raises
+  // when it is not open or the server refuses the join.
+  std::unique_ptr<THttpAppServer> JoinSession();
+
   // The account the connection logged in as (empty before).
   QString UserName() const { return user_; }
 

@@ -30,13 +30,19 @@ enum class TWireCall : uint8_t {
   Execute = 7,
   GetProviderNames = 8,
   Logout = 9,
+  // A second transport connection of a logged-in session (a worker
+  // thread's): the token slot carries the token of a connection of that
+  // session, no other value follows; the answer is a token of the new
+  // connection's own, as a login's is. The session ends when the last of
+  // its connections logs out.
+  Join = 10,
 };
 
 // How the server answered.
 enum class TWireStatus : uint8_t {
   Ok = 0,
   Error = 1,        // the call raised; the text is the server's message
-  AuthRefused = 2,  // wrong account or password, or the session is not valid on this connection
+  AuthRefused = 2,  // wrong account or password, the session is not valid on this connection, or a join refused
   Busy = 3,         // no server module became free in time
 };
 
@@ -70,6 +76,8 @@ class TWireReader {
 
  private:
   const uint8_t* take(size_t n);
-  const QByteArray& data_;
+  // A shared copy (no bytes are copied): a reader made over a temporary,
+  // as a test's answer body often is, stays valid.
+  const QByteArray data_;
   size_t pos_ = 0;
 };

@@ -161,8 +161,12 @@ QString runDescSearch(TOrvaCDS& ds, int kind, const QString& text) {
 // ---- thread ----
 
 TIncSrchThread::TIncSrchThread(TIncrementalSrchDlg* dialog, const QString& text, int descKind,
-                               std::shared_ptr<IAppServer> connection, IOrvaCDSHost* host)
-    : SearchText(text), DescKind(descKind), Dialog(dialog), connection_(std::move(connection)), host_(host) {}
+                               std::shared_ptr<IAppServer> connection, std::unique_ptr<IOrvaCDSHost> host)
+    : SearchText(text),
+      DescKind(descKind),
+      Dialog(dialog),
+      connection_(std::move(connection)),
+      host_(std::move(host)) {}
 
 TIncSrchThread::~TIncSrchThread() { WaitFor(); }
 
@@ -170,7 +174,7 @@ void TIncSrchThread::Execute() {
   try {
     TOrvaCDS ds;
     ds.AppServer = connection_.get();
-    ds.Host = host_;
+    ds.Host = host_.get();
     QElapsedTimer clock;
     clock.start();
     ResultText = runDescSearch(ds, DescKind, SearchText);
@@ -257,7 +261,13 @@ void TIncrementalSrchDlg::TheTimerTimer(TObject*) {
   if (text.isEmpty())
     return;
   TOrvaCltApp* app = OrvaCltApp();
-  std::shared_ptr<IAppServer> own = app ? app->OpenOwnConnection() : nullptr;
+  std::shared_ptr<IAppServer> own;
+  try {
+    own = app ? app->OpenOwnConnection() : nullptr;
+  } catch (const Exception&) {
+    // A refused join (the session ended meanwhile) is no search error: the
+    // button still searches and reports.
+  }
   if (!own) {
     // No second road to the server: the search waits for the button.
     lbl_State->SetCaption(QString::fromUtf8(SDescSearchNoConnection));
@@ -265,7 +275,7 @@ void TIncrementalSrchDlg::TheTimerTimer(TObject*) {
     return;
   }
   SetSearching(true);
-  SearchThread = std::make_unique<TIncSrchThread>(this, text, DescKind, std::move(own), app);
+  SearchThread = std::make_unique<TIncSrchThread>(this, text, DescKind, std::move(own), app->ThreadRequestHost());
   SearchThread->Start();
 }
 

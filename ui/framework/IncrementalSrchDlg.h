@@ -6,8 +6,11 @@
 // (never the screens' connection) and hands the rows back through a
 // synchronised call. One thread at a time; a search slower than a second
 // and a chosen result turn the immediate search off, after which the
-// search button (Ctrl+F) searches on the UI thread. Where the mode offers
-// no second connection (SOAP, HTTP) the search runs only on request.
+// search button (Ctrl+F) searches on the UI thread. The thread's
+// connection is the application's own for a worker (in process a server
+// module of its own, over HTTP a connection joined to the session); where
+// none can be made, and on the SOAP setting, the search runs only on
+// request.
 //
 //   QString text = edt->GetText();
 //   if (ShowDescSearchDlg(0, text)) edt->SetText(text);   // voucher descriptions
@@ -60,9 +63,10 @@ QString DescKindCaption(int kind);
 
 class TIncSrchThread : public TThread {
  public:
-  // connection: the thread's own; host: the session's request services.
+  // connection: the thread's own; host: the session's request services,
+  // taken on the UI thread.
   TIncSrchThread(TIncrementalSrchDlg* dialog, const QString& text, int descKind,
-                 std::shared_ptr<IAppServer> connection, IOrvaCDSHost* host);
+                 std::shared_ptr<IAppServer> connection, std::unique_ptr<IOrvaCDSHost> host);
   ~TIncSrchThread() override;
   const QString SearchText;
   const int DescKind;
@@ -76,7 +80,7 @@ class TIncSrchThread : public TThread {
 
  private:
   std::shared_ptr<IAppServer> connection_;
-  IOrvaCDSHost* host_;
+  std::unique_ptr<IOrvaCDSHost> host_;
 };
 
 class TIncrementalSrchDlg : public TForm {

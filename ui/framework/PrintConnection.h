@@ -1,35 +1,37 @@
 // The server connection of a background print's data, made on the
-// user-interface thread before the print thread starts. In process it is a
-// server module of its own over the same database (made by the maker the
-// program registers: the in-process server knows how to build one), so the
-// print never shares the user's database connection. Over HTTP the server
-// binds the user's session to the one transport connection that logged in;
-// the print then reads through that connection's server object, whose calls
-// are serialised under its own lock.
+// user-interface thread before the print thread starts. It is the
+// application's connection of its own for a worker
+// (TOrvaCltApp::OpenOwnConnection): in process a server module of its own
+// over the same database, over HTTP a transport connection joined to the
+// user's session, so the print never shares the user's connection. Its
+// requests carry the session as it was when it was made.
 //
 //   auto c = TPrintConnection::Make(app->DCOMConn());   // on the UI thread
 //   ds->AppServer = &c->Server();                      // used on the worker
+//   ds->Host = c->RequestHost();
 #pragma once
 
-#include <functional>
 #include <memory>
 
 class IAppServer;
-class TServerModule;
+class IOrvaCDSHost;
 
 inline constexpr char SNoOwnConnection[] =
     "Sys Error: no server connection of its own can be made for a background print";
 
 class TPrintConnection {
  public:
-  virtual ~TPrintConnection() = default;
-  virtual IAppServer& Server() = 0;
-  // One for the server the broker (the application's connection broker)
-  // reaches; raises SNoOwnConnection when none can be made (an in-process
-  // server without a module maker, an HTTP connection not open).
+  ~TPrintConnection();
+  IAppServer& Server() { return *server_; }
+  IOrvaCDSHost* RequestHost() { return host_.get(); }
+  // One for the application whose connection broker is broker; raises
+  // SNoOwnConnection when none can be made (another broker, an in-process
+  // server without its module maker, an HTTP connection not open), and the
+  // server's text when it refuses the join.
   static std::unique_ptr<TPrintConnection> Make(IAppServer* broker);
-};
 
-// Makes a module of its own beside the in-process server's module `shared`.
-using TLocalModuleMaker = std::function<std::unique_ptr<TServerModule>(TServerModule& shared)>;
-void SetLocalModuleMaker(TLocalModuleMaker maker);
+ private:
+  TPrintConnection(std::shared_ptr<IAppServer> server, std::unique_ptr<IOrvaCDSHost> host);
+  std::shared_ptr<IAppServer> server_;
+  std::unique_ptr<IOrvaCDSHost> host_;
+};

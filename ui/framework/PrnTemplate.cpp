@@ -239,10 +239,12 @@ void TPrnTemplate::OpenData(bool inThread) {
     if (!threadConnection_)
       threadConnection_ = TPrintConnection::Make(Broker);
     DynCDS->AppServer = &threadConnection_->Server();
+    DynCDS->Host = threadConnection_->RequestHost();
     DynCDS->OpenOrCreate();
     return;
   }
   DynCDS->AppServer = Broker;
+  DynCDS->Host = nullptr;
   BeginWait();
   try {
     ProcessMessages();

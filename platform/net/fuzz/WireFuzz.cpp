@@ -25,7 +25,8 @@ const char* callLayout(TWireCall kind) {
     case TWireCall::GetParams: return "ss";
     case TWireCall::Execute: return "ssks";
     case TWireCall::GetProviderNames:
-    case TWireCall::Logout: return "";
+    case TWireCall::Logout:
+    case TWireCall::Join: return "";
   }
   return nullptr;
 }
@@ -33,7 +34,8 @@ const char* callLayout(TWireCall kind) {
 // What follows an Ok status in the answer to each call kind.
 const char* answerLayout(TWireCall kind) {
   switch (kind) {
-    case TWireCall::Login: return "b";
+    case TWireCall::Login:
+    case TWireCall::Join: return "b";
     case TWireCall::GetRecords: return "piks";
     case TWireCall::ApplyUpdates: return "ais";
     case TWireCall::DataRequest: return "v";

@@ -131,7 +131,8 @@ class CDSFrameTest : public ::testing::TestWithParam<std::tuple<DbBackend, Road>
             reason = QStringLiteral("refused");
             return std::nullopt;
           });
-      endpoint->RunAsCaller = [](const TServerCaller& c, const std::function<void()>& call) {
+      endpoint->RunAsCaller = [this](const TServerCaller& c, const std::function<void()>& call) {
+        onServerCall();
         TCallerImpersonation as(TCallerToken{c.Uid, c.UserName, c.GroupIds});
         call();
       };
@@ -141,6 +142,10 @@ class CDSFrameTest : public ::testing::TestWithParam<std::tuple<DbBackend, Road>
     app->LoginToServer(db->name());
     ASSERT_TRUE(app->IsLoggedIn());
   }
+
+  // Over HTTP: runs on the server's thread before each call is served (a
+  // test may hold or slow a call there).
+  virtual void onServerCall() {}
 
   void TearDown() override {
     if (app) {

@@ -70,10 +70,10 @@ class PrintDbTest : public CDSFrameTest {
     VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
     insertUnits(40);
     savedTitle = app->dd_Units->DescZpd;
-    SetLocalModuleMaker([this](TServerModule&) -> std::unique_ptr<TServerModule> {
+    app->LocalModuleFactory = [this]() -> std::unique_ptr<TServerModule> {
       ++modulesMade;
       return std::make_unique<TVivURSrvDM>(db->server(), db->name(), *sessions);
-    });
+    };
     // The page analyzer runs as it would, counted.
     SetPrnPageAnalyzer([this](TCustomBandReport* r) {
       ++analyzed;
@@ -82,7 +82,6 @@ class PrintDbTest : public CDSFrameTest {
   }
   void TearDown() override {
     SetPrnPageAnalyzer({});
-    SetLocalModuleMaker({});
     if (app) app->dd_Units->DescZpd = savedTitle;
     CDSFrameTest::TearDown();
   }

@@ -151,9 +151,8 @@ TEST_P(PrnTemplateDbTest, BackgroundPrintReadsOnThePrintThread) {
   EXPECT_EQ(readThrough, own);
   EXPECT_NE(readThrough, static_cast<IAppServer*>(app->DCOMConn()));
   if (isHttp()) {
-    // The session is bound to the transport connection that logged in:
-    // the thread reads through its server object, never the broker.
-    EXPECT_EQ(readThrough, &app->TheDCOMConn()->AppServer());
+    // A transport connection of its own, joined to the user's session.
+    EXPECT_NE(readThrough, &app->TheDCOMConn()->AppServer());
   } else {
     // A server module of its own, over its own database connection.
     EXPECT_EQ(modulesMade, made + 1);

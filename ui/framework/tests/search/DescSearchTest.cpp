@@ -5,6 +5,8 @@
 #include "CDSFrameFixture.h"
 
 #include "platform/data/ServerModule.h"
+#include "platform/net/HttpAppServer.h"
+#include "platform/net/HttpConnection.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -12,7 +14,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <atomic>
 #include <future>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -52,6 +56,11 @@ class DescSearch : public CDSFrameTest {
     voucher(11, 0, "كد a_b", EncodeDate(2024, 2, 8));
     voucher(12, 0, "كد axb", EncodeDate(2024, 2, 9));
   }
+  // Over HTTP a slow server is a slow call.
+  void onServerCall() override {
+    if (const int ms = SlowCallMs)
+      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  }
   void TearDown() override {
     if (holder.joinable())
       holder.join();
@@ -82,6 +91,7 @@ class DescSearch : public CDSFrameTest {
 
   int dept = 0;
   int HoldNewModuleMs = 0;
+  std::atomic<int> SlowCallMs = 0;
   int ModulesMade = 0;
   std::thread holder;
 };
@@ -93,17 +103,31 @@ struct Dlg {
 
 }  // namespace
 
-// Over HTTP the server binds a session to the one connection that logged
-// in, so the thread has no connection of its own: the search waits for the
-// button there.
+// Without a connection of its own (in process: no module maker; over HTTP:
+// the server refuses the join) the search waits for the button.
 TEST_P(DescSearch, WithoutASecondConnectionTheSearchRunsOnRequest) {
-  if (!isHttp())
-    app->LocalModuleFactory = nullptr;
   Dlg g;
   TIncrementalSrchDlg* d = g.d;
-  d->InitDescSearch(0, QStringLiteral("سود"));
-  EXPECT_FALSE(d->cb_IncrementalSrch->Checked());
-  EXPECT_FALSE(d->cb_IncrementalSrch->Enabled());
+  if (isHttp()) {
+    d->InitDescSearch(0, QString());
+    ASSERT_TRUE(d->cb_IncrementalSrch->Checked());
+    // The join shows a token the server does not know.
+    auto* screens = dynamic_cast<THttpAppServer*>(&app->TheDCOMConn()->AppServer());
+    ASSERT_NE(screens, nullptr);
+    const QByteArray token = screens->SessionToken();
+    screens->SetSessionToken(QByteArray(token.size(), 'x'));
+    d->edt_Desc->SetText(QStringLiteral("سود"));
+    d->TheTimerTimer(nullptr);
+    screens->SetSessionToken(token);
+    EXPECT_EQ(d->SearchThread, nullptr);
+    EXPECT_FALSE(d->cb_IncrementalSrch->Checked());
+    EXPECT_TRUE(d->btn_Search->Enabled());
+  } else {
+    app->LocalModuleFactory = nullptr;
+    d->InitDescSearch(0, QStringLiteral("سود"));
+    EXPECT_FALSE(d->cb_IncrementalSrch->Checked());
+    EXPECT_FALSE(d->cb_IncrementalSrch->Enabled());
+  }
   EXPECT_FALSE(d->TheTimer->Enabled());
   EXPECT_EQ(d->lbl_State->GetText(), QString::fromUtf8(SDescSearchNoConnection));
   d->btn_SearchClick(nullptr);
@@ -112,8 +136,6 @@ TEST_P(DescSearch, WithoutASecondConnectionTheSearchRunsOnRequest) {
 }
 
 TEST_P(DescSearch, SearchesFromTheThirdCharacterOnAConnectionOfItsOwn) {
-  if (isHttp())
-    GTEST_SKIP() << "no second connection over HTTP";
   Dlg g;
   TIncrementalSrchDlg* d = g.d;
   d->InitDescSearch(0, QString());
@@ -127,12 +149,26 @@ TEST_P(DescSearch, SearchesFromTheThirdCharacterOnAConnectionOfItsOwn) {
   EXPECT_EQ(d->SearchThread, nullptr) << "two characters start no search";
 
   {
-    // The screens' connection stays busy all through the search.
-    std::lock_guard<std::mutex> appBusy(module->CallLock());
+    // In process the screens' module stays busy all through the search.
+    std::optional<std::lock_guard<std::mutex>> appBusy;
+    if (!isHttp())
+      appBusy.emplace(module->CallLock());
     typeAndSearch(d, QStringLiteral("پرداخت حقوق"));
   }
   ASSERT_NE(d->SearchThread, nullptr);
-  EXPECT_EQ(ModulesMade, 1);
+  if (isHttp()) {
+    // A transport connection of its own on the user's session.
+    auto* own = dynamic_cast<THttpAppServer*>(d->SearchThread->Connection());
+    auto* screens = dynamic_cast<THttpAppServer*>(&app->TheDCOMConn()->AppServer());
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(screens, nullptr);
+    EXPECT_NE(own, screens);
+    EXPECT_FALSE(own->SessionToken().isEmpty());
+    EXPECT_NE(own->SessionToken(), screens->SessionToken());
+    EXPECT_EQ(endpoint->SessionCount(), 1);
+  } else {
+    EXPECT_EQ(ModulesMade, 1);
+  }
   // Begins with the text (latest first), contains it, its words in order,
   // all its words; another owner's voucher and duplicates stay out.
   EXPECT_EQ(lines(d), QStringList({QStringLiteral("پرداخت حقوق کارکنان"), QStringLiteral("پرداخت حقوق"),
@@ -165,8 +201,6 @@ TEST_P(DescSearch, AQuotePercentOrUnderscoreIsSearchedForItself) {
       {"%s%d", {}},
   };
   for (const Case& c : cases) {
-    if (isHttp())
-      break;
     SCOPED_TRACE(c.typed);
     typeAndSearch(d, QString::fromUtf8(c.typed));
     EXPECT_EQ(lines(d), c.found) << "immediate";
@@ -187,15 +221,17 @@ TEST_P(DescSearch, AQuotePercentOrUnderscoreIsSearchedForItself) {
 }
 
 TEST_P(DescSearch, ASearchOverASecondTurnsTheImmediateSearchOff) {
-  if (isHttp())
-    GTEST_SKIP() << "no immediate search over HTTP";
   Dlg g;
   TIncrementalSrchDlg* d = g.d;
   d->InitDescSearch(0, QString());
   d->CheckSearchTime(DescSearchSlowMs);
   EXPECT_TRUE(d->cb_IncrementalSrch->Checked());
-  HoldNewModuleMs = DescSearchSlowMs + 200;
+  if (isHttp())
+    SlowCallMs = DescSearchSlowMs + 200;
+  else
+    HoldNewModuleMs = DescSearchSlowMs + 200;
   typeAndSearch(d, QStringLiteral("سود"));
+  SlowCallMs = 0;
   EXPECT_EQ(lines(d).size(), 3);
   EXPECT_FALSE(d->cb_IncrementalSrch->Checked());
   EXPECT_FALSE(d->TheTimer->Enabled());
