@@ -3,7 +3,7 @@
 // times in the program's formats, Persian typing shaped in any edit, errors
 // and questions in the program's message dialog, and the definition modules,
 // whose fields follow the user's software kinds after a local login.
-#include "app/SplashForm.h"
+#include "ui/main/SplashForm.h"
 #include "app/StartUp.h"
 #include "app/tests/ModalResponder.h"
 #include "client/ui/AccCltApp.h"
