@@ -109,19 +109,22 @@ QString FloatToWords(bool persian, int digits, bool dropTrailingZeros, long doub
       fraction /= 10;
       --width;
     }
+  // IntToWords keeps the scale word's trailing space (1000 reads "one thousand
+  // "); inside a longer reading and at its end that space is dropped.
+  auto words = [persian](int64_t n) { return IntToWords(persian, n).trimmed(); };
   if (whole < 1000000000) {
-    out += IntToWords(persian, whole);
+    out += words(whole);
   } else {
-    out += IntToWords(persian, whole / 1000000000) + QLatin1Char(' ') + w(t.billion);
+    out += words(whole / 1000000000) + QLatin1Char(' ') + w(t.billion);
     if (whole % 1000000000)
-      out += QLatin1Char(' ') + w(t.andWord) + QLatin1Char(' ') + IntToWords(persian, whole % 1000000000);
+      out += QLatin1Char(' ') + w(t.andWord) + QLatin1Char(' ') + words(whole % 1000000000);
   }
   if (fracDigits > 0 && fraction > 0) {
     out += QLatin1Char(' ') + w(t.point);
     // Each leading zero of the fraction is read, so the digit count is plain.
     for (int zeros = width - int(QString::number(fraction).size()); zeros > 0; --zeros)
       out += QLatin1Char(' ') + w(t.zero);
-    out += QLatin1Char(' ') + IntToWords(persian, fraction);
+    out += QLatin1Char(' ') + words(fraction);
   }
   return out;
 }

@@ -105,7 +105,9 @@ TColorBox::TColorBox(TComponent* owner) : TWidgetControl<QComboBox, TWinControl>
   setItemDelegate(new TColorBoxDelegate(this));
   Populate();
   QComboBox* self = this;
-  QObject::connect(self, QOverload<int>::of(&QComboBox::activated), self, [this](int i) { Activated(i); });
+  // The choice comes from the drop-down list, a widget of its own.
+  QObject::connect(self, QOverload<int>::of(&QComboBox::activated), self,
+                   [this](int i) { RunShowingException([&] { Activated(i); }); });
 }
 
 TColorBox::~TColorBox() { QObject::disconnect(static_cast<QComboBox*>(this), nullptr, nullptr, nullptr); }

@@ -126,22 +126,27 @@ TPageControl::TPageControl(TComponent* owner)
   SetInitialSize(289, 193);
   tabs_->setDrawBase(true);
   tabs_->setExpanding(false);
+  // The tab bar is a widget of its own: its clicks come past the control's event.
   QObject::connect(tabs_, &QTabBar::currentChanged, tabs_, [this](int i) {
-    if (updatingTabs_) return;
-    const auto pages = VisiblePages();
-    if (i < 0 || i >= int(pages.size())) return;
-    bool allow = true;
-    if (OnChanging) OnChanging(this, allow);
-    if (!allow) {
-      updatingTabs_ = true;
-      tabs_->setCurrentIndex(TabIndex());
-      updatingTabs_ = false;
-      return;
-    }
-    SetActivePage(pages[size_t(i)]);
-    if (OnChange) OnChange(this);
+    RunShowingException([&] { TabChanged(i); });
   });
   tabs_->show();
+}
+
+void TPageControl::TabChanged(int i) {
+  if (updatingTabs_) return;
+  const auto pages = VisiblePages();
+  if (i < 0 || i >= int(pages.size())) return;
+  bool allow = true;
+  if (OnChanging) OnChanging(this, allow);
+  if (!allow) {
+    updatingTabs_ = true;
+    tabs_->setCurrentIndex(TabIndex());
+    updatingTabs_ = false;
+    return;
+  }
+  SetActivePage(pages[size_t(i)]);
+  if (OnChange) OnChange(this);
 }
 
 TPageControl::~TPageControl() { QObject::disconnect(tabs_, nullptr, nullptr, nullptr); }
@@ -765,17 +770,19 @@ TStringGrid::TStringGrid(TComponent* owner)
       syncing_ = false;
     }
   });
+  // Set from a cell's editor, a widget of its own.
   QObject::connect(self, &QTableWidget::itemChanged, self, [this](QTableWidgetItem* it) {
     if (syncing_ || !OnSetEditText) return;
-    OnSetEditText(this, it->column(), it->row(), it->text());
+    RunShowingException([&] { OnSetEditText(this, it->column(), it->row(), it->text()); });
   });
+  // The headers are widgets of their own: guarded here, not by the grid's event.
   QObject::connect(horizontalHeader(), &QHeaderView::sectionResized, self, [this](int col, int, int) {
     if (mouseDown_) sizingCol_ = col;
-    ColWidthsChanged();
+    RunShowingException([&] { ColWidthsChanged(); });
   });
   QObject::connect(verticalHeader(), &QHeaderView::sectionResized, self, [this](int row, int, int) {
     if (mouseDown_) sizingRow_ = row;
-    RowHeightsChanged();
+    RunShowingException([&] { RowHeightsChanged(); });
   });
   for (QWidget* w : {viewport(), horizontalHeader()->viewport(), verticalHeader()->viewport()})
     w->installEventFilter(self);
@@ -787,8 +794,10 @@ bool TStringGrid::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::MouseButtonRelease) {
     mouseDown_ = false;
     const int col = std::exchange(sizingCol_, -1), row = std::exchange(sizingRow_, -1);
-    if (col >= 0) ColumnSized(col);
-    if (row >= 0) RowSized(row);
+    RunShowingException([&] {
+      if (col >= 0) ColumnSized(col);
+      if (row >= 0) RowSized(row);
+    });
   }
   return QTableWidget::eventFilter(o, e);
 }
@@ -997,7 +1006,7 @@ TUpDown::TUpDown(TComponent* owner) : TWidgetControl<QWidget, TWinControl>(owner
     arrow->setAutoRepeat(true);
     arrow->setFocusPolicy(Qt::NoFocus);
     arrow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    QObject::connect(arrow, &QToolButton::clicked, [this, up] { Click(up); });
+    QObject::connect(arrow, &QToolButton::clicked, [this, up] { RunShowingException([&] { Click(up); }); });
     layout->addWidget(arrow);
   }
 }

@@ -68,6 +68,7 @@ class TPageControl : public TWidgetControl<QWidget, TWinControl> {
 
  private:
   std::vector<TTabSheet*> VisiblePages() const;
+  void TabChanged(int i);
   QTabBar* tabs_;
   TTabSheet* activePage_ = nullptr;
   bool updatingTabs_ = false;

@@ -9,9 +9,11 @@
 
 #include "platform/rtl/Alignment.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/ShowException.h"
 
 #include <QKeyEvent>
 #include <QRect>
+#include <type_traits>
 #include <vector>
 
 class QWidget;
@@ -495,12 +497,35 @@ class TWinControl : public TControl {
   bool aligning_ = false;
 };
 
-// A widget class QW carrying the component side Base (TControl or a
-// descendant). The control is its own widget.
-template <class QW, class Base>
-class TWidgetControl : public QW, public Base {
+class QAbstractScrollArea;
+
+// A scroll area's viewport delivers its events (the mouse over a grid's
+// cells, their paint) through viewportEvent, past the widget's event: that
+// entry is guarded as well.
+template <class QW>
+class TGuardedViewport : public QW {
  public:
-  explicit TWidgetControl(TComponent* owner) : QW(nullptr), Base(owner) { this->InitWidget(); }
+  using QW::QW;
+
+ protected:
+  bool viewportEvent(QEvent* e) override {
+    bool handled = true;
+    RunShowingException([&] { handled = QW::viewportEvent(e); });
+    return handled;
+  }
+};
+
+template <class QW>
+using TGuardedWidget = std::conditional_t<std::is_base_of_v<QAbstractScrollArea, QW>, TGuardedViewport<QW>, QW>;
+
+// A widget class QW carrying the component side Base (TControl or a
+// descendant). The control is its own widget. Every event Qt delivers to
+// it runs through RunShowingException, so that a handler's error (a click,
+// a key, a paint) is shown and never reaches Qt's event loop.
+template <class QW, class Base>
+class TWidgetControl : public TGuardedWidget<QW>, public Base {
+ public:
+  explicit TWidgetControl(TComponent* owner) : TGuardedWidget<QW>(nullptr), Base(owner) { this->InitWidget(); }
   // Whoever deletes the widget (Free, or Qt deleting a parent widget), the
   // component side is taken down while the object is still whole.
   ~TWidgetControl() override { this->BeforeDestruction(); }
@@ -520,6 +545,12 @@ class TWidgetControl : public QW, public Base {
     if (!this->WidgetMouseMove(e)) QW::mouseMoveEvent(e);
   }
   bool event(QEvent* e) override {
+    bool handled = true;
+    RunShowingException([&] { handled = WidgetEvent(e); });
+    return handled;
+  }
+  // What the control does with an event, under the guard of event().
+  bool WidgetEvent(QEvent* e) {
     if constexpr (std::is_base_of_v<TWinControl, Base>) {
       if (e->type() == QEvent::ShortcutOverride && this->WantsShortCut(static_cast<QKeyEvent*>(e))) {
         // Delivered as a key press: the form's short cuts run in the key's order.

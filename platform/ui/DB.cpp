@@ -2,38 +2,8 @@
 
 #include "platform/ui/Controls.h"
 
-#include <QDebug>
 #include <QMessageBox>
 #include <algorithm>
-
-// ---- errors shown to the user
-
-namespace {
-TShowExceptionHandler& showHandler() {
-  static TShowExceptionHandler h;
-  return h;
-}
-}  // namespace
-
-void SetShowExceptionHandler(TShowExceptionHandler handler) { showHandler() = std::move(handler); }
-
-void ShowException(const Exception& e) {
-  if (dynamic_cast<const EAbort*>(&e)) return;
-  if (showHandler())
-    showHandler()(e);
-  else
-    qWarning().noquote() << e.Message;
-}
-
-bool RunShowingException(const std::function<void()>& fn) {
-  try {
-    fn();
-    return true;
-  } catch (const Exception& e) {
-    ShowException(e);
-  }
-  return false;
-}
 
 namespace {
 TConfirmHandler& confirmHandler() {

@@ -8,6 +8,7 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/ui/Registry.h"
+#include "platform/ui/ShowException.h"
 
 #include <vector>
 
@@ -165,13 +166,6 @@ class TFieldLinkHolder {
   virtual TFieldDataLink* DataLink() = 0;
 };
 
-// How the program shows an error that ends a user's action (the message
-// box of the client); the default writes it to the log. EAbort is silent.
-using TShowExceptionHandler = std::function<void(const Exception& e)>;
-void SetShowExceptionHandler(TShowExceptionHandler handler);
-void ShowException(const Exception& e);
-// Runs `fn`; an exception it raises is shown and answered with false.
-bool RunShowingException(const std::function<void()>& fn);
 // Asks the user to confirm an action (the client's question box); the
 // default asks with a plain Qt box.
 using TConfirmHandler = std::function<bool(const QString& question)>;

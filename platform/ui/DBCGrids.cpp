@@ -73,7 +73,7 @@ TDBCtrlGrid::TDBCtrlGrid(TComponent* owner, TDBCtrlPanel* panel)
   setFocusPolicy(Qt::StrongFocus);
   panel_->setAutoFillBackground(true);
   QObject::connect(scroll_, &QScrollBar::actionTriggered, static_cast<QWidget*>(this), [this](int) {
-    if (!syncing_) MoveTo(scroll_->sliderPosition() + 1);
+    if (!syncing_) RunShowingException([&] { MoveTo(scroll_->sliderPosition() + 1); });
   });
   SetInitialSize(panelWidth_ + scroll_->sizeHint().width(), panelHeight_ * rowCount_);
   SetSelectedColor(clWindow);

@@ -272,8 +272,9 @@ VIVUR_DEFINE_CLASS(TDBComboBox, TComboBox, CreatableFactory<TDBComboBox>(), [](T
 TDBComboBox::TDBComboBox(TComponent* owner) : TDBControl<TComboBox, QComboBox>(owner) {
   link_.OnDataChange = [this](TObject*) { DataChange(); };
   link_.OnUpdateData = [this](TObject*) { UpdateData(); };
+  // The choice comes from the drop-down list, a widget of its own.
   QObject::connect(static_cast<QComboBox*>(this), QOverload<int>::of(&QComboBox::activated),
-                   static_cast<QComboBox*>(this), [this](int) { UserChanged(); });
+                   static_cast<QComboBox*>(this), [this](int) { RunShowingException([&] { UserChanged(); }); });
   QObject::connect(static_cast<QComboBox*>(this), &QComboBox::editTextChanged, static_cast<QComboBox*>(this),
                    [this](const QString&) { UserChanged(); });
 }
@@ -537,8 +538,9 @@ TDBLookupComboBox::TDBLookupComboBox(TComponent* owner)
     : TDBControl<TComboBox, QComboBox>(owner), lookup_([this] { ListChanged(); }) {
   SetStyle(csDropDownList);
   link_.OnDataChange = [this](TObject*) { DataChange(); };
+  // The choice comes from the drop-down list, a widget of its own.
   QObject::connect(static_cast<QComboBox*>(this), QOverload<int>::of(&QComboBox::activated),
-                   static_cast<QComboBox*>(this), [this](int i) { UserSelected(i); });
+                   static_cast<QComboBox*>(this), [this](int i) { RunShowingException([&] { UserSelected(i); }); });
 }
 
 TDBLookupComboBox::~TDBLookupComboBox() {

@@ -54,8 +54,10 @@ class TDBControl : public Base, public TFieldLinkHolder {
       std::shared_ptr<Exception> kept(e.clone());
       QW* self = this;
       QTimer::singleShot(0, self, [this, kept] {
-        if constexpr (std::is_base_of_v<TWinControl, Base>) this->SetFocus();
-        Refused();
+        RunShowingException([&] {
+          if constexpr (std::is_base_of_v<TWinControl, Base>) this->SetFocus();
+          Refused();
+        });
         ShowException(*kept);
       });
     }

@@ -575,16 +575,19 @@ TDBGrid::TDBGrid(TComponent* owner)
   horizontalHeader()->setHighlightSections(false);
   columns_->OnUpdate = [this](TCollectionItem*) { ColumnsChanged(); };
   titleFont_->OnChange = [this] { horizontalHeader()->setFont(titleFont_->ToQFont()); };
+  // The header and the scroll bar are widgets of their own: guarded here,
+  // not by the grid's event.
   QObject::connect(horizontalHeader(), &QHeaderView::sectionClicked, static_cast<QTableView*>(this), [this](int c) {
-    if (HasOption(dgTitleClick) && OnTitleClick && c >= 0 && c < columns_->Count()) OnTitleClick(columns_->Items(c));
+    if (HasOption(dgTitleClick) && OnTitleClick && c >= 0 && c < columns_->Count())
+      RunShowingException([&] { OnTitleClick(columns_->Items(c)); });
   });
   QObject::connect(horizontalHeader(), &QHeaderView::sectionMoved, static_cast<QTableView*>(this),
-                   [this](int l, int o, int n) { SectionMoved(l, o, n); });
+                   [this](int l, int o, int n) { RunShowingException([&] { SectionMoved(l, o, n); }); });
   QObject::connect(horizontalHeader(), &QHeaderView::sectionResized, static_cast<QTableView*>(this),
-                   [this](int l, int o, int n) { SectionResized(l, o, n); });
+                   [this](int l, int o, int n) { RunShowingException([&] { SectionResized(l, o, n); }); });
   horizontalHeader()->viewport()->installEventFilter(static_cast<QTableView*>(this));
   QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, static_cast<QTableView*>(this),
-                   [this](int) { HorzScrolled(); });
+                   [this](int) { RunShowingException([&] { HorzScrolled(); }); });
   ApplyOptions();
 }
 
@@ -830,7 +833,9 @@ void TDBGrid::ShowEditorLater() {
   QPointer<QTableView> self = static_cast<QTableView*>(this);
   QTimer::singleShot(0, self, [this, self] {
     if (!self || EditorMode() || !HasOption(dgAlwaysShowEditor)) return;
-    if (CanEditColumn(currentIndex().column())) edit(currentIndex());
+    RunShowingException([&] {
+      if (CanEditColumn(currentIndex().column())) edit(currentIndex());
+    });
   });
 }
 
@@ -982,7 +987,7 @@ bool TDBGrid::eventFilter(QObject* watched, QEvent* e) {
         // Handled after the header has finished with the release.
         const int col = std::exchange(resizedByUser_, -1);
         const bool r = QTableView::eventFilter(watched, e);
-        ColWidthChanged(col, true);
+        RunShowingException([&] { ColWidthChanged(col, true); });
         return r;
       }
     }
@@ -1122,20 +1127,28 @@ void TDBGrid::EditorKeyDone(QKeyEvent* e) {
 }
 
 void TDBGrid::RunEditorKey(QKeyEvent* e, const std::function<void(QKeyEvent*)>& own) {
-  QString replacement;
-  const int order = EditorKeyOrder(e, replacement);
-  if (order == 1) {
+  // The editors' keys come straight from Qt, past the grid's event: a
+  // handler's error ends the key here.
+  const bool ran = RunShowingException([&] {
+    QString replacement;
+    const int order = EditorKeyOrder(e, replacement);
+    if (order == 1) {
+      e->accept();
+      return;
+    }
+    if (order == 2) {
+      QKeyEvent changed(e->type(), e->key(), e->modifiers(), replacement, e->isAutoRepeat(), ushort(e->count()));
+      own(&changed);
+      e->setAccepted(changed.isAccepted());
+    } else {
+      own(e);
+    }
+    EditorKeyDone(e);
+  });
+  if (!ran) {
     e->accept();
-    return;
+    EditorKeyDone(e);
   }
-  if (order == 2) {
-    QKeyEvent changed(e->type(), e->key(), e->modifiers(), replacement, e->isAutoRepeat(), ushort(e->count()));
-    own(&changed);
-    e->setAccepted(changed.isAccepted());
-  } else {
-    own(e);
-  }
-  EditorKeyDone(e);
 }
 
 void TDBGrid::keyPressEvent(QKeyEvent* e) {

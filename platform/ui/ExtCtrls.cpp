@@ -739,7 +739,7 @@ VIVUR_DEFINE_CLASS(TTimer, TComponent, CreatableFactory<TTimer>(), [](TClassBuil
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner), timer_(new QTimer) {
   QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
-    if (OnTimer) OnTimer(this);
+    if (OnTimer) RunShowingException([&] { OnTimer(this); });
   });
   Update();
 }

@@ -559,7 +559,11 @@ class DesignFilter : public QObject {
     for (QObject* o = watched; o; o = o->parent()) {
       if (auto* c = dynamic_cast<TControl*>(o)) {
         if (!c->HasState(csDesigning)) return false;
-        return hook_->IsDesignMsg(c, e);
+        // Ahead of the widget's own (guarded) event: a designer's error
+        // ends the event here.
+        bool taken = true;
+        RunShowingException([&] { taken = hook_->IsDesignMsg(c, e); });
+        return taken;
       }
       if (o == form_) break;
     }
@@ -806,11 +810,12 @@ void TCustomForm::DoHide() {
 }
 
 bool TCustomForm::event(QEvent* e) {
+  // Ahead of the guard of TWidgetControl::event: guarded here.
   if (e->type() == QEvent::WindowActivate) {
     formState_ |= 1u << fsActivated;
-    if (OnActivate) OnActivate(this);
+    if (OnActivate) RunShowingException([&] { OnActivate(this); });
   } else if (e->type() == QEvent::WindowDeactivate) {
-    if (OnDeactivate) OnDeactivate(this);
+    if (OnDeactivate) RunShowingException([&] { OnDeactivate(this); });
   }
   return TWidgetControl::event(e);
 }

@@ -44,8 +44,9 @@ VIVUR_DEFINE_CLASS(TMenuItem, TComponent, CreatableFactory<TMenuItem>(), [](TCla
 })
 
 TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner), action_q_(new QAction) {
+  // Triggered from a menu, a tool bar or a short cut, past any control's event.
   QObject::connect(action_q_, &QAction::triggered, action_q_, [this, alive = alive_] {
-    Click();
+    RunShowingException([&] { Click(); });
     // The handler may have freed the item (a menu rebuilt on a click).
     if (*alive) Apply();  // Qt toggled a checkable action itself; the item decides
   });
@@ -252,7 +253,7 @@ void TMenuItem::RebuildMenu() {
     menu_->setLayoutDirection(ApplicationBiDiMode() == bdLeftToRight ? Qt::LeftToRight : Qt::RightToLeft);
     QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] {
       // A sub-menu's OnClick runs as it opens (menus built on demand).
-      if (!menuOwner_ && OnClick) OnClick(this);
+      if (!menuOwner_ && OnClick) RunShowingException([&] { OnClick(this); });
     });
     Apply();
   }
@@ -484,7 +485,7 @@ class TPopupFilter : public QObject {
     if (!menu || !menu->AutoPopup()) return false;
     auto* ce = static_cast<QContextMenuEvent*>(e);
     menu->SetPopupComponent(control);
-    menu->Popup(ce->globalPos().x(), ce->globalPos().y());
+    RunShowingException([&] { menu->Popup(ce->globalPos().x(), ce->globalPos().y()); });
     return true;
   }
 };

@@ -23,9 +23,9 @@ VIVUR_DEFINE_CLASS(TSpinEdit, TWinControl, CreatableFactory<TSpinEdit>(), [](TCl
 TSpinEdit::TSpinEdit(TComponent* owner) : TWidgetControl<QSpinBox, TWinControl>(owner) {
   applyRange();
   SetInitialSize(121, 22);
+  // Typing reaches the inner edit, a widget of its own.
   QObject::connect(this, &QSpinBox::valueChanged, [this](int) {
-    if (OnChange)
-      OnChange(this);
+    if (OnChange) RunShowingException([&] { OnChange(this); });
   });
 }
 

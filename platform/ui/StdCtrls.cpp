@@ -562,7 +562,7 @@ void TRadioGroup::BuildButtons() {
     auto* b = new QRadioButton(StripAccelChars(items_->Strings(i)), this);
     b->setAutoExclusive(false);
     b->setChecked(i == itemIndex_);
-    QObject::connect(b, &QRadioButton::clicked, b, [this, i] { SetItemIndex(i); });
+    QObject::connect(b, &QRadioButton::clicked, b, [this, i] { RunShowingException([&] { SetItemIndex(i); }); });
     b->show();
     buttons_.push_back(b);
   }
@@ -662,12 +662,15 @@ TComboBox::TComboBox(TComponent* owner) : TWidgetControl<QComboBox, TWinControl>
   setMaxVisibleItems(8);
   SetStyle(csDropDown);
   items_->OnChange = [this] { ItemsChanged(); };
+  // The choice comes from the drop-down list, a widget of its own.
   QObject::connect(static_cast<QComboBox*>(this), QOverload<int>::of(&QComboBox::activated),
                    static_cast<QComboBox*>(this), [this](int) {
                      if (syncing_) return;
-                     if (OnSelect) OnSelect(this);
-                     Click();
-                     if (OnChange) OnChange(this);
+                     RunShowingException([&] {
+                       if (OnSelect) OnSelect(this);
+                       Click();
+                       if (OnChange) OnChange(this);
+                     });
                    });
   QObject::connect(static_cast<QComboBox*>(this), &QComboBox::editTextChanged, static_cast<QComboBox*>(this),
                    [this](const QString&) {
@@ -743,9 +746,11 @@ void TComboBox::UpdateSimpleList() {
                    [this](int i) { simpleList_->setCurrentIndex(model()->index(i, modelColumn())); });
   QObject::connect(simpleList_, &QAbstractItemView::clicked, simpleList_, [this](const QModelIndex& idx) {
     if (!idx.isValid() || !isEnabled()) return;
-    setCurrentIndex(idx.row());
-    Q_EMIT activated(idx.row());
-    Q_EMIT textActivated(itemText(idx.row()));
+    RunShowingException([&] {
+      setCurrentIndex(idx.row());
+      Q_EMIT activated(idx.row());
+      Q_EMIT textActivated(itemText(idx.row()));
+    });
   });
   simpleList_->setCurrentIndex(model()->index(currentIndex(), modelColumn()));
   LayoutSimpleList();

@@ -122,7 +122,7 @@ void TToolButton::SetDropdownMenu(TPopupMenu* m) {
     QObject::connect(qm, &QMenu::aboutToShow, static_cast<QToolButton*>(this), [this] {
       if (dropdownMenu_) {
         dropdownMenu_->SetPopupComponent(this);
-        dropdownMenu_->DoPopup();
+        RunShowingException([&] { dropdownMenu_->DoPopup(); });
       }
     });
   }

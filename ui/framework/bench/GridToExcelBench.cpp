@@ -2,6 +2,8 @@
 // floats, texts) exported to a workbook, against libxlsxwriter writing the
 // same values bare (no formats, no colours) in the same run. The goal: the
 // export within 2 times the bare write.
+#include "ui/framework/bench/BenchApp.h"
+
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "platform/data/ClientDataSet.h"
@@ -22,10 +24,6 @@
 namespace {
 
 constexpr int Rows = 100000;
-
-double ms(std::chrono::steady_clock::time_point a) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
-}
 
 struct Column {
   const char* name;
@@ -113,13 +111,13 @@ int main(int argc, char** argv) {
   for (int round = 0; round < 2; ++round) {
     auto t0 = std::chrono::steady_clock::now();
     bareWrite(dir.filePath(QStringLiteral("bare.xlsx")), ds);
-    bare = std::min(bare, ms(t0));
+    bare = std::min(bare, MsSince(t0));
     t0 = std::chrono::steady_clock::now();
     {
       TGridToExcel x(nullptr, grid);
       x.Export();
     }
-    exported = std::min(exported, ms(t0));
+    exported = std::min(exported, MsSince(t0));
   }
   std::printf("grid export of %d rows x 10 columns: %.0f ms; bare libxlsxwriter: %.0f ms; ratio %.2f (goal 2.00)\n",
               Rows, exported, bare, exported / bare);

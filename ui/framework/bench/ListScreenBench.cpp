@@ -3,17 +3,13 @@
 // first page is painted; the page text with the server's record count is
 // printed apart. The goal: the large list's first page within 1.5 times
 // the small one's.
-#include "client/OrvaSecurity.h"
-#include "client/UserSessions.h"
-#include "client/ui/AccCltApp.h"
+#include "ui/framework/bench/BenchApp.h"
+
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ConnectionBroker.h"
-#include "platform/db/TestDatabases.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Screenshot.h"
-#include "server/ServerSchema.h"
-#include "server/VivURSrvDM.h"
 #include "ui/framework/MasterCDSFrame.h"
 
 #include <QApplication>
@@ -22,10 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-double ms(std::chrono::steady_clock::time_point a) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
-}
 
 class TUnitsList : public TMasterCDSFrame {
  public:
@@ -54,38 +46,25 @@ class TUnitsList : public TMasterCDSFrame {
 };
 
 void run(DbBackend backend, const std::vector<int>& sizes) {
-  auto cfg = DbTesting::serverConfig(backend);
-  if (!cfg) {
-    std::printf("%-10s skipped (no server)\n", qPrintable(DbTesting::backendName(backend)));
-    return;
-  }
-  DbTesting::TestDatabase db(*cfg);
-  auto conn = db.open();
-  ServerSchema::upgrade(*conn);
-  conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet) values (?, 'b', 0, 3, ?)"),
-                {DbValue(TCallerIdentity::Current().SidText), DbValue(QString(400, QLatin1Char('f')))});
-  conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-  TUserSessions sessions(FacilitySetCount);
-  sessions.Init();
-  TVivURSrvDM::RegisterSoftwareKinds(sessions);
-  TVivURSrvDM module(db.server(), db.name(), sessions);
-  auto* app = Create<TAccCltApp>(nullptr);
-  app->SetLocalBroker(&module);
-  app->LoginToServer(db.name());
+  auto cfg = BenchServer(backend);
+  if (!cfg) return;
+  TBenchApp bench(*cfg);
+  DbConnection& conn = bench.Conn();
+  TAccCltApp* app = bench.Login();
   int have = 0;
   std::vector<double> firstPage;
   for (int rows : sizes) {
-    conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) with recursive c(x) as "
-                                 "(select cast(? as integer) union all select x + 1 from c where x < cast(? as integer)) select x, 'u' from c"),
-                  {DbValue(have + 1), DbValue(rows)});
+    conn.execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) with recursive c(x) as "
+                                "(select cast(? as integer) union all select x + 1 from c where x < cast(? as integer)) select x, 'u' from c"),
+                 {DbValue(have + 1), DbValue(rows)});
     have = rows;
     auto t0 = std::chrono::steady_clock::now();
     auto* f = Create<TUnitsList>(nullptr, app->dd_Units, static_cast<IAppServer*>(app->DCOMConn()), nullptr, 0,
                                  nullptr, nullptr, 3, 100, 500, 1000, nullptr, false, false);
-    const double opened = ms(t0);
+    const double opened = MsSince(t0);
     f->SetBounds(0, 0, 640, 480);
     GrabControl(f);  // painted
-    const double painted = ms(t0);
+    const double painted = MsSince(t0);
     firstPage.push_back(painted);
     std::printf("%-10s %8d rows: first page painted %8.1f ms (read %8.1f ms); %s, %s\n",
                 qPrintable(DbTesting::backendName(backend)), rows, painted, opened,
@@ -96,9 +75,6 @@ void run(DbBackend backend, const std::vector<int>& sizes) {
   if (firstPage.size() == 2)
     std::printf("%-10s ratio %.2f (goal: at most 1.5)\n", qPrintable(DbTesting::backendName(backend)),
                 firstPage[1] / firstPage[0]);
-  app->LogoutCurrent();
-  app->SetLocalBroker(nullptr);
-  app->Free();
 }
 
 }  // namespace

@@ -5,20 +5,16 @@
 // the rows and the navigation hooks) is the goal: under 25% of its run.
 // Then a TMDTemplate walking 1,000 master rows in one-row packets: its
 // server round trips and time per page.
-#include "client/OrvaSecurity.h"
-#include "client/UserSessions.h"
-#include "client/ui/AccCltApp.h"
+#include "ui/framework/bench/BenchApp.h"
+
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ConnectionBroker.h"
-#include "platform/db/TestDatabases.h"
 #include "platform/print/Printers.h"
 #include "platform/ui/DfmStream.h"
 #include "report/ui/BRCustomBand.h"
 #include "report/ui/BRPrinter.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/ZpdMetaData.h"
-#include "server/ServerSchema.h"
-#include "server/VivURSrvDM.h"
 #include "ui/framework/PrnTemplate.h"
 
 #include <QApplication>
@@ -92,30 +88,17 @@ int storeColumnSet(DbConnection& conn, const QString& dfm) {
 }
 
 void run(DbBackend backend) {
-  auto cfg = DbTesting::serverConfig(backend);
-  if (!cfg) {
-    std::printf("%-10s skipped (no server)\n", qPrintable(DbTesting::backendName(backend)));
-    return;
-  }
+  auto cfg = BenchServer(backend);
+  if (!cfg) return;
   if (!PrintersPresent()) {
     std::printf("%-10s skipped (no printer: scripts/test-services.sh)\n", qPrintable(DbTesting::backendName(backend)));
     return;
   }
-  DbTesting::TestDatabase db(*cfg);
-  auto conn = db.open();
-  ServerSchema::upgrade(*conn);
-  conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet) values (?, 'b', 0, 3, ?)"),
-                {DbValue(TCallerIdentity::Current().SidText), DbValue(QString(400, QLatin1Char('f')))});
-  conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-  conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) with recursive c(x) as "
-                               "(select 1 union all select x + 1 from c where x < 20000) select x, 'unit ' || x from c"));
-  TUserSessions sessions(FacilitySetCount);
-  sessions.Init();
-  TVivURSrvDM::RegisterSoftwareKinds(sessions);
-  TVivURSrvDM module(db.server(), db.name(), sessions);
-  auto* app = Create<TAccCltApp>(nullptr);
-  app->SetLocalBroker(&module);
-  app->LoginToServer(db.name());
+  TBenchApp bench(*cfg);
+  DbConnection& conn = bench.Conn();
+  conn.execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) with recursive c(x) as "
+                              "(select 1 union all select x + 1 from c where x < 20000) select x, 'unit ' || x from c"));
+  TAccCltApp* app = bench.Login();
   const QString name = DbTesting::backendName(backend);
   const QString pdf = QDir::tempPath() + QStringLiteral("/vivur-bench-list.pdf");
   auto make = [&](auto* t) {
@@ -126,7 +109,7 @@ void run(DbBackend backend) {
   SetPrnPageAnalyzer([](TCustomBandReport*) {});
 
   // The list.
-  const int list = storeColumnSet(*conn, columnSet(app, "DetailBand"));
+  const int list = storeColumnSet(conn, columnSet(app, "DetailBand"));
   TPrnTemplate* t = make(Create<TTimed<TSimpleTemplate>>(nullptr, false, 7, list, app->SingleMDCDS(), app->SingleZpdCDS(),
                                                          static_cast<IAppServer*>(app->DCOMConn()), app->dd_Units));
   auto* timed = static_cast<TTimed<TSimpleTemplate>*>(t);
@@ -153,8 +136,8 @@ void run(DbBackend backend) {
   t->Free();
 
   // 1,000 masters in one-row packets.
-  conn->execute(QStringLiteral("delete from _Units where ut_Code > 1000"));
-  const int masters = storeColumnSet(*conn, columnSet(app, "MasterBnd"));
+  conn.execute(QStringLiteral("delete from _Units where ut_Code > 1000"));
+  const int masters = storeColumnSet(conn, columnSet(app, "MasterBnd"));
   auto* md = Create<TTimed<TMDTemplate>>(nullptr, false, 7, masters, app->SingleMDCDS(), app->SingleZpdCDS(),
                                          static_cast<IAppServer*>(app->DCOMConn()), app->dd_Units);
   md->MasterBnd->SetDataSetDef(app->dsd_Units);
@@ -172,9 +155,6 @@ void run(DbBackend backend) {
   std::fflush(stdout);
   md->Free();
   SetPrnPageAnalyzer({});
-  app->LogoutCurrent();
-  app->SetLocalBroker(nullptr);
-  app->Free();
   QFile::remove(pdf);
 }
 

@@ -4,16 +4,12 @@
 // - expanding a tree node with 10,000 children against the bare grouped
 //   query it runs (goal: the nodes built within 1.5 times the query).
 // Each is the best of a few runs.
-#include "client/OrvaSecurity.h"
-#include "client/UserSessions.h"
-#include "client/ui/AccCltApp.h"
+#include "ui/framework/bench/BenchApp.h"
+
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/ConnectionBroker.h"
-#include "platform/db/TestDatabases.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/StdCtrls.h"
-#include "server/ServerSchema.h"
-#include "server/VivURSrvDM.h"
 #include "ui/framework/BaseTreeFrame.h"
 #include "ui/framework/IncrementalSrchDlg.h"
 
@@ -58,41 +54,28 @@ class TBenchTree : public TBaseTreeFrame {
 
 void run(DbBackend backend) {
   const QString name = DbTesting::backendName(backend);
-  auto cfg = DbTesting::serverConfig(backend);
-  if (!cfg) {
-    std::printf("%-10s skipped (no server)\n", qPrintable(name));
-    return;
-  }
-  DbTesting::TestDatabase db(*cfg);
-  auto conn = db.open();
-  ServerSchema::upgrade(*conn);
-  conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet) values (?, 'b', 0, 3, ?)"),
-                {DbValue(TCallerIdentity::Current().SidText), DbValue(QString(400, QLatin1Char('f')))});
-  conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-  conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
-  const int dept = conn->scalar(QStringLiteral("select max(dpt_Num) from _Depts")).toInt();
+  auto cfg = BenchServer(backend);
+  if (!cfg) return;
+  TBenchApp bench(*cfg);
+  DbConnection& conn = bench.Conn();
+  conn.execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
+  const int dept = conn.scalar(QStringLiteral("select max(dpt_Num) from _Depts")).toInt();
   // In batches: one statement of a million rows outlasts the time-out.
   for (int from = 1; from <= 1000000; from += 100000)
-    conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, "
-                                 "art_OwnerSW, art_Desc) with recursive c(x) as (select cast(? as integer) union all "
-                                 "select x + 1 from c where x < cast(? as integer)) select x, x, ?, ?, 0, 0, "
-                                 "'شرح سند ' || x from c"),
-                  {DbValue(from), DbValue(from + 99999), DbValue::fromDateTime(EncodeDate(2024, 1, 1)), DbValue(dept)});
-  conn->execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
-                               "values (1, '00001', 1, 'root', 5)"));
-  const int parent = conn->scalar(QStringLiteral("select max(acc_Key) from _Accs")).toInt();
-  conn->execute(QStringLiteral("insert into _Accs (acc_ParentKey, acc_Num, acc_Code, acc_Level, acc_Name) "
-                               "with recursive c(x) as (select cast(1 as integer) union all select x + 1 from c "
-                               "where x < 10000) select ?, x, '00001' || x, 2, 'حساب ' || x from c"),
-                {DbValue(parent)});
+    conn.execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, "
+                                "art_OwnerSW, art_Desc) with recursive c(x) as (select cast(? as integer) union all "
+                                "select x + 1 from c where x < cast(? as integer)) select x, x, ?, ?, 0, 0, "
+                                "'شرح سند ' || x from c"),
+                 {DbValue(from), DbValue(from + 99999), DbValue::fromDateTime(EncodeDate(2024, 1, 1)), DbValue(dept)});
+  conn.execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
+                              "values (1, '00001', 1, 'root', 5)"));
+  const int parent = conn.scalar(QStringLiteral("select max(acc_Key) from _Accs")).toInt();
+  conn.execute(QStringLiteral("insert into _Accs (acc_ParentKey, acc_Num, acc_Code, acc_Level, acc_Name) "
+                              "with recursive c(x) as (select cast(1 as integer) union all select x + 1 from c "
+                              "where x < 10000) select ?, x, '00001' || x, 2, 'حساب ' || x from c"),
+               {DbValue(parent)});
 
-  TUserSessions sessions(FacilitySetCount);
-  sessions.Init();
-  TVivURSrvDM::RegisterSoftwareKinds(sessions);
-  TVivURSrvDM module(db.server(), db.name(), sessions);
-  auto* app = Create<TAccCltApp>(nullptr);
-  app->SetLocalBroker(&module);
-  app->LoginToServer(db.name());
+  TAccCltApp* app = bench.Login();
 
   // Description search against the bare count.
   const QString typed = QStringLiteral("سند 12345");
@@ -137,9 +120,6 @@ void run(DbBackend backend) {
               qPrintable(name), nodes, expand, query, expand / query);
   std::fflush(stdout);
   tree->Free();
-  app->LogoutCurrent();
-  app->SetLocalBroker(nullptr);
-  app->Free();
 }
 
 }  // namespace

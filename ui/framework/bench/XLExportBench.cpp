@@ -3,15 +3,11 @@
 // rows written into the workbook's table (key, number, code, name, with a
 // header comment) and the workbook written back. Reports the time of the
 // export, of the write-back and the process's peak memory.
-#include "client/OrvaSecurity.h"
-#include "client/UserSessions.h"
-#include "client/ui/AccCltApp.h"
+#include "ui/framework/bench/BenchApp.h"
+
 #include "core/DataDef.h"
 #include "platform/data/ConnectionBroker.h"
-#include "platform/db/TestDatabases.h"
 #include "platform/sheet/XlsxEditor.h"
-#include "server/ServerSchema.h"
-#include "server/VivURSrvDM.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/XLExport.h"
 
@@ -27,10 +23,6 @@
 namespace {
 
 constexpr int Rows = 100000;
-
-double ms(std::chrono::steady_clock::time_point a) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
-}
 
 long peakKiB() {
   rusage u{};
@@ -64,23 +56,13 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   QTemporaryDir dir;
   auto cfg = DbTesting::serverConfig(DbBackend::SQLite);
-  DbTesting::TestDatabase db(*cfg);
-  auto conn = db.open();
-  ServerSchema::upgrade(*conn);
-  conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet) values (?, 'b', 0, 3, ?)"),
-                {DbValue(TCallerIdentity::Current().SidText), DbValue(QString(400, QLatin1Char('f')))});
-  conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-  conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) with recursive c(x) as "
-                               "(select 1 union all select x + 1 from c where x < cast(? as integer)) "
-                               "select x, 'واحد ' || x from c"),
-                {DbValue(Rows)});
-  TUserSessions sessions(FacilitySetCount);
-  sessions.Init();
-  TVivURSrvDM::RegisterSoftwareKinds(sessions);
-  TVivURSrvDM module(db.server(), db.name(), sessions);
-  auto* app = Create<TAccCltApp>(nullptr);
-  app->SetLocalBroker(&module);
-  app->LoginToServer(db.name());
+  TBenchApp bench(*cfg);
+  DbConnection& conn = bench.Conn();
+  conn.execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) with recursive c(x) as "
+                              "(select 1 union all select x + 1 from c where x < cast(? as integer)) "
+                              "select x, 'واحد ' || x from c"),
+               {DbValue(Rows)});
+  TAccCltApp* app = bench.Login();
   app->dd_Units->XL_BaseLOName = QStringLiteral("Units");
 
   const QString file = dir.filePath(QStringLiteral("prepared.xlsx"));
@@ -93,17 +75,14 @@ int main(int argc, char** argv) {
     auto x = CreateForExcel<TSimpleTemplate>(app->dd_Units, book.Tables());
     x->XL_Export(nullptr);
   }
-  const double exported = ms(t0);
+  const double exported = MsSince(t0);
   t0 = std::chrono::steady_clock::now();
   book.Save();
-  const double saved = ms(t0);
+  const double saved = MsSince(t0);
   TXlsxEditor check;
   check.Open(file);
   std::printf("%d rows into a prepared workbook: export %.0f ms, write-back %.0f ms, table rows %d; "
               "peak memory %ld MiB (%ld MiB before)\n",
               Rows, exported, saved, check.Tables().at(0)->RowCount(), peakKiB() / 1024, before / 1024);
-  app->LogoutCurrent();
-  app->SetLocalBroker(nullptr);
-  app->Free();
   return 0;
 }

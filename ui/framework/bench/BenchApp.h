@@ -1,0 +1,80 @@
+// The in-process application the screen benchmarks run against: a fresh
+// database of one backend with the schema and the calling account as a user
+// with every right; then, once the benchmark has seeded what must be there
+// before the first login, the sessions, the server module over the database
+// and a client logged in through the local broker. Logging out and taking it
+// all down is the destructor's. Header only: each .cpp of this folder is a
+// benchmark program of its own.
+//
+//   auto cfg = BenchServer(DbBackend::SQLite);
+//   if (!cfg) return;                 // the skip line is printed
+//   TBenchApp b(*cfg);
+//   b.Conn().execute(...);            // rows the login already sees
+//   TAccCltApp* app = b.Login();
+#pragma once
+
+#include "client/OrvaSecurity.h"
+#include "client/RequestEval.h"
+#include "client/UserSessions.h"
+#include "client/ui/AccCltApp.h"
+#include "platform/db/TestDatabases.h"
+#include "server/ServerSchema.h"
+#include "server/VivURSrvDM.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+// Milliseconds since `start`.
+inline double MsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The backend's server, or nothing after a "skipped (no server)" line.
+inline std::optional<DbServerConfig> BenchServer(DbBackend backend) {
+  auto cfg = DbTesting::serverConfig(backend);
+  if (!cfg) std::printf("%-10s skipped (no server)\n", qPrintable(DbTesting::backendName(backend)));
+  return cfg;
+}
+
+class TBenchApp {
+ public:
+  explicit TBenchApp(const DbServerConfig& config) : db_(config), conn_(db_.open()) {
+    ServerSchema::upgrade(*conn_);
+    conn_->execute(
+        QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet) values (?, 'b', 0, 3, ?)"),
+        {DbValue(TCallerIdentity::Current().SidText), DbValue(QString(400, QLatin1Char('f')))});
+    conn_->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+  }
+  ~TBenchApp() {
+    if (!app_) return;
+    app_->LogoutCurrent();
+    app_->SetLocalBroker(nullptr);
+    app_->Free();
+  }
+  TBenchApp(const TBenchApp&) = delete;
+  TBenchApp& operator=(const TBenchApp&) = delete;
+
+  // The benchmark's own connection to the database, for seeding rows.
+  DbConnection& Conn() { return *conn_; }
+  // Starts the server side and logs the client in; once.
+  TAccCltApp* Login() {
+    sessions_ = std::make_unique<TUserSessions>(FacilitySetCount);
+    sessions_->Init();
+    TVivURSrvDM::RegisterSoftwareKinds(*sessions_);
+    module_ = std::make_unique<TVivURSrvDM>(db_.server(), db_.name(), *sessions_);
+    app_ = Create<TAccCltApp>(nullptr);
+    app_->SetLocalBroker(module_.get());
+    app_->LoginToServer(db_.name());
+    return app_;
+  }
+
+ private:
+  // Declared in the order of building: taken down the other way round.
+  DbTesting::TestDatabase db_;
+  std::unique_ptr<DbConnection> conn_;
+  std::unique_ptr<TUserSessions> sessions_;
+  std::unique_ptr<TVivURSrvDM> module_;
+  TAccCltApp* app_ = nullptr;
+};
