@@ -243,6 +243,11 @@ void TCustomOrvaDSP::DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML,
     OnOrvaBeforeGetRecords(this, ReqXML, RepXML);
   TDataSetProvider::DoBeforeGetRecords(Count, Options, CommandText, Params, OwnerData);
   StartRecNo = recNo > 0 && Count > 0 ? recNo : 0;
+  const TDOMNode root = ReqXML.documentElement();
+  if (GetXMLAttrInt(root, QStringLiteral("CountOnly")) == 1)
+    CountMode = TCountMode::Only;
+  else if (GetXMLAttrInt(root, QStringLiteral("CountLater")) == 1)
+    CountMode = TCountMode::Deferred;
 }
 
 void TCustomOrvaDSP::DoAfterGetRecords(QString& OwnerData) {

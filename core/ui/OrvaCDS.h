@@ -9,6 +9,8 @@
 
 #include "platform/data/ClientDataSet.h"
 
+#include <QObject>
+
 #include <functional>
 #include <memory>
 
@@ -132,6 +134,12 @@ class TOrvaCDS : public TClientDataSet {
   int GetAbsRecNo() const;
   void SetAbsRecNo(int n);
   int GetTotalRecCount() const;
+  // A large list's first page arrives before its record count; the count is
+  // read when first asked for (or right after the page is shown, through
+  // ScheduleCount).
+  bool CountKnown() const { return !countPending_; }
+  void FetchCount() const;
+  void ScheduleCount();
   bool EndOfAll() const;
   // One record forward or back over all pages: the next (prior) page is
   // loaded when the current record is the last (first) of its page; at the
@@ -293,4 +301,7 @@ class TOrvaCDS : public TClientDataSet {
   bool designing_ = false;
   bool lookupBusy_ = false;
   std::shared_ptr<TOrvaMSAggState> msAggs_;
+  mutable bool countPending_ = false;
+  // Owns the scheduled count: it goes with the dataset.
+  std::unique_ptr<QObject> countTimer_;
 };
