@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QThread>
 #include <QTimer>
+#include <utility>
 
 namespace {
 IOrvaCDSHost* gHost = nullptr;
@@ -350,25 +351,42 @@ void TOrvaCDS::FetchCount() const {
   int recsOut = 0;
   QByteArray params = self->Params().Pack();
   self->DoGetRecordsXML(req, rep, PacketRecords, recsOut, 0, CommandText, params);
+  self->countArrived();
 }
 
 void TOrvaCDS::ScheduleCount() {
   if (!countPending_)
     return;
-  if (!countTimer_)
-    countTimer_ = std::make_unique<QObject>();
-  // A real timer, not a posted call: the posted paint of the page goes first.
-  QTimer::singleShot(1, countTimer_.get(), [this] {
-    if (!countPending_ || !Active())
-      return;
-    try {
-      FetchCount();
-    } catch (const std::exception&) {
-      // Still pending: the next use of the count asks again and reports.
-      return;
-    }
-    NotifyConsumers(ccRecCount | ccPage);
-  });
+  countOwed_ = true;
+  if (!countTimer_) {
+    countTimer_ = std::make_unique<QTimer>();
+    countTimer_->setSingleShot(true);
+    countTimer_->setInterval(1);
+    QObject::connect(countTimer_.get(), &QTimer::timeout, [this] {
+      if (!Active())
+        return;
+      const bool owed = std::exchange(countOwed_, false);
+      try {
+        FetchCount();
+      } catch (const Exception&) {
+        // Still pending: the next use of the count asks again and reports.
+        countOwed_ = owed;
+        return;
+      }
+      if (owed)
+        NotifyConsumers(ccRecCount | ccPage);
+    });
+  }
+  if (!countTimer_->isActive())
+    countTimer_->start();
+}
+
+// A count read for some other use (go to a row, the last page) also reaches
+// the consumers that were left without one, from the event loop and not in
+// the middle of that use.
+void TOrvaCDS::countArrived() {
+  if (countOwed_ && countTimer_ && !countTimer_->isActive())
+    countTimer_->start();
 }
 
 bool TOrvaCDS::EndOfAll() const {

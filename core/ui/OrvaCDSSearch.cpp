@@ -392,10 +392,11 @@ QVariant TOrvaCDS::GetAggregateValue(const TAggregateField* Field) const {
 // ---- consumers ---------------------------------------------------------------------------
 
 void TOrvaCDSConsumer::Notify(TOrvaCDS* Sender, int Changes) {
-  // A count still on its way: the panels stay empty until it arrives, and
-  // the page is shown without waiting for it.
+  // A count still on its way: the panels stay empty and the page is shown
+  // without waiting for it; this consumer hears again once it is known.
   const bool counted = Sender->CountKnown();
-  if (!counted && (Changes & (ccRecCount | ccPage)) && (RecCountPanel || PageNoPanel))
+  if (!counted && (Changes & (ccRecCount | ccPage)) &&
+      (RecCountPanel || PageNoPanel || OnRecCountChange || OnPageChange))
     Sender->ScheduleCount();
   if (Changes & ccRecCount) {
     if (OnRecCountChange)

@@ -560,9 +560,10 @@ TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool 
   if (!metaDataOnly) {
     const bool sqlite = conn.dialect().isSQLite();
     int total = -1;
-    const bool countOnly = CountMode == TCountMode::Only && Count > 0;
+    // A count-only call never sends rows, whatever its page size.
+    const bool countOnly = CountMode == TCountMode::Only;
     const bool deferred = CountMode == TCountMode::Deferred && Count > 0 && StartRecNo <= 1;
-    if ((Count > 0 || StartRecNo > 1) && !deferred) {
+    if ((Count > 0 || StartRecNo > 1 || countOnly) && !deferred) {
       DbCommand cnt(conn, QStringLiteral("select count(*) from (%1) q").arg(ds->CommandText));
       cnt.setTimeout(ds->CommandTimeout);
       bindParams(cnt, *ds, {});

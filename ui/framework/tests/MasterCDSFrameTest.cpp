@@ -31,8 +31,7 @@ TEST_P(MasterCDSFrame, AListScreenPagesSavesCancelsAndAsksBeforeClosing) {
   // The full first page is shown before its count, which follows at once.
   EXPECT_EQ(f->Status->Panels()->Items(0)->Text(), QString());
   EXPECT_EQ(f->Status->Panels()->Items(1)->Text(), QString());
-  for (int i = 0; i < 200 && f->Status->Panels()->Items(0)->Text().isEmpty(); ++i)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  f->WaitForCount();
   EXPECT_EQ(f->Status->Panels()->Items(1)->Text(), QStringLiteral("صفحه 1 از 3"));
   EXPECT_EQ(f->Status->Panels()->Items(0)->Text(), QStringLiteral("تعداد: 250"));
   EXPECT_EQ(f->Grid, f->GetMstGrid());
