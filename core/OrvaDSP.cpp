@@ -243,6 +243,11 @@ void TCustomOrvaDSP::DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML,
     OnOrvaBeforeGetRecords(this, ReqXML, RepXML);
   TDataSetProvider::DoBeforeGetRecords(Count, Options, CommandText, Params, OwnerData);
   StartRecNo = recNo > 0 && Count > 0 ? recNo : 0;
+  const TDOMNode root = ReqXML.documentElement();
+  if (GetXMLAttrInt(root, QStringLiteral("CountOnly")) == 1)
+    CountMode = TCountMode::Only;
+  else if (GetXMLAttrInt(root, QStringLiteral("CountLater")) == 1)
+    CountMode = TCountMode::Deferred;
 }
 
 void TCustomOrvaDSP::DoAfterGetRecords(QString& OwnerData) {
@@ -441,20 +446,24 @@ int TCustomOrvaDSP::SearchRecord(const QString& Cond, int Scope, int CurPos, int
   // The rows as the client pages them, read once for the search, without
   // their details.
   const int savedStart = StartRecNo;
+  const TCountMode savedCountMode = CountMode;
   const TProviderOptions savedOptions = Options;
   StartRecNo = 0;
+  CountMode = TCountMode::Before;  // the last get-records may have only counted
   Options |= poFetchDetailsOnDemand;
   searching_ = true;
   struct Restore {
     TCustomOrvaDSP* p;
     int start;
+    TCountMode countMode;
     TProviderOptions options;
     ~Restore() {
       p->StartRecNo = start;
+      p->CountMode = countMode;
       p->Options = options;
       p->searching_ = false;
     }
-  } restore{this, savedStart, savedOptions};
+  } restore{this, savedStart, savedCountMode, savedOptions};
   int recsOut = 0;
   const TPacketTable rows = InternalGetRecords(-1, recsOut, false);
   const int col = rows.IndexOf(fieldName);

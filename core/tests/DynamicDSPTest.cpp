@@ -743,7 +743,7 @@ TEST_P(DynamicDSPTest, NothingIsWrittenOrReadWithoutARule) {
 TEST_P(DynamicDSPTest, ServerSearchFindsARowOnALaterPage) {
   seed(10000, 0);
   auto cds = openCDS(mstDD(26), 100);
-  EXPECT_EQ(cds->SrvRecCount, 10000);
+  EXPECT_EQ(cds->GetTotalRecCount(), 10000);
   QStringList sent;
   cds->OrvaBeforeGetRecords = [&](TOrvaCDS*, TDOMDocument& req) { sent << XMLWireText(req.documentElement()); };
   auto field = [&](const char* name) { return cds->Fields().IndexOf(cds->FieldByName(QString::fromLatin1(name))); };

@@ -62,8 +62,13 @@ TEST_P(OrvaCDSTest, ReadsPagesOfAHundred) {
   EXPECT_EQ(lastRecNo(), "1");
   EXPECT_EQ(Attr(sent.last(), "_Sid"), "5");
   EXPECT_FALSE(sent.last().contains(QStringLiteral("TimeOut")));
-  EXPECT_EQ(cds->SrvRecCount, 250);
+  // The full first page came without the count; asking for it reads it.
+  EXPECT_EQ(Attr(sent.last(), "CountLater"), "1");
+  EXPECT_FALSE(cds->CountKnown());
   EXPECT_EQ(cds->GetPageCount(), 3);
+  EXPECT_EQ(Attr(sent.last(), "CountOnly"), "1");
+  EXPECT_TRUE(cds->CountKnown());
+  EXPECT_EQ(cds->SrvRecCount, 250);
   EXPECT_EQ(cds->RecordCount(), 100);
   EXPECT_EQ(cds->GetTotalRecCount(), 250);
   EXPECT_EQ(cds->GetPageText(), QStringLiteral("1 از 3"));
@@ -149,6 +154,42 @@ TEST_P(OrvaCDSTest, PagedWalkVisitsEveryRecordOnceInEachDirection) {
     cds->Open();
     EXPECT_TRUE(cds->PagedEof()) << packet;
   }
+}
+
+TEST_P(OrvaCDSTest, TheCountFollowsAFullFirstPage) {
+  struct Case {
+    int packet;
+    bool countedWithPage;
+    int pages;
+  };
+  for (const Case c : {Case{300, true, 1}, Case{250, false, 1}, Case{100, false, 3}}) {
+    SCOPED_TRACE(c.packet);
+    cds->Close();
+    cds->Page = 1;
+    cds->PacketRecords = c.packet;
+    sent.clear();
+    cds->Open();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(cds->CountKnown(), c.countedWithPage);
+    cds->SetRecNo(7);
+    EXPECT_EQ(cds->GetTotalRecCount(), 250);
+    EXPECT_EQ(cds->GetPageCount(), c.pages);
+    EXPECT_EQ(sent.size(), c.countedWithPage ? 1 : 2);
+    // The loaded page and the cursor stay as they were.
+    EXPECT_EQ(cds->RecordCount(), std::min(c.packet, 250));
+    EXPECT_EQ(cds->RecNo(), 7);
+    EXPECT_EQ(n(), 7);
+  }
+  // Later pages are counted with their rows, as before.
+  cds->GotoPage(2);
+  EXPECT_TRUE(cds->CountKnown());
+  EXPECT_FALSE(sent.last().contains(QStringLiteral("CountLater")));
+  EXPECT_EQ(cds->SrvRecCount, 250);
+  // A count asked for after the rows changed is the new one.
+  cds->GotoPage(1);
+  EXPECT_FALSE(cds->CountKnown());
+  conn->execute(QStringLiteral("delete from OrvaT where n > 240"));
+  EXPECT_EQ(cds->GetTotalRecCount(), 240);
 }
 
 TEST_P(OrvaCDSTest, MovesAcrossPageBorders) {

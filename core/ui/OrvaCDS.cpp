@@ -10,6 +10,8 @@
 
 #include <QDebug>
 #include <QThread>
+#include <QTimer>
+#include <utility>
 
 namespace {
 IOrvaCDSHost* gHost = nullptr;
@@ -99,6 +101,10 @@ QByteArray TOrvaCDS::DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML,
     Page = 1;
   TDOMNode root = ReqXML.documentElement();
   root.setAttribute(QStringLiteral("RecNo"), PacketRecords > 0 ? PacketRecords * (Page - 1) + 1 : 0);
+  const bool countOnly = GetXMLAttrInt(root, QStringLiteral("CountOnly")) == 1;
+  const bool countLater = !countOnly && PacketRecords > 0 && Page == 1;
+  if (countLater)
+    root.setAttribute(QStringLiteral("CountLater"), 1);
   if (TimeOutPct != 100)
     root.setAttribute(QStringLiteral("TimeOut"), TimeOutPct);
   AddRequestInfo(-1, ReqXML);
@@ -116,10 +122,20 @@ QByteArray TOrvaCDS::DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML,
     }
     throw;
   }
-  PacketRecCount = recsOut;
   checkAnswer(RepXML, ownerData);
+  const bool counted = !RepXML.documentElement().getAttributeNode(QStringLiteral("RecCount")).isNull();
   SrvRecCount = GetXMLAttrInt(RepXML.documentElement(), QStringLiteral("RecCount"));
-  if (GetPageCount() < Page)
+  if (countOnly) {
+    if (!counted)
+      throw EDatabaseError(QStringLiteral("Sys Error: TOrvaCDS.FetchCount - the server sent no record count"));
+    countPending_ = false;
+    return packet;
+  }
+  PacketRecCount = recsOut;
+  countPending_ = countLater && !counted;
+  if (countPending_)
+    SrvRecCount = recsOut;
+  else if (GetPageCount() < Page)
     Page = GetPageCount();
   if (OrvaAfterGetRecords)
     OrvaAfterGetRecords(this, RepXML);
@@ -186,6 +202,7 @@ void TOrvaCDS::SetADOTimeOut(int Pct) {
 int TOrvaCDS::GetPageCount() const {
   if (PacketRecords <= 0)
     return 1;
+  FetchCount();
   if (SrvRecCount <= 0)
     return 0;
   return (SrvRecCount - 1) / PacketRecords + 1;
@@ -318,7 +335,58 @@ int TOrvaCDS::GetTotalRecCount() const {
   const int loaded = Active() ? RecordCount() : 0;
   if (PacketRecords == -1)
     return loaded;
+  FetchCount();
   return loaded + SrvRecCount - PacketRecCount;
+}
+
+void TOrvaCDS::FetchCount() const {
+  if (!countPending_ || !Active())
+    return;
+  // The same request as the page's (definition, clauses, parameters), rows
+  // left out; the loaded page stays as it is.
+  auto* self = const_cast<TOrvaCDS*>(this);
+  TDOMDocument req, rep;
+  req.loadXML(QStringLiteral("<RQST/>"));
+  req.documentElement().setAttribute(QStringLiteral("CountOnly"), 1);
+  int recsOut = 0;
+  QByteArray params = self->Params().Pack();
+  self->DoGetRecordsXML(req, rep, PacketRecords, recsOut, 0, CommandText, params);
+  self->countArrived();
+}
+
+void TOrvaCDS::ScheduleCount() {
+  if (!countPending_)
+    return;
+  countOwed_ = true;
+  if (!countTimer_) {
+    countTimer_ = std::make_unique<QTimer>();
+    countTimer_->setSingleShot(true);
+    countTimer_->setInterval(1);
+    QObject::connect(countTimer_.get(), &QTimer::timeout, [this] {
+      if (!Active())
+        return;
+      const bool owed = std::exchange(countOwed_, false);
+      try {
+        FetchCount();
+      } catch (const Exception&) {
+        // Still pending: the next use of the count asks again and reports.
+        countOwed_ = owed;
+        return;
+      }
+      if (owed)
+        NotifyConsumers(ccRecCount | ccPage);
+    });
+  }
+  if (!countTimer_->isActive())
+    countTimer_->start();
+}
+
+// A count read for some other use (go to a row, the last page) also reaches
+// the consumers that were left without one, from the event loop and not in
+// the middle of that use.
+void TOrvaCDS::countArrived() {
+  if (countOwed_ && countTimer_ && !countTimer_->isActive())
+    countTimer_->start();
 }
 
 bool TOrvaCDS::EndOfAll() const {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class QTimer;
 class TDOMDocument;
 class TOrvaCDS;
 class TClassInfo;
@@ -132,6 +133,13 @@ class TOrvaCDS : public TClientDataSet {
   int GetAbsRecNo() const;
   void SetAbsRecNo(int n);
   int GetTotalRecCount() const;
+  // A full first page arrives before its record count; the count is read in
+  // a call of its own when first asked for, or from the event loop once the
+  // page is shown (ScheduleCount). Consumers that showed no count meanwhile
+  // are notified again once it is known, whoever read it.
+  bool CountKnown() const { return !countPending_; }
+  void FetchCount() const;
+  void ScheduleCount();
   bool EndOfAll() const;
   // One record forward or back over all pages: the next (prior) page is
   // loaded when the current record is the last (first) of its page; at the
@@ -293,4 +301,11 @@ class TOrvaCDS : public TClientDataSet {
   bool designing_ = false;
   bool lookupBusy_ = false;
   std::shared_ptr<TOrvaMSAggState> msAggs_;
+  void countArrived();
+  mutable bool countPending_ = false;
+  // Consumers left without a count: they are owed a notification.
+  bool countOwed_ = false;
+  // Reads the count and notifies from the event loop: a timer, not a posted
+  // call, so that the page's posted layout and paint go first.
+  std::unique_ptr<QTimer> countTimer_;
 };

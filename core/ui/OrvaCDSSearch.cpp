@@ -392,17 +392,25 @@ QVariant TOrvaCDS::GetAggregateValue(const TAggregateField* Field) const {
 // ---- consumers ---------------------------------------------------------------------------
 
 void TOrvaCDSConsumer::Notify(TOrvaCDS* Sender, int Changes) {
+  // A count still on its way: the panels stay empty and the page is shown
+  // without waiting for it; this consumer hears again once it is known.
+  const bool counted = Sender->CountKnown();
+  if (!counted && (Changes & (ccRecCount | ccPage)) &&
+      (RecCountPanel || PageNoPanel || OnRecCountChange || OnPageChange))
+    Sender->ScheduleCount();
   if (Changes & ccRecCount) {
     if (OnRecCountChange)
       OnRecCountChange(Sender);
     if (RecCountPanel)
-      RecCountPanel->SetText(FormatV(QString::fromUtf8(SConsumerRecCount), Sender->GetTotalRecCount()));
+      RecCountPanel->SetText(counted ? FormatV(QString::fromUtf8(SConsumerRecCount), Sender->GetTotalRecCount())
+                                     : QString());
   }
   if (Changes & ccPage) {
     if (OnPageChange)
       OnPageChange(Sender);
     if (PageNoPanel)
-      PageNoPanel->SetText(FormatV(QString::fromUtf8(SConsumerPage), Sender->Page, Sender->GetPageCount()));
+      PageNoPanel->SetText(counted ? FormatV(QString::fromUtf8(SConsumerPage), Sender->Page, Sender->GetPageCount())
+                                   : QString());
   }
   if (Changes & ccAutoApply) {
     if (OnAutoApplyChange)

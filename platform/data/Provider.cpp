@@ -470,6 +470,7 @@ QByteArray TDataSetProvider::GetRecords(int Count, int& RecsOut, int Options, co
   RecsOut = 0;
   recordCount_ = -1;
   StartRecNo = 0;
+  CountMode = TCountMode::Before;
   QString command = CommandText;
   DoBeforeGetRecords(Count, Options, command, Params, OwnerData);
   if (!dataSet_)
@@ -559,7 +560,10 @@ TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool 
   if (!metaDataOnly) {
     const bool sqlite = conn.dialect().isSQLite();
     int total = -1;
-    if (Count > 0 || StartRecNo > 1) {
+    // A count-only call never sends rows, whatever its page size.
+    const bool countOnly = CountMode == TCountMode::Only;
+    const bool deferred = CountMode == TCountMode::Deferred && Count > 0 && StartRecNo <= 1;
+    if ((Count > 0 || StartRecNo > 1 || countOnly) && !deferred) {
       DbCommand cnt(conn, QStringLiteral("select count(*) from (%1) q").arg(ds->CommandText));
       cnt.setTimeout(ds->CommandTimeout);
       bindParams(cnt, *ds, {});
@@ -567,6 +571,14 @@ TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool 
         auto c = cnt.open();
         total = c->next() ? int(c->value(0).toInt64()) : 0;
       });
+    }
+    if (countOnly) {
+      recordCount_ = total;
+      paging.TotalRecCount = total;
+      TPacketTable table(packet.PacketColumns(Options & poIncFieldProps));
+      table.Paging = paging;
+      RecsOut = 0;
+      return table;
     }
     const int start = PageStart(StartRecNo, Count, total);
     QString sql = ds->CommandText;
@@ -576,12 +588,14 @@ TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool 
     }
     fetchRows(conn, ds, packet, sql, {}, !(Options & poFetchDetailsOnDemand));
     const int fetched = packet.RowCount();
-    if (total < 0)
+    // A deferred count is known at once when the first page is not full.
+    const bool countLeft = deferred && fetched >= Count;
+    if (total < 0 && !countLeft)
       total = fetched + start - 1;
     recordCount_ = total;
     paging.FirstRecNo = start;
     paging.TotalRecCount = total;
-    paging.MoreRecords = start - 1 + fetched < total;
+    paging.MoreRecords = countLeft || start - 1 + fetched < total;
     DoGetData(packet);
   }
   TPacketTable table(packet.PacketColumns(Options & poIncFieldProps));

@@ -235,6 +235,13 @@ class TDataSetProvider {
   // Record number (from 1) where the next get-records starts; 0 or 1: the
   // first. A step before get-records sets it; every call resets it to 0.
   int StartRecNo = 0;
+  // How the next get-records counts the whole query (a step before it sets
+  // this; every call resets it): before the page, after the first page only
+  // when that page came back full (the count left to a later call, so a
+  // large list's first page does not wait for a scan of every row), or the
+  // count alone without rows.
+  enum class TCountMode { Before, Deferred, Only };
+  TCountMode CountMode = TCountMode::Before;
   // Records of the whole query, read by the last get-records that fetched;
   // -1 when it did not count.
   int RecordCount() const { return recordCount_; }

@@ -1,8 +1,9 @@
 // A list screen of units (page size 100) opened over 10,000 and 1,000,000
 // rows on both backends through the in-process server, timed until its
 // first page is painted; the page text with the server's record count is
-// printed apart. The goal: the large list's first page within 1.5 times
-// the small one's.
+// printed apart, with the time until the count is shown (it follows the
+// page). The goal: the large list's first page within 1.5 times the small
+// one's.
 #include "ui/framework/bench/BenchApp.h"
 
 #include "controls/ZfdDBGrid.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QWidget>
 #include <chrono>
 #include <cstdio>
 
@@ -63,11 +65,18 @@ void run(DbBackend backend, const std::vector<int>& sizes) {
                                  nullptr, nullptr, 3, 100, 500, 1000, nullptr, false, false);
     const double opened = MsSince(t0);
     f->SetBounds(0, 0, 640, 480);
-    GrabControl(f);  // painted
+    // Painted as the event loop paints: posted events (layout, paint) go
+    // before timers, so the page shows before a deferred count is read.
+    QCoreApplication::sendPostedEvents();
+    GrabControl(f);
     const double painted = MsSince(t0);
     firstPage.push_back(painted);
-    std::printf("%-10s %8d rows: first page painted %8.1f ms (read %8.1f ms); %s, %s\n",
-                qPrintable(DbTesting::backendName(backend)), rows, painted, opened,
+    // The record count of a large list follows the painted page.
+    while (f->Status->Panels()->Items(0)->Text().isEmpty() && MsSince(t0) < 60000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const double counted = MsSince(t0);
+    std::printf("%-10s %8d rows: first page painted %8.1f ms (read %8.1f ms), count shown %8.1f ms; %s, %s\n",
+                qPrintable(DbTesting::backendName(backend)), rows, painted, opened, counted,
                 qPrintable(f->Status->Panels()->Items(1)->Text()), qPrintable(f->Status->Panels()->Items(0)->Text()));
     std::fflush(stdout);
     f->Free();

@@ -20,7 +20,10 @@
 #include "ui/framework/MasterCDSFrame.h"
 #include "ui/framework/WaitForm.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <optional>
 #include <unistd.h>
 #include <gtest/gtest.h>
@@ -78,6 +81,18 @@ class TUnitsListFrame : public TMasterCDSFrame {
     TMasterCDSFrame::AttachConsumer();
     Consumer->RecCountPanel = Status->Panels()->Items(0);
     Consumer->PageNoPanel = Status->Panels()->Items(1);
+  }
+  // Runs the event loop as it runs once a page is painted, until the record
+  // count (read on a timer after a full first page) is shown; a few seconds
+  // at most.
+  void WaitForCount() {
+    QElapsedTimer t;
+    t.start();
+    do {
+      QCoreApplication::processEvents();
+      QThread::msleep(2);
+    } while (Status->Panels()->Items(0)->Text().isEmpty() && t.elapsed() < 3000);
+    QCoreApplication::processEvents();
   }
 };
 

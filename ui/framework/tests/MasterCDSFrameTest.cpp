@@ -28,6 +28,10 @@ TEST_P(MasterCDSFrame, AListScreenPagesSavesCancelsAndAsksBeforeClosing) {
   EXPECT_TRUE(f->ReadBehindWaitForm);
   EXPECT_EQ(f->WaitText, QString::fromUtf8(SServerReading));
   EXPECT_EQ(f->WaitForm, nullptr) << "the wait form goes once the data is read";
+  // The full first page is shown before its count, which follows at once.
+  EXPECT_EQ(f->Status->Panels()->Items(0)->Text(), QString());
+  EXPECT_EQ(f->Status->Panels()->Items(1)->Text(), QString());
+  f->WaitForCount();
   EXPECT_EQ(f->Status->Panels()->Items(1)->Text(), QStringLiteral("صفحه 1 از 3"));
   EXPECT_EQ(f->Status->Panels()->Items(0)->Text(), QStringLiteral("تعداد: 250"));
   EXPECT_EQ(f->Grid, f->GetMstGrid());
