@@ -404,9 +404,29 @@ void TDataSetDef::PrepareUsage() {
     if (!f->used_ && (f->AlwaysUsed || f->UnitRelation() == urUsedForCurrId || f->UnitRelation() == urUsedForUnitId))
       markFieldUsed(f);
   }
+  useKeyFields();
   for (int i = 0; i < fields_->Count(); ++i)
     if (fields_->GetItem(i)->used_) useJoinTableOf(fields_->GetItem(i));
   ResolveNestedJoins();
+}
+
+// The server finds a changed or deleted row by its key fields alone: a
+// definition that is read at all selects them, whether a control shows
+// them or not. Rows grouped by the server have no key of their own, and a
+// written statement selects what it selects.
+void TDataSetDef::useKeyFields() {
+  if (!prepared_ || UsesStaticSQL)
+    return;
+  for (int i = 0; i < fields_->Count(); ++i) {
+    const TDDField* f = fields_->GetItem(i);
+    if (f->used_ && f->IsAggregate)
+      return;
+  }
+  for (int i = 0; i < fields_->Count(); ++i) {
+    TDDField* f = fields_->GetItem(i);
+    if (!f->used_ && (f->ProviderFlags & pfInKey))
+      markFieldUsed(f);
+  }
 }
 
 void TDataSetDef::ResolveNestedJoins() {

@@ -238,6 +238,7 @@ class TDataSetDef : public TComponent {
   std::vector<TDataSetDef*> details_;
   TDataDef* dataDef_ = nullptr;
   bool prepared_ = false;
+  void useKeyFields();
   TClientDataSet* boundDataSet_ = nullptr;
   // Nested datasets this definition made for its details' fields.
   std::unique_ptr<TClientDataSet> ownNestedDataSet_;

@@ -206,6 +206,37 @@ TEST_P(DynamicCDSDbTest, StaticStatementFillsAnotherDataSet) {
   EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _TstMst")).toInt(), 3);
 }
 
+// The lines' grid shows no key, yet their key is read: the server finds a
+// changed or deleted line by it.
+TEST_P(DynamicCDSDbTest, KeysNoControlShowsAreReadForChangesAndDeletes) {
+  dm->lines()->FindField(QStringLiteral("l_Num"))->AlwaysUsed = false;
+  MastersForm f(dm);
+  TDynamicCDS cds;
+  cds.AppServer = broker.get();
+  cds.ProviderName = QString::fromLatin1(TheDSPName);
+  cds.SetDataDef(dm->dd());
+  cds.RegisterFrame(f.form);
+  cds.Open();
+  TDataSet* lines = f.lineGrid->DataSource()->DataSet();
+  ASSERT_NE(lines, nullptr);
+  EXPECT_NE(lines->FindField(QStringLiteral("l_Num")), nullptr);
+  lines->First();
+  lines->Delete();
+  lines->Edit();
+  lines->FieldByName(QStringLiteral("l_Qty"))->SetAsInteger(8);
+  lines->Post();
+  ASSERT_EQ(cds.ApplyUpdates(0), 0);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _TstLines l inner join _TstMst m on m.m_Num = l.l_MstNum "
+                                        "where m.m_Code = 10"))
+                .toInt(),
+            1);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select l_Qty from _TstLines l inner join _TstMst m on m.m_Num = l.l_MstNum "
+                                        "where m.m_Code = 10"))
+                .toInt(),
+            8);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _TstLines")).toInt(), 5);
+}
+
 VIVUR_DB_BACKENDS(DynamicCDSDbTest);
 
 }  // namespace

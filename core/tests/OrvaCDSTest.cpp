@@ -415,10 +415,17 @@ TEST_P(OrvaCDSTest, PendingChangesAreAskedAboutBeforeAReload) {
   ASSERT_EQ(host.Asked.size(), 1);
   EXPECT_EQ(host.Asked[0], QStringLiteral("تعداد 1 اصلاح اعمال نشده وجود دارد. آيا مايل به اعمال آنها ميباشيد؟"));
 
-  host.Answers = {mrNo};
+  // No keeps the change: neither the page change nor a reload happens.
+  host.Answers = {mrNo, mrNo};
+  EXPECT_THROW(cds->GotoPage(2), EAbort);
+  EXPECT_EQ(cds->Page, 1);
+  EXPECT_THROW(cds->RefreshData(), EAbort);
+  EXPECT_EQ(cds->ChangeCount(), 1);
+  EXPECT_EQ(cds->FieldByName(QStringLiteral("name"))->AsString(), QStringLiteral("a"));
+  EXPECT_EQ(nameInDb(1), QStringLiteral("r001"));
+  cds->CancelUpdates();
   cds->GotoPage(2);
   EXPECT_EQ(cds->Page, 2);
-  EXPECT_EQ(nameInDb(1), QStringLiteral("r001"));
 
   cds->OnPendingAnounceMsg = [](TOrvaCDS*, QString& m) { m += QStringLiteral("!"); };
   change(QStringLiteral("b"));

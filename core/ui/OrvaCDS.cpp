@@ -472,12 +472,10 @@ int TOrvaCDS::AskToApplyPendings() {
   if (OnPendingAnounceMsg)
     OnPendingAnounceMsg(this, msg);
   const int r = AskQuestion(msg);
-  if (r == mrYes) {
-    if (ApplyUpdates(0) > 0)
-      Abort();
-  } else if (r != mrNo) {
+  // No keeps the changes pending, so what asked (a reload, a page change)
+  // must not happen either: it would drop them with the old records.
+  if (r != mrYes || ApplyUpdates(0) > 0)
     Abort();
-  }
   return r;
 }
 

@@ -154,7 +154,8 @@ class TOrvaCDS : public TClientDataSet {
 
   // ---- changes ----
   void CheckUpdatePendings();
-  // mrYes, mrNo or mrCancel (Cancel, and Yes whose apply failed, abort).
+  // mrNo when nothing is pending, mrYes when the changes were applied;
+  // otherwise aborts (No keeps the changes, Cancel, Yes whose apply failed).
   int AskToApplyPendings();
   void PostOrCancel();
   void ClearModified() { SetModified(false); }

@@ -9,6 +9,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/DB.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/WaitForm.h"
@@ -295,11 +296,21 @@ bool TMstDlgFrame::CanClose() {
   TOrvaCDS* ds = GetMstCDS();
   if ((GetHostFormState() & (1u << fsModal)) && ds &&
       (ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert)) {
-    // A post that fails raises: the dialog stays open with the record.
-    if (GetModalResult() == mrCancel)
+    if (GetModalResult() == mrCancel) {
       ds->Cancel();
-    else
-      ds->Post();
+    } else {
+      // A post that fails is shown as any failure is, and the dialog stays
+      // open with the record as typed: the modal loop would otherwise end
+      // with the exception and take the dialog with it.
+      try {
+        ds->Post();
+      } catch (const EAbort&) {
+        return false;
+      } catch (const Exception& e) {
+        ShowException(e);
+        return false;
+      }
+    }
   }
   return TSlaveCDSFrame::CanClose();
 }

@@ -106,6 +106,8 @@ class CDSFrameTest : public ::testing::TestWithParam<std::tuple<DbBackend, Road>
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(testkit::tempDir()));
     auto cfg = DbTesting::serverConfig(backend());
     VIVUR_REQUIRE(cfg.has_value(), "PostgreSQL server (scripts/test-services.sh start)");
+    if (BusyTimeoutMs > 0)
+      cfg->BusyTimeoutMs = BusyTimeoutMs;
     db = std::make_unique<DbTesting::TestDatabase>(*cfg);
     conn = db->open();
     ServerSchema::upgrade(*conn);
@@ -197,6 +199,8 @@ class CDSFrameTest : public ::testing::TestWithParam<std::tuple<DbBackend, Road>
     return conn->scalar(sql, params).toInt();
   }
 
+  // How long an SQLite writer waits for another's lock; 0: the default.
+  int BusyTimeoutMs = 0;
   // Full accounting and every facility unless a test says otherwise.
   int UserLevel = 3;
   QString GrantSet = QString(400, QLatin1Char('f'));

@@ -1,0 +1,194 @@
+// A list screen while another user holds locks, on both backends and roads.
+// PostgreSQL: a real deadlock of the screen's server call with a second
+// connection that takes the same locks in the opposite order; the database
+// picks the screen's call, which waited first, as the victim. Re-reading
+// offers another try; saving shows the text and keeps the changes. SQLite
+// calls never cross (each takes the write lock at its start): they wait out
+// the other writer's lock.
+#include "platform/db/DbError.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/tests/CDSFrameFixture.h"
+#include "ui/framework/tests/ModalSteps.h"
+
+#include <QPointer>
+#include <thread>
+
+namespace {
+
+class ConcurrentUsers : public CDSFrameTest {
+ protected:
+  ConcurrentUsers() { BusyTimeoutMs = 300; }
+  bool isPg() const { return backend() == DbBackend::PostgreSQL; }
+
+  QString translated(QString text) {
+    EXPECT_TRUE(app->TranslateSrvError(text));
+    return text;
+  }
+};
+
+// The second user of a PostgreSQL deadlock: `first` is already held; once
+// some other session waits for it, `second` is asked for, which waits for
+// that session in turn. Whatever it got is given up at the end.
+class CrossingUser {
+ public:
+  CrossingUser(DbTesting::TestDatabase& db, const QString& first, const QString& second)
+      : conn_(db.open()), watch_(db.open()) {
+    conn_->beginTransaction();
+    conn_->execute(first);
+    thread_ = std::thread([this, second] {
+      try {
+        while (watch_->scalar(QStringLiteral("select count(*) from pg_locks where not granted and pid in "
+                                             "(select pid from pg_stat_activity where datname = current_database())"))
+                   .toInt() == 0)
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        conn_->execute(second);
+      } catch (const EDbError& e) {
+        Error = e.Message;
+      }
+    });
+  }
+  ~CrossingUser() { Finish(); }
+  // Waits until the second lock was granted (or refused) and gives all up.
+  void Finish() {
+    if (!thread_.joinable())
+      return;
+    thread_.join();
+    conn_->rollback();
+  }
+  QString Error;
+
+ private:
+  std::unique_ptr<DbConnection> conn_, watch_;
+  std::thread thread_;
+};
+
+// The screen's read takes the units, then (through its where-text) the
+// currency units; the other user holds the currency units and asks for the
+// units. Yes reads again at the same record; No closes a frame refreshed
+// from its button.
+TEST_P(ConcurrentUsers, ADeadlockWhileReadingAsksToTryAgain) {
+  if (!isPg())
+    GTEST_SKIP() << "SQLite readers take no locks another user can cross";
+  insertUnits(5);
+  const QString retry = translated(DbErrorText::deadlock()) + QLatin1String("\r\r") + QString::fromUtf8(SRetryReadQuestion);
+  const struct {
+    TModalResult Answer;
+    bool StaysOpen;
+  } cases[] = {{mrYes, true}, {mrNo, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Answer == mrYes ? "Yes" : "No");
+    QPointer<TUnitsListFrame> f = openUnits(100, true);
+    f->DynCDS->SetWhereStr(QStringLiteral("ut_Num not in (select cu_Num from _CurrUnits where cu_Num < 0)"));
+    f->OpenData();
+    f->DynCDS->SetAbsRecNo(4);
+    CrossingUser other(*db, QStringLiteral("lock table _CurrUnits in access exclusive mode"),
+                       QStringLiteral("lock table _Units in access exclusive mode"));
+    {
+      ModalSteps steps;
+      steps.Then([&](TCustomForm* form) {
+        other.Finish();  // the victim's locks are gone: the other user got his and leaves
+        auto* m = dynamic_cast<TMessageForm*>(form);
+        steps.Messages << (m ? m->Message->GetText() : QString());
+        form->SetModalResult(c.Answer);
+      });
+      if (c.Answer == mrYes)
+        f->btn_Refresh->Click();
+      else
+        EXPECT_THROW(f->btn_Refresh->Click(), EAbort);
+      EXPECT_EQ(steps.Messages, QStringList{retry});
+    }
+    EXPECT_EQ(other.Error, QString()) << "the screen's call was the victim";
+    ProcessMessages();
+    ASSERT_EQ(!f.isNull(), c.StaysOpen);
+    if (f) {
+      EXPECT_EQ(f->DynCDS->RecordCount(), 5);
+      EXPECT_EQ(f->DynCDS->GetAbsRecNo(), 4);
+      f->Free();
+    }
+  }
+}
+
+// Two changed units are saved in one call, the first before the second;
+// the other user changed the second and then asks for the first. The text
+// is shown, both changes stay pending, the database keeps what it had; the
+// next F2 saves them.
+TEST_P(ConcurrentUsers, ADeadlockWhileSavingKeepsTheChanges) {
+  if (!isPg())
+    GTEST_SKIP() << "SQLite writers wait for each other; see the lock test";
+  insertUnits(3);
+  TUnitsListFrame* f = openUnits();
+  f->mi_AutoApply->Click();
+  for (int rec : {1, 2}) {
+    f->DynCDS->SetAbsRecNo(rec);
+    f->DynCDS->Edit();
+    f->DynCDS->SetFieldStr(QStringLiteral("ut_Name"), QStringLiteral("نو %1").arg(rec));
+    f->DynCDS->Post();
+  }
+  {
+    CrossingUser other(*db, QStringLiteral("update _Units set ut_Name = 'b' where ut_Code = 2"),
+                       QStringLiteral("update _Units set ut_Name = 'a' where ut_Code = 1"));
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_FALSE(f->ApplyUpdates());
+    other.Finish();
+    EXPECT_EQ(other.Error, QString());
+    EXPECT_EQ(steps.Messages, QStringList{translated(DbErrorText::deadlock())});
+  }
+  EXPECT_EQ(f->DynCDS->ChangeCount(), 2);
+  EXPECT_EQ(scalar(QStringLiteral("select count(*) from _Units where ut_Name like 'واحد%'")), 3);
+  EXPECT_TRUE(f->ApplyUpdates());
+  EXPECT_EQ(scalar(QStringLiteral("select count(*) from _Units where ut_Name like 'نو%'")), 2);
+  f->Free();
+}
+
+// SQLite: every call of a signed-in user starts as a writer, so a save, and
+// a read too, waits out another writer's lock for the busy time and fails
+// with the lock text. The save's failure passes on with its change kept,
+// and succeeds once the lock is gone; a read from the refresh button shows
+// the text and closes the screen.
+TEST_P(ConcurrentUsers, AnotherWritersLockIsWaitedOut) {
+  if (isPg())
+    GTEST_SKIP() << "PostgreSQL writers of other rows do not wait; see the deadlock tests";
+  insertUnits(3);
+  QPointer<TUnitsListFrame> f = openUnits();
+  f->mi_AutoApply->Click();
+  f->DynCDS->Edit();
+  f->DynCDS->SetFieldStr(QStringLiteral("ut_Name"), QStringLiteral("نو"));
+  f->DynCDS->Post();
+  auto other = db->open();
+  other->beginTransaction();
+  other->execute(QStringLiteral("update _Units set ut_Name = 'x' where ut_Code = 3"));
+  const QString lock = translated(DbErrorText::lockTimeout());
+  try {
+    f->ApplyUpdates();
+    ADD_FAILURE() << "saved through another writer's lock";
+  } catch (const Exception& e) {
+    QString text = e.message();
+    EXPECT_TRUE(app->TranslateSrvError(text)) << text.toStdString();
+    EXPECT_EQ(text, lock);
+  }
+  EXPECT_EQ(f->WaitForm, nullptr);
+  EXPECT_EQ(f->DynCDS->ChangeCount(), 1);
+  other->rollback();
+  EXPECT_TRUE(f->ApplyUpdates());
+  EXPECT_EQ(scalar(QStringLiteral("select count(*) from _Units where ut_Name = ?"), {DbValue(QStringLiteral("نو"))}), 1);
+
+  other->beginTransaction();
+  other->execute(QStringLiteral("update _Units set ut_Name = 'x' where ut_Code = 3"));
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(f->btn_Refresh->Click(), EAbort);
+    EXPECT_EQ(steps.Messages, QStringList{lock});
+  }
+  other->rollback();
+  ProcessMessages();
+  EXPECT_TRUE(f.isNull()) << "a screen whose data cannot be read again closes";
+  if (f)
+    f->Free();
+}
+
+VIVUR_CDSFRAME_ROADS(ConcurrentUsers);
+
+}  // namespace
