@@ -76,8 +76,12 @@ class OrvaVQSrvDMTest : public DbBackendTest {
     cds.PacketRecords = 100;
     cds.AutoApply = true;
     QStringList recNos;
+    int countCalls = 0;  // the record count is read apart from the pages
     cds.OrvaBeforeGetRecords = [&](TOrvaCDS*, TDOMDocument& req) {
-      recNos << GetXMLAttrRawStr(req.documentElement(), QStringLiteral("RecNo"));
+      if (GetXMLAttrInt(req.documentElement(), QStringLiteral("CountOnly")) == 1)
+        ++countCalls;
+      else
+        recNos << GetXMLAttrRawStr(req.documentElement(), QStringLiteral("RecNo"));
     };
     auto n = [&] { return cds.FieldByName(QStringLiteral("n"))->AsInteger(); };
     cds.Open();
@@ -85,6 +89,7 @@ class OrvaVQSrvDMTest : public DbBackendTest {
     cds.GotoPage(2);
     cds.GotoPage(3);
     EXPECT_EQ(recNos, (QStringList{"1", "101", "201"}));
+    EXPECT_EQ(countCalls, 1);
     EXPECT_EQ(cds.RecordCount(), 50);
     cds.GotoFirstPage();
     cds.SetRecNo(90);
