@@ -3,7 +3,7 @@
 // fiscal-year dialog over two years with vouchers, and the choice of the
 // earlier year, which changes the client only. Screenshots go to
 // $VIVUR_SCREENSHOT_DIR (a temporary folder when unset).
-#include "app/LocalServer.h"
+#include "app/tests/LocalMainWindowFixture.h"
 #include "server/LocalVivURSrvDM.h"
 #include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
@@ -73,34 +73,9 @@ class TCountingConnection : public TRemoteConnection, public IAppServer {
   TRemoteConnection& inner_;
 };
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public LocalMainWindowFixture {
  protected:
-  void SetUp() override {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(testkit::tempDir()));
-    shots = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
-    QDir().mkpath(shots);
-    InitDateFormats();
-    server = std::make_unique<TLocalServer>(testkit::tempDir() + QStringLiteral("/vivur-local"));
-    RegisterDataDefClasses();
-    CreateDDModules(nullptr);
-    app = Create<TAccCltApp>(nullptr);
-    app->MakeLoginForm = [] { return Create<TAccLoginForm>(nullptr); };
-    app->SetLocalServer(&server->Module());
-    form = Create<TMainForm>(nullptr);
-    form->LocalModule = &server->Module();
-    form->SetApp(app);
-    form->Confirm = [this](const QString& q) {
-      questions << q;
-      return true;
-    };
-    form->resize(1100, 720);
-    form->Show();
-  }
-  void TearDown() override {
-    form->Free();
-    app->Free();
-    FreeDDModules();
-  }
+  MainWindowTest() : LocalMainWindowFixture(QStringLiteral("vivur-local")) {}
   // Two solar years, 1402 and 1403, with two vouchers each.
   void addVouchers() {
     auto conn = server->Server().open(QString::fromLatin1(LocalDatabaseName));
@@ -117,11 +92,6 @@ class MainWindowTest : public ::testing::Test {
                     {DbValue(num), DbValue(num), DbValue::fromDateTime(SolarToDateTime(EncodeSolarDate(d[0], d[1], d[2])))});
     }
   }
-  QString shots;
-  QStringList questions;
-  std::unique_ptr<TLocalServer> server;
-  TAccCltApp* app = nullptr;
-  TMainForm* form = nullptr;
 };
 
 }  // namespace

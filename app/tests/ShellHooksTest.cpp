@@ -2,7 +2,7 @@
 // system contents and the company logo that screens and prints ask the
 // application object for, the reset of the connection, the floating-point
 // environment after start-up and the fiscal-year grid's columns.
-#include "app/LocalServer.h"
+#include "app/tests/LocalMainWindowFixture.h"
 #include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdHooks.h"
@@ -52,32 +52,16 @@ class TClosingCountConnection : public TRemoteConnection {
   TRemoteConnection& inner_;
 };
 
-class ShellHooksTest : public ::testing::Test {
+class ShellHooksTest : public LocalMainWindowFixture {
  protected:
+  ShellHooksTest() : LocalMainWindowFixture(QStringLiteral("vivur-shell")) {}
   void SetUp() override {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(testkit::tempDir()));
-    shots = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
-    QDir().mkpath(shots);
-    InitDateFormats();
-    server = std::make_unique<TLocalServer>(testkit::tempDir() + QStringLiteral("/vivur-shell"));
-    RegisterDataDefClasses();
-    CreateDDModules(nullptr);
-    app = Create<TAccCltApp>(nullptr);
-    app->MakeLoginForm = [] { return Create<TAccLoginForm>(nullptr); };
-    app->SetLocalServer(&server->Module());
-    form = Create<TMainForm>(nullptr);
-    form->LocalModule = &server->Module();
-    form->SetApp(app);
+    LocalMainWindowFixture::SetUp();
     InstallAppHooks(app);
-    form->Confirm = [](const QString&) { return true; };
-    form->resize(1100, 720);
-    form->Show();
   }
   void TearDown() override {
-    form->Free();
     RemoveAppHooks();
-    app->Free();
-    FreeDDModules();
+    LocalMainWindowFixture::TearDown();
   }
   void logIn() {
     ModalSteps none;
@@ -85,10 +69,6 @@ class ShellHooksTest : public ::testing::Test {
     ProcessMessages();
     ASSERT_TRUE(app->IsLoggedIn());
   }
-  QString shots;
-  std::unique_ptr<TLocalServer> server;
-  TAccCltApp* app = nullptr;
-  TMainForm* form = nullptr;
 };
 
 }  // namespace
