@@ -53,6 +53,7 @@ TServerSettings TServerSettings::Load() {
     number("SessionIdleMinutes", e.SessionIdleMinutes, 1);
     number("MaxSessions", e.MaxSessions, 1);
     number("MaxSessionsPerAccount", e.MaxSessionsPerAccount, 1);
+    number("MaxConnectionsPerSession", e.MaxConnectionsPerSession, 1);
     int delay = e.LoginFailDelayMs / 1000, delayMax = e.LoginFailDelayMaxMs / 1000;
     number("LoginFailDelay", delay, 0);
     number("LoginFailDelayMax", delayMax, 0);

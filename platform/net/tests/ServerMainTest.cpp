@@ -52,6 +52,7 @@ TEST_F(MachineHive, SettingsComeFromTheServerKeyWithDefaults) {
   reg.WriteString(QStringLiteral("RequestReadTimeOut"), QStringLiteral("7"));
   reg.WriteString(QStringLiteral("MaxConnectionsPerAddress"), QStringLiteral("4"));
   reg.WriteString(QStringLiteral("MaxSessionsPerAccount"), QStringLiteral("2"));
+  reg.WriteString(QStringLiteral("MaxConnectionsPerSession"), QStringLiteral("5"));
   reg.WriteString(QStringLiteral("LoginFailDelay"), QStringLiteral("0"));
   reg.WriteString(QStringLiteral("MaxAnswerMB"), QStringLiteral("3"));
   reg.WriteString(QStringLiteral("MaxAnswerRows"), QStringLiteral("0"));  // below the least: the default stays
@@ -63,6 +64,7 @@ TEST_F(MachineHive, SettingsComeFromTheServerKeyWithDefaults) {
   EXPECT_EQ(s.Endpoint.RequestReadSeconds, 7);
   EXPECT_EQ(s.Endpoint.MaxConnectionsPerAddress, 4);
   EXPECT_EQ(s.Endpoint.MaxSessionsPerAccount, 2);
+  EXPECT_EQ(s.Endpoint.MaxConnectionsPerSession, 5);
   EXPECT_EQ(s.Endpoint.LoginFailDelayMs, 0);
   EXPECT_EQ(s.Endpoint.LoginFailDelayMaxMs, def.Endpoint.LoginFailDelayMaxMs);
   EXPECT_EQ(s.Endpoint.Limits.MaxAnswerBytes, 3 * 1024 * 1024);
