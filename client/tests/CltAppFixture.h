@@ -16,6 +16,7 @@
 #include "server/ServerSchema.h"
 #include "server/RemoteRequests.h"
 #include "server/SessionRequests.h"
+#include "server/tests/TestEndpoint.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -160,25 +161,10 @@ class CltAppTest : public ::testing::TestWithParam<std::tuple<DbBackend, Road>> 
     if (std::get<1>(GetParam()) == Road::Local) {
       app->SetLocalServer(module.get());
     } else {
-      password = QStringLiteral("pw-%1").arg(getpid());
       const TCallerToken t = RemoteToken();
-      TServerCaller caller{t.Uid, t.UserName, t.GroupIds, {}};
-      TEndpointConfig ec;
-      ec.ModulePoolSize = 2;
-      endpoint = std::make_unique<TAppServerEndpoint>(
-          ec, [this]() -> std::unique_ptr<TServerModule> { return makeModule(true); },
-          [this, caller](const QString& user, const QString& pw, const QString&,
-                         QString& reason) -> std::optional<TServerCaller> {
-            if (user == caller.UserName && pw == password)
-              return caller;
-            reason = QStringLiteral("refused");
-            return std::nullopt;
-          });
-      endpoint->RunAsCaller = [](const TServerCaller& c, const std::function<void()>& call) {
-        TCallerImpersonation as(TCallerToken{c.Uid, c.UserName, c.GroupIds});
-        call();
-      };
-      endpoint->Start();
+      endpoint = std::make_unique<TestEndpoint>(TServerCaller{t.Uid, t.UserName, t.GroupIds, {}},
+                                                [this]() -> std::unique_ptr<TServerModule> { return makeModule(true); });
+      password = endpoint->Password();
       app->Credentials.push_back({QStringLiteral("tester"), password});
       app->SetServerHost(QStringLiteral("127.0.0.1:%1").arg(endpoint->Port()));
     }
@@ -186,8 +172,6 @@ class CltAppTest : public ::testing::TestWithParam<std::tuple<DbBackend, Road>> 
   void TearDown() override {
     if (app)
       app->Free();
-    if (endpoint)
-      endpoint->Stop();
     endpoint.reset();
     module.reset();
     sessions.reset();
@@ -230,7 +214,7 @@ class CltAppTest : public ::testing::TestWithParam<std::tuple<DbBackend, Road>> 
   std::unique_ptr<DbConnection> conn;
   std::unique_ptr<TUserSessions> sessions;
   std::unique_ptr<TOrvaVQSrvDM> module;
-  std::unique_ptr<TAppServerEndpoint> endpoint;
+  std::unique_ptr<TestEndpoint> endpoint;
   QString password;
   TTestCltApp* app = nullptr;
   // Databases a test made beside the fixture's, dropped after the servers stop.

@@ -34,6 +34,10 @@ class TestEndpoint {
   }
   ~TestEndpoint() { endpoint_->Stop(); }
 
+  void Stop() { endpoint_->Stop(); }
+  int Port() const { return endpoint_->Port(); }
+  const QString& Password() const { return password_; }
+
   // A client on a connection of its own.
   std::unique_ptr<THttpAppServer> Connect() const {
     return std::make_unique<THttpAppServer>(QStringLiteral("127.0.0.1:%1").arg(endpoint_->Port()), caller_.UserName,

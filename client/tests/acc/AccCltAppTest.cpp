@@ -27,6 +27,7 @@
 #include "server/ServerSchema.h"
 #include "server/VivURSrvDM.h"
 #include "server/RemoteRequests.h"
+#include "server/tests/TestEndpoint.h"
 #include "platform/net/AppServerEndpoint.h"
 
 #include <QBuffer>
@@ -908,32 +909,16 @@ class AccCltAppHttpLogin : public ::testing::TestWithParam<DbBackend> {
     sessions = std::make_unique<TUserSessions>(FacilitySetCount);
     sessions->Init();
     TVivURSrvDM::RegisterSoftwareKinds(*sessions);
-    password = QStringLiteral("pw-%1").arg(getpid());
     const TCallerToken t = RemoteToken();
-    TServerCaller caller{t.Uid, t.UserName, t.GroupIds, {}};
-    TEndpointConfig ec;
-    ec.ModulePoolSize = 2;
-    endpoint = std::make_unique<TAppServerEndpoint>(
-        ec,
-        [this]() -> std::unique_ptr<TServerModule> {
-          auto m = std::make_unique<TVivURSrvDM>(db->server(), db->name(), *sessions);
-          RegisterRemoteRequests(*m);
-          return m;
-        },
-        [this, caller](const QString& user, const QString& pw, const QString&,
-                       QString& reason) -> std::optional<TServerCaller> {
-          if (user == caller.UserName && pw == password)
-            return caller;
-          reason = QStringLiteral("refused");
-          return std::nullopt;
-        });
-    endpoint->RunAsCaller = [](const TServerCaller& c, const std::function<void()>& call) {
-      TCallerImpersonation as(TCallerToken{c.Uid, c.UserName, c.GroupIds});
-      call();
-    };
-    endpoint->Start();
+    endpoint = std::make_unique<TestEndpoint>(TServerCaller{t.Uid, t.UserName, t.GroupIds, {}},
+                                              [this]() -> std::unique_ptr<TServerModule> {
+                                                auto m = std::make_unique<TVivURSrvDM>(db->server(), db->name(),
+                                                                                       *sessions);
+                                                RegisterRemoteRequests(*m);
+                                                return m;
+                                              });
     app = Create<TAccHttpCltApp>(nullptr);
-    app->Password = password;
+    app->Password = endpoint->Password();
     app->SetServerHost(QStringLiteral("127.0.0.1:%1").arg(endpoint->Port()));
   }
   void TearDown() override {
@@ -942,8 +927,6 @@ class AccCltAppHttpLogin : public ::testing::TestWithParam<DbBackend> {
         app->LogoutCurrent();
       app->Free();
     }
-    if (endpoint)
-      endpoint->Stop();
     endpoint.reset();
     sessions.reset();
     conn.reset();
@@ -952,8 +935,7 @@ class AccCltAppHttpLogin : public ::testing::TestWithParam<DbBackend> {
   std::unique_ptr<DbTesting::TestDatabase> db;
   std::unique_ptr<DbConnection> conn;
   std::unique_ptr<TUserSessions> sessions;
-  std::unique_ptr<TAppServerEndpoint> endpoint;
-  QString password;
+  std::unique_ptr<TestEndpoint> endpoint;
   TAccHttpCltApp* app = nullptr;
 };
 
