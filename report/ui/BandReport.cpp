@@ -555,8 +555,14 @@ void TCustomBandReport::CreateReport(bool composite) {
     page_->SetTopMargin(0);
     page_->SetBottomMargin(0);
   }
-  available_ = false;
-  Cancelled = false;
+  {
+    std::lock_guard g(cancelLock_);
+    // A run on the screen's thread starts afresh; a background run keeps
+    // a stop that came before its thread got here.
+    if (onUiThread()) cancelRequested_ = false;
+    available_ = false;
+    Cancelled = cancelRequested_;
+  }
   Finished = false;
   HeaderJustPrinted = false;
   firstColumnArmed_ = false;
@@ -595,6 +601,9 @@ void TCustomBandReport::CreateReport(bool composite) {
       printer->Title = ReportTitle;
       printer->SetCompression(Options & BROption(Compression));
       printer->BeginRun();
+      // The printer's run starts uncancelled; a stop that came before
+      // still holds.
+      if (Cancelled) printer->CancelRun();
       CurrentY = -1;
       PageCount = 0;
       ColumnNumber = page_->Columns();

@@ -23,6 +23,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class TBRPrinter;
@@ -312,6 +313,12 @@ class TCustomBandReport : public TBRBasePanel, public IZpdReport {
   std::atomic<bool> available_ = true;
   // Background runs still holding the report.
   std::atomic<int> backgroundRuns_ = 0;
+  // A stop asked of the current run. A background run may be stopped
+  // before its thread has begun, so the request outlives the reset at
+  // the start of the run; the lock orders it with that reset and with
+  // the run's release of its printer.
+  std::mutex cancelLock_;
+  bool cancelRequested_ = false;
   bool pendingPageBreak_ = false;
   bool pendingColumnBreak_ = false;
   bool firstColumnArmed_ = false;

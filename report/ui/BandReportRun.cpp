@@ -86,7 +86,10 @@ bool TCustomBandReport::NewPrinter() {
   return true;
 }
 
-void TCustomBandReport::ReleasePrinter() { printer_.reset(); }
+void TCustomBandReport::ReleasePrinter() {
+  std::lock_guard g(cancelLock_);
+  printer_.reset();
+}
 
 void TCustomBandReport::UseCompositePrinter(TBRPrinter* printer) { compositePrinter_ = printer; }
 
@@ -167,6 +170,10 @@ void TCustomBandReport::PrintBackground() {
     return;
   }
   printer_->SetDestination(TBRDestination::Printer);
+  {
+    std::lock_guard g(cancelLock_);
+    cancelRequested_ = false;
+  }
   TForm* wait = obtainWaitForm(true);
   printer_->SetPreview(wait);
   TBRCreateReportThread::Start(this, wait);
@@ -220,7 +227,9 @@ void TCustomBandReport::PreviewModeless() {
 }
 
 void TCustomBandReport::Cancel() {
-  if (available_) return;
+  std::lock_guard g(cancelLock_);
+  if (available_ && backgroundRuns_ == 0) return;
+  cancelRequested_ = true;
   Cancelled = true;
   if (TBRPrinter* p = BRPrinter()) p->CancelRun();
 }

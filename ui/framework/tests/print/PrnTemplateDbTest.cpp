@@ -182,31 +182,42 @@ TEST_P(PrnTemplateDbTest, ADataErrorOfThePrintThreadShowsOnItsWaitForm) {
 }
 
 TEST_P(PrnTemplateDbTest, StopCancelsABackgroundPrint) {
-  const QString title = newTitle("stopped");
-  TPrnTemplate* t = makeTemplate(0);
-  t->Report->PrinterSettings()->PrinterIndex = queueIndex();
-  QPointer<QWidget> alive(t);
-  // The thread waits at its read until the user has stopped the print.
-  std::atomic<bool> stopped = false;
-  t->DynCDS->OrvaBeforeGetRecords = [&](TOrvaCDS*, TDOMDocument&) {
-    while (!stopped) QThread::msleep(5);
-  };
-  RunPrnTemplate(t, PrnModeBackground);
-  TZpdWaitForm* w = nullptr;
-  ASSERT_TRUE(waitUntil([&] { return (w = findWaitForm()) != nullptr; }));
-  QPointer<QWidget> form(w);
-  {
-    ModalSteps steps;
-    steps.Answer(mrYes);
-    w->btn_StopClick(nullptr);
-    EXPECT_EQ(steps.Messages, QStringList{QString::fromUtf8(SPrintStopQuestion)});
+  // Stopped as the print starts (most often before its thread has begun
+  // the run), and stopped while the thread reads its rows.
+  QStringList titles;
+  for (const bool atOnce : {true, false}) {
+    SCOPED_TRACE(atOnce ? "at once" : "during the read");
+    const QString title = newTitle(atOnce ? "stoppedatonce" : "stopped");
+    titles << title;
+    TPrnTemplate* t = makeTemplate(0);
+    t->Report->PrinterSettings()->PrinterIndex = queueIndex();
+    TBandReport* report = t->Report;
+    QPointer<QWidget> alive(t);
+    // The thread waits at its read until the user has stopped the print.
+    std::atomic<bool> stopped = atOnce;
+    t->DynCDS->OrvaBeforeGetRecords = [&](TOrvaCDS*, TDOMDocument&) {
+      while (!stopped) QThread::msleep(5);
+    };
+    RunPrnTemplate(t, PrnModeBackground);
+    if (atOnce) report->Cancel();
+    TZpdWaitForm* w = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (w = findWaitForm()) != nullptr || alive.isNull(); }));
+    QPointer<QWidget> form(w);
+    if (!atOnce) {
+      ModalSteps steps;
+      steps.Answer(mrYes);
+      w->btn_StopClick(nullptr);
+      EXPECT_EQ(steps.Messages, QStringList{QString::fromUtf8(SPrintStopQuestion)});
+      EXPECT_TRUE(w->Stopped);
+      stopped = true;
+    }
+    EXPECT_TRUE(waitUntil([&] { return alive.isNull() && form.isNull(); }));
   }
-  EXPECT_TRUE(w->Stopped);
-  stopped = true;
-  EXPECT_TRUE(waitUntil([&] { return alive.isNull() && form.isNull(); }));
   // Nothing reaches the queue.
   QThread::msleep(3000);
-  EXPECT_TRUE(QDir(qEnvironmentVariable("VIVUR_CUPS_OUT")).entryList({QStringLiteral("*%1*").arg(title)}).isEmpty());
+  for (const QString& title : titles)
+    EXPECT_TRUE(QDir(qEnvironmentVariable("VIVUR_CUPS_OUT")).entryList({QStringLiteral("*%1*").arg(title)}).isEmpty())
+        << title.toStdString();
 }
 
 }  // namespace
