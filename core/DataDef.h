@@ -330,6 +330,8 @@ class TDataDef : public TComponent {
   void AssignFrom(const TDataDef* source);
   void AddClonePair(TDataSetDef* source, TDataSetDef* clone) { clones_.emplace_back(source, clone); }
   TDataSetDef* GetClone(const TDataSetDef* source) const;
+  // The (definition, run-time copy) pairs of a private copy.
+  const std::vector<std::pair<TDataSetDef*, TDataSetDef*>>& Clones() const { return clones_; }
   TDataSetDef* FindCloneByDataSet(const TDataSet* ADataSet) const;
   TDataSet* FindCloneDataSet(const QString& ADSName) const;
 

@@ -4,6 +4,7 @@
 #include "client/ui/AccCltApp.h"
 
 #include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/Strings.h"
 
@@ -232,18 +233,28 @@ void TAccCltApp::CheckMarkNamesChanged(int kind) {
       if (kind != 0)
         refresh(dsd->FindField(QStringLiteral("tr_WageKind_CL")), 4);
     });
-  if (kind == 0)
-    return;
-  const struct {
-    const char *Module, *DSD, *Field;
-  } wageKinds[] = {{"ArtMD_DD_DM", "dsd_WageTranses", "tr_WageKind"},
-                   {"WPrgsDD_DM", "dsd_WFinPatLines", "fpl_TransWageKind"},
-                   {"WPrgsDD_DM", "dsd_PrnWFinPatLines", "fpl_TransWageKind"},
-                   {"WPrgsDD_DM", "dsd_WTransFinPatLines", "trfpl_TransWageKind"},
-                   {"WPrgsDD_DM", "dsd_PrnWTransFinPatLines", "trfpl_TransWageKind"}};
-  for (const auto& w : wageKinds)
-    if (TDataSetDef* dsd = findDSD(w.Module, w.DSD))
-      refresh(dsd->FindField(QString::fromLatin1(w.Field)), 4);
+  QStringList changed;
+  if (kind != 4)
+    changed << QStringLiteral("tr_CheckMarks");
+  if (kind != 0) {
+    changed << QStringLiteral("tr_WageKind_CL");
+    const struct {
+      const char *Module, *DSD, *Field;
+    } wageKinds[] = {{"ArtMD_DD_DM", "dsd_WageTranses", "tr_WageKind"},
+                     {"WPrgsDD_DM", "dsd_WFinPatLines", "fpl_TransWageKind"},
+                     {"WPrgsDD_DM", "dsd_PrnWFinPatLines", "fpl_TransWageKind"},
+                     {"WPrgsDD_DM", "dsd_WTransFinPatLines", "trfpl_TransWageKind"},
+                     {"WPrgsDD_DM", "dsd_PrnWTransFinPatLines", "trfpl_TransWageKind"}};
+    for (const auto& w : wageKinds) {
+      if (TDataSetDef* dsd = findDSD(w.Module, w.DSD))
+        refresh(dsd->FindField(QString::fromLatin1(w.Field)), 4);
+      if (!changed.contains(QLatin1String(w.Field)))
+        changed << QString::fromLatin1(w.Field);
+    }
+  }
+  // Open screens work on copies of the definitions and take the new names
+  // from them.
+  TDynamicCDS::ReloadPickListsEverywhere(changed);
 }
 
 void TAccCltApp::RebuildTBLCptFields() {

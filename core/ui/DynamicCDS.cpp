@@ -8,6 +8,9 @@
 #include "platform/ui/Forms.h"
 #include "platform/xml/DOMDocument.h"
 
+#include <mutex>
+#include <thread>
+
 namespace {
 
 // What both the dynamic dataset and its nested datasets give the definition
@@ -120,9 +123,34 @@ TVirtualField* FindAppVirtualField(int AContentId, bool AForPrint) {
 
 // The pictures of blob fields come with the datasets of screens (the data
 // core that binds definitions has no Qt Gui).
-TDynamicCDS::TDynamicCDS() : runtimeOwner_(std::make_unique<TComponent>(nullptr)) { EnsureGraphicSupport(); }
+namespace {
+
+// The datasets alive, each with the thread that made it.
+struct LiveDataSets {
+  std::mutex lock;
+  std::vector<std::pair<TDynamicCDS*, std::thread::id>> sets;
+};
+
+LiveDataSets& liveDataSets() {
+  static LiveDataSets l;
+  return l;
+}
+
+}  // namespace
+
+TDynamicCDS::TDynamicCDS() : runtimeOwner_(std::make_unique<TComponent>(nullptr)) {
+  EnsureGraphicSupport();
+  LiveDataSets& live = liveDataSets();
+  std::lock_guard g(live.lock);
+  live.sets.emplace_back(this, std::this_thread::get_id());
+}
 
 TDynamicCDS::~TDynamicCDS() {
+  {
+    LiveDataSets& live = liveDataSets();
+    std::lock_guard g(live.lock);
+    std::erase_if(live.sets, [this](const auto& e) { return e.first == this; });
+  }
   Close();
   for (auto& [def, src] : sources_) src->Free();
   if (runtimeDef_) runtimeDef_->Free();
@@ -222,6 +250,50 @@ TDataSource* TDynamicCDS::DataSourceOf(TDataSetDef* ADef) {
 }
 
 // ---- frames ------------------------------------------------------------------------
+
+void TDynamicCDS::ReloadPickLists(const QStringList& FieldNames) {
+  if (!runtimeDef_) return;
+  for (const auto& [design, copy] : runtimeDef_->Clones()) {
+    if (!design || !copy) continue;
+    for (const QString& name : FieldNames) {
+      TDDField* from = design->FindField(name);
+      TDDField* to = copy->FindField(name);
+      if (!from || !to || to->PickList()->ToStringList() == from->PickList()->ToStringList()) continue;
+      to->PickList()->Assign(from->PickList());
+      // Controls that keep their own items take them again; grids, texts
+      // and lists that read the definition as they draw are redrawn.
+      for (IZfdDefCtrl* ctl : controlsOfField(name, copy))
+        if (ctl->ZfdCtrlKind() == TZfdCtrlKind::CheckListBox) ctl->SetDefFieldDef(to);
+      const TDDFieldEditStyle es = to->GetEditStyle();
+      forEachControl([&](TComponent* c) {
+        IZfdDefCtrl* ctl = defCtrl(c);
+        if (!ctl || ctl->ZfdCtrlKind() != TZfdCtrlKind::Grid || ctl->DefDataSetDef() != copy) return;
+        auto* g = static_cast<IZfdDefGrid*>(ctl);
+        for (int i = 0; i < g->DefColumnCount(); ++i)
+          if (IZfdDefColumn* col = g->DefColumn(i);
+              col->DesignFieldName().compare(name, Qt::CaseInsensitive) == 0 && to->DataType() != dftBoolean &&
+              (es == desPickList || es == desPickListOnly))
+            col->SetPickList(to->PickList()->ToStringList());
+      });
+      if (TDataSet* ds = copy->BoundDataSet(); ds && ds->Active())
+        if (TField* field = ds->FindField(name)) RefreshFieldCtrls(field);
+    }
+  }
+}
+
+void TDynamicCDS::ReloadPickListsEverywhere(const QStringList& FieldNames) {
+  std::vector<TDynamicCDS*> sets;
+  {
+    LiveDataSets& live = liveDataSets();
+    std::lock_guard g(live.lock);
+    for (const auto& [ds, thread] : live.sets)
+      if (thread == std::this_thread::get_id()) sets.push_back(ds);
+  }
+  // Reloading touches no dataset's life, so the list stays good on this
+  // thread.
+  for (TDynamicCDS* ds : sets)
+    if (!ds->UsedInPrint()) ds->ReloadPickLists(FieldNames);
+}
 
 void TDynamicCDS::forEachControl(const std::function<void(TComponent*)>& proc) const {
   std::function<void(TComponent*)> walk = [&](TComponent* c) {

@@ -310,6 +310,13 @@ class TDynamicCDS : public TOrvaCDS, public IDefBoundDataSet {
   virtual void SetUpReports();
   // The data source of a run-time definition, made on first use.
   TDataSource* DataSourceOf(TDataSetDef* ADef);
+  // Takes the pick lists of the named fields anew from the definitions the
+  // run-time copy was made of (whose items the application renames while
+  // screens are open) and shows them on the controls of the fields.
+  void ReloadPickLists(const QStringList& FieldNames);
+  // The same on every dataset of this thread's open screens; datasets of
+  // prints keep the lists they started with.
+  static void ReloadPickListsEverywhere(const QStringList& FieldNames);
 
   void SetADOTimeOut(int Pct) override;
   void CheckRequiredFields(TDataSet* DataSet) override;

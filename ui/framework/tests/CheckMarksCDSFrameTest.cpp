@@ -1,7 +1,11 @@
 // The check-marks screen on both backends and roads, and the server's own
 // refusals that stand behind the client's guards: a report-only user's
 // change, a rename without the kind's facility or of another kind's mark.
+#include "controls/ZfdCheckListBox.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/CheckMarksCDSFrame.h"
@@ -26,17 +30,57 @@ void useMarkFields(TDynamicCDS& ds) {
   }
 }
 
+// An open screen over voucher lines: a grid column and a check-list box of
+// the check-mark field, on a dataset of its own holding one line.
+struct LinesScreen {
+  TForm* form = nullptr;
+  TZfdDBGrid* grid = nullptr;
+  TZfdCheckListBox* list = nullptr;
+  std::unique_ptr<TDynamicCDS> ds;
+
+  LinesScreen(TDataDef* dd, TDataSetDef* lines, quint32 bits) {
+    form = Create<TForm>(nullptr);
+    auto* frame = Create<TPanel>(form);
+    frame->SetParent(form);
+    grid = Create<TZfdDBGrid>(form);
+    grid->SetDataSetDef(lines);
+    grid->ZfdColumns(grid->Columns()->Add()->Index())->SetDesignFieldName(QStringLiteral("tr_CheckMarks"));
+    grid->SetParent(frame);
+    list = Create<TZfdCheckListBox>(form);
+    list->SetDataSetDef(lines);
+    list->SetFieldName(QStringLiteral("tr_CheckMarks"));
+    list->SetParent(frame);
+    ds = std::make_unique<TDynamicCDS>();
+    ds->SetDataDef(dd);
+    ds->RegisterFrame(frame);
+    ds->OpenOrCreate();
+    ds->Append();
+    ds->SetFieldInt(QStringLiteral("tr_CheckMarks"), int(bits));
+    ds->Post();
+  }
+  ~LinesScreen() {
+    ds.reset();
+    form->Free();
+  }
+  QString cellText() const { return grid->ZfdColumns(0)->DisplayText(); }
+};
+
 TEST_P(CheckMarksScreen, RenamingAMarkIsSavedAndReflectedAtOnce) {
   // A definition whose check-mark field shows the names of kind 0, as the
   // voucher screens' fields do.
   auto* module = Create<TComponent>(nullptr);
   auto* lines = Create<TDataSetDef>(module);
+  lines->TableName = QStringLiteral("_Transes");
   auto* marks = static_cast<TDDField*>(lines->Fields()->Add());
   marks->FieldName = QStringLiteral("tr_CheckMarks");
+  marks->SetDataType(dftInteger);
+  marks->SetEditStyle(desCheckList);
   for (int n = 0; n < 8; ++n) {
     marks->PickList()->Add(QStringLiteral("?"));
     marks->ValueList()->Add(QString::number(n));
   }
+  auto* dd = Create<TDataDef>(module);
+  dd->SetDataSetDef(lines);
   app->DefinitionModules = [module] { return std::vector<TComponent*>{module}; };
   struct Free {
     TComponent* m;
@@ -46,9 +90,12 @@ TEST_P(CheckMarksScreen, RenamingAMarkIsSavedAndReflectedAtOnce) {
       m->Free();
     }
   } freeModule{module, app};
+  // As after login: the definitions show the stored names.
+  app->CheckMarkNamesChanged(-1);
 
   TCheckMarksCDSFrame* f = ShowCheckMarks(nullptr, 0, 283, QStringLiteral("اسامي انواع تصفيه"));
   ASSERT_NE(f, nullptr);
+
   EXPECT_TRUE(f->Floating);
   EXPECT_EQ(f->Caption(), QStringLiteral("اسامي انواع تصفيه"));
   EXPECT_EQ(f->DynCDS->RecordCount(), 8);
@@ -56,12 +103,25 @@ TEST_P(CheckMarksScreen, RenamingAMarkIsSavedAndReflectedAtOnce) {
 
   f->DynCDS->SetRecNo(2);
   const int num = f->DynCDS->GetFieldInt(QStringLiteral("cm_Num"));
+  ASSERT_GT(num, 0);
+  // Two screens open before the rename, with a line marked with the mark
+  // (and with mark 0 as well on the second).
+  const QString name0 = app->GetCheckMarkName(0, 0);
+  LinesScreen one(dd, lines, 1u << num), two(dd, lines, (1u << num) | 1u);
+  ASSERT_EQ(one.list->Items()->Strings(num), app->GetCheckMarkName(0, num));
   f->DynCDS->Edit();
   f->DynCDS->SetFieldStr(QStringLiteral("cm_Name"), QStringLiteral("كنترل چكها"));
   f->DynCDS->Post();
   EXPECT_EQ(markName(*conn, 0, num), QStringLiteral("كنترل چكها")) << "saved at once";
   EXPECT_EQ(app->GetCheckMarkName(0, num), QStringLiteral("كنترل چكها"));
   EXPECT_EQ(marks->PickList()->Strings(num), QStringLiteral("كنترل چكها")) << "the field of another screen";
+  for (LinesScreen* s : {&one, &two}) {
+    EXPECT_EQ(s->list->Items()->Strings(num), QStringLiteral("كنترل چكها"));
+    EXPECT_EQ(s->list->GetCheckedBits(), quint32(s->ds->GetFieldInt(QStringLiteral("tr_CheckMarks"))))
+        << "the marks stay checked";
+    EXPECT_TRUE(s->cellText().contains(QStringLiteral("كنترل چكها"))) << s->cellText().toStdString();
+  }
+  EXPECT_TRUE(two.cellText().contains(name0)) << "the other mark keeps its name";
 
   // The set of marks is fixed: insert and delete do nothing.
   EXPECT_THROW(f->DynCDS->Insert(), EAbort);
