@@ -131,8 +131,8 @@ TEST_P(OwnConnectionTest, ABackgroundPrintReadsOnItsOwnConnectionWhileTheScreenR
   frame->Free();
   release();
 
-  ASSERT_TRUE(waitUntil([&] { return alive.isNull(); }));
-  EXPECT_EQ(findWaitForm(), nullptr);
+  // The template and the wait form go in separate releases.
+  ASSERT_TRUE(waitUntil([&] { return alive.isNull() && findWaitForm() == nullptr; }));
   EXPECT_NE(readOn.load(), QThread::currentThread());
   ASSERT_NE(own, nullptr);
   EXPECT_EQ(readThrough.load(), own);

@@ -157,7 +157,8 @@ TEST_P(PrnTemplateDbTest, BackgroundPrintReadsOnThePrintThread) {
     // A server module of its own, over its own database connection.
     EXPECT_EQ(modulesMade, made + 1);
   }
-  EXPECT_EQ(findWaitForm(), nullptr);
+  // Released apart from the template, after it.
+  EXPECT_TRUE(waitUntil([&] { return findWaitForm() == nullptr; }));
 }
 
 TEST_P(PrnTemplateDbTest, ADataErrorOfThePrintThreadShowsOnItsWaitForm) {
