@@ -54,6 +54,12 @@ class DynamicCDSDbTest : public DbBackendTest {
     module.reset();
     DbBackendTest::TearDown();
   }
+  // A dataset over the test definition, served by the module.
+  void serve(TDynamicCDS& cds) {
+    cds.AppServer = broker.get();
+    cds.ProviderName = QString::fromLatin1(TheDSPName);
+    cds.SetDataDef(dm->dd());
+  }
   TestHost host;
   HostScope scope{&host};
   std::unique_ptr<TServerModule> module;
@@ -107,9 +113,7 @@ TEST_P(DynamicCDSDbTest, FormOpensEditsAndAppliesThroughItsDefinition) {
   MastersForm f(dm);
   TDynamicCDS cds;
   cds.Name = QStringLiteral("MstCDS");
-  cds.AppServer = broker.get();
-  cds.ProviderName = QString::fromLatin1(TheDSPName);
-  cds.SetDataDef(dm->dd());
+  serve(cds);
   cds.RegisterFrame(f.form);
   cds.Open();
 
@@ -177,10 +181,8 @@ TEST_P(DynamicCDSDbTest, FormOpensEditsAndAppliesThroughItsDefinition) {
 TEST_P(DynamicCDSDbTest, ServerSearchSendsTheMainDefinition) {
   MastersForm f(dm);
   TDynamicCDS cds;
-  cds.AppServer = broker.get();
-  cds.ProviderName = QString::fromLatin1(TheDSPName);
+  serve(cds);
   cds.PacketRecords = 2;
-  cds.SetDataDef(dm->dd());
   cds.RegisterFrame(f.form);
   cds.Open();
   ASSERT_EQ(cds.RecordCount(), 2);
@@ -192,9 +194,7 @@ TEST_P(DynamicCDSDbTest, ServerSearchSendsTheMainDefinition) {
 
 TEST_P(DynamicCDSDbTest, StaticStatementFillsAnotherDataSet) {
   TDynamicCDS cds;
-  cds.AppServer = broker.get();
-  cds.ProviderName = QString::fromLatin1(TheDSPName);
-  cds.SetDataDef(dm->dd());
+  serve(cds);
   TClientDataSet target;
   cds.ExecStaticSQL(QStringLiteral("select m_Code, m_Name from _TstMst where m_Code > 10 order by m_Code"), &target,
                     nullptr);
@@ -212,9 +212,7 @@ TEST_P(DynamicCDSDbTest, KeysNoControlShowsAreReadForChangesAndDeletes) {
   dm->lines()->FindField(QStringLiteral("l_Num"))->AlwaysUsed = false;
   MastersForm f(dm);
   TDynamicCDS cds;
-  cds.AppServer = broker.get();
-  cds.ProviderName = QString::fromLatin1(TheDSPName);
-  cds.SetDataDef(dm->dd());
+  serve(cds);
   cds.RegisterFrame(f.form);
   cds.Open();
   TDataSet* lines = f.lineGrid->DataSource()->DataSet();

@@ -93,6 +93,12 @@ bool isDataCtrl(TZfdCtrlKind k) {
 
 bool isPickStyle(TDDFieldEditStyle s) { return s == desPickList || s == desPickListOnly || s == desCheckList; }
 bool isEllipsisStyle(TDDFieldEditStyle s) { return s == desEllipsis || s == desEllipsisOnly; }
+// A grid column of the field offers the field's pick list (a boolean offers
+// its display values, a check list its dialog).
+bool columnTakesPickList(const TDDField* f) {
+  const TDDFieldEditStyle es = f->GetEditStyle();
+  return f->DataType() != dftBoolean && (es == desPickList || es == desPickListOnly);
+}
 
 // A field's choices must exist before a control offers them.
 void checkChoices(const TDDField* f) {
@@ -264,17 +270,15 @@ void TDynamicCDS::ReloadPickLists(const QStringList& FieldNames) {
       // and lists that read the definition as they draw are redrawn.
       for (IZfdDefCtrl* ctl : controlsOfField(name, copy))
         if (ctl->ZfdCtrlKind() == TZfdCtrlKind::CheckListBox) ctl->SetDefFieldDef(to);
-      const TDDFieldEditStyle es = to->GetEditStyle();
-      forEachControl([&](TComponent* c) {
-        IZfdDefCtrl* ctl = defCtrl(c);
-        if (!ctl || ctl->ZfdCtrlKind() != TZfdCtrlKind::Grid || ctl->DefDataSetDef() != copy) return;
-        auto* g = static_cast<IZfdDefGrid*>(ctl);
-        for (int i = 0; i < g->DefColumnCount(); ++i)
-          if (IZfdDefColumn* col = g->DefColumn(i);
-              col->DesignFieldName().compare(name, Qt::CaseInsensitive) == 0 && to->DataType() != dftBoolean &&
-              (es == desPickList || es == desPickListOnly))
-            col->SetPickList(to->PickList()->ToStringList());
-      });
+      if (columnTakesPickList(to))
+        forEachControl([&](TComponent* c) {
+          IZfdDefCtrl* ctl = defCtrl(c);
+          if (!ctl || ctl->ZfdCtrlKind() != TZfdCtrlKind::Grid || ctl->DefDataSetDef() != copy) return;
+          auto* g = static_cast<IZfdDefGrid*>(ctl);
+          for (int i = 0; i < g->DefColumnCount(); ++i)
+            if (g->DefColumn(i)->DesignFieldName().compare(name, Qt::CaseInsensitive) == 0)
+              g->DefColumn(i)->SetPickList(to->PickList()->ToStringList());
+        });
       if (TDataSet* ds = copy->BoundDataSet(); ds && ds->Active())
         if (TField* field = ds->FindField(name)) RefreshFieldCtrls(field);
     }
@@ -532,7 +536,7 @@ void TDynamicCDS::BindGrid(IZfdDefGrid* AGrid) {
       col->SetEllipsisButton(true);
     } else if (f->DataType() == dftBoolean) {
       col->SetPickList(f->BoolDisplayVals.split(QLatin1Char(';')));
-    } else if (es == desPickList || es == desPickListOnly) {
+    } else if (columnTakesPickList(f)) {
       col->SetPickList(f->PickList()->ToStringList());
     } else if (es == desCheckList) {
       col->SetEllipsisButton(true);

@@ -1,5 +1,6 @@
 // The colour box's items by style, its selection of colours outside the
 // list, and the string grid's notice at the end of a user's resize.
+#include "FormHost.h"
 #include "InputSim.h"
 #include "platform/ui/ColorBox.h"
 #include "platform/ui/ComCtrls.h"
@@ -9,23 +10,8 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
-namespace {
-
-struct Host {
-  TForm* form = Create<TForm>(nullptr);
-  ~Host() { form->Free(); }
-  template <class T>
-  T* Add() {
-    T* c = Create<T>(form);
-    c->SetParent(form);
-    return c;
-  }
-};
-
-}  // namespace
-
 TEST(ColorBox, StyleDecidesTheItemsAndTheirNames) {
-  Host h;
+  FormHost h;
   auto* box = h.Add<TColorBox>();
   struct Case {
     TColorBoxStyle style;
@@ -48,7 +34,7 @@ TEST(ColorBox, StyleDecidesTheItemsAndTheirNames) {
 }
 
 TEST(ColorBox, AColourOutsideTheListGoesToTheCustomEntry) {
-  Host h;
+  FormHost h;
   auto* box = h.Add<TColorBox>();
   box->SetSelected(clRed);
   EXPECT_EQ(box->ColorName(box->ItemIndex()), "clRed");
@@ -75,7 +61,7 @@ struct SizedGrid : TStringGrid {
 }  // namespace
 
 TEST(StringGrid, AResizeWithTheMouseDownIsToldWhenTheButtonComesUp) {
-  Host h;
+  FormHost h;
   auto* grid = h.Add<SizedGrid>();
   h.form->Show();
   grid->SetColWidths(1, 80);  // by code: only the width notice

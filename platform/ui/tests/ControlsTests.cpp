@@ -1,4 +1,5 @@
 // Behaviour of the standard controls that screens rely on.
+#include "FormHost.h"
 #include "InputSim.h"
 #include "QtPrint.h"
 #include "platform/ui/ComCtrls.h"
@@ -17,23 +18,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
-
-struct Host {
-  TForm* form = Create<TForm>(nullptr);
-  ~Host() { form->Free(); }
-  template <class T>
-  T* Add(TWinControl* parent = nullptr) {
-    T* c = Create<T>(form);
-    c->SetParent(parent ? parent : form);
-    return c;
-  }
-};
-
-}  // namespace
-
 TEST(Controls, CheckBoxClicksWhenItsStateChanges) {
-  Host h;
+  FormHost h;
   auto* cb = h.Add<TCheckBox>();
   int clicks = 0;
   cb->OnClick = [&](TObject*) { ++clicks; };
@@ -52,7 +38,7 @@ TEST(Controls, CheckBoxClicksWhenItsStateChanges) {
 }
 
 TEST(Controls, RadioButtonsOfOneParentExcludeEachOther) {
-  Host h;
+  FormHost h;
   auto* p1 = h.Add<TPanel>();
   auto* a = h.Add<TRadioButton>(p1);
   auto* b = h.Add<TRadioButton>(p1);
@@ -66,7 +52,7 @@ TEST(Controls, RadioButtonsOfOneParentExcludeEachOther) {
 }
 
 TEST(Controls, SpeedButtonGroups) {
-  Host h;
+  FormHost h;
   auto* a = h.Add<TSpeedButton>();
   auto* b = h.Add<TSpeedButton>();
   a->SetGroupIndex(1);
@@ -101,7 +87,7 @@ TEST(Controls, BitButtonKindDecidesDefaultAndCancel) {
       {bkIgnore, mrIgnore, false, false}, {bkAll, mrAll, false, false},  {bkHelp, mrNone, false, false},
       {bkClose, mrNone, false, false},
   };
-  Host h;
+  FormHost h;
   for (const Case& c : cases) {
     // Each kind over a button that an earlier kind made default and cancel:
     // the new kind's flags replace both.
@@ -122,7 +108,7 @@ TEST(Controls, BitButtonKindDecidesDefaultAndCancel) {
 }
 
 TEST(Controls, PageControlSwitchesPagesAndMayRefuse) {
-  Host h;
+  FormHost h;
   auto* pc = h.Add<TPageControl>();
   pc->SetBounds(0, 0, 300, 200);
   auto* p1 = Create<TTabSheet>(h.form);
@@ -170,7 +156,7 @@ class TAccountNode : public TTreeNode {
 }  // namespace
 
 TEST(Controls, TreeViewNodeClassesAndLazyExpansion) {
-  Host h;
+  FormHost h;
   auto* tv = h.Add<TTreeView>();
   tv->OnCreateNodeClass = [](TObject*, TTreeNodeClass& cls) {
     cls = [](TTreeNodes* o) { return new TAccountNode(o); };
@@ -238,7 +224,7 @@ void typeLabel(TTreeView* tv, const QString& text, bool enter = true) {
 // the label or, raising, keeps the old one; labels set by code and
 // cancelled edits tell nobody.
 TEST(Controls, TreeViewLabelEditsAreAskedToldAndRefusable) {
-  Host h;
+  FormHost h;
   auto* tv = h.Add<TTreeView>();
   tv->SetBounds(0, 0, 200, 150);
   h.form->Show();
@@ -297,7 +283,7 @@ TEST(Controls, TreeViewLabelEditsAreAskedToldAndRefusable) {
 // Moving a node with its subtree: last child of another, back to the top,
 // before a sibling.
 TEST(Controls, TreeViewNodesMoveWithTheirSubtrees) {
-  Host h;
+  FormHost h;
   auto* tv = h.Add<TTreeView>();
   TTreeNode* a = tv->Items()->Add(nullptr, "a");
   TTreeNode* b = tv->Items()->Add(nullptr, "b");
@@ -319,7 +305,7 @@ TEST(Controls, TreeViewNodesMoveWithTheirSubtrees) {
 }
 
 TEST(Controls, StringGridCellsAndFixedCells) {
-  Host h;
+  FormHost h;
   auto* g = h.Add<TStringGrid>();
   g->SetColCount(3);
   g->SetRowCount(4);
@@ -344,7 +330,7 @@ TEST(Controls, StringGridCellsAndFixedCells) {
 }
 
 TEST(Controls, StringGridCellsAreDrawnByTheScreen) {
-  Host h;
+  FormHost h;
   auto* g = h.Add<TStringGrid>();
   g->SetBounds(0, 0, 400, 200);
   g->SetColCount(3);
@@ -368,7 +354,7 @@ TEST(Controls, StringGridCellsAreDrawnByTheScreen) {
 }
 
 TEST(Controls, StatusPanelsRunFromTheReadingStart) {
-  Host h;
+  FormHost h;
   auto* sb = h.Add<TStatusBar>();
   h.form->SetClientWidth(300);
   sb->Panels()->Add()->SetWidth(100);
@@ -382,7 +368,7 @@ TEST(Controls, StatusPanelsRunFromTheReadingStart) {
 }
 
 TEST(Controls, SplitterResizesItsNeighbour) {
-  Host h;
+  FormHost h;
   h.form->SetClientWidth(400);
   auto* side = h.Add<TPanel>();
   side->SetWidth(100);
@@ -404,7 +390,7 @@ TEST(Controls, SplitterResizesItsNeighbour) {
 }
 
 TEST(Controls, ComboStylesAndItemIndex) {
-  Host h;
+  FormHost h;
   auto* cb = h.Add<TComboBox>();
   cb->Items()->SetStrings({"b", "a", "c"});
   cb->SetItemIndex(1);
@@ -428,7 +414,7 @@ TEST(Controls, ComboStylesAndItemIndex) {
 }
 
 TEST(Controls, SimpleComboShowsItsListUnderTheEdit) {
-  Host h;
+  FormHost h;
   auto* cb = h.Add<TComboBox>();
   cb->SetBounds(10, 10, 145, 120);
   cb->Items()->SetStrings({"a", "b", "c"});
@@ -468,7 +454,7 @@ TEST(Controls, SimpleComboShowsItsListUnderTheEdit) {
 }
 
 TEST(Controls, ListBoxesAndCheckMarks) {
-  Host h;
+  FormHost h;
   auto* clb = h.Add<TCheckListBox>();
   clb->Items()->SetStrings({"x", "y"});
   clb->SetChecked(1, true);
@@ -508,7 +494,7 @@ TEST(Controls, PictureDataKeepsWhatItCannotShow) {
 }
 
 TEST(Controls, ImageDestRectTruncates) {
-  Host h;
+  FormHost h;
   auto* im = h.Add<TImage>();
   im->SetBounds(0, 0, 100, 50);
   QImage img(30, 20, QImage::Format_RGB32);
@@ -525,7 +511,7 @@ TEST(Controls, ImageDestRectTruncates) {
 }
 
 TEST(Controls, ProgressBarStepsAndWraps) {
-  Host h;
+  FormHost h;
   auto* p = h.Add<TProgressBar>();
   p->SetPosition(95);
   p->StepIt();
@@ -554,7 +540,7 @@ TEST(Controls, TimerRunsOnlyWhenEnabledAndNotLoading) {
 }
 
 TEST(Controls, EventsAreEmptyUntilAssigned) {
-  Host h;
+  FormHost h;
   auto* b = h.Add<TButton>();
   EXPECT_FALSE(b->OnClick);
   b->Click();  // nothing assigned: nothing happens
@@ -602,7 +588,7 @@ TEST(Controls, Ctl3DAndBorderStyleFromStoredText) {
 }
 
 TEST(Controls, HintsShowWhereShowHintIsOnOwnOrInherited) {
-  Host h;
+  FormHost h;
   auto* panel = h.Add<TPanel>();
   auto* edit = h.Add<TEdit>(panel);
   edit->SetHint(QString::fromUtf8("كد حساب"));

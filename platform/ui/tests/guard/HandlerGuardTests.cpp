@@ -1,6 +1,7 @@
 // A handler that raises while Qt is delivering the user's action (a click,
 // a key, a menu command, a tab, a timer, a paint) has its error shown as the
 // program shows errors and leaves the event loop running; EAbort is silent.
+#include "FormHost.h"
 #include "InputSim.h"
 #include "QtPrint.h"
 #include "platform/ui/ActnList.h"
@@ -25,18 +26,11 @@ namespace {
 
 using Handler = std::function<void()>;
 
-struct Host {
-  TForm* form = Create<TForm>(nullptr);
+// Handlers run as the user would see them: on a form on the screen.
+struct Host : FormHost {
   Host() {
     form->SetBounds(0, 0, 400, 300);
     form->Show();
-  }
-  ~Host() { form->Free(); }
-  template <class T>
-  T* Add(TWinControl* parent = nullptr) {
-    T* c = Create<T>(form);
-    c->SetParent(parent ? parent : form);
-    return c;
   }
 };
 
