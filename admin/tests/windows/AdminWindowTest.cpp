@@ -26,11 +26,14 @@
 #include "platform/ui/ShowException.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/xml/DOMDocument.h"
+#include "core/XMLUtils.h"
 #include "server/AccUserSessions.h"
 #include "server/OrvaVQSrvDM.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
 #include "ui/framework/AppUtils.h"
+#include "platform/data/AppServer.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QBuffer>
@@ -390,4 +393,155 @@ TEST(UserListDlg, ShowsTheUsersAndAsksForTheOperation) {
   EXPECT_EQ(users.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts),
             (QStringList{QStringLiteral("ali"), QStringLiteral("reza")}));
   EXPECT_FALSE(TUserListDlg::Execute(QStringLiteral("\rali"), operation));
+}
+
+namespace {
+
+// A server that answers the caller and engine questions with what a test
+// gives: the engine check's own rules, whatever engine runs.
+class TCannedEngine : public IAppServer {
+ public:
+  explicit TCannedEngine(QString engineReply) : engineReply_(std::move(engineReply)) {}
+  QByteArray AS_GetRecords(const QString&, int, int&, int, const QString&, QByteArray&, QString&) override {
+    throw Exception(QStringLiteral("not served"));
+  }
+  QByteArray AS_ApplyUpdates(const QString&, const QByteArray&, int, int&, QString&) override {
+    throw Exception(QStringLiteral("not served"));
+  }
+  QVariant AS_DataRequest(const QString&, const QVariant& data) override {
+    TDOMDocument req;
+    req.loadXML(data.toString());
+    switch (GetXMLAttrInt(req.documentElement(), QStringLiteral("ReqNo"))) {
+      case AdminReqCaller: return QStringLiteral("<_RSLT ErrNo=\"0\" Admin=\"1\" User=\"keeper\" Engine=\"PostgreSQL\"/>");
+      case AdminReqEngine: return engineReply_;
+      default: return QStringLiteral("<_RSLT ErrNo=\"1\" ErrStr=\"not served\"/>");
+    }
+  }
+  QByteArray AS_RowRequest(const QString&, const QByteArray&, int, QString&) override {
+    throw Exception(QStringLiteral("not served"));
+  }
+  QStringList AS_GetProviderNames() override { return {}; }
+
+ private:
+  QString engineReply_;
+};
+
+}  // namespace
+
+TEST_F(AdminWindowTest, TheStartUpChecksDecideWhetherTheWindowOpens) {
+  makeLocalSystem();
+  struct Case {
+    const char* What;
+    int BaseVersion;  // 0: no base database
+    int Result;
+    QStringList Messages;
+  };
+  const Case cases[] = {
+      {"no base database", 0, StartUpZeroDBFailed, {text(SZeroDBNotFound)}},
+      {"an older base database", 501, StartUpZeroDBFailed, {text(SZeroDBOlder)}},
+      {"the base database of this version", 502, 0, {}},
+      {"a newer base database", 503, StartUpZeroDBFailed | StartUpVersionConflict, {text(SZeroDBNewer)}},
+  };
+  const QString base = QString::fromLatin1(SVivURZeroDBName);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    if (server->exists(base))
+      server->dropDatabase(base);
+    if (c.BaseVersion != 0) {
+      makeLocalSystem(base);
+      open(base)->execute(QStringLiteral("update _orva_SysInf set orvsys_Version = ?"), {DbValue(c.BaseVersion)});
+    }
+    ModalSteps steps;
+    for (int i = 0; i < c.Messages.size(); ++i)
+      steps.Answer(mrOk);
+    int result = -1;
+    TVivURAdminMainForm* w = window(result);
+    EXPECT_EQ(result, c.Result);
+    EXPECT_EQ(w->ZeroDBPresent, c.Result == 0);
+    EXPECT_EQ(w->EngineName, QStringLiteral("SQLite"));
+    EXPECT_EQ(steps.Messages, c.Messages);
+    w->Free();
+  }
+
+  // An engine that cannot be reached, or is older than the program needs,
+  // ends the checks with flag 2 and names the engine.
+  const struct {
+    const char* What;
+    QString Reply;
+    QString Message;
+  } engines[] = {
+      {"down", QStringLiteral("<_RSLT ErrNo=\"%1\" ErrStr=\"connection refused\"/>").arg(AdminErrEngineDown),
+       FormatV(text(SEngineDown), QStringLiteral("PostgreSQL"))},
+      {"too old",
+       QStringLiteral("<_RSLT ErrNo=\"0\" Engine=\"PostgreSQL\" Ver=\"14.9\" Major=\"14\" MinMajor=\"15\"/>"),
+       FormatV(text(SEngineTooOld), QStringLiteral("PostgreSQL"), QStringLiteral("14.9"), 15)},
+  };
+  for (const auto& e : engines) {
+    SCOPED_TRACE(e.What);
+    TCannedEngine canned(e.Reply);
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    auto* w = Create<TVivURAdminMainForm>(nullptr, TAdminMode::Embedded);
+    w->LocalServer = &canned;
+    int result = -1;
+    w->RunStartUpChecks(result);
+    EXPECT_EQ(result, StartUpEngineFailed);
+    EXPECT_EQ(steps.Messages, QStringList{e.Message});
+    w->Free();
+  }
+}
+
+TEST_F(AdminWindowTest, AFailingReadComesBackInTheOperationsMessage) {
+  makeLocalSystem();
+  int result = 0;
+  TVivURAdminMainForm* w = nullptr;
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    w = window(result);
+  }
+  struct Free {
+    TVivURAdminMainForm* f;
+    ~Free() { f->Free(); }
+  } free{w};
+  w->Show();
+  ProcessMessages();
+  // A Christian start date reads left to right after its mark.
+  open()->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
+                  {DbValue::fromDateTime(EncodeDate(2024, 3, 20))});
+  w->LoadDBList();
+  EXPECT_EQ(fieldText(w, "dbl_StartDate"), QChar(0x200E) + DateToStr(EncodeDate(2024, 3, 20)));
+  TOrvaDBList infos;
+  w->BuildDBInfList(infos);
+  ASSERT_EQ(infos.Count(), 1);
+  EXPECT_EQ(infos.Items(0)->DBName, Local);
+  EXPECT_EQ(infos.Items(0)->CompanyName, text("سيستم اطلاعاتي محلي"));
+
+  // Enter opens the system information as a double-click does; with a
+  // shift key it is the grid's.
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      EXPECT_NE(dynamic_cast<TSysInfDlg*>(f), nullptr);
+      f->SetModalResult(mrCancel);
+    });
+    quint16 key = 13;
+    RunShowingException([&] { w->dbg_DBListKeyDown(w->dbg_DBList, key, 0); });
+    EXPECT_EQ(key, 0);
+    key = 13;
+    w->dbg_DBListKeyDown(w->dbg_DBList, key, 1u << ssShift);
+    EXPECT_EQ(key, 13);
+  }
+
+  // The row is gone when the command reads it: the read's own message,
+  // followed by the server's text.
+  open()->execute(QStringLiteral("delete from _orva_SysInf"));
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  RunShowingException([&] { w->mi_EditSysInf->Click(); });
+  ProcessMessages();
+  ASSERT_EQ(steps.Messages.size(), 1);
+  const QString prefix = text(SReadSysInfFailed) + text(SServerReturnedError).section(QStringLiteral("%s"), 0, 0);
+  EXPECT_TRUE(steps.Messages[0].startsWith(prefix)) << steps.Messages[0].toStdString();
+  EXPECT_TRUE(steps.Messages[0].contains(QStringLiteral("Could not read SysInf for _VivURPelo")));
 }
