@@ -25,6 +25,23 @@ QString selectList() {
   return cols.join(QStringLiteral(", "));
 }
 
+// The one row of the system table, read with the given columns; a table or
+// column that is not there, or a table without a row, is a database
+// without system information.
+std::unique_ptr<DbCursor> sysInfRow(DbConnection& conn, const QString& columns, const QString& name) {
+  std::unique_ptr<DbCursor> cur;
+  try {
+    cur = conn.query(QStringLiteral("select %1 from _orva_SysInf").arg(columns));
+  } catch (const EDbError& e) {
+    if (!isMissingObject(e))
+      throw;
+    throw EAdminNoSysInf(FormatV(QString::fromLatin1(SNoSysInfRead), name));
+  }
+  if (!cur->next())
+    throw EAdminNoSysInf(FormatV(QString::fromLatin1(SNoSysInfRead), name));
+  return cur;
+}
+
 // The engine of an SQLite data folder: the library linked into the server.
 class SqliteDbAdmin : public DbAdmin {
  public:
@@ -115,31 +132,12 @@ std::optional<TDBListRow> DbAdmin::describe(const QString& name) const {
 
 int DbAdmin::databaseVersion(const QString& name) const {
   auto conn = open(name);
-  std::unique_ptr<DbCursor> cur;
-  try {
-    cur = conn->query(QStringLiteral("select orvsys_Version from _orva_SysInf"));
-  } catch (const EDbError& e) {
-    if (!isMissingObject(e))
-      throw;
-    throw EAdminNoSysInf(FormatV(QString::fromLatin1(SNoSysInfRead), name));
-  }
-  if (!cur->next())
-    throw EAdminNoSysInf(FormatV(QString::fromLatin1(SNoSysInfRead), name));
-  return cur->value(0).toInt();
+  return sysInfRow(*conn, QStringLiteral("orvsys_Version"), name)->value(0).toInt();
 }
 
 TSysInfRec DbAdmin::readSysInf(const QString& name) const {
   auto conn = open(name);
-  std::unique_ptr<DbCursor> cur;
-  try {
-    cur = conn->query(QStringLiteral("select %1 from _orva_SysInf").arg(selectList()));
-  } catch (const EDbError& e) {
-    if (!isMissingObject(e))
-      throw;
-    throw EAdminNoSysInf(FormatV(QString::fromLatin1(SNoSysInfRead), name));
-  }
-  if (!cur->next())
-    throw EAdminNoSysInf(FormatV(QString::fromLatin1(SNoSysInfRead), name));
+  auto cur = sysInfRow(*conn, selectList(), name);
   TSysInfRec rec;
   int i = 0;
   for (const TSysInfColumn& c : SysInfColumns()) {

@@ -102,21 +102,17 @@ QString administratorsText(const char* first, const QString& account) {
 
 const QChar LRM(0x200E);
 
-// vivur-server on this machine: the port and address of the machine's
-// server settings; an address that listens everywhere is reached on
-// loopback.
-QString localAppServerHost() {
-  const TServerSettings s = TServerSettings::Load();
-  QString address = s.Endpoint.ListenAddress.trimmed();
+}  // namespace
+
+QString LocalAppServerHost(const QString& listenAddress, int port) {
+  QString address = listenAddress.trimmed();
   if (address.isEmpty() || address == QLatin1String("0.0.0.0") || address == QLatin1String("::") ||
       TAppServerEndpoint::IsLoopback(address))
     address = QStringLiteral("127.0.0.1");
   else if (address.contains(QLatin1Char(':')))
     address = QLatin1Char('[') + address + QLatin1Char(']');
-  return s.Endpoint.Port > 0 ? QStringLiteral("%1:%2").arg(address).arg(s.Endpoint.Port) : address;
+  return port > 0 ? QStringLiteral("%1:%2").arg(address).arg(port) : address;
 }
-
-}  // namespace
 
 TAdminMainForm::TAdminMainForm(TComponent* owner, TAdminMode mode)
     : TForm(owner),
@@ -128,7 +124,8 @@ TAdminMainForm::TAdminMainForm(TComponent* owner, TAdminMode mode)
     // The connection to vivur-server on this machine; the account and its
     // password are asked as the login asks them, and kept in memory only.
     dcomConn_ = std::make_unique<THttpConnection>(QStringLiteral("DCOMConn"));
-    dcomConn_->SetComputerName(localAppServerHost());
+    const TServerSettings settings = TServerSettings::Load();
+    dcomConn_->SetComputerName(LocalAppServerHost(settings.Endpoint.ListenAddress, settings.Endpoint.Port));
     dcomConn_->OnGetCredentials = [](const QString& host, const QString& refusal, QString& user, QString& password) {
       if (!refusal.isEmpty())
         ShowMessageDlg(refusal, mtError, MsgBtn(mbOK));

@@ -98,6 +98,11 @@ enum : int {
 // A result with any of these closes the window (or keeps it from showing).
 inline constexpr int StartUpFatalFlags = StartUpEnvironmentFailed | StartUpEngineFailed | StartUpVersionConflict;
 
+// vivur-server on this machine as the stand-alone window reaches it, from
+// the machine's server settings: an address that listens everywhere is
+// reached on loopback; no port: the transport's default.
+QString LocalAppServerHost(const QString& listenAddress, int port);
+
 // How strictly CheckCurrentDB looks at the current row.
 enum class TCurrentDBCheck { Present, Version };
 

@@ -116,12 +116,13 @@ TEST_F(AdminToolTest, ANewUserSetsTheStartDateAndTheHomeFrameShowsItsYear) {
 namespace {
 
 // The stand-alone window over the built vivur-server: the server's machine
-// settings, a throwaway account and the regional format the window checks.
+// settings, its databases, a throwaway account and the regional format the
+// window checks.
 class StandAloneAdminTest : public ::testing::TestWithParam<DbBackend> {
  protected:
   void SetUp() override {
-    cfg = DbTesting::serverConfig(GetParam());
-    VIVUR_REQUIRE(cfg.has_value(), "PostgreSQL server (scripts/test-services.sh start)");
+    auto pg = DbTesting::serverConfig(GetParam());
+    VIVUR_REQUIRE(pg.has_value(), "PostgreSQL server (scripts/test-services.sh start)");
     if (geteuid() != 0)
       GTEST_SKIP() << "making a PAM account needs root";
     InitDateFormats();
@@ -129,19 +130,34 @@ class StandAloneAdminTest : public ::testing::TestWithParam<DbBackend> {
     savedLocale = qgetenv("LC_ALL");
     qputenv("LC_ALL", "fa_IR.UTF-8");
     appUtils = std::make_unique<TAppUtils>(nullptr);
+    dbCfg = *pg;
+    // On SQLite the data folder is the test's own.
+    if (sqlite())
+      dbCfg.DataFolder = testkit::tempDir();
+    dbServer = std::make_unique<DbServer>(dbCfg);
   }
   void TearDown() override {
+    if (window)
+      window->Free();
+    responder.reset();
     appUtils.reset();
+    for (const QString& n : made)
+      try {
+        dbServer->dropDatabase(n);
+      } catch (const Exception&) {
+      }
     if (savedLocale.isEmpty())
       qunsetenv("LC_ALL");
     else
       qputenv("LC_ALL", savedLocale);
   }
-  // A database of the server at the program's version.
-  QString addDatabase(DbServer& server, const QString& name = QString()) {
+  bool sqlite() const { return GetParam() == DbBackend::SQLite; }
+  // A database of the server at the program's version, dropped with the
+  // test (after the server process has ended).
+  QString addDatabase(const QString& name = QString()) {
     const QString n = name.isEmpty() ? DbTesting::uniqueDatabaseName() : name;
-    server.createDatabase(n);
-    ServerSchema::upgrade(*server.open(n));
+    dbServer->createDatabase(n);
+    ServerSchema::upgrade(*dbServer->open(n));
     made << n;
     return n;
   }
@@ -150,28 +166,37 @@ class StandAloneAdminTest : public ::testing::TestWithParam<DbBackend> {
     const group* gr = pw ? getgrgid(pw->pw_gid) : nullptr;
     return gr ? QString::fromLocal8Bit(gr->gr_name) : QString();
   }
-  // Opens the window as "vivur --admin" does, on the server at `host`.
-  TVivURAdminMainForm* openWindow(const QString& host, const testkit::ThrowawayAccount& account) {
-    auto* w = Create<TVivURAdminMainForm>(nullptr, TAdminMode::StandAlone);
-    w->DCOMConn()->SetComputerName(host);
-    w->DCOMConn()->OnGetCredentials = [&account](const QString&, const QString& refusal, QString& user,
-                                                 QString& password) {
+  // Opens the window as "vivur --admin" does, on the server at `host`. Its
+  // messages are answered OK; the wait form, application-modal while the
+  // checks run, is left alone.
+  void openWindow(const QString& host, const testkit::ThrowawayAccount& account) {
+    responder = std::make_unique<TModalResponder>([this](TCustomForm* f) {
+      if (dynamic_cast<TMessageForm*>(f))
+        responder->Message(f, mrOk);
+    });
+    window = Create<TVivURAdminMainForm>(nullptr, TAdminMode::StandAlone);
+    window->DCOMConn()->SetComputerName(host);
+    window->DCOMConn()->OnGetCredentials = [&account](const QString&, const QString& refusal, QString& user,
+                                                      QString& password) {
       if (!refusal.isEmpty())
         return false;
       user = account.Name();
       password = account.Password();
       return true;
     };
-    w->Show();
+    window->Show();
     ProcessMessages();
-    return w;
   }
+  QString messages() const { return responder->Messages.join(QLatin1Char('\n')); }
 
-  std::optional<DbServerConfig> cfg;
+  DbServerConfig dbCfg;
+  std::unique_ptr<DbServer> dbServer;
+  QStringList made;
   QString shots;
   QByteArray savedLocale;
   std::unique_ptr<TAppUtils> appUtils;
-  QStringList made;
+  std::unique_ptr<TModalResponder> responder;
+  TVivURAdminMainForm* window = nullptr;
 };
 
 }  // namespace
@@ -181,50 +206,23 @@ TEST_P(StandAloneAdminTest, ListsTheServersInformationSystems) {
   ASSERT_TRUE(account.Made());
   const QString group = primaryGroupOf(account.Name());
   ASSERT_FALSE(group.isEmpty());
-
-  const bool sqlite = GetParam() == DbBackend::SQLite;
-  DbServerConfig dbCfg = *cfg;
-  if (sqlite)
-    dbCfg.DataFolder = testkit::tempDir();
-  DbServer dbServer(dbCfg);
-  const QString first = addDatabase(dbServer), second = addDatabase(dbServer);
-  // On SQLite the folder is the test's own: it can hold the base database.
-  if (sqlite)
-    addDatabase(dbServer, QString::fromLatin1(SVivURZeroDBName));
-  struct Drop {
-    DbServer& server;
-    QStringList& names;
-    ~Drop() {
-      for (const QString& n : names)
-        try {
-          server.dropDatabase(n);
-        } catch (const Exception&) {
-        }
-    }
-  } drop{dbServer, made};
-
+  const QString first = addDatabase(), second = addDatabase();
+  // The test's own folder can hold the base database; a shared cluster not.
+  if (sqlite())
+    addDatabase(QString::fromLatin1(SVivURZeroDBName));
   TServerProcess process(dbCfg, first, group);
   ASSERT_TRUE(process.Started()) << process.Log().toStdString();
-  // Messages are answered OK; the wait form, application-modal while the
-  // checks run, is left alone.
-  TModalResponder responder([&](TCustomForm* f) {
-    if (dynamic_cast<TMessageForm*>(f))
-      responder.Message(f, mrOk);
-  });
-  TVivURAdminMainForm* w = openWindow(process.Host(), account);
-  struct Free {
-    TVivURAdminMainForm* f;
-    ~Free() { f->Free(); }
-  } free{w};
-  ASSERT_FALSE(w->StartUpFailed) << responder.Messages.join(QLatin1Char('\n')).toStdString();
+  openWindow(process.Host(), account);
+  TVivURAdminMainForm* w = window;
+  ASSERT_FALSE(w->StartUpFailed) << messages().toStdString();
   EXPECT_TRUE(w->IsAdmin);
   // The account as the server names it (with its computer).
   EXPECT_TRUE(w->WinUserName.endsWith(account.Name())) << w->WinUserName.toStdString();
-  EXPECT_EQ(w->EngineName, sqlite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL"));
+  EXPECT_EQ(w->EngineName, sqlite() ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL"));
   EXPECT_EQ(w->ServerVersion, ServerSchema::DatabaseVersion);
   EXPECT_EQ(w->GetText(), text(SAccAdminCaption));
-  EXPECT_EQ(w->ZeroDBPresent, sqlite);
-  EXPECT_EQ(responder.Messages.contains(text(SZeroDBNotFound)), !sqlite);
+  EXPECT_EQ(w->ZeroDBPresent, sqlite());
+  EXPECT_EQ(responder->Messages.contains(text(SZeroDBNotFound)), !sqlite());
 
   // Every system of the server but the base one; others may share a
   // PostgreSQL cluster, so the test looks for its own.
@@ -250,42 +248,18 @@ TEST_P(StandAloneAdminTest, ListsTheServersInformationSystems) {
 TEST_P(StandAloneAdminTest, AnAccountOutsideTheAdministratorsIsRefusedAndTheWindowCloses) {
   testkit::ThrowawayAccount account(QStringLiteral("vvn"));
   ASSERT_TRUE(account.Made());
-  DbServerConfig dbCfg = *cfg;
-  if (GetParam() == DbBackend::SQLite)
-    dbCfg.DataFolder = testkit::tempDir();
-  DbServer dbServer(dbCfg);
-  const QString db = addDatabase(dbServer);
-  struct Drop {
-    DbServer& server;
-    QString name;
-    ~Drop() {
-      try {
-        server.dropDatabase(name);
-      } catch (const Exception&) {
-      }
-    }
-  } drop{dbServer, db};
+  const QString db = addDatabase();
   // The administrators are a group the account is not in.
   TServerProcess process(dbCfg, db, QStringLiteral("root"));
   ASSERT_TRUE(process.Started()) << process.Log().toStdString();
-  // Messages are answered OK; the wait form, application-modal while the
-  // checks run, is left alone.
-  TModalResponder responder([&](TCustomForm* f) {
-    if (dynamic_cast<TMessageForm*>(f))
-      responder.Message(f, mrOk);
-  });
-  TVivURAdminMainForm* w = openWindow(process.Host(), account);
-  struct Free {
-    TVivURAdminMainForm* f;
-    ~Free() { f->Free(); }
-  } free{w};
-  EXPECT_TRUE(w->StartUpFailed);
-  ASSERT_EQ(responder.Messages.size(), 1) << responder.Messages.join(QLatin1Char('\n')).toStdString();
-  EXPECT_TRUE(responder.Messages[0].startsWith(text(SAdminsOnlyProgram)));
-  EXPECT_TRUE(responder.Messages[0].contains(account.Name()));
+  openWindow(process.Host(), account);
+  EXPECT_TRUE(window->StartUpFailed);
+  ASSERT_EQ(responder->Messages.size(), 1) << messages().toStdString();
+  EXPECT_TRUE(responder->Messages[0].startsWith(text(SAdminsOnlyProgram)));
+  EXPECT_TRUE(responder->Messages[0].contains(account.Name()));
   ProcessMessages();
-  EXPECT_FALSE(w->isVisible());
-  EXPECT_EQ(w->DBListCDS()->Fields().Count(), 0);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(window->DBListCDS()->Fields().Count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StandAloneAdminTest, ::testing::Values(DbBackend::SQLite, DbBackend::PostgreSQL),

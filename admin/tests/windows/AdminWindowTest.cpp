@@ -65,7 +65,11 @@ class AdminWindowTest : public ::testing::Test {
     // Errors of a command show in the program's message box.
     appUtils = std::make_unique<TAppUtils>(nullptr);
   }
-  void TearDown() override { appUtils.reset(); }
+  void TearDown() override {
+    for (TVivURAdminMainForm* w : windows)
+      w->Free();
+    appUtils.reset();
+  }
   // The local system as a new user has it: the schema, its name, the
   // defaults of a new database and its main currency.
   void makeLocalSystem(const QString& name = Local) {
@@ -79,13 +83,30 @@ class AdminWindowTest : public ::testing::Test {
     WriteSysInfRow(*c, rec);
   }
   std::unique_ptr<DbConnection> open(const QString& name = Local) { return server->open(name); }
-  // A window over the folder after its start-up checks; they may show
-  // messages, answered OK and kept.
+  // A window over the folder after its start-up checks (freed with the
+  // test).
   TVivURAdminMainForm* window(int& result) {
     auto* f = Create<TVivURAdminMainForm>(nullptr, TAdminMode::Embedded);
+    windows.push_back(f);
     f->LocalServer = broker.get();
     f->RunStartUpChecks(result);
     return f;
+  }
+  // The window shown, once the missing base database's message was
+  // answered.
+  TVivURAdminMainForm* shownWindow() {
+    int result = -1;
+    TVivURAdminMainForm* w = nullptr;
+    {
+      ModalSteps steps;
+      steps.Answer(mrOk);
+      w = window(result);
+      EXPECT_EQ(steps.Messages, QStringList{text(SZeroDBNotFound)});
+    }
+    EXPECT_EQ(result, StartUpZeroDBFailed);
+    w->Show();
+    ProcessMessages();
+    return w;
   }
   static QString fieldText(TVivURAdminMainForm* f, const char* field) {
     return f->DBListCDS()->FieldByName(QString::fromLatin1(field))->DisplayText();
@@ -103,6 +124,7 @@ class AdminWindowTest : public ::testing::Test {
   std::unique_ptr<TOrvaVQSrvDM> module;
   std::unique_ptr<TLocalBroker> broker;
   std::unique_ptr<TAppUtils> appUtils;
+  std::vector<TVivURAdminMainForm*> windows;
 };
 
 }  // namespace
@@ -117,22 +139,8 @@ TEST_F(AdminWindowTest, TheLocalSystemIsListedAndItsInformationEdited) {
       ++y;
     return y;
   }();
-  int result = -1;
-  TVivURAdminMainForm* w = nullptr;
-  {
-    // No base database yet: its message, and the window opens anyway.
-    ModalSteps steps;
-    steps.Answer(mrOk);
-    w = window(result);
-    EXPECT_EQ(steps.Messages, QStringList{text(SZeroDBNotFound)});
-  }
-  struct Free {
-    TVivURAdminMainForm* f;
-    ~Free() { f->Free(); }
-  } free{w};
-  EXPECT_EQ(result, StartUpZeroDBFailed);
-  w->Show();
-  ProcessMessages();
+  // No base database yet: its message, and the window opens anyway.
+  TVivURAdminMainForm* w = shownWindow();
   EXPECT_EQ(w->GetText(), text(SAccAdminCaption));
   TOrvaCDS* list = w->DBListCDS();
   ASSERT_EQ(list->RecordCount(), 1);
@@ -213,20 +221,9 @@ TEST_F(AdminWindowTest, ANonAdministratorIsToldWhoHeIsAndTheWindowStaysClosed) {
 
 TEST_F(AdminWindowTest, OperationsCheckTheListTheVersionAndTheBaseDatabase) {
   makeLocalSystem();
-  int result = -1;
-  TVivURAdminMainForm* w = nullptr;
-  {
-    ModalSteps steps;
-    steps.Answer(mrOk);  // the missing base database
-    w = window(result);
-  }
-  struct Free {
-    TVivURAdminMainForm* f;
-    ~Free() { f->Free(); }
-  } free{w};
   // Without the base database the window stays usable; what needs it
   // gives both texts.
-  EXPECT_EQ(result, StartUpZeroDBFailed);
+  TVivURAdminMainForm* w = shownWindow();
   const auto refusal = [&](const std::function<void()>& f) -> QString {
     try {
       f();
@@ -237,8 +234,6 @@ TEST_F(AdminWindowTest, OperationsCheckTheListTheVersionAndTheBaseDatabase) {
   };
   EXPECT_EQ(refusal([&] { w->CheckZeroDBPresent(); }),
             text(SZeroDBNeeded) + QStringLiteral("\r\r") + text(SZeroDBNotFound));
-  w->Show();
-  ProcessMessages();
   // The stricter check of the current row, by the version of the database.
   struct Case {
     int Version;
@@ -291,10 +286,6 @@ TEST_F(AdminWindowTest, ADatabaseWithoutItsSystemTableIsListedUnreadableWithTheN
   steps.Answer(mrOk);  // the refusal of the edit
   int result = 0;
   TVivURAdminMainForm* w = window(result);
-  struct Free {
-    TVivURAdminMainForm* f;
-    ~Free() { f->Free(); }
-  } free{w};
   w->Show();
   ProcessMessages();
   ASSERT_EQ(w->DBListCDS()->RecordCount(), 1);
@@ -318,22 +309,10 @@ TEST_F(AdminWindowTest, TheLogoGoesThroughTheImageEditor) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
   }
-  int result = 0;
-  TVivURAdminMainForm* w = nullptr;
-  {
-    ModalSteps steps;
-    steps.Answer(mrOk);
-    w = window(result);
-  }
-  struct Free {
-    TVivURAdminMainForm* f;
-    ~Free() {
-      f->Free();
-      SetEditPictureHandler({});
-    }
-  } free{w};
-  w->Show();
-  ProcessMessages();
+  TVivURAdminMainForm* w = shownWindow();
+  struct Restore {
+    ~Restore() { SetEditPictureHandler({}); }
+  } restore;
   // No image editor in this build: the command says so and changes nothing.
   {
     ModalSteps steps;
@@ -460,7 +439,6 @@ TEST_F(AdminWindowTest, TheStartUpChecksDecideWhetherTheWindowOpens) {
     EXPECT_EQ(w->ZeroDBPresent, c.Result == 0);
     EXPECT_EQ(w->EngineName, QStringLiteral("SQLite"));
     EXPECT_EQ(steps.Messages, c.Messages);
-    w->Free();
   }
 
   // An engine that cannot be reached, or is older than the program needs,
@@ -493,19 +471,7 @@ TEST_F(AdminWindowTest, TheStartUpChecksDecideWhetherTheWindowOpens) {
 
 TEST_F(AdminWindowTest, AFailingReadComesBackInTheOperationsMessage) {
   makeLocalSystem();
-  int result = 0;
-  TVivURAdminMainForm* w = nullptr;
-  {
-    ModalSteps steps;
-    steps.Answer(mrOk);
-    w = window(result);
-  }
-  struct Free {
-    TVivURAdminMainForm* f;
-    ~Free() { f->Free(); }
-  } free{w};
-  w->Show();
-  ProcessMessages();
+  TVivURAdminMainForm* w = shownWindow();
   // A Christian start date reads left to right after its mark.
   open()->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
                   {DbValue::fromDateTime(EncodeDate(2024, 3, 20))});
@@ -544,4 +510,16 @@ TEST_F(AdminWindowTest, AFailingReadComesBackInTheOperationsMessage) {
   const QString prefix = text(SReadSysInfFailed) + text(SServerReturnedError).section(QStringLiteral("%s"), 0, 0);
   EXPECT_TRUE(steps.Messages[0].startsWith(prefix)) << steps.Messages[0].toStdString();
   EXPECT_TRUE(steps.Messages[0].contains(QStringLiteral("Could not read SysInf for _VivURPelo")));
+}
+
+TEST(StandAloneHost, ThisMachinesServerIsReachedAsItListens) {
+  const struct {
+    const char* Address;
+    int Port;
+    const char* Host;
+  } cases[] = {{"127.0.0.1", 8080, "127.0.0.1:8080"}, {"0.0.0.0", 80, "127.0.0.1:80"}, {"::", 443, "127.0.0.1:443"},
+               {"", 0, "127.0.0.1"},                   {"::1", 9000, "127.0.0.1:9000"},  {"10.0.0.5", 443, "10.0.0.5:443"},
+               {"fe80::1", 8443, "[fe80::1]:8443"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(LocalAppServerHost(QString::fromLatin1(c.Address), c.Port), QString::fromLatin1(c.Host)) << c.Address;
 }
