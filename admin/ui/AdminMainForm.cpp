@@ -276,7 +276,7 @@ void TAdminMainForm::RunStartUpChecks(int& result) {
     result = StartUpEnvironmentFailed;
     return;
   }
-  if (!ConnectToServer(wait)) {
+  if (!ConnectToServer()) {
     result = StartUpEngineFailed;
     return;
   }
@@ -297,7 +297,7 @@ void TAdminMainForm::RunStartUpChecks(int& result) {
   CheckServerProgram(result);
 }
 
-bool TAdminMainForm::ConnectToServer(TWaitForm* wait) {
+bool TAdminMainForm::ConnectToServer() {
   // The server decides who the caller is: for the stand-alone window the
   // account given for the connection, not the one running the program.
   try {

@@ -246,7 +246,7 @@ class TAdminMainForm : public TForm {
 
  private:
   // The start-up steps; false when the step failed.
-  bool ConnectToServer(TWaitForm* wait);
+  bool ConnectToServer();
   bool CheckSQLServer(TWaitForm* wait);
   bool CheckZeroDB(TWaitForm* wait, int& result);
   void CheckServerProgram(int& result);
