@@ -110,11 +110,12 @@ TEST(ZfdReader, ToleratesWhatTheProgramNoLongerKnows) {
          EXPECT_QEQ(read->Caption(), "read");
          EXPECT_EQ(f->Label1, Named(f, "Label1"));  // the compiled field keeps its label
        }},
-      {"a name that cannot be made skips the component",
+      {"a clashing name keeps its letters, a leading T too",
        "  object T1: TPanel\r\n  end\r\n  object T1: TPanel\r\n  end\r\n",
        [](TPartFrame* f) {
          EXPECT_NE(Named(f, "T1"), nullptr);
-         EXPECT_EQ(f->ComponentCount(), 2);
+         EXPECT_NE(Named(f, "T2"), nullptr);
+         EXPECT_EQ(f->ComponentCount(), 3);
        }},
       {"unresolved reference left unset",
        "  object lbl: TLabel\r\n    FocusControl = NoSuchEdit\r\n  end\r\n",

@@ -367,7 +367,6 @@ bool TBaseDesigner::IsDesignMsg(TControl* sender, QEvent* event) {
     case QEvent::KeyRelease:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
-    case QEvent::ShortcutOverride:
       // The controls never see them.
       return true;
     default:
