@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
+#include <QTabBar>
 #include <QTimer>
 
 namespace {
@@ -433,4 +434,26 @@ TEST(DesignerNames, BandsMadeOnADesignedReportKeepTheirNames) {
   EXPECT_QEQ(report->CreateBand(rbTitle)->Name(), "TitleBand2");
   EXPECT_QEQ(report->CreateBand(rbDetail)->Name(), "DetailBand1");
   EXPECT_EQ(report->CreateBand(rbDetail)->Owner(), h.form()) << "owned by the designer's root";
+}
+
+TEST(DesignerMouse, APageControlsTabsStillSwitchPages) {
+  DesignerHost h;
+  auto* pages = h.Add<TZfdPageControl>("pages", QRect(16, 16, 400, 240));
+  TZfdTabSheet* sheets[2];
+  for (int i = 0; i < 2; ++i) {
+    sheets[i] = Create<TZfdTabSheet>(h.form());
+    sheets[i]->SetName(QStringLiteral("sheet%1").arg(i + 1));
+    sheets[i]->SetCaption(QStringLiteral("صفحه %1").arg(i + 1));
+    sheets[i]->SetPageControl(pages);
+  }
+  pages->SetActivePage(sheets[0]);
+  auto* tabs = pages->Widget()->findChild<QTabBar*>();
+  ASSERT_NE(tabs, nullptr);
+  h.DragWidget(tabs, tabs->tabRect(1).center(), {});
+  EXPECT_EQ(pages->ActivePage(), sheets[1]) << "the tab took the press";
+  EXPECT_EQ(h.Selected(), (std::vector<TComponent*>{pages})) << "and the designer selected the page control";
+  // On a page, the press is the designer's alone.
+  h.Click(sheets[1], {20, 20});
+  EXPECT_EQ(pages->ActivePage(), sheets[1]);
+  EXPECT_EQ(h.Selected(), (std::vector<TComponent*>{pages}));
 }
