@@ -78,7 +78,7 @@ int AdminProgramMain() {
   std::setlocale(LC_NUMERIC, "C");
   InitDateFormats();
   InstallPersianTyping();
-  RegisterZfdControls();
+  RegisterDesignableClasses();
   return RunStandAloneAdmin();
 }
 
