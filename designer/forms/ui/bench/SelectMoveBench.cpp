@@ -41,6 +41,7 @@ void drag(QWidget* w, QPoint from, QPoint to) {
 struct Run {
   double wholeMs = 0;     // events and painting
   double designerMs = 0;  // events only
+  double bandMs = 0;      // the rubber band's events only
   double plainMs = 0;     // the same move by plain code, painted
   int selected = 0;
   bool moved = false;
@@ -80,6 +81,7 @@ Run measure(int count) {
   r.moved = first->Left() == left + 8 && labels.back()->Left() == 16 + ((count - 1) % columns) * cellW + 8;
   r.wholeMs = ms(t0, t4);
   r.designerMs = ms(t0, t1) + ms(t2, t3);
+  r.bandMs = ms(t0, t1);
 
   // The toolkit alone: the same labels moved one step and painted.
   d->ClearSelection();
@@ -103,6 +105,7 @@ Run best(int count, int rounds) {
     }
     b.wholeMs = std::min(b.wholeMs, r.wholeMs);
     b.designerMs = std::min(b.designerMs, r.designerMs);
+    b.bandMs = std::min(b.bandMs, r.bandMs);
     b.plainMs = std::min(b.plainMs, r.plainMs);
     b.selected = std::min(b.selected, r.selected);
     b.moved = b.moved && r.moved;
@@ -119,15 +122,15 @@ int main(int argc, char** argv) {
   const Run small = best(100, 7);
   const Run large = best(1000, 5);
   for (const auto& [n, r] : {std::pair{100, small}, std::pair{1000, large}})
-    std::printf("part of %4d: select and move %7.2f ms (the designer's events %6.2f ms); plain move %7.2f ms; "
-                "%d selected, moved: %s\n",
-                n, r.wholeMs, r.designerMs, r.plainMs, r.selected, r.moved ? "yes" : "no");
+    std::printf("part of %4d: select and move %7.2f ms (the designer's events %6.2f ms, of them the band's %5.2f ms); "
+                "plain move %7.2f ms; %d selected, moved: %s\n",
+                n, r.wholeMs, r.designerMs, r.bandMs, r.plainMs, r.selected, r.moved ? "yes" : "no");
   const auto ratio = [](double a, double b) { return a / std::max(0.001, b); };
   const double whole = ratio(large.wholeMs, small.wholeMs);
-  std::printf("1000 against 100: %.1fx with painting (goal: within 12x)%s; the designer's events %.1fx; "
-              "plain code %.1fx\n",
+  std::printf("1000 against 100: %.1fx with painting (goal: within 12x)%s; the designer's events %.1fx, "
+              "the band's %.1fx; plain code %.1fx\n",
               whole, whole <= 12 ? "" : " GOAL MISSED", ratio(large.designerMs, small.designerMs),
-              ratio(large.plainMs, small.plainMs));
+              ratio(large.bandMs, small.bandMs), ratio(large.plainMs, small.plainMs));
   const bool ok = small.selected == 100 && large.selected == 1000 && small.moved && large.moved;
   if (!ok) std::printf("the drag did not select or move every control\n");
   return ok ? 0 : 1;
