@@ -210,6 +210,8 @@ class PgConnection final : public DbConnection {
   PgCursor* streaming_ = nullptr;
   int64_t maxValueBytes_ = 0;
   bool renewPending_ = false;
+  QString db_;  // what the connection was opened with, to open it afresh
+  DbServerConfig cfg_;
 };
 
 // One row taken into memory: each value's text followed by a NUL, as libpq
@@ -585,6 +587,8 @@ void PgConnection::notice(void* self, const PGresult* r) {
 }
 
 void PgConnection::open(const QString& db, const DbServerConfig& cfg) {
+  db_ = db;
+  cfg_ = cfg;
   // A client connection logs in as the role of its own (DbClientAccess.h).
   const bool client = access() == DbAccess::Client;
   QByteArray host = cfg.Host.toUtf8(), port = QByteArray::number(cfg.Port),
@@ -742,14 +746,22 @@ void PgConnection::forgetSession() {
 }
 
 // Opens the connection afresh after a large row (noteRowBytes), between
-// transactions only. A failure leaves it lost: its holder drops it.
+// transactions only: libpq gives its buffers back only when the connection
+// is finished (a reset keeps them). A failure leaves it lost: its holder
+// drops it.
 void PgConnection::renewIfPending() {
   if (!renewPending_ || connectionLost() || PQtransactionStatus(conn_) != PQTRANS_IDLE)
     return;
   renewPending_ = false;
   settle();
-  PQreset(conn_);
+  PQfinish(conn_);
+  conn_ = nullptr;
   forgetSession();
+  try {
+    open(db_, cfg_);
+  } catch (const EDbError&) {
+    // connectionLost() tells it now.
+  }
 }
 
 void PgConnection::discardSessionState() {
