@@ -80,8 +80,10 @@ constexpr TRoadError kRoadErrors[] = {
      "اطلاعات موردنظر در اختيار عمليات كاربر ديگري است و مهلت انتظار براي آن به پايان رسيد. لطفا دوباره سعي نماييد."},
     {"The connection to the database server was lost",
      "ارتباط سرور برنامه با پايگاه اطلاعاتي قطع شد. لطفا دوباره سعي نماييد."},
-    // A server before the database layer said it in the user's words.
     {"Cannot open database", SDbUnreachable},
+    // The database layer tells a connection it could not open in these
+    // words itself (the detail stays in the server's log).
+    {SDbUnreachable, SDbUnreachable},
 };
 
 }  // namespace
@@ -89,7 +91,7 @@ constexpr TRoadError kRoadErrors[] = {
 bool TranslateOrvaSrvError(QString& s) {
   using namespace SrvErrors;
   for (const TRoadError& r : kRoadErrors)
-    if (s.startsWith(QLatin1String(r.Phrase))) {
+    if (s.startsWith(QString::fromUtf8(r.Phrase))) {
       s = QString::fromUtf8(r.Text);
       return true;
     }

@@ -710,8 +710,12 @@ void PgConnection::check(const ResultPtr& res, const QString& verbIn) {
 }
 
 PgConnection::~PgConnection() {
-  if (streaming_)
-    streaming_->takeRest();  // a cursor left over reads nothing more from here
+  // A cursor left open (it must not outlive its connection) reads nothing
+  // more from here: its statement is stopped.
+  if (streaming_) {
+    cancelRunning();
+    streaming_->takeRest();
+  }
   if (conn_)
     PQfinish(conn_);
 }

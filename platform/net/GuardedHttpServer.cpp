@@ -65,6 +65,7 @@ struct Conn {
   std::atomic<bool> Authenticated{false};
   bool Registered = false;  // with the loop's epoll
   bool WantWrite = false;   // TLS waits to write before it can read
+  bool Continued = false;   // "100 Continue" sent for the request arriving
   size_t Served = 0;
   std::string In;  // read and not yet taken, from Pos
   size_t Pos = 0;
@@ -277,8 +278,6 @@ enum class Body { Complete, More, TooLarge };
 // as complete: the worker answers it at once.
 Body bodyState(std::string_view req, size_t headEnd, size_t limit) {
   const std::string_view head = req.substr(0, headEnd);
-  if (headerOf(head, "Expect"))
-    return Body::Complete;  // the library answers "100 Continue" before the body comes
   if (auto te = headerOf(head, "Transfer-Encoding")) {
     if (!sameText(*te, "chunked"))
       return Body::Complete;
@@ -650,7 +649,17 @@ class TGate {
     examine(c);
   }
 
+  bool sendContinue(Conn& c) {
+    static constexpr char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
+    const int size = int(sizeof kContinue - 1);
+    c.Continued = true;
+    if (c.Ssl)
+      return SSL_write(c.Ssl, kContinue, size) == size;
+    return ::send(c.Fd, kContinue, size_t(size), MSG_NOSIGNAL | MSG_DONTWAIT) == size;
+  }
+
   void startRequest(Conn& c) {
+    c.Continued = false;
     c.State = Phase::Head;
     c.RequestStart = Clock::now();
     c.Deadline = c.RequestStart + std::chrono::milliseconds(headMs());
@@ -674,7 +683,13 @@ class TGate {
     }
     if (!c.Authenticated && req.size() <= MaxHeadBytes + size_t(UnauthenticatedBodyBytes) + ReadChunk &&
         bodyState(req, blank + 4, size_t(UnauthenticatedBodyBytes)) == Body::More) {
-      arm(c);
+      // A client that waits to be asked for its body is asked here, and
+      // the body read here too (the library asks again; a second interim
+      // answer is allowed).
+      if (!c.Continued && headerOf(req.substr(0, blank + 4), "Expect") && !sendContinue(c))
+        close(&c);
+      else
+        arm(c);
       return;
     }
     {

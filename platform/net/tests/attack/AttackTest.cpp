@@ -308,6 +308,20 @@ TEST_F(TransportAttack, HalfOpenConnectionsFromManyAddressesDelayNoLogin) {
   EXPECT_EQ(c->AS_GetProviderNames().size(), 2);
 }
 
+// Without a session, a request takes a worker only once its body is here
+// too, whether or not its client waits to be asked for it.
+TEST_F(TransportAttack, HalfSentBodiesWithoutASessionHoldNoWorker) {
+  TEndpointConfig cfg;
+  cfg.Threads = 2;
+  Start(cfg);
+  const std::string head = std::string("POST ") + AppServerPath + " HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n";
+  auto plain = connect(1, 3, head + "\r\n0123456789");
+  auto asking = connect(1, 3, head + "Expect: 100-continue\r\n\r\n");
+  auto c = clerk(5);
+  EXPECT_NO_THROW(c->Login());
+  EXPECT_EQ(c->AS_GetProviderNames().size(), 2);
+}
+
 TEST_F(TransportAttack, AtTheCapTheOldestHalfOpenConnectionGoesFirst) {
   TEndpointConfig cfg;
   cfg.MaxUnauthenticatedConnections = 40;
