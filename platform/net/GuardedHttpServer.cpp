@@ -796,19 +796,22 @@ class TGate {
   }
 
   void serve(Conn& c) {
-    GuardedStream strm(c, readSeconds_, writeSeconds_);
-    strm.SetDeadline(c.RequestStart + std::chrono::seconds(cfg_.RequestReadSeconds));
-    bool stopping;
-    {
-      std::lock_guard<std::mutex> l(lock_);
-      stopping = stopping_;
-    }
-    const bool last = ++c.Served >= keepAliveMax_ || stopping;
-    bool closed = false;
-    tStream = &strm;
-    const bool ok = serve_(strm, last, closed);
-    tStream = nullptr;
-    const bool linger = ok && strm.CloseAfterAnswer;
+    bool ok, closed, last, linger;
+    do {
+      GuardedStream strm(c, readSeconds_, writeSeconds_);
+      strm.SetDeadline(c.RequestStart + std::chrono::seconds(cfg_.RequestReadSeconds));
+      bool stopping;
+      {
+        std::lock_guard<std::mutex> l(lock_);
+        stopping = stopping_;
+      }
+      last = ++c.Served >= keepAliveMax_ || stopping;
+      closed = false;
+      tStream = &strm;
+      ok = serve_(strm, last, closed);
+      tStream = nullptr;
+      linger = ok && strm.CloseAfterAnswer;
+    } while (ok && !closed && !last && !linger && nextHeadFollows(c));
     if (!linger && (!ok || closed || last)) {
       close(&c);
       return;
@@ -822,6 +825,7 @@ class TGate {
       c.In.clear();
       c.Pos = 0;
     }
+    bool stopping;
     {
       std::lock_guard<std::mutex> l(lock_);
       if (!stopping_) {
@@ -837,6 +841,35 @@ class TGate {
       close(&c);
     else
       wake();
+  }
+
+  // A client with a session mostly sends its next request as soon as it has
+  // read the answer: if its head is complete within a moment, the worker
+  // serves it at once instead of handing the connection back to the loop
+  // and taking it again. Nothing is waited for beyond that moment, and a
+  // head begun but not complete goes to the loop as any other.
+  bool nextHeadFollows(Conn& c) {
+    if (!c.Authenticated)
+      return false;
+    if (c.Pos > 0) {
+      c.In.erase(0, c.Pos);
+      c.Pos = 0;
+    }
+    if (c.In.empty() && !(c.Ssl && SSL_pending(c.Ssl) > 0) && !waitFor(c.Fd, POLLIN, 1))
+      return false;
+    char buf[ReadChunk];
+    for (int i = 0; i < 4 && c.In.find("\r\n\r\n") == std::string::npos; ++i) {
+      size_t got = 0;
+      if (readSome(c, buf, sizeof buf, got) != ReadResult::Data)
+        break;  // an end or a failure shows itself to the loop
+      c.In.append(buf, got);
+    }
+    const size_t blank = c.In.find("\r\n\r\n");
+    if (blank == std::string::npos || blank + 4 > MaxHeadBytes)
+      return false;
+    c.RequestStart = Clock::now();
+    c.Continued = false;
+    return true;
   }
 
   // Ends a connection; by the thread that holds it (the loop, or the worker
