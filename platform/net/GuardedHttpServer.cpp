@@ -61,6 +61,7 @@ struct Conn {
   std::string Addr;
   int Port = 0;
   Clock::time_point Accepted, Deadline, RequestStart;
+  Clock::time_point Dispatched;  // handed to the workers
   std::atomic<Phase> State{Phase::Waiting};
   std::atomic<bool> Authenticated{false};
   bool Registered = false;  // with the loop's epoll
@@ -695,6 +696,7 @@ class TGate {
     {
       std::lock_guard<std::mutex> l(lock_);
       c.State = Phase::Busy;
+      c.Dispatched = Clock::now();
       ready_.push_back(&c);
     }
     readyCv_.notify_one();
@@ -799,7 +801,10 @@ class TGate {
     bool ok, closed, last, linger;
     do {
       GuardedStream strm(c, readSeconds_, writeSeconds_);
-      strm.SetDeadline(c.RequestStart + std::chrono::seconds(cfg_.RequestReadSeconds));
+      // The time the request waited for a worker is the server's, not the
+      // client's: its deadline moves by that much.
+      strm.SetDeadline(c.RequestStart + std::chrono::seconds(cfg_.RequestReadSeconds) +
+                       (Clock::now() - c.Dispatched));
       bool stopping;
       {
         std::lock_guard<std::mutex> l(lock_);
@@ -844,13 +849,20 @@ class TGate {
   }
 
   // A client with a session mostly sends its next request as soon as it has
-  // read the answer: if its head is complete within a moment, the worker
-  // serves it at once instead of handing the connection back to the loop
-  // and taking it again. Nothing is waited for beyond that moment, and a
-  // head begun but not complete goes to the loop as any other.
+  // read the answer: if its head is complete within a moment, and no other
+  // request waits for a worker, the worker serves it at once instead of
+  // handing the connection back to the loop and taking it again. Nothing is
+  // waited for beyond that moment, and a head begun but not complete goes
+  // to the loop as any other.
   bool nextHeadFollows(Conn& c) {
     if (!c.Authenticated)
       return false;
+    {
+      // Other requests waiting for a worker go first.
+      std::lock_guard<std::mutex> l(lock_);
+      if (!ready_.empty())
+        return false;
+    }
     if (c.Pos > 0) {
       c.In.erase(0, c.Pos);
       c.Pos = 0;
@@ -867,7 +879,7 @@ class TGate {
     const size_t blank = c.In.find("\r\n\r\n");
     if (blank == std::string::npos || blank + 4 > MaxHeadBytes)
       return false;
-    c.RequestStart = Clock::now();
+    c.RequestStart = c.Dispatched = Clock::now();
     c.Continued = false;
     return true;
   }
