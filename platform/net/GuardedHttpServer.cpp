@@ -426,11 +426,6 @@ class TGate {
       wake();  // one of the address's waiting connections may go on
   }
 
-  int UnauthenticatedCount() {
-    std::lock_guard<std::mutex> l(lock_);
-    return unauthTotal_;
-  }
-
  private:
   void wake() {
     const uint64_t one = 1;
@@ -1021,11 +1016,6 @@ std::unique_ptr<httplib::Server> MakeGuardedHttpServer(const THttpGuardConfig& g
 void GuardedSetAuthenticated(httplib::Server& server, const std::string& address, int port, bool authenticated) {
   if (auto* g = dynamic_cast<GateHolder*>(&server))
     g->Gate().SetAuthenticated(address, port, authenticated);
-}
-
-int GuardedUnauthenticatedCount(httplib::Server& server) {
-  auto* g = dynamic_cast<GateHolder*>(&server);
-  return g ? g->Gate().UnauthenticatedCount() : 0;
 }
 
 bool GuardedConnectionAuthenticated() { return tStream && tStream->Authenticated(); }

@@ -49,8 +49,6 @@ std::unique_ptr<httplib::Server> MakeGuardedHttpServer(const THttpGuardConfig& g
 // longer has one (logged out, pushed out, idle). server is one that
 // MakeGuardedHttpServer made.
 void GuardedSetAuthenticated(httplib::Server& server, const std::string& address, int port, bool authenticated);
-// Connections without a session now, waiting ones included (for checks).
-int GuardedUnauthenticatedCount(httplib::Server& server);
 
 // For a handler, about the connection of the request it serves:
 // whether it has an authenticated session;

@@ -313,7 +313,7 @@ TEST_P(HttpTest, SlowRequestHeadsAreCutOffAndHoldNoWorker) {
     EXPECT_TRUE(s->closedWithin(3));
 }
 
-TEST_P(HttpTest, WrongPasswordsHoldTheAccountBackWithoutHoldingThreads) {
+TEST_P(HttpTest, WrongPasswordsHoldTheAccountBackFromTheirAddressWithoutHoldingThreads) {
   TEndpointConfig cfg = BaseConfig();
   cfg.Threads = 2;
   cfg.LoginFailDelayMs = 60000;
