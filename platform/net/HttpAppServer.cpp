@@ -6,15 +6,40 @@
 #include <httplib.h>
 #include <sodium.h>
 
+namespace {
+
+// Why no answer came, in the user's words.
+QString reasonText(httplib::Error e) {
+  switch (e) {
+    case httplib::Error::Connection: return QString::fromUtf8("رايانه سرور در اين نشاني اتصال را نپذيرفت.");
+    case httplib::Error::ConnectionTimeout: return QString::fromUtf8("مهلت برقراري اتصال به پايان رسيد.");
+    case httplib::Error::Read: return QString::fromUtf8("پاسخ سرور خوانده نشد.");
+    case httplib::Error::Write: return QString::fromUtf8("درخواست به سرور فرستاده نشد.");
+    case httplib::Error::BindIPAddress: return QString::fromUtf8("نشاني اين رايانه براي اتصال قابل استفاده نيست.");
+    case httplib::Error::SSLConnection: return QString::fromUtf8("اتصال رمزنگاري شده با سرور برقرار نشد.");
+    case httplib::Error::SSLLoadingCerts: return QString::fromUtf8("گواهيهاي مورد اعتماد اين رايانه خوانده نشد.");
+    case httplib::Error::SSLServerVerification: return QString::fromUtf8("گواهي سرور معتبر نيست.");
+    case httplib::Error::Canceled: return QString::fromUtf8("درخواست لغو شد.");
+    default: return QString::fromUtf8("خطاي ناشناخته در ارتباط با سرور.");
+  }
+}
+
+}  // namespace
+
 struct THttpAppServer::Impl {
   std::unique_ptr<httplib::Client> Client;
   QString Shown;  // host as the message names it
 
-  QByteArray Post(const QByteArray& body) {
+  httplib::Result Send(const QByteArray& body) {
     auto res = Client->Post(AppServerPath, body.constData(), size_t(body.size()), "application/octet-stream");
     if (!res)
       throw EAppServerError(QString::fromUtf8(SServerUnreachable).replace(QLatin1String("%s"), Shown) +
-                            QLatin1Char('\n') + QString::fromStdString(httplib::to_string(res.error())));
+                            QLatin1Char('\n') + reasonText(res.error()));
+    return res;
+  }
+
+  QByteArray Post(const QByteArray& body) {
+    auto res = Send(body);
     if (res->status == 413)
       throw EAppServerError(QString::fromUtf8(SRequestTooLarge));
     if (res->status != 200)
@@ -139,6 +164,27 @@ void THttpAppServer::SetTimeOut(int seconds) {
 #define VIVUR_EXCHANGE(kind, args, read)                                             \
   std::lock_guard<std::mutex> hold(lock_);                                           \
   return d->Exchange(*this, kind, args, read)
+
+void THttpAppServer::Probe() {
+  std::lock_guard<std::mutex> hold(lock_);
+  // A logout with no token: the application server answers it with its
+  // refusal of the session, another HTTP server with what it has.
+  TWireWriter w(false);
+  w.u8(uint8_t(TWireCall::Logout));
+  w.bytes(QByteArray());
+  auto res = d->Send(w.data());
+  const QString other = QString::fromUtf8(SNotAppServer).replace(QLatin1String("%s"), d->Shown);
+  if (res->status != 200)
+    throw EAppServerError(other);
+  try {
+    TWireReader r(QByteArray(res->body.data(), qsizetype(res->body.size())), true);
+    r.u8();
+    r.str();
+    r.end();
+  } catch (const EWireError&) {
+    throw EAppServerError(other);
+  }
+}
 
 void THttpAppServer::Login() {
   std::lock_guard<std::mutex> hold(lock_);
