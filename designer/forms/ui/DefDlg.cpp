@@ -3,6 +3,7 @@
 #include "client/ui/DfmViewForm.h"
 #include "client/ui/MessageDlg.h"
 #include "client/ui/OrvaCltApp.h"
+#include "client/ui/OrvaImages.h"
 #include "controls/ZfdBitBtn.h"
 #include "controls/ZfdBoundLabel.h"
 #include "controls/ZfdCheckListBox.h"
@@ -106,7 +107,6 @@ TZfdDefDlg::~TZfdDefDlg() {
 
 void TZfdDefDlg::AfterConstruction() {
   TBaseDefDlg::AfterConstruction();
-  SetName(QStringLiteral("ZfdDefDlg"));
   SetCaption(u8(SFormDefsCaption));
   SetBiDiMode(bdRightToLeft);
   SetBorderStyle(bsDialog);
@@ -119,29 +119,46 @@ void TZfdDefDlg::AfterConstruction() {
   tb_FormDef->SetParent(this);
   tb_FormDef->SetAlign(alTop);
   tb_FormDef->SetShowHint(true);
+  tb_FormDef->SetImages(OrvaImages()->imgl_InstancesToolBar);
+  int image = 0;
   auto button = [&](const char* name, const QString& hint, void (TZfdDefDlg::*handler)(TObject*)) {
     auto* b = Create<TToolButton>(this);
     b->SetName(QString::fromLatin1(name));
     b->SetParent(tb_FormDef);
-    b->SetCaption(hint);
+    b->SetImageIndex(image);
     b->SetHint(hint);
     b->OnClick = [this, handler](TObject* s) { RunShowingException([&] { (this->*handler)(s); }); };
     return b;
   };
+  image = tiAdd;
   btn_Add = button("btn_Add", u8("افزودن فرم جديد"), &TZfdDefDlg::btn_AddModifyClick);
+  image = tiModify;
   btn_Modify = button("btn_Modify", u8("اصلاح فرم تحت مكاننما"), &TZfdDefDlg::btn_AddModifyClick);
+  image = tiDelete;
   btn_Delete = button("btn_Delete", u8("حذف فرم تحت مكاننما"), &TZfdDefDlg::btn_DeleteClick);
+  image = tiCopy;
   btn_Copy = button("btn_Copy", u8("كپي فرم تحت مكاننما"), &TZfdDefDlg::btn_CopyClick);
+  image = tiMoveUp;
   btn_MoveUp = button("btn_MoveUp", u8("انتقال فرم به سطر قبل"), &TZfdDefDlg::btn_MoveClick);
+  image = tiMoveDown;
   btn_MoveDown = button("btn_MoveDown", u8("انتقال فرم به سطر بعد"), &TZfdDefDlg::btn_MoveClick);
+  image = tiModifyName;
   btn_MstHdr = button("btn_MstHdr", QString(), &TZfdDefDlg::btn_AreaClick);
+  image = tiModifyName;
   btn_DetHdr = button("btn_DetHdr", QString(), &TZfdDefDlg::btn_AreaClick);
+  image = tiModifyName;
   btn_Det = button("btn_Det", QString(), &TZfdDefDlg::btn_AreaClick);
+  image = tiModifyName;
   btn_DetFtr = button("btn_DetFtr", QString(), &TZfdDefDlg::btn_AreaClick);
+  image = tiModifyName;
   btn_MstFtr = button("btn_MstFtr", QString(), &TZfdDefDlg::btn_AreaClick);
+  image = tiPreview;
   btn_Preview = button("btn_Preview", u8("ملاحظه شماي كلي"), &TZfdDefDlg::btn_PreviewClick);
+  image = tiSaveXML;
   btn_SaveXML = button("btn_SaveXML", u8("ذخيره تعريف فرم در فايل صادره XML"), nullptr);
+  image = tiLoadXML;
   btn_LoadXML = button("btn_LoadXML", u8("فراخواني تعريف فرم از فايل صادره XML"), nullptr);
+  image = tiExit;
   btn_Exit = button("btn_Exit", u8("خروج"), &TZfdDefDlg::btn_ExitClick);
   btn_SaveXML->OnClick = [this](TObject* s) {
     if (OnSaveXML) RunShowingException([&] { OnSaveXML(s); });
@@ -155,7 +172,6 @@ void TZfdDefDlg::AfterConstruction() {
   for (const auto& [b, kind] : parts) {
     b->Tag = kind;
     b->SetHint(GetPartCaption(kind));
-    b->SetCaption(GetPartCaption(kind));
   }
   btn_DetHdr->SetVisible(IsMasterDetail);
   btn_DetFtr->SetVisible(IsMasterDetail);

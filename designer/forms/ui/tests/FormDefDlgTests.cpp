@@ -361,3 +361,63 @@ TEST_P(FormDefDialogNoDelete, RefusesToDeleteWithoutTheFacility) {
 VIVUR_CDSFRAME_ROADS(FormDefDialogNoDelete);
 
 }  // namespace
+
+namespace {
+
+// The main window as the dialog sees it: child windows and the change
+// notice.
+class TNoticedMainForm : public TParentMainForm {
+ public:
+  explicit TNoticedMainForm(TComponent* owner) : TParentMainForm(owner) { NoAppUtils = true; }
+  int Notices = 0;
+  void FormDefsChanged() override { ++Notices; }
+};
+
+TEST_P(FormDefDialog, OneDialogPerKindOnTheMainWindowWithThreePartsWithoutDetail) {
+  auto* main = Create<TNoticedMainForm>(nullptr);
+  TZfdDefDlg* first = OpenFormDefDlg(main, app->dd_Units, kind, false, {});
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Owner(), main);
+  EXPECT_TRUE(first->Visible());
+  EXPECT_QEQ(first->GetText(), QString::fromUtf8(SFormDefsCaption) + QStringLiteral(" - ") + app->dd_Units->Desc());
+  EXPECT_EQ(OpenFormDefDlg(main, app->dd_Units, kind, false, {}, QStringLiteral("x")), first) << "brought forward";
+  int dialogs = 0;
+  for (TCustomForm* f : main->ChildForms) dialogs += dynamic_cast<TZfdDefDlg*>(f) ? 1 : 0;
+  EXPECT_EQ(dialogs, 1);
+  // Without master and detail: three part buttons, hinted by their parts.
+  EXPECT_FALSE(first->btn_DetHdr->Visible());
+  EXPECT_FALSE(first->btn_DetFtr->Visible());
+  const std::pair<TToolButton*, const char*> parts[] = {
+      {first->btn_MstHdr, "سرصفحه"}, {first->btn_Det, "جزييات"}, {first->btn_MstFtr, "پاصفحه"}};
+  for (const auto& [b, hint] : parts) {
+    EXPECT_TRUE(b->Visible());
+    EXPECT_QEQ(b->Hint(), QString::fromUtf8(hint));
+    EXPECT_TRUE(b->Enabled());
+  }
+  QApplication::processEvents();
+  const QString shot = testkit::tempDir() + QStringLiteral("/formdefdlg.png");
+  ASSERT_TRUE(first->grab().save(shot));
+  if (!qEnvironmentVariableIsEmpty("VIVUR_SHOTS")) first->grab().save(qEnvironmentVariable("VIVUR_SHOTS"));
+  // A change tells the main window.
+  ASSERT_TRUE(first->FormDefCDS->Locate(QStringLiteral("fd_Name"), QStringLiteral("a")));
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    first->btn_Copy->OnClick(first->btn_Copy);
+  }
+  EXPECT_EQ(main->Notices, 1);
+  // Another kind has a dialog of its own; an empty list leaves only what
+  // needs no row.
+  conn->execute(QStringLiteral("delete from _FormDef where fd_Kind = ?"), {DbValue(kind + 1)});
+  TZfdDefDlg* other = OpenFormDefDlg(main, nullptr, kind + 1, true, {}, QStringLiteral("نوع"));
+  ASSERT_NE(other, nullptr);
+  EXPECT_NE(other, first);
+  EXPECT_TRUE(other->btn_DetHdr->Visible());
+  for (TToolButton* b : {other->btn_Modify, other->btn_Delete, other->btn_Copy, other->btn_Preview, other->btn_Det})
+    EXPECT_FALSE(b->Enabled()) << b->Name().toStdString();
+  for (TToolButton* b : {other->btn_Add, other->btn_MoveUp, other->btn_MoveDown, other->btn_LoadXML, other->btn_Exit})
+    EXPECT_TRUE(b->Enabled()) << b->Name().toStdString();
+  main->Free();
+}
+
+}  // namespace
