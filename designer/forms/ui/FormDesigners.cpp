@@ -73,6 +73,14 @@ struct TQuietForm {
   ~TQuietForm() { form->Notifications = true; }
 };
 
+// Holds the design form's painting while controls move in or out of it.
+struct TNoPaint {
+  QWidget* w;
+  bool was;
+  explicit TNoPaint(QWidget* widget) : w(widget), was(widget->updatesEnabled()) { w->setUpdatesEnabled(false); }
+  ~TNoPaint() { w->setUpdatesEnabled(was); }
+};
+
 // Disables aligning of a control for a scope.
 struct TAlignOff {
   TWinControl* c;
@@ -141,6 +149,7 @@ QString TZfdDesigner::GetDfmText() {
   TCtrlMover mover;
   TTabOrderList tabs;
   CopyFormLookToFrame(Form, frame.get());
+  TNoPaint noPaint(Form);
   TAlignOff formAlign(Form), frameAlign(frame.get());
   tabs.Record(Form, Form);
   TWinControl* active = Form->ActiveControl();
@@ -174,15 +183,13 @@ void TZfdDesigner::SetDfmText(const QString& text) {
   Form->TakeHostLookWhereFollowed({HostBiDiMode, HostColor, HostFont.get(), HostCtl3D});
   TTabOrderList tabs;
   {
+    TNoPaint noPaint(Form);
     TAlignOff formAlign(Form);
     tabs.Record(frame.get(), frame.get());
     // Taken first: the frame forgets it as its owner lets it go.
     TWinControl* active = frame->ZfdActiveControl();
-    while (frame->ComponentCount() > 0) {
-      TComponent* c = frame->Components(0);
-      ChangeOwner(c, frame.get(), Form);
-      c->SetDesigning(true);
-    }
+    // The design form is in the design state: what it takes on joins it.
+    while (frame->ComponentCount() > 0) ChangeOwner(frame->Components(0), frame.get(), Form);
     std::vector<TControl*> children;
     for (int i = 0; i < frame->ControlCount(); ++i) children.push_back(frame->Controls(i));
     for (TControl* c : children) c->SetParent(Form);
