@@ -1,9 +1,11 @@
 #include "ui/main/MainForm.h"
 
+#include "client/AccRequestEval.h"
 #include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdContainers.h"
+#include "designer/forms/ui/DefDlg.h"
 #include "core/DataDef.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/os/FloatEnv.h"
@@ -861,8 +863,20 @@ QString TMainForm::GetKindCaption(int kind, const QString& caption) const {
 }
 
 void TMainForm::DoShowFormDefs(int kind) {
-  if (const TDefKindHandlers* h = FindDefKindHandlers(kind); h && h->ShowFormDefs)
+  if (const TDefKindHandlers* h = FindDefKindHandlers(kind); h && h->ShowFormDefs) {
     h->ShowFormDefs(kind, 0);
+    return;
+  }
+  // No module knows the kind's screen: the plain dialog with every part,
+  // for a user who may use the kind's definitions.
+  if (!app_ || !app_->RequestEval())
+    return;
+  if (!app_->RequestEval()->CanUseFormDefKind(kind)) {
+    if (auto* eval = dynamic_cast<TAccRequestEval*>(app_->RequestEval()))
+      app_->ShowNoRightMsg(eval->GetFormDefKindFacility(kind));
+    return;
+  }
+  OpenFormDefDlg(this, nullptr, kind, true, {}, GetKindCaption(kind, QString::number(kind)));
 }
 
 void TMainForm::DoShowPrnTemplates(int kind) {
