@@ -1,5 +1,6 @@
 #include "app/LocalServer.h"
 
+#include "admin/UpgradeHandlers.h"
 #include "client/OrvaUtils.h"
 #include "client/RequestEval.h"
 #include "client/UserSessions.h"
@@ -56,6 +57,23 @@ void fillLocalSystem(DbServer& server, const QString& name) {
   conn->commit();
 }
 
+// A local system made by an earlier build at this version gets what the
+// scripts added since; one of another version is left to the login, which
+// names the upgrade or the newer program. The answer: why it failed.
+QString completeLocalSystem(DbServer& server) {
+  const QString name = QString::fromLatin1(LocalDatabaseName);
+  if (!server.exists(name))
+    return QString();
+  try {
+    auto conn = server.open(name);
+    if (ServerSchema::version(*conn) == ServerSchema::DatabaseVersion && !ServerSchema::isCurrent(*conn))
+      ServerSchema::upgrade(*conn);
+  } catch (const Exception& e) {
+    return e.message();
+  }
+  return QString();
+}
+
 }  // namespace
 
 QString TLocalServer::DefaultDataFolder() {
@@ -71,13 +89,18 @@ TLocalServer::TLocalServer(const QString& dataFolder) {
   server_ = std::make_unique<DbServer>(cfg);
   if (server_->databases().isEmpty())
     createLocalSystem(*server_);
+  else
+    schemaError_ = completeLocalSystem(*server_);
   sessions_ = std::make_unique<TAccUserSessions>(FacilitySetCount);
   sessions_->Init();
   module_ = std::make_unique<TLocalVivURSrvDM>(*server_, *sessions_);
+  RegisterUpgradeRequests(*module_);
 }
 
 TLocalServer::~TLocalServer() = default;
 
 std::unique_ptr<TLocalVivURSrvDM> TLocalServer::NewModule(const QString& database) const {
-  return std::make_unique<TLocalVivURSrvDM>(*server_, *sessions_, database);
+  auto m = std::make_unique<TLocalVivURSrvDM>(*server_, *sessions_, database);
+  RegisterUpgradeRequests(*m);
+  return m;
 }

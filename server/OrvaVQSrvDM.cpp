@@ -1,6 +1,7 @@
 #include "server/OrvaVQSrvDM.h"
 
 #include "client/AccRequestEval.h"
+#include "client/UpgradeRequests.h"
 #include "core/OrvaDSP.h"
 #include "core/XMLUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -103,6 +104,7 @@ bool TOrvaVQSrvDM::IsSessionlessRequest(int reqNo) {
     case 2: case 3: case 8: case 9: case 10:
     case 13: case 14: case 15: case 16: case 17: case 18: case 19: case 20:
     case 24: case 25:
+    case UpgradeRequest: case SchemaCheckRequest:
       return true;
     default:
       return false;

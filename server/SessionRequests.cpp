@@ -96,21 +96,25 @@ void TSessionRequests::CheckProgSpec() const {
     throw Exception(QStringLiteral("ProgVersion is not set!"));
 }
 
-void TSessionRequests::CheckCallerIsAdmin() {
+void CheckCallerIsAdministrator() {
   QString account;
   if (!IsCallerAdministrator(account))
     throw Exception(QString::fromUtf8(SAdminsOnly) + QStringLiteral("\r") +
                     FormatV(QString::fromUtf8(SWindowsUserName), account));
 }
 
-QString TSessionRequests::ListedDatabase(const QString& dbName) {
+QString ListedDatabaseName(const DbServer& server, const QString& dbName) {
   // Only a name the server lists is ever opened; case as the server has it.
   if (DbServer::isValidDatabaseName(dbName))
-    for (const QString& listed : dm_.Server().databases())
+    for (const QString& listed : server.databases())
       if (listed.compare(dbName, Qt::CaseInsensitive) == 0)
         return listed;
   throw Exception(QString::fromUtf8(SDBNotFound));
 }
+
+void TSessionRequests::CheckCallerIsAdmin() { CheckCallerIsAdministrator(); }
+
+QString TSessionRequests::ListedDatabase(const QString& dbName) { return ListedDatabaseName(dm_.Server(), dbName); }
 
 bool TSessionRequests::IsCallersSession(int sid) {
   const TCallerIdentity caller = dm_.CallerIdentity();

@@ -17,6 +17,7 @@
 
 class DbConnection;
 class DbCursor;
+class DbServer;
 class DbValue;
 class TDOMDocument;
 class TDOMNode;
@@ -50,6 +51,13 @@ inline constexpr char SWindowsUserName[] = "نام کاربر در Windows: %s";
 inline constexpr char SSystemSWName[] = "سيستم";
 inline constexpr char SWrongPassword[] = "کلمه عبور صحيح نيست.";
 inline constexpr char SLockSessionUnknown[] = "Sys Error: no session [%d] to take the lock";
+
+// Raises SAdminsOnly with the account's name unless the caller counts as
+// an administrator (root or a member of the administrators' group).
+void CheckCallerIsAdministrator();
+// The database name as the server lists it; raises SDBNotFound for any
+// name the server does not list.
+QString ListedDatabaseName(const DbServer& server, const QString& dbName);
 
 // 502 is shown as 5/02; texts shorter than three digits as they are.
 QString VersionText(int version);
