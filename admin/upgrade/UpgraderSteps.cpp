@@ -426,9 +426,12 @@ void TWTransIndexer401::Run(DbConnection& connection) {
   }
   const DbDialect& d = connection.dialect();
   for (int kind : kinds) {
+    // The tables are made without quotes, so PostgreSQL keeps their names in
+    // lower case.
+    const QString table = QStringLiteral("_WTransInf%1").arg(kind);
     DbCommand create(connection, QStringLiteral("CREATE INDEX %1 ON %2 (wtr_EffDate, wtr_Series, wtr_Num)")
                                      .arg(d.quoteIdentifier(QStringLiteral("IX__WTransInf%1_DateSeriesNum").arg(kind)),
-                                          d.quoteIdentifier(QStringLiteral("_WTransInf%1").arg(kind))));
+                                          d.quoteIdentifier(d.isPostgreSQL() ? table.toLower() : table)));
     // A large table takes its time.
     create.setTimeout(60000);
     create.execute();
