@@ -54,6 +54,16 @@ bool onlyComments(const QString& batch, DbBackend backend) {
   return true;
 }
 
+// Whether a script makes, changes or drops a table: only then are the
+// triggers of the foreign keys made again.
+bool touchesTables(DbConnection& c, const QString& portable) {
+  const QString text = c.dialect().expand(portable);
+  for (const DbSqlToken& t : DbScanSql(text, DbSqlRulesOf(c.backend())))
+    if (t.kind == DbSqlTokenKind::Word && t.is(text, "TABLE"))
+      return true;
+  return false;
+}
+
 void runScriptOn(DbConnection& c, const QString& portable) {
   const QString text = c.dialect().expand(portable);
   DbRegisterIdentifiers(text);
@@ -138,12 +148,14 @@ int DbSchemaRunner::applySteps(DbConnection& c, const QVector<DbSchemaStep>& ste
     DbSavepoint step(c);
     if (!s.Script.isEmpty())
       runScriptOn(c, s.Script);
-    refreshForeignKeyTriggers(c);
+    if (touchesTables(c, s.Script))
+      refreshForeignKeyTriggers(c);
     if (s.Action && withActions)
       s.Action(c);
     if (!s.ScriptAfter.isEmpty()) {
       runScriptOn(c, s.ScriptAfter);
-      refreshForeignKeyTriggers(c);
+      if (touchesTables(c, s.ScriptAfter))
+        refreshForeignKeyTriggers(c);
     }
     writer_(c, s.Version);
     step.release();
