@@ -12,6 +12,10 @@ QString text(const char* s) { return QString::fromUtf8(s); }
 // A nullable wide text parameter: an empty text goes in as null.
 DbValue textOrNull(const char* s) { return s && *s ? DbValue(text(s)) : DbValue(); }
 
+// Whether the query finds a row; the checks below skip their work (and the
+// functions of the server they call) when there is nothing to check.
+bool anyRow(DbConnection& c, const QString& select) { return !c.scalar(c.dialect().selectTop(select, 1)).isNull(); }
+
 QString solarText(const DbValue& date) {
   return date.isNull() ? QString() : SolarDateToStr(DateTimeToSolar(date.toDateTime()));
 }
@@ -264,6 +268,8 @@ void TInvPreArtKindAdder209::SetRowParams(int row, DbCommand& command) {
 // ---------------------------------------------------------------- checkers
 
 void TRemNegChecker203::Run(DbConnection& connection, const QString& negativeRemainsSql, TUpgradeContext* context) {
+  if (!anyRow(connection, QStringLiteral("select itr_Key from _InvTranses")))
+    return;
   auto rows = connection.query(connection.dialect().expand(negativeRemainsSql));
   QString found;
   int count = 0;
@@ -384,6 +390,9 @@ void TOrderRepair301::Run(DbConnection& connection) {
 }
 
 QString TInvTransFK_PK_FY_Checker::Run(DbConnection& connection) {
+  if (!anyRow(connection, QStringLiteral("select itr_Key from _InvTranses where itr_PriceRefKey is not null or "
+                                         "itr_DiffRefKey is not null")))
+    return QString();
   auto rows = connection.query(
       QStringLiteral("select iak_Name, iart_Series, iart_Num, art_NumInDept, art_Num, art_Date, mat_Code, mat_Name "
                      "from _InvTranses di inner join _InvTranses pp on %1 = pp.itr_Key "
