@@ -4,7 +4,8 @@
 // local one, _VivURPelo, made from the schema scripts, with the account as
 // its first user holding every right; a local system made by an earlier
 // build at this program's version receives what the scripts added since.
-// The folder and its files are the account's alone.
+// The folder and its files are the account's alone. The module also answers
+// the administration window's requests on the folder.
 #pragma once
 
 #include "client/LocalSystemName.h"

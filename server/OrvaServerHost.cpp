@@ -24,7 +24,7 @@ THost& host() {
 
 TUserSessions* OrvaServerSessions() { return host().Sessions.get(); }
 
-void InstallOrvaServerModules(std::function<void(TOrvaVQSrvDM&)> moreRequests) {
+void InstallOrvaServerModules() {
   THost& h = host();
   if (h.Sessions)
     return;
@@ -36,13 +36,11 @@ void InstallOrvaServerModules(std::function<void(TOrvaVQSrvDM&)> moreRequests) {
   h.Sessions->ApplyServerParams(h.Params.Params);
   // A transport session that ends takes the sessions opened on it along.
   SetTransportSessionEnded([&h](const QByteArray& sessionId) { h.Sessions->DropConnectionSessions(sessionId); });
-  SetServerModuleMaker([&h, moreRequests](DbServer& server, const QString& defaultDb) -> std::unique_ptr<TServerModule> {
+  SetServerModuleMaker([&h](DbServer& server, const QString& defaultDb) -> std::unique_ptr<TServerModule> {
     auto m = std::make_unique<TVivURSrvDM>(server, defaultDb, *h.Sessions);
     // The remote server serves every information system it lists.
     m->ListsEveryDatabase = true;
     RegisterRemoteRequests(*m);
-    if (moreRequests)
-      moreRequests(*m);
     m->ParamHolder = &h.Params;
     m->ApplyServerParams();
     return m;

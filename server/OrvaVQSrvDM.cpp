@@ -1,7 +1,6 @@
 #include "server/OrvaVQSrvDM.h"
 
 #include "client/AccRequestEval.h"
-#include "client/UpgradeRequests.h"
 #include "core/OrvaDSP.h"
 #include "core/XMLUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -99,12 +98,16 @@ TCustomOrvaDSP* TOrvaVQSrvDM::AddOrvaProvider(std::unique_ptr<TCustomOrvaDSP> pr
 
 void TOrvaVQSrvDM::RegisterXMLRequest(int reqNo, TXMLRequestHandler handler) { handlers_[reqNo] = std::move(handler); }
 
+void TOrvaVQSrvDM::RegisterSessionlessXMLRequest(int reqNo, TXMLRequestHandler handler) {
+  sessionless_.insert(reqNo);
+  RegisterXMLRequest(reqNo, std::move(handler));
+}
+
 bool TOrvaVQSrvDM::IsSessionlessRequest(int reqNo) {
   switch (reqNo) {
     case 2: case 3: case 8: case 9: case 10:
     case 13: case 14: case 15: case 16: case 17: case 18: case 19: case 20:
     case 24: case 25:
-    case UpgradeRequest: case SchemaCheckRequest:
       return true;
     default:
       return false;
@@ -112,7 +115,7 @@ bool TOrvaVQSrvDM::IsSessionlessRequest(int reqNo) {
 }
 
 QString TOrvaVQSrvDM::DPGetDBFromXML(TCustomOrvaDSP* Sender, int AReqNo, TDOMDocument& AnXML) {
-  if (IsSessionlessRequest(AReqNo))
+  if (IsSessionless(AReqNo))
     return QString();
   const TDOMNode root = AnXML.documentElement();
   const int sid = GetXMLAttrInt(root, QString::fromLatin1(XMLSidAttr));

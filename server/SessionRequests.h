@@ -16,8 +16,8 @@
 #include <memory>
 
 class DbConnection;
-class DbCursor;
 class DbServer;
+class DbCursor;
 class DbValue;
 class TDOMDocument;
 class TDOMNode;
@@ -52,13 +52,6 @@ inline constexpr char SSystemSWName[] = "سيستم";
 inline constexpr char SWrongPassword[] = "کلمه عبور صحيح نيست.";
 inline constexpr char SLockSessionUnknown[] = "Sys Error: no session [%d] to take the lock";
 
-// Raises SAdminsOnly with the account's name unless the caller counts as
-// an administrator (root or a member of the administrators' group).
-void CheckCallerIsAdministrator();
-// The database name as the server lists it; raises SDBNotFound for any
-// name the server does not list.
-QString ListedDatabaseName(const DbServer& server, const QString& dbName);
-
 // 502 is shown as 5/02; texts shorter than three digits as they are.
 QString VersionText(int version);
 
@@ -70,6 +63,13 @@ bool CheckUserPassword(const QString& storedHash, const QString& password);
 // Clears the 16 software-kind records and registers kind 0, the one every
 // server offers.
 void RegisterSoftwareKinds(TUserSessions& sessions);
+
+// Raises the administrators text with the caller's account name unless
+// the caller counts as an administrator (root, or a member of AdminGroup).
+void RequireCallerAdministrator();
+// The name as the server lists it (in the server's own case); raises
+// SDBNotFound for any other name. Only such a name is ever opened.
+QString ListedDatabase(const DbServer& server, const QString& dbName);
 
 class TSessionRequests {
  public:

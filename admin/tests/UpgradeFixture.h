@@ -1,36 +1,24 @@
-// Databases as earlier programs left them, and the two ways the upgrade
-// request reaches the server: the account running the tests through the
-// local broker, and an administrator (or a clerk) through vivur-server's
-// HTTP endpoint.
+// Databases as earlier programs left them, upgraded through the
+// administration tool's requests on the roads of the tool's fixture.
 #pragma once
 
-#include "admin/UpgradeHandlers.h"
 #include "admin/UpgraderDM.h"
-#include "client/OrvaSecurity.h"
-#include "client/UpgradeRequests.h"
+#include "admin/tests/AdminFixture.h"
 #include "core/OrvaDSP.h"
 #include "core/XMLUtils.h"
-#include "platform/data/LocalBroker.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/testkit/DbFixture.h"
 #include "platform/xml/DOMDocument.h"
-#include "server/AccUserSessions.h"
 #include "server/ServerSchema.h"
-#include "server/SessionRequests.h"
-#include "server/VivURSrvDM.h"
-#include "server/tests/TestEndpoint.h"
 
-#include <grp.h>
 #include <ostream>
-#include <unistd.h>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace upgtest {
 
-inline QString text(const char* s) { return QString::fromUtf8(s); }
+inline QString fa(const char* s) { return QString::fromUtf8(s); }
 
 inline int readVersion(DbConnection& c) { return ServerSchema::version(c); }
 inline void writeVersion(DbConnection& c, int v) {
@@ -168,59 +156,23 @@ struct Reply {
   }
 };
 
-inline TServerCaller callerOf(const TCallerToken& t) {
-  TServerCaller c;
-  c.Uid = t.Uid;
-  c.UserName = t.UserName;
-  c.GroupIds = t.GroupIds;
-  return c;
-}
-
-// An administrator (a member of the root group, the administrators' group of
-// these tests) and a clerk of a group of his own.
-inline TCallerToken adminToken() { return TCallerToken{getuid() + 31, QStringLiteral("manager"), {0}}; }
-inline TCallerToken clerkToken() { return TCallerToken{getuid() + 21, QStringLiteral("clerk"), {getgid() + 4242}}; }
-
-class UpgradeFixture : public DbBackendTest {
+// A database of its own for each test, built by the test to the version an
+// earlier program left; the requests name it.
+class UpgradeFixture : public admintest::AdminRequestsFixture {
  protected:
-  struct Road {
-    const char* Name;
-    IAppServer* Server;
-  };
-
   void SetUp() override {
+    // Before any connection opens: the checks call the server's functions.
     ServerSchema::registerFunctions();
-    DbBackendTest::SetUp();
+    AdminRequestsFixture::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    adminGroup = AdministratorsGroupName();
-    SetAdministratorsGroupName(QString::fromLatin1(getgrgid(0)->gr_name));
-    sessions = std::make_unique<TAccUserSessions>(FacilitySetCount);
-    sessions->Init();
-    module = makeModule();
-    broker = std::make_unique<TLocalBroker>(*module);
-    adminEndpoint = std::make_unique<TestEndpoint>(callerOf(adminToken()), [this] { return makeModule(); });
-    clerkEndpoint = std::make_unique<TestEndpoint>(callerOf(clerkToken()), [this] { return makeModule(); });
-    http = adminEndpoint->Connect();
-    clerkHttp = clerkEndpoint->Connect();
-    roads = {Road{"local broker", broker.get()}, Road{"HTTP", http.get()}};
+    old = &newDatabase();
+    oldConn = old->open();
   }
   void TearDown() override {
-    clerkHttp.reset();
-    http.reset();
-    clerkEndpoint.reset();
-    adminEndpoint.reset();
-    broker.reset();
-    module.reset();
-    sessions.reset();
-    if (!adminGroup.isNull())
-      SetAdministratorsGroupName(adminGroup);
-    DbBackendTest::TearDown();
-  }
-  std::unique_ptr<TServerModule> makeModule() {
-    auto m = std::make_unique<TVivURSrvDM>(db->server(), db->name(), *sessions);
-    RegisterUpgradeRequests(*m);
-    return m;
+    oldConn.reset();
+    extra.clear();
+    AdminRequestsFixture::TearDown();
   }
 
   static Reply call(IAppServer& server, int reqNo, const QString& dbName,
@@ -229,7 +181,7 @@ class UpgradeFixture : public DbBackendTest {
     r.Doc->loadXML(QStringLiteral("<_RQST/>"));
     const TDOMNode root = r.Doc->documentElement();
     root.setAttribute(QStringLiteral("ReqNo"), reqNo);
-    root.setAttribute(QStringLiteral("DBN"), dbName);
+    root.setAttribute(QString::fromLatin1(AdminDBNAttr), dbName);
     for (const auto& [name, value] : attrs)
       root.setAttribute(QString::fromLatin1(name), value);
     const QVariant answer = server.AS_DataRequest(QString::fromLatin1(FreeCmdDPName), XMLWireText(root));
@@ -237,7 +189,7 @@ class UpgradeFixture : public DbBackendTest {
     return r;
   }
   Reply upgrade(IAppServer& server, const std::vector<std::pair<const char*, QVariant>>& attrs = {}) {
-    return call(server, UpgradeRequest, db->name(), attrs);
+    return call(server, AdminReqUpgrade, old->name(), attrs);
   }
 
   // Another database of the same server, dropped with the test.
@@ -246,14 +198,9 @@ class UpgradeFixture : public DbBackendTest {
     return *extra.back();
   }
 
-  QString adminGroup;
-  std::unique_ptr<TUserSessions> sessions;
-  std::unique_ptr<TServerModule> module;
-  std::unique_ptr<TLocalBroker> broker;
-  std::unique_ptr<TestEndpoint> adminEndpoint, clerkEndpoint;
-  std::unique_ptr<THttpAppServer> http, clerkHttp;
-  std::vector<Road> roads;
   std::vector<std::unique_ptr<DbTesting::TestDatabase>> extra;
+  DbTesting::TestDatabase* old = nullptr;
+  std::unique_ptr<DbConnection> oldConn;
 };
 
 }  // namespace upgtest

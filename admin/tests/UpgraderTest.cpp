@@ -1,4 +1,4 @@
-// The upgrade request on both backends and both roads: databases left by
+// The upgrade request on both backends and both adminRoads: databases left by
 // earlier programs at 100, 202 and 300 come out with the schema and the
 // seeded rows of a new database; the older system's data is converted; the
 // checks refuse or report; a newer database, a failing step and a caller who
@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QProcess>
 
+using namespace admintest;
 using namespace upgtest;
 
 namespace {
@@ -22,25 +23,25 @@ void sample100(DbConnection& c) {
   TSample s(c);
   s.trans(s.art(1, date(2020, 5, 1), 0), 1);
   DbCommand set(c, QStringLiteral("insert into _KDMAccCodeSets (kacs_Name) values (?) returning kacs_Key"));
-  set.bind(0, DbValue(text("حسابهاي جاري")));
+  set.bind(0, DbValue(fa("حسابهاي جاري")));
   const DbValue a(qlonglong(set.executeReturningKey()));
   set.bind(0, DbValue(QString()));
   set.executeReturningKey();
   for (const auto& [code, name] : {std::pair<const char*, const char*>{"x12x", "سطر يك"}, {"", ""}, {"1X", "سطر سه"}})
     c.execute(QStringLiteral("insert into _KDMAccCodeSetLines (kacsl_SetKey, kacsl_Code, kacsl_Name) values (?, ?, ?)"),
-              {a, *code ? DbValue(text(code)) : DbValue(), *name ? DbValue(text(name)) : DbValue()});
+              {a, *code ? DbValue(fa(code)) : DbValue(), *name ? DbValue(fa(name)) : DbValue()});
   DbCommand dset(c, QStringLiteral("insert into _KDMDetCodeSets (kdcs_Name) values ('مراكز') returning kdcs_Key"));
   c.execute(QStringLiteral("insert into _KDMDetCodeSetLines (kdcsl_SetKey, kdcsl_Code, kdcsl_Name) values (?, '2xx', 'همه')"),
             {DbValue(qlonglong(dset.executeReturningKey()))});
   for (const char* name : std::initializer_list<const char*>{"صورتحساب بانك", "چك", nullptr, "ساير"})
-    c.execute(QStringLiteral("insert into _KDMReconBits (krb_Name) values (?)"), {name ? DbValue(text(name)) : DbValue()});
+    c.execute(QStringLiteral("insert into _KDMReconBits (krb_Name) values (?)"), {name ? DbValue(fa(name)) : DbValue()});
 }
 
 // A solar start date, goods, a warehouse and sheets that never go below zero.
 void sample202(DbConnection& c) {
   TSample s(c);
   s.startDate(solar(1400, 1, 1), true);
-  const int m = s.mat(QStringLiteral("01"), text("پيچ")), st = s.stock(1, text("انبار مركزي"));
+  const int m = s.mat(QStringLiteral("01"), fa("پيچ")), st = s.stock(1, fa("انبار مركزي"));
   const int in = s.sheet(1, solar(1400, 2, 1));
   s.line(in, 1024, solar(1400, 2, 1), 0, m, st, 10);
   const int out = s.sheet(2, solar(1400, 3, 1), 200);
@@ -88,9 +89,9 @@ class Upgrader : public UpgradeFixture {
  protected:
   // The test's database built to a version with its sample rows.
   void prepare(int version, void (*sample)(DbConnection&) = nullptr) {
-    runSteps(*conn, stepsTo(version));
+    runSteps(*oldConn, stepsTo(version));
     if (sample)
-      sample(*conn);
+      sample(*oldConn);
   }
   // The schema as text, comparable between two databases of this backend.
   QString schemaOf(const QString& name) {
@@ -118,28 +119,28 @@ TEST_P(Upgrader, DatabasesOfEarlierProgramsComeOutAsANewOne) {
   } fixtures[] = {{100, sample100, {1}}, {202, sample202, {0}}, {300, sample300, {0, 1}}};
   for (const auto& f : fixtures)
     for (int at : f.Roads) {
-      const Road& road = roads[at];
+      const Road& road = adminRoads[at];
       SCOPED_TRACE(testing::Message() << f.Version << " by " << road.Name);
-      DbTesting::TestDatabase& old = newDatabase();
+      DbTesting::TestDatabase& earlier = newDatabase();
       {
-        auto c = old.open();
+        auto c = earlier.open();
         runSteps(*c, stepsTo(f.Version));
         f.Sample(*c);
       }
-      const Reply r = call(*road.Server, UpgradeRequest, old.name());
+      const Reply r = call(*road.Server, AdminReqUpgrade, earlier.name());
       ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
       EXPECT_EQ(r.Int(UpgradeFromVersionAttr), f.Version);
       EXPECT_EQ(r.Int(UpgradeVersionAttr), 502);
       EXPECT_TRUE(r.Attr(UpgradeAskAttr).isEmpty() && r.Int(UpgradeAbortedAttr) == 0);
       // Nothing was missing beyond what the versions' scripts make.
       EXPECT_TRUE(r.Attr(UpgradeAddedAttr).isEmpty()) << r.Attr(UpgradeAddedAttr).toStdString();
-      EXPECT_EQ(schemaOf(old.name()), want);
+      EXPECT_EQ(schemaOf(earlier.name()), want);
       if (!isPg()) {
         EXPECT_EQ(sqldiffSchema(sqliteFile(db->server().config(), fresh.name()),
-                                sqliteFile(db->server().config(), old.name())),
+                                sqliteFile(db->server().config(), earlier.name())),
                   QString());
       }
-      auto c = old.open();
+      auto c = earlier.open();
       EXPECT_EQ(seededRows(*c), seeds);
       EXPECT_EQ(ServerSchema::version(*c), 502);
       EXPECT_TRUE(ServerSchema::isCurrent(*c));
@@ -150,56 +151,56 @@ TEST_P(Upgrader, TheOlderSystemsCodeSetsAndMarksAreConverted) {
   prepare(100, sample100);
   const Reply r = upgrade(*broker);
   ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
-  EXPECT_EQ(rows(*conn, QStringLiteral("select acs_Name, acsl_SrchStr, acsl_Desc, acsl_Order from _AccCodeSets "
+  EXPECT_EQ(rows(*oldConn, QStringLiteral("select acs_Name, acsl_SrchStr, acsl_Desc, acsl_Order from _AccCodeSets "
                                        "left join _AccCodeSetLines on acsl_SetKey = acs_Key order by acs_Key, acsl_Order")),
-            (QStringList{text("حسابهاي جاري|_12_|سطر يك|1024"), text("حسابهاي جاري|%|Set line with no Desc!|2048"),
-                         text("حسابهاي جاري|1_|سطر سه|3072"), text("Set with no Name!|<null>|<null>|<null>")}));
-  EXPECT_EQ(rows(*conn, QStringLiteral("select dcs_Name, dcsl_SrchStr, dcsl_Desc, dcsl_Order from _DetCodeSets "
+            (QStringList{fa("حسابهاي جاري|_12_|سطر يك|1024"), fa("حسابهاي جاري|%|Set line with no Desc!|2048"),
+                         fa("حسابهاي جاري|1_|سطر سه|3072"), fa("Set with no Name!|<null>|<null>|<null>")}));
+  EXPECT_EQ(rows(*oldConn, QStringLiteral("select dcs_Name, dcsl_SrchStr, dcsl_Desc, dcsl_Order from _DetCodeSets "
                                        "join _DetCodeSetLines on dcsl_SetKey = dcs_Key")),
-            QStringList{text("مراكز|2__|همه|1024")});
+            QStringList{fa("مراكز|2__|همه|1024")});
   // The unnamed third mark takes its position's name; the fifth to eighth
   // keep theirs.
-  EXPECT_EQ(rows(*conn, QStringLiteral("select cm_Name from _CheckMarks where cm_Kind = 0 order by cm_Num")),
-            (QStringList{text("صورتحساب بانك"), text("چك"), text("كنترل 3"), text("ساير"), text("كنترل 5"),
-                         text("كنترل 6"), text("كنترل 7"), text("كنترل 8")}));
+  EXPECT_EQ(rows(*oldConn, QStringLiteral("select cm_Name from _CheckMarks where cm_Kind = 0 order by cm_Num")),
+            (QStringList{fa("صورتحساب بانك"), fa("چك"), fa("كنترل 3"), fa("ساير"), fa("كنترل 5"),
+                         fa("كنترل 6"), fa("كنترل 7"), fa("كنترل 8")}));
   for (const char* t : {"_KDMAccCodeSets", "_KDMAccCodeSetLines", "_KDMDetCodeSets", "_KDMDetCodeSetLines",
                         "_KDMReconBits", "_KDMBankTranses", "_KDMSavedRecons", "_KDMSavedReconTranses"})
-    EXPECT_FALSE(DbSchemaRunner::tableExists(*conn, QString::fromLatin1(t))) << t;
+    EXPECT_FALSE(DbSchemaRunner::tableExists(*oldConn, QString::fromLatin1(t))) << t;
 }
 
 TEST_P(Upgrader, AFailedConvertorAsksAndGoesOnOnlyWhenTold) {
   prepare(100, sample100);
   // The older system's marks in a table the convertor cannot read.
-  conn->executeBatch(QStringLiteral("DROP TABLE _KDMReconBits"));
-  conn->executeBatch(QStringLiteral("CREATE TABLE _KDMReconBits (krb_Key INTEGER, krb_Title VARCHAR(100))"));
-  for (const Road& road : roads) {
+  oldConn->executeBatch(QStringLiteral("DROP TABLE _KDMReconBits"));
+  oldConn->executeBatch(QStringLiteral("CREATE TABLE _KDMReconBits (krb_Key INTEGER, krb_Title VARCHAR(100))"));
+  for (const Road& road : adminRoads) {
     SCOPED_TRACE(road.Name);
     const Reply r = upgrade(*road.Server);
     ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
-    EXPECT_TRUE(r.Attr(UpgradeAskAttr).startsWith(text("خطا حين تبديل اسامي انواع تصفيه\r\rپيغام خطا: ")));
-    EXPECT_TRUE(r.Attr(UpgradeAskAttr).endsWith(text("\r\rعمليات ادامه يابد؟")));
+    EXPECT_TRUE(r.Attr(UpgradeAskAttr).startsWith(fa("خطا حين تبديل اسامي انواع تصفيه\r\rپيغام خطا: ")));
+    EXPECT_TRUE(r.Attr(UpgradeAskAttr).endsWith(fa("\r\rعمليات ادامه يابد؟")));
     EXPECT_EQ(r.Int(UpgradeAskIndexAttr), int(TUpgradeConvertor::ReconBits));
     EXPECT_EQ(r.Int(UpgradeAbortedAttr), 0);
-    EXPECT_EQ(ServerSchema::version(*conn), 100);
-    EXPECT_FALSE(DbSchemaRunner::tableExists(*conn, QStringLiteral("_AccCodeSets")));
+    EXPECT_EQ(ServerSchema::version(*oldConn), 100);
+    EXPECT_FALSE(DbSchemaRunner::tableExists(*oldConn, QStringLiteral("_AccCodeSets")));
   }
   // Yes: the failed convertor leaves nothing and the rest goes on in the
   // same transaction.
-  const Reply r = upgrade(*http, {{UpgradeGoOnAttr, 1 << int(TUpgradeConvertor::ReconBits)}});
+  const Reply r = upgrade(*keeperHttp, {{UpgradeGoOnAttr, 1 << int(TUpgradeConvertor::ReconBits)}});
   ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
   EXPECT_EQ(r.Int(UpgradeVersionAttr), 502);
-  EXPECT_EQ(ServerSchema::version(*conn), 502);
-  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _AccCodeSetLines")).toInt(), 3);
-  EXPECT_EQ(conn->scalar(QStringLiteral("select cm_Name from _CheckMarks where cm_Kind = 0 and cm_Num = 0")).toString(),
-            text("كنترل صورتحساب بانكي"));
+  EXPECT_EQ(ServerSchema::version(*oldConn), 502);
+  EXPECT_EQ(oldConn->scalar(QStringLiteral("select count(*) from _AccCodeSetLines")).toInt(), 3);
+  EXPECT_EQ(oldConn->scalar(QStringLiteral("select cm_Name from _CheckMarks where cm_Kind = 0 and cm_Num = 0")).toString(),
+            fa("كنترل صورتحساب بانكي"));
 }
 
 TEST_P(Upgrader, StockBelowZeroStopsTheUpgradeAt203) {
   prepare(202);
-  TSample s(*conn);
+  TSample s(*oldConn);
   s.startDate(solar(1400, 1, 1), true);
-  const int a = s.mat(QStringLiteral("01"), text("پيچ")), b = s.mat(QStringLiteral("02"), text("مهره"));
-  const int st = s.stock(3, text("انبار"));
+  const int a = s.mat(QStringLiteral("01"), fa("پيچ")), b = s.mat(QStringLiteral("02"), fa("مهره"));
+  const int st = s.stock(3, fa("انبار"));
   // Goods a go below zero on 1 Tir and come back the same day's next sheet;
   // goods b have enough over two years together, but not in the second.
   int n = 0;
@@ -212,7 +213,7 @@ TEST_P(Upgrader, StockBelowZeroStopsTheUpgradeAt203) {
   sheet(0, solar(1400, 4, 2), a, 10);
   sheet(0, solar(1400, 2, 1), b, 10);
   sheet(6, solar(1401, 2, 1), b, 4);
-  for (const Road& road : roads) {
+  for (const Road& road : adminRoads) {
     SCOPED_TRACE(road.Name);
     const Reply r = upgrade(*road.Server);
     ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
@@ -220,21 +221,21 @@ TEST_P(Upgrader, StockBelowZeroStopsTheUpgradeAt203) {
     EXPECT_EQ(r.Int(UpgradeVersionAttr), 202);
     const QVector<TUpgradeMemo> memos = r.Memos();
     ASSERT_EQ(memos.size(), 1);
-    EXPECT_EQ(memos[0].Caption, text("خطا"));
-    EXPECT_EQ(memos[0].Line, text("موجودي كالاها در 2 مورد منفي شده است."));
-    EXPECT_EQ(memos[0].Text, text("كالا: 01  پيچ\rانبار: 3  انبار\rتاريخ: 1400/04/01\r\r"
+    EXPECT_EQ(memos[0].Caption, fa("خطا"));
+    EXPECT_EQ(memos[0].Line, fa("موجودي كالاها در 2 مورد منفي شده است."));
+    EXPECT_EQ(memos[0].Text, fa("كالا: 01  پيچ\rانبار: 3  انبار\rتاريخ: 1400/04/01\r\r"
                                   "كالا: 02  مهره\rانبار: 3  انبار\rتاريخ: 1401/02/01\r\r"));
     // Read back: nothing of the later versions.
-    EXPECT_EQ(ServerSchema::version(*conn), 202);
-    EXPECT_FALSE(DbSchemaRunner::tableExists(*conn, QStringLiteral("_SrvTranses")));
+    EXPECT_EQ(ServerSchema::version(*oldConn), 202);
+    EXPECT_FALSE(DbSchemaRunner::tableExists(*oldConn, QStringLiteral("_SrvTranses")));
   }
 }
 
 TEST_P(Upgrader, RepeatedLineOrdersAreRenumberedAndReportedAndTheUpgradeCommits) {
   prepare(300);
-  TSample s(*conn);
+  TSample s(*oldConn);
   s.startDate(solar(1400, 1, 1), true);
-  const int m = s.mat(QStringLiteral("07"), text("ميخ")), st = s.stock(1, text("انبار"));
+  const int m = s.mat(QStringLiteral("07"), fa("ميخ")), st = s.stock(1, fa("انبار"));
   const int in = s.sheet(5, solar(1400, 2, 1));
   const int first = s.line(in, 1024, solar(1400, 2, 1), 0, m, st, 10);
   // Lines repeating an order among sales-reverse lines; their voucher
@@ -243,57 +244,57 @@ TEST_P(Upgrader, RepeatedLineOrdersAreRenumberedAndReportedAndTheUpgradeCommits)
   const int l1 = s.line(dup, 2048, solar(1400, 3, 1), 0, m, st, 1);
   const int l2 = s.line(dup, 1024, solar(1400, 3, 1), 0, m, st, 1);
   const int l3 = s.line(dup, 1024, solar(1400, 3, 1), 0, m, st, 1);
-  conn->execute(QStringLiteral("update _InvTranses set itr_IsSalesReverse = 1 where itr_ArtKey = ?"), {DbValue(dup)});
-  conn->execute(QStringLiteral("update _Transes set tr_Order = 9 where tr_Key = (select itr_TransKey from _InvTranses "
+  oldConn->execute(QStringLiteral("update _InvTranses set itr_IsSalesReverse = 1 where itr_ArtKey = ?"), {DbValue(dup)});
+  oldConn->execute(QStringLiteral("update _Transes set tr_Order = 9 where tr_Key = (select itr_TransKey from _InvTranses "
                                "where itr_Key = ?)"),
                 {DbValue(l2)});
   // A price reference into the previous fiscal year.
   const int next = s.sheet(7, solar(1401, 1, 10), 101);
   s.line(next, 1024, solar(1401, 1, 10), 0, m, st, 1, DbValue(first));
   // Requests and service lines with repeated orders.
-  conn->execute(QStringLiteral("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_Order, iptr_IsSalesReverse) values "
+  oldConn->execute(QStringLiteral("insert into _InvPreTranses (iptr_InvPreArtKey, iptr_Order, iptr_IsSalesReverse) values "
                                "(1, 5, 1), (1, 5, 1), (2, 5, 1)"));
-  conn->execute(QStringLiteral("insert into _SrvTranses (srtr_SrvArtKey, srtr_Order, srtr_IsSalesReverse) values "
+  oldConn->execute(QStringLiteral("insert into _SrvTranses (srtr_SrvArtKey, srtr_Order, srtr_IsSalesReverse) values "
                                "(4, 7, 1), (4, 7, 1), (4, 1, 0)"));
-  const Reply r = upgrade(*http);
+  const Reply r = upgrade(*keeperHttp);
   ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
   EXPECT_EQ(r.Int(UpgradeVersionAttr), 502);
-  EXPECT_EQ(ServerSchema::version(*conn), 502);
-  EXPECT_EQ(rows(*conn, QStringLiteral("select itr_Key, itr_Order from _InvTranses where itr_ArtKey = ? order by itr_Order"),
+  EXPECT_EQ(ServerSchema::version(*oldConn), 502);
+  EXPECT_EQ(rows(*oldConn, QStringLiteral("select itr_Key, itr_Order from _InvTranses where itr_ArtKey = ? order by itr_Order"),
                  {DbValue(dup)}),
             (QStringList{QStringLiteral("%1|1024").arg(l2), QStringLiteral("%1|2048").arg(l3),
                          QStringLiteral("%1|3072").arg(l1)}));
-  EXPECT_EQ(rows(*conn, QStringLiteral("select iptr_InvPreArtKey, iptr_Order from _InvPreTranses order by iptr_Key")),
+  EXPECT_EQ(rows(*oldConn, QStringLiteral("select iptr_InvPreArtKey, iptr_Order from _InvPreTranses order by iptr_Key")),
             (QStringList{"1|1024", "1|2048", "2|5"}));
-  EXPECT_EQ(rows(*conn, QStringLiteral("select srtr_Order from _SrvTranses order by srtr_Key")),
+  EXPECT_EQ(rows(*oldConn, QStringLiteral("select srtr_Order from _SrvTranses order by srtr_Key")),
             (QStringList{"2048", "3072", "1024"}));
   const QVector<TUpgradeMemo> memos = r.Memos();
   ASSERT_EQ(memos.size(), 1);
-  EXPECT_EQ(memos[0].Caption, text("خطا"));
-  EXPECT_EQ(memos[0].Line, text("برگههاي انبار در موارد زير داراي خطا ميباشند"));
+  EXPECT_EQ(memos[0].Caption, fa("خطا"));
+  EXPECT_EQ(memos[0].Line, fa("برگههاي انبار در موارد زير داراي خطا ميباشند"));
   EXPECT_EQ(memos[0].Text,
-            text(SRepeatedOrdersText) + text("برگه ورود كالا 1/6\rسند 6 (در کل 6) - تاريخ 1400/03/01\r\r") +
-                text(SOtherFYRefsText) + text("برگه برگشت خروج (دوره جاري) 1/7\rسند 7 (در کل 7) - تاريخ 1401/01/10\r"
+            fa(SRepeatedOrdersText) + fa("برگه ورود كالا 1/6\rسند 6 (در کل 6) - تاريخ 1400/03/01\r\r") +
+                fa(SOtherFYRefsText) + fa("برگه برگشت خروج (دوره جاري) 1/7\rسند 7 (در کل 7) - تاريخ 1401/01/10\r"
                                               "كالا: 07  ميخ\r\r"));
 }
 
 TEST_P(Upgrader, From210OnlyTheLaterStepsRun) {
   prepare(210);
-  conn->execute(QStringLiteral("update _CheckMarks set cm_Name = 'نام كاربر' where cm_Kind = 1 and cm_Num = 0"));
+  oldConn->execute(QStringLiteral("update _CheckMarks set cm_Name = 'نام كاربر' where cm_Kind = 1 and cm_Num = 0"));
   const Reply r = upgrade(*broker);
   ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
   EXPECT_EQ(r.Int(UpgradeFromVersionAttr), 210);
-  EXPECT_TRUE(conn->scalar(QStringLiteral("select orvsys_LockedDate from _orva_SysInf")).isNull());
+  EXPECT_TRUE(oldConn->scalar(QStringLiteral("select orvsys_LockedDate from _orva_SysInf")).isNull());
   // Version 209's names and request kinds are not made again.
-  EXPECT_EQ(conn->scalar(QStringLiteral("select cm_Name from _CheckMarks where cm_Kind = 1 and cm_Num = 0")).toString(),
-            text("نام كاربر"));
-  EXPECT_EQ(rows(*conn, QStringLiteral("select ipak_Code, ipak_Name from _InvPreArtKinds order by ipak_Code")),
-            (QStringList{text("1|درخواست خريد (تهيه يا تامين) كالا"), text("2|درخواست تحويل كالا از انبار"),
-                         text("3|درخواست برگشت ورود كالا"), text("4|درخواست برگشت خروج كالا"),
-                         text("5|درخواست تحويل كالاي فروخته شده"), text("6|درخواست تحويل كالاي برگشتي از فروش")}));
-  EXPECT_EQ(conn->scalar(QStringLiteral("select orvsys_WBaseYear from _orva_SysInf")).toInt(), CurrentSolarYear());
+  EXPECT_EQ(oldConn->scalar(QStringLiteral("select cm_Name from _CheckMarks where cm_Kind = 1 and cm_Num = 0")).toString(),
+            fa("نام كاربر"));
+  EXPECT_EQ(rows(*oldConn, QStringLiteral("select ipak_Code, ipak_Name from _InvPreArtKinds order by ipak_Code")),
+            (QStringList{fa("1|درخواست خريد (تهيه يا تامين) كالا"), fa("2|درخواست تحويل كالا از انبار"),
+                         fa("3|درخواست برگشت ورود كالا"), fa("4|درخواست برگشت خروج كالا"),
+                         fa("5|درخواست تحويل كالاي فروخته شده"), fa("6|درخواست تحويل كالاي برگشتي از فروش")}));
+  EXPECT_EQ(oldConn->scalar(QStringLiteral("select orvsys_WBaseYear from _orva_SysInf")).toInt(), CurrentSolarYear());
   // Nothing further to do: the state says so.
-  const Reply state = upgrade(*http, {{UpgradeOpAttr, int(TUpgradeOp::State)}});
+  const Reply state = upgrade(*keeperHttp, {{UpgradeOpAttr, int(TUpgradeOp::State)}});
   EXPECT_EQ(state.Int(UpgradeVersionAttr), 502);
   EXPECT_EQ(state.Int(UpgradeStaleAttr), 0);
 }
@@ -301,11 +302,11 @@ TEST_P(Upgrader, From210OnlyTheLaterStepsRun) {
 TEST_P(Upgrader, PayrollTransactionTablesGetTheirIndexAt401) {
   prepare(400);
   for (int kind : {1, 2}) {
-    conn->execute(QStringLiteral("insert into _WTransKinds default values"));
-    conn->executeBatch(QStringLiteral("CREATE TABLE _WTransInf%1 (wtr_Key INTEGER, wtr_EffDate %2, wtr_Series INTEGER, "
+    oldConn->execute(QStringLiteral("insert into _WTransKinds default values"));
+    oldConn->executeBatch(QStringLiteral("CREATE TABLE _WTransInf%1 (wtr_Key INTEGER, wtr_EffDate %2, wtr_Series INTEGER, "
                                       "wtr_Num INTEGER)")
                            .arg(kind)
-                           .arg(conn->dialect().dateTimeType()));
+                           .arg(oldConn->dialect().dateTimeType()));
   }
   const Reply r = upgrade(*broker);
   ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
@@ -313,29 +314,29 @@ TEST_P(Upgrader, PayrollTransactionTablesGetTheirIndexAt401) {
                                                   "'!_wtransinf%' escape '!' order by indexname")
                                  : QStringLiteral("select name from sqlite_master where type = 'index' and tbl_name "
                                                   "like '!_WTransInf%' escape '!' order by name");
-  EXPECT_EQ(rows(*conn, indexes),
+  EXPECT_EQ(rows(*oldConn, indexes),
             (QStringList{"IX__WTransInf1_DateSeriesNum", "IX__WTransInf2_DateSeriesNum"}));
 }
 
 TEST_P(Upgrader, ADatabaseNewerThanTheProgramIsRefusedAndUnchanged) {
-  ServerSchema::upgrade(*conn);
-  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Version = 600"));
-  conn->executeBatch(QStringLiteral("DROP TABLE _UserDept"));
-  for (const Road& road : roads) {
+  ServerSchema::upgrade(*oldConn);
+  oldConn->execute(QStringLiteral("update _orva_SysInf set orvsys_Version = 600"));
+  oldConn->executeBatch(QStringLiteral("DROP TABLE _UserDept"));
+  for (const Road& road : adminRoads) {
     SCOPED_TRACE(road.Name);
     const Reply r = upgrade(*road.Server);
     EXPECT_NE(r.ErrNo, 0);
-    EXPECT_TRUE(r.ErrStr.startsWith(text(SDBNewer))) << r.ErrStr.toStdString();
-    EXPECT_TRUE(r.ErrStr.contains(text("نسخه پايگاه اطلاعاتي: 600")));
-    EXPECT_EQ(ServerSchema::version(*conn), 600);
-    EXPECT_FALSE(DbSchemaRunner::tableExists(*conn, QStringLiteral("_UserDept")));
+    EXPECT_TRUE(r.ErrStr.startsWith(fa(SDBNewer))) << r.ErrStr.toStdString();
+    EXPECT_TRUE(r.ErrStr.contains(fa("نسخه پايگاه اطلاعاتي: 600")));
+    EXPECT_EQ(ServerSchema::version(*oldConn), 600);
+    EXPECT_FALSE(DbSchemaRunner::tableExists(*oldConn, QStringLiteral("_UserDept")));
     const Reply state = upgrade(*road.Server, {{UpgradeOpAttr, int(TUpgradeOp::State)}});
     EXPECT_EQ(state.Int(UpgradeVersionAttr), 600);
     EXPECT_EQ(state.Int(UpgradeStaleAttr), 0);
   }
   // Local start's road refuses too.
-  EXPECT_THROW(ServerSchema::upgrade(*conn), Exception);
-  EXPECT_EQ(ServerSchema::version(*conn), 600);
+  EXPECT_THROW(ServerSchema::upgrade(*oldConn), Exception);
+  EXPECT_EQ(ServerSchema::version(*oldConn), 600);
 }
 
 TEST_P(Upgrader, AStepThatFailsLeavesTheDatabaseAtItsVersion) {
@@ -344,11 +345,11 @@ TEST_P(Upgrader, AStepThatFailsLeavesTheDatabaseAtItsVersion) {
   for (DbSchemaStep& s : steps)
     if (s.Version == 407)
       s.Script += QStringLiteral("\nGO\nINSERT INTO _NoSuchTable VALUES (1)");
-  EXPECT_THROW(runSteps(*conn, steps), EDbError);
-  EXPECT_EQ(ServerSchema::version(*conn), 300);
+  EXPECT_THROW(runSteps(*oldConn, steps), EDbError);
+  EXPECT_EQ(ServerSchema::version(*oldConn), 300);
   for (const char* t : {"_WTransKinds", "_VivURInf", "_WOtherPrgs"})
-    EXPECT_FALSE(DbSchemaRunner::tableExists(*conn, QString::fromLatin1(t))) << t;
-  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _InvTranses")).toInt(), 2);
+    EXPECT_FALSE(DbSchemaRunner::tableExists(*oldConn, QString::fromLatin1(t))) << t;
+  EXPECT_EQ(oldConn->scalar(QStringLiteral("select count(*) from _InvTranses")).toInt(), 2);
 }
 
 TEST_P(Upgrader, ADatabaseFromPartOfTheScriptsAt502GetsWhatItLacks) {
@@ -360,29 +361,29 @@ TEST_P(Upgrader, ADatabaseFromPartOfTheScriptsAt502GetsWhatItLacks) {
       s.Script.clear();
       s.Action = nullptr;
     }
-  runSteps(*conn, older);
-  ASSERT_EQ(ServerSchema::version(*conn), 502);
-  const Reply state = upgrade(*http, {{UpgradeOpAttr, int(TUpgradeOp::State)}});
+  runSteps(*oldConn, older);
+  ASSERT_EQ(ServerSchema::version(*oldConn), 502);
+  const Reply state = upgrade(*keeperHttp, {{UpgradeOpAttr, int(TUpgradeOp::State)}});
   EXPECT_EQ(state.Int(UpgradeStaleAttr), 1);
-  const Reply check = call(*broker, SchemaCheckRequest, db->name());
+  const Reply check = call(*broker, AdminReqSchemaCheck, old->name());
   ASSERT_EQ(check.ErrNo, 0) << check.ErrStr.toStdString();
   const QStringList missing = check.Attr(UpgradeMissingAttr).split(QLatin1Char('\r'));
   for (const char* line : {"جدول _UserDept", "جدول _WOtherPrgs", "جدول _WTransKinds", "ستون _orva_SysInf.orvsys_WBaseYear",
                            "ستون _FormDef.fd_PrgKey", "قيد _CheckMarks.CK__CheckMarks_KindNum",
                            "شاخص _AccSetLines.IX__AccSetLines_AccKey", "شاخص _UserDept.IX__UserDept_UserDept"})
-    EXPECT_TRUE(missing.contains(text(line))) << line << " in " << missing.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(missing.contains(fa(line))) << line << " in " << missing.join(QLatin1Char('\n')).toStdString();
 
-  const Reply r = upgrade(*http);
+  const Reply r = upgrade(*keeperHttp);
   ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
   EXPECT_EQ(r.Attr(UpgradeAddedAttr).split(QLatin1Char('\r')), missing);
-  EXPECT_TRUE(ServerSchema::missingObjects(*conn).isEmpty());
-  EXPECT_TRUE(ServerSchema::isCurrent(*conn));
+  EXPECT_TRUE(ServerSchema::missingObjects(*oldConn).isEmpty());
+  EXPECT_TRUE(ServerSchema::isCurrent(*oldConn));
   // What was added works as a new database's does.
-  conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'x')"));
-  conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name) values ('01', 'x')"));
-  conn->execute(QStringLiteral("insert into _UserDept (ud_UserNum, ud_DeptNum) select u_Num, dpt_Num from _Users, _Depts"));
+  oldConn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'x')"));
+  oldConn->execute(QStringLiteral("insert into _Users (u_sid, u_Name) values ('01', 'x')"));
+  oldConn->execute(QStringLiteral("insert into _UserDept (ud_UserNum, ud_DeptNum) select u_Num, dpt_Num from _Users, _Depts"));
   try {
-    conn->execute(QStringLiteral("update _CheckMarks set cm_Num = 30 where cm_Kind = 1 and cm_Num = 29"));
+    oldConn->execute(QStringLiteral("update _CheckMarks set cm_Num = 30 where cm_Kind = 1 and cm_Num = 29"));
     ADD_FAILURE() << "kind 1 number 30 taken";
   } catch (const EDbError& e) {
     EXPECT_EQ(e.Constraint, QStringLiteral("CK__CheckMarks_KindNum")) << e.Message.toStdString();
@@ -393,21 +394,21 @@ TEST_P(Upgrader, OnlyAnAdministratorUpgradesAListedDatabase) {
   prepare(300, sample300);
   const Reply clerk = upgrade(*clerkHttp);
   EXPECT_NE(clerk.ErrNo, 0);
-  EXPECT_TRUE(clerk.ErrStr.startsWith(text(SAdminsOnly))) << clerk.ErrStr.toStdString();
-  EXPECT_NE(call(*clerkHttp, SchemaCheckRequest, db->name()).ErrNo, 0);
-  EXPECT_EQ(ServerSchema::version(*conn), 300);
+  EXPECT_TRUE(clerk.ErrStr.startsWith(fa(SAdminsOnly))) << clerk.ErrStr.toStdString();
+  EXPECT_NE(call(*clerkHttp, AdminReqSchemaCheck, old->name()).ErrNo, 0);
+  EXPECT_EQ(ServerSchema::version(*oldConn), 300);
   for (const char* name : {"_VivUR_NotListed", "../x", ""}) {
-    const Reply r = call(*http, UpgradeRequest, QString::fromLatin1(name));
-    EXPECT_EQ(r.ErrStr, text(SDBNotFound)) << name;
+    const Reply r = call(*keeperHttp, AdminReqUpgrade, QString::fromLatin1(name));
+    EXPECT_EQ(r.ErrStr, fa(SDBNotFound)) << name;
   }
   // A database closed to others by the window stays closed; one the
   // upgrade closed itself is open again afterwards.
-  sessions->BlockDB(db->name());
+  sessions->BlockDB(old->name());
   ASSERT_EQ(upgrade(*broker).ErrNo, 0);
-  EXPECT_TRUE(sessions->IsDBBlocked(db->name()));
-  sessions->UnblockDB(db->name());
+  EXPECT_TRUE(sessions->IsDBBlocked(old->name()));
+  sessions->UnblockDB(old->name());
   ASSERT_EQ(upgrade(*broker).ErrNo, 0);
-  EXPECT_FALSE(sessions->IsDBBlocked(db->name()));
+  EXPECT_FALSE(sessions->IsDBBlocked(old->name()));
 }
 
 TEST_P(Upgrader, AShrinkThatFailsAfterTheCommitIsAWarning) {
@@ -415,41 +416,41 @@ TEST_P(Upgrader, AShrinkThatFailsAfterTheCommitIsAWarning) {
   std::unique_ptr<DbConnection> other;
   if (isPg()) {
     // The shrink cannot take its lock on a table another session holds.
-    conn->executeBatch(QStringLiteral("ALTER DATABASE \"%1\" SET lock_timeout = '300ms'").arg(db->name()));
-    other = db->open();
+    oldConn->executeBatch(QStringLiteral("ALTER DATABASE \"%1\" SET lock_timeout = '300ms'").arg(old->name()));
+    other = old->open();
     other->beginTransaction();
     other->executeBatch(QStringLiteral("LOCK TABLE _CalenLunar IN SHARE UPDATE EXCLUSIVE MODE"));
   } else {
     // A reader keeps the log from emptying.
-    other = db->open();
+    other = old->open();
     other->beginTransaction(DbTransactionMode::ReadOnly);
     other->scalar(QStringLiteral("select count(*) from _Depts"));
   }
   const Reply r = upgrade(*broker);
   ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
-  EXPECT_TRUE(r.Attr(UpgradeWarningAttr).startsWith(FormatV(text(SShrinkFailed), QString()))) << r.Attr(UpgradeWarningAttr).toStdString();
+  EXPECT_TRUE(r.Attr(UpgradeWarningAttr).startsWith(FormatV(fa(SShrinkFailed), QString()))) << r.Attr(UpgradeWarningAttr).toStdString();
   other->rollback();
   EXPECT_EQ(r.Int(UpgradeVersionAttr), 502);
-  EXPECT_EQ(ServerSchema::version(*conn), 502);
+  EXPECT_EQ(ServerSchema::version(*oldConn), 502);
 }
 
 TEST_P(Upgrader, TheCheckListsReferencesIntoOtherFiscalYears) {
   prepare(502);
-  TSample s(*conn);
+  TSample s(*oldConn);
   s.startDate(solar(1400, 1, 1), true);
-  const int m = s.mat(QStringLiteral("07"), text("ميخ")), st = s.stock(1, text("انبار"));
+  const int m = s.mat(QStringLiteral("07"), fa("ميخ")), st = s.stock(1, fa("انبار"));
   const int in = s.sheet(5, solar(1400, 12, 29));
   const int first = s.line(in, 1024, solar(1400, 12, 29), 0, m, st, 10);
   const int same = s.sheet(6, solar(1400, 12, 29), 101);
   s.line(same, 1024, solar(1400, 12, 29), 0, m, st, 1, DbValue(first));
   const int next = s.sheet(7, solar(1401, 1, 1), 101);
   s.line(next, 1024, solar(1401, 1, 1), 0, m, st, 1, DbValue(first));
-  const Reply r = call(*http, SchemaCheckRequest, db->name());
+  const Reply r = call(*keeperHttp, AdminReqSchemaCheck, old->name());
   ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
   EXPECT_TRUE(r.Attr(UpgradeMissingAttr).isEmpty()) << r.Attr(UpgradeMissingAttr).toStdString();
   const QVector<TUpgradeMemo> memos = r.Memos();
   ASSERT_EQ(memos.size(), 1);
-  EXPECT_EQ(memos[0].Text, text(SOtherFYRefsText) + text("برگه برگشت خروج (دوره جاري) 1/7\rسند 7 (در کل 7) - تاريخ "
+  EXPECT_EQ(memos[0].Text, fa(SOtherFYRefsText) + fa("برگه برگشت خروج (دوره جاري) 1/7\rسند 7 (در کل 7) - تاريخ "
                                                         "1401/01/01\rكالا: 07  ميخ\r\r"));
 }
 

@@ -48,9 +48,6 @@ struct DbSchemaGap {
   QString Table;
   // The object's name (a function's with its argument types); a table's own.
   QString Name;
-  bool operator==(const DbSchemaGap& o) const {
-    return ObjectKind == o.ObjectKind && Table == o.Table && Name == o.Name;
-  }
 };
 
 // A database whose version is above every step: this program cannot work

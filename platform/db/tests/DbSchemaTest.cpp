@@ -304,6 +304,15 @@ TEST_P(DbSchema, RunnerRecordsVersionsAndSkipsDoneSteps) {
   EXPECT_THROW(r.upgrade(bad), EDbError);
   EXPECT_EQ(r.currentVersion(), 102);
   EXPECT_THROW(conn->execute("SELECT * FROM _T103"), EDbError);
+  // A database above every step is refused before anything runs.
+  try {
+    r.upgrade({{101, QStringLiteral("v101"), QStringLiteral("CREATE TABLE _T101 (x INTEGER)"), {}}});
+    ADD_FAILURE() << "a newer database was taken";
+  } catch (const EDbSchemaNewer& e) {
+    EXPECT_EQ(e.Version, 102);
+    EXPECT_EQ(e.Latest, 101);
+  }
+  EXPECT_FALSE(DbSchemaRunner::tableExists(*conn, QStringLiteral("_T101")));
 }
 
 TEST_P(DbSchema, ScalarFunctionsGiveTheSameAnswers) {

@@ -1,0 +1,154 @@
+#include "admin/AdminClient.h"
+
+#include "admin/AdminRequests.h"
+#include "core/OrvaDSP.h"
+#include "core/XMLUtils.h"
+#include "platform/data/AppServer.h"
+#include "platform/xml/DOMDocument.h"
+
+namespace {
+
+QString attr(const char* name) { return QString::fromLatin1(name); }
+
+std::unique_ptr<TDOMDocument> newRequest(const QString& dbName = QString()) {
+  auto doc = std::make_unique<TDOMDocument>();
+  doc->loadXML(QStringLiteral("<_RQST/>"));
+  if (!dbName.isNull())
+    doc->documentElement().setAttribute(attr(AdminDBNAttr), EscapeXMLText(dbName));
+  return doc;
+}
+
+QVector<TUpgradeMemo> memosOf(const TDOMDocument& doc) {
+  QVector<TUpgradeMemo> out;
+  for (const TDOMNode& m : doc.documentElement().selectNodes(attr(UpgradeMemoElement)))
+    out.push_back({GetXMLAttrStr(m, attr(UpgradeMemoCaptionAttr)), GetXMLAttrStr(m, attr(UpgradeMemoLineAttr)),
+                   GetXMLAttrStr(m, attr(UpgradeMemoTextAttr))});
+  return out;
+}
+
+TUpgradeAnswer upgradeAnswerOf(const TDOMDocument& doc) {
+  const TDOMNode root = doc.documentElement();
+  TUpgradeAnswer a;
+  a.FromVersion = GetXMLAttrInt(root, attr(UpgradeFromVersionAttr));
+  a.Version = GetXMLAttrInt(root, attr(UpgradeVersionAttr));
+  a.Stale = GetXMLAttrBool(root, attr(UpgradeStaleAttr));
+  a.Question = GetXMLAttrStr(root, attr(UpgradeAskAttr));
+  a.Convertor = HasXMLAttr(root, attr(UpgradeAskIndexAttr)) ? GetXMLAttrInt(root, attr(UpgradeAskIndexAttr)) : -1;
+  a.SpaceWarning = GetXMLAttrStr(root, attr(UpgradeSpaceWarningAttr));
+  a.Aborted = GetXMLAttrBool(root, attr(UpgradeAbortedAttr));
+  a.Warning = GetXMLAttrStr(root, attr(UpgradeWarningAttr));
+  a.Added = GetXMLAttrStr(root, attr(UpgradeAddedAttr));
+  a.Memos = memosOf(doc);
+  return a;
+}
+
+}  // namespace
+
+TAdminClient::TAdminClient(std::function<IAppServer&()> server) : server_(std::move(server)) {}
+
+void TAdminClient::Send(int reqNo, TDOMDocument& doc) {
+  const TDOMNode root = doc.documentElement();
+  root.setAttribute(QString::fromLatin1(XMLReqNoAttr), reqNo);
+  IAppServer& server = server_();
+  const QVariant answer = server.AS_DataRequest(QString::fromLatin1(FreeCmdDPName), XMLWireText(root));
+  QString errStr;
+  const int errNo = LoadXMLReply(doc, answer, errStr);
+  if (errNo != 0)
+    throw EXMLError(errNo, errStr);
+}
+
+TAdminCaller TAdminClient::Caller() {
+  auto doc = newRequest();
+  Send(AdminReqCaller, *doc);
+  const TDOMNode root = doc->documentElement();
+  TAdminCaller c;
+  c.IsAdmin = GetXMLAttrBool(root, attr("Admin"));
+  c.UserName = GetXMLAttrStr(root, attr("User"));
+  c.Engine = GetXMLAttrStr(root, attr("Engine"));
+  return c;
+}
+
+TEngineInfo TAdminClient::Engine() {
+  auto doc = newRequest();
+  Send(AdminReqEngine, *doc);
+  const TDOMNode root = doc->documentElement();
+  TEngineInfo e;
+  e.Name = GetXMLAttrStr(root, attr("Engine"));
+  e.Version = GetXMLAttrStr(root, attr("Ver"));
+  e.Major = GetXMLAttrInt(root, attr("Major"));
+  e.MinMajor = GetXMLAttrInt(root, attr("MinMajor"));
+  return e;
+}
+
+QVector<TDBListRow> TAdminClient::Databases(const QString& only) {
+  auto doc = newRequest(only.isEmpty() ? QString() : only);
+  Send(AdminReqDatabases, *doc);
+  QVector<TDBListRow> rows;
+  for (const TDOMNode& db : doc->documentElement().selectNodes(QStringLiteral("DBS/DB")))
+    rows.push_back(ReadDBListRowXML(db));
+  return rows;
+}
+
+int TAdminClient::DatabaseVersion(const QString& dbName) {
+  auto doc = newRequest(dbName);
+  Send(AdminReqDBVersion, *doc);
+  return GetXMLAttrInt(doc->documentElement(), attr("Ver"));
+}
+
+TSysInfRec TAdminClient::ReadSysInf(const QString& dbName) {
+  auto doc = newRequest(dbName);
+  Send(AdminReqReadSysInf, *doc);
+  return ReadSysInfXML(doc->documentElement());
+}
+
+void TAdminClient::WriteSysInf(const QString& dbName, const TSysInfRec& rec) {
+  auto doc = newRequest(dbName);
+  WriteSysInfXML(rec, doc->documentElement());
+  Send(AdminReqWriteSysInf, *doc);
+}
+
+bool TAdminClient::ReadLogo(const QString& dbName, QByteArray& logo) {
+  auto doc = newRequest(dbName);
+  Send(AdminReqReadLogo, *doc);
+  const TDOMNode root = doc->documentElement();
+  logo = QByteArray::fromBase64(GetXMLAttrRawStr(root, attr(AdminLogoAttr)).toLatin1());
+  return GetXMLAttrBool(root, attr("Found"));
+}
+
+void TAdminClient::WriteLogo(const QString& dbName, const QByteArray& logo) {
+  auto doc = newRequest(dbName);
+  doc->documentElement().setAttribute(attr(AdminLogoAttr), QString::fromLatin1(logo.toBase64()));
+  Send(AdminReqWriteLogo, *doc);
+}
+
+QVector<TCurrencyItem> TAdminClient::Currencies(const QString& dbName) {
+  auto doc = newRequest(dbName);
+  Send(AdminReqCurrencies, *doc);
+  QVector<TCurrencyItem> out;
+  for (const TDOMNode& cu : doc->documentElement().selectNodes(QStringLiteral("CUS/CU")))
+    out.push_back({GetXMLAttrInt(cu, attr("Num")), GetXMLAttrStr(cu, attr("Name"))});
+  return out;
+}
+
+TUpgradeAnswer TAdminClient::UpgradeState(const QString& dbName) {
+  auto doc = newRequest(dbName);
+  doc->documentElement().setAttribute(attr(UpgradeOpAttr), int(TUpgradeOp::State));
+  Send(AdminReqUpgrade, *doc);
+  return upgradeAnswerOf(*doc);
+}
+
+TUpgradeAnswer TAdminClient::Upgrade(const QString& dbName, int goOnAfter, bool ignoreSpace) {
+  auto doc = newRequest(dbName);
+  const TDOMNode root = doc->documentElement();
+  root.setAttribute(attr(UpgradeOpAttr), int(TUpgradeOp::Upgrade));
+  root.setAttribute(attr(UpgradeGoOnAttr), goOnAfter);
+  root.setAttribute(attr(UpgradeIgnoreSpaceAttr), ignoreSpace ? 1 : 0);
+  Send(AdminReqUpgrade, *doc);
+  return upgradeAnswerOf(*doc);
+}
+
+TSchemaCheckAnswer TAdminClient::CheckSchema(const QString& dbName) {
+  auto doc = newRequest(dbName);
+  Send(AdminReqSchemaCheck, *doc);
+  return {GetXMLAttrStr(doc->documentElement(), attr(UpgradeMissingAttr)), memosOf(*doc)};
+}

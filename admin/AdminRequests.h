@@ -1,0 +1,124 @@
+// The numbered requests of the administration tool, answered by the server
+// module on both roads: in process through the local broker (the window of
+// the client, on the account's local data folder) and by vivur-server over
+// HTTP (the stand-alone window). They need no program session: the caller
+// is the account the transport authenticated, or in process the account
+// running the program. Every handler but the caller's own question checks
+// on the server that the caller is an administrator, and takes database
+// names only from the server's own list.
+//
+//   AdminReqCaller       -> Admin (0/1), User; Engine for an administrator
+//   AdminReqEngine       -> Engine, Ver, Major, MinMajor
+//   AdminReqDatabases    [DBN: only that one] -> DBS/DB (DBName, Unreadable
+//                           or CName, Ver, StDate, FDate, PDate); the base
+//                           databases are left out
+//   AdminReqDBVersion    DBN -> Ver
+//   AdminReqReadSysInf   DBN -> one attribute per field of TSysInfRec
+//   AdminReqWriteSysInf  DBN, the fields
+//   AdminReqReadLogo     DBN -> Found, Logo (base64)
+//   AdminReqWriteLogo    DBN, Logo (base64; empty clears it)
+//   AdminReqCurrencies   DBN -> CUS/CU (Num, Name)
+//   AdminReqUpgrade      DBN; Op = 0 upgrades the database to the program's
+//                        version (and completes a schema made by an earlier
+//                        build), Op = 1 only tells its state; GoOn holds one
+//                        bit for each convertor of version 102 whose failure
+//                        the user passes over; IgnoreSpace = 1 goes on
+//                        although the free disk space is short.
+//                        -> Ver (the version now), FromVer, Stale = 1 when
+//                        the schema lacks what this program's scripts make;
+//                        when nothing was done, Ask with AskIdx (a convertor
+//                        failed: ask the user, then send again with its bit
+//                        in GoOn), SpaceWarn (ask, then send again with
+//                        IgnoreSpace) or Aborted = 1 (a check refused; its
+//                        memo says why); MEMO elements (Cap, Line, Text) for
+//                        the memo dialog; Warn after a committed upgrade;
+//                        Added lists what completed the schema, one a line.
+//                        The database is closed to other sessions meanwhile.
+//   AdminReqSchemaCheck  DBN -> Missing: what the database lacks of its
+//                        version's schema, one a line; a MEMO element with
+//                        the inventory sheets whose price or difference
+//                        reference lies in another fiscal year
+//
+// Texts travel escaped (EscapeXMLText, read back by GetXMLAttrStr); dates
+// as day numbers, an empty date as no attribute.
+#pragma once
+
+#include "admin/DbAdmin.h"
+#include "admin/SysInfRec.h"
+
+#include <QString>
+
+class TDOMDocument;
+class TDOMNode;
+class TOrvaVQSrvDM;
+
+// The block of the administration tool's request numbers.
+enum : int {
+  AdminReqFirst = 601,
+  AdminReqCaller = 601,
+  AdminReqEngine = 602,
+  AdminReqDatabases = 603,
+  AdminReqDBVersion = 604,
+  AdminReqReadSysInf = 605,
+  AdminReqWriteSysInf = 606,
+  AdminReqReadLogo = 607,
+  AdminReqWriteLogo = 608,
+  AdminReqCurrencies = 609,
+  AdminReqUpgrade = 610,
+  AdminReqSchemaCheck = 611,
+  AdminReqLast = 649,
+};
+
+// Error numbers of their answers.
+enum : int {
+  // The engine cannot be reached; the text is the engine's error.
+  AdminErrEngineDown = 650,
+  // The database is not listed, or has no system information.
+  AdminErrNotFound = 651,
+  // The caller is not an administrator.
+  AdminErrNotAdmin = 652,
+};
+
+inline constexpr char AdminDBNAttr[] = "DBN";
+inline constexpr char AdminLogoAttr[] = "Logo";
+inline constexpr char UpgradeOpAttr[] = "Op";
+inline constexpr char UpgradeGoOnAttr[] = "GoOn";
+inline constexpr char UpgradeIgnoreSpaceAttr[] = "IgnoreSpace";
+inline constexpr char UpgradeVersionAttr[] = "Ver";
+inline constexpr char UpgradeFromVersionAttr[] = "FromVer";
+inline constexpr char UpgradeStaleAttr[] = "Stale";
+inline constexpr char UpgradeAskAttr[] = "Ask";
+inline constexpr char UpgradeAskIndexAttr[] = "AskIdx";
+inline constexpr char UpgradeSpaceWarningAttr[] = "SpaceWarn";
+inline constexpr char UpgradeAbortedAttr[] = "Aborted";
+inline constexpr char UpgradeWarningAttr[] = "Warn";
+inline constexpr char UpgradeAddedAttr[] = "Added";
+inline constexpr char UpgradeMissingAttr[] = "Missing";
+inline constexpr char UpgradeMemoElement[] = "MEMO";
+inline constexpr char UpgradeMemoCaptionAttr[] = "Cap";
+inline constexpr char UpgradeMemoLineAttr[] = "Line";
+inline constexpr char UpgradeMemoTextAttr[] = "Text";
+
+enum class TUpgradeOp { Upgrade = 0, State = 1 };
+
+// The base databases: the accounting window's shipped definitions and the
+// shadow copy of its refresh. The lists leave them out.
+inline constexpr char SVivURZeroDBName[] = "_VivURZeroPelo";
+inline constexpr char SVivURShadowZeroDBName[] = "_VivUR_ZeroShadow";
+bool IsBaseDatabaseName(const QString& name);
+
+// The largest logo stored, in bytes.
+inline constexpr int AdminMaxLogoBytes = 8 * 1024 * 1024;
+inline constexpr char SLogoTooLarge[] = "فايل تصوير آرم شركت بسيار بزرگ است (حداكثر %d مگابايت).";
+
+// A record's fields as attributes of an element, and back; a missing
+// attribute leaves the field at its default.
+void WriteSysInfXML(const TSysInfRec& rec, const TDOMNode& element);
+TSysInfRec ReadSysInfXML(const TDOMNode& element);
+// A list row as an element, and back.
+void WriteDBListRowXML(const TDBListRow& row, const TDOMNode& element);
+TDBListRow ReadDBListRowXML(const TDOMNode& element);
+
+// Registers the handlers on a server module (the in-process one and each of
+// vivur-server's).
+void RegisterAdminRequests(TOrvaVQSrvDM& dm);
