@@ -4,12 +4,9 @@
 
 #include "admin/UpgraderDM.h"
 #include "admin/tests/AdminFixture.h"
-#include "core/OrvaDSP.h"
-#include "core/XMLUtils.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/xml/DOMDocument.h"
 #include "server/ServerSchema.h"
 
 #include <ostream>
@@ -138,24 +135,6 @@ inline QStringList seededRows(DbConnection& c) {
   return out;
 }
 
-struct Reply {
-  int ErrNo = 0;
-  QString ErrStr;
-  std::unique_ptr<TDOMDocument> Doc = std::make_unique<TDOMDocument>();
-  TDOMNode Root() const { return Doc->documentElement(); }
-  QString Attr(const char* name) const { return GetXMLAttrStr(Root(), QString::fromLatin1(name)); }
-  int Int(const char* name) const { return GetXMLAttrInt(Root(), QString::fromLatin1(name)); }
-  QVector<TUpgradeMemo> Memos() const {
-    QVector<TUpgradeMemo> out;
-    for (TDOMNode e = Root().firstChild(); !e.isNull(); e = e.nextSibling())
-      if (e.nodeName() == QLatin1String(UpgradeMemoElement))
-        out.append({GetXMLAttrStr(e, QString::fromLatin1(UpgradeMemoCaptionAttr)),
-                    GetXMLAttrStr(e, QString::fromLatin1(UpgradeMemoLineAttr)),
-                    GetXMLAttrStr(e, QString::fromLatin1(UpgradeMemoTextAttr))});
-    return out;
-  }
-};
-
 // A database of its own for each test, built by the test to the version an
 // earlier program left; the requests name it.
 class UpgradeFixture : public admintest::AdminRequestsFixture {
@@ -175,22 +154,13 @@ class UpgradeFixture : public admintest::AdminRequestsFixture {
     AdminRequestsFixture::TearDown();
   }
 
-  static Reply call(IAppServer& server, int reqNo, const QString& dbName,
-                    const std::vector<std::pair<const char*, QVariant>>& attrs = {}) {
-    Reply r;
-    r.Doc->loadXML(QStringLiteral("<_RQST/>"));
-    const TDOMNode root = r.Doc->documentElement();
-    root.setAttribute(QStringLiteral("ReqNo"), reqNo);
-    root.setAttribute(QString::fromLatin1(AdminDBNAttr), dbName);
-    for (const auto& [name, value] : attrs)
-      root.setAttribute(QString::fromLatin1(name), value);
-    const QVariant answer = server.AS_DataRequest(QString::fromLatin1(FreeCmdDPName), XMLWireText(root));
-    r.ErrNo = LoadXMLReply(*r.Doc, answer, r.ErrStr);
-    return r;
+  // The tool's requests on the test's database over a road; a refusal is
+  // raised (EXMLError).
+  TUpgradeAnswer upgrade(IAppServer* server, int goOnAfter = 0) {
+    return client(server).Upgrade(old->name(), goOnAfter, false);
   }
-  Reply upgrade(IAppServer& server, const std::vector<std::pair<const char*, QVariant>>& attrs = {}) {
-    return call(server, AdminReqUpgrade, old->name(), attrs);
-  }
+  TUpgradeAnswer state(IAppServer* server) { return client(server).UpgradeState(old->name()); }
+  TSchemaCheckAnswer check(IAppServer* server) { return client(server).CheckSchema(old->name()); }
 
   // Another database of the same server, dropped with the test.
   DbTesting::TestDatabase& newDatabase() {

@@ -127,13 +127,12 @@ TEST_P(Upgrader, DatabasesOfEarlierProgramsComeOutAsANewOne) {
         runSteps(*c, stepsTo(f.Version));
         f.Sample(*c);
       }
-      const Reply r = call(*road.Server, AdminReqUpgrade, earlier.name());
-      ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
-      EXPECT_EQ(r.Int(UpgradeFromVersionAttr), f.Version);
-      EXPECT_EQ(r.Int(UpgradeVersionAttr), 502);
-      EXPECT_TRUE(r.Attr(UpgradeAskAttr).isEmpty() && r.Int(UpgradeAbortedAttr) == 0);
+      const TUpgradeAnswer r = client(road.Server).Upgrade(earlier.name(), 0, false);
+      EXPECT_EQ(r.FromVersion, f.Version);
+      EXPECT_EQ(r.Version, 502);
+      EXPECT_TRUE(r.Question.isEmpty() && !r.Aborted);
       // Nothing was missing beyond what the versions' scripts make.
-      EXPECT_TRUE(r.Attr(UpgradeAddedAttr).isEmpty()) << r.Attr(UpgradeAddedAttr).toStdString();
+      EXPECT_TRUE(r.Added.isEmpty()) << r.Added.toStdString();
       EXPECT_EQ(schemaOf(earlier.name()), want);
       if (!isPg()) {
         EXPECT_EQ(sqldiffSchema(sqliteFile(db->server().config(), fresh.name()),
@@ -149,8 +148,7 @@ TEST_P(Upgrader, DatabasesOfEarlierProgramsComeOutAsANewOne) {
 
 TEST_P(Upgrader, TheOlderSystemsCodeSetsAndMarksAreConverted) {
   prepare(100, sample100);
-  const Reply r = upgrade(*broker);
-  ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
+  const TUpgradeAnswer r = upgrade(broker.get());
   EXPECT_EQ(rows(*oldConn, QStringLiteral("select acs_Name, acsl_SrchStr, acsl_Desc, acsl_Order from _AccCodeSets "
                                        "left join _AccCodeSetLines on acsl_SetKey = acs_Key order by acs_Key, acsl_Order")),
             (QStringList{fa("حسابهاي جاري|_12_|سطر يك|1024"), fa("حسابهاي جاري|%|Set line with no Desc!|2048"),
@@ -175,20 +173,18 @@ TEST_P(Upgrader, AFailedConvertorAsksAndGoesOnOnlyWhenTold) {
   oldConn->executeBatch(QStringLiteral("CREATE TABLE _KDMReconBits (krb_Key INTEGER, krb_Title VARCHAR(100))"));
   for (const Road& road : adminRoads) {
     SCOPED_TRACE(road.Name);
-    const Reply r = upgrade(*road.Server);
-    ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
-    EXPECT_TRUE(r.Attr(UpgradeAskAttr).startsWith(fa("خطا حين تبديل اسامي انواع تصفيه\r\rپيغام خطا: ")));
-    EXPECT_TRUE(r.Attr(UpgradeAskAttr).endsWith(fa("\r\rعمليات ادامه يابد؟")));
-    EXPECT_EQ(r.Int(UpgradeAskIndexAttr), int(TUpgradeConvertor::ReconBits));
-    EXPECT_EQ(r.Int(UpgradeAbortedAttr), 0);
+    const TUpgradeAnswer r = upgrade(road.Server);
+    EXPECT_TRUE(r.Question.startsWith(fa("خطا حين تبديل اسامي انواع تصفيه\r\rپيغام خطا: ")));
+    EXPECT_TRUE(r.Question.endsWith(fa("\r\rعمليات ادامه يابد؟")));
+    EXPECT_EQ(r.Convertor, int(TUpgradeConvertor::ReconBits));
+    EXPECT_FALSE(r.Aborted);
     EXPECT_EQ(ServerSchema::version(*oldConn), 100);
     EXPECT_FALSE(DbSchemaRunner::tableExists(*oldConn, QStringLiteral("_AccCodeSets")));
   }
   // Yes: the failed convertor leaves nothing and the rest goes on in the
   // same transaction.
-  const Reply r = upgrade(*keeperHttp, {{UpgradeGoOnAttr, 1 << int(TUpgradeConvertor::ReconBits)}});
-  ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
-  EXPECT_EQ(r.Int(UpgradeVersionAttr), 502);
+  const TUpgradeAnswer r = upgrade(keeperHttp.get(), 1 << int(TUpgradeConvertor::ReconBits));
+  EXPECT_EQ(r.Version, 502);
   EXPECT_EQ(ServerSchema::version(*oldConn), 502);
   EXPECT_EQ(oldConn->scalar(QStringLiteral("select count(*) from _AccCodeSetLines")).toInt(), 3);
   EXPECT_EQ(oldConn->scalar(QStringLiteral("select cm_Name from _CheckMarks where cm_Kind = 0 and cm_Num = 0")).toString(),
@@ -215,11 +211,10 @@ TEST_P(Upgrader, StockBelowZeroStopsTheUpgradeAt203) {
   sheet(6, solar(1401, 2, 1), b, 4);
   for (const Road& road : adminRoads) {
     SCOPED_TRACE(road.Name);
-    const Reply r = upgrade(*road.Server);
-    ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
-    EXPECT_EQ(r.Int(UpgradeAbortedAttr), 1);
-    EXPECT_EQ(r.Int(UpgradeVersionAttr), 202);
-    const QVector<TUpgradeMemo> memos = r.Memos();
+    const TUpgradeAnswer r = upgrade(road.Server);
+    EXPECT_TRUE(r.Aborted);
+    EXPECT_EQ(r.Version, 202);
+    const QVector<TUpgradeMemo> memos = r.Memos;
     ASSERT_EQ(memos.size(), 1);
     EXPECT_EQ(memos[0].Caption, fa("خطا"));
     EXPECT_EQ(memos[0].Line, fa("موجودي كالاها در 2 مورد منفي شده است."));
@@ -256,9 +251,8 @@ TEST_P(Upgrader, RepeatedLineOrdersAreRenumberedAndReportedAndTheUpgradeCommits)
                                "(1, 5, 1), (1, 5, 1), (2, 5, 1)"));
   oldConn->execute(QStringLiteral("insert into _SrvTranses (srtr_SrvArtKey, srtr_Order, srtr_IsSalesReverse) values "
                                "(4, 7, 1), (4, 7, 1), (4, 1, 0)"));
-  const Reply r = upgrade(*keeperHttp);
-  ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
-  EXPECT_EQ(r.Int(UpgradeVersionAttr), 502);
+  const TUpgradeAnswer r = upgrade(keeperHttp.get());
+  EXPECT_EQ(r.Version, 502);
   EXPECT_EQ(ServerSchema::version(*oldConn), 502);
   EXPECT_EQ(rows(*oldConn, QStringLiteral("select itr_Key, itr_Order from _InvTranses where itr_ArtKey = ? order by itr_Order"),
                  {DbValue(dup)}),
@@ -268,7 +262,7 @@ TEST_P(Upgrader, RepeatedLineOrdersAreRenumberedAndReportedAndTheUpgradeCommits)
             (QStringList{"1|1024", "1|2048", "2|5"}));
   EXPECT_EQ(rows(*oldConn, QStringLiteral("select srtr_Order from _SrvTranses order by srtr_Key")),
             (QStringList{"2048", "3072", "1024"}));
-  const QVector<TUpgradeMemo> memos = r.Memos();
+  const QVector<TUpgradeMemo> memos = r.Memos;
   ASSERT_EQ(memos.size(), 1);
   EXPECT_EQ(memos[0].Caption, fa("خطا"));
   EXPECT_EQ(memos[0].Line, fa("برگههاي انبار در موارد زير داراي خطا ميباشند"));
@@ -281,9 +275,8 @@ TEST_P(Upgrader, RepeatedLineOrdersAreRenumberedAndReportedAndTheUpgradeCommits)
 TEST_P(Upgrader, From210OnlyTheLaterStepsRun) {
   prepare(210);
   oldConn->execute(QStringLiteral("update _CheckMarks set cm_Name = 'نام كاربر' where cm_Kind = 1 and cm_Num = 0"));
-  const Reply r = upgrade(*broker);
-  ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
-  EXPECT_EQ(r.Int(UpgradeFromVersionAttr), 210);
+  const TUpgradeAnswer r = upgrade(broker.get());
+  EXPECT_EQ(r.FromVersion, 210);
   EXPECT_TRUE(oldConn->scalar(QStringLiteral("select orvsys_LockedDate from _orva_SysInf")).isNull());
   // Version 209's names and request kinds are not made again.
   EXPECT_EQ(oldConn->scalar(QStringLiteral("select cm_Name from _CheckMarks where cm_Kind = 1 and cm_Num = 0")).toString(),
@@ -294,9 +287,9 @@ TEST_P(Upgrader, From210OnlyTheLaterStepsRun) {
                          fa("5|درخواست تحويل كالاي فروخته شده"), fa("6|درخواست تحويل كالاي برگشتي از فروش")}));
   EXPECT_EQ(oldConn->scalar(QStringLiteral("select orvsys_WBaseYear from _orva_SysInf")).toInt(), CurrentSolarYear());
   // Nothing further to do: the state says so.
-  const Reply state = upgrade(*keeperHttp, {{UpgradeOpAttr, int(TUpgradeOp::State)}});
-  EXPECT_EQ(state.Int(UpgradeVersionAttr), 502);
-  EXPECT_EQ(state.Int(UpgradeStaleAttr), 0);
+  const TUpgradeAnswer now = state(keeperHttp.get());
+  EXPECT_EQ(now.Version, 502);
+  EXPECT_FALSE(now.Stale);
 }
 
 TEST_P(Upgrader, PayrollTransactionTablesGetTheirIndexAt401) {
@@ -308,8 +301,7 @@ TEST_P(Upgrader, PayrollTransactionTablesGetTheirIndexAt401) {
                            .arg(kind)
                            .arg(oldConn->dialect().dateTimeType()));
   }
-  const Reply r = upgrade(*broker);
-  ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
+  const TUpgradeAnswer r = upgrade(broker.get());
   const QString indexes = isPg() ? QStringLiteral("select indexname from pg_indexes where lower(tablename) like "
                                                   "'!_wtransinf%' escape '!' order by indexname")
                                  : QStringLiteral("select name from sqlite_master where type = 'index' and tbl_name "
@@ -324,15 +316,15 @@ TEST_P(Upgrader, ADatabaseNewerThanTheProgramIsRefusedAndUnchanged) {
   oldConn->executeBatch(QStringLiteral("DROP TABLE _UserDept"));
   for (const Road& road : adminRoads) {
     SCOPED_TRACE(road.Name);
-    const Reply r = upgrade(*road.Server);
-    EXPECT_NE(r.ErrNo, 0);
-    EXPECT_TRUE(r.ErrStr.startsWith(fa(SDBNewer))) << r.ErrStr.toStdString();
-    EXPECT_TRUE(r.ErrStr.contains(fa("نسخه پايگاه اطلاعاتي: 600")));
+    const auto [errNo, message] = refusal([&] { upgrade(road.Server); });
+    EXPECT_NE(errNo, 0);
+    EXPECT_TRUE(message.startsWith(fa(SDBNewer))) << message.toStdString();
+    EXPECT_TRUE(message.contains(fa("نسخه پايگاه اطلاعاتي: 600")));
     EXPECT_EQ(ServerSchema::version(*oldConn), 600);
     EXPECT_FALSE(DbSchemaRunner::tableExists(*oldConn, QStringLiteral("_UserDept")));
-    const Reply state = upgrade(*road.Server, {{UpgradeOpAttr, int(TUpgradeOp::State)}});
-    EXPECT_EQ(state.Int(UpgradeVersionAttr), 600);
-    EXPECT_EQ(state.Int(UpgradeStaleAttr), 0);
+    const TUpgradeAnswer now = state(road.Server);
+    EXPECT_EQ(now.Version, 600);
+    EXPECT_FALSE(now.Stale);
   }
   // Local start's road refuses too.
   EXPECT_THROW(ServerSchema::upgrade(*oldConn), Exception);
@@ -363,19 +355,15 @@ TEST_P(Upgrader, ADatabaseFromPartOfTheScriptsAt502GetsWhatItLacks) {
     }
   runSteps(*oldConn, older);
   ASSERT_EQ(ServerSchema::version(*oldConn), 502);
-  const Reply state = upgrade(*keeperHttp, {{UpgradeOpAttr, int(TUpgradeOp::State)}});
-  EXPECT_EQ(state.Int(UpgradeStaleAttr), 1);
-  const Reply check = call(*broker, AdminReqSchemaCheck, old->name());
-  ASSERT_EQ(check.ErrNo, 0) << check.ErrStr.toStdString();
-  const QStringList missing = check.Attr(UpgradeMissingAttr).split(QLatin1Char('\r'));
+  EXPECT_TRUE(state(keeperHttp.get()).Stale);
+  const QStringList missing = check(broker.get()).Missing.split(QLatin1Char('\r'));
   for (const char* line : {"جدول _UserDept", "جدول _WOtherPrgs", "جدول _WTransKinds", "ستون _orva_SysInf.orvsys_WBaseYear",
                            "ستون _FormDef.fd_PrgKey", "قيد _CheckMarks.CK__CheckMarks_KindNum",
                            "شاخص _AccSetLines.IX__AccSetLines_AccKey", "شاخص _UserDept.IX__UserDept_UserDept"})
     EXPECT_TRUE(missing.contains(fa(line))) << line << " in " << missing.join(QLatin1Char('\n')).toStdString();
 
-  const Reply r = upgrade(*keeperHttp);
-  ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
-  EXPECT_EQ(r.Attr(UpgradeAddedAttr).split(QLatin1Char('\r')), missing);
+  const TUpgradeAnswer r = upgrade(keeperHttp.get());
+  EXPECT_EQ(r.Added.split(QLatin1Char('\r')), missing);
   EXPECT_TRUE(ServerSchema::missingObjects(*oldConn).isEmpty());
   EXPECT_TRUE(ServerSchema::isCurrent(*oldConn));
   // What was added works as a new database's does.
@@ -392,22 +380,23 @@ TEST_P(Upgrader, ADatabaseFromPartOfTheScriptsAt502GetsWhatItLacks) {
 
 TEST_P(Upgrader, OnlyAnAdministratorUpgradesAListedDatabase) {
   prepare(300, sample300);
-  const Reply clerk = upgrade(*clerkHttp);
-  EXPECT_NE(clerk.ErrNo, 0);
-  EXPECT_TRUE(clerk.ErrStr.startsWith(fa(SAdminsOnly))) << clerk.ErrStr.toStdString();
-  EXPECT_NE(call(*clerkHttp, AdminReqSchemaCheck, old->name()).ErrNo, 0);
+  const auto [errNo, message] = refusal([&] { upgrade(clerkHttp.get()); });
+  EXPECT_EQ(errNo, AdminErrNotAdmin);
+  EXPECT_TRUE(message.startsWith(fa(SAdminsOnly))) << message.toStdString();
+  EXPECT_EQ(refusal([&] { check(clerkHttp.get()); }).first, AdminErrNotAdmin);
   EXPECT_EQ(ServerSchema::version(*oldConn), 300);
   for (const char* name : {"_VivUR_NotListed", "../x", ""}) {
-    const Reply r = call(*keeperHttp, AdminReqUpgrade, QString::fromLatin1(name));
-    EXPECT_EQ(r.ErrStr, fa(SDBNotFound)) << name;
+    EXPECT_EQ(refusal([&] { client(keeperHttp.get()).Upgrade(QString::fromLatin1(name), 0, false); }),
+              std::make_pair(int(AdminErrNotFound), fa(SDBNotFound)))
+        << name;
   }
   // A database closed to others by the window stays closed; one the
   // upgrade closed itself is open again afterwards.
   sessions->BlockDB(old->name());
-  ASSERT_EQ(upgrade(*broker).ErrNo, 0);
+  upgrade(broker.get());
   EXPECT_TRUE(sessions->IsDBBlocked(old->name()));
   sessions->UnblockDB(old->name());
-  ASSERT_EQ(upgrade(*broker).ErrNo, 0);
+  upgrade(broker.get());
   EXPECT_FALSE(sessions->IsDBBlocked(old->name()));
 }
 
@@ -426,11 +415,10 @@ TEST_P(Upgrader, AShrinkThatFailsAfterTheCommitIsAWarning) {
     other->beginTransaction(DbTransactionMode::ReadOnly);
     other->scalar(QStringLiteral("select count(*) from _Depts"));
   }
-  const Reply r = upgrade(*broker);
-  ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
-  EXPECT_TRUE(r.Attr(UpgradeWarningAttr).startsWith(FormatV(fa(SShrinkFailed), QString()))) << r.Attr(UpgradeWarningAttr).toStdString();
+  const TUpgradeAnswer r = upgrade(broker.get());
+  EXPECT_TRUE(r.Warning.startsWith(FormatV(fa(SShrinkFailed), QString()))) << r.Warning.toStdString();
   other->rollback();
-  EXPECT_EQ(r.Int(UpgradeVersionAttr), 502);
+  EXPECT_EQ(r.Version, 502);
   EXPECT_EQ(ServerSchema::version(*oldConn), 502);
 }
 
@@ -445,10 +433,9 @@ TEST_P(Upgrader, TheCheckListsReferencesIntoOtherFiscalYears) {
   s.line(same, 1024, solar(1400, 12, 29), 0, m, st, 1, DbValue(first));
   const int next = s.sheet(7, solar(1401, 1, 1), 101);
   s.line(next, 1024, solar(1401, 1, 1), 0, m, st, 1, DbValue(first));
-  const Reply r = call(*keeperHttp, AdminReqSchemaCheck, old->name());
-  ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
-  EXPECT_TRUE(r.Attr(UpgradeMissingAttr).isEmpty()) << r.Attr(UpgradeMissingAttr).toStdString();
-  const QVector<TUpgradeMemo> memos = r.Memos();
+  const TSchemaCheckAnswer r = check(keeperHttp.get());
+  EXPECT_TRUE(r.Missing.isEmpty()) << r.Missing.toStdString();
+  const QVector<TUpgradeMemo> memos = r.Memos;
   ASSERT_EQ(memos.size(), 1);
   EXPECT_EQ(memos[0].Text, fa(SOtherFYRefsText) + fa("برگه برگشت خروج (دوره جاري) 1/7\rسند 7 (در کل 7) - تاريخ "
                                                         "1401/01/01\rكالا: 07  ميخ\r\r"));
