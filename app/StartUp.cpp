@@ -18,6 +18,7 @@
 #include "core/ui/CommonDD_DM.h"
 #include "platform/os/Locale.h"
 #include "platform/os/SingleInstance.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/AppStyle.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/PersianTyping.h"
@@ -29,6 +30,14 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+
+namespace {
+
+inline constexpr char SLocalSchemaNotCompleted[] =
+    "تكميل ساختار پايگاه اطلاعاتي با خطا مواجه شد و پايگاه اطلاعاتي بدون تغيير باقي ماند؛ ممكن است برخي امكانات "
+    "نرمافزار كار نكنند.\r\rخطاي بازگشته از سرور: \r%s";
+
+}  // namespace
 
 #include <clocale>
 #include <cstdio>
@@ -186,7 +195,9 @@ int ProgramMain(QApplication& app) {
   mainForm->Show();
   if (quitRequested)
     return 0;
-  QTimer::singleShot(0, mainForm, [mainForm] {
+  QTimer::singleShot(0, mainForm, [mainForm, schemaError = localServer->SchemaError()] {
+    if (!schemaError.isEmpty() && !quitRequested)
+      ShowMessageDlg(FormatV(QString::fromUtf8(SLocalSchemaNotCompleted), schemaError), mtWarning, MsgBtn(mbOK));
     if (!quitRequested)
       RunShowingException([mainForm] { mainForm->StartUp(); });
     FreeSplashForm();

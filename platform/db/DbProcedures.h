@@ -46,6 +46,17 @@ class DbProcParams {
 using DbProcedure = std::function<void(DbConnection&, DbProcParams&)>;
 using DbScalarFunction = std::function<DbValue(const QVector<DbValue>& args)>;
 
+// What a registered function may read of the database its statement runs in
+// (a setting of the system's own row, say): one query, run on the
+// statement's connection while the statement runs.
+class DbFunctionReader {
+ public:
+  virtual ~DbFunctionReader() = default;
+  // The first row of a query without parameters; empty when there is none.
+  virtual QVector<DbValue> firstRow(const QString& sql) = 0;
+};
+using DbReadingFunction = std::function<DbValue(DbFunctionReader& db, const QVector<DbValue>& args)>;
+
 namespace DbProcedures {
 // Registers (or replaces) a procedure; the name without group suffix.
 void registerProcedure(const QString& name, DbProcedure proc);
@@ -58,11 +69,16 @@ QString normalizeName(const QString& name);
 // Deterministic functions may be used in indexes and constraints.
 void registerFunction(const QString& name, int argCount, DbScalarFunction fn,
                       bool deterministic = true);
+// Registers (or replaces) a function whose answer depends on the database
+// as well as on its arguments; never deterministic.
+void registerReadingFunction(const QString& name, int argCount, DbReadingFunction fn);
 struct FunctionEntry {
   QString Name;
   int ArgCount;
   DbScalarFunction Fn;
   bool Deterministic;
+  // Set instead of Fn for a function that reads the database.
+  DbReadingFunction ReadingFn = {};
 };
 QVector<FunctionEntry> functions();
 }  // namespace DbProcedures

@@ -463,6 +463,36 @@ void SqliteConnection::contextInfoFn(sqlite3_context* ctx, int, sqlite3_value**)
   sqlite3_result_int(ctx, c->ctx_);
 }
 
+namespace {
+
+// A registered function's read of its own database: a statement of its own
+// on the connection that runs the calling statement.
+class SqliteFunctionReader final : public DbFunctionReader {
+ public:
+  explicit SqliteFunctionReader(sqlite3* db) : db_(db) {}
+  QVector<DbValue> firstRow(const QString& sql) override {
+    const QByteArray u = sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, u.constData(), int(u.size()), &st, nullptr) != SQLITE_OK)
+      throw EDbError(fromUtf8(sqlite3_errmsg(db_)));
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> hold(st, sqlite3_finalize);
+    QVector<DbValue> row;
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+      for (int i = 0; i < sqlite3_column_count(st); ++i)
+        row.append(valueOf(sqlite3_column_value(st, i), false));
+    } else if (rc != SQLITE_DONE) {
+      throw EDbError(fromUtf8(sqlite3_errmsg(db_)));
+    }
+    return row;
+  }
+
+ private:
+  sqlite3* db_;
+};
+
+}  // namespace
+
 void SqliteConnection::callRegistered(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   auto* f = static_cast<DbProcedures::FunctionEntry*>(sqlite3_user_data(ctx));
   QVector<DbValue> args;
@@ -470,7 +500,13 @@ void SqliteConnection::callRegistered(sqlite3_context* ctx, int argc, sqlite3_va
   for (int i = 0; i < argc; ++i)
     args.append(valueOf(argv[i], false));
   try {
-    DbValue r = f->Fn(args);
+    DbValue r;
+    if (f->ReadingFn) {
+      SqliteFunctionReader reader(sqlite3_context_db_handle(ctx));
+      r = f->ReadingFn(reader, args);
+    } else {
+      r = f->Fn(args);
+    }
     switch (r.type()) {
       case DbType::Null:
         sqlite3_result_null(ctx);

@@ -539,3 +539,47 @@ LANGUAGE sql STABLE AS $$
   FROM _Transes t $$
 GO
 --#endif
+GO
+/*
+  Tables of the older DOS accounting system (KDM) that a database converted
+  from it still holds: its code-pattern sets and its reconciliation data.
+  Version 102 converts the sets and the names of the reconciliation marks
+  and drops these tables.
+*/
+CREATE TABLE _KDMAccCodeSets (
+  kacs_Key {IDENTITY},
+  kacs_Name VARCHAR(100))
+GO
+CREATE TABLE _KDMAccCodeSetLines (
+  kacsl_Key {IDENTITY},
+  kacsl_SetKey INTEGER NOT NULL,
+  kacsl_Code VARCHAR(255),
+  kacsl_Name VARCHAR(255),
+  CONSTRAINT "FK__KDMAccCodeSetLines__KDMAccCodeSets" FOREIGN KEY (kacsl_SetKey) REFERENCES _KDMAccCodeSets (kacs_Key) ON DELETE CASCADE)
+GO
+CREATE TABLE _KDMDetCodeSets (
+  kdcs_Key {IDENTITY},
+  kdcs_Name VARCHAR(100))
+GO
+CREATE TABLE _KDMDetCodeSetLines (
+  kdcsl_Key {IDENTITY},
+  kdcsl_SetKey INTEGER NOT NULL,
+  kdcsl_Code VARCHAR(255),
+  kdcsl_Name VARCHAR(255),
+  CONSTRAINT "FK__KDMDetCodeSetLines__KDMDetCodeSets" FOREIGN KEY (kdcsl_SetKey) REFERENCES _KDMDetCodeSets (kdcs_Key) ON DELETE CASCADE)
+GO
+-- The eight reconciliation marks of the older system, in their order.
+CREATE TABLE _KDMReconBits (
+  krb_Key {IDENTITY},
+  krb_Name VARCHAR(100))
+GO
+CREATE TABLE _KDMBankTranses (
+  kbt_Key {IDENTITY})
+GO
+CREATE TABLE _KDMSavedRecons (
+  ksr_Key {IDENTITY})
+GO
+CREATE TABLE _KDMSavedReconTranses (
+  ksrt_Key {IDENTITY},
+  ksrt_ReconKey INTEGER NOT NULL,
+  CONSTRAINT "FK__KDMSavedReconTranses__KDMSavedRecons" FOREIGN KEY (ksrt_ReconKey) REFERENCES _KDMSavedRecons (ksr_Key) ON DELETE CASCADE)
