@@ -34,6 +34,9 @@ const DDRule kDDRules[] = {
     {11, "_GeoLocs", "25", "26", "27", "28"},
     {12, "_AddressBook", "29", "30", "31", "32"},
     {13, "nv_AddrBookRels", "29", "31", "31", "31"},
+    // Reminders need no facility: every user keeps his own and addresses
+    // others' (the reminder requests ask for none either).
+    {14, "_OrvaReminders", "yes", "yes", "yes", "yes"},
     {103, "_Accs", "141", "I-acc", "M-acc", "D-acc"},
     {104, "_Dets", "171", "I-det", "M-det", "D-det"},
     {105, "_Projects", "yes", "yes", "yes", "yes"},

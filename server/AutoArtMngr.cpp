@@ -211,20 +211,22 @@ QString TAutoArtMngr::kept(const QString& column) const {
   return QStringLiteral("(case when ") + keepCondition() + QStringLiteral("then NULL else ") + column + QStringLiteral(" end)");
 }
 
-QString TAutoArtMngr::source() const {
+QString TAutoArtMngr::source() const { return TransesBySWSource(readConn_, sourceBits_); }
+
+QString TransesBySWSource(DbConnection& readConn, int bits) {
   // PostgreSQL has the function in the schema; SQLite reads the same rows
   // from a subquery the server writes with the checked bit set.
-  if (conn_.backend() == DbBackend::PostgreSQL)
-    return QStringLiteral("zsf_TransesBySW(%1)").arg(sourceBits_);
+  if (readConn.backend() == DbBackend::PostgreSQL)
+    return QStringLiteral("zsf_TransesBySW(%1)").arg(bits);
   QStringList cols;
-  auto cur = readConn_.query(QStringLiteral("select * from _Transes where 1 = 0"));
+  auto cur = readConn.query(QStringLiteral("select * from _Transes where 1 = 0"));
   for (int i = 0; i < cur->fieldCount(); ++i)
     if (cur->fieldName(i).compare(QLatin1String("tr_EffArtKey"), Qt::CaseInsensitive) != 0)
       cols << cur->fieldName(i);
   return QStringLiteral("(select %1, (case when (tr_AuxArtKey is not null) and (((1 << tr_OwnerSW) & %2) <> 0) "
                         "then tr_AuxArtKey else tr_ArtKey end) as tr_EffArtKey from _Transes)")
       .arg(cols.join(QStringLiteral(", ")))
-      .arg(sourceBits_);
+      .arg(bits);
 }
 
 QString TAutoArtMngr::detailJoins() const {

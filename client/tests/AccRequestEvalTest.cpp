@@ -120,6 +120,13 @@ TEST(TAccRequestEval, DefinitionsTablesAndLinesDatasets) {
   EXPECT_TRUE(f.eval.CanGetRecords(103));
   EXPECT_TRUE(f.eval.CanGetRecords(107));  // "yes" without a facility
   EXPECT_FALSE(f.eval.CanGetRecords(109));
+  // Reminders: every user, without a facility.
+  Row reminder;
+  EXPECT_TRUE(Fixture({}).eval.CheckDDId(14, "_OrvaReminders"));
+  EXPECT_TRUE(Fixture({}).eval.CanGetRecords(14));
+  EXPECT_TRUE(Fixture({}).eval.CanInsertRecord(14, "", reminder));
+  EXPECT_TRUE(Fixture({}).eval.CanModifyRecord(14, "", reminder));
+  EXPECT_TRUE(Fixture({}).eval.CanDeleteRecord(14, "", reminder));
 
   Row any;
   EXPECT_TRUE(f.eval.CanInsertRecord(116, "AccSetLinesDS", any));

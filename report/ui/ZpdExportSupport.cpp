@@ -1,12 +1,12 @@
 #include "report/ui/ZpdExportSupport.h"
 
 #include "client/ui/MessageDlg.h"
+#include "platform/ui/DesktopServices.h"
 #include "report/ui/ZpdHTMLExporter.h"
 #include "report/ui/ZpdPDFExporter.h"
 
 #include <mutex>
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -62,7 +62,7 @@ QString TZpdSubjectFiles::PathFor(const QString& subject, bool finalized, int co
 
 TZpdExportFeedback& ZpdExportFeedback() {
   static TZpdExportFeedback feedback{
-      [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())); },
+      [](const QString& path) { OpenUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())); },
       [](const QString& text) { ShowMessageDlg(text, mtInformation, MsgBtn(mbOK)); }};
   return feedback;
 }

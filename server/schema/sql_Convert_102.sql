@@ -197,3 +197,70 @@ LANGUAGE sql STABLE AS $$
         FROM _orva_SysInf) s $$
 GO
 --#endif
+-- Bank statements and their lines, and the saved discrepancy statements
+-- with the lines that were still outstanding when each was saved.
+CREATE TABLE _ExtBatches (
+  eb_Key {IDENTITY},
+  eb_AccKey INTEGER NOT NULL,
+  eb_DetKey INTEGER,
+  eb_StDate {DATETIME} NOT NULL,
+  eb_EndDate {DATETIME} NOT NULL,
+  eb_Num INTEGER NOT NULL,
+  eb_ImpDate {DATETIME},
+  eb_Desc VARCHAR(255),
+  eb_CurrUnit INTEGER,
+  eb_ImpDefKey INTEGER,
+  CONSTRAINT "FK__ExtBatches__Accs" FOREIGN KEY (eb_AccKey) REFERENCES _Accs (acc_Key),
+  CONSTRAINT "FK__ExtBatches__Dets" FOREIGN KEY (eb_DetKey) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__ExtBatches__CurrUnits" FOREIGN KEY (eb_CurrUnit) REFERENCES _CurrUnits (cu_Num),
+  CONSTRAINT "CK__ExtBatches_DateRange" CHECK (eb_StDate <= eb_EndDate))
+GO
+CREATE TABLE _ExtTranses (
+  etr_Key {IDENTITY},
+  etr_BatchKey INTEGER NOT NULL,
+  etr_OrderNum INTEGER NOT NULL,
+  etr_Num INTEGER NOT NULL,
+  etr_RefNum INTEGER,
+  etr_Date {DATETIME} NOT NULL,
+  etr_RefDate {DATETIME},
+  etr_Deb {MONEY} NOT NULL,
+  etr_Cre {MONEY} NOT NULL,
+  etr_Desc VARCHAR(255),
+  etr_ODesc VARCHAR(255),
+  etr_Checked {BOOL} NOT NULL DEFAULT 0,
+  CONSTRAINT "FK__ExtTranses__ExtBatches" FOREIGN KEY (etr_BatchKey) REFERENCES _ExtBatches (eb_Key)
+    ON DELETE CASCADE ON UPDATE CASCADE)
+GO
+CREATE TABLE _Recons (
+  rc_Key {IDENTITY},
+  rc_Date {DATETIME} NOT NULL,
+  tc_ExtDate {DATETIME} NOT NULL,
+  rc_Desc VARCHAR(255),
+  rc_AccKey INTEGER NOT NULL,
+  rc_DetKey INTEGER,
+  rc_BitNum INTEGER NOT NULL,
+  rc_Rem {MONEY} NOT NULL,
+  rc_ExtRem {MONEY} NOT NULL,
+  rc_CurrUnit INTEGER,
+  rc_BalRem INTEGER NOT NULL,
+  rc_StatusStr VARCHAR(255),
+  CONSTRAINT "FK__Recons__Accs" FOREIGN KEY (rc_AccKey) REFERENCES _Accs (acc_Key),
+  CONSTRAINT "FK__Recons__Dets" FOREIGN KEY (rc_DetKey) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__Recons__CurrUnits" FOREIGN KEY (rc_CurrUnit) REFERENCES _CurrUnits (cu_Num),
+  CONSTRAINT "CK__Recons_BitNum" CHECK (rc_BitNum BETWEEN 0 AND 7),
+  CONSTRAINT "CK__Recons_BalRem" CHECK (rc_BalRem BETWEEN 0 AND 2))
+GO
+CREATE TABLE _ReconTranses (
+  rtr_Key {IDENTITY},
+  rtr_ReconKey INTEGER NOT NULL,
+  rtr_IsExt {BOOL} NOT NULL,
+  rtr_Num INTEGER NOT NULL,
+  rtr_RefNum INTEGER,
+  rtr_Date {DATETIME} NOT NULL,
+  rtr_RefDate {DATETIME},
+  rtr_Desc VARCHAR(255),
+  rtr_ODesc VARCHAR(255),
+  rtr_Amount {MONEY} NOT NULL,
+  CONSTRAINT "FK__ReconTranses__Recons" FOREIGN KEY (rtr_ReconKey) REFERENCES _Recons (rc_Key)
+    ON DELETE CASCADE ON UPDATE CASCADE)
+GO
