@@ -7,6 +7,7 @@
 #include "platform/db/DbProcedures.h"
 
 #include <QFile>
+#include <QStringList>
 #include <mutex>
 
 static void initSchemaResources() { Q_INIT_RESOURCE(schema); }
@@ -63,6 +64,17 @@ DbValue transKindIsExt(const QVector<DbValue>& a) {
   return DbValue(IsExtTransKind(a[0].toInt()) ? 1 : 0);
 }
 
+// The detail accounts allowed at one level of an account's lines, each as
+// its code, two spaces and its name, in code order, joined by the
+// separator: what the PostgreSQL function of version 102 gives.
+DbValue joinAccDetRel(const QVector<DbValue>& a, const DbRows& rows) {
+  QStringList items;
+  items.reserve(rows.size());
+  for (const QVector<DbValue>& r : rows)
+    items << r[0].toString() + QStringLiteral("  ") + r[1].toString();
+  return DbValue(items.join(a[2].toString()));
+}
+
 }  // namespace
 
 void registerFunctions() {
@@ -70,6 +82,11 @@ void registerFunctions() {
   std::call_once(once, [] {
     DbProcedures::registerFunction(QStringLiteral("zsf_ClassIs"), 2, classIs);
     DbProcedures::registerFunction(QStringLiteral("zsf_TransKindIsExt"), 1, transKindIsExt);
+    DbProcedures::registerQueryFunction(
+        QStringLiteral("zsf_AccDetRel"), 3,
+        QStringLiteral("select d.det_Code, d.det_Name from _AccDetRel r inner join _Dets d on r.adr_DetKey = d.det_Key "
+                       "where r.adr_AccKey = ?1 and r.adr_Level = ?2 order by d.det_Code"),
+        joinAccDetRel);
   });
 }
 

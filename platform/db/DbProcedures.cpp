@@ -90,11 +90,22 @@ void registerFunction(const QString& name, int argCount, DbScalarFunction fn, bo
   QMutexLocker lock(&r.mutex);
   for (auto& e : r.functions)
     if (e.Name.compare(name, Qt::CaseInsensitive) == 0 && e.ArgCount == argCount) {
-      e.Fn = std::move(fn);
-      e.Deterministic = deterministic;
+      e = FunctionEntry{name, argCount, std::move(fn), deterministic, {}, {}};
       return;
     }
-  r.functions.append(FunctionEntry{name, argCount, std::move(fn), deterministic});
+  r.functions.append(FunctionEntry{name, argCount, std::move(fn), deterministic, {}, {}});
+}
+
+void registerQueryFunction(const QString& name, int argCount, const QString& query, DbQueryFold fold) {
+  Registry& r = registry();
+  QMutexLocker lock(&r.mutex);
+  FunctionEntry entry{name, argCount, {}, false, query, std::move(fold)};
+  for (auto& e : r.functions)
+    if (e.Name.compare(name, Qt::CaseInsensitive) == 0 && e.ArgCount == argCount) {
+      e = std::move(entry);
+      return;
+    }
+  r.functions.append(std::move(entry));
 }
 
 QVector<FunctionEntry> functions() {
