@@ -91,6 +91,7 @@ DbConnection& TServerModule::Connection() {
 DbConnection& TServerModule::ReadOnlyConnection() {
   if (roConn_ && roConn_->databaseName() != CurrentDatabase())
     roConn_.reset();
+  roUsed_ = true;
   if (!roConn_ || !roConn_->inTransaction())
     beginOn(roConn_, DbTransactionMode::ReadOnly, DbAccess::Client);
   roConn_->setCommandTimeout(CommandTimeout);
@@ -124,6 +125,16 @@ void TServerModule::Deactivate() {
   };
   end(conn_);
   end(roConn_);
+  if (roUsed_ && roConn_) {
+    try {
+      roConn_->discardSessionState();
+    } catch (const EDbError&) {
+      roConn_.reset();
+    }
+    if (roConn_ && roConn_->connectionLost())
+      roConn_.reset();
+  }
+  roUsed_ = false;
   connUsed_ = false;
   database_.clear();
 }
