@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "accounting/accounts/ui/AccountsModules.h"
 #include "admin/ui/VivURAdminMainForm.h"
 #include "ui/framework/AppUtils.h"
 #include "platform/data/ServerModule.h"
@@ -153,6 +154,7 @@ int ProgramMain(QApplication& app) {
     if (quitRequested)
       return 0;
     RegisterDataDefClasses();
+    RegisterAccountsDDModules();
     CreateDDModules(nullptr);
     cltApp = Create<TAccCltApp>(nullptr);
     cltApp->FreeSplash = FreeSplashForm;

@@ -96,6 +96,7 @@ const DDRule kDDRules[] = {
     {459, "_Accs", "1158", "no", "no", "no"},
     {460, "_orva_Instances", "1159", "1160", "1160", "1160"},
     {466, "_Dets", "1202", "no", "no", "no"},
+    {472, "_AccGovPats", "1215", "1218", "1216", "1217"},
     {474, "_Accs", "141", "no", "no", "no"},
     // The names of the check marks: renamed only, by the kind's facility.
     {283, "_CheckMarks", "yes", "no", "290 and cm:0", "no"},

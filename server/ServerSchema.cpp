@@ -11,6 +11,7 @@
 #include "platform/rtl/SysUtils.h"
 
 #include <QFile>
+#include <QStringList>
 #include <cmath>
 #include <mutex>
 
@@ -45,6 +46,17 @@ DbValue transKindIsExt(const QVector<DbValue>& a) {
   return DbValue(IsExtTransKind(a[0].toInt()) ? 1 : 0);
 }
 
+// The detail accounts allowed at one level of an account's lines, each as
+// its code, two spaces and its name, in code order, joined by the
+// separator: what the PostgreSQL function of version 102 gives.
+DbValue joinAccDetRel(const QVector<DbValue>& a, const DbRows& rows) {
+  QStringList items;
+  items.reserve(rows.size());
+  for (const QVector<DbValue>& r : rows)
+    items << r[0].toString() + QStringLiteral("  ") + r[1].toString();
+  return DbValue(items.join(a[2].toString()));
+}
+
 // An amount or price with the sign of its line's direction.
 DbValue signedByKind(const QVector<DbValue>& a) {
   if (a[1].isNull())
@@ -59,12 +71,12 @@ DbValue incYear(const QVector<DbValue>& a) {
   return DbValue(DateTimeToISO(IncYear(a[0].toDateTime(), a[1].toInt(), !a[2].isNull() && a[2].toInt() != 0)));
 }
 
-// Fiscal years count from the system's start date.
-DbValue datesInSameFY(DbFunctionReader& db, const QVector<DbValue>& a) {
+// Fiscal years count from the system's start date; the query gives it and
+// whether it is a solar one.
+DbValue datesInSameFY(const QVector<DbValue>& a, const DbRows& rows) {
   if (a[0].isNull() || a[1].isNull())
     return DbValue();
-  const QVector<DbValue> sys =
-      db.firstRow(QStringLiteral("SELECT max(orvsys_StartDate), max(orvsys_StartDateIsFarsi) FROM _orva_SysInf"));
+  const QVector<DbValue> sys = rows.isEmpty() ? QVector<DbValue>() : rows.front();
   if (sys.isEmpty() || sys[0].isNull())
     return DbValue(1);
   const TDateTime start = sys[0].toDateTime();
@@ -129,7 +141,14 @@ void registerFunctions() {
     DbProcedures::registerFunction(QStringLiteral("zsf_SignedAmount"), 2, signedByKind);
     DbProcedures::registerFunction(QStringLiteral("zsf_SignedPrice"), 2, signedByKind);
     DbProcedures::registerFunction(QStringLiteral("zsf_IncYear"), 3, incYear);
-    DbProcedures::registerReadingFunction(QStringLiteral("zsf_DatesInSameFY"), 2, datesInSameFY);
+    DbProcedures::registerQueryFunction(
+        QStringLiteral("zsf_DatesInSameFY"), 2,
+        QStringLiteral("SELECT max(orvsys_StartDate), max(orvsys_StartDateIsFarsi) FROM _orva_SysInf"), datesInSameFY);
+    DbProcedures::registerQueryFunction(
+        QStringLiteral("zsf_AccDetRel"), 3,
+        QStringLiteral("select d.det_Code, d.det_Name from _AccDetRel r inner join _Dets d on r.adr_DetKey = d.det_Key "
+                       "where r.adr_AccKey = ?1 and r.adr_Level = ?2 order by d.det_Code"),
+        joinAccDetRel);
   });
 }
 

@@ -141,6 +141,14 @@ TEST(TAccRequestEval, DefinitionsTablesAndLinesDatasets) {
   acc.oldV = {{"acc_DeptFree", false}, {"acc_Dept", 1}};
   EXPECT_TRUE(Fixture({148, 144}).eval.CanModifyRecord(114, "", acc));
   EXPECT_FALSE(Fixture({148, 144}, 2).eval.CanModifyRecord(114, "", acc));
+  // Operation patterns: viewed with 1215, each change with its own.
+  EXPECT_TRUE(f.eval.CheckDDId(472, "_AccGovPats"));
+  EXPECT_FALSE(f.eval.CanGetRecords(472));
+  Fixture pats({1215, 1216});
+  EXPECT_TRUE(pats.eval.CanGetRecords(472));
+  EXPECT_TRUE(pats.eval.CanModifyRecord(472, "", any));
+  EXPECT_FALSE(pats.eval.CanInsertRecord(472, "", any));
+  EXPECT_FALSE(pats.eval.CanDeleteRecord(472, "", any));
 }
 
 TEST(TAccRequestEval, DetailTablesOfDefinitions) {

@@ -149,6 +149,10 @@ class DbConnection {
   bool isReadOnlyTransaction() const { return inTransaction_ && readOnly_; }
   // True after a failed statement until the rollback.
   bool transactionAborted() const { return aborted_; }
+  // A number no other transaction of the process had, given at its begin:
+  // work that must be counted per transaction (a write-path rule that
+  // looks at all rows of one apply) keys on it. 0 before the first.
+  uint64_t transactionSerial() const { return transactionSerial_; }
   // True once the database server is known to have ended the connection
   // (its backend was terminated, the server restarted): the connection can
   // only be dropped. A connection that died while idle is known to be dead
@@ -235,6 +239,7 @@ class DbConnection {
   bool inTransaction_ = false;
   bool readOnly_ = false;
   bool aborted_ = false;
+  uint64_t transactionSerial_ = 0;
   int32_t contextInfo_ = 0;
   int savepointCounter_ = 0;
   QStringList infoMessages_;

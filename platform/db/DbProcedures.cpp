@@ -97,11 +97,11 @@ static void addFunction(FunctionEntry entry) {
 }
 
 void registerFunction(const QString& name, int argCount, DbScalarFunction fn, bool deterministic) {
-  addFunction(FunctionEntry{name, argCount, std::move(fn), deterministic});
+  addFunction(FunctionEntry{name, argCount, std::move(fn), deterministic, {}, {}});
 }
 
-void registerReadingFunction(const QString& name, int argCount, DbReadingFunction fn) {
-  addFunction(FunctionEntry{name, argCount, {}, false, std::move(fn)});
+void registerQueryFunction(const QString& name, int argCount, const QString& query, DbQueryFold fold) {
+  addFunction(FunctionEntry{name, argCount, {}, false, query, std::move(fold)});
 }
 
 QVector<FunctionEntry> functions() {

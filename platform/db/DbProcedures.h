@@ -45,6 +45,10 @@ class DbProcParams {
 
 using DbProcedure = std::function<void(DbConnection&, DbProcParams&)>;
 using DbScalarFunction = std::function<DbValue(const QVector<DbValue>& args)>;
+// The rows a query function read, each a list of column values.
+using DbRows = QVector<QVector<DbValue>>;
+// The value of a query function from its arguments and its query's rows.
+using DbQueryFold = std::function<DbValue(const QVector<DbValue>& args, const DbRows& rows)>;
 
 // What a registered function may read of the database its statement runs in
 // (a setting of the system's own row, say): one query, run on the
@@ -69,16 +73,23 @@ QString normalizeName(const QString& name);
 // Deterministic functions may be used in indexes and constraints.
 void registerFunction(const QString& name, int argCount, DbScalarFunction fn,
                       bool deterministic = true);
-// Registers (or replaces) a function whose answer depends on the database
-// as well as on its arguments; never deterministic.
-void registerReadingFunction(const QString& name, int argCount, DbReadingFunction fn);
+// Registers a scalar function that reads the database (PostgreSQL writes
+// the same as an SQL function): its query, a select whose ?1 ... ?n stand
+// for the arguments, runs on the calling statement's own connection, inside
+// its transaction and under the same read checks as the statement's own
+// reads; fold makes the value from the rows. Never deterministic.
+//
+//   registerQueryFunction("zsf_Names", 2, "select name from t where k = ?1 order by name",
+//                         [](auto& args, const DbRows& rows) { ... });
+void registerQueryFunction(const QString& name, int argCount, const QString& query, DbQueryFold fold);
 struct FunctionEntry {
   QString Name;
   int ArgCount;
   DbScalarFunction Fn;
   bool Deterministic;
-  // Set instead of Fn for a function that reads the database.
-  DbReadingFunction ReadingFn = {};
+  // A query function: its query and fold (Fn is empty).
+  QString Query;
+  DbQueryFold Fold;
 };
 QVector<FunctionEntry> functions();
 }  // namespace DbProcedures

@@ -164,6 +164,7 @@ class SqliteConnection final : public DbConnection {
   static int authorize(void* self, int action, const char* a, const char* b, const char*, const char*);
   static void contextInfoFn(sqlite3_context* c, int, sqlite3_value**);
   static void callRegistered(sqlite3_context* c, int argc, sqlite3_value** argv);
+  static DbRows queryRows(sqlite3* db, const QString& query, int argc, sqlite3_value** argv);
   bool functionAllowed(const char* name) const;
   QString uniqueIndexName(const QString& table, const QStringList& cols, bool& isPrimary);
   QString tableSql(const QString& table);
@@ -463,35 +464,40 @@ void SqliteConnection::contextInfoFn(sqlite3_context* ctx, int, sqlite3_value**)
   sqlite3_result_int(ctx, c->ctx_);
 }
 
-namespace {
-
-// A registered function's read of its own database: a statement of its own
-// on the connection that runs the calling statement.
-class SqliteFunctionReader final : public DbFunctionReader {
- public:
-  explicit SqliteFunctionReader(sqlite3* db) : db_(db) {}
-  QVector<DbValue> firstRow(const QString& sql) override {
-    const QByteArray u = sql.toUtf8();
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, u.constData(), int(u.size()), &st, nullptr) != SQLITE_OK)
-      throw EDbError(fromUtf8(sqlite3_errmsg(db_)));
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> hold(st, sqlite3_finalize);
-    QVector<DbValue> row;
+// The rows of a query function's query, read on the connection of the
+// statement that called it (SQLite lets a function step a statement of its
+// own meanwhile); its ?1 ... ?n are the function's arguments.
+DbRows SqliteConnection::queryRows(sqlite3* db, const QString& query, int argc, sqlite3_value** argv) {
+  sqlite3_stmt* st = nullptr;
+  const QByteArray text = query.toUtf8();
+  auto fail = [db](sqlite3_stmt* s) {
+    const QString msg = fromUtf8(sqlite3_errmsg(db));
+    if (s)
+      sqlite3_finalize(s);
+    throw EDbError(msg);
+  };
+  if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK || !st)
+    fail(st);
+  for (int i = 0; i < argc && i < sqlite3_bind_parameter_count(st); ++i)
+    if (sqlite3_bind_value(st, i + 1, argv[i]) != SQLITE_OK)
+      fail(st);
+  DbRows rows;
+  const int columns = sqlite3_column_count(st);
+  for (;;) {
     const int rc = sqlite3_step(st);
-    if (rc == SQLITE_ROW) {
-      for (int i = 0; i < sqlite3_column_count(st); ++i)
-        row.append(valueOf(sqlite3_column_value(st, i), false));
-    } else if (rc != SQLITE_DONE) {
-      throw EDbError(fromUtf8(sqlite3_errmsg(db_)));
-    }
-    return row;
+    if (rc == SQLITE_DONE)
+      break;
+    if (rc != SQLITE_ROW)
+      fail(st);
+    QVector<DbValue> row;
+    row.reserve(columns);
+    for (int c = 0; c < columns; ++c)
+      row.append(valueOf(sqlite3_column_value(st, c), false));
+    rows.append(std::move(row));
   }
-
- private:
-  sqlite3* db_;
-};
-
-}  // namespace
+  sqlite3_finalize(st);
+  return rows;
+}
 
 void SqliteConnection::callRegistered(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   auto* f = static_cast<DbProcedures::FunctionEntry*>(sqlite3_user_data(ctx));
@@ -500,13 +506,7 @@ void SqliteConnection::callRegistered(sqlite3_context* ctx, int argc, sqlite3_va
   for (int i = 0; i < argc; ++i)
     args.append(valueOf(argv[i], false));
   try {
-    DbValue r;
-    if (f->ReadingFn) {
-      SqliteFunctionReader reader(sqlite3_context_db_handle(ctx));
-      r = f->ReadingFn(reader, args);
-    } else {
-      r = f->Fn(args);
-    }
+    DbValue r = f->Query.isEmpty() ? f->Fn(args) : f->Fold(args, queryRows(sqlite3_context_db_handle(ctx), f->Query, argc, argv));
     switch (r.type()) {
       case DbType::Null:
         sqlite3_result_null(ctx);

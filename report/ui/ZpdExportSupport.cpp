@@ -4,6 +4,7 @@
 #include "platform/ui/DesktopServices.h"
 #include "report/ui/ZpdHTMLExporter.h"
 #include "report/ui/ZpdPDFExporter.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <mutex>
 
@@ -22,22 +23,7 @@ TZpdExportProgressFactory& progressFactory() {
 
 }  // namespace
 
-QString CleanSubjectName(const QString& name) {
-  QString s;
-  s.reserve(name.size());
-  for (QChar c : name) {
-    if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0)) continue;
-    if (QStringLiteral("\"*/:<>?\\|").contains(c)) s += u'-';
-    else s += c;
-  }
-  if (!s.isEmpty() && s.count(u'.') == s.size()) return QStringLiteral("-");
-  while (s.startsWith(u'.')) s.remove(0, 1);
-  while (s.toUtf8().size() > kMaxNameBytes) {
-    s.chop(1);
-    if (!s.isEmpty() && s.back().isHighSurrogate()) s.chop(1);
-  }
-  return s;
-}
+QString CleanSubjectName(const QString& name) { return CleanFileNamePart(name, int(kMaxNameBytes)); }
 
 TZpdSubjectFiles::TZpdSubjectFiles(const QString& chosenFile) {
   const QFileInfo info(chosenFile);

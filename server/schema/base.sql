@@ -307,7 +307,6 @@ CREATE TABLE _Accs (
   acc_GovAccCode VARCHAR(50),
   acc_Shaba VARCHAR(26),
   acc_GovDesc VARCHAR(255),
-  acc_GovPatKey INTEGER,
   acc_Tag1 INTEGER, acc_Tag2 INTEGER, acc_Tag3 INTEGER, acc_Tag4 INTEGER, acc_Tag5 INTEGER,
   acc_Tag6 INTEGER, acc_Tag7 INTEGER, acc_Tag8 INTEGER, acc_Tag9 INTEGER, acc_Tag10 INTEGER,
   acc_Tag11 INTEGER, acc_Tag12 INTEGER, acc_Tag13 INTEGER, acc_Tag14 INTEGER, acc_Tag15 INTEGER,
@@ -375,17 +374,23 @@ CREATE UNIQUE INDEX "_Dets_ParentKey_Num_Idx" ON _Dets (det_ParentKey, det_Num)
 GO
 CREATE INDEX "IX__Dets_Code" ON _Dets (det_Code)
 GO
--- The detail accounts allowed at each level (1 to 5) of an account's lines.
+-- The detail accounts allowed at each level (1 to 5) of an account's lines,
+-- in the order of adr_Order within a level.
 CREATE TABLE _AccDetRel (
   adr_Key {IDENTITY},
   adr_AccKey INTEGER NOT NULL,
   adr_DetKey INTEGER NOT NULL,
   adr_Level INTEGER NOT NULL,
+  adr_Order INTEGER NOT NULL DEFAULT 0,
   CONSTRAINT "CK__AccDetRel_LevelRange" CHECK (adr_Level BETWEEN 1 AND 5),
   CONSTRAINT "FK__AccDetRel__Accs" FOREIGN KEY (adr_AccKey) REFERENCES _Accs (acc_Key) ON DELETE CASCADE,
   CONSTRAINT "FK__AccDetRel__Dets" FOREIGN KEY (adr_DetKey) REFERENCES _Dets (det_Key) ON DELETE CASCADE)
 GO
 CREATE UNIQUE INDEX "IX__AccDetRel_AccLevelDet" ON _AccDetRel (adr_AccKey, adr_Level, adr_DetKey)
+GO
+CREATE INDEX "IX__AccDetRel_AccKeyLevel" ON _AccDetRel (adr_AccKey, adr_Level)
+GO
+CREATE INDEX "IX__AccDetRel_DetKey" ON _AccDetRel (adr_DetKey)
 GO
 CREATE TABLE _AccSets (
   as_Key {IDENTITY},

@@ -264,3 +264,17 @@ CREATE TABLE _ReconTranses (
   CONSTRAINT "FK__ReconTranses__Recons" FOREIGN KEY (rtr_ReconKey) REFERENCES _Recons (rc_Key)
     ON DELETE CASCADE ON UPDATE CASCADE)
 GO
+/*
+  zsf_AccDetRel(account, level, separator): the detail accounts allowed at
+  that level of the account's lines, each as its code, two spaces and its
+  name, in code order, joined by the separator; empty when there is none.
+  SQLite has it as a function of the server.
+*/
+--#if pgsql
+CREATE OR REPLACE FUNCTION zsf_AccDetRel(AnAccKey integer, ALevel integer, ASep text) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(string_agg(d.det_Code || '  ' || d.det_Name, ASep ORDER BY d.det_Code COLLATE "C"), '')
+  FROM _AccDetRel r INNER JOIN _Dets d ON r.adr_DetKey = d.det_Key
+  WHERE r.adr_AccKey = AnAccKey AND r.adr_Level = ALevel $$
+GO
+--#endif

@@ -31,7 +31,6 @@ class AccLookupsTest : public AccAppServerTest {
         "CREATE TABLE _CFCDocs (cfcd_Key INTEGER PRIMARY KEY, cfcd_Type INTEGER)",
         "CREATE TABLE _Stocks (st_Key INTEGER PRIMARY KEY, st_Code INTEGER)",
         "CREATE TABLE _MatFinPats (mfp_Key INTEGER PRIMARY KEY, mfp_Code INTEGER)",
-        "CREATE TABLE _AccGovPats (ap_Key INTEGER PRIMARY KEY, ap_Code INTEGER)",
         "CREATE TABLE _InvBatches (ib_Key INTEGER PRIMARY KEY, ib_Code INTEGER)",
         "CREATE TABLE _InvPreArts (ipart_Key INTEGER PRIMARY KEY, ipart_Date " + date + ", ipart_Dept INTEGER)",
         "CREATE TABLE _InvQrtArts (iqart_Key INTEGER PRIMARY KEY, iqart_Date " + date + ", iqart_Dept INTEGER)",
@@ -78,7 +77,7 @@ class AccLookupsTest : public AccAppServerTest {
     conn->execute(QStringLiteral("insert into _CFCDocs values (1, 3)"));
     conn->execute(QStringLiteral("insert into _Stocks values (1, 7)"));
     conn->execute(QStringLiteral("insert into _MatFinPats values (1, 8)"));
-    conn->execute(QStringLiteral("insert into _AccGovPats values (1, 9)"));
+    conn->execute(QStringLiteral("insert into _AccGovPats (ap_Key, ap_Code, ap_Name) values (1, 9, 'p')"));
     conn->execute(QStringLiteral("insert into _InvBatches values (1, 10)"));
     conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) values (1, 'kg'), (2, 'm')"));
     conn->execute(QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name, cu_CnvToMain) values (2, 'usd', 2.5), (1, 'rial', 1)"));

@@ -45,8 +45,19 @@ GO
 --#if pgsql
 CREATE FUNCTION zsf_TestBits(a bigint, b integer) RETURNS bigint LANGUAGE sql IMMUTABLE AS
 $$ SELECT CASE WHEN a IS NULL THEN NULL ELSE (a >> b) & 1 END $$
+GO
+CREATE FUNCTION zsf_TestUserNames(d integer, sep text) RETURNS text LANGUAGE sql STABLE AS
+$$ SELECT coalesce(string_agg(u_Name, sep ORDER BY u_Name), '') FROM _Users WHERE u_Dept = d $$
 --#endif
 )SQL";
+
+// The same on SQLite: the names of a department's users in name order.
+DbValue joinNames(const QVector<DbValue>& args, const DbRows& rows) {
+  QStringList names;
+  for (const auto& r : rows)
+    names << r[0].toString();
+  return DbValue(names.join(args[1].toString()));
+}
 
 DbValue testBits(const QVector<DbValue>& a) {
   if (a[0].isNull())
@@ -61,6 +72,9 @@ class DbSchema : public DbBackendTest {
   void SetUp() override {
     // Registered before the connection opens, as the server does at start-up.
     DbProcedures::registerFunction(QStringLiteral("zsf_TestBits"), 2, testBits);
+    DbProcedures::registerQueryFunction(QStringLiteral("zsf_TestUserNames"), 2,
+                                        QStringLiteral("select u_Name from _Users where u_Dept = ?1 order by u_Name"),
+                                        joinNames);
     DbBackendTest::SetUp();
     if (!conn)
       return;
@@ -319,6 +333,25 @@ TEST_P(DbSchema, ScalarFunctionsGiveTheSameAnswers) {
   EXPECT_EQ(conn->scalar("SELECT zsf_TestBits(?, ?)", {DbValue(10LL), DbValue(1)}).toInt(), 1);
   EXPECT_EQ(conn->scalar("SELECT zsf_TestBits(?, ?)", {DbValue(10LL), DbValue(2)}).toInt(), 0);
   EXPECT_TRUE(conn->scalar("SELECT zsf_TestBits(NULL, 2)").isNull());
+}
+
+// A function that reads tables sees the caller's transaction, row by row of
+// the calling statement, and runs in a read-only one.
+TEST_P(DbSchema, QueryFunctionsReadInTheCallersTransaction) {
+  conn->execute("INSERT INTO _Depts (dp_Code, dp_Name) VALUES (2, 'دوم')");
+  conn->beginTransaction();
+  conn->execute("INSERT INTO _Users (u_Name, u_Dept) VALUES ('c', 1), ('b', 1), ('z', 2)");
+  auto cur = conn->query("SELECT dp_Code, zsf_TestUserNames(dp_Num, ' -- ') FROM _Depts ORDER BY dp_Code");
+  QStringList got;
+  while (cur->next())
+    got << cur->value(0).toString() + QLatin1Char(':') + cur->value(1).toString();
+  cur.reset();
+  EXPECT_EQ(got, QStringList({QStringLiteral("1:a -- b -- c"), QStringLiteral("2:z")}));
+  conn->rollback();
+  EXPECT_EQ(conn->scalar("SELECT zsf_TestUserNames(2, ',')").toString(), QString());
+  conn->beginTransaction(DbTransactionMode::ReadOnly);
+  EXPECT_EQ(conn->scalar("SELECT zsf_TestUserNames(1, ',')").toString(), QStringLiteral("a"));
+  conn->rollback();
 }
 
 TEST_P(DbSchema, ProceduresRunInTheCallersTransaction) {
