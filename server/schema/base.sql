@@ -390,8 +390,6 @@ CREATE UNIQUE INDEX "IX__AccDetRel_AccLevelDet" ON _AccDetRel (adr_AccKey, adr_L
 GO
 CREATE INDEX "IX__AccDetRel_AccKeyLevel" ON _AccDetRel (adr_AccKey, adr_Level)
 GO
-CREATE INDEX "IX__AccDetRel_DetKey" ON _AccDetRel (adr_DetKey)
-GO
 CREATE TABLE _AccSets (
   as_Key {IDENTITY},
   as_Code INTEGER NOT NULL,

@@ -38,8 +38,12 @@ class AccLookupsTest : public AccAppServerTest {
         "CREATE TABLE _SrvArts (srart_Key INTEGER PRIMARY KEY, srart_Date " + date + ", srart_Dept INTEGER)",
         "CREATE TABLE _CostArts (ca_Key INTEGER PRIMARY KEY, ca_Date " + date + ", ca_Dept INTEGER, ca_DocKind INTEGER)",
     };
-    for (const QString& s : ddl)
+    // The schema holds some of them with fewer columns: these stand in.
+    for (const QString& s : ddl) {
+      const QString table = s.section(QLatin1Char(' '), 2, 2);
+      conn->execute(QStringLiteral("DROP TABLE IF EXISTS ") + table + (d.isPostgreSQL() ? QStringLiteral(" CASCADE") : QString()));
       conn->execute(s);
+    }
     // Accounts: root digits 1, general level 3.
     //   1 (digits 1) > 12 (digits 2) > 1203, 1215; 1 > 13 (leaf); 2, 3 leaves.
     struct Acc {
