@@ -57,6 +57,8 @@ class TOrvaVQSrvDM : public TServerModule {
 
   // Requests answered without a session (no database switch).
   static bool IsSessionlessRequest(int reqNo);
+  // By the request's number (server/RequestAccess.h).
+  TCallAccess DataRequestAccess(const QString& ProviderName, const QVariant& Data) const override;
 
   // Before every call: no rights are left over from the previous caller,
   // and the server parameters of the holder are applied.

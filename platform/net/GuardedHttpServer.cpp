@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -168,6 +169,47 @@ class GuardedStream final : public httplib::Stream {
 };
 
 thread_local GuardedStream* tStream = nullptr;
+thread_local uint64_t tConnection = 0;
+
+// The open connections of a server, by number: what a cut reaches.
+class OpenConnections {
+ public:
+  uint64_t Add(int sock) {
+    static std::atomic<uint64_t> next{0};
+    const uint64_t id = ++next;
+    std::lock_guard<std::mutex> l(lock_);
+    socks_[id] = sock;
+    return id;
+  }
+  void Remove(uint64_t id) {
+    std::lock_guard<std::mutex> l(lock_);
+    socks_.erase(id);
+  }
+  int Count() const {
+    std::lock_guard<std::mutex> l(lock_);
+    return int(socks_.size());
+  }
+  // Their serving threads see the end of the stream and close them.
+  void Cut() {
+    std::lock_guard<std::mutex> l(lock_);
+    for (const auto& [id, sock] : socks_)
+      ::shutdown(sock, SHUT_RDWR);
+  }
+
+ private:
+  mutable std::mutex lock_;
+  std::unordered_map<uint64_t, int> socks_;
+};
+
+// What the guarded servers of every kind share, reached without their type.
+class GuardedBase {
+ public:
+  virtual ~GuardedBase() = default;
+  OpenConnections& Open() { return connections_; }
+
+ private:
+  OpenConnections connections_;
+};
 
 // Connections open now, by client address.
 class AddressCounter {
@@ -195,12 +237,12 @@ class AddressCounter {
 };
 
 template <class Base>
-class Guarded final : public Base {
+class Guarded final : public Base, public GuardedBase {
  public:
   template <class... A>
   explicit Guarded(const THttpGuardConfig& guard, A&&... a)
       : Base(std::forward<A>(a)...), readSeconds_(std::max(1, guard.RequestReadSeconds)),
-        open_(guard.MaxConnectionsPerAddress) {
+        open_(guard.MaxConnectionsPerAddress), onClosed_(guard.OnClosed) {
     // The library answers a request it could not read (a head past the
     // deadline, a malformed line) and would then read on from the middle
     // of it: every refusal ends the connection instead.
@@ -221,7 +263,14 @@ class Guarded final : public Base {
     bool ret = false;
     // A client past its share of connections is closed unanswered.
     if (!addr.empty() && open_.Enter(addr)) {
+      const uint64_t id = Open().Add(sock);
+      tConnection = id;
       ret = serve(sock);
+      tConnection = 0;
+      Open().Remove(id);
+      // Told before the socket's number can be reused.
+      if (onClosed_)
+        onClosed_(id);
       open_.Leave(addr);
     }
     ::shutdown(sock, SHUT_RDWR);
@@ -290,6 +339,7 @@ class Guarded final : public Base {
 
   int readSeconds_;
   AddressCounter open_;
+  std::function<void(uint64_t)> onClosed_;
 };
 
 }  // namespace
@@ -310,4 +360,16 @@ void GuardedRequestRead() {
 void GuardedCloseAfterAnswer() {
   if (tStream)
     tStream->CloseAfterAnswer = true;
+}
+
+uint64_t GuardedConnectionId() { return tConnection; }
+
+int GuardedOpenConnections(httplib::Server& server) {
+  auto* g = dynamic_cast<GuardedBase*>(&server);
+  return g ? g->Open().Count() : 0;
+}
+
+void GuardedCutConnections(httplib::Server& server) {
+  if (auto* g = dynamic_cast<GuardedBase*>(&server))
+    g->Open().Cut();
 }

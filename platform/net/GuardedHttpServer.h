@@ -8,6 +8,8 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace httplib {
@@ -17,6 +19,9 @@ class Server;
 struct THttpGuardConfig {
   int RequestReadSeconds = 30;  // the head and body of one request, the TLS handshake
   int MaxConnectionsPerAddress = 32;
+  // Told the number (GuardedConnectionId) of every connection that closes,
+  // whoever closed it, before its socket is given back.
+  std::function<void(uint64_t connection)> OnClosed;
 };
 
 // A plain server, or a TLS one when certificate and key are given (check
@@ -30,3 +35,10 @@ void GuardedRequestRead();
 // Called by a handler that refuses a request whose body it did not read
 // whole: the connection closes after the answer.
 void GuardedCloseAfterAnswer();
+// The number of the connection a handler serves: unique in the process,
+// never 0 (0 outside a guarded server's handler).
+uint64_t GuardedConnectionId();
+// The connections of a guarded server open now; and a test's way to close
+// all of them at once, as a broken network would.
+int GuardedOpenConnections(httplib::Server& server);
+void GuardedCutConnections(httplib::Server& server);

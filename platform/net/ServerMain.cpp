@@ -32,6 +32,7 @@ int RunAppServer(const TServerSettings& settings, const TServerModuleMaker& make
         PamAuthenticator(settings.PamService));
     endpoint.RunAsCaller = runAsCaller;
     endpoint.OnSessionEnded = TransportSessionEnded();
+    endpoint.ProgramSessionCount = ProgramSessionCounter();
     endpoint.Start();
     std::fprintf(stderr, "vivur-server: serving on %s port %d\n",
                  settings.Endpoint.ListenAddress.toUtf8().constData(), endpoint.Port());
