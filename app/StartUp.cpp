@@ -18,6 +18,7 @@
 #include "core/ui/CommonDD_DM.h"
 #include "platform/os/Locale.h"
 #include "platform/os/SingleInstance.h"
+#include "platform/ui/AppStyle.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/PersianTyping.h"
 #include "report/ui/ZpdExportSupport.h"
@@ -101,6 +102,12 @@ int ProgramMain(QApplication& app) {
   std::setlocale(LC_NUMERIC, "C");
   InitDateFormats();
   InstallPersianTyping();
+  // Qt's own texts (standard buttons, the edit menus) in Persian; the
+  // program's style draws every text in its letter forms and keeps the
+  // words of Persian access letters joined.
+  if (!InstallQtTranslation(QStringLiteral("fa")))
+    qWarning("Qt's Persian translation is not installed (qt6-translations-l10n): its own texts stay English");
+  InstallAppStyle();
   // Built-in screens and stored forms are read by class name: the whole
   // designable set is known before any definition is read.
   RegisterDesignableClasses();

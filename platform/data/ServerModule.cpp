@@ -118,6 +118,7 @@ DbConnection& TServerModule::Connection() {
 DbConnection& TServerModule::ReadOnlyConnection() {
   if (roConn_ && roConn_->databaseName() != CurrentDatabase())
     roConn_.reset();
+  roUsed_ = true;
   if (!roConn_ || !roConn_->inTransaction())
     beginOn(roConn_, DbTransactionMode::ReadOnly, DbAccess::Client);
   roConn_->setCommandTimeout(CommandTimeout);
@@ -154,6 +155,16 @@ void TServerModule::Deactivate() {
   };
   end(conn_);
   end(roConn_);
+  if (roUsed_ && roConn_) {
+    try {
+      roConn_->discardSessionState();
+    } catch (const EDbError&) {
+      roConn_.reset();
+    }
+    if (roConn_ && roConn_->connectionLost())
+      roConn_.reset();
+  }
+  roUsed_ = false;
   connUsed_ = false;
   database_.clear();
   access_ = TCallAccess::Writes;

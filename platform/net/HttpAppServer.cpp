@@ -1,10 +1,31 @@
 #include "platform/net/HttpAppServer.h"
 
 #include "platform/net/AppServerEndpoint.h"
+#include "platform/net/GuardedHttpServer.h"
 #include "platform/net/WireFormat.h"
 
 #include <httplib.h>
 #include <sodium.h>
+
+namespace {
+
+// Why no answer came, in the user's words.
+QString reasonText(httplib::Error e) {
+  switch (e) {
+    case httplib::Error::Connection: return QString::fromUtf8("رايانه سرور در اين نشاني اتصال را نپذيرفت.");
+    case httplib::Error::ConnectionTimeout: return QString::fromUtf8("مهلت برقراري اتصال به پايان رسيد.");
+    case httplib::Error::Read: return QString::fromUtf8("پاسخ سرور خوانده نشد.");
+    case httplib::Error::Write: return QString::fromUtf8("درخواست به سرور فرستاده نشد.");
+    case httplib::Error::BindIPAddress: return QString::fromUtf8("نشاني اين رايانه براي اتصال قابل استفاده نيست.");
+    case httplib::Error::SSLConnection: return QString::fromUtf8("اتصال رمزنگاري شده با سرور برقرار نشد.");
+    case httplib::Error::SSLLoadingCerts: return QString::fromUtf8("گواهيهاي مورد اعتماد اين رايانه خوانده نشد.");
+    case httplib::Error::SSLServerVerification: return QString::fromUtf8("گواهي سرور معتبر نيست.");
+    case httplib::Error::Canceled: return QString::fromUtf8("درخواست لغو شد.");
+    default: return QString::fromUtf8("خطاي ناشناخته در ارتباط با سرور.");
+  }
+}
+
+}  // namespace
 
 struct THttpAppServer::Impl {
   std::unique_ptr<httplib::Client> Client;
@@ -12,12 +33,17 @@ struct THttpAppServer::Impl {
 
   std::atomic<std::chrono::steady_clock::rep>* LastPost = nullptr;
 
-  QByteArray Post(const QByteArray& body) {
+  httplib::Result Send(const QByteArray& body) {
     auto res = Client->Post(AppServerPath, body.constData(), size_t(body.size()), "application/octet-stream");
     *LastPost = std::chrono::steady_clock::now().time_since_epoch().count();
     if (!res)
       throw EAppServerError(QString::fromUtf8(SServerUnreachable).replace(QLatin1String("%s"), Shown) +
-                            QLatin1Char('\n') + QString::fromStdString(httplib::to_string(res.error())));
+                            QLatin1Char('\n') + reasonText(res.error()));
+    return res;
+  }
+
+  QByteArray Post(const QByteArray& body) {
+    auto res = Send(body);
     if (res->status == 413)
       throw EAppServerError(QString::fromUtf8(SRequestTooLarge));
     if (res->status != 200)
@@ -42,6 +68,16 @@ struct THttpAppServer::Impl {
     w.u8(uint8_t(TWireCall::Join));
     w.bytes(secret);
     return TokenOf(Post(w.data()));
+  }
+
+  // Whether the server still knows the token; it then serves it on this
+  // connection.
+  bool KeepAlive(const QByteArray& token) {
+    TWireWriter w(false);
+    w.u8(uint8_t(TWireCall::KeepAlive));
+    w.bytes(token);
+    TWireReader r(Post(w.data()), true);
+    return TWireStatus(r.u8()) == TWireStatus::Ok;
   }
 
   static QByteArray TokenOf(const QByteArray& ans) {
@@ -73,6 +109,12 @@ struct THttpAppServer::Impl {
       if (status == TWireStatus::Ok)
         return read(r);
       QString message = r.str();
+      // A connection the server has not seen the token on takes only a
+      // small body: after the server closed the idle one, a large call
+      // shows the token with a sign of life first and is sent again.
+      if (status == TWireStatus::AuthRefused && attempt == 0 && w.data().size() > UnauthenticatedBodyBytes &&
+          KeepAlive(s.token_))
+        continue;
       // The session ended meanwhile: log in again.
       if (status == TWireStatus::AuthRefused && attempt == 0 && !s.password_.isEmpty()) {
         s.token_.clear();
@@ -147,6 +189,27 @@ void THttpAppServer::SetTimeOut(int seconds) {
   std::lock_guard<std::mutex> hold(lock_);                                           \
   return d->Exchange(*this, kind, args, read)
 
+void THttpAppServer::Probe() {
+  std::lock_guard<std::mutex> hold(lock_);
+  // A logout with no token: the application server answers it with its
+  // refusal of the session, another HTTP server with what it has.
+  TWireWriter w(false);
+  w.u8(uint8_t(TWireCall::Logout));
+  w.bytes(QByteArray());
+  auto res = d->Send(w.data());
+  const QString other = QString::fromUtf8(SNotAppServer).replace(QLatin1String("%s"), d->Shown);
+  if (res->status != 200)
+    throw EAppServerError(other);
+  try {
+    TWireReader r(QByteArray(res->body.data(), qsizetype(res->body.size())), true);
+    r.u8();
+    r.str();
+    r.end();
+  } catch (const EWireError&) {
+    throw EAppServerError(other);
+  }
+}
+
 void THttpAppServer::Login() {
   std::lock_guard<std::mutex> hold(lock_);
   token_.clear();
@@ -203,11 +266,8 @@ void THttpAppServer::keepAliveLoop() {
       std::unique_lock<std::mutex> call(lock_, std::try_to_lock);
       const Clock::time_point lastNow{Clock::duration(lastPost_.load())};
       if (call.owns_lock() && !token_.isEmpty() && Clock::now() - lastNow >= period) {
-        TWireWriter w(false);
-        w.u8(uint8_t(TWireCall::KeepAlive));
-        w.bytes(token_);
         try {
-          d->Post(w.data());  // a refusal is met by the next call, which logs in again
+          d->KeepAlive(token_);  // a refusal is met by the next call, which logs in again
         } catch (const Exception&) {
         }
       }

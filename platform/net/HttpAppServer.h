@@ -26,6 +26,8 @@
 inline constexpr char SServerUnreachable[] =
     "ارتباط با سرور برنامه در نشاني %s برقرار نشد. لطفا از اجراي سرور و درستي نشاني آن اطمينان حاصل كنيد.";
 inline constexpr char SRequestTooLarge[] = "حجم اطلاعات ارسالي بيش از حد مجاز سرور برنامه است.";
+inline constexpr char SNotAppServer[] =
+    "در نشاني %s برنامه ديگري پاسخ داد، نه سرور برنامه. لطفا از درستي نشاني و شماره درگاه آن اطمينان حاصل كنيد.";
 
 class THttpAppServer : public IAppServer {
  public:
@@ -45,6 +47,10 @@ class THttpAppServer : public IAppServer {
   // server's grace time.
   void SetKeepAliveSeconds(int seconds);
 
+  // Asks, with no account, whether the application server answers at the
+  // address; raises (SServerUnreachable with the reason, or SNotAppServer)
+  // when it does not. Nothing is logged in.
+  void Probe();
   // Logs in now (otherwise the first call does); raises with the server's
   // text when refused.
   void Login();

@@ -57,8 +57,10 @@ TServerSettings TServerSettings::Load() {
     number("MaxRequestMB", mb, 1);
     e.MaxRequestBytes = qint64(mb) * 1024 * 1024;
     number("RequestTimeOut", e.RequestTimeOut, 1);
+    number("RequestHeadTimeOut", e.RequestHeadSeconds, 1);
     number("RequestReadTimeOut", e.RequestReadSeconds, 1);
     number("MaxConnectionsPerAddress", e.MaxConnectionsPerAddress, 1);
+    number("MaxUnauthenticatedConnections", e.MaxUnauthenticatedConnections, 1);
     number("SessionIdleMinutes", e.SessionIdleMinutes, 1);
     // A logged-in client shows it is alive every minute; less than two
     // would end the sessions of idle clients.
@@ -75,6 +77,8 @@ TServerSettings TServerSettings::Load() {
     number("LoginFailDelayMax", delayMax, 0);
     e.LoginFailDelayMs = delay * 1000;
     e.LoginFailDelayMaxMs = delayMax * 1000;
+    number("LoginFailuresPerAddress", e.LoginFailuresPerAddress, 0);
+    number("AuthThreads", e.AuthThreads, 1);
     TCallLimits& l = e.Limits;
     int answerMb = int(l.MaxAnswerBytes / (1024 * 1024)), answerRows = int(l.MaxAnswerRows);
     number("MaxAnswerMB", answerMb, 1);

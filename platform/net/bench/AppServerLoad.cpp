@@ -1,13 +1,14 @@
-// Load on the HTTP application server over loopback: 50 clients (VIVUR_BENCH_CLIENTS),
-// half of them readers that fetch pages, half writers that fetch their own
-// row and apply an edit of it, for 60 seconds (VIVUR_BENCH_SECONDS). First
-// the readers run alone for half that time, then beside the writers. Prints
-// the calls, the failed calls, the 99th-percentile latency of the read calls
-// in both phases and their ratio, then checks that every applied edit is in
-// the database and that the server still answers. The goals on SQLite: no
-// failed call, no lost update, the readers' p99 beside the writers at most
-// twice their p99 alone. PostgreSQL runs too when test-services.sh exported
-// its server.
+// Load on the HTTP application server over loopback, with its default
+// settings: 50 clients (VIVUR_BENCH_CLIENTS, up to 200) of one address and
+// one account, half of them readers that fetch pages, half writers that
+// fetch their own row and apply an edit of it, for 60 seconds
+// (VIVUR_BENCH_SECONDS). First the readers run alone for half that time,
+// then beside the writers. Prints the calls, the failed calls, the
+// 99th-percentile latency of the read calls in both phases and their ratio,
+// then checks that every applied edit is in the database and that the
+// server still answers. The goals on SQLite: no failed call, no lost
+// update, the readers' p99 beside the writers at most twice their p99
+// alone. PostgreSQL runs too when test-services.sh exported its server.
 #include "platform/data/tests/TstServer.h"
 #include "platform/db/TestDatabases.h"
 #include "platform/net/AppServerEndpoint.h"
@@ -65,13 +66,9 @@ int run(DbBackend backend) {
   // one-off password.
   const QString user = QStringLiteral("bench");
   const QString password = QString::number(QDateTime::currentMSecsSinceEpoch(), 16) + QString::number(getpid());
+  // The server's default settings: the clients stand for the users of an
+  // office behind one address (a NAT router), here all of one account.
   TEndpointConfig ec;
-  ec.ModulePoolSize = 16;
-  ec.Threads = clients + 8;
-  // The clients stand for users of as many machines and accounts, though
-  // here all share one address and one account.
-  ec.MaxConnectionsPerAddress = clients + 8;
-  ec.MaxSessionsPerAccount = clients;
   TAppServerEndpoint endpoint(
       ec, [&] { return std::make_unique<tst::TTstModule>(db.server(), db.name()); },
       [&](const QString& u, const QString& p, const QString&, QString& reason) -> std::optional<TServerCaller> {

@@ -86,8 +86,9 @@ class SessionLife : public DbBackendTest {
 };
 
 // Cut by the server, or closed when idle: the next call comes on a new
-// connection with the same token, in the same session; the session's
-// logout works from there too.
+// connection with the same token, in the same session, a call larger than
+// a connection without a session takes too; the session's logout works
+// from there as well.
 TEST_P(SessionLife, ADroppedConnectionGoesOnInTheSameSession) {
   TEndpointConfig cfg = Config();
   cfg.KeepAliveSeconds = 1;
@@ -95,13 +96,24 @@ TEST_P(SessionLife, ADroppedConnectionGoesOnInTheSameSession) {
   auto c = login();
   const QByteArray token = c->SessionToken();
   PagedFetch(*c, *conn);
-  for (const char* how : {"cut", "idle"}) {
-    SCOPED_TRACE(how);
-    if (QByteArray(how) == "cut")
+  const struct {
+    const char* how;
+    bool large;  // the first call on the new connection
+  } cases[] = {{"cut", false}, {"idle", false}, {"cut", true}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.how) + (k.large ? ", a large call" : ""));
+    if (QByteArray(k.how) == "cut")
       endpoint->CutConnections();
     else
       std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     ASSERT_TRUE(eventually([&] { return endpoint->OpenConnectionCount() == 0; }));
+    if (k.large) {
+      // A request number the provider does not handle: the answer shows
+      // the call reached it, whole.
+      const QString pad(200 * 1024, QLatin1Char('p'));
+      EXPECT_EQ(c->AS_DataRequest(QStringLiteral("TstDP"), QStringLiteral("ReqNo=8;Pad=%1").arg(pad)).toString(),
+                QStringLiteral("ErrNo=65535"));
+    }
     EXPECT_EQ(c->AS_GetProviderNames(), QStringList{QStringLiteral("TstDP")});
     EXPECT_EQ(c->SessionToken(), token);
     EXPECT_EQ(endpoint->SessionCount(), 1);
