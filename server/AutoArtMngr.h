@@ -9,8 +9,10 @@
 //   rep.documentElement().setAttribute("Cnt", m.Run());
 //
 // The client's Where and WhereND run only in the two read queries, on the
-// read-only connection; every write is the server's own prepared statement.
-// A failure raises; the caller's transaction then leaves nothing written.
+// read-only connection; every write is the server's own: a prepared
+// statement for each voucher, and the lines in bulk (DbConnection::
+// bulkInsert), a few thousand at a time. A failure raises; the caller's
+// transaction then leaves nothing written.
 #pragma once
 
 #include "platform/rtl/Currency.h"
@@ -21,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+class DbBulkRows;
 class DbCommand;
 class DbConnection;
 class TRowRules;
@@ -96,6 +99,8 @@ class TAutoArtMngr {
   void writeLine(int acc, const TRow* row, Currency deb, Currency cre, const QString& desc, const QString& odesc,
                  int unit, Currency unitAmount, int curr, Currency currAmount);
   void pass(bool debit);
+  // Writes the lines gathered so far.
+  void flushLines();
 
   DbConnection& conn_;
   DbConnection& readConn_;
@@ -103,7 +108,8 @@ class TAutoArtMngr {
   int userNum_;
   TAutoArtSettings s_;
   int sourceBits_ = 0;
-  std::unique_ptr<DbCommand> insArt_, insTrans_;
+  std::unique_ptr<DbCommand> insArt_;
+  std::unique_ptr<DbBulkRows> lines_;
   std::vector<TRow> rows_;
   std::vector<TSetRow> setRows_;
   size_t bufferedBytes_ = 0;

@@ -11,6 +11,7 @@
 #include "server/AddrBookRelsRule.h"
 #include "server/InstanceWorker.h"
 #include "server/OrvaSrvWorker.h"
+#include "server/RequestAccess.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
 #include "server/SmtpSecretRequests.h"
@@ -112,6 +113,10 @@ bool TOrvaVQSrvDM::IsSessionlessRequest(int reqNo) {
     default:
       return false;
   }
+}
+
+TCallAccess TOrvaVQSrvDM::DataRequestAccess(const QString&, const QVariant& Data) const {
+  return NumberedRequestAccess(Data);
 }
 
 QString TOrvaVQSrvDM::DPGetDBFromXML(TCustomOrvaDSP* Sender, int AReqNo, TDOMDocument& AnXML) {

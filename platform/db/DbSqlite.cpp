@@ -8,9 +8,11 @@
 #include "platform/db/DbProcedures.h"
 #include "platform/db/DbServer.h"
 #include "platform/db/DbSql.h"
+#include "platform/db/DbWriterQueue.h"
 
 #include "platform/rtl/AnsiString.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -121,6 +123,7 @@ class SqliteConnection final : public DbConnection {
   ~SqliteConnection() override {
     if (db_)
       sqlite3_close_v2(db_);
+    giveTurn();
   }
 
   void open(const QString& path, const DbServerConfig& cfg, bool create);
@@ -169,6 +172,10 @@ class SqliteConnection final : public DbConnection {
   QString uniqueIndexName(const QString& table, const QStringList& cols, bool& isPrimary);
   QString tableSql(const QString& table);
   void endReadOnly();
+  // The turn among this process's writers of the file (DbWriterQueue.h),
+  // held from the begin of a write transaction to its end.
+  void takeTurn();
+  void giveTurn();
 
   sqlite3* db_ = nullptr;
   bool hasDeadline_ = false;
@@ -180,6 +187,8 @@ class SqliteConnection final : public DbConnection {
   int32_t ctx_ = 0;
   int builtInMaxLength_ = -1;
   bool readOnlyTx_ = false;
+  std::shared_ptr<DbWriterQueue> writers_;
+  bool holdsTurn_ = false;
   // "table.column" of the secret column the authorizer last refused, or
   // the function.
   QString refusedRead_;
@@ -365,6 +374,8 @@ void SqliteConnection::open(const QString& path, const DbServerConfig& cfg, bool
     throw DbUnreachableError(QStringLiteral("Cannot open database \"%1\": %2").arg(databaseName(), msg));
   }
   sqlite3_extended_result_codes(db_, 1);
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  writers_ = DbWriterQueue::forFile(canonical.isEmpty() ? path : canonical);
   busyTimeout_ = std::chrono::milliseconds(std::max(cfg.BusyTimeoutMs, 0));
   sqlite3_busy_handler(db_, &SqliteConnection::busy, this);
   sqlite3_progress_handler(db_, 1000, &SqliteConnection::progress, this);
@@ -608,9 +619,32 @@ void SqliteConnection::beginImpl(bool readOnly) {
       throw;
     }
   } else {
-    // Takes the write lock at once: waiting for it is then covered by the
-    // busy time-out, where a later upgrade from reading could only fail.
-    exec(QStringLiteral("BEGIN IMMEDIATE"));
+    // Takes the write lock at once, in its turn among the file's writers:
+    // a later upgrade from reading could only fail.
+    takeTurn();
+    try {
+      exec(QStringLiteral("BEGIN IMMEDIATE"));
+    } catch (...) {
+      giveTurn();
+      throw;
+    }
+  }
+}
+
+void SqliteConnection::takeTurn() {
+  const int ms = writeWaitMs() >= 0 ? writeWaitMs() : int(busyTimeout_.count());
+  if (!writers_->acquire(Clock::now() + std::chrono::milliseconds(ms))) {
+    EDbError e(DbErrorText::lockTimeout(), DbErrorKind::LockTimeout);
+    e.NativeMessage = QStringLiteral("waited %1 ms for the writers before it").arg(ms);
+    throw e;
+  }
+  holdsTurn_ = true;
+}
+
+void SqliteConnection::giveTurn() {
+  if (holdsTurn_) {
+    holdsTurn_ = false;
+    writers_->release();
   }
 }
 
@@ -624,11 +658,16 @@ void SqliteConnection::endReadOnly() {
 
 void SqliteConnection::commitImpl() {
   exec(QStringLiteral("COMMIT"));
+  giveTurn();
   endReadOnly();
 }
 
 void SqliteConnection::rollbackImpl() {
   setPendingTimeoutMs(0);
+  struct Give {
+    SqliteConnection* c;
+    ~Give() { c->giveTurn(); }
+  } give{this};
   if (!sqlite3_get_autocommit(db_))
     exec(QStringLiteral("ROLLBACK"));
   endReadOnly();
