@@ -11,10 +11,10 @@
 #include "platform/db/TestDatabases.h"
 #include "platform/testkit/TestEnv.h"
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <sys/stat.h>
 
 using namespace admintest;
 
@@ -71,7 +71,8 @@ TEST_P(DatabaseOpsTest, TheBaseIsInstalledReplacedAndNewSystemsAreMadeFromIt) {
     db->server().open(Base)->execute(QStringLiteral("update _orva_SysInf set orvsys_Name = 'stale'"));
     admin.InstallBase();
     EXPECT_EQ(admin.DatabaseVersion(Base), ServerSchema::DatabaseVersion);
-    EXPECT_EQ(db->server().open(Base)->scalar(QStringLiteral("select orvsys_Name from _orva_SysInf")).toString(), QString());
+    EXPECT_EQ(db->server().open(Base)->scalar(QStringLiteral("select orvsys_Name from _orva_SysInf")).toString(),
+              QString());
     const QVector<TCurrencyItem> currencies = admin.Currencies(Base);
     ASSERT_EQ(currencies.size(), 1);
     EXPECT_EQ(currencies[0].Name, QString::fromUtf8(SBaseMainCurrency));
@@ -139,9 +140,10 @@ TEST_P(DatabaseOpsTest, ANameInTheWayOfANewSystemIsToldAndAFailedFillLeavesNothi
   // A system whose system information cannot be written is not left half
   // made.
   auto engine = DbAdmin::For(db->server());
-  EXPECT_THROW(engine->createFromBase(name, record(QStringLiteral("x")),
-                                      [](DbConnection& c) { c.execute(QStringLiteral("insert into _NoSuchTable values (1)")); }),
-               EDbError);
+  EXPECT_THROW(
+      engine->createFromBase(name, record(QStringLiteral("x")),
+                             [](DbConnection& c) { c.execute(QStringLiteral("insert into _NoSuchTable values (1)")); }),
+      EDbError);
   EXPECT_FALSE(db->server().exists(name));
   EXPECT_TRUE(admin.Databases(name).isEmpty());
   if (!isPg()) {
@@ -168,7 +170,7 @@ TEST_P(DatabaseOpsTest, DetachKeepsTheDataAttachListsItAgainDropLeavesNoFile) {
       EXPECT_EQ(where, QDir(db->server().detachedFolder()).filePath(name + QStringLiteral(".db")));
       EXPECT_TRUE(QFile::exists(where));
       EXPECT_FALSE(QFile::exists(dataFile(name)));
-      struct stat st{};
+      struct stat st {};
       ASSERT_EQ(::stat(QFile::encodeName(db->server().detachedFolder()).constData(), &st), 0);
       EXPECT_EQ(st.st_mode & 0777, 0700u);
     }
@@ -203,9 +205,9 @@ TEST_P(DatabaseOpsTest, ADatabaseInUseElsewhereIsNeitherDroppedNorDetached) {
     other = db->server().open(name);
   } else {
     // A second process holding the database's lock as every opener does.
-    holder.start(QStringLiteral("flock"), {QStringLiteral("-sF"), dataFile(name) + QStringLiteral("-lock"),
-                                           QStringLiteral("sh"), QStringLiteral("-c"),
-                                           QStringLiteral("echo held; exec sleep 30")});
+    holder.start(QStringLiteral("flock"),
+                 {QStringLiteral("-sF"), dataFile(name) + QStringLiteral("-lock"), QStringLiteral("sh"),
+                  QStringLiteral("-c"), QStringLiteral("echo held; exec sleep 30")});
     ASSERT_TRUE(holder.waitForReadyRead(10000));
   }
   EXPECT_NE(refusal([&] { admin.Drop(name); }).first, 0);
