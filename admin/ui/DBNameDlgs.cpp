@@ -13,6 +13,7 @@ VIVUR_DEFINE_CLASS(TAttachDBDlg, TForm, CreatableFactory<TAttachDBDlg>(), [](TCl
   b.MemberField("edt_DBName", &TAttachDBDlg::edt_DBName);
   b.MemberField("btn_OK", &TAttachDBDlg::btn_OK);
   b.MemberField("btn_Cancel", &TAttachDBDlg::btn_Cancel);
+  b.MemberField("cb_Detached", &TAttachDBDlg::cb_Detached);
   b.Method("edt_DBNameChange", &TAttachDBDlg::edt_DBNameChange);
   b.Method("btn_OKClick", &TAttachDBDlg::btn_OKClick);
 })
@@ -93,6 +94,30 @@ bool TAttachDBDlg::Execute(const QString& prefix, const QString& fileName, QStri
   dlg->edt_DBName->OnChange = [dlg](TObject* s) { dlg->edt_DBNameChange(s); };
   if (dlg->ShowModal() != mrOk)
     return false;
+  namePart = dlg->edt_DBName->GetText().trimmed();
+  return true;
+}
+
+bool TAttachDBDlg::ExecuteDetached(const QString& prefix, const QStringList& detached, QString& chosen,
+                                   QString& namePart) {
+  auto* dlg = Create<TAttachDBDlg>(nullptr);
+  Freeing<TAttachDBDlg> free{dlg};
+  dlg->Prefix = prefix;
+  dlg->lbl_AppPrefix->SetCaption(prefix);
+  dlg->lbl_FileName->SetVisible(false);
+  dlg->cb_Detached->SetVisible(true);
+  for (const QString& name : detached)
+    dlg->cb_Detached->Items()->Add(name);
+  const auto propose = [dlg, prefix] {
+    const QString name = dlg->cb_Detached->GetText();
+    dlg->edt_DBName->SetText(name.startsWith(prefix, Qt::CaseInsensitive) ? name.mid(prefix.size()) : QString());
+  };
+  dlg->cb_Detached->OnChange = [propose](TObject*) { propose(); };
+  dlg->cb_Detached->SetItemIndex(detached.isEmpty() ? -1 : 0);
+  propose();
+  if (dlg->ShowModal() != mrOk || dlg->cb_Detached->ItemIndex() < 0)
+    return false;
+  chosen = dlg->cb_Detached->GetText();
   namePart = dlg->edt_DBName->GetText().trimmed();
   return true;
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Forms.h"
 
 class TButton;
+class TComboBox;
 class TEdit;
 class TLabel;
 
@@ -36,6 +37,8 @@ class TAttachDBDlg : public TForm {
   TLabel *lbl_Message = nullptr, *lbl_DBName = nullptr, *lbl_AppPrefix = nullptr, *lbl_FileName = nullptr;
   TEdit* edt_DBName = nullptr;
   TButton *btn_OK = nullptr, *btn_Cancel = nullptr;
+  // The detached databases a PostgreSQL server offers (hidden otherwise).
+  TComboBox* cb_Detached = nullptr;
 
   QString Prefix, DataDir;
   // The file label follows the typed name (no file was chosen).
@@ -47,6 +50,9 @@ class TAttachDBDlg : public TForm {
   // fileName: the chosen file, or empty; the label then shows the file a
   // new database of the typed name gets. True on OK, namePart then typed.
   static bool Execute(const QString& prefix, const QString& fileName, QString& namePart, const QString& dataDir);
+  // The choice among a server's detached databases: each proposes its name
+  // after the prefix. True on OK, chosen then the database to attach.
+  static bool ExecuteDetached(const QString& prefix, const QStringList& detached, QString& chosen, QString& namePart);
 };
 
 class TChangeDBNameDlg : public TForm {

@@ -572,6 +572,23 @@ void TVivURAdminMainForm::mi_AttachDatabaseClick(TObject*) {
     ShowMessageDlg(text(SDuplicateDBName), mtError, MsgBtn(mbOK));
     return;
   }
+  // A PostgreSQL server lists its own detached databases; a file of this
+  // computer goes to an SQLite data folder.
+  if (EngineName == QLatin1String("PostgreSQL")) {
+    QStringList detached;
+    RunServerStep(QString(), [&] { detached = Admin().Detached(); });
+    QString chosen, part;
+    for (;;) {
+      if (!TAttachDBDlg::ExecuteDetached(prefix, detached, chosen, part))
+        return;
+      if (!listed(prefix + part))
+        break;
+      ShowMessageDlg(text(SDuplicateDBName), mtError, MsgBtn(mbOK));
+    }
+    RunServerStep(FormatV(text(SAttachFailed), chosen), [&] { Admin().AttachDetached(chosen, prefix + part); });
+    LoadDBList();
+    return;
+  }
   const QString file = SelectDBFile();
   if (file.isEmpty())
     return;

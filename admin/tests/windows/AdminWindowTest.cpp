@@ -837,17 +837,36 @@ TEST_F(DatabaseCommandsTest, TheNameDialogsRefuseWhatIsNoDatabaseName) {
     EXPECT_EQ(steps.Messages, c.Messages);
   }
   // The attach dialog proposes its part and names the file chosen.
-  ModalSteps steps;
-  QString fileLabel;
-  steps.Then([&](TCustomForm* f) {
+  QString part = QStringLiteral("Sales");
+  {
+    ModalSteps steps;
+    QString fileLabel;
+    steps.Then([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TAttachDBDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      fileLabel = d->lbl_FileName->Caption();
+      EXPECT_EQ(d->edt_DBName->GetText(), QStringLiteral("Sales"));
+      d->btn_OK->Click();
+    });
+    EXPECT_TRUE(TAttachDBDlg::Execute(Local, QStringLiteral("/x/_VivURPeloSales.db"), part, QString()));
+    EXPECT_EQ(part, QStringLiteral("Sales"));
+    EXPECT_EQ(fileLabel, FormatV(text(SSelectedFileName), QStringLiteral("/x/_VivURPeloSales.db")));
+  }
+
+  // A server's detached databases: the one chosen proposes its part.
+  ModalSteps choice;
+  choice.Then([&](TCustomForm* f) {
     auto* d = dynamic_cast<TAttachDBDlg*>(f);
     ASSERT_NE(d, nullptr);
-    fileLabel = d->lbl_FileName->Caption();
     EXPECT_EQ(d->edt_DBName->GetText(), QStringLiteral("Sales"));
+    // As the user's choice does.
+    d->cb_Detached->SetItemIndex(1);
+    d->cb_Detached->OnChange(d->cb_Detached);
     d->btn_OK->Click();
   });
-  QString part = QStringLiteral("Sales");
-  EXPECT_TRUE(TAttachDBDlg::Execute(Local, QStringLiteral("/x/_VivURPeloSales.db"), part, QString()));
-  EXPECT_EQ(part, QStringLiteral("Sales"));
-  EXPECT_EQ(fileLabel, FormatV(text(SSelectedFileName), QStringLiteral("/x/_VivURPeloSales.db")));
+  QString chosen;
+  EXPECT_TRUE(TAttachDBDlg::ExecuteDetached(Local, {QStringLiteral("_VivURPeloSales"), QStringLiteral("_VivURPeloOld")},
+                                            chosen, part));
+  EXPECT_EQ(chosen, QStringLiteral("_VivURPeloOld"));
+  EXPECT_EQ(part, QStringLiteral("Old"));
 }

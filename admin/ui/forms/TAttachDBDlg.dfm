@@ -52,6 +52,15 @@ object AttachDBDlg: TAttachDBDlg
     AutoSize = False
     WordWrap = True
   end
+  object cb_Detached: TComboBox
+    Left = 10
+    Top = 92
+    Width = 420
+    Height = 24
+    Style = csDropDownList
+    TabOrder = 3
+    Visible = False
+  end
   object btn_OK: TButton
     Left = 338
     Top = 152
