@@ -1,5 +1,6 @@
 #include "admin/DbAdmin.h"
 
+#include "admin/ShippedDefinitions.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbServer.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMutex>
 #include <sqlite3.h>
 
 namespace {
@@ -171,16 +171,6 @@ class PgDbAdmin : public DbAdmin {
   }
 };
 
-// The registered writers of shipped definitions.
-struct ShippedRegistry {
-  QMutex mutex;
-  QVector<std::pair<QString, TShippedDefinitionsWriter>> writers;
-};
-ShippedRegistry& shipped() {
-  static ShippedRegistry r;
-  return r;
-}
-
 EDbError attachRefusal(const QString& text) { return EDbError(text); }
 
 // A database file or detached database that may be listed: sound, and
@@ -338,19 +328,6 @@ QVector<TCurrencyItem> DbAdmin::currencies(const QString& name) const {
   return out;
 }
 
-void RegisterShippedDefinitions(const QString& module, TShippedDefinitionsWriter writer) {
-  QMutexLocker l(&shipped().mutex);
-  shipped().writers.push_back({module, std::move(writer)});
-}
-
-QStringList ShippedDefinitionModules() {
-  QMutexLocker l(&shipped().mutex);
-  QStringList out;
-  for (const auto& w : shipped().writers)
-    out << w.first;
-  return out;
-}
-
 const QStringList& ReindexTables() {
   static const QStringList tables = {
       "_InvCntTranses", "_InvTranses",  "_InvPreTranses", "_InvQrtTranses", "_SrvPreTranses", "_SrvTranses",
@@ -381,13 +358,7 @@ void DbAdmin::installBase() const {
     InitDefaultSysInf(rec);
     rec.MainCurr = int(currency.executeReturningKey());
     WriteSysInfRow(*conn, rec);
-    QVector<std::pair<QString, TShippedDefinitionsWriter>> writers;
-    {
-      QMutexLocker l(&shipped().mutex);
-      writers = shipped().writers;
-    }
-    for (const auto& w : writers)
-      w.second(*conn);
+    WriteRegisteredShippedDefinitions(*conn);
     t.commit();
   } catch (...) {
     try {

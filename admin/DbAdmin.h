@@ -47,14 +47,6 @@ inline constexpr char SVivURZeroDBBuildName[] = "_VivURZeroPelo$new";
 // The main currency of the base database.
 inline constexpr char SBaseMainCurrency[] = "ريال";
 
-// The shipped definitions of the base database: each module registers how
-// it writes its own (form definitions, print templates, column sets,
-// stored instances), run in registration order inside the transaction that
-// fills a new base database. A module registers once, at start-up.
-using TShippedDefinitionsWriter = std::function<void(DbConnection&)>;
-void RegisterShippedDefinitions(const QString& module, TShippedDefinitionsWriter writer);
-QStringList ShippedDefinitionModules();
-
 // What a consistency check found.
 struct TDBCheckReport {
   // One line per fault the engine reported.
@@ -138,7 +130,8 @@ class DbAdmin {
   // ---- which databases exist ----
   bool hasBase() const;
   // Builds the base database (the schema scripts with their steps, the main
-  // currency, the system information's defaults, the shipped definitions)
+  // currency, the system information's defaults, the shipped definitions
+  // the modules registered, admin/ShippedDefinitions.h)
   // under a hidden name and puts it in place of the one there, if any.
   void installBase() const;
   // What keeps a new database from taking the name: on SQLite the file

@@ -4,6 +4,7 @@
 // reindex; and what each refuses.
 #include "admin/tests/AdminFixture.h"
 
+#include "admin/ShippedDefinitions.h"
 #include "core/SolarDate.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
@@ -315,6 +316,71 @@ TEST_P(DatabaseOpsTest, TheCheckListsWhatIsDamagedAndTheReindexKeepsTheData) {
   file.close();
   const TDBCheckReport damaged = admin.Check(name, memos);
   EXPECT_FALSE(damaged.Errors.isEmpty());
+}
+
+TEST_P(DatabaseOpsTest, ShippedDefinitionsAreTiedByMakerIdsAndReachTheBaseAndItsCopies) {
+  TShippedDefinitions d;
+  d.Forms.push_back({9001, 5, 1, QStringLiteral("voucher form"), QStringLiteral("object F: TForm end")});
+  d.Templates.push_back({9101, 0, QStringLiteral("general"), 0, 1, QStringLiteral("dfm")});
+  d.Templates.push_back({9102, 9101, QStringLiteral("voucher"), 3, 2, QStringLiteral("dfm")});
+  d.ColumnSets.push_back({9201, 9102, QStringLiteral("columns"), 3, 1, QStringLiteral("dfm")});
+  d.Instances.push_back({QStringLiteral("TTestShippedClass"), 9301, 0, QStringLiteral("root")});
+  d.Instances.push_back({QStringLiteral("TTestShippedClass"), 9302, 9301, QStringLiteral("child")});
+  d.Instances.push_back({QStringLiteral("TAccExTrImpDef"), 9303, 0, QStringLiteral("import")});
+  {
+    DbTransaction t(*conn);
+    WriteShippedDefinitions(*conn, d);
+    t.commit();
+  }
+  const auto key = [&](const char* sql, int orvaId) {
+    return conn->scalar(QString::fromLatin1(sql), {DbValue(orvaId)}).toInt64();
+  };
+  EXPECT_EQ(key("select fd_Kind from _FormDef where fd_OrvaId = ?", 9001), 5);
+  EXPECT_EQ(key("select pt_ParentNum from _PrnTemplate where pt_OrvaId = ?", 9102),
+            key("select pt_Num from _PrnTemplate where pt_OrvaId = ?", 9101));
+  EXPECT_EQ(key("select pmd_TemplateNum from _PrnMetaData where pmd_OrvaId = ?", 9201),
+            key("select pt_Num from _PrnTemplate where pt_OrvaId = ?", 9102));
+  EXPECT_EQ(key("select ins_ParentKey from _orva_Instances where ins_OrvaId = ?", 9302),
+            key("select ins_Key from _orva_Instances where ins_OrvaId = ?", 9301));
+  EXPECT_EQ(
+      conn->scalar(QStringLiteral("select count(*) from _orva_Classes where cls_Name = 'TAccExTrImpDef'")).toInt(), 1);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select c.cls_Name from _orva_Instances i join _orva_Classes c on c.cls_Key = "
+                                        "i.ins_ClassKey where i.ins_OrvaId = 9302"))
+                .toString(),
+            QStringLiteral("TTestShippedClass"));
+
+  // A maker id that names nothing written before: nothing of the batch stays.
+  const int before = conn->scalar(QStringLiteral("select count(*) from _PrnTemplate")).toInt();
+  TShippedDefinitions orphan;
+  orphan.Templates.push_back({9103, 0, QStringLiteral("fine"), 0, 3});
+  orphan.ColumnSets.push_back({9202, 9999, QStringLiteral("lost"), 0, 1});
+  conn->beginTransaction();
+  EXPECT_THROW(WriteShippedDefinitions(*conn, orphan), Exception);
+  conn->rollback();
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _PrnTemplate")).toInt(), before);
+
+  // A registered module's definitions are in the base and in its copies.
+  static const bool registered = [] {
+    RegisterShippedDefinitions(QStringLiteral("shipped test"), [] {
+      TShippedDefinitions r;
+      r.Templates.push_back({9401, 0, QStringLiteral("registered"), 0, 1});
+      return r;
+    });
+    return true;
+  }();
+  ASSERT_TRUE(registered);
+  EXPECT_TRUE(ShippedDefinitionModules().contains(QStringLiteral("shipped test")));
+  TAdminClient admin = client(broker.get());
+  admin.InstallBase();
+  const QString name = newName();
+  admin.NewDatabase(name, record(QStringLiteral("with definitions")));
+  for (const QString& db : {Base, name})
+    EXPECT_EQ(this->db->server()
+                  .open(db)
+                  ->scalar(QStringLiteral("select count(*) from _PrnTemplate where pt_OrvaId = 9401"))
+                  .toInt(),
+              1)
+        << db.toStdString();
 }
 
 VIVUR_DB_BACKENDS(DatabaseOpsTest);
