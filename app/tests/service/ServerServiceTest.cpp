@@ -27,6 +27,7 @@
 #include "platform/data/Field.h"
 #include "platform/net/HttpConnection.h"
 #include "platform/testkit/DbFixture.h"
+#include "platform/testkit/PamAccount.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
@@ -42,6 +43,9 @@
 #include "server/SrvParamHolder.h"
 #include "server/tests/TestEndpoint.h"
 #include "ui/framework/AppUtils.h"
+
+#include <QProcess>
+#include <algorithm>
 
 #include <grp.h>
 #include <pwd.h>
@@ -505,3 +509,133 @@ TEST_P(ServerServiceTest, TheOptionsReachTheRunningServerAndTheAccountItsDropIn)
 }
 
 VIVUR_DB_BACKENDS(ServerServiceTest);
+
+namespace {
+
+bool systemdRunsTheMachine() {
+  QFile comm(QStringLiteral("/proc/1/comm"));
+  return comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "systemd";
+}
+
+}  // namespace
+
+// The real service: installed, stopped, started and removed by systemd,
+// the window following each step. Only where systemd runs the machine and
+// the test is root, and never over an installation of the machine's own.
+TEST(RealServerService, InstallStopStartAndDeleteRunUnderSystemd) {
+  if (!systemdRunsTheMachine() || geteuid() != 0)
+    GTEST_SKIP() << "needs systemd as process 1 and root";
+  if (QFileInfo::exists(QStringLiteral("/etc/systemd/system/vivur-server.service")))
+    GTEST_SKIP() << "this machine has vivur-server installed as a service";
+  testkit::ThrowawayAccount account(QStringLiteral("vvs"));
+  ASSERT_TRUE(account.Made());
+  InitDateFormats();
+  TAppUtils appUtils(nullptr);
+  const QByteArray savedLocale = qgetenv("LC_ALL");
+  qputenv("LC_ALL", "fa_IR.UTF-8");
+  // Outside /tmp and /home, which the unit hides from the service.
+  const QString base = QStringLiteral("/var/lib/vivur-test-%1").arg(getpid());
+  const bool hadAccount = getpwnam("vivur") != nullptr;
+  const bool hadPam = QFileInfo::exists(QStringLiteral("/etc/pam.d/vivur"));
+  const QByteArray savedMachine = qgetenv("VIVUR_MACHINE_CONFIG_DIR");
+  struct Cleanup {
+    QString base;
+    bool hadAccount, hadPam;
+    QByteArray savedMachine, savedLocale;
+    ~Cleanup() {
+      if (QFileInfo::exists(QStringLiteral("/etc/systemd/system/vivur-server.service")))
+        try {
+          TServerService::Run({QStringLiteral("remove")});
+        } catch (const Exception&) {
+        }
+      if (!hadPam)
+        QFile::remove(QStringLiteral("/etc/pam.d/vivur"));
+      if (!hadAccount) {
+        QProcess::execute(QStringLiteral("userdel"), {QStringLiteral("vivur")});
+        QDir().rmdir(QStringLiteral("/var/lib/vivur"));  // the unit's state folder, when empty
+      }
+      QDir(base).removeRecursively();
+      TServerService::SetServerProgram(QString());
+      for (auto [name, saved] : {std::pair{"VIVUR_MACHINE_CONFIG_DIR", savedMachine}, std::pair{"LC_ALL", savedLocale}})
+        if (saved.isEmpty())
+          qunsetenv(name);
+        else
+          qputenv(name, saved);
+    }
+  } cleanup{base, hadAccount, hadPam, savedMachine, savedLocale};
+  const int port = testkit::freePort();
+  ASSERT_GT(port, 0);
+  const QString dataDir = base + QStringLiteral("/data");
+  ASSERT_TRUE(QDir().mkpath(dataDir));
+  qputenv("VIVUR_MACHINE_CONFIG_DIR", (base + QStringLiteral("/etc")).toUtf8());
+  {
+    TRegistry reg(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(reg.OpenKey(QString::fromLatin1(ServerSettingsKey), true));
+    reg.WriteInteger(QStringLiteral("Port"), port);
+    reg.WriteString(QStringLiteral("DatabaseBackend"), QStringLiteral("SQLite"));
+    reg.WriteString(QStringLiteral("DataFolder"), dataDir);
+    reg.WriteString(QString::fromLatin1(ServiceBackupFolderValue), base + QStringLiteral("/backup"));
+    reg.WriteInteger(QStringLiteral("LoginFailDelay"), 0);
+    reg.WriteInteger(QStringLiteral("LoginFailDelayMax"), 0);
+    TRegistry program(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(program.OpenKey(QStringLiteral("\\Software\\Orva\\VivUR"), true));
+    const group* gr = getgrgid(getpwnam(account.Name().toLocal8Bit().constData())->pw_gid);
+    ASSERT_NE(gr, nullptr);
+    program.WriteString(QStringLiteral("AdminGroup"), QString::fromLocal8Bit(gr->gr_name));
+  }
+  {
+    DbServerConfig cfg;
+    cfg.DataFolder = dataDir;
+    DbServer server(cfg);
+    server.createDatabase(QStringLiteral("_VivURPelo"));
+    ServerSchema::upgrade(*server.open(QStringLiteral("_VivURPelo")));
+  }
+  TServerService::SetServerProgram(QStringLiteral(VIVUR_SERVER_EXE));
+
+  std::unique_ptr<TModalResponder> responder = std::make_unique<TModalResponder>([&responder](TCustomForm* f) {
+    if (auto* m = dynamic_cast<TMessageForm*>(f))
+      responder->Message(m, mrYes);
+  });
+  auto* window = Create<TVivURAdminMainForm>(nullptr, TAdminMode::StandAlone);
+  struct Free {
+    TVivURAdminMainForm* w;
+    ~Free() { w->Free(); }
+  } free{window};
+  window->DCOMConn()->SetComputerName(QStringLiteral("127.0.0.1:%1").arg(port));
+  window->DCOMConn()->OnGetCredentials = [&account](const QString&, const QString& refusal, QString& user,
+                                                    QString& password) {
+    if (!refusal.isEmpty())
+      return false;
+    user = account.Name();
+    password = account.Password();
+    return true;
+  };
+  window->Show();
+  ProcessMessages();
+  ASSERT_FALSE(window->StartUpFailed) << responder->Messages.join(QLatin1Char('\n')).toStdString();
+  auto panel = [&] { return window->sb_Main->Panels()->Items(0)->Text(); };
+  auto state = [](const char* s) { return FormatV(text(SServerStateFmt), text(s)); };
+  EXPECT_EQ(panel(), state(SServerStateNotInstalled));
+
+  const struct {
+    TMenuItem* Item;
+    const char* State;
+    int Version;
+  } steps[] = {
+      {window->mi_InstallServer, SServerStateEnabled, ServerSchema::DatabaseVersion},
+      {window->mi_DisableServer, SServerStateDisabled, -1},
+      {window->mi_EnableServer, SServerStateEnabled, ServerSchema::DatabaseVersion},
+      {window->mi_DeleteServer, SServerStateNotInstalled, -1},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.Item->Name().toStdString());
+    responder->Messages.clear();
+    RunShowingException([&] { s.Item->Click(); });
+    ProcessMessages();
+    EXPECT_EQ(panel(), state(s.State)) << responder->Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(window->ServerVersion, s.Version);
+  }
+  EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/etc/systemd/system/vivur-server.service")));
+  // The data stay.
+  EXPECT_TRUE(QFileInfo::exists(dataDir + QStringLiteral("/_VivURPelo.db")));
+}
