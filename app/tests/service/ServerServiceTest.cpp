@@ -414,6 +414,20 @@ TEST_P(ServerServiceTest, TheServiceCommandsMakeTheirCallsAndSayTheirTexts) {
        {text(SDeleteServerQuestion)}, SServerStateNotInstalled},
       {"delete again", window->mi_DeleteServer, false, {}, {text(SServerNotInstalled)}, SServerStateNotInstalled},
   };
+  // An installed server of another version is not installed over either.
+  const struct {
+    int Version;
+    QString Message;
+  } versions[] = {{ServerSchema::DatabaseVersion - 1, text(SServerOlderInstalled)},
+                  {ServerSchema::DatabaseVersion + 1, QString::fromLatin1(SServerGreaterThanAdmin)}};
+  for (const auto& v : versions) {
+    SCOPED_TRACE(v.Version);
+    window->ServerVersion = v.Version;
+    click(window->mi_InstallServer);
+    EXPECT_EQ(messages(), QStringList{v.Message});
+    EXPECT_TRUE(root->Calls().isEmpty());
+  }
+  window->ServerVersion = ServerSchema::DatabaseVersion;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
     if (c.LoggedIn)
