@@ -226,7 +226,13 @@ void TAdminMainForm::mi_ServerOptionsClick(TObject*) {
     return;
   CheckServer(true);
   CheckAdministrator();
-  const QString old = TServerService::State().Account;
+  // Where systemd cannot say, the service's own account is assumed; a
+  // change then fails with what systemd's absence makes the subcommand say.
+  QString old = QString::fromLatin1(ServiceAccountName);
+  try {
+    old = TServerService::State().Account;
+  } catch (const Exception&) {
+  }
   QString key;
   GetServerParamsKey(key);
   QString account = old;

@@ -15,6 +15,7 @@
 #include "admin/ui/UserListDlg.h"
 #include "admin/ui/VivURAdminMainForm.h"
 #include "app/tests/ModalResponder.h"
+#include "app/tests/StandAloneAdmin.h"
 #include "client/OrvaSecurity.h"
 #include "client/RequestEval.h"
 #include "controls/ZfdBaseEdit.h"
@@ -146,20 +147,9 @@ class ServerServiceTest : public DbBackendTest {
     return *endpoints.back();
   }
   // The window of "vivur --admin" on the server at `port` as the keeper;
-  // messages are answered by `onMessage` (OK when it gives nothing).
+  // the test's responder answers what it shows.
   void openWindow(int port, const QString& password) {
-    window = Create<TVivURAdminMainForm>(nullptr, TAdminMode::StandAlone);
-    window->DCOMConn()->SetComputerName(QStringLiteral("127.0.0.1:%1").arg(port));
-    window->DCOMConn()->OnGetCredentials = [password](const QString&, const QString& refusal, QString& user,
-                                                      QString& pw) {
-      if (!refusal.isEmpty())
-        return false;
-      user = QStringLiteral("keeper");
-      pw = password;
-      return true;
-    };
-    window->Show();
-    ProcessMessages();
+    window = OpenStandAloneAdmin(QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("keeper"), password);
   }
   void respond(std::function<void(TCustomForm*)> handler) {
     responder = std::make_unique<TModalResponder>(std::move(handler));
@@ -610,22 +600,11 @@ TEST(RealServerService, InstallStopStartAndDeleteRunUnderSystemd) {
     if (auto* m = dynamic_cast<TMessageForm*>(f))
       responder->Message(m, mrYes);
   });
-  auto* window = Create<TVivURAdminMainForm>(nullptr, TAdminMode::StandAlone);
+  auto* window = OpenStandAloneAdmin(QStringLiteral("127.0.0.1:%1").arg(port), account.Name(), account.Password());
   struct Free {
     TVivURAdminMainForm* w;
     ~Free() { w->Free(); }
   } free{window};
-  window->DCOMConn()->SetComputerName(QStringLiteral("127.0.0.1:%1").arg(port));
-  window->DCOMConn()->OnGetCredentials = [&account](const QString&, const QString& refusal, QString& user,
-                                                    QString& password) {
-    if (!refusal.isEmpty())
-      return false;
-    user = account.Name();
-    password = account.Password();
-    return true;
-  };
-  window->Show();
-  ProcessMessages();
   ASSERT_FALSE(window->StartUpFailed) << responder->Messages.join(QLatin1Char('\n')).toStdString();
   auto panel = [&] { return window->sb_Main->Panels()->Items(0)->Text(); };
   auto state = [](const char* s) { return FormatV(text(SServerStateFmt), text(s)); };
