@@ -97,31 +97,36 @@ void TServerUserListCDSForm::Execute(const TOrvaDBList* dbList, TServerRequestCa
 void TServerUserListCDSForm::Reload() {
   TOrvaCDS& ds = *cds_;
   ds.EmptyDataSet();
-  struct Finish {
-    TServerUserListCDSForm* form;
-    ~Finish() {
-      // Numbered in the list's order; the count also after a failure.
-      TOrvaCDS& d = *form->cds_;
-      int n = 0;
-      for (d.First(); !d.Eof(); d.Next()) {
-        d.Edit();
-        d.FieldByName(QStringLiteral("ul_Order"))->SetAsInteger(++n);
-        d.Post();
-      }
-      d.First();
-      form->lbl_Count->SetCaption(FormatV(text(SUserCountFmt), n));
-      if (form->dbg_UserList->CanFocus())
-        form->dbg_UserList->SetFocus();
+  try {
+    TDOMDocument doc;
+    doc.loadXML(QStringLiteral("<_RQST/>"));
+    request_(16, doc);
+    for (const TDOMNode& usr : doc.documentElement().selectNodes(QStringLiteral("USRS/USR"))) {
+      ds.Append();
+      AddUser(usr);
+      ds.Post();
     }
-  } finish{this};
-  TDOMDocument doc;
-  doc.loadXML(QStringLiteral("<_RQST/>"));
-  request_(16, doc);
-  for (const TDOMNode& usr : doc.documentElement().selectNodes(QStringLiteral("USRS/USR"))) {
-    ds.Append();
-    AddUser(usr);
+  } catch (...) {
+    ds.Cancel();
+    finishReload();  // the count also after a failure
+    throw;
+  }
+  finishReload();
+}
+
+void TServerUserListCDSForm::finishReload() {
+  // Numbered in the list's order.
+  TOrvaCDS& ds = *cds_;
+  int n = 0;
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    ds.Edit();
+    ds.FieldByName(QStringLiteral("ul_Order"))->SetAsInteger(++n);
     ds.Post();
   }
+  ds.First();
+  lbl_Count->SetCaption(FormatV(text(SUserCountFmt), n));
+  if (dbg_UserList->CanFocus())
+    dbg_UserList->SetFocus();
 }
 
 void TServerUserListCDSForm::AddUser(const TDOMNode& usr) {

@@ -63,6 +63,7 @@ class TServerUserListCDSForm : public TForm {
   virtual void CreateFields();
 
  private:
+  void finishReload();
   std::unique_ptr<TOrvaCDS> cds_;
   const TOrvaDBList* dbList_ = nullptr;
   TServerRequestCallback request_;
