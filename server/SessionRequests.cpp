@@ -43,7 +43,8 @@ void logSkipped(const QString& dbName, const EDbError& e) {
 void logAdministration(const QString& what) {
   QString account;
   IsCallerAdministrator(account);
-  QString line = QStringLiteral("vivur-server: administrator \"%1\": %2").arg(account, what);
+  // A client's text (a database name) is cut short: one plain line.
+  QString line = QStringLiteral("vivur-server: administrator \"%1\": %2").arg(account, what.left(300));
   for (QChar& c : line)
     if (c.category() == QChar::Other_Control)
       c = QLatin1Char(' ');
