@@ -209,7 +209,7 @@ TZfdPanel::TZfdPanel(TComponent* owner) : TPanel(owner) {
   SetBevelInner(bvNone);
   bevels_ = TZfdFrameBevels::OfStyle(style_, bkTile);
   SetCaption(QStringLiteral(" "));
-  setAutoFillBackground(true);
+  SetFillsBackground(true);
 }
 
 void TZfdPanel::SetStyle(TZfdPanelStyle v) {
@@ -304,7 +304,7 @@ VIVUR_DEFINE_CLASS(TZfdGroupBox, TGroupBox, CreatableFactory<TZfdGroupBox>(), []
 
 TZfdGroupBox::TZfdGroupBox(TComponent* owner) : TGroupBox(owner) {
   SetCaption(QStringLiteral("محل درج عنوان"));
-  setAutoFillBackground(true);
+  SetFillsBackground(true);
 }
 
 // ---- TZfdPageControl

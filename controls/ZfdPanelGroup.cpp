@@ -62,7 +62,7 @@ VIVUR_DEFINE_CLASS(TZfdPanelSurface, TWinControl, nullptr, [](auto&) {})
 
 TZfdPanelSurface::TZfdPanelSurface(TComponent* owner) : TWidgetControl<QWidget, TWinControl>(owner) {
   // The panel's colour shows through.
-  setAutoFillBackground(false);
+  SetFillsBackground(false);
 }
 
 // ---- TCustomZfdPanelInGroup

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QResizeEvent>
 #include <QWidget>
@@ -714,9 +715,24 @@ void TControl::ApplyColor() {
   } else {
     pal.setColor(QPalette::Window, c);
     pal.setColor(QPalette::Button, c);
-    w->setAutoFillBackground(true);
+    SetFillsBackground(true);
   }
   w->setPalette(pal);
+}
+
+void TControl::SetFillsBackground(bool v) {
+  if (v == fillsBackground_) return;
+  fillsBackground_ = v;
+  if (widgetReady_) Widget()->update();
+}
+
+void TControl::WidgetPaintBackground() {
+  if (!fillsBackground_ || !widgetReady_) return;
+  QWidget* w = Widget();
+  if (w->testAttribute(Qt::WA_NoSystemBackground) || w->testAttribute(Qt::WA_OpaquePaintEvent)) return;
+  // The painter is clipped to the region being painted.
+  QPainter p(w);
+  p.fillRect(w->rect(), w->palette().brush(w->backgroundRole()));
 }
 
 void TControl::SetBiDiMode(TBiDiMode v) {

@@ -285,6 +285,9 @@ class TControl : public TComponent {
   bool WidgetMouseRelease(QMouseEvent* e);
   bool WidgetMouseDouble(QMouseEvent* e);
   bool WidgetMouseMove(QMouseEvent* e);
+  // Fills the widget with its background colour ahead of its own painting,
+  // where the control fills its background (see SetFillsBackground).
+  void WidgetPaintBackground();
 
   // Called as the parent's font, colour, reading direction change.
   virtual void ParentFontChanged();
@@ -319,6 +322,14 @@ class TControl : public TComponent {
   // Whether the colour fills the background (panels) or the text field
   // (edits, lists).
   virtual bool ColorIsBase() const { return false; }
+  // Whether the control paints its background colour under its content.
+  // The control paints it itself, on each paint, rather than through Qt's
+  // auto-fill: Qt takes an auto-filled widget as opaque, and paints and
+  // moves opaque siblings with region work that grows with the square of
+  // their number (every sibling's rectangle cut out of the region one by
+  // one), which a form of a thousand controls feels. What shows is the same.
+  void SetFillsBackground(bool v);
+  bool FillsBackground() const { return fillsBackground_; }
   void RequestAlign();
   void SetDefaultColor(TColor color, bool parentColor);
   void SetInitialSize(int width, int height);
@@ -348,6 +359,7 @@ class TControl : public TComponent {
   bool fontFromParent_ = false;
   TColor color_ = clBtnFace;
   bool parentColor_ = false;
+  bool fillsBackground_ = false;
   TBiDiMode bidiMode_ = bdRightToLeft;
   bool parentBiDiMode_ = true;
   QString text_;
@@ -559,6 +571,7 @@ class TWidgetControl : public TGuardedWidget<QW>, public Base {
   }
   // What the control does with an event, under the guard of event().
   bool WidgetEvent(QEvent* e) {
+    if (e->type() == QEvent::Paint) this->WidgetPaintBackground();
     if constexpr (std::is_base_of_v<TWinControl, Base>) {
       if (e->type() == QEvent::ShortcutOverride && this->WantsShortCut(static_cast<QKeyEvent*>(e))) {
         // Delivered as a key press: the form's short cuts run in the key's order.

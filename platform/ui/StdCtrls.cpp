@@ -128,7 +128,7 @@ void TLabel::TextChanged() {
 
 void TLabel::ApplyColor() {
   if (transparent_) {
-    if (WidgetReady()) setAutoFillBackground(false);
+    SetFillsBackground(false);
     return;
   }
   TGraphicControl::ApplyColor();

@@ -580,6 +580,29 @@ void TBaseDesigner::MoveSelection(int dx, int dy) {
     controls = {c};
   }
   for (TControl* c : controls) HoldDistance(c, dx, dy);
+  if (dx == 0 && dy == 0) {
+    Modified();
+    return;
+  }
+  // Many controls moving: their containers are marked for repainting once,
+  // over the places they leave and take. Qt then takes each control's move
+  // as already covered, where it would otherwise add every left strip to
+  // one growing region and paint the controls against it.
+  if (controls.size() > 1) {
+    std::vector<std::pair<QWidget*, QRect>> areas;
+    for (TControl* c : controls) {
+      if (!c->WidgetReady() || !c->Widget()->parentWidget()) continue;
+      QWidget* parent = c->Widget()->parentWidget();
+      const QRect r = c->Widget()->geometry();
+      const QRect both = r.united(r.translated(dx, dy));
+      auto at = std::find_if(areas.begin(), areas.end(), [&](const auto& a) { return a.first == parent; });
+      if (at == areas.end())
+        areas.emplace_back(parent, both);
+      else
+        at->second |= both;
+    }
+    for (const auto& [parent, area] : areas) parent->update(area);
+  }
   for (TControl* c : controls) c->SetBounds(c->Left() + dx, c->Top() + dy, c->Width(), c->Height());
   Modified();
 }

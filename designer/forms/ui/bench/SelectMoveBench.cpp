@@ -42,6 +42,8 @@ struct Run {
   double wholeMs = 0;     // events and painting
   double designerMs = 0;  // events only
   double bandMs = 0;      // the rubber band's events only
+  double bandPaintMs = 0; // painting the selection's marks after the band
+  double movePaintMs = 0; // painting after the move
   double plainMs = 0;     // the same move by plain code, painted
   int selected = 0;
   bool moved = false;
@@ -82,6 +84,8 @@ Run measure(int count) {
   r.wholeMs = ms(t0, t4);
   r.designerMs = ms(t0, t1) + ms(t2, t3);
   r.bandMs = ms(t0, t1);
+  r.bandPaintMs = ms(t1, t2);
+  r.movePaintMs = ms(t3, t4);
 
   // The toolkit alone: the same labels moved one step and painted.
   d->ClearSelection();
@@ -106,6 +110,8 @@ Run best(int count, int rounds) {
     b.wholeMs = std::min(b.wholeMs, r.wholeMs);
     b.designerMs = std::min(b.designerMs, r.designerMs);
     b.bandMs = std::min(b.bandMs, r.bandMs);
+    b.bandPaintMs = std::min(b.bandPaintMs, r.bandPaintMs);
+    b.movePaintMs = std::min(b.movePaintMs, r.movePaintMs);
     b.plainMs = std::min(b.plainMs, r.plainMs);
     b.selected = std::min(b.selected, r.selected);
     b.moved = b.moved && r.moved;
@@ -123,8 +129,9 @@ int main(int argc, char** argv) {
   const Run large = best(1000, 5);
   for (const auto& [n, r] : {std::pair{100, small}, std::pair{1000, large}})
     std::printf("part of %4d: select and move %7.2f ms (the designer's events %6.2f ms, of them the band's %5.2f ms); "
-                "plain move %7.2f ms; %d selected, moved: %s\n",
-                n, r.wholeMs, r.designerMs, r.bandMs, r.plainMs, r.selected, r.moved ? "yes" : "no");
+                "painting after the band %6.2f ms, after the move %6.2f ms; plain move %7.2f ms; %d selected, moved: %s\n",
+                n, r.wholeMs, r.designerMs, r.bandMs, r.bandPaintMs, r.movePaintMs, r.plainMs, r.selected,
+                r.moved ? "yes" : "no");
   const auto ratio = [](double a, double b) { return a / std::max(0.001, b); };
   const double whole = ratio(large.wholeMs, small.wholeMs);
   std::printf("1000 against 100: %.1fx with painting (goal: within 12x)%s; the designer's events %.1fx, "
