@@ -11,6 +11,7 @@
 #include "server/AddrBookRelsRule.h"
 #include "server/InstanceWorker.h"
 #include "server/OrvaSrvWorker.h"
+#include "server/ReadScopes.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
 #include "server/SmtpSecretRequests.h"
@@ -21,6 +22,7 @@
 TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUserSessions& sessions)
     : TServerModule(server, defaultDatabase), sessions_(sessions) {
   ServerSchema::registerSecretColumns();
+  ServerReadScopes::registerTables();
   auto free = CreateFreeCmdDP();
   free->OnXMLRequest = [this](TCustomOrvaDSP* sender, int reqNo, TDOMDocument& req, TDOMDocument& rep, int& errNo,
                               QString& errStr, bool& handled, bool& transCompleted) {
@@ -54,6 +56,8 @@ void TOrvaVQSrvDM::Activate() {
   ApplyServerParams();
   currentSid_ = 0;
 }
+
+void TOrvaVQSrvDM::FillReadScope(DbReadScope& scope) { RequestEval().FillReadScope(scope); }
 
 void TOrvaVQSrvDM::ApplyServerParams() {
   if (!ParamHolder || !ParamHolder->Params.HasKey())

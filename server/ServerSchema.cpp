@@ -5,6 +5,7 @@
 #include "platform/db/DbClientAccess.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbProcedures.h"
+#include "server/ReadScopes.h"
 
 #include <QFile>
 #include <mutex>
@@ -110,6 +111,8 @@ QVector<DbSchemaStep> steps() {
 int version(DbConnection& connection) { return readVersion(connection); }
 
 int upgrade(DbConnection& connection) {
+  // The grants the runner gives at its end cover the protected tables too.
+  ServerReadScopes::registerTables();
   DbSchemaRunner r(connection);
   r.setVersionStore(readVersion, writeVersion);
   return r.upgrade(steps());

@@ -27,6 +27,7 @@
 class DbConnection;
 class DbProcParams;
 struct DbParsedSql;
+struct DbReadConfinement;
 
 // Forward-only cursor over the rows of one result. SQLite steps through the
 // rows as they are read; PostgreSQL's result arrives whole when the cursor
@@ -204,6 +205,10 @@ class DbConnection {
   int defaultTimeoutMs() const { return commandTimeout_ * 1000; }
   // Keeps an object alive as long as the connection.
   void attach(std::shared_ptr<void> object) { attachments_.push_back(std::move(object)); }
+  // The read confinement of a client connection (DbReadScope.h); null when
+  // none was prepared.
+  DbReadConfinement* readConfinement() const { return readConfinement_.get(); }
+  void setReadConfinement(std::shared_ptr<DbReadConfinement> c) { readConfinement_ = std::move(c); }
 
  protected:
   DbConnection(DbBackend backend, const QString& name, DbAccess access = DbAccess::Server);
@@ -231,6 +236,7 @@ class DbConnection {
   int savepointCounter_ = 0;
   QStringList infoMessages_;
   std::vector<std::shared_ptr<void>> attachments_;
+  std::shared_ptr<DbReadConfinement> readConfinement_;
   friend class DbSavepoint;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/db/DbClientAccess.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbProcedures.h"
+#include "platform/db/DbReadScope.h"
 #include "platform/db/DbServer.h"
 #include "platform/db/DbSql.h"
 
@@ -138,7 +139,7 @@ class SqliteConnection final : public DbConnection {
  private:
   static int progress(void* self);
   static int busy(void* self, int count);
-  static int authorize(void* self, int action, const char* a, const char* b, const char*, const char*);
+  static int authorize(void* self, int action, const char* a, const char* b, const char* schema, const char* innermost);
   static void contextInfoFn(sqlite3_context* c, int, sqlite3_value**);
   static void callRegistered(sqlite3_context* c, int argc, sqlite3_value** argv);
   QString uniqueIndexName(const QString& table, const QStringList& cols, bool& isPrimary);
@@ -157,6 +158,8 @@ class SqliteConnection final : public DbConnection {
   bool readOnlyTx_ = false;
   // "table.column" of the secret column the authorizer last refused.
   QString refusedRead_;
+  // The protected table whose read the authorizer last refused (DbReadScope.h).
+  QString refusedTable_;
 
   friend class SqliteStatement;
 };
@@ -396,13 +399,16 @@ int SqliteConnection::busy(void* self, int count) {
 // or a subquery too. In a read-only transaction only reading is allowed: no
 // ATTACH, no PRAGMA (settings such as journal_mode or query_only itself), no
 // writes; the statements may come from a client.
-int SqliteConnection::authorize(void* self, int action, const char* a, const char* b, const char*, const char*) {
+int SqliteConnection::authorize(void* self, int action, const char* a, const char* b, const char* schema,
+                                const char* innermost) {
   auto* c = static_cast<SqliteConnection*>(self);
   if (action == SQLITE_READ && c->access() == DbAccess::Client && a && b &&
       DbSecretColumns::contains(QString::fromUtf8(a), QString::fromUtf8(b))) {
     c->refusedRead_ = QString::fromUtf8(a) + QLatin1Char('.') + QString::fromUtf8(b);
     return SQLITE_DENY;
   }
+  if (c->access() == DbAccess::Client && !DbSqliteConfinementAllows(*c, action, a, schema, innermost, c->refusedTable_))
+    return SQLITE_DENY;
   if (!c->readOnlyTx_)
     return SQLITE_OK;
   switch (action) {
@@ -500,6 +506,8 @@ std::unique_ptr<DbStatementImpl> SqliteConnection::prepareStatement(const DbPars
   QByteArray u = parsed.Text.toUtf8();
   auto h = std::make_shared<StmtHolder>();
   refusedRead_.clear();
+  refusedTable_.clear();
+  DbSqliteCheckConfinedStatement(*this, parsed.Text);
   const char* tail = nullptr;
   int rc = sqlite3_prepare_v3(db_, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &h->st,
                               &tail);
@@ -737,6 +745,12 @@ void SqliteConnection::raise(int rc, const QString& verbIn) {
       if (!refusedRead_.isEmpty()) {
         e.Kind = DbErrorKind::Permission;
         refusedRead_.clear();
+        break;
+      }
+      if (!refusedTable_.isEmpty()) {
+        e.Kind = DbErrorKind::Permission;
+        e.Message = DbUnconfinedReadText(refusedTable_);
+        refusedTable_.clear();
         break;
       }
       [[fallthrough]];
