@@ -165,12 +165,13 @@ enum : int {
   facChangeFiscalYear = 217,
 };
 
-// The facilities that read vouchers and their lines, as ranges: viewing
-// vouchers and their lists, the summary and the description search, closing
-// vouchers, the ledgers, journals, balances, breakdowns and analyses of the
-// accounting, and the voucher lists of the other modules.
+// The facilities that read vouchers and their lines, as ranges: viewing,
+// entering and changing vouchers, their lists, prints, the summary and the
+// description search, closing vouchers, the ledgers, journals, balances,
+// breakdowns and analyses of the accounting, and the voucher lists of the
+// other modules.
 const std::pair<int, int> kVoucherReading[] = {
-    {101, 101}, {115, 119}, {125, 125}, {218, 248}, {272, 272}, {312, 312}, {457, 457}, {615, 615}, {840, 840}, {884, 884},
+    {101, 119}, {125, 125}, {218, 248}, {272, 272}, {312, 312}, {457, 457}, {615, 615}, {840, 840}, {884, 884},
 };
 
 }  // namespace

@@ -98,6 +98,10 @@ QStringList scopeNames(const Rules& rules) {
 
 // The SQL of the rules for one backend. The scope rows are those of the
 // connection: its temp table on SQLite, its backend's rows on PostgreSQL.
+// pg_backend_pid() is parallel restricted, so a statement over a protected
+// table runs without parallel workers, whose own backends would find no
+// scope rows (a worker's leader can be looked up, but not reliably before
+// the worker has registered, and a wrong key reads as nothing granted).
 class RuleSql {
  public:
   RuleSql(const Rules& rules, DbBackend backend, QSet<QString> existing)

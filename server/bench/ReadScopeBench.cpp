@@ -3,7 +3,9 @@
 // two departments against the bare statement filtered by hand to the same
 // departments (goal: within 1.2x), and as a client who reads every
 // department against the bare statement (goal: within 1.05x). The bare
-// statements run on the server's own connection. Medians of 7 runs.
+// statements run on the server's own connection; on PostgreSQL also without
+// parallel workers, which the confined statements cannot use. Medians of 7
+// runs.
 // Usage: server_bench_ReadScopeBench [lines] (default 1000000). PostgreSQL
 // runs when VIVUR_PG_HOST names a server (scripts/test-services.sh start).
 #include "client/AccRequestEval.h"
@@ -47,7 +49,7 @@ void fill(DbConnection& c, int lines) {
                                 "case when i % 2 = 0 then i else 0 end, case when i % 2 = 1 then i else 0 end from %1")
                      .arg(series(vouchers * 10)));
   tx.commit();
-  c.executeBatch(QStringLiteral("analyze"));
+  c.executeBatch(QStringLiteral("analyze _Arts; analyze _Transes"));
 }
 
 // The statement's rows, read to the end, as text (to compare answers).
@@ -98,12 +100,14 @@ bool bench(DbBackend backend, int lines) {
   }
   DbTesting::TestDatabase db(*cfg);
   auto conn = db.open();
+  conn->setCommandTimeout(0);
   ServerSchema::upgrade(*conn);
   QElapsedTimer t;
   t.start();
   fill(*conn, lines);
   std::printf("%s: %d lines made in %.1f s\n", qPrintable(DbTesting::backendName(backend)), lines, t.elapsed() / 1000.0);
   auto client = db.server().open(db.name(), DbAccess::Client);
+  client->setCommandTimeout(0);
 
   const double bare = medianMs(*conn, kSum, false), hand = medianMs(*conn, kHandFiltered, false);
   DbApplyReadScope(*client, scopeOf(false));
@@ -120,6 +124,14 @@ bool bench(DbBackend backend, int lines) {
               r1, r1 <= 1.2 ? "met" : "MISSED", same ? "yes" : "NO");
   std::printf("  every department %.1f ms: %.2fx the bare one (goal 1.05x) %s; same sums: %s\n", unconfined, r2,
               r2 <= 1.05 ? "met" : "MISSED", whole ? "yes" : "NO");
+  if (backend == DbBackend::PostgreSQL) {
+    // Row security keys the scope by the client's backend, which parallel
+    // workers cannot read: the confined statements run without workers.
+    conn->executeBatch(QStringLiteral("SET max_parallel_workers_per_gather = 0"));
+    const double bare1 = medianMs(*conn, kSum, false), hand1 = medianMs(*conn, kHandFiltered, false);
+    std::printf("  without parallel workers: bare %.1f ms, by hand %.1f ms; confined %.2fx, every department %.2fx\n", bare1,
+                hand1, confined / hand1, unconfined / bare1);
+  }
   return same && whole;
 }
 
@@ -127,6 +139,7 @@ bool bench(DbBackend backend, int lines) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const int lines = argc > 1 ? std::max(10, atoi(argv[1])) : 1000000;
   ServerSchema::registerFunctions();
   ServerReadScopes::registerTables();

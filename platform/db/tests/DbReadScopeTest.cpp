@@ -155,7 +155,7 @@ TEST_P(DbReadScopeTest, TheScopeOfTheCallDecidesAndEndsWithIt) {
   const QString docs = t("select count(*) from _TstDocs"), lines = t("select count(*) from _TstLines"),
                 notes = t("select count(*) from _TstNotes");
   // A connection whose call set no scope reads nothing protected.
-  EXPECT_NE(read(docs), Answer(qint64(12)));
+  EXPECT_EQ(read(docs), Answer(qint64(0)));
   DbApplyReadScope(*client, DbReadScope::unconfined());
   EXPECT_EQ(read(docs), Answer(qint64(12)));
   EXPECT_EQ(read(lines), Answer(qint64(24)));
@@ -196,6 +196,49 @@ TEST_P(DbReadScopeTest, ATableProtectedLaterIsConfinedFromTheNextCall) {
   one.setValues(t("depts"), {2});
   DbApplyReadScope(*client, one);
   EXPECT_EQ(read(t("select sum(lt_Key) from _TstLater")), Answer(qint64(2)));
+}
+
+// PostgreSQL: cursors and prepared statements run under the policies too;
+// a security-definer function, which would run as the tables' owner, keeps
+// every client connection from opening.
+TEST_P(DbReadScopeTest, PostgreSQLCursorsAndPreparedStatementsStayConfined) {
+  if (!isPg())
+    GTEST_SKIP() << "PostgreSQL's statements";
+  DbApplyReadScope(*client, clerk());
+  // Each answers within the scope or not at all.
+  auto sumOf = [&](const QStringList& steps) -> Answer {
+    try {
+      DbTransaction tx(*client, DbTransactionMode::ReadOnly);
+      qint64 sum = 0;
+      for (const QString& sql : steps) {
+        auto cur = client->query(sql);
+        while (cur->fieldCount() > 0 && cur->next())
+          sum += cur->value(0).toInt64();
+      }
+      tx.commit();
+      return sum;
+    } catch (const EDbError& e) {
+      return e.Kind;
+    }
+  };
+  for (const QStringList& steps : {QStringList{t("declare c cursor for select doc_Key from _TstDocs"), t("fetch all from c")},
+                                   QStringList{t("prepare p as select doc_Key from _TstDocs"), t("execute p")}}) {
+    const Answer a = sumOf(steps);
+    EXPECT_TRUE(a == Answer(kDocKeys) || std::holds_alternative<DbErrorKind>(a)) << steps.join(t("; ")).toStdString();
+  }
+  auto fresh = db->server().open(db->name(), DbAccess::Client);
+  DbApplyReadScope(*fresh, clerk());
+  EXPECT_THROW(fresh->query(t("copy (select doc_Key from _TstDocs) to stdout")), EDbError);
+  fresh.reset();
+  conn->executeBatch(t("create function tst_docs() returns bigint language sql security definer "
+                       "as $$ select sum(doc_Key) from _TstDocs $$"));
+  try {
+    db->server().open(db->name(), DbAccess::Client);
+    ADD_FAILURE() << "a client connection opened beside a security-definer function";
+  } catch (const EDbError& e) {
+    EXPECT_TRUE(e.Message.contains(t("tst_docs"))) << e.Message.toStdString();
+  }
+  conn->executeBatch(t("drop function tst_docs()"));
 }
 
 TEST(DbReadScopes, NamesThatAreNotPlainAreRefused) {
