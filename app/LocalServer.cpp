@@ -1,5 +1,7 @@
 #include "app/LocalServer.h"
 
+#include "admin/AdminRequests.h"
+#include "admin/DbAdmin.h"
 #include "client/OrvaUtils.h"
 #include "client/RequestEval.h"
 #include "client/UserSessions.h"
@@ -16,6 +18,8 @@
 
 namespace {
 
+inline constexpr char SLocalMainCurrency[] = "ريال";
+
 void makePrivateFolder(const QString& folder) {
   if (!QDir().mkpath(folder))
     throw Exception(QStringLiteral("Sys Error: the data folder %1 cannot be made").arg(folder));
@@ -24,8 +28,9 @@ void makePrivateFolder(const QString& folder) {
 
 void fillLocalSystem(DbServer& server, const QString& name);
 
-// The schema, the system's name and the starting account as the first user
-// with every right.
+// The schema, the system information of a new database with the system's
+// name and main currency, and the starting account as the first user with
+// every right.
 void createLocalSystem(DbServer& server) {
   const QString name = QString::fromLatin1(LocalDatabaseName);
   server.createDatabase(name);
@@ -45,8 +50,18 @@ void fillLocalSystem(DbServer& server, const QString& name) {
   auto conn = server.open(name);
   ServerSchema::upgrade(*conn);
   conn->beginTransaction();
-  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Name = ?"),
-                {DbValue(QString::fromUtf8(SLocalSystemName))});
+  // The main currency the system information names, as a new system from
+  // the template has it.
+  DbCommand currency(*conn, QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name) values (1, ?) returning cu_Num"));
+  currency.bind(0, DbValue(QString::fromUtf8(SLocalMainCurrency)));
+  const int64_t mainCurr = currency.executeReturningKey();
+  // The system information of a new database: its books start on 1
+  // Farvardin of this year.
+  TSysInfRec sysInf;
+  InitDefaultSysInf(sysInf);
+  sysInf.Name = QString::fromUtf8(SLocalSystemName);
+  sysInf.MainCurr = int(mainCurr);
+  WriteSysInfRow(*conn, sysInf);
   TExtSet all(FacilitySetCount);
   all.Fill();
   conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet) "
@@ -74,6 +89,8 @@ TLocalServer::TLocalServer(const QString& dataFolder) {
   sessions_ = std::make_unique<TAccUserSessions>(FacilitySetCount);
   sessions_->Init();
   module_ = std::make_unique<TLocalVivURSrvDM>(*server_, *sessions_);
+  // The administration window reaches the local data folder through it.
+  RegisterAdminRequests(*module_);
 }
 
 TLocalServer::~TLocalServer() = default;

@@ -3,7 +3,8 @@
 // running the program. A folder without an information system gets the
 // local one, _VivURPelo, made from the schema scripts, with the account as
 // its first user holding every right. The folder and its files are the
-// account's alone.
+// account's alone. The module also answers the administration window's
+// requests on the folder.
 #pragma once
 
 #include "client/LocalSystemName.h"

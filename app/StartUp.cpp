@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "admin/ui/VivURAdminMainForm.h"
 #include "ui/framework/AppUtils.h"
 #include "platform/data/ServerModule.h"
 
@@ -72,6 +73,15 @@ void BringToFront(QWidget* window) {
   window->activateWindow();
 }
 
+int AdminProgramMain() {
+  // The window checks the environment itself, as its first start-up step.
+  std::setlocale(LC_NUMERIC, "C");
+  InitDateFormats();
+  InstallPersianTyping();
+  RegisterZfdControls();
+  return RunStandAloneAdmin();
+}
+
 int ProgramMain(QApplication& app) {
   bool ok = false;
   int quitAfter = qEnvironmentVariableIntValue("VIVUR_QUIT_AFTER_MS", &ok);
@@ -79,6 +89,8 @@ int ProgramMain(QApplication& app) {
     QTimer::singleShot(quitAfter, &app, requestQuit);
 
   QApplication::setApplicationName(QStringLiteral("VivUR"));
+  if (QCoreApplication::arguments().contains(QLatin1String(AdminOption)))
+    return AdminProgramMain();
   TSingleInstance instance(QString::fromLatin1(SemaphoreName), QString::fromLatin1(ActivateMsgName));
   if (UseOtherInstance(instance) || quitRequested)
     return 0;
@@ -129,6 +141,9 @@ int ProgramMain(QApplication& app) {
     cltApp->FreeSplash = FreeSplashForm;
     cltApp->MakeLoginForm = [] { return Create<TAccLoginForm>(nullptr); };
     localServer = std::make_unique<TLocalServer>(TLocalServer::DefaultDataFolder());
+    // The logged-out window's administration command works on the local
+    // data folder through the in-process server.
+    RegisterAccAdminWindow([server = localServer.get()]() -> IAppServer& { return server->Module().Broker(); });
     cltApp->SetLocalServer(&localServer->Module());
     // Worker threads (a background print, the description search) read on
     // a module of their own. The maker reaches the local server, which

@@ -25,6 +25,11 @@ bool UseOtherInstance(TSingleInstance& instance);
 // Restores a window from minimised and brings it to the front.
 void BringToFront(QWidget* window);
 
+// "vivur --admin": the administration window alone, as the program's main
+// window, on this machine's vivur-server; the process's exit code.
+inline constexpr char AdminOption[] = "--admin";
+int AdminProgramMain();
+
 // The whole start-up; the process's exit code. With VIVUR_QUIT_AFTER_MS set
 // the program closes its windows and ends after that many milliseconds.
 int ProgramMain(QApplication& app);

@@ -1,9 +1,13 @@
 // vivur-server: the remote application server, with the parameters of the
 // machine's server settings; every call runs as the account that
-// authenticated.
+// authenticated. Its modules answer the accounting requests and the
+// administration tool's.
+#include "admin/AdminRequests.h"
 #include "client/OrvaSecurity.h"
 #include "platform/net/ServerMain.h"
+#include "platform/net/ServerSettings.h"
 #include "server/OrvaServerHost.h"
+#include "server/OrvaVQSrvDM.h"
 
 #include <QCoreApplication>
 #include <csignal>
@@ -12,6 +16,12 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   std::signal(SIGPIPE, SIG_IGN);
   InstallOrvaServerModules();
+  // Every module also answers the administration tool's requests.
+  SetServerModuleMaker([accounting = ServerModuleMaker()](DbServer& server, const QString& defaultDb) {
+    auto module = accounting(server, defaultDb);
+    RegisterAdminRequests(dynamic_cast<TOrvaVQSrvDM&>(*module));
+    return module;
+  });
   return RunAppServer(TServerSettings::Load(), ServerModuleMaker(),
                       [](const TServerCaller& caller, const std::function<void()>& call) {
                         TCallerToken token;

@@ -102,6 +102,11 @@ TCustomOrvaDSP* TOrvaVQSrvDM::AddOrvaProvider(std::unique_ptr<TCustomOrvaDSP> pr
 
 void TOrvaVQSrvDM::RegisterXMLRequest(int reqNo, TXMLRequestHandler handler) { handlers_[reqNo] = std::move(handler); }
 
+void TOrvaVQSrvDM::RegisterSessionlessXMLRequest(int reqNo, TXMLRequestHandler handler) {
+  sessionless_.insert(reqNo);
+  RegisterXMLRequest(reqNo, std::move(handler));
+}
+
 bool TOrvaVQSrvDM::IsSessionlessRequest(int reqNo) {
   switch (reqNo) {
     case 2: case 3: case 8: case 9: case 10:
@@ -114,7 +119,7 @@ bool TOrvaVQSrvDM::IsSessionlessRequest(int reqNo) {
 }
 
 QString TOrvaVQSrvDM::DPGetDBFromXML(TCustomOrvaDSP* Sender, int AReqNo, TDOMDocument& AnXML) {
-  if (IsSessionlessRequest(AReqNo))
+  if (IsSessionless(AReqNo))
     return QString();
   const TDOMNode root = AnXML.documentElement();
   const int sid = GetXMLAttrInt(root, QString::fromLatin1(XMLSidAttr));

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 
 class TCustomOrvaDSP;
@@ -47,6 +48,10 @@ class TOrvaVQSrvDM : public TServerModule {
   TCustomOrvaDSP* AddOrvaProvider(std::unique_ptr<TCustomOrvaDSP> provider);
   // Registers the handler of a request number (a later registration replaces it).
   void RegisterXMLRequest(int reqNo, TXMLRequestHandler handler);
+  // The same for a request answered without a program session: the caller
+  // is the account the transport authenticated; the handler checks what
+  // the caller may do itself.
+  void RegisterSessionlessXMLRequest(int reqNo, TXMLRequestHandler handler);
 
   // ---- provider events ----
   // The database of a request: none for the requests that precede a
@@ -57,6 +62,8 @@ class TOrvaVQSrvDM : public TServerModule {
 
   // Requests answered without a session (no database switch).
   static bool IsSessionlessRequest(int reqNo);
+  // Those and the ones registered sessionless on this module.
+  bool IsSessionless(int reqNo) const { return IsSessionlessRequest(reqNo) || sessionless_.count(reqNo) > 0; }
 
   // Before every call: no rights are left over from the previous caller,
   // and the server parameters of the holder are applied.
@@ -90,5 +97,6 @@ class TOrvaVQSrvDM : public TServerModule {
   std::unique_ptr<TRequestEval> requestEval_;
   TOrvaDSP* freeCmdDP_ = nullptr;
   std::map<int, TXMLRequestHandler> handlers_;
+  std::set<int> sessionless_;
   int currentSid_ = 0;
 };

@@ -77,6 +77,22 @@ bool CheckUserPassword(const QString& storedHash, const QString& password) {
   return crypto_pwhash_str_verify(hash.constData(), pw.constData(), (unsigned long long)pw.size()) == 0;
 }
 
+void RequireCallerAdministrator() {
+  QString account;
+  if (!IsCallerAdministrator(account))
+    throw Exception(QString::fromUtf8(SAdminsOnly) + QStringLiteral("\r") +
+                    FormatV(QString::fromUtf8(SWindowsUserName), account));
+}
+
+QString ListedDatabase(const DbServer& server, const QString& dbName) {
+  // Only a name the server lists is ever opened; case as the server has it.
+  if (DbServer::isValidDatabaseName(dbName))
+    for (const QString& listed : server.databases())
+      if (listed.compare(dbName, Qt::CaseInsensitive) == 0)
+        return listed;
+  throw Exception(QString::fromUtf8(SDBNotFound));
+}
+
 void RegisterSoftwareKinds(TUserSessions& sessions) {
   TSharedData::WriteSection w(sessions);
   for (auto& sw : sessions.SWTable)
@@ -97,21 +113,9 @@ void TSessionRequests::CheckProgSpec() const {
     throw Exception(QStringLiteral("ProgVersion is not set!"));
 }
 
-void TSessionRequests::CheckCallerIsAdmin() {
-  QString account;
-  if (!IsCallerAdministrator(account))
-    throw Exception(QString::fromUtf8(SAdminsOnly) + QStringLiteral("\r") +
-                    FormatV(QString::fromUtf8(SWindowsUserName), account));
-}
+void TSessionRequests::CheckCallerIsAdmin() { RequireCallerAdministrator(); }
 
-QString TSessionRequests::ListedDatabase(const QString& dbName) {
-  // Only a name the server lists is ever opened; case as the server has it.
-  if (DbServer::isValidDatabaseName(dbName))
-    for (const QString& listed : dm_.Server().databases())
-      if (listed.compare(dbName, Qt::CaseInsensitive) == 0)
-        return listed;
-  throw Exception(QString::fromUtf8(SDBNotFound));
-}
+QString TSessionRequests::ListedDatabase(const QString& dbName) { return ::ListedDatabase(dm_.Server(), dbName); }
 
 bool TSessionRequests::IsCallersSession(int sid) {
   const TCallerIdentity caller = dm_.CallerIdentity();
@@ -372,7 +376,10 @@ void TSessionRequests::CloseDatabase(TDOMDocument& req, bool close) {
 void TSessionRequests::SessionList(TDOMDocument& req, TDOMDocument& rep, bool all) {
   const TDOMNode root = req.documentElement();
   const int sid = GetXMLAttrInt(root, QString::fromLatin1(XMLSidAttr));
-  if (!IsCallersSession(sid))
+  // The administration window asks without a program session: the
+  // administrator check alone decides then. A session number that is sent
+  // must be the caller's own.
+  if (sid != 0 && !IsCallersSession(sid))
     throw EUserError(100);
   CheckCallerIsAdmin();
   const TDOMNode usrs = appendElement(rep, rep.documentElement(), "USRS");

@@ -16,6 +16,7 @@
 #include <memory>
 
 class DbConnection;
+class DbServer;
 class DbCursor;
 class DbValue;
 class TDOMDocument;
@@ -62,6 +63,13 @@ bool CheckUserPassword(const QString& storedHash, const QString& password);
 // Clears the 16 software-kind records and registers kind 0, the one every
 // server offers.
 void RegisterSoftwareKinds(TUserSessions& sessions);
+
+// Raises the administrators text with the caller's account name unless
+// the caller counts as an administrator (root, or a member of AdminGroup).
+void RequireCallerAdministrator();
+// The name as the server lists it (in the server's own case); raises
+// SDBNotFound for any other name. Only such a name is ever opened.
+QString ListedDatabase(const DbServer& server, const QString& dbName);
 
 class TSessionRequests {
  public:

@@ -14,7 +14,9 @@
 class TServerProcess {
  public:
   // Starts the server; Started() tells whether it serves, Log() what it said.
-  TServerProcess(const DbServerConfig& db, const QString& defaultDatabase) {
+  // adminGroup: the group whose members the server counts as administrators
+  // (empty: its default).
+  TServerProcess(const DbServerConfig& db, const QString& defaultDatabase, const QString& adminGroup = QString()) {
     const QString machineDir = testkit::tempDir();
     port_ = testkit::freePort();
     if (port_ <= 0)
@@ -41,6 +43,9 @@ class TServerProcess {
           reg.WriteString(QStringLiteral("DatabaseClientUser"), db.ClientUser);
         }
       }
+      TRegistry program(HKEY_LOCAL_MACHINE);
+      if (!adminGroup.isEmpty() && program.OpenKey(QStringLiteral("\\Software\\Orva\\VivUR"), true))
+        program.WriteString(QStringLiteral("AdminGroup"), adminGroup);
       if (saved.isEmpty())
         qunsetenv("VIVUR_MACHINE_CONFIG_DIR");
       else

@@ -248,6 +248,12 @@ std::unique_ptr<DbConnection> DbServer::open(const QString& name, DbAccess acces
   return c;
 }
 
+std::unique_ptr<DbConnection> DbServer::openMaintenance() const {
+  if (config_.Backend != DbBackend::PostgreSQL)
+    throw EDbError(QStringLiteral("An SQLite data folder has no maintenance database"));
+  return maintenance(config_);
+}
+
 void DbServer::checkAccounts(DbSuperuserAccount superuser) const {
   if (config_.Backend != DbBackend::PostgreSQL)
     return;

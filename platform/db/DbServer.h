@@ -56,6 +56,10 @@ class DbServer {
   // only when that role is confined (EDbError otherwise, see
   // DbClientAccess.h).
   std::unique_ptr<DbConnection> open(const QString& name, DbAccess access = DbAccess::Server) const;
+  // PostgreSQL: a connection to the maintenance database, for what concerns
+  // the server itself (its version, the catalogue). EDbError on SQLite,
+  // which has no such database.
+  std::unique_ptr<DbConnection> openMaintenance() const;
 
   // The accounts the server works with, checked before it serves:
   // PostgreSQL refuses (EDbError) a superuser User unless allowed, and a

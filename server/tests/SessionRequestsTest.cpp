@@ -275,6 +275,8 @@ TEST_P(SessionRequestsTest, SessionListsForAdministrators) {
     TCallerImpersonation as(adminToken());
     admin = login(*broker, QStringLiteral("SRV"));
   }
+  // A number no session has.
+  const int unknownSid = 987654;
   const QString list15 = QStringLiteral("<_RQST ReqNo=\"15\" _Sid=\"%1\" DBN=\"%2\"/>");
   const QString list16 = QStringLiteral("<_RQST ReqNo=\"16\" _Sid=\"%1\"/>");
   {
@@ -302,13 +304,20 @@ TEST_P(SessionRequestsTest, SessionListsForAdministrators) {
     sessions->FindSession(mine)->Blocked = false;
     // Another caller's session number opens nothing.
     EXPECT_EQ(call(*broker, list16.arg(mine)).ErrNo, 103);
-    EXPECT_EQ(call(*broker, list16.arg(0)).ErrNo, 100);
+    EXPECT_EQ(call(*broker, list16.arg(unknownSid)).ErrNo, 100);
+    // The administration window asks without a program session.
+    const Reply sessionless = call(*broker, list16.arg(0));
+    ASSERT_EQ(sessionless.ErrNo, 0) << sessionless.ErrStr.toStdString();
+    EXPECT_FALSE(sessionless.Root().selectSingleNode(QStringLiteral("USRS/USR[@sid='%1']").arg(mine)).isNull());
   }
   TCallerImpersonation as(otherToken());
   const int other = login(*broker, QStringLiteral("PC-2"));
-  const Reply refused = call(*broker, list16.arg(other));
-  EXPECT_EQ(refused.ErrNo, 1);
-  EXPECT_TRUE(refused.ErrStr.startsWith(QString::fromUtf8(SAdminsOnly)));
+  for (const int sid : {other, 0}) {
+    const Reply refused = call(*broker, list16.arg(sid));
+    EXPECT_EQ(refused.ErrNo, 1);
+    EXPECT_TRUE(refused.ErrStr.startsWith(QString::fromUtf8(SAdminsOnly)));
+    EXPECT_TRUE(refused.Root().selectSingleNode(QStringLiteral("USRS")).isNull());
+  }
 }
 
 TEST_P(SessionRequestsTest, DatabaseListAndDescription) {

@@ -1,0 +1,309 @@
+#include "admin/AdminRequests.h"
+
+#include "client/OrvaSecurity.h"
+#include "client/UserSessions.h"
+#include "core/XMLUtils.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DbServer.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/xml/DOMDocument.h"
+#include "server/OrvaVQSrvDM.h"
+#include "server/SessionRequests.h"
+
+#include <QDebug>
+
+namespace {
+
+QString attr(const char* name) { return QString::fromLatin1(name); }
+
+TDOMNode appendElement(TDOMDocument& doc, const TDOMNode& parent, const char* name) {
+  return parent.appendChild(doc.createElement(attr(name)));
+}
+
+[[noreturn]] void badAttribute(const QString& name) {
+  throw Exception(QStringLiteral("Sys Error: the attribute %1 is missing or not valid").arg(name));
+}
+
+// A number that must be there and be one: a request that lacks a field
+// must not write a default in its place.
+int strictInt(const TDOMNode& e, const QString& name) {
+  if (!HasXMLAttr(e, name))
+    badAttribute(name);
+  bool ok = false;
+  const int v = GetXMLAttrRawStr(e, name).trimmed().toInt(&ok);
+  if (!ok)
+    badAttribute(name);
+  return v;
+}
+
+double strictFloat(const TDOMNode& e, const QString& name) {
+  if (!HasXMLAttr(e, name))
+    badAttribute(name);
+  bool ok = false;
+  const double v = GetXMLAttrRawStr(e, name).trimmed().toDouble(&ok);
+  if (!ok)
+    badAttribute(name);
+  return v;
+}
+
+// Day numbers travel in the XML's own notation ("45382.5"), whatever the
+// program's decimal separator; none reads as 0.
+double dateAttr(const TDOMNode& e, const QString& name) {
+  return GetXMLAttrRawStr(e, name).trimmed().toDouble();
+}
+
+QString strictText(const TDOMNode& e, const QString& name) {
+  if (!HasXMLAttr(e, name))
+    badAttribute(name);
+  return GetXMLAttrStr(e, name);
+}
+
+// A database the list leaves out, in the server's log: its name and the
+// reason, on one line. Neither carries a secret.
+void logSkipped(const QString& name, const QString& why) {
+  QString line = why;
+  for (QChar& c : line)
+    if (c.isSpace() || c.category() == QChar::Other_Control)
+      c = QLatin1Char(' ');
+  qWarning().noquote() << QStringLiteral("administration: database %1 left out of the list: %2").arg(name, line);
+}
+
+// ---- the handlers' steps ----
+
+void requireAdmin() {
+  try {
+    RequireCallerAdministrator();
+  } catch (const Exception& e) {
+    throw EUserError(AdminErrNotAdmin, e.message());
+  }
+}
+
+// The request's database as the server lists it.
+QString listedDatabase(TOrvaVQSrvDM& dm, const TDOMDocument& req) {
+  const QString name = GetXMLAttrStr(req.documentElement(), attr(AdminDBNAttr));
+  try {
+    return ListedDatabase(dm.Server(), name);
+  } catch (const EDbError&) {
+    throw;
+  } catch (const Exception& e) {
+    throw EUserError(AdminErrNotFound, e.message());
+  }
+}
+
+// Runs a step of a database; a missing system information answers its
+// number of its own.
+template <typename F>
+auto onSysInf(F&& step) -> decltype(step()) {
+  try {
+    return step();
+  } catch (const EAdminNoSysInf& e) {
+    throw EUserError(AdminErrNotFound, e.message());
+  }
+}
+
+void answerCaller(TOrvaVQSrvDM& dm, TDOMDocument& rep) {
+  QString account;
+  const bool isAdmin = IsCallerAdministrator(account);
+  const TDOMNode root = rep.documentElement();
+  root.setAttribute(attr("Admin"), isAdmin ? 1 : 0);
+  root.setAttribute(attr("User"), EscapeXMLText(account));
+  if (isAdmin)
+    root.setAttribute(attr("Engine"), DbAdmin::For(dm.Server())->engineName());
+}
+
+void answerEngine(TOrvaVQSrvDM& dm, TDOMDocument& rep) {
+  requireAdmin();
+  TEngineInfo e;
+  try {
+    e = DbAdmin::For(dm.Server())->engine();
+  } catch (const EDbError& err) {
+    if (err.Kind != DbErrorKind::Connection)
+      throw;
+    throw EUserError(AdminErrEngineDown, err.message());
+  }
+  const TDOMNode root = rep.documentElement();
+  root.setAttribute(attr("Engine"), e.Name);
+  root.setAttribute(attr("Ver"), EscapeXMLText(e.Version));
+  root.setAttribute(attr("Major"), e.Major);
+  root.setAttribute(attr("MinMajor"), e.MinMajor);
+}
+
+void answerDatabases(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
+  requireAdmin();
+  const QString only = GetXMLAttrStr(req.documentElement(), attr(AdminDBNAttr));
+  auto admin = DbAdmin::For(dm.Server());
+  const TDOMNode dbs = appendElement(rep, rep.documentElement(), "DBS");
+  for (const QString& name : admin->databases()) {
+    if (IsBaseDatabaseName(name) || (!only.isEmpty() && name.compare(only, Qt::CaseInsensitive) != 0))
+      continue;
+    std::optional<TDBListRow> row;
+    try {
+      row = admin->describe(name);
+    } catch (const EDbError& e) {
+      // Dropped since it was listed: no longer a database of the server.
+      if (e.Kind != DbErrorKind::Name)
+        throw;
+      logSkipped(name, e.message());
+      continue;
+    }
+    if (!row) {
+      logSkipped(name, QStringLiteral("its system information belongs to another program"));
+      continue;
+    }
+    WriteDBListRowXML(*row, appendElement(rep, dbs, "DB"));
+  }
+}
+
+void answerDBVersion(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
+  requireAdmin();
+  const QString name = listedDatabase(dm, req);
+  const int version = onSysInf([&] { return DbAdmin::For(dm.Server())->databaseVersion(name); });
+  rep.documentElement().setAttribute(attr("Ver"), version);
+}
+
+void answerReadSysInf(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
+  requireAdmin();
+  const QString name = listedDatabase(dm, req);
+  const TSysInfRec rec = onSysInf([&] { return DbAdmin::For(dm.Server())->readSysInf(name); });
+  WriteSysInfXML(rec, rep.documentElement());
+}
+
+void answerWriteSysInf(TOrvaVQSrvDM& dm, TDOMDocument& req) {
+  requireAdmin();
+  const QString name = listedDatabase(dm, req);
+  const TSysInfRec rec = ReadSysInfXML(req.documentElement());
+  onSysInf([&] { DbAdmin::For(dm.Server())->writeSysInf(name, rec); });
+}
+
+void answerReadLogo(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
+  requireAdmin();
+  const QString name = listedDatabase(dm, req);
+  QByteArray logo;
+  const bool found = DbAdmin::For(dm.Server())->readLogo(name, logo);
+  const TDOMNode root = rep.documentElement();
+  root.setAttribute(attr("Found"), found ? 1 : 0);
+  if (found && !logo.isEmpty())
+    root.setAttribute(attr(AdminLogoAttr), QString::fromLatin1(logo.toBase64()));
+}
+
+void answerWriteLogo(TOrvaVQSrvDM& dm, TDOMDocument& req) {
+  requireAdmin();
+  const QString name = listedDatabase(dm, req);
+  const QByteArray text = GetXMLAttrRawStr(req.documentElement(), attr(AdminLogoAttr)).toLatin1();
+  const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+  if (!decoded)
+    badAttribute(attr(AdminLogoAttr));
+  if (decoded.decoded.size() > AdminMaxLogoBytes)
+    throw Exception(FormatV(QString::fromUtf8(SLogoTooLarge), AdminMaxLogoBytes / (1024 * 1024)));
+  onSysInf([&] { DbAdmin::For(dm.Server())->writeLogo(name, decoded.decoded); });
+}
+
+void answerCurrencies(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
+  requireAdmin();
+  const QString name = listedDatabase(dm, req);
+  const TDOMNode list = appendElement(rep, rep.documentElement(), "CUS");
+  for (const TCurrencyItem& c : DbAdmin::For(dm.Server())->currencies(name)) {
+    const TDOMNode cu = appendElement(rep, list, "CU");
+    cu.setAttribute(attr("Num"), c.Num);
+    cu.setAttribute(attr("Name"), EscapeXMLText(c.Name));
+  }
+}
+
+}  // namespace
+
+bool IsBaseDatabaseName(const QString& name) {
+  return name.compare(QLatin1String(SVivURZeroDBName), Qt::CaseInsensitive) == 0 ||
+         name.compare(QLatin1String(SVivURShadowZeroDBName), Qt::CaseInsensitive) == 0;
+}
+
+void WriteSysInfXML(const TSysInfRec& rec, const TDOMNode& element) {
+  for (const TSysInfColumn& c : SysInfColumns()) {
+    const QString name = c.FieldName();
+    switch (c.Kind) {
+      case TSysInfKind::Text: element.setAttribute(name, EscapeXMLText(rec.*c.Text)); break;
+      case TSysInfKind::Date: element.setAttribute(name, double(rec.*c.Date)); break;
+      case TSysInfKind::Flag: element.setAttribute(name, rec.*c.Flag ? 1 : 0); break;
+      case TSysInfKind::Number: element.setAttribute(name, rec.*c.Number); break;
+    }
+  }
+}
+
+TSysInfRec ReadSysInfXML(const TDOMNode& element) {
+  TSysInfRec rec;
+  for (const TSysInfColumn& c : SysInfColumns()) {
+    const QString name = c.FieldName();
+    switch (c.Kind) {
+      case TSysInfKind::Text: rec.*c.Text = strictText(element, name); break;
+      case TSysInfKind::Date: rec.*c.Date = TDateTime(strictFloat(element, name)); break;
+      case TSysInfKind::Flag: rec.*c.Flag = strictInt(element, name) != 0; break;
+      case TSysInfKind::Number: rec.*c.Number = strictInt(element, name); break;
+    }
+  }
+  return rec;
+}
+
+void WriteDBListRowXML(const TDBListRow& row, const TDOMNode& element) {
+  element.setAttribute(attr("DBName"), EscapeXMLText(row.DBName));
+  if (!row.Readable) {
+    element.setAttribute(attr("Unreadable"), 1);
+    return;
+  }
+  element.setAttribute(attr("CName"), EscapeXMLText(row.CompanyName));
+  element.setAttribute(attr("Ver"), row.Version);
+  if (row.StartDate != 0)
+    element.setAttribute(attr("StDate"), double(row.StartDate));
+  element.setAttribute(attr("FDate"), row.StartDateIsFarsi ? 1 : 0);
+  if (row.PostedDate != 0)
+    element.setAttribute(attr("PDate"), double(row.PostedDate));
+}
+
+TDBListRow ReadDBListRowXML(const TDOMNode& element) {
+  TDBListRow row;
+  row.DBName = GetXMLAttrStr(element, attr("DBName"));
+  if (GetXMLAttrBool(element, attr("Unreadable"))) {
+    row.Readable = false;
+    return row;
+  }
+  row.CompanyName = GetXMLAttrStr(element, attr("CName"));
+  row.Version = strictInt(element, attr("Ver"));
+  row.StartDate = dateAttr(element, attr("StDate"));
+  row.StartDateIsFarsi = GetXMLAttrBool(element, attr("FDate"));
+  row.PostedDate = dateAttr(element, attr("PDate"));
+  return row;
+}
+
+void RegisterAdminRequests(TOrvaVQSrvDM& dm) {
+  TOrvaVQSrvDM* m = &dm;
+  dm.RegisterSessionlessXMLRequest(AdminReqCaller, [m](int, TDOMDocument&, TDOMDocument& rep, int&, QString&, bool&) {
+    answerCaller(*m, rep);
+  });
+  dm.RegisterSessionlessXMLRequest(AdminReqEngine, [m](int, TDOMDocument&, TDOMDocument& rep, int&, QString&, bool&) {
+    answerEngine(*m, rep);
+  });
+  dm.RegisterSessionlessXMLRequest(AdminReqDatabases,
+                                   [m](int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
+                                     answerDatabases(*m, req, rep);
+                                   });
+  dm.RegisterSessionlessXMLRequest(AdminReqDBVersion,
+                                   [m](int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
+                                     answerDBVersion(*m, req, rep);
+                                   });
+  dm.RegisterSessionlessXMLRequest(AdminReqReadSysInf,
+                                   [m](int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
+                                     answerReadSysInf(*m, req, rep);
+                                   });
+  dm.RegisterSessionlessXMLRequest(AdminReqWriteSysInf, [m](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
+    answerWriteSysInf(*m, req);
+  });
+  dm.RegisterSessionlessXMLRequest(AdminReqReadLogo,
+                                   [m](int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
+                                     answerReadLogo(*m, req, rep);
+                                   });
+  dm.RegisterSessionlessXMLRequest(AdminReqWriteLogo, [m](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
+    answerWriteLogo(*m, req);
+  });
+  dm.RegisterSessionlessXMLRequest(AdminReqCurrencies,
+                                   [m](int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
+                                     answerCurrencies(*m, req, rep);
+                                   });
+}

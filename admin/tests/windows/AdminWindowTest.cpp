@@ -1,0 +1,525 @@
+// The accounting administration window offscreen on a local data folder, as
+// the client opens it: the start-up checks, the list of the local system,
+// editing its information, and the checks that guard every operation.
+// Screenshots go to $VIVUR_SCREENSHOT_DIR (a temporary folder when unset).
+#include "admin/AdminRequests.h"
+#include "admin/DbAdmin.h"
+#include "admin/ui/SysInfDlg.h"
+#include "admin/ui/UserListDlg.h"
+#include "admin/ui/VivURAdminMainForm.h"
+#include "client/OrvaSecurity.h"
+#include "client/RequestEval.h"
+#include "controls/ZfdBaseEdit.h"
+#include "core/OrvaHU.h"
+#include "core/SolarDate.h"
+#include "core/ui/OrvaCDS.h"
+#include "platform/data/Field.h"
+#include "platform/data/LocalBroker.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbServer.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/testkit/TestEnv.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/ShowException.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/xml/DOMDocument.h"
+#include "core/XMLUtils.h"
+#include "server/AccUserSessions.h"
+#include "server/OrvaVQSrvDM.h"
+#include "server/ServerSchema.h"
+#include "server/SessionRequests.h"
+#include "ui/framework/AppUtils.h"
+#include "platform/data/AppServer.h"
+#include "ui/framework/tests/ModalSteps.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+QString text(const char* s) { return QString::fromUtf8(s); }
+const QString Local = QString::fromLatin1(SLocalDBName);
+
+class AdminWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitDateFormats();
+    shots = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
+    QDir().mkpath(shots);
+    DbServerConfig cfg;
+    cfg.DataFolder = testkit::tempDir();
+    server = std::make_unique<DbServer>(cfg);
+    sessions = std::make_unique<TAccUserSessions>(FacilitySetCount);
+    sessions->Init();
+    module = std::make_unique<TOrvaVQSrvDM>(*server, Local, *sessions);
+    RegisterAdminRequests(*module);
+    broker = std::make_unique<TLocalBroker>(*module);
+    // Errors of a command show in the program's message box.
+    appUtils = std::make_unique<TAppUtils>(nullptr);
+  }
+  void TearDown() override {
+    for (TVivURAdminMainForm* w : windows)
+      w->Free();
+    appUtils.reset();
+  }
+  // The local system as a new user has it: the schema, its name, the
+  // defaults of a new database and its main currency.
+  void makeLocalSystem(const QString& name = Local) {
+    server->createDatabase(name);
+    auto c = server->open(name);
+    ServerSchema::upgrade(*c);
+    c->execute(QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name) values (1, ?)"), {DbValue(text("ريال"))});
+    TSysInfRec rec;
+    InitDefaultSysInf(rec);
+    rec.Name = text("سيستم اطلاعاتي محلي");
+    WriteSysInfRow(*c, rec);
+  }
+  std::unique_ptr<DbConnection> open(const QString& name = Local) { return server->open(name); }
+  // A window over the folder after its start-up checks (freed with the
+  // test).
+  TVivURAdminMainForm* window(int& result) {
+    auto* f = Create<TVivURAdminMainForm>(nullptr, TAdminMode::Embedded);
+    windows.push_back(f);
+    f->LocalServer = broker.get();
+    f->RunStartUpChecks(result);
+    return f;
+  }
+  // The window shown, once the missing base database's message was
+  // answered.
+  TVivURAdminMainForm* shownWindow() {
+    int result = -1;
+    TVivURAdminMainForm* w = nullptr;
+    {
+      ModalSteps steps;
+      steps.Answer(mrOk);
+      w = window(result);
+      EXPECT_EQ(steps.Messages, QStringList{text(SZeroDBNotFound)});
+    }
+    EXPECT_EQ(result, StartUpZeroDBFailed);
+    w->Show();
+    ProcessMessages();
+    return w;
+  }
+  static QString fieldText(TVivURAdminMainForm* f, const char* field) {
+    return f->DBListCDS()->FieldByName(QString::fromLatin1(field))->DisplayText();
+  }
+  static bool itemEnabled(TVivURAdminMainForm* f, const char* name) {
+    return dynamic_cast<TMenuItem*>(f->FindComponent(QString::fromLatin1(name)))->Enabled();
+  }
+  static bool itemVisible(TVivURAdminMainForm* f, const char* name) {
+    return dynamic_cast<TMenuItem*>(f->FindComponent(QString::fromLatin1(name)))->Visible();
+  }
+
+  QString shots;
+  std::unique_ptr<DbServer> server;
+  std::unique_ptr<TUserSessions> sessions;
+  std::unique_ptr<TOrvaVQSrvDM> module;
+  std::unique_ptr<TLocalBroker> broker;
+  std::unique_ptr<TAppUtils> appUtils;
+  std::vector<TVivURAdminMainForm*> windows;
+};
+
+}  // namespace
+
+TEST_F(AdminWindowTest, TheLocalSystemIsListedAndItsInformationEdited) {
+  makeLocalSystem();
+  // Another information system in the folder is not the window's.
+  makeLocalSystem(QStringLiteral("_VivURPeloX"));
+  const int leap = [] {
+    int y = 1399;
+    while (!IsSolarLeapYear(y))
+      ++y;
+    return y;
+  }();
+  // No base database yet: its message, and the window opens anyway.
+  TVivURAdminMainForm* w = shownWindow();
+  EXPECT_EQ(w->GetText(), text(SAccAdminCaption));
+  TOrvaCDS* list = w->DBListCDS();
+  ASSERT_EQ(list->RecordCount(), 1);
+  EXPECT_EQ(list->FieldByName(QStringLiteral("dbl_DBName"))->AsString(), Local);
+  EXPECT_EQ(fieldText(w, "dbl_DBName"), QChar(0x200E) + Local + QChar(0x200E));
+  EXPECT_EQ(list->FieldByName(QStringLiteral("dbl_Version"))->AsInteger(), 502);
+  EXPECT_EQ(list->FieldByName(QStringLiteral("dbl_OrderNum"))->AsInteger(), 1);
+  EXPECT_EQ(fieldText(w, "dbl_CompanyName"), text("سيستم اطلاعاتي محلي"));
+  EXPECT_EQ(fieldText(w, "dbl_StartDate"), QStringLiteral("%1/01/01").arg(CurrentSolarYear()));
+  EXPECT_EQ(w->sb_Main->Panels()->Items(0)->Text(), text("سرور: فعال"));
+  // The commands of later operations are there, disabled; the server
+  // program's are hidden.
+  EXPECT_TRUE(itemEnabled(w, "mi_EditSysInf"));
+  EXPECT_TRUE(itemEnabled(w, "mi_CompanyLogo"));
+  for (const char* waiting : {"mi_UpgradeDatabase", "mi_Backup", "mi_Restore", "mi_CreateZeroDB", "mi_DBStat",
+                              "mi_ReindexDB", "mi_DeleteArts", "mi_AttachDatabase", "mi_NewDatabase"})
+    EXPECT_FALSE(itemEnabled(w, waiting)) << waiting;
+  for (const char* hidden : {"mi_ChangeDBName", "mi_Refresh", "mi_FullCopy", "mi_ServerUserList", "mi_InstallServer",
+                             "mi_SOAPServer", "mi_DeleteWage", "mi_DeleteCFCDocs", "mi_Sep4"})
+    EXPECT_FALSE(itemVisible(w, hidden)) << hidden;
+  EXPECT_TRUE(w->btn_View->Visible());
+  EXPECT_FALSE(w->btn_View->Enabled());
+  SaveScreenshot(w, shots + QStringLiteral("/AccAdminWindow.png"));
+
+  // Double-click: the nine pages; 30 Esfand is refused and the dialog
+  // stays open; then the date and the name are saved.
+  ModalSteps steps;
+  steps.Then([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TSysInfDlg*>(f);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->GetText(), text(SSysInfDlgCaption));
+    EXPECT_EQ(d->pc_SysInf->PageCount(), 9);
+    EXPECT_EQ(d->cb_MainCurr->GetText(), text("ريال"));
+    for (int i = 0; i < d->pc_SysInf->PageCount(); ++i) {
+      d->pc_SysInf->SetActivePage(d->pc_SysInf->Pages(i));
+      SaveScreenshot(d, shots + QStringLiteral("/SysInfDlg-%1.png").arg(i + 1));
+    }
+    d->edt_CompanyName->SetText(text("شركت آزمايشي"));
+    d->edt_StartDate->SetCalendarDate(EncodeSolarDate(leap, 12, 30));
+    d->SetModalResult(mrOk);
+  });
+  steps.Answer(mrOk);
+  steps.Then([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TSysInfDlg*>(f);
+    ASSERT_NE(d, nullptr);
+    d->edt_StartDate->SetCalendarDate(EncodeSolarDate(1403, 1, 1));
+    d->SetModalResult(mrOk);
+  });
+  steps.Answer(mrYes);
+  steps.Answer(mrOk);
+  RunShowingException([&] { w->dbg_DBList->OnDblClick(w->dbg_DBList); });
+  EXPECT_EQ(steps.Messages,
+            (QStringList{text(SEsfand30Refused), text(SEditSysInfQuestion), text(SEditSysInfDone)}));
+  EXPECT_EQ(fieldText(w, "dbl_CompanyName"), text("شركت آزمايشي"));
+  EXPECT_EQ(fieldText(w, "dbl_StartDate"), QStringLiteral("1403/01/01"));
+
+  auto c = open();
+  auto row = c->query(QStringLiteral("select orvsys_Name, orvsys_StartDate, orvsys_StartDateIsFarsi from _orva_SysInf"));
+  ASSERT_TRUE(row->next());
+  EXPECT_EQ(row->value(0).toString(), text("شركت آزمايشي"));
+  EXPECT_EQ(row->value(1).toDateTime(), SolarToDateTime(EncodeSolarDate(1403, 1, 1)));
+  EXPECT_TRUE(row->value(2).toBool());
+  // The other system was not touched.
+  EXPECT_EQ(open(QStringLiteral("_VivURPeloX"))->scalar(QStringLiteral("select orvsys_Name from _orva_SysInf")).toString(),
+            text("سيستم اطلاعاتي محلي"));
+}
+
+TEST_F(AdminWindowTest, ANonAdministratorIsToldWhoHeIsAndTheWindowStaysClosed) {
+  makeLocalSystem();
+  TCallerImpersonation as(TCallerToken{getuid() + 22, QStringLiteral("guest"), {getgid() + 4343}});
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  ShowAccAdminWindow(*broker);
+  ASSERT_EQ(steps.Messages.size(), 1);
+  EXPECT_TRUE(steps.Messages[0].startsWith(text(SAdminsOnlyProgram))) << steps.Messages[0].toStdString();
+  EXPECT_TRUE(steps.Messages[0].contains(QStringLiteral("guest")));
+}
+
+TEST_F(AdminWindowTest, OperationsCheckTheListTheVersionAndTheBaseDatabase) {
+  makeLocalSystem();
+  // Without the base database the window stays usable; what needs it
+  // gives both texts.
+  TVivURAdminMainForm* w = shownWindow();
+  const auto refusal = [&](const std::function<void()>& f) -> QString {
+    try {
+      f();
+    } catch (const Exception& e) {
+      return e.message();
+    }
+    return QString();
+  };
+  EXPECT_EQ(refusal([&] { w->CheckZeroDBPresent(); }),
+            text(SZeroDBNeeded) + QStringLiteral("\r\r") + text(SZeroDBNotFound));
+  // The stricter check of the current row, by the version of the database.
+  struct Case {
+    int Version;
+    QString Refusal;
+  };
+  const Case cases[] = {
+      {502, QString()},
+      {501, text(SDBOfPreviousVersion)},
+      {503, text(SDBNewer) + QStringLiteral("\r") + FormatV(text(SDBVersion), 503) + QStringLiteral("\r") +
+                FormatV(text(SProgVersionLine), 502)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Version);
+    open()->execute(QStringLiteral("update _orva_SysInf set orvsys_Version = ?"), {DbValue(c.Version)});
+    w->LoadDBList();
+    EXPECT_EQ(refusal([&] { w->CheckCurrentDB(TCurrentDBCheck::Version); }), c.Refusal);
+    EXPECT_EQ(refusal([&] { w->CheckCurrentDB(); }), QString());
+  }
+  // The refusal comes before the dialog: nothing opens.
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    RunShowingException([&] { w->mi_EditSysInf->Click(); });
+    ProcessMessages();
+    EXPECT_EQ(steps.Messages, QStringList{ExceptionDisplayText(cases[2].Refusal)});
+  }
+  // In the client there is no server program to ask: no users, no warning.
+  QString names;
+  EXPECT_EQ(w->GetDBUsers(Local, names), 0);
+  EXPECT_EQ(w->GetServerUsers(names), 0);
+  EXPECT_TRUE(names.isEmpty());
+
+  // An empty list refuses every operation on the current database.
+  server->dropDatabase(Local);
+  w->LoadDBList();
+  EXPECT_EQ(w->DBListCDS()->RecordCount(), 0);
+  EXPECT_EQ(refusal([&] { w->CheckCurrentDB(); }), text(SNoDatabaseInSystem));
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  RunShowingException([&] { w->mi_EditSysInf->Click(); });
+  ProcessMessages();
+  EXPECT_EQ(steps.Messages, QStringList{text(SNoDatabaseInSystem)});
+}
+
+TEST_F(AdminWindowTest, ADatabaseWithoutItsSystemTableIsListedUnreadableWithTheNotice) {
+  server->createDatabase(Local);
+  ModalSteps steps;
+  steps.Answer(mrOk);  // the missing base database
+  steps.Answer(mrOk);  // the unreadable notice
+  steps.Answer(mrOk);  // the refusal of the edit
+  int result = 0;
+  TVivURAdminMainForm* w = window(result);
+  w->Show();
+  ProcessMessages();
+  ASSERT_EQ(w->DBListCDS()->RecordCount(), 1);
+  EXPECT_EQ(fieldText(w, "dbl_CompanyName"), text(SUnreadableCompany));
+  EXPECT_TRUE(w->DBListCDS()->FieldByName(QStringLiteral("dbl_Version"))->IsNull());
+  SaveScreenshot(w, shots + QStringLiteral("/AccAdminUnreadable.png"));
+  RunShowingException([&] { w->btn_EditSysInf->Click(); });
+  ProcessMessages();
+  ASSERT_EQ(steps.Messages.size(), 3);
+  EXPECT_EQ(steps.Messages[1], text(SUnreadableNotice));
+  EXPECT_EQ(steps.Messages[2], text(SDBNotOfThisProgram));
+}
+
+TEST_F(AdminWindowTest, TheLogoGoesThroughTheImageEditor) {
+  makeLocalSystem();
+  QByteArray png;
+  {
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+  }
+  TVivURAdminMainForm* w = shownWindow();
+  struct Restore {
+    ~Restore() { SetEditPictureHandler({}); }
+  } restore;
+  // No image editor in this build: the command says so and changes nothing.
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    RunShowingException([&] { w->mi_CompanyLogo->Click(); });
+    ProcessMessages();
+    EXPECT_EQ(steps.Messages, QStringList{text(SLogoEditorMissing)});
+  }
+  // With an editor, the edited picture is stored as it gives it.
+  QByteArray shown;
+  SetEditPictureHandler([&](QByteArray& picture, int mode) {
+    EXPECT_EQ(mode, PictureEditLogoMode);
+    shown = picture;
+    picture = png;
+    return true;
+  });
+  RunShowingException([&] { w->mi_CompanyLogo->Click(); });
+  EXPECT_TRUE(shown.isEmpty());
+  EXPECT_EQ(open()->scalar(QStringLiteral("select orvsys_CompanyLogo from _orva_SysInf")).toBytes(), png);
+  // A cancelled edit and a broken picture store nothing new.
+  SetEditPictureHandler([&](QByteArray& picture, int) {
+    shown = picture;
+    picture = "broken";
+    return false;
+  });
+  RunShowingException([&] { w->mi_CompanyLogo->Click(); });
+  EXPECT_EQ(shown, png);
+  SetEditPictureHandler([&](QByteArray& picture, int) {
+    picture = QByteArray("\x89PNG\r\n\x1a\n broken", 16);
+    return true;
+  });
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    RunShowingException([&] { w->mi_CompanyLogo->Click(); });
+    ProcessMessages();
+    EXPECT_EQ(steps.Messages.size(), 1);
+  }
+  EXPECT_EQ(open()->scalar(QStringLiteral("select orvsys_CompanyLogo from _orva_SysInf")).toBytes(), png);
+}
+
+TEST(UserListDlg, ShowsTheUsersAndAsksForTheOperation) {
+  const QString operation = text("حذف پراكندگي از سيستم اطلاعاتي");
+  ModalSteps steps;
+  QString message, users;
+  steps.Then([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TUserListDlg*>(f);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->GetText(), text(SUserListCaption));
+    message = d->lbl_Message->Caption();
+    users = d->mem_UserList->Lines()->Text();
+    d->SetModalResult(mrYes);
+  });
+  steps.Then([](TCustomForm* f) { f->SetModalResult(mrNo); });
+  EXPECT_TRUE(TUserListDlg::Execute(QStringLiteral("\rali\rreza"), operation));
+  EXPECT_EQ(message, FormatV(text(SUserListWarning), operation));
+  EXPECT_EQ(users.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts),
+            (QStringList{QStringLiteral("ali"), QStringLiteral("reza")}));
+  EXPECT_FALSE(TUserListDlg::Execute(QStringLiteral("\rali"), operation));
+}
+
+namespace {
+
+// A server that answers the caller and engine questions with what a test
+// gives: the engine check's own rules, whatever engine runs.
+class TCannedEngine : public IAppServer {
+ public:
+  explicit TCannedEngine(QString engineReply) : engineReply_(std::move(engineReply)) {}
+  QByteArray AS_GetRecords(const QString&, int, int&, int, const QString&, QByteArray&, QString&) override {
+    throw Exception(QStringLiteral("not served"));
+  }
+  QByteArray AS_ApplyUpdates(const QString&, const QByteArray&, int, int&, QString&) override {
+    throw Exception(QStringLiteral("not served"));
+  }
+  QVariant AS_DataRequest(const QString&, const QVariant& data) override {
+    TDOMDocument req;
+    req.loadXML(data.toString());
+    switch (GetXMLAttrInt(req.documentElement(), QStringLiteral("ReqNo"))) {
+      case AdminReqCaller: return QStringLiteral("<_RSLT ErrNo=\"0\" Admin=\"1\" User=\"keeper\" Engine=\"PostgreSQL\"/>");
+      case AdminReqEngine: return engineReply_;
+      default: return QStringLiteral("<_RSLT ErrNo=\"1\" ErrStr=\"not served\"/>");
+    }
+  }
+  QByteArray AS_RowRequest(const QString&, const QByteArray&, int, QString&) override {
+    throw Exception(QStringLiteral("not served"));
+  }
+  QStringList AS_GetProviderNames() override { return {}; }
+
+ private:
+  QString engineReply_;
+};
+
+}  // namespace
+
+TEST_F(AdminWindowTest, TheStartUpChecksDecideWhetherTheWindowOpens) {
+  makeLocalSystem();
+  struct Case {
+    const char* What;
+    int BaseVersion;  // 0: no base database
+    int Result;
+    QStringList Messages;
+  };
+  const Case cases[] = {
+      {"no base database", 0, StartUpZeroDBFailed, {text(SZeroDBNotFound)}},
+      {"an older base database", 501, StartUpZeroDBFailed, {text(SZeroDBOlder)}},
+      {"the base database of this version", 502, 0, {}},
+      {"a newer base database", 503, StartUpZeroDBFailed | StartUpVersionConflict, {text(SZeroDBNewer)}},
+  };
+  const QString base = QString::fromLatin1(SVivURZeroDBName);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    if (server->exists(base))
+      server->dropDatabase(base);
+    if (c.BaseVersion != 0) {
+      makeLocalSystem(base);
+      open(base)->execute(QStringLiteral("update _orva_SysInf set orvsys_Version = ?"), {DbValue(c.BaseVersion)});
+    }
+    ModalSteps steps;
+    for (int i = 0; i < c.Messages.size(); ++i)
+      steps.Answer(mrOk);
+    int result = -1;
+    TVivURAdminMainForm* w = window(result);
+    EXPECT_EQ(result, c.Result);
+    EXPECT_EQ(w->ZeroDBPresent, c.Result == 0);
+    EXPECT_EQ(w->EngineName, QStringLiteral("SQLite"));
+    EXPECT_EQ(steps.Messages, c.Messages);
+  }
+
+  // An engine that cannot be reached, or is older than the program needs,
+  // ends the checks with flag 2 and names the engine.
+  const struct {
+    const char* What;
+    QString Reply;
+    QString Message;
+  } engines[] = {
+      {"down", QStringLiteral("<_RSLT ErrNo=\"%1\" ErrStr=\"connection refused\"/>").arg(AdminErrEngineDown),
+       FormatV(text(SEngineDown), QStringLiteral("PostgreSQL"))},
+      {"too old",
+       QStringLiteral("<_RSLT ErrNo=\"0\" Engine=\"PostgreSQL\" Ver=\"14.9\" Major=\"14\" MinMajor=\"15\"/>"),
+       FormatV(text(SEngineTooOld), QStringLiteral("PostgreSQL"), QStringLiteral("14.9"), 15)},
+  };
+  for (const auto& e : engines) {
+    SCOPED_TRACE(e.What);
+    TCannedEngine canned(e.Reply);
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    auto* w = Create<TVivURAdminMainForm>(nullptr, TAdminMode::Embedded);
+    w->LocalServer = &canned;
+    int result = -1;
+    w->RunStartUpChecks(result);
+    EXPECT_EQ(result, StartUpEngineFailed);
+    EXPECT_EQ(steps.Messages, QStringList{e.Message});
+    w->Free();
+  }
+}
+
+TEST_F(AdminWindowTest, AFailingReadComesBackInTheOperationsMessage) {
+  makeLocalSystem();
+  TVivURAdminMainForm* w = shownWindow();
+  // A Christian start date reads left to right after its mark.
+  open()->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
+                  {DbValue::fromDateTime(EncodeDate(2024, 3, 20))});
+  w->LoadDBList();
+  EXPECT_EQ(fieldText(w, "dbl_StartDate"), QChar(0x200E) + DateToStr(EncodeDate(2024, 3, 20)));
+  TOrvaDBList infos;
+  w->BuildDBInfList(infos);
+  ASSERT_EQ(infos.Count(), 1);
+  EXPECT_EQ(infos.Items(0)->DBName, Local);
+  EXPECT_EQ(infos.Items(0)->CompanyName, text("سيستم اطلاعاتي محلي"));
+
+  // Enter opens the system information as a double-click does; with a
+  // shift key it is the grid's.
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      EXPECT_NE(dynamic_cast<TSysInfDlg*>(f), nullptr);
+      f->SetModalResult(mrCancel);
+    });
+    quint16 key = 13;
+    RunShowingException([&] { w->dbg_DBListKeyDown(w->dbg_DBList, key, 0); });
+    EXPECT_EQ(key, 0);
+    key = 13;
+    w->dbg_DBListKeyDown(w->dbg_DBList, key, 1u << ssShift);
+    EXPECT_EQ(key, 13);
+  }
+
+  // The row is gone when the command reads it: the read's own message,
+  // followed by the server's text.
+  open()->execute(QStringLiteral("delete from _orva_SysInf"));
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  RunShowingException([&] { w->mi_EditSysInf->Click(); });
+  ProcessMessages();
+  ASSERT_EQ(steps.Messages.size(), 1);
+  const QString prefix = text(SReadSysInfFailed) + text(SServerReturnedError).section(QStringLiteral("%s"), 0, 0);
+  EXPECT_TRUE(steps.Messages[0].startsWith(prefix)) << steps.Messages[0].toStdString();
+  EXPECT_TRUE(steps.Messages[0].contains(QStringLiteral("Could not read SysInf for _VivURPelo")));
+}
+
+TEST(StandAloneHost, ThisMachinesServerIsReachedAsItListens) {
+  const struct {
+    const char* Address;
+    int Port;
+    const char* Host;
+  } cases[] = {{"127.0.0.1", 8080, "127.0.0.1:8080"}, {"0.0.0.0", 80, "127.0.0.1:80"}, {"::", 443, "127.0.0.1:443"},
+               {"", 0, "127.0.0.1"},                   {"::1", 9000, "127.0.0.1:9000"},  {"10.0.0.5", 443, "10.0.0.5:443"},
+               {"fe80::1", 8443, "[fe80::1]:8443"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(LocalAppServerHost(QString::fromLatin1(c.Address), c.Port), QString::fromLatin1(c.Host)) << c.Address;
+}

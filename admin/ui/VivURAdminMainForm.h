@@ -1,0 +1,101 @@
+// The accounting administration window. Opened from the client's
+// logged-out main window it works on the account's local data folder and
+// lists only the local information system, _VivURPelo; as the main window
+// of "vivur --admin" it works on this machine's vivur-server and lists
+// every information system the server keeps but the base ones. It reads
+// and writes a system's information (_orva_SysInf) and its company logo
+// through the tool's requests; its other commands come with their
+// operations and stay disabled until then.
+#pragma once
+
+#include "admin/ui/AdminMainForm.h"
+
+#include <functional>
+
+class IAppServer;
+
+inline constexpr char SAccAdminCaption[] = "مديريت سيستم ولکا اروا VQ";
+inline constexpr char SUnreadableCompany[] = "--- غيرقابل شناسايي ---";
+inline constexpr char SUnreadableNotice[] =
+    "پايگاه اطلاعاتي ولکا اروا \"غير قابل شناسايي\" است. دليل اين وضعيت احتمالا اين است كه مسير نصب ولکا تغيير يافته "
+    "است (فايلها به صورت فيزيكي به فولدر ديگري منتقل شده يا نام فولدر تغيير كرده يا درايو Removable برداشته شده "
+    "است). \r\rلازم است تا پايگاه اطلاعاتي ولکا را حذف نموده و دوباره ايجاد كنيد. چنانچه فايلهاي پايگاه اطلاعاتي حذف "
+    "نشده باشند، ميتوانيد مجددا از همان فايلها استفاده كنيد (دادهها از بين نخواهند رفت).\r\rبه اين منظور از گزينه "
+    "\"ايجاد سيستم اطلاعاتي با معرفي مستقيم فايلها\" استفاده نماييد.";
+inline constexpr char SEditSysInfQuestion[] =
+    "اصلاح مشخصات يک سيستم اطلاعاتي ممکن است به زمان زيادي نياز داشته باشد. آيا تاييد ميکنيد؟";
+inline constexpr char SEditSysInfDone[] = "اصلاح مشخصات سيستم اطلاعاتي به پايان رسيد.";
+inline constexpr char SReadSysInfFailed[] = "خطا حين خواندن مشخصات پايگاه اطلاعاتي";
+inline constexpr char SWriteSysInfFailed[] = "خطا حين بازنويسي مشخصات پايگاه اطلاعاتي";
+inline constexpr char SLogoFailed[] = "خطا حين اصلاح تصوير آرم شركت";
+inline constexpr char SLogoEditorMissing[] = "ويرايش تصوير آرم شركت در اين نسخه از نرمافزار در دسترس نيست.";
+inline constexpr char SLocalDBName[] = "_VivURPelo";
+inline constexpr int AccFacilityCount = 1249;
+// The image editor's mode for a company logo.
+inline constexpr int PictureEditLogoMode = 100;
+
+// The image editor behind the logo command: shows it on a picture given as
+// it is stored (the bytes of a file of its format) and answers true when
+// the user accepts the edit, the bytes then holding the edited picture in
+// its own format. The form designer installs it; without one the logo
+// command says it is not available.
+using TEditPictureHandler = std::function<bool(QByteArray& picture, int mode)>;
+void SetEditPictureHandler(TEditPictureHandler handler);
+
+class TVivURAdminMainForm : public TAdminMainForm {
+  VIVUR_CLASS(TVivURAdminMainForm)
+ public:
+  explicit TVivURAdminMainForm(TComponent* owner, TAdminMode mode = TAdminMode::Embedded);
+  QStringList DfmResources() const override;
+
+  TMenuItem *mi_CompanyLogo = nullptr, *mi_DBStat = nullptr, *mi_ReindexDB = nullptr, *mi_FullCopy = nullptr,
+            *mi_NoTransCopy = nullptr, *mi_ImportKDM = nullptr, *mi_DeleteArts = nullptr, *mi_DeleteWage = nullptr,
+            *mi_DeleteCFCDocs = nullptr, *mi_DeleteZeroDB = nullptr;
+  TMenuItem *pmi_FullCopy = nullptr, *pmi_NoTransCopy = nullptr, *pmi_ImportKDM = nullptr;
+
+  // ---- answers to the base window's virtual operations ----
+  void RefreshServerState(bool quiet) override;
+  void GetDBNamePrefix(QString& prefix) override { prefix = QString::fromLatin1(SLocalDBName); }
+  void GetFacilityCaption(int facility, QString& caption) override;
+  int GetFacilityCount() override { return AccFacilityCount; }
+  void LoadDBList() override;
+  void RefreshDBListRow() override;
+  void GetZeroDBName(QString& name) override;
+  void GetShadowZeroDBName(QString& name) override;
+  void GetServerParamsKey(QString& key) override;
+  bool TranslateServerError(QString& text) override;
+
+  // ---- the window's own operations ----
+  TSysInfRec ReadSysInf(const QString& dbName);
+  void WriteSysInf(const QString& dbName, const TSysInfRec& rec);
+  // The current row takes the company name, start date and calendar.
+  void UpdateListRowFromSysInf(const TSysInfRec& rec);
+
+  // ---- handlers ----
+  void FormCreate(TObject* Sender) override;
+  void FormShow(TObject* Sender) override;
+  void mi_EditSysInfClick(TObject* Sender);
+  void mi_CompanyLogoClick(TObject* Sender);
+  // mi_UpgradeDatabaseClick: the upgrade, with the upgrader; until then the
+  // command is listed in WaitingCommands.
+  void DBListCDSdbl_StartDateGetText(TField* Sender, QString& Text, bool DisplayText);
+
+ protected:
+  void CreateDBListFields() override;
+  QStringList WaitingCommands() const override;
+
+ private:
+  void appendRow(const TDBListRow& row);
+  void storeRow(const TDBListRow& row);
+  void placeMenuItems();
+};
+
+// Opens the window over the in-process server's broker: the start-up
+// checks first, then the window modally unless they found it unusable.
+void ShowAccAdminWindow(IAppServer& localServer);
+// Registers the main window's administration command ("TVivURAdminMainForm")
+// over the in-process server that `localServer` gives at each opening.
+void RegisterAccAdminWindow(std::function<IAppServer&()> localServer);
+// "vivur --admin": the window as the program's main window, connected to
+// this machine's vivur-server; the program's exit code.
+int RunStandAloneAdmin();

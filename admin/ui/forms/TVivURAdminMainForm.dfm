@@ -1,0 +1,102 @@
+inherited AdminMainForm: TVivURAdminMainForm
+  Caption = 'مديريت سيستم ولکا اروا VQ'
+  inherited tb_DBList: TToolBar
+    inherited btn_EditSysInf: TToolButton
+      OnClick = mi_EditSysInfClick
+    end
+    inherited btn_View: TToolButton
+      Visible = True
+    end
+  end
+  inherited dbg_DBList: TDBGrid
+    Columns = <
+      item
+        Alignment = taLeftJustify
+        FieldName = 'dbl_OrderNum'
+        Title.Caption = 'رديف'
+        Width = 34
+      end
+      item
+        FieldName = 'dbl_CompanyName'
+        Title.Caption = 'نام شرکت (نام سيستم اطلاعاتي)'
+        Width = 238
+      end
+      item
+        Alignment = taRightJustify
+        FieldName = 'dbl_DBName'
+        Title.Caption = 'نام پايگاه اطلاعاتي'
+        Width = 197
+      end
+      item
+        FieldName = 'dbl_StartDate'
+        Title.Caption = 'شروع عمليات مالي'
+        Width = 97
+      end
+      item
+        FieldName = 'dbl_Version'
+        Title.Caption = 'نسخه'
+        Width = 34
+      end>
+  end
+  inherited mnu_Main: TMainMenu
+    inherited mi_Operation: TMenuItem
+      inherited mi_EditSysInf: TMenuItem
+        OnClick = mi_EditSysInfClick
+      end
+      inherited mi_Refresh: TMenuItem
+        Visible = False
+      end
+      object mi_CompanyLogo: TMenuItem
+        Caption = 'اصلاح تصوير آرم شركت در سيستم اطلاعاتي'
+        OnClick = mi_CompanyLogoClick
+      end
+      object mi_DBStat: TMenuItem
+        Caption = 'ملاحظه مشخصات سيستم اطلاعاتي'
+        ImageIndex = 7
+      end
+      object mi_ReindexDB: TMenuItem
+        Caption = 'حذف پراكندگي از سيستم اطلاعاتي'
+      end
+      object mi_FullCopy: TMenuItem
+        Caption = 'كپي سيستم اطلاعاتي - بطور كامل'
+        Visible = False
+      end
+      object mi_NoTransCopy: TMenuItem
+        Caption = 'كپي سيستم اطلاعاتي - بدون اسناد، برگهها و حقوق'
+        Visible = False
+      end
+      object mi_ImportKDM: TMenuItem
+        Caption = 'ايجاد سيستم اطلاعاتي با تبديل اطلاعات KDM'
+      end
+      object mi_DeleteArts: TMenuItem
+        Caption = 'حذف اسناد يك سيستم اطلاعاتي'
+      end
+      object mi_DeleteWage: TMenuItem
+        Caption = 'حذف اطلاعات دستمزد یک سیستم اطلاعاتی'
+        Visible = False
+      end
+      object mi_DeleteCFCDocs: TMenuItem
+        Caption = 'حذف مدارک دریافت و پرداخت فاقد عملیات'
+        Visible = False
+      end
+    end
+    inherited mi_System: TMenuItem
+      object mi_DeleteZeroDB: TMenuItem
+        Caption = 'حذف پايگاه حاوي تعاريف پايه سيستم'
+      end
+    end
+  end
+  inherited pm_AddDatabase: TPopupMenu
+    object pmi_FullCopy: TMenuItem
+      Caption = 'كپي سيستم اطلاعاتي - بطور كامل'
+      Visible = False
+    end
+    object pmi_NoTransCopy: TMenuItem
+      Caption = 'كپي سيستم اطلاعاتي - بدون اسناد، برگهها و حقوق'
+      Visible = False
+    end
+    object pmi_ImportKDM: TMenuItem
+      Caption = 'ايجاد سيستم اطلاعاتي با تبديل اطلاعات KDM'
+    end
+  end
+end
