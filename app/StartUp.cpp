@@ -12,7 +12,7 @@
 #include "ui/main/AppHooks.h"
 #include "ui/main/MainForm.h"
 #include "client/FacilityCatalogue.h"
-#include "controls/ZfdControls.h"
+#include "designer/forms/ui/DesignableClasses.h"
 #include "core/DataDef.h"
 #include "core/SolarDate.h"
 #include "core/ui/CommonDD_DM.h"
@@ -78,7 +78,7 @@ int AdminProgramMain() {
   std::setlocale(LC_NUMERIC, "C");
   InitDateFormats();
   InstallPersianTyping();
-  RegisterZfdControls();
+  RegisterDesignableClasses();
   return RunStandAloneAdmin();
 }
 
@@ -101,8 +101,9 @@ int ProgramMain(QApplication& app) {
   std::setlocale(LC_NUMERIC, "C");
   InitDateFormats();
   InstallPersianTyping();
-  // Built-in screens and stored forms are read by class name.
-  RegisterZfdControls();
+  // Built-in screens and stored forms are read by class name: the whole
+  // designable set is known before any definition is read.
+  RegisterDesignableClasses();
   // The preview offers the system's exports, whose progress shows in the
   // stoppable wait form.
   RegisterZpdExportFilters();

@@ -2,6 +2,7 @@
 
 #include "controls/ZfdHooks.h"
 #include "core/DataSetDef.h"
+#include "platform/ui/DesignHitTest.h"
 #include "platform/ui/ToolBar.h"
 
 #include <QCommonStyle>
@@ -321,6 +322,16 @@ TZfdPageControl::TZfdPageControl(TComponent* owner) : TPageControl(owner) { Appl
 TZfdPageControl::~TZfdPageControl() {
   // The tab bar must not outlive its style.
   if (auto* bar = findChild<QTabBar*>()) bar->setStyle(nullptr);
+}
+
+void TZfdPageControl::WndProc(TMessage& message) {
+  if (message.Msg == CM_DESIGNHITTEST) {
+    const QPoint p = DesignHitPointOf(message.LParam);
+    const int tabRowHeight = DisplayRect().top() - 4;
+    message.Result = p.y() >= 0 && p.y() < tabRowHeight && p.x() >= 0 && p.x() < Width() ? 1 : 0;
+    return;
+  }
+  TPageControl::WndProc(message);
 }
 
 void TZfdPageControl::SetZfdThemed(bool v) {

@@ -186,6 +186,8 @@ class TZfdPageControl : public TPageControl {
   // False: the tabs are drawn in a plain style; true: in the application's.
   bool ZfdThemed() const { return themed_; }
   void SetZfdThemed(bool v);
+  // While designed, the tabs keep switching pages (the design hit test).
+  void WndProc(TMessage& message) override;
 
  private:
   void ApplyTheme();

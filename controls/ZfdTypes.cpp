@@ -44,7 +44,7 @@ void TZfdReader::SetName(TComponent* component, QString& name) {
   // A stored part may be read into a frame that already holds compiled
   // components of the same names.
   TComponent* owner = LookupRoot();
-  if (owner && owner->FindComponent(name)) name = UniqueComponentName(owner, name);
+  if (owner && owner->FindComponent(name)) name = ComponentNameBase(owner, name);
   TDfmReader::SetName(component, name);
 }
 
@@ -60,15 +60,13 @@ void ReadComponentFromDfmText(const QString& text, TComponent* root,
   reader.ReadRoot(text, root);
 }
 
-QString UniqueComponentName(TComponent* owner, const QString& name) {
-  if (!owner || name.isEmpty()) return name;
-  QString base = name;
-  // The leading 'T' goes whatever the name (class names become names).
-  if (base.size() > 1 && base[0] == QLatin1Char('T')) base.remove(0, 1);
+QString ComponentNameBase(TComponent* owner, const QString& baseName) {
+  if (!owner || baseName.isEmpty()) return baseName;
+  QString base = baseName;
   while (!base.isEmpty() && base.back().unicode() >= '0' && base.back().unicode() <= '9') base.chop(1);
   for (int n = 1;; ++n) {
     const QString candidate = base + QString::number(n);
-    if (QString::localeAwareCompare(candidate.toLower(), owner->Name().toLower()) == 0) continue;
+    if (candidate.compare(owner->Name(), Qt::CaseInsensitive) == 0) continue;
     if (owner->FindComponent(candidate)) continue;
     return candidate;
   }

@@ -60,4 +60,9 @@ using TFindComponentInstanceEvent = Event<void(TDfmReader* Reader, const QString
 QString ComponentToDfmText(TComponent* instance, TComponent* ancestor);
 void ReadComponentFromDfmText(const QString& text, TComponent* root,
                               const TFindComponentInstanceEvent& onFindComponentInstance = {});
-QString UniqueComponentName(TComponent* owner, const QString& name);
+// A free name in `owner` on the base name: its trailing digits are replaced
+// by the smallest number from 1 that neither a component of the owner nor
+// the owner itself is called (compared without regard to case). The letters
+// stay as they are: "TitleLabel3" becomes "TitleLabel1" when that is free.
+// Without an owner or a base name, the base name itself.
+QString ComponentNameBase(TComponent* owner, const QString& baseName);

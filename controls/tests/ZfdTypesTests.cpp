@@ -32,29 +32,31 @@ TComponent* Named(TComponent* root, const char* name) { return root->FindCompone
 
 }  // namespace
 
-TEST(UniqueComponentName, Table) {
+TEST(ComponentNameBase, Table) {
   auto* owner = Create<TDataModule>(nullptr);
   owner->SetName("Form1");
-  for (const char* n : {"Label1", "Label3", "TabSheet1", "Edit1"}) Create<TComponent>(owner)->SetName(n);
+  for (const char* n : {"Label1", "Label3", "TabSheet1", "Edit1", "TitleLabel1"}) Create<TComponent>(owner)->SetName(n);
   struct Case {
     const char* name;
     const char* expected;
   } cases[] = {
-      {"Label3", "Label2"},        // the smallest free number
-      {"TZfdDBEdit", "ZfdDBEdit1"},
-      {"TabSheet1", "abSheet1"},   // the leading 'T' goes whatever the name
-      {"Form", "Form2"},           // the owner's own name is taken
-      {"form7", "form2"},          // compared without regard to case
+      {"Label3", "Label2"},             // the smallest free number
+      {"TitleLabel3", "TitleLabel2"},   // the letters stay: only the number changes
+      {"TabSheet1", "TabSheet2"},
+      {"ZfdDBEdit", "ZfdDBEdit1"},
+      {"TZfdDBEdit", "TZfdDBEdit1"},    // a leading 'T' is the caller's to drop
+      {"Form", "Form2"},                // the owner's own name is taken
+      {"form7", "form2"},               // compared without regard to case
       {"Edit", "Edit2"},
-      {"T", "T1"},                 // a single 'T' stays
-      {"T1", "1"},                 // nothing left but the number
+      {"T", "T1"},
+      {"PAGE", "PAGE1"},
       {"", ""},
   };
-  for (const Case& c : cases) EXPECT_QEQ(UniqueComponentName(owner, c.name), c.expected) << c.name;
-  EXPECT_QEQ(UniqueComponentName(nullptr, "Label1"), "Label1");
+  for (const Case& c : cases) EXPECT_QEQ(ComponentNameBase(owner, c.name), c.expected) << c.name;
+  EXPECT_QEQ(ComponentNameBase(nullptr, "Label1"), "Label1");
   // A bare number is no component name: the caller gets the naming error.
   auto* c = Create<TComponent>(owner);
-  EXPECT_THROW(c->SetName(UniqueComponentName(owner, "T1")), EComponentError);
+  EXPECT_THROW(c->SetName(ComponentNameBase(owner, "12")), EComponentError);
   owner->Free();
 }
 
@@ -108,11 +110,12 @@ TEST(ZfdReader, ToleratesWhatTheProgramNoLongerKnows) {
          EXPECT_QEQ(read->Caption(), "read");
          EXPECT_EQ(f->Label1, Named(f, "Label1"));  // the compiled field keeps its label
        }},
-      {"a name that cannot be made skips the component",
+      {"a clashing name keeps its letters, a leading T too",
        "  object T1: TPanel\r\n  end\r\n  object T1: TPanel\r\n  end\r\n",
        [](TPartFrame* f) {
          EXPECT_NE(Named(f, "T1"), nullptr);
-         EXPECT_EQ(f->ComponentCount(), 2);
+         EXPECT_NE(Named(f, "T2"), nullptr);
+         EXPECT_EQ(f->ComponentCount(), 3);
        }},
       {"unresolved reference left unset",
        "  object lbl: TLabel\r\n    FocusControl = NoSuchEdit\r\n  end\r\n",

@@ -238,7 +238,8 @@ void TDBCtrlGrid::LinkChanged() {
   scroll_->setPageStep(PanelCount());
   scroll_->setValue(ds ? std::max(0, CurrentViewRow(ds)) : 0);
   --syncing_;
-  panel_->setVisible(ds && n > 0);
+  // Designed, the panel shows its controls without data.
+  panel_->setVisible((ds && n > 0) || HasState(csDesigning));
   panel_->move(PanelRect(PanelIndex()).topLeft());
   RefreshPictures();
 }

@@ -4,7 +4,9 @@
 #include "platform/rtf/RtfWriter.h"
 #include "platform/ui/DfmText.h"
 
+#include <QFile>
 #include <QKeyEvent>
+#include <QSaveFile>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -140,7 +142,13 @@ void TTextAttributes::SetName(const QString& v) {
   Merge(f);
 }
 
-int TTextAttributes::Size() const { return int(std::lround(Format().font().pointSizeF())); }
+int TTextAttributes::Size() const {
+  // A font given in pixels (the controls' fonts are) has no point size.
+  const QFont f = Format().font();
+  if (f.pointSizeF() > 0)
+    return int(std::lround(f.pointSizeF()));
+  return f.pixelSize() > 0 ? PixelsToPoints(f.pixelSize()) : 0;
+}
 
 void TTextAttributes::SetSize(int points) {
   QTextCharFormat f;
@@ -336,11 +344,12 @@ TRichEdit::TRichEdit(TComponent* owner)
     linesStale_ = true;
     DocumentChanged();
   });
-  QObject::connect(static_cast<QTextEdit*>(this), &QTextEdit::selectionChanged, static_cast<QTextEdit*>(this),
-                   [this] {
-                     if (OnSelectionChange)
-                       OnSelectionChange(this);
-                   });
+  // The caret moving is a change of the (empty) selection too.
+  for (auto signal : {&QTextEdit::selectionChanged, &QTextEdit::cursorPositionChanged})
+    QObject::connect(static_cast<QTextEdit*>(this), signal, static_cast<QTextEdit*>(this), [this] {
+      if (OnSelectionChange)
+        OnSelectionChange(this);
+    });
   ApplyBiDiMode();
 }
 
@@ -422,6 +431,40 @@ void TRichEdit::LoadFromBytes(const QByteArray& data) {
     SetRtfText(data);
   else
     setPlainText(QString::fromUtf8(data));
+}
+
+void TRichEdit::LoadFromFile(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly))
+    throw EInOutError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, f.errorString()));
+  const qint64 limit = RtfLimits{}.maxTextBytes;
+  if (f.size() > limit)
+    throw EInOutError(QStringLiteral("File \"%1\" is too large: more than %2 MB.").arg(path).arg(limit >> 20));
+  const QByteArray data = f.read(limit + 1);
+  if (f.error() != QFileDevice::NoError)
+    throw EInOutError(QStringLiteral("Cannot read file \"%1\". %2").arg(path, f.errorString()));
+  if (data.size() > limit)
+    throw EInOutError(QStringLiteral("File \"%1\" is too large: more than %2 MB.").arg(path).arg(limit >> 20));
+  const bool rich = !plainText_ && RtfReader::looksLikeRtf(data);
+  if (rich) {
+    // Damaged rich text must not cost the text being edited.
+    QTextDocument trial;
+    RtfReader::read(data, &trial);
+  }
+  LoadFromBytes(data);
+  // Unlike a field's text shown again, a file read is a change the user
+  // made (plain text told it already).
+  if (rich)
+    DocumentChanged();
+}
+
+void TRichEdit::SaveToFile(const QString& path, TTextFileFormat format) {
+  const QByteArray data = plainText_ || format == TTextFileFormat::Plain ? toPlainText().toUtf8() : RtfText();
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly))
+    throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, f.errorString()));
+  if (f.write(data) != data.size() || !f.commit())
+    throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, f.errorString()));
 }
 
 void TRichEdit::Clear() {

@@ -86,6 +86,14 @@ class TRichEdit : public TWidgetControl<QTextEdit, TWinControl> {
   // Loads RTF when the bytes are rich text, otherwise the bytes as UTF-8
   // plain text (the platform's LoadFromStream).
   void LoadFromBytes(const QByteArray& data);
+  // Files as LoadFromBytes reads them. A file larger than the rich-text
+  // limit, one that cannot be read and damaged rich text raise an error
+  // (EInOutError, ERtfError) and leave the document as it was.
+  void LoadFromFile(const QString& path);
+  // RTF, or UTF-8 plain text for TTextFileFormat::Plain or with PlainText;
+  // the file is replaced whole or, on an error (EInOutError), not at all.
+  enum class TTextFileFormat { Rich, Plain };
+  void SaveToFile(const QString& path, TTextFileFormat format = TTextFileFormat::Rich);
 
   TTextAttributes* SelAttributes() const { return selAttributes_.get(); }
   TTextAttributes* DefAttributes() const { return defAttributes_.get(); }
@@ -114,6 +122,7 @@ class TRichEdit : public TWidgetControl<QTextEdit, TWinControl> {
   void SelectAll() { selectAll(); }
   void Clear();
   TNotifyEvent OnChange;
+  // The selection or the caret moved.
   TNotifyEvent OnSelectionChange;
   unsigned DialogCode() const override {
     return (wantReturns_ ? DLGC_WANTALLKEYS : 0) | (wantTabs_ ? DLGC_WANTTAB : 0);

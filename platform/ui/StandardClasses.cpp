@@ -6,6 +6,7 @@
 #include "platform/ui/DBCGrids.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
@@ -33,6 +34,7 @@ void RegisterStandardClasses() {
                    &TTimer::StaticClassInfo(),       &TImageList::StaticClassInfo(),
                    &TRichEdit::StaticClassInfo()});
   RegisterClasses({&TColorBox::StaticClassInfo(), &TColorDialog::StaticClassInfo()});
+  RegisterClasses({&TOpenDialog::StaticClassInfo(), &TSaveDialog::StaticClassInfo(), &TFontDialog::StaticClassInfo()});
   RegisterClasses({&TSpinEdit::StaticClassInfo(), &TTrackBar::StaticClassInfo()});
   // Data-aware controls, menus, actions and tool bars.
   RegisterClasses({&TDataSource::StaticClassInfo(),     &TDBText::StaticClassInfo(),

@@ -279,13 +279,26 @@ void TToolBar::Notification(TComponent* c, TOperation op) {
 }
 
 void TToolBar::AlignControls(TControl* control, QRect& rect) {
-  // Buttons in their order, from the reading edge, in rows.
+  // Buttons in their order, from the reading edge, in rows. Other controls
+  // (a combo box, an edit) stand in the row with their own size, centred
+  // on the row's height.
   const bool rtl = UseRightToLeftAlignment();
   const int width = ClientWidth();
   int x = 0, y = 0;
   for (int i = 0; i < ControlCount(); ++i) {
-    auto* b = dynamic_cast<TToolButton*>(Controls(i));
-    if (!b || !b->Visible()) continue;
+    TControl* c = Controls(i);
+    if (!c->Visible()) continue;
+    auto* b = dynamic_cast<TToolButton*>(c);
+    if (!b) {
+      const int w = c->Width();
+      if (wrapable_ && x > 0 && x + w > width) {
+        x = 0;
+        y += buttonHeight_;
+      }
+      c->SetBounds(rtl ? width - x - w : x, y + std::max(0, (buttonHeight_ - c->Height()) / 2), w, c->Height());
+      x += w;
+      continue;
+    }
     const bool sep = b->Style() == tbsSeparator || b->Style() == tbsDivider;
     int w = sep ? b->Width() : buttonWidth_;
     if (!sep && showCaptions_)

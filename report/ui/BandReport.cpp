@@ -276,14 +276,9 @@ TBRCustomBand* TCustomBandReport::CreateBand(TBRBandType type) {
   TComponent* owner = designer && designer->GetRoot() ? designer->GetRoot() : (Owner() ? Owner() : this);
   auto* band = Create<TBRBand>(owner);
   band->SetBandType(type);
-  QString base = BandTypeComponentName(type);
-  if (designer) {
-    // The designer's service drops one leading "T".
-    if (base.startsWith(QLatin1Char('T'))) base.prepend(QLatin1Char('T'));
-    band->SetName(designer->UniqueName(base));
-  } else {
-    band->SetName(UniqueName(owner, base));
-  }
+  const QString base = BandTypeComponentName(type);
+  // The designer's service keeps the letters of a base name ("TitleBand").
+  band->SetName(designer ? designer->UniqueName(base) : UniqueName(owner, base));
   band->SetParent(this);
   return band;
 }

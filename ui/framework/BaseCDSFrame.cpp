@@ -189,10 +189,11 @@ Finally(F) -> Finally<F>;
 
 bool IsFormDefClassAllowed(const TClassInfo& cls) {
   RegisterZfdControls();
-  // The designable controls are the Zfd classes and the platform classes
-  // they publish as sub-objects; nothing that runs code of its own on load
-  // (data modules, datasets, forms other than the definition's root).
-  static const char* const kPlatformParts[] = {"TNoScalePanel", "TFormSpec"};
+  // The designable controls are the Zfd classes, the rich-text frame, the
+  // platform's tab sheet and the platform classes they publish as
+  // sub-objects; nothing that runs code of its own on load (data modules,
+  // datasets, data definitions, forms other than the definition's root).
+  static const char* const kPlatformParts[] = {"TNoScalePanel", "TFormSpec", "TDBRichEditFrame", "TTabSheet"};
   const QString& name = cls.Name;
   if (name.startsWith(QLatin1String("TZfd")) || name.startsWith(QLatin1String("TZFG")))
     return true;

@@ -15,6 +15,10 @@
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/Menus.h"
 #include "ui/main/MainForm.h"
+#include "controls/ZfdContainers.h"
+#include "platform/ui/ComCtrls.h"
+#include "ui/framework/BaseCDSFrame.h"
+#include "ui/framework/RichEditFrame.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -98,6 +102,7 @@ TEST(ProgramStartUp, InstallsFormatsTypingMessagesAndDefinitionModules) {
   ASSERT_EQ(FormatDateTime(QStringLiteral("h:nn ampm"), nineOFive), QStringLiteral("9:05 AM"));
   ASSERT_EQ(typed(kKeheh, Qt::Key_unknown, Qt::NoModifier), kKeheh);
   ASSERT_TRUE(GlobalModules().empty());
+  ASSERT_EQ(FindClassInfo(QStringLiteral("TDBRichEditFrame")), nullptr);
   RegisterDDModule(makeKindsModule);
 
   bool checked = false;
@@ -117,6 +122,25 @@ TEST(ProgramStartUp, InstallsFormatsTypingMessagesAndDefinitionModules) {
 
     EXPECT_EQ(FormatDateTime(QStringLiteral("h:nn ampm"), nineOFive), QStringLiteral("9:05 am"));
     EXPECT_EQ(FormatDateTime(QStringLiteral("yyyy/mm/dd"), EncodeDate(2024, 3, 5)), QStringLiteral("2024/03/05"));
+
+    // Every designable class is known before any definition is read: a
+    // stored part with a rich-text frame on a tab sheet reads, a data
+    // definition named in it as an object is not made.
+    {
+      auto* part = Create<TZfdFrame>(nullptr);
+      ReadFormDefText(QStringLiteral("object Part: TZfdFrame\n  object pc: TZfdPageControl\n"
+                                     "    object ts: TTabSheet\n      object rtf: TDBRichEditFrame\n"
+                                     "        _R_FieldName = 'Notes'\n      end\n    end\n  end\n"
+                                     "  object dd: TDataDef\n  end\nend\n"),
+                      part, {});
+      auto* rtf = dynamic_cast<TDBRichEditFrame*>(part->FindComponent(QStringLiteral("rtf")));
+      EXPECT_NE(rtf, nullptr);
+      EXPECT_NE(dynamic_cast<TTabSheet*>(part->FindComponent(QStringLiteral("ts"))), nullptr);
+      EXPECT_EQ(part->FindComponent(QStringLiteral("dd")), nullptr);
+      if (rtf)
+        EXPECT_EQ(rtf->RFieldName(), QStringLiteral("Notes"));
+      part->Free();
+    }
 
     EXPECT_EQ(typed(kKeheh, Qt::Key_unknown, Qt::NoModifier), kArabicKaf);
     EXPECT_EQ(typed(QStringLiteral(" "), Qt::Key_Space, Qt::ShiftModifier), kZwnj);

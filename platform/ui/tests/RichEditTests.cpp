@@ -2,12 +2,14 @@
 // the data-aware rich edit loading and saving the field's RTF.
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtf/RtfReader.h"
+#include "platform/testkit/TestEnv.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/RichEdit.h"
 
 #include "InputSim.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTextBlock>
@@ -225,5 +227,81 @@ TEST(DBRichEdit, TypingPutsTheRecordInEditState) {
   RtfReader::read(body->AsString().toLatin1(), &doc);
   EXPECT_EQ(doc.toPlainText(), "xy");
   EXPECT_EQ(doc.begin().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+  form->Free();
+}
+
+TEST(RichEdit, FilesAreReadAndWrittenWholeOrNotAtAll) {
+  const QString dir = testkit::tempDir();
+  auto* form = Create<TForm>(nullptr);
+  auto* e = Create<TRichEdit>(form);
+  e->SetParent(form);
+  FillContract(e);
+  const QString rtf = dir + QStringLiteral("/contract.rtf"), txt = dir + QStringLiteral("/contract.txt");
+  e->SaveToFile(rtf);
+  e->SaveToFile(txt, TRichEdit::TTextFileFormat::Plain);
+  {
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), kBold + QLatin1Char('\n') + kRed);
+  }
+  auto* other = Create<TRichEdit>(form);
+  other->SetParent(form);
+  int changes = 0;
+  other->OnChange = [&](TObject*) { ++changes; };
+  other->LoadFromFile(rtf);
+  ExpectContract(other);
+  EXPECT_GT(changes, 0) << "a loaded file is a change of the text";
+  other->LoadFromFile(txt);
+  EXPECT_EQ(other->toPlainText(), kBold + QLatin1Char('\n') + kRed);
+
+  // Refused files leave the text as it was.
+  const QString damaged = dir + QStringLiteral("/damaged.rtf"), huge = dir + QStringLiteral("/huge.rtf");
+  {
+    QFile f(damaged);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1 {\\b never closed}");
+  }
+  {
+    QFile f(huge);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1 ");
+    ASSERT_TRUE(f.resize(RtfLimits{}.maxTextBytes + 1));  // sparse
+  }
+  FillContract(other);
+  EXPECT_THROW(other->LoadFromFile(damaged), ERtfError);
+  EXPECT_THROW(other->LoadFromFile(huge), EInOutError);
+  EXPECT_THROW(other->LoadFromFile(dir + QStringLiteral("/missing.rtf")), EInOutError);
+  ExpectContract(other);
+  // A file that cannot be written is reported.
+  EXPECT_THROW(e->SaveToFile(dir + QStringLiteral("/no/such/folder/x.rtf")), EInOutError);
+  form->Free();
+}
+
+TEST(RichEdit, TheSizeOfAFontGivenInPixelsReadsInPoints) {
+  auto* form = Create<TForm>(nullptr);
+  auto* e = Create<TRichEdit>(form);
+  e->SetParent(form);
+  e->Font()->SetHeight(-16);  // 12 points at 96 pixels an inch
+  e->SetText(kBold);
+  e->SelectAll();
+  EXPECT_EQ(e->SelAttributes()->Size(), 12);
+  EXPECT_EQ(e->DefAttributes()->Size(), 12);
+  e->SelAttributes()->SetSize(20);
+  EXPECT_EQ(e->SelAttributes()->Size(), 20);
+  form->Free();
+}
+
+TEST(RichEdit, MovingTheCaretIsASelectionChange) {
+  auto* form = Create<TForm>(nullptr);
+  auto* e = Create<TRichEdit>(form);
+  e->SetParent(form);
+  e->SetText(kBold);
+  int changes = 0;
+  e->OnSelectionChange = [&](TObject*) { ++changes; };
+  e->SetSelStart(3);
+  EXPECT_GT(changes, 0);
+  changes = 0;
+  e->SetSelLength(2);
+  EXPECT_GT(changes, 0);
   form->Free();
 }
