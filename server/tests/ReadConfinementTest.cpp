@@ -125,6 +125,8 @@ class ReadConfinementTest : public DbBackendTest {
                         {DbValue(key), DbValue(line), DbValue(acc1 + line), DbValue(mark),
                          DbValue(line < 2 ? num * 10000 + line : 0), DbValue(line < 2 ? 0 : 2 * num * 10000 + 1)});
       }
+    // A view of the schema over the lines, as an administrator might make.
+    conn->executeBatch(t("create view v_TstLines as select tr_ArtKey, tr_Desc from _Transes"));
     clerkUid = getuid() + 31;
     managerUid = getuid() + 32;
     addUser(clerkUid, "منشي", {101, 225}, dept1);
@@ -201,6 +203,7 @@ TEST_P(ReadConfinementTest, NoRoadShowsTheClerkAnotherDepartmentOrYear) {
       {"a union", sql(t("tr_Desc as m from _Transes union select art_Desc from _Arts"))},
       {"a join of the lines with themselves", sql(t("b.tr_Desc as m from _Transes a join _Transes b on b.tr_ArtKey = a.tr_ArtKey and b.tr_Key <> a.tr_Key"))},
       {"an aggregate function", sql(isPg() ? t("string_agg(tr_Desc, ',') as m from _Transes") : t("group_concat(tr_Desc) as m from _Transes"))},
+      {"a view of the schema", sql(t("tr_Desc as m from v_TstLines")), Kind::RefusedOnSqlite},
       {"the schema's name", sql(t("tr_Desc as m from %1._Transes").arg(other)), Kind::RefusedOnSqlite},
       {"a CTE named as the table",
        sql(t("m from (with _Transes as (select * from %1._Transes) select tr_Desc as m from _Transes) q").arg(other)),
