@@ -1,6 +1,7 @@
 #include "core/OrvaSrvErrorsU.h"
 
 #include "core/SrvErrorTables.h"
+#include "platform/db/DbError.h"
 
 namespace {
 #include "core/OrvaSrvErrorsTables.inc"
@@ -72,15 +73,17 @@ namespace {
 // could not be opened or was lost.
 struct TRoadError {
   const char* Phrase;
-  const char16_t* Text;
+  const char* Text;  // UTF-8
 };
 constexpr TRoadError kRoadErrors[] = {
     {"Lock request time out period exceeded",
-     u"اطلاعات موردنظر در اختيار عمليات كاربر ديگري است و مهلت انتظار براي آن به پايان رسيد. لطفا دوباره سعي نماييد."},
+     "اطلاعات موردنظر در اختيار عمليات كاربر ديگري است و مهلت انتظار براي آن به پايان رسيد. لطفا دوباره سعي نماييد."},
     {"The connection to the database server was lost",
-     u"ارتباط سرور برنامه با پايگاه اطلاعاتي قطع شد. لطفا دوباره سعي نماييد."},
-    {"Cannot open database",
-     u"ارتباط سرور برنامه با پايگاه اطلاعاتي برقرار نشد. لطفا دوباره سعي نماييد."},
+     "ارتباط سرور برنامه با پايگاه اطلاعاتي قطع شد. لطفا دوباره سعي نماييد."},
+    {"Cannot open database", SDbUnreachable},
+    // The database layer tells a connection it could not open in these
+    // words itself (the detail stays in the server's log).
+    {SDbUnreachable, SDbUnreachable},
 };
 
 }  // namespace
@@ -88,8 +91,8 @@ constexpr TRoadError kRoadErrors[] = {
 bool TranslateOrvaSrvError(QString& s) {
   using namespace SrvErrors;
   for (const TRoadError& r : kRoadErrors)
-    if (s.startsWith(QLatin1String(r.Phrase))) {
-      s = QString::fromUtf16(r.Text);
+    if (s.startsWith(QString::fromUtf8(r.Phrase))) {
+      s = QString::fromUtf8(r.Text);
       return true;
     }
   if (int num = lookup(s, OrvaCheckRows, std::size(OrvaCheckRows))) {

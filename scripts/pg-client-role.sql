@@ -22,3 +22,28 @@ REVOKE SELECT ON pg_catalog.pg_stat_activity FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION pg_catalog.pg_terminate_backend(integer, bigint), pg_catalog.pg_cancel_backend(integer),
   pg_catalog.pg_stat_get_activity(integer), pg_catalog.pg_stat_get_backend_activity(integer) TO :"owner";
 GRANT SELECT ON pg_catalog.pg_stat_activity TO :"owner";
+
+-- Volatile built-in functions do more than compute from their arguments and
+-- read: they take advisory locks (which outlive a call and can fill the
+-- cluster's lock table), change session settings, sleep, send
+-- notifications, write large objects, run SQL text of their own, report on
+-- the server. PUBLIC keeps only those whose effects end with the statement
+-- or that are guarded by rights of their own (a sequence's), and those no
+-- SQL can call (triggers, handlers, functions of internal arguments); the
+-- server's account keeps all. vivur-server checks the client role against
+-- the same list (platform/db/DbClientAccess.cpp) and refuses to serve it
+-- otherwise. Databases made from template1 after this inherit it.
+SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', p.oid::regprocedure),
+       format('GRANT EXECUTE ON FUNCTION %s TO %I', p.oid::regprocedure, :'owner')
+  FROM pg_proc p
+ WHERE p.pronamespace IN ('pg_catalog'::regnamespace, 'information_schema'::regnamespace)
+   AND p.provolatile = 'v'
+   AND p.prorettype NOT IN ('trigger'::regtype, 'event_trigger'::regtype, 'language_handler'::regtype,
+                            'fdw_handler'::regtype, 'index_am_handler'::regtype, 'table_am_handler'::regtype,
+                            'tsm_handler'::regtype)
+   AND NOT ('internal'::regtype = ANY (p.proargtypes::oid[]))
+   AND p.proname NOT IN ('clock_timestamp', 'timeofday', 'random', 'gen_random_uuid',
+                         'nextval', 'currval', 'lastval', 'setval')
+   AND (p.proacl IS NULL OR EXISTS (SELECT 1 FROM aclexplode(p.proacl) a
+                                    WHERE a.grantee = 0 AND a.privilege_type = 'EXECUTE'))
+ ORDER BY 1 \gexec

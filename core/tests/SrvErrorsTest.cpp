@@ -237,6 +237,7 @@ TEST(TranslateOrvaSrvError, LockTimeOutAndConnectionFailures) {
       {DbErrorText::lockTimeout(), lock},
       {DbErrorText::connectionLost(), lost},
       {QStringLiteral("Cannot open database \"_VivUR_X\": connection refused"), notOpened},
+      {QString::fromUtf8(SDbUnreachable), notOpened},  // as the database layer says it now
       // only at the start: a name inside another text is not the layer's
       {QStringLiteral("Sys Error: Cannot open database"), QString()},
   };

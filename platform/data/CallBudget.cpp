@@ -2,6 +2,8 @@
 
 #include "platform/data/AppServer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <limits>
@@ -16,6 +18,7 @@ struct Budget {
   Clock::time_point Deadline;
   qint64 Bytes = 0, Rows = 0;
   int Depth = 0;
+  bool Overrun = false;  // the call was refused for its answer
 };
 
 thread_local Budget tBudget;
@@ -37,8 +40,15 @@ TCallBudgetScope::TCallBudgetScope(const TCallLimits& limits) {
 }
 
 TCallBudgetScope::~TCallBudgetScope() {
-  if (owner_)
-    tBudget = Budget{};
+  if (!owner_)
+    return;
+  const bool overrun = tBudget.Overrun;
+  tBudget = Budget{};
+  // What the refused answer had taken goes back to the system now, not
+  // when the allocator next gets round to it: the freed rows were many
+  // small blocks, which stay with the process otherwise.
+  if (overrun)
+    malloc_trim(0);
 }
 
 namespace CallBudget {
@@ -63,8 +73,10 @@ void ChargeBytes(qint64 bytes) {
 void ChargeRow(qint64 bytes) {
   if (!tBudget.Open)
     return;
-  if (++tBudget.Rows > tBudget.Limits.MaxAnswerRows)
+  if (++tBudget.Rows > tBudget.Limits.MaxAnswerRows) {
+    tBudget.Overrun = true;
     raise(SAnswerTooManyRows, tBudget.Limits.MaxAnswerRows);
+  }
   ChargeBytes(bytes);
   CheckTime();
 }
@@ -80,7 +92,10 @@ int StatementTimeoutMs(int ownMs) {
 
 qint64 MaxValueBytes() { return tBudget.Open ? tBudget.Limits.MaxAnswerBytes : 0; }
 
-void RaiseTooLarge() { raise(SAnswerTooLarge, (tBudget.Limits.MaxAnswerBytes + (1 << 20) - 1) >> 20); }
+void RaiseTooLarge() {
+  tBudget.Overrun = tBudget.Open;
+  raise(SAnswerTooLarge, (tBudget.Limits.MaxAnswerBytes + (1 << 20) - 1) >> 20);
+}
 
 DefinitionLevel::DefinitionLevel() {
   if (!tBudget.Open)

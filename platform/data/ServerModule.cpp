@@ -98,6 +98,7 @@ DbConnection& TServerModule::UnconfinedReadOnlyConnection() { return readOnly(tr
 DbConnection& TServerModule::readOnly(bool unconfined) {
   if (roConn_ && roConn_->databaseName() != CurrentDatabase())
     roConn_.reset();
+  roUsed_ = true;
   // The other scope within the same call: the read transaction starts over
   // (it wrote nothing).
   if (roConn_ && roConn_->inTransaction() && roUnconfined_ != unconfined)
@@ -158,6 +159,16 @@ void TServerModule::Deactivate() {
     }
   }
   roScoped_ = false;
+  if (roUsed_ && roConn_) {
+    try {
+      roConn_->discardSessionState();
+    } catch (const EDbError&) {
+      roConn_.reset();
+    }
+    if (roConn_ && roConn_->connectionLost())
+      roConn_.reset();
+  }
+  roUsed_ = false;
   connUsed_ = false;
   database_.clear();
 }

@@ -72,7 +72,9 @@ class TServerModule : public IAppServer {
   // Before every call: forgets the previous call's database.
   virtual void Activate();
   // After every call: a transaction no completion ended is rolled back,
-  // and a connection the database server ended is dropped.
+  // and a connection the database server ended is dropped. The connection
+  // that ran what a client wrote forgets its session's state before it
+  // serves another call (dropped when it cannot).
   virtual void Deactivate();
   // Ends the call's transaction: commit or roll back. Later completions of
   // the same call do nothing; a call that never used the database has
@@ -131,6 +133,7 @@ class TServerModule : public IAppServer {
   // The read-only connection's scope: unconfined, and set for this call.
   bool roUnconfined_ = false;
   bool roScoped_ = false;
+  bool roUsed_ = false;  // by the call being served
   bool connUsed_ = false;
   bool completed_ = false;
   std::vector<std::unique_ptr<TDataSetProvider>> providers_;

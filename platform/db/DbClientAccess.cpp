@@ -70,6 +70,36 @@ const char* const kAdminFunctions[] = {
     "pg_stat_get_backend_activity", "lo_import", "lo_export",
 };
 
+// What of the built-in functions the client role may call. PostgreSQL
+// marks every function that does more than compute from its arguments and
+// read the database (takes locks, changes settings, sleeps, sends
+// notifications, writes large objects, runs SQL text of its own, reports
+// on the server) as volatile; of those the client role may call only the
+// ones named here, whose effects end with the statement or are guarded by
+// rights of their own (a sequence's), and those no SQL can call at all
+// (triggers, handlers, functions of internal arguments). The cluster's
+// preparation revokes the rest from PUBLIC (scripts/pg-client-role.sql).
+const char* const kClientVolatileFunctions[] = {
+    "clock_timestamp", "timeofday", "random", "gen_random_uuid", "nextval", "currval", "lastval", "setval",
+};
+
+// The volatile functions of the catalogue beyond the list (pg_proc p); the
+// parameter is the list, comma-separated.
+const char kBeyondClientFunctions[] =
+    "p.pronamespace IN ('pg_catalog'::regnamespace, 'information_schema'::regnamespace) "
+    "AND p.provolatile = 'v' "
+    "AND p.prorettype NOT IN ('trigger'::regtype, 'event_trigger'::regtype, 'language_handler'::regtype, "
+    "'fdw_handler'::regtype, 'index_am_handler'::regtype, 'table_am_handler'::regtype, 'tsm_handler'::regtype) "
+    "AND NOT ('internal'::regtype = ANY (p.proargtypes::oid[])) "
+    "AND p.proname <> ALL (string_to_array(?, ','))";
+
+DbValue clientVolatileFunctions() {
+  QStringList allowed;
+  for (const char* f : kClientVolatileFunctions)
+    allowed << QString::fromLatin1(f);
+  return DbValue(allowed.join(QLatin1Char(',')));
+}
+
 // Relations of the schema the program's tables live in, and their columns.
 const char kRelations[] =
     "pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
@@ -140,6 +170,22 @@ void DbGrantClientReads(DbConnection& c) {
     own->commit();
 }
 
+void DbRevokeClientFunctions(DbConnection& superuser, const QString& owner) {
+  QStringList functions;
+  {
+    auto cur = superuser.query(
+        QStringLiteral("SELECT p.oid::regprocedure::text FROM pg_proc p WHERE %1 AND (p.proacl IS NULL OR EXISTS "
+                       "(SELECT 1 FROM aclexplode(p.proacl) a WHERE a.grantee = 0 AND a.privilege_type = 'EXECUTE'))")
+            .arg(QLatin1String(kBeyondClientFunctions)),
+        {clientVolatileFunctions()});
+    while (cur->next())
+      functions << cur->value(0).toString();
+  }
+  for (const QString& f : functions)
+    superuser.executeBatch(QStringLiteral("REVOKE EXECUTE ON FUNCTION %1 FROM PUBLIC; GRANT EXECUTE ON FUNCTION %1 TO %2")
+                               .arg(f, ident(owner)));
+}
+
 QStringList DbRoleFaults(DbConnection& c, const QString& role) {
   QStringList faults;
   auto cur = c.query(QStringLiteral(
@@ -185,6 +231,15 @@ QStringList confinementFaults(DbConnection& c) {
     faults << QStringLiteral("may read pg_stat_activity");
   if (cur->value(2).toBool() || cur->value(3).toBool())
     faults << QStringLiteral("owns the database or its objects");
+  cur.reset();
+  const QString beyond =
+      c.scalar(QStringLiteral("SELECT coalesce(string_agg(DISTINCT p.proname, ', ' ORDER BY p.proname), '') "
+                              "FROM pg_proc p WHERE %1 AND has_function_privilege(p.oid, 'EXECUTE')")
+                   .arg(QLatin1String(kBeyondClientFunctions)),
+               {clientVolatileFunctions()})
+          .toString();
+  if (!beyond.isEmpty())
+    faults << QStringLiteral("may execute %1 (run scripts/pg-client-role.sql in this database)").arg(beyond);
   return faults;
 }
 
@@ -214,10 +269,9 @@ bool grantsMissing(DbConnection& c) {
 
 void DbConfineClient(DbConnection& client, const std::function<std::unique_ptr<DbConnection>()>& openOwner) {
   auto refuse = [&](const QStringList& faults) {
-    EDbError e(QStringLiteral("The client role of database \"%1\" is not confined: %2")
-                   .arg(client.databaseName(), faults.join(QStringLiteral("; "))),
-               DbErrorKind::Permission);
-    throw e;
+    throw DbUnreachableError(QStringLiteral("The client role of database \"%1\" is not confined: %2")
+                                 .arg(client.databaseName(), faults.join(QStringLiteral("; "))),
+                             DbErrorKind::Permission);
   };
   const QStringList faults = confinementFaults(client) + DbReadConfinementFaults(client);
   if (!faults.isEmpty())

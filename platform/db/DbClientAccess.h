@@ -3,15 +3,18 @@
 // a client connection (DbAccess::Client, DbServer::open) then refuses every
 // statement that reads one, whatever expression, alias, clause or view
 // names it, with EDbError of kind Permission:
-// - SQLite: the connection's authorizer denies reading the column;
+// - SQLite: the connection's authorizer denies reading the column, and
+//   calling a function outside a list of pure ones and the system's own;
 // - PostgreSQL: the connection logs in as the server's client role, which
 //   holds SELECT on every column of the database's tables and views except
 //   the secret ones, views run with their caller's rights
 //   (security_invoker). When a client connection opens, the role is checked:
 //   no superuser or other attribute, member of no role, owner of nothing,
 //   no EXECUTE on the administration functions (reading server files,
-//   signalling or terminating backends, reloading the configuration) and
-//   no view of other sessions' activity. A role that fails is refused.
+//   signalling or terminating backends, reloading the configuration), no
+//   volatile built-in function beyond a short list (so no advisory lock, no
+//   session setting, nothing that outlives the statement) and no view of
+//   other sessions' activity. A role that fails is refused.
 //
 //   DbSecretColumns::add("_Users", "u_Password");
 //   auto c = server.open(name, DbAccess::Client);
@@ -42,3 +45,9 @@ QVector<std::pair<QString, QString>> all();
 // schema changes; DbSchemaRunner::upgrade does. Nothing on SQLite, nor when
 // no client role is configured.
 void DbGrantClientReads(DbConnection& owner);
+
+// PostgreSQL, on a superuser's connection to a database (template1 when a
+// cluster is prepared): revokes from PUBLIC the built-in functions a client
+// role may not execute (DbConfineClient checks it) and grants them to the
+// server's own account, owner. scripts/pg-client-role.sql does the same.
+void DbRevokeClientFunctions(DbConnection& superuser, const QString& owner);

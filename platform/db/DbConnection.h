@@ -29,9 +29,10 @@ class DbProcParams;
 struct DbParsedSql;
 struct DbReadConfinement;
 
-// Forward-only cursor over the rows of one result. SQLite steps through the
-// rows as they are read; PostgreSQL's result arrives whole when the cursor
-// opens (page large lists in the query, as the providers do).
+// Forward-only cursor over the rows of one result, read as they are asked
+// for on both backends: a reader that stops (the call's budget) holds no
+// more than it read. On PostgreSQL a cursor still open when its connection
+// runs another statement takes the rest of its rows into memory first.
 class DbCursor {
  public:
   virtual ~DbCursor();
@@ -190,9 +191,16 @@ class DbConnection {
 
   // The largest string or blob a statement may build or return, in bytes
   // (0: the backend's own limit); answers the previous setting. SQLite stops
-  // such a value as it is made (DbErrorKind::TooBig); PostgreSQL has no
-  // such setting and keeps its own limit (1 GB a value).
+  // such a value as it is made, PostgreSQL as its row arrives, before it is
+  // copied (a row larger than this too): DbErrorKind::TooBig.
   virtual int64_t setMaxValueBytes(int64_t) { return 0; }
+
+  // Between calls, on a connection that runs what clients wrote: forgets
+  // whatever the session holds on the database server (settings,
+  // temporary objects, locks, listeners), so nothing of one call outlives
+  // it. Outside a transaction. SQLite's connection keeps nothing a client
+  // could set (its authorizer allows reads only).
+  virtual void discardSessionState() {}
 
   // Internal: the backend's statement and checks around every statement.
   virtual std::unique_ptr<DbStatementImpl> prepareStatement(const DbParsedSql& parsed,

@@ -1,5 +1,18 @@
 #include "platform/db/DbError.h"
 
+#include <QDebug>
+
+EDbError DbUnreachableError(const QString& detail, DbErrorKind kind) {
+  QString line = detail;
+  for (QChar& c : line)
+    if (c.category() == QChar::Other_Control)
+      c = QLatin1Char(' ');
+  qWarning().noquote() << QStringLiteral("database not opened: %1").arg(line);
+  EDbError e(QString::fromUtf8(SDbUnreachable), kind);
+  e.NativeMessage = detail;
+  return e;
+}
+
 namespace DbErrorText {
 
 QString check(const QString& statement, const QString& constraint) {

@@ -43,6 +43,16 @@ class EDbError : public Exception {
   QString NativeMessage;  // the backend's own message
 };
 
+// What a user is told of a database that could not be opened: the server
+// unreachable, the database refused, the server's roles not as they must
+// be. The detail (a socket's path, a database's or role's name) is for the
+// server's log only.
+inline constexpr char SDbUnreachable[] =
+    "ارتباط سرور برنامه با پايگاه اطلاعاتي برقرار نشد. لطفا دوباره سعي نماييد.";
+// The error to raise for it: Message is the text above, NativeMessage the
+// detail, which is logged (qWarning) as it is made.
+EDbError DbUnreachableError(const QString& detail, DbErrorKind kind = DbErrorKind::Connection);
+
 // The normalised texts. Statement is the verb of the refused statement
 // ("INSERT", "UPDATE", "DELETE"). A delete conflict text begins "The DELETE".
 namespace DbErrorText {

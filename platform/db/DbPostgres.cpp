@@ -1,6 +1,6 @@
 // PostgreSQL backend through libpq: prepared statements with text
-// parameters (binary for blobs), whole results behind a forward cursor,
-// command time-outs and the definition marker as session settings.
+// parameters (binary for blobs), results read row by row behind a forward
+// cursor, command time-outs and the definition marker as session settings.
 #include "platform/db/DbBackends.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbServer.h"
@@ -9,8 +9,11 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <cmath>
+#include <deque>
+#include <exception>
 #include <libpq-fe.h>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -50,11 +53,10 @@ double parseFloat(const char* s) {
   return b.toDouble();
 }
 
-DbValue valueOf(const PGresult* r, int row, int col) {
-  if (PQgetisnull(r, row, col))
-    return DbValue();
-  const char* s = PQgetvalue(r, row, col);
-  switch (PQftype(r, col)) {
+// A value of a result in the text format: s is its text, NUL-terminated,
+// of len bytes.
+DbValue valueOf(Oid type, const char* s, int len) {
+  switch (type) {
     case kBool:
       return DbValue(s[0] == 't');
     case kInt2:
@@ -93,8 +95,14 @@ DbValue valueOf(const PGresult* r, int row, int col) {
       return DbValue::fromBlob(b);
     }
     default:
-      return DbValue(QString::fromUtf8(s, PQgetlength(r, row, col)));
+      return DbValue(QString::fromUtf8(s, len));
   }
+}
+
+DbValue valueOf(const PGresult* r, int row, int col) {
+  if (PQgetisnull(r, row, col))
+    return DbValue();
+  return valueOf(PQftype(r, col), PQgetvalue(r, row, col), PQgetlength(r, row, col));
 }
 
 struct ResultPtr {
@@ -109,17 +117,17 @@ struct ResultPtr {
     r = nullptr;
     return p;
   }
+  ResultPtr(ResultPtr&& o) noexcept : r(o.release()) {}
   ResultPtr(const ResultPtr&) = delete;
   ResultPtr& operator=(const ResultPtr&) = delete;
 };
 
+class PgCursor;
+
 class PgConnection final : public DbConnection {
  public:
   PgConnection(const QString& name, DbAccess access) : DbConnection(DbBackend::PostgreSQL, name, access) {}
-  ~PgConnection() override {
-    if (conn_)
-      PQfinish(conn_);
-  }
+  ~PgConnection() override;
 
   void open(const QString& db, const DbServerConfig& cfg);
   PGconn* pg() const { return conn_; }
@@ -137,6 +145,36 @@ class PgConnection final : public DbConnection {
   std::unique_ptr<DbStatementImpl> prepareStatement(const DbParsedSql& parsed,
                                                     const QString& sql) override;
 
+  // ---- results read row by row ----
+  // The cursor whose rows are arriving now; before any other statement the
+  // connection makes it take the rest of its rows into memory.
+  void startStreaming(PgCursor* c) { streaming_ = c; }
+  void stopStreaming(PgCursor* c) {
+    if (streaming_ == c)
+      streaming_ = nullptr;
+  }
+  void settle();
+  // Asks the server to stop the statement running now.
+  void cancelRunning();
+  // The largest value, and row, a cursor takes (0: no limit).
+  int64_t maxValueBytes() const { return maxValueBytes_; }
+  int64_t setMaxValueBytes(int64_t bytes) override {
+    const int64_t previous = maxValueBytes_;
+    maxValueBytes_ = std::max<int64_t>(0, bytes);
+    return previous;
+  }
+  // A row this large grew libpq's buffers, which keep their size for the
+  // connection's life: the connection is opened afresh once its
+  // transaction has ended, and the memory goes back.
+  void noteRowBytes(int64_t bytes) {
+    if (bytes > kLargeRowBytes)
+      renewPending_ = true;
+  }
+
+  // Forgets every setting, prepared statement, temporary object, lock and
+  // notification listener of the session.
+  void discardSessionState() override;
+
  protected:
   void executeBatchImpl(const QString& sql) override;
   void beginImpl(bool readOnly) override;
@@ -153,6 +191,11 @@ class PgConnection final : public DbConnection {
  private:
   void simple(const QString& sql, const QString& verb);
   static void notice(void* self, const PGresult* r);
+  // What the session holds on the server is gone: sent again when needed.
+  void forgetSession();
+  void renewIfPending();
+
+  static constexpr int64_t kLargeRowBytes = 16 * 1024 * 1024;
 
   PGconn* conn_ = nullptr;
   int appliedTimeout_ = -1;
@@ -164,51 +207,240 @@ class PgConnection final : public DbConnection {
   int stmtCounter_ = 0;
   bool deallocatePending_ = false;
   bool readOnlyTx_ = false;
+  PgCursor* streaming_ = nullptr;
+  int64_t maxValueBytes_ = 0;
+  bool renewPending_ = false;
+  QString db_;  // what the connection was opened with, to open it afresh
+  DbServerConfig cfg_;
 };
 
+// One row taken into memory: each value's text followed by a NUL, as libpq
+// gives it.
+struct PgRow {
+  QByteArray Bytes;
+  std::vector<int> Start;  // per column; -1: null
+  std::vector<int> Length;
+};
+
+// The rows of one statement, read one at a time in libpq's single-row mode:
+// the connection holds one row of them, not the whole result, so that a
+// caller that counts what it reads (the call's budget) stops a large
+// result before it fills the memory. Each row is checked against the
+// connection's largest value before its values are copied. Should the
+// connection run another statement while rows are still arriving, the rest
+// are taken into memory first (settle()), as a whole result was before.
+// A cursor dropped before its end reads the rest and drops it; when it is
+// dropped because its reader failed, outside a transaction that writes,
+// the statement is cancelled instead.
 class PgCursor final : public DbCursor {
  public:
-  PgCursor(PGresult* r, const QStringList& ids) : r_(r) {
-    rows_ = PQntuples(r);
-    int n = PQnfields(r);
+  // After the statement was sent in single-row mode. Raises its error.
+  PgCursor(PgConnection& c, const QStringList& ids, QString verb)
+      : c_(c), verb_(std::move(verb)), unwinding_(std::uncaught_exceptions()) {
+    ResultPtr first(PQgetResult(c_.pg()));
+    const ExecStatusType st = first.r ? PQresultStatus(first.r) : PGRES_FATAL_ERROR;
+    if (st != PGRES_SINGLE_TUPLE && st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
+      ResultPtr end = finish();
+      c_.check(first, verb_);  // raises
+    }
+    describe(first.r, ids);
+    if (st != PGRES_SINGLE_TUPLE) {
+      ResultPtr end = finish();
+      return;
+    }
+    c_.startStreaming(this);
+    streaming_ = true;
+    admit(first.r);  // may raise: the statement is stopped first
+    row_ = first.release();
+    pending_ = true;
+  }
+
+  ~PgCursor() override {
+    if (row_)
+      PQclear(row_);
+    if (!streaming_)
+      return;
+    // A reader that failed while a transaction writes keeps the statement's
+    // fate to the transaction: the rest is read, not cancelled.
+    const bool failing = std::uncaught_exceptions() > unwinding_;
+    if (failing && !(c_.inTransaction() && !c_.isReadOnlyTransaction()))
+      c_.cancelRunning();
+    ResultPtr end = finish();
+    if (end.r && PQresultStatus(end.r) != PGRES_TUPLES_OK)
+      c_.statementFailed();
+  }
+
+  bool next() override {
+    if (pending_) {
+      pending_ = false;
+      onRow_ = true;
+      return true;
+    }
+    if (row_) {
+      PQclear(row_);
+      row_ = nullptr;
+    }
+    onRow_ = false;
+    if (!held_.empty()) {
+      current_ = std::move(held_.front());
+      held_.pop_front();
+      onRow_ = true;
+      return true;
+    }
+    if (heldError_) {
+      EDbError e = *heldError_;
+      heldError_.reset();
+      throw e;
+    }
+    if (!streaming_)
+      return false;
+    ResultPtr r(PQgetResult(c_.pg()));
+    const ExecStatusType st = r.r ? PQresultStatus(r.r) : PGRES_FATAL_ERROR;
+    if (st == PGRES_SINGLE_TUPLE) {
+      admit(r.r);
+      row_ = r.release();
+      onRow_ = true;
+      return true;
+    }
+    ResultPtr end = finish();
+    if (st == PGRES_TUPLES_OK)
+      return false;
+    c_.statementFailed();
+    c_.check(r, verb_);  // raises
+    return false;
+  }
+
+  int fieldCount() const override { return int(names_.size()); }
+  QString fieldName(int i) const override { return names_.value(i); }
+  DbType fieldType(int i) const override { return types_.value(i, DbType::Null); }
+  DbValue value(int i) const override {
+    if (!onRow_)
+      throw EDbError(QStringLiteral("Sys Error: The cursor is not on a row"));
+    if (i < 0 || i >= names_.size())
+      throw EDbError(QStringLiteral("Sys Error: Field index %1 out of range").arg(i));
+    if (row_)
+      return valueOf(row_, 0, i);
+    const int start = current_.Start[size_t(i)];
+    if (start < 0)
+      return DbValue();
+    return valueOf(oids_[i], current_.Bytes.constData() + start, current_.Length[size_t(i)]);
+  }
+
+  // The connection wants to run another statement: the rows still to come
+  // are taken into memory, and an error among them is raised when the
+  // reader reaches it.
+  void takeRest() {
+    while (streaming_) {
+      ResultPtr r(PQgetResult(c_.pg()));
+      const ExecStatusType st = r.r ? PQresultStatus(r.r) : PGRES_FATAL_ERROR;
+      if (st == PGRES_SINGLE_TUPLE) {
+        try {
+          admit(r.r);
+        } catch (const EDbError& e) {
+          heldError_ = e;
+          return;
+        }
+        held_.push_back(copy(r.r));
+        continue;
+      }
+      ResultPtr end = finish();
+      if (st != PGRES_TUPLES_OK) {
+        c_.statementFailed();
+        try {
+          c_.check(r, verb_);
+        } catch (const EDbError& e) {
+          heldError_ = e;
+        }
+      }
+    }
+  }
+
+ private:
+  void describe(const PGresult* r, const QStringList& ids) {
+    const int n = PQnfields(r);
+    const bool hasRow = PQntuples(r) > 0;
     for (int i = 0; i < n; ++i) {
       QString name = fromUtf8(PQfname(r, i));
       if (name == name.toLower())
         name = DbRestoreIdentifierCase(name, ids);
       names_.append(name);
-      DbType t = typeOfOid(PQftype(r, i));
-      if (PQftype(r, i) == kNumeric && rows_ > 0 && !PQgetisnull(r, 0, i) &&
-          QByteArray(PQgetvalue(r, 0, i)).contains('.'))
+      const Oid oid = PQftype(r, i);
+      oids_.append(oid);
+      DbType t = typeOfOid(oid);
+      if (oid == kNumeric && hasRow && !PQgetisnull(r, 0, i) && QByteArray(PQgetvalue(r, 0, i)).contains('.'))
         t = DbType::Float;
       types_.append(t);
     }
   }
-  ~PgCursor() override { PQclear(r_); }
-  bool next() override {
-    if (row_ + 1 >= rows_) {
-      row_ = rows_;
-      return false;
+
+  // A row that arrived: no value, and not the row, larger than the
+  // connection allows. A refused row stops the statement, and raises.
+  void admit(const PGresult* r) {
+    const int64_t max = c_.maxValueBytes();
+    int64_t row = 0;
+    bool tooBig = false;
+    for (int i = 0; i < PQnfields(r); ++i) {
+      int64_t len = PQgetlength(r, 0, i);
+      row += len;
+      if (PQftype(r, i) == kBytea)
+        len = (len - 2) / 2;  // "\x" and two hex digits a byte
+      tooBig = tooBig || (max > 0 && len > max);
     }
-    ++row_;
-    return true;
-  }
-  int fieldCount() const override { return int(names_.size()); }
-  QString fieldName(int i) const override { return names_.value(i); }
-  DbType fieldType(int i) const override { return types_.value(i, DbType::Null); }
-  DbValue value(int i) const override {
-    if (row_ < 0 || row_ >= rows_)
-      throw EDbError(QStringLiteral("Sys Error: The cursor is not on a row"));
-    if (i < 0 || i >= names_.size())
-      throw EDbError(QStringLiteral("Sys Error: Field index %1 out of range").arg(i));
-    return valueOf(r_, row_, i);
+    c_.noteRowBytes(row);
+    if (!tooBig && !(max > 0 && row > max))
+      return;
+    c_.cancelRunning();
+    ResultPtr end = finish();
+    c_.statementFailed();
+    throw EDbError(QStringLiteral("A value of the result is larger than the connection allows"), DbErrorKind::TooBig);
   }
 
- private:
-  PGresult* r_;
-  int rows_ = 0;
-  int row_ = -1;
+  static PgRow copy(const PGresult* r) {
+    PgRow row;
+    const int n = PQnfields(r);
+    row.Start.assign(size_t(n), -1);
+    row.Length.assign(size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+      if (PQgetisnull(r, 0, i))
+        continue;
+      row.Start[size_t(i)] = int(row.Bytes.size());
+      row.Length[size_t(i)] = PQgetlength(r, 0, i);
+      row.Bytes.append(PQgetvalue(r, 0, i), PQgetlength(r, 0, i));
+      row.Bytes.append('\0');
+    }
+    return row;
+  }
+
+  // Reads to the end of the statement's results, dropping rows; the
+  // result that ended them (null when none came).
+  ResultPtr finish() {
+    ResultPtr last(nullptr);
+    for (PGresult* r; (r = PQgetResult(c_.pg())) != nullptr;) {
+      if (PQresultStatus(r) == PGRES_SINGLE_TUPLE || last.r)
+        PQclear(r);
+      else
+        last.r = r;
+    }
+    if (streaming_) {
+      c_.stopStreaming(this);
+      streaming_ = false;
+    }
+    return last;
+  }
+
+  PgConnection& c_;
+  QString verb_;
+  int unwinding_;
+  bool streaming_ = false;
+  bool pending_ = false;  // the first row, read when the cursor opened
+  bool onRow_ = false;
+  PGresult* row_ = nullptr;  // the current row, as it arrived
+  PgRow current_;           // or as it was taken into memory
+  std::deque<PgRow> held_;
+  std::optional<EDbError> heldError_;
   QStringList names_;
   QVector<DbType> types_;
+  QVector<Oid> oids_;
 };
 
 class PgStatement final : public DbStatementImpl {
@@ -232,12 +464,35 @@ class PgStatement final : public DbStatementImpl {
   }
 
   std::unique_ptr<DbCursor> open(const QVector<DbValue>& params) override {
-    ResultPtr r(run(params));
-    return std::make_unique<PgCursor>(r.release(), ids_);
+    Bound b = bind(params);
+    if (!PQsendQueryPrepared(c_.pg(), name_.constData(), n_, b.Values.constData(), b.Lengths.constData(),
+                             b.Formats.constData(), 0)) {
+      ResultPtr none(nullptr);
+      c_.check(none, verb_);  // the connection is gone
+    }
+    PQsetSingleRowMode(c_.pg());
+    return std::make_unique<PgCursor>(c_, ids_, verb_);
   }
 
  private:
+  // The statement's parameters as libpq takes them.
+  struct Bound {
+    QVector<QByteArray> Store;
+    QVector<const char*> Values;
+    QVector<int> Lengths, Formats;
+  };
+
   PGresult* run(const QVector<DbValue>& params) {
+    Bound b = bind(params);
+    ResultPtr r(PQexecPrepared(c_.pg(), name_.constData(), n_, b.Values.constData(), b.Lengths.constData(),
+                               b.Formats.constData(), 0));
+    c_.check(r, verb_);
+    return r.release();
+  }
+
+  // Makes the connection ready for the statement (settled, session set,
+  // statement prepared) and puts the parameters into libpq's form.
+  Bound bind(const QVector<DbValue>& params) {
     c_.ensureSession();
     // The server deduces a parameter's type from where it stands; one used
     // in two places (":x" twice) gets the type of its value instead.
@@ -250,9 +505,14 @@ class PgStatement final : public DbStatementImpl {
       epoch_ = c_.cacheEpoch();
       types_ = types;
     }
-    QVector<QByteArray> store(n_);
-    QVector<const char*> values(n_, nullptr);
-    QVector<int> lengths(n_, 0), formats(n_, 0);
+    Bound b;
+    b.Store.resize(n_);
+    b.Values.fill(nullptr, n_);
+    b.Lengths.fill(0, n_);
+    b.Formats.fill(0, n_);
+    QVector<QByteArray>& store = b.Store;
+    QVector<int>& lengths = b.Lengths;
+    QVector<int>& formats = b.Formats;
     for (int i = 0; i < n_; ++i) {
       const DbValue v = i < params.size() ? params[i] : DbValue();
       switch (v.type()) {
@@ -288,12 +548,9 @@ class PgStatement final : public DbStatementImpl {
           lengths[i] = int(store[i].size());
           break;
       }
-      values[i] = store[i].constData();
+      b.Values[i] = store[i].constData();
     }
-    ResultPtr r(PQexecPrepared(c_.pg(), name_.constData(), n_, values.constData(),
-                               lengths.constData(), formats.constData(), 0));
-    c_.check(r, verb_);
-    return r.release();
+    return b;
   }
 
   static Oid oidOf(DbType t) {
@@ -330,6 +587,8 @@ void PgConnection::notice(void* self, const PGresult* r) {
 }
 
 void PgConnection::open(const QString& db, const DbServerConfig& cfg) {
+  db_ = db;
+  cfg_ = cfg;
   // A client connection logs in as the role of its own (DbClientAccess.h).
   const bool client = access() == DbAccess::Client;
   QByteArray host = cfg.Host.toUtf8(), port = QByteArray::number(cfg.Port),
@@ -361,10 +620,7 @@ void PgConnection::open(const QString& db, const DbServerConfig& cfg) {
   conn_ = PQconnectdbParams(keys.constData(), vals.constData(), 0);
   if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
     QString msg = conn_ ? fromUtf8(PQerrorMessage(conn_)).trimmed() : QStringLiteral("out of memory");
-    EDbError e(QStringLiteral("Cannot open database \"%1\": %2").arg(databaseName(), msg),
-                     DbErrorKind::Connection);
-    e.NativeMessage = msg;
-    throw e;
+    throw DbUnreachableError(QStringLiteral("Cannot open database \"%1\": %2").arg(databaseName(), msg));
   }
   PQsetNoticeReceiver(conn_, &PgConnection::notice, this);
 }
@@ -453,12 +709,78 @@ void PgConnection::check(const ResultPtr& res, const QString& verbIn) {
   throw e;
 }
 
+PgConnection::~PgConnection() {
+  // A cursor left open (it must not outlive its connection) reads nothing
+  // more from here: its statement is stopped.
+  if (streaming_) {
+    cancelRunning();
+    streaming_->takeRest();
+  }
+  if (conn_)
+    PQfinish(conn_);
+}
+
+void PgConnection::settle() {
+  if (streaming_)
+    streaming_->takeRest();
+}
+
+void PgConnection::cancelRunning() {
+  PGcancel* k = PQgetCancel(conn_);
+  if (!k)
+    return;
+  char error[256];
+  PQcancel(k, error, int(sizeof error));
+  PQfreeCancel(k);
+}
+
 void PgConnection::simple(const QString& sql, const QString& verb) {
+  settle();
   ResultPtr r(PQexec(conn_, sql.toUtf8().constData()));
   check(r, verb);
 }
 
+void PgConnection::forgetSession() {
+  cache_.clear();
+  ++cacheEpoch_;
+  deallocatePending_ = false;
+  appliedTimeout_ = -1;
+  appliedCtx_ = 0;
+  ctxKnown_ = true;  // a fresh session has no marker
+}
+
+// Opens the connection afresh after a large row (noteRowBytes), between
+// transactions only: libpq gives its buffers back only when the connection
+// is finished (a reset keeps them). A failure leaves it lost: its holder
+// drops it.
+void PgConnection::renewIfPending() {
+  if (!renewPending_ || connectionLost() || PQtransactionStatus(conn_) != PQTRANS_IDLE)
+    return;
+  renewPending_ = false;
+  settle();
+  PQfinish(conn_);
+  conn_ = nullptr;
+  forgetSession();
+  try {
+    open(db_, cfg_);
+  } catch (const EDbError&) {
+    // connectionLost() tells it now.
+  }
+}
+
+void PgConnection::discardSessionState() {
+  if (connectionLost())
+    return;
+  // Not inside a transaction: DISCARD ALL may not run there.
+  if (PQtransactionStatus(conn_) != PQTRANS_IDLE)
+    simple(QStringLiteral("ROLLBACK"), QString());
+  simple(QStringLiteral("DISCARD ALL"), QString());
+  forgetSession();
+  renewIfPending();
+}
+
 void PgConnection::ensureSession() {
+  settle();
   if (transactionAborted())
     return;
   if (deallocatePending_) {
@@ -470,12 +792,11 @@ void PgConnection::ensureSession() {
   int t = pendingTimeoutMs();
   if (t == appliedTimeout_ && ctxKnown_ && appliedCtx_ == wantedCtx_)
     return;
-  QByteArray tv = QByteArray::number(t), cv = QByteArray::number(wantedCtx_);
-  const char* vals[2] = {tv.constData(), cv.constData()};
-  ResultPtr r(PQexecParams(conn_,
-                           "SELECT set_config('statement_timeout', $1, false), "
-                           "set_config('vivur.context_info', $2, false)",
-                           2, nullptr, vals, nullptr, nullptr, 0));
+  // Statements, not set_config(): the client role may not call that (a
+  // client would keep settings past its call). Both values are numbers.
+  const QByteArray sql = "SET statement_timeout = " + QByteArray::number(t) + "; SET vivur.context_info = '" +
+                         QByteArray::number(wantedCtx_) + "'";
+  ResultPtr r(PQexec(conn_, sql.constData()));
   check(r, QStringLiteral("SET"));
   appliedTimeout_ = t;
   appliedCtx_ = wantedCtx_;
@@ -492,6 +813,7 @@ QByteArray PgConnection::prepared(const QString& text, const QVector<Oid>& types
   if (cache_.size() >= 500)
     deallocatePending_ = true;  // next statement starts a fresh cache
   QByteArray name = "v" + QByteArray::number(++stmtCounter_);
+  settle();
   ResultPtr r(PQprepare(conn_, name.constData(), text.toUtf8().constData(), int(types.size()),
                         types.constData()));
   check(r, verb);
@@ -530,6 +852,7 @@ void PgConnection::commitImpl() {
     appliedTimeout_ = -1;
     ctxKnown_ = false;
   }
+  renewIfPending();
 }
 
 void PgConnection::rollbackImpl() {
@@ -540,6 +863,7 @@ void PgConnection::rollbackImpl() {
     return;
   if (PQtransactionStatus(conn_) != PQTRANS_IDLE)
     simple(QStringLiteral("ROLLBACK"), QString());
+  renewIfPending();
 }
 
 }  // namespace
@@ -547,8 +871,7 @@ void PgConnection::rollbackImpl() {
 std::unique_ptr<DbConnection> DbOpenPostgres(const QString& databaseName, const DbServerConfig& config,
                                              DbAccess access) {
   if (access == DbAccess::Client && config.ClientUser.isEmpty())
-    throw EDbError(QStringLiteral("No PostgreSQL role is configured for the statements of clients"),
-                   DbErrorKind::Connection);
+    throw DbUnreachableError(QStringLiteral("No PostgreSQL role is configured for the statements of clients"));
   auto c = std::make_unique<PgConnection>(databaseName, access);
   c->setClientRole(config.ClientUser);
   c->open(databaseName, config);

@@ -13,6 +13,7 @@
 #include "platform/rtl/AnsiString.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -81,6 +82,28 @@ DbValue valueOf(sqlite3_value* v, bool isDate) {
   }
 }
 
+// The functions of SQLite a client's statement may call, besides the
+// system's own: pure functions of their arguments, the ones the system's SQL
+// uses and their kin. Not among them: those that reach into the library or
+// the connection (fts3_tokenizer, load_extension, sqlite_*), that report on
+// the connection (changes, last_insert_rowid), or that allocate what their
+// argument asks for (zeroblob, randomblob).
+constexpr const char* kClientFunctions[] = {
+    // text and values
+    "abs", "char", "coalesce", "concat", "concat_ws", "format", "glob", "hex", "ifnull", "iif", "instr", "length",
+    "like", "likelihood", "likely", "lower", "ltrim", "max", "min", "nullif", "octet_length", "printf", "quote",
+    "random", "replace", "round", "rtrim", "sign", "substr", "substring", "trim", "typeof", "unhex", "unicode",
+    "unlikely", "upper",
+    // dates
+    "date", "datetime", "julianday", "strftime", "time", "timediff", "unixepoch",
+    // aggregates and windows
+    "avg", "count", "group_concat", "string_agg", "sum", "total", "row_number", "rank", "dense_rank",
+    "percent_rank", "cume_dist", "ntile", "lag", "lead", "first_value", "last_value", "nth_value",
+    // arithmetic
+    "acos", "acosh", "asin", "asinh", "atan", "atan2", "atanh", "ceil", "ceiling", "cos", "cosh", "degrees", "exp",
+    "floor", "ln", "log", "log10", "log2", "mod", "pi", "pow", "power", "radians", "sin", "sinh", "sqrt", "tan",
+    "tanh", "trunc"};
+
 class SqliteConnection;
 
 // Statement shared by a command and the cursors it opened.
@@ -142,6 +165,7 @@ class SqliteConnection final : public DbConnection {
   static int authorize(void* self, int action, const char* a, const char* b, const char* schema, const char* innermost);
   static void contextInfoFn(sqlite3_context* c, int, sqlite3_value**);
   static void callRegistered(sqlite3_context* c, int argc, sqlite3_value** argv);
+  bool functionAllowed(const char* name) const;
   QString uniqueIndexName(const QString& table, const QStringList& cols, bool& isPrimary);
   QString tableSql(const QString& table);
   void endReadOnly();
@@ -156,10 +180,14 @@ class SqliteConnection final : public DbConnection {
   int32_t ctx_ = 0;
   int builtInMaxLength_ = -1;
   bool readOnlyTx_ = false;
-  // "table.column" of the secret column the authorizer last refused.
+  // "table.column" of the secret column the authorizer last refused, or
+  // the function.
   QString refusedRead_;
   // The protected table whose read the authorizer last refused (DbReadScope.h).
   QString refusedTable_;
+  QString refusedFunction_;
+  // Lower case: the functions a client's statement may call.
+  QSet<QString> clientFunctions_;
 
   friend class SqliteStatement;
 };
@@ -336,10 +364,7 @@ void SqliteConnection::open(const QString& path, const DbServerConfig& cfg, bool
   int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     QString msg = db_ ? fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
-    EDbError e(QStringLiteral("Cannot open database \"%1\": %2").arg(databaseName(), msg),
-                     DbErrorKind::Connection);
-    e.NativeMessage = msg;
-    throw e;
+    throw DbUnreachableError(QStringLiteral("Cannot open database \"%1\": %2").arg(databaseName(), msg));
   }
   sqlite3_extended_result_codes(db_, 1);
   busyTimeout_ = std::chrono::milliseconds(std::max(cfg.BusyTimeoutMs, 0));
@@ -356,7 +381,13 @@ void SqliteConnection::open(const QString& path, const DbServerConfig& cfg, bool
   exec(QStringLiteral("PRAGMA case_sensitive_like = ON"));
   sqlite3_create_function_v2(db_, "context_info", 0, SQLITE_UTF8 | SQLITE_INNOCUOUS, this,
                              &SqliteConnection::contextInfoFn, nullptr, nullptr, nullptr);
+  if (access() == DbAccess::Client) {
+    for (const char* f : kClientFunctions)
+      clientFunctions_.insert(QString::fromLatin1(f));
+    clientFunctions_.insert(QStringLiteral("context_info"));
+  }
   for (const auto& f : DbProcedures::functions()) {
+    clientFunctions_.insert(f.Name.toLower());
     auto* entry = new DbProcedures::FunctionEntry(f);
     int fl = SQLITE_UTF8 | SQLITE_INNOCUOUS | (f.Deterministic ? SQLITE_DETERMINISTIC : 0);
     sqlite3_create_function_v2(
@@ -394,14 +425,23 @@ int SqliteConnection::busy(void* self, int count) {
   return 1;
 }
 
+bool SqliteConnection::functionAllowed(const char* name) const {
+  return name && clientFunctions_.contains(QString::fromUtf8(name).toLower());
+}
+
 // A client connection never reads a secret column, in any statement: the
 // authorizer is asked for every column a statement reads, through a view
-// or a subquery too. In a read-only transaction only reading is allowed: no
+// or a subquery too, and calls only the functions of kClientFunctions and
+// the system's own. In a read-only transaction only reading is allowed: no
 // ATTACH, no PRAGMA (settings such as journal_mode or query_only itself), no
 // writes; the statements may come from a client.
 int SqliteConnection::authorize(void* self, int action, const char* a, const char* b, const char* schema,
                                 const char* innermost) {
   auto* c = static_cast<SqliteConnection*>(self);
+  if (action == SQLITE_FUNCTION && c->access() == DbAccess::Client && !c->functionAllowed(b)) {
+    c->refusedFunction_ = QString::fromUtf8(b);
+    return SQLITE_DENY;
+  }
   if (action == SQLITE_READ && c->access() == DbAccess::Client && a && b &&
       DbSecretColumns::contains(QString::fromUtf8(a), QString::fromUtf8(b))) {
     c->refusedRead_ = QString::fromUtf8(a) + QLatin1Char('.') + QString::fromUtf8(b);
@@ -508,6 +548,7 @@ std::unique_ptr<DbStatementImpl> SqliteConnection::prepareStatement(const DbPars
   refusedRead_.clear();
   refusedTable_.clear();
   DbSqliteCheckConfinedStatement(*this, parsed.Text);
+  refusedFunction_.clear();
   const char* tail = nullptr;
   int rc = sqlite3_prepare_v3(db_, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &h->st,
                               &tail);
@@ -662,6 +703,14 @@ void SqliteConnection::raise(int rc, const QString& verbIn) {
   e.NativeMessage = native;
   e.SqlState = QString::number(rc);
   auto afterColon = [&]() { return native.section(QLatin1String(": "), 1).trimmed(); };
+  // The authorizer refused a function (SQLite tells it as a plain error):
+  // worded as PostgreSQL words its refusal.
+  if (!refusedFunction_.isEmpty()) {
+    e.Kind = DbErrorKind::Permission;
+    e.Message = QStringLiteral("permission denied for function %1").arg(refusedFunction_);
+    refusedFunction_.clear();
+    throw e;
+  }
   switch (rc) {
     case SQLITE_CONSTRAINT_CHECK: {
       e.Kind = DbErrorKind::Check;

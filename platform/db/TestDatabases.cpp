@@ -1,6 +1,7 @@
 #include "platform/db/TestDatabases.h"
 
 #include "platform/db/DbBackends.h"
+#include "platform/db/DbClientAccess.h"
 #include "platform/db/DbError.h"
 
 #include <QCoreApplication>
@@ -153,11 +154,12 @@ OwnCluster::OwnCluster() {
   try {
     DbOpenPostgres(QStringLiteral("postgres"), own)
         ->executeBatch(QStringLiteral("CREATE ROLE vivur_client LOGIN NOINHERIT"));
-    DbOpenPostgres(QStringLiteral("template1"), own)
-        ->executeBatch(QStringLiteral(
-            "REVOKE EXECUTE ON FUNCTION pg_terminate_backend(integer, bigint), pg_cancel_backend(integer), "
-            "pg_stat_get_activity(integer), pg_stat_get_backend_activity(integer) FROM PUBLIC; "
-            "REVOKE SELECT ON pg_stat_activity FROM PUBLIC"));
+    auto template1 = DbOpenPostgres(QStringLiteral("template1"), own);
+    template1->executeBatch(QStringLiteral(
+        "REVOKE EXECUTE ON FUNCTION pg_terminate_backend(integer, bigint), pg_cancel_backend(integer), "
+        "pg_stat_get_activity(integer), pg_stat_get_backend_activity(integer) FROM PUBLIC; "
+        "REVOKE SELECT ON pg_stat_activity FROM PUBLIC"));
+    DbRevokeClientFunctions(*template1, own.User);
   } catch (const EDbError&) {
     stop();
   }

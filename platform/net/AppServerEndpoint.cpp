@@ -1,8 +1,10 @@
 #include "platform/net/AppServerEndpoint.h"
 
 #include "platform/data/ServerModule.h"
+#include "platform/net/AuthPool.h"
 #include "platform/net/GuardedHttpServer.h"
 #include "platform/net/LoginThrottle.h"
+#include "platform/net/ServerLog.h"
 #include "platform/net/WireFormat.h"
 
 #include <httplib.h>
@@ -12,7 +14,6 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <mutex>
 #include <strings.h>
 #include <sys/socket.h>
@@ -231,6 +232,9 @@ struct TAppServerEndpoint::Impl {
   std::unordered_map<std::string, Binding> Bindings;  // by connection token
   int LiveSessions = 0;
   std::unique_ptr<TLoginThrottle> Throttle;
+  std::unique_ptr<TAuthPool> Auth;
+  std::mutex ReportLock;
+  Clock::time_point LastHeldBackReport;
 
   QByteArray Serve(const QByteArray& body, const std::string& addr, int port);
   QByteArray Login(const QString& user, QString& password, const std::string& addr, int port);
@@ -249,6 +253,9 @@ struct TAppServerEndpoint::Impl {
   std::string Bind(const std::shared_ptr<Session>& session, const std::string& addr, int port);
   // Outside SessionLock.
   void Report(const Ended& ended);
+  // One line per address for the attempts held back since the last one,
+  // at most every few seconds (or now, when forced).
+  void ReportHeldBack(Clock::time_point now, bool force = false);
 };
 
 namespace {
@@ -265,6 +272,7 @@ QByteArray tokenAnswer(std::string& token) {
 
 void TAppServerEndpoint::Impl::Drop(BindingIt it, Ended& ended) {
   std::shared_ptr<Session> s = std::move(it->second.Of);
+  GuardedSetAuthenticated(*Http, it->second.Addr, it->second.Port, false);
   Bindings.erase(it);
   if (--s->Connections == 0) {
     ended.push_back(s->Caller.SessionId);
@@ -327,6 +335,7 @@ std::string TAppServerEndpoint::Impl::Bind(const std::shared_ptr<Session>& sessi
   randombytes_buf(token.data(), token.size());
   Bindings[token] = Binding{session, addr, port, Clock::now()};
   ++session->Connections;
+  GuardedSetAuthenticated(*Http, addr, port, true);
   return token;
 }
 
@@ -337,34 +346,76 @@ void TAppServerEndpoint::Impl::Report(const Ended& ended) {
     try {
       Owner->OnSessionEnded(id);
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "vivur-server: ending the sessions of a connection failed: %s\n", e.what());
+      ServerLog("ending the sessions of a connection failed: %s", e.what());
     }
   }
 }
 
+void TAppServerEndpoint::Impl::ReportHeldBack(Clock::time_point now, bool force) {
+  {
+    std::lock_guard<std::mutex> l(ReportLock);
+    if (!force && now - LastHeldBackReport < std::chrono::seconds(10))
+      return;
+    LastHeldBackReport = now;
+  }
+  for (const auto& [addr, count] : Throttle->TakeHeldBack())
+    ServerLog("%lld login attempts from %s held back after wrong passwords", count, addr.c_str());
+}
+
+namespace {
+
+// One check of a password, owned by the check's thread and its waiter
+// together: a waiter that gave up leaves it to the thread.
+struct AuthJob {
+  QString User, Password, Peer, Reason;
+  std::optional<TServerCaller> Caller;
+  ~AuthJob() { wipe(Password); }
+};
+
+}  // namespace
+
 QByteArray TAppServerEndpoint::Impl::Login(const QString& user, QString& password, const std::string& addr,
                                            int port) {
-  QString reason;
-  std::optional<TServerCaller> caller;
+  const auto now = Clock::now();
+  ReportHeldBack(now);
   const bool plausible = !user.isEmpty() && user.size() <= 64 && password.size() <= 1024 && Authenticator;
-  if (plausible && !Throttle->Allowed(user, Clock::now()))
-    reason = QStringLiteral("held back after wrong passwords");
-  else if (plausible) {
-    caller = Authenticator(user, password, QString::fromStdString(addr), reason);
+  // Held back: refused unchecked, and counted rather than logged.
+  if (plausible && !Throttle->Allowed(addr, user, now)) {
+    wipe(password);
+    return statusAnswer(TWireStatus::AuthRefused, QString::fromUtf8(SAuthRefused));
+  }
+  QString reason = QStringLiteral("account name or password not acceptable");
+  std::optional<TServerCaller> caller;
+  if (plausible) {
+    auto job = std::make_shared<AuthJob>();
+    job->User = user;
+    job->Password = password;
+    job->Peer = QString::fromStdString(addr);
+    const TAuthenticator check = Authenticator;
+    const bool done = Auth->Run(
+        addr,
+        [job, check] {
+          job->Caller = check(job->User, job->Password, job->Peer, job->Reason);
+          wipe(job->Password);
+        },
+        std::chrono::seconds(Config.RequestTimeOut));
+    wipe(password);
+    if (!done) {
+      ServerLog("login of \"%s\" from %s not checked: the password checks are busy", ServerLogText(user).constData(),
+                addr.c_str());
+      return statusAnswer(TWireStatus::Busy, QString::fromUtf8(SServerBusy));
+    }
+    caller = job->Caller;
+    reason = job->Reason;
     if (caller)
-      Throttle->Succeeded(user);
+      Throttle->Succeeded(addr, user);
     else
-      Throttle->Failed(user, Clock::now());
+      Throttle->Failed(addr, user, Clock::now());
   }
   wipe(password);
   if (!caller) {
-    // The name as the log shows it: no control character may forge a line.
-    QString shown = user.left(64);
-    for (QChar& ch : shown)
-      if (ch.unicode() < 0x20 || ch.unicode() == 0x7f)
-        ch = QLatin1Char('?');
-    std::fprintf(stderr, "vivur-server: login of \"%s\" from %s refused: %s\n", shown.toUtf8().constData(),
-                 addr.c_str(), reason.toUtf8().constData());
+    ServerLog("login of \"%s\" from %s refused: %s", ServerLogText(user).constData(), addr.c_str(),
+              reason.toUtf8().constData());
     return statusAnswer(TWireStatus::AuthRefused, QString::fromUtf8(SAuthRefused));
   }
   // The session's name is random and apart from the tokens of its
@@ -416,7 +467,7 @@ QByteArray TAppServerEndpoint::Impl::Join(const QByteArray& secret, const std::s
   if (full)
     return statusAnswer(TWireStatus::Busy, QString::fromUtf8(SServerBusy));
   if (token.empty()) {
-    std::fprintf(stderr, "vivur-server: a join from %s refused: no such session of that address\n", addr.c_str());
+    ServerLog("a join from %s refused: no such session of that address", addr.c_str());
     return statusAnswer(TWireStatus::AuthRefused, QString::fromUtf8(SJoinRefused));
   }
   return tokenAnswer(token);
@@ -539,8 +590,12 @@ void TAppServerEndpoint::Start() {
     throw EAppServerError(
         QStringLiteral("Sys Error: a TLS certificate and key are required to listen on %1").arg(c.ListenAddress));
   THttpGuardConfig guard;
+  guard.Threads = std::max(2, c.Threads);
+  guard.RequestHeadSeconds = c.RequestHeadSeconds;
   guard.RequestReadSeconds = c.RequestReadSeconds;
+  guard.KeepAliveSeconds = c.KeepAliveSeconds;
   guard.MaxConnectionsPerAddress = c.MaxConnectionsPerAddress;
+  guard.MaxUnauthenticatedConnections = c.MaxUnauthenticatedConnections;
   d->Http = MakeGuardedHttpServer(guard, c.TlsCertificate, c.TlsKey);
   if (!d->Http->is_valid()) {
     d->Http.reset();
@@ -548,7 +603,12 @@ void TAppServerEndpoint::Start() {
                               .arg(c.TlsCertificate, c.TlsKey));
   }
   d->Throttle = std::make_unique<TLoginThrottle>(std::chrono::milliseconds(c.LoginFailDelayMs),
-                                                 std::chrono::milliseconds(c.LoginFailDelayMaxMs));
+                                                 std::chrono::milliseconds(c.LoginFailDelayMaxMs),
+                                                 c.LoginFailuresPerAddress);
+  // Each connection without a session has at most one check waiting: the
+  // connection caps bound the queue, per address and in all.
+  d->Auth = std::make_unique<TAuthPool>(std::max(1, c.AuthThreads), c.MaxConnectionsPerAddress,
+                                        c.MaxUnauthenticatedConnections);
   try {
     d->Pool.Fill(d->Factory, std::max(1, c.ModulePoolSize));
   } catch (...) {
@@ -557,8 +617,6 @@ void TAppServerEndpoint::Start() {
     throw;
   }
   httplib::Server& svr = *d->Http;
-  const int threads = std::max(2, c.Threads);
-  svr.new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
   svr.set_payload_max_length(size_t(std::max<qint64>(1024, c.MaxRequestBytes)));
   svr.set_read_timeout(c.RequestTimeOut, 0);
   svr.set_write_timeout(c.RequestTimeOut, 0);
@@ -597,17 +655,37 @@ void TAppServerEndpoint::Start() {
   });
   svr.Post(AppServerPath, [impl, maxBody](const httplib::Request& req, httplib::Response& res,
                                           const httplib::ContentReader& reader) {
+    // A connection without a session may only log in or join: a larger body
+    // is refused as any call without a session is, unread, and its client
+    // logs in again on a new connection.
+    const bool authenticated = GuardedConnectionAuthenticated();
+    const size_t limit = authenticated ? maxBody : std::min(maxBody, size_t(UnauthenticatedBodyBytes));
+    auto refuseUnauthenticated = [&] {
+      const QByteArray answer = statusAnswer(TWireStatus::AuthRefused, QString::fromUtf8(SSessionRefused));
+      res.status = 200;  // the library set 400 when the reading stopped
+      res.set_content(std::string(answer.constData(), size_t(answer.size())), "application/octet-stream");
+      GuardedCloseAfterAnswer();
+    };
+    if (!authenticated && req.has_header("Content-Length") &&
+        req.get_header_value<uint64_t>("Content-Length") > limit) {
+      refuseUnauthenticated();
+      return;
+    }
     // Read as it comes, chunked or not, and never past the limit.
     QByteArray body;
     bool tooLarge = false;
     const bool whole = reader([&](const char* data, size_t n) {
-      if (size_t(body.size()) + n > maxBody) {
+      if (size_t(body.size()) + n > limit) {
         tooLarge = true;
         return false;
       }
       body.append(data, qsizetype(n));
       return true;
     });
+    if (!whole && tooLarge && !authenticated) {
+      refuseUnauthenticated();
+      return;
+    }
     if (!whole) {
       res.status = tooLarge ? 413 : 400;
       GuardedCloseAfterAnswer();
@@ -644,9 +722,11 @@ void TAppServerEndpoint::Stop() {
     return;
   d->Http->stop();
   if (d->Listener.joinable())
-    d->Listener.join();  // the thread pool finishes the calls being served
+    d->Listener.join();  // the workers finish the calls being served
   d->Http.reset();
+  d->Auth.reset();
   d->Pool.Clear();
+  d->ReportHeldBack(Clock::now(), true);
   std::lock_guard<std::mutex> l(d->SessionLock);
   d->Bindings.clear();
   d->LiveSessions = 0;

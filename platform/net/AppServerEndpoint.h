@@ -60,22 +60,30 @@ struct TEndpointConfig {
   QString TlsCertificate;  // PEM files; both needed on a non-loopback address
   QString TlsKey;
   int ModulePoolSize = 8;
-  int Threads = 64;  // connections served at once
+  int Threads = 64;  // requests served at once
   qint64 MaxRequestBytes = 64ll * 1024 * 1024;
-  int RequestTimeOut = 120;  // seconds: one read or write, waiting for a free module
+  int RequestTimeOut = 120;  // seconds: one read or write, waiting for a free module or a password check
+  int RequestHeadSeconds = 10;  // the TLS handshake and a request's head
   int RequestReadSeconds = 30;  // the whole head and body of one request
   // An idle connection ends after this; its client logs in again on a new
   // one (a token holds only on the connection that logged in or joined).
   int KeepAliveSeconds = 10;
+  // Connections without a session: from one address at once (more wait
+  // their turn unread), and from all addresses.
   int MaxConnectionsPerAddress = 32;
+  int MaxUnauthenticatedConnections = 512;
   int SessionIdleMinutes = 480;
   int MaxSessions = 10000;
-  int MaxSessionsPerAccount = 16;  // the oldest goes when one more logs in
+  int MaxSessionsPerAccount = 256;  // the oldest goes when one more logs in
   int MaxConnectionsPerSession = 32;  // the login's and those joined to it
-  // After a wrong password the account takes no login for this long,
-  // doubled with each further failure up to the ceiling.
+  // After a wrong password the account takes no login from that address
+  // for this long, doubled with each further failure up to the ceiling;
+  // an address with more failures than its allowance, across accounts, is
+  // held back itself.
   int LoginFailDelayMs = 1000;
   int LoginFailDelayMaxMs = 60000;
+  int LoginFailuresPerAddress = 20;
+  int AuthThreads = 4;  // password checks at once, apart from the request threads
   TCallLimits Limits;  // what one call may cost
 };
 

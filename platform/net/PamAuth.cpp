@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 
 namespace {
 
@@ -44,8 +43,8 @@ int conversation(int count, const struct pam_message** messages, struct pam_resp
 }
 
 // The service's delay after a failure is not slept: a sleeping thread is a
-// thread no other caller gets. The endpoint holds the account back instead
-// (TLoginThrottle), without a thread.
+// thread no other caller gets. The endpoint holds the source of wrong
+// passwords back instead (TLoginThrottle), without a thread.
 void skipDelay(int, unsigned, void*) {}
 
 bool plainAccountName(const QString& user) {
@@ -85,14 +84,10 @@ TAuthenticator PamAuthenticator(const QString& service) {
       reason = QStringLiteral("account name or password not acceptable");
       return std::nullopt;
     }
+    // Runs on the endpoint's pool of password checks (AuthThreads at once;
+    // 1 for a PAM stack with a module that is not safe on several threads).
     QByteArray pw = password.toUtf8();
-    int rc = PAM_SUCCESS;
-    {
-      // Not every PAM module is safe to run on several threads at once.
-      static std::mutex serial;
-      std::lock_guard<std::mutex> hold(serial);
-      rc = authenticate(service, user, peer, pw, reason);
-    }
+    const int rc = authenticate(service, user, peer, pw, reason);
     std::memset(pw.data(), 0, size_t(pw.size()));
     if (rc != PAM_SUCCESS)
       return std::nullopt;

@@ -1,10 +1,12 @@
 #include "platform/net/ServerMain.h"
 
 #include "platform/data/ServerModule.h"
+#include "platform/net/ServerLog.h"
 
+#include <QtGlobal>
 #include <csignal>
-#include <cstdio>
 #include <pthread.h>
+#include <sys/resource.h>
 
 int RunAppServer(const TServerSettings& settings, const TServerModuleMaker& maker,
                  const std::function<void(const TServerCaller&, const std::function<void()>&)>& runAsCaller,
@@ -19,8 +21,17 @@ int RunAppServer(const TServerSettings& settings, const TServerModuleMaker& make
     sigset_t& mask;
     ~Restore() { pthread_sigmask(SIG_SETMASK, &mask, nullptr); }
   } restore{previous};
+  // Lines of the server's own modules carry their time as the endpoint's do.
+  qSetMessagePattern(QStringLiteral("%{time yyyy-MM-dd hh:mm:ss.zzz} %{message}"));
+  // Idle connections hold sockets, not threads: the server may hold as many
+  // as the system lets it.
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
   if (!maker) {
-    std::fprintf(stderr, "vivur-server: no server module is linked into this program\n");
+    ServerLog("no server module is linked into this program");
     return 1;
   }
   try {
@@ -33,17 +44,16 @@ int RunAppServer(const TServerSettings& settings, const TServerModuleMaker& make
     endpoint.RunAsCaller = runAsCaller;
     endpoint.OnSessionEnded = TransportSessionEnded();
     endpoint.Start();
-    std::fprintf(stderr, "vivur-server: serving on %s port %d\n",
-                 settings.Endpoint.ListenAddress.toUtf8().constData(), endpoint.Port());
+    ServerLog("serving on %s port %d", settings.Endpoint.ListenAddress.toUtf8().constData(), endpoint.Port());
     if (onStarted)
       onStarted(endpoint);
     int sig = 0;
     sigwait(&stop, &sig);
-    std::fprintf(stderr, "vivur-server: stopping (signal %d)\n", sig);
+    ServerLog("stopping (signal %d)", sig);
     endpoint.Stop();
     return 0;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "vivur-server: %s\n", e.what());
+    ServerLog("%s", e.what());
     return 1;
   }
 }

@@ -48,8 +48,10 @@ TServerSettings TServerSettings::Load() {
     number("MaxRequestMB", mb, 1);
     e.MaxRequestBytes = qint64(mb) * 1024 * 1024;
     number("RequestTimeOut", e.RequestTimeOut, 1);
+    number("RequestHeadTimeOut", e.RequestHeadSeconds, 1);
     number("RequestReadTimeOut", e.RequestReadSeconds, 1);
     number("MaxConnectionsPerAddress", e.MaxConnectionsPerAddress, 1);
+    number("MaxUnauthenticatedConnections", e.MaxUnauthenticatedConnections, 1);
     number("SessionIdleMinutes", e.SessionIdleMinutes, 1);
     number("MaxSessions", e.MaxSessions, 1);
     number("MaxSessionsPerAccount", e.MaxSessionsPerAccount, 1);
@@ -59,6 +61,8 @@ TServerSettings TServerSettings::Load() {
     number("LoginFailDelayMax", delayMax, 0);
     e.LoginFailDelayMs = delay * 1000;
     e.LoginFailDelayMaxMs = delayMax * 1000;
+    number("LoginFailuresPerAddress", e.LoginFailuresPerAddress, 0);
+    number("AuthThreads", e.AuthThreads, 1);
     TCallLimits& l = e.Limits;
     int answerMb = int(l.MaxAnswerBytes / (1024 * 1024)), answerRows = int(l.MaxAnswerRows);
     number("MaxAnswerMB", answerMb, 1);

@@ -1,12 +1,15 @@
 // The parameters of vivur-server, read from the machine's server settings
 // key: "ListenAddress", "Port", "TlsCertificate", "TlsKey", "PamService",
-// "ModulePoolSize", "ServerThreads" (connections served at once),
+// "ModulePoolSize", "ServerThreads" (requests served at once),
 // "MaxRequestMB", "RequestTimeOut" (seconds: one read or write),
+// "RequestHeadTimeOut" (seconds: the TLS handshake and a request's head),
 // "RequestReadTimeOut" (seconds: a request's whole head and body),
-// "MaxConnectionsPerAddress", "MaxSessions", "MaxSessionsPerAccount",
-// "LoginFailDelay" and "LoginFailDelayMax" (seconds), the budget of a call
-// ("MaxAnswerMB", "MaxAnswerRows", "MaxDefinitionDepth", "CallTimeOut" in
-// seconds), "SessionIdleMinutes",
+// "MaxConnectionsPerAddress" and "MaxUnauthenticatedConnections"
+// (connections without a session), "MaxSessions", "MaxSessionsPerAccount",
+// "LoginFailDelay" and "LoginFailDelayMax" (seconds),
+// "LoginFailuresPerAddress", "AuthThreads" (password checks at once), the
+// budget of a call ("MaxAnswerMB", "MaxAnswerRows", "MaxDefinitionDepth",
+// "CallTimeOut" in seconds), "SessionIdleMinutes",
 // "DatabaseBackend" ("SQLite" or "PostgreSQL"), "DataFolder",
 // "DatabaseHost", "DatabasePort", "DatabaseUser", "DatabaseClientUser" (the
 // PostgreSQL role the statements a client wrote run as),

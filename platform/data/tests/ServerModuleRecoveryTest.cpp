@@ -75,6 +75,25 @@ class ServerModuleRecovery : public ::testing::Test {
   std::unique_ptr<TLocalBroker> broker;
 };
 
+// What a call left on the session of the connection that runs clients'
+// statements (settings of its own, here) is gone before the next call,
+// on the same connection.
+TEST_F(ServerModuleRecovery, TheClientConnectionForgetsItsSessionBetweenCalls) {
+  int pid = 0;
+  module->Serve([&](TServerModule& m) {
+    DbConnection& c = m.ReadOnlyConnection();
+    pid = c.scalar(QStringLiteral("select pg_backend_pid()")).toInt();
+    c.executeBatch(QStringLiteral("SET work_mem = '77MB'; SET vivur.left_over = 'x'"));
+  });
+  module->Serve([&](TServerModule& m) {
+    DbConnection& c = m.ReadOnlyConnection();
+    EXPECT_EQ(c.scalar(QStringLiteral("select pg_backend_pid()")).toInt(), pid);
+    EXPECT_NE(c.scalar(QStringLiteral("select current_setting('work_mem')")).toString(), QStringLiteral("77MB"));
+    EXPECT_EQ(c.scalar(QStringLiteral("select coalesce(current_setting('vivur.left_over', true), '')")).toString(),
+              QString());
+  });
+}
+
 TEST_F(ServerModuleRecovery, SessionsEndedBetweenCallsAreOpenedAgain) {
   ASSERT_EQ(editCode(*broker, 1), 2);
   ASSERT_EQ(clientStatementRows(*module), 3);

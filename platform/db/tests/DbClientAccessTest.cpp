@@ -87,6 +87,13 @@ TEST_P(DbClientAccess, TheClientRoleReachesNothingBeyondItsReads) {
       QStringLiteral("select query from pg_stat_activity where pid = %1").arg(otherPid),
       QStringLiteral("select pg_stat_get_backend_activity(s) from pg_stat_get_backend_idset() s"),
       QStringLiteral("select lo_import('/etc/passwd')"),
+      // Nothing that outlives the statement: locks, settings, listeners.
+      QStringLiteral("select pg_advisory_lock(1)"),
+      QStringLiteral("select pg_try_advisory_lock_shared(1)"),
+      QStringLiteral("select pg_advisory_xact_lock(1)"),
+      QStringLiteral("select set_config('work_mem', '1GB', false)"),
+      QStringLiteral("select pg_notify('c', 'x')"),
+      QStringLiteral("select pg_sleep(1)"),
   };
   for (const QString& sql : refused) {
     auto r = clientRead(*client, sql);
@@ -149,20 +156,26 @@ TEST_P(DbClientAccess, ARoleThatIsNoSandboxIsRefused) {
     DbServer(monitor).open(db->name(), DbAccess::Client);
     ADD_FAILURE() << "a member of pg_monitor opened a client connection";
   } catch (const EDbError& e) {
+    // The user is told the database is out of reach; the detail is the log's.
     EXPECT_EQ(e.Kind, DbErrorKind::Permission);
-    EXPECT_TRUE(e.Message.contains(QLatin1String("pg_monitor"))) << e.Message.toStdString();
+    EXPECT_EQ(e.Message, QString::fromUtf8(SDbUnreachable));
+    EXPECT_TRUE(e.NativeMessage.contains(QLatin1String("pg_monitor"))) << e.NativeMessage.toStdString();
   }
 
-  // A database where the client role may still reload the configuration.
-  a->executeBatch(QStringLiteral("GRANT EXECUTE ON FUNCTION pg_reload_conf() TO %1").arg(own.ClientUser));
-  try {
-    db->server().open(db->name(), DbAccess::Client);
-    ADD_FAILURE() << "a client role that may reload the configuration was used";
-  } catch (const EDbError& e) {
-    EXPECT_TRUE(e.Message.contains(QLatin1String("pg_reload_conf"))) << e.Message.toStdString();
+  // A database where the client role may still reload the configuration,
+  // or take advisory locks (a function beyond its list).
+  for (const char* function : {"pg_reload_conf()", "pg_advisory_lock(bigint)"}) {
+    const QString f = QString::fromLatin1(function);
+    a->executeBatch(QStringLiteral("GRANT EXECUTE ON FUNCTION %1 TO %2").arg(f, own.ClientUser));
+    try {
+      db->server().open(db->name(), DbAccess::Client);
+      ADD_FAILURE() << "a client role that may execute " << function << " was used";
+    } catch (const EDbError& e) {
+      EXPECT_TRUE(e.NativeMessage.contains(f.section(QLatin1Char('('), 0, 0))) << e.NativeMessage.toStdString();
+    }
+    a->executeBatch(QStringLiteral("REVOKE EXECUTE ON FUNCTION %1 FROM %2").arg(f, own.ClientUser));
+    EXPECT_NO_THROW(db->server().open(db->name(), DbAccess::Client));
   }
-  a->executeBatch(QStringLiteral("REVOKE EXECUTE ON FUNCTION pg_reload_conf() FROM %1").arg(own.ClientUser));
-  EXPECT_NO_THROW(db->server().open(db->name(), DbAccess::Client));
 }
 
 VIVUR_DB_BACKENDS(DbClientAccess);

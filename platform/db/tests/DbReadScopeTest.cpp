@@ -132,7 +132,9 @@ TEST_P(DbReadScopeTest, EveryRoadToAProtectedTableIsConfinedOrRefused) {
               Answer(kDocKeys));
     // The scope rows are the connection's own, and it cannot write them.
     EXPECT_EQ(read(t("select count(*) from vivur_read_scope where s_Pid <> pg_backend_pid()")), Answer(qint64(0)));
-    EXPECT_EQ(read(t("select count(*) from (select set_config('vivur.scope', 'all', false)) q, _TstWhole")), Answer(qint64(0)));
+    // A setting changes no scope; the client role may not even make one.
+    const Answer setting = read(t("select count(*) from (select set_config('vivur.scope', 'all', false)) q, _TstWhole"));
+    EXPECT_TRUE(setting == Answer(qint64(0)) || std::holds_alternative<DbErrorKind>(setting));
     EXPECT_EQ(read(t("select count(*) from pg_stats where tablename = '_tstdocs'")), Answer(qint64(0)));
   } else {
     // The roads SQLite cannot confine are refused.

@@ -1,6 +1,7 @@
-// Load on the HTTP application server over loopback: 50 clients fetch a
-// page and apply an edit of their own row in a loop for 60 seconds
-// (VIVUR_BENCH_SECONDS and VIVUR_BENCH_CLIENTS change that). Prints calls
+// Load on the HTTP application server over loopback, with its default
+// settings: 50 clients of one address and one account fetch a page and
+// apply an edit of their own row in a loop for 60 seconds
+// (VIVUR_BENCH_SECONDS and VIVUR_BENCH_CLIENTS, up to 200, change that). Prints calls
 // per second and the 99th-percentile latency, then checks that every
 // applied edit is in the database and that the server still answers.
 // SQLite by default; PostgreSQL when test-services.sh exported its server.
@@ -55,13 +56,9 @@ int run(DbBackend backend) {
   // one-off password.
   const QString user = QStringLiteral("bench");
   const QString password = QString::number(QDateTime::currentMSecsSinceEpoch(), 16) + QString::number(getpid());
+  // The server's default settings: the clients stand for the users of an
+  // office behind one address (a NAT router), here all of one account.
   TEndpointConfig ec;
-  ec.ModulePoolSize = 16;
-  ec.Threads = clients + 8;
-  // The clients stand for users of as many machines and accounts, though
-  // here all share one address and one account.
-  ec.MaxConnectionsPerAddress = clients + 8;
-  ec.MaxSessionsPerAccount = clients;
   TAppServerEndpoint endpoint(
       ec, [&] { return std::make_unique<tst::TTstModule>(db.server(), db.name()); },
       [&](const QString& u, const QString& p, const QString&, QString& reason) -> std::optional<TServerCaller> {

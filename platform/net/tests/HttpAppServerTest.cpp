@@ -6,6 +6,7 @@
 #include "platform/net/AppServerEndpoint.h"
 #include "platform/net/HttpAppServer.h"
 #include "platform/net/WireFormat.h"
+#include "platform/net/tests/HostileClients.h"
 #include "platform/testkit/DbFixture.h"
 #include "platform/testkit/PamAccount.h"
 
@@ -24,17 +25,10 @@
 #include <set>
 
 using namespace tst;
+using hostile::RawConnection;
+using hostile::TFreeSqlProvider;
 
 namespace {
-
-// Runs the statement the client sends, as a client's statement.
-class TFreeSqlProvider : public TDataSetProvider {
- public:
-  TFreeSqlProvider() : TDataSetProvider(QStringLiteral("FreeDP")) {
-    SetDataSet(std::make_unique<TProviderDataSet>(QStringLiteral("FreeDS"), QStringLiteral("select 1 as x")));
-    Options = poAllowCommandText | poReadOnly;
-  }
-};
 
 struct TestAccount {
   QString Name, Password;
@@ -231,67 +225,41 @@ TEST_P(HttpTest, OversizedAndMalformedRequestsLeaveTheServerServing) {
 
 // ---- limits on requests, answers, connections and sessions ----
 
-// A plain TCP connection to the endpoint, closed with the object.
-struct RawConnection {
-  int fd = -1;
-  explicit RawConnection(int port) {
-    fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(uint16_t(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-      ::close(fd);
-      fd = -1;
-    }
-  }
-  ~RawConnection() {
-    if (fd >= 0)
-      ::close(fd);
-  }
-  bool send(const std::string& text) { return ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) == ssize_t(text.size()); }
-  // True when the server closed the connection within the time given.
-  bool closedWithin(int seconds) {
-    timeval tv{seconds, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    char buf[512];
-    for (;;) {
-      ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-      if (n == 0 || (n < 0 && errno == ECONNRESET))
-        return true;
-      if (n < 0)
-        return false;
-    }
-  }
-};
-
-std::string wireCall(TWireCall kind) {
-  TWireWriter w(false);
-  w.u8(uint8_t(kind));
-  w.bytes(QByteArray());
-  return std::string(w.data().constData(), size_t(w.data().size()));
-}
+using hostile::wireCall;
 
 TEST_P(HttpTest, RefusesCompressedChunkedOverLimitAndPaddedBodies) {
   const std::string call = wireCall(TWireCall::GetProviderNames);
   const std::string big(2 * 1024 * 1024, 'x');  // over the limit of 1 MB
+  const std::string large(200 * 1024, 'x');     // under it, but no login is that large
   struct Case {
     const char* what;
     httplib::Headers headers;
     std::string body;
     bool chunked;
-    int status;  // 200: answered by the wire format, with an error
+    bool session;  // sent on a connection that logged in
+    int status;    // 200: answered by the wire format
+    TWireStatus wire;
   } cases[] = {
-      {"gzip", {{"Content-Encoding", "gzip"}}, std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00", 8), false, 415},
-      {"deflate", {{"Content-Encoding", "deflate"}}, call, false, 415},
-      {"unknown transfer coding", {{"Transfer-Encoding", "gzip, chunked"}}, call, false, 501},
-      {"chunked over the limit", {}, call + big, true, 413},
-      {"length over the limit", {}, call + big, false, 413},
-      {"a call followed by padding", {}, call + std::string(64 * 1024, '\0'), false, 200},
+      {"gzip", {{"Content-Encoding", "gzip"}}, std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00", 8), false, false,
+       415, {}},
+      {"deflate", {{"Content-Encoding", "deflate"}}, call, false, false, 415, {}},
+      {"unknown transfer coding", {{"Transfer-Encoding", "gzip, chunked"}}, call, false, false, 501, {}},
+      {"chunked over the limit", {}, call + big, true, true, 413, {}},
+      {"length over the limit", {}, call + big, false, false, 413, {}},
+      {"chunked, larger than a login, without a session", {}, call + large, true, false, 200, TWireStatus::AuthRefused},
+      {"larger than a login, without a session", {}, call + large, false, false, 200, TWireStatus::AuthRefused},
+      {"a call followed by padding", {}, call + std::string(16 * 1024, '\0'), false, false, 200, TWireStatus::Error},
   };
   for (const Case& c : cases) {
     httplib::Client raw("127.0.0.1", endpoint->Port());
     raw.set_compress(false);
+    if (c.session) {
+      raw.set_keep_alive(true);
+      const TestAccount& a = Accounts::list()[0];
+      auto login = raw.Post(AppServerPath, hostile::wireLogin(a.Name, a.Password), "application/octet-stream");
+      auto answer = hostile::answerOf(login ? std::optional<std::string>(login->body) : std::nullopt);
+      ASSERT_TRUE(answer && answer->Status == TWireStatus::Ok) << c.what;
+    }
     const std::string body = c.body;
     auto provider = [body](size_t offset, httplib::DataSink& sink) {
       if (offset >= body.size()) {
@@ -310,7 +278,7 @@ TEST_P(HttpTest, RefusesCompressedChunkedOverLimitAndPaddedBodies) {
     EXPECT_EQ(res->status, c.status) << c.what;
     if (c.status == 200) {
       TWireReader r(QByteArray(res->body.data(), qsizetype(res->body.size())), true);
-      EXPECT_EQ(TWireStatus(r.u8()), TWireStatus::Error) << c.what;
+      EXPECT_EQ(TWireStatus(r.u8()), c.wire) << c.what;
     }
   }
   auto fresh = client(0);
@@ -345,34 +313,7 @@ TEST_P(HttpTest, SlowRequestHeadsAreCutOffAndHoldNoWorker) {
     EXPECT_TRUE(s->closedWithin(3));
 }
 
-TEST_P(HttpTest, OneAddressHoldsABoundedNumberOfConnections) {
-  TEndpointConfig cfg = BaseConfig();
-  cfg.MaxConnectionsPerAddress = 2;
-  StartEndpoint(cfg);
-  {
-    // Three idle connections: whichever the server took up last is closed.
-    std::vector<std::unique_ptr<RawConnection>> idle;
-    for (int i = 0; i < 3; ++i)
-      idle.push_back(std::make_unique<RawConnection>(endpoint->Port()));
-    auto closedNow = [&] {
-      int n = 0;
-      for (auto& c : idle) {
-        char byte;
-        n += ::recv(c->fd, &byte, 1, MSG_DONTWAIT) == 0 ? 1 : 0;
-      }
-      return n;
-    };
-    for (int i = 0; i < 50 && closedNow() == 0; ++i)  // at most 5 s
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(closedNow(), 1);
-  }
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  auto c = client(0);
-  EXPECT_EQ(c->AS_GetProviderNames(), QStringList{QStringLiteral("TstDP")});
-}
-
-TEST_P(HttpTest, WrongPasswordsHoldTheAccountBackWithoutHoldingThreads) {
+TEST_P(HttpTest, WrongPasswordsHoldTheAccountBackFromTheirAddressWithoutHoldingThreads) {
   TEndpointConfig cfg = BaseConfig();
   cfg.Threads = 2;
   cfg.LoginFailDelayMs = 60000;
@@ -391,7 +332,7 @@ TEST_P(HttpTest, WrongPasswordsHoldTheAccountBackWithoutHoldingThreads) {
   EXPECT_NO_THROW(other->Login());
   for (std::thread& t : guessers)
     t.join();
-  // The right password too waits out the account's hold.
+  // The right password from the guessing address too waits out its hold.
   expectRefused([&] { client(1)->Login(); }, SAuthRefused);
 }
 
@@ -475,7 +416,7 @@ TEST_P(HttpTest, EveryCallKeepsToItsBudget) {
     int seconds;  // the call's time
     QString refusal;
   } cases[] = {
-      {sqlite ? QStringLiteral("select replace(hex(zeroblob(100000000)),'0','ab') as x")
+      {sqlite ? QStringLiteral("select replace(printf('%.*c', 500000, 'x'), 'x', 'abcdefgh') as x")
               : QStringLiteral("select repeat('ab', 4000000) as x"),
        120, QString::fromUtf8(SAnswerTooLarge).arg(1)},
       {counter.arg(100000) + QStringLiteral("select i from n"), 120, QString::fromUtf8(SAnswerTooManyRows).arg(500)},

@@ -51,6 +51,10 @@ TEST_F(MachineHive, SettingsComeFromTheServerKeyWithDefaults) {
   reg.WriteString(QStringLiteral("FetchTimeOut"), QStringLiteral("45"));
   reg.WriteString(QStringLiteral("RequestReadTimeOut"), QStringLiteral("7"));
   reg.WriteString(QStringLiteral("MaxConnectionsPerAddress"), QStringLiteral("4"));
+  reg.WriteString(QStringLiteral("MaxUnauthenticatedConnections"), QStringLiteral("100"));
+  reg.WriteString(QStringLiteral("RequestHeadTimeOut"), QStringLiteral("3"));
+  reg.WriteString(QStringLiteral("LoginFailuresPerAddress"), QStringLiteral("0"));
+  reg.WriteString(QStringLiteral("AuthThreads"), QStringLiteral("0"));  // below the least: the default stays
   reg.WriteString(QStringLiteral("MaxSessionsPerAccount"), QStringLiteral("2"));
   reg.WriteString(QStringLiteral("MaxConnectionsPerSession"), QStringLiteral("5"));
   reg.WriteString(QStringLiteral("LoginFailDelay"), QStringLiteral("0"));
@@ -63,6 +67,10 @@ TEST_F(MachineHive, SettingsComeFromTheServerKeyWithDefaults) {
   TServerSettings s = TServerSettings::Load();
   EXPECT_EQ(s.Endpoint.RequestReadSeconds, 7);
   EXPECT_EQ(s.Endpoint.MaxConnectionsPerAddress, 4);
+  EXPECT_EQ(s.Endpoint.MaxUnauthenticatedConnections, 100);
+  EXPECT_EQ(s.Endpoint.RequestHeadSeconds, 3);
+  EXPECT_EQ(s.Endpoint.LoginFailuresPerAddress, 0);
+  EXPECT_EQ(s.Endpoint.AuthThreads, def.Endpoint.AuthThreads);
   EXPECT_EQ(s.Endpoint.MaxSessionsPerAccount, 2);
   EXPECT_EQ(s.Endpoint.MaxConnectionsPerSession, 5);
   EXPECT_EQ(s.Endpoint.LoginFailDelayMs, 0);
