@@ -18,6 +18,30 @@ std::unique_ptr<TDOMDocument> newRequest(const QString& dbName = QString()) {
   return doc;
 }
 
+QVector<TUpgradeMemo> memosOf(const TDOMDocument& doc) {
+  QVector<TUpgradeMemo> out;
+  for (const TDOMNode& m : doc.documentElement().selectNodes(attr(UpgradeMemoElement)))
+    out.push_back({GetXMLAttrStr(m, attr(UpgradeMemoCaptionAttr)), GetXMLAttrStr(m, attr(UpgradeMemoLineAttr)),
+                   GetXMLAttrStr(m, attr(UpgradeMemoTextAttr))});
+  return out;
+}
+
+TUpgradeAnswer upgradeAnswerOf(const TDOMDocument& doc) {
+  const TDOMNode root = doc.documentElement();
+  TUpgradeAnswer a;
+  a.FromVersion = GetXMLAttrInt(root, attr(UpgradeFromVersionAttr));
+  a.Version = GetXMLAttrInt(root, attr(UpgradeVersionAttr));
+  a.Stale = GetXMLAttrBool(root, attr(UpgradeStaleAttr));
+  a.Question = GetXMLAttrStr(root, attr(UpgradeAskAttr));
+  a.Convertor = HasXMLAttr(root, attr(UpgradeAskIndexAttr)) ? GetXMLAttrInt(root, attr(UpgradeAskIndexAttr)) : -1;
+  a.SpaceWarning = GetXMLAttrStr(root, attr(UpgradeSpaceWarningAttr));
+  a.Aborted = GetXMLAttrBool(root, attr(UpgradeAbortedAttr));
+  a.Warning = GetXMLAttrStr(root, attr(UpgradeWarningAttr));
+  a.Added = GetXMLAttrStr(root, attr(UpgradeAddedAttr));
+  a.Memos = memosOf(doc);
+  return a;
+}
+
 }  // namespace
 
 TAdminClient::TAdminClient(std::function<IAppServer&()> server) : server_(std::move(server)) {}
@@ -104,4 +128,27 @@ QVector<TCurrencyItem> TAdminClient::Currencies(const QString& dbName) {
   for (const TDOMNode& cu : doc->documentElement().selectNodes(QStringLiteral("CUS/CU")))
     out.push_back({GetXMLAttrInt(cu, attr("Num")), GetXMLAttrStr(cu, attr("Name"))});
   return out;
+}
+
+TUpgradeAnswer TAdminClient::UpgradeState(const QString& dbName) {
+  auto doc = newRequest(dbName);
+  doc->documentElement().setAttribute(attr(UpgradeOpAttr), int(TUpgradeOp::State));
+  Send(AdminReqUpgrade, *doc);
+  return upgradeAnswerOf(*doc);
+}
+
+TUpgradeAnswer TAdminClient::Upgrade(const QString& dbName, int goOnAfter, bool ignoreSpace) {
+  auto doc = newRequest(dbName);
+  const TDOMNode root = doc->documentElement();
+  root.setAttribute(attr(UpgradeOpAttr), int(TUpgradeOp::Upgrade));
+  root.setAttribute(attr(UpgradeGoOnAttr), goOnAfter);
+  root.setAttribute(attr(UpgradeIgnoreSpaceAttr), ignoreSpace ? 1 : 0);
+  Send(AdminReqUpgrade, *doc);
+  return upgradeAnswerOf(*doc);
+}
+
+TSchemaCheckAnswer TAdminClient::CheckSchema(const QString& dbName) {
+  auto doc = newRequest(dbName);
+  Send(AdminReqSchemaCheck, *doc);
+  return {GetXMLAttrStr(doc->documentElement(), attr(UpgradeMissingAttr)), memosOf(*doc)};
 }

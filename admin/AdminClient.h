@@ -13,6 +13,7 @@
 
 #include "admin/DbAdmin.h"
 #include "admin/SysInfRec.h"
+#include "admin/upgrade/UpgraderSteps.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,6 +22,32 @@
 
 class IAppServer;
 class TDOMDocument;
+
+// What the server answered to an upgrade request (AdminReqUpgrade).
+struct TUpgradeAnswer {
+  int FromVersion = 0;
+  int Version = 0;
+  // The state: the schema lacks what this program's scripts make.
+  bool Stale = false;
+  // Nothing was done: a convertor failed and the user is asked whether to
+  // go on (Question, Convertor), the free space is short (SpaceWarning), or
+  // a check refused (Aborted, its memo in Memos).
+  QString Question;
+  int Convertor = -1;
+  QString SpaceWarning;
+  bool Aborted = false;
+  QVector<TUpgradeMemo> Memos;
+  // After a committed upgrade: a warning (the shrink failed) and what
+  // completed the schema, one a line.
+  QString Warning;
+  QString Added;
+};
+
+struct TSchemaCheckAnswer {
+  // What the database lacks of its version's schema, one a line.
+  QString Missing;
+  QVector<TUpgradeMemo> Memos;
+};
 
 // The caller as the server sees him.
 struct TAdminCaller {
@@ -47,6 +74,12 @@ class TAdminClient {
   bool ReadLogo(const QString& dbName, QByteArray& logo);
   void WriteLogo(const QString& dbName, const QByteArray& logo);
   QVector<TCurrencyItem> Currencies(const QString& dbName);
+  // The database's version and whether an upgrade would change it.
+  TUpgradeAnswer UpgradeState(const QString& dbName);
+  // goOnAfter: one bit (1 << TUpgradeConvertor) for each convertor whose
+  // failure the user passes over.
+  TUpgradeAnswer Upgrade(const QString& dbName, int goOnAfter, bool ignoreSpace);
+  TSchemaCheckAnswer CheckSchema(const QString& dbName);
 
   // Sends a request of any number; raises EXMLError when ErrNo is not 0.
   // The answer's attributes are then read from the document's root.

@@ -1,5 +1,7 @@
 #include "admin/AdminRequests.h"
 
+#include "admin/UpgraderDM.h"
+
 #include "client/OrvaSecurity.h"
 #include "client/UserSessions.h"
 #include "core/XMLUtils.h"
@@ -8,6 +10,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/OrvaVQSrvDM.h"
+#include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
 
 #include <QDebug>
@@ -209,6 +212,103 @@ void answerCurrencies(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   }
 }
 
+void writeMemo(TDOMDocument& rep, const TUpgradeMemo& memo) {
+  const TDOMNode e = rep.documentElement().appendChild(rep.createElement(attr(UpgradeMemoElement)));
+  e.setAttribute(attr(UpgradeMemoCaptionAttr), EscapeXMLText(memo.Caption));
+  e.setAttribute(attr(UpgradeMemoLineAttr), EscapeXMLText(memo.Line));
+  e.setAttribute(attr(UpgradeMemoTextAttr), EscapeXMLText(memo.Text));
+}
+
+QString gapLines(const QVector<DbSchemaGap>& gaps) {
+  QStringList lines;
+  for (const DbSchemaGap& g : gaps)
+    lines.append(ServerSchema::gapText(g));
+  return lines.join(QLatin1Char('\r'));
+}
+
+// The database closed to other sessions for the scope, unless the caller
+// closed it already (request 13), whose request 14 opens it again.
+class TClosedDatabase {
+ public:
+  TClosedDatabase(TUserSessions& sessions, const QString& name)
+      : sessions_(sessions), name_(name), own_(!sessions.IsDBBlocked(name)) {
+    if (own_)
+      sessions_.BlockDB(name_);
+  }
+  ~TClosedDatabase() {
+    if (own_)
+      sessions_.UnblockDB(name_);
+  }
+
+ private:
+  TUserSessions& sessions_;
+  QString name_;
+  bool own_;
+};
+
+// The database's version; a database without the system table answers the
+// number of a missing system information.
+int versionOf(DbConnection& conn) {
+  const int version = ServerSchema::version(conn);
+  if (version < 0)
+    throw EUserError(AdminErrNotFound, QString::fromUtf8(SNoSysInf));
+  return version;
+}
+
+void answerUpgrade(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
+  requireAdmin();
+  const QString name = listedDatabase(dm, req);
+  const TDOMNode in = req.documentElement();
+  const TDOMNode out = rep.documentElement();
+  auto conn = dm.Server().open(name);
+  const int version = versionOf(*conn);
+  if (GetXMLAttrInt(in, attr(UpgradeOpAttr)) == int(TUpgradeOp::State)) {
+    out.setAttribute(attr(UpgradeVersionAttr), version);
+    out.setAttribute(attr(UpgradeStaleAttr), version <= ServerSchema::DatabaseVersion && TUpgraderDM::IsStale(*conn) ? 1 : 0);
+    return;
+  }
+  TUpgradeOptions options;
+  options.GoOnAfter = GetXMLAttrInt(in, attr(UpgradeGoOnAttr));
+  options.IgnoreSpace = GetXMLAttrInt(in, attr(UpgradeIgnoreSpaceAttr)) != 0;
+  if (dm.Server().backend() == DbBackend::SQLite)
+    options.DataFolder = dm.Server().config().DataFolder;
+  TUpgradeResult r;
+  {
+    TClosedDatabase closed(dm.Sessions(), name);
+    r = TUpgraderDM::Upgrade(*conn, options);
+  }
+  out.setAttribute(attr(UpgradeFromVersionAttr), r.FromVersion);
+  out.setAttribute(attr(UpgradeVersionAttr), r.Version);
+  if (!r.Question.isEmpty()) {
+    out.setAttribute(attr(UpgradeAskAttr), EscapeXMLText(r.Question));
+    out.setAttribute(attr(UpgradeAskIndexAttr), r.Convertor);
+  }
+  if (!r.SpaceWarning.isEmpty())
+    out.setAttribute(attr(UpgradeSpaceWarningAttr), EscapeXMLText(r.SpaceWarning));
+  if (r.Aborted)
+    out.setAttribute(attr(UpgradeAbortedAttr), 1);
+  if (!r.Warning.isEmpty())
+    out.setAttribute(attr(UpgradeWarningAttr), EscapeXMLText(r.Warning));
+  if (!r.Added.isEmpty())
+    out.setAttribute(attr(UpgradeAddedAttr), EscapeXMLText(gapLines(r.Added)));
+  for (const TUpgradeMemo& memo : r.Memos)
+    writeMemo(rep, memo);
+}
+
+void answerSchemaCheck(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
+  requireAdmin();
+  const QString name = listedDatabase(dm, req);
+  auto conn = dm.Server().open(name);
+  const int version = versionOf(*conn);
+  const QString missing = gapLines(ServerSchema::missingObjects(*conn));
+  if (!missing.isEmpty())
+    rep.documentElement().setAttribute(attr(UpgradeMissingAttr), EscapeXMLText(missing));
+  // Inventory sheets exist from version 200.
+  if (version >= 200)
+    if (auto memo = TInvTransFK_PK_FY_Checker::Check(*conn))
+      writeMemo(rep, *memo);
+}
+
 }  // namespace
 
 bool IsBaseDatabaseName(const QString& name) {
@@ -305,5 +405,12 @@ void RegisterAdminRequests(TOrvaVQSrvDM& dm) {
   dm.RegisterSessionlessXMLRequest(AdminReqCurrencies,
                                    [m](int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
                                      answerCurrencies(*m, req, rep);
+                                   });
+  dm.RegisterSessionlessXMLRequest(AdminReqUpgrade, [m](int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
+    answerUpgrade(*m, req, rep);
+  });
+  dm.RegisterSessionlessXMLRequest(AdminReqSchemaCheck,
+                                   [m](int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
+                                     answerSchemaCheck(*m, req, rep);
                                    });
 }

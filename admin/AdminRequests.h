@@ -18,6 +18,26 @@
 //   AdminReqReadLogo     DBN -> Found, Logo (base64)
 //   AdminReqWriteLogo    DBN, Logo (base64; empty clears it)
 //   AdminReqCurrencies   DBN -> CUS/CU (Num, Name)
+//   AdminReqUpgrade      DBN; Op = 0 upgrades the database to the program's
+//                        version (and completes a schema made by an earlier
+//                        build), Op = 1 only tells its state; GoOn holds one
+//                        bit for each convertor of version 102 whose failure
+//                        the user passes over; IgnoreSpace = 1 goes on
+//                        although the free disk space is short.
+//                        -> Ver (the version now), FromVer, Stale = 1 when
+//                        the schema lacks what this program's scripts make;
+//                        when nothing was done, Ask with AskIdx (a convertor
+//                        failed: ask the user, then send again with its bit
+//                        in GoOn), SpaceWarn (ask, then send again with
+//                        IgnoreSpace) or Aborted = 1 (a check refused; its
+//                        memo says why); MEMO elements (Cap, Line, Text) for
+//                        the memo dialog; Warn after a committed upgrade;
+//                        Added lists what completed the schema, one a line.
+//                        The database is closed to other sessions meanwhile.
+//   AdminReqSchemaCheck  DBN -> Missing: what the database lacks of its
+//                        version's schema, one a line; a MEMO element with
+//                        the inventory sheets whose price or difference
+//                        reference lies in another fiscal year
 //
 // Texts travel escaped (EscapeXMLText, read back by GetXMLAttrStr); dates
 // as day numbers, an empty date as no attribute.
@@ -44,6 +64,8 @@ enum : int {
   AdminReqReadLogo = 607,
   AdminReqWriteLogo = 608,
   AdminReqCurrencies = 609,
+  AdminReqUpgrade = 610,
+  AdminReqSchemaCheck = 611,
   AdminReqLast = 649,
 };
 
@@ -59,6 +81,25 @@ enum : int {
 
 inline constexpr char AdminDBNAttr[] = "DBN";
 inline constexpr char AdminLogoAttr[] = "Logo";
+inline constexpr char UpgradeOpAttr[] = "Op";
+inline constexpr char UpgradeGoOnAttr[] = "GoOn";
+inline constexpr char UpgradeIgnoreSpaceAttr[] = "IgnoreSpace";
+inline constexpr char UpgradeVersionAttr[] = "Ver";
+inline constexpr char UpgradeFromVersionAttr[] = "FromVer";
+inline constexpr char UpgradeStaleAttr[] = "Stale";
+inline constexpr char UpgradeAskAttr[] = "Ask";
+inline constexpr char UpgradeAskIndexAttr[] = "AskIdx";
+inline constexpr char UpgradeSpaceWarningAttr[] = "SpaceWarn";
+inline constexpr char UpgradeAbortedAttr[] = "Aborted";
+inline constexpr char UpgradeWarningAttr[] = "Warn";
+inline constexpr char UpgradeAddedAttr[] = "Added";
+inline constexpr char UpgradeMissingAttr[] = "Missing";
+inline constexpr char UpgradeMemoElement[] = "MEMO";
+inline constexpr char UpgradeMemoCaptionAttr[] = "Cap";
+inline constexpr char UpgradeMemoLineAttr[] = "Line";
+inline constexpr char UpgradeMemoTextAttr[] = "Text";
+
+enum class TUpgradeOp { Upgrade = 0, State = 1 };
 
 // The base databases: the accounting window's shipped definitions and the
 // shadow copy of its refresh. The lists leave them out.

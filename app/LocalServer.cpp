@@ -71,6 +71,23 @@ void fillLocalSystem(DbServer& server, const QString& name) {
   conn->commit();
 }
 
+// A local system made by an earlier build at this version gets what the
+// scripts added since; one of another version is left to the login, which
+// names the upgrade or the newer program. The answer: why it failed.
+QString completeLocalSystem(DbServer& server) {
+  const QString name = QString::fromLatin1(LocalDatabaseName);
+  if (!server.exists(name))
+    return QString();
+  try {
+    auto conn = server.open(name);
+    if (ServerSchema::version(*conn) == ServerSchema::DatabaseVersion && !ServerSchema::isCurrent(*conn))
+      ServerSchema::upgrade(*conn);
+  } catch (const Exception& e) {
+    return e.message();
+  }
+  return QString();
+}
+
 }  // namespace
 
 QString TLocalServer::DefaultDataFolder() {
@@ -86,6 +103,8 @@ TLocalServer::TLocalServer(const QString& dataFolder) {
   server_ = std::make_unique<DbServer>(cfg);
   if (server_->databases().isEmpty())
     createLocalSystem(*server_);
+  else
+    schemaError_ = completeLocalSystem(*server_);
   sessions_ = std::make_unique<TAccUserSessions>(FacilitySetCount);
   sessions_->Init();
   module_ = std::make_unique<TLocalVivURSrvDM>(*server_, *sessions_);

@@ -2,9 +2,10 @@
 // (TLocalVivURSrvDM) over the SQLite data folder $XDG_DATA_HOME/vivur of the account
 // running the program. A folder without an information system gets the
 // local one, _VivURPelo, made from the schema scripts, with the account as
-// its first user holding every right. The folder and its files are the
-// account's alone. The module also answers the administration window's
-// requests on the folder.
+// its first user holding every right; a local system made by an earlier
+// build at this program's version receives what the scripts added since.
+// The folder and its files are the account's alone. The module also answers
+// the administration window's requests on the folder.
 #pragma once
 
 #include "client/LocalSystemName.h"
@@ -34,8 +35,13 @@ class TLocalServer {
   // $XDG_DATA_HOME/vivur (~/.local/share/vivur when unset).
   static QString DefaultDataFolder();
 
+  // Why the local system's schema could not be completed at start (it was
+  // left as it was); empty when it needed nothing or was completed.
+  const QString& SchemaError() const { return schemaError_; }
+
  private:
   std::unique_ptr<DbServer> server_;
   std::unique_ptr<TUserSessions> sessions_;
   std::unique_ptr<TLocalVivURSrvDM> module_;
+  QString schemaError_;
 };

@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "accounting/accounts/ui/AccountsModules.h"
 #include "admin/ui/VivURAdminMainForm.h"
 #include "ui/framework/AppUtils.h"
 #include "platform/data/ServerModule.h"
@@ -18,6 +19,8 @@
 #include "core/ui/CommonDD_DM.h"
 #include "platform/os/Locale.h"
 #include "platform/os/SingleInstance.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/AppStyle.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/PersianTyping.h"
 #include "report/ui/ZpdExportSupport.h"
@@ -28,6 +31,14 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+
+namespace {
+
+inline constexpr char SLocalSchemaNotCompleted[] =
+    "تكميل ساختار پايگاه اطلاعاتي با خطا مواجه شد و پايگاه اطلاعاتي بدون تغيير باقي ماند؛ ممكن است برخي امكانات "
+    "نرمافزار كار نكنند.\r\rخطاي بازگشته از سرور: \r%s";
+
+}  // namespace
 
 #include <clocale>
 #include <cstdio>
@@ -101,6 +112,12 @@ int ProgramMain(QApplication& app) {
   std::setlocale(LC_NUMERIC, "C");
   InitDateFormats();
   InstallPersianTyping();
+  // Qt's own texts (standard buttons, the edit menus) in Persian; the
+  // program's style draws every text in its letter forms and keeps the
+  // words of Persian access letters joined.
+  if (!InstallQtTranslation(QStringLiteral("fa")))
+    qWarning("Qt's Persian translation is not installed (qt6-translations-l10n): its own texts stay English");
+  InstallAppStyle();
   // Built-in screens and stored forms are read by class name: the whole
   // designable set is known before any definition is read.
   RegisterDesignableClasses();
@@ -137,6 +154,7 @@ int ProgramMain(QApplication& app) {
     if (quitRequested)
       return 0;
     RegisterDataDefClasses();
+    RegisterAccountsDDModules();
     CreateDDModules(nullptr);
     cltApp = Create<TAccCltApp>(nullptr);
     cltApp->FreeSplash = FreeSplashForm;
@@ -179,7 +197,9 @@ int ProgramMain(QApplication& app) {
   mainForm->Show();
   if (quitRequested)
     return 0;
-  QTimer::singleShot(0, mainForm, [mainForm] {
+  QTimer::singleShot(0, mainForm, [mainForm, schemaError = localServer->SchemaError()] {
+    if (!schemaError.isEmpty() && !quitRequested)
+      ShowMessageDlg(FormatV(QString::fromUtf8(SLocalSchemaNotCompleted), schemaError), mtWarning, MsgBtn(mbOK));
     if (!quitRequested)
       RunShowingException([mainForm] { mainForm->StartUp(); });
     FreeSplashForm();

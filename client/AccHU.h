@@ -16,6 +16,14 @@
 class DbDialect;
 class TDataSet;
 
+// A print form without the field an e-mail or a per-subject file name is
+// taken from (%s: the field's caption).
+inline constexpr char SEmailFieldMissing[] =
+    "فيلد \"%s\" در فرم چاپي تعريف نشده است و در اختيار قرار ندارد. ارسال Email در اين شرايط ميسر نيست.";
+inline constexpr char SFileNameFieldMissing[] =
+    "فيلد \"%s\" در فرم چاپي تعريف نشده است و در اختيار قرار ندارد. استفاده از اين گزينه در دريچه \"نام فايل "
+    "حاوي\" ميسر نيست.";
+
 // Names of kinds and states (an unknown code gives the empty text unless a
 // default is named).
 QString ArtStateName(int state);

@@ -36,6 +36,9 @@ const DDRule kDDRules[] = {
     {11, "_GeoLocs", "25", "26", "27", "28"},
     {12, "_AddressBook", "29", "30", "31", "32"},
     {13, "nv_AddrBookRels", "29", "31", "31", "31"},
+    // Reminders need no facility: every user keeps his own and addresses
+    // others' (the reminder requests ask for none either).
+    {14, "_OrvaReminders", "yes", "yes", "yes", "yes"},
     {103, "_Accs", "141", "I-acc", "M-acc", "D-acc"},
     {104, "_Dets", "171", "I-det", "M-det", "D-det"},
     {105, "_Projects", "yes", "yes", "yes", "yes"},
@@ -95,6 +98,7 @@ const DDRule kDDRules[] = {
     {459, "_Accs", "1158", "no", "no", "no"},
     {460, "_orva_Instances", "1159", "1160", "1160", "1160"},
     {466, "_Dets", "1202", "no", "no", "no"},
+    {472, "_AccGovPats", "1215", "1218", "1216", "1217"},
     {474, "_Accs", "141", "no", "no", "no"},
     // The names of the check marks: renamed only, by the kind's facility.
     {283, "_CheckMarks", "yes", "no", "290 and cm:0", "no"},

@@ -246,6 +246,8 @@ std::unique_ptr<TUserSession> TUserSessions::CreateSession(const QString& dbName
   s->ComputerName = computerName;
   s->Eval = requestEval.Clone();
   s->Eval->Assign(requestEval);
+  for (int k = 0; k < SWKindCount; ++k)
+    s->Requested[size_t(k)] = s->Eval->GetSWInf(k).Level;
   return s;
 }
 
@@ -263,6 +265,7 @@ void TUserSessions::ApplyLevelRules(TUserSession& s) {
   TUserInf& u = s.User();
   for (int k = 0; k < SWKindCount; ++k) {
     TSWInf& sw = s.Eval->GetSWInf(k);
+    sw.Level = s.Requested[size_t(k)];
     if (!SWTable[size_t(k)].Served) {
       sw.Level = 1;
       continue;

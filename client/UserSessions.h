@@ -72,6 +72,9 @@ class TUserSession {
   bool Blocked = false;
   std::vector<TUserAct> Acts;
   std::unique_ptr<TRequestEval> Eval;
+  // The levels the login asked for: every evaluation of the session grants
+  // from them, so a change of the user's levels can be undone.
+  std::array<unsigned char, SWKindCount> Requested{};
   TZrdChangeList ZrdChanges;
   // The transport's connection the session was opened on (empty in local
   // mode): a session answers only to that connection.

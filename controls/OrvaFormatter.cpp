@@ -1,7 +1,7 @@
 #include "controls/OrvaFormatter.h"
 
-#include "client/NumberWords.h"
 #include "core/DataSetDef.h"
+#include "core/NumberWords.h"
 #include "core/SolarDate.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/FormatSettings.h"
@@ -92,6 +92,38 @@ void MainCurrencyInf(int& decimals, QString& unit) {
   app->GetMainCurrInf(decimals, unit);
 }
 
+bool IsIntegralVariant(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The exact decimal text of an integral or amount value (null reads 0).
+bool ExactTextOf(const QVariant& v, QString& text) {
+  if (v.isNull() || !v.isValid()) {
+    text = QStringLiteral("0");
+    return true;
+  }
+  if (v.userType() == qMetaTypeId<Currency>()) {
+    text = v.value<Currency>().toString();
+    return true;
+  }
+  if (!IsIntegralVariant(v)) return false;
+  text = v.typeId() == QMetaType::ULongLong || v.typeId() == QMetaType::ULong ? QString::number(v.toULongLong())
+                                                                              : QString::number(v.toLongLong());
+  return true;
+}
+
 // The dataset field holding a definition's unit or currency id.
 TField* UnitFieldOf(const TDDField* def, const TField* field) {
   if (!def || def->UnitIdFieldName().isEmpty()) return nullptr;
@@ -163,6 +195,7 @@ Currency TOrvaFormatter::GetAsCurrency() {
     const QVariant v = field_->Value();
     if (v.isNull()) return Currency();
     if (v.userType() == qMetaTypeId<Currency>()) return v.value<Currency>();
+    if (IsIntegralVariant(v)) return Currency::fromInt64(v.toLongLong());
     return Currency::fromDouble(v.toDouble());
   }
   return field_->AsCurrency();
@@ -174,6 +207,25 @@ qint64 TOrvaFormatter::GetAsLargeInt() {
 }
 
 QString TOrvaFormatter::GetAsText() { return forDisplay_ ? field_->DisplayText() : field_->Text(); }
+
+bool TOrvaFormatter::GetAsExactText(QString& text) {
+  if (field_->FieldKind == TFieldKind::fkAggregate) return ExactTextOf(field_->Value(), text);
+  if (field_->IsNull()) return ExactTextOf(QVariant(), text);
+  switch (field_->DataType()) {
+    case TFieldType::ftSmallint:
+    case TFieldType::ftInteger:
+    case TFieldType::ftWord:
+    case TFieldType::ftAutoInc:
+    case TFieldType::ftLargeint:
+      return ExactTextOf(qlonglong(field_->AsLargeInt()), text);
+    case TFieldType::ftCurrency:
+    case TFieldType::ftBCD:
+    case TFieldType::ftFMTBcd:
+      return ExactTextOf(QVariant::fromValue(field_->AsCurrency()), text);
+    default:
+      return false;
+  }
+}
 
 void TOrvaFormatter::Prepare() {
   if (digitShape_ == dsNeutral) digitShape_ = rightToLeft_ ? dsFarsi : dsLatin;
@@ -249,6 +301,8 @@ QString TOrvaFormatter::Finish(QString text, bool negative) const {
 }
 
 QString TOrvaFormatter::FloatPath() {
+  QString exact;
+  if (GetAsExactText(exact)) return DecimalTextPath(exact);
   const long double x = GetAsFloat();
   if (x == 0) return Finish(ZeroText(), false);
   QString t = FormatFloat(DigitPattern(decDigits_, fixedDecimals_), std::fabs(x));
@@ -258,8 +312,9 @@ QString TOrvaFormatter::FloatPath() {
   return Finish(t, x < 0);
 }
 
-QString TOrvaFormatter::DecimalPath() {
-  QString t = GetAsBCD();
+QString TOrvaFormatter::DecimalPath() { return DecimalTextPath(GetAsBCD()); }
+
+QString TOrvaFormatter::DecimalTextPath(QString t) {
   if (t.isEmpty()) return QString();
   if (t == QLatin1String("0")) return Finish(ZeroText(), false);
   bool negative = false;
@@ -294,6 +349,8 @@ QString TOrvaFormatter::DecimalPath() {
   if (!fixedDecimals_)
     while (t.endsWith(QLatin1Char('0')) && t.contains(QLatin1Char('.'))) t.chop(1);
   if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+  // A value that rounds to nothing shows as zero, never as a signed zero.
+  if (t.count(QLatin1Char('0')) + t.count(QLatin1Char('.')) == t.size()) return Finish(ZeroText(), false);
   if (commaSep_) t = InsertSeparators(t);
   return Finish(t, negative);
 }
@@ -475,7 +532,12 @@ long double TVDataFormatter::GetAsFloat() {
   return value_.toDouble();
 }
 
-QString TVDataFormatter::GetAsBCD() { return GetAsCurrency().toString(); }
+QString TVDataFormatter::GetAsBCD() {
+  QString exact;
+  return ExactTextOf(value_, exact) ? exact : GetAsCurrency().toString();
+}
+
+bool TVDataFormatter::GetAsExactText(QString& text) { return ExactTextOf(value_, text); }
 
 TDateTime TVDataFormatter::GetAsDateTime() { return value_.toDouble(); }
 
@@ -483,6 +545,7 @@ double TVDataFormatter::GetAsDuration() { return double(GetAsFloat()); }
 
 Currency TVDataFormatter::GetAsCurrency() {
   if (value_.userType() == qMetaTypeId<Currency>()) return value_.value<Currency>();
+  if (IsIntegralVariant(value_)) return Currency::fromInt64(value_.toLongLong());
   return Currency::fromDouble(value_.toDouble());
 }
 

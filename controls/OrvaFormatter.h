@@ -66,6 +66,11 @@ class TOrvaFormatter : public TObject {
   virtual Currency GetAsCurrency();
   virtual qint64 GetAsLargeInt();
   virtual QString GetAsText();
+  // The exact decimal text ("-12345678901234567", "12.3456") of a value that
+  // is held exactly (an integer or an amount in ten-thousandths); false for
+  // a floating value. Sums of integers and amounts pass the 15 digits a
+  // double keeps and must print exactly.
+  virtual bool GetAsExactText(QString& text);
 
   // Path by path (each numeric one runs the words path first when asked).
   void FormatNumeric(QString& text);
@@ -98,6 +103,8 @@ class TOrvaFormatter : public TObject {
   void Prepare();
   QString FloatPath();
   QString DecimalPath();
+  // A decimal text rounded half up to the decimals, with separators and sign.
+  QString DecimalTextPath(QString t);
   QString CurrencyPath();
   QString IntegerPath();
   QString WordsPath();
@@ -122,6 +129,7 @@ class TVDataFormatter : public TOrvaFormatter {
   Currency GetAsCurrency() override;
   qint64 GetAsLargeInt() override;
   QString GetAsText() override;
+  bool GetAsExactText(QString& text) override;
 
  private:
   QVariant value_;

@@ -108,6 +108,8 @@ class TZfdForm : public TForm {
   explicit TZfdForm(TComponent* owner);
   QString XMLData() const { return xmlData_; }
   virtual void SetXMLData(const QString& v) { xmlData_ = v; }
+  // The definition's name, kept apart from the caption (fd_Name).
+  QString FormName;
 
  private:
   QString xmlData_;

@@ -4,6 +4,7 @@
 #include "controls/ZfdContainers.h"
 #include "controls/ZfdTextFormat_p.h"
 #include "core/DataSetDef.h"
+#include "platform/ui/AppStyle.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -370,6 +371,6 @@ bool TZfdFieldGrid::DrawOwnCell(QPainter* p, int col, int row, const QRect& cell
   text.replace(QLatin1Char('|'), QLatin1Char('\n'));
   text.remove(DirMarkTail);  // drawn, the mark's tail would show as a box
   p->setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
-  p->drawText(r, flags | Qt::AlignAbsolute, text);
+  p->drawText(r, flags | Qt::AlignAbsolute, ShownText(text));
   return true;
 }

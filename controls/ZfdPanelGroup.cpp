@@ -1,5 +1,6 @@
 #include "controls/ZfdPanelGroup.h"
 
+#include "platform/ui/AppStyle.h"
 #include "platform/ui/DfmText.h"
 #include "platform/ui/Forms.h"
 
@@ -328,7 +329,7 @@ void TCustomZfdPanelInGroup::DrawCaption(QPainter& p) {
   const Qt::LayoutDirection dir = BiDiMode() == bdLeftToRight ? Qt::LeftToRight : Qt::RightToLeft;
   a = QStyle::visualAlignment(dir, a);
   p.setLayoutDirection(dir);
-  p.drawText(captionRect_, int(a | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextExpandTabs), Caption());
+  p.drawText(captionRect_, int(a | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextExpandTabs), ShownText(Caption()));
   p.restore();
   if (hasFocus()) {
     QStyleOptionFocusRect fr;

@@ -71,6 +71,25 @@ const TFormatSettings& SolarFormatSettings() {
   return solar;
 }
 
+const TFormatSettings& ChristianPersianFormatSettings() {
+  static const TFormatSettings persian = [] {
+    TFormatSettings fs = FormatSettings();
+    fs.LongMonthNames = {QStringLiteral("ژانويه"), QStringLiteral("فوريه"), QStringLiteral("مارس"),
+                         QStringLiteral("آوريل"),  QStringLiteral("مه"),    QStringLiteral("ژوئن"),
+                         QStringLiteral("ژوئيه"),  QStringLiteral("اوت"),   QStringLiteral("سپتامبر"),
+                         QStringLiteral("اكتبر"),  QStringLiteral("نوامبر"), QStringLiteral("دسامبر")};
+    fs.ShortMonthNames = fs.LongMonthNames;
+    // Sunday first, as the Christian settings count the days.
+    const QStringList& solar = SolarFormatSettings().LongDayNames;  // Saturday first
+    fs.LongDayNames = solar.mid(1) + solar.mid(0, 1);
+    fs.ShortDayNames = SolarFormatSettings().ShortDayNames.mid(1) + SolarFormatSettings().ShortDayNames.mid(0, 1);
+    fs.TimeAMString = SolarFormatSettings().TimeAMString;
+    fs.TimePMString = SolarFormatSettings().TimePMString;
+    return fs;
+  }();
+  return persian;
+}
+
 const QStringList& LunarMonthNames() {
   static const QStringList names = {
       QStringLiteral("محرم"),        QStringLiteral("صفر"),          QStringLiteral("ربيعالاول"),

@@ -25,6 +25,10 @@ QChar LocaleDecimalSeparator();
 
 // The solar format record and the lunar month names (read-only, any thread).
 const TFormatSettings& SolarFormatSettings();
+// The Christian calendar in Persian: the global Christian format settings
+// with Persian month and day names, for a Christian date shown in a Persian
+// text (the home frame's).
+const TFormatSettings& ChristianPersianFormatSettings();
 const QStringList& LunarMonthNames();
 
 // The whole day and the time keep their meaning both ways: a TDateTime before

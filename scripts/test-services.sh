@@ -7,6 +7,9 @@
 # is only for tests that need one.
 #   eval "$(scripts/test-services.sh start)"   prints export lines
 #   scripts/test-services.sh stop              stops it, removes the folder
+# A start in a shell that already holds the exports of running services of
+# this script (the same run) prints those exports again and starts nothing
+# new; only a service that is gone is started afresh.
 # With CI=true a server that cannot be started fails the run: the printed
 # text then ends the calling shell with a non-zero status.
 set -uo pipefail
@@ -24,6 +27,26 @@ as_pg() {
   fi
 }
 
+# Prints the exports a running service of this run left in its folder:
+# true when the folder is ours, the service answers and the exports exist.
+reuse() {
+  local dir="$1" pattern="$2" alive="$3"
+  [ -n "$dir" ] && [ -d "$dir" ] && [ -f "$dir/exports" ] || return 1
+  case "$dir" in $pattern) ;; *) return 1 ;; esac
+  "$alive" "$dir" || return 1
+  cat "$dir/exports"
+}
+
+# Prints the export lines and keeps them for a later start of the same run.
+emit() {
+  local dir="$1"
+  shift
+  printf '%s\n' "$@" >"$dir/exports"
+  cat "$dir/exports"
+}
+
+pid_alive() { [ -f "$1" ] && kill -0 "$(cat "$1")" 2>/dev/null; }
+
 fail_start() {
   echo "test-services: $1" >&2
   if [ -n "${dir:-}" ]; then rm -rf "$dir"; fi
@@ -34,7 +57,10 @@ fail_start() {
   exit 0
 }
 
+pg_alive() { as_pg "$PGBIN/pg_ctl" -D "$1/data" status >/dev/null 2>&1; }
+
 start() {
+  reuse "${VIVUR_PG_DIR:-}" '/tmp/vivur-pg.*' pg_alive && return
   [ -x "$PGBIN/initdb" ] || fail_start "no PostgreSQL binaries in $PGBIN"
   dir="$(mktemp -d /tmp/vivur-pg.XXXXXX)" || fail_start "mktemp failed"
   chmod 755 "$dir"
@@ -50,12 +76,13 @@ start() {
     as_pg "$PGBIN/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1
     fail_start "the roles could not be created (see $dir/roles.log)"
   }
-  echo "export VIVUR_PG_DIR='$dir'"
-  echo "export VIVUR_PG_HOST='$dir'"
-  echo "export VIVUR_PG_PORT='$port'"
-  echo "export VIVUR_PG_USER='$OWNER_ROLE'"
-  echo "export VIVUR_PG_CLIENT_USER='$CLIENT_ROLE'"
-  echo "export VIVUR_PG_ADMIN_USER='postgres'"
+  emit "$dir" \
+    "export VIVUR_PG_DIR='$dir'" \
+    "export VIVUR_PG_HOST='$dir'" \
+    "export VIVUR_PG_PORT='$port'" \
+    "export VIVUR_PG_USER='$OWNER_ROLE'" \
+    "export VIVUR_PG_CLIENT_USER='$CLIENT_ROLE'" \
+    "export VIVUR_PG_ADMIN_USER='postgres'"
 }
 
 stop() {
@@ -88,7 +115,10 @@ cups_fail() {
   fi
 }
 
+cups_alive() { pid_alive "$1/cupsd.pid" && [ -S "$1/cups.sock" ]; }
+
 start_cups() {
+  reuse "${VIVUR_CUPS_DIR:-}" '/tmp/vivur-cups.*' cups_alive && return
   local cupsd=/usr/sbin/cupsd ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
   [ -x "$cupsd" ] || { cups_fail "no cupsd"; return; }
   [ -x /usr/lib/cups/backend/cups-pdf ] && [ -f "$ppd" ] || { cups_fail "no cups-pdf"; return; }
@@ -218,10 +248,11 @@ PPD
   CUPS_SERVER="$cdir/cups.sock" lpadmin -p vivur-tofile -E -v "file:///dev/null" -P "$cdir/vivur-ps.ppd" \
     >>"$cdir/log/cupsd.out" 2>&1 || { cups_fail "lpadmin failed for vivur-tofile (see $cdir/log)"; return; }
   CUPS_SERVER="$cdir/cups.sock" lpadmin -d vivur-pdf >>"$cdir/log/cupsd.out" 2>&1
-  echo "export VIVUR_CUPS_DIR='$cdir'"
-  echo "export CUPS_SERVER='$cdir/cups.sock'"
-  echo "export VIVUR_CUPS_PRINTER='vivur-pdf'"
-  echo "export VIVUR_CUPS_OUT='$cdir/out'"
+  emit "$cdir" \
+    "export VIVUR_CUPS_DIR='$cdir'" \
+    "export CUPS_SERVER='$cdir/cups.sock'" \
+    "export VIVUR_CUPS_PRINTER='vivur-pdf'" \
+    "export VIVUR_CUPS_OUT='$cdir/out'"
 }
 
 stop_cups() {
@@ -250,7 +281,10 @@ smtp_fail() {
   fi
 }
 
+smtp_alive() { pid_alive "$1/smtp.pid"; }
+
 start_smtp() {
+  reuse "${VIVUR_SMTP_DIR:-}" '/tmp/vivur-smtp.*' smtp_alive && return
   local py=/usr/bin/python3
   [ -x "$py" ] && "$py" -c 'import aiosmtpd' 2>/dev/null || { smtp_fail "no python3-aiosmtpd"; return; }
   command -v openssl >/dev/null || { smtp_fail "no openssl"; return; }
@@ -282,14 +316,17 @@ start_smtp() {
     sleep 0.1
   done
   [ -n "$up" ] || { smtp_fail "the SMTP servers did not listen (see $sdir/server.log)"; return; }
-  echo "export VIVUR_SMTP_DIR='$sdir'"
-  echo "export VIVUR_SMTP_HOST='127.0.0.1'"
-  echo "export VIVUR_SMTP_PORT='$port'"
-  echo "export VIVUR_SMTPS_PORT='$tls_port'"
-  echo "export VIVUR_SMTP_CA='$sdir/ca.pem'"
-  echo "export VIVUR_SMTP_USER='vivur-test'"
-  echo "export VIVUR_SMTP_PASSWORD='$password'"
-  echo "export VIVUR_SMTP_SPOOL='$sdir/spool'"
+  # The exports hold the run's throwaway password: readable by us only.
+  (umask 077; : >"$sdir/exports")
+  emit "$sdir" \
+    "export VIVUR_SMTP_DIR='$sdir'" \
+    "export VIVUR_SMTP_HOST='127.0.0.1'" \
+    "export VIVUR_SMTP_PORT='$port'" \
+    "export VIVUR_SMTPS_PORT='$tls_port'" \
+    "export VIVUR_SMTP_CA='$sdir/ca.pem'" \
+    "export VIVUR_SMTP_USER='vivur-test'" \
+    "export VIVUR_SMTP_PASSWORD='$password'" \
+    "export VIVUR_SMTP_SPOOL='$sdir/spool'"
 }
 
 stop_smtp() {

@@ -2,6 +2,7 @@
 
 #include "client/AccHU.h"
 #include "platform/data/RowRules.h"
+#include "platform/db/DbBulkRows.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbProcedures.h"
@@ -417,12 +418,13 @@ void reorder(DbConnection& conn, DbProcParams& p, const TReorderTarget& t) {
   while (cur->next())
     keys.push_back(cur->value(0).toInt());
   cur.reset();
-  DbCommand upd(conn, QStringLiteral("update %1 set %2 = ? where %3 = ?").arg(table, QString::fromLatin1(t.OrderField), key));
+  // The new order of every line in one bulk write.
+  DbBulkRows rows({key, QString::fromLatin1(t.OrderField)});
+  rows.reserve(int(keys.size()));
   int n = 0;
-  for (int k : keys) {
-    upd.bindAll({DbValue(++n), DbValue(k)});
-    upd.execute();
-  }
+  for (int k : keys)
+    rows.append({DbValue(k), DbValue(++n)});
+  conn.bulkUpdate(table, {key}, rows);
 }
 
 // ---- numbering of a new voucher ----

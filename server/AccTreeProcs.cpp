@@ -8,8 +8,10 @@
 #include "platform/rtl/Variant.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <mutex>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -44,10 +46,9 @@ struct TCodeLevel {
 // tree's digit and level errors.
 TCodeLevel codeLevel(DbConnection& conn, const TNames& n, const DbValue& parent, int num) {
   QString prefix, parentCode;
-  int digits, level;
+  int digits, parentLevel = 0;
   if (parent.isNull()) {
     digits = conn.scalar(QStringLiteral("select %1 from _orva_SysInf").arg(QString::fromLatin1(n.tree.RootDigitsColumn))).toInt();
-    level = 1;
   } else {
     auto cur = conn.query(QStringLiteral("select %1, %2, %3, %4 from %5 where %6 = ?")
                               .arg(n.col("Code"), n.col("Level"), n.col("ChildrenDigitCount"), n.col("DashChildrenCode"),
@@ -60,17 +61,17 @@ TCodeLevel codeLevel(DbConnection& conn, const TNames& n, const DbValue& parent,
       throw e;
     }
     parentCode = cur->value(0).toString();
-    const int parentLevel = cur->value(1).toInt();
+    parentLevel = cur->value(1).toInt();
     digits = cur->value(2).toInt();
     prefix = parentCode + (cur->value(3).toBool() ? QStringLiteral("/") : QString());
-    if (parentLevel >= AccTreeMaxLevels)
-      raise(FormatV(n.error("_TooMany%1Levels [%d] under {%s}"), num, parentCode));
-    level = parentLevel + 1;
   }
+  // The number first, then the depth.
   const QString number = QString::number(num);
   if (num < 0 || number.size() > digits)
     raise(FormatV(n.error("_TooMany%1NumDigits [%d] under {%s}"), num, parentCode));
-  return {prefix + number.rightJustified(digits, QLatin1Char('0')), level};
+  if (parentLevel >= AccTreeMaxLevels)
+    raise(FormatV(n.error("_TooMany%1Levels [%d] under {%s}"), num, parentCode));
+  return {prefix + number.rightJustified(digits, QLatin1Char('0')), parentLevel + 1};
 }
 
 // The unique index treats null parents as different; first-level numbers
@@ -121,14 +122,69 @@ std::vector<int> subtree(DbConnection& conn, const TNames& n, int key) {
   return all;
 }
 
-bool usedInLines(DbConnection& conn, const TNames& n, int key) {
-  if (!n.tree.HasKind)
-    return conn.scalar(QStringLiteral("select count(*) from _Transes where tr_AccKey = ?"), {DbValue(key)}).toInt() > 0;
-  return conn.scalar(QStringLiteral("select count(*) from _Transes where tr_Det1Key = ? or tr_Det2Key = ? or tr_Det3Key = ? "
-                                    "or tr_Det4Key = ? or tr_Det5Key = ?"),
-                     {DbValue(key), DbValue(key), DbValue(key), DbValue(key), DbValue(key)})
-             .toInt() > 0;
+// ---- the tables that name tree rows ----
+
+struct TReferenceRegistry {
+  std::mutex mutex;
+  std::vector<TAccTreeReference> accs{
+      {QStringLiteral("_Transes"), {QStringLiteral("tr_AccKey")}, QStringLiteral("_AccWithTransShouldBeLeaf"),
+       QStringLiteral("_CantChangeDeptOfAccWithTrans")}};
+  std::vector<TAccTreeReference> dets{
+      {QStringLiteral("_Transes"),
+       {QStringLiteral("tr_Det1Key"), QStringLiteral("tr_Det2Key"), QStringLiteral("tr_Det3Key"),
+        QStringLiteral("tr_Det4Key"), QStringLiteral("tr_Det5Key")},
+       QStringLiteral("_DetWithTransShouldBeLeaf"), QStringLiteral("_CantChangeDeptOfDetWithTrans")}};
+  std::vector<TDetClassData> classData;
+  std::vector<TAccTreeReference>& of(const TAccTreeSpec& tree) { return tree.HasKind ? dets : accs; }
+};
+
+TReferenceRegistry& registry() {
+  static TReferenceRegistry r;
+  return r;
 }
+
+std::vector<TAccTreeReference> referencesOf(const TAccTreeSpec& tree) {
+  TReferenceRegistry& r = registry();
+  std::lock_guard<std::mutex> g(r.mutex);
+  return r.of(tree);
+}
+
+std::vector<TDetClassData> classDataOf(int kind) {
+  TReferenceRegistry& r = registry();
+  std::lock_guard<std::mutex> g(r.mutex);
+  std::vector<TDetClassData> out;
+  for (const TDetClassData& d : r.classData)
+    if (d.Kind == kind)
+      out.push_back(d);
+  return out;
+}
+
+// Whether a row of the table names the key in one of the columns.
+bool namedIn(DbConnection& conn, const QString& table, const QStringList& columns, int key) {
+  QStringList conds;
+  QVector<DbValue> params;
+  for (const QString& c : columns) {
+    conds << c + QStringLiteral(" = ?");
+    params << DbValue(key);
+  }
+  auto cur = conn.query(QStringLiteral("select 1 from %1 where %2 limit 1").arg(table, conds.join(QStringLiteral(" or "))), params);
+  return cur->next();
+}
+
+// The first table, in order, that names the key and has the rule.
+void refuseIfNamed(DbConnection& conn, const TAccTreeSpec& tree, int key, QString TAccTreeReference::*error) {
+  for (const TAccTreeReference& r : referencesOf(tree))
+    if (!(r.*error).isEmpty() && namedIn(conn, r.Table, r.Columns, key))
+      throw EDbError(r.*error, DbErrorKind::Raised);
+}
+
+// While the detail moves under request 137 the procedure sets the class of
+// the moved subtree itself: the rule's class checks stand aside.
+thread_local int kindChecksSuspended = 0;
+struct TSuspendKindChecks {
+  TSuspendKindChecks() { ++kindChecksSuspended; }
+  ~TSuspendKindChecks() { --kindChecksSuspended; }
+};
 
 // Writes the code and level of one row from its parent.
 TCodeLevel recode(DbConnection& conn, const TNames& n, int key) {
@@ -203,15 +259,16 @@ class TAccTreeRule : public TRowRule {
         if (other > 0)
           raise(n_.error("_%1DeptMismatchWithChildren"));
       }
-      // 3. and 4. A row named by voucher lines stays a leaf in its department.
+      // 3. and 4. A row that other records name stays a leaf in its
+      // department: every table's leaf rule first, then their department
+      // rules.
       const bool becomesGroup = row.Changed(n_.col("ChildrenDigitCount")) && row.New(n_.col("ChildrenDigitCount")).toInt() > 0;
-      if ((becomesGroup || deptChanged) && usedInLines(conn, n_, k)) {
-        if (becomesGroup)
-          raise(n_.error("_%1WithTransShouldBeLeaf"));
-        raise(n_.error("_CantChangeDeptOf%1WithTrans"));
-      }
+      if (becomesGroup)
+        refuseIfNamed(conn, n_.tree, k, &TAccTreeReference::LeafError);
+      if (deptChanged)
+        refuseIfNamed(conn, n_.tree, k, &TAccTreeReference::DeptError);
     }
-    if (n_.tree.HasKind)
+    if (n_.tree.HasKind && kindChecksSuspended == 0)
       checkKind(conn, row, parent, parentChanged);
     if (moved) {
       const int num = row.New(n_.num()).toInt();
@@ -225,6 +282,8 @@ class TAccTreeRule : public TRowRule {
     const TUpdateKind kind = row.Kind();
     if (kind == TUpdateKind::ukDelete)
       return;
+    if (n_.tree.HasKind && kind == TUpdateKind::ukModify && row.Changed(n_.col("Kind")) && kindChecksSuspended == 0)
+      countKindChange(conn);
     QVariant key = kind == TUpdateKind::ukInsert ? row.New(n_.key()) : row.Old(n_.key());
     if (VarIsNull(key)) {
       // An insert whose key the client does not hold: found by its place.
@@ -250,24 +309,68 @@ class TAccTreeRule : public TRowRule {
   }
 
  private:
-  // A detail's class is its top-level ancestor's: a child has its parent's
-  // class, and a parent changes class only with no child of another.
+  // A detail's class is its top-level ancestor's. A row put under a parent
+  // (inserted or moved) takes the parent's class; a row whose class changes
+  // must match its parent and children, must be the only one of its apply
+  // whose class changes, and must not leave a class with supplementary data
+  // of its own.
   void checkKind(DbConnection& conn, TRowRuleRow& row, const DbValue& parent, bool parentChanged) {
-    const bool kindChanged = row.Kind() == TUpdateKind::ukInsert || row.Changed(n_.col("Kind"));
+    const bool insert = row.Kind() == TUpdateKind::ukInsert;
+    const bool kindChanged = !insert && row.Changed(n_.col("Kind"));
     const int kind = row.New(n_.col("Kind")).toInt();
-    if ((parentChanged || kindChanged) && !parent.isNull()) {
-      const DbValue up = conn.scalar(QStringLiteral("select %1 from %2 where %3 = ?").arg(n_.col("Kind"), n_.table(), n_.key()), {parent});
-      if (!up.isNull() && up.toInt() != kind)
-        raise(QStringLiteral("_DetKindMismatchWithParentOrChild"));
+    QString parentCode;
+    int parentKind = kind;
+    if (!parent.isNull()) {
+      auto cur = conn.query(QStringLiteral("select %1, %2 from %3 where %4 = ?").arg(n_.col("Kind"), n_.col("Code"), n_.table(), n_.key()),
+                            {parent});
+      if (cur->next()) {
+        parentKind = cur->value(0).toInt();
+        parentCode = cur->value(1).toString();
+      }
     }
-    if (row.Kind() == TUpdateKind::ukModify && kindChanged &&
+    if ((insert || parentChanged) && parentKind != kind)
+      raise(FormatV(QStringLiteral("_KindMismatchWithParant [%d] - under {%s}"), row.New(n_.num()).toInt(), parentCode));
+    if (!kindChanged)
+      return;
+    const int key = row.Old(n_.key()).toInt();
+    if (parentKind != kind ||
         conn.scalar(QStringLiteral("select count(*) from %1 where %2 = ? and %3 <> ?").arg(n_.table(), n_.parent(), n_.col("Kind")),
-                    {DbValue(row.Old(n_.key()).toInt()), DbValue(kind)})
+                    {DbValue(key), DbValue(kind)})
                 .toInt() > 0)
       raise(QStringLiteral("_DetKindMismatchWithParentOrChild"));
+    if (kindChangesInTransaction(conn) > 0)
+      raise(QStringLiteral("_CannotChangeDetKindInMultiUpdate"));
+    for (const TDetClassData& d : classDataOf(row.Old(n_.col("Kind")).toInt()))
+      if (namedIn(conn, d.Table, {d.Column}, key))
+        raise(d.KindChangeError);
+  }
+
+  // The class changes written in the connection's running transaction (one
+  // apply runs in one transaction). Outside a transaction each statement
+  // stands alone.
+  int kindChangesInTransaction(DbConnection& conn) {
+    if (!conn.inTransaction())
+      return 0;
+    std::lock_guard<std::mutex> g(kindMutex_);
+    const auto it = kindChanges_.find(&conn);
+    return it != kindChanges_.end() && it->second.first == conn.transactionSerial() ? it->second.second : 0;
+  }
+  void countKindChange(DbConnection& conn) {
+    if (!conn.inTransaction())
+      return;
+    std::lock_guard<std::mutex> g(kindMutex_);
+    auto& entry = kindChanges_[&conn];
+    if (entry.first != conn.transactionSerial())
+      entry = {conn.transactionSerial(), 0};
+    ++entry.second;
   }
 
   TNames n_;
+  // Per connection: the transaction counted and its class changes. Serials
+  // are never reused, so the entry of a closed connection whose address
+  // comes back matches nothing.
+  std::mutex kindMutex_;
+  std::unordered_map<const DbConnection*, std::pair<uint64_t, int>> kindChanges_;
 };
 
 Values storedRow(DbConnection& conn, const TNames& n, int key) {
@@ -309,6 +412,25 @@ bool boolParam(DbProcParams& p, const char* name) { return p.value(QString::from
 void changeParent(DbConnection& conn, const TAccTreeSpec& tree, int key, const DbValue& parent) {
   const TNames n(tree);
   checkNotBelowItself(conn, n, key, parent);
+  if (!tree.HasKind) {
+    updateRow(conn, tree, key, {{n.parent(), parent.toVariant()}});
+    return;
+  }
+  // Under a group of another class the detail and its subtree take the
+  // group's class first, losing the supplementary data of their old one.
+  if (!parent.isNull()) {
+    const DbValue mine = conn.scalar(QStringLiteral("select det_Kind from _Dets where det_Key = ?"), {DbValue(key)});
+    const DbValue theirs = conn.scalar(QStringLiteral("select det_Kind from _Dets where det_Key = ?"), {parent});
+    if (!mine.isNull() && !theirs.isNull() && mine.toInt() != theirs.toInt()) {
+      const std::vector<int> moved = subtree(conn, n, key);
+      for (const TDetClassData& d : classDataOf(mine.toInt()))
+        for (int k : moved)
+          conn.execute(QStringLiteral("delete from %1 where %2 = ?").arg(d.Table, d.Column), {DbValue(k)});
+      for (int k : moved)
+        conn.execute(QStringLiteral("update _Dets set det_Kind = ? where det_Key = ?"), {theirs, DbValue(k)});
+    }
+  }
+  TSuspendKindChecks suspended;
   updateRow(conn, tree, key, {{n.parent(), parent.toVariant()}});
 }
 
@@ -397,8 +519,8 @@ void setDeptInf(DbConnection& conn, const TAccTreeSpec& tree, int key, bool free
     const Values r = k == key ? top : storedRow(conn, n, k);
     const bool same = r.at(n.col("DeptFree").toLower()).toBool() == free &&
                       (free || r.at(n.col("Dept").toLower()).toInt() == dept);
-    if (!same && usedInLines(conn, n, k))
-      raise(n.error("_CantChangeDeptOf%1WithTrans"));
+    if (!same)
+      refuseIfNamed(conn, tree, k, &TAccTreeReference::DeptError);
   }
   for (int k : all)
     conn.execute(QStringLiteral("update %1 set %2 = ?, %3 = ? where %4 = ?").arg(n.table(), n.col("DeptFree"), n.col("Dept"), n.key()),
@@ -468,6 +590,48 @@ std::shared_ptr<TRowRule> Rule(const TAccTreeSpec& tree) {
 void AddRules(TRowRules& rules) {
   rules.Add(QString::fromLatin1(kAccs.Table), Rule(kAccs));
   rules.Add(QString::fromLatin1(kDets.Table), Rule(kDets));
+}
+
+void AddReference(const TAccTreeSpec& tree, const TAccTreeReference& reference) {
+  TReferenceRegistry& r = registry();
+  std::lock_guard<std::mutex> g(r.mutex);
+  auto& list = r.of(tree);
+  for (TAccTreeReference& e : list)
+    if (e.Table.compare(reference.Table, Qt::CaseInsensitive) == 0) {
+      e = reference;
+      return;
+    }
+  list.push_back(reference);
+}
+
+void RemoveReference(const TAccTreeSpec& tree, const QString& table) {
+  TReferenceRegistry& r = registry();
+  std::lock_guard<std::mutex> g(r.mutex);
+  auto& list = r.of(tree);
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [&](const TAccTreeReference& e) { return e.Table.compare(table, Qt::CaseInsensitive) == 0; }),
+             list.end());
+}
+
+std::vector<TAccTreeReference> References(const TAccTreeSpec& tree) { return referencesOf(tree); }
+
+void AddClassData(const TDetClassData& data) {
+  TReferenceRegistry& r = registry();
+  std::lock_guard<std::mutex> g(r.mutex);
+  for (TDetClassData& e : r.classData)
+    if (e.Table.compare(data.Table, Qt::CaseInsensitive) == 0) {
+      e = data;
+      return;
+    }
+  r.classData.push_back(data);
+}
+
+void RemoveClassData(const QString& table) {
+  TReferenceRegistry& r = registry();
+  std::lock_guard<std::mutex> g(r.mutex);
+  r.classData.erase(std::remove_if(r.classData.begin(), r.classData.end(),
+                                   [&](const TDetClassData& e) { return e.Table.compare(table, Qt::CaseInsensitive) == 0; }),
+                    r.classData.end());
 }
 
 int InsertRow(DbConnection& conn, const TAccTreeSpec& tree, const std::map<QString, QVariant>& values) {

@@ -14,9 +14,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <map>
 #include <memory>
+#include <vector>
 
 class DbConnection;
 class TRowRule;
@@ -33,6 +35,26 @@ struct TAccTreeSpec {
   bool HasKind;             // details carry a class shared by the subtree
 };
 
+// A table whose rows name rows of a tree in some of their columns: while a
+// row is named there it stays a leaf and keeps its department. Each table
+// brings its own error names; an empty name leaves that rule out.
+struct TAccTreeReference {
+  QString Table;
+  QStringList Columns;
+  QString LeafError;  // children digit count changed to above 0
+  QString DeptError;  // department-free flag or department changed
+};
+
+// Rows of one detail class's supplementary data (projects in _Projects by
+// prj_DetKey): a detail that has them cannot leave the class; a move under
+// a group of another class deletes them with the class.
+struct TDetClassData {
+  int Kind = 0;
+  QString Table;
+  QString Column;
+  QString KindChangeError;
+};
+
 namespace AccTrees {
 
 const TAccTreeSpec& Accs();
@@ -47,5 +69,15 @@ void RegisterProcedures();
 
 // Inserts a row through the tree's rule; values by column name. Returns its key.
 int InsertRow(DbConnection& conn, const TAccTreeSpec& tree, const std::map<QString, QVariant>& values);
+
+// The tables that name a tree's rows, voucher lines first, then in the
+// order they were added (each module adds its tables once, with the tables
+// themselves); the rule tests them in that order. Adding a table again
+// replaces it; removing one that is not there does nothing.
+void AddReference(const TAccTreeSpec& tree, const TAccTreeReference& reference);
+void RemoveReference(const TAccTreeSpec& tree, const QString& table);
+std::vector<TAccTreeReference> References(const TAccTreeSpec& tree);
+void AddClassData(const TDetClassData& data);
+void RemoveClassData(const QString& table);
 
 }  // namespace AccTrees

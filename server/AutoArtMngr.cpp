@@ -3,6 +3,7 @@
 #include "client/AccHU.h"
 #include "core/XMLUtils.h"
 #include "platform/data/RowRules.h"
+#include "platform/db/DbBulkRows.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbSqlScanner.h"
@@ -166,15 +167,18 @@ TAutoArtMngr::TAutoArtMngr(DbConnection& conn, DbConnection& readConn, const TRo
       conn_, QStringLiteral("insert into _Arts(art_Date, art_Desc, art_OtherDesc, art_Dept, art_Kind, art_State, art_RefNum, "
                             "art_InserterNum, art_CheckerNum, art_Version, art_OwnerSW, art_Num, art_NumInDept) "
                             "values (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?) returning art_Key"));
-  QStringList tags;
+  QStringList columns{QStringLiteral("tr_Order"),    QStringLiteral("tr_ArtKey"),     QStringLiteral("tr_AccKey"),
+                      QStringLiteral("tr_Det1Key"),   QStringLiteral("tr_Det2Key"),    QStringLiteral("tr_Det3Key"),
+                      QStringLiteral("tr_Det4Key"),   QStringLiteral("tr_Det5Key"),    QStringLiteral("tr_Deb"),
+                      QStringLiteral("tr_Cre"),       QStringLiteral("tr_Desc"),       QStringLiteral("tr_OtherDesc"),
+                      QStringLiteral("tr_Curr"),      QStringLiteral("tr_CurrAmount"), QStringLiteral("tr_Unit"),
+                      QStringLiteral("tr_UnitAmount"), QStringLiteral("tr_DueNum"),    QStringLiteral("tr_DueDate"),
+                      QStringLiteral("tr_RefNum"),    QStringLiteral("tr_RefDate"),    QStringLiteral("tr_OtherNum"),
+                      QStringLiteral("tr_OtherDate"), QStringLiteral("tr_OwnerSW"),    QStringLiteral("tr_CFCDocRel"),
+                      QStringLiteral("tr_CFCDocKey")};
   for (int t = 1; t <= 15; ++t)
-    tags << QStringLiteral("tr_Tag%1").arg(t);
-  insTrans_ = std::make_unique<DbCommand>(
-      conn_, QStringLiteral("insert into _Transes(tr_Order, tr_ArtKey, tr_AccKey, tr_Det1Key, tr_Det2Key, tr_Det3Key, tr_Det4Key, "
-                            "tr_Det5Key, tr_Deb, tr_Cre, tr_Desc, tr_OtherDesc, tr_Curr, tr_CurrAmount, tr_Unit, tr_UnitAmount, "
-                            "tr_DueNum, tr_DueDate, tr_RefNum, tr_RefDate, tr_OtherNum, tr_OtherDate, tr_OwnerSW, tr_CFCDocRel, "
-                            "tr_CFCDocKey, %1) values (%2)")
-                 .arg(tags.join(QStringLiteral(", ")), QStringLiteral("?, ").repeated(39) + QStringLiteral("?")));
+    columns << QStringLiteral("tr_Tag%1").arg(t);
+  lines_ = std::make_unique<DbBulkRows>(columns);
 }
 
 TAutoArtMngr::~TAutoArtMngr() = default;
@@ -211,20 +215,22 @@ QString TAutoArtMngr::kept(const QString& column) const {
   return QStringLiteral("(case when ") + keepCondition() + QStringLiteral("then NULL else ") + column + QStringLiteral(" end)");
 }
 
-QString TAutoArtMngr::source() const {
+QString TAutoArtMngr::source() const { return TransesBySWSource(readConn_, sourceBits_); }
+
+QString TransesBySWSource(DbConnection& readConn, int bits) {
   // PostgreSQL has the function in the schema; SQLite reads the same rows
   // from a subquery the server writes with the checked bit set.
-  if (conn_.backend() == DbBackend::PostgreSQL)
-    return QStringLiteral("zsf_TransesBySW(%1)").arg(sourceBits_);
+  if (readConn.backend() == DbBackend::PostgreSQL)
+    return QStringLiteral("zsf_TransesBySW(%1)").arg(bits);
   QStringList cols;
-  auto cur = readConn_.query(QStringLiteral("select * from _Transes where 1 = 0"));
+  auto cur = readConn.query(QStringLiteral("select * from _Transes where 1 = 0"));
   for (int i = 0; i < cur->fieldCount(); ++i)
     if (cur->fieldName(i).compare(QLatin1String("tr_EffArtKey"), Qt::CaseInsensitive) != 0)
       cols << cur->fieldName(i);
   return QStringLiteral("(select %1, (case when (tr_AuxArtKey is not null) and (((1 << tr_OwnerSW) & %2) <> 0) "
                         "then tr_AuxArtKey else tr_ArtKey end) as tr_EffArtKey from _Transes)")
       .arg(cols.join(QStringLiteral(", ")))
-      .arg(sourceBits_);
+      .arg(bits);
 }
 
 QString TAutoArtMngr::detailJoins() const {
@@ -538,8 +544,11 @@ void TAutoArtMngr::writeLine(int acc, const TRow* row, Currency deb, Currency cr
     v << (row ? keyOrNull(row->Tag[t]) : DbValue());
   // The lines go into the voucher just made past the write path's date
   // guard, with its date: the guard of lines would ask the same again.
-  insTrans_->bindAll(v);
-  insTrans_->execute();
+  lines_->append(v);
+  // Bounded memory however many lines the run makes.
+  constexpr int kLinesPerWrite = 4096;
+  if (lines_->rowCount() >= kLinesPerWrite)
+    flushLines();
   debSum_ = debSum_ + deb;
   creSum_ = creSum_ + cre;
   order_ += 1024;
@@ -580,11 +589,17 @@ void TAutoArtMngr::pass(bool debit) {
   }
 }
 
+void TAutoArtMngr::flushLines() {
+  conn_.bulkInsert(QStringLiteral("_Transes"), *lines_);
+  lines_->clear();
+}
+
 int TAutoArtMngr::Run() {
   readRows();
   part_ = 1;
   insertHeader();
   pass(true);
   pass(false);
+  flushLines();
   return part_;
 }

@@ -9,8 +9,10 @@
 //   rep.documentElement().setAttribute("Cnt", m.Run());
 //
 // The client's Where and WhereND run only in the two read queries, on the
-// read-only connection; every write is the server's own prepared statement.
-// A failure raises; the caller's transaction then leaves nothing written.
+// read-only connection; every write is the server's own: a prepared
+// statement for each voucher, and the lines in bulk (DbConnection::
+// bulkInsert), a few thousand at a time. A failure raises; the caller's
+// transaction then leaves nothing written.
 #pragma once
 
 #include "platform/rtl/Currency.h"
@@ -21,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+class DbBulkRows;
 class DbCommand;
 class DbConnection;
 class TRowRules;
@@ -58,6 +61,10 @@ struct TAutoArtSettings {
   bool Unaggregated() const { return Recn != 0 || XDocOn(); }
 };
 
+// The rows of "zsf_TransesBySW(bits)" as this backend reads them: the
+// function itself on PostgreSQL, a subquery over _Transes on SQLite.
+QString TransesBySWSource(DbConnection& readConn, int bits);
+
 class TAutoArtMngr {
  public:
   // conn writes the vouchers; readConn runs the two queries that hold the
@@ -92,6 +99,8 @@ class TAutoArtMngr {
   void writeLine(int acc, const TRow* row, Currency deb, Currency cre, const QString& desc, const QString& odesc,
                  int unit, Currency unitAmount, int curr, Currency currAmount);
   void pass(bool debit);
+  // Writes the lines gathered so far.
+  void flushLines();
 
   DbConnection& conn_;
   DbConnection& readConn_;
@@ -99,7 +108,8 @@ class TAutoArtMngr {
   int userNum_;
   TAutoArtSettings s_;
   int sourceBits_ = 0;
-  std::unique_ptr<DbCommand> insArt_, insTrans_;
+  std::unique_ptr<DbCommand> insArt_;
+  std::unique_ptr<DbBulkRows> lines_;
   std::vector<TRow> rows_;
   std::vector<TSetRow> setRows_;
   size_t bufferedBytes_ = 0;

@@ -166,9 +166,12 @@ std::unique_ptr<TProviderDataSet> definitionDataSet(const char* name, const char
 }  // namespace
 
 TDefinitionDSP::TDefinitionDSP(const QString& name, std::unique_ptr<TProviderDataSet> dataSet,
-                               const QString& kindField, TKindRight canUseKind, std::function<bool()> canDelete)
+                               const QString& kindField, TKindRight canUseKind, std::function<bool()> canDelete,
+                               const QString& orderField, const QString& builtInField)
     : TOrvaDSP(name, std::move(dataSet)),
       kindField_(kindField),
+      orderField_(orderField),
+      builtInField_(builtInField),
       canUseKind_(std::move(canUseKind)),
       canDelete_(std::move(canDelete)) {
   OnCanInsertRecord = [this](TCustomOrvaDSP*, TProviderDataSet*, TDeltaRecord& rec) {
@@ -176,12 +179,46 @@ TDefinitionDSP::TDefinitionDSP(const QString& name, std::unique_ptr<TProviderDat
   };
   OnCanModifyRecord = [this](TCustomOrvaDSP*, TProviderDataSet*, TDeltaRecord& rec) {
     checkKind(rec.StoredValue(kindField_));
+    const bool kindChanges = changes(rec, kindField_);
+    if (kindChanges)
+      checkKind(rec.NewValue(kindField_));
+    // The client asks for a chord before these; the server decides.
+    if (!builtInField_.isEmpty() && (kindChanges || changes(rec, builtInField_)))
+      RequireCallerAdministrator();
   };
   OnCanDeleteRecord = [this](TCustomOrvaDSP*, TProviderDataSet*, TDeltaRecord& rec) {
     checkKind(rec.StoredValue(kindField_));
     if (!canDelete_())
       refuse();
+    if (!builtInField_.isEmpty() && !rec.StoredValue(builtInField_).isNull())
+      throw Exception(QString::fromUtf8(SNoDeleteBuiltInFormDef));
   };
+}
+
+bool TDefinitionDSP::changes(TDeltaRecord& rec, const QString& field) {
+  if (rec.FieldIndex(field) < 0 || !rec.IsAssigned(field))
+    return false;
+  const QVariant before = rec.StoredValue(field), after = rec.NewValue(field);
+  if (before.isNull() || after.isNull())
+    return before.isNull() != after.isNull();
+  return before.toLongLong() != after.toLongLong();
+}
+
+void TDefinitionDSP::DoBeforeUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS, TUpdateKind UpdateKind,
+                                          bool& Applied) {
+  TOrvaDSP::DoBeforeUpdateRecord(SourceDS, DeltaDS, UpdateKind, Applied);
+  if (UpdateKind != TUpdateKind::ukInsert || orderField_.isEmpty() || DeltaDS.FieldIndex(orderField_) < 0 ||
+      !DeltaDS.NewValue(orderField_).isNull() || !Module())
+    return;
+  // After the rows of its kind: read in the apply's own transaction.
+  const QString table = DataSet()->TableName;
+  auto cur = Module()->Connection().query(
+      QStringLiteral("select max(%1) from %2 where %3 = ?").arg(orderField_, table, kindField_),
+      {DbValue(DeltaDS.NewValue(kindField_).toLongLong())});
+  qint64 last = 0;
+  if (cur->next() && !cur->value(0).isNull())
+    last = cur->value(0).toInt64();
+  DeltaDS.SetNewValue(orderField_, QVariant(qlonglong(last + 1)));
 }
 
 void TDefinitionDSP::checkKind(const QVariant& kind) const {
@@ -249,10 +286,13 @@ void AddModuleProviders(TOrvaVQSrvDM& dm) {
   dm.AddOrvaProvider(std::move(dsp));
 
   auto add = [&dm](const char* name, std::unique_ptr<TProviderDataSet> ds, const char* kindField,
-                   TDefinitionDSP::TKindRight canUse, int deleteFacility) {
+                   TDefinitionDSP::TKindRight canUse, int deleteFacility, const char* orderField,
+                   const char* builtInField = "") {
+    const QString order = QString::fromLatin1(orderField);
     dm.AddOrvaProvider(std::make_unique<TDefinitionDSP>(
         QString::fromLatin1(name), std::move(ds), QString::fromLatin1(kindField), std::move(canUse),
-        [&dm, deleteFacility] { return dm.RequestEval().HasFacility(deleteFacility); }));
+        [&dm, deleteFacility] { return dm.RequestEval().HasFacility(deleteFacility); }, order,
+        QString::fromLatin1(builtInField)));
   };
   add(ZfdDPName,
       definitionDataSet("ZfdDS", "select * from _FormDef where fd_Kind = :AKind order by fd_Order", "_FormDef", "fd_Num",
@@ -266,7 +306,7 @@ void AddModuleProviders(TOrvaVQSrvDM& dm) {
                          {"fd_DetDfm", TFieldType::ftWideMemo},
                          {"fd_DetFtrDfm", TFieldType::ftWideMemo},
                          {"fd_MstFtrDfm", TFieldType::ftWideMemo}}),
-      "fd_Kind", [&dm](int k) { return dm.RequestEval().CanUseFormDefKind(k); }, 19);
+      "fd_Kind", [&dm](int k) { return dm.RequestEval().CanUseFormDefKind(k); }, 19, "fd_Order", "fd_OrvaId");
   add(ZpdDPName,
       definitionDataSet("ZpdDS",
                         "select * from _PrnTemplate where (pt_Kind = 0) or (pt_Kind = :AKind) "
@@ -277,7 +317,7 @@ void AddModuleProviders(TOrvaVQSrvDM& dm) {
                          {"pt_Kind", TFieldType::ftInteger},
                          {"pt_Dfm", TFieldType::ftWideMemo},
                          {"pt_ParentNum", TFieldType::ftInteger}}),
-      "pt_Kind", [&dm](int k) { return dm.RequestEval().CanUsePrnTemplateKind(k); }, 21);
+      "pt_Kind", [&dm](int k) { return dm.RequestEval().CanUsePrnTemplateKind(k); }, 21, "pt_Order");
   add(MDDPName,
       definitionDataSet("MDDS", "select * from _PrnMetaData where (pmd_Kind = :AKind) order by pmd_Order",
                         "_PrnMetaData", "pmd_Num", "pmd_Order",
@@ -286,5 +326,5 @@ void AddModuleProviders(TOrvaVQSrvDM& dm) {
                          {"pmd_Kind", TFieldType::ftInteger},
                          {"pmd_Dfm", TFieldType::ftWideMemo},
                          {"pmd_TemplateNum", TFieldType::ftInteger}}),
-      "pmd_Kind", [&dm](int k) { return dm.RequestEval().CanUseMDKind(k); }, 20);
+      "pmd_Kind", [&dm](int k) { return dm.RequestEval().CanUseMDKind(k); }, 20, "pmd_Order");
 }

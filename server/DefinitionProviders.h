@@ -18,14 +18,25 @@ inline constexpr char ZfdDPName[] = "ZfdDP";
 inline constexpr char ZpdDPName[] = "ZpdDP";
 inline constexpr char MDDPName[] = "MDDP";
 
+inline constexpr char SNoDeleteBuiltInFormDef[] = "حذف فرمهاي پايه سيستم ميسر نيست.";
+
 // A provider of stored definitions of one kind (parameter `AKind`): the
-// kind read, inserted (new value), modified or deleted (old value) must be
-// one the caller may use; deleting needs a facility besides.
+// kind read, inserted (new value), modified (old value, and the new one
+// when it changes) or deleted (old value) must be one the caller may use;
+// deleting needs a facility besides. A new row without an order is put
+// after the rows of its kind.
+//
+// With a built-in column (`fd_OrvaId` of form definitions), a row whose
+// column is set is the system's own: deleting it is refused, and only an
+// administrator may change the column or move a row to another kind.
 class TDefinitionDSP : public TOrvaDSP {
  public:
   using TKindRight = std::function<bool(int kind)>;
   TDefinitionDSP(const QString& name, std::unique_ptr<TProviderDataSet> dataSet, const QString& kindField,
-                 TKindRight canUseKind, std::function<bool()> canDelete);
+                 TKindRight canUseKind, std::function<bool()> canDelete, const QString& orderField = QString(),
+                 const QString& builtInField = QString());
+  void DoBeforeUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS, TUpdateKind UpdateKind,
+                            bool& Applied) override;
 
   void DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML, int& Count, int& Options, QString& CommandText,
                        QByteArray& Params, QString& OwnerData) override;
@@ -37,7 +48,10 @@ class TDefinitionDSP : public TOrvaDSP {
  private:
   void checkKind(const QVariant& kind) const;
   QVariant ownKind() const;
+  static bool changes(TDeltaRecord& rec, const QString& field);
   QString kindField_;
+  QString orderField_;
+  QString builtInField_;
   TKindRight canUseKind_;
   std::function<bool()> canDelete_;
 };

@@ -39,6 +39,9 @@ class TInstanceParentRule : public TRowRule {
   void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
     if (row.Kind() == TUpdateKind::ukModify && row.Changed(QStringLiteral("ins_ParentKey")))
       TInstanceWorker::CheckParent(conn, row.Old(QStringLiteral("ins_Key")).toInt(), row.New(QStringLiteral("ins_ParentKey")));
+    // The parent key's foreign key would refuse the row while it has children.
+    if (row.Kind() == TUpdateKind::ukDelete)
+      TInstanceWorker::DeleteDescendants(conn, row.Old(QStringLiteral("ins_Key")).toInt());
   }
 };
 
@@ -70,6 +73,32 @@ void TInstanceWorker::CheckParent(DbConnection& conn, int key, const QVariant& p
     const DbValue up = conn.scalar(QStringLiteral("select ins_ParentKey from _orva_Instances where ins_Key = ?"), {DbValue(at)});
     at = up.isNull() ? 0 : up.toInt();
   }
+}
+
+std::vector<int> TInstanceWorker::Descendants(DbConnection& conn, int key) {
+  // Breadth first: out grows while it is walked.
+  std::vector<int> out;
+  std::set<int> seen{key};
+  int at = key;
+  for (size_t next = 0;; ++next) {
+    auto cur = conn.query(
+        QStringLiteral("select ins_Key from _orva_Instances where ins_ParentKey = ? order by ins_Key"), {DbValue(at)});
+    while (cur->next()) {
+      const int child = cur->value(0).toInt();
+      if (seen.insert(child).second)
+        out.push_back(child);
+    }
+    if (next >= out.size())
+      break;
+    at = out[next];
+  }
+  return out;
+}
+
+void TInstanceWorker::DeleteDescendants(DbConnection& conn, int key) {
+  const std::vector<int> below = Descendants(conn, key);
+  for (auto it = below.rbegin(); it != below.rend(); ++it)
+    conn.execute(QStringLiteral("delete from _orva_Instances where ins_Key = ?"), {DbValue(*it)});
 }
 
 void TInstanceWorker::Rename(DbConnection& conn, TDOMDocument& req) {
@@ -132,6 +161,7 @@ void TInstanceWorker::Copy(DbConnection& conn, TDOMDocument& req) {
 }
 
 void TInstanceWorker::Delete(DbConnection& conn, TDOMDocument& req) {
+  DeleteDescendants(conn, keyOf(req));
   conn.execute(QStringLiteral("delete from _orva_Instances where ins_Key = ?"), {DbValue(keyOf(req))});
 }
 
@@ -154,6 +184,15 @@ void RegisterInstanceRequests(TOrvaVQSrvDM& dm) {
       const QString class2 = TInstanceWorker::GetInstanceClassName(conn, key2);
       if (class2 != className)
         m->CheckInstanceClassRight(class2);
+    }
+    // A delete takes the subtree: every class in it is judged.
+    if (reqNo == 32) {
+      std::set<QString> judged{className};
+      for (int below : TInstanceWorker::Descendants(conn, keyOf(req))) {
+        const QString c = TInstanceWorker::GetInstanceClassName(conn, below);
+        if (judged.insert(c).second)
+          m->CheckInstanceClassRight(c);
+      }
     }
     switch (reqNo) {
       case 26: TInstanceWorker::Rename(conn, req); break;

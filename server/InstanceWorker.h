@@ -2,11 +2,14 @@
 // like): rows of _orva_Instances of a named class, changed by requests 26 to
 // 32. Every request first finds the instance (a row another user deleted
 // gives the not-found text before any right is judged), then asks the
-// module's CheckInstanceClassRight for its class.
+// module's CheckInstanceClassRight for its class. Deleting an instance
+// deletes the instances below it too, in the same transaction, whether
+// through request 32 or through a provider.
 #pragma once
 
 #include <QString>
 #include <QVariant>
+#include <vector>
 
 class DbConnection;
 class TDOMDocument;
@@ -32,6 +35,11 @@ class TInstanceWorker {
   static QString GetInstanceClassName(DbConnection& conn, int key);
   // Raises SInsParentCircular when parent is the instance or below it.
   static void CheckParent(DbConnection& conn, int key, const QVariant& parent);
+  // The instances below an instance, each parent before its children (the
+  // instance itself not included); a parent loop already stored ends the walk.
+  static std::vector<int> Descendants(DbConnection& conn, int key);
+  // Deletes the instances below an instance, the deepest first.
+  static void DeleteDescendants(DbConnection& conn, int key);
 
   static void Rename(DbConnection& conn, TDOMDocument& req);                          // 26
   static void Insert(DbConnection& conn, TDOMDocument& req, TDOMDocument& rep);      // 27
@@ -40,9 +48,11 @@ class TInstanceWorker {
   static void Update(DbConnection& conn, TDOMDocument& req);                         // 29
   static void Move(DbConnection& conn, TDOMDocument& req);                           // 30
   static void Copy(DbConnection& conn, TDOMDocument& req);                           // 31
+  // The instance with its subtree.
   static void Delete(DbConnection& conn, TDOMDocument& req);                         // 32
 };
 
-// Registers requests 26 to 32 and the parent rule of _orva_Instances.
+// Registers requests 26 to 32 and the rule of _orva_Instances (parent
+// loops refused, a deleted row's subtree deleted with it).
 void RegisterInstanceRequests(TOrvaVQSrvDM& dm);
 void AddInstanceRules(TRowRules& rules);

@@ -36,6 +36,10 @@ void InstallOrvaServerModules() {
   h.Sessions->ApplyServerParams(h.Params.Params);
   // A transport session that ends takes the sessions opened on it along.
   SetTransportSessionEnded([&h](const QByteArray& sessionId) { h.Sessions->DropConnectionSessions(sessionId); });
+  SetProgramSessionCounter([&h] {
+    TSharedData::ReadSection r(*h.Sessions);
+    return h.Sessions->Count();
+  });
   SetServerModuleMaker([&h](DbServer& server, const QString& defaultDb) -> std::unique_ptr<TServerModule> {
     auto m = std::make_unique<TVivURSrvDM>(server, defaultDb, *h.Sessions);
     // The remote server serves every information system it lists.

@@ -3,6 +3,7 @@
 #include "client/RequestEval.h"
 #include "core/XMLUtils.h"
 #include "platform/data/RowRules.h"
+#include "platform/db/DbBulkRows.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbProcedures.h"
@@ -304,13 +305,24 @@ void TOrvaSrvWorker::RenumberChildren(DbConnection& conn, const TRowRules& rules
   cur.reset();
   if (children.empty())
     return;
-  // First pass: every child on a number no row holds.
+  // First pass: every child on a number no row holds, in one bulk write.
   const int lowest = std::min(0, conn.scalar(QStringLiteral("select min(%1) from %2 where %3").arg(numF, table, where), params).toInt());
+  auto renumber = [&](auto numberOf) {
+    DbBulkRows rows({keyF, numF});
+    rows.reserve(int(children.size()));
+    for (size_t i = 0; i < children.size(); ++i)
+      rows.append({DbValue(children[i].Key), DbValue(numberOf(i))});
+    conn.bulkUpdate(table, {keyF}, rows);
+  };
+  renumber([&](size_t i) { return lowest - 1 - int(i); });
+  // Second pass: the final numbers. A table without rules takes them in
+  // bulk too; otherwise each row goes through the rules as one change from
+  // its former number.
+  if (rules.For(table).empty()) {
+    renumber([&](size_t i) { return start + int(i); });
+    return;
+  }
   const QString setNum = QStringLiteral("update %1 set %2 = ? where %3 = ?").arg(table, numF, keyF);
-  for (size_t i = 0; i < children.size(); ++i)
-    conn.execute(setNum, {DbValue(lowest - 1 - int(i)), DbValue(children[i].Key)});
-  // Second pass: the final numbers, each row through the table's rules as
-  // one change from its former number.
   for (size_t i = 0; i < children.size(); ++i) {
     const int num = start + int(i);
     TRowRuleValues row(TUpdateKind::ukModify,

@@ -12,6 +12,7 @@
 #include "server/InstanceWorker.h"
 #include "server/OrvaSrvWorker.h"
 #include "server/ReadScopes.h"
+#include "server/RequestAccess.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
 #include "server/SmtpSecretRequests.h"
@@ -116,6 +117,10 @@ bool TOrvaVQSrvDM::IsSessionlessRequest(int reqNo) {
     default:
       return false;
   }
+}
+
+TCallAccess TOrvaVQSrvDM::DataRequestAccess(const QString&, const QVariant& Data) const {
+  return NumberedRequestAccess(Data);
 }
 
 QString TOrvaVQSrvDM::DPGetDBFromXML(TCustomOrvaDSP* Sender, int AReqNo, TDOMDocument& AnXML) {

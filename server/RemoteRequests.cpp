@@ -7,6 +7,7 @@
 #include "server/DefinitionProviders.h"
 #include "server/OrvaVQSrvDM.h"
 #include "server/AccArtProcs.h"
+#include "server/ReconSaver.h"
 #include "server/VivURSrvWorker.h"
 #include "client/RequestEval.h"
 #include "platform/rtl/Exception.h"
@@ -30,7 +31,7 @@ const std::vector<TRemoteRequest>& RemoteRequests() {
     {127, "exchange", true},
     {128, "exchange", true},
     {144, "treasury", true},
-    {149, "treasury", true},
+    {149, "treasury", false},
     {153, "accounting/vouchers", true},
     {159, "accounting/vouchers", true},
     {160, "exchange", true},
@@ -186,6 +187,12 @@ void RegisterRemoteRequests(TOrvaVQSrvDM& dm) {
     if (!m->RequestEval().HasFacility(121))
       throw Exception(QString::fromUtf8(SAccessLevelError));
     TVivURSrvWorker::LockArts(reqNo, m->Connection(), req);
+  });
+  // A discrepancy statement of the reconciliation workspace (facility 287).
+  dm.RegisterXMLRequest(149, [m](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
+    if (!m->RequestEval().HasFacility(287))
+      throw Exception(QString::fromUtf8(SAccessLevelError));
+    TReconSaver(m->Connection(), m->ReadOnlyConnection(), req.documentElement()).Run();
   });
   dm.RegisterXMLRequest(44, [](int, TDOMDocument&, TDOMDocument& rep, int&, QString&, bool&) {
     rep.documentElement().setAttribute(QStringLiteral("BN"), (long long)ServerBuildNumber());

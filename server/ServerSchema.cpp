@@ -1,13 +1,19 @@
 #include "server/ServerSchema.h"
 
+#include "admin/upgrade/UpgraderSteps.h"
 #include "client/AccHU.h"
+#include "core/SolarDate.h"
+#include "server/SessionRequests.h"
 
 #include "platform/db/DbClientAccess.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbProcedures.h"
+#include "platform/rtl/SysUtils.h"
 #include "server/ReadScopes.h"
 
 #include <QFile>
+#include <QStringList>
+#include <cmath>
 #include <mutex>
 
 static void initSchemaResources() { Q_INIT_RESOURCE(schema); }
@@ -15,29 +21,6 @@ static void initSchemaResources() { Q_INIT_RESOURCE(schema); }
 namespace ServerSchema {
 
 namespace {
-
-// Versions in the order of the upgrade; 102 also drops the older system's
-// tables after converting them.
-const struct {
-  int version;
-  const char* scripts[2];
-} kVersions[] = {
-    {101, {"sql_Convert_101"}}, {102, {"sql_Convert_102", "sql_KDMDrops_102"}},
-    {103, {"sql_Convert_103"}}, {104, {"sql_Convert_104"}},
-    {200, {"sql_Convert_200"}}, {201, {"sql_Convert_201"}},
-    {202, {"sql_Convert_202"}}, {203, {"sql_Convert_203"}},
-    {209, {"sql_Convert_209"}}, {210, {"sql_Convert_210"}},
-    {211, {}},                  {212, {"sql_Convert_212"}},
-    {300, {"sql_Convert_300"}}, {301, {"sql_Convert_301"}},
-    {302, {}},                  {303, {"sql_Convert_303"}},
-    {304, {"sql_Convert_304"}}, {305, {"sql_Convert_305"}},
-    {400, {"sql_Convert_400"}}, {401, {"sql_Convert_401"}},
-    {402, {"sql_Convert_402"}}, {403, {"sql_Convert_403"}},
-    {404, {"sql_Convert_404"}}, {405, {"sql_Convert_405"}},
-    {406, {"sql_Convert_406"}}, {407, {"sql_Convert_407"}},
-    {500, {"sql_Convert_500"}}, {501, {"sql_Convert_501"}},
-    {502, {"sql_Convert_502"}},
-};
 
 int readVersion(DbConnection& c) {
   if (!DbSchemaRunner::tableExists(c, QStringLiteral("_orva_SysInf")))
@@ -64,13 +47,109 @@ DbValue transKindIsExt(const QVector<DbValue>& a) {
   return DbValue(IsExtTransKind(a[0].toInt()) ? 1 : 0);
 }
 
+// The detail accounts allowed at one level of an account's lines, each as
+// its code, two spaces and its name, in code order, joined by the
+// separator: what the PostgreSQL function of version 102 gives.
+DbValue joinAccDetRel(const QVector<DbValue>& a, const DbRows& rows) {
+  QStringList items;
+  items.reserve(rows.size());
+  for (const QVector<DbValue>& r : rows)
+    items << r[0].toString() + QStringLiteral("  ") + r[1].toString();
+  return DbValue(items.join(a[2].toString()));
+}
+
+// An amount or price with the sign of its line's direction.
+DbValue signedByKind(const QVector<DbValue>& a) {
+  if (a[1].isNull())
+    return DbValue();
+  const long long v = a[1].toInt64();
+  return DbValue(!a[0].isNull() && IsExtTransKind(a[0].toInt()) ? -v : v);
+}
+
+DbValue incYear(const QVector<DbValue>& a) {
+  if (a[0].isNull() || a[1].isNull())
+    return DbValue();
+  return DbValue(DateTimeToISO(IncYear(a[0].toDateTime(), a[1].toInt(), !a[2].isNull() && a[2].toInt() != 0)));
+}
+
+// Fiscal years count from the system's start date; the query gives it and
+// whether it is a solar one.
+DbValue datesInSameFY(const QVector<DbValue>& a, const DbRows& rows) {
+  if (a[0].isNull() || a[1].isNull())
+    return DbValue();
+  const QVector<DbValue> sys = rows.isEmpty() ? QVector<DbValue>() : rows.front();
+  if (sys.isEmpty() || sys[0].isNull())
+    return DbValue(1);
+  const TDateTime start = sys[0].toDateTime();
+  const bool solar = !sys[1].isNull() && sys[1].toInt() != 0;
+  return DbValue(FiscalYearIndex(a[0].toDateTime(), start, solar) == FiscalYearIndex(a[1].toDateTime(), start, solar)
+                     ? 1
+                     : 0);
+}
+
+QString text(const char* s) { return QString::fromUtf8(s); }
+
+// A convertor of version 102 under a savepoint of its own: a failure the
+// user passes over leaves nothing of it and the transaction usable.
+void convert(DbConnection& c, TUpgradeContext* context, TUpgradeConvertor which, void (*run)(DbConnection&),
+             const char* question) {
+  DbSavepoint sp(c);
+  try {
+    run(c);
+    sp.release();
+  } catch (const EUpgradeAbort&) {
+    throw;
+  } catch (const Exception& e) {
+    sp.rollback();
+    if (!context || !context->AskContinue)
+      throw;
+    if (!context->AskContinue(which, FormatV(text(question), e.message())))
+      throw EUpgradeAbort(e.message());
+  }
+}
+
 }  // namespace
+
+TDateTime IncYear(TDateTime date, int years, bool solar) {
+  if (solar)
+    return SolarToDateTime(IncSolarYear(years, DateTimeToSolar(date)));
+  int y, m, d, h, n, sec, ms;
+  DecodeDateTime(date, y, m, d, h, n, sec, ms);
+  y += years;
+  if (m == 2 && d == 29 && !(y % 4 == 0 && (y % 100 != 0 || y % 400 == 0)))
+    d = 28;
+  return EncodeDateTime(y, m, d, h, n, sec, ms);
+}
+
+int FiscalYearIndex(TDateTime date, TDateTime start, bool solar) {
+  int dy, dm, dd, sy, sm, sd;
+  DecodeDate(date, dy, dm, dd);
+  DecodeDate(start, sy, sm, sd);
+  const double day = std::floor(date);
+  int k = dy - sy;
+  while (std::floor(IncYear(start, k, solar)) > day)
+    --k;
+  while (std::floor(IncYear(start, k + 1, solar)) <= day)
+    ++k;
+  return k;
+}
 
 void registerFunctions() {
   static std::once_flag once;
   std::call_once(once, [] {
     DbProcedures::registerFunction(QStringLiteral("zsf_ClassIs"), 2, classIs);
     DbProcedures::registerFunction(QStringLiteral("zsf_TransKindIsExt"), 1, transKindIsExt);
+    DbProcedures::registerFunction(QStringLiteral("zsf_SignedAmount"), 2, signedByKind);
+    DbProcedures::registerFunction(QStringLiteral("zsf_SignedPrice"), 2, signedByKind);
+    DbProcedures::registerFunction(QStringLiteral("zsf_IncYear"), 3, incYear);
+    DbProcedures::registerQueryFunction(
+        QStringLiteral("zsf_DatesInSameFY"), 2,
+        QStringLiteral("SELECT max(orvsys_StartDate), max(orvsys_StartDateIsFarsi) FROM _orva_SysInf"), datesInSameFY);
+    DbProcedures::registerQueryFunction(
+        QStringLiteral("zsf_AccDetRel"), 3,
+        QStringLiteral("select d.det_Code, d.det_Name from _AccDetRel r inner join _Dets d on r.adr_DetKey = d.det_Key "
+                       "where r.adr_AccKey = ?1 and r.adr_Level = ?2 order by d.det_Code"),
+        joinAccDetRel);
   });
 }
 
@@ -88,34 +167,125 @@ QString scriptText(const QString& name) {
   return QString::fromUtf8(f.readAll());
 }
 
-QVector<DbSchemaStep> steps() {
+QVector<DbSchemaStep> steps(TUpgradeContext* context) {
+  auto script = [](const char* name) { return scriptText(QString::fromLatin1(name)); };
   QVector<DbSchemaStep> out;
-  out.append({BaseVersion, QStringLiteral("base"), scriptText(QStringLiteral("base")), {}});
-  for (const auto& v : kVersions) {
-    QString text;
-    QString name;
-    for (const char* s : v.scripts) {
-      if (!s)
-        continue;
-      QString t = scriptText(QString::fromLatin1(s));
-      if (name.isEmpty())
-        name = QString::fromLatin1(s);
-      if (!t.isEmpty())
-        text += (text.isEmpty() ? QString() : QStringLiteral("\nGO\n")) + t;
-    }
-    out.append({v.version, name, text, {}});
-  }
+  auto add = [&](int version, const char* name, std::function<void(DbConnection&)> action = {},
+                 const char* after = nullptr) {
+    DbSchemaStep s;
+    s.Version = version;
+    s.Name = QString::fromLatin1(name ? name : after ? after : "");
+    s.Script = name ? script(name) : QString();
+    s.Action = std::move(action);
+    if (after)
+      s.ScriptAfter = script(after);
+    out.append(s);
+  };
+  add(BaseVersion, "base");
+  add(101, "sql_Convert_101");
+  add(
+      102, "sql_Convert_102",
+      [context](DbConnection& c) {
+        convert(c, context, TUpgradeConvertor::AccCodeSets, TKDMAccCodeSetConvertor::Run, SAccCodeSetsFailed);
+        convert(c, context, TUpgradeConvertor::DetCodeSets, TKDMDetCodeSetConvertor::Run, SDetCodeSetsFailed);
+        convert(c, context, TUpgradeConvertor::ReconBits, TKDMReconBitsConvertor::Run, SReconBitsFailed);
+      },
+      "sql_KDMDrops_102");
+  add(103, "sql_Convert_103");
+  add(104, "sql_Convert_104");
+  add(200, "sql_Convert_200", [](DbConnection& c) {
+    TInvTransDescRuleAdder::Run(c);
+    TInvArtKindAdder::Run(c);
+    TInvPreArtKindAdder::Run(c);
+  });
+  add(201, "sql_Convert_201");
+  add(202, "sql_Convert_202");
+  // The stock check comes before the version's script.
+  add(
+      203, nullptr,
+      [context](DbConnection& c) { TRemNegChecker203::Run(c, scriptText(QStringLiteral("sql_NegRem_203")), context); },
+      "sql_Convert_203");
+  add(209, "sql_Convert_209", [](DbConnection& c) {
+    TCheckMarkUpdater209::Run(c);
+    TInvPreArtKindAdder209::Run(c);
+  });
+  add(210, "sql_Convert_210");
+  add(211, nullptr);
+  add(212, "sql_Convert_212");
+  add(300, "sql_Convert_300");
+  // Nothing in the database reacts to the renumbering (the write path's
+  // rules are the server's), so no trigger is dropped around it.
+  add(
+      301, nullptr,
+      [context](DbConnection& c) {
+        const QString repeated = TOrderChecker301::Run(c);
+        TOrderRepair301::Run(c);
+        const QString otherYears = TInvTransFK_PK_FY_Checker::Run(c);
+        if (auto memo = InvArtFindingsMemo(repeated, otherYears); memo && context)
+          context->Memos.append(*memo);
+      },
+      "sql_Convert_301");
+  add(302, nullptr);
+  add(303, "sql_Convert_303");
+  add(304, "sql_Convert_304");
+  add(305, "sql_Convert_305", [](DbConnection& c) {
+    c.execute(QStringLiteral("update _orva_SysInf set orvsys_WBaseYear = ?"), {DbValue(CurrentSolarYear())});
+    TCheckMarkUpdater305::Run(c);
+  });
+  add(400, "sql_Convert_400");
+  add(401, nullptr, TWTransIndexer401::Run, "sql_Convert_401");
+  for (const char* name : {"sql_Convert_402", "sql_Convert_403", "sql_Convert_404", "sql_Convert_405",
+                           "sql_Convert_406", "sql_Convert_407"})
+    add(QString::fromLatin1(name).right(3).toInt(), name);
+  add(500, "sql_Convert_500");
+  add(501, "sql_Convert_501");
+  add(502, "sql_Convert_502");
   return out;
 }
 
 int version(DbConnection& connection) { return readVersion(connection); }
 
-int upgrade(DbConnection& connection) {
+int upgrade(DbConnection& connection, TUpgradeContext* context, QVector<DbSchemaGap>* repairs) {
+  const int v = readVersion(connection);
+  if (v > DatabaseVersion)
+    throw Exception(text(SDBNewer) + QStringLiteral("\r") + FormatV(text(SDBVersion), v) + QStringLiteral("\r") +
+                    FormatV(text(SProgVersionLine), int(DatabaseVersion)));
   // The grants the runner gives at its end cover the protected tables too.
   ServerReadScopes::registerTables();
   DbSchemaRunner r(connection);
   r.setVersionStore(readVersion, writeVersion);
-  return r.upgrade(steps());
+  r.setRepair(DbSchemaRepair::WhenScriptsChange);
+  const int reached = r.upgrade(steps(context));
+  if (repairs)
+    *repairs = r.repairs();
+  return reached;
+}
+
+bool isCurrent(DbConnection& connection) {
+  if (readVersion(connection) != DatabaseVersion)
+    return false;
+  DbSchemaRunner r(connection);
+  return r.storedDigest() == DbSchemaRunner::digest(steps());
+}
+
+QVector<DbSchemaGap> missingObjects(DbConnection& connection) {
+  DbSchemaRunner r(connection);
+  r.setVersionStore(readVersion, writeVersion);
+  return r.missingObjects(steps());
+}
+
+QString gapText(const DbSchemaGap& gap) {
+  const QString owned = gap.Table.isEmpty() ? gap.Name : gap.Table + QLatin1Char('.') + gap.Name;
+  switch (gap.ObjectKind) {
+    case DbSchemaGap::Kind::Table: return QStringLiteral("جدول ") + gap.Name;
+    case DbSchemaGap::Kind::Column: return QStringLiteral("ستون ") + owned;
+    case DbSchemaGap::Kind::Constraint: return QStringLiteral("قيد ") + owned;
+    case DbSchemaGap::Kind::Index: return QStringLiteral("شاخص ") + owned;
+    case DbSchemaGap::Kind::View: return QStringLiteral("ديد ") + gap.Name;
+    case DbSchemaGap::Kind::Trigger: return QStringLiteral("تريگر ") + owned;
+    case DbSchemaGap::Kind::Function: return QStringLiteral("تابع ") + gap.Name;
+  }
+  return gap.Name;
 }
 
 }  // namespace ServerSchema

@@ -362,7 +362,12 @@ void TSessionRequests::Logout(TDOMDocument& req) {
     dm_.Sessions().Logout(sid);
 }
 
-void TSessionRequests::UserRecord(TDOMDocument& rep) { WriteUserInfo(QString(), rep.documentElement()); }
+void TSessionRequests::UserRecord(TDOMDocument& rep) {
+  WriteUserInfo(QString(), rep.documentElement());
+  // The session's levels as evaluated now, as the login reply gives them:
+  // the client judges by the same evaluation as the server.
+  dm_.RequestEval().WriteXML(rep);
+}
 
 void TSessionRequests::CloseDatabase(TDOMDocument& req, bool close) {
   CheckCallerIsAdmin();

@@ -413,12 +413,15 @@ void TVivURSrvDM::addProviders() {
              d.concat(d.concat(d.concat(QStringLiteral("'('"), d.castToText(QStringLiteral("op_Code"))), QStringLiteral("')  '")),
                       QStringLiteral("op_Name")));
   };
+  // Form definitions (`_FormDef`) keep their built-in rows whatever
+  // provider writes them.
   auto add = [this](const char* name, std::unique_ptr<TProviderDataSet> ds, const char* kindField,
-                    std::function<bool(TRequestEval&, int)> canUse, int deleteFacility) {
+                    std::function<bool(TRequestEval&, int)> canUse, int deleteFacility, bool formDefs = false) {
     AddOrvaProvider(std::make_unique<TDefinitionDSP>(
         QString::fromLatin1(name), std::move(ds), QString::fromLatin1(kindField),
         [this, canUse](int kind) { return canUse(RequestEval(), kind); },
-        [this, deleteFacility] { return RequestEval().HasFacility(deleteFacility); }));
+        [this, deleteFacility] { return RequestEval().HasFacility(deleteFacility); },
+        formDefs ? QStringLiteral("fd_Order") : QString(), formDefs ? QStringLiteral("fd_OrvaId") : QString()));
   };
   const std::initializer_list<std::pair<const char*, TFieldType>> formFields = {
       {"fd_OrvaId", TFieldType::ftInteger},   {"fd_Name", TFieldType::ftWideString}, {"fd_Kind", TFieldType::ftInteger},
@@ -430,7 +433,7 @@ void TVivURSrvDM::addProviders() {
       definitionDataSet("WZfdDS",
                         QStringLiteral("select * from _FormDef where (fd_Kind = :AKind) and %1 order by fd_Order").arg(kindOf("fd_WTransKindKey")),
                         "_FormDef", "fd_Num", "fd_Order", formFields, nullptr),
-      "fd_Kind", canForm, 19);
+      "fd_Kind", canForm, 19, true);
   std::vector<std::pair<const char*, TFieldType>> mstFields(formFields);
   mstFields.push_back({"fd_PrgKey", TFieldType::ftInteger});
   auto mst = definitionDataSet("WMstZfdDS",
@@ -440,7 +443,7 @@ void TVivURSrvDM::addProviders() {
                                "_FormDef", "fd_Num", "fd_Order", {}, "fd");
   for (const auto& [field, type] : mstFields)
     mst->AddField(QString::fromLatin1(field), type, type == TFieldType::ftWideMemo ? TProviderFlags(pfInUpdate) : DefaultProviderFlags);
-  add("WMstZfdDP", std::move(mst), "fd_Kind", canForm, 19);
+  add("WMstZfdDP", std::move(mst), "fd_Kind", canForm, 19, true);
   add("WZpdDP",
       definitionDataSet("WZpdDS",
                         QStringLiteral("select _PrnTemplate.*, %1 from _PrnTemplate left outer join _WOtherPrgs on pt_PrgKey = op_Key "

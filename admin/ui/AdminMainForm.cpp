@@ -515,6 +515,8 @@ void TAdminMainForm::RunServerStep(const QString& operationMessage, const std::f
   } catch (const Exception& e) {
     QString serverText = e.message();
     TranslateServerError(serverText);
+    if (operationMessage.isEmpty())
+      throw Exception(serverText);
     throw Exception(operationMessage + FormatV(text(SServerReturnedError), serverText));
   }
 }

@@ -207,7 +207,7 @@ class TAdminMainForm : public TForm {
   void EndWait();
   // Runs one server step of an operation behind the wait indication: an
   // error comes back as the operation's message followed by the server's
-  // (translated) text.
+  // (translated) text; without a message, as that text alone.
   void RunServerStep(const QString& operationMessage, const std::function<void()>& step);
   // The requests to the application server program (none embedded).
   std::unique_ptr<TDOMDocument> NewServerRequest();

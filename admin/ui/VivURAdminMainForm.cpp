@@ -13,6 +13,8 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "server/VivURSrvDM.h"
+#include "server/SessionRequests.h"
+#include "ui/framework/ZfdMemoDlg.h"
 #include "ui/main/MainCommands.h"
 
 #include <QApplication>
@@ -37,6 +39,8 @@ VIVUR_DEFINE_CLASS(TVivURAdminMainForm, TAdminMainForm, nullptr, [](TClassBuilde
   b.MemberField("pmi_ImportKDM", &F::pmi_ImportKDM);
   b.Method("mi_EditSysInfClick", &F::mi_EditSysInfClick);
   b.Method("mi_CompanyLogoClick", &F::mi_CompanyLogoClick);
+  b.Method("mi_UpgradeDatabaseClick", &F::mi_UpgradeDatabaseClick);
+  b.Method("mi_CheckDBClick", &F::mi_CheckDBClick);
 })
 
 namespace {
@@ -147,12 +151,12 @@ void TVivURAdminMainForm::CreateDBListFields() {
 QStringList TVivURAdminMainForm::WaitingCommands() const {
   QStringList waiting = TAdminMainForm::WaitingCommands();
   // Built here: editing the system information (the logo command says
-  // itself when the image editor is missing).
-  for (const char* built : {"mi_EditSysInf", "btn_EditSysInf"})
+  // itself when the image editor is missing), the upgrade and the check of
+  // the schema and the fiscal years' references.
+  for (const char* built : {"mi_EditSysInf", "btn_EditSysInf", "mi_UpgradeDatabase", "mi_CheckDB"})
     waiting.removeAll(QString::fromLatin1(built));
-  // The upgrade (mi_UpgradeDatabase, in the base list) comes with the
-  // upgrader; statistics, reindexing, document deletion, the DOS import and
-  // removing the base database with their operations.
+  // Statistics, reindexing, document deletion, the DOS import and removing
+  // the base database come with their operations.
   waiting << QStringLiteral("mi_DBStat") << QStringLiteral("mi_ReindexDB") << QStringLiteral("mi_ImportKDM")
           << QStringLiteral("pmi_ImportKDM") << QStringLiteral("mi_DeleteArts") << QStringLiteral("mi_DeleteZeroDB");
   return waiting;
@@ -308,6 +312,98 @@ void TVivURAdminMainForm::mi_CompanyLogoClick(TObject*) {
     return;
   checkPicture(edited);
   RunServerStep(text(SLogoFailed), [&] { Admin().WriteLogo(dbName, edited); });
+}
+
+// ---- upgrade and check ----
+
+void TVivURAdminMainForm::mi_UpgradeDatabaseClick(TObject*) {
+  CheckServer(true);
+  CheckCurrentDB();
+  TOrvaCDS& ds = *DBListCDS();
+  TField* version = ds.FieldByName(QStringLiteral("dbl_Version"));
+  if (version->IsNull())
+    throw Exception(text(SDBNotOfThisProgram));
+  const int v = version->AsInteger();
+  const int prog = ProgSpec.ProgVersion;
+  // A newer database is no case for the upgrade: the program must be newer.
+  if (v > prog)
+    throw Exception(text(SDBNewer) + QStringLiteral("\r") + FormatV(text(SDBVersion), v) + QStringLiteral("\r") +
+                    FormatV(text(SProgVersionLine), prog));
+  const QString dbName = CurrentDBName();
+  // At this version an earlier build may have left the schema short of
+  // what the scripts make; the server tells.
+  if (v == prog) {
+    TUpgradeAnswer state;
+    RunServerStep(QString(), [&] { state = Admin().UpgradeState(dbName); });
+    if (!state.Stale) {
+      ShowMessageDlg(text(SUpgradeNotNeeded), mtInformation, MsgBtn(mbOK));
+      return;
+    }
+  }
+  CheckAdministrator();
+  const QString company = ds.FieldByName(QStringLiteral("dbl_CompanyName"))->AsString();
+  if (ShowMessageDlg(FormatV(text(SUpgradeQuestion), company, dbName, v, prog), mtConfirmation,
+                     MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+    return;
+  TUpgradeAnswer answer;
+  if (!runUpgrade(dbName, answer))
+    return;
+  ds.Edit();
+  try {
+    version->SetValue(answer.Version);
+    ds.Post();
+  } catch (...) {
+    ds.Cancel();
+    throw;
+  }
+  if (!answer.Warning.isEmpty())
+    ShowMessageDlg(answer.Warning, mtWarning, MsgBtn(mbOK));
+}
+
+bool TVivURAdminMainForm::runUpgrade(const QString& dbName, TUpgradeAnswer& answer) {
+  int goOn = 0;
+  bool ignoreSpace = false;
+  for (;;) {
+    RunServerStep(QString(), [&] {
+      ProcessMessages();
+      answer = Admin().Upgrade(dbName, goOn, ignoreSpace);
+    });
+    if (!answer.SpaceWarning.isEmpty() && !ignoreSpace) {
+      if (ShowMessageDlg(answer.SpaceWarning, mtWarning, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+        return false;
+      ignoreSpace = true;
+      continue;
+    }
+    if (!answer.Question.isEmpty()) {
+      const int bit = answer.Convertor >= 0 && answer.Convertor < 31 ? 1 << answer.Convertor : 0;
+      // Each convertor is asked about once; the same question again is the
+      // server's fault, not the user's to answer forever.
+      if (bit == 0 || (goOn & bit))
+        throw Exception(QStringLiteral("Sys Error: the upgrade asked again about convertor %1").arg(answer.Convertor));
+      if (ShowMessageDlg(answer.Question, mtWarning, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+        return false;
+      goOn |= bit;
+      continue;
+    }
+    for (const TUpgradeMemo& memo : answer.Memos)
+      ShowMemoDlg(nullptr, memo.Caption, memo.Line, memo.Text);
+    return !answer.Aborted;
+  }
+}
+
+void TVivURAdminMainForm::mi_CheckDBClick(TObject*) {
+  CheckServer(true);
+  CheckCurrentDB(TCurrentDBCheck::Version);
+  CheckAdministrator();
+  const QString dbName = CurrentDBName();
+  TSchemaCheckAnswer answer;
+  RunServerStep(text(SCheckDBFailed), [&] { answer = Admin().CheckSchema(dbName); });
+  if (!answer.Missing.isEmpty())
+    ShowMemoDlg(nullptr, text(SErrCaption), text(SSchemaIncomplete), answer.Missing);
+  for (const TUpgradeMemo& memo : answer.Memos)
+    ShowMemoDlg(nullptr, memo.Caption, memo.Line, memo.Text);
+  if (answer.Missing.isEmpty() && answer.Memos.isEmpty())
+    ShowMessageDlg(text(SCheckDBDone), mtInformation, MsgBtn(mbOK));
 }
 
 // ---- opening ----

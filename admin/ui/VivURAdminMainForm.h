@@ -29,6 +29,16 @@ inline constexpr char SReadSysInfFailed[] = "خطا حين خواندن مشخص
 inline constexpr char SWriteSysInfFailed[] = "خطا حين بازنويسي مشخصات پايگاه اطلاعاتي";
 inline constexpr char SLogoFailed[] = "خطا حين اصلاح تصوير آرم شركت";
 inline constexpr char SLogoEditorMissing[] = "ويرايش تصوير آرم شركت در اين نسخه از نرمافزار در دسترس نيست.";
+inline constexpr char SUpgradeNotNeeded[] = "اين پايگاه اطلاعاتي نياز به تبديل نسخه ندارد.";
+inline constexpr char SUpgradeQuestion[] =
+    "تبديل يک سيستم اطلاعاتي به نسخه جاري نرم افزار\r\rنام سيستم اطلاعاتي: %s\rنام پايگاه اطلاعاتي: %s\r"
+    "شماره نسخه پايگاه اطلاعاتي: %d\rشماره نسخه جاري نرمافزار: %d\r\rتبديل نسخه سيستم اطلاعاتي ممکن است به زمان "
+    "زيادي نياز داشته باشد. آيا تاييد ميکنيد؟";
+inline constexpr char SCheckDBFailed[] = "خطا حين آزمايش صحت پايگاه اطلاعاتي";
+inline constexpr char SCheckDBDone[] = "آزمايش صحت پايگاه اطلاعاتي به پايان رسيد.";
+inline constexpr char SSchemaIncomplete[] =
+    "ساختار اين پايگاه اطلاعاتي اجزاي زير را ندارد. براي افزودن آنها از گزينه \"تبديل يک سيستم اطلاعاتي به نسخه جاري نرم "
+    "افزار\" استفاده كنيد.";
 inline constexpr char SLocalDBName[] = "_VivURPelo";
 inline constexpr int AccFacilityCount = 1249;
 // The image editor's mode for a company logo.
@@ -76,8 +86,13 @@ class TVivURAdminMainForm : public TAdminMainForm {
   void FormShow(TObject* Sender) override;
   void mi_EditSysInfClick(TObject* Sender);
   void mi_CompanyLogoClick(TObject* Sender);
-  // mi_UpgradeDatabaseClick: the upgrade, with the upgrader; until then the
-  // command is listed in WaitingCommands.
+  // The upgrade of the listed database to the program's version; at this
+  // version only when the server finds its schema short of the scripts'.
+  void mi_UpgradeDatabaseClick(TObject* Sender);
+  // The check of the listed database: what its schema lacks and the
+  // inventory sheets whose references lie in another fiscal year. (The
+  // engine's consistency check comes with the base window's operation.)
+  void mi_CheckDBClick(TObject* Sender);
   void DBListCDSdbl_StartDateGetText(TField* Sender, QString& Text, bool DisplayText);
 
  protected:
@@ -87,6 +102,8 @@ class TVivURAdminMainForm : public TAdminMainForm {
  private:
   void appendRow(const TDBListRow& row);
   void storeRow(const TDBListRow& row);
+  // The upgrade's round trips with the server; false when the user stops.
+  bool runUpgrade(const QString& dbName, TUpgradeAnswer& answer);
   void placeMenuItems();
 };
 

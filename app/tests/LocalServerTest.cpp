@@ -12,6 +12,9 @@
 #include "platform/testkit/TestEnv.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/LocalVivURSrvDM.h"
+#include "server/ServerSchema.h"
+#include "client/LocalSystemName.h"
+#include "platform/db/DbSchema.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,4 +146,64 @@ TEST(LocalServer, ADamagedDatabaseFileGivesTheConnectionMessage) {
     const QString frame = QString::fromUtf8(SLocalConnectFailed);
     EXPECT_TRUE(e.message().startsWith(frame.left(frame.indexOf(QLatin1String("%s"))))) << e.message().toStdString();
   }
+}
+
+namespace {
+
+// A local system as an earlier build at this version left it: its versions
+// 305 and 400 brought nothing yet, and it has no digest of its scripts.
+void makeEarlierLocalSystem(const QString& folder, const std::function<void(DbConnection&)>& after = {}) {
+  QDir().mkpath(folder);
+  ServerSchema::registerFunctions();
+  DbServerConfig cfg;
+  cfg.DataFolder = folder;
+  DbServer server(cfg);
+  const QString name = QString::fromLatin1(LocalDatabaseName);
+  server.createDatabase(name);
+  auto conn = server.open(name);
+  QVector<DbSchemaStep> steps = ServerSchema::steps();
+  for (DbSchemaStep& s : steps)
+    if (s.Version == 305 || s.Version == 400 || s.Version == 401) {
+      s.Script.clear();
+      s.Action = nullptr;
+    }
+  DbSchemaRunner r(*conn);
+  r.setVersionStore([](DbConnection& c) { return ServerSchema::version(c); },
+                    [](DbConnection& c, int v) { c.execute(QStringLiteral("update _orva_SysInf set orvsys_Version = ?"), {DbValue(v)}); });
+  r.upgrade(steps);
+  if (after)
+    after(*conn);
+}
+
+}  // namespace
+
+TEST(LocalServer, ALocalSystemOfAnEarlierBuildIsCompletedAtStart) {
+  const QString folder = testkit::tempDir() + QStringLiteral("/vivur-earlier");
+  makeEarlierLocalSystem(folder);
+  {
+    TLocalServer server(folder);
+    EXPECT_TRUE(server.SchemaError().isEmpty()) << server.SchemaError().toStdString();
+    auto conn = server.Server().open(QString::fromLatin1(LocalDatabaseName));
+    EXPECT_TRUE(ServerSchema::isCurrent(*conn));
+    EXPECT_TRUE(ServerSchema::missingObjects(*conn).isEmpty());
+    EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _UserDept")).toInt(), 0);
+  }
+  // The next start finds nothing to do.
+  TLocalServer again(folder);
+  EXPECT_TRUE(again.SchemaError().isEmpty());
+}
+
+TEST(LocalServer, ACompletionThatFailsAtStartIsToldAndChangesNothing) {
+  const QString folder = testkit::tempDir() + QStringLiteral("/vivur-uncompleted");
+  // A check mark the added constraint refuses.
+  makeEarlierLocalSystem(folder, [](DbConnection& c) {
+    c.execute(QStringLiteral("update _CheckMarks set cm_Num = 40 where cm_Kind = 1 and cm_Num = 29"));
+  });
+  TLocalServer server(folder);
+  EXPECT_TRUE(server.SchemaError().contains(QLatin1String("CK__CheckMarks_KindNum"))) << server.SchemaError().toStdString();
+  auto conn = server.Server().open(QString::fromLatin1(LocalDatabaseName));
+  EXPECT_FALSE(DbSchemaRunner::tableExists(*conn, QStringLiteral("_UserDept")));
+  EXPECT_FALSE(ServerSchema::isCurrent(*conn));
+  // The system still serves.
+  EXPECT_TRUE(server.Module().Broker().GetConnected());
 }

@@ -120,6 +120,13 @@ TEST(TAccRequestEval, DefinitionsTablesAndLinesDatasets) {
   EXPECT_TRUE(f.eval.CanGetRecords(103));
   EXPECT_TRUE(f.eval.CanGetRecords(107));  // "yes" without a facility
   EXPECT_FALSE(f.eval.CanGetRecords(109));
+  // Reminders: every user, without a facility.
+  Row reminder;
+  EXPECT_TRUE(Fixture({}).eval.CheckDDId(14, "_OrvaReminders"));
+  EXPECT_TRUE(Fixture({}).eval.CanGetRecords(14));
+  EXPECT_TRUE(Fixture({}).eval.CanInsertRecord(14, "", reminder));
+  EXPECT_TRUE(Fixture({}).eval.CanModifyRecord(14, "", reminder));
+  EXPECT_TRUE(Fixture({}).eval.CanDeleteRecord(14, "", reminder));
 
   Row any;
   EXPECT_TRUE(f.eval.CanInsertRecord(116, "AccSetLinesDS", any));
@@ -134,6 +141,14 @@ TEST(TAccRequestEval, DefinitionsTablesAndLinesDatasets) {
   acc.oldV = {{"acc_DeptFree", false}, {"acc_Dept", 1}};
   EXPECT_TRUE(Fixture({148, 144}).eval.CanModifyRecord(114, "", acc));
   EXPECT_FALSE(Fixture({148, 144}, 2).eval.CanModifyRecord(114, "", acc));
+  // Operation patterns: viewed with 1215, each change with its own.
+  EXPECT_TRUE(f.eval.CheckDDId(472, "_AccGovPats"));
+  EXPECT_FALSE(f.eval.CanGetRecords(472));
+  Fixture pats({1215, 1216});
+  EXPECT_TRUE(pats.eval.CanGetRecords(472));
+  EXPECT_TRUE(pats.eval.CanModifyRecord(472, "", any));
+  EXPECT_FALSE(pats.eval.CanInsertRecord(472, "", any));
+  EXPECT_FALSE(pats.eval.CanDeleteRecord(472, "", any));
 }
 
 TEST(TAccRequestEval, DetailTablesOfDefinitions) {

@@ -226,17 +226,19 @@ TEST_P(OrvaCltAppTest, AWrongServerAccountIsAskedAgainAndCancelRestoresTheServer
   EXPECT_EQ(app->Refusals, QStringList{QString::fromUtf8(SAuthRefused)});
   const QString server = app->GetServerName();
 
-  // The login dialog names another server; its account is cancelled: the
-  // previous server stays.
+  // The login dialog names another server (the same one by another name,
+  // which answers); its account is cancelled: the previous server stays.
   app->DCOMConn()->Disconnect();
   app->Credentials.clear();
   QString dbName;
   {
     ModalScript script;
-    script.Then([](QWidget* w) {
+    const QString other = QString(server).replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"));
+    ASSERT_NE(other, server);
+    script.Then([other](QWidget* w) {
       auto* f = dynamic_cast<TLoginForm*>(w);
       ASSERT_NE(f, nullptr);
-      f->edt_Server->SetText(QStringLiteral("127.0.0.2:1"));
+      f->edt_Server->SetText(other);
       f->Refresh(false);
       f->SetModalResult(mrCancel);
     });

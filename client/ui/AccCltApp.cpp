@@ -310,6 +310,10 @@ void TAccCltApp::RefreshUserInf() {
   const TDOMNode r = doc->documentElement();
   // Read whole before anything changes: a failed read leaves the object as it was.
   const QString userSettings = GetXMLAttrStr(r, QStringLiteral("USetts"));
+  // The levels the server's evaluation of the session grants now (a server
+  // that does not send them leaves the login's).
+  if (!r.selectSingleNode(QStringLiteral("SWS")).isNull())
+    RequestEval()->ReadXML(*doc);
   ReadUserRecord(r);
   UserDefICKey = GetXMLAttrInt(r, QStringLiteral("UDIC"));
   UserDefServicerKey = GetXMLAttrInt(r, QStringLiteral("UDSrvcr"));

@@ -17,6 +17,7 @@
 // again. User-interface thread only.
 #pragma once
 
+#include "client/AccHU.h"
 #include "client/Settings.h"
 #include "client/ui/ATTagsDef.h"
 #include "client/ui/OrvaCltApp.h"
@@ -52,11 +53,6 @@ inline constexpr char SWTransKindRestricted[] =
     "نشده است.";
 inline constexpr char SInvCenterRestricted[] = "امكان استفاده از اين مركز در اختيارات شما تعريف نشده است.";
 inline constexpr char SNeedsInvSW[] = "اجراي اين عمليات مستلزم استفاده از نرمافزار انبار است.";
-inline constexpr char SEmailFieldMissing[] =
-    "فيلد \"%s\" در فرم چاپي تعريف نشده است و در اختيار قرار ندارد. ارسال Email در اين شرايط ميسر نيست.";
-inline constexpr char SFileNameFieldMissing[] =
-    "فيلد \"%s\" در فرم چاپي تعريف نشده است و در اختيار قرار ندارد. استفاده از اين گزينه در دريچه \"نام فايل "
-    "حاوي\" ميسر نيست.";
 
 // Software kinds of the accounting client.
 inline constexpr int AccSWKindCount = 5;

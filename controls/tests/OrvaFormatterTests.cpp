@@ -125,6 +125,70 @@ TEST(OrvaFormatter, FloatsIntegersAndDecimals) {
   }
 }
 
+// Sums of integers and amounts are exact 64-bit values: they print digit for
+// digit up to the range of their type, whatever path the definition's type
+// takes (a double keeps only 15 of them).
+TEST(OrvaFormatter, SumsPrintExactlyToTheEndOfTheirRange) {
+  const QVariant maxMoney = QVariant::fromValue(Currency::max()), minMoney = QVariant::fromValue(Currency::min());
+  struct Case {
+    QVariant value;
+    TDDFieldDataType type;
+    TUnitRelation relation;
+    int dec;
+    QString expected;
+  } cases[] = {
+      {qlonglong(12345678901234567), dftInteger, urNone, 0, LR + "12,345,678,901,234,567"},
+      {qlonglong(INT64_MAX), dftInteger, urNone, 0, LR + "9,223,372,036,854,775,807"},
+      {qlonglong(INT64_MIN), dftLargeInt, urNone, 0, "(" + LR + "9,223,372,036,854,775,808)"},
+      {qlonglong(12345678901234567), dftFloat, urNone, 2, LR + "12,345,678,901,234,567.00"},
+      {maxMoney, dftFloat, urNone, 4, LR + "922,337,203,685,477.5807"},
+      {minMoney, dftFloat, urNone, 4, "(" + LR + "922,337,203,685,477.5808)"},
+      {maxMoney, dftFloat, urNone, 3, LR + "922,337,203,685,477.581"},
+      {maxMoney, dftBCD, urNone, 4, LR + "922,337,203,685,477.5807"},
+      {maxMoney, dftCurrency, urUnitBased, 4, LR + "922,337,203,685,477.5807"},
+      // An amount shows multiplied by 100.
+      {maxMoney, dftCurrency, urNone, 2, LR + "92,233,720,368,547,758.07"},
+      {minMoney, dftCurrency, urNone, 2, "(" + LR + "92,233,720,368,547,758.08)"},
+      {qlonglong(99999999999999), dftCurrency, urNone, 0, LR + "9,999,999,999,999,900"},
+      // Rounding to nothing is still an unsigned zero.
+      {QVariant::fromValue(Currency::fromRaw(-1)), dftFloat, urNone, 2, LR + "0.00"},
+  };
+  for (const Case& c : cases)
+    EXPECT_QEQ(Fmt(c.value, c.type, c.relation, Settings(c.dec, true, dsLatin)), c.expected)
+        << c.value.toString().toStdString() << " type " << int(c.type);
+
+  // The same through a dataset's sums: a bigint and a money column whose
+  // totals pass 15 digits.
+  TClientDataSet ds;
+  ds.AddField<TLargeintField>("N");
+  ds.AddField<TCurrencyField>("M");
+  auto* sumN = ds.AddField<TAggregateField>("SumN", TFieldKind::fkAggregate);
+  sumN->Expression = "Sum(N)";
+  sumN->Active = true;
+  auto* sumM = ds.AddField<TAggregateField>("SumM", TFieldKind::fkAggregate);
+  sumM->Expression = "Sum(M)";
+  sumM->Active = true;
+  ds.CreateDataSet();
+  for (int i = 0; i < 3; ++i)
+    ds.AppendRecord({qlonglong(3074457345618258602), QVariant::fromValue(Currency::fromRaw(3074457345618258602))});
+  ds.SetAggregatesActive(true);
+  auto* def = Create<TDataSetDef>(nullptr);
+  TDDField* fd = def->Fields()->Add();
+  auto text = [fd](TField* f, TDDFieldDataType type, int dec) {
+    fd->SetDataType(type);
+    QString t;
+    int decimals = dec;
+    FormatFieldText(f, nullptr, decimals, t, true, false, true, {}, false, {}, nnParentheses, {}, dsLatin, false,
+                    cfNone, fd, ntNone, true, true);
+    return t;
+  };
+  EXPECT_QEQ(text(sumN, dftInteger, 0), LR + "9,223,372,036,854,775,806");
+  EXPECT_QEQ(text(sumN, dftFloat, 0), LR + "9,223,372,036,854,775,806");
+  EXPECT_QEQ(text(sumM, dftFloat, 4), LR + "922,337,203,685,477.5806");
+  EXPECT_QEQ(text(sumM, dftBCD, 4), LR + "922,337,203,685,477.5806");
+  def->Free();
+}
+
 TEST(OrvaFormatter, NegativeStylesUnitsAndZeroTexts) {
   AppScope app;
   app.app.decimals = 1;

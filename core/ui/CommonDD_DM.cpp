@@ -1,5 +1,6 @@
 #include "core/ui/CommonDD_DM.h"
 
+#include "core/ui/InstancesDD_DM.h"
 #include "platform/data/DataSet.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -369,6 +370,7 @@ void CreateDDModules(TComponent* owner) {
     if (!owner) unownedModules().push_back(m);
   };
   keep(Create<TCommonDD_DM>(owner));
+  keep(Create<TInstancesDD_DM>(owner));
   for (const TDDModuleFactory& f : factories()) keep(f(owner));
 }
 

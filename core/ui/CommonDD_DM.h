@@ -126,11 +126,12 @@ class TCommonDD_DM : public TDataModule {
 // The one TCommonDD_DM of the process (null before it is made).
 extern TCommonDD_DM* CommonDD_DM;
 
-// The definition modules, made in the order of registration after
-// TCommonDD_DM (whose groups the others copy in their OnCreate).
+// The definition modules, made in the order of registration after those of
+// the data core (TCommonDD_DM, whose groups the others copy in their
+// OnCreate, and TInstancesDD_DM).
 using TDDModuleFactory = std::function<TDataModule*(TComponent* owner)>;
 void RegisterDDModule(const TDDModuleFactory& factory);
-// Makes TCommonDD_DM and every registered module, once, owned by `owner`
+// Makes the data core's modules and every registered one, once, owned by `owner`
 // (none: they live until FreeDDModules).
 void CreateDDModules(TComponent* owner);
 // Frees the modules CreateDDModules made without an owner.

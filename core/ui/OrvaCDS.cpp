@@ -424,9 +424,29 @@ void TOrvaCDS::RefreshData() {
   CheckBrowseMode();
   CheckUpdatePendings();
   const int r = RecNo();
-  Close();
-  Open();
+  ReopenKeeping([this] {
+    Close();
+    Open();
+  });
   SetRecNo(r);
+}
+
+void TOrvaCDS::ReopenKeeping(const std::function<void()>& reopen) {
+  const int page = Page, srvRecCount = SrvRecCount, packetRecCount = PacketRecCount;
+  const bool countPending = countPending_, noTopRecWarning = NoTopRecWarning;
+  struct Restore {
+    TOrvaCDS* ds;
+    bool warning;
+    ~Restore() { ds->NoTopRecWarning = warning; }
+  } restore{this, noTopRecWarning};
+  reopenKeeping(reopen, [&] {
+    Page = page;
+    SrvRecCount = srvRecCount;
+    PacketRecCount = packetRecCount;
+    countPending_ = countPending;
+    // The rows shown again were warned about when they first came.
+    NoTopRecWarning = true;
+  });
 }
 
 QString TOrvaCDS::GetPageText() const { return FormatV(fmt(SPageText), Page, GetPageCount()); }

@@ -148,7 +148,12 @@ class TOrvaCDS : public TClientDataSet {
   void PagedPrior();
   // End of data over all pages (true also for an empty result).
   bool PagedEof() const;
+  // Reads the current page again at the same record; a read that fails
+  // leaves the data, the page and the record as they were.
   void RefreshData();
+  // The page counts and the record count pending come back with the kept
+  // records when the read fails.
+  void ReopenKeeping(const std::function<void()>& reopen) override;
   QString GetPageText() const;
   virtual QString GetPageInfoText() const;
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <unordered_map>
 
 using vivur::data::CompareValues;
@@ -46,7 +47,8 @@ int category(TFieldType t) {
   return 2;
 }
 
-enum class OpenMode { Provider, Packet, Create, Clone, Nested };
+// Kept: the records a failed re-read gives back (ReopenKeeping).
+enum class OpenMode { Provider, Packet, Create, Clone, Nested, Kept };
 
 }  // namespace
 
@@ -62,6 +64,7 @@ struct TClientDataSet::Impl {
   bool defaultFields = false;
   std::unique_ptr<TPacketTable> packet;
   std::unique_ptr<TDelta> delta;
+  std::shared_ptr<TRecordStore> kept;
   std::vector<QVariant> lastKey;
   TClientDataSet* cloneSource = nullptr;
   int fixedMasterRec = -2;  // a clone of a detail stays on its source's master record
@@ -649,6 +652,14 @@ void TClientDataSet::InternalOpen() {
         openOnPacket(*d->packet);
       }
       break;
+    case OpenMode::Kept:
+      d->owner = std::move(d->kept);
+      d->store = d->owner.get();
+      d->mode = OpenMode::Provider;
+      FieldDefs().Assign(std::vector<TFieldDef>(d->store->Columns().begin(),
+                                                d->store->Columns().begin() + d->store->DataColumnCount()));
+      bindFields();
+      break;
     case OpenMode::Provider: {
       if (!AppServer || ProviderName.isEmpty())
         DatabaseError(QStringLiteral("Missing data provider or data packet"), Name);
@@ -676,6 +687,50 @@ void TClientDataSet::InternalOpen() {
   for (TClientDataSet* det : details_)
     if (!det->Active())
       det->Open();
+}
+
+void TClientDataSet::ReopenKeeping(const std::function<void()>& reopen) { reopenKeeping(reopen, {}); }
+
+void TClientDataSet::reopenKeeping(const std::function<void()>& reopen, const std::function<void()>& restoreOwn) {
+  if (!Active() || d->mode != OpenMode::Provider || !d->owner) {
+    reopen();
+    return;
+  }
+  CheckBrowseMode();
+  // The store stays alive with its rows while the dataset reads anew.
+  std::shared_ptr<TRecordStore> kept = d->owner;
+  const TPacketPaging paging = paging_;
+  const int recNo = RecNo();
+  std::vector<std::pair<TClientDataSet*, int>> detailRecs;
+  for (TClientDataSet* det : details_)
+    if (det->Active())
+      detailRecs.emplace_back(det, det->RecNo());
+  try {
+    reopen();
+  } catch (...) {
+    const std::exception_ptr failure = std::current_exception();
+    try {
+      if (Active())
+        Close();
+      if (restoreOwn)
+        restoreOwn();
+      paging_ = paging;
+      d->kept = std::move(kept);
+      d->mode = OpenMode::Kept;
+      Open();
+      if (recNo > 0 && recNo <= RecordCount())
+        SetRecNo(recNo);
+      for (const auto& [det, rec] : detailRecs)
+        if (det->Active() && rec > 0 && rec <= det->RecordCount())
+          det->SetRecNo(rec);
+    } catch (...) {
+      // The read's own error is what the caller hears about.
+      d->kept.reset();
+      if (d->mode == OpenMode::Kept)
+        d->mode = OpenMode::Provider;
+    }
+    std::rethrow_exception(failure);
+  }
 }
 
 void TClientDataSet::InternalClose() {

@@ -159,6 +159,12 @@ class TClientDataSet : public TDataSet {
   virtual int ApplyUpdates(int maxErrors);
   // Fetches the next packet and appends it; the number of records read.
   int GetNextPacket();
+  // Reads the data again through reopen (which closes and opens the
+  // dataset, maybe on another page). When that fails, the dataset is left
+  // as it was before: the records it held (its nested details' too), its
+  // paging and its current record come back without asking the provider,
+  // and the error goes on.
+  virtual void ReopenKeeping(const std::function<void()>& reopen);
   // Where the last packet fetched or loaded stands in the whole result.
   const TPacketPaging& PacketPaging() const { return paging_; }
   virtual QVariant DataRequest(const QVariant& data);
@@ -177,6 +183,9 @@ class TClientDataSet : public TDataSet {
   size_t StorageBytes() const;
 
  protected:
+  // ReopenKeeping, with what a subclass puts back of its own before the
+  // kept records open again.
+  void reopenKeeping(const std::function<void()>& reopen, const std::function<void()>& restoreOwn);
   // Provider steps; a subclass wraps them (an XML envelope in OwnerData).
   virtual QByteArray DoGetRecords(int count, int& recsOut, int options, const QString& commandText,
                                   QByteArray& params);

@@ -1,9 +1,27 @@
 #include "platform/data/ServerModule.h"
 
+#include "platform/data/CallBudget.h"
 #include "platform/data/Provider.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbReadScope.h"
 #include "platform/db/DbServer.h"
+
+#include <algorithm>
+
+TCallAccess CallKindAccess(TCallKind kind) {
+  switch (kind) {
+    case TCallKind::GetRecords:        // the rows of a definition or of free SQL
+    case TCallKind::RowRequest:        // rows read again by their keys
+    case TCallKind::GetParams:
+    case TCallKind::GetProviderNames:
+      return TCallAccess::Reads;
+    case TCallKind::ApplyUpdates:
+    case TCallKind::Execute:
+    case TCallKind::DataRequest:       // by the request: DataRequestAccess
+      return TCallAccess::Writes;
+  }
+  return TCallAccess::Writes;
+}
 
 TServerModule::TServerModule(DbServer& server, const QString& defaultDatabase)
     : server_(server), defaultDatabase_(defaultDatabase) {}
@@ -64,6 +82,14 @@ void TServerModule::beginOn(std::unique_ptr<DbConnection>& c, DbTransactionMode 
     if (!c)
       c = server_.open(db, access);
     c->setCommandTimeout(CommandTimeout);
+    // A writer waits for its turn through most of the call's time, and
+    // keeps the rest to answer with the lock time-out.
+    if (CallBudget::Active()) {
+      const int left = CallBudget::StatementTimeoutMs(0);
+      c->setWriteWaitMs(left - std::min(left / 10, 2000));
+    } else {
+      c->setWriteWaitMs(-1);
+    }
     try {
       if (access == DbAccess::Client)
         applyReadScope(*c);
@@ -83,7 +109,8 @@ DbConnection& TServerModule::Connection() {
   if (conn_ && (conn_->databaseName() != CurrentDatabase() || conn_->inTransaction() != connUsed_))
     conn_.reset();  // another database, or a connection left in a doubtful state
   if (!connUsed_ || !conn_) {
-    beginOn(conn_, DbTransactionMode::ReadWrite, DbAccess::Server);
+    beginOn(conn_, access_ == TCallAccess::Reads ? DbTransactionMode::ReadOnly : DbTransactionMode::ReadWrite,
+            DbAccess::Server);
     connUsed_ = true;
     completed_ = false;
   }
@@ -129,7 +156,10 @@ void TServerModule::Activate() {
   database_.clear();
   connUsed_ = false;
   completed_ = false;
+  access_ = TCallAccess::Writes;
 }
+
+TCallAccess TServerModule::DataRequestAccess(const QString&, const QVariant&) const { return TCallAccess::Writes; }
 
 void TServerModule::Deactivate() {
   auto end = [](std::unique_ptr<DbConnection>& c) {
@@ -171,6 +201,7 @@ void TServerModule::Deactivate() {
   roUsed_ = false;
   connUsed_ = false;
   database_.clear();
+  access_ = TCallAccess::Writes;
 }
 
 void TServerModule::CompleteTransaction(bool success) {
@@ -183,6 +214,8 @@ void TServerModule::CompleteTransaction(bool success) {
   if (!conn_ || !conn_->inTransaction())
     return;
   if (success) {
+    if (OnBeforeCommit && !conn_->isReadOnlyTransaction())
+      OnBeforeCommit(*this);
     conn_->commit();
   } else {
     try {
@@ -218,6 +251,7 @@ auto TServerModule::completed(F&& f) -> decltype(f()) {
 
 QByteArray TServerModule::AS_GetRecords(const QString& ProviderName, int Count, int& RecsOut, int Options,
                                         const QString& CommandText, QByteArray& Params, QString& OwnerData) {
+  beginCall(CallKindAccess(TCallKind::GetRecords));
   return completed([&] {
     return ProviderByName(ProviderName).GetRecords(Count, RecsOut, Options, CommandText, Params, OwnerData);
   });
@@ -225,6 +259,7 @@ QByteArray TServerModule::AS_GetRecords(const QString& ProviderName, int Count, 
 
 QByteArray TServerModule::AS_ApplyUpdates(const QString& ProviderName, const QByteArray& Delta, int MaxErrors,
                                           int& ErrorCount, QString& OwnerData) {
+  beginCall(CallKindAccess(TCallKind::ApplyUpdates));
   ErrorCount = 0;
   QByteArray result;
   try {
@@ -238,24 +273,29 @@ QByteArray TServerModule::AS_ApplyUpdates(const QString& ProviderName, const QBy
 }
 
 QVariant TServerModule::AS_DataRequest(const QString& ProviderName, const QVariant& Data) {
+  beginCall(DataRequestAccess(ProviderName, Data));
   return ProviderByName(ProviderName).DataRequest(Data);
 }
 
 QByteArray TServerModule::AS_RowRequest(const QString& ProviderName, const QByteArray& Row, int RequestType,
                                         QString& OwnerData) {
+  beginCall(CallKindAccess(TCallKind::RowRequest));
   return completed([&] { return ProviderByName(ProviderName).RowRequest(Row, RequestType, OwnerData); });
 }
 
 QByteArray TServerModule::AS_GetParams(const QString& ProviderName, QString& OwnerData) {
+  beginCall(CallKindAccess(TCallKind::GetParams));
   return completed([&] { return ProviderByName(ProviderName).GetParams(OwnerData); });
 }
 
 void TServerModule::AS_Execute(const QString& ProviderName, const QString& CommandText, QByteArray& Params,
                                QString& OwnerData) {
+  beginCall(CallKindAccess(TCallKind::Execute));
   completed([&] { ProviderByName(ProviderName).Execute(CommandText, Params, OwnerData); });
 }
 
 QStringList TServerModule::AS_GetProviderNames() {
+  beginCall(CallKindAccess(TCallKind::GetProviderNames));
   QStringList names;
   for (auto& p : providers_)
     names << p->Name;

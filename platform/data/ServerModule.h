@@ -5,12 +5,21 @@
 // Activate and Deactivate, and the call's transaction begins when the call
 // first uses the connection and ends at completion: commit on success,
 // rollback otherwise, as each call kind decides.
+//
+// Whether a call reads or writes decides its transaction (CallKindAccess,
+// DataRequestAccess): a reading call runs in a read transaction, which on
+// SQLite reads the last committed state and waits for no writer, and on
+// PostgreSQL is READ ONLY; a writing call takes the write lock up front on
+// SQLite, in its turn among the file's writers and within the call's time
+// (a reader's snapshot could not be upgraded without the risk of failing),
+// and its row locks as it writes on PostgreSQL.
 #pragma once
 
 #include "platform/data/AppServer.h"
 #include "platform/data/RowRules.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -23,6 +32,14 @@ enum class DbAccess;
 class TDataSetProvider;
 
 inline constexpr char SProviderNotExported[] = "Provider not exported: %s";
+
+// The calls of IAppServer.
+enum class TCallKind { GetRecords, ApplyUpdates, DataRequest, RowRequest, GetParams, Execute, GetProviderNames };
+// What a call does to the database.
+enum class TCallAccess { Reads, Writes };
+// The rule of each call kind; a data request's is the module's
+// (TServerModule::DataRequestAccess), this answers Writes for it.
+TCallAccess CallKindAccess(TCallKind kind);
 
 class TServerModule : public IAppServer {
  public:
@@ -63,6 +80,8 @@ class TServerModule : public IAppServer {
   // nothing.
   virtual void FillReadScope(DbReadScope& scope);
   bool IsInTransaction() const;
+  // What the call being served does to the database (Writes between calls).
+  TCallAccess CallAccess() const { return access_; }
   // Base command time-out of the call's statements, seconds.
   int CommandTimeout = 30;
   // What the write path does besides the statement of each row, by table.
@@ -81,6 +100,17 @@ class TServerModule : public IAppServer {
   // nothing to complete.
   void CompleteTransaction(bool success);
   bool TransactionCompleted() const { return completed_; }
+
+  // Whether a numbered request reads only; by default every one may write.
+  // A module that knows its requests answers Reads for those that only read
+  // (a write in a read transaction is refused, never done). A host may ask
+  // any module of its pool, from any thread, before it takes one for the
+  // call: the answer depends on the call alone, never on the module's state.
+  virtual TCallAccess DataRequestAccess(const QString& ProviderName, const QVariant& Data) const;
+
+  // Test hook: run before the call's transaction commits, its writes done
+  // (a test holds a save open here).
+  std::function<void(TServerModule&)> OnBeforeCommit;
 
   // Held by a host across a whole call (activation to deactivation), so
   // that calls through several brokers of one module never interleave.
@@ -119,6 +149,8 @@ class TServerModule : public IAppServer {
  private:
   template <typename F>
   auto completed(F&& f) -> decltype(f());
+  // The access of the call about to be served; its transaction follows it.
+  void beginCall(TCallAccess access) { access_ = access; }
   // Opens c when needed (a client connection for DbAccess::Client) and
   // begins its transaction; a lost connection is opened again once.
   void beginOn(std::unique_ptr<DbConnection>& c, DbTransactionMode mode, DbAccess access);
@@ -136,6 +168,7 @@ class TServerModule : public IAppServer {
   bool roUsed_ = false;  // by the call being served
   bool connUsed_ = false;
   bool completed_ = false;
+  TCallAccess access_ = TCallAccess::Writes;
   std::vector<std::unique_ptr<TDataSetProvider>> providers_;
   std::mutex callLock_;
 };

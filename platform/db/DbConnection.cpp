@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QReadWriteLock>
+#include <atomic>
 
 // ---------------------------------------------------------------- cursor
 
@@ -148,6 +149,8 @@ void DbConnection::beginTransaction(DbTransactionMode mode) {
     throw EDbError(QStringLiteral("Sys Error: A transaction is already active"));
   setPendingTimeoutMs(defaultTimeoutMs());
   beginImpl(mode == DbTransactionMode::ReadOnly);
+  static std::atomic<uint64_t> serials{0};
+  transactionSerial_ = ++serials;
   inTransaction_ = true;
   readOnly_ = mode == DbTransactionMode::ReadOnly;
   aborted_ = false;

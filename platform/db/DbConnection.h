@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+class DbBulkRows;
 class DbConnection;
 class DbProcParams;
 struct DbParsedSql;
@@ -141,6 +142,12 @@ class DbConnection {
   // Base command time-out in seconds (30 at opening; 0: none).
   int commandTimeout() const { return commandTimeout_; }
   void setCommandTimeout(int seconds);
+  // How long a write transaction waits to begin, in milliseconds (-1: the
+  // server's busy time-out). SQLite: the turn among this process's writers
+  // of the file (DbWriterQueue.h); past it beginTransaction raises a lock
+  // time-out and begins nothing.
+  void setWriteWaitMs(int ms) { writeWaitMs_ = ms < 0 ? -1 : ms; }
+  int writeWaitMs() const { return writeWaitMs_; }
 
   void beginTransaction(DbTransactionMode mode = DbTransactionMode::ReadWrite);
   // Raises (and rolls back) when a statement of the transaction failed.
@@ -150,6 +157,10 @@ class DbConnection {
   bool isReadOnlyTransaction() const { return inTransaction_ && readOnly_; }
   // True after a failed statement until the rollback.
   bool transactionAborted() const { return aborted_; }
+  // A number no other transaction of the process had, given at its begin:
+  // work that must be counted per transaction (a write-path rule that
+  // looks at all rows of one apply) keys on it. 0 before the first.
+  uint64_t transactionSerial() const { return transactionSerial_; }
   // True once the database server is known to have ended the connection
   // (its backend was terminated, the server restarted): the connection can
   // only be dropped. A connection that died while idle is known to be dead
@@ -178,6 +189,19 @@ class DbConnection {
   // transaction (its own when there is none) and, when it fails, leaves the
   // database as it was before the call.
   void callProcedure(const QString& name, DbProcParams& params);
+
+  // Bulk writes: many rows of one table in one call (DbBulkRows.h), inside
+  // the caller's transaction (in one of their own when there is none). A
+  // row that fails fails the batch, which then leaves nothing behind; the
+  // error is the normalised one a single statement raises (the constraint's
+  // name with it). PostgreSQL copies the rows (COPY ... FROM STDIN); SQLite
+  // runs one prepared statement for all rows. Table and column names are
+  // the server's own plain names. The rows written.
+  int64_t bulkInsert(const QString& table, const DbBulkRows& rows);
+  // Sets the columns that are not keys on the rows whose key columns equal
+  // each given row's; a key given twice in one batch is refused. The rows
+  // changed.
+  int64_t bulkUpdate(const QString& table, const QStringList& keyColumns, const DbBulkRows& rows);
 
   // Informational messages the database or a procedure left (PostgreSQL's
   // notices and warnings); taking them empties the list.
@@ -229,6 +253,10 @@ class DbConnection {
   // After a rollback of the transaction or to a savepoint: the server may
   // have undone session settings made inside it.
   virtual void afterRollback() {}
+  // The backend's bulk writes, inside a transaction and with the names
+  // checked; by default one prepared statement run for each row.
+  virtual int64_t bulkInsertImpl(const QString& table, const DbBulkRows& rows);
+  virtual int64_t bulkUpdateImpl(const QString& table, const QStringList& keyColumns, const DbBulkRows& rows);
 
  private:
   const DbDialect& dialect_;
@@ -236,10 +264,12 @@ class DbConnection {
   DbAccess access_;
   QString clientRole_;
   int commandTimeout_ = 30;
+  int writeWaitMs_ = -1;
   int pendingTimeoutMs_ = 0;
   bool inTransaction_ = false;
   bool readOnly_ = false;
   bool aborted_ = false;
+  uint64_t transactionSerial_ = 0;
   int32_t contextInfo_ = 0;
   int savepointCounter_ = 0;
   QStringList infoMessages_;

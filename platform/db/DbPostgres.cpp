@@ -2,6 +2,7 @@
 // parameters (binary for blobs), results read row by row behind a forward
 // cursor, command time-outs and the definition marker as session settings.
 #include "platform/db/DbBackends.h"
+#include "platform/db/DbBulkRows.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbServer.h"
 #include "platform/db/DbSql.h"
@@ -99,6 +100,31 @@ DbValue valueOf(Oid type, const char* s, int len) {
   }
 }
 
+// The text form of a value that is neither null nor a blob, as the server
+// reads it; a text with NUL is refused (PostgreSQL stores none).
+QByteArray textOf(const DbValue& v) {
+  switch (v.type()) {
+    case DbType::Currency:
+      return QByteArray::number(qlonglong(v.toCurrency().raw()));
+    case DbType::Float: {
+      const double d = v.toDouble();
+      return std::isnan(d)   ? QByteArray("NaN")
+             : std::isinf(d) ? QByteArray(d > 0 ? "Infinity" : "-Infinity")
+                             : QByteArray::number(d, 'g', 17);
+    }
+    case DbType::DateTime:
+    case DbType::Text:
+    case DbType::AnsiText: {
+      const QString s = v.toString();
+      if (s.contains(QChar(0)))
+        throw EDbError(QStringLiteral("A text with a NUL character cannot be stored"));
+      return s.toUtf8();
+    }
+    default:
+      return QByteArray::number(qlonglong(v.toInt64()));
+  }
+}
+
 DbValue valueOf(const PGresult* r, int row, int col) {
   if (PQgetisnull(r, row, col))
     return DbValue();
@@ -187,9 +213,14 @@ class PgConnection final : public DbConnection {
     // Statements prepared against tables the rollback removed start afresh.
     deallocatePending_ = true;
   }
+  int64_t bulkInsertImpl(const QString& table, const DbBulkRows& rows) override;
+  int64_t bulkUpdateImpl(const QString& table, const QStringList& keyColumns, const DbBulkRows& rows) override;
 
  private:
   void simple(const QString& sql, const QString& verb);
+  // COPY of the rows into the table; the rows copied.
+  int64_t copyIn(const QString& table, const DbBulkRows& rows, const QString& verb);
+  int bulkTables_ = 0;
   static void notice(void* self, const PGresult* r);
   // What the session holds on the server is gone: sent again when needed.
   void forgetSession();
@@ -515,38 +546,14 @@ class PgStatement final : public DbStatementImpl {
     QVector<int>& formats = b.Formats;
     for (int i = 0; i < n_; ++i) {
       const DbValue v = i < params.size() ? params[i] : DbValue();
-      switch (v.type()) {
-        case DbType::Null:
-          continue;
-        case DbType::Boolean:
-        case DbType::Integer:
-        case DbType::LargeInt:
-          store[i] = QByteArray::number(qlonglong(v.toInt64()));
-          break;
-        case DbType::Currency:
-          store[i] = QByteArray::number(qlonglong(v.toCurrency().raw()));
-          break;
-        case DbType::Float: {
-          double d = v.toDouble();
-          store[i] = std::isnan(d)   ? QByteArray("NaN")
-                     : std::isinf(d) ? QByteArray(d > 0 ? "Infinity" : "-Infinity")
-                                     : QByteArray::number(d, 'g', 17);
-          break;
-        }
-        case DbType::DateTime:
-        case DbType::Text:
-        case DbType::AnsiText: {
-          QString s = v.toString();
-          if (s.contains(QChar(0)))
-            throw EDbError(QStringLiteral("A text with a NUL character cannot be stored"));
-          store[i] = s.toUtf8();
-          break;
-        }
-        case DbType::Blob:
-          store[i] = v.toBytes();
-          formats[i] = 1;
-          lengths[i] = int(store[i].size());
-          break;
+      if (v.isNull())
+        continue;
+      if (v.type() == DbType::Blob) {
+        store[i] = v.toBytes();
+        formats[i] = 1;
+        lengths[i] = int(store[i].size());
+      } else {
+        store[i] = textOf(v);
       }
       b.Values[i] = store[i].constData();
     }
@@ -864,6 +871,142 @@ void PgConnection::rollbackImpl() {
   if (PQtransactionStatus(conn_) != PQTRANS_IDLE)
     simple(QStringLiteral("ROLLBACK"), QString());
   renewIfPending();
+}
+
+// ---- bulk writes ----
+
+namespace {
+
+// One value in COPY's text format: \N for null, the special characters of
+// the format escaped; a text with NUL is refused as a single statement does.
+void appendCopyValue(QByteArray& out, const DbValue& v) {
+  auto escaped = [&](const QByteArray& text) {
+    for (const char ch : text) {
+      switch (ch) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += ch;
+      }
+    }
+  };
+  switch (v.type()) {
+    case DbType::Null:
+      out += "\\N";
+      break;
+    case DbType::DateTime:
+    case DbType::Text:
+    case DbType::AnsiText:
+      escaped(textOf(v));
+      break;
+    case DbType::Blob:
+      // bytea's hex form; its backslash is escaped for the format.
+      out += "\\\\x";
+      out += v.toBytes().toHex();
+      break;
+    default:
+      out += textOf(v);
+  }
+}
+
+}  // namespace
+
+int64_t PgConnection::copyIn(const QString& table, const DbBulkRows& rows, const QString& verb) {
+  ensureSession();
+  const QByteArray sql =
+      QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, rows.columns().join(QStringLiteral(", "))).toUtf8();
+  {
+    ResultPtr start(PQexec(conn_, sql.constData()));
+    if (!start.r || PQresultStatus(start.r) != PGRES_COPY_IN)
+      check(start, verb);
+  }
+  auto lost = [&] {
+    EDbError e(DbErrorText::connectionLost(), DbErrorKind::Connection);
+    e.NativeMessage = fromUtf8(PQerrorMessage(conn_)).trimmed();
+    return e;
+  };
+  constexpr qsizetype kChunk = 256 * 1024;
+  QByteArray buf;
+  buf.reserve(kChunk + 4096);
+  bool sent = true;
+  std::optional<EDbError> refused;
+  try {
+    const int n = rows.columnCount();
+    for (int r = 0; r < rows.rowCount() && sent; ++r) {
+      for (int c = 0; c < n; ++c) {
+        appendCopyValue(buf, rows.value(r, c));
+        buf += c + 1 < n ? '\t' : '\n';
+      }
+      if (buf.size() >= kChunk) {
+        sent = PQputCopyData(conn_, buf.constData(), int(buf.size())) == 1;
+        buf.clear();
+      }
+    }
+  } catch (const EDbError& e) {
+    refused = e;  // ends the copy below, which then leaves nothing
+  }
+  if (sent && !refused && !buf.isEmpty())
+    sent = PQputCopyData(conn_, buf.constData(), int(buf.size())) == 1;
+  if (PQputCopyEnd(conn_, refused ? "a value was refused" : nullptr) != 1 || !sent)
+    throw lost();
+  // Every result is read, the error among them kept, before the connection
+  // takes another statement.
+  int64_t copied = 0;
+  std::optional<EDbError> failed;
+  while (PGresult* p = PQgetResult(conn_)) {
+    ResultPtr r(p);
+    if (PQresultStatus(p) == PGRES_COMMAND_OK) {
+      copied = QByteArray(PQcmdTuples(p)).toLongLong();
+      continue;
+    }
+    try {
+      check(r, verb);
+    } catch (const EDbError& e) {
+      if (!failed)
+        failed = e;
+    }
+  }
+  if (refused)
+    throw *refused;
+  if (failed)
+    throw *failed;
+  return copied;
+}
+
+int64_t PgConnection::bulkInsertImpl(const QString& table, const DbBulkRows& rows) {
+  return copyIn(table, rows, QStringLiteral("INSERT"));
+}
+
+// A few rows go one statement each; more are copied into a temporary table
+// of the same column types and set in one UPDATE ... FROM.
+int64_t PgConnection::bulkUpdateImpl(const QString& table, const QStringList& keyColumns, const DbBulkRows& rows) {
+  constexpr int kCopyFrom = 64;
+  if (rows.rowCount() < kCopyFrom)
+    return DbConnection::bulkUpdateImpl(table, keyColumns, rows);
+  const QVector<int> keys = DbBulkKeyPositions(keyColumns, rows);
+  const QString temp = QStringLiteral("vivur_bulk_%1").arg(++bulkTables_);
+  const QString columns = rows.columns().join(QStringLiteral(", "));
+  ensureSession();
+  simple(QStringLiteral("CREATE TEMP TABLE %1 ON COMMIT DROP AS SELECT %2 FROM %3 WITH NO DATA").arg(temp, columns, table),
+         QStringLiteral("CREATE"));
+  copyIn(temp, rows, QStringLiteral("INSERT"));
+  QStringList sets, where;
+  for (int c = 0; c < rows.columnCount(); ++c) {
+    const QString& name = rows.columns()[c];
+    if (keys.contains(c))
+      where << QStringLiteral("t.%1 = s.%1").arg(name);
+    else
+      sets << QStringLiteral("%1 = s.%1").arg(name);
+  }
+  ResultPtr r(PQexec(conn_, QStringLiteral("UPDATE %1 AS t SET %2 FROM %3 AS s WHERE %4")
+                                .arg(table, sets.join(QStringLiteral(", ")), temp, where.join(QStringLiteral(" AND ")))
+                                .toUtf8()
+                                .constData()));
+  check(r, QStringLiteral("UPDATE"));
+  const int64_t changed = QByteArray(PQcmdTuples(r.r)).toLongLong();
+  simple(QStringLiteral("DROP TABLE %1").arg(temp), QStringLiteral("DROP"));
+  return changed;
 }
 
 }  // namespace

@@ -85,16 +85,23 @@ DbProcedure find(const QString& name) {
   return r.procs.value(normalizeName(name).toLower());
 }
 
-void registerFunction(const QString& name, int argCount, DbScalarFunction fn, bool deterministic) {
+static void addFunction(FunctionEntry entry) {
   Registry& r = registry();
   QMutexLocker lock(&r.mutex);
   for (auto& e : r.functions)
-    if (e.Name.compare(name, Qt::CaseInsensitive) == 0 && e.ArgCount == argCount) {
-      e.Fn = std::move(fn);
-      e.Deterministic = deterministic;
+    if (e.Name.compare(entry.Name, Qt::CaseInsensitive) == 0 && e.ArgCount == entry.ArgCount) {
+      e = std::move(entry);
       return;
     }
-  r.functions.append(FunctionEntry{name, argCount, std::move(fn), deterministic});
+  r.functions.append(std::move(entry));
+}
+
+void registerFunction(const QString& name, int argCount, DbScalarFunction fn, bool deterministic) {
+  addFunction(FunctionEntry{name, argCount, std::move(fn), deterministic, {}, {}});
+}
+
+void registerQueryFunction(const QString& name, int argCount, const QString& query, DbQueryFold fold) {
+  addFunction(FunctionEntry{name, argCount, {}, false, query, std::move(fold)});
 }
 
 QVector<FunctionEntry> functions() {

@@ -45,6 +45,21 @@ class DbProcParams {
 
 using DbProcedure = std::function<void(DbConnection&, DbProcParams&)>;
 using DbScalarFunction = std::function<DbValue(const QVector<DbValue>& args)>;
+// The rows a query function read, each a list of column values.
+using DbRows = QVector<QVector<DbValue>>;
+// The value of a query function from its arguments and its query's rows.
+using DbQueryFold = std::function<DbValue(const QVector<DbValue>& args, const DbRows& rows)>;
+
+// What a registered function may read of the database its statement runs in
+// (a setting of the system's own row, say): one query, run on the
+// statement's connection while the statement runs.
+class DbFunctionReader {
+ public:
+  virtual ~DbFunctionReader() = default;
+  // The first row of a query without parameters; empty when there is none.
+  virtual QVector<DbValue> firstRow(const QString& sql) = 0;
+};
+using DbReadingFunction = std::function<DbValue(DbFunctionReader& db, const QVector<DbValue>& args)>;
 
 namespace DbProcedures {
 // Registers (or replaces) a procedure; the name without group suffix.
@@ -58,11 +73,23 @@ QString normalizeName(const QString& name);
 // Deterministic functions may be used in indexes and constraints.
 void registerFunction(const QString& name, int argCount, DbScalarFunction fn,
                       bool deterministic = true);
+// Registers a scalar function that reads the database (PostgreSQL writes
+// the same as an SQL function): its query, a select whose ?1 ... ?n stand
+// for the arguments, runs on the calling statement's own connection, inside
+// its transaction and under the same read checks as the statement's own
+// reads; fold makes the value from the rows. Never deterministic.
+//
+//   registerQueryFunction("zsf_Names", 2, "select name from t where k = ?1 order by name",
+//                         [](auto& args, const DbRows& rows) { ... });
+void registerQueryFunction(const QString& name, int argCount, const QString& query, DbQueryFold fold);
 struct FunctionEntry {
   QString Name;
   int ArgCount;
   DbScalarFunction Fn;
   bool Deterministic;
+  // A query function: its query and fold (Fn is empty).
+  QString Query;
+  DbQueryFold Fold;
 };
 QVector<FunctionEntry> functions();
 }  // namespace DbProcedures

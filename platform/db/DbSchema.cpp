@@ -1,10 +1,16 @@
 #include "platform/db/DbSchema.h"
 
+#include "platform/db/DbBackends.h"
 #include "platform/db/DbClientAccess.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbSchemaCatalog.h"
+#include "platform/db/DbServer.h"
 #include "platform/db/DbSql.h"
+#include "platform/db/DbSqlScanner.h"
 
+#include <QCryptographicHash>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -26,7 +32,73 @@ void writeOwnVersion(DbConnection& c, int version) {
   c.execute(QStringLiteral("INSERT INTO _SchemaVersion (sv_Version) VALUES (?)"), {DbValue(version)});
 }
 
+void writeDigest(DbConnection& c, const QString& digest) {
+  c.executeBatch(QStringLiteral("CREATE TABLE IF NOT EXISTS _SchemaDigest (sd_Digest VARCHAR(64) NOT NULL)"));
+  c.execute(QStringLiteral("DELETE FROM _SchemaDigest"));
+  c.execute(QStringLiteral("INSERT INTO _SchemaDigest (sd_Digest) VALUES (?)"), {DbValue(digest)});
+}
+
+// The definition marker as triggers read it (SQLite has it as a function of
+// the connection).
+void ensureContextInfo(DbConnection& c) {
+  if (c.dialect().isPostgreSQL())
+    c.executeBatch(QStringLiteral(
+        "CREATE OR REPLACE FUNCTION context_info() RETURNS integer LANGUAGE sql STABLE AS "
+        "$$ SELECT coalesce(nullif(current_setting('vivur.context_info', true), ''), '0')::integer $$"));
+}
+
+bool onlyComments(const QString& batch, DbBackend backend) {
+  for (const DbSqlToken& t : DbScanSql(batch, DbSqlRulesOf(backend)))
+    if (!t.isBlankOrComment())
+      return false;
+  return true;
+}
+
+// Whether a script makes, changes or drops a table: only then are the
+// triggers of the foreign keys made again.
+bool touchesTables(DbConnection& c, const QString& portable) {
+  const QString text = c.dialect().expand(portable);
+  for (const DbSqlToken& t : DbScanSql(text, DbSqlRulesOf(c.backend())))
+    if (t.kind == DbSqlTokenKind::Word && t.is(text, "TABLE"))
+      return true;
+  return false;
+}
+
+void runScriptOn(DbConnection& c, const QString& portable) {
+  const QString text = c.dialect().expand(portable);
+  DbRegisterIdentifiers(text);
+  for (const QString& batch : DbSplitScript(text)) {
+    QString table, constraint;
+    if (onlyComments(batch, c.backend()))
+      continue;
+    if (c.dialect().isSQLite() && DbParseAddConstraint(batch, table, constraint))
+      DbSqliteAddConstraint(c, table, constraint);
+    else
+      c.executeBatch(batch);
+  }
+}
+
+QVector<DbSchemaStep> sorted(const QVector<DbSchemaStep>& in) {
+  QVector<DbSchemaStep> steps = in;
+  std::stable_sort(steps.begin(), steps.end(),
+                   [](const DbSchemaStep& a, const DbSchemaStep& b) { return a.Version < b.Version; });
+  // Names of every script, so result columns read back in their written case
+  // whatever version the database is at.
+  for (const auto& s : steps) {
+    DbRegisterIdentifiers(s.Script);
+    DbRegisterIdentifiers(s.ScriptAfter);
+  }
+  return steps;
+}
+
 }  // namespace
+
+EDbSchemaNewer::EDbSchemaNewer(int version, int latest)
+    : Exception(QStringLiteral("Sys Error: the database is at version %1, newer than the %2 this program knows")
+                    .arg(version)
+                    .arg(latest)),
+      Version(version),
+      Latest(latest) {}
 
 DbSchemaRunner::DbSchemaRunner(DbConnection& connection)
     : conn_(connection), reader_(readOwnVersion), writer_(writeOwnVersion) {}
@@ -49,41 +121,113 @@ bool DbSchemaRunner::tableExists(DbConnection& c, const QString& table) {
              .toInt() > 0;
 }
 
-void DbSchemaRunner::runScript(const QString& portable) {
-  const QString text = conn_.dialect().expand(portable);
-  DbRegisterIdentifiers(text);
-  conn_.executeScript(text);
+void DbSchemaRunner::runScript(const QString& portable) { runScriptOn(conn_, portable); }
+
+QString DbSchemaRunner::digest(const QVector<DbSchemaStep>& steps) {
+  QCryptographicHash h(QCryptographicHash::Sha256);
+  for (const DbSchemaStep& s : sorted(steps)) {
+    h.addData(QByteArray::number(s.Version) + '\0');
+    h.addData(s.Name.toUtf8() + '\0');
+    h.addData(s.Script.toUtf8() + '\0');
+    h.addData(s.ScriptAfter.toUtf8() + '\0');
+  }
+  return QString::fromLatin1(h.result().toHex());
+}
+
+QString DbSchemaRunner::storedDigest() {
+  if (!tableExists(conn_, QStringLiteral("_SchemaDigest")))
+    return QString();
+  return conn_.scalar(QStringLiteral("SELECT max(sd_Digest) FROM _SchemaDigest")).toString();
+}
+
+int DbSchemaRunner::applySteps(DbConnection& c, const QVector<DbSchemaStep>& steps, int from, bool withActions) {
+  for (const auto& s : steps) {
+    if (s.Version <= from)
+      continue;
+    // A step is applied whole or not at all.
+    DbSavepoint step(c);
+    if (!s.Script.isEmpty())
+      runScriptOn(c, s.Script);
+    if (touchesTables(c, s.Script))
+      refreshForeignKeyTriggers(c);
+    if (s.Action && withActions)
+      s.Action(c);
+    if (!s.ScriptAfter.isEmpty()) {
+      runScriptOn(c, s.ScriptAfter);
+      if (touchesTables(c, s.ScriptAfter))
+        refreshForeignKeyTriggers(c);
+    }
+    writer_(c, s.Version);
+    step.release();
+    from = s.Version;
+  }
+  return from;
 }
 
 int DbSchemaRunner::upgrade(const QVector<DbSchemaStep>& stepsIn) {
-  QVector<DbSchemaStep> steps = stepsIn;
-  std::stable_sort(steps.begin(), steps.end(),
-                   [](const DbSchemaStep& a, const DbSchemaStep& b) { return a.Version < b.Version; });
-  // Names of every script, so result columns read back in their written case
-  // whatever version the database is at.
-  for (const auto& s : steps)
-    DbRegisterIdentifiers(s.Script);
+  const QVector<DbSchemaStep> steps = sorted(stepsIn);
+  repairs_.clear();
+  const int latest = steps.isEmpty() ? 0 : steps.last().Version;
   DbTransaction t(conn_);
-  if (conn_.dialect().isPostgreSQL())
-    conn_.executeBatch(QStringLiteral(
-        "CREATE OR REPLACE FUNCTION context_info() RETURNS integer LANGUAGE sql STABLE AS "
-        "$$ SELECT coalesce(nullif(current_setting('vivur.context_info', true), ''), '0')::integer $$"));
   int version = reader_(conn_);
-  for (const auto& s : steps) {
-    if (s.Version <= version)
-      continue;
-    if (!s.Script.isEmpty())
-      runScript(s.Script);
-    refreshForeignKeyTriggers(conn_);
-    if (s.Action)
-      s.Action(conn_);
-    writer_(conn_, s.Version);
-    version = s.Version;
+  if (version > latest)
+    throw EDbSchemaNewer(version, latest);
+  const bool fresh = version < 0;
+  ensureContextInfo(conn_);
+  version = applySteps(conn_, steps, version, true);
+  if (repair_ == DbSchemaRepair::WhenScriptsChange) {
+    const QString d = digest(steps);
+    if (storedDigest() != d) {
+      if (!fresh)
+        repairs_ = compareWithReference(steps, version, true);
+      writeDigest(conn_, d);
+    }
   }
   // New tables and views, read by clients as the grants allow.
   DbGrantClientReads(conn_);
   t.commit();
   return version;
+}
+
+QVector<DbSchemaGap> DbSchemaRunner::missingObjects(const QVector<DbSchemaStep>& steps) {
+  // Read only: whatever the comparison made is rolled back.
+  DbTransaction t(conn_);
+  const int version = reader_(conn_);
+  return compareWithReference(sorted(steps), version, false);
+}
+
+QVector<DbSchemaGap> DbSchemaRunner::compareWithReference(const QVector<DbSchemaStep>& steps, int upTo, bool apply) {
+  QVector<DbSchemaStep> wanted;
+  for (const DbSchemaStep& s : steps)
+    if (s.Version <= upTo)
+      wanted.append(s);
+  DbSchemaCatalog reference, target;
+  if (conn_.dialect().isSQLite()) {
+    target = DbReadSchemaCatalog(conn_);
+    auto mem = DbOpenSqlite(QStringLiteral(":memory:"), QStringLiteral("reference"), DbServerConfig(), true);
+    DbTransaction rt(*mem);
+    applySteps(*mem, wanted, -1, false);
+    reference = DbReadSchemaCatalog(*mem);
+  } else {
+    // The reference is made in a schema of its own inside this transaction
+    // and rolled back once read.
+    target = DbReadSchemaCatalog(conn_);
+    const QString schema =
+        QStringLiteral("vivur_ref_%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    DbSavepoint scratch(conn_);
+    conn_.executeBatch(QStringLiteral("CREATE SCHEMA %1").arg(schema));
+    conn_.executeBatch(QStringLiteral("SET LOCAL search_path TO %1").arg(schema));
+    ensureContextInfo(conn_);
+    applySteps(conn_, wanted, -1, false);
+    reference = DbReadSchemaCatalog(conn_, schema);
+    scratch.rollback();
+  }
+  const QVector<DbSchemaGap> gaps = DbCompareSchemaCatalogs(reference, target);
+  if (apply && !gaps.isEmpty()) {
+    DbAddSchemaGaps(conn_, gaps, reference, target);
+    refreshForeignKeyTriggers(conn_);
+  }
+  return gaps;
 }
 
 namespace {

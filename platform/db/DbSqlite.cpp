@@ -9,9 +9,11 @@
 #include "platform/db/DbReadScope.h"
 #include "platform/db/DbServer.h"
 #include "platform/db/DbSql.h"
+#include "platform/db/DbWriterQueue.h"
 
 #include "platform/rtl/AnsiString.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -122,6 +124,7 @@ class SqliteConnection final : public DbConnection {
   ~SqliteConnection() override {
     if (db_)
       sqlite3_close_v2(db_);
+    giveTurn();
   }
 
   void open(const QString& path, const DbServerConfig& cfg, bool create);
@@ -165,10 +168,15 @@ class SqliteConnection final : public DbConnection {
   static int authorize(void* self, int action, const char* a, const char* b, const char* schema, const char* innermost);
   static void contextInfoFn(sqlite3_context* c, int, sqlite3_value**);
   static void callRegistered(sqlite3_context* c, int argc, sqlite3_value** argv);
+  static DbRows queryRows(sqlite3* db, const QString& query, int argc, sqlite3_value** argv);
   bool functionAllowed(const char* name) const;
   QString uniqueIndexName(const QString& table, const QStringList& cols, bool& isPrimary);
   QString tableSql(const QString& table);
   void endReadOnly();
+  // The turn among this process's writers of the file (DbWriterQueue.h),
+  // held from the begin of a write transaction to its end.
+  void takeTurn();
+  void giveTurn();
 
   sqlite3* db_ = nullptr;
   bool hasDeadline_ = false;
@@ -180,6 +188,8 @@ class SqliteConnection final : public DbConnection {
   int32_t ctx_ = 0;
   int builtInMaxLength_ = -1;
   bool readOnlyTx_ = false;
+  std::shared_ptr<DbWriterQueue> writers_;
+  bool holdsTurn_ = false;
   // "table.column" of the secret column the authorizer last refused, or
   // the function.
   QString refusedRead_;
@@ -367,6 +377,8 @@ void SqliteConnection::open(const QString& path, const DbServerConfig& cfg, bool
     throw DbUnreachableError(QStringLiteral("Cannot open database \"%1\": %2").arg(databaseName(), msg));
   }
   sqlite3_extended_result_codes(db_, 1);
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  writers_ = DbWriterQueue::forFile(canonical.isEmpty() ? path : canonical);
   busyTimeout_ = std::chrono::milliseconds(std::max(cfg.BusyTimeoutMs, 0));
   sqlite3_busy_handler(db_, &SqliteConnection::busy, this);
   sqlite3_progress_handler(db_, 1000, &SqliteConnection::progress, this);
@@ -469,6 +481,41 @@ void SqliteConnection::contextInfoFn(sqlite3_context* ctx, int, sqlite3_value**)
   sqlite3_result_int(ctx, c->ctx_);
 }
 
+// The rows of a query function's query, read on the connection of the
+// statement that called it (SQLite lets a function step a statement of its
+// own meanwhile); its ?1 ... ?n are the function's arguments.
+DbRows SqliteConnection::queryRows(sqlite3* db, const QString& query, int argc, sqlite3_value** argv) {
+  sqlite3_stmt* st = nullptr;
+  const QByteArray text = query.toUtf8();
+  auto fail = [db](sqlite3_stmt* s) {
+    const QString msg = fromUtf8(sqlite3_errmsg(db));
+    if (s)
+      sqlite3_finalize(s);
+    throw EDbError(msg);
+  };
+  if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK || !st)
+    fail(st);
+  for (int i = 0; i < argc && i < sqlite3_bind_parameter_count(st); ++i)
+    if (sqlite3_bind_value(st, i + 1, argv[i]) != SQLITE_OK)
+      fail(st);
+  DbRows rows;
+  const int columns = sqlite3_column_count(st);
+  for (;;) {
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_DONE)
+      break;
+    if (rc != SQLITE_ROW)
+      fail(st);
+    QVector<DbValue> row;
+    row.reserve(columns);
+    for (int c = 0; c < columns; ++c)
+      row.append(valueOf(sqlite3_column_value(st, c), false));
+    rows.append(std::move(row));
+  }
+  sqlite3_finalize(st);
+  return rows;
+}
+
 void SqliteConnection::callRegistered(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   auto* f = static_cast<DbProcedures::FunctionEntry*>(sqlite3_user_data(ctx));
   QVector<DbValue> args;
@@ -476,7 +523,7 @@ void SqliteConnection::callRegistered(sqlite3_context* ctx, int argc, sqlite3_va
   for (int i = 0; i < argc; ++i)
     args.append(valueOf(argv[i], false));
   try {
-    DbValue r = f->Fn(args);
+    DbValue r = f->Query.isEmpty() ? f->Fn(args) : f->Fold(args, queryRows(sqlite3_context_db_handle(ctx), f->Query, argc, argv));
     switch (r.type()) {
       case DbType::Null:
         sqlite3_result_null(ctx);
@@ -580,9 +627,32 @@ void SqliteConnection::beginImpl(bool readOnly) {
       throw;
     }
   } else {
-    // Takes the write lock at once: waiting for it is then covered by the
-    // busy time-out, where a later upgrade from reading could only fail.
-    exec(QStringLiteral("BEGIN IMMEDIATE"));
+    // Takes the write lock at once, in its turn among the file's writers:
+    // a later upgrade from reading could only fail.
+    takeTurn();
+    try {
+      exec(QStringLiteral("BEGIN IMMEDIATE"));
+    } catch (...) {
+      giveTurn();
+      throw;
+    }
+  }
+}
+
+void SqliteConnection::takeTurn() {
+  const int ms = writeWaitMs() >= 0 ? writeWaitMs() : int(busyTimeout_.count());
+  if (!writers_->acquire(Clock::now() + std::chrono::milliseconds(ms))) {
+    EDbError e(DbErrorText::lockTimeout(), DbErrorKind::LockTimeout);
+    e.NativeMessage = QStringLiteral("waited %1 ms for the writers before it").arg(ms);
+    throw e;
+  }
+  holdsTurn_ = true;
+}
+
+void SqliteConnection::giveTurn() {
+  if (holdsTurn_) {
+    holdsTurn_ = false;
+    writers_->release();
   }
 }
 
@@ -596,11 +666,16 @@ void SqliteConnection::endReadOnly() {
 
 void SqliteConnection::commitImpl() {
   exec(QStringLiteral("COMMIT"));
+  giveTurn();
   endReadOnly();
 }
 
 void SqliteConnection::rollbackImpl() {
   setPendingTimeoutMs(0);
+  struct Give {
+    SqliteConnection* c;
+    ~Give() { c->giveTurn(); }
+  } give{this};
   if (!sqlite3_get_autocommit(db_))
     exec(QStringLiteral("ROLLBACK"));
   endReadOnly();

@@ -28,21 +28,23 @@ using Clock = std::chrono::steady_clock;
 
 constexpr size_t TokenBytes = 32;
 
-// One login: the account, shared by every connection joined to it. It ends
-// when the last of its connections goes.
+// One login: the account, shared by every token joined to it. It ends when
+// its last token goes, when it was idle, or when its client is gone.
 struct Session {
   TServerCaller Caller;
-  std::string Addr;  // of the login: joins come from the same address only
+  std::string Addr;  // of the login: its tokens serve from this address only
   Clock::time_point Created;
-  int Connections = 0;
+  Clock::time_point LastCall;  // an application-server call: the idle limit
+  Clock::time_point LastSign;  // a call, a keep-alive, a connection closing: the grace
+  int Tokens = 0;
+  int Open = 0;  // tokens on an open connection
 };
 
-// One transport connection's hold on a session, found by the connection's
-// own token.
+// A token of a session: the login's or a joined one. It serves on one
+// connection at a time, the last one it came on while that is open.
 struct Binding {
   std::shared_ptr<Session> Of;
-  std::string Addr;
-  int Port = 0;
+  uint64_t Connection = 0;  // the open connection it is on; 0: none
   Clock::time_point Used;
 };
 
@@ -96,6 +98,7 @@ Call readCall(TWireReader& in, TWireCall kind) {
     case TWireCall::GetProviderNames:
     case TWireCall::Logout:
     case TWireCall::Join:
+    case TWireCall::KeepAlive:
       break;
     default:
       throw EWireError(QStringLiteral("Sys Error: malformed application-server message (call kind)"));
@@ -190,9 +193,13 @@ class TModulePool {
     }
   }
   // A free module, waiting at most timeout; null when none became free.
-  TServerModule* Acquire(std::chrono::seconds timeout) {
+  // Writers leave a quarter of the pool (one module at least) to calls that
+  // only read: a writer may wait long for its turn at the database, and the
+  // readers must not wait behind it for a module.
+  TServerModule* Acquire(std::chrono::seconds timeout, TCallAccess access) {
     std::unique_lock<std::mutex> l(lock_);
-    if (!cv_.wait_for(l, timeout, [&] { return !free_.empty(); }))
+    const size_t keep = access == TCallAccess::Writes && all_.size() > 1 ? std::max<size_t>(1, all_.size() / 4) : 0;
+    if (!cv_.wait_for(l, timeout, [&] { return free_.size() > keep; }))
       return nullptr;
     TServerModule* m = free_.back();
     free_.pop_back();
@@ -203,7 +210,19 @@ class TModulePool {
       std::lock_guard<std::mutex> l(lock_);
       free_.push_back(m);
     }
-    cv_.notify_one();
+    cv_.notify_all();  // readers and writers wait on different conditions
+  }
+  // What a call does, as the pool's modules judge it (alike, whichever).
+  TCallAccess AccessOf(const Call& call) const {
+    switch (call.Kind) {
+      case TWireCall::GetRecords: return CallKindAccess(TCallKind::GetRecords);
+      case TWireCall::RowRequest: return CallKindAccess(TCallKind::RowRequest);
+      case TWireCall::GetParams: return CallKindAccess(TCallKind::GetParams);
+      case TWireCall::GetProviderNames: return CallKindAccess(TCallKind::GetProviderNames);
+      case TWireCall::DataRequest:
+        return all_.empty() ? TCallAccess::Writes : all_.front()->DataRequestAccess(call.Provider, call.Data);
+      default: return TCallAccess::Writes;
+    }
   }
   void Clear() {
     std::lock_guard<std::mutex> l(lock_);
@@ -229,28 +248,55 @@ struct TAppServerEndpoint::Impl {
   int ListenSocket = -1;
   TModulePool Pool;
   mutable std::mutex SessionLock;
-  std::unordered_map<std::string, Binding> Bindings;  // by connection token
+  std::unordered_map<std::string, Binding> Bindings;  // by token
+  std::unordered_map<uint64_t, std::string> OnConnection;  // open connection: the token it carries
   int LiveSessions = 0;
   std::unique_ptr<TLoginThrottle> Throttle;
   std::unique_ptr<TAuthPool> Auth;
   std::mutex ReportLock;
   Clock::time_point LastHeldBackReport;
+  // Ends the sessions whose clients are gone and writes the counts, on a
+  // thread of its own.
+  std::thread Sweeper;
+  std::mutex SweepLock;
+  std::condition_variable SweepWake;
+  bool Stopping = false;
 
-  QByteArray Serve(const QByteArray& body, const std::string& addr, int port);
-  QByteArray Login(const QString& user, QString& password, const std::string& addr, int port);
-  QByteArray Join(const QByteArray& secret, const std::string& addr, int port);
-  bool CheckSession(const QByteArray& token, const std::string& addr, int port, TServerCaller& caller);
-  // Under SessionLock; the digests of the sessions ended go to ended.
+  QByteArray Serve(const QByteArray& body, const std::string& addr, uint64_t connection);
+  QByteArray Login(const QString& user, QString& password, const std::string& addr, uint64_t connection);
+  QByteArray Join(const QByteArray& secret, const std::string& addr, uint64_t connection);
+  // The caller of a token shown on a connection; false when the token is
+  // not a live session's from this address. A call counts as use, a
+  // keep-alive only as a sign of life.
+  enum class Use { Call, KeepAlive };
+  bool CheckSession(const QByteArray& token, const std::string& addr, uint64_t connection, Use use,
+                    TServerCaller& caller);
+  void ConnectionClosed(uint64_t connection);
+  void Sweep();
+  void SweepLoop();
+  // Tells the connection's gate whether it carries a session's token.
+  void MarkAuthenticated(uint64_t connection, bool yes);
+
+  // Under SessionLock; the names of the sessions ended go to ended.
   using Ended = std::vector<QByteArray>;
   using BindingIt = std::unordered_map<std::string, Binding>::iterator;
+  void Attach(BindingIt it, uint64_t connection);
+  void Detach(Binding& b);
   void Drop(BindingIt it, Ended& ended);
   void DropSession(const Session* session, Ended& ended);
-  void DropConnection(const std::string& addr, int port, Ended& ended);
-  void PurgeIdle(Ended& ended);
-  void MakeRoomFor(const TServerCaller& caller, const std::string& addr, int port, Ended& ended);
-  // A new random token bound to the connection; the token, or empty when
-  // the session holds as many connections as it may.
-  std::string Bind(const std::shared_ptr<Session>& session, const std::string& addr, int port);
+  // The token the connection carries, if any, goes.
+  void DropCarried(uint64_t connection, Ended& ended);
+  // Sessions idle too long, or whose client is gone for the grace time.
+  void PurgeGone(Ended& ended);
+  bool Gone(const Session& s, Clock::time_point now) const;
+  void MakeRoomFor(const TServerCaller& caller, uint64_t connection, Ended& ended);
+  // The token of the session unused longest whose connection has closed,
+  // other than keep; Bindings.end() when every other one is on an open
+  // connection.
+  BindingIt OldestClosed(const Session* session, const std::string& keep);
+  // A new random token of the session on the connection (the session has
+  // room for it).
+  std::string Bind(const std::shared_ptr<Session>& session, uint64_t connection);
   // Outside SessionLock.
   void Report(const Ended& ended);
   // One line per address for the attempts held back since the last one,
@@ -270,11 +316,48 @@ QByteArray tokenAnswer(std::string& token) {
 
 }  // namespace
 
+void TAppServerEndpoint::Impl::Attach(BindingIt it, uint64_t connection) {
+  Binding& b = it->second;
+  if (b.Connection == connection)
+    return;
+  Detach(b);
+  // A connection carries one token at a time: the one it carried before
+  // stays valid, off this connection.
+  auto carried = OnConnection.find(connection);
+  if (carried != OnConnection.end()) {
+    auto other = Bindings.find(carried->second);
+    if (other != Bindings.end())
+      Detach(other->second);
+  }
+  b.Connection = connection;
+  OnConnection[connection] = it->first;
+  ++b.Of->Open;
+  MarkAuthenticated(connection, true);
+}
+
+// The gate caps connections without a session only: one that carries a
+// token is let through. Not once the server is going (Http is then null,
+// and its connections close).
+void TAppServerEndpoint::Impl::MarkAuthenticated(uint64_t connection, bool yes) {
+  if (Http && connection != 0)
+    GuardedSetAuthenticated(*Http, connection, yes);
+}
+
+void TAppServerEndpoint::Impl::Detach(Binding& b) {
+  if (b.Connection == 0)
+    return;
+  OnConnection.erase(b.Connection);
+  MarkAuthenticated(b.Connection, false);
+  b.Connection = 0;
+  --b.Of->Open;
+  b.Of->LastSign = Clock::now();
+}
+
 void TAppServerEndpoint::Impl::Drop(BindingIt it, Ended& ended) {
+  Detach(it->second);
   std::shared_ptr<Session> s = std::move(it->second.Of);
-  GuardedSetAuthenticated(*Http, it->second.Addr, it->second.Port, false);
   Bindings.erase(it);
-  if (--s->Connections == 0) {
+  if (--s->Tokens == 0) {
     ended.push_back(s->Caller.SessionId);
     --LiveSessions;
   }
@@ -289,32 +372,35 @@ void TAppServerEndpoint::Impl::DropSession(const Session* session, Ended& ended)
   }
 }
 
-// A connection holds one session at a time.
-void TAppServerEndpoint::Impl::DropConnection(const std::string& addr, int port, Ended& ended) {
-  for (auto it = Bindings.begin(); it != Bindings.end();) {
-    auto next = std::next(it);
-    if (it->second.Addr == addr && it->second.Port == port)
-      Drop(it, ended);
-    it = next;
-  }
+void TAppServerEndpoint::Impl::DropCarried(uint64_t connection, Ended& ended) {
+  auto carried = OnConnection.find(connection);
+  if (carried == OnConnection.end())
+    return;
+  auto it = Bindings.find(carried->second);
+  if (it != Bindings.end())
+    Drop(it, ended);
 }
 
-void TAppServerEndpoint::Impl::PurgeIdle(Ended& ended) {
-  const auto limit = Clock::now() - std::chrono::minutes(Config.SessionIdleMinutes);
-  for (auto it = Bindings.begin(); it != Bindings.end();) {
-    auto next = std::next(it);
-    if (it->second.Used < limit)
-      Drop(it, ended);
-    it = next;
-  }
+bool TAppServerEndpoint::Impl::Gone(const Session& s, Clock::time_point now) const {
+  if (s.LastCall < now - std::chrono::minutes(Config.SessionIdleMinutes))
+    return true;
+  return s.Open == 0 && s.LastSign < now - std::chrono::seconds(std::max(1, Config.SessionGraceSeconds));
 }
 
-// A new login on a connection ends the session that connection had; an
-// account past its share of sessions loses its oldest, every connection of
-// it.
-void TAppServerEndpoint::Impl::MakeRoomFor(const TServerCaller& caller, const std::string& addr, int port,
-                                           Ended& ended) {
-  DropConnection(addr, port, ended);
+void TAppServerEndpoint::Impl::PurgeGone(Ended& ended) {
+  const auto now = Clock::now();
+  std::vector<const Session*> gone;
+  for (const auto& [token, b] : Bindings)
+    if (Gone(*b.Of, now) && std::find(gone.begin(), gone.end(), b.Of.get()) == gone.end())
+      gone.push_back(b.Of.get());
+  for (const Session* s : gone)
+    DropSession(s, ended);
+}
+
+// A new login on a connection ends the token that connection carried; an
+// account past its share of sessions loses its oldest, every token of it.
+void TAppServerEndpoint::Impl::MakeRoomFor(const TServerCaller& caller, uint64_t connection, Ended& ended) {
+  DropCarried(connection, ended);
   std::vector<std::shared_ptr<Session>> own;
   for (const auto& [token, b] : Bindings)
     if (b.Of->Caller.UserName == caller.UserName && std::find(own.begin(), own.end(), b.Of) == own.end())
@@ -327,15 +413,21 @@ void TAppServerEndpoint::Impl::MakeRoomFor(const TServerCaller& caller, const st
     DropSession(own[i].get(), ended);
 }
 
-std::string TAppServerEndpoint::Impl::Bind(const std::shared_ptr<Session>& session, const std::string& addr,
-                                           int port) {
-  if (session->Connections >= std::max(1, Config.MaxConnectionsPerSession))
-    return std::string();
+TAppServerEndpoint::Impl::BindingIt TAppServerEndpoint::Impl::OldestClosed(const Session* session, const std::string& keep) {
+  BindingIt oldest = Bindings.end();
+  for (auto it = Bindings.begin(); it != Bindings.end(); ++it)
+    if (it->second.Of.get() == session && it->second.Connection == 0 && it->first != keep &&
+        (oldest == Bindings.end() || it->second.Used < oldest->second.Used))
+      oldest = it;
+  return oldest;
+}
+
+std::string TAppServerEndpoint::Impl::Bind(const std::shared_ptr<Session>& session, uint64_t connection) {
   std::string token(TokenBytes, '\0');
   randombytes_buf(token.data(), token.size());
-  Bindings[token] = Binding{session, addr, port, Clock::now()};
-  ++session->Connections;
-  GuardedSetAuthenticated(*Http, addr, port, true);
+  auto it = Bindings.emplace(token, Binding{session, 0, Clock::now()}).first;
+  ++session->Tokens;
+  Attach(it, connection);
   return token;
 }
 
@@ -375,7 +467,7 @@ struct AuthJob {
 }  // namespace
 
 QByteArray TAppServerEndpoint::Impl::Login(const QString& user, QString& password, const std::string& addr,
-                                           int port) {
+                                           uint64_t connection) {
   const auto now = Clock::now();
   ReportHeldBack(now);
   const bool plausible = !user.isEmpty() && user.size() <= 64 && password.size() <= 1024 && Authenticator;
@@ -418,19 +510,20 @@ QByteArray TAppServerEndpoint::Impl::Login(const QString& user, QString& passwor
               reason.toUtf8().constData());
     return statusAnswer(TWireStatus::AuthRefused, QString::fromUtf8(SAuthRefused));
   }
-  // The session's name is random and apart from the tokens of its
-  // connections: none of them gives another away.
+  // The session's name is random and apart from its tokens: none of them
+  // gives another away.
   caller->SessionId = QByteArray(16, '\0');
   randombytes_buf(caller->SessionId.data(), size_t(caller->SessionId.size()));
   Ended ended;
   std::string token;
   {
     std::lock_guard<std::mutex> l(SessionLock);
-    PurgeIdle(ended);
-    MakeRoomFor(*caller, addr, port, ended);
+    PurgeGone(ended);
+    MakeRoomFor(*caller, connection, ended);
     if (LiveSessions < Config.MaxSessions) {
-      auto session = std::make_shared<Session>(Session{*caller, addr, Clock::now(), 0});
-      token = Bind(session, addr, port);
+      const auto now = Clock::now();
+      auto session = std::make_shared<Session>(Session{*caller, addr, now, now, now, 0, 0});
+      token = Bind(session, connection);
       ++LiveSessions;
     }
   }
@@ -440,27 +533,40 @@ QByteArray TAppServerEndpoint::Impl::Login(const QString& user, QString& passwor
   return tokenAnswer(token);
 }
 
-// The secret is the token of a connection of the session, so only its
-// holder joins; it must come from the address that logged in, on a
-// connection other than the one the secret belongs to. The new connection
-// gets a token of its own and exactly the session's caller.
-QByteArray TAppServerEndpoint::Impl::Join(const QByteArray& secret, const std::string& addr, int port) {
+// The secret is a token of the session, so only its holder joins; it must
+// come from the session's address, on a connection that does not carry the
+// secret itself. The new connection gets a token of its own and exactly the
+// session's caller. Nothing changes when the join is refused: the token the
+// joining connection carried stays.
+QByteArray TAppServerEndpoint::Impl::Join(const QByteArray& secret, const std::string& addr, uint64_t connection) {
   Ended ended;
   std::string token;
   bool full = false;
   {
     std::lock_guard<std::mutex> l(SessionLock);
-    PurgeIdle(ended);
-    auto it = size_t(secret.size()) == TokenBytes
-                  ? Bindings.find(std::string(secret.constData(), size_t(secret.size())))
-                  : Bindings.end();
-    const bool valid = it != Bindings.end() && it->second.Of->Addr == addr &&
-                       !(it->second.Addr == addr && it->second.Port == port);
+    PurgeGone(ended);
+    const std::string key = size_t(secret.size()) == TokenBytes ? std::string(secret.constData(), TokenBytes) : std::string();
+    auto it = key.empty() ? Bindings.end() : Bindings.find(key);
+    const bool valid = it != Bindings.end() && it->second.Of->Addr == addr && it->second.Connection != connection;
     if (valid) {
       std::shared_ptr<Session> session = it->second.Of;
-      DropConnection(addr, port, ended);
-      token = Bind(session, addr, port);
-      full = token.empty();
+      // The token this connection carries goes with the join; one of the
+      // same session frees its place.
+      auto carried = OnConnection.find(connection);
+      std::string carriedToken = carried != OnConnection.end() ? carried->second : std::string();
+      auto carriedIt = carriedToken.empty() ? Bindings.end() : Bindings.find(carriedToken);
+      const bool freesOne = carriedIt != Bindings.end() && carriedIt->second.Of == session;
+      BindingIt evict = Bindings.end();
+      if (session->Tokens - (freesOne ? 1 : 0) >= std::max(1, Config.MaxConnectionsPerSession)) {
+        evict = OldestClosed(session.get(), key);
+        full = evict == Bindings.end();
+      }
+      if (!full) {
+        if (evict != Bindings.end())
+          Drop(evict, ended);
+        DropCarried(connection, ended);
+        token = Bind(session, connection);
+      }
     }
   }
   Report(ended);
@@ -473,8 +579,8 @@ QByteArray TAppServerEndpoint::Impl::Join(const QByteArray& secret, const std::s
   return tokenAnswer(token);
 }
 
-bool TAppServerEndpoint::Impl::CheckSession(const QByteArray& token, const std::string& addr, int port,
-                                            TServerCaller& caller) {
+bool TAppServerEndpoint::Impl::CheckSession(const QByteArray& token, const std::string& addr, uint64_t connection,
+                                            Use use, TServerCaller& caller) {
   if (size_t(token.size()) != TokenBytes)
     return false;
   Ended ended;
@@ -487,20 +593,66 @@ bool TAppServerEndpoint::Impl::CheckSession(const QByteArray& token, const std::
   auto it = Bindings.find(std::string(token.constData(), size_t(token.size())));
   if (it == Bindings.end())
     return false;
-  Binding& b = it->second;
-  if (b.Used < Clock::now() - std::chrono::minutes(Config.SessionIdleMinutes)) {
-    Drop(it, ended);
+  const auto now = Clock::now();
+  if (Gone(*it->second.Of, now)) {
+    DropSession(it->second.Of.get(), ended);
     return false;
   }
-  // The token belongs to the connection that logged in or joined.
-  if (b.Addr != addr || b.Port != port)
+  // The token serves its session's address only, on whichever connection.
+  if (it->second.Of->Addr != addr)
     return false;
-  b.Used = Clock::now();
+  Attach(it, connection);
+  Binding& b = it->second;
+  b.Used = now;
+  b.Of->LastSign = now;
+  if (use == Use::Call)
+    b.Of->LastCall = now;
   caller = b.Of->Caller;
   return true;
 }
 
-QByteArray TAppServerEndpoint::Impl::Serve(const QByteArray& body, const std::string& addr, int port) {
+void TAppServerEndpoint::Impl::ConnectionClosed(uint64_t connection) {
+  std::lock_guard<std::mutex> l(SessionLock);
+  auto carried = OnConnection.find(connection);
+  if (carried == OnConnection.end())
+    return;
+  auto it = Bindings.find(carried->second);
+  if (it != Bindings.end())
+    Detach(it->second);
+  else
+    OnConnection.erase(carried);
+}
+
+void TAppServerEndpoint::Impl::Sweep() {
+  Ended ended;
+  {
+    std::lock_guard<std::mutex> l(SessionLock);
+    PurgeGone(ended);
+  }
+  Report(ended);
+  if (!ended.empty())
+    ServerLog("%zu session(s) ended: idle, or their clients gone", ended.size());
+}
+
+// Wakes often enough to end a gone session soon after its grace time, and
+// writes the counts at their interval.
+void TAppServerEndpoint::Impl::SweepLoop() {
+  const auto grace = std::chrono::seconds(std::max(1, Config.SessionGraceSeconds));
+  const auto step = std::clamp<Clock::duration>(grace / 8, std::chrono::milliseconds(100), std::chrono::seconds(30));
+  auto nextCount = Clock::now() + std::chrono::seconds(Config.CountLogSeconds);
+  std::unique_lock<std::mutex> l(SweepLock);
+  while (!SweepWake.wait_for(l, step, [&] { return Stopping; })) {
+    l.unlock();
+    Sweep();
+    if (Config.CountLogSeconds > 0 && Clock::now() >= nextCount) {
+      ServerLog("%s", Owner->CountsText().toUtf8().constData());
+      nextCount = Clock::now() + std::chrono::seconds(Config.CountLogSeconds);
+    }
+    l.lock();
+  }
+}
+
+QByteArray TAppServerEndpoint::Impl::Serve(const QByteArray& body, const std::string& addr, uint64_t connection) {
   try {
     TWireReader in(body, false);
     const TWireCall kind = TWireCall(in.u8());
@@ -509,16 +661,19 @@ QByteArray TAppServerEndpoint::Impl::Serve(const QByteArray& body, const std::st
       QString user = in.str();
       QString password = in.str();
       in.end();
-      return Login(user, password, addr, port);
+      return Login(user, password, addr, connection);
     }
     if (kind == TWireCall::Join) {
       in.end();
-      return Join(token, addr, port);
+      return Join(token, addr, connection);
     }
     Call call = readCall(in, kind);
     TServerCaller caller;
-    if (!CheckSession(token, addr, port, caller))
+    const Use use = kind == TWireCall::KeepAlive ? Use::KeepAlive : Use::Call;
+    if (!CheckSession(token, addr, connection, use, caller))
       return statusAnswer(TWireStatus::AuthRefused, QString::fromUtf8(SSessionRefused));
+    if (kind == TWireCall::KeepAlive)
+      return statusAnswer(TWireStatus::Ok, QString());
     if (kind == TWireCall::Logout) {
       Ended ended;
       {
@@ -530,7 +685,7 @@ QByteArray TAppServerEndpoint::Impl::Serve(const QByteArray& body, const std::st
       Report(ended);
       return statusAnswer(TWireStatus::Ok, QString());
     }
-    TServerModule* module = Pool.Acquire(std::chrono::seconds(Config.RequestTimeOut));
+    TServerModule* module = Pool.Acquire(std::chrono::seconds(Config.RequestTimeOut), Pool.AccessOf(call));
     if (!module)
       return statusAnswer(TWireStatus::Busy, QString::fromUtf8(SServerBusy));
     struct Lease {
@@ -596,6 +751,10 @@ void TAppServerEndpoint::Start() {
   guard.KeepAliveSeconds = c.KeepAliveSeconds;
   guard.MaxConnectionsPerAddress = c.MaxConnectionsPerAddress;
   guard.MaxUnauthenticatedConnections = c.MaxUnauthenticatedConnections;
+  Impl* closing = d.get();
+  // A connection that closes gives back its place at once; its token stays
+  // for the next connection of its client.
+  guard.OnClosed = [closing](uint64_t connection) { closing->ConnectionClosed(connection); };
   d->Http = MakeGuardedHttpServer(guard, c.TlsCertificate, c.TlsKey);
   if (!d->Http->is_valid()) {
     d->Http.reset();
@@ -692,7 +851,7 @@ void TAppServerEndpoint::Start() {
       return;
     }
     GuardedRequestRead();
-    QByteArray answer = impl->Serve(body, req.remote_addr, req.remote_port);
+    QByteArray answer = impl->Serve(body, req.remote_addr, GuardedConnectionId());
     res.set_content(std::string(answer.constData(), size_t(answer.size())), "application/octet-stream");
   });
   const std::string host = c.ListenAddress.toStdString();
@@ -707,6 +866,8 @@ void TAppServerEndpoint::Start() {
   }
   ::listen(d->ListenSocket, SOMAXCONN);
   d->Listener = std::thread([impl] { impl->Http->listen_after_bind(); });
+  d->Stopping = false;
+  d->Sweeper = std::thread([impl] { impl->SweepLoop(); });
   // The library's stop() does nothing before its loop runs: a Stop() right
   // after Start() would wait for ever.
   while (!d->Http->is_running())
@@ -720,6 +881,13 @@ bool TAppServerEndpoint::Running() const { return d->Http && d->Http->is_running
 void TAppServerEndpoint::Stop() {
   if (!d->Http)
     return;
+  {
+    std::lock_guard<std::mutex> l(d->SweepLock);
+    d->Stopping = true;
+  }
+  d->SweepWake.notify_all();
+  if (d->Sweeper.joinable())
+    d->Sweeper.join();
   d->Http->stop();
   if (d->Listener.joinable())
     d->Listener.join();  // the workers finish the calls being served
@@ -729,6 +897,7 @@ void TAppServerEndpoint::Stop() {
   d->ReportHeldBack(Clock::now(), true);
   std::lock_guard<std::mutex> l(d->SessionLock);
   d->Bindings.clear();
+  d->OnConnection.clear();
   d->LiveSessions = 0;
 }
 
@@ -737,6 +906,39 @@ const TServerCaller* TAppServerEndpoint::CurrentCaller() { return tCurrentCaller
 int TAppServerEndpoint::ConnectionCount() const {
   std::lock_guard<std::mutex> l(d->SessionLock);
   return int(d->Bindings.size());
+}
+
+int TAppServerEndpoint::OpenConnectionCount() const {
+  std::lock_guard<std::mutex> l(d->SessionLock);
+  return int(d->OnConnection.size());
+}
+
+QString TAppServerEndpoint::CountsText() const {
+  int sessions = 0, tokens = 0, open = 0, unheld = 0;
+  {
+    std::lock_guard<std::mutex> l(d->SessionLock);
+    sessions = d->LiveSessions;
+    tokens = int(d->Bindings.size());
+    open = int(d->OnConnection.size());
+    std::vector<const Session*> seen;
+    for (const auto& [token, b] : d->Bindings)
+      if (b.Of->Open == 0 && std::find(seen.begin(), seen.end(), b.Of.get()) == seen.end())
+        seen.push_back(b.Of.get());
+    unheld = int(seen.size());
+  }
+  QString text = QStringLiteral("%1 transport sessions (%2 with no open connection)").arg(sessions).arg(unheld);
+  if (ProgramSessionCount)
+    text += QStringLiteral(", %1 program sessions").arg(ProgramSessionCount());
+  text += QStringLiteral(", %1 client connections (%2 open now, %3 connections to the server in all)")
+              .arg(tokens)
+              .arg(open)
+              .arg(d->Http ? GuardedOpenConnections(*d->Http) : 0);
+  return text;
+}
+
+void TAppServerEndpoint::CutConnections() {
+  if (d->Http)
+    GuardedCutConnections(*d->Http);
 }
 
 int TAppServerEndpoint::SessionCount() const {

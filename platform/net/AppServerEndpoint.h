@@ -2,11 +2,17 @@
 // posted to the SOAP path of the connection settings, served by a pool of
 // server-module instances (one call each, in its own transaction). Every
 // caller authenticates as an account of this machine; the login answers a
-// random token that is valid only on the connection that logged in and is
-// checked on every later call. A worker thread of the same program joins
-// the session on a connection of its own by showing that token, and gets a
-// token of its own for it; the session ends when the last of its
-// connections goes. TLS is required on every address but loopback.
+// random token bound to the new session and to the caller's address, and
+// checked on every later call. A client whose connection dropped (an idle
+// connection the server closed, a network that broke it) goes on with the
+// same token on a new connection from the same address, without logging in
+// again. A worker thread of the same program joins the session on a
+// connection of its own by showing that token, and gets a token of its own
+// for it. A connection that closes gives back at once what it held; the
+// session ends when its last token logs out, when it was idle too long, or
+// when its client is gone for good: no call, no sign of life and no open
+// connection for the grace time. TLS is required on every address but
+// loopback.
 #pragma once
 
 #include "platform/data/AppServer.h"
@@ -65,17 +71,26 @@ struct TEndpointConfig {
   int RequestTimeOut = 120;  // seconds: one read or write, waiting for a free module or a password check
   int RequestHeadSeconds = 10;  // the TLS handshake and a request's head
   int RequestReadSeconds = 30;  // the whole head and body of one request
-  // An idle connection ends after this; its client logs in again on a new
-  // one (a token holds only on the connection that logged in or joined).
+  // An idle connection ends after this; its client goes on with its token
+  // on a new one.
   int KeepAliveSeconds = 10;
   // Connections without a session: from one address at once (more wait
   // their turn unread), and from all addresses.
   int MaxConnectionsPerAddress = 32;
   int MaxUnauthenticatedConnections = 512;
   int SessionIdleMinutes = 480;
+  // A session with no call, no sign of life and no open connection for this
+  // long has lost its client for good and ends (SessionGraceMinutes).
+  int SessionGraceSeconds = 600;
+  // The server writes its count of sessions and connections to its log at
+  // this interval (0: never).
+  int CountLogSeconds = 600;
   int MaxSessions = 10000;
   int MaxSessionsPerAccount = 256;  // the oldest goes when one more logs in
-  int MaxConnectionsPerSession = 32;  // the login's and those joined to it
+  // Tokens of one session: the login's and those joined to it. A join past
+  // it takes the place of the token unused longest whose connection has
+  // closed; with every token on an open connection it is refused.
+  int MaxConnectionsPerSession = 32;
   // After a wrong password the account takes no login from that address
   // for this long, doubled with each further failure up to the ceiling;
   // an address with more failures than its allowance, across accounts, is
@@ -109,15 +124,27 @@ class TAppServerEndpoint {
   static const TServerCaller* CurrentCaller();
 
   // Told the name (TServerCaller::SessionId) of every transport session
-  // that ends: the last of its connections logged out, was replaced by a
-  // new login or join on its connection, or was idle; or the session was
-  // pushed out by its account's newer ones. Set before Start.
+  // that ends: the last of its tokens logged out or was replaced by a new
+  // login or join on its connection, the session was idle, its client was
+  // gone for the grace time, or it was pushed out by its account's newer
+  // ones. Set before Start.
   std::function<void(const QByteArray& sessionId)> OnSessionEnded;
+  // The program sessions the server holds, for the count in its log (unset:
+  // not counted). Set before Start.
+  std::function<int()> ProgramSessionCount;
 
-  // Sessions open now, and the connections that hold them (for the
-  // server's own checks).
+  // Sessions open now; the tokens that hold them (one for each client
+  // connection, the login's and the joined ones), and those of them on an
+  // open connection now.
   int SessionCount() const;
   int ConnectionCount() const;
+  int OpenConnectionCount() const;
+  // The line the server writes to its log at every CountLogSeconds.
+  QString CountsText() const;
+
+  // Test hook: closes every open connection at once, as a network that
+  // broke them would; the sessions stay.
+  void CutConnections();
 
   static bool IsLoopback(const QString& address);
 

@@ -240,6 +240,7 @@ class GuardedStream final : public httplib::Stream {
 };
 
 thread_local GuardedStream* tStream = nullptr;
+thread_local uint64_t tConnection = 0;
 
 // ---- what has arrived of a request ----
 
@@ -410,20 +411,33 @@ class TGate {
     epfd_ = wakefd_ = -1;
   }
 
-  void SetAuthenticated(const std::string& addr, int port, bool yes) {
+  void SetAuthenticated(uint64_t connection, bool yes) {
     {
       std::lock_guard<std::mutex> l(lock_);
-      auto it = byPeer_.find({addr, port});
-      if (it == byPeer_.end() || it->second->Authenticated == yes)
+      auto it = conns_.find(connection);
+      if (it == conns_.end() || it->second->Authenticated == yes)
         return;
-      Conn* c = it->second;
+      Conn* c = it->second.get();
       c->Authenticated = yes;
       unauthTotal_ += yes ? -1 : 1;
       if (c->State != Phase::Waiting)
-        unauthActive_[addr] += yes ? -1 : 1;
+        unauthActive_[c->Addr] += yes ? -1 : 1;
     }
     if (yes)
       wake();  // one of the address's waiting connections may go on
+  }
+
+  int Count() {
+    std::lock_guard<std::mutex> l(lock_);
+    return int(conns_.size());
+  }
+
+  // Every connection sees the end of its stream; the loop, or the worker
+  // that serves it, closes it.
+  void Cut() {
+    std::lock_guard<std::mutex> l(lock_);
+    for (auto& [id, c] : conns_)
+      ::shutdown(c->Fd, SHUT_RDWR);
   }
 
  private:
@@ -501,7 +515,8 @@ class TGate {
     int yes = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     auto c = std::make_unique<Conn>();
-    c->Id = ++lastId_;
+    static std::atomic<uint64_t> lastId{0};
+    c->Id = ++lastId;  // unique in the process, never 0 (the wake-up's)
     c->Fd = fd;
     c->Addr = addr;
     c->Port = port;
@@ -532,7 +547,6 @@ class TGate {
         raw = nullptr;  // every one of them is being served: no room
       } else {
         ++unauthTotal_;
-        byPeer_[{addr, port}] = raw;
         conns_.emplace(raw->Id, std::move(c));
         int& active = unauthActive_[addr];
         if (active < cfg_.MaxConnectionsPerAddress) {
@@ -808,7 +822,9 @@ class TGate {
       last = ++c.Served >= keepAliveMax_ || stopping;
       closed = false;
       tStream = &strm;
+      tConnection = c.Id;
       ok = serve_(strm, last, closed);
+      tConnection = 0;
       tStream = nullptr;
       linger = ok && strm.CloseAfterAnswer;
     } while (ok && !closed && !last && !linger && nextHeadFollows(c));
@@ -890,9 +906,6 @@ class TGate {
         return;
       own = std::move(it->second);
       conns_.erase(it);
-      auto peer = byPeer_.find({c->Addr, c->Port});
-      if (peer != byPeer_.end() && peer->second == c)
-        byPeer_.erase(peer);
       if (!c->Authenticated) {
         --unauthTotal_;
         if (c->State == Phase::Waiting) {
@@ -912,6 +925,9 @@ class TGate {
       SSL_free(c->Ssl);
     }
     ::shutdown(c->Fd, SHUT_RDWR);
+    // Told before the socket's number can be reused.
+    if (cfg_.OnClosed)
+      cfg_.OnClosed(c->Id);
     ::close(c->Fd);  // leaves the epoll set with it
     wake();          // the address may have waiting connections
   }
@@ -925,14 +941,12 @@ class TGate {
   int epfd_ = -1, wakefd_ = -1;
   std::thread loop_;
   std::vector<std::thread> workers_;
-  uint64_t lastId_ = 0;  // the loop's
 
   std::mutex lock_;
   std::condition_variable readyCv_;
   bool stopping_ = false;
   bool workersStop_ = false;  // the loop has ended: what is ready is all
   std::unordered_map<uint64_t, std::unique_ptr<Conn>> conns_;
-  std::map<std::pair<std::string, int>, Conn*> byPeer_;
   std::unordered_map<std::string, int> unauthActive_;  // not waiting
   std::map<std::string, std::deque<Conn*>> waiting_;
   int unauthTotal_ = 0;
@@ -1013,9 +1027,9 @@ std::unique_ptr<httplib::Server> MakeGuardedHttpServer(const THttpGuardConfig& g
   return std::make_unique<Guarded<httplib::SSLServer>>(guard, cert.constData(), key.constData());
 }
 
-void GuardedSetAuthenticated(httplib::Server& server, const std::string& address, int port, bool authenticated) {
+void GuardedSetAuthenticated(httplib::Server& server, uint64_t connection, bool authenticated) {
   if (auto* g = dynamic_cast<GateHolder*>(&server))
-    g->Gate().SetAuthenticated(address, port, authenticated);
+    g->Gate().SetAuthenticated(connection, authenticated);
 }
 
 bool GuardedConnectionAuthenticated() { return tStream && tStream->Authenticated(); }
@@ -1028,4 +1042,16 @@ void GuardedRequestRead() {
 void GuardedCloseAfterAnswer() {
   if (tStream)
     tStream->CloseAfterAnswer = true;
+}
+
+uint64_t GuardedConnectionId() { return tConnection; }
+
+int GuardedOpenConnections(httplib::Server& server) {
+  auto* g = dynamic_cast<GateHolder*>(&server);
+  return g ? g->Gate().Count() : 0;
+}
+
+void GuardedCutConnections(httplib::Server& server) {
+  if (auto* g = dynamic_cast<GateHolder*>(&server))
+    g->Gate().Cut();
 }

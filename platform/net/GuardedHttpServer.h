@@ -20,6 +20,8 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +36,9 @@ struct THttpGuardConfig {
   int KeepAliveSeconds = 10;
   int MaxConnectionsPerAddress = 32;  // without a session, at once
   int MaxUnauthenticatedConnections = 512;
+  // Told the number (GuardedConnectionId) of every connection that closes,
+  // whoever closed it, before its socket is given back.
+  std::function<void(uint64_t connection)> OnClosed;
 };
 
 // The largest body a request on a connection without a session may have:
@@ -45,10 +50,10 @@ inline constexpr qint64 UnauthenticatedBodyBytes = 64 * 1024;
 std::unique_ptr<httplib::Server> MakeGuardedHttpServer(const THttpGuardConfig& guard, const QString& tlsCertificate,
                                                        const QString& tlsKey);
 
-// The connection of peer address:port has an authenticated session, or no
+// The connection (GuardedConnectionId) has an authenticated session, or no
 // longer has one (logged out, pushed out, idle). server is one that
 // MakeGuardedHttpServer made.
-void GuardedSetAuthenticated(httplib::Server& server, const std::string& address, int port, bool authenticated);
+void GuardedSetAuthenticated(httplib::Server& server, uint64_t connection, bool authenticated);
 
 // For a handler, about the connection of the request it serves:
 // whether it has an authenticated session;
@@ -59,3 +64,10 @@ void GuardedRequestRead();
 // it refuses a request whose body it did not read whole: the connection
 // closes after the answer.
 void GuardedCloseAfterAnswer();
+// The number of the connection a handler serves: unique in the process,
+// never 0 (0 outside a guarded server's handler).
+uint64_t GuardedConnectionId();
+// The connections of a guarded server open now; and a test's way to close
+// all of them at once, as a broken network would.
+int GuardedOpenConnections(httplib::Server& server);
+void GuardedCutConnections(httplib::Server& server);

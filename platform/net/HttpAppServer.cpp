@@ -1,20 +1,49 @@
 #include "platform/net/HttpAppServer.h"
 
 #include "platform/net/AppServerEndpoint.h"
+#include "platform/net/GuardedHttpServer.h"
 #include "platform/net/WireFormat.h"
 
 #include <httplib.h>
 #include <sodium.h>
 
+namespace {
+
+// Why no answer came, in the user's words.
+QString reasonText(httplib::Error e) {
+  switch (e) {
+    case httplib::Error::Connection: return QString::fromUtf8("رايانه سرور در اين نشاني اتصال را نپذيرفت.");
+    case httplib::Error::ConnectionTimeout: return QString::fromUtf8("مهلت برقراري اتصال به پايان رسيد.");
+    case httplib::Error::Read: return QString::fromUtf8("پاسخ سرور خوانده نشد.");
+    case httplib::Error::Write: return QString::fromUtf8("درخواست به سرور فرستاده نشد.");
+    case httplib::Error::BindIPAddress: return QString::fromUtf8("نشاني اين رايانه براي اتصال قابل استفاده نيست.");
+    case httplib::Error::SSLConnection: return QString::fromUtf8("اتصال رمزنگاري شده با سرور برقرار نشد.");
+    case httplib::Error::SSLLoadingCerts: return QString::fromUtf8("گواهيهاي مورد اعتماد اين رايانه خوانده نشد.");
+    case httplib::Error::SSLServerVerification: return QString::fromUtf8("گواهي سرور معتبر نيست.");
+    case httplib::Error::Canceled: return QString::fromUtf8("درخواست لغو شد.");
+    default: return QString::fromUtf8("خطاي ناشناخته در ارتباط با سرور.");
+  }
+}
+
+}  // namespace
+
 struct THttpAppServer::Impl {
   std::unique_ptr<httplib::Client> Client;
   QString Shown;  // host as the message names it
 
-  QByteArray Post(const QByteArray& body) {
+  std::atomic<std::chrono::steady_clock::rep>* LastPost = nullptr;
+
+  httplib::Result Send(const QByteArray& body) {
     auto res = Client->Post(AppServerPath, body.constData(), size_t(body.size()), "application/octet-stream");
+    *LastPost = std::chrono::steady_clock::now().time_since_epoch().count();
     if (!res)
       throw EAppServerError(QString::fromUtf8(SServerUnreachable).replace(QLatin1String("%s"), Shown) +
-                            QLatin1Char('\n') + QString::fromStdString(httplib::to_string(res.error())));
+                            QLatin1Char('\n') + reasonText(res.error()));
+    return res;
+  }
+
+  QByteArray Post(const QByteArray& body) {
+    auto res = Send(body);
     if (res->status == 413)
       throw EAppServerError(QString::fromUtf8(SRequestTooLarge));
     if (res->status != 200)
@@ -41,6 +70,16 @@ struct THttpAppServer::Impl {
     return TokenOf(Post(w.data()));
   }
 
+  // Whether the server still knows the token; it then serves it on this
+  // connection.
+  bool KeepAlive(const QByteArray& token) {
+    TWireWriter w(false);
+    w.u8(uint8_t(TWireCall::KeepAlive));
+    w.bytes(token);
+    TWireReader r(Post(w.data()), true);
+    return TWireStatus(r.u8()) == TWireStatus::Ok;
+  }
+
   static QByteArray TokenOf(const QByteArray& ans) {
     TWireReader r(ans, true);
     if (TWireStatus(r.u8()) != TWireStatus::Ok)
@@ -55,8 +94,10 @@ struct THttpAppServer::Impl {
   auto Exchange(THttpAppServer& s, TWireCall kind, Args&& args, Read&& read) {
     if (s.token_.isEmpty() && s.joined_)
       throw EAppServerError(QString::fromUtf8(SSessionRefused));
-    if (s.token_.isEmpty())
+    if (s.token_.isEmpty()) {
       s.token_ = Login(s.user_, s.password_);
+      s.startKeepAlive();
+    }
     for (int attempt = 0;; ++attempt) {
       TWireWriter w(false);
       w.u8(uint8_t(kind));
@@ -68,7 +109,13 @@ struct THttpAppServer::Impl {
       if (status == TWireStatus::Ok)
         return read(r);
       QString message = r.str();
-      // The connection that logged in was closed meanwhile: log in again.
+      // A connection the server has not seen the token on takes only a
+      // small body: after the server closed the idle one, a large call
+      // shows the token with a sign of life first and is sent again.
+      if (status == TWireStatus::AuthRefused && attempt == 0 && w.data().size() > UnauthenticatedBodyBytes &&
+          KeepAlive(s.token_))
+        continue;
+      // The session ended meanwhile: log in again.
       if (status == TWireStatus::AuthRefused && attempt == 0 && !s.password_.isEmpty()) {
         s.token_.clear();
         s.token_ = Login(s.user_, s.password_);
@@ -82,6 +129,7 @@ struct THttpAppServer::Impl {
 THttpAppServer::THttpAppServer(const QString& host, const QString& user, const QString& password,
                                const QString& caFile)
     : d(std::make_unique<Impl>()), caFile_(caFile), user_(user), password_(password) {
+  d->LastPost = &lastPost_;
   QString h = host.trimmed().isEmpty() ? QStringLiteral("localhost") : host.trimmed();
   QString name = h;
   int port = 0;
@@ -114,6 +162,7 @@ THttpAppServer::THttpAppServer(const QString& host, const QString& user, const Q
 }
 
 THttpAppServer::~THttpAppServer() {
+  stopKeepAlive();
   try {
     if (!token_.isEmpty())
       Logout();
@@ -140,10 +189,91 @@ void THttpAppServer::SetTimeOut(int seconds) {
   std::lock_guard<std::mutex> hold(lock_);                                           \
   return d->Exchange(*this, kind, args, read)
 
+void THttpAppServer::Probe() {
+  std::lock_guard<std::mutex> hold(lock_);
+  // A logout with no token: the application server answers it with its
+  // refusal of the session, another HTTP server with what it has.
+  TWireWriter w(false);
+  w.u8(uint8_t(TWireCall::Logout));
+  w.bytes(QByteArray());
+  auto res = d->Send(w.data());
+  const QString other = QString::fromUtf8(SNotAppServer).replace(QLatin1String("%s"), d->Shown);
+  if (res->status != 200)
+    throw EAppServerError(other);
+  try {
+    TWireReader r(QByteArray(res->body.data(), qsizetype(res->body.size())), true);
+    r.u8();
+    r.str();
+    r.end();
+  } catch (const EWireError&) {
+    throw EAppServerError(other);
+  }
+}
+
 void THttpAppServer::Login() {
   std::lock_guard<std::mutex> hold(lock_);
   token_.clear();
   token_ = d->Login(user_, password_);
+  startKeepAlive();
+}
+
+void THttpAppServer::SetKeepAliveSeconds(int seconds) {
+  {
+    std::lock_guard<std::mutex> l(keepAliveLock_);
+    keepAliveSeconds_ = std::max(0, seconds);
+    rearm_ = true;
+  }
+  keepAliveWake_.notify_all();
+}
+
+// Only the connection that logged in speaks for the client: its session
+// lives as long as it does, and so do the tokens joined to it.
+void THttpAppServer::startKeepAlive() {
+  if (joined_ || keepAlive_.joinable())
+    return;
+  keepAlive_ = std::thread([this] { keepAliveLoop(); });
+}
+
+void THttpAppServer::stopKeepAlive() {
+  {
+    std::lock_guard<std::mutex> l(keepAliveLock_);
+    stopping_ = true;
+  }
+  keepAliveWake_.notify_all();
+  if (keepAlive_.joinable())
+    keepAlive_.join();
+}
+
+void THttpAppServer::keepAliveLoop() {
+  using Clock = std::chrono::steady_clock;
+  std::unique_lock<std::mutex> l(keepAliveLock_);
+  for (;;) {
+    // A period after the last call or sign, and never sooner than a second.
+    const Clock::time_point last{Clock::duration(lastPost_.load())};
+    const auto period = std::chrono::seconds(keepAliveSeconds_ > 0 ? keepAliveSeconds_ : 3600);
+    const auto until = std::max(last + period, Clock::now() + std::chrono::seconds(1));
+    if (keepAliveWake_.wait_until(l, until, [&] { return stopping_ || rearm_; })) {
+      if (stopping_)
+        return;
+      rearm_ = false;
+      continue;
+    }
+    if (keepAliveSeconds_ <= 0)
+      continue;
+    l.unlock();
+    {
+      // A call under way says enough.
+      std::unique_lock<std::mutex> call(lock_, std::try_to_lock);
+      const Clock::time_point lastNow{Clock::duration(lastPost_.load())};
+      if (call.owns_lock() && !token_.isEmpty() && Clock::now() - lastNow >= period) {
+        try {
+          d->KeepAlive(token_);  // a refusal is met by the next call, which logs in again
+        } catch (const Exception&) {
+        }
+      }
+    }
+    l.lock();
+  }
 }
 
 std::unique_ptr<THttpAppServer> THttpAppServer::JoinSession() {
@@ -153,8 +283,10 @@ std::unique_ptr<THttpAppServer> THttpAppServer::JoinSession() {
   QByteArray secret;
   {
     std::lock_guard<std::mutex> hold(lock_);
-    if (token_.isEmpty())
+    if (token_.isEmpty()) {
       token_ = d->Login(user_, password_);
+      startKeepAlive();
+    }
     secret = token_;
   }
   other->token_ = other->d->Join(secret);

@@ -38,6 +38,13 @@ void THttpConnection::Open() {
   if (server_)
     return;
   QString refusal;
+  // The address first: no password is asked of a server that does not
+  // answer, or of something else that does.
+  if (password_.isEmpty()) {
+    THttpAppServer probe(computerName_, QString(), QString(), CaFile);
+    probe.SetTimeOut(TimeOutSeconds);
+    probe.Probe();
+  }
   for (;;) {
     if (password_.isEmpty() || !refusal.isEmpty()) {
       QString user = user_, password;

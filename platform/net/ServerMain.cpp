@@ -43,6 +43,7 @@ int RunAppServer(const TServerSettings& settings, const TServerModuleMaker& make
         PamAuthenticator(settings.PamService));
     endpoint.RunAsCaller = runAsCaller;
     endpoint.OnSessionEnded = TransportSessionEnded();
+    endpoint.ProgramSessionCount = ProgramSessionCounter();
     endpoint.Start();
     ServerLog("serving on %s port %d", settings.Endpoint.ListenAddress.toUtf8().constData(), endpoint.Port());
     if (onStarted)

@@ -15,11 +15,20 @@ TTransportSessionEnded& sessionEnded() {
   return h;
 }
 
+std::function<int()>& programSessions() {
+  static std::function<int()> f;
+  return f;
+}
+
 }  // namespace
 
 void SetTransportSessionEnded(TTransportSessionEnded handler) { sessionEnded() = std::move(handler); }
 
 const TTransportSessionEnded& TransportSessionEnded() { return sessionEnded(); }
+
+void SetProgramSessionCounter(std::function<int()> counter) { programSessions() = std::move(counter); }
+
+const std::function<int()>& ProgramSessionCounter() { return programSessions(); }
 
 void SetServerModuleMaker(TServerModuleMaker m) { maker() = std::move(m); }
 
@@ -53,6 +62,13 @@ TServerSettings TServerSettings::Load() {
     number("MaxConnectionsPerAddress", e.MaxConnectionsPerAddress, 1);
     number("MaxUnauthenticatedConnections", e.MaxUnauthenticatedConnections, 1);
     number("SessionIdleMinutes", e.SessionIdleMinutes, 1);
+    // A logged-in client shows it is alive every minute; less than two
+    // would end the sessions of idle clients.
+    int grace = e.SessionGraceSeconds / 60, countEvery = e.CountLogSeconds / 60;
+    number("SessionGraceMinutes", grace, 2);
+    number("SessionCountMinutes", countEvery, 0);
+    e.SessionGraceSeconds = grace * 60;
+    e.CountLogSeconds = countEvery * 60;
     number("MaxSessions", e.MaxSessions, 1);
     number("MaxSessionsPerAccount", e.MaxSessionsPerAccount, 1);
     number("MaxConnectionsPerSession", e.MaxConnectionsPerSession, 1);

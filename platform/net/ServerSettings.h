@@ -9,7 +9,10 @@
 // "LoginFailDelay" and "LoginFailDelayMax" (seconds),
 // "LoginFailuresPerAddress", "AuthThreads" (password checks at once), the
 // budget of a call ("MaxAnswerMB", "MaxAnswerRows", "MaxDefinitionDepth",
-// "CallTimeOut" in seconds), "SessionIdleMinutes",
+// "CallTimeOut" in seconds), "SessionIdleMinutes", "SessionGraceMinutes" (a
+// session whose client shows no sign of life and holds no connection for
+// this long ends; 10, at least 2), "SessionCountMinutes" (the count of
+// sessions and connections in the log; 10, 0: never),
 // "DatabaseBackend" ("SQLite" or "PostgreSQL"), "DataFolder",
 // "DatabaseHost", "DatabasePort", "DatabaseUser", "DatabaseClientUser" (the
 // PostgreSQL role the statements a client wrote run as),
@@ -50,3 +53,8 @@ const TServerModuleMaker& ServerModuleMaker();
 using TTransportSessionEnded = std::function<void(const QByteArray& sessionId)>;
 void SetTransportSessionEnded(TTransportSessionEnded handler);
 const TTransportSessionEnded& TransportSessionEnded();
+
+// Counts the program sessions the server holds, for its log; set once like
+// the maker.
+void SetProgramSessionCounter(std::function<int()> counter);
+const std::function<int()>& ProgramSessionCounter();

@@ -36,6 +36,11 @@ enum class TWireCall : uint8_t {
   // connection's own, as a login's is. The session ends when the last of
   // its connections logs out.
   Join = 10,
+  // A sign of life of a client that has nothing to ask: the token slot
+  // carries its token, nothing follows; answered Ok while the session
+  // lives. It keeps an idle client's session from ending for want of a
+  // call or a connection, without counting as use (the idle limit).
+  KeepAlive = 11,
 };
 
 // How the server answered.

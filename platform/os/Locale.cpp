@@ -1,6 +1,12 @@
 #include "platform/os/Locale.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include <clocale>
+#include <memory>
 
 namespace {
 
@@ -48,4 +54,43 @@ unsigned GetThreadLocale() {
   if (dates.compare(RegionalFormatName(LC_NUMERIC), Qt::CaseInsensitive) != 0)
     return 0;
   return LocaleNameToLcid(dates);
+}
+
+namespace {
+
+// Qt's texts, less the names of keys: a short cut shows "Ctrl+=" and
+// "Alt+X", as the program's own hints write them.
+class TQtTranslator : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+    if (qstrcmp(context, "QShortcut") == 0)
+      return QString();
+    return QTranslator::translate(context, source, disambiguation, n);
+  }
+};
+
+std::unique_ptr<QTranslator>& qtTranslator() {
+  static std::unique_ptr<QTranslator> t;
+  return t;
+}
+
+}  // namespace
+
+bool InstallQtTranslation(const QString& language) {
+  RemoveQtTranslation();
+  auto t = std::make_unique<TQtTranslator>();
+  // "qt_fa" names the catalogues of Qt's modules ("qtbase_fa" ...).
+  if (!t->load(QLocale(language), QStringLiteral("qt"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return false;
+  QCoreApplication::installTranslator(t.get());
+  qtTranslator() = std::move(t);
+  return true;
+}
+
+void RemoveQtTranslation() {
+  if (!qtTranslator())
+    return;
+  QCoreApplication::removeTranslator(qtTranslator().get());
+  qtTranslator().reset();
 }

@@ -16,3 +16,11 @@ unsigned LocaleNameToLcid(const QString& name);
 // The locale id of the regional format when dates and numbers agree on it;
 // 0 when they differ or the locale is unknown.
 unsigned GetThreadLocale();
+
+// Qt's own texts (standard dialog buttons, the edit menus of text fields,
+// its dialogs) in `language` ("fa"), from the translations installed with
+// Qt; the names of keys in short cuts stay as the program's hints write
+// them ("Ctrl+="). Replaces the ones installed before. False (and Qt's
+// English texts) when the translation is not installed.
+bool InstallQtTranslation(const QString& language);
+void RemoveQtTranslation();

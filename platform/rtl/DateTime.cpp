@@ -140,8 +140,9 @@ TDateTime Time() { return TimeOf(Now()); }
 TDateTime DateOf(TDateTime dt) { return std::trunc(dt); }
 TDateTime TimeOf(TDateTime dt) { return std::fabs(dt - std::trunc(dt)); }
 
-QString FormatDateTime(const QString& format, TDateTime dt) {
-  const TFormatSettings& fs = FormatSettings();
+QString FormatDateTime(const QString& format, TDateTime dt) { return FormatDateTime(format, dt, FormatSettings()); }
+
+QString FormatDateTime(const QString& format, TDateTime dt, const TFormatSettings& fs) {
   int y, m, d, h, n, s, z;
   DecodeDateTime(dt, y, m, d, h, n, s, z);
   QString out;

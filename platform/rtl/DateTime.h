@@ -7,6 +7,7 @@
 #include <cstdint>
 
 using TDateTime = double;
+struct TFormatSettings;
 
 constexpr double MSecsPerDay = 86400000.0;
 constexpr int MinDateYear = 1;
@@ -39,6 +40,8 @@ TDateTime TimeOf(TDateTime dt);
 // Christian formatting with the platform's format codes (d dd ddd dddd
 // m mm mmm mmmm yy yyyy h hh n nn s ss z zzz am/pm a/p ampm c t tt / : "..." '...').
 QString FormatDateTime(const QString& format, TDateTime dt);
+// The same with the names and separators of `fs` in place of the global ones.
+QString FormatDateTime(const QString& format, TDateTime dt, const TFormatSettings& fs);
 QString DateToStr(TDateTime dt);
 QString TimeToStr(TDateTime dt);
 QString DateTimeToStr(TDateTime dt);

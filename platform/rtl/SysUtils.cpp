@@ -721,3 +721,26 @@ QString TrimRight(const QString& s) {
 QString Trim(const QString& s) { return TrimLeft(TrimRight(s)); }
 
 QString StringOfChar(QChar c, int count) { return count > 0 ? QString(count, c) : QString(); }
+
+QString CleanFileNamePart(const QString& name, int maxBytes) {
+  QString s;
+  s.reserve(name.size());
+  for (QChar c : name) {
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
+      continue;
+    if (QStringLiteral("\"*/:<>?\\|").contains(c))
+      s += u'-';
+    else
+      s += c;
+  }
+  if (!s.isEmpty() && s.count(u'.') == s.size())
+    return QStringLiteral("-");
+  while (s.startsWith(u'.'))
+    s.remove(0, 1);
+  while (s.toUtf8().size() > maxBytes) {
+    s.chop(1);
+    if (!s.isEmpty() && s.back().isHighSurrogate())
+      s.chop(1);
+  }
+  return s;
+}

@@ -54,3 +54,9 @@ QString Trim(const QString& s);
 QString TrimLeft(const QString& s);
 QString TrimRight(const QString& s);
 QString StringOfChar(QChar c, int count);
+// A name made safe to stand as (part of) one file name in a folder: each of
+// " * / : < > ? \ | becomes "-", control characters are dropped, a name of
+// only dots becomes "-", leading dots go, and the name is cut to at most
+// maxBytes bytes of UTF-8 (never inside a character). No result can leave
+// the folder or name another one.
+QString CleanFileNamePart(const QString& name, int maxBytes = 200);

@@ -11,6 +11,10 @@
 //   t->AddRow({1, QStringLiteral("متن"), 12.5});
 //   book.Save();                                // or SaveAs(other path)
 //
+// Sheets are read and written as streams: a table's new rows wait in a
+// spool file beside the workbook until Save merges them into the sheet as
+// it copies it, so memory does not grow with the rows.
+//
 // Values are written as values, never as formulas: numbers as numbers, texts
 // as inline texts, booleans as booleans, null as an empty cell. A new cell
 // takes the style its column's first data cell had when the file was opened,
@@ -35,6 +39,8 @@
 #include <memory>
 #include <vector>
 
+class QTemporaryFile;
+
 struct TXlsxLimits {
   int MaxEntries = 10000;
   qint64 MaxEntrySize = 512LL * 1024 * 1024;   // one part, uncompressed
@@ -48,6 +54,11 @@ struct TXlsxSheetPart;
 
 class TXlsxTable {
  public:
+  TXlsxTable();
+  ~TXlsxTable();
+  TXlsxTable(const TXlsxTable&) = delete;
+  TXlsxTable& operator=(const TXlsxTable&) = delete;
+
   // Excel's name of the table (its display name).
   QString Name() const { return name_; }
   QString SheetName() const;
@@ -69,6 +80,7 @@ class TXlsxTable {
 
  private:
   friend class TXlsxEditor;
+  friend struct TXlsxSheetRewrite;
   int headerRow() const { return range_.Row1 + headerRows_ - 1; }
   int firstDataRow() const { return range_.Row1 + headerRows_; }
 
@@ -83,6 +95,18 @@ class TXlsxTable {
   bool changed_ = false;
   QStringList columns_, comments_;
   QVector<QString> styles_;  // per column: the style of its first data cell
+
+  // What the sheet on disk holds, from the scan at Open: the last row of
+  // the table's data there, whether those cells hold a formula, and the
+  // first filled cell below the table within its columns (row 0: none).
+  int storedLastRow_ = 0;
+  bool storedFormulas_ = false;
+  int blockRow_ = 0, blockCol_ = 0;
+  // Changes waiting for Save: the stored data cells go, new rows follow
+  // from spoolFirstRow_ on.
+  bool cleared_ = false;
+  int spoolFirstRow_ = 0, spoolRows_ = 0;
+  std::unique_ptr<QTemporaryFile> spool_;
 };
 
 class TXlsxEditor {

@@ -6,7 +6,9 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QKeySequence>
+#include <QSet>
 #include <QThread>
 #include <algorithm>
 
@@ -87,38 +89,80 @@ void InstallIdleUpdate() {
   QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, d, [] {
     if (running) return;
     running = true;
-    try {
-      UpdateActions();
-    } catch (...) {
-      // An update handler's failure must not take the event loop down.
-    }
+    UpdateActions();
     running = false;
   });
+}
+
+// "Form.Control (TClass)": where an idle update failed.
+QString describe(const TComponent* c) {
+  QStringList names;
+  for (const TComponent* o = c; o; o = o->Owner())
+    if (!o->Name().isEmpty()) names.prepend(o->Name());
+  return names.join(QLatin1Char('.')) + QStringLiteral(" (") + c->ClassName() + QLatin1Char(')');
+}
+
+// One control's or action's update at idle time. A failure must neither
+// take the event loop down nor keep the others from their update; it is
+// logged the first time it comes from that place with that text (the
+// update runs at every idle turn).
+template <typename Step>
+void idleStep(const TComponent* where, Step&& step) {
+  QString failure;
+  try {
+    step();
+    return;
+  } catch (const Exception& e) {
+    failure = e.message();
+  } catch (const std::exception& e) {
+    failure = QString::fromUtf8(e.what());
+  }
+  static QSet<QString> logged;
+  const QString place = describe(where);
+  if (logged.size() < 1000 && !logged.contains(place + QLatin1Char('\n') + failure)) {
+    logged.insert(place + QLatin1Char('\n') + failure);
+    qWarning().noquote() << QStringLiteral("The idle update of %1 failed: %2").arg(place, failure);
+  }
+}
+
+void UpdateControlsOnIdle(TControl* c) {
+  idleStep(c, [c] { c->UpdateOnIdle(); });
+  if (auto* w = dynamic_cast<TWinControl*>(c))
+    for (int i = 0; i < w->ControlCount(); ++i) UpdateControlsOnIdle(w->Controls(i));
+}
+
+bool listed(const TActionList* l, const TAction* a) {
+  for (int i = 0; i < l->ActionCount(); ++i)
+    if (l->Actions(i) == a) return true;
+  return false;
+}
+
+bool isLive(const std::vector<TBasicAction*>& all, TBasicAction* a) {
+  return std::find(all.begin(), all.end(), a) != all.end();
 }
 
 }  // namespace
 
 void InstallIdleActionUpdate() { InstallIdleUpdate(); }
 
-namespace {
-void UpdateControlsOnIdle(TControl* c) {
-  c->UpdateOnIdle();
-  if (auto* w = dynamic_cast<TWinControl*>(c))
-    for (int i = 0; i < w->ControlCount(); ++i) UpdateControlsOnIdle(w->Controls(i));
-}
-}  // namespace
-
 void UpdateActions() {
   // Every form's controls first: what they show may decide the actions.
   for (TCustomForm* f : Screen::Forms()) UpdateControlsOnIdle(f);
-  for (TActionList* l : std::vector<TActionList*>(liveLists()))
-    if (std::find(liveLists().begin(), liveLists().end(), l) != liveLists().end()) l->UpdateActions();
+  for (TActionList* l : std::vector<TActionList*>(liveLists())) {
+    if (std::find(liveLists().begin(), liveLists().end(), l) == liveLists().end()) continue;
+    std::vector<TAction*> actions;
+    for (int i = 0; i < l->ActionCount(); ++i) actions.push_back(l->Actions(i));
+    // An update may free its list or other actions of it.
+    for (TAction* a : actions) {
+      if (std::find(liveLists().begin(), liveLists().end(), l) == liveLists().end()) break;
+      if (listed(l, a)) idleStep(a, [a] { a->Update(); });
+    }
+  }
   // Actions outside a list that something shows.
   for (TBasicAction* a : std::vector<TBasicAction*>(clientActions())) {
+    if (!isLive(clientActions(), a)) continue;
     auto* ca = dynamic_cast<TAction*>(a);
-    if (std::find(clientActions().begin(), clientActions().end(), a) != clientActions().end() &&
-        !(ca && ca->ActionList()))
-      a->Update();
+    if (!(ca && ca->ActionList())) idleStep(a, [a] { a->Update(); });
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/ComCtrls.h"
 
+#include "platform/ui/AppStyle.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/DfmText.h"
 #include "platform/ui/StdCtrls.h"
@@ -1113,7 +1114,7 @@ void TStatusBar::paintEvent(QPaintEvent*) {
   if (simplePanel_) {
     p.drawText(rect().adjusted(3, 0, -3, 0), int(Qt::AlignVCenter | (UseRightToLeftAlignment() ? Qt::AlignRight
                                                                                                  : Qt::AlignLeft)),
-               simpleText_);
+               ShownText(simpleText_));
     return;
   }
   for (int i = 0; i < panels_->Count(); ++i) {
@@ -1129,7 +1130,7 @@ void TStatusBar::paintEvent(QPaintEvent*) {
       p.drawLine(r.topRight(), r.bottomRight());
     }
     p.setPen(ColorToQColor(font_->Color()));
-    p.drawText(r.adjusted(2, 0, -2, 0), int(VisualAlignment(sp->Alignment(), this) | Qt::AlignVCenter), sp->Text());
+    p.drawText(r.adjusted(2, 0, -2, 0), int(VisualAlignment(sp->Alignment(), this) | Qt::AlignVCenter), ShownText(sp->Text()));
   }
 }
 

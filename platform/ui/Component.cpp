@@ -172,7 +172,14 @@ void TComponent::InsertInto(TComponent* c) {
   c->owner_ = this;
 }
 
+namespace {
+// Counts the removals from any component's list: a notification pass
+// checks its copy against the live list only once something went.
+thread_local quint64 g_componentRemovals = 0;
+}  // namespace
+
 void TComponent::RemoveFrom(TComponent* c) {
+  ++g_componentRemovals;
   c->SetReference(false);
   components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
   c->owner_ = nullptr;
@@ -247,8 +254,11 @@ void TComponent::Notification(TComponent* c, TOperation op) {
   if (op == TOperation::opRemove && c) RemoveFreeNotification(c);
   // Copy: a handler may free components of ours.
   const std::vector<TComponent*> list = components_;
+  const quint64 removals = g_componentRemovals;
   for (auto it = list.rbegin(); it != list.rend(); ++it)
-    if (std::find(components_.begin(), components_.end(), *it) != components_.end()) (*it)->Notification(c, op);
+    if (removals == g_componentRemovals ||
+        std::find(components_.begin(), components_.end(), *it) != components_.end())
+      (*it)->Notification(c, op);
 }
 
 void TComponent::Loaded() { ExcludeState(csLoading); }

@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -28,25 +29,35 @@ TBiDiMode g_appBiDiMode = bdRightToLeft;
 
 const TEnumInfo kDragMode{QStringLiteral("TDragMode"), {"dmManual", "dmAutomatic"}};
 
-// Frees a drag object unless it outlives the drag.
-struct DragObjectRelease {
-  void operator()(TDragObject* o) const {
-    if (o && o->FreedWithDrag())
-      delete o;
-  }
-};
-
-// The one drag in progress in the program.
+// The one drag in progress in the program. Whether it frees its object is
+// decided when the object is handed out, never asked of the object later:
+// a maker's object may be gone by then.
 struct DragState {
   TControl* source = nullptr;
   bool started = false;
   QPoint start, pos;
   int threshold = 0;
-  std::unique_ptr<TDragObject, DragObjectRelease> object;
+  TDragObject* object = nullptr;
+  bool ownsObject = false;
   TControl* target = nullptr;
   bool accepted = false;
 };
 DragState g_drag;
+// The drag whose end is being told (its drop and OnEndDrag run).
+DragState* g_ending = nullptr;
+
+// Frees the drag's object when the drag owns it; the state forgets it.
+void ReleaseDragObject(DragState& d) {
+  TDragObject* o = std::exchange(d.object, nullptr);
+  if (o && std::exchange(d.ownsObject, false))
+    delete o;
+}
+
+// Ends the drag in progress without telling anyone.
+void DropDragState() {
+  DragState d = std::exchange(g_drag, DragState{});
+  ReleaseDragObject(d);
+}
 
 const TEnumInfo kAlign{QStringLiteral("TAlign"),
                        {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"}};
@@ -294,9 +305,24 @@ VIVUR_DEFINE_CLASS(TControl, TComponent, nullptr, [](TClassBuilder<TControl>& b)
 
 // ---- dragging
 
+TDragObject::~TDragObject() {
+  // Gone while a drag shows it: the drag ends here, with no drop, and no
+  // one is shown the object again.
+  if (g_drag.object == this) {
+    if (g_drag.source && g_drag.started) g_drag.source->Widget()->unsetCursor();
+    g_drag.object = nullptr;
+    g_drag.ownsObject = false;
+    DropDragState();
+  }
+  if (g_ending && g_ending->object == this) {
+    g_ending->object = nullptr;
+    g_ending->ownsObject = false;
+  }
+}
+
 void TControl::BeginDrag(bool immediate, int threshold) {
   if (g_drag.source) g_drag.source->EndDrag(false);
-  g_drag = DragState{};
+  DropDragState();
   g_drag.source = this;
   g_drag.start = QCursor::pos();
   g_drag.threshold = threshold < 0 ? QApplication::startDragDistance() : threshold;
@@ -308,10 +334,16 @@ bool TControl::Dragging() const { return g_drag.source == this && g_drag.started
 void TControl::StartDragging() {
   g_drag.started = true;
   // A drag object the handler hands out is what the targets see (freed with
-  // the drag unless it lives on); without one they see the control itself.
+  // the drag when its owner says so); without one they see the control.
   TDragObject* obj = nullptr;
   if (OnStartDrag) OnStartDrag(this, obj);
-  g_drag.object.reset(obj);
+  if (g_drag.source != this) {
+    // The handler ended the drag itself; an object made for it goes.
+    if (obj && obj->Owner() == TDragObject::doDrag) delete obj;
+    return;
+  }
+  g_drag.object = obj;
+  g_drag.ownsObject = obj && obj->Owner() == TDragObject::doDrag;
 }
 
 namespace {
@@ -332,7 +364,7 @@ void TControl::DragMoveTo(const QPoint& globalPos) {
     source->StartDragging();
   }
   g_drag.pos = globalPos;
-  TObject* what = g_drag.object ? static_cast<TObject*>(g_drag.object.get()) : source;
+  TObject* what = g_drag.object ? static_cast<TObject*>(g_drag.object) : source;
   TControl* target = ControlAt(globalPos);
   if (target != g_drag.target && g_drag.target) {
     bool ignored = false;
@@ -351,17 +383,31 @@ void TControl::DragMoveTo(const QPoint& globalPos) {
 
 void TControl::EndDrag(bool drop) {
   if (g_drag.source != this) return;
-  DragState d = std::move(g_drag);
-  g_drag = DragState{};
+  DragState d = std::exchange(g_drag, DragState{});
+  // The object may go while the drop is told (a maker's screen closed by
+  // the drop): its destructor clears it here, and nothing reads it after.
+  struct Ending {
+    DragState& d;
+    DragState* outer;
+    explicit Ending(DragState& state) : d(state), outer(std::exchange(g_ending, &state)) {}
+    ~Ending() {
+      g_ending = outer;
+      ReleaseDragObject(d);
+    }
+  } ending(d);
   if (!d.started) return;
   Widget()->unsetCursor();
-  TObject* what = d.object ? static_cast<TObject*>(d.object.get()) : this;
+  TObject* what = d.object ? static_cast<TObject*>(d.object) : this;
   TControl* target = drop && d.accepted ? d.target : nullptr;
+  const QPointer<QWidget> self(Widget());
   QPoint p;
   if (target) {
     p = target->Widget()->mapFromGlobal(d.pos);
     target->DragDrop(what, p.x(), p.y());
   }
+  // The drop may have closed the source's screen, or the target's.
+  if (!self) return;
+  target = drop && d.accepted ? d.target : nullptr;
   if (OnEndDrag) OnEndDrag(this, target, p.x(), p.y());
 }
 
@@ -441,8 +487,9 @@ TControl::~TControl() {
 
 void TControl::DestroyingHook() {
   // A drag never outlives its source or keeps a target that is gone.
-  if (g_drag.source == this) g_drag = DragState{};
+  if (g_drag.source == this) DropDragState();
   if (g_drag.target == this) g_drag.target = nullptr;
+  if (g_ending && g_ending->target == this) g_ending->target = nullptr;
   if (parent_) parent_->RemoveControl(this);
 }
 

@@ -95,11 +95,19 @@ enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
 const TEnumInfo& DragModeInfo();
 class TDragObject : public TObject {
  public:
-  explicit TDragObject(TControl* source) : Source(source) {}
+  // Who frees what OnStartDrag hands out: the drag layer once the drag
+  // ends (an object made for one drag), or its maker, which keeps it and
+  // hands it out at every drag (the drag layer never touches it after the
+  // drag, even to ask).
+  enum TOwner { doDrag, doMaker };
+  explicit TDragObject(TControl* source, TOwner owner = doDrag) : Source(source), owner_(owner) {}
+  // An object freed while a drag shows it ends that drag without a drop.
+  ~TDragObject() override;
   TControl* Source;
-  // What OnStartDrag hands out is freed with the drag, unless it lives on
-  // past it (an object kept by its control and handed out at every drag).
-  virtual bool FreedWithDrag() const { return true; }
+  TOwner Owner() const { return owner_; }
+
+ private:
+  TOwner owner_;
 };
 using TDragOverEvent =
     Event<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;

@@ -1,5 +1,6 @@
 #include "platform/ui/DBGrids.h"
 
+#include "platform/ui/AppStyle.h"
 #include "platform/ui/StdCtrls.h"
 
 #include <QAbstractTableModel>
@@ -257,7 +258,7 @@ class TGridHeader : public QHeaderView {
     const QVariant align = m->headerData(logical, orientation(), Qt::TextAlignmentRole);
     const int flags = align.isValid() ? align.toInt() : int(Qt::AlignCenter);
     p->drawText(rect.adjusted(2, 0, -2, 0), flags | Qt::TextSingleLine,
-                m->headerData(logical, orientation(), Qt::DisplayRole).toString());
+                ShownText(m->headerData(logical, orientation(), Qt::DisplayRole).toString()));
     p->restore();
   }
 
@@ -1073,7 +1074,7 @@ void TDBGrid::DefaultDrawColumnCell(const QRect& rect, int, TColumn* column, TGr
   const Qt::Alignment h = QStyle::visualAlignment(layoutDirection(), VisualAlignment(column->Alignment(), this));
   int flags = int(h) | Qt::AlignVCenter | Qt::TextSingleLine;
   if (UseRightToLeftReading()) flags |= Qt::TextForceRightToLeft;
-  p->drawText(rect.adjusted(2, 0, -2, 0), flags, f->DisplayText());
+  p->drawText(rect.adjusted(2, 0, -2, 0), flags, ShownText(f->DisplayText()));
 }
 
 void TDBGrid::FillCellBackground(const QRect& rect, TGridDrawState state) {

@@ -1,5 +1,6 @@
 #include "platform/ui/ExtCtrls.h"
 
+#include "platform/ui/AppStyle.h"
 #include "platform/ui/DfmText.h"
 
 #include <QBuffer>
@@ -11,6 +12,9 @@
 #include <algorithm>
 
 namespace {
+
+// Pixels between a panel's side and a caption justified to it.
+constexpr int kCaptionMargin = 4;
 
 const TEnumInfo kBevelCut{QStringLiteral("TBevelCut"), {"bvNone", "bvLowered", "bvRaised", "bvSpace"}};
 const TEnumInfo kBevelShape{QStringLiteral("TBevelShape"),
@@ -217,9 +221,18 @@ void TCustomPanel::paintEvent(QPaintEvent*) {
   r.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
   bevel(bevelInner_);
   if (!text_.isEmpty()) {
-    p.setFont(font_->ToQFont());
+    const QString text = ShownText(StripAccelChars(text_));
+    const QFont font = font_->ToQFont();
+    p.setFont(font);
     p.setPen(ColorToQColor(font_->Color()));
-    p.drawText(r, int(VisualAlignment(alignment_, this) | Qt::AlignVCenter), StripAccelChars(text_));
+    // A caption at a side keeps off the edge: drawn from it, the first
+    // letter of a Persian caption showed cut (and a letter's ink may reach
+    // past its advance).
+    const QFontMetrics fm(font);
+    const QRect ink = fm.boundingRect(text);
+    const int margin = std::max({kCaptionMargin, -ink.left(), ink.right() + 1 - fm.horizontalAdvance(text)});
+    if (alignment_ != taCenter) r.adjust(margin, 0, -margin, 0);
+    p.drawText(r, int(VisualAlignment(alignment_, this) | Qt::AlignVCenter), text);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Forms.h"
 
+#include "platform/ui/AppStyle.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/Menus.h"
@@ -404,7 +405,7 @@ QString TCustomForm::GetText() const { return text_; }
 
 void TCustomForm::SetText(const QString& v) {
   text_ = v;
-  setWindowTitle(v);
+  setWindowTitle(ShownText(v));
 }
 
 void TCustomForm::SetBorderWidth(int v) {
@@ -429,13 +430,18 @@ void TCustomForm::resizeEvent(QResizeEvent* e) {
 
 void TCustomForm::WidgetResized(QResizeEvent* e) {
   if (syncingFromWidget_) return;
-  // The window system resized the window: take its size as ours.
+  // The window system resized the window: take its size as ours. The menu
+  // bar follows the new width (placed before it, the bar kept the old one
+  // and a right-to-left bar began in its middle).
   const QSize fx = FrameExtent();
-  PlaceMenuBar();
   const int w = e->size().width() + fx.width(), h = e->size().height() + fx.height();
-  if (w == width_ && h == height_) return;
+  if (w == width_ && h == height_) {
+    PlaceMenuBar();
+    return;
+  }
   width_ = w;
   height_ = h;
+  PlaceMenuBar();
   Realign();
   UpdateScrollRange();
   if (OnResize) OnResize(this);

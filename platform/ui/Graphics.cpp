@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QtMath>
 #include <cmath>
@@ -436,26 +437,36 @@ QSize TCanvas::TextExtent(const QString& text) const {
 int TCanvas::TextWidth(const QString& text) const { return TextExtent(text).width(); }
 int TCanvas::TextHeight(const QString& text) const { return TextExtent(text).height(); }
 
-void TCanvas::DrawText(int x, int y, const QString& text, const QRect* clip) {
+int TCanvas::DrawText(int x, int y, const QString& text, const QRect* clip) {
   RequirePainter();
   ApplyFont();
-  const QSize extent = TextExtent(text);
-  const QRect box(x, y, extent.width(), extent.height());
+  // One layout measures the text and draws it: shaping the text is the
+  // dear part of drawing it, and a report draws thousands of texts.
+  QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setTextDirection(TextFlags & ETO_RTLREADING ? Qt::RightToLeft : Qt::LeftToRight);
+  QTextLayout layout(text, painter_->font(), painter_->device());
+  layout.setTextOption(option);
+  // Kept past endLayout, or drawing shapes the text a second time.
+  layout.setCacheEnabled(true);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  const QFontMetricsF fm(painter_->font(), painter_->device());
+  const QRect box(x, y, line.isValid() ? qCeil(line.horizontalAdvance()) : 0, qCeil(fm.height()));
   painter_->save();
   if (clip) painter_->setClipRect(*clip, Qt::IntersectClip);
   if (brush_->Style() != bsClear || (TextFlags & ETO_OPAQUE))
     painter_->fillRect(clip && (TextFlags & ETO_OPAQUE) ? *clip : box, ColorToQColor(brush_->Color()));
   painter_->setPen(ColorToQColor(font_->Color()));
-  QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
-  option.setWrapMode(QTextOption::NoWrap);
-  option.setTextDirection(TextFlags & ETO_RTLREADING ? Qt::RightToLeft : Qt::LeftToRight);
-  painter_->drawText(QRectF(box), text, option);
+  layout.draw(painter_, QPointF(x, y));
   painter_->restore();
+  return box.width();
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
-  DrawText(x, y, text, nullptr);
-  penPos_ = QPoint(x + TextWidth(text), y);
+  const int width = DrawText(x, y, text, nullptr);
+  penPos_ = QPoint(x + width, y);
 }
 
 void TCanvas::TextRect(const QRect& r, int x, int y, const QString& text) { DrawText(x, y, text, &r); }

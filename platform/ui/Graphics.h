@@ -221,7 +221,8 @@ class TCanvas {
   void ApplyPen();
   void ApplyBrush();
   void ApplyFont();
-  void DrawText(int x, int y, const QString& text, const QRect* clip);
+  // Draws and answers the text's width.
+  int DrawText(int x, int y, const QString& text, const QRect* clip);
 
   QPainter* painter_ = nullptr;
   std::unique_ptr<TPen> pen_;

@@ -89,7 +89,9 @@ void TMenuItem::Apply() {
     if (!a) continue;
     QSignalBlocker block(a);
     a->setSeparator(IsLine());
-    a->setText(caption_);
+    // A separator's "-" is no text: a separator with a text is drawn as a
+    // titled section, the "-" beside the line.
+    a->setText(IsLine() ? QString() : caption_);
     a->setEnabled(enabled_);
     a->setVisible(visible_);
     a->setCheckable(checked_ || radioItem_ || autoCheck_);

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QListView>
 #include <QPainter>
+#include <QStyle>
 #include <QResizeEvent>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -118,7 +119,11 @@ void TLabel::TextChanged() {
   setText(DisplayText());
   setWordWrap(wordWrap_);
   const Qt::Alignment v = layout_ == tlCenter ? Qt::AlignVCenter : layout_ == tlBottom ? Qt::AlignBottom : Qt::AlignTop;
-  setAlignment(VisualAlignment(alignment_, this) | v);
+  // The label's reading order decides where its text goes, not the text:
+  // left to right by itself, Qt would put "root" or "1403" at the left of
+  // a right-to-left label.
+  const Qt::LayoutDirection dir = UseRightToLeftAlignment() ? Qt::RightToLeft : Qt::LeftToRight;
+  setAlignment(QStyle::visualAlignment(dir, VisualAlignment(alignment_, this)) | v);
 }
 
 void TLabel::ApplyColor() {
@@ -323,6 +328,18 @@ void TMemo::SetAlignment(TAlignment v) {
   alignment_ = v;
   QTextOption o = document()->defaultTextOption();
   o.setAlignment(VisualAlignment(v, this));
+  document()->setDefaultTextOption(o);
+}
+
+// Every line reads in the memo's own order, as on the platform: left to
+// right by itself, Qt would lay a line out right to left when it begins
+// with a right-to-left letter or mark (the calculator's roll showed
+// "125 * 3" as "3 * 125").
+void TMemo::ApplyBiDiMode() {
+  TWinControl::ApplyBiDiMode();
+  SetAlignment(alignment_);
+  QTextOption o = document()->defaultTextOption();
+  o.setTextDirection(UseRightToLeftReading() ? Qt::RightToLeft : Qt::LeftToRight);
   document()->setDefaultTextOption(o);
 }
 

@@ -133,6 +133,7 @@ class TMemo : public TWidgetControl<QPlainTextEdit, TWinControl> {
  protected:
   bool ColorIsBase() const override { return true; }
   void keyPressEvent(QKeyEvent* e) override;
+  void ApplyBiDiMode() override;
 
  private:
   void LinesChanged();

@@ -66,6 +66,10 @@ void TBRUnitBase::RestoreUnits() {
 
 void TBRUnitBase::DefineProperties(TFiler& filer) {
   const auto* ancestor = dynamic_cast<const TBRUnitBase*>(filer.Ancestor);
+  // Against an ancestor, only values of its own: nothing when all agree.
+  bool differs = !ancestor;
+  for (int i = 0; i < ValueCount() && !differs; ++i)
+    differs = !ValueAlwaysAncestor(i) && ancestor->NativeValue(i) != NativeValue(i);
   filer.DefineProperty(
       QStringLiteral("Values"),
       [this](const TDfmValue& v) {
@@ -88,7 +92,7 @@ void TBRUnitBase::DefineProperties(TFiler& filer) {
         }
         return list;
       },
-      true);
+      differs);
 }
 
 // ---- TBRPage

@@ -95,13 +95,17 @@ void TBRReportFunctions::DefineProperties(TFiler& filer) {
     }
     return out;
   };
+  // Against an ancestor with the same functions there is nothing to write.
+  const auto* ancestor = dynamic_cast<const TBRReportFunctions*>(filer.Ancestor);
+  const bool hasData = env_.Count() > 0 && !(ancestor && ancestor->env_.Strings() == env_.Strings() &&
+                                             ancestor->env_.Data() == env_.Data());
   // Names first: the expressions are matched to them by position.
   filer.DefineProperty(
       QStringLiteral("Strings"), [this, read](const TDfmValue& v) { env_.SetStrings(read(v)); },
-      [this, list] { return list(env_.Strings()); }, env_.Count() > 0);
+      [this, list] { return list(env_.Strings()); }, hasData);
   filer.DefineProperty(
       QStringLiteral("DATA"), [this, read](const TDfmValue& v) { env_.SetData(read(v)); },
-      [this, list] { return list(env_.Data()); }, env_.Count() > 0);
+      [this, list] { return list(env_.Data()); }, hasData);
 }
 
 // ---- TCustomBandReport

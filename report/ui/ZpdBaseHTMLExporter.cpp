@@ -250,7 +250,10 @@ void TZpdBaseHTMLExporter::ExportBand(TBRCustomBand* band) {
   const TBRBandType type = band->BandType();
   if (!freshFile_ && !Paged && (type == rbTitle || type == rbPageHeader || type == rbColumnHeader)) return;
   if (type != rbPageHeader) freshFile_ = false;
-  if (!FilePerSubject && !Paged && (type == rbPageFooter || type == rbSummary) && !r->Finished) return;
+  // Continuous content shows one page footer, the last. The summary prints
+  // once, at the end of the data but before the report is finished: it
+  // must not wait for the finish, or it never shows.
+  if (!FilePerSubject && !Paged && type == rbPageFooter && !r->Finished) return;
   bandColor_ = band->Color();
   if (band->BandEditMode == bemMetaData) {
     tableBand_ = true;

@@ -1,12 +1,13 @@
 #include "report/ui/ZpdExportSupport.h"
 
 #include "client/ui/MessageDlg.h"
+#include "platform/ui/DesktopServices.h"
 #include "report/ui/ZpdHTMLExporter.h"
 #include "report/ui/ZpdPDFExporter.h"
+#include "platform/rtl/SysUtils.h"
 
 #include <mutex>
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -22,22 +23,7 @@ TZpdExportProgressFactory& progressFactory() {
 
 }  // namespace
 
-QString CleanSubjectName(const QString& name) {
-  QString s;
-  s.reserve(name.size());
-  for (QChar c : name) {
-    if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0)) continue;
-    if (QStringLiteral("\"*/:<>?\\|").contains(c)) s += u'-';
-    else s += c;
-  }
-  if (!s.isEmpty() && s.count(u'.') == s.size()) return QStringLiteral("-");
-  while (s.startsWith(u'.')) s.remove(0, 1);
-  while (s.toUtf8().size() > kMaxNameBytes) {
-    s.chop(1);
-    if (!s.isEmpty() && s.back().isHighSurrogate()) s.chop(1);
-  }
-  return s;
-}
+QString CleanSubjectName(const QString& name) { return CleanFileNamePart(name, int(kMaxNameBytes)); }
 
 TZpdSubjectFiles::TZpdSubjectFiles(const QString& chosenFile) {
   const QFileInfo info(chosenFile);
@@ -62,7 +48,7 @@ QString TZpdSubjectFiles::PathFor(const QString& subject, bool finalized, int co
 
 TZpdExportFeedback& ZpdExportFeedback() {
   static TZpdExportFeedback feedback{
-      [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())); },
+      [](const QString& path) { OpenUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())); },
       [](const QString& text) { ShowMessageDlg(text, mtInformation, MsgBtn(mbOK)); }};
   return feedback;
 }

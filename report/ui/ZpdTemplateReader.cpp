@@ -75,3 +75,11 @@ QString ReadTemplateText(TComponent* target, TClientDataSet* templates, int numb
 }
 
 void ReadColumnSetText(const QString& text, TZpdMetaData* model) { TTemplateDfmReader().ReadRoot(text, model); }
+
+void ReadTemplateDfmText(const QString& text, TComponent* target,
+                         const Event<void(TDfmReader* Reader, const QString& Name, TComponent*& Instance)>&
+                             onFindInstance) {
+  TTemplateDfmReader reader;
+  if (onFindInstance) reader.OnFindComponentInstance = onFindInstance;
+  reader.ReadRoot(text, target);
+}

@@ -12,11 +12,13 @@
 #pragma once
 
 #include <QString>
+#include "platform/ui/Event.h"
 
 class TComponent;
 class TClientDataSet;
 class TClassInfo;
 class TZpdMetaData;
+class TDfmReader;
 
 class TZpdTemplateReader {
  public:
@@ -40,6 +42,13 @@ bool ZpdTemplateClassAllowed(const TClassInfo& cls);
 // Applies the chain ending at `number` onto `target` and answers the
 // requested template's description. Errors of the DFM reader pass on.
 QString ReadTemplateText(TComponent* target, TClientDataSet* templates, int number);
+
+// Reads one template text onto `target` under the same class filter and
+// limits; `onFindInstance` resolves references the text makes to
+// components outside it. Errors of the DFM reader pass on.
+void ReadTemplateDfmText(const QString& text, TComponent* target,
+                         const Event<void(TDfmReader* Reader, const QString& Name, TComponent*& Instance)>&
+                             onFindInstance = {});
 
 // Reads a stored column set (`pmd_Dfm`) onto a model under the same class
 // filter and limits. Errors of the DFM reader pass on.

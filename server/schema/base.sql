@@ -307,7 +307,6 @@ CREATE TABLE _Accs (
   acc_GovAccCode VARCHAR(50),
   acc_Shaba VARCHAR(26),
   acc_GovDesc VARCHAR(255),
-  acc_GovPatKey INTEGER,
   acc_Tag1 INTEGER, acc_Tag2 INTEGER, acc_Tag3 INTEGER, acc_Tag4 INTEGER, acc_Tag5 INTEGER,
   acc_Tag6 INTEGER, acc_Tag7 INTEGER, acc_Tag8 INTEGER, acc_Tag9 INTEGER, acc_Tag10 INTEGER,
   acc_Tag11 INTEGER, acc_Tag12 INTEGER, acc_Tag13 INTEGER, acc_Tag14 INTEGER, acc_Tag15 INTEGER,
@@ -375,17 +374,21 @@ CREATE UNIQUE INDEX "_Dets_ParentKey_Num_Idx" ON _Dets (det_ParentKey, det_Num)
 GO
 CREATE INDEX "IX__Dets_Code" ON _Dets (det_Code)
 GO
--- The detail accounts allowed at each level (1 to 5) of an account's lines.
+-- The detail accounts allowed at each level (1 to 5) of an account's lines,
+-- in the order of adr_Order within a level.
 CREATE TABLE _AccDetRel (
   adr_Key {IDENTITY},
   adr_AccKey INTEGER NOT NULL,
   adr_DetKey INTEGER NOT NULL,
   adr_Level INTEGER NOT NULL,
+  adr_Order INTEGER NOT NULL DEFAULT 0,
   CONSTRAINT "CK__AccDetRel_LevelRange" CHECK (adr_Level BETWEEN 1 AND 5),
   CONSTRAINT "FK__AccDetRel__Accs" FOREIGN KEY (adr_AccKey) REFERENCES _Accs (acc_Key) ON DELETE CASCADE,
   CONSTRAINT "FK__AccDetRel__Dets" FOREIGN KEY (adr_DetKey) REFERENCES _Dets (det_Key) ON DELETE CASCADE)
 GO
 CREATE UNIQUE INDEX "IX__AccDetRel_AccLevelDet" ON _AccDetRel (adr_AccKey, adr_Level, adr_DetKey)
+GO
+CREATE INDEX "IX__AccDetRel_AccKeyLevel" ON _AccDetRel (adr_AccKey, adr_Level)
 GO
 CREATE TABLE _AccSets (
   as_Key {IDENTITY},
@@ -539,3 +542,47 @@ LANGUAGE sql STABLE AS $$
   FROM _Transes t $$
 GO
 --#endif
+GO
+/*
+  Tables of the older DOS accounting system (KDM) that a database converted
+  from it still holds: its code-pattern sets and its reconciliation data.
+  Version 102 converts the sets and the names of the reconciliation marks
+  and drops these tables.
+*/
+CREATE TABLE _KDMAccCodeSets (
+  kacs_Key {IDENTITY},
+  kacs_Name VARCHAR(100))
+GO
+CREATE TABLE _KDMAccCodeSetLines (
+  kacsl_Key {IDENTITY},
+  kacsl_SetKey INTEGER NOT NULL,
+  kacsl_Code VARCHAR(255),
+  kacsl_Name VARCHAR(255),
+  CONSTRAINT "FK__KDMAccCodeSetLines__KDMAccCodeSets" FOREIGN KEY (kacsl_SetKey) REFERENCES _KDMAccCodeSets (kacs_Key) ON DELETE CASCADE)
+GO
+CREATE TABLE _KDMDetCodeSets (
+  kdcs_Key {IDENTITY},
+  kdcs_Name VARCHAR(100))
+GO
+CREATE TABLE _KDMDetCodeSetLines (
+  kdcsl_Key {IDENTITY},
+  kdcsl_SetKey INTEGER NOT NULL,
+  kdcsl_Code VARCHAR(255),
+  kdcsl_Name VARCHAR(255),
+  CONSTRAINT "FK__KDMDetCodeSetLines__KDMDetCodeSets" FOREIGN KEY (kdcsl_SetKey) REFERENCES _KDMDetCodeSets (kdcs_Key) ON DELETE CASCADE)
+GO
+-- The eight reconciliation marks of the older system, in their order.
+CREATE TABLE _KDMReconBits (
+  krb_Key {IDENTITY},
+  krb_Name VARCHAR(100))
+GO
+CREATE TABLE _KDMBankTranses (
+  kbt_Key {IDENTITY})
+GO
+CREATE TABLE _KDMSavedRecons (
+  ksr_Key {IDENTITY})
+GO
+CREATE TABLE _KDMSavedReconTranses (
+  ksrt_Key {IDENTITY},
+  ksrt_ReconKey INTEGER NOT NULL,
+  CONSTRAINT "FK__KDMSavedReconTranses__KDMSavedRecons" FOREIGN KEY (ksrt_ReconKey) REFERENCES _KDMSavedRecons (ksr_Key) ON DELETE CASCADE)

@@ -69,3 +69,212 @@ CREATE OR REPLACE FUNCTION zsf_ClassIs(AClassKey integer, AnInsClassKey integer)
 LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT CASE WHEN AClassKey = AnInsClassKey THEN 1 ELSE 0 END $$
 GO
 --#endif
+/*
+  Code-pattern sets of accounts and of detail accounts: named, ordered lists
+  of report lines, each a LIKE pattern over the codes. The upgrade fills them
+  from the older system's code sets.
+*/
+CREATE TABLE _AccCodeSets (
+  acs_Key {IDENTITY},
+  acs_Name VARCHAR(100) NOT NULL,
+  acs_Order INTEGER NOT NULL DEFAULT 0,
+  acs_OName VARCHAR(100))
+GO
+CREATE TABLE _AccCodeSetLines (
+  acsl_Key {IDENTITY},
+  acsl_SetKey INTEGER NOT NULL,
+  acsl_SrchStr VARCHAR(255) NOT NULL,
+  acsl_Desc VARCHAR(255) NOT NULL,
+  acsl_ODesc VARCHAR(255),
+  acsl_Order INTEGER NOT NULL,
+  CONSTRAINT "FK__AccCodeSetLines__AccCodeSets" FOREIGN KEY (acsl_SetKey) REFERENCES _AccCodeSets (acs_Key) ON DELETE CASCADE ON UPDATE CASCADE)
+GO
+CREATE INDEX "_AccCodeSetLines_SetKey_Idx" ON _AccCodeSetLines (acsl_SetKey)
+GO
+CREATE TABLE _DetCodeSets (
+  dcs_Key {IDENTITY},
+  dcs_Name VARCHAR(100) NOT NULL,
+  dcs_Order INTEGER NOT NULL DEFAULT 0,
+  dcs_OName VARCHAR(100))
+GO
+CREATE TABLE _DetCodeSetLines (
+  dcsl_Key {IDENTITY},
+  dcsl_SetKey INTEGER NOT NULL,
+  dcsl_SrchStr VARCHAR(255) NOT NULL,
+  dcsl_Desc VARCHAR(255) NOT NULL,
+  dcsl_ODesc VARCHAR(255),
+  dcsl_Order INTEGER NOT NULL,
+  CONSTRAINT "FK__DetCodeSetLines__DetCodeSets" FOREIGN KEY (dcsl_SetKey) REFERENCES _DetCodeSets (dcs_Key) ON DELETE CASCADE ON UPDATE CASCADE)
+GO
+CREATE INDEX "_DetCodeSetLines_SetKey_Idx" ON _DetCodeSetLines (dcsl_SetKey)
+GO
+/*
+  Fiscal years: they are stepped one year at a time from the system's start
+  date, in the solar calendar when the start date is a solar one.
+  zsf_IncYear(date, years, solar) moves a date by whole years (the last day
+  of a month stays within its month); zsf_DatesInSameFY(a, b) is 1 when the
+  two dates fall into the same fiscal year (also when the system has no
+  start date), 0 when not, null for a null date. SQLite has them as
+  functions of the server.
+*/
+--#if pgsql
+CREATE OR REPLACE FUNCTION zsf_SolarDaysThroughYear(AYear integer) RETURNS bigint
+LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT CASE WHEN r = 32 THEN e + 11687 ELSE e + (r / 4) * 1461 + (r % 4) * 365 END
+  FROM (SELECT (AYear - 22) % 33 AS r, ((AYear - 22) / 33)::bigint * 12053 + 8036 AS e) x $$
+GO
+CREATE OR REPLACE FUNCTION zsf_SolarIsLeap(AYear integer) RETURNS boolean
+LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT (AYear - 22) % 33 % 4 = 0 AND (AYear - 22) % 33 <> 32 $$
+GO
+CREATE OR REPLACE FUNCTION zsf_SolarMonthDays(AYear integer, AMonth integer) RETURNS integer
+LANGUAGE sql IMMUTABLE STRICT AS $$
+  SELECT CASE WHEN AMonth <= 6 THEN 31 WHEN AMonth <= 11 THEN 30 WHEN zsf_SolarIsLeap(AYear) THEN 30 ELSE 29 END $$
+GO
+CREATE OR REPLACE FUNCTION zsf_IncYear(ADate timestamp, AYears integer, AIsSolar integer) RETURNS timestamp
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  n bigint; q1 bigint; r1 bigint; q2 bigint; r2 bigint; q3 bigint; r3 bigint;
+  y integer; m integer; d integer;
+BEGIN
+  IF ADate IS NULL OR AYears IS NULL THEN
+    RETURN NULL;
+  END IF;
+  IF coalesce(AIsSolar, 0) = 0 THEN
+    RETURN ADate + make_interval(years => AYears);
+  END IF;
+  n := (ADate::date - DATE '1899-12-30') + 466700;
+  q1 := (n - 8037) / 12053;
+  r1 := (n - 8037) % 12053;
+  y := 23 + 33 * q1;
+  q2 := r1 / 1461;
+  r2 := r1 % 1461;
+  IF q2 = 8 THEN
+    q2 := 7;
+    r2 := r2 + 1461;
+  END IF;
+  y := y + 4 * q2;
+  q3 := r2 / 365;
+  r3 := r2 % 365;
+  IF r3 = 0 AND (q3 = 5 OR (q3 = 4 AND r1 <= 10227)) THEN
+    q3 := q3 - 1;
+    r3 := 365;
+  END IF;
+  y := y + q3;
+  m := 1;
+  WHILE m < 12 AND r3 >= zsf_SolarMonthDays(y, m) LOOP
+    r3 := r3 - zsf_SolarMonthDays(y, m);
+    m := m + 1;
+  END LOOP;
+  d := r3 + 1;
+  y := y + AYears;
+  d := least(d, zsf_SolarMonthDays(y, m));
+  n := d + CASE WHEN m <= 7 THEN (m - 1) * 31 ELSE 186 + (m - 7) * 30 END + zsf_SolarDaysThroughYear(y - 1);
+  RETURN DATE '1899-12-30' + (n - 466700)::integer + (ADate - ADate::date);
+END $$
+GO
+CREATE OR REPLACE FUNCTION zsf_FYIndex(ADate timestamp, AStart timestamp, AIsSolar integer) RETURNS integer
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  k integer;
+BEGIN
+  k := extract(year FROM ADate)::integer - extract(year FROM AStart)::integer;
+  WHILE zsf_IncYear(AStart, k, AIsSolar)::date > ADate::date LOOP
+    k := k - 1;
+  END LOOP;
+  WHILE zsf_IncYear(AStart, k + 1, AIsSolar)::date <= ADate::date LOOP
+    k := k + 1;
+  END LOOP;
+  RETURN k;
+END $$
+GO
+CREATE OR REPLACE FUNCTION zsf_DatesInSameFY(ADate1 timestamp, ADate2 timestamp) RETURNS integer
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN ADate1 IS NULL OR ADate2 IS NULL THEN NULL
+    WHEN s.orvsys_StartDate IS NULL THEN 1
+    WHEN zsf_FYIndex(ADate1, s.orvsys_StartDate, s.orvsys_StartDateIsFarsi)
+       = zsf_FYIndex(ADate2, s.orvsys_StartDate, s.orvsys_StartDateIsFarsi) THEN 1 ELSE 0 END
+  FROM (SELECT max(orvsys_StartDate) AS orvsys_StartDate, max(orvsys_StartDateIsFarsi) AS orvsys_StartDateIsFarsi
+        FROM _orva_SysInf) s $$
+GO
+--#endif
+-- Bank statements and their lines, and the saved discrepancy statements
+-- with the lines that were still outstanding when each was saved.
+CREATE TABLE _ExtBatches (
+  eb_Key {IDENTITY},
+  eb_AccKey INTEGER NOT NULL,
+  eb_DetKey INTEGER,
+  eb_StDate {DATETIME} NOT NULL,
+  eb_EndDate {DATETIME} NOT NULL,
+  eb_Num INTEGER NOT NULL,
+  eb_ImpDate {DATETIME},
+  eb_Desc VARCHAR(255),
+  eb_CurrUnit INTEGER,
+  eb_ImpDefKey INTEGER,
+  CONSTRAINT "FK__ExtBatches__Accs" FOREIGN KEY (eb_AccKey) REFERENCES _Accs (acc_Key),
+  CONSTRAINT "FK__ExtBatches__Dets" FOREIGN KEY (eb_DetKey) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__ExtBatches__CurrUnits" FOREIGN KEY (eb_CurrUnit) REFERENCES _CurrUnits (cu_Num),
+  CONSTRAINT "CK__ExtBatches_DateRange" CHECK (eb_StDate <= eb_EndDate))
+GO
+CREATE TABLE _ExtTranses (
+  etr_Key {IDENTITY},
+  etr_BatchKey INTEGER NOT NULL,
+  etr_OrderNum INTEGER NOT NULL,
+  etr_Num INTEGER NOT NULL,
+  etr_RefNum INTEGER,
+  etr_Date {DATETIME} NOT NULL,
+  etr_RefDate {DATETIME},
+  etr_Deb {MONEY} NOT NULL,
+  etr_Cre {MONEY} NOT NULL,
+  etr_Desc VARCHAR(255),
+  etr_ODesc VARCHAR(255),
+  etr_Checked {BOOL} NOT NULL DEFAULT 0,
+  CONSTRAINT "FK__ExtTranses__ExtBatches" FOREIGN KEY (etr_BatchKey) REFERENCES _ExtBatches (eb_Key)
+    ON DELETE CASCADE ON UPDATE CASCADE)
+GO
+CREATE TABLE _Recons (
+  rc_Key {IDENTITY},
+  rc_Date {DATETIME} NOT NULL,
+  tc_ExtDate {DATETIME} NOT NULL,
+  rc_Desc VARCHAR(255),
+  rc_AccKey INTEGER NOT NULL,
+  rc_DetKey INTEGER,
+  rc_BitNum INTEGER NOT NULL,
+  rc_Rem {MONEY} NOT NULL,
+  rc_ExtRem {MONEY} NOT NULL,
+  rc_CurrUnit INTEGER,
+  rc_BalRem INTEGER NOT NULL,
+  rc_StatusStr VARCHAR(255),
+  CONSTRAINT "FK__Recons__Accs" FOREIGN KEY (rc_AccKey) REFERENCES _Accs (acc_Key),
+  CONSTRAINT "FK__Recons__Dets" FOREIGN KEY (rc_DetKey) REFERENCES _Dets (det_Key),
+  CONSTRAINT "FK__Recons__CurrUnits" FOREIGN KEY (rc_CurrUnit) REFERENCES _CurrUnits (cu_Num),
+  CONSTRAINT "CK__Recons_BitNum" CHECK (rc_BitNum BETWEEN 0 AND 7),
+  CONSTRAINT "CK__Recons_BalRem" CHECK (rc_BalRem BETWEEN 0 AND 2))
+GO
+CREATE TABLE _ReconTranses (
+  rtr_Key {IDENTITY},
+  rtr_ReconKey INTEGER NOT NULL,
+  rtr_IsExt {BOOL} NOT NULL,
+  rtr_Num INTEGER NOT NULL,
+  rtr_RefNum INTEGER,
+  rtr_Date {DATETIME} NOT NULL,
+  rtr_RefDate {DATETIME},
+  rtr_Desc VARCHAR(255),
+  rtr_ODesc VARCHAR(255),
+  rtr_Amount {MONEY} NOT NULL,
+  CONSTRAINT "FK__ReconTranses__Recons" FOREIGN KEY (rtr_ReconKey) REFERENCES _Recons (rc_Key)
+    ON DELETE CASCADE ON UPDATE CASCADE)
+GO
+/*
+  zsf_AccDetRel(account, level, separator): the detail accounts allowed at
+  that level of the account's lines, each as its code, two spaces and its
+  name, in code order, joined by the separator; empty when there is none.
+  SQLite has it as a function of the server.
+*/
+--#if pgsql
+CREATE OR REPLACE FUNCTION zsf_AccDetRel(AnAccKey integer, ALevel integer, ASep text) RETURNS text
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(string_agg(d.det_Code || '  ' || d.det_Name, ASep ORDER BY d.det_Code COLLATE "C"), '')
+  FROM _AccDetRel r INNER JOIN _Dets d ON r.adr_DetKey = d.det_Key
+  WHERE r.adr_AccKey = AnAccKey AND r.adr_Level = ALevel $$
+GO
+--#endif

@@ -51,3 +51,103 @@ LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT CASE WHEN AKind BETWEEN 6 AND 17 OR A
   OR AKind IN (36, 38, 44, 45) THEN 1 ELSE 0 END $$
 GO
 --#endif
+/*
+  Inventory: goods, warehouses, sheet and request kinds, the rules of line
+  descriptions, sheets and their lines. Each inventory sheet belongs to a
+  voucher (iart_ArtKey); each line to the sheet's voucher (itr_ArtKey) and
+  to the voucher line that carries its amount (itr_TransKey). Amounts are
+  stored as money (ten-thousandths).
+*/
+CREATE TABLE _Mats (
+  mat_Key {IDENTITY},
+  mat_Code VARCHAR(30) NOT NULL,
+  mat_Name VARCHAR(250) NOT NULL)
+GO
+CREATE TABLE _Stocks (
+  st_Key {IDENTITY},
+  st_Code INTEGER NOT NULL,
+  st_Name VARCHAR(250) NOT NULL)
+GO
+CREATE TABLE _InvTransDescRules (
+  itdr_Key {IDENTITY},
+  itdr_Code INTEGER NOT NULL,
+  itdr_Name VARCHAR(255) NOT NULL,
+  itdr_TransKinds INTEGER NOT NULL DEFAULT 0,
+  itdr_TransDesc VARCHAR(255))
+GO
+CREATE TABLE _InvArtKinds (
+  iak_Key {IDENTITY},
+  iak_Code INTEGER NOT NULL,
+  iak_Name VARCHAR(255) NOT NULL,
+  iak_OName VARCHAR(255),
+  iak_Class INTEGER NOT NULL,
+  iak_TransKinds INTEGER NOT NULL DEFAULT 0,
+  iak_DefaultTransKind INTEGER NOT NULL DEFAULT 0,
+  iak_OppKinds INTEGER NOT NULL DEFAULT 0,
+  iak_DefaultSeries INTEGER NOT NULL DEFAULT 1)
+GO
+CREATE TABLE _InvPreArtKinds (
+  ipak_Key {IDENTITY},
+  ipak_Code INTEGER NOT NULL,
+  ipak_Name VARCHAR(255) NOT NULL,
+  ipak_TransKinds INTEGER NOT NULL DEFAULT 0,
+  ipak_DefaultTransKind INTEGER NOT NULL DEFAULT 0,
+  ipak_DefaultSeries INTEGER NOT NULL DEFAULT 1)
+GO
+CREATE TABLE _InvArts (
+  iart_Key {IDENTITY},
+  iart_ArtKey INTEGER NOT NULL,
+  iart_InvArtKindKey INTEGER NOT NULL,
+  iart_Series INTEGER NOT NULL DEFAULT 1,
+  iart_Num INTEGER NOT NULL,
+  iart_StockKey INTEGER,
+  CONSTRAINT "FK__InvArts__Arts" FOREIGN KEY (iart_ArtKey) REFERENCES _Arts (art_Key) ON DELETE CASCADE,
+  CONSTRAINT "FK__InvArts__InvArtKinds" FOREIGN KEY (iart_InvArtKindKey) REFERENCES _InvArtKinds (iak_Key),
+  CONSTRAINT "FK__InvArts__Stocks" FOREIGN KEY (iart_StockKey) REFERENCES _Stocks (st_Key))
+GO
+CREATE INDEX "IX__InvArts_ArtKey" ON _InvArts (iart_ArtKey)
+GO
+CREATE TABLE _InvTranses (
+  itr_Key {IDENTITY},
+  itr_ArtKey INTEGER NOT NULL,
+  itr_TransKey INTEGER,
+  itr_Order INTEGER NOT NULL DEFAULT 0,
+  itr_Date {DATETIME} NOT NULL,
+  itr_TransKind INTEGER NOT NULL,
+  itr_MatKey INTEGER NOT NULL,
+  itr_StockKey INTEGER NOT NULL,
+  itr_Amount {MONEY} NOT NULL DEFAULT 0,
+  itr_PriceRefKey INTEGER,
+  itr_DiffRefKey INTEGER,
+  CONSTRAINT "FK__InvTranses__Arts" FOREIGN KEY (itr_ArtKey) REFERENCES _Arts (art_Key) ON DELETE CASCADE,
+  CONSTRAINT "FK__InvTranses__Transes" FOREIGN KEY (itr_TransKey) REFERENCES _Transes (tr_Key),
+  CONSTRAINT "FK__InvTranses__Mats" FOREIGN KEY (itr_MatKey) REFERENCES _Mats (mat_Key),
+  CONSTRAINT "FK__InvTranses__Stocks" FOREIGN KEY (itr_StockKey) REFERENCES _Stocks (st_Key),
+  CONSTRAINT "FK__InvTranses__PriceRef" FOREIGN KEY (itr_PriceRefKey) REFERENCES _InvTranses (itr_Key),
+  CONSTRAINT "FK__InvTranses__DiffRef" FOREIGN KEY (itr_DiffRefKey) REFERENCES _InvTranses (itr_Key))
+GO
+CREATE INDEX "IX__InvTranses_ArtOrder" ON _InvTranses (itr_ArtKey, itr_Order)
+GO
+CREATE INDEX "IX__InvTranses_MatStock" ON _InvTranses (itr_MatKey, itr_StockKey)
+GO
+CREATE TABLE _InvPreTranses (
+  iptr_Key {IDENTITY},
+  iptr_InvPreArtKey INTEGER NOT NULL,
+  iptr_Order INTEGER NOT NULL DEFAULT 0)
+GO
+CREATE INDEX "IX__InvPreTranses_ArtOrder" ON _InvPreTranses (iptr_InvPreArtKey, iptr_Order)
+GO
+/*
+  zsf_SignedAmount(kind, amount), zsf_SignedPrice(kind, price): the amount
+  or price with the sign of the line's direction, negative for the kinds
+  zsf_TransKindIsExt counts as outgoing. SQLite has them as functions of the
+  server.
+*/
+--#if pgsql
+CREATE OR REPLACE FUNCTION zsf_SignedAmount(AKind integer, AnAmount bigint) RETURNS bigint
+LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN zsf_TransKindIsExt(AKind) = 1 THEN -AnAmount ELSE AnAmount END $$
+GO
+CREATE OR REPLACE FUNCTION zsf_SignedPrice(AKind integer, APrice bigint) RETURNS bigint
+LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN zsf_TransKindIsExt(AKind) = 1 THEN -APrice ELSE APrice END $$
+GO
+--#endif

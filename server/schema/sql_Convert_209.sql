@@ -125,7 +125,8 @@ CREATE VIEW nv_AddrBookRels AS
 GO
 -- Check marks of several kinds: address-book relations (kind 1: 15 names,
 -- then their 15 reverse readings), sales price references (2) and sales
--- addition and deduction groups (3).
+-- addition and deduction groups (3). The rows carry their numbers as names
+-- until the upgrade names them.
 ALTER TABLE _CheckMarks ADD COLUMN cm_Kind INTEGER NOT NULL DEFAULT 0
 GO
 --#if sqlite
@@ -141,11 +142,11 @@ DROP INDEX "IX__CheckMarks_Num"
 GO
 CREATE UNIQUE INDEX "IX__CheckMarks_KindNum" ON _CheckMarks (cm_Kind, cm_Num)
 GO
-INSERT INTO _CheckMarks (cm_Kind, cm_Num, cm_Name) VALUES (1, 0, 'كارمند'), (1, 1, 'همكار'), (1, 2, 'دوست'), (1, 3, 'مديرعامل'), (1, 4, 'مسئول'), (1, 5, 'سرپرست'), (1, 6, 'كارگاه'), (1, 7, 'شعبه'), (1, 8, 'رئيس'), (1, 9, 'رابطه 10'), (1, 10, 'رابطه 11'), (1, 11, 'رابطه 12'), (1, 12, 'رابطه 13'), (1, 13, 'رابطه 14'), (1, 14, 'رابطه 15'), (1, 15, 'محل كار'), (1, 16, 'همكار'), (1, 17, 'دوست'), (1, 18, 'سازمان تحت اداره'), (1, 19, 'سازمان تحت مسئوليت'), (1, 20, 'سازمان تحت سرپرستي'), (1, 21, 'كارفرما'), (1, 22, 'دفتر مركزي'), (1, 23, 'كارمند تحت امر'), (1, 24, 'معكوس رابطه 10'), (1, 25, 'معكوس رابطه 11'), (1, 26, 'معكوس رابطه 12'), (1, 27, 'معكوس رابطه 13'), (1, 28, 'معكوس رابطه 14'), (1, 29, 'معكوس رابطه 15')
+INSERT INTO _CheckMarks (cm_Kind, cm_Num, cm_Name) VALUES (1, 0, '0'), (1, 1, '1'), (1, 2, '2'), (1, 3, '3'), (1, 4, '4'), (1, 5, '5'), (1, 6, '6'), (1, 7, '7'), (1, 8, '8'), (1, 9, '9'), (1, 10, '10'), (1, 11, '11'), (1, 12, '12'), (1, 13, '13'), (1, 14, '14'), (1, 15, '15'), (1, 16, '16'), (1, 17, '17'), (1, 18, '18'), (1, 19, '19'), (1, 20, '20'), (1, 21, '21'), (1, 22, '22'), (1, 23, '23'), (1, 24, '24'), (1, 25, '25'), (1, 26, '26'), (1, 27, '27'), (1, 28, '28'), (1, 29, '29')
 GO
-INSERT INTO _CheckMarks (cm_Kind, cm_Num, cm_Name) VALUES (2, 0, 'جمع ناخالص'), (2, 1, 'جمع خالص'), (2, 2, 'مرجع بهاي 3'), (2, 3, 'مرجع بهاي 4'), (2, 4, 'مرجع بهاي 5'), (2, 5, 'مرجع بهاي 6'), (2, 6, 'مرجع بهاي 7'), (2, 7, 'مرجع بهاي 8')
+INSERT INTO _CheckMarks (cm_Kind, cm_Num, cm_Name) VALUES (2, 0, '0'), (2, 1, '1'), (2, 2, '2'), (2, 3, '3'), (2, 4, '4'), (2, 5, '5'), (2, 6, '6'), (2, 7, '7')
 GO
-INSERT INTO _CheckMarks (cm_Kind, cm_Num, cm_Name) VALUES (3, 0, 'تخفيف'), (3, 1, 'عوارض'), (3, 2, 'هزينههاي جانبي'), (3, 3, 'گروه 4'), (3, 4, 'گروه 5'), (3, 5, 'گروه 6'), (3, 6, 'گروه 7'), (3, 7, 'گروه 8'), (3, 8, 'گروه 9'), (3, 9, 'گروه 10'), (3, 10, 'گروه 11'), (3, 11, 'گروه 12'), (3, 12, 'گروه 13'), (3, 13, 'گروه 14'), (3, 14, 'گروه 15'), (3, 15, 'گروه 16')
+INSERT INTO _CheckMarks (cm_Kind, cm_Num, cm_Name) VALUES (3, 0, '0'), (3, 1, '1'), (3, 2, '2'), (3, 3, '3'), (3, 4, '4'), (3, 5, '5'), (3, 6, '6'), (3, 7, '7'), (3, 8, '8'), (3, 9, '9'), (3, 10, '10'), (3, 11, '11'), (3, 12, '12'), (3, 13, '13'), (3, 14, '14'), (3, 15, '15')
 GO
 --#if sqlite
 CREATE TRIGGER Ins_Del_CheckMarks BEFORE INSERT ON _CheckMarks
@@ -164,4 +165,28 @@ CREATE VIEW nv_AddrBookRelNames AS
   SELECT n.cm_Num AS cm_Num, n.cm_Name AS cm_Name, r.cm_Name AS cm_RevName
   FROM _CheckMarks n INNER JOIN _CheckMarks r ON r.cm_Kind = 1 AND r.cm_Num = n.cm_Num + 15
   WHERE n.cm_Kind = 1 AND n.cm_Num < 15
+GO
+/*
+  Sales returns: inventory and request lines made by the return of a sale;
+  service requests and service performances with their lines' order.
+*/
+ALTER TABLE _InvTranses ADD COLUMN itr_IsSalesReverse {BOOL} NOT NULL DEFAULT 0
+GO
+ALTER TABLE _InvPreTranses ADD COLUMN iptr_IsSalesReverse {BOOL} NOT NULL DEFAULT 0
+GO
+CREATE TABLE _SrvPreTranses (
+  srptr_Key {IDENTITY},
+  srptr_SrvPreArtKey INTEGER NOT NULL,
+  srptr_Order INTEGER NOT NULL DEFAULT 0,
+  srptr_IsSalesReverse {BOOL} NOT NULL DEFAULT 0)
+GO
+CREATE INDEX "IX__SrvPreTranses_ArtOrder" ON _SrvPreTranses (srptr_SrvPreArtKey, srptr_Order)
+GO
+CREATE TABLE _SrvTranses (
+  srtr_Key {IDENTITY},
+  srtr_SrvArtKey INTEGER NOT NULL,
+  srtr_Order INTEGER NOT NULL DEFAULT 0,
+  srtr_IsSalesReverse {BOOL} NOT NULL DEFAULT 0)
+GO
+CREATE INDEX "IX__SrvTranses_ArtOrder" ON _SrvTranses (srtr_SrvArtKey, srtr_Order)
 GO

@@ -16,7 +16,7 @@ CREATE TABLE _UserDept (
 GO
 CREATE UNIQUE INDEX "IX__UserDept_UserDept" ON _UserDept (ud_UserNum, ud_DeptNum)
 GO
--- Check marks of kind 4: the payroll item groups.
+-- Check marks of kind 4: the payroll item groups, named by the upgrade.
 --#if sqlite
 DROP TRIGGER Ins_Del_CheckMarks
 GO
@@ -26,7 +26,7 @@ GO
 DROP TRIGGER Ins_Del_CheckMarks ON _CheckMarks
 GO
 --#endif
-INSERT INTO _CheckMarks (cm_Kind, cm_Num, cm_Name) VALUES (4, 0, 'مزايا'), (4, 1, 'بيمه و بازنشستگي'), (4, 2, 'ماليات'), (4, 3, 'ساير کسور قانوني'), (4, 4, 'وام'), (4, 5, 'مساعده'), (4, 6, 'ساير کسور'), (4, 7, 'نوع 8'), (4, 8, 'نوع 9'), (4, 9, 'نوع 10'), (4, 10, 'نوع 11'), (4, 11, 'نوع 12'), (4, 12, 'نوع 13'), (4, 13, 'نوع 14'), (4, 14, 'نوع 15'), (4, 15, 'نوع 16')
+INSERT INTO _CheckMarks (cm_Kind, cm_Num, cm_Name) VALUES (4, 0, '0'), (4, 1, '1'), (4, 2, '2'), (4, 3, '3'), (4, 4, '4'), (4, 5, '5'), (4, 6, '6'), (4, 7, '7'), (4, 8, '8'), (4, 9, '9'), (4, 10, '10'), (4, 11, '11'), (4, 12, '12'), (4, 13, '13'), (4, 14, '14'), (4, 15, '15')
 GO
 --#if sqlite
 CREATE TRIGGER Ins_Del_CheckMarks BEFORE INSERT ON _CheckMarks
@@ -40,3 +40,8 @@ CREATE TRIGGER Ins_Del_CheckMarks BEFORE INSERT OR DELETE ON _CheckMarks
 FOR EACH ROW EXECUTE FUNCTION trg_CheckMarks_InsDel()
 GO
 --#endif
+-- The check marks are exactly these rows.
+ALTER TABLE _CheckMarks ADD CONSTRAINT "CK__CheckMarks_KindNum" CHECK ((cm_Kind = 0 AND cm_Num BETWEEN 0 AND 7)
+  OR (cm_Kind = 1 AND cm_Num BETWEEN 0 AND 29) OR (cm_Kind = 2 AND cm_Num BETWEEN 0 AND 7)
+  OR (cm_Kind IN (3, 4) AND cm_Num BETWEEN 0 AND 15))
+GO

@@ -23,3 +23,8 @@ CREATE TABLE _WOtherPrgs (
 GO
 CREATE UNIQUE INDEX "IX__WOtherPrgs_Code" ON _WOtherPrgs (op_Code)
 GO
+-- The payroll transaction kinds; each kind's transactions are kept in a
+-- table of its own, _WTransInf followed by the kind's key.
+CREATE TABLE _WTransKinds (
+  trk_Key {IDENTITY})
+GO

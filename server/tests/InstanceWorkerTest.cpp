@@ -161,6 +161,34 @@ TEST_P(InstanceWorkerTest, ParentCannotBeTheInstanceOrItsDescendant) {
   EXPECT_EQ(row(b).Parent.toInt(), a);
 }
 
+// Deleting an instance deletes its subtree in the same request; a subtree
+// that holds a class the user may not change stays whole.
+TEST_P(InstanceWorkerTest, DeleteTakesTheSubtreeOrNothing) {
+  auto count = [this](int key) {
+    return number(QStringLiteral("select count(*) from _orva_Instances where ins_Key = ?"), {DbValue(key)});
+  };
+  for (const Client& c : clients) {
+    SCOPED_TRACE(c.Name);
+    const int a = insert(c, 0, QStringLiteral("A")), b = insert(c, a, QStringLiteral("B"));
+    const int b1 = insert(c, b, QStringLiteral("B1")), a2 = insert(c, a, QStringLiteral("A2"));
+    const int other = insert(c, 0, QStringLiteral("O"));
+    ASSERT_EQ(request(c, 32, {{"Key", a}}).ErrNo, 0);
+    for (int gone : {a, b, b1, a2})
+      EXPECT_EQ(count(gone), 0) << gone;
+    EXPECT_EQ(count(other), 1);
+
+    conn->execute(QStringLiteral("insert into _orva_Instances (ins_ClassKey, ins_ParentKey, ins_Name, ins_Order) "
+                                 "values (?, ?, 'ممنوع', 1)"),
+                  {DbValue(classKey("TDenied")), DbValue(other)});
+    const int denied = number(QStringLiteral("select max(ins_Key) from _orva_Instances"));
+    const Reply r = request(c, 32, {{"Key", other}});
+    EXPECT_EQ(r.ErrStr, QStringLiteral("Unknown Instance Class."));
+    EXPECT_EQ(count(other) + count(denied), 2);
+    conn->execute(QStringLiteral("delete from _orva_Instances where ins_Key = ?"), {DbValue(denied)});
+    ASSERT_EQ(request(c, 32, {{"Key", other}}).ErrNo, 0);
+  }
+}
+
 // A missing instance is told before the class right; a class the rule
 // refuses stops every request, the row stays.
 TEST_P(InstanceWorkerTest, NotFoundComesBeforeTheClassRight) {
@@ -211,6 +239,17 @@ TEST_P(InstanceWorkerTest, TheWritePathRefusesAParentLoopToo) {
     else
       EXPECT_NO_THROW(rules.Before(QStringLiteral("_orva_instances"), *conn, row, applied)) << k.key;
   }
+  // A row deleted through a provider takes its subtree first.
+  const int b1 = insert(c, b, QStringLiteral("B1"));
+  TRowRuleValues del(TUpdateKind::ukDelete, {{QStringLiteral("ins_Key"), a}}, {});
+  bool applied = false;
+  rules.Before(QStringLiteral("_orva_Instances"), *conn, del, applied);
+  EXPECT_FALSE(applied);
+  EXPECT_EQ(
+      number(QStringLiteral("select count(*) from _orva_Instances where ins_Key in (?, ?)"), {DbValue(b), DbValue(b1)}),
+      0);
+  conn->execute(QStringLiteral("delete from _orva_Instances where ins_Key = ?"), {DbValue(a)});
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _orva_Instances where ins_Key = ?"), {DbValue(a)}), 0);
 }
 
 }  // namespace

@@ -52,32 +52,9 @@ struct Reply {
   int Int(const char* name) const { return GetXMLAttrInt(Root(), QString::fromLatin1(name)); }
 };
 
-// The module of the tests: the class right is a stand-in rule that refuses
-// the class "TDenied".
-// The reminders' definition (14) has no row in the accounting rights; the
-// tests' evaluator lets every user write reminders.
-class TTestRequestEval : public TAccRequestEval {
- public:
-  using TAccRequestEval::TAccRequestEval;
-  bool CheckDDId(int ddId, const QString& tableName) override {
-    return isReminders(ddId) ? tableName == QLatin1String("_OrvaReminders") : TAccRequestEval::CheckDDId(ddId, tableName);
-  }
-  bool CanGetRecords(int ddId) override { return isReminders(ddId) || TAccRequestEval::CanGetRecords(ddId); }
-  bool CanInsertRecord(int ddId, const QString& source, const TDeltaRowValues& delta) override {
-    return isReminders(ddId) || TAccRequestEval::CanInsertRecord(ddId, source, delta);
-  }
-  bool CanModifyRecord(int ddId, const QString& source, const TDeltaRowValues& delta) override {
-    return isReminders(ddId) || TAccRequestEval::CanModifyRecord(ddId, source, delta);
-  }
-  bool CanDeleteRecord(int ddId, const QString& source, const TDeltaRowValues& delta) override {
-    return isReminders(ddId) || TAccRequestEval::CanDeleteRecord(ddId, source, delta);
-  }
-
- private:
-  static bool isReminders(int ddId) { return ddId == 14; }
-};
-
-class TTestSrvDM : public TModuleWithEval<TTestRequestEval> {
+// The module of the tests: the accounting rights, with a stand-in class
+// right that refuses the class "TDenied".
+class TTestSrvDM : public TModuleWithEval<TAccRequestEval> {
  public:
   using TModuleWithEval::TModuleWithEval;
   void CheckInstanceClassRight(const QString& className) override {

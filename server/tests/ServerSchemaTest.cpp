@@ -3,6 +3,7 @@
 
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
+#include "core/SolarDate.h"
 #include "platform/testkit/DbFixture.h"
 
 class Schema : public DbBackendTest {
@@ -109,6 +110,107 @@ TEST_P(Schema, ClassIsGivesTheSameAnswers) {
   EXPECT_EQ(conn->scalar("SELECT zsf_ClassIs(3, 3)").toInt(), 1);
   EXPECT_EQ(conn->scalar("SELECT zsf_ClassIs(3, 4)").toInt(), 0);
   EXPECT_TRUE(conn->scalar("SELECT zsf_ClassIs(NULL, 4)").isNull());
+}
+
+namespace {
+
+TDateTime solar(int y, int m, int d) { return SolarToDateTime(EncodeSolarDate(y, m, d)); }
+
+}  // namespace
+
+TEST_P(Schema, FiscalYearAndSignFunctionsGiveTheSameAnswers) {
+  ServerSchema::upgrade(*conn);
+  const struct {
+    TDateTime Date;
+    int Years;
+    bool Solar;
+    TDateTime Want;
+  } years[] = {
+      {solar(1399, 12, 30), 1, true, solar(1400, 12, 29)},   // 1399 is leap, 1400 is not
+      {solar(1403, 12, 30), -1, true, solar(1402, 12, 29)},
+      {solar(1400, 6, 31), 2, true, solar(1402, 6, 31)},
+      {EncodeDate(2020, 2, 29), 1, false, EncodeDate(2021, 2, 28)},
+      {EncodeDateTime(2021, 3, 15, 10, 30, 0, 0), -2, false, EncodeDateTime(2019, 3, 15, 10, 30, 0, 0)},
+      {solar(1401, 1, 1) + 0.25, 0, true, solar(1401, 1, 1) + 0.25},
+  };
+  for (const auto& y : years) {
+    EXPECT_DOUBLE_EQ(ServerSchema::IncYear(y.Date, y.Years, y.Solar), y.Want) << y.Years;
+    EXPECT_DOUBLE_EQ(conn->scalar("SELECT zsf_IncYear(?, ?, ?)",
+                                  {DbValue::fromDateTime(y.Date), DbValue(y.Years), DbValue(y.Solar ? 1 : 0)})
+                         .toDateTime(),
+                     y.Want)
+        << y.Years;
+  }
+  EXPECT_TRUE(conn->scalar("SELECT zsf_IncYear(NULL, 1, 1)").isNull());
+
+  auto sameFY = [&](TDateTime a, TDateTime b) {
+    return conn->scalar("SELECT zsf_DatesInSameFY(?, ?)", {DbValue::fromDateTime(a), DbValue::fromDateTime(b)});
+  };
+  // Without a start date every two dates are in one year.
+  EXPECT_EQ(sameFY(solar(1390, 1, 1), solar(1400, 1, 1)).toInt(), 1);
+  const struct {
+    TDateTime Start;
+    bool Solar;
+    TDateTime A, B;
+    int Same;
+  } pairs[] = {
+      {solar(1400, 1, 1), true, solar(1400, 1, 1), solar(1400, 12, 29), 1},
+      {solar(1400, 1, 1), true, solar(1400, 12, 29), solar(1401, 1, 1), 0},
+      {solar(1400, 1, 1), true, solar(1399, 12, 30), solar(1400, 1, 1), 0},
+      {solar(1400, 1, 1), true, solar(1398, 5, 1), solar(1399, 1, 1) - 1, 1},
+      // A year that starts on the last day of a leap Esfand starts the next
+      // on the 29th.
+      {solar(1399, 12, 30), true, solar(1400, 12, 28), solar(1400, 12, 29), 0},
+      {EncodeDate(2021, 7, 1), false, EncodeDate(2021, 7, 1), EncodeDate(2022, 6, 30), 1},
+      {EncodeDate(2021, 7, 1), false, EncodeDate(2022, 6, 30), EncodeDate(2022, 7, 1) + 0.5, 0},
+  };
+  for (const auto& p : pairs) {
+    conn->execute("UPDATE _orva_SysInf SET orvsys_StartDate = ?, orvsys_StartDateIsFarsi = ?",
+                  {DbValue::fromDateTime(p.Start), DbValue(p.Solar ? 1 : 0)});
+    EXPECT_EQ(sameFY(p.A, p.B).toInt(), p.Same) << SolarDateToStr(DateTimeToSolar(p.A)).toStdString() << " "
+                                                 << SolarDateToStr(DateTimeToSolar(p.B)).toStdString();
+    EXPECT_EQ(ServerSchema::FiscalYearIndex(p.A, p.Start, p.Solar) == ServerSchema::FiscalYearIndex(p.B, p.Start, p.Solar),
+              p.Same == 1);
+  }
+  EXPECT_TRUE(conn->scalar("SELECT zsf_DatesInSameFY(NULL, ?)", {DbValue::fromDateTime(solar(1400, 1, 1))}).isNull());
+
+  // Outgoing kinds count negative.
+  const struct {
+    const char* Kind;
+    const char* Amount;
+    const char* Want;
+  } signs[] = {{"0", "50000", "50000"}, {"6", "50000", "-50000"}, {"NULL", "50000", "50000"}, {"6", "NULL", ""}};
+  for (const auto& g : signs)
+    for (const char* f : {"zsf_SignedAmount", "zsf_SignedPrice"})
+      EXPECT_EQ(conn->scalar(QStringLiteral("SELECT %1(%2, %3)").arg(QLatin1String(f), QLatin1String(g.Kind), QLatin1String(g.Amount)))
+                    .toString(),
+                QLatin1String(g.Want))
+          << f << "(" << g.Kind << ", " << g.Amount << ")";
+}
+
+TEST_P(Schema, CheckMarksAndCountersKeepExactlyTheirRows) {
+  ServerSchema::upgrade(*conn);
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM _CheckMarks").toInt(), 8 + 30 + 8 + 16 + 16);
+  for (const auto& [kind, num, name] : {std::tuple{1, 29, "معكوس رابطه 15"}, std::tuple{2, 0, "جمع ناخالص"},
+                                        std::tuple{3, 15, "گروه 16"}, std::tuple{4, 0, "مزايا"}})
+    EXPECT_EQ(conn->scalar("SELECT cm_Name FROM _CheckMarks WHERE cm_Kind = ? AND cm_Num = ?", {DbValue(kind), DbValue(num)})
+                  .toString(),
+              QString::fromUtf8(name));
+  for (const char* sql : {"INSERT INTO _CheckMarks (cm_Kind, cm_Num, cm_Name) VALUES (4, 3, 'x')",
+                          "DELETE FROM _CheckMarks WHERE cm_Kind = 4"})
+    EXPECT_EQ(errorOf(QString::fromUtf8(sql)), QStringLiteral("Sys Error: Ins/Del forbidden for _CheckMarks")) << sql;
+  EXPECT_EQ(conn->execute("UPDATE _CheckMarks SET cm_Name = 'بانك' WHERE cm_Kind = 0 AND cm_Num = 0"), 1);
+  EXPECT_TRUE(errorOf("UPDATE _CheckMarks SET cm_Num = 30 WHERE cm_Kind = 1 AND cm_Num = 29")
+                  .contains(QLatin1String("CK__CheckMarks_KindNum")));
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM _CheckMarks").toInt(), 78);
+
+  auto counters = conn->query("SELECT ruz_TransDueNum, ruz_TransRefNum, ruz_TransOtherNum FROM _VivURInf");
+  ASSERT_TRUE(counters->next());
+  EXPECT_EQ(counters->value(0).toInt() + counters->value(1).toInt() + counters->value(2).toInt(), 0);
+  EXPECT_FALSE(counters->next());
+  counters.reset();
+  for (const char* sql : {"INSERT INTO _VivURInf (ruz_TransDueNum) VALUES (1)", "DELETE FROM _VivURInf"})
+    EXPECT_EQ(errorOf(QString::fromUtf8(sql)), QStringLiteral("Sys Error: Ins/Del forbidden for _VivURInf")) << sql;
 }
 
 VIVUR_DB_BACKENDS(Schema);

@@ -18,6 +18,7 @@
 #include "server/tests/TestEndpoint.h"
 
 #include <grp.h>
+#include <thread>
 #include <unistd.h>
 
 
@@ -80,6 +81,16 @@ class SessionRequestsTest : public DbBackendTest {
   }
   std::unique_ptr<TOrvaVQSrvDM> makeModule() {
     return std::make_unique<TOrvaVQSrvDM>(db->server(), db->name(), *sessions);
+  }
+  // vivur-server's endpoint for the other user; a transport session that
+  // ends takes the program sessions opened on it along.
+  std::unique_ptr<TestEndpoint> remoteEndpoint(TEndpointConfig cfg = TestEndpoint::DefaultConfig()) {
+    TServerCaller remote;
+    remote.Uid = getuid() + 1;
+    remote.UserName = QStringLiteral("other");
+    return std::make_unique<TestEndpoint>(
+        remote, [this]() -> std::unique_ptr<TServerModule> { return makeModule(); },
+        [this](const QByteArray& id) { sessions->DropConnectionSessions(id); }, cfg);
   }
   static Reply call(IAppServer& server, const QString& xml) {
     Reply r;
@@ -420,12 +431,8 @@ TEST_P(SessionRequestsTest, TwoClientsOneLockThroughHttp) {
 }
 
 TEST_P(SessionRequestsTest, ASessionEndsWithTheTransportSessionItWasOpenedOn) {
-  TServerCaller remote;
-  remote.Uid = getuid() + 1;
-  remote.UserName = QStringLiteral("other");
-  TestEndpoint endpoint(
-      remote, [this]() -> std::unique_ptr<TServerModule> { return makeModule(); },
-      [this](const QByteArray& id) { sessions->DropConnectionSessions(id); });
+  auto remote = remoteEndpoint();
+  TestEndpoint& endpoint = *remote;
   const int local = login(*broker, QStringLiteral("PC-LOCAL"));
   auto http = endpoint.Connect();
   const int far = login(*http, QStringLiteral("PC-REMOTE"));
@@ -437,6 +444,58 @@ TEST_P(SessionRequestsTest, ASessionEndsWithTheTransportSessionItWasOpenedOn) {
     EXPECT_NE(sessions->FindSession(local), nullptr);
   }
   // Its edit lock went with it.
+  EXPECT_EQ(lock(*broker, 17, local, 7, QStringLiteral("1001")).Int("Found"), 0);
+}
+
+// A client whose connection the server cut goes on with its next call in
+// the same session: the same session number answers, its edit lock is
+// still held, and it did not log in again.
+TEST_P(SessionRequestsTest, ACutConnectionKeepsTheSessionAndItsLocks) {
+  auto remote = remoteEndpoint();
+  TestEndpoint& endpoint = *remote;
+  const int local = login(*broker, QStringLiteral("PC-LOCAL"));
+  auto http = endpoint.Connect();
+  const int far = login(*http, QStringLiteral("PC-REMOTE"));
+  EXPECT_EQ(lock(*http, 20, far, 7, QStringLiteral("1001")).Int("Found"), 0);
+  const int logins = endpoint.Logins();
+  const int programSessions = sessions->Count();
+
+  endpoint.Endpoint().CutConnections();
+  for (int i = 0; i < 300 && endpoint.Endpoint().OpenConnectionCount() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(endpoint.Endpoint().OpenConnectionCount(), 0);
+
+  const Reply user = call(*http, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(far));
+  EXPECT_EQ(user.ErrNo, 0) << user.ErrStr.toStdString();
+  EXPECT_EQ(user.Attr("Name"), QStringLiteral("كاربر دوم"));
+  const Reply held = lock(*broker, 17, local, 7, QStringLiteral("1001"));
+  EXPECT_EQ(held.Int("Found"), 1);
+  EXPECT_EQ(held.Attr("MName"), QStringLiteral("PC-REMOTE"));
+  EXPECT_EQ(endpoint.Logins(), logins) << "no second login";
+  EXPECT_EQ(sessions->Count(), programSessions);
+  EXPECT_EQ(endpoint.Endpoint().SessionCount(), 1);
+}
+
+// A client killed without a logout: its session, and the edit lock it
+// held, are gone once the grace time has passed.
+TEST_P(SessionRequestsTest, AClientKilledWithoutLogoutLosesItsSessionAfterTheGraceTime) {
+  TEndpointConfig cfg = TestEndpoint::DefaultConfig();
+  cfg.SessionGraceSeconds = 1;
+  cfg.KeepAliveSeconds = 1;
+  auto remote = remoteEndpoint(cfg);
+  TestEndpoint& endpoint = *remote;
+  const int local = login(*broker, QStringLiteral("PC-LOCAL"));
+  {
+    auto killed = endpoint.Connect();
+    const int far = login(*killed, QStringLiteral("PC-REMOTE"));
+    EXPECT_EQ(lock(*killed, 20, far, 7, QStringLiteral("1001")).Int("Found"), 0);
+    killed->SetSessionToken(QByteArray());  // its process ends without a word
+  }
+  EXPECT_EQ(lock(*broker, 17, local, 7, QStringLiteral("1001")).Int("Found"), 1);
+  for (int i = 0; i < 500 && sessions->Count() > 1; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(sessions->Count(), 1);
+  EXPECT_EQ(endpoint.Endpoint().SessionCount(), 0);
   EXPECT_EQ(lock(*broker, 17, local, 7, QStringLiteral("1001")).Int("Found"), 0);
 }
 
@@ -510,10 +569,11 @@ TEST_P(SessionRequestsTest, ModulesOfTheServerProgram) {
   expectSessionError(call(one, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(sid)), 100);
 }
 
-// A database that is busy when a login reads its system table: the login
-// waits as long as it may and then says what happened, not that the system
-// table is missing. SQLite waits for the write lock another transaction
-// holds, PostgreSQL for a lock on the table itself.
+// A database that is busy when a login reads its system table. On SQLite
+// the login reads the last committed state beside the other writer and is
+// done at once. PostgreSQL waits for the lock on the table itself as long
+// as it may and then says what happened, not that the system table is
+// missing.
 TEST_P(SessionRequestsTest, LoginOnABusyDatabaseSaysSo) {
   DbServerConfig cfg = db->server().config();
   cfg.BusyTimeoutMs = 300;
@@ -528,9 +588,14 @@ TEST_P(SessionRequestsTest, LoginOnABusyDatabaseSaysSo) {
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Name = orvsys_Name"));
   const Reply busy = call(b, loginXML(QStringLiteral("PC")));
   conn->rollback();
-  EXPECT_EQ(busy.ErrNo, 1);
-  EXPECT_EQ(busy.ErrStr, isPg() ? DbErrorText::timeout() : DbErrorText::lockTimeout());
-  EXPECT_EQ(sessions->Count(), 0);
+  if (isPg()) {
+    EXPECT_EQ(busy.ErrNo, 1);
+    EXPECT_EQ(busy.ErrStr, DbErrorText::timeout());
+    EXPECT_EQ(sessions->Count(), 0);
+  } else {
+    EXPECT_EQ(busy.ErrNo, 0) << busy.ErrStr.toStdString();
+    EXPECT_EQ(sessions->Count(), 1);
+  }
   const Reply r = call(b, loginXML(QStringLiteral("PC")));
   EXPECT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
 }

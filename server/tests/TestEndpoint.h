@@ -1,5 +1,6 @@
 // An HTTP endpoint on loopback over server modules of a test: one account
 // with a password of the test's own, every call run as that account.
+// The configuration has a pool of two modules unless the test gives its own.
 #pragma once
 
 #include "client/OrvaSecurity.h"
@@ -7,19 +8,24 @@
 #include "platform/net/AppServerEndpoint.h"
 #include "platform/net/HttpAppServer.h"
 
+#include <atomic>
 #include <memory>
 #include <unistd.h>
 
 class TestEndpoint {
  public:
-  TestEndpoint(TServerCaller caller, TServerModuleFactory factory,
-               std::function<void(const QByteArray&)> onSessionEnded = {})
-      : caller_(std::move(caller)), password_(QStringLiteral("pw-%1").arg(getpid())) {
+  static TEndpointConfig DefaultConfig() {
     TEndpointConfig cfg;
     cfg.ModulePoolSize = 2;
+    return cfg;
+  }
+  TestEndpoint(TServerCaller caller, TServerModuleFactory factory,
+               std::function<void(const QByteArray&)> onSessionEnded = {}, TEndpointConfig cfg = DefaultConfig())
+      : caller_(std::move(caller)), password_(QStringLiteral("pw-%1").arg(getpid())) {
     endpoint_ = std::make_unique<TAppServerEndpoint>(
         cfg, std::move(factory),
         [this](const QString& user, const QString& pw, const QString&, QString& reason) -> std::optional<TServerCaller> {
+          ++logins_;
           if (user == caller_.UserName && pw == password_)
             return caller_;
           reason = QStringLiteral("refused");
@@ -36,6 +42,9 @@ class TestEndpoint {
 
   void Stop() { endpoint_->Stop(); }
   int Port() const { return endpoint_->Port(); }
+  TAppServerEndpoint& Endpoint() const { return *endpoint_; }
+  // Transport logins asked for so far, refused ones too.
+  int Logins() const { return logins_; }
   const QString& Password() const { return password_; }
 
   // A client on a connection of its own.
@@ -47,5 +56,6 @@ class TestEndpoint {
  private:
   TServerCaller caller_;
   QString password_;
+  std::atomic<int> logins_{0};
   std::unique_ptr<TAppServerEndpoint> endpoint_;
 };

@@ -605,10 +605,14 @@ TEST_P(VivURSrvDMTest, DetailTreeRequests) {
     detail({{"det_parentkey", people}, {"det_num", 2}, {"det_name", "x"}, {"det_kind", 2}});
     ADD_FAILURE() << "a child of another class";
   } catch (const EDbError& e) {
-    EXPECT_TRUE(e.message().contains(QLatin1String("_DetKindMismatchWithParentOrChild")));
+    EXPECT_EQ(e.message(), QStringLiteral("_KindMismatchWithParant [2] - under {10}"));
   }
   const Client& c = clients[1];
-  EXPECT_TRUE(request(c, 137, {{"Det", ali}, {"Par", firms}}).ErrStr.contains(QLatin1String("_DetKindMismatchWithParentOrChild")));
+  // A move takes the class of the group it goes to, and back.
+  ASSERT_EQ(request(c, 137, {{"Det", ali}, {"Par", firms}}).ErrNo, 0);
+  EXPECT_EQ(number(QStringLiteral("select det_Kind from _Dets where det_Code = '11001'")), 2);
+  ASSERT_EQ(request(c, 137, {{"Det", ali}, {"Par", people}}).ErrNo, 0);
+  EXPECT_EQ(number(QStringLiteral("select det_Kind from _Dets where det_Code = '1001'")), 1);
   ASSERT_EQ(request(c, 138, {{"Det", ali}, {"Par", people}}).ErrNo, 0);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Dets where det_Code = '1002'")), 1);
   ASSERT_EQ(request(c, 140, {{"Det", people}, {"DptFree", 0}, {"Dpt", 2}}).ErrNo, 0);

@@ -588,9 +588,12 @@ void TBaseCDSFrame::refreshLoop(TOrvaCDS* mst, TOrvaCDS* det, int mstRec, int de
   for (;;) {
     try {
       ProcessMessages();
-      mst->Close();
-      mst->Open();
-      mst->SetAbsRecNo(mstRec);
+      // A read that fails leaves the rows and the position as they were.
+      mst->ReopenKeeping([&] {
+        mst->Close();
+        mst->Open();
+        mst->SetAbsRecNo(mstRec);
+      });
       if (det && det->Active() && detRec > 0)
         det->SetRecNo(detRec);
       return;

@@ -115,6 +115,7 @@ void TBaseTreeFrame::InitRootNode() {
   root->ChildDigitCount = GetRootChildDigitCount();
   root->Name = GetRootCaption();
   root->DeptFree = true;
+  NodeUpdated(root);
 }
 
 void TBaseTreeFrame::ClearTree() { trv_Main->Items()->Clear(); }

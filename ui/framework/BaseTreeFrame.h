@@ -89,6 +89,7 @@ class TBaseTreeFrame : public TFrame {
   virtual QString GetMaxChildNumSQL() { return QString(); }
   virtual QString GetRootCaption() { return QString(); }
   virtual int GetRootChildDigitCount() { return 0; }
+  // After a node was made or changed, the root (key -1) included.
   virtual void NodeUpdated(TItemNode* Node) {}
   virtual void SetNameSearchQuery(const QString& Name, int SearchKind, int Scope, bool Again);
   virtual QString GetNameSearchSQL(int Scope, bool Again) { return QString(); }

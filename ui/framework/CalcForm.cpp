@@ -359,7 +359,7 @@ void TCalcForm::PlusMinusKey() {
     }
     WriteDisplay(result);
     RollOperation(QString(PendingOp), x, Operand);
-    RollValue(QStringLiteral("="), ReadDisplay());
+    rollResult();
     return;
   }
   if (Mode == 4) {
@@ -389,7 +389,7 @@ void TCalcForm::PlusMinusKey() {
       updateTLabel();
       WriteDisplay(Accumulator);
     }
-    PendingOp = QLatin1Char(' ');
+    // The pending operation stays: the next item's + multiplies again.
     return;
   }
   const bool mulDiv = PendingOp == QLatin1Char('*') || PendingOp == QLatin1Char('/');
@@ -422,7 +422,7 @@ void TCalcForm::PlusMinusKey() {
     Operand = Accumulator;
     Accumulator = 0;
     WriteDisplay(RoundToFrac(Operand));
-    RollValue(QStringLiteral("="), ReadDisplay());
+    rollResult();
   }
   PendingOp = QLatin1Char(' ');
 }
@@ -442,14 +442,16 @@ void TCalcForm::PercentKey() {
   }
   RollOperation(QStringLiteral("%") + PendingOp, Operand, x);
   WriteDisplay(RoundToFrac(Accumulator));
-  RollValue(QStringLiteral("="), ReadDisplay());
+  rollResult();
   PendingOp = QLatin1Char('%');
 }
 
-void TCalcForm::ResultKey() {
-  if (EntryState == 2)
-    return;
-  RollValue(QStringLiteral("="), ReadDisplay());
+void TCalcForm::ResultKey() { rollResult(); }
+
+// The shown value with "="; an overflow shows "خطا" and writes nothing.
+void TCalcForm::rollResult() {
+  if (EntryState != 2)
+    RollValue(QStringLiteral("="), ReadDisplay());
 }
 
 void TCalcForm::SetFracDigits(int digits) {

@@ -122,6 +122,7 @@ class TCalcForm : public TForm {
   long double parseVisor() const;
   QString plainText(long double x) const;
   void memoryKey(QChar key);
+  void rollResult();
 };
 
 // Opens the calculator modally below control (centred without one); true

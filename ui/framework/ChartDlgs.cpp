@@ -1,10 +1,10 @@
 #include "ui/framework/ChartDlgs.h"
 
-#include "client/NumberWords.h"
 #include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
+#include "core/NumberWords.h"
 #include "platform/chart/Chart.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
@@ -12,8 +12,8 @@
 #include "platform/ui/DB.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/BaseCDSFrame.h"
-#include "ui/framework/FrameworkForms.h"
 #include "ui/framework/ChartFrame.h"
+#include "ui/framework/FrameworkForms.h"
 #include "ui/framework/ParentForm.h"
 
 #include <algorithm>

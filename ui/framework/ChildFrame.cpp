@@ -559,7 +559,7 @@ bool TFloatChildForm::IsShortCut(quint16 shortCut) {
 // ---- TOrvaDragControlObject ----
 
 TOrvaDragControlObject::TOrvaDragControlObject(int kind, TControl* control, int value, TChildFrame* frame)
-    : TDragObject(control), Kind(kind), Value(value), Frame(frame) {
+    : TDragObject(control, doMaker), Kind(kind), Value(value), Frame(frame) {
   control->OnStartDrag = [this](TObject* sender, TDragObject*& dragObject) { ControlStartDrag(sender, dragObject); };
 }
 

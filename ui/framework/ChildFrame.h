@@ -163,7 +163,8 @@ class TFloatChildForm : public TForm {
 
 // A row dragged from a screen onto another open screen: Kind names what
 // is dragged (chosen by the screen), Value a number it carries (-1: none).
-// Made on a control, it becomes that control's drag object.
+// Made on a control, it becomes that control's drag object: its maker keeps
+// it and frees it, and it is handed out at every drag from the control.
 class TOrvaDragControlObject : public TDragObject {
  public:
   TOrvaDragControlObject(int kind, TControl* control, int value, TChildFrame* frame);
@@ -172,8 +173,6 @@ class TOrvaDragControlObject : public TDragObject {
   TChildFrame* Frame;
   TShiftState DragShift = 0;
   virtual void ControlStartDrag(TObject* Sender, TDragObject*& DragObject);
-  // Handed out at every drag from its control, which keeps it.
-  bool FreedWithDrag() const override { return false; }
 };
 
 // The same on a data grid, which also begins the drag itself: only with a

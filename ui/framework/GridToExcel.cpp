@@ -10,12 +10,12 @@
 #include "platform/sheet/SheetCellRef.h"
 #include "platform/sheet/XlsxWriter.h"
 #include "platform/ui/DB.h"
+#include "platform/ui/DesktopServices.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/BaseCDSFrame.h"
 #include "ui/framework/WaitForm.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QHash>
 #include <QStandardPaths>
@@ -25,18 +25,13 @@
 
 namespace {
 
-TSheetOpener& sheetOpener() {
-  static TSheetOpener opener;
-  return opener;
-}
-
 QString& exportFolder() {
   static QString folder;
   return folder;
 }
 
 void openWithDesktop(const QString& fileName) {
-  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(fileName)))
+  if (!OpenUrl(QUrl::fromLocalFile(fileName)))
     throw Exception(QString::fromUtf8(SNoSpreadsheetProgram));
 }
 
@@ -115,7 +110,6 @@ double SheetNumber(TField* f, const TDDField* fd) {
   }
 }
 
-void SetSheetOpener(TSheetOpener opener) { sheetOpener() = std::move(opener); }
 void SetExcelExportFolder(const QString& folder) { exportFolder() = folder; }
 
 QString ExcelSheetName(const QString& caption) {
@@ -216,7 +210,7 @@ void TGridToExcel::Export() {
 
   auto finish = [&] {
     d.writer->Close();
-    (sheetOpener() ? sheetOpener() : TSheetOpener(openWithDesktop))(FileName);
+    openWithDesktop(FileName);
   };
   try {
     writeSheet(sheetName);

@@ -27,7 +27,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class TBaseCDSFrame;
@@ -44,11 +43,6 @@ inline constexpr char SNoSpreadsheetProgram[] = "No program is set to open .xlsx
 // The facility that allows exporting a grid.
 inline constexpr int ExcelExportFacility = 36;
 
-// Opens a written workbook for the user; throws Exception when it cannot.
-using TSheetOpener = std::function<void(const QString& fileName)>;
-// Replaces the desktop's opener (tests record the file instead); an empty
-// one puts the desktop's back.
-void SetSheetOpener(TSheetOpener opener);
 // The folder exported workbooks are written to (readable by the user only);
 // an empty one puts the default (a folder under the system's temporary
 // folder) back.

@@ -407,6 +407,8 @@ void TXLTemplateExport::XL_Export(const TXLDialogClass& dialogClass) {
   ExportRoot = root_.get();
   if (!XL_DoDlg(dialogClass)) Abort();
   readColumns(ExportRoot);
+  if (Template->DynCDS->PacketRecords < 0 && PageRecords > 0)
+    Template->DynCDS->PacketRecords = PageRecords;
   Template->OpenData(false);
   ExportWaitForm = ShowXLWaitForm(!ExportRoot->Details.empty(), Template->Report && bool(Template->Report->ZpdGetStatMsg),
                                   DataDef->DescZpd);

@@ -130,6 +130,10 @@ class TXLTemplateExport {
   QString ListObjectNames;
   TXL_LO_DSD* ExportRoot = nullptr;
   TXLWaitForm* ExportWaitForm = nullptr;
+  // A list the template reads in one packet is read this many records at a
+  // time instead: each row is written once and left, so memory does not
+  // grow with a long list (a year's ledger).
+  int PageRecords = 5000;
 
   // ---- slots ----
   // Base name, plus "Det" for a definition with a master.

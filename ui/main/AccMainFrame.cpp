@@ -8,7 +8,6 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
-#include "ui/main/MainCommands.h"
 
 VIVUR_DEFINE_CLASS(TAccMainFrame, TChildFrame, nullptr, [](TClassBuilder<TAccMainFrame>&) {})
 
@@ -47,10 +46,11 @@ void TAccMainFrame::AfterConstruction() {
     const int kind = ChooseNewArtKind(App->PrefSW, [this](int k) { return App->IsSWFullUse(k); });
     if (kind < 0)
       return;
-    if (const TMainCommand* cmd = FindMainCommand(kind == 0   ? QStringLiteral("mi_NewAccArt")
-                                                  : kind == 1 ? QStringLiteral("mi_NewCFCArt")
-                                                              : QStringLiteral("mi_NewWageArt")))
-      (*cmd)();
+    if (RunCommand)
+      RunCommand(kind == 0   ? QStringLiteral("mi_NewAccArt")
+                 : kind == 1 ? QStringLiteral("mi_NewCFCArt")
+                             : QStringLiteral("mi_NewWageArt"),
+                 btn_NewArt->Caption());
   };
 
   pnl_Bottom = new TPanel(this);
@@ -70,7 +70,6 @@ void TAccMainFrame::AfterConstruction() {
   pnl_Clt->SetAlign(alClient);
   lbl_Date = addValue(pnl_Clt, "lbl_Date", QString::fromUtf8("تاريخ:"), 0);
   lbl_LatinDate = addValue(pnl_Clt, "lbl_LatinDate", QString(), 1);
-  lbl_LatinDate->SetBiDiMode(bdLeftToRight);
   lbl_Time = addValue(pnl_Clt, "lbl_Time", QString::fromUtf8("ساعت:"), 2);
 
   TheTimer = new TTimer(this);
@@ -99,9 +98,9 @@ TSpeedButton* TAccMainFrame::addButton(const char* name, const QString& caption,
   const int index = pnl_Right->ControlCount() - 1;
   b->SetBounds(8, 8 + index * 40, 154, 34);
   if (command)
-    b->OnClick = [cmd = QString::fromLatin1(command)](TObject*) {
-      if (const TMainCommand* h = FindMainCommand(cmd))
-        (*h)();
+    b->OnClick = [this, b, cmd = QString::fromLatin1(command)](TObject*) {
+      if (RunCommand)
+        RunCommand(cmd, b->Caption());
     };
   return b;
 }
@@ -115,6 +114,10 @@ TLabel* TAccMainFrame::addValue(TPanel* panel, const char* name, const QString& 
   auto* value = new TLabel(this);
   value->SetName(QString::fromLatin1(name));
   value->SetParent(panel);
+  // A box from the panel's left to its title, stretched with the panel and
+  // read from its right: sized to its text, a value anchored at both sides
+  // kept the left place it had when its text came.
+  value->SetAutoSize(false);
   value->SetCaption(QString());
   value->SetBounds(10, 6 + row * 24, panel->Width() - 150, 20);
   value->SetAnchors((1u << akTop) | (1u << akLeft) | (1u << akRight));
@@ -129,7 +132,8 @@ void TAccMainFrame::UpdateClock(bool force) {
   const QString time = FormatSolarDateTime(QStringLiteral("h:m am/pm"), DateTimeToSolar(now));
   if (force || today != shownDate_) {
     lbl_Date->SetCaption(FormatSolarDateTime(QStringLiteral("dddd d mmmm yyyy"), DateTimeToSolar(today)));
-    lbl_LatinDate->SetCaption(FormatDateTime(QStringLiteral("dddd, mmmm d, yyyy"), today));
+    // In Persian, as the solar date above it reads.
+    lbl_LatinDate->SetCaption(FormatDateTime(QStringLiteral("dddd d mmmm yyyy"), today, ChristianPersianFormatSettings()));
     shownDate_ = today;
   }
   if (force || time != shownTime_) {
@@ -191,19 +195,19 @@ void TAccMainFrame::RefreshInfo() {
     lbl_DB->SetCaption(QString());
   }
   UpdateFiscalYearLabel();
-  auto registered = [](const char* name) { return FindMainCommand(QString::fromLatin1(name)) != nullptr; };
+  // A button whose screen is not built yet is enabled all the same: it
+  // says so when clicked.
   const bool ledgers = in && App->IsTagAllowed(AccCfcInvSalesTag);
   bool anyFull = false;
   for (int k = 0; in && k < AccSWKindCount; ++k)
     anyFull = anyFull || App->IsSWFullUse(k);
-  btn_AccTree->SetEnabled(in && registered("mi_AccTree"));
-  btn_DetTree->SetEnabled(in && registered("mi_DetTree"));
-  btn_NewArt->SetEnabled(in && (App->IsSWFullUse(0) || App->IsSWFullUse(1)) &&
-                         (registered("mi_NewAccArt") || registered("mi_NewCFCArt")));
-  btn_EditArt->SetEnabled(anyFull && registered("mi_EditArt"));
-  btn_AccBal->SetEnabled(ledgers && registered("mi_Rep4"));
-  btn_AccLedger->SetEnabled(ledgers && registered("mi_AccLedger"));
-  btn_DetBal->SetEnabled(ledgers && registered("mi_Rep4Det"));
-  btn_DetLedger->SetEnabled(ledgers && registered("mi_DetLedger"));
+  btn_AccTree->SetEnabled(in);
+  btn_DetTree->SetEnabled(in);
+  btn_NewArt->SetEnabled(in && (App->IsSWFullUse(0) || App->IsSWFullUse(1)));
+  btn_EditArt->SetEnabled(anyFull);
+  btn_AccBal->SetEnabled(ledgers);
+  btn_AccLedger->SetEnabled(ledgers);
+  btn_DetBal->SetEnabled(ledgers);
+  btn_DetLedger->SetEnabled(ledgers);
   SetCaption(QString::fromUtf8(SAccSystemTitle) + QString::fromUtf8(SVersionPrefix) + TAccCltApp::VersionText(TProgSpec::Current().ProgVersion));
 }

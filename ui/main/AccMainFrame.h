@@ -36,6 +36,9 @@ class TAccMainFrame : public TChildFrame {
   // (none: the system's). Both are set by the main window and by tests.
   TAccCltApp* App = nullptr;
   std::function<TDateTime()> Clock;
+  // Runs a main-window command for a button, naming the button to the user
+  // when the command has no screen yet; set by the main window.
+  std::function<void(const QString& command, const QString& shownAs)> RunCommand;
 
   void UpdateClock(bool force);
   void RefreshInfo();

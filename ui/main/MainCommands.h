@@ -3,7 +3,7 @@
 // MainCommands.tsv) names every menu item and toolbar button with its
 // caption, short cut and Tag; the modules that own the screens register a
 // handler under the item's name. A command with no handler is shown by its
-// Tag like any other but stays disabled.
+// Tag like any other; chosen, it tells the user its screen is not built yet.
 //
 //   RegisterMainCommand("mi_AccTree", [] { ShowAccTree(); });
 //   if (auto* h = FindMainCommand("mi_AccTree")) (*h)();

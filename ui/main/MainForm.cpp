@@ -1,9 +1,11 @@
 #include "ui/main/MainForm.h"
 
+#include "client/AccRequestEval.h"
 #include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdContainers.h"
+#include "designer/forms/ui/DefDlg.h"
 #include "core/DataDef.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/os/FloatEnv.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/CalcForm.h"
+#include "ui/framework/CheckMarksCDSFrame.h"
 #include "ui/framework/FormListDlg.h"
 #include "ui/main/AccMainFrame.h"
 #include "ui/main/AdminToolCheck.h"
@@ -60,13 +63,6 @@ QString commandOfHandler(const char* handler) {
 bool isQuantityOnlyKind(int kind) {
   return (kind >= 387 && kind <= 409) || (kind >= 424 && kind <= 432) || (kind >= 439 && kind <= 441) ||
          (kind >= 445 && kind <= 447) || (kind >= 452 && kind <= 455);
-}
-
-void forEachItem(TMenuItem* item, const std::function<void(TMenuItem*)>& fn) {
-  for (int i = 0; i < item->Count(); ++i) {
-    fn(item->Items(i));
-    forEachItem(item->Items(i), fn);
-  }
 }
 
 // The logo strip's picture: the product's name on the strip's colour.
@@ -125,6 +121,16 @@ void TMainForm::AfterConstruction() {
       {QStringLiteral("mi_Splash"), [this] { mi_SplashClick(this); }},
       {QStringLiteral("mi_ResetConnection"), [this] { mi_ResetConnectionClick(this); }},
   };
+  // The check-mark names of a kind, under the item's caption.
+  struct CheckMarkItem {
+    const char* item;
+    int kind, ddId;
+  };
+  for (const CheckMarkItem& c : {CheckMarkItem{"mi_CheckMarks", 0, 283}, CheckMarkItem{"mi_SalesADPriceBases", 2, 284},
+                                 CheckMarkItem{"mi_SalesADGroups", 3, 285}, CheckMarkItem{"mi_WageTransKinds", 4, 396}})
+    ownCommands_[QString::fromLatin1(c.item)] = [this, c] {
+      ShowCheckMarks(this, c.kind, c.ddId, CommandCaption(QString::fromLatin1(c.item)));
+    };
   buildMenus();
   buildToolBar();
   buildUserPage();
@@ -165,7 +171,11 @@ void TMainForm::buildMenus() {
     item->Tag = row.Tag;
     if (*row.Keys)
       item->SetShortCut(TextToShortCut(QString::fromLatin1(row.Keys)));
-    item->OnClick = [this, name](TObject*) { RunShowingException([&] { RunCommand(name); }); };
+    // A group's OnClick runs as it opens: it is no command.
+    item->OnClick = [this, name, item](TObject*) {
+      if (item->Count() == 0)
+        RunShowingException([&] { RunCommandOrTell(name, CommandCaption(name)); });
+    };
     if (row.Kind == mcNotLoginItem) {
       system2->Add(item);
       continue;
@@ -244,7 +254,7 @@ void TMainForm::buildToolBar() {
     b->SetImageIndex(imageIndex++);
     buttonCommands_[name] = commandOfHandler(row.Handler);
     b->OnClick = [this, cmd = commandOfHandler(row.Handler)](TObject*) {
-      RunShowingException([&] { RunCommand(cmd); });
+      RunShowingException([&] { RunCommandOrTell(cmd, CommandCaption(cmd)); });
     };
   }
 }
@@ -362,6 +372,7 @@ void TMainForm::SetApp(TAccCltApp* app) {
 TChildFrame* TMainForm::CreateMainFormFrame() {
   auto* frame = Create<TAccMainFrame>(this, this, nullptr, 0);
   frame->App = app_;
+  frame->RunCommand = [this](const QString& name, const QString& shownAs) { RunCommandOrTell(name, shownAs); };
   return frame;
 }
 
@@ -399,6 +410,23 @@ bool TMainForm::RunCommand(const QString& name) {
     return true;
   }
   return false;
+}
+
+void TMainForm::RunCommandOrTell(const QString& name, const QString& shownAs) {
+  if (RunCommand(name))
+    return;
+  ShowMessageDlg(Format(QString::fromUtf8(SCommandNotBuilt), {StripAccelChars(shownAs).trimmed()}), mtInformation,
+                 MsgBtn(mbOK));
+}
+
+QString TMainForm::CommandCaption(const QString& name) const {
+  if (TMenuItem* item = MenuItem(name))
+    return StripAccelChars(item->Caption()).trimmed();
+  for (const auto& [button, command] : buttonCommands_)
+    if (command == name)
+      if (auto* b = dynamic_cast<TToolButton*>(FindComponent(button)))
+        return b->Hint();
+  return name;
 }
 
 // ---- start-up and the state of the window ----
@@ -493,20 +521,11 @@ void TMainForm::menu_ToolBarPopup(TObject*) {
     menu_ToolBar->Items()->Items(i)->SetChecked(groups & (1u << i));
 }
 
-void TMainForm::disableUnregistered(TMenuItem* item) {
-  forEachItem(item, [this](TMenuItem* mi) {
-    if (mi->Count() == 0 && !mi->IsLine() && !mi->Name().isEmpty() && !ownCommands_.count(mi->Name()) &&
-        !FindMainCommand(mi->Name()))
-      mi->SetEnabled(false);
-  });
-}
-
 void TMainForm::prepareLoginMenu() {
   SetMenu(mm_NotLogin);
   TMenuItem* root = mm_Login->Items();
   for (int i = 0; i < root->Count(); ++i)
     app_->ApplyMenuRights(root->Items(i));
-  disableUnregistered(root);
   if (TMenuItem* item = MenuItem(QStringLiteral("mi_AutoDevArt")); item && !app_->IsSWFullUse(0))
     item->SetVisible(false);
   TMenuItem* arts = MenuItem(QStringLiteral("mg_Arts"));
@@ -560,11 +579,9 @@ void TMainForm::RebuildMenus() {
     UpdateToolBar();
   }
   btn_RefreshUserSysInf->SetVisible(in);
-  for (const auto& [name, group] : buttonGroups_) {
-    auto* b = dynamic_cast<TToolButton*>(FindComponent(name));
-    const QString cmd = buttonCommands_[name];
-    b->SetEnabled(in && (b->Style() == tbsSeparator || ownCommands_.count(cmd) || FindMainCommand(cmd)));
-  }
+  // A command whose screen is not built yet stays enabled: it says so.
+  for (const auto& [name, group] : buttonGroups_)
+    dynamic_cast<TToolButton*>(FindComponent(name))->SetEnabled(in);
   if (auto* frame = GetAccMainFrame()) {
     frame->App = app_;
     frame->RefreshInfo();
@@ -822,15 +839,13 @@ bool TMainForm::FormShortCut(quint16 shortCut) {
     if (TextToShortCut(QString::fromLatin1(k.keys)) != shortCut)
       continue;
     const QString command = QString::fromLatin1(k.command);
-    const TMainCommand* handler = FindMainCommand(command);
-    if (!handler)
-      return false;
+    const auto run = [&] { RunCommandOrTell(command, CommandCaption(command)); };
     if (!k.tagOf) {
-      (*handler)();
+      run();
       return true;
     }
     TComponent* source = FindComponent(QString::fromLatin1(k.tagOf));
-    return source && RunIfUsable(source->Tag, *handler);
+    return source && RunIfUsable(source->Tag, run);
   }
   return false;
 }
@@ -848,8 +863,20 @@ QString TMainForm::GetKindCaption(int kind, const QString& caption) const {
 }
 
 void TMainForm::DoShowFormDefs(int kind) {
-  if (const TDefKindHandlers* h = FindDefKindHandlers(kind); h && h->ShowFormDefs)
+  if (const TDefKindHandlers* h = FindDefKindHandlers(kind); h && h->ShowFormDefs) {
     h->ShowFormDefs(kind, 0);
+    return;
+  }
+  // No module knows the kind's screen: the plain dialog with every part,
+  // for a user who may use the kind's definitions.
+  if (!app_ || !app_->RequestEval())
+    return;
+  if (!app_->RequestEval()->CanUseFormDefKind(kind)) {
+    if (auto* eval = dynamic_cast<TAccRequestEval*>(app_->RequestEval()))
+      app_->ShowNoRightMsg(eval->GetFormDefKindFacility(kind));
+    return;
+  }
+  OpenFormDefDlg(this, nullptr, kind, true, {}, GetKindCaption(kind, QString::number(kind)));
 }
 
 void TMainForm::DoShowPrnTemplates(int kind) {

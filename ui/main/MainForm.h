@@ -38,6 +38,9 @@ inline constexpr char SChangeDBQuestion[] = "پيش از تغيير سيستم �
 inline constexpr char SExitQuestion[] = "تاييد خروج از سيستم اروا VQ";
 inline constexpr char SLogoutLocalCaption[] = "قطع اتصال از سرور ولکا";
 inline constexpr char SLogoutCaption[] = "قطع اتصال از سرور";
+// A command whose screen this build does not have yet, named as the user
+// saw it (the menu item's caption, the button's hint).
+inline constexpr char SCommandNotBuilt[] = "«%s» در اين نگارش برنامه هنوز ساخته نشده است.";
 // The client setting that holds the maker's web page, which the logo opens.
 // None is shipped; only an https address is ever opened.
 inline constexpr char SLogoAddressValue[] = "LogoURL";
@@ -161,6 +164,12 @@ class TMainForm : public TParentMainForm {
   // Runs a command by its name: the window's own, else a registered one.
   // False when the name has neither.
   bool RunCommand(const QString& name);
+  // The same from a menu item, a button, a key or a link of the home frame:
+  // a command that has no screen yet says so, naming it by `shownAs`.
+  void RunCommandOrTell(const QString& name, const QString& shownAs);
+  // The caption by which the user knows a command: its menu item's, else
+  // the hint of the button that runs it, else the name itself.
+  QString CommandCaption(const QString& name) const;
 
  protected:
   void Notification(TComponent* c, TOperation op) override;
@@ -173,7 +182,6 @@ class TMainForm : public TParentMainForm {
   void buildToolBar();
   void buildUserPage();
   void prepareLoginMenu();
-  void disableUnregistered(TMenuItem* item);
   void endLocalMode();
   bool ask(const QString& text);
   bool closeAllWindows();

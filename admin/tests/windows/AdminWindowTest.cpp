@@ -34,7 +34,9 @@
 #include "server/SessionRequests.h"
 #include "ui/framework/AppUtils.h"
 #include "platform/data/AppServer.h"
+#include "ui/framework/ZfdMemoDlg.h"
 #include "ui/framework/tests/ModalSteps.h"
+#include "UpgradeFixture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -155,8 +157,10 @@ TEST_F(AdminWindowTest, TheLocalSystemIsListedAndItsInformationEdited) {
   // program's are hidden.
   EXPECT_TRUE(itemEnabled(w, "mi_EditSysInf"));
   EXPECT_TRUE(itemEnabled(w, "mi_CompanyLogo"));
-  for (const char* waiting : {"mi_UpgradeDatabase", "mi_Backup", "mi_Restore", "mi_CreateZeroDB", "mi_DBStat",
-                              "mi_ReindexDB", "mi_DeleteArts", "mi_AttachDatabase", "mi_NewDatabase"})
+  EXPECT_TRUE(itemEnabled(w, "mi_UpgradeDatabase"));
+  EXPECT_TRUE(itemEnabled(w, "mi_CheckDB"));
+  for (const char* waiting : {"mi_Backup", "mi_Restore", "mi_CreateZeroDB", "mi_DBStat", "mi_ReindexDB",
+                              "mi_DeleteArts", "mi_AttachDatabase", "mi_NewDatabase"})
     EXPECT_FALSE(itemEnabled(w, waiting)) << waiting;
   for (const char* hidden : {"mi_ChangeDBName", "mi_Refresh", "mi_FullCopy", "mi_ServerUserList", "mi_InstallServer",
                              "mi_SOAPServer", "mi_DeleteWage", "mi_DeleteCFCDocs", "mi_Sep4"})
@@ -522,4 +526,192 @@ TEST(StandAloneHost, ThisMachinesServerIsReachedAsItListens) {
                {"fe80::1", 8443, "[fe80::1]:8443"}};
   for (const auto& c : cases)
     EXPECT_EQ(LocalAppServerHost(QString::fromLatin1(c.Address), c.Port), QString::fromLatin1(c.Host)) << c.Address;
+}
+
+// ---- the upgrade and the check ----
+
+namespace {
+
+// The local system as an earlier program of a version left it.
+class UpgradeWindowTest : public AdminWindowTest {
+ protected:
+  void makeOlderSystem(int version, const std::function<void(DbConnection&)>& rows = {}) {
+    ServerSchema::registerFunctions();
+    server->createDatabase(Local);
+    auto c = server->open(Local);
+    upgtest::runSteps(*c, upgtest::stepsTo(version));
+    c->execute(QStringLiteral("update _orva_SysInf set orvsys_Name = ?"), {DbValue(text("شركت قديمي"))});
+    if (rows)
+      rows(*c);
+  }
+  static QString question(int version) {
+    return FormatV(text(SUpgradeQuestion), text("شركت قديمي"), Local, version, 502);
+  }
+  int version() { return ServerSchema::version(*open()); }
+  // The memo dialog's caption, line and text, then closed.
+  static ModalSteps::Step memo(QStringList& seen) {
+    return [&seen](TCustomForm* f) {
+      auto* d = dynamic_cast<TZfdMemoDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      seen << d->GetText() << d->lbl_Msg->GetText() << d->mem_Msg->GetText();
+      d->SetModalResult(mrOk);
+    };
+  }
+};
+
+DbValue solarDay(int y, int m, int d) { return DbValue::fromDateTime(SolarToDateTime(EncodeSolarDate(y, m, d))); }
+
+}  // namespace
+
+TEST_F(UpgradeWindowTest, AnOlderSystemIsUpgradedAfterTheQuestion) {
+  makeOlderSystem(300);
+  TVivURAdminMainForm* w = shownWindow();
+  EXPECT_TRUE(itemEnabled(w, "mi_UpgradeDatabase"));
+  EXPECT_EQ(w->DBListCDS()->FieldByName(QStringLiteral("dbl_Version"))->AsInteger(), 300);
+  {
+    // No: nothing changes.
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    RunShowingException([&] { w->mi_UpgradeDatabase->Click(); });
+    EXPECT_EQ(steps.Messages, QStringList{question(300)});
+    EXPECT_EQ(version(), 300);
+  }
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    RunShowingException([&] { w->mi_UpgradeDatabase->Click(); });
+    ProcessMessages();
+    // No completion message; the row shows the new version.
+    EXPECT_EQ(steps.Messages, QStringList{question(300)});
+  }
+  EXPECT_EQ(version(), 502);
+  EXPECT_EQ(w->DBListCDS()->FieldByName(QStringLiteral("dbl_Version"))->AsInteger(), 502);
+  // Now nothing is left to do.
+  ModalSteps again;
+  again.Answer(mrOk);
+  RunShowingException([&] { w->mi_UpgradeDatabase->Click(); });
+  EXPECT_EQ(again.Messages, QStringList{text(SUpgradeNotNeeded)});
+}
+
+TEST_F(UpgradeWindowTest, RefusalsQuestionsAndFindingsShowAsTheServerAnswers) {
+  // A stock that went below zero, and reconciliation marks the convertor
+  // cannot read.
+  makeOlderSystem(202, [](DbConnection& c) {
+    upgtest::TSample s(c);
+    s.startDate(solarDay(1400, 1, 1), true);
+    const int m = s.mat(QStringLiteral("01"), text("پيچ")), st = s.stock(1, text("انبار"));
+    const int out = s.sheet(1, solarDay(1400, 2, 1), 200);
+    s.line(out, 1024, solarDay(1400, 2, 1), 6, m, st, 1);
+  });
+  TVivURAdminMainForm* w = shownWindow();
+  QStringList seen;
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    steps.Then(memo(seen));
+    RunShowingException([&] { w->mi_UpgradeDatabase->Click(); });
+    ProcessMessages();
+    EXPECT_EQ(steps.Messages, QStringList{question(202)});
+  }
+  ASSERT_EQ(seen.size(), 3);
+  EXPECT_EQ(seen[0], text("خطا"));
+  EXPECT_EQ(seen[1], text("موجودي كالاها در 1 مورد منفي شده است."));
+  EXPECT_TRUE(seen[2].contains(QStringLiteral("01"))) << seen[2].toStdString();
+  EXPECT_EQ(version(), 202);
+  EXPECT_EQ(w->DBListCDS()->FieldByName(QStringLiteral("dbl_Version"))->AsInteger(), 202);
+}
+
+TEST_F(UpgradeWindowTest, AFailedConvertorIsAskedAboutOnce) {
+  makeOlderSystem(100, [](DbConnection& c) {
+    c.executeBatch(QStringLiteral("DROP TABLE _KDMReconBits"));
+    c.executeBatch(QStringLiteral("CREATE TABLE _KDMReconBits (krb_Key INTEGER, krb_Title VARCHAR(100))"));
+  });
+  TVivURAdminMainForm* w = shownWindow();
+  {
+    // The question, answered No: the upgrade stops and nothing changed.
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    steps.Answer(mrNo);
+    RunShowingException([&] { w->mi_UpgradeDatabase->Click(); });
+    ASSERT_EQ(steps.Messages.size(), 2);
+    EXPECT_TRUE(steps.Messages[1].startsWith(text("خطا حين تبديل اسامي انواع تصفيه"))) << steps.Messages[1].toStdString();
+    EXPECT_EQ(version(), 100);
+  }
+  ModalSteps steps;
+  steps.Answer(mrYes);
+  steps.Answer(mrYes);
+  RunShowingException([&] { w->mi_UpgradeDatabase->Click(); });
+  ProcessMessages();
+  EXPECT_EQ(steps.Messages.size(), 2);
+  EXPECT_EQ(version(), 502);
+}
+
+TEST_F(UpgradeWindowTest, AtThisVersionOnlyAnIncompleteSchemaIsUpgraded) {
+  // Versions 104 and 305 of this build brought nothing yet.
+  ServerSchema::registerFunctions();
+  server->createDatabase(Local);
+  {
+    auto c = server->open(Local);
+    QVector<DbSchemaStep> steps = ServerSchema::steps();
+    for (DbSchemaStep& s : steps)
+      if (s.Version == 104 || s.Version == 305) {
+        s.Script.clear();
+        s.Action = nullptr;
+      }
+    upgtest::runSteps(*c, steps);
+    c->execute(QStringLiteral("update _orva_SysInf set orvsys_Name = ?"), {DbValue(text("شركت قديمي"))});
+  }
+  TVivURAdminMainForm* w = shownWindow();
+  QStringList seen;
+  {
+    // The check lists what is missing.
+    ModalSteps steps;
+    steps.Then(memo(seen));
+    RunShowingException([&] { w->mi_CheckDB->Click(); });
+    ProcessMessages();
+  }
+  ASSERT_EQ(seen.size(), 3);
+  EXPECT_EQ(seen[1], text(SSchemaIncomplete));
+  EXPECT_TRUE(seen[2].contains(text("جدول _UserDept"))) << seen[2].toStdString();
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    RunShowingException([&] { w->mi_UpgradeDatabase->Click(); });
+    ProcessMessages();
+    EXPECT_EQ(steps.Messages, QStringList{question(502)});
+  }
+  EXPECT_TRUE(ServerSchema::missingObjects(*open()).isEmpty());
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  steps.Answer(mrOk);
+  RunShowingException([&] { w->mi_CheckDB->Click(); });
+  RunShowingException([&] { w->mi_UpgradeDatabase->Click(); });
+  EXPECT_EQ(steps.Messages, (QStringList{text(SCheckDBDone), text(SUpgradeNotNeeded)}));
+}
+
+TEST_F(UpgradeWindowTest, ANewerOrForeignDatabaseIsToldSo) {
+  makeLocalSystem();
+  TVivURAdminMainForm* w = shownWindow();
+  const struct {
+    const char* Version;  // null: no version
+    QString Message;
+  } cases[] = {
+      {"600", text(SDBNewer) + QStringLiteral("\r") + FormatV(text(SDBVersion), 600) + QStringLiteral("\r") +
+                  FormatV(text(SProgVersionLine), 502)},
+      {nullptr, text(SDBNotOfThisProgram)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Version ? c.Version : "null");
+    w->LoadDBList();
+    w->DBListCDS()->Edit();
+    w->DBListCDS()->FieldByName(QStringLiteral("dbl_Version"))
+        ->SetValue(c.Version ? QVariant(QString::fromLatin1(c.Version).toInt()) : QVariant());
+    w->DBListCDS()->Post();
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    RunShowingException([&] { w->mi_UpgradeDatabase->Click(); });
+    ProcessMessages();
+    EXPECT_EQ(steps.Messages, QStringList{ExceptionDisplayText(c.Message)});
+  }
+  EXPECT_EQ(version(), 502);
 }

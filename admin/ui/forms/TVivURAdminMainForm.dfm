@@ -43,6 +43,9 @@ inherited AdminMainForm: TVivURAdminMainForm
       inherited mi_EditSysInf: TMenuItem
         OnClick = mi_EditSysInfClick
       end
+      inherited mi_CheckDB: TMenuItem
+        OnClick = mi_CheckDBClick
+      end
       inherited mi_Refresh: TMenuItem
         Visible = False
       end
@@ -81,6 +84,9 @@ inherited AdminMainForm: TVivURAdminMainForm
       end
     end
     inherited mi_System: TMenuItem
+      inherited mi_UpgradeDatabase: TMenuItem
+        OnClick = mi_UpgradeDatabaseClick
+      end
       object mi_DeleteZeroDB: TMenuItem
         Caption = 'حذف پايگاه حاوي تعاريف پايه سيستم'
       end

@@ -31,7 +31,6 @@ class AccLookupsTest : public AccAppServerTest {
         "CREATE TABLE _CFCDocs (cfcd_Key INTEGER PRIMARY KEY, cfcd_Type INTEGER)",
         "CREATE TABLE _Stocks (st_Key INTEGER PRIMARY KEY, st_Code INTEGER)",
         "CREATE TABLE _MatFinPats (mfp_Key INTEGER PRIMARY KEY, mfp_Code INTEGER)",
-        "CREATE TABLE _AccGovPats (ap_Key INTEGER PRIMARY KEY, ap_Code INTEGER)",
         "CREATE TABLE _InvBatches (ib_Key INTEGER PRIMARY KEY, ib_Code INTEGER)",
         "CREATE TABLE _InvPreArts (ipart_Key INTEGER PRIMARY KEY, ipart_Date " + date + ", ipart_Dept INTEGER)",
         "CREATE TABLE _InvQrtArts (iqart_Key INTEGER PRIMARY KEY, iqart_Date " + date + ", iqart_Dept INTEGER)",
@@ -39,8 +38,12 @@ class AccLookupsTest : public AccAppServerTest {
         "CREATE TABLE _SrvArts (srart_Key INTEGER PRIMARY KEY, srart_Date " + date + ", srart_Dept INTEGER)",
         "CREATE TABLE _CostArts (ca_Key INTEGER PRIMARY KEY, ca_Date " + date + ", ca_Dept INTEGER, ca_DocKind INTEGER)",
     };
-    for (const QString& s : ddl)
+    // The schema holds some of them with fewer columns: these stand in.
+    for (const QString& s : ddl) {
+      const QString table = s.section(QLatin1Char(' '), 2, 2);
+      conn->execute(QStringLiteral("DROP TABLE IF EXISTS ") + table + (d.isPostgreSQL() ? QStringLiteral(" CASCADE") : QString()));
       conn->execute(s);
+    }
     // Accounts: root digits 1, general level 3.
     //   1 (digits 1) > 12 (digits 2) > 1203, 1215; 1 > 13 (leaf); 2, 3 leaves.
     struct Acc {
@@ -78,7 +81,7 @@ class AccLookupsTest : public AccAppServerTest {
     conn->execute(QStringLiteral("insert into _CFCDocs values (1, 3)"));
     conn->execute(QStringLiteral("insert into _Stocks values (1, 7)"));
     conn->execute(QStringLiteral("insert into _MatFinPats values (1, 8)"));
-    conn->execute(QStringLiteral("insert into _AccGovPats values (1, 9)"));
+    conn->execute(QStringLiteral("insert into _AccGovPats (ap_Key, ap_Code, ap_Name) values (1, 9, 'p')"));
     conn->execute(QStringLiteral("insert into _InvBatches values (1, 10)"));
     conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) values (1, 'kg'), (2, 'm')"));
     conn->execute(QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name, cu_CnvToMain) values (2, 'usd', 2.5), (1, 'rial', 1)"));

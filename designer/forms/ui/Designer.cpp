@@ -1150,6 +1150,23 @@ void TRAFDForm::TakeHostLook(const TDesignHostLook& host) {
   parentFont_ = true;
 }
 
+void TRAFDForm::SetFollowsHost(bool biDiMode, bool color, bool font) {
+  parentBiDiMode_ = biDiMode;
+  parentColor_ = color;
+  parentFont_ = font;
+}
+
+void TRAFDForm::TakeHostLookWhereFollowed(const TDesignHostLook& host) {
+  const bool bidi = parentBiDiMode_, color = parentColor_, font = parentFont_;
+  if (bidi) SetBiDiMode(host.BiDiMode);
+  if (color) SetColor(host.Color);
+  if (font && host.Font) Font()->Assign(host.Font);
+  if (StoredParentCtl3D) SetCtl3D(host.Ctl3D);
+  SetFollowsHost(bidi, color, font);
+  // A form has no container to follow: the flag only tells the writer.
+  if (StoredParentCtl3D) parentCtl3D_ = true;
+}
+
 void TRAFDForm::RaiseLayers() {
   markLayer_->raise();
   if (Designer)

@@ -298,6 +298,11 @@ class TRAFDForm : public TForm {
   // Shows the host's look while the Parent* flags say the form follows its
   // parent: direction, colour and font are the host's, the flags set.
   void TakeHostLook(const TDesignHostLook& host);
+  // Sets the Parent* flags of a loaded part, values untouched.
+  void SetFollowsHost(bool biDiMode, bool color, bool font);
+  // Shows the host's look where the flags (and StoredParentCtl3D) say the
+  // part follows its parent; the flags stay set.
+  void TakeHostLookWhereFollowed(const TDesignHostLook& host);
   // The layer the marks and the band are drawn on.
   QWidget* MarkLayer() const { return markLayer_; }
   // Puts the layer and the shown grab handles above the form's controls.

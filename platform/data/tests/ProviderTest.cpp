@@ -3,6 +3,7 @@
 #include "platform/data/LocalBroker.h"
 #include "platform/data/Resolver.h"
 #include "platform/data/tests/TstScenarios.h"
+#include "platform/db/DbClientAccess.h"
 #include "platform/testkit/DbFixture.h"
 
 #include <atomic>
@@ -380,14 +381,23 @@ TEST(LocalBroker, ProviderNamesOfAModuleThatCannotConnectAreNone) {
 
 }  // namespace
 
+// A client's statement runs on the client connection, the provider's own on
+// the server's; in a reading call both read only. Which connection answers
+// shows in what it may read: on SQLite the client connection refuses a
+// secret column, on PostgreSQL it logs in as the client role.
 TEST_P(ProviderTest, ClientStatementsReadOnTheReadOnlyConnection) {
   Seed(*conn, 2);
-  // Whether the statement runs in a read-only transaction, as each backend tells it.
-  const QString probe = conn->dialect().isSQLite()
-                            ? QStringLiteral("select query_only as ro from pragma_query_only()")
-                            : QStringLiteral("select case when current_setting('transaction_read_only') = 'on' "
-                                             "then 1 else 0 end as ro");
-  auto readOnly = [&](bool client) {
+  conn->execute(QStringLiteral("create table _TstProbe (p_Secret integer)"));
+  conn->execute(QStringLiteral("insert into _TstProbe (p_Secret) values (5)"));
+  DbGrantClientReads(*conn);
+  const QString clientRole = db->server().config().ClientUser;
+  const QString probe =
+      conn->dialect().isSQLite()
+          ? QStringLiteral("select p_Secret as ro from _TstProbe")
+          : QStringLiteral("select case when current_user = '%1' then 1 else 0 end + "
+                           "case when current_setting('transaction_read_only') = 'on' then 10 else 0 end as ro")
+                .arg(clientRole);
+  auto answer = [&](bool client) {
     auto ds = std::make_unique<TProviderDataSet>(QStringLiteral("ProbeDS"), probe);
     ds->AddField(QStringLiteral("ro"), TFieldType::ftInteger);
     ds->ClientStatement = client;
@@ -405,9 +415,13 @@ TEST_P(ProviderTest, ClientStatementsReadOnTheReadOnlyConnection) {
     EXPECT_EQ(row.RowCount(), 1);  // the row request reads on the same connection
     return f.Packet.Value(0, 0).toInt();
   };
-  EXPECT_EQ(readOnly(false), 0);
-  if (conn->dialect().isSQLite())
-    EXPECT_ANY_THROW(readOnly(true));  // a read-only transaction allows no pragma
-  else
-    EXPECT_EQ(readOnly(true), 1);
+  if (conn->dialect().isSQLite()) {
+    EXPECT_EQ(answer(false), 5);
+    DbSecretColumns::add(QStringLiteral("_TstProbe"), QStringLiteral("p_Secret"));
+    EXPECT_EQ(answer(false), 5);
+    EXPECT_ANY_THROW(answer(true));  // the client connection reads no secret column
+  } else {
+    EXPECT_EQ(answer(false), 10);
+    EXPECT_EQ(answer(true), 11);
+  }
 }

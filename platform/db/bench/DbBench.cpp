@@ -1,7 +1,11 @@
 // Inserts voucher-like rows in batches and runs a grouped sum over them on
-// each backend, beside the same sum through the bare C API (sqlite3, libpq).
+// each backend, beside the same sum through the bare C API (sqlite3, libpq);
+// then writes the same rows again through the bulk insert and compares the
+// backends: PostgreSQL's bulk rate against its goal (100,000 rows/s) and
+// against SQLite's on the same machine (within 2x).
 // Usage: platform_db_bench_DbBench [rows] (default 1000000). PostgreSQL runs
 // when VIVUR_PG_HOST names a server (scripts/test-services.sh start).
+#include "platform/db/DbBulkRows.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbSchema.h"
 #include "platform/db/TestDatabases.h"
@@ -30,7 +34,9 @@ CREATE TABLE _BenchTranses (
 const char* const kSum =
     "SELECT tr_AccKey, sum(tr_Debit), sum(tr_Credit), count(*) FROM _BenchTranses GROUP BY tr_AccKey";
 
+
 constexpr int kBatch = 10000;
+constexpr int kBulkBatch = 50000;
 constexpr int kAccounts = 250;
 constexpr int kRounds = 5;
 
@@ -61,6 +67,29 @@ double insertRows(DbConnection& c, int rows) {
       ins.execute();
     }
     tx.commit();
+  }
+  return t.nsecsElapsed() / 1e9;
+}
+
+// The same rows through bulkInsert, kBulkBatch rows a call, each call in a
+// transaction of its own.
+double bulkInsertRows(DbConnection& c, int rows) {
+  const TDateTime start = EncodeDate(2024, 3, 20);
+  const DbValue desc(QStringLiteral("بابت خريد كالا طبق فاكتور"));
+  DbBulkRows batch({QStringLiteral("tr_ArtKey"), QStringLiteral("tr_AccKey"), QStringLiteral("tr_Date"),
+                    QStringLiteral("tr_Debit"), QStringLiteral("tr_Credit"), QStringLiteral("tr_Desc")});
+  batch.reserve(kBulkBatch);
+  QElapsedTimer t;
+  t.start();
+  for (int done = 0; done < rows;) {
+    batch.clear();
+    for (int i = 0; i < kBulkBatch && done < rows; ++i, ++done) {
+      bool debit = done % 2 == 0;
+      Currency amount = Currency::fromRaw(int64_t(done % 100000) * 10000 + done % 7);
+      batch.append({DbValue(done / 20 + 1), DbValue(done % kAccounts + 1), DbValue::fromDateTime(start + done / 2000),
+                    DbValue(debit ? amount : Currency()), DbValue(debit ? Currency() : amount), desc});
+    }
+    c.bulkInsert(QStringLiteral("_BenchBulk"), batch);
   }
   return t.nsecsElapsed() / 1e9;
 }
@@ -112,7 +141,7 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-int run(DbBackend backend, int rows) {
+int run(DbBackend backend, int rows, double& bulkRate) {
   auto cfg = DbTesting::serverConfig(backend);
   const QString name = DbTesting::backendName(backend);
   if (!cfg) {
@@ -126,6 +155,18 @@ int run(DbBackend backend, int rows) {
   double insertSecs = insertRows(*conn, rows);
   std::printf("%-10s insert %d rows in batches of %d: %.2f s, %.0f rows/s\n", qPrintable(name), rows, kBatch,
               insertSecs, rows / insertSecs);
+  DbSchemaRunner(*conn).runScript(QString::fromLatin1(kTable).replace(QLatin1String("_BenchTranses"),
+                                                                      QLatin1String("_BenchBulk")));
+  const double bulkSecs = bulkInsertRows(*conn, rows);
+  bulkRate = rows / bulkSecs;
+  std::printf("%-10s bulk insert %d rows, %d a call: %.2f s, %.0f rows/s\n", qPrintable(name), rows, kBulkBatch,
+              bulkSecs, bulkRate);
+  if (conn->scalar(QStringLiteral("select count(*) from _BenchBulk")).toInt() != rows ||
+      conn->scalar(QStringLiteral("select sum(tr_Debit) from _BenchBulk")).toInt64() !=
+          conn->scalar(QStringLiteral("select sum(tr_Debit) from _BenchTranses")).toInt64()) {
+    std::printf("%-10s the bulk rows differ from the rows inserted one by one\n", qPrintable(name));
+    return 1;
+  }
 
   sqlite3* lite = nullptr;
   PGconn* pg = nullptr;
@@ -174,7 +215,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   int rc = 0;
-  for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL})
-    rc |= run(b, rows);
+  double sqliteBulk = 0, pgBulk = 0;
+  rc |= run(DbBackend::SQLite, rows, sqliteBulk);
+  rc |= run(DbBackend::PostgreSQL, rows, pgBulk);
+  if (sqliteBulk > 0 && pgBulk > 0)
+    std::printf("bulk insert of %d rows: PostgreSQL %.0f rows/s (goal 100000), SQLite %.0f rows/s; "
+                "PostgreSQL takes %.2fx SQLite's time (goal 2x at most)\n",
+                rows, pgBulk, sqliteBulk, sqliteBulk / pgBulk);
   return rc;
 }

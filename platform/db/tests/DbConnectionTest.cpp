@@ -7,6 +7,7 @@
 #include "platform/rtl/AnsiString.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <chrono>
 #include <thread>
 
@@ -209,6 +210,25 @@ TEST_P(DbConn, FailedStatementAbortsTheTransactionUntilRollback) {
   } catch (const Exception&) {
   }
   EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Vals WHERE v_Int = 7").toInt(), 0);
+}
+
+// Work counted per transaction keys on its serial: no two transactions of
+// the process share one, on one connection or two.
+TEST_P(DbConn, EveryTransactionHasASerialOfItsOwn) {
+  auto other = db->open();
+  QSet<uint64_t> seen;
+  for (int i = 0; i < 3; ++i)
+    for (DbConnection* c : {conn.get(), other.get()}) {
+      DbTransaction t(*c);
+      EXPECT_FALSE(seen.contains(c->transactionSerial()));
+      seen.insert(c->transactionSerial());
+      if (i == 1)
+        t.rollback();
+      else
+        t.commit();
+    }
+  EXPECT_EQ(seen.size(), 6);
+  EXPECT_FALSE(seen.contains(0));
 }
 
 TEST_P(DbConn, ReadOnlyTransactionRefusesWrites) {

@@ -45,8 +45,19 @@ GO
 --#if pgsql
 CREATE FUNCTION zsf_TestBits(a bigint, b integer) RETURNS bigint LANGUAGE sql IMMUTABLE AS
 $$ SELECT CASE WHEN a IS NULL THEN NULL ELSE (a >> b) & 1 END $$
+GO
+CREATE FUNCTION zsf_TestUserNames(d integer, sep text) RETURNS text LANGUAGE sql STABLE AS
+$$ SELECT coalesce(string_agg(u_Name, sep ORDER BY u_Name), '') FROM _Users WHERE u_Dept = d $$
 --#endif
 )SQL";
+
+// The same on SQLite: the names of a department's users in name order.
+DbValue joinNames(const QVector<DbValue>& args, const DbRows& rows) {
+  QStringList names;
+  for (const auto& r : rows)
+    names << r[0].toString();
+  return DbValue(names.join(args[1].toString()));
+}
 
 DbValue testBits(const QVector<DbValue>& a) {
   if (a[0].isNull())
@@ -61,6 +72,9 @@ class DbSchema : public DbBackendTest {
   void SetUp() override {
     // Registered before the connection opens, as the server does at start-up.
     DbProcedures::registerFunction(QStringLiteral("zsf_TestBits"), 2, testBits);
+    DbProcedures::registerQueryFunction(QStringLiteral("zsf_TestUserNames"), 2,
+                                        QStringLiteral("select u_Name from _Users where u_Dept = ?1 order by u_Name"),
+                                        joinNames);
     DbBackendTest::SetUp();
     if (!conn)
       return;
@@ -142,6 +156,136 @@ TEST_P(DbSchema, ForeignKeyAddedWithAColumnIsEnforcedByName) {
                            "The conflict occurred in table \"_UserNotes\"."));
 }
 
+TEST_P(DbSchema, ConstraintsAddedToATableAreCheckedByName) {
+  // Rows: department 1 "مركزي"; user "a" of department 1.
+  const struct {
+    const char* Added;
+    const char* Refused;  // a statement the constraint refuses afterwards; null: the rows break it
+    DbErrorKind Kind;
+    const char* Name;
+  } cases[] = {
+      {R"(ALTER TABLE _Depts ADD CONSTRAINT "CK__Depts_Name" CHECK (dp_Name <> ''))",
+       "INSERT INTO _Depts (dp_Code, dp_Name) VALUES (7, '')", DbErrorKind::Check, "CK__Depts_Name"},
+      {R"(ALTER TABLE _UserNotes ADD CONSTRAINT "FK__UserNotes__Depts" FOREIGN KEY (un_Num) REFERENCES _Depts (dp_Num))",
+       "INSERT INTO _UserNotes (un_Num) VALUES (99)", DbErrorKind::ForeignKey, "FK__UserNotes__Depts"},
+      {R"(ALTER TABLE _Users ADD CONSTRAINT "CK__Users_Name" CHECK (u_Name <> 'a'))", nullptr, DbErrorKind::Check,
+       "CK__Users_Name"},
+      {R"(ALTER TABLE _Users ADD CONSTRAINT "FK__Users__UserNotes" FOREIGN KEY (u_Num) REFERENCES _UserNotes (un_Num))",
+       nullptr, DbErrorKind::ForeignKey, "FK__Users__UserNotes"},
+  };
+  int v = version;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Added);
+    DbSchemaRunner r(*conn);
+    const DbSchemaStep step{++v, QStringLiteral("step"), QString::fromUtf8(c.Added), {}};
+    if (c.Refused) {
+      EXPECT_EQ(r.upgrade({step}), v);
+      try {
+        conn->execute(QString::fromUtf8(c.Refused));
+        ADD_FAILURE() << "not refused";
+      } catch (const EDbError& e) {
+        EXPECT_EQ(int(e.Kind), int(c.Kind)) << e.Message.toStdString();
+        EXPECT_EQ(e.Constraint, QString::fromUtf8(c.Name));
+      }
+      continue;
+    }
+    // The rows break it: the step is refused by the constraint's name and
+    // the table keeps its old definition.
+    try {
+      r.upgrade({step});
+      ADD_FAILURE() << "rows breaking the constraint were taken";
+    } catch (const EDbError& e) {
+      EXPECT_EQ(int(e.Kind), int(c.Kind)) << e.Message.toStdString();
+      EXPECT_EQ(e.Constraint, QString::fromUtf8(c.Name)) << e.Message.toStdString();
+    }
+    --v;
+    EXPECT_EQ(r.currentVersion(), v);
+    conn->execute("INSERT INTO _Users (u_Name, u_Sid) VALUES ('a', ?)",
+                  {DbValue(QStringLiteral("S-%1").arg(int(&c - cases) + 100))});
+  }
+}
+
+namespace {
+
+// What later builds added to the scripts of versions a database already has.
+const char* const kBaseAdded = R"SQL(
+GO
+ALTER TABLE _Depts ADD COLUMN dp_Short VARCHAR(10) NOT NULL DEFAULT '-'
+GO
+ALTER TABLE _Depts ADD CONSTRAINT "CK__Depts_Short" CHECK (dp_Short <> '')
+GO
+CREATE TABLE _Notes2 (n_Num {IDENTITY}, n_User INTEGER CONSTRAINT "FK__Notes2__Users" REFERENCES _Users (u_Num),
+  n_Text VARCHAR(20) NOT NULL DEFAULT 'x')
+GO
+CREATE INDEX "IX__Notes2_User" ON _Notes2 (n_User)
+GO
+CREATE VIEW nv_Depts AS SELECT dp_Num, dp_Name FROM _Depts
+GO
+--#if sqlite
+CREATE TRIGGER del_Depts BEFORE DELETE ON _Depts BEGIN SELECT RAISE(ABORT, 'Sys Error: kept'); END
+--#else
+CREATE FUNCTION trg_Depts_Del() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'Sys Error: kept'; END $$
+GO
+CREATE TRIGGER del_Depts BEFORE DELETE ON _Depts FOR EACH ROW EXECUTE FUNCTION trg_Depts_Del()
+--#endif
+)SQL";
+
+QStringList gapTexts(const QVector<DbSchemaGap>& gaps) {
+  QStringList out;
+  for (const DbSchemaGap& g : gaps)
+    out.append(QStringLiteral("%1 %2 %3").arg(int(g.ObjectKind)).arg(g.Table, g.Name));
+  out.sort();
+  return out;
+}
+
+}  // namespace
+
+TEST_P(DbSchema, WhatLaterScriptsAddedToDoneVersionsIsAddedOnce) {
+  const QVector<DbSchemaStep> later = {
+      {100, QStringLiteral("base"), QString::fromUtf8(kBase) + QString::fromUtf8(kBaseAdded), {}},
+      {101, QStringLiteral("guard"), QString::fromUtf8(kGuard), {}}};
+  using K = DbSchemaGap::Kind;
+  QVector<DbSchemaGap> want = {{K::Column, "_Depts", "dp_Short"},   {K::Constraint, "_Depts", "CK__Depts_Short"},
+                               {K::Table, "", "_Notes2"},           {K::Index, "_Notes2", "IX__Notes2_User"},
+                               {K::View, "", "nv_Depts"},           {K::Trigger, "_Depts", "del_Depts"}};
+  if (isPg())
+    want.append({K::Function, "", "trg_Depts_Del()"});
+  DbSchemaRunner r(*conn);
+  r.setRepair(DbSchemaRepair::WhenScriptsChange);
+  EXPECT_EQ(gapTexts(r.missingObjects(later)), gapTexts(want));
+  EXPECT_EQ(r.upgrade(later), 101);
+  EXPECT_EQ(gapTexts(r.repairs()), gapTexts(want));
+  EXPECT_TRUE(r.missingObjects(later).isEmpty());
+  EXPECT_EQ(r.storedDigest(), DbSchemaRunner::digest(later));
+  // What was added works as the scripts say.
+  EXPECT_EQ(conn->scalar("SELECT dp_Short FROM _Depts").toString(), QStringLiteral("-"));
+  EXPECT_EQ(errorOf("UPDATE _Depts SET dp_Short = ''", DbErrorKind::Check),
+            QStringLiteral("The UPDATE statement conflicted with the CHECK constraint \"CK__Depts_Short\"."));
+  EXPECT_EQ(errorOf("INSERT INTO _Notes2 (n_User) VALUES (42)", DbErrorKind::ForeignKey),
+            QStringLiteral("The INSERT statement conflicted with the FOREIGN KEY constraint \"FK__Notes2__Users\"."));
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM nv_Depts").toInt(), 1);
+  EXPECT_EQ(errorOf("DELETE FROM _Depts", DbErrorKind::Raised), QStringLiteral("Sys Error: kept"));
+  // Once complete, an upgrade adds nothing more.
+  EXPECT_EQ(r.upgrade(later), 101);
+  EXPECT_TRUE(r.repairs().isEmpty());
+}
+
+TEST_P(DbSchema, ACompletionThatFailsChangesNothing) {
+  const QVector<DbSchemaStep> later = {
+      {100, QStringLiteral("base"),
+       QString::fromUtf8(kBase) + QStringLiteral("\nGO\nCREATE TABLE _Extra (x INTEGER)\nGO\n"
+                                                 "ALTER TABLE _Users ADD CONSTRAINT \"CK__Users_Name\" CHECK (u_Name <> 'a')"),
+       {}},
+      {101, QStringLiteral("guard"), QString::fromUtf8(kGuard), {}}};
+  DbSchemaRunner r(*conn);
+  r.setRepair(DbSchemaRepair::WhenScriptsChange);
+  EXPECT_THROW(r.upgrade(later), EDbError);
+  EXPECT_FALSE(DbSchemaRunner::tableExists(*conn, QStringLiteral("_Extra")));
+  EXPECT_TRUE(r.storedDigest().isEmpty());
+  EXPECT_EQ(r.missingObjects(later).size(), 2);
+  EXPECT_EQ(conn->execute("UPDATE _Users SET u_Name = 'a'"), 1);
+}
+
 TEST_P(DbSchema, GuardTriggerReadsTheDefinitionMarker) {
   conn->execute("INSERT INTO _Guarded (g_Val) VALUES (1)");
   EXPECT_EQ(errorOf("UPDATE _Guarded SET g_Val = 2", DbErrorKind::Raised),
@@ -174,12 +318,40 @@ TEST_P(DbSchema, RunnerRecordsVersionsAndSkipsDoneSteps) {
   EXPECT_THROW(r.upgrade(bad), EDbError);
   EXPECT_EQ(r.currentVersion(), 102);
   EXPECT_THROW(conn->execute("SELECT * FROM _T103"), EDbError);
+  // A database above every step is refused before anything runs.
+  try {
+    r.upgrade({{101, QStringLiteral("v101"), QStringLiteral("CREATE TABLE _T101 (x INTEGER)"), {}}});
+    ADD_FAILURE() << "a newer database was taken";
+  } catch (const EDbSchemaNewer& e) {
+    EXPECT_EQ(e.Version, 102);
+    EXPECT_EQ(e.Latest, 101);
+  }
+  EXPECT_FALSE(DbSchemaRunner::tableExists(*conn, QStringLiteral("_T101")));
 }
 
 TEST_P(DbSchema, ScalarFunctionsGiveTheSameAnswers) {
   EXPECT_EQ(conn->scalar("SELECT zsf_TestBits(?, ?)", {DbValue(10LL), DbValue(1)}).toInt(), 1);
   EXPECT_EQ(conn->scalar("SELECT zsf_TestBits(?, ?)", {DbValue(10LL), DbValue(2)}).toInt(), 0);
   EXPECT_TRUE(conn->scalar("SELECT zsf_TestBits(NULL, 2)").isNull());
+}
+
+// A function that reads tables sees the caller's transaction, row by row of
+// the calling statement, and runs in a read-only one.
+TEST_P(DbSchema, QueryFunctionsReadInTheCallersTransaction) {
+  conn->execute("INSERT INTO _Depts (dp_Code, dp_Name) VALUES (2, 'دوم')");
+  conn->beginTransaction();
+  conn->execute("INSERT INTO _Users (u_Name, u_Dept) VALUES ('c', 1), ('b', 1), ('z', 2)");
+  auto cur = conn->query("SELECT dp_Code, zsf_TestUserNames(dp_Num, ' -- ') FROM _Depts ORDER BY dp_Code");
+  QStringList got;
+  while (cur->next())
+    got << cur->value(0).toString() + QLatin1Char(':') + cur->value(1).toString();
+  cur.reset();
+  EXPECT_EQ(got, QStringList({QStringLiteral("1:a -- b -- c"), QStringLiteral("2:z")}));
+  conn->rollback();
+  EXPECT_EQ(conn->scalar("SELECT zsf_TestUserNames(2, ',')").toString(), QString());
+  conn->beginTransaction(DbTransactionMode::ReadOnly);
+  EXPECT_EQ(conn->scalar("SELECT zsf_TestUserNames(1, ',')").toString(), QStringLiteral("a"));
+  conn->rollback();
 }
 
 TEST_P(DbSchema, ProceduresRunInTheCallersTransaction) {

@@ -1,10 +1,14 @@
 // Load on the HTTP application server over loopback, with its default
-// settings: 50 clients of one address and one account fetch a page and
-// apply an edit of their own row in a loop for 60 seconds
-// (VIVUR_BENCH_SECONDS and VIVUR_BENCH_CLIENTS, up to 200, change that). Prints calls
-// per second and the 99th-percentile latency, then checks that every
-// applied edit is in the database and that the server still answers.
-// SQLite by default; PostgreSQL when test-services.sh exported its server.
+// settings: 50 clients (VIVUR_BENCH_CLIENTS, up to 200) of one address and
+// one account, half of them readers that fetch pages, half writers that
+// fetch their own row and apply an edit of it, for 60 seconds
+// (VIVUR_BENCH_SECONDS). First the readers run alone for half that time,
+// then beside the writers. Prints the calls, the failed calls, the
+// 99th-percentile latency of the read calls in both phases and their ratio,
+// then checks that every applied edit is in the database and that the
+// server still answers. The goals on SQLite: no failed call, no lost
+// update, the readers' p99 beside the writers at most twice their p99
+// alone. PostgreSQL runs too when test-services.sh exported its server.
 #include "platform/data/tests/TstServer.h"
 #include "platform/db/TestDatabases.h"
 #include "platform/net/AppServerEndpoint.h"
@@ -31,11 +35,17 @@ int envInt(const char* name, int def, int max) {
 }
 
 struct ClientResult {
-  std::vector<double> LatenciesMs;
+  std::vector<double> ReadMs;  // the read calls of a reader
+  int Calls = 0;
   int Applied = 0;
   int Errors = 0;
   QString FirstError;
 };
+
+double p99(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[std::min(v.size() - 1, size_t(double(v.size()) * 0.99))];
+}
 
 int run(DbBackend backend) {
   auto cfg = DbTesting::serverConfig(backend);
@@ -71,70 +81,95 @@ int run(DbBackend backend) {
   endpoint.Start();
   const QString host = QStringLiteral("127.0.0.1:%1").arg(endpoint.Port());
 
-  std::vector<ClientResult> results(static_cast<size_t>(clients));
-  std::vector<std::thread> threads;
-  const auto end = Clock::now() + std::chrono::seconds(seconds);
-  for (int i = 0; i < clients; ++i)
-    threads.emplace_back([&, i] {
-      ClientResult& res = results[size_t(i)];
-      THttpAppServer srv(host, user, password);
-      auto timed = [&](auto&& f) {
-        auto t0 = Clock::now();
-        f();
-        res.LatenciesMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-      };
-      int page = 1;
-      while (Clock::now() < end) {
-        try {
-          timed([&] { tst::Fetch(srv, 20, 1 + (page++ * 20) % (clients + 200)); });
-          tst::Fetched own;
-          timed([&] { own = tst::Fetch(srv, 1, i + 1); });
-          const auto& cols = own.Packet.Columns();
-          const int code = own.Packet.Value(0, tst::Col(cols, "m_Code")).toInt();
-          TDelta delta;
-          delta.Columns = cols;
-          delta.Rows.push_back(tst::Modified(0, cols, tst::OldValues(own.Packet, 0), {{"m_Code", code + 1}}));
-          tst::Applied a;
-          timed([&] { a = tst::Apply(srv, delta, 0); });
-          if (a.ErrorCount == 0) {
-            ++res.Applied;
-          } else {
+  // Client i < readers reads; the others write. Writer i edits row i + 1.
+  const int readers = clients / 2;
+  auto phase = [&](int secs, bool withWriters, std::vector<ClientResult>& results) {
+    results.assign(size_t(clients), ClientResult());
+    std::vector<std::thread> threads;
+    const auto end = Clock::now() + std::chrono::seconds(secs);
+    for (int i = 0; i < clients; ++i) {
+      const bool reader = i < readers;
+      if (!reader && !withWriters)
+        continue;
+      threads.emplace_back([&, i, reader] {
+        ClientResult& res = results[size_t(i)];
+        THttpAppServer srv(host, user, password);
+        int page = i;
+        while (Clock::now() < end) {
+          try {
+            ++res.Calls;
+            if (reader) {
+              const auto t0 = Clock::now();
+              tst::Fetch(srv, 20, 1 + (page++ * 20) % (clients + 200));
+              res.ReadMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+              continue;
+            }
+            tst::Fetched own = tst::Fetch(srv, 1, i + 1);
+            const auto& cols = own.Packet.Columns();
+            const int code = own.Packet.Value(0, tst::Col(cols, "m_Code")).toInt();
+            TDelta delta;
+            delta.Columns = cols;
+            delta.Rows.push_back(tst::Modified(0, cols, tst::OldValues(own.Packet, 0), {{"m_Code", code + 1}}));
+            ++res.Calls;
+            const tst::Applied a = tst::Apply(srv, delta, 0);
+            if (a.ErrorCount == 0) {
+              ++res.Applied;
+            } else {
+              ++res.Errors;
+              if (res.FirstError.isEmpty())
+                res.FirstError = a.Result.Rows.empty() ? QString() : a.Result.Rows[0].Message;
+            }
+          } catch (const std::exception& e) {
             ++res.Errors;
             if (res.FirstError.isEmpty())
-              res.FirstError = a.Result.Rows.empty() ? QString() : a.Result.Rows[0].Message;
+              res.FirstError = QString::fromUtf8(e.what());
           }
-        } catch (const std::exception& e) {
-          ++res.Errors;
-          if (res.FirstError.isEmpty())
-            res.FirstError = QString::fromUtf8(e.what());
         }
-      }
-    });
-  for (auto& t : threads)
-    t.join();
-
-  std::vector<double> all;
-  int applied = 0, errors = 0;
-  QString firstError;
-  for (auto& r : results) {
-    all.insert(all.end(), r.LatenciesMs.begin(), r.LatenciesMs.end());
+      });
+    }
+    for (auto& t : threads)
+      t.join();
+  };
+  struct Summary {
+    std::vector<double> ReadMs;
+    int Calls = 0, Errors = 0;
+    QString FirstError;
+  };
+  auto summarize = [](const std::vector<ClientResult>& results) {
+    Summary s;
+    for (const auto& r : results) {
+      s.ReadMs.insert(s.ReadMs.end(), r.ReadMs.begin(), r.ReadMs.end());
+      s.Calls += r.Calls;
+      s.Errors += r.Errors;
+      if (s.FirstError.isEmpty())
+        s.FirstError = r.FirstError;
+    }
+    return s;
+  };
+  std::vector<ClientResult> aloneResults, results;
+  phase(std::max(1, seconds / 2), false, aloneResults);
+  const Summary alone = summarize(aloneResults);
+  phase(seconds, true, results);
+  const Summary mixed = summarize(results);
+  int applied = 0;
+  for (const auto& r : results)
     applied += r.Applied;
-    errors += r.Errors;
-    if (firstError.isEmpty())
-      firstError = r.FirstError;
-  }
-  std::sort(all.begin(), all.end());
-  const double p99 = all.empty() ? 0 : all[std::min(all.size() - 1, size_t(double(all.size()) * 0.99))];
-  std::printf("%s: %d clients, %d s: %zu calls, %.0f calls/s, p99 %.1f ms, %d edits applied, %d errors\n",
-              qPrintable(DbTesting::backendName(backend)), clients, seconds, all.size(),
-              double(all.size()) / seconds, p99, applied, errors);
+  const QString backendName = DbTesting::backendName(backend);
+  std::printf("%s: %d readers alone, %d s: %d calls, %d failed, read p99 %.1f ms\n", qPrintable(backendName), readers,
+              std::max(1, seconds / 2), alone.Calls, alone.Errors, p99(alone.ReadMs));
+  std::printf("%s: %d readers and %d writers, %d s: %d calls (%.0f/s), %d failed, %d edits applied, read p99 %.1f ms\n",
+              qPrintable(backendName), readers, clients - readers, seconds, mixed.Calls, double(mixed.Calls) / seconds,
+              mixed.Errors, applied, p99(mixed.ReadMs));
+  std::printf("%s: read p99 beside the writers is %.2fx the p99 alone (goal 2x at most); failed calls %d (goal 0)\n",
+              qPrintable(backendName), p99(mixed.ReadMs) / std::max(0.001, p99(alone.ReadMs)), alone.Errors + mixed.Errors);
+  const QString firstError = !alone.FirstError.isEmpty() ? alone.FirstError : mixed.FirstError;
   if (!firstError.isEmpty())
     std::printf("  first error: %s\n", qPrintable(firstError));
 
   // No edit lost: each client's row moved by exactly its applied edits.
   auto conn = db.open();
   int lost = 0;
-  for (int i = 0; i < clients; ++i) {
+  for (int i = readers; i < clients; ++i) {
     int code = conn->scalar(QStringLiteral("select m_Code from _TstMst where m_Num = (select min(m_Num) + ? from _TstMst)"),
                             {i})
                    .toInt();
@@ -143,7 +178,7 @@ int run(DbBackend backend) {
   }
   THttpAppServer probe(host, user, password);
   const bool responsive = probe.AS_GetProviderNames() == QStringList{QStringLiteral("TstDP")};
-  std::printf("  rows with a lost edit: %d; server responsive afterwards: %s\n", lost, responsive ? "yes" : "no");
+  std::printf("  rows with a lost edit: %d (goal 0); server responsive afterwards: %s\n", lost, responsive ? "yes" : "no");
   endpoint.Stop();
   return lost == 0 && responsive ? 0 : 1;
 }

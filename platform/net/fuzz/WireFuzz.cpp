@@ -26,7 +26,8 @@ const char* callLayout(TWireCall kind) {
     case TWireCall::Execute: return "ssks";
     case TWireCall::GetProviderNames:
     case TWireCall::Logout:
-    case TWireCall::Join: return "";
+    case TWireCall::Join:
+    case TWireCall::KeepAlive: return "";
   }
   return nullptr;
 }
@@ -43,7 +44,8 @@ const char* answerLayout(TWireCall kind) {
     case TWireCall::GetParams: return "ps";
     case TWireCall::Execute: return "ks";
     case TWireCall::GetProviderNames: return "l";
-    case TWireCall::Logout: return "";
+    case TWireCall::Logout:
+    case TWireCall::KeepAlive: return "";
   }
   return nullptr;
 }

@@ -7,6 +7,7 @@
 #include "platform/net/HttpAppServer.h"
 #include "platform/net/WireFormat.h"
 #include "platform/net/tests/HostileClients.h"
+#include "platform/net/tests/WireConnection.h"
 #include "platform/testkit/DbFixture.h"
 #include "platform/testkit/PamAccount.h"
 
@@ -176,7 +177,7 @@ TEST_P(HttpTest, NumberedRequestsAndTwoClientsOfTwoAccounts) {
     EXPECT_TRUE(id.size() == 16 && id != a->SessionToken() && id != b->SessionToken());
 }
 
-TEST_P(HttpTest, RefusesWrongPasswordsForeignTokensAndOtherConnections) {
+TEST_P(HttpTest, RefusesWrongPasswordsForeignTokensAndOtherAddresses) {
   const TestAccount& acc = Accounts::list()[0];
   expectRefused([&] { THttpAppServer(host, acc.Name, QStringLiteral("wrong")).Login(); }, SAuthRefused);
   expectRefused([&] { THttpAppServer(host, QStringLiteral("no-such-user-here"), acc.Password).Login(); },
@@ -189,12 +190,18 @@ TEST_P(HttpTest, RefusesWrongPasswordsForeignTokensAndOtherConnections) {
   forged->SetSessionToken(token);
   expectRefused([&] { forged->AS_GetProviderNames(); }, SSessionRefused);
 
-  // The token of one account's connection, sent on another connection.
+  // The token of one account's session, sent from another address.
   auto a = client(0);
   a->Login();
-  auto thief = client(1, false);
-  thief->SetSessionToken(a->SessionToken());
-  expectRefused([&] { thief->AS_GetProviderNames(); }, SSessionRefused);
+  httplib::Client thief("127.0.0.1", endpoint->Port());
+  thief.set_interface("127.0.0.2");
+  TWireWriter w(false);
+  w.u8(uint8_t(TWireCall::GetProviderNames));
+  w.bytes(a->SessionToken());
+  auto res = thief.Post(AppServerPath, w.data().constData(), size_t(w.data().size()), "application/octet-stream");
+  ASSERT_TRUE(res) << "no route from 127.0.0.2";
+  TWireReader stolen(QByteArray(res->body.data(), qsizetype(res->body.size())), true);
+  EXPECT_EQ(TWireStatus(stolen.u8()), TWireStatus::AuthRefused);
   EXPECT_EQ(a->AS_GetProviderNames(), QStringList{QStringLiteral("TstDP")});
 
   // After logout the token is gone.
@@ -336,43 +343,12 @@ TEST_P(HttpTest, WrongPasswordsHoldTheAccountBackFromTheirAddressWithoutHoldingT
   expectRefused([&] { client(1)->Login(); }, SAuthRefused);
 }
 
-// One keep-alive connection speaking the wire format as it stands: unlike
-// the client, it never logs in again by itself.
-struct WireConnection {
-  httplib::Client http;
-  explicit WireConnection(int port) : http("127.0.0.1", port) { http.set_keep_alive(true); }
-  TWireStatus post(const QByteArray& body, QByteArray* token = nullptr) {
-    auto res = http.Post(AppServerPath, std::string(body.constData(), size_t(body.size())), "application/octet-stream");
-    if (!res)
-      return TWireStatus::Error;
-    TWireReader r(QByteArray(res->body.data(), qsizetype(res->body.size())), true);
-    const TWireStatus status = TWireStatus(r.u8());
-    if (status == TWireStatus::Ok && token)
-      *token = r.bytes();
-    return status;
-  }
-  QByteArray login(const TestAccount& a) {
-    TWireWriter w(false);
-    w.u8(uint8_t(TWireCall::Login));
-    w.bytes(QByteArray());
-    w.str(a.Name);
-    w.str(a.Password);
-    QByteArray token;
-    EXPECT_EQ(post(w.data(), &token), TWireStatus::Ok);
-    return token;
-  }
-  TWireStatus call(const QByteArray& token, TWireCall kind = TWireCall::GetProviderNames) {
-    TWireWriter w(false);
-    w.u8(uint8_t(kind));
-    w.bytes(token);
-    return post(w.data());
-  }
-};
+QByteArray loginAs(WireConnection& c, const TestAccount& a) { return c.login(a.Name, a.Password); }
 
 TEST_P(HttpTest, ANewLoginOrLogoutEndsTheConnectionsSession) {
   WireConnection a(endpoint->Port());
-  const QByteArray first = a.login(Accounts::list()[0]);
-  const QByteArray second = a.login(Accounts::list()[0]);
+  const QByteArray first = loginAs(a, Accounts::list()[0]);
+  const QByteArray second = loginAs(a, Accounts::list()[0]);
   ASSERT_NE(first, second);
   EXPECT_EQ(endpoint->SessionCount(), 1);
   EXPECT_EQ(a.call(first), TWireStatus::AuthRefused);
@@ -396,7 +372,7 @@ TEST_P(HttpTest, OneAccountHoldsABoundedNumberOfSessionsOldestFirst) {
   std::vector<QByteArray> tokens;
   for (int i = 0; i < 5; ++i) {
     mine.push_back(std::make_unique<WireConnection>(endpoint->Port()));
-    tokens.push_back(mine.back()->login(Accounts::list()[0]));
+    tokens.push_back(loginAs(*mine.back(), Accounts::list()[0]));
   }
   // The other account still finds room.
   auto other = client(1);

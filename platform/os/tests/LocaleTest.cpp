@@ -1,6 +1,9 @@
 #include "platform/os/Locale.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QRegularExpression>
 #include <QList>
 #include <clocale>
 #include <gtest/gtest.h>
@@ -64,4 +67,22 @@ TEST(Locale, RegionalFormatFromTheEnvironment) {
   }
   EXPECT_EQ(LocaleNameToLcid("fa_IR"), LOCALE_PERSIAN);
   EXPECT_EQ(LocaleNameToLcid("xx_YY"), 0u);
+}
+
+// Qt's own texts in Persian once its translation is installed, but for
+// the names of keys; a language Qt has no translation for leaves English.
+TEST(Locale, QtsOwnTextsInPersianButTheKeyNames) {
+  auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+  auto undo = [] { return QCoreApplication::translate("QLineEdit", "&Undo"); };
+  ASSERT_EQ(cancel(), QStringLiteral("Cancel"));
+  ASSERT_TRUE(InstallQtTranslation(QStringLiteral("fa"))) << "qt6-translations-l10n";
+  for (const QString& t : {cancel(), undo()}) {
+    EXPECT_FALSE(t.isEmpty());
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("\\p{Arabic}")))) << t.toStdString();
+  }
+  EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Equal).toString(QKeySequence::NativeText), QStringLiteral("Ctrl+="));
+  EXPECT_EQ(QKeySequence(Qt::ALT | Qt::Key_X).toString(QKeySequence::NativeText), QStringLiteral("Alt+X"));
+  EXPECT_FALSE(InstallQtTranslation(QStringLiteral("xx")));
+  EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+  RemoveQtTranslation();
 }

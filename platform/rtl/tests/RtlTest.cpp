@@ -91,6 +91,28 @@ TEST(SysUtils, FormatAndIntegers) {
   EXPECT_EQ(StrToIntDef("", -1), -1);
 }
 
+TEST(SysUtils, CleanFileNamePartKeepsAFileInItsFolder) {
+  const struct {
+    QString in;
+    int maxBytes;
+    QString out;
+  } cases[] = {
+      {QStringLiteral("a/b:c"), 200, QStringLiteral("a-b-c")},
+      {QStringLiteral("\"*/:<>?\\|"), 200, QStringLiteral("---------")},
+      {QStringLiteral("x\ny\tz\x7f"), 200, QStringLiteral("xyz")},
+      {QStringLiteral(".."), 200, QStringLiteral("-")},
+      {QStringLiteral("."), 200, QStringLiteral("-")},
+      {QStringLiteral("..hidden"), 200, QStringLiteral("hidden")},
+      {QStringLiteral("../../etc/passwd"), 200, QStringLiteral("-..-etc-passwd")},
+      {QStringLiteral("0102 - نام/فرعي"), 200, QStringLiteral("0102 - نام-فرعي")},
+      {QString(300, QChar(0x0628)), 200, QString(100, QChar(0x0628))},  // 2 bytes each
+      {QStringLiteral("abc"), 2, QStringLiteral("ab")},
+      {QString(), 200, QString()},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CleanFileNamePart(c.in, c.maxBytes), c.out) << c.in.toStdString();
+}
+
 TEST(StringList, ValuesTextAndSorting) {
   TStringList l;
   l.SetText("b=2\r\na=1\nc=3\r");

@@ -160,6 +160,50 @@ TEST_F(XlsxEditorTest, ReplacesTheRowsAndKeepsEveryPartItDidNotTouch) {
   EXPECT_EQ(again.FindTable(QStringLiteral("SalesDet2"))->RowCount(), 1);
 }
 
+// Rows of two tables side by side are merged into the same sheet rows, in
+// column order, around a cell beside them; a later save goes on from the
+// file the first one wrote.
+TEST_F(XlsxEditorTest, TablesSideBySideShareRowsAndASecondSaveGoesOn) {
+  NEED_OPENPYXL();
+  {
+    TXlsxEditor book;
+    book.Open(path);
+    TXlsxTable* sales = book.FindTable(QStringLiteral("Sales"));
+    sales->ClearRows();
+    for (int i = 1; i <= 5; ++i) sales->AddRow({i, QStringLiteral("r%1").arg(i), i * 10});
+    TXlsxTable* det = book.FindTable(QStringLiteral("SalesDet2"));
+    det->AddRow({3, 7});  // after its two stored rows
+    det->AddRow({4, QVariant()});
+    book.Save();
+    sales->AddRow({6, QStringLiteral("r6"), 60});
+    book.Save();
+    EXPECT_EQ(sales->RowCount(), 6);
+  }
+  const QJsonObject data = sheet(sheettest::ReadWorkbook(path), 0);
+  const QJsonArray tables = data[QStringLiteral("tables")].toArray();
+  EXPECT_EQ(tables[0].toObject()[QStringLiteral("ref")].toString(), QStringLiteral("A1:C7"));
+  EXPECT_EQ(tables[1].toObject()[QStringLiteral("ref")].toString(), QStringLiteral("G1:H5"));
+  struct Case {
+    const char* cell;
+    QVariant value;
+  } cases[] = {{"A2", 1}, {"B2", "r1"}, {"C6", 50}, {"B7", "r6"}, {"C7", 60}, {"E5", "note beside"},
+               {"G2", 1}, {"H3", 6},    {"G4", 3},  {"H4", 7},    {"G5", 4}};
+  for (const Case& c : cases) {
+    const QJsonValue v = cell(data, c.cell)[QStringLiteral("value")];
+    if (c.value.typeId() == QMetaType::Int)
+      EXPECT_DOUBLE_EQ(v.toDouble(), c.value.toInt()) << c.cell;
+    else
+      EXPECT_EQ(v.toString(), c.value.toString()) << c.cell;
+  }
+  EXPECT_FALSE(data[QStringLiteral("cells")].toObject().contains(QStringLiteral("H5")));
+  // The new amounts keep their column's format.
+  EXPECT_EQ(cell(data, "C7")[QStringLiteral("format")].toString(), QStringLiteral("#,##0.00"));
+  TXlsxEditor again;
+  again.Open(path);
+  EXPECT_EQ(again.FindTable(QStringLiteral("Sales"))->RowCount(), 6);
+  EXPECT_EQ(again.FindTable(QStringLiteral("SalesDet2"))->RowCount(), 4);
+}
+
 TEST_F(XlsxEditorTest, EmptiedTableKeepsOneEmptyRow) {
   NEED_OPENPYXL();
   TXlsxEditor book;

@@ -83,23 +83,20 @@ TEST(Drag, LetGoWhereNothingAcceptsDropsNothing) {
 
 namespace {
 
-// Counts its frees; one that lives on is kept by whoever made it.
+// Counts its frees; a maker's object is kept (and freed) by the test.
 struct CountedDragObject : TDragObject {
-  CountedDragObject(TControl* source, bool freedWithDrag, int& frees)
-      : TDragObject(source), freed(freedWithDrag), count(frees) {}
+  CountedDragObject(TControl* source, TOwner owner, int& frees) : TDragObject(source, owner), count(frees) {}
   ~CountedDragObject() override { ++count; }
-  bool FreedWithDrag() const override { return freed; }
-  bool freed;
   int& count;
 };
 
 }  // namespace
 
-TEST(Drag, AHandedOutObjectIsFreedWithTheDragUnlessItLivesOn) {
-  for (bool freedWithDrag : {true, false}) {
+TEST(Drag, TheOwnerAHandedOutObjectNamesFreesIt) {
+  for (TDragObject::TOwner owner : {TDragObject::doDrag, TDragObject::doMaker}) {
     DragForm f;
     int frees = 0;
-    auto* obj = new CountedDragObject(f.source, freedWithDrag, frees);
+    auto* obj = new CountedDragObject(f.source, owner, frees);
     TObject* seen = nullptr;
     f.target->OnDragOver = [&](TObject*, TObject* src, int, int, TDragState, bool& accept) {
       seen = src;
@@ -112,11 +109,51 @@ TEST(Drag, AHandedOutObjectIsFreedWithTheDragUnlessItLivesOn) {
       TControl::DragMoveTo(f.target->Widget()->mapToGlobal(QPoint(10, 10)));
       EXPECT_EQ(seen, obj);
       f.source->EndDrag(true);
-      if (freedWithDrag)
+      if (owner == TDragObject::doDrag)
         break;
     }
-    EXPECT_EQ(frees, freedWithDrag ? 1 : 0) << freedWithDrag;
-    if (!freedWithDrag)
+    EXPECT_EQ(frees, owner == TDragObject::doDrag ? 1 : 0) << owner;
+    if (owner == TDragObject::doMaker)
       delete obj;
   }
+}
+
+// A maker's object that goes during a drag (its screen closed meanwhile):
+// the drag ends without a drop and no target is shown the freed object; one
+// freed by the drop it was let go with is not touched after it.
+TEST(Drag, AnObjectFreedDuringTheDragIsNeverShownAgain) {
+  DragForm f;
+  int frees = 0;
+  auto* obj = new CountedDragObject(f.source, TDragObject::doMaker, frees);
+  QList<TObject*> seen;
+  f.target->OnDragOver = [&](TObject*, TObject* src, int, int, TDragState, bool& accept) {
+    seen << src;
+    accept = true;
+  };
+  f.target->OnDragDrop = [&](TObject*, TObject* src, int, int) { seen << src; };
+  f.source->OnStartDrag = [&](TObject*, TDragObject*& handed) { handed = obj; };
+  f.source->BeginDrag(true);
+  TControl::DragMoveTo(f.target->Widget()->mapToGlobal(QPoint(10, 10)));
+  const TObject* freed = obj;
+  delete obj;
+  EXPECT_EQ(frees, 1);
+  EXPECT_FALSE(f.source->Dragging());
+  TControl::DragMoveTo(f.target->Widget()->mapToGlobal(QPoint(12, 12)));
+  f.source->EndDrag(true);
+  EXPECT_EQ(seen, QList<TObject*>{const_cast<TObject*>(freed)}) << "only the first move saw it";
+
+  // Freed by the drop handler: the end is told, nothing touches the object.
+  seen.clear();
+  obj = new CountedDragObject(f.source, TDragObject::doMaker, frees);
+  f.target->OnDragDrop = [&](TObject*, TObject* src, int, int) {
+    seen << src;
+    delete obj;
+    obj = nullptr;
+  };
+  f.log.clear();
+  f.source->BeginDrag(true);
+  TControl::DragMoveTo(f.target->Widget()->mapToGlobal(QPoint(10, 10)));
+  f.source->EndDrag(true);
+  EXPECT_EQ(frees, 2);
+  EXPECT_EQ(f.log.last(), "end on target");
 }

@@ -63,6 +63,7 @@ TEST(Menus, TreeOfItemsAndItsQtSide) {
   ASSERT_EQ(acts.size(), 3);
   EXPECT_EQ(acts[0]->shortcut(), QKeySequence("Ctrl+S"));
   EXPECT_TRUE(acts[1]->isSeparator());
+  EXPECT_TRUE(acts[1]->text().isEmpty()) << "a separator's text shows beside its line";
   EXPECT_EQ(save->Tag, 0x24);
   EXPECT_EQ(file->Find("پرونده"), nullptr);
   EXPECT_EQ(mm->Items()->Find("پرونده"), file);
@@ -301,6 +302,53 @@ TEST(Actions, GroupsAutoCheckAndUpdateWhenIdle) {
   UpdateActions();
   EXPECT_TRUE(del->Enabled());
   EXPECT_FALSE(del->Execute());
+  list->Free();
+}
+
+namespace {
+
+QStringList* capturedWarnings = nullptr;
+
+void captureWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (capturedWarnings && type == QtWarningMsg)
+    *capturedWarnings << text;
+}
+
+}  // namespace
+
+// An update handler that raises: the others still run, at every idle turn,
+// and its failure is logged once, not at every turn.
+TEST(Actions, AFailingUpdateIsLoggedOnceAndKeepsNoOtherFromItsUpdate) {
+  auto* list = Create<TActionList>(nullptr);
+  list->SetName(QStringLiteral("Actions"));
+  int before = 0, after = 0;
+  auto* first = Create<TAction>(list);
+  auto* failing = Create<TAction>(list);
+  auto* last = Create<TAction>(list);
+  failing->SetName(QStringLiteral("act_Broken"));
+  for (TAction* a : {first, failing, last}) {
+    a->SetActionList(list);
+    a->OnExecute = [](TObject*) {};
+  }
+  first->OnUpdate = [&](TObject*) { ++before; };
+  failing->OnUpdate = [](TObject*) { throw Exception(QStringLiteral("the dataset is closed")); };
+  last->OnUpdate = [&](TObject*) { ++after; };
+  QStringList warnings;
+  capturedWarnings = &warnings;
+  const QtMessageHandler previous = qInstallMessageHandler(captureWarning);
+  for (int turn = 0; turn < 3; ++turn)
+    UpdateActions();
+  QEventLoop loop;  // and the idle turns of the event loop
+  QTimer::singleShot(30, &loop, &QEventLoop::quit);
+  loop.exec();
+  qInstallMessageHandler(previous);
+  capturedWarnings = nullptr;
+  EXPECT_GE(before, 3);
+  EXPECT_EQ(after, before);
+  const QStringList broken = warnings.filter(QStringLiteral("act_Broken"));
+  ASSERT_EQ(broken.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(broken[0].contains(QStringLiteral("Actions.act_Broken (TAction)")));
+  EXPECT_TRUE(broken[0].contains(QStringLiteral("the dataset is closed")));
   list->Free();
 }
 

@@ -3,6 +3,8 @@
 // writing PDF) against a bare QPdfWriter loop that draws the same texts at
 // the same places, in the same run. Reports rows/s, pages/s and the
 // resident memory; goal: the report within 2 x the bare loop, memory flat.
+// Drawing a text is shaping it: the canvas lays a text out once to measure
+// and draw it, which is what keeps the report near the bare loop.
 #include "platform/data/ClientDataSet.h"
 #include "platform/print/Printers.h"
 #include "platform/ui/Forms.h"
@@ -16,6 +18,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -120,19 +123,20 @@ int main(int argc, char** argv) {
 
   const long before = residentKB();
   QElapsedTimer t;
-  t.start();
-  report->NewPrinter();
-  TBRPrinter* printer = report->BRPrinter();
-  printer->SetDestination(TBRDestination::Printer);
-  printer->Job().SetOutputFile(dir.path() + QStringLiteral("/report.pdf"));
-  report->CreateReport(false);
-  const double reportSeconds = t.nsecsElapsed() / 1e9;
-  const int pages = placed.back().page;
-  const long after = residentKB();
-
+  TBRPrinter* printer = nullptr;
+  auto runReport = [&] {
+    placed.clear();
+    t.start();
+    report->NewPrinter();
+    printer = report->BRPrinter();
+    printer->SetDestination(TBRDestination::Printer);
+    printer->Job().SetOutputFile(dir.path() + QStringLiteral("/report.pdf"));
+    report->CreateReport(false);
+    return t.nsecsElapsed() / 1e9;
+  };
   // The bare loop: the same texts at the same device places, page by page.
-  t.restart();
-  {
+  auto runBare = [&] {
+    t.restart();
     QPdfWriter writer(dir.path() + QStringLiteral("/bare.pdf"));
     writer.setResolution(printer->Settings().PixelsPerInchX);
     writer.setPageSize(QPageSize(QPageSize::A4));
@@ -150,13 +154,23 @@ int main(int argc, char** argv) {
       }
       painter.drawText(p.at + QPoint(0, painter.fontMetrics().ascent()), p.text);
     }
+    painter.end();
+    return t.nsecsElapsed() / 1e9;
+  };
+  // Each side three times, alternating, on a machine that may be busy: the
+  // fastest run of each counts.
+  double reportSeconds = 1e300, bareSeconds = 1e300;
+  for (int round = 0; round < 3; ++round) {
+    reportSeconds = std::min(reportSeconds, runReport());
+    bareSeconds = std::min(bareSeconds, runBare());
   }
-  const double bareSeconds = t.nsecsElapsed() / 1e9;
+  const long after = residentKB();
+  const int pages = placed.back().page;
   const double ratio = reportSeconds / bareSeconds;
   std::printf("report: %d rows, %d pages in %.2f s: %.0f rows/s, %.1f pages/s\n", kRows, pages, reportSeconds,
               kRows / reportSeconds, pages / reportSeconds);
   std::printf("bare loop: %.2f s; report / bare = %.2f (goal <= 2)\n", bareSeconds, ratio);
-  std::printf("resident memory: %ld KB before, %ld KB after the run\n", before, after);
+  std::printf("resident memory: %ld KB before, %ld KB after the runs\n", before, after);
   form->Free();
   return 0;
 }

@@ -4,6 +4,7 @@
 // feedback.
 #pragma once
 
+#include "platform/ui/DesktopServices.h"
 #include "report/ui/ZpdExportSupport.h"
 #include "report/ui/tests/ReportRig.h"
 
@@ -53,14 +54,22 @@ struct SubjectRig : ReportRig {
 };
 
 // Captures what an export tells its user.
+// What the exports show: the files handed to the desktop (through the
+// platform's desktop services, as the program opens them) and the messages.
 struct FeedbackCapture {
   QStringList Opened, Messages;
   TZpdExportFeedback saved = ZpdExportFeedback();
   FeedbackCapture() {
-    ZpdExportFeedback().OpenFile = [this](const QString& p) { Opened << p; };
+    SetOpenUrlHook([this](const QUrl& url) {
+      Opened << url.toLocalFile();
+      return true;
+    });
     ZpdExportFeedback().Inform = [this](const QString& t) { Messages << t; };
   }
-  ~FeedbackCapture() { ZpdExportFeedback() = saved; }
+  ~FeedbackCapture() {
+    SetOpenUrlHook(nullptr);
+    ZpdExportFeedback() = saved;
+  }
 };
 
 // The HTML file as a browser reads it (html5lib): the tree as JSON, each

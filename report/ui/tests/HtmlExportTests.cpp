@@ -126,15 +126,17 @@ QString styleSheet(const QJsonObject& root) {
 
 #define REQUIRE_HTML5LIB() VIVUR_REQUIRE(html5libReady(), "python3-html5lib")
 
-TEST(HtmlExport, ContinuousShowsTitleAndHeaderOnceAtTheTopAndTheFooterOnceAtTheEnd) {
+TEST(HtmlExport, ContinuousShowsTitleAndHeaderOnceAtTheTopAndSummaryAndFooterOnceAtTheEnd) {
   REQUIRE_HTML5LIB();
   HtmlRig rig(7);
   rig.standardBands();
+  rig.label(rig.band(rbSummary, 10), QStringLiteral("SUMMARY"));
   TTestHTMLExporter filter(testkit::tempDir() + QStringLiteral("/continuous.htm"));
   rig.exportTo(filter);
   ASSERT_GE(rig.pages(), 3);
   const QJsonObject html = readHtml(filter.FileName)["root"].toObject();
-  EXPECT_EQ(bandTexts(html), (QStringList{"HEADER", "TITLE", "n1", "n2", "n3", "n4", "n5", "n6", "n7", "FOOTER"}));
+  EXPECT_EQ(bandTexts(html),
+            (QStringList{"HEADER", "TITLE", "n1", "n2", "n3", "n4", "n5", "n6", "n7", "SUMMARY", "FOOTER"}));
 }
 
 TEST(HtmlExport, PagedGivesEveryLaterPageHeaderAPageBreak) {

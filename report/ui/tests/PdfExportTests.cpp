@@ -145,16 +145,9 @@ TEST(PdfExport, FileNamesOfSubjects) {
       got << files.PathFor(CleanSubjectName(QString::fromUtf8(name)), finalized, counter);
     EXPECT_EQ(got, c.paths) << c.chosen;
   }
-  const std::pair<QString, QString> names[] = {
-      {QStringLiteral("a/b:c"), QStringLiteral("a-b-c")},
-      {QStringLiteral("\"*/:<>?\\|"), QStringLiteral("---------")},
-      {QStringLiteral("x\ny\tz\x7f"), QStringLiteral("xyz")},
-      {QStringLiteral(".."), QStringLiteral("-")},
-      {QStringLiteral("."), QStringLiteral("-")},
-      {QStringLiteral("..hidden"), QStringLiteral("hidden")},
-      {QString(300, QChar(0x0628)), QString(100, QChar(0x0628))},  // 2 bytes each: 200 bytes
-  };
-  for (const auto& [in, out] : names) EXPECT_EQ(CleanSubjectName(in), out) << in.toStdString();
+  // The name rule is the platform's (CleanFileNamePart), at 200 bytes.
+  EXPECT_EQ(CleanSubjectName(QStringLiteral("../a/b")), QStringLiteral("-a-b"));
+  EXPECT_EQ(CleanSubjectName(QString(300, QChar(0x0628))), QString(100, QChar(0x0628)));
 }
 
 TEST(PdfExport, CancelWritesNothingAndAnUnwritableFileSaysWhichAndWhy) {

@@ -10,6 +10,7 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Currency.h"
 #include "platform/ui/DB.h"
+#include "platform/ui/DesktopServices.h"
 #include "platform/ui/Forms.h"
 #include "ui/framework/GridToExcel.h"
 
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
   }
   grid->SetDataSource(src);
   SetExcelExportFolder(dir.path());
-  SetSheetOpener([](const QString&) {});
+  SetOpenUrlHook([](const QUrl&) { return true; });
 
   // Each side twice, alternating; the faster run of each counts.
   double bare = 1e300, exported = 1e300;

@@ -134,6 +134,8 @@ class CDSFrameTest : public ::testing::TestWithParam<std::tuple<DbBackend, Road>
       TServerCaller serverCaller{t.Uid, t.UserName, t.GroupIds, {}};
       TEndpointConfig ec;
       ec.ModulePoolSize = 2;
+      if (CallSeconds > 0)
+        ec.Limits.MaxCallSeconds = CallSeconds;
       endpoint = std::make_unique<TAppServerEndpoint>(
           ec,
           [this]() -> std::unique_ptr<TServerModule> {
@@ -199,8 +201,12 @@ class CDSFrameTest : public ::testing::TestWithParam<std::tuple<DbBackend, Road>
     return conn->scalar(sql, params).toInt();
   }
 
-  // How long an SQLite writer waits for another's lock; 0: the default.
+  // How long an SQLite writer waits for another's lock in process; 0: the
+  // default.
   int BusyTimeoutMs = 0;
+  // The time of one call over HTTP, which a writer there waits at most; 0:
+  // the default.
+  int CallSeconds = 0;
   // Full accounting and every facility unless a test says otherwise.
   int UserLevel = 3;
   QString GrantSet = QString(400, QLatin1Char('f'));

@@ -505,6 +505,25 @@ TEST(ChildFrame, GridDragBeginsOnlyOverADataCellWithARecord) {
   src->SetDataSet(nullptr);
 }
 
+namespace {
+
+// A grid on `frame` over `ds`, made here with one field "Code" and one row.
+TDBGrid* codeGrid(TClientDataSet& ds, TChildFrame* frame, QRect bounds) {
+  ds.AddField<TStringField>("Code");
+  ds.CreateDataSet();
+  ds.AppendRecord({QStringLiteral("101")});
+  auto* src = Create<TDataSource>(frame);
+  src->SetDataSet(&ds);
+  auto* grid = Create<TDBGrid>(frame);
+  grid->SetParent(frame);
+  grid->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+  grid->Columns()->Add()->SetFieldName("Code");
+  grid->SetDataSource(src);
+  return grid;
+}
+
+}  // namespace
+
 // A row dragged from a screen's grid over the frames tree: the screen that
 // takes such rows comes forward; the grid keeps its drag object, which
 // serves the next drag again.
@@ -515,16 +534,8 @@ TEST(ChildFrame, ARowDraggedFromAScreenOverTheTree) {
   accounts->Dock();
   TTestFrame* voucher = h.Open(QStringLiteral("سند"), nullptr);
   TClientDataSet ds;
-  ds.AddField<TStringField>("Code");
-  ds.CreateDataSet();
-  ds.AppendRecord({QStringLiteral("101")});
-  auto* src = Create<TDataSource>(voucher);
-  src->SetDataSet(&ds);
-  auto* grid = Create<TDBGrid>(voucher);
-  grid->SetParent(voucher);
-  grid->SetBounds(0, 0, 300, 200);
-  grid->Columns()->Add()->SetFieldName("Code");
-  grid->SetDataSource(src);
+  TDBGrid* grid = codeGrid(ds, voucher, QRect(0, 0, 300, 200));
+  TDataSource* src = grid->DataSource();
   ProcessMessages();
   auto drag = std::make_unique<TOrvaDragDBGridObject>(101, grid, 7, voucher);
   TObject* dropped = nullptr;
@@ -549,6 +560,83 @@ TEST(ChildFrame, ARowDraggedFromAScreenOverTheTree) {
   grid->OnMouseMove = nullptr;
   grid->OnStartDrag = nullptr;
   src->SetDataSet(nullptr);
+}
+
+namespace {
+
+// A grid's drag object that tells when it goes.
+struct WatchedGridDrag : TOrvaDragDBGridObject {
+  WatchedGridDrag(TControl* grid, TChildFrame* frame, bool& gone)
+      : TOrvaDragDBGridObject(101, grid, 7, frame), gone_(gone) {}
+  ~WatchedGridDrag() override { gone_ = true; }
+  bool& gone_;
+};
+
+// The mouse as the window system moves it: the button went down on the
+// grid, so every event goes to the grid's cell area, wherever the mouse is.
+void gridMouse(TDBGrid* grid, QEvent::Type type, QPoint global, Qt::MouseButtons held) {
+  QWidget* cells = grid->viewport();
+  QMouseEvent e(type, QPointF(cells->mapFromGlobal(global)), QPointF(global), Qt::LeftButton, held, Qt::NoModifier);
+  QApplication::sendEvent(cells, &e);
+}
+
+}  // namespace
+
+// A row dragged with the mouse from a screen's grid and let go in another
+// window, twice: the grid's own drag object reaches the target each time
+// and lives on with the grid. A drop that closes the source screen frees
+// the object with it, and the drag ends without touching it again.
+TEST(ChildFrame, ARealDragFromAGridKeepsTheGridsObject) {
+  Host h;
+  // Side by side on the screen.
+  h.form->SetBounds(0, 0, 520, 400);
+  auto* other = Create<TForm>(nullptr);
+  other->SetBounds(540, 0, 240, 300);
+  auto* accounts = Create<TPanel>(other);
+  accounts->SetParent(other);
+  accounts->SetAlign(alClient);
+  other->Show();
+  TTestFrame* voucher = h.Open(QStringLiteral("سند"), nullptr);
+  TClientDataSet ds;
+  TDBGrid* grid = codeGrid(ds, voucher, QRect(0, 30, 300, 200));
+  h.form->ShowFrame(voucher);
+  ProcessMessages();
+  bool gone = false;
+  auto* drag = new WatchedGridDrag(grid, voucher, gone);
+  QList<TObject*> dropped;
+  int ends = 0;
+  accounts->OnDragOver = [](TObject*, TObject*, int, int, TDragState, bool& accept) { accept = true; };
+  accounts->OnDragDrop = [&](TObject*, TObject* what, int, int) { dropped << what; };
+  grid->OnEndDrag = [&](TObject*, TObject*, int, int) { ++ends; };
+  const QPoint cell = grid->viewport()->mapToGlobal(grid->visualRect(grid->model()->index(0, 0)).center());
+  const QPoint there = accounts->Widget()->mapToGlobal(QPoint(40, 120));
+  auto dragOnce = [&] {
+    gridMouse(grid, QEvent::MouseButtonPress, cell, Qt::LeftButton);
+    gridMouse(grid, QEvent::MouseMove, cell + QPoint(2, 1), Qt::LeftButton);
+    gridMouse(grid, QEvent::MouseMove, (cell + there) / 2, Qt::LeftButton);
+    gridMouse(grid, QEvent::MouseMove, there, Qt::LeftButton);
+    gridMouse(grid, QEvent::MouseButtonRelease, there, Qt::NoButton);
+  };
+  for (int round = 0; round < 2; ++round) {
+    dragOnce();
+    ASSERT_EQ(dropped.size(), round + 1) << "the drag never reached the other screen";
+    EXPECT_EQ(dropped.last(), drag);
+    EXPECT_FALSE(gone) << "freed by the drag";
+    EXPECT_EQ(drag->Value, 7);
+  }
+  EXPECT_EQ(ends, 2);
+
+  // The drop closes the screen the row came from: its object goes with it.
+  accounts->OnDragDrop = [&](TObject*, TObject* what, int, int) {
+    dropped << what;
+    delete drag;
+    voucher->Free();
+  };
+  dragOnce();
+  EXPECT_EQ(dropped.size(), 3);
+  EXPECT_TRUE(gone);
+  ProcessMessages();
+  other->Free();
 }
 
 TEST(ParentForm, KeysReachTheFrameFromInsideItOrFromNowhere) {

@@ -4,6 +4,7 @@
 #include "client/RequestEval.h"
 #include "client/ui/AccCltApp.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/ActnList.h"
 #include "platform/ui/ComCtrls.h"
@@ -15,6 +16,7 @@
 #include "ui/main/AccMainFrame.h"
 #include "ui/main/AdminToolCheck.h"
 #include "ui/main/MainCommands.h"
+#include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainForm.h"
 
 #include <QFile>
@@ -142,16 +144,49 @@ TEST_F(MainFormTest, APayrollOnlyUserSeesTheAlwaysVisibleAndPayrollGroups) {
   EXPECT_TRUE(shown("mi_DisplayArt"));
 }
 
-TEST_F(MainFormTest, CommandsWithoutAHandlerAreDisabledButFollowTheirTags) {
+// A command whose screen is not built yet is enabled by its Tag like any
+// other and says so, naming what the user chose: from the menu, the tool
+// bar, a key and a link of the home frame. Once registered it runs.
+TEST_F(MainFormTest, ACommandWithoutItsScreenSaysSoWhereverItIsChosen) {
   logIn({3, 0, 0, 0, 0});
   EXPECT_TRUE(shown("mi_AccTree"));
-  EXPECT_FALSE(form->MenuItem("mi_AccTree")->Enabled());
-  EXPECT_TRUE(form->MenuItem("mi_ChangeCFY")->Enabled());  // a session command
-  RegisterMainCommand(QStringLiteral("mi_AccTree"), [] {});
-  form->RebuildMenus();
   EXPECT_TRUE(form->MenuItem("mi_AccTree")->Enabled());
-  EXPECT_TRUE(static_cast<TToolButton*>(form->ToolButton("btn_AccTree"))->Enabled());
+  auto* button = static_cast<TToolButton*>(form->ToolButton("btn_AccTree"));
+  EXPECT_TRUE(button->Enabled());
+  TAccMainFrame* home = form->GetAccMainFrame();
+  EXPECT_TRUE(home->btn_AccBal->Enabled());
+  auto notBuilt = [](const char* shownAs) {
+    return Format(QString::fromUtf8(SCommandNotBuilt), {QString::fromUtf8(shownAs)});
+  };
+  {
+    ModalSteps steps;
+    for (int i = 0; i < 5; ++i)
+      steps.Answer(mrOk);
+    form->MenuItem("mi_AccTree")->Click();
+    button->Click();
+    EXPECT_TRUE(form->FormShortCut(TextToShortCut(QStringLiteral("F7"))));
+    home->btn_AccBal->Click();
+    home->btn_NewArt->Click();
+    EXPECT_EQ(steps.Messages, (QStringList{notBuilt("درخت حسابها"), notBuilt("درخت حسابها"),
+                                           notBuilt("خلاصه عمليات حساب تحت مكاننما (F7)"), notBuilt("تراز حسابها"),
+                                           notBuilt("تنظيم سند جديد")}));
+  }
+  int ran = 0;
+  RegisterMainCommand(QStringLiteral("mi_AccTree"), [&] { ++ran; });
+  {
+    ModalSteps none;
+    // A group that opens is no command.
+    form->MenuItem("mi_System")->Click();
+    form->MenuItem("mg_Accs")->Click();
+    form->MenuItem("mi_AccTree")->Click();
+    button->Click();
+    home->btn_AccTree->Click();
+  }
+  EXPECT_EQ(ran, 3);
   UnregisterMainCommand(QStringLiteral("mi_AccTree"));
+  // A key whose command the user's kinds do not allow is left to others.
+  logIn({0, 0, 0, 0, 0});
+  EXPECT_FALSE(form->FormShortCut(TextToShortCut(QStringLiteral("F7"))));
 }
 
 TEST_F(MainFormTest, ClearingTheLedgerGroupHidesEveryLedgerButtonButNotBackAndForward) {
@@ -279,8 +314,6 @@ TEST_F(MainFormTest, HomeFrameFollowsTheSessionAndTheClock) {
   EXPECT_TRUE(home->Caption().endsWith(QStringLiteral(" - نگارش 5/02"))) << home->Caption().toStdString();
 
   // Reports only everywhere.
-  for (const char* cmd : {"mi_NewAccArt", "mi_EditArt", "mi_Rep4", "mi_AccLedger", "mi_Rep4Det", "mi_DetLedger"})
-    RegisterMainCommand(QString::fromLatin1(cmd), [] {});
   logIn({2, 2, 2, 2, 2});
   EXPECT_FALSE(home->btn_NewArt->Enabled());
   EXPECT_FALSE(home->btn_EditArt->Enabled());
@@ -291,8 +324,6 @@ TEST_F(MainFormTest, HomeFrameFollowsTheSessionAndTheClock) {
                               "گزارش) + دستمزد (اخذ گزارش)"));
   logIn({3, 0, 0, 0, 0});
   EXPECT_TRUE(home->btn_NewArt->Enabled());
-  for (const char* cmd : {"mi_NewAccArt", "mi_EditArt", "mi_Rep4", "mi_AccLedger", "mi_Rep4Det", "mi_DetLedger"})
-    UnregisterMainCommand(QString::fromLatin1(cmd));
 
   // Across midnight both dates change on the next tick; the time only when
   // its text changes.
@@ -311,6 +342,11 @@ TEST_F(MainFormTest, HomeFrameFollowsTheSessionAndTheClock) {
   EXPECT_NE(home->lbl_LatinDate->Caption(), latin);
   EXPECT_NE(home->lbl_Time->Caption(), QStringLiteral("kept"));
   EXPECT_EQ(home->ShownDate(), EncodeDate(2026, 3, 21));
+  // The Christian date in Persian, as the solar one reads.
+  EXPECT_EQ(home->lbl_LatinDate->Caption(), QString::fromUtf8("شنبه 21 مارس 2026"));
+  now = EncodeDate(2026, 12, 13) + EncodeTime(9, 0, 0, 0);
+  home->UpdateClock(true);
+  EXPECT_EQ(home->lbl_LatinDate->Caption(), QString::fromUtf8("يكشنبه 13 دسامبر 2026"));
 }
 
 TEST(AdminToolCheck, TheDriveThatHoldsTheProgramDecides) {

@@ -360,8 +360,8 @@ TEST_F(TransportAttack, AnAddressPastItsShareWaitsItsTurnAndSessionsDoNotCount) 
 
 // A connection without a session takes no large body; a client whose
 // connection ended while it was idle is told so without the body being
-// read, logs in on a new one and sends the call again.
-TEST_F(TransportAttack, ALargeCallOnANewConnectionIsSentAgainAfterTheLogin) {
+// read, shows its token on a new one and sends the call again.
+TEST_F(TransportAttack, ALargeCallOnANewConnectionIsSentAgainOnceItsTokenIsShown) {
   TEndpointConfig cfg;
   cfg.KeepAliveSeconds = 1;
   Start(cfg);

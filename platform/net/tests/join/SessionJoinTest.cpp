@@ -7,6 +7,7 @@
 #include "platform/net/AppServerEndpoint.h"
 #include "platform/net/HttpAppServer.h"
 #include "platform/net/WireFormat.h"
+#include "platform/net/tests/ClerkEndpoint.h"
 #include "platform/testkit/DbFixture.h"
 
 #include <httplib.h>
@@ -45,14 +46,7 @@ class SessionJoinTest : public DbBackendTest {
     cfg.ModulePoolSize = 3;
     cfg.LoginFailDelayMs = 0;
     cfg.MaxSessionsPerAccount = sessionsPerAccount;
-    endpoint = std::make_unique<TAppServerEndpoint>(
-        cfg, [this]() -> std::unique_ptr<TServerModule> { return std::make_unique<TTstModule>(db->server(), db->name()); },
-        [](const QString& user, const QString& pw, const QString&, QString& reason) -> std::optional<TServerCaller> {
-          if (user == QLatin1String("clerk") && pw == QLatin1String("secret-pw"))
-            return TServerCaller{4242, user, {7}, {}};
-          reason = QStringLiteral("refused");
-          return std::nullopt;
-        });
+    endpoint = MakeClerkEndpoint(db->server(), db->name(), cfg);
     endpoint->OnSessionEnded = [this](const QByteArray& id) {
       std::lock_guard<std::mutex> l(lock);
       ended.push_back(id);
@@ -73,11 +67,7 @@ class SessionJoinTest : public DbBackendTest {
     endpoint->Start();
     host = QStringLiteral("127.0.0.1:%1").arg(endpoint->Port());
   }
-  std::unique_ptr<THttpAppServer> login() {
-    auto c = std::make_unique<THttpAppServer>(host, QStringLiteral("clerk"), QStringLiteral("secret-pw"));
-    c->Login();
-    return c;
-  }
+  std::unique_ptr<THttpAppServer> login() { return LoginClerk(host); }
   void Release() {
     std::lock_guard<std::mutex> l(lock);
     held = false;

@@ -3,14 +3,18 @@
 // connection that takes the same locks in the opposite order; the database
 // picks the screen's call, which waited first, as the victim. Re-reading
 // offers another try; saving shows the text and keeps the changes. SQLite
-// calls never cross (each takes the write lock at its start): they wait out
-// the other writer's lock.
+// writers never cross (each takes the write lock at its start, in turn):
+// a save waits out the other writer's lock. Reads on both wait for no
+// writer.
+#include "platform/data/tests/HeldSave.h"
+#include "platform/db/DbBulkRows.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/tests/CDSFrameFixture.h"
 #include "ui/framework/tests/ModalSteps.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <thread>
 
@@ -18,7 +22,13 @@ namespace {
 
 class ConcurrentUsers : public CDSFrameTest {
  protected:
-  ConcurrentUsers() { BusyTimeoutMs = 300; }
+  ConcurrentUsers() {
+    BusyTimeoutMs = 300;
+    // An SQLite save over HTTP waits for another writer as long as its call
+    // may last; PostgreSQL's deadlock checks need their full second.
+    if (!isPg())
+      CallSeconds = 1;
+  }
   bool isPg() const { return backend() == DbBackend::PostgreSQL; }
 
   QString translated(QString text) {
@@ -142,12 +152,12 @@ TEST_P(ConcurrentUsers, ADeadlockWhileSavingKeepsTheChanges) {
   f->Free();
 }
 
-// SQLite: every call of a signed-in user starts as a writer, so a save, and
-// a read too, waits out another writer's lock for the busy time and fails
-// with the lock text. The save's failure passes on with its change kept,
-// and succeeds once the lock is gone; a read from the refresh button shows
-// the text and closes the screen.
-TEST_P(ConcurrentUsers, AnotherWritersLockIsWaitedOut) {
+// SQLite: a save waits out another writer's lock for as long as its call
+// may wait (the busy time in process, the call's time over HTTP) and fails
+// with the lock text, its change kept; it succeeds once the lock is gone. A
+// read beside that writer answers at once with the last committed rows and
+// keeps the screen.
+TEST_P(ConcurrentUsers, AnotherWritersLockIsWaitedOutBySavesOnly) {
   if (isPg())
     GTEST_SKIP() << "PostgreSQL writers of other rows do not wait; see the deadlock tests";
   insertUnits(3);
@@ -176,17 +186,63 @@ TEST_P(ConcurrentUsers, AnotherWritersLockIsWaitedOut) {
 
   other->beginTransaction();
   other->execute(QStringLiteral("update _Units set ut_Name = 'x' where ut_Code = 3"));
-  {
-    ModalSteps steps;
-    steps.Answer(mrOk);
-    EXPECT_THROW(f->btn_Refresh->Click(), EAbort);
-    EXPECT_EQ(steps.Messages, QStringList{lock});
-  }
-  other->rollback();
+  f->DynCDS->SetAbsRecNo(2);
+  f->btn_Refresh->Click();
   ProcessMessages();
-  EXPECT_TRUE(f.isNull()) << "a screen whose data cannot be read again closes";
-  if (f)
-    f->Free();
+  ASSERT_FALSE(f.isNull());
+  EXPECT_EQ(f->DynCDS->RecordCount(), 3);
+  EXPECT_EQ(f->DynCDS->GetAbsRecNo(), 2);
+  f->DynCDS->SetAbsRecNo(3);
+  EXPECT_EQ(f->DynCDS->GetFieldStr(QStringLiteral("ut_Name")), QStringLiteral("واحد 3")) << "the last committed name";
+  other->rollback();
+  f->Free();
+}
+
+// Another user's voucher save held open inside the server (its commit
+// waits in the test hook): the list refreshes at once with the last
+// committed rows, and shows the saved ones once the save is done.
+TEST_P(ConcurrentUsers, AListRefreshesAtOnceBesideAHeldVoucherSave) {
+  insertUnits(3);
+  TVivURSrvDM saver(db->server(), db->name(), *sessions);
+  HeldSave held(saver);
+  // The voucher with its lines, and a unit, in one write of the server's.
+  held.Start([&] {
+    saver.Serve([&](TServerModule& m) {
+      DbConnection& c = m.Connection();
+      c.execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
+                               "values (1, '1', 1, 'صندوق', 0)"));
+      const int acc = c.scalar(QStringLiteral("select max(acc_Key) from _Accs")).toInt();
+      c.execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (901, 'held')"));
+      const int dept = c.scalar(QStringLiteral("select max(dpt_Num) from _Depts")).toInt();
+      DbCommand art(c, QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_Kind, art_State, "
+                                      "art_OwnerSW, art_Desc) values (1, 1, ?, ?, 0, 1, 0, 'held') returning art_Key"));
+      art.bind(0, DbValue::fromDateTime(EncodeDate(2024, 4, 1)));
+      art.bind(1, DbValue(dept));
+      const int key = int(art.executeReturningKey());
+      DbBulkRows lines({QStringLiteral("tr_ArtKey"), QStringLiteral("tr_AccKey"), QStringLiteral("tr_Deb")});
+      for (int i = 0; i < 1000; ++i)
+        lines.append({DbValue(key), DbValue(acc), DbValue(Currency::fromRaw(10000))});
+      c.bulkInsert(QStringLiteral("_Transes"), lines);
+      c.execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) values (4, 'held')"));
+      m.CompleteTransaction(true);
+    });
+  });
+  QPointer<TUnitsListFrame> f = openUnits();
+  f->DynCDS->SetAbsRecNo(2);
+  QElapsedTimer t;
+  t.start();
+  f->btn_Refresh->Click();
+  const qint64 took = t.elapsed();
+  ProcessMessages();
+  held.Finish();
+  ASSERT_FALSE(f.isNull());
+  EXPECT_LT(took, 2000) << "the refresh waited for the save";
+  EXPECT_EQ(f->DynCDS->RecordCount(), 3);
+  EXPECT_EQ(f->DynCDS->GetAbsRecNo(), 2);
+  f->btn_Refresh->Click();
+  EXPECT_EQ(f->DynCDS->RecordCount(), 4);
+  EXPECT_EQ(scalar(QStringLiteral("select count(*) from _Transes")), 1000);
+  f->Free();
 }
 
 VIVUR_CDSFRAME_ROADS(ConcurrentUsers);

@@ -6,6 +6,9 @@
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/CalcForm.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+
 namespace {
 
 // Digits and . + - * / % = _ as typed; capital letters as their keys
@@ -42,46 +45,66 @@ struct Calc {
 
 }  // namespace
 
-TEST(CalcForm, KeySequences) {
+// What the display shows after each key sequence and every line it wrote
+// on the paper roll ("|" between lines). "=" writes the shown value; an
+// operation completes with "+" (or "-"), as on an adding machine.
+TEST(CalcForm, KeySequencesAndTheirTapes) {
   struct Case {
     const char* keys;
     const char* shown;  // GetResultLTR, "" in the error state
+    const char* tape;   // nullptr: not compared
   };
   const Case cases[] = {
-      {"2*3+", " 6"},
-      {"2*3++", " 6"},  // the product goes into the cleared total
-      {"2*3+ 4+", " 4"},  // the product joins the total only with a second +
-      {"K 100/4+", " 25"},
-      {"K 100/4+ 200+", " 50"},
-      {"K 5*3+", " 15"},
-      {"K 5*3+ 4+", " 20"},
-      {"#2 1/3+", " 0.33"},
-      {"#2 R 2/3+", " 0.66"},
-      {"#2 2/3+", " 0.67"},
-      {"Q 5+7+9+", " 21"},
-      {"Q 5+7+9+ A", " 7"},
-      {"Q Q 5+7+2-", " 10"},
-      {"200*10%+", " 220"},
-      {"50/200%", " 25"},
-      {"G 2*3+ 4*5+ T", " 26"},
-      {"5+M 3+M S", " 13"},
-      {"5M C S", " 0"},
-      {"5M L S", " 0"},
-      {"12_", "-12"},
-      {"1234567.5", " 1,234,567.5"},
-      {"1.2.3", " 1.23"},
-      {"123\b\b", " 1"},
-      {"1/0+", ""},
-      {"1/0+ 5+", ""},
-      {"1/0+ C 5", " 5"},
-      {"99999999999999999999*9999999999999+", ""},
+      {"125+3=", " 3", "125 +|3 ="},  // "=" writes what is shown: the 3 typed
+      {"125+3+", " 128", "125 +|3 +"},
+      {"125+3+=", " 128", "125 +|3 +|128 ="},
+      {"125*3=", " 3", "3 ="},  // the product comes with "+"
+      {"125*3+", " 375", "125 * 3|375 ="},
+      {"125*3+=", " 375", "125 * 3|375 =|375 ="},
+      {"2*3+", " 6", "2 * 3|6 ="},
+      {"2*3++", " 6", "2 * 3|6 =|6 +"},  // the product goes into the cleared total
+      {"2*3+ 4+", " 4", "2 * 3|6 =|4 +"},  // the product joins the total only with a second +
+      {"K 100/4+", " 25", "100 / 4|25 ="},
+      {"K 100/4+ 200+", " 50", "100 / 4|25 =|200 / 4|50 ="},
+      {"K 5*3+", " 15", "3 * 5|15 ="},
+      {"K 5*3+ 4+", " 20", "3 * 5|15 =|4 * 5|20 ="},
+      {"K 5+", " 5", ""},  // nothing to repeat yet
+      {"#2 1/3+", " 0.33", "1 / 3|0.33 ="},
+      {"#2 R 2/3+", " 0.66", "2 / 3|0.66 ="},
+      {"#2 2/3+", " 0.67", "2 / 3|0.67 ="},
+      {"Q 5+7+9+", " 21", "5 +|7 +|9 +"},
+      {"Q 5+7+9+ A", " 7", "5 +|7 +|9 +"},
+      {"Q Q 5+7+2-", " 10", "5 +|7 +|2 -"},
+      {"200*10%+", " 220", "200 %* 10|20 =|200 +"},
+      {"50/200%", " 25", "50 %/ 200|25 ="},
+      {"G 2*3+ 4*5+ T", " 26", "2 * 3|6 =|6 T+|6 T=|4 * 5|20 =|20 T+|26 T="},
+      {"G 2*3+ 4+", " 24", "2 * 3|6 =|6 T+|6 T=|6 * 4|24 =|24 T+|30 T="},  // "*" stays pending
+      {"5+M 3+M S", " 13", "5 +|3 +"},
+      {"5M C S", " 0", ""},
+      {"5M L S", " 0", ""},
+      {"12_", "-12", ""},
+      {"1234567.5", " 1,234,567.5", ""},
+      {"1.2.3", " 1.23", ""},
+      {"123\b\b", " 1", ""},
+      {"1/0+", "", ""},
+      {"1/0+ 5+", "", ""},
+      {"1/0+ =", "", ""},
+      {"1/0+ C 5", " 5", ""},
+      {"99999999999999999999*9999999999999+", "", nullptr},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.keys);
     Calc c;
     typeKeys(c.c, k.keys);
     EXPECT_EQ(c.c->GetResultLTR(), QString::fromUtf8(k.shown));
+    if (k.tape)
+      EXPECT_EQ(c.roll().join(QLatin1Char('|')), QString::fromUtf8(k.tape));
   }
+  // An overflow writes the operation but no value after it.
+  Calc o;
+  typeKeys(o.c, "99999999999999999999*9999999999999+");
+  ASSERT_EQ(o.roll().size(), 1);
+  EXPECT_TRUE(o.roll()[0].contains(QStringLiteral(" * "))) << o.roll()[0].toStdString();
 }
 
 TEST(CalcForm, ThePaperRollAndTheCounts) {
@@ -109,6 +132,14 @@ TEST(CalcForm, ThePaperRollAndTheCounts) {
   EXPECT_EQ(r.c->GetResultLTR(), QStringLiteral(" 1,234.5"));
   EXPECT_TRUE(r.c->GetResultRTL().startsWith(QStringLiteral(" ") + QChar(0x200F)));
   EXPECT_TRUE(r.c->GetResultRTL().contains(QChar(0x200E) + QStringLiteral("/") + QChar(0x200F)));
+  // The roll's lines start with a right-to-left mark, yet read left to
+  // right: "125 * 3", "375 =", as the roll is left to right.
+  typeKeys(r.c, "C125*3+");
+  const QTextDocument* roll = r.c->memo_PaperRoll->document();
+  ASSERT_GE(roll->blockCount(), 2);
+  for (QTextBlock b = roll->begin(); b.isValid(); b = b.next())
+    if (!b.text().isEmpty())
+      EXPECT_EQ(b.textDirection(), Qt::LeftToRight) << b.text().toStdString();
 }
 
 TEST(CalcForm, ModesReleaseEachOther) {

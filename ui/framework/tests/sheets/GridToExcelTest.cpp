@@ -12,9 +12,10 @@
 #include "platform/sheet/SheetCellRef.h"
 #include "platform/sheet/XlsxWriter.h"
 #include "platform/testkit/SheetCheck.h"
-#include "platform/ui/ToolBar.h"
 #include "platform/ui/DB.h"
+#include "platform/ui/DesktopServices.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/ToolBar.h"
 #include "ui/framework/GridToExcel.h"
 #include "ui/framework/WaitForm.h"
 
@@ -27,15 +28,18 @@
 
 namespace {
 
-// Records the workbooks the export opens.
+// Records the workbooks the export hands to the desktop.
 struct OpenedSheets {
   QStringList files;
   OpenedSheets() {
     SetExcelExportFolder(testkit::tempDir());
-    SetSheetOpener([this](const QString& f) { files << f; });
+    SetOpenUrlHook([this](const QUrl& url) {
+      files << url.toLocalFile();
+      return true;
+    });
   }
   ~OpenedSheets() {
-    SetSheetOpener(nullptr);
+    SetOpenUrlHook(nullptr);
     SetExcelExportFolder(QString());
   }
 };
@@ -217,13 +221,16 @@ TEST_P(GridToExcelTest, AConfirmedStopKeepsTheRowsWrittenAndStillOpensTheWorkboo
 TEST_P(GridToExcelTest, AWorkbookThatCannotBeOpenedFailsWithTheSpreadsheetText) {
   insertUnits(2);
   OpenedSheets opened;
-  SetSheetOpener([](const QString&) { throw Exception(QStringLiteral("no viewer")); });
+  // The desktop has no program for the workbook.
+  SetOpenUrlHook([](const QUrl&) { return false; });
   TUnitsListFrame* f = openUnits();
   try {
     f->btn_ExcelClick(nullptr);
     FAIL() << "the failure was not reported";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message, QString::fromUtf8(SExcelNotReachable).replace(QStringLiteral("%s"), QStringLiteral("no viewer")));
+    EXPECT_EQ(
+        e.Message,
+        QString::fromUtf8(SExcelNotReachable).replace(QStringLiteral("%s"), QString::fromUtf8(SNoSpreadsheetProgram)));
   }
   f->Free();
 }

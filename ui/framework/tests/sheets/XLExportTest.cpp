@@ -9,6 +9,7 @@
 
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/sheet/XlsxEditor.h"
 #include "platform/testkit/SheetCheck.h"
@@ -262,6 +263,41 @@ TEST_P(XLExportTest, MastersDetailsAndParametersFillThePreparedTables) {
   }
   // A table of another report is left alone.
   EXPECT_EQ(valueAt(sheetNamed(book, QStringLiteral("Other")), "A1").toString(), QStringLiteral("Other"));
+}
+
+// A list the template reads in one packet is read a page at a time: every
+// row arrives once, in order, whatever the pages.
+TEST_P(XLExportTest, AListIsReadAPageAtATime) {
+  NEED_OPENPYXL();
+  TDataDef* list = Create<TDataDef>(dm);
+  list->XL_BaseLOName = QStringLiteral("Sales");
+  list->DDId = 108;
+  TDataSetDef* arts = Create<TDataSetDef>(dm);
+  arts->DSName = QStringLiteral("ArtsDS");
+  arts->TableName = QStringLiteral("_Arts");
+  arts->OrderByClause = QStringLiteral("art_Num");
+  field(arts, "art_Key", dftInteger)->AlwaysUsed = true;
+  field(arts, "art_Num", dftInteger);
+  field(arts, "art_Desc", dftWideString);
+  list->SetDataSetDef(arts);
+  TXlsxEditor book;
+  book.Open(path);
+  auto x = CreateForExcel<TSimpleTemplate>(list, book.Tables());
+  x->PageRecords = 2;
+  int pageChanges = 0;
+  x->Template->DynCDS->OrvaAfterPageChange = [&](TOrvaCDS*, int, int) { ++pageChanges; };
+  x->XL_Export({});
+  book.Save();
+  EXPECT_EQ(pageChanges, 1);  // three vouchers: two pages
+  const QJsonObject sales = sheetNamed(sheettest::ReadWorkbook(path), QStringLiteral("Arts"));
+  EXPECT_EQ(tableRef(sales), QStringLiteral("A1:F4"));
+  const int nums[] = {11, 12, 13};
+  for (int i = 0; i < 3; ++i) {
+    const QByteArray r = QByteArray::number(i + 2);
+    EXPECT_EQ(valueAt(sales, "A" + r).toInt(), i + 1) << i;
+    EXPECT_EQ(valueAt(sales, "C" + r).toInt(), nums[i]) << i;
+  }
+  EXPECT_EQ(valueAt(sales, "E3").toString(), QStringLiteral("دوم"));
 }
 
 TEST_P(XLExportTest, AConfirmedStopKeepsTheRowsWrittenSoFar) {

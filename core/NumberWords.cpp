@@ -1,4 +1,4 @@
-#include "client/NumberWords.h"
+#include "core/NumberWords.h"
 
 #include "platform/rtl/Exception.h"
 

@@ -1,0 +1,51 @@
+#include "accounting/accounts/ui/AccountsModules.h"
+
+#include "accounting/accounts/ui/AccBaseDD_DM.h"
+#include "accounting/accounts/ui/AccTreeDD_DM.h"
+#include "accounting/accounts/ui/AccountsModules_p.h"
+#include "accounting/accounts/ui/DetAuxDD_DM.h"
+#include "accounting/accounts/ui/DetBaseDD_DM.h"
+#include "accounting/accounts/ui/DetTreeDD_DM.h"
+#include "client/ui/AccCltApp.h"
+#include "core/DataDef.h"
+#include "core/ui/CommonDD_DM.h"
+#include "platform/rtl/Exception.h"
+
+#include <mutex>
+
+static void initAccountsDDResources() { Q_INIT_RESOURCE(accountsdd); }
+
+void PrepareAccountsModule(const TClassInfo& moduleClass) {
+  RegisterDataDefClasses();
+  RegisterClass(moduleClass);
+  static std::once_flag once;
+  std::call_once(once, initAccountsDDResources);
+}
+
+QString AccountsModuleText(const char* className) {
+  return DfmResourceText(QStringLiteral(":/accountsdd/%1.dfm").arg(QString::fromLatin1(className)));
+}
+
+TCommonDD_DM& RequireCommonDD() {
+  if (!CommonDD_DM)
+    throw Exception(QStringLiteral("Sys Error: TCommonDD_DM is made before the modules of the chart of accounts"));
+  return *CommonDD_DM;
+}
+
+TAccCltApp& RequireAccApp() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(QStringLiteral("No accounting application object"));
+  return *a;
+}
+
+void RegisterAccountsDDModules() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TAccTreeDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TAccBaseDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TDetTreeDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TDetAuxDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TDetBaseDD_DM>(owner); });
+  });
+}

@@ -1,0 +1,19 @@
+// What the definition modules of the chart of accounts share at creation.
+#pragma once
+
+#include <QString>
+
+class TAccCltApp;
+class TClassInfo;
+class TCommonDD_DM;
+
+// Registers the definition classes and the module's class with the DFM
+// reader and makes the modules' resources reachable.
+void PrepareAccountsModule(const TClassInfo& moduleClass);
+// The built-in DFM text of a module of this folder by its class name.
+QString AccountsModuleText(const char* className);
+// The common definitions the modules expand their groups from; raises when
+// they are not made yet (they are made first).
+TCommonDD_DM& RequireCommonDD();
+// The accounting application object; raises when there is none.
+TAccCltApp& RequireAccApp();

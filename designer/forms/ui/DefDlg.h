@@ -1,0 +1,207 @@
+// The definition dialogs:
+//
+//   TBaseDefDlg   the common base of the screen-form, print-template and
+//                 column-set definition dialogs: the screen's data
+//                 definition, the lookup handler handed to every read of a
+//                 stored definition, and the catalogue the component editor
+//                 and the designers ask (names of components and parts).
+//   TZfdDefDlg    the form definition dialog of one screen kind: the
+//                 `_FormDef` rows of the kind are listed, added, copied,
+//                 deleted, ordered, previewed and designed part by part.
+//
+// OpenFormDefDlg opens the dialog of a kind, one per kind.
+#pragma once
+
+#include "controls/ZfdTypes.h"
+#include "platform/ui/Forms.h"
+#include "ui/framework/BaseCDSFrame.h"
+#include "ui/framework/ParentMainForm.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class IAppServer;
+class TDataDef;
+class TDataSource;
+class TDBGrid;
+class TDOMDocument;
+class TDOMNode;
+class TField;
+class TOrvaCDS;
+class TToolBar;
+class TToolButton;
+class TZfdForm;
+
+inline constexpr char SFormDefsCaption[] = "تعريف فرم ها";
+inline constexpr char SFormDefBuiltInNoModify[] =
+    "اين فرم جزيي از تعاريف پايه سيستم است و قابل اصلاح نيست. بجاي اصلاح اين تعاريف، فرم جديد تعريف کنيد.";
+inline constexpr char SFormDefBuiltInWarning[] =
+    "اين فرم جزيي از تعاريف پايه سيستم است. توصيه ميکنيم بجاي اصلاح اين تعاريف، فرم جديد تعريف کنيد.\r"
+    "آيا مايل به ادامه عمليات اصلاح ميباشيد؟";
+inline constexpr char SFormDefAutoScroll[] = "فرم AutoScroll است. اصلاح شود؟";
+inline constexpr char SFormDefNoDeleteBuiltIn[] = "حذف فرمهاي پايه سيستم ميسر نيست.";
+inline constexpr char SFormDefConfirmDelete[] = "تاييد حذف فرم تحت مكان نما.";
+inline constexpr char SFormDefConfirmCopy[] = "تاييد كپي (تكرار) فرم تحت مكان نما.";
+inline constexpr char SFormDefCopyPrefix[] = "تكرار ";
+inline constexpr char SFormDefTempFormName[] = "_Temp_Tervalo_Form_";
+// Facility 19: deleting a screen form definition.
+inline constexpr int FormDefDeleteFacility = 19;
+
+inline constexpr char SFormDefNoCmdWindow[] = "The designer's command window is not available.";
+
+// What the definition dialog asks of a part's designer command window.
+class IZfdCmdWindow {
+ public:
+  virtual ~IZfdCmdWindow() = default;
+  // Loads the part's stored text into the design.
+  virtual void SetDfmText(const QString& text) = 0;
+  // The designed part's text.
+  virtual QString GetDfmTextOfPart() = 0;
+  // The save button's click.
+  virtual void SetOnSave(std::function<void()> onSave) = 0;
+  virtual void SetSaveEnabled(bool enabled) = 0;
+};
+
+// How a definition dialog makes instances of its screen's frame: the plain
+// constructor only (the dialog runs the design constructor and
+// AfterConstruction), and for a slave frame a master to hang it on.
+struct TFormDefFrameClass {
+  const TClassInfo* Class = nullptr;
+  std::function<TBaseCDSFrame*()> Construct;
+  // Made and freed around a slave frame (AfterConstruction already run).
+  std::function<TBaseCDSFrame*()> ConstructMaster;
+  explicit operator bool() const { return bool(Construct); }
+};
+
+class TBaseDefDlg : public TForm, public IDefinitionDlg {
+  VIVUR_CLASS(TBaseDefDlg)
+ public:
+  TBaseDefDlg(TComponent* owner, TDataDef* dataDef);
+
+  // Handed to every read of a stored definition; module dialogs set it.
+  TFindComponentInstanceEvent FindComponentInstance;
+  TDataDef* DataDef = nullptr;  // not owned
+
+  // ---- the catalogue, in slot order
+  int GetKind() const override = 0;
+  virtual void SetKind(int kind) = 0;
+  // Editor page ids and classes of a component; the component editor's
+  // pages answer here once they exist.
+  virtual void GetFrameIds(bool isNew, int partKind, TComponent* component, std::vector<int>& ids);
+  virtual const TClassInfo* GetFrameClass(bool isNew, int partKind, int id, TComponent* component);
+  virtual QString GetComponentDesc(TPersistent* component) = 0;
+  virtual QString GetFrameCaption(int id);
+  virtual QString GetPartCaption(int partKind) = 0;
+  virtual QString GetComponentCaption(TPersistent* component);
+  virtual QString GetComponentTitle(TPersistent* component);
+  virtual void FormFieldChanged(TObject* editor, TField* field) {}
+  virtual void CellFieldChanged(TObject* editor, TField* field) {}
+  virtual void PrintFieldChanged(TObject* editor, TField* field) {}
+  virtual QString GetEditCaption(int partKind) = 0;
+  // The data tree tool window; none until the designer's tool windows exist.
+  virtual TCustomForm* CreateDataTree(TComponent* owner, TDataDef* dataDef);
+
+ protected:
+  // A dialog not shown modally frees itself when closed.
+  void DoClose(TCloseAction& action) override;
+};
+
+class TZfdDefDlg : public TBaseDefDlg {
+  VIVUR_CLASS(TZfdDefDlg)
+ public:
+  // `broker`: the application's connection broker.
+  TZfdDefDlg(TComponent* owner, IAppServer* broker, TDataDef* dataDef, int kind, bool isMasterDetail,
+             TFormDefFrameClass frameClass);
+  ~TZfdDefDlg() override;
+  void AfterConstruction() override;
+
+  // ---- components
+  std::unique_ptr<TOrvaCDS> FormDefCDS;
+  TDataSource* ds_FormDef = nullptr;
+  TDBGrid* dbg_FormDef = nullptr;
+  TToolBar* tb_FormDef = nullptr;
+  TToolButton *btn_Add = nullptr, *btn_Modify = nullptr, *btn_Delete = nullptr, *btn_Copy = nullptr,
+              *btn_MoveUp = nullptr, *btn_MoveDown = nullptr, *btn_MstHdr = nullptr, *btn_DetHdr = nullptr,
+              *btn_Det = nullptr, *btn_DetFtr = nullptr, *btn_MstFtr = nullptr, *btn_Preview = nullptr,
+              *btn_SaveXML = nullptr, *btn_LoadXML = nullptr, *btn_Exit = nullptr;
+
+  QString FormCaption;
+  bool IsMasterDetail = false;
+  TFormDefFrameClass FrameClass;
+  // The main window told after every change (none: nobody).
+  TParentMainForm* MainWindow = nullptr;
+
+  QString KindCaption() const { return kindCaption_; }
+  void SetKindCaption(const QString& caption);
+
+  // ---- the catalogue
+  int GetKind() const override;
+  void SetKind(int kind) override;
+  QString GetComponentDesc(TPersistent* component) override;
+  QString GetPartCaption(int partKind) override;
+  QString GetComponentCaption(TPersistent* component) override;
+  QString GetComponentTitle(TPersistent* component) override;
+  QString GetEditCaption(int partKind) override { return GetPartCaption(partKind); }
+
+  // ---- introduced operations, in slot order
+  // The designer's command window of a part; the dialog's owner of it.
+  // None until the command window exists: designing a part then says so.
+  virtual TCustomForm* CreateCmdForm(int partKind, TBiDiMode biDiMode, TColor color, const TFont* font, bool ctl3D);
+  virtual TZfdForm* CreateNewForm();
+  virtual void SaveForm(TZfdForm* form);
+  virtual void WriteXMLAttributes(TDOMNode& element) {}
+  virtual void SetExtraFields(bool replacing, TDOMNode& element) {}
+  virtual void CheckXMLImport(TDOMDocument& document) {}
+  virtual void BuildDefaultForm(TZfdForm* form);
+  virtual void LoadForm(TZfdForm* form, TDOMDocument* document);
+  virtual void BeginSave(TZfdForm* form, bool isNew);
+  virtual bool GetFrameInfo(bool noDefinition, const TShowForDesignCallback& callback, void* callbackData,
+                            TShowForDesignResult& result);
+
+  // ---- the buttons
+  void btn_AddModifyClick(TObject* sender);
+  void btn_AreaClick(TObject* sender);
+  void btn_DeleteClick(TObject* sender);
+  void btn_CopyClick(TObject* sender);
+  void btn_MoveClick(TObject* sender);
+  void btn_PreviewClick(TObject* sender);
+  void btn_ExitClick(TObject* sender);
+  // Writes a designed part's text into its column of the current row.
+  void SavePart(int partKind, const QString& text);
+  // Enables the buttons that need a current row.
+  void UpdateButtons();
+  void FormDefCDSBeforeDelete();
+
+  // The keys held, as the chords read them (tests set their own).
+  std::function<TShiftState()> KeysHeld;
+  // The component editor's step of Add and Modify: edits the form and its
+  // editor data, false on Cancel. Without one the form is stored as built
+  // or loaded.
+  std::function<bool(TZfdForm* form, TDOMDocument* document, bool isNew)> EditForm;
+  // The exchange-file buttons act once the exchange files exist.
+  TNotifyEvent OnSaveXML, OnLoadXML;
+
+ protected:
+  // The text window the Exit chord shows the parts in.
+  virtual void ShowPartsText(const QString& text);
+
+ private:
+  bool builtIn() const;
+  bool held(TShiftState keys) const;
+  // True when a change of a built-in row may go on.
+  bool mayChangeBuiltIn();
+  void changed();
+  QString partsText() const;
+  QString kindCaption_;
+  int kind_ = 0;
+};
+
+// Opens the form definition dialog of `kind` on the main window, or brings
+// its open one forward; without a main window it runs modally and goes.
+// Empty captions keep the data definition's.
+TZfdDefDlg* OpenFormDefDlg(TParentMainForm* mainWindow, TDataDef* dataDef, int kind, bool isMasterDetail,
+                           TFormDefFrameClass frameClass, const QString& kindCaption = QString(),
+                           const QString& formCaption = QString());
+// The column of a part (0 the form itself, 1..5 the areas).
+QString FormDefPartColumn(int partKind);

@@ -1,0 +1,423 @@
+// The form definition dialog over a served `_FormDef` on both backends, in
+// process and through vivur-server: every action leaves the rows that a
+// fresh read shows, the built-in rows keep their rules on the server even
+// with the client's guard bypassed, and one dialog opens per kind.
+#include "client/OrvaUtils.h"
+#include "controls/ZfdContainers.h"
+#include "designer/forms/ui/DefDlg.h"
+#include "designer/forms/ui/DesignableClasses.h"
+#include "platform/data/Field.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
+#include "server/DefinitionProviders.h"
+#include "ui/framework/tests/CDSFrameFixture.h"
+#include "ui/framework/tests/ModalSteps.h"
+
+#include <QImage>
+
+namespace {
+
+#define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
+
+struct Row {
+  QString name;
+  int orvaId;  // -1: none
+  bool operator==(const Row& o) const { return name == o.name && orvaId == o.orvaId; }
+};
+std::ostream& operator<<(std::ostream& os, const Row& r) {
+  return os << r.name.toStdString() << "/" << r.orvaId;
+}
+
+class TTestDefDlg : public TZfdDefDlg {
+ public:
+  using TZfdDefDlg::TZfdDefDlg;
+  QString Shown;
+
+ protected:
+  void ShowPartsText(const QString& text) override { Shown = text; }
+};
+
+class FormDefDialog : public CDSFrameTest {
+ protected:
+  void SetUp() override {
+    CDSFrameTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    RegisterDesignableClasses();
+    kind = app->dd_Units->DDId;
+    add("a", -1, 1, QStringLiteral("object Det: TZfdFrame\nend\n"));
+    add("b", 5, 2, QStringLiteral("object Det: TZfdFrame\n  Width = 300\nend\n"));
+    add("c", -1, 3, QString());
+    conn->execute(QStringLiteral("insert into _FormDef (fd_Name, fd_Kind, fd_Order) values ('other', ?, 1)"),
+                  {DbValue(kind + 1)});
+  }
+  void TearDown() override {
+    if (dlg) dlg->Free();
+    CDSFrameTest::TearDown();
+  }
+  void add(const char* name, int orvaId, int order, const QString& det) {
+    conn->execute(QStringLiteral("insert into _FormDef (fd_Name, fd_OrvaId, fd_Kind, fd_Order, fd_DetDfm) "
+                                 "values (?, ?, ?, ?, ?)"),
+                  {DbValue(QString::fromLatin1(name)), orvaId < 0 ? DbValue() : DbValue(orvaId), DbValue(kind),
+                   DbValue(order), det.isNull() ? DbValue() : DbValue(det)});
+  }
+  // The rows of the kind as the database holds them, in their order.
+  std::vector<Row> rows() {
+    std::vector<Row> out;
+    auto cur = conn->query(
+        QStringLiteral("select fd_Name, fd_OrvaId from _FormDef where fd_Kind = ? order by fd_Order, fd_Num"),
+        {DbValue(kind)});
+    while (cur->next())
+      out.push_back({cur->value(0).toString(), cur->value(1).isNull() ? -1 : int(cur->value(1).toInt64())});
+    return out;
+  }
+  QString column(const char* name, const char* col) {
+    auto cur = conn->query(QStringLiteral("select %1 from _FormDef where fd_Name = ?").arg(QString::fromLatin1(col)),
+                           {DbValue(QString::fromUtf8(name))});
+    return cur->next() ? cur->value(0).toString() : QStringLiteral("<none>");
+  }
+  std::vector<QString> listed() {
+    std::vector<QString> names;
+    TOrvaCDS* ds = dlg->FormDefCDS.get();
+    const int at = ds->RecNo();
+    for (ds->First(); !ds->Eof(); ds->Next()) names.push_back(ds->FieldByName(QStringLiteral("fd_Name"))->AsString());
+    ds->SetRecNo(at);
+    return names;
+  }
+  void open(bool masterDetail = false, TFormDefFrameClass frameClass = {}) {
+    dlg = Create<TTestDefDlg>(nullptr, static_cast<IAppServer*>(app->DCOMConn()), app->dd_Units, kind, masterDetail,
+                              std::move(frameClass));
+    dlg->KeysHeld = [this] { return keys; };
+  }
+  // A click as the user makes it: an abort ends it quietly, an error shows.
+  static void click(TToolButton* b) { b->OnClick(b); }
+  void at(const char* name) {
+    ASSERT_TRUE(dlg->FormDefCDS->Locate(QStringLiteral("fd_Name"), QString::fromUtf8(name))) << name;
+  }
+  TFormDefFrameClass unitsFrame() {
+    TFormDefFrameClass c;
+    c.Class = &TMasterCDSFrame::StaticClassInfo();
+    c.Construct = [this]() -> TBaseCDSFrame* {
+      return new TUnitsListFrame(nullptr, app->dd_Units, static_cast<IAppServer*>(app->DCOMConn()), nullptr, 0,
+                                 nullptr, nullptr, 3, 100, 500, 1000, nullptr, false, false);
+    };
+    return c;
+  }
+  static constexpr TShiftState Ctrl = 1u << ssCtrl, Alt = 1u << ssAlt, Shift = 1u << ssShift;
+  int kind = 0;
+  TShiftState keys = 0;
+  TTestDefDlg* dlg = nullptr;
+};
+
+TEST_P(FormDefDialog, ListsItsKindInOrderAndCopiesABuiltInRowAsTheUsersOwn) {
+  open();
+  EXPECT_EQ(listed(), (std::vector<QString>{"a", "b", "c"}));
+  at("b");
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    dlg->btn_CopyClick(dlg->btn_Copy);
+    EXPECT_QEQ(steps.Messages.value(0), QString::fromUtf8(SFormDefConfirmCopy));
+  }
+  const QString copy = QString::fromUtf8(SFormDefCopyPrefix) + QStringLiteral("b");
+  EXPECT_EQ(rows(), (std::vector<Row>{{"a", -1}, {"b", 5}, {"c", -1}, {copy, -1}})) << "after the rows of its kind";
+  EXPECT_QEQ(column("تكرار b", "fd_DetDfm"), column("b", "fd_DetDfm"));
+  EXPECT_QEQ(column("تكرار b", "fd_MstHdrDfm"), "") << "a null part becomes an empty text";
+  // No: nothing.
+  {
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    dlg->btn_CopyClick(dlg->btn_Copy);
+  }
+  EXPECT_EQ(rows().size(), 4u);
+}
+
+TEST_P(FormDefDialog, DeletesOnlyConfirmedUserRows) {
+  open();
+  struct Case {
+    const char* row;
+    TModalResult answer;
+    const char* message;
+    bool deleted;
+  } cases[] = {{"b", mrOk, SFormDefNoDeleteBuiltIn, false},
+               {"a", mrNo, SFormDefConfirmDelete, false},
+               {"a", mrYes, SFormDefConfirmDelete, true}};
+  for (const Case& c : cases) {
+    at(c.row);
+    {
+      ModalSteps steps;
+      steps.Answer(c.answer);
+      click(dlg->btn_Delete);
+      EXPECT_QEQ(steps.Messages.value(0), QString::fromUtf8(c.message)) << c.row;
+    }
+    EXPECT_EQ(column(c.row, "fd_Name") == QStringLiteral("<none>"), c.deleted) << c.row;
+  }
+  EXPECT_EQ(rows(), (std::vector<Row>{{"b", 5}, {"c", -1}}));
+  EXPECT_EQ(listed(), (std::vector<QString>{"b", "c"}));
+}
+
+TEST_P(FormDefDialog, MovesSwapTheNeighboursOrderAndKeepTheRowSelected) {
+  open();
+  struct Case {
+    const char* row;
+    bool up;
+    std::vector<QString> after;
+  } cases[] = {{"a", true, {"a", "b", "c"}},
+               {"c", false, {"a", "b", "c"}},
+               {"b", true, {"b", "a", "c"}},
+               {"a", false, {"b", "c", "a"}}};
+  for (const Case& c : cases) {
+    at(c.row);
+    dlg->btn_MoveClick(c.up ? dlg->btn_MoveUp : dlg->btn_MoveDown);
+    std::vector<QString> stored;
+    for (const Row& r : rows()) stored.push_back(r.name);
+    EXPECT_EQ(stored, c.after) << c.row;
+    EXPECT_EQ(listed(), c.after) << c.row;
+    EXPECT_QEQ(dlg->FormDefCDS->FieldByName(QStringLiteral("fd_Name"))->AsString(), c.row);
+  }
+}
+
+TEST_P(FormDefDialog, PreviewStoresTheWindowInAUserRowAndNothingInABuiltInOne) {
+  open(false, unitsFrame());
+  auto preview = [&](const char* row, std::vector<TModalResult> answers, TShiftState keysAtClose) {
+    at(row);
+    keys = 0;
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* w) {
+      w->SetBounds(20, 30, 500, 320);
+      keys = keysAtClose;
+      w->SetModalResult(mrOk);
+    });
+    for (TModalResult a : answers) steps.Answer(a);
+    dlg->btn_PreviewClick(dlg->btn_Preview);
+    keys = 0;
+    return steps.Messages;
+  };
+  // The stored window's size (none: nothing stored).
+  auto size = [&](const char* row) {
+    const QString stored = column(row, "fd_FormDfm");
+    if (stored.isEmpty()) return QSize();
+    auto* form = Create<TZfdForm>(nullptr);
+    ReadFormDefText(stored, form, {});
+    const QSize s(form->Width(), form->Height());
+    form->Free();
+    return s;
+  };
+  EXPECT_TRUE(preview("a", {}, 0).isEmpty());
+  EXPECT_EQ(size("a"), QSize(500, 320));
+  // A built-in row: refused without the chord, stored after its warning.
+  EXPECT_EQ(preview("b", {mrOk}, 0), QStringList{QString::fromUtf8(SFormDefBuiltInNoModify)});
+  EXPECT_EQ(size("b"), QSize());
+  EXPECT_EQ(preview("b", {mrNo}, Ctrl | Alt), QStringList{QString::fromUtf8(SFormDefBuiltInWarning)});
+  EXPECT_EQ(size("b"), QSize());
+  preview("b", {mrYes}, Ctrl | Alt);
+  EXPECT_EQ(size("b"), QSize(500, 320));
+}
+
+TEST_P(FormDefDialog, TheChordsMarkABuiltInRowShowThePartsAndModifyWithAWarning) {
+  open();
+  // Ctrl+Shift on Modify marks a user row built-in: an administrator's
+  // change, which the server takes only from one.
+  at("a");
+  keys = Ctrl | Shift;
+  {
+    ModalSteps steps;
+    if (isHttp()) steps.Answer(mrOk);
+    click(dlg->btn_Modify);
+  }
+  const int num = scalar(QStringLiteral("select fd_Num from _FormDef where fd_Name = 'a'"));
+  EXPECT_EQ(rows()[0], (Row{"a", isHttp() ? -1 : num}));
+  // Ctrl on Exit shows the parts, null ones empty.
+  keys = Ctrl;
+  at("b");
+  click(dlg->btn_Exit);
+  EXPECT_QEQ(dlg->Shown, QStringLiteral(">>>>>Form:\r\n\r\n>>>>>MstHdr: \r\n\r\n>>>>>DetHdr: \r\n\r\n>>>>>Det: \r\n"
+                                        "object Det: TZfdFrame\n  Width = 300\nend\n"
+                                        "\r\n>>>>>DetFtr: \r\n\r\n>>>>>MstFtr: \r\n"));
+  // Modify of a built-in row: refused, or with Ctrl+Alt a warning first.
+  keys = 0;
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    click(dlg->btn_Modify);
+    EXPECT_EQ(steps.Messages, QStringList{QString::fromUtf8(SFormDefBuiltInNoModify)});
+  }
+  keys = Ctrl | Alt;
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes).Answer(mrYes);
+    click(dlg->btn_Modify);
+    EXPECT_EQ(steps.Messages,
+              (QStringList{QString::fromUtf8(SFormDefBuiltInWarning), QString::fromUtf8(SFormDefAutoScroll)}));
+  }
+  EXPECT_FALSE(column("b", "fd_FormDfm").isEmpty()) << "stored after the warning";
+  // Ctrl on Preview moves the row to another kind (an administrator's
+  // change as well).
+  keys = Ctrl;
+  at("c");
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      auto* edit = dynamic_cast<TEdit*>(f->FindComponent(QStringLiteral("Edit")));
+      ASSERT_NE(edit, nullptr);
+      EXPECT_QEQ(edit->GetText(), QString::number(kind));
+      edit->SetText(QString::number(kind + 1));
+      f->SetModalResult(mrOk);
+    });
+    if (isHttp()) steps.Answer(mrOk);
+    click(dlg->btn_Preview);
+  }
+  EXPECT_EQ(scalar(QStringLiteral("select fd_Kind from _FormDef where fd_Name = 'c'")), isHttp() ? kind : kind + 1);
+}
+
+// The server's rules, with the dialog's guard bypassed: a client that
+// writes the rows itself.
+TEST_P(FormDefDialog, TheServerKeepsBuiltInRowsWhateverTheClientSends) {
+  auto ds = std::make_unique<TOrvaCDS>();
+  ds->ProviderName = QString::fromLatin1(ZfdDPName);
+  ds->AppServer = static_cast<IAppServer*>(app->DCOMConn());
+  ds->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("AKind"));
+  ds->Params().ParamByName(QStringLiteral("AKind")).Value = kind;
+  QStringList refusals;
+  ds->OnReconcileError = [&](TClientDataSet*, EReconcileError& e, TUpdateKind, TReconcileAction& action) {
+    refusals << e.Message;
+    action = TReconcileAction::raCancel;
+  };
+  ds->Open();
+  auto apply = [&](const std::function<void()>& change) {
+    refusals.clear();
+    ds->Close();
+    ds->Open();
+    change();
+    ds->ApplyUpdates(-1);
+    return refusals;
+  };
+  // Deleting a built-in row: never, administrator or not.
+  QStringList r = apply([&] {
+    ds->Locate(QStringLiteral("fd_Name"), QStringLiteral("b"));
+    ds->Delete();
+  });
+  ASSERT_EQ(r.size(), 1);
+  EXPECT_TRUE(r[0].contains(QString::fromUtf8(SNoDeleteBuiltInFormDef))) << r[0].toStdString();
+  // Clearing fd_OrvaId, and moving a row to another kind: administrators
+  // only (the HTTP caller is not one; the in-process one runs as this
+  // machine's administrator).
+  const std::pair<const char*, std::function<void(TField*)>> changes[] = {
+      {"fd_OrvaId", [](TField* f) { f->Clear(); }},
+      {"fd_Kind", [this](TField* f) { f->SetAsInteger(kind + 1); }},
+  };
+  for (const auto& [field, change] : changes) {
+    r = apply([&] {
+      ds->Locate(QStringLiteral("fd_Name"), QStringLiteral("b"));
+      ds->Edit();
+      change(ds->FieldByName(QString::fromLatin1(field)));
+      ds->Post();
+    });
+    EXPECT_EQ(r.size(), isHttp() ? 1 : 0) << field;
+  }
+  EXPECT_EQ(scalar(QStringLiteral("select count(*) from _FormDef where fd_Name = 'b' and fd_OrvaId = 5")),
+            isHttp() ? 1 : 0);
+  // A kind the caller holds no right to is refused to anyone.
+  r = apply([&] {
+    ds->Locate(QStringLiteral("fd_Name"), QStringLiteral("c"));
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("fd_Kind"))->SetAsInteger(987654);
+    ds->Post();
+  });
+  ASSERT_EQ(r.size(), 1);
+  EXPECT_TRUE(r[0].contains(QString::fromUtf8(SAccessLevelError))) << r[0].toStdString();
+  EXPECT_EQ(scalar(QStringLiteral("select count(*) from _FormDef where fd_Kind = 987654")), 0);
+}
+
+VIVUR_CDSFRAME_ROADS(FormDefDialog);
+
+// Without facility 19 the dialog refuses to delete, and so does the server.
+class FormDefDialogNoDelete : public FormDefDialog {
+ protected:
+  void SetUp() override {
+    TExtSet grants(FacilitySetCount);
+    grants.Fill();
+    grants.Exclude(FormDefDeleteFacility);
+    GrantSet = grants.ToHex();
+    FormDefDialog::SetUp();
+  }
+};
+
+TEST_P(FormDefDialogNoDelete, RefusesToDeleteWithoutTheFacility) {
+  if (!isHttp()) GTEST_SKIP() << "the in-process caller (this machine's administrator) holds every facility";
+  open();
+  at("a");
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    click(dlg->btn_Delete);
+    ASSERT_EQ(steps.Messages.size(), 1);
+    EXPECT_TRUE(steps.Messages[0].contains(app->GetFacilityName(FormDefDeleteFacility)))
+        << steps.Messages[0].toStdString();
+  }
+  EXPECT_EQ(rows().size(), 3u);
+  EXPECT_EQ(listed().size(), 3u);
+}
+
+VIVUR_CDSFRAME_ROADS(FormDefDialogNoDelete);
+
+}  // namespace
+
+namespace {
+
+// The main window as the dialog sees it: child windows and the change
+// notice.
+class TNoticedMainForm : public TParentMainForm {
+ public:
+  explicit TNoticedMainForm(TComponent* owner) : TParentMainForm(owner) { NoAppUtils = true; }
+  int Notices = 0;
+  void FormDefsChanged() override { ++Notices; }
+};
+
+TEST_P(FormDefDialog, OneDialogPerKindOnTheMainWindowWithThreePartsWithoutDetail) {
+  auto* main = Create<TNoticedMainForm>(nullptr);
+  TZfdDefDlg* first = OpenFormDefDlg(main, app->dd_Units, kind, false, {});
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Owner(), main);
+  EXPECT_TRUE(first->Visible());
+  EXPECT_QEQ(first->GetText(), QString::fromUtf8(SFormDefsCaption) + QStringLiteral(" - ") + app->dd_Units->Desc());
+  EXPECT_EQ(OpenFormDefDlg(main, app->dd_Units, kind, false, {}, QStringLiteral("x")), first) << "brought forward";
+  int dialogs = 0;
+  for (TCustomForm* f : main->ChildForms) dialogs += dynamic_cast<TZfdDefDlg*>(f) ? 1 : 0;
+  EXPECT_EQ(dialogs, 1);
+  // Without master and detail: three part buttons, hinted by their parts.
+  EXPECT_FALSE(first->btn_DetHdr->Visible());
+  EXPECT_FALSE(first->btn_DetFtr->Visible());
+  const std::pair<TToolButton*, const char*> parts[] = {
+      {first->btn_MstHdr, "سرصفحه"}, {first->btn_Det, "جزييات"}, {first->btn_MstFtr, "پاصفحه"}};
+  for (const auto& [b, hint] : parts) {
+    EXPECT_TRUE(b->Visible());
+    EXPECT_QEQ(b->Hint(), QString::fromUtf8(hint));
+    EXPECT_TRUE(b->Enabled());
+  }
+  QApplication::processEvents();
+  const QString shot = testkit::tempDir() + QStringLiteral("/formdefdlg.png");
+  ASSERT_TRUE(first->grab().save(shot));
+  if (!qEnvironmentVariableIsEmpty("VIVUR_SHOTS")) first->grab().save(qEnvironmentVariable("VIVUR_SHOTS"));
+  // A change tells the main window.
+  ASSERT_TRUE(first->FormDefCDS->Locate(QStringLiteral("fd_Name"), QStringLiteral("a")));
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    first->btn_Copy->OnClick(first->btn_Copy);
+  }
+  EXPECT_EQ(main->Notices, 1);
+  // Another kind has a dialog of its own; an empty list leaves only what
+  // needs no row.
+  conn->execute(QStringLiteral("delete from _FormDef where fd_Kind = ?"), {DbValue(kind + 1)});
+  TZfdDefDlg* other = OpenFormDefDlg(main, nullptr, kind + 1, true, {}, QStringLiteral("نوع"));
+  ASSERT_NE(other, nullptr);
+  EXPECT_NE(other, first);
+  EXPECT_TRUE(other->btn_DetHdr->Visible());
+  for (TToolButton* b : {other->btn_Modify, other->btn_Delete, other->btn_Copy, other->btn_Preview, other->btn_Det})
+    EXPECT_FALSE(b->Enabled()) << b->Name().toStdString();
+  for (TToolButton* b : {other->btn_Add, other->btn_MoveUp, other->btn_MoveDown, other->btn_LoadXML, other->btn_Exit})
+    EXPECT_TRUE(b->Enabled()) << b->Name().toStdString();
+  main->Free();
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+// Which numbered requests only read: the one table that decides the
+// transaction of a data-request call (TServerModule::DataRequestAccess). A
+// request listed here runs in a read transaction, which waits for no writer
+// and refuses any write; every other request may write and runs in a write
+// transaction. A request that keeps its state only in the server's memory
+// (sessions, edit locks, reminder notices) reads as far as the database is
+// concerned.
+#pragma once
+
+#include "platform/data/ServerModule.h"
+
+#include <QVariant>
+
+// The access of one request number.
+TCallAccess NumberedRequestAccess(int reqNo);
+// The access of a data request's text (the request's XML); a text that is
+// not a request writes, as an unknown number does.
+TCallAccess NumberedRequestAccess(const QVariant& data);

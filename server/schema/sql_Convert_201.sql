@@ -1,0 +1,1 @@
+-- Version 201: the write paths of vouchers, inventory and receipts changed; nothing in the database.

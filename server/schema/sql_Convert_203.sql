@@ -1,0 +1,1 @@
+-- Version 203: the order of goods sets and the deletion of inventory lines changed in the write path; nothing in the database.

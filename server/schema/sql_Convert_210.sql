@@ -1,0 +1,1 @@
+-- Version 210: sales documents, pricing rules and the code levels of the trees changed in the write path; nothing in the database yet.

@@ -1,0 +1,1 @@
+-- Version 300: mean-date worksheets (their tables come with the ledgers).

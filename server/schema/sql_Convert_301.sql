@@ -1,0 +1,1 @@
+-- Version 301: receipt and payment centres, goods sets and cheques; the inventory lines' write path (orders of lines renumbered by the upgrade).

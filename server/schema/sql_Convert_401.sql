@@ -1,0 +1,1 @@
+-- Version 401: address book, proformas and sales sheets; nothing in the database yet.

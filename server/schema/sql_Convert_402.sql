@@ -1,0 +1,1 @@
+-- Version 402: sales export definitions (their tables come with the sales exports).

@@ -1,0 +1,1 @@
+-- Version 404: address book; nothing in the database yet.

@@ -1,0 +1,1 @@
+-- Version 405: replacement goods and temporary receipts (their tables come with the inventory).

@@ -1,0 +1,1 @@
+-- Version 407: cost documents and contracts, sales debtor accounts and payroll voucher patterns (their tables come with their modules).

@@ -1,0 +1,1 @@
+-- Version 501: the inventory lines' write path changed; nothing in the database.

@@ -1,0 +1,57 @@
+// The one table of the numbered requests that only read, and how a data
+// request's text is judged by it.
+#include "client/OrvaSecurity.h"
+#include "client/SmtpSecret.h"
+#include "server/RequestAccess.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RequestAccess, ReadingRequestsAndTheRest) {
+  const struct {
+    int reqNo;
+    TCallAccess access;
+  } cases[] = {
+      {1, TCallAccess::Reads},    // search
+      {9, TCallAccess::Reads},    // login: its session lives in memory
+      {17, TCallAccess::Reads},   // edit locks live in memory
+      {20, TCallAccess::Reads},
+      {102, TCallAccess::Reads},  // fiscal years
+      {118, TCallAccess::Reads},
+      {ServerAccountsReqNo, TCallAccess::Reads},
+      {5, TCallAccess::Writes},   // save a condition set
+      {22, TCallAccess::Writes},  // system settings text
+      {27, TCallAccess::Writes},  // stored instances
+      {40, TCallAccess::Writes},  // disable a reminder
+      {101, TCallAccess::Writes},
+      {129, TCallAccess::Writes},  // automatic vouchers
+      {313, TCallAccess::Writes},
+      {SmtpPasswordRequest, TCallAccess::Writes},
+      {0, TCallAccess::Writes},
+      {-1, TCallAccess::Writes},
+      {100000, TCallAccess::Writes},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(NumberedRequestAccess(c.reqNo), c.access) << c.reqNo;
+}
+
+TEST(RequestAccess, ATextThatIsNoRequestWrites) {
+  const struct {
+    QVariant data;
+    TCallAccess access;
+  } cases[] = {
+      {QStringLiteral("<_RQST ReqNo=\"102\" _Sid=\"3\"/>"), TCallAccess::Reads},
+      {QStringLiteral("<_RQST _Sid=\"3\" ReqNo=\"101\"/>"), TCallAccess::Writes},
+      {QStringLiteral("<_RQST a='ReqNo=\"102\"' ReqNo=\"101\"/>"), TCallAccess::Writes},
+      {QStringLiteral("<_RQST _Sid=\"3\"/>"), TCallAccess::Writes},
+      {QStringLiteral("<_RQST ReqNo=\"x\"/>"), TCallAccess::Writes},
+      {QStringLiteral("<_RQST ReqNo=\"102\""), TCallAccess::Writes},
+      {QVariant(102), TCallAccess::Writes},
+      {QVariant(), TCallAccess::Writes},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(NumberedRequestAccess(c.data), c.access) << c.data.toString().toStdString();
+}
+
+}  // namespace
