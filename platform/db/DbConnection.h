@@ -166,6 +166,10 @@ class DbConnection {
   // only be dropped. A connection that died while idle is known to be dead
   // only after its next statement failed with an error of kind Connection.
   virtual bool connectionLost() const { return false; }
+  // PostgreSQL: the process number of the server backend the connection
+  // speaks to now (it changes when the connection is opened afresh); 0 on
+  // SQLite and while no backend answers.
+  virtual qint64 backendProcess() const { return 0; }
 
   // The definition marker: the identifier of the definition whose write
   // path runs the next statements. Triggers read it with context_info()

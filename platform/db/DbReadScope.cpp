@@ -45,6 +45,8 @@ namespace {
 
 const char kScopeTable[] = "vivur_read_scope";
 const char kPolicy[] = "vivur_read";
+// The scope row of a call that reads everything (no scope name has a "*").
+const char kEveryScope[] = "*";
 // Deepest chain of parents a rule may name.
 constexpr int kMaxParentDepth = 8;
 
@@ -149,10 +151,12 @@ class RuleSql {
             .arg(all(c.Scope), c.Column, rows(c.Scope));
       case DbReadCondition::Kind::ThroughParent: {
         const QString parent = c.ParentTable.toLower();
+        // Rows whose parent table is not made yet have no parent to follow:
+        // only the server's own reads of a numbered request see them.
+        if (!existing_.contains(parent))
+          return all(QLatin1String(kEveryScope));
         if (!rules_.rules.contains(parent))
           return QStringLiteral("1 = 1");  // a parent nobody confines confines nothing
-        if (!existing_.contains(parent))
-          return QStringLiteral("1 = 0");  // no parent rows, no rows through them
         // The parent as the caller reads it: its view, or the table under its
         // own policy.
         const QString source = sqlite_ ? QStringLiteral("temp.") + c.ParentTable : c.ParentTable;
@@ -193,6 +197,7 @@ QStringList scopeValueRows(const DbReadScope& scope, const Rules& rules, const D
   };
   const QString null = QStringLiteral("NULL");
   if (scope.isUnconfined()) {
+    row(QLatin1String(kEveryScope), true, null, null, null);
     for (const QString& name : scopeNames(rules))
       row(name, true, null, null, null);
     return out;
@@ -315,7 +320,8 @@ void sqliteBuild(DbConnection& c, DbReadConfinement& st, const Rules& rules, con
     QString condition = sql.condition(t);
     bool usesColumn = false;
     for (const DbReadCondition& rc : rules.rules.value(t.toLower()))
-      usesColumn |= !rc.Column.isEmpty() && !keyColumns.contains(rc.Column.toLower());
+      usesColumn |= !rc.Column.isEmpty() && !keyColumns.contains(rc.Column.toLower()) &&
+                    condition.contains(rc.Column, Qt::CaseInsensitive);
     if (!usesColumn && !touched.isEmpty())
       condition += QStringLiteral(" AND typeof(%1) IS NOT NULL").arg(d.quoteIdentifier(touched));
     c.executeBatch(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT %2 FROM main.%1 WHERE %3")
@@ -506,7 +512,7 @@ void DbPrepareReadConfinement(DbConnection& client, std::function<std::unique_pt
     sqliteEnsureViews(client, *st);
     return;
   }
-  st->Pid = client.scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt64();
+  st->Pid = client.backendProcess();
   // DbServer::open found the policies of this generation in place.
   st->PoliciesOf = DbReadScopes::generation();
   if (!DbReadScopes::protectedTables().isEmpty()) {
@@ -545,6 +551,13 @@ void DbApplyReadScope(DbConnection& client, const DbReadScope& scope) {
                      DbErrorKind::Permission);
     st->PoliciesOf = rules.generation;
   }
+  // The backend the statements will run on: the connection may have been
+  // opened afresh since the last call (after a large row), and the number of
+  // its former backend may belong to another connection by now.
+  const qint64 pid = client.backendProcess();
+  if (pid <= 0)
+    throw EDbError(QStringLiteral("Sys Error: DbApplyReadScope - the connection has no backend"), DbErrorKind::Connection);
+  st->Pid = pid;
   QString sql = QStringLiteral("DELETE FROM %1 WHERE s_Pid = %2").arg(QLatin1String(kScopeTable)).arg(st->Pid);
   if (!valueRows.isEmpty()) {
     QStringList rows;

@@ -30,12 +30,15 @@ class DbReadScopeTest : public DbBackendTest {
     DbReadScopes::protect(t("_TstLines"), {C::throughParent(t("ln_DocKey"), t("_TstDocs"), t("doc_Key"))});
     DbReadScopes::protect(t("_TstNotes"), {C::inSetOrNull(t("nt_UserNum"), t("owner"))});
     DbReadScopes::protect(t("_TstWhole"), {C::granted(t("whole"))});
+    // Lines of documents whose table is not made yet.
+    DbReadScopes::protect(t("_TstOrphans"), {C::throughParent(t("or_DocKey"), t("_TstUnmade"), t("um_Key"))});
     DbSecretColumns::add(t("_TstNotes"), t("nt_Secret"));
     DbSchemaRunner(*conn).runScript(t(
         "CREATE TABLE _TstDocs (doc_Key INTEGER PRIMARY KEY, doc_Dept INTEGER NOT NULL, doc_Date {DATETIME} NOT NULL)\nGO\n"
         "CREATE TABLE _TstLines (ln_Key INTEGER PRIMARY KEY, ln_DocKey INTEGER NOT NULL, ln_Amount INTEGER NOT NULL)\nGO\n"
         "CREATE TABLE _TstNotes (nt_Key INTEGER PRIMARY KEY, nt_UserNum INTEGER, nt_Secret VARCHAR(20))\nGO\n"
         "CREATE TABLE _TstWhole (w_Key INTEGER PRIMARY KEY, w_Name VARCHAR(10))\nGO\n"
+        "CREATE TABLE _TstOrphans (or_Key INTEGER PRIMARY KEY, or_DocKey INTEGER NOT NULL)\nGO\n"
         "CREATE VIEW _TstDocsView AS SELECT doc_Key, doc_Dept FROM _TstDocs"));
     // Keys 1..12: department (k - 1) % 3 + 1, 2023 for k <= 6, else 2024.
     for (int k = 1; k <= 12; ++k) {
@@ -45,7 +48,8 @@ class DbReadScopeTest : public DbBackendTest {
       conn->execute(t("insert into _TstLines values (?, ?, ?)"), {DbValue(200 + k), DbValue(k), DbValue(k)});
     }
     conn->executeBatch(t("insert into _TstNotes values (1, 5, 'x'); insert into _TstNotes values (2, 6, 'y'); "
-                         "insert into _TstNotes values (3, null, 'z'); insert into _TstWhole values (1, 'w')"));
+                         "insert into _TstNotes values (3, null, 'z'); insert into _TstWhole values (1, 'w'); "
+                         "insert into _TstOrphans values (1, 1); insert into _TstOrphans values (2, 2)"));
     client = db->server().open(db->name(), DbAccess::Client);
   }
   void TearDown() override {
@@ -163,11 +167,14 @@ TEST_P(DbReadScopeTest, TheScopeOfTheCallDecidesAndEndsWithIt) {
   EXPECT_EQ(read(lines), Answer(qint64(24)));
   EXPECT_EQ(read(notes), Answer(qint64(3)));
   EXPECT_EQ(read(t("select count(*) from _TstWhole")), Answer(qint64(1)));
+  const QString orphans = t("select count(*) from _TstOrphans");
+  EXPECT_EQ(read(orphans), Answer(qint64(2)));
   DbReadScope all = clerk();
   all.allowAll(t("depts"));
   all.allowAll(t("years"));
   DbApplyReadScope(*client, all);
   EXPECT_EQ(read(docs), Answer(qint64(12)));
+  EXPECT_EQ(read(orphans), Answer(qint64(0)));  // no document to follow
   EXPECT_EQ(read(notes), Answer(qint64(2)));  // user 5's and everyone's
   DbApplyReadScope(*client, DbReadScope());
   EXPECT_EQ(read(docs), Answer(qint64(0)));
@@ -176,6 +183,11 @@ TEST_P(DbReadScopeTest, TheScopeOfTheCallDecidesAndEndsWithIt) {
   DbApplyReadScope(*client, DbReadScope::unconfined());
   DbClearReadScope(*client);
   EXPECT_EQ(read(docs), Answer(qint64(0)));
+  // The reset of the session after a call leaves the next call's scope whole.
+  client->discardSessionState();
+  DbApplyReadScope(*client, clerk());
+  EXPECT_EQ(read(docs), Answer(qint64(4)));
+  DbClearReadScope(*client);
   // A scope is set between calls, never inside one.
   client->beginTransaction(DbTransactionMode::ReadOnly);
   EXPECT_THROW(DbApplyReadScope(*client, DbReadScope::unconfined()), EDbError);
@@ -228,9 +240,15 @@ TEST_P(DbReadScopeTest, PostgreSQLCursorsAndPreparedStatementsStayConfined) {
     const Answer a = sumOf(steps);
     EXPECT_TRUE(a == Answer(kDocKeys) || std::holds_alternative<DbErrorKind>(a)) << steps.join(t("; ")).toStdString();
   }
+  // A copy to the program is refused on every road, and the connection
+  // goes on confined.
   auto fresh = db->server().open(db->name(), DbAccess::Client);
   DbApplyReadScope(*fresh, clerk());
-  EXPECT_THROW(fresh->query(t("copy (select doc_Key from _TstDocs) to stdout")), EDbError);
+  for (const char* sql : {"copy (select doc_Key from _TstDocs) to stdout", "copy _TstDocs to stdout"}) {
+    EXPECT_THROW(fresh->query(t(sql)), EDbError) << sql;
+    EXPECT_THROW(fresh->executeBatch(t(sql)), EDbError) << sql;
+    EXPECT_EQ(fresh->scalar(t("select count(*) from _TstDocs")).toInt64(), 4) << sql;
+  }
   fresh.reset();
   conn->executeBatch(t("create function tst_docs() returns bigint language sql security definer "
                        "as $$ select sum(doc_Key) from _TstDocs $$"));
@@ -238,9 +256,29 @@ TEST_P(DbReadScopeTest, PostgreSQLCursorsAndPreparedStatementsStayConfined) {
     db->server().open(db->name(), DbAccess::Client);
     ADD_FAILURE() << "a client connection opened beside a security-definer function";
   } catch (const EDbError& e) {
-    EXPECT_TRUE(e.Message.contains(t("tst_docs"))) << e.Message.toStdString();
+    EXPECT_TRUE(e.NativeMessage.contains(t("tst_docs"))) << e.NativeMessage.toStdString();
   }
   conn->executeBatch(t("drop function tst_docs()"));
+}
+
+// A connection opened afresh after a large row speaks to another backend:
+// the next call's scope is that backend's, and the former one's number,
+// which another connection may have by then, is written no more.
+TEST_P(DbReadScopeTest, PostgreSQLScopeFollowsARenewedConnection) {
+  if (!isPg())
+    GTEST_SKIP() << "PostgreSQL's backends";
+  DbApplyReadScope(*client, clerk());
+  const qint64 before = client->backendProcess();
+  {
+    DbTransaction tx(*client, DbTransactionMode::ReadOnly);
+    EXPECT_EQ(client->scalar(t("select repeat('x', 17000000)")).toString().size(), 17000000);
+    tx.commit();
+  }
+  DbClearReadScope(*client);
+  ASSERT_NE(client->backendProcess(), before);
+  DbApplyReadScope(*client, clerk());
+  EXPECT_EQ(read(t("select count(*) from _TstDocs")), Answer(qint64(4)));
+  EXPECT_EQ(conn->scalar(t("select count(*) from vivur_read_scope where s_Pid = ?"), {DbValue(before)}).toInt64(), 0);
 }
 
 TEST(DbReadScopes, NamesThatAreNotPlainAreRefused) {
