@@ -167,6 +167,8 @@ enum : int {
   facAllFiscalYears = 215,
   facOtherDepts = 216,
   facChangeFiscalYear = 217,
+  facReconciliation = 287,
+  facDiscrepancyStatements = 288,
 };
 
 // The facilities that read vouchers and their lines, as ranges: viewing,
@@ -467,6 +469,10 @@ void TAccRequestEval::FillReadScope(DbReadScope& scope) {
     scope.allowAll(QString::fromLatin1(AccReadScopes::Users));
   if (HasFacility(facDenials))
     scope.allowAll(QString::fromLatin1(AccReadScopes::Denials));
+  if (HasFacility(facReconciliation))
+    scope.allowAll(QString::fromLatin1(AccReadScopes::BankStatements));
+  if (HasFacility(facDiscrepancyStatements))
+    scope.allowAll(QString::fromLatin1(AccReadScopes::Recons));
   QVector<qint64> own{u.Num};
   for (int g : u.GroupNums)
     own << g;

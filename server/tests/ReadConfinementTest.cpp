@@ -130,7 +130,7 @@ class ReadConfinementTest : public DbBackendTest {
     clerkUid = getuid() + 31;
     managerUid = getuid() + 32;
     addUser(clerkUid, "منشي", {101, 225}, dept1);
-    addUser(managerUid, "مدير", {101, 225, 7, 215, 216}, dept1);
+    addUser(managerUid, "مدير", {101, 225, 7, 215, 216, 287, 288}, dept1);
     conn->execute(t("update _UsersVersion set uv_Value = uv_Value + 1"));
     for (const char* name : {"منشي", "مدير"})
       conn->execute(t("insert into _UserSettings (us_UserNum, us_Settings) select u_Num, u_Name from _Users where u_Name = ?"),
@@ -298,6 +298,34 @@ TEST_P(ReadConfinementTest, TheUsersAndTheirGrantsNeedFacility7) {
   EXPECT_TRUE(manager->freeSql(t("u_Name from _Users")).Values.contains(t("منشي")));
   for (TUser* u : {clerk.get(), manager.get()})
     EXPECT_EQ(u->freeSql(t("us_Settings from _UserSettings")).Values.size(), 1);
+}
+
+// Bank statements need facility 287 and saved discrepancy statements 288;
+// the lines of each follow their statement.
+TEST_P(ReadConfinementTest, ReconciliationStatementsNeedTheirFacilities) {
+  const DbValue acc = conn->scalar(t("select min(acc_Key) from _Accs"));
+  const DbValue day = DbValue::fromDateTime(EncodeDate(2024, 5, 1));
+  conn->execute(t("insert into _ExtBatches (eb_AccKey, eb_StDate, eb_EndDate, eb_Num, eb_Desc) values (?, ?, ?, 1, 'bank')"),
+                {acc, day, day});
+  conn->execute(t("insert into _ExtTranses (etr_BatchKey, etr_OrderNum, etr_Num, etr_Date, etr_Deb, etr_Cre, etr_Desc) "
+                  "select eb_Key, 1, 1, ?, 10000, 0, 'bank line' from _ExtBatches"),
+                {day});
+  conn->execute(t("insert into _Recons (rc_Date, tc_ExtDate, rc_Desc, rc_AccKey, rc_BitNum, rc_Rem, rc_ExtRem, rc_BalRem) "
+                  "values (?, ?, 'discrepancy', ?, 0, 0, 0, 0)"),
+                {day, day, acc});
+  conn->execute(t("insert into _ReconTranses (rtr_ReconKey, rtr_IsExt, rtr_Num, rtr_Date, rtr_Amount, rtr_Desc) "
+                  "select rc_Key, 0, 1, ?, 10000, 'discrepancy line' from _Recons"),
+                {day});
+  const std::pair<const char*, const char*> roads[] = {{"eb_Desc as m from _ExtBatches", "bank"},
+                                                       {"etr_Desc as m from _ExtTranses", "bank line"},
+                                                       {"rc_Desc as m from _Recons", "discrepancy"},
+                                                       {"rtr_Desc as m from _ReconTranses", "discrepancy line"}};
+  for (const auto& [sql, row] : roads) {
+    const TAnswer c = clerk->freeSql(t(sql));
+    EXPECT_EQ(c.Error, QString()) << sql;
+    EXPECT_EQ(c.Values, QStringList()) << sql;
+    EXPECT_EQ(manager->freeSql(t(sql)).Values, QStringList{t(row)}) << sql;
+  }
 }
 
 // The clerk's trial balance from free SQL holds the sums of his department
