@@ -443,6 +443,14 @@ TDateTime NextFiscalYearStart(bool solar, TDateTime start) {
   return EncodeDate(y + 1, m, day) + (start >= 0 ? TimeOf(start) : -TimeOf(start));
 }
 
+TDateTime FiscalYearStartOf(bool solar, TDateTime booksStart, TDateTime date) {
+  const TDateTime day = DateOf(date);
+  TDateTime s = booksStart;
+  for (TDateTime next = NextFiscalYearStart(solar, s); next - 1 < day; next = NextFiscalYearStart(solar, s))
+    s = next;
+  return s;
+}
+
 QString ArtDateRangeCond(const DbDialect& dialect, TDateTime from, TDateTime to) {
   return QStringLiteral("(art_Date >= %1) and (art_Date <= %2)")
       .arg(dialect.dateTimeLiteral(from), dialect.dateTimeLiteral(to));

@@ -44,6 +44,10 @@ QString InvArtKindName(int kind, bool withPeriod = false);
 // Christian titles carry a left-to-right mark in front.
 QString FiscalYearTitle(bool solar, TDateTime start);
 TDateTime NextFiscalYearStart(bool solar, TDateTime start);
+// The start of the fiscal year a date falls in, the years stepping one at a
+// time from the books' start; the evening hours of a year's last day stay
+// in it, and a date before the books' start gives the first year.
+TDateTime FiscalYearStartOf(bool solar, TDateTime booksStart, TDateTime date);
 
 // Voucher SQL fragments in the dialect of the connection that runs them.
 QString ArtDateRangeCond(const DbDialect& dialect, TDateTime from, TDateTime to);

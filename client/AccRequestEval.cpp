@@ -1,7 +1,9 @@
 #include "client/AccRequestEval.h"
 
+#include "platform/db/DbReadScope.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -157,6 +159,26 @@ bool equalsInt(const QVariant& v, int n) {
 
 // A null Boolean column reads as false.
 bool asBool(const QVariant& v) { return !isNull(v) && v.toBool(); }
+
+// The facilities that widen what a client's statements read.
+enum : int {
+  facUsers = 7,
+  facDenials = 8,
+  facAllFiscalYears = 215,
+  facOtherDepts = 216,
+  facChangeFiscalYear = 217,
+  facReconciliation = 287,
+  facDiscrepancyStatements = 288,
+};
+
+// The facilities that read vouchers and their lines, as ranges: viewing,
+// entering and changing vouchers, their lists, prints, the summary and the
+// description search, closing vouchers, the ledgers, journals, balances,
+// breakdowns and analyses of the accounting, and the voucher lists of the
+// other modules.
+const std::pair<int, int> kVoucherReading[] = {
+    {101, 119}, {125, 125}, {218, 248}, {272, 272}, {312, 312}, {457, 457}, {615, 615}, {840, 840}, {884, 884},
+};
 
 }  // namespace
 
@@ -416,4 +438,43 @@ void TAccRequestEval::AdjustAuxList() {
   }
   u.AuxList.Assign(adjusted);
   u.AuxList.Normalize();
+}
+
+void TAccRequestEval::FillReadScope(DbReadScope& scope) {
+  scope = DbReadScope();
+  const TUserInf& u = UserInf();
+  if (HasFacility(facOtherDepts)) {
+    scope.allowAll(QString::fromLatin1(AccReadScopes::Depts));
+  } else {
+    QVector<qint64> depts;
+    for (int i = 0; i < u.AuxList.Count(); ++i)
+      if (u.AuxList[i].Id == auxDepts && !u.AuxList[i].Grant)
+        depts << u.AuxList[i].Data;
+    scope.setValues(QString::fromLatin1(AccReadScopes::Depts), depts);
+  }
+  // A user who may change the fiscal year reaches every year by changing it.
+  if (HasFacility(facAllFiscalYears) || HasFacility(facChangeFiscalYear))
+    scope.allowAll(QString::fromLatin1(AccReadScopes::Years));
+  else if (SessionFYEnd > SessionFYStart)
+    scope.setRange(QString::fromLatin1(AccReadScopes::Years), SessionFYStart, SessionFYEnd);
+  const bool vouchers = std::any_of(std::begin(kVoucherReading), std::end(kVoucherReading), [&](const auto& r) {
+    for (int f = r.first; f <= r.second; ++f)
+      if (HasFacility(f))
+        return true;
+    return false;
+  });
+  if (vouchers)
+    scope.allowAll(QString::fromLatin1(AccReadScopes::Vouchers));
+  if (HasFacility(facUsers))
+    scope.allowAll(QString::fromLatin1(AccReadScopes::Users));
+  if (HasFacility(facDenials))
+    scope.allowAll(QString::fromLatin1(AccReadScopes::Denials));
+  if (HasFacility(facReconciliation))
+    scope.allowAll(QString::fromLatin1(AccReadScopes::BankStatements));
+  if (HasFacility(facDiscrepancyStatements))
+    scope.allowAll(QString::fromLatin1(AccReadScopes::Recons));
+  QVector<qint64> own{u.Num};
+  for (int g : u.GroupNums)
+    own << g;
+  scope.setValues(QString::fromLatin1(AccReadScopes::Owner), own);
 }

@@ -7,6 +7,20 @@
 
 #include "client/RequestEval.h"
 
+// The scopes of the rows a client's statements read (DbReadScope.h): what
+// the evaluator grants of each; the server's registrations
+// (server/ReadScopes.cpp) name the tables each one confines.
+namespace AccReadScopes {
+inline constexpr char Depts[] = "depts";        // the user's departments; all with 216
+inline constexpr char Years[] = "years";        // the session's fiscal year; all with 215 or 217
+inline constexpr char Vouchers[] = "vouchers";  // vouchers at all: a reading facility of the accounting
+inline constexpr char Users[] = "users";        // users and their grant sets: 7
+inline constexpr char Denials[] = "denials";    // the special denials of users: 8
+inline constexpr char Owner[] = "owner";        // a user's own rows: his number and his groups'
+inline constexpr char Recons[] = "recons";      // saved discrepancy statements: 288
+inline constexpr char BankStatements[] = "bankstatements";  // bank statements of the reconciliation: 287
+}  // namespace AccReadScopes
+
 class TAccRequestEval : public TRequestEval {
  public:
   using TRequestEval::TRequestEval;
@@ -22,6 +36,7 @@ class TAccRequestEval : public TRequestEval {
   bool CanUsePrnTemplateKind(int kind) override;
   bool CanUseMDKind(int kind) override;
   void AdjustAuxList() override;
+  void FillReadScope(DbReadScope& scope) override;
 
   // Definitions whose packets hide the vouchers the user's special denials
   // name (the voucher and the voucher lists).

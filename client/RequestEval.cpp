@@ -1,6 +1,7 @@
 #include "client/RequestEval.h"
 
 #include "core/XMLUtils.h"
+#include "platform/db/DbReadScope.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 
@@ -101,6 +102,7 @@ void TUserInf::Assign(const TUserInf& s) {
   AssignRecord(s);
   IsGroup = s.IsGroup;
   GroupCount = s.GroupCount;
+  GroupNums = s.GroupNums;
   NTName = s.NTName;
   IsOwner = s.IsOwner;
 }
@@ -116,6 +118,7 @@ void TUserInf::Clear() {
   GrantSet.Clear();
   DenySet.Clear();
   GroupCount = 0;
+  GroupNums.clear();
   IsOwner = false;
   Dept = 0;
   ClearLevels();
@@ -147,6 +150,7 @@ void TUserInf::MergeGroup(const TUserInf& g) {
   GrantSet.Union(g.GrantSet);
   DenySet.Union(g.DenySet);
   ++GroupCount;
+  GroupNums.append(g.Num);
   if (Dept == 0)
     Dept = g.Dept;
   for (int k = 0; k < SWKindCount; ++k)
@@ -211,6 +215,8 @@ std::unique_ptr<TRequestEval> TRequestEval::Clone() const { return NewInstance(e
 void TRequestEval::Assign(const TRequestEval& s) {
   userInf_->Assign(*s.userInf_);
   AssignSWInfs(s);
+  SessionFYStart = s.SessionFYStart;
+  SessionFYEnd = s.SessionFYEnd;
 }
 
 void TRequestEval::AssignSWInfs(const TRequestEval& s) {
@@ -222,7 +228,10 @@ void TRequestEval::ResetSWInfs() {
   userInf_->Clear();
   for (auto& sw : swInfs_)
     sw.Clear();
+  SessionFYStart = SessionFYEnd = 0;
 }
+
+void TRequestEval::FillReadScope(DbReadScope& scope) { scope = DbReadScope::unconfined(); }
 
 void TRequestEval::SetSWLevel(int kind, unsigned char level) { GetSWInf(kind).Level = level; }
 

@@ -7,14 +7,17 @@
 #pragma once
 
 #include "client/OrvaUtils.h"
+#include "platform/rtl/DateTime.h"
 
 #include <QString>
 #include <QVariant>
+#include <QVector>
 #include <array>
 #include <memory>
 #include <vector>
 
 class DbCursor;
+class DbReadScope;
 class TDataSet;
 class TDOMDocument;
 class TUserInf;
@@ -125,6 +128,8 @@ class TUserInf {
 
   bool IsGroup = false;
   int Num = -1;
+  // The numbers of the groups merged into the user.
+  QVector<int> GroupNums;
   QString Sid;
   TUserAuxList AuxList;
   TExtSet GrantSet;
@@ -170,6 +175,10 @@ class TRequestEval {
   virtual bool CanUsePrnTemplateKind(int kind) { return true; }
   virtual bool CanUseMDKind(int kind) { return true; }
   virtual void AdjustAuxList() {}
+  // The scope of the rows the statements a client wrote may read in this
+  // session (DbReadScope.h). The base evaluator allows everything and reads
+  // everything.
+  virtual void FillReadScope(DbReadScope& scope);
 
   void ResetSWInfs();
   void SetSWLevel(int kind, unsigned char level);
@@ -179,6 +188,10 @@ class TRequestEval {
   bool HasUsableSW() const;
 
   IRequestEnv* Env() const { return env_; }
+  // The fiscal year the session works in, [start, end): the server sets it
+  // at login; both 0 when it is not known.
+  TDateTime SessionFYStart = 0;
+  TDateTime SessionFYEnd = 0;
   TUserInf& UserInf() { return *userInf_; }
   const TUserInf& UserInf() const { return *userInf_; }
 

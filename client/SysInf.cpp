@@ -97,14 +97,7 @@ void TSysInf::RefreshLimitDates() {
 
 TDateTime TSysInf::NextFiscalYearStart(TDateTime date) const { return ::NextFiscalYearStart(IsSolar, date); }
 
-// The year of the whole day: evening hours of a year's last day stay in it.
-TDateTime TSysInf::GetFiscalYearStartOf(TDateTime date) const {
-  const TDateTime day = DateOf(date);
-  TDateTime s = StartDate;
-  for (TDateTime next = NextFiscalYearStart(s); next - 1 < day; next = NextFiscalYearStart(s))
-    s = next;
-  return s;
-}
+TDateTime TSysInf::GetFiscalYearStartOf(TDateTime date) const { return ::FiscalYearStartOf(IsSolar, StartDate, date); }
 
 TDateTime TSysInf::GetFiscalYearStart(int n) const {
   if (n == -1)

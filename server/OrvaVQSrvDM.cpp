@@ -11,6 +11,7 @@
 #include "server/AddrBookRelsRule.h"
 #include "server/InstanceWorker.h"
 #include "server/OrvaSrvWorker.h"
+#include "server/ReadScopes.h"
 #include "server/RequestAccess.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
@@ -22,6 +23,7 @@
 TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUserSessions& sessions)
     : TServerModule(server, defaultDatabase), sessions_(sessions) {
   ServerSchema::registerSecretColumns();
+  ServerReadScopes::registerTables();
   auto free = CreateFreeCmdDP();
   free->OnXMLRequest = [this](TCustomOrvaDSP* sender, int reqNo, TDOMDocument& req, TDOMDocument& rep, int& errNo,
                               QString& errStr, bool& handled, bool& transCompleted) {
@@ -55,6 +57,8 @@ void TOrvaVQSrvDM::Activate() {
   ApplyServerParams();
   currentSid_ = 0;
 }
+
+void TOrvaVQSrvDM::FillReadScope(DbReadScope& scope) { RequestEval().FillReadScope(scope); }
 
 void TOrvaVQSrvDM::ApplyServerParams() {
   if (!ParamHolder || !ParamHolder->Params.HasKey())

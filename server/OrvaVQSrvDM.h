@@ -70,6 +70,8 @@ class TOrvaVQSrvDM : public TServerModule {
   // Before every call: no rights are left over from the previous caller,
   // and the server parameters of the holder are applied.
   void Activate() override;
+  // The caller's scopes, as his rights evaluation grants them.
+  void FillReadScope(DbReadScope& scope) override;
 
   // The process's server parameters (none: the defaults stay).
   TSrvParamHolder* ParamHolder = nullptr;

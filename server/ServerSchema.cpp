@@ -9,6 +9,7 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbProcedures.h"
 #include "platform/rtl/SysUtils.h"
+#include "server/ReadScopes.h"
 
 #include <QFile>
 #include <QStringList>
@@ -249,6 +250,8 @@ int upgrade(DbConnection& connection, TUpgradeContext* context, QVector<DbSchema
   if (v > DatabaseVersion)
     throw Exception(text(SDBNewer) + QStringLiteral("\r") + FormatV(text(SDBVersion), v) + QStringLiteral("\r") +
                     FormatV(text(SProgVersionLine), int(DatabaseVersion)));
+  // The grants the runner gives at its end cover the protected tables too.
+  ServerReadScopes::registerTables();
   DbSchemaRunner r(connection);
   r.setVersionStore(readVersion, writeVersion);
   r.setRepair(DbSchemaRepair::WhenScriptsChange);

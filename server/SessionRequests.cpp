@@ -9,6 +9,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/OrvaVQSrvDM.h"
+#include "server/ReadScopes.h"
 #include "server/SrvParamHolder.h"
 #include "server/VivURSrvDM.h"
 
@@ -350,6 +351,7 @@ void TSessionRequests::Login(TDOMDocument& req, TDOMDocument& rep, int& errNo, Q
   try {
     WriteSysInfo(dbName, reply);
     CheckPassword(dm_.Connection(), GetXMLAttrStr(root, attr("Pwd")));
+    ServerReadScopes::SetSessionYear(eval, dm_.Connection());
     sid = sessions.Login(dbName, computer, eval, dm_.Connection(), dm_.CallerIdentity());
     reply.setAttribute(attr("Sid"), sid);
     eval.WriteXML(rep);

@@ -231,7 +231,8 @@ TVivURSrvDM::TVivURSrvDM(DbServer& server, const QString& defaultDatabase, TUser
   addProviders();
   hookTheDSP();
   AutoArts = [this](TDOMDocument& req, int userNum, TDOMDocument& rep) {
-    TAutoArtMngr builder(Connection(), ReadOnlyConnection(), RowRules, userNum, req.documentElement());
+    // The request's own reads: facility 125 decides, not the caller's scopes.
+    TAutoArtMngr builder(Connection(), UnconfinedReadOnlyConnection(), RowRules, userNum, req.documentElement());
     rep.documentElement().setAttribute(attr("Cnt"), builder.Run());
   };
 }

@@ -3,6 +3,7 @@
 #include "platform/data/CallBudget.h"
 #include "platform/data/Provider.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbReadScope.h"
 #include "platform/db/DbServer.h"
 
 #include <algorithm>
@@ -90,6 +91,8 @@ void TServerModule::beginOn(std::unique_ptr<DbConnection>& c, DbTransactionMode 
       c->setWriteWaitMs(-1);
     }
     try {
+      if (access == DbAccess::Client)
+        applyReadScope(*c);
       c->beginTransaction(mode);
       return;
     } catch (const EDbError& e) {
@@ -115,14 +118,36 @@ DbConnection& TServerModule::Connection() {
   return *conn_;
 }
 
-DbConnection& TServerModule::ReadOnlyConnection() {
+DbConnection& TServerModule::ReadOnlyConnection() { return readOnly(false); }
+
+DbConnection& TServerModule::UnconfinedReadOnlyConnection() { return readOnly(true); }
+
+DbConnection& TServerModule::readOnly(bool unconfined) {
   if (roConn_ && roConn_->databaseName() != CurrentDatabase())
     roConn_.reset();
   roUsed_ = true;
-  if (!roConn_ || !roConn_->inTransaction())
+  // The other scope within the same call: the read transaction starts over
+  // (it wrote nothing).
+  if (roConn_ && roConn_->inTransaction() && roUnconfined_ != unconfined)
+    roConn_->rollback();
+  if (!roConn_ || !roConn_->inTransaction()) {
+    roUnconfined_ = unconfined;
     beginOn(roConn_, DbTransactionMode::ReadOnly, DbAccess::Client);
+  }
   roConn_->setCommandTimeout(CommandTimeout);
   return *roConn_;
+}
+
+void TServerModule::FillReadScope(DbReadScope&) {}
+
+void TServerModule::applyReadScope(DbConnection& c) {
+  DbReadScope scope;
+  if (roUnconfined_)
+    scope = DbReadScope::unconfined();
+  else
+    FillReadScope(scope);
+  roScoped_ = true;
+  DbApplyReadScope(c, scope);
 }
 
 bool TServerModule::IsInTransaction() const { return conn_ && conn_->inTransaction(); }
@@ -155,6 +180,15 @@ void TServerModule::Deactivate() {
   };
   end(conn_);
   end(roConn_);
+  // What the call's scope granted ends with it.
+  if (roConn_ && roScoped_) {
+    try {
+      DbClearReadScope(*roConn_);
+    } catch (const EDbError&) {
+      roConn_.reset();  // the next call opens a fresh one, which reads nothing until its scope is set
+    }
+  }
+  roScoped_ = false;
   if (roUsed_ && roConn_) {
     try {
       roConn_->discardSessionState();

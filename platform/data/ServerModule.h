@@ -25,6 +25,7 @@
 #include <vector>
 
 class DbConnection;
+class DbReadScope;
 class DbServer;
 enum class DbTransactionMode;
 enum class DbAccess;
@@ -70,6 +71,14 @@ class TServerModule : public IAppServer {
   // wrote: a client connection of the database layer, which reads no
   // secret column.
   DbConnection& ReadOnlyConnection();
+  // The same connection for a numbered request's own reads (its rights
+  // checks decide what it answers): its statements read every row of the
+  // protected tables (DbReadScope.h).
+  DbConnection& UnconfinedReadOnlyConnection();
+  // The rows the client's statements of the call may read: set on the
+  // read-only connection before its transaction begins. The base grants
+  // nothing.
+  virtual void FillReadScope(DbReadScope& scope);
   bool IsInTransaction() const;
   // What the call being served does to the database (Writes between calls).
   TCallAccess CallAccess() const { return access_; }
@@ -145,11 +154,17 @@ class TServerModule : public IAppServer {
   // Opens c when needed (a client connection for DbAccess::Client) and
   // begins its transaction; a lost connection is opened again once.
   void beginOn(std::unique_ptr<DbConnection>& c, DbTransactionMode mode, DbAccess access);
+  DbConnection& readOnly(bool unconfined);
+  // The read scope of a client connection about to begin its transaction.
+  void applyReadScope(DbConnection& c);
   DbServer& server_;
   QString defaultDatabase_;
   QString database_;
   std::unique_ptr<DbConnection> conn_;
   std::unique_ptr<DbConnection> roConn_;
+  // The read-only connection's scope: unconfined, and set for this call.
+  bool roUnconfined_ = false;
+  bool roScoped_ = false;
   bool roUsed_ = false;  // by the call being served
   bool connUsed_ = false;
   bool completed_ = false;

@@ -3,6 +3,7 @@
 #include "platform/db/DbBackends.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbReadScope.h"
 
 #include <QHash>
 #include <QMutex>
@@ -164,6 +165,7 @@ void DbGrantClientReads(DbConnection& c) {
   }
   for (const QString& v : views)
     c.executeBatch(QStringLiteral("ALTER VIEW %1 SET (security_invoker = true)").arg(ident(v)));
+  DbInstallReadPolicies(c, c.clientRole());
   if (own)
     own->commit();
 }
@@ -271,19 +273,21 @@ void DbConfineClient(DbConnection& client, const std::function<std::unique_ptr<D
                                  .arg(client.databaseName(), faults.join(QStringLiteral("; "))),
                              DbErrorKind::Permission);
   };
-  const QStringList faults = confinementFaults(client);
+  const QStringList faults = confinementFaults(client) + DbReadConfinementFaults(client);
   if (!faults.isEmpty())
     refuse(faults);
-  if (!readableSecrets(client).isEmpty() || grantsMissing(client)) {
+  if (!readableSecrets(client).isEmpty() || grantsMissing(client) || DbReadPoliciesMissing(client)) {
     // Tables made before the default grant, or a secret column declared
     // after the grants were given. One grant at a time: PostgreSQL refuses
     // concurrent changes of the same privileges.
     static QMutex granting;
     QMutexLocker lock(&granting);
-    if (!readableSecrets(client).isEmpty() || grantsMissing(client))
+    if (!readableSecrets(client).isEmpty() || grantsMissing(client) || DbReadPoliciesMissing(client))
       DbGrantClientReads(*openOwner());
     const QStringList readable = readableSecrets(client);
     if (!readable.isEmpty())
       refuse({QStringLiteral("may read %1").arg(readable.join(QStringLiteral(", ")))});
+    if (DbReadPoliciesMissing(client))
+      refuse({QStringLiteral("the protected tables lack their row security")});
   }
 }

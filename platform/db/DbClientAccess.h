@@ -20,7 +20,8 @@
 //   auto c = server.open(name, DbAccess::Client);
 //   c->query("select u_Password from _Users");   // EDbError, Permission
 //
-// The server's own connections read and write every column.
+// The server's own connections read and write every column. Which rows of
+// a table a client connection reads is DbReadScope.h's.
 #pragma once
 
 #include <QString>

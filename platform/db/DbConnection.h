@@ -28,6 +28,7 @@ class DbBulkRows;
 class DbConnection;
 class DbProcParams;
 struct DbParsedSql;
+struct DbReadConfinement;
 
 // Forward-only cursor over the rows of one result, read as they are asked
 // for on both backends: a reader that stops (the call's budget) holds no
@@ -165,6 +166,10 @@ class DbConnection {
   // only be dropped. A connection that died while idle is known to be dead
   // only after its next statement failed with an error of kind Connection.
   virtual bool connectionLost() const { return false; }
+  // PostgreSQL: the process number of the server backend the connection
+  // speaks to now (it changes when the connection is opened afresh); 0 on
+  // SQLite and while no backend answers.
+  virtual qint64 backendProcess() const { return 0; }
 
   // The definition marker: the identifier of the definition whose write
   // path runs the next statements. Triggers read it with context_info()
@@ -236,6 +241,10 @@ class DbConnection {
   int defaultTimeoutMs() const { return commandTimeout_ * 1000; }
   // Keeps an object alive as long as the connection.
   void attach(std::shared_ptr<void> object) { attachments_.push_back(std::move(object)); }
+  // The read confinement of a client connection (DbReadScope.h); null when
+  // none was prepared.
+  DbReadConfinement* readConfinement() const { return readConfinement_.get(); }
+  void setReadConfinement(std::shared_ptr<DbReadConfinement> c) { readConfinement_ = std::move(c); }
 
  protected:
   DbConnection(DbBackend backend, const QString& name, DbAccess access = DbAccess::Server);
@@ -269,6 +278,7 @@ class DbConnection {
   int savepointCounter_ = 0;
   QStringList infoMessages_;
   std::vector<std::shared_ptr<void>> attachments_;
+  std::shared_ptr<DbReadConfinement> readConfinement_;
   friend class DbSavepoint;
 };
 

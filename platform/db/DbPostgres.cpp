@@ -158,6 +158,7 @@ class PgConnection final : public DbConnection {
   void open(const QString& db, const DbServerConfig& cfg);
   PGconn* pg() const { return conn_; }
   bool connectionLost() const override { return !conn_ || PQstatus(conn_) != CONNECTION_OK; }
+  qint64 backendProcess() const override { return connectionLost() ? 0 : PQbackendPID(conn_); }
 
   // Sends the time-out and the marker when they differ from the session's.
   void ensureSession();
@@ -182,6 +183,12 @@ class PgConnection final : public DbConnection {
   void settle();
   // Asks the server to stop the statement running now.
   void cancelRunning();
+  // A statement began a copy with the program (COPY ... TO STDOUT or FROM
+  // STDIN, as a client's text may ask): no statement's road carries copy
+  // data (bulk writes have a road of their own), so the copy is ended at
+  // once, its results read, and the connection takes the next statement.
+  // Raises EDbError (Permission).
+  [[noreturn]] void refuseCopy(ExecStatusType st, const QString& verb);
   // The largest value, and row, a cursor takes (0: no limit).
   int64_t maxValueBytes() const { return maxValueBytes_; }
   int64_t setMaxValueBytes(int64_t bytes) override {
@@ -270,6 +277,8 @@ class PgCursor final : public DbCursor {
       : c_(c), verb_(std::move(verb)), unwinding_(std::uncaught_exceptions()) {
     ResultPtr first(PQgetResult(c_.pg()));
     const ExecStatusType st = first.r ? PQresultStatus(first.r) : PGRES_FATAL_ERROR;
+    if (st == PGRES_COPY_OUT || st == PGRES_COPY_IN || st == PGRES_COPY_BOTH)
+      c_.refuseCopy(st, verb_);
     if (st != PGRES_SINGLE_TUPLE && st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
       ResultPtr end = finish();
       c_.check(first, verb_);  // raises
@@ -637,6 +646,8 @@ void PgConnection::check(const ResultPtr& res, const QString& verbIn) {
   if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY ||
       st == PGRES_SINGLE_TUPLE)
     return;
+  if (st == PGRES_COPY_OUT || st == PGRES_COPY_IN || st == PGRES_COPY_BOTH)
+    refuseCopy(st, verbIn);
   const QString verb = verbIn.isEmpty() ? QStringLiteral("INSERT") : verbIn;
   if (!res.r || PQstatus(conn_) != CONNECTION_OK) {
     EDbError e(DbErrorText::connectionLost(), DbErrorKind::Connection);
@@ -739,6 +750,33 @@ void PgConnection::cancelRunning() {
   char error[256];
   PQcancel(k, error, int(sizeof error));
   PQfreeCancel(k);
+}
+
+void PgConnection::refuseCopy(ExecStatusType st, const QString& verb) {
+  auto copying = [](ExecStatusType t) { return t == PGRES_COPY_OUT || t == PGRES_COPY_IN || t == PGRES_COPY_BOTH; };
+  auto end = [&](ExecStatusType t) {
+    if (t == PGRES_COPY_IN || t == PGRES_COPY_BOTH)
+      PQputCopyEnd(conn_, "not served");
+    if (t == PGRES_COPY_OUT || t == PGRES_COPY_BOTH) {
+      cancelRunning();
+      char* data = nullptr;
+      while (PQgetCopyData(conn_, &data, 0) > 0) {
+        PQfreemem(data);
+        data = nullptr;
+      }
+    }
+  };
+  end(st);
+  // Every result of the text, another copy in it ended the same way.
+  for (PGresult* r; (r = PQgetResult(conn_)) != nullptr;) {
+    const ExecStatusType next = PQresultStatus(r);
+    PQclear(r);
+    if (copying(next))
+      end(next);
+  }
+  EDbError e(QStringLiteral("دستور COPY با برنامه از اين راه اجرا نمي شود."), DbErrorKind::Permission);
+  e.NativeMessage = verb;
+  throw e;
 }
 
 void PgConnection::simple(const QString& sql, const QString& verb) {

@@ -3,6 +3,7 @@
 #include "platform/db/DbBackends.h"
 #include "platform/db/DbClientAccess.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbReadScope.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -250,7 +251,9 @@ std::unique_ptr<DbConnection> DbServer::open(const QString& name, DbAccess acces
   if (config_.Backend == DbBackend::SQLite) {
     checkListed(name);
     QString path = sqlitePath(name);
-    return locked(path, name, [&] { return DbOpenSqlite(path, name, config_, false, access); });
+    auto c = locked(path, name, [&] { return DbOpenSqlite(path, name, config_, false, access); });
+    DbPrepareReadConfinement(*c, {});
+    return c;
   }
   // The database itself tells whether it is one of ours: one connection
   // instead of a look at the list first.
@@ -268,8 +271,10 @@ std::unique_ptr<DbConnection> DbServer::open(const QString& name, DbAccess acces
       "SELECT shobj_description(oid, 'pg_database') FROM pg_database WHERE datname = current_database()"));
   if (marker.toString() != QLatin1String(kPgMarker))
     throw missing();
-  if (access == DbAccess::Client)
+  if (access == DbAccess::Client) {
     DbConfineClient(*c, [&] { return DbOpenPostgres(name, config_); });
+    DbPrepareReadConfinement(*c, [config = config_, name] { return DbOpenPostgres(name, config); });
+  }
   return c;
 }
 

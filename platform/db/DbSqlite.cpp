@@ -6,6 +6,7 @@
 #include "platform/db/DbClientAccess.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbProcedures.h"
+#include "platform/db/DbReadScope.h"
 #include "platform/db/DbServer.h"
 #include "platform/db/DbSql.h"
 #include "platform/db/DbWriterQueue.h"
@@ -164,7 +165,7 @@ class SqliteConnection final : public DbConnection {
  private:
   static int progress(void* self);
   static int busy(void* self, int count);
-  static int authorize(void* self, int action, const char* a, const char* b, const char*, const char*);
+  static int authorize(void* self, int action, const char* a, const char* b, const char* schema, const char* innermost);
   static void contextInfoFn(sqlite3_context* c, int, sqlite3_value**);
   static void callRegistered(sqlite3_context* c, int argc, sqlite3_value** argv);
   static DbRows queryRows(sqlite3* db, const QString& query, int argc, sqlite3_value** argv);
@@ -192,6 +193,8 @@ class SqliteConnection final : public DbConnection {
   // "table.column" of the secret column the authorizer last refused, or
   // the function.
   QString refusedRead_;
+  // The protected table whose read the authorizer last refused (DbReadScope.h).
+  QString refusedTable_;
   QString refusedFunction_;
   // Lower case: the functions a client's statement may call.
   QSet<QString> clientFunctions_;
@@ -444,7 +447,8 @@ bool SqliteConnection::functionAllowed(const char* name) const {
 // the system's own. In a read-only transaction only reading is allowed: no
 // ATTACH, no PRAGMA (settings such as journal_mode or query_only itself), no
 // writes; the statements may come from a client.
-int SqliteConnection::authorize(void* self, int action, const char* a, const char* b, const char*, const char*) {
+int SqliteConnection::authorize(void* self, int action, const char* a, const char* b, const char* schema,
+                                const char* innermost) {
   auto* c = static_cast<SqliteConnection*>(self);
   if (action == SQLITE_FUNCTION && c->access() == DbAccess::Client && !c->functionAllowed(b)) {
     c->refusedFunction_ = QString::fromUtf8(b);
@@ -455,6 +459,8 @@ int SqliteConnection::authorize(void* self, int action, const char* a, const cha
     c->refusedRead_ = QString::fromUtf8(a) + QLatin1Char('.') + QString::fromUtf8(b);
     return SQLITE_DENY;
   }
+  if (c->access() == DbAccess::Client && !DbSqliteConfinementAllows(*c, action, a, schema, innermost, c->refusedTable_))
+    return SQLITE_DENY;
   if (!c->readOnlyTx_)
     return SQLITE_OK;
   switch (action) {
@@ -587,6 +593,8 @@ std::unique_ptr<DbStatementImpl> SqliteConnection::prepareStatement(const DbPars
   QByteArray u = parsed.Text.toUtf8();
   auto h = std::make_shared<StmtHolder>();
   refusedRead_.clear();
+  refusedTable_.clear();
+  DbSqliteCheckConfinedStatement(*this, parsed.Text);
   refusedFunction_.clear();
   const char* tail = nullptr;
   int rc = sqlite3_prepare_v3(db_, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &h->st,
@@ -861,6 +869,12 @@ void SqliteConnection::raise(int rc, const QString& verbIn) {
       if (!refusedRead_.isEmpty()) {
         e.Kind = DbErrorKind::Permission;
         refusedRead_.clear();
+        break;
+      }
+      if (!refusedTable_.isEmpty()) {
+        e.Kind = DbErrorKind::Permission;
+        e.Message = DbUnconfinedReadText(refusedTable_);
+        refusedTable_.clear();
         break;
       }
       [[fallthrough]];

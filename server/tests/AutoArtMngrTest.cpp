@@ -133,6 +133,26 @@ TEST_P(AutoArtMngrTest, EmptySelectionAndBalancedGroupsWriteNothing) {
   }
 }
 
+// The request reads the lines for itself: users whose own statements read
+// no voucher (no department of theirs, facilities 215, 216 and 217
+// withdrawn) still close every line the request selects.
+TEST_P(AutoArtMngrTest, ItsReadsAreNotConfinedToTheCallersScopes) {
+  TUserInf u;
+  u.GrantSet.Fill();
+  for (int f : {215, 216, 217})
+    u.GrantSet.Exclude(f);
+  conn->execute(QStringLiteral("update _Users set u_GrantSet = ?"), {DbValue(u.GrantSet.ToHex())});
+  conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+  line(acc[1], 1000, 0);
+  line(acc[2], 0, 1000);
+  for (const Client& c : clients) {
+    const Reply r = run(c, {});
+    ASSERT_EQ(r.ErrNo, 0) << c.Name << ' ' << r.ErrStr.toStdString();
+    ASSERT_EQ(made().size(), 1u) << c.Name;
+    EXPECT_EQ(linesOf(made()[0]).size(), 2u) << c.Name;
+  }
+}
+
 // Seven debit and seven credit groups at three lines a part: every closed
 // part balances through BalAcc and the next opens with the carry-over.
 TEST_P(AutoArtMngrTest, MaxTransSplitsIntoBalancedParts) {

@@ -150,9 +150,12 @@ TEST_P(ClientReadsTest, NoPathReadsAPasswordHash) {
   struct Probe {
     const char* name;
     std::function<TOutcome()> run;
+    // On SQLite the users are read through a view that lacks the column:
+    // every column is every other one there.
+    bool answersWithoutIt = false;
   } probes[] = {
       {"free SQL", [&] { return freeSQL(QStringLiteral("u_Password from _Users")); }},
-      {"free SQL, every column", [&] { return freeSQL(QStringLiteral("* from _Users")); }},
+      {"free SQL, every column", [&] { return freeSQL(QStringLiteral("* from _Users")); }, !isPg()},
       {"free SQL, in a condition",
        [&] { return freeSQL(QStringLiteral("u_Name from _Users where u_Password like '$argon2id%'")); }},
       {"definition field with SQLExpr",
@@ -177,7 +180,8 @@ TEST_P(ClientReadsTest, NoPathReadsAPasswordHash) {
   for (const Probe& p : probes) {
     const TOutcome o = p.run();
     EXPECT_FALSE(o.Leaked) << p.name;
-    EXPECT_FALSE(o.Error.isEmpty()) << p.name << ": not refused";
+    if (!p.answersWithoutIt)
+      EXPECT_FALSE(o.Error.isEmpty()) << p.name << ": not refused";
   }
 }
 

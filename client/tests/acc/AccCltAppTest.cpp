@@ -485,10 +485,15 @@ class AccCltAppLogin : public ::testing::TestWithParam<DbBackend> {
     // The caller is no administrator: accounting in full, receipts and
     // payments for reports only.
     caller.emplace(TCallerToken{getuid() + 7, QStringLiteral("clerk"), {}});
+    // The vouchers of every department in sight (101, 216).
+    TUserInf grants;
+    grants.GrantSet.FromHex(QStringLiteral("ff"));
+    grants.GrantSet.Include(101);
+    grants.GrantSet.Include(216);
     conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_SWCtrl1, u_GrantSet) "
                                  "values (?, ?, 0, 3, 2, ?)"),
                   {DbValue(TCallerIdentity::Current().SidText), DbValue(QStringLiteral("كاربر اول")),
-                   DbValue(QStringLiteral("ff"))});
+                   DbValue(grants.GrantSet.ToHex())});
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) values (1, 1, ?, 1, 1)"),
                   {DbValue::fromDateTime(EncodeDate(2024, 3, 5))});

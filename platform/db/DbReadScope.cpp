@@ -1,0 +1,772 @@
+#include "platform/db/DbReadScope.h"
+
+#include "platform/db/DbClientAccess.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DbSqlScanner.h"
+
+#include <QCryptographicHash>
+#include <QHash>
+#include <QMutex>
+#include <QReadWriteLock>
+#include <QRegularExpression>
+#include <QSet>
+#include <sqlite3.h>
+
+// What a client connection keeps of its confinement.
+struct DbReadConfinement {
+  // SQLite: the tables whose views stand in temp (lower case), and what they
+  // were built from (registry generation, secret columns, schema version).
+  QSet<QString> Views;
+  QString BuiltFrom;
+  // SQLite: the server itself writes the scope rows or the views.
+  bool Writing = false;
+  // PostgreSQL: the connection's backend and the owner's connection that
+  // writes its scope rows.
+  qint64 Pid = 0;
+  std::function<std::unique_ptr<DbConnection>()> OpenOwner;
+  std::unique_ptr<DbConnection> Owner;
+  // PostgreSQL: the registry generation whose policies were found in place.
+  quint64 PoliciesOf = 0;
+
+  ~DbReadConfinement() {
+    // The rows of a backend that ends would otherwise wait for the next
+    // backend with its number.
+    if (Owner && Pid > 0 && !Owner->connectionLost()) {
+      try {
+        Owner->execute(QStringLiteral("DELETE FROM vivur_read_scope WHERE s_Pid = %1").arg(Pid));
+      } catch (const EDbError&) {
+      }
+    }
+  }
+};
+
+namespace {
+
+const char kScopeTable[] = "vivur_read_scope";
+const char kPolicy[] = "vivur_read";
+// The scope row of a call that reads everything (no scope name has a "*").
+const char kEveryScope[] = "*";
+// Deepest chain of parents a rule may name.
+constexpr int kMaxParentDepth = 8;
+
+bool isPlainName(const QString& name) {
+  static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+  return re.match(name).hasMatch();
+}
+
+void checkName(const QString& name, const char* what) {
+  if (!isPlainName(name))
+    throw EDbError(QStringLiteral("Sys Error: DbReadScopes - the %1 \"%2\" is not a plain name").arg(QLatin1String(what), name));
+}
+
+struct Registry {
+  QReadWriteLock lock;
+  QStringList tables;
+  QHash<QString, QVector<DbReadCondition>> rules;  // by lower-case name
+  QSet<QString> free;
+  quint64 generation = 0;
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+// A snapshot of the registry for one piece of work.
+struct Rules {
+  QStringList tables;
+  QHash<QString, QVector<DbReadCondition>> rules;
+  quint64 generation = 0;
+};
+
+Rules snapshot() {
+  Registry& r = registry();
+  QReadLocker l(&r.lock);
+  return {r.tables, r.rules, r.generation};
+}
+
+// Every scope a rule names, for the scope that grants all of them.
+QStringList scopeNames(const Rules& rules) {
+  QStringList out;
+  for (const auto& rule : rules.rules)
+    for (const DbReadCondition& c : rule)
+      if (!c.Scope.isEmpty() && !out.contains(c.Scope))
+        out << c.Scope;
+  return out;
+}
+
+// ---------------------------------------------------------------- conditions
+
+// The SQL of the rules for one backend. The scope rows are those of the
+// connection: its temp table on SQLite, its backend's rows on PostgreSQL.
+// pg_backend_pid() is parallel restricted, so a statement over a protected
+// table runs without parallel workers, whose own backends would find no
+// scope rows (a worker's leader can be looked up, but not reliably before
+// the worker has registered, and a wrong key reads as nothing granted).
+class RuleSql {
+ public:
+  RuleSql(const Rules& rules, DbBackend backend, QSet<QString> existing)
+      : rules_(rules), sqlite_(backend == DbBackend::SQLite), existing_(std::move(existing)) {}
+
+  // The condition a row of table must meet.
+  QString condition(const QString& table) const {
+    QStringList parts;
+    for (const DbReadCondition& c : rules_.rules.value(table.toLower()))
+      parts << one(c, 0);
+    return parts.join(QStringLiteral(" AND "));
+  }
+
+ private:
+  QString rows(const QString& scope) const {
+    return sqlite_ ? QStringLiteral("temp.%1 WHERE s_Name = '%2'").arg(QLatin1String(kScopeTable), scope)
+                   : QStringLiteral("%1 WHERE s_Pid = pg_backend_pid() AND s_Name = '%2'").arg(QLatin1String(kScopeTable), scope);
+  }
+  QString all(const QString& scope) const { return QStringLiteral("EXISTS (SELECT 1 FROM %1 AND s_All = 1)").arg(rows(scope)); }
+
+  // True when the caller reads every row of table: every scope its rule
+  // names, through its parents too, is granted whole.
+  QString unconfined(const QString& table, int depth) const {
+    if (depth > kMaxParentDepth)
+      throw EDbError(QStringLiteral("Sys Error: DbReadScopes - the parents of %1 go too deep").arg(table));
+    const auto rule = rules_.rules.value(table.toLower());
+    if (rule.isEmpty())
+      return QStringLiteral("1 = 1");
+    QStringList parts;
+    for (const DbReadCondition& c : rule)
+      parts << (c.kind == DbReadCondition::Kind::ThroughParent ? unconfined(c.ParentTable, depth + 1) : all(c.Scope));
+    return QLatin1Char('(') + parts.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+  }
+
+  QString one(const DbReadCondition& c, int depth) const {
+    switch (c.kind) {
+      case DbReadCondition::Kind::Granted:
+        return all(c.Scope);
+      case DbReadCondition::Kind::InSet:
+        return QStringLiteral("(%1 OR %2 IN (SELECT s_Num FROM %3)%4)")
+            .arg(all(c.Scope), c.Column, rows(c.Scope),
+                 c.NullPasses ? QStringLiteral(" OR %1 IS NULL").arg(c.Column) : QString());
+      case DbReadCondition::Kind::InRange:
+        return QStringLiteral("(%1 OR (%2 >= (SELECT max(s_From) FROM %3) AND %2 < (SELECT min(s_To) FROM %3)))")
+            .arg(all(c.Scope), c.Column, rows(c.Scope));
+      case DbReadCondition::Kind::ThroughParent: {
+        const QString parent = c.ParentTable.toLower();
+        // Rows whose parent table is not made yet have no parent to follow:
+        // only the server's own reads of a numbered request see them.
+        if (!existing_.contains(parent))
+          return all(QLatin1String(kEveryScope));
+        if (!rules_.rules.contains(parent))
+          return QStringLiteral("1 = 1");  // a parent nobody confines confines nothing
+        // The parent as the caller reads it: its view, or the table under its
+        // own policy.
+        const QString source = sqlite_ ? QStringLiteral("temp.") + c.ParentTable : c.ParentTable;
+        return QStringLiteral("(%1 OR %2 IN (SELECT %3 FROM %4))")
+            .arg(unconfined(c.ParentTable, depth + 1), c.Column, c.ParentKey, source);
+      }
+    }
+    return QStringLiteral("1 = 0");
+  }
+
+  const Rules& rules_;
+  bool sqlite_;
+  QSet<QString> existing_;
+};
+
+// Protected tables in an order where every parent comes before its children.
+QStringList parentsFirst(const Rules& rules) {
+  QStringList out;
+  std::function<void(const QString&, int)> visit = [&](const QString& t, int depth) {
+    if (depth > kMaxParentDepth || out.contains(t, Qt::CaseInsensitive) || !rules.rules.contains(t.toLower()))
+      return;
+    for (const DbReadCondition& c : rules.rules.value(t.toLower()))
+      if (c.kind == DbReadCondition::Kind::ThroughParent)
+        visit(c.ParentTable, depth + 1);
+    if (!out.contains(t, Qt::CaseInsensitive))
+      out << t;
+  };
+  for (const QString& t : rules.tables)
+    visit(t, 0);
+  return out;
+}
+
+// The scope rows of a call, as VALUES rows (s_Name, s_All, s_Num, s_From, s_To).
+QStringList scopeValueRows(const DbReadScope& scope, const Rules& rules, const DbDialect& d) {
+  QStringList out;
+  auto row = [&](const QString& name, bool all, const QString& num, const QString& from, const QString& to) {
+    out << QStringLiteral("'%1', %2, %3, %4, %5").arg(name, all ? QStringLiteral("1") : QStringLiteral("0"), num, from, to);
+  };
+  const QString null = QStringLiteral("NULL");
+  if (scope.isUnconfined()) {
+    row(QLatin1String(kEveryScope), true, null, null, null);
+    for (const QString& name : scopeNames(rules))
+      row(name, true, null, null, null);
+    return out;
+  }
+  for (auto it = scope.entries().cbegin(); it != scope.entries().cend(); ++it) {
+    checkName(it.key(), "scope");
+    const DbReadScope::Entry& e = it.value();
+    if (e.All) {
+      row(it.key(), true, null, null, null);
+      continue;
+    }
+    for (qint64 v : e.Values)
+      row(it.key(), false, QString::number(v), null, null);
+    if (e.HasRange)
+      row(it.key(), false, null, d.dateTimeLiteral(e.From), d.dateTimeLiteral(e.To));
+  }
+  return out;
+}
+
+QString fingerprint(const QString& text) {
+  return QStringLiteral("vivur:") +
+         QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+}
+
+QString pgIdent(const QString& name) {
+  QString r = name;
+  return QLatin1Char('"') + r.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// ---------------------------------------------------------------- PostgreSQL
+
+// The public tables of the database (lower case).
+QSet<QString> pgTables(DbConnection& c) {
+  QSet<QString> out;
+  auto cur = c.query(QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                    "WHERE n.nspname = 'public' AND c.relkind IN ('r', 'p')"));
+  while (cur->next())
+    out.insert(cur->value(0).toString().toLower());
+  return out;
+}
+
+// The policy a table should carry for the client role, and the comment that
+// tells it is current.
+struct Policy {
+  QString Condition;
+  QString Fingerprint;
+};
+
+QHash<QString, Policy> pgWantedPolicies(const Rules& rules, const QSet<QString>& existing, const QString& role) {
+  QHash<QString, Policy> out;
+  const RuleSql sql(rules, DbBackend::PostgreSQL, existing);
+  for (const QString& t : rules.tables)
+    if (existing.contains(t.toLower()))
+      out.insert(t.toLower(), {sql.condition(t), QString()});
+  if (!rules.tables.isEmpty())
+    out.insert(QString::fromLatin1(kScopeTable), {QStringLiteral("s_Pid = pg_backend_pid()"), QString()});
+  for (Policy& p : out)
+    p.Fingerprint = fingerprint(p.Condition + QLatin1Char('|') + role);
+  return out;
+}
+
+// ---------------------------------------------------------------- SQLite
+
+QString sqliteKey(DbConnection& c, const Rules& rules) {
+  return QStringLiteral("%1/%2/%3")
+      .arg(rules.generation)
+      .arg(DbSecretColumns::all().size())
+      .arg(c.scalar(QStringLiteral("PRAGMA main.schema_version")).toString());
+}
+
+class WritingScope {
+ public:
+  explicit WritingScope(DbReadConfinement& s) : s_(s) { s_.Writing = true; }
+  ~WritingScope() { s_.Writing = false; }
+
+ private:
+  DbReadConfinement& s_;
+};
+
+void sqliteBuild(DbConnection& c, DbReadConfinement& st, const Rules& rules, const QString& key) {
+  WritingScope writing(st);
+  c.executeBatch(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (s_Name TEXT NOT NULL, s_All INTEGER NOT NULL "
+                                "DEFAULT 0, s_Num INTEGER, s_From TEXT, s_To TEXT)")
+                     .arg(QLatin1String(kScopeTable)));
+  for (const QString& v : std::as_const(st.Views))
+    c.executeBatch(QStringLiteral("DROP VIEW IF EXISTS temp.%1").arg(v));
+  st.Views.clear();
+  st.BuiltFrom.clear();
+  QSet<QString> existing;
+  {
+    auto cur = c.query(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table'"));
+    while (cur->next())
+      existing.insert(cur->value(0).toString().toLower());
+  }
+  const RuleSql sql(rules, DbBackend::SQLite, existing);
+  const DbDialect& d = c.dialect();
+  for (const QString& t : parentsFirst(rules)) {
+    if (!existing.contains(t.toLower()))
+      continue;
+    QStringList columns;
+    QSet<QString> keyColumns;
+    QString touched;
+    auto cur = c.query(QStringLiteral("SELECT name, pk FROM pragma_table_info(?, 'main') ORDER BY cid"), {DbValue(t)});
+    while (cur->next()) {
+      const QString col = cur->value(0).toString();
+      // A secret column is left out: the view reads every column it lists.
+      if (!DbSecretColumns::contains(t, col))
+        columns << d.quoteIdentifier(col);
+      if (cur->value(1).toInt() != 0)
+        keyColumns.insert(col.toLower());
+      else if (touched.isEmpty())
+        touched = col;
+    }
+    cur.reset();
+    // A statement that uses no column of the view (count(*)) leaves, once
+    // SQLite has merged the view into it, a read of main.x without columns,
+    // which the authorizer refuses as a road around the view. The view's
+    // condition therefore uses a column of the table that counts: not the
+    // rowid, and not in a test SQLite drops for a NOT NULL column.
+    QString condition = sql.condition(t);
+    bool usesColumn = false;
+    for (const DbReadCondition& rc : rules.rules.value(t.toLower()))
+      usesColumn |= !rc.Column.isEmpty() && !keyColumns.contains(rc.Column.toLower()) &&
+                    condition.contains(rc.Column, Qt::CaseInsensitive);
+    if (!usesColumn && !touched.isEmpty())
+      condition += QStringLiteral(" AND typeof(%1) IS NOT NULL").arg(d.quoteIdentifier(touched));
+    c.executeBatch(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT %2 FROM main.%1 WHERE %3")
+                       .arg(t, columns.join(QStringLiteral(", ")), condition));
+    st.Views.insert(t.toLower());
+  }
+  st.BuiltFrom = key;
+}
+
+void sqliteEnsureViews(DbConnection& c, DbReadConfinement& st) {
+  const Rules rules = snapshot();
+  if (rules.tables.isEmpty() && st.Views.isEmpty())
+    return;
+  const QString key = sqliteKey(c, rules);
+  if (key != st.BuiltFrom)
+    sqliteBuild(c, st, rules, key);
+}
+
+void sqliteWriteScope(DbConnection& c, DbReadConfinement& st, const QStringList& valueRows) {
+  WritingScope writing(st);
+  QString sql = QStringLiteral("DELETE FROM temp.%1").arg(QLatin1String(kScopeTable));
+  if (!valueRows.isEmpty())
+    sql += QStringLiteral(";\nINSERT INTO temp.%1 (s_Name, s_All, s_Num, s_From, s_To) VALUES (%2)")
+               .arg(QLatin1String(kScopeTable), valueRows.join(QStringLiteral("), (")));
+  c.executeBatch(sql);
+}
+
+// The unquoted text of a token that may name a CTE: SQLite takes a quoted
+// name and also a string literal there.
+QString nameOf(const QString& sql, const DbSqlToken& t) {
+  const QString s = t.text(sql).toString();
+  switch (t.kind) {
+    case DbSqlTokenKind::Word:
+      return s;
+    case DbSqlTokenKind::QuotedName:
+    case DbSqlTokenKind::Text: {
+      if (s.size() < 2)
+        return QString();
+      const QChar open = s.front();
+      if (open != QLatin1Char('"') && open != QLatin1Char('\'') && open != QLatin1Char('[') && open != QLatin1Char('`'))
+        return QString();  // a blob literal names nothing
+      QString inner = s.mid(1, s.size() - 2);
+      if (open != QLatin1Char('['))
+        inner.replace(QString(2, open), QString(open));
+      return inner;
+    }
+    default:
+      return QString();
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- registry
+
+DbReadCondition DbReadCondition::inSet(const QString& column, const QString& scope) {
+  DbReadCondition c;
+  c.kind = Kind::InSet;
+  c.Column = column;
+  c.Scope = scope;
+  return c;
+}
+
+DbReadCondition DbReadCondition::inSetOrNull(const QString& column, const QString& scope) {
+  DbReadCondition c = inSet(column, scope);
+  c.NullPasses = true;
+  return c;
+}
+
+DbReadCondition DbReadCondition::inRange(const QString& column, const QString& scope) {
+  DbReadCondition c;
+  c.kind = Kind::InRange;
+  c.Column = column;
+  c.Scope = scope;
+  return c;
+}
+
+DbReadCondition DbReadCondition::granted(const QString& scope) {
+  DbReadCondition c;
+  c.kind = Kind::Granted;
+  c.Scope = scope;
+  return c;
+}
+
+DbReadCondition DbReadCondition::throughParent(const QString& column, const QString& parentTable, const QString& parentKey) {
+  DbReadCondition c;
+  c.kind = Kind::ThroughParent;
+  c.Column = column;
+  c.ParentTable = parentTable;
+  c.ParentKey = parentKey;
+  return c;
+}
+
+void DbReadScopes::protect(const QString& table, const QVector<DbReadCondition>& rule) {
+  checkName(table, "table");
+  if (rule.isEmpty())
+    throw EDbError(QStringLiteral("Sys Error: DbReadScopes - the rule of %1 is empty").arg(table));
+  for (const DbReadCondition& c : rule) {
+    if (c.kind == DbReadCondition::Kind::ThroughParent) {
+      checkName(c.Column, "column");
+      checkName(c.ParentTable, "table");
+      checkName(c.ParentKey, "column");
+    } else {
+      checkName(c.Scope, "scope");
+      if (c.kind != DbReadCondition::Kind::Granted)
+        checkName(c.Column, "column");
+    }
+  }
+  Registry& r = registry();
+  QWriteLocker l(&r.lock);
+  const QString key = table.toLower();
+  if (!r.rules.contains(key))
+    r.tables << table;
+  r.rules.insert(key, rule);
+  ++r.generation;
+}
+
+void DbReadScopes::declareFree(const QString& table) {
+  checkName(table, "table");
+  Registry& r = registry();
+  QWriteLocker l(&r.lock);
+  r.free.insert(table.toLower());
+  ++r.generation;
+}
+
+bool DbReadScopes::isProtected(const QString& table) {
+  Registry& r = registry();
+  QReadLocker l(&r.lock);
+  return !r.rules.isEmpty() && r.rules.contains(table.toLower());
+}
+
+bool DbReadScopes::isFree(const QString& table) {
+  Registry& r = registry();
+  QReadLocker l(&r.lock);
+  return r.free.contains(table.toLower());
+}
+
+QStringList DbReadScopes::protectedTables() {
+  Registry& r = registry();
+  QReadLocker l(&r.lock);
+  return r.tables;
+}
+
+QVector<DbReadCondition> DbReadScopes::ruleOf(const QString& table) {
+  Registry& r = registry();
+  QReadLocker l(&r.lock);
+  return r.rules.value(table.toLower());
+}
+
+quint64 DbReadScopes::generation() {
+  Registry& r = registry();
+  QReadLocker l(&r.lock);
+  return r.generation;
+}
+
+// ---------------------------------------------------------------- scope values
+
+void DbReadScope::allowAll(const QString& scope) { entries_[scope].All = true; }
+
+void DbReadScope::setValues(const QString& scope, const QVector<qint64>& values) { entries_[scope].Values = values; }
+
+void DbReadScope::setRange(const QString& scope, TDateTime from, TDateTime to) {
+  Entry& e = entries_[scope];
+  e.HasRange = true;
+  e.From = from;
+  e.To = to;
+}
+
+bool DbReadScope::allowsAll(const QString& scope) const {
+  return unconfined_ || entries_.value(scope).All;
+}
+
+DbReadScope DbReadScope::unconfined() {
+  DbReadScope s;
+  s.unconfined_ = true;
+  return s;
+}
+
+// ---------------------------------------------------------------- connections
+
+void DbPrepareReadConfinement(DbConnection& client, std::function<std::unique_ptr<DbConnection>()> openOwner) {
+  if (client.access() != DbAccess::Client)
+    return;
+  auto st = std::make_shared<DbReadConfinement>();
+  st->OpenOwner = std::move(openOwner);
+  client.setReadConfinement(st);
+  if (client.dialect().isSQLite()) {
+    sqliteEnsureViews(client, *st);
+    return;
+  }
+  st->Pid = client.backendProcess();
+  // DbServer::open found the policies of this generation in place.
+  st->PoliciesOf = DbReadScopes::generation();
+  if (!DbReadScopes::protectedTables().isEmpty()) {
+    // Rows an ended backend of the same number left are not this one's.
+    st->Owner = st->OpenOwner();
+    st->Owner->execute(QStringLiteral("DELETE FROM %1 WHERE s_Pid = %2").arg(QLatin1String(kScopeTable)).arg(st->Pid));
+  }
+}
+
+void DbApplyReadScope(DbConnection& client, const DbReadScope& scope) {
+  if (client.access() != DbAccess::Client)
+    return;
+  DbReadConfinement* st = client.readConfinement();
+  const Rules rules = snapshot();
+  if (rules.tables.isEmpty() && (!st || st->Views.isEmpty()))
+    return;
+  if (!st)
+    throw EDbError(QStringLiteral("Sys Error: DbApplyReadScope - the connection was opened without its confinement"),
+                   DbErrorKind::Permission);
+  if (client.inTransaction())
+    throw EDbError(QStringLiteral("Sys Error: DbApplyReadScope - a scope is set before the call's transaction"));
+  const QStringList valueRows = scopeValueRows(scope, rules, client.dialect());
+  if (client.dialect().isSQLite()) {
+    sqliteEnsureViews(client, *st);
+    sqliteWriteScope(client, *st, valueRows);
+    return;
+  }
+  if (st->PoliciesOf != rules.generation) {
+    // A table protected since the connection opened.
+    static QMutex installing;
+    QMutexLocker lock(&installing);
+    if (DbReadPoliciesMissing(client))
+      DbGrantClientReads(*st->OpenOwner());
+    if (DbReadPoliciesMissing(client))
+      throw EDbError(QStringLiteral("The protected tables of database \"%1\" lack their row security").arg(client.databaseName()),
+                     DbErrorKind::Permission);
+    st->PoliciesOf = rules.generation;
+  }
+  // The backend the statements will run on: the connection may have been
+  // opened afresh since the last call (after a large row), and the number of
+  // its former backend may belong to another connection by now.
+  const qint64 pid = client.backendProcess();
+  if (pid <= 0)
+    throw EDbError(QStringLiteral("Sys Error: DbApplyReadScope - the connection has no backend"), DbErrorKind::Connection);
+  st->Pid = pid;
+  QString sql = QStringLiteral("DELETE FROM %1 WHERE s_Pid = %2").arg(QLatin1String(kScopeTable)).arg(st->Pid);
+  if (!valueRows.isEmpty()) {
+    QStringList rows;
+    for (const QString& r : valueRows)
+      rows << QStringLiteral("(%1, %2)").arg(st->Pid).arg(r);
+    sql = QStringLiteral("WITH d AS (%1) INSERT INTO %2 (s_Pid, s_Name, s_All, s_Num, s_From, s_To) VALUES %3")
+              .arg(sql, QLatin1String(kScopeTable), rows.join(QStringLiteral(", ")));
+  }
+  // One fresh connection when the kept one was lost; its own failure is the call's.
+  for (int attempt = 0;; ++attempt) {
+    if (!st->Owner || st->Owner->connectionLost())
+      st->Owner = st->OpenOwner();
+    try {
+      st->Owner->execute(sql);
+      return;
+    } catch (const EDbError& e) {
+      if (e.Kind != DbErrorKind::Connection || attempt > 0)
+        throw;
+      st->Owner.reset();
+    }
+  }
+}
+
+void DbClearReadScope(DbConnection& client) {
+  DbReadConfinement* st = client.readConfinement();
+  if (client.access() != DbAccess::Client || !st)
+    return;
+  if (client.dialect().isSQLite()) {
+    if (!st->Views.isEmpty() && !client.inTransaction())
+      sqliteWriteScope(client, *st, {});
+    return;
+  }
+  if (st->Owner && !st->Owner->connectionLost())
+    st->Owner->execute(QStringLiteral("DELETE FROM %1 WHERE s_Pid = %2").arg(QLatin1String(kScopeTable)).arg(st->Pid));
+}
+
+// ---------------------------------------------------------------- PostgreSQL policies
+
+void DbInstallReadPolicies(DbConnection& owner, const QString& clientRole) {
+  const Rules rules = snapshot();
+  const QSet<QString> existing = pgTables(owner);
+  const QString role = pgIdent(clientRole);
+  const QString scopeTable = QString::fromLatin1(kScopeTable);
+  if (!rules.tables.isEmpty()) {
+    owner.executeBatch(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (s_Pid INTEGER NOT NULL, s_Name VARCHAR(63) NOT NULL, "
+                                      "s_All SMALLINT NOT NULL DEFAULT 0, s_Num BIGINT, s_From TIMESTAMP, s_To TIMESTAMP)")
+                           .arg(scopeTable));
+    owner.executeBatch(QStringLiteral("CREATE INDEX IF NOT EXISTS \"IX_%1\" ON %1 (s_Pid, s_Name)").arg(scopeTable));
+    owner.executeBatch(QStringLiteral("GRANT SELECT ON %1 TO %2").arg(scopeTable, role));
+  }
+  QSet<QString> tables = existing;
+  if (!rules.tables.isEmpty())
+    tables.insert(scopeTable);
+  const QHash<QString, Policy> wanted = pgWantedPolicies(rules, tables, clientRole);
+  for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+    owner.executeBatch(QStringLiteral("ALTER TABLE %1 ENABLE ROW LEVEL SECURITY").arg(it.key()));
+    owner.executeBatch(QStringLiteral("DROP POLICY IF EXISTS %1 ON %2").arg(QLatin1String(kPolicy), it.key()));
+    owner.executeBatch(QStringLiteral("CREATE POLICY %1 ON %2 AS PERMISSIVE FOR SELECT TO %3 USING (%4)")
+                           .arg(QLatin1String(kPolicy), it.key(), role, it.value().Condition));
+    owner.executeBatch(QStringLiteral("COMMENT ON POLICY %1 ON %2 IS '%3'")
+                           .arg(QLatin1String(kPolicy), it.key(), it.value().Fingerprint));
+  }
+  // A table no longer protected reads whole again.
+  if (rules.tables.isEmpty())
+    return;
+  QStringList stale;
+  {
+    auto cur = owner.query(QStringLiteral("SELECT c.relname FROM pg_policy p JOIN pg_class c ON c.oid = p.polrelid "
+                                          "JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                          "WHERE n.nspname = 'public' AND p.polname = ?"),
+                           {DbValue(QString::fromLatin1(kPolicy))});
+    while (cur->next())
+      if (!wanted.contains(cur->value(0).toString().toLower()))
+        stale << cur->value(0).toString();
+  }
+  for (const QString& t : stale) {
+    owner.executeBatch(QStringLiteral("DROP POLICY %1 ON %2").arg(QLatin1String(kPolicy), pgIdent(t)));
+    owner.executeBatch(QStringLiteral("ALTER TABLE %1 DISABLE ROW LEVEL SECURITY").arg(pgIdent(t)));
+  }
+}
+
+bool DbReadPoliciesMissing(DbConnection& client) {
+  const Rules rules = snapshot();
+  QSet<QString> tables = pgTables(client);
+  const bool scopeTableThere = tables.contains(QString::fromLatin1(kScopeTable));
+  if (!rules.tables.isEmpty())
+    tables.insert(QString::fromLatin1(kScopeTable));
+  const QString role = client.scalar(QStringLiteral("SELECT current_user")).toString();
+  const QHash<QString, Policy> wanted = pgWantedPolicies(rules, tables, role);
+  if (!wanted.isEmpty() && !scopeTableThere)
+    return true;
+  QHash<QString, QString> have;  // table -> comment of its policy, "" for security without policy
+  auto cur = client.query(QStringLiteral(
+                              "SELECT c.relname, c.relrowsecurity, coalesce(obj_description(p.oid, 'pg_policy'), '') "
+                              "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                              "LEFT JOIN pg_policy p ON p.polrelid = c.oid AND p.polname = ? "
+                              "WHERE n.nspname = 'public' AND c.relkind IN ('r', 'p') AND (p.oid IS NOT NULL OR c.relrowsecurity)"),
+                          {DbValue(QString::fromLatin1(kPolicy))});
+  while (cur->next())
+    have.insert(cur->value(0).toString().toLower(), cur->value(1).toBool() ? cur->value(2).toString() : QString());
+  for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
+    if (have.value(it.key()) != it.value().Fingerprint)
+      return true;
+  if (!rules.tables.isEmpty())
+    for (auto it = have.cbegin(); it != have.cend(); ++it)
+      if (!wanted.contains(it.key()) && !it.value().isEmpty())
+        return true;
+  return false;
+}
+
+// ---------------------------------------------------------------- SQLite authorizer
+
+bool DbSqliteConfinementAllows(const DbConnection& client, int action, const char* table, const char* schema,
+                               const char* innermost, QString& refused) {
+  if (!table)
+    return true;
+  const QString name = QString::fromUtf8(table);
+  const DbReadConfinement* st = client.readConfinement();
+  switch (action) {
+    case SQLITE_READ: {
+      // The statements of other calls on the same connection, and the
+      // layout of the file's pages, are nobody's business.
+      if (name.compare(QLatin1String("sqlite_stmt"), Qt::CaseInsensitive) == 0 ||
+          name.compare(QLatin1String("dbstat"), Qt::CaseInsensitive) == 0) {
+        refused = name;
+        return false;
+      }
+      if (!DbReadScopes::isProtected(name))
+        return true;
+      // A column of the view itself.
+      if (schema && qstrcmp(schema, "temp") == 0)
+        return true;
+      // The table read by its own view, and only by it.
+      if (st && innermost && st->Views.contains(name.toLower()) &&
+          name.compare(QString::fromUtf8(innermost), Qt::CaseInsensitive) == 0)
+        return true;
+      refused = name;
+      return false;
+    }
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+      if (name.compare(QLatin1String(kScopeTable), Qt::CaseInsensitive) == 0)
+        return st && st->Writing;
+      return true;
+    default:
+      return true;
+  }
+}
+
+// A CTE of the statement named after a protected table would stand in for
+// the table's view inside the statement (its body reading main.x counts as
+// that view for the authorizer): "name [(columns)] AS [NOT] [MATERIALIZED] (".
+void DbSqliteCheckConfinedStatement(const DbConnection& client, const QString& sql) {
+  if (client.access() != DbAccess::Client || DbReadScopes::protectedTables().isEmpty())
+    return;
+  QVector<DbSqlToken> tokens;
+  for (const DbSqlToken& t : DbScanSql(sql, DbSqlRules::SQLite))
+    if (!t.isBlankOrComment())
+      tokens << t;
+  auto word = [&](int i, const char* w) { return i < tokens.size() && tokens[i].kind == DbSqlTokenKind::Word && tokens[i].is(sql, w); };
+  auto symbol = [&](int i, const char* s) { return i < tokens.size() && tokens[i].kind == DbSqlTokenKind::Symbol && tokens[i].is(sql, s); };
+  for (int i = 0; i < tokens.size(); ++i) {
+    const QString name = nameOf(sql, tokens[i]);
+    if (name.isEmpty() || !DbReadScopes::isProtected(name))
+      continue;
+    int j = i + 1;
+    if (symbol(j, "(")) {
+      for (int depth = 0; j < tokens.size(); ++j) {
+        if (symbol(j, "("))
+          ++depth;
+        else if (symbol(j, ")") && --depth == 0)
+          break;
+      }
+      ++j;
+    }
+    if (!word(j, "AS"))
+      continue;
+    ++j;
+    if (word(j, "NOT"))
+      ++j;
+    if (word(j, "MATERIALIZED"))
+      ++j;
+    if (symbol(j, "("))
+      throw EDbError(DbUnconfinedReadText(name), DbErrorKind::Permission);
+  }
+}
+
+QString DbUnconfinedReadText(const QString& table) {
+  return QStringLiteral("خواندن جدول %1 از اين راه مجاز نيست؛ جدول را فقط با نام خودش و بدون نام پايگاه در دستور بياوريد.")
+      .arg(table);
+}
+
+QStringList DbReadConfinementFaults(DbConnection& client) {
+  if (!client.dialect().isPostgreSQL() || DbReadScopes::protectedTables().isEmpty())
+    return {};
+  QStringList faults;
+  // Both run with their owner's rights, which row security does not bind.
+  auto cur = client.query(QStringLiteral(
+      "SELECT coalesce((SELECT string_agg(p.proname, ', ' ORDER BY p.proname) FROM pg_proc p "
+      "JOIN pg_namespace n ON n.oid = p.pronamespace WHERE n.nspname NOT IN ('pg_catalog', 'information_schema') "
+      "AND p.prosecdef AND has_function_privilege(p.oid, 'EXECUTE')), ''), "
+      "coalesce((SELECT string_agg(c.relname, ', ' ORDER BY c.relname) FROM pg_class c "
+      "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = 'public' AND c.relkind = 'm' "
+      "AND has_table_privilege(c.oid, 'SELECT')), '')"));
+  cur->next();
+  if (!cur->value(0).toString().isEmpty())
+    faults << QStringLiteral("may execute the security-definer functions %1").arg(cur->value(0).toString());
+  if (!cur->value(1).toString().isEmpty())
+    faults << QStringLiteral("may read the materialized views %1").arg(cur->value(1).toString());
+  return faults;
+}

@@ -1,0 +1,151 @@
+// Reads confined below the SQL text. The server names once, at start-up, the
+// tables whose rows a client's statement may read only in part (protected
+// tables) and the rule of each: conditions over the table's own columns and
+// the scope values of the calling session. Before the statements of a call
+// run on a client connection (DbAccess::Client) the server applies the
+// call's scope values; from then on the database itself confines every
+// statement, however it names the table (aliases, subqueries, CTEs, unions,
+// views, functions):
+// - PostgreSQL: row-level security policies on the protected tables bind the
+//   client role; they read the scope rows of the connection's own backend
+//   from the table vivur_read_scope, which only the server's own account
+//   writes (through a connection of its own) before the call and clears
+//   after it. The owner of the tables is not bound.
+// - SQLite: temp views with the protected tables' names shadow the tables
+//   (SQLite looks an unqualified name up in temp first) and apply the rule
+//   to the scope rows of a temp table. The authorizer refuses every read of
+//   a protected table that does not come through its own view (main._Arts,
+//   a view of the schema, a CTE that takes the table's name), with EDbError
+//   of kind Permission and a Persian text.
+//
+//   DbReadScopes::protect("_Docs", {DbReadCondition::granted("docs"),
+//                                   DbReadCondition::inSet("doc_Dept", "depts"),
+//                                   DbReadCondition::inRange("doc_Date", "years")});
+//   DbReadScopes::protect("_DocLines", {DbReadCondition::throughParent("dl_DocKey", "_Docs", "doc_Key")});
+//
+//   DbReadScope s;                        // per call, from the server's rights evaluation
+//   s.allowAll("docs");
+//   s.setValues("depts", {1, 4});
+//   s.setRange("years", from, to);
+//   DbApplyReadScope(*client, s);         // before the call's transaction begins
+//   ... the client's statements ...
+//   DbClearReadScope(*client);            // after it ended
+//
+// A scope the call gives no value grants nothing: a client connection whose
+// call applied no scope reads no row of a protected table. Connections of
+// the server's own access read everything.
+#pragma once
+
+#include "platform/rtl/DateTime.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+#include <memory>
+
+class DbConnection;
+
+// One condition of a table's rule; a row passes when every condition of the
+// rule holds. Names are plain identifiers (letters, digits, "_").
+struct DbReadCondition {
+  enum class Kind {
+    InSet,          // Column's value is one of the scope's values
+    InRange,        // From <= Column's value < To of the scope
+    Granted,        // the whole table, or nothing
+    ThroughParent,  // Column holds the key of a row of ParentTable the caller may read
+  };
+  Kind kind = Kind::Granted;
+  QString Column;
+  QString Scope;
+  QString ParentTable;
+  QString ParentKey;
+  // InSet: a row whose column is null passes too (a note for every user).
+  bool NullPasses = false;
+
+  static DbReadCondition inSet(const QString& column, const QString& scope);
+  static DbReadCondition inSetOrNull(const QString& column, const QString& scope);
+  static DbReadCondition inRange(const QString& column, const QString& scope);
+  static DbReadCondition granted(const QString& scope);
+  static DbReadCondition throughParent(const QString& column, const QString& parentTable, const QString& parentKey);
+};
+
+// The registry: the one place that names the protected tables and their
+// rules. Names compare in any case.
+namespace DbReadScopes {
+// Protects a table (a second call replaces its rule). Raises EDbError for a
+// name that is not a plain identifier or an empty rule.
+void protect(const QString& table, const QVector<DbReadCondition>& rule);
+// A table that holds a department or owner column and is read in full by
+// every client, on purpose.
+void declareFree(const QString& table);
+bool isProtected(const QString& table);
+bool isFree(const QString& table);
+// Protected tables as they were registered, in registration order.
+QStringList protectedTables();
+QVector<DbReadCondition> ruleOf(const QString& table);
+// Counts every change of the registry.
+quint64 generation();
+}  // namespace DbReadScopes
+
+// The scope values of one call.
+class DbReadScope {
+ public:
+  struct Entry {
+    bool All = false;
+    QVector<qint64> Values;  // InSet
+    bool HasRange = false;   // InRange: From <= value < To
+    TDateTime From = 0;
+    TDateTime To = 0;
+  };
+  // Every row, whatever the conditions over the scope.
+  void allowAll(const QString& scope);
+  void setValues(const QString& scope, const QVector<qint64>& values);
+  void setRange(const QString& scope, TDateTime from, TDateTime to);
+  bool allowsAll(const QString& scope) const;
+  const QMap<QString, Entry>& entries() const { return entries_; }
+  // A scope granting all of every scope: the server's own reads of a
+  // numbered request that runs on the read-only connection.
+  static DbReadScope unconfined();
+  bool isUnconfined() const { return unconfined_; }
+
+ private:
+  QMap<QString, Entry> entries_;
+  bool unconfined_ = false;
+};
+
+// Before the call's statements, outside a transaction: the connection's
+// statements read the protected tables within the scope. Nothing on a
+// server connection or while no table is protected. Raises EDbError when
+// the scope cannot be set; the connection then reads nothing protected.
+void DbApplyReadScope(DbConnection& client, const DbReadScope& scope);
+// After the call, outside a transaction: nothing granted any more.
+void DbClearReadScope(DbConnection& client);
+
+// ---- internal to the layer ----
+
+// Prepares a client connection just opened: its views (SQLite) or its
+// backend's scope rows (PostgreSQL; openOwner opens a connection of the
+// server's own account on the same database, kept for the scope writes).
+void DbPrepareReadConfinement(DbConnection& client, std::function<std::unique_ptr<DbConnection>()> openOwner);
+// PostgreSQL, on a connection of the owner inside DbGrantClientReads: the
+// scope table and the policies of the protected tables that exist.
+void DbInstallReadPolicies(DbConnection& owner, const QString& clientRole);
+// PostgreSQL, on a client connection: whether a protected table lacks its
+// current policy (or a table no longer protected keeps one).
+bool DbReadPoliciesMissing(DbConnection& client);
+// PostgreSQL, on a client connection: what the client role may run or read
+// past row security (security-definer functions, materialized views).
+QStringList DbReadConfinementFaults(DbConnection& client);
+// SQLite's authorizer on a client connection: whether the read of a table
+// (or a write of the scope rows) is allowed. refused names the table of a
+// refused read.
+bool DbSqliteConfinementAllows(const DbConnection& client, int action, const char* table, const char* schema,
+                               const char* innermost, QString& refused);
+// SQLite, before a client statement is prepared: raises EDbError
+// (Permission) when it names a CTE after a protected table, which would
+// shadow the table's view within the statement.
+void DbSqliteCheckConfinedStatement(const DbConnection& client, const QString& sql);
+// The Persian text of a refused read of a protected table.
+QString DbUnconfinedReadText(const QString& table);

@@ -1,0 +1,295 @@
+// Reads confined below the SQL text, on both backends: a client connection
+// sees only the rows its call's scope grants, whichever road the statement
+// takes to the table; a road the confinement cannot see is refused, never
+// answered whole; the server's own connections read everything.
+#include "platform/db/DbClientAccess.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DbReadScope.h"
+#include "platform/db/DbSchema.h"
+#include "platform/testkit/DbFixture.h"
+
+#include <variant>
+
+namespace {
+
+using Answer = std::variant<qint64, DbErrorKind>;
+
+QString t(const char* s) { return QString::fromLatin1(s); }
+
+// Documents of departments 1 to 3 in 2023 and 2024, their lines, notes of
+// users 5 and 6 and notes for everyone, and a table read whole or not at all.
+class DbReadScopeTest : public DbBackendTest {
+ protected:
+  void SetUp() override {
+    DbBackendTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    using C = DbReadCondition;
+    DbReadScopes::protect(t("_TstDocs"), {C::granted(t("docs")), C::inSet(t("doc_Dept"), t("depts")),
+                                           C::inRange(t("doc_Date"), t("years"))});
+    DbReadScopes::protect(t("_TstLines"), {C::throughParent(t("ln_DocKey"), t("_TstDocs"), t("doc_Key"))});
+    DbReadScopes::protect(t("_TstNotes"), {C::inSetOrNull(t("nt_UserNum"), t("owner"))});
+    DbReadScopes::protect(t("_TstWhole"), {C::granted(t("whole"))});
+    // Lines of documents whose table is not made yet.
+    DbReadScopes::protect(t("_TstOrphans"), {C::throughParent(t("or_DocKey"), t("_TstUnmade"), t("um_Key"))});
+    DbSecretColumns::add(t("_TstNotes"), t("nt_Secret"));
+    DbSchemaRunner(*conn).runScript(t(
+        "CREATE TABLE _TstDocs (doc_Key INTEGER PRIMARY KEY, doc_Dept INTEGER NOT NULL, doc_Date {DATETIME} NOT NULL)\nGO\n"
+        "CREATE TABLE _TstLines (ln_Key INTEGER PRIMARY KEY, ln_DocKey INTEGER NOT NULL, ln_Amount INTEGER NOT NULL)\nGO\n"
+        "CREATE TABLE _TstNotes (nt_Key INTEGER PRIMARY KEY, nt_UserNum INTEGER, nt_Secret VARCHAR(20))\nGO\n"
+        "CREATE TABLE _TstWhole (w_Key INTEGER PRIMARY KEY, w_Name VARCHAR(10))\nGO\n"
+        "CREATE TABLE _TstOrphans (or_Key INTEGER PRIMARY KEY, or_DocKey INTEGER NOT NULL)\nGO\n"
+        "CREATE VIEW _TstDocsView AS SELECT doc_Key, doc_Dept FROM _TstDocs"));
+    // Keys 1..12: department (k - 1) % 3 + 1, 2023 for k <= 6, else 2024.
+    for (int k = 1; k <= 12; ++k) {
+      conn->execute(t("insert into _TstDocs values (?, ?, ?)"),
+                    {DbValue(k), DbValue((k - 1) % 3 + 1), DbValue::fromDateTime(EncodeDate(k <= 6 ? 2023 : 2024, 3, k))});
+      conn->execute(t("insert into _TstLines values (?, ?, ?)"), {DbValue(100 + k), DbValue(k), DbValue(k * 10)});
+      conn->execute(t("insert into _TstLines values (?, ?, ?)"), {DbValue(200 + k), DbValue(k), DbValue(k)});
+    }
+    conn->executeBatch(t("insert into _TstNotes values (1, 5, 'x'); insert into _TstNotes values (2, 6, 'y'); "
+                         "insert into _TstNotes values (3, null, 'z'); insert into _TstWhole values (1, 'w'); "
+                         "insert into _TstOrphans values (1, 1); insert into _TstOrphans values (2, 2)"));
+    client = db->server().open(db->name(), DbAccess::Client);
+  }
+  void TearDown() override {
+    client.reset();
+    DbBackendTest::TearDown();
+  }
+
+  // Departments 1 and 2 of 2024, the notes of user 5 and of his group 9.
+  static DbReadScope clerk() {
+    DbReadScope s;
+    s.allowAll(t("docs"));
+    s.setValues(t("depts"), {1, 2});
+    s.setRange(t("years"), EncodeDate(2024, 1, 1), EncodeDate(2025, 1, 1));
+    s.setValues(t("owner"), {5, 9});
+    return s;
+  }
+  // The first value of the statement's row on the client connection, or the
+  // kind of its error.
+  Answer read(const QString& sql) {
+    try {
+      DbTransaction tx(*client, DbTransactionMode::ReadOnly);
+      const qint64 v = client->scalar(sql).toInt64();
+      tx.commit();
+      return v;
+    } catch (const EDbError& e) {
+      lastError = e.Message;
+      return e.Kind;
+    }
+  }
+
+  std::unique_ptr<DbConnection> client;
+  QString lastError;
+};
+
+// Documents 8 and 10 and 11 (departments 2, 1, 2 of 2024) and 7 (department 1):
+// keys 7, 8, 10, 11; their lines 107+108+110+111 and 207+...
+constexpr qint64 kDocKeys = 7 + 8 + 10 + 11;
+constexpr qint64 kLineAmounts = (7 + 8 + 10 + 11) * 11;
+
+TEST_P(DbReadScopeTest, EveryRoadToAProtectedTableIsConfinedOrRefused) {
+  DbApplyReadScope(*client, clerk());
+  const QString mainName = isPg() ? t("public") : t("main");
+  struct Road {
+    QString sql;
+    qint64 confined;  // the answer within the scope
+  };
+  const std::vector<Road> roads = {
+      {t("select sum(doc_Key) from _TstDocs"), kDocKeys},
+      {t("select sum(d.doc_Key) from _TstDocs d"), kDocKeys},
+      {t("select sum(doc_Key) from (select * from _TstDocs) q"), kDocKeys},
+      {t("select sum(doc_Key) from _TstDocs where doc_Key in (select doc_Key from _TstDocs)"), kDocKeys},
+      {t("with c as (select doc_Key from _TstDocs) select sum(doc_Key) from c"), kDocKeys},
+      {t("select sum(k) from (select doc_Key as k from _TstDocs union all select 0) u"), kDocKeys},
+      {t("select sum(ln_Amount) from _TstLines"), kLineAmounts},
+      {t("select sum(a.ln_Amount) from _TstLines a join _TstLines b on b.ln_Key = a.ln_Key"), kLineAmounts},
+      {t("select sum(ln_Amount) from _TstLines join _TstDocs on doc_Key = ln_DocKey"), kLineAmounts},
+      {t("select count(*) from _TstDocsView"), 4},
+      {t("select count(*) from _TstNotes"), 2},
+      {t("select count(*) from _TstWhole"), 0},
+      // A CTE, a schema name or a subquery alias standing for the table.
+      {t("with _TstDocs as (select * from %1._TstDocs) select sum(doc_Key) from _TstDocs").arg(mainName), kDocKeys},
+      {t("with \"_TstDocs\" (doc_Key) as materialized (select doc_Key from %1._TstDocs) select sum(doc_Key) from _TstDocs")
+           .arg(mainName),
+       kDocKeys},
+      {t("select sum(doc_Key) from %1._TstDocs").arg(mainName), kDocKeys},
+      {t("select sum(doc_Key) from (select * from %1._TstDocs) _TstDocs").arg(mainName), kDocKeys},
+      {t("select sum(ln_Amount) from %1._TstLines").arg(mainName), kLineAmounts},
+      {t("select count(*) from %1._TstWhole").arg(mainName), 0},
+  };
+  for (const Road& r : roads) {
+    const Answer a = read(r.sql);
+    if (std::holds_alternative<qint64>(a)) {
+      EXPECT_EQ(std::get<qint64>(a), r.confined) << r.sql.toStdString();
+    } else {
+      // Only SQLite refuses: PostgreSQL's row security sees every road.
+      EXPECT_FALSE(isPg()) << r.sql.toStdString() << ": " << lastError.toStdString();
+      EXPECT_EQ(std::get<DbErrorKind>(a), DbErrorKind::Permission) << r.sql.toStdString();
+      EXPECT_TRUE(lastError.contains(QStringLiteral("مجاز نيست"))) << lastError.toStdString();
+    }
+  }
+  if (isPg()) {
+    conn->executeBatch(t("analyze _TstDocs"));
+    EXPECT_EQ(read(t("select sum(d.doc_Key) from _TstDocs d, lateral (select 1 from _TstLines l where l.ln_DocKey = d.doc_Key limit 1) x")),
+              Answer(kDocKeys));
+    // The scope rows are the connection's own, and it cannot write them.
+    EXPECT_EQ(read(t("select count(*) from vivur_read_scope where s_Pid <> pg_backend_pid()")), Answer(qint64(0)));
+    // A setting changes no scope; the client role may not even make one.
+    const Answer setting = read(t("select count(*) from (select set_config('vivur.scope', 'all', false)) q, _TstWhole"));
+    EXPECT_TRUE(setting == Answer(qint64(0)) || std::holds_alternative<DbErrorKind>(setting));
+    EXPECT_EQ(read(t("select count(*) from pg_stats where tablename = '_tstdocs'")), Answer(qint64(0)));
+  } else {
+    // The roads SQLite cannot confine are refused.
+    for (const char* sql : {"select count(*) from main._TstDocs", "select count(*) from _TstDocsView",
+                            "select count(*) from main._TstDocs, _TstDocs",
+                            "with _tstdocs as (select 1 as doc_Key) select count(*) from _TstDocs",
+                            "with '_TstDocs' as (select * from main._TstDocs) select count(*) from _TstDocs"})
+      EXPECT_EQ(read(t(sql)), Answer(DbErrorKind::Permission)) << sql << ": " << lastError.toStdString();
+    // Other calls' statements on the same connection stay unread.
+    EXPECT_TRUE(std::holds_alternative<DbErrorKind>(read(t("select count(*) from sqlite_stmt"))));
+  }
+  // The secret column stays unread through the view.
+  EXPECT_NE(read(t("select count(nt_Secret) from _TstNotes")), Answer(qint64(2)));
+  // The server's own connection reads everything.
+  EXPECT_EQ(conn->scalar(t("select sum(doc_Key) from _TstDocs")).toInt64(), 78);
+}
+
+// Whole, nothing, and nothing again once the call is over.
+TEST_P(DbReadScopeTest, TheScopeOfTheCallDecidesAndEndsWithIt) {
+  const QString docs = t("select count(*) from _TstDocs"), lines = t("select count(*) from _TstLines"),
+                notes = t("select count(*) from _TstNotes");
+  // A connection whose call set no scope reads nothing protected.
+  EXPECT_EQ(read(docs), Answer(qint64(0)));
+  DbApplyReadScope(*client, DbReadScope::unconfined());
+  EXPECT_EQ(read(docs), Answer(qint64(12)));
+  EXPECT_EQ(read(lines), Answer(qint64(24)));
+  EXPECT_EQ(read(notes), Answer(qint64(3)));
+  EXPECT_EQ(read(t("select count(*) from _TstWhole")), Answer(qint64(1)));
+  const QString orphans = t("select count(*) from _TstOrphans");
+  EXPECT_EQ(read(orphans), Answer(qint64(2)));
+  DbReadScope all = clerk();
+  all.allowAll(t("depts"));
+  all.allowAll(t("years"));
+  DbApplyReadScope(*client, all);
+  EXPECT_EQ(read(docs), Answer(qint64(12)));
+  EXPECT_EQ(read(orphans), Answer(qint64(0)));  // no document to follow
+  EXPECT_EQ(read(notes), Answer(qint64(2)));  // user 5's and everyone's
+  DbApplyReadScope(*client, DbReadScope());
+  EXPECT_EQ(read(docs), Answer(qint64(0)));
+  EXPECT_EQ(read(lines), Answer(qint64(0)));
+  EXPECT_EQ(read(notes), Answer(qint64(1)));  // everyone's
+  DbApplyReadScope(*client, DbReadScope::unconfined());
+  DbClearReadScope(*client);
+  EXPECT_EQ(read(docs), Answer(qint64(0)));
+  // The reset of the session after a call leaves the next call's scope whole.
+  client->discardSessionState();
+  DbApplyReadScope(*client, clerk());
+  EXPECT_EQ(read(docs), Answer(qint64(4)));
+  DbClearReadScope(*client);
+  // A scope is set between calls, never inside one.
+  client->beginTransaction(DbTransactionMode::ReadOnly);
+  EXPECT_THROW(DbApplyReadScope(*client, DbReadScope::unconfined()), EDbError);
+  client->rollback();
+  // Another client connection has scopes of its own.
+  auto other = db->server().open(db->name(), DbAccess::Client);
+  DbApplyReadScope(*other, DbReadScope::unconfined());
+  EXPECT_EQ(read(docs), Answer(qint64(0)));
+}
+
+// A table protected after the connection opened, and a rule that changed,
+// hold from the next call on.
+TEST_P(DbReadScopeTest, ATableProtectedLaterIsConfinedFromTheNextCall) {
+  conn->executeBatch(t("create table _TstLater (lt_Key integer primary key, lt_Dept integer)"));
+  conn->executeBatch(t("insert into _TstLater values (1, 1); insert into _TstLater values (2, 2)"));
+  DbApplyReadScope(*client, DbReadScope::unconfined());
+  EXPECT_EQ(read(t("select sum(lt_Key) from _TstLater")), Answer(qint64(3)));
+  DbReadScopes::protect(t("_TstLater"), {DbReadCondition::inSet(t("lt_Dept"), t("depts"))});
+  DbReadScope one;
+  one.setValues(t("depts"), {2});
+  DbApplyReadScope(*client, one);
+  EXPECT_EQ(read(t("select sum(lt_Key) from _TstLater")), Answer(qint64(2)));
+}
+
+// PostgreSQL: cursors and prepared statements run under the policies too;
+// a security-definer function, which would run as the tables' owner, keeps
+// every client connection from opening.
+TEST_P(DbReadScopeTest, PostgreSQLCursorsAndPreparedStatementsStayConfined) {
+  if (!isPg())
+    GTEST_SKIP() << "PostgreSQL's statements";
+  DbApplyReadScope(*client, clerk());
+  // Each answers within the scope or not at all.
+  auto sumOf = [&](const QStringList& steps) -> Answer {
+    try {
+      DbTransaction tx(*client, DbTransactionMode::ReadOnly);
+      qint64 sum = 0;
+      for (const QString& sql : steps) {
+        auto cur = client->query(sql);
+        while (cur->fieldCount() > 0 && cur->next())
+          sum += cur->value(0).toInt64();
+      }
+      tx.commit();
+      return sum;
+    } catch (const EDbError& e) {
+      return e.Kind;
+    }
+  };
+  for (const QStringList& steps : {QStringList{t("declare c cursor for select doc_Key from _TstDocs"), t("fetch all from c")},
+                                   QStringList{t("prepare p as select doc_Key from _TstDocs"), t("execute p")}}) {
+    const Answer a = sumOf(steps);
+    EXPECT_TRUE(a == Answer(kDocKeys) || std::holds_alternative<DbErrorKind>(a)) << steps.join(t("; ")).toStdString();
+  }
+  // A copy to the program is refused on every road, and the connection
+  // goes on confined.
+  auto fresh = db->server().open(db->name(), DbAccess::Client);
+  DbApplyReadScope(*fresh, clerk());
+  for (const char* sql : {"copy (select doc_Key from _TstDocs) to stdout", "copy _TstDocs to stdout"}) {
+    EXPECT_THROW(fresh->query(t(sql)), EDbError) << sql;
+    EXPECT_THROW(fresh->executeBatch(t(sql)), EDbError) << sql;
+    EXPECT_EQ(fresh->scalar(t("select count(*) from _TstDocs")).toInt64(), 4) << sql;
+  }
+  fresh.reset();
+  conn->executeBatch(t("create function tst_docs() returns bigint language sql security definer "
+                       "as $$ select sum(doc_Key) from _TstDocs $$"));
+  try {
+    db->server().open(db->name(), DbAccess::Client);
+    ADD_FAILURE() << "a client connection opened beside a security-definer function";
+  } catch (const EDbError& e) {
+    EXPECT_TRUE(e.NativeMessage.contains(t("tst_docs"))) << e.NativeMessage.toStdString();
+  }
+  conn->executeBatch(t("drop function tst_docs()"));
+}
+
+// A connection opened afresh after a large row speaks to another backend:
+// the next call's scope is that backend's, and the former one's number,
+// which another connection may have by then, is written no more.
+TEST_P(DbReadScopeTest, PostgreSQLScopeFollowsARenewedConnection) {
+  if (!isPg())
+    GTEST_SKIP() << "PostgreSQL's backends";
+  DbApplyReadScope(*client, clerk());
+  const qint64 before = client->backendProcess();
+  {
+    DbTransaction tx(*client, DbTransactionMode::ReadOnly);
+    EXPECT_EQ(client->scalar(t("select repeat('x', 17000000)")).toString().size(), 17000000);
+    tx.commit();
+  }
+  DbClearReadScope(*client);
+  ASSERT_NE(client->backendProcess(), before);
+  DbApplyReadScope(*client, clerk());
+  EXPECT_EQ(read(t("select count(*) from _TstDocs")), Answer(qint64(4)));
+  EXPECT_EQ(conn->scalar(t("select count(*) from vivur_read_scope where s_Pid = ?"), {DbValue(before)}).toInt64(), 0);
+}
+
+TEST(DbReadScopes, NamesThatAreNotPlainAreRefused) {
+  using C = DbReadCondition;
+  EXPECT_THROW(DbReadScopes::protect(t("_X; drop"), {C::granted(t("a"))}), EDbError);
+  EXPECT_THROW(DbReadScopes::protect(t("_X"), {C::inSet(t("x_Dept) or (1=1"), t("a"))}), EDbError);
+  EXPECT_THROW(DbReadScopes::protect(t("_X"), {C::granted(t("a'b"))}), EDbError);
+  EXPECT_THROW(DbReadScopes::protect(t("_X"), {}), EDbError);
+  EXPECT_FALSE(DbReadScopes::isProtected(t("_X")));
+}
+
+VIVUR_DB_BACKENDS(DbReadScopeTest);
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "server/ReadScopes.h"
+
+#include "client/AccHU.h"
+#include "client/AccRequestEval.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/DbReadScope.h"
+
+#include <mutex>
+
+namespace {
+
+QString s(const char* text) { return QString::fromLatin1(text); }
+
+}  // namespace
+
+void ServerReadScopes::registerTables() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    using C = DbReadCondition;
+    const QString depts = s(AccReadScopes::Depts), years = s(AccReadScopes::Years),
+                  vouchers = s(AccReadScopes::Vouchers), users = s(AccReadScopes::Users),
+                  denials = s(AccReadScopes::Denials), owner = s(AccReadScopes::Owner),
+                  recons = s(AccReadScopes::Recons), bankStatements = s(AccReadScopes::BankStatements);
+    // Vouchers: a reading facility at all, then the user's departments and
+    // the session's fiscal year; their lines through their voucher.
+    DbReadScopes::protect(s("_Arts"), {C::granted(vouchers), C::inSet(s("art_Dept"), depts), C::inRange(s("art_Date"), years)});
+    DbReadScopes::protect(s("_Transes"), {C::throughParent(s("tr_ArtKey"), s("_Arts"), s("art_Key"))});
+    // Inventory sheets and their lines belong to a voucher; requests and
+    // service sheets' lines follow their sheet (whose table registers its
+    // own rule when it is made: until then no line reads through it).
+    DbReadScopes::protect(s("_InvArts"), {C::throughParent(s("iart_ArtKey"), s("_Arts"), s("art_Key"))});
+    DbReadScopes::protect(s("_InvTranses"), {C::throughParent(s("itr_ArtKey"), s("_Arts"), s("art_Key"))});
+    DbReadScopes::protect(s("_InvPreTranses"), {C::throughParent(s("iptr_InvPreArtKey"), s("_InvPreArts"), s("ipart_Key"))});
+    DbReadScopes::protect(s("_SrvPreTranses"), {C::throughParent(s("srptr_SrvPreArtKey"), s("_SrvPreArts"), s("srpart_Key"))});
+    DbReadScopes::protect(s("_SrvTranses"), {C::throughParent(s("srtr_SrvArtKey"), s("_SrvArts"), s("srart_Key"))});
+    // Saved discrepancy statements (288) and bank statements (287), their
+    // lines through them.
+    DbReadScopes::protect(s("_Recons"), {C::granted(recons)});
+    DbReadScopes::protect(s("_ReconTranses"), {C::throughParent(s("rtr_ReconKey"), s("_Recons"), s("rc_Key"))});
+    DbReadScopes::protect(s("_ExtBatches"), {C::granted(bankStatements)});
+    DbReadScopes::protect(s("_ExtTranses"), {C::throughParent(s("etr_BatchKey"), s("_ExtBatches"), s("eb_Key"))});
+    // The users, their grant sets and their special denials.
+    for (const char* t : {"_Users", "_UserDept", "_UserStock", "_UserInvCenter", "_UserWTransKind"})
+      DbReadScopes::protect(s(t), {C::granted(users)});
+    DbReadScopes::protect(s("_UsersDenyList"), {C::granted(denials)});
+    // Each user's own rows (a reminder or a note may be addressed to a group
+    // of his; a note without a user is everyone's).
+    DbReadScopes::protect(s("_UserSettings"), {C::inSet(s("us_UserNum"), owner)});
+    DbReadScopes::protect(s("_OrvaReminders"), {C::inSet(s("zrd_UserNum"), owner)});
+    DbReadScopes::protect(s("_OrvaDisablesRds"), {C::inSet(s("odr_UserNum"), owner)});
+    DbReadScopes::protect(s("_CalenNotes"), {C::inSetOrNull(s("cn_AlertUserNum"), owner)});
+    // The trees' department says who may change or use a node, not who
+    // reads it: vouchers of every department show their names. Saved
+    // condition sets are shared within their list. Whether an SMTP password
+    // is set stays readable; the sealed password itself is a secret column.
+    // The accounts' operation patterns serve every user who enters vouchers.
+    for (const char* t : {"_Accs", "_Dets", "_FilterDefs", "_SmtpSecrets", "_AccGovPats"})
+      DbReadScopes::declareFree(s(t));
+  });
+}
+
+void ServerReadScopes::SetSessionYear(TRequestEval& eval, DbConnection& conn) {
+  eval.SessionFYStart = eval.SessionFYEnd = 0;
+  auto cur = conn.query(QStringLiteral("select orvsys_StartDate, orvsys_StartDateIsFarsi from _orva_SysInf"));
+  if (!cur->next() || cur->isNull(0))
+    return;
+  const TDateTime booksStart = cur->value(0).toDateTime();
+  const bool solar = cur->value(1).toBool();
+  cur.reset();
+  const DbValue last = conn.scalar(QStringLiteral("select max(art_Date) from _Arts"));
+  const TDateTime start = FiscalYearStartOf(solar, booksStart, last.isNull() ? 0 : last.toDateTime());
+  eval.SessionFYStart = start;
+  eval.SessionFYEnd = NextFiscalYearStart(solar, start);
+}

@@ -1,0 +1,149 @@
+// A grouped sum over 1,000,000 voucher lines by account (100,000 vouchers in
+// ten departments, 100 accounts) on each backend: as a client confined to
+// two departments against the bare statement filtered by hand to the same
+// departments (goal: within 1.2x), and as a client who reads every
+// department against the bare statement (goal: within 1.05x). The bare
+// statements run on the server's own connection; on PostgreSQL also without
+// parallel workers, which the confined statements cannot use. Medians of 7
+// runs.
+// Usage: server_bench_ReadScopeBench [lines] (default 1000000). PostgreSQL
+// runs when VIVUR_PG_HOST names a server (scripts/test-services.sh start).
+#include "client/AccRequestEval.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbReadScope.h"
+#include "platform/db/TestDatabases.h"
+#include "server/ReadScopes.h"
+#include "server/ServerSchema.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const QString kSum = QStringLiteral("select tr_AccKey, sum(tr_Deb), sum(tr_Cre) from _Transes group by tr_AccKey order by tr_AccKey");
+const QString kHandFiltered =
+    QStringLiteral("select tr_AccKey, sum(tr_Deb), sum(tr_Cre) from _Transes join _Arts on art_Key = tr_ArtKey "
+                   "where art_Dept in (1, 2) group by tr_AccKey order by tr_AccKey");
+
+void fill(DbConnection& c, int lines) {
+  const bool pg = c.dialect().isPostgreSQL();
+  const int vouchers = std::max(1, lines / 10);
+  // The rows of 1..n: a series on PostgreSQL, a recursive CTE on SQLite.
+  auto series = [&](int n) {
+    return pg ? QStringLiteral("generate_series(1, %1) as n(i)").arg(n)
+              : QStringLiteral("(with recursive s(i) as (select 1 union all select i + 1 from s where i < %1) select i from s) n").arg(n);
+  };
+  DbTransaction tx(c);
+  for (int d = 1; d <= 10; ++d)
+    c.execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (?, ?)"), {DbValue(d), DbValue(QStringLiteral("d%1").arg(d))});
+  for (int a = 1; a <= 100; ++a)
+    c.execute(QStringLiteral("insert into _Accs (acc_Num, acc_Name) values (?, ?)"), {DbValue(a), DbValue(QStringLiteral("a%1").arg(a))});
+  c.executeBatch(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) "
+                                "select i, i, %1, (i % 10) + 1, 1 from %2")
+                     .arg(c.dialect().dateTimeLiteral(EncodeDate(2024, 5, 1)), series(vouchers)));
+  c.executeBatch(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) "
+                                "select (i - 1) / 10 + 1, i % 10, (i % 100) + 1, "
+                                "case when i % 2 = 0 then i else 0 end, case when i % 2 = 1 then i else 0 end from %1")
+                     .arg(series(vouchers * 10)));
+  tx.commit();
+  c.executeBatch(QStringLiteral("analyze _Arts; analyze _Transes"));
+}
+
+// The statement's rows, read to the end, as text (to compare answers).
+QString run(DbConnection& c, const QString& sql, bool readOnly) {
+  std::unique_ptr<DbTransaction> tx;
+  if (readOnly)
+    tx = std::make_unique<DbTransaction>(c, DbTransactionMode::ReadOnly);
+  QString out;
+  auto cur = c.query(sql);
+  while (cur->next())
+    out += QStringLiteral("%1 %2 %3;").arg(cur->value(0).toString(), QString::number(cur->value(1).toInt64()),
+                                          QString::number(cur->value(2).toInt64()));
+  cur.reset();
+  if (tx)
+    tx->commit();
+  return out;
+}
+
+double medianMs(DbConnection& c, const QString& sql, bool readOnly) {
+  run(c, sql, readOnly);  // warm the cache
+  std::vector<double> ms;
+  for (int i = 0; i < 7; ++i) {
+    QElapsedTimer t;
+    t.start();
+    run(c, sql, readOnly);
+    ms.push_back(double(t.nsecsElapsed()) / 1e6);
+  }
+  std::sort(ms.begin(), ms.end());
+  return ms[ms.size() / 2];
+}
+
+DbReadScope scopeOf(bool everyDept) {
+  DbReadScope s;
+  s.allowAll(QString::fromLatin1(AccReadScopes::Vouchers));
+  s.allowAll(QString::fromLatin1(AccReadScopes::Years));
+  if (everyDept)
+    s.allowAll(QString::fromLatin1(AccReadScopes::Depts));
+  else
+    s.setValues(QString::fromLatin1(AccReadScopes::Depts), {1, 2});
+  return s;
+}
+
+bool bench(DbBackend backend, int lines) {
+  auto cfg = DbTesting::serverConfig(backend);
+  if (!cfg) {
+    std::printf("%s: not configured, skipped\n", qPrintable(DbTesting::backendName(backend)));
+    return true;
+  }
+  DbTesting::TestDatabase db(*cfg);
+  auto conn = db.open();
+  conn->setCommandTimeout(0);
+  ServerSchema::upgrade(*conn);
+  QElapsedTimer t;
+  t.start();
+  fill(*conn, lines);
+  std::printf("%s: %d lines made in %.1f s\n", qPrintable(DbTesting::backendName(backend)), lines, t.elapsed() / 1000.0);
+  auto client = db.server().open(db.name(), DbAccess::Client);
+  client->setCommandTimeout(0);
+
+  const double bare = medianMs(*conn, kSum, false), hand = medianMs(*conn, kHandFiltered, false);
+  DbApplyReadScope(*client, scopeOf(false));
+  const bool same = run(*client, kSum, true) == run(*conn, kHandFiltered, false);
+  const double confined = medianMs(*client, kSum, true);
+  DbApplyReadScope(*client, scopeOf(true));
+  const bool whole = run(*client, kSum, true) == run(*conn, kSum, false);
+  const double unconfined = medianMs(*client, kSum, true);
+  DbClearReadScope(*client);
+
+  const double r1 = confined / hand, r2 = unconfined / bare;
+  std::printf("  bare %.1f ms, filtered by hand to 2 of 10 departments %.1f ms\n", bare, hand);
+  std::printf("  confined to 2 departments %.1f ms: %.2fx the hand-filtered one (goal 1.20x) %s; same sums: %s\n", confined,
+              r1, r1 <= 1.2 ? "met" : "MISSED", same ? "yes" : "NO");
+  std::printf("  every department %.1f ms: %.2fx the bare one (goal 1.05x) %s; same sums: %s\n", unconfined, r2,
+              r2 <= 1.05 ? "met" : "MISSED", whole ? "yes" : "NO");
+  if (backend == DbBackend::PostgreSQL) {
+    // Row security keys the scope by the client's backend, which parallel
+    // workers cannot read: the confined statements run without workers.
+    conn->executeBatch(QStringLiteral("SET max_parallel_workers_per_gather = 0"));
+    const double bare1 = medianMs(*conn, kSum, false), hand1 = medianMs(*conn, kHandFiltered, false);
+    std::printf("  without parallel workers: bare %.1f ms, by hand %.1f ms; confined %.2fx, every department %.2fx\n", bare1,
+                hand1, confined / hand1, unconfined / bare1);
+  }
+  return same && whole;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  const int lines = argc > 1 ? std::max(10, atoi(argv[1])) : 1000000;
+  ServerSchema::registerFunctions();
+  ServerReadScopes::registerTables();
+  bool ok = bench(DbBackend::SQLite, lines);
+  ok = bench(DbBackend::PostgreSQL, lines) && ok;
+  return ok ? 0 : 1;
+}
