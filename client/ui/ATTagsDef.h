@@ -121,6 +121,12 @@ class TATTagsDef : public TComponent {
   // replaceUnread says so (the user confirmed); otherwise nothing is sent
   // and an Exception names the stored definition.
   void Save(TOrvaCltApp& app, bool replaceUnread = false);
+  // Takes the definitions another object has just saved: they are what is
+  // stored now.
+  void AcceptSaved(const TATTagsDef* saved) {
+    Assign(saved);
+    unreadReason_.clear();
+  }
   bool UnreadStoredText() const { return !unreadReason_.isEmpty(); }
   const QString& UnreadReason() const { return unreadReason_; }
 
