@@ -6,6 +6,9 @@
 #include "AccountsFixture.h"
 
 #include "accounting/accounts/ui/ATTagsDefDlg.h"
+#include "accounting/accounts/ui/SelectAccTagsByPatDlg.h"
+#include "accounting/accounts/ui/SingleTagColCondFrame.h"
+#include "controls/ZfdBaseEdit.h"
 #include "client/ui/ATTagsDef.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -268,6 +271,122 @@ TEST_P(TagsScreens, ExchangeFilesGoBetweenFramesOfTheirOwnKind) {
   EXPECT_EQ(again->WorkingTags()->GetTag(2)->Desc, "p");
   again->TagsFrame->LocalCDS()->SetRecNo(2);
   EXPECT_EQ(again->TagsFrame->LocalCDS()->FieldByName("Name")->AsString(), "p");
+}
+
+// Account tags 1 (a pick list without entry 5), 2 (a number) and 3.
+void defineAccTags(TATTagsDef* defs) {
+  TATTag* colour = defs->AccTags()->GetTag(1);
+  colour->Enabled = true;
+  colour->Desc = u("رنگ");
+  colour->ValueList()->SetStrings({"1", "12"});
+  colour->PickList()->SetStrings({u("سفيد"), u("سياه")});
+  TATTag* size = defs->AccTags()->GetTag(2);
+  size->Enabled = true;
+  size->Desc = u("اندازه");
+  size->IncludeNum = true;
+  size->IncludePickList = false;
+  defs->AccTags()->GetTag(3)->Enabled = true;
+  defs->AccTags()->GetTag(3)->Desc = "c";
+}
+
+TEST_P(TagsScreens, OneTagsConditionOrAssignmentAsAnEncodedValue) {
+  defineAccTags(app->TagsDef());
+  Owned<TSingleTagColCondFrame> f{Create<TSingleTagColCondFrame>(nullptr)};
+  f->Setup(TTagCondMode::Condition, false, 1);
+  ASSERT_TRUE(f->IsPickList());
+  EXPECT_EQ(f->cb_PL->Items()->ToStringList(),
+            (QStringList{u("شرط تعيين نشده است"), u("وجود نداشته (خالي) باشد"), u("سفيد"), u("سياه")}));
+  f->SetValue(12);
+  EXPECT_EQ(f->GetValue(), 12);
+  f->SetValue(5);
+  EXPECT_EQ(f->GetValue(), 12) << "a value without an entry leaves the choice";
+  f->SetValue(-2);
+  EXPECT_EQ(f->GetValue(), -2);
+
+  f->Setup(TTagCondMode::Assignment, false, 2);
+  ASSERT_FALSE(f->IsPickList());
+  EXPECT_EQ(f->lbl_Num->GetText(), u("اندازه"));
+  EXPECT_EQ(f->cb_Num->Items()->ToStringList(),
+            (QStringList{u("بدون تغيير بماند"), u("پاک (خالي) شود"), u("درج مقدار مقابل")}));
+  EXPECT_FALSE(f->edt_Num->Enabled());
+  f->SetValue(7);
+  EXPECT_TRUE(f->edt_Num->Enabled());
+  EXPECT_EQ(f->GetValue(), 7);
+  f->SetValue(0);
+  EXPECT_EQ(f->GetValue(), 0);
+  EXPECT_FALSE(f->edt_Num->Enabled());
+  EXPECT_NO_THROW(f->CheckMandatory()) << "leave unchanged passes";
+  struct Case {
+    int value;
+    bool refused;
+  } cases[] = {{-2, true}, {3, false}};
+  for (const Case& c : cases) {
+    f->SetValue(c.value);
+    if (!c.refused) {
+      EXPECT_NO_THROW(f->CheckMandatory());
+      continue;
+    }
+    try {
+      f->CheckMandatory();
+      ADD_FAILURE() << c.value;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, u("اندازه، اجباري است."));
+    }
+  }
+  f->cb_Num->SetItemIndex(2);
+  f->edt_Num->SetText(QString());
+  EXPECT_THROW(f->CheckMandatory(), Exception) << "a number not above 0";
+}
+
+TEST_P(TagsScreens, APatternShowsItsTagsAndConfirmsTheChanges) {
+  defineAccTags(app->TagsDef());
+  conn->execute("insert into _AccGovPats (ap_Code, ap_Name, ap_AccOpTags, ap_AccManTags) values (7, 'p', 1, 2)");
+  const int pat = number("select ap_Key from _AccGovPats where ap_Code = 7");
+  Owned<TSelectAccTagsByPatDlg> d{Create<TSelectAccTagsByPatDlg>(nullptr)};
+  TAccTagValues values{};
+  values[0] = 12;
+  values[2] = 4;
+  d->LoadPattern(3, pat, values);
+  EXPECT_EQ(d->lbl_Count->GetText(), "3");
+  EXPECT_EQ(d->lbl_Pat->GetText(), "7 - p");
+  ASSERT_NE(d->TagsFrame->TagFrames[2], nullptr);
+  EXPECT_TRUE(d->TagsFrame->TagFrames[0]->Visible());
+  EXPECT_TRUE(d->TagsFrame->TagFrames[1]->Visible());
+  EXPECT_FALSE(d->TagsFrame->TagFrames[2]->Visible()) << "the pattern does not name tag 3";
+  EXPECT_EQ(d->TagsFrame->TagFrames[3], nullptr);
+  EXPECT_FALSE(d->TagsFrame->pnl_NoTags->Visible());
+  EXPECT_EQ(d->TagsFrame->TagFrames[1]->Name(), "AccTagFrame2");
+
+  d->TagsFrame->TagFrames[1]->SetValue(-2);
+  d->SetModalResult(mrOk);
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    bool can = true;
+    d->FormCloseQuery(d.p, can);
+    EXPECT_FALSE(can);
+    EXPECT_EQ(steps.Messages, QStringList{u("اندازه، اجباري است.")});
+  }
+  d->TagsFrame->TagFrames[1]->SetValue(9);
+  EXPECT_EQ(d->ConfirmText(),
+            u("تغييرات زير در حسابهاي انتخاب شده داده خواهند شد:\r\rالگوي عمليات حساب: 7 - p\rرنگ: سياه\rاندازه: 9\r\r"
+              "توجه: مقادير قبلي مندرج در حساب(ها) با مقادير فوق جايگزين خواهند شد.\r\rآيا تاييد ميکنيد؟"));
+  {
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    bool can = true;
+    d->FormCloseQuery(d.p, can);
+    EXPECT_FALSE(can);
+  }
+  const TAccTagValues got = d->TagsFrame->Values();
+  EXPECT_EQ(got[0], 12);
+  EXPECT_EQ(got[1], 9);
+  EXPECT_EQ(got[2], 0) << "a hidden tag gives 0";
+
+  d->LoadPattern(3, pat + 100, values);
+  EXPECT_EQ(d->lbl_Pat->GetText(), u("يافت نشد!"));
+  EXPECT_TRUE(d->TagsFrame->pnl_NoTags->Visible());
+  EXPECT_EQ(d->TagsFrame->Values(), TAccTagValues{});
 }
 
 VIVUR_ACC_ROADS(TagsScreens);
