@@ -7,7 +7,12 @@
 
 #include "accounting/accounts/ui/ATTagsDefDlg.h"
 #include "accounting/accounts/ui/SelectAccTagsByPatDlg.h"
+#include "accounting/accounts/ui/AccTreeBaseCDSFrame.h"
+#include "accounting/accounts/ui/RepFuncs.h"
+#include "ui/framework/WaitForm.h"
 #include "accounting/accounts/ui/SingleTagColCondFrame.h"
+#include "core/DataDef.h"
+#include "ui/framework/SortDef.h"
 #include "controls/ZfdBaseEdit.h"
 #include "client/ui/ATTagsDef.h"
 #include "platform/ui/ExtCtrls.h"
@@ -387,6 +392,45 @@ TEST_P(TagsScreens, APatternShowsItsTagsAndConfirmsTheChanges) {
   EXPECT_EQ(d->lbl_Pat->GetText(), u("يافت نشد!"));
   EXPECT_TRUE(d->TagsFrame->pnl_NoTags->Visible());
   EXPECT_EQ(d->TagsFrame->Values(), TAccTagValues{});
+}
+
+class TReadingFrame : public TAccTreeBaseCDSFrame {
+ public:
+  TReadingFrame() : TAccTreeBaseCDSFrame(nullptr, 0) {}
+  TAccTreeFrame* GetTreeFrame() override { return nullptr; }
+};
+
+// A report's reading wait: the reading message, no progress or stop yet,
+// the hourglass until the frame gives the cursor back.
+TEST_P(TagsScreens, AReportShowsItsReadingWait) {
+  Owned<TReadingFrame> frame{Create<TReadingFrame>()};
+  const int before = Screen::Cursor();
+  TWaitForm* w = ShowReadingWait(frame.p);
+  EXPECT_EQ(w->Owner(), frame.p);
+  EXPECT_EQ(w->lbl_Mes1->GetText(), u(SServerReading));
+  EXPECT_FALSE(w->lbl_Progress1->Enabled());
+  EXPECT_FALSE(w->btn_Stop->Enabled());
+  EXPECT_EQ(Screen::Cursor(), int(crHourGlass));
+  w->Free();
+  frame->RestoreCursor();
+  EXPECT_EQ(Screen::Cursor(), before);
+}
+
+// The sort of a report marks its fields used, a descending entry too.
+TEST(RepFuncs, SortFieldsAreMarkedUsed) {
+  TDataSetDef* def = Create<TDataSetDef>(nullptr);
+  TSortDef* sort = Create<TSortDef>(nullptr);
+  for (const char* name : {"acc_Code", "acc_Name", "acc_Deb", "acc_Cre"})
+    def->Fields()->Add()->FieldName = QString::fromLatin1(name);
+  sort->SetSortList(QStringLiteral("1, 10003"), def);
+  UseSortFields(def, sort);
+  QStringList used;
+  for (int i = 0; i < def->Fields()->Count(); ++i)
+    if (def->Fields()->GetItem(i)->Used())
+      used << def->Fields()->GetItem(i)->FieldName;
+  EXPECT_EQ(used, (QStringList{"acc_Name", "acc_Cre"}));
+  sort->Free();
+  def->Free();
 }
 
 VIVUR_ACC_ROADS(TagsScreens);
