@@ -234,7 +234,9 @@ void TComponent::SetInline(bool value) {
 
 void TComponent::FreeNotification(TComponent* c) {
   if (!c || c == this) return;
-  if (c->owner_ == this && owner_ == nullptr) return;
+  // Both sides always hold each other, even an owner and what it owns: a
+  // component can change owners, and whichever goes first must take its
+  // name off the other's list.
   if (std::find(freeNotifies_.begin(), freeNotifies_.end(), c) == freeNotifies_.end()) {
     freeNotifies_.push_back(c);
     c->FreeNotification(this);

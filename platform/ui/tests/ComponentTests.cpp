@@ -104,6 +104,19 @@ TEST(ComponentModel, OwnerFreesOwnedAndNotifies) {
   other->Free();
 }
 
+TEST(ComponentModel, AComponentThatChangedOwnersKeepsNoLinkToItsOldOwner) {
+  // A frame watching a control it owns, as while a design is written out;
+  // the control then goes back to the form and the frame is freed first.
+  auto* frame = Create<TNoteTaker>(nullptr);
+  auto* control = Create<TNoteTaker>(frame);
+  control->FreeNotification(frame);
+  auto* form = Create<TComponent>(nullptr);
+  form->InsertComponent(control);
+  frame->Free();
+  EXPECT_FALSE(control->HasState(csFreeNotification)) << "the freed frame is on no list of the control";
+  form->Free();
+}
+
 TEST(ComponentModel, AfterConstructionSeesMostDerivedClass) {
   auto* c = Create<TNoteTakerChild>(nullptr);
   EXPECT_EQ(c->SeenClassAtCreate, "TNoteTakerChild");
