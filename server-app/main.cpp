@@ -1,13 +1,16 @@
 // vivur-server: the remote application server, with the parameters of the
 // machine's server settings; every call runs as the account that
 // authenticated. Its modules answer the accounting requests and the
-// administration tool's.
+// administration tool's. "vivur-server service ..." is the privileged
+// subcommand that installs and drives it as a systemd service.
 #include "admin/AdminRequests.h"
+#include "admin/ServerService.h"
 #include "client/OrvaSecurity.h"
 #include "platform/net/ServerMain.h"
 #include "platform/net/ServerSettings.h"
 #include "server/OrvaServerHost.h"
 #include "server/OrvaVQSrvDM.h"
+#include "server-app/ServiceCommand.h"
 
 #include <QCoreApplication>
 #include <csignal>
@@ -15,6 +18,9 @@
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   std::signal(SIGPIPE, SIG_IGN);
+  const QStringList args = app.arguments();
+  if (args.size() > 1 && args[1] == QLatin1String(ServiceCommandWord))
+    return RunServiceCommand(args.mid(2));
   InstallOrvaServerModules();
   // Every module also answers the administration tool's requests.
   SetServerModuleMaker([accounting = ServerModuleMaker()](DbServer& server, const QString& defaultDb) {

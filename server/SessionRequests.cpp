@@ -38,6 +38,19 @@ void logSkipped(const QString& dbName, const EDbError& e) {
   qWarning().noquote() << QStringLiteral("vivur-server: database %1 left out of the list: %2").arg(dbName, why);
 }
 
+// What an administrator did to others' sessions or to the server, in the
+// server's log with the account that did it.
+void logAdministration(const QString& what) {
+  QString account;
+  IsCallerAdministrator(account);
+  // A client's text (a database name) is cut short: one plain line.
+  QString line = QStringLiteral("vivur-server: administrator \"%1\": %2").arg(account, what.left(300));
+  for (QChar& c : line)
+    if (c.category() == QChar::Other_Control)
+      c = QLatin1Char(' ');
+  qWarning().noquote() << line;
+}
+
 void writeLockReply(const TDOMNode& root, const TActHolder& holder) {
   root.setAttribute(attr("Found"), holder.Found ? 1 : 0);
   if (!holder.Found)
@@ -356,8 +369,28 @@ void TSessionRequests::Login(TDOMDocument& req, TDOMDocument& rep, int& errNo, Q
 
 void TSessionRequests::Logout(TDOMDocument& req) {
   const int sid = GetXMLAttrInt(req.documentElement(), attr("Sid"));
-  if (IsCallersSession(sid))
-    dm_.Sessions().Logout(sid);
+  const TCallerIdentity caller = dm_.CallerIdentity();
+  TUserSessions& sessions = dm_.Sessions();
+  bool own = false;
+  QString owner, dbName;
+  {
+    TSharedData::ReadSection r(sessions);
+    TUserSession* s = sessions.FindSession(sid);
+    if (!s)
+      return;
+    own = s->User().Sid == caller.SidText && s->ConnectionToken == caller.ConnectionToken;
+    owner = s->User().NTName.isEmpty() ? s->User().Name : s->User().NTName;
+    dbName = s->DBName;
+  }
+  if (!own) {
+    // An administrator ends another's session (the server's users list);
+    // anyone else is told the session is not his.
+    QString account;
+    if (!IsCallerAdministrator(account))
+      throw EUserError(103);
+    logAdministration(QStringLiteral("ended session %1 of \"%2\" on %3").arg(sid).arg(owner, dbName));
+  }
+  sessions.Logout(sid);
 }
 
 void TSessionRequests::UserRecord(TDOMDocument& rep) {
@@ -370,6 +403,7 @@ void TSessionRequests::UserRecord(TDOMDocument& rep) {
 void TSessionRequests::CloseDatabase(TDOMDocument& req, bool close) {
   CheckCallerIsAdmin();
   const QString dbName = ListedDatabase(GetXMLAttrStr(req.documentElement(), attr("DBN")));
+  logAdministration(QStringLiteral("%1 database %2 to its users").arg(close ? QStringLiteral("closed") : QStringLiteral("reopened"), dbName));
   if (close)
     dm_.Sessions().BlockDB(dbName);
   else
@@ -385,6 +419,8 @@ void TSessionRequests::SessionList(TDOMDocument& req, TDOMDocument& rep, bool al
   if (sid != 0 && !IsCallersSession(sid))
     throw EUserError(100);
   CheckCallerIsAdmin();
+  logAdministration(all ? QStringLiteral("listed the server's sessions")
+                        : QStringLiteral("listed the sessions of database %1").arg(GetXMLAttrStr(root, attr("DBN"))));
   const TDOMNode usrs = appendElement(rep, rep.documentElement(), "USRS");
   if (all)
     dm_.Sessions().ListAllSessions(usrs);
@@ -440,10 +476,13 @@ void TSessionRequests::DatabaseInfo(TDOMDocument& req, TDOMDocument& rep) {
 }
 
 void TSessionRequests::ReloadServerParams(TDOMDocument& req) {
+  // The administration window asks without a program session; a number
+  // that is sent must be the caller's own.
   const int sid = GetXMLAttrInt(req.documentElement(), QString::fromLatin1(XMLSidAttr));
-  if (!IsCallersSession(sid))
+  if (sid != 0 && !IsCallersSession(sid))
     throw EUserError(100);
   CheckCallerIsAdmin();
+  logAdministration(QStringLiteral("reloaded the server parameters"));
   TSrvParamHolder* holder = dm_.ParamHolder;
   if (!holder || !holder->Params.HasKey())
     return;

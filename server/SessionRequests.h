@@ -5,7 +5,9 @@
 // The server decides who the caller is (the transport's account, or the
 // account running the program) and checks the user's program password
 // itself; a session answers only to the account and connection that opened
-// it.
+// it. An administrator may end another's session, list the sessions, close
+// a database to its users and have the parameters re-read, with no program
+// session of his own; each such act goes into the server's log.
 #pragma once
 
 #include "client/OrvaUtils.h"
@@ -104,6 +106,7 @@ class TSessionRequests {
   void SoftwareKinds(TDOMDocument& req, TDOMDocument& rep, int& errNo, QString& errStr);  // 3
   void Databases(TDOMDocument& rep);                                      // 8
   void Login(TDOMDocument& req, TDOMDocument& rep, int& errNo, QString& errStr);  // 9
+  // 10: the caller's own session, or as an administrator anyone's.
   void Logout(TDOMDocument& req);                                         // 10
   void UserRecord(TDOMDocument& rep);                                     // 11
   void CloseDatabase(TDOMDocument& req, bool close);                      // 13, 14

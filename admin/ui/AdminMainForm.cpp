@@ -1,6 +1,7 @@
 #include "admin/ui/AdminMainForm.h"
 
 #include "admin/AdminRequests.h"
+#include "admin/ServerService.h"
 #include "admin/ui/AdminForms.h"
 #include "admin/ui/SysInfDlg.h"
 #include "admin/ui/UserListDlg.h"
@@ -90,6 +91,13 @@ VIVUR_DEFINE_CLASS(TAdminMainForm, TForm, nullptr, [](TClassBuilder<TAdminMainFo
   b.Method("mi_ExitClick", &TAdminMainForm::mi_ExitClick);
   b.Method("dbg_DBListDblClick", &TAdminMainForm::dbg_DBListDblClick);
   b.Method("dbg_DBListKeyDown", &TAdminMainForm::dbg_DBListKeyDown);
+  b.Method("mi_InstallServerClick", &TAdminMainForm::mi_InstallServerClick);
+  b.Method("mi_EnableServerClick", &TAdminMainForm::mi_EnableServerClick);
+  b.Method("mi_DisableServerClick", &TAdminMainForm::mi_DisableServerClick);
+  b.Method("mi_ResetServerClick", &TAdminMainForm::mi_ResetServerClick);
+  b.Method("mi_DeleteServerClick", &TAdminMainForm::mi_DeleteServerClick);
+  b.Method("mi_ServerOptionsClick", &TAdminMainForm::mi_ServerOptionsClick);
+  b.Method("mi_ServerUserListClick", &TAdminMainForm::mi_ServerUserListClick);
 })
 
 namespace {
@@ -178,7 +186,10 @@ void TAdminMainForm::FormShow(TObject*) {
   CreateDBListFields();
   dbListCDS_->CreateDataSet();
   DBListDSrc->SetDataSet(dbListCDS_.get());
-  LoadDBList();
+  // A stopped or missing service leaves the list empty: the server
+  // commands are what the window is for then.
+  if (Embedded || ServerEnabled)
+    LoadDBList();
   QString dll, dir;
   GetSOAPDllName(dll);
   GetSOAPVirtualDirName(dir);
@@ -223,12 +234,9 @@ QStringList TAdminMainForm::WaitingCommands() const {
           QStringLiteral("mi_NewDatabase"),     QStringLiteral("btn_NewDatabase"),
           QStringLiteral("pmi_AddDatabase"),    QStringLiteral("mi_AttachDatabase"),
           QStringLiteral("pmi_AttachDatabase"), QStringLiteral("mi_DetachDatabase"),
-          QStringLiteral("btn_DetachDatabase"), QStringLiteral("mi_ServerUserList"),
-          QStringLiteral("mi_CreateZeroDB"),    QStringLiteral("mi_UpgradeDatabase"),
-          QStringLiteral("mi_RefreshDefs"),     QStringLiteral("mi_InstallServer"),
-          QStringLiteral("mi_ResetServer"),     QStringLiteral("mi_DisableServer"),
-          QStringLiteral("mi_EnableServer"),    QStringLiteral("mi_DeleteServer"),
-          QStringLiteral("mi_ServerOptions"),   QStringLiteral("mi_SOAPServer"),
+          QStringLiteral("btn_DetachDatabase"), QStringLiteral("mi_CreateZeroDB"),
+          QStringLiteral("mi_UpgradeDatabase"), QStringLiteral("mi_RefreshDefs"),
+          QStringLiteral("mi_SOAPServer"),
           QStringLiteral("btn_EditSysInf"),     QStringLiteral("mi_EditSysInf"),
           QStringLiteral("btn_View")};
 }
@@ -241,10 +249,12 @@ void TAdminMainForm::DisableWaitingCommands() {
     else if (auto* control = dynamic_cast<TControl*>(c))
       control->SetEnabled(false);
   }
-  // The server program's commands are not offered by this program.
+  // The server program's commands administer vivur-server on this machine:
+  // the embedded window has none to administer.
   for (TMenuItem* item : {mi_ServerUserList, mi_Sep4, mi_InstallServer, mi_ResetServer, mi_DisableServer,
-                          mi_EnableServer, mi_DeleteServer, mi_ServerOptions, mi_SOAPServer})
-    item->SetVisible(false);
+                          mi_EnableServer, mi_DeleteServer, mi_ServerOptions})
+    item->SetVisible(!Embedded);
+  mi_SOAPServer->SetVisible(false);
 }
 
 // ---- start-up checks ----
@@ -274,6 +284,13 @@ void TAdminMainForm::RunStartUpChecks(int& result) {
   BeginWait();
   if (!Embedded && !AppUtils->CheckEnvironment(wait->lbl_Mes1)) {
     result = StartUpEnvironmentFailed;
+    return;
+  }
+  // vivur-server's service stopped or not installed: nothing to connect
+  // to; the window opens for the server commands (the account running it
+  // decides whether it may use them).
+  if (!Embedded && ServiceKnownStopped()) {
+    CheckServerProgram(result);
     return;
   }
   if (!ConnectToServer()) {
@@ -398,13 +415,28 @@ void TAdminMainForm::RefreshServerState(bool quiet) {
     ShowServerState();
     return;
   }
-  // vivur-server counts as installed and running once it answered.
-  ServerInstalled = dcomConn_->Connected();
-  ServerEnabled = ServerInstalled;
+  // Installed: systemd has the unit loaded; enabled: it runs. Where
+  // systemd does not know it (or is not there), a server that answered
+  // runs some other way and counts as both.
+  ServerInstalled = false;
+  ServerEnabled = false;
   ServerVersion = -1;
-  if (!ServerInstalled && !quiet)
-    ShowMessageDlg(text(SServerNotInstalled), mtInformation, MsgBtn(mbOK));
-  ShowServerState();
+  {
+    struct Show {
+      TAdminMainForm* form;
+      ~Show() { form->ShowServerState(); }
+    } show{this};
+    try {
+      const TServiceState state = TServerService::State();
+      ServerInstalled = state.Installed;
+      ServerEnabled = state.Active;
+    } catch (const Exception&) {
+    }
+    if (!ServerInstalled && dcomConn_->Connected())
+      ServerInstalled = ServerEnabled = true;
+    if (!ServerInstalled && !quiet)
+      ShowMessageDlg(text(SServerNotInstalled), mtInformation, MsgBtn(mbOK));
+  }
   if (ServerInstalled && ServerEnabled)
     ReadServerVersion();
 }

@@ -41,6 +41,8 @@ class TToolBar;
 class TToolButton;
 class TWaitForm;
 class TField;
+class TServerSpecDlg;
+class TServerUserListCDSForm;
 
 enum class TAdminMode { Embedded, StandAlone };
 
@@ -87,6 +89,21 @@ inline constexpr char SServerStateDisabled[] = "غيرفعال";
 inline constexpr char SCurrenciesUnreadable[] = "Could not read Currencies for %s";
 inline constexpr char SUnknownFacility[] = "Unknown Fascility";
 inline constexpr char SBackupFacility[] = "تهيه پشتيبان";
+// The server program's commands.
+inline constexpr char SServerAlreadyInstalled[] =
+    "برنامه سرور از قبل برروي اين رايانه نصب شده است و نيازي به نصب مجدد ندارد. با اين حال، در صورت تمايل به نصب مجدد "
+    "لازم است تا ابتدا سرور موجود را با استفاده از گزينه مربوط، \"حذف\" نماييد.";
+inline constexpr char SServerOlderInstalled[] =
+    "برنامه سرور از قبل برروي اين رايانه نصب شده ولي مربوط به نسخه قبلي نرمافزار است. براي نصب نسخه جديد، لازم است تا "
+    "ابتدا نسخه قديمي را با استفاده از گزينه مربوط \"حذف\" نماييد.";
+inline constexpr char SInstallServerQuestion[] = "تاييد نصب سرور اروا vq برروي اين رايانه.";
+inline constexpr char SServerNotStopped[] = "عمليات برنامه سرور اروا vq قبلا متوقف نشده است.";
+inline constexpr char SServerAlreadyStopped[] = "عمليات برنامه سرور اروا vq قبلا متوقف شده است.";
+inline constexpr char SEnableServerQuestion[] = "تاييد فعال نمودن مجدد سرور اروا vq.";
+inline constexpr char SDisableServerQuestion[] = "تاييد قطع (موقت) عمليات سرور اروا vq.";
+inline constexpr char SDisableServerCaption[] = "قطع عمليات سرور";
+inline constexpr char SDeleteServerCaption[] = "حذف سرور";
+inline constexpr char SDeleteServerQuestion[] = "تاييد حذف سرور اروا vq از اين رايانه.";
 
 // Bits of RunStartUpChecks' result.
 enum : int {
@@ -182,10 +199,14 @@ class TAdminMainForm : public TForm {
   virtual void GetShadowZeroDBName(QString& name) { name.clear(); }
   virtual void GetServerPackageName(QString& name) { name.clear(); }
   virtual void GetServerParamsKey(QString& key) { key.clear(); }
-  // (GetServerSpecDlgClass comes with the server options.)
+  // The options dialog of the server (GetServerSpecDlgClass).
+  virtual TServerSpecDlg* CreateServerSpecDlg();
   virtual bool TranslateServerError(QString& text);
-  // (The dialogs and steps of the definition refresh, the server users
-  // list and the SOAP service come with their operations.)
+  // The server users list form.
+  virtual TServerUserListCDSForm* CreateServerUserListForm();
+  // (The dialogs and steps of the definition refresh come with their
+  // operation. The SOAP service has no counterpart here: its names stay
+  // empty and its command hidden.)
   virtual void GetSOAPDllName(QString& name) { name.clear(); }
   virtual void GetSOAPVirtualDirName(QString& name) { name.clear(); }
   virtual void AfterServerDeleted() {}
@@ -224,6 +245,12 @@ class TAdminMainForm : public TForm {
   void BuildDBInfList(TOrvaDBList& list);
   // Shows the server's state in panel 0.
   void ShowServerState();
+  // The options dialog over the account the service runs as and the
+  // parameters of the key; on OK the account holds the choice and the
+  // parameters are written (as root). True on OK.
+  bool ExecServerSpecDlg(QString& account, const QString& key);
+  // Request 25: the server re-reads its parameters (stand-alone only).
+  void ReloadServerParams();
 
   void ShowError(const QString& text);
 
@@ -234,6 +261,15 @@ class TAdminMainForm : public TForm {
   void mi_RefreshClick(TObject* Sender);
   void mi_ExitClick(TObject* Sender);
   void dbg_DBListDblClick(TObject* Sender);
+  // The server program, as vivur-server's systemd service (stand-alone
+  // only: embedded they return at once).
+  void mi_InstallServerClick(TObject* Sender);
+  void mi_EnableServerClick(TObject* Sender);
+  void mi_DisableServerClick(TObject* Sender);
+  void mi_ResetServerClick(TObject* Sender);
+  void mi_DeleteServerClick(TObject* Sender);
+  void mi_ServerOptionsClick(TObject* Sender);
+  void mi_ServerUserListClick(TObject* Sender);
   void dbg_DBListKeyDown(TObject* Sender, quint16& Key, TShiftState Shift);
   void DBListCDSdbl_DBNameGetText(TField* Sender, QString& Text, bool DisplayText);
 
@@ -251,6 +287,16 @@ class TAdminMainForm : public TForm {
   bool CheckZeroDB(TWaitForm* wait, int& result);
   void CheckServerProgram(int& result);
   void ReadServerVersion();
+  // After the service was started: the version once the server answers
+  // (it takes a moment to listen).
+  void ReadVersionOfStartedServer();
+  // The service's running state from systemd; false where systemd does not
+  // know it (or is not there).
+  bool ServiceKnownStopped();
+  // The warning with the server's users, or the question when there are
+  // none; true to go on.
+  bool ConfirmServerStop(const char* caption, const char* question);
+  void RunServiceStep(const QStringList& args);
   void FillToolBarImages();
   // Embedded: the in-process broker; stand-alone: the open HTTP connection.
   IAppServer& Road();

@@ -2,6 +2,7 @@
 
 #include "admin/AdminRequests.h"
 #include "admin/ui/AdminForms.h"
+#include "admin/ui/ServerUserListForm.h"
 #include "client/FacilityCatalogue.h"
 #include "client/ui/MessageDlg.h"
 #include "core/AccSrvErrorsU.h"
@@ -114,10 +115,13 @@ void TVivURAdminMainForm::FormShow(TObject* Sender) {
   if (!first || StartUpFailed)
     return;
   for (TMenuItem* item : {mi_ChangeDBName, mi_FullCopy, mi_NoTransCopy, pmi_FullCopy, pmi_NoTransCopy,
-                          mi_ServerUserList, mi_Sep4, mi_InstallServer, mi_ResetServer, mi_DisableServer,
-                          mi_EnableServer, mi_DeleteServer, mi_ServerOptions, mi_SOAPServer, mi_DeleteWage,
-                          mi_DeleteCFCDocs})
+                          mi_SOAPServer, mi_DeleteWage, mi_DeleteCFCDocs})
     item->SetVisible(false);
+  // The server program's commands belong to "vivur --admin" on the server
+  // machine; the client's window has no server program of its own.
+  for (TMenuItem* item : {mi_ServerUserList, mi_Sep4, mi_InstallServer, mi_ResetServer, mi_DisableServer,
+                          mi_EnableServer, mi_DeleteServer, mi_ServerOptions})
+    item->SetVisible(!Embedded);
   TOrvaCDS& ds = *DBListCDS();
   bool unreadable = false;
   const int current = ds.RecNo();
@@ -176,6 +180,10 @@ void TVivURAdminMainForm::GetZeroDBName(QString& name) { name = QString::fromLat
 void TVivURAdminMainForm::GetShadowZeroDBName(QString& name) { name = QString::fromLatin1(SVivURShadowZeroDBName); }
 
 void TVivURAdminMainForm::GetServerParamsKey(QString& key) { key = QString::fromLatin1(SVivURServerParamsKey); }
+
+TServerUserListCDSForm* TVivURAdminMainForm::CreateServerUserListForm() {
+  return Create<TAccServerUserListCDSForm>(nullptr);
+}
 
 bool TVivURAdminMainForm::TranslateServerError(QString& t) { return TranslateAccSrvError(t); }
 

@@ -73,6 +73,7 @@ class TVivURAdminMainForm : public TAdminMainForm {
   void GetZeroDBName(QString& name) override;
   void GetShadowZeroDBName(QString& name) override;
   void GetServerParamsKey(QString& key) override;
+  TServerUserListCDSForm* CreateServerUserListForm() override;
   bool TranslateServerError(QString& text) override;
 
   // ---- the window's own operations ----

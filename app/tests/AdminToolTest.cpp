@@ -9,6 +9,7 @@
 #include "app/tests/LocalMainWindowFixture.h"
 #include "app/tests/ModalResponder.h"
 #include "app/tests/ServerProcess.h"
+#include "app/tests/StandAloneAdmin.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
@@ -174,18 +175,7 @@ class StandAloneAdminTest : public ::testing::TestWithParam<DbBackend> {
       if (dynamic_cast<TMessageForm*>(f))
         responder->Message(f, mrOk);
     });
-    window = Create<TVivURAdminMainForm>(nullptr, TAdminMode::StandAlone);
-    window->DCOMConn()->SetComputerName(host);
-    window->DCOMConn()->OnGetCredentials = [&account](const QString&, const QString& refusal, QString& user,
-                                                      QString& password) {
-      if (!refusal.isEmpty())
-        return false;
-      user = account.Name();
-      password = account.Password();
-      return true;
-    };
-    window->Show();
-    ProcessMessages();
+    window = OpenStandAloneAdmin(host, account.Name(), account.Password());
   }
   QString messages() const { return responder->Messages.join(QLatin1Char('\n')); }
 

@@ -331,6 +331,53 @@ TEST_P(SessionRequestsTest, SessionListsForAdministrators) {
   }
 }
 
+// The server's users list ends a user's session: an administrator without a
+// program session of his own may end anyone's, and each act is logged; the
+// others may end only their own, and may not list or reload.
+TEST_P(SessionRequestsTest, AnAdministratorEndsAnothersSessionAndIsLogged) {
+  auto endpoint = remoteEndpoint();
+  auto http = endpoint->Connect();
+  const int far = login(*http, QStringLiteral("PC-FAR"));
+  const int mine = login(*broker, QStringLiteral("PC-1"));
+  const QString end = QStringLiteral("<_RQST ReqNo=\"10\" Sid=\"%1\"/>");
+  // Another account's session is not the clerk's to end, nor are the lists
+  // and the reload his.
+  EXPECT_EQ(call(*http, end.arg(mine)).ErrNo, 103);
+  for (const char* req : {"<_RQST ReqNo=\"16\"/>", "<_RQST ReqNo=\"25\"/>"}) {
+    const Reply refused = call(*http, QString::fromLatin1(req));
+    EXPECT_EQ(refused.ErrNo, 1) << req;
+    EXPECT_TRUE(refused.ErrStr.startsWith(QString::fromUtf8(SAdminsOnly))) << req;
+  }
+  EXPECT_FALSE(sessions->FindSession(mine) == nullptr);
+
+  static QStringList* logged = nullptr;
+  QStringList lines;
+  logged = &lines;
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& m) { logged->append(m); });
+  Reply ended, reload;
+  {
+    TCallerImpersonation as(adminToken());
+    ended = call(*broker, end.arg(far));
+    reload = call(*broker, QStringLiteral("<_RQST ReqNo=\"25\"/>"));
+  }
+  qInstallMessageHandler(previous);
+  logged = nullptr;
+  EXPECT_EQ(ended.ErrNo, 0) << ended.ErrStr.toStdString();
+  EXPECT_EQ(reload.ErrNo, 0) << reload.ErrStr.toStdString();
+  // The ended session's next call is refused.
+  expectSessionError(call(*http, QStringLiteral("<_RQST ReqNo=\"11\" _Sid=\"%1\"/>").arg(far)), 100);
+  const QStringList byAdmin = lines.filter(QStringLiteral("vivur-server: administrator \""));
+  ASSERT_EQ(byAdmin.size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(byAdmin[0].contains(QStringLiteral("ended session %1 of ").arg(far))) << byAdmin[0].toStdString();
+  EXPECT_TRUE(byAdmin[0].contains(db->name()));
+  EXPECT_TRUE(byAdmin[1].endsWith(QStringLiteral("reloaded the server parameters")));
+  // His own session the clerk ends as before.
+  const int again = login(*http, QStringLiteral("PC-FAR"));
+  EXPECT_EQ(call(*http, end.arg(again)).ErrNo, 0);
+  EXPECT_EQ(sessions->FindSession(again), nullptr);
+}
+
 TEST_P(SessionRequestsTest, DatabaseListAndDescription) {
   auto findDb = [&](const Reply& r) {
     return r.Root().selectSingleNode(QStringLiteral("DBS/DB[@DBName='%1']").arg(db->name()));

@@ -158,6 +158,7 @@ object AdminMainForm: TAdminMainForm
       Caption = 'سيستم'
       object mi_ServerUserList: TMenuItem
         Caption = 'فهرست كاربران سرور'
+        OnClick = mi_ServerUserListClick
       end
       object mi_CreateZeroDB: TMenuItem
         Caption = 'نصب پايگاه حاوي تعاريف پايه سيستم'
@@ -173,21 +174,27 @@ object AdminMainForm: TAdminMainForm
       end
       object mi_InstallServer: TMenuItem
         Caption = 'نصب برنامه سرور يا تبديل آن به نسخه جديد'
+        OnClick = mi_InstallServerClick
       end
       object mi_ResetServer: TMenuItem
         Caption = 'قطع و وصل موقت فعاليت سرور (Restart)'
+        OnClick = mi_ResetServerClick
       end
       object mi_DisableServer: TMenuItem
         Caption = 'قطع موقت فعاليت سرور'
+        OnClick = mi_DisableServerClick
       end
       object mi_EnableServer: TMenuItem
         Caption = 'فعال نمودن مجدد سرور'
+        OnClick = mi_EnableServerClick
       end
       object mi_DeleteServer: TMenuItem
         Caption = 'حذف سرور از اين رايانه'
+        OnClick = mi_DeleteServerClick
       end
       object mi_ServerOptions: TMenuItem
         Caption = 'تنظيمات سرور'
+        OnClick = mi_ServerOptionsClick
       end
       object mi_SOAPServer: TMenuItem
         Caption = 'تنظيمات سرور SOAP'
