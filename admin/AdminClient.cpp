@@ -152,3 +152,77 @@ TSchemaCheckAnswer TAdminClient::CheckSchema(const QString& dbName) {
   Send(AdminReqSchemaCheck, *doc);
   return {GetXMLAttrStr(doc->documentElement(), attr(UpgradeMissingAttr)), memosOf(*doc)};
 }
+
+void TAdminClient::InstallBase() {
+  auto doc = newRequest();
+  Send(AdminReqInstallBase, *doc);
+}
+
+void TAdminClient::CheckNewDatabase(const QString& dbName, bool& dup, QString& conflict) {
+  auto doc = newRequest(dbName);
+  doc->documentElement().setAttribute(attr(UpgradeOpAttr), 1);
+  Send(AdminReqNewDatabase, *doc);
+  dup = GetXMLAttrBool(doc->documentElement(), attr("Dup"));
+  conflict = GetXMLAttrStr(doc->documentElement(), attr("Conflict"));
+}
+
+void TAdminClient::NewDatabase(const QString& dbName, const TSysInfRec& rec) {
+  auto doc = newRequest(dbName);
+  WriteSysInfXML(rec, doc->documentElement());
+  Send(AdminReqNewDatabase, *doc);
+}
+
+QString TAdminClient::Detach(const QString& dbName) {
+  auto doc = newRequest(dbName);
+  Send(AdminReqDetach, *doc);
+  return GetXMLAttrStr(doc->documentElement(), attr("Where"));
+}
+
+QStringList TAdminClient::Detached() {
+  auto doc = newRequest();
+  Send(AdminReqDetached, *doc);
+  QStringList out;
+  for (const TDOMNode& e : doc->documentElement().selectNodes(attr("DET")))
+    out << GetXMLAttrStr(e, attr("Name"));
+  return out;
+}
+
+void TAdminClient::AttachDetached(const QString& detached, const QString& dbName) {
+  auto doc = newRequest(dbName);
+  doc->documentElement().setAttribute(attr(AdminDetachedAttr), EscapeXMLText(detached));
+  Send(AdminReqAttach, *doc);
+}
+
+void TAdminClient::AttachFile(const QString& dbName, const QByteArray& data, const QByteArray& wal) {
+  auto doc = newRequest(dbName);
+  doc->documentElement().setAttribute(attr(AdminDataAttr), QString::fromLatin1(data.toBase64()));
+  doc->documentElement().setAttribute(attr(AdminWalAttr), QString::fromLatin1(wal.toBase64()));
+  Send(AdminReqAttach, *doc);
+}
+
+void TAdminClient::Drop(const QString& dbName) {
+  auto doc = newRequest(dbName);
+  Send(AdminReqDrop, *doc);
+}
+
+void TAdminClient::Rename(const QString& dbName, const QString& newName) {
+  auto doc = newRequest(dbName);
+  doc->documentElement().setAttribute(attr(AdminNewDBNAttr), EscapeXMLText(newName));
+  Send(AdminReqRename, *doc);
+}
+
+TDBCheckReport TAdminClient::Check(const QString& dbName, QVector<TUpgradeMemo>& memos) {
+  auto doc = newRequest(dbName);
+  Send(AdminReqCheck, *doc);
+  TDBCheckReport r;
+  for (const TDOMNode& e : doc->documentElement().selectNodes(attr("ERR")))
+    r.Errors << GetXMLAttrStr(e, attr("Text"));
+  r.Note = GetXMLAttrStr(doc->documentElement(), attr("Note"));
+  memos = memosOf(*doc);
+  return r;
+}
+
+void TAdminClient::Reindex(const QString& dbName) {
+  auto doc = newRequest(dbName);
+  Send(AdminReqReindex, *doc);
+}

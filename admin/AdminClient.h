@@ -81,6 +81,22 @@ class TAdminClient {
   TUpgradeAnswer Upgrade(const QString& dbName, int goOnAfter, bool ignoreSpace);
   TSchemaCheckAnswer CheckSchema(const QString& dbName);
 
+  // ---- which databases exist ----
+  void InstallBase();
+  // Whether a new database can take the name: dup when the server lists it,
+  // conflict the file (or database) in its way.
+  void CheckNewDatabase(const QString& dbName, bool& dup, QString& conflict);
+  void NewDatabase(const QString& dbName, const TSysInfRec& rec);
+  // Where the data went.
+  QString Detach(const QString& dbName);
+  QStringList Detached();
+  void AttachDetached(const QString& detached, const QString& dbName);
+  void AttachFile(const QString& dbName, const QByteArray& data, const QByteArray& wal);
+  void Drop(const QString& dbName);
+  void Rename(const QString& dbName, const QString& newName);
+  TDBCheckReport Check(const QString& dbName, QVector<TUpgradeMemo>& memos);
+  void Reindex(const QString& dbName);
+
   // Sends a request of any number; raises EXMLError when ErrNo is not 0.
   // The answer's attributes are then read from the document's root.
   void Send(int reqNo, TDOMDocument& doc);

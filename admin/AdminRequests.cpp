@@ -309,11 +309,131 @@ void answerSchemaCheck(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
       writeMemo(rep, *memo);
 }
 
+// ---- which databases exist ----
+
+// A name for a new database: valid, and not one the server lists.
+QString newName(TOrvaVQSrvDM& dm, const QString& name) {
+  DbServer::checkDatabaseName(name);
+  if (IsBaseDatabaseName(name))
+    throw EUserError(AdminErrDuplicate, QStringLiteral("The name %1 is the base database's").arg(name));
+  for (const QString& listed : dm.Server().databases())
+    if (listed.compare(name, Qt::CaseInsensitive) == 0)
+      throw EUserError(AdminErrDuplicate, QStringLiteral("Database \"%1\" already exists").arg(name));
+  return name;
+}
+
+void answerInstallBase(TOrvaVQSrvDM& dm) {
+  requireAdmin();
+  DbAdmin::For(dm.Server())->installBase();
+}
+
+void answerNewDatabase(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
+  requireAdmin();
+  const TDOMNode in = req.documentElement();
+  const QString name = GetXMLAttrStr(in, attr(AdminDBNAttr));
+  auto admin = DbAdmin::For(dm.Server());
+  if (GetXMLAttrInt(in, attr(UpgradeOpAttr)) == 1) {
+    try {
+      newName(dm, name);
+    } catch (const EUserError& e) {
+      if (e.ErrNo != AdminErrDuplicate)
+        throw;
+      rep.documentElement().setAttribute(attr("Dup"), 1);
+      return;
+    }
+    const QString conflict = admin->newDatabaseConflict(name);
+    if (!conflict.isEmpty())
+      rep.documentElement().setAttribute(attr("Conflict"), EscapeXMLText(conflict));
+    return;
+  }
+  newName(dm, name);
+  if (!admin->hasBase())
+    throw EUserError(AdminErrNoBase, QStringLiteral("The base database is missing"));
+  const QString conflict = admin->newDatabaseConflict(name);
+  if (!conflict.isEmpty())
+    throw Exception(QStringLiteral("%1 is there already").arg(conflict));
+  admin->createFromBase(name, ReadSysInfXML(in));
+}
+
+void answerDetach(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
+  requireAdmin();
+  const QString name = listedDatabase(dm, req);
+  rep.documentElement().setAttribute(attr("Where"), EscapeXMLText(DbAdmin::For(dm.Server())->detach(name)));
+}
+
+void answerDetached(TOrvaVQSrvDM& dm, TDOMDocument& rep) {
+  requireAdmin();
+  const TDOMNode list = rep.documentElement();
+  for (const QString& name : DbAdmin::For(dm.Server())->detached())
+    appendElement(rep, list, "DET").setAttribute(attr("Name"), EscapeXMLText(name));
+}
+
+QByteArray base64Attr(const TDOMNode& e, const char* name) {
+  const QByteArray text = GetXMLAttrRawStr(e, attr(name)).toLatin1();
+  const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+  if (!decoded)
+    badAttribute(attr(name));
+  return decoded.decoded;
+}
+
+void answerAttach(TOrvaVQSrvDM& dm, TDOMDocument& req) {
+  requireAdmin();
+  const TDOMNode in = req.documentElement();
+  const QString name = newName(dm, GetXMLAttrStr(in, attr(AdminDBNAttr)));
+  auto admin = DbAdmin::For(dm.Server());
+  if (HasXMLAttr(in, attr(AdminDetachedAttr)))
+    admin->attachDetached(GetXMLAttrStr(in, attr(AdminDetachedAttr)), name);
+  else
+    admin->attachFile(name, base64Attr(in, AdminDataAttr), base64Attr(in, AdminWalAttr));
+}
+
+void answerDrop(TOrvaVQSrvDM& dm, TDOMDocument& req) {
+  requireAdmin();
+  DbAdmin::For(dm.Server())->drop(listedDatabase(dm, req));
+}
+
+void answerRename(TOrvaVQSrvDM& dm, TDOMDocument& req) {
+  requireAdmin();
+  const QString name = listedDatabase(dm, req);
+  const QString to = GetXMLAttrStr(req.documentElement(), attr(AdminNewDBNAttr));
+  // A new case of the same name is the same name.
+  if (to.compare(name, Qt::CaseInsensitive) != 0)
+    newName(dm, to);
+  else
+    DbServer::checkDatabaseName(to);
+  DbAdmin::For(dm.Server())->rename(name, to);
+}
+
+void answerCheck(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
+  requireAdmin();
+  const QString name = listedDatabase(dm, req);
+  const TDBCheckReport r = DbAdmin::For(dm.Server())->check(name);
+  for (const QString& line : r.Errors)
+    appendElement(rep, rep.documentElement(), "ERR").setAttribute(attr("Text"), EscapeXMLText(line));
+  if (!r.Note.isEmpty())
+    rep.documentElement().setAttribute(attr("Note"), EscapeXMLText(r.Note));
+  // The fiscal-year references, when the database can be read at all.
+  if (r.Errors.isEmpty()) {
+    auto conn = dm.Server().open(name);
+    if (ServerSchema::version(*conn) >= 200)
+      if (auto memo = TInvTransFK_PK_FY_Checker::Check(*conn))
+        writeMemo(rep, *memo);
+  }
+}
+
+void answerReindex(TOrvaVQSrvDM& dm, TDOMDocument& req) {
+  requireAdmin();
+  const QString name = listedDatabase(dm, req);
+  TClosedDatabase closed(dm.Sessions(), name);
+  DbAdmin::For(dm.Server())->reindex(name);
+}
+
 }  // namespace
 
 bool IsBaseDatabaseName(const QString& name) {
   return name.compare(QLatin1String(SVivURZeroDBName), Qt::CaseInsensitive) == 0 ||
-         name.compare(QLatin1String(SVivURShadowZeroDBName), Qt::CaseInsensitive) == 0;
+         name.compare(QLatin1String(SVivURShadowZeroDBName), Qt::CaseInsensitive) == 0 ||
+         name.compare(QLatin1String(SVivURZeroDBBuildName), Qt::CaseInsensitive) == 0;
 }
 
 void WriteSysInfXML(const TSysInfRec& rec, const TDOMNode& element) {
@@ -413,4 +533,19 @@ void RegisterAdminRequests(TOrvaVQSrvDM& dm) {
                                    [m](int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
                                      answerSchemaCheck(*m, req, rep);
                                    });
+  using Handler = std::function<void(TDOMDocument&, TDOMDocument&)>;
+  const auto add = [&](int reqNo, Handler h) {
+    dm.RegisterSessionlessXMLRequest(reqNo, [h](int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
+      h(req, rep);
+    });
+  };
+  add(AdminReqInstallBase, [m](TDOMDocument&, TDOMDocument&) { answerInstallBase(*m); });
+  add(AdminReqNewDatabase, [m](TDOMDocument& req, TDOMDocument& rep) { answerNewDatabase(*m, req, rep); });
+  add(AdminReqDetach, [m](TDOMDocument& req, TDOMDocument& rep) { answerDetach(*m, req, rep); });
+  add(AdminReqDetached, [m](TDOMDocument&, TDOMDocument& rep) { answerDetached(*m, rep); });
+  add(AdminReqAttach, [m](TDOMDocument& req, TDOMDocument&) { answerAttach(*m, req); });
+  add(AdminReqDrop, [m](TDOMDocument& req, TDOMDocument&) { answerDrop(*m, req); });
+  add(AdminReqRename, [m](TDOMDocument& req, TDOMDocument&) { answerRename(*m, req); });
+  add(AdminReqCheck, [m](TDOMDocument& req, TDOMDocument& rep) { answerCheck(*m, req, rep); });
+  add(AdminReqReindex, [m](TDOMDocument& req, TDOMDocument&) { answerReindex(*m, req); });
 }

@@ -38,6 +38,23 @@
 //                        version's schema, one a line; a MEMO element with
 //                        the inventory sheets whose price or difference
 //                        reference lies in another fiscal year
+//   AdminReqInstallBase  builds the base database, in place of the one there
+//   AdminReqNewDatabase  DBN (the new name); Op = 1 only checks the name:
+//                        -> Dup = 1 when the server lists it, Conflict = the
+//                        file (or database) that keeps it from being made;
+//                        Op = 0 also takes the fields of TSysInfRec and makes
+//                        the database from the base one
+//   AdminReqDetach       DBN -> Where (the detached file, or the name)
+//   AdminReqDetached     -> DET elements (Name): the detached databases
+//   AdminReqAttach       DBN (the name to list it under) and Detached (a
+//                        detached database's name), or Data and Wal (base64
+//                        of a database file and its log; SQLite only)
+//   AdminReqDrop         DBN: the database and its files
+//   AdminReqRename       DBN, NewDBN
+//   AdminReqCheck        DBN -> ERR elements (Text), Note; a MEMO element
+//                        as the schema check gives it
+//   AdminReqReindex      DBN; the database is closed to other sessions
+//                        meanwhile
 //
 // Texts travel escaped (EscapeXMLText, read back by GetXMLAttrStr); dates
 // as day numbers, an empty date as no attribute.
@@ -66,6 +83,15 @@ enum : int {
   AdminReqCurrencies = 609,
   AdminReqUpgrade = 610,
   AdminReqSchemaCheck = 611,
+  AdminReqInstallBase = 630,
+  AdminReqNewDatabase = 631,
+  AdminReqDetach = 632,
+  AdminReqDetached = 633,
+  AdminReqAttach = 634,
+  AdminReqDrop = 635,
+  AdminReqRename = 636,
+  AdminReqCheck = 637,
+  AdminReqReindex = 638,
   AdminReqLast = 649,
 };
 
@@ -77,10 +103,18 @@ enum : int {
   AdminErrNotFound = 651,
   // The caller is not an administrator.
   AdminErrNotAdmin = 652,
+  // A new name the server lists already.
+  AdminErrDuplicate = 657,
+  // The base database is missing.
+  AdminErrNoBase = 658,
 };
 
 inline constexpr char AdminDBNAttr[] = "DBN";
 inline constexpr char AdminLogoAttr[] = "Logo";
+inline constexpr char AdminNewDBNAttr[] = "NewDBN";
+inline constexpr char AdminDetachedAttr[] = "Detached";
+inline constexpr char AdminDataAttr[] = "Data";
+inline constexpr char AdminWalAttr[] = "Wal";
 inline constexpr char UpgradeOpAttr[] = "Op";
 inline constexpr char UpgradeGoOnAttr[] = "GoOn";
 inline constexpr char UpgradeIgnoreSpaceAttr[] = "IgnoreSpace";
@@ -101,10 +135,8 @@ inline constexpr char UpgradeMemoTextAttr[] = "Text";
 
 enum class TUpgradeOp { Upgrade = 0, State = 1 };
 
-// The base databases: the accounting window's shipped definitions and the
-// shadow copy of its refresh. The lists leave them out.
-inline constexpr char SVivURZeroDBName[] = "_VivURZeroPelo";
-inline constexpr char SVivURShadowZeroDBName[] = "_VivUR_ZeroShadow";
+// The base databases (DbAdmin.h), also while being built: the lists leave
+// them out.
 bool IsBaseDatabaseName(const QString& name);
 
 // The largest logo stored, in bytes.

@@ -1,10 +1,13 @@
 #include "admin/DbAdmin.h"
 
+#include "admin/ShippedDefinitions.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbServer.h"
 #include "platform/rtl/SysUtils.h"
+#include "server/ServerSchema.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <sqlite3.h>
 
@@ -61,6 +64,43 @@ class SqliteDbAdmin : public DbAdmin {
     e.MinMajor = 3;
     return e;
   }
+
+ protected:
+  TDBCheckReport engineCheck(DbConnection& conn) const override {
+    TDBCheckReport r;
+    // A damaged page may end the check with an error of its own: that
+    // error is then the finding.
+    try {
+      auto cur = conn.query(QStringLiteral("PRAGMA integrity_check"));
+      while (cur->next()) {
+        const QString line = cur->value(0).toString();
+        if (line != QLatin1String("ok"))
+          r.Errors << line;
+      }
+    } catch (const EDbError& e) {
+      r.Errors << e.message();
+    }
+    try {
+      auto cur = conn.query(QStringLiteral("PRAGMA foreign_key_check"));
+      while (cur->next())
+        r.Errors << QStringLiteral("%1: row %2 refers to a missing row of %3")
+                        .arg(cur->value(0).toString(), cur->value(1).toString(), cur->value(2).toString());
+    } catch (const EDbError& e) {
+      r.Errors << e.message();
+    }
+    return r;
+  }
+  void compact(DbConnection& conn) const override {
+    conn.executeBatch(QStringLiteral("VACUUM"));
+    conn.executeBatch(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+  }
+  QHash<QString, QString> tables(DbConnection& conn) const override {
+    QHash<QString, QString> out;
+    auto cur = conn.query(QStringLiteral("select name from sqlite_master where type = 'table'"));
+    while (cur->next())
+      out.insert(cur->value(0).toString().toLower(), cur->value(0).toString());
+    return out;
+  }
 };
 
 // The engine of a PostgreSQL cluster, asked through its maintenance
@@ -79,7 +119,87 @@ class PgDbAdmin : public DbAdmin {
     e.MinMajor = 15;
     return e;
   }
+
+ protected:
+  TDBCheckReport engineCheck(DbConnection& conn) const override {
+    TDBCheckReport r;
+    if (conn.scalar(QStringLiteral("select count(*) from pg_extension where extname = 'amcheck'")).toInt64() == 0) {
+      r.Note = QStringLiteral(
+          "The amcheck extension is not installed in this database: its tables and indexes were not checked.");
+      return r;
+    }
+    const QString schema = QStringLiteral(
+        "from pg_class c join pg_namespace n on n.oid = c.relnamespace where n.nspname = current_schema() ");
+    QVector<std::pair<qint64, QString>> heaps, indexes;
+    auto cur = conn.query(QStringLiteral("select c.oid, c.relname ") + schema +
+                          QStringLiteral("and c.relkind = 'r' order by c.relname"));
+    while (cur->next())
+      heaps.push_back({cur->value(0).toInt64(), cur->value(1).toString()});
+    cur = conn.query(QStringLiteral("select c.oid, c.relname ") + schema +
+                     QStringLiteral("and c.relkind = 'i' and c.relam = (select oid from pg_am where amname = 'btree') "
+                                    "order by c.relname"));
+    while (cur->next())
+      indexes.push_back({cur->value(0).toInt64(), cur->value(1).toString()});
+    cur.reset();
+    for (const auto& [oid, name] : heaps) {
+      try {
+        auto found = conn.query(QStringLiteral("select blkno, offnum, msg from verify_heapam(?::oid::regclass)"),
+                                {DbValue(oid)});
+        while (found->next())
+          r.Errors << QStringLiteral("%1: block %2, item %3: %4")
+                          .arg(name, found->value(0).toString(), found->value(1).toString(), found->value(2).toString());
+      } catch (const EDbError& e) {
+        r.Errors << QStringLiteral("%1: %2").arg(name, e.message());
+      }
+    }
+    for (const auto& [oid, name] : indexes) {
+      try {
+        conn.query(QStringLiteral("select bt_index_check(?::oid::regclass)"), {DbValue(oid)})->next();
+      } catch (const EDbError& e) {
+        r.Errors << QStringLiteral("%1: %2").arg(name, e.message());
+      }
+    }
+    return r;
+  }
+  void compact(DbConnection& conn) const override { conn.executeBatch(QStringLiteral("VACUUM (FULL)")); }
+  QHash<QString, QString> tables(DbConnection& conn) const override {
+    QHash<QString, QString> out;
+    auto cur = conn.query(QStringLiteral("select tablename from pg_tables where schemaname = current_schema()"));
+    while (cur->next())
+      out.insert(cur->value(0).toString().toLower(), cur->value(0).toString());
+    return out;
+  }
 };
+
+EDbError attachRefusal(const QString& text) { return EDbError(text); }
+
+// A database file or detached database that may be listed: sound, and
+// holding an information system of this program.
+void checkAttachable(DbConnection& conn) {
+  if (conn.backend() == DbBackend::SQLite) {
+    QStringList faults;
+    try {
+      auto cur = conn.query(QStringLiteral("PRAGMA integrity_check"));
+      while (cur->next())
+        if (cur->value(0).toString() != QLatin1String("ok"))
+          faults << cur->value(0).toString();
+    } catch (const EDbError& e) {
+      faults << e.message();
+    }
+    if (!faults.isEmpty())
+      throw attachRefusal(QStringLiteral("The database is damaged: %1").arg(faults.mid(0, 5).join(QStringLiteral("; "))));
+  }
+  const QString notOurs = QStringLiteral("The database holds no information system of this program");
+  try {
+    if (conn.scalar(QStringLiteral("select count(*) from _orva_SysInf where orvsys_Id = ?"), {DbValue(AdminAppKind)})
+            .toInt64() == 0)
+      throw attachRefusal(notOurs);
+  } catch (const EDbError& e) {
+    if (e.Kind != DbErrorKind::Missing)
+      throw;
+    throw attachRefusal(notOurs);
+  }
+}
 
 }  // namespace
 
@@ -206,4 +326,133 @@ QVector<TCurrencyItem> DbAdmin::currencies(const QString& name) const {
   while (cur->next())
     out.push_back({cur->value(0).toInt(), cur->value(1).toString()});
   return out;
+}
+
+const QStringList& ReindexTables() {
+  static const QStringList tables = {
+      "_InvCntTranses", "_InvTranses",  "_InvPreTranses", "_InvQrtTranses", "_SrvPreTranses", "_SrvTranses",
+      "_ProformaTranses", "_Transes",   "_SalesTranses",  "_SalesAuxTranses", "_SalesADTranses", "_Arts",
+      "_InvArts",       "_InvPreArts",  "_InvQrtArts",    "_SrvPreArts",    "_SrvArts",       "_Proformas",
+      "_SalesArts",     "_CostArts",    "_CostTranses",   "_CostInvCross",  "_CostArtOpps",   "_CostContracts",
+      "_Accs",          "_Dets",        "_Mats",          "_InvCenters",    "_CFCDocs",       "_AddressBook",
+      "_GeoLocs",       "_WEnumGroups", "_WEnums",        "_WFixInf",       "_WMainInf",      "_WBPInf",
+      "_WBPWRInf"};
+  return tables;
+}
+
+bool DbAdmin::hasBase() const { return server_.exists(QString::fromLatin1(SVivURZeroDBName)); }
+
+void DbAdmin::installBase() const {
+  const QString base = QString::fromLatin1(SVivURZeroDBName), building = QString::fromLatin1(SVivURZeroDBBuildName);
+  // What an interrupted build left.
+  if (server_.exists(building))
+    server_.dropDatabase(building);
+  server_.createDatabase(building);
+  try {
+    auto conn = open(building);
+    ServerSchema::upgrade(*conn);
+    DbTransaction t(*conn);
+    DbCommand currency(*conn, QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name) values (1, ?) returning cu_Num"));
+    currency.bind(0, DbValue(QString::fromUtf8(SBaseMainCurrency)));
+    TSysInfRec rec;
+    InitDefaultSysInf(rec);
+    rec.MainCurr = int(currency.executeReturningKey());
+    WriteSysInfRow(*conn, rec);
+    WriteRegisteredShippedDefinitions(*conn);
+    t.commit();
+  } catch (...) {
+    try {
+      server_.dropDatabase(building);
+    } catch (const Exception&) {
+    }
+    throw;
+  }
+  if (server_.exists(base))
+    server_.dropDatabase(base);
+  server_.renameDatabase(building, base);
+}
+
+QString DbAdmin::newDatabaseConflict(const QString& name) const {
+  if (server_.exists(name))
+    return QString();  // listed: the duplicate name's own text
+  if (server_.backend() == DbBackend::SQLite) {
+    const QDir folder(server_.config().DataFolder);
+    for (const QString& file : {name + QStringLiteral(".db"), name + QStringLiteral(".db-wal")})
+      if (QFileInfo::exists(folder.filePath(file)))
+        return file;
+    return QString();
+  }
+  auto m = server_.openMaintenance();
+  if (m->scalar(QStringLiteral("select count(*) from pg_database where datname = ?"), {DbValue(name)}).toInt64() > 0)
+    return name;
+  return QString();
+}
+
+void DbAdmin::createFromBase(const QString& name, const TSysInfRec& rec,
+                             const std::function<void(DbConnection&)>& more) const {
+  server_.copyDatabase(QString::fromLatin1(SVivURZeroDBName), name, [&](DbConnection& conn) {
+    DbTransaction t(conn);
+    WriteSysInfRow(conn, rec);
+    if (more)
+      more(conn);
+    t.commit();
+    if (conn.backend() == DbBackend::SQLite)
+      conn.executeBatch(QStringLiteral("PRAGMA user_version = %1").arg(ServerSchema::DatabaseVersion));
+  });
+}
+
+QString DbAdmin::detach(const QString& name) const { return server_.detachDatabase(name); }
+
+QStringList DbAdmin::detached() const { return server_.detachedDatabases(); }
+
+void DbAdmin::attachDetached(const QString& detached, const QString& name) const {
+  server_.attachDetached(detached, name, checkAttachable);
+}
+
+void DbAdmin::attachFile(const QString& name, const QByteArray& data, const QByteArray& wal) const {
+  server_.attachFile(name, data, wal, checkAttachable);
+}
+
+void DbAdmin::drop(const QString& name) const { server_.dropDatabase(name); }
+
+void DbAdmin::rename(const QString& oldName, const QString& newName) const {
+  server_.renameDatabase(oldName, newName);
+}
+
+TDBCheckReport DbAdmin::check(const QString& name) const {
+  auto conn = open(name);
+  return engineCheck(*conn);
+}
+
+void DbAdmin::reindex(const QString& name) const {
+  auto conn = open(name);
+  // A name goes into the statements only as the database has it, quoted.
+  const QHash<QString, QString> present = tables(*conn);
+  QStringList names;
+  for (const QString& t : ReindexTables())
+    if (present.contains(t.toLower()))
+      names << present.value(t.toLower());
+  if (present.contains(QStringLiteral("_wtranskinds"))) {
+    auto cur = conn->query(QStringLiteral("select trk_Key from _WTransKinds order by trk_Key"));
+    while (cur->next()) {
+      const QString t = QStringLiteral("_wtransinf%1").arg(cur->value(0).toInt64());
+      if (present.contains(t))
+        names << present.value(t);
+    }
+  }
+  const DbDialect& d = conn->dialect();
+  const int timeout = conn->commandTimeout();
+  // Large tables take their time.
+  conn->setCommandTimeout(0);
+  {
+    DbTransaction t(*conn);
+    for (const QString& n : names) {
+      const QString q = d.quoteIdentifier(n);
+      conn->executeBatch((d.isPostgreSQL() ? QStringLiteral("REINDEX TABLE ") : QStringLiteral("REINDEX ")) + q);
+      conn->executeBatch(QStringLiteral("ANALYZE ") + q);
+    }
+    t.commit();
+  }
+  compact(*conn);
+  conn->setCommandTimeout(timeout);
 }

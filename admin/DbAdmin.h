@@ -20,8 +20,10 @@
 #include "platform/rtl/Exception.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,6 +35,30 @@ VIVUR_DECLARE_EXCEPTION(EAdminNoSysInf, Exception);
 
 // The application kind of this program: the row of _orva_SysInf it owns.
 inline constexpr int AdminAppKind = 1;
+
+// The base databases: the accounting window's shipped definitions and the
+// shadow copy of its refresh. A new information system is a copy of the
+// first.
+inline constexpr char SVivURZeroDBName[] = "_VivURZeroPelo";
+inline constexpr char SVivURShadowZeroDBName[] = "_VivUR_ZeroShadow";
+// The base database while it is being built, hidden ("$") and left out of
+// every list.
+inline constexpr char SVivURZeroDBBuildName[] = "_VivURZeroPelo$new";
+// The main currency of the base database.
+inline constexpr char SBaseMainCurrency[] = "ريال";
+
+// What a consistency check found.
+struct TDBCheckReport {
+  // One line per fault the engine reported.
+  QStringList Errors;
+  // Why a part of the check could not run (PostgreSQL without amcheck).
+  QString Note;
+};
+
+// The tables whose indexes the reindex rebuilds, before the payroll
+// transaction tables of each transaction kind; those of modules a
+// database lacks are passed over.
+const QStringList& ReindexTables();
 
 struct TEngineInfo {
   QString Name;     // "SQLite", "PostgreSQL"
@@ -101,9 +127,49 @@ class DbAdmin {
   // The currencies of a database (cu_Num, cu_Name), in number order.
   QVector<TCurrencyItem> currencies(const QString& name) const;
 
+  // ---- which databases exist ----
+  bool hasBase() const;
+  // Builds the base database (the schema scripts with their steps, the main
+  // currency, the system information's defaults, the shipped definitions
+  // the modules registered, admin/ShippedDefinitions.h)
+  // under a hidden name and puts it in place of the one there, if any.
+  void installBase() const;
+  // What keeps a new database from taking the name: on SQLite the file
+  // "<name>.db" or its "-wal" lying in the data folder unlisted, on
+  // PostgreSQL a database of that name that is not the program's. Empty
+  // when nothing does.
+  QString newDatabaseConflict(const QString& name) const;
+  // A new information system: a copy of the base database with the record
+  // as its system information, then more (the first user of a local
+  // system), in one transaction. A failure leaves no database behind.
+  void createFromBase(const QString& name, const TSysInfRec& rec,
+                      const std::function<void(DbConnection&)>& more = {}) const;
+  // Keeps the data off the list; returns where it went (SQLite: the file).
+  QString detach(const QString& name) const;
+  QStringList detached() const;
+  // Lists a detached database, or the bytes of a database file (SQLite),
+  // under a name, after checking that it is sound and holds an information
+  // system of this program; a file that fails stays out of the list.
+  void attachDetached(const QString& detached, const QString& name) const;
+  void attachFile(const QString& name, const QByteArray& data, const QByteArray& wal) const;
+  // Removes the database with its files.
+  void drop(const QString& name) const;
+  void rename(const QString& oldName, const QString& newName) const;
+  // The engine's consistency check (SQLite integrity and foreign keys;
+  // PostgreSQL amcheck when installed).
+  TDBCheckReport check(const QString& name) const;
+  // Rebuilds the indexes and statistics of the tables of ReindexTables()
+  // that exist, in one transaction, then compacts the database.
+  void reindex(const QString& name) const;
+
  protected:
   explicit DbAdmin(DbServer& server) : server_(server) {}
   std::unique_ptr<DbConnection> open(const QString& name) const;
+  virtual TDBCheckReport engineCheck(DbConnection& conn) const = 0;
+  // Compacts the database after a reindex, outside any transaction.
+  virtual void compact(DbConnection& conn) const = 0;
+  // The database's tables: lower-case name to the name it has.
+  virtual QHash<QString, QString> tables(DbConnection& conn) const = 0;
 
  private:
   DbServer& server_;

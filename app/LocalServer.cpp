@@ -13,12 +13,12 @@
 #include "server/SessionRequests.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QStandardPaths>
 
 namespace {
 
-inline constexpr char SLocalMainCurrency[] = "ريال";
 
 void makePrivateFolder(const QString& folder) {
   if (!QDir().mkpath(folder))
@@ -26,49 +26,38 @@ void makePrivateFolder(const QString& folder) {
   QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-void fillLocalSystem(DbServer& server, const QString& name);
-
-// The schema, the system information of a new database with the system's
-// name and main currency, and the starting account as the first user with
-// every right.
-void createLocalSystem(DbServer& server) {
-  const QString name = QString::fromLatin1(LocalDatabaseName);
-  server.createDatabase(name);
-  try {
-    fillLocalSystem(server, name);
-  } catch (...) {
-    // A half-made system would be taken for a made one at the next start.
-    try {
-      server.dropDatabase(name);
-    } catch (const Exception&) {
-    }
-    throw;
-  }
+// The local information system, made as the administration window makes a
+// new one: a copy of the base database (built first when the folder lacks
+// it) with the system information's defaults and the system's name, and
+// the starting account as the first user with every right. Nothing is
+// left of it when a step fails.
+// The defaults of a new system, its books starting on 1 Farvardin of this
+// year, under the local system's name, its main currency the base
+// database's.
+TSysInfRec localSysInf(const DbAdmin& admin) {
+  TSysInfRec rec;
+  InitDefaultSysInf(rec);
+  rec.Name = QString::fromUtf8(SLocalSystemName);
+  const QVector<TCurrencyItem> currencies = admin.currencies(QString::fromLatin1(SVivURZeroDBName));
+  if (!currencies.isEmpty())
+    rec.MainCurr = currencies.first().Num;
+  return rec;
 }
 
-void fillLocalSystem(DbServer& server, const QString& name) {
-  auto conn = server.open(name);
-  ServerSchema::upgrade(*conn);
-  conn->beginTransaction();
-  // The main currency the system information names, as a new system from
-  // the template has it.
-  DbCommand currency(*conn, QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name) values (1, ?) returning cu_Num"));
-  currency.bind(0, DbValue(QString::fromUtf8(SLocalMainCurrency)));
-  const int64_t mainCurr = currency.executeReturningKey();
-  // The system information of a new database: its books start on 1
-  // Farvardin of this year.
-  TSysInfRec sysInf;
-  InitDefaultSysInf(sysInf);
-  sysInf.Name = QString::fromUtf8(SLocalSystemName);
-  sysInf.MainCurr = int(mainCurr);
-  WriteSysInfRow(*conn, sysInf);
+void addFirstUser(DbConnection& conn) {
   TExtSet all(FacilitySetCount);
   all.Fill();
-  conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet) "
-                               "values (?, ?, 0, 3, ?)"),
-                {DbValue(TCallerIdentity::Current().SidText), DbValue(CurrentUserName()), DbValue(all.ToHex())});
-  conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-  conn->commit();
+  conn.execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet) "
+                              "values (?, ?, 0, 3, ?)"),
+               {DbValue(TCallerIdentity::Current().SidText), DbValue(CurrentUserName()), DbValue(all.ToHex())});
+  conn.execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+}
+
+void createLocalSystem(DbServer& server) {
+  auto admin = DbAdmin::For(server);
+  if (!admin->hasBase())
+    admin->installBase();
+  admin->createFromBase(QString::fromLatin1(LocalDatabaseName), localSysInf(*admin), addFirstUser);
 }
 
 // A local system made by an earlier build at this version gets what the
@@ -88,6 +77,17 @@ QString completeLocalSystem(DbServer& server) {
   return QString();
 }
 
+// The base database of a folder made before it had one; the answer: why it
+// could not be made.
+QString installLocalBase(DbServer& server) {
+  try {
+    DbAdmin::For(server)->installBase();
+  } catch (const Exception& e) {
+    return e.message();
+  }
+  return QString();
+}
+
 }  // namespace
 
 QString TLocalServer::DefaultDataFolder() {
@@ -101,10 +101,16 @@ TLocalServer::TLocalServer(const QString& dataFolder) {
   cfg.Backend = DbBackend::SQLite;
   cfg.DataFolder = dataFolder;
   server_ = std::make_unique<DbServer>(cfg);
-  if (server_->databases().isEmpty())
+  // A folder holding no system but the base gets the local one; one that
+  // lacks the base gets it too.
+  const QStringList present = server_->databases();
+  if (std::all_of(present.begin(), present.end(), IsBaseDatabaseName)) {
     createLocalSystem(*server_);
-  else
+  } else {
     schemaError_ = completeLocalSystem(*server_);
+    if (schemaError_.isEmpty() && !server_->exists(QString::fromLatin1(SVivURZeroDBName)))
+      schemaError_ = installLocalBase(*server_);
+  }
   sessions_ = std::make_unique<TAccUserSessions>(FacilitySetCount);
   sessions_->Init();
   module_ = std::make_unique<TLocalVivURSrvDM>(*server_, *sessions_);

@@ -1,9 +1,12 @@
 // The in-process application server of local mode: the accounting module
 // (TLocalVivURSrvDM) over the SQLite data folder $XDG_DATA_HOME/vivur of the account
 // running the program. A folder without an information system gets the
-// local one, _VivURPelo, made from the schema scripts, with the account as
-// its first user holding every right; a local system made by an earlier
-// build at this program's version receives what the scripts added since.
+// base database (_VivURZeroPelo) and the local one, _VivURPelo, made from it
+// as the administration window makes a new system (its books starting in
+// this solar year), with the account as its first user holding every
+// right; a folder without the base gets it. A local system made by an
+// earlier build at this program's version receives what the scripts added
+// since.
 // The folder and its files are the account's alone. The module also answers
 // the administration window's requests on the folder.
 #pragma once
@@ -35,8 +38,9 @@ class TLocalServer {
   // $XDG_DATA_HOME/vivur (~/.local/share/vivur when unset).
   static QString DefaultDataFolder();
 
-  // Why the local system's schema could not be completed at start (it was
-  // left as it was); empty when it needed nothing or was completed.
+  // Why the local system's schema could not be completed, or the missing
+  // base database made, at start (it was left as it was); empty when it
+  // needed nothing or was done.
   const QString& SchemaError() const { return schemaError_; }
 
  private:

@@ -10,6 +10,7 @@
 #include "platform/xml/DOMDocument.h"
 #include "server/OrvaVQSrvDM.h"
 #include "server/SrvParamHolder.h"
+#include "server/VivURSrvDM.h"
 
 #include <QDebug>
 #include <sodium.h>
@@ -202,8 +203,9 @@ void TSessionRequests::WriteSysInfo(const QString& dbName, const TDOMNode& reply
 }
 
 bool TSessionRequests::IsOwnDatabase(const QString& dbName) {
-  // The server lists only this program's databases.
-  return !dbName.contains(QLatin1Char('$'));
+  // The server lists only this program's databases; "$" hides one, and the
+  // base database of the shipped definitions is no system to log into.
+  return !dbName.contains(QLatin1Char('$')) && dbName.compare(QLatin1String(SVivURDesignDBName), Qt::CaseInsensitive) != 0;
 }
 
 QString TSessionRequests::GetSysInfSQL(const QStringList& sidTexts, QVector<DbValue>& params) {

@@ -2,6 +2,7 @@
 
 #include "admin/AdminRequests.h"
 #include "admin/ui/AdminForms.h"
+#include "admin/ui/DBNameDlgs.h"
 #include "admin/ui/ServerUserListForm.h"
 #include "client/FacilityCatalogue.h"
 #include "client/ui/MessageDlg.h"
@@ -20,6 +21,10 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTimer>
 
@@ -42,6 +47,13 @@ VIVUR_DEFINE_CLASS(TVivURAdminMainForm, TAdminMainForm, nullptr, [](TClassBuilde
   b.Method("mi_CompanyLogoClick", &F::mi_CompanyLogoClick);
   b.Method("mi_UpgradeDatabaseClick", &F::mi_UpgradeDatabaseClick);
   b.Method("mi_CheckDBClick", &F::mi_CheckDBClick);
+  b.Method("mi_NewDatabaseClick", &F::mi_NewDatabaseClick);
+  b.Method("mi_CreateZeroDBClick", &F::mi_CreateZeroDBClick);
+  b.Method("mi_DeleteZeroDBClick", &F::mi_DeleteZeroDBClick);
+  b.Method("mi_AttachDatabaseClick", &F::mi_AttachDatabaseClick);
+  b.Method("mi_DetachDatabaseClick", &F::mi_DetachDatabaseClick);
+  b.Method("mi_ChangeDBNameClick", &F::mi_ChangeDBNameClick);
+  b.Method("mi_ReindexDBClick", &F::mi_ReindexDBClick);
 })
 
 namespace {
@@ -155,14 +167,16 @@ void TVivURAdminMainForm::CreateDBListFields() {
 QStringList TVivURAdminMainForm::WaitingCommands() const {
   QStringList waiting = TAdminMainForm::WaitingCommands();
   // Built here: editing the system information (the logo command says
-  // itself when the image editor is missing), the upgrade and the check of
-  // the schema and the fiscal years' references.
-  for (const char* built : {"mi_EditSysInf", "btn_EditSysInf", "mi_UpgradeDatabase", "mi_CheckDB"})
+  // itself when the image editor is missing), the upgrade, the check, new
+  // databases and the base database, attach, detach, rename and reindex.
+  for (const char* built : {"mi_EditSysInf", "btn_EditSysInf", "mi_UpgradeDatabase", "mi_CheckDB", "mi_NewDatabase",
+                            "btn_NewDatabase", "pmi_AddDatabase", "mi_AttachDatabase", "pmi_AttachDatabase",
+                            "mi_DetachDatabase", "btn_DetachDatabase", "mi_ChangeDBName", "mi_CreateZeroDB"})
     waiting.removeAll(QString::fromLatin1(built));
-  // Statistics, reindexing, document deletion, the DOS import and removing
-  // the base database come with their operations.
-  waiting << QStringLiteral("mi_DBStat") << QStringLiteral("mi_ReindexDB") << QStringLiteral("mi_ImportKDM")
-          << QStringLiteral("pmi_ImportKDM") << QStringLiteral("mi_DeleteArts") << QStringLiteral("mi_DeleteZeroDB");
+  // Statistics, document deletion and the DOS import come with their
+  // operations.
+  waiting << QStringLiteral("mi_DBStat") << QStringLiteral("mi_ImportKDM") << QStringLiteral("pmi_ImportKDM")
+          << QStringLiteral("mi_DeleteArts");
   return waiting;
 }
 
@@ -404,6 +418,15 @@ void TVivURAdminMainForm::mi_CheckDBClick(TObject*) {
   CheckCurrentDB(TCurrentDBCheck::Version);
   CheckAdministrator();
   const QString dbName = CurrentDBName();
+  // The engine's check first: every fault it reports is an error.
+  RunServerStep(text(SCheckDBFailed), [&] {
+    QVector<TUpgradeMemo> memos;
+    const TDBCheckReport report = Admin().Check(dbName, memos);
+    if (!report.Errors.isEmpty())
+      throw Exception(report.Errors.join(QLatin1Char('\r')));
+    if (!report.Note.isEmpty())
+      ShowMessageDlg(report.Note, mtInformation, MsgBtn(mbOK));
+  });
   TSchemaCheckAnswer answer;
   RunServerStep(text(SCheckDBFailed), [&] { answer = Admin().CheckSchema(dbName); });
   if (!answer.Missing.isEmpty())
@@ -412,6 +435,251 @@ void TVivURAdminMainForm::mi_CheckDBClick(TObject*) {
     ShowMemoDlg(nullptr, memo.Caption, memo.Line, memo.Text);
   if (answer.Missing.isEmpty() && answer.Memos.isEmpty())
     ShowMessageDlg(text(SCheckDBDone), mtInformation, MsgBtn(mbOK));
+}
+
+// ---- which databases exist ----
+
+bool TVivURAdminMainForm::listed(const QString& dbName) {
+  TOrvaCDS& ds = *DBListCDS();
+  const int current = ds.RecNo();
+  bool found = false;
+  for (ds.First(); !ds.Eof() && !found; ds.Next())
+    found = ds.FieldByName(QStringLiteral("dbl_DBName"))->AsString().compare(dbName, Qt::CaseInsensitive) == 0;
+  if (ds.RecordCount() > 0)
+    ds.SetRecNo(current);
+  return found;
+}
+
+void TVivURAdminMainForm::renumberRows() {
+  TOrvaCDS& ds = *DBListCDS();
+  const int current = ds.RecNo();
+  int n = 0;
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    ds.Edit();
+    ds.FieldByName(QStringLiteral("dbl_OrderNum"))->SetValue(++n);
+    ds.Post();
+  }
+  if (ds.RecordCount() > 0)
+    ds.SetRecNo(std::min(current, ds.RecordCount()));
+}
+
+bool TVivURAdminMainForm::ExecAttachDBDlg(const QString& prefix, const QString& fileName, QString& namePart) {
+  QString dataDir;
+  GetDataDir(dataDir);
+  return TAttachDBDlg::Execute(prefix, fileName, namePart, dataDir);
+}
+
+bool TVivURAdminMainForm::ExecChangeDBNameDlg(const QString& prefix, QString& namePart) {
+  return TChangeDBNameDlg::Execute(prefix, namePart);
+}
+
+QString TVivURAdminMainForm::SelectDBFile() {
+  return QFileDialog::getOpenFileName(nullptr, text(SSelectDBFileTitle), QDir::homePath(),
+                                      QStringLiteral("Database Files (*.db)"));
+}
+
+void TVivURAdminMainForm::mi_NewDatabaseClick(TObject*) {
+  CheckServer(true);
+  CheckAdministrator();
+  CheckZeroDBPresent();
+  QString prefix;
+  GetDBNamePrefix(prefix);
+  QString name = prefix;
+  // Stand-alone the server keeps several systems: the user names the new
+  // one after the prefix.
+  for (;;) {
+    if (!Embedded) {
+      QString part;
+      if (!ExecAttachDBDlg(prefix, QString(), part))
+        return;
+      name = prefix + part;
+    }
+    bool dup = listed(name);
+    QString conflict;
+    if (!dup)
+      RunServerStep(text(SNewDBFailed), [&] { Admin().CheckNewDatabase(name, dup, conflict); });
+    if (dup) {
+      ShowMessageDlg(text(SDuplicateDBName), mtError, MsgBtn(mbOK));
+      if (Embedded)
+        return;
+      continue;
+    }
+    if (!conflict.isEmpty())
+      throw Exception(FormatV(text(SNewDBFileExists), conflict));
+    break;
+  }
+  TSysInfRec rec;
+  InitDefaultSysInf(rec);
+  QString base;
+  GetZeroDBName(base);
+  if (!ExecSysInfDlg(rec, base))
+    return;
+  RunServerStep(text(SNewDBFailed), [&] { Admin().NewDatabase(name, rec); });
+  LoadDBList();
+  ShowMessageDlg(text(SNewDBDone), mtInformation, MsgBtn(mbOK));
+}
+
+void TVivURAdminMainForm::mi_CreateZeroDBClick(TObject*) {
+  CheckServer(true);
+  CheckAdministrator();
+  if (ShowMessageDlg(text(SInstallZeroDBQuestion), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+    return;
+  RunServerStep(text(SInstallZeroDBFailed), [&] { Admin().InstallBase(); });
+  ZeroDBPresent = true;
+  ShowMessageDlg(text(SInstallZeroDBDone), mtInformation, MsgBtn(mbOK));
+}
+
+void TVivURAdminMainForm::mi_DeleteZeroDBClick(TObject*) {
+  DropDatabase(true, QApplication::keyboardModifiers() & Qt::ControlModifier);
+}
+
+void TVivURAdminMainForm::mi_DetachDatabaseClick(TObject*) {
+  if (DropDatabase(false, QApplication::keyboardModifiers() & Qt::ControlModifier))
+    renumberRows();
+}
+
+bool TVivURAdminMainForm::DropDatabase(bool zeroDB, bool withFiles) {
+  if (!zeroDB)
+    CheckCurrentDB();
+  CheckServer(true);
+  CheckAdministrator();
+  QString name;
+  if (zeroDB) {
+    CheckZeroDBPresent();
+    GetZeroDBName(name);
+  } else {
+    name = CurrentDBName();
+    QString users;
+    if (GetDBUsers(name, users) > 0 && !ShowUserListWarning(users, text(SDropCaption)))
+      return false;
+  }
+  if (ShowMessageDlg(FormatV(text(withFiles ? SDropFilesQuestion : SDropQuestion), name), mtWarning,
+                     MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+    return false;
+  QString where;
+  if (withFiles)
+    RunServerStep(text(SDropFilesFailed), [&] { Admin().Drop(name); });
+  else
+    RunServerStep(text(SDetachFailed), [&] { where = Admin().Detach(name); });
+  if (zeroDB)
+    ZeroDBPresent = false;
+  else
+    DBListCDS()->Delete();
+  if (!where.isEmpty())
+    ShowMessageDlg(FormatV(text(SDetachedWhere), where), mtInformation, MsgBtn(mbOK));
+  return true;
+}
+
+void TVivURAdminMainForm::mi_AttachDatabaseClick(TObject*) {
+  CheckServer(true);
+  CheckAdministrator();
+  CheckZeroDBPresent();
+  QString prefix;
+  GetDBNamePrefix(prefix);
+  if (Embedded && listed(prefix)) {
+    ShowMessageDlg(text(SDuplicateDBName), mtError, MsgBtn(mbOK));
+    return;
+  }
+  // A PostgreSQL server lists its own detached databases; a file of this
+  // computer goes to an SQLite data folder.
+  if (EngineName == QLatin1String("PostgreSQL")) {
+    QStringList detached;
+    RunServerStep(QString(), [&] { detached = Admin().Detached(); });
+    QString chosen, part;
+    for (;;) {
+      if (!TAttachDBDlg::ExecuteDetached(prefix, detached, chosen, part))
+        return;
+      if (!listed(prefix + part))
+        break;
+      ShowMessageDlg(text(SDuplicateDBName), mtError, MsgBtn(mbOK));
+    }
+    RunServerStep(FormatV(text(SAttachFailed), chosen), [&] { Admin().AttachDetached(chosen, prefix + part); });
+    LoadDBList();
+    return;
+  }
+  const QString file = SelectDBFile();
+  if (file.isEmpty())
+    return;
+  // The proposed part: the file's name after the prefix.
+  QString part = QFileInfo(file).completeBaseName();
+  part = part.startsWith(prefix, Qt::CaseInsensitive) ? part.mid(prefix.size()) : QString();
+  QString name = prefix;
+  for (;;) {
+    if (!Embedded) {
+      if (!ExecAttachDBDlg(prefix, file, part))
+        return;
+      name = prefix + part;
+    }
+    if (!listed(name))
+      break;
+    ShowMessageDlg(text(SDuplicateDBName), mtError, MsgBtn(mbOK));
+    if (Embedded)
+      return;
+  }
+  RunServerStep(FormatV(text(SAttachFailed), file), [&] {
+    QFile data(file);
+    if (!data.open(QIODevice::ReadOnly))
+      throw Exception(data.errorString());
+    // Its log, when it has one, holds what the file may still lack.
+    QFile wal(file + QStringLiteral("-wal"));
+    const QByteArray log = wal.open(QIODevice::ReadOnly) ? wal.readAll() : QByteArray();
+    Admin().AttachFile(name, data.readAll(), log);
+  });
+  LoadDBList();
+}
+
+void TVivURAdminMainForm::mi_ChangeDBNameClick(TObject*) {
+  CheckServer(true);
+  CheckCurrentDB(TCurrentDBCheck::Version);
+  CheckAdministrator();
+  CheckZeroDBPresent();
+  QString prefix;
+  GetDBNamePrefix(prefix);
+  const QString oldName = CurrentDBName();
+  QString part = oldName.mid(prefix.size());
+  QString users;
+  if (GetDBUsers(oldName, users) > 0 && !ShowUserListWarning(users, mi_ChangeDBName->Caption()))
+    return;
+  for (;;) {
+    if (!ExecChangeDBNameDlg(prefix, part))
+      return;
+    const QString name = prefix + part;
+    if (name.compare(oldName, Qt::CaseInsensitive) != 0 && listed(name)) {
+      ShowMessageDlg(text(SDuplicateDBName), mtError, MsgBtn(mbOK));
+      continue;
+    }
+    RunServerStep(text(SRenameFailed), [&] { Admin().Rename(oldName, name); });
+    break;
+  }
+  LoadDBList();
+}
+
+void TVivURAdminMainForm::mi_ReindexDBClick(TObject*) {
+  CheckServer(true);
+  CheckCurrentDB(TCurrentDBCheck::Version);
+  CheckAdministrator();
+  const QString dbName = CurrentDBName();
+  const QString company = DBListCDS()->FieldByName(QStringLiteral("dbl_CompanyName"))->AsString();
+  if (ShowMessageDlg(FormatV(text(SReindexQuestion), company, dbName), mtWarning, MsgBtn(mbYes) | MsgBtn(mbNo)) !=
+      mrYes)
+    return;
+  QString users;
+  if (GetDBUsers(dbName, users) > 0 && !ShowUserListWarning(users, text(SReindexCaption)))
+    return;
+  // The application server closes the database before and opens it after,
+  // also when the work fails.
+  MarkDatabase(dbName, false);
+  struct Reopen {
+    TVivURAdminMainForm* f;
+    QString name;
+    ~Reopen() {
+      try {
+        f->MarkDatabase(name, true);
+      } catch (...) {
+      }
+    }
+  } reopen{this, dbName};
+  RunServerStep(text(SReindexFailed), [&] { Admin().Reindex(dbName); });
 }
 
 // ---- opening ----

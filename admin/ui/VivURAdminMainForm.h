@@ -39,6 +39,36 @@ inline constexpr char SCheckDBDone[] = "آزمايش صحت پايگاه اطل�
 inline constexpr char SSchemaIncomplete[] =
     "ساختار اين پايگاه اطلاعاتي اجزاي زير را ندارد. براي افزودن آنها از گزينه \"تبديل يک سيستم اطلاعاتي به نسخه جاري نرم "
     "افزار\" استفاده كنيد.";
+inline constexpr char SDuplicateDBName[] = "نام پايگاه اطلاعاتي تکراري است.";
+inline constexpr char SNewDBFileExists[] =
+    "فايل %s از قبل موجود است. ايجاد سيستم اطلاعاتي جديد \rبا استفاده از اين نام فايل ميسر نيست.\r\rتوجه: براي ايجاد "
+    "سيستم اطلاعاتي برمبناي چنين فايلهايي ميتوانيد از گزينه \"معرفي مستقيم فايلها\" استفاده نماييد.";
+inline constexpr char SNewDBDone[] = "ايجاد پايگاه جديد به پايان رسيد.";
+inline constexpr char SNewDBFailed[] = "خطا حين ايجاد پايگاه اطلاعاتي";
+inline constexpr char SInstallZeroDBQuestion[] =
+    "تاييد نصب پايگاه حاوي تعاريف پايه سيستم.\r\rانجام اين کار خطري ندارد و در ابتداي نصب و بهره برداري سيستم بايد "
+    "انجام شود. نيز هر بار که نسخه جديدي از نرمافزار را نصب ميکنيد، لازم است تا اين کار را انجام دهيد.";
+inline constexpr char SInstallZeroDBFailed[] = "خطا حين ايجاد پايگاه اطلاعاتي (بازيابي پشتيبان پايه)";
+inline constexpr char SInstallZeroDBDone[] = "ايجاد پايگاه حاوي تعاريف پايه سيستم به پايان رسيد.";
+inline constexpr char SAttachFailed[] =
+    "معرفي فايل %s منجر به خطا گرديد. فايل مزبور، احتمالا مربوط به سيستم اطلاعاتي ديگري است كه از قبل به سيستم معرفي "
+    "شده است.";
+inline constexpr char SSelectDBFileTitle[] = "انتخاب فايل حاوي سيستم اطلاعاتي";
+inline constexpr char SDropQuestion[] = "تاييد حذف سيستم اطلاعاتي تحت مکاننما.\rنام پايگاه: %s";
+inline constexpr char SDropFilesQuestion[] =
+    "تاييد حذف سيستم اطلاعاتي تحت مکاننما.\rنام پايگاه: %s\r\rتوجـــه: عمل حذف به همراه حذف فايلها درخواست شده و به "
+    "هيچ وجه نميتوان به اطلاعات حذف شده دسترسي مجدد داشت.";
+inline constexpr char SDropCaption[] = "حذف سيستم اطلاعاتي";
+inline constexpr char SDetachFailed[] = "خطا حين حذف پايگاه اطلاعاتي";
+inline constexpr char SDropFilesFailed[] = "خطا حين حذف فيزيكي پايگاه اطلاعاتي";
+inline constexpr char SDetachedWhere[] = "اطلاعات اين سيستم اطلاعاتي در %s نگهداري ميشود.";
+inline constexpr char SRenameFailed[] = "بروز خطا در تغيير نام سيستم اطلاعاتي.";
+inline constexpr char SReindexCaption[] = "حذف پراكندگي از سيستم اطلاعاتي";
+inline constexpr char SReindexQuestion[] =
+    "حذف پراكندگي از سيستم اطلاعاتي\r\rنام سيستم اطلاعاتي: %s\rنام پايگاه اطلاعاتي: %s\r\rحذف پراكندگي از سيستم "
+    "اطلاعاتي ممکن است به زمان زيادي نياز داشته باشد. اكيدا توصيه ميكنيم كه پيش از انجام اين كار،اقدام به تهيه پشتيبان "
+    "نماييد. آيا ادامه عمليات را تاييد ميکنيد؟";
+inline constexpr char SReindexFailed[] = "خطا حين حذف پراكندگي از سيستم اطلاعاتي";
 inline constexpr char SLocalDBName[] = "_VivURPelo";
 inline constexpr int AccFacilityCount = 1249;
 // The image editor's mode for a company logo.
@@ -94,6 +124,27 @@ class TVivURAdminMainForm : public TAdminMainForm {
   // inventory sheets whose references lie in another fiscal year. (The
   // engine's consistency check comes with the base window's operation.)
   void mi_CheckDBClick(TObject* Sender);
+  // A new information system from the base database: embedded the local
+  // one, stand-alone under a name part the user gives.
+  void mi_NewDatabaseClick(TObject* Sender);
+  void mi_CreateZeroDBClick(TObject* Sender);
+  void mi_DeleteZeroDBClick(TObject* Sender);
+  // A database file chosen on this computer, listed under a name part.
+  void mi_AttachDatabaseClick(TObject* Sender);
+  // Detach, or with Ctrl held drop with the files; the rows renumbered.
+  void mi_DetachDatabaseClick(TObject* Sender);
+  void mi_ChangeDBNameClick(TObject* Sender);
+  void mi_ReindexDBClick(TObject* Sender);
+
+  // The removal of the listed database, or of the base database; withFiles
+  // drops the data, otherwise it is detached and kept. False when the user
+  // stopped it.
+  bool DropDatabase(bool zeroDB, bool withFiles);
+  // Name part dialogs; true on OK.
+  virtual bool ExecAttachDBDlg(const QString& prefix, const QString& fileName, QString& namePart);
+  virtual bool ExecChangeDBNameDlg(const QString& prefix, QString& namePart);
+  // The file the attach command lists; empty when the user cancels.
+  virtual QString SelectDBFile();
   void DBListCDSdbl_StartDateGetText(TField* Sender, QString& Text, bool DisplayText);
 
  protected:
@@ -106,6 +157,9 @@ class TVivURAdminMainForm : public TAdminMainForm {
   // The upgrade's round trips with the server; false when the user stops.
   bool runUpgrade(const QString& dbName, TUpgradeAnswer& answer);
   void placeMenuItems();
+  // Whether the list holds the name, whatever its case.
+  bool listed(const QString& dbName);
+  void renumberRows();
 };
 
 // Opens the window over the in-process server's broker: the start-up

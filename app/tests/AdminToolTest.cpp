@@ -93,8 +93,8 @@ TEST_F(AdminToolTest, ANewUserSetsTheStartDateAndTheHomeFrameShowsItsYear) {
   responder.reset();
   // It shows again once the dialogs over it close.
   EXPECT_GE(windows, 1);
-  // Until the base database can be installed, its message comes first.
-  EXPECT_EQ(messages, (QStringList{text(SZeroDBNotFound), text(SEditSysInfQuestion), text(SEditSysInfDone)}));
+  // The first start made the base database too: no message about it.
+  EXPECT_EQ(messages, (QStringList{text(SEditSysInfQuestion), text(SEditSysInfDone)}));
 
   auto conn = server->Server().open(QString::fromLatin1(LocalDatabaseName));
   auto row = conn->query(QStringLiteral("select orvsys_Name, orvsys_StartDate, orvsys_StartDateIsFarsi from _orva_SysInf"));

@@ -2,6 +2,9 @@
 // system alone, logs in, reads, changes and writes back an accounts dataset,
 // answers a numbered request, and names the data folder's trouble when the
 // database file is damaged.
+#include "admin/DbAdmin.h"
+#include "core/SolarDate.h"
+#include "admin/SysInfRec.h"
 #include "app/LocalServer.h"
 #include "core/DataDef.h"
 #include "core/DynamicDSP.h"
@@ -129,6 +132,28 @@ TEST(LocalServer, AFreshLocalSystemServesDatasetsAndRequestsThroughItsBroker) {
   EXPECT_EQ(code.ErrNo, 0) << code.ErrStr.toStdString();
 }
 
+TEST(LocalServer, TheFirstStartMakesTheBaseAndTheSystemFromItStartingThisSolarYear) {
+  const QString folder = testkit::tempDir() + QStringLiteral("/vivur-first");
+  TLocalServer server(folder);
+  const QString base = QString::fromLatin1(SVivURZeroDBName), local = QString::fromLatin1(LocalDatabaseName);
+  ASSERT_TRUE(server.Server().exists(base));
+  auto conn = server.Server().open(local);
+  auto row = conn->query(QStringLiteral("select orvsys_Name, orvsys_StartDate, orvsys_StartDateIsFarsi, orvsys_MainCurr, "
+                                        "orvsys_WBaseYear, orvsys_Version from _orva_SysInf"));
+  ASSERT_TRUE(row->next());
+  EXPECT_EQ(row->value(0).toString(), QString::fromUtf8(SLocalSystemName));
+  EXPECT_EQ(row->value(1).toDateTime(), SolarToDateTime(StartOfSolarYear(CurrentSolarYear())));
+  EXPECT_TRUE(row->value(2).toBool());
+  EXPECT_EQ(row->value(4).toInt(), CurrentSolarYear());
+  EXPECT_EQ(row->value(5).toInt(), ServerSchema::DatabaseVersion);
+  // Its main currency is the one it was copied with.
+  EXPECT_EQ(conn->scalar(QStringLiteral("select cu_Name from _CurrUnits where cu_Num = ?"), {row->value(3)}).toString(),
+            QString::fromUtf8(SBaseMainCurrency));
+  // The starting account is the one user, in the system and not in the base.
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Users")).toInt(), 1);
+  EXPECT_EQ(server.Server().open(base)->scalar(QStringLiteral("select count(*) from _Users")).toInt(), 0);
+}
+
 TEST(LocalServer, ADamagedDatabaseFileGivesTheConnectionMessage) {
   const QString folder = testkit::tempDir() + QStringLiteral("/vivur-damaged");
   TLocalServer server(folder);
@@ -187,6 +212,8 @@ TEST(LocalServer, ALocalSystemOfAnEarlierBuildIsCompletedAtStart) {
     EXPECT_TRUE(ServerSchema::isCurrent(*conn));
     EXPECT_TRUE(ServerSchema::missingObjects(*conn).isEmpty());
     EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _UserDept")).toInt(), 0);
+    // The folder lacked the base database: the start made it.
+    EXPECT_TRUE(server.Server().exists(QString::fromLatin1(SVivURZeroDBName)));
   }
   // The next start finds nothing to do.
   TLocalServer again(folder);

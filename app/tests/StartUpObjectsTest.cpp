@@ -3,6 +3,7 @@
 // in-process server, the exception display and confirmations through the
 // message dialog, and the splash window.
 #include "ui/framework/AppUtils.h"
+#include "admin/DbAdmin.h"
 #include "app/LocalServer.h"
 #include "server/LocalVivURSrvDM.h"
 #include "ui/main/SplashForm.h"
@@ -43,7 +44,9 @@ TEST(StartUpObjects, AFreshDataFolderGetsTheLocalSystemAndTheDialogLogsIn) {
   const QString folder = testkit::tempDir() + QStringLiteral("/vivur");
   {
     TLocalServer server(folder);
-    EXPECT_EQ(server.Server().databases(), QStringList{QString::fromLatin1(LocalDatabaseName)});
+    // The local system and the base database it was made from.
+    const QStringList made{QString::fromLatin1(LocalDatabaseName), QString::fromLatin1(SVivURZeroDBName)};
+    EXPECT_EQ(server.Server().databases(), made);
     EXPECT_EQ(modeOf(folder), 0700u);
     for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files))
       EXPECT_EQ(modeOf(f.filePath()) & 077u, 0u) << f.fileName().toStdString() << " is readable by others";
@@ -74,7 +77,8 @@ TEST(StartUpObjects, AFreshDataFolderGetsTheLocalSystemAndTheDialogLogsIn) {
   }
   // A second start keeps the system as it is.
   TLocalServer again(folder);
-  EXPECT_EQ(again.Server().databases(), QStringList{QString::fromLatin1(LocalDatabaseName)});
+  EXPECT_EQ(again.Server().databases(),
+            (QStringList{QString::fromLatin1(LocalDatabaseName), QString::fromLatin1(SVivURZeroDBName)}));
 }
 
 TEST(StartUpObjects, ClientSettingsGiveHostAndDatabase) {

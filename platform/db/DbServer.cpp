@@ -4,64 +4,94 @@
 #include "platform/db/DbClientAccess.h"
 #include "platform/db/DbError.h"
 
+#include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QThread>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
 
-// Marks the PostgreSQL databases that belong to this program.
+// Marks the PostgreSQL databases that belong to this program, and those it
+// detached.
 const char* const kPgMarker = "vivur";
+const char* const kPgDetachedMarker = "vivur-detached";
+// The application id of the SQLite files this program makes ("VivU").
+const int kSqliteApplicationId = 0x56697655;
 
 EDbError nameError(const QString& text) { return EDbError(text, DbErrorKind::Name); }
 
-// Open SQLite files of this process: a file in use is neither renamed nor
-// dropped under its connections.
-struct OpenFiles {
-  QMutex mutex;
-  QHash<QString, int> count;
-};
-OpenFiles& openFiles() {
-  static OpenFiles f;
-  return f;
-}
+// The advisory lock of an SQLite database: every connection the server
+// opens holds it shared for its life, in this process and in any other;
+// dropping, renaming or detaching takes it exclusively without waiting and
+// is refused while any connection holds it. It lies on a file of its own
+// beside the database: closing a descriptor of the database file itself
+// would drop the engine's own locks of the process.
+QString lockPath(const QString& dbPath) { return dbPath + QStringLiteral("-lock"); }
 
-class TrackedSqlite {
+class FileLock {
  public:
-  static void add(const QString& path, int delta) {
-    QMutexLocker l(&openFiles().mutex);
-    int& n = openFiles().count[path];
-    n += delta;
-    if (n <= 0)
-      openFiles().count.remove(path);
+  // False: another holder keeps the lock in the other mode.
+  bool take(const QString& dbPath, bool exclusive) {
+    fd_ = ::open(QFile::encodeName(lockPath(dbPath)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ < 0)
+      throw EDbError(QStringLiteral("Cannot open the lock of %1: %2")
+                         .arg(QFileInfo(dbPath).completeBaseName(), QString::fromLocal8Bit(strerror(errno))),
+                     DbErrorKind::Connection);
+    if (::flock(fd_, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+      ::close(fd_);
+      fd_ = -1;
+      return false;
+    }
+    return true;
   }
-  static bool inUse(const QString& path) {
-    QMutexLocker l(&openFiles().mutex);
-    return openFiles().count.value(path) > 0;
+  ~FileLock() {
+    if (fd_ >= 0)
+      ::close(fd_);
   }
-};
-
-class UseCount {
- public:
-  explicit UseCount(QString p) : path_(std::move(p)) { TrackedSqlite::add(path_, 1); }
-  ~UseCount() { TrackedSqlite::add(path_, -1); }
 
  private:
-  QString path_;
+  int fd_ = -1;
 };
 
-// The file's use count follows the connection's life.
-std::unique_ptr<DbConnection> tracked(std::unique_ptr<DbConnection> c, const QString& path) {
-  c->attach(std::make_shared<UseCount>(path));
+EDbError inUse(const QString& name) {
+  return EDbError(QStringLiteral("Database \"%1\" is in use").arg(name));
+}
+
+// The exclusive lock of a database about to be dropped, renamed or moved.
+std::unique_ptr<FileLock> lockExclusive(const QString& path, const QString& name) {
+  auto lock = std::make_unique<FileLock>();
+  if (!lock->take(path, true))
+    throw inUse(name);
+  return lock;
+}
+
+// The shared lock follows the connection's life.
+std::unique_ptr<DbConnection> locked(const QString& path, const QString& name,
+                                     const std::function<std::unique_ptr<DbConnection>()>& open) {
+  auto lock = std::make_shared<FileLock>();
+  if (!lock->take(path, false))
+    throw inUse(name);
+  auto c = open();
+  c->attach(lock);
   return c;
+}
+
+void removeSqliteFiles(const QString& path) {
+  QFile::remove(path + QStringLiteral("-wal"));
+  QFile::remove(path + QStringLiteral("-shm"));
+  QFile::remove(path);
 }
 
 }  // namespace
@@ -70,7 +100,7 @@ DbServer::DbServer(DbServerConfig config) : config_(std::move(config)) {}
 DbServer::~DbServer() = default;
 
 bool DbServer::isValidDatabaseName(const QString& name) {
-  static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+  static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]{0,62}$"));
   return re.match(name).hasMatch();
 }
 
@@ -179,12 +209,12 @@ void DbServer::dropDatabase(const QString& name) {
   checkListed(name);
   if (config_.Backend == DbBackend::SQLite) {
     QString path = sqlitePath(name);
-    if (TrackedSqlite::inUse(path))
-      throw EDbError(QStringLiteral("Database \"%1\" is in use").arg(name));
+    auto lock = lockExclusive(path, name);
     QFile::remove(path + QStringLiteral("-wal"));
     QFile::remove(path + QStringLiteral("-shm"));
     if (!QFile::remove(path))
       throw EDbError(QStringLiteral("Cannot drop database \"%1\"").arg(name));
+    QFile::remove(lockPath(path));
     return;
   }
   auto c = maintenance(config_);
@@ -198,8 +228,7 @@ void DbServer::renameDatabase(const QString& oldName, const QString& newName) {
     throw nameError(QStringLiteral("Database \"%1\" already exists").arg(newName));
   if (config_.Backend == DbBackend::SQLite) {
     QString from = sqlitePath(oldName), to = sqlitePath(newName);
-    if (TrackedSqlite::inUse(from))
-      throw EDbError(QStringLiteral("Database \"%1\" is in use").arg(oldName));
+    auto lock = lockExclusive(from, oldName);
     // Checkpoint the log into the file first so the file alone is the database.
     {
       auto c = DbOpenSqlite(from, oldName, config_, false);
@@ -210,6 +239,7 @@ void DbServer::renameDatabase(const QString& oldName, const QString& newName) {
     if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
       throw EDbError(QStringLiteral("Cannot rename database \"%1\"").arg(oldName));
     QFile::remove(from);
+    QFile::remove(lockPath(from));
     return;
   }
   auto c = maintenance(config_);
@@ -220,7 +250,7 @@ std::unique_ptr<DbConnection> DbServer::open(const QString& name, DbAccess acces
   if (config_.Backend == DbBackend::SQLite) {
     checkListed(name);
     QString path = sqlitePath(name);
-    return tracked(DbOpenSqlite(path, name, config_, false, access), path);
+    return locked(path, name, [&] { return DbOpenSqlite(path, name, config_, false, access); });
   }
   // The database itself tells whether it is one of ours: one connection
   // instead of a look at the list first.
@@ -241,6 +271,267 @@ std::unique_ptr<DbConnection> DbServer::open(const QString& name, DbAccess acces
   if (access == DbAccess::Client)
     DbConfineClient(*c, [&] { return DbOpenPostgres(name, config_); });
   return c;
+}
+
+QString DbServer::newPrivateFile(const QString& hint) const {
+  QDir().mkpath(config_.DataFolder);
+  ::chmod(QFile::encodeName(config_.DataFolder).constData(), 0700);
+  static QAtomicInt serial;
+  for (;;) {
+    const QString path = QDir(config_.DataFolder)
+                             .filePath(QStringLiteral(".new-%1-%2-%3.tmp")
+                                           .arg(hint)
+                                           .arg(QCoreApplication::applicationPid())
+                                           .arg(serial.fetchAndAddRelaxed(1)));
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      ::close(fd);
+      return path;
+    }
+    if (errno != EEXIST)
+      throw EDbError(QStringLiteral("Cannot create a file in the data folder: %1").arg(QString::fromLocal8Bit(strerror(errno))),
+                     DbErrorKind::Connection);
+  }
+}
+
+void DbServer::listFile(const QString& from, const QString& name) {
+  // A hard link refuses a taken name where a rename would replace it.
+  if (::link(QFile::encodeName(from).constData(), QFile::encodeName(sqlitePath(name)).constData()) != 0) {
+    if (errno == EEXIST)
+      throw nameError(QStringLiteral("Database \"%1\" already exists").arg(name));
+    throw EDbError(QStringLiteral("Cannot list database \"%1\": %2").arg(name, QString::fromLocal8Bit(strerror(errno))));
+  }
+  QFile::remove(from);
+}
+
+namespace {
+// Writes the log of an SQLite file into it, so that the file alone is the
+// database, and closes it.
+void checkpoint(std::unique_ptr<DbConnection> c, const QString& path) {
+  c->executeBatch(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+  c.reset();
+  QFile::remove(path + QStringLiteral("-wal"));
+  QFile::remove(path + QStringLiteral("-shm"));
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  bool ok = fd >= 0;
+  for (qsizetype done = 0; ok && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+    ok = n > 0;
+    done += ok ? n : 0;
+  }
+  ok = ok && ::fsync(fd) == 0;
+  if (fd >= 0)
+    ::close(fd);
+  if (!ok)
+    throw EDbError(QStringLiteral("Cannot write a file in the data folder: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+}
+
+// The engine's online backup of one file into another.
+void backupFile(const QString& from, const QString& to) {
+  sqlite3 *src = nullptr, *dst = nullptr;
+  QString error;
+  if (sqlite3_open_v2(QFile::encodeName(from).constData(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+      sqlite3_open_v2(QFile::encodeName(to).constData(), &dst, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    error = QString::fromUtf8(sqlite3_errmsg(src && sqlite3_errcode(src) != SQLITE_OK ? src : dst));
+  } else if (sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main")) {
+    const int rc = sqlite3_backup_step(b, -1);
+    sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE)
+      error = QString::fromUtf8(sqlite3_errstr(rc));
+  } else {
+    error = QString::fromUtf8(sqlite3_errmsg(dst));
+  }
+  sqlite3_close_v2(src);
+  sqlite3_close_v2(dst);
+  if (!error.isEmpty())
+    throw EDbError(QStringLiteral("Cannot copy the database: %1").arg(error));
+}
+
+// Whether anyone else is connected to the database, given a few seconds
+// to go, as the engine waits before a drop: a session just closed leaves
+// the server's list a moment later.
+bool pgOthersConnected(DbConnection& maintenance, const QString& name) {
+  for (int i = 0; i < 50; ++i) {
+    if (maintenance
+            .scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = ? AND pid <> pg_backend_pid()"),
+                    {DbValue(name)})
+            .toInt64() == 0)
+      return false;
+    QThread::msleep(100);
+  }
+  return true;
+}
+
+void pgMark(DbConnection& maintenance, const QString& name, const char* marker) {
+  maintenance.executeBatch(QStringLiteral("COMMENT ON DATABASE %1 IS '%2'").arg(pgIdent(name), QLatin1String(marker)));
+}
+}  // namespace
+
+void DbServer::copyDatabase(const QString& source, const QString& name,
+                            const std::function<void(DbConnection&)>& fill) {
+  checkListed(source);
+  checkDatabaseName(name);
+  if (config_.Backend == DbBackend::SQLite) {
+    if (exists(name))
+      throw nameError(QStringLiteral("Database \"%1\" already exists").arg(name));
+    const QString tmp = newPrivateFile(name);
+    try {
+      {
+        // The source's shared lock for the copy's time.
+        auto reading = open(source);
+        backupFile(sqlitePath(source), tmp);
+      }
+      auto c = DbOpenSqlite(tmp, name, config_, false);
+      c->executeBatch(QStringLiteral("PRAGMA application_id = %1").arg(kSqliteApplicationId));
+      fill(*c);
+      checkpoint(std::move(c), tmp);
+      listFile(tmp, name);
+    } catch (...) {
+      removeSqliteFiles(tmp);
+      throw;
+    }
+    return;
+  }
+  auto m = maintenance(config_);
+  if (m->scalar(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = ?"), {DbValue(name)}).toInt64() > 0)
+    throw nameError(QStringLiteral("Database \"%1\" already exists").arg(name));
+  // The engine refuses, after its own wait, while anyone is connected to
+  // the source.
+  m->executeBatch(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(pgIdent(name), pgIdent(source)));
+  try {
+    pgMark(*m, name, kPgMarker);
+    auto n = DbOpenPostgres(name, config_);
+    DbGrantClientReads(*n);
+    fill(*n);
+  } catch (...) {
+    try {
+      m->executeBatch(QStringLiteral("DROP DATABASE %1").arg(pgIdent(name)));
+    } catch (const Exception&) {
+    }
+    throw;
+  }
+}
+
+QString DbServer::detachedFolder() const { return QDir(config_.DataFolder).filePath(QStringLiteral("detached")); }
+
+QString DbServer::detachDatabase(const QString& name) {
+  checkListed(name);
+  if (config_.Backend == DbBackend::SQLite) {
+    const QString path = sqlitePath(name);
+    auto lock = lockExclusive(path, name);
+    checkpoint(DbOpenSqlite(path, name, config_, false), path);
+    const QString folder = detachedFolder();
+    QDir().mkpath(folder);
+    ::chmod(QFile::encodeName(folder).constData(), 0700);
+    // A file detached earlier under the same name is kept: the new one
+    // takes the first free name after it.
+    QString target = QDir(folder).filePath(name + QStringLiteral(".db"));
+    for (int n = 2; QFileInfo::exists(target); ++n)
+      target = QDir(folder).filePath(QStringLiteral("%1_%2.db").arg(name.left(58)).arg(n));
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0)
+      throw EDbError(QStringLiteral("Cannot detach database \"%1\": %2").arg(name, QString::fromLocal8Bit(strerror(errno))));
+    QFile::remove(lockPath(path));
+    return target;
+  }
+  auto m = maintenance(config_);
+  // Closed to new connections first, then refused while anyone stays.
+  m->executeBatch(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS false").arg(pgIdent(name)));
+  if (pgOthersConnected(*m, name)) {
+    m->executeBatch(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS true").arg(pgIdent(name)));
+    throw inUse(name);
+  }
+  pgMark(*m, name, kPgDetachedMarker);
+  return name;
+}
+
+QStringList DbServer::detachedDatabases() const {
+  QStringList out;
+  if (config_.Backend == DbBackend::SQLite) {
+    for (const QFileInfo& fi : QDir(detachedFolder()).entryInfoList({QStringLiteral("*.db")}, QDir::Files, QDir::Name))
+      if (isValidDatabaseName(fi.completeBaseName()))
+        out.append(fi.completeBaseName());
+    return out;
+  }
+  auto c = maintenance(config_);
+  auto cur = c->query(QStringLiteral("SELECT datname FROM pg_database d WHERE NOT datistemplate "
+                                     "AND shobj_description(d.oid, 'pg_database') = ? ORDER BY datname"),
+                      {DbValue(kPgDetachedMarker)});
+  while (cur->next())
+    out.append(cur->value(0).toString());
+  return out;
+}
+
+void DbServer::attachDetached(const QString& detached, const QString& name,
+                              const std::function<void(DbConnection&)>& check) {
+  checkDatabaseName(detached);
+  checkDatabaseName(name);
+  if (!detachedDatabases().contains(detached))
+    throw nameError(QStringLiteral("Database \"%1\" is not detached").arg(detached));
+  if (exists(name))
+    throw nameError(QStringLiteral("Database \"%1\" already exists").arg(name));
+  if (config_.Backend == DbBackend::SQLite) {
+    const QString from = QDir(detachedFolder()).filePath(detached + QStringLiteral(".db"));
+    const QString tmp = newPrivateFile(name);
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(tmp).constData()) != 0)
+      throw EDbError(QStringLiteral("Cannot attach database \"%1\": %2").arg(detached, QString::fromLocal8Bit(strerror(errno))));
+    try {
+      auto c = DbOpenSqlite(tmp, name, config_, false);
+      check(*c);
+      checkpoint(std::move(c), tmp);
+      listFile(tmp, name);
+    } catch (...) {
+      // Back where it was, as it was.
+      QFile::remove(tmp + QStringLiteral("-shm"));
+      ::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(from).constData());
+      throw;
+    }
+    return;
+  }
+  auto m = maintenance(config_);
+  m->executeBatch(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS true").arg(pgIdent(detached)));
+  try {
+    {
+      auto n = DbOpenPostgres(detached, config_);
+      check(*n);
+    }
+    if (detached != name)
+      m->executeBatch(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(pgIdent(detached), pgIdent(name)));
+    pgMark(*m, name, kPgMarker);
+  } catch (...) {
+    try {
+      m->executeBatch(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS false").arg(pgIdent(detached)));
+    } catch (const Exception&) {
+    }
+    throw;
+  }
+}
+
+void DbServer::attachFile(const QString& name, const QByteArray& data, const QByteArray& wal,
+                          const std::function<void(DbConnection&)>& check) {
+  if (config_.Backend != DbBackend::SQLite)
+    throw EDbError(QStringLiteral("A PostgreSQL server attaches its own detached databases only"));
+  checkDatabaseName(name);
+  if (exists(name))
+    throw nameError(QStringLiteral("Database \"%1\" already exists").arg(name));
+  static const QByteArray header("SQLite format 3", 16);
+  if (!data.startsWith(header) || data.size() < 512)
+    throw EDbError(QStringLiteral("The file is not an SQLite database"));
+  const QString tmp = newPrivateFile(name);
+  try {
+    writeFile(tmp, data);
+    if (!wal.isEmpty())
+      writeFile(tmp + QStringLiteral("-wal"), wal);
+    auto c = DbOpenSqlite(tmp, name, config_, false);
+    check(*c);
+    checkpoint(std::move(c), tmp);
+    listFile(tmp, name);
+  } catch (...) {
+    removeSqliteFiles(tmp);
+    throw;
+  }
 }
 
 std::unique_ptr<DbConnection> DbServer::openMaintenance() const {

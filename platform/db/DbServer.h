@@ -1,13 +1,21 @@
 // The databases of one server: an SQLite data folder (one file per
 // information system) or a PostgreSQL cluster (one database per information
 // system). A database is named, never addressed by a path: a name is checked
-// (letters, digits, "_"; at most 63) and opened only when the server lists it.
+// (letters, digits, "_", and "$" after the first character; at most 63) and
+// opened only when the server lists it.
+//
+// SQLite: every connection holds a shared advisory lock on its database
+// (a "-lock" file beside it) for its life, in whatever process opened it;
+// a drop, rename or detach takes the lock exclusively without waiting and
+// is refused while anyone holds it. New files are the account's alone
+// (0600, in a 0700 folder).
 #pragma once
 
 #include "platform/db/DbConnection.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 struct DbServerConfig {
@@ -51,6 +59,31 @@ class DbServer {
   void createDatabase(const QString& name);
   void dropDatabase(const QString& name);
   void renameDatabase(const QString& oldName, const QString& newName);
+  // A copy of a listed database under a new name, filled by fill before it
+  // is listed; when fill raises, nothing is left. SQLite copies the file
+  // through the engine's online backup into a file of the data folder that
+  // is not listed, then renames it; PostgreSQL creates the database from
+  // the source as its template (no one may be connected to the source).
+  void copyDatabase(const QString& source, const QString& name, const std::function<void(DbConnection&)>& fill);
+  // Takes a database off the list and keeps its data: SQLite moves the file
+  // (its log checkpointed into it) into detachedFolder(); PostgreSQL marks
+  // the database detached and closes it to connections. Returns where it
+  // is: the file's path or the database's name.
+  QString detachDatabase(const QString& name);
+  // The detached databases, by name, sorted.
+  QStringList detachedDatabases() const;
+  // SQLite: the folder of the detached files, inside the data folder.
+  QString detachedFolder() const;
+  // Lists a detached database under a name; check sees it first, and when
+  // check raises it stays detached as it was.
+  void attachDetached(const QString& detached, const QString& name,
+                      const std::function<void(DbConnection&)>& check);
+  // SQLite: lists the bytes of a database file (with its log, when it had
+  // one) under a name; the file is written into the data folder unlisted,
+  // its log checkpointed into it, and listed only after check passed. A
+  // file that is not an SQLite database is refused before it is opened.
+  void attachFile(const QString& name, const QByteArray& data, const QByteArray& wal,
+                  const std::function<void(DbConnection&)>& check);
   // A connection to a listed database. A client connection refuses to read
   // the secret columns; on PostgreSQL it logs in as ClientUser, and opens
   // only when that role is confined (EDbError otherwise, see
@@ -73,6 +106,9 @@ class DbServer {
 
  private:
   QString sqlitePath(const QString& name) const;
+  // A new file of the data folder that the list does not show.
+  QString newPrivateFile(const QString& hint) const;
+  void listFile(const QString& from, const QString& name);
   void checkListed(const QString& name) const;
   DbServerConfig config_;
 };

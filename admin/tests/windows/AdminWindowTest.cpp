@@ -4,6 +4,7 @@
 // Screenshots go to $VIVUR_SCREENSHOT_DIR (a temporary folder when unset).
 #include "admin/AdminRequests.h"
 #include "admin/DbAdmin.h"
+#include "admin/ui/DBNameDlgs.h"
 #include "admin/ui/SysInfDlg.h"
 #include "admin/ui/UserListDlg.h"
 #include "admin/ui/VivURAdminMainForm.h"
@@ -159,8 +160,10 @@ TEST_F(AdminWindowTest, TheLocalSystemIsListedAndItsInformationEdited) {
   EXPECT_TRUE(itemEnabled(w, "mi_CompanyLogo"));
   EXPECT_TRUE(itemEnabled(w, "mi_UpgradeDatabase"));
   EXPECT_TRUE(itemEnabled(w, "mi_CheckDB"));
-  for (const char* waiting : {"mi_Backup", "mi_Restore", "mi_CreateZeroDB", "mi_DBStat", "mi_ReindexDB",
-                              "mi_DeleteArts", "mi_AttachDatabase", "mi_NewDatabase"})
+  for (const char* built : {"mi_CreateZeroDB", "mi_DeleteZeroDB", "mi_ReindexDB", "mi_AttachDatabase",
+                            "mi_NewDatabase", "mi_DetachDatabase"})
+    EXPECT_TRUE(itemEnabled(w, built)) << built;
+  for (const char* waiting : {"mi_Backup", "mi_Restore", "mi_DBStat", "mi_DeleteArts"})
     EXPECT_FALSE(itemEnabled(w, waiting)) << waiting;
   for (const char* hidden : {"mi_ChangeDBName", "mi_Refresh", "mi_FullCopy", "mi_ServerUserList", "mi_InstallServer",
                              "mi_SOAPServer", "mi_DeleteWage", "mi_DeleteCFCDocs", "mi_Sep4"})
@@ -714,4 +717,156 @@ TEST_F(UpgradeWindowTest, ANewerOrForeignDatabaseIsToldSo) {
     EXPECT_EQ(steps.Messages, QStringList{ExceptionDisplayText(c.Message)});
   }
   EXPECT_EQ(version(), 502);
+}
+
+namespace {
+
+// A window over a folder with the base database and the local system made
+// from it, as a first start leaves them.
+class DatabaseCommandsTest : public AdminWindowTest {
+ protected:
+  void SetUp() override {
+    AdminWindowTest::SetUp();
+    admin = DbAdmin::For(*server);
+    admin->installBase();
+    TSysInfRec rec;
+    InitDefaultSysInf(rec);
+    rec.Name = text("سيستم اطلاعاتي محلي");
+    admin->createFromBase(Local, rec);
+  }
+  TVivURAdminMainForm* ready() {
+    int result = -1;
+    TVivURAdminMainForm* w = window(result);
+    EXPECT_EQ(result, 0);
+    w->Show();
+    ProcessMessages();
+    return w;
+  }
+  // Runs a command as its menu item does; the texts of the messages it
+  // showed, each answered in turn.
+  static QStringList run(TMenuItem* item, std::initializer_list<TModalResult> answers) {
+    ModalSteps steps;
+    for (TModalResult r : answers)
+      steps.Answer(r);
+    RunShowingException([&] { item->Click(); });
+    ProcessMessages();
+    return steps.Messages;
+  }
+  std::unique_ptr<DbAdmin> admin;
+};
+
+}  // namespace
+
+TEST_F(DatabaseCommandsTest, AfterADetachANewSystemIsMadeWithTheDefaultsAndListed) {
+  TVivURAdminMainForm* w = ready();
+  ASSERT_EQ(w->DBListCDS()->RecordCount(), 1);
+  const QStringList detach = run(w->mi_DetachDatabase, {mrYes, mrOk});
+  ASSERT_EQ(detach.size(), 2);
+  EXPECT_EQ(detach[0], FormatV(text(SDropQuestion), Local));
+  EXPECT_TRUE(detach[1].contains(server->detachedFolder())) << detach[1].toStdString();
+  EXPECT_EQ(w->DBListCDS()->RecordCount(), 0);
+  EXPECT_TRUE(QFile::exists(QDir(server->detachedFolder()).filePath(Local + QStringLiteral(".db"))));
+
+  // The dialog shows the defaults of a new system over the base's currencies.
+  double shownStart = 0;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TSysInfDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      shownStart = d->edt_StartDate->GetCalendarDate();
+      SaveScreenshot(d, shots + QStringLiteral("/NewDatabaseSysInf.png"));
+      d->edt_CompanyName->SetText(text("شركت تازه"));
+      d->SetModalResult(mrOk);
+    });
+    steps.Answer(mrOk);
+    RunShowingException([&] { w->mi_NewDatabase->Click(); });
+    ProcessMessages();
+    EXPECT_EQ(steps.Messages, QStringList{text(SNewDBDone)});
+  }
+  EXPECT_EQ(shownStart, StartOfSolarYear(CurrentSolarYear()));
+  ASSERT_EQ(w->DBListCDS()->RecordCount(), 1);
+  EXPECT_EQ(fieldText(w, "dbl_CompanyName"), text("شركت تازه"));
+  EXPECT_EQ(open()->scalar(QStringLiteral("select orvsys_Name from _orva_SysInf")).toString(), text("شركت تازه"));
+
+  // Listed again, the name is taken.
+  EXPECT_EQ(run(w->mi_NewDatabase, {mrOk}), QStringList{text(SDuplicateDBName)});
+}
+
+TEST_F(DatabaseCommandsTest, TheBaseIsInstalledReplacedAndDeletedWithItsTexts) {
+  TVivURAdminMainForm* w = ready();
+  const QString base = QString::fromLatin1(SVivURZeroDBName);
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(run(w->mi_CreateZeroDB, {mrYes, mrOk}),
+              (QStringList{text(SInstallZeroDBQuestion), text(SInstallZeroDBDone)}));
+  EXPECT_TRUE(w->ZeroDBPresent);
+  // Ctrl held: dropped with its files, after the stronger warning.
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    RunShowingException([&] { w->DropDatabase(true, true); });
+    ProcessMessages();
+    EXPECT_EQ(steps.Messages, QStringList{FormatV(text(SDropFilesQuestion), base)});
+  }
+  EXPECT_FALSE(server->exists(base));
+  EXPECT_FALSE(w->ZeroDBPresent);
+  const QString needed = text(SZeroDBNeeded) + QStringLiteral("\r\r") + text(SZeroDBNotFound);
+  EXPECT_EQ(run(w->mi_NewDatabase, {mrOk}), QStringList{needed});
+}
+
+TEST_F(DatabaseCommandsTest, TheNameDialogsRefuseWhatIsNoDatabaseName) {
+  const struct {
+    const char* Part;
+    TModalResult Answer;  // to the hiding question
+    QStringList Messages;
+    bool Accepted;
+  } cases[] = {
+      {"", mrNone, {QStringLiteral("\"%1\"").arg(text(SDBNameCaption)) + text(SDBNameNotSet)}, false},
+      {"Sales-2", mrNone, {text(SDBNameNotSQL)}, false},
+      {"فروش", mrNone, {text(SDBNameNotSQL)}, false},
+      {"Sales$", mrNo, {text(SDBNameHiddenQuestion)}, false},
+      {"Sales$", mrYes, {text(SDBNameHiddenQuestion)}, true},
+      {"Sales_2", mrNone, {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Part);
+    ModalSteps steps;
+    if (!c.Messages.isEmpty())
+      steps.Answer(c.Answer == mrNone ? mrOk : c.Answer);
+    EXPECT_EQ(CheckDBNamePart(QString::fromUtf8(c.Part)), c.Accepted);
+    EXPECT_EQ(steps.Messages, c.Messages);
+  }
+  // The attach dialog proposes its part and names the file chosen.
+  QString part = QStringLiteral("Sales");
+  {
+    ModalSteps steps;
+    QString fileLabel;
+    steps.Then([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TAttachDBDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      fileLabel = d->lbl_FileName->Caption();
+      EXPECT_EQ(d->edt_DBName->GetText(), QStringLiteral("Sales"));
+      d->btn_OK->Click();
+    });
+    EXPECT_TRUE(TAttachDBDlg::Execute(Local, QStringLiteral("/x/_VivURPeloSales.db"), part, QString()));
+    EXPECT_EQ(part, QStringLiteral("Sales"));
+    EXPECT_EQ(fileLabel, FormatV(text(SSelectedFileName), QStringLiteral("/x/_VivURPeloSales.db")));
+  }
+
+  // A server's detached databases: the one chosen proposes its part.
+  ModalSteps choice;
+  choice.Then([&](TCustomForm* f) {
+    auto* d = dynamic_cast<TAttachDBDlg*>(f);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->edt_DBName->GetText(), QStringLiteral("Sales"));
+    // As the user's choice does.
+    d->cb_Detached->SetItemIndex(1);
+    d->cb_Detached->OnChange(d->cb_Detached);
+    d->btn_OK->Click();
+  });
+  QString chosen;
+  EXPECT_TRUE(TAttachDBDlg::ExecuteDetached(Local, {QStringLiteral("_VivURPeloSales"), QStringLiteral("_VivURPeloOld")},
+                                            chosen, part));
+  EXPECT_EQ(chosen, QStringLiteral("_VivURPeloOld"));
+  EXPECT_EQ(part, QStringLiteral("Old"));
 }

@@ -4,6 +4,12 @@ inherited AdminMainForm: TVivURAdminMainForm
     inherited btn_EditSysInf: TToolButton
       OnClick = mi_EditSysInfClick
     end
+    inherited btn_NewDatabase: TToolButton
+      OnClick = mi_NewDatabaseClick
+    end
+    inherited btn_DetachDatabase: TToolButton
+      OnClick = mi_DetachDatabaseClick
+    end
     inherited btn_View: TToolButton
       Visible = True
     end
@@ -43,8 +49,20 @@ inherited AdminMainForm: TVivURAdminMainForm
       inherited mi_EditSysInf: TMenuItem
         OnClick = mi_EditSysInfClick
       end
+      inherited mi_ChangeDBName: TMenuItem
+        OnClick = mi_ChangeDBNameClick
+      end
       inherited mi_CheckDB: TMenuItem
         OnClick = mi_CheckDBClick
+      end
+      inherited mi_NewDatabase: TMenuItem
+        OnClick = mi_NewDatabaseClick
+      end
+      inherited mi_AttachDatabase: TMenuItem
+        OnClick = mi_AttachDatabaseClick
+      end
+      inherited mi_DetachDatabase: TMenuItem
+        OnClick = mi_DetachDatabaseClick
       end
       inherited mi_Refresh: TMenuItem
         Visible = False
@@ -59,6 +77,7 @@ inherited AdminMainForm: TVivURAdminMainForm
       end
       object mi_ReindexDB: TMenuItem
         Caption = 'حذف پراكندگي از سيستم اطلاعاتي'
+        OnClick = mi_ReindexDBClick
       end
       object mi_FullCopy: TMenuItem
         Caption = 'كپي سيستم اطلاعاتي - بطور كامل'
@@ -84,15 +103,25 @@ inherited AdminMainForm: TVivURAdminMainForm
       end
     end
     inherited mi_System: TMenuItem
+      inherited mi_CreateZeroDB: TMenuItem
+        OnClick = mi_CreateZeroDBClick
+      end
       inherited mi_UpgradeDatabase: TMenuItem
         OnClick = mi_UpgradeDatabaseClick
       end
       object mi_DeleteZeroDB: TMenuItem
         Caption = 'حذف پايگاه حاوي تعاريف پايه سيستم'
+        OnClick = mi_DeleteZeroDBClick
       end
     end
   end
   inherited pm_AddDatabase: TPopupMenu
+    inherited pmi_AddDatabase: TMenuItem
+      OnClick = mi_NewDatabaseClick
+    end
+    inherited pmi_AttachDatabase: TMenuItem
+      OnClick = mi_AttachDatabaseClick
+    end
     object pmi_FullCopy: TMenuItem
       Caption = 'كپي سيستم اطلاعاتي - بطور كامل'
       Visible = False

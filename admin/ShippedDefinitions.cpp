@@ -1,0 +1,101 @@
+#include "admin/ShippedDefinitions.h"
+
+#include "platform/db/DbConnection.h"
+#include "platform/rtl/Exception.h"
+
+#include <QHash>
+#include <QMutex>
+
+namespace {
+
+struct Registry {
+  QMutex mutex;
+  QVector<std::pair<QString, TShippedDefinitionsSource>> sources;
+};
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+DbValue textOrNull(const QString& s) { return s.isNull() ? DbValue::null() : DbValue(s); }
+DbValue idOrNull(int id) { return id == 0 ? DbValue::null() : DbValue(id); }
+
+// The key of the row a maker id names, among those of the table.
+int64_t keyOf(DbConnection& c, const QString& sql, int orvaId, const char* what) {
+  const DbValue key = c.scalar(sql, {DbValue(orvaId)});
+  if (key.isNull())
+    throw Exception(
+        QStringLiteral("Sys Error: the shipped %1 of maker id %2 is not there").arg(QLatin1String(what)).arg(orvaId));
+  return key.toInt64();
+}
+
+}  // namespace
+
+void RegisterShippedDefinitions(const QString& module, TShippedDefinitionsSource source) {
+  QMutexLocker l(&registry().mutex);
+  registry().sources.push_back({module, std::move(source)});
+}
+
+QStringList ShippedDefinitionModules() {
+  QMutexLocker l(&registry().mutex);
+  QStringList out;
+  for (const auto& s : registry().sources)
+    out << s.first;
+  return out;
+}
+
+void WriteShippedDefinitions(DbConnection& c, const TShippedDefinitions& d) {
+  for (const TShippedFormDef& f : d.Forms)
+    c.execute(
+        QStringLiteral("insert into _FormDef (fd_Order, fd_OrvaId, fd_Name, fd_Kind, fd_FormDfm, fd_MstHdrDfm, "
+                       "fd_DetHdrDfm, fd_DetDfm, fd_DetFtrDfm, fd_MstFtrDfm) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {DbValue(f.Order), idOrNull(f.OrvaId), DbValue(f.Name), DbValue(f.Kind), textOrNull(f.FormDfm),
+         textOrNull(f.MstHdrDfm), textOrNull(f.DetHdrDfm), textOrNull(f.DetDfm), textOrNull(f.DetFtrDfm),
+         textOrNull(f.MstFtrDfm)});
+  const QString templateKey = QStringLiteral("select min(pt_Num) from _PrnTemplate where pt_OrvaId = ?");
+  for (const TShippedPrnTemplate& t : d.Templates) {
+    const DbValue parent =
+        t.ParentOrvaId == 0 ? DbValue::null() : DbValue(keyOf(c, templateKey, t.ParentOrvaId, "print template"));
+    c.execute(QStringLiteral("insert into _PrnTemplate (pt_OrvaId, pt_Desc, pt_Kind, pt_ParentNum, pt_Order, pt_Dfm) "
+                             "values (?, ?, ?, ?, ?, ?)"),
+              {idOrNull(t.OrvaId), DbValue(t.Desc), DbValue(t.Kind), parent, DbValue(t.Order), textOrNull(t.Dfm)});
+  }
+  for (const TShippedColumnSet& s : d.ColumnSets)
+    c.execute(QStringLiteral("insert into _PrnMetaData (pmd_OrvaId, pmd_TemplateNum, pmd_Desc, pmd_Kind, pmd_Order, "
+                             "pmd_Dfm) values (?, ?, ?, ?, ?, ?)"),
+              {idOrNull(s.OrvaId), DbValue(keyOf(c, templateKey, s.TemplateOrvaId, "print template")), DbValue(s.Desc),
+               DbValue(s.Kind), DbValue(s.Order), textOrNull(s.Dfm)});
+  QHash<QString, int64_t> classes;
+  for (const TShippedInstance& i : d.Instances) {
+    if (!classes.contains(i.ClassName)) {
+      DbValue key =
+          c.scalar(QStringLiteral("select cls_Key from _orva_Classes where cls_Name = ?"), {DbValue(i.ClassName)});
+      if (key.isNull()) {
+        DbCommand add(c, QStringLiteral("insert into _orva_Classes (cls_Name) values (?) returning cls_Key"));
+        add.bind(0, DbValue(i.ClassName));
+        key = DbValue(add.executeReturningKey());
+      }
+      classes.insert(i.ClassName, key.toInt64());
+    }
+    const DbValue parent =
+        i.ParentOrvaId == 0
+            ? DbValue::null()
+            : DbValue(keyOf(c, QStringLiteral("select min(ins_Key) from _orva_Instances where ins_OrvaId = ?"),
+                            i.ParentOrvaId, "instance"));
+    c.execute(
+        QStringLiteral("insert into _orva_Instances (ins_ClassKey, ins_ParentKey, ins_OrvaId, ins_Name, ins_OName, "
+                       "ins_Dfm, ins_Order) values (?, ?, ?, ?, ?, ?, ?)"),
+        {DbValue(classes.value(i.ClassName)), parent, idOrNull(i.OrvaId), DbValue(i.Name), textOrNull(i.OName),
+         textOrNull(i.Dfm), DbValue(i.Order)});
+  }
+}
+
+void WriteRegisteredShippedDefinitions(DbConnection& connection) {
+  QVector<std::pair<QString, TShippedDefinitionsSource>> sources;
+  {
+    QMutexLocker l(&registry().mutex);
+    sources = registry().sources;
+  }
+  for (const auto& s : sources)
+    WriteShippedDefinitions(connection, s.second());
+}
