@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "accounting/accounts/ui/ATTagsDefDlg.h"
 #include "accounting/accounts/ui/AccountsModules.h"
 #include "admin/ui/VivURAdminMainForm.h"
 #include "ui/framework/AppUtils.h"
@@ -11,6 +12,7 @@
 #include "client/ui/MessageDlg.h"
 #include "ui/main/AccLoginForm.h"
 #include "ui/main/AppHooks.h"
+#include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
 #include "client/FacilityCatalogue.h"
 #include "designer/forms/ui/DesignableClasses.h"
@@ -155,6 +157,8 @@ int ProgramMain(QApplication& app) {
       return 0;
     RegisterDataDefClasses();
     RegisterAccountsDDModules();
+    RegisterMainCommand(QStringLiteral("mi_AccTagsDef"), [] { TATTagsDefDlg::Execute(0); });
+    RegisterMainCommand(QStringLiteral("mi_TransTagsDef"), [] { TATTagsDefDlg::Execute(1); });
     CreateDDModules(nullptr);
     cltApp = Create<TAccCltApp>(nullptr);
     cltApp->FreeSplash = FreeSplashForm;

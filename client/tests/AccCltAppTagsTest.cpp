@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 class AccCltAppTags : public ::testing::Test {
@@ -30,8 +32,11 @@ class AccCltAppTags : public ::testing::Test {
     f->Tag = tag;
     return f;
   }
-  static TATTag* tag(TATTags* list, const char* desc, QStringList picks = {}, QStringList values = {}) {
-    TATTag* t = list->Add();
+  // The next tag of the list, in use and shown both ways.
+  TATTag* tag(TATTags* list, const char* desc, QStringList picks = {}, QStringList values = {}) {
+    TATTag* t = list->GetTag(++used_[list]);
+    t->Enabled = true;
+    t->IncludeNum = true;
     t->Desc = QString::fromUtf8(desc);
     t->PickList()->SetStrings(picks);
     t->ValueList()->SetStrings(values);
@@ -46,6 +51,7 @@ class AccCltAppTags : public ::testing::Test {
   TATTags* accs() { return app->TagsDef()->AccTags(); }
   TComponent artMD{nullptr}, accTree{nullptr}, mlBal{nullptr}, wPrgs{nullptr};
   TAccCltApp* app = nullptr;
+  std::map<TATTags*, int> used_;
 };
 
 TEST(TagFieldNames, ReadAsTheirOwnerNumberAndKind) {

@@ -4,6 +4,7 @@
 #include "client/FacilityCatalogue.h"
 #include "client/ui/LoginDlgs.h"
 #include "client/ui/MessageDlg.h"
+#include "client/ui/OrvaInstance.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/OrvaCDS.h"
@@ -401,10 +402,19 @@ void TAccCltApp::reloadDefinition(TComponent* def, const char* className) {
   ReadStoredDefinition(ReqCDS()->Fields()[0]->AsString(), def);
 }
 
-void TAccCltApp::ReloadTagsDef() {
-  tagsDef_->TransTags()->Clear();
-  tagsDef_->AccTags()->Clear();
-  reloadDefinition(tagsDef_, "TATTagsDef");
+bool TAccCltApp::ReloadTagsDef() {
+  const bool knownUnread = tagsDef_->UnreadStoredText();
+  try {
+    tagsDef_->Reload(*this);
+    return true;
+  } catch (const EInstanceText& e) {
+    // The definitions in use stay; the user hears of it once, not on each
+    // reload of the same unreadable text.
+    if (!knownUnread)
+      ShowMessageDlg(Format(QString::fromUtf8(STagsDefUnreadable), {QString::fromLatin1(STagsDefInstanceName), e.Message}),
+                     mtError, MsgBtn(mbOK));
+    return false;
+  }
 }
 
 void TAccCltApp::ReloadTBLCptDef() {

@@ -163,7 +163,9 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   TATTagsDef* TagsDef() const { return tagsDef_; }
   TTBLCptDef* TBLCptDef() const { return tblCptDef_; }
   // Both definitions from their stored instances (a missing one: empty).
-  void ReloadTagsDef();
+  // A stored tag text that cannot be read keeps the definitions in use and
+  // is reported once; false then.
+  bool ReloadTagsDef();
   void ReloadTBLCptDef();
   // Every tag field of every definition module, then the tag choices of the
   // account patterns.

@@ -429,6 +429,71 @@ GO
 CREATE INDEX "IX__DetSetLines_SetOrder" ON _DetSetLines (dsl_SetKey, dsl_Order)
 GO
 /*
+  Receipt and payment instruments. An operation centre is a bank account, a
+  cash box or an imprest fund (op_Kind 1, 2, 3; 0 other); a cheque book
+  belongs to one centre; an instrument (a cheque, a draft, a receipt) has a
+  type and a kind of the receipts and payments definitions, its own amount
+  and currency, and the detail account of its counterparty. Voucher lines
+  name an instrument by tr_CFCDocKey; receipt and payment vouchers name
+  their centre by art_OpCenterKey.
+*/
+CREATE TABLE _OpCenters (
+  op_Key {IDENTITY},
+  op_Kind INTEGER NOT NULL DEFAULT 0,
+  op_Code VARCHAR(255) NOT NULL,
+  op_Name VARCHAR(255) NOT NULL,
+  op_OName VARCHAR(255),
+  op_RefStr VARCHAR(255),
+  op_BankName VARCHAR(255),
+  op_BankBranch VARCHAR(255),
+  op_BankAccKind INTEGER,
+  op_BankAccNum VARCHAR(255),
+  op_PersonInCharge VARCHAR(255),
+  op_Note {TEXT},
+  CONSTRAINT "CK__OpCenters_Kind" CHECK (op_Kind BETWEEN 0 AND 3))
+GO
+CREATE UNIQUE INDEX "IX__OpCenters_Code" ON _OpCenters (op_Code)
+GO
+CREATE TABLE _CFCChequeBooks (
+  cfccb_Key {IDENTITY},
+  cfccb_CenterKey INTEGER NOT NULL,
+  cfccb_Desc VARCHAR(255),
+  cfccb_Series VARCHAR(255),
+  cfccb_StNum INTEGER NOT NULL DEFAULT 1,
+  cfccb_Count INTEGER NOT NULL DEFAULT 0,
+  cfccb_PrnTmplNum INTEGER,
+  CONSTRAINT "CK__CFCChequeBooks_Count" CHECK (cfccb_Count >= 0),
+  CONSTRAINT "FK__CFCChequeBooks__OpCenters" FOREIGN KEY (cfccb_CenterKey) REFERENCES _OpCenters (op_Key))
+GO
+CREATE TABLE _CFCDocs (
+  cfcd_Key {IDENTITY},
+  cfcd_ChequeBookKey INTEGER,
+  cfcd_Type INTEGER NOT NULL DEFAULT 0,
+  cfcd_Kind INTEGER NOT NULL DEFAULT 0,
+  cfcd_Num VARCHAR(255),
+  cfcd_Date {DATETIME},
+  cfcd_Amount {MONEY} NOT NULL DEFAULT 0,
+  cfcd_Curr INTEGER,
+  cfcd_CurrAmount {MONEY},
+  cfcd_BankName VARCHAR(255),
+  cfcd_BankBranch VARCHAR(255),
+  cfcd_BankAccNum VARCHAR(255),
+  cfcd_About VARCHAR(255),
+  cfcd_DueTo VARCHAR(255),
+  cfcd_DetKey INTEGER,
+  cfcd_WaitDays INTEGER,
+  cfcd_Carrier {BOOL} NOT NULL DEFAULT 0,
+  cfcd_OtherSigner VARCHAR(255),
+  cfcd_Void {BOOL} NOT NULL DEFAULT 0,
+  cfcd_HideDateInPrn {BOOL} NOT NULL DEFAULT 0,
+  CONSTRAINT "CK__CFCDocs_Curr" CHECK (cfcd_CurrAmount IS NULL OR cfcd_Curr IS NOT NULL),
+  CONSTRAINT "FK__CFCDocs__CFCChequeBooks" FOREIGN KEY (cfcd_ChequeBookKey) REFERENCES _CFCChequeBooks (cfccb_Key),
+  CONSTRAINT "FK__CFCDocs__CurrUnits" FOREIGN KEY (cfcd_Curr) REFERENCES _CurrUnits (cu_Num),
+  CONSTRAINT "FK__CFCDocs__Dets" FOREIGN KEY (cfcd_DetKey) REFERENCES _Dets (det_Key))
+GO
+CREATE INDEX "IX__CFCDocs_Num" ON _CFCDocs (cfcd_Num)
+GO
+/*
   Vouchers. art_State: 0 draft, 1 operational, 2 verified, 3 final.
   art_OwnerSW: the module that owns the voucher (0 accounting ... 4 payroll).
   art_MstArtKey: the voucher a subordinate voucher was verified into.
@@ -457,9 +522,11 @@ CREATE TABLE _Arts (
   art_Ediitor INTEGER NOT NULL DEFAULT 0,
   art_Note {TEXT},
   art_MstArtKey INTEGER,
+  art_OpCenterKey INTEGER,
   CONSTRAINT "CK__Arts_State" CHECK (art_State BETWEEN 0 AND 3),
   CONSTRAINT "FK__Arts__Depts" FOREIGN KEY (art_Dept) REFERENCES _Depts (dpt_Num),
   CONSTRAINT "FK__Arts__Arts" FOREIGN KEY (art_MstArtKey) REFERENCES _Arts (art_Key),
+  CONSTRAINT "FK__Arts__OpCenters" FOREIGN KEY (art_OpCenterKey) REFERENCES _OpCenters (op_Key),
   CONSTRAINT "FK__Arts__Inserter" FOREIGN KEY (art_InserterNum) REFERENCES _Users (u_Num),
   CONSTRAINT "FK__Arts__Checker" FOREIGN KEY (art_CheckerNum) REFERENCES _Users (u_Num),
   CONSTRAINT "FK__Arts__Verifier" FOREIGN KEY (art_VerifierNum) REFERENCES _Users (u_Num),

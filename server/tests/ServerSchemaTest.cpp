@@ -214,3 +214,37 @@ TEST_P(Schema, CheckMarksAndCountersKeepExactlyTheirRows) {
 }
 
 VIVUR_DB_BACKENDS(Schema);
+
+// A database made before the instrument tables were in the base script
+// receives them, with the centre of receipt and payment vouchers, from
+// the completion of its schema.
+TEST_P(Schema, AnEarlierDatabaseReceivesTheInstrumentTables) {
+  QVector<DbSchemaStep> earlier = ServerSchema::steps();
+  QString& base = earlier[0].Script;
+  const int from = base.indexOf("CREATE TABLE _OpCenters");
+  const int to = base.indexOf("/*\n  Vouchers.");
+  ASSERT_GT(from, 0);
+  ASSERT_GT(to, from);
+  base.remove(from, to - from);
+  base.remove("  art_OpCenterKey INTEGER,\n");
+  base.remove("  CONSTRAINT \"FK__Arts__OpCenters\" FOREIGN KEY (art_OpCenterKey) REFERENCES _OpCenters (op_Key),\n");
+  DbSchemaRunner r(*conn);
+  r.setVersionStore([](DbConnection& c) { return ServerSchema::version(c); },
+                    [](DbConnection& c, int v) { c.execute("UPDATE _orva_SysInf SET orvsys_Version = ?", {DbValue(v)}); });
+  r.setRepair(DbSchemaRepair::WhenScriptsChange);
+  r.upgrade(earlier);
+  EXPECT_FALSE(DbSchemaRunner::tableExists(*conn, "_CFCDocs"));
+
+  QVector<DbSchemaGap> repairs;
+  ServerSchema::upgrade(*conn, nullptr, &repairs);
+  for (const char* table : {"_OpCenters", "_CFCChequeBooks", "_CFCDocs"})
+    EXPECT_TRUE(DbSchemaRunner::tableExists(*conn, table)) << table;
+  conn->execute("INSERT INTO _OpCenters (op_Code, op_Name, op_Kind) VALUES ('1', 'bank', 1)");
+  conn->execute("INSERT INTO _CFCChequeBooks (cfccb_CenterKey, cfccb_Count) SELECT op_Key, 50 FROM _OpCenters");
+  conn->execute("INSERT INTO _CFCDocs (cfcd_ChequeBookKey, cfcd_Num, cfcd_Amount) SELECT cfccb_Key, '0012', 250000 FROM _CFCChequeBooks");
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM _Arts WHERE art_OpCenterKey IS NOT NULL").toInt(), 0);
+  // The constraints came with them.
+  EXPECT_THROW(conn->execute("INSERT INTO _CFCChequeBooks (cfccb_CenterKey) VALUES (999)"), EDbError);
+  EXPECT_THROW(conn->execute("INSERT INTO _OpCenters (op_Code, op_Name, op_Kind) VALUES ('2', 'x', 9)"), EDbError);
+  EXPECT_TRUE(ServerSchema::isCurrent(*conn));
+}

@@ -658,9 +658,10 @@ TEST_P(AccCltAppLogin, TagsAndConceptsAreReadFromTheirStoredInstances) {
   tbl->SetName(QStringLiteral("dsd_TBL"));
   app->DefinitionModules = [&] { return std::vector<TComponent*>{&artMD, &mlBal}; };
 
-  // No stored instance: no tags, no concepts.
+  // No stored instance: every tag at its defaults, no concepts.
   app->LoginToServer(db->name());
-  EXPECT_EQ(app->TagsDef()->TransTags()->Count(), 0);
+  EXPECT_EQ(app->TagsDef()->TransTags()->Count(), 15);
+  EXPECT_FALSE(app->TagsDef()->HasTransTags());
   EXPECT_FALSE(tagField->Visible);
   app->LogoutCurrent();
 
@@ -674,15 +675,17 @@ TEST_P(AccCltAppLogin, TagsAndConceptsAreReadFromTheirStoredInstances) {
   storeInstance("TATTagsDef",
                 "object ATTagsDef: TATTagsDef\n"
                 "  TransTags = <\n    item\n      Desc = 'one'\n    end\n"
-                "    item\n      Desc = 'Project'\n      ParallelTagNum = 1\n    end>\n"
+                "    item\n      Enabled = True\n      Desc = 'Project'\n      IncludeNum = True\n"
+                "      ParallelTagNum = 1\n    end>\n"
                 "end\n");
   storeInstance("TTBLCptDef",
                 "object TBLCptDef: TTBLCptDef\n"
                 "  GovCodeCpts = <\n    item\n      Num = 3\n      Desc = 'gov'\n    end>\n"
                 "end\n");
   app->LoginToServer(db->name());
-  ASSERT_EQ(app->TagsDef()->TransTags()->Count(), 2);
+  ASSERT_EQ(app->TagsDef()->TransTags()->Count(), 15);
   EXPECT_EQ(app->TagsDef()->TransTags()->Items(1)->ParallelTagNum, 1);
+  EXPECT_EQ(app->TagsDef()->AccTags()->GetTag(1)->Desc, QStringLiteral("Project"));
   EXPECT_TRUE(tagField->Visible);
   EXPECT_EQ(tagField->Desc, QString::fromUtf8("شماره Project رخداد"));
   ASSERT_NE(tbl->FindField(QStringLiteral("tbl_GovCodeCpt3")), nullptr);
@@ -690,7 +693,7 @@ TEST_P(AccCltAppLogin, TagsAndConceptsAreReadFromTheirStoredInstances) {
   // A second login reads them afresh: nothing doubles.
   app->LogoutCurrent();
   app->LoginToServer(db->name());
-  EXPECT_EQ(app->TagsDef()->TransTags()->Count(), 2);
+  EXPECT_EQ(app->TagsDef()->TransTags()->Count(), 15);
   EXPECT_EQ(tbl->Fields()->Count(), 1);
 }
 

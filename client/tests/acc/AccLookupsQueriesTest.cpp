@@ -24,11 +24,8 @@ class AccLookupsTest : public AccAppServerTest {
         "CREATE TABLE _AccCodeSets (acs_Key INTEGER PRIMARY KEY, acs_Name VARCHAR(250), acs_Order INTEGER)",
         "CREATE TABLE _DetCodeSets (dcs_Key INTEGER PRIMARY KEY, dcs_Name VARCHAR(250), dcs_Order INTEGER)",
         "CREATE TABLE _MatSets (ms_Key INTEGER PRIMARY KEY, ms_Name VARCHAR(250), ms_OName VARCHAR(250), ms_Order INTEGER)",
-        "CREATE TABLE _OpCenters (op_Key INTEGER PRIMARY KEY, op_Code VARCHAR(30), op_Kind INTEGER)",
         "CREATE TABLE _CFCAccPacks (cfcap_Key INTEGER PRIMARY KEY, cfcap_Code VARCHAR(30), cfcap_AccKey INTEGER, "
         "cfcap_Det1Key INTEGER, cfcap_Det2Key INTEGER, cfcap_Det3Key INTEGER, cfcap_Det4Key INTEGER, cfcap_Det5Key INTEGER)",
-        "CREATE TABLE _CFCChequeBooks (cfccb_Key INTEGER PRIMARY KEY, cfccb_PrnTmplNum INTEGER)",
-        "CREATE TABLE _CFCDocs (cfcd_Key INTEGER PRIMARY KEY, cfcd_Type INTEGER)",
         "CREATE TABLE _Stocks (st_Key INTEGER PRIMARY KEY, st_Code INTEGER)",
         "CREATE TABLE _MatFinPats (mfp_Key INTEGER PRIMARY KEY, mfp_Code INTEGER)",
         "CREATE TABLE _InvBatches (ib_Key INTEGER PRIMARY KEY, ib_Code INTEGER)",
@@ -74,11 +71,11 @@ class AccLookupsTest : public AccAppServerTest {
                                  "(3, '20002', 2, 1, 2, 0, 's2', 2), (4, '21', 21, null, 1, 0, 'm21', 1)"));
     conn->execute(QStringLiteral("insert into _AccSets (as_Code, as_Name, as_Order) values (1, 'set b', 2), (2, 'set a', 1)"));
     conn->execute(QStringLiteral("insert into _MatSets values (1, 'ms', 'oms', 5)"));
-    conn->execute(QStringLiteral("insert into _OpCenters values (1, 'P1', 2)"));
+    conn->execute(QStringLiteral("insert into _OpCenters (op_Key, op_Code, op_Name, op_Kind) values (1, 'P1', 'p1', 2)"));
     conn->execute(QStringLiteral("insert into _CFCAccPacks values (1, 'B1', 3, 1, null, 3, null, null), (2, 'B2', 4, null, null, "
                                  "null, null, null)"));
-    conn->execute(QStringLiteral("insert into _CFCChequeBooks values (1, 12)"));
-    conn->execute(QStringLiteral("insert into _CFCDocs values (1, 3)"));
+    conn->execute(QStringLiteral("insert into _CFCChequeBooks (cfccb_Key, cfccb_CenterKey, cfccb_PrnTmplNum) values (1, 1, 12)"));
+    conn->execute(QStringLiteral("insert into _CFCDocs (cfcd_Key, cfcd_Type) values (1, 3)"));
     conn->execute(QStringLiteral("insert into _Stocks values (1, 7)"));
     conn->execute(QStringLiteral("insert into _MatFinPats values (1, 8)"));
     conn->execute(QStringLiteral("insert into _AccGovPats (ap_Key, ap_Code, ap_Name) values (1, 9, 'p')"));

@@ -897,8 +897,9 @@ class TagsDlgTest : public InstancesDlgTest {
 TEST_P(TagsDlgTest, ATagsTreeIsEditedStepByStepAndTheServerJudgesTheFacility) {
   auto textOf = [](std::initializer_list<const char*> descs) {
     auto* def = Create<TATTagsDef>(nullptr);
+    int n = 0;
     for (const char* d : descs)
-      def->TransTags()->Add()->Desc = QString::fromUtf8(d);
+      def->TransTags()->GetTag(++n)->Desc = QString::fromUtf8(d);
     const QString text = ComponentToDfmText(def, nullptr);
     def->Free();
     return text;
@@ -917,15 +918,17 @@ TEST_P(TagsDlgTest, ATagsTreeIsEditedStepByStepAndTheServerJudgesTheFacility) {
   QStringList seen;
   tags->Editor = [&](TATTagsDef* def) {
     for (int i = 0; i < def->TransTags()->Count(); ++i)
-      seen << def->TransTags()->Items(i)->Desc;
-    def->TransTags()->Add()->Desc = QStringLiteral("شهر");
+      if (!def->TransTags()->Items(i)->Desc.isEmpty())
+        seen << def->TransTags()->Items(i)->Desc;
+    def->TransTags()->GetTag(3)->Desc = QStringLiteral("شهر");
     return true;
   };
   tags->btn_ModifyClick(nullptr);
   EXPECT_EQ(seen, (QStringList{QStringLiteral("پروژه"), QStringLiteral("شعبه")}));
   auto* loaded = Create<TATTagsDef>(nullptr);
   ReadInstanceText(storedText(leaf), loaded, QStringLiteral("refused"));
-  EXPECT_EQ(loaded->TransTags()->Count(), 3);
+  EXPECT_EQ(loaded->TransTags()->GetTag(2)->Desc, QStringLiteral("شعبه"));
+  EXPECT_EQ(loaded->TransTags()->GetTag(3)->Desc, QStringLiteral("شهر"));
   loaded->Free();
   expectTreeIsTable();
 

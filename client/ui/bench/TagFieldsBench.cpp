@@ -44,7 +44,9 @@ int main(int argc, char** argv) {
     for (TATTags* list : {app->TagsDef()->TransTags(), app->TagsDef()->AccTags()}) {
       if (list == app->TagsDef()->TransTags() && t > 15)
         continue;
-      TATTag* tag = list->Add();
+      TATTag* tag = list->GetTag(t);
+      tag->Enabled = true;
+      tag->IncludeNum = true;
       tag->Desc = QStringLiteral("tag %1").arg(t);
       tag->ParallelTagNum = t % 3;
       tag->PickList()->SetStrings({QStringLiteral("a"), QStringLiteral("b")});

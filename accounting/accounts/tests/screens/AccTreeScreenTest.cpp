@@ -271,9 +271,11 @@ TEST_P(AccTreeScreen, RenamingNeedsItsOwnRight) {
 // name loses its value when the account is saved.
 TEST_P(AccTreeScreen, TagsFollowTheAccountsPattern) {
   TATTags* tags = app->TagsDef()->AccTags();
-  tags->Clear();
+  int n = 0;
   for (const char* name : {"رنگ", "اندازه", "وزن"}) {
-    TATTag* t = tags->Add();
+    TATTag* t = tags->GetTag(++n);
+    t->Enabled = true;
+    t->IncludeNum = true;
     t->Desc = QString::fromUtf8(name);
     t->IncludePickList = false;
   }

@@ -1,0 +1,126 @@
+#include "accounting/accounts/ui/SingleTagColCondFrame.h"
+
+#include "accounting/accounts/ui/AccountsModules_p.h"
+#include "client/ui/ATTagsDef.h"
+#include "client/ui/AccCltApp.h"
+#include "controls/ZfdBaseEdit.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+
+VIVUR_DEFINE_CLASS(TSingleTagColCondFrame, TFrame, CreatableFactory<TSingleTagColCondFrame>(),
+                   [](TClassBuilder<TSingleTagColCondFrame>&) {})
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+TObject* valueObject(int v) { return reinterpret_cast<TObject*>(intptr_t(v)); }
+
+template <class T>
+T* make(TComponent* owner, TWinControl* parent, const char* name) {
+  T* c = Create<T>(owner);
+  c->SetName(QString::fromLatin1(name));
+  c->SetParent(parent);
+  return c;
+}
+
+}  // namespace
+
+void TSingleTagColCondFrame::AfterConstruction() {
+  TFrame::AfterConstruction();
+  SetBiDiMode(bdRightToLeft);
+  SetBounds(0, 0, 420, 30);
+  pnl_PL = make<TPanel>(this, this, "pnl_PL");
+  pnl_Num = make<TPanel>(this, this, "pnl_Num");
+  for (TPanel* p : {pnl_PL, pnl_Num}) {
+    p->SetAlign(alClient);
+    p->SetBevelOuter(bvNone);
+  }
+  lbl_PL = make<TLabel>(this, pnl_PL, "lbl_PL");
+  lbl_PL->SetBounds(270, 6, 145, 16);
+  cb_PL = make<TComboBox>(this, pnl_PL, "cb_PL");
+  cb_PL->SetBounds(4, 2, 260, 24);
+  lbl_Num = make<TLabel>(this, pnl_Num, "lbl_Num");
+  lbl_Num->SetBounds(270, 6, 145, 16);
+  cb_Num = make<TComboBox>(this, pnl_Num, "cb_Num");
+  cb_Num->SetBounds(110, 2, 154, 24);
+  edt_Num = make<TZfdNumEdit>(this, pnl_Num, "edt_Num");
+  edt_Num->SetBounds(4, 2, 100, 24);
+  for (TComboBox* c : {cb_PL, cb_Num})
+    c->SetStyle(csDropDownList);
+  cb_Num->OnChange = [this](TObject*) { numChoiceChanged(); };
+}
+
+void TSingleTagColCondFrame::Setup(TTagCondMode mode, bool isTrans, int n) {
+  const TATTagsDef* defs = RequireAccApp().TagsDef();
+  const TATTag* tag = (isTrans ? defs->TransTags() : defs->AccTags())->GetTag(n);
+  if (!tag)
+    throw Exception(QStringLiteral("No tag %1.").arg(n));
+  pickList_ = tag->IncludePickList;
+  pnl_PL->SetVisible(pickList_);
+  pnl_Num->SetVisible(!pickList_);
+  (pickList_ ? lbl_PL : lbl_Num)->SetCaption(tag->Desc);
+  const bool cond = mode == TTagCondMode::Condition;
+  TStrings* items = list()->Items();
+  items->Clear();
+  items->AddObject(u(cond ? "شرط تعيين نشده است" : "بدون تغيير بماند"), valueObject(0));
+  items->AddObject(u(cond ? "وجود نداشته (خالي) باشد" : "پاک (خالي) شود"), valueObject(TagValueEmpty));
+  if (pickList_) {
+    for (int i = 0; i < tag->PickList()->Count() && i < tag->ValueList()->Count(); ++i)
+      items->AddObject(tag->PickList()->Strings(i), valueObject(tag->ValueList()->Strings(i).toInt()));
+  } else {
+    items->AddObject(u(cond ? "برابر با مقدار مقابل" : "درج مقدار مقابل"), valueObject(0));
+  }
+  list()->SetItemIndex(0);
+  numChoiceChanged();
+}
+
+QString TSingleTagColCondFrame::Caption() const { return (pickList_ ? lbl_PL : lbl_Num)->GetText(); }
+
+void TSingleTagColCondFrame::numChoiceChanged() {
+  const bool typed = !pickList_ && cb_Num->ItemIndex() == 2;
+  edt_Num->SetEnabled(typed);
+  if (!typed)
+    edt_Num->SetText(QString());
+}
+
+int TSingleTagColCondFrame::GetValue() const {
+  const int i = list()->ItemIndex();
+  if (i < 0)
+    return 0;
+  if (!pickList_ && i == 2)
+    return edt_Num->GetAsInteger();
+  return int(reinterpret_cast<intptr_t>(list()->Items()->Objects(i)));
+}
+
+void TSingleTagColCondFrame::SetValue(int value) {
+  if (value == 0) {
+    list()->SetItemIndex(0);
+  } else if (value < 0) {
+    list()->SetItemIndex(1);
+  } else if (pickList_) {
+    // A value the list does not hold leaves the choice as it is.
+    for (int i = 2; i < cb_PL->Items()->Count(); ++i)
+      if (reinterpret_cast<intptr_t>(cb_PL->Items()->Objects(i)) == value) {
+        cb_PL->SetItemIndex(i);
+        break;
+      }
+    return;
+  } else {
+    cb_Num->SetItemIndex(2);
+    numChoiceChanged();
+    edt_Num->SetAsInteger(value);
+    return;
+  }
+  numChoiceChanged();
+}
+
+void TSingleTagColCondFrame::CheckMandatory() {
+  const int i = list()->ItemIndex();
+  if (i == 1 || (!pickList_ && i == 2 && edt_Num->GetAsInteger() <= 0)) {
+    if (list()->CanFocus())
+      list()->SetFocus();
+    throw Exception(Format(u(STagMandatory), {Caption()}));
+  }
+}
