@@ -50,12 +50,17 @@ void ServerReadScopes::registerTables() {
     DbReadScopes::protect(s("_OrvaReminders"), {C::inSet(s("zrd_UserNum"), owner)});
     DbReadScopes::protect(s("_OrvaDisablesRds"), {C::inSet(s("odr_UserNum"), owner)});
     DbReadScopes::protect(s("_CalenNotes"), {C::inSetOrNull(s("cn_AlertUserNum"), owner)});
+    // A cheque or other instrument is read where a voucher line the caller
+    // reads carries it; an instrument no line names yet is the server's own.
+    DbReadScopes::protect(s("_CFCDocs"), {C::namedBy(s("cfcd_Key"), s("_Transes"), s("tr_CFCDocKey"))});
     // The trees' department says who may change or use a node, not who
     // reads it: vouchers of every department show their names. Saved
     // condition sets are shared within their list. Whether an SMTP password
     // is set stays readable; the sealed password itself is a secret column.
-    // The accounts' operation patterns serve every user who enters vouchers.
-    for (const char* t : {"_Accs", "_Dets", "_FilterDefs", "_SmtpSecrets", "_AccGovPats"})
+    // The accounts' operation patterns serve every user who enters vouchers;
+    // the operation centres (banks, cash desks) and cheque books are named
+    // on vouchers of every department.
+    for (const char* t : {"_Accs", "_Dets", "_FilterDefs", "_SmtpSecrets", "_AccGovPats", "_OpCenters", "_CFCChequeBooks"})
       DbReadScopes::declareFree(s(t));
   });
 }

@@ -134,7 +134,7 @@ class RuleSql {
       return QStringLiteral("1 = 1");
     QStringList parts;
     for (const DbReadCondition& c : rule)
-      parts << (c.kind == DbReadCondition::Kind::ThroughParent ? unconfined(c.ParentTable, depth + 1) : all(c.Scope));
+      parts << (c.FollowsTable() ? unconfined(c.ParentTable, depth + 1) : all(c.Scope));
     return QLatin1Char('(') + parts.join(QStringLiteral(" AND ")) + QLatin1Char(')');
   }
 
@@ -149,7 +149,8 @@ class RuleSql {
       case DbReadCondition::Kind::InRange:
         return QStringLiteral("(%1 OR (%2 >= (SELECT max(s_From) FROM %3) AND %2 < (SELECT min(s_To) FROM %3)))")
             .arg(all(c.Scope), c.Column, rows(c.Scope));
-      case DbReadCondition::Kind::ThroughParent: {
+      case DbReadCondition::Kind::ThroughParent:
+      case DbReadCondition::Kind::NamedBy: {
         const QString parent = c.ParentTable.toLower();
         // Rows whose parent table is not made yet have no parent to follow:
         // only the server's own reads of a numbered request see them.
@@ -160,6 +161,8 @@ class RuleSql {
         // The parent as the caller reads it: its view, or the table under its
         // own policy.
         const QString source = sqlite_ ? QStringLiteral("temp.") + c.ParentTable : c.ParentTable;
+        // A parent's key this row holds, or a naming row's value that is
+        // this row's.
         return QStringLiteral("(%1 OR %2 IN (SELECT %3 FROM %4))")
             .arg(unconfined(c.ParentTable, depth + 1), c.Column, c.ParentKey, source);
       }
@@ -179,7 +182,7 @@ QStringList parentsFirst(const Rules& rules) {
     if (depth > kMaxParentDepth || out.contains(t, Qt::CaseInsensitive) || !rules.rules.contains(t.toLower()))
       return;
     for (const DbReadCondition& c : rules.rules.value(t.toLower()))
-      if (c.kind == DbReadCondition::Kind::ThroughParent)
+      if (c.FollowsTable())
         visit(c.ParentTable, depth + 1);
     if (!out.contains(t, Qt::CaseInsensitive))
       out << t;
@@ -415,12 +418,18 @@ DbReadCondition DbReadCondition::throughParent(const QString& column, const QStr
   return c;
 }
 
+DbReadCondition DbReadCondition::namedBy(const QString& column, const QString& namingTable, const QString& namingColumn) {
+  DbReadCondition c = throughParent(column, namingTable, namingColumn);
+  c.kind = Kind::NamedBy;
+  return c;
+}
+
 void DbReadScopes::protect(const QString& table, const QVector<DbReadCondition>& rule) {
   checkName(table, "table");
   if (rule.isEmpty())
     throw EDbError(QStringLiteral("Sys Error: DbReadScopes - the rule of %1 is empty").arg(table));
   for (const DbReadCondition& c : rule) {
-    if (c.kind == DbReadCondition::Kind::ThroughParent) {
+    if (c.FollowsTable()) {
       checkName(c.Column, "column");
       checkName(c.ParentTable, "table");
       checkName(c.ParentKey, "column");

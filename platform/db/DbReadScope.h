@@ -55,6 +55,7 @@ struct DbReadCondition {
     InRange,        // From <= Column's value < To of the scope
     Granted,        // the whole table, or nothing
     ThroughParent,  // Column holds the key of a row of ParentTable the caller may read
+    NamedBy,        // a row of ParentTable the caller may read holds Column's value in ParentKey
   };
   Kind kind = Kind::Granted;
   QString Column;
@@ -69,6 +70,11 @@ struct DbReadCondition {
   static DbReadCondition inRange(const QString& column, const QString& scope);
   static DbReadCondition granted(const QString& scope);
   static DbReadCondition throughParent(const QString& column, const QString& parentTable, const QString& parentKey);
+  // A row read where a readable row of another table names it (an
+  // instrument through the voucher lines that carry it).
+  static DbReadCondition namedBy(const QString& column, const QString& namingTable, const QString& namingColumn);
+  // Whether the condition follows the rows of another table.
+  bool FollowsTable() const { return kind == Kind::ThroughParent || kind == Kind::NamedBy; }
 };
 
 // The registry: the one place that names the protected tables and their

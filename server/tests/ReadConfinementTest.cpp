@@ -328,6 +328,23 @@ TEST_P(ReadConfinementTest, ReconciliationStatementsNeedTheirFacilities) {
   }
 }
 
+// An instrument is read where a voucher line the caller reads carries it;
+// one that no line carries yet only by a caller who reads every voucher.
+TEST_P(ReadConfinementTest, InstrumentsFollowTheLinesThatCarryThem) {
+  conn->executeBatch(t("insert into _CFCDocs (cfcd_Num, cfcd_About) select 'c' || art_Desc, art_Desc from _Arts; "
+                       "insert into _CFCDocs (cfcd_Num, cfcd_About) values ('c-none', 'on no line'); "
+                       "update _Transes set tr_CFCDocKey = (select cfcd_Key from _CFCDocs, _Arts "
+                       "where art_Key = tr_ArtKey and cfcd_About = art_Desc) where tr_Order = 0"));
+  const QString sql = t("cfcd_About as m from _CFCDocs order by cfcd_About");
+  const TAnswer c = clerk->freeSql(sql);
+  EXPECT_EQ(c.Error, QString());
+  EXPECT_EQ(c.Values, QStringList{t("d1y2024")}) << "only what his department's lines of the year carry";
+  EXPECT_EQ(manager->freeSql(sql).Values,
+            (QStringList{t("d1y2023"), t("d1y2024"), t("d2y2023"), t("d2y2024"), t("on no line")}));
+  for (const char* table : {"_OpCenters", "_CFCChequeBooks"})
+    EXPECT_EQ(clerk->freeSql(t("count(*) as m from %1").arg(t(table))).Error, QString()) << table;
+}
+
 // The clerk's trial balance from free SQL holds the sums of his department
 // and year, as a statement filtered by hand on the server's connection.
 TEST_P(ReadConfinementTest, AConfinedTrialBalanceEqualsTheHandFilteredSums) {

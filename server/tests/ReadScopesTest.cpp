@@ -68,7 +68,7 @@ TEST_P(ReadScopesTest, EveryRuleNamesColumnsOfTheSchema) {
     for (const DbReadCondition& c : DbReadScopes::ruleOf(table)) {
       if (!c.Column.isEmpty())
         columns << c.Column;
-      if (c.kind == DbReadCondition::Kind::ThroughParent && exists(c.ParentTable))
+      if (c.FollowsTable() && exists(c.ParentTable))
         EXPECT_NO_THROW(conn->query(QStringLiteral("select %1 from %2 where 1 = 0").arg(c.ParentKey, c.ParentTable)))
             << table.toStdString();
     }

@@ -29,13 +29,16 @@ class DbReadScopeTest : public DbBackendTest {
                                            C::inRange(t("doc_Date"), t("years"))});
     DbReadScopes::protect(t("_TstLines"), {C::throughParent(t("ln_DocKey"), t("_TstDocs"), t("doc_Key"))});
     DbReadScopes::protect(t("_TstNotes"), {C::inSetOrNull(t("nt_UserNum"), t("owner"))});
+    DbReadScopes::protect(t("_TstInstrs"), {C::namedBy(t("in_Key"), t("_TstLines"), t("ln_InstrKey"))});
     DbReadScopes::protect(t("_TstWhole"), {C::granted(t("whole"))});
     // Lines of documents whose table is not made yet.
     DbReadScopes::protect(t("_TstOrphans"), {C::throughParent(t("or_DocKey"), t("_TstUnmade"), t("um_Key"))});
     DbSecretColumns::add(t("_TstNotes"), t("nt_Secret"));
     DbSchemaRunner(*conn).runScript(t(
         "CREATE TABLE _TstDocs (doc_Key INTEGER PRIMARY KEY, doc_Dept INTEGER NOT NULL, doc_Date {DATETIME} NOT NULL)\nGO\n"
-        "CREATE TABLE _TstLines (ln_Key INTEGER PRIMARY KEY, ln_DocKey INTEGER NOT NULL, ln_Amount INTEGER NOT NULL)\nGO\n"
+        "CREATE TABLE _TstLines (ln_Key INTEGER PRIMARY KEY, ln_DocKey INTEGER NOT NULL, ln_Amount INTEGER NOT NULL, "
+        "ln_InstrKey INTEGER)\nGO\n"
+        "CREATE TABLE _TstInstrs (in_Key INTEGER PRIMARY KEY, in_Num INTEGER)\nGO\n"
         "CREATE TABLE _TstNotes (nt_Key INTEGER PRIMARY KEY, nt_UserNum INTEGER, nt_Secret VARCHAR(20))\nGO\n"
         "CREATE TABLE _TstWhole (w_Key INTEGER PRIMARY KEY, w_Name VARCHAR(10))\nGO\n"
         "CREATE TABLE _TstOrphans (or_Key INTEGER PRIMARY KEY, or_DocKey INTEGER NOT NULL)\nGO\n"
@@ -44,9 +47,12 @@ class DbReadScopeTest : public DbBackendTest {
     for (int k = 1; k <= 12; ++k) {
       conn->execute(t("insert into _TstDocs values (?, ?, ?)"),
                     {DbValue(k), DbValue((k - 1) % 3 + 1), DbValue::fromDateTime(EncodeDate(k <= 6 ? 2023 : 2024, 3, k))});
-      conn->execute(t("insert into _TstLines values (?, ?, ?)"), {DbValue(100 + k), DbValue(k), DbValue(k * 10)});
-      conn->execute(t("insert into _TstLines values (?, ?, ?)"), {DbValue(200 + k), DbValue(k), DbValue(k)});
+      // Line 100 + k carries instrument k; instrument 13 is on no line.
+      conn->execute(t("insert into _TstLines values (?, ?, ?, ?)"), {DbValue(100 + k), DbValue(k), DbValue(k * 10), DbValue(k)});
+      conn->execute(t("insert into _TstLines values (?, ?, ?, null)"), {DbValue(200 + k), DbValue(k), DbValue(k)});
     }
+    for (int k = 1; k <= 13; ++k)
+      conn->execute(t("insert into _TstInstrs values (?, ?)"), {DbValue(k), DbValue(k)});
     conn->executeBatch(t("insert into _TstNotes values (1, 5, 'x'); insert into _TstNotes values (2, 6, 'y'); "
                          "insert into _TstNotes values (3, null, 'z'); insert into _TstWhole values (1, 'w'); "
                          "insert into _TstOrphans values (1, 1); insert into _TstOrphans values (2, 2)"));
@@ -169,12 +175,17 @@ TEST_P(DbReadScopeTest, TheScopeOfTheCallDecidesAndEndsWithIt) {
   EXPECT_EQ(read(t("select count(*) from _TstWhole")), Answer(qint64(1)));
   const QString orphans = t("select count(*) from _TstOrphans");
   EXPECT_EQ(read(orphans), Answer(qint64(2)));
+  const QString instrs = t("select count(*) from _TstInstrs"), instrKeys = t("select sum(in_Key) from _TstInstrs");
+  EXPECT_EQ(read(instrs), Answer(qint64(13)));
+  DbApplyReadScope(*client, clerk());
+  EXPECT_EQ(read(instrKeys), Answer(kDocKeys)) << "the instruments the clerk's lines carry";
   DbReadScope all = clerk();
   all.allowAll(t("depts"));
   all.allowAll(t("years"));
   DbApplyReadScope(*client, all);
   EXPECT_EQ(read(docs), Answer(qint64(12)));
   EXPECT_EQ(read(orphans), Answer(qint64(0)));  // no document to follow
+  EXPECT_EQ(read(instrs), Answer(qint64(13))) << "every voucher read, every instrument read";
   EXPECT_EQ(read(notes), Answer(qint64(2)));  // user 5's and everyone's
   DbApplyReadScope(*client, DbReadScope());
   EXPECT_EQ(read(docs), Answer(qint64(0)));
