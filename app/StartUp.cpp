@@ -2,6 +2,7 @@
 
 #include "accounting/accounts/ui/ATTagsDefDlg.h"
 #include "accounting/accounts/ui/AccountsModules.h"
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "admin/ui/VivURAdminMainForm.h"
 #include "ui/framework/AppUtils.h"
 #include "platform/data/ServerModule.h"
@@ -157,6 +158,7 @@ int ProgramMain(QApplication& app) {
       return 0;
     RegisterDataDefClasses();
     RegisterAccountsDDModules();
+    RegisterVouchersDDModules();
     RegisterMainCommand(QStringLiteral("mi_AccTagsDef"), [] { TATTagsDefDlg::Execute(0); });
     RegisterMainCommand(QStringLiteral("mi_TransTagsDef"), [] { TATTagsDefDlg::Execute(1); });
     CreateDDModules(nullptr);
