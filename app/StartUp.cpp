@@ -159,8 +159,11 @@ int ProgramMain(QApplication& app) {
     RegisterDataDefClasses();
     RegisterAccountsDDModules();
     RegisterVouchersDDModules();
-    RegisterMainCommand(QStringLiteral("mi_AccTagsDef"), [] { TATTagsDefDlg::Execute(0); });
-    RegisterMainCommand(QStringLiteral("mi_TransTagsDef"), [] { TATTagsDefDlg::Execute(1); });
+    for (int kind : {0, 1})
+      RegisterMainCommand(QString::fromLatin1(kind == 0 ? "mi_AccTagsDef" : "mi_TransTagsDef"), [form = mainForm, kind] {
+        if (form->ConfirmTagsDefChange(kind))
+          TATTagsDefDlg::Execute(kind);
+      });
     CreateDDModules(nullptr);
     cltApp = Create<TAccCltApp>(nullptr);
     cltApp->FreeSplash = FreeSplashForm;
