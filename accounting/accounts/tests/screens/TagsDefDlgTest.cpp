@@ -20,6 +20,12 @@
 #include "platform/ui/ValEdit.h"
 #include "platform/xml/DOMDocument.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTimer>
+
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
@@ -277,6 +283,34 @@ TEST_P(TagsScreens, ExchangeFilesGoBetweenFramesOfTheirOwnKind) {
   EXPECT_EQ(again->WorkingTags()->GetTag(2)->Desc, "p");
   again->TagsFrame->LocalCDS()->SetRecNo(2);
   EXPECT_EQ(again->TagsFrame->LocalCDS()->FieldByName("Name")->AsString(), "p");
+
+  // Both file dialogs of the frame describe the file under the cursor by
+  // its header; a file that is no exchange file shows nothing.
+  const QString other = testkit::tempDir() + "/not-exchange.xml";
+  {
+    QFile f(other);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<other/>");
+  }
+  for (auto click : {&TATTagsCDSFrame::btn_OpenClick, &TATTagsCDSFrame::btn_SaveClick}) {
+    QStringList shown;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!fd)
+        return;
+      auto* label = fd->findChild<QLabel*>(QStringLiteral("lbl_Preview"));
+      for (const QString& path : {file, other}) {
+        Q_EMIT fd->currentChanged(path);
+        shown << (label ? label->text() : QStringLiteral("<no preview>"));
+      }
+      fd->reject();
+    });
+    poll.start();
+    (again->TagsFrame->*click)(nullptr);
+    EXPECT_EQ(shown, (QStringList{u("تعريف برچسبهاي رخداد"), QString()}));
+  }
 }
 
 // Account tags 1 (a pick list without entry 5), 2 (a number) and 3.
