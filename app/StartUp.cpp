@@ -2,6 +2,7 @@
 
 #include "accounting/accounts/ui/ATTagsDefDlg.h"
 #include "accounting/accounts/ui/AccountsModules.h"
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "admin/ui/VivURAdminMainForm.h"
 #include "ui/framework/AppUtils.h"
 #include "platform/data/ServerModule.h"
@@ -157,8 +158,12 @@ int ProgramMain(QApplication& app) {
       return 0;
     RegisterDataDefClasses();
     RegisterAccountsDDModules();
-    RegisterMainCommand(QStringLiteral("mi_AccTagsDef"), [] { TATTagsDefDlg::Execute(0); });
-    RegisterMainCommand(QStringLiteral("mi_TransTagsDef"), [] { TATTagsDefDlg::Execute(1); });
+    RegisterVouchersDDModules();
+    for (int kind : {0, 1})
+      RegisterMainCommand(QString::fromLatin1(kind == 0 ? "mi_AccTagsDef" : "mi_TransTagsDef"), [form = mainForm, kind] {
+        if (form->ConfirmTagsDefChange(kind))
+          TATTagsDefDlg::Execute(kind);
+      });
     CreateDDModules(nullptr);
     cltApp = Create<TAccCltApp>(nullptr);
     cltApp->FreeSplash = FreeSplashForm;

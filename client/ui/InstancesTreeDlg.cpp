@@ -417,11 +417,7 @@ void TInstancesTreeDlg::btn_ExitClick(TObject*) {
 
 bool TInstancesTreeDlg::ChooseXMLFile(QString& fileName, TXMLFileDlgKind kind) {
   // The file under the cursor is described by its header.
-  return ExecuteXMLFileDlg(fileName, kind, [](const QString& path) {
-    TDOMDocument doc;
-    TVQXMLHeader header;
-    return ReadVQXMLFileHeader(doc, path, header) ? header.Desc : QString();
-  });
+  return ExecuteXMLFileDlg(fileName, kind, VQXMLFileDescription);
 }
 
 void TInstancesTreeDlg::btn_SaveXMLClick(TObject*) { SaveInstanceToXML(); }

@@ -1,5 +1,8 @@
 #include "client/ui/XMLFileDlg.h"
 
+#include "core/OrvaHU.h"
+#include "platform/xml/DOMDocument.h"
+
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -29,4 +32,10 @@ bool ExecuteXMLFileDlg(QString& fileName, TXMLFileDlgKind kind, const TXMLFilePr
     return false;
   fileName = dlg.selectedFiles().front();
   return true;
+}
+
+QString VQXMLFileDescription(const QString& fileName) {
+  TDOMDocument doc;
+  TVQXMLHeader header;
+  return ReadVQXMLFileHeader(doc, fileName, header) ? header.Desc : QString();
 }

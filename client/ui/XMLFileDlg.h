@@ -14,6 +14,10 @@ using TXMLFilePreview = std::function<QString(const QString& fileName)>;
 
 enum class TXMLFileDlgKind { Open, Save };
 
+// The preview of the program's exchange files: the description its
+// header carries (empty for a file that is not one).
+QString VQXMLFileDescription(const QString& fileName);
+
 // True with `fileName` set to the chosen file; false when cancelled
 // (`fileName` unchanged). `fileName` on entry is the name offered.
 bool ExecuteXMLFileDlg(QString& fileName, TXMLFileDlgKind kind, const TXMLFilePreview& preview = {});
