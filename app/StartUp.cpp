@@ -3,6 +3,7 @@
 #include "accounting/accounts/ui/ATTagsDefDlg.h"
 #include "accounting/accounts/ui/AccountsModules.h"
 #include "admin/ui/VivURAdminMainForm.h"
+#include "office/calendar/ui/CalenYear.h"
 #include "ui/framework/AppUtils.h"
 #include "platform/data/ServerModule.h"
 
@@ -162,6 +163,8 @@ int ProgramMain(QApplication& app) {
     CreateDDModules(nullptr);
     cltApp = Create<TAccCltApp>(nullptr);
     cltApp->FreeSplash = FreeSplashForm;
+    // Every date field asks the calendar's years whether a day is a holiday.
+    CreateCalenYearList(cltApp);
     cltApp->MakeLoginForm = [] { return Create<TAccLoginForm>(nullptr); };
     localServer = std::make_unique<TLocalServer>(TLocalServer::DefaultDataFolder());
     // The logged-out window's administration command works on the local

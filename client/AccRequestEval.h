@@ -63,6 +63,8 @@ class TAccRequestEval : public TRequestEval {
   enum class Op { Read, Insert, Modify, Delete };
   bool rowRule(int ddId, Op op, const QString& sourceName, const TDeltaRowValues* delta);
   bool isCheckMarkKind(const TDeltaRowValues& delta, int kind);
+  // Insert ('I'), change ('M') or delete ('D') of a calendar note.
+  bool mayWriteNote(const TDeltaRowValues& delta, QChar op);
   bool isUserDept(const QVariant& dept) const;
   bool deptRowDeleteInsert(const TDeltaRowValues& delta, bool oldValues, int base, int free, int other, const char* freeCol,
                            const char* deptCol);
