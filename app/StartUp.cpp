@@ -4,6 +4,7 @@
 #include "accounting/accounts/ui/AccountsModules.h"
 #include "admin/ui/VivURAdminMainForm.h"
 #include "office/calendar/ui/CalenYear.h"
+#include "office/calendar/ui/CalenderForm.h"
 #include "ui/framework/AppUtils.h"
 #include "platform/data/ServerModule.h"
 
@@ -182,6 +183,8 @@ int ProgramMain(QApplication& app) {
     // Screens and prints ask the application object for their system
     // contents and the company logo.
     InstallAppHooks(cltApp);
+    // The calendar window and the date fields' picker.
+    RegisterCalendarCommands(mainForm);
   } catch (const Exception& e) {
     FreeSplashForm();
     TAppUtils utils(nullptr);
