@@ -1,6 +1,7 @@
 #include "office/calendar/ui/CalenderForm.h"
 
 #include "client/ui/MessageDlg.h"
+#include "office/calendar/ui/CalenDialogs.h"
 #include "controls/ZfdHooks.h"
 #include "core/SolarDate.h"
 #include "platform/rtl/FormatSettings.h"
@@ -125,12 +126,14 @@ void TCalenderForm::build() {
   mi_Search = menuItem(pm_Jump, QStringLiteral("mi_Search"), QStringLiteral("جستجو و پرش"), "Ctrl+F");
   mi_SearchAgain = menuItem(pm_Jump, QStringLiteral("mi_SearchAgain"), QStringLiteral("تكرار آخرين جستجو"), "F3");
   mi_SecondLunar = menuItem(pm_Jump, QStringLiteral("mi_SecondLunar"), QStringLiteral("پرش به دومين تاريخ قمري"), "");
-  mi_Search->OnClick = [this](TObject*) { RunSearch(false); };
+  mi_JumpDate->OnClick = [this](TObject*) { Jump(); };
+  mi_Search->OnClick = [this](TObject*) { Search(); };
   mi_SearchAgain->OnClick = [this](TObject*) { RunSearch(true); };
   mi_SecondLunar->OnClick = [this](TObject*) { JumpToSecondLunar(); };
   btn_Jump = toolButton(tb_Calender, QStringLiteral("btn_Jump"), QStringLiteral("پرش"), QStringLiteral("پرش به تاريخ دلخواه (Ctrl+G)"));
   btn_Jump->SetStyle(tbsDropDown);
   btn_Jump->SetDropdownMenu(pm_Jump);
+  btn_Jump->OnClick = [this](TObject*) { Jump(); };
   btn_Today = toolButton(tb_Calender, QStringLiteral("btn_Today"), QStringLiteral("امروز"), QStringLiteral("پرش به امروز (F2)"));
   btn_Today->OnClick = [this](TObject*) { GoToDate(latin_ ? Now() : SolarNow()); };
   btn_Refresh = toolButton(tb_Calender, QStringLiteral("btn_Refresh"), QStringLiteral("بازخواني"),
@@ -437,8 +440,8 @@ bool TCalenderForm::GridKey(quint16 key, TShiftState shift) {
     switch (key) {
       case kPageUp: year(-1); return true;
       case kPageDown: year(1); return true;
-      case kF: RunSearch(false); return true;
-      case kG: return false;
+      case kF: Search(); return true;
+      case kG: Jump(); return true;
       case kP:
         if (btn_Print->Visible() && PrintCalendar)
           PrintCalendar(this);
@@ -525,6 +528,41 @@ void TCalenderForm::RunSearch(bool again) {
     }
   }
   ShowMessageDlg(QStringLiteral("عبارت جستجو يافت نشد."), mtInformation, MsgBtn(mbOK));
+}
+
+void TCalenderForm::Search() {
+  if (!year_)
+    return;
+  TCalenSearchDlg* dlg = Create<TCalenSearchDlg>(this, SearchInf);
+  const bool ok = dlg->ShowModal() == mrOk;
+  if (ok)
+    dlg->Store(SearchInf);
+  dlg->Free();
+  if (ok)
+    RunSearch(false);
+}
+
+void TCalenderForm::Jump() {
+  if (!year_)
+    return;
+  const int i = SelectedIndex();
+  const TCalenDay* day = i >= 1 && i <= TCalenYear::DayCount && year_->HasLunar ? &year_->Day(i) : nullptr;
+  TCalenJumpDateDlg* dlg = Create<TCalenJumpDateDlg>(this, SelectedSolarDay(), day ? day->LunarMonth : 0,
+                                                     day ? day->LunarDay : 0);
+  const bool ok = dlg->ShowModal() == mrOk;
+  const int kind = dlg->Kind();
+  const double solarDay = dlg->SolarDay;
+  const TDateTime christian = dlg->ChristianDate;
+  const int month = dlg->LunarMonth, lunarDay = dlg->LunarDay;
+  dlg->Free();
+  if (!ok)
+    return;
+  if (kind == 0)
+    GoToSolarDay(solarDay);
+  else if (kind == 1)
+    GoToDateTime(christian);
+  else
+    JumpToLunar(month, lunarDay);
 }
 
 bool TCalenderForm::JumpToLunar(int month, int day) {
@@ -698,7 +736,11 @@ TCalenderForm* ShowCalenderWindow(TParentMainForm* mainForm) {
       break;
   if (!form) {
     form = Create<TCalenderForm>(mainForm, false);
-    form->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+    // Closed, the window goes and the main window forgets it.
+    form->OnClose = [mainForm, form](TObject*, TCloseAction& action) {
+      action = caFree;
+      mainForm->RemoveChildForm(form);
+    };
     mainForm->AddChildForm(form);
   }
   mainForm->ShowChildForm(form);

@@ -60,6 +60,9 @@ class TCalenderForm : public TForm, public ICalendarWindow {
   double SelectedSolarDay() const;
   int SelectedIndex() const;
   virtual void RunSearch(bool again);
+  // The search dialog, then a fresh search; the jump dialog, then the jump.
+  void Search();
+  void Jump();
   // The lunar jump: false when the date does not occur in the year.
   bool JumpToLunar(int month, int day);
   void JumpToSecondLunar();

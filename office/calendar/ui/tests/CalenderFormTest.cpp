@@ -2,12 +2,15 @@
 // years read from a real server module.
 #include "office/calendar/ui/CalenderForm.h"
 
+#include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdHooks.h"
+#include "office/calendar/ui/CalenDialogs.h"
 #include "office/calendar/ui/tests/CalenFixture.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/main/MainCommands.h"
 
 #include <QDir>
 
@@ -139,6 +142,74 @@ TEST_P(CalenderFormTest, SearchAndLunarJumps) {
   EXPECT_FALSE(form->mi_SecondLunar->Enabled());
 }
 
+// The jump dialog keeps a wrong entry open with its message; the search
+// dialog fills the search record.
+TEST_P(CalenderFormTest, JumpAndSearchDialogs) {
+  lunarRow(1403, 1445, 1, 3, 30);
+  occasion(0, 5, 2, false, "دومين روز");
+  open();
+  form->GoToSolarDay(EncodeSolarDate(1403, 1, 1));
+  {
+    ModalScript script;
+    script.Then([](QWidget* w) {
+      auto* dlg = dynamic_cast<TCalenJumpDateDlg*>(w);
+      ASSERT_NE(dlg, nullptr);
+      EXPECT_EQ(dlg->edt_SolarDate->GetText(), QStringLiteral("1403/01/01"));
+      EXPECT_EQ(dlg->edt_LunarDay->GetAsInteger(), 4);
+      dlg->rg_DateKind->SetItemIndex(2);
+      dlg->cb_LunarMonth->SetItemIndex(0);
+      dlg->edt_LunarDay->SetAsInteger(31);
+      dlg->btn_Ok->Click();
+    });
+    script.ThenMessage();
+    script.Then([](QWidget* w) {
+      auto* dlg = dynamic_cast<TCalenJumpDateDlg*>(w);
+      ASSERT_NE(dlg, nullptr) << "the dialog stays open";
+      dlg->edt_LunarDay->SetAsInteger(10);
+      dlg->btn_Ok->Click();
+    });
+    form->GridKey(71, kCtrl);  // Ctrl+G
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(script.Messages, QStringList{t("روز قمري بايد بين 1 و 30 باشد.")});
+  }
+  EXPECT_EQ(form->SelectedIndex(), 7);
+  EXPECT_EQ(form->SecondLunarIndex, 361);
+  {
+    ModalScript script;
+    script.Then([](QWidget* w) {
+      auto* dlg = dynamic_cast<TCalenJumpDateDlg*>(w);
+      ASSERT_NE(dlg, nullptr);
+      dlg->edt_SolarDate->SetText(QStringLiteral("1403/13/01"));
+      dlg->btn_Ok->Click();
+    });
+    script.ThenMessage();
+    script.Then([](QWidget* w) {
+      auto* dlg = dynamic_cast<TCalenJumpDateDlg*>(w);
+      ASSERT_NE(dlg, nullptr);
+      dlg->edt_SolarDate->SetText(QStringLiteral("1403/07/15"));
+      dlg->btn_Ok->Click();
+    });
+    form->Jump();
+    EXPECT_TRUE(script.Done());
+  }
+  EXPECT_EQ(selected(), QStringLiteral("1403/07/15"));
+  {
+    ModalScript script;
+    script.Then([](QWidget* w) {
+      auto* dlg = dynamic_cast<TCalenSearchDlg*>(w);
+      ASSERT_NE(dlg, nullptr);
+      dlg->cb_OccNoteZrd->SetItemIndex(1);
+      dlg->edt_SearchStr->SetText(t("دومين"));
+      dlg->rg_SearchKind->SetItemIndex(2);
+      dlg->btn_Ok->Click();
+    });
+    form->GridKey(70, kCtrl);  // Ctrl+F
+  }
+  EXPECT_EQ(selected(), QStringLiteral("1403/02/05"));
+  EXPECT_TRUE(form->SearchInf.InOccasions);
+  EXPECT_EQ(form->SearchInf.SearchKind, 2);
+}
+
 // Esfand 1403 right to left with its markers and holiday colour, and a
 // Christian month left to right.
 TEST_P(CalenderFormTest, DrawnMonths) {
@@ -209,6 +280,38 @@ TEST_P(CalenderFormTest, PickerFromADateEdit) {
   EXPECT_EQ(text, QStringLiteral("1403/04/10"));
   host->Free();
   SetShowCalendarHook({});
+}
+
+// Ctrl+F10's command: one calendar window, a child window of the main
+// window, freed when closed and at logout.
+TEST_P(CalenderFormTest, OneChildWindow) {
+  struct Main : TParentMainForm {
+    explicit Main(TComponent* owner) : TParentMainForm(owner) { NoAppUtils = true; }
+  };
+  auto* main = Create<Main>(nullptr);
+  RegisterCalendarCommands(main);
+  const TMainCommand* command = FindMainCommand(QStringLiteral("mi_Calender"));
+  ASSERT_NE(command, nullptr);
+  (*command)();
+  (*FindMainCommand(QStringLiteral("btn_Calender")))();
+  ASSERT_EQ(main->ChildForms.size(), 1u);
+  QPointer<QWidget> window = dynamic_cast<TCalenderForm*>(main->ChildForms[0]);
+  ASSERT_TRUE(window);
+  EXPECT_FALSE(dynamic_cast<TCalenderForm*>(window.data())->IsPicker());
+  dynamic_cast<TCalenderForm*>(window.data())->GridKey(27, 0);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(window) << "Esc closes and frees the window";
+  EXPECT_TRUE(main->ChildForms.empty());
+  (*command)();
+  window = main->ChildForms.empty() ? nullptr : dynamic_cast<TCalenderForm*>(main->ChildForms[0]);
+  ASSERT_TRUE(window);
+  main->CloseForms();
+  EXPECT_FALSE(window);
+  EXPECT_TRUE(main->ChildForms.empty());
+  for (const char* name : {"mi_Calender", "btn_Calender"})
+    UnregisterMainCommand(QString::fromLatin1(name));
+  SetShowCalendarHook({});
+  main->Free();
 }
 
 TEST(CalenderPicker, Placement) {
