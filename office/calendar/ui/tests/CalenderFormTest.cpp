@@ -241,6 +241,25 @@ TEST_P(CalenderFormTest, DrawnMonths) {
   EXPECT_EQ(form->grd_Calender->layoutDirection(), Qt::LeftToRight);
   EXPECT_EQ(form->lbl_ChristianPersianDate->Caption(), FormatSolarDateTime(QStringLiteral("d mmmm yyyy"), EncodeSolarDate(1403, 10, 5)));
   SaveScreenshot(form, shotPath(QStringLiteral("CalenderDecember2024")));
+  // Left to right the keys turn: Left on a Sunday goes a day back.
+  const struct {
+    TDateTime from;
+    quint16 key;
+    TShiftState shift;
+    TDateTime to;
+  } keys[] = {
+      {EncodeDate(2024, 12, 22), kLeft, 0, EncodeDate(2024, 12, 21)},
+      {EncodeDate(2024, 12, 21), kRight, 0, EncodeDate(2024, 12, 22)},
+      {EncodeDate(2024, 2, 29), kPageUp, kCtrl, EncodeDate(2023, 2, 28)},
+      {EncodeDate(2123, 12, 10), kPageDown, 0, EncodeDate(2123, 12, 10)},  // the spinner's last month
+      {EncodeDate(2123, 5, 10), kPageDown, kCtrl, EncodeDate(2123, 5, 10)},
+      {EncodeDate(1920, 1, 10), kPageUp, 0, EncodeDate(1920, 1, 10)},
+  };
+  for (const auto& k : keys) {
+    form->GoToDateTime(k.from);
+    form->GridKey(k.key, k.shift);
+    EXPECT_EQ(form->SelectedDateTime(), k.to) << DateToStr(k.from).toStdString();
+  }
 }
 
 // The picker from a date edit: it opens under the edit on the field's date
