@@ -4,6 +4,8 @@
 #include "accounting/accounts/ui/AccountsModules.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "admin/ui/VivURAdminMainForm.h"
+#include "office/calendar/ui/CalenYear.h"
+#include "office/calendar/ui/CalenderForm.h"
 #include "ui/framework/AppUtils.h"
 #include "platform/data/ServerModule.h"
 
@@ -167,6 +169,8 @@ int ProgramMain(QApplication& app) {
     CreateDDModules(nullptr);
     cltApp = Create<TAccCltApp>(nullptr);
     cltApp->FreeSplash = FreeSplashForm;
+    // Every date field asks the calendar's years whether a day is a holiday.
+    CreateCalenYearList(cltApp);
     cltApp->MakeLoginForm = [] { return Create<TAccLoginForm>(nullptr); };
     localServer = std::make_unique<TLocalServer>(TLocalServer::DefaultDataFolder());
     // The logged-out window's administration command works on the local
@@ -184,6 +188,8 @@ int ProgramMain(QApplication& app) {
     // Screens and prints ask the application object for their system
     // contents and the company logo.
     InstallAppHooks(cltApp);
+    // The calendar window and the date fields' picker.
+    RegisterCalendarCommands(mainForm);
   } catch (const Exception& e) {
     FreeSplashForm();
     TAppUtils utils(nullptr);

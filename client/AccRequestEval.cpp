@@ -29,7 +29,9 @@ struct DDRule {
 const DDRule kDDRules[] = {
     {2, "_CalenOccasions", "3", "3", "3", "3"},
     {3, "_CalenLunar", "4", "4", "4", "4"},
-    {4, "_CalenNotes", "1", "1", "1", "1"},
+    // A note of another user or for all users needs 2 as well (the row
+    // checks "I-note" ... "D-note").
+    {4, "_CalenNotes", "1", "1 and I-note", "1 and M-note", "1 and D-note"},
     {5, "_Users", "7", "7", "7", "7"},
     {6, "_UsersDenyList", "8", "8", "8", "8"},
     {7, "_Units", "yes", "10", "10", "10"},
@@ -292,6 +294,8 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
       v = delta && CanDeleteDet(*delta);
     else if (a.contains(QLatin1String("-art@")))
       v = delta && moduleArtRule(a.at(0).toLatin1(), a.mid(a.indexOf(QLatin1Char('@')) + 1).toInt(), *delta);
+    else if (a == QLatin1String("I-note") || a == QLatin1String("M-note") || a == QLatin1String("D-note"))
+      v = delta && mayWriteNote(*delta, a[0]);
     else if (a.startsWith(QLatin1String("cm:")))
       v = delta && isCheckMarkKind(*delta, a.mid(3).toInt());
     else
@@ -308,6 +312,27 @@ bool TAccRequestEval::isCheckMarkKind(const TDeltaRowValues& delta, int kind) {
   // The row stays a mark of the definition's own kind.
   QVariant now;
   return equalsInt(oldValue(delta, "cm_Kind"), kind) && (!newValue(delta, "cm_Kind", now) || equalsInt(now, kind));
+}
+
+bool TAccRequestEval::mayWriteNote(const TDeltaRowValues& delta, QChar op) {
+  // A note is the caller's own when it names him and he is known by
+  // himself (has a user row, not only his groups'); new notes need such a
+  // caller.
+  const TUserInf& u = UserInf();
+  const bool known = u.Num != -1;
+  if (op == QLatin1Char('I') && !known)
+    return false;
+  const auto own = [&](const QVariant& v) { return known && equalsInt(v, u.Num); };
+  QVariant now;
+  const bool changes = op != QLatin1Char('D') && newValue(delta, "cn_AlertUserNum", now);
+  if (op == QLatin1Char('I') && !changes)
+    now = QVariant();
+  bool mine = true;
+  if (op != QLatin1Char('I'))
+    mine = own(oldValue(delta, "cn_AlertUserNum"));
+  if (op == QLatin1Char('I') || changes)
+    mine = mine && own(now);
+  return mine || HasFacility(2);
 }
 
 bool TAccRequestEval::CanGetRecords(int ddId) { return rowRule(ddId, Op::Read, QString(), nullptr); }
