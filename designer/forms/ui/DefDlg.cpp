@@ -1,4 +1,5 @@
 #include "designer/forms/ui/DefDlg.h"
+#include "designer/forms/ui/CmdForm.h"
 
 #include "client/ui/DfmViewForm.h"
 #include "client/ui/MessageDlg.h"
@@ -448,7 +449,10 @@ bool TZfdDefDlg::GetFrameInfo(bool noDefinition, const TShowForDesignCallback& c
   return true;
 }
 
-TCustomForm* TZfdDefDlg::CreateCmdForm(int, TBiDiMode, TColor, const TFont*, bool) { return nullptr; }
+TCustomForm* TZfdDefDlg::CreateCmdForm(int partKind, TBiDiMode biDiMode, TColor color, const TFont* font,
+                                       bool ctl3D) {
+  return Create<TZfdCmdForm>(this, partKind, this, biDiMode, color, font, ctl3D);
+}
 
 // ---- buttons
 

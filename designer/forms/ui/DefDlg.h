@@ -145,8 +145,7 @@ class TZfdDefDlg : public TBaseDefDlg {
   QString GetEditCaption(int partKind) override { return GetPartCaption(partKind); }
 
   // ---- introduced operations, in slot order
-  // The designer's command window of a part; the dialog's owner of it.
-  // None until the command window exists: designing a part then says so.
+  // The designer's command window of a part, owned by the dialog.
   virtual TCustomForm* CreateCmdForm(int partKind, TBiDiMode biDiMode, TColor color, const TFont* font, bool ctl3D);
   virtual TZfdForm* CreateNewForm();
   virtual void SaveForm(TZfdForm* form);
