@@ -4,7 +4,10 @@
 // with the client's guard bypassed, and one dialog opens per kind.
 #include "client/OrvaUtils.h"
 #include "controls/ZfdContainers.h"
+#include "controls/ZfdLabel.h"
+#include "designer/forms/ui/CmdForm.h"
 #include "designer/forms/ui/DefDlg.h"
+#include "designer/forms/ui/Designer.h"
 #include "designer/forms/ui/DesignableClasses.h"
 #include "platform/data/Field.h"
 #include "platform/ui/StdCtrls.h"
@@ -129,6 +132,38 @@ TEST_P(FormDefDialog, ListsItsKindInOrderAndCopiesABuiltInRowAsTheUsersOwn) {
     dlg->btn_CopyClick(dlg->btn_Copy);
   }
   EXPECT_EQ(rows().size(), 4u);
+}
+
+TEST_P(FormDefDialog, APartButtonDesignsThePartInTheCommandWindowAndSavesIt) {
+  open();
+  at("a");
+  ModalSteps steps;
+  steps.Then([](TCustomForm* f) {
+    auto* cmd = dynamic_cast<TZfdCmdForm*>(f);
+    ASSERT_TRUE(cmd);
+    EXPECT_EQ(cmd->PartKind, 3);
+    ASSERT_TRUE(cmd->Designer && cmd->Designer->Form && cmd->Designer->Form->isVisible());
+    EXPECT_FALSE(cmd->btn_Save->Enabled());
+    cmd->Designer->SetInsertClass(&TZfdLabel::StaticClassInfo());
+    cmd->Designer->SetHitControl(cmd->Designer->Form);
+    cmd->Designer->InsertAt(16, 24, false);
+    ASSERT_TRUE(cmd->btn_Save->Enabled());
+    cmd->btn_Save->OnClick(cmd->btn_Save);
+    EXPECT_FALSE(cmd->btn_Save->Enabled()) << "saved";
+    cmd->btn_Exit->Click();
+  });
+  click(dlg->btn_Det);
+  // A fresh read of the row holds the designed part.
+  TZfdFrame* frame = Create<TZfdFrame>(nullptr);
+  ReadFormDefText(column("a", "fd_DetDfm"), frame, {});
+  int labels = 0;
+  for (int i = 0; i < frame->ComponentCount(); ++i)
+    if (auto* l = dynamic_cast<TZfdLabel*>(frame->Components(i))) {
+      ++labels;
+      EXPECT_EQ(l->Top(), 24);
+    }
+  EXPECT_EQ(labels, 1);
+  frame->Free();
 }
 
 TEST_P(FormDefDialog, DeletesOnlyConfirmedUserRows) {
