@@ -1,8 +1,22 @@
 #include "client/ui/XMLFileDlg.h"
 
+#include "core/OrvaHU.h"
+#include "platform/xml/DOMDocument.h"
+
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+
+QString XMLFileDescription(const QString& fileName) {
+  if (!QFileInfo(fileName).isFile()) return QString();
+  TDOMDocument doc;
+  TVQXMLHeader header;
+  if (!ReadVQXMLFileHeader(doc, fileName, header)) return QString();
+  QString text = QString::fromUtf8(SXMLDescPrefix) + header.Desc;
+  if (!header.Note.isEmpty()) text += QLatin1Char('\n') + QString::fromUtf8(SXMLNotePrefix) + header.Note;
+  return text;
+}
 
 bool ExecuteXMLFileDlg(QString& fileName, TXMLFileDlgKind kind, const TXMLFilePreview& preview) {
   const bool save = kind == TXMLFileDlgKind::Save;

@@ -12,6 +12,14 @@ inline constexpr char SXMLFilter[] = "Extended Markup Language Files (*.xml)";
 
 using TXMLFilePreview = std::function<QString(const QString& fileName)>;
 
+inline constexpr char SXMLDescPrefix[] = "شرح: ";
+inline constexpr char SXMLNotePrefix[] = "يادداشت: ";
+
+// The description of an exchange file from its header: "شرح: " and the
+// description, and on a line of its own "يادداشت: " and the note when it
+// has one; empty for a file whose header cannot be read.
+QString XMLFileDescription(const QString& fileName);
+
 enum class TXMLFileDlgKind { Open, Save };
 
 // True with `fileName` set to the chosen file; false when cancelled

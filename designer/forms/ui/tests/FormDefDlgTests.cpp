@@ -16,7 +16,9 @@
 #include "ui/framework/tests/CDSFrameFixture.h"
 #include "ui/framework/tests/ModalSteps.h"
 
+#include <QFile>
 #include <QImage>
+#include <QProcess>
 
 namespace {
 
@@ -164,6 +166,149 @@ TEST_P(FormDefDialog, APartButtonDesignsThePartInTheCommandWindowAndSavesIt) {
     }
   EXPECT_EQ(labels, 1);
   frame->Free();
+}
+
+// ---- exchange files
+
+namespace {
+
+QString TempFile(const char* name) { return testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name); }
+
+void WriteText(const QString& path, const QString& text) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(text.toUtf8());
+}
+
+// A definition file as another program would write it.
+QString DefinitionFile(int appId, int kind, const QString& name, const QString& det, int nid = 0) {
+  QString zfd = QStringLiteral("<_Zfd Name=\"%1\" Kind=\"%2\"%3>").arg(name).arg(kind).arg(
+      nid > 0 ? QStringLiteral(" NId=\"%1\"").arg(nid) : QString());
+  if (!det.isEmpty()) zfd += QStringLiteral("<_DetDfm>") + det.toHtmlEscaped() + QStringLiteral("</_DetDfm>");
+  return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r<_VQXML AppId=\"%1\" Ver=\"1\" Desc=\"d\">")
+             .arg(appId) +
+         zfd + QStringLiteral("</_Zfd></_VQXML>");
+}
+
+}  // namespace
+
+TEST_P(FormDefDialog, ExportsABuiltInDefinitionAsAnIndependentReaderSeesIt) {
+  open();
+  at("b");
+  const QString file = TempFile("formdef-b.xml");
+  dlg->SaveToXMLFile(file);
+  QProcess py;
+  py.start(QStringLiteral("python3"),
+           {QStringLiteral("-c"),
+            QStringLiteral("import sys, xml.etree.ElementTree as E\n"
+                           "r = E.parse(sys.argv[1]).getroot(); z = r.find('_Zfd')\n"
+                           "print(r.tag, 'AppId' in r.attrib, 'CrtTime' in r.attrib, z.get('NId'), z.get('Kind'),"
+                           " z.get('Name'), ','.join(c.tag for c in z), repr(z.find('_DetDfm').text))"),
+            file});
+  ASSERT_TRUE(py.waitForFinished(30000));
+  const QString out = QString::fromUtf8(py.readAllStandardOutput()).trimmed();
+  EXPECT_QEQ(out, QStringLiteral("_VQXML True True 5 %1 b _DetDfm 'object Det: TZfdFrame\\n  Width = 300\\nend\\n'")
+                      .arg(kind))
+      << py.readAllStandardError().toStdString();
+  // Read back where the built-in row is: replaced after the warning.
+  conn->execute(QStringLiteral("update _FormDef set fd_DetDfm = 'changed', fd_Name = 'old' where fd_OrvaId = 5"));
+  dlg->Free();
+  open();
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    dlg->LoadFromXMLFile(file);
+    EXPECT_TRUE(steps.Messages.value(0).startsWith(QString::fromUtf8(SFormDefFileReplace))) << "the warning";
+  }
+  EXPECT_EQ(rows(), (std::vector<Row>{{"a", -1}, {"b", 5}, {"c", -1}}));
+  EXPECT_QEQ(column("b", "fd_DetDfm"), QStringLiteral("object Det: TZfdFrame\n  Width = 300\nend\n"));
+  EXPECT_QEQ(column("b", "fd_MstHdrDfm"), QStringLiteral("")) << "a missing part is null";
+  // Where the maker's definition is not held yet it arrives as a built-in row.
+  conn->execute(QStringLiteral("delete from _FormDef where fd_OrvaId = 5"));
+  dlg->Free();
+  open();
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    dlg->LoadFromXMLFile(file);
+    EXPECT_TRUE(steps.Messages.value(0).startsWith(QString::fromUtf8(SFormDefFileImport)));
+  }
+  EXPECT_EQ(rows(), (std::vector<Row>{{"a", -1}, {"c", -1}, {"b", 5}}));
+}
+
+TEST_P(FormDefDialog, AUserDefinitionImportsAsANewRowAndNoAnswerStoresNothing) {
+  open();
+  at("a");
+  const QString file = TempFile("formdef-a.xml");
+  dlg->SaveToXMLFile(file);
+  {
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    dlg->LoadFromXMLFile(file);
+  }
+  EXPECT_EQ(rows().size(), 3u);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    dlg->LoadFromXMLFile(file);
+  }
+  EXPECT_EQ(rows(), (std::vector<Row>{{"a", -1}, {"b", 5}, {"c", -1}, {"a", -1}}));
+}
+
+TEST_P(FormDefDialog, ImportRefusesForeignOrBrokenFilesAndStoresNothing) {
+  open();
+  const int ours = app->AppId;
+  const QString part = QStringLiteral("object Det: TZfdFrame\nend\n");
+  struct Case {
+    const char* what;
+    QString text;
+    QString message;
+  } cases[] = {
+      {"no definition", QStringLiteral("<_VQXML AppId=\"1\"><_Other/></_VQXML>"),
+       QString::fromUtf8(SFormDefFileInvalid)},
+      {"not XML", QStringLiteral("object x"), QString::fromUtf8(SFormDefFileInvalid)},
+      {"kind 150 of another program", DefinitionFile(ours + 1, 150, QStringLiteral("x"), part),
+       QString::fromUtf8(SFormDefFileOtherApp)},
+      {"another kind", DefinitionFile(ours, kind + 1, QStringLiteral("x"), part),
+       QString::fromUtf8(SFormDefFileOtherKind).arg(dlg->KindCaption())},
+      {"no name", DefinitionFile(ours, kind, QString(), part), QString::fromUtf8(SFormDefFileNoName)},
+      {"a part that is not a definition", DefinitionFile(ours, kind, QStringLiteral("x"), QStringLiteral("hello")),
+       QString::fromUtf8(SFormDefFileInvalid)},
+      {"a broken part", DefinitionFile(ours, kind, QStringLiteral("x"), QStringLiteral("object Det: TZfdFrame\n  Width = ")),
+       QString::fromUtf8(SFormDefFileInvalid)},
+      {"a maker's id of another kind", DefinitionFile(ours, kind, QStringLiteral("x"), part, 77),
+       QString::fromUtf8(SFormDefFileBuiltInOtherKind)},
+  };
+  conn->execute(QStringLiteral("insert into _FormDef (fd_Name, fd_OrvaId, fd_Kind, fd_Order) values ('m', 77, ?, 1)"),
+                {DbValue(kind + 1)});
+  const auto before = rows();
+  for (const Case& c : cases) {
+    const QString file = TempFile("formdef-refused.xml");
+    WriteText(file, c.text);
+    try {
+      dlg->LoadFromXMLFile(file);
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const Exception& e) {
+      EXPECT_QEQ(e.Message, c.message) << c.what;
+    }
+    EXPECT_EQ(rows(), before) << c.what;
+  }
+}
+
+TEST_P(FormDefDialog, KindsUpTo100ComeFromAnyOfTheMakersPrograms) {
+  // The units screen's kind is one of the common ones (kind 150 of another
+  // program is refused in the table above). The question comes once the
+  // checks passed; Yes stores it.
+  ASSERT_LE(kind, 100);
+  open();
+  const QString file = TempFile("formdef-common.xml");
+  WriteText(file, DefinitionFile(app->AppId + 1, kind, QStringLiteral("shared"),
+                                 QStringLiteral("object Det: TZfdFrame\nend\n")));
+  ModalSteps steps;
+  steps.Answer(mrYes);
+  dlg->LoadFromXMLFile(file);
+  EXPECT_TRUE(steps.Messages.value(0).startsWith(QString::fromUtf8(SFormDefFileImport)));
+  EXPECT_EQ(rows().back(), (Row{"shared", -1}));
 }
 
 TEST_P(FormDefDialog, DeletesOnlyConfirmedUserRows) {
