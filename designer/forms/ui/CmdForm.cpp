@@ -249,6 +249,8 @@ void TDsgnrCmdForm::AfterConstruction() {
   btn_TabOrder = edit("btn_TabOrder", "تعيين ترتيب انتخاب مولفهها با Tab", true, &TDsgnrCmdForm::btn_TabOrderClick);
   btn_TreeView = edit("btn_TreeView", "بازنمايي درختي مولفهها", true, &TDsgnrCmdForm::btn_TreeViewClick);
   btn_DataTree = edit("btn_DataTree", "بازنمايي درختي فيلدها", true, &TDsgnrCmdForm::btn_DataTreeClick);
+  // Down while the data tree shows.
+  btn_DataTree->SetStyle(tbsCheck);
   btn_FlipChildren = edit("btn_FlipChildren", "معكوس كردن مولفهها", true, &TDsgnrCmdForm::mi_FlipAllClick);
   sep_Flip = addSeparator(tb_Edit, "sep_Flip");
   btn_ZoomIn = edit("btn_ZoomIn", "بزرگ كردن (Zoom in)", true, nullptr);
@@ -455,7 +457,10 @@ void TDsgnrCmdForm::btn_TreeViewClick(TObject*) {
 }
 
 void TDsgnrCmdForm::btn_DataTreeClick(TObject*) {
-  if (!DataTreeForm) return;
+  if (!DataTreeForm) {
+    btn_DataTree->SetDown(false);
+    return;
+  }
   if (DataTreeForm->isVisible())
     DataTreeForm->Close();
   else

@@ -1,5 +1,6 @@
 #include "designer/forms/ui/DefDlg.h"
 #include "designer/forms/ui/CmdForm.h"
+#include "designer/forms/ui/DataTree.h"
 
 #include "client/ui/DfmViewForm.h"
 #include "client/ui/MessageDlg.h"
@@ -71,7 +72,9 @@ QString TBaseDefDlg::GetComponentCaption(TPersistent* component) { return GetCom
 
 QString TBaseDefDlg::GetComponentTitle(TPersistent*) { return QString(); }
 
-TCustomForm* TBaseDefDlg::CreateDataTree(TComponent*, TDataDef*) { return nullptr; }
+TCustomForm* TBaseDefDlg::CreateDataTree(TComponent* owner, TDataDef* dataDef) {
+  return Create<TDataTreeForm>(owner, dataDef);
+}
 
 void TBaseDefDlg::DoClose(TCloseAction& action) {
   TForm::DoClose(action);

@@ -113,7 +113,7 @@ class TBaseDefDlg : public TForm, public IDefinitionDlg {
   virtual void CellFieldChanged(TObject* editor, TField* field) {}
   virtual void PrintFieldChanged(TObject* editor, TField* field) {}
   virtual QString GetEditCaption(int partKind) = 0;
-  // The data tree tool window; none until the designer's tool windows exist.
+  // The data tree tool window of a command window.
   virtual TCustomForm* CreateDataTree(TComponent* owner, TDataDef* dataDef);
 
  protected:
