@@ -304,10 +304,7 @@ void TDsgnrCmdForm::DoShow() {
   TForm::DoShow();
   if (TRAFDForm* form = Designer->Form) {
     // A window over this one: this window's modal run leaves it working.
-    form->winId();
-    winId();
-    if (QWindow* own = form->windowHandle()) own->setTransientParent(windowHandle());
-    form->Show();
+    ShowOverModal(form, this);
   }
 }
 

@@ -39,7 +39,9 @@
 #include "ui/framework/MasterCDSFrame.h"
 #include "ui/framework/RichEditFrame.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QWindow>
 
 VIVUR_DEFINE_CLASS(TBaseDefDlg, TForm, nullptr, [](auto&) {})
 VIVUR_DEFINE_CLASS(TZfdDefDlg, TBaseDefDlg, nullptr, [](auto&) {})
@@ -691,8 +693,19 @@ TZfdDefDlg* OpenFormDefDlg(TParentMainForm* mainWindow, TDataDef* dataDef, int k
     return nullptr;
   }
   mainWindow->AddChildForm(dlg);
-  dlg->Show();
+  ShowOverModal(dlg);
   return dlg;
+}
+
+void ShowOverModal(TCustomForm* form, QWidget* over) {
+  // A window over the modal one in charge (the settings dialog, a command
+  // window) is not blocked by its modal run.
+  if (QWidget* modal = over ? over : QApplication::activeModalWidget(); modal && modal != form) {
+    form->winId();
+    modal->winId();
+    if (QWindow* own = form->windowHandle()) own->setTransientParent(modal->windowHandle());
+  }
+  form->Show();
 }
 
 // ---- exchange files

@@ -223,5 +223,9 @@ class TZfdDefDlg : public TBaseDefDlg {
 TZfdDefDlg* OpenFormDefDlg(TParentMainForm* mainWindow, TDataDef* dataDef, int kind, bool isMasterDetail,
                            TFormDefFrameClass frameClass, const QString& kindCaption = QString(),
                            const QString& formCaption = QString());
+// Shows a window that stays usable over a modal window: `over`, or the
+// modal window in charge when none is given (the settings dialog opens
+// definition dialogs, a command window shows its design form).
+void ShowOverModal(TCustomForm* form, QWidget* over = nullptr);
 // The column of a part (0 the form itself, 1..5 the areas).
 QString FormDefPartColumn(int partKind);

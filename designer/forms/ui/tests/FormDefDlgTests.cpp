@@ -3,6 +3,8 @@
 // fresh read shows, the built-in rows keep their rules on the server even
 // with the client's guard bypassed, and one dialog opens per kind.
 #include "client/OrvaUtils.h"
+#include "client/ui/OrvaCltApp.h"
+#include "client/ui/OrvaSettingsDlg.h"
 #include "controls/ZfdContainers.h"
 #include "controls/ZfdLabel.h"
 #include "designer/forms/ui/CmdForm.h"
@@ -552,6 +554,48 @@ class TNoticedMainForm : public TParentMainForm {
   int Notices = 0;
   void FormDefsChanged() override { ++Notices; }
 };
+
+// The settings page chooses among the kind's definitions: its button opens
+// the kind's dialog on the main window, and a copy made there shows in the
+// page's list at once.
+TEST_P(FormDefDialog, TheSettingsPageOpensTheKindsDialogAndFollowsItsChanges) {
+  auto* main = Create<TParentMainForm>(nullptr);
+  main->NoAppUtils = true;
+  app->OnShowFormDefs = [main](int k, int) { OpenFormDefDlg(main, nullptr, k, false, {}); };
+  auto* settings = Create<TOrvaSettingsDlg>(main);
+  settings->SetUserMode(false);
+  TSettingNode* screens = settings->AddRootNode(QStringLiteral("screens"));
+  // The maker's definition 5 (row b) chosen by its negated id.
+  TSettingNode* node = settings->AddChoiceNode(screens, QStringLiteral("units"), -5, false, kind, SettingFormNode);
+  main->AddChildForm(settings);
+  settings->Show();
+  settings->trv_Settings->SetSelected(node);
+  TOrvaFormDefSettingFrame* page = settings->FormDefsFrame;
+  auto items = [page] {
+    QStringList out;
+    for (int i = 0; i < page->cb_FormDefs->Items()->Count(); ++i) out << page->cb_FormDefs->Items()->Strings(i);
+    return out;
+  };
+  EXPECT_EQ(items(), (QStringList{"a", "b - [5]", "c"}));
+  EXPECT_EQ(page->cb_FormDefs->ItemIndex(), 1);
+  EXPECT_TRUE(page->btn_Zfd->Visible());
+  page->btn_Zfd->Click();
+  TZfdDefDlg* opened = nullptr;
+  for (TCustomForm* f : main->ChildForms)
+    if (auto* d = dynamic_cast<TZfdDefDlg*>(f)) opened = d;
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->GetKind(), kind);
+  ASSERT_TRUE(opened->FormDefCDS->Locate(QStringLiteral("fd_Name"), QStringLiteral("a")));
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    opened->btn_Copy->OnClick(opened->btn_Copy);
+  }
+  EXPECT_EQ(items(), (QStringList{"a", "b - [5]", "c", QString::fromUtf8(SFormDefCopyPrefix) + QStringLiteral("a")}));
+  EXPECT_EQ(page->cb_FormDefs->ItemIndex(), 1) << "the choice stays";
+  app->OnShowFormDefs = nullptr;
+  main->Free();
+}
 
 TEST_P(FormDefDialog, OneDialogPerKindOnTheMainWindowWithThreePartsWithoutDetail) {
   auto* main = Create<TNoticedMainForm>(nullptr);
