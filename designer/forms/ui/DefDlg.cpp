@@ -833,12 +833,12 @@ void TZfdDefDlg::LoadFromXMLFile(const QString& fileName) {
 void TZfdDefDlg::btn_SaveXMLClick(TObject*) {
   if (!FormDefCDS->Active() || FormDefCDS->IsEmpty()) return;
   QString fileName;
-  if (!ExecuteXMLFileDlg(fileName, TXMLFileDlgKind::Save, XMLFileDescription)) return;
+  if (!ExecuteXMLFileDlg(fileName, TXMLFileDlgKind::Save, {}, ShowXMLPreview)) return;
   SaveToXMLFile(fileName);
 }
 
 void TZfdDefDlg::btn_LoadXMLClick(TObject*) {
   QString fileName;
-  if (!ExecuteXMLFileDlg(fileName, TXMLFileDlgKind::Open, XMLFileDescription)) return;
+  if (!ExecuteXMLFileDlg(fileName, TXMLFileDlgKind::Open, {}, ShowXMLPreview)) return;
   LoadFromXMLFile(fileName);
 }

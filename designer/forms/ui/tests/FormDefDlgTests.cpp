@@ -3,7 +3,11 @@
 // fresh read shows, the built-in rows keep their rules on the server even
 // with the client's guard bypassed, and one dialog opens per kind.
 #include "client/OrvaUtils.h"
+#include "client/SysRoutines.h"
 #include "client/ui/OrvaCltApp.h"
+#include "client/ui/XMLFileDlg.h"
+#include "core/SolarDate.h"
+#include "platform/ui/ValEdit.h"
 #include "client/ui/OrvaSettingsDlg.h"
 #include "controls/ZfdContainers.h"
 #include "controls/ZfdLabel.h"
@@ -236,6 +240,33 @@ TEST_P(FormDefDialog, ExportsABuiltInDefinitionAsAnIndependentReaderSeesIt) {
     EXPECT_TRUE(steps.Messages.value(0).startsWith(QString::fromUtf8(SFormDefFileImport)));
   }
   EXPECT_EQ(rows(), (std::vector<Row>{{"a", -1}, {"c", -1}, {"b", 5}}));
+}
+
+TEST_P(FormDefDialog, AFilesHeaderDescribesItAndItsSummaryNamesTheProgram) {
+  open();
+  at("a");
+  const QString file = TempFile("formdef-summary.xml");
+  dlg->SaveToXMLFile(file);
+  const QString desc = QString::fromUtf8(SFormDefFileDesc).arg(dlg->KindCaption(), QStringLiteral("a"));
+  EXPECT_QEQ(XMLFileDescription(file), QString::fromUtf8(SXMLDescPrefix) + desc);
+  EXPECT_QEQ(XMLFileDescription(TempFile("no-such-file.xml")), QString());
+  // A file of a program the catalogue does not hold, with a note.
+  const QString other = TempFile("formdef-other.xml");
+  WriteText(other, QStringLiteral("<?xml version=\"1.0\"?><_VQXML AppId=\"999\" Ver=\"3\" CN=\"Co\" DBN=\"db1\" "
+                                  "CrtTime=\"46000.5\" Desc=\"d\" Note=\"n\"><_Zfd/></_VQXML>"));
+  EXPECT_QEQ(XMLFileDescription(other), QString::fromUtf8(SXMLDescPrefix) + QStringLiteral("d\n") +
+                                            QString::fromUtf8(SXMLNotePrefix) + QStringLiteral("n"));
+  auto* preview = Create<TBaseXMLPreviewDlg>(nullptr);
+  ASSERT_TRUE(preview->LoadFile(other));
+  EXPECT_QEQ(preview->ValueList->Values(QString::fromUtf8("نام برنامه")), QStringLiteral("Unknown Application"));
+  EXPECT_QEQ(preview->ValueList->Values(QString::fromUtf8("تاريخ ايجاد فايل")),
+             FormatSolarDateTime(QStringLiteral("yyyy/mm/dd - (hh:mm)"), DateTimeToSolar(46000.5)));
+  EXPECT_TRUE(preview->ValueList->Values(QString::fromUtf8("تاريخ ايجاد فايل")).endsWith(QStringLiteral("(12:00)")));
+  EXPECT_TRUE(preview->mem_Desc->GetText().contains(QString::fromUtf8(SXMLNotePrefix) + QStringLiteral("n")));
+  ASSERT_TRUE(preview->LoadFile(file));
+  EXPECT_QEQ(preview->ValueList->Values(QString::fromUtf8("نام برنامه")), AppKindName(app->AppId));
+  EXPECT_FALSE(preview->LoadFile(TempFile("no-such-file.xml")));
+  preview->Free();
 }
 
 TEST_P(FormDefDialog, AUserDefinitionImportsAsANewRowAndNoAnswerStoresNothing) {
