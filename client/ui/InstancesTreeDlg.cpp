@@ -416,8 +416,9 @@ void TInstancesTreeDlg::btn_ExitClick(TObject*) {
 // ---- the instance file
 
 bool TInstancesTreeDlg::ChooseXMLFile(QString& fileName, TXMLFileDlgKind kind) {
-  // The file under the cursor is described by its header.
-  return ExecuteXMLFileDlg(fileName, kind, VQXMLFileDescription);
+  // The file under the cursor is described by its header; its summary
+  // on request.
+  return ExecuteXMLFileDlg(fileName, kind, {}, ShowXMLPreview);
 }
 
 void TInstancesTreeDlg::btn_SaveXMLClick(TObject*) { SaveInstanceToXML(); }

@@ -382,13 +382,13 @@ void TATTagsCDSFrame::LoadFromFile(const QString& fileName) {
 
 void TATTagsCDSFrame::btn_OpenClick(TObject*) {
   QString fileName;
-  if (ExecuteXMLFileDlg(fileName, TXMLFileDlgKind::Open, VQXMLFileDescription))
+  if (ExecuteXMLFileDlg(fileName, TXMLFileDlgKind::Open))
     LoadFromFile(fileName);
 }
 
 void TATTagsCDSFrame::btn_SaveClick(TObject*) {
   QString fileName;
-  if (ExecuteXMLFileDlg(fileName, TXMLFileDlgKind::Save, VQXMLFileDescription))
+  if (ExecuteXMLFileDlg(fileName, TXMLFileDlgKind::Save))
     SaveToFile(fileName);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ValEdit.h"
+#include "client/ui/XMLFileDlg.h"
 #include "platform/xml/DOMDocument.h"
 
 #include <QApplication>
@@ -300,7 +301,7 @@ TEST_P(TagsScreens, ExchangeFilesGoBetweenFramesOfTheirOwnKind) {
       auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       if (!fd)
         return;
-      auto* label = fd->findChild<QLabel*>(QStringLiteral("lbl_Preview"));
+      auto* label = fd->findChild<QLabel*>(QStringLiteral("DescLbl"));
       for (const QString& path : {file, other}) {
         Q_EMIT fd->currentChanged(path);
         shown << (label ? label->text() : QStringLiteral("<no preview>"));
@@ -309,7 +310,7 @@ TEST_P(TagsScreens, ExchangeFilesGoBetweenFramesOfTheirOwnKind) {
     });
     poll.start();
     (again->TagsFrame->*click)(nullptr);
-    EXPECT_EQ(shown, (QStringList{u("تعريف برچسبهاي رخداد"), QString()}));
+    EXPECT_EQ(shown, (QStringList{QString::fromUtf8(SXMLDescPrefix) + u("تعريف برچسبهاي رخداد"), QString()}));
   }
 }
 
