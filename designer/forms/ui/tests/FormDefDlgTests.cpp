@@ -10,12 +10,14 @@
 #include "platform/ui/ValEdit.h"
 #include "client/ui/OrvaSettingsDlg.h"
 #include "controls/ZfdContainers.h"
+#include "controls/ZfdDBEdit.h"
 #include "controls/ZfdLabel.h"
 #include "designer/forms/ui/CmdForm.h"
 #include "designer/forms/ui/DefDlg.h"
 #include "designer/forms/ui/Designer.h"
 #include "designer/forms/ui/DesignableClasses.h"
 #include "platform/data/Field.h"
+#include "platform/ui/Screenshot.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "server/DefinitionProviders.h"
@@ -142,36 +144,106 @@ TEST_P(FormDefDialog, ListsItsKindInOrderAndCopiesABuiltInRowAsTheUsersOwn) {
   EXPECT_EQ(rows().size(), 4u);
 }
 
-TEST_P(FormDefDialog, APartButtonDesignsThePartInTheCommandWindowAndSavesIt) {
+// A designed control as the designer placed it and the screen shows it.
+// Designed controls hold to the right edge of their area, so that a wider
+// area keeps their distance from the right.
+struct Placed {
+  QString name;
+  QString className;
+  int right, top, width, height;
+  bool operator==(const Placed&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Placed& p) {
+  return os << p.name.toStdString() << ":" << p.className.toStdString() << " right " << p.right << " top "
+            << p.top << " " << p.width << "x" << p.height;
+}
+std::vector<Placed> PlacedIn(TWinControl* area) {
+  std::vector<Placed> out;
+  for (int i = 0; i < area->ControlCount(); ++i) {
+    TControl* c = area->Controls(i);
+    out.push_back(
+        {c->Name(), c->ClassName(), area->ClientWidth() - c->Left() - c->Width(), c->Top(), c->Width(), c->Height()});
+  }
+  return out;
+}
+
+// The part designed in the command window is saved into the row, and the
+// screen of the kind opened with that row shows the same controls where
+// they were placed, drawn on the screen.
+TEST_P(FormDefDialog, APartButtonDesignsThePartInTheCommandWindowAndTheScreenShowsIt) {
   open();
   at("a");
+  std::vector<Placed> designed;
   ModalSteps steps;
-  steps.Then([](TCustomForm* f) {
+  steps.Then([&designed](TCustomForm* f) {
     auto* cmd = dynamic_cast<TZfdCmdForm*>(f);
     ASSERT_TRUE(cmd);
     EXPECT_EQ(cmd->PartKind, 3);
     ASSERT_TRUE(cmd->Designer && cmd->Designer->Form && cmd->Designer->Form->isVisible());
     EXPECT_FALSE(cmd->btn_Save->Enabled());
-    cmd->Designer->SetInsertClass(&TZfdLabel::StaticClassInfo());
-    cmd->Designer->SetHitControl(cmd->Designer->Form);
-    cmd->Designer->InsertAt(16, 24, false);
+    const std::pair<const TClassInfo*, QPoint> inserts[] = {{&TZfdLabel::StaticClassInfo(), {16, 24}},
+                                                            {&TZfdDBEdit::StaticClassInfo(), {16, 64}}};
+    for (const auto& [cls, pt] : inserts) {
+      cmd->Designer->SetInsertClass(cls);
+      cmd->Designer->SetHitControl(cmd->Designer->Form);
+      cmd->Designer->InsertAt(pt.x(), pt.y(), false);
+    }
+    // The caption the component editor would give the label.
+    for (int i = 0; i < cmd->Designer->Form->ControlCount(); ++i)
+      if (auto* l = dynamic_cast<TZfdLabel*>(cmd->Designer->Form->Controls(i)))
+        l->SetFixCap(QStringLiteral("واحد سنجش"));
+    designed = PlacedIn(cmd->Designer->Form);
     ASSERT_TRUE(cmd->btn_Save->Enabled());
     cmd->btn_Save->OnClick(cmd->btn_Save);
     EXPECT_FALSE(cmd->btn_Save->Enabled()) << "saved";
     cmd->btn_Exit->Click();
   });
   click(dlg->btn_Det);
+  ASSERT_EQ(designed.size(), 2u);
+  EXPECT_EQ(designed[0].className, QStringLiteral("TZfdLabel"));
+  EXPECT_EQ(designed[0].top, 24);
+  EXPECT_EQ(designed[1].className, QStringLiteral("TZfdDBEdit"));
+  EXPECT_EQ(designed[1].top, 64);
   // A fresh read of the row holds the designed part.
   TZfdFrame* frame = Create<TZfdFrame>(nullptr);
   ReadFormDefText(column("a", "fd_DetDfm"), frame, {});
-  int labels = 0;
-  for (int i = 0; i < frame->ComponentCount(); ++i)
-    if (auto* l = dynamic_cast<TZfdLabel*>(frame->Components(i))) {
-      ++labels;
-      EXPECT_EQ(l->Top(), 24);
-    }
-  EXPECT_EQ(labels, 1);
+  EXPECT_EQ(PlacedIn(frame), designed);
   frame->Free();
+
+  // The kind's screen opened with the row: its detail area holds them.
+  const int num = scalar(QStringLiteral("select fd_Num from _FormDef where fd_Name = 'a'"));
+  auto* screen = Create<TUnitsListFrame>(nullptr, app->dd_Units, static_cast<IAppServer*>(app->DCOMConn()),
+                                         app->SingleZfdCDS(), num, nullptr, nullptr, 3, 100, 500, 1000, nullptr,
+                                         false, false);
+  ASSERT_TRUE(screen->FormDefLoaded);
+  screen->SetBounds(0, 0, 620, 420);
+  screen->SetVisible(true);
+  ProcessMessages();
+  TZfdFrame* det = nullptr;
+  for (int i = 0; i < screen->ControlCount(); ++i)
+    if (auto* p = dynamic_cast<TZfdFrame*>(screen->Controls(i)); p && p->Align() == alClient) det = p;
+  ASSERT_NE(det, nullptr) << "the detail area";
+  EXPECT_EQ(PlacedIn(det), designed);
+  SaveScreenshot(screen, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
+                             QStringLiteral("/DesignedPartScreen-%1-%2.png")
+                                 .arg(DbTesting::backendName(backend()), isHttp() ? "http" : "local"));
+  // On the picture each control draws inside its rectangle: a good part of
+  // its pixels differ from the area's background just below it.
+  const QImage shot = GrabControl(screen);
+  const QPoint origin = det->Widget()->mapTo(screen->Widget(), QPoint(0, 0));
+  for (int i = 0; i < det->ControlCount(); ++i) {
+    TControl* c = det->Controls(i);
+    SCOPED_TRACE(c->Name().toStdString());
+    EXPECT_TRUE(c->Widget()->isVisibleTo(screen->Widget()));
+    const QRect r(origin + QPoint(c->Left(), c->Top()), QSize(c->Width(), c->Height()));
+    ASSERT_TRUE(shot.rect().contains(r));
+    const QRgb background = shot.pixel(r.left() + r.width() / 2, r.bottom() + 6);
+    int drawn = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) drawn += shot.pixel(x, y) != background ? 1 : 0;
+    EXPECT_GT(drawn, 20);
+  }
+  screen->Free();
 }
 
 // ---- exchange files
