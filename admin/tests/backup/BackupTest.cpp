@@ -355,6 +355,94 @@ TEST_P(BackupTest, WithABackupFolderAFileIsAPlainNameInIt) {
   EXPECT_NE(refusal([&] { admin.Backup(name, QStringLiteral("monthly.obk"), TBackupRequest{}); }).first, 0);
 }
 
+TEST_P(BackupTest, TheRefreshAddsWhatTheBaseShipsOnceAndOverwritesOnlyWhatIsAsked) {
+  TAdminClient admin = client(keeperHttp.get());
+  const QString base = QString::fromLatin1(SVivURZeroDBName);
+  made << base;
+  admin.InstallBase();
+  made << DbTesting::uniqueDatabaseName();
+  const QString name = made.last();
+  TSysInfRec rec;
+  InitDefaultSysInf(rec);
+  rec.Name = QStringLiteral("x");
+  admin.NewDatabase(name, rec);
+  const auto key = [](DbConnection& c, const QString& sql, const QVector<DbValue>& p) {
+    DbCommand cmd(c, sql);
+    for (int i = 0; i < p.size(); ++i)
+      cmd.bind(i, p[i]);
+    return cmd.executeReturningKey();
+  };
+  {
+    auto b = db->server().open(base);
+    b->execute(QStringLiteral("insert into _FormDef (fd_OrvaId, fd_Name, fd_Kind, fd_FormDfm) values (90001, 'shipped', 1, 'v1')"));
+    const QString tpl = QStringLiteral("insert into _PrnTemplate (pt_OrvaId, pt_Desc, pt_Kind, pt_ParentNum) values (?, ?, 0, ?) returning pt_Num");
+    const qint64 p = key(*b, tpl, {DbValue(90101), DbValue(QStringLiteral("general")), DbValue::null()});
+    const qint64 c = key(*b, tpl, {DbValue(90102), DbValue(QStringLiteral("child")), DbValue(p)});
+    const qint64 u = key(*b, tpl, {DbValue::null(), DbValue(QStringLiteral("unshipped")), DbValue::null()});
+    key(*b, tpl, {DbValue(90103), DbValue(QStringLiteral("orphan")), DbValue(u)});
+    b->execute(QStringLiteral("insert into _PrnMetaData (pmd_OrvaId, pmd_TemplateNum, pmd_Desc, pmd_Kind) values (90201, ?, 'cols', 0)"),
+               {DbValue(c)});
+    const qint64 cls = key(*b, QStringLiteral("insert into _orva_Classes (cls_Name) values ('TBackupTestClass') returning cls_Key"), {});
+    const QString ins = QStringLiteral("insert into _orva_Instances (ins_ClassKey, ins_ParentKey, ins_OrvaId, ins_Name, ins_Order) "
+                                       "values (?, ?, ?, ?, ?) returning ins_Key");
+    const qint64 root = key(*b, ins, {DbValue(cls), DbValue::null(), DbValue(90301), DbValue(QStringLiteral("root")), DbValue(1)});
+    key(*b, ins, {DbValue(cls), DbValue(root), DbValue(90302), DbValue(QStringLiteral("leaf")), DbValue(2)});
+  }
+  auto t = db->server().open(name);
+  t->execute(QStringLiteral("insert into _FormDef (fd_Name, fd_Kind, fd_FormDfm) values ('mine', 1, 'own')"));
+  const auto value = [&](const QString& sql) { return t->scalar(sql).toString(); };
+  const auto counts = [&] {
+    return value(QStringLiteral("select count(*) from _FormDef")) + '/' + value(QStringLiteral("select count(*) from _PrnTemplate")) +
+           '/' + value(QStringLiteral("select count(*) from _PrnMetaData")) + '/' +
+           value(QStringLiteral("select count(*) from _orva_Instances"));
+  };
+  // A failure changes nothing: the instances' table is out of the way.
+  const QString before = counts();
+  t->execute(QStringLiteral("alter table _orva_Instances rename to _orva_InstancesAway"));
+  EXPECT_NE(refusal([&] { admin.RefreshDefinitions(name, 1, true, false); }).first, 0);
+  t->execute(QStringLiteral("alter table _orva_InstancesAway rename to _orva_Instances"));
+  EXPECT_EQ(counts(), before);
+
+  admin.RefreshDefinitions(name, 1, true, false);
+  EXPECT_EQ(value(QStringLiteral("select fd_Name from _FormDef where fd_OrvaId = 90001")), QStringLiteral("shipped"));
+  EXPECT_EQ(value(QStringLiteral("select c.pt_ParentNum - p.pt_Num from _PrnTemplate c, _PrnTemplate p "
+                                 "where c.pt_OrvaId = 90102 and p.pt_OrvaId = 90101")),
+            QStringLiteral("0"));
+  EXPECT_EQ(value(QStringLiteral("select count(*) from _PrnTemplate where pt_OrvaId = 90103 and pt_ParentNum is null")),
+            QStringLiteral("1"));
+  EXPECT_EQ(value(QStringLiteral("select count(*) from _PrnTemplate where pt_Desc = 'unshipped'")), QStringLiteral("0"));
+  EXPECT_EQ(value(QStringLiteral("select count(*) from _PrnMetaData m join _PrnTemplate p on p.pt_Num = m.pmd_TemplateNum "
+                                 "where m.pmd_OrvaId = 90201 and p.pt_OrvaId = 90102")),
+            QStringLiteral("1"));
+  EXPECT_EQ(value(QStringLiteral("select count(*) from _orva_Instances l join _orva_Instances r on r.ins_Key = l.ins_ParentKey "
+                                 "join _orva_Classes c on c.cls_Key = l.ins_ClassKey where l.ins_OrvaId = 90302 "
+                                 "and r.ins_OrvaId = 90301 and c.cls_Name = 'TBackupTestClass'")),
+            QStringLiteral("1"));
+  const QString once = counts();
+  admin.RefreshDefinitions(name, 1, true, false);
+  EXPECT_EQ(counts(), once) << "nothing is inserted twice";
+
+  // Overwrites only by their bits, and never a user's own definition.
+  {
+    auto b = db->server().open(base);
+    b->execute(QStringLiteral("update _FormDef set fd_Name = 'shipped v2'"));
+    b->execute(QStringLiteral("update _PrnTemplate set pt_Desc = pt_Desc || ' v2' where pt_OrvaId in (90101, 90102)"));
+  }
+  admin.RefreshDefinitions(name, 1, false, false);
+  EXPECT_EQ(value(QStringLiteral("select fd_Name from _FormDef where fd_OrvaId = 90001")), QStringLiteral("shipped"));
+  admin.RefreshDefinitions(name, 2 | 8, false, false);
+  EXPECT_EQ(value(QStringLiteral("select fd_Name from _FormDef where fd_OrvaId = 90001")), QStringLiteral("shipped v2"));
+  EXPECT_EQ(value(QStringLiteral("select pt_Desc from _PrnTemplate where pt_OrvaId = 90101")), QStringLiteral("general v2"));
+  EXPECT_EQ(value(QStringLiteral("select pt_Desc from _PrnTemplate where pt_OrvaId = 90102")), QStringLiteral("child"));
+  admin.RefreshDefinitions(name, 16, false, false);
+  EXPECT_EQ(value(QStringLiteral("select pt_Desc from _PrnTemplate where pt_OrvaId = 90102")), QStringLiteral("child v2"));
+  EXPECT_EQ(value(QStringLiteral("select fd_FormDfm from _FormDef where fd_Name = 'mine'")), QStringLiteral("own"));
+  EXPECT_EQ(value(QStringLiteral("select count(*) from _FormDef where fd_Name in ('mine', 'shipped v2')")), QStringLiteral("2"));
+  EXPECT_EQ(counts(), once);
+  // The shadow base is not there.
+  EXPECT_EQ(refusal([&] { admin.RefreshDefinitions(name, 1, false, true); }).first, AdminErrNoBase);
+}
+
 VIVUR_DB_BACKENDS(BackupTest);
 
 }  // namespace
