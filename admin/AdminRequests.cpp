@@ -16,6 +16,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -466,6 +467,8 @@ void answerBackup(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   r.Title = GetXMLAttrStr(in, attr("Title"));
   r.SameServerOnly = GetXMLAttrInt(in, attr("SNS")) == 1;
   r.Password = requestPassword(req);
+  if (!AdminBackupFolder().isEmpty() && QDir().mkpath(AdminBackupFolder()))
+    QFile::setPermissions(AdminBackupFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   onSysInf([&] { DbAdmin::For(dm.Server())->backup(name, file, r); });
   const QDateTime taken = QDateTime::currentDateTimeUtc();
   RecordFullBackup(dm.Server(), name, file, taken);
