@@ -520,6 +520,9 @@ void answerRestore(TOrvaVQSrvDM& dm, TDOMDocument& req) {
   const QString file = requestFile(req);
   TClosedDatabase closed(dm.Sessions(), name);
   endSessions(dm.Sessions(), name);
+  // This module's own connections from earlier calls; another module's, or
+  // another program's, keep the restore from replacing the database.
+  dm.CloseIdleConnections();
   onBackup([&] {
     try {
       DbAdmin::For(dm.Server())->restore(name, file, requestPassword(req));

@@ -329,6 +329,13 @@ TEST_P(BackupTest, EveryRefusedBackupLeavesTheDatabaseAsItWas) {
     EXPECT_EQ(state(name), before);
   }
   EXPECT_EQ(currency(name), QStringLiteral("دلار"));
+  // The module's own connection to the database, kept from an earlier
+  // call, does not keep the restore out.
+  module->Serve([&](TServerModule& m) {
+    m.SelectDatabase(name);
+    m.Connection();
+    m.CompleteTransaction(true);
+  });
   admin.Restore(name, good, QString());
   EXPECT_EQ(currency(name), QStringLiteral("ريال"));
   // Only administrators.
