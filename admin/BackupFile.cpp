@@ -5,6 +5,8 @@
 
 #include <QCryptographicHash>
 #include <QStringList>
+#include <deque>
+#include <future>
 #include <sodium.h>
 #include <zlib.h>
 
@@ -347,41 +349,81 @@ void ReadBackupPayload(const QString& path, const QString& password,
 
 // ---- zlib ----
 
+// One zlib stream made on several threads: the input is cut into blocks,
+// each compressed alone as raw deflate data primed with the 32 KiB before
+// it and ended on a byte boundary (a sync flush; the last one finished),
+// so that the blocks, in order, between the zlib header and the Adler-32
+// of the whole input, are one stream any inflater reads.
 struct TDeflater::State {
-  z_stream Z{};
+  static constexpr qint64 kBlock = 1024 * 1024;
+  static constexpr int kDictionary = 32 * 1024;
+  static constexpr size_t kInFlight = 3;
   std::function<void(const char*, qint64)> Out;
-  QByteArray Buffer = QByteArray(256 * 1024, Qt::Uninitialized);
-  void run(int flush) {
-    do {
-      Z.next_out = reinterpret_cast<Bytef*>(Buffer.data());
-      Z.avail_out = uInt(Buffer.size());
-      const int rc = deflate(&Z, flush);
-      if (rc == Z_STREAM_ERROR)
-        throw Exception(QStringLiteral("The backup cannot be compressed"));
-      Out(Buffer.constData(), Buffer.size() - Z.avail_out);
-    } while (Z.avail_out == 0);
+  QByteArray Block, Dictionary;
+  uLong Adler = adler32(0, nullptr, 0);
+  std::deque<std::future<QByteArray>> Pending;
+
+  static QByteArray compress(const QByteArray& in, const QByteArray& dictionary, bool last) {
+    z_stream z{};
+    if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+      throw Exception(QStringLiteral("The backup cannot be compressed"));
+    if (!dictionary.isEmpty())
+      deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(dictionary.constData()), uInt(dictionary.size()));
+    QByteArray out(int(deflateBound(&z, uLong(in.size())) + 64), Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+    z.avail_in = uInt(in.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    const int rc = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+    const bool ok = last ? rc == Z_STREAM_END : rc == Z_OK && z.avail_in == 0 && z.avail_out > 0;
+    out.resize(out.size() - int(z.avail_out));
+    deflateEnd(&z);
+    if (!ok)
+      throw Exception(QStringLiteral("The backup cannot be compressed"));
+    return out;
+  }
+  void dispatch(bool last) {
+    Pending.push_back(std::async(std::launch::async, compress, Block, Dictionary, last));
+    Dictionary = Block.right(kDictionary);
+    Block.clear();
+    while (Pending.size() > (last ? 0 : kInFlight - 1)) {
+      const QByteArray done = Pending.front().get();
+      Pending.pop_front();
+      Out(done.constData(), done.size());
+    }
   }
 };
 
 TDeflater::TDeflater(std::function<void(const char*, qint64)> out) : d_(std::make_unique<State>()) {
   d_->Out = std::move(out);
-  // The fastest level: a backup is taken often and restored seldom.
-  if (deflateInit(&d_->Z, 1) != Z_OK)
-    throw Exception(QStringLiteral("The backup cannot be compressed"));
+  // The zlib header: deflate with a 32 KiB window, the fastest level.
+  const char header[2] = {char(0x78), char(0x01)};
+  d_->Out(header, 2);
 }
 
-TDeflater::~TDeflater() { deflateEnd(&d_->Z); }
+TDeflater::~TDeflater() {
+  for (auto& f : d_->Pending)
+    if (f.valid())
+      f.wait();
+}
 
 void TDeflater::write(const char* data, qint64 size) {
-  d_->Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-  d_->Z.avail_in = uInt(size);
-  d_->run(Z_NO_FLUSH);
+  d_->Adler = adler32_z(d_->Adler, reinterpret_cast<const Bytef*>(data), size_t(size));
+  while (size > 0) {
+    const qint64 take = std::min(size, State::kBlock - qint64(d_->Block.size()));
+    d_->Block.append(data, take);
+    data += take;
+    size -= take;
+    if (d_->Block.size() == State::kBlock)
+      d_->dispatch(false);
+  }
 }
 
 void TDeflater::finish() {
-  d_->Z.next_in = nullptr;
-  d_->Z.avail_in = 0;
-  d_->run(Z_FINISH);
+  d_->dispatch(true);
+  char trailer[4];
+  putU32(trailer, quint32(d_->Adler));
+  d_->Out(trailer, 4);
 }
 
 struct TInflater::State {
