@@ -84,9 +84,14 @@ class BackupTest : public AdminRequestsFixture {
       return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) +
              QDir(db->server().config().DataFolder).entryList(QDir::Files | QDir::Hidden).join(' ').toUtf8();
     }
-    return currency(name).toUtf8() + db->server().databases().join(' ').toUtf8() +
-           db->server().openMaintenance()
-               ->scalar(QStringLiteral("select count(*) from pg_database where datname like ?"), {DbValue(name + QStringLiteral("%"))})
+    // The database itself (not swapped) and nothing left beside it; other
+    // tests make and drop databases on the same server meanwhile.
+    auto m = db->server().openMaintenance();
+    return currency(name).toUtf8() + ' ' +
+           m->scalar(QStringLiteral("select oid from pg_database where datname = ?"), {DbValue(name)}).toString().toUtf8() +
+           ' ' +
+           m->scalar(QStringLiteral("select count(*) from pg_database where left(datname, ?) = ?"),
+                     {DbValue(int(name.size()) + 1), DbValue(name + QStringLiteral("_"))})
                .toString()
                .toUtf8();
   }
@@ -163,7 +168,8 @@ TEST_P(BackupTest, AProtectedBackupBringsTheOldRowsBackAndAWrongPasswordIsRefuse
       EXPECT_TRUE(QDir(db->server().config().DataFolder).entryList({QStringLiteral(".new-*")}, QDir::Files | QDir::Hidden).isEmpty());
     } else {
       EXPECT_EQ(db->server().openMaintenance()->scalar(
-                    QStringLiteral("select count(*) from pg_database where datname like ?"), {DbValue(name + QStringLiteral("_%"))})
+                    QStringLiteral("select count(*) from pg_database where left(datname, ?) = ?"),
+                    {DbValue(int(name.size()) + 1), DbValue(name + QStringLiteral("_"))})
                     .toInt(),
                 0);
     }
