@@ -226,3 +226,61 @@ void TAdminClient::Reindex(const QString& dbName) {
   auto doc = newRequest(dbName);
   Send(AdminReqReindex, *doc);
 }
+
+QDateTime TAdminClient::Backup(const QString& dbName, const QString& file, const TBackupRequest& request) {
+  auto doc = newRequest(dbName);
+  const TDOMNode root = doc->documentElement();
+  root.setAttribute(attr("File"), EscapeXMLText(file));
+  root.setAttribute(attr("Title"), EscapeXMLText(request.Title));
+  root.setAttribute(attr("SNS"), request.SameServerOnly ? 1 : 0);
+  if (!request.Password.isEmpty())
+    root.setAttribute(attr("PW"), EscapeXMLText(request.Password));
+  Send(AdminReqBackup, *doc);
+  return QDateTime::fromString(GetXMLAttrRawStr(doc->documentElement(), attr("Taken")), Qt::ISODate);
+}
+
+TBackupIdentity TAdminClient::IdentifyBackup(const QString& file, const QString& currentDB) {
+  auto doc = newRequest(currentDB);
+  doc->documentElement().setAttribute(attr("File"), EscapeXMLText(file));
+  Send(AdminReqIdentifyBackup, *doc);
+  const TDOMNode root = doc->documentElement();
+  TBackupIdentity id;
+  TBackupHeader& h = id.Header;
+  h.Title = GetXMLAttrStr(root, attr("Title"));
+  h.Description = GetXMLAttrStr(root, attr("Desc"));
+  h.DBName = GetXMLAttrStr(root, attr("DBName"));
+  h.ServerName = GetXMLAttrStr(root, attr("Server"));
+  h.Created = QDate::fromString(GetXMLAttrRawStr(root, attr("Created")), Qt::ISODate);
+  h.Taken = QDateTime::fromString(GetXMLAttrRawStr(root, attr("Taken")), Qt::ISODate);
+  h.Engine = GetXMLAttrStr(root, attr("Engine"));
+  h.EngineMajor = GetXMLAttrInt(root, attr("Major"));
+  h.Protected = GetXMLAttrBool(root, attr("Prot"));
+  id.ServerDiffers = GetXMLAttrBool(root, attr("SrvDiff"));
+  id.DatabaseDiffers = GetXMLAttrBool(root, attr("DBDiff"));
+  return id;
+}
+
+void TAdminClient::VerifyBackup(const QString& file, const QString& password) {
+  auto doc = newRequest();
+  doc->documentElement().setAttribute(attr("File"), EscapeXMLText(file));
+  if (!password.isEmpty())
+    doc->documentElement().setAttribute(attr("PW"), EscapeXMLText(password));
+  Send(AdminReqVerifyBackup, *doc);
+}
+
+void TAdminClient::Restore(const QString& dbName, const QString& file, const QString& password) {
+  auto doc = newRequest(dbName);
+  doc->documentElement().setAttribute(attr("File"), EscapeXMLText(file));
+  if (!password.isEmpty())
+    doc->documentElement().setAttribute(attr("PW"), EscapeXMLText(password));
+  Send(AdminReqRestore, *doc);
+}
+
+void TAdminClient::RefreshDefinitions(const QString& dbName, int options, bool instancesToo, bool shadow) {
+  auto doc = newRequest(dbName);
+  const TDOMNode root = doc->documentElement();
+  root.setAttribute(attr("Opt"), options);
+  root.setAttribute(attr("Inst"), instancesToo ? 1 : 0);
+  root.setAttribute(attr("Shadow"), shadow ? 1 : 0);
+  Send(AdminReqRefreshDefs, *doc);
+}

@@ -16,6 +16,7 @@
 #include "admin/upgrade/UpgraderSteps.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -96,6 +97,17 @@ class TAdminClient {
   void Rename(const QString& dbName, const QString& newName);
   TDBCheckReport Check(const QString& dbName, QVector<TUpgradeMemo>& memos);
   void Reindex(const QString& dbName);
+
+  // ---- backups ----
+  // file: a plain name in the server's backup folder, or, in process, a
+  // full path. Returns when the backup was taken (UTC).
+  QDateTime Backup(const QString& dbName, const QString& file, const TBackupRequest& request);
+  // currentDB: the database a restore would replace (may be empty).
+  TBackupIdentity IdentifyBackup(const QString& file, const QString& currentDB);
+  void VerifyBackup(const QString& file, const QString& password);
+  void Restore(const QString& dbName, const QString& file, const QString& password);
+  // options: the bits of DbAdmin::refreshDefinitions.
+  void RefreshDefinitions(const QString& dbName, int options, bool instancesToo, bool shadow);
 
   // Sends a request of any number; raises EXMLError when ErrNo is not 0.
   // The answer's attributes are then read from the document's root.

@@ -1,5 +1,6 @@
 #include "admin/AdminRequests.h"
 
+#include "admin/BackupLog.h"
 #include "admin/UpgraderDM.h"
 
 #include "client/OrvaSecurity.h"
@@ -14,6 +15,9 @@
 #include "server/SessionRequests.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -428,7 +432,141 @@ void answerReindex(TOrvaVQSrvDM& dm, TDOMDocument& req) {
   DbAdmin::For(dm.Server())->reindex(name);
 }
 
+// ---- backups ----
+
+QString& backupFolder() {
+  static QString folder;
+  return folder;
+}
+
+// Runs a step on a backup file; what is wrong with the file answers a
+// number of its own.
+template <typename F>
+void onBackup(F&& step) {
+  try {
+    step();
+  } catch (const EBackupPassword& e) {
+    throw EUserError(AdminErrBackupPassword, e.message());
+  } catch (const EBackupFile& e) {
+    throw EUserError(AdminErrBackup, e.message());
+  }
+}
+
+QString requestFile(const TDOMDocument& req) {
+  return AdminBackupFile(GetXMLAttrStr(req.documentElement(), attr("File")));
+}
+
+QString requestPassword(const TDOMDocument& req) { return GetXMLAttrStr(req.documentElement(), attr("PW")); }
+
+void answerBackup(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
+  requireAdmin();
+  const QString name = listedDatabase(dm, req);
+  const QString file = requestFile(req);
+  const TDOMNode in = req.documentElement();
+  TBackupRequest r;
+  r.Title = GetXMLAttrStr(in, attr("Title"));
+  r.SameServerOnly = GetXMLAttrInt(in, attr("SNS")) == 1;
+  r.Password = requestPassword(req);
+  if (!AdminBackupFolder().isEmpty() && QDir().mkpath(AdminBackupFolder()))
+    QFile::setPermissions(AdminBackupFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  onSysInf([&] { DbAdmin::For(dm.Server())->backup(name, file, r); });
+  const QDateTime taken = QDateTime::currentDateTimeUtc();
+  RecordFullBackup(dm.Server(), name, file, taken);
+  rep.documentElement().setAttribute(attr("Taken"), taken.toString(Qt::ISODate));
+}
+
+void answerIdentifyBackup(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
+  requireAdmin();
+  const QString file = requestFile(req);
+  TBackupIdentity id;
+  onBackup([&] { id = DbAdmin::For(dm.Server())->identify(file, GetXMLAttrStr(req.documentElement(), attr(AdminDBNAttr))); });
+  const TDOMNode out = rep.documentElement();
+  const TBackupHeader& h = id.Header;
+  out.setAttribute(attr("Title"), EscapeXMLText(h.Title));
+  out.setAttribute(attr("Desc"), EscapeXMLText(h.Description));
+  out.setAttribute(attr("DBName"), EscapeXMLText(h.DBName));
+  out.setAttribute(attr("Server"), EscapeXMLText(h.ServerName));
+  out.setAttribute(attr("Created"), h.Created.toString(Qt::ISODate));
+  out.setAttribute(attr("Taken"), h.Taken.toString(Qt::ISODate));
+  out.setAttribute(attr("Engine"), EscapeXMLText(h.Engine));
+  out.setAttribute(attr("Major"), h.EngineMajor);
+  out.setAttribute(attr("Prot"), h.Protected ? 1 : 0);
+  out.setAttribute(attr("SrvDiff"), id.ServerDiffers ? 1 : 0);
+  out.setAttribute(attr("DBDiff"), id.DatabaseDiffers ? 1 : 0);
+}
+
+void answerVerifyBackup(TOrvaVQSrvDM& dm, TDOMDocument& req) {
+  requireAdmin();
+  const QString file = requestFile(req);
+  onBackup([&] { DbAdmin::For(dm.Server())->verify(file, requestPassword(req)); });
+}
+
+// Ends every session of the database: the administrator agreed to it.
+void endSessions(TUserSessions& sessions, const QString& name) {
+  QVector<int> ids;
+  {
+    TSharedData::ReadSection r(sessions);
+    for (int i = 0; i < sessions.Count(); ++i)
+      if (sessions.Item(i).DBName.compare(name, Qt::CaseInsensitive) == 0)
+        ids << sessions.Item(i).Id;
+  }
+  for (int id : ids)
+    sessions.Logout(id);
+}
+
+void answerRestore(TOrvaVQSrvDM& dm, TDOMDocument& req) {
+  requireAdmin();
+  const QString name = listedDatabase(dm, req);
+  const QString file = requestFile(req);
+  TClosedDatabase closed(dm.Sessions(), name);
+  endSessions(dm.Sessions(), name);
+  // This module's own connections from earlier calls; another module's, or
+  // another program's, keep the restore from replacing the database.
+  dm.CloseIdleConnections();
+  onBackup([&] {
+    try {
+      DbAdmin::For(dm.Server())->restore(name, file, requestPassword(req));
+    } catch (const EDbError& e) {
+      if (e.Kind != DbErrorKind::Other || !e.message().contains(QLatin1String("in use")))
+        throw;
+      throw EUserError(AdminErrInUse,
+                       QStringLiteral("The database %1 is in use by another program or connection: nothing was restored")
+                           .arg(name));
+    }
+  });
+}
+
+void answerRefreshDefs(TOrvaVQSrvDM& dm, TDOMDocument& req) {
+  requireAdmin();
+  const QString name = listedDatabase(dm, req);
+  const TDOMNode in = req.documentElement();
+  const QString source = QString::fromLatin1(GetXMLAttrInt(in, attr("Shadow")) == 1 ? SVivURShadowZeroDBName : SVivURZeroDBName);
+  if (!dm.Server().exists(source))
+    throw EUserError(AdminErrNoBase, QStringLiteral("The base database %1 is missing").arg(source));
+  DbAdmin::For(dm.Server())
+      ->refreshDefinitions(name, source, GetXMLAttrInt(in, attr("Opt")), GetXMLAttrInt(in, attr("Inst")) == 1);
+}
+
 }  // namespace
+
+void SetAdminBackupFolder(const QString& folder) { backupFolder() = folder; }
+
+QString AdminBackupFolder() { return backupFolder(); }
+
+QString AdminBackupFile(const QString& requested) {
+  const QString folder = backupFolder();
+  if (folder.isEmpty()) {
+    if (!QDir::isAbsolutePath(requested) || QFileInfo(requested).fileName().isEmpty())
+      throw Exception(QStringLiteral("The backup file must be named by its full path"));
+    return QDir::cleanPath(requested);
+  }
+  // A plain name: nothing that leads out of the folder.
+  if (requested.isEmpty() || requested.size() > 255 || requested.contains(QLatin1Char('/')) ||
+      requested.contains(QLatin1Char('\\')) || requested == QLatin1String(".") || requested == QLatin1String("..") ||
+      requested.contains(QChar(0)))
+    throw Exception(QStringLiteral("The backup file must be a plain file name in the server's backup folder"));
+  return QDir(folder).filePath(requested);
+}
 
 bool IsBaseDatabaseName(const QString& name) {
   return name.compare(QLatin1String(SVivURZeroDBName), Qt::CaseInsensitive) == 0 ||
@@ -548,4 +686,9 @@ void RegisterAdminRequests(TOrvaVQSrvDM& dm) {
   add(AdminReqRename, [m](TDOMDocument& req, TDOMDocument&) { answerRename(*m, req); });
   add(AdminReqCheck, [m](TDOMDocument& req, TDOMDocument& rep) { answerCheck(*m, req, rep); });
   add(AdminReqReindex, [m](TDOMDocument& req, TDOMDocument&) { answerReindex(*m, req); });
+  add(AdminReqBackup, [m](TDOMDocument& req, TDOMDocument& rep) { answerBackup(*m, req, rep); });
+  add(AdminReqIdentifyBackup, [m](TDOMDocument& req, TDOMDocument& rep) { answerIdentifyBackup(*m, req, rep); });
+  add(AdminReqVerifyBackup, [m](TDOMDocument& req, TDOMDocument&) { answerVerifyBackup(*m, req); });
+  add(AdminReqRestore, [m](TDOMDocument& req, TDOMDocument&) { answerRestore(*m, req); });
+  add(AdminReqRefreshDefs, [m](TDOMDocument& req, TDOMDocument&) { answerRefreshDefs(*m, req); });
 }

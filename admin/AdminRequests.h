@@ -55,6 +55,22 @@
 //                        as the schema check gives it
 //   AdminReqReindex      DBN; the database is closed to other sessions
 //                        meanwhile
+//   AdminReqBackup       DBN, File, Title, SNS (1: only on this server), PW
+//                        (empty: unprotected) -> Taken; the backup goes into
+//                        the server's backup log (BackupLog.h)
+//   AdminReqIdentifyBackup File, DBN (the current database, may be empty)
+//                        -> Title, Desc, DBName, Server, Created, Taken,
+//                        Engine, Major, Prot, SrvDiff, DBDiff
+//   AdminReqVerifyBackup File, PW
+//   AdminReqRestore      DBN, File, PW; the database's sessions end, it is
+//                        closed to other sessions meanwhile, and the restore
+//                        is refused while any connection to it remains
+//   AdminReqRefreshDefs  DBN, Opt (the option bits), Inst (1: the stored
+//                        instances too), Shadow (1: from the shadow base)
+//
+// File: with a backup folder set (vivur-server's machine setting
+// BackupFolder) a plain file name inside it; without one (the program's
+// in-process server, the user's own account) an absolute path.
 //
 // Texts travel escaped (EscapeXMLText, read back by GetXMLAttrStr); dates
 // as day numbers, an empty date as no attribute.
@@ -92,6 +108,11 @@ enum : int {
   AdminReqRename = 636,
   AdminReqCheck = 637,
   AdminReqReindex = 638,
+  AdminReqBackup = 639,
+  AdminReqIdentifyBackup = 640,
+  AdminReqVerifyBackup = 641,
+  AdminReqRestore = 642,
+  AdminReqRefreshDefs = 643,
   AdminReqLast = 649,
 };
 
@@ -107,6 +128,13 @@ enum : int {
   AdminErrDuplicate = 657,
   // The base database is missing.
   AdminErrNoBase = 658,
+  // A backup file that is damaged, foreign, or may not be restored here;
+  // the text says why.
+  AdminErrBackup = 659,
+  // The password of a protected backup is wrong.
+  AdminErrBackupPassword = 660,
+  // The database is in use: the restore changed nothing.
+  AdminErrInUse = 661,
 };
 
 inline constexpr char AdminDBNAttr[] = "DBN";
@@ -134,6 +162,18 @@ inline constexpr char UpgradeMemoLineAttr[] = "Line";
 inline constexpr char UpgradeMemoTextAttr[] = "Text";
 
 enum class TUpgradeOp { Upgrade = 0, State = 1 };
+
+// Where backup files are put and found (see File above); empty: anywhere
+// the account may write. Set once at start.
+void SetAdminBackupFolder(const QString& folder);
+QString AdminBackupFolder();
+// The file a request names, as the server uses it; raises for a name that
+// is not allowed.
+QString AdminBackupFile(const QString& requested);
+
+inline constexpr char SBackupDone[] = "عمليات تهيه پشتيبان به پايان رسيد.";
+inline constexpr char SVerifyBackupDone[] = "آزمايش صحت پشتيبان به پايان رسيد.";
+inline constexpr char SRestoreDone[] = "بازيابي پشتيبان به پايان رسيد.";
 
 // The base databases (DbAdmin.h), also while being built: the lists leave
 // them out.

@@ -16,6 +16,7 @@
 // them, and EAdminNoSysInf when a database has no system information.
 #pragma once
 
+#include "admin/BackupFile.h"
 #include "admin/SysInfRec.h"
 #include "platform/rtl/Exception.h"
 
@@ -80,6 +81,22 @@ struct TDBListRow {
   bool StartDateIsFarsi = true;
   TDateTime PostedDate = 0;  // 0: none
   bool operator==(const TDBListRow&) const = default;
+};
+
+// What a backup is taken with: its title, its restrictions and, when it is
+// protected, the password (never stored).
+struct TBackupRequest {
+  QString Title;
+  bool SameServerOnly = false;
+  QString Password;
+};
+
+// A backup file as the server reads it: its header, and how it stands to
+// this server and the database it would be restored over.
+struct TBackupIdentity {
+  TBackupHeader Header;
+  bool ServerDiffers = false;
+  bool DatabaseDiffers = false;
 };
 
 struct TCurrencyItem {
@@ -158,6 +175,38 @@ class DbAdmin {
   // The engine's consistency check (SQLite integrity and foreign keys;
   // PostgreSQL amcheck when installed).
   TDBCheckReport check(const QString& name) const;
+  // ---- backups ----
+  // The description lines of a backup of the database: the restrictions,
+  // CN, DV, PN, then the accounting lines (start date, its calendar, the
+  // vouchers of each owning module, the final posting date).
+  QString backupDescription(const QString& name, bool sameServerOnly, bool passwordProtected) const;
+  // Writes the backup file of a listed database; a failure leaves no file.
+  void backup(const QString& name, const QString& file, const TBackupRequest& request) const;
+  // The header of a backup file and how it stands to this server and to
+  // the database named (empty: none).
+  TBackupIdentity identify(const QString& file, const QString& currentDB) const;
+  // Reads the whole backup: its digest, and its payload as the engine
+  // checks it (SQLite: the database's integrity and its system information
+  // of this program at the version it names; PostgreSQL: the archive's
+  // list and a full read). EBackupFile says what is wrong.
+  void verify(const QString& file, const QString& password) const;
+  // Puts the backup in place of a listed database: refused (the database
+  // unchanged) for another program's or engine's backup, one newer than the
+  // program, one bound to another server, a wrong password, a damaged file,
+  // or while anyone holds a connection to the database.
+  void restore(const QString& name, const QString& file, const QString& password) const;
+  // This server machine's name, as backups record it.
+  static QString serverName();
+
+  // ---- shipped definitions ----
+  // Copies from a base database (source) the shipped definitions the
+  // database lacks and, by the option bits, overwrites its own shipped
+  // ones: 2 form definitions, 4 column sets, 8 print templates without a
+  // parent, 16 those with one (1, inserting, is always done); with
+  // instancesToo the stored instances as well. One transaction: a failure
+  // changes nothing. Users' own definitions (no maker id) are not touched.
+  void refreshDefinitions(const QString& name, const QString& source, int options, bool instancesToo) const;
+
   // Rebuilds the indexes and statistics of the tables of ReindexTables()
   // that exist, in one transaction, then compacts the database.
   void reindex(const QString& name) const;

@@ -13,6 +13,8 @@
 // $VIVUR_MACHINE_CONFIG_DIR as everywhere.
 #pragma once
 
+#include "platform/net/ServerSettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,7 +31,7 @@ inline constexpr char ServiceAccount[] = "account";  // account <name>
 inline constexpr char ServiceParams[] = "params";    // params <Name>=<value> ...
 // The server's backup folder (machine settings, server key); default below.
 inline constexpr char ServiceBackupFolderValue[] = "BackupFolder";
-inline constexpr char ServiceDefaultBackupFolder[] = "/var/backups/vivur";
+inline constexpr const char* ServiceDefaultBackupFolder = ServerDefaultBackupFolder;
 
 // $VIVUR_SERVICE_ROOT, or empty: the real system.
 QString ServiceTestRoot();

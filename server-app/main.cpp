@@ -28,7 +28,10 @@ int main(int argc, char** argv) {
     RegisterAdminRequests(dynamic_cast<TOrvaVQSrvDM&>(*module));
     return module;
   });
-  return RunAppServer(TServerSettings::Load(), ServerModuleMaker(),
+  const TServerSettings settings = TServerSettings::Load();
+  // Backups are plain names in the server's own folder.
+  SetAdminBackupFolder(settings.BackupFolder);
+  return RunAppServer(settings, ServerModuleMaker(),
                       [](const TServerCaller& caller, const std::function<void()>& call) {
                         TCallerToken token;
                         token.Uid = caller.Uid;

@@ -2,6 +2,7 @@
 
 #include "admin/AdminRequests.h"
 #include "admin/ui/AdminForms.h"
+#include "admin/ui/BackupDlgs.h"
 #include "admin/ui/DBNameDlgs.h"
 #include "admin/ui/ServerUserListForm.h"
 #include "client/FacilityCatalogue.h"
@@ -13,10 +14,13 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "server/VivURSrvDM.h"
+#include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
 #include "ui/framework/ZfdMemoDlg.h"
+#include "ui/main/AdminToolCheck.h"
 #include "ui/main/MainCommands.h"
 
 #include <QApplication>
@@ -54,6 +58,11 @@ VIVUR_DEFINE_CLASS(TVivURAdminMainForm, TAdminMainForm, nullptr, [](TClassBuilde
   b.Method("mi_DetachDatabaseClick", &F::mi_DetachDatabaseClick);
   b.Method("mi_ChangeDBNameClick", &F::mi_ChangeDBNameClick);
   b.Method("mi_ReindexDBClick", &F::mi_ReindexDBClick);
+  b.Method("mi_BackupClick", &F::mi_BackupClick);
+  b.Method("mi_IdentifyBackupClick", &F::mi_IdentifyBackupClick);
+  b.Method("mi_VerifyBackupClick", &F::mi_VerifyBackupClick);
+  b.Method("mi_RestoreClick", &F::mi_RestoreClick);
+  b.Method("mi_RefreshDefsClick", &F::mi_RefreshDefsClick);
 })
 
 namespace {
@@ -171,7 +180,9 @@ QStringList TVivURAdminMainForm::WaitingCommands() const {
   // databases and the base database, attach, detach, rename and reindex.
   for (const char* built : {"mi_EditSysInf", "btn_EditSysInf", "mi_UpgradeDatabase", "mi_CheckDB", "mi_NewDatabase",
                             "btn_NewDatabase", "pmi_AddDatabase", "mi_AttachDatabase", "pmi_AttachDatabase",
-                            "mi_DetachDatabase", "btn_DetachDatabase", "mi_ChangeDBName", "mi_CreateZeroDB"})
+                            "mi_DetachDatabase", "btn_DetachDatabase", "mi_ChangeDBName", "mi_CreateZeroDB",
+                            "mi_Backup", "btn_Backup", "mi_IdentifyBackup", "btn_IdentifyBackup", "mi_VerifyBackup",
+                            "btn_VerifyBackup", "mi_Restore", "btn_Restore", "mi_RefreshDefs"})
     waiting.removeAll(QString::fromLatin1(built));
   // Statistics, document deletion and the DOS import come with their
   // operations.
@@ -666,6 +677,11 @@ void TVivURAdminMainForm::mi_ReindexDBClick(TObject*) {
   QString users;
   if (GetDBUsers(dbName, users) > 0 && !ShowUserListWarning(users, text(SReindexCaption)))
     return;
+  RunWithDatabaseClosed(dbName, text(SReindexFailed), [&] { Admin().Reindex(dbName); });
+}
+
+void TVivURAdminMainForm::RunWithDatabaseClosed(const QString& dbName, const QString& operationMessage,
+                                                const std::function<void()>& step) {
   // The application server closes the database before and opens it after,
   // also when the work fails.
   MarkDatabase(dbName, false);
@@ -679,7 +695,178 @@ void TVivURAdminMainForm::mi_ReindexDBClick(TObject*) {
       }
     }
   } reopen{this, dbName};
-  RunServerStep(text(SReindexFailed), [&] { Admin().Reindex(dbName); });
+  RunServerStep(operationMessage, step);
+}
+
+// ---- backup and restore ----
+
+namespace {
+
+inline constexpr char SBackupFilter[] = "Orva Backup Files (*.obk)";
+inline constexpr char SBackupFileTitle[] = "تعيين فايل پشتيبان";
+inline constexpr char SBackupOnNetwork[] =
+    "فايل پشتيبان نبايد بر روي يك محل به اشتراك گذاشته شده در شبكه قرار داشته باشد.\rFile name on network: %s";
+inline constexpr char SBackupFailed[] = "خطا حين تهيه پشتيبان";
+inline constexpr char SIdentifyFailed[] = "خطا حين شناسايي يك پشتيبان";
+inline constexpr char SVerifyFailed[] = "خطا حين آزمايش صحت پشتيبان";
+inline constexpr char SRestoreFailed[] = "خطا حين بازيابي پشتيبان";
+inline constexpr char SBackupNameInFolder[] = "نام فايل پشتيبان در پوشه پشتيبانهاي سرور";
+inline constexpr char SNotThisProgramsDB[] = "سيستم اطلاعاتي تحت مكاننما مربوط به اين نرمافزار نيست يا خراب شده است.";
+inline constexpr char SRefreshFailed[] = "خطا حين بازخواني تعاريف سيستم اطلاعاتي از پايگاه پايه";
+inline constexpr char SRefreshDone[] = "بازخواني تعاريف سيستم اطلاعاتي از پايگاه پايه سيستم، به پايان رسيد.";
+inline constexpr char SRefreshQuestion[] = "تاييد بازخواني تعاريف سيستم اطلاعاتي از پايگاه پايه سيستم.";
+inline constexpr char SRefreshShadowQuestion[] = "تاييد بازخواني تعاريف سيستم اطلاعاتي از پايگاه پايه (Shadow) سيستم.";
+inline constexpr char SRefreshOverwriteWarning[] =
+    "توجه: اينکار منجر به حذف اصلاحات انجام شده برروي تعاريف پايه  (پيشفرضهاي اروا) در اين سيستم اطلاعاتي ميگردد.";
+const char* const kIdentifyTitles[] = {"انتخاب فايل پشتيبان براي شناسايي", "انتخاب فايل پشتيبان براي آزمايش صحت",
+                                       "انتخاب فايل پشتيبان براي بازيابي"};
+
+template <typename D>
+struct FreeDlg {
+  D* d;
+  ~FreeDlg() { d->Free(); }
+};
+
+}  // namespace
+
+QString TVivURAdminMainForm::SelectBackupFile(int mode) {
+  QString file;
+  if (!Embedded) {
+    // The server writes and reads its own folder: a plain name.
+    if (!InputQueryDlg(text(mode == 3 ? SBackupFileTitle : kIdentifyTitles[mode]), text(SBackupNameInFolder), file))
+      return QString();
+    return file.trimmed();
+  }
+  const QString filter = text(SBackupFilter);
+  file = mode == 3 ? QFileDialog::getSaveFileName(nullptr, text(SBackupFileTitle), QDir::homePath(), filter)
+                   : QFileDialog::getOpenFileName(nullptr, text(kIdentifyTitles[mode]), QDir::homePath(), filter);
+  if (file.isEmpty())
+    return file;
+  if (mode == 3 && QFileInfo(file).suffix().isEmpty())
+    file += QStringLiteral(".obk");
+  if (DriveKindOf(file) == dkNetwork)
+    throw Exception(FormatV(text(SBackupOnNetwork), file));
+  return file;
+}
+
+bool TVivURAdminMainForm::ExecBackupDlg(TBackupRequest& request) {
+  auto* dlg = Create<TBackupDlg>(nullptr);
+  FreeDlg<TBackupDlg> free{dlg};
+  if (dlg->ShowModal() != mrOk)
+    return false;
+  request = dlg->Request();
+  return true;
+}
+
+bool TVivURAdminMainForm::ExecBackupIdentifyDlg(const TBackupIdentity& id, int mode, const QString& file,
+                                                QString& password) {
+  auto* dlg = Create<TBackupIdentifyDlg>(nullptr);
+  FreeDlg<TBackupIdentifyDlg> free{dlg};
+  dlg->Fill(id, mode, file);
+  if (dlg->ShowModal() != mrYes)
+    return false;
+  password = dlg->edt_Password->GetText();
+  return true;
+}
+
+bool TVivURAdminMainForm::IdentifyBackupFile(int mode, QString& file, QString& password) {
+  file = SelectBackupFile(mode);
+  if (file.isEmpty())
+    return false;
+  const QString current = DBListCDS()->RecordCount() > 0 ? CurrentDBName() : QString();
+  TBackupIdentity id;
+  RunServerStep(text(SIdentifyFailed), [&] { id = Admin().IdentifyBackup(file, current); });
+  return ExecBackupIdentifyDlg(id, mode, file, password);
+}
+
+void TVivURAdminMainForm::mi_BackupClick(TObject*) {
+  CheckServer(true);
+  CheckCurrentDB(TCurrentDBCheck::Version);
+  CheckAdministrator();
+  const QString dbName = CurrentDBName();
+  const QString file = SelectBackupFile(3);
+  if (file.isEmpty())
+    return;
+  TBackupRequest request;
+  if (!ExecBackupDlg(request))
+    return;
+  RunServerStep(text(SBackupFailed), [&] { Admin().Backup(dbName, file, request); });
+  ShowMessageDlg(text(SBackupDone), mtInformation, MsgBtn(mbOK));
+}
+
+void TVivURAdminMainForm::mi_IdentifyBackupClick(TObject*) {
+  CheckServer(true);
+  QString file, password;
+  IdentifyBackupFile(0, file, password);
+}
+
+void TVivURAdminMainForm::mi_VerifyBackupClick(TObject*) {
+  CheckServer(true);
+  QString file, password;
+  if (!IdentifyBackupFile(1, file, password))
+    return;
+  RunServerStep(text(SVerifyFailed), [&] { Admin().VerifyBackup(file, password); });
+  ShowMessageDlg(text(SVerifyBackupDone), mtInformation, MsgBtn(mbOK));
+}
+
+void TVivURAdminMainForm::mi_RestoreClick(TObject*) {
+  CheckCurrentDB();
+  if (DBListCDS()->FieldByName(QStringLiteral("dbl_Version"))->IsNull())
+    throw Exception(text(SNotThisProgramsDB));
+  CheckServer(true);
+  CheckAdministrator();
+  const QString dbName = CurrentDBName();
+  QString users;
+  if (GetDBUsers(dbName, users) > 0 && !ShowUserListWarning(users, text(SRestoreCaption)))
+    return;
+  QString file, password;
+  if (!IdentifyBackupFile(2, file, password))
+    return;
+  RunWithDatabaseClosed(dbName, text(SRestoreFailed), [&] { Admin().Restore(dbName, file, password); });
+  ShowMessageDlg(text(SRestoreDone), mtInformation, MsgBtn(mbOK));
+  RefreshDBListRow();
+  // An older backup is offered the upgrade.
+  if (Admin().UpgradeState(dbName).Version < ServerSchema::DatabaseVersion)
+    mi_UpgradeDatabaseClick(nullptr);
+}
+
+bool TVivURAdminMainForm::ExecRefreshDefDlg(bool shadow) {
+  auto* dlg = Create<TRefreshDefDlg>(nullptr);
+  FreeDlg<TRefreshDefDlg> free{dlg};
+  if (shadow)
+    dlg->SetCaption(dlg->Caption() + QStringLiteral(" - Shadow"));
+  dlg->SetOptions(DBListCDS()->FieldByName(QStringLiteral("dbl_CompanyName"))->AsString(), RefreshOptions);
+  if (dlg->ShowModal() != mrOk)
+    return false;
+  RefreshOptions = dlg->GetOptions();
+  return true;
+}
+
+bool TVivURAdminMainForm::ConfirmRefreshDefinitions(bool shadow) {
+  QString question = text(shadow ? SRefreshShadowQuestion : SRefreshQuestion) + QStringLiteral("\r\r") +
+                     FormatV(text(SRefreshCompany), DBListCDS()->FieldByName(QStringLiteral("dbl_CompanyName"))->AsString());
+  if (RefreshOptions != 1)
+    question += QStringLiteral("\r\r") + text(SRefreshOverwriteWarning);
+  return ShowMessageDlg(question, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
+}
+
+void TVivURAdminMainForm::mi_RefreshDefsClick(TObject*) {
+  const bool shadow = QApplication::keyboardModifiers() & Qt::ControlModifier;
+  CheckServer(true);
+  CheckCurrentDB(TCurrentDBCheck::Version);
+  CheckAdministrator();
+  if (!shadow)
+    CheckZeroDBPresent();
+  RefreshInstancesToo = true;
+  // The first refresh after the window opened offers the insertion only.
+  if (RefreshOptions == 0)
+    RefreshOptions = 1;
+  if (!ExecRefreshDefDlg(shadow) || !ConfirmRefreshDefinitions(shadow))
+    return;
+  const QString dbName = CurrentDBName();
+  RunServerStep(text(SRefreshFailed),
+                [&] { Admin().RefreshDefinitions(dbName, RefreshOptions | 1, RefreshInstancesToo, shadow); });
+  ShowMessageDlg(text(SRefreshDone), mtInformation, MsgBtn(mbOK));
 }
 
 // ---- opening ----

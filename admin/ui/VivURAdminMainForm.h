@@ -135,6 +135,14 @@ class TVivURAdminMainForm : public TAdminMainForm {
   void mi_DetachDatabaseClick(TObject* Sender);
   void mi_ChangeDBNameClick(TObject* Sender);
   void mi_ReindexDBClick(TObject* Sender);
+  // Backup, identification, verification and restore of the listed
+  // database, and the refresh of its shipped definitions (with the stored
+  // instances) from the base database, or with Ctrl held the shadow one.
+  void mi_BackupClick(TObject* Sender);
+  void mi_IdentifyBackupClick(TObject* Sender);
+  void mi_VerifyBackupClick(TObject* Sender);
+  void mi_RestoreClick(TObject* Sender);
+  void mi_RefreshDefsClick(TObject* Sender);
 
   // The removal of the listed database, or of the base database; withFiles
   // drops the data, otherwise it is detached and kept. False when the user
@@ -143,6 +151,21 @@ class TVivURAdminMainForm : public TAdminMainForm {
   // Name part dialogs; true on OK.
   virtual bool ExecAttachDBDlg(const QString& prefix, const QString& fileName, QString& namePart);
   virtual bool ExecChangeDBNameDlg(const QString& prefix, QString& namePart);
+  // The backup file: embedded a file of this computer (refused on a
+  // network share), stand-alone a plain name in the server's backup
+  // folder; empty when the user cancels. mode: 0 identify, 1 verify, 2
+  // restore, 3 a new backup.
+  virtual QString SelectBackupFile(int mode);
+  virtual bool ExecBackupDlg(TBackupRequest& request);
+  // The identify dialog over what the server read; true when closed with
+  // Yes, password then what the user typed.
+  virtual bool ExecBackupIdentifyDlg(const TBackupIdentity& id, int mode, const QString& file, QString& password);
+  virtual bool ExecRefreshDefDlg(bool shadow);
+  virtual bool ConfirmRefreshDefinitions(bool shadow);
+  // A server step on a database closed to its users meanwhile.
+  void RunWithDatabaseClosed(const QString& dbName, const QString& operationMessage, const std::function<void()>& step);
+  // Identifies a chosen file; false when the user stopped.
+  bool IdentifyBackupFile(int mode, QString& file, QString& password);
   // The file the attach command lists; empty when the user cancels.
   virtual QString SelectDBFile();
   void DBListCDSdbl_StartDateGetText(TField* Sender, QString& Text, bool DisplayText);

@@ -226,6 +226,13 @@ void TServerModule::CompleteTransaction(bool success) {
   }
 }
 
+void TServerModule::CloseIdleConnections() {
+  if (!connUsed_)
+    conn_.reset();
+  if (!roUsed_)
+    roConn_.reset();
+}
+
 void TServerModule::CloseConnections() {
   Deactivate();
   conn_.reset();

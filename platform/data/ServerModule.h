@@ -80,6 +80,9 @@ class TServerModule : public IAppServer {
   // nothing.
   virtual void FillReadScope(DbReadScope& scope);
   bool IsInTransaction() const;
+  // Closes the connections kept from earlier calls that the call being
+  // served does not use (a restore replaces the database under them).
+  void CloseIdleConnections();
   // What the call being served does to the database (Writes between calls).
   TCallAccess CallAccess() const { return access_; }
   // Base command time-out of the call's statements, seconds.

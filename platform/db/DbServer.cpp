@@ -28,6 +28,8 @@ namespace {
 // detached.
 const char* const kPgMarker = "vivur";
 const char* const kPgDetachedMarker = "vivur-detached";
+// Marks the databases a restore prepares.
+const char* const kPgRestoreMarker = "vivur-restore";
 // The application id of the SQLite files this program makes ("VivU").
 const int kSqliteApplicationId = 0x56697655;
 
@@ -537,6 +539,141 @@ void DbServer::attachFile(const QString& name, const QByteArray& data, const QBy
     removeSqliteFiles(tmp);
     throw;
   }
+}
+
+QString DbServer::copyToPrivateFile(const QString& name) const {
+  if (config_.Backend != DbBackend::SQLite)
+    throw EDbError(QStringLiteral("A PostgreSQL database is copied by its own tools"));
+  checkListed(name);
+  const QString tmp = newPrivateFile(name);
+  try {
+    // The source's shared lock for the copy's time.
+    auto reading = open(name);
+    backupFile(sqlitePath(name), tmp);
+  } catch (...) {
+    removeSqliteFiles(tmp);
+    throw;
+  }
+  return tmp;
+}
+
+namespace {
+QString pgRestoreTargetName(const QString& name) { return name.left(59) + QStringLiteral("_rst"); }
+
+QString pgMarkOf(DbConnection& maintenance, const QString& name) {
+  auto cur = maintenance.query(
+      QStringLiteral("SELECT coalesce(shobj_description(oid, 'pg_database'), '') FROM pg_database WHERE datname = ?"),
+      {DbValue(name)});
+  return cur->next() ? cur->value(0).toString() : QString();
+}
+
+bool pgDatabaseThere(DbConnection& maintenance, const QString& name) {
+  return maintenance.scalar(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = ?"), {DbValue(name)})
+             .toInt64() > 0;
+}
+}  // namespace
+
+QString DbServer::createRestoreTarget(const QString& name) {
+  checkListed(name);
+  if (config_.Backend == DbBackend::SQLite)
+    return newPrivateFile(name);
+  const QString target = pgRestoreTargetName(name);
+  auto m = maintenance(config_);
+  if (pgDatabaseThere(*m, target)) {
+    if (pgMarkOf(*m, target) != QLatin1String(kPgRestoreMarker))
+      throw nameError(QStringLiteral("Database \"%1\" is in the way of the restore").arg(target));
+    m->executeBatch(QStringLiteral("DROP DATABASE %1").arg(pgIdent(target)));
+  }
+  m->executeBatch(QStringLiteral("CREATE DATABASE %1 TEMPLATE template1 ENCODING 'UTF8'").arg(pgIdent(target)));
+  pgMark(*m, target, kPgRestoreMarker);
+  return target;
+}
+
+std::unique_ptr<DbConnection> DbServer::openRestoreTarget(const QString& target) const {
+  if (config_.Backend == DbBackend::SQLite)
+    return DbOpenSqlite(target, QFileInfo(target).fileName(), config_, false);
+  checkDatabaseName(target);
+  auto m = maintenance(config_);
+  if (pgMarkOf(*m, target) != QLatin1String(kPgRestoreMarker))
+    throw nameError(QStringLiteral("Database \"%1\" is not a restore's").arg(target));
+  return DbOpenPostgres(target, config_);
+}
+
+void DbServer::dropRestoreTarget(const QString& target) {
+  if (config_.Backend == DbBackend::SQLite) {
+    removeSqliteFiles(target);
+    return;
+  }
+  auto m = maintenance(config_);
+  if (pgMarkOf(*m, target) == QLatin1String(kPgRestoreMarker))
+    m->executeBatch(QStringLiteral("DROP DATABASE %1").arg(pgIdent(target)));
+}
+
+void DbServer::replaceDatabase(const QString& name, const QString& target) {
+  checkListed(name);
+  if (config_.Backend == DbBackend::SQLite) {
+    const QString path = sqlitePath(name);
+    // The target alone is the new database.
+    checkpoint(DbOpenSqlite(target, name, config_, false), target);
+    QString aside;
+    {
+      auto lock = lockExclusive(path, name);
+      aside = newPrivateFile(name + QStringLiteral("-old"));
+      checkpoint(DbOpenSqlite(path, name, config_, false), path);
+      if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0) {
+        QFile::remove(aside);
+        throw EDbError(QStringLiteral("Cannot restore database \"%1\": %2").arg(name, QString::fromLocal8Bit(strerror(errno))));
+      }
+      if (::rename(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) != 0) {
+        const QString why = QString::fromLocal8Bit(strerror(errno));
+        ::rename(QFile::encodeName(aside).constData(), QFile::encodeName(path).constData());
+        throw EDbError(QStringLiteral("Cannot restore database \"%1\": %2").arg(name, why));
+      }
+    }
+    try {
+      open(name)->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (...) {
+      // The old file back in its place.
+      auto lock = lockExclusive(path, name);
+      QFile::remove(path + QStringLiteral("-wal"));
+      QFile::remove(path + QStringLiteral("-shm"));
+      ::rename(QFile::encodeName(aside).constData(), QFile::encodeName(path).constData());
+      throw;
+    }
+    QFile::remove(aside);
+    return;
+  }
+  auto m = maintenance(config_);
+  if (pgMarkOf(*m, target) != QLatin1String(kPgRestoreMarker))
+    throw nameError(QStringLiteral("Database \"%1\" is not a restore's").arg(target));
+  if (pgOthersConnected(*m, name))
+    throw inUse(name);
+  QString old = name.left(55) + QStringLiteral("_old");
+  for (int n = 2; pgDatabaseThere(*m, old); ++n)
+    old = name.left(50) + QStringLiteral("_old%1").arg(n);
+  // The engine refuses the rename while anyone is connected: then nothing
+  // has changed.
+  try {
+    m->executeBatch(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(pgIdent(name), pgIdent(old)));
+  } catch (const EDbError& e) {
+    if (e.Kind == DbErrorKind::Connection)
+      throw;
+    throw inUse(name);
+  }
+  pgMark(*m, old, kPgRestoreMarker);
+  try {
+    m->executeBatch(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(pgIdent(target), pgIdent(name)));
+  } catch (...) {
+    m->executeBatch(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(pgIdent(old), pgIdent(name)));
+    pgMark(*m, name, kPgMarker);
+    throw;
+  }
+  pgMark(*m, name, kPgMarker);
+  {
+    auto n = DbOpenPostgres(name, config_);
+    DbGrantClientReads(*n);
+  }
+  m->executeBatch(QStringLiteral("DROP DATABASE %1").arg(pgIdent(old)));
 }
 
 std::unique_ptr<DbConnection> DbServer::openMaintenance() const {

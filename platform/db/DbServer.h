@@ -84,6 +84,25 @@ class DbServer {
   // file that is not an SQLite database is refused before it is opened.
   void attachFile(const QString& name, const QByteArray& data, const QByteArray& wal,
                   const std::function<void(DbConnection&)>& check);
+  // ---- backups and their restore ----
+  // SQLite: a consistent copy of a listed database's file (the engine's
+  // online backup) in a new file of the data folder that is not listed;
+  // the caller removes it.
+  QString copyToPrivateFile(const QString& name) const;
+  // Where a restore over a listed database is prepared, unlisted: SQLite a
+  // new file of the data folder (its path), PostgreSQL an empty database
+  // (its name), what an earlier restore left there dropped first.
+  QString createRestoreTarget(const QString& name);
+  std::unique_ptr<DbConnection> openRestoreTarget(const QString& target) const;
+  void dropRestoreTarget(const QString& target);
+  // Puts a restore target in place of a listed database and removes the
+  // old data. Refused (EDbError, the database as it was) while anyone holds
+  // a connection to it: SQLite takes the database's lock exclusively, sets
+  // the old file aside, renames the target in, drops the old log, and
+  // removes the old file only once the new one opens; PostgreSQL swaps the
+  // names, marks the new one listed, grants the client role its reads, and
+  // drops the old one.
+  void replaceDatabase(const QString& name, const QString& target);
   // A connection to a listed database. A client connection refuses to read
   // the secret columns; on PostgreSQL it logs in as ClientUser, and opens
   // only when that role is confined (EDbError otherwise, see

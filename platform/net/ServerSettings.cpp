@@ -99,6 +99,7 @@ TServerSettings TServerSettings::Load() {
     text("DatabaseClientUser", s.Database.ClientUser);
     s.DatabaseSuperuserAllowed = reg.ReadInteger(QStringLiteral("DatabaseSuperuserAllowed"), 0) == 1;
     text("DefaultDatabase", s.DefaultDatabase);
+    text("BackupFolder", s.BackupFolder);
     number("FetchTimeOut", s.Database.CommandTimeout, 0);
   }
   if (s.Endpoint.Port <= 0)

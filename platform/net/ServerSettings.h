@@ -18,7 +18,8 @@
 // PostgreSQL role the statements a client wrote run as),
 // "DatabaseSuperuserAllowed" (1: the server may work through a superuser
 // account; by default it refuses to start), "DefaultDatabase" and the server
-// parameter "FetchTimeOut". The database accounts authenticate by the
+// parameter "FetchTimeOut", and "BackupFolder" (where the administration
+// tool's backups are written and read: plain file names inside it). The database accounts authenticate by the
 // socket or libpq's password file: no password is kept in the settings (the
 // machine hive is readable by every account).
 #pragma once
@@ -27,6 +28,7 @@
 #include "platform/net/AppServerEndpoint.h"
 
 inline constexpr char ServerSettingsKey[] = "\\Software\\Orva\\VivUR\\Srv";
+inline constexpr char ServerDefaultBackupFolder[] = "/var/backups/vivur";
 
 struct TServerSettings {
   TEndpointConfig Endpoint;
@@ -34,6 +36,7 @@ struct TServerSettings {
   DbServerConfig Database;
   QString DefaultDatabase;
   bool DatabaseSuperuserAllowed = false;
+  QString BackupFolder = QString::fromLatin1(ServerDefaultBackupFolder);
 
   // Values missing or not readable keep their defaults; the port defaults
   // to 443 with TLS and 80 without.

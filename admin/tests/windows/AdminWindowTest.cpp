@@ -161,9 +161,10 @@ TEST_F(AdminWindowTest, TheLocalSystemIsListedAndItsInformationEdited) {
   EXPECT_TRUE(itemEnabled(w, "mi_UpgradeDatabase"));
   EXPECT_TRUE(itemEnabled(w, "mi_CheckDB"));
   for (const char* built : {"mi_CreateZeroDB", "mi_DeleteZeroDB", "mi_ReindexDB", "mi_AttachDatabase",
-                            "mi_NewDatabase", "mi_DetachDatabase"})
+                            "mi_NewDatabase", "mi_DetachDatabase", "mi_Backup", "mi_IdentifyBackup", "mi_VerifyBackup",
+                            "mi_Restore", "mi_RefreshDefs"})
     EXPECT_TRUE(itemEnabled(w, built)) << built;
-  for (const char* waiting : {"mi_Backup", "mi_Restore", "mi_DBStat", "mi_DeleteArts"})
+  for (const char* waiting : {"mi_DBStat", "mi_DeleteArts"})
     EXPECT_FALSE(itemEnabled(w, waiting)) << waiting;
   for (const char* hidden : {"mi_ChangeDBName", "mi_Refresh", "mi_FullCopy", "mi_ServerUserList", "mi_InstallServer",
                              "mi_SOAPServer", "mi_DeleteWage", "mi_DeleteCFCDocs", "mi_Sep4"})

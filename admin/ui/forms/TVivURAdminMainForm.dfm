@@ -1,6 +1,18 @@
 inherited AdminMainForm: TVivURAdminMainForm
   Caption = 'مديريت سيستم ولکا اروا VQ'
   inherited tb_DBList: TToolBar
+    inherited btn_Backup: TToolButton
+      OnClick = mi_BackupClick
+    end
+    inherited btn_IdentifyBackup: TToolButton
+      OnClick = mi_IdentifyBackupClick
+    end
+    inherited btn_VerifyBackup: TToolButton
+      OnClick = mi_VerifyBackupClick
+    end
+    inherited btn_Restore: TToolButton
+      OnClick = mi_RestoreClick
+    end
     inherited btn_EditSysInf: TToolButton
       OnClick = mi_EditSysInfClick
     end
@@ -46,6 +58,18 @@ inherited AdminMainForm: TVivURAdminMainForm
   end
   inherited mnu_Main: TMainMenu
     inherited mi_Operation: TMenuItem
+      inherited mi_Backup: TMenuItem
+        OnClick = mi_BackupClick
+      end
+      inherited mi_IdentifyBackup: TMenuItem
+        OnClick = mi_IdentifyBackupClick
+      end
+      inherited mi_VerifyBackup: TMenuItem
+        OnClick = mi_VerifyBackupClick
+      end
+      inherited mi_Restore: TMenuItem
+        OnClick = mi_RestoreClick
+      end
       inherited mi_EditSysInf: TMenuItem
         OnClick = mi_EditSysInfClick
       end
@@ -108,6 +132,9 @@ inherited AdminMainForm: TVivURAdminMainForm
       end
       inherited mi_UpgradeDatabase: TMenuItem
         OnClick = mi_UpgradeDatabaseClick
+      end
+      inherited mi_RefreshDefs: TMenuItem
+        OnClick = mi_RefreshDefsClick
       end
       object mi_DeleteZeroDB: TMenuItem
         Caption = 'حذف پايگاه حاوي تعاريف پايه سيستم'

@@ -1,0 +1,467 @@
+#include "admin/BackupFile.h"
+
+#include "core/XMLUtils.h"
+#include "platform/xml/DOMDocument.h"
+
+#include <QCryptographicHash>
+#include <QStringList>
+#include <deque>
+#include <future>
+#include <sodium.h>
+#include <zlib.h>
+
+namespace {
+
+constexpr char kMagic[8] = {'V', 'I', 'V', 'U', 'R', 'O', 'B', 'K'};
+constexpr quint32 kFormatVersion = 1;
+constexpr quint32 kMaxHeader = 64 * 1024;
+constexpr qint64 kChunk = 1024 * 1024;
+constexpr int kDigest = 32;
+// The key's cost: Argon2id with 64 MiB and three passes; a file may ask for
+// at most the library's "sensitive" limits.
+constexpr quint64 kOpsLimit = 3;
+constexpr quint64 kMemLimit = 64ull * 1024 * 1024;
+
+QString a(const char* name) { return QString::fromLatin1(name); }
+
+EBackupFile damaged(const QString& why) { return EBackupFile(QStringLiteral("The backup file is damaged: %1").arg(why)); }
+
+void putU32(char* p, quint32 v) {
+  p[0] = char(v >> 24);
+  p[1] = char(v >> 16);
+  p[2] = char(v >> 8);
+  p[3] = char(v);
+}
+
+quint32 getU32(const char* p) {
+  const auto* u = reinterpret_cast<const unsigned char*>(p);
+  return (quint32(u[0]) << 24) | (quint32(u[1]) << 16) | (quint32(u[2]) << 8) | quint32(u[3]);
+}
+
+void initSodium() {
+  if (sodium_init() < 0)
+    throw Exception(QStringLiteral("The cryptographic library cannot be used"));
+}
+
+struct TKey {
+  unsigned char Bytes[crypto_secretstream_xchacha20poly1305_KEYBYTES];
+  ~TKey() { sodium_memzero(Bytes, sizeof Bytes); }
+};
+
+void deriveKey(TKey& key, const QString& password, const TBackupHeader& h) {
+  QByteArray pw = password.toUtf8();
+  const int rc = crypto_pwhash(key.Bytes, sizeof key.Bytes, pw.constData(), quint64(pw.size()),
+                               reinterpret_cast<const unsigned char*>(h.Salt.constData()), h.OpsLimit, size_t(h.MemLimit),
+                               crypto_pwhash_ALG_ARGON2ID13);
+  sodium_memzero(pw.data(), size_t(pw.size()));
+  if (rc != 0)
+    throw Exception(QStringLiteral("Not enough memory to derive the key of the backup"));
+}
+
+QByteArray headerBytes(const TBackupHeader& h) {
+  TDOMDocument doc;
+  doc.loadXML(QStringLiteral("<OBK/>"));
+  const TDOMNode e = doc.documentElement();
+  e.setAttribute(a("Title"), EscapeXMLText(h.Title));
+  e.setAttribute(a("Desc"), EscapeXMLText(h.Description));
+  e.setAttribute(a("DBName"), EscapeXMLText(h.DBName));
+  e.setAttribute(a("Server"), EscapeXMLText(h.ServerName));
+  e.setAttribute(a("Created"), h.Created.toString(Qt::ISODate));
+  e.setAttribute(a("Taken"), h.Taken.toUTC().toString(Qt::ISODate));
+  e.setAttribute(a("Engine"), EscapeXMLText(h.Engine));
+  e.setAttribute(a("Major"), h.EngineMajor);
+  if (h.Protected) {
+    e.setAttribute(a("Salt"), QString::fromLatin1(h.Salt.toBase64()));
+    e.setAttribute(a("Ops"), (long long)h.OpsLimit);
+    e.setAttribute(a("Mem"), (long long)h.MemLimit);
+    e.setAttribute(a("Stream"), QString::fromLatin1(h.Stream.toBase64()));
+  }
+  return e.xml().toUtf8();
+}
+
+QByteArray base64(const TDOMNode& e, const char* name, int size) {
+  const auto r = QByteArray::fromBase64Encoding(GetXMLAttrRawStr(e, a(name)).toLatin1(),
+                                                QByteArray::AbortOnBase64DecodingErrors);
+  if (!r || r.decoded.size() != size)
+    throw damaged(QStringLiteral("the header's %1 is not valid").arg(a(name)));
+  return r.decoded;
+}
+
+TBackupHeader parseHeader(const QByteArray& bytes) {
+  TDOMDocument doc;
+  TDOMLimits limits;
+  limits.MaxSize = kMaxHeader;
+  limits.MaxDepth = 2;
+  doc.setLimits(limits);
+  if (!doc.loadXML(QString::fromUtf8(bytes)) || doc.documentElement().nodeName() != QLatin1String("OBK"))
+    throw damaged(QStringLiteral("the header cannot be read"));
+  const TDOMNode e = doc.documentElement();
+  TBackupHeader h;
+  h.Title = GetXMLAttrStr(e, a("Title")).left(BackupTitleMax);
+  h.Description = GetXMLAttrStr(e, a("Desc"));
+  h.DBName = GetXMLAttrStr(e, a("DBName"));
+  h.ServerName = GetXMLAttrStr(e, a("Server"));
+  h.Created = QDate::fromString(GetXMLAttrRawStr(e, a("Created")), Qt::ISODate);
+  h.Taken = QDateTime::fromString(GetXMLAttrRawStr(e, a("Taken")), Qt::ISODate);
+  h.Engine = GetXMLAttrStr(e, a("Engine"));
+  h.EngineMajor = GetXMLAttrRawStr(e, a("Major")).toInt();
+  h.Protected = HasXMLAttr(e, a("Salt"));
+  if (h.Protected) {
+    h.Salt = base64(e, "Salt", crypto_pwhash_SALTBYTES);
+    h.Stream = base64(e, "Stream", crypto_secretstream_xchacha20poly1305_HEADERBYTES);
+    bool ok1 = false, ok2 = false;
+    h.OpsLimit = GetXMLAttrRawStr(e, a("Ops")).toULongLong(&ok1);
+    h.MemLimit = GetXMLAttrRawStr(e, a("Mem")).toULongLong(&ok2);
+    if (!ok1 || !ok2 || h.OpsLimit < crypto_pwhash_OPSLIMIT_MIN || h.OpsLimit > crypto_pwhash_OPSLIMIT_SENSITIVE ||
+        h.MemLimit < crypto_pwhash_MEMLIMIT_MIN || h.MemLimit > crypto_pwhash_MEMLIMIT_SENSITIVE)
+      throw damaged(QStringLiteral("the header's key limits are not valid"));
+  }
+  return h;
+}
+
+// The fixed part before the header: magic, version, header length.
+struct TLead {
+  QByteArray Header;
+  qint64 PayloadStart = 0;
+};
+
+TLead readLead(QFile& f) {
+  const QByteArray lead = f.read(16);
+  if (lead.size() < 8 || memcmp(lead.constData(), kMagic, 8) != 0)
+    throw EBackupFile(QStringLiteral("The file is not a backup of this program"));
+  if (lead.size() < 16)
+    throw damaged(QStringLiteral("the file is cut short"));
+  const quint32 version = getU32(lead.constData() + 8);
+  if (version == 0 || version > kFormatVersion)
+    throw EBackupFile(QStringLiteral("The backup file's format %1 is newer than this program's").arg(version));
+  const quint32 length = getU32(lead.constData() + 12);
+  if (length > kMaxHeader || qint64(length) + 16 + 4 + kDigest > f.size())
+    throw damaged(QStringLiteral("the file is cut short"));
+  TLead out;
+  out.Header = f.read(length);
+  if (out.Header.size() != int(length))
+    throw damaged(QStringLiteral("the file is cut short"));
+  out.PayloadStart = 16 + length;
+  return out;
+}
+
+QFile& openForReading(QFile& f) {
+  if (!f.open(QIODevice::ReadOnly))
+    throw EBackupFile(QStringLiteral("The backup file cannot be read: %1").arg(f.errorString()));
+  return f;
+}
+
+}  // namespace
+
+QString BackupDescriptionValue(const QString& description, const QString& key) {
+  const QString prefix = key + QLatin1Char('=');
+  for (const QString& line : description.split(QLatin1Char('\r')))
+    if (line.startsWith(prefix))
+      return line.mid(prefix.size());
+  return QString();
+}
+
+// ---- writing ----
+
+struct TBackupWriter::State {
+  QFile File;
+  QCryptographicHash Hash{QCryptographicHash::Sha256};
+  bool Protected = false;
+  crypto_secretstream_xchacha20poly1305_state Stream;
+  QByteArray Pending;  // plain bytes of the chunk being filled
+  QByteArray HeaderBytes;
+  bool First = true;
+  bool Finished = false;
+
+  void out(const char* p, qint64 n) {
+    Hash.addData(QByteArrayView(p, n));
+    if (File.write(p, n) != n)
+      throw Exception(QStringLiteral("The backup file cannot be written: %1").arg(File.errorString()));
+  }
+  void chunk(const char* p, qint64 n, bool last) {
+    QByteArray body;
+    if (Protected) {
+      body.resize(n + crypto_secretstream_xchacha20poly1305_ABYTES);
+      // The first message authenticates the header with it.
+      crypto_secretstream_xchacha20poly1305_push(
+          &Stream, reinterpret_cast<unsigned char*>(body.data()), nullptr, reinterpret_cast<const unsigned char*>(p),
+          quint64(n), First ? reinterpret_cast<const unsigned char*>(HeaderBytes.constData()) : nullptr,
+          First ? quint64(HeaderBytes.size()) : 0,
+          last ? crypto_secretstream_xchacha20poly1305_TAG_FINAL : crypto_secretstream_xchacha20poly1305_TAG_MESSAGE);
+      First = false;
+      p = body.constData();
+      n = body.size();
+    }
+    char len[4];
+    putU32(len, quint32(n));
+    out(len, 4);
+    out(p, n);
+  }
+};
+
+TBackupWriter::TBackupWriter(const QString& path, TBackupHeader header, const QString& password)
+    : d_(std::make_unique<State>()) {
+  initSodium();
+  header.Title = header.Title.left(BackupTitleMax);
+  TKey key;
+  if (!password.isEmpty()) {
+    header.Protected = true;
+    header.Salt.resize(crypto_pwhash_SALTBYTES);
+    randombytes_buf(header.Salt.data(), size_t(header.Salt.size()));
+    header.OpsLimit = kOpsLimit;
+    header.MemLimit = kMemLimit;
+    deriveKey(key, password, header);
+    header.Stream.resize(crypto_secretstream_xchacha20poly1305_HEADERBYTES);
+    crypto_secretstream_xchacha20poly1305_init_push(&d_->Stream, reinterpret_cast<unsigned char*>(header.Stream.data()),
+                                                    key.Bytes);
+    d_->Protected = true;
+  } else {
+    header.Protected = false;
+  }
+  d_->HeaderBytes = headerBytes(header);
+  if (d_->HeaderBytes.size() > int(kMaxHeader))
+    throw Exception(QStringLiteral("The backup's title and description are too long"));
+  d_->File.setFileName(path);
+  if (!d_->File.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw Exception(QStringLiteral("The backup file %1 cannot be written: %2").arg(path, d_->File.errorString()));
+  d_->File.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  try {
+    char lead[16];
+    memcpy(lead, kMagic, 8);
+    putU32(lead + 8, kFormatVersion);
+    putU32(lead + 12, quint32(d_->HeaderBytes.size()));
+    d_->out(lead, 16);
+    d_->out(d_->HeaderBytes.constData(), d_->HeaderBytes.size());
+  } catch (...) {
+    d_->File.remove();
+    throw;
+  }
+}
+
+TBackupWriter::~TBackupWriter() {
+  if (!d_->Finished) {
+    d_->File.close();
+    d_->File.remove();
+  }
+  sodium_memzero(&d_->Stream, sizeof d_->Stream);
+}
+
+void TBackupWriter::write(const char* data, qint64 size) {
+  while (size > 0) {
+    const qint64 take = std::min(size, kChunk - qint64(d_->Pending.size()));
+    d_->Pending.append(data, take);
+    data += take;
+    size -= take;
+    if (d_->Pending.size() == kChunk) {
+      d_->chunk(d_->Pending.constData(), d_->Pending.size(), false);
+      d_->Pending.clear();
+    }
+  }
+}
+
+void TBackupWriter::finish() {
+  // The last chunk carries the final tag even when it is empty.
+  if (!d_->Pending.isEmpty() || d_->Protected)
+    d_->chunk(d_->Pending.constData(), d_->Pending.size(), true);
+  d_->Pending.clear();
+  char end[4] = {0, 0, 0, 0};
+  d_->out(end, 4);
+  const QByteArray digest = d_->Hash.result();
+  if (d_->File.write(digest) != digest.size() || !d_->File.flush())
+    throw Exception(QStringLiteral("The backup file cannot be written: %1").arg(d_->File.errorString()));
+  d_->File.close();
+  d_->Finished = true;
+}
+
+// ---- reading ----
+
+TBackupHeader ReadBackupHeader(const QString& path) {
+  QFile f(path);
+  return parseHeader(readLead(openForReading(f)).Header);
+}
+
+void ReadBackupPayload(const QString& path, const QString& password,
+                       const std::function<void(const char*, qint64)>& sink) {
+  initSodium();
+  QFile f(path);
+  const TLead lead = readLead(openForReading(f));
+  const TBackupHeader h = parseHeader(lead.Header);
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  f.seek(0);
+  hash.addData(f.read(lead.PayloadStart));
+  const qint64 end = f.size() - kDigest;
+  crypto_secretstream_xchacha20poly1305_state state;
+  if (h.Protected) {
+    if (password.isEmpty())
+      throw EBackupPassword(QString::fromUtf8(SBackupWrongPassword));
+    TKey key;
+    deriveKey(key, password, h);
+    if (crypto_secretstream_xchacha20poly1305_init_pull(
+            &state, reinterpret_cast<const unsigned char*>(h.Stream.constData()), key.Bytes) != 0)
+      throw damaged(QStringLiteral("the stream header is not valid"));
+  }
+  bool first = true, final = !h.Protected, wrongKey = false, ended = false;
+  QByteArray body, plain;
+  while (!ended) {
+    if (f.pos() + 4 > end)
+      throw damaged(QStringLiteral("the file is cut short"));
+    const QByteArray len = f.read(4);
+    hash.addData(len);
+    const quint32 n = getU32(len.constData());
+    if (n == 0) {
+      ended = true;
+      break;
+    }
+    if (n > kChunk + crypto_secretstream_xchacha20poly1305_ABYTES || f.pos() + n > end)
+      throw damaged(QStringLiteral("the file is cut short"));
+    body = f.read(n);
+    hash.addData(body);
+    if (!h.Protected) {
+      sink(body.constData(), body.size());
+      continue;
+    }
+    if (wrongKey)
+      continue;  // read on for the digest alone
+    if (final || n < crypto_secretstream_xchacha20poly1305_ABYTES)
+      throw damaged(QStringLiteral("the payload goes on after its end"));
+    plain.resize(n - crypto_secretstream_xchacha20poly1305_ABYTES);
+    unsigned char tag = 0;
+    if (crypto_secretstream_xchacha20poly1305_pull(
+            &state, reinterpret_cast<unsigned char*>(plain.data()), nullptr, &tag,
+            reinterpret_cast<const unsigned char*>(body.constData()), n,
+            first ? reinterpret_cast<const unsigned char*>(lead.Header.constData()) : nullptr,
+            first ? quint64(lead.Header.size()) : 0) != 0) {
+      wrongKey = true;
+      continue;
+    }
+    first = false;
+    final = tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL;
+    sink(plain.constData(), plain.size());
+  }
+  sodium_memzero(&state, sizeof state);
+  if (f.pos() != end || f.read(kDigest) != hash.result())
+    throw damaged(QStringLiteral("its digest does not match"));
+  if (wrongKey)
+    throw EBackupPassword(QString::fromUtf8(SBackupWrongPassword));
+  if (!final)
+    throw damaged(QStringLiteral("the payload is cut short"));
+}
+
+// ---- zlib ----
+
+// One zlib stream made on several threads: the input is cut into blocks,
+// each compressed alone as raw deflate data primed with the 32 KiB before
+// it and ended on a byte boundary (a sync flush; the last one finished),
+// so that the blocks, in order, between the zlib header and the Adler-32
+// of the whole input, are one stream any inflater reads.
+struct TDeflater::State {
+  static constexpr qint64 kBlock = 1024 * 1024;
+  static constexpr int kDictionary = 32 * 1024;
+  static constexpr size_t kInFlight = 3;
+  std::function<void(const char*, qint64)> Out;
+  QByteArray Block, Dictionary;
+  uLong Adler = adler32(0, nullptr, 0);
+  std::deque<std::future<QByteArray>> Pending;
+
+  static QByteArray compress(const QByteArray& in, const QByteArray& dictionary, bool last) {
+    z_stream z{};
+    if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+      throw Exception(QStringLiteral("The backup cannot be compressed"));
+    if (!dictionary.isEmpty())
+      deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(dictionary.constData()), uInt(dictionary.size()));
+    QByteArray out(int(deflateBound(&z, uLong(in.size())) + 64), Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+    z.avail_in = uInt(in.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    const int rc = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+    const bool ok = last ? rc == Z_STREAM_END : rc == Z_OK && z.avail_in == 0 && z.avail_out > 0;
+    out.resize(out.size() - int(z.avail_out));
+    deflateEnd(&z);
+    if (!ok)
+      throw Exception(QStringLiteral("The backup cannot be compressed"));
+    return out;
+  }
+  void dispatch(bool last) {
+    Pending.push_back(std::async(std::launch::async, compress, Block, Dictionary, last));
+    Dictionary = Block.right(kDictionary);
+    Block.clear();
+    while (Pending.size() > (last ? 0 : kInFlight - 1)) {
+      const QByteArray done = Pending.front().get();
+      Pending.pop_front();
+      Out(done.constData(), done.size());
+    }
+  }
+};
+
+TDeflater::TDeflater(std::function<void(const char*, qint64)> out) : d_(std::make_unique<State>()) {
+  d_->Out = std::move(out);
+  // The zlib header: deflate with a 32 KiB window, the fastest level.
+  const char header[2] = {char(0x78), char(0x01)};
+  d_->Out(header, 2);
+}
+
+TDeflater::~TDeflater() {
+  for (auto& f : d_->Pending)
+    if (f.valid())
+      f.wait();
+}
+
+void TDeflater::write(const char* data, qint64 size) {
+  d_->Adler = adler32_z(d_->Adler, reinterpret_cast<const Bytef*>(data), size_t(size));
+  while (size > 0) {
+    const qint64 take = std::min(size, State::kBlock - qint64(d_->Block.size()));
+    d_->Block.append(data, take);
+    data += take;
+    size -= take;
+    if (d_->Block.size() == State::kBlock)
+      d_->dispatch(false);
+  }
+}
+
+void TDeflater::finish() {
+  d_->dispatch(true);
+  char trailer[4];
+  putU32(trailer, quint32(d_->Adler));
+  d_->Out(trailer, 4);
+}
+
+struct TInflater::State {
+  z_stream Z{};
+  std::function<void(const char*, qint64)> Out;
+  QByteArray Buffer = QByteArray(256 * 1024, Qt::Uninitialized);
+  bool Ended = false;
+};
+
+TInflater::TInflater(std::function<void(const char*, qint64)> out) : d_(std::make_unique<State>()) {
+  d_->Out = std::move(out);
+  if (inflateInit(&d_->Z) != Z_OK)
+    throw Exception(QStringLiteral("The backup cannot be expanded"));
+}
+
+TInflater::~TInflater() { inflateEnd(&d_->Z); }
+
+void TInflater::write(const char* data, qint64 size) {
+  if (size > 0 && d_->Ended)
+    throw damaged(QStringLiteral("the payload goes on after its end"));
+  d_->Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+  d_->Z.avail_in = uInt(size);
+  for (;;) {
+    d_->Z.next_out = reinterpret_cast<Bytef*>(d_->Buffer.data());
+    d_->Z.avail_out = uInt(d_->Buffer.size());
+    const int rc = inflate(&d_->Z, Z_NO_FLUSH);
+    if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR)
+      throw damaged(QStringLiteral("the payload cannot be expanded"));
+    d_->Out(d_->Buffer.constData(), d_->Buffer.size() - d_->Z.avail_out);
+    d_->Ended = rc == Z_STREAM_END;
+    if (d_->Ended || rc == Z_BUF_ERROR || (d_->Z.avail_in == 0 && d_->Z.avail_out != 0))
+      break;
+  }
+  if (d_->Ended && d_->Z.avail_in > 0)
+    throw damaged(QStringLiteral("the payload goes on after its end"));
+}
+
+void TInflater::finish() {
+  if (!d_->Ended)
+    throw damaged(QStringLiteral("the payload is cut short"));
+}
