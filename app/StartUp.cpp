@@ -2,6 +2,7 @@
 
 #include "accounting/accounts/ui/ATTagsDefDlg.h"
 #include "accounting/accounts/ui/AccountsModules.h"
+#include "accounting/accounts/ui/SelectByTree.h"
 #include "admin/ui/VivURAdminMainForm.h"
 #include "ui/framework/AppUtils.h"
 #include "platform/data/ServerModule.h"
@@ -157,6 +158,7 @@ int ProgramMain(QApplication& app) {
       return 0;
     RegisterDataDefClasses();
     RegisterAccountsDDModules();
+    InstallAccountPickers();
     RegisterMainCommand(QStringLiteral("mi_AccTagsDef"), [] { TATTagsDefDlg::Execute(0); });
     RegisterMainCommand(QStringLiteral("mi_TransTagsDef"), [] { TATTagsDefDlg::Execute(1); });
     CreateDDModules(nullptr);
