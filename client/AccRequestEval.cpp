@@ -98,13 +98,15 @@ const DDRule kDDRules[] = {
     {459, "_Accs", "1158", "no", "no", "no"},
     {460, "_orva_Instances", "1159", "1160", "1160", "1160"},
     {466, "_Dets", "1202", "no", "no", "no"},
-    {472, "_AccGovPats", "1215", "1218", "1216", "1217"},
     {474, "_Accs", "141", "no", "no", "no"},
     // The names of the check marks: renamed only, by the kind's facility.
     {283, "_CheckMarks", "yes", "no", "290 and cm:0", "no"},
     {284, "_CheckMarks", "yes", "no", "821 and cm:2", "no"},
     {285, "_CheckMarks", "yes", "no", "822 and cm:3", "no"},
     {396, "_CheckMarks", "yes", "no", "893 and cm:4", "no"},
+    // The accounts' operation patterns: each with its own facility and full
+    // use of accounting.
+    {472, "_AccGovPats", "1215 and full0", "1218 and full0", "1216 and full0", "1217 and full0"},
 };
 
 const DDRule* findRule(int ddId) {
