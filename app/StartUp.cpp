@@ -3,7 +3,10 @@
 #include "accounting/accounts/ui/ATTagsDefDlg.h"
 #include "accounting/accounts/ui/AccountsModules.h"
 #include "accounting/accounts/ui/SelectByTree.h"
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "admin/ui/VivURAdminMainForm.h"
+#include "office/calendar/ui/CalenYear.h"
+#include "office/calendar/ui/CalenderForm.h"
 #include "ui/framework/AppUtils.h"
 #include "platform/data/ServerModule.h"
 
@@ -159,11 +162,17 @@ int ProgramMain(QApplication& app) {
     RegisterDataDefClasses();
     RegisterAccountsDDModules();
     InstallAccountPickers();
-    RegisterMainCommand(QStringLiteral("mi_AccTagsDef"), [] { TATTagsDefDlg::Execute(0); });
-    RegisterMainCommand(QStringLiteral("mi_TransTagsDef"), [] { TATTagsDefDlg::Execute(1); });
+    RegisterVouchersDDModules();
+    for (int kind : {0, 1})
+      RegisterMainCommand(QString::fromLatin1(kind == 0 ? "mi_AccTagsDef" : "mi_TransTagsDef"), [form = mainForm, kind] {
+        if (form->ConfirmTagsDefChange(kind))
+          TATTagsDefDlg::Execute(kind);
+      });
     CreateDDModules(nullptr);
     cltApp = Create<TAccCltApp>(nullptr);
     cltApp->FreeSplash = FreeSplashForm;
+    // Every date field asks the calendar's years whether a day is a holiday.
+    CreateCalenYearList(cltApp);
     cltApp->MakeLoginForm = [] { return Create<TAccLoginForm>(nullptr); };
     localServer = std::make_unique<TLocalServer>(TLocalServer::DefaultDataFolder());
     // The logged-out window's administration command works on the local
@@ -181,6 +190,8 @@ int ProgramMain(QApplication& app) {
     // Screens and prints ask the application object for their system
     // contents and the company logo.
     InstallAppHooks(cltApp);
+    // The calendar window and the date fields' picker.
+    RegisterCalendarCommands(mainForm);
   } catch (const Exception& e) {
     FreeSplashForm();
     TAppUtils utils(nullptr);

@@ -11,10 +11,12 @@ namespace {
 // One served data definition: its table and the rule of each operation.
 // Rules: "yes", "no", facility numbers joined by " or " / " and ", the row
 // checks "I-art" ... "D-det", "cm:<kind>" (a check mark of that kind stays
-// one), "full0" (full use of accounting), and the two
-// dataset forms "lines:<dataset>|<rule>" (the lines dataset's rows are
-// allowed, other rows follow the rule) and "only:<dataset>|<rule>" (that
-// dataset's rows follow the rule, other rows are allowed).
+// one), "full0" (full use of accounting), "I-art@k" ... "D-art@k" (the voucher
+// checks of module k), and the three dataset forms "lines:<dataset>|<rule>"
+// (the lines dataset's rows are allowed, other rows follow the rule),
+// "nolines:<dataset>|<rule>" (its rows are refused, other rows follow the
+// rule) and "only:<dataset>|<rule>" (that dataset's rows follow the rule,
+// other rows are allowed).
 struct DDRule {
   int ddId;
   const char* table;
@@ -27,7 +29,9 @@ struct DDRule {
 const DDRule kDDRules[] = {
     {2, "_CalenOccasions", "3", "3", "3", "3"},
     {3, "_CalenLunar", "4", "4", "4", "4"},
-    {4, "_CalenNotes", "1", "1", "1", "1"},
+    // A note of another user or for all users needs 2 as well (the row
+    // checks "I-note" ... "D-note").
+    {4, "_CalenNotes", "1", "1 and I-note", "1 and M-note", "1 and D-note"},
     {5, "_Users", "7", "7", "7", "7"},
     {6, "_UsersDenyList", "8", "8", "8", "8"},
     {7, "_Units", "yes", "10", "10", "10"},
@@ -104,6 +108,17 @@ const DDRule kDDRules[] = {
     {284, "_CheckMarks", "yes", "no", "821 and cm:2", "no"},
     {285, "_CheckMarks", "yes", "no", "822 and cm:3", "no"},
     {396, "_CheckMarks", "yes", "no", "893 and cm:4", "no"},
+    // ---- The vouchers of the other modules: receipts and payments (181),
+    // inventory (217), sales (280), payroll (395). The row checks "I-art@k",
+    // "M-art@k", "D-art@k" use module k's facilities and keep the voucher in
+    // module k. Inventory and sales vouchers are made and filled by their
+    // sheets: through these definitions only the header's texts change, and
+    // "nolines:" refuses every row of their lines.
+    {181, "_Arts", "298", "lines:TransesDS|I-art@1", "lines:TransesDS|M-art@1", "lines:TransesDS|D-art@1"},
+    {217, "_Arts", "449", "no", "nolines:TransesDS|M-art@2", "no"},
+    {280, "_Arts", "607", "no", "nolines:TransesDS|M-art@3", "no"},
+    {395, "_Arts", "870", "lines:TransesDS|I-art@4", "lines:TransesDS|M-art@4", "lines:TransesDS|D-art@4"},
+    // ---- end of the module vouchers
     // The accounts' operation patterns: each with its own facility and full
     // use of accounting.
     {472, "_AccGovPats", "1215 and full0", "1218 and full0", "1216 and full0", "1217 and full0"},
@@ -205,6 +220,10 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
   };
   static const DetailTable kDetails[] = {
       {108, "TransesDS", "_Transes"},
+      {181, "TransesDS", "_Transes"},
+      {217, "TransesDS", "_Transes"},  // read with the voucher; its rows are refused
+      {280, "TransesDS", "_Transes"},
+      {395, "TransesDS", "_Transes"},
       {116, "AccSetLinesDS", "_AccSetLines"},
       {117, "DetSetLinesDS", "_DetSetLines"},
       {139, "AccCodeSetLinesDS", "_AccCodeSetLines"},
@@ -221,13 +240,21 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
   return false;
 }
 
-bool TAccRequestEval::FiltersDeniedVouchers(int ddId) { return ddId == 102 || ddId == 108 || ddId == 182; }
+bool TAccRequestEval::FiltersDeniedVouchers(int ddId) {
+  return ddId == 102 || ddId == 108 || ddId == 182 || ddId == 181 || ddId == 217 || ddId == 280 || ddId == 395;
+}
 
 bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const TDeltaRowValues* delta) {
   const DDRule* r = findRule(ddId);
   if (!r)
     return false;
   QString rule = QLatin1String(op == Op::Read ? r->read : op == Op::Insert ? r->insert : op == Op::Modify ? r->modify : r->del);
+  if (rule.startsWith(QLatin1String("nolines:"))) {
+    const int bar = rule.indexOf(QLatin1Char('|'));
+    if (sourceName == rule.mid(8, bar - 8))
+      return false;
+    rule = rule.mid(bar + 1);
+  }
   if (rule.startsWith(QLatin1String("lines:")) || rule.startsWith(QLatin1String("only:"))) {
     const bool lines = rule.startsWith(QLatin1String("lines:"));
     const int bar = rule.indexOf(QLatin1Char('|'));
@@ -267,6 +294,10 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
       v = delta && CanModifyDet(*delta);
     else if (a == QLatin1String("D-det"))
       v = delta && CanDeleteDet(*delta);
+    else if (a.contains(QLatin1String("-art@")))
+      v = delta && moduleArtRule(a.at(0).toLatin1(), a.mid(a.indexOf(QLatin1Char('@')) + 1).toInt(), *delta);
+    else if (a == QLatin1String("I-note") || a == QLatin1String("M-note") || a == QLatin1String("D-note"))
+      v = delta && mayWriteNote(*delta, a[0]);
     else if (a.startsWith(QLatin1String("cm:")))
       v = delta && isCheckMarkKind(*delta, a.mid(3).toInt());
     else
@@ -283,6 +314,27 @@ bool TAccRequestEval::isCheckMarkKind(const TDeltaRowValues& delta, int kind) {
   // The row stays a mark of the definition's own kind.
   QVariant now;
   return equalsInt(oldValue(delta, "cm_Kind"), kind) && (!newValue(delta, "cm_Kind", now) || equalsInt(now, kind));
+}
+
+bool TAccRequestEval::mayWriteNote(const TDeltaRowValues& delta, QChar op) {
+  // A note is the caller's own when it names him and he is known by
+  // himself (has a user row, not only his groups'); new notes need such a
+  // caller.
+  const TUserInf& u = UserInf();
+  const bool known = u.Num != -1;
+  if (op == QLatin1Char('I') && !known)
+    return false;
+  const auto own = [&](const QVariant& v) { return known && equalsInt(v, u.Num); };
+  QVariant now;
+  const bool changes = op != QLatin1Char('D') && newValue(delta, "cn_AlertUserNum", now);
+  if (op == QLatin1Char('I') && !changes)
+    now = QVariant();
+  bool mine = true;
+  if (op != QLatin1Char('I'))
+    mine = own(oldValue(delta, "cn_AlertUserNum"));
+  if (op == QLatin1Char('I') || changes)
+    mine = mine && own(now);
+  return mine || HasFacility(2);
 }
 
 bool TAccRequestEval::CanGetRecords(int ddId) { return rowRule(ddId, Op::Read, QString(), nullptr); }
@@ -353,6 +405,95 @@ bool TAccRequestEval::CanInsertArt(const TDeltaRowValues& delta) {
     return false;
   return true;
 }
+
+// ---- The vouchers of the other modules
+
+namespace {
+
+// A module's voucher facilities; 0 where the module has none (its vouchers
+// are not made or deleted through the voucher definition).
+struct ModuleArtFacilities {
+  int owner;
+  int insertAnyDate, insertLastDate, insertOtherDept;
+  int modify, modifyOperational, modifyOthers, modifyOtherDept;
+  int del, delOperational, delOthers, delOtherDept;
+  bool sheetHeader;  // the header's numbers, date, state and people come from a sheet
+};
+
+const ModuleArtFacilities kModuleArts[] = {
+    {1, 299, 300, 315, 301, 302, 304, 316, 306, 307, 308, 317, false},
+    {2, 0, 0, 0, 450, 451, 452, 460, 0, 0, 0, 0, true},
+    {3, 0, 0, 0, 608, 609, 610, 618, 0, 0, 0, 0, true},
+    {4, 871, 872, 887, 873, 874, 876, 888, 878, 879, 880, 889, false},
+};
+
+// The header columns an inventory or sales voucher keeps from its sheet.
+const char* const kSheetArtColumns[] = {"art_Num",        "art_NumInDept",   "art_Date",       "art_Dept",
+                                        "art_Kind",       "art_State",       "art_OwnerSW",    "art_InserterNum",
+                                        "art_CheckerNum", "art_VerifierNum", "art_PosterNum",  "art_Origin",
+                                        "art_SrcKey",     "art_SrcVersion",  "art_MstArtKey",  "art_OpCenterKey"};
+
+}  // namespace
+
+bool TAccRequestEval::moduleArtRule(char op, int owner, const TDeltaRowValues& delta) {
+  const ModuleArtFacilities* f = nullptr;
+  for (const ModuleArtFacilities& m : kModuleArts)
+    if (m.owner == owner)
+      f = &m;
+  if (!f)
+    return false;
+  const int me = UserInf().Num;
+  const bool mine = equalsInt(oldValue(delta, "art_InserterNum"), me) || equalsInt(oldValue(delta, "art_CheckerNum"), me);
+  QVariant v;
+  switch (op) {
+    case 'I': {
+      if (!f->insertAnyDate || (!HasFacility(f->insertAnyDate) && !HasFacility(f->insertLastDate)))
+        return false;
+      if (!newValue(delta, "art_OwnerSW", v) || !equalsInt(v, owner))
+        return false;
+      QVariant dept;
+      newValue(delta, "art_Dept", dept);
+      if (!HasFacility(f->insertOtherDept) && !isUserDept(dept))
+        return false;
+      QVariant state;
+      newValue(delta, "art_State", state);
+      return HasFacility(f->modifyOperational) || equalsInt(state, 0);
+    }
+    case 'M': {
+      if (!HasFacility(f->modify) || !equalsInt(oldValue(delta, "art_OwnerSW"), owner))
+        return false;
+      if (newValue(delta, "art_OwnerSW", v) && !equalsInt(v, owner))
+        return false;
+      if (!HasFacility(f->modifyOtherDept) && !isUserDept(oldValue(delta, "art_Dept")))
+        return false;
+      if (!HasFacility(f->modifyOthers) && !mine)
+        return false;
+      if (!HasFacility(f->modifyOperational)) {
+        if (!equalsInt(oldValue(delta, "art_State"), 0))
+          return false;
+        if (newValue(delta, "art_State", v) && !equalsInt(v, 0))
+          return false;
+      }
+      if (f->sheetHeader)
+        for (const char* column : kSheetArtColumns)
+          if (newValue(delta, column, v))
+            return false;
+      return true;
+    }
+    case 'D':
+      if (!f->del || !HasFacility(f->del) || !equalsInt(oldValue(delta, "art_OwnerSW"), owner))
+        return false;
+      if (!HasFacility(f->delOtherDept) && !isUserDept(oldValue(delta, "art_Dept")))
+        return false;
+      if (!HasFacility(f->delOthers) && !mine)
+        return false;
+      return HasFacility(f->delOperational) || equalsInt(oldValue(delta, "art_State"), 0);
+    default:
+      return false;
+  }
+}
+
+// ---- end of the module vouchers
 
 bool TAccRequestEval::deptRowDeleteInsert(const TDeltaRowValues& delta, bool oldValues, int base, int free, int other,
                                           const char* freeCol, const char* deptCol) {

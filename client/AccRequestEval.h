@@ -63,6 +63,10 @@ class TAccRequestEval : public TRequestEval {
   enum class Op { Read, Insert, Modify, Delete };
   bool rowRule(int ddId, Op op, const QString& sourceName, const TDeltaRowValues* delta);
   bool isCheckMarkKind(const TDeltaRowValues& delta, int kind);
+  // The row checks of another module's voucher: op 'I', 'M' or 'D', owner 1 to 4.
+  bool moduleArtRule(char op, int owner, const TDeltaRowValues& delta);
+  // Insert ('I'), change ('M') or delete ('D') of a calendar note.
+  bool mayWriteNote(const TDeltaRowValues& delta, QChar op);
   bool isUserDept(const QVariant& dept) const;
   bool deptRowDeleteInsert(const TDeltaRowValues& delta, bool oldValues, int base, int free, int other, const char* freeCol,
                            const char* deptCol);

@@ -514,14 +514,16 @@ void TVivURSrvDM::hookTheDSP() {
         packet.SetValue(r, QStringLiteral("art_Desc"), QString::fromUtf8(SDeniedArtDesc));
     }
   };
-  // Before a voucher of the voucher definition is deleted.
+  // Before a voucher of a voucher definition is deleted (the accounting,
+  // receipt and payment and payroll vouchers; inventory and sales vouchers
+  // go with their sheets).
   TBeforeUpdateRecordEvent before = dsp->BeforeUpdateRecord;
   dsp->BeforeUpdateRecord = [this, before](TDataSetProvider* sender, TProviderDataSet* source, TDeltaRecord& rec, TUpdateKind kind,
                                            bool& applied) {
     if (before)
       before(sender, source, rec, kind, applied);
     auto* s = dynamic_cast<TDynamicDSP*>(sender);
-    if (!s || s->DDId != 108 || kind != TUpdateKind::ukDelete || !source ||
+    if (!s || (s->DDId != 108 && s->DDId != 181 && s->DDId != 395) || kind != TUpdateKind::ukDelete || !source ||
         source->Name.compare(QLatin1String("TransesDS"), Qt::CaseInsensitive) == 0)
       return;
     const QVariant key = rec.StoredValue(QStringLiteral("art_Key"));

@@ -213,3 +213,69 @@ TEST(TAccRequestEval, CloneKeepsTheClass) {
   auto c = e.Clone();
   EXPECT_NE(dynamic_cast<TAccRequestEval*>(c.get()), nullptr);
 }
+
+// The vouchers of the other modules: each definition asks its module's
+// facilities and keeps to its module's vouchers; inventory and sales change
+// only the header's texts and never a line.
+TEST(TAccRequestEval, ModuleVoucherRules) {
+  struct Case {
+    const char* Name;
+    int DDId;
+    char Op;  // I, M, D
+    const char* Source;
+    std::initializer_list<int> Facilities;
+    std::initializer_list<std::pair<const char*, QVariant>> Old, New;
+    bool Allowed;
+  } cases[] = {
+      {"receipts insert", 181, 'I', "", {299}, {}, {{"art_OwnerSW", 1}, {"art_Dept", 1}, {"art_State", 0}}, true},
+      {"receipts insert into accounting", 181, 'I', "", {299}, {}, {{"art_OwnerSW", 0}, {"art_Dept", 1}, {"art_State", 0}}, false},
+      {"receipts insert, accounting right", 181, 'I', "", {102}, {}, {{"art_OwnerSW", 1}, {"art_Dept", 1}, {"art_State", 0}}, false},
+      {"receipts insert other dept", 181, 'I', "", {300}, {}, {{"art_OwnerSW", 1}, {"art_Dept", 2}, {"art_State", 0}}, false},
+      {"receipts insert other dept with 315", 181, 'I', "", {300, 315}, {}, {{"art_OwnerSW", 1}, {"art_Dept", 2}, {"art_State", 0}}, true},
+      {"receipts modify", 181, 'M', "", {301}, {{"art_OwnerSW", 1}, {"art_Dept", 1}, {"art_InserterNum", 7}, {"art_State", 0}}, {{"art_Desc", "x"}}, true},
+      {"receipts modify accounting voucher", 181, 'M', "", {301}, {{"art_OwnerSW", 0}, {"art_Dept", 1}, {"art_InserterNum", 7}, {"art_State", 0}}, {{"art_Desc", "x"}}, false},
+      {"receipts modify moves to accounting", 181, 'M', "", {301}, {{"art_OwnerSW", 1}, {"art_Dept", 1}, {"art_InserterNum", 7}, {"art_State", 0}}, {{"art_OwnerSW", 0}}, false},
+      {"receipts modify others'", 181, 'M', "", {301}, {{"art_OwnerSW", 1}, {"art_Dept", 1}, {"art_InserterNum", 5}, {"art_State", 0}}, {{"art_Desc", "x"}}, false},
+      {"receipts modify operational", 181, 'M', "", {301}, {{"art_OwnerSW", 1}, {"art_Dept", 1}, {"art_InserterNum", 7}, {"art_State", 1}}, {{"art_Desc", "x"}}, false},
+      {"receipts modify operational with 302", 181, 'M', "", {301, 302}, {{"art_OwnerSW", 1}, {"art_Dept", 1}, {"art_InserterNum", 7}, {"art_State", 1}}, {{"art_Desc", "x"}}, true},
+      {"receipts line", 181, 'M', "TransesDS", {}, {}, {}, true},
+      {"receipts delete", 181, 'D', "", {306}, {{"art_OwnerSW", 1}, {"art_Dept", 1}, {"art_CheckerNum", 7}, {"art_State", 0}}, {}, true},
+      {"receipts delete operational", 181, 'D', "", {306}, {{"art_OwnerSW", 1}, {"art_Dept", 1}, {"art_CheckerNum", 7}, {"art_State", 1}}, {}, false},
+      {"inventory header text", 217, 'M', "", {450}, {{"art_OwnerSW", 2}, {"art_Dept", 1}, {"art_InserterNum", 7}, {"art_State", 0}}, {{"art_Desc", "x"}, {"art_Note", "y"}}, true},
+      {"inventory header date", 217, 'M', "", {450}, {{"art_OwnerSW", 2}, {"art_Dept", 1}, {"art_InserterNum", 7}, {"art_State", 0}}, {{"art_Date", 45000}}, false},
+      {"inventory line", 217, 'M', "TransesDS", {450, 451, 452, 460}, {}, {}, false},
+      {"inventory line insert", 217, 'I', "TransesDS", {450, 451, 452, 460}, {}, {}, false},
+      {"inventory delete", 217, 'D', "", {450, 451, 452, 460}, {{"art_OwnerSW", 2}, {"art_Dept", 1}, {"art_InserterNum", 7}, {"art_State", 0}}, {}, false},
+      {"sales header other dept", 280, 'M', "", {608}, {{"art_OwnerSW", 3}, {"art_Dept", 2}, {"art_InserterNum", 7}, {"art_State", 0}}, {{"art_RefNum", 4}}, false},
+      {"sales header other dept with 618", 280, 'M', "", {608, 618}, {{"art_OwnerSW", 3}, {"art_Dept", 2}, {"art_InserterNum", 7}, {"art_State", 0}}, {{"art_RefNum", 4}}, true},
+      {"sales line delete", 280, 'D', "TransesDS", {608, 609, 610, 618}, {}, {}, false},
+      {"payroll insert", 395, 'I', "", {872}, {}, {{"art_OwnerSW", 4}, {"art_Dept", 1}, {"art_State", 0}}, true},
+      {"payroll delete others'", 395, 'D', "", {878}, {{"art_OwnerSW", 4}, {"art_Dept", 1}, {"art_InserterNum", 5}, {"art_State", 0}}, {}, false},
+      {"payroll delete others' with 880", 395, 'D', "", {878, 880}, {{"art_OwnerSW", 4}, {"art_Dept", 1}, {"art_InserterNum", 5}, {"art_State", 0}}, {}, true},
+  };
+  for (const Case& k : cases) {
+    Fixture f(k.Facilities);
+    Row r;
+    for (const auto& [name, v] : k.Old)
+      r.oldV[QString::fromLatin1(name)] = v;
+    for (const auto& [name, v] : k.New)
+      r.newV[QString::fromLatin1(name)] = v;
+    const QString source = QString::fromLatin1(k.Source);
+    const bool got = k.Op == 'I'   ? f.eval.CanInsertRecord(k.DDId, source, r)
+                     : k.Op == 'M' ? f.eval.CanModifyRecord(k.DDId, source, r)
+                                   : f.eval.CanDeleteRecord(k.DDId, source, r);
+    EXPECT_EQ(got, k.Allowed) << k.Name;
+  }
+  // Read by each module's view facility, from _Arts only; the lines of all
+  // four are the voucher's lines.
+  const std::pair<int, int> reads[] = {{181, 298}, {217, 449}, {280, 607}, {395, 870}};
+  for (const auto& [ddId, facility] : reads) {
+    Fixture without({101}), with({facility});
+    EXPECT_FALSE(without.eval.CanGetRecords(ddId)) << ddId;
+    EXPECT_TRUE(with.eval.CanGetRecords(ddId)) << ddId;
+    EXPECT_TRUE(with.eval.CheckDDId(ddId, "_Arts")) << ddId;
+    EXPECT_FALSE(with.eval.CheckDDId(ddId, "_Transes")) << ddId;
+    EXPECT_TRUE(with.eval.CheckDetailTable(ddId, "TransesDS", "_Transes")) << ddId;
+    EXPECT_TRUE(TAccRequestEval::FiltersDeniedVouchers(ddId)) << ddId;
+  }
+}

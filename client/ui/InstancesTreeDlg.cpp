@@ -416,12 +416,9 @@ void TInstancesTreeDlg::btn_ExitClick(TObject*) {
 // ---- the instance file
 
 bool TInstancesTreeDlg::ChooseXMLFile(QString& fileName, TXMLFileDlgKind kind) {
-  // The file under the cursor is described by its header.
-  return ExecuteXMLFileDlg(fileName, kind, [](const QString& path) {
-    TDOMDocument doc;
-    TVQXMLHeader header;
-    return ReadVQXMLFileHeader(doc, path, header) ? header.Desc : QString();
-  });
+  // The file under the cursor is described by its header; its summary
+  // on request.
+  return ExecuteXMLFileDlg(fileName, kind, {}, ShowXMLPreview);
 }
 
 void TInstancesTreeDlg::btn_SaveXMLClick(TObject*) { SaveInstanceToXML(); }

@@ -19,6 +19,7 @@
 #include "platform/xml/DOMDocument.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -524,14 +525,45 @@ TFormatSettings TOrvaCltApp::GetDateFormatSettings() {
 
 int TOrvaCltApp::GetSolarWeekDay(TDateTime date) { return SolarDayOfWeek(DateTimeToSolar(date)); }
 
+namespace {
+
+// The bounds of the calendar years dates were last asked about: the rows of
+// a screen mostly fall in a few years, whose days then need no conversion.
+struct TCalenYearSpan {
+  bool Latin = false;
+  int Year = 0;
+  TDateTime First = 0, Next = 0;
+};
+
+template <typename YearOf>
+const TCalenYearSpan& calenYearSpanOf(TDateTime day, bool latin, YearOf yearOf) {
+  thread_local std::array<TCalenYearSpan, 4> spans;
+  thread_local size_t next = 0;
+  for (const TCalenYearSpan& s : spans)
+    if (s.Year && s.Latin == latin && day >= s.First && day < s.Next)
+      return s;
+  TCalenYearSpan& s = spans[next];
+  next = (next + 1) % spans.size();
+  const int year = yearOf();
+  s.Latin = latin;
+  s.Year = year;
+  s.First = latin ? EncodeDate(year, 1, 1) : SolarToDateTime(EncodeSolarDate(year, 1, 1));
+  s.Next = latin ? EncodeDate(year + 1, 1, 1) : SolarToDateTime(EncodeSolarDate(year + 1, 1, 1));
+  return s;
+}
+
+}  // namespace
+
 bool TOrvaCltApp::IsHoliday(TDateTime date) {
   const TDateTime day = std::trunc(date);
   if (day == 0 || !CalenYearList)
     return false;
-  const std::vector<bool>* year = CalenYearList->FindYear(GetCalenYear(day), IsLatinCalendar());
+  const bool latin = IsLatinCalendar();
+  const TCalenYearSpan& span = calenYearSpanOf(day, latin, [&] { return GetCalenYear(day); });
+  const std::vector<bool>* year = CalenYearList->FindYear(span.Year, latin);
   if (!year)
     return false;
-  const int index = GetCalenDayOfYear(day) - 1;
+  const int index = int(day - span.First);
   return index >= 0 && index < int(year->size()) && (*year)[size_t(index)];
 }
 

@@ -57,6 +57,25 @@ TOrvaImages::TOrvaImages(TComponent* owner) : TComponent(owner) {
   };
   for (const QPixmap& p : pics)
     imgl_InstancesToolBar->Add(p);
+
+  // Control kinds: a short sign of each kind by its index.
+  static const char* const kinds[ComponentImageCount] = {
+      "→", "A", "ab", "▦", "ab|", "◉", "☑", "≡", "▾≡", "≣", "▾", "▣", "¶", "R", "▭",   // 0..14
+      "[ ]", "⊟", "⇕", "⌐", "‖", "▨", "1", "2", "3", "4", "5", "▯", "┃", "⏺", "☷",      // 15..29
+      "30", "31", "32", "33", "34", "35", "36", "37", "38", "39", "40", "41", "⊞", "43", // 30..43
+      "⊠", "⋮", "46", "▤", "▥", "⊡"};                                                    // 44..49
+  imgl_Components = Create<TImageList>(this);
+  imgl_Components->SetName(QStringLiteral("imgl_Components"));
+  const QColor kindInk(0x30, 0x30, 0x30);
+  for (const char* k : kinds)
+    imgl_Components->Add(mark(QString::fromUtf8(k), kindInk));
+  // Editing commands, in the order of the command bar.
+  static const char* const edits[EditImageCount] = {"✎", "▭", "✂", "2", "▤", "✗", "⇶", "⇲", "#", "⇥",
+                                                    "⊢", "≡", "⇄", "+", "1", "−", "◎", "💾", "⏏"};
+  imgl_EditComponents = Create<TImageList>(this);
+  imgl_EditComponents->SetName(QStringLiteral("imgl_EditComponents"));
+  for (const char* e : edits)
+    imgl_EditComponents->Add(mark(QString::fromUtf8(e), ink));
 }
 
 TOrvaImages* OrvaImages() {

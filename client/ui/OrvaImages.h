@@ -23,7 +23,16 @@ class TOrvaImages : public TComponent {
   explicit TOrvaImages(TComponent* owner);
   TImageList* imgl_InstancesTree = nullptr;
   TImageList* imgl_InstancesToolBar = nullptr;
+  // The form designer's pictures of control kinds (ComponentImageCount
+  // pictures: the palette's, the parts' at 21 to 25, tab sheets, columns
+  // and rows) and of its editing commands (EditImageCount pictures, in the
+  // order of the command bar).
+  TImageList* imgl_Components = nullptr;
+  TImageList* imgl_EditComponents = nullptr;
 };
+
+inline constexpr int ComponentImageCount = 50;
+inline constexpr int EditImageCount = 19;
 
 // The program's one set, made on first use (a GUI application must exist).
 TOrvaImages* OrvaImages();

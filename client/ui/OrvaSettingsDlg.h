@@ -89,16 +89,27 @@ class TOrvaFormDefSettingFrame : public TFrame {
   TButton* btn_Zpd = nullptr;
   TButton* btn_MD = nullptr;
 
-  void Init(TFormDefItems* items, bool userMode);
+  // ---- introduced operations, in slot order (module pages override the
+  // first five for node kinds of their own)
+  // The page into the current node: its own-choice flag, and the chosen
+  // definition when one is selected.
+  virtual void SaveNode();
+  // The current node into the page.
+  virtual void LoadNode();
+  // The definitions of the current node's kind; the node's value chooses
+  // the entry (a negative value: the maker's definition of that id).
+  virtual void FillDefinitions();
+  virtual void Init(TFormDefItems* items, bool userMode);
   // Stores the choice shown into the current choice node, then shows the
   // new node (the page hides itself for a node that is no choice).
-  void SelectNode(TTreeNode* node);
-  void FillDefinitions();
-  void LoadNode();
-  void SaveNode();
-  void RefreshNode() { SelectNode(current_); }
-  void RefreshIfVisible();
+  virtual void SelectNode(TTreeNode* node);
+  virtual void RefreshNode() { SelectNode(current_); }
+  // Refills the list after the definitions changed, when the page shows.
+  virtual void RefreshIfVisible();
+
   TSettingNode* CurrentNode() const { return current_; }
+  bool UserMode() const { return userMode_; }
+  TFormDefItems* Items() const { return items_; }
 
   void cb_RemoveClick(TObject* Sender);
   void btn_ZfdClick(TObject* Sender);

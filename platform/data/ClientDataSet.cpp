@@ -570,8 +570,7 @@ void TClientDataSet::SaveToFile(const QString& fileName) const {
 QByteArray TClientDataSet::Data() const {
   if (!Active() || !d->store)
     return QByteArray();
-  std::vector<TPacketColumn> cols(d->store->Columns().begin(), d->store->Columns().begin() + d->store->DataColumnCount());
-  TPacketTable t(cols);
+  TPacketTable t(d->store->DataColumns());
   std::vector<int32_t> ids;
   for (int32_t id : d->store->Order(d->parentKey())) {
     uint8_t st = d->store->Rec(id).status;
@@ -582,12 +581,23 @@ QByteArray TClientDataSet::Data() const {
   return t.Encode();
 }
 
-void TClientDataSet::openOnPacket(const TPacketTable& t) {
-  paging_ = t.Paging;
-  FieldDefs().Assign(t.Columns());
-  std::vector<TPacketColumn> cols = t.Columns();
-  for (int i = 0; i < Fields().Count(); ++i) {
-    TField* f = Fields()[i];
+namespace {
+
+// The columns of a store: the packet's, then those of the dataset's
+// internally calculated fields; a dataset column's children likewise from
+// the fields of its nested dataset.
+void addInternalCalcColumns(std::vector<TPacketColumn>& cols, const TDataSet* ds) {
+  const int dataColumns = int(cols.size());
+  for (int c = 0; c < dataColumns; ++c) {
+    if (cols[size_t(c)].DataType != TFieldType::ftDataSet || !ds)
+      continue;
+    auto* nested = dynamic_cast<const TDataSetField*>(ds->FindField(cols[size_t(c)].Name));
+    addInternalCalcColumns(cols[size_t(c)].Children, nested ? nested->NestedDataSet() : nullptr);
+  }
+  if (!ds)
+    return;
+  for (int i = 0; i < ds->Fields().Count(); ++i) {
+    const TField* f = ds->Fields()[i];
     if (f->FieldKind == TFieldKind::fkInternalCalc) {
       TPacketColumn c;
       c.Name = f->FieldName;
@@ -595,8 +605,25 @@ void TClientDataSet::openOnPacket(const TPacketTable& t) {
       cols.push_back(c);
     }
   }
+}
+
+// Marks where the packet's columns end in the store and its details.
+void setDataColumnCounts(TRecordStore* store, const std::vector<TPacketColumn>& packetCols) {
+  store->SetDataColumnCount(int(packetCols.size()));
+  for (size_t c = 0; c < packetCols.size(); ++c)
+    if (TRecordStore* detail = store->Detail(int(c)))
+      setDataColumnCounts(detail, packetCols[c].Children);
+}
+
+}  // namespace
+
+void TClientDataSet::openOnPacket(const TPacketTable& t) {
+  paging_ = t.Paging;
+  FieldDefs().Assign(t.Columns());
+  std::vector<TPacketColumn> cols = t.Columns();
+  addInternalCalcColumns(cols, this);
   d->owner = std::make_shared<TRecordStore>(cols, nullptr, -1);
-  d->owner->SetDataColumnCount(int(t.Columns().size()));
+  setDataColumnCounts(d->owner.get(), t.Columns());
   d->store = d->owner.get();
   d->store->Load(t);
   bindFields();
@@ -622,6 +649,7 @@ void TClientDataSet::InternalOpen() {
       d->store = s;
       FieldDefs().Assign(std::vector<TFieldDef>(s->Columns().begin(), s->Columns().begin() + s->DataColumnCount()));
       bindFields();
+      d->loadInternalCalc();
       d->masterRec = m->d->editing() && m->d->inserting ? -1 : m->d->curRec;
       break;
     }

@@ -795,8 +795,16 @@ void TRecordStore::collectDelta(int parent, std::vector<TDeltaRow>& rows,
   }
 }
 
+std::vector<TPacketColumn> TRecordStore::DataColumns() const {
+  std::vector<TPacketColumn> out(columns_.begin(), columns_.begin() + dataColumns_);
+  for (size_t c = 0; c < out.size(); ++c)
+    if (details_[c])
+      out[c].Children = details_[c]->DataColumns();
+  return out;
+}
+
 void TRecordStore::BuildDelta(TDelta& delta, std::vector<std::pair<TRecordStore*, int>>& ids) const {
-  delta.Columns.assign(columns_.begin(), columns_.begin() + dataColumns_);
+  delta.Columns = DataColumns();
   delta.Rows.clear();
   collectDelta(-1, delta.Rows, ids);
 }

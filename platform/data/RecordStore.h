@@ -156,6 +156,9 @@ class TRecordStore {
   // Columns after these hold internally calculated values: kept with the
   // records, never sent in packets or deltas.
   int DataColumnCount() const { return dataColumns_; }
+  // The columns a packet or delta of the store carries: the data columns,
+  // a dataset column's children likewise (no internally calculated ones).
+  std::vector<TPacketColumn> DataColumns() const;
   void SetDataColumnCount(int n) { dataColumns_ = n; }
   const RowLayout& Layout() const { return layout_; }
   TRecordStore* Parent() const { return parent_; }

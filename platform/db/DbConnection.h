@@ -170,6 +170,11 @@ class DbConnection {
   // speaks to now (it changes when the connection is opened afresh); 0 on
   // SQLite and while no backend answers.
   virtual qint64 backendProcess() const { return 0; }
+  // PostgreSQL: the key of the read scope of the call (DbReadScope.h), a
+  // session setting the connection sends before its next statement and
+  // again whenever a statement of the call may have changed it. Nothing on
+  // SQLite.
+  virtual void setReadScopeKey(const QByteArray& key) { (void)key; }
 
   // The definition marker: the identifier of the definition whose write
   // path runs the next statements. Triggers read it with context_info()

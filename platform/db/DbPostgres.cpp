@@ -214,6 +214,7 @@ class PgConnection final : public DbConnection {
   void commitImpl() override;
   void rollbackImpl() override;
   void applyContextInfo(int32_t value) override { wantedCtx_ = value; }
+  void setReadScopeKey(const QByteArray& key) override { wantedScopeKey_ = key; }
   void afterRollback() override {
     appliedTimeout_ = -1;
     ctxKnown_ = false;
@@ -238,6 +239,9 @@ class PgConnection final : public DbConnection {
   PGconn* conn_ = nullptr;
   int appliedTimeout_ = -1;
   int32_t wantedCtx_ = 0;
+  // The read scope's key (hexadecimal digits only), and the one sent.
+  QByteArray wantedScopeKey_;
+  QByteArray appliedScopeKey_;
   int32_t appliedCtx_ = 0;
   bool ctxKnown_ = true;  // a new session has no marker, context_info() gives 0
   QHash<QString, QByteArray> cache_;
@@ -792,6 +796,7 @@ void PgConnection::forgetSession() {
   appliedTimeout_ = -1;
   appliedCtx_ = 0;
   ctxKnown_ = true;  // a fresh session has no marker
+  appliedScopeKey_.clear();
 }
 
 // Opens the connection afresh after a large row (noteRowBytes), between
@@ -835,17 +840,19 @@ void PgConnection::ensureSession() {
     ++cacheEpoch_;
   }
   int t = pendingTimeoutMs();
-  if (t == appliedTimeout_ && ctxKnown_ && appliedCtx_ == wantedCtx_)
+  if (t == appliedTimeout_ && ctxKnown_ && appliedCtx_ == wantedCtx_ && appliedScopeKey_ == wantedScopeKey_)
     return;
   // Statements, not set_config(): the client role may not call that (a
-  // client would keep settings past its call). Both values are numbers.
+  // client would keep settings past its call). The values are numbers and
+  // hexadecimal digits.
   const QByteArray sql = "SET statement_timeout = " + QByteArray::number(t) + "; SET vivur.context_info = '" +
-                         QByteArray::number(wantedCtx_) + "'";
+                         QByteArray::number(wantedCtx_) + "'; SET vivur.read_scope = '" + wantedScopeKey_ + "'";
   ResultPtr r(PQexec(conn_, sql.constData()));
   check(r, QStringLiteral("SET"));
   appliedTimeout_ = t;
   appliedCtx_ = wantedCtx_;
   ctxKnown_ = true;
+  appliedScopeKey_ = wantedScopeKey_;
 }
 
 QByteArray PgConnection::prepared(const QString& text, const QVector<Oid>& types, const QString& verb) {

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QReadWriteLock>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <sqlite3.h>
@@ -21,20 +22,19 @@ struct DbReadConfinement {
   QString BuiltFrom;
   // SQLite: the server itself writes the scope rows or the views.
   bool Writing = false;
-  // PostgreSQL: the connection's backend and the owner's connection that
-  // writes its scope rows.
-  qint64 Pid = 0;
+  // PostgreSQL: the key of the current call's scope rows (empty between
+  // calls) and the owner's connection that writes them.
+  QByteArray Key;
   std::function<std::unique_ptr<DbConnection>()> OpenOwner;
   std::unique_ptr<DbConnection> Owner;
   // PostgreSQL: the registry generation whose policies were found in place.
   quint64 PoliciesOf = 0;
 
   ~DbReadConfinement() {
-    // The rows of a backend that ends would otherwise wait for the next
-    // backend with its number.
-    if (Owner && Pid > 0 && !Owner->connectionLost()) {
+    // The rows of a call that never cleared them.
+    if (Owner && !Key.isEmpty() && !Owner->connectionLost()) {
       try {
-        Owner->execute(QStringLiteral("DELETE FROM vivur_read_scope WHERE s_Pid = %1").arg(Pid));
+        Owner->execute(QStringLiteral("DELETE FROM vivur_read_scope WHERE s_Key = ?"), {DbValue(QString::fromLatin1(Key))});
       } catch (const EDbError&) {
       }
     }
@@ -98,12 +98,24 @@ QStringList scopeNames(const Rules& rules) {
 
 // ---------------------------------------------------------------- conditions
 
+// PostgreSQL: the current call's key, as the session setting holds it.
+QString pgKeyExpr() { return QStringLiteral("current_setting('vivur.read_scope', true)"); }
+
+// PostgreSQL: a fresh key for a call's scope rows.
+QByteArray newScopeKey() {
+  quint32 words[4];
+  QRandomGenerator::system()->fillRange(words);
+  return QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex();
+}
+
 // The SQL of the rules for one backend. The scope rows are those of the
-// connection: its temp table on SQLite, its backend's rows on PostgreSQL.
-// pg_backend_pid() is parallel restricted, so a statement over a protected
-// table runs without parallel workers, whose own backends would find no
-// scope rows (a worker's leader can be looked up, but not reliably before
-// the worker has registered, and a wrong key reads as nothing granted).
+// connection: its temp table on SQLite; on PostgreSQL the rows of the key
+// the session setting vivur.read_scope holds. A key is drawn afresh for
+// each call and its rows are deleted when the call ends, so a key a client
+// learns in its own call (it may read the setting) names nothing after it;
+// another call's key cannot be guessed (128 random bits) and is never put
+// into a statement text another session could see. Parallel workers take
+// the setting over from their leader, so confined statements keep them.
 class RuleSql {
  public:
   RuleSql(const Rules& rules, DbBackend backend, QSet<QString> existing)
@@ -120,7 +132,7 @@ class RuleSql {
  private:
   QString rows(const QString& scope) const {
     return sqlite_ ? QStringLiteral("temp.%1 WHERE s_Name = '%2'").arg(QLatin1String(kScopeTable), scope)
-                   : QStringLiteral("%1 WHERE s_Pid = pg_backend_pid() AND s_Name = '%2'").arg(QLatin1String(kScopeTable), scope);
+                   : QStringLiteral("%1 WHERE s_Key = %3 AND s_Name = '%2'").arg(QLatin1String(kScopeTable), scope, pgKeyExpr());
   }
   QString all(const QString& scope) const { return QStringLiteral("EXISTS (SELECT 1 FROM %1 AND s_All = 1)").arg(rows(scope)); }
 
@@ -256,7 +268,7 @@ QHash<QString, Policy> pgWantedPolicies(const Rules& rules, const QSet<QString>&
     if (existing.contains(t.toLower()))
       out.insert(t.toLower(), {sql.condition(t), QString()});
   if (!rules.tables.isEmpty())
-    out.insert(QString::fromLatin1(kScopeTable), {QStringLiteral("s_Pid = pg_backend_pid()"), QString()});
+    out.insert(QString::fromLatin1(kScopeTable), {QStringLiteral("s_Key = ") + pgKeyExpr(), QString()});
   for (Policy& p : out)
     p.Fingerprint = fingerprint(p.Condition + QLatin1Char('|') + role);
   return out;
@@ -521,14 +533,8 @@ void DbPrepareReadConfinement(DbConnection& client, std::function<std::unique_pt
     sqliteEnsureViews(client, *st);
     return;
   }
-  st->Pid = client.backendProcess();
   // DbServer::open found the policies of this generation in place.
   st->PoliciesOf = DbReadScopes::generation();
-  if (!DbReadScopes::protectedTables().isEmpty()) {
-    // Rows an ended backend of the same number left are not this one's.
-    st->Owner = st->OpenOwner();
-    st->Owner->execute(QStringLiteral("DELETE FROM %1 WHERE s_Pid = %2").arg(QLatin1String(kScopeTable)).arg(st->Pid));
-  }
 }
 
 void DbApplyReadScope(DbConnection& client, const DbReadScope& scope) {
@@ -560,19 +566,18 @@ void DbApplyReadScope(DbConnection& client, const DbReadScope& scope) {
                      DbErrorKind::Permission);
     st->PoliciesOf = rules.generation;
   }
-  // The backend the statements will run on: the connection may have been
-  // opened afresh since the last call (after a large row), and the number of
-  // its former backend may belong to another connection by now.
-  const qint64 pid = client.backendProcess();
-  if (pid <= 0)
-    throw EDbError(QStringLiteral("Sys Error: DbApplyReadScope - the connection has no backend"), DbErrorKind::Connection);
-  st->Pid = pid;
-  QString sql = QStringLiteral("DELETE FROM %1 WHERE s_Pid = %2").arg(QLatin1String(kScopeTable)).arg(st->Pid);
+  // Until the new rows stand, the connection reads under no key at all.
+  client.setReadScopeKey({});
+  const QByteArray key = newScopeKey();
+  QVector<DbValue> params{DbValue(QString::fromLatin1(st->Key))};
+  QString sql = QStringLiteral("DELETE FROM %1 WHERE s_Key = ?").arg(QLatin1String(kScopeTable));
   if (!valueRows.isEmpty()) {
     QStringList rows;
-    for (const QString& r : valueRows)
-      rows << QStringLiteral("(%1, %2)").arg(st->Pid).arg(r);
-    sql = QStringLiteral("WITH d AS (%1) INSERT INTO %2 (s_Pid, s_Name, s_All, s_Num, s_From, s_To) VALUES %3")
+    for (const QString& r : valueRows) {
+      rows << QStringLiteral("(?, %1)").arg(r);
+      params << DbValue(QString::fromLatin1(key));
+    }
+    sql = QStringLiteral("WITH d AS (%1) INSERT INTO %2 (s_Key, s_Name, s_All, s_Num, s_From, s_To) VALUES %3")
               .arg(sql, QLatin1String(kScopeTable), rows.join(QStringLiteral(", ")));
   }
   // One fresh connection when the kept one was lost; its own failure is the call's.
@@ -580,14 +585,16 @@ void DbApplyReadScope(DbConnection& client, const DbReadScope& scope) {
     if (!st->Owner || st->Owner->connectionLost())
       st->Owner = st->OpenOwner();
     try {
-      st->Owner->execute(sql);
-      return;
+      st->Owner->execute(sql, params);
+      break;
     } catch (const EDbError& e) {
       if (e.Kind != DbErrorKind::Connection || attempt > 0)
         throw;
       st->Owner.reset();
     }
   }
+  st->Key = key;
+  client.setReadScopeKey(key);
 }
 
 void DbClearReadScope(DbConnection& client) {
@@ -599,8 +606,13 @@ void DbClearReadScope(DbConnection& client) {
       sqliteWriteScope(client, *st, {});
     return;
   }
+  client.setReadScopeKey({});
+  if (st->Key.isEmpty())
+    return;
   if (st->Owner && !st->Owner->connectionLost())
-    st->Owner->execute(QStringLiteral("DELETE FROM %1 WHERE s_Pid = %2").arg(QLatin1String(kScopeTable)).arg(st->Pid));
+    st->Owner->execute(QStringLiteral("DELETE FROM %1 WHERE s_Key = ?").arg(QLatin1String(kScopeTable)),
+                       {DbValue(QString::fromLatin1(st->Key))});
+  st->Key.clear();
 }
 
 // ---------------------------------------------------------------- PostgreSQL policies
@@ -611,10 +623,19 @@ void DbInstallReadPolicies(DbConnection& owner, const QString& clientRole) {
   const QString role = pgIdent(clientRole);
   const QString scopeTable = QString::fromLatin1(kScopeTable);
   if (!rules.tables.isEmpty()) {
-    owner.executeBatch(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (s_Pid INTEGER NOT NULL, s_Name VARCHAR(63) NOT NULL, "
+    owner.executeBatch(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (s_Key VARCHAR(64) NOT NULL, s_Name VARCHAR(63) NOT NULL, "
                                       "s_All SMALLINT NOT NULL DEFAULT 0, s_Num BIGINT, s_From TIMESTAMP, s_To TIMESTAMP)")
                            .arg(scopeTable));
-    owner.executeBatch(QStringLiteral("CREATE INDEX IF NOT EXISTS \"IX_%1\" ON %1 (s_Pid, s_Name)").arg(scopeTable));
+    // Databases of earlier builds keyed the rows by the backend's number;
+    // the rows only live through a call, so none is worth keeping.
+    if (owner.scalar(QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema = 'public' "
+                                    "AND table_name = ? AND column_name = 's_pid'"),
+                     {DbValue(scopeTable)})
+            .toInt64() > 0)
+      owner.executeBatch(QStringLiteral("DELETE FROM %1; ALTER TABLE %1 DROP COLUMN s_Pid; "
+                                        "ALTER TABLE %1 ADD COLUMN s_Key VARCHAR(64) NOT NULL")
+                             .arg(scopeTable));
+    owner.executeBatch(QStringLiteral("CREATE INDEX IF NOT EXISTS \"IX_%1_Key\" ON %1 (s_Key, s_Name)").arg(scopeTable));
     owner.executeBatch(QStringLiteral("GRANT SELECT ON %1 TO %2").arg(scopeTable, role));
   }
   QSet<QString> tables = existing;

@@ -7,10 +7,12 @@
 // statement, however it names the table (aliases, subqueries, CTEs, unions,
 // views, functions):
 // - PostgreSQL: row-level security policies on the protected tables bind the
-//   client role; they read the scope rows of the connection's own backend
-//   from the table vivur_read_scope, which only the server's own account
-//   writes (through a connection of its own) before the call and clears
-//   after it. The owner of the tables is not bound.
+//   client role; they read the scope rows of the call from the table
+//   vivur_read_scope, which only the server's own account writes (through a
+//   connection of its own) before the call and clears after it. The rows
+//   carry a random key drawn for the call, which the client connection
+//   holds as a session setting (so parallel workers read them too). The
+//   owner of the tables is not bound.
 // - SQLite: temp views with the protected tables' names shadow the tables
 //   (SQLite looks an unqualified name up in temp first) and apply the rule
 //   to the scope rows of a temp table. The authorizer refuses every read of

@@ -412,13 +412,27 @@ void TControl::EndDrag(bool drop) {
   if (OnEndDrag) OnEndDrag(this, target, p.x(), p.y());
 }
 
+namespace {
+// The form whose designer holds a control in the design state: its drag
+// events answer for the control (the control stays the sender).
+TCustomForm* DesignDragForm(TControl* c) {
+  if (!c->HasState(csDesigning)) return nullptr;
+  TCustomForm* f = c->ParentForm();
+  return f && f != c && f->Designer() ? f : nullptr;
+}
+}  // namespace
+
 void TControl::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
-  accept = bool(OnDragOver);
-  if (OnDragOver) OnDragOver(this, source, x, y, state, accept);
+  TCustomForm* f = DesignDragForm(this);
+  const TDragOverEvent& handler = f ? f->OnDragOver : OnDragOver;
+  accept = bool(handler);
+  if (handler) handler(this, source, x, y, state, accept);
 }
 
 void TControl::DragDrop(TObject* source, int x, int y) {
-  if (OnDragDrop) OnDragDrop(this, source, x, y);
+  TCustomForm* f = DesignDragForm(this);
+  const TDragDropEvent& handler = f ? f->OnDragDrop : OnDragDrop;
+  if (handler) handler(this, source, x, y);
 }
 
 const TClassInfo& TControl::PropertyPool() {

@@ -496,7 +496,7 @@ TDfmNode ParseDfmText(const QString& text, int* consumed) {
     throw EParserError(QStringLiteral("DFM text too large (%1 characters)").arg(text.size()));
   Parser p(text);
   TDfmNode n = p.object(0);
-  if (consumed) *consumed = p.endOffset() + 3;
+  if (consumed) *consumed = p.endOffset();
   return n;
 }
 

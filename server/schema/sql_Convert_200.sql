@@ -43,12 +43,15 @@ GO
 /*
   zsf_TransKindIsExt(kind): 1 for the outgoing inventory transaction kinds
   (issues, returns of receipts, end stock, count shortage, sending side of
-  transfers), else 0. SQLite has it as a function of the server.
+  transfers), else 0; null for a null kind. SQLite has it as a function of
+  the server. Not declared STRICT: PostgreSQL then inlines it into the
+  statements that call it (a STRICT body with CASE is not inlined and costs a
+  function call per row).
 */
 --#if pgsql
 CREATE OR REPLACE FUNCTION zsf_TransKindIsExt(AKind integer) RETURNS integer
-LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT CASE WHEN AKind BETWEEN 6 AND 17 OR AKind BETWEEN 24 AND 29
-  OR AKind IN (36, 38, 44, 45) THEN 1 ELSE 0 END $$
+LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN AKind IS NULL THEN NULL
+  WHEN AKind BETWEEN 6 AND 17 OR AKind BETWEEN 24 AND 29 OR AKind IN (36, 38, 44, 45) THEN 1 ELSE 0 END $$
 GO
 --#endif
 /*

@@ -129,8 +129,8 @@ class ReadConfinementTest : public DbBackendTest {
     conn->executeBatch(t("create view v_TstLines as select tr_ArtKey, tr_Desc from _Transes"));
     clerkUid = getuid() + 31;
     managerUid = getuid() + 32;
-    addUser(clerkUid, "منشي", {101, 225}, dept1);
-    addUser(managerUid, "مدير", {101, 225, 7, 215, 216, 287, 288}, dept1);
+    addUser(clerkUid, "منشي", {1, 101, 225}, dept1);
+    addUser(managerUid, "مدير", {1, 101, 225, 7, 215, 216, 287, 288}, dept1);
     conn->execute(t("update _UsersVersion set uv_Value = uv_Value + 1"));
     for (const char* name : {"منشي", "مدير"})
       conn->execute(t("insert into _UserSettings (us_UserNum, us_Settings) select u_Num, u_Name from _Users where u_Name = ?"),
@@ -368,3 +368,30 @@ TEST_P(ReadConfinementTest, AConfinedTrialBalanceEqualsTheHandFilteredSums) {
 VIVUR_DB_BACKENDS(ReadConfinementTest);
 
 }  // namespace
+
+// A calendar note is read by the user it names, or by everyone when it names
+// nobody: another user's private note stays out of a plain select, a
+// subquery, an alias and a designed list of the notes.
+TEST_P(ReadConfinementTest, CalendarNotesOfOthersStayPrivate) {
+  conn->execute(t("insert into _CalenNotes (cn_Month, cn_Day, cn_Desc, cn_AlertUserNum) "
+                  "select 1, 1, 'mine of ' || u_Name, u_Num from _Users"));
+  conn->execute(t("insert into _CalenNotes (cn_Month, cn_Day, cn_Desc) values (1, 2, 'for all')"));
+  const struct {
+    const char* what;
+    std::function<TAnswer(TUser&)> run;
+  } roads[] = {
+      {"select", [](TUser& u) { return u.freeSql(t("cn_Desc from _CalenNotes order by cn_Desc")); }},
+      {"subquery", [](TUser& u) {
+         return u.freeSql(t("d from (select cn_Desc as d from _CalenNotes) q order by d"));
+       }},
+      {"alias", [](TUser& u) { return u.freeSql(t("n.cn_Desc from _CalenNotes n order by n.cn_Desc")); }},
+      {"designed list", [](TUser& u) {
+         return u.definition(4, t("_CalenNotes"), t("OrderByClause=\"cn_Desc\""),
+                             t("<FD FieldName=\"cn_Desc\" DataType=\"0\" Size=\"250\"/>"));
+       }},
+  };
+  for (const auto& r : roads) {
+    EXPECT_EQ(r.run(*clerk).Values, (QStringList{t("for all"), t("mine of منشي")})) << r.what;
+    EXPECT_EQ(r.run(*manager).Values, (QStringList{t("for all"), t("mine of مدير")})) << r.what;
+  }
+}

@@ -782,6 +782,99 @@ TEST_P(VivURSrvDMTest, ProtectedPeriodRefusesVoucherWrites) {
   EXPECT_EQ(text(QStringLiteral("select art_Date from _Arts where art_Key = ?"), {DbValue(fresh)}).left(10), QStringLiteral("2024-04-01"));
 }
 
+// The vouchers of the other modules through their definitions, over both
+// roads: each keeps to its own module's vouchers, the inventory and sales
+// definitions change only the header's texts and never a line, and a
+// receipt and payment voucher is written with its lines.
+TEST_P(VivURSrvDMTest, ModuleVoucherDefinitionsKeepToTheirModule) {
+  const std::vector<TDefField> heads = {{"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
+                                        {"art_Desc", TFieldType::ftWideString, dftWideString, pfInUpdate},
+                                        {"art_Date", TFieldType::ftDateTime, dftDateTime, pfInUpdate}};
+  const std::vector<TDefField> lines = {{"tr_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
+                                        {"tr_ArtKey", TFieldType::ftInteger, dftInteger, pfInUpdate},
+                                        {"tr_Desc", TFieldType::ftWideString, dftWideString, pfInUpdate}};
+  auto dd = [](int ddId) {
+    return QStringLiteral(
+               "<DD DDId=\"%1\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"ArtDS\" TableName=\"_Arts\"><FDS>"
+               "<FD FieldName=\"art_Key\" DataType=\"%2\" ProviderFlags=\"7\" AutoGenerateValue=\"1\"/>"
+               "<FD FieldName=\"art_Desc\" DataType=\"%3\" Size=\"255\" ProviderFlags=\"1\"/>"
+               "<FD FieldName=\"art_Date\" DataType=\"%4\" ProviderFlags=\"1\"/></FDS>"
+               "<DSDS><DSD IDX=\"0\" DSName=\"TransesDS\" TableName=\"_Transes\"><FDS>"
+               "<FD FieldName=\"tr_Key\" DataType=\"%2\" ProviderFlags=\"7\" AutoGenerateValue=\"1\"/>"
+               "<FD FieldName=\"tr_ArtKey\" DataType=\"%2\" MasterFieldName=\"art_Key\" ProviderFlags=\"1\"/>"
+               "<FD FieldName=\"tr_Desc\" DataType=\"%3\" Size=\"255\" ProviderFlags=\"1\"/>"
+               "</FDS></DSD></DSDS></DSD></DD>")
+        .arg(ddId)
+        .arg(int(dftInteger))
+        .arg(int(dftWideString))
+        .arg(int(dftDateTime));
+  };
+  std::vector<TPacketColumn> cols = columns(heads);
+  TPacketColumn ds;
+  ds.Name = QStringLiteral("TransesDS");
+  ds.DataType = TFieldType::ftDataSet;
+  ds.Children = columns(lines);
+  cols.push_back(ds);
+  const double date = EncodeDate(2024, 3, 1);
+
+  struct Case {
+    const char* Name;
+    int DDId;
+    int Owner;          // of the stored voucher
+    const char* Change;  // "desc", "date" or "line"
+    bool Written;
+  } cases[] = {
+      {"inventory header text", 217, 2, "desc", true},
+      {"inventory header date", 217, 2, "date", false},
+      {"inventory line", 217, 2, "line", false},
+      {"sales line", 280, 3, "line", false},
+      {"sales header text", 280, 3, "desc", true},
+      {"receipts on an accounting voucher", 181, 0, "desc", false},
+      {"receipts header text", 181, 1, "desc", true},
+      {"receipts line", 181, 1, "line", true},
+      {"payroll on a sales voucher", 395, 3, "desc", false},
+      {"payroll line", 395, 4, "line", true},
+  };
+  for (const Client& c : clients)
+    for (const Case& k : cases) {
+      const int art = voucher(1, 1, 0);
+      conn->execute(QStringLiteral("update _Arts set art_OwnerSW = ?, art_Desc = 'old', art_InserterNum = ? where art_Key = ?"),
+                    {DbValue(k.Owner), DbValue(c.UserNum), DbValue(art)});
+      line(art, leaf1, 1, 5, 0);
+      const int tr = number(QStringLiteral("select max(tr_Key) from _Transes"));
+      conn->execute(QStringLiteral("update _Transes set tr_Desc = 'old' where tr_Key = ?"), {DbValue(tr)});
+      TDelta delta;
+      delta.Columns = cols;
+      const std::vector<QVariant> old = {art, QStringLiteral("old"), date, QVariant()};
+      const QString change = QString::fromLatin1(k.Change);
+      if (change == QLatin1String("line")) {
+        TDeltaRow master = modified(1, old, {});
+        master.Status = TUpdateStatus::usUnmodified;
+        master.Details.push_back({3, {modified(2, {tr, art, QStringLiteral("old")}, {{2, QStringLiteral("new")}})}});
+        delta.Rows.push_back(std::move(master));
+      } else if (change == QLatin1String("desc")) {
+        delta.Rows.push_back(modified(1, old, {{1, QStringLiteral("new")}}));
+      } else {
+        delta.Rows.push_back(modified(1, old, {{2, EncodeDate(2024, 3, 2)}}));
+      }
+      QStringList messages;
+      const int errors = apply(c, dd(k.DDId), delta, &messages);
+      const QString stored = change == QLatin1String("line")
+                                 ? text(QStringLiteral("select tr_Desc from _Transes where tr_Key = ?"), {DbValue(tr)})
+                             : change == QLatin1String("desc")
+                                 ? text(QStringLiteral("select art_Desc from _Arts where art_Key = ?"), {DbValue(art)})
+                                 : text(QStringLiteral("select art_Date from _Arts where art_Key = ?"), {DbValue(art)}).left(10);
+      if (k.Written) {
+        EXPECT_EQ(errors, 0) << c.Name << ": " << k.Name << " " << messages.join(QLatin1Char(' ')).toStdString();
+        EXPECT_NE(stored, change == QLatin1String("date") ? QStringLiteral("2024-03-01") : QStringLiteral("old")) << c.Name << ": " << k.Name;
+      } else {
+        EXPECT_NE(errors, 0) << c.Name << ": " << k.Name;
+        EXPECT_EQ(stored, change == QLatin1String("date") ? QStringLiteral("2024-03-01") : QStringLiteral("old")) << c.Name << ": " << k.Name;
+      }
+      conn->execute(QStringLiteral("delete from _Arts"));
+    }
+}
+
 VIVUR_DB_BACKENDS(VivURSrvDMTest);
 
 }  // namespace

@@ -51,6 +51,8 @@ void TParentMainForm::NotifySettingsDlg() {
   for (TCustomForm* form : ChildForms)
     if (auto* dlg = dynamic_cast<TOrvaSettingsDlg*>(form)) {
       dlg->DefsChanged = true;
+      // A dialog on the screen shows the new lists at once.
+      if (dlg->isVisible()) dlg->FormActivate(dlg);
       return;
     }
 }

@@ -888,3 +888,31 @@ void TMainForm::DoShowMDDefs(int kind) {
   if (const TDefKindHandlers* h = FindDefKindHandlers(kind); h && h->ShowMDDefs)
     h->ShowMDDefs(kind, 0);
 }
+
+// ---- the screens that keep the tags they were built with
+
+TChildFrame* TMainForm::FindOpenFrameOf(const char* className) const {
+  const QLatin1String name(className);
+  auto isOf = [&](const TChildFrame* f) {
+    for (const TClassInfo* c = f->ClassInfo(); c; c = c->Parent)
+      if (c->Name == name)
+        return true;
+    return false;
+  };
+  for (TChildFrame* f : Frames)
+    if (isOf(f))
+      return f;
+  for (TCustomForm* form : ChildForms)
+    if (auto* host = dynamic_cast<TFloatChildForm*>(form); host && host->Frame && isOf(host->Frame))
+      return host->Frame;
+  return nullptr;
+}
+
+bool TMainForm::ConfirmTagsDefChange(int kind) {
+  const TChildFrame* open = FindOpenFrameOf(kind == 0 ? "TAccTreeCDSFrame" : "TUpdateArtFrame");
+  if (!open)
+    return true;
+  const QString text =
+      Format(QString::fromUtf8(STagsDefScreenOpen), {open->Caption(), QString::fromUtf8(kind == 0 ? "حساب" : "رخداد")});
+  return ShowMessageDlg(text, mtWarning, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
+}

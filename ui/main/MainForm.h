@@ -41,6 +41,10 @@ inline constexpr char SLogoutCaption[] = "قطع اتصال از سرور";
 // A command whose screen this build does not have yet, named as the user
 // saw it (the menu item's caption, the button's hint).
 inline constexpr char SCommandNotBuilt[] = "«%s» در اين نگارش برنامه هنوز ساخته نشده است.";
+// The open screen and the kind of tags ("حساب" or "رخداد").
+inline constexpr char STagsDefScreenOpen[] =
+    "صفحه «%s» باز است. تغييرات تعريف برچسبهاي %s (مانند گزينه جديد در فهرست انتخابي يک برچسب) تا اين صفحه بسته و "
+    "دوباره باز نشود در آن ديده نخواهد شد.\r\rآيا تاييد ميکنيد؟";
 // The client setting that holds the maker's web page, which the logo opens.
 // None is shipped; only an https address is ever opened.
 inline constexpr char SLogoAddressValue[] = "LogoURL";
@@ -131,6 +135,16 @@ class TMainForm : public TParentMainForm {
 
   bool TestActiveFrame(unsigned message);
   int AskActiveFrame(unsigned message);
+  // An open frame, docked or floating, of the named class or one derived
+  // from it; null when none is open (or the screen is not built).
+  TChildFrame* FindOpenFrameOf(const char* className) const;
+  bool IsAccTreeOpen() const { return FindOpenFrameOf("TAccTreeCDSFrame") != nullptr; }
+  bool IsArtEditorOpen() const { return FindOpenFrameOf("TUpdateArtFrame") != nullptr; }
+  // Before the tag definitions of a kind (0 account tags, 1 line tags)
+  // change: while the accounts tree (kind 0) or a voucher editor (kind 1)
+  // is open, which keeps the tags it was built with, the user is warned and
+  // answers whether to go on; true when nothing is open or on Yes.
+  bool ConfirmTagsDefChange(int kind);
   bool RunIfUsable(int tag, const std::function<void()>& handler);
   // The keys handled before the menus; true when a command ran.
   bool FormShortCut(quint16 shortCut);

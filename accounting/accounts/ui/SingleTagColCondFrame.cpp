@@ -11,6 +11,8 @@
 
 VIVUR_DEFINE_CLASS(TSingleTagColCondFrame, TFrame, CreatableFactory<TSingleTagColCondFrame>(),
                    [](TClassBuilder<TSingleTagColCondFrame>&) {})
+VIVUR_DEFINE_CLASS(TTagsColCondFrame, TFrame, CreatableFactory<TTagsColCondFrame>(),
+                   [](TClassBuilder<TTagsColCondFrame>&) {})
 
 namespace {
 
@@ -18,11 +20,15 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 TObject* valueObject(int v) { return reinterpret_cast<TObject*>(intptr_t(v)); }
 
 template <class T>
-T* make(TComponent* owner, TWinControl* parent, const char* name) {
+T* make(TComponent* owner, TWinControl* parent, const QString& name) {
   T* c = Create<T>(owner);
-  c->SetName(QString::fromLatin1(name));
+  c->SetName(name);
   c->SetParent(parent);
   return c;
+}
+template <class T>
+T* make(TComponent* owner, TWinControl* parent, const char* name) {
+  return make<T>(owner, parent, QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -123,4 +129,77 @@ void TSingleTagColCondFrame::CheckMandatory() {
       list()->SetFocus();
     throw Exception(Format(u(STagMandatory), {Caption()}));
   }
+}
+
+// ---- the tag conditions of a report column
+
+void TTagsColCondFrame::AfterConstruction() {
+  TFrame::AfterConstruction();
+  SetBiDiMode(bdRightToLeft);
+  SetBounds(0, 0, 440, 300);
+  const TATTagsDef* defs = RequireAccApp().TagsDef();
+  int top = 0, order = 0;
+  auto stack = [&](TControl* c) {
+    c->SetTop(top);
+    c->SetAlign(alTop);
+    top += c->Height();
+  };
+  auto group = [&](bool isTrans, TPanel*& title, const char* titleName, const char* caption, const char* frameName,
+                   TSingleTagColCondFrame** frames, int count) {
+    const TATTags* tags = isTrans ? defs->TransTags() : defs->AccTags();
+    bool any = false;
+    for (int n = 1; n <= count && n <= tags->Count(); ++n)
+      any |= tags->GetTag(n)->Enabled;
+    title = make<TPanel>(this, this, titleName);
+    title->SetCaption(u(caption));
+    title->SetHeight(22);
+    title->SetVisible(any);
+    stack(title);
+    for (int n = 1; n <= count && n <= tags->Count(); ++n) {
+      if (!tags->GetTag(n)->Enabled)
+        continue;
+      auto* f = make<TSingleTagColCondFrame>(this, this, QString::fromLatin1(frameName).arg(n));
+      f->Setup(TTagCondMode::Condition, isTrans, n);
+      f->SetTabOrder(order++);
+      stack(f);
+      frames[n - 1] = f;
+    }
+    return any;
+  };
+  const bool trans = group(true, TitleFrameTrans, "TitleFrameTrans", "شرايط برچسبهاي رخداد", "TransTagFrame%1",
+                           TransTagFrames.data(), TransTagCount);
+  const bool acc = group(false, TitleFrameAcc, "TitleFrameAcc", "شرايط برچسبهاي حساب", "AccTagFrame%1",
+                         AccTagFrames.data(), AccTagCount);
+  pnl_NoTags = make<TPanel>(this, this, "pnl_NoTags");
+  pnl_NoTags->SetAlign(alClient);
+  pnl_NoTags->SetCaption(u("هیچ برچسبی در سیستم تعریف نشده است"));
+  pnl_NoTags->SetVisible(!trans && !acc);
+}
+
+void TTagsColCondFrame::ReadConds(int transConds[15], int accConds[30]) const {
+  for (int i = 0; i < TransTagCount; ++i)
+    transConds[i] = TransTagFrames[size_t(i)] ? TransTagFrames[size_t(i)]->GetValue() : 0;
+  for (int i = 0; i < AccTagCount; ++i)
+    accConds[i] = AccTagFrames[size_t(i)] ? AccTagFrames[size_t(i)]->GetValue() : 0;
+}
+
+void TTagsColCondFrame::WriteConds(const int transConds[15], const int accConds[30]) {
+  for (int i = 0; i < TransTagCount; ++i)
+    if (TransTagFrames[size_t(i)])
+      TransTagFrames[size_t(i)]->SetValue(transConds[i]);
+  for (int i = 0; i < AccTagCount; ++i)
+    if (AccTagFrames[size_t(i)])
+      AccTagFrames[size_t(i)]->SetValue(accConds[i]);
+}
+
+void TTagsColCondFrame::LoadFromXML(const TDOMNode& element) {
+  int trans[TransTagCount] = {}, acc[AccTagCount] = {};
+  TATTagsDef::ReadTagConds(element, trans, acc);
+  WriteConds(trans, acc);
+}
+
+void TTagsColCondFrame::SaveToXML(const TDOMNode& element) const {
+  int trans[TransTagCount] = {}, acc[AccTagCount] = {};
+  ReadConds(trans, acc);
+  TATTagsDef::WriteTagConds(element, trans, acc);
 }

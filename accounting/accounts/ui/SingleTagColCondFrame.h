@@ -6,7 +6,10 @@
 
 #include "platform/ui/Forms.h"
 
+#include <array>
+
 class TComboBox;
+class TDOMNode;
 class TLabel;
 class TPanel;
 class TZfdNumEdit;
@@ -39,4 +42,27 @@ class TSingleTagColCondFrame : public TFrame {
   TComboBox* list() const { return pickList_ ? cb_PL : cb_Num; }
   void numChoiceChanged();
   bool pickList_ = false;
+};
+
+// The tag conditions of a report column: one condition per enabled line tag
+// ("TransTagFrame%d" under "TitleFrameTrans") and per enabled account tag
+// ("AccTagFrame%d" under "TitleFrameAcc"), stacked in tag order; a title
+// only over a group that has a tag, and a notice when no tag is enabled.
+class TTagsColCondFrame : public TFrame {
+  VIVUR_CLASS(TTagsColCondFrame)
+ public:
+  explicit TTagsColCondFrame(TComponent* owner) : TFrame(owner) {}
+  void AfterConstruction() override;
+
+  TPanel *TitleFrameTrans = nullptr, *TitleFrameAcc = nullptr, *pnl_NoTags = nullptr;
+  // By tag number less one; null for a tag not enabled.
+  std::array<TSingleTagColCondFrame*, 15> TransTagFrames{};
+  std::array<TSingleTagColCondFrame*, 30> AccTagFrames{};
+
+  // The encoded conditions (0 none, negative empty, positive the value).
+  void ReadConds(int transConds[15], int accConds[30]) const;
+  void WriteConds(const int transConds[15], const int accConds[30]);
+  // The conditions as the "TRTag%d" and "AccTag%d" attributes of an element.
+  void LoadFromXML(const TDOMNode& element);
+  void SaveToXML(const TDOMNode& element) const;
 };

@@ -292,6 +292,7 @@ TEST_P(AccHUSqlTest, DatabaseOutgoingTestAgreesWithTheClient) {
   ServerSchema::upgrade(*c);
   for (int kind = -1; kind <= 53; ++kind)
     EXPECT_EQ(c->scalar("select zsf_TransKindIsExt(?)", {kind}).toInt(), IsExtTransKind(kind) ? 1 : 0) << kind;
+  EXPECT_TRUE(c->scalar("select zsf_TransKindIsExt(null)").isNull());
 }
 
 TEST(FacilityCatalogue, TreePositions) {

@@ -1,4 +1,6 @@
 #include "designer/forms/ui/DefDlg.h"
+#include "designer/forms/ui/CmdForm.h"
+#include "designer/forms/ui/DataTree.h"
 
 #include "client/ui/DfmViewForm.h"
 #include "client/ui/MessageDlg.h"
@@ -31,10 +33,15 @@
 #include "platform/ui/Registry.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
+#include "client/ui/XMLFileDlg.h"
+#include "core/XMLUtils.h"
+#include "platform/ui/DfmText.h"
 #include "ui/framework/MasterCDSFrame.h"
 #include "ui/framework/RichEditFrame.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QWindow>
 
 VIVUR_DEFINE_CLASS(TBaseDefDlg, TForm, nullptr, [](auto&) {})
 VIVUR_DEFINE_CLASS(TZfdDefDlg, TBaseDefDlg, nullptr, [](auto&) {})
@@ -67,7 +74,9 @@ QString TBaseDefDlg::GetComponentCaption(TPersistent* component) { return GetCom
 
 QString TBaseDefDlg::GetComponentTitle(TPersistent*) { return QString(); }
 
-TCustomForm* TBaseDefDlg::CreateDataTree(TComponent*, TDataDef*) { return nullptr; }
+TCustomForm* TBaseDefDlg::CreateDataTree(TComponent* owner, TDataDef* dataDef) {
+  return Create<TDataTreeForm>(owner, dataDef);
+}
 
 void TBaseDefDlg::DoClose(TCloseAction& action) {
   TForm::DoClose(action);
@@ -160,12 +169,8 @@ void TZfdDefDlg::AfterConstruction() {
   btn_LoadXML = button("btn_LoadXML", u8("فراخواني تعريف فرم از فايل صادره XML"), nullptr);
   image = tiExit;
   btn_Exit = button("btn_Exit", u8("خروج"), &TZfdDefDlg::btn_ExitClick);
-  btn_SaveXML->OnClick = [this](TObject* s) {
-    if (OnSaveXML) RunShowingException([&] { OnSaveXML(s); });
-  };
-  btn_LoadXML->OnClick = [this](TObject* s) {
-    if (OnLoadXML) RunShowingException([&] { OnLoadXML(s); });
-  };
+  btn_SaveXML->OnClick = [this](TObject* s) { RunShowingException([&] { btn_SaveXMLClick(s); }); };
+  btn_LoadXML->OnClick = [this](TObject* s) { RunShowingException([&] { btn_LoadXMLClick(s); }); };
   // The part buttons: kind, then caption as hint.
   const std::pair<TToolButton*, int> parts[] = {
       {btn_MstHdr, 1}, {btn_DetHdr, 2}, {btn_Det, 3}, {btn_DetFtr, 4}, {btn_MstFtr, 5}};
@@ -448,7 +453,10 @@ bool TZfdDefDlg::GetFrameInfo(bool noDefinition, const TShowForDesignCallback& c
   return true;
 }
 
-TCustomForm* TZfdDefDlg::CreateCmdForm(int, TBiDiMode, TColor, const TFont*, bool) { return nullptr; }
+TCustomForm* TZfdDefDlg::CreateCmdForm(int partKind, TBiDiMode biDiMode, TColor color, const TFont* font,
+                                       bool ctl3D) {
+  return Create<TZfdCmdForm>(this, partKind, this, biDiMode, color, font, ctl3D);
+}
 
 // ---- buttons
 
@@ -685,6 +693,152 @@ TZfdDefDlg* OpenFormDefDlg(TParentMainForm* mainWindow, TDataDef* dataDef, int k
     return nullptr;
   }
   mainWindow->AddChildForm(dlg);
-  dlg->Show();
+  ShowOverModal(dlg);
   return dlg;
+}
+
+void ShowOverModal(TCustomForm* form, QWidget* over) {
+  // A window over the modal one in charge (the settings dialog, a command
+  // window) is not blocked by its modal run.
+  if (QWidget* modal = over ? over : QApplication::activeModalWidget(); modal && modal != form) {
+    form->winId();
+    modal->winId();
+    if (QWindow* own = form->windowHandle()) own->setTransientParent(modal->windowHandle());
+  }
+  form->Show();
+}
+
+// ---- exchange files
+
+namespace {
+
+// A part's element in a definition file: its column without "fd".
+QString PartElementName(const char* column) { return QString::fromLatin1(column + 2); }
+
+// The hourglass for a scope.
+struct THourGlass {
+  int old = Screen::Cursor();
+  THourGlass() { Screen::SetCursor(crHourGlass); }
+  ~THourGlass() { Screen::SetCursor(old); }
+};
+
+QString Formatted(const char* format, const QString& value) { return QString::fromUtf8(format).arg(value); }
+
+}  // namespace
+
+void TZfdDefDlg::SaveToXMLFile(const QString& fileName) {
+  THourGlass hourGlass;
+  TDOMDocument doc;
+  doc.loadXML(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r<_VQXML/>"));
+  const TDOMNode root = doc.documentElement();
+  if (TOrvaCltApp* app = OrvaCltApp()) app->WriteXMLFileHeader(root, QString());
+  const QString name = FormDefCDS->FieldByName(QStringLiteral("fd_Name"))->AsString();
+  root.setAttribute(QStringLiteral("Desc"),
+                    EscapeXMLText(QString::fromUtf8(SFormDefFileDesc).arg(KindCaption(), name)));
+  const TDOMNode zfd = doc.createElement(QStringLiteral("_Zfd"));
+  if (const int nid = FormDefCDS->FieldByName(QStringLiteral("fd_OrvaId"))->AsInteger(); nid > 0)
+    zfd.setAttribute(QStringLiteral("NId"), nid);
+  zfd.setAttribute(QStringLiteral("Name"), EscapeXMLText(name));
+  zfd.setAttribute(QStringLiteral("Kind"), GetKind());
+  for (const char* column : kPartColumns) {
+    const QString text = FormDefCDS->FieldByName(QString::fromLatin1(column))->AsString();
+    if (text.isEmpty()) continue;
+    const TDOMNode part = doc.createElement(PartElementName(column));
+    part.setText(text);
+    zfd.appendChild(part);
+  }
+  WriteXMLAttributes(const_cast<TDOMNode&>(zfd));
+  root.appendChild(zfd);
+  doc.save(fileName);
+}
+
+void TZfdDefDlg::LoadFromXMLFile(const QString& fileName) {
+  TDOMDocument doc;
+  {
+    THourGlass hourGlass;
+    doc.load(fileName);
+  }
+  const TDOMNode root = doc.documentElement();
+  TDOMNode zfd = root ? root.selectSingleNode(QStringLiteral("_Zfd")) : TDOMNode();
+  if (!zfd) throw Exception(QString::fromUtf8(SFormDefFileInvalid));
+  const int fileKind = GetXMLAttrInt(zfd, QStringLiteral("Kind"));
+  TOrvaCltApp* app = OrvaCltApp();
+  if (fileKind > 100 && (!app || GetXMLAttrInt(root, QStringLiteral("AppId")) != app->AppId))
+    throw Exception(QString::fromUtf8(SFormDefFileOtherApp));
+  if (fileKind != GetKind()) throw Exception(Formatted(SFormDefFileOtherKind, KindCaption()));
+  const QString name = GetXMLAttrStr(zfd, QStringLiteral("Name"));
+  if (name.isEmpty()) throw Exception(QString::fromUtf8(SFormDefFileNoName));
+  // The parts are outside input: each must read as a stored definition
+  // (designable classes only, no handler, the reader's limits) before
+  // anything is stored.
+  QString parts[std::size(kPartColumns)];
+  for (size_t i = 0; i < std::size(kPartColumns); ++i) {
+    parts[i] = GetXMLNodeText(zfd, PartElementName(kPartColumns[i]));
+    if (parts[i].isEmpty()) continue;
+    if (!LooksLikeDfmText(parts[i])) throw Exception(QString::fromUtf8(SFormDefFileInvalid));
+    std::unique_ptr<TComponent, void (*)(TComponent*)> scratch(
+        i == 0 ? static_cast<TComponent*>(CreateNewForm()) : Create<TZfdFrame>(nullptr),
+        [](TComponent* c) { c->Free(); });
+    try {
+      ReadFormDefText(parts[i], scratch.get(), FindComponentInstance);
+    } catch (const Exception&) {
+      throw Exception(QString::fromUtf8(SFormDefFileInvalid));
+    }
+  }
+  const int nid = GetXMLAttrInt(zfd, QStringLiteral("NId"));
+  bool replacing = false;
+  if (nid > 0 && app) {
+    int storedKind = 0;
+    if (app->FindFormDefKindByOrvaId(nid, storedKind)) {
+      if (storedKind != GetKind()) throw Exception(QString::fromUtf8(SFormDefFileBuiltInOtherKind));
+      if (!FormDefCDS->Locate(QStringLiteral("fd_OrvaId"), nid))
+        throw Exception(QString::fromUtf8(SFormDefFileBuiltInNotListed));
+      replacing = true;
+    }
+  }
+  CheckXMLImport(doc);
+  const QString question = QString::fromUtf8(replacing ? SFormDefFileReplace : SFormDefFileImport) +
+                           Formatted(SFormDefFileFormName, name);
+  struct Notice {
+    TZfdDefDlg* d;
+    ~Notice() { d->changed(); }
+  } notice{this};
+  if (ShowMessageDlg(question, replacing ? mtWarning : mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+    return;
+  THourGlass hourGlass;
+  if (replacing) {
+    FormDefCDS->Edit();
+  } else {
+    FormDefCDS->Append();
+    FormDefCDS->FieldByName(QStringLiteral("fd_Kind"))->SetAsInteger(GetKind());
+    if (nid > 0) FormDefCDS->FieldByName(QStringLiteral("fd_OrvaId"))->SetAsInteger(nid);
+  }
+  try {
+    FormDefCDS->FieldByName(QStringLiteral("fd_Name"))->SetAsString(name);
+    for (size_t i = 0; i < std::size(kPartColumns); ++i) {
+      TField* f = FormDefCDS->FieldByName(QString::fromLatin1(kPartColumns[i]));
+      if (parts[i].isEmpty())
+        f->Clear();
+      else
+        f->SetAsString(parts[i]);
+    }
+    SetExtraFields(replacing, zfd);
+  } catch (...) {
+    FormDefCDS->Cancel();
+    throw;
+  }
+  PostOrCancel(FormDefCDS.get());
+}
+
+void TZfdDefDlg::btn_SaveXMLClick(TObject*) {
+  if (!FormDefCDS->Active() || FormDefCDS->IsEmpty()) return;
+  QString fileName;
+  if (!ExecuteXMLFileDlg(fileName, TXMLFileDlgKind::Save, {}, ShowXMLPreview)) return;
+  SaveToXMLFile(fileName);
+}
+
+void TZfdDefDlg::btn_LoadXMLClick(TObject*) {
+  QString fileName;
+  if (!ExecuteXMLFileDlg(fileName, TXMLFileDlgKind::Open, {}, ShowXMLPreview)) return;
+  LoadFromXMLFile(fileName);
 }

@@ -45,6 +45,20 @@ inline constexpr char SFormDefConfirmDelete[] = "تاييد حذف فرم تحت
 inline constexpr char SFormDefConfirmCopy[] = "تاييد كپي (تكرار) فرم تحت مكان نما.";
 inline constexpr char SFormDefCopyPrefix[] = "تكرار ";
 inline constexpr char SFormDefTempFormName[] = "_Temp_Tervalo_Form_";
+inline constexpr char SFormDefFileDesc[] = "تعريف فرم نمايش\rنوع: %1\rنام فرم: %2";
+inline constexpr char SFormDefFileInvalid[] = "فايل xml نادرست است يا مربوط به اين نرمافزار نيست.";
+inline constexpr char SFormDefFileOtherApp[] = "فايل xml مربوط به اين نرمافزار نيست.";
+inline constexpr char SFormDefFileOtherKind[] = "فايل xml حاوي تعريف فرم نمايش از نوع \"%1\" نيست.";
+inline constexpr char SFormDefFileNoName[] = "فرم نمايش موجود در فايل xml فاقد \"نام\" است.";
+inline constexpr char SFormDefFileBuiltInOtherKind[] =
+    "يك فرم پيش فرض اروا با همين كد در سيستم موجود است ولي مربوط به نوع ديگري از فرمهاي نمايش ميباشد!";
+inline constexpr char SFormDefFileBuiltInNotListed[] =
+    "فرم پيش فرض اروای موجود در فايل xml در سيستم موجود است ولي در فهرست فرمها ديده نميشود. لطفا پنجره تعريف "
+    "فرمها را ببنديد و مجددا آنرا احضار نماييد.";
+inline constexpr char SFormDefFileReplace[] =
+    "تاييد \"جايگزيني\" تعريف يك فرم نمايش پيشفرض اروا با محتويات يك فايل صادره XML.\r\r";
+inline constexpr char SFormDefFileImport[] = "تاييد فراخواني تعريف يك فرم نمايش از فايل صادره XML.\r\r";
+inline constexpr char SFormDefFileFormName[] = "نام فرم: %1";
 // Facility 19: deleting a screen form definition.
 inline constexpr int FormDefDeleteFacility = 19;
 
@@ -99,7 +113,7 @@ class TBaseDefDlg : public TForm, public IDefinitionDlg {
   virtual void CellFieldChanged(TObject* editor, TField* field) {}
   virtual void PrintFieldChanged(TObject* editor, TField* field) {}
   virtual QString GetEditCaption(int partKind) = 0;
-  // The data tree tool window; none until the designer's tool windows exist.
+  // The data tree tool window of a command window.
   virtual TCustomForm* CreateDataTree(TComponent* owner, TDataDef* dataDef);
 
  protected:
@@ -145,8 +159,7 @@ class TZfdDefDlg : public TBaseDefDlg {
   QString GetEditCaption(int partKind) override { return GetPartCaption(partKind); }
 
   // ---- introduced operations, in slot order
-  // The designer's command window of a part; the dialog's owner of it.
-  // None until the command window exists: designing a part then says so.
+  // The designer's command window of a part, owned by the dialog.
   virtual TCustomForm* CreateCmdForm(int partKind, TBiDiMode biDiMode, TColor color, const TFont* font, bool ctl3D);
   virtual TZfdForm* CreateNewForm();
   virtual void SaveForm(TZfdForm* form);
@@ -179,8 +192,15 @@ class TZfdDefDlg : public TBaseDefDlg {
   // editor data, false on Cancel. Without one the form is stored as built
   // or loaded.
   std::function<bool(TZfdForm* form, TDOMDocument* document, bool isNew)> EditForm;
-  // The exchange-file buttons act once the exchange files exist.
-  TNotifyEvent OnSaveXML, OnLoadXML;
+  // ---- exchange files
+  // Writes the current row as a definition file.
+  void SaveToXMLFile(const QString& fileName);
+  // Reads a definition file into the kind's list: its checks raise with
+  // their messages and store nothing; a built-in definition the list holds
+  // is replaced, anything else appended, each after its question.
+  void LoadFromXMLFile(const QString& fileName);
+  void btn_SaveXMLClick(TObject* sender);
+  void btn_LoadXMLClick(TObject* sender);
 
  protected:
   // The text window the Exit chord shows the parts in.
@@ -203,5 +223,9 @@ class TZfdDefDlg : public TBaseDefDlg {
 TZfdDefDlg* OpenFormDefDlg(TParentMainForm* mainWindow, TDataDef* dataDef, int kind, bool isMasterDetail,
                            TFormDefFrameClass frameClass, const QString& kindCaption = QString(),
                            const QString& formCaption = QString());
+// Shows a window that stays usable over a modal window: `over`, or the
+// modal window in charge when none is given (the settings dialog opens
+// definition dialogs, a command window shows its design form).
+void ShowOverModal(TCustomForm* form, QWidget* over = nullptr);
 // The column of a part (0 the form itself, 1..5 the areas).
 QString FormDefPartColumn(int partKind);

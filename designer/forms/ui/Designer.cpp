@@ -939,10 +939,6 @@ void TBaseDesigner::EditSelected(bool isNew) {
 
 void TBaseDesigner::EditControl(TControl*, bool) {}
 
-void TBaseDesigner::CopySelection() {}
-
-void TBaseDesigner::PasteFromClipboard() {}
-
 // ---- insertion
 
 void TBaseDesigner::SetInsertClass(const TClassInfo* cls) {

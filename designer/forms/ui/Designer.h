@@ -23,6 +23,7 @@
 // them repaints only where they were.
 #pragma once
 
+#include "platform/ui/DfmText.h"
 #include "platform/ui/Forms.h"
 
 #include <QEvent>
@@ -206,9 +207,14 @@ class TBaseDesigner : public TDesigner {
   void EditSelected(bool isNew);
   // The component editor's entry; nothing until one is installed.
   virtual void EditControl(TControl* control, bool isNew);
-  // The clipboard's entries; nothing until the clipboard is installed.
+  // The clipboard: the selected components of the first one's container
+  // go to the clipboard under the designer's format and as DFM text; a
+  // paste reads either into the selected container (or the design form)
+  // and selects what it read. With several selected nothing is pasted.
   virtual void CopySelection();
   virtual void PasteFromClipboard();
+  // The classes a paste may create.
+  virtual bool PasteClassAllowed(const TClassInfo& cls);
 
   // ---- the rules themselves, for the layers above and for tests
   void SelectItem(TComponent* item, bool keepRest);
@@ -319,6 +325,16 @@ class TRAFDForm : public TForm {
  private:
   QWidget* markLayer_ = nullptr;
 };
+
+// The clipboard format of designed components (the same name in every run).
+const QString& DesignerClipboardFormat();
+// The clipboard holds designed components (plain text does not count).
+bool ClipboardHasComponents();
+// The objects of a clipboard text: while the text, after blanks within 256
+// characters, goes on with "object" or "inline" (any case), one object
+// each; anything else ends the list. Raises on a broken object or a text
+// past the parser's limits.
+std::vector<TDfmNode> ParseClipboardText(const QString& text);
 
 // The design rules of the controls themselves.
 // Takes child controls (containers, forms, tab sheets, control grids).

@@ -314,6 +314,8 @@ void TZpdDesigner::CheckCopy() {
     if (dynamic_cast<TBRCustomBand*>(c)) throw Exception(QString::fromUtf8(SZpdBandsNoClipboard));
 }
 
+bool TZpdDesigner::PasteClassAllowed(const TClassInfo& cls) { return ZpdTemplateClassAllowed(cls); }
+
 bool TZpdDesigner::IsDesignedControl() {
   if (TBaseDesigner::IsDesignedControl()) return true;
   auto* l = dynamic_cast<TZpdBoundLabel*>(HitControl);

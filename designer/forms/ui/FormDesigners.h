@@ -87,6 +87,7 @@ class TZpdDesigner : public TBaseDesigner {
   bool CanSelect(TComponent* component) override;
   void CheckInsertParent(TWinControl* container) override;
   void CheckCopy() override;
+  bool PasteClassAllowed(const TClassInfo& cls) override;
   bool IsDesignedControl() override;
   void AlignToGrid() override;
   void DeleteSelection() override;

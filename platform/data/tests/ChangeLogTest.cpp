@@ -321,6 +321,32 @@ TEST(Nested, ADetailOnAPersistentDataSetFieldReopensWithItsMaster) {
   EXPECT_EQ(orders.ChangeCount(), 1);
 }
 
+// A detail's internally calculated field has its place in the detail's
+// records: read from a server, the lines open with it and can be sorted on it.
+TEST(Nested, ADetailKeepsItsInternallyCalculatedFields) {
+  FakeServer server;
+  server.AddOrder(1, "Ali", {{1, 10}, {2, 30}, {3, 20}});
+  TClientDataSet orders;
+  orders.AddField<TIntegerField>("Id");
+  orders.AddField<TWideStringField>("Customer");
+  auto* linesField = orders.AddField<TDataSetField>("Lines");
+  orders.AppServer = &server;
+  orders.ProviderName = "Orders";
+  TClientDataSet lines;
+  lines.AddField<TIntegerField>("LineNo");
+  auto* amount = lines.AddField<TBCDField>("Amount");
+  auto* neg = lines.AddField<TIntegerField>("Neg", TFieldKind::fkInternalCalc);
+  lines.OnCalcFields = [&](TDataSet*) { neg->SetAsInteger(-int(amount->AsCurrency().toDouble())); };
+  lines.SetDataSetField(linesField);
+  orders.Open();
+  ASSERT_TRUE(lines.Active());
+  lines.SetIndexFieldNames("Neg");
+  EXPECT_EQ(Column(&lines, "LineNo"), (QStringList{"2", "3", "1"}));
+  EXPECT_EQ(Column(&lines, "Neg"), (QStringList{"-30", "-20", "-10"}));
+  // The packet of the master leaves the internal values out.
+  EXPECT_EQ(TPacketTable::Decode(orders.Data()).Detail(2).ColumnCount(), 2);
+}
+
 TEST(Nested, AMasterCreatedLocallyTakesItsDetailsFieldsAlong) {
   TClientDataSet orders;
   orders.AddField<TIntegerField>("Id");

@@ -141,7 +141,8 @@ TEST_P(DbReadScopeTest, EveryRoadToAProtectedTableIsConfinedOrRefused) {
     EXPECT_EQ(read(t("select sum(d.doc_Key) from _TstDocs d, lateral (select 1 from _TstLines l where l.ln_DocKey = d.doc_Key limit 1) x")),
               Answer(kDocKeys));
     // The scope rows are the connection's own, and it cannot write them.
-    EXPECT_EQ(read(t("select count(*) from vivur_read_scope where s_Pid <> pg_backend_pid()")), Answer(qint64(0)));
+    EXPECT_EQ(read(t("select count(*) from vivur_read_scope where s_Key <> current_setting('vivur.read_scope')")),
+              Answer(qint64(0)));
     // A setting changes no scope; the client role may not even make one.
     const Answer setting = read(t("select count(*) from (select set_config('vivur.scope', 'all', false)) q, _TstWhole"));
     EXPECT_TRUE(setting == Answer(qint64(0)) || std::holds_alternative<DbErrorKind>(setting));
@@ -272,24 +273,69 @@ TEST_P(DbReadScopeTest, PostgreSQLCursorsAndPreparedStatementsStayConfined) {
   conn->executeBatch(t("drop function tst_docs()"));
 }
 
-// A connection opened afresh after a large row speaks to another backend:
-// the next call's scope is that backend's, and the former one's number,
-// which another connection may have by then, is written no more.
-TEST_P(DbReadScopeTest, PostgreSQLScopeFollowsARenewedConnection) {
+// The scope rows of a call carry a key drawn for it. A connection opened
+// afresh within the call (after a large row) keeps reading them; once the
+// call has ended its key names nothing, even to another connection that
+// takes it over, and the next call draws a new one.
+TEST_P(DbReadScopeTest, PostgreSQLScopeKeyLivesOnlyThroughItsCall) {
   if (!isPg())
-    GTEST_SKIP() << "PostgreSQL's backends";
+    GTEST_SKIP() << "PostgreSQL's session settings";
   DbApplyReadScope(*client, clerk());
-  const qint64 before = client->backendProcess();
+  QString key;
   {
     DbTransaction tx(*client, DbTransactionMode::ReadOnly);
+    key = client->scalar(t("select current_setting('vivur.read_scope')")).toString();
     EXPECT_EQ(client->scalar(t("select repeat('x', 17000000)")).toString().size(), 17000000);
     tx.commit();
   }
-  DbClearReadScope(*client);
-  ASSERT_NE(client->backendProcess(), before);
-  DbApplyReadScope(*client, clerk());
+  ASSERT_EQ(key.size(), 32);
   EXPECT_EQ(read(t("select count(*) from _TstDocs")), Answer(qint64(4)));
-  EXPECT_EQ(conn->scalar(t("select count(*) from vivur_read_scope where s_Pid = ?"), {DbValue(before)}).toInt64(), 0);
+  DbClearReadScope(*client);
+  EXPECT_EQ(conn->scalar(t("select count(*) from vivur_read_scope")).toInt64(), 0);
+
+  auto other = db->server().open(db->name(), DbAccess::Client);
+  DbApplyReadScope(*other, clerk());
+  auto countWithKey = [&](DbConnection& c, const QString& k) {
+    DbTransaction tx(c, DbTransactionMode::ReadOnly);
+    c.executeBatch(t("SET vivur.read_scope = '%1'").arg(k));
+    const qint64 n = c.scalar(t("select count(*) from _TstDocs")).toInt64();
+    tx.commit();
+    return n;
+  };
+  EXPECT_EQ(countWithKey(*client, key), 0);
+  EXPECT_EQ(countWithKey(*other, key), 0);
+  DbApplyReadScope(*client, clerk());
+  {
+    DbTransaction tx(*client, DbTransactionMode::ReadOnly);
+    EXPECT_NE(client->scalar(t("select current_setting('vivur.read_scope')")).toString(), key);
+    EXPECT_EQ(client->scalar(t("select count(*) from _TstDocs")).toInt64(), 4);
+    tx.commit();
+  }
+}
+
+// Parallel workers read the scope through their leader's setting: a
+// confined statement may use them and still answers within its scope.
+TEST_P(DbReadScopeTest, PostgreSQLParallelWorkersReadTheCallsScope) {
+  if (!isPg())
+    GTEST_SKIP() << "PostgreSQL's parallel workers";
+  // Documents 1001 to 31000 of 2024, in departments 1 to 3 by turns.
+  conn->executeBatch(t("insert into _TstDocs (doc_Key, doc_Dept, doc_Date) "
+                       "select 1000 + i, 1 + i % 3, timestamp '2024-03-01' from generate_series(1, 30000) i; "
+                       "analyze _TstDocs"));
+  DbApplyReadScope(*client, clerk());
+  DbTransaction tx(*client, DbTransactionMode::ReadOnly);
+  client->executeBatch(t("SET parallel_setup_cost = 0; SET parallel_tuple_cost = 0; SET min_parallel_table_scan_size = 0; "
+                         "SET max_parallel_workers_per_gather = 2"));
+  const QString sql = t("select count(*) from _TstDocs where doc_Key > 1000");
+  QString plan;
+  auto cur = client->query(t("explain ") + sql);
+  while (cur->next())
+    plan += cur->value(0).toString() + QLatin1Char('\n');
+  cur.reset();
+  EXPECT_TRUE(plan.contains(t("Parallel Seq Scan"))) << plan.toStdString();
+  // Departments 1 and 2 of the three: i % 3 is 0 or 1.
+  EXPECT_EQ(client->scalar(sql).toInt64(), 20000);
+  tx.commit();
 }
 
 TEST(DbReadScopes, NamesThatAreNotPlainAreRefused) {

@@ -278,6 +278,80 @@ TEST_F(MainFormTest, F7AsksTheActiveFrame) {
   UnregisterMainCommand(QStringLiteral("mi_AccDateLedgerHot"));
 }
 
+namespace {
+
+// Stand-ins of the screens that keep the tags they were built with: the
+// accounts tree and a module's voucher editor derived from the common one.
+class TAccTreeCDSFrame : public TChildFrame {
+  VIVUR_CLASS(TAccTreeCDSFrame)
+ public:
+  using TChildFrame::TChildFrame;
+};
+class TUpdateArtFrame : public TChildFrame {
+  VIVUR_CLASS(TUpdateArtFrame)
+ public:
+  using TChildFrame::TChildFrame;
+};
+class TWageUpdateArtFrame : public TUpdateArtFrame {
+  VIVUR_CLASS(TWageUpdateArtFrame)
+ public:
+  using TUpdateArtFrame::TUpdateArtFrame;
+};
+
+}  // namespace
+
+VIVUR_DEFINE_CLASS(TAccTreeCDSFrame, TChildFrame, nullptr, [](TClassBuilder<TAccTreeCDSFrame>&) {})
+VIVUR_DEFINE_CLASS(TUpdateArtFrame, TChildFrame, nullptr, [](TClassBuilder<TUpdateArtFrame>&) {})
+VIVUR_DEFINE_CLASS(TWageUpdateArtFrame, TUpdateArtFrame, nullptr, [](TClassBuilder<TWageUpdateArtFrame>&) {})
+
+// The tag definitions open at once while no screen that keeps the old ones
+// is open; with the accounts tree (account tags) or a voucher editor (line
+// tags) open, docked or floating, the warning names it and the answer decides.
+TEST_F(MainFormTest, TagDefinitionsWarnAboutScreensThatKeepTheOldTags) {
+  {
+    ModalSteps none;
+    EXPECT_TRUE(form->ConfirmTagsDefChange(0));
+    EXPECT_TRUE(form->ConfirmTagsDefChange(1));
+  }
+  auto* tree = Create<TAccTreeCDSFrame>(form, form, nullptr, 0);
+  tree->SetCaption(QString::fromUtf8("درخت حسابها"));
+  tree->Dock();
+  form->ShowFrame(tree);
+  {
+    ModalSteps none;
+    EXPECT_TRUE(form->ConfirmTagsDefChange(1)) << "line tags do not show in the tree";
+  }
+  struct Case {
+    int answer;
+    bool goesOn;
+  } cases[] = {{mrYes, true}, {mrNo, false}};
+  for (const Case& c : cases) {
+    ModalSteps steps;
+    steps.Answer(c.answer);
+    EXPECT_EQ(form->ConfirmTagsDefChange(0), c.goesOn);
+    ASSERT_EQ(steps.Messages.size(), 1);
+    EXPECT_EQ(steps.Messages[0], Format(QString::fromUtf8(STagsDefScreenOpen),
+                                        {QString::fromUtf8("درخت حسابها"), QString::fromUtf8("حساب")}));
+  }
+  tree->Free();
+  auto* editor = Create<TWageUpdateArtFrame>(form, form, nullptr, 0);
+  editor->SetCaption(QStringLiteral("voucher"));
+  editor->Dock();
+  form->ShowFrame(editor);
+  editor->Float();
+  EXPECT_EQ(form->FindOpenFrameOf("TUpdateArtFrame"), editor);
+  EXPECT_FALSE(form->IsAccTreeOpen());
+  {
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    EXPECT_FALSE(form->ConfirmTagsDefChange(1));
+    ASSERT_EQ(steps.Messages.size(), 1);
+    EXPECT_TRUE(steps.Messages[0].contains(QStringLiteral("«voucher»")));
+  }
+  editor->Free();
+  EXPECT_FALSE(form->IsArtEditorOpen());
+}
+
 TEST_F(MainFormTest, AnsweringNoToTheExitQuestionKeepsTheWindow) {
   form->Confirm = [](const QString&) { return false; };
   form->Close();

@@ -18,6 +18,14 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ValEdit.h"
+#include "client/ui/XMLFileDlg.h"
+#include "platform/xml/DOMDocument.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTimer>
 
 namespace {
 
@@ -276,6 +284,34 @@ TEST_P(TagsScreens, ExchangeFilesGoBetweenFramesOfTheirOwnKind) {
   EXPECT_EQ(again->WorkingTags()->GetTag(2)->Desc, "p");
   again->TagsFrame->LocalCDS()->SetRecNo(2);
   EXPECT_EQ(again->TagsFrame->LocalCDS()->FieldByName("Name")->AsString(), "p");
+
+  // Both file dialogs of the frame describe the file under the cursor by
+  // its header; a file that is no exchange file shows nothing.
+  const QString other = testkit::tempDir() + "/not-exchange.xml";
+  {
+    QFile f(other);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<other/>");
+  }
+  for (auto click : {&TATTagsCDSFrame::btn_OpenClick, &TATTagsCDSFrame::btn_SaveClick}) {
+    QStringList shown;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!fd)
+        return;
+      auto* label = fd->findChild<QLabel*>(QStringLiteral("DescLbl"));
+      for (const QString& path : {file, other}) {
+        Q_EMIT fd->currentChanged(path);
+        shown << (label ? label->text() : QStringLiteral("<no preview>"));
+      }
+      fd->reject();
+    });
+    poll.start();
+    (again->TagsFrame->*click)(nullptr);
+    EXPECT_EQ(shown, (QStringList{QString::fromUtf8(SXMLDescPrefix) + u("تعريف برچسبهاي رخداد"), QString()}));
+  }
 }
 
 // Account tags 1 (a pick list without entry 5), 2 (a number) and 3.
@@ -341,6 +377,63 @@ TEST_P(TagsScreens, OneTagsConditionOrAssignmentAsAnEncodedValue) {
   f->cb_Num->SetItemIndex(2);
   f->edt_Num->SetText(QString());
   EXPECT_THROW(f->CheckMandatory(), Exception) << "a number not above 0";
+}
+
+// A report column's tag conditions: one condition per enabled tag under its
+// group's title, read and written as encoded values and as the XML
+// attributes of the column; a notice when no tag is enabled.
+TEST_P(TagsScreens, AColumnsTagConditionsStackEveryEnabledTag) {
+  {
+    Owned<TTagsColCondFrame> none{Create<TTagsColCondFrame>(nullptr)};
+    EXPECT_TRUE(none->pnl_NoTags->Visible());
+    EXPECT_FALSE(none->TitleFrameTrans->Visible());
+    EXPECT_FALSE(none->TitleFrameAcc->Visible());
+  }
+  defineAccTags(app->TagsDef());
+  app->TagsDef()->TransTags()->GetTag(4)->Enabled = true;
+  app->TagsDef()->TransTags()->GetTag(4)->Desc = u("پروژه");
+  app->TagsDef()->TransTags()->GetTag(4)->IncludeNum = true;
+  app->TagsDef()->TransTags()->GetTag(4)->IncludePickList = false;
+  Owned<TTagsColCondFrame> f{Create<TTagsColCondFrame>(nullptr)};
+  EXPECT_FALSE(f->pnl_NoTags->Visible());
+  EXPECT_EQ(f->TitleFrameTrans->Caption(), u("شرايط برچسبهاي رخداد"));
+  EXPECT_EQ(f->TitleFrameAcc->Caption(), u("شرايط برچسبهاي حساب"));
+  ASSERT_NE(f->TransTagFrames[3], nullptr);
+  EXPECT_EQ(f->TransTagFrames[3]->Name(), "TransTagFrame4");
+  EXPECT_EQ(f->TransTagFrames[0], nullptr);
+  EXPECT_EQ(f->AccTagFrames[1]->Name(), "AccTagFrame2");
+  EXPECT_EQ(f->AccTagFrames[3], nullptr);
+  // Stacked in order: the line group, then the account group.
+  const std::vector<TControl*> order = {f->TitleFrameTrans, f->TransTagFrames[3], f->TitleFrameAcc, f->AccTagFrames[0],
+                                        f->AccTagFrames[1], f->AccTagFrames[2]};
+  for (size_t i = 1; i < order.size(); ++i)
+    EXPECT_LT(order[i - 1]->Top(), order[i]->Top()) << i;
+  EXPECT_EQ(f->TransTagFrames[3]->cb_Num->Items()->Strings(0), u("شرط تعيين نشده است"));
+
+  int trans[15] = {}, acc[30] = {};
+  trans[3] = 9;
+  trans[5] = 4;  // a tag not enabled keeps no condition
+  acc[0] = 12;
+  acc[1] = -2;
+  f->WriteConds(trans, acc);
+  TDOMDocument doc;
+  doc.loadXML(QStringLiteral("<_VQXML/>"));
+  f->SaveToXML(doc.documentElement());
+  EXPECT_EQ(doc.documentElement().getAttribute(QStringLiteral("TRTag4")), "9");
+  EXPECT_EQ(doc.documentElement().getAttribute(QStringLiteral("AccTag1")), "12");
+  EXPECT_EQ(doc.documentElement().getAttribute(QStringLiteral("AccTag2")), "-2");
+  EXPECT_EQ(doc.documentElement().getAttribute(QStringLiteral("TRTag6")), QString());
+  EXPECT_EQ(doc.documentElement().getAttribute(QStringLiteral("AccTag3")), QString());
+
+  Owned<TTagsColCondFrame> again{Create<TTagsColCondFrame>(nullptr)};
+  again->LoadFromXML(doc.documentElement());
+  int readTrans[15], readAcc[30];
+  again->ReadConds(readTrans, readAcc);
+  EXPECT_EQ(readTrans[3], 9);
+  EXPECT_EQ(readTrans[5], 0);
+  EXPECT_EQ(readAcc[0], 12);
+  EXPECT_EQ(readAcc[1], -2);
+  EXPECT_EQ(readAcc[2], 0);
 }
 
 TEST_P(TagsScreens, APatternShowsItsTagsAndConfirmsTheChanges) {

@@ -3,8 +3,17 @@
 // fresh read shows, the built-in rows keep their rules on the server even
 // with the client's guard bypassed, and one dialog opens per kind.
 #include "client/OrvaUtils.h"
+#include "client/SysRoutines.h"
+#include "client/ui/OrvaCltApp.h"
+#include "client/ui/XMLFileDlg.h"
+#include "core/SolarDate.h"
+#include "platform/ui/ValEdit.h"
+#include "client/ui/OrvaSettingsDlg.h"
 #include "controls/ZfdContainers.h"
+#include "controls/ZfdLabel.h"
+#include "designer/forms/ui/CmdForm.h"
 #include "designer/forms/ui/DefDlg.h"
+#include "designer/forms/ui/Designer.h"
 #include "designer/forms/ui/DesignableClasses.h"
 #include "platform/data/Field.h"
 #include "platform/ui/StdCtrls.h"
@@ -13,7 +22,9 @@
 #include "ui/framework/tests/CDSFrameFixture.h"
 #include "ui/framework/tests/ModalSteps.h"
 
+#include <QFile>
 #include <QImage>
+#include <QProcess>
 
 namespace {
 
@@ -129,6 +140,208 @@ TEST_P(FormDefDialog, ListsItsKindInOrderAndCopiesABuiltInRowAsTheUsersOwn) {
     dlg->btn_CopyClick(dlg->btn_Copy);
   }
   EXPECT_EQ(rows().size(), 4u);
+}
+
+TEST_P(FormDefDialog, APartButtonDesignsThePartInTheCommandWindowAndSavesIt) {
+  open();
+  at("a");
+  ModalSteps steps;
+  steps.Then([](TCustomForm* f) {
+    auto* cmd = dynamic_cast<TZfdCmdForm*>(f);
+    ASSERT_TRUE(cmd);
+    EXPECT_EQ(cmd->PartKind, 3);
+    ASSERT_TRUE(cmd->Designer && cmd->Designer->Form && cmd->Designer->Form->isVisible());
+    EXPECT_FALSE(cmd->btn_Save->Enabled());
+    cmd->Designer->SetInsertClass(&TZfdLabel::StaticClassInfo());
+    cmd->Designer->SetHitControl(cmd->Designer->Form);
+    cmd->Designer->InsertAt(16, 24, false);
+    ASSERT_TRUE(cmd->btn_Save->Enabled());
+    cmd->btn_Save->OnClick(cmd->btn_Save);
+    EXPECT_FALSE(cmd->btn_Save->Enabled()) << "saved";
+    cmd->btn_Exit->Click();
+  });
+  click(dlg->btn_Det);
+  // A fresh read of the row holds the designed part.
+  TZfdFrame* frame = Create<TZfdFrame>(nullptr);
+  ReadFormDefText(column("a", "fd_DetDfm"), frame, {});
+  int labels = 0;
+  for (int i = 0; i < frame->ComponentCount(); ++i)
+    if (auto* l = dynamic_cast<TZfdLabel*>(frame->Components(i))) {
+      ++labels;
+      EXPECT_EQ(l->Top(), 24);
+    }
+  EXPECT_EQ(labels, 1);
+  frame->Free();
+}
+
+// ---- exchange files
+
+namespace {
+
+QString TempFile(const char* name) { return testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name); }
+
+void WriteText(const QString& path, const QString& text) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(text.toUtf8());
+}
+
+// A definition file as another program would write it.
+QString DefinitionFile(int appId, int kind, const QString& name, const QString& det, int nid = 0) {
+  QString zfd = QStringLiteral("<_Zfd Name=\"%1\" Kind=\"%2\"%3>").arg(name).arg(kind).arg(
+      nid > 0 ? QStringLiteral(" NId=\"%1\"").arg(nid) : QString());
+  if (!det.isEmpty()) zfd += QStringLiteral("<_DetDfm>") + det.toHtmlEscaped() + QStringLiteral("</_DetDfm>");
+  return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r<_VQXML AppId=\"%1\" Ver=\"1\" Desc=\"d\">")
+             .arg(appId) +
+         zfd + QStringLiteral("</_Zfd></_VQXML>");
+}
+
+}  // namespace
+
+TEST_P(FormDefDialog, ExportsABuiltInDefinitionAsAnIndependentReaderSeesIt) {
+  open();
+  at("b");
+  const QString file = TempFile("formdef-b.xml");
+  dlg->SaveToXMLFile(file);
+  QProcess py;
+  py.start(QStringLiteral("python3"),
+           {QStringLiteral("-c"),
+            QStringLiteral("import sys, xml.etree.ElementTree as E\n"
+                           "r = E.parse(sys.argv[1]).getroot(); z = r.find('_Zfd')\n"
+                           "print(r.tag, 'AppId' in r.attrib, 'CrtTime' in r.attrib, z.get('NId'), z.get('Kind'),"
+                           " z.get('Name'), ','.join(c.tag for c in z), repr(z.find('_DetDfm').text))"),
+            file});
+  ASSERT_TRUE(py.waitForFinished(30000));
+  const QString out = QString::fromUtf8(py.readAllStandardOutput()).trimmed();
+  EXPECT_QEQ(out, QStringLiteral("_VQXML True True 5 %1 b _DetDfm 'object Det: TZfdFrame\\n  Width = 300\\nend\\n'")
+                      .arg(kind))
+      << py.readAllStandardError().toStdString();
+  // Read back where the built-in row is: replaced after the warning.
+  conn->execute(QStringLiteral("update _FormDef set fd_DetDfm = 'changed', fd_Name = 'old' where fd_OrvaId = 5"));
+  dlg->Free();
+  open();
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    dlg->LoadFromXMLFile(file);
+    EXPECT_TRUE(steps.Messages.value(0).startsWith(QString::fromUtf8(SFormDefFileReplace))) << "the warning";
+  }
+  EXPECT_EQ(rows(), (std::vector<Row>{{"a", -1}, {"b", 5}, {"c", -1}}));
+  EXPECT_QEQ(column("b", "fd_DetDfm"), QStringLiteral("object Det: TZfdFrame\n  Width = 300\nend\n"));
+  EXPECT_QEQ(column("b", "fd_MstHdrDfm"), QStringLiteral("")) << "a missing part is null";
+  // Where the maker's definition is not held yet it arrives as a built-in row.
+  conn->execute(QStringLiteral("delete from _FormDef where fd_OrvaId = 5"));
+  dlg->Free();
+  open();
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    dlg->LoadFromXMLFile(file);
+    EXPECT_TRUE(steps.Messages.value(0).startsWith(QString::fromUtf8(SFormDefFileImport)));
+  }
+  EXPECT_EQ(rows(), (std::vector<Row>{{"a", -1}, {"c", -1}, {"b", 5}}));
+}
+
+TEST_P(FormDefDialog, AFilesHeaderDescribesItAndItsSummaryNamesTheProgram) {
+  open();
+  at("a");
+  const QString file = TempFile("formdef-summary.xml");
+  dlg->SaveToXMLFile(file);
+  const QString desc = QString::fromUtf8(SFormDefFileDesc).arg(dlg->KindCaption(), QStringLiteral("a"));
+  EXPECT_QEQ(XMLFileDescription(file), QString::fromUtf8(SXMLDescPrefix) + desc);
+  EXPECT_QEQ(XMLFileDescription(TempFile("no-such-file.xml")), QString());
+  // A file of a program the catalogue does not hold, with a note.
+  const QString other = TempFile("formdef-other.xml");
+  WriteText(other, QStringLiteral("<?xml version=\"1.0\"?><_VQXML AppId=\"999\" Ver=\"3\" CN=\"Co\" DBN=\"db1\" "
+                                  "CrtTime=\"46000.5\" Desc=\"d\" Note=\"n\"><_Zfd/></_VQXML>"));
+  EXPECT_QEQ(XMLFileDescription(other), QString::fromUtf8(SXMLDescPrefix) + QStringLiteral("d\n") +
+                                            QString::fromUtf8(SXMLNotePrefix) + QStringLiteral("n"));
+  auto* preview = Create<TBaseXMLPreviewDlg>(nullptr);
+  ASSERT_TRUE(preview->LoadFile(other));
+  EXPECT_QEQ(preview->ValueList->Values(QString::fromUtf8("نام برنامه")), QStringLiteral("Unknown Application"));
+  EXPECT_QEQ(preview->ValueList->Values(QString::fromUtf8("تاريخ ايجاد فايل")),
+             FormatSolarDateTime(QStringLiteral("yyyy/mm/dd - (hh:mm)"), DateTimeToSolar(46000.5)));
+  EXPECT_TRUE(preview->ValueList->Values(QString::fromUtf8("تاريخ ايجاد فايل")).endsWith(QStringLiteral("(12:00)")));
+  EXPECT_TRUE(preview->mem_Desc->GetText().contains(QString::fromUtf8(SXMLNotePrefix) + QStringLiteral("n")));
+  ASSERT_TRUE(preview->LoadFile(file));
+  EXPECT_QEQ(preview->ValueList->Values(QString::fromUtf8("نام برنامه")), AppKindName(app->AppId));
+  EXPECT_FALSE(preview->LoadFile(TempFile("no-such-file.xml")));
+  preview->Free();
+}
+
+TEST_P(FormDefDialog, AUserDefinitionImportsAsANewRowAndNoAnswerStoresNothing) {
+  open();
+  at("a");
+  const QString file = TempFile("formdef-a.xml");
+  dlg->SaveToXMLFile(file);
+  {
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    dlg->LoadFromXMLFile(file);
+  }
+  EXPECT_EQ(rows().size(), 3u);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    dlg->LoadFromXMLFile(file);
+  }
+  EXPECT_EQ(rows(), (std::vector<Row>{{"a", -1}, {"b", 5}, {"c", -1}, {"a", -1}}));
+}
+
+TEST_P(FormDefDialog, ImportRefusesForeignOrBrokenFilesAndStoresNothing) {
+  open();
+  const int ours = app->AppId;
+  const QString part = QStringLiteral("object Det: TZfdFrame\nend\n");
+  struct Case {
+    const char* what;
+    QString text;
+    QString message;
+  } cases[] = {
+      {"no definition", QStringLiteral("<_VQXML AppId=\"1\"><_Other/></_VQXML>"),
+       QString::fromUtf8(SFormDefFileInvalid)},
+      {"not XML", QStringLiteral("object x"), QString::fromUtf8(SFormDefFileInvalid)},
+      {"kind 150 of another program", DefinitionFile(ours + 1, 150, QStringLiteral("x"), part),
+       QString::fromUtf8(SFormDefFileOtherApp)},
+      {"another kind", DefinitionFile(ours, kind + 1, QStringLiteral("x"), part),
+       QString::fromUtf8(SFormDefFileOtherKind).arg(dlg->KindCaption())},
+      {"no name", DefinitionFile(ours, kind, QString(), part), QString::fromUtf8(SFormDefFileNoName)},
+      {"a part that is not a definition", DefinitionFile(ours, kind, QStringLiteral("x"), QStringLiteral("hello")),
+       QString::fromUtf8(SFormDefFileInvalid)},
+      {"a broken part", DefinitionFile(ours, kind, QStringLiteral("x"), QStringLiteral("object Det: TZfdFrame\n  Width = ")),
+       QString::fromUtf8(SFormDefFileInvalid)},
+      {"a maker's id of another kind", DefinitionFile(ours, kind, QStringLiteral("x"), part, 77),
+       QString::fromUtf8(SFormDefFileBuiltInOtherKind)},
+  };
+  conn->execute(QStringLiteral("insert into _FormDef (fd_Name, fd_OrvaId, fd_Kind, fd_Order) values ('m', 77, ?, 1)"),
+                {DbValue(kind + 1)});
+  const auto before = rows();
+  for (const Case& c : cases) {
+    const QString file = TempFile("formdef-refused.xml");
+    WriteText(file, c.text);
+    try {
+      dlg->LoadFromXMLFile(file);
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const Exception& e) {
+      EXPECT_QEQ(e.Message, c.message) << c.what;
+    }
+    EXPECT_EQ(rows(), before) << c.what;
+  }
+}
+
+TEST_P(FormDefDialog, KindsUpTo100ComeFromAnyOfTheMakersPrograms) {
+  // The units screen's kind is one of the common ones (kind 150 of another
+  // program is refused in the table above). The question comes once the
+  // checks passed; Yes stores it.
+  ASSERT_LE(kind, 100);
+  open();
+  const QString file = TempFile("formdef-common.xml");
+  WriteText(file, DefinitionFile(app->AppId + 1, kind, QStringLiteral("shared"),
+                                 QStringLiteral("object Det: TZfdFrame\nend\n")));
+  ModalSteps steps;
+  steps.Answer(mrYes);
+  dlg->LoadFromXMLFile(file);
+  EXPECT_TRUE(steps.Messages.value(0).startsWith(QString::fromUtf8(SFormDefFileImport)));
+  EXPECT_EQ(rows().back(), (Row{"shared", -1}));
 }
 
 TEST_P(FormDefDialog, DeletesOnlyConfirmedUserRows) {
@@ -372,6 +585,48 @@ class TNoticedMainForm : public TParentMainForm {
   int Notices = 0;
   void FormDefsChanged() override { ++Notices; }
 };
+
+// The settings page chooses among the kind's definitions: its button opens
+// the kind's dialog on the main window, and a copy made there shows in the
+// page's list at once.
+TEST_P(FormDefDialog, TheSettingsPageOpensTheKindsDialogAndFollowsItsChanges) {
+  auto* main = Create<TParentMainForm>(nullptr);
+  main->NoAppUtils = true;
+  app->OnShowFormDefs = [main](int k, int) { OpenFormDefDlg(main, nullptr, k, false, {}); };
+  auto* settings = Create<TOrvaSettingsDlg>(main);
+  settings->SetUserMode(false);
+  TSettingNode* screens = settings->AddRootNode(QStringLiteral("screens"));
+  // The maker's definition 5 (row b) chosen by its negated id.
+  TSettingNode* node = settings->AddChoiceNode(screens, QStringLiteral("units"), -5, false, kind, SettingFormNode);
+  main->AddChildForm(settings);
+  settings->Show();
+  settings->trv_Settings->SetSelected(node);
+  TOrvaFormDefSettingFrame* page = settings->FormDefsFrame;
+  auto items = [page] {
+    QStringList out;
+    for (int i = 0; i < page->cb_FormDefs->Items()->Count(); ++i) out << page->cb_FormDefs->Items()->Strings(i);
+    return out;
+  };
+  EXPECT_EQ(items(), (QStringList{"a", "b - [5]", "c"}));
+  EXPECT_EQ(page->cb_FormDefs->ItemIndex(), 1);
+  EXPECT_TRUE(page->btn_Zfd->Visible());
+  page->btn_Zfd->Click();
+  TZfdDefDlg* opened = nullptr;
+  for (TCustomForm* f : main->ChildForms)
+    if (auto* d = dynamic_cast<TZfdDefDlg*>(f)) opened = d;
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->GetKind(), kind);
+  ASSERT_TRUE(opened->FormDefCDS->Locate(QStringLiteral("fd_Name"), QStringLiteral("a")));
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    opened->btn_Copy->OnClick(opened->btn_Copy);
+  }
+  EXPECT_EQ(items(), (QStringList{"a", "b - [5]", "c", QString::fromUtf8(SFormDefCopyPrefix) + QStringLiteral("a")}));
+  EXPECT_EQ(page->cb_FormDefs->ItemIndex(), 1) << "the choice stays";
+  app->OnShowFormDefs = nullptr;
+  main->Free();
+}
 
 TEST_P(FormDefDialog, OneDialogPerKindOnTheMainWindowWithThreePartsWithoutDetail) {
   auto* main = Create<TNoticedMainForm>(nullptr);
