@@ -2,6 +2,7 @@
 
 #include "accounting/accounts/ui/ATTagsDefDlg.h"
 #include "accounting/accounts/ui/AccountsModules.h"
+#include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "admin/ui/VivURAdminMainForm.h"
 #include "office/calendar/ui/CalenYear.h"
@@ -160,6 +161,7 @@ int ProgramMain(QApplication& app) {
       return 0;
     RegisterDataDefClasses();
     RegisterAccountsDDModules();
+    InstallAccountPickers();
     RegisterVouchersDDModules();
     for (int kind : {0, 1})
       RegisterMainCommand(QString::fromLatin1(kind == 0 ? "mi_AccTagsDef" : "mi_TransTagsDef"), [form = mainForm, kind] {

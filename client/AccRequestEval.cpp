@@ -102,7 +102,6 @@ const DDRule kDDRules[] = {
     {459, "_Accs", "1158", "no", "no", "no"},
     {460, "_orva_Instances", "1159", "1160", "1160", "1160"},
     {466, "_Dets", "1202", "no", "no", "no"},
-    {472, "_AccGovPats", "1215", "1218", "1216", "1217"},
     {474, "_Accs", "141", "no", "no", "no"},
     // The names of the check marks: renamed only, by the kind's facility.
     {283, "_CheckMarks", "yes", "no", "290 and cm:0", "no"},
@@ -120,6 +119,9 @@ const DDRule kDDRules[] = {
     {280, "_Arts", "607", "no", "nolines:TransesDS|M-art@3", "no"},
     {395, "_Arts", "870", "lines:TransesDS|I-art@4", "lines:TransesDS|M-art@4", "lines:TransesDS|D-art@4"},
     // ---- end of the module vouchers
+    // The accounts' operation patterns: each with its own facility and full
+    // use of accounting.
+    {472, "_AccGovPats", "1215 and full0", "1218 and full0", "1216 and full0", "1217 and full0"},
 };
 
 const DDRule* findRule(int ddId) {

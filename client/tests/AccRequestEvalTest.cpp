@@ -141,7 +141,8 @@ TEST(TAccRequestEval, DefinitionsTablesAndLinesDatasets) {
   acc.oldV = {{"acc_DeptFree", false}, {"acc_Dept", 1}};
   EXPECT_TRUE(Fixture({148, 144}).eval.CanModifyRecord(114, "", acc));
   EXPECT_FALSE(Fixture({148, 144}, 2).eval.CanModifyRecord(114, "", acc));
-  // Operation patterns: viewed with 1215, each change with its own.
+  // Operation patterns: viewed with 1215, each change with its own, each
+  // with full use of accounting.
   EXPECT_TRUE(f.eval.CheckDDId(472, "_AccGovPats"));
   EXPECT_FALSE(f.eval.CanGetRecords(472));
   Fixture pats({1215, 1216});
@@ -149,6 +150,14 @@ TEST(TAccRequestEval, DefinitionsTablesAndLinesDatasets) {
   EXPECT_TRUE(pats.eval.CanModifyRecord(472, "", any));
   EXPECT_FALSE(pats.eval.CanInsertRecord(472, "", any));
   EXPECT_FALSE(pats.eval.CanDeleteRecord(472, "", any));
+  Fixture allPats({1215, 1216, 1217, 1218});
+  EXPECT_TRUE(allPats.eval.CanInsertRecord(472, "", any));
+  EXPECT_TRUE(allPats.eval.CanDeleteRecord(472, "", any));
+  Fixture reportOnly({1215, 1216, 1217, 1218}, 2);
+  EXPECT_FALSE(reportOnly.eval.CanGetRecords(472));
+  EXPECT_FALSE(reportOnly.eval.CanInsertRecord(472, "", any));
+  EXPECT_FALSE(reportOnly.eval.CanModifyRecord(472, "", any));
+  EXPECT_FALSE(reportOnly.eval.CanDeleteRecord(472, "", any));
 }
 
 TEST(TAccRequestEval, DetailTablesOfDefinitions) {

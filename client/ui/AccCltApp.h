@@ -493,6 +493,14 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
 
   // ---- combo boxes and lists ----
   void FillDeptCombo(TComboBox* combo, int dept);
+  // A report's account-kind combo (0 operational, 1 general, 2 with
+  // children) against the chosen account: a mismatch is asked about and,
+  // on Yes, the combo follows the account; anything else aborts silently.
+  void AdjustAccKindCombo(TComboBox* combo, const QString& code, int level, int childDigits, const QString& name);
+  // A report's level combo (item 0: operational details only) against a
+  // detail with children: asked about, Yes moves the combo to item 1, No
+  // aborts silently.
+  void ConfirmNonLeafDet(TComboBox* combo, const QString& code, int childDigits, const QString& name);
   void ListCurrUnits(TStrings& list, int curr, int& index);
   void FillCurrUnitCombo(TComboBox* combo, int curr);
   void ListUnits(TStrings& list, int unit, int& index);

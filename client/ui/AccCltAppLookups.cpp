@@ -397,6 +397,38 @@ bool TAccCltApp::IsGeneralAcc(int level, int childDigits) {
   return level == main || (level < main && childDigits == 0);
 }
 
+void TAccCltApp::AdjustAccKindCombo(TComboBox* combo, const QString& code, int level, int childDigits,
+                                    const QString& name) {
+  const char* question = nullptr;
+  int moveTo = combo->ItemIndex();
+  if (combo->ItemIndex() == 1 && !IsGeneralAcc(level, childDigits)) {
+    question = "حساب [%s %s] يك حساب \"كل\" نيست و با تنظيمات انجام شده مطابقت ندارد.\r\rآيا اخذ گزارش از اين حساب را "
+               "تاييد ميكنيد؟";
+    moveTo = childDigits > 0 ? 2 : 0;
+  } else if (combo->ItemIndex() == 0 && childDigits > 0) {
+    question = "حساب [%s %s] يك حساب عملياتي (سطح آخر) نيست و با تنظيمات انجام شده مطابقت ندارد.\r\rآيا اخذ گزارش از "
+               "اين حساب را تاييد ميكنيد؟";
+    moveTo = IsGeneralAcc(level, childDigits) ? 1 : 2;
+  }
+  if (!question)
+    return;
+  if (ShowMessageDlg(FormatV(QString::fromUtf8(question), code, name), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) !=
+      mrYes)
+    Abort();
+  combo->SetItemIndex(moveTo);
+}
+
+void TAccCltApp::ConfirmNonLeafDet(TComboBox* combo, const QString& code, int childDigits, const QString& name) {
+  if (combo->ItemIndex() != 0 || childDigits == 0)
+    return;
+  const QString question = QString::fromUtf8(
+      "تفصيلي [%s %s] يك تفصيلي عملياتي (سطح آخر) نيست و با تنظيمات انجام شده مطابقت ندارد.\r\rآيا اخذ گزارش از اين "
+      "تفصيلي را تاييد ميكنيد؟");
+  if (ShowMessageDlg(FormatV(question, code, name), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+    Abort();
+  combo->SetItemIndex(1);
+}
+
 // ---- jump codes ----
 
 namespace {

@@ -306,6 +306,29 @@ std::unique_ptr<IOrvaCDSHost> TOrvaCltApp::ThreadRequestHost() {
   return std::make_unique<TThreadRequestHost>(this, Sid);
 }
 
+namespace {
+
+TCodePickers& codePickers() {
+  static TCodePickers pickers;
+  return pickers;
+}
+
+}  // namespace
+
+void SetCodePickers(TCodePickers pickers) { codePickers() = std::move(pickers); }
+
+bool TOrvaCltApp::SelectAcc(int AMode, int ADept, QString& ACode, int& AChosenKey) {
+  return codePickers().SelectAcc && codePickers().SelectAcc(AMode, ADept, ACode, AChosenKey);
+}
+
+bool TOrvaCltApp::SelectDet(int AMode, int ADept, QString& ACode, int& AChosenKey) {
+  return codePickers().SelectDet && codePickers().SelectDet(AMode, ADept, ACode, AChosenKey);
+}
+
+bool TOrvaCltApp::SelectAccGovPat(int& ANum) {
+  return codePickers().SelectAccGovPat && codePickers().SelectAccGovPat(ANum);
+}
+
 bool TOrvaCltApp::IsSOAPConn() { return broker_->Connection() == soapConn_.get(); }
 
 void TOrvaCltApp::SetSOAPConn(bool on) {

@@ -80,6 +80,15 @@ inline constexpr int MaxInstanceDfmLength = 60000;
 // missing or wrong (the server checks it; the client only asks for it).
 inline constexpr int LoginErrPassword = 111;
 
+// The account, detail and operation-pattern pickers behind the code buttons
+// of every screen; the chart of accounts installs them (until then the
+// buttons choose nothing).
+struct TCodePickers {
+  std::function<bool(int mode, int dept, QString& code, int& key)> SelectAcc, SelectDet;
+  std::function<bool(int& num)> SelectAccGovPat;
+};
+void SetCodePickers(TCodePickers pickers);
+
 // The frames of the screen framework: the client dataset that a control's
 // frame shows (virtual fields 60000 to 60003).
 class IOrvaCDSFrame {
@@ -528,9 +537,9 @@ class TOrvaCltApp : public TDataModule,
 
   // ---- ICommonDDServices: the pickers belong to their subsystems, which
   // take over these answers when they register. ----
-  bool SelectAcc(int, int, QString&, int&) override { return false; }
-  bool SelectDet(int, int, QString&, int&) override { return false; }
-  bool SelectAccGovPat(int&) override { return false; }
+  bool SelectAcc(int AMode, int ADept, QString& ACode, int& AChosenKey) override;
+  bool SelectDet(int AMode, int ADept, QString& ACode, int& AChosenKey) override;
+  bool SelectAccGovPat(int& ANum) override;
   bool SelectChequeBook(int, QString&) override { return false; }
   bool SelectOpCenter(int&, QString&, int) override { return false; }
   void GeoLocCodeEditBtnClick(TObject*) override {}
