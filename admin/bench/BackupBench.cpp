@@ -27,13 +27,6 @@
 
 namespace {
 
-double timed(const std::function<void()>& f) {
-  QElapsedTimer t;
-  t.start();
-  f();
-  return t.nsecsElapsed() / 1e9;
-}
-
 bool runTool(const DbServerConfig& cfg, const QString& program, QStringList args) {
   QStringList conn;
   if (!cfg.Host.isEmpty())
@@ -93,19 +86,9 @@ int run(DbBackend backend, int lines) {
     return 0;
   }
   DbTesting::TestDatabase db(*cfg);
-  int count = 0;
-  double filled = 0;
-  {
-    auto conn = db.open();
-    conn->setCommandTimeout(0);
-    ServerSchema::upgrade(*conn);
-    filled = timed([&] {
-      conn->beginTransaction();
-      FillVoucherLines(*conn, lines);
-      conn->commit();
-    });
-    count = conn->scalar(QStringLiteral("select count(*) from _Transes")).toInt();
-  }
+  const TVoucherFill fill = FillVoucherDatabase(db, lines);
+  const int count = fill.Lines;
+  const double filled = fill.Seconds;
   QTemporaryDir dir;
   auto admin = DbAdmin::For(db.server());
   const QString obk = dir.filePath(QStringLiteral("b.obk")), prot = dir.filePath(QStringLiteral("p.obk"));
@@ -114,18 +97,18 @@ int run(DbBackend backend, int lines) {
   double ourBackup = 0, bareBackup = 0, ourRestore = 0, bareRestoreTime = 0, protBackup = 0, protRestore = 0;
   if (backend == DbBackend::SQLite) {
     const QString file = QDir(cfg->DataFolder).filePath(db.name() + QStringLiteral(".db"));
-    bareBackup = timed([&] { bareCopy(file, bare); });
-    ourBackup = timed([&] { admin->backup(db.name(), obk, TBackupRequest{QStringLiteral("bench"), false, QString()}); });
-    bareRestoreTime = timed([&] { ok = bareRestore(bare, dir.filePath(QStringLiteral("bare-restored"))) && ok; });
+    bareBackup = Timed([&] { bareCopy(file, bare); });
+    ourBackup = Timed([&] { admin->backup(db.name(), obk, TBackupRequest{QStringLiteral("bench"), false, QString()}); });
+    bareRestoreTime = Timed([&] { ok = bareRestore(bare, dir.filePath(QStringLiteral("bare-restored"))) && ok; });
   } else {
-    bareBackup = timed([&] {
+    bareBackup = Timed([&] {
       ok = runTool(*cfg, QStringLiteral("pg_dump"),
                    {QStringLiteral("--format=custom"), QStringLiteral("--no-owner"), QStringLiteral("--no-acl"),
                     QStringLiteral("--file=") + bare, db.name()}) && ok;
     });
-    ourBackup = timed([&] { admin->backup(db.name(), obk, TBackupRequest{QStringLiteral("bench"), false, QString()}); });
+    ourBackup = Timed([&] { admin->backup(db.name(), obk, TBackupRequest{QStringLiteral("bench"), false, QString()}); });
     const QString scratch = DbTesting::uniqueDatabaseName();
-    bareRestoreTime = timed([&] {
+    bareRestoreTime = Timed([&] {
       // Empty, as a restore's own target is.
       db.server().openMaintenance()->executeBatch(
           QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE template1 ENCODING 'UTF8'").arg(scratch));
@@ -135,10 +118,10 @@ int run(DbBackend backend, int lines) {
     });
     db.server().openMaintenance()->executeBatch(QStringLiteral("DROP DATABASE \"%1\"").arg(scratch));
   }
-  ourRestore = timed([&] { admin->restore(db.name(), obk, QString()); });
+  ourRestore = Timed([&] { admin->restore(db.name(), obk, QString()); });
   const QString pw = QStringLiteral("bench-password");
-  protBackup = timed([&] { admin->backup(db.name(), prot, TBackupRequest{QStringLiteral("bench"), false, pw}); });
-  protRestore = timed([&] { admin->restore(db.name(), prot, pw); });
+  protBackup = Timed([&] { admin->backup(db.name(), prot, TBackupRequest{QStringLiteral("bench"), false, pw}); });
+  protRestore = Timed([&] { admin->restore(db.name(), prot, pw); });
   const int after = db.open()->scalar(QStringLiteral("select count(*) from _Transes")).toInt();
   ok = ok && after == count;
   std::printf("%-10s %d voucher lines (filled in %.1f s), backup file %.1f MB, bare %.1f MB%s\n", qPrintable(engine), count,

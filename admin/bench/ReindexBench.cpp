@@ -17,13 +17,6 @@
 
 namespace {
 
-double timed(const std::function<void()>& f) {
-  QElapsedTimer t;
-  t.start();
-  f();
-  return t.nsecsElapsed() / 1e9;
-}
-
 int run(DbBackend backend, int lines) {
   auto cfg = DbTesting::serverConfig(backend);
   const QString name = DbTesting::backendName(backend);
@@ -32,21 +25,11 @@ int run(DbBackend backend, int lines) {
     return 0;
   }
   DbTesting::TestDatabase db(*cfg);
-  int count = 0;
-  double filled = 0;
-  {
-    auto conn = db.open();
-    conn->setCommandTimeout(0);
-    ServerSchema::upgrade(*conn);
-    filled = timed([&] {
-      conn->beginTransaction();
-      FillVoucherLines(*conn, lines);
-      conn->commit();
-    });
-    count = conn->scalar(QStringLiteral("select count(*) from _Transes")).toInt();
-  }
+  const TVoucherFill fill = FillVoucherDatabase(db, lines);
+  const int count = fill.Lines;
+  const double filled = fill.Seconds;
   auto admin = DbAdmin::For(db.server());
-  const double reindex = timed([&] { admin->reindex(db.name()); });
+  const double reindex = Timed([&] { admin->reindex(db.name()); });
   const int after = db.open()->scalar(QStringLiteral("select count(*) from _Transes")).toInt();
   std::printf("%-10s %d voucher lines (filled in %.1f s): reindex and compaction %.1f s%s\n", qPrintable(name), count,
               filled, reindex, after == count ? "" : " [lines lost]");

@@ -4,6 +4,11 @@
 
 #include "core/SolarDate.h"
 #include "platform/db/DbConnection.h"
+#include "platform/db/TestDatabases.h"
+#include "server/ServerSchema.h"
+
+#include <QElapsedTimer>
+#include <functional>
 
 constexpr int kLinesPerVoucher = 100;
 
@@ -29,3 +34,32 @@ inline void FillVoucherLines(DbConnection& c, int lines) {
             {DbValue(lines - 1), DbValue(firstArt), DbValue(kLinesPerVoucher), DbValue(kLinesPerVoucher), DbValue(acc)});
 }
 
+
+// Seconds f takes.
+inline double Timed(const std::function<void()>& f) {
+  QElapsedTimer t;
+  t.start();
+  f();
+  return t.nsecsElapsed() / 1e9;
+}
+
+// The schema and the lines in a test database, in one transaction; the
+// seconds the fill took and the lines counted back.
+struct TVoucherFill {
+  double Seconds = 0;
+  int Lines = 0;
+};
+
+inline TVoucherFill FillVoucherDatabase(DbTesting::TestDatabase& db, int lines) {
+  TVoucherFill out;
+  auto conn = db.open();
+  conn->setCommandTimeout(0);
+  ServerSchema::upgrade(*conn);
+  out.Seconds = Timed([&] {
+    conn->beginTransaction();
+    FillVoucherLines(*conn, lines);
+    conn->commit();
+  });
+  out.Lines = conn->scalar(QStringLiteral("select count(*) from _Transes")).toInt();
+  return out;
+}
