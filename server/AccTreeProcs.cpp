@@ -737,6 +737,8 @@ class TStoredAccRow : public TDeltaRowValues {
 };
 
 void SetAccsPatAndTags(DbConnection& conn, TRequestEval& eval, const TDOMNode& req) {
+  // The account tags, and the accounts' data definition whose change rules apply.
+  constexpr int kAccTags = 30, kAccTreeDDId = 103;
   auto refuse = [] { throw Exception(QString::fromUtf8(SAccessLevelError)); };
   if (!eval.HasFacility(1242) || !eval.HasAnyFullSW())
     refuse();
@@ -762,7 +764,7 @@ void SetAccsPatAndTags(DbConnection& conn, TRequestEval& eval, const TDOMNode& r
   QStringList sets{QStringLiteral("acc_GovPatKey = ?")};
   QVector<DbValue> values{DbValue(pat)};
   std::vector<std::pair<QString, QVariant>> changes{{QStringLiteral("acc_GovPatKey"), pat}};
-  for (int t = 1; t <= AccTagCount; ++t) {
+  for (int t = 1; t <= kAccTags; ++t) {
     const QString name = QStringLiteral("Tag%1").arg(t);
     if (req.getAttributeNode(name).isNull())
       continue;
@@ -785,7 +787,7 @@ void SetAccsPatAndTags(DbConnection& conn, TRequestEval& eval, const TDOMNode& r
       throw Exception(QStringLiteral("Account not found [%1]").arg(key));
     for (const auto& [column, value] : changes)
       row.Set(column, value);
-    if (!eval.CanModifyRecord(AccTreeDDId, QString(), row))
+    if (!eval.CanModifyRecord(kAccTreeDDId, QString(), row))
       refuse();
   }
   DbCommand cmd(conn, QStringLiteral("update _Accs set %1 where acc_Key = ?").arg(sets.join(QStringLiteral(", "))));

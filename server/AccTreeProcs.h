@@ -26,7 +26,7 @@ class TRequestEval;
 class TRowRule;
 class TRowRules;
 
-enum : int { AccTreeMaxLevels = 20, AccTagCount = 30, AccTreeDDId = 103 };
+enum : int { AccTreeMaxLevels = 20 };
 
 // The names one tree uses.
 struct TAccTreeSpec {

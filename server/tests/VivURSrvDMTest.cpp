@@ -693,6 +693,11 @@ TEST_P(VivURSrvDMTest, CopyKeepsLongDescriptionsAndRenumberingClosesGaps) {
   const Client& clerk = clients[1];
   ASSERT_EQ(request(clerk, 133, {{"Acc", leaf1}, {"Par", other}, {"Std", "1"}}).ErrNo, 0);
   EXPECT_EQ(text(QStringLiteral("select acc_StdDescs from _Accs where acc_Code = '201'")), descs);
+  const int people = detail({{"det_num", 10}, {"det_name", "people"}, {"det_childrendigitcount", 2}, {"det_kind", 1}});
+  const int ali = detail({{"det_parentkey", people}, {"det_num", 1}, {"det_name", "ali"}, {"det_kind", 1}});
+  conn->execute(QStringLiteral("update _Dets set det_StdDescs = ? where det_Key = ?"), {DbValue(descs), DbValue(ali)});
+  ASSERT_EQ(request(clerk, 138, {{"Det", ali}, {"Par", -1}, {"Std", "1"}}).ErrNo, 0);
+  EXPECT_EQ(text(QStringLiteral("select det_StdDescs from _Dets where det_Code = '01'")), descs);
 
   const int parent = account({{"acc_num", 3}, {"acc_name", "renumbered"}, {"acc_childrendigitcount", 2}});
   std::map<int, int> keyOf;
