@@ -21,7 +21,10 @@
 #include "ui/framework/ParentMainForm.h"
 #include "ui/main/MainCommands.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace {
 
@@ -400,6 +403,20 @@ TEST_P(CalenListsTest, BodyPrint) {
       saturdays << SolarDateToStr(DateTimeToSolar(ds->FieldByName(QStringLiteral("cb_SolarDate"))->AsDateTime()));
   EXPECT_EQ(saturdays, QStringList({QStringLiteral("1402/12/26"), QStringLiteral("1403/01/04")})) << "25 Esfand 1402 is a Friday";
 
+  // The Christian display: its own day numbers across 1 January.
+  cal->Latin = true;
+  list->Clear();
+  auto* christian = keep(Create<TCalBodyPrnTmpl>(nullptr));
+  christian->Years = list;
+  christian->SetBodyOptions(false, false, EncodeDate(2024, 1, 2), EncodeDate(2023, 12, 30));
+  christian->OpenData(false);
+  days.clear();
+  for (christian->DynCDS->First(); !christian->DynCDS->Eof(); christian->DynCDS->Next())
+    days << christian->DynCDS->FieldByName(QStringLiteral("cb_DayNum"))->AsString();
+  EXPECT_EQ(days, QStringList({"364", "365", "1", "2"}));
+  cal->Latin = false;
+  list->Clear();
+
   // Only the days with notes: the alert's day; weekly pages go off.
   auto* notesOnly = keep(Create<TCalBodyPrnTmpl>(nullptr));
   notesOnly->Years = list;
@@ -465,19 +482,32 @@ TEST_P(CalenListsTest, BodyPrintToPdf) {
   conn->execute(QStringLiteral("insert into _PrnMetaData (pmd_OrvaId, pmd_TemplateNum, pmd_Desc, pmd_Kind, pmd_Order, pmd_Dfm) "
                                "select 27, max(pt_Num), 'body', 1, 1, ? from _PrnTemplate"),
                 {DbValue(text)});
-  TPrnTemplate* printed = Create<TCalBodyPrnTmpl>(nullptr);
-  static_cast<TCalBodyPrnTmpl*>(printed)->Years = list;
-  static_cast<TCalBodyPrnTmpl*>(printed)->SetBodyOptions(false, false, solar(1403, 1, 5), solar(1402, 12, 25));
-  const QString pdf = testkit::tempDir() + QStringLiteral("/calendar-body.pdf");
-  printed->Report->PrinterSettings()->PrinterIndex = int(PrinterNames().indexOf(qEnvironmentVariable("VIVUR_CUPS_PRINTER")));
-  printed->Report->PrinterSettings()->PrintToFile = true;
-  printed->Report->PrinterSettings()->OutputFileName = pdf;
-  RunPrnTemplate(printed, PrnModePrint);
-  if (printed)
-    printed->Free();
-  const QString body = cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')).normalized(QString::NormalizationForm_KC);
-  for (const char* s : {"عيد نوروز", "روز ملي", "تعطيل"})
-    EXPECT_TRUE(body.contains(t(s).normalized(QString::NormalizationForm_KC))) << s << "\n" << body.toStdString();
+  // In the foreground, and in the background, where the template reads
+  // nothing on the print thread and releases itself when the run ends.
+  for (int mode : {PrnModePrint, PrnModeBackground}) {
+    TPrnTemplate* printed = Create<TCalBodyPrnTmpl>(nullptr);
+    static_cast<TCalBodyPrnTmpl*>(printed)->Years = list;
+    static_cast<TCalBodyPrnTmpl*>(printed)->SetBodyOptions(false, false, solar(1403, 1, 5), solar(1402, 12, 25));
+    const QString pdf = testkit::tempDir() + QStringLiteral("/calendar-body-%1.pdf").arg(mode);
+    printed->Report->PrinterSettings()->PrinterIndex = int(PrinterNames().indexOf(qEnvironmentVariable("VIVUR_CUPS_PRINTER")));
+    printed->Report->PrinterSettings()->PrintToFile = true;
+    printed->Report->PrinterSettings()->OutputFileName = pdf;
+    QPointer<TPrnTemplate> alive(printed);
+    RunPrnTemplate(printed, mode);
+    if (printed)
+      printed->Free();
+    QElapsedTimer waited;
+    waited.start();
+    while (alive && waited.elapsed() < 60000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      QThread::msleep(5);
+    }
+    EXPECT_FALSE(alive) << "mode " << mode;
+    const QString body = cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')).normalized(QString::NormalizationForm_KC);
+    for (const char* s : {"عيد نوروز", "روز ملي", "تعطيل"})
+      EXPECT_TRUE(body.contains(t(s).normalized(QString::NormalizationForm_KC))) << s << ", mode " << mode << "\n"
+                                                                                  << body.toStdString();
+  }
 }
 
 VIVUR_CLTAPP_ROADS(CalenListsTest);
