@@ -264,6 +264,15 @@ TEST_P(CalenListsTest, ListsNeedTheirFacilities) {
     script.ThenMessage();
     EXPECT_THROW(ShowDayNotesEditor(EncodeSolarDate(1403, 1, 1)), EAbort);
   }
+  // Printing needs facility 5: the calendar's print and the lists' prints.
+  cal->Denied = {5};
+  {
+    ModalScript script;
+    script.ThenMessage().ThenMessage();
+    EXPECT_THROW(PrintCalendarBody(nullptr), EAbort);
+    EXPECT_THROW(dynamic_cast<TCalenListFrame*>(made.back())->CreatePrnTemplate(), EAbort);
+    EXPECT_TRUE(script.Done());
+  }
   cal->Denied.clear();
   // The main window's items: one list of each kind, activated when open.
   struct Main : TParentMainForm {
