@@ -141,6 +141,17 @@ class ICalenYearList {
   virtual const std::vector<bool>* FindYear(int year, bool latin) = 0;
   // Forgets every loaded year (the system's holidays or the user changed).
   virtual void Clear() = 0;
+  // Flags handed out by FindYear stay valid while this stamp stays: every
+  // list and every change of its loaded flags (a clear, a reload, new
+  // weekly holidays) gets a stamp no list had before.
+  quint64 FlagsStamp() const { return flagsStamp_; }
+
+ protected:
+  void FlagsChanged() { flagsStamp_ = nextFlagsStamp(); }
+
+ private:
+  static quint64 nextFlagsStamp();
+  quint64 flagsStamp_ = nextFlagsStamp();
 };
 
 // A typed jump code: integer parts separated by "/" ("12/3/45").

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -552,6 +553,38 @@ const TCalenYearSpan& calenYearSpanOf(TDateTime day, bool latin, YearOf yearOf) 
   return s;
 }
 
+// The holiday flags of the years dates were last asked about, with the
+// bounds of each year: a date of one of them costs a comparison or two and
+// a bit test. The entries hold for one list, stamp and display calendar.
+struct THolidayFlagsCache {
+  struct Entry {
+    TDateTime First = 0, Next = 0;
+    const std::vector<bool>* Flags = nullptr;
+  };
+  const ICalenYearList* List = nullptr;
+  quint64 Stamp = 0;
+  bool Latin = false;
+  std::array<Entry, 4> Entries;
+  size_t Last = 0, NextFree = 0;
+
+  const Entry* find(TDateTime day) {
+    if (day >= Entries[Last].First && day < Entries[Last].Next)
+      return &Entries[Last];
+    for (size_t i = 0; i < Entries.size(); ++i)
+      if (day >= Entries[i].First && day < Entries[i].Next) {
+        Last = i;
+        return &Entries[i];
+      }
+    return nullptr;
+  }
+  void reset(const ICalenYearList* list, bool latin) {
+    List = list;
+    Stamp = list->FlagsStamp();
+    Latin = latin;
+    Entries = {};
+  }
+};
+
 }  // namespace
 
 bool TOrvaCltApp::IsHoliday(TDateTime date) {
@@ -559,12 +592,30 @@ bool TOrvaCltApp::IsHoliday(TDateTime date) {
   if (day == 0 || !CalenYearList)
     return false;
   const bool latin = IsLatinCalendar();
-  const TCalenYearSpan& span = calenYearSpanOf(day, latin, [&] { return GetCalenYear(day); });
-  const std::vector<bool>* year = CalenYearList->FindYear(span.Year, latin);
-  if (!year)
-    return false;
-  const int index = int(day - span.First);
-  return index >= 0 && index < int(year->size()) && (*year)[size_t(index)];
+  thread_local THolidayFlagsCache cache;
+  if (cache.List != CalenYearList || cache.Stamp != CalenYearList->FlagsStamp() || cache.Latin != latin)
+    cache.reset(CalenYearList, latin);
+  const THolidayFlagsCache::Entry* hit = cache.find(day);
+  if (!hit) {
+    const TCalenYearSpan& span = calenYearSpanOf(day, latin, [&] { return GetCalenYear(day); });
+    const std::vector<bool>* flags = CalenYearList->FindYear(span.Year, latin);
+    if (!flags)
+      return false;
+    // Loading a year may have changed the stamp.
+    if (cache.Stamp != CalenYearList->FlagsStamp())
+      cache.reset(CalenYearList, latin);
+    cache.Last = cache.NextFree;
+    cache.NextFree = (cache.NextFree + 1) % cache.Entries.size();
+    cache.Entries[cache.Last] = {span.First, span.Next, flags};
+    hit = &cache.Entries[cache.Last];
+  }
+  const size_t index = size_t(day - hit->First);
+  return index < hit->Flags->size() && (*hit->Flags)[index];
+}
+
+quint64 ICalenYearList::nextFlagsStamp() {
+  static std::atomic<quint64> last{0};
+  return ++last;
 }
 
 void TOrvaCltApp::ValidateHolidayDate(TField* field) {

@@ -333,7 +333,9 @@ void RunPrnTemplate(TPrnTemplate*& tmpl, int mode) {
       // The thread's own connection is made here, where the user's
       // connection can be read safely, and a failure stops the run before
       // it starts.
-      tmpl->prepareThreadConnection();
+      // A template whose data the client filled reads nothing on the thread.
+      if (tmpl->Broker)
+        tmpl->prepareThreadConnection();
       // Without a printer the engine starts no run, and nothing would
       // release the template.
       if (PrinterNames().isEmpty()) {

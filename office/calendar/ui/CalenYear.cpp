@@ -437,10 +437,12 @@ TCalenYear* TCalenYearList::ReloadYear(int year) {
   if (!y)
     return addYear(year);
   y->Load(year);
+  FlagsChanged();
   return y;
 }
 
 void TCalenYearList::Clear() {
+  FlagsChanged();
   lastAsked_ = nullptr;
   years_.clear();
 }
@@ -448,6 +450,7 @@ void TCalenYearList::Clear() {
 void TCalenYearList::RemarkWeeklyHolidays() {
   for (const auto& y : years_)
     y->RemarkWeeklyHolidays();
+  FlagsChanged();
 }
 
 const std::vector<bool>* TCalenYearList::FindYear(int year, bool latin) {

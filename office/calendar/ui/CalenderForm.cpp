@@ -2,6 +2,8 @@
 
 #include "client/ui/MessageDlg.h"
 #include "office/calendar/ui/CalenDialogs.h"
+#include "office/calendar/ui/CalenLists.h"
+#include "office/calendar/ui/CalenPrint.h"
 #include "controls/ZfdHooks.h"
 #include "core/SolarDate.h"
 #include "platform/rtl/FormatSettings.h"
@@ -751,4 +753,6 @@ void RegisterCalendarCommands(TParentMainForm* mainForm) {
   for (const char* name : {"mi_Calender", "btn_Calender"})
     RegisterMainCommand(QString::fromLatin1(name), [mainForm] { ShowCalenderWindow(mainForm); });
   SetShowCalendarHook(ShowCalendarDatePicker);
+  RegisterCalenListCommands(mainForm);
+  TCalenderForm::PrintCalendar = PrintCalendarBody;
 }

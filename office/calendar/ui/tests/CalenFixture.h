@@ -10,6 +10,7 @@
 #include "server/VivURSrvDM.h"
 
 #include <array>
+#include <set>
 
 namespace {
 
@@ -26,6 +27,9 @@ class CalApp : public TTestCltApp {
   bool IsLatinCalendar() override { return Latin; }
   int GetSysWEH() override { return WEH; }
   bool CanSelectHoliday(TField*) override { return true; }
+  // Facilities the test withholds from the user on the client.
+  std::set<int> Denied;
+  bool HasRight(int n) override { return !Denied.count(n) && TTestCltApp::HasRight(n); }
 };
 
 class CalenYearsTest : public CltAppTest {

@@ -155,10 +155,19 @@ TEST_P(CalenYearsTest, HolidaysOccasionsAndLunarDates) {
   for (const auto& c : codes) {
     cal->WEH = c.code;
     list->RemarkWeeklyHolidays();
-    for (int i = 1; i <= 7; ++i)
+    for (int i = 1; i <= 7; ++i) {
       EXPECT_EQ(y->Day(i).IsWeeklyHoliday, std::count(c.holidays.begin(), c.holidays.end(), i) == 1)
           << "code " << c.code << ", day " << i;
+      EXPECT_EQ(app->IsHoliday(y->Day(i).Date), y->IsHolidayDay(i)) << "code " << c.code << ", day " << i;
+    }
   }
+  // The date fields' answers follow a reloaded year and a cleared list.
+  occasion(0, 15, 3, true, "روز سوم");
+  EXPECT_EQ(list->ReloadYear(1403), y);
+  EXPECT_TRUE(app->IsHoliday(workday + 0.5));
+  list->Clear();
+  conn->execute(QStringLiteral("delete from _CalenOccasions where co_Day = 15"));
+  EXPECT_FALSE(app->IsHoliday(workday));
 }
 
 // A user's own notes and those for all users, one line each in time order;

@@ -30,6 +30,8 @@ class CalenderFormTest : public CalenYearsTest {
   void TearDown() override {
     if (form)
       form->Free();
+    TCalenderForm::ShowDayNotesEditor = {};
+    TCalenderForm::PrintCalendar = {};
     CalenYearsTest::TearDown();
   }
   TCalenderForm* open(bool picker = false) {
@@ -327,7 +329,7 @@ TEST_P(CalenderFormTest, OneChildWindow) {
   main->CloseForms();
   EXPECT_FALSE(window);
   EXPECT_TRUE(main->ChildForms.empty());
-  for (const char* name : {"mi_Calender", "btn_Calender"})
+  for (const char* name : {"mi_Calender", "btn_Calender", "mi_CalenOcc", "mi_CalenNotes", "mi_CalenLunar"})
     UnregisterMainCommand(QString::fromLatin1(name));
   SetShowCalendarHook({});
   main->Free();
