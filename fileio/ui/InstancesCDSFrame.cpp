@@ -344,7 +344,7 @@ void TInstancesCDSFrame::saveXMLClick() {
   if (CurrentKey() <= 0)
     return;
   QString fileName;
-  if (ExecuteXMLFileDlg(fileName, TXMLFileDlgKind::Save))
+  if (ExecuteXMLFileDlg(fileName, TXMLFileDlgKind::Save, {}, [](const QString& f) { ShowXMLPreview(f); }))
     SaveToXMLFile(fileName);
 }
 
