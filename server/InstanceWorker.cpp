@@ -45,6 +45,41 @@ class TInstanceParentRule : public TRowRule {
   }
 };
 
+// A row written through a provider is judged as the requests judge theirs:
+// by the right of the class the row is stored under (and of the class it
+// would move to); a delete, which takes the rows below it, by every class
+// of the subtree.
+class TInstanceClassRightRule : public TRowRule {
+ public:
+  explicit TInstanceClassRightRule(TOrvaVQSrvDM& dm) : dm_(dm) {}
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    std::set<QString> judged;
+    auto judge = [&](const QString& className) {
+      if (judged.insert(className).second)
+        dm_.CheckInstanceClassRight(className);
+    };
+    const QString classKey = QStringLiteral("ins_ClassKey");
+    if (row.Kind() != TUpdateKind::ukInsert) {
+      const int key = row.Old(QStringLiteral("ins_Key")).toInt();
+      judge(TInstanceWorker::GetInstanceClassName(conn, key));
+      if (row.Kind() == TUpdateKind::ukDelete)
+        for (int below : TInstanceWorker::Descendants(conn, key))
+          judge(TInstanceWorker::GetInstanceClassName(conn, below));
+    }
+    if (row.Kind() == TUpdateKind::ukInsert || (row.Kind() == TUpdateKind::ukModify && row.Changed(classKey))) {
+      const QVariant cls = row.New(classKey);
+      const DbValue name = VarIsNull(cls) ? DbValue()
+                                          : conn.scalar(QStringLiteral("select cls_Name from _orva_Classes where cls_Key = ?"),
+                                                        {DbValue(cls.toInt())});
+      // An unknown class is refused by the module as any class it does not know.
+      judge(name.isNull() ? QString() : name.toString());
+    }
+  }
+
+ private:
+  TOrvaVQSrvDM& dm_;
+};
+
 }  // namespace
 
 int TInstanceWorker::GetClassKey(DbConnection& conn, const QString& className) {
@@ -209,4 +244,5 @@ void RegisterInstanceRequests(TOrvaVQSrvDM& dm) {
       handle(reqNo, req, rep);
     });
   AddInstanceRules(dm.RowRules);
+  dm.RowRules.Add(QStringLiteral("_orva_Instances"), std::make_shared<TInstanceClassRightRule>(dm));
 }

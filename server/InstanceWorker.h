@@ -52,7 +52,9 @@ class TInstanceWorker {
   static void Delete(DbConnection& conn, TDOMDocument& req);                         // 32
 };
 
-// Registers requests 26 to 32 and the rule of _orva_Instances (parent
-// loops refused, a deleted row's subtree deleted with it).
+// Registers requests 26 to 32 and the rules of _orva_Instances (parent
+// loops refused, a deleted row's subtree deleted with it, and every row a
+// provider writes judged by the module's CheckInstanceClassRight for its
+// stored class, as the requests are).
 void RegisterInstanceRequests(TOrvaVQSrvDM& dm);
 void AddInstanceRules(TRowRules& rules);
