@@ -364,11 +364,11 @@ void TArtMD_DD_DM::ReadAccDetRelCodes(int accKey, int level, QStringList& codes)
 }
 
 bool TArtMD_DD_DM::IsDetAllowedForAcc(int accKey, int detKey, int level) {
-  // The detail's code begins with the code of an allowed detail; the
-  // concatenation is the dialect's, the keys are bound.
+  // The detail's code begins with the code of an allowed detail ("||"
+  // concatenates on both databases); the keys are bound.
   TAccCltApp& a = app();
   a.OpenReqSQL(QStringLiteral("d1.det_Key from _Dets d1 inner join _AccDetRel on d1.det_Key = adr_DetKey "
-                              "left outer join _Dets d2 on d2.det_Code like d1.det_Code + '%' "
+                              "left outer join _Dets d2 on d2.det_Code like d1.det_Code || '%' "
                               "where (adr_AccKey = ?) and (d2.det_Key = ?) and (adr_Level = ?)"),
                {accKey, detKey, level});
   const bool found = !a.ReqCDS()->IsEmpty();
@@ -717,8 +717,7 @@ void PickUsedDesc(TObject* sender, int kind, bool fromOwner) {
 // ---- the handler table ----
 
 void InstallArtLineHandlers() {
-  static std::once_flag once;
-  std::call_once(once, [] {
+  {
     SetArtMDHandler(QStringLiteral("tr_AccKeyValidate"), TArtFieldNotify([](TField* f) { ArtAccKeyValidate(f); }));
     SetArtMDHandler(QStringLiteral("tr_DetKeyValidate"), TArtFieldNotify([](TField* f) { ArtDetKeyValidate(f); }));
     SetArtMDHandler(QStringLiteral("tr_AccCodeValidate"),
@@ -910,7 +909,7 @@ void InstallArtLineHandlers() {
                       const int num = hooks().BaseNumOf ? hooks().BaseNumOf(art) : app().ArtKeyToBaseNum(art);
                       ForceFieldValue(f, num);
                     }));
-  });
+  }
 }
 
 // The counterparty handlers are hung by the sales sheet definitions.

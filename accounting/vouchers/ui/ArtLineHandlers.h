@@ -62,7 +62,7 @@ struct TArtLineHooks {
 void SetArtLineHooks(TArtLineHooks hooks);
 const TArtLineHooks& ArtLineHooks();
 
-// Fills the handler table of the voucher definitions (once).
+// Fills the handler table of the voucher definitions (again on each call).
 void InstallArtLineHandlers();
 
 // The codes allowed for the line's account at the level: "انتخاب تفصيلي

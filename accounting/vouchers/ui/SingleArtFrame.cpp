@@ -358,20 +358,28 @@ void TSingleArtFrame::hookLines() {
   };
   lines->AfterScroll = refresh;
   lines->AfterCancel = refresh;
+  // After the handlers the definitions hung on the same fields.
+  auto chain = [](TFieldNotifyEvent& ev, std::function<void(TField*)> own) {
+    ev = [old = TFieldNotifyEvent(ev), own = std::move(own)](TField* s) {
+      if (old)
+        old(s);
+      own(s);
+    };
+  };
   for (int party = 0; party <= 5; ++party) {
     if (TField* f = lines->FindField(partyField(party, "CurrState"))) {
-      f->OnValidate = [this](TField* s) { TransCDStr_CurrStateValidate(s); };
-      f->OnChange = [this](TField* s) { TransCDStr_CurrStateChange(s); };
+      chain(f->OnValidate, [this](TField* s) { TransCDStr_CurrStateValidate(s); });
+      chain(f->OnChange, [this](TField* s) { TransCDStr_CurrStateChange(s); });
     }
     if (TField* f = lines->FindField(partyField(party, "UnitState"))) {
-      f->OnValidate = [this](TField* s) { TransCDStr_UnitStateValidate(s); };
-      f->OnChange = [this](TField* s) { TransCDStr_UnitStateChange(s); };
+      chain(f->OnValidate, [this](TField* s) { TransCDStr_UnitStateValidate(s); });
+      chain(f->OnChange, [this](TField* s) { TransCDStr_UnitStateChange(s); });
     }
   }
   if (TField* f = lines->FindField(QStringLiteral("tr_CurrAmount")))
-    f->OnChange = [this](TField* s) { TransCDStr_CurrAmountChange(s); };
+    chain(f->OnChange, [this](TField* s) { TransCDStr_CurrAmountChange(s); });
   if (TField* f = lines->FindField(QStringLiteral("tr_UnitAmount")))
-    f->OnChange = [this](TField* s) { TransCDStr_UnitAmountChange(s); };
+    chain(f->OnChange, [this](TField* s) { TransCDStr_UnitAmountChange(s); });
 }
 
 // ---- currency and quantity ----

@@ -151,6 +151,11 @@ void TStdDescDlg::AddDetStdDescs(int key) {
 }
 
 void TStdDescDlg::LoadDescs() {
+  lb_StdDesc->Items()->BeginUpdate();
+  struct End {
+    TListBox* l;
+    ~End() { l->Items()->EndUpdate(); }
+  } end{lb_StdDesc};
   for (int level = 1; level <= 5; ++level)
     AddDetStdDescs(lineKey(FormatV(DetKeyFieldFmt(), level)));
   AddAccStdDescs(lineKey(AccKeyFieldName()));
@@ -160,8 +165,14 @@ void TStdDescDlg::LoadDescs() {
 }
 
 void TStdDescDlg::LoadOtherDescs() {
+  lb_OtherLinesDesc->Items()->BeginUpdate();
+  struct End {
+    TListBox* l;
+    ~End() { l->Items()->EndUpdate(); }
+  } end{lb_OtherLinesDesc};
   if (Lines) {
-    if (TClientDataSet* header = Lines->MasterDataSet())
+    TDataSetField* nest = Lines->DataSetField();
+    if (TDataSet* header = nest ? nest->DataSet() : nullptr)
       if (TField* f = header->FindField(QStringLiteral("art_Desc")))
         AddOtherDesc(f->AsString());
     // A clone keeps the editor's cursor where it is.

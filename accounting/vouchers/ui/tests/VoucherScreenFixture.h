@@ -63,8 +63,10 @@ class VoucherScreenTest : public AccAppServerTest {
   TSingleArtFrame* open(bool overall, int dept, int key) {
     frame = Create<TSingleArtFrame>(nullptr, ArtMD_DD_DM->dd_Art, ArtMD_DD_DM->dsd_Transes, EncodeDate(2024, 3, 1),
                                     overall, dept, 0);
+    QString headerDesc = QStringLiteral("art_Desc");
+    frame->DynCDS->GetDataSetDef(nullptr)->UseField(headerDesc, nullptr, QString());
     TDataSetDef* def = frame->LinesDef();
-    for (QString name : {"tr_AccCode", "tr_AccName", "tr_Det1Code", "tr_Det2Code", "tr_Det3Code", "tr_Desc", "tr_Deb",
+    for (QString name : {"tr_AccCode", "tr_AccName", "tr_Det1Code", "tr_Det1Name", "tr_Det2Code", "tr_Det3Code", "tr_Det4Code", "tr_Desc", "tr_Deb",
                              "tr_Cre", "tr_Curr", "tr_CurrAmount", "tr_Unit", "tr_UnitAmount", "tr_IsCreCalc",
                              "tr_AmountCalc", "tr_AmountCalcNeg"})
       def->UseField(name, nullptr, QString());
