@@ -724,13 +724,8 @@ void InstallArtLineHandlers() {
                     TArtFieldNotify([](TField* f) { ArtAccCodeValidate(f, f->AsString()); }));
     SetArtMDHandler(QStringLiteral("tr_DetCodeValidate"),
                     TArtFieldNotify([](TField* f) { ArtDetCodeValidate(f, f->AsString()); }));
-    SetArtMDHandler(QStringLiteral("tr_AccNameValidate"),
-                    TArtFieldNotify([](TField* f) { nameValidate(f, QStringLiteral("tr_AccKey")); }));
-    SetArtMDHandler(QStringLiteral("tr_DetNameValidate"), TArtFieldNotify([](TField* f) {
-                      const int level = levelOf(f->FieldName, QStringLiteral("tr_"));
-                      if (level > 0)
-                        nameValidate(f, QStringLiteral("tr_Det%1Key").arg(level));
-                    }));
+    SetArtMDHandler(QStringLiteral("tr_AccNameValidate"), TArtFieldNotify([](TField* f) { ArtAccNameValidate(f); }));
+    SetArtMDHandler(QStringLiteral("tr_DetNameValidate"), TArtFieldNotify([](TField* f) { ArtDetNameValidate(f); }));
     SetArtMDHandler(QStringLiteral("tr_AccCodeEditBtnClick"),
                     TArtEditBtnClick([](TObject* s) { accButton(s, false, QStringLiteral("tr_"), false); }));
     SetArtMDHandler(QStringLiteral("tr_AccNameEditBtnClick"),
@@ -910,6 +905,22 @@ void InstallArtLineHandlers() {
                       ForceFieldValue(f, num);
                     }));
   }
+}
+
+void ArtAccNameValidate(TField* sender, const QString& prefix) { nameValidate(sender, prefix + QStringLiteral("AccKey")); }
+
+void ArtDetNameValidate(TField* sender, const QString& prefix) {
+  const int level = levelOf(sender->FieldName, prefix);
+  if (level > 0)
+    nameValidate(sender, prefix + QStringLiteral("Det%1Key").arg(level));
+}
+
+void ArtAccEditBtnClick(TObject* sender, bool byName, const QString& prefix, bool ownDept) {
+  accButton(sender, byName, prefix, ownDept);
+}
+
+void ArtDetEditBtnClick(TObject* sender, bool byName, const QString& prefix, bool ownDept) {
+  detButton(sender, byName, prefix, ownDept);
 }
 
 // The counterparty handlers are hung by the sales sheet definitions.

@@ -83,6 +83,12 @@ void ArtAccCodeValidate(TField* sender, const QString& text, const QString& pref
 void ArtDetCodeValidate(TField* sender, const QString& text, const QString& prefix = QStringLiteral("tr_"),
                         bool ownDept = false);
 void ArtAmountSetText(TField* sender, const QString& text);
+// A cleared account (detail) name clears the key of the line (of its level).
+void ArtAccNameValidate(TField* sender, const QString& prefix = QStringLiteral("tr_"));
+void ArtDetNameValidate(TField* sender, const QString& prefix = QStringLiteral("tr_"));
+// The pickers of the code and name buttons (byName: "//").
+void ArtAccEditBtnClick(TObject* sender, bool byName, const QString& prefix = QStringLiteral("tr_"), bool ownDept = false);
+void ArtDetEditBtnClick(TObject* sender, bool byName, const QString& prefix = QStringLiteral("tr_"), bool ownDept = false);
 // The counterparty codes of the sales sheet, checked as they are typed.
 void ArtCounterpartyAccCodeSetText(TField* sender, const QString& text);
 void ArtCounterpartyDetCodeSetText(TField* sender, const QString& text);

@@ -128,8 +128,6 @@ void TSingleArtFrame::DoCreate() {
     btn_NextPage->OnClick = [this](TObject*) { NextPrevPage(true); };
   if (btn_PrevPage)
     btn_PrevPage->OnClick = [this](TObject*) { NextPrevPage(false); };
-  if (TField* date = DynCDS->FindField(QStringLiteral("art_Date")))
-    date->OnValidate = [this](TField* f) { DynCDSart_DateValidate(f); };
 }
 
 TDataSetDef* TSingleArtFrame::LinesDef() { return DetailDSD ? DynCDS->GetDataSetDef(DetailDSD) : nullptr; }
@@ -165,6 +163,16 @@ void TSingleArtFrame::SetArtKey(int key) {
 }
 
 void TSingleArtFrame::DynCDSAfterOpen(TDataSet*) {
+  // The date's own check after those of the definition, once per field.
+  TField* date = DynCDS->FindField(QStringLiteral("art_Date"));
+  if (date && date != hookedDate_) {
+    hookedDate_ = date;
+    date->OnValidate = [this, old = TFieldNotifyEvent(date->OnValidate)](TField* f) {
+      if (old)
+        old(f);
+      DynCDSart_DateValidate(f);
+    };
+  }
   hookLines();
   if (TOrvaCDS* lines = TransCDS())
     lines->NoTopRecWarning = true;

@@ -214,8 +214,8 @@ class TSingleArtFrame : public TMasterCDSFrame, public IArtVDataSource {
   void getPartyInfo(const char* stateStem, const char* defaultStem, int changedParty, int& state, int& value);
 
   bool limited_ = false;
-  bool linesHooked_ = false;
   TOrvaCDS* hookedLines_ = nullptr;
+  TField* hookedDate_ = nullptr;
   TRemembered remembered_;
   int parentKey_ = 0;
   QString parentText_;

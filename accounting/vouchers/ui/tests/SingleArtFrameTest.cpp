@@ -3,6 +3,8 @@
 // departments, the questions of the main window about the current line.
 #include "VoucherScreenFixture.h"
 
+#include "client/SysInf.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ToolBar.h"
 
@@ -141,6 +143,50 @@ TEST_P(SingleArtFrame, MainWindowQuestionsAnswerTheCurrentLine) {
   EXPECT_EQ(ask(WM_ART_ASKACCKEY), 0) << "a null account";
   lines()->Cancel();
   SetArtDrillRoutine(WM_ART_ACCLEDGER, nullptr);
+}
+
+TEST_P(SingleArtFrame, CopyingThePreviousLine) {
+  const int acc = account({{"acc_num", 1}, {"acc_name", "cash"}});
+  const int art = voucher(1, 1, 1);
+  lines(art, acc, 2);  // line 1 on the debit, line 2 on the credit
+  open(true, 1, art);
+  // On the first line there is nothing before it.
+  frame->RememberLine(1, false);
+  EXPECT_FALSE(frame->HasRememberedLine());
+  lines()->Append();
+  frame->PasteRememberedLine();
+  EXPECT_TRUE(line("tr_AccKey")->IsNull());
+  lines()->Cancel();
+  lines()->First();
+  frame->RememberLine(3, false);
+  ASSERT_TRUE(frame->HasRememberedLine());
+  EXPECT_EQ(lines()->RecNo(), 1) << "the lines return where they were";
+  lines()->Append();
+  frame->PasteRememberedLine();
+  EXPECT_EQ(line("tr_AccKey")->AsInteger(), acc);
+  EXPECT_EQ(line("tr_Cre")->AsCurrency(), Currency::fromDouble(1));
+  EXPECT_TRUE(line("tr_Deb")->IsNull() || line("tr_Deb")->AsCurrency() == Currency());
+  EXPECT_EQ(line("tr_Desc")->AsString(), QStringLiteral("line 2"));
+  lines()->Cancel();
+}
+
+TEST_P(SingleArtFrame, VoucherDatesStayInTheCurrentFiscalYear) {
+  const int art = voucher(1, 1, 1);
+  open(true, 1, art);
+  const TSysInf& inf = app->SysInf();
+  TField* date = frame->DynCDS->FieldByName(QStringLiteral("art_Date"));
+  frame->DynCDS->Edit();
+  const TDateTime inside = inf.CurFYStart + 10;
+  EXPECT_NO_THROW(date->SetAsDateTime(inside));
+  try {
+    date->SetAsDateTime(inf.GetFiscalYearEnd() + 1);
+    ADD_FAILURE() << "a date of the next year";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), FormatV(QString::fromUtf8("تاريخ سند بايد در محدوده سال مالي جاري (%s تا %s) باشد."),
+                                   inf.DateToText(inf.CurFYStart), inf.DateToText(inf.GetFiscalYearEnd())));
+  }
+  EXPECT_EQ(int(date->AsDateTime()), int(inside));
+  frame->DynCDS->Cancel();
 }
 
 VIVUR_ACC_ROADS(SingleArtFrame);
