@@ -7,6 +7,7 @@
 
 #include "accounting/vouchers/ui/ArtLineHandlers.h"
 #include "accounting/vouchers/ui/StdDescDlg.h"
+#include "client/ui/ATTagsDef.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -253,6 +254,28 @@ TEST_P(LineHandlers, StandardDescriptionsListTheDetailsBeforeTheAccount) {
   QString kept = QStringLiteral("first");
   EXPECT_FALSE(TStdDescDlg::Execute(lines(), kept));
   EXPECT_EQ(kept, QStringLiteral("first"));
+}
+
+TEST_P(LineHandlers, NullLineTagTakesTheParallelAccountTag) {
+  conn->execute(QStringLiteral("update _Accs set acc_Tag7 = 12 where acc_Key = ?"), {DbValue(cash)});
+  TATTag* tag = app->TagsDef()->TransTags()->GetTag(3);
+  ASSERT_NE(tag, nullptr);
+  const int parallel = tag->ParallelTagNum;
+  tag->ParallelTagNum = 7;
+  frame = Create<TSingleArtFrame>(nullptr, ArtMD_DD_DM->dd_Art, ArtMD_DD_DM->dsd_Transes, EncodeDate(2024, 3, 1), true, 1, 0);
+  for (QString name : {"tr_Tag3", "tr_TagPL3", "tr_AccTag7", "tr_Tag4"})
+    frame->LinesDef()->UseField(name, nullptr, QString());
+  frame->SetArtKey(art);
+  int acc = 0;
+  std::array<int, 5> dets{};
+  std::array<int, 15> tags{};
+  TArtMD_DD_DM::ReadTransAccDetsTags(lines(), acc, dets, tags);
+  tag->ParallelTagNum = parallel;
+  EXPECT_EQ(acc, cash);
+  EXPECT_EQ(dets[0], ali);
+  EXPECT_EQ(dets[3], -1) << "a null detail";
+  EXPECT_EQ(tags[2], 12) << "tag 3 from the account's tag 7";
+  EXPECT_EQ(tags[3], -1);
 }
 
 VIVUR_ACC_ROADS(LineHandlers);
