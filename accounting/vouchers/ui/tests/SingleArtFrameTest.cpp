@@ -7,6 +7,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "ui/framework/ArtParams.h"
 
 namespace {
 
@@ -120,7 +121,13 @@ TEST_P(SingleArtFrame, MainWindowQuestionsAnswerTheCurrentLine) {
   TArtDrill seen;
   SetArtDrillRoutine(WM_ART_ACCLEDGER, [&seen](const TArtDrill& d) {
     seen = d;
-    EXPECT_NE(d.Params, nullptr);
+    ASSERT_NE(d.Params, nullptr);
+    // The frame's scope: every department, the accounting module only, no
+    // drafts from a voucher that is not one.
+    EXPECT_TRUE(d.Params->AllDepts);
+    EXPECT_EQ(d.Params->SWParams(0).StateSet, ArtStateAll & ~1);
+    EXPECT_EQ(d.Params->SWParams(2).StateSet, 0);
+    EXPECT_EQ(int(d.Params->FYDate), int(EncodeDate(2024, 1, 1)));
   });
   auto ask = [this](unsigned msg) {
     TMessage m;
