@@ -22,7 +22,6 @@
 #include "platform/rtl/SysUtils.h"
 #include "ui/framework/IncrementalSrchDlg.h"
 
-#include <mutex>
 
 namespace {
 
@@ -717,194 +716,192 @@ void PickUsedDesc(TObject* sender, int kind, bool fromOwner) {
 // ---- the handler table ----
 
 void InstallArtLineHandlers() {
-  {
-    SetArtMDHandler(QStringLiteral("tr_AccKeyValidate"), TArtFieldNotify([](TField* f) { ArtAccKeyValidate(f); }));
-    SetArtMDHandler(QStringLiteral("tr_DetKeyValidate"), TArtFieldNotify([](TField* f) { ArtDetKeyValidate(f); }));
-    SetArtMDHandler(QStringLiteral("tr_AccCodeValidate"),
-                    TArtFieldNotify([](TField* f) { ArtAccCodeValidate(f, f->AsString()); }));
-    SetArtMDHandler(QStringLiteral("tr_DetCodeValidate"),
-                    TArtFieldNotify([](TField* f) { ArtDetCodeValidate(f, f->AsString()); }));
-    SetArtMDHandler(QStringLiteral("tr_AccNameValidate"), TArtFieldNotify([](TField* f) { ArtAccNameValidate(f); }));
-    SetArtMDHandler(QStringLiteral("tr_DetNameValidate"), TArtFieldNotify([](TField* f) { ArtDetNameValidate(f); }));
-    SetArtMDHandler(QStringLiteral("tr_AccCodeEditBtnClick"),
-                    TArtEditBtnClick([](TObject* s) { accButton(s, false, QStringLiteral("tr_"), false); }));
-    SetArtMDHandler(QStringLiteral("tr_AccNameEditBtnClick"),
-                    TArtEditBtnClick([](TObject* s) { accButton(s, true, QStringLiteral("tr_"), false); }));
-    SetArtMDHandler(QStringLiteral("tr_DetCodeEditBtnClick"),
-                    TArtEditBtnClick([](TObject* s) { detButton(s, false, QStringLiteral("tr_"), false); }));
-    SetArtMDHandler(QStringLiteral("tr_DetNameEditBtnClick"),
-                    TArtEditBtnClick([](TObject* s) { detButton(s, true, QStringLiteral("tr_"), false); }));
-    // The routine lines: the department is the line's own.
-    SetArtMDHandler(QStringLiteral("tr_CFCWizAccKeyValidate"),
-                    TArtFieldNotify([](TField* f) { ArtAccKeyValidate(f, QStringLiteral("tr_"), true); }));
-    SetArtMDHandler(QStringLiteral("tr_CFCWizDetKeyValidate"),
-                    TArtFieldNotify([](TField* f) { ArtDetKeyValidate(f, QStringLiteral("tr_"), true); }));
-    SetArtMDHandler(QStringLiteral("tr_CFCWizAccCodeValidate"), TArtFieldNotify([](TField* f) {
-                      ArtAccCodeValidate(f, f->AsString(), QStringLiteral("tr_"), true);
-                    }));
-    SetArtMDHandler(QStringLiteral("tr_CFCWizDetCodeValidate"), TArtFieldNotify([](TField* f) {
-                      ArtDetCodeValidate(f, f->AsString(), QStringLiteral("tr_"), true);
-                    }));
-    SetArtMDHandler(QStringLiteral("tr_CFCWizAccCodeEditBtnClick"),
-                    TArtEditBtnClick([](TObject* s) { accButton(s, false, QStringLiteral("tr_"), true); }));
-    SetArtMDHandler(QStringLiteral("tr_CFCWizAccNameEditBtnClick"),
-                    TArtEditBtnClick([](TObject* s) { accButton(s, true, QStringLiteral("tr_"), true); }));
-    SetArtMDHandler(QStringLiteral("tr_CFCWizDetCodeEditBtnClick"),
-                    TArtEditBtnClick([](TObject* s) { detButton(s, false, QStringLiteral("tr_"), true); }));
-    SetArtMDHandler(QStringLiteral("tr_CFCWizDetNameEditBtnClick"),
-                    TArtEditBtnClick([](TObject* s) { detButton(s, true, QStringLiteral("tr_"), true); }));
+  SetArtMDHandler(QStringLiteral("tr_AccKeyValidate"), TArtFieldNotify([](TField* f) { ArtAccKeyValidate(f); }));
+  SetArtMDHandler(QStringLiteral("tr_DetKeyValidate"), TArtFieldNotify([](TField* f) { ArtDetKeyValidate(f); }));
+  SetArtMDHandler(QStringLiteral("tr_AccCodeValidate"),
+                  TArtFieldNotify([](TField* f) { ArtAccCodeValidate(f, f->AsString()); }));
+  SetArtMDHandler(QStringLiteral("tr_DetCodeValidate"),
+                  TArtFieldNotify([](TField* f) { ArtDetCodeValidate(f, f->AsString()); }));
+  SetArtMDHandler(QStringLiteral("tr_AccNameValidate"), TArtFieldNotify([](TField* f) { ArtAccNameValidate(f); }));
+  SetArtMDHandler(QStringLiteral("tr_DetNameValidate"), TArtFieldNotify([](TField* f) { ArtDetNameValidate(f); }));
+  SetArtMDHandler(QStringLiteral("tr_AccCodeEditBtnClick"),
+                  TArtEditBtnClick([](TObject* s) { accButton(s, false, QStringLiteral("tr_"), false); }));
+  SetArtMDHandler(QStringLiteral("tr_AccNameEditBtnClick"),
+                  TArtEditBtnClick([](TObject* s) { accButton(s, true, QStringLiteral("tr_"), false); }));
+  SetArtMDHandler(QStringLiteral("tr_DetCodeEditBtnClick"),
+                  TArtEditBtnClick([](TObject* s) { detButton(s, false, QStringLiteral("tr_"), false); }));
+  SetArtMDHandler(QStringLiteral("tr_DetNameEditBtnClick"),
+                  TArtEditBtnClick([](TObject* s) { detButton(s, true, QStringLiteral("tr_"), false); }));
+  // The routine lines: the department is the line's own.
+  SetArtMDHandler(QStringLiteral("tr_CFCWizAccKeyValidate"),
+                  TArtFieldNotify([](TField* f) { ArtAccKeyValidate(f, QStringLiteral("tr_"), true); }));
+  SetArtMDHandler(QStringLiteral("tr_CFCWizDetKeyValidate"),
+                  TArtFieldNotify([](TField* f) { ArtDetKeyValidate(f, QStringLiteral("tr_"), true); }));
+  SetArtMDHandler(QStringLiteral("tr_CFCWizAccCodeValidate"), TArtFieldNotify([](TField* f) {
+                    ArtAccCodeValidate(f, f->AsString(), QStringLiteral("tr_"), true);
+                  }));
+  SetArtMDHandler(QStringLiteral("tr_CFCWizDetCodeValidate"), TArtFieldNotify([](TField* f) {
+                    ArtDetCodeValidate(f, f->AsString(), QStringLiteral("tr_"), true);
+                  }));
+  SetArtMDHandler(QStringLiteral("tr_CFCWizAccCodeEditBtnClick"),
+                  TArtEditBtnClick([](TObject* s) { accButton(s, false, QStringLiteral("tr_"), true); }));
+  SetArtMDHandler(QStringLiteral("tr_CFCWizAccNameEditBtnClick"),
+                  TArtEditBtnClick([](TObject* s) { accButton(s, true, QStringLiteral("tr_"), true); }));
+  SetArtMDHandler(QStringLiteral("tr_CFCWizDetCodeEditBtnClick"),
+                  TArtEditBtnClick([](TObject* s) { detButton(s, false, QStringLiteral("tr_"), true); }));
+  SetArtMDHandler(QStringLiteral("tr_CFCWizDetNameEditBtnClick"),
+                  TArtEditBtnClick([](TObject* s) { detButton(s, true, QStringLiteral("tr_"), true); }));
 
-    SetArtMDHandler(QStringLiteral("tr_AmountSetText"),
-                    TArtFieldSetText([](TField* f, const QString& t) { ArtAmountSetText(f, t); }));
-    auto patternTags = [](TDDField*, TClientDataSet* ds, TField*, bool) {
-      if (!ds || suspendCount > 0)
-        return;
-      auto mask = [ds](const char* name) {
-        TField* f = ds->FindField(QString::fromLatin1(name));
-        return f && !f->IsNull() ? f->AsInteger() : 0;
-      };
-      TArtMD_DD_DM::ShowPatternTags(ds, mask("ap_TransOpTags") | mask("ap_TransManTags"));
+  SetArtMDHandler(QStringLiteral("tr_AmountSetText"),
+                  TArtFieldSetText([](TField* f, const QString& t) { ArtAmountSetText(f, t); }));
+  auto patternTags = [](TDDField*, TClientDataSet* ds, TField*, bool) {
+    if (!ds || suspendCount > 0)
+      return;
+    auto mask = [ds](const char* name) {
+      TField* f = ds->FindField(QString::fromLatin1(name));
+      return f && !f->IsNull() ? f->AsInteger() : 0;
     };
-    SetArtMDHandler(QStringLiteral("ap_TransOpTagsDecideByValue"), TArtDecideByValue(patternTags));
-    SetArtMDHandler(QStringLiteral("ap_TransManTagsDecideByValue"), TArtDecideByValue(patternTags));
+    TArtMD_DD_DM::ShowPatternTags(ds, mask("ap_TransOpTags") | mask("ap_TransManTags"));
+  };
+  SetArtMDHandler(QStringLiteral("ap_TransOpTagsDecideByValue"), TArtDecideByValue(patternTags));
+  SetArtMDHandler(QStringLiteral("ap_TransManTagsDecideByValue"), TArtDecideByValue(patternTags));
 
-    SetArtMDHandler(QStringLiteral("tr_DescEditBtnClick"), TArtEditBtnClick([](TObject* s) {
-                      TSenderInfo info = senderInfo(s);
-                      if (!info.Field)
-                        return;
-                      auto* lines = dynamic_cast<TClientDataSet*>(info.Field->DataSet());
-                      QString desc = info.Text;
-                      if (lines && TStdDescDlg::Execute(lines, desc)) {
-                        ensureEditing(lines);
-                        info.Field->SetAsString(desc);
-                      }
-                    }));
-    SetArtMDHandler(QStringLiteral("art_DescEditBtnClick"),
-                    TArtEditBtnClick([](TObject* s) { PickUsedDesc(s, 0, true); }));
+  SetArtMDHandler(QStringLiteral("tr_DescEditBtnClick"), TArtEditBtnClick([](TObject* s) {
+                    TSenderInfo info = senderInfo(s);
+                    if (!info.Field)
+                      return;
+                    auto* lines = dynamic_cast<TClientDataSet*>(info.Field->DataSet());
+                    QString desc = info.Text;
+                    if (lines && TStdDescDlg::Execute(lines, desc)) {
+                      ensureEditing(lines);
+                      info.Field->SetAsString(desc);
+                    }
+                  }));
+  SetArtMDHandler(QStringLiteral("art_DescEditBtnClick"),
+                  TArtEditBtnClick([](TObject* s) { PickUsedDesc(s, 0, true); }));
 
-    // What other modules answer.
-    SetArtMDHandler(QStringLiteral("tr_CurrAmountEditBtnClick"), TArtEditBtnClick([](TObject* s) {
-                      TSenderInfo info = senderInfo(s);
-                      if (!info.Field || !hooks().ConvertAmount)
-                        return;
-                      TDataSet* ds = info.Field->DataSet();
-                      const Currency cre = ds->FieldByName(QStringLiteral("tr_Cre"))->AsCurrency();
-                      bool isCre = cre > Currency();
-                      double amount = (isCre ? cre : ds->FieldByName(QStringLiteral("tr_Deb"))->AsCurrency()).toDouble();
-                      double currAmount = info.Text.trimmed().isEmpty() ? 0 : textToAmount(info.Text).toDouble();
-                      TField* curr = ds->FindField(QStringLiteral("tr_Curr"));
-                      const int currNum = curr && !curr->IsNull() ? curr->AsInteger() : 0;
-                      if (!hooks().ConvertAmount(currNum, info.Field->DisplayLabel(), isCre, amount, currAmount))
-                        return;
-                      ensureEditing(ds);
-                      info.Field->SetValue(QVariant::fromValue(Currency::fromDouble(currAmount)));
-                      ds->FieldByName(isCre ? QStringLiteral("tr_Cre") : QStringLiteral("tr_Deb"))
-                          ->SetAsCurrency(Currency::fromDouble(amount));
-                      ds->FieldByName(isCre ? QStringLiteral("tr_Deb") : QStringLiteral("tr_Cre"))->SetAsCurrency(Currency());
-                    }));
-    SetArtMDHandler(QStringLiteral("tr_CFCWizCurrAmountEditBtnClick"), TArtEditBtnClick([](TObject* s) {
-                      TSenderInfo info = senderInfo(s);
-                      if (!info.Field || !hooks().ConvertToMain)
-                        return;
-                      TDataSet* ds = info.Field->DataSet();
-                      TField* curr = ds->FindField(QStringLiteral("tr_Curr"));
-                      double amount = ds->FieldByName(QStringLiteral("tr_Amount"))->AsCurrency().toDouble();
-                      double currAmount = info.Text.trimmed().isEmpty() ? 0 : textToAmount(info.Text).toDouble();
-                      if (!hooks().ConvertToMain(curr && !curr->IsNull() ? curr->AsInteger() : 0,
-                                                 info.Field->DisplayLabel(), amount, currAmount))
-                        return;
-                      ensureEditing(ds);
-                      info.Field->SetValue(QVariant::fromValue(Currency::fromDouble(currAmount)));
-                      ds->FieldByName(QStringLiteral("tr_Amount"))->SetAsCurrency(Currency::fromDouble(amount));
-                    }));
-    SetArtMDHandler(QStringLiteral("CLRNumEditBtnClick"), TArtEditBtnClick([](TObject* s) {
-                      TSenderInfo info = senderInfo(s);
-                      if (!info.Field || !hooks().PickClearingNum)
-                        return;
-                      const QString n = info.Field->FieldName.toLower();
-                      const int kind = n == QLatin1String("tr_duenum") ? 0 : n == QLatin1String("tr_refnum") ? 1 : 2;
+  // What other modules answer.
+  SetArtMDHandler(QStringLiteral("tr_CurrAmountEditBtnClick"), TArtEditBtnClick([](TObject* s) {
+                    TSenderInfo info = senderInfo(s);
+                    if (!info.Field || !hooks().ConvertAmount)
+                      return;
+                    TDataSet* ds = info.Field->DataSet();
+                    const Currency cre = ds->FieldByName(QStringLiteral("tr_Cre"))->AsCurrency();
+                    bool isCre = cre > Currency();
+                    double amount = (isCre ? cre : ds->FieldByName(QStringLiteral("tr_Deb"))->AsCurrency()).toDouble();
+                    double currAmount = info.Text.trimmed().isEmpty() ? 0 : textToAmount(info.Text).toDouble();
+                    TField* curr = ds->FindField(QStringLiteral("tr_Curr"));
+                    const int currNum = curr && !curr->IsNull() ? curr->AsInteger() : 0;
+                    if (!hooks().ConvertAmount(currNum, info.Field->DisplayLabel(), isCre, amount, currAmount))
+                      return;
+                    ensureEditing(ds);
+                    info.Field->SetValue(QVariant::fromValue(Currency::fromDouble(currAmount)));
+                    ds->FieldByName(isCre ? QStringLiteral("tr_Cre") : QStringLiteral("tr_Deb"))
+                        ->SetAsCurrency(Currency::fromDouble(amount));
+                    ds->FieldByName(isCre ? QStringLiteral("tr_Deb") : QStringLiteral("tr_Cre"))->SetAsCurrency(Currency());
+                  }));
+  SetArtMDHandler(QStringLiteral("tr_CFCWizCurrAmountEditBtnClick"), TArtEditBtnClick([](TObject* s) {
+                    TSenderInfo info = senderInfo(s);
+                    if (!info.Field || !hooks().ConvertToMain)
+                      return;
+                    TDataSet* ds = info.Field->DataSet();
+                    TField* curr = ds->FindField(QStringLiteral("tr_Curr"));
+                    double amount = ds->FieldByName(QStringLiteral("tr_Amount"))->AsCurrency().toDouble();
+                    double currAmount = info.Text.trimmed().isEmpty() ? 0 : textToAmount(info.Text).toDouble();
+                    if (!hooks().ConvertToMain(curr && !curr->IsNull() ? curr->AsInteger() : 0,
+                                               info.Field->DisplayLabel(), amount, currAmount))
+                      return;
+                    ensureEditing(ds);
+                    info.Field->SetValue(QVariant::fromValue(Currency::fromDouble(currAmount)));
+                    ds->FieldByName(QStringLiteral("tr_Amount"))->SetAsCurrency(Currency::fromDouble(amount));
+                  }));
+  SetArtMDHandler(QStringLiteral("CLRNumEditBtnClick"), TArtEditBtnClick([](TObject* s) {
+                    TSenderInfo info = senderInfo(s);
+                    if (!info.Field || !hooks().PickClearingNum)
+                      return;
+                    const QString n = info.Field->FieldName.toLower();
+                    const int kind = n == QLatin1String("tr_duenum") ? 0 : n == QLatin1String("tr_refnum") ? 1 : 2;
+                    QString num = info.Text;
+                    if (hooks().PickClearingNum(kind, num)) {
+                      ensureEditing(info.Field->DataSet());
+                      info.Field->SetAsString(num);
+                    }
+                  }));
+  SetArtMDHandler(QStringLiteral("tr_CFCDocKeyValidate"), TArtFieldNotify([](TField* f) {
+                    if (suspendCount == 0 && hooks().ValidateCFCDocInArt)
+                      hooks().ValidateCFCDocInArt(f);
+                  }));
+  SetArtMDHandler(QStringLiteral("tr_CFCWizDocKeyValidate"), TArtFieldNotify([](TField* f) {
+                    if (hooks().ValidateCFCDocInWizard)
+                      hooks().ValidateCFCDocInWizard(f);
+                  }));
+  SetArtMDHandler(QStringLiteral("cfcd_NumEditBtnClick"), TArtEditBtnClick([](TObject* s) {
+                    TSenderInfo info = senderInfo(s);
+                    if (info.Field) {
+                      if (hooks().ChooseCFCDocForLines)
+                        hooks().ChooseCFCDocForLines(info.Field->DataSet());
+                    } else if (info.CodeEdit && hooks().PickCFCDoc) {
                       QString num = info.Text;
-                      if (hooks().PickClearingNum(kind, num)) {
-                        ensureEditing(info.Field->DataSet());
-                        info.Field->SetAsString(num);
-                      }
-                    }));
-    SetArtMDHandler(QStringLiteral("tr_CFCDocKeyValidate"), TArtFieldNotify([](TField* f) {
-                      if (suspendCount == 0 && hooks().ValidateCFCDocInArt)
-                        hooks().ValidateCFCDocInArt(f);
-                    }));
-    SetArtMDHandler(QStringLiteral("tr_CFCWizDocKeyValidate"), TArtFieldNotify([](TField* f) {
-                      if (hooks().ValidateCFCDocInWizard)
-                        hooks().ValidateCFCDocInWizard(f);
-                    }));
-    SetArtMDHandler(QStringLiteral("cfcd_NumEditBtnClick"), TArtEditBtnClick([](TObject* s) {
-                      TSenderInfo info = senderInfo(s);
-                      if (info.Field) {
-                        if (hooks().ChooseCFCDocForLines)
-                          hooks().ChooseCFCDocForLines(info.Field->DataSet());
-                      } else if (info.CodeEdit && hooks().PickCFCDoc) {
-                        QString num = info.Text;
-                        if (hooks().PickCFCDoc(num))
-                          info.CodeEdit->SetCode(num);
-                      }
-                    }));
-    SetArtMDHandler(QStringLiteral("art_OpCenterKeyValidate"), TArtFieldNotify([](TField* f) {
-                      if (f->IsNull())
-                        return;
-                      opCenterValidating = true;
-                      struct Reset {
-                        ~Reset() { opCenterValidating = false; }
-                      } reset;
-                      if (!app().UpdateJoinTableFields(QStringLiteral("_OpCenters"), QStringLiteral("op_Key"),
-                                                       QStringLiteral("_OpCenters"), f))
-                        throw Exception(u(SArtOpCenterNotFound));
-                    }));
-    SetArtMDHandler(QStringLiteral("op_CodeValidate"), TArtFieldNotify([](TField* f) {
-                      if (opCenterValidating || !hooks().ResolveOpCenterCode)
-                        return;
-                      TDataSet* ds = f->DataSet();
-                      const QString text = f->AsString();
-                      if (text.trimmed().isEmpty()) {
-                        setKey(ds, QStringLiteral("art_OpCenterKey"), 0);
-                        return;
-                      }
-                      int key = 0;
-                      QString resolved;
-                      if (!hooks().ResolveOpCenterCode(text, key, resolved))
-                        throw Exception(u(SArtOpCenterNotFound));
-                      setKey(ds, QStringLiteral("art_OpCenterKey"), key);
-                      if (resolved != text)
-                        Abort();
-                    }));
-    SetArtMDHandler(QStringLiteral("op_CodeEditBtnClick"), TArtEditBtnClick([](TObject* s) {
-                      TSenderInfo info = senderInfo(s);
-                      if (!hooks().PickOpCenter)
-                        return;
-                      QString code = info.Text;
-                      int key = 0;
-                      if (!hooks().PickOpCenter(code, key))
-                        return;
-                      if (info.Field)
-                        setKey(info.Field->DataSet(), QStringLiteral("art_OpCenterKey"), key);
-                      else if (info.CodeEdit)
-                        info.CodeEdit->SetCode(code);
-                    }));
-    SetArtMDHandler(QStringLiteral("art_UserNumValidate"), TArtFieldNotify([](TField* f) {
-                      if (hooks().ValidateUserNum)
-                        hooks().ValidateUserNum(f);
-                    }));
-    SetArtMDHandler(QStringLiteral("art_BaseNumCalc"), TArtFieldCalc([](TField* f, TDDField*) {
-                      TDataSet* ds = f->DataSet();
-                      if (!ds || ds->State() == TDataSetState::dsCalcFields)
-                        return;
-                      TField* key = ds->FindField(QStringLiteral("art_Key"));
-                      if (!key || key->IsNull())
-                        return;
-                      const int art = key->AsInteger();
-                      const int num = hooks().BaseNumOf ? hooks().BaseNumOf(art) : app().ArtKeyToBaseNum(art);
-                      ForceFieldValue(f, num);
-                    }));
-  }
+                      if (hooks().PickCFCDoc(num))
+                        info.CodeEdit->SetCode(num);
+                    }
+                  }));
+  SetArtMDHandler(QStringLiteral("art_OpCenterKeyValidate"), TArtFieldNotify([](TField* f) {
+                    if (f->IsNull())
+                      return;
+                    opCenterValidating = true;
+                    struct Reset {
+                      ~Reset() { opCenterValidating = false; }
+                    } reset;
+                    if (!app().UpdateJoinTableFields(QStringLiteral("_OpCenters"), QStringLiteral("op_Key"),
+                                                     QStringLiteral("_OpCenters"), f))
+                      throw Exception(u(SArtOpCenterNotFound));
+                  }));
+  SetArtMDHandler(QStringLiteral("op_CodeValidate"), TArtFieldNotify([](TField* f) {
+                    if (opCenterValidating || !hooks().ResolveOpCenterCode)
+                      return;
+                    TDataSet* ds = f->DataSet();
+                    const QString text = f->AsString();
+                    if (text.trimmed().isEmpty()) {
+                      setKey(ds, QStringLiteral("art_OpCenterKey"), 0);
+                      return;
+                    }
+                    int key = 0;
+                    QString resolved;
+                    if (!hooks().ResolveOpCenterCode(text, key, resolved))
+                      throw Exception(u(SArtOpCenterNotFound));
+                    setKey(ds, QStringLiteral("art_OpCenterKey"), key);
+                    if (resolved != text)
+                      Abort();
+                  }));
+  SetArtMDHandler(QStringLiteral("op_CodeEditBtnClick"), TArtEditBtnClick([](TObject* s) {
+                    TSenderInfo info = senderInfo(s);
+                    if (!hooks().PickOpCenter)
+                      return;
+                    QString code = info.Text;
+                    int key = 0;
+                    if (!hooks().PickOpCenter(code, key))
+                      return;
+                    if (info.Field)
+                      setKey(info.Field->DataSet(), QStringLiteral("art_OpCenterKey"), key);
+                    else if (info.CodeEdit)
+                      info.CodeEdit->SetCode(code);
+                  }));
+  SetArtMDHandler(QStringLiteral("art_UserNumValidate"), TArtFieldNotify([](TField* f) {
+                    if (hooks().ValidateUserNum)
+                      hooks().ValidateUserNum(f);
+                  }));
+  SetArtMDHandler(QStringLiteral("art_BaseNumCalc"), TArtFieldCalc([](TField* f, TDDField*) {
+                    TDataSet* ds = f->DataSet();
+                    if (!ds || ds->State() == TDataSetState::dsCalcFields)
+                      return;
+                    TField* key = ds->FindField(QStringLiteral("art_Key"));
+                    if (!key || key->IsNull())
+                      return;
+                    const int art = key->AsInteger();
+                    const int num = hooks().BaseNumOf ? hooks().BaseNumOf(art) : app().ArtKeyToBaseNum(art);
+                    ForceFieldValue(f, num);
+                  }));
 }
 
 void ArtAccNameValidate(TField* sender, const QString& prefix) { nameValidate(sender, prefix + QStringLiteral("AccKey")); }

@@ -98,6 +98,33 @@ TEST_P(LineHandlers, NewAccountDropsTheDetailLevelsItDoesNotAllow) {
   lines()->Cancel();
 }
 
+TEST_P(LineHandlers, TypedAccountCodes) {
+  open(true, 1, art);
+  lines()->Edit();
+  // The exact code keeps the text typed.
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);  // details 1 and 3 dropped
+    line("tr_AccCode")->SetAsString(QStringLiteral("102"));
+  }
+  EXPECT_EQ(line("tr_AccKey")->AsInteger(), bank);
+  // A jump code: the key is set and the code shown is the account's own.
+  EXPECT_THROW(line("tr_AccCode")->SetAsString(QStringLiteral("1/1")), EAbort);
+  EXPECT_EQ(line("tr_AccKey")->AsInteger(), cash);
+  EXPECT_EQ(line("tr_AccCode")->AsString(), QStringLiteral("101"));
+  // An unknown code asks; No leaves the line as it was.
+  {
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    EXPECT_THROW(line("tr_AccCode")->SetAsString(QStringLiteral("999")), EAbort);
+    ASSERT_EQ(steps.Messages.size(), 1);
+    EXPECT_EQ(steps.Messages[0], QString::fromUtf8("حسابي با کد \"999\" وجود ندارد. \rآيا مايل به انتخاب حساب ميباشيد؟"));
+  }
+  EXPECT_EQ(line("tr_AccKey")->AsInteger(), cash);
+  EXPECT_EQ(line("tr_AccCode")->AsString(), QStringLiteral("101"));
+  lines()->Cancel();
+}
+
 TEST_P(LineHandlers, TypedDetailCodesKeepToTheAllowedOnes) {
   open(true, 1, art);
   lines()->Edit();
