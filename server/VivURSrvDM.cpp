@@ -1,5 +1,6 @@
 #include "server/VivURSrvDM.h"
 
+#include "accounting/vouchers/ArtTransRule.h"
 #include "client/AccRequestEval.h"
 #include "core/DynamicDSP.h"
 #include "core/XMLUtils.h"
@@ -226,6 +227,7 @@ TVivURSrvDM::TVivURSrvDM(DbServer& server, const QString& defaultDatabase, TUser
   AccArts::RegisterProcedures();
   AccTrees::AddRules(RowRules);
   AccArts::AddRules(RowRules);
+  ArtTransRule::AddRules(RowRules);
   RegisterSessionRequests(*this, std::make_shared<TVivURSessionRequests>(*this));
   registerRequests();
   addProviders();

@@ -220,6 +220,13 @@ void TArtParams::SetupForSW(int sw, bool singleFY, int states, int kinds, int de
   DetLevels = 31;
 }
 
+void TArtParams::SetupForArt(int sw, bool allDepts, int dept, int artState, TDateTime fyStart, TDateTime fyEnd) {
+  const bool currentFY = fyStart == App().SysInf().CurFYStart;
+  const int states = artState == 0 ? ArtStateAll : ArtStateAll & ~1;
+  SetupForSW(sw, currentFY, states, ArtKindAll, dept, allDepts, fyStart, fyEnd, 0, 0);
+  FYDate = fyStart;
+}
+
 void TArtParams::SetAccKey(int key) {
   AccKey = key;
   int level = 0, childDigits = 0, dept = 0;

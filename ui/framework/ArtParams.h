@@ -90,6 +90,10 @@ class TArtParams : public TVivURParams {
   void SetupForYear(int homeSW, bool allDepts, bool noDrafts, int dept, TDateTime date, TDateTime endDate);
   void SetupForSW(int sw, bool singleFY, int states, int kinds, int dept, bool allDepts, TDateTime fromDate,
                   TDateTime toDate, int fromNum, int toNum);
+  // The parameters of a report opened from a voucher screen: the screen's
+  // module, numbering and department, its fiscal year as the period, and
+  // the voucher's state (drafts counted only from a draft voucher).
+  void SetupForArt(int sw, bool allDepts, int dept, int artState, TDateTime fyStart, TDateTime fyEnd);
   void SetAccKey(int key);
 
   TSWArtParams& SWParams(int index) const;

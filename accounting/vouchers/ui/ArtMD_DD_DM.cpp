@@ -1,5 +1,7 @@
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 
+#include "accounting/vouchers/ui/ArtLineHandlers.h"
+
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
@@ -447,5 +449,6 @@ void RegisterVouchersDDModules() {
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TArtMD_DD_DM>(owner); });
+    InstallArtLineHandlers();
   });
 }

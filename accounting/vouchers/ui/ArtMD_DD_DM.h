@@ -16,7 +16,9 @@
 
 #include "platform/ui/Forms.h"
 
+#include <QStringList>
 #include <QVariant>
+#include <array>
 #include <functional>
 
 class TDataDef;
@@ -24,6 +26,7 @@ class TDataSetDef;
 class TDDField;
 class TField;
 class TClientDataSet;
+class TDataSet;
 class TVirtualField;
 
 // What a voucher frame answers for the report variables of the voucher
@@ -91,6 +94,52 @@ class TArtMD_DD_DM : public TDataModule {
 
   void DataModuleCreate(TObject* Sender);
   void dd_ArtGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+
+  // ---- the process-wide state of the line handlers ----
+  // Suspension: while above zero the line handlers return at once (the
+  // voucher frames raise it around bulk work, always in pairs).
+  static void SuspendEvents();
+  static void ResumeEvents();
+  static bool EventsSuspended();
+  // Own writes: handlers that fill line fields raise it so that the field
+  // events those writes trigger do nothing; the editor raises it while it
+  // fills lines itself (code fields then take values without lookups).
+  static void BeginOwnWrite();
+  static void EndOwnWrite();
+  static int OwnWriteCount();
+  // Accounts and details with children accepted on a line (off; the
+  // routine's lines frame turns it on while it fills a line from defaults).
+  static bool AcceptNonLeaf;
+  // The instrument selection of a receipt and payment editor: raises
+  // "CFCDocSel Already in progress." while one is open.
+  static void BeginCFCDocSelection(const QVariant& v1, const QVariant& v2, const QVariant& v3, const QVariant& v4);
+  static void EndCFCDocSelection();
+  static bool CFCDocSelectionInProgress();
+  static std::array<QVariant, 4> CFCDocSelectionContext();
+
+  // ---- services for other modules ----
+  // The codes of the details allowed for the account at the level (1..5).
+  static void ReadAccDetRelCodes(int accKey, int level, QStringList& codes);
+  // Whether the detail or one of its parents is allowed at the level.
+  static bool IsDetAllowedForAcc(int accKey, int detKey, int level);
+  // Whether an entry of the list is the beginning of the code.
+  static bool CodeMatchesPrefixes(const QString& code, const QStringList& prefixes);
+  // art_Dept of the voucher header, reached from a nested line dataset
+  // through its master (0 when none).
+  static int GetArtDept(TDataSet* dataSet);
+  // tr_AccKey and tr_Det1Key..tr_Det5Key of the current line: -1 for a null
+  // detail, 0 for a null account and when the dataset lacks the field.
+  static void ReadTransAccDets(TDataSet* dataSet, int& accKey, std::array<int, 5>& detKeys);
+  // As ReadTransAccDets plus the 15 line tags (-1 when null); a null tag
+  // whose definition names a parallel account tag takes the line's value of
+  // that account tag.
+  static void ReadTransAccDetsTags(TDataSet* dataSet, int& accKey, std::array<int, 5>& detKeys,
+                                   std::array<int, 15>& tags);
+  // Enables the controls of the line tags the mask allows (bit n-1 for tag
+  // n) and that are defined as used; disables the others.
+  static void ShowPatternTags(TClientDataSet* lines, int mask);
+  // The text of a wage kind through the pick list of art_WageKind.
+  static QString GetWageKindName(int kind);
 
  protected:
   // The definition text the module reads (the built-in one).

@@ -5,6 +5,7 @@
 // choice writing its number, and the definition errors of a missing join or
 // an unknown handler.
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "accounting/vouchers/ui/ArtLineHandlers.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
@@ -413,6 +414,7 @@ TEST_F(ArtMDDefinitions, HandlersBoundByName) {
   SetArtMDHandler(QStringLiteral("tr_AmountSetText"), TArtFieldSetText());
   field(dm().dsd_Transes, "tr_Deb")->OnSetText(nullptr, QStringLiteral("3"));
   EXPECT_EQ(calls.size(), 2);
+  InstallArtLineHandlers();  // the line behaviour's own again
   EXPECT_EQ(field(dm().dsd_Transes, "tr_AccCode")->OnValidate.MethodName(), QStringLiteral("tr_AccCodeValidate"));
   EXPECT_EQ(field(dm().dsd_Transes, "ap_TransOpTags")->OnDecideByValue.MethodName(),
             QStringLiteral("ap_TransOpTagsDecideByValue"));
