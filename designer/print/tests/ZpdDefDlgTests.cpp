@@ -1,0 +1,405 @@
+// The print-template definition dialog and the template choosers over a
+// served `_PrnTemplate` on both backends, in process and through
+// vivur-server: every action leaves the rows a fresh read shows.
+#include "client/OrvaUtils.h"
+#include "client/ui/OrvaCltApp.h"
+#include "controls/ZfdTypes.h"
+#include "core/XMLUtils.h"
+#include "designer/print/PrnDefRules.h"
+#include "designer/print/ui/TmplSelectDlg.h"
+#include "designer/print/ui/ZpdDefDlg.h"
+#include "platform/data/Field.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BRCustomBand.h"
+#include "report/ui/ZpdLabel.h"
+#include "ui/framework/PrnTemplate.h"
+#include "ui/framework/tests/CDSFrameFixture.h"
+#include "ui/framework/tests/ModalSteps.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+#define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+class TTestZpdDefDlg : public TZpdDefDlg {
+ public:
+  using TZpdDefDlg::TZpdDefDlg;
+  QString Shown, DesignedBase, DesignedOwn;
+  int Previewed = 0;
+  std::function<void(TPrnTemplate*)> OnPreview;
+  // The parent chooser's answer: 0 cancels.
+  int ChosenParent = 0;
+
+ protected:
+  void ShowTemplateText(const QString& text) override { Shown = text; }
+  void DesignTemplate(TComponent* baseForm, const QString& dfm) override {
+    DesignedBase = ComponentToDfmText(baseForm, nullptr);
+    DesignedOwn = dfm;
+  }
+  void ShowPreview(TPrnTemplate* tmpl) override {
+    ++Previewed;
+    if (OnPreview) OnPreview(tmpl);
+  }
+  bool SelectParent(const QString&, const QString&, int& parentNum) override {
+    parentNum = ChosenParent;
+    return ChosenParent > 0;
+  }
+};
+
+TPrnTemplate* NewTemplate(TComponent* owner, TDataDef* dd) { return Create<TPrnTemplate>(owner, dd); }
+
+// A label on a band of the template, as the designer places it.
+void PlaceLabel(TPrnTemplate* t, TBRCustomBand* band, const char* name, const QString& caption) {
+  auto* l = Create<TZpdLabel>(t);
+  l->SetName(QString::fromLatin1(name));
+  l->SetParent(band);
+  l->SetBiDiMode(bdRightToLeft);
+  l->Font()->SetName(QStringLiteral("DejaVu Sans"));
+  l->Size()->SetLeft(60);
+  l->Size()->SetTop(2);
+  l->Size()->SetWidth(120);
+  l->Size()->SetHeight(6);
+  l->SetFixCap(caption);
+}
+
+class ZpdDefDialog : public CDSFrameTest {
+ protected:
+  static constexpr int Kind = 205;
+  void SetUp() override {
+    CDSFrameTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+  }
+  void TearDown() override {
+    if (dlg) dlg->Free();
+    CDSFrameTest::TearDown();
+  }
+  int insert(const char* name, int kind, int parent, int orvaId, int order, const QString& dfm = QString()) {
+    conn->execute(QStringLiteral("insert into _PrnTemplate (pt_Desc, pt_Kind, pt_ParentNum, pt_OrvaId, pt_Order, pt_Dfm) "
+                                 "values (?, ?, ?, ?, ?, ?)"),
+                  {DbValue(u8(name)), DbValue(kind), parent < 0 ? DbValue() : DbValue(parent),
+                   orvaId < 0 ? DbValue() : DbValue(orvaId), DbValue(order), dfm.isEmpty() ? DbValue() : DbValue(dfm)});
+    return scalar(QStringLiteral("select max(pt_Num) from _PrnTemplate"));
+  }
+  // general (maker 10) > {general child, mine > {mine child}, maker (20)}
+  void seed() {
+    general = insert("general", 0, -1, 10, 1, QStringLiteral("G-DFM"));
+    generalChild = insert("general child", 0, general, -1, 1);
+    mine = insert("mine", Kind, general, -1, 2, QStringLiteral("M-DFM"));
+    maker = insert("maker", Kind, general, 20, 3, QStringLiteral("K-DFM"));
+    mineChild = insert("mine child", Kind, mine, -1, 1);
+  }
+  void open(int kind = Kind) {
+    dlg = Create<TTestZpdDefDlg>(nullptr, TPrnTemplateFactory(NewTemplate), kind, kind ? app->dd_Units : nullptr,
+                                 static_cast<IAppServer*>(app->DCOMConn()));
+    dlg->KeysHeld = [this] { return keys; };
+  }
+  void select(int num) {
+    TTreeNode* n = dlg->FindNode(num);
+    ASSERT_NE(n, nullptr) << num;
+    dlg->TheTreeView->SetSelected(n);
+  }
+  static void click(TToolButton* b) { b->OnClick(b); }
+  // What the user is shown while `fn` runs, the message boxes answered in
+  // order: their texts, then the error that ends it, if any.
+  static QStringList shown(const std::function<void()>& fn, std::vector<TModalResult> answers) {
+    ModalSteps steps;
+    for (TModalResult a : answers) steps.Answer(a);
+    try {
+      fn();
+    } catch (const EAbort&) {
+    } catch (const Exception& e) {
+      steps.Messages << e.message();
+    }
+    return steps.Messages;
+  }
+  // The tree as names, each followed by its children in brackets.
+  static QString shape(TTreeNode* first) {
+    QStringList out;
+    for (TTreeNode* n = first; n; n = n->GetNextSibling())
+      out << (n->Count() ? n->Text() + QStringLiteral("[") + shape(n->GetFirstChild()) + QStringLiteral("]") : n->Text());
+    return out.join(QLatin1Char(','));
+  }
+  QString treeShape() const { return shape(dlg->TheTreeView->Items()->GetFirstNode()); }
+  // The same, from a fresh read of the table: roots of kind 0 and `kind`.
+  QString storedShape(int kind, const QVariant& parent = QVariant()) {
+    QStringList out;
+    QVector<DbValue> params{DbValue(kind)};
+    QString where = QStringLiteral("pt_ParentNum is null");
+    if (parent.isValid()) {
+      where = QStringLiteral("pt_ParentNum = ?");
+      params << DbValue(parent.toInt());
+    }
+    auto cur = conn->query(QStringLiteral("select pt_Num, pt_Desc, pt_OrvaId from _PrnTemplate where (pt_Kind = 0 or pt_Kind = ?) "
+                                          "and %1 order by pt_Kind, pt_Order, pt_Num").arg(where),
+                           params);
+    std::vector<std::tuple<int, QString, QVariant>> rows;
+    while (cur->next())
+      rows.emplace_back(int(cur->value(0).toInt64()), cur->value(1).toString(),
+                        cur->value(2).isNull() ? QVariant() : QVariant(int(cur->value(2).toInt64())));
+    for (const auto& [num, desc, orvaId] : rows) {
+      const QString children = storedShape(kind, num);
+      const QString text = ZpdNodeText(desc, orvaId);
+      out << (children.isEmpty() ? text : text + QStringLiteral("[") + children + QStringLiteral("]"));
+    }
+    return out.join(QLatin1Char(','));
+  }
+  std::vector<bool> enabled() const {
+    std::vector<bool> out;
+    for (TToolButton* b : {dlg->btn_Add, dlg->btn_AddChild, dlg->btn_Modify, dlg->btn_ModifyContent, dlg->btn_Delete,
+                           dlg->btn_Copy, dlg->btn_MoveUp, dlg->btn_MoveDown, dlg->btn_Preview, dlg->btn_SaveXML})
+      out.push_back(b->Enabled());
+    return out;
+  }
+  // Accepts a label edit as the tree does once the user typed `text`.
+  void rename(TTreeNode* node, const QString& text) {
+    QString s = text;
+    dlg->TheTreeViewEdited(dlg->TheTreeView, node, s);
+    node->SetText(s);
+  }
+  static constexpr TShiftState Ctrl = 1u << ssCtrl, Alt = 1u << ssAlt, Shift = 1u << ssShift;
+  TShiftState keys = 0;
+  TTestZpdDefDlg* dlg = nullptr;
+  int general = 0, generalChild = 0, mine = 0, maker = 0, mineChild = 0;
+};
+
+TEST_P(ZpdDefDialog, AnEmptyTableOffersOnlyAddAndGrowsARootAndAChild) {
+  open(0);
+  EXPECT_EQ(enabled(), (std::vector<bool>{true, false, false, false, false, false, false, false, false, false}));
+  EXPECT_QEQ(dlg->Caption(), u8("تعريف فرمهاي چاپي - عمومي سيستم"));
+  click(dlg->btn_Add);
+  TTreeNode* root = dlg->TheTreeView->Selected();
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(dlg->TheTreeView->IsEditing()) << "a new node starts in-place editing";
+  rename(root, u8("ريشه"));
+  click(dlg->btn_AddChild);
+  TTreeNode* child = dlg->TheTreeView->Selected();
+  ASSERT_NE(child, root);
+  rename(child, u8("فرزند"));
+  EXPECT_QEQ(treeShape(), u8("ريشه[فرزند]"));
+  EXPECT_QEQ(storedShape(0), treeShape());
+  // A root may not lose its name.
+  QString empty;
+  EXPECT_EQ(shown([&] { dlg->TheTreeViewEdited(dlg->TheTreeView, child, empty); }, {}), QStringList{u8(SZpdNoName)});
+  EXPECT_QEQ(storedShape(0), u8("ريشه[فرزند]"));
+  EXPECT_QEQ(dlg->GetEditCaption(0), u8("تعريف يك فرم چاپي - عمومي سيستم - فرزند"));
+}
+
+TEST_P(ZpdDefDialog, AReportKindShowsTheGeneralTemplatesAndGrowsOnlyUnderThem) {
+  const int g = insert("general", 0, -1, 10, 1);
+  open();
+  EXPECT_QEQ(treeShape(), u8("general - [10]"));
+  select(g);
+  EXPECT_EQ(enabled(), (std::vector<bool>{false, true, false, false, false, false, false, false, false, false}));
+  click(dlg->btn_Add);
+  EXPECT_EQ(scalar(QStringLiteral("select count(*) from _PrnTemplate")), 1) << "Add under a general template does nothing";
+  click(dlg->btn_AddChild);
+  TTreeNode* first = dlg->TheTreeView->Selected();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->ImageIndex(), ZpdKindImage);
+  rename(first, u8("اول"));
+  click(dlg->btn_Add);
+  rename(dlg->TheTreeView->Selected(), u8("دوم"));
+  EXPECT_QEQ(treeShape(), u8("general - [10][اول,دوم]"));
+  EXPECT_QEQ(storedShape(Kind), treeShape());
+  EXPECT_EQ(scalar(QStringLiteral("select count(*) from _PrnTemplate where pt_Kind = ? and pt_ParentNum = ?"),
+                   {DbValue(Kind), DbValue(g)}),
+            2);
+}
+
+TEST_P(ZpdDefDialog, AReportKindWithoutGeneralTemplatesIsRefused) {
+  try {
+    open();
+    ADD_FAILURE() << "opened";
+  } catch (const Exception& e) {
+    EXPECT_QEQ(e.message(), u8(SZpdNoGeneralTemplates));
+  }
+  dlg = nullptr;
+}
+
+TEST_P(ZpdDefDialog, DuplicatesAndDeletesAsTheRowsAllow) {
+  seed();
+  open();
+  EXPECT_QEQ(treeShape(), u8("general - [10][general child,mine[mine child],maker - [20]]"));
+  // A maker row's copy is the user's own, with its parent and text.
+  select(maker);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    click(dlg->btn_Copy);
+  }
+  EXPECT_EQ(scalar(QStringLiteral("select count(*) from _PrnTemplate where pt_Desc = ? and pt_OrvaId is null and "
+                                  "pt_ParentNum = ? and pt_Dfm = 'K-DFM'"),
+                   {DbValue(u8("تكرار maker")), DbValue(general)}),
+            1);
+  const int copy = scalar(QStringLiteral("select max(pt_Num) from _PrnTemplate"));
+  struct Case {
+    const char* what;
+    int num;
+    std::vector<TModalResult> answers;
+    QString message;
+    bool deleted;
+  };
+  const Case cases[] = {
+      {"a template with children", mine, {}, u8(SZpdNoDeleteWithChildren), false},
+      {"a maker row", maker, {mrOk}, u8(SFormDefNoDeleteBuiltIn), false},
+      {"declined", copy, {mrNo}, u8(SZpdConfirmDelete), false},
+      {"confirmed", copy, {mrYes}, u8(SZpdConfirmDelete), true},
+  };
+  for (const Case& c : cases) {
+    select(c.num);
+    EXPECT_EQ(shown([&] { dlg->btn_DeleteClick(nullptr); }, c.answers), QStringList{c.message}) << c.what;
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from _PrnTemplate where pt_Num = ?"), {DbValue(c.num)}),
+              c.deleted ? 0 : 1)
+        << c.what;
+    EXPECT_EQ(dlg->FindNode(c.num) == nullptr, c.deleted) << c.what;
+  }
+  EXPECT_QEQ(storedShape(Kind), treeShape());
+}
+
+// In the general dialog a general template whose children are all of
+// report kinds looks childless; the database refuses it.
+TEST_P(ZpdDefDialog, TheDatabaseKeepsAGeneralTemplateWithHiddenChildren) {
+  seed();
+  open(0);
+  EXPECT_QEQ(treeShape(), u8("general - [10][general child]"));
+  insert("hidden", Kind, generalChild, -1, 1);
+  select(generalChild);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes).Answer(mrOk);
+    click(dlg->btn_Delete);
+    EXPECT_QEQ(steps.Messages.value(1), u8("فرم گزارش چاپي داراي زيرگروه است و قابل حذف نيست."));
+  }
+  EXPECT_NE(dlg->FindNode(generalChild), nullptr);
+  EXPECT_EQ(scalar(QStringLiteral("select count(*) from _PrnTemplate where pt_Num = ?"), {DbValue(generalChild)}), 1);
+}
+
+TEST_P(ZpdDefDialog, MovesSwapSiblingsAlsoNewOnesAndADragReparents) {
+  seed();
+  open();
+  // Neither past the ends nor onto a general sibling.
+  select(mine);
+  EXPECT_FALSE(dlg->btn_MoveUp->Enabled()) << "the general child before it";
+  select(mineChild);
+  EXPECT_FALSE(dlg->btn_MoveUp->Enabled());
+  EXPECT_FALSE(dlg->btn_MoveDown->Enabled());
+  // Two new rows: the server orders them after their siblings.
+  select(mineChild);
+  click(dlg->btn_Add);
+  rename(dlg->TheTreeView->Selected(), u8("n1"));
+  click(dlg->btn_Add);
+  const int n2 = TZpdDefDlg::NodeNum(dlg->TheTreeView->Selected());
+  rename(dlg->TheTreeView->Selected(), u8("n2"));
+  struct Case {
+    int num;
+    bool up;
+    QString under;
+  };
+  const Case cases[] = {{n2, true, u8("mine child,n2,n1")},
+                        {n2, true, u8("n2,mine child,n1")},
+                        {mineChild, false, u8("n2,n1,mine child")},
+                        {maker, true, QString()}};
+  for (const Case& c : cases) {
+    select(c.num);
+    click(c.up ? dlg->btn_MoveUp : dlg->btn_MoveDown);
+    EXPECT_EQ(TZpdDefDlg::NodeNum(dlg->TheTreeView->Selected()), c.num) << "the selection stays";
+    if (!c.under.isEmpty()) EXPECT_QEQ(shape(dlg->FindNode(mine)->GetFirstChild()), c.under);
+    EXPECT_QEQ(storedShape(Kind), treeShape());
+  }
+  EXPECT_QEQ(shape(dlg->FindNode(general)->GetFirstChild()), u8("general child,maker - [20],mine[n2,n1,mine child]"));
+
+  // Dragging: maker rows and roots stay; never below itself.
+  TTreeNode* nodeMine = dlg->FindNode(mine);
+  EXPECT_FALSE(dlg->CanDrag(dlg->FindNode(maker)));
+  EXPECT_FALSE(dlg->CanDrag(dlg->FindNode(general)));
+  EXPECT_TRUE(dlg->CanDrag(nodeMine));
+  EXPECT_FALSE(dlg->CanDrop(nodeMine, dlg->FindNode(mineChild)));
+  EXPECT_FALSE(dlg->CanDrop(nodeMine, dlg->FindNode(general)));
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    dlg->DropOn(nodeMine, dlg->FindNode(maker));
+    EXPECT_QEQ(steps.Messages.value(0), u8(SZpdConfirmReparent).arg(u8("general - [10]"), u8("maker - [20]"), u8("mine")));
+  }
+  EXPECT_EQ(scalar(QStringLiteral("select pt_ParentNum from _PrnTemplate where pt_Num = ?"), {DbValue(mine)}), maker);
+  EXPECT_QEQ(storedShape(Kind), treeShape());
+}
+
+TEST_P(ZpdDefDialog, TheMakerChordsAndTheHiddenKeys) {
+  seed();
+  open();
+  // Renaming a maker row: refused without Ctrl+Alt, after a warning with them.
+  struct Case {
+    TShiftState keys;
+    TModalResult answer;
+    QString message;
+    bool allowed;
+  };
+  const Case cases[] = {{0, mrOk, u8(SFormDefBuiltInNoModify), false},
+                        {Ctrl | Alt, mrNo, u8(SFormDefBuiltInWarning), false},
+                        {Ctrl | Alt, mrYes, u8(SFormDefBuiltInWarning), true}};
+  for (const Case& c : cases) {
+    keys = c.keys;
+    bool allowed = true;
+    ModalSteps steps;
+    steps.Answer(c.answer);
+    dlg->TheTreeViewEditing(dlg->TheTreeView, dlg->FindNode(maker), allowed);
+    EXPECT_EQ(allowed, c.allowed);
+    EXPECT_QEQ(steps.Messages.value(0), c.message);
+  }
+  rename(dlg->FindNode(maker), u8("سازنده"));
+  EXPECT_QEQ(dlg->FindNode(maker)->Text(), u8("سازنده - [20]"));
+  // Ctrl on Exit shows the text and keeps the dialog.
+  keys = Ctrl;
+  select(maker);
+  click(dlg->btn_Exit);
+  EXPECT_QEQ(dlg->Shown, QStringLiteral("K-DFM"));
+  // The maker toggle: the row's own number, unless another row holds it.
+  keys = Ctrl | Shift;
+  select(mineChild);
+  conn->execute(QStringLiteral("update _PrnTemplate set pt_OrvaId = ? where pt_Num = ?"), {DbValue(mineChild), DbValue(maker)});
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    click(dlg->btn_ModifyContent);
+    ASSERT_EQ(steps.Messages.size(), 1);
+    EXPECT_TRUE(steps.Messages[0].contains(isHttp() ? u8("Administrators") : u8(STmplOrvaIdTaken)))
+        << steps.Messages[0].toStdString();
+  }
+  EXPECT_EQ(scalar(QStringLiteral("select count(*) from _PrnTemplate where pt_OrvaId = ?"), {DbValue(mineChild)}), 1);
+  if (!isHttp()) {
+    select(mine);
+    click(dlg->btn_ModifyContent);
+    EXPECT_EQ(scalar(QStringLiteral("select pt_OrvaId from _PrnTemplate where pt_Num = ?"), {DbValue(mine)}), mine);
+    EXPECT_QEQ(dlg->FindNode(mine)->Text(), u8("mine - [%1]").arg(mine));
+  }
+  EXPECT_EQ(dlg->DesignedBase, QString()) << "the chord opens no design";
+}
+
+// A parent cycle written by another road: the tree and the chain end at a
+// template already met.
+TEST_P(ZpdDefDialog, AParentCycleEndsTheChain) {
+  seed();
+  conn->execute(QStringLiteral("update _PrnTemplate set pt_ParentNum = ? where pt_Num = ?"), {DbValue(mineChild), DbValue(mine)});
+  conn->execute(QStringLiteral("update _PrnTemplate set pt_Dfm = null"));
+  open();
+  select(mineChild);
+  QString dfm, desc;
+  auto* form = Create<TForm>(nullptr);
+  EXPECT_TRUE(dlg->GetSelectedTemplate(form, dfm, desc));
+  form->Free();
+  EXPECT_QEQ(desc, u8("mine child"));
+  EXPECT_EQ(dlg->TheTreeView->Items()->Count(), 5);
+}
+
+VIVUR_CDSFRAME_ROADS(ZpdDefDialog);
+
+}  // namespace
