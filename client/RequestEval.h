@@ -33,6 +33,15 @@ class TDeltaRowValues {
   virtual ~TDeltaRowValues() = default;
   virtual QVariant OldValue(const QString& column) const = 0;
   virtual bool NewValue(const QString& column, QVariant& value) const = 0;
+  // A value the checks read beside the row (its group, the system's
+  // settings): the first column of the first row of a statement of the
+  // checks' own with its parameters, read where the change is written;
+  // null when there is no such row.
+  virtual QVariant Lookup(const QString& sql, const QVariantList& params) const {
+    (void)sql;
+    (void)params;
+    return QVariant();
+  }
 };
 // Facility sets hold slots 0..1248 (facility numbers 1..1248).
 constexpr int FacilitySetCount = 1249;

@@ -21,8 +21,15 @@ namespace {
 // the database, read in the apply's transaction, not those the client sent.
 class TDeltaValues : public TDeltaRowValues {
  public:
-  explicit TDeltaValues(TDeltaRecord& rec) : rec_(rec) {}
+  TDeltaValues(TDeltaRecord& rec, DbConnection& conn) : rec_(rec), conn_(conn) {}
   QVariant OldValue(const QString& column) const override { return rec_.StoredValue(column); }
+  QVariant Lookup(const QString& sql, const QVariantList& params) const override {
+    QVector<DbValue> values;
+    for (const QVariant& p : params)
+      values << DbValue::fromVariant(p);
+    auto cur = conn_.query(sql, values);
+    return cur->next() && !cur->isNull(0) ? cur->value(0).toVariant() : QVariant();
+  }
   bool NewValue(const QString& column, QVariant& value) const override {
     if (rec_.FieldIndex(column) < 0 || !rec_.IsAssigned(column))
       return false;
@@ -32,6 +39,7 @@ class TDeltaValues : public TDeltaRowValues {
 
  private:
   TDeltaRecord& rec_;
+  DbConnection& conn_;
 };
 
 // The module's dynamic provider: a user's program password is written as
@@ -273,15 +281,15 @@ void AddModuleProviders(TOrvaVQSrvDM& dm) {
   // A user who holds no software kind at full use works on reports only:
   // the screens refuse his changes, and so does the server.
   dsp->OnCanInsertRecord = [&dm](TDynamicDSP* s, TProviderDataSet* source, TDeltaRecord& rec) {
-    if (!dm.RequestEval().HasAnyFullSW() || !dm.RequestEval().CanInsertRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec)))
+    if (!dm.RequestEval().HasAnyFullSW() || !dm.RequestEval().CanInsertRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec, dm.Connection())))
       refuse();
   };
   dsp->OnCanModifyRecord = [&dm](TDynamicDSP* s, TProviderDataSet* source, TDeltaRecord& rec) {
-    if (!dm.RequestEval().HasAnyFullSW() || !dm.RequestEval().CanModifyRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec)))
+    if (!dm.RequestEval().HasAnyFullSW() || !dm.RequestEval().CanModifyRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec, dm.Connection())))
       refuse();
   };
   dsp->OnCanDeleteRecord = [&dm](TDynamicDSP* s, TProviderDataSet* source, TDeltaRecord& rec) {
-    if (!dm.RequestEval().HasAnyFullSW() || !dm.RequestEval().CanDeleteRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec)))
+    if (!dm.RequestEval().HasAnyFullSW() || !dm.RequestEval().CanDeleteRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec, dm.Connection())))
       refuse();
   };
   dm.AddOrvaProvider(std::move(dsp));
