@@ -260,6 +260,95 @@ TEST_P(ZpdDefDialog, ModifyContentDesignsOverTheAncestorsAndStoresTheOwnText) {
   EXPECT_TRUE(dlg->DesignedBase.contains(QStringLiteral("RootLbl")));
 }
 
+
+QString readFile(const QString& path) {
+  QFile f(path);
+  f.open(QIODevice::ReadOnly);
+  return QString::fromUtf8(f.readAll());
+}
+void writeFile(const QString& path, const QString& text) {
+  QFile f(path);
+  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  f.write(text.toUtf8());
+}
+// The attribute names of the root and of its first child, as an
+// independent reader sees them.
+QString attributeOrder(const QString& path) {
+  QProcess p;
+  p.start(QStringLiteral("python3"),
+          {QStringLiteral("-c"), QStringLiteral("import sys, xml.etree.ElementTree as E; r = E.parse(sys.argv[1]).getroot(); "
+                                                "print(','.join(r.keys()) + '|' + ','.join(r[0].keys()) + '|' + str(r[0].get('IsRoot')))"),
+           path});
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+TEST_P(ZpdDefDialog, ExchangeFilesCarryTheTreeAndImportWithTheirChecks) {
+  seed();
+  conn->execute(QStringLiteral("update _PrnTemplate set pt_Dfm = null"));
+  const QString dir = testkit::tempDir() + (isHttp() ? QStringLiteral("/zpd-http-") : QStringLiteral("/zpd-local-"));
+  open(0);
+  select(general);
+  dlg->SaveToXMLFile(dir + QStringLiteral("root.xml"));
+  EXPECT_QEQ(attributeOrder(dir + QStringLiteral("root.xml")),
+             QStringLiteral("AppId,Ver,Srv,DBN,CN,CrtTime,Desc|IsRoot,NId,Name,Kind|-1"));
+  dlg->Free();
+  open();
+  select(general);
+  EXPECT_EQ(shown([&] { dlg->SaveToXMLFile(dir + QStringLiteral("x.xml")); }, {}),
+            QStringList{QString::fromLatin1(SZpdRootWithKind)});
+  select(mine);
+  const QString child = dir + QStringLiteral("child.xml");
+  dlg->SaveToXMLFile(child);
+  EXPECT_QEQ(attributeOrder(child), QStringLiteral("AppId,Ver,Srv,DBN,CN,CrtTime,Desc|ParentNId,ParentName,Name,Kind|None"));
+  const QString text = readFile(child);
+  struct Case {
+    const char* what;
+    QString file;
+    std::vector<TModalResult> answers;
+    QString message;
+  };
+  const QString appId = QStringLiteral("AppId=\"%1\"").arg(app->AppId);
+  const Case refused[] = {
+      {"no template", QStringLiteral("<?xml version=\"1.0\"?><_VQXML/>"), {}, u8(SFormDefFileInvalid)},
+      {"another program's", QString(text).replace(appId, QStringLiteral("AppId=\"%1\"").arg(app->AppId + 1)), {},
+       u8(SFormDefFileOtherApp)},
+      {"another kind", QString(text).replace(QStringLiteral("Kind=\"205\""), QStringLiteral("Kind=\"50\"")), {},
+       u8(SZpdFileOtherKind).arg(dlg->GroupName())},
+      {"nameless", QString(text).replace(QStringLiteral("Name=\"mine\""), QStringLiteral("Name=\"\"")), {},
+       u8(SZpdFileNoName)},
+      {"a text making other classes",
+       QString(text).replace(QRegularExpression(QStringLiteral("<_Zpd([^>]*?)\\s*/>")),
+                             QStringLiteral("<_Zpd\\1><_Dfm>object X: TForm\n  object D: TDataSetDef\n  end\nend</_Dfm></_Zpd>")),
+       {}, u8(SFormDefFileInvalid)},
+      {"no maker parent, chooser cancelled", QString(text).replace(QStringLiteral("ParentNId=\"10\" "), QString()), {mrYes},
+       u8(SZpdFileImport) + u8(SZpdFileTemplateName).arg(QStringLiteral("mine"))},
+  };
+  const int before = scalar(QStringLiteral("select count(*) from _PrnTemplate"));
+  for (const Case& c : refused) {
+    writeFile(dir + QStringLiteral("in.xml"), c.file);
+    EXPECT_EQ(shown([&] { dlg->LoadFromXMLFile(dir + QStringLiteral("in.xml")); }, c.answers), QStringList{c.message})
+        << c.what << "\n" << c.file.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from _PrnTemplate")), before) << c.what;
+  }
+  // An unknown maker id arrives as a maker row under the maker parent.
+  writeFile(dir + QStringLiteral("in.xml"), QString(text).replace(QStringLiteral("Name=\"mine\""),
+                                                                    QStringLiteral("NId=\"77\" Name=\"shipped\"")));
+  shown([&] { dlg->LoadFromXMLFile(dir + QStringLiteral("in.xml")); }, {mrYes});
+  EXPECT_EQ(scalar(QStringLiteral("select count(*) from _PrnTemplate where pt_OrvaId = 77 and pt_Kind = ? and pt_ParentNum = ?"),
+                   {DbValue(Kind), DbValue(general)}),
+            1);
+  // A known one replaces its row, which keeps its number.
+  writeFile(dir + QStringLiteral("in.xml"), QString(text).replace(QStringLiteral("Name=\"mine\""),
+                                                                    QStringLiteral("NId=\"20\" Name=\"renewed\"")));
+  EXPECT_EQ(shown([&] { dlg->LoadFromXMLFile(dir + QStringLiteral("in.xml")); }, {mrYes}),
+            QStringList{u8(SZpdFileReplace) + u8(SZpdFileTemplateName).arg(QStringLiteral("renewed"))});
+  EXPECT_EQ(scalar(QStringLiteral("select count(*) from _PrnTemplate where pt_Num = ? and pt_Desc = 'renewed' and pt_OrvaId = 20"),
+                   {DbValue(maker)}),
+            1);
+  EXPECT_QEQ(storedShape(Kind), treeShape());
+}
+
 VIVUR_CDSFRAME_ROADS(ZpdDefDialog);
 
 }  // namespace
