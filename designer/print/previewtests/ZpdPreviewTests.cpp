@@ -29,6 +29,8 @@ TEST_P(ZpdDefDialog, ThePreviewOfAChildShowsItsRootsLabelAndItsTitle) {
       QObject::connect(timer, &QTimer::timeout, [&, timer, preview, report] {
         TBRPrinter* p = report->BRPrinter();
         if (!report->Available() || !p || p->Status() != TBRPrinterStatus::Finished) return;
+        // Stopped at once: the preview's wait loop runs no deferred deletes.
+        timer->stop();
         timer->deleteLater();
         RunShowingException([&] {
           page = PageImage(*p, 1);
