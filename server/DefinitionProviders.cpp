@@ -3,6 +3,7 @@
 #include "client/RequestEval.h"
 #include "core/DynamicDSP.h"
 #include "core/XMLUtils.h"
+#include "designer/print/PrnDefRules.h"
 #include "platform/data/DataPacket.h"
 #include "platform/db/DbConnection.h"
 #include "platform/xml/DOMDocument.h"
@@ -325,7 +326,7 @@ void AddModuleProviders(TOrvaVQSrvDM& dm) {
                          {"pt_Kind", TFieldType::ftInteger},
                          {"pt_Dfm", TFieldType::ftWideMemo},
                          {"pt_ParentNum", TFieldType::ftInteger}}),
-      "pt_Kind", [&dm](int k) { return dm.RequestEval().CanUsePrnTemplateKind(k); }, 21, "pt_Order");
+      "pt_Kind", [&dm](int k) { return dm.RequestEval().CanUsePrnTemplateKind(k); }, 21, "", "pt_OrvaId");
   add(MDDPName,
       definitionDataSet("MDDS", "select * from _PrnMetaData where (pmd_Kind = :AKind) order by pmd_Order",
                         "_PrnMetaData", "pmd_Num", "pmd_Order",
@@ -334,5 +335,8 @@ void AddModuleProviders(TOrvaVQSrvDM& dm) {
                          {"pmd_Kind", TFieldType::ftInteger},
                          {"pmd_Dfm", TFieldType::ftWideMemo},
                          {"pmd_TemplateNum", TFieldType::ftInteger}}),
-      "pmd_Kind", [&dm](int k) { return dm.RequestEval().CanUseMDKind(k); }, 20, "pmd_Order");
+      "pmd_Kind", [&dm](int k) { return dm.RequestEval().CanUseMDKind(k); }, 20, "", "pmd_OrvaId");
+  // Whatever provider writes the templates and column sets; these also
+  // give a new row its order.
+  AddPrnDefRules(dm.RowRules);
 }

@@ -415,15 +415,16 @@ void TVivURSrvDM::addProviders() {
              d.concat(d.concat(d.concat(QStringLiteral("'('"), d.castToText(QStringLiteral("op_Code"))), QStringLiteral("')  '")),
                       QStringLiteral("op_Name")));
   };
-  // Form definitions (`_FormDef`) keep their built-in rows whatever
-  // provider writes them.
+  // Form definitions, print templates and column sets keep their maker
+  // rows whatever provider writes them.
   auto add = [this](const char* name, std::unique_ptr<TProviderDataSet> ds, const char* kindField,
-                    std::function<bool(TRequestEval&, int)> canUse, int deleteFacility, bool formDefs = false) {
+                    std::function<bool(TRequestEval&, int)> canUse, int deleteFacility, bool formDefs = false,
+                    const char* builtInField = "") {
     AddOrvaProvider(std::make_unique<TDefinitionDSP>(
         QString::fromLatin1(name), std::move(ds), QString::fromLatin1(kindField),
         [this, canUse](int kind) { return canUse(RequestEval(), kind); },
         [this, deleteFacility] { return RequestEval().HasFacility(deleteFacility); },
-        formDefs ? QStringLiteral("fd_Order") : QString(), formDefs ? QStringLiteral("fd_OrvaId") : QString()));
+        formDefs ? QStringLiteral("fd_Order") : QString(), formDefs ? QStringLiteral("fd_OrvaId") : QString::fromLatin1(builtInField)));
   };
   const std::initializer_list<std::pair<const char*, TFieldType>> formFields = {
       {"fd_OrvaId", TFieldType::ftInteger},   {"fd_Name", TFieldType::ftWideString}, {"fd_Kind", TFieldType::ftInteger},
@@ -460,7 +461,7 @@ void TVivURSrvDM::addProviders() {
                          {"pt_WTransKindKey", TFieldType::ftInteger},
                          {"pt_PrgKey", TFieldType::ftInteger}},
                         "pt"),
-      "pt_Kind", [](TRequestEval& e, int k) { return e.CanUsePrnTemplateKind(k); }, 21);
+      "pt_Kind", [](TRequestEval& e, int k) { return e.CanUsePrnTemplateKind(k); }, 21, false, "pt_OrvaId");
   add("WMDDP",
       definitionDataSet("WMDDS",
                         QStringLiteral("select * from _PrnMetaData where (pmd_Kind = :AKind) and %1 order by pmd_Order").arg(kindOf("pmd_WTransKindKey")),
@@ -472,7 +473,7 @@ void TVivURSrvDM::addProviders() {
                          {"pmd_TemplateNum", TFieldType::ftInteger},
                          {"pmd_WTransKindKey", TFieldType::ftInteger}},
                         nullptr),
-      "pmd_Kind", [](TRequestEval& e, int k) { return e.CanUseMDKind(k); }, 20);
+      "pmd_Kind", [](TRequestEval& e, int k) { return e.CanUseMDKind(k); }, 20, false, "pmd_OrvaId");
 }
 
 void TVivURSrvDM::hookTheDSP() {

@@ -1,0 +1,70 @@
+// The preview of a template, in a program of its own: the report engine's
+// preview loop runs once per process here.
+#include "designer/print/tests/ZpdDefFixture.h"
+
+namespace {
+
+// The child's preview shows the root's label and its own title, on screen
+// and printed.
+TEST_P(ZpdDefDialog, ThePreviewOfAChildShowsItsRootsLabelAndItsTitle) {
+  const TTemplateTexts texts(app->dd_Units);
+  const int root = insert("root", 0, -1, -1, 1, texts.Root);
+  const int child = insert("child", Kind, root, -1, 1, texts.Child);
+  open();
+  select(child);
+  const QString dir = testkit::tempDir();
+  const QString shot = dir + QStringLiteral("/child-preview-%1.png").arg(isHttp() ? "http" : "local");
+  const QString pdf = dir + QStringLiteral("/child-preview-%1.pdf").arg(isHttp() ? "http" : "local");
+  QImage page;
+  dlg->OnPreview = [&](TPrnTemplate* t) {
+    ASSERT_NE(t->Report, nullptr);
+    EXPECT_TRUE(t->Report->DesignPreview);
+    TBandReport* report = t->Report;
+    // The preview on screen; once the pages are made, a picture of the first
+    // and the pages printed to a file.
+    report->OnPreview = [&, report, t](TObject*) {
+      auto* preview = Create<TBRPreview>(t);
+      preview->AttachPrinter(report->BRPrinter());
+      auto* timer = new QTimer;
+      QObject::connect(timer, &QTimer::timeout, [&, timer, preview, report] {
+        TBRPrinter* p = report->BRPrinter();
+        if (!report->Available() || !p || p->Status() != TBRPrinterStatus::Finished) return;
+        // Stopped at once: the preview's wait loop runs no deferred deletes.
+        timer->stop();
+        timer->deleteLater();
+        RunShowingException([&] {
+          page = PageImage(*p, 1);
+          page.save(shot);
+          p->Job().SetOutputFile(pdf);
+          p->PrintRecordedPages();
+        });
+        preview->AttachPrinter(nullptr);
+      });
+      timer->start(10);
+    };
+    report->Preview();
+  };
+  click(dlg->btn_Preview);
+  EXPECT_EQ(dlg->Previewed, 1);
+  ASSERT_FALSE(page.isNull());
+  EXPECT_FALSE(QImage(shot).isNull()) << shot.toStdString();
+  QString text = runTool("pdftotext", {pdf, QStringLiteral("-")});
+  text.remove(QRegularExpression(QStringLiteral("[\u200E\u200F\u202A-\u202E]")));
+  for (const QString& s : {u8("برچسب ريشه"), u8("عنوان فرزند")})
+    EXPECT_TRUE(text.normalized(QString::NormalizationForm_KC).contains(s)) << s.toStdString() << "\n" << text.toStdString();
+  // Ctrl on Preview moves the row to another kind instead.
+  keys = Ctrl;
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* box) {
+      EXPECT_QEQ(box->Caption(), QStringLiteral("Change Zpd Kind"));
+      box->SetModalResult(mrCancel);
+    });
+    click(dlg->btn_Preview);
+  }
+  EXPECT_EQ(dlg->Previewed, 1);
+}
+
+VIVUR_CDSFRAME_ROADS(ZpdDefDialog);
+
+}  // namespace
