@@ -33,6 +33,17 @@ class TDeltaRowValues {
   virtual ~TDeltaRowValues() = default;
   virtual QVariant OldValue(const QString& column) const = 0;
   virtual bool NewValue(const QString& column, QVariant& value) const = 0;
+  // The master row of a nested row, as the database holds it; none for a
+  // top row or where no master is known.
+  virtual const TDeltaRowValues* Master() const { return nullptr; }
+  // A column of another stored row, read in the apply's own transaction:
+  // the row of table whose keyColumn equals key, or the one row of a table
+  // of one row when keyColumn is null (table and columns are the rule's own
+  // names, never a client's). Invalid when there is no such row or nothing
+  // can be read.
+  virtual QVariant Stored(const char* table, const char* keyColumn, const QVariant& key, const char* column) const {
+    return QVariant();
+  }
 };
 // Facility sets hold slots 0..1248 (facility numbers 1..1248).
 constexpr int FacilitySetCount = 1249;

@@ -1,5 +1,6 @@
 #include "accounting/accounts/ui/SelectByTree.h"
 
+#include "accounting/accounts/ui/AccDetRelCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "accounting/accounts/ui/DetTreeFrame.h"
@@ -409,6 +410,7 @@ void InstallAccountPickers() {
   pickers.SelectAcc = [](int mode, int dept, QString& code, int& key) { return SelectAcc(mode, dept, code, key); };
   pickers.SelectDet = [](int mode, int dept, QString& code, int& key) { return SelectDet(mode, dept, code, key); };
   SetCodePickers(std::move(pickers));
+  InstallAccDetRel();
   SetFilteredDetPicker([](int kind, QString& code) {
     int key = -1;
     return SelectFilteredDet(0, kind, -1, key, code);
