@@ -126,6 +126,9 @@ void TAccGovPatsCDSFrame::DoCreate() {
   btn_GridEdit->SetDown(fullUse && !selectMode_);
   btn_Select->SetVisible(selectMode_);
   btn_EditByDlg->OnClick = [this](TObject* s) { btn_EditByDlgClick(s); };
+  // The dialog's fields are read with the list's: it is made before the
+  // list opens, and lives as long as the list.
+  DlgFrame = Create<TAccGovPatDlgFrame>(this);
   btn_Insert->SetHint(u("تعريف الگوی جديد (Ins)"));
   btn_Delete->SetHint(u("حذف الگوي تحت مكان نما (Ctrl+Del)"));
   btn_EditByDlg->SetHint(u("اصلاح الگوي تحت مكان نما با محاوره (Shift+Enter)"));
@@ -224,14 +227,8 @@ void TAccGovPatsCDSFrame::btn_SelectClick(TObject*) {
 }
 
 void TAccGovPatsCDSFrame::btn_EditByDlgClick(TObject*) {
-  if (!DynCDS->Active())
-    return;
-  auto* dlg = Create<TAccGovPatDlgFrame>(this);
-  struct Free {
-    TAccGovPatDlgFrame* d;
-    ~Free() { d->Free(); }
-  } free{dlg};
-  dlg->ShowModalFrame();
+  if (DynCDS->Active() && DlgFrame)
+    DlgFrame->ShowModalFrame();
 }
 
 void TAccGovPatsCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {

@@ -12,6 +12,7 @@
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/ReportCDSFrame.h"
 
+class TAccGovPatDlgFrame;
 class TMenuItem;
 class TPopupMenu;
 class TToolButton;
@@ -40,6 +41,7 @@ class TAccGovPatsCDSFrame : public TReportCDSFrame {
   TPopupMenu* InsertMenu = nullptr;
   TMenuItem* mi_Insert = nullptr;
   TMenuItem* mi_CopyPrevLine = nullptr;
+  TAccGovPatDlgFrame* DlgFrame = nullptr;
 
   bool IsSelectMode() const { return selectMode_; }
   // The row of the code, else the row before the first larger code (the

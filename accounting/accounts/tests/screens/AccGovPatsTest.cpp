@@ -12,6 +12,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ChildFrame.h"
 
@@ -185,6 +186,32 @@ TEST_P(AccGovPats, EachChangeNeedsItsRightAndTheServerChecksTheInsert) {
   EXPECT_THROW(ds.Post(), EAbort);  // saved at once, refused
   EXPECT_EQ(steps.Messages.size(), 1);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _AccGovPats")), 1);
+}
+
+TEST_P(AccGovPats, ThePatternsDialogAndPrint) {
+  pattern(1, "يک");
+  openList();
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      auto* dlg = dynamic_cast<TAccGovPatDlgFrame*>(static_cast<TFloatChildForm*>(form)->Frame);
+      ASSERT_TRUE(dlg);
+      EXPECT_EQ(dlg->GetMstCDS()->GetFieldStr(QStringLiteral("ap_Name")), QString::fromUtf8("يک"));
+      form->SetModalResult(mrCancel);
+    });
+    list->btn_EditByDlgClick(nullptr);
+  }
+  TZpdPrintDlg* dlg = list->CreatePrnDlg();
+  EXPECT_EQ(dlg->GetText(), QString::fromUtf8(SGovPatsPrintTitle));
+  EXPECT_FALSE(dlg->ts_PrintSetup->TabVisible());
+  dlg->Free();
+  TPrnTemplate* tmpl = list->CreatePrnTemplate();
+  ASSERT_TRUE(dynamic_cast<TAccGovPatsPrnTmpl*>(tmpl));
+  tmpl->Free();
+  withoutFacilities({1215});
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  EXPECT_THROW(list->CreatePrnTemplate(), EAbort);
 }
 
 VIVUR_ACC_ROADS(AccGovPats);
