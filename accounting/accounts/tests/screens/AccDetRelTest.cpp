@@ -152,6 +152,13 @@ TEST_P(AccDetRel, ListsAreSavedWithTheirLevelsAndTheParentsAreCopiedOnce) {
     EXPECT_TRUE(codes(3).isEmpty());
     EXPECT_EQ(steps.Messages.value(1), QString::fromUtf8(SAccDetRelDeleteRow));
   }
+  // Closing with pending lists asks; Cancel keeps the window and the lists.
+  {
+    ModalSteps steps;
+    steps.Answer(mrCancel);
+    EXPECT_FALSE(frame->CanClose());
+    EXPECT_EQ(steps.Messages, QStringList{QString::fromUtf8(SAccDetRelPending)});
+  }
   frame->Save();
   EXPECT_EQ(stored(bound), (QStringList{QStringLiteral("1:0311"), QStringLiteral("5:0313")}));
 }

@@ -117,9 +117,14 @@ TEST_P(AccGovPats, ThePickerStandsOnTheCodeOrTheOneBefore) {
       EXPECT_EQ(frame->DynCDS->GetFieldInt(QStringLiteral("ap_Code")), c.standsOn) << c.asked;
       frame->btn_SelectClick(nullptr);
     });
-    ASSERT_TRUE(SelectAccGovPat(key, code));
+    // Through the code buttons' answer, and directly with the key.
+    if (c.asked % 2) {
+      ASSERT_TRUE(CommonDDServices()->SelectAccGovPat(code));
+    } else {
+      ASSERT_TRUE(SelectAccGovPat(key, code));
+      EXPECT_EQ(key, number(QStringLiteral("select ap_Key from _AccGovPats where ap_Code = ?"), {DbValue(c.standsOn)}));
+    }
     EXPECT_EQ(code, c.standsOn);
-    EXPECT_EQ(key, number(QStringLiteral("select ap_Key from _AccGovPats where ap_Code = ?"), {DbValue(c.standsOn)}));
   }
 }
 
