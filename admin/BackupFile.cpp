@@ -3,9 +3,11 @@
 #include "core/XMLUtils.h"
 #include "platform/xml/DOMDocument.h"
 
-#include <QCryptographicHash>
 #include <QStringList>
+#include <QThread>
+#include <algorithm>
 #include <deque>
+#include <openssl/evp.h>
 #include <future>
 #include <sodium.h>
 #include <zlib.h>
@@ -161,11 +163,34 @@ QString BackupDescriptionValue(const QString& description, const QString& key) {
   return QString();
 }
 
+// SHA-256 of the file: OpenSSL's, which uses the processor's hashing
+// instructions (several times faster than Qt's over a large backup).
+class TSha256 {
+ public:
+  TSha256() : ctx_(EVP_MD_CTX_new()) {
+    if (!ctx_ || EVP_DigestInit_ex(ctx_, EVP_sha256(), nullptr) != 1)
+      throw Exception(QStringLiteral("SHA-256 is not available"));
+  }
+  ~TSha256() { EVP_MD_CTX_free(ctx_); }
+  TSha256(const TSha256&) = delete;
+  TSha256& operator=(const TSha256&) = delete;
+  void addData(QByteArrayView data) { EVP_DigestUpdate(ctx_, data.data(), size_t(data.size())); }
+  QByteArray result() {
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    EVP_DigestFinal_ex(ctx_, out, &n);
+    return QByteArray(reinterpret_cast<const char*>(out), int(n));
+  }
+
+ private:
+  EVP_MD_CTX* ctx_;
+};
+
 // ---- writing ----
 
 struct TBackupWriter::State {
   QFile File;
-  QCryptographicHash Hash{QCryptographicHash::Sha256};
+  TSha256 Hash;
   bool Protected = false;
   crypto_secretstream_xchacha20poly1305_state Stream;
   QByteArray Pending;  // plain bytes of the chunk being filled
@@ -286,7 +311,7 @@ void ReadBackupPayload(const QString& path, const QString& password,
   QFile f(path);
   const TLead lead = readLead(openForReading(f));
   const TBackupHeader h = parseHeader(lead.Header);
-  QCryptographicHash hash(QCryptographicHash::Sha256);
+  TSha256 hash;
   f.seek(0);
   hash.addData(f.read(lead.PayloadStart));
   const qint64 end = f.size() - kDigest;
@@ -357,45 +382,60 @@ void ReadBackupPayload(const QString& path, const QString& password,
 struct TDeflater::State {
   static constexpr qint64 kBlock = 1024 * 1024;
   static constexpr int kDictionary = 32 * 1024;
-  static constexpr size_t kInFlight = 3;
+  // One block a processor compresses, one more a processor waits on.
+  const size_t InFlight = size_t(std::max(3, 2 * QThread::idealThreadCount()));
+  struct Done {
+    QByteArray Data;
+    uLong Adler = 0;
+    qint64 Length = 0;
+  };
   std::function<void(const char*, qint64)> Out;
   QByteArray Block, Dictionary;
   uLong Adler = adler32(0, nullptr, 0);
-  std::deque<std::future<QByteArray>> Pending;
+  std::deque<std::future<Done>> Pending;
 
-  static QByteArray compress(const QByteArray& in, const QByteArray& dictionary, bool last) {
+  // A block's deflate data and its own Adler-32, which finish() folds into
+  // the checksum of the whole input in order.
+  static Done compress(const QByteArray& in, const QByteArray& dictionary, bool last) {
     z_stream z{};
     if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
       throw Exception(QStringLiteral("The backup cannot be compressed"));
     if (!dictionary.isEmpty())
       deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(dictionary.constData()), uInt(dictionary.size()));
-    QByteArray out(int(deflateBound(&z, uLong(in.size())) + 64), Qt::Uninitialized);
+    Done done;
+    done.Length = in.size();
+    done.Adler = adler32_z(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(in.constData()), size_t(in.size()));
+    done.Data = QByteArray(int(deflateBound(&z, uLong(in.size())) + 64), Qt::Uninitialized);
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
     z.avail_in = uInt(in.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = uInt(out.size());
+    z.next_out = reinterpret_cast<Bytef*>(done.Data.data());
+    z.avail_out = uInt(done.Data.size());
     const int rc = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
     const bool ok = last ? rc == Z_STREAM_END : rc == Z_OK && z.avail_in == 0 && z.avail_out > 0;
-    out.resize(out.size() - int(z.avail_out));
+    done.Data.resize(done.Data.size() - int(z.avail_out));
     deflateEnd(&z);
     if (!ok)
       throw Exception(QStringLiteral("The backup cannot be compressed"));
-    return out;
+    return done;
   }
   void dispatch(bool last) {
-    Pending.push_back(std::async(std::launch::async, compress, Block, Dictionary, last));
-    Dictionary = Block.right(kDictionary);
-    Block.clear();
-    while (Pending.size() > (last ? 0 : kInFlight - 1)) {
-      const QByteArray done = Pending.front().get();
+    QByteArray next = Block.right(kDictionary);
+    Pending.push_back(std::async(std::launch::async, compress, std::move(Block), Dictionary, last));
+    Dictionary = std::move(next);
+    Block = QByteArray();
+    Block.reserve(kBlock);
+    while (Pending.size() > (last ? 0 : InFlight - 1)) {
+      const Done done = Pending.front().get();
       Pending.pop_front();
-      Out(done.constData(), done.size());
+      Adler = adler32_combine(Adler, done.Adler, done.Length);
+      Out(done.Data.constData(), done.Data.size());
     }
   }
 };
 
 TDeflater::TDeflater(std::function<void(const char*, qint64)> out) : d_(std::make_unique<State>()) {
   d_->Out = std::move(out);
+  d_->Block.reserve(State::kBlock);
   // The zlib header: deflate with a 32 KiB window, the fastest level.
   const char header[2] = {char(0x78), char(0x01)};
   d_->Out(header, 2);
@@ -408,7 +448,6 @@ TDeflater::~TDeflater() {
 }
 
 void TDeflater::write(const char* data, qint64 size) {
-  d_->Adler = adler32_z(d_->Adler, reinterpret_cast<const Bytef*>(data), size_t(size));
   while (size > 0) {
     const qint64 take = std::min(size, State::kBlock - qint64(d_->Block.size()));
     d_->Block.append(data, take);

@@ -109,8 +109,9 @@ TEST_P(DbConn, CursorNamesTypesAndSums) {
   auto first = again.open();
   auto second = again.open();
   EXPECT_TRUE(second->next());
-  if (!isPg())
+  if (!isPg()) {
     EXPECT_THROW(first->next(), EDbError);
+  }
 
   auto s = conn->query("SELECT v_Int, sum(v_Money) AS Total FROM _Vals GROUP BY v_Int");
   ASSERT_TRUE(s->next());

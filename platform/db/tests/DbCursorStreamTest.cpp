@@ -42,8 +42,9 @@ TEST_P(DbCursorStream, AnotherStatementMayRunWhileACursorIsOpen) {
   while (outer->next()) {
     ++seen;
     sum += outer->value(0).toInt();
-    if (seen == 10)
+    if (seen == 10) {
       EXPECT_EQ(conn->scalar(QStringLiteral("select 40 + 2")).toInt(), 42);
+    }
   }
   EXPECT_EQ(seen, 3000);
   EXPECT_EQ(sum, 3000LL * 3001 / 2);

@@ -423,8 +423,9 @@ TEST_P(DbSchema, DatabaseNamesAreLookedUpNeverUsedAsPaths) {
   {
     auto c = s.open(b);
     EXPECT_EQ(c->scalar("SELECT x FROM t").toInt(), 42);
-    if (!isPg())  // PostgreSQL itself refuses, after waiting 5 seconds
+    if (!isPg()) {  // PostgreSQL itself refuses, after waiting 5 seconds
       EXPECT_THROW(s.dropDatabase(b), EDbError);  // in use
+    }
   }
   s.dropDatabase(b);
   EXPECT_FALSE(s.exists(b));
