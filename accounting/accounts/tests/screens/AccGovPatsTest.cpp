@@ -87,7 +87,9 @@ TEST_P(AccGovPats, ANewPatternTakesTheNextCodeAndCopiesTheRowAbove) {
   TOrvaCDS& ds2 = *list->DynCDS;
   ds2.Last();
   ds2.Next();  // past the end: the last row is the one above
-  list->mi_CopyPrevLineClick(nullptr);
+  quint16 key = 13;  // Alt+Enter
+  list->FrameKeyDown(key, TShiftState(1u << ssAlt));
+  EXPECT_EQ(key, 0);
   EXPECT_EQ(ds2.GetFieldInt(QStringLiteral("ap_Code")), 8);
   EXPECT_EQ(ds2.GetFieldStr(QStringLiteral("ap_Name")), QString::fromUtf8("هفت"));
   EXPECT_EQ(ds2.GetFieldInt(QStringLiteral("ap_ManDets")), 3);

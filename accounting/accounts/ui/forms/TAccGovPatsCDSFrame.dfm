@@ -56,12 +56,10 @@ inherited ChildFrame: TAccGovPatsCDSFrame
   object InsertMenu: TPopupMenu
     object mi_Insert: TMenuItem
       Caption = 'تعريف الگوی جديد'
-      ShortCut = 45
       OnClick = btn_InsertClick
     end
     object mi_CopyPrevLine: TMenuItem
       Caption = 'تكرار (كپي) سطر قبلي'
-      ShortCut = 32781
       OnClick = mi_CopyPrevLineClick
     end
   end
