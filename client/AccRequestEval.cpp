@@ -201,6 +201,31 @@ const std::pair<int, int> kVoucherReading[] = {
 
 }  // namespace
 
+// The facilities of one code tree's rows: each change needs its own and,
+// for a general account (level at most the main level) or a main class of
+// details, its twin; a department-free row and a row of another department
+// need their band's.
+struct TTreeRights {
+  const char* Table;
+  const char* Prefix;
+  bool Accounts;  // top rows are those up to the main level, else level 1
+  int Insert, InsertTop, Modify, ModifyTop, Delete, DeleteTop;
+  int FreeWrite, FreeWriteTop, FreeDelete, FreeDeleteTop;
+  int UnderFree, BoundUnderFree;
+  int OtherWrite, OtherWriteTop, OtherDelete, OtherDeleteTop;
+  int Rename;
+};
+
+static const TTreeRights kAccRights{"_Accs", "acc", true, 142, 143, 144, 145, 146, 147, 152, 153, 156, 157, 154, 155,
+                             162, 163, 164, 165, 150};
+static const TTreeRights kDetRights{"_Dets", "det", false, 172, 173, 174, 175, 176, 177, 182, 183, 186, 187, 184, 185,
+                             192, 193, 194, 195, 179};
+
+static QString treeCol(const TTreeRights& t, const char* stem) {
+  return QString::fromLatin1(t.Prefix) + QLatin1Char('_') + QString::fromLatin1(stem);
+}
+
+
 std::unique_ptr<TRequestEval> TAccRequestEval::NewInstance(IRequestEnv* env) const {
   return std::make_unique<TAccRequestEval>(env);
 }
@@ -373,7 +398,7 @@ bool TAccRequestEval::mayEditAccDetRel(const TDeltaRowValues& account) {
     return false;
   // Up to the main level an account is a general one. A level that cannot
   // be read counts as general: the stricter rule.
-  const QVariant mainLevel = account.Stored("_orva_SysInf", nullptr, QVariant(), "orvsys_AccMainLevel");
+  const QVariant mainLevel = account.Lookup(QStringLiteral("select orvsys_AccMainLevel from _orva_SysInf"), {});
   const QVariant level = account.OldValue(QStringLiteral("acc_Level"));
   const bool general = isNull(mainLevel) || isNull(level) || level.toInt() <= mainLevel.toInt();
   if (general && !HasFacility(facEditGeneralAcc))
@@ -390,12 +415,13 @@ bool TAccRequestEval::mayEditAccDetRel(const TDeltaRowValues& account) {
 bool TAccRequestEval::detFitsAccDept(const TDeltaRowValues& account, const TDeltaRowValues& row, const QVariant& detKey) {
   // A department-free account takes any detail; a bound one a free detail
   // or one of its own department.
-  const QVariant detFree = row.Stored("_Dets", "det_Key", detKey, "det_DeptFree");
-  if (!detFree.isValid())
+  // The flag is never null: none is no such detail.
+  const QVariant detFree = row.Lookup(QStringLiteral("select det_DeptFree from _Dets where det_Key = ?"), {detKey});
+  if (isNull(detFree))
     return false;
   if (asBool(account.OldValue(QStringLiteral("acc_DeptFree"))) || asBool(detFree))
     return true;
-  const QVariant detDept = row.Stored("_Dets", "det_Key", detKey, "det_Dept");
+  const QVariant detDept = row.Lookup(QStringLiteral("select det_Dept from _Dets where det_Key = ?"), {detKey});
   return sameKey(detDept, account.OldValue(QStringLiteral("acc_Dept")));
 }
 
@@ -586,61 +612,81 @@ bool TAccRequestEval::moduleArtRule(char op, int owner, const TDeltaRowValues& d
 
 // ---- end of the module vouchers
 
-bool TAccRequestEval::deptRowDeleteInsert(const TDeltaRowValues& delta, bool oldValues, int base, int free, int other,
-                                          const char* freeCol, const char* deptCol) {
-  if (!HasFacility(base))
-    return false;
-  const bool hasF = HasFacility(free);
-  const bool hasO = HasFacility(other);
-  if (hasF && hasO)
-    return true;
-  QVariant freeV, deptV;
-  if (oldValues) {
-    freeV = oldValue(delta, freeCol);
-    deptV = oldValue(delta, deptCol);
-  } else {
-    newValue(delta, freeCol, freeV);
-    newValue(delta, deptCol, deptV);
+bool TAccRequestEval::treeRow(const TTreeRights& t, Op op, const TDeltaRowValues& d) {
+  auto col = [&](const char* stem) { return treeCol(t, stem); };
+  auto has = [&](int f, bool top, int twin) { return HasFacility(f) && (!top || HasFacility(twin)); };
+  // The group: the new parent when the change names one, else the stored.
+  QVariant parent;
+  const bool parentChanges = op != Op::Delete && d.NewValue(col("ParentKey"), parent);
+  if (op == Op::Modify && !parentChanges)
+    parent = d.OldValue(col("ParentKey"));
+  const bool atRoot = isNull(parent) || parent.toLongLong() <= 0;
+  auto groupValue = [&](const char* stem) {
+    return d.Lookup(QStringLiteral("select %1 from %2 where %3 = ?").arg(col(stem), QString::fromLatin1(t.Table), col("Key")),
+                    {parent});
+  };
+  // Whether a row at that level is a top row.
+  int mainLevel = 1;
+  if (t.Accounts) {
+    const QVariant ml = d.Lookup(QStringLiteral("select orvsys_AccMainLevel from _orva_SysInf"), {});
+    mainLevel = isNull(ml) ? 3 : ml.toInt();
   }
-  const bool isFree = asBool(freeV);
-  if (isFree && !hasF)
-    return false;
-  if (hasO || isFree)
-    return true;
-  return isUserDept(deptV);
-}
+  auto topAt = [&](int level) { return level <= mainLevel; };
+  const int newLevel = atRoot ? 1 : groupValue("Level").toInt() + 1;
+  bool top = false;
+  if (op == Op::Insert)
+    top = topAt(newLevel);
+  else
+    top = topAt(d.OldValue(col("Level")).toInt()) || (parentChanges && topAt(newLevel));
 
-bool TAccRequestEval::deptRowModify(const TDeltaRowValues& delta, int base, int free, int other, const char* freeCol,
-                                    const char* deptCol) {
-  if (!HasFacility(base))
-    return false;
-  const bool hasF = HasFacility(free);
-  const bool hasO = HasFacility(other);
-  if (hasF && hasO)
-    return true;
-  bool isFree = asBool(oldValue(delta, freeCol));
-  if (isFree && !hasF)
-    return false;
-  if (!hasO && !isFree && !isUserDept(oldValue(delta, deptCol)))
-    return false;
-  QVariant v;
-  if (newValue(delta, freeCol, v))
+  const QString freeCol = col("DeptFree"), deptCol = col("Dept");
+  if (op == Op::Delete) {
+    if (!has(t.Delete, top, t.DeleteTop))
+      return false;
+    if (asBool(d.OldValue(freeCol)))
+      return has(t.FreeDelete, top, t.FreeDeleteTop);
+    return isUserDept(d.OldValue(deptCol)) || has(t.OtherDelete, top, t.OtherDeleteTop);
+  }
+  // The department state the row has (before a change) and will have.
+  auto allowedState = [&](bool isFree, const QVariant& dept) {
+    if (isFree)
+      return has(t.FreeWrite, top, t.FreeWriteTop);
+    return isUserDept(dept) || has(t.OtherWrite, top, t.OtherWriteTop);
+  };
+  bool isFree = false;
+  QVariant dept, v;
+  if (op == Op::Insert) {
+    if (!has(t.Insert, top, t.InsertTop))
+      return false;
+  } else {
+    if (!has(t.Modify, top, t.ModifyTop))
+      return false;
+    isFree = asBool(d.OldValue(freeCol));
+    dept = d.OldValue(deptCol);
+    if (!allowedState(isFree, dept))
+      return false;
+    // Renaming is a facility of its own.
+    if (!HasFacility(t.Rename) && d.NewValue(col("Name"), v) && v.toString() != d.OldValue(col("Name")).toString())
+      return false;
+  }
+  if (d.NewValue(freeCol, v))
     isFree = asBool(v);
-  if (isFree && !hasF)
+  if (d.NewValue(deptCol, v))
+    dept = v;
+  if (!allowedState(isFree, dept))
     return false;
-  if (hasO || isFree)
-    return true;
-  if (!newValue(delta, deptCol, v))
-    return true;
-  return isUserDept(v);
+  const bool groupFree = atRoot || asBool(groupValue("DeptFree"));
+  if (op == Op::Insert && groupFree && !HasFacility(t.UnderFree))
+    return false;
+  return isFree || !groupFree || HasFacility(t.BoundUnderFree);
 }
 
-bool TAccRequestEval::CanDeleteAcc(const TDeltaRowValues& d) { return deptRowDeleteInsert(d, true, 146, 156, 164, "acc_DeptFree", "acc_Dept"); }
-bool TAccRequestEval::CanModifyAcc(const TDeltaRowValues& d) { return deptRowModify(d, 144, 152, 162, "acc_DeptFree", "acc_Dept"); }
-bool TAccRequestEval::CanInsertAcc(const TDeltaRowValues& d) { return deptRowDeleteInsert(d, false, 142, 152, 162, "acc_DeptFree", "acc_Dept"); }
-bool TAccRequestEval::CanDeleteDet(const TDeltaRowValues& d) { return deptRowDeleteInsert(d, true, 176, 186, 194, "det_DeptFree", "det_Dept"); }
-bool TAccRequestEval::CanModifyDet(const TDeltaRowValues& d) { return deptRowModify(d, 174, 182, 192, "det_DeptFree", "det_Dept"); }
-bool TAccRequestEval::CanInsertDet(const TDeltaRowValues& d) { return deptRowDeleteInsert(d, false, 172, 182, 192, "det_DeptFree", "det_Dept"); }
+bool TAccRequestEval::CanDeleteAcc(const TDeltaRowValues& d) { return treeRow(kAccRights, Op::Delete, d); }
+bool TAccRequestEval::CanModifyAcc(const TDeltaRowValues& d) { return treeRow(kAccRights, Op::Modify, d); }
+bool TAccRequestEval::CanInsertAcc(const TDeltaRowValues& d) { return treeRow(kAccRights, Op::Insert, d); }
+bool TAccRequestEval::CanDeleteDet(const TDeltaRowValues& d) { return treeRow(kDetRights, Op::Delete, d); }
+bool TAccRequestEval::CanModifyDet(const TDeltaRowValues& d) { return treeRow(kDetRights, Op::Modify, d); }
+bool TAccRequestEval::CanInsertDet(const TDeltaRowValues& d) { return treeRow(kDetRights, Op::Insert, d); }
 
 int TAccRequestEval::GetFormDefKindFacility(int kind) { return kindFacility(kind, &KindFacilities::form); }
 int TAccRequestEval::GetMDKindFacility(int kind) { return kindFacility(kind, &KindFacilities::md); }

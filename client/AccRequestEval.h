@@ -21,6 +21,8 @@ inline constexpr char Recons[] = "recons";      // saved discrepancy statements:
 inline constexpr char BankStatements[] = "bankstatements";  // bank statements of the reconciliation: 287
 }  // namespace AccReadScopes
 
+struct TTreeRights;
+
 class TAccRequestEval : public TRequestEval {
  public:
   using TRequestEval::TRequestEval;
@@ -75,7 +77,7 @@ class TAccRequestEval : public TRequestEval {
   // Insert ('I'), change ('M') or delete ('D') of a calendar note.
   bool mayWriteNote(const TDeltaRowValues& delta, QChar op);
   bool isUserDept(const QVariant& dept) const;
-  bool deptRowDeleteInsert(const TDeltaRowValues& delta, bool oldValues, int base, int free, int other, const char* freeCol,
-                           const char* deptCol);
-  bool deptRowModify(const TDeltaRowValues& delta, int base, int free, int other, const char* freeCol, const char* deptCol);
+  // The rights of a change of an account or a detail, judged on the
+  // stored row, its group and the system's main level.
+  bool treeRow(const TTreeRights& rights, Op op, const TDeltaRowValues& delta);
 };

@@ -36,12 +36,13 @@ class TDeltaRowValues {
   // The master row of a nested row, as the database holds it; none for a
   // top row or where no master is known.
   virtual const TDeltaRowValues* Master() const { return nullptr; }
-  // A column of another stored row, read in the apply's own transaction:
-  // the row of table whose keyColumn equals key, or the one row of a table
-  // of one row when keyColumn is null (table and columns are the rule's own
-  // names, never a client's). Invalid when there is no such row or nothing
-  // can be read.
-  virtual QVariant Stored(const char* table, const char* keyColumn, const QVariant& key, const char* column) const {
+  // A value the checks read beside the row (its group, the system's
+  // settings): the first column of the first row of a statement of the
+  // checks' own with its parameters, read where the change is written;
+  // null when there is no such row.
+  virtual QVariant Lookup(const QString& sql, const QVariantList& params) const {
+    (void)sql;
+    (void)params;
     return QVariant();
   }
 };

@@ -1,12 +1,19 @@
 #include "server/AccTreeProcs.h"
 
+#include "client/RequestEval.h"
+#include "core/XMLUtils.h"
 #include "platform/data/RowRules.h"
+#include "server/DefinitionProviders.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbProcedures.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/Variant.h"
+#include "platform/xml/DOMDocument.h"
 
+#include <QMap>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <mutex>
@@ -693,6 +700,103 @@ void RegisterProcedures() {
                          boolParam(p, "ACopyOtherInf"), false});
     });
   });
+}
+
+// An account as the rights read it for a change of some of its columns:
+// the stored row and the new values.
+class TStoredAccRow : public TDeltaRowValues {
+ public:
+  TStoredAccRow(DbConnection& conn, int key) : conn_(conn) {
+    auto cur = conn.query(QStringLiteral("select * from _Accs where acc_Key = ?"), {DbValue(key)});
+    found_ = cur->next();
+    if (found_)
+      for (int i = 0; i < cur->fieldCount(); ++i)
+        stored_[cur->fieldName(i).toLower()] = cur->isNull(i) ? QVariant() : cur->value(i).toVariant();
+  }
+  bool Found() const { return found_; }
+  void Set(const QString& column, const QVariant& value) { new_[column.toLower()] = value; }
+  QVariant OldValue(const QString& column) const override { return stored_.value(column.toLower()); }
+  bool NewValue(const QString& column, QVariant& value) const override {
+    if (!new_.contains(column.toLower()))
+      return false;
+    value = new_.value(column.toLower());
+    return true;
+  }
+  QVariant Lookup(const QString& sql, const QVariantList& params) const override {
+    QVector<DbValue> values;
+    for (const QVariant& p : params)
+      values << DbValue::fromVariant(p);
+    auto cur = conn_.query(sql, values);
+    return cur->next() && !cur->isNull(0) ? cur->value(0).toVariant() : QVariant();
+  }
+
+ private:
+  DbConnection& conn_;
+  bool found_ = false;
+  QMap<QString, QVariant> stored_, new_;
+};
+
+void SetAccsPatAndTags(DbConnection& conn, TRequestEval& eval, const TDOMNode& req) {
+  // The account tags, and the accounts' data definition whose change rules apply.
+  constexpr int kAccTags = 30, kAccTreeDDId = 103;
+  auto refuse = [] { throw Exception(QString::fromUtf8(SAccessLevelError)); };
+  if (!eval.HasFacility(1242) || !eval.HasAnyFullSW())
+    refuse();
+  // Keys: positive integers joined by commas, nothing else.
+  static const QRegularExpression number(QStringLiteral("^[1-9][0-9]{0,9}$"));
+  const QString keysText = GetXMLAttrStr(req, QStringLiteral("Keys"));
+  std::vector<int> keys;
+  for (const QString& part : keysText.split(QLatin1Char(','))) {
+    const QString k = part.trimmed();
+    bool ok = false;
+    const qlonglong v = k.toLongLong(&ok);
+    if (!number.match(k).hasMatch() || !ok || v > 0x7fffffff)
+      throw Exception(QStringLiteral("Invalid account keys [%1]").arg(keysText));
+    keys.push_back(int(v));
+  }
+  const QString patText = GetXMLAttrStr(req, QStringLiteral("PatKey")).trimmed();
+  bool patOk = false;
+  const int pat = patText.toInt(&patOk);
+  if (!patOk || pat <= 0 ||
+      conn.scalar(QStringLiteral("select count(*) from _AccGovPats where ap_Key = ?"), {DbValue(pat)}).toInt() == 0)
+    throw Exception(QStringLiteral("Operation pattern not found [%1]").arg(patText));
+  // Encoded tag values: absent or 0 leaves the tag, -2 clears it, above 0 sets it.
+  QStringList sets{QStringLiteral("acc_GovPatKey = ?")};
+  QVector<DbValue> values{DbValue(pat)};
+  std::vector<std::pair<QString, QVariant>> changes{{QStringLiteral("acc_GovPatKey"), pat}};
+  for (int t = 1; t <= kAccTags; ++t) {
+    const QString name = QStringLiteral("Tag%1").arg(t);
+    if (req.getAttributeNode(name).isNull())
+      continue;
+    const QString text = GetXMLAttrStr(req, name).trimmed();
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok || (v < 0 && v != -2))
+      throw Exception(QStringLiteral("Invalid tag value [%1=%2]").arg(name, text));
+    if (v == 0)
+      continue;
+    const QString column = QStringLiteral("acc_Tag%1").arg(t);
+    sets << column + QStringLiteral(" = ?");
+    values << (v == -2 ? DbValue() : DbValue(v));
+    changes.emplace_back(column, v == -2 ? QVariant() : QVariant(v));
+  }
+  // Every account first, so that one refusal writes nothing.
+  for (int key : keys) {
+    TStoredAccRow row(conn, key);
+    if (!row.Found())
+      throw Exception(QStringLiteral("Account not found [%1]").arg(key));
+    for (const auto& [column, value] : changes)
+      row.Set(column, value);
+    if (!eval.CanModifyRecord(kAccTreeDDId, QString(), row))
+      refuse();
+  }
+  DbCommand cmd(conn, QStringLiteral("update _Accs set %1 where acc_Key = ?").arg(sets.join(QStringLiteral(", "))));
+  for (int key : keys) {
+    QVector<DbValue> params = values;
+    params << DbValue(key);
+    cmd.bindAll(params);
+    cmd.execute();
+  }
 }
 
 }  // namespace AccTrees

@@ -21,6 +21,8 @@
 #include <vector>
 
 class DbConnection;
+class TDOMNode;
+class TRequestEval;
 class TRowRule;
 class TRowRules;
 
@@ -79,5 +81,12 @@ void RemoveReference(const TAccTreeSpec& tree, const QString& table);
 std::vector<TAccTreeReference> References(const TAccTreeSpec& tree);
 void AddClassData(const TDetClassData& data);
 void RemoveClassData(const QString& table);
+
+// Request 326: the operation pattern `PatKey` (an existing one) and the
+// encoded tag values "Tag1" to "Tag30" (absent or 0 leave, -2 clears, above
+// 0 sets) for every account of `Keys` (positive keys joined by ","). Needs
+// facility 1242 and, for every account, the rights of changing it; a
+// refusal or a bad value writes nothing.
+void SetAccsPatAndTags(DbConnection& conn, TRequestEval& eval, const TDOMNode& req);
 
 }  // namespace AccTrees

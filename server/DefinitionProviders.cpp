@@ -18,12 +18,18 @@ namespace {
 
 // A delta row as the evaluator reads it: the old values are those stored in
 // the database, read in the apply's transaction, not those the client sent.
-// Nested rows reach their master and, through the module's connection,
-// the stored rows they name.
+// Nested rows reach their master as it is stored.
 class TDeltaValues : public TDeltaRowValues {
  public:
-  TDeltaValues(TDeltaRecord& rec, DbConnection* conn) : rec_(rec), conn_(conn) {}
+  TDeltaValues(TDeltaRecord& rec, DbConnection& conn) : rec_(rec), conn_(conn) {}
   QVariant OldValue(const QString& column) const override { return rec_.StoredValue(column); }
+  QVariant Lookup(const QString& sql, const QVariantList& params) const override {
+    QVector<DbValue> values;
+    for (const QVariant& p : params)
+      values << DbValue::fromVariant(p);
+    auto cur = conn_.query(sql, values);
+    return cur->next() && !cur->isNull(0) ? cur->value(0).toVariant() : QVariant();
+  }
   bool NewValue(const QString& column, QVariant& value) const override {
     if (rec_.FieldIndex(column) < 0 || !rec_.IsAssigned(column))
       return false;
@@ -37,30 +43,10 @@ class TDeltaValues : public TDeltaRowValues {
       master_ = std::make_unique<TDeltaValues>(*rec_.Parent(), conn_);
     return master_.get();
   }
-  QVariant Stored(const char* table, const char* keyColumn, const QVariant& key, const char* column) const override {
-    if (!conn_)
-      return QVariant();
-    QString sql = QStringLiteral("select %1 from %2").arg(QLatin1String(column), QLatin1String(table));
-    QVector<DbValue> params;
-    if (keyColumn) {
-      bool ok = false;
-      const qlonglong k = key.isNull() ? 0 : key.toLongLong(&ok);
-      if (!ok)
-        return QVariant();
-      sql += QStringLiteral(" where %1 = ?").arg(QLatin1String(keyColumn));
-      params << DbValue(k);
-    }
-    auto cur = conn_->query(sql, params);
-    if (!cur->next())
-      return QVariant();
-    const DbValue v = cur->value(0);
-    // A stored null reads as a valid null, unlike a missing row.
-    return v.isNull() ? QVariant(QMetaType::fromType<qlonglong>()) : v.toVariant();
-  }
 
  private:
   TDeltaRecord& rec_;
-  DbConnection* conn_;
+  DbConnection& conn_;
   mutable std::unique_ptr<TDeltaValues> master_;
 };
 
@@ -303,15 +289,15 @@ void AddModuleProviders(TOrvaVQSrvDM& dm) {
   // A user who holds no software kind at full use works on reports only:
   // the screens refuse his changes, and so does the server.
   dsp->OnCanInsertRecord = [&dm](TDynamicDSP* s, TProviderDataSet* source, TDeltaRecord& rec) {
-    if (!dm.RequestEval().HasAnyFullSW() || !dm.RequestEval().CanInsertRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec, &dm.Connection())))
+    if (!dm.RequestEval().HasAnyFullSW() || !dm.RequestEval().CanInsertRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec, dm.Connection())))
       refuse();
   };
   dsp->OnCanModifyRecord = [&dm](TDynamicDSP* s, TProviderDataSet* source, TDeltaRecord& rec) {
-    if (!dm.RequestEval().HasAnyFullSW() || !dm.RequestEval().CanModifyRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec, &dm.Connection())))
+    if (!dm.RequestEval().HasAnyFullSW() || !dm.RequestEval().CanModifyRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec, dm.Connection())))
       refuse();
   };
   dsp->OnCanDeleteRecord = [&dm](TDynamicDSP* s, TProviderDataSet* source, TDeltaRecord& rec) {
-    if (!dm.RequestEval().HasAnyFullSW() || !dm.RequestEval().CanDeleteRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec, &dm.Connection())))
+    if (!dm.RequestEval().HasAnyFullSW() || !dm.RequestEval().CanDeleteRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec, dm.Connection())))
       refuse();
   };
   dm.AddOrvaProvider(std::move(dsp));

@@ -7,6 +7,7 @@
 #include "server/DefinitionProviders.h"
 #include "server/OrvaVQSrvDM.h"
 #include "server/AccArtProcs.h"
+#include "server/AccTreeProcs.h"
 #include "server/ReconSaver.h"
 #include "server/VivURSrvWorker.h"
 #include "client/RequestEval.h"
@@ -127,7 +128,7 @@ const std::vector<TRemoteRequest>& RemoteRequests() {
     {323, "cost", true},
     {324, "inventory", true},
     {325, "inventory", true},
-    {326, "accounting/accounts", true},
+    {326, "accounting/accounts", false},
     {331, "inventory", true},
   };
   return table;
@@ -193,6 +194,10 @@ void RegisterRemoteRequests(TOrvaVQSrvDM& dm) {
     if (!m->RequestEval().HasFacility(287))
       throw Exception(QString::fromUtf8(SAccessLevelError));
     TReconSaver(m->Connection(), m->ReadOnlyConnection(), req.documentElement()).Run();
+  });
+  // The operation pattern and tags of many accounts (facility 1242).
+  dm.RegisterXMLRequest(326, [m](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
+    AccTrees::SetAccsPatAndTags(m->Connection(), m->RequestEval(), req.documentElement());
   });
   dm.RegisterXMLRequest(44, [](int, TDOMDocument&, TDOMDocument& rep, int&, QString&, bool&) {
     rep.documentElement().setAttribute(QStringLiteral("BN"), (long long)ServerBuildNumber());

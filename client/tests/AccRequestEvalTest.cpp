@@ -14,10 +14,20 @@ class Env : public IRequestEnv {
 
 struct Row : TDeltaRowValues {
   QMap<QString, QVariant> oldV, newV;
-  // The master row; stored rows of other tables by "table.column.key".
+  // The columns of the row's group and the main level of accounts; the
+  // master row and the stored details ("column.key").
+  QMap<QString, QVariant> group;
+  int mainLevel = 3;
   const Row* master = nullptr;
   QMap<QString, QVariant> stored;
   QVariant OldValue(const QString& c) const override { return oldV.value(c); }
+  QVariant Lookup(const QString& sql, const QVariantList& params) const override {
+    if (sql.contains(QLatin1String("orvsys_AccMainLevel")))
+      return mainLevel;
+    if (sql.contains(QLatin1String("from _Dets")))
+      return stored.value(sql.section(QLatin1Char(' '), 1, 1) + QLatin1Char('.') + params.value(0).toString());
+    return group.value(sql.section(QLatin1Char(' '), 1, 1));
+  }
   bool NewValue(const QString& c, QVariant& v) const override {
     if (!newV.contains(c))
       return false;
@@ -25,9 +35,6 @@ struct Row : TDeltaRowValues {
     return true;
   }
   const TDeltaRowValues* Master() const override { return master; }
-  QVariant Stored(const char* table, const char*, const QVariant& key, const char* column) const override {
-    return stored.value(QStringLiteral("%1.%2.%3").arg(QLatin1String(table), QLatin1String(column), key.toString()));
-  }
 };
 
 struct Fixture {
@@ -86,34 +93,98 @@ TEST(TAccRequestEval, VoucherModifyAndInsert) {
 }
 
 TEST(TAccRequestEval, AccountDepartmentRules) {
-  Row freeAcc;
-  freeAcc.oldV = {{"acc_DeptFree", true}, {"acc_Dept", 2}};
+  // Accounts below the main level (3) under a group of the user's department.
+  auto acc = [](bool free, int dept) {
+    Row r;
+    r.oldV = {{"acc_DeptFree", free}, {"acc_Dept", dept}, {"acc_Level", 4}, {"acc_ParentKey", 5}};
+    r.group = {{"acc_Level", 3}, {"acc_DeptFree", false}};
+    return r;
+  };
+  const Row freeAcc = acc(true, 2);
   EXPECT_FALSE(Fixture({144}).eval.CanModifyRecord(103, "", freeAcc));
   EXPECT_TRUE(Fixture({144, 152}).eval.CanModifyRecord(103, "", freeAcc));
-  Row otherDept;
-  otherDept.oldV = {{"acc_DeptFree", false}, {"acc_Dept", 2}};
+  const Row otherDept = acc(false, 2);
   EXPECT_FALSE(Fixture({144}).eval.CanModifyRecord(103, "", otherDept));
   EXPECT_TRUE(Fixture({144, 162}).eval.CanModifyRecord(103, "", otherDept));
   // Moving an account of his department elsewhere, or to department-free.
-  Row move;
-  move.oldV = {{"acc_DeptFree", false}, {"acc_Dept", 1}};
+  Row move = acc(false, 1);
   EXPECT_TRUE(Fixture({144}).eval.CanModifyRecord(103, "", move));
   move.newV["acc_Dept"] = 2;
   EXPECT_FALSE(Fixture({144}).eval.CanModifyRecord(103, "", move));
-  Row toFree;
-  toFree.oldV = move.oldV;
+  Row toFree = acc(false, 1);
   toFree.newV["acc_DeptFree"] = true;
   EXPECT_FALSE(Fixture({144}).eval.CanModifyRecord(103, "", toFree));
   EXPECT_TRUE(Fixture({144, 152}).eval.CanModifyRecord(103, "", toFree));
   // A null department-free column reads as false.
-  Row nullFree;
-  nullFree.oldV = {{"acc_DeptFree", QVariant()}, {"acc_Dept", 1}};
+  Row nullFree = acc(false, 1);
+  nullFree.oldV["acc_DeptFree"] = QVariant();
   EXPECT_TRUE(Fixture({146}).eval.CanDeleteRecord(103, "", nullFree));
-  // Details follow the same procedure with their own facilities.
-  Row det;
-  det.newV = {{"det_DeptFree", false}, {"det_Dept", 1}};
-  EXPECT_TRUE(Fixture({172}).eval.CanInsertRecord(104, "", det));
-  EXPECT_FALSE(Fixture({142}).eval.CanInsertRecord(104, "", det));
+}
+
+// The facilities of the top rows (general accounts, main classes of
+// details), of rows under a department-free group and of renaming, judged
+// on the stored row and its group.
+TEST(TAccRequestEval, TreeRowsTopLevelsGroupsAndRenaming) {
+  enum Op { I, M, D };
+  struct Case {
+    const char* what;
+    int ddId;
+    Op op;
+    QMap<QString, QVariant> oldV, newV, group;
+    std::initializer_list<int> facilities;
+    bool allowed;
+  };
+  const QMap<QString, QVariant> freeGroup3{{"acc_Level", 3}, {"acc_DeptFree", true}};
+  const QMap<QString, QVariant> otherGroup3{{"acc_Level", 3}, {"acc_DeptFree", false}, {"acc_Dept", 2}};
+  const QMap<QString, QVariant> newFree{{"acc_ParentKey", 9}, {"acc_DeptFree", true}};
+  const QMap<QString, QVariant> newOwn{{"acc_ParentKey", 9}, {"acc_DeptFree", false}, {"acc_Dept", 1}};
+  const QMap<QString, QVariant> rootFree{{"acc_DeptFree", true}};
+  const QMap<QString, QVariant> own4{{"acc_Level", 4}, {"acc_ParentKey", 9}, {"acc_DeptFree", false}, {"acc_Dept", 1}, {"acc_Name", "cash"}};
+  const QMap<QString, QVariant> own2{{"acc_Level", 2}, {"acc_ParentKey", 9}, {"acc_DeptFree", false}, {"acc_Dept", 1}};
+  const QMap<QString, QVariant> ownGroup{{"acc_Level", 3}, {"acc_DeptFree", false}, {"acc_Dept", 1}};
+  const QMap<QString, QVariant> ownGroup1{{"acc_Level", 1}, {"acc_DeptFree", false}, {"acc_Dept", 1}};
+  const QMap<QString, QVariant> detTop{{"det_Level", 1}, {"det_DeptFree", true}};
+  const QMap<QString, QVariant> detOther{{"det_Level", 2}, {"det_ParentKey", 9}, {"det_DeptFree", false}, {"det_Dept", 2}, {"det_Name", "x"}};
+  const QMap<QString, QVariant> detOtherGroup{{"det_Level", 1}, {"det_DeptFree", false}, {"det_Dept", 2}};
+  const Case cases[] = {
+      {"top-level account", 103, I, {}, rootFree, {}, {142, 152, 153, 154}, false},
+      {"top-level account", 103, I, {}, rootFree, {}, {142, 143, 152, 153, 154}, true},
+      {"top-level account without 154", 103, I, {}, rootFree, {}, {142, 143, 152, 153}, false},
+      {"free account below the main level", 103, I, {}, newFree, freeGroup3, {142, 152, 154}, true},
+      {"bound account under a free group", 103, I, {}, newOwn, freeGroup3, {142, 152, 154}, false},
+      {"bound account under a free group", 103, I, {}, newOwn, freeGroup3, {142, 154, 155}, true},
+      {"account under another department's group", 103, I, {}, {{"acc_ParentKey", 9}, {"acc_Dept", 2}}, otherGroup3, {142}, false},
+      {"account under another department's group", 103, I, {}, {{"acc_ParentKey", 9}, {"acc_Dept", 2}}, otherGroup3, {142, 162}, true},
+      {"change of an own account", 103, M, own4, {{"acc_TransCtrl", 1}}, ownGroup, {144}, true},
+      {"rename without 150", 103, M, own4, {{"acc_Name", "bank"}}, ownGroup, {144}, false},
+      {"rename with 150", 103, M, own4, {{"acc_Name", "bank"}}, ownGroup, {144, 150}, true},
+      {"the same name is no rename", 103, M, own4, {{"acc_Name", "cash"}}, ownGroup, {144}, true},
+      {"change of a general account", 103, M, own2, {{"acc_TransCtrl", 1}}, ownGroup1, {144}, false},
+      {"change of a general account", 103, M, own2, {{"acc_TransCtrl", 1}}, ownGroup1, {144, 145}, true},
+      {"delete of a general account", 103, D, own2, {}, ownGroup1, {146}, false},
+      {"delete of a general account", 103, D, own2, {}, ownGroup1, {146, 147}, true},
+      {"main class of details", 104, I, {}, {{"det_DeptFree", true}}, {}, {172, 182, 183, 184}, false},
+      {"main class of details", 104, I, {}, {{"det_DeptFree", true}}, {}, {172, 173, 182, 183, 184}, true},
+      {"bound main class", 104, I, {}, {{"det_DeptFree", false}, {"det_Dept", 1}}, {}, {172, 173, 184}, false},
+      {"bound main class", 104, I, {}, {{"det_DeptFree", false}, {"det_Dept", 1}}, {}, {172, 173, 184, 185}, true},
+      {"delete of a main class", 104, D, detTop, {}, {}, {176, 186, 187}, false},
+      {"delete of a main class", 104, D, detTop, {}, {}, {176, 177, 186, 187}, true},
+      {"delete of a free main class without 187", 104, D, detTop, {}, {}, {176, 177, 186}, false},
+      {"rename of a detail without 179", 104, M, detOther, {{"det_Name", "y"}}, detOtherGroup, {174, 192}, false},
+      {"rename of a detail", 104, M, detOther, {{"det_Name", "y"}}, detOtherGroup, {174, 179, 192}, true},
+      {"detail of another department", 104, M, detOther, {{"det_Note", "n"}}, detOtherGroup, {174}, false},
+  };
+  for (const Case& c : cases) {
+    Row r;
+    r.oldV = c.oldV;
+    r.newV = c.newV;
+    r.group = c.group;
+    Fixture f(c.facilities);
+    const bool got = c.op == I ? f.eval.CanInsertRecord(c.ddId, "", r)
+                     : c.op == M ? f.eval.CanModifyRecord(c.ddId, "", r)
+                                 : f.eval.CanDeleteRecord(c.ddId, "", r);
+    EXPECT_EQ(got, c.allowed) << c.what;
+  }
 }
 
 TEST(TAccRequestEval, DefinitionsTablesAndLinesDatasets) {
@@ -146,7 +217,7 @@ TEST(TAccRequestEval, DefinitionsTablesAndLinesDatasets) {
   EXPECT_FALSE(f.eval.CanInsertRecord(138, "AccDetDS1", any));
   // 114: needs 148, full use of accounting and the account modify check.
   Row acc;
-  acc.oldV = {{"acc_DeptFree", false}, {"acc_Dept", 1}};
+  acc.oldV = {{"acc_DeptFree", false}, {"acc_Dept", 1}, {"acc_Level", 4}, {"acc_ParentKey", 5}};
   EXPECT_TRUE(Fixture({148, 144}).eval.CanModifyRecord(114, "", acc));
   EXPECT_FALSE(Fixture({148, 144}, 2).eval.CanModifyRecord(114, "", acc));
   // Operation patterns: viewed with 1215, each change with its own, each
@@ -171,19 +242,20 @@ TEST(TAccRequestEval, DefinitionsTablesAndLinesDatasets) {
 // The allowed details of an account (138), judged on the stored account
 // (department 1 is the user's, main level 2) and the stored detail.
 TEST(TAccRequestEval, AllowedDetailsFollowTheAccountsRightsAndDepartments) {
-  const std::initializer_list<int> all = {141, 144, 145, 149, 151, 152, 153, 161, 162, 163};
+  // 155: a bound account under the free root.
+  const std::initializer_list<int> all = {141, 144, 145, 149, 151, 152, 153, 155, 161, 162, 163};
   auto account = [](QVariant free, QVariant dept, int level) {
     Row a;
     a.oldV = {{"acc_Key", 10}, {"acc_DeptFree", free}, {"acc_Dept", dept}, {"acc_Level", level}};
-    a.stored["_orva_SysInf.orvsys_AccMainLevel."] = 2;
+    a.mainLevel = 2;
     return a;
   };
   auto row = [](const Row* acc, QVariant accKey) {
     Row r;
     r.master = acc;
     r.newV = {{"adr_AccKey", accKey}, {"adr_DetKey", 5}, {"adr_Level", 1}};
-    r.stored = {{"_Dets.det_DeptFree.5", false}, {"_Dets.det_Dept.5", 1}, {"_Dets.det_DeptFree.6", true},
-                {"_Dets.det_Dept.6", QVariant()}, {"_Dets.det_DeptFree.7", false}, {"_Dets.det_Dept.7", 2}};
+    r.stored = {{"det_DeptFree.5", false}, {"det_Dept.5", 1}, {"det_DeptFree.6", true},
+                {"det_Dept.6", QVariant()}, {"det_DeptFree.7", false}, {"det_Dept.7", 2}};
     return r;
   };
   const Row own = account(false, 1, 3), other = account(false, 2, 3), freeAcc = account(true, QVariant(), 3),

@@ -631,6 +631,84 @@ TEST_P(VivURSrvDMTest, DetailTreeRequests) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Dets where det_Kind = 1")), 0);
 }
 
+// The tree rows' facilities are the server's: a client that skips its own
+// checks cannot open a main class without 173, rename without 179 or 150,
+// or change a general account without 145.
+TEST_P(VivURSrvDMTest, TreeRowRightsHoldWithoutTheClientsChecks) {
+  const int people = detail({{"det_num", 10}, {"det_name", "people"}, {"det_childrendigitcount", 2}, {"det_kind", 1}});
+  const int ali = detail({{"det_parentkey", people}, {"det_num", 1}, {"det_name", "ali"}, {"det_kind", 1}});
+  const std::vector<TDefField> detFields = {{"det_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
+                                            {"det_ParentKey", TFieldType::ftInteger, dftInteger, pfInUpdate},
+                                            {"det_Num", TFieldType::ftInteger, dftInteger, pfInUpdate},
+                                            {"det_Name", TFieldType::ftWideString, dftWideString, pfInUpdate},
+                                            {"det_DeptFree", TFieldType::ftInteger, dftInteger, pfInUpdate}};
+  const std::vector<TDefField> accFields = {{"acc_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
+                                            {"acc_Name", TFieldType::ftWideString, dftWideString, pfInUpdate},
+                                            {"acc_TransCtrl", TFieldType::ftInteger, dftInteger, pfInUpdate}};
+  const QString dets = definition(104, QStringLiteral("_Dets"), detFields);
+  const QString accs = definition(103, QStringLiteral("_Accs"), accFields);
+  struct Case {
+    const char* what;
+    int withdrawn;
+    const QString* dd;
+    std::vector<TDefField> fields;
+    TDeltaRow row;
+    QString check;  // a count that stays 0 when refused and becomes 1 when written
+  };
+  const Case cases[] = {
+      {"main class without 173", 173, &dets, detFields, inserted(1, {QVariant(), QVariant(), 20, QStringLiteral("firms"), 1}),
+       QStringLiteral("select count(*) from _Dets where det_Name = 'firms'")},
+      {"detail renamed without 179", 179, &dets, detFields,
+       modified(1, {ali, people, 1, QStringLiteral("ali"), 1}, {{3, QStringLiteral("reza")}}),
+       QStringLiteral("select count(*) from _Dets where det_Name = 'reza'")},
+      {"account renamed without 150", 150, &accs, accFields,
+       modified(1, {leaf1, QStringLiteral("cash"), 0}, {{1, QStringLiteral("till")}}),
+       QStringLiteral("select count(*) from _Accs where acc_Name = 'till'")},
+      {"general account changed without 145", 145, &accs, accFields,
+       modified(1, {leaf1, QStringLiteral("cash"), 0}, {{2, 1}}),
+       QStringLiteral("select count(*) from _Accs where acc_TransCtrl = 1")},
+  };
+  const Client& clerk = clients[1];
+  for (const Case& c : cases) {
+    withdraw(c.withdrawn);
+    TDelta delta;
+    delta.Columns = columns(c.fields);
+    delta.Rows.push_back(c.row);
+    QStringList messages;
+    EXPECT_NE(apply(clerk, *c.dd, delta, &messages), 0) << c.what;
+    EXPECT_EQ(number(c.check), 0) << c.what;
+    withdraw(1);
+    messages.clear();
+    EXPECT_EQ(apply(clerk, *c.dd, delta, &messages), 0) << c.what << messages.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(number(c.check), 1) << c.what;
+  }
+}
+
+// Copies keep the standard descriptions whole; renumbering under the
+// unique number index gives the children 1, 2, 3 in code order.
+TEST_P(VivURSrvDMTest, CopyKeepsLongDescriptionsAndRenumberingClosesGaps) {
+  const QString descs(65536, QLatin1Char('d'));
+  conn->execute(QStringLiteral("update _Accs set acc_StdDescs = ? where acc_Key = ?"), {DbValue(descs), DbValue(leaf1)});
+  const int other = account({{"acc_num", 2}, {"acc_name", "other group"}, {"acc_childrendigitcount", 2}});
+  const Client& clerk = clients[1];
+  ASSERT_EQ(request(clerk, 133, {{"Acc", leaf1}, {"Par", other}, {"Std", "1"}}).ErrNo, 0);
+  EXPECT_EQ(text(QStringLiteral("select acc_StdDescs from _Accs where acc_Code = '201'")), descs);
+  const int people = detail({{"det_num", 10}, {"det_name", "people"}, {"det_childrendigitcount", 2}, {"det_kind", 1}});
+  const int ali = detail({{"det_parentkey", people}, {"det_num", 1}, {"det_name", "ali"}, {"det_kind", 1}});
+  conn->execute(QStringLiteral("update _Dets set det_StdDescs = ? where det_Key = ?"), {DbValue(descs), DbValue(ali)});
+  ASSERT_EQ(request(clerk, 138, {{"Det", ali}, {"Par", -1}, {"Std", "1"}}).ErrNo, 0);
+  EXPECT_EQ(text(QStringLiteral("select det_StdDescs from _Dets where det_Code = '01'")), descs);
+
+  const int parent = account({{"acc_num", 3}, {"acc_name", "renumbered"}, {"acc_childrendigitcount", 2}});
+  std::map<int, int> keyOf;
+  for (int num : {5, 3, 9})
+    keyOf[num] = account({{"acc_parentkey", parent}, {"acc_num", num}, {"acc_name", QStringLiteral("n%1").arg(num)}});
+  ASSERT_EQ(request(clerk, 235, {{"PKey", parent}, {"StNum", 1}}).ErrNo, 0);
+  const std::map<int, QString> codes{{3, QStringLiteral("301")}, {5, QStringLiteral("302")}, {9, QStringLiteral("303")}};
+  for (const auto& [num, newCode] : codes)
+    EXPECT_EQ(code(keyOf[num]), newCode) << num;
+}
+
 // A voucher moves past its neighbour of the same date; the departments
 // are those of the stored vouchers.
 TEST_P(VivURSrvDMTest, MoveSwapsNumbersWithTheNeighbour) {
@@ -671,6 +749,71 @@ TEST_P(VivURSrvDMTest, RemoteServerFinalPostsWithItsFacility) {
   voucher(1, 1, 1);
   EXPECT_TRUE(request(c, 114, {{"Date", day}}).ErrStr.contains(QLatin1String("_NonPostedArtExistsBeforePostedDate")));
   EXPECT_TRUE(conn->scalar(QStringLiteral("select orvsys_PostedDate from _orva_SysInf")).isNull());
+}
+
+// vivur-server answers 326: the pattern and tags of several accounts, all
+// or nothing, with 1242, the accounts' rights and every value checked.
+TEST_P(VivURSrvDMTest, RemoteServerSetsPatternAndTagsOfAccounts) {
+  TServerCaller clerk;
+  clerk.Uid = clerkToken().Uid;
+  clerk.UserName = clerkToken().UserName;
+  clerk.GroupIds = clerkToken().GroupIds;
+  TestEndpoint remote(clerk, [this]() -> std::unique_ptr<TServerModule> {
+    auto m = std::make_unique<TVivURSrvDM>(db->server(), db->name(), *sessions);
+    RegisterRemoteRequests(*m);
+    return m;
+  });
+  auto server = remote.Connect();
+  const Client c{"vivur-server", server.get(), login(*server), clerkNum};
+  conn->execute(QStringLiteral("insert into _AccGovPats (ap_Code, ap_Name) values (1, 'sales')"));
+  const int pat = number(QStringLiteral("select ap_Key from _AccGovPats"));
+  const int third = account({{"acc_parentkey", group}, {"acc_num", 3}, {"acc_name", "third"}});
+  conn->execute(QStringLiteral("update _Accs set acc_Tag2 = 7, acc_Tag3 = 8"));
+  const QString keys = QStringLiteral("%1,%2,%3").arg(leaf1).arg(leaf2).arg(third);
+  using Attrs = std::vector<std::pair<const char*, QVariant>>;
+  const Attrs good{{"Keys", keys}, {"PatKey", pat}, {"Tag1", 5}, {"Tag2", -2}};
+  auto unchanged = [&](const char* what) {
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _Accs where acc_GovPatKey is not null or acc_Tag1 is not null")), 0)
+        << what;
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _Accs where acc_Tag2 = 7")), 4) << what;
+  };
+  // Bad values are refused before anything is written.
+  const std::pair<const char*, Attrs> bad[] = {
+      {"a key that is no number", {{"Keys", QStringLiteral("%1,1 or 1=1").arg(leaf1)}, {"PatKey", pat}}},
+      {"a key of 0", {{"Keys", QStringLiteral("%1,0").arg(leaf1)}, {"PatKey", pat}}},
+      {"a negative key", {{"Keys", QStringLiteral("-%1").arg(leaf1)}, {"PatKey", pat}}},
+      {"no keys", {{"Keys", QString()}, {"PatKey", pat}}},
+      {"an unknown account", {{"Keys", QStringLiteral("%1,99999").arg(leaf1)}, {"PatKey", pat}}},
+      {"an unknown pattern", {{"Keys", keys}, {"PatKey", pat + 100}}},
+      {"a tag value of -1", {{"Keys", keys}, {"PatKey", pat}, {"Tag4", -1}}},
+      {"a tag value that is no number", {{"Keys", keys}, {"PatKey", pat}, {"Tag4", "x"}}},
+  };
+  for (const auto& [what, attrs] : bad) {
+    const Reply r = request(c, 326, attrs);
+    EXPECT_NE(r.ErrNo, 0) << what;
+    unchanged(what);
+  }
+  // Without 1242, or without the rights over one of the accounts.
+  withdraw(1242);
+  EXPECT_EQ(request(c, 326, good).ErrStr, kAccessError);
+  unchanged("without 1242");
+  withdraw(162);
+  conn->execute(QStringLiteral("update _Accs set acc_DeptFree = 0, acc_Dept = 2 where acc_Key = ?"), {DbValue(third)});
+  EXPECT_EQ(request(c, 326, good).ErrStr, kAccessError);
+  unchanged("another department's account");
+  withdraw(1);
+  const Reply r = request(c, 326, good);
+  ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
+  for (int key : {leaf1, leaf2, third}) {
+    auto row = conn->query(QStringLiteral("select acc_GovPatKey, acc_Tag1, acc_Tag2, acc_Tag3 from _Accs where acc_Key = ?"),
+                           {DbValue(key)});
+    ASSERT_TRUE(row->next());
+    EXPECT_EQ(row->value(0).toInt(), pat);
+    EXPECT_EQ(row->value(1).toInt(), 5);
+    EXPECT_TRUE(row->isNull(2));
+    EXPECT_EQ(row->value(3).toInt(), 8);  // absent: left as it was
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Accs where acc_GovPatKey is not null")), 3);
 }
 
 // The in-process module lists only its own database; vivur-server every

@@ -10,6 +10,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/DialogBuild.h"
 
 VIVUR_DEFINE_CLASS(TSelectAccTagsFrame, TFrame, CreatableFactory<TSelectAccTagsFrame>(),
                    [](TClassBuilder<TSelectAccTagsFrame>&) {})
@@ -19,14 +20,6 @@ VIVUR_DEFINE_CLASS(TSelectAccTagsByPatDlg, TForm, CreatableFactory<TSelectAccTag
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
-
-template <class T>
-T* make(TComponent* owner, TWinControl* parent, const QString& name) {
-  T* c = Create<T>(owner);
-  c->SetName(name);
-  c->SetParent(parent);
-  return c;
-}
 
 }  // namespace
 
@@ -39,13 +32,13 @@ void TSelectAccTagsFrame::AfterConstruction() {
   for (int n = 1; n <= defs->AccTags()->Count() && n <= 30; ++n) {
     if (!defs->AccTags()->GetTag(n)->Enabled)
       continue;
-    auto* f = make<TSingleTagColCondFrame>(this, this, QStringLiteral("AccTagFrame%1").arg(n));
+    auto* f = MakeControl<TSingleTagColCondFrame>(this, this, QStringLiteral("AccTagFrame%1").arg(n));
     f->SetAlign(alTop);
     f->SetTabOrder(order++);
     f->Setup(TTagCondMode::Assignment, false, n);
     TagFrames[size_t(n - 1)] = f;
   }
-  pnl_NoTags = make<TPanel>(this, this, QStringLiteral("pnl_NoTags"));
+  pnl_NoTags = MakeControl<TPanel>(this, this, QStringLiteral("pnl_NoTags"));
   pnl_NoTags->SetAlign(alClient);
   pnl_NoTags->SetCaption(u("هیچ برچسبی در الگوی عملیات تعریف نشده است"));
   pnl_NoTags->SetVisible(false);
@@ -113,29 +106,29 @@ void TSelectAccTagsByPatDlg::AfterConstruction() {
   SetBorderStyle(bsDialog);
   SetClientWidth(460);
   SetClientHeight(420);
-  auto* top = make<TPanel>(this, this, QStringLiteral("pnl_Top"));
+  auto* top = MakeControl<TPanel>(this, this, QStringLiteral("pnl_Top"));
   top->SetAlign(alTop);
   top->SetHeight(52);
   top->SetBevelOuter(bvNone);
-  lbl_Count = make<TLabel>(this, top, QStringLiteral("lbl_Count"));
+  lbl_Count = MakeControl<TLabel>(this, top, QStringLiteral("lbl_Count"));
   lbl_Count->SetBounds(10, 6, 440, 18);
-  lbl_Pat = make<TLabel>(this, top, QStringLiteral("lbl_Pat"));
+  lbl_Pat = MakeControl<TLabel>(this, top, QStringLiteral("lbl_Pat"));
   lbl_Pat->SetBounds(10, 28, 440, 18);
-  auto* bottom = make<TPanel>(this, this, QStringLiteral("pnl_Bottom"));
+  auto* bottom = MakeControl<TPanel>(this, this, QStringLiteral("pnl_Bottom"));
   bottom->SetAlign(alBottom);
   bottom->SetHeight(44);
   bottom->SetBevelOuter(bvNone);
-  btn_OK = make<TBitBtn>(this, bottom, QStringLiteral("btn_OK"));
+  btn_OK = MakeControl<TBitBtn>(this, bottom, QStringLiteral("btn_OK"));
   btn_OK->SetBounds(354, 8, 96, 28);
   btn_OK->SetCaption(u("تصويب"));
   btn_OK->SetModalResult(mrOk);
   btn_OK->SetDefault(true);
-  btn_Cancel = make<TBitBtn>(this, bottom, QStringLiteral("btn_Cancel"));
+  btn_Cancel = MakeControl<TBitBtn>(this, bottom, QStringLiteral("btn_Cancel"));
   btn_Cancel->SetBounds(250, 8, 96, 28);
   btn_Cancel->SetCaption(u("لغو"));
   btn_Cancel->SetModalResult(mrCancel);
   btn_Cancel->SetCancel(true);
-  TagsFrame = make<TSelectAccTagsFrame>(this, this, QStringLiteral("TagsFrame"));
+  TagsFrame = MakeControl<TSelectAccTagsFrame>(this, this, QStringLiteral("TagsFrame"));
   TagsFrame->SetAlign(alClient);
   OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
 }

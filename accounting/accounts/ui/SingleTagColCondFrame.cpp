@@ -8,6 +8,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/DialogBuild.h"
 
 VIVUR_DEFINE_CLASS(TSingleTagColCondFrame, TFrame, CreatableFactory<TSingleTagColCondFrame>(),
                    [](TClassBuilder<TSingleTagColCondFrame>&) {})
@@ -20,15 +21,8 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 TObject* valueObject(int v) { return reinterpret_cast<TObject*>(intptr_t(v)); }
 
 template <class T>
-T* make(TComponent* owner, TWinControl* parent, const QString& name) {
-  T* c = Create<T>(owner);
-  c->SetName(name);
-  c->SetParent(parent);
-  return c;
-}
-template <class T>
 T* make(TComponent* owner, TWinControl* parent, const char* name) {
-  return make<T>(owner, parent, QString::fromLatin1(name));
+  return MakeControl<T>(owner, parent, QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -37,21 +31,21 @@ void TSingleTagColCondFrame::AfterConstruction() {
   TFrame::AfterConstruction();
   SetBiDiMode(bdRightToLeft);
   SetBounds(0, 0, 420, 30);
-  pnl_PL = make<TPanel>(this, this, "pnl_PL");
-  pnl_Num = make<TPanel>(this, this, "pnl_Num");
+  pnl_PL = MakeControl<TPanel>(this, this, "pnl_PL");
+  pnl_Num = MakeControl<TPanel>(this, this, "pnl_Num");
   for (TPanel* p : {pnl_PL, pnl_Num}) {
     p->SetAlign(alClient);
     p->SetBevelOuter(bvNone);
   }
-  lbl_PL = make<TLabel>(this, pnl_PL, "lbl_PL");
+  lbl_PL = MakeControl<TLabel>(this, pnl_PL, "lbl_PL");
   lbl_PL->SetBounds(270, 6, 145, 16);
-  cb_PL = make<TComboBox>(this, pnl_PL, "cb_PL");
+  cb_PL = MakeControl<TComboBox>(this, pnl_PL, "cb_PL");
   cb_PL->SetBounds(4, 2, 260, 24);
-  lbl_Num = make<TLabel>(this, pnl_Num, "lbl_Num");
+  lbl_Num = MakeControl<TLabel>(this, pnl_Num, "lbl_Num");
   lbl_Num->SetBounds(270, 6, 145, 16);
-  cb_Num = make<TComboBox>(this, pnl_Num, "cb_Num");
+  cb_Num = MakeControl<TComboBox>(this, pnl_Num, "cb_Num");
   cb_Num->SetBounds(110, 2, 154, 24);
-  edt_Num = make<TZfdNumEdit>(this, pnl_Num, "edt_Num");
+  edt_Num = MakeControl<TZfdNumEdit>(this, pnl_Num, "edt_Num");
   edt_Num->SetBounds(4, 2, 100, 24);
   for (TComboBox* c : {cb_PL, cb_Num})
     c->SetStyle(csDropDownList);
@@ -150,7 +144,7 @@ void TTagsColCondFrame::AfterConstruction() {
     bool any = false;
     for (int n = 1; n <= count && n <= tags->Count(); ++n)
       any |= tags->GetTag(n)->Enabled;
-    title = make<TPanel>(this, this, titleName);
+    title = MakeControl<TPanel>(this, this, titleName);
     title->SetCaption(u(caption));
     title->SetHeight(22);
     title->SetVisible(any);
@@ -158,7 +152,7 @@ void TTagsColCondFrame::AfterConstruction() {
     for (int n = 1; n <= count && n <= tags->Count(); ++n) {
       if (!tags->GetTag(n)->Enabled)
         continue;
-      auto* f = make<TSingleTagColCondFrame>(this, this, QString::fromLatin1(frameName).arg(n));
+      auto* f = MakeControl<TSingleTagColCondFrame>(this, this, QString::fromLatin1(frameName).arg(n));
       f->Setup(TTagCondMode::Condition, isTrans, n);
       f->SetTabOrder(order++);
       stack(f);
@@ -170,7 +164,7 @@ void TTagsColCondFrame::AfterConstruction() {
                            TransTagFrames.data(), TransTagCount);
   const bool acc = group(false, TitleFrameAcc, "TitleFrameAcc", "شرايط برچسبهاي حساب", "AccTagFrame%1",
                          AccTagFrames.data(), AccTagCount);
-  pnl_NoTags = make<TPanel>(this, this, "pnl_NoTags");
+  pnl_NoTags = MakeControl<TPanel>(this, this, "pnl_NoTags");
   pnl_NoTags->SetAlign(alClient);
   pnl_NoTags->SetCaption(u("هیچ برچسبی در سیستم تعریف نشده است"));
   pnl_NoTags->SetVisible(!trans && !acc);
