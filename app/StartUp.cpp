@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "accounting/accounts/ui/ATTagsDefDlg.h"
+#include "accounting/accounts/ui/AccGovPatsCDSFrame.h"
 #include "accounting/accounts/ui/AccountsModules.h"
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
@@ -168,6 +169,7 @@ int ProgramMain(QApplication& app) {
         if (form->ConfirmTagsDefChange(kind))
           TATTagsDefDlg::Execute(kind);
       });
+    RegisterMainCommand(QStringLiteral("mi_AccGovPats"), [] { ShowAccGovPats(0); });
     CreateDDModules(nullptr);
     cltApp = Create<TAccCltApp>(nullptr);
     cltApp->FreeSplash = FreeSplashForm;

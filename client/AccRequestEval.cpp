@@ -80,7 +80,9 @@ const DDRule kDDRules[] = {
     {135, "_Dets", "241", "no", "no", "no"},
     {136, "_AccSets", "242", "no", "no", "no"},
     {137, "_DetSets", "243", "no", "no", "no"},
-    {138, "_Accs", "149", "only:AccTreeDS|no", "only:AccTreeDS|149 and M-acc", "only:AccTreeDS|no"},
+    // The allowed details of an account: its rows and its own row are
+    // judged by accDetRelRule on the stored rows.
+    {138, "_Accs", "149 and 141", "rel", "rel", "rel"},
     {139, "_AccCodeSets", "267", "lines:AccCodeSetLinesDS|267", "lines:AccCodeSetLinesDS|267",
      "lines:AccCodeSetLinesDS|267 and 268"},
     {140, "_DetCodeSets", "269", "lines:DetCodeSetLinesDS|269", "lines:DetCodeSetLinesDS|269",
@@ -323,6 +325,8 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
       v = delta && moduleArtRule(a.at(0).toLatin1(), a.mid(a.indexOf(QLatin1Char('@')) + 1).toInt(), *delta);
     else if (a == QLatin1String("I-note") || a == QLatin1String("M-note") || a == QLatin1String("D-note"))
       v = delta && mayWriteNote(*delta, a[0]);
+    else if (a == QLatin1String("rel"))
+      v = delta && accDetRelRule(op, sourceName, *delta);
     else if (a.startsWith(QLatin1String("cm:")))
       v = delta && isCheckMarkKind(*delta, a.mid(3).toInt());
     else
@@ -334,6 +338,94 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
   }
   return !isOr;
 }
+
+// ---- The allowed details of an account (definition 138)
+
+namespace {
+
+enum : int {
+  facViewAccs = 141,
+  facEditAcc = 144,
+  facEditGeneralAcc = 145,
+  facAccDetRel = 149,
+  facViewFreeAccs = 151,
+  facEditFreeAcc = 152,
+  facEditFreeGeneralAcc = 153,
+  facViewOtherDeptAccs = 161,
+  facEditOtherDeptAcc = 162,
+  facEditOtherDeptGeneralAcc = 163,
+};
+
+// The account's own dataset and the five lists' (AccDetDS1 .. AccDetDS5).
+constexpr char kAccDetRelAccount[] = "AccTreeDS";
+constexpr char kAccDetRelLevels[] = "AccDetDS";
+
+bool sameKey(const QVariant& a, const QVariant& b) {
+  bool okA = false, okB = false;
+  const qlonglong x = isNull(a) ? 0 : a.toLongLong(&okA);
+  const qlonglong y = isNull(b) ? 0 : b.toLongLong(&okB);
+  return okA && okB && x == y;
+}
+
+}  // namespace
+
+bool TAccRequestEval::accDetRelRule(Op op, const QString& sourceName, const TDeltaRowValues& delta) {
+  // The account's row is only changed, never made or removed here.
+  if (sourceName == QLatin1String(kAccDetRelAccount))
+    return op == Op::Modify && mayEditAccDetRel(delta) && CanModifyAcc(delta);
+  if (!sourceName.startsWith(QLatin1String(kAccDetRelLevels)))
+    return false;
+  const TDeltaRowValues* account = delta.Master();
+  if (!account || !mayEditAccDetRel(*account))
+    return false;
+  // A row belongs to the account it is written with, before and after.
+  const QVariant accKey = account->OldValue(QStringLiteral("acc_Key"));
+  QVariant v;
+  if (op != Op::Insert && !sameKey(oldValue(delta, "adr_AccKey"), accKey))
+    return false;
+  if (op != Op::Delete && newValue(delta, "adr_AccKey", v) && !sameKey(v, accKey))
+    return false;
+  if (op == Op::Delete)
+    return true;
+  QVariant det;
+  if (!newValue(delta, "adr_DetKey", det))
+    det = oldValue(delta, "adr_DetKey");
+  return detFitsAccDept(*account, delta, det);
+}
+
+bool TAccRequestEval::mayEditAccDetRel(const TDeltaRowValues& account) {
+  if (!HasFacility(facAccDetRel) || !HasFacility(facViewAccs) || !HasFacility(facEditAcc))
+    return false;
+  // Up to the main level an account is a general one. A level that cannot
+  // be read counts as general: the stricter rule.
+  const QVariant mainLevel = account.Lookup(QStringLiteral("select orvsys_AccMainLevel from _orva_SysInf"), {});
+  const QVariant level = account.OldValue(QStringLiteral("acc_Level"));
+  const bool general = isNull(mainLevel) || isNull(level) || level.toInt() <= mainLevel.toInt();
+  if (general && !HasFacility(facEditGeneralAcc))
+    return false;
+  if (asBool(account.OldValue(QStringLiteral("acc_DeptFree"))))
+    return HasFacility(facViewFreeAccs) && HasFacility(facEditFreeAcc) &&
+           (!general || HasFacility(facEditFreeGeneralAcc));
+  if (isUserDept(account.OldValue(QStringLiteral("acc_Dept"))))
+    return true;
+  return HasFacility(facViewOtherDeptAccs) && HasFacility(facEditOtherDeptAcc) &&
+         (!general || HasFacility(facEditOtherDeptGeneralAcc));
+}
+
+bool TAccRequestEval::detFitsAccDept(const TDeltaRowValues& account, const TDeltaRowValues& row, const QVariant& detKey) {
+  // A department-free account takes any detail; a bound one a free detail
+  // or one of its own department.
+  // The flag is never null: none is no such detail.
+  const QVariant detFree = row.Lookup(QStringLiteral("select det_DeptFree from _Dets where det_Key = ?"), {detKey});
+  if (isNull(detFree))
+    return false;
+  if (asBool(account.OldValue(QStringLiteral("acc_DeptFree"))) || asBool(detFree))
+    return true;
+  const QVariant detDept = row.Lookup(QStringLiteral("select det_Dept from _Dets where det_Key = ?"), {detKey});
+  return sameKey(detDept, account.OldValue(QStringLiteral("acc_Dept")));
+}
+
+// ---- end of the allowed details
 
 bool TAccRequestEval::isCheckMarkKind(const TDeltaRowValues& delta, int kind) {
   // The row stays a mark of the definition's own kind.

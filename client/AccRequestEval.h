@@ -65,6 +65,13 @@ class TAccRequestEval : public TRequestEval {
   enum class Op { Read, Insert, Modify, Delete };
   bool rowRule(int ddId, Op op, const QString& sourceName, const TDeltaRowValues* delta);
   bool isCheckMarkKind(const TDeltaRowValues& delta, int kind);
+  // The allowed details of an account: a change of its row or of a row of
+  // its five lists (sourceName tells which), judged on the stored account;
+  // whether the user may change the account's lists; whether a detail fits
+  // the account's department.
+  bool accDetRelRule(Op op, const QString& sourceName, const TDeltaRowValues& delta);
+  bool mayEditAccDetRel(const TDeltaRowValues& account);
+  bool detFitsAccDept(const TDeltaRowValues& account, const TDeltaRowValues& row, const QVariant& detKey);
   // The row checks of another module's voucher: op 'I', 'M' or 'D', owner 1 to 4.
   bool moduleArtRule(char op, int owner, const TDeltaRowValues& delta);
   // Insert ('I'), change ('M') or delete ('D') of a calendar note.

@@ -33,6 +33,9 @@ class TDeltaRowValues {
   virtual ~TDeltaRowValues() = default;
   virtual QVariant OldValue(const QString& column) const = 0;
   virtual bool NewValue(const QString& column, QVariant& value) const = 0;
+  // The master row of a nested row, as the database holds it; none for a
+  // top row or where no master is known.
+  virtual const TDeltaRowValues* Master() const { return nullptr; }
   // A value the checks read beside the row (its group, the system's
   // settings): the first column of the first row of a statement of the
   // checks' own with its parameters, read where the change is written;

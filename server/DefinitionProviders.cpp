@@ -19,6 +19,7 @@ namespace {
 
 // A delta row as the evaluator reads it: the old values are those stored in
 // the database, read in the apply's transaction, not those the client sent.
+// Nested rows reach their master as it is stored.
 class TDeltaValues : public TDeltaRowValues {
  public:
   TDeltaValues(TDeltaRecord& rec, DbConnection& conn) : rec_(rec), conn_(conn) {}
@@ -36,10 +37,18 @@ class TDeltaValues : public TDeltaRowValues {
     value = rec_.NewValue(column);
     return true;
   }
+  const TDeltaRowValues* Master() const override {
+    if (!rec_.Parent())
+      return nullptr;
+    if (!master_)
+      master_ = std::make_unique<TDeltaValues>(*rec_.Parent(), conn_);
+    return master_.get();
+  }
 
  private:
   TDeltaRecord& rec_;
   DbConnection& conn_;
+  mutable std::unique_ptr<TDeltaValues> master_;
 };
 
 // The module's dynamic provider: a user's program password is written as

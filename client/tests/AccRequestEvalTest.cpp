@@ -14,13 +14,18 @@ class Env : public IRequestEnv {
 
 struct Row : TDeltaRowValues {
   QMap<QString, QVariant> oldV, newV;
-  // The columns of the row's group and the main level of accounts.
+  // The columns of the row's group and the main level of accounts; the
+  // master row and the stored details ("column.key").
   QMap<QString, QVariant> group;
   int mainLevel = 3;
+  const Row* master = nullptr;
+  QMap<QString, QVariant> stored;
   QVariant OldValue(const QString& c) const override { return oldV.value(c); }
-  QVariant Lookup(const QString& sql, const QVariantList&) const override {
+  QVariant Lookup(const QString& sql, const QVariantList& params) const override {
     if (sql.contains(QLatin1String("orvsys_AccMainLevel")))
       return mainLevel;
+    if (sql.contains(QLatin1String("from _Dets")))
+      return stored.value(sql.section(QLatin1Char(' '), 1, 1) + QLatin1Char('.') + params.value(0).toString());
     return group.value(sql.section(QLatin1Char(' '), 1, 1));
   }
   bool NewValue(const QString& c, QVariant& v) const override {
@@ -29,6 +34,7 @@ struct Row : TDeltaRowValues {
     v = newV.value(c);
     return true;
   }
+  const TDeltaRowValues* Master() const override { return master; }
 };
 
 struct Fixture {
@@ -205,9 +211,10 @@ TEST(TAccRequestEval, DefinitionsTablesAndLinesDatasets) {
   EXPECT_TRUE(f.eval.CanInsertRecord(116, "AccSetDS", any));    // 211 held
   EXPECT_FALSE(f.eval.CanDeleteRecord(116, "AccSetDS", any));   // needs 211 and 212
   EXPECT_TRUE(Fixture({}).eval.CanDeleteRecord(108, "TransesDS", any));
-  // Account-detail relations: the tree rows are guarded, the relations free.
+  // Allowed details: the account is never made here, and a list's row
+  // needs its account.
   EXPECT_FALSE(f.eval.CanInsertRecord(138, "AccTreeDS", any));
-  EXPECT_TRUE(f.eval.CanInsertRecord(138, "AccDetRelDS", any));
+  EXPECT_FALSE(f.eval.CanInsertRecord(138, "AccDetDS1", any));
   // 114: needs 148, full use of accounting and the account modify check.
   Row acc;
   acc.oldV = {{"acc_DeptFree", false}, {"acc_Dept", 1}, {"acc_Level", 4}, {"acc_ParentKey", 5}};
@@ -230,6 +237,87 @@ TEST(TAccRequestEval, DefinitionsTablesAndLinesDatasets) {
   EXPECT_FALSE(reportOnly.eval.CanInsertRecord(472, "", any));
   EXPECT_FALSE(reportOnly.eval.CanModifyRecord(472, "", any));
   EXPECT_FALSE(reportOnly.eval.CanDeleteRecord(472, "", any));
+}
+
+// The allowed details of an account (138), judged on the stored account
+// (department 1 is the user's, main level 2) and the stored detail.
+TEST(TAccRequestEval, AllowedDetailsFollowTheAccountsRightsAndDepartments) {
+  // 155: a bound account under the free root.
+  const std::initializer_list<int> all = {141, 144, 145, 149, 151, 152, 153, 155, 161, 162, 163};
+  auto account = [](QVariant free, QVariant dept, int level) {
+    Row a;
+    a.oldV = {{"acc_Key", 10}, {"acc_DeptFree", free}, {"acc_Dept", dept}, {"acc_Level", level}};
+    a.mainLevel = 2;
+    return a;
+  };
+  auto row = [](const Row* acc, QVariant accKey) {
+    Row r;
+    r.master = acc;
+    r.newV = {{"adr_AccKey", accKey}, {"adr_DetKey", 5}, {"adr_Level", 1}};
+    r.stored = {{"det_DeptFree.5", false}, {"det_Dept.5", 1}, {"det_DeptFree.6", true},
+                {"det_Dept.6", QVariant()}, {"det_DeptFree.7", false}, {"det_Dept.7", 2}};
+    return r;
+  };
+  const Row own = account(false, 1, 3), other = account(false, 2, 3), freeAcc = account(true, QVariant(), 3),
+            general = account(false, 1, 2);
+  struct Case {
+    const char* what;
+    const Row* acc;
+    int det;
+    std::vector<int> without;
+    bool allowed;         // the row of the list
+    bool accountAllowed;  // a change of the account's own row
+  } cases[] = {
+      {"own department, its detail", &own, 5, {}, true, true},
+      {"own department, a free detail", &own, 6, {}, true, true},
+      {"own department, another's detail", &own, 7, {}, false, true},
+      {"free account, any detail", &freeAcc, 7, {}, true, true},
+      {"no such detail", &own, 8, {}, false, true},
+      {"without 149", &own, 5, {149}, false, false},
+      {"without 141", &own, 5, {141}, false, false},
+      {"without 144", &own, 5, {144}, false, false},
+      {"operational account without 145", &own, 5, {145}, true, true},
+      {"general account without 145", &general, 5, {145}, false, false},
+      {"free account without 151", &freeAcc, 6, {151}, false, false},
+      {"free account without 152", &freeAcc, 6, {152}, false, false},
+      {"other department without 161", &other, 7, {161}, false, false},
+      {"other department without 162", &other, 7, {162}, false, false},
+      {"other department with its rights", &other, 7, {}, true, true},
+      {"own department without the other bands", &own, 5, {151, 152, 161, 162}, true, true},
+  };
+  for (const Case& c : cases) {
+    Fixture f(all);
+    for (int n : c.without)
+      f.eval.UserInf().GrantSet.Exclude(n);
+    Row r = row(c.acc, 10);
+    r.newV["adr_DetKey"] = c.det;
+    EXPECT_EQ(f.eval.CanInsertRecord(138, "AccDetDS1", r), c.allowed) << c.what;
+    EXPECT_EQ(f.eval.CanModifyRecord(138, "AccTreeDS", *c.acc), c.accountAllowed) << c.what;
+  }
+  Fixture f(all);
+  // A row of another account, before or after.
+  Row foreign = row(&own, 11);
+  EXPECT_FALSE(f.eval.CanInsertRecord(138, "AccDetDS2", foreign));
+  Row moved;
+  moved.master = &own;
+  moved.oldV = {{"adr_AccKey", 10}, {"adr_DetKey", 5}};
+  moved.stored = row(&own, 10).stored;
+  EXPECT_TRUE(f.eval.CanModifyRecord(138, "AccDetDS1", moved));
+  EXPECT_TRUE(f.eval.CanDeleteRecord(138, "AccDetDS1", moved));
+  moved.newV = {{"adr_AccKey", 11}};
+  EXPECT_FALSE(f.eval.CanModifyRecord(138, "AccDetDS1", moved));
+  moved.newV = {{"adr_DetKey", 7}};
+  EXPECT_FALSE(f.eval.CanModifyRecord(138, "AccDetDS1", moved));
+  moved.oldV["adr_AccKey"] = 11;
+  moved.newV.clear();
+  EXPECT_FALSE(f.eval.CanDeleteRecord(138, "AccDetDS1", moved));
+  // The account itself is neither made nor removed; nor is a row of an unknown list.
+  EXPECT_FALSE(f.eval.CanInsertRecord(138, "AccTreeDS", own));
+  EXPECT_FALSE(f.eval.CanDeleteRecord(138, "AccTreeDS", own));
+  EXPECT_FALSE(f.eval.CanInsertRecord(138, "OtherDS", row(&own, 10)));
+  // Reading needs 149 and 141.
+  EXPECT_TRUE(f.eval.CanGetRecords(138));
+  EXPECT_FALSE(Fixture({149}).eval.CanGetRecords(138));
 }
 
 TEST(TAccRequestEval, DetailTablesOfDefinitions) {

@@ -170,6 +170,10 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   // Every tag field of every definition module, then the tag choices of the
   // account patterns.
   void RebuildTagFields();
+  // The check list of a pattern mask: every enabled tag of the kind (0
+  // account tags, 1 line tags) by its name, valued by its bit (the number less
+  // one). Nothing for no field.
+  void FillTagNameList(int kind, TDDField* field);
   // One field by its tag (a field of no tag, or whose number has no tag, is
   // left alone).
   void ConfigureTagField(TDDField* field);

@@ -67,18 +67,6 @@ void forEachDSD(TComponent* module, F&& f) {
       f(dsd);
 }
 
-void fillTagChoices(TDDField* field, const TATTags* tags) {
-  if (!field)
-    return;
-  field->PickList()->Clear();
-  field->ValueList()->Clear();
-  for (int i = 0; i < tags->Count(); ++i)
-    if (tags->Items(i)->Enabled) {
-      field->PickList()->Add(tags->Items(i)->Desc);
-      field->ValueList()->Add(QString::number(i));  // tag number less one
-    }
-}
-
 }  // namespace
 
 bool ParseTagFieldName(const QString& name, TTagFieldName& parsed) {
@@ -201,10 +189,23 @@ void TAccCltApp::RebuildTagFields() {
     });
   if (TDataSetDef* pats = findDSD("AccTreeDD_DM", "dsd_AccGovPats")) {
     for (const char* name : {"ap_AccOpTags", "ap_AccManTags"})
-      fillTagChoices(pats->FindField(QString::fromLatin1(name)), tagsDef_->AccTags());
+      FillTagNameList(0, pats->FindField(QString::fromLatin1(name)));
     for (const char* name : {"ap_TransOpTags", "ap_TransManTags", "ap_RemTransTags"})
-      fillTagChoices(pats->FindField(QString::fromLatin1(name)), tagsDef_->TransTags());
+      FillTagNameList(1, pats->FindField(QString::fromLatin1(name)));
   }
+}
+
+void TAccCltApp::FillTagNameList(int kind, TDDField* field) {
+  if (!field || !tagsDef_)
+    return;
+  const TATTags* tags = tagsDef_->TagsOfKind(kind);
+  field->PickList()->Clear();
+  field->ValueList()->Clear();
+  for (int i = 0; i < tags->Count(); ++i)
+    if (tags->Items(i)->Enabled) {
+      field->PickList()->Add(tags->Items(i)->Desc);
+      field->ValueList()->Add(QString::number(i));  // tag number less one
+    }
 }
 
 void TAccCltApp::FillCheckMarkNames(int kind, TDDField* field) {

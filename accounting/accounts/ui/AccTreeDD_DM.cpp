@@ -198,6 +198,14 @@ int TAccTreeDD_DM::ResolveGovPatCode(int code, int& chosenCode) {
   return key;
 }
 
+QString TAccTreeDD_DM::GetRemCtrlText(int value) const {
+  TDDField* f = dsd_AccGovPats ? dsd_AccGovPats->FindField(QStringLiteral("ap_RemCtrl")) : nullptr;
+  if (!f)
+    return QString();
+  const int i = f->ValueList()->IndexOf(QString::number(value));
+  return i >= 0 && i < f->PickList()->Count() ? f->PickList()->Strings(i) : QString();
+}
+
 void TAccTreeDD_DM::ap_CodeValidate(TField* Sender) {
   if (inKeyValidate_)
     return;

@@ -45,6 +45,9 @@ class TAccTreeDD_DM : public TDataModule {
   // The key of the pattern with the code: asks to pick one when there is
   // none (No, or a cancelled picker: silent abort). An empty code raises.
   static int ResolveGovPatCode(int code, int& chosenCode);
+  // The text of a remainder-control value (ap_RemCtrl) from its pick list;
+  // empty for a value the list does not hold.
+  QString GetRemCtrlText(int value) const;
 
   // ---- handlers bound by name ----
   void DataModuleCreate(TObject* Sender);

@@ -1,6 +1,7 @@
 #include "accounting/accounts/ui/AccountsModules.h"
 
 #include "accounting/accounts/ui/AccBaseDD_DM.h"
+#include "accounting/accounts/ui/AccDetRelDD_DM.h"
 #include "accounting/accounts/ui/AccTreeDD_DM.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "accounting/accounts/ui/DetAuxDD_DM.h"
@@ -47,5 +48,6 @@ void RegisterAccountsDDModules() {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TDetTreeDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TDetAuxDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TDetBaseDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TAccDetRelDD_DM>(owner); });
   });
 }

@@ -1,6 +1,7 @@
 // The definition modules of the chart of accounts in the program: the
 // account and detail screens' (TAccTreeDD_DM, TDetTreeDD_DM,
-// TDetAuxDD_DM) and the prints' (TAccBaseDD_DM, TDetBaseDD_DM).
+// TDetAuxDD_DM), the allowed details' (TAccDetRelDD_DM) and the prints'
+// (TAccBaseDD_DM, TDetBaseDD_DM).
 //
 //   RegisterAccountsDDModules();   // once, before CreateDDModules
 //   CreateDDModules(nullptr);

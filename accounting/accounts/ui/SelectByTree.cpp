@@ -1,5 +1,7 @@
 #include "accounting/accounts/ui/SelectByTree.h"
 
+#include "accounting/accounts/ui/AccDetRelCDSFrame.h"
+#include "accounting/accounts/ui/AccGovPatsCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "accounting/accounts/ui/DetTreeFrame.h"
@@ -408,7 +410,12 @@ void InstallAccountPickers() {
   TCodePickers pickers;
   pickers.SelectAcc = [](int mode, int dept, QString& code, int& key) { return SelectAcc(mode, dept, code, key); };
   pickers.SelectDet = [](int mode, int dept, QString& code, int& key) { return SelectDet(mode, dept, code, key); };
+  pickers.SelectAccGovPat = [](int& code) {
+    int key = 0;
+    return SelectAccGovPat(key, code);
+  };
   SetCodePickers(std::move(pickers));
+  InstallAccDetRel();
   SetFilteredDetPicker([](int kind, QString& code) {
     int key = -1;
     return SelectFilteredDet(0, kind, -1, key, code);

@@ -135,5 +135,6 @@ bool SelectFilteredDet(int mode, int detClass, int deptFilter, int& key, QString
 // edit's text, the choice written back.
 void PickFilteredDetForCodeEdit(int detClass, TControl* control);
 
-// The application's answers to the code buttons of every screen.
+// The application's answers to the code buttons of every screen, and the
+// allowed details of Ctrl+R of the account lists.
 void InstallAccountPickers();
