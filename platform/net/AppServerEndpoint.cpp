@@ -809,7 +809,7 @@ void TAppServerEndpoint::Start() {
     if (!refusal)
       return httplib::Server::HandlerResponse::Unhandled;
     res.status = refusal;
-    GuardedCloseAfterAnswer();
+    GuardedCloseAfterAnswer(res);
     return httplib::Server::HandlerResponse::Handled;
   });
   svr.Post(AppServerPath, [impl, maxBody](const httplib::Request& req, httplib::Response& res,
@@ -823,7 +823,7 @@ void TAppServerEndpoint::Start() {
       const QByteArray answer = statusAnswer(TWireStatus::AuthRefused, QString::fromUtf8(SSessionRefused));
       res.status = 200;  // the library set 400 when the reading stopped
       res.set_content(std::string(answer.constData(), size_t(answer.size())), "application/octet-stream");
-      GuardedCloseAfterAnswer();
+      GuardedCloseAfterAnswer(res);
     };
     if (!authenticated && req.has_header("Content-Length") &&
         req.get_header_value<uint64_t>("Content-Length") > limit) {
@@ -847,7 +847,7 @@ void TAppServerEndpoint::Start() {
     }
     if (!whole) {
       res.status = tooLarge ? 413 : 400;
-      GuardedCloseAfterAnswer();
+      GuardedCloseAfterAnswer(res);
       return;
     }
     GuardedRequestRead();

@@ -988,8 +988,8 @@ class Guarded final : public Base, public GateHolder {
     // The library answers a request it could not read (a head past the
     // deadline, a malformed line) and would then read on from the middle
     // of it: every refusal ends the connection instead.
-    this->set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response&) {
-      GuardedCloseAfterAnswer();
+    this->set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
+      GuardedCloseAfterAnswer(res);
       return httplib::Server::HandlerResponse::Unhandled;
     }));
     this->new_task_queue = [this] {
@@ -1039,7 +1039,10 @@ void GuardedRequestRead() {
     tStream->SetDeadline(std::nullopt);
 }
 
-void GuardedCloseAfterAnswer() {
+void GuardedCloseAfterAnswer(httplib::Response& res) {
+  // Said in the answer too: a client that sent its next request before the
+  // end reached it would see that request dropped unanswered.
+  res.set_header("Connection", "close");
   if (tStream)
     tStream->CloseAfterAnswer = true;
 }

@@ -27,6 +27,7 @@
 
 namespace httplib {
 class Server;
+struct Response;
 }
 
 struct THttpGuardConfig {
@@ -62,8 +63,8 @@ bool GuardedConnectionAuthenticated();
 // write time-out only, while the call is served;
 void GuardedRequestRead();
 // it refuses a request whose body it did not read whole: the connection
-// closes after the answer.
-void GuardedCloseAfterAnswer();
+// closes after the answer, which says so ("Connection: close").
+void GuardedCloseAfterAnswer(httplib::Response& res);
 // The number of the connection a handler serves: unique in the process,
 // never 0 (0 outside a guarded server's handler).
 uint64_t GuardedConnectionId();
