@@ -536,16 +536,20 @@ void TZfdDefDlg::SavePart(int partKind, const QString& text) {
   changed();
 }
 
-void TZfdDefDlg::FormDefCDSBeforeDelete() {
-  if (TOrvaCltApp* app = OrvaCltApp(); app && !app->HasRight(FormDefDeleteFacility)) {
-    app->ShowNoRightMsg(FormDefDeleteFacility);
+void TBaseDefDlg::CheckDefinitionDelete(int facility, bool builtIn, const QString& confirmation) {
+  if (TOrvaCltApp* app = OrvaCltApp(); app && !app->HasRight(facility)) {
+    app->ShowNoRightMsg(facility);
     Abort();
   }
-  if (builtIn()) {
+  if (builtIn) {
     ShowMessageDlg(u8(SFormDefNoDeleteBuiltIn), mtError, MsgBtn(mbOK));
     Abort();
   }
-  if (ShowMessageDlg(u8(SFormDefConfirmDelete), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes) Abort();
+  if (ShowMessageDlg(confirmation, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes) Abort();
+}
+
+void TZfdDefDlg::FormDefCDSBeforeDelete() {
+  CheckDefinitionDelete(FormDefDeleteFacility, builtIn(), u8(SFormDefConfirmDelete));
 }
 
 void TZfdDefDlg::btn_DeleteClick(TObject*) {

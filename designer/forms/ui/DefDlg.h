@@ -119,6 +119,9 @@ class TBaseDefDlg : public TForm, public IDefinitionDlg {
  protected:
   // A dialog not shown modally frees itself when closed.
   void DoClose(TCloseAction& action) override;
+  // Before a stored definition is deleted: the delete right, no row the
+  // program ships, and the user's confirmation; aborts silently otherwise.
+  static void CheckDefinitionDelete(int facility, bool builtIn, const QString& confirmation);
 };
 
 class TZfdDefDlg : public TBaseDefDlg {

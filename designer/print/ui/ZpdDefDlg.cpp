@@ -477,17 +477,7 @@ void TZpdDefDlg::TheTreeViewEdited(TObject*, TTreeNode* node, QString& text) {
   text = ZpdNodeText(text, ZpdDefCDS->FieldByName(col("pt_OrvaId"))->Value());
 }
 
-void TZpdDefDlg::ZpdDefCDSBeforeDelete() {
-  if (TOrvaCltApp* app = OrvaCltApp(); app && !app->HasRight(ZpdDeleteFacility)) {
-    app->ShowNoRightMsg(ZpdDeleteFacility);
-    Abort();
-  }
-  if (makerRow()) {
-    ShowMessageDlg(u8(SFormDefNoDeleteBuiltIn), mtError, MsgBtn(mbOK));
-    Abort();
-  }
-  if (ShowMessageDlg(u8(SZpdConfirmDelete), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes) Abort();
-}
+void TZpdDefDlg::ZpdDefCDSBeforeDelete() { CheckDefinitionDelete(ZpdDeleteFacility, makerRow(), u8(SZpdConfirmDelete)); }
 
 void TZpdDefDlg::btn_DeleteClick(TObject*) {
   TTreeNode* sel = TheTreeView->Selected();
