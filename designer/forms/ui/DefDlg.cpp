@@ -372,10 +372,7 @@ void TZfdDefDlg::UpdateButtons() {
     if (b) b->SetEnabled(has);
 }
 
-namespace {
-
-// Posts the current edit; a refused one is cancelled on the client.
-void PostOrCancel(TOrvaCDS* ds) {
+void PostDefinitionEdit(TOrvaCDS* ds) {
   try {
     ds->Post();
   } catch (...) {
@@ -383,8 +380,6 @@ void PostOrCancel(TOrvaCDS* ds) {
     throw;
   }
 }
-
-}  // namespace
 
 // ---- forms
 
@@ -435,7 +430,7 @@ void TZfdDefDlg::BeginSave(TZfdForm* form, bool isNew) {
     FormDefCDS->Edit();
   FormDefCDS->FieldByName(QStringLiteral("fd_Kind"))->SetAsInteger(GetKind());
   SaveForm(form);
-  PostOrCancel(FormDefCDS.get());
+  PostDefinitionEdit(FormDefCDS.get());
 }
 
 bool TZfdDefDlg::GetFrameInfo(bool noDefinition, const TShowForDesignCallback& callback, void* callbackData,
@@ -469,7 +464,7 @@ void TZfdDefDlg::btn_AddModifyClick(TObject* sender) {
       orvaId->SetAsInteger(FormDefCDS->FieldByName(QStringLiteral("fd_Num"))->AsInteger());
     else
       orvaId->Clear();
-    PostOrCancel(FormDefCDS.get());
+    PostDefinitionEdit(FormDefCDS.get());
     changed();
     return;
   }
@@ -532,7 +527,7 @@ void TZfdDefDlg::btn_AreaClick(TObject* sender) {
 void TZfdDefDlg::SavePart(int partKind, const QString& text) {
   FormDefCDS->Edit();
   FormDefCDS->FieldByName(FormDefPartColumn(partKind))->SetAsString(text);
-  PostOrCancel(FormDefCDS.get());
+  PostDefinitionEdit(FormDefCDS.get());
   changed();
 }
 
@@ -569,7 +564,7 @@ void TZfdDefDlg::btn_CopyClick(TObject*) {
   for (int k = 0; k < 6; ++k) FormDefCDS->FieldByName(FormDefPartColumn(k))->SetAsString(parts[k]);
   FormDefCDS->FieldByName(QStringLiteral("fd_Kind"))->SetAsInteger(GetKind());
   FormDefCDS->FieldByName(QStringLiteral("fd_OrvaId"))->Clear();
-  PostOrCancel(FormDefCDS.get());
+  PostDefinitionEdit(FormDefCDS.get());
   changed();
 }
 
@@ -622,7 +617,7 @@ void TZfdDefDlg::btn_PreviewClick(TObject*) {
     if (!ok) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
     FormDefCDS->Edit();
     FormDefCDS->FieldByName(QStringLiteral("fd_Kind"))->SetAsInteger(kind);
-    PostOrCancel(FormDefCDS.get());
+    PostDefinitionEdit(FormDefCDS.get());
     changed();
     return;
   }
@@ -718,13 +713,6 @@ namespace {
 
 // A part's element in a definition file: its column without "fd".
 QString PartElementName(const char* column) { return QString::fromLatin1(column + 2); }
-
-// The hourglass for a scope.
-struct THourGlass {
-  int old = Screen::Cursor();
-  THourGlass() { Screen::SetCursor(crHourGlass); }
-  ~THourGlass() { Screen::SetCursor(old); }
-};
 
 QString Formatted(const char* format, const QString& value) { return QString::fromUtf8(format).arg(value); }
 
@@ -831,7 +819,7 @@ void TZfdDefDlg::LoadFromXMLFile(const QString& fileName) {
     FormDefCDS->Cancel();
     throw;
   }
-  PostOrCancel(FormDefCDS.get());
+  PostDefinitionEdit(FormDefCDS.get());
 }
 
 void TZfdDefDlg::btn_SaveXMLClick(TObject*) {

@@ -88,6 +88,17 @@ struct TFormDefFrameClass {
   explicit operator bool() const { return bool(Construct); }
 };
 
+// Posts the current edit of a definition list; a refused one is cancelled
+// on the client before the error goes on.
+void PostDefinitionEdit(TOrvaCDS* ds);
+
+// The hourglass cursor for a scope.
+struct THourGlass {
+  int old = Screen::Cursor();
+  THourGlass() { Screen::SetCursor(crHourGlass); }
+  ~THourGlass() { Screen::SetCursor(old); }
+};
+
 class TBaseDefDlg : public TForm, public IDefinitionDlg {
   VIVUR_CLASS(TBaseDefDlg)
  public:

@@ -41,22 +41,6 @@ QString col(const char* s) { return QString::fromLatin1(s); }
 
 void* numData(int num) { return reinterpret_cast<void*>(static_cast<intptr_t>(num)); }
 
-// Posts the current edit; a refused one is cancelled on the client.
-void PostOrCancel(TOrvaCDS* ds) {
-  try {
-    ds->Post();
-  } catch (...) {
-    if (ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert) ds->Cancel();
-    throw;
-  }
-}
-
-struct THourGlass {
-  int old = Screen::Cursor();
-  THourGlass() { Screen::SetCursor(crHourGlass); }
-  ~THourGlass() { Screen::SetCursor(old); }
-};
-
 template <class... T>
 bool IsOneOf(TPersistent* p) {
   return (... || (dynamic_cast<T*>(p) != nullptr));
@@ -405,7 +389,7 @@ int TZpdDefDlg::AppendTemplate(const QVariant& parentNum, const QString& desc, c
   ZpdDefCDS->FieldByName(col("pt_Kind"))->SetAsInteger(kind_);
   if (!parentNum.isNull()) ZpdDefCDS->FieldByName(col("pt_ParentNum"))->SetAsInteger(parentNum.toInt());
   if (!dfm.isEmpty()) ZpdDefCDS->FieldByName(col("pt_Dfm"))->SetAsString(dfm);
-  PostOrCancel(ZpdDefCDS.get());
+  PostDefinitionEdit(ZpdDefCDS.get());
   return ZpdDefCDS->FieldByName(col("pt_Num"))->AsInteger();
 }
 
@@ -473,7 +457,7 @@ void TZpdDefDlg::TheTreeViewEdited(TObject*, TTreeNode* node, QString& text) {
   locate(node);
   ZpdDefCDS->Edit();
   ZpdDefCDS->FieldByName(col("pt_Desc"))->SetAsString(text);
-  PostOrCancel(ZpdDefCDS.get());
+  PostDefinitionEdit(ZpdDefCDS.get());
   text = ZpdNodeText(text, ZpdDefCDS->FieldByName(col("pt_OrvaId"))->Value());
 }
 
@@ -561,7 +545,7 @@ void TZpdDefDlg::DropOn(TTreeNode* dragged, TTreeNode* target) {
   locate(dragged);
   ZpdDefCDS->Edit();
   ZpdDefCDS->FieldByName(col("pt_ParentNum"))->SetAsInteger(NodeNum(target));
-  PostOrCancel(ZpdDefCDS.get());
+  PostDefinitionEdit(ZpdDefCDS.get());
   // A refusal of the server leaves the row, and so the node, where it was.
   locate(dragged);
   if (ZpdDefCDS->FieldByName(col("pt_ParentNum"))->AsInteger() != NodeNum(target)) return;
@@ -622,7 +606,7 @@ void TZpdDefDlg::StoreTemplateText(const QString& text) {
   locate(TheTreeView->Selected());
   ZpdDefCDS->Edit();
   ZpdDefCDS->FieldByName(col("pt_Dfm"))->SetAsString(text);
-  PostOrCancel(ZpdDefCDS.get());
+  PostDefinitionEdit(ZpdDefCDS.get());
 }
 
 void TZpdDefDlg::DesignTemplate(TComponent*, const QString&) {
@@ -640,7 +624,7 @@ void TZpdDefDlg::btn_ModifyContentClick(TObject*) {
       orvaId->SetAsInteger(ZpdDefCDS->FieldByName(col("pt_Num"))->AsInteger());
     else
       orvaId->Clear();
-    PostOrCancel(ZpdDefCDS.get());
+    PostDefinitionEdit(ZpdDefCDS.get());
     locate(sel);
     sel->SetText(ZpdNodeText(ZpdDefCDS->FieldByName(col("pt_Desc"))->AsString(), orvaId->Value()));
     return;
@@ -685,7 +669,7 @@ void TZpdDefDlg::btn_PreviewClick(TObject*) {
     if (!ok) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
     ZpdDefCDS->Edit();
     ZpdDefCDS->FieldByName(col("pt_Kind"))->SetAsInteger(kind);
-    PostOrCancel(ZpdDefCDS.get());
+    PostDefinitionEdit(ZpdDefCDS.get());
     return;
   }
   TPrnTemplate* tmpl = CreatePreviewTemplate();
@@ -836,7 +820,7 @@ void TZpdDefDlg::LoadFromXMLFile(const QString& fileName) {
       ZpdDefCDS->Cancel();
       throw;
     }
-    PostOrCancel(ZpdDefCDS.get());
+    PostDefinitionEdit(ZpdDefCDS.get());
     locate(node);
     node->SetText(ZpdNodeText(name, nid));
     const QVariant newParent = ZpdDefCDS->FieldByName(col("pt_ParentNum"))->Value();
@@ -863,7 +847,7 @@ void TZpdDefDlg::LoadFromXMLFile(const QString& fileName) {
       ZpdDefCDS->Cancel();
       throw;
     }
-    PostOrCancel(ZpdDefCDS.get());
+    PostDefinitionEdit(ZpdDefCDS.get());
     TTreeNode* node = AddTreeNode();
     if (!isRoot)
       if (TTreeNode* p = FindNode(parentNum)) node->MoveTo(p);
