@@ -6,6 +6,10 @@
 #include "VoucherScreenFixture.h"
 
 #include "accounting/vouchers/ui/ArtDispatcher.h"
+#include "accounting/vouchers/ui/ArtSelectDlg.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "ui/framework/ChildFrame.h"
 #include "ui/framework/ParentForm.h"
 
 namespace {
@@ -211,6 +215,49 @@ TEST_P(ArtDispatcher, MenuChecksAndFactories) {
       EXPECT_EQ(e.message(), QStringLiteral("Wrong Software Index in TArtDispatcher.") + QLatin1String(name));
     }
   }
+}
+
+TEST_P(ArtDispatcher, MenuCommandThroughTheDialogAndTheBrowseFrame) {
+  const int v1 = voucher(1, 1, 1), v2 = voucher(2, 2, 1);
+  // A new login: the current year is the one of the last voucher.
+  app->LogoutCurrent();
+  app->LoginToServer(db->name());
+  app->PrefSW = 0;
+  TArtModule m = row(0);
+  m.CreateSelectFrame = [this](TParentForm*, bool overall, int dept, TDateTime date) {
+    calls << QStringLiteral("browse %1").arg(int(date));
+    auto* f = Create<TSingleArtFrame>(nullptr, ArtMD_DD_DM->dd_Art, ArtMD_DD_DM->dsd_Transes, date, overall, dept, 0);
+    QString desc = QStringLiteral("art_Desc");
+    f->DynCDS->GetDataSetDef(nullptr)->UseField(desc, nullptr, QString());
+    return f;
+  };
+  TArtDispatcher::RegisterModule(0, m);
+  ModalSteps steps;
+  steps
+      .Then([&](TCustomForm* f) {
+        auto* d = dynamic_cast<TArtSelectDlg*>(f);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->ArtKey, v1);
+        d->btn_DisplayArt->Click();
+      })
+      .Then([](TCustomForm* f) {
+        // The browse frame: the user steps to the next voucher and takes it.
+        auto* window = dynamic_cast<TFloatChildForm*>(f);
+        ASSERT_NE(window, nullptr);
+        static_cast<TSingleArtFrame*>(window->Frame)->NextPrevPage(true);
+        f->SetModalResult(mrOk);
+      })
+      .Then([&](TCustomForm* f) {
+        auto* d = static_cast<TArtSelectDlg*>(f);
+        EXPECT_EQ(d->ArtKey, v2) << "the browse frame's choice";
+        EXPECT_EQ(d->lbl_ArtDesc->Caption(), QStringLiteral("voucher 2"));
+        d->btn_OK->Click();
+      });
+  opened = TArtDispatcher::OpenArt(false);
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->ArtKey, v2);
+  EXPECT_FALSE(opened->Floating) << "docked";
+  EXPECT_EQ(calls.value(0), QStringLiteral("browse %1").arg(int(EncodeDate(2024, 1, 1)))) << "for the chosen year";
 }
 
 VIVUR_ACC_ROADS(ArtDispatcher);

@@ -167,7 +167,20 @@ TEST_P(ArtSelectDlg, DepartmentScopeAndTheUsersHeldToIt) {
 }
 
 TEST_P(ArtSelectDlg, EmptyScope) {
-  open(of2024(true, 1));
+  TArtSelectArgs a = of2024(true, 1);
+  a.Module = 2;
+  open(a);
+  // The modules the session may use, in order; inventory is not among
+  // them, so the first stands for it.
+  QList<int> usable;
+  for (int k = 0; k < 5; ++k)
+    if (app->IsSWUsable(k))
+      usable << k;
+  ASSERT_FALSE(usable.contains(2));
+  ASSERT_EQ(dlg->cb_SWs->Items()->Count(), usable.size());
+  for (int i = 0; i < usable.size(); ++i)
+    EXPECT_EQ(dlg->cb_SWs->Items()->Objects(i), LookupKeyObject(usable[i]));
+  EXPECT_EQ(dlg->Module(), usable.value(0));
   EXPECT_TRUE(dlg->EmptyScope);
   EXPECT_EQ(dlg->lbl_ArtRange->Caption(), u(SArtNoneInFY));
   EXPECT_FALSE(dlg->btn_OK->Enabled());
