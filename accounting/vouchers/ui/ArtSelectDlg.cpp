@@ -340,15 +340,11 @@ bool TArtSelectDlg::LookupDate() {
   try {
     date = edt_ArtDate->GetDate();
   } catch (const EConvertError& e) {
-    LookupFailed = true;
-    info(e.message());
-    return false;
+    return notFound(e.message());
   }
-  if (date < FYStart || date >= FYEnd + 1) {
-    LookupFailed = true;
-    info(FormatV(u(SArtDateOutsideChosenFY), inf.DateToText(FYStart), inf.DateToText(FYEnd)));
-    return false;
-  }
+  // The refusal stays in the description, for the OK check to repeat.
+  if (date < FYStart || date >= FYEnd + 1)
+    return notFound(FormatV(u(SArtDateOutsideChosenFY), inf.DateToText(FYStart), inf.DateToText(FYEnd)));
   int key = 0, num = 0;
   QString desc;
   if (!app().GetFirstLastArtOfDate(Overall(), Dept(), date, Module(), cb_DateSrchKind->ItemIndex() == 1, key, num,
