@@ -196,6 +196,7 @@ TSingleArtFrame* TArtDispatcher::EditArtFrame(int key, bool overall, bool floati
 
 bool TArtDispatcher::BrowseArtInSelectFrame(int& num, TDateTime& date, int module, int dept, bool overall,
                                             QString& desc, int& key) {
+  rightsOf(module, "CreateSelectArtFrame");
   CheckViewRight(module, overall, dept);
   TSingleArtFrame* f = CreateSelectArtFrame(module, overall, dept, date);
   bool chosen = false;

@@ -207,6 +207,13 @@ TEST_P(ArtDispatcher, MenuChecksAndFactories) {
   for (auto [make, name] : std::initializer_list<std::pair<std::function<void()>, const char*>>{
            {[] { TArtDispatcher::CreateArtPrnTmpl(nullptr, 0); }, "CreateArtPrnTmpl"},
            {[] { TArtDispatcher::CreateSelectArtFrame(5, true, 1, 0); }, "CreateSelectArtFrame"},
+           {[] {
+              int num = 1, key = 0;
+              TDateTime date = 0;
+              QString desc;
+              TArtDispatcher::BrowseArtInSelectFrame(num, date, 5, 1, true, desc, key);
+            },
+            "CreateSelectArtFrame"},
            {[] { TArtDispatcher::CreateUpdateArtFrame(-1, true, false, 1, 0); }, "CreateUpdateArtFrame"}}) {
     try {
       make();
