@@ -597,12 +597,12 @@ struct TMdbFile::Impl {
       }
       case 0: {
         QByteArray out;
-        quint32 ptr = rd32(p + 4);
-        for (quint32 hops = 0; out.size() < len; ++hops) {
-          if (ptr == 0 || hops > totalPages)
+        std::set<quint32> seen;
+        for (quint32 ptr = rd32(p + 4); out.size() < len;) {
+          if (ptr == 0 || !seen.insert(ptr).second)
             damaged(pg);
           const QByteArray row = rowAt(ptr);
-          if (row.size() < 4)
+          if (row.size() <= 4)
             damaged(ptr >> 8);
           out += row.mid(4, len - out.size());
           ptr = rd32(bytes(row));

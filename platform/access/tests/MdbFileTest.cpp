@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <cstring>
 #include <QtEndian>
 
 // Readable values in failure messages.
@@ -40,7 +41,9 @@ TMdbRow seasonalRow(int radif) {
           QStringLiteral("کالای شماره %1").arg(radif),
           QStringLiteral("K-%1").arg(radif),
           radif % 2 ? QStringLiteral("شرکت آرین") : QStringLiteral("Parsian Co"),
-          QStringLiteral("تهران، خیابان %1").arg(radif),
+          // Long addresses go to long-value pages: one row of one, and a chain.
+          QStringLiteral("تهران، خیابان %1").arg(radif) +
+              QStringLiteral(" پلاک ۱۲").repeated(radif == 2 ? 400 : radif == 4 ? 100 : 0),
           radif + 10,
           radif % 3,
           125000.0 * radif,
@@ -261,6 +264,26 @@ TEST_F(MdbFileTest, MdbtoolsReadTheFilesWeWrite) {
     f.AppendRows(kSeasonal.Name, {seasonalRow(6), seasonalRow(7)});
   }
   EXPECT_EQ(exported(), head + line(4) + line(5) + line(6) + line(7));
+
+  // A definition longer than a page.
+  TMdbTableSpec wide{QStringLiteral("Wide"), {}};
+  for (int i = 0; i < 120; ++i)
+    wide.Columns.push_back({QStringLiteral("ستون_%1").arg(i), i % 2 ? Type::Long : Type::Text, 10});
+  const QString w = path(QStringLiteral("wide.mdb"));
+  TMdbFile::Create(w, {wide});
+  {
+    TMdbFile f(w, TMdbFile::TMode::Write);
+    TMdbRow row;
+    for (int i = 0; i < 120; ++i)
+      row << (i % 2 ? QVariant(i) : QVariant(QStringLiteral("م%1").arg(i)));
+    f.AppendRows(wide.Name, {row});
+  }
+  EXPECT_TRUE(mdbTool(QStringLiteral("mdb-schema"), {w, QStringLiteral("access")})
+                  .contains(QStringLiteral("[ستون_119]\t\t\tLong Integer")));
+  const QStringList wideLines = mdbTool(QStringLiteral("mdb-export"), {w, wide.Name}).split(u'\n');
+  ASSERT_GE(wideLines.size(), 2);
+  EXPECT_TRUE(wideLines[1].startsWith(QStringLiteral("\"م0\",1,\"م2\",3,"))) << wideLines[1].toStdString();
+  EXPECT_TRUE(wideLines[1].endsWith(QStringLiteral(",\"م118\",119"))) << wideLines[1].toStdString();
 }
 
 TEST_F(MdbFileTest, ForeignLockedAndProtectedFilesAreRefused) {
@@ -361,6 +384,84 @@ TEST_F(MdbFileTest, CreateRefusesBadDefinitionsAndExistingFiles) {
   TMdbFile::Create(path(), {});
   EXPECT_TRUE(TMdbFile(path()).Tables().isEmpty());
   EXPECT_THROW(TMdbFile::Create(path(), {}), EMdbError);
+}
+
+// Raw pages of a file image, for the structures other programs write.
+struct Image {
+  QByteArray b;
+  uchar* page(int n) { return reinterpret_cast<uchar*>(b.data()) + n * 4096; }
+  int rows(int n) { return qFromLittleEndian<quint16>(page(n) + 12); }
+  quint16& slot(int n, int row) { return *reinterpret_cast<quint16*>(page(n) + 14 + 2 * row); }
+  int rowEnd(int n, int row) { return row == 0 ? 4096 : (slot(n, row - 1) & 0x1FFF); }
+  // The first data page of the table whose definition is on page tdef.
+  int dataPage(int tdef) {
+    for (int n = 3; n * 4096 < b.size(); ++n)
+      if (page(n)[0] == 0x01 && qFromLittleEndian<quint32>(page(n) + 4) == quint32(tdef))
+        return n;
+    return -1;
+  }
+};
+constexpr int kFirstTdef = 4;  // the first table's definition in a file we made
+
+// Access may keep a table's page map inline (a first page and a bitmap);
+// pages beyond its reach turn it into a map of map pages.
+TEST_F(MdbFileTest, InlinePageMapsGrowIntoMapPages) {
+  const QString p = seasonalFile(10);
+  Image img{fileBytes(p)};
+  const quint32 ptr = qFromLittleEndian<quint32>(img.page(kFirstTdef) + 0x37);
+  const int mapPage = int(ptr >> 8), mapRow = int(ptr & 0xFF);
+  uchar* row = img.page(mapPage) + (img.slot(mapPage, mapRow) & 0x1FFF);
+  const int len = img.rowEnd(mapPage, mapRow) - (img.slot(mapPage, mapRow) & 0x1FFF);
+  ASSERT_EQ(len, 69);
+  const int first = img.dataPage(kFirstTdef);
+  ASSERT_GT(first, 0);
+  std::memset(row, 0, size_t(len));
+  qToLittleEndian<quint32>(quint32(first - 1), row + 1);  // covers pages first-1 .. first+510
+  row[5] = 0x02;
+  setBytes(p, img.b);
+  {
+    TMdbFile f(p, TMdbFile::TMode::Write);
+    EXPECT_EQ(radifs(f).size(), 10u);
+    std::vector<TMdbRow> more;
+    for (int r = 11; r <= 16000; ++r)
+      more.push_back(seasonalRow(r));
+    f.AppendRows(kSeasonal.Name, more);
+  }
+  Image after{fileBytes(p)};
+  EXPECT_GT(after.b.size(), 600 * 4096);
+  EXPECT_EQ(after.page(mapPage)[(after.slot(mapPage, mapRow) & 0x1FFF)], 0x01);
+  TMdbFile f(p);
+  const std::vector<int> got = radifs(f);
+  ASSERT_EQ(got.size(), 16000u);
+  for (int i = 0; i < 16000; ++i)
+    ASSERT_EQ(got[size_t(i)], i + 1);
+}
+
+// A row moved by another program leaves a pointer in its place; the row
+// itself is marked so that scans pass it by.
+TEST_F(MdbFileTest, MovedRowsAreReadThroughTheirPointer) {
+  const QString p = seasonalFile(3);
+  Image img{fileBytes(p)};
+  const int pg = img.dataPage(kFirstTdef);
+  ASSERT_EQ(img.rows(pg), 3);
+  // Row 2 is kept elsewhere: slot 0 now points at it.
+  img.slot(pg, 2) |= 0x8000;
+  uchar* pointer = img.page(pg) + (img.slot(pg, 0) & 0x1FFF);
+  pointer[0] = 2;  // row, then three bytes of page
+  pointer[1] = uchar(pg);
+  pointer[2] = uchar(pg >> 8);
+  pointer[3] = uchar(pg >> 16);
+  img.slot(pg, 0) |= 0x4000;
+  setBytes(p, img.b);
+  TMdbFile f(p, TMdbFile::TMode::Write);
+  EXPECT_EQ(radifs(f), (std::vector<int>{3, 2}));
+  EXPECT_EQ(f.UpdateRows(kSeasonal.Name, QStringLiteral("KalaCode"), QStringLiteral("moved"),
+                         [](const TMdbRow& r) { return r[0].toInt() == 3; }),
+            1);
+  EXPECT_EQ(radifs(f), (std::vector<int>{2, 3}));
+  EXPECT_EQ(f.Rows(kSeasonal.Name)[1][2], QVariant(QStringLiteral("moved")));
+  EXPECT_EQ(f.DeleteRows(kSeasonal.Name), 2);
+  EXPECT_TRUE(f.Rows(kSeasonal.Name).empty());
 }
 
 // A wide table's definition spans pages; many rows fill many data pages.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <random>
@@ -65,6 +66,10 @@ void mutate(Rng& rng, QByteArray& img) {
 }
 
 TEST(MdbFuzz, MutatedFilesNeverCrash) {
+  // The entry's files live in memory where it can: every write it makes
+  // waits for the disk otherwise.
+  if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+    qputenv("TMPDIR", "/dev/shm");
   QTemporaryDir dir;
   const TMdbTableSpec spec{QStringLiteral("T"),
                            {{"N", TMdbType::Long, 0},
@@ -74,13 +79,30 @@ TEST(MdbFuzz, MutatedFilesNeverCrash) {
                             {"Flag", TMdbType::Bool, 0}}};
   const std::vector<QByteArray> bases = {baseImage(dir.path(), spec, 3), baseImage(dir.path(), spec, 60)};
   Rng rng(20240320);
+  int opened = 0, refused = 0;
   for (int i = 0; i < 1500; ++i) {
     QByteArray img = bases[size_t(pick(rng, 0, 1))];
     for (int k = pick(rng, 1, 3); k > 0; --k)
       mutate(rng, img);
+    {
+      // Both sides are reached: not every file is refused, not every one opens.
+      const QString p = dir.filePath(QStringLiteral("probe.mdb"));
+      QFile f(p);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(img);
+      f.close();
+      try {
+        TMdbFile m(p);
+        ++opened;
+      } catch (const EMdbError&) {
+        ++refused;
+      }
+    }
     img.append(char(pick(rng, 0, 1)));
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(img.constData()), size_t(img.size()));
   }
+  EXPECT_GT(opened, 500);
+  EXPECT_GT(refused, 400);
 }
 
 }  // namespace
