@@ -499,28 +499,34 @@ struct TMdbFile::Impl {
 
   // Rows
 
-  // A data page owned by owner with room for a row of len bytes.
-  quint32 pageWithRoom(Table* t, quint32 current, int len) {
+  // A data page with room for a row of len bytes: current when it has the
+  // room, else a new page. The page belongs to the table t, else holds long
+  // values, or page maps when maps is set.
+  quint32 pageWithRoom(Table* t, quint32 current, int len, bool maps = false) {
+    QByteArray owner(4, '\0');
+    if (t)
+      wr32(bytes(owner), t->Tdef);
+    else if (!maps)
+      owner = QByteArrayLiteral("LVAL");
     if (current != 0) {
       const QByteArray page = readPage(current);
-      const uchar* p = bytes(page);
-      const int count = rd16(p + 12);
-      const int freeStart = kRowStart + 2 * count;
-      const int freeEnd = count ? (rd16(p + kRowStart + 2 * (count - 1)) & 0x1FFF) : kPage;
-      if (count < kMaxRowsPerPage && freeEnd - freeStart >= len + 2)
-        return current;
+      const bool owned = page.mid(4, 4) == owner;
+      if (page[0] == 0x01 && owned) {
+        const std::vector<Slot> s = slots(page, current);
+        const int freeStart = kRowStart + 2 * int(s.size());
+        const int freeEnd = s.empty() ? kPage : s.back().Start;
+        if (int(s.size()) < kMaxRowsPerPage && freeEnd - freeStart >= len + 2)
+          return current;
+      }
     }
     const quint32 n = newPage();
     uchar* p = bytes(changed[n]);
     p[0] = 0x01;
     p[1] = 0x01;
     wr16(p + 2, kPage - kRowStart);
-    if (t) {
-      wr32(p + 4, t->Tdef);
+    std::memcpy(p + 4, owner.constData(), 4);
+    if (t)
       markUsed(*t, n);
-    } else {
-      std::memcpy(p + 4, "LVAL", 4);
-    }
     return n;
   }
 
@@ -1235,8 +1241,7 @@ void TMdbFile::Create(const QString& path, const std::vector<TMdbTableSpec>& tab
   auto mapRow = [&]() {
     QByteArray row(1 + 4 * kMapEntries, '\0');
     row[0] = 1;
-    mapPage = m.pageWithRoom(nullptr, mapPage, int(row.size()));
-    std::memset(bytes(m.changed[mapPage]) + 4, 0, 4);
+    mapPage = m.pageWithRoom(nullptr, mapPage, int(row.size()), true);
     return m.addRow(mapPage, row);
   };
   auto define = [&](const TMdbTableSpec& spec, quint32 first, bool system) {
