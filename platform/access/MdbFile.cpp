@@ -1348,8 +1348,15 @@ int TMdbFile::ColumnIndex(const QString& table, const QString& column) {
 }
 
 qint64 TMdbFile::RowCount(const QString& table) {
+  // Live slots: a moved row counts at its pointer, not where it lies.
   qint64 n = 0;
-  d->scan(d->table(table), [&](quint32, const QByteArray&, size_t, const TMdbRow&) { return ++n, true; });
+  Table& t = d->table(table);
+  for (quint32 pg : d->mapPages(t)) {
+    const QByteArray page = d->readPage(pg);
+    if (page[0] == 0x01 && rd32(bytes(page) + 4) == t.Tdef)
+      for (const Slot& s : d->slots(page, pg))
+        n += (s.Flags & kDeleted) ? 0 : 1;
+  }
   return n;
 }
 

@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
       last += ms[ms.size() - 1 - size_t(i)] / window;
     }
     t.start();
-    const qint64 count = f.RowCount(spec.Name);
+    qint64 count = 0;
+    f.ReadRows(spec.Name, [&](const TMdbRow&) { return ++count, true; });
     const double readMs = double(t.nsecsElapsed()) / 1e6;
     std::printf("rows: %lld, file: %lld MiB\n", (long long)count, (long long)(QFile(path).size() >> 20));
     std::printf("first batch: %.2f ms (first batch alone %.2f ms)\n", first, ms.front());
