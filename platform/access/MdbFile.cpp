@@ -1072,7 +1072,7 @@ struct TMdbFile::Impl {
     std::memcpy(&created, &bits, 8);
     uchar dateMask[4] = {0, 0, 0, 0};
     if (std::isfinite(created) && std::fabs(created) < 2e9)
-      wr32(dateMask, quint32(qint32(created)));
+      wr32(dateMask, quint32(qint32(std::floor(created))));
     for (int i = 0; i < 40; ++i)
       if ((h[0x42 + i] ^ dateMask[i % 4]) != 0)
         throw EMdbError(QStringLiteral("فايل Access \"%1\" داراي کلمه عبور است و قابل استفاده نيست.").arg(QDir::toNativeSeparators(path)));
@@ -1107,7 +1107,7 @@ QByteArray headerPage() {
   wr32(p + 0x76, quint32(bits >> 32));
   // An empty password: the bytes equal the date mask.
   uchar mask[4];
-  wr32(mask, quint32(qint32(created)));
+  wr32(mask, quint32(qint32(std::floor(created))));
   for (int i = 0; i < 40; ++i)
     p[0x42 + i] = mask[i % 4];
   applyHeaderMask(page);
