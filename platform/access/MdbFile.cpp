@@ -225,6 +225,7 @@ struct Col {
   int Scale = 0;
   bool Fixed = false;
   bool Compressed = false;
+  bool Auto = false;  // an automatic number (Long) or identifier (Guid)
 };
 
 struct Table {
@@ -373,6 +374,7 @@ struct TMdbFile::Impl {
       c.VarIndex = rd16(e + 7);
       c.Fixed = e[15] & 0x01;
       c.Compressed = e[16] & 0x01;
+      c.Auto = (c.Type == int(TMdbType::Long) && (e[15] & 0x04)) || (c.Type == int(TMdbType::Guid) && (e[15] & 0x40));
       c.FixedOffset = rd16(e + 21);
       c.Size = rd16(e + 23);
       c.Scale = e[12];
@@ -947,6 +949,31 @@ struct TMdbFile::Impl {
     }
   }
 
+  // Automatic columns left empty get the table's next number (kept in its
+  // definition) or a new identifier; a number given raises the next one.
+  void autoValues(Table& t, std::vector<Cell>& cs) {
+    for (size_t i = 0; i < cs.size(); ++i) {
+      const Col& c = t.Cols[i];
+      if (!c.Auto)
+        continue;
+      if (c.Type == int(TMdbType::Guid)) {
+        if (cs[i].Null)
+          cs[i] = cell(t, c, QUuid::createUuid());
+        continue;
+      }
+      uchar* last = bytes(writablePage(t.Tdef)) + 0x14;
+      if (cs[i].Null) {
+        const qint64 next = qint64(qint32(rd32(last))) + 1;
+        if (next > INT32_MAX)
+          throw EMdbError(QStringLiteral("شماره خودکار فيلد %1 در جدول %2 به پايان رسيده است.").arg(c.Name, t.Name));
+        cs[i] = cell(t, c, int(next));
+        wr32(last, quint32(next));
+      } else if (qint32(rd32(bytes(cs[i].Data))) > qint32(rd32(last))) {
+        wr32(last, rd32(bytes(cs[i].Data)));
+      }
+    }
+  }
+
   void addRowCount(Table& t, qint64 delta) {
     uchar* p = bytes(writablePage(t.Tdef));
     wr32(p + 0x10, quint32(qint64(rd32(p + 0x10)) + delta));
@@ -1381,8 +1408,10 @@ void TMdbFile::AppendRows(const QString& table, const std::vector<TMdbRow>& rows
   }
   d->change([&] {
     Table& tb = d->table(table);
-    for (std::vector<Cell>& cs : all)
+    for (std::vector<Cell>& cs : all) {
+      d->autoValues(tb, cs);
       d->appendRow(tb, d->encodeRow(tb, cs, true));
+    }
     d->addRowCount(tb, qint64(all.size()));
   });
 }

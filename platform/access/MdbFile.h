@@ -19,7 +19,8 @@
 //   Binary, OLE   QByteArray
 //   Guid          QUuid
 //   Numeric       read as its decimal text; not written
-// A null QVariant is a null value.
+// A null QVariant is a null value; appended to an automatic-number column it
+// takes the table's next number (an automatic identifier: a new one).
 //
 // The file is outside input: every page number, offset and length read from
 // it is checked before use, and a damaged file raises EMdbError naming the

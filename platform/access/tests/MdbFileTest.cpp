@@ -464,6 +464,31 @@ TEST_F(MdbFileTest, MovedRowsAreReadThroughTheirPointer) {
   EXPECT_TRUE(f.Rows(kSeasonal.Name).empty());
 }
 
+// A table made elsewhere may number its rows itself.
+TEST_F(MdbFileTest, AutomaticNumbersContinueTheTablesCount) {
+  const QString p = seasonalFile(0);
+  Image img{fileBytes(p)};
+  uchar* radif = img.page(kFirstTdef) + 63;  // the first column's entry
+  radif[15] |= 0x04;
+  qToLittleEndian<quint32>(41, img.page(kFirstTdef) + 0x14);  // the last number given
+  setBytes(p, img.b);
+  TMdbFile f(p, TMdbFile::TMode::Write);
+  auto unnumbered = [](int n) {
+    TMdbRow r = seasonalRow(n);
+    r[0] = QVariant();
+    return r;
+  };
+  f.AppendRows(kSeasonal.Name, {unnumbered(1), unnumbered(2)});
+  f.AppendRows(kSeasonal.Name, {seasonalRow(50), unnumbered(3)});
+  EXPECT_EQ(radifs(f), (std::vector<int>{42, 43, 50, 51}));
+  // A refused batch gives no numbers away.
+  TMdbRow bad = unnumbered(4);
+  bad[5] = 1 << 20;
+  EXPECT_THROW(f.AppendRows(kSeasonal.Name, {unnumbered(4), bad}), EMdbError);
+  f.AppendRows(kSeasonal.Name, {unnumbered(4)});
+  EXPECT_EQ(radifs(f).back(), 52);
+}
+
 // A wide table's definition spans pages; many rows fill many data pages.
 TEST_F(MdbFileTest, WideTablesAndManyPages) {
   TMdbTableSpec wide{QStringLiteral("Wide"), {}};
