@@ -399,6 +399,8 @@ struct TMdbFile::Impl {
       c.Name = decodeText(p + pos + 2, len);
       pos += 2 + len;
     }
+    // Names follow the entries' order; the columns' own order is their number.
+    std::stable_sort(tb.Cols.begin(), tb.Cols.end(), [](const Col& a, const Col& b) { return a.Number < b.Number; });
     return tb;
   }
 

@@ -489,6 +489,25 @@ TEST_F(MdbFileTest, AutomaticNumbersContinueTheTablesCount) {
   EXPECT_EQ(radifs(f).back(), 52);
 }
 
+// Column entries need not come in the order of the columns' numbers.
+TEST_F(MdbFileTest, ColumnsComeInTheOrderOfTheirNumbers) {
+  const QString p = seasonalFile(2);
+  Image img{fileBytes(p)};
+  uchar* entries = img.page(kFirstTdef) + 63;
+  QByteArray first(reinterpret_cast<char*>(entries), 25);
+  std::memmove(entries, entries + 25, 25);
+  std::memcpy(entries + 25, first.constData(), 25);
+  // The names follow the entries: "Radif" and "KalaKhadamatName" change places.
+  uchar* names = entries + 25 * int(kSeasonal.Columns.size());
+  const int a = 2 + qFromLittleEndian<quint16>(names), b = 2 + qFromLittleEndian<quint16>(names + a);
+  const QByteArray swapped = QByteArray(reinterpret_cast<char*>(names) + a, b) + QByteArray(reinterpret_cast<char*>(names), a);
+  std::memcpy(names, swapped.constData(), size_t(a + b));
+  setBytes(p, img.b);
+  TMdbFile f(p);
+  EXPECT_EQ(f.Columns(kSeasonal.Name)[0].Name, QStringLiteral("Radif"));
+  EXPECT_EQ(f.Rows(kSeasonal.Name), (std::vector<TMdbRow>{seasonalRow(1), seasonalRow(2)}));
+}
+
 // A wide table's definition spans pages; many rows fill many data pages.
 TEST_F(MdbFileTest, WideTablesAndManyPages) {
   TMdbTableSpec wide{QStringLiteral("Wide"), {}};
