@@ -13,6 +13,7 @@
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdLabel.h"
 #include "designer/forms/ui/CmdForm.h"
+#include "designer/forms/ui/CompEdit.h"
 #include "designer/forms/ui/DefDlg.h"
 #include "designer/forms/ui/Designer.h"
 #include "designer/forms/ui/DesignableClasses.h"
@@ -529,8 +530,16 @@ TEST_P(FormDefDialog, TheChordsMarkABuiltInRowShowThePartsAndModifyWithAWarning)
   keys = Ctrl | Alt;
   {
     ModalSteps steps;
-    steps.Answer(mrYes).Answer(mrYes);
+    QString edited;
+    // The component editor on the form, between the warning and the save.
+    steps.Answer(mrYes)
+        .Then([&edited](TCustomForm* f) {
+          if (auto* e = dynamic_cast<TCompEditDlg*>(f)) edited = e->Caption();
+          f->SetModalResult(mrOk);
+        })
+        .Answer(mrYes);
     click(dlg->btn_Modify);
+    EXPECT_TRUE(edited.startsWith(QString::fromUtf8(SCompEditCaption))) << edited.toStdString();
     EXPECT_EQ(steps.Messages,
               (QStringList{QString::fromUtf8(SFormDefBuiltInWarning), QString::fromUtf8(SFormDefAutoScroll)}));
   }
