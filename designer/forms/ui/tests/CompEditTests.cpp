@@ -59,12 +59,24 @@ class TceRefusingFrame : public TceFrame {
 VIVUR_DEFINE_CLASS(TceRefusingFrame, TceFrame, nullptr, [](auto&) {})
 constexpr int RefusingId = 200;
 
+// A layout page that fills its space.
+class TceFillingFrame : public TceFrame, public ICeLayoutPage {
+  VIVUR_CLASS(TceFillingFrame)
+ public:
+  using TceFrame::TceFrame;
+  bool Fills = true;
+  bool FillsSpace() const override { return Fills; }
+  void DropFill() override { Fills = false; }
+};
+VIVUR_DEFINE_CLASS(TceFillingFrame, TceFrame, nullptr, [](auto&) {})
+constexpr int FillingId = 201;
+
 // A definition dialog over a small data definition that answers the screen
 // catalogue (and, when asked, one refusing page after the others).
 class TTestCeDefDlg : public TBaseDefDlg {
  public:
   using TBaseDefDlg::TBaseDefDlg;
-  bool WithRefusing = false;
+  bool WithRefusing = false, WithFilling = false;
   int GetKind() const override { return 0; }
   void SetKind(int) override {}
   QString GetComponentDesc(TPersistent* c) override { return c ? c->ClassName() : QString(); }
@@ -73,8 +85,10 @@ class TTestCeDefDlg : public TBaseDefDlg {
   void GetFrameIds(bool, int, TPersistent* c, std::vector<int>& ids) override {
     ids = ScreenFrameIds(c);
     if (WithRefusing) ids.push_back(RefusingId);
+    if (WithFilling) ids.insert(ids.begin(), FillingId);
   }
   const TClassInfo* GetFrameClass(bool, int, int id, TPersistent*) override {
+    if (id == FillingId) return &TceFillingFrame::StaticClassInfo();
     return id == RefusingId ? &TceRefusingFrame::StaticClassInfo() : CeFrameClass(ScreenFrameClassName(id));
   }
   QString GetFrameCaption(int id) override { return ScreenFrameCaption(id); }
@@ -89,6 +103,7 @@ struct Defs {
     RegisterDesignableClasses();
     RegisterCoreCeFrames();
     RegisterCeFrame<TceRefusingFrame>();
+    RegisterCeFrame<TceFillingFrame>();
     root->Desc = QStringLiteral("Vouchers");
     detail->Desc = QStringLiteral("Lines");
     detail->SetMasterDataSetDef(root);
@@ -221,6 +236,61 @@ TEST(CompEdit, AutoFillChecksAskTheEditButtonsPage) {
   EXPECT_FALSE(ed.e->CheckAutoFill());
   EXPECT_EQ(steps.Messages, QStringList{u8(SCompEditAutoFillEllipsis)});
   edit->Free();
+}
+
+TEST(CompEdit, AButtonAddedWhileTheLayoutFillsItsSpaceAsksToDropTheFill) {
+  Defs d;
+  d.dlg->WithFilling = true;
+  auto* edit = Create<TZfdDBEdit>(nullptr);
+  edit->SetFieldName(QStringLiteral("Amount"));
+  Editor ed(d, edit);
+  auto* fill = ed.page<TceFillingFrame>();
+  auto* buttons = ed.page<TceEditBtnsFrame>();
+  ASSERT_TRUE(fill && buttons);
+  const QString question = u8(SCompEditDropAutoFill).arg(u8(SCompEditButton)) + u8(SCompEditDropAutoFillAsk);
+  {
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    buttons->cb_CalcBtnExists->SetChecked(true);
+    EXPECT_FALSE(buttons->cb_CalcBtnExists->Checked()) << "declined: the box is unchecked";
+    EXPECT_TRUE(fill->Fills);
+    EXPECT_EQ(steps.Messages, QStringList{question});
+  }
+  ModalSteps steps;
+  steps.Answer(mrYes);
+  buttons->cb_CalcBtnExists->SetChecked(true);
+  EXPECT_TRUE(buttons->cb_CalcBtnExists->Checked());
+  EXPECT_FALSE(fill->Fills);
+  edit->Free();
+}
+
+TEST(ContentPage, ALabelsRowCountContentEnablesItsDataSet) {
+  Defs d;
+  d.dataDef->VirtualFields()->AddVirtualField(QStringLiteral("Rows"), RowCountContentId, ducFree, dftInteger, 0,
+                                              false, true);
+  d.dataDef->VirtualFields()->AddVirtualField(QStringLiteral("Today"), 7, ducScrOnly, dftDate, 0, false, true);
+  d.dataDef->VirtualFields()->AddVirtualField(QStringLiteral("Printed"), 8, ducPrnOnly, dftDate, 0, false, true);
+  auto* label = Create<TZfdLabel>(nullptr);
+  Editor ed(d, label);
+  auto* p = ed.page<TceContentFrame>();
+  EXPECT_EQ(p->cb_ContentId->Items()->IndexOf(QStringLiteral("Printed")), -1);
+  Pick(p->cb_ContentId, QStringLiteral("Rows"));
+  EXPECT_TRUE(p->cb_VDataSetDef->Enabled());
+  EXPECT_FALSE(p->gb_DateFormat->Enabled());
+  Pick(p->cb_ContentId, QStringLiteral("Today"));
+  EXPECT_FALSE(p->cb_VDataSetDef->Enabled());
+  EXPECT_TRUE(p->gb_DateFormat->Enabled());
+  p->SaveToComponent(&ed.doc, label);
+  EXPECT_EQ(label->ContentId(), 7);
+  EXPECT_QEQ(label->ContentName(), QStringLiteral("Today"));
+  EXPECT_QEQ(label->Format().DateFormat, QStringLiteral("ddddd"));
+  // No content: asked, and No leaves the label as it was.
+  p->cb_ContentId->SetItemIndex(0);
+  ModalSteps steps;
+  steps.Answer(mrNo);
+  EXPECT_THROW(p->SaveToComponent(&ed.doc, label), EAbort);
+  EXPECT_EQ(label->ContentId(), 7);
+  label->Free();
 }
 
 // ---- content page
