@@ -1,5 +1,6 @@
 #include "designer/forms/ui/DefDlg.h"
 #include "designer/forms/ui/CmdForm.h"
+#include "designer/forms/ui/CompEdit.h"
 #include "designer/forms/ui/DataTree.h"
 
 #include "client/ui/DfmViewForm.h"
@@ -64,9 +65,9 @@ QString FormDefPartColumn(int partKind) {
 
 TBaseDefDlg::TBaseDefDlg(TComponent* owner, TDataDef* dataDef) : TForm(owner), DataDef(dataDef) {}
 
-void TBaseDefDlg::GetFrameIds(bool, int, TComponent*, std::vector<int>&) {}
+void TBaseDefDlg::GetFrameIds(bool, int, TPersistent*, std::vector<int>&) {}
 
-const TClassInfo* TBaseDefDlg::GetFrameClass(bool, int, int, TComponent*) { return nullptr; }
+const TClassInfo* TBaseDefDlg::GetFrameClass(bool, int, int, TPersistent*) { return nullptr; }
 
 QString TBaseDefDlg::GetFrameCaption(int) { return QString(); }
 
@@ -240,6 +241,16 @@ void TZfdDefDlg::SetKind(int kind) {
   FormDefCDS->Open();
   UpdateButtons();
 }
+
+void TZfdDefDlg::GetFrameIds(bool, int, TPersistent* component, std::vector<int>& ids) {
+  ids = ScreenFrameIds(component);
+}
+
+const TClassInfo* TZfdDefDlg::GetFrameClass(bool, int, int id, TPersistent*) {
+  return CeFrameClass(ScreenFrameClassName(id));
+}
+
+QString TZfdDefDlg::GetFrameCaption(int id) { return ScreenFrameCaption(id); }
 
 QString TZfdDefDlg::GetPartCaption(int partKind) {
   switch (partKind % 128) {
@@ -469,8 +480,7 @@ void TZfdDefDlg::btn_AddModifyClick(TObject* sender) {
     return;
   }
   if (modify && !mayChangeBuiltIn()) return;
-  // The component editor edits the form's own properties; until it is
-  // installed, the form is stored as built or loaded.
+  // The component editor edits the form's own properties.
   std::unique_ptr<TZfdForm, void (*)(TZfdForm*)> form(CreateNewForm(), [](TZfdForm* f) { f->Free(); });
   form->SetName(QString::fromLatin1(SFormDefTempFormName));
   form->SetDesigning(true);
@@ -480,7 +490,14 @@ void TZfdDefDlg::btn_AddModifyClick(TObject* sender) {
   else
     BuildDefaultForm(form.get());
   if (!modify && form->FormName.isEmpty()) form->FormName = FormCaption;
-  if (EditForm && !EditForm(form.get(), &document, !modify)) return;
+  if (EditForm) {
+    if (!EditForm(form.get(), &document, !modify)) return;
+  } else {
+    std::unique_ptr<TCompEditDlg, void (*)(TCompEditDlg*)> editor(Create<TCompEditDlg>(this, this, 0, 0),
+                                                                  [](TCompEditDlg* e) { e->Free(); });
+    editor->Setup(!modify, 0, &document, form.get());
+    if (editor->Execute(&document, form.get(), nullptr) != mrOk) return;
+  }
   form->SetXMLData(document.documentElement().isNull() ? QString() : document.xml());
   BeginSave(form.get(), !modify);
   changed();

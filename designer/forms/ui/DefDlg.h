@@ -24,6 +24,7 @@
 class IAppServer;
 class TDataDef;
 class TDataSource;
+class TDDField;
 class TDBGrid;
 class TDOMDocument;
 class TDOMNode;
@@ -113,14 +114,14 @@ class TBaseDefDlg : public TForm, public IDefinitionDlg {
   virtual void SetKind(int kind) = 0;
   // Editor page ids and classes of a component; the component editor's
   // pages answer here once they exist.
-  virtual void GetFrameIds(bool isNew, int partKind, TComponent* component, std::vector<int>& ids);
-  virtual const TClassInfo* GetFrameClass(bool isNew, int partKind, int id, TComponent* component);
+  virtual void GetFrameIds(bool isNew, int partKind, TPersistent* component, std::vector<int>& ids);
+  virtual const TClassInfo* GetFrameClass(bool isNew, int partKind, int id, TPersistent* component);
   virtual QString GetComponentDesc(TPersistent* component) = 0;
   virtual QString GetFrameCaption(int id);
   virtual QString GetPartCaption(int partKind) = 0;
   virtual QString GetComponentCaption(TPersistent* component);
   virtual QString GetComponentTitle(TPersistent* component);
-  virtual void FormFieldChanged(TObject* editor, TField* field) {}
+  virtual void FormFieldChanged(TObject* editor, TDDField* field) {}
   virtual void CellFieldChanged(TObject* editor, TField* field) {}
   virtual void PrintFieldChanged(TObject* editor, TField* field) {}
   virtual QString GetEditCaption(int partKind) = 0;
@@ -171,6 +172,10 @@ class TZfdDefDlg : public TBaseDefDlg {
   QString GetComponentCaption(TPersistent* component) override;
   QString GetComponentTitle(TPersistent* component) override;
   QString GetEditCaption(int partKind) override { return GetPartCaption(partKind); }
+  // The screen components' pages (CompEdit.h).
+  void GetFrameIds(bool isNew, int partKind, TPersistent* component, std::vector<int>& ids) override;
+  const TClassInfo* GetFrameClass(bool isNew, int partKind, int id, TPersistent* component) override;
+  QString GetFrameCaption(int id) override;
 
   // ---- introduced operations, in slot order
   // The designer's command window of a part, owned by the dialog.
@@ -203,8 +208,8 @@ class TZfdDefDlg : public TBaseDefDlg {
   // The keys held, as the chords read them (tests set their own).
   std::function<TShiftState()> KeysHeld;
   // The component editor's step of Add and Modify: edits the form and its
-  // editor data, false on Cancel. Without one the form is stored as built
-  // or loaded.
+  // editor data, false on Cancel. By default the component editor on the
+  // form.
   std::function<bool(TZfdForm* form, TDOMDocument* document, bool isNew)> EditForm;
   // ---- exchange files
   // Writes the current row as a definition file.

@@ -191,7 +191,7 @@ void TZpdDefDlg::SetKind(int kind) {
   FillTree();
 }
 
-void TZpdDefDlg::GetFrameIds(bool, int, TComponent* c, std::vector<int>& ids) {
+void TZpdDefDlg::GetFrameIds(bool, int, TPersistent* c, std::vector<int>& ids) {
   ids.clear();
   if (!c) return;
   if (IsOneOf<TZpdDBText, TZpdLabel>(c))
@@ -220,7 +220,7 @@ void TZpdDefDlg::GetFrameIds(bool, int, TComponent* c, std::vector<int>& ids) {
     ids = {25, 23};
 }
 
-const TClassInfo* TZpdDefDlg::GetFrameClass(bool isNew, int partKind, int id, TComponent* component) {
+const TClassInfo* TZpdDefDlg::GetFrameClass(bool isNew, int partKind, int id, TPersistent* component) {
   // The pages register their classes by name as they are built.
   static const std::pair<int, const char*> classes[] = {
       {19, "TceZFGFieldCaptionFrame"}, {21, "TpceContentFrame"},        {22, "TpceLayoutFrame"},

@@ -97,8 +97,8 @@ class TZpdDefDlg : public TBaseDefDlg {
   // ---- the catalogue, in slot order
   int GetKind() const override;
   void SetKind(int kind) override;
-  void GetFrameIds(bool isNew, int partKind, TComponent* component, std::vector<int>& ids) override;
-  const TClassInfo* GetFrameClass(bool isNew, int partKind, int id, TComponent* component) override;
+  void GetFrameIds(bool isNew, int partKind, TPersistent* component, std::vector<int>& ids) override;
+  const TClassInfo* GetFrameClass(bool isNew, int partKind, int id, TPersistent* component) override;
   QString GetComponentDesc(TPersistent* component) override;
   QString GetFrameCaption(int id) override;
   QString GetPartCaption(int partKind) override { return QString(); }
