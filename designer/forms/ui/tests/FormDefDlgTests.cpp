@@ -285,8 +285,15 @@ TEST_P(FormDefDialog, TheComponentEditorBindsAndColoursAnEditThatTheStoredPartKe
         visual->cb_ParentColor->SetChecked(false);
         visual->clb_Color->SetSelected(chosen);
         visual->clb_ColorSelect(visual->clb_Color);
-        SaveScreenshot(e, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
-                              QStringLiteral("/CompEditContent-%1.png").arg(DbTesting::backendName(backend())));
+        // A picture of each page, the chosen field and colour on them.
+        const char* pages[] = {"Content", "Visual", "EditButtons"};
+        for (int i = 0; i < e->PageControl->PageCount() && i < 3; ++i) {
+          e->PageControl->SetActivePageIndex(i);
+          ProcessMessages();
+          SaveScreenshot(e, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
+                                QStringLiteral("/CompEdit%1-%2.png").arg(QLatin1String(pages[i]), DbTesting::backendName(backend())));
+        }
+        e->PageControl->SetActivePageIndex(0);
         f->SetModalResult(mrOk);
       });
   click(dlg->btn_Det);
