@@ -64,9 +64,9 @@ QString FormDefPartColumn(int partKind) {
 
 TBaseDefDlg::TBaseDefDlg(TComponent* owner, TDataDef* dataDef) : TForm(owner), DataDef(dataDef) {}
 
-void TBaseDefDlg::GetFrameIds(bool, int, TComponent*, std::vector<int>&) {}
+void TBaseDefDlg::GetFrameIds(bool, int, TPersistent*, std::vector<int>&) {}
 
-const TClassInfo* TBaseDefDlg::GetFrameClass(bool, int, int, TComponent*) { return nullptr; }
+const TClassInfo* TBaseDefDlg::GetFrameClass(bool, int, int, TPersistent*) { return nullptr; }
 
 QString TBaseDefDlg::GetFrameCaption(int) { return QString(); }
 

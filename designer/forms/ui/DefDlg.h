@@ -113,8 +113,8 @@ class TBaseDefDlg : public TForm, public IDefinitionDlg {
   virtual void SetKind(int kind) = 0;
   // Editor page ids and classes of a component; the component editor's
   // pages answer here once they exist.
-  virtual void GetFrameIds(bool isNew, int partKind, TComponent* component, std::vector<int>& ids);
-  virtual const TClassInfo* GetFrameClass(bool isNew, int partKind, int id, TComponent* component);
+  virtual void GetFrameIds(bool isNew, int partKind, TPersistent* component, std::vector<int>& ids);
+  virtual const TClassInfo* GetFrameClass(bool isNew, int partKind, int id, TPersistent* component);
   virtual QString GetComponentDesc(TPersistent* component) = 0;
   virtual QString GetFrameCaption(int id);
   virtual QString GetPartCaption(int partKind) = 0;

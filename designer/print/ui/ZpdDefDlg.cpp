@@ -50,6 +50,93 @@ constexpr TShiftState kCtrl = 1u << ssCtrl, kAlt = 1u << ssAlt, kShift = 1u << s
 
 }  // namespace
 
+// ---- shared with the column-set dialog
+
+TShiftState ModifierKeysHeld() {
+  const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
+  TShiftState s = 0;
+  if (m & Qt::ShiftModifier) s |= kShift;
+  if (m & Qt::AltModifier) s |= kAlt;
+  if (m & Qt::ControlModifier) s |= kCtrl;
+  return s;
+}
+
+void ShowDefinitionRefusals(TOrvaCDS* list) {
+  list->OnReconcileError = [](TClientDataSet*, EReconcileError& e, TUpdateKind, TReconcileAction& action) {
+    QString text = e.Message;
+    if (TOrvaCltApp* app = OrvaCltApp()) app->TranslateSrvError(text);
+    ShowMessageDlg(text, mtError, MsgBtn(mbOK));
+    action = TReconcileAction::raCancel;
+  };
+}
+
+bool MayChangeMakerRow(bool makerRow, bool chordHeld, bool always) {
+  if (!makerRow) return true;
+  if (!always && !chordHeld) {
+    ShowMessageDlg(u8(SFormDefBuiltInNoModify), mtError, MsgBtn(mbOK));
+    return false;
+  }
+  return ShowMessageDlg(u8(SFormDefBuiltInWarning), mtWarning, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
+}
+
+void ToggleMakerMark(TOrvaCDS* list, const char* idField, const char* numField) {
+  list->Edit();
+  TField* orvaId = list->FieldByName(col(idField));
+  if (orvaId->IsNull())
+    orvaId->SetAsInteger(list->FieldByName(col(numField))->AsInteger());
+  else
+    orvaId->Clear();
+  PostDefinitionEdit(list);
+}
+
+bool AskRowKind(TOrvaCDS* list, const char* kindField, const QString& title, const QString& prompt) {
+  QString text = list->FieldByName(col(kindField))->AsString();
+  if (!InputQueryDlg(title, prompt, text)) return false;
+  bool ok = false;
+  const int kind = text.trimmed().toInt(&ok);
+  if (!ok) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+  list->Edit();
+  list->FieldByName(col(kindField))->SetAsInteger(kind);
+  PostDefinitionEdit(list);
+  return true;
+}
+
+TDOMNode StartExchangeFile(TDOMDocument& doc, const QString& desc) {
+  doc.loadXML(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r<_VQXML/>"));
+  const TDOMNode root = doc.documentElement();
+  if (TOrvaCltApp* app = OrvaCltApp()) app->WriteXMLFileHeader(root, QString());
+  root.setAttribute(QStringLiteral("Desc"), EscapeXMLText(desc));
+  return root;
+}
+
+TDOMNode OpenExchangeFile(TDOMDocument& doc, const QString& fileName, const QString& element, int kind,
+                          const QString& otherKind) {
+  {
+    THourGlass hourGlass;
+    doc.load(fileName);
+  }
+  const TDOMNode root = doc.documentElement();
+  TDOMNode node = root ? root.selectSingleNode(element) : TDOMNode();
+  if (!node) throw Exception(u8(SFormDefFileInvalid));
+  const int fileKind = GetXMLAttrInt(node, QStringLiteral("Kind"));
+  TOrvaCltApp* app = OrvaCltApp();
+  // The program's id is a courtesy: kinds up to 100 are every program's.
+  if (fileKind > 100 && (!app || GetXMLAttrInt(root, QStringLiteral("AppId")) != app->AppId))
+    throw Exception(u8(SFormDefFileOtherApp));
+  if (fileKind != kind) throw Exception(otherKind);
+  return node;
+}
+
+void CheckImportedText(const QString& dfm, const std::function<void(const QString&)>& read) {
+  if (dfm.isEmpty()) return;
+  if (!LooksLikeDfmText(dfm)) throw Exception(u8(SFormDefFileInvalid));
+  try {
+    read(dfm);
+  } catch (const Exception&) {
+    throw Exception(u8(SFormDefFileInvalid));
+  }
+}
+
 bool IsInSubtree(const TTreeNode* node, const TTreeNode* top) {
   for (const TTreeNode* n = node; n; n = n->Parent())
     if (n == top) return true;
@@ -76,14 +163,7 @@ TZpdDefDlg::TZpdDefDlg(TComponent* owner, TPrnTemplateFactory templateClass, int
   ZpdDefCDS->AppServer = broker;
   ZpdDefCDS->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("AKind"));
   ZpdDefCDS->AutoApply = true;
-  KeysHeld = [] {
-    const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
-    TShiftState s = 0;
-    if (m & Qt::ShiftModifier) s |= kShift;
-    if (m & Qt::AltModifier) s |= kAlt;
-    if (m & Qt::ControlModifier) s |= kCtrl;
-    return s;
-  };
+  KeysHeld = ModifierKeysHeld;
 }
 
 TZpdDefDlg::~TZpdDefDlg() {
@@ -156,12 +236,7 @@ void TZpdDefDlg::AfterConstruction() {
   };
 
   ZpdDefCDS->BeforeDelete = [this](TDataSet*) { ZpdDefCDSBeforeDelete(); };
-  ZpdDefCDS->OnReconcileError = [](TClientDataSet*, EReconcileError& e, TUpdateKind, TReconcileAction& action) {
-    QString text = e.Message;
-    if (TOrvaCltApp* app = OrvaCltApp()) app->TranslateSrvError(text);
-    ShowMessageDlg(text, mtError, MsgBtn(mbOK));
-    action = TReconcileAction::raCancel;
-  };
+  ShowDefinitionRefusals(ZpdDefCDS.get());
 
   SetGroupName(DataDef ? DataDef->DescZpd : u8(SZpdGeneralGroup));
   const int kind = kind_;
@@ -191,7 +266,7 @@ void TZpdDefDlg::SetKind(int kind) {
   FillTree();
 }
 
-void TZpdDefDlg::GetFrameIds(bool, int, TComponent* c, std::vector<int>& ids) {
+void TZpdDefDlg::GetFrameIds(bool, int, TPersistent* c, std::vector<int>& ids) {
   ids.clear();
   if (!c) return;
   if (IsOneOf<TZpdDBText, TZpdLabel>(c))
@@ -220,7 +295,7 @@ void TZpdDefDlg::GetFrameIds(bool, int, TComponent* c, std::vector<int>& ids) {
     ids = {25, 23};
 }
 
-const TClassInfo* TZpdDefDlg::GetFrameClass(bool isNew, int partKind, int id, TComponent* component) {
+const TClassInfo* TZpdDefDlg::GetFrameClass(bool isNew, int partKind, int id, TPersistent* component) {
   // The pages register their classes by name as they are built.
   static const std::pair<int, const char*> classes[] = {
       {19, "TceZFGFieldCaptionFrame"}, {21, "TpceContentFrame"},        {22, "TpceLayoutFrame"},
@@ -374,14 +449,7 @@ void TZpdDefDlg::changed() {
   if (MainWindow) MainWindow->PrnTmplDefsChanged();
 }
 
-bool TZpdDefDlg::mayChangeMaker(bool always) {
-  if (!makerRow()) return true;
-  if (!always && !held(kCtrl | kAlt)) {
-    ShowMessageDlg(u8(SFormDefBuiltInNoModify), mtError, MsgBtn(mbOK));
-    return false;
-  }
-  return ShowMessageDlg(u8(SFormDefBuiltInWarning), mtWarning, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
-}
+bool TZpdDefDlg::mayChangeMaker(bool always) { return MayChangeMakerRow(makerRow(), held(kCtrl | kAlt), always); }
 
 int TZpdDefDlg::AppendTemplate(const QVariant& parentNum, const QString& desc, const QString& dfm) {
   ZpdDefCDS->Append();
@@ -618,15 +686,10 @@ void TZpdDefDlg::btn_ModifyContentClick(TObject*) {
   if (!TemplateClass || !sel) return;
   locate(sel);
   if (held(kCtrl | kShift)) {
-    ZpdDefCDS->Edit();
-    TField* orvaId = ZpdDefCDS->FieldByName(col("pt_OrvaId"));
-    if (orvaId->IsNull())
-      orvaId->SetAsInteger(ZpdDefCDS->FieldByName(col("pt_Num"))->AsInteger());
-    else
-      orvaId->Clear();
-    PostDefinitionEdit(ZpdDefCDS.get());
+    ToggleMakerMark(ZpdDefCDS.get(), "pt_OrvaId", "pt_Num");
     locate(sel);
-    sel->SetText(ZpdNodeText(ZpdDefCDS->FieldByName(col("pt_Desc"))->AsString(), orvaId->Value()));
+    sel->SetText(ZpdNodeText(ZpdDefCDS->FieldByName(col("pt_Desc"))->AsString(),
+                             ZpdDefCDS->FieldByName(col("pt_OrvaId"))->Value()));
     return;
   }
   if (!mayChangeMaker(kind_ == 0)) return;
@@ -662,14 +725,7 @@ void TZpdDefDlg::btn_PreviewClick(TObject*) {
   if (!TemplateClass || !sel) return;
   if (held(kCtrl)) {
     locate(sel);
-    QString text = ZpdDefCDS->FieldByName(col("pt_Kind"))->AsString();
-    if (!InputQueryDlg(QStringLiteral("Change Zpd Kind"), QStringLiteral("Zpd Kind: "), text)) return;
-    bool ok = false;
-    const int kind = text.trimmed().toInt(&ok);
-    if (!ok) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    ZpdDefCDS->Edit();
-    ZpdDefCDS->FieldByName(col("pt_Kind"))->SetAsInteger(kind);
-    PostDefinitionEdit(ZpdDefCDS.get());
+    AskRowKind(ZpdDefCDS.get(), "pt_Kind", QStringLiteral("Change Zpd Kind"), QStringLiteral("Zpd Kind: "));
     return;
   }
   TPrnTemplate* tmpl = CreatePreviewTemplate();
@@ -699,12 +755,9 @@ void TZpdDefDlg::SaveToXMLFile(const QString& fileName) {
   locate(TheTreeView->Selected());
   THourGlass hourGlass;
   TDOMDocument doc;
-  doc.loadXML(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r<_VQXML/>"));
-  const TDOMNode root = doc.documentElement();
-  TOrvaCltApp* app = OrvaCltApp();
-  if (app) app->WriteXMLFileHeader(root, QString());
   const QString name = ZpdDefCDS->FieldByName(col("pt_Desc"))->AsString();
-  root.setAttribute(QStringLiteral("Desc"), EscapeXMLText(u8(SZpdFileDesc).arg(groupName_, name)));
+  const TDOMNode root = StartExchangeFile(doc, u8(SZpdFileDesc).arg(groupName_, name));
+  TOrvaCltApp* app = OrvaCltApp();
   const TDOMNode zpd = doc.createElement(QStringLiteral("_Zpd"));
   const QVariant parent = ZpdDefCDS->FieldByName(col("pt_ParentNum"))->Value();
   if (parent.isNull()) {
@@ -738,40 +791,24 @@ bool TZpdDefDlg::SelectParent(const QString& name, const QString& parentName, in
 
 void TZpdDefDlg::LoadFromXMLFile(const QString& fileName) {
   TDOMDocument doc;
-  {
-    THourGlass hourGlass;
-    doc.load(fileName);
-  }
-  const TDOMNode root = doc.documentElement();
-  TDOMNode zpd = root ? root.selectSingleNode(QStringLiteral("_Zpd")) : TDOMNode();
-  if (!zpd) throw Exception(u8(SFormDefFileInvalid));
-  const int fileKind = GetXMLAttrInt(zpd, QStringLiteral("Kind"));
+  TDOMNode zpd = OpenExchangeFile(doc, fileName, QStringLiteral("_Zpd"), kind_, u8(SZpdFileOtherKind).arg(groupName_));
   TOrvaCltApp* app = OrvaCltApp();
-  // The program's id is a courtesy: kinds up to 100 are every program's.
-  if (fileKind > 100 && (!app || GetXMLAttrInt(root, QStringLiteral("AppId")) != app->AppId))
-    throw Exception(u8(SFormDefFileOtherApp));
-  if (fileKind != kind_) throw Exception(u8(SZpdFileOtherKind).arg(groupName_));
   const bool isRoot = GetXMLAttrInt(zpd, QStringLiteral("IsRoot")) != 0;
-  if (isRoot && fileKind != 0) throw Exception(QString::fromLatin1(SZpdRootWithKind));
+  if (isRoot && kind_ != 0) throw Exception(QString::fromLatin1(SZpdRootWithKind));
   const QString name = GetXMLAttrStr(zpd, QStringLiteral("Name"));
   if (name.isEmpty()) throw Exception(u8(SZpdFileNoName));
   // The text is outside input: it must read onto the template class's
   // form under the stored templates' filter and limits before anything is
   // stored, and it makes no definitions of its own.
   const QString dfm = GetXMLNodeText(zpd, QStringLiteral("_Dfm"));
-  if (!dfm.isEmpty()) {
-    if (!LooksLikeDfmText(dfm)) throw Exception(u8(SFormDefFileInvalid));
+  CheckImportedText(dfm, [this](const QString& text) {
     auto* scratch = Create<TRAFDForm>(nullptr);
     struct Free {
       TComponent* c;
       ~Free() { c->Free(); }
     } free{scratch};
-    try {
-      ReadTemplateDfmText(dfm, scratch, FindComponentInstance);
-    } catch (const Exception&) {
-      throw Exception(u8(SFormDefFileInvalid));
-    }
-  }
+    ReadTemplateDfmText(text, scratch, FindComponentInstance);
+  });
   const int nid = GetXMLAttrInt(zpd, QStringLiteral("NId"));
   bool replacing = false;
   int replacedNum = 0;

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class TDOMDocument;
+class TDOMNode;
 class TImageList;
 class TOrvaCDS;
 class TPrnTemplate;
@@ -70,6 +72,34 @@ void FillTemplateTree(TTreeView* tree, TOrvaCDS* list, const std::function<TTree
 // The node carrying a template number; null when none does.
 TTreeNode* FindTemplateNode(TTreeView* tree, int num);
 
+// ---- what the print-template and column-set dialogs share
+
+// The keys held now, as the dialogs' chords read them.
+TShiftState ModifierKeysHeld();
+// Shows a refusal of the server, translated, and cancels the change.
+void ShowDefinitionRefusals(TOrvaCDS* list);
+// Whether a change of the current row may go on: always for a user row;
+// for a maker row only behind Ctrl+Alt (`chordHeld`) or when `always`, and
+// then after the warning.
+bool MayChangeMakerRow(bool makerRow, bool chordHeld, bool always);
+// The maker toggle: an unmarked row takes its own number as maker id, a
+// marked one loses it; the row is posted.
+void ToggleMakerMark(TOrvaCDS* list, const char* idField, const char* numField);
+// The hidden kind change of the current row: asks for the kind under
+// `title` and `prompt` and posts it; false when the user cancelled.
+bool AskRowKind(TOrvaCDS* list, const char* kindField, const QString& title, const QString& prompt);
+// A new exchange document: the `_VQXML` root with the file header and
+// `desc`.
+TDOMNode StartExchangeFile(TDOMDocument& doc, const QString& desc);
+// Loads an exchange file and answers its `element` after the checks every
+// definition file passes: the element is there, a kind above 100 comes from
+// this program, the kind is the dialog's (else `otherKind`).
+TDOMNode OpenExchangeFile(TDOMDocument& doc, const QString& fileName, const QString& element, int kind,
+                          const QString& otherKind);
+// An imported text must read with `read` (the stored definitions' class
+// filter and limits) before anything is stored; else the file is refused.
+void CheckImportedText(const QString& dfm, const std::function<void(const QString&)>& read);
+
 class TZpdDefDlg : public TBaseDefDlg {
   VIVUR_CLASS(TZpdDefDlg)
  public:
@@ -97,8 +127,8 @@ class TZpdDefDlg : public TBaseDefDlg {
   // ---- the catalogue, in slot order
   int GetKind() const override;
   void SetKind(int kind) override;
-  void GetFrameIds(bool isNew, int partKind, TComponent* component, std::vector<int>& ids) override;
-  const TClassInfo* GetFrameClass(bool isNew, int partKind, int id, TComponent* component) override;
+  void GetFrameIds(bool isNew, int partKind, TPersistent* component, std::vector<int>& ids) override;
+  const TClassInfo* GetFrameClass(bool isNew, int partKind, int id, TPersistent* component) override;
   QString GetComponentDesc(TPersistent* component) override;
   QString GetFrameCaption(int id) override;
   QString GetPartCaption(int partKind) override { return QString(); }
