@@ -18,7 +18,9 @@
 #include "ui/framework/ParentMainForm.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 class IAppServer;
@@ -91,6 +93,13 @@ struct TFormDefFrameClass {
 // Posts the current edit of a definition list; a refused one is cancelled
 // on the client before the error goes on.
 void PostDefinitionEdit(TOrvaCDS* ds);
+// Shows a refusal of the server to a definition list, translated, and
+// cancels the change.
+void ShowDefinitionRefusals(TOrvaCDS* list);
+// A definition list's read-only grid filling the dialog, whole rows
+// selected: columns of field, title and width.
+TDBGrid* AddDefinitionGrid(TForm* dialog, const char* name, TDataSource* source,
+                           std::initializer_list<std::tuple<const char*, const char*, int>> columns);
 
 // The hourglass cursor for a scope.
 struct THourGlass {

@@ -73,20 +73,9 @@ void TMDDefDlg::AfterConstruction() {
   SetClientWidth(420);
   SetClientHeight(360);
 
-  tb_MDDef = Create<TToolBar>(this);
-  tb_MDDef->SetName(QStringLiteral("tb_MDDef"));
-  tb_MDDef->SetParent(this);
-  tb_MDDef->SetAlign(alTop);
-  tb_MDDef->SetShowHint(true);
-  tb_MDDef->SetImages(OrvaImages()->imgl_InstancesToolBar);
+  tb_MDDef = AddDefinitionToolBar(this, "tb_MDDef");
   auto button = [&](const char* name, int image, const char* hint, void (TMDDefDlg::*handler)(TObject*)) {
-    auto* b = Create<TToolButton>(this);
-    b->SetName(QString::fromLatin1(name));
-    b->SetParent(tb_MDDef);
-    b->SetImageIndex(image);
-    b->SetHint(u8(hint));
-    b->OnClick = [this, handler](TObject* s) { RunShowingException([&] { (this->*handler)(s); }); };
-    return b;
+    return AddDefinitionButton(tb_MDDef, name, image, hint, [this, handler](TObject* s) { (this->*handler)(s); });
   };
   btn_Add = button("btn_Add", tiAdd, "تعريف مجموعه ستون جديد", &TMDDefDlg::btn_AddModifyClick);
   btn_Modify = button("btn_Modify", tiModifyName, "اصلاح نام و فرم چاپي مجموعه ستون تحت مكاننما",
@@ -106,20 +95,8 @@ void TMDDefDlg::AfterConstruction() {
 
   ds_MDDef = Create<TDataSource>(this);
   ds_MDDef->SetDataSet(MDDefCDS.get());
-  dbg_MDDef = Create<TDBGrid>(this);
-  dbg_MDDef->SetName(QStringLiteral("dbg_MDDef"));
-  dbg_MDDef->SetParent(this);
-  dbg_MDDef->SetAlign(alClient);
-  for (const auto& [field, title, width] :
-       {std::tuple{"pmd_OrvaId", "كد", 35}, std::tuple{"pmd_Desc", "نام", 320}}) {
-    TColumn* column = dbg_MDDef->Columns()->Add();
-    column->SetFieldName(QString::fromLatin1(field));
-    column->Title()->SetCaption(u8(title));
-    column->SetWidth(width);
-  }
-  dbg_MDDef->SetDataSource(ds_MDDef);
-  dbg_MDDef->SetReadOnly(true);
-  dbg_MDDef->SetOptions(dbg_MDDef->Options() | (1u << dgRowSelect));
+  dbg_MDDef = AddDefinitionGrid(this, "dbg_MDDef", ds_MDDef,
+                                {std::tuple{"pmd_OrvaId", "كد", 35}, std::tuple{"pmd_Desc", "نام", 320}});
   dbg_MDDef->OnDblClick = [this](TObject*) {
     if (btn_ModifyContent->Enabled()) RunShowingException([&] { btn_ModifyContentClick(btn_ModifyContent); });
   };
@@ -255,13 +232,7 @@ void TMDDefDlg::btn_AddModifyClick(TObject* sender) {
     MDDefCDS->Edit();
   else
     MDDefCDS->Append();
-  try {
-    SetRecordFields(dlg->GetMDName(), dlg->GetSelectedNum());
-  } catch (...) {
-    MDDefCDS->Cancel();
-    throw;
-  }
-  PostDefinitionEdit(MDDefCDS.get());
+  PostDefinitionFields(MDDefCDS.get(), [&] { SetRecordFields(dlg->GetMDName(), dlg->GetSelectedNum()); });
   changed();
 }
 
@@ -305,14 +276,10 @@ void TMDDefDlg::btn_CopyClick(TObject*) {
   const int templateNum = MDDefCDS->FieldByName(col("pmd_TemplateNum"))->AsInteger();
   const QString name = u8(SFormDefCopyPrefix) + MDDefCDS->FieldByName(col("pmd_Desc"))->AsString();
   MDDefCDS->Append();
-  try {
+  PostDefinitionFields(MDDefCDS.get(), [&] {
     if (!dfm.isEmpty()) MDDefCDS->FieldByName(col("pmd_Dfm"))->SetAsString(dfm);
     SetRecordFields(name, templateNum);
-  } catch (...) {
-    MDDefCDS->Cancel();
-    throw;
-  }
-  PostDefinitionEdit(MDDefCDS.get());
+  });
   changed();
 }
 
@@ -420,23 +387,10 @@ void TMDDefDlg::SaveToXMLFile(const QString& fileName) {
   const QString name = MDDefCDS->FieldByName(col("pmd_Desc"))->AsString();
   const TDOMNode root = StartExchangeFile(doc, u8(SMDFileDesc).arg(groupName_, name));
   const TDOMNode md = doc.createElement(QStringLiteral("_MD"));
-  int templateOrvaId = 0;
-  QString templateDesc;
-  TOrvaCltApp* app = OrvaCltApp();
-  if (!app || !app->GetPrnTemplateInf(MDDefCDS->FieldByName(col("pmd_TemplateNum"))->AsInteger(), templateOrvaId,
-                                      templateDesc))
-    throw Exception(u8(SMDTemplateNotFound));
-  if (templateOrvaId > 0) md.setAttribute(QStringLiteral("TmplNId"), templateOrvaId);
-  if (!templateDesc.isEmpty()) md.setAttribute(QStringLiteral("TmplName"), EscapeXMLText(templateDesc));
-  if (const int nid = MDDefCDS->FieldByName(col("pmd_OrvaId"))->AsInteger(); nid > 0)
-    md.setAttribute(QStringLiteral("NId"), nid);
-  md.setAttribute(QStringLiteral("Name"), EscapeXMLText(name));
-  md.setAttribute(QStringLiteral("Kind"), kind_);
-  if (const QString dfm = MDDefCDS->FieldByName(col("pmd_Dfm"))->AsString(); !dfm.isEmpty()) {
-    const TDOMNode text = doc.createElement(QStringLiteral("_Dfm"));
-    text.setText(dfm);
-    md.appendChild(text);
-  }
+  WriteTemplateReference(md, MDDefCDS->FieldByName(col("pmd_TemplateNum"))->AsInteger(), "TmplNId", "TmplName",
+                         u8(SMDTemplateNotFound));
+  WriteDefinitionElement(doc, md, MDDefCDS->FieldByName(col("pmd_OrvaId"))->AsInteger(), name, kind_,
+                         MDDefCDS->FieldByName(col("pmd_Dfm"))->AsString());
   WriteXMLAttributes(const_cast<TDOMNode&>(md));
   root.appendChild(md);
   doc.save(fileName);
@@ -493,7 +447,7 @@ void TMDDefDlg::LoadFromXMLFile(const QString& fileName) {
     }
     MDDefCDS->Append();
   }
-  try {
+  PostDefinitionFields(MDDefCDS.get(), [&] {
     MDDefCDS->FieldByName(col("pmd_Desc"))->SetAsString(name);
     if (templateNum > 0) MDDefCDS->FieldByName(col("pmd_TemplateNum"))->SetAsInteger(templateNum);
     if (!replacing) {
@@ -505,11 +459,7 @@ void TMDDefDlg::LoadFromXMLFile(const QString& fileName) {
     else
       MDDefCDS->FieldByName(col("pmd_Dfm"))->SetAsString(dfm);
     SetExtraFields(replacing, md);
-  } catch (...) {
-    MDDefCDS->Cancel();
-    throw;
-  }
-  PostDefinitionEdit(MDDefCDS.get());
+  });
   changed();
 }
 

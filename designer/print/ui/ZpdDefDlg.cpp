@@ -52,6 +52,37 @@ constexpr TShiftState kCtrl = 1u << ssCtrl, kAlt = 1u << ssAlt, kShift = 1u << s
 
 // ---- shared with the column-set dialog
 
+TToolBar* AddDefinitionToolBar(TForm* dialog, const char* name) {
+  auto* bar = Create<TToolBar>(dialog);
+  bar->SetName(QString::fromLatin1(name));
+  bar->SetParent(dialog);
+  bar->SetAlign(alTop);
+  bar->SetShowHint(true);
+  bar->SetImages(OrvaImages()->imgl_InstancesToolBar);
+  return bar;
+}
+
+TToolButton* AddDefinitionButton(TToolBar* bar, const char* name, int image, const char* hint,
+                                 std::function<void(TObject*)> onClick) {
+  auto* b = Create<TToolButton>(bar->Owner());
+  b->SetName(QString::fromLatin1(name));
+  b->SetParent(bar);
+  b->SetImageIndex(image);
+  b->SetHint(u8(hint));
+  b->OnClick = [onClick = std::move(onClick)](TObject* s) { RunShowingException([&] { onClick(s); }); };
+  return b;
+}
+
+void PostDefinitionFields(TOrvaCDS* list, const std::function<void()>& write) {
+  try {
+    write();
+  } catch (...) {
+    list->Cancel();
+    throw;
+  }
+  PostDefinitionEdit(list);
+}
+
 TShiftState ModifierKeysHeld() {
   const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
   TShiftState s = 0;
@@ -59,15 +90,6 @@ TShiftState ModifierKeysHeld() {
   if (m & Qt::AltModifier) s |= kAlt;
   if (m & Qt::ControlModifier) s |= kCtrl;
   return s;
-}
-
-void ShowDefinitionRefusals(TOrvaCDS* list) {
-  list->OnReconcileError = [](TClientDataSet*, EReconcileError& e, TUpdateKind, TReconcileAction& action) {
-    QString text = e.Message;
-    if (TOrvaCltApp* app = OrvaCltApp()) app->TranslateSrvError(text);
-    ShowMessageDlg(text, mtError, MsgBtn(mbOK));
-    action = TReconcileAction::raCancel;
-  };
 }
 
 bool MayChangeMakerRow(bool makerRow, bool chordHeld, bool always) {
@@ -107,6 +129,28 @@ TDOMNode StartExchangeFile(TDOMDocument& doc, const QString& desc) {
   if (TOrvaCltApp* app = OrvaCltApp()) app->WriteXMLFileHeader(root, QString());
   root.setAttribute(QStringLiteral("Desc"), EscapeXMLText(desc));
   return root;
+}
+
+void WriteTemplateReference(const TDOMNode& element, int num, const char* idAttr, const char* nameAttr,
+                            const QString& notFound) {
+  int orvaId = 0;
+  QString desc;
+  TOrvaCltApp* app = OrvaCltApp();
+  if (!app || !app->GetPrnTemplateInf(num, orvaId, desc)) throw Exception(notFound);
+  if (orvaId > 0) element.setAttribute(QString::fromLatin1(idAttr), orvaId);
+  if (!desc.isEmpty()) element.setAttribute(QString::fromLatin1(nameAttr), EscapeXMLText(desc));
+}
+
+void WriteDefinitionElement(TDOMDocument& doc, const TDOMNode& element, int nid, const QString& name, int kind,
+                            const QString& dfm) {
+  if (nid > 0) element.setAttribute(QStringLiteral("NId"), nid);
+  element.setAttribute(QStringLiteral("Name"), EscapeXMLText(name));
+  element.setAttribute(QStringLiteral("Kind"), kind);
+  if (!dfm.isEmpty()) {
+    const TDOMNode text = doc.createElement(QStringLiteral("_Dfm"));
+    text.setText(dfm);
+    element.appendChild(text);
+  }
 }
 
 TDOMNode OpenExchangeFile(TDOMDocument& doc, const QString& fileName, const QString& element, int kind,
@@ -183,20 +227,9 @@ void TZpdDefDlg::AfterConstruction() {
   SetClientWidth(460);
   SetClientHeight(420);
 
-  tb_OrvaDef = Create<TToolBar>(this);
-  tb_OrvaDef->SetName(QStringLiteral("tb_OrvaDef"));
-  tb_OrvaDef->SetParent(this);
-  tb_OrvaDef->SetAlign(alTop);
-  tb_OrvaDef->SetShowHint(true);
-  tb_OrvaDef->SetImages(OrvaImages()->imgl_InstancesToolBar);
+  tb_OrvaDef = AddDefinitionToolBar(this, "tb_OrvaDef");
   auto button = [&](const char* name, int image, const char* hint, void (TZpdDefDlg::*handler)(TObject*)) {
-    auto* b = Create<TToolButton>(this);
-    b->SetName(QString::fromLatin1(name));
-    b->SetParent(tb_OrvaDef);
-    b->SetImageIndex(image);
-    b->SetHint(u8(hint));
-    b->OnClick = [this, handler](TObject* s) { RunShowingException([&] { (this->*handler)(s); }); };
-    return b;
+    return AddDefinitionButton(tb_OrvaDef, name, image, hint, [this, handler](TObject* s) { (this->*handler)(s); });
   };
   btn_Add = button("btn_Add", tiAdd, "افزودن فرم جديد", &TZpdDefDlg::btn_AddClick);
   btn_AddChild = button("btn_AddChild", tiAddChild, "افزودن فرم فرزند جديد", &TZpdDefDlg::btn_AddChildClick);
@@ -757,29 +790,16 @@ void TZpdDefDlg::SaveToXMLFile(const QString& fileName) {
   TDOMDocument doc;
   const QString name = ZpdDefCDS->FieldByName(col("pt_Desc"))->AsString();
   const TDOMNode root = StartExchangeFile(doc, u8(SZpdFileDesc).arg(groupName_, name));
-  TOrvaCltApp* app = OrvaCltApp();
   const TDOMNode zpd = doc.createElement(QStringLiteral("_Zpd"));
   const QVariant parent = ZpdDefCDS->FieldByName(col("pt_ParentNum"))->Value();
   if (parent.isNull()) {
     if (kind_ != 0) throw Exception(QString::fromLatin1(SZpdRootWithKind));
     zpd.setAttribute(QStringLiteral("IsRoot"), -1);
   } else {
-    int parentOrvaId = 0;
-    QString parentDesc;
-    if (!app || !app->GetPrnTemplateInf(parent.toInt(), parentOrvaId, parentDesc))
-      throw Exception(u8(SZpdParentNotFound));
-    if (parentOrvaId > 0) zpd.setAttribute(QStringLiteral("ParentNId"), parentOrvaId);
-    if (!parentDesc.isEmpty()) zpd.setAttribute(QStringLiteral("ParentName"), EscapeXMLText(parentDesc));
+    WriteTemplateReference(zpd, parent.toInt(), "ParentNId", "ParentName", u8(SZpdParentNotFound));
   }
-  if (const int nid = ZpdDefCDS->FieldByName(col("pt_OrvaId"))->AsInteger(); nid > 0)
-    zpd.setAttribute(QStringLiteral("NId"), nid);
-  zpd.setAttribute(QStringLiteral("Name"), EscapeXMLText(name));
-  zpd.setAttribute(QStringLiteral("Kind"), kind_);
-  if (const QString dfm = ZpdDefCDS->FieldByName(col("pt_Dfm"))->AsString(); !dfm.isEmpty()) {
-    const TDOMNode text = doc.createElement(QStringLiteral("_Dfm"));
-    text.setText(dfm);
-    zpd.appendChild(text);
-  }
+  WriteDefinitionElement(doc, zpd, ZpdDefCDS->FieldByName(col("pt_OrvaId"))->AsInteger(), name, kind_,
+                         ZpdDefCDS->FieldByName(col("pt_Dfm"))->AsString());
   WriteXMLAttributes(const_cast<TDOMNode&>(zpd));
   root.appendChild(zpd);
   doc.save(fileName);
@@ -842,7 +862,7 @@ void TZpdDefDlg::LoadFromXMLFile(const QString& fileName) {
     locate(node);
     const QVariant oldParent = ZpdDefCDS->FieldByName(col("pt_ParentNum"))->Value();
     ZpdDefCDS->Edit();
-    try {
+    PostDefinitionFields(ZpdDefCDS.get(), [&] {
       ZpdDefCDS->FieldByName(col("pt_Desc"))->SetAsString(name);
       if (isRoot && !oldParent.isNull())
         ZpdDefCDS->FieldByName(col("pt_ParentNum"))->Clear();
@@ -853,11 +873,7 @@ void TZpdDefDlg::LoadFromXMLFile(const QString& fileName) {
       else
         ZpdDefCDS->FieldByName(col("pt_Dfm"))->SetAsString(dfm);
       ReadXMLAttributes(true, zpd);
-    } catch (...) {
-      ZpdDefCDS->Cancel();
-      throw;
-    }
-    PostDefinitionEdit(ZpdDefCDS.get());
+    });
     locate(node);
     node->SetText(ZpdNodeText(name, nid));
     const QVariant newParent = ZpdDefCDS->FieldByName(col("pt_ParentNum"))->Value();
@@ -873,18 +889,14 @@ void TZpdDefDlg::LoadFromXMLFile(const QString& fileName) {
       parentNum = chosen;
     }
     ZpdDefCDS->Append();
-    try {
+    PostDefinitionFields(ZpdDefCDS.get(), [&] {
       ZpdDefCDS->FieldByName(col("pt_Desc"))->SetAsString(name);
       ZpdDefCDS->FieldByName(col("pt_Kind"))->SetAsInteger(kind_);
       if (nid > 0) ZpdDefCDS->FieldByName(col("pt_OrvaId"))->SetAsInteger(nid);
       if (!isRoot) ZpdDefCDS->FieldByName(col("pt_ParentNum"))->SetAsInteger(parentNum);
       if (!dfm.isEmpty()) ZpdDefCDS->FieldByName(col("pt_Dfm"))->SetAsString(dfm);
       ReadXMLAttributes(false, zpd);
-    } catch (...) {
-      ZpdDefCDS->Cancel();
-      throw;
-    }
-    PostDefinitionEdit(ZpdDefCDS.get());
+    });
     TTreeNode* node = AddTreeNode();
     if (!isRoot)
       if (TTreeNode* p = FindNode(parentNum)) node->MoveTo(p);

@@ -74,10 +74,17 @@ TTreeNode* FindTemplateNode(TTreeView* tree, int num);
 
 // ---- what the print-template and column-set dialogs share
 
+// The toolbar at the top of a definition dialog, with the dialog's images.
+TToolBar* AddDefinitionToolBar(TForm* dialog, const char* name);
+// A button of that toolbar; its click shows what it raises.
+TToolButton* AddDefinitionButton(TToolBar* bar, const char* name, int image, const char* hint,
+                                 std::function<void(TObject*)> onClick);
+// Writes the fields of the record in insert or edit state with `write` and
+// posts it; when either fails the record is cancelled and the error goes on.
+void PostDefinitionFields(TOrvaCDS* list, const std::function<void()>& write);
+
 // The keys held now, as the dialogs' chords read them.
 TShiftState ModifierKeysHeld();
-// Shows a refusal of the server, translated, and cancels the change.
-void ShowDefinitionRefusals(TOrvaCDS* list);
 // Whether a change of the current row may go on: always for a user row;
 // for a maker row only behind Ctrl+Alt (`chordHeld`) or when `always`, and
 // then after the warning.
@@ -91,6 +98,15 @@ bool AskRowKind(TOrvaCDS* list, const char* kindField, const QString& title, con
 // A new exchange document: the `_VQXML` root with the file header and
 // `desc`.
 TDOMNode StartExchangeFile(TDOMDocument& doc, const QString& desc);
+// Writes on an exchange file's element the maker id and name of template
+// `num` under `idAttr` and `nameAttr` (each only when it has one); raises
+// `notFound` when there is no such template.
+void WriteTemplateReference(const TDOMNode& element, int num, const char* idAttr, const char* nameAttr,
+                            const QString& notFound);
+// Ends an exchange file's element: the maker id when above 0, the name, the
+// kind, and the text as a `_Dfm` child when there is one.
+void WriteDefinitionElement(TDOMDocument& doc, const TDOMNode& element, int nid, const QString& name, int kind,
+                            const QString& dfm);
 // Loads an exchange file and answers its `element` after the checks every
 // definition file passes: the element is there, a kind above 100 comes from
 // this program, the kind is the dialog's (else `otherKind`).
