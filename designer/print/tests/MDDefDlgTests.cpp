@@ -427,6 +427,40 @@ TEST_P(MDDefDialog, ThePreviewBuildsTheSetOverItsTemplate) {
                                QStringLiteral("cell")}));
 }
 
+class TNoticedMainForm : public TParentMainForm {
+ public:
+  explicit TNoticedMainForm(TComponent* owner) : TParentMainForm(owner) { NoAppUtils = true; }
+  int Notices = 0;
+  void MDDefsChanged() override { ++Notices; }
+};
+
+TEST_P(MDDefDialog, OneDialogPerKindOnTheMainWindowTellsItOfChanges) {
+  seedSets();
+  auto* main = Create<TNoticedMainForm>(nullptr);
+  TMDDefDlg* opened = OpenColumnSetDlg(main, app->dd_Units, Kind, TPrnTemplateFactory(NewListTemplate), u8("گروه"));
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->Owner(), main);
+  EXPECT_TRUE(opened->Visible());
+  EXPECT_EQ(opened->Templates, app->SingleZpdCDS());
+  EXPECT_QEQ(opened->Caption(), u8(SMDDefsCaption) + u8(" - گروه"));
+  EXPECT_EQ(OpenColumnSetDlg(main, app->dd_Units, Kind, {}), opened) << "brought forward";
+  QApplication::processEvents();
+  EXPECT_TRUE(opened->grab().save(testkit::tempDir() + QStringLiteral("/mddefdlg.png")));
+  if (!qEnvironmentVariableIsEmpty("VIVUR_SHOTS")) opened->grab().save(qEnvironmentVariable("VIVUR_SHOTS"));
+  // The buttons stand in a row from the right edge.
+  EXPECT_GT(static_cast<QWidget*>(opened->btn_Add)->x(), static_cast<QWidget*>(opened->btn_Modify)->x());
+  EXPECT_GT(static_cast<QWidget*>(opened->btn_Modify)->x(), static_cast<QWidget*>(opened->btn_Exit)->x());
+  ASSERT_TRUE(opened->MDDefCDS->Locate(QStringLiteral("pmd_Num"), second));
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    opened->btn_Copy->OnClick(opened->btn_Copy);
+  }
+  EXPECT_EQ(main->Notices, 1);
+  EXPECT_EQ(opened->MDDefCDS->RecordCount(), 4);
+  main->Free();
+}
+
 QString readText(const QString& path) {
   QFile f(path);
   f.open(QIODevice::ReadOnly);

@@ -70,6 +70,8 @@ TToolButton* AddDefinitionButton(TToolBar* bar, const char* name, int image, con
   b->SetImageIndex(image);
   b->SetHint(u8(hint));
   b->OnClick = [onClick = std::move(onClick)](TObject* s) { RunShowingException([&] { onClick(s); }); };
+  // The bar places its buttons when it aligns, which adding one does not do.
+  bar->Realign();
   return b;
 }
 
