@@ -684,26 +684,15 @@ void TZfdDefDlg::btn_ExitClick(TObject*) {
 
 TZfdDefDlg* OpenFormDefDlg(TParentMainForm* mainWindow, TDataDef* dataDef, int kind, bool isMasterDetail,
                            TFormDefFrameClass frameClass, const QString& kindCaption, const QString& formCaption) {
-  if (mainWindow && mainWindow->ActivateChildForm(&TZfdDefDlg::StaticClassInfo(), kind)) {
-    for (TCustomForm* f : mainWindow->ChildForms)
-      if (auto* d = dynamic_cast<TZfdDefDlg*>(f); d && d->GetKind() == kind) return d;
-    return nullptr;
-  }
-  TOrvaCltApp* app = OrvaCltApp();
-  IAppServer* broker = app ? static_cast<IAppServer*>(app->DCOMConn()) : nullptr;
-  auto* dlg = Create<TZfdDefDlg>(static_cast<TComponent*>(mainWindow), broker, dataDef, kind, isMasterDetail,
-                                 std::move(frameClass));
-  dlg->MainWindow = mainWindow;
-  if (!kindCaption.isEmpty()) dlg->SetKindCaption(kindCaption);
-  if (!formCaption.isEmpty()) dlg->FormCaption = formCaption;
-  if (!mainWindow) {
-    dlg->ShowModal();
-    dlg->Free();
-    return nullptr;
-  }
-  mainWindow->AddChildForm(dlg);
-  ShowOverModal(dlg);
-  return dlg;
+  return OpenKindDefinitionDlg<TZfdDefDlg>(mainWindow, kind, [&] {
+    TOrvaCltApp* app = OrvaCltApp();
+    IAppServer* broker = app ? static_cast<IAppServer*>(app->DCOMConn()) : nullptr;
+    auto* dlg = Create<TZfdDefDlg>(static_cast<TComponent*>(mainWindow), broker, dataDef, kind, isMasterDetail,
+                                   std::move(frameClass));
+    if (!kindCaption.isEmpty()) dlg->SetKindCaption(kindCaption);
+    if (!formCaption.isEmpty()) dlg->FormCaption = formCaption;
+    return dlg;
+  });
 }
 
 void ShowOverModal(TCustomForm* form, QWidget* over) {

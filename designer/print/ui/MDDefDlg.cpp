@@ -524,23 +524,12 @@ bool SelectTmplForXMLMD(const QString& mdName, const QString& templateName, int 
 
 TMDDefDlg* OpenColumnSetDlg(TParentMainForm* mainWindow, TDataDef* dataDef, int kind,
                             TPrnTemplateFactory templateClass, const QString& groupName) {
-  if (mainWindow && mainWindow->ActivateChildForm(&TMDDefDlg::StaticClassInfo(), kind)) {
-    for (TCustomForm* f : mainWindow->ChildForms)
-      if (auto* d = dynamic_cast<TMDDefDlg*>(f); d && d->GetKind() == kind) return d;
-    return nullptr;
-  }
-  TOrvaCltApp* app = OrvaCltApp();
-  IAppServer* broker = app ? static_cast<IAppServer*>(app->DCOMConn()) : nullptr;
-  auto* dlg = Create<TMDDefDlg>(static_cast<TComponent*>(mainWindow), std::move(templateClass),
-                                app ? app->SingleZpdCDS() : nullptr, kind, dataDef, broker);
-  dlg->MainWindow = mainWindow;
-  if (!groupName.isEmpty()) dlg->SetGroupName(groupName);
-  if (!mainWindow) {
-    dlg->ShowModal();
-    dlg->Free();
-    return nullptr;
-  }
-  mainWindow->AddChildForm(dlg);
-  ShowOverModal(dlg);
-  return dlg;
+  return OpenKindDefinitionDlg<TMDDefDlg>(mainWindow, kind, [&] {
+    TOrvaCltApp* app = OrvaCltApp();
+    IAppServer* broker = app ? static_cast<IAppServer*>(app->DCOMConn()) : nullptr;
+    auto* dlg = Create<TMDDefDlg>(static_cast<TComponent*>(mainWindow), std::move(templateClass),
+                                  app ? app->SingleZpdCDS() : nullptr, kind, dataDef, broker);
+    if (!groupName.isEmpty()) dlg->SetGroupName(groupName);
+    return dlg;
+  });
 }

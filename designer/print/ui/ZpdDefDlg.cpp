@@ -928,21 +928,11 @@ TZpdDefDlg* OpenPrnTemplateDlg(TParentMainForm* mainWindow, TDataDef* dataDef, i
                                TPrnTemplateFactory templateClass, const QString& groupName) {
   TOrvaCltApp* app = OrvaCltApp();
   if (!dataDef && app) app->RequireRight(ZpdGeneralFacility);
-  if (mainWindow && mainWindow->ActivateChildForm(&TZpdDefDlg::StaticClassInfo(), kind)) {
-    for (TCustomForm* f : mainWindow->ChildForms)
-      if (auto* d = dynamic_cast<TZpdDefDlg*>(f); d && d->GetKind() == kind) return d;
-    return nullptr;
-  }
-  IAppServer* broker = app ? static_cast<IAppServer*>(app->DCOMConn()) : nullptr;
-  auto* dlg = Create<TZpdDefDlg>(static_cast<TComponent*>(mainWindow), std::move(templateClass), kind, dataDef, broker);
-  dlg->MainWindow = mainWindow;
-  if (!groupName.isEmpty()) dlg->SetGroupName(groupName);
-  if (!mainWindow) {
-    dlg->ShowModal();
-    dlg->Free();
-    return nullptr;
-  }
-  mainWindow->AddChildForm(dlg);
-  ShowOverModal(dlg);
-  return dlg;
+  return OpenKindDefinitionDlg<TZpdDefDlg>(mainWindow, kind, [&] {
+    IAppServer* broker = app ? static_cast<IAppServer*>(app->DCOMConn()) : nullptr;
+    auto* dlg =
+        Create<TZpdDefDlg>(static_cast<TComponent*>(mainWindow), std::move(templateClass), kind, dataDef, broker);
+    if (!groupName.isEmpty()) dlg->SetGroupName(groupName);
+    return dlg;
+  });
 }
