@@ -18,7 +18,9 @@
 #include "ui/framework/ParentMainForm.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 class IAppServer;
@@ -92,6 +94,13 @@ struct TFormDefFrameClass {
 // Posts the current edit of a definition list; a refused one is cancelled
 // on the client before the error goes on.
 void PostDefinitionEdit(TOrvaCDS* ds);
+// Shows a refusal of the server to a definition list, translated, and
+// cancels the change.
+void ShowDefinitionRefusals(TOrvaCDS* list);
+// A definition list's read-only grid filling the dialog, whole rows
+// selected: columns of field, title and width.
+TDBGrid* AddDefinitionGrid(TForm* dialog, const char* name, TDataSource* source,
+                           std::initializer_list<std::tuple<const char*, const char*, int>> columns);
 
 // The hourglass cursor for a scope.
 struct THourGlass {
@@ -246,5 +255,27 @@ TZfdDefDlg* OpenFormDefDlg(TParentMainForm* mainWindow, TDataDef* dataDef, int k
 // modal window in charge when none is given (the settings dialog opens
 // definition dialogs, a command window shows its design form).
 void ShowOverModal(TCustomForm* form, QWidget* over = nullptr);
+// Opens the definition dialog of `kind` that `make` creates (owned by the
+// main window) or brings the open one of its class and kind forward. With a
+// main window the dialog becomes its child window, shown modeless; without
+// one it runs modally and goes (nothing is answered then).
+template <class TDlg>
+TDlg* OpenKindDefinitionDlg(TParentMainForm* mainWindow, int kind, const std::function<TDlg*()>& make) {
+  if (mainWindow && mainWindow->ActivateChildForm(&TDlg::StaticClassInfo(), kind)) {
+    for (TCustomForm* f : mainWindow->ChildForms)
+      if (auto* d = dynamic_cast<TDlg*>(f); d && d->GetKind() == kind) return d;
+    return nullptr;
+  }
+  TDlg* dlg = make();
+  dlg->MainWindow = mainWindow;
+  if (!mainWindow) {
+    dlg->ShowModal();
+    dlg->Free();
+    return nullptr;
+  }
+  mainWindow->AddChildForm(dlg);
+  ShowOverModal(dlg);
+  return dlg;
+}
 // The column of a part (0 the form itself, 1..5 the areas).
 QString FormDefPartColumn(int partKind);
