@@ -332,14 +332,21 @@ TDBStatistics TAdminClient::Statistics(const QString& dbName) {
   return st;
 }
 
-TDateTime TAdminClient::DocumentYears(const QString& dbName, QVector<TDateTime>& years) {
+TDocumentYears TAdminClient::DocumentYears(const QString& dbName) {
   auto doc = newRequest(dbName);
   doc->documentElement().setAttribute(attr(UpgradeOpAttr), int(TDocumentsOp::Years));
   Send(AdminReqDocuments, *doc);
-  years.clear();
-  for (const TDOMNode& y : doc->documentElement().selectNodes(attr("Y")))
-    years << dateOf(y, "Start");
-  return dateOf(doc->documentElement(), "Last");
+  const TDOMNode root = doc->documentElement();
+  TDocumentYears y;
+  y.CompanyName = GetXMLAttrStr(root, attr("CName"));
+  y.StartDate = dateOf(root, "StDate");
+  y.StartDateIsFarsi = GetXMLAttrBool(root, attr("FDate"));
+  y.PostedDate = dateOf(root, "PDate");
+  y.LockedDate = dateOf(root, "LDate");
+  y.LastDate = dateOf(root, "Last");
+  for (const TDOMNode& e : root.selectNodes(attr("Y")))
+    y.Years << dateOf(e, "Start");
+  return y;
 }
 
 QVector<qint64> TAdminClient::CountDocuments(const QString& dbName, int yearIndex, TDocumentRange& range) {

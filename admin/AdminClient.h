@@ -111,9 +111,7 @@ class TAdminClient {
 
   // ---- statistics and document deletion ----
   TDBStatistics Statistics(const QString& dbName);
-  // The latest document date (0: none) and the starts of the fiscal years
-  // up to it.
-  TDateTime DocumentYears(const QString& dbName, QVector<TDateTime>& years);
+  TDocumentYears DocumentYears(const QString& dbName);
   // yearIndex: an index into DocumentYears' list, or -1 for all years.
   // The range the server worked out and the counts of DocumentTables().
   QVector<qint64> CountDocuments(const QString& dbName, int yearIndex, TDocumentRange& range);

@@ -592,11 +592,15 @@ void answerDocuments(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   const TDOMNode out = rep.documentElement();
   const int op = strictInt(in, attr(UpgradeOpAttr));
   if (op == int(TDocumentsOp::Years)) {
-    onSysInf([&] {
-      setDate(out, "Last", admin->latestDocumentDate(name));
-      for (TDateTime y : admin->documentYears(name))
-        appendElement(rep, out, "Y").setAttribute(attr("Start"), double(y));
-    });
+    const TDocumentYears y = onSysInf([&] { return admin->documentYears(name); });
+    out.setAttribute(attr("CName"), EscapeXMLText(y.CompanyName));
+    setDate(out, "StDate", y.StartDate);
+    out.setAttribute(attr("FDate"), y.StartDateIsFarsi ? 1 : 0);
+    setDate(out, "PDate", y.PostedDate);
+    setDate(out, "LDate", y.LockedDate);
+    setDate(out, "Last", y.LastDate);
+    for (TDateTime start : y.Years)
+      appendElement(rep, out, "Y").setAttribute(attr("Start"), double(start));
     return;
   }
   if (op != int(TDocumentsOp::Count) && op != int(TDocumentsOp::Delete))

@@ -70,8 +70,9 @@
 //   AdminReqStatistics   DBN -> FDate, StDate, PDate, LDate, ADate, BDate,
 //                        WLatin, WYear, WMonth, Files (one a line); F
 //                        elements (Name, V: the counts joined by ",")
-//   AdminReqDocuments    DBN; Op = 0: -> Last (the latest document date)
-//                        and Y elements (Start), the fiscal years up to it;
+//   AdminReqDocuments    DBN; Op = 0: -> CName, StDate, FDate, PDate,
+//                        LDate, Last (the latest document date) and Y
+//                        elements (Start), the fiscal years up to it;
 //                        Op = 1 counts, Op = 2 deletes the documents of the
 //                        year of index Year, or of all years (Year = -1):
 //                        -> Start, End, N (the nine counts joined by ",").

@@ -132,6 +132,19 @@ struct TDocumentRange {
   bool allYears() const { return Start == 0 && End == 0; }
 };
 
+// What the deletion dialog offers: the system's name and dates and the
+// starts of the fiscal years from the start date up to the latest
+// document (none without documents).
+struct TDocumentYears {
+  QString CompanyName;
+  TDateTime StartDate = 0;
+  bool StartDateIsFarsi = true;
+  TDateTime PostedDate = 0;  // 0: none
+  TDateTime LockedDate = 0;
+  TDateTime LastDate = 0;  // the latest document; 0: none
+  QVector<TDateTime> Years;
+};
+
 struct TCurrencyItem {
   int Num = 0;
   QString Name;
@@ -243,11 +256,7 @@ class DbAdmin {
   // ---- statistics and document deletion ----
   // Every figure of the statistics, read in one read-only transaction.
   TDBStatistics statistics(const QString& name) const;
-  // The latest date of a document (0: none) and the fiscal years from the
-  // start date up to it (their starts; at least one when there is a
-  // document).
-  TDateTime latestDocumentDate(const QString& name) const;
-  QVector<TDateTime> documentYears(const QString& name) const;
+  TDocumentYears documentYears(const QString& name) const;
   // The range of the year of that index in documentYears, or of all years
   // (yearIndex < 0); an index past the list raises.
   TDocumentRange documentRange(const QString& name, int yearIndex) const;

@@ -375,14 +375,23 @@ TDBStatistics DbAdmin::statistics(const QString& name) const {
   return st;
 }
 
-TDateTime DbAdmin::latestDocumentDate(const QString& name) const {
+TDocumentYears DbAdmin::documentYears(const QString& name) const {
   auto conn = open(name);
-  return latestDate(*conn, tables(*conn));
-}
-
-QVector<TDateTime> DbAdmin::documentYears(const QString& name) const {
-  auto conn = open(name);
-  return yearsOf(*conn, tables(*conn));
+  const QHash<QString, QString> present = tables(*conn);
+  TDocumentYears out;
+  auto cur = conn->query(s("select orvsys_Name, orvsys_StartDate, orvsys_StartDateIsFarsi, orvsys_PostedDate, orvsys_LockedDate "
+                           "from _orva_SysInf"));
+  if (!cur->next())
+    throw EAdminNoSysInf(QStringLiteral("Could not read SysInf for %1").arg(name));
+  out.CompanyName = cur->value(0).toString();
+  out.StartDate = cur->value(1).toDateTime();
+  out.StartDateIsFarsi = cur->value(2).toBool();
+  out.PostedDate = cur->value(3).toDateTime();
+  out.LockedDate = cur->value(4).toDateTime();
+  cur.reset();
+  out.LastDate = latestDate(*conn, present);
+  out.Years = yearsOf(*conn, present);
+  return out;
 }
 
 TDocumentRange DbAdmin::documentRange(const QString& name, int yearIndex) const {

@@ -2,12 +2,22 @@
 // year, on both backends and both roads, read back by the engine's own
 // client.
 #include "admin/tests/AdminFixture.h"
+#include "admin/ui/ArtDelDlg.h"
+#include "admin/ui/DBStatDlg.h"
 
 #include "core/SolarDate.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/data/RowRules.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/testkit/TestEnv.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/StdCtrls.h"
+#include "ui/framework/tests/ModalSteps.h"
+
+#include <QDir>
 #include "server/AccArtProcs.h"
 
 using namespace admintest;
@@ -116,9 +126,10 @@ TEST_P(DocumentsTest, TheServerWorksOutTheRangeAndRefusesAClerkAndAYearWithoutDo
     SCOPED_TRACE(road.Name);
     fill();
     TAdminClient admin = client(road.Server);
-    QVector<TDateTime> years;
-    EXPECT_EQ(admin.DocumentYears(db->name(), years), solar(1403, 1, 1) - 1);
-    EXPECT_EQ(years, (QVector<TDateTime>{solar(1400, 1, 1), y1401, y1402}));
+    const TDocumentYears years = admin.DocumentYears(db->name());
+    EXPECT_EQ(years.LastDate, solar(1403, 1, 1) - 1);
+    EXPECT_EQ(years.Years, (QVector<TDateTime>{solar(1400, 1, 1), y1401, y1402}));
+    EXPECT_EQ(years.LockedDate, solar(1401, 3, 1));
     // Dates compare as dates whatever the short date looks like.
     const QString format = FormatSettings().ShortDateFormat;
     FormatSettings().ShortDateFormat = QStringLiteral("dd.mm.yyyy");
@@ -139,8 +150,8 @@ TEST_P(DocumentsTest, TheServerWorksOutTheRangeAndRefusesAClerkAndAYearWithoutDo
     EXPECT_EQ(arts(), QStringLiteral("14001 14002 14003 14011 14012 14013"));
     // An empty database offers no year.
     admin.DeleteDocuments(db->name(), -1, range);
-    EXPECT_EQ(admin.DocumentYears(db->name(), years), 0);
-    EXPECT_TRUE(years.isEmpty());
+    EXPECT_EQ(admin.DocumentYears(db->name()).LastDate, 0);
+    EXPECT_TRUE(admin.DocumentYears(db->name()).Years.isEmpty());
   }
 }
 
@@ -205,6 +216,140 @@ TEST_P(DocumentsTest, TheVoucherRulesLetOnlyAnAdministrationJobPastTheProtection
   }
   EXPECT_FALSE(conn->adminJob());
   EXPECT_THROW(rules.Before(QStringLiteral("_Arts"), *conn, row, applied), Exception);
+}
+
+QString utf8(const char* s) { return QString::fromUtf8(s); }
+
+template <typename D>
+struct Owned {
+  D* d = Create<D>(nullptr);
+  ~Owned() { d->Free(); }
+  D* operator->() const { return d; }
+};
+
+TEST_P(DocumentsTest, TheDeletionDialogOffersTheYearsAndAsksBeforeItCloses) {
+  fill();
+  TAdminClient admin = client(broker.get());
+  Owned<TArtDelDlg> dlg;
+  dlg->Prepare(admin, db->name());
+  EXPECT_EQ(dlg->cb_FY->Items()->Count(), 3);
+  EXPECT_EQ(dlg->cb_FY->Items()->Strings(1), QStringLiteral("1401"));
+  EXPECT_EQ(dlg->cb_FY->ItemIndex(), 0);
+  EXPECT_TRUE(dlg->cb_FY->Enabled());
+  dlg->rb_AllFYs->SetChecked(true);
+  dlg->rb_FYClick(dlg.d);
+  EXPECT_FALSE(dlg->cb_FY->Enabled());
+  EXPECT_FALSE(dlg->lbl_FY->Enabled());
+  dlg->rb_SingleFY->SetChecked(true);
+  dlg->rb_FYClick(dlg.d);
+  const QString locked = FormatV(utf8(SDocumentsLockedQuestion), SolarDateToStr(DateTimeToSolar(solar(1401, 3, 1))));
+  const QString posted = FormatV(utf8(SDocumentsPostedQuestion), SolarDateToStr(DateTimeToSolar(solar(1401, 2, 1))));
+  QString confirm3 = utf8(SDeleteDocumentsQuestion), confirm9 = confirm3;
+  for (int i = 0; i < 9; ++i) {
+    confirm3.replace(confirm3.indexOf(QLatin1String("%d")), 2, i == 0 ? QStringLiteral("3") : QStringLiteral("0"));
+    confirm9.replace(confirm9.indexOf(QLatin1String("%d")), 2, i == 0 ? QStringLiteral("9") : QStringLiteral("0"));
+  }
+  struct Case {
+    const char* Name;
+    int Year;  // -1: all years
+    std::vector<TModalResult> Answers;
+    QStringList Messages;
+    bool Closes;
+  } cases[] = {
+      {"protection inside the year, No", 1, {mrNo}, {locked}, false},
+      {"both dates, then No to the counts", 1, {mrYes, mrYes, mrNo}, {locked, posted, confirm3}, false},
+      {"a year after both dates", 2, {mrYes}, {confirm3}, true},
+      {"all years", -1, {mrYes}, {confirm9}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    dlg->rb_SingleFY->SetChecked(c.Year >= 0);
+    dlg->rb_AllFYs->SetChecked(c.Year < 0);
+    dlg->cb_FY->SetItemIndex(std::max(c.Year, 0));
+    ModalSteps steps;
+    for (TModalResult r : c.Answers)
+      steps.Answer(r);
+    dlg->SetModalResult(mrOk);
+    bool canClose = true;
+    dlg->FormCloseQuery(dlg.d, canClose);
+    ProcessMessages();
+    EXPECT_EQ(steps.Messages, c.Messages);
+    EXPECT_EQ(canClose, c.Closes);
+    if (c.Closes) {
+      EXPECT_EQ(dlg->YearIndex, c.Year);
+    }
+  }
+  // The dialog only asks: nothing was deleted.
+  EXPECT_EQ(arts().count(' '), 8);
+  SaveScreenshot(dlg.d, QDir(qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir())).filePath(QStringLiteral("ArtDelDlg.png")));
+  // Nothing in the chosen year, and nothing at all.
+  TDocumentRange range;
+  admin.DeleteDocuments(db->name(), 1, range);
+  {
+    dlg->rb_SingleFY->SetChecked(true);
+    dlg->rb_AllFYs->SetChecked(false);
+    dlg->cb_FY->SetItemIndex(1);
+    ModalSteps steps;
+    steps.Answer(mrYes).Answer(mrYes).Answer(mrOk);
+    bool canClose = true;
+    dlg->FormCloseQuery(dlg.d, canClose);
+    ProcessMessages();
+    EXPECT_EQ(steps.Messages.value(2), utf8(SNoDocumentsInRange));
+    EXPECT_FALSE(canClose);
+  }
+  admin.DeleteDocuments(db->name(), -1, range);
+  Owned<TArtDelDlg> empty;
+  try {
+    empty->Prepare(admin, db->name());
+    ADD_FAILURE() << "an empty database opens the dialog";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.message(), utf8(SNoDocumentsInSystem));
+  }
+}
+
+TEST(DBStatDlgTest, APayrollMonthCountsFromTheBaseMonth) {
+  const QStringList& solarNames = SolarFormatSettings().LongMonthNames;
+  const QStringList& christianNames = ChristianPersianFormatSettings().LongMonthNames;
+  struct Case {
+    int Month, Year, BaseMonth;
+    bool Christian;
+    QString Text;
+  } cases[] = {
+      {1, 1390, 11, false, solarNames[11] + QStringLiteral(" 1390")},
+      {2, 1390, 11, false, solarNames[0] + QStringLiteral(" 1391")},
+      {14, 1390, 0, false, solarNames[1] + QStringLiteral(" 1391")},
+      {3, 2011, 5, true, christianNames[7] + QStringLiteral(" 2011")},
+      {0, 1390, 11, false, QString()},
+      {5, 0, 11, false, QString()},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PayrollMonthText(c.Month, c.Year, c.BaseMonth, c.Christian), c.Text) << c.Month << " " << c.Year;
+}
+
+TEST_P(DocumentsTest, TheStatisticsDialogShowsTheFiguresOnItsFourPages) {
+  fill();
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_WBaseYear = 1390, orvsys_WBaseMonth = 11"));
+  TAdminClient admin = client(broker.get());
+  const TDBStatistics st = admin.Statistics(db->name());
+  Owned<TDBStatDlg> dlg;
+  dlg->Fill(QStringLiteral("شركت نمونه"), db->name(), st);
+  const auto caption = [&](const char* name) { return dlg->ValueLabel(QString::fromLatin1(name))->Caption(); };
+  EXPECT_EQ(caption("StartDate"), SolarDateToStr(DateTimeToSolar(solar(1400, 1, 1))));
+  EXPECT_EQ(caption("LastArtDate"), SolarDateToStr(DateTimeToSolar(solar(1403, 1, 1) - 1)));
+  EXPECT_EQ(caption("LastBackupDate"), QString());
+  EXPECT_EQ(caption("ArtCount"), QStringLiteral("9"));
+  EXPECT_EQ(caption("TransCount"), QStringLiteral("9"));
+  EXPECT_EQ(caption("CostArtCount"), QStringLiteral("0"));
+  EXPECT_EQ(caption("WMainInf"), QStringLiteral("3 (1 سابقه - 3 ماه)"));
+  EXPECT_EQ(caption("WBPInf"), QString()) << "filled only above 0";
+  EXPECT_EQ(caption("WStart"), PayrollMonthText(1, 1390, 11, false));
+  EXPECT_EQ(dlg->lbl_Files->Caption(), st.Files.join(QLatin1Char('\r')));
+  const QString shots = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
+  QDir().mkpath(shots);
+  for (int i = 0; i < dlg->pc_Main->PageCount(); ++i) {
+    dlg->pc_Main->SetActivePageIndex(i);
+    SaveScreenshot(dlg.d, QDir(shots).filePath(QStringLiteral("DBStatDlg-%1.png").arg(i + 1)));
+  }
 }
 
 VIVUR_DB_BACKENDS(DocumentsTest);
