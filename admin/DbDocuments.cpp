@@ -17,28 +17,29 @@ namespace {
 
 QString s(const char* text) { return QString::fromLatin1(text); }
 
-// The key and date column of each document table, in counting order.
+// The date column of each document table, in counting order.
 struct TDocTable {
   const char* Table;
-  const char* Key;
   const char* Date;
   bool InLatest;  // takes part in the latest document date
 };
 
 const TDocTable kDocTables[] = {
-    {"_Arts", "art_Key", "art_Date", true},
-    {"_Proformas", "pr_Key", "pr_Date", true},
-    {"_VoidInvoices", "vi_Key", "vi_Date", false},
-    {"_InvPreArts", "ipart_Key", "ipart_Date", true},
-    {"_InvQrtArts", "iqart_Key", "iqart_Date", true},
-    {"_SrvPreArts", "srpart_Key", "srpart_Date", true},
-    {"_SrvArts", "srart_Key", "srart_Date", true},
-    {"_CostArts", "ca_Key", "ca_Date", true},
-    {"_CostContracts", "cc_Key", "cc_Date", true},
+    {"_Arts", "art_Date", true},
+    {"_Proformas", "pr_Date", true},
+    {"_VoidInvoices", "vi_Date", false},
+    {"_InvPreArts", "ipart_Date", true},
+    {"_InvQrtArts", "iqart_Date", true},
+    {"_SrvPreArts", "srpart_Date", true},
+    {"_SrvArts", "srart_Date", true},
+    {"_CostArts", "ca_Date", true},
+    {"_CostContracts", "cc_Date", true},
 };
 
 // One figure of the statistics: a query per table, whose columns add up
-// over the tables; a table the database lacks adds nothing.
+// over the tables; a table the database lacks adds nothing. Rows are
+// counted with count(*), which the engines answer from the smallest index
+// (the keys are never null).
 struct TFigure {
   const char* Name;
   int Columns;
@@ -47,38 +48,38 @@ struct TFigure {
 
 const std::vector<TFigure>& figures() {
   static const std::vector<TFigure> list = {
-      {"ArtCount", 1, {{"_Arts", "select Count(art_Key) from _Arts"}}},
-      {"TransCount", 1, {{"_Transes", "select Count(tr_Key) from _Transes"}}},
-      {"AccCount", 1, {{"_Accs", "select Count(acc_Key) from _Accs"}}},
-      {"DetCount", 1, {{"_Dets", "select Count(det_Key) from _Dets"}}},
-      {"CostArtCount", 1, {{"_CostArts", "select Count(ca_Key) from _CostArts"}}},
-      {"CostTransCount", 1, {{"_CostTranses", "select Count(ct_Key) from _CostTranses"}}},
-      {"CostOppCount", 1, {{"_CostArtOpps", "select Count(cao_Key) from _CostArtOpps"}}},
-      {"CostContractCount", 1, {{"_CostContracts", "select Count(cc_Key) from _CostContracts"}}},
-      {"InvPreArtCount", 1, {{"_InvPreArts", "select Count(ipart_Key) from _InvPreArts"}}},
-      {"InvPreTransCount", 1, {{"_InvPreTranses", "select Count(iptr_Key) from _InvPreTranses"}}},
-      {"InvQrtArtCount", 1, {{"_InvQrtArts", "select Count(iqart_Key) from _InvQrtArts"}}},
-      {"InvQrtTransCount", 1, {{"_InvQrtTranses", "select Count(iqtr_Key) from _InvQrtTranses"}}},
-      {"InvArtCount", 1, {{"_InvArts", "select Count(iart_Key) from _InvArts"}}},
-      {"InvTransCount", 1, {{"_InvTranses", "select Count(itr_Key) from _InvTranses"}}},
-      {"MatCount", 1, {{"_Mats", "select Count(mat_Key) from _Mats"}}},
-      {"ICCount", 1, {{"_InvCenters", "select Count(ic_Key) from _InvCenters"}}},
-      {"StockCount", 1, {{"_Stocks", "select Count(st_Key) from _Stocks"}}},
-      {"SrvPreArtCount", 1, {{"_SrvPreArts", "select Count(srpart_Key) from _SrvPreArts"}}},
-      {"SrvPreTransCount", 1, {{"_SrvPreTranses", "select Count(srptr_Key) from _SrvPreTranses"}}},
-      {"SrvArtCount", 1, {{"_SrvArts", "select Count(srart_Key) from _SrvArts"}}},
-      {"SrvTransCount", 1, {{"_SrvTranses", "select Count(srtr_Key) from _SrvTranses"}}},
-      {"ProformaCount", 1, {{"_Proformas", "select Count(pr_Key) from _Proformas"}}},
-      {"ProformaTransCount", 1, {{"_ProformaTranses", "select Count(prtr_Key) from _ProformaTranses"}}},
-      {"SalesArtCount", 1, {{"_SalesArts", "select Count(sart_Key) from _SalesArts"}}},
+      {"ArtCount", 1, {{"_Arts", "select count(*) from _Arts"}}},
+      {"TransCount", 1, {{"_Transes", "select count(*) from _Transes"}}},
+      {"AccCount", 1, {{"_Accs", "select count(*) from _Accs"}}},
+      {"DetCount", 1, {{"_Dets", "select count(*) from _Dets"}}},
+      {"CostArtCount", 1, {{"_CostArts", "select count(*) from _CostArts"}}},
+      {"CostTransCount", 1, {{"_CostTranses", "select count(*) from _CostTranses"}}},
+      {"CostOppCount", 1, {{"_CostArtOpps", "select count(*) from _CostArtOpps"}}},
+      {"CostContractCount", 1, {{"_CostContracts", "select count(*) from _CostContracts"}}},
+      {"InvPreArtCount", 1, {{"_InvPreArts", "select count(*) from _InvPreArts"}}},
+      {"InvPreTransCount", 1, {{"_InvPreTranses", "select count(*) from _InvPreTranses"}}},
+      {"InvQrtArtCount", 1, {{"_InvQrtArts", "select count(*) from _InvQrtArts"}}},
+      {"InvQrtTransCount", 1, {{"_InvQrtTranses", "select count(*) from _InvQrtTranses"}}},
+      {"InvArtCount", 1, {{"_InvArts", "select count(*) from _InvArts"}}},
+      {"InvTransCount", 1, {{"_InvTranses", "select count(*) from _InvTranses"}}},
+      {"MatCount", 1, {{"_Mats", "select count(*) from _Mats"}}},
+      {"ICCount", 1, {{"_InvCenters", "select count(*) from _InvCenters"}}},
+      {"StockCount", 1, {{"_Stocks", "select count(*) from _Stocks"}}},
+      {"SrvPreArtCount", 1, {{"_SrvPreArts", "select count(*) from _SrvPreArts"}}},
+      {"SrvPreTransCount", 1, {{"_SrvPreTranses", "select count(*) from _SrvPreTranses"}}},
+      {"SrvArtCount", 1, {{"_SrvArts", "select count(*) from _SrvArts"}}},
+      {"SrvTransCount", 1, {{"_SrvTranses", "select count(*) from _SrvTranses"}}},
+      {"ProformaCount", 1, {{"_Proformas", "select count(*) from _Proformas"}}},
+      {"ProformaTransCount", 1, {{"_ProformaTranses", "select count(*) from _ProformaTranses"}}},
+      {"SalesArtCount", 1, {{"_SalesArts", "select count(*) from _SalesArts"}}},
       {"SalesTransCount",
        1,
-       {{"_SalesTranses", "select Count(str_Key) from _SalesTranses"},
-        {"_SalesADTranses", "select Count(sadtr_Key) from _SalesADTranses"},
-        {"_SalesAuxTranses", "select Count(satr_Key) from _SalesAuxTranses"}}},
+       {{"_SalesTranses", "select count(*) from _SalesTranses"},
+        {"_SalesADTranses", "select count(*) from _SalesADTranses"},
+        {"_SalesAuxTranses", "select count(*) from _SalesAuxTranses"}}},
       {"WLastMonth", 1, {{"_WMainLog", "select Max(ml_Month) from _WMainLog"}}},
-      {"WFixInf", 1, {{"_WFixInf", "select Count(fi_Key) from _WFixInf"}}},
-      {"WFixImage", 1, {{"_WFixImages", "select Count(fimg_Key) from _WFixImages"}}},
+      {"WFixInf", 1, {{"_WFixInf", "select count(*) from _WFixInf"}}},
+      {"WFixImage", 1, {{"_WFixImages", "select count(*) from _WFixImages"}}},
       {"WMainInf",
        3,
        {{"_WMainInf", "select Count(mi_Key), Count(distinct mi_MainLogKey), Count(distinct mi_Month) from _WMainInf"}}},
@@ -86,12 +87,12 @@ const std::vector<TFigure>& figures() {
        3,
        {{"_WBPInf", "select Count(bpi_Key), Count(distinct bpi_BPLogKey), Count(distinct bpi_Month) from _WBPInf"}}},
       {"WBPWRInf", 2, {{"_WBPWRInf", "select Count(bpwri_Key), Count(distinct bpwri_Month) from _WBPWRInf"}}},
-      {"WOrgUnit", 1, {{"_WOrgUnits", "select Count(ou_Key) from _WOrgUnits"}}},
+      {"WOrgUnit", 1, {{"_WOrgUnits", "select count(*) from _WOrgUnits"}}},
       {"WEnum", 2, {{"_WEnums", "select Count(en_Key), Count(distinct en_GroupKey) from _WEnums"}}},
-      {"WFixDef", 1, {{"_WFixDef", "select Count(fd_Key) from _WFixDef"}}},
-      {"WWRDef", 1, {{"_WWRDef", "select Count(wrd_Key) from _WWRDef"}}},
-      {"WMainDef", 1, {{"_WMainDef", "select Count(md_Key) from _WMainDef"}}},
-      {"WTransDef", 1, {{"_WTransDef", "select Count(trd_Key) from _WTransDef"}}},
+      {"WFixDef", 1, {{"_WFixDef", "select count(*) from _WFixDef"}}},
+      {"WWRDef", 1, {{"_WWRDef", "select count(*) from _WWRDef"}}},
+      {"WMainDef", 1, {{"_WMainDef", "select count(*) from _WMainDef"}}},
+      {"WTransDef", 1, {{"_WTransDef", "select count(*) from _WTransDef"}}},
   };
   return list;
 }
@@ -364,7 +365,7 @@ TDBStatistics DbAdmin::statistics(const QString& name) const {
     for (qint64 k : kinds) {
       const QString t = QStringLiteral("_WTransInf%1").arg(k);
       if (has(present, t))
-        trans[0] += conn->scalar(QStringLiteral("select Count(wtr_Key) from %1").arg(present.value(t.toLower()))).toInt64();
+        trans[0] += conn->scalar(QStringLiteral("select count(*) from %1").arg(present.value(t.toLower()))).toInt64();
     }
     st.Figures.insert(s("WTransInf"), trans);
     conn->commit();
@@ -415,7 +416,7 @@ QVector<qint64> DbAdmin::countDocuments(const QString& name, const TDocumentRang
       continue;
     }
     QVector<DbValue> params;
-    counts << conn->scalar(QStringLiteral("select Count(%1) from %2").arg(s(t.Key), s(t.Table)) + where(range, t.Date, params), params)
+    counts << conn->scalar(QStringLiteral("select count(*) from %1").arg(s(t.Table)) + where(range, t.Date, params), params)
                   .toInt64();
   }
   return counts;

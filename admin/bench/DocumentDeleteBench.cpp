@@ -13,6 +13,9 @@
 #include "server/ServerSchema.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <vector>
 #include <cstdio>
 
 namespace {
@@ -29,14 +32,31 @@ double deleteYear(DbTesting::TestDatabase& db, DbAdmin& admin, int lines, double
                      {DbValue::fromDateTime(SolarToDateTime(EncodeSolarDate(1402, 1, 1)))});
   if (statistics) {
     *statistics = Timed([&] { admin.statistics(db.name()); });
-    auto conn = db.open();
+    // Bare: a connection of its own, as the request has, and the counts.
     *bare = Timed([&] {
+      auto conn = db.open();
       for (const char* t : kCounted)
         conn->scalar(QStringLiteral("select count(*) from %1").arg(QString::fromLatin1(t)));
     });
   }
   const TDocumentRange range = admin.documentRange(db.name(), 0);
-  const double seconds = Timed([&] { admin.deleteDocuments(db.name(), range); });
+  // The time of each part, to tell the slowest.
+  QElapsedTimer part;
+  int current = 0;
+  std::vector<double> parts(19, 0);
+  const auto lap = [&](int next) {
+    if (current > 0)
+      parts[current] = part.nsecsElapsed() / 1e9;
+    current = next;
+    part.start();
+  };
+  const double seconds = Timed([&] {
+    admin.deleteDocuments(db.name(), range, lap);
+    lap(0);
+  });
+  const auto slowest = std::max_element(parts.begin(), parts.end());
+  std::printf("  %d lines: the slowest part %d took %.2f s of %.2f s\n", lines, int(slowest - parts.begin()), *slowest,
+              seconds);
   if (db.open()->scalar(QStringLiteral("select count(*) from _Transes")).toInt() != 0)
     std::printf("  [lines left behind]\n");
   return seconds;

@@ -218,6 +218,23 @@ TEST_P(DocumentsTest, TheVoucherRulesLetOnlyAnAdministrationJobPastTheProtection
   EXPECT_THROW(rules.Before(QStringLiteral("_Arts"), *conn, row, applied), Exception);
 }
 
+TEST_P(DocumentsTest, ADatabaseOfAnEarlierBuildGainsTheIndexesOfTheDeletedLinesReferences) {
+  const char* const indexes[] = {"IX__Transes_ParentKey", "IX__InvTranses_TransKey", "IX__InvTranses_PriceRef",
+                                 "IX__InvTranses_DiffRef"};
+  for (const char* ix : indexes)
+    conn->executeBatch(QStringLiteral("DROP INDEX \"%1\"").arg(QString::fromLatin1(ix)));
+  conn->executeBatch(QStringLiteral("UPDATE _SchemaDigest SET sd_Digest = 'earlier'"));
+  EXPECT_FALSE(ServerSchema::isCurrent(*conn));
+  QVector<DbSchemaGap> repairs;
+  ServerSchema::upgrade(*conn, nullptr, &repairs);
+  QStringList added;
+  for (const DbSchemaGap& g : repairs)
+    added << ServerSchema::gapText(g);
+  for (const char* ix : indexes)
+    EXPECT_TRUE(added.join(QLatin1Char(' ')).contains(QString::fromLatin1(ix))) << ix;
+  EXPECT_TRUE(ServerSchema::missingObjects(*conn).isEmpty());
+}
+
 QString utf8(const char* s) { return QString::fromUtf8(s); }
 
 template <typename D>
