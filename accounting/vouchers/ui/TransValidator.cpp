@@ -242,13 +242,26 @@ void TTransValidator::Validate() {
       trans->EnableControls();
       trans->EndNotifyHold();
     }
-    ~Restore() {
+    // The lines are shown afresh (a nested dataset keeps its records when
+    // it is closed and opened), on the record they were on.
+    void reactivate() {
       release();
       v.Lines.reset();
-      trans->Close();
-      trans->Open();
+      if (trans->DataSetField()) {
+        trans->Close();
+        trans->Open();
+      }
       if (recNo > 0 && recNo <= trans->RecordCount())
         trans->SetRecNo(recNo);
+    }
+    ~Restore() {
+      if (!v.Lines)
+        return;
+      try {
+        reactivate();
+      } catch (const std::exception&) {
+        // Already leaving with the check's own error.
+      }
     }
   } restore{*this, trans, recNo};
   BindFields();
@@ -280,6 +293,7 @@ void TTransValidator::Validate() {
   restore.release();
   if (RemCtrlMode != 0)
     reportRemErrors(text(SValVerbSave), true);
+  restore.reactivate();
   if (HasErrors)
     Abort();
 }

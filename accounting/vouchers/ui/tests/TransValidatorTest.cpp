@@ -237,6 +237,100 @@ TEST_P(TransValidator, DeleteCheck) {
   EXPECT_NO_THROW(TTransValidator::CheckDelete<TTransValidator>(*frame, art)) << "a draft";
 }
 
+namespace {
+
+// A receipt and payment editor's datasets, made in memory: an operational
+// voucher whose lines each link a document in their own way.
+class CFCHost : public IArtValidationHost {
+ public:
+  CFCHost() {
+    head.FieldDefs().Add(QStringLiteral("art_Key"), TFieldType::ftInteger);
+    head.FieldDefs().Add(QStringLiteral("art_State"), TFieldType::ftInteger);
+    head.FieldDefs().Add(QStringLiteral("art_Dept"), TFieldType::ftInteger);
+    head.CreateDataSet();
+    head.Append();
+    head.FieldByName(QStringLiteral("art_State"))->SetAsInteger(1);
+    head.FieldByName(QStringLiteral("art_Dept"))->SetAsInteger(1);
+    head.Post();
+    QStringList ints = {"tr_AccKey", "tr_Order", "tr_OwnerSW", "tr_Curr", "tr_Unit", "ap_ManDets", "ap_TransManTags",
+                        "tr_CFCDocKey", "tr_CFCDocRel", "cfcd_Type", "ap_RemCtrl", "ap_RemDets", "ap_RemTransTags"};
+    for (int i = 1; i <= 5; ++i)
+      ints << QStringLiteral("tr_Det%1Key").arg(i);
+    for (int j = 1; j <= 15; ++j)
+      ints << QStringLiteral("tr_Tag%1").arg(j);
+    for (const QString& n : ints)
+      lines.FieldDefs().Add(n, TFieldType::ftInteger);
+    for (const char* n : {"tr_Deb", "tr_Cre", "tr_CurrAmount", "tr_UnitAmount"})
+      lines.FieldDefs().Add(QString::fromLatin1(n), TFieldType::ftCurrency);
+    lines.FieldDefs().Add(QStringLiteral("tr_DueDate"), TFieldType::ftDateTime);
+    lines.CreateDataSet();
+  }
+  void add(int order, const QVariant& rel, const QVariant& doc, const QVariant& type, const QVariant& due) {
+    lines.Append();
+    lines.FieldByName(QStringLiteral("tr_Order"))->SetAsInteger(order);
+    lines.FieldByName(QStringLiteral("tr_AccKey"))->SetAsInteger(1);
+    lines.FieldByName(QStringLiteral("tr_OwnerSW"))->SetAsInteger(1);
+    lines.FieldByName(QStringLiteral("tr_Deb"))->SetAsCurrency(Currency::fromInt64(1));
+    lines.FieldByName(QStringLiteral("tr_CFCDocRel"))->SetValue(rel);
+    lines.FieldByName(QStringLiteral("tr_CFCDocKey"))->SetValue(doc);
+    lines.FieldByName(QStringLiteral("cfcd_Type"))->SetValue(type);
+    lines.FieldByName(QStringLiteral("tr_DueDate"))->SetValue(due);
+    lines.Post();
+  }
+  TOrvaCDS* ValidationHeadCDS() override { return &head; }
+  TOrvaCDS* ValidationLinesCDS() override { return &lines; }
+  int ValidationOwnerSW() const override { return 1; }
+  void BeginBusy(bool) override {}
+  void EndBusy() override {}
+  void SetBusyText(const QString&) override {}
+  void StepBusyGauge(int, int) override {}
+  void HideBusy() override {}
+  void ShowBusy() override {}
+  TOrvaCDS head, lines;
+};
+
+}  // namespace
+
+// The first line whose document link is wrong ends the check with its
+// message, as an ordinary error, without asking to go on.
+TEST_P(TransValidator, DocumentLinksOfReceiptAndPaymentLines) {
+  const QVariant none, doc(7), date(double(EncodeDate(2024, 3, 1)));
+  struct Case {
+    const char* Name;
+    QVariant Rel, Doc, Type, Due;
+    const char* Message;  // null: passes
+  } cases[] = {
+      {"cash document on a due-dated link", 2, doc, 2, date, SValDocCashOnly},
+      {"no document link with a document", 0, doc, none, none, SValDocNoneWithDoc},
+      {"cash link with a due date", 1, doc, 3, date, SValDocCashWithDue},
+      {"cash link without a document", 1, none, none, none, SValDocCashNoDoc},
+      {"due-dated link without a date", 2, doc, 4, none, SValDocDueNoDate},
+      {"due-dated link without a document", 2, none, none, date, SValDocDueNoDoc},
+      {"cash link with its document", 1, doc, 2, none, nullptr},
+      {"due-dated link with both", 2, doc, 4, date, nullptr},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.Name);
+    CFCHost host;
+    host.add(1024, 0, none, none, none);  // a line without a document passes
+    host.add(2048, k.Rel, k.Doc, k.Type, k.Due);
+    host.add(3072, 1, none, none, none);   // would fail too, but the check has ended
+    if (!k.Message)
+      host.lines.Delete();
+    ModalSteps steps;
+    try {
+      TTransValidator::CheckLines<TCFCTransValidator>(host, false);
+      EXPECT_EQ(k.Message, nullptr);
+    } catch (const EAbort&) {
+      ADD_FAILURE() << "a silent abort";
+    } catch (const Exception& e) {
+      ASSERT_NE(k.Message, nullptr) << e.message().toStdString();
+      EXPECT_EQ(e.message(), QString::fromUtf8(k.Message));
+    }
+    EXPECT_TRUE(steps.Messages.isEmpty());
+  }
+}
+
 // The confirmations travel with the apply's request.
 TEST(TransValidatorRequest, ConfirmationsGoIntoTheApplyRequest) {
   TDOMDocument req;
