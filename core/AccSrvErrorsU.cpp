@@ -16,10 +16,29 @@ QString bracketed(const QString& s, QChar open, QChar close) {
   return b < 0 ? s.mid(a + 1) : s.mid(a + 1, b - a - 1);
 }
 
+// The refusals of the server's re-check of a voucher apply (the remainder
+// control and the mandatory details and tags of an operational voucher);
+// what the refusal names between braces follows on the next lines.
+struct TArtCheckError {
+  const char* Name;
+  const char16_t* Text;
+};
+const TArtCheckError kArtCheckErrors[] = {
+    {"_ArtRemCtrlMismatch", u"ذخيره سند منجر به بروز مغايرت در مانده حساب (يا ترکيب حساب، تفصيليها و برچسبها) خواهد شد."},
+    {"_ArtDelRemCtrlMismatch", u"حذف سند منجر به بروز مغايرت در مانده حساب (يا ترکيب حساب، تفصيليها و برچسبها) خواهد شد."},
+    {"_ArtMissedDetTag", u"تفصيليها و برچسبهاي زير در سطر سند درج نشدهاند"},
+};
+
 }  // namespace
 
 bool TranslateAccSrvError(QString& s) {
   using namespace SrvErrors;
+  for (const TArtCheckError& e : kArtCheckErrors)
+    if (s.contains(QLatin1String(e.Name))) {
+      const QString named = bracketed(s, QLatin1Char('{'), QLatin1Char('}'));
+      s = named.isEmpty() ? text16(e.Text) : text16(e.Text) + QStringLiteral("\r\r") + named;
+      return true;
+    }
   if (TranslateOrvaSrvError(s))
     return true;
 

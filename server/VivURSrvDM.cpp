@@ -1,5 +1,6 @@
 #include "server/VivURSrvDM.h"
 
+#include "accounting/vouchers/ArtApplyCheck.h"
 #include "accounting/vouchers/ArtTransRule.h"
 #include "client/AccRequestEval.h"
 #include "core/DynamicDSP.h"
@@ -534,5 +535,43 @@ void TVivURSrvDM::hookTheDSP() {
       return;
     TVivURSrvWorker::UntotalizeDeletedArt(Connection(), key.toInt());
     TVivURSrvWorker::ReleaseSubArts(Connection(), key.toInt());
+  };
+  // An apply of a voucher definition re-checks the remaining-balance
+  // control and the mandatory details in its own transaction, with the
+  // confirmations the client's check gathered and the user's facilities.
+  dsp->OnOrvaBeforeApplyUpdates = [this](TCustomOrvaDSP* sender, TDOMDocument& req, TDOMDocument&) {
+    artCheck_.reset();
+    auto* s = dynamic_cast<TDynamicDSP*>(sender);
+    const int sw = s ? TArtApplyCheck::SubsystemOf(s->DDId) : -1;
+    if (sw < 0)
+      return;
+    TArtConfirmations answers;
+    const TDOMNodeList confirm = req.documentElement().selectNodes(QString::fromLatin1(SArtConfirmElement));
+    if (!confirm.empty()) {
+      answers.Rem = GetXMLAttrInt(confirm.front(), QStringLiteral("Rem")) != 0;
+      answers.ManDets = GetXMLAttrInt(confirm.front(), QStringLiteral("ManDets")) != 0;
+    }
+    artCheck_ = std::make_unique<TArtApplyCheck>(sw, answers,
+                                                 RequestEval().HasFacility(TArtApplyCheck::RemConfirmFacility(sw)),
+                                                 RequestEval().HasFacility(TArtApplyCheck::ManDetsConfirmFacility(sw)));
+  };
+  dsp->OnUpdateData = [this](TDataSetProvider*, TDelta& delta) {
+    if (artCheck_)
+      artCheck_->Prepare(Connection(), delta);
+  };
+  TAfterUpdateRecordEvent after = dsp->AfterUpdateRecord;
+  dsp->AfterUpdateRecord = [this, after](TDataSetProvider* sender, TProviderDataSet* source, TDeltaRecord& rec, TUpdateKind kind) {
+    if (after)
+      after(sender, source, rec, kind);
+    if (!artCheck_ || kind == TUpdateKind::ukDelete || !source || !source->FindField(QStringLiteral("tr_AccKey")))
+      return;
+    const QVariant key = rec.CurValue(QStringLiteral("tr_Key"));
+    if (!key.isNull())
+      artCheck_->LineWritten(key.toInt());
+  };
+  dsp->OrvaAfterApplyUpdates = [this](TCustomOrvaDSP*, int, int) {
+    std::unique_ptr<TArtApplyCheck> check = std::move(artCheck_);
+    if (check)
+      check->Finish(Connection());
   };
 }

@@ -10,6 +10,9 @@
 #include "server/OrvaVQSrvDM.h"
 
 #include <functional>
+#include <memory>
+
+class TArtApplyCheck;
 
 inline constexpr char SVivURLocalDBName[] = "_VivURPelo";
 inline constexpr char SVivURDesignDBName[] = "_VivURZeroPelo";
@@ -69,4 +72,6 @@ class TVivURSrvDM : public TOrvaVQSrvDM {
   void needAny(std::initializer_list<int> facilities);
   // The facilities of a document's owning module (OWS) for a request kind.
   void needOwner(int owner, int column);
+  // The voucher check of the apply being served, if it writes vouchers.
+  std::unique_ptr<TArtApplyCheck> artCheck_;
 };

@@ -251,6 +251,12 @@ TEST(TranslateOrvaSrvError, LockTimeOutAndConnectionFailures) {
 
 TEST(TranslateAccSrvError, CheckTable) {
   expectCases(TranslateAccSrvError, {
+      {QStringLiteral("_ArtRemCtrlMismatch 1|45292|4-0"),
+       Q(u"ذخيره سند منجر به بروز مغايرت در مانده حساب (يا ترکيب حساب، تفصيليها و برچسبها) خواهد شد.")},
+      {QStringLiteral("_ArtDelRemCtrlMismatch 1|45292|4-0"),
+       Q(u"حذف سند منجر به بروز مغايرت در مانده حساب (يا ترکيب حساب، تفصيليها و برچسبها) خواهد شد.")},
+      {QStringLiteral("_ArtMissedDetTag tr_Key 7 {") + Q(u"تفصيلي 1\rبرچسب شماره 3") + QStringLiteral("}"),
+       Q(u"تفصيليها و برچسبهاي زير در سطر سند درج نشدهاند\r\rتفصيلي 1\rبرچسب شماره 3")},
       {kCheck.arg("CK__AccDetRel_LevelRange"), Q(u"شماره سطح تفصيلي بايد بين 1 و 5 باشد.")},
       {kCheck.arg("CK__Accs_BalKind"), Q(u"نوع حساب از نظر ترازنامه يا سود و زيان نادرست است.")},
       {QStringLiteral("unique index \"IX__Projects_DetKey\""),

@@ -256,6 +256,10 @@ class TOrvaCDS : public TClientDataSet {
   void RemoveConsumer(TOrvaCDSConsumer* Consumer);
   // Changes: a set of TOrvaCDSChange bits.
   void NotifyConsumers(int Changes);
+  // Holds the consumers' notifications back (nesting); the outermost end
+  // tells them once of everything held.
+  void BeginNotifyHold() { ++notifyHold_; }
+  void EndNotifyHold();
   // Sets AutoApply and tells the consumers when it changes.
   void SetAutoApply(bool On);
 
@@ -306,6 +310,8 @@ class TOrvaCDS : public TClientDataSet {
 
   bool designing_ = false;
   bool lookupBusy_ = false;
+  int notifyHold_ = 0;
+  int heldChanges_ = 0;
   std::shared_ptr<TOrvaMSAggState> msAggs_;
   void countArrived();
   mutable bool countPending_ = false;

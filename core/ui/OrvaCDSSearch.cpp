@@ -446,12 +446,25 @@ void TOrvaCDS::RemoveConsumer(TOrvaCDSConsumer* Consumer) {
 void TOrvaCDS::NotifyConsumers(int Changes) {
   if (!msAggs_)
     return;
+  if (notifyHold_ > 0) {
+    heldChanges_ |= Changes;
+    return;
+  }
   // A post, a delete or a new open may change the selected rows' values.
   msAggs_->Computed = false;
   // A copy: a consumer may leave while it is told.
   const std::vector<TOrvaCDSConsumer*> list = msAggs_->Consumers;
   for (TOrvaCDSConsumer* c : list)
     c->Notify(this, Changes);
+}
+
+void TOrvaCDS::EndNotifyHold() {
+  if (notifyHold_ == 0 || --notifyHold_ > 0)
+    return;
+  const int held = heldChanges_;
+  heldChanges_ = 0;
+  if (held)
+    NotifyConsumers(held);
 }
 
 void TOrvaCDS::SetAutoApply(bool On) {

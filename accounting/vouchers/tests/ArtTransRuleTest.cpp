@@ -3,10 +3,16 @@
 // HTTP, on both backends: group accounts and details, and those bound to
 // another department than the voucher's, are refused and nothing is
 // written; a voucher cannot move to a department its lines do not allow.
+// The remainder of a controlled account and the mandatory details of an
+// operational voucher are checked again in the apply's transaction, with
+// the user's confirmations, also for two applies at once.
 #include "platform/rtl/DateTime.h"
 #include "server/AccTreeProcs.h"
 #include "server/VivURSrvDM.h"
 #include "server/tests/ServerRequestsFixture.h"
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -15,6 +21,7 @@ using namespace srvtest;
 const std::vector<TDefField> kHeadFields = {
     {"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
     {"art_Dept", TFieldType::ftInteger, dftInteger, pfInUpdate},
+    {"art_State", TFieldType::ftInteger, dftInteger, pfInUpdate},
 };
 
 const std::vector<TDefField> kLineFields = {
@@ -25,6 +32,8 @@ const std::vector<TDefField> kLineFields = {
     {"tr_Det1Key", TFieldType::ftInteger, dftInteger, pfInUpdate},
     {"tr_Det3Key", TFieldType::ftInteger, dftInteger, pfInUpdate},
     {"tr_Desc", TFieldType::ftWideString, dftWideString, pfInUpdate},
+    {"tr_Deb", TFieldType::ftCurrency, dftCurrency, pfInUpdate},
+    {"tr_Cre", TFieldType::ftCurrency, dftCurrency, pfInUpdate},
 };
 
 // The accounting voucher definition as a screen sends it: the header with
@@ -72,9 +81,8 @@ class ArtTransRuleTest : public ServerRequestsTest {
                   {DbValue::fromDateTime(EncodeDate(2024, 3, 1))});
     art = number(QStringLiteral("select max(art_Key) from _Arts"));
   }
-  // Writes the header row (with its lines' rows, if any) through the
-  // voucher definition; false and the messages in last when refused.
-  bool save(const Client& c, TDeltaRow head) {
+  // The delta of a header row with its lines' rows, if any.
+  static TDelta voucherDelta(TDeltaRow head) {
     TDelta delta;
     delta.Columns = columns(kHeadFields);
     TPacketColumn nested;
@@ -83,17 +91,25 @@ class ArtTransRuleTest : public ServerRequestsTest {
     nested.Children = columns(kLineFields);
     delta.Columns.push_back(nested);
     delta.Rows.push_back(std::move(head));
+    return delta;
+  }
+  // A line's row under the unchanged header of voucher a of department d.
+  static TDeltaRow underHead(int a, int d, TDeltaRow line) {
+    TDeltaRow head = modified(1, {a, d, 1, QVariant()}, {});
+    head.Status = TUpdateStatus::usUnmodified;
+    head.Details.push_back({3, {std::move(line)}});
+    return head;
+  }
+  // Writes the header row (with its lines' rows, if any) through the
+  // voucher definition; false and the messages in last when refused.
+  bool save(const Client& c, TDeltaRow head, const QString& confirm = QString()) {
     QStringList messages;
-    const bool ok = apply(c, voucherDefinition(), delta, &messages) == 0;
+    const bool ok = apply(c, voucherDefinition() + confirm, voucherDelta(std::move(head)), &messages) == 0;
     last = messages.join(QLatin1Char('\n'));
     return ok;
   }
-  // A line's row under the unchanged header of voucher a of department d.
-  bool saveLine(const Client& c, int a, int d, TDeltaRow line) {
-    TDeltaRow head = modified(1, {a, d, QVariant()}, {});
-    head.Status = TUpdateStatus::usUnmodified;
-    head.Details.push_back({2, {std::move(line)}});
-    return save(c, std::move(head));
+  bool saveLine(const Client& c, int a, int d, TDeltaRow line, const QString& confirm = QString()) {
+    return save(c, underHead(a, d, std::move(line)), confirm);
   }
   int lines() { return number(QStringLiteral("select count(*) from _Transes")); }
 
@@ -120,7 +136,7 @@ TEST_P(ArtTransRuleTest, LinesNameOnlyLeavesOfTheVouchersDepartment) {
     for (const Case& k : cases) {
       SCOPED_TRACE(std::string(c.Name) + ": " + k.Name);
       conn->execute(QStringLiteral("delete from _Transes"));
-      const bool ok = saveLine(c, art, 1, inserted(2, {QVariant(), art, 1, k.Acc, k.Det1, k.Det3, QStringLiteral("x")}));
+      const bool ok = saveLine(c, art, 1, inserted(2, {QVariant(), art, 1, k.Acc, k.Det1, k.Det3, QStringLiteral("x"), 1, 0}));
       EXPECT_EQ(ok, k.Refusal == nullptr) << last.toStdString();
       if (k.Refusal) {
         EXPECT_TRUE(last.contains(QLatin1String(k.Refusal))) << last.toStdString();
@@ -138,7 +154,7 @@ TEST_P(ArtTransRuleTest, ChangedLinesAreCheckedOnWhatChanged) {
   conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Det1Key, tr_Deb, tr_Cre) values (?, 1, ?, ?, 1, 0)"),
                 {DbValue(art), DbValue(leaf), DbValue(far)});
   const int tr = number(QStringLiteral("select max(tr_Key) from _Transes"));
-  const std::vector<QVariant> stored = {tr, art, 1, leaf, far, QVariant(), QString()};
+  const std::vector<QVariant> stored = {tr, art, 1, leaf, far, QVariant(), QString(), 1, 0};
   EXPECT_TRUE(saveLine(c, art, 1, modified(2, stored, {{6, QStringLiteral("text only")}}))) << last.toStdString();
   EXPECT_FALSE(saveLine(c, art, 1, modified(2, stored, {{3, group}})));
   EXPECT_TRUE(last.contains(QLatin1String("_AccInTransShouldBeLeaf"))) << last.toStdString();
@@ -153,15 +169,157 @@ TEST_P(ArtTransRuleTest, ChangedLinesAreCheckedOnWhatChanged) {
                 {DbValue(other), DbValue(leaf2)});
   const int branchLine = number(QStringLiteral("select max(tr_Key) from _Transes"));
   EXPECT_FALSE(saveLine(c, other, 2,
-                    modified(2, {branchLine, other, 1, leaf2, QVariant(), QVariant(), QString()}, {{1, art}})));
+                    modified(2, {branchLine, other, 1, leaf2, QVariant(), QVariant(), QString(), 1, 0}, {{1, art}})));
   EXPECT_TRUE(last.contains(QLatin1String("_AccArtDeptMismatch"))) << last.toStdString();
   EXPECT_EQ(number(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"), {DbValue(branchLine)}), other);
 
   // The voucher of department 2 cannot move to 1 while its line is of 2.
-  EXPECT_FALSE(save(c, modified(1, {other, 2, QVariant()}, {{1, 1}})));
+  EXPECT_FALSE(save(c, modified(1, {other, 2, 1, QVariant()}, {{1, 1}})));
   EXPECT_TRUE(last.contains(QLatin1String("_AccArtDeptMismatch"))) << last.toStdString();
   EXPECT_EQ(number(QStringLiteral("select art_Dept from _Arts where art_Key = ?"), {DbValue(other)}), 2);
-  EXPECT_TRUE(save(c, modified(1, {art, 1, QVariant()}, {{1, 2}}))) << last.toStdString();
+  EXPECT_TRUE(save(c, modified(1, {art, 1, 1, QVariant()}, {{1, 2}}))) << last.toStdString();
+}
+
+namespace {
+
+const QString kConfirmRem = QStringLiteral("<ArtConfirm Rem=\"1\"/>");
+const QString kConfirmManDets = QStringLiteral("<ArtConfirm ManDets=\"1\"/>");
+
+// A debit-controlled account with a remainder of 50 in the voucher's
+// department and year, and an account whose pattern needs detail level 1.
+class ArtApplyCheckTest : public ArtTransRuleTest {
+ protected:
+  void SetUp() override {
+    ArtTransRuleTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    conn->execute(QStringLiteral("insert into _AccGovPats (ap_Code, ap_Name, ap_RemCtrl) values (1, 'debit', 1)"));
+    conn->execute(QStringLiteral("insert into _AccGovPats (ap_Code, ap_Name, ap_ManDets) values (2, 'det1', 1)"));
+    ctrl = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_parentkey", group}, {"acc_num", 3}, {"acc_name", "debtors"}});
+    man = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_parentkey", group}, {"acc_num", 4}, {"acc_name", "loans"}});
+    conn->execute(QStringLiteral("update _Accs set acc_GovPatKey = (select ap_Key from _AccGovPats where ap_Code = 1) where acc_Key = ?"),
+                  {DbValue(ctrl)});
+    conn->execute(QStringLiteral("update _Accs set acc_GovPatKey = (select ap_Key from _AccGovPats where ap_Code = 2) where acc_Key = ?"),
+                  {DbValue(man)});
+    conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) values (2, 2, ?, 1, 0)"),
+                  {DbValue::fromDateTime(EncodeDate(2024, 3, 2))});
+    draft = number(QStringLiteral("select max(art_Key) from _Arts"));
+    // The remainder: 50 on the controlled account.
+    conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) values (?, 1, ?, ?, ?)"),
+                  {DbValue(art), DbValue(ctrl), money(50), money(0)});
+    base = number(QStringLiteral("select max(tr_Key) from _Transes"));
+  }
+  static DbValue money(int units) { return DbValue(Currency::fromInt64(units)); }
+  TDeltaRow line(int a, int acc, int deb, int cre, const QVariant& det1 = QVariant()) {
+    return inserted(2, {QVariant(), a, 2, acc, det1, QVariant(), QStringLiteral("x"), deb, cre});
+  }
+  int extraLines() { return number(QStringLiteral("select count(*) from _Transes where tr_Key <> ?"), {DbValue(base)}); }
+
+  int ctrl = 0, man = 0, draft = 0, base = 0;
+};
+
+}  // namespace
+
+TEST_P(ArtApplyCheckTest, RemaindersAndMandatoryDetailsAreCheckedAgainInTheApply) {
+  struct Case {
+    const char* Name;
+    bool Draft;
+    int Acc, Deb, Cre;
+    bool WithDet1;
+    const QString* Confirm;
+    const char* Refusal;  // null: written
+  } cases[] = {
+      {"credit within the remainder", false, 0, 0, 30, false, nullptr, nullptr},
+      {"credit beyond it", false, 0, 0, 80, false, nullptr, "_ArtRemCtrlMismatch"},
+      {"credit beyond it, confirmed", false, 0, 0, 80, false, &kConfirmRem, nullptr},
+      {"the other confirmation does not do", false, 0, 0, 80, false, &kConfirmManDets, "_ArtRemCtrlMismatch"},
+      {"credit beyond it on a draft", true, 0, 0, 80, false, nullptr, nullptr},
+      {"mandatory detail missing", false, 1, 10, 0, false, nullptr, "_ArtMissedDetTag"},
+      {"mandatory detail missing, confirmed", false, 1, 10, 0, false, &kConfirmManDets, nullptr},
+      {"mandatory detail given", false, 1, 10, 0, true, nullptr, nullptr},
+      {"mandatory detail missing on a draft", true, 1, 10, 0, false, nullptr, nullptr},
+  };
+  for (const Client& c : clients) {
+    for (const Case& k : cases) {
+      SCOPED_TRACE(std::string(c.Name) + ": " + k.Name);
+      conn->execute(QStringLiteral("delete from _Transes where tr_Key <> ?"), {DbValue(base)});
+      const int a = k.Draft ? draft : art;
+      const bool ok = saveLine(c, a, 1, line(a, k.Acc ? man : ctrl, k.Deb, k.Cre, k.WithDet1 ? QVariant(ali) : QVariant()),
+                               k.Confirm ? *k.Confirm : QString());
+      EXPECT_EQ(ok, k.Refusal == nullptr) << last.toStdString();
+      if (k.Refusal) {
+        EXPECT_TRUE(last.contains(QLatin1String(k.Refusal))) << last.toStdString();
+      }
+      EXPECT_EQ(extraLines(), k.Refusal ? 0 : 1);
+    }
+  }
+  // A confirmation counts only with the facility that allows it.
+  withdraw(1237);
+  conn->execute(QStringLiteral("delete from _Transes where tr_Key <> ?"), {DbValue(base)});
+  EXPECT_FALSE(saveLine(clients[1], art, 1, line(art, ctrl, 0, 80), kConfirmRem));
+  EXPECT_TRUE(last.contains(QLatin1String("_ArtRemCtrlMismatch"))) << last.toStdString();
+  EXPECT_EQ(extraLines(), 0);
+}
+
+// A draft turned operational brings all its lines into the remainders and
+// under the mandatory details; a line moved to another account charges
+// the old one; a debit on a remainder already on the wrong side passes.
+TEST_P(ArtApplyCheckTest, StateChangesAndMovedLinesCountWhatTheyMove) {
+  const Client& c = clients[1];
+  conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) values (?, 1, ?, ?, ?)"),
+                {DbValue(draft), DbValue(ctrl), money(0), money(80)});
+  const int credit = number(QStringLiteral("select max(tr_Key) from _Transes"));
+  EXPECT_FALSE(save(c, modified(1, {draft, 1, 0, QVariant()}, {{2, 1}})));
+  EXPECT_TRUE(last.contains(QLatin1String("_ArtRemCtrlMismatch"))) << last.toStdString();
+  EXPECT_EQ(number(QStringLiteral("select art_State from _Arts where art_Key = ?"), {DbValue(draft)}), 0);
+
+  // The line moves to the account that needs a detail: the remainder is
+  // relieved, the missing detail refused.
+  conn->execute(QStringLiteral("update _Transes set tr_AccKey = ? where tr_Key = ?"), {DbValue(man), DbValue(credit)});
+  EXPECT_FALSE(save(c, modified(1, {draft, 1, 0, QVariant()}, {{2, 1}})));
+  EXPECT_TRUE(last.contains(QLatin1String("_ArtMissedDetTag"))) << last.toStdString();
+  conn->execute(QStringLiteral("update _Transes set tr_Det1Key = ? where tr_Key = ?"), {DbValue(ali), DbValue(credit)});
+  EXPECT_TRUE(save(c, modified(1, {draft, 1, 0, QVariant()}, {{2, 1}}))) << last.toStdString();
+
+  // Moving the operational credit back onto the controlled account is
+  // refused; once the remainder is -30, a debit of 10 passes.
+  const std::vector<QVariant> stored = {credit, draft, 1, man, ali, QVariant(), QString(), 0, 80};
+  EXPECT_FALSE(saveLine(c, draft, 1, modified(2, stored, {{3, ctrl}, {4, QVariant()}})));
+  EXPECT_TRUE(last.contains(QLatin1String("_ArtRemCtrlMismatch"))) << last.toStdString();
+  EXPECT_TRUE(saveLine(c, draft, 1, modified(2, stored, {{3, ctrl}, {4, QVariant()}}), kConfirmRem)) << last.toStdString();
+  EXPECT_TRUE(saveLine(c, art, 1, line(art, ctrl, 10, 0))) << last.toStdString();
+  // Deleting the debit of 50 is refused with the delete's text.
+  EXPECT_FALSE(saveLine(c, art, 1, deleted(2, {base, art, 1, ctrl, QVariant(), QVariant(), QString(), 50, 0})));
+  EXPECT_TRUE(last.contains(QLatin1String("_ArtRemCtrlMismatch"))) << last.toStdString();
+}
+
+// Two users credit 30 each at the same time against the remainder of 50:
+// each alone is within it, together beyond it, so one is refused.
+TEST_P(ArtApplyCheckTest, OfTwoConcurrentAppliesBeyondTheRemainderOneIsRefused) {
+  std::unique_ptr<IAppServer> second = endpoint->Connect();
+  const Client other{"HTTP 2", second.get(), login(*second), clerkNum};
+  const Client pair[] = {clients[1], other};
+  std::atomic<int> ready{0};
+  bool ok[2] = {false, false};
+  QString messages[2];
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 2; ++i)
+    threads.emplace_back([&, i] {
+      const TDelta delta = voucherDelta(underHead(art, 1, line(art, ctrl, 0, 30)));
+      QStringList m;
+      ++ready;
+      while (ready < 2)
+        std::this_thread::yield();
+      ok[i] = apply(pair[i], voucherDefinition(), delta, &m) == 0;
+      messages[i] = m.join(QLatin1Char('\n'));
+    });
+  for (auto& t : threads)
+    t.join();
+  EXPECT_NE(ok[0], ok[1]) << messages[0].toStdString() << " / " << messages[1].toStdString();
+  EXPECT_TRUE((messages[0] + messages[1]).contains(QLatin1String("_ArtRemCtrlMismatch")))
+      << messages[0].toStdString() << " / " << messages[1].toStdString();
+  EXPECT_EQ(extraLines(), 1);
 }
 
 VIVUR_DB_BACKENDS(ArtTransRuleTest);
+VIVUR_DB_BACKENDS(ArtApplyCheckTest);

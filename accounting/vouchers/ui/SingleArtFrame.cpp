@@ -18,6 +18,7 @@
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/VivURParams.h"
+#include "ui/framework/WaitForm.h"
 
 #include <QHash>
 
@@ -82,6 +83,56 @@ TSingleArtFrame::TSingleArtFrame(TComponent* owner, TDataDef* dataDef, TDataSetD
 }
 
 TSingleArtFrame::~TSingleArtFrame() = default;
+
+// ---- the busy window of the line validator and the editor ----
+
+TOrvaCDS* TSingleArtFrame::ValidationHeadCDS() { return DynCDS.get(); }
+
+void TSingleArtFrame::BeginBusy(bool withGauge) {
+  if (busyCount_++ > 0)
+    return;
+  // The frame's own server wait stays off meanwhile.
+  busyReadWait_ = ShowReadWait;
+  busySaveWait_ = ShowSaveWait;
+  ShowReadWait = ShowSaveWait = false;
+  busy_ = withGauge ? ShowProgressForm(this) : ShowWaitForm(this, QString());
+  SetTempCursor(crHourGlass);
+}
+
+void TSingleArtFrame::EndBusy() {
+  if (busyCount_ == 0 || --busyCount_ > 0)
+    return;
+  RestoreCursor();
+  if (busy_)
+    busy_->Free();
+  busy_ = nullptr;
+  ShowReadWait = busyReadWait_;
+  ShowSaveWait = busySaveWait_;
+}
+
+void TSingleArtFrame::SetBusyText(const QString& text) {
+  if (!busy_)
+    return;
+  busy_->lbl_Mes1->SetCaption(text);
+  ProcessMessages();
+}
+
+void TSingleArtFrame::StepBusyGauge(int max, int position) {
+  if (!busy_)
+    return;
+  busy_->SetProgress(max, position);
+  ProcessMessages();
+}
+
+void TSingleArtFrame::HideBusy() {
+  if (busy_)
+    busy_->Hide();
+}
+
+void TSingleArtFrame::ShowBusy() {
+  if (busy_)
+    busy_->Show();
+}
 
 void TSingleArtFrame::AfterConstruction() {
   TMasterCDSFrame::AfterConstruction();

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "accounting/vouchers/ui/TransValidator.h"
 #include "platform/rtl/DateTime.h"
 #include "ui/framework/MasterCDSFrame.h"
 
@@ -27,6 +28,7 @@ class TField;
 class TLabel;
 class TPanel;
 class TToolButton;
+class TWaitForm;
 
 inline constexpr int ArtLineLimit = 200;
 
@@ -79,7 +81,7 @@ struct TArtDrill {
 using TArtDrillRoutine = std::function<void(const TArtDrill& drill)>;
 void SetArtDrillRoutine(unsigned msg, TArtDrillRoutine routine);
 
-class TSingleArtFrame : public TMasterCDSFrame, public IArtVDataSource {
+class TSingleArtFrame : public TMasterCDSFrame, public IArtVDataSource, public IArtValidationHost {
   VIVUR_CLASS(TSingleArtFrame)
  public:
   // The definition of the owning module (dd_Art, dd_CFCArt ...) and its
@@ -189,6 +191,20 @@ class TSingleArtFrame : public TMasterCDSFrame, public IArtVDataSource {
   // A new parameter object for a report of the frame's scope; the caller frees it.
   TArtParams* CreateArtParams();
 
+  // ---- what the line validator uses ----
+  TOrvaCDS* ValidationHeadCDS() override;
+  TOrvaCDS* ValidationLinesCDS() override { return TransCDS(); }
+  int ValidationOwnerSW() const override { return OwnerSW; }
+  // The busy window: the first level opens it (with the first gauge when
+  // asked), the last closes it; the others do nothing without it.
+  void BeginBusy(bool withGauge) override;
+  void EndBusy() override;
+  void SetBusyText(const QString& text) override;
+  void StepBusyGauge(int max, int position) override;
+  void HideBusy() override;
+  void ShowBusy() override;
+  TWaitForm* BusyForm() const { return busy_; }
+
  protected:
   void DynCDSAfterOpen(TDataSet* DataSet);
   // Hooks the lines' events once the nested dataset exists.
@@ -214,6 +230,9 @@ class TSingleArtFrame : public TMasterCDSFrame, public IArtVDataSource {
   void getPartyInfo(const char* stateStem, const char* defaultStem, int changedParty, int& state, int& value);
 
   bool limited_ = false;
+  TWaitForm* busy_ = nullptr;
+  int busyCount_ = 0;
+  bool busyReadWait_ = false, busySaveWait_ = false;
   TOrvaCDS* hookedLines_ = nullptr;
   TField* hookedDate_ = nullptr;
   TRemembered remembered_;

@@ -59,16 +59,20 @@ class VoucherScreenTest : public AccAppServerTest {
                      DbValue(QStringLiteral("line %1").arg(i))});
     }
   }
-  // The viewer of the year 2024 over dd_Art, the lines' fields in use.
-  TSingleArtFrame* open(bool overall, int dept, int key) {
-    frame = Create<TSingleArtFrame>(nullptr, ArtMD_DD_DM->dd_Art, ArtMD_DD_DM->dsd_Transes, EncodeDate(2024, 3, 1),
-                                    overall, dept, 0);
+  // The viewer of the year 2024 over dd_Art (or another module's
+  // definition), the lines' fields in use and the extra ones.
+  TSingleArtFrame* open(bool overall, int dept, int key, const QStringList& extra = {}, TDataDef* dd = nullptr,
+                        TDataSetDef* linesDef = nullptr, int ownerSW = 0) {
+    frame = Create<TSingleArtFrame>(nullptr, dd ? dd : ArtMD_DD_DM->dd_Art, linesDef ? linesDef : ArtMD_DD_DM->dsd_Transes,
+                                    EncodeDate(2024, 3, 1), overall, dept, ownerSW);
     QString headerDesc = QStringLiteral("art_Desc");
     frame->DynCDS->GetDataSetDef(nullptr)->UseField(headerDesc, nullptr, QString());
     TDataSetDef* def = frame->LinesDef();
     for (QString name : {"tr_AccCode", "tr_AccName", "tr_Det1Code", "tr_Det1Name", "tr_Det2Code", "tr_Det3Code", "tr_Det4Code", "tr_Desc", "tr_Deb",
                              "tr_Cre", "tr_Curr", "tr_CurrAmount", "tr_Unit", "tr_UnitAmount", "tr_IsCreCalc",
                              "tr_AmountCalc", "tr_AmountCalcNeg"})
+      def->UseField(name, nullptr, QString());
+    for (QString name : extra)
       def->UseField(name, nullptr, QString());
     frame->SetArtKey(key);
     return frame;
