@@ -7,11 +7,14 @@
 
 #include "accounting/vouchers/ui/TransValidator.h"
 #include "accounting/vouchers/ui/VouchersUi_p.h"
+#include "accounting/vouchers/ui/bench/ControlledAccounts.h"
 #include "client/SysInf.h"
 #include "core/XMLUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/WaitForm.h"
+
+#include <optional>
 
 namespace {
 
@@ -188,15 +191,22 @@ TEST_P(TransValidator, WhatTheWalkCollects) {
 // 600 lines on 501 controlled accounts: two remainder queries, of 500 keys
 // and of 1 (the benchmark runs 1,200 lines on 700 accounts).
 TEST_P(TransValidator, RemaindersAreReadInBatchesOf500Accounts) {
-  std::vector<int> accs;
   const int group = account({{"acc_num", 2}, {"acc_name", "many"}, {"acc_childrendigitcount", 3}});
-  for (int i = 1; i <= 501; ++i)
-    accs.push_back(controlled(group, i, "a", 1));
+  const std::vector<int> accs =
+      InsertPatternAccounts(*conn, group, 3, 501, number(QStringLiteral("select ap_Key from _AccGovPats where ap_Code = 1")));
+  ASSERT_EQ(accs.size(), 501u);
   openArt(art);
   // Written as an import fills them, past the line handlers.
   lines()->DisableControls();
   lines()->SetAggregatesActive(false);
   frame->BeginLineFill();
+  // The account lookups are left out too: the accounts' patterns are
+  // written here, and a lookup per line costs a server request each.
+  struct Suspended {
+    Suspended() { TArtMD_DD_DM::SuspendEvents(); }
+    ~Suspended() { TArtMD_DD_DM::ResumeEvents(); }
+  };
+  std::optional<Suspended> suspended(std::in_place);
   for (int i = 0; i < 600; ++i) {
     lines()->Append();
     line("tr_ArtKey")->SetAsInteger(art);
@@ -206,6 +216,7 @@ TEST_P(TransValidator, RemaindersAreReadInBatchesOf500Accounts) {
     ForceFieldValue(line("ap_RemCtrl"), 1);
     lines()->Post();
   }
+  suspended.reset();
   frame->EndLineFill();
   lines()->EnableControls();
   const auto r = TTransValidator::CheckLines<TTransValidator>(*frame, false);
