@@ -9,6 +9,7 @@
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/SelectAccTagsByPatDlg.h"
+#include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/accounts/ui/SingleTagColCondFrame.h"
 #include "accounting/accounts/ui/TreeCmdDlgs.h"
 #include "client/ui/ATTagsDef.h"
@@ -37,6 +38,7 @@ class AccTreeBulkCmds : public AccountsTest {
       screen->Free();
     screen = nullptr;
     SetCodePickers({});
+    SetEditAccFromTree({});
     AccountsTest::TearDown();
   }
   // 1 with 101 (and 101001), 102, 103; 2 with 202.
@@ -347,6 +349,78 @@ TEST_P(AccTreeBulkCmds, PatternAndTagsOfThreeAccounts) {
                    {DbValue(one)}),
             (QStringList{p + QStringLiteral(":6"), p + QStringLiteral(":6"), p + QStringLiteral(":6")}));
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Accs where acc_GovPatKey is not null")), 3);
+}
+
+// + and - walk the list down into a row's children and back up to the
+// group, positioned on the group left; a leaf has nothing to open.
+TEST_P(AccTreeBulkCmds, ListWalksDownAndUpTheGroups) {
+  chart();
+  open();
+  ASSERT_TRUE(screen->LocateAcc(one));
+  screen->OpenChildren();
+  EXPECT_EQ(screen->Group.Code, QStringLiteral("1"));
+  ASSERT_TRUE(screen->LocateAcc(sub[1]));
+  screen->OpenChildren();
+  EXPECT_EQ(screen->Group.Code, QStringLiteral("101"));
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    screen->OpenChildren();
+    EXPECT_EQ(steps.Messages.value(0), u(SAccNoChildren));
+  }
+  screen->OpenParentGroup();
+  EXPECT_EQ(screen->Group.Code, QStringLiteral("1"));
+  EXPECT_EQ(screen->DynCDS->GetFieldInt(QStringLiteral("acc_Key")), sub[1]);
+  screen->OpenParentGroup();
+  EXPECT_EQ(screen->Group.Key, -1);
+  EXPECT_EQ(screen->DynCDS->GetFieldInt(QStringLiteral("acc_Key")), one);
+  // The tree's node in the list, and back.
+  node(QStringLiteral("103"));
+  screen->ListFollowTree();
+  EXPECT_EQ(screen->Group.Code, QStringLiteral("1"));
+  EXPECT_EQ(screen->DynCDS->GetFieldInt(QStringLiteral("acc_Key")), sub[3]);
+  node(QStringLiteral("2"));
+  screen->TreeFollowList();
+  EXPECT_EQ(screen->TreeFrame->SelectedNode()->Code, QStringLiteral("103"));
+}
+
+// A picker's tree edits its node, or adds a child to it, through the
+// account list in a dialog; the tree follows.
+TEST_P(AccTreeBulkCmds, EditingFromAPickersTree) {
+  chart();
+  InstallAccTreeScreen();
+  auto* tree = Create<TAccTreeFrame>(nullptr);
+  struct FreeTree {
+    TAccTreeFrame* t;
+    ~FreeTree() { t->Free(); }
+  } freeTree{tree};
+  tree->LoadTree(-1);
+  auto run = [&](const QString& code, bool addChild, const QString& name) {
+    tree->JumpToCode(code, false);
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      TAccTreeBaseCDSFrame* list = nullptr;
+      for (QWidget* w : f->findChildren<QWidget*>())
+        if (!list)
+          list = dynamic_cast<TAccTreeBaseCDSFrame*>(w);
+      ASSERT_NE(list, nullptr);
+      TOrvaCDS& ds = *list->DynCDS;
+      EXPECT_EQ(ds.State(), addChild ? TDataSetState::dsInsert : TDataSetState::dsBrowse);
+      if (!addChild)
+        ds.Edit();
+      ds.FieldByName(QStringLiteral("acc_Name"))->SetAsString(name);
+      ds.Post();
+      f->SetModalResult(mrOk);
+    });
+    EditAccFromTree(tree, addChild);
+  };
+  run(QStringLiteral("102"), false, QStringLiteral("renamed"));
+  EXPECT_EQ(text(QStringLiteral("select acc_Name from _Accs where acc_Key = ?"), {DbValue(sub[2])}),
+            QStringLiteral("renamed"));
+  EXPECT_EQ(tree->SelectedNode()->Name, QStringLiteral("renamed"));
+  run(QStringLiteral("103"), true, QStringLiteral("child"));
+  EXPECT_EQ(column(QStringLiteral("select acc_Name from _Accs where acc_ParentKey = ?"), {DbValue(sub[3])}),
+            QStringList{QStringLiteral("child")});
 }
 
 // The screen as the user sees it, for the record.
