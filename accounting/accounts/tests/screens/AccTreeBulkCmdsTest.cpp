@@ -20,6 +20,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Spin.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/RenumTreeDlg.h"
 #include "ui/framework/ReplaceDlg.h"
@@ -421,6 +422,27 @@ TEST_P(AccTreeBulkCmds, EditingFromAPickersTree) {
   run(QStringLiteral("103"), true, QStringLiteral("child"));
   EXPECT_EQ(column(QStringLiteral("select acc_Name from _Accs where acc_ParentKey = ?"), {DbValue(sub[3])}),
             QStringList{QStringLiteral("child")});
+}
+
+// The edit dialog of the list's row: Cancel drops what was typed, OK saves it.
+TEST_P(AccTreeBulkCmds, TheEditDialogSavesOrDropsTheRow) {
+  chart();
+  open();
+  showGroup(QStringLiteral("1"));
+  for (const auto& [result, stored] : {std::pair{mrCancel, "s2"}, std::pair{mrOk, "typed"}}) {
+    ASSERT_TRUE(screen->LocateAcc(sub[2]));
+    ModalSteps steps;
+    steps.Then([&, result = result](TCustomForm* f) {
+      TOrvaCDS& ds = *screen->DynCDS;
+      ds.Edit();
+      ds.FieldByName(QStringLiteral("acc_Name"))->SetAsString(QStringLiteral("typed"));
+      f->SetModalResult(result);
+    });
+    screen->btn_EditByDlg->Click();
+    EXPECT_EQ(screen->DynCDS->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(text(QStringLiteral("select acc_Name from _Accs where acc_Key = ?"), {DbValue(sub[2])}),
+              QString::fromLatin1(stored));
+  }
 }
 
 // The screen as the user sees it, for the record.
