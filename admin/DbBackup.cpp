@@ -259,18 +259,11 @@ void DbAdmin::backup(const QString& name, const QString& file, const TBackupRequ
     h.Created = (fi.birthTime().isValid() ? fi.birthTime() : fi.lastModified()).date();
   }
   if (server().backend() == DbBackend::SQLite) {
-    const QString copy = server().copyToPrivateFile(name);
-    try {
-      TBackupWriter writer(file, h, request.Password);
-      TDeflater deflater([&](const char* p, qint64 n) { writer.write(p, n); });
-      readFileInto(copy, [&](const char* p, qint64 n) { deflater.write(p, n); });
-      deflater.finish();
-      writer.finish();
-    } catch (...) {
-      QFile::remove(copy);
-      throw;
-    }
-    QFile::remove(copy);
+    TBackupWriter writer(file, h, request.Password);
+    TDeflater deflater([&](const char* p, qint64 n) { writer.write(p, n); });
+    server().copyInto(name, [&](const char* p, qint64 n) { deflater.write(p, n); });
+    deflater.finish();
+    writer.finish();
     return;
   }
   TPgTool tool(server().config());

@@ -336,13 +336,18 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     throw EDbError(QStringLiteral("Cannot write a file in the data folder: %1").arg(QString::fromLocal8Bit(strerror(errno))));
 }
 
-// The engine's online backup of one file into another.
-void backupFile(const QString& from, const QString& to) {
+// The engine's online backup of one file into another. A copy that is not
+// durable (read once and removed) skips its journal and its flushes to the
+// disk.
+void backupFile(const QString& from, const QString& to, bool durable = true) {
   sqlite3 *src = nullptr, *dst = nullptr;
   QString error;
   if (sqlite3_open_v2(QFile::encodeName(from).constData(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
       sqlite3_open_v2(QFile::encodeName(to).constData(), &dst, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
     error = QString::fromUtf8(sqlite3_errmsg(src && sqlite3_errcode(src) != SQLITE_OK ? src : dst));
+  } else if (!durable && sqlite3_exec(dst, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr,
+                                      nullptr) != SQLITE_OK) {
+    error = QString::fromUtf8(sqlite3_errmsg(dst));
   } else if (sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main")) {
     const int rc = sqlite3_backup_step(b, -1);
     sqlite3_backup_finish(b);
@@ -541,6 +546,22 @@ void DbServer::attachFile(const QString& name, const QByteArray& data, const QBy
   }
 }
 
+void DbServer::copyInto(const QString& name, const std::function<void(const char*, qint64)>& sink) const {
+  const QString copy = copyToPrivateFile(name);
+  try {
+    QFile f(copy);
+    if (!f.open(QIODevice::ReadOnly))
+      throw EDbError(QStringLiteral("Cannot read the copy of the database: %1").arg(f.errorString()));
+    QByteArray buf(4 * 1024 * 1024, Qt::Uninitialized);
+    for (qint64 n; (n = f.read(buf.data(), buf.size())) > 0;)
+      sink(buf.constData(), n);
+  } catch (...) {
+    removeSqliteFiles(copy);
+    throw;
+  }
+  removeSqliteFiles(copy);
+}
+
 QString DbServer::copyToPrivateFile(const QString& name) const {
   if (config_.Backend != DbBackend::SQLite)
     throw EDbError(QStringLiteral("A PostgreSQL database is copied by its own tools"));
@@ -549,7 +570,7 @@ QString DbServer::copyToPrivateFile(const QString& name) const {
   try {
     // The source's shared lock for the copy's time.
     auto reading = open(name);
-    backupFile(sqlitePath(name), tmp);
+    backupFile(sqlitePath(name), tmp, false);
   } catch (...) {
     removeSqliteFiles(tmp);
     throw;

@@ -85,10 +85,10 @@ class DbServer {
   void attachFile(const QString& name, const QByteArray& data, const QByteArray& wal,
                   const std::function<void(DbConnection&)>& check);
   // ---- backups and their restore ----
-  // SQLite: a consistent copy of a listed database's file (the engine's
-  // online backup) in a new file of the data folder that is not listed;
-  // the caller removes it.
-  QString copyToPrivateFile(const QString& name) const;
+  // SQLite: a consistent image of a listed database's file (the engine's
+  // online backup into a private file of the data folder, removed after),
+  // handed to the sink in large pieces from first byte to last.
+  void copyInto(const QString& name, const std::function<void(const char*, qint64)>& sink) const;
   // Where a restore over a listed database is prepared, unlisted: SQLite a
   // new file of the data folder (its path), PostgreSQL an empty database
   // (its name), what an earlier restore left there dropped first.
@@ -127,6 +127,8 @@ class DbServer {
   QString sqlitePath(const QString& name) const;
   // A new file of the data folder that the list does not show.
   QString newPrivateFile(const QString& hint) const;
+  // The copy copyInto reads; the caller removes it.
+  QString copyToPrivateFile(const QString& name) const;
   void listFile(const QString& from, const QString& name);
   void checkListed(const QString& name) const;
   DbServerConfig config_;

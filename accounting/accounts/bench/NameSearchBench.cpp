@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kDetails = 100000;
-constexpr int kWarmUps = 2, kRuns = 9;
+constexpr int kWarmUps = 3, kRuns = 21;
 const QString kText = QStringLiteral("بانک شعبه");
 
 // 100 groups of 1,000 details; one name in five holds both words.
@@ -44,6 +44,10 @@ void seed(DbConnection& conn) {
                  {DbValue(parent), DbValue(code)});
   }
   conn.commit();
+  // Fresh statistics, as a database in use has them: otherwise the engine's
+  // background analysis may come in the middle of the runs and change the
+  // plans of one side only.
+  conn.executeBatch(QStringLiteral("analyze"));
 }
 
 double median(std::vector<double> v) {

@@ -282,6 +282,7 @@ TEST_P(PrintTemplateDbTest, AStoredChainPrintsItsRowsTotalsAndPagesOnTheQueue) {
     QObject::connect(timer, &QTimer::timeout, [&, timer, preview] {
       TBRPrinter* p = report->BRPrinter();
       if (!report->Available() || !p || p->Status() != TBRPrinterStatus::Finished) return;
+      timer->stop();
       timer->deleteLater();
       previewPages = p->PageCount();
       firstPage = PageImage(*p, 1);
