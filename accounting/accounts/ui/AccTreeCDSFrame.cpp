@@ -1,6 +1,7 @@
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 
 #include "accounting/accounts/NameSearch.h"
+#include "accounting/accounts/ui/AccAuxCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeCmds.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
@@ -255,6 +256,10 @@ void TAccTreeCDSFrame::DoCreate() {
       DlgFrame->ShowModalFrame();
   };
   btn_View->SetHint(u("يادداشت و شرحهاي استاندارد حساب (Ctrl+Alt+F7)"));
+  btn_View->OnClick = [this](TObject*) {
+    if (DynCDS->Active() && !DynCDS->IsEmpty())
+      ShowAccAux(DynCDS->GetFieldInt(QStringLiteral("acc_Key")));
+  };
   btn_Insert->SetHint(u("تعريف حساب جديد (Ins)"));
   btn_Delete->SetHint(u("حذف حساب تحت مكان نما (Ctrl+Del)"));
   btn_DetRel->SetHint(u("تعريف ارتباط حساب با تفصيليها (Ctrl+R)"));

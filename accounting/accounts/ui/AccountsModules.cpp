@@ -4,6 +4,7 @@
 #include "accounting/accounts/ui/AccDetRelDD_DM.h"
 #include "accounting/accounts/ui/AccTreeDD_DM.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
+#include "accounting/accounts/ui/AccAuxDD_DM.h"
 #include "accounting/accounts/ui/DetAuxDD_DM.h"
 #include "accounting/accounts/ui/DetBaseDD_DM.h"
 #include "accounting/accounts/ui/DetTreeDD_DM.h"
@@ -47,6 +48,7 @@ void RegisterAccountsDDModules() {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TAccBaseDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TDetTreeDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TDetAuxDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TAccAuxDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TDetBaseDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TAccDetRelDD_DM>(owner); });
   });

@@ -6,6 +6,7 @@
 // tags of several accounts; the database read back after each.
 #include "AccountsFixture.h"
 
+#include "accounting/accounts/ui/AccAuxCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/SelectAccTagsByPatDlg.h"
@@ -443,6 +444,41 @@ TEST_P(AccTreeBulkCmds, TheEditDialogSavesOrDropsTheRow) {
     EXPECT_EQ(text(QStringLiteral("select acc_Name from _Accs where acc_Key = ?"), {DbValue(sub[2])}),
               QString::fromLatin1(stored));
   }
+}
+
+// The notes screen of the list's row: next and previous walk the accounts of
+// the level across groups, a 204,800-byte note is saved and read back.
+TEST_P(AccTreeBulkCmds, NotesScreenWalksTheLevelAndSavesTheNote) {
+  chart();
+  open();
+  showGroup(QStringLiteral("1"));
+  ASSERT_TRUE(screen->LocateAcc(sub[2]));
+  ModalSteps steps;
+  steps
+      .Then([&](TCustomForm* f) {
+        TAccAuxCDSFrame* aux = nullptr;
+        for (QWidget* w : f->findChildren<QWidget*>())
+          if (!aux)
+            aux = dynamic_cast<TAccAuxCDSFrame*>(w);
+        ASSERT_NE(aux, nullptr);
+        EXPECT_EQ(aux->AccCode, QStringLiteral("102"));
+        QStringList walked;
+        for (bool next : {true, true, false, true, true}) {  // the last one answered below: none after 202
+          aux->GoAdjacent(next);
+          walked << aux->AccCode;
+        }
+        EXPECT_EQ(walked.join(QLatin1Char(',')), QStringLiteral("103,202,103,202,202"));
+        EXPECT_EQ(aux->DynCDS->GetFieldInt(QStringLiteral("acc_Key")),
+                  number(QStringLiteral("select acc_Key from _Accs where acc_Code = '202'")));
+        aux->DynCDS->Edit();
+        aux->DynCDS->FieldByName(QStringLiteral("acc_Note"))->SetAsVariant(QByteArray(204800, 'n'));
+        aux->DynCDS->Post();
+        f->SetModalResult(mrOk);
+      })
+      .Answer(mrOk);
+  screen->btn_View->Click();
+  EXPECT_EQ(steps.Messages.value(0), u(SAccNoNext));
+  EXPECT_EQ(number(QStringLiteral("select length(acc_Note) from _Accs where acc_Code = '202'")), 204800);
 }
 
 // The screen as the user sees it, for the record.
