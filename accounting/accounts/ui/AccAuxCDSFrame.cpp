@@ -18,11 +18,7 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-enum : int {
-  FacAccTree = 141, FacEditAcc = 144, FacEditGeneralAcc = 145, FacAccAux = 148, FacFreeAccView = 151,
-  FacFreeAccEdit = 152, FacFreeGeneralAccEdit = 153, FacOtherDeptAccView = 161, FacOtherDeptAccEdit = 162,
-  FacOtherDeptGeneralAccEdit = 163
-};
+enum : int { FacAccTree = 141, FacAccAux = 148, FacFreeAccView = 151, FacOtherDeptAccView = 161 };
 
 TDataDef* accAuxDef() {
   if (!AccAuxDD_DM)
@@ -114,20 +110,8 @@ void TAccAuxCDSFrame::GoAdjacent(bool next) {
 
 void TAccAuxCDSFrame::DynCDSBeforeEdit(TDataSet* DataSet) {
   TMasterCDSFrame::DynCDSBeforeEdit(DataSet);
-  TAccCltApp& a = RequireAccApp();
-  const bool general = AccLevel <= a.SysInf().AccMainLevel;
-  a.RequireRight(FacEditAcc);
-  if (general)
-    a.RequireRight(FacEditGeneralAcc);
-  if (DynCDS->GetFieldBool(QStringLiteral("acc_DeptFree"))) {
-    a.RequireRight(FacFreeAccEdit);
-    if (general)
-      a.RequireRight(FacFreeGeneralAccEdit);
-  } else if (DynCDS->GetFieldInt(QStringLiteral("acc_Dept")) != a.GetUserInf().Dept) {
-    a.RequireRight(FacOtherDeptAccEdit);
-    if (general)
-      a.RequireRight(FacOtherDeptGeneralAccEdit);
-  }
+  RequireAccEditRights(AccLevel, DynCDS->GetFieldBool(QStringLiteral("acc_DeptFree")),
+                       DynCDS->GetFieldInt(QStringLiteral("acc_Dept")));
 }
 
 void TAccAuxCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {

@@ -53,3 +53,18 @@ void RegisterAccountsDDModules() {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TAccDetRelDD_DM>(owner); });
   });
 }
+
+void RequireAccEditRights(int level, bool deptFree, int dept) {
+  TAccCltApp& a = RequireAccApp();
+  const bool general = level <= a.SysInf().AccMainLevel;
+  auto require = [&](int facility, int generalFacility) {
+    a.RequireRight(facility);
+    if (general)
+      a.RequireRight(generalFacility);
+  };
+  require(144, 145);
+  if (deptFree)
+    require(152, 153);
+  else if (dept != a.GetUserInf().Dept)
+    require(162, 163);
+}
