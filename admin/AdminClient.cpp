@@ -284,3 +284,75 @@ void TAdminClient::RefreshDefinitions(const QString& dbName, int options, bool i
   root.setAttribute(attr("Shadow"), shadow ? 1 : 0);
   Send(AdminReqRefreshDefs, *doc);
 }
+
+namespace {
+
+QVector<qint64> numbers(const QString& text) {
+  QVector<qint64> out;
+  for (const QString& v : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    out << v.toLongLong();
+  return out;
+}
+
+TDateTime dateOf(const TDOMNode& e, const char* name) {
+  return GetXMLAttrRawStr(e, QString::fromLatin1(name)).trimmed().toDouble();
+}
+
+QVector<qint64> documents(TAdminClient& c, const QString& dbName, TDocumentsOp op, int yearIndex, TDocumentRange& range) {
+  auto doc = newRequest(dbName);
+  doc->documentElement().setAttribute(attr(UpgradeOpAttr), int(op));
+  doc->documentElement().setAttribute(attr("Year"), yearIndex);
+  c.Send(AdminReqDocuments, *doc);
+  const TDOMNode root = doc->documentElement();
+  range.Start = dateOf(root, "Start");
+  range.End = dateOf(root, "End");
+  return numbers(GetXMLAttrRawStr(root, attr("N")));
+}
+
+}  // namespace
+
+TDBStatistics TAdminClient::Statistics(const QString& dbName) {
+  auto doc = newRequest(dbName);
+  Send(AdminReqStatistics, *doc);
+  const TDOMNode root = doc->documentElement();
+  TDBStatistics st;
+  st.StartDateIsFarsi = GetXMLAttrBool(root, attr("FDate"));
+  st.StartDate = dateOf(root, "StDate");
+  st.PostedDate = dateOf(root, "PDate");
+  st.LockedDate = dateOf(root, "LDate");
+  st.LastArtDate = dateOf(root, "ADate");
+  st.LastBackupDate = dateOf(root, "BDate");
+  st.WDateIsLatin = GetXMLAttrBool(root, attr("WLatin"));
+  st.WBaseYear = GetXMLAttrInt(root, attr("WYear"));
+  st.WBaseMonth = GetXMLAttrInt(root, attr("WMonth"));
+  const QString files = GetXMLAttrStr(root, attr("Files"));
+  st.Files = files.isEmpty() ? QStringList() : files.split(QLatin1Char('\n'));
+  for (const TDOMNode& f : root.selectNodes(attr("F")))
+    st.Figures.insert(GetXMLAttrRawStr(f, attr("Name")), numbers(GetXMLAttrRawStr(f, attr("V"))));
+  return st;
+}
+
+TDocumentYears TAdminClient::DocumentYears(const QString& dbName) {
+  auto doc = newRequest(dbName);
+  doc->documentElement().setAttribute(attr(UpgradeOpAttr), int(TDocumentsOp::Years));
+  Send(AdminReqDocuments, *doc);
+  const TDOMNode root = doc->documentElement();
+  TDocumentYears y;
+  y.CompanyName = GetXMLAttrStr(root, attr("CName"));
+  y.StartDate = dateOf(root, "StDate");
+  y.StartDateIsFarsi = GetXMLAttrBool(root, attr("FDate"));
+  y.PostedDate = dateOf(root, "PDate");
+  y.LockedDate = dateOf(root, "LDate");
+  y.LastDate = dateOf(root, "Last");
+  for (const TDOMNode& e : root.selectNodes(attr("Y")))
+    y.Years << dateOf(e, "Start");
+  return y;
+}
+
+QVector<qint64> TAdminClient::CountDocuments(const QString& dbName, int yearIndex, TDocumentRange& range) {
+  return documents(*this, dbName, TDocumentsOp::Count, yearIndex, range);
+}
+
+QVector<qint64> TAdminClient::DeleteDocuments(const QString& dbName, int yearIndex, TDocumentRange& range) {
+  return documents(*this, dbName, TDocumentsOp::Delete, yearIndex, range);
+}

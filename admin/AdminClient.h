@@ -109,6 +109,14 @@ class TAdminClient {
   // options: the bits of DbAdmin::refreshDefinitions.
   void RefreshDefinitions(const QString& dbName, int options, bool instancesToo, bool shadow);
 
+  // ---- statistics and document deletion ----
+  TDBStatistics Statistics(const QString& dbName);
+  TDocumentYears DocumentYears(const QString& dbName);
+  // yearIndex: an index into DocumentYears' list, or -1 for all years.
+  // The range the server worked out and the counts of DocumentTables().
+  QVector<qint64> CountDocuments(const QString& dbName, int yearIndex, TDocumentRange& range);
+  QVector<qint64> DeleteDocuments(const QString& dbName, int yearIndex, TDocumentRange& range);
+
   // Sends a request of any number; raises EXMLError when ErrNo is not 0.
   // The answer's attributes are then read from the document's root.
   void Send(int reqNo, TDOMDocument& doc);

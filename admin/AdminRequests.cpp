@@ -8,6 +8,7 @@
 #include "core/XMLUtils.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbServer.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/OrvaVQSrvDM.h"
@@ -547,6 +548,92 @@ void answerRefreshDefs(TOrvaVQSrvDM& dm, TDOMDocument& req) {
       ->refreshDefinitions(name, source, GetXMLAttrInt(in, attr("Opt")), GetXMLAttrInt(in, attr("Inst")) == 1);
 }
 
+// ---- statistics and document deletion ----
+
+QString joined(const QVector<qint64>& values) {
+  QStringList parts;
+  for (qint64 v : values)
+    parts << QString::number(v);
+  return parts.join(QLatin1Char(','));
+}
+
+void setDate(const TDOMNode& e, const char* name, TDateTime d) {
+  if (d != 0)
+    e.setAttribute(attr(name), double(d));
+}
+
+void answerStatistics(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
+  requireAdmin();
+  const QString name = listedDatabase(dm, req);
+  const TDBStatistics st = onSysInf([&] { return DbAdmin::For(dm.Server())->statistics(name); });
+  const TDOMNode out = rep.documentElement();
+  out.setAttribute(attr("FDate"), st.StartDateIsFarsi ? 1 : 0);
+  setDate(out, "StDate", st.StartDate);
+  setDate(out, "PDate", st.PostedDate);
+  setDate(out, "LDate", st.LockedDate);
+  setDate(out, "ADate", st.LastArtDate);
+  setDate(out, "BDate", st.LastBackupDate);
+  out.setAttribute(attr("WLatin"), st.WDateIsLatin ? 1 : 0);
+  out.setAttribute(attr("WYear"), st.WBaseYear);
+  out.setAttribute(attr("WMonth"), st.WBaseMonth);
+  out.setAttribute(attr("Files"), EscapeXMLText(st.Files.join(QLatin1Char('\n'))));
+  for (auto it = st.Figures.cbegin(); it != st.Figures.cend(); ++it) {
+    const TDOMNode f = appendElement(rep, out, "F");
+    f.setAttribute(attr("Name"), it.key());
+    f.setAttribute(attr("V"), joined(it.value()));
+  }
+}
+
+void answerDocuments(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
+  requireAdmin();
+  const QString name = listedDatabase(dm, req);
+  const TDOMNode in = req.documentElement();
+  const auto admin = DbAdmin::For(dm.Server());
+  const TDOMNode out = rep.documentElement();
+  const int op = strictInt(in, attr(UpgradeOpAttr));
+  if (op == int(TDocumentsOp::Years)) {
+    const TDocumentYears y = onSysInf([&] { return admin->documentYears(name); });
+    out.setAttribute(attr("CName"), EscapeXMLText(y.CompanyName));
+    setDate(out, "StDate", y.StartDate);
+    out.setAttribute(attr("FDate"), y.StartDateIsFarsi ? 1 : 0);
+    setDate(out, "PDate", y.PostedDate);
+    setDate(out, "LDate", y.LockedDate);
+    setDate(out, "Last", y.LastDate);
+    for (TDateTime start : y.Years)
+      appendElement(rep, out, "Y").setAttribute(attr("Start"), double(start));
+    return;
+  }
+  if (op != int(TDocumentsOp::Count) && op != int(TDocumentsOp::Delete))
+    badAttribute(attr(UpgradeOpAttr));
+  // The range is the server's own: the client names only a year's index.
+  const int year = strictInt(in, attr("Year"));
+  if (year < -1)
+    badAttribute(attr("Year"));
+  TDocumentRange range;
+  try {
+    range = onSysInf([&] { return admin->documentRange(name, year); });
+  } catch (const EDbError&) {
+    throw;
+  } catch (const EUserError&) {
+    throw;
+  } catch (const Exception&) {
+    badAttribute(attr("Year"));
+  }
+  const QVector<qint64> counts = admin->countDocuments(name, range);
+  setDate(out, "Start", range.Start);
+  setDate(out, "End", range.End);
+  out.setAttribute(attr("N"), joined(counts));
+  if (op != int(TDocumentsOp::Delete))
+    return;
+  QString account;
+  IsCallerAdministrator(account);
+  const QString what = range.allYears() ? QStringLiteral("all years")
+                                        : QStringLiteral("%1 to %2").arg(DateTimeToISO(range.Start).left(10), DateTimeToISO(range.End).left(10));
+  admin->deleteDocuments(name, range);
+  qInfo().noquote() << QStringLiteral("administration: %1 deleted the documents of %2 from database %3: %4")
+                           .arg(account, what, name, joined(counts));
+}
+
 }  // namespace
 
 void SetAdminBackupFolder(const QString& folder) { backupFolder() = folder; }
@@ -691,4 +778,6 @@ void RegisterAdminRequests(TOrvaVQSrvDM& dm) {
   add(AdminReqVerifyBackup, [m](TDOMDocument& req, TDOMDocument&) { answerVerifyBackup(*m, req); });
   add(AdminReqRestore, [m](TDOMDocument& req, TDOMDocument&) { answerRestore(*m, req); });
   add(AdminReqRefreshDefs, [m](TDOMDocument& req, TDOMDocument&) { answerRefreshDefs(*m, req); });
+  add(AdminReqStatistics, [m](TDOMDocument& req, TDOMDocument& rep) { answerStatistics(*m, req, rep); });
+  add(AdminReqDocuments, [m](TDOMDocument& req, TDOMDocument& rep) { answerDocuments(*m, req, rep); });
 }

@@ -67,6 +67,18 @@
 //                        is refused while any connection to it remains
 //   AdminReqRefreshDefs  DBN, Opt (the option bits), Inst (1: the stored
 //                        instances too), Shadow (1: from the shadow base)
+//   AdminReqStatistics   DBN -> FDate, StDate, PDate, LDate, ADate, BDate,
+//                        WLatin, WYear, WMonth, Files (one a line); F
+//                        elements (Name, V: the counts joined by ",")
+//   AdminReqDocuments    DBN; Op = 0: -> CName, StDate, FDate, PDate,
+//                        LDate, Last (the latest document date) and Y
+//                        elements (Start), the fiscal years up to it;
+//                        Op = 1 counts, Op = 2 deletes the documents of the
+//                        year of index Year, or of all years (Year = -1):
+//                        -> Start, End, N (the nine counts joined by ",").
+//                        The server works the range out itself; a deletion
+//                        is logged with who asked, the database, the range
+//                        and the counts.
 //
 // File: with a backup folder set (vivur-server's machine setting
 // BackupFolder) a plain file name inside it; without one (the program's
@@ -113,6 +125,8 @@ enum : int {
   AdminReqVerifyBackup = 641,
   AdminReqRestore = 642,
   AdminReqRefreshDefs = 643,
+  AdminReqStatistics = 644,
+  AdminReqDocuments = 645,
   AdminReqLast = 649,
 };
 
@@ -160,6 +174,8 @@ inline constexpr char UpgradeMemoElement[] = "MEMO";
 inline constexpr char UpgradeMemoCaptionAttr[] = "Cap";
 inline constexpr char UpgradeMemoLineAttr[] = "Line";
 inline constexpr char UpgradeMemoTextAttr[] = "Text";
+
+enum class TDocumentsOp { Years = 0, Count = 1, Delete = 2 };
 
 enum class TUpgradeOp { Upgrade = 0, State = 1 };
 

@@ -94,6 +94,16 @@ class SqliteDbAdmin : public DbAdmin {
     conn.executeBatch(QStringLiteral("VACUUM"));
     conn.executeBatch(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
   }
+  QStringList files(DbConnection&, const QString& name) const override {
+    QStringList out;
+    const QString path = QDir(server().config().DataFolder).filePath(name + QStringLiteral(".db"));
+    for (const QString& f : {path, path + QStringLiteral("-wal")}) {
+      const QFileInfo fi(f);
+      if (!f.isEmpty() && fi.exists())
+        out << QStringLiteral("%1 (%2)").arg(fi.absoluteFilePath()).arg(fi.size());
+    }
+    return out;
+  }
   QHash<QString, QString> tables(DbConnection& conn) const override {
     QHash<QString, QString> out;
     auto cur = conn.query(QStringLiteral("select name from sqlite_master where type = 'table'"));
@@ -162,6 +172,11 @@ class PgDbAdmin : public DbAdmin {
     return r;
   }
   void compact(DbConnection& conn) const override { conn.executeBatch(QStringLiteral("VACUUM (FULL)")); }
+  QStringList files(DbConnection& conn, const QString&) const override {
+    auto cur = conn.query(QStringLiteral("select current_database(), pg_database_size(current_database())"));
+    cur->next();
+    return {QStringLiteral("%1 (%2)").arg(cur->value(0).toString()).arg(cur->value(1).toInt64())};
+  }
   QHash<QString, QString> tables(DbConnection& conn) const override {
     QHash<QString, QString> out;
     auto cur = conn.query(QStringLiteral("select tablename from pg_tables where schemaname = current_schema()"));

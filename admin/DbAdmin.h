@@ -24,6 +24,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -97,6 +98,51 @@ struct TBackupIdentity {
   TBackupHeader Header;
   bool ServerDiffers = false;
   bool DatabaseDiffers = false;
+};
+
+// The figures of a database's statistics: its key dates and, per figure
+// (named as its label without "lbl_": "ArtCount", "WMainInf", ...), the
+// counts the figure shows, in their order; a table the database lacks
+// counts 0.
+struct TDBStatistics {
+  bool StartDateIsFarsi = true;
+  TDateTime StartDate = 0;    // 0: none
+  TDateTime PostedDate = 0;
+  TDateTime LockedDate = 0;
+  TDateTime LastArtDate = 0;
+  // The day of the last full backup in the server's backup log; 0: never.
+  TDateTime LastBackupDate = 0;
+  bool WDateIsLatin = false;
+  int WBaseYear = 0;
+  int WBaseMonth = 0;  // 0-based
+  // One line per file: the path and its size in bytes ("name (size)").
+  QStringList Files;
+  QHash<QString, QVector<qint64>> Figures;
+  qint64 figure(const QString& name, int i = 0) const { return Figures.value(name).value(i); }
+};
+
+// The document tables of a deletion, in the order of their counts.
+const QStringList& DocumentTables();
+
+// A range of documents: one fiscal year (End the day before the next
+// year's start) or, with both 0, all years.
+struct TDocumentRange {
+  TDateTime Start = 0;
+  TDateTime End = 0;
+  bool allYears() const { return Start == 0 && End == 0; }
+};
+
+// What the deletion dialog offers: the system's name and dates and the
+// starts of the fiscal years from the start date up to the latest
+// document (none without documents).
+struct TDocumentYears {
+  QString CompanyName;
+  TDateTime StartDate = 0;
+  bool StartDateIsFarsi = true;
+  TDateTime PostedDate = 0;  // 0: none
+  TDateTime LockedDate = 0;
+  TDateTime LastDate = 0;  // the latest document; 0: none
+  QVector<TDateTime> Years;
 };
 
 struct TCurrencyItem {
@@ -207,6 +253,24 @@ class DbAdmin {
   // changes nothing. Users' own definitions (no maker id) are not touched.
   void refreshDefinitions(const QString& name, const QString& source, int options, bool instancesToo) const;
 
+  // ---- statistics and document deletion ----
+  // Every figure of the statistics, read in one read-only transaction.
+  TDBStatistics statistics(const QString& name) const;
+  TDocumentYears documentYears(const QString& name) const;
+  // The range of the year of that index in documentYears, or of all years
+  // (yearIndex < 0); an index past the list raises.
+  TDocumentRange documentRange(const QString& name, int yearIndex) const;
+  // The documents of the range in each table of DocumentTables().
+  QVector<qint64> countDocuments(const QString& name, const TDocumentRange& range) const;
+  // Deletes every document of the range with its lines and clears what
+  // refers to them, in one transaction, the connection marked as running an
+  // administration job; with all years the final posting and protection
+  // dates are cleared first. beforePart is called before each of the 18
+  // parts with its number (a test fails one there). A failure changes
+  // nothing.
+  void deleteDocuments(const QString& name, const TDocumentRange& range,
+                       const std::function<void(int part)>& beforePart = {}) const;
+
   // Rebuilds the indexes and statistics of the tables of ReindexTables()
   // that exist, in one transaction, then compacts the database.
   void reindex(const QString& name) const;
@@ -219,6 +283,8 @@ class DbAdmin {
   virtual void compact(DbConnection& conn) const = 0;
   // The database's tables: lower-case name to the name it has.
   virtual QHash<QString, QString> tables(DbConnection& conn) const = 0;
+  // The database's files and their sizes (PostgreSQL: the database).
+  virtual QStringList files(DbConnection& conn, const QString& name) const = 0;
 
  private:
   DbServer& server_;

@@ -456,6 +456,10 @@ class TArtDatesRule : public TRowRule {
   explicit TArtDatesRule(bool lines) : lines_(lines) {}
 
   void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    // The administrator's deletion of a year's documents passes the dates
+    // on purpose, after asking.
+    if (conn.adminJob())
+      return;
     const TLimitDates limits = limitDates(conn);
     if (limits.Locked == 0 && limits.Posted == 0)
       return;

@@ -64,7 +64,8 @@ QVariant voucherDept(DbConnection& conn, const QVariant& artKey) {
 class TTransRule : public TRowRule {
  public:
   void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
-    if (row.Kind() == TUpdateKind::ukDelete)
+    // A bulk administration job only clears references of the lines.
+    if (row.Kind() == TUpdateKind::ukDelete || conn.adminJob())
       return;
     const bool insert = row.Kind() == TUpdateKind::ukInsert;
     // A line moved to another voucher meets that voucher's department.

@@ -12,6 +12,7 @@
 #include "client/UserSessions.h"
 #include "core/XMLUtils.h"
 #include "platform/data/LocalBroker.h"
+#include "platform/db/DbServer.h"
 #include "platform/os/Account.h"
 #include "platform/testkit/DbFixture.h"
 #include "server/AccUserSessions.h"
@@ -19,6 +20,9 @@
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
 #include "server/tests/TestEndpoint.h"
+
+#include <QDir>
+#include <QProcess>
 
 #include <grp.h>
 #include <unistd.h>
@@ -87,6 +91,32 @@ class AdminRequestsFixture : public DbBackendTest {
     return {0, QString()};
   }
   QString text(const QString& sql) { return conn->scalar(sql).toString(); }
+  // What the engine's own client reads in the database.
+  QString readBack(const QString& name, const QString& sql) {
+    QProcess p;
+    const DbServerConfig& cfg = db->server().config();
+    if (isPg()) {
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      if (!cfg.Password.isEmpty())
+        env.insert(QStringLiteral("PGPASSWORD"), cfg.Password);
+      p.setProcessEnvironment(env);
+      QStringList args{QStringLiteral("-X"), QStringLiteral("-A"), QStringLiteral("-t"), QStringLiteral("-c"), sql};
+      if (!cfg.Host.isEmpty())
+        args << QStringLiteral("-h") << cfg.Host;
+      args << QStringLiteral("-p") << QString::number(cfg.Port);
+      if (!cfg.User.isEmpty())
+        args << QStringLiteral("-U") << cfg.User;
+      p.start(QStringLiteral("psql"), args << name);
+    } else {
+      p.start(QStringLiteral("sqlite3"), {dataFile(name), sql});
+    }
+    p.waitForFinished(-1);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+  }
+  QString dataFile(const QString& name) const {
+    return QDir(db->server().config().DataFolder).filePath(name + QStringLiteral(".db"));
+  }
 
   QString adminGroup;
   std::unique_ptr<TUserSessions> sessions;

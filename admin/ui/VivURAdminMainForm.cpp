@@ -2,8 +2,10 @@
 
 #include "admin/AdminRequests.h"
 #include "admin/ui/AdminForms.h"
+#include "admin/ui/ArtDelDlg.h"
 #include "admin/ui/BackupDlgs.h"
 #include "admin/ui/DBNameDlgs.h"
+#include "admin/ui/DBStatDlg.h"
 #include "admin/ui/ServerUserListForm.h"
 #include "client/FacilityCatalogue.h"
 #include "client/ui/MessageDlg.h"
@@ -58,6 +60,8 @@ VIVUR_DEFINE_CLASS(TVivURAdminMainForm, TAdminMainForm, nullptr, [](TClassBuilde
   b.Method("mi_DetachDatabaseClick", &F::mi_DetachDatabaseClick);
   b.Method("mi_ChangeDBNameClick", &F::mi_ChangeDBNameClick);
   b.Method("mi_ReindexDBClick", &F::mi_ReindexDBClick);
+  b.Method("mi_DBStatClick", &F::mi_DBStatClick);
+  b.Method("mi_DeleteArtsClick", &F::mi_DeleteArtsClick);
   b.Method("mi_BackupClick", &F::mi_BackupClick);
   b.Method("mi_IdentifyBackupClick", &F::mi_IdentifyBackupClick);
   b.Method("mi_VerifyBackupClick", &F::mi_VerifyBackupClick);
@@ -182,12 +186,11 @@ QStringList TVivURAdminMainForm::WaitingCommands() const {
                             "btn_NewDatabase", "pmi_AddDatabase", "mi_AttachDatabase", "pmi_AttachDatabase",
                             "mi_DetachDatabase", "btn_DetachDatabase", "mi_ChangeDBName", "mi_CreateZeroDB",
                             "mi_Backup", "btn_Backup", "mi_IdentifyBackup", "btn_IdentifyBackup", "mi_VerifyBackup",
-                            "btn_VerifyBackup", "mi_Restore", "btn_Restore", "mi_RefreshDefs"})
+                            "btn_VerifyBackup", "mi_Restore", "btn_Restore", "mi_RefreshDefs", "mi_DBStat",
+                            "btn_View", "mi_DeleteArts"})
     waiting.removeAll(QString::fromLatin1(built));
-  // Statistics, document deletion and the DOS import come with their
-  // operations.
-  waiting << QStringLiteral("mi_DBStat") << QStringLiteral("mi_ImportKDM") << QStringLiteral("pmi_ImportKDM")
-          << QStringLiteral("mi_DeleteArts");
+  // The DOS import comes with its operation.
+  waiting << QStringLiteral("mi_ImportKDM") << QStringLiteral("pmi_ImportKDM");
   return waiting;
 }
 
@@ -678,6 +681,31 @@ void TVivURAdminMainForm::mi_ReindexDBClick(TObject*) {
   if (GetDBUsers(dbName, users) > 0 && !ShowUserListWarning(users, text(SReindexCaption)))
     return;
   RunWithDatabaseClosed(dbName, text(SReindexFailed), [&] { Admin().Reindex(dbName); });
+}
+
+void TVivURAdminMainForm::mi_DBStatClick(TObject*) {
+  CheckServer(true);
+  CheckCurrentDB(TCurrentDBCheck::Version);
+  CheckAdministrator();
+  const QString dbName = CurrentDBName();
+  const QString company = DBListCDS()->FieldByName(QStringLiteral("dbl_CompanyName"))->AsString();
+  RunServerStep(QString(), [&] { ShowDBStatDlg(Admin(), company, dbName); });
+}
+
+void TVivURAdminMainForm::mi_DeleteArtsClick(TObject*) {
+  CheckServer(true);
+  CheckCurrentDB(TCurrentDBCheck::Version);
+  CheckAdministrator();
+  const QString dbName = CurrentDBName();
+  int yearIndex = -1;
+  if (!TArtDelDlg::Execute(Admin(), dbName, yearIndex))
+    return;
+  RunServerStep(text(SDeleteDocumentsFailed), [&] {
+    TDocumentRange range;
+    Admin().DeleteDocuments(dbName, yearIndex, range);
+  });
+  RefreshDBListRow();
+  ShowMessageDlg(text(SDocumentsDeleted), mtInformation, MsgBtn(mbOK));
 }
 
 void TVivURAdminMainForm::RunWithDatabaseClosed(const QString& dbName, const QString& operationMessage,

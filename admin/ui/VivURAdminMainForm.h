@@ -135,6 +135,8 @@ class TVivURAdminMainForm : public TAdminMainForm {
   void mi_DetachDatabaseClick(TObject* Sender);
   void mi_ChangeDBNameClick(TObject* Sender);
   void mi_ReindexDBClick(TObject* Sender);
+  void mi_DBStatClick(TObject* Sender);
+  void mi_DeleteArtsClick(TObject* Sender);
   // Backup, identification, verification and restore of the listed
   // database, and the refresh of its shipped definitions (with the stored
   // instances) from the base database, or with Ctrl held the shadow one.

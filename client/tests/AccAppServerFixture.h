@@ -147,7 +147,7 @@ class AccAppServerTest : public ::testing::TestWithParam<std::tuple<DbBackend, A
                     {DbValue(sid), DbValue(QString::fromUtf8(names[i])), DbValue(grantSet({})), DbValue(kUserDept)});
     }
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-    sessions = std::make_unique<TUserSessions>(FacilitySetCount);
+    sessions = createSessions();
     sessions->Init();
     if (isHttp()) {
       TVivURSrvDM::RegisterSoftwareKinds(*sessions);
@@ -241,6 +241,9 @@ class AccAppServerTest : public ::testing::TestWithParam<std::tuple<DbBackend, A
 
   // The database before the servers start (tables of later modules).
   virtual void prepareDatabase() {}
+  // The server's sessions; the accounting server's own load the users'
+  // department lists too.
+  virtual std::unique_ptr<TUserSessions> createSessions() { return std::make_unique<TUserSessions>(FacilitySetCount); }
   virtual void registerTestRequests(TOrvaVQSrvDM& dm) {
     for (int n : LaterModuleRequests())
       recorder.Register(dm, n);

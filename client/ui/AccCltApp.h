@@ -247,6 +247,8 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   TDateTime GetMaxArtDate(int ownerMask) override;
 
  private:
+  // The usable software kinds below count in a combo, kind selected.
+  void fillKindCombo(TComboBox* combo, int kind, int count);
   bool usesSysSMTP() const;
   bool usesSysSender() const;
   void runRefreshTasks();
@@ -510,6 +512,9 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   void ListUnits(TStrings& list, int unit, int& index);
   void FillUnitCombo(TComboBox* combo, int unit);
   void FillSWCombo(TComboBox* combo, int kind);
+  // The voucher-owning modules (0 to 4) usable in the session, each item
+  // carrying its number; the given one selected, else the first.
+  void FillModuleCombo(TComboBox* combo, int module);
   void ListSets(TStrings& list, int setKind, int& index, int key);
   void FillSetCombo(int setKind, TComboBox* combo, int key);
   void FillAccSetCombo(TComboBox* combo, int key) { FillSetCombo(0, combo, key); }

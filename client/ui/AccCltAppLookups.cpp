@@ -754,10 +754,14 @@ void TAccCltApp::FillUnitCombo(TComboBox* combo, int unit) {
   selectIn(combo, index);
 }
 
-void TAccCltApp::FillSWCombo(TComboBox* combo, int kind) {
+void TAccCltApp::FillSWCombo(TComboBox* combo, int kind) { fillKindCombo(combo, kind, RegSWKindCount); }
+
+void TAccCltApp::FillModuleCombo(TComboBox* combo, int module) { fillKindCombo(combo, module, AccSWKindCount); }
+
+void TAccCltApp::fillKindCombo(TComboBox* combo, int kind, int count) {
   TStrings& items = clearedItems(combo);
   int index = -1;
-  for (int k = 0; k < RegSWKindCount; ++k) {
+  for (int k = 0; k < count; ++k) {
     if (!IsSWUsable(k))
       continue;
     if (k == kind)

@@ -182,6 +182,13 @@ class DbConnection {
   void setContextInfo(int32_t definitionId);
   int32_t contextInfo() const { return contextInfo_; }
 
+  // A bulk administration job (the deletion of a year's documents) runs
+  // on the connection: the write-path rules that check or total single
+  // rows of the tables it clears let its statements pass. Set only by the
+  // server's own job, never from a request; TAdminJobScope clears it.
+  void setAdminJob(bool on) { adminJob_ = on; }
+  bool adminJob() const { return adminJob_; }
+
   // Shorthands over DbCommand.
   int64_t execute(const QString& sql, const QVector<DbValue>& params = {});
   std::unique_ptr<DbCursor> query(const QString& sql, const QVector<DbValue>& params = {});
@@ -280,6 +287,7 @@ class DbConnection {
   bool aborted_ = false;
   uint64_t transactionSerial_ = 0;
   int32_t contextInfo_ = 0;
+  bool adminJob_ = false;
   int savepointCounter_ = 0;
   QStringList infoMessages_;
   std::vector<std::shared_ptr<void>> attachments_;
@@ -320,3 +328,15 @@ class DbSavepoint {
 // columns get their written case back from this list.
 void DbRegisterIdentifiers(const QString& sqlText);
 QString DbRestoreIdentifierCase(const QString& lowerName, const QStringList& statementIdentifiers);
+
+// Marks a connection as running a bulk administration job for a scope.
+class TAdminJobScope {
+ public:
+  explicit TAdminJobScope(DbConnection& conn) : conn_(conn) { conn_.setAdminJob(true); }
+  ~TAdminJobScope() { conn_.setAdminJob(false); }
+  TAdminJobScope(const TAdminJobScope&) = delete;
+  TAdminJobScope& operator=(const TAdminJobScope&) = delete;
+
+ private:
+  DbConnection& conn_;
+};

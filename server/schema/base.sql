@@ -594,6 +594,8 @@ CREATE INDEX "IX__Transes_ArtOrder" ON _Transes (tr_ArtKey, tr_Order)
 GO
 CREATE INDEX "IX__Transes_AccKey" ON _Transes (tr_AccKey)
 GO
+CREATE INDEX "IX__Transes_ParentKey" ON _Transes (tr_ParentKey)
+GO
 /*
   zsf_TransesBySW(bits): every line with tr_EffArtKey set to the voucher the
   chosen owning modules see: the auxiliary voucher when the line has one and

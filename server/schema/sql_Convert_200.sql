@@ -133,6 +133,12 @@ CREATE INDEX "IX__InvTranses_ArtOrder" ON _InvTranses (itr_ArtKey, itr_Order)
 GO
 CREATE INDEX "IX__InvTranses_MatStock" ON _InvTranses (itr_MatKey, itr_StockKey)
 GO
+CREATE INDEX "IX__InvTranses_TransKey" ON _InvTranses (itr_TransKey)
+GO
+CREATE INDEX "IX__InvTranses_PriceRef" ON _InvTranses (itr_PriceRefKey)
+GO
+CREATE INDEX "IX__InvTranses_DiffRef" ON _InvTranses (itr_DiffRefKey)
+GO
 CREATE TABLE _InvPreTranses (
   iptr_Key {IDENTITY},
   iptr_InvPreArtKey INTEGER NOT NULL,

@@ -44,35 +44,9 @@ class BackupTest : public AdminRequestsFixture {
     c->execute(QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name) values (1, ?)"), {DbValue(currency)});
     return made.last();
   }
-  // What the engine's own client reads in the database.
-  QString readBack(const QString& name, const QString& sql) {
-    QProcess p;
-    const DbServerConfig& cfg = db->server().config();
-    if (isPg()) {
-      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-      if (!cfg.Password.isEmpty())
-        env.insert(QStringLiteral("PGPASSWORD"), cfg.Password);
-      p.setProcessEnvironment(env);
-      QStringList args{QStringLiteral("-X"), QStringLiteral("-A"), QStringLiteral("-t"), QStringLiteral("-c"), sql};
-      if (!cfg.Host.isEmpty())
-        args << QStringLiteral("-h") << cfg.Host;
-      args << QStringLiteral("-p") << QString::number(cfg.Port);
-      if (!cfg.User.isEmpty())
-        args << QStringLiteral("-U") << cfg.User;
-      p.start(QStringLiteral("psql"), args << name);
-    } else {
-      p.start(QStringLiteral("sqlite3"), {dataFile(name), sql});
-    }
-    p.waitForFinished(-1);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-  }
   QString currency(const QString& name) {
     return readBack(name, isPg() ? QStringLiteral("select string_agg(cu_Name, ',' order by cu_Code) from _CurrUnits")
                                  : QStringLiteral("select group_concat(cu_Name, ',') from _CurrUnits"));
-  }
-  QString dataFile(const QString& name) const {
-    return QDir(db->server().config().DataFolder).filePath(name + QStringLiteral(".db"));
   }
   // The database's content as the refusals must leave it: SQLite the
   // file's bytes and the data folder's names; PostgreSQL the rows and the

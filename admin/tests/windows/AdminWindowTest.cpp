@@ -4,7 +4,9 @@
 // Screenshots go to $VIVUR_SCREENSHOT_DIR (a temporary folder when unset).
 #include "admin/AdminRequests.h"
 #include "admin/DbAdmin.h"
+#include "admin/ui/ArtDelDlg.h"
 #include "admin/ui/DBNameDlgs.h"
+#include "admin/ui/DBStatDlg.h"
 #include "admin/ui/SysInfDlg.h"
 #include "admin/ui/UserListDlg.h"
 #include "admin/ui/VivURAdminMainForm.h"
@@ -162,15 +164,14 @@ TEST_F(AdminWindowTest, TheLocalSystemIsListedAndItsInformationEdited) {
   EXPECT_TRUE(itemEnabled(w, "mi_CheckDB"));
   for (const char* built : {"mi_CreateZeroDB", "mi_DeleteZeroDB", "mi_ReindexDB", "mi_AttachDatabase",
                             "mi_NewDatabase", "mi_DetachDatabase", "mi_Backup", "mi_IdentifyBackup", "mi_VerifyBackup",
-                            "mi_Restore", "mi_RefreshDefs"})
+                            "mi_Restore", "mi_RefreshDefs", "mi_DBStat", "mi_DeleteArts"})
     EXPECT_TRUE(itemEnabled(w, built)) << built;
-  for (const char* waiting : {"mi_DBStat", "mi_DeleteArts"})
-    EXPECT_FALSE(itemEnabled(w, waiting)) << waiting;
+  EXPECT_FALSE(itemEnabled(w, "mi_ImportKDM"));
   for (const char* hidden : {"mi_ChangeDBName", "mi_Refresh", "mi_FullCopy", "mi_ServerUserList", "mi_InstallServer",
                              "mi_SOAPServer", "mi_DeleteWage", "mi_DeleteCFCDocs", "mi_Sep4"})
     EXPECT_FALSE(itemVisible(w, hidden)) << hidden;
   EXPECT_TRUE(w->btn_View->Visible());
-  EXPECT_FALSE(w->btn_View->Enabled());
+  EXPECT_TRUE(w->btn_View->Enabled());
   SaveScreenshot(w, shots + QStringLiteral("/AccAdminWindow.png"));
 
   // Double-click: the nine pages; 30 Esfand is refused and the dialog
@@ -214,6 +215,48 @@ TEST_F(AdminWindowTest, TheLocalSystemIsListedAndItsInformationEdited) {
   // The other system was not touched.
   EXPECT_EQ(open(QStringLiteral("_VivURPeloX"))->scalar(QStringLiteral("select orvsys_Name from _orva_SysInf")).toString(),
             text("سيستم اطلاعاتي محلي"));
+}
+
+TEST_F(AdminWindowTest, TheStatisticsShowAndTheDeletionRefusesAnEmptySystemThenDeletesAllYears) {
+  makeLocalSystem();
+  TVivURAdminMainForm* w = shownWindow();
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TDBStatDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->ValueLabel(QStringLiteral("ArtCount"))->Caption(), QStringLiteral("0"));
+      EXPECT_EQ(d->lbl_CompanyName->Caption(), text("سيستم اطلاعاتي محلي"));
+      d->SetModalResult(mrCancel);
+    });
+    RunShowingException([&] { w->mi_DBStatClick(w); });
+  }
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    RunShowingException([&] { w->mi_DeleteArtsClick(w); });
+    EXPECT_EQ(steps.Messages, QStringList{text(SNoDocumentsInSystem)});
+  }
+  auto c = open();
+  c->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
+  c->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept) "
+                            "values (1, 1, (select orvsys_StartDate from _orva_SysInf), (select min(dpt_Num) from _Depts))"));
+  c->execute(QStringLiteral("update _orva_SysInf set orvsys_PostedDate = orvsys_StartDate"));
+  ModalSteps steps;
+  steps.Then([](TCustomForm* f) {
+    auto* d = dynamic_cast<TArtDelDlg*>(f);
+    ASSERT_NE(d, nullptr);
+    d->rb_AllFYs->SetChecked(true);
+    d->rb_SingleFY->SetChecked(false);
+    d->SetModalResult(mrOk);
+  });
+  steps.Answer(mrYes);
+  steps.Answer(mrOk);
+  RunShowingException([&] { w->mi_DeleteArtsClick(w); });
+  ASSERT_EQ(steps.Messages.size(), 2);
+  EXPECT_EQ(steps.Messages[1], text(SDocumentsDeleted));
+  EXPECT_EQ(c->scalar(QStringLiteral("select count(*) from _Arts")).toInt(), 0);
+  EXPECT_TRUE(c->scalar(QStringLiteral("select orvsys_PostedDate from _orva_SysInf")).isNull());
 }
 
 TEST_F(AdminWindowTest, ANonAdministratorIsToldWhoHeIsAndTheWindowStaysClosed) {

@@ -24,6 +24,7 @@ inherited AdminMainForm: TVivURAdminMainForm
     end
     inherited btn_View: TToolButton
       Visible = True
+      OnClick = mi_DBStatClick
     end
   end
   inherited dbg_DBList: TDBGrid
@@ -98,6 +99,7 @@ inherited AdminMainForm: TVivURAdminMainForm
       object mi_DBStat: TMenuItem
         Caption = 'ملاحظه مشخصات سيستم اطلاعاتي'
         ImageIndex = 7
+        OnClick = mi_DBStatClick
       end
       object mi_ReindexDB: TMenuItem
         Caption = 'حذف پراكندگي از سيستم اطلاعاتي'
@@ -116,6 +118,7 @@ inherited AdminMainForm: TVivURAdminMainForm
       end
       object mi_DeleteArts: TMenuItem
         Caption = 'حذف اسناد يك سيستم اطلاعاتي'
+        OnClick = mi_DeleteArtsClick
       end
       object mi_DeleteWage: TMenuItem
         Caption = 'حذف اطلاعات دستمزد یک سیستم اطلاعاتی'

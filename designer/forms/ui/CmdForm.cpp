@@ -1,4 +1,6 @@
 #include "designer/forms/ui/CmdForm.h"
+#include "designer/forms/ui/CompEdit.h"
+#include "platform/xml/DOMDocument.h"
 
 #include "client/ui/MessageDlg.h"
 #include "client/ui/OrvaImages.h"
@@ -613,7 +615,18 @@ void TZfdCmdForm::btn_ControlEndDrag(TObject* sender, TObject* target, int x, in
 }
 
 void TZfdCmdForm::btn_EditContainerClick(TObject*) {
-  if (Designer && Designer->Form) Designer->EditControl(Designer->Form, false);
+  if (!Designer || !Designer->Form || !DefDlg) return;
+  TRAFDForm* form = Designer->Form;
+  TDOMDocument document;
+  if (!form->XMLData.isEmpty()) document.loadXML(form->XMLData);
+  std::unique_ptr<TCompEditDlg, void (*)(TCompEditDlg*)> editor(Create<TCompEditDlg>(this, DefDlg, 0, 0),
+                                                                [](TCompEditDlg* e) { e->Free(); });
+  editor->Setup(false, PartKind, &document, form);
+  const int result = editor->Execute(&document, form, [&] {
+    if (form->StoredParentCtl3D) form->SetCtl3D(HostCtl3D);
+    form->XMLData = DocumentRootXML(document);
+  });
+  if (result == mrOk) Designer->Modified();
 }
 
 // ---- dropping fields of the data tree

@@ -1,5 +1,6 @@
 #include "designer/forms/ui/DefDlg.h"
 #include "designer/forms/ui/CmdForm.h"
+#include "designer/forms/ui/CompEdit.h"
 #include "designer/forms/ui/DataTree.h"
 
 #include "client/ui/DfmViewForm.h"
@@ -64,9 +65,9 @@ QString FormDefPartColumn(int partKind) {
 
 TBaseDefDlg::TBaseDefDlg(TComponent* owner, TDataDef* dataDef) : TForm(owner), DataDef(dataDef) {}
 
-void TBaseDefDlg::GetFrameIds(bool, int, TComponent*, std::vector<int>&) {}
+void TBaseDefDlg::GetFrameIds(bool, int, TPersistent*, std::vector<int>&) {}
 
-const TClassInfo* TBaseDefDlg::GetFrameClass(bool, int, int, TComponent*) { return nullptr; }
+const TClassInfo* TBaseDefDlg::GetFrameClass(bool, int, int, TPersistent*) { return nullptr; }
 
 QString TBaseDefDlg::GetFrameCaption(int) { return QString(); }
 
@@ -186,32 +187,15 @@ void TZfdDefDlg::AfterConstruction() {
 
   ds_FormDef = Create<TDataSource>(this);
   ds_FormDef->SetDataSet(FormDefCDS.get());
-  dbg_FormDef = Create<TDBGrid>(this);
-  dbg_FormDef->SetName(QStringLiteral("dbg_FormDef"));
-  dbg_FormDef->SetParent(this);
-  dbg_FormDef->SetAlign(alClient);
-  for (const auto& [field, title, width] :
-       {std::tuple{"fd_OrvaId", "كد", 60}, std::tuple{"fd_Name", "نام", 400}}) {
-    TColumn* column = dbg_FormDef->Columns()->Add();
-    column->SetFieldName(QString::fromLatin1(field));
-    column->Title()->SetCaption(u8(title));
-    column->SetWidth(width);
-  }
-  dbg_FormDef->SetDataSource(ds_FormDef);
-  dbg_FormDef->SetReadOnly(true);
-  dbg_FormDef->SetOptions(dbg_FormDef->Options() | (1u << dgRowSelect));
+  dbg_FormDef = AddDefinitionGrid(this, "dbg_FormDef", ds_FormDef,
+                                  {std::tuple{"fd_OrvaId", "كد", 60}, std::tuple{"fd_Name", "نام", 400}});
   dbg_FormDef->OnDblClick = [this](TObject*) {
     if (btn_Modify->Enabled()) RunShowingException([&] { btn_AddModifyClick(btn_Modify); });
   };
 
   FormDefCDS->AfterScroll = [this](TDataSet*) { UpdateButtons(); };
   FormDefCDS->BeforeDelete = [this](TDataSet*) { FormDefCDSBeforeDelete(); };
-  FormDefCDS->OnReconcileError = [](TClientDataSet*, EReconcileError& e, TUpdateKind, TReconcileAction& action) {
-    QString text = e.Message;
-    if (TOrvaCltApp* app = OrvaCltApp()) app->TranslateSrvError(text);
-    ShowMessageDlg(text, mtError, MsgBtn(mbOK));
-    action = TReconcileAction::raCancel;
-  };
+  ShowDefinitionRefusals(FormDefCDS.get());
 
   const QString caption = DataDef ? DataDef->Desc() : QString();
   FormCaption = caption;
@@ -240,6 +224,16 @@ void TZfdDefDlg::SetKind(int kind) {
   FormDefCDS->Open();
   UpdateButtons();
 }
+
+void TZfdDefDlg::GetFrameIds(bool, int, TPersistent* component, std::vector<int>& ids) {
+  ids = ScreenFrameIds(component);
+}
+
+const TClassInfo* TZfdDefDlg::GetFrameClass(bool, int, int id, TPersistent*) {
+  return CeFrameClass(ScreenFrameClassName(id));
+}
+
+QString TZfdDefDlg::GetFrameCaption(int id) { return ScreenFrameCaption(id); }
 
 QString TZfdDefDlg::GetPartCaption(int partKind) {
   switch (partKind % 128) {
@@ -372,6 +366,33 @@ void TZfdDefDlg::UpdateButtons() {
     if (b) b->SetEnabled(has);
 }
 
+void ShowDefinitionRefusals(TOrvaCDS* list) {
+  list->OnReconcileError = [](TClientDataSet*, EReconcileError& e, TUpdateKind, TReconcileAction& action) {
+    QString text = e.Message;
+    if (TOrvaCltApp* app = OrvaCltApp()) app->TranslateSrvError(text);
+    ShowMessageDlg(text, mtError, MsgBtn(mbOK));
+    action = TReconcileAction::raCancel;
+  };
+}
+
+TDBGrid* AddDefinitionGrid(TForm* dialog, const char* name, TDataSource* source,
+                           std::initializer_list<std::tuple<const char*, const char*, int>> columns) {
+  auto* grid = Create<TDBGrid>(dialog);
+  grid->SetName(QString::fromLatin1(name));
+  grid->SetParent(dialog);
+  grid->SetAlign(alClient);
+  for (const auto& [field, title, width] : columns) {
+    TColumn* column = grid->Columns()->Add();
+    column->SetFieldName(QString::fromLatin1(field));
+    column->Title()->SetCaption(u8(title));
+    column->SetWidth(width);
+  }
+  grid->SetDataSource(source);
+  grid->SetReadOnly(true);
+  grid->SetOptions(grid->Options() | (1u << dgRowSelect));
+  return grid;
+}
+
 void PostDefinitionEdit(TOrvaCDS* ds) {
   try {
     ds->Post();
@@ -469,8 +490,7 @@ void TZfdDefDlg::btn_AddModifyClick(TObject* sender) {
     return;
   }
   if (modify && !mayChangeBuiltIn()) return;
-  // The component editor edits the form's own properties; until it is
-  // installed, the form is stored as built or loaded.
+  // The component editor edits the form's own properties.
   std::unique_ptr<TZfdForm, void (*)(TZfdForm*)> form(CreateNewForm(), [](TZfdForm* f) { f->Free(); });
   form->SetName(QString::fromLatin1(SFormDefTempFormName));
   form->SetDesigning(true);
@@ -480,7 +500,14 @@ void TZfdDefDlg::btn_AddModifyClick(TObject* sender) {
   else
     BuildDefaultForm(form.get());
   if (!modify && form->FormName.isEmpty()) form->FormName = FormCaption;
-  if (EditForm && !EditForm(form.get(), &document, !modify)) return;
+  if (EditForm) {
+    if (!EditForm(form.get(), &document, !modify)) return;
+  } else {
+    std::unique_ptr<TCompEditDlg, void (*)(TCompEditDlg*)> editor(Create<TCompEditDlg>(this, this, 0, 0),
+                                                                  [](TCompEditDlg* e) { e->Free(); });
+    editor->Setup(!modify, 0, &document, form.get());
+    if (editor->Execute(&document, form.get(), nullptr) != mrOk) return;
+  }
   form->SetXMLData(document.documentElement().isNull() ? QString() : document.xml());
   BeginSave(form.get(), !modify);
   changed();
@@ -674,26 +701,15 @@ void TZfdDefDlg::btn_ExitClick(TObject*) {
 
 TZfdDefDlg* OpenFormDefDlg(TParentMainForm* mainWindow, TDataDef* dataDef, int kind, bool isMasterDetail,
                            TFormDefFrameClass frameClass, const QString& kindCaption, const QString& formCaption) {
-  if (mainWindow && mainWindow->ActivateChildForm(&TZfdDefDlg::StaticClassInfo(), kind)) {
-    for (TCustomForm* f : mainWindow->ChildForms)
-      if (auto* d = dynamic_cast<TZfdDefDlg*>(f); d && d->GetKind() == kind) return d;
-    return nullptr;
-  }
-  TOrvaCltApp* app = OrvaCltApp();
-  IAppServer* broker = app ? static_cast<IAppServer*>(app->DCOMConn()) : nullptr;
-  auto* dlg = Create<TZfdDefDlg>(static_cast<TComponent*>(mainWindow), broker, dataDef, kind, isMasterDetail,
-                                 std::move(frameClass));
-  dlg->MainWindow = mainWindow;
-  if (!kindCaption.isEmpty()) dlg->SetKindCaption(kindCaption);
-  if (!formCaption.isEmpty()) dlg->FormCaption = formCaption;
-  if (!mainWindow) {
-    dlg->ShowModal();
-    dlg->Free();
-    return nullptr;
-  }
-  mainWindow->AddChildForm(dlg);
-  ShowOverModal(dlg);
-  return dlg;
+  return OpenKindDefinitionDlg<TZfdDefDlg>(mainWindow, kind, [&] {
+    TOrvaCltApp* app = OrvaCltApp();
+    IAppServer* broker = app ? static_cast<IAppServer*>(app->DCOMConn()) : nullptr;
+    auto* dlg = Create<TZfdDefDlg>(static_cast<TComponent*>(mainWindow), broker, dataDef, kind, isMasterDetail,
+                                   std::move(frameClass));
+    if (!kindCaption.isEmpty()) dlg->SetKindCaption(kindCaption);
+    if (!formCaption.isEmpty()) dlg->FormCaption = formCaption;
+    return dlg;
+  });
 }
 
 void ShowOverModal(TCustomForm* form, QWidget* over) {

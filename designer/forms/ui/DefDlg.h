@@ -18,12 +18,15 @@
 #include "ui/framework/ParentMainForm.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 class IAppServer;
 class TDataDef;
 class TDataSource;
+class TDDField;
 class TDBGrid;
 class TDOMDocument;
 class TDOMNode;
@@ -91,6 +94,13 @@ struct TFormDefFrameClass {
 // Posts the current edit of a definition list; a refused one is cancelled
 // on the client before the error goes on.
 void PostDefinitionEdit(TOrvaCDS* ds);
+// Shows a refusal of the server to a definition list, translated, and
+// cancels the change.
+void ShowDefinitionRefusals(TOrvaCDS* list);
+// A definition list's read-only grid filling the dialog, whole rows
+// selected: columns of field, title and width.
+TDBGrid* AddDefinitionGrid(TForm* dialog, const char* name, TDataSource* source,
+                           std::initializer_list<std::tuple<const char*, const char*, int>> columns);
 
 // The hourglass cursor for a scope.
 struct THourGlass {
@@ -113,14 +123,14 @@ class TBaseDefDlg : public TForm, public IDefinitionDlg {
   virtual void SetKind(int kind) = 0;
   // Editor page ids and classes of a component; the component editor's
   // pages answer here once they exist.
-  virtual void GetFrameIds(bool isNew, int partKind, TComponent* component, std::vector<int>& ids);
-  virtual const TClassInfo* GetFrameClass(bool isNew, int partKind, int id, TComponent* component);
+  virtual void GetFrameIds(bool isNew, int partKind, TPersistent* component, std::vector<int>& ids);
+  virtual const TClassInfo* GetFrameClass(bool isNew, int partKind, int id, TPersistent* component);
   virtual QString GetComponentDesc(TPersistent* component) = 0;
   virtual QString GetFrameCaption(int id);
   virtual QString GetPartCaption(int partKind) = 0;
   virtual QString GetComponentCaption(TPersistent* component);
   virtual QString GetComponentTitle(TPersistent* component);
-  virtual void FormFieldChanged(TObject* editor, TField* field) {}
+  virtual void FormFieldChanged(TObject* editor, TDDField* field) {}
   virtual void CellFieldChanged(TObject* editor, TField* field) {}
   virtual void PrintFieldChanged(TObject* editor, TField* field) {}
   virtual QString GetEditCaption(int partKind) = 0;
@@ -171,6 +181,10 @@ class TZfdDefDlg : public TBaseDefDlg {
   QString GetComponentCaption(TPersistent* component) override;
   QString GetComponentTitle(TPersistent* component) override;
   QString GetEditCaption(int partKind) override { return GetPartCaption(partKind); }
+  // The screen components' pages (CompEdit.h).
+  void GetFrameIds(bool isNew, int partKind, TPersistent* component, std::vector<int>& ids) override;
+  const TClassInfo* GetFrameClass(bool isNew, int partKind, int id, TPersistent* component) override;
+  QString GetFrameCaption(int id) override;
 
   // ---- introduced operations, in slot order
   // The designer's command window of a part, owned by the dialog.
@@ -203,8 +217,8 @@ class TZfdDefDlg : public TBaseDefDlg {
   // The keys held, as the chords read them (tests set their own).
   std::function<TShiftState()> KeysHeld;
   // The component editor's step of Add and Modify: edits the form and its
-  // editor data, false on Cancel. Without one the form is stored as built
-  // or loaded.
+  // editor data, false on Cancel. By default the component editor on the
+  // form.
   std::function<bool(TZfdForm* form, TDOMDocument* document, bool isNew)> EditForm;
   // ---- exchange files
   // Writes the current row as a definition file.
@@ -241,5 +255,27 @@ TZfdDefDlg* OpenFormDefDlg(TParentMainForm* mainWindow, TDataDef* dataDef, int k
 // modal window in charge when none is given (the settings dialog opens
 // definition dialogs, a command window shows its design form).
 void ShowOverModal(TCustomForm* form, QWidget* over = nullptr);
+// Opens the definition dialog of `kind` that `make` creates (owned by the
+// main window) or brings the open one of its class and kind forward. With a
+// main window the dialog becomes its child window, shown modeless; without
+// one it runs modally and goes (nothing is answered then).
+template <class TDlg>
+TDlg* OpenKindDefinitionDlg(TParentMainForm* mainWindow, int kind, const std::function<TDlg*()>& make) {
+  if (mainWindow && mainWindow->ActivateChildForm(&TDlg::StaticClassInfo(), kind)) {
+    for (TCustomForm* f : mainWindow->ChildForms)
+      if (auto* d = dynamic_cast<TDlg*>(f); d && d->GetKind() == kind) return d;
+    return nullptr;
+  }
+  TDlg* dlg = make();
+  dlg->MainWindow = mainWindow;
+  if (!mainWindow) {
+    dlg->ShowModal();
+    dlg->Free();
+    return nullptr;
+  }
+  mainWindow->AddChildForm(dlg);
+  ShowOverModal(dlg);
+  return dlg;
+}
 // The column of a part (0 the form itself, 1..5 the areas).
 QString FormDefPartColumn(int partKind);

@@ -1,5 +1,10 @@
 #include "designer/forms/ui/Designer.h"
 
+#include "controls/ZfdBoundLabel.h"
+#include "designer/forms/ui/CompEdit.h"
+#include "platform/xml/DOMDocument.h"
+#include "report/ui/ZpdLabel.h"
+
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdContainers.h"
 #include "controls/ZfdDBGrid.h"
@@ -937,7 +942,36 @@ void TBaseDesigner::EditSelected(bool isNew) {
   if (auto* c = dynamic_cast<TControl*>(Selection.First())) EditControl(c, isNew);
 }
 
-void TBaseDesigner::EditControl(TControl*, bool) {}
+void TBaseDesigner::EditControl(TControl* control, bool isNew) {
+  // The pages come from the definition dialog's catalogue.
+  if (!control || !DefDlg) return;
+  // A bound label stands for the control it belongs to.
+  if (auto* label = dynamic_cast<TZfdBoundLabel*>(control)) {
+    if (TControl* owner = label->BoundControl()) control = owner;
+  } else if (auto* printLabel = dynamic_cast<TZpdBoundLabel*>(control)) {
+    if (auto* owner = dynamic_cast<TControl*>(printLabel->BoundControl())) control = owner;
+  }
+  TDOMDocument document;
+  const QString xml = LoadComponentXML(control);
+  // Stored text: a malformed one leaves the document empty.
+  if (!xml.isEmpty()) document.loadXML(xml);
+  std::unique_ptr<TCompEditDlg, void (*)(TCompEditDlg*)> editor(Create<TCompEditDlg>(nullptr, DefDlg, 0, 0),
+                                                                [](TCompEditDlg* e) { e->Free(); });
+  editor->Setup(isNew, PartKind, &document, control);
+  const int result = editor->Execute(
+      &document, control,
+      [&] {
+        StoreComponentXML(control, DocumentRootXML(document));
+        if (Selection.Count() == 1)
+          if (auto* label = dynamic_cast<TZfdBoundLabel*>(Selection.First()); label && label->BoundControl())
+            SelectOnly(label->BoundControl(), true);
+      },
+      [this] { HideSelection(); }, [this] { ShowSelection(); });
+  if (result == mrOk)
+    Modified();
+  else if (isNew)
+    DeleteSelection();
+}
 
 // ---- insertion
 

@@ -205,7 +205,9 @@ class TBaseDesigner : public TDesigner {
   // Modes: 0 unchanged, 1 smallest, 2 largest.
   void MakeSameSize(int widthMode, int heightMode);
   void EditSelected(bool isNew);
-  // The component editor's entry; nothing until one is installed.
+  // The component editor on one control (a bound label stands for its
+  // owner) with the definition dialog's pages; nothing without a dialog.
+  // A new control the user cancels is deleted.
   virtual void EditControl(TControl* control, bool isNew);
   // The clipboard: the selected components of the first one's container
   // go to the clipboard under the designer's format and as DFM text; a

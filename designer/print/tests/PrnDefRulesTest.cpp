@@ -115,6 +115,14 @@ TEST_P(PrnDefRules, TheServerRefusesWhatTheTreeAndTheColumnSetsForbid) {
       {"a column set's maker id another row holds", "MDDP",
        append({{"pmd_Desc", u8("تكراري")}, {"pmd_Kind", Kind}, {"pmd_TemplateNum", mine}, {"pmd_OrvaId", 30}}),
        u8(SMDOrvaIdTaken)},
+      {"a column set moved to a kind the user may not use", "MDDP",
+       [](TOrvaCDS& ds) {
+         ds.First();
+         ds.Edit();
+         set(ds, "pmd_Kind", 50);
+         ds.Post();
+       },
+       u8(SAccessLevelError)},
       {"deleting a maker column set", "MDDP",
        [](TOrvaCDS& ds) {
          ds.First();
@@ -160,6 +168,18 @@ TEST_P(PrnDefRules, MarksAndKindsAreTheAdministratorsAndStayUnique) {
   EXPECT_EQ(scalar(QStringLiteral("select count(*) from _PrnTemplate where pt_Num = ? and pt_OrvaId is null"),
                    {DbValue(maker)}),
             isHttp() ? 0 : 1);
+  // The same marks on a column set: a maker id another set holds, and
+  // clearing one.
+  const int set = scalar(QStringLiteral("select pmd_Num from _PrnMetaData where pmd_OrvaId = 30"));
+  conn->execute(QStringLiteral("insert into _PrnMetaData (pmd_Desc, pmd_Kind, pmd_TemplateNum, pmd_Order) "
+                               "values ('user set', ?, ?, 2)"),
+                {DbValue(Kind), DbValue(mine)});
+  const int userSet = scalar(QStringLiteral("select max(pmd_Num) from _PrnMetaData"));
+  r = apply("MDDP", edit("pmd_Num", userSet, {{"pmd_OrvaId", 30}}));
+  EXPECT_TRUE(refusedAs(r, isHttp() ? notAdmin : u8(SMDOrvaIdTaken))) << r.join('|').toStdString();
+  r = apply("MDDP", edit("pmd_Num", set, {{"pmd_OrvaId", QVariant()}}));
+  EXPECT_TRUE(refusedAs(r, notAdmin)) << r.join('|').toStdString();
+  EXPECT_EQ(scalar(QStringLiteral("select count(*) from _PrnMetaData where pmd_OrvaId = 30")), isHttp() ? 1 : 0);
   // Moving a template to another kind; one whose column sets are of its
   // kind keeps it.
   const int lone = insertTemplate("lone", Kind, general, -1), used = insertTemplate("used", Kind, general, -1);

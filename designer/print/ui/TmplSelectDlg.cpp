@@ -68,6 +68,15 @@ void TTmplSelectDlg::AfterConstruction() {
   SetKind(initialKind_);
 }
 
+TLabel* TTmplSelectDlg::AddLabel(const char* name, int top, const QString& text) {
+  auto* l = Create<TLabel>(this);
+  l->SetName(QString::fromLatin1(name));
+  l->SetParent(this);
+  l->SetCaption(text);
+  l->SetBounds(8, top, 364, 16);
+  return l;
+}
+
 void TTmplSelectDlg::SetKind(int kind) {
   kind_ = kind;
   struct Close {
@@ -123,17 +132,9 @@ void TSelectParentForXMLZpdDlg::AfterConstruction() {
   TreeTop = 80;
   TTmplSelectDlg::AfterConstruction();
   SetCaption(u8("تعيين فرم چاپى سرگروه (پدر)"));
-  auto label = [this](const char* name, int top, const QString& text) {
-    auto* l = Create<TLabel>(this);
-    l->SetName(QString::fromLatin1(name));
-    l->SetParent(this);
-    l->SetCaption(text);
-    l->SetBounds(8, top, 364, 16);
-    return l;
-  };
-  lbl_Msg = label("lbl_Msg", 6, u8("فرم سرگروه (پدر) را از درخت زير انتخاب كنيد"));
-  lbl_ZpdName = label("lbl_ZpdName", 26, QString());
-  lbl_ParentName = label("lbl_ParentName", 44, QString());
+  lbl_Msg = AddLabel("lbl_Msg", 6, u8("فرم سرگروه (پدر) را از درخت زير انتخاب كنيد"));
+  lbl_ZpdName = AddLabel("lbl_ZpdName", 26, QString());
+  lbl_ParentName = AddLabel("lbl_ParentName", 44, QString());
 }
 
 bool TSelectParentForXMLZpdDlg::IsSelectableNode(TTreeNode* node) const { return node != nullptr; }

@@ -51,6 +51,8 @@ class TTmplSelectDlg : public TForm {
  protected:
   // Where the subclasses put their controls above the tree.
   int TreeTop = 24;
+  // A label above the tree, as wide as it.
+  TLabel* AddLabel(const char* name, int top, const QString& text);
 
  private:
   int kind_ = -1;

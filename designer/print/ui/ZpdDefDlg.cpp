@@ -50,6 +50,139 @@ constexpr TShiftState kCtrl = 1u << ssCtrl, kAlt = 1u << ssAlt, kShift = 1u << s
 
 }  // namespace
 
+// ---- shared with the column-set dialog
+
+TToolBar* AddDefinitionToolBar(TForm* dialog, const char* name) {
+  auto* bar = Create<TToolBar>(dialog);
+  bar->SetName(QString::fromLatin1(name));
+  bar->SetParent(dialog);
+  bar->SetAlign(alTop);
+  bar->SetShowHint(true);
+  bar->SetImages(OrvaImages()->imgl_InstancesToolBar);
+  return bar;
+}
+
+TToolButton* AddDefinitionButton(TToolBar* bar, const char* name, int image, const char* hint,
+                                 std::function<void(TObject*)> onClick) {
+  auto* b = Create<TToolButton>(bar->Owner());
+  b->SetName(QString::fromLatin1(name));
+  b->SetParent(bar);
+  b->SetImageIndex(image);
+  b->SetHint(u8(hint));
+  b->OnClick = [onClick = std::move(onClick)](TObject* s) { RunShowingException([&] { onClick(s); }); };
+  // The bar places its buttons when it aligns, which adding one does not do.
+  bar->Realign();
+  return b;
+}
+
+void PostDefinitionFields(TOrvaCDS* list, const std::function<void()>& write) {
+  try {
+    write();
+  } catch (...) {
+    list->Cancel();
+    throw;
+  }
+  PostDefinitionEdit(list);
+}
+
+TShiftState ModifierKeysHeld() {
+  const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
+  TShiftState s = 0;
+  if (m & Qt::ShiftModifier) s |= kShift;
+  if (m & Qt::AltModifier) s |= kAlt;
+  if (m & Qt::ControlModifier) s |= kCtrl;
+  return s;
+}
+
+bool MayChangeMakerRow(bool makerRow, bool chordHeld, bool always) {
+  if (!makerRow) return true;
+  if (!always && !chordHeld) {
+    ShowMessageDlg(u8(SFormDefBuiltInNoModify), mtError, MsgBtn(mbOK));
+    return false;
+  }
+  return ShowMessageDlg(u8(SFormDefBuiltInWarning), mtWarning, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
+}
+
+void ToggleMakerMark(TOrvaCDS* list, const char* idField, const char* numField) {
+  list->Edit();
+  TField* orvaId = list->FieldByName(col(idField));
+  if (orvaId->IsNull())
+    orvaId->SetAsInteger(list->FieldByName(col(numField))->AsInteger());
+  else
+    orvaId->Clear();
+  PostDefinitionEdit(list);
+}
+
+bool AskRowKind(TOrvaCDS* list, const char* kindField, const QString& title, const QString& prompt) {
+  QString text = list->FieldByName(col(kindField))->AsString();
+  if (!InputQueryDlg(title, prompt, text)) return false;
+  bool ok = false;
+  const int kind = text.trimmed().toInt(&ok);
+  if (!ok) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+  list->Edit();
+  list->FieldByName(col(kindField))->SetAsInteger(kind);
+  PostDefinitionEdit(list);
+  return true;
+}
+
+TDOMNode StartExchangeFile(TDOMDocument& doc, const QString& desc) {
+  doc.loadXML(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r<_VQXML/>"));
+  const TDOMNode root = doc.documentElement();
+  if (TOrvaCltApp* app = OrvaCltApp()) app->WriteXMLFileHeader(root, QString());
+  root.setAttribute(QStringLiteral("Desc"), EscapeXMLText(desc));
+  return root;
+}
+
+void WriteTemplateReference(const TDOMNode& element, int num, const char* idAttr, const char* nameAttr,
+                            const QString& notFound) {
+  int orvaId = 0;
+  QString desc;
+  TOrvaCltApp* app = OrvaCltApp();
+  if (!app || !app->GetPrnTemplateInf(num, orvaId, desc)) throw Exception(notFound);
+  if (orvaId > 0) element.setAttribute(QString::fromLatin1(idAttr), orvaId);
+  if (!desc.isEmpty()) element.setAttribute(QString::fromLatin1(nameAttr), EscapeXMLText(desc));
+}
+
+void WriteDefinitionElement(TDOMDocument& doc, const TDOMNode& element, int nid, const QString& name, int kind,
+                            const QString& dfm) {
+  if (nid > 0) element.setAttribute(QStringLiteral("NId"), nid);
+  element.setAttribute(QStringLiteral("Name"), EscapeXMLText(name));
+  element.setAttribute(QStringLiteral("Kind"), kind);
+  if (!dfm.isEmpty()) {
+    const TDOMNode text = doc.createElement(QStringLiteral("_Dfm"));
+    text.setText(dfm);
+    element.appendChild(text);
+  }
+}
+
+TDOMNode OpenExchangeFile(TDOMDocument& doc, const QString& fileName, const QString& element, int kind,
+                          const QString& otherKind) {
+  {
+    THourGlass hourGlass;
+    doc.load(fileName);
+  }
+  const TDOMNode root = doc.documentElement();
+  TDOMNode node = root ? root.selectSingleNode(element) : TDOMNode();
+  if (!node) throw Exception(u8(SFormDefFileInvalid));
+  const int fileKind = GetXMLAttrInt(node, QStringLiteral("Kind"));
+  TOrvaCltApp* app = OrvaCltApp();
+  // The program's id is a courtesy: kinds up to 100 are every program's.
+  if (fileKind > 100 && (!app || GetXMLAttrInt(root, QStringLiteral("AppId")) != app->AppId))
+    throw Exception(u8(SFormDefFileOtherApp));
+  if (fileKind != kind) throw Exception(otherKind);
+  return node;
+}
+
+void CheckImportedText(const QString& dfm, const std::function<void(const QString&)>& read) {
+  if (dfm.isEmpty()) return;
+  if (!LooksLikeDfmText(dfm)) throw Exception(u8(SFormDefFileInvalid));
+  try {
+    read(dfm);
+  } catch (const Exception&) {
+    throw Exception(u8(SFormDefFileInvalid));
+  }
+}
+
 bool IsInSubtree(const TTreeNode* node, const TTreeNode* top) {
   for (const TTreeNode* n = node; n; n = n->Parent())
     if (n == top) return true;
@@ -76,14 +209,7 @@ TZpdDefDlg::TZpdDefDlg(TComponent* owner, TPrnTemplateFactory templateClass, int
   ZpdDefCDS->AppServer = broker;
   ZpdDefCDS->Params().CreateParam(TFieldType::ftInteger, QStringLiteral("AKind"));
   ZpdDefCDS->AutoApply = true;
-  KeysHeld = [] {
-    const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
-    TShiftState s = 0;
-    if (m & Qt::ShiftModifier) s |= kShift;
-    if (m & Qt::AltModifier) s |= kAlt;
-    if (m & Qt::ControlModifier) s |= kCtrl;
-    return s;
-  };
+  KeysHeld = ModifierKeysHeld;
 }
 
 TZpdDefDlg::~TZpdDefDlg() {
@@ -103,20 +229,9 @@ void TZpdDefDlg::AfterConstruction() {
   SetClientWidth(460);
   SetClientHeight(420);
 
-  tb_OrvaDef = Create<TToolBar>(this);
-  tb_OrvaDef->SetName(QStringLiteral("tb_OrvaDef"));
-  tb_OrvaDef->SetParent(this);
-  tb_OrvaDef->SetAlign(alTop);
-  tb_OrvaDef->SetShowHint(true);
-  tb_OrvaDef->SetImages(OrvaImages()->imgl_InstancesToolBar);
+  tb_OrvaDef = AddDefinitionToolBar(this, "tb_OrvaDef");
   auto button = [&](const char* name, int image, const char* hint, void (TZpdDefDlg::*handler)(TObject*)) {
-    auto* b = Create<TToolButton>(this);
-    b->SetName(QString::fromLatin1(name));
-    b->SetParent(tb_OrvaDef);
-    b->SetImageIndex(image);
-    b->SetHint(u8(hint));
-    b->OnClick = [this, handler](TObject* s) { RunShowingException([&] { (this->*handler)(s); }); };
-    return b;
+    return AddDefinitionButton(tb_OrvaDef, name, image, hint, [this, handler](TObject* s) { (this->*handler)(s); });
   };
   btn_Add = button("btn_Add", tiAdd, "افزودن فرم جديد", &TZpdDefDlg::btn_AddClick);
   btn_AddChild = button("btn_AddChild", tiAddChild, "افزودن فرم فرزند جديد", &TZpdDefDlg::btn_AddChildClick);
@@ -156,12 +271,7 @@ void TZpdDefDlg::AfterConstruction() {
   };
 
   ZpdDefCDS->BeforeDelete = [this](TDataSet*) { ZpdDefCDSBeforeDelete(); };
-  ZpdDefCDS->OnReconcileError = [](TClientDataSet*, EReconcileError& e, TUpdateKind, TReconcileAction& action) {
-    QString text = e.Message;
-    if (TOrvaCltApp* app = OrvaCltApp()) app->TranslateSrvError(text);
-    ShowMessageDlg(text, mtError, MsgBtn(mbOK));
-    action = TReconcileAction::raCancel;
-  };
+  ShowDefinitionRefusals(ZpdDefCDS.get());
 
   SetGroupName(DataDef ? DataDef->DescZpd : u8(SZpdGeneralGroup));
   const int kind = kind_;
@@ -191,7 +301,7 @@ void TZpdDefDlg::SetKind(int kind) {
   FillTree();
 }
 
-void TZpdDefDlg::GetFrameIds(bool, int, TComponent* c, std::vector<int>& ids) {
+void TZpdDefDlg::GetFrameIds(bool, int, TPersistent* c, std::vector<int>& ids) {
   ids.clear();
   if (!c) return;
   if (IsOneOf<TZpdDBText, TZpdLabel>(c))
@@ -220,7 +330,7 @@ void TZpdDefDlg::GetFrameIds(bool, int, TComponent* c, std::vector<int>& ids) {
     ids = {25, 23};
 }
 
-const TClassInfo* TZpdDefDlg::GetFrameClass(bool isNew, int partKind, int id, TComponent* component) {
+const TClassInfo* TZpdDefDlg::GetFrameClass(bool isNew, int partKind, int id, TPersistent* component) {
   // The pages register their classes by name as they are built.
   static const std::pair<int, const char*> classes[] = {
       {19, "TceZFGFieldCaptionFrame"}, {21, "TpceContentFrame"},        {22, "TpceLayoutFrame"},
@@ -374,14 +484,7 @@ void TZpdDefDlg::changed() {
   if (MainWindow) MainWindow->PrnTmplDefsChanged();
 }
 
-bool TZpdDefDlg::mayChangeMaker(bool always) {
-  if (!makerRow()) return true;
-  if (!always && !held(kCtrl | kAlt)) {
-    ShowMessageDlg(u8(SFormDefBuiltInNoModify), mtError, MsgBtn(mbOK));
-    return false;
-  }
-  return ShowMessageDlg(u8(SFormDefBuiltInWarning), mtWarning, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
-}
+bool TZpdDefDlg::mayChangeMaker(bool always) { return MayChangeMakerRow(makerRow(), held(kCtrl | kAlt), always); }
 
 int TZpdDefDlg::AppendTemplate(const QVariant& parentNum, const QString& desc, const QString& dfm) {
   ZpdDefCDS->Append();
@@ -618,15 +721,10 @@ void TZpdDefDlg::btn_ModifyContentClick(TObject*) {
   if (!TemplateClass || !sel) return;
   locate(sel);
   if (held(kCtrl | kShift)) {
-    ZpdDefCDS->Edit();
-    TField* orvaId = ZpdDefCDS->FieldByName(col("pt_OrvaId"));
-    if (orvaId->IsNull())
-      orvaId->SetAsInteger(ZpdDefCDS->FieldByName(col("pt_Num"))->AsInteger());
-    else
-      orvaId->Clear();
-    PostDefinitionEdit(ZpdDefCDS.get());
+    ToggleMakerMark(ZpdDefCDS.get(), "pt_OrvaId", "pt_Num");
     locate(sel);
-    sel->SetText(ZpdNodeText(ZpdDefCDS->FieldByName(col("pt_Desc"))->AsString(), orvaId->Value()));
+    sel->SetText(ZpdNodeText(ZpdDefCDS->FieldByName(col("pt_Desc"))->AsString(),
+                             ZpdDefCDS->FieldByName(col("pt_OrvaId"))->Value()));
     return;
   }
   if (!mayChangeMaker(kind_ == 0)) return;
@@ -662,14 +760,7 @@ void TZpdDefDlg::btn_PreviewClick(TObject*) {
   if (!TemplateClass || !sel) return;
   if (held(kCtrl)) {
     locate(sel);
-    QString text = ZpdDefCDS->FieldByName(col("pt_Kind"))->AsString();
-    if (!InputQueryDlg(QStringLiteral("Change Zpd Kind"), QStringLiteral("Zpd Kind: "), text)) return;
-    bool ok = false;
-    const int kind = text.trimmed().toInt(&ok);
-    if (!ok) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    ZpdDefCDS->Edit();
-    ZpdDefCDS->FieldByName(col("pt_Kind"))->SetAsInteger(kind);
-    PostDefinitionEdit(ZpdDefCDS.get());
+    AskRowKind(ZpdDefCDS.get(), "pt_Kind", QStringLiteral("Change Zpd Kind"), QStringLiteral("Zpd Kind: "));
     return;
   }
   TPrnTemplate* tmpl = CreatePreviewTemplate();
@@ -699,34 +790,18 @@ void TZpdDefDlg::SaveToXMLFile(const QString& fileName) {
   locate(TheTreeView->Selected());
   THourGlass hourGlass;
   TDOMDocument doc;
-  doc.loadXML(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r<_VQXML/>"));
-  const TDOMNode root = doc.documentElement();
-  TOrvaCltApp* app = OrvaCltApp();
-  if (app) app->WriteXMLFileHeader(root, QString());
   const QString name = ZpdDefCDS->FieldByName(col("pt_Desc"))->AsString();
-  root.setAttribute(QStringLiteral("Desc"), EscapeXMLText(u8(SZpdFileDesc).arg(groupName_, name)));
+  const TDOMNode root = StartExchangeFile(doc, u8(SZpdFileDesc).arg(groupName_, name));
   const TDOMNode zpd = doc.createElement(QStringLiteral("_Zpd"));
   const QVariant parent = ZpdDefCDS->FieldByName(col("pt_ParentNum"))->Value();
   if (parent.isNull()) {
     if (kind_ != 0) throw Exception(QString::fromLatin1(SZpdRootWithKind));
     zpd.setAttribute(QStringLiteral("IsRoot"), -1);
   } else {
-    int parentOrvaId = 0;
-    QString parentDesc;
-    if (!app || !app->GetPrnTemplateInf(parent.toInt(), parentOrvaId, parentDesc))
-      throw Exception(u8(SZpdParentNotFound));
-    if (parentOrvaId > 0) zpd.setAttribute(QStringLiteral("ParentNId"), parentOrvaId);
-    if (!parentDesc.isEmpty()) zpd.setAttribute(QStringLiteral("ParentName"), EscapeXMLText(parentDesc));
+    WriteTemplateReference(zpd, parent.toInt(), "ParentNId", "ParentName", u8(SZpdParentNotFound));
   }
-  if (const int nid = ZpdDefCDS->FieldByName(col("pt_OrvaId"))->AsInteger(); nid > 0)
-    zpd.setAttribute(QStringLiteral("NId"), nid);
-  zpd.setAttribute(QStringLiteral("Name"), EscapeXMLText(name));
-  zpd.setAttribute(QStringLiteral("Kind"), kind_);
-  if (const QString dfm = ZpdDefCDS->FieldByName(col("pt_Dfm"))->AsString(); !dfm.isEmpty()) {
-    const TDOMNode text = doc.createElement(QStringLiteral("_Dfm"));
-    text.setText(dfm);
-    zpd.appendChild(text);
-  }
+  WriteDefinitionElement(doc, zpd, ZpdDefCDS->FieldByName(col("pt_OrvaId"))->AsInteger(), name, kind_,
+                         ZpdDefCDS->FieldByName(col("pt_Dfm"))->AsString());
   WriteXMLAttributes(const_cast<TDOMNode&>(zpd));
   root.appendChild(zpd);
   doc.save(fileName);
@@ -738,40 +813,24 @@ bool TZpdDefDlg::SelectParent(const QString& name, const QString& parentName, in
 
 void TZpdDefDlg::LoadFromXMLFile(const QString& fileName) {
   TDOMDocument doc;
-  {
-    THourGlass hourGlass;
-    doc.load(fileName);
-  }
-  const TDOMNode root = doc.documentElement();
-  TDOMNode zpd = root ? root.selectSingleNode(QStringLiteral("_Zpd")) : TDOMNode();
-  if (!zpd) throw Exception(u8(SFormDefFileInvalid));
-  const int fileKind = GetXMLAttrInt(zpd, QStringLiteral("Kind"));
+  TDOMNode zpd = OpenExchangeFile(doc, fileName, QStringLiteral("_Zpd"), kind_, u8(SZpdFileOtherKind).arg(groupName_));
   TOrvaCltApp* app = OrvaCltApp();
-  // The program's id is a courtesy: kinds up to 100 are every program's.
-  if (fileKind > 100 && (!app || GetXMLAttrInt(root, QStringLiteral("AppId")) != app->AppId))
-    throw Exception(u8(SFormDefFileOtherApp));
-  if (fileKind != kind_) throw Exception(u8(SZpdFileOtherKind).arg(groupName_));
   const bool isRoot = GetXMLAttrInt(zpd, QStringLiteral("IsRoot")) != 0;
-  if (isRoot && fileKind != 0) throw Exception(QString::fromLatin1(SZpdRootWithKind));
+  if (isRoot && kind_ != 0) throw Exception(QString::fromLatin1(SZpdRootWithKind));
   const QString name = GetXMLAttrStr(zpd, QStringLiteral("Name"));
   if (name.isEmpty()) throw Exception(u8(SZpdFileNoName));
   // The text is outside input: it must read onto the template class's
   // form under the stored templates' filter and limits before anything is
   // stored, and it makes no definitions of its own.
   const QString dfm = GetXMLNodeText(zpd, QStringLiteral("_Dfm"));
-  if (!dfm.isEmpty()) {
-    if (!LooksLikeDfmText(dfm)) throw Exception(u8(SFormDefFileInvalid));
+  CheckImportedText(dfm, [this](const QString& text) {
     auto* scratch = Create<TRAFDForm>(nullptr);
     struct Free {
       TComponent* c;
       ~Free() { c->Free(); }
     } free{scratch};
-    try {
-      ReadTemplateDfmText(dfm, scratch, FindComponentInstance);
-    } catch (const Exception&) {
-      throw Exception(u8(SFormDefFileInvalid));
-    }
-  }
+    ReadTemplateDfmText(text, scratch, FindComponentInstance);
+  });
   const int nid = GetXMLAttrInt(zpd, QStringLiteral("NId"));
   bool replacing = false;
   int replacedNum = 0;
@@ -805,7 +864,7 @@ void TZpdDefDlg::LoadFromXMLFile(const QString& fileName) {
     locate(node);
     const QVariant oldParent = ZpdDefCDS->FieldByName(col("pt_ParentNum"))->Value();
     ZpdDefCDS->Edit();
-    try {
+    PostDefinitionFields(ZpdDefCDS.get(), [&] {
       ZpdDefCDS->FieldByName(col("pt_Desc"))->SetAsString(name);
       if (isRoot && !oldParent.isNull())
         ZpdDefCDS->FieldByName(col("pt_ParentNum"))->Clear();
@@ -816,11 +875,7 @@ void TZpdDefDlg::LoadFromXMLFile(const QString& fileName) {
       else
         ZpdDefCDS->FieldByName(col("pt_Dfm"))->SetAsString(dfm);
       ReadXMLAttributes(true, zpd);
-    } catch (...) {
-      ZpdDefCDS->Cancel();
-      throw;
-    }
-    PostDefinitionEdit(ZpdDefCDS.get());
+    });
     locate(node);
     node->SetText(ZpdNodeText(name, nid));
     const QVariant newParent = ZpdDefCDS->FieldByName(col("pt_ParentNum"))->Value();
@@ -836,18 +891,14 @@ void TZpdDefDlg::LoadFromXMLFile(const QString& fileName) {
       parentNum = chosen;
     }
     ZpdDefCDS->Append();
-    try {
+    PostDefinitionFields(ZpdDefCDS.get(), [&] {
       ZpdDefCDS->FieldByName(col("pt_Desc"))->SetAsString(name);
       ZpdDefCDS->FieldByName(col("pt_Kind"))->SetAsInteger(kind_);
       if (nid > 0) ZpdDefCDS->FieldByName(col("pt_OrvaId"))->SetAsInteger(nid);
       if (!isRoot) ZpdDefCDS->FieldByName(col("pt_ParentNum"))->SetAsInteger(parentNum);
       if (!dfm.isEmpty()) ZpdDefCDS->FieldByName(col("pt_Dfm"))->SetAsString(dfm);
       ReadXMLAttributes(false, zpd);
-    } catch (...) {
-      ZpdDefCDS->Cancel();
-      throw;
-    }
-    PostDefinitionEdit(ZpdDefCDS.get());
+    });
     TTreeNode* node = AddTreeNode();
     if (!isRoot)
       if (TTreeNode* p = FindNode(parentNum)) node->MoveTo(p);
@@ -877,21 +928,11 @@ TZpdDefDlg* OpenPrnTemplateDlg(TParentMainForm* mainWindow, TDataDef* dataDef, i
                                TPrnTemplateFactory templateClass, const QString& groupName) {
   TOrvaCltApp* app = OrvaCltApp();
   if (!dataDef && app) app->RequireRight(ZpdGeneralFacility);
-  if (mainWindow && mainWindow->ActivateChildForm(&TZpdDefDlg::StaticClassInfo(), kind)) {
-    for (TCustomForm* f : mainWindow->ChildForms)
-      if (auto* d = dynamic_cast<TZpdDefDlg*>(f); d && d->GetKind() == kind) return d;
-    return nullptr;
-  }
-  IAppServer* broker = app ? static_cast<IAppServer*>(app->DCOMConn()) : nullptr;
-  auto* dlg = Create<TZpdDefDlg>(static_cast<TComponent*>(mainWindow), std::move(templateClass), kind, dataDef, broker);
-  dlg->MainWindow = mainWindow;
-  if (!groupName.isEmpty()) dlg->SetGroupName(groupName);
-  if (!mainWindow) {
-    dlg->ShowModal();
-    dlg->Free();
-    return nullptr;
-  }
-  mainWindow->AddChildForm(dlg);
-  ShowOverModal(dlg);
-  return dlg;
+  return OpenKindDefinitionDlg<TZpdDefDlg>(mainWindow, kind, [&] {
+    IAppServer* broker = app ? static_cast<IAppServer*>(app->DCOMConn()) : nullptr;
+    auto* dlg =
+        Create<TZpdDefDlg>(static_cast<TComponent*>(mainWindow), std::move(templateClass), kind, dataDef, broker);
+    if (!groupName.isEmpty()) dlg->SetGroupName(groupName);
+    return dlg;
+  });
 }

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class TDOMDocument;
+class TDOMNode;
 class TImageList;
 class TOrvaCDS;
 class TPrnTemplate;
@@ -70,6 +72,50 @@ void FillTemplateTree(TTreeView* tree, TOrvaCDS* list, const std::function<TTree
 // The node carrying a template number; null when none does.
 TTreeNode* FindTemplateNode(TTreeView* tree, int num);
 
+// ---- what the print-template and column-set dialogs share
+
+// The toolbar at the top of a definition dialog, with the dialog's images.
+TToolBar* AddDefinitionToolBar(TForm* dialog, const char* name);
+// A button of that toolbar; its click shows what it raises.
+TToolButton* AddDefinitionButton(TToolBar* bar, const char* name, int image, const char* hint,
+                                 std::function<void(TObject*)> onClick);
+// Writes the fields of the record in insert or edit state with `write` and
+// posts it; when either fails the record is cancelled and the error goes on.
+void PostDefinitionFields(TOrvaCDS* list, const std::function<void()>& write);
+
+// The keys held now, as the dialogs' chords read them.
+TShiftState ModifierKeysHeld();
+// Whether a change of the current row may go on: always for a user row;
+// for a maker row only behind Ctrl+Alt (`chordHeld`) or when `always`, and
+// then after the warning.
+bool MayChangeMakerRow(bool makerRow, bool chordHeld, bool always);
+// The maker toggle: an unmarked row takes its own number as maker id, a
+// marked one loses it; the row is posted.
+void ToggleMakerMark(TOrvaCDS* list, const char* idField, const char* numField);
+// The hidden kind change of the current row: asks for the kind under
+// `title` and `prompt` and posts it; false when the user cancelled.
+bool AskRowKind(TOrvaCDS* list, const char* kindField, const QString& title, const QString& prompt);
+// A new exchange document: the `_VQXML` root with the file header and
+// `desc`.
+TDOMNode StartExchangeFile(TDOMDocument& doc, const QString& desc);
+// Writes on an exchange file's element the maker id and name of template
+// `num` under `idAttr` and `nameAttr` (each only when it has one); raises
+// `notFound` when there is no such template.
+void WriteTemplateReference(const TDOMNode& element, int num, const char* idAttr, const char* nameAttr,
+                            const QString& notFound);
+// Ends an exchange file's element: the maker id when above 0, the name, the
+// kind, and the text as a `_Dfm` child when there is one.
+void WriteDefinitionElement(TDOMDocument& doc, const TDOMNode& element, int nid, const QString& name, int kind,
+                            const QString& dfm);
+// Loads an exchange file and answers its `element` after the checks every
+// definition file passes: the element is there, a kind above 100 comes from
+// this program, the kind is the dialog's (else `otherKind`).
+TDOMNode OpenExchangeFile(TDOMDocument& doc, const QString& fileName, const QString& element, int kind,
+                          const QString& otherKind);
+// An imported text must read with `read` (the stored definitions' class
+// filter and limits) before anything is stored; else the file is refused.
+void CheckImportedText(const QString& dfm, const std::function<void(const QString&)>& read);
+
 class TZpdDefDlg : public TBaseDefDlg {
   VIVUR_CLASS(TZpdDefDlg)
  public:
@@ -97,8 +143,8 @@ class TZpdDefDlg : public TBaseDefDlg {
   // ---- the catalogue, in slot order
   int GetKind() const override;
   void SetKind(int kind) override;
-  void GetFrameIds(bool isNew, int partKind, TComponent* component, std::vector<int>& ids) override;
-  const TClassInfo* GetFrameClass(bool isNew, int partKind, int id, TComponent* component) override;
+  void GetFrameIds(bool isNew, int partKind, TPersistent* component, std::vector<int>& ids) override;
+  const TClassInfo* GetFrameClass(bool isNew, int partKind, int id, TPersistent* component) override;
   QString GetComponentDesc(TPersistent* component) override;
   QString GetFrameCaption(int id) override;
   QString GetPartCaption(int partKind) override { return QString(); }

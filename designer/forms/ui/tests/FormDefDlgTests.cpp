@@ -13,6 +13,10 @@
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdLabel.h"
 #include "designer/forms/ui/CmdForm.h"
+#include "designer/forms/ui/CompEdit.h"
+#include "designer/forms/ui/ContentFrame.h"
+#include "designer/forms/ui/VisualFrame.h"
+#include "controls/ZfdUtilCtrls.h"
 #include "designer/forms/ui/DefDlg.h"
 #include "designer/forms/ui/Designer.h"
 #include "designer/forms/ui/DesignableClasses.h"
@@ -244,6 +248,69 @@ TEST_P(FormDefDialog, APartButtonDesignsThePartInTheCommandWindowAndTheScreenSho
     EXPECT_GT(drawn, 20);
   }
   screen->Free();
+}
+
+TEST_P(FormDefDialog, TheComponentEditorBindsAndColoursAnEditThatTheStoredPartKeeps) {
+  open();
+  at("a");
+  QString fieldName, fieldDesc;
+  const TColor chosen = clYellow;
+  QStringList tabs;
+  ModalSteps steps;
+  steps
+      .Then([](TCustomForm* f) {
+        auto* cmd = dynamic_cast<TZfdCmdForm*>(f);
+        ASSERT_TRUE(cmd);
+        cmd->Designer->SetInsertClass(&TZfdDBEdit::StaticClassInfo());
+        cmd->Designer->SetHitControl(cmd->Designer->Form);
+        TComponent* edit = cmd->Designer->InsertAt(16, 24, false);
+        ASSERT_TRUE(edit);
+        cmd->Designer->SelectOnly(edit);
+        cmd->btn_EditControl->OnClick(cmd->btn_EditControl);  // the editor's step runs here
+        cmd->btn_Save->OnClick(cmd->btn_Save);
+        cmd->btn_Exit->Click();
+      })
+      .Then([&](TCustomForm* f) {
+        auto* e = dynamic_cast<TCompEditDlg*>(f);
+        ASSERT_TRUE(e);
+        for (int i = 0; i < e->PageControl->PageCount(); ++i) tabs << e->PageControl->Pages(i)->Caption();
+        auto* content = static_cast<TceContentFrame*>(e->FindPage(TceContentFrame::StaticClassInfo()));
+        ASSERT_GT(content->cb_FieldName->Items()->Count(), 1);
+        content->cb_FieldName->SetItemIndex(1);
+        content->cb_FieldName->OnChange(content->cb_FieldName);
+        ASSERT_TRUE(content->GetSelectedField());
+        fieldName = content->GetSelectedField()->FieldName;
+        fieldDesc = content->GetSelectedField()->Desc;
+        TceVisualFrame* visual = e->FindVisualFrame();
+        visual->cb_ParentColor->SetChecked(false);
+        visual->clb_Color->SetSelected(chosen);
+        visual->clb_ColorSelect(visual->clb_Color);
+        // A picture of each page, the chosen field and colour on them.
+        const char* pages[] = {"Content", "Visual", "EditButtons"};
+        for (int i = 0; i < e->PageControl->PageCount() && i < 3; ++i) {
+          e->PageControl->SetActivePageIndex(i);
+          ProcessMessages();
+          SaveScreenshot(e, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
+                                QStringLiteral("/CompEdit%1-%2.png").arg(QLatin1String(pages[i]), DbTesting::backendName(backend())));
+        }
+        e->PageControl->SetActivePageIndex(0);
+        f->SetModalResult(mrOk);
+      });
+  click(dlg->btn_Det);
+  EXPECT_EQ(tabs, QStringList({QString::fromUtf8("محتوي"), QString::fromUtf8("نمايش"), QString::fromUtf8("تكمهها")}));
+  // A fresh read of the row: the edit bound to the field in its colour.
+  TZfdFrame* frame = Create<TZfdFrame>(nullptr);
+  ReadFormDefText(column("a", "fd_DetDfm"), frame, {});
+  TZfdDBEdit* stored = nullptr;
+  for (int i = 0; i < frame->ComponentCount(); ++i)
+    if (auto* e = dynamic_cast<TZfdDBEdit*>(frame->Components(i))) stored = e;
+  ASSERT_TRUE(stored);
+  EXPECT_FALSE(fieldName.isEmpty());
+  EXPECT_QEQ(stored->FieldName(), fieldName);
+  EXPECT_QEQ(stored->FieldDesc(), fieldDesc);
+  EXPECT_EQ(stored->Color(), chosen);
+  EXPECT_FALSE(stored->ParentColor());
+  frame->Free();
 }
 
 // ---- exchange files
@@ -529,8 +596,16 @@ TEST_P(FormDefDialog, TheChordsMarkABuiltInRowShowThePartsAndModifyWithAWarning)
   keys = Ctrl | Alt;
   {
     ModalSteps steps;
-    steps.Answer(mrYes).Answer(mrYes);
+    QString edited;
+    // The component editor on the form, between the warning and the save.
+    steps.Answer(mrYes)
+        .Then([&edited](TCustomForm* f) {
+          if (auto* e = dynamic_cast<TCompEditDlg*>(f)) edited = e->Caption();
+          f->SetModalResult(mrOk);
+        })
+        .Answer(mrYes);
     click(dlg->btn_Modify);
+    EXPECT_TRUE(edited.startsWith(QString::fromUtf8(SCompEditCaption))) << edited.toStdString();
     EXPECT_EQ(steps.Messages,
               (QStringList{QString::fromUtf8(SFormDefBuiltInWarning), QString::fromUtf8(SFormDefAutoScroll)}));
   }

@@ -1,0 +1,855 @@
+// The component editor and its core pages offscreen: the screen catalogue,
+// the content page's fields, panels, formats and refusals, the visual
+// page's classes, the edit buttons, the date format tool, and the
+// designer's edits of one control and of the part, with Cancel giving back
+// what a refused save wrote.
+#include "controls/ZfdBitBtn.h"
+#include "controls/ZfdContainers.h"
+#include "controls/ZfdDBEdit.h"
+#include "controls/ZfdDBGrid.h"
+#include "controls/ZfdDBImage.h"
+#include "controls/ZfdDBLists.h"
+#include "controls/ZfdLabel.h"
+#include "controls/ZfdUtilCtrls.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "designer/forms/ui/CmdForm.h"
+#include "designer/forms/ui/CompEdit.h"
+#include "designer/forms/ui/ContentFrame.h"
+#include "designer/forms/ui/DateFormatTool.h"
+#include "designer/forms/ui/DefDlg.h"
+#include "designer/forms/ui/DesignableClasses.h"
+#include "designer/forms/ui/Designer.h"
+#include "designer/forms/ui/EditBtnsFrame.h"
+#include "designer/forms/ui/VisualFrame.h"
+#include "controls/OrvaFormatter.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/ShowException.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/xml/DOMDocument.h"
+#include "ui/framework/tests/ModalSteps.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+#define EXPECT_QEQ(a, b) EXPECT_EQ(QString(a).toStdString(), QString(b).toStdString())
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+// A page that refuses its save: with a message, or silently.
+class TceRefusingFrame : public TceFrame {
+  VIVUR_CLASS(TceRefusingFrame)
+ public:
+  using TceFrame::TceFrame;
+  static inline int Refusals = 0;  // how many saves still refuse
+  static inline bool Silent = false;
+  void SaveToComponent(TDOMDocument*, TPersistent*) override {
+    if (Refusals <= 0) return;
+    --Refusals;
+    if (Silent) Abort();
+    throw Exception(QStringLiteral("refused"));
+  }
+};
+VIVUR_DEFINE_CLASS(TceRefusingFrame, TceFrame, nullptr, [](auto&) {})
+constexpr int RefusingId = 200;
+
+// A layout page that fills its space.
+class TceFillingFrame : public TceFrame, public ICeLayoutPage {
+  VIVUR_CLASS(TceFillingFrame)
+ public:
+  using TceFrame::TceFrame;
+  bool Fills = true;
+  bool FillsSpace() const override { return Fills; }
+  void DropFill() override { Fills = false; }
+};
+VIVUR_DEFINE_CLASS(TceFillingFrame, TceFrame, nullptr, [](auto&) {})
+constexpr int FillingId = 201;
+
+// A definition dialog over a small data definition that answers the screen
+// catalogue (and, when asked, one refusing page after the others).
+class TTestCeDefDlg : public TBaseDefDlg {
+ public:
+  using TBaseDefDlg::TBaseDefDlg;
+  bool WithRefusing = false, WithFilling = false;
+  int GetKind() const override { return 0; }
+  void SetKind(int) override {}
+  QString GetComponentDesc(TPersistent* c) override { return c ? c->ClassName() : QString(); }
+  QString GetPartCaption(int) override { return QString(); }
+  QString GetEditCaption(int) override { return QString(); }
+  void GetFrameIds(bool, int, TPersistent* c, std::vector<int>& ids) override {
+    ids = ScreenFrameIds(c);
+    if (WithRefusing) ids.push_back(RefusingId);
+    if (WithFilling) ids.insert(ids.begin(), FillingId);
+  }
+  const TClassInfo* GetFrameClass(bool, int, int id, TPersistent*) override {
+    if (id == FillingId) return &TceFillingFrame::StaticClassInfo();
+    return id == RefusingId ? &TceRefusingFrame::StaticClassInfo() : CeFrameClass(ScreenFrameClassName(id));
+  }
+  QString GetFrameCaption(int id) override { return ScreenFrameCaption(id); }
+};
+
+struct Defs {
+  TDataDef* dataDef = Create<TDataDef>(nullptr);
+  TDataSetDef* root = Create<TDataSetDef>(nullptr);
+  TDataSetDef* detail = Create<TDataSetDef>(nullptr);
+  TTestCeDefDlg* dlg = nullptr;
+  Defs() {
+    RegisterDesignableClasses();
+    RegisterCoreCeFrames();
+    RegisterCeFrame<TceRefusingFrame>();
+    RegisterCeFrame<TceFillingFrame>();
+    root->Desc = QStringLiteral("Vouchers");
+    detail->Desc = QStringLiteral("Lines");
+    detail->SetMasterDataSetDef(root);
+    field("Name", dftString);
+    field("Amount", dftCurrency);
+    field("Issued", dftDate);
+    field("At", dftTime);
+    field("Count", dftInteger);
+    field("Paid", dftBoolean);
+    field("Notes", dftMemo);
+    field("Row", dftInteger)->SetKind(dfkOrder);
+    field("Total", dftCurrency)->SetKind(dfkCltCalc);
+    dataDef->SetDataSetDef(root);
+    dlg = Create<TTestCeDefDlg>(nullptr, dataDef);
+  }
+  ~Defs() {
+    dlg->Free();
+    dataDef->Free();
+    detail->Free();
+    root->Free();
+  }
+  TDDField* field(const char* name, TDDFieldDataType type) {
+    TDDField* f = root->Fields()->Add();
+    f->FieldName = QString::fromLatin1(name);
+    f->Desc = f->FieldName + QStringLiteral(" desc");
+    f->SetDataType(type);
+    return f;
+  }
+  TDDField* byName(const char* name) const { return root->FindField(QString::fromLatin1(name)); }
+};
+
+// A component editor set up on one component, freed with the fixture.
+struct Editor {
+  TCompEditDlg* e;
+  TDOMDocument doc;
+  Editor(Defs& d, TPersistent* c, bool isNew = false) {
+    e = Create<TCompEditDlg>(nullptr, d.dlg, 0, 0);
+    e->Setup(isNew, 3, &doc, c);
+  }
+  ~Editor() { e->Free(); }
+  template <class T>
+  T* page() const {
+    return static_cast<T*>(e->FindPage(T::StaticClassInfo()));
+  }
+  QStringList tabs() const {
+    QStringList out;
+    for (int i = 0; i < e->PageControl->PageCount(); ++i) out << e->PageControl->Pages(i)->Caption();
+    return out;
+  }
+};
+
+// Picks the entry of a combo whose text is `text`, as the user does.
+void Pick(TComboBox* combo, const QString& text) {
+  const int i = combo->Items()->IndexOf(text);
+  ASSERT_GE(i, 0) << text.toStdString();
+  combo->SetItemIndex(i);
+  combo->OnChange(combo);
+}
+
+}  // namespace
+
+// ---- catalogue and editor
+
+TEST(CompEdit, TheCatalogueGivesPagesByClassAndLeavesOutIdsWithoutAClass) {
+  Defs d;
+  struct Case {
+    const char* cls;
+    std::vector<int> ids;
+    QStringList tabs;  // of the pages built so far
+  };
+  const Case cases[] = {
+      {"TZfdDBEdit", {1, 2, 3, 4, 11}, {u8("محتوي"), u8("نمايش"), u8("تكمهها")}},
+      {"TZfdLabel", {1, 2, 3, 4}, {u8("محتوي"), u8("نمايش")}},
+      {"TZfdDBCheckBox", {1, 2, 3}, {u8("محتوي"), u8("نمايش")}},
+      {"TZfdPanel", {2, 3}, {u8("نمايش")}},
+      {"TZfdBevel", {2, 12}, {}},
+      {"TZfdForm", {10, 9}, {}},
+  };
+  auto* owner = Create<TZfdPanel>(nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cls);
+    auto* comp = FindClass(QString::fromLatin1(c.cls)).CreateInstance(owner);
+    EXPECT_EQ(ScreenFrameIds(comp), c.ids);
+    Editor ed(d, comp);
+    EXPECT_EQ(ed.tabs(), c.tabs);
+    EXPECT_QEQ(ed.e->Caption(), u8("تدوين يك مولفه") + QStringLiteral(" - ") + QString::fromLatin1(c.cls));
+  }
+  owner->Free();
+  EXPECT_QEQ(ScreenFrameCaption(50), u8("جانمايي"));
+  EXPECT_QEQ(ScreenFrameCaption(77), QStringLiteral("Unknown Frame"));
+  EXPECT_EQ(CeFrameClass(ScreenFrameClassName(2)), nullptr) << "the layout page is not built here";
+}
+
+TEST(CompEdit, PreviousAndNextFollowTheirStates) {
+  Defs d;
+  for (int state : {0, 1, 2}) {
+    auto* e = Create<TCompEditDlg>(nullptr, d.dlg, state, state);
+    EXPECT_EQ(e->btn_Next->Visible(), state != 0);
+    EXPECT_EQ(e->btn_Next->Enabled(), state == 2);
+    EXPECT_EQ(e->btn_Prev->Visible(), state != 0);
+    EXPECT_EQ(e->btn_Prev->Enabled(), state == 2);
+    EXPECT_EQ(e->btn_Prev->ModalResult(), mrYes);
+    EXPECT_EQ(e->btn_Next->ModalResult(), mrNo);
+    e->Free();
+  }
+}
+
+TEST(CompEdit, AutoFillChecksAskTheEditButtonsPage) {
+  Defs d;
+  auto* edit = Create<TZfdDBEdit>(nullptr);
+  edit->SetFieldName(QStringLiteral("Name"));
+  Editor ed(d, edit);
+  auto* buttons = ed.page<TceEditBtnsFrame>();
+  ASSERT_TRUE(buttons);
+  buttons->cb_CalcBtnExists->SetChecked(true);
+  {
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    EXPECT_FALSE(ed.e->CheckAutoFill());
+    EXPECT_TRUE(buttons->cb_CalcBtnExists->Checked());
+    steps.Answer(mrYes);
+    EXPECT_TRUE(ed.e->CheckAutoFill());
+    EXPECT_FALSE(buttons->cb_CalcBtnExists->Checked());
+    EXPECT_EQ(steps.Messages, QStringList({u8(SCompEditAutoFillCalcCalen), u8(SCompEditAutoFillCalcCalen)}));
+  }
+  d.byName("Name")->SetEditStyle(desEllipsis);
+  buttons->FieldChanged(d.byName("Name"));
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  EXPECT_FALSE(ed.e->CheckAutoFill());
+  EXPECT_EQ(steps.Messages, QStringList{u8(SCompEditAutoFillEllipsis)});
+  edit->Free();
+}
+
+TEST(CompEdit, AButtonAddedWhileTheLayoutFillsItsSpaceAsksToDropTheFill) {
+  Defs d;
+  d.dlg->WithFilling = true;
+  auto* edit = Create<TZfdDBEdit>(nullptr);
+  edit->SetFieldName(QStringLiteral("Amount"));
+  Editor ed(d, edit);
+  auto* fill = ed.page<TceFillingFrame>();
+  auto* buttons = ed.page<TceEditBtnsFrame>();
+  ASSERT_TRUE(fill && buttons);
+  const QString question = u8(SCompEditDropAutoFill).arg(u8(SCompEditButton)) + u8(SCompEditDropAutoFillAsk);
+  {
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    buttons->cb_CalcBtnExists->SetChecked(true);
+    EXPECT_FALSE(buttons->cb_CalcBtnExists->Checked()) << "declined: the box is unchecked";
+    EXPECT_TRUE(fill->Fills);
+    EXPECT_EQ(steps.Messages, QStringList{question});
+  }
+  ModalSteps steps;
+  steps.Answer(mrYes);
+  buttons->cb_CalcBtnExists->SetChecked(true);
+  EXPECT_TRUE(buttons->cb_CalcBtnExists->Checked());
+  EXPECT_FALSE(fill->Fills);
+  edit->Free();
+}
+
+TEST(ContentPage, ALabelsRowCountContentEnablesItsDataSet) {
+  Defs d;
+  d.dataDef->VirtualFields()->AddVirtualField(QStringLiteral("Rows"), RowCountContentId, ducFree, dftInteger, 0,
+                                              false, true);
+  d.dataDef->VirtualFields()->AddVirtualField(QStringLiteral("Today"), 7, ducScrOnly, dftDate, 0, false, true);
+  d.dataDef->VirtualFields()->AddVirtualField(QStringLiteral("Printed"), 8, ducPrnOnly, dftDate, 0, false, true);
+  auto* label = Create<TZfdLabel>(nullptr);
+  Editor ed(d, label);
+  auto* p = ed.page<TceContentFrame>();
+  EXPECT_EQ(p->cb_ContentId->Items()->IndexOf(QStringLiteral("Printed")), -1);
+  Pick(p->cb_ContentId, QStringLiteral("Rows"));
+  EXPECT_TRUE(p->cb_VDataSetDef->Enabled());
+  EXPECT_FALSE(p->gb_DateFormat->Enabled());
+  Pick(p->cb_ContentId, QStringLiteral("Today"));
+  EXPECT_FALSE(p->cb_VDataSetDef->Enabled());
+  EXPECT_TRUE(p->gb_DateFormat->Enabled());
+  p->SaveToComponent(&ed.doc, label);
+  EXPECT_EQ(label->ContentId(), 7);
+  EXPECT_QEQ(label->ContentName(), QStringLiteral("Today"));
+  EXPECT_QEQ(label->Format().DateFormat, QStringLiteral("ddddd"));
+  // No content: asked, and No leaves the label as it was.
+  p->cb_ContentId->SetItemIndex(0);
+  ModalSteps steps;
+  steps.Answer(mrNo);
+  EXPECT_THROW(p->SaveToComponent(&ed.doc, label), EAbort);
+  EXPECT_EQ(label->ContentId(), 7);
+  label->Free();
+}
+
+// ---- content page
+
+TEST(ContentPage, AcceptsFieldsByClassAndKind) {
+  Defs d;
+  TDDField* image = d.field("Photo", dftBlob);
+  image->BlobType = dbtImage;
+  TDDField* pick = d.field("Kind", dftString);
+  pick->SetEditStyle(desPickListOnly);
+  TDDField* printOnly = d.field("Printed", dftString);
+  printOnly->UsageCtrl = ducPrnOnly;
+  TDDField* lookup = d.field("Partner", dftString);
+  lookup->SetKind(dfkLookUp);
+  using K = TContentKind;
+  struct Case {
+    K kind;
+    const char* accepted;  // of Name Amount Issued Notes Photo Kind Printed Partner Paid
+  };
+  const Case cases[] = {
+      {K::Label, ""},
+      {K::DBText, "Name Amount Issued Notes Kind Partner Paid"},
+      {K::AuxContent, "Name Amount Issued Kind Partner Paid"},
+      {K::DBEdit, "Name Amount Issued Partner"},  // a Boolean edits by its pick list
+      {K::DBMemo, "Name Notes Partner"},
+      {K::DBImage, "Photo"},
+      {K::LookupComboBox, "Partner"},
+      {K::DBCheckBox, "Paid"},
+      {K::DBComboBox, "Kind Paid"},
+      {K::Column, "Name Amount Issued Notes Kind Partner Paid"},
+  };
+  for (const Case& c : cases) {
+    QStringList accepted;
+    for (const char* n : {"Name", "Amount", "Issued", "Notes", "Photo", "Kind", "Printed", "Partner", "Paid"})
+      if (AcceptFieldFor(c.kind, d.byName(n))) accepted << QString::fromLatin1(n);
+    EXPECT_QEQ(accepted.join(QLatin1Char(' ')), QString::fromLatin1(c.accepted)) << int(c.kind);
+  }
+}
+
+TEST(ContentPage, ShowsThePanelsOfItsClass) {
+  Defs d;
+  struct Case {
+    const char* cls;
+    const char* shown;  // DataSet ReadOnly ContentId FixCap Caption AggOp Enter Format
+  };
+  const Case cases[] = {
+      {"TZfdLabel", "ContentId FixCap Format"},
+      {"TZfdDBText", "DataSet FixCap AggOp Format"},
+      {"TZfdDBEdit", "DataSet ReadOnly Enter Format"},
+      {"TZfdDBCheckBox", "DataSet ReadOnly Caption"},
+      {"TZfdDBMemo", "DataSet ReadOnly"},
+  };
+  auto* owner = Create<TZfdPanel>(nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cls);
+    Editor ed(d, FindClass(QString::fromLatin1(c.cls)).CreateInstance(owner));
+    auto* p = ed.page<TceContentFrame>();
+    ASSERT_TRUE(p);
+    QStringList shown;
+    const std::pair<const char*, TControl*> panels[] = {
+        {"DataSet", p->pnl_DataSet}, {"ReadOnly", p->cb_ReadOnly}, {"ContentId", p->pnl_ConentId},
+        {"FixCap", p->pnl_FixCap},   {"Caption", p->pnl_Caption},  {"AggOp", p->pnl_AppOp},
+        {"Enter", p->pnl_EnterHandling}, {"Format", p->pnl_Format}};
+    for (const auto& [name, control] : panels)
+      if (control->Visible() && (control == p->cb_ReadOnly ? p->pnl_DataSet->Visible() : true))
+        shown << QString::fromLatin1(name);
+    EXPECT_QEQ(shown.join(QLatin1Char(' ')), QString::fromLatin1(c.shown));
+  }
+  owner->Free();
+}
+
+TEST(ContentPage, ListsFieldsAfterNotAssignedAndKeepsTheOldCaptionOfAMissingField) {
+  Defs d;
+  auto* edit = Create<TZfdDBEdit>(nullptr);
+  edit->SetDataSetDef(d.root);
+  edit->SetFieldName(QStringLiteral("Gone"));
+  edit->SetFieldDesc(QStringLiteral("Old caption"));
+  Editor ed(d, edit);
+  auto* p = ed.page<TceContentFrame>();
+  EXPECT_QEQ(p->cb_FieldName->Items()->Strings(0), u8("تعيين نشده"));
+  EXPECT_EQ(p->cb_FieldName->ItemIndex(), 0);
+  EXPECT_EQ(p->cb_FieldName->Items()->IndexOf(QStringLiteral("Notes desc")), -1) << "a memo is no edit's field";
+  EXPECT_EQ(p->cb_FieldName->Items()->IndexOf(QStringLiteral("Total desc")), 7);
+  EXPECT_QEQ(p->FPrevCaption, u8("تعيين نشده"));
+  EXPECT_EQ(p->cb_DataSetDef->Items()->Count(), 2);
+  EXPECT_TRUE(p->cb_DataSetDef->Enabled());
+  // Saving without a field refuses and writes nothing of the binding.
+  EXPECT_THROW(p->SaveToComponent(&ed.doc, edit), Exception);
+  EXPECT_QEQ(edit->FieldName(), QStringLiteral("Gone"));
+  edit->Free();
+}
+
+TEST(ContentPage, ChoosingAFieldSetsTheFormatsAndTheDateGroup) {
+  Defs d;
+  auto* edit = Create<TZfdDBEdit>(nullptr);
+  edit->SetDataSetDef(d.root);
+  edit->SetFieldName(QStringLiteral("Amount"));
+  Editor ed(d, edit);
+  auto* p = ed.page<TceContentFrame>();
+  EXPECT_FALSE(p->cb_CommaSep->Checked()) << "loading keeps the stored CommaSep";
+  EXPECT_TRUE(p->cb_CommaSep->Enabled());
+  EXPECT_FALSE(p->gb_DateFormat->Enabled());
+  Pick(p->cb_FieldName, QStringLiteral("Name desc"));
+  Pick(p->cb_FieldName, QStringLiteral("Amount desc"));
+  EXPECT_TRUE(p->cb_CommaSep->Checked()) << "a currency field picked by hand";
+  Pick(p->cb_FieldName, QStringLiteral("Issued desc"));
+  EXPECT_FALSE(p->cb_CommaSep->Enabled());
+  EXPECT_TRUE(p->gb_DateFormat->Enabled());
+  EXPECT_EQ(p->FDateTimeState, dtsDate);
+  EXPECT_EQ(p->cb_DateFormat->Items()->Count(), 11);
+  // The custom item, a time field and back: the date choice returns.
+  Pick(p->cb_DateFormat, p->cb_DateFormat->Items()->Strings(10));
+  p->edt_CustomFormat->SetText(QStringLiteral("yyyy/mm/dd"));
+  Pick(p->cb_FieldName, QStringLiteral("At desc"));
+  EXPECT_EQ(p->FDateTimeState, dtsTime);
+  EXPECT_QEQ(p->gb_DateFormat->Caption(), u8("نمايش زمان"));
+  EXPECT_EQ(p->cb_DateFormat->Items()->Count(), 5);
+  EXPECT_QEQ(p->edt_CustomFormat->GetText(), QString());
+  Pick(p->cb_FieldName, QStringLiteral("Issued desc"));
+  EXPECT_EQ(p->cb_DateFormat->ItemIndex(), 10);
+  EXPECT_QEQ(p->edt_CustomFormat->GetText(), QStringLiteral("yyyy/mm/dd"));
+  EXPECT_TRUE(p->edt_CustomFormat->Enabled());
+  p->SaveToComponent(&ed.doc, edit);
+  EXPECT_QEQ(edit->FieldName(), QStringLiteral("Issued"));
+  EXPECT_QEQ(edit->FieldDesc(), QStringLiteral("Issued desc"));
+  EXPECT_QEQ(edit->DateFormat(), QStringLiteral("yyyy/mm/dd"));
+  edit->Free();
+}
+
+TEST(ContentPage, AStoredDateFormatSelectsItsItem) {
+  Defs d;
+  struct Case {
+    const char* format;
+    int item;
+    const char* custom;
+  };
+  const Case cases[] = {{"ddddd", 0, ""}, {"", 0, ""}, {"dd/mm", 10, "dd/mm"}, {"mm/dd/yy", 4, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    auto* edit = Create<TZfdDBEdit>(nullptr);
+    edit->SetDataSetDef(d.root);
+    edit->SetFieldName(QStringLiteral("Issued"));
+    edit->SetDateFormat(QString::fromLatin1(c.format));
+    Editor ed(d, edit);
+    auto* p = ed.page<TceContentFrame>();
+    EXPECT_EQ(p->cb_DateFormat->ItemIndex(), c.item);
+    EXPECT_QEQ(p->edt_CustomFormat->GetText(), QString::fromLatin1(c.custom));
+    EXPECT_EQ(p->edt_CustomFormat->Enabled(), c.item == 10);
+    p->SaveToComponent(&ed.doc, edit);
+    EXPECT_QEQ(edit->DateFormat(), QString::fromLatin1(*c.format ? c.format : "ddddd"));
+    edit->Free();
+  }
+}
+
+TEST(ContentPage, RefusedAggregatesResetToNoneWithTheirMessage) {
+  Defs d;
+  struct Case {
+    const char* field;
+    TZfdAggOp op;
+    const char* message;  // none: kept
+  };
+  const Case cases[] = {{"Total", aoSum, SContentAggOnCalc},
+                        {"Row", aoCount, SContentAggOnOrder},
+                        {"Name", aoAvg, SContentAggNotNumeric},
+                        {"Name", aoCount, nullptr},
+                        {"Amount", aoSum, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    auto* text = Create<TZfdDBText>(nullptr);
+    text->SetDataSetDef(d.root);
+    text->SetFieldName(QString::fromLatin1(c.field));
+    Editor ed(d, text);
+    auto* p = ed.page<TceContentFrame>();
+    p->cb_AggOp->SetItemIndex(c.op);
+    ModalSteps steps;
+    if (c.message) steps.Answer(mrOk);
+    p->SaveToComponent(&ed.doc, text);
+    EXPECT_EQ(text->AggOp(), c.message ? aoNone : c.op);
+    EXPECT_EQ(steps.Messages, c.message ? QStringList{u8(c.message)} : QStringList{});
+    text->Free();
+  }
+}
+
+TEST(ContentPage, CtrlAltKeepsTheFieldListWhenTheDataSetChanges) {
+  Defs d;
+  auto* edit = Create<TZfdDBEdit>(nullptr);
+  edit->SetDataSetDef(d.root);
+  edit->SetFieldName(QStringLiteral("Name"));
+  Editor ed(d, edit);
+  auto* p = ed.page<TceContentFrame>();
+  const int fields = p->cb_FieldName->Items()->Count();
+  p->KeysHeld = [] { return TShiftState((1u << ssCtrl) | (1u << ssAlt)); };
+  Pick(p->cb_DataSetDef, QStringLiteral("--Lines"));
+  EXPECT_EQ(p->cb_FieldName->Items()->Count(), fields);
+  p->KeysHeld = [] { return TShiftState(0); };
+  Pick(p->cb_DataSetDef, QStringLiteral("--Lines"));
+  EXPECT_EQ(p->cb_FieldName->Items()->Count(), 1);
+  EXPECT_EQ(p->GetSelectedField(), nullptr);
+  edit->Free();
+}
+
+// ---- edit buttons and the date format tool
+
+TEST(EditButtons, OfferTheButtonsTheFieldAllows) {
+  Defs d;
+  TDDField* pick = d.field("Kind", dftString);
+  pick->SetEditStyle(desPickList);
+  TDDField* choice = d.field("Account", dftString);
+  choice->SetEditStyle(desEllipsis);
+  struct Case {
+    const char* field;
+    bool calen, calc, ellips;
+  };
+  const Case cases[] = {{"Kind", true, true, false},
+                        {"Issued", true, false, false},
+                        {"Amount", false, true, false},
+                        {"Paid", false, false, false},
+                        {"Account", true, true, true}};
+  auto* edit = Create<TZfdDBEdit>(nullptr);
+  Editor ed(d, edit);
+  auto* b = ed.page<TceEditBtnsFrame>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    b->FieldChanged(d.byName(c.field));
+    EXPECT_EQ(b->pnl_Calen->Visible(), c.calen);
+    EXPECT_EQ(b->pnl_Calc->Visible(), c.calc);
+    EXPECT_EQ(b->pnl_Ellips->Visible(), c.ellips);
+    EXPECT_EQ(b->pnl_NoButton->Visible(), !c.calen && !c.calc && !c.ellips);
+  }
+  EXPECT_QEQ(b->gb_EllipsBtn->Caption(), u8("تكمه \"انتخاب محتوي\""));
+  choice->EllipsisHint = QStringLiteral("حساب");
+  b->FieldChanged(choice);
+  EXPECT_QEQ(b->gb_EllipsBtn->Caption(), u8("تكمه \"حساب\""));
+  b->cb_CalenBtnExists->SetChecked(true);
+  b->SaveToComponent(&ed.doc, edit);
+  EXPECT_TRUE(edit->CalenderBtn()->Exists());
+  EXPECT_FALSE(edit->CalculatorBtn()->Exists());
+  EXPECT_TRUE(edit->EllipsisBtn()->Exists());
+  // A read-only memo has no content-choice button; other classes refuse.
+  auto* memo = Create<TZfdDBMemo>(nullptr);
+  memo->SetReadOnly(true);
+  b->SaveToComponent(&ed.doc, memo);
+  EXPECT_FALSE(memo->EllipsisBtn()->Exists());
+  auto* label = Create<TZfdLabel>(nullptr);
+  EXPECT_THROW(b->SaveToComponent(&ed.doc, label), Exception);
+  label->Free();
+  memo->Free();
+  edit->Free();
+}
+
+TEST(DateFormatTool, ComposesAFormatFromItsCodesAndPreviewsIt) {
+  EXPECT_EQ(StdFormatsOfState(dtsDateTime).at(1), QStringLiteral("dddddd\" - \"tt"));
+  EXPECT_EQ(StdFormatsOfState(dtsDateTime).at(2), QStringLiteral("yy/mm/dd\" - \"t"));
+  auto* t = Create<TDateFormatToolDlg>(nullptr);
+  t->Setup(false, dtsDate, QString());
+  EXPECT_EQ(t->grd_Codes->RowCount(), 28);
+  EXPECT_EQ(t->grd_Samples->RowCount(), 11);
+  auto code = [t](const char* c) {
+    for (int r = 1; r < t->grd_Codes->RowCount(); ++r)
+      if (t->grd_Codes->Cells(0, r) == QString::fromUtf8(c)) {
+        t->grd_Codes->SetRow(r);
+        t->grd_CodesDblClick(nullptr);
+        return;
+      }
+    ADD_FAILURE() << c;
+  };
+  for (const char* c : {"yyyy", "/", "mm", "/", "dd"}) code(c);
+  EXPECT_QEQ(t->edt_Format->GetText(), QStringLiteral("yyyy/mm/dd"));
+  t->grd_Codes->SetRow(27);
+  t->grd_CodesDblClick(nullptr);
+  EXPECT_QEQ(t->edt_Format->GetText(), QStringLiteral("yyyy/mm/dd")) << "the last row inserts nothing";
+  QString expected;
+  FormatNowSample(QStringLiteral("yyyy/mm/dd"), false, expected);
+  expected.remove(QChar(31));
+  EXPECT_QEQ(t->txt_Preview->Caption(), expected);
+  EXPECT_FALSE(t->txt_Preview->Caption().contains(QChar(31)));
+  // A sample goes in at the caret.
+  t->edt_Format->SetSelStart(4);
+  t->grd_Samples->SetRow(1);
+  t->grd_SamplesDblClick(nullptr);
+  EXPECT_QEQ(t->edt_Format->GetText(), QStringLiteral("yyyyddddd/mm/dd"));
+  EXPECT_EQ(t->edt_Format->SelStart(), 9);
+  t->Free();
+}
+
+// ---- visual page
+
+TEST(VisualPage, ShowsThePanelsOfItsClass) {
+  Defs d;
+  struct Case {
+    const char* cls;
+    const char* shown;  // Wrap ScrollBars Image ColCount Style Ctl3D BitBtn
+  };
+  const Case cases[] = {{"TZfdLabel", "Wrap"},        {"TZfdDBMemo", "Wrap ScrollBars Ctl3D"},
+                        {"TZfdDBImage", "Image Ctl3D"}, {"TZfdDBRadioGroup", "ColCount Ctl3D"},
+                        {"TZfdPanel", "Style Ctl3D"},  {"TZfdBitBtn", "BitBtn"},
+                        {"TZfdDBCheckBox", ""}};
+  auto* owner = Create<TZfdPanel>(nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cls);
+    Editor ed(d, FindClass(QString::fromLatin1(c.cls)).CreateInstance(owner));
+    auto* v = ed.page<TceVisualFrame>();
+    ASSERT_TRUE(v);
+    QStringList shown;
+    const std::pair<const char*, TControl*> panels[] = {
+        {"Wrap", v->pnl_TransparentWordWrap}, {"ScrollBars", v->pnl_ScrollBars}, {"Image", v->pnl_CenterStretch},
+        {"ColCount", v->pnl_ColCount},        {"Style", v->pnl_Style},           {"Ctl3D", v->pnl_Ctl3D},
+        {"BitBtn", v->pnl_BitBtn}};
+    for (const auto& [name, control] : panels)
+      if (control->Visible()) shown << QString::fromLatin1(name);
+    EXPECT_QEQ(shown.join(QLatin1Char(' ')), QString::fromLatin1(c.shown));
+    EXPECT_TRUE(v->pnl_FontColor->Visible());
+  }
+  owner->Free();
+}
+
+TEST(VisualPage, LoadsAndSavesEachClassesOwnProperties) {
+  Defs d;
+  auto* host = Create<TZfdPanel>(nullptr);
+  host->Font()->SetSize(14);
+  host->SetColor(clYellow);
+  {
+    // A label on its parent's font: unchecking and saving writes that font.
+    auto* label = Create<TZfdLabel>(host);
+    label->SetParent(host);
+    label->SetParentFont(true);
+    Editor ed(d, label);
+    auto* v = ed.page<TceVisualFrame>();
+    EXPECT_EQ(v->FChosenFont->Size(), 14);
+    v->cb_ParentFont->SetChecked(false);
+    v->cb_ParentColor->SetChecked(false);
+    v->clb_Color->SetSelected(clRed);
+    v->clb_ColorSelect(v->clb_Color);
+    EXPECT_EQ(v->pnl_Sample->Color(), clRed);
+    v->SaveToComponent(&ed.doc, label);
+    EXPECT_FALSE(label->ParentFont());
+    EXPECT_EQ(label->Font()->Size(), 14);
+    EXPECT_EQ(label->Color(), clRed);
+  }
+  {
+    // A button keeps its colour; a page control's parent colour is fixed.
+    auto* button = Create<TZfdBitBtn>(host);
+    button->SetParent(host);
+    button->SetColor(clGreen);
+    Editor ed(d, button);
+    auto* v = ed.page<TceVisualFrame>();
+    EXPECT_FALSE(v->cb_ParentColor->Enabled());
+    EXPECT_FALSE(v->clb_Color->Enabled());
+    v->SaveToComponent(&ed.doc, button);
+    EXPECT_EQ(button->Color(), clGreen);
+    auto* pages = Create<TZfdPageControl>(host);
+    pages->SetParent(host);
+    Editor ed2(d, pages);
+    EXPECT_TRUE(ed2.page<TceVisualFrame>()->cb_ParentColor->Checked());
+    EXPECT_FALSE(ed2.page<TceVisualFrame>()->cb_ParentColor->Enabled());
+  }
+  {
+    // A memo: word wrap drops the horizontal bar without a question; the
+    // bar back asks to drop word wrap.
+    auto* memo = Create<TZfdDBMemo>(host);
+    memo->SetParent(host);
+    Editor ed(d, memo);
+    auto* v = ed.page<TceVisualFrame>();
+    v->cb_WordWrap->SetChecked(false);
+    EXPECT_TRUE(v->cb_HSB->Checked());
+    v->cb_WordWrap->SetChecked(true);
+    EXPECT_FALSE(v->cb_HSB->Checked());
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    v->cb_HSB->SetChecked(true);
+    EXPECT_FALSE(v->cb_WordWrap->Checked());
+    v->SaveToComponent(&ed.doc, memo);
+    EXPECT_EQ(memo->ScrollBars(), ssBoth);
+  }
+  {
+    // A panel hidden until rows are selected as a block.
+    auto* panel = Create<TZfdPanel>(host);
+    panel->SetParent(host);
+    panel->SetHideOnNoMS(true);
+    Editor ed(d, panel);
+    auto* v = ed.page<TceVisualFrame>();
+    EXPECT_TRUE(v->cb_NonVisible->Checked());
+    EXPECT_FALSE(v->cb_NonVisible->Enabled());
+  }
+  host->Free();
+}
+
+TEST(VisualPage, AGridColumnsDirectionAndGridFont) {
+  Defs d;
+  auto* form = Create<TForm>(nullptr);
+  auto* grid = Create<TZfdDBGrid>(form);
+  grid->SetParent(form);
+  grid->SetParentFont(false);
+  grid->Font()->SetSize(11);
+  auto* column = static_cast<TZfdColumn*>(grid->Columns()->Add());
+  column->SetParentBiDiMode(true);
+  Editor ed(d, column);
+  EXPECT_EQ(ed.tabs(), QStringList({u8("محتوي"), u8("نمايش")}));
+  auto* v = ed.page<TceVisualFrame>();
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->cb_BiDiMode->ItemIndex(), 0);
+  EXPECT_EQ(v->FDefaultFont->Size(), 11);
+  v->cb_BiDiMode->SetItemIndex(2);
+  v->SaveToComponent(&ed.doc, column);
+  EXPECT_FALSE(column->ParentBiDiMode());
+  EXPECT_EQ(column->BiDiMode(), bdLeftToRight);
+  form->Free();
+}
+
+// ---- the designer's edits
+
+namespace {
+
+struct DesignedPart {
+  Defs d;
+  TZfdCmdForm* w = nullptr;
+  QStringList errors;
+  DesignedPart() {
+    SetShowExceptionHandler([this](const Exception& e) { errors << e.Message; });
+    w = Create<TZfdCmdForm>(nullptr, 3, d.dlg, bdRightToLeft, clBtnFace, nullptr, true);
+    w->Show();
+    QApplication::processEvents();
+    TceRefusingFrame::Refusals = 0;
+    TceRefusingFrame::Silent = false;
+  }
+  ~DesignedPart() {
+    w->Free();
+    SetShowExceptionHandler(nullptr);
+  }
+  TBaseDesigner* designer() const { return w->Designer; }
+  TRAFDForm* form() const { return w->Designer->Form; }
+  template <class T>
+  T* Add(const char* name) {
+    T* c = Create<T>(form());
+    c->SetName(QString::fromLatin1(name));
+    c->SetParent(form());
+    c->SetBounds(40, 40, 120, 22);
+    return c;
+  }
+  // The editor's content page, for a step.
+  static TceContentFrame* Content(TCustomForm* f) {
+    auto* e = dynamic_cast<TCompEditDlg*>(f);
+    return e ? static_cast<TceContentFrame*>(e->FindPage(TceContentFrame::StaticClassInfo())) : nullptr;
+  }
+};
+
+}  // namespace
+
+TEST(EditControl, OKWritesThePagesAndTheEditorData) {
+  DesignedPart p;
+  auto* edit = p.Add<TZfdDBEdit>("edt_Amount");
+  edit->SetDataSetDef(p.d.root);
+  edit->SetXMLData(QStringLiteral("<broken"));  // stored text: read as empty
+  ModalSteps steps;
+  steps.Then([](TCustomForm* f) {
+    auto* e = dynamic_cast<TCompEditDlg*>(f);
+    ASSERT_TRUE(e);
+    QStringList tabs;
+    for (int i = 0; i < e->PageControl->PageCount(); ++i) tabs << e->PageControl->Pages(i)->Caption();
+    EXPECT_EQ(tabs, QStringList({u8("محتوي"), u8("نمايش"), u8("تكمهها")}));
+    Pick(DesignedPart::Content(f)->cb_FieldName, QStringLiteral("Amount desc"));
+    e->FindEditBtnsFrame()->cb_CalcBtnExists->SetChecked(true);
+    f->SetModalResult(mrOk);
+  });
+  p.designer()->EditControl(edit, false);
+  EXPECT_QEQ(edit->FieldName(), QStringLiteral("Amount"));
+  EXPECT_TRUE(edit->CommaSep());
+  EXPECT_TRUE(edit->CalculatorBtn()->Exists());
+  EXPECT_QEQ(edit->XMLData(), QString()) << "no page wrote editor data";
+  EXPECT_TRUE(p.errors.isEmpty()) << p.errors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(EditControl, ABoundLabelEditsAndReselectsItsOwner) {
+  DesignedPart p;
+  auto* edit = p.Add<TZfdDBEdit>("edt_Name");
+  edit->SetDataSetDef(p.d.root);
+  edit->SetFieldName(QStringLiteral("Name"));
+  edit->BoundLabel()->SetExists(true);
+  p.designer()->SelectOnly(edit->BoundLabel(), true);
+  TPersistent* edited = nullptr;
+  ModalSteps steps;
+  steps.Then([&edited](TCustomForm* f) {
+    edited = DesignedPart::Content(f)->FComponent;
+    f->SetModalResult(mrOk);
+  });
+  p.designer()->EditControl(edit->BoundLabel(), false);
+  EXPECT_EQ(edited, edit);
+  ASSERT_EQ(p.designer()->Selection.Count(), 1);
+  EXPECT_EQ(p.designer()->Selection.First(), edit);
+}
+
+TEST(EditControl, CancelOfANewControlRemovesIt) {
+  DesignedPart p;
+  const int before = p.form()->ComponentCount();
+  p.designer()->SetInsertClass(&TZfdDBEdit::StaticClassInfo());
+  p.designer()->SetHitControl(p.form());
+  ModalSteps steps;
+  steps.Then([](TCustomForm* f) { f->SetModalResult(mrCancel); });
+  p.designer()->InsertAt(24, 24, true);
+  QApplication::processEvents();
+  EXPECT_EQ(p.form()->ComponentCount(), before);
+}
+
+TEST(EditControl, ARefusedSaveReopensAndCancelGivesTheControlBack) {
+  for (bool silent : {false, true}) {
+    SCOPED_TRACE(silent ? "silent" : "message");
+    DesignedPart p;
+    p.d.dlg->WithRefusing = true;
+    TceRefusingFrame::Refusals = 1;
+    TceRefusingFrame::Silent = silent;
+    auto* edit = p.Add<TZfdDBEdit>("edt_Name");
+    edit->SetDataSetDef(p.d.root);
+    edit->SetFieldName(QStringLiteral("Name"));
+    edit->SetFieldDesc(QStringLiteral("Name desc"));
+    edit->SetXMLData(QStringLiteral("<e a=\"1\"/>"));
+    edit->SetColor(clWhite);
+    QString reopenedWith;
+    auto reopened = [&reopenedWith](TCustomForm* f) {
+      reopenedWith = DesignedPart::Content(f)->cb_FieldName->GetText();
+      f->SetModalResult(mrCancel);
+    };
+    ModalSteps steps;
+    steps.Then([silent, reopened](TCustomForm* f) {
+      Pick(DesignedPart::Content(f)->cb_FieldName, QStringLiteral("Amount desc"));
+      auto* v = dynamic_cast<TCompEditDlg*>(f)->FindVisualFrame();
+      v->cb_ParentColor->SetChecked(false);
+      v->clb_Color->SetSelected(clRed);
+      v->clb_ColorSelect(v->clb_Color);
+      f->SetModalResult(mrOk);
+      // Reopened at once with no window between: the steps cannot tell.
+      if (silent)
+        QTimer::singleShot(50, f, [f, reopened] {
+          if (f->isVisible()) reopened(f);
+        });
+    });
+    if (!silent) steps.Answer(mrOk).Then(reopened);
+    p.designer()->EditControl(edit, false);
+    EXPECT_EQ(steps.Messages, silent ? QStringList{} : QStringList{QStringLiteral("refused")});
+    EXPECT_QEQ(reopenedWith, QStringLiteral("Amount desc")) << "the pages as the user left them";
+    EXPECT_QEQ(edit->FieldName(), QStringLiteral("Name"));
+    EXPECT_QEQ(edit->FieldDesc(), QStringLiteral("Name desc"));
+    EXPECT_FALSE(edit->CommaSep());
+    EXPECT_EQ(edit->Color(), clWhite);
+    EXPECT_QEQ(edit->XMLData(), QStringLiteral("<e a=\"1\"/>"));
+  }
+}
+
+TEST(EditControl, TheContainerEditStoresThePartsEditorData) {
+  DesignedPart p;
+  p.form()->XMLData = QStringLiteral("<part v=\"2\"/>");
+  p.form()->StoredParentCtl3D = true;
+  p.form()->SetCtl3D(false);
+  ModalSteps steps;
+  steps.Then([](TCustomForm* f) {
+    auto* e = dynamic_cast<TCompEditDlg*>(f);
+    ASSERT_TRUE(e && e->FindVisualFrame());
+    f->SetModalResult(mrOk);
+  });
+  p.w->btn_EditContainerClick(nullptr);
+  EXPECT_QEQ(p.form()->XMLData, QStringLiteral("<part v=\"2\"/>"));
+  EXPECT_TRUE(p.form()->Ctl3D()) << "the host's 3D look";
+}
