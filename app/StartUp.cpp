@@ -2,6 +2,7 @@
 
 #include "accounting/accounts/ui/ATTagsDefDlg.h"
 #include "accounting/accounts/ui/AccGovPatsCDSFrame.h"
+#include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccountsModules.h"
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
@@ -170,6 +171,7 @@ int ProgramMain(QApplication& app) {
           TATTagsDefDlg::Execute(kind);
       });
     RegisterMainCommand(QStringLiteral("mi_AccGovPats"), [] { ShowAccGovPats(0); });
+    RegisterMainCommand(QStringLiteral("mi_AccTree"), [form = mainForm] { ShowAccTree(form); });
     CreateDDModules(nullptr);
     cltApp = Create<TAccCltApp>(nullptr);
     cltApp->FreeSplash = FreeSplashForm;

@@ -1,6 +1,7 @@
 #include "client/AccRequestEval.h"
 
 #include "platform/db/DbReadScope.h"
+#include "platform/rtl/Exception.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -757,4 +758,16 @@ void TAccRequestEval::FillReadScope(DbReadScope& scope) {
   for (int g : u.GroupNums)
     own << g;
   scope.setValues(QString::fromLatin1(AccReadScopes::Owner), own);
+}
+
+void CheckAccTextSizes(bool detail, const QVariant& note, const QVariant& stdDescs) {
+  auto bytes = [](const QVariant& v) -> qsizetype {
+    if (isNull(v))
+      return 0;
+    return v.typeId() == QMetaType::QByteArray ? v.toByteArray().size() : v.toString().toUtf8().size();
+  };
+  if (bytes(note) > MaxAccNoteBytes)
+    throw Exception(QString::fromUtf8(detail ? SDetNoteTooLarge : SAccNoteTooLarge));
+  if (bytes(stdDescs) > MaxAccStdDescsBytes)
+    throw Exception(QString::fromUtf8(detail ? SDetStdDescsTooLarge : SAccStdDescsTooLarge));
 }

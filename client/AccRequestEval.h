@@ -23,6 +23,20 @@ inline constexpr char BankStatements[] = "bankstatements";  // bank statements o
 
 struct TTreeRights;
 
+// The largest note (rich text) and standard descriptions an account or a
+// detail keeps, in bytes (the descriptions counted in UTF-8).
+inline constexpr int MaxAccNoteBytes = 204800;
+inline constexpr int MaxAccStdDescsBytes = 65536;
+inline constexpr char SAccNoteTooLarge[] = "اندازه يادداشت حساب بيش از ظرفيت سيستم (200 كيلوبايت) است.";
+inline constexpr char SAccStdDescsTooLarge[] = "اندازه شرحهاي استاندارد حساب بيش از ظرفيت سيستم (64 كيلو بايت) است.";
+inline constexpr char SDetNoteTooLarge[] = "اندازه يادداشت تفصيلي بيش از ظرفيت سيستم (200 كيلوبايت) است.";
+inline constexpr char SDetStdDescsTooLarge[] =
+    "اندازه شرحهاي استاندارد تفصيلي بيش از ظرفيت سيستم (64 كيلو بايت) است.";
+// Raises the message of the first of the two texts over its limit (an
+// invalid or null value is none), in the detail's wording for `detail`.
+// The screens check before posting and the server again on every write.
+void CheckAccTextSizes(bool detail, const QVariant& note, const QVariant& stdDescs);
+
 class TAccRequestEval : public TRequestEval {
  public:
   using TRequestEval::TRequestEval;

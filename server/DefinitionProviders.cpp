@@ -1,5 +1,6 @@
 #include "server/DefinitionProviders.h"
 
+#include "client/AccRequestEval.h"
 #include "client/RequestEval.h"
 #include "core/DynamicDSP.h"
 #include "core/XMLUtils.h"
@@ -271,6 +272,20 @@ void TDefinitionDSP::DoSearchRequest(TDOMDocument& ReqXML, TDOMDocument& RepXML,
   TOrvaDSP::DoSearchRequest(ReqXML, RepXML, ErrNo, ErrStr, Handled);
 }
 
+// The note and standard descriptions an account or a detail row is given
+// stay within what the screens allow, whichever client wrote them.
+static void checkAccTextSizes(const QString& table, TDeltaRecord& rec) {
+  const bool detail = table.compare(QLatin1String("_Dets"), Qt::CaseInsensitive) == 0;
+  if (!detail && table.compare(QLatin1String("_Accs"), Qt::CaseInsensitive) != 0)
+    return;
+  const QString prefix = QLatin1String(detail ? "det_" : "acc_");
+  auto written = [&](const char* column) {
+    const QString name = prefix + QLatin1String(column);
+    return rec.FieldIndex(name) >= 0 && rec.IsAssigned(name) ? rec.NewValue(name) : QVariant();
+  };
+  CheckAccTextSizes(detail, written("Note"), written("StdDescs"));
+}
+
 void AddModuleProviders(TOrvaVQSrvDM& dm) {
   auto dsp = std::make_unique<TServerDynamicDSP>();
   dsp->Options = dsp->Options | poIncFieldProps | poCascadeDeletes | poCascadeUpdates | poAutoRefresh |
@@ -292,10 +307,12 @@ void AddModuleProviders(TOrvaVQSrvDM& dm) {
   dsp->OnCanInsertRecord = [&dm](TDynamicDSP* s, TProviderDataSet* source, TDeltaRecord& rec) {
     if (!dm.RequestEval().HasAnyFullSW() || !dm.RequestEval().CanInsertRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec, dm.Connection())))
       refuse();
+    checkAccTextSizes(s->TableName, rec);
   };
   dsp->OnCanModifyRecord = [&dm](TDynamicDSP* s, TProviderDataSet* source, TDeltaRecord& rec) {
     if (!dm.RequestEval().HasAnyFullSW() || !dm.RequestEval().CanModifyRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec, dm.Connection())))
       refuse();
+    checkAccTextSizes(s->TableName, rec);
   };
   dsp->OnCanDeleteRecord = [&dm](TDynamicDSP* s, TProviderDataSet* source, TDeltaRecord& rec) {
     if (!dm.RequestEval().HasAnyFullSW() || !dm.RequestEval().CanDeleteRecord(s->DDId, source ? source->Name : QString(), TDeltaValues(rec, dm.Connection())))

@@ -259,11 +259,19 @@ TTreeNode::TTreeNode(TTreeNodes* owner) : owner_(owner) {}
 TTreeNode::~TTreeNode() {
   TTreeView* tv = TreeView();
   if (tv && tv->lastSelected_ == this) tv->lastSelected_ = nullptr;
+  if (tv) std::erase(tv->selectionOrder_, this);
   if (tv && tv->editingNode_ == this) tv->editingNode_ = nullptr;
   if (tv && !tv->HasState(csDestroying) && tv->OnDeletion) tv->OnDeletion(tv, this);
 }
 
 TTreeView* TTreeNode::TreeView() const { return owner_ ? owner_->Owner() : nullptr; }
+
+void TTreeNode::SetCut(bool v) {
+  if (cut_ == v) return;
+  cut_ = v;
+  TTreeView* tv = TreeView();
+  setForeground(0, v && tv ? tv->palette().brush(QPalette::Disabled, QPalette::Text) : QBrush());
+}
 
 void TTreeNode::SetImageIndex(int v) {
   imageIndex_ = v;
@@ -517,6 +525,7 @@ TTreeView::TTreeView(TComponent* owner)
     lastSelected_ = node;
     if (OnChange) OnChange(this, node);
   });
+  QObject::connect(self, &QTreeWidget::itemSelectionChanged, self, [this] { SelectionChanged(); });
   QObject::connect(self, &QTreeWidget::itemChanged, self, [this](QTreeWidgetItem* it, int) {
     if (!changing_ && it == editingNode_) LabelChanged(editingNode_);
   });
@@ -596,6 +605,24 @@ void TTreeView::SetReadOnly(bool v) {
 void TTreeView::SetShowButtons(bool v) {
   showButtons_ = v;
   setItemsExpandable(true);
+}
+
+void TTreeView::SelectionChanged() {
+  std::erase_if(selectionOrder_, [](TTreeNode* n) { return !n->isSelected(); });
+  QList<QTreeWidgetItem*> added = selectedItems();
+  // A range selected at once joins in tree order.
+  auto path = [this](QTreeWidgetItem* it) {
+    std::vector<int> p;
+    for (; it; it = it->parent())
+      p.insert(p.begin(), it->parent() ? it->parent()->indexOfChild(it) : indexOfTopLevelItem(it));
+    return p;
+  };
+  std::sort(added.begin(), added.end(), [&](QTreeWidgetItem* a, QTreeWidgetItem* b) { return path(a) < path(b); });
+  for (QTreeWidgetItem* it : added) {
+    auto* n = static_cast<TTreeNode*>(it);
+    if (std::find(selectionOrder_.begin(), selectionOrder_.end(), n) == selectionOrder_.end())
+      selectionOrder_.push_back(n);
+  }
 }
 
 void TTreeView::SetMultiSelect(bool v) {

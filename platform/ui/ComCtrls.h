@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <functional>
+#include <vector>
 
 class QTabBar;
 class TPageControl;
@@ -107,6 +108,9 @@ class TTreeNode : public TObject, public QTreeWidgetItem {
   TTreeNode* GetNextSibling() const;
   TTreeNode* GetPrevSibling() const;
   bool Selected() const { return isSelected(); }
+  // Drawn dimmed, as a node about to be moved elsewhere.
+  bool Cut() const { return cut_; }
+  void SetCut(bool v);
   void Delete();
   void DeleteChildren();
   void MakeVisible();
@@ -122,6 +126,7 @@ class TTreeNode : public TObject, public QTreeWidgetItem {
   TTreeNodes* owner_;
   int imageIndex_ = -1;
   int selectedIndex_ = -1;
+  bool cut_ = false;
 };
 
 using TTreeNodeClass = std::function<TTreeNode*(TTreeNodes*)>;
@@ -174,6 +179,10 @@ class TTreeView : public TWidgetControl<QTreeWidget, TWinControl> {
   void SetShowRoot(bool v) { setRootIsDecorated(v); }
   bool MultiSelect() const { return multiSelect_; }
   void SetMultiSelect(bool v);
+  // The selected nodes in the order the user selected them (a range comes
+  // in tree order).
+  int SelectionCount() const { return int(selectionOrder_.size()); }
+  TTreeNode* Selections(int i) const { return selectionOrder_.at(size_t(i)); }
   TSortType SortType() const { return sortType_; }
   void SetSortType(TSortType v);
   TImageList* Images() const { return images_; }
@@ -221,6 +230,8 @@ class TTreeView : public TWidgetControl<QTreeWidget, TWinControl> {
   void NodeCollapsing(QTreeWidgetItem* item);
   TTreeNodes* items_;
   TTreeNode* lastSelected_ = nullptr;
+  std::vector<TTreeNode*> selectionOrder_;
+  void SelectionChanged();
   // The node whose label the user edits, and its label before; only such
   // a change reaches OnEdited, not a label set by code.
   TTreeNode* editingNode_ = nullptr;

@@ -56,11 +56,7 @@ VIVUR_DEFINE_CLASS(TAccDetRelCDSFrame, TMasterCDSFrame, nullptr, [](TClassBuilde
 namespace {
 
 // Facilities of the allowed details.
-enum : int {
-  FacViewAccs = 141, FacEditAcc = 144, FacEditGeneralAcc = 145, FacAccDetRel = 149, FacViewFreeAccs = 151,
-  FacEditFreeAcc = 152, FacEditFreeGeneralAcc = 153, FacViewOtherDeptAccs = 161, FacEditOtherDeptAcc = 162,
-  FacEditOtherDeptGeneralAcc = 163
-};
+enum : int { FacViewAccs = 141, FacAccDetRel = 149, FacViewFreeAccs = 151, FacViewOtherDeptAccs = 161 };
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
@@ -393,20 +389,8 @@ void TAccDetRelCDSFrame::LevelBeforeDelete(TDataSet*) {
 
 void TAccDetRelCDSFrame::DynCDSBeforeEdit(TDataSet* DataSet) {
   TMasterCDSFrame::DynCDSBeforeEdit(DataSet);
-  TAccCltApp& a = RequireAccApp();
-  const bool general = AccLevel <= a.SysInf().AccMainLevel;
-  a.RequireRight(FacEditAcc);
-  if (general)
-    a.RequireRight(FacEditGeneralAcc);
-  if (DynCDS->GetFieldBool(QStringLiteral("acc_DeptFree"))) {
-    a.RequireRight(FacEditFreeAcc);
-    if (general)
-      a.RequireRight(FacEditFreeGeneralAcc);
-  } else if (DynCDS->GetFieldInt(QStringLiteral("acc_Dept")) != a.GetUserInf().Dept) {
-    a.RequireRight(FacEditOtherDeptAcc);
-    if (general)
-      a.RequireRight(FacEditOtherDeptGeneralAcc);
-  }
+  RequireAccEditRights(AccLevel, DynCDS->GetFieldBool(QStringLiteral("acc_DeptFree")),
+                       DynCDS->GetFieldInt(QStringLiteral("acc_Dept")));
 }
 
 void TAccDetRelCDSFrame::DynCDSBeforeInsert(TDataSet*) { Abort(); }

@@ -3,6 +3,7 @@
 #include "accounting/accounts/ui/AccTreeDD_DM.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
+#include "client/AccRequestEval.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
@@ -294,6 +295,11 @@ void TAccTreeBaseCDSFrame::DynCDSBeforePost(TDataSet*) {
     throw Exception(QString::fromUtf8(SAccUnitMissing));
   if (ds.GetFieldInt(QStringLiteral("acc_CurrState")) == 1 && ds.GetFieldInt(QStringLiteral("acc_DefaultCurr")) == 0)
     throw Exception(QString::fromUtf8(SAccCurrMissing));
+  auto value = [&ds](const char* name) {
+    TField* f = ds.FindField(QString::fromLatin1(name));
+    return f ? f->AsVariant() : QVariant();
+  };
+  CheckAccTextSizes(false, value("acc_Note"), value("acc_StdDescs"));
   requireDeptRights(free, dept, FacFreeAccNew, FacFreeGeneralAccNew, FacOtherDeptAcc, FacOtherDeptGeneralAcc);
   if (Group.DeptFree && !free)
     a.RequireRight(FacBoundUnderFreeAcc);

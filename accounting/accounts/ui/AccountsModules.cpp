@@ -4,6 +4,7 @@
 #include "accounting/accounts/ui/AccDetRelDD_DM.h"
 #include "accounting/accounts/ui/AccTreeDD_DM.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
+#include "accounting/accounts/ui/AccAuxDD_DM.h"
 #include "accounting/accounts/ui/DetAuxDD_DM.h"
 #include "accounting/accounts/ui/DetBaseDD_DM.h"
 #include "accounting/accounts/ui/DetTreeDD_DM.h"
@@ -47,7 +48,23 @@ void RegisterAccountsDDModules() {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TAccBaseDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TDetTreeDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TDetAuxDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TAccAuxDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TDetBaseDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TAccDetRelDD_DM>(owner); });
   });
+}
+
+void RequireAccEditRights(int level, bool deptFree, int dept) {
+  TAccCltApp& a = RequireAccApp();
+  const bool general = level <= a.SysInf().AccMainLevel;
+  auto require = [&](int facility, int generalFacility) {
+    a.RequireRight(facility);
+    if (general)
+      a.RequireRight(generalFacility);
+  };
+  require(144, 145);
+  if (deptFree)
+    require(152, 153);
+  else if (dept != a.GetUserInf().Dept)
+    require(162, 163);
 }

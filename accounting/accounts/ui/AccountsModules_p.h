@@ -17,3 +17,7 @@ QString AccountsModuleText(const char* className);
 TCommonDD_DM& RequireCommonDD();
 // The accounting application object; raises when there is none.
 TAccCltApp& RequireAccApp();
+// The rights of changing an account of `level` as the account screens ask
+// them: 144 (and 145 up to the main level), then 152 (153) for a
+// department-free account or 162 (163) for one of another department.
+void RequireAccEditRights(int level, bool deptFree, int dept);

@@ -2,6 +2,7 @@
 
 #include "accounting/accounts/ui/AccDetRelCDSFrame.h"
 #include "accounting/accounts/ui/AccGovPatsCDSFrame.h"
+#include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "accounting/accounts/ui/DetTreeFrame.h"
@@ -416,6 +417,7 @@ void InstallAccountPickers() {
   };
   SetCodePickers(std::move(pickers));
   InstallAccDetRel();
+  InstallAccTreeScreen();
   SetFilteredDetPicker([](int kind, QString& code) {
     int key = -1;
     return SelectFilteredDet(0, kind, -1, key, code);

@@ -155,6 +155,37 @@ class TAccountNode : public TTreeNode {
 };
 }  // namespace
 
+// The bulk commands of the tree screens work on the selected nodes in the
+// order the user picked them; a node unselected or freed leaves the list.
+TEST(Controls, TreeViewKeepsTheSelectionOrder) {
+  FormHost h;
+  auto* tv = h.Add<TTreeView>();
+  tv->SetMultiSelect(true);
+  TTreeNode* root = tv->Items()->Add(nullptr, "root");
+  TTreeNode* a = tv->Items()->AddChild(root, "a");
+  TTreeNode* b = tv->Items()->AddChild(root, "b");
+  TTreeNode* c = tv->Items()->AddChild(root, "c");
+  auto order = [&] {
+    QStringList out;
+    for (int i = 0; i < tv->SelectionCount(); ++i)
+      out << tv->Selections(i)->Text();
+    return out.join(QLatin1Char(','));
+  };
+  tv->SetSelected(c);
+  a->setSelected(true);
+  b->setSelected(true);
+  EXPECT_EQ(order(), QStringLiteral("c,a,b"));
+  a->setSelected(false);
+  EXPECT_EQ(order(), QStringLiteral("c,b"));
+  c->Delete();
+  EXPECT_EQ(order(), QStringLiteral("b"));
+  b->SetCut(true);
+  EXPECT_TRUE(b->Cut());
+  EXPECT_NE(b->foreground(0), QBrush());
+  b->SetCut(false);
+  EXPECT_EQ(b->foreground(0), QBrush());
+}
+
 TEST(Controls, TreeViewNodeClassesAndLazyExpansion) {
   FormHost h;
   auto* tv = h.Add<TTreeView>();

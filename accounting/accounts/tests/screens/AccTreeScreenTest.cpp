@@ -9,6 +9,7 @@
 #include "accounting/accounts/ui/AccTreeBaseCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeDD_DM.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
+#include "client/AccRequestEval.h"
 #include "client/ui/ATTagsDef.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
@@ -481,6 +482,65 @@ TEST_P(AccTreeScreen, TheServerRefusesWhatTheClientChecksWouldHave) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Accs")), 0);
   ds.Cancel();
   ds.CancelUpdates();
+}
+
+// A note of 204,800 bytes is kept, one byte more refused: by the list before
+// it posts and, with that check bypassed, by the server; the descriptions
+// likewise at 65,536 bytes.
+TEST_P(AccTreeScreen, NotesAndDescriptionsKeepWithinTheirSizes) {
+  account({{"acc_num", 4}, {"acc_name", "g"}, {"acc_childrendigitcount", 2}});
+  open(-1, {QStringLiteral("acc_Note"), QStringLiteral("acc_StdDescs")});
+  TOrvaCDS& ds = *list->DynCDS;
+  const auto clientCheck = ds.BeforePost;
+  const struct {
+    const char* field;
+    int bytes;
+    bool bypassClient;
+    const char* refusal;  // null: saved
+  } cases[] = {
+      {"acc_Note", 204800, false, nullptr},
+      {"acc_Note", 204801, false, SAccNoteTooLarge},
+      {"acc_Note", 204801, true, SAccNoteTooLarge},
+      {"acc_StdDescs", 65536, true, nullptr},
+      {"acc_StdDescs", 65537, false, SAccStdDescsTooLarge},
+      {"acc_StdDescs", 65537, true, SAccStdDescsTooLarge},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.field)).arg(c.bytes).arg(c.bypassClient).toStdString());
+    const QString column = QLatin1String(c.field);
+    const bool note = column == QLatin1String("acc_Note");
+    conn->execute(QStringLiteral("update _Accs set acc_Note = null, acc_StdDescs = null"));
+    list->btn_RefreshClick(nullptr);
+    ds.BeforePost = c.bypassClient ? TDataSetNotifyEvent() : clientCheck;
+    ds.Edit();
+    ds.FieldByName(column)->SetAsVariant(note ? QVariant(QByteArray(c.bytes, 'n')) : QVariant(QString(c.bytes, QLatin1Char('d'))));
+    QStringList refusals;
+    {
+      ModalSteps steps;
+      if (c.refusal && c.bypassClient)
+        steps.Answer(mrOk);
+      try {
+        ds.Post();
+      } catch (const EAbort&) {
+      } catch (const Exception& e) {
+        refusals << e.message();
+      }
+      refusals << steps.Messages;
+    }
+    if (ds.State() != TDataSetState::dsBrowse)
+      ds.Cancel();
+    ds.CancelUpdates();
+    const int stored = number(QStringLiteral("select coalesce(length(%1), 0) from _Accs").arg(column));
+    if (c.refusal) {
+      ASSERT_EQ(refusals.size(), 1);
+      EXPECT_TRUE(refusals[0].contains(QString::fromUtf8(c.refusal))) << refusals[0].toStdString();
+      EXPECT_EQ(stored, 0);
+    } else {
+      EXPECT_TRUE(refusals.isEmpty()) << refusals.join(QLatin1Char('|')).toStdString();
+      EXPECT_EQ(stored, c.bytes);
+    }
+  }
+  ds.BeforePost = clientCheck;
 }
 
 VIVUR_ACC_ROADS(AccTreeScreen);

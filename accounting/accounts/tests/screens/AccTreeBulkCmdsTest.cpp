@@ -1,0 +1,499 @@
+// The accounts tree screen's bulk commands driven through the screen, on
+// both backends, in process and over vivur-server: move with a failing
+// account in the middle, copy with children and detail relations, delete,
+// department and complementary information of a subgroup, details to
+// accounts, renumbering, replacing in names with skipped rows, pattern and
+// tags of several accounts; the database read back after each.
+#include "AccountsFixture.h"
+
+#include "accounting/accounts/ui/AccAuxCDSFrame.h"
+#include "accounting/accounts/ui/AccTreeCDSFrame.h"
+#include "accounting/accounts/ui/AccTreeFrame.h"
+#include "accounting/accounts/ui/SelectAccTagsByPatDlg.h"
+#include "accounting/accounts/ui/SelectByTree.h"
+#include "accounting/accounts/ui/SingleTagColCondFrame.h"
+#include "accounting/accounts/ui/TreeCmdDlgs.h"
+#include "client/ui/ATTagsDef.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Spin.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/StdCtrls.h"
+#include "ui/framework/RenumTreeDlg.h"
+#include "ui/framework/ReplaceDlg.h"
+
+#include <QDir>
+#include <QPixmap>
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class AccTreeBulkCmds : public AccountsTest {
+ protected:
+  void TearDown() override {
+    if (screen)
+      screen->Free();
+    screen = nullptr;
+    SetCodePickers({});
+    SetEditAccFromTree({});
+    AccountsTest::TearDown();
+  }
+  // 1 with 101 (and 101001), 102, 103; 2 with 202.
+  void chart() {
+    one = account({{"acc_num", 1}, {"acc_name", "one"}, {"acc_childrendigitcount", 2}});
+    two = account({{"acc_num", 2}, {"acc_name", "two"}, {"acc_childrendigitcount", 2}});
+    for (int n : {1, 2, 3})
+      sub[n] = account({{"acc_parentkey", one}, {"acc_num", n}, {"acc_name", QStringLiteral("s%1").arg(n)},
+                        {"acc_childrendigitcount", 3}});
+    leaf = account({{"acc_parentkey", sub[1]}, {"acc_num", 1}, {"acc_name", "leaf"}});
+    account({{"acc_parentkey", two}, {"acc_num", 2}, {"acc_name", "old"}, {"acc_childrendigitcount", 3}});
+  }
+  void open() {
+    screen = ShowAccTree(nullptr);
+    ASSERT_TRUE(screen->DynCDS->Active());
+  }
+  TItemNode* node(const QString& code) {
+    screen->TreeFrame->JumpToCode(code, false);
+    TItemNode* n = screen->TreeFrame->SelectedNode();
+    EXPECT_EQ(n->Code, code);
+    return n;
+  }
+  // The nodes of the codes selected in this order, the first current.
+  std::vector<TItemNode*> select(const QStringList& codes) {
+    std::vector<TItemNode*> nodes;
+    for (const QString& c : codes)
+      nodes.push_back(node(c));
+    TTreeView* tv = screen->TreeFrame->trv_Main;
+    tv->SetSelected(nodes.front());
+    for (size_t i = 1; i < nodes.size(); ++i)
+      nodes[i]->setSelected(true);
+    return nodes;
+  }
+  void showGroup(const QString& code) { screen->ShowGroup(node(code)); }
+  QStringList codesUnder(int parent) {
+    return column(QStringLiteral("select acc_Code from _Accs where acc_Code like ? order by acc_Code"),
+                  {DbValue(text(QStringLiteral("select acc_Code from _Accs where acc_Key = ?"), {DbValue(parent)}) +
+                           QLatin1Char('%'))});
+  }
+  static ModalSteps::Step dropDialog(bool copy, bool children = false, bool detRel = false) {
+    return [=](TCustomForm* f) {
+      auto* d = dynamic_cast<TTreeDropDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      d->rg_OpKind->SetItemIndex(copy ? 1 : 0);
+      d->rg_OpKindClick(d->rg_OpKind);
+      d->cb_CopyChildren->SetChecked(children);
+      d->cb_CopyDetRel->SetChecked(detRel);
+      d->cb_CopyDeptInf->SetChecked(false);
+      d->cb_CopyStdDescs->SetChecked(false);
+      d->SetModalResult(mrOk);
+    };
+  }
+
+  TAccTreeCDSFrame* screen = nullptr;
+  int one = 0, two = 0, leaf = 0;
+  int sub[4] = {};
+};
+
+}  // namespace
+
+// Three accounts dragged onto group 2 whose 202 holds the second one's
+// number: the question names source and target, Yes moves the third, the
+// moved ones leave the tree and their subtrees take the new codes.
+TEST_P(AccTreeBulkCmds, MovingThreeAccountsGoesOnPastAFailedOne) {
+  chart();
+  open();
+  showGroup(QStringLiteral("2"));
+  select({QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")});
+  ASSERT_TRUE(screen->CanDropOnList());
+  {
+    ModalSteps steps;
+    steps.Then(dropDialog(false)).Answer(mrYes);
+    screen->mi_DropClick(nullptr);
+    ASSERT_EQ(steps.Messages.size(), 1);
+    const QString& q = steps.Messages[0];
+    EXPECT_TRUE(q.startsWith(u("جابجايي حساب با خطا مواجه شد.")) && q.contains(u("كد حساب مبداء: 102 (شماره: 2)")) &&
+                q.contains(u("نام سرگروه مقصد: two")) && q.contains(u("با زيرگروه 2 رقمي")))
+        << q.toStdString();
+  }
+  EXPECT_EQ(codesUnder(two), (QStringList{QStringLiteral("2"), QStringLiteral("201"), QStringLiteral("201001"),
+                                          QStringLiteral("202"), QStringLiteral("203")}));
+  EXPECT_EQ(codesUnder(one), (QStringList{QStringLiteral("1"), QStringLiteral("102")}));
+  TItemNode* oneNode = node(QStringLiteral("1"));
+  ASSERT_EQ(oneNode->Count(), 1) << "only the failed account stays in the tree";
+  EXPECT_FALSE(static_cast<TItemNode*>(oneNode->Item(0))->Cut());
+  EXPECT_EQ(screen->DynCDS->RecordCount(), 3) << "the list shows the moved accounts";
+
+  // A drop onto the group the node already stands in is refused.
+  showGroup(QStringLiteral("1"));
+  select({QStringLiteral("102")});
+  EXPECT_FALSE(screen->CanDropOnList());
+}
+
+// No answers "stops"; the first stays moved and the third is left.
+TEST_P(AccTreeBulkCmds, NoToTheQuestionStopsTheLoop) {
+  chart();
+  open();
+  showGroup(QStringLiteral("2"));
+  select({QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")});
+  ModalSteps steps;
+  steps.Then(dropDialog(false)).Answer(mrNo);
+  EXPECT_THROW(screen->mi_DropClick(nullptr), EAbort) << "a silent stop";
+  EXPECT_EQ(codesUnder(one), (QStringList{QStringLiteral("1"), QStringLiteral("102"), QStringLiteral("103")}));
+}
+
+TEST_P(AccTreeBulkCmds, CopyWithChildrenAndDetailRelations) {
+  chart();
+  const int det = detail({{"det_num", 11}, {"det_name", "d"}, {"det_childrendigitcount", 0}});
+  conn->execute(QStringLiteral("insert into _AccDetRel (adr_AccKey, adr_DetKey, adr_Level) values (?, ?, 1)"),
+                {DbValue(leaf), DbValue(det)});
+  open();
+  showGroup(QStringLiteral("2"));
+  select({QStringLiteral("101")});
+  ModalSteps steps;
+  steps.Then(dropDialog(true, true, true));
+  screen->mi_DropClick(nullptr);
+  EXPECT_EQ(codesUnder(two), (QStringList{QStringLiteral("2"), QStringLiteral("201"), QStringLiteral("201001"),
+                                          QStringLiteral("202")}));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _AccDetRel inner join _Accs on adr_AccKey = acc_Key "
+                                  "where acc_Code = '201001'")),
+            1);
+  EXPECT_EQ(node(QStringLiteral("1"))->Count(), 3) << "a copied node stays";
+}
+
+TEST_P(AccTreeBulkCmds, DeletingSelectedAccountsTakesTheirSubtrees) {
+  chart();
+  open();
+  select({QStringLiteral("103"), QStringLiteral("101")});
+  ModalSteps steps;
+  steps.Answer(mrYes);
+  screen->mi_DeleteClick(nullptr);
+  EXPECT_EQ(steps.Messages.value(0), u("تاييد حذف 2 حساب انتخاب شده.\r\rتوجه: حسابهاي زيرگروه نيز حذف خواهند شد."));
+  EXPECT_EQ(codesUnder(one), (QStringList{QStringLiteral("1"), QStringLiteral("102")}));
+  EXPECT_EQ(node(QStringLiteral("1"))->Count(), 1);
+}
+
+TEST_P(AccTreeBulkCmds, DepartmentAndInformationOfASubgroup) {
+  chart();
+  conn->execute(QStringLiteral("update _Accs set acc_HasDueDate = 1, acc_Blocked = 1 where acc_Key = ?"),
+                {DbValue(sub[1])});
+  open();
+  // Department 1 for 101 and everything under it.
+  TItemNode* n = select({QStringLiteral("101")}).front();
+  n->Expand(false);
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TDeptInfDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      d->cb_DeptFree->SetChecked(false);
+      d->cb_DeptFreeClick(nullptr);
+      ASSERT_GT(d->cb_Dept->Items()->Count(), 0);
+      d->cb_Dept->SetItemIndex(0);
+      d->SetModalResult(mrOk);
+    });
+    screen->mi_SetDeptClick(nullptr);
+  }
+  EXPECT_EQ(column(QStringLiteral("select acc_DeptFree from _Accs where acc_Code like '101%' order by acc_Code")),
+            (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
+  EXPECT_FALSE(static_cast<TItemNode*>(node(QStringLiteral("101"))->Item(0))->DeptFree) << "loaded descendants follow";
+
+  // Other information of 101 copied down to 101/001.
+  select({QStringLiteral("101")});
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TTreeCopyInfDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      for (TCheckBox* c : {d->cb_Unit, d->cb_Curr, d->cb_CtrlInf, d->cb_DetRel})
+        c->SetChecked(false);
+      d->cb_OtherInf->SetChecked(true);
+      d->cb_CtrlInf->SetChecked(true);
+      d->SetModalResult(mrOk);
+    });
+    screen->mi_CopyInfClick(nullptr);
+  }
+  EXPECT_EQ(number(QStringLiteral("select acc_HasDueDate + acc_Blocked from _Accs where acc_Code = '101001'")), 2);
+}
+
+TEST_P(AccTreeBulkCmds, OperationalDetailsBecomeAccounts) {
+  chart();
+  const int group = detail({{"det_num", 10}, {"det_name", "dg"}, {"det_childrendigitcount", 2}});
+  for (int n : {4, 7})
+    detail({{"det_parentkey", group}, {"det_num", n}, {"det_name", QStringLiteral("d%1").arg(n)},
+            {"det_childrendigitcount", 2}});
+  const int inner = number(QStringLiteral("select det_Key from _Dets where det_Num = 7"));
+  detail({{"det_parentkey", inner}, {"det_num", 1}, {"det_name", "deep"}, {"det_childrendigitcount", 0}});
+  conn->execute(QStringLiteral("update _Dets set det_ChildrenDigitCount = 0 where det_ParentKey = ?"),
+                {DbValue(group)});
+  open();
+  TCodePickers pickers;
+  pickers.SelectDet = [&](int, int, QString& code, int& key) {
+    key = group;
+    code = QStringLiteral("10");
+    return true;
+  };
+  SetCodePickers(pickers);
+  select({QStringLiteral("102")});
+  ModalSteps steps;
+  steps.Answer(mrOk).Answer(mrYes);
+  screen->mi_DetToAccClick(nullptr);
+  ASSERT_EQ(steps.Messages.size(), 2);
+  EXPECT_TRUE(steps.Messages[1].contains(u("تعداد حسابهاي متناظر (جديد): 2"))) << steps.Messages[1].toStdString();
+  EXPECT_EQ(column(QStringLiteral("select acc_Name from _Accs where acc_ParentKey = ? order by acc_Num"),
+                   {DbValue(sub[2])}),
+            (QStringList{QStringLiteral("d4"), QStringLiteral("d7")}));
+}
+
+// Children 5, 3, 9 renumbered from 1 keep their order under the unique
+// number index.
+TEST_P(AccTreeBulkCmds, RenumberingFromOne) {
+  chart();
+  for (int n : {5, 3, 9})
+    account({{"acc_parentkey", sub[3]}, {"acc_num", n}, {"acc_name", QStringLiteral("n%1").arg(n)}});
+  open();
+  select({QStringLiteral("103")});
+  ModalSteps steps;
+  steps.Then([](TCustomForm* f) {
+         auto* d = dynamic_cast<TRenumTreeDlg*>(f);
+         ASSERT_NE(d, nullptr);
+         EXPECT_EQ(d->edt_StartNum->Value(), 3) << "the first child's number";
+         d->edt_StartNum->SetValue(1);
+         d->SetModalResult(mrOk);
+       })
+      .Answer(mrYes);
+  screen->mi_RenumChildrenClick(nullptr);
+  EXPECT_EQ(column(QStringLiteral("select acc_Name from _Accs where acc_ParentKey = ? order by acc_Num"),
+                   {DbValue(sub[3])}),
+            (QStringList{QStringLiteral("n3"), QStringLiteral("n5"), QStringLiteral("n9")}));
+  EXPECT_EQ(column(QStringLiteral("select acc_Code from _Accs where acc_ParentKey = ? order by acc_Code"),
+                   {DbValue(sub[3])}),
+            (QStringList{QStringLiteral("103001"), QStringLiteral("103002"), QStringLiteral("103003")}));
+}
+
+// Replacing in the names of group 1's accounts: a department-free account is
+// skipped without 152 and counted; the rest renamed, the tree too.
+TEST_P(AccTreeBulkCmds, ReplaceInNamesCountsSkippedAccounts) {
+  chart();
+  conn->execute(QStringLiteral("update _Accs set acc_DeptFree = 0, acc_Dept = 1 where acc_ParentKey = ? and acc_Num <> 2"),
+                {DbValue(one)});
+  conn->execute(QStringLiteral("update _Users set u_Dept = 1"));
+  withoutFacilities({152});
+  open();
+  showGroup(QStringLiteral("1"));
+  ModalSteps steps;
+  steps
+      .Then([](TCustomForm* f) {
+        auto* d = dynamic_cast<TReplaceDlg*>(f);
+        ASSERT_NE(d, nullptr);
+        TReplaceOptions o;
+        o.SearchText = QStringLiteral("s");
+        o.ReplaceText = QStringLiteral("t");
+        o.Scope = rsAllRows;
+        o.Confirm = false;
+        o.AllOccurrences = true;
+        d->InitReplaceDlg(o, 0);
+        d->SetModalResult(mrOk);
+      })
+      .Answer(mrOk);
+  screen->ReplaceInNames();
+  ASSERT_EQ(steps.Messages.size(), 1);
+  EXPECT_TRUE(steps.Messages[0].contains(u("تعداد حسابهاي مستقل از بخش اصلاح نشده: 1\rتعداد حسابهاي ساير بخشها: 0")))
+      << steps.Messages[0].toStdString();
+  EXPECT_EQ(column(QStringLiteral("select acc_Name from _Accs where acc_ParentKey = ? order by acc_Num"),
+                   {DbValue(one)}),
+            (QStringList{QStringLiteral("t1"), QStringLiteral("s2"), QStringLiteral("t3")}));
+  EXPECT_EQ(static_cast<TItemNode*>(node(QStringLiteral("1"))->Item(0))->Name, QStringLiteral("t1"));
+}
+
+// Request 326 is answered by vivur-server only (an in-process server
+// answers "Unknown Req No" as for every remote-only number).
+TEST_P(AccTreeBulkCmds, PatternAndTagsOfThreeAccounts) {
+  if (!isHttp())
+    GTEST_SKIP() << "request 326 is remote-only";
+  chart();
+  for (auto* tags : {app->TagsDef()->AccTags(), app->TagsDef()->TransTags()}) {
+    TATTag* t = tags->GetTag(1);
+    t->Enabled = true;
+    t->IncludeNum = true;
+    t->IncludePickList = false;
+    t->Desc = QStringLiteral("t");
+  }
+  app->RebuildTagFields();
+  conn->execute(QStringLiteral("insert into _AccGovPats (ap_Code, ap_Name, ap_OName, ap_ManDets, ap_RemCtrl, "
+                               "ap_AccOpTags, ap_Note) values (8, 'p', 'o', 0, 2, 1, 'n')"));
+  const int pat = number(QStringLiteral("select ap_Key from _AccGovPats where ap_Code = 8"));
+  open();
+  TCodePickers pickers;
+  pickers.SelectAccGovPat = [](int& code) {
+    code = 8;
+    return true;
+  };
+  SetCodePickers(pickers);
+  select({QStringLiteral("103"), QStringLiteral("101"), QStringLiteral("102")});
+  ModalSteps steps;
+  steps.Then([](TCustomForm* f) {
+         auto* d = dynamic_cast<TSelectAccTagsByPatDlg*>(f);
+         ASSERT_NE(d, nullptr);
+         ASSERT_NE(d->TagsFrame->TagFrames[0], nullptr);
+         d->TagsFrame->TagFrames[0]->SetValue(6);
+         d->SetModalResult(mrOk);
+       })
+      .Answer(mrYes);
+  screen->mi_SetTagsClick(nullptr);
+  const QString p = QString::number(pat);
+  EXPECT_EQ(column(QStringLiteral("select acc_GovPatKey || ':' || acc_Tag1 from _Accs where acc_ParentKey = ? "
+                                  "order by acc_Num"),
+                   {DbValue(one)}),
+            (QStringList{p + QStringLiteral(":6"), p + QStringLiteral(":6"), p + QStringLiteral(":6")}));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Accs where acc_GovPatKey is not null")), 3);
+}
+
+// + and - walk the list down into a row's children and back up to the
+// group, positioned on the group left; a leaf has nothing to open.
+TEST_P(AccTreeBulkCmds, ListWalksDownAndUpTheGroups) {
+  chart();
+  open();
+  ASSERT_TRUE(screen->LocateAcc(one));
+  screen->OpenChildren();
+  EXPECT_EQ(screen->Group.Code, QStringLiteral("1"));
+  ASSERT_TRUE(screen->LocateAcc(sub[1]));
+  screen->OpenChildren();
+  EXPECT_EQ(screen->Group.Code, QStringLiteral("101"));
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    screen->OpenChildren();
+    EXPECT_EQ(steps.Messages.value(0), u(SAccNoChildren));
+  }
+  screen->OpenParentGroup();
+  EXPECT_EQ(screen->Group.Code, QStringLiteral("1"));
+  EXPECT_EQ(screen->DynCDS->GetFieldInt(QStringLiteral("acc_Key")), sub[1]);
+  screen->OpenParentGroup();
+  EXPECT_EQ(screen->Group.Key, -1);
+  EXPECT_EQ(screen->DynCDS->GetFieldInt(QStringLiteral("acc_Key")), one);
+  // The tree's node in the list, and back.
+  node(QStringLiteral("103"));
+  screen->ListFollowTree();
+  EXPECT_EQ(screen->Group.Code, QStringLiteral("1"));
+  EXPECT_EQ(screen->DynCDS->GetFieldInt(QStringLiteral("acc_Key")), sub[3]);
+  node(QStringLiteral("2"));
+  screen->TreeFollowList();
+  EXPECT_EQ(screen->TreeFrame->SelectedNode()->Code, QStringLiteral("103"));
+}
+
+// A picker's tree edits its node, or adds a child to it, through the
+// account list in a dialog; the tree follows.
+TEST_P(AccTreeBulkCmds, EditingFromAPickersTree) {
+  chart();
+  InstallAccTreeScreen();
+  auto* tree = Create<TAccTreeFrame>(nullptr);
+  struct FreeTree {
+    TAccTreeFrame* t;
+    ~FreeTree() { t->Free(); }
+  } freeTree{tree};
+  tree->LoadTree(-1);
+  auto run = [&](const QString& code, bool addChild, const QString& name) {
+    tree->JumpToCode(code, false);
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      TAccTreeBaseCDSFrame* list = nullptr;
+      for (QWidget* w : f->findChildren<QWidget*>())
+        if (!list)
+          list = dynamic_cast<TAccTreeBaseCDSFrame*>(w);
+      ASSERT_NE(list, nullptr);
+      TOrvaCDS& ds = *list->DynCDS;
+      EXPECT_EQ(ds.State(), addChild ? TDataSetState::dsInsert : TDataSetState::dsBrowse);
+      if (!addChild)
+        ds.Edit();
+      ds.FieldByName(QStringLiteral("acc_Name"))->SetAsString(name);
+      ds.Post();
+      f->SetModalResult(mrOk);
+    });
+    EditAccFromTree(tree, addChild);
+  };
+  run(QStringLiteral("102"), false, QStringLiteral("renamed"));
+  EXPECT_EQ(text(QStringLiteral("select acc_Name from _Accs where acc_Key = ?"), {DbValue(sub[2])}),
+            QStringLiteral("renamed"));
+  EXPECT_EQ(tree->SelectedNode()->Name, QStringLiteral("renamed"));
+  run(QStringLiteral("103"), true, QStringLiteral("child"));
+  EXPECT_EQ(column(QStringLiteral("select acc_Name from _Accs where acc_ParentKey = ?"), {DbValue(sub[3])}),
+            QStringList{QStringLiteral("child")});
+}
+
+// The edit dialog of the list's row: Cancel drops what was typed, OK saves it.
+TEST_P(AccTreeBulkCmds, TheEditDialogSavesOrDropsTheRow) {
+  chart();
+  open();
+  showGroup(QStringLiteral("1"));
+  for (const auto& [result, stored] : {std::pair{mrCancel, "s2"}, std::pair{mrOk, "typed"}}) {
+    ASSERT_TRUE(screen->LocateAcc(sub[2]));
+    ModalSteps steps;
+    steps.Then([&, result = result](TCustomForm* f) {
+      TOrvaCDS& ds = *screen->DynCDS;
+      ds.Edit();
+      ds.FieldByName(QStringLiteral("acc_Name"))->SetAsString(QStringLiteral("typed"));
+      f->SetModalResult(result);
+    });
+    screen->btn_EditByDlg->Click();
+    EXPECT_EQ(screen->DynCDS->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(text(QStringLiteral("select acc_Name from _Accs where acc_Key = ?"), {DbValue(sub[2])}),
+              QString::fromLatin1(stored));
+  }
+}
+
+// The notes screen of the list's row: next and previous walk the accounts of
+// the level across groups, a 204,800-byte note is saved and read back.
+TEST_P(AccTreeBulkCmds, NotesScreenWalksTheLevelAndSavesTheNote) {
+  chart();
+  open();
+  showGroup(QStringLiteral("1"));
+  ASSERT_TRUE(screen->LocateAcc(sub[2]));
+  ModalSteps steps;
+  steps
+      .Then([&](TCustomForm* f) {
+        TAccAuxCDSFrame* aux = nullptr;
+        for (QWidget* w : f->findChildren<QWidget*>())
+          if (!aux)
+            aux = dynamic_cast<TAccAuxCDSFrame*>(w);
+        ASSERT_NE(aux, nullptr);
+        EXPECT_EQ(aux->AccCode, QStringLiteral("102"));
+        QStringList walked;
+        for (bool next : {true, true, false, true, true}) {  // the last one answered below: none after 202
+          aux->GoAdjacent(next);
+          walked << aux->AccCode;
+        }
+        EXPECT_EQ(walked.join(QLatin1Char(',')), QStringLiteral("103,202,103,202,202"));
+        EXPECT_EQ(aux->DynCDS->GetFieldInt(QStringLiteral("acc_Key")),
+                  number(QStringLiteral("select acc_Key from _Accs where acc_Code = '202'")));
+        aux->DynCDS->Edit();
+        aux->DynCDS->FieldByName(QStringLiteral("acc_Note"))->SetAsVariant(QByteArray(204800, 'n'));
+        aux->DynCDS->Post();
+        f->SetModalResult(mrOk);
+      })
+      .Answer(mrOk);
+  screen->btn_View->Click();
+  EXPECT_EQ(steps.Messages.value(0), u(SAccNoNext));
+  EXPECT_EQ(number(QStringLiteral("select length(acc_Note) from _Accs where acc_Code = '202'")), 204800);
+}
+
+// The screen as the user sees it, for the record.
+TEST_P(AccTreeBulkCmds, Screenshot) {
+  chart();
+  open();
+  showGroup(QStringLiteral("1"));
+  screen->SetBounds(0, 0, 900, 500);
+  screen->show();
+  ProcessMessages();
+  const QString dir = QDir::temp().filePath(QStringLiteral("vivur-screens"));
+  QDir().mkpath(dir);
+  const QPixmap shot = screen->grab();
+  EXPECT_FALSE(shot.isNull());
+  EXPECT_TRUE(shot.save(QDir(dir).filePath(QStringLiteral("acc-tree-screen.png"))));
+}
+
+VIVUR_ACC_ROADS(AccTreeBulkCmds);

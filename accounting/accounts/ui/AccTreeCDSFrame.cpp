@@ -1,0 +1,875 @@
+#include "accounting/accounts/ui/AccTreeCDSFrame.h"
+
+#include "accounting/accounts/NameSearch.h"
+#include "accounting/accounts/ui/AccAuxCDSFrame.h"
+#include "accounting/accounts/ui/AccTreeCmds.h"
+#include "accounting/accounts/ui/AccTreeFrame.h"
+#include "accounting/accounts/ui/AccountsModules_p.h"
+#include "accounting/accounts/ui/SelectAccTagsByPatDlg.h"
+#include "accounting/accounts/ui/SelectByTree.h"
+#include "client/ui/AccCltApp.h"
+#include "client/ui/MessageDlg.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/xml/DOMDocument.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/framework/RenumTreeDlg.h"
+#include "ui/framework/WaitForm.h"
+
+static void initAccountsFormResources() { Q_INIT_RESOURCE(accountsforms); }
+
+VIVUR_DEFINE_CLASS(TAccTreeDlgFrame, TMstDlgFrame, nullptr, [](TClassBuilder<TAccTreeDlgFrame>& b) {
+  b.MemberField("btn_DetRel", &TAccTreeDlgFrame::btn_DetRel);
+})
+
+VIVUR_DEFINE_CLASS(TAccTreeCDSFrame, TAccTreeBaseCDSFrame, nullptr, [](TClassBuilder<TAccTreeCDSFrame>& b) {
+  using F = TAccTreeCDSFrame;
+  b.MemberField("pnl_Acc", &F::pnl_Acc);
+  b.MemberField("btn_NextLevel", &F::btn_NextLevel);
+  b.MemberField("btn_PrevLevel", &F::btn_PrevLevel);
+  b.MemberField("sep_ChangeLevel", &F::sep_ChangeLevel);
+  b.MemberField("menu_Print", &F::menu_Print);
+  b.MemberField("menu_TreeView", &F::menu_TreeView);
+  for (auto [name, field] : {std::pair{"mi_PrintTree", &F::mi_PrintTree}, {"mi_PrintMain", &F::mi_PrintMain},
+                             {"mi_PrintLevel", &F::mi_PrintLevel}, {"mi_PrintLeaf", &F::mi_PrintLeaf},
+                             {"mi_PrintG2", &F::mi_PrintG2}, {"mi_PrintG3", &F::mi_PrintG3}, {"mi_Drop", &F::mi_Drop},
+                             {"mi_Delete", &F::mi_Delete}, {"mi_CopyInf", &F::mi_CopyInf},
+                             {"mi_SetDept", &F::mi_SetDept}, {"mi_DetToAcc", &F::mi_DetToAcc},
+                             {"mi_RenumChildren", &F::mi_RenumChildren}, {"mi_SetTags", &F::mi_SetTags}})
+    b.MemberField(name, field);
+  b.Method("btn_NextLevelClick", &F::btn_NextLevelClick);
+  b.Method("btn_PrevLevelClick", &F::btn_PrevLevelClick);
+  b.Method("mi_PrintClick", &F::mi_PrintClick);
+  b.Method("mi_DropClick", &F::mi_DropClick);
+  b.Method("mi_DeleteClick", &F::mi_DeleteClick);
+  b.Method("mi_CopyInfClick", &F::mi_CopyInfClick);
+  b.Method("mi_SetDeptClick", &F::mi_SetDeptClick);
+  b.Method("mi_DetToAccClick", &F::mi_DetToAccClick);
+  b.Method("mi_RenumChildrenClick", &F::mi_RenumChildrenClick);
+  b.Method("mi_SetTagsClick", &F::mi_SetTagsClick);
+  b.Method("menu_TreeViewPopup", &F::menu_TreeViewPopup);
+})
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+// Facilities of the tree screen's commands.
+enum : int {
+  FacAccTree = 141, FacEditAcc = 144, FacEditGeneralAcc = 145, FacRenameAcc = 150, FacFreeAccNew = 152,
+  FacFreeGeneralAccNew = 153, FacOtherDeptAcc = 162, FacOtherDeptGeneralAcc = 163, FacMoveAcc = 274,
+  FacCopyAcc = 275, FacDeleteAccs = 276, FacSetAccDept = 277, FacCopyAccInf = 278, FacDetsToAcc = 296,
+  FacRenumAccs = 843, FacSetAccTags = 1242
+};
+
+enum : quint16 {
+  KeyEnter = 13, KeyEsc = 27, KeyInsert = 45, KeyPlus = 107, KeyMinus = 109, KeyF11 = 122, KeyF12 = 123,
+  KeyOemPlus = 187, KeyOemMinus = 189
+};
+
+// Options kept for the run of the program.
+TTreeDropOptions& dropOptions() {
+  static TTreeDropOptions o;
+  return o;
+}
+TTreeCopyInfOptions& copyInfOptions() {
+  static TTreeCopyInfOptions o;
+  return o;
+}
+TReplaceOptions& replaceOptions() {
+  static TReplaceOptions o;
+  return o;
+}
+
+bool isNoShift(TShiftState shift) { return !(shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))); }
+
+// The stoppable progress of a loop over nodes; freed with the loop.
+struct TNodeLoopProgress {
+  TWaitForm* form;
+  explicit TNodeLoopProgress(const QString& caption) : form(ShowStoppableProgressForm(nullptr)) {
+    form->lbl_Mes1->SetCaption(caption);
+  }
+  ~TNodeLoopProgress() { form->Free(); }
+  // Shows done out of total; a confirmed stop ends the loop silently.
+  void Step(int total, int done) {
+    ProcessMessages();
+    if (form->Cancelled())
+      Abort();
+    form->SetProgress(total, done);
+  }
+  // The question after one node failed: Yes goes on, No stops silently.
+  void AskGoOn(const QString& text) {
+    form->Hide();
+    const int answer = ShowMessageDlg(text, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo));
+    form->Show();
+    if (answer != mrYes)
+      Abort();
+  }
+};
+
+}  // namespace
+
+int AccTreePrintColumnSetKind(int printKind) { return printKind == 4 ? 114 : printKind == 5 ? 115 : 107; }
+
+// ---- the dialog ----
+
+TAccTreeDlgFrame::TAccTreeDlgFrame(TAccTreeBaseCDSFrame* list)
+    : TMstDlgFrame(list, list->ZfdCDS, RequireAccApp().GetSettings()->GetFormDefNum(AccTreeDlgFormKind), nullptr,
+                   nullptr, 3) {}
+
+void TAccTreeDlgFrame::DoCreate() {
+  TMstDlgFrame::DoCreate();
+  if (DesignInstance)
+    return;
+  btn_Jump->SetHint(u("پرش به حساب دلخواه (Ctrl+G)"));
+  btn_Delete->SetHint(u("حذف حساب"));
+  btn_Insert->SetHint(u("تعريف حساب جديد"));
+  const bool fullUse = RequireAccApp().HasAnyFullSW();
+  btn_Insert->SetEnabled(fullUse);
+  btn_Delete->SetEnabled(fullUse);
+  btn_DetRel = Create<TToolButton>(this);
+  btn_DetRel->SetHint(u("تعريف ارتباط حساب با تفصيليها (Ctrl+R)"));
+  btn_DetRel->SetImageIndex(10);
+  btn_DetRel->SetParent(tb_Master);
+  if (auto* list = dynamic_cast<TAccTreeBaseCDSFrame*>(MasterFrame))
+    btn_DetRel->OnClick = [list](TObject* s) { list->btn_DetRelClick(s); };
+  if (FloatFormSpec) {
+    FloatFormSpec->PosInfSet = true;
+    FloatFormSpec->Position = poMainFormCenter;
+    FloatFormSpec->BorderStyle = bsDialog;
+  }
+}
+
+void TAccTreeDlgFrame::FrameKeyDown(quint16& key, TShiftState shift) {
+  if ((shift & (1u << ssCtrl)) && !(shift & ((1u << ssShift) | (1u << ssAlt))) && key == 'R' &&
+      ClickBarButton(tb_Master, btn_DetRel)) {
+    key = 0;
+    return;
+  }
+  TMstDlgFrame::FrameKeyDown(key, shift);
+}
+
+bool TAccTreeDlgFrame::CanClose() {
+  TOrvaCDS* ds = GetMstCDS();
+  if ((GetHostFormState() & (1u << fsModal)) && ds && GetModalResult() == mrCancel &&
+      (ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert)) {
+    ds->Cancel();
+    if (ds->AutoApply)
+      ds->CancelUpdates();
+  }
+  return TMstDlgFrame::CanClose();
+}
+
+// ---- the screen ----
+
+TAccTreeCDSFrame::TAccTreeCDSFrame(TParentForm* mainForm)
+    : TAccTreeBaseCDSFrame(mainForm, RequireAccApp().GetSettings()->GetFormDefNum(AccTreeFormKind)) {
+  initAccountsFormResources();
+  DynCDS->OnAfterAutoApply = [this](TOrvaCDS* s, bool afterDelete) {
+    if (!Replacing)
+      DynCDSAfterAutoApply(s, afterDelete);
+  };
+}
+
+QStringList TAccTreeCDSFrame::DfmResources() const {
+  return TAccTreeBaseCDSFrame::DfmResources() << DfmResourceText(QStringLiteral(":/accountsforms/TAccTreeCDSFrame.dfm"));
+}
+
+TWinControl* TAccTreeCDSFrame::GetDfmParent() { return pnl_Acc ? static_cast<TWinControl*>(pnl_Acc) : this; }
+
+void TAccTreeCDSFrame::DoCreate() {
+  TAccTreeBaseCDSFrame::DoCreate();
+  if (DesignInstance)
+    return;
+  TAccCltApp& a = RequireAccApp();
+  SetCaption(u("درخت حسابها"));
+  // The tree beside the list; the list's toolbar and grid in their panel.
+  TreeFrame = Create<TAccTreeFrame>(this);
+  TreeFrame->SetParent(this);
+  TreeFrame->SetAlign(alLeft);
+  TreeFrame->SetWidth(260);
+  spl_Tree = Create<TSplitter>(this);
+  spl_Tree->SetParent(this);
+  spl_Tree->SetAlign(alLeft);
+  spl_Tree->SetLeft(TreeFrame->Left() + TreeFrame->Width());
+  tb_Master->SetParent(pnl_Acc);
+  dbg_Accs->SetParent(pnl_Acc);
+  DlgFrame = Create<TAccTreeDlgFrame>(this);
+
+  TTreeView* tv = TreeFrame->trv_Main;
+  tv->SetMultiSelect(true);
+  TreeFrame->btn_EditChildren->SetHint(u("احضار فهرست حسابهاي زيرگروه حساب تحت مکان نما (F11)"));
+  TreeFrame->btn_Edit->SetHint(u("انتقال مكاننماي فهرست به حساب فعلي درخت"));
+  TreeFrame->btn_Sync->SetHint(u("انتقال مكاننماي درخت به حساب فعلي فهرست"));
+  TreeFrame->btn_SearchCode->SetHint(u("پرش به کد موردنظر (Ctrl+Alt+G)"));
+  TreeFrame->btn_SearchName->SetHint(u("جستجو در اسامي حسابها (Ctrl+Alt+F)"));
+  TreeFrame->btn_Delete->SetVisible(false);
+  auto editChildren = [this](TObject*) {
+    TItemNode* node = TreeFrame->SelectedNode();
+    if (node && node->ChildDigitCount > 0)
+      ShowGroup(node);
+  };
+  TreeFrame->btn_EditChildren->OnClick = editChildren;
+  tv->OnDblClick = editChildren;
+  TreeFrame->btn_Edit->OnClick = [this](TObject*) { ListFollowTree(); };
+  TreeFrame->btn_Sync->OnClick = [this](TObject*) { TreeFollowList(); };
+  TreeFrame->btn_Delete->OnClick = [this](TObject*) {
+    ListFollowTree();
+    ClickBarButton(tb_Master, btn_Delete);
+  };
+
+  TreeFrame->LoadTree(-1);
+  SetGroup(TreeFrame->RootNode());
+
+  dbg_Accs->OnDblClick = [this](TObject*) { ClickBarButton(tb_Master, btn_EditByDlg); };
+  if (a.HasAnyFullSW()) {
+    tv->SetPopupMenu(menu_TreeView);
+    tv->SetDragMode(dmAutomatic);
+    tv->OnStartDrag = [this](TObject*, TDragObject*&) {
+      for (TItemNode* n : SelectedNodes())
+        n->SetCut(true);
+    };
+    tv->OnEndDrag = [this](TObject*, TObject*, int, int) { ClearDragMarks(SelectedNodes()); };
+    dbg_Accs->OnDragOver = [this](TObject*, TObject* source, int, int, TDragState, bool& accept) {
+      accept = source == TreeFrame->trv_Main && CanDropOnList();
+    };
+    dbg_Accs->OnDragDrop = [this](TObject*, TObject*, int, int) { DropOnList(); };
+  } else {
+    tv->SetPopupMenu(nullptr);
+    tv->SetDragMode(dmManual);
+  }
+  sep_ChangeLevel->SetVisible(true);
+  DlgFrame->btn_DetRel->SetVisible(true);
+  for (TMenuItem* mi : {mi_DetToAcc, mi_SetDept, mi_SetTags})
+    mi->SetVisible(true);
+  btn_EditByDlg->SetHint(u("اصلاح حساب تحت مكان نما با محاوره (Shift+Enter)"));
+  btn_EditByDlg->OnClick = [this](TObject*) {
+    if (DynCDS->Active() && !DynCDS->IsEmpty())
+      DlgFrame->ShowModalFrame();
+  };
+  btn_View->SetHint(u("يادداشت و شرحهاي استاندارد حساب (Ctrl+Alt+F7)"));
+  btn_View->OnClick = [this](TObject*) {
+    if (DynCDS->Active() && !DynCDS->IsEmpty())
+      ShowAccAux(DynCDS->GetFieldInt(QStringLiteral("acc_Key")));
+  };
+  btn_Insert->SetHint(u("تعريف حساب جديد (Ins)"));
+  btn_Delete->SetHint(u("حذف حساب تحت مكان نما (Ctrl+Del)"));
+  btn_DetRel->SetHint(u("تعريف ارتباط حساب با تفصيليها (Ctrl+R)"));
+  btn_Print->SetDropdownMenu(menu_Print);
+}
+
+// ---- the tree and the list following each other ----
+
+void TAccTreeCDSFrame::showNodeInList(TItemNode* node) {
+  auto* parent = static_cast<TItemNode*>(node->Parent());
+  if (!parent)
+    return;
+  ShowGroup(parent);
+  LocateAcc(node->ItemKey);
+}
+
+void TAccTreeCDSFrame::ListFollowTree() {
+  TItemNode* node = TreeFrame->SelectedNode();
+  if (!node || node->ItemKey <= 0)
+    return;
+  showNodeInList(node);
+  ProcessMessages();
+  if (dbg_Accs->CanFocus())
+    dbg_Accs->SetFocus();
+}
+
+void TAccTreeCDSFrame::TreeFollowList() {
+  if (!DynCDS->Active() || DynCDS->IsEmpty())
+    return;
+  TreeFrame->JumpToCode(DynCDS->GetFieldStr(QStringLiteral("acc_Code")), false);
+  if (TreeFrame->trv_Main->CanFocus())
+    TreeFrame->trv_Main->SetFocus();
+}
+
+void TAccTreeCDSFrame::OpenChildren() {
+  if (!DynCDS->Active() || DynCDS->IsEmpty() || DynCDS->State() != TDataSetState::dsBrowse)
+    return;
+  if (DynCDS->GetFieldInt(QStringLiteral("acc_ChildrenDigitCount")) <= 0) {
+    ShowMessageDlg(u(SAccNoChildren), mtInformation, MsgBtn(mbOK));
+    return;
+  }
+  TreeFrame->JumpToCode(DynCDS->GetFieldStr(QStringLiteral("acc_Code")), false);
+  ShowGroup(TreeFrame->SelectedNode());
+}
+
+void TAccTreeCDSFrame::OpenParentGroup() {
+  if (!DynCDS->Active() || DynCDS->State() != TDataSetState::dsBrowse || Group.Key <= 0)
+    return;
+  const int oldGroup = Group.Key;
+  TreeFrame->JumpToCode(Group.Code, false);
+  TItemNode* node = TreeFrame->SelectedNode();
+  if (node && node->ItemKey == oldGroup)
+    showNodeInList(node);
+}
+
+void TAccTreeCDSFrame::btn_NextLevelClick(TObject*) {
+  if (dbg_Accs->Focused())
+    OpenChildren();
+}
+
+void TAccTreeCDSFrame::btn_PrevLevelClick(TObject*) {
+  if (dbg_Accs->Focused())
+    OpenParentGroup();
+}
+
+void TAccTreeCDSFrame::LocateCode(const QString& code) {
+  TreeFrame->JumpToCode(code, false);
+  ListFollowTree();
+}
+
+void TAccTreeCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
+  const bool ctrl = shift & (1u << ssCtrl), alt = shift & (1u << ssAlt), sh = shift & (1u << ssShift);
+  auto click = [&](TToolBar* bar, TToolButton* b) {
+    if (ClickBarButton(bar, b))
+      key = 0;
+  };
+  if (isNoShift(shift)) {
+    switch (key) {
+      case KeyPlus:
+      case KeyOemPlus:
+        click(tb_Master, btn_NextLevel);
+        return;
+      case KeyMinus:
+      case KeyOemMinus:
+        click(tb_Master, btn_PrevLevel);
+        return;
+      case KeyEnter:
+        if (!btn_GridEdit->Down())
+          click(tb_Master, btn_EditByDlg);
+        return;
+      case KeyF11:
+        click(TreeFrame->tb_Tree, TreeFrame->btn_EditChildren);
+        return;
+      case KeyF12:
+        if (dbg_Accs->Focused())
+          TreeFrame->trv_Main->SetFocus();
+        else
+          dbg_Accs->SetFocus();
+        key = 0;
+        return;
+      default:
+        break;
+    }
+  } else if (sh && !ctrl && !alt && key == KeyEnter) {
+    click(tb_Master, btn_EditByDlg);
+    return;
+  } else if (ctrl && !alt && !sh && key == 'H') {
+    ReplaceInNames();
+    key = 0;
+    return;
+  } else if (ctrl && alt && !sh && (key == 'F' || key == 'G')) {
+    click(TreeFrame->tb_Tree, key == 'F' ? TreeFrame->btn_SearchName : TreeFrame->btn_SearchCode);
+    return;
+  }
+  TAccTreeBaseCDSFrame::FrameKeyDown(key, shift);
+  // Esc opens the parent group when the base keys left it.
+  if (key == KeyEsc && isNoShift(shift))
+    click(tb_Master, btn_PrevLevel);
+}
+
+void TAccTreeCDSFrame::mi_PrintClick(TObject* Sender) {
+  const TMenuItem* items[] = {mi_PrintTree, mi_PrintMain, mi_PrintLevel, mi_PrintLeaf, mi_PrintG2, mi_PrintG3};
+  PrintKind = 0;
+  for (int k = 0; k < 6; ++k)
+    if (Sender == items[k])
+      PrintKind = k;
+  btn_PrintClick(Sender);
+}
+
+// ---- move or copy ----
+
+std::vector<TItemNode*> TAccTreeCDSFrame::SelectedNodes() {
+  std::vector<TItemNode*> nodes;
+  TTreeView* tv = TreeFrame->trv_Main;
+  for (int i = 0; i < tv->SelectionCount(); ++i)
+    nodes.push_back(static_cast<TItemNode*>(tv->Selections(i)));
+  if (nodes.empty())
+    if (TItemNode* n = TreeFrame->SelectedNode())
+      nodes.push_back(n);
+  return nodes;
+}
+
+TItemNode* TAccTreeCDSFrame::singleSelected() {
+  const std::vector<TItemNode*> nodes = SelectedNodes();
+  return nodes.size() == 1 ? nodes.front() : nullptr;
+}
+
+bool TAccTreeCDSFrame::CanDropOnList() {
+  TAccCltApp& a = RequireAccApp();
+  if (!a.HasRight(FacMoveAcc) && !a.HasRight(FacCopyAcc))
+    return false;
+  TItemNode* node = TreeFrame->SelectedNode();
+  if (!node || node->ItemKey <= 0)
+    return false;
+  auto* parent = static_cast<TItemNode*>(node->Parent());
+  return parent && parent->ItemKey != Group.Key;
+}
+
+void TAccTreeCDSFrame::mi_DropClick(TObject*) {
+  if (CanDropOnList()) {
+    const std::vector<TItemNode*> nodes = SelectedNodes();
+    try {
+      DropOnList();
+    } catch (...) {
+      ClearDragMarks(nodes);
+      throw;
+    }
+    ClearDragMarks(nodes);
+  }
+}
+
+void TAccTreeCDSFrame::DropOnList() {
+  if (!DynCDS->AutoApply) {
+    ShowMessageDlg(u(SAccDropNeedsAutoApply), mtInformation, MsgBtn(mbOK));
+    return;
+  }
+  const std::vector<TItemNode*> nodes = SelectedNodes();
+  TTreeDropOptions& options = dropOptions();
+  if (!AskAccDropOptions(int(nodes.size()), options))
+    return;
+  MoveOrCopyNodes(nodes, options);
+}
+
+void TAccTreeCDSFrame::MoveOrCopyNodes(const std::vector<TItemNode*>& nodes, const TTreeDropOptions& options) {
+  TAccCltApp& a = RequireAccApp();
+  a.RequireRight(options.Copy ? FacCopyAcc : FacMoveAcc);
+  const int total = int(nodes.size());
+  TNodeLoopProgress progress(Format(u(options.Copy ? SAccCopyProgress : SAccMoveProgress), {total}));
+  for (int i = 0; i < total; ++i) {
+    TItemNode* node = nodes[size_t(i)];
+    try {
+      if (options.Copy) {
+        a.CopyAcc(node->ItemKey, Group.Key, options.CopyChildren, options.CopyDeptInf, options.CopyStdDescs,
+                  options.CopyDetRel);
+        node->Copied = true;
+      } else {
+        a.ChangeAccParent(node->ItemKey, Group.Key);
+        node->Moved = true;
+      }
+    } catch (const EAbort&) {
+      throw;
+    } catch (const Exception& e) {
+      progress.AskGoOn(Format(u(options.Copy ? SAccCopyFailed : SAccMoveFailed),
+                              {e.message(), node->Code, node->Num, node->Name, Group.Code, Group.Name,
+                               Group.ChildDigitCount}));
+    }
+    progress.Step(total, i + 1);
+  }
+}
+
+void TAccTreeCDSFrame::ClearDragMarks(const std::vector<TItemNode*>& nodes) {
+  bool changed = false;
+  TTreeView* tv = TreeFrame->trv_Main;
+  tv->setUpdatesEnabled(false);
+  for (TItemNode* node : nodes) {
+    changed = changed || node->Moved || node->Copied;
+    if (node->Moved) {
+      auto* parent = static_cast<TItemNode*>(node->Parent());
+      if (parent && parent->ChildCount > 0)
+        --parent->ChildCount;
+      node->Delete();
+      continue;
+    }
+    node->SetCut(false);
+    node->Copied = false;
+  }
+  tv->setUpdatesEnabled(true);
+  if (changed)
+    btn_RefreshClick(this);
+}
+
+// ---- delete ----
+
+void TAccTreeCDSFrame::mi_DeleteClick(TObject*) { DeleteSelected(); }
+
+void TAccTreeCDSFrame::DeleteSelected() {
+  TItemNode* first = TreeFrame->SelectedNode();
+  if (!first || first->ItemKey <= 0)
+    return;
+  TAccCltApp& a = RequireAccApp();
+  a.RequireRight(FacDeleteAccs);
+  const std::vector<TItemNode*> nodes = SelectedNodes();
+  ListFollowTree();
+  const int total = int(nodes.size());
+  if (ShowMessageDlg(Format(u(SAccsDeleteConfirm), {total}), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+    return;
+  try {
+    TNodeLoopProgress progress(Format(u(SAccsDeleteProgress), {total}));
+    for (int i = 0; i < total; ++i) {
+      TItemNode* node = nodes[size_t(i)];
+      try {
+        a.DeleteAcc(node->ItemKey);
+        node->Moved = true;
+      } catch (const EAbort&) {
+        throw;
+      } catch (const Exception& e) {
+        progress.AskGoOn(Format(u(SAccDeleteFailed), {node->Code, node->Name, e.message()}));
+      }
+      progress.Step(total, i + 1);
+    }
+  } catch (...) {
+    ClearDragMarks(nodes);
+    throw;
+  }
+  ClearDragMarks(nodes);
+}
+
+// ---- copy of information, department ----
+
+void TAccTreeCDSFrame::mi_CopyInfClick(TObject*) { CopyInfToChildren(); }
+
+void TAccTreeCDSFrame::CopyInfToChildren() {
+  TItemNode* node = singleSelected();
+  if (!node || node->ItemKey <= 0)
+    return;
+  TAccCltApp& a = RequireAccApp();
+  a.RequireRight(FacCopyAccInf);
+  ListFollowTree();
+  TTreeCopyInfOptions& o = copyInfOptions();
+  if (!AskAccCopyInfOptions(node->Code, node->Name, o))
+    return;
+  SetTempCursor(crHourGlass);
+  a.CopyAccInfToChildren(node->ItemKey, o.Unit, o.Curr, o.CtrlInf, o.OtherInf, o.DetRel);
+  btn_RefreshClick(this);
+}
+
+void TAccTreeCDSFrame::mi_SetDeptClick(TObject*) { SetDeptOfSubgroup(); }
+
+void TAccTreeCDSFrame::SetDeptOfSubgroup() {
+  TItemNode* node = singleSelected();
+  if (!node || node->ItemKey <= 0)
+    return;
+  TAccCltApp& a = RequireAccApp();
+  a.RequireRight(FacSetAccDept);
+  ListFollowTree();
+  int dept = 0;
+  bool deptFree = node->DeptFree;
+  if (!AskDeptInf(node->Code, node->Name, dept, deptFree, false))
+    return;
+  SetTempCursor(crHourGlass);
+  a.SetAccDeptInf(node->ItemKey, deptFree, dept);
+  SetNodeDeptFree(node, deptFree);
+  btn_RefreshClick(this);
+}
+
+void TAccTreeCDSFrame::SetNodeDeptFree(TItemNode* node, bool deptFree) {
+  node->DeptFree = deptFree;
+  for (int i = 0; i < node->Count(); ++i)
+    SetNodeDeptFree(static_cast<TItemNode*>(node->Item(i)), deptFree);
+}
+
+// ---- pattern and tags ----
+
+void TAccTreeCDSFrame::mi_SetTagsClick(TObject*) { SetPatternAndTags(); }
+
+void TAccTreeCDSFrame::SetPatternAndTags() {
+  TItemNode* first = TreeFrame->SelectedNode();
+  if (!first || first->ItemKey <= 0)
+    return;
+  TAccCltApp& a = RequireAccApp();
+  a.RequireRight(FacSetAccTags);
+  int patCode = 0;
+  if (!a.SelectAccGovPat(patCode))
+    return;
+  a.OpenReqSQL(QStringLiteral("ap_Key from _AccGovPats where ap_Code = ?"), {patCode});
+  if (a.ReqCDS()->IsEmpty())
+    return;
+  const int patKey = a.ReqCDS()->Fields()[0]->AsInteger();
+  const std::vector<TItemNode*> nodes = SelectedNodes();
+  TAccTagValues values{};
+  if (!TSelectAccTagsByPatDlg::Execute(int(nodes.size()), patKey, values))
+    return;
+  TWaitForm* wait = ShowServerSaveForm(nullptr);
+  struct FreeWait {
+    TWaitForm* w;
+    ~FreeWait() { w->Free(); }
+  } freeWait{wait};
+  QStringList keys;
+  for (TItemNode* n : nodes)
+    keys << QString::number(n->ItemKey);
+  auto doc = a.CreateRequestDoc();
+  TDOMNode root = doc->documentElement();
+  root.setAttribute(QStringLiteral("Keys"), keys.join(QLatin1Char(',')));
+  root.setAttribute(QStringLiteral("PatKey"), patKey);
+  for (int t = 1; t <= 30; ++t)
+    if (values[size_t(t - 1)] != 0)
+      root.setAttribute(QStringLiteral("Tag%1").arg(t), values[size_t(t - 1)]);
+  a.SendRequest(326, *doc);
+  btn_RefreshClick(this);
+}
+
+// ---- details to accounts ----
+
+void TAccTreeCDSFrame::mi_DetToAccClick(TObject*) { CopyDetsToAcc(); }
+
+void TAccTreeCDSFrame::CopyDetsToAcc() {
+  TItemNode* node = singleSelected();
+  if (!node || node->ItemKey <= 0 || node->ChildDigitCount <= 0)
+    return;
+  TAccCltApp& a = RequireAccApp();
+  a.RequireRight(FacDetsToAcc);
+  ShowMessageDlg(Format(u(SAccDetToAccIntro), {node->Code, node->Name}), mtInformation, MsgBtn(mbOK));
+  ShowGroup(node);
+  QString detCode;
+  int detKey = -1;
+  if (!a.SelectDet(0, -1, detCode, detKey))
+    return;
+  SetTempCursor(crHourGlass);
+  const TDetToAccCounts counts = CheckDetToAccCopy(detKey, node->ItemKey, node->ChildDigitCount);
+  QString code, name;
+  int level = 0, digits = 0, dept = 0;
+  bool free = false;
+  a.GetDetInf(detKey, code, level, digits, dept, name, free);
+  if (ShowMessageDlg(DetToAccConfirmText(code, name, node->Code, node->Name, counts), mtConfirmation,
+                     MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+    return;
+  SetTempCursor(crHourGlass);
+  a.MakeAccsFromDets(detKey, node->ItemKey);
+  btn_RefreshClick(this);
+}
+
+// ---- renumbering ----
+
+void TAccTreeCDSFrame::mi_RenumChildrenClick(TObject*) { RenumChildren(); }
+
+void TAccTreeCDSFrame::RenumChildren() {
+  TItemNode* node = singleSelected();
+  if (!node || node->ChildDigitCount <= 0 || node->ItemKey <= 0)
+    return;
+  TAccCltApp& a = RequireAccApp();
+  a.RequireRight(FacRenumAccs);
+  node->Expand(false);
+  if (node->Count() == 0)
+    return;
+  ShowGroup(node);
+  int start = static_cast<TItemNode*>(node->Item(0))->Num;
+  if (!ExecRenumTreeDlg(u("حساب"), u("حسابها"), u("حسابهاي"), node->Text(), node->ChildDigitCount, node->Count(),
+                        CountAccsUnderCode(node->Code) - 1, start))
+    return;
+  SetTempCursor(crHourGlass);
+  a.RenumberChildren(235, node->ItemKey, start);
+  btn_RefreshClick(this);
+}
+
+// ---- replacing text in names ----
+
+bool TAccTreeCDSFrame::replaceInAccName(const TReplaceOptions& o, bool& replaced, bool& matched) {
+  TOrvaCDS& ds = *DynCDS;
+  const QString name = ds.GetFieldStr(QStringLiteral("acc_Name"));
+  bool match = false;
+  if (o.SearchText.isEmpty())
+    match = name.isEmpty();
+  else if (o.SearchKind == 1)
+    match = name == o.SearchText;
+  else if (o.SearchKind == 2)
+    match = name.startsWith(o.SearchText);
+  else
+    match = name.contains(o.SearchText);
+  if (!match)
+    return true;
+  matched = true;
+  const bool free = ds.GetFieldBool(QStringLiteral("acc_DeptFree"));
+  if (free && !mayFree_) {
+    ++skippedFree_;
+    return true;
+  }
+  if (!free && !mayOther_ && ds.GetFieldInt(QStringLiteral("acc_Dept")) != RequireAccApp().GetUserInf().Dept) {
+    ++skippedOther_;
+    return true;
+  }
+  if (o.Confirm) {
+    const int answer =
+        ShowMessageDlg(u(SAccReplaceConfirm), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo) | MsgBtn(mbCancel));
+    if (answer == mrCancel)
+      Abort();
+    if (answer != mrYes)
+      return true;
+  }
+  const QString newName =
+      o.SearchText.isEmpty() ? o.ReplaceText : QString(name).replace(o.SearchText, o.ReplaceText);
+  try {
+    ds.Edit();
+    ds.FieldByName(QStringLiteral("acc_Name"))->SetAsString(newName);
+    ds.Post();
+  } catch (const EAbort&) {
+    ds.Cancel();
+    throw;
+  } catch (const Exception& e) {
+    ds.Cancel();
+    if (ShowMessageDlg(Format(u(SAccReplaceFailed), {e.message()}), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) !=
+        mrYes)
+      return false;
+    return true;
+  }
+  if (TItemNode* group = TreeFrame->FindItemNode(Group.Key, Group.Level))
+    TreeFrame->RenameItemNode(group, ds.GetFieldInt(QStringLiteral("acc_Key")), newName);
+  replaced = true;
+  return o.AllOccurrences;
+}
+
+void TAccTreeCDSFrame::ReplaceInNames() {
+  if (!DynCDS->Active() || DynCDS->IsEmpty())
+    return;
+  TAccCltApp& a = RequireAccApp();
+  const bool general = groupIsGeneralLevel();
+  a.RequireRight(FacEditAcc);
+  if (general)
+    a.RequireRight(FacEditGeneralAcc);
+  a.RequireRight(FacRenameAcc);
+  TReplaceOptions& o = replaceOptions();
+  const QString caption = u("جستجو و جايگزيني در نام حساب");
+  if (!ExecuteReplaceDlg(o, caption, 0))
+    return;
+  TOrvaCDS& ds = *DynCDS;
+  const int count = ds.RecordCount();
+  const int current = ds.RecNo();
+  const int total = o.Scope == rsForward ? count - current + 1 : o.Scope == rsBackward ? current : count;
+  mayOther_ = a.HasRight(FacOtherDeptAcc) && (!general || a.HasRight(FacOtherDeptGeneralAcc));
+  mayFree_ = a.HasRight(FacFreeAccNew) && (!general || a.HasRight(FacFreeGeneralAccNew));
+  skippedFree_ = skippedOther_ = 0;
+  bool matched = false;
+  struct Restore {
+    TAccTreeCDSFrame* f;
+    ~Restore() {
+      f->Replacing = false;
+      f->dbg_Accs->SetEnabled(true);
+    }
+  } restore{this};
+  Replacing = true;
+  dbg_Accs->SetEnabled(false);
+  {
+    TNodeLoopProgress progress(caption);
+    if (o.Scope == rsAllRows)
+      ds.First();
+    for (int done = 1; done <= total; ++done) {
+      bool replaced = false;
+      if (o.Confirm)
+        progress.form->Hide();
+      const bool goOn = replaceInAccName(o, replaced, matched);
+      if (o.Confirm)
+        progress.form->Show();
+      if (!goOn || (replaced && !o.AllOccurrences))
+        break;
+      progress.Step(total, done);
+      if (o.Scope == rsBackward) {
+        if (ds.RecNo() <= 1)
+          break;
+        ds.Prior();
+      } else {
+        ds.Next();
+        if (ds.Eof())
+          break;
+      }
+    }
+  }
+  if (skippedFree_ > 0 || skippedOther_ > 0)
+    ShowMessageDlg(Format(u(SAccReplaceSkipped), {skippedFree_, skippedOther_}), mtInformation, MsgBtn(mbOK));
+  else if (!matched)
+    ShowMessageDlg(Format(u(SReplaceNotFound), {o.SearchText}), mtInformation, MsgBtn(mbOK));
+}
+
+// ---- the pop-up menu ----
+
+void TAccTreeCDSFrame::menu_TreeViewPopup(TObject*) {
+  TAccCltApp& a = RequireAccApp();
+  TItemNode* node = TreeFrame->SelectedNode();
+  TItemNode* single = singleSelected();
+  const bool keyed = node && node->ItemKey > 0;
+  mi_Drop->SetEnabled(CanDropOnList());
+  mi_Delete->SetEnabled(keyed && a.HasRight(FacDeleteAccs));
+  mi_CopyInf->SetEnabled(single && single->ItemKey > 0 && single->ChildCount > 0 && a.HasRight(FacCopyAccInf));
+  mi_SetDept->SetEnabled(single && single->ItemKey > 0 && single->ChildCount > 0 && a.HasRight(FacSetAccDept));
+  mi_DetToAcc->SetEnabled(single && single->ItemKey > 0 && single->ChildDigitCount > 0 && a.HasRight(FacDetsToAcc));
+  mi_RenumChildren->SetEnabled(single && single->ItemKey > 0 && single->ChildDigitCount > 0 &&
+                               a.HasRight(FacRenumAccs));
+  mi_SetTags->SetEnabled(keyed && a.HasRight(FacSetAccTags));
+}
+
+// ---- show routines ----
+
+TAccTreeCDSFrame* ShowAccTree(TParentForm* mainForm) {
+  if (mainForm)
+    if (auto* open = dynamic_cast<TAccTreeCDSFrame*>(mainForm->FindFrame(&TAccTreeCDSFrame::StaticClassInfo(), {}))) {
+      mainForm->ShowFrame(open);
+      return open;
+    }
+  RequireAccApp().RequireRight(FacAccTree);
+  auto* screen = Create<TAccTreeCDSFrame>(mainForm);
+  try {
+    screen->OpenData();
+    screen->DynCDS->First();
+    if (mainForm)
+      mainForm->ShowFrame(screen);
+  } catch (...) {
+    screen->Free();
+    throw;
+  }
+  return screen;
+}
+
+TAccTreeCDSFrame* ShowAccTreeAndLocate(TParentForm* mainForm, const QString& code) {
+  TAccTreeCDSFrame* screen = ShowAccTree(mainForm);
+  ProcessMessages();
+  screen->LocateCode(code);
+  return screen;
+}
+
+TAccTreeCDSFrame* ShowAccTreeAtCode(TParentForm* mainForm, const QString& code) {
+  TAccTreeCDSFrame* screen = ShowAccTreeAndLocate(mainForm, code);
+  if (screen->btn_EditByDlg->Visible() && screen->btn_EditByDlg->Enabled())
+    screen->btn_EditByDlg->Click();
+  return screen;
+}
+
+// ---- editing from a picker's tree ----
+
+namespace {
+
+class TAccTreeDlgMstCDSFrame : public TAccTreeBaseCDSFrame {
+ public:
+  TAccTreeDlgMstCDSFrame(TAccTreeFrame* tree)
+      : TAccTreeBaseCDSFrame(nullptr, RequireAccApp().GetSettings()->GetFormDefNum(AccTreeDlgFormKind)), tree_(tree) {}
+  TAccTreeFrame* GetTreeFrame() override { return tree_; }
+
+ private:
+  TAccTreeFrame* tree_;
+};
+
+}  // namespace
+
+void EditAccFromTree(TBaseTreeFrame* baseTree, bool addChild) {
+  TAccCltApp& a = RequireAccApp();
+  a.RequireRight(FacAccTree);
+  auto* tree = dynamic_cast<TAccTreeFrame*>(baseTree);
+  TItemNode* node = tree ? tree->SelectedNode() : nullptr;
+  if (!node || (addChild && node->ChildDigitCount <= 0) || (!addChild && !node->Parent()))
+    return;
+  auto* list = Create<TAccTreeDlgMstCDSFrame>(tree);
+  struct FreeList {
+    TAccTreeDlgMstCDSFrame* f;
+    ~FreeList() { f->Free(); }
+  } freeList{list};
+  if (addChild) {
+    list->ShowGroup(node);
+    list->btn_Insert->Click();
+  } else {
+    list->ShowGroup(static_cast<TItemNode*>(node->Parent()));
+    list->LocateAcc(node->ItemKey);
+  }
+  list->ShowModalFrame();
+}
+
+void InstallAccTreeScreen() { SetEditAccFromTree(EditAccFromTree); }

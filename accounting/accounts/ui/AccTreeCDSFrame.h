@@ -1,0 +1,156 @@
+// The accounts tree screen: the account tree on one side, the list of the
+// selected group's children on the other, and the bulk commands of the
+// tree's pop-up menu, each sent to the server as one numbered request per
+// account: move or copy by dragging onto the list, delete, copy of
+// complementary information down a subgroup, the department of a subgroup,
+// the operation pattern and tags of many accounts, the operational details
+// of a detail group copied as accounts, renumbering of a group's children
+// and replacing text in the names of the list's accounts.
+//
+//   TAccTreeCDSFrame* screen = ShowAccTree(mainForm);   // brings an open one forward
+//   ShowAccTreeAndLocate(mainForm, QStringLiteral("305/012"));
+#pragma once
+
+#include "accounting/accounts/ui/AccTreeBaseCDSFrame.h"
+#include "accounting/accounts/ui/TreeCmdDlgs.h"
+#include "ui/framework/MasterCDSFrame.h"
+#include "ui/framework/ReplaceDlg.h"
+
+#include <vector>
+
+class TAccTreeCDSFrame;
+class TBaseTreeFrame;
+class TMenuItem;
+class TPanel;
+class TPopupMenu;
+class TSplitter;
+
+inline constexpr char SAccNoChildren[] = "حساب فاقد زيرگروه است.";
+inline constexpr char SAccDropNeedsAutoApply[] =
+    "جابجايي يا كپي فقط در وضعيتي که \"تغييرات بلافاصله اعمال شوند\"  ميسر است.";
+inline constexpr char SAccCopyProgress[] = "كپي حسابها (تعداد: %d)";
+inline constexpr char SAccMoveProgress[] = "جابجايي حسابها (تعداد: %d)";
+inline constexpr char SAccCopyFailed[] =
+    "كپي حساب با خطا مواجه شد.\r\rپيغام خطا: %s\r\rكد حساب مبداء: %s (شماره: %d)\rنام حساب مبداء: %s\r\rكد سرگروه "
+    "مقصد: %s\rنام سرگروه مقصد: %s\rبا زيرگروه %d رقمي\r\rآيا كپي ساير حسابها را تاييد ميكنيد؟";
+inline constexpr char SAccMoveFailed[] =
+    "جابجايي حساب با خطا مواجه شد.\r\rپيغام خطا: %s\r\rكد حساب مبداء: %s (شماره: %d)\rنام حساب مبداء: %s\r\rكد "
+    "سرگروه مقصد: %s\rنام سرگروه مقصد: %s\rبا زيرگروه %d رقمي\r\rآيا جابجايي ساير حسابها را تاييد ميكنيد؟";
+inline constexpr char SAccsDeleteConfirm[] =
+    "تاييد حذف %d حساب انتخاب شده.\r\rتوجه: حسابهاي زيرگروه نيز حذف خواهند شد.";
+inline constexpr char SAccsDeleteProgress[] = "حذف حسابها (تعداد: %d)";
+inline constexpr char SAccDeleteFailed[] =
+    "حذف حساب (يا يكي از زيرگروههاي آن) با خطا مواجه شد.\r\rكد حساب: %s\rنام حساب: %s\r\rپيغام خطا: %s\r\rآيا حذف "
+    "ساير حسابها را تاييد ميكنيد؟";
+inline constexpr char SAccDetToAccIntro[] =
+    "براي كپي تفصيليها، لازم است تا ابتدا تفصيلي \"سرگروه\" موردنظر را انتخاب نماييد. تفصيليهاي عملياتي تعريف شده در "
+    "زيرگروه تفصيلي مزبور به عنوان حسابهاي عملياتي در زيرگروه حساب تحت مكاننما كپي خواهند شد.\r\rكد حساب مقصد: "
+    "%s\rنام حساب مقصد: %s";
+inline constexpr char SAccReplaceConfirm[] = "آيا جايگزيني نام اين حساب را تاييد ميكنيد؟";
+inline constexpr char SAccReplaceFailed[] = "خطا حين اصلاح نام حساب\r\rپيغام خطا: %s\r\rعمليات ادامه يابد؟";
+inline constexpr char SAccReplaceSkipped[] =
+    "عمل جايگزيني براي تعدادي از حسابها انجام نشد. اصلاح حسابهاي ساير بخشها و يا حسابهاي مستقل از بخش در امكانات "
+    "كاربر تعريف نشدهاند.\r\rتعداد حسابهاي مستقل از بخش اصلاح نشده: %d\rتعداد حسابهاي ساير بخشها: %d";
+inline constexpr char SReplaceNotFound[] = "عبارت جستجو \"%s\" يافت نشد.";
+
+// The screen's form kind; the column sets of its prints by kind.
+inline constexpr int AccTreeFormKind = 107;
+inline constexpr int AccTreeDlgFormKind = 108;
+int AccTreePrintColumnSetKind(int printKind);
+
+// Edits the current row of the screen's list in a dialog.
+class TAccTreeDlgFrame : public TMstDlgFrame {
+  VIVUR_CLASS(TAccTreeDlgFrame)
+ public:
+  explicit TAccTreeDlgFrame(TAccTreeBaseCDSFrame* list);
+  void DoCreate() override;
+  void FrameKeyDown(quint16& key, TShiftState shift) override;
+  bool CanClose() override;
+
+  TToolButton* btn_DetRel = nullptr;
+};
+
+class TAccTreeCDSFrame : public TAccTreeBaseCDSFrame {
+  VIVUR_CLASS(TAccTreeCDSFrame)
+ public:
+  explicit TAccTreeCDSFrame(TParentForm* mainForm);
+  QStringList DfmResources() const override;
+
+  TAccTreeFrame* TreeFrame = nullptr;
+  TSplitter* spl_Tree = nullptr;
+  TPanel* pnl_Acc = nullptr;
+  TAccTreeDlgFrame* DlgFrame = nullptr;
+  TToolButton *btn_NextLevel = nullptr, *btn_PrevLevel = nullptr, *sep_ChangeLevel = nullptr;
+  TPopupMenu *menu_Print = nullptr, *menu_TreeView = nullptr;
+  TMenuItem *mi_PrintTree = nullptr, *mi_PrintMain = nullptr, *mi_PrintLevel = nullptr, *mi_PrintLeaf = nullptr,
+            *mi_PrintG2 = nullptr, *mi_PrintG3 = nullptr;
+  TMenuItem *mi_Drop = nullptr, *mi_Delete = nullptr, *mi_CopyInf = nullptr, *mi_SetDept = nullptr,
+            *mi_DetToAcc = nullptr, *mi_RenumChildren = nullptr, *mi_SetTags = nullptr;
+
+  // The print kind of the last print command (0 the tree ... 5 three levels).
+  int PrintKind = 0;
+  // Set while names are replaced: the tree is renamed row by row instead.
+  bool Replacing = false;
+
+  TAccTreeFrame* GetTreeFrame() override { return TreeFrame; }
+  TWinControl* GetDfmParent() override;
+  void DoCreate() override;
+  void FrameKeyDown(quint16& key, TShiftState shift) override;
+
+  // ---- the tree and the list following each other ----
+  void ListFollowTree();
+  void TreeFollowList();
+  void OpenChildren();
+  void OpenParentGroup();
+  // Loads the tree and jumps to the code, the list following.
+  void LocateCode(const QString& code);
+
+  // ---- bulk commands ----
+  // The tree's selected nodes in the order they were selected.
+  std::vector<TItemNode*> SelectedNodes();
+  bool CanDropOnList();
+  void DropOnList();
+  void MoveOrCopyNodes(const std::vector<TItemNode*>& nodes, const TTreeDropOptions& options);
+  void ClearDragMarks(const std::vector<TItemNode*>& nodes);
+  void DeleteSelected();
+  void CopyInfToChildren();
+  void SetDeptOfSubgroup();
+  void SetNodeDeptFree(TItemNode* node, bool deptFree);
+  void SetPatternAndTags();
+  void CopyDetsToAcc();
+  void RenumChildren();
+  void ReplaceInNames();
+
+  // ---- handlers ----
+  void btn_NextLevelClick(TObject* Sender);
+  void btn_PrevLevelClick(TObject* Sender);
+  void mi_PrintClick(TObject* Sender);
+  void mi_DropClick(TObject* Sender);
+  void mi_DeleteClick(TObject* Sender);
+  void mi_CopyInfClick(TObject* Sender);
+  void mi_SetDeptClick(TObject* Sender);
+  void mi_DetToAccClick(TObject* Sender);
+  void mi_RenumChildrenClick(TObject* Sender);
+  void mi_SetTagsClick(TObject* Sender);
+  void menu_TreeViewPopup(TObject* Sender);
+
+ private:
+  // Whether the row's name matches; counts and skips a row the user may
+  // not change; asks, renames and saves. False stops the loop.
+  bool replaceInAccName(const TReplaceOptions& options, bool& replaced, bool& matched);
+  // The list's group becomes the node's parent, positioned on the node.
+  void showNodeInList(TItemNode* node);
+  TItemNode* singleSelected();
+  int skippedFree_ = 0, skippedOther_ = 0;
+  bool mayFree_ = true, mayOther_ = true;
+};
+
+// The open screen brought forward, or a new one (facility 141) shown in the
+// main window (none in a test); the last two jump the tree to the code and
+// make the list follow it, ShowAccTreeAtCode then opens the edit dialog.
+TAccTreeCDSFrame* ShowAccTree(TParentForm* mainForm);
+TAccTreeCDSFrame* ShowAccTreeAtCode(TParentForm* mainForm, const QString& code);
+TAccTreeCDSFrame* ShowAccTreeAndLocate(TParentForm* mainForm, const QString& code);
+// Makes the pickers' edit commands open the account list over the tree.
+void InstallAccTreeScreen();
+void EditAccFromTree(TBaseTreeFrame* tree, bool addChild);
