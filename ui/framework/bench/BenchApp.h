@@ -21,14 +21,22 @@
 #include "server/ServerSchema.h"
 #include "server/VivURSrvDM.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // Milliseconds since `start`.
 inline double MsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The middle of the figures of several runs.
+inline double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
 }
 
 // The backend's server, or nothing after a "skipped (no server)" line.

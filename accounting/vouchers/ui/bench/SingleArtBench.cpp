@@ -22,11 +22,6 @@ namespace {
 constexpr int kBigLines = 250;
 constexpr int kWarmUps = 2, kRuns = 9;
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 // Two vouchers of 250 lines after the filled ones, on the last date; the
 // first one's key.
 int addBigVouchers(DbConnection& c) {
@@ -87,8 +82,8 @@ TFigures measure(DbBackend backend, const DbServerConfig& cfg, int lines) {
     }
   }
   frame->Free();
-  f.OpenMs = median(open);
-  f.NextMs = median(next);
+  f.OpenMs = Median(open);
+  f.NextMs = Median(next);
   return f;
 }
 
