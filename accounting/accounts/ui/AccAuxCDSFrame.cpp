@@ -18,7 +18,7 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-enum : int { FacAccTree = 141, FacAccAux = 148, FacFreeAccView = 151, FacOtherDeptAccView = 161 };
+enum : int { FacAccTree = 141, FacAccAux = 148, FacOtherDeptAccView = 161 };
 
 TDataDef* accAuxDef() {
   if (!AccAuxDD_DM)
@@ -83,10 +83,7 @@ void TAccAuxCDSFrame::SetAccount(int key) {
   bool deptFree = false;
   if (!a.GetAccInf(key, code, level, digits, dept, name, deptFree))
     throw Exception(u(SAccNotFound));
-  if (deptFree)
-    a.RequireRight(FacFreeAccView);
-  else if (dept != a.GetUserInf().Dept)
-    a.RequireRight(FacOtherDeptAccView);
+  RequireAccViewRights(deptFree, dept);
   AccKey = key;
   AccCode = code;
   AccLevel = level;

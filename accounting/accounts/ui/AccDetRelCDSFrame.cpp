@@ -56,7 +56,7 @@ VIVUR_DEFINE_CLASS(TAccDetRelCDSFrame, TMasterCDSFrame, nullptr, [](TClassBuilde
 namespace {
 
 // Facilities of the allowed details.
-enum : int { FacViewAccs = 141, FacAccDetRel = 149, FacViewFreeAccs = 151, FacViewOtherDeptAccs = 161 };
+enum : int { FacViewAccs = 141, FacAccDetRel = 149 };
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
@@ -279,10 +279,7 @@ void TAccDetRelCDSFrame::SetAccount(int key) {
   bool free = false;
   if (!a.GetAccInf(key, code, level, digits, dept, name, free))
     throw Exception(u(SAccDetRelAccNotFound));
-  if (free)
-    a.RequireRight(FacViewFreeAccs);
-  else if (dept != a.GetUserInf().Dept)
-    a.RequireRight(FacViewOtherDeptAccs);
+  RequireAccViewRights(free, dept);
   TheFrame->SetAccDept(free, dept);
   AccKey = key;
   AccCode = code;

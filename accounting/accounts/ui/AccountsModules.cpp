@@ -68,3 +68,11 @@ void RequireAccEditRights(int level, bool deptFree, int dept) {
   else if (dept != a.GetUserInf().Dept)
     require(162, 163);
 }
+
+void RequireAccViewRights(bool deptFree, int dept) {
+  TAccCltApp& a = RequireAccApp();
+  if (deptFree)
+    a.RequireRight(151);
+  else if (dept != a.GetUserInf().Dept)
+    a.RequireRight(161);
+}

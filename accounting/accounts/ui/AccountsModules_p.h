@@ -21,3 +21,7 @@ TAccCltApp& RequireAccApp();
 // them: 144 (and 145 up to the main level), then 152 (153) for a
 // department-free account or 162 (163) for one of another department.
 void RequireAccEditRights(int level, bool deptFree, int dept);
+// The rights of seeing an account outside the user's own department as the
+// account screens ask them: 151 for a department-free account, 161 for one
+// of another department.
+void RequireAccViewRights(bool deptFree, int dept);
