@@ -27,7 +27,8 @@ class OwnConnectionTest : public PrintDbTest {
     PrintDbTest::TearDown();
   }
   // Over HTTP the print's read is the next call the server serves after
-  // holdNext is raised.
+  // holdNext is raised. A hold never outlasts a minute, so a test that went
+  // wrong fails instead of keeping the server from stopping.
   void onServerCall() override {
     std::unique_lock<std::mutex> l(lock);
     if (!holdNext)
@@ -35,7 +36,10 @@ class OwnConnectionTest : public PrintDbTest {
     holdNext = false;
     held = true;
     changed.notify_all();
-    changed.wait(l, [&] { return !held; });
+    if (!changed.wait_for(l, std::chrono::seconds(60), [&] { return !held; })) {
+      held = false;
+      heldTooLong = true;
+    }
   }
   // In process the print's own module is held by a thread of the test
   // before the print thread's read reaches it.
@@ -45,7 +49,10 @@ class OwnConnectionTest : public PrintDbTest {
       std::unique_lock<std::mutex> l(lock);
       held = true;
       changed.notify_all();
-      changed.wait(l, [&] { return !held; });
+      if (!changed.wait_for(l, std::chrono::seconds(60), [&] { return !held; })) {
+        held = false;
+        heldTooLong = true;
+      }
     });
     std::unique_lock<std::mutex> l(lock);
     changed.wait(l, [&] { return held; });
@@ -58,6 +65,7 @@ class OwnConnectionTest : public PrintDbTest {
     std::lock_guard<std::mutex> l(lock);
     held = false;
     holdNext = false;
+    armed = true;
     changed.notify_all();
   }
   // Reads the units' names through server as the thread's datasets do.
@@ -79,7 +87,10 @@ class OwnConnectionTest : public PrintDbTest {
 
   std::mutex lock;
   std::condition_variable changed;
-  bool holdNext = false, held = false;
+  bool holdNext = false, held = false, heldTooLong = false;
+  // Only the print's first read is held: later reads of the run (and any
+  // after the test let go) pass.
+  bool armed = false;
   std::thread holder;
 };
 
@@ -107,6 +118,12 @@ TEST_P(OwnConnectionTest, ABackgroundPrintReadsOnItsOwnConnectionWhileTheScreenR
     readOn = QThread::currentThread();
     readThrough = ds->AppServer;
     // The print's read is held inside the server until the screen has read.
+    {
+      std::lock_guard<std::mutex> l(lock);
+      if (armed)
+        return;
+      armed = true;
+    }
     if (isHttp()) {
       std::lock_guard<std::mutex> l(lock);
       holdNext = true;
@@ -130,6 +147,10 @@ TEST_P(OwnConnectionTest, ABackgroundPrintReadsOnItsOwnConnectionWhileTheScreenR
   EXPECT_TRUE(isHeld()) << "the screen waited for the print";
   frame->Free();
   release();
+  {
+    std::lock_guard<std::mutex> l(lock);
+    EXPECT_FALSE(heldTooLong);
+  }
 
   // The template and the wait form go in separate releases.
   ASSERT_TRUE(waitUntil([&] { return alive.isNull() && findWaitForm() == nullptr; }));
