@@ -177,6 +177,8 @@ class TCompEditDlg : public TForm {
   // The bound-label and edit-buttons pages ask before adding a title or a
   // button while the layout page fills its space.
   bool ConfirmDropAutoFill(bool isButton, bool informOnly);
+  // A page changed the component while loading: Cancel gives it back.
+  void ComponentChangedOnLoad() { loadChanged_ = true; }
   // Lets the columns page's preview show the other tabs' choices.
   void RefreshColumnsPreview();
   // The refresh of the columns preview; the grid pages install it.
@@ -191,6 +193,7 @@ class TCompEditDlg : public TForm {
   struct Snapshot;
   std::unique_ptr<Snapshot> snapshot_;
   bool saveTried_ = false;
+  bool loadChanged_ = false;
 };
 
 // The XMLData of a component by the classes that carry it (empty for
