@@ -157,6 +157,16 @@ std::vector<int> ScreenFrameIds(const TPersistent* component) {
   return {};
 }
 
+TNestedCompEdit::TNestedCompEdit(TCompEditDlg* outer, int nextState, int prevState)
+    : editor(Create<TCompEditDlg>(nullptr, outer ? outer->DefDlg : nullptr, nextState, prevState)) {
+  if (!outer) return;
+  editor->SetPosition(poDesigned);
+  editor->SetLeft(outer->Left() + 20);
+  editor->SetTop(outer->Top() + 20);
+}
+
+TNestedCompEdit::~TNestedCompEdit() { editor->Free(); }
+
 // ---- XMLData of the components that carry it
 
 namespace {

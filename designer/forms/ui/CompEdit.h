@@ -196,6 +196,19 @@ class TCompEditDlg : public TForm {
   bool loadChanged_ = false;
 };
 
+// A second editor for a part of the component `outer` edits (none: a
+// stand-alone one): the same definition dialog, 20 pixels right of and
+// below `outer`; its previous and next buttons in the given states. Freed
+// with the holder.
+struct TNestedCompEdit {
+  TNestedCompEdit(TCompEditDlg* outer, int nextState, int prevState);
+  ~TNestedCompEdit();
+  TNestedCompEdit(const TNestedCompEdit&) = delete;
+  TNestedCompEdit& operator=(const TNestedCompEdit&) = delete;
+  TCompEditDlg* operator->() const { return editor; }
+  TCompEditDlg* editor;
+};
+
 // The XMLData of a component by the classes that carry it (empty for
 // others), and its writing back (nothing for others).
 bool CarriesXMLData(const TPersistent* component);

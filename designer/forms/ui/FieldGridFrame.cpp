@@ -112,16 +112,7 @@ int TZFGFieldsCDSFrame::EditItem(TCollectionItem* item, int nextState, int prevS
   auto* row = static_cast<TZFGField*>(item);
   TDOMDocument document;
   document.loadXML(row->XMLData());
-  auto* editor = Create<TCompEditDlg>(nullptr, Editor ? Editor->DefDlg : nullptr, nextState, prevState);
-  struct Freer {
-    TCompEditDlg* e;
-    ~Freer() { e->Free(); }
-  } freer{editor};
-  if (Editor) {
-    editor->SetPosition(poDesigned);
-    editor->SetLeft(Editor->Left() + 20);
-    editor->SetTop(Editor->Top() + 20);
-  }
+  TNestedCompEdit editor(Editor, nextState, prevState);
   // The row's pages list the fields of the data set chosen on the page,
   // which the grid takes only when the outer editor saves.
   TZfdFieldGrid* grid = row->Grid();

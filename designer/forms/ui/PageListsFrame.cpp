@@ -182,16 +182,7 @@ void TPanelsInGroupFrame::Restack() {
 }
 
 bool TPanelsInGroupFrame::EditPanel(TCustomZfdPanelInGroup* panel) {
-  auto* editor = Create<TCompEditDlg>(nullptr, Editor ? Editor->DefDlg : nullptr, 0, 0);
-  struct Freer {
-    TCompEditDlg* e;
-    ~Freer() { e->Free(); }
-  } freer{editor};
-  if (Editor) {
-    editor->SetPosition(poDesigned);
-    editor->SetLeft(Editor->Left() + 20);
-    editor->SetTop(Editor->Top() + 20);
-  }
+  TNestedCompEdit editor(Editor, 0, 0);
   TDOMDocument document;
   editor->Setup(false, Editor ? Editor->PartKind : 0, &document, panel);
   return editor->Execute(&document, panel, {}) == mrOk;
