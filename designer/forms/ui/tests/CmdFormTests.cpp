@@ -585,6 +585,14 @@ TEST(TreeWindows, TheTabOrderTreeLeavesOutLabelsAndMovesTabOrderKeptInThePart) {
       EXPECT_TRUE(t->btn_Down->Enabled());
       t->btn_MoveClick(1);
       EXPECT_EQ(TreeLines(t), QStringList({"Part", "  Box", "    Second", "    First"}));
+      // The boxes follow the control and write its tab stop.
+      auto* second = static_cast<TWinControl*>(t->Root->FindComponent(QStringLiteral("Second")));
+      t->SelectObject(second);
+      EXPECT_TRUE(t->cb_TabStop->Enabled() && t->cb_TabStop->Checked());
+      t->cb_TabStop->SetChecked(false);
+      EXPECT_FALSE(second->TabStop());
+      t->SelectObject(t->Root->FindComponent(QStringLiteral("Box")));
+      EXPECT_TRUE(t->cb_TabStop->Enabled());
       f->SetModalResult(mrOk);
     });
     c.w->btn_TabOrderClick(nullptr);
