@@ -916,10 +916,10 @@ int TUpdateArtFrame::ReserveInsertOrder(int lineNo, bool atEnd) {
   TOrvaCDS* lines = TransCDS();
   int prev = 0, next = 0;
   if (lines && lines->Active() && !lines->IsEmpty()) {
-    const TBookmark here = lines->GetBookmark();
+    const int here = lines->RecNo();
     lines->DisableControls();
     Finally back{[&] {
-      lines->GotoBookmark(here);
+      lines->SetRecNo(here);
       lines->EnableControls();
     }};
     if (atEnd) {
@@ -946,12 +946,12 @@ int TUpdateArtFrame::OpenGap(int lineNo) {
   TOrvaCDS* lines = TransCDS();
   if (!lines || !lines->Active() || lines->IsEmpty())
     return 0;
-  const TBookmark here = lines->GetBookmark();
+  const int here = lines->RecNo();
   lines->DisableControls();
   ++Validating;
   Finally back{[&] {
     --Validating;
-    lines->GotoBookmark(here);
+    lines->SetRecNo(here);
     lines->EnableControls();
   }};
   int base = 0;
@@ -960,8 +960,8 @@ int TUpdateArtFrame::OpenGap(int lineNo) {
     base = lineOrder();
     lines->Next();
   }
-  // The lines passed, from the insertion point down.
-  std::vector<TBookmark> passed;
+  // k counts the lines from the insertion point down; n were passed.
+  int n = 0;
   bool atEnd = false;
   for (int k = 1;; ++k) {
     if (lines->Eof()) {
@@ -972,11 +972,10 @@ int TUpdateArtFrame::OpenGap(int lineNo) {
       break;
     if (k >= ArtLocalOrderLimit)
       return 0;
-    passed.push_back(lines->GetBookmark());
+    ++n;
     lines->Next();
   }
   const int step = atEnd ? ArtOrderStep : ArtGapStep;
-  const int n = int(passed.size());
   const bool wait = n > ArtGapWaitLimit;
   if (wait) {
     BeginBusy(true);
@@ -987,17 +986,15 @@ int TUpdateArtFrame::OpenGap(int lineNo) {
     if (wait)
       EndBusy();
   }};
-  for (int j = 0; j < n; ++j) {
-    lines->GotoBookmark(passed[size_t(j)]);
-    setLineOrder(base + 1);
-    if (wait && j % 5 == 0)
-      StepBusyGauge(2 * n, j);
-  }
+  // Walking back up, the j-th passed line takes base + (j + 1) x step. Its
+  // old order was below base + 32 x (j + 1), so the new one lies above the
+  // lines still to come and below those already moved: every line keeps
+  // its place and no two lines ever share an order.
   for (int j = n; j >= 1; --j) {
-    lines->GotoBookmark(passed[size_t(j - 1)]);
+    lines->SetRecNo(here + j - 1);
     setLineOrder(base + (j + 1) * step);
     if (wait && j % 5 == 0)
-      StepBusyGauge(2 * n, 2 * n - j);
+      StepBusyGauge(n, n - j + 1);
   }
   return base + step;
 }

@@ -385,7 +385,7 @@ TEST_P(UpdateArtFrame, LongVoucherIsSortedByTheServer) {
   // 601 lines, credit lines of account 2 before debit lines of account 1.
   conn->execute(QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 601) "
                                "INSERT INTO _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) "
-                               "SELECT ?, 1024 * i, CASE WHEN i <= 300 THEN ? ELSE ? END, CASE WHEN i <= 300 THEN 0 ELSE 10000 END, "
+                               "SELECT ?, 1024 * i, CASE WHEN i <= 300 THEN cast(? as integer) ELSE cast(? as integer) END, CASE WHEN i <= 300 THEN 0 ELSE 10000 END, "
                                "CASE WHEN i <= 300 THEN 10000 ELSE 0 END FROM n"),
                 {DbValue(art), DbValue(acc2), DbValue(acc)});
   open(art);
