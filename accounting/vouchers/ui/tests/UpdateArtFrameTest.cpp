@@ -115,10 +115,15 @@ class UpdateArtFrame : public VoucherScreenTest {
     l->GotoBookmark(here);
     return v;
   }
+  // Debit lines of 1 with these orders, in one statement.
   void linesWithOrders(int art, const std::vector<int>& list) {
+    if (list.empty())
+      return;
+    QStringList rowsSql;
     for (int o : list)
-      conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) values (?, ?, ?, 10000, 0)"),
-                    {DbValue(art), DbValue(o), DbValue(acc)});
+      rowsSql << QStringLiteral("(%1, %2, %3, 10000, 0)").arg(art).arg(o).arg(acc);
+    conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) values ") +
+                  rowsSql.join(QStringLiteral(", ")));
   }
   bool lockFreeFor(TTestAccApp* a, int key) {
     TActMngr::TUseApp use(*a);
