@@ -235,6 +235,22 @@ TEST_P(DbReadScopeTest, ATableProtectedLaterIsConfinedFromTheNextCall) {
   EXPECT_EQ(read(t("select sum(lt_Key) from _TstLater")), Answer(qint64(2)));
 }
 
+// PostgreSQL: a database whose policies an earlier build made (another
+// test, say one that reads everything) gains the current ones before a
+// client connection opens on it.
+TEST_P(DbReadScopeTest, PostgreSQLPoliciesOfAnEarlierBuildAreReplaced) {
+  if (!isPg())
+    GTEST_SKIP() << "PostgreSQL's policies";
+  client.reset();
+  conn->executeBatch(t("DROP POLICY vivur_read ON _TstDocs; CREATE POLICY vivur_read ON _TstDocs FOR SELECT TO %1 USING (true); "
+                       "COMMENT ON POLICY vivur_read ON _TstDocs IS 'vivur:earlier'")
+                         .arg(conn->clientRole()));
+  client = db->server().open(db->name(), DbAccess::Client);
+  DbApplyReadScope(*client, clerk());
+  EXPECT_EQ(read(t("select count(*) from _TstDocs")), Answer(qint64(4)));
+  EXPECT_EQ(read(t("select count(*) from _TstLines")), Answer(qint64(8)));
+}
+
 // PostgreSQL: cursors and prepared statements run under the policies too;
 // a security-definer function, which would run as the tables' owner, keeps
 // every client connection from opening.
