@@ -118,26 +118,36 @@ QByteArray newScopeKey() {
 // into a statement text another session could see. Parallel workers take
 // the setting over from their leader, so confined statements keep them.
 //
-// On PostgreSQL no test is an uncorrelated EXISTS or scalar subquery: the
-// planner makes those InitPlans, and a subquery level holding an InitPlan
-// is never parallel-safe, so the line scan whose rule reads its voucher
-// through such a level would lose its parallel workers. Every test there is
-// instead a hashed IN over the call's scope rows, which workers build
-// themselves: "all of a scope" is the scope's name among the whole-granted
-// rows (s_All = 1), "every row of a table" (its scopes and its parents'
-// all granted) is the table's name among the rows with s_All = 2, which
-// the server writes from the same rule (wholeTables), and a range is the
-// day of the range among the scope's day rows (scopeRows).
+// On PostgreSQL the planner makes an uncorrelated EXISTS an InitPlan:
+// computed once and handed to parallel workers, nearly free per row, but a
+// subquery level holding one is never parallel-safe. A parent's rule is
+// read in such a subquery within every scan of its children (a voucher's
+// within a line scan), so the rule of a table another one follows through
+// its key tests the call's rows only through hashed IN lookups, which
+// workers build themselves: "all of a scope" is the scope's name among the
+// whole-granted rows (s_All = 1), "every row of a table" (its scopes and
+// its parents' all granted) is the table's name among the rows with
+// s_All = 2, which the server writes from the same rule (wholeTable). The
+// rules of other tables test those rows as InitPlans (a table named by
+// another's rows is small; its own scan may run without workers). A range
+// is the row's day among the scope's day rows (scopeRows), a hashed lookup
+// too.
 class RuleSql {
  public:
   RuleSql(const Rules& rules, DbBackend backend, QSet<QString> existing)
-      : rules_(rules), sqlite_(backend == DbBackend::SQLite), existing_(std::move(existing)) {}
+      : rules_(rules), sqlite_(backend == DbBackend::SQLite), existing_(std::move(existing)) {
+    for (const auto& rule : rules_.rules)
+      for (const DbReadCondition& c : rule)
+        if (c.kind == DbReadCondition::Kind::ThroughParent)
+          followed_.insert(c.ParentTable.toLower());
+  }
 
   // The condition a row of table must meet.
   QString condition(const QString& table) const {
+    const bool hashed = followed_.contains(table.toLower());
     QStringList parts;
     for (const DbReadCondition& c : rules_.rules.value(table.toLower()))
-      parts << one(c, 0);
+      parts << one(c, hashed);
     const QString rule = parts.join(QStringLiteral(" AND "));
     // A caller who reads the whole table passes at its first test, where the
     // rule has more than one (a single test is one lookup already) and the
@@ -148,7 +158,7 @@ class RuleSql {
     for (const DbReadCondition& c : rules_.rules.value(table.toLower()))
       if (c.FollowsTable() && !existing_.contains(c.ParentTable.toLower()))
         return rule;
-    return QStringLiteral("(%1 OR (%2))").arg(unconfined(table, 0), rule);
+    return QStringLiteral("(%1 OR (%2))").arg(unconfined(table, 0, hashed), rule);
   }
 
  private:
@@ -156,55 +166,57 @@ class RuleSql {
     return sqlite_ ? QStringLiteral("temp.%1 WHERE s_Name = '%2'").arg(QLatin1String(kScopeTable), scope)
                    : QStringLiteral("%1 WHERE s_Key = %3 AND s_Name = '%2'").arg(QLatin1String(kScopeTable), scope, pgKeyExpr());
   }
-  // Whether a name stands among the call's rows of a kind (s_All).
-  QString granted(const QString& name, int kind) const {
-    return QStringLiteral("'%1' IN (SELECT s_Name FROM %2 WHERE s_Key = %3 AND s_All = %4)")
-        .arg(name, QLatin1String(kScopeTable), pgKeyExpr())
-        .arg(kind);
+  // PostgreSQL: whether a name stands among the call's rows of a kind (s_All).
+  QString granted(const QString& name, int kind, bool hashed) const {
+    if (hashed)
+      return QStringLiteral("'%1' IN (SELECT s_Name FROM %2 WHERE s_Key = %3 AND s_All = %4)")
+          .arg(name, QLatin1String(kScopeTable), pgKeyExpr())
+          .arg(kind);
+    return QStringLiteral("EXISTS (SELECT 1 FROM %1 AND s_All = %2)").arg(rows(name)).arg(kind);
   }
-  QString all(const QString& scope) const {
-    return sqlite_ ? QStringLiteral("EXISTS (SELECT 1 FROM %1 AND s_All = 1)").arg(rows(scope)) : granted(scope, 1);
+  QString all(const QString& scope, bool hashed) const {
+    return sqlite_ ? QStringLiteral("EXISTS (SELECT 1 FROM %1 AND s_All = 1)").arg(rows(scope)) : granted(scope, 1, hashed);
   }
 
   // True when the caller reads every row of table: every scope its rule
   // names, through its parents too, is granted whole.
-  QString unconfined(const QString& table, int depth) const {
+  QString unconfined(const QString& table, int depth, bool hashed) const {
     if (depth > kMaxParentDepth)
       throw EDbError(QStringLiteral("Sys Error: DbReadScopes - the parents of %1 go too deep").arg(table));
     const auto rule = rules_.rules.value(table.toLower());
     if (rule.isEmpty())
       return QStringLiteral("1 = 1");
     if (!sqlite_)
-      return granted(table.toLower(), 2);
+      return granted(table.toLower(), 2, hashed);
     QStringList parts;
     for (const DbReadCondition& c : rule)
-      parts << (c.FollowsTable() ? unconfined(c.ParentTable, depth + 1) : all(c.Scope));
+      parts << (c.FollowsTable() ? unconfined(c.ParentTable, depth + 1, hashed) : all(c.Scope, hashed));
     return QLatin1Char('(') + parts.join(QStringLiteral(" AND ")) + QLatin1Char(')');
   }
 
-  QString one(const DbReadCondition& c, int depth) const {
+  QString one(const DbReadCondition& c, bool hashed) const {
     switch (c.kind) {
       case DbReadCondition::Kind::Granted:
-        return all(c.Scope);
+        return all(c.Scope, hashed);
       case DbReadCondition::Kind::InSet:
         return QStringLiteral("(%1 OR %2 IN (SELECT s_Num FROM %3)%4)")
-            .arg(all(c.Scope), c.Column, rows(c.Scope),
+            .arg(all(c.Scope, hashed), c.Column, rows(c.Scope),
                  c.NullPasses ? QStringLiteral(" OR %1 IS NULL").arg(c.Column) : QString());
       case DbReadCondition::Kind::InRange:
         // PostgreSQL: the range's days, one row each (whole days bound it).
         if (!sqlite_)
           return QStringLiteral("(%1 OR CAST(%2 AS DATE) IN (SELECT CAST(s_From AS DATE) FROM %3 AND s_All = 0 "
                                 "AND s_Num IS NULL AND s_To IS NULL))")
-              .arg(all(c.Scope), c.Column, rows(c.Scope));
+              .arg(all(c.Scope, hashed), c.Column, rows(c.Scope));
         return QStringLiteral("(%1 OR (%2 >= (SELECT max(s_From) FROM %3) AND %2 < (SELECT min(s_To) FROM %3)))")
-            .arg(all(c.Scope), c.Column, rows(c.Scope));
+            .arg(all(c.Scope, hashed), c.Column, rows(c.Scope));
       case DbReadCondition::Kind::ThroughParent:
       case DbReadCondition::Kind::NamedBy: {
         const QString parent = c.ParentTable.toLower();
         // Rows whose parent table is not made yet have no parent to follow:
         // only the server's own reads of a numbered request see them.
         if (!existing_.contains(parent))
-          return all(QLatin1String(kEveryScope));
+          return all(QLatin1String(kEveryScope), hashed);
         if (!rules_.rules.contains(parent))
           return QStringLiteral("1 = 1");  // a parent nobody confines confines nothing
         // The parent as the caller reads it: its view, or the table under its
@@ -213,7 +225,7 @@ class RuleSql {
         // A parent's key this row holds, or a naming row's value that is
         // this row's.
         return QStringLiteral("(%1 OR %2 IN (SELECT %3 FROM %4))")
-            .arg(unconfined(c.ParentTable, depth + 1), c.Column, c.ParentKey, source);
+            .arg(unconfined(c.ParentTable, 1, hashed), c.Column, c.ParentKey, source);
       }
     }
     return QStringLiteral("1 = 0");
@@ -222,6 +234,8 @@ class RuleSql {
   const Rules& rules_;
   bool sqlite_;
   QSet<QString> existing_;
+  // Tables whose rows others follow through their key (lower case).
+  QSet<QString> followed_;
 };
 
 // Whether a scope grants every row of table: every scope its rule names,
