@@ -149,11 +149,12 @@ class RuleSql {
     for (const DbReadCondition& c : rules_.rules.value(table.toLower()))
       parts << one(c, hashed);
     const QString rule = parts.join(QStringLiteral(" AND "));
-    // A caller who reads the whole table passes at its first test, where the
-    // rule has more than one (a single test is one lookup already) and the
-    // whole-table row says no more than the rule: every parent it follows
-    // exists (a missing parent's rows are read by the unconfined only).
-    if (sqlite_ || parts.size() < 2)
+    // A caller who reads the whole table passes at its first test (an
+    // InitPlan, not a lookup more per row for the confined), where the rule
+    // has more than one and the whole-table row says no more than the rule:
+    // every parent it follows exists (a missing parent's rows are read by
+    // the unconfined only).
+    if (sqlite_ || hashed || parts.size() < 2)
       return rule;
     for (const DbReadCondition& c : rules_.rules.value(table.toLower()))
       if (c.FollowsTable() && !existing_.contains(c.ParentTable.toLower()))
