@@ -263,6 +263,67 @@ TEST_P(UpdateArtFrame, NewVoucherDateAndState) {
   EXPECT_TRUE(editor->LinesLimited());
 }
 
+// Every day of every year a holiday.
+class TAllHolidays : public ICalenYearList {
+ public:
+  const std::vector<bool>* FindYear(int, bool) override { return &flags_; }
+  void Clear() override {}
+
+ private:
+  std::vector<bool> flags_ = std::vector<bool>(400, true);
+};
+
+TEST_P(UpdateArtFrame, AHolidayIsRefusedWithoutItsRight) {
+  const int shown = artOf(1, userDept(), fyDay(40));
+  TAllHolidays holidays;
+  app->CalenYearList = &holidays;
+  struct Restore {
+    TTestAccApp* a;
+    ~Restore() { a->CalenYearList = nullptr; }
+  } restore{app};
+  auto text = [&](int day) { return FormatV(u(SHolidayRefused), app->SysInf().DateToText(fyDay(day))); };
+  withoutFacilities({6});
+  open(shown);
+  {
+    // The given day is refused and the date dialog comes; the day chosen
+    // there is refused too and the dialog returns until it is cancelled.
+    ModalSteps steps;
+    int dialogs = 0;
+    steps.Answer(mrOk)
+        .Then([&](TCustomForm* f) {
+          ++dialogs;
+          auto* dlg = dynamic_cast<TGetDateDlg*>(f);
+          ASSERT_NE(dlg, nullptr);
+          dlg->edt_Date->SetDate(fyDay(50));
+          f->SetModalResult(mrOk);
+        })
+        .Answer(mrOk)
+        .Then([&](TCustomForm* f) {
+          ++dialogs;
+          f->SetModalResult(mrCancel);
+        });
+    EXPECT_THROW(editor->NewArt(false, fyDay(45)), EAbort);
+    EXPECT_EQ(steps.Messages, QStringList({text(45), text(50)}));
+    EXPECT_EQ(dialogs, 2);
+  }
+  EXPECT_FALSE(editor->IsNewArt());
+  EXPECT_EQ(editor->ArtKey, shown);
+  editor->Free();
+  editor = nullptr;
+
+  // With 6 the holiday stands.
+  withoutFacilities({});
+  open(shown);
+  {
+    ModalSteps steps;
+    editor->NewArt(false, fyDay(45));
+    EXPECT_TRUE(steps.Messages.isEmpty()) << steps.Messages.join(QStringLiteral("\n")).toStdString();
+  }
+  EXPECT_TRUE(editor->IsNewArt());
+  EXPECT_EQ(int(editor->DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime()), int(fyDay(45)));
+  editor->EndNew();
+}
+
 TEST_P(UpdateArtFrame, InsertedLinesTakeGappedOrders) {
   struct Case {
     const char* Name;
