@@ -22,6 +22,8 @@
 #include "designer/forms/ui/Designer.h"
 #include "designer/forms/ui/EditBtnsFrame.h"
 #include "designer/forms/ui/FieldGridFrame.h"
+#include "designer/forms/ui/GridFrame.h"
+#include "controls/ZfdFooter.h"
 #include "controls/ZfdFieldGrid.h"
 #include "platform/data/ClientDataSet.h"
 #include "designer/forms/ui/VisualFrame.h"
@@ -1432,4 +1434,79 @@ TEST(FieldGridPages, ARowIsEditedInANestedEditorWithItsCaptionPage) {
   page->SaveToComponent(&ed.doc, grid);
   EXPECT_QEQ(grid->Fields()->GetItem(0)->FieldName(), QStringLiteral("Amount"));
   host->Free();
+}
+
+// ---- grid page
+
+TEST(GridPage, LoadsAndSavesTitlesAndFooterWithTheFontsTheyUse) {
+  Defs d;
+  auto* form = Create<TForm>(nullptr);
+  auto* grid = Create<TZfdDBGrid>(form);
+  grid->SetParent(form);
+  grid->SetReadOnly(true);
+  grid->SetFixedColor(clYellow);
+  grid->SetZfdTitleUseGridFont(false);
+  grid->ZfdTitleFont()->SetSize(14);
+  grid->Footer()->SetExists(false);
+  grid->Footer()->SetHeight(30);
+  grid->SetZfdFooterUseGridFont(true);
+  grid->Footer()->Font()->SetSize(9);
+  Editor ed(d, grid);
+  auto* g = ed.page<TceGridFrame>();
+  ASSERT_TRUE(g);
+  EXPECT_TRUE(g->cb_ReadOnly->Checked());
+  EXPECT_EQ(g->pnl_TitleSample->Color(), clYellow);
+  EXPECT_EQ(g->pnl_TitleSample->Font()->Size(), 14);
+  EXPECT_TRUE(g->btn_TitleFont->Enabled());
+  // Without a footer its settings are all off.
+  for (TControl* c : std::initializer_list<TControl*>{g->lbl_FooterHeight, g->edt_FooterHeight, g->gb_FooterTitleColor,
+                                                      g->clb_FooterColor, g->cb_FooterUseGridFont, g->btn_FooterFont})
+    EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+  g->cb_FooterExists->SetChecked(true);
+  EXPECT_TRUE(g->edt_FooterHeight->Enabled());
+  EXPECT_FALSE(g->btn_FooterFont->Enabled()) << "the footer uses the grid's font";
+  g->cb_FooterUseGridFont->SetChecked(false);
+  EXPECT_TRUE(g->btn_FooterFont->Enabled());
+  EXPECT_EQ(g->pnl_FooterSample->Font()->Size(), 9);
+  g->FFooterFont->SetSize(12);
+  g->clb_FooterColor->SetSelected(clAqua);
+  g->clb_FooterColor->OnSelect(g->clb_FooterColor);
+  EXPECT_EQ(g->pnl_FooterSample->Color(), clAqua);
+  g->edt_FooterHeight->SetText(QStringLiteral("40"));
+  g->cb_ReadOnly->SetChecked(false);
+  g->cb_TitleUseGridFont->SetChecked(true);
+  EXPECT_FALSE(g->btn_TitleFont->Enabled());
+  g->SaveToComponent(&ed.doc, grid);
+  EXPECT_FALSE(grid->ReadOnly());
+  EXPECT_EQ(grid->GetFixedColor(), clYellow);
+  EXPECT_TRUE(grid->ZfdTitleUseGridFont());
+  EXPECT_TRUE(grid->Footer()->Exists());
+  EXPECT_EQ(grid->Footer()->Height(), 40);
+  EXPECT_EQ(grid->Footer()->Color(), clAqua);
+  EXPECT_FALSE(grid->ZfdFooterUseGridFont());
+  EXPECT_EQ(grid->Footer()->Font()->Size(), 12);
+  form->Free();
+}
+
+TEST(GridPage, ANewGridFontReachesOnlyTheSamplesThatUseIt) {
+  Defs d;
+  auto* form = Create<TForm>(nullptr);
+  auto* grid = Create<TZfdDBGrid>(form);
+  grid->SetParent(form);
+  grid->SetZfdTitleUseGridFont(true);
+  grid->SetZfdFooterUseGridFont(false);
+  grid->Footer()->Font()->SetSize(9);
+  Editor ed(d, grid);
+  auto* g = ed.page<TceGridFrame>();
+  ASSERT_TRUE(g);
+  TFont font;
+  font.SetSize(17);
+  ed.e->FontChanged(&font);
+  EXPECT_EQ(g->pnl_TitleSample->Font()->Size(), 17);
+  EXPECT_EQ(g->FTitleFont->Size(), 17);
+  EXPECT_EQ(g->pnl_FooterSample->Font()->Size(), 9);
+  // Ticking the footer's box later shows the new grid font there too.
+  g->cb_FooterUseGridFont->SetChecked(true);
+  EXPECT_EQ(g->pnl_FooterSample->Font()->Size(), 17);
+  form->Free();
 }
