@@ -22,6 +22,7 @@
 #include "designer/forms/ui/EditBtnsFrame.h"
 #include "designer/forms/ui/FieldGridFrame.h"
 #include "designer/forms/ui/GridFrame.h"
+#include "designer/forms/ui/ColTitleFrame.h"
 #include "designer/forms/ui/LayoutFrame.h"
 #include "designer/forms/ui/PageListsFrame.h"
 #include "designer/forms/ui/VisualFrame.h"
@@ -69,6 +70,7 @@ void RegisterCoreCeFrames() {
     RegisterCeFrame<TceZFGFieldsFrame>();
     RegisterCeFrame<TceZFGFieldCaptionFrame>();
     RegisterCeFrame<TceGridFrame>();
+    RegisterCeFrame<TceColTitleFrame>();
     return true;
   }();
   (void)done;

@@ -23,6 +23,7 @@
 #include "designer/forms/ui/EditBtnsFrame.h"
 #include "designer/forms/ui/FieldGridFrame.h"
 #include "designer/forms/ui/GridFrame.h"
+#include "designer/forms/ui/ColTitleFrame.h"
 #include "controls/ZfdFooter.h"
 #include "controls/ZfdFieldGrid.h"
 #include "platform/data/ClientDataSet.h"
@@ -701,7 +702,7 @@ TEST(VisualPage, AGridColumnsDirectionAndGridFont) {
   auto* column = static_cast<TZfdColumn*>(grid->Columns()->Add());
   column->SetParentBiDiMode(true);
   Editor ed(d, column);
-  EXPECT_EQ(ed.tabs(), QStringList({u8("محتوي"), u8("نمايش")}));
+  EXPECT_EQ(ed.tabs(), QStringList({u8("محتوي"), u8("نمايش"), u8("عنوان")}));
   auto* v = ed.page<TceVisualFrame>();
   ASSERT_TRUE(v);
   EXPECT_EQ(v->cb_BiDiMode->ItemIndex(), 0);
@@ -1508,5 +1509,77 @@ TEST(GridPage, ANewGridFontReachesOnlyTheSamplesThatUseIt) {
   // Ticking the footer's box later shows the new grid font there too.
   g->cb_FooterUseGridFont->SetChecked(true);
   EXPECT_EQ(g->pnl_FooterSample->Font()->Size(), 17);
+  form->Free();
+}
+
+// ---- column title page
+
+TEST(ColTitlePage, TheSampleShowsTheChosenFontAndColourAndSavingKeepsOnlyTheTitlesOwn) {
+  Defs d;
+  auto* form = Create<TForm>(nullptr);
+  auto* grid = Create<TZfdDBGrid>(form);
+  grid->SetParent(form);
+  grid->SetParentFont(false);
+  grid->Font()->SetSize(10);
+  grid->SetZfdTitleUseGridFont(false);
+  grid->ZfdTitleFont()->SetSize(11);
+  grid->SetFixedColor(clYellow);
+  auto* column = static_cast<TZfdColumn*>(grid->Columns()->Add());
+  column->SetUseGridFont(false);
+  column->Font()->SetSize(12);
+  column->ZfdTitle()->Font()->SetSize(13);
+  column->ZfdTitle()->SetCaption(QStringLiteral("Name desc"));
+  Editor ed(d, column);
+  auto* t = ed.page<TceColTitleFrame>();
+  ASSERT_TRUE(t);
+  EXPECT_QEQ(t->edt_Caption->GetText(), QStringLiteral("Name desc"));
+  struct Case {
+    int item, size;
+    bool button;
+  } cases[] = {{ctfGrid, 11, false}, {ctfColumn, 12, false}, {ctfTitle, 13, true}};
+  for (const Case& c : cases) {
+    t->cb_FontToUse->SetItemIndex(c.item);
+    t->cb_FontToUse->OnChange(t->cb_FontToUse);
+    EXPECT_EQ(t->pnl_Sample->Font()->Size(), c.size) << c.item;
+    EXPECT_EQ(t->btn_Font->Enabled(), c.button) << c.item;
+  }
+  EXPECT_TRUE(t->cb_UseGridColor->Checked());
+  EXPECT_EQ(t->pnl_Sample->Color(), clYellow);
+  EXPECT_FALSE(t->clb_Color->Enabled());
+  t->cb_UseGridColor->SetChecked(false);
+  t->clb_Color->SetSelected(clAqua);
+  t->clb_Color->OnSelect(t->clb_Color);
+  EXPECT_EQ(t->pnl_Sample->Color(), clAqua);
+  t->FTitleFont->SetSize(15);
+  t->cb_Alignment->SetItemIndex(2);
+  t->edt_Caption->SetText(QStringLiteral("Customer"));
+  t->SaveToComponent(&ed.doc, column);
+  TZfdColumnTitle* title = column->ZfdTitle();
+  EXPECT_QEQ(title->Caption(), QStringLiteral("Customer"));
+  EXPECT_EQ(title->Alignment(), taCenter);
+  EXPECT_EQ(title->FontToUse(), ctfTitle);
+  EXPECT_EQ(title->Font()->Size(), 15);
+  EXPECT_FALSE(title->UseGridColor());
+  EXPECT_EQ(title->Color(), clAqua);
+  form->Free();
+}
+
+TEST(ColTitlePage, FollowsTheFieldUnlessTheCaptionWasTyped) {
+  Defs d;
+  auto* form = Create<TForm>(nullptr);
+  auto* grid = Create<TZfdDBGrid>(form);
+  grid->SetParent(form);
+  auto* column = static_cast<TZfdColumn*>(grid->Columns()->Add());
+  Editor ed(d, column);
+  auto* t = ed.page<TceColTitleFrame>();
+  ASSERT_TRUE(t);
+  struct Case {
+    const char *before, *after;
+  } cases[] = {{"", "Amount desc"}, {"Name desc", "Amount desc"}, {"Customer", "Customer"}};
+  for (const Case& c : cases) {
+    t->edt_Caption->SetText(QString::fromLatin1(c.before));
+    ed.e->SetColTitleDefault(QStringLiteral("Name desc"), QStringLiteral("Amount desc"));
+    EXPECT_QEQ(t->edt_Caption->GetText(), QString::fromLatin1(c.after));
+  }
   form->Free();
 }
