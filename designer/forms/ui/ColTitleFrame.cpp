@@ -96,10 +96,7 @@ void TceColTitleFrame::cb_UseGridColorClick(TObject*) {
 }
 
 void TceColTitleFrame::btn_FontClick(TObject*) {
-  dlg_Font->Font()->Assign(FTitleFont.get());
-  if (!dlg_Font->Execute(Widget())) return;
-  FTitleFont->Assign(dlg_Font->Font());
-  pnl_Sample->Font()->Assign(FTitleFont.get());
+  ce::PickFont(dlg_Font, FTitleFont.get(), pnl_Sample, Widget());
 }
 
 void TceColTitleFrame::clb_ColorSelect(TObject*) {

@@ -115,17 +115,11 @@ void TceGridFrame::cb_FooterExistsClick(TObject*) {
 }
 
 void TceGridFrame::btn_TitleFontClick(TObject*) {
-  dlg_Font->Font()->Assign(FTitleFont.get());
-  if (!dlg_Font->Execute(Widget())) return;
-  FTitleFont->Assign(dlg_Font->Font());
-  pnl_TitleSample->Font()->Assign(FTitleFont.get());
+  ce::PickFont(dlg_Font, FTitleFont.get(), pnl_TitleSample, Widget());
 }
 
 void TceGridFrame::btn_FooterFontClick(TObject*) {
-  dlg_Font->Font()->Assign(FFooterFont.get());
-  if (!dlg_Font->Execute(Widget())) return;
-  FFooterFont->Assign(dlg_Font->Font());
-  pnl_FooterSample->Font()->Assign(FFooterFont.get());
+  ce::PickFont(dlg_Font, FFooterFont.get(), pnl_FooterSample, Widget());
 }
 
 void TceGridFrame::clb_TitleColorSelect(TObject*) {
