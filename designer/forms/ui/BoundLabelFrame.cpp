@@ -172,10 +172,7 @@ void TceBoundLabelFrame::cb_ParentColorClick(TObject*) {
 }
 
 void TceBoundLabelFrame::btn_FontClick(TObject*) {
-  dlg_Font->Font()->Assign(ChosenFont.get());
-  if (!dlg_Font->Execute(Widget())) return;
-  ChosenFont->Assign(dlg_Font->Font());
-  pnl_Sample->Font()->Assign(ChosenFont.get());
+  ce::PickFont(dlg_Font, ChosenFont.get(), pnl_Sample, Widget());
 }
 
 void TceBoundLabelFrame::clb_ColorSelect(TObject*) {

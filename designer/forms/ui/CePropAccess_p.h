@@ -5,6 +5,8 @@
 
 #include "controls/ZfdBaseEdit.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Registry.h"
 
 class TDataSetDef;
@@ -64,6 +66,16 @@ inline QString FollowFieldCaption(const QString& text, const QString& oldCaption
   for (const QString& end : {QStringLiteral(": "), QStringLiteral(":")})
     if (text == oldCaption + end) return newCaption + end;
   return text;
+}
+
+// Opens the font dialog on `font`; on OK the font and its sample take the
+// choice.
+inline bool PickFont(TFontDialog* dialog, TFont* font, TPanel* sample, QWidget* parent) {
+  dialog->Font()->Assign(font);
+  if (!dialog->Execute(parent)) return false;
+  font->Assign(dialog->Font());
+  sample->Font()->Assign(font);
+  return true;
 }
 
 }  // namespace ce

@@ -21,6 +21,8 @@
 #include "designer/forms/ui/Designer.h"
 #include "designer/forms/ui/EditBtnsFrame.h"
 #include "designer/forms/ui/FieldGridFrame.h"
+#include "designer/forms/ui/GridFrame.h"
+#include "designer/forms/ui/ColTitleFrame.h"
 #include "designer/forms/ui/LayoutFrame.h"
 #include "designer/forms/ui/PageListsFrame.h"
 #include "designer/forms/ui/VisualFrame.h"
@@ -67,6 +69,8 @@ void RegisterCoreCeFrames() {
     RegisterCeFrame<TcePanelInGroupFrame>();
     RegisterCeFrame<TceZFGFieldsFrame>();
     RegisterCeFrame<TceZFGFieldCaptionFrame>();
+    RegisterCeFrame<TceGridFrame>();
+    RegisterCeFrame<TceColTitleFrame>();
     return true;
   }();
   (void)done;

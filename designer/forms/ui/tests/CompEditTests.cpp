@@ -22,6 +22,9 @@
 #include "designer/forms/ui/Designer.h"
 #include "designer/forms/ui/EditBtnsFrame.h"
 #include "designer/forms/ui/FieldGridFrame.h"
+#include "designer/forms/ui/GridFrame.h"
+#include "designer/forms/ui/ColTitleFrame.h"
+#include "controls/ZfdFooter.h"
 #include "controls/ZfdFieldGrid.h"
 #include "platform/data/ClientDataSet.h"
 #include "designer/forms/ui/VisualFrame.h"
@@ -699,7 +702,7 @@ TEST(VisualPage, AGridColumnsDirectionAndGridFont) {
   auto* column = static_cast<TZfdColumn*>(grid->Columns()->Add());
   column->SetParentBiDiMode(true);
   Editor ed(d, column);
-  EXPECT_EQ(ed.tabs(), QStringList({u8("محتوي"), u8("نمايش")}));
+  EXPECT_EQ(ed.tabs(), QStringList({u8("محتوي"), u8("نمايش"), u8("عنوان")}));
   auto* v = ed.page<TceVisualFrame>();
   ASSERT_TRUE(v);
   EXPECT_EQ(v->cb_BiDiMode->ItemIndex(), 0);
@@ -1432,4 +1435,151 @@ TEST(FieldGridPages, ARowIsEditedInANestedEditorWithItsCaptionPage) {
   page->SaveToComponent(&ed.doc, grid);
   EXPECT_QEQ(grid->Fields()->GetItem(0)->FieldName(), QStringLiteral("Amount"));
   host->Free();
+}
+
+// ---- grid page
+
+TEST(GridPage, LoadsAndSavesTitlesAndFooterWithTheFontsTheyUse) {
+  Defs d;
+  auto* form = Create<TForm>(nullptr);
+  auto* grid = Create<TZfdDBGrid>(form);
+  grid->SetParent(form);
+  grid->SetReadOnly(true);
+  grid->SetFixedColor(clYellow);
+  grid->SetZfdTitleUseGridFont(false);
+  grid->ZfdTitleFont()->SetSize(14);
+  grid->Footer()->SetExists(false);
+  grid->Footer()->SetHeight(30);
+  grid->SetZfdFooterUseGridFont(true);
+  grid->Footer()->Font()->SetSize(9);
+  Editor ed(d, grid);
+  auto* g = ed.page<TceGridFrame>();
+  ASSERT_TRUE(g);
+  EXPECT_TRUE(g->cb_ReadOnly->Checked());
+  EXPECT_EQ(g->pnl_TitleSample->Color(), clYellow);
+  EXPECT_EQ(g->pnl_TitleSample->Font()->Size(), 14);
+  EXPECT_TRUE(g->btn_TitleFont->Enabled());
+  // Without a footer its settings are all off.
+  for (TControl* c : std::initializer_list<TControl*>{g->lbl_FooterHeight, g->edt_FooterHeight, g->gb_FooterTitleColor,
+                                                      g->clb_FooterColor, g->cb_FooterUseGridFont, g->btn_FooterFont})
+    EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+  g->cb_FooterExists->SetChecked(true);
+  EXPECT_TRUE(g->edt_FooterHeight->Enabled());
+  EXPECT_FALSE(g->btn_FooterFont->Enabled()) << "the footer uses the grid's font";
+  g->cb_FooterUseGridFont->SetChecked(false);
+  EXPECT_TRUE(g->btn_FooterFont->Enabled());
+  EXPECT_EQ(g->pnl_FooterSample->Font()->Size(), 9);
+  g->FFooterFont->SetSize(12);
+  g->clb_FooterColor->SetSelected(clAqua);
+  g->clb_FooterColor->OnSelect(g->clb_FooterColor);
+  EXPECT_EQ(g->pnl_FooterSample->Color(), clAqua);
+  g->edt_FooterHeight->SetText(QStringLiteral("40"));
+  g->cb_ReadOnly->SetChecked(false);
+  g->cb_TitleUseGridFont->SetChecked(true);
+  EXPECT_FALSE(g->btn_TitleFont->Enabled());
+  g->SaveToComponent(&ed.doc, grid);
+  EXPECT_FALSE(grid->ReadOnly());
+  EXPECT_EQ(grid->GetFixedColor(), clYellow);
+  EXPECT_TRUE(grid->ZfdTitleUseGridFont());
+  EXPECT_TRUE(grid->Footer()->Exists());
+  EXPECT_EQ(grid->Footer()->Height(), 40);
+  EXPECT_EQ(grid->Footer()->Color(), clAqua);
+  EXPECT_FALSE(grid->ZfdFooterUseGridFont());
+  EXPECT_EQ(grid->Footer()->Font()->Size(), 12);
+  form->Free();
+}
+
+TEST(GridPage, ANewGridFontReachesOnlyTheSamplesThatUseIt) {
+  Defs d;
+  auto* form = Create<TForm>(nullptr);
+  auto* grid = Create<TZfdDBGrid>(form);
+  grid->SetParent(form);
+  grid->SetZfdTitleUseGridFont(true);
+  grid->SetZfdFooterUseGridFont(false);
+  grid->Footer()->Font()->SetSize(9);
+  Editor ed(d, grid);
+  auto* g = ed.page<TceGridFrame>();
+  ASSERT_TRUE(g);
+  TFont font;
+  font.SetSize(17);
+  ed.e->FontChanged(&font);
+  EXPECT_EQ(g->pnl_TitleSample->Font()->Size(), 17);
+  EXPECT_EQ(g->FTitleFont->Size(), 17);
+  EXPECT_EQ(g->pnl_FooterSample->Font()->Size(), 9);
+  // Ticking the footer's box later shows the new grid font there too.
+  g->cb_FooterUseGridFont->SetChecked(true);
+  EXPECT_EQ(g->pnl_FooterSample->Font()->Size(), 17);
+  form->Free();
+}
+
+// ---- column title page
+
+TEST(ColTitlePage, TheSampleShowsTheChosenFontAndColourAndSavingKeepsOnlyTheTitlesOwn) {
+  Defs d;
+  auto* form = Create<TForm>(nullptr);
+  auto* grid = Create<TZfdDBGrid>(form);
+  grid->SetParent(form);
+  grid->SetParentFont(false);
+  grid->Font()->SetSize(10);
+  grid->SetZfdTitleUseGridFont(false);
+  grid->ZfdTitleFont()->SetSize(11);
+  grid->SetFixedColor(clYellow);
+  auto* column = static_cast<TZfdColumn*>(grid->Columns()->Add());
+  column->SetUseGridFont(false);
+  column->Font()->SetSize(12);
+  column->ZfdTitle()->Font()->SetSize(13);
+  column->ZfdTitle()->SetCaption(QStringLiteral("Name desc"));
+  Editor ed(d, column);
+  auto* t = ed.page<TceColTitleFrame>();
+  ASSERT_TRUE(t);
+  EXPECT_QEQ(t->edt_Caption->GetText(), QStringLiteral("Name desc"));
+  struct Case {
+    int item, size;
+    bool button;
+  } cases[] = {{ctfGrid, 11, false}, {ctfColumn, 12, false}, {ctfTitle, 13, true}};
+  for (const Case& c : cases) {
+    t->cb_FontToUse->SetItemIndex(c.item);
+    t->cb_FontToUse->OnChange(t->cb_FontToUse);
+    EXPECT_EQ(t->pnl_Sample->Font()->Size(), c.size) << c.item;
+    EXPECT_EQ(t->btn_Font->Enabled(), c.button) << c.item;
+  }
+  EXPECT_TRUE(t->cb_UseGridColor->Checked());
+  EXPECT_EQ(t->pnl_Sample->Color(), clYellow);
+  EXPECT_FALSE(t->clb_Color->Enabled());
+  t->cb_UseGridColor->SetChecked(false);
+  t->clb_Color->SetSelected(clAqua);
+  t->clb_Color->OnSelect(t->clb_Color);
+  EXPECT_EQ(t->pnl_Sample->Color(), clAqua);
+  t->FTitleFont->SetSize(15);
+  t->cb_Alignment->SetItemIndex(2);
+  t->edt_Caption->SetText(QStringLiteral("Customer"));
+  t->SaveToComponent(&ed.doc, column);
+  TZfdColumnTitle* title = column->ZfdTitle();
+  EXPECT_QEQ(title->Caption(), QStringLiteral("Customer"));
+  EXPECT_EQ(title->Alignment(), taCenter);
+  EXPECT_EQ(title->FontToUse(), ctfTitle);
+  EXPECT_EQ(title->Font()->Size(), 15);
+  EXPECT_FALSE(title->UseGridColor());
+  EXPECT_EQ(title->Color(), clAqua);
+  form->Free();
+}
+
+TEST(ColTitlePage, FollowsTheFieldUnlessTheCaptionWasTyped) {
+  Defs d;
+  auto* form = Create<TForm>(nullptr);
+  auto* grid = Create<TZfdDBGrid>(form);
+  grid->SetParent(form);
+  auto* column = static_cast<TZfdColumn*>(grid->Columns()->Add());
+  Editor ed(d, column);
+  auto* t = ed.page<TceColTitleFrame>();
+  ASSERT_TRUE(t);
+  struct Case {
+    const char *before, *after;
+  } cases[] = {{"", "Amount desc"}, {"Name desc", "Amount desc"}, {"Customer", "Customer"}};
+  for (const Case& c : cases) {
+    t->edt_Caption->SetText(QString::fromLatin1(c.before));
+    ed.e->SetColTitleDefault(QStringLiteral("Name desc"), QStringLiteral("Amount desc"));
+    EXPECT_QEQ(t->edt_Caption->GetText(), QString::fromLatin1(c.after));
+  }
+  form->Free();
 }
