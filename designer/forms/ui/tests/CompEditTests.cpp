@@ -24,6 +24,7 @@
 #include "designer/forms/ui/VisualFrame.h"
 #include "controls/OrvaFormatter.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/ActnList.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Graphics.h"
@@ -71,12 +72,29 @@ class TceFillingFrame : public TceFrame, public ICeLayoutPage {
 VIVUR_DEFINE_CLASS(TceFillingFrame, TceFrame, nullptr, [](auto&) {})
 constexpr int FillingId = 201;
 
+// A page that takes one key with one shift state and records every key it
+// was offered.
+class TceKeyFrame : public TceFrame {
+  VIVUR_CLASS(TceKeyFrame)
+ public:
+  using TceFrame::TceFrame;
+  static inline QStringList Offered;
+  quint16 Takes = 0;
+  TShiftState TakesShift = 0;
+  void HandleShortCut(quint16& key, TShiftState shift) override {
+    Offered << QStringLiteral("%1:%2:%3").arg(PageId).arg(key).arg(shift);
+    if (key == Takes && shift == TakesShift) key = 0;
+  }
+};
+VIVUR_DEFINE_CLASS(TceKeyFrame, TceFrame, nullptr, [](auto&) {})
+constexpr int KeyIds[] = {202, 203};
+
 // A definition dialog over a small data definition that answers the screen
 // catalogue (and, when asked, one refusing page after the others).
 class TTestCeDefDlg : public TBaseDefDlg {
  public:
   using TBaseDefDlg::TBaseDefDlg;
-  bool WithRefusing = false, WithFilling = false;
+  bool WithRefusing = false, WithFilling = false, WithKeys = false;
   int GetKind() const override { return 0; }
   void SetKind(int) override {}
   QString GetComponentDesc(TPersistent* c) override { return c ? c->ClassName() : QString(); }
@@ -86,9 +104,11 @@ class TTestCeDefDlg : public TBaseDefDlg {
     ids = ScreenFrameIds(c);
     if (WithRefusing) ids.push_back(RefusingId);
     if (WithFilling) ids.insert(ids.begin(), FillingId);
+    if (WithKeys) ids.insert(ids.end(), std::begin(KeyIds), std::end(KeyIds));
   }
   const TClassInfo* GetFrameClass(bool, int, int id, TPersistent*) override {
     if (id == FillingId) return &TceFillingFrame::StaticClassInfo();
+    if (id == KeyIds[0] || id == KeyIds[1]) return &TceKeyFrame::StaticClassInfo();
     return id == RefusingId ? &TceRefusingFrame::StaticClassInfo() : CeFrameClass(ScreenFrameClassName(id));
   }
   QString GetFrameCaption(int id) override { return ScreenFrameCaption(id); }
@@ -104,6 +124,7 @@ struct Defs {
     RegisterCoreCeFrames();
     RegisterCeFrame<TceRefusingFrame>();
     RegisterCeFrame<TceFillingFrame>();
+    RegisterCeFrame<TceKeyFrame>();
     root->Desc = QStringLiteral("Vouchers");
     detail->Desc = QStringLiteral("Lines");
     detail->SetMasterDataSetDef(root);
@@ -261,6 +282,60 @@ TEST(CompEdit, AButtonAddedWhileTheLayoutFillsItsSpaceAsksToDropTheFill) {
   buttons->cb_CalcBtnExists->SetChecked(true);
   EXPECT_TRUE(buttons->cb_CalcBtnExists->Checked());
   EXPECT_FALSE(fill->Fills);
+  edit->Free();
+}
+
+// A key the form's own actions do not take goes to the pages in order until
+// one takes it; none taking it, or the editor not being the active window,
+// leaves it unhandled.
+TEST(CompEdit, AShortcutIsOfferedToThePagesInOrderUntilOneTakesIt) {
+  Defs d;
+  d.dlg->WithKeys = true;
+  auto* edit = Create<TZfdDBEdit>(nullptr);
+  edit->SetFieldName(QStringLiteral("Name"));
+  Editor ed(d, edit);
+  std::vector<TceKeyFrame*> keys;
+  for (TceFrame* p : ed.e->Pages)
+    if (auto* k = dynamic_cast<TceKeyFrame*>(p)) keys.push_back(k);
+  ASSERT_EQ(keys.size(), 2u);
+  keys[0]->Takes = 'K';
+  keys[0]->TakesShift = 1u << ssCtrl;
+  keys[1]->Takes = 'K';
+  keys[1]->TakesShift = (1u << ssCtrl) | (1u << ssAlt);
+  EXPECT_EQ(ed.e->Pages.back(), keys[1]) << "the key pages come last";
+
+  ed.e->Show();
+  QApplication::setActiveWindow(ed.e);
+  ProcessMessages();
+  ASSERT_EQ(Screen::ActiveForm(), ed.e);
+  const QString first = QString::number(KeyIds[0]), second = QString::number(KeyIds[1]);
+  const QString ctrlAlt = QString::number((1u << ssCtrl) | (1u << ssAlt));
+  struct Case {
+    TShortCut shortCut;
+    bool handled;
+    QStringList offered;  // to the key pages
+  };
+  const Case cases[] = {
+      {MakeShortCut('K', false, true, false), true, {first + QStringLiteral(":75:") + QString::number(1u << ssCtrl)}},
+      {MakeShortCut('K', false, true, true), true,
+       {first + QStringLiteral(":75:") + ctrlAlt, second + QStringLiteral(":75:") + ctrlAlt}},
+      {MakeShortCut('J', true, false, false), false,
+       {first + QStringLiteral(":74:") + QString::number(1u << ssShift),
+        second + QStringLiteral(":74:") + QString::number(1u << ssShift)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shortCut);
+    TceKeyFrame::Offered.clear();
+    EXPECT_EQ(ed.e->IsShortCut(c.shortCut), c.handled);
+    EXPECT_EQ(TceKeyFrame::Offered, c.offered);
+  }
+  // Not the active window: no page is asked.
+  ed.e->Hide();
+  QApplication::setActiveWindow(nullptr);
+  ProcessMessages();
+  TceKeyFrame::Offered.clear();
+  EXPECT_FALSE(ed.e->IsShortCut(MakeShortCut('K', false, true, false)));
+  EXPECT_TRUE(TceKeyFrame::Offered.isEmpty());
   edit->Free();
 }
 

@@ -15,6 +15,7 @@
 #include "designer/forms/ui/CmdForm.h"
 #include "designer/forms/ui/CompEdit.h"
 #include "designer/forms/ui/ContentFrame.h"
+#include "designer/forms/ui/DateFormatTool.h"
 #include "designer/forms/ui/VisualFrame.h"
 #include "controls/ZfdUtilCtrls.h"
 #include "designer/forms/ui/DefDlg.h"
@@ -28,6 +29,7 @@
 #include "ui/framework/tests/CDSFrameFixture.h"
 #include "ui/framework/tests/ModalSteps.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -118,6 +120,20 @@ class FormDefDialog : public CDSFrameTest {
                                  nullptr, nullptr, 3, 100, 500, 1000, nullptr, false, false);
     };
     return c;
+  }
+  // The command window's step: an edit put on the part, edited (the
+  // editor's step runs inside), the part saved and the window closed.
+  static void EditNewEdit(TCustomForm* f) {
+    auto* cmd = dynamic_cast<TZfdCmdForm*>(f);
+    ASSERT_TRUE(cmd);
+    cmd->Designer->SetInsertClass(&TZfdDBEdit::StaticClassInfo());
+    cmd->Designer->SetHitControl(cmd->Designer->Form);
+    TComponent* edit = cmd->Designer->InsertAt(16, 24, false);
+    ASSERT_TRUE(edit);
+    cmd->Designer->SelectOnly(edit);
+    cmd->btn_EditControl->OnClick(cmd->btn_EditControl);
+    cmd->btn_Save->OnClick(cmd->btn_Save);
+    cmd->btn_Exit->Click();
   }
   static constexpr TShiftState Ctrl = 1u << ssCtrl, Alt = 1u << ssAlt, Shift = 1u << ssShift;
   int kind = 0;
@@ -258,18 +274,7 @@ TEST_P(FormDefDialog, TheComponentEditorBindsAndColoursAnEditThatTheStoredPartKe
   QStringList tabs;
   ModalSteps steps;
   steps
-      .Then([](TCustomForm* f) {
-        auto* cmd = dynamic_cast<TZfdCmdForm*>(f);
-        ASSERT_TRUE(cmd);
-        cmd->Designer->SetInsertClass(&TZfdDBEdit::StaticClassInfo());
-        cmd->Designer->SetHitControl(cmd->Designer->Form);
-        TComponent* edit = cmd->Designer->InsertAt(16, 24, false);
-        ASSERT_TRUE(edit);
-        cmd->Designer->SelectOnly(edit);
-        cmd->btn_EditControl->OnClick(cmd->btn_EditControl);  // the editor's step runs here
-        cmd->btn_Save->OnClick(cmd->btn_Save);
-        cmd->btn_Exit->Click();
-      })
+      .Then(EditNewEdit)
       .Then([&](TCustomForm* f) {
         auto* e = dynamic_cast<TCompEditDlg*>(f);
         ASSERT_TRUE(e);
@@ -311,6 +316,182 @@ TEST_P(FormDefDialog, TheComponentEditorBindsAndColoursAnEditThatTheStoredPartKe
   EXPECT_EQ(stored->Color(), chosen);
   EXPECT_FALSE(stored->ParentColor());
   frame->Free();
+}
+
+// ---- a date on a designed screen
+
+namespace {
+
+// The notes of the calendar under a definition of their own whose time
+// column is a date field: what the designer's editor binds and formats.
+class TNotesDD_DM : public TDataModule {
+ public:
+  explicit TNotesDD_DM(TComponent* owner) : TDataModule(owner) {}
+  QStringList DfmResources() const override {
+    return {QStringLiteral(R"(object NotesDD_DM: TDataModule
+  object dd_Notes: TDataDef
+    _DataSetDef = dsd_Notes
+    DDId = 4
+  end
+  object dsd_Notes: TDataSetDef
+    Desc = 'Notes'
+    DSName = 'NotesDS'
+    TableName = '_CalenNotes'
+    OrderByClause = 'cn_Num'
+    Fields = <
+      item
+        DataType = dftInteger
+        FieldName = 'cn_Num'
+        AlwaysUsed = True
+        ProviderFlags = [pfInUpdate, pfInWhere, pfInKey]
+        AutoGenerateValue = arAutoInc
+      end
+      item
+        Desc = 'شرح'
+        DataType = dftWideString
+        Size = 250
+        FieldName = 'cn_Desc'
+      end
+      item
+        Desc = 'تاريخ يادداشت'
+        DataType = dftDate
+        FieldName = 'cn_Time'
+      end>
+  end
+end
+)")};
+  }
+  TDataDef* dd() const { return static_cast<TDataDef*>(FindComponent(QStringLiteral("dd_Notes"))); }
+};
+
+// A screen of the notes: only its designed areas, bound to its data.
+class TNotesFrame : public TMasterCDSFrame {
+ public:
+  using TMasterCDSFrame::TMasterCDSFrame;
+  void DoCreate() override {
+    DynCDS->RegisterFrame(this);
+    TMasterCDSFrame::DoCreate();
+  }
+};
+
+// The text as read on the screen: direction marks dropped, digits in Latin.
+QString AsRead(QString s) {
+  s.remove(QChar(0x200F)).remove(QChar(31));
+  for (QChar& c : s)
+    if (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9) c = QChar(u'0' + (c.unicode() - 0x06F0));
+    else if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669) c = QChar(u'0' + (c.unicode() - 0x0660));
+  return s;
+}
+
+}  // namespace
+
+// The date format tool composes a format for an edit bound to a date
+// field; the stored part, read back, shows the served date that way.
+TEST_P(FormDefDialog, AnEditOfADateFieldShowsTheServedDateInTheFormatTheToolComposed) {
+  auto* notes = Create<TNotesDD_DM>(nullptr);
+  TDataDef* dd = notes->dd();
+  ASSERT_TRUE(dd);
+  const int notesKind = dd->DDId;
+  conn->execute(QStringLiteral("insert into _FormDef (fd_Name, fd_Kind, fd_Order, fd_DetDfm) values ('n', ?, 1, ?)"),
+                {DbValue(notesKind), DbValue(QStringLiteral("object Det: TZfdFrame\nend\n"))});
+  // 20 March 2024 is the first day of 1403.
+  conn->execute(QStringLiteral("insert into _CalenNotes (cn_Year, cn_Month, cn_Day, cn_Time, cn_Desc) "
+                               "values (1403, 1, 1, ?, 'نوروز')"),
+                {DbValue::fromVariant(QDateTime(QDate(2024, 3, 20), QTime(0, 0)))});
+  dlg = Create<TTestDefDlg>(nullptr, static_cast<IAppServer*>(app->DCOMConn()), dd, notesKind, false,
+                            TFormDefFrameClass{});
+  at("n");
+  bool dateGroup = false, commaBefore = true;
+  QString composed;
+  TFont chosenFont;
+  ModalSteps steps;
+  steps
+      .Then(EditNewEdit)
+      .Then([&](TCustomForm* f) {
+        auto* e = dynamic_cast<TCompEditDlg*>(f);
+        ASSERT_TRUE(e);
+        auto* content = static_cast<TceContentFrame*>(e->FindPage(TceContentFrame::StaticClassInfo()));
+        const int date = content->cb_FieldName->Items()->IndexOf(QString::fromUtf8("تاريخ يادداشت"));
+        ASSERT_GT(date, 0);
+        commaBefore = content->cb_CommaSep->Enabled();
+        content->cb_FieldName->SetItemIndex(date);
+        content->cb_FieldName->OnChange(content->cb_FieldName);
+        dateGroup = content->gb_DateFormat->Enabled();
+        // The custom item, then the tool.
+        content->cb_DateFormat->SetItemIndex(content->cb_DateFormat->Items()->Count() - 1);
+        content->cb_DateFormat->OnChange(content->cb_DateFormat);
+        content->btn_FormatBuilder->Click();
+        composed = content->edt_CustomFormat->GetText();
+        TceVisualFrame* visual = e->FindVisualFrame();
+        visual->cb_ParentFont->SetChecked(false);
+        visual->FChosenFont->SetSize(14);
+        visual->FChosenFont->SetStyle(TFontStyles(1u << fsBold));
+        chosenFont.Assign(visual->FChosenFont.get());
+        visual->cb_ParentColor->SetChecked(false);
+        visual->clb_Color->SetSelected(clAqua);
+        visual->clb_ColorSelect(visual->clb_Color);
+        f->SetModalResult(mrOk);
+      })
+      .Then([](TCustomForm* f) {
+        auto* tool = dynamic_cast<TDateFormatToolDlg*>(f);
+        ASSERT_TRUE(tool);
+        for (const char* code : {"yyyy", "/", "mm", "/", "dd"})
+          for (int r = 1; r < tool->grd_Codes->RowCount(); ++r)
+            if (tool->grd_Codes->Cells(0, r) == QString::fromUtf8(code)) {
+              tool->grd_Codes->SetRow(r);
+              tool->grd_CodesDblClick(nullptr);
+              break;
+            }
+        f->SetModalResult(mrOk);
+      });
+  click(dlg->btn_Det);
+  EXPECT_FALSE(commaBefore) << "no field yet: no number formats";
+  EXPECT_TRUE(dateGroup);
+  EXPECT_QEQ(composed, "yyyy/mm/dd");
+
+  // A fresh read of the row keeps the format, the font and the colour.
+  TZfdFrame* frame = Create<TZfdFrame>(nullptr);
+  ReadFormDefText(column("n", "fd_DetDfm"), frame, {});
+  TZfdDBEdit* stored = nullptr;
+  for (int i = 0; i < frame->ComponentCount(); ++i)
+    if (auto* e = dynamic_cast<TZfdDBEdit*>(frame->Components(i))) stored = e;
+  ASSERT_TRUE(stored);
+  EXPECT_QEQ(stored->FieldName(), "cn_Time");
+  EXPECT_QEQ(stored->DateFormat(), "yyyy/mm/dd");
+  EXPECT_FALSE(stored->ParentFont());
+  EXPECT_EQ(stored->Font()->Size(), chosenFont.Size());
+  EXPECT_EQ(stored->Font()->Style(), chosenFont.Style());
+  EXPECT_EQ(stored->Color(), clAqua);
+  frame->Free();
+
+  // The screen of the kind opened with the row shows the served date so.
+  const int num = scalar(QStringLiteral("select fd_Num from _FormDef where fd_Name = 'n'"));
+  auto* screen = Create<TNotesFrame>(nullptr, dd, static_cast<IAppServer*>(app->DCOMConn()), app->SingleZfdCDS(),
+                                     num, nullptr, nullptr, 3, 100, 500, 1000, nullptr, false, false);
+  ASSERT_TRUE(screen->FormDefLoaded);
+  screen->SetBounds(0, 0, 420, 200);
+  screen->SetVisible(true);
+  ProcessMessages();
+  TZfdDBEdit* shown = nullptr;
+  std::function<void(TWinControl*)> find = [&](TWinControl* w) {
+    for (int i = 0; i < w->ControlCount(); ++i) {
+      if (auto* e = dynamic_cast<TZfdDBEdit*>(w->Controls(i))) shown = e;
+      if (auto* inner = dynamic_cast<TWinControl*>(w->Controls(i))) find(inner);
+    }
+  };
+  find(screen);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(screen->DynCDS->RecordCount(), 1);
+  EXPECT_QEQ(AsRead(shown->GetText()), "1403/01/01");
+  EXPECT_EQ(shown->Color(), clAqua);
+  EXPECT_TRUE(shown->Widget()->font().bold());
+  SaveScreenshot(screen, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
+                             QStringLiteral("/DesignedDateScreen-%1-%2.png")
+                                 .arg(DbTesting::backendName(backend()), isHttp() ? "http" : "local"));
+  screen->Free();
+  dlg->Free();
+  dlg = nullptr;
+  notes->Free();
 }
 
 // ---- exchange files
