@@ -19,6 +19,7 @@
 #include "designer/forms/ui/DefDlg.h"
 #include "designer/forms/ui/Designer.h"
 #include "designer/forms/ui/EditBtnsFrame.h"
+#include "designer/forms/ui/SimplePages.h"
 #include "designer/forms/ui/VisualFrame.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ActnList.h"
@@ -56,6 +57,7 @@ void RegisterCoreCeFrames() {
     RegisterCeFrame<TceContentFrame>();
     RegisterCeFrame<TceVisualFrame>();
     RegisterCeFrame<TceEditBtnsFrame>();
+    RegisterControlPages();
     return true;
   }();
   (void)done;

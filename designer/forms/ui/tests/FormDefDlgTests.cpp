@@ -16,6 +16,9 @@
 #include "designer/forms/ui/CompEdit.h"
 #include "designer/forms/ui/ContentFrame.h"
 #include "designer/forms/ui/DateFormatTool.h"
+#include "designer/forms/ui/FormPages.h"
+#include "designer/forms/ui/ImageFrame.h"
+#include "controls/ZfdBaseEdit.h"
 #include "designer/forms/ui/VisualFrame.h"
 #include "controls/ZfdUtilCtrls.h"
 #include "designer/forms/ui/DefDlg.h"
@@ -121,12 +124,13 @@ class FormDefDialog : public CDSFrameTest {
     };
     return c;
   }
-  // The command window's step: an edit put on the part, edited (the
+  // The command window's step: a control put on the part, edited (the
   // editor's step runs inside), the part saved and the window closed.
-  static void EditNewEdit(TCustomForm* f) {
+  static void EditNewEdit(TCustomForm* f) { EditNewControl(f, TZfdDBEdit::StaticClassInfo()); }
+  static void EditNewControl(TCustomForm* f, const TClassInfo& cls) {
     auto* cmd = dynamic_cast<TZfdCmdForm*>(f);
     ASSERT_TRUE(cmd);
-    cmd->Designer->SetInsertClass(&TZfdDBEdit::StaticClassInfo());
+    cmd->Designer->SetInsertClass(&cls);
     cmd->Designer->SetHitControl(cmd->Designer->Form);
     TComponent* edit = cmd->Designer->InsertAt(16, 24, false);
     ASSERT_TRUE(edit);
@@ -492,6 +496,99 @@ TEST_P(FormDefDialog, AnEditOfADateFieldShowsTheServedDateInTheFormatTheToolComp
   dlg->Free();
   dlg = nullptr;
   notes->Free();
+}
+
+// ---- the form's pages and the picture page in the dialog
+
+// Add opens the form's look and layout; an empty name is refused and the
+// editor comes back; the layout's preview brings back a normal window.
+TEST_P(FormDefDialog, AddRefusesAnEmptyNameAndStoresTheRowWithThePreviewedLayout) {
+  open(false, unitsFrame());
+  QStringList tabs;
+  int entryAfterPreview = -1;
+  std::vector<int> fields;
+  ModalSteps steps;
+  steps
+      .Then([&](TCustomForm* f) {
+        auto* e = dynamic_cast<TCompEditDlg*>(f);
+        ASSERT_TRUE(e);
+        for (int i = 0; i < e->PageControl->PageCount(); ++i) tabs << e->PageControl->Pages(i)->Caption();
+        static_cast<TceFormVisualFrame*>(e->FindPage(TceFormVisualFrame::StaticClassInfo()))->edt_Name->SetText({});
+        f->SetModalResult(mrOk);
+      })
+      .Answer(mrOk)
+      .Then([&](TCustomForm* f) {
+        auto* e = dynamic_cast<TCompEditDlg*>(f);
+        ASSERT_TRUE(e) << "the editor again after the refusal";
+        static_cast<TceFormVisualFrame*>(e->FindPage(TceFormVisualFrame::StaticClassInfo()))
+            ->edt_Name->SetText(QString::fromUtf8("فرم نو"));
+        auto* layout = static_cast<TceFormLayoutFrame*>(e->FindPage(TceFormLayoutFrame::StaticClassInfo()));
+        layout->cb_Position->SetItemIndex(0);
+        layout->cb_PositionChange(nullptr);
+        e->PageControl->SetActivePageIndex(1);
+        SaveScreenshot(e, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
+                              QStringLiteral("/CompEditFormLayout-%1.png").arg(DbTesting::backendName(backend())));
+        // The preview's step runs here; nothing after it may run the event
+        // loop while the editor is shown again.
+        layout->btn_Preview->Click();
+        entryAfterPreview = layout->cb_Position->ItemIndex();
+        for (TZfdNumEdit* n : {layout->edt_Width, layout->edt_Height, layout->edt_Top, layout->edt_Left})
+          fields.push_back(n->GetAsInteger());
+        f->SetModalResult(mrOk);
+      })
+      .Then([](TCustomForm* w) {
+        EXPECT_EQ(w->WindowState(), wsMaximized) << "the page's choice reaches the preview";
+        w->SetWindowState(wsNormal);
+        w->SetBounds(20, 30, 500, 320);
+        w->SetModalResult(mrOk);
+      });
+  click(dlg->btn_Add);
+  EXPECT_EQ(tabs, QStringList({QString::fromUtf8("نمايش"), QString::fromUtf8("جانمايي")}));
+  EXPECT_EQ(steps.Messages, QStringList{QString::fromUtf8(SFormNoName)});
+  EXPECT_EQ(entryAfterPreview, 6);
+  EXPECT_EQ(fields, (std::vector<int>{500, 320, 30, 20}));
+  EXPECT_EQ(rows().back(), (Row{QString::fromUtf8("فرم نو"), -1}));
+  auto* form = Create<TZfdForm>(nullptr);
+  ReadFormDefText(column("فرم نو", "fd_FormDfm"), form, {});
+  EXPECT_EQ(form->Position(), poDesigned);
+  EXPECT_EQ(QSize(form->Width(), form->Height()), QSize(500, 320));
+  form->Free();
+}
+
+// A picture set on the picture page is stored with the part and read back
+// byte for byte.
+TEST_P(FormDefDialog, AnImagesPictureSetOnItsPageComesBackUnchanged) {
+  open();
+  at("a");
+  const QString file = testkit::tempDir() + QStringLiteral("/page-picture.jpg");
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(QColor(10, 120, 200));
+  ASSERT_TRUE(picture.save(file, "JPEG", 70));
+  QByteArray set;
+  ModalSteps steps;
+  steps
+      .Then([](TCustomForm* f) { EditNewControl(f, TZfdImage::StaticClassInfo()); })
+      .Then([&](TCustomForm* f) {
+        auto* e = dynamic_cast<TCompEditDlg*>(f);
+        ASSERT_TRUE(e);
+        auto* page = static_cast<TceImageFrame*>(e->FindPage(TceImageFrame::StaticClassInfo()));
+        ASSERT_TRUE(page);
+        LoadPictureFile(page->Picture.get(), file);
+        set = page->Picture->Data();
+        f->SetModalResult(mrOk);
+      });
+  click(dlg->btn_Det);
+  ASSERT_FALSE(set.isEmpty());
+  TZfdFrame* frame = Create<TZfdFrame>(nullptr);
+  ReadFormDefText(column("a", "fd_DetDfm"), frame, {});
+  TZfdImage* stored = nullptr;
+  for (int i = 0; i < frame->ComponentCount(); ++i)
+    if (auto* im = dynamic_cast<TZfdImage*>(frame->Components(i))) stored = im;
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->Picture()->Data(), set);
+  EXPECT_EQ(stored->Picture()->GraphicClass(), QStringLiteral("TJPEGImage"));
+  EXPECT_EQ(stored->Picture()->Image().size(), QSize(40, 30));
+  frame->Free();
 }
 
 // ---- exchange files
