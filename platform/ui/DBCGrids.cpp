@@ -8,6 +8,7 @@
 namespace {
 
 const TEnumInfo kOrientation{QStringLiteral("TDBCtrlGridOrientation"), {"goVertical", "goHorizontal"}};
+const TEnumInfo kPanelBorder{QStringLiteral("TDBCtrlGridBorder"), {"gbNone", "gbRaised"}};
 
 class TCtrlGridLink : public TDataLink {
  public:
@@ -45,6 +46,7 @@ VIVUR_DEFINE_CLASS(TDBCtrlGrid, TWinControl, CreatableFactory<TDBCtrlGrid>(), []
   b.Ref<TDataSource>("DataSource", &TDBCtrlGrid::DataSource, &TDBCtrlGrid::SetDataSource);
   b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()}, {"Enabled", "Font", "Hint"});
   b.Enum("Orientation", kOrientation, &TDBCtrlGrid::Orientation, &TDBCtrlGrid::SetOrientation).Def(goVertical);
+  b.Enum("PanelBorder", kPanelBorder, &TDBCtrlGrid::PanelBorder, &TDBCtrlGrid::SetPanelBorder).Def(gbRaised);
   b.Prop("PanelHeight", TPropKind::Integer, &TDBCtrlGrid::PanelHeight, &TDBCtrlGrid::SetPanelHeight);
   b.Prop("PanelWidth", TPropKind::Integer, &TDBCtrlGrid::PanelWidth, &TDBCtrlGrid::SetPanelWidth);
   b.Publish({&TControl::PropertyPool(), &TWinControl::PropertyPool()},
@@ -261,8 +263,22 @@ void TDBCtrlGrid::paintEvent(QPaintEvent*) {
   const int active = PanelIndex();
   for (int i = 0; i < int(pictures_.size()); ++i)
     if (i != active && !pictures_[size_t(i)].isNull()) p.drawPixmap(PanelRect(i).topLeft(), pictures_[size_t(i)]);
-  p.setPen(palette().color(QPalette::Mid));
-  for (int i = 0; i < PanelCount(); ++i) p.drawRect(PanelRect(i).adjusted(0, 0, -1, -1));
+  if (panelBorder_ == gbNone) return;
+  for (int i = 0; i < PanelCount(); ++i) {
+    const QRect r = PanelRect(i).adjusted(0, 0, -1, -1);
+    p.setPen(palette().color(QPalette::Light));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+  }
+}
+
+void TDBCtrlGrid::SetPanelBorder(TDBCtrlGridBorder v) {
+  if (panelBorder_ == v) return;
+  panelBorder_ = v;
+  update();
 }
 
 void TDBCtrlGrid::mousePressEvent(QMouseEvent* e) {

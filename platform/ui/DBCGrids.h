@@ -16,6 +16,7 @@ class QScrollBar;
 class TDBCtrlGrid;
 
 enum TDBCtrlGridOrientation { goVertical, goHorizontal };
+enum TDBCtrlGridBorder { gbNone, gbRaised };
 const TEnumInfo& DBCtrlGridOrientationInfo();
 
 using TPaintPanelEvent = Event<void(class TDBCtrlGrid* DBCtrlGrid, int Index)>;
@@ -57,6 +58,10 @@ class TDBCtrlGrid : public TWidgetControl<QWidget, TWinControl> {
   void SetAllowDelete(bool v) { allowDelete_ = v; }
   TColor SelectedColor() const { return selectedColor_; }
   void SetSelectedColor(TColor v);
+  // Raised panels are drawn with a light and a dark edge; flat ones with
+  // none.
+  TDBCtrlGridBorder PanelBorder() const { return panelBorder_; }
+  void SetPanelBorder(TDBCtrlGridBorder v);
   // Panels shown at once, and the panel of the current record.
   int PanelCount() const { return rowCount_ * colCount_; }
   int PanelIndex() const;
@@ -103,6 +108,7 @@ class TDBCtrlGrid : public TWidgetControl<QWidget, TWinControl> {
   bool allowInsert_ = true;
   bool allowDelete_ = true;
   TColor selectedColor_ = clWindow;
+  TDBCtrlGridBorder panelBorder_ = gbRaised;
   std::vector<QPixmap> pictures_;
   bool refreshing_ = false;
   int syncing_ = 0;

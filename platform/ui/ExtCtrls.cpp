@@ -308,6 +308,7 @@ void TBevel::paintEvent(QPaintEvent*) {
 
 VIVUR_DEFINE_CLASS(TSplitter, TGraphicControl, CreatableFactory<TSplitter>(), [](TClassBuilder<TSplitter>& b) {
   b.Publish({&C()}, {"Align"});
+  b.Prop("AutoSnap", TPropKind::Boolean, &TSplitter::AutoSnap, &TSplitter::SetAutoSnap).Def(1);
   b.Prop("Beveled", TPropKind::Boolean, &TSplitter::Beveled, &TSplitter::SetBeveled).Def(0);
   b.Publish({&C()}, {"Color", "Constraints"});
   b.Prop("MinSize", TPropKind::Integer, &TSplitter::MinSize, &TSplitter::SetMinSize).Def(30);
@@ -358,7 +359,8 @@ void TSplitter::MoveBy(int delta) {
   const int sign = (align_ == alLeft || align_ == alTop) ? 1 : -1;
   const int extent = horizontal ? parent_->ClientWidth() : parent_->ClientHeight();
   const int maxSize = std::max(minSize_, extent - (horizontal ? width_ : height_) - minSize_);
-  const int size = std::clamp(cur + sign * delta, minSize_, maxSize);
+  const int wanted = cur + sign * delta;
+  const int size = wanted < minSize_ && autoSnap_ ? 0 : std::clamp(wanted, minSize_, maxSize);
   if (size == cur) return;
   if (horizontal) {
     if (align_ == alRight) c->SetBounds(c->Left() - (size - cur), c->Top(), size, c->Height());

@@ -102,6 +102,10 @@ class TSplitter : public TWidgetControl<QWidget, TGraphicControl> {
   void SetMinSize(int v) { minSize_ = std::max(1, v); }
   bool Beveled() const { return beveled_; }
   void SetBeveled(bool v);
+  // A drag that would leave the control below MinSize closes it (size 0)
+  // with AutoSnap, and stops at MinSize without.
+  bool AutoSnap() const { return autoSnap_; }
+  void SetAutoSnap(bool v) { autoSnap_ = v; }
   // The control the splitter resizes (aligned to the same side, touching it).
   TControl* FindControl() const;
   // Moves the splitter by `delta` pixels along its axis (what a drag does).
@@ -118,6 +122,7 @@ class TSplitter : public TWidgetControl<QWidget, TGraphicControl> {
  private:
   int minSize_ = 30;
   bool beveled_ = false;
+  bool autoSnap_ = true;
   bool dragging_ = false;
   QPoint dragStart_;
 };

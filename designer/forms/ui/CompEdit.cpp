@@ -25,6 +25,7 @@
 #include "designer/forms/ui/ColTitleFrame.h"
 #include "designer/forms/ui/LayoutFrame.h"
 #include "designer/forms/ui/PageListsFrame.h"
+#include "designer/forms/ui/SimplePages.h"
 #include "designer/forms/ui/VisualFrame.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ActnList.h"
@@ -71,6 +72,7 @@ void RegisterCoreCeFrames() {
     RegisterCeFrame<TceZFGFieldCaptionFrame>();
     RegisterCeFrame<TceGridFrame>();
     RegisterCeFrame<TceColTitleFrame>();
+    RegisterControlPages();
     return true;
   }();
   (void)done;

@@ -415,9 +415,14 @@ TEST(Controls, SplitterResizesItsNeighbour) {
   split->MoveBy(-30);  // dragged towards the middle: the right panel grows
   EXPECT_EQ(side->Width(), 130);
   EXPECT_EQ(rest->Width(), 400 - 130 - 3);
+  split->SetAutoSnap(false);
   split->MoveBy(500);
-  EXPECT_EQ(side->Width(), split->MinSize());
-  EXPECT_EQ(moved, 2);
+  EXPECT_EQ(side->Width(), split->MinSize()) << "without AutoSnap the drag stops at MinSize";
+  split->MoveBy(-100);
+  split->SetAutoSnap(true);
+  split->MoveBy(500);
+  EXPECT_EQ(side->Width(), 0) << "with AutoSnap it closes";
+  EXPECT_EQ(moved, 4);
 }
 
 TEST(Controls, ComboStylesAndItemIndex) {

@@ -3,6 +3,7 @@
 // page's classes, the edit buttons, the date format tool, and the
 // designer's edits of one control and of the part, with Cancel giving back
 // what a refused save wrote.
+#include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdBitBtn.h"
 #include "controls/ZfdContainers.h"
 #include "controls/ZfdDBEdit.h"
@@ -21,6 +22,9 @@
 #include "designer/forms/ui/DesignableClasses.h"
 #include "designer/forms/ui/Designer.h"
 #include "designer/forms/ui/EditBtnsFrame.h"
+#include "designer/forms/ui/FormPages.h"
+#include "designer/forms/ui/ImageFrame.h"
+#include "designer/forms/ui/SimplePages.h"
 #include "designer/forms/ui/FieldGridFrame.h"
 #include "designer/forms/ui/GridFrame.h"
 #include "designer/forms/ui/ColTitleFrame.h"
@@ -37,15 +41,20 @@
 #include "controls/ZfdPanelGroup.h"
 #include "controls/OrvaFormatter.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/ActnList.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/ShowException.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
+#include "platform/testkit/TestEnv.h"
+#include "platform/ui/DBCGrids.h"
+#include "ui/framework/BaseCDSFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -84,12 +93,29 @@ class TceFillingFrame : public TceFrame, public ICeLayoutPage {
 VIVUR_DEFINE_CLASS(TceFillingFrame, TceFrame, nullptr, [](auto&) {})
 constexpr int FillingId = 201;
 
+// A page that takes one key with one shift state and records every key it
+// was offered.
+class TceKeyFrame : public TceFrame {
+  VIVUR_CLASS(TceKeyFrame)
+ public:
+  using TceFrame::TceFrame;
+  static inline QStringList Offered;
+  quint16 Takes = 0;
+  TShiftState TakesShift = 0;
+  void HandleShortCut(quint16& key, TShiftState shift) override {
+    Offered << QStringLiteral("%1:%2:%3").arg(PageId).arg(key).arg(shift);
+    if (key == Takes && shift == TakesShift) key = 0;
+  }
+};
+VIVUR_DEFINE_CLASS(TceKeyFrame, TceFrame, nullptr, [](auto&) {})
+constexpr int KeyIds[] = {202, 203};
+
 // A definition dialog over a small data definition that answers the screen
 // catalogue (and, when asked, one refusing page after the others).
 class TTestCeDefDlg : public TBaseDefDlg {
  public:
   using TBaseDefDlg::TBaseDefDlg;
-  bool WithRefusing = false, WithFilling = false;
+  bool WithRefusing = false, WithFilling = false, WithKeys = false;
   int GetKind() const override { return 0; }
   void SetKind(int) override {}
   QString GetComponentDesc(TPersistent* c) override { return c ? c->ClassName() : QString(); }
@@ -99,9 +125,11 @@ class TTestCeDefDlg : public TBaseDefDlg {
     ids = ScreenFrameIds(c);
     if (WithRefusing) ids.push_back(RefusingId);
     if (WithFilling) ids.insert(ids.begin(), FillingId);
+    if (WithKeys) ids.insert(ids.end(), std::begin(KeyIds), std::end(KeyIds));
   }
   const TClassInfo* GetFrameClass(bool, int, int id, TPersistent*) override {
     if (id == FillingId) return &TceFillingFrame::StaticClassInfo();
+    if (id == KeyIds[0] || id == KeyIds[1]) return &TceKeyFrame::StaticClassInfo();
     return id == RefusingId ? &TceRefusingFrame::StaticClassInfo() : CeFrameClass(ScreenFrameClassName(id));
   }
   QString GetFrameCaption(int id) override { return ScreenFrameCaption(id); }
@@ -117,6 +145,7 @@ struct Defs {
     RegisterCoreCeFrames();
     RegisterCeFrame<TceRefusingFrame>();
     RegisterCeFrame<TceFillingFrame>();
+    RegisterCeFrame<TceKeyFrame>();
     root->Desc = QStringLiteral("Vouchers");
     detail->Desc = QStringLiteral("Lines");
     detail->SetMasterDataSetDef(root);
@@ -193,7 +222,12 @@ TEST(CompEdit, TheCatalogueGivesPagesByClassAndLeavesOutIdsWithoutAClass) {
       {"TZfdDBCheckBox", {1, 2, 3}, {u8("محتوي"), u8("جانمايي"), u8("نمايش")}},
       {"TZfdPanel", {2, 3}, {u8("جانمايي"), u8("نمايش")}},
       {"TZfdPageControl", {14, 2, 3}, {u8("صفحات"), u8("جانمايي"), u8("نمايش")}},
-      {"TZfdForm", {10, 9}, {}},
+      {"TZfdBevel", {2, 12}, {u8("جانمايي"), u8("نمايش")}},
+      {"TZfdSplitter", {2, 13}, {u8("جانمايي"), u8("نمايش")}},
+      {"TZfdImage", {15, 2}, {u8("تصوير"), u8("جانمايي")}},
+      {"TZfdDBCtrlGrid", {16, 2, 3}, {u8("ناحيهها"), u8("جانمايي"), u8("نمايش")}},
+      {"TZfdBitBtn", {17, 2, 3}, {u8("تكمه"), u8("جانمايي"), u8("نمايش")}},
+      {"TZfdForm", {10, 9}, {u8("نمايش"), u8("جانمايي")}},
   };
   auto* owner = Create<TZfdPanel>(nullptr);
   for (const Case& c : cases) {
@@ -275,6 +309,60 @@ TEST(CompEdit, AButtonAddedWhileTheLayoutFillsItsSpaceAsksToDropTheFill) {
   buttons->cb_CalcBtnExists->SetChecked(true);
   EXPECT_TRUE(buttons->cb_CalcBtnExists->Checked());
   EXPECT_FALSE(fill->Fills);
+  edit->Free();
+}
+
+// A key the form's own actions do not take goes to the pages in order until
+// one takes it; none taking it, or the editor not being the active window,
+// leaves it unhandled.
+TEST(CompEdit, AShortcutIsOfferedToThePagesInOrderUntilOneTakesIt) {
+  Defs d;
+  d.dlg->WithKeys = true;
+  auto* edit = Create<TZfdDBEdit>(nullptr);
+  edit->SetFieldName(QStringLiteral("Name"));
+  Editor ed(d, edit);
+  std::vector<TceKeyFrame*> keys;
+  for (TceFrame* p : ed.e->Pages)
+    if (auto* k = dynamic_cast<TceKeyFrame*>(p)) keys.push_back(k);
+  ASSERT_EQ(keys.size(), 2u);
+  keys[0]->Takes = 'K';
+  keys[0]->TakesShift = 1u << ssCtrl;
+  keys[1]->Takes = 'K';
+  keys[1]->TakesShift = (1u << ssCtrl) | (1u << ssAlt);
+  EXPECT_EQ(ed.e->Pages.back(), keys[1]) << "the key pages come last";
+
+  ed.e->Show();
+  QApplication::setActiveWindow(ed.e);
+  ProcessMessages();
+  ASSERT_EQ(Screen::ActiveForm(), ed.e);
+  const QString first = QString::number(KeyIds[0]), second = QString::number(KeyIds[1]);
+  const QString ctrlAlt = QString::number((1u << ssCtrl) | (1u << ssAlt));
+  struct Case {
+    TShortCut shortCut;
+    bool handled;
+    QStringList offered;  // to the key pages
+  };
+  const Case cases[] = {
+      {MakeShortCut('K', false, true, false), true, {first + QStringLiteral(":75:") + QString::number(1u << ssCtrl)}},
+      {MakeShortCut('K', false, true, true), true,
+       {first + QStringLiteral(":75:") + ctrlAlt, second + QStringLiteral(":75:") + ctrlAlt}},
+      {MakeShortCut('J', true, false, false), false,
+       {first + QStringLiteral(":74:") + QString::number(1u << ssShift),
+        second + QStringLiteral(":74:") + QString::number(1u << ssShift)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shortCut);
+    TceKeyFrame::Offered.clear();
+    EXPECT_EQ(ed.e->IsShortCut(c.shortCut), c.handled);
+    EXPECT_EQ(TceKeyFrame::Offered, c.offered);
+  }
+  // Not the active window: no page is asked.
+  ed.e->Hide();
+  QApplication::setActiveWindow(nullptr);
+  ProcessMessages();
+  TceKeyFrame::Offered.clear();
+  EXPECT_FALSE(ed.e->IsShortCut(MakeShortCut('K', false, true, false)));
+  EXPECT_TRUE(TceKeyFrame::Offered.isEmpty());
   edit->Free();
 }
 
@@ -866,6 +954,305 @@ TEST(EditControl, TheContainerEditStoresThePartsEditorData) {
   p.w->btn_EditContainerClick(nullptr);
   EXPECT_QEQ(p.form()->XMLData, QStringLiteral("<part v=\"2\"/>"));
   EXPECT_TRUE(p.form()->Ctl3D()) << "the host's 3D look";
+}
+
+// ---- the simple controls', form and picture pages
+
+TEST(ControlPages, BevelSplitterAndControlGridPagesLoadAndSaveTheirProperties) {
+  Defs d;
+  auto* owner = Create<TZfdPanel>(nullptr);
+  {
+    auto* bevel = Create<TZfdBevel>(owner);
+    bevel->SetShape(bsRightLine);
+    bevel->SetStyle(bsRaisedStyle);
+    Editor ed(d, bevel);
+    auto* p = ed.page<TceBevelVisualFrame>();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->cb_Shape->ItemIndex(), 5);
+    EXPECT_QEQ(p->cb_Shape->Items()->Strings(5), u8("خط عمودي راست"));
+    EXPECT_EQ(p->rg_Style->ItemIndex(), 1);
+    p->cb_Shape->SetItemIndex(6);
+    p->rg_Style->SetItemIndex(0);
+    p->cb_NonVisible->SetChecked(true);
+    ed.e->SaveToComponent(&ed.doc, bevel);
+    EXPECT_EQ(bevel->Shape(), bsSpacer);
+    EXPECT_EQ(bevel->Style(), bsLoweredStyle);
+    EXPECT_FALSE(bevel->Visible());
+  }
+  {
+    auto* split = Create<TZfdSplitter>(owner);
+    split->SetColor(clRed);
+    split->SetParentColor(true);
+    split->SetMinSize(44);
+    Editor ed(d, split);
+    auto* p = ed.page<TceSplitterVisualFrame>();
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->clb_Color->Enabled()) << "the parent's colour: no own colour";
+    EXPECT_TRUE(p->cb_AutoSnap->Checked());
+    EXPECT_EQ(p->edt_MinSize->GetAsInteger(), 44);
+    p->clb_Color->SetSelected(clNavy);
+    ed.e->SaveToComponent(&ed.doc, split);
+    EXPECT_EQ(split->Color(), clRed) << "written only without the parent's colour";
+    p->cb_ParentColor->SetChecked(false);
+    EXPECT_TRUE(p->clb_Color->Enabled());
+    p->cb_AutoSnap->SetChecked(false);
+    p->cb_Beveled->SetChecked(true);
+    p->edt_MinSize->SetAsInteger(12);
+    ed.e->SaveToComponent(&ed.doc, split);
+    EXPECT_EQ(split->Color(), clNavy);
+    EXPECT_FALSE(split->ParentColor());
+    EXPECT_FALSE(split->AutoSnap());
+    EXPECT_TRUE(split->Beveled());
+    EXPECT_EQ(split->MinSize(), 12);
+  }
+  {
+    auto* grid = Create<TZfdDBCtrlGrid>(owner);
+    grid->SetParent(owner);
+    grid->SetDataSetDef(d.detail);
+    grid->SetRowCount(4);
+    Editor ed(d, grid);
+    auto* p = ed.page<TceDBCtrlGridFrame>();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->cb_DataSetDef->Items()->Count(), 2);
+    EXPECT_EQ(p->cb_DataSetDef->Items()->Objects(p->cb_DataSetDef->ItemIndex()), d.detail);
+    EXPECT_TRUE(p->cb_DataSetDef->Enabled());
+    EXPECT_EQ(p->rg_PanelBorder->ItemIndex(), 1) << "raised by default";
+    p->cb_DataSetDef->SetItemIndex(0);
+    p->edt_RowCount->SetAsInteger(2);
+    p->edt_ColCount->SetAsInteger(3);
+    p->rg_PanelBorder->SetItemIndex(0);
+    ed.e->SaveToComponent(&ed.doc, grid);
+    EXPECT_EQ(grid->DataSetDef(), d.root);
+    EXPECT_EQ(grid->RowCount(), 2);
+    EXPECT_EQ(grid->ColCount(), 3);
+    EXPECT_EQ(grid->PanelBorder(), gbNone);
+  }
+  owner->Free();
+}
+
+TEST(ControlPages, TheBitButtonsKindSwitchesItsCaptionAndKey) {
+  Defs d;
+  struct Case {
+    bool cancel;           // the stored kind
+    const char* caption;   // the stored caption
+    const char* switched;  // the caption after switching to the other kind
+  };
+  const Case cases[] = {{false, "تصويب", "لغو"}, {false, "", "لغو"}, {false, "برو", "برو"}, {true, "لغو", "تصويب"}};
+  auto* owner = Create<TZfdPanel>(nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    auto* btn = Create<TZfdBitBtn>(owner);
+    btn->SetCaption(u8(c.caption));
+    btn->SetZfdCancel(c.cancel);
+    btn->SetZfdKeyActive(false);
+    Editor ed(d, btn);
+    auto* p = ed.page<TceBitBtnFrame>();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(btn->DataSetDef(), d.root) << "the list's choice is written on loading";
+    EXPECT_EQ(p->cb_Cancel->Visible(), c.cancel);
+    EXPECT_EQ(p->cb_Default->Visible(), !c.cancel);
+    p->rg_Cancel->SetItemIndex(c.cancel ? 0 : 1);
+    p->rg_CancelClick(nullptr);
+    EXPECT_QEQ(p->edt_Caption->GetText(), u8(c.switched));
+    EXPECT_EQ(p->cb_Cancel->Visible(), !c.cancel);
+    // The key box of the new kind is what is written.
+    (c.cancel ? p->cb_Default : p->cb_Cancel)->SetChecked(true);
+    ed.e->SaveToComponent(&ed.doc, btn);
+    EXPECT_EQ(btn->ZfdCancel(), !c.cancel);
+    EXPECT_TRUE(btn->ZfdKeyActive());
+    EXPECT_QEQ(btn->Caption(), u8(c.switched));
+  }
+  owner->Free();
+}
+
+TEST(ControlPages, PagesWithADataSetListRefuseADefinitionWithoutAMainDataSet) {
+  Defs d;
+  d.dataDef->SetDataSetDef(nullptr);
+  auto* owner = Create<TZfdPanel>(nullptr);
+  for (TPersistent* c : std::initializer_list<TPersistent*>{Create<TZfdBitBtn>(owner), Create<TZfdDBCtrlGrid>(owner)}) {
+    SCOPED_TRACE(c->ClassName().toStdString());
+    auto* e = Create<TCompEditDlg>(nullptr, d.dlg, 0, 0);
+    TDOMDocument doc;
+    try {
+      e->Setup(false, 3, &doc, c);
+      ADD_FAILURE() << "no refusal";
+    } catch (const Exception& ex) {
+      EXPECT_QEQ(ex.Message, u8(SContentNoDataSetDef));
+    }
+    e->Free();
+  }
+  owner->Free();
+  d.dataDef->SetDataSetDef(d.root);
+}
+
+TEST(ControlPages, TheFormsLookNeedsANameAndWritesNothingWithout) {
+  Defs d;
+  auto* form = Create<TZfdForm>(nullptr);
+  form->FormName = QStringLiteral("old");
+  form->SetCaption(QStringLiteral("Old caption"));
+  form->SetColor(clBtnFace);
+  Editor ed(d, form);
+  EXPECT_EQ(ed.tabs(), QStringList({u8("نمايش"), u8("جانمايي")}));
+  auto* p = ed.page<TceFormVisualFrame>();
+  ASSERT_TRUE(p);
+  EXPECT_QEQ(p->edt_Name->GetText(), QStringLiteral("old"));
+  p->edt_Name->SetText(QStringLiteral("  "));
+  p->edt_Caption->SetText(QStringLiteral("New caption"));
+  p->clb_Color->SetSelected(clTeal);
+  p->clb_ColorSelect(nullptr);
+  EXPECT_EQ(p->pnl_Sample->Color(), clTeal);
+  try {
+    p->SaveToComponent(&ed.doc, form);
+    ADD_FAILURE() << "an empty name is refused";
+  } catch (const Exception& ex) {
+    EXPECT_QEQ(ex.Message, u8(SFormNoName));
+  }
+  EXPECT_QEQ(form->FormName, QStringLiteral("old"));
+  EXPECT_QEQ(form->Caption(), QStringLiteral("Old caption")) << "nothing after the name is written";
+  p->edt_Name->SetText(QStringLiteral("فرم"));
+  p->SaveToComponent(&ed.doc, form);
+  EXPECT_QEQ(form->FormName, u8("فرم"));
+  EXPECT_QEQ(form->Caption(), QStringLiteral("New caption"));
+  EXPECT_EQ(form->Color(), clTeal);
+  form->Free();
+}
+
+TEST(ControlPages, TheFormsLayoutMapsPlacesAndTakesWhatThePreviewReturns) {
+  Defs d;
+  struct Load {
+    TWindowState state;
+    TPosition position;
+    int entry;
+  };
+  const Load loads[] = {{wsMaximized, poDesigned, 0},     {wsNormal, poDesigned, 6},
+                        {wsNormal, poDefault, 1},         {wsNormal, poDefaultPosOnly, 2},
+                        {wsNormal, poDefaultSizeOnly, 3}, {wsNormal, poScreenCenter, 4},
+                        {wsNormal, poDesktopCenter, 4},   {wsNormal, poMainFormCenter, 5},
+                        {wsNormal, poOwnerFormCenter, 5}};
+  for (const Load& l : loads) {
+    auto* form = Create<TZfdForm>(nullptr);
+    form->SetPosition(l.position);
+    form->SetWindowState(l.state);
+    Editor ed(d, form);
+    EXPECT_EQ(ed.page<TceFormLayoutFrame>()->cb_Position->ItemIndex(), l.entry) << l.position;
+    form->Free();
+  }
+  // The enabling rule by entry: place fields, size fields.
+  const std::pair<bool, bool> enabled[] = {{false, false}, {false, false}, {false, true}, {true, false},
+                                           {false, true},  {false, true},  {true, true}};
+  auto* form = Create<TZfdForm>(nullptr);
+  form->SetBounds(30, 40, 500, 300);
+  form->SetWindowState(wsMaximized);
+  Editor ed(d, form);
+  auto* p = ed.page<TceFormLayoutFrame>();
+  for (int entry = 0; entry < 7; ++entry) {
+    p->cb_Position->SetItemIndex(entry);
+    p->cb_PositionChange(nullptr);
+    EXPECT_EQ(p->edt_Top->Enabled(), enabled[entry].first) << entry;
+    EXPECT_EQ(p->lbl_Left->Enabled(), enabled[entry].first) << entry;
+    EXPECT_EQ(p->edt_Width->Enabled(), enabled[entry].second) << entry;
+  }
+  // A maximized form, previewed and left as a normal window: entry 6 and
+  // the window's place and size.
+  p->cb_Position->SetItemIndex(0);
+  TShowForDesignResult normal;
+  normal.WindowState = wsNormal;
+  normal.Left = 11, normal.Top = 22, normal.Width = 640, normal.Height = 480;
+  p->TakePreviewResult(normal);
+  EXPECT_EQ(p->cb_Position->ItemIndex(), 6);
+  EXPECT_EQ(p->edt_Width->GetAsInteger(), 640);
+  EXPECT_EQ(p->edt_Height->GetAsInteger(), 480);
+  EXPECT_EQ(p->edt_Top->GetAsInteger(), 22);
+  EXPECT_EQ(p->edt_Left->GetAsInteger(), 11);
+  // Screen centre: the place fields keep their values.
+  p->cb_Position->SetItemIndex(4);
+  normal.Left = 99, normal.Top = 98, normal.Width = 700;
+  p->TakePreviewResult(normal);
+  EXPECT_EQ(p->cb_Position->ItemIndex(), 4);
+  EXPECT_EQ(p->edt_Top->GetAsInteger(), 22);
+  EXPECT_EQ(p->edt_Left->GetAsInteger(), 11);
+  EXPECT_EQ(p->edt_Width->GetAsInteger(), 700);
+  normal.WindowState = wsMaximized;
+  p->TakePreviewResult(normal);
+  EXPECT_EQ(p->cb_Position->ItemIndex(), 0);
+  // Saving: the entry's effect, the direction and the minimum size.
+  p->cb_Position->SetItemIndex(5);
+  p->cb_BiDiMode->SetItemIndex(2);
+  p->edt_MinWidth->SetAsInteger(200);
+  p->edt_BorderWidth->SetAsInteger(3);
+  p->SaveToComponent(&ed.doc, form);
+  EXPECT_EQ(form->WindowState(), wsNormal);
+  EXPECT_EQ(form->Position(), poMainFormCenter);
+  EXPECT_EQ(form->BiDiMode(), bdLeftToRight);
+  EXPECT_FALSE(form->ParentBiDiMode());
+  EXPECT_EQ(form->Constraints()->MinWidth(), 200);
+  EXPECT_EQ(form->BorderWidth(), 3);
+  EXPECT_EQ(form->Width(), 700);
+  form->Free();
+}
+
+TEST(ControlPages, ThePicturePageEditsACopyAndPreviewsIt) {
+  // The preview: a small picture unscaled and centred, a large one from the
+  // top left keeping its ratio.
+  const std::tuple<QSize, QRect> rects[] = {{QSize(100, 50), QRect(75, 85, 100, 50)},
+                                           {QSize(500, 100), QRect(0, 0, 250, 50)},
+                                           {QSize(100, 442), QRect(0, 0, 50, 221)},
+                                           {QSize(250, 221), QRect(0, 0, 250, 221)}};
+  for (const auto& [picture, rect] : rects) EXPECT_EQ(ImagePreviewRect(picture, QSize(250, 221)), rect) << picture.width();
+
+  Defs d;
+  auto* image = Create<TZfdImage>(nullptr);
+  QImage red(30, 20, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  image->Picture()->SetImage(red);
+  image->SetStretch(true);
+  {
+    Editor ed(d, image);
+    auto* p = ed.page<TceImageFrame>();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->cb_Stretch->Checked());
+    EXPECT_FALSE(p->cb_UseCompanyLogo->Visible()) << "no company logo offered";
+    p->btn_ClearClick(nullptr);
+    EXPECT_TRUE(p->Picture->Empty());
+    EXPECT_EQ(image->Picture()->Image().size(), QSize(30, 20)) << "cleared in the copy only";
+    // A file that is no picture leaves the copy as it was.
+    const QString broken = testkit::tempDir() + QStringLiteral("/broken.jpg");
+    QFile f(broken);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a picture");
+    f.close();
+    p->Picture->SetImage(red);
+    EXPECT_THROW(LoadPictureFile(p->Picture.get(), broken), Exception);
+    EXPECT_EQ(p->Picture->Image().size(), QSize(30, 20));
+    // A JPEG file keeps its bytes and its class.
+    const QString jpeg = testkit::tempDir() + QStringLiteral("/picture.jpg");
+    QImage blue(64, 48, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(jpeg, "JPEG", 40));
+    LoadPictureFile(p->Picture.get(), jpeg);
+    EXPECT_QEQ(p->Picture->GraphicClass(), QStringLiteral("TJPEGImage"));
+    QFile j(jpeg);
+    ASSERT_TRUE(j.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(p->Picture->Data().endsWith(j.readAll()));
+    p->HasCompanyLogo = [] { return true; };
+    p->LoadFromComponent(&ed.doc, image);
+    EXPECT_TRUE(p->cb_UseCompanyLogo->Visible());
+    EXPECT_EQ(p->Picture->Image().size(), QSize(30, 20)) << "loading takes the image's picture again";
+    LoadPictureFile(p->Picture.get(), jpeg);
+    p->cb_UseCompanyLogo->SetChecked(true);
+    p->cb_Center->SetChecked(true);
+    p->SaveToComponent(&ed.doc, image);
+    EXPECT_QEQ(image->Picture()->GraphicClass(), QStringLiteral("TJPEGImage"));
+    EXPECT_EQ(image->Picture()->Image().size(), QSize(64, 48));
+    EXPECT_TRUE(image->UseCompanyLogo());
+    EXPECT_TRUE(image->Center());
+    // The preview draws the picture centred on the box's colour.
+    p->ptbx_Image->SetVisible(true);
+    const QImage shot = p->ptbx_Image->Widget()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(125, 110)).blue() > 200, true);
+    EXPECT_EQ(QColor(shot.pixel(5, 5)), QColor(Qt::white));
+  }
+  image->Free();
 }
 
 // ---- layout page

@@ -15,6 +15,10 @@
 #include "designer/forms/ui/CmdForm.h"
 #include "designer/forms/ui/CompEdit.h"
 #include "designer/forms/ui/ContentFrame.h"
+#include "designer/forms/ui/DateFormatTool.h"
+#include "designer/forms/ui/FormPages.h"
+#include "designer/forms/ui/ImageFrame.h"
+#include "controls/ZfdBaseEdit.h"
 #include "designer/forms/ui/VisualFrame.h"
 #include "controls/ZfdUtilCtrls.h"
 #include "designer/forms/ui/DefDlg.h"
@@ -28,6 +32,7 @@
 #include "ui/framework/tests/CDSFrameFixture.h"
 #include "ui/framework/tests/ModalSteps.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -118,6 +123,21 @@ class FormDefDialog : public CDSFrameTest {
                                  nullptr, nullptr, 3, 100, 500, 1000, nullptr, false, false);
     };
     return c;
+  }
+  // The command window's step: a control put on the part, edited (the
+  // editor's step runs inside), the part saved and the window closed.
+  static void EditNewEdit(TCustomForm* f) { EditNewControl(f, TZfdDBEdit::StaticClassInfo()); }
+  static void EditNewControl(TCustomForm* f, const TClassInfo& cls) {
+    auto* cmd = dynamic_cast<TZfdCmdForm*>(f);
+    ASSERT_TRUE(cmd);
+    cmd->Designer->SetInsertClass(&cls);
+    cmd->Designer->SetHitControl(cmd->Designer->Form);
+    TComponent* edit = cmd->Designer->InsertAt(16, 24, false);
+    ASSERT_TRUE(edit);
+    cmd->Designer->SelectOnly(edit);
+    cmd->btn_EditControl->OnClick(cmd->btn_EditControl);
+    cmd->btn_Save->OnClick(cmd->btn_Save);
+    cmd->btn_Exit->Click();
   }
   static constexpr TShiftState Ctrl = 1u << ssCtrl, Alt = 1u << ssAlt, Shift = 1u << ssShift;
   int kind = 0;
@@ -258,18 +278,7 @@ TEST_P(FormDefDialog, TheComponentEditorBindsAndColoursAnEditThatTheStoredPartKe
   QStringList tabs;
   ModalSteps steps;
   steps
-      .Then([](TCustomForm* f) {
-        auto* cmd = dynamic_cast<TZfdCmdForm*>(f);
-        ASSERT_TRUE(cmd);
-        cmd->Designer->SetInsertClass(&TZfdDBEdit::StaticClassInfo());
-        cmd->Designer->SetHitControl(cmd->Designer->Form);
-        TComponent* edit = cmd->Designer->InsertAt(16, 24, false);
-        ASSERT_TRUE(edit);
-        cmd->Designer->SelectOnly(edit);
-        cmd->btn_EditControl->OnClick(cmd->btn_EditControl);  // the editor's step runs here
-        cmd->btn_Save->OnClick(cmd->btn_Save);
-        cmd->btn_Exit->Click();
-      })
+      .Then(EditNewEdit)
       .Then([&](TCustomForm* f) {
         auto* e = dynamic_cast<TCompEditDlg*>(f);
         ASSERT_TRUE(e);
@@ -311,6 +320,275 @@ TEST_P(FormDefDialog, TheComponentEditorBindsAndColoursAnEditThatTheStoredPartKe
   EXPECT_QEQ(stored->FieldDesc(), fieldDesc);
   EXPECT_EQ(stored->Color(), chosen);
   EXPECT_FALSE(stored->ParentColor());
+  frame->Free();
+}
+
+// ---- a date on a designed screen
+
+namespace {
+
+// The notes of the calendar under a definition of their own whose time
+// column is a date field: what the designer's editor binds and formats.
+class TNotesDD_DM : public TDataModule {
+ public:
+  explicit TNotesDD_DM(TComponent* owner) : TDataModule(owner) {}
+  QStringList DfmResources() const override {
+    return {QStringLiteral(R"(object NotesDD_DM: TDataModule
+  object dd_Notes: TDataDef
+    _DataSetDef = dsd_Notes
+    DDId = 4
+  end
+  object dsd_Notes: TDataSetDef
+    Desc = 'Notes'
+    DSName = 'NotesDS'
+    TableName = '_CalenNotes'
+    OrderByClause = 'cn_Num'
+    Fields = <
+      item
+        DataType = dftInteger
+        FieldName = 'cn_Num'
+        AlwaysUsed = True
+        ProviderFlags = [pfInUpdate, pfInWhere, pfInKey]
+        AutoGenerateValue = arAutoInc
+      end
+      item
+        Desc = 'شرح'
+        DataType = dftWideString
+        Size = 250
+        FieldName = 'cn_Desc'
+      end
+      item
+        Desc = 'تاريخ يادداشت'
+        DataType = dftDate
+        FieldName = 'cn_Time'
+      end>
+  end
+end
+)")};
+  }
+  TDataDef* dd() const { return static_cast<TDataDef*>(FindComponent(QStringLiteral("dd_Notes"))); }
+};
+
+// A screen of the notes: only its designed areas, bound to its data.
+class TNotesFrame : public TMasterCDSFrame {
+ public:
+  using TMasterCDSFrame::TMasterCDSFrame;
+  void DoCreate() override {
+    DynCDS->RegisterFrame(this);
+    TMasterCDSFrame::DoCreate();
+  }
+};
+
+// The text as read on the screen: direction marks dropped, digits in Latin.
+QString AsRead(QString s) {
+  s.remove(QChar(0x200F)).remove(QChar(31));
+  for (QChar& c : s)
+    if (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9) c = QChar(u'0' + (c.unicode() - 0x06F0));
+    else if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669) c = QChar(u'0' + (c.unicode() - 0x0660));
+  return s;
+}
+
+}  // namespace
+
+// The date format tool composes a format for an edit bound to a date
+// field; the stored part, read back, shows the served date that way.
+TEST_P(FormDefDialog, AnEditOfADateFieldShowsTheServedDateInTheFormatTheToolComposed) {
+  auto* notes = Create<TNotesDD_DM>(nullptr);
+  TDataDef* dd = notes->dd();
+  ASSERT_TRUE(dd);
+  const int notesKind = dd->DDId;
+  conn->execute(QStringLiteral("insert into _FormDef (fd_Name, fd_Kind, fd_Order, fd_DetDfm) values ('n', ?, 1, ?)"),
+                {DbValue(notesKind), DbValue(QStringLiteral("object Det: TZfdFrame\nend\n"))});
+  // 20 March 2024 is the first day of 1403.
+  conn->execute(QStringLiteral("insert into _CalenNotes (cn_Year, cn_Month, cn_Day, cn_Time, cn_Desc) "
+                               "values (1403, 1, 1, ?, 'نوروز')"),
+                {DbValue::fromVariant(QDateTime(QDate(2024, 3, 20), QTime(0, 0)))});
+  dlg = Create<TTestDefDlg>(nullptr, static_cast<IAppServer*>(app->DCOMConn()), dd, notesKind, false,
+                            TFormDefFrameClass{});
+  at("n");
+  bool dateGroup = false, commaBefore = true;
+  QString composed;
+  TFont chosenFont;
+  ModalSteps steps;
+  steps
+      .Then(EditNewEdit)
+      .Then([&](TCustomForm* f) {
+        auto* e = dynamic_cast<TCompEditDlg*>(f);
+        ASSERT_TRUE(e);
+        auto* content = static_cast<TceContentFrame*>(e->FindPage(TceContentFrame::StaticClassInfo()));
+        const int date = content->cb_FieldName->Items()->IndexOf(QString::fromUtf8("تاريخ يادداشت"));
+        ASSERT_GT(date, 0);
+        commaBefore = content->cb_CommaSep->Enabled();
+        content->cb_FieldName->SetItemIndex(date);
+        content->cb_FieldName->OnChange(content->cb_FieldName);
+        dateGroup = content->gb_DateFormat->Enabled();
+        // The custom item, then the tool.
+        content->cb_DateFormat->SetItemIndex(content->cb_DateFormat->Items()->Count() - 1);
+        content->cb_DateFormat->OnChange(content->cb_DateFormat);
+        content->btn_FormatBuilder->Click();
+        composed = content->edt_CustomFormat->GetText();
+        TceVisualFrame* visual = e->FindVisualFrame();
+        visual->cb_ParentFont->SetChecked(false);
+        visual->FChosenFont->SetSize(14);
+        visual->FChosenFont->SetStyle(TFontStyles(1u << fsBold));
+        chosenFont.Assign(visual->FChosenFont.get());
+        visual->cb_ParentColor->SetChecked(false);
+        visual->clb_Color->SetSelected(clAqua);
+        visual->clb_ColorSelect(visual->clb_Color);
+        f->SetModalResult(mrOk);
+      })
+      .Then([](TCustomForm* f) {
+        auto* tool = dynamic_cast<TDateFormatToolDlg*>(f);
+        ASSERT_TRUE(tool);
+        for (const char* code : {"yyyy", "/", "mm", "/", "dd"})
+          for (int r = 1; r < tool->grd_Codes->RowCount(); ++r)
+            if (tool->grd_Codes->Cells(0, r) == QString::fromUtf8(code)) {
+              tool->grd_Codes->SetRow(r);
+              tool->grd_CodesDblClick(nullptr);
+              break;
+            }
+        f->SetModalResult(mrOk);
+      });
+  click(dlg->btn_Det);
+  EXPECT_FALSE(commaBefore) << "no field yet: no number formats";
+  EXPECT_TRUE(dateGroup);
+  EXPECT_QEQ(composed, "yyyy/mm/dd");
+
+  // A fresh read of the row keeps the format, the font and the colour.
+  TZfdFrame* frame = Create<TZfdFrame>(nullptr);
+  ReadFormDefText(column("n", "fd_DetDfm"), frame, {});
+  TZfdDBEdit* stored = nullptr;
+  for (int i = 0; i < frame->ComponentCount(); ++i)
+    if (auto* e = dynamic_cast<TZfdDBEdit*>(frame->Components(i))) stored = e;
+  ASSERT_TRUE(stored);
+  EXPECT_QEQ(stored->FieldName(), "cn_Time");
+  EXPECT_QEQ(stored->DateFormat(), "yyyy/mm/dd");
+  EXPECT_FALSE(stored->ParentFont());
+  EXPECT_EQ(stored->Font()->Size(), chosenFont.Size());
+  EXPECT_EQ(stored->Font()->Style(), chosenFont.Style());
+  EXPECT_EQ(stored->Color(), clAqua);
+  frame->Free();
+
+  // The screen of the kind opened with the row shows the served date so.
+  const int num = scalar(QStringLiteral("select fd_Num from _FormDef where fd_Name = 'n'"));
+  auto* screen = Create<TNotesFrame>(nullptr, dd, static_cast<IAppServer*>(app->DCOMConn()), app->SingleZfdCDS(),
+                                     num, nullptr, nullptr, 3, 100, 500, 1000, nullptr, false, false);
+  ASSERT_TRUE(screen->FormDefLoaded);
+  screen->SetBounds(0, 0, 420, 200);
+  screen->SetVisible(true);
+  ProcessMessages();
+  TZfdDBEdit* shown = nullptr;
+  std::function<void(TWinControl*)> find = [&](TWinControl* w) {
+    for (int i = 0; i < w->ControlCount(); ++i) {
+      if (auto* e = dynamic_cast<TZfdDBEdit*>(w->Controls(i))) shown = e;
+      if (auto* inner = dynamic_cast<TWinControl*>(w->Controls(i))) find(inner);
+    }
+  };
+  find(screen);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(screen->DynCDS->RecordCount(), 1);
+  EXPECT_QEQ(AsRead(shown->GetText()), "1403/01/01");
+  EXPECT_EQ(shown->Color(), clAqua);
+  EXPECT_TRUE(shown->Widget()->font().bold());
+  SaveScreenshot(screen, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
+                             QStringLiteral("/DesignedDateScreen-%1-%2.png")
+                                 .arg(DbTesting::backendName(backend()), isHttp() ? "http" : "local"));
+  screen->Free();
+  dlg->Free();
+  dlg = nullptr;
+  notes->Free();
+}
+
+// ---- the form's pages and the picture page in the dialog
+
+// Add opens the form's look and layout; an empty name is refused and the
+// editor comes back; the layout's preview brings back a normal window.
+TEST_P(FormDefDialog, AddRefusesAnEmptyNameAndStoresTheRowWithThePreviewedLayout) {
+  open(false, unitsFrame());
+  QStringList tabs;
+  int entryAfterPreview = -1;
+  std::vector<int> fields;
+  ModalSteps steps;
+  steps
+      .Then([&](TCustomForm* f) {
+        auto* e = dynamic_cast<TCompEditDlg*>(f);
+        ASSERT_TRUE(e);
+        for (int i = 0; i < e->PageControl->PageCount(); ++i) tabs << e->PageControl->Pages(i)->Caption();
+        static_cast<TceFormVisualFrame*>(e->FindPage(TceFormVisualFrame::StaticClassInfo()))->edt_Name->SetText({});
+        f->SetModalResult(mrOk);
+      })
+      .Answer(mrOk)
+      .Then([&](TCustomForm* f) {
+        auto* e = dynamic_cast<TCompEditDlg*>(f);
+        ASSERT_TRUE(e) << "the editor again after the refusal";
+        static_cast<TceFormVisualFrame*>(e->FindPage(TceFormVisualFrame::StaticClassInfo()))
+            ->edt_Name->SetText(QString::fromUtf8("فرم نو"));
+        auto* layout = static_cast<TceFormLayoutFrame*>(e->FindPage(TceFormLayoutFrame::StaticClassInfo()));
+        layout->cb_Position->SetItemIndex(0);
+        layout->cb_PositionChange(nullptr);
+        e->PageControl->SetActivePageIndex(1);
+        SaveScreenshot(e, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
+                              QStringLiteral("/CompEditFormLayout-%1.png").arg(DbTesting::backendName(backend())));
+        // The preview's step runs here; nothing after it may run the event
+        // loop while the editor is shown again.
+        layout->btn_Preview->Click();
+        entryAfterPreview = layout->cb_Position->ItemIndex();
+        for (TZfdNumEdit* n : {layout->edt_Width, layout->edt_Height, layout->edt_Top, layout->edt_Left})
+          fields.push_back(n->GetAsInteger());
+        f->SetModalResult(mrOk);
+      })
+      .Then([](TCustomForm* w) {
+        EXPECT_EQ(w->WindowState(), wsMaximized) << "the page's choice reaches the preview";
+        w->SetWindowState(wsNormal);
+        w->SetBounds(20, 30, 500, 320);
+        w->SetModalResult(mrOk);
+      });
+  click(dlg->btn_Add);
+  EXPECT_EQ(tabs, QStringList({QString::fromUtf8("نمايش"), QString::fromUtf8("جانمايي")}));
+  EXPECT_EQ(steps.Messages, QStringList{QString::fromUtf8(SFormNoName)});
+  EXPECT_EQ(entryAfterPreview, 6);
+  EXPECT_EQ(fields, (std::vector<int>{500, 320, 30, 20}));
+  EXPECT_EQ(rows().back(), (Row{QString::fromUtf8("فرم نو"), -1}));
+  auto* form = Create<TZfdForm>(nullptr);
+  ReadFormDefText(column("فرم نو", "fd_FormDfm"), form, {});
+  EXPECT_EQ(form->Position(), poDesigned);
+  EXPECT_EQ(QSize(form->Width(), form->Height()), QSize(500, 320));
+  form->Free();
+}
+
+// A picture set on the picture page is stored with the part and read back
+// byte for byte.
+TEST_P(FormDefDialog, AnImagesPictureSetOnItsPageComesBackUnchanged) {
+  open();
+  at("a");
+  const QString file = testkit::tempDir() + QStringLiteral("/page-picture.jpg");
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(QColor(10, 120, 200));
+  ASSERT_TRUE(picture.save(file, "JPEG", 70));
+  QByteArray set;
+  ModalSteps steps;
+  steps
+      .Then([](TCustomForm* f) { EditNewControl(f, TZfdImage::StaticClassInfo()); })
+      .Then([&](TCustomForm* f) {
+        auto* e = dynamic_cast<TCompEditDlg*>(f);
+        ASSERT_TRUE(e);
+        auto* page = static_cast<TceImageFrame*>(e->FindPage(TceImageFrame::StaticClassInfo()));
+        ASSERT_TRUE(page);
+        LoadPictureFile(page->Picture.get(), file);
+        set = page->Picture->Data();
+        f->SetModalResult(mrOk);
+      });
+  click(dlg->btn_Det);
+  ASSERT_FALSE(set.isEmpty());
+  TZfdFrame* frame = Create<TZfdFrame>(nullptr);
+  ReadFormDefText(column("a", "fd_DetDfm"), frame, {});
+  TZfdImage* stored = nullptr;
+  for (int i = 0; i < frame->ComponentCount(); ++i)
+    if (auto* im = dynamic_cast<TZfdImage*>(frame->Components(i))) stored = im;
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->Picture()->Data(), set);
+  EXPECT_EQ(stored->Picture()->GraphicClass(), QStringLiteral("TJPEGImage"));
+  EXPECT_EQ(stored->Picture()->Image().size(), QSize(40, 30));
   frame->Free();
 }
 
