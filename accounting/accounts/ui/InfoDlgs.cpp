@@ -81,9 +81,10 @@ class TInfoQueries {
   }
 
   // The first row's first two numbers (0 without a row or table).
-  std::pair<int, int> Counts(const QString& sql, const QVariant& param) {
+  std::pair<int, int> Counts(const QString& sql, const QVariant& param) { return Counts(sql, QVariantList{param}); }
+  std::pair<int, int> Counts(const QString& sql, const QVariantList& params) {
     std::pair<int, int> out{0, 0};
-    RowsIfPresent(sql, {param}, [&](TFields& f) {
+    RowsIfPresent(sql, params, [&](TFields& f) {
       out.first = f[0]->IsNull() ? 0 : f[0]->AsInteger();
       if (f.Count() > 1)
         out.second = f[1]->IsNull() ? 0 : f[1]->AsInteger();
@@ -105,12 +106,13 @@ QString countText(std::pair<int, int> c, const char* format) {
 QVariant subtreePattern(const QString& code) { return DetCodeLikePrefix(code) + QLatin1Char('%'); }
 const QString kLikeSubtree = QStringLiteral("like ? escape '\\'");
 
-QString columnList(const char* pattern, int count = 5) {
+QStringList columns(const char* pattern, int count = 5) {
   QStringList cols;
   for (int i = 1; i <= count; ++i)
     cols << QString::fromLatin1(pattern).arg(i);
-  return cols.join(QStringLiteral(", "));
+  return cols;
 }
+QString columnList(const char* pattern) { return columns(pattern).join(QStringLiteral(", ")); }
 
 // A child of the other-usage tree: the name, a right-to-left mark, " - "
 // and the code.
@@ -408,24 +410,31 @@ void TDetInfoDlg::FillInfo(int key) {
   const QVariant param = leaf ? QVariant(key) : subtreePattern(code);
   const QString dets = QStringLiteral(" from _Dets inner join ");
   const QString subtree = QStringLiteral(" where det_Code ") + kLikeSubtree;
-  const QString trDets = QLatin1Char('(') + columnList("tr_Det%1Key") + QLatin1Char(')');
-  QStringList costRoles;
+  QStringList ctDets;
   for (const char* role : {"ct_MainDet%1Key", "ct_TDebDet%1Key", "ct_FDebDet%1Key", "ct_DTCreDet%1Key", "ct_CreDet%1Key"})
-    costRoles << columnList(role);
-  const QString ctDets = QLatin1Char('(') + costRoles.join(QStringLiteral(", ")) + QLatin1Char(')');
-  const QString caoDets = QLatin1Char('(') + columnList("cao_Det%1Key") + QLatin1Char(')');
-  // By key each query counts its rows once; over a subtree a row naming two
+    ctDets << columns(role);
+  // By key a row counts once: the key against each place, one equality
+  // each, so every place's index serves. Over a subtree a row naming two
   // of its details joins twice, hence the distinct counts.
-  auto counts = [&](const char* table, const char* keyCol, const char* docCol, const QString& inList) {
+  auto counts = [&](const char* table, const char* keyCol, const char* docCol, const QStringList& places) {
     const QString t = QString::fromLatin1(table), k = QString::fromLatin1(keyCol), d = QString::fromLatin1(docCol);
-    return q.Counts(leaf ? QStringLiteral("Count(%1) as LineCount, Count(DISTINCT %2) as DocCount from %3 where ? in ").arg(k, d, t) + inList
-                         : QStringLiteral("Count(DISTINCT %1) as LineCount, Count(DISTINCT %2) as DocCount").arg(k, d) + dets + t +
-                               QStringLiteral(" on det_Key in ") + inList + subtree,
-                    param);
+    if (!leaf)
+      return q.Counts(QStringLiteral("Count(DISTINCT %1) as LineCount, Count(DISTINCT %2) as DocCount").arg(k, d) + dets + t +
+                          QStringLiteral(" on det_Key in (") + places.join(QStringLiteral(", ")) + QLatin1Char(')') + subtree,
+                      param);
+    QStringList terms;
+    QVariantList keys;
+    for (const QString& c : places) {
+      terms << QStringLiteral("(%1 = ?)").arg(c);
+      keys << key;
+    }
+    return q.Counts(QStringLiteral("Count(%1) as LineCount, Count(DISTINCT %2) as DocCount from %3 where ").arg(k, d, t) +
+                        terms.join(QStringLiteral(" or ")),
+                    keys);
   };
-  lbl_TransCount->SetCaption(countText(counts("_Transes", "tr_Key", "tr_ArtKey", trDets), SInfoCountInArts));
+  lbl_TransCount->SetCaption(countText(counts("_Transes", "tr_Key", "tr_ArtKey", columns("tr_Det%1Key")), SInfoCountInArts));
   lbl_CostTransCount->SetCaption(countText(counts("_CostTranses", "ct_Key", "ct_CostArtKey", ctDets), SUsageCountInSheets));
-  lbl_CostOppCount->SetCaption(countText(counts("_CostArtOpps", "cao_Key", "cao_CostArtKey", caoDets), SUsageCountInSheets));
+  lbl_CostOppCount->SetCaption(countText(counts("_CostArtOpps", "cao_Key", "cao_CostArtKey", columns("cao_Det%1Key")), SUsageCountInSheets));
   auto sheets = [&](const char* col) {
     const QString c = QString::fromLatin1(col);
     return q.Counts(leaf ? QStringLiteral("Count(ca_Key) from _CostArts where %1 = ?").arg(c)
