@@ -23,8 +23,6 @@
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ParentForm.h"
 
-#include <QHash>
-
 VIVUR_DEFINE_CLASS(TAccInfoDlg, TBaseInfoDlg, CreatableFactory<TAccInfoDlg>(), [](TClassBuilder<TAccInfoDlg>& b) {
   b.MemberField("lbl_DelFromSets", &TAccInfoDlg::msg_DelFromSets);
   b.Method("btn_DelFromSetsClick", &TAccInfoDlg::btn_DelFromSetsClick);
@@ -43,8 +41,7 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 const QChar kRLM(0x200F);
 
 // The queries of one fill, on the application's request dataset, each
-// closed before the next (also on failure). Which tables the database has
-// is asked once per table.
+// closed before the next (also on failure).
 class TInfoQueries {
  public:
   explicit TInfoQueries(TAccCltApp& app) : a_(app) {}
