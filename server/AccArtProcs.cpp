@@ -9,6 +9,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Variant.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <map>
@@ -394,9 +395,20 @@ struct TReorderTarget {
   std::initializer_list<const char*> Tables;
 };
 
+// The joins of the voucher lines' definition, under its aliases.
 const TReorderTarget kArtLines{"_Transes", "tr_Key", "tr_Order", "tr_ArtKey",
-                               "inner join _Accs on tr_AccKey = acc_Key left outer join _Dets on tr_Det1Key = det_Key",
-                               {"_Transes", "_Accs", "_Dets"}};
+                               "inner join _Accs ac on tr_AccKey = ac.acc_Key "
+                               "left outer join _Dets d1 on tr_Det1Key = d1.det_Key "
+                               "left outer join _Dets d2 on tr_Det2Key = d2.det_Key "
+                               "left outer join _Dets d3 on tr_Det3Key = d3.det_Key "
+                               "left outer join _Dets d4 on tr_Det4Key = d4.det_Key "
+                               "left outer join _Dets d5 on tr_Det5Key = d5.det_Key "
+                               "left outer join _AccGovPats on ac.acc_GovPatKey = ap_Key "
+                               "left outer join _CurrUnits on tr_Curr = cu_Num "
+                               "left outer join _Units on tr_Unit = ut_Num "
+                               "left outer join _CFCDocs on tr_CFCDocKey = cfcd_Key",
+                               {"_Transes", "_Accs ac", "_Dets d1", "_Dets d2", "_Dets d3", "_Dets d4", "_Dets d5",
+                                "_AccGovPats", "_CurrUnits", "_Units", "_CFCDocs"}};
 const TReorderTarget kAccSetLines{"_AccSetLines", "asl_Key", "asl_Order", "asl_SetKey", "inner join _Accs on asl_AccKey = acc_Key",
                                   {"_AccSetLines", "_Accs"}};
 const TReorderTarget kDetSetLines{"_DetSetLines", "dsl_Key", "dsl_Order", "dsl_SetKey", "inner join _Dets on dsl_DetKey = det_Key",
@@ -524,13 +536,24 @@ int MoveNeighbour(DbConnection& conn, int key, bool up, bool inDept) {
 }
 
 QString CheckedOrderBy(DbConnection& conn, const QString& order, const QStringList& tables) {
-  QSet<QString> columns;
-  for (const QString& t : tables) {
-    auto cur = conn.query(QStringLiteral("select * from %1 where 1 = 0").arg(t));
-    for (int i = 0; i < cur->fieldCount(); ++i)
-      columns.insert(cur->fieldName(i).toLower());
+  // Each table of the select, with the alias it is joined under: its
+  // columns are named through the alias, or bare when no other table of the
+  // select has a column of that name.
+  QHash<QString, QSet<QString>> byAlias;
+  QHash<QString, int> bare;
+  bool lines = false;
+  for (const QString& entry : tables) {
+    const QStringList parts = entry.simplified().split(QLatin1Char(' '));
+    const QString table = parts.value(0), alias = parts.value(1, table).toLower();
+    lines = lines || table.compare(QLatin1String("_Transes"), Qt::CaseInsensitive) == 0;
+    auto cur = conn.query(QStringLiteral("select * from %1 where 1 = 0").arg(table));
+    QSet<QString>& cols = byAlias[alias];
+    for (int i = 0; i < cur->fieldCount(); ++i) {
+      const QString name = cur->fieldName(i).toLower();
+      cols.insert(name);
+      ++bare[name];
+    }
   }
-  const bool lines = tables.contains(QStringLiteral("_Transes"));
   QStringList items;
   for (QString item : order.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
     item = item.simplified();
@@ -549,7 +572,15 @@ QString CheckedOrderBy(DbConnection& conn, const QString& order, const QStringLi
       items << QStringLiteral("(case when tr_Cre > 0 then 1 else 0 end)") + direction;
       continue;
     }
-    if (!identifier().match(item).hasMatch() || !columns.contains(item.toLower()))
+    // A name the editor wraps in parentheses.
+    if (item.startsWith(QLatin1Char('(')) && item.endsWith(QLatin1Char(')')))
+      item = item.mid(1, item.size() - 2).trimmed();
+    const int dot = item.indexOf(QLatin1Char('.'));
+    const QString alias = dot < 0 ? QString() : item.left(dot), column = dot < 0 ? item : item.mid(dot + 1);
+    const bool known = identifier().match(column).hasMatch() &&
+                       (dot < 0 ? bare.value(column.toLower()) == 1
+                                : identifier().match(alias).hasMatch() && byAlias.value(alias.toLower()).contains(column.toLower()));
+    if (!known)
       throw EDbError(QStringLiteral("Sys Error: the order item \"%1\" is not a column of the lines").arg(item.left(60)),
                      DbErrorKind::Raised);
     items << item + direction;

@@ -30,9 +30,12 @@ void AddRules(TRowRules& rules);
 int MoveNeighbour(DbConnection& conn, int key, bool up, bool inDept);
 
 // An ORDER BY list a client asks for, parsed into items: each a column of
-// the line table or of the joined row, or the voucher editor's debit-first
-// expression, with asc or desc. Anything else raises. Returns the list the
-// server writes, every name checked against the tables themselves.
+// the line table or of a joined table (tables entries are "table" or
+// "table alias"), named through its alias ("ac.acc_Code", parentheses
+// allowed) or bare when only one table of the select has it, or the
+// voucher editor's debit-first expression, with asc or desc. Anything else
+// raises. Returns the list the server writes, every name checked against
+// the tables themselves.
 QString CheckedOrderBy(DbConnection& conn, const QString& order, const QStringList& tables);
 
 }  // namespace AccArts

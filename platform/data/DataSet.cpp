@@ -335,9 +335,10 @@ void TDataSet::Insert() {
   CheckBrowseMode();
   if (!CanModify())
     DatabaseError(QStringLiteral("Cannot modify a read-only dataset"), Name);
+  // Known to the before-insert handler already.
+  insertAppend_ = false;
   DoBeforeInsert();
   DoBeforeScroll();
-  insertAppend_ = false;
   InternalInsert();
   SetState(TDataSetState::dsInsert);
   try {
@@ -360,11 +361,11 @@ void TDataSet::Append() {
   CheckBrowseMode();
   if (!CanModify())
     DatabaseError(QStringLiteral("Cannot modify a read-only dataset"), Name);
+  insertAppend_ = true;
   DoBeforeInsert();
   DoBeforeScroll();
   int n = ViewCount();
   pos_ = n - 1;
-  insertAppend_ = true;
   InternalSetPos(pos_);
   InternalInsert();
   SetState(TDataSetState::dsInsert);
