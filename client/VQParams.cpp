@@ -39,3 +39,7 @@ QString TOrvaVQParams::FormatNumRangeText(int fromNum, int toNum) {
   auto text = [](int n, const QString& openEnd) { return n == 0 ? openEnd : RLM + QString::number(n); };
   return rangeText(text(fromNum, QStringLiteral("ابتدا")), text(toNum, QStringLiteral("انتها")));
 }
+
+QString TOrvaVQParams::CodeRangeCaption(const QString& fromCode, const QString& toCode) {
+  return rangeText(fromCode.isEmpty() ? QStringLiteral("ابتدا") : fromCode, toCode.isEmpty() ? QStringLiteral("انتها") : toCode);
+}

@@ -16,4 +16,6 @@ class TOrvaVQParams : public TObject {
   // "از ... تا ..." with solar dates; a zero date is the open end.
   static QString FormatDateRangeText(TDateTime fromDate, TDateTime toDate);
   static QString FormatNumRangeText(int fromNum, int toNum);
+  // "از ... تا ..." of two codes as entered; an empty code is the open end.
+  static QString CodeRangeCaption(const QString& fromCode, const QString& toCode);
 };

@@ -1,5 +1,7 @@
 #include "accounting/accounts/RepAmnt.h"
 
+#include "client/VQParams.h"
+
 #include "platform/db/DbDialect.h"
 
 #include <QStringView>
@@ -129,9 +131,7 @@ QString BalRangeText(int reportKind, const QString& firstCode, const QString& la
     case 10:
     case 11: return QString();
   }
-  return QString::fromUtf8("از %1 تا %2")
-      .arg(firstCode.isEmpty() ? QString::fromUtf8("ابتدا") : firstCode,
-           lastCode.isEmpty() ? QString::fromUtf8("انتها") : lastCode);
+  return TOrvaVQParams::CodeRangeCaption(firstCode, lastCode);
 }
 
 QString BuildDetLevelsCondition(const DbDialect& dialect, bool byCode, int levelMask, int skipLevel) {

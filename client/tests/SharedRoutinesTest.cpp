@@ -101,6 +101,8 @@ TEST(VQParamsTest, ConditionsAndRanges) {
   EXPECT_EQ(TOrvaVQParams::FormatDateRangeText(0, d), u("از ابتدا تا \u200F1403/01/01"));
   EXPECT_EQ(TOrvaVQParams::FormatNumRangeText(5, 0), u("از \u200F5 تا انتها"));
   EXPECT_EQ(TOrvaVQParams::FormatNumRangeText(0, 0), u("از ابتدا تا انتها"));
+  EXPECT_EQ(TOrvaVQParams::CodeRangeCaption(QStringLiteral("101"), QString()), u("از 101 تا انتها"));
+  EXPECT_EQ(TOrvaVQParams::CodeRangeCaption(QString(), QStringLiteral("305/012")), u("از ابتدا تا 305/012"));
 }
 
 TEST(SysRoutinesTest, ErrorsNamesAndResources) {

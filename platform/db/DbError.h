@@ -43,6 +43,17 @@ class EDbError : public Exception {
   QString NativeMessage;  // the backend's own message
 };
 
+// True for the text of a statement that names a table, column or function
+// the database does not have, as either backend words it (the kind itself
+// does not travel to a client; the text does).
+inline bool IsMissingObjectError(const QString& message) {
+  return message.startsWith(QLatin1String("no such table")) || message.startsWith(QLatin1String("no such column")) ||
+         message.startsWith(QLatin1String("no such function")) ||
+         ((message.startsWith(QLatin1String("relation \"")) || message.startsWith(QLatin1String("column \"")) ||
+           message.startsWith(QLatin1String("function "))) &&
+          message.contains(QLatin1String(" does not exist")));
+}
+
 // What a user is told of a database that could not be opened: the server
 // unreachable, the database refused, the server's roles not as they must
 // be. The detail (a socket's path, a database's or role's name) is for the

@@ -1,6 +1,6 @@
 -- Version 104: indexes that find the sets holding an account or a detail
 -- account, the accounts a detail account is allowed in, and the lines of a
--- detail account.
+-- detail account in any of its five places.
 CREATE INDEX "IX__AccSetLines_AccKey" ON _AccSetLines (asl_AccKey)
 GO
 CREATE INDEX "IX__DetSetLines_DetKey" ON _DetSetLines (dsl_DetKey)
@@ -8,4 +8,15 @@ GO
 CREATE INDEX "IX__AccDetRel_DetKey" ON _AccDetRel (adr_DetKey)
 GO
 CREATE INDEX "IX__Transes_Det1Key" ON _Transes (tr_Det1Key)
+GO
+CREATE INDEX "IX__Transes_Det2Key" ON _Transes (tr_Det2Key)
+GO
+CREATE INDEX "IX__Transes_Det3Key" ON _Transes (tr_Det3Key)
+GO
+CREATE INDEX "IX__Transes_Det4Key" ON _Transes (tr_Det4Key)
+GO
+CREATE INDEX "IX__Transes_Det5Key" ON _Transes (tr_Det5Key)
+GO
+-- An account's lines and their vouchers counted from the index alone.
+CREATE INDEX "IX__Transes_AccArt" ON _Transes (tr_AccKey, tr_ArtKey)
 GO

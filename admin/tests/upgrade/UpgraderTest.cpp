@@ -359,7 +359,8 @@ TEST_P(Upgrader, ADatabaseFromPartOfTheScriptsAt502GetsWhatItLacks) {
   const QStringList missing = check(broker.get()).Missing.split(QLatin1Char('\r'));
   for (const char* line : {"جدول _UserDept", "جدول _WOtherPrgs", "جدول _WTransKinds", "ستون _orva_SysInf.orvsys_WBaseYear",
                            "ستون _FormDef.fd_PrgKey", "قيد _CheckMarks.CK__CheckMarks_KindNum",
-                           "شاخص _AccSetLines.IX__AccSetLines_AccKey", "شاخص _UserDept.IX__UserDept_UserDept"})
+                           "شاخص _AccSetLines.IX__AccSetLines_AccKey", "شاخص _UserDept.IX__UserDept_UserDept",
+                           "شاخص _Transes.IX__Transes_Det5Key", "شاخص _Transes.IX__Transes_AccArt"})
     EXPECT_TRUE(missing.contains(fa(line))) << line << " in " << missing.join(QLatin1Char('\n')).toStdString();
 
   const TUpgradeAnswer r = upgrade(keeperHttp.get());
