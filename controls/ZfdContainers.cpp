@@ -309,11 +309,26 @@ TZfdGroupBox::TZfdGroupBox(TComponent* owner) : TGroupBox(owner) {
 
 // ---- TZfdPageControl
 
+namespace {
+const TEnumInfo kTabPosition{QStringLiteral("TTabPosition"), {"tpTop", "tpBottom", "tpLeft", "tpRight"}};
+const TEnumInfo kTabStyle{QStringLiteral("TTabStyle"), {"tsTabs", "tsButtons", "tsFlatButtons"}};
+}  // namespace
+
 VIVUR_DEFINE_CLASS(TZfdPageControl, TPageControl, CreatableFactory<TZfdPageControl>(),
                    [](TClassBuilder<TZfdPageControl>& b) {
                      PublishXMLData(b);
                      b.Prop("ZfdThemed", TPropKind::Boolean, &TZfdPageControl::ZfdThemed,
                             &TZfdPageControl::SetZfdThemed)
+                         .Def(0);
+                     b.Enum("TabPosition", kTabPosition, &TZfdPageControl::TabPosition,
+                            &TZfdPageControl::SetTabPosition)
+                         .Def(tpTop);
+                     b.Enum("Style", kTabStyle, &TZfdPageControl::Style, &TZfdPageControl::SetStyle).Def(tsTabs);
+                     b.Prop("MultiLine", TPropKind::Boolean, &TZfdPageControl::MultiLine,
+                            &TZfdPageControl::SetMultiLine)
+                         .Def(0);
+                     b.Prop("HotTrack", TPropKind::Boolean, &TZfdPageControl::HotTrack,
+                            &TZfdPageControl::SetHotTrack)
                          .Def(0);
                    })
 
@@ -327,8 +342,7 @@ TZfdPageControl::~TZfdPageControl() {
 void TZfdPageControl::WndProc(TMessage& message) {
   if (message.Msg == CM_DESIGNHITTEST) {
     const QPoint p = DesignHitPointOf(message.LParam);
-    const int tabRowHeight = DisplayRect().top() - 4;
-    message.Result = p.y() >= 0 && p.y() < tabRowHeight && p.x() >= 0 && p.x() < Width() ? 1 : 0;
+    message.Result = TabRect().contains(p) ? 1 : 0;
     return;
   }
   TPageControl::WndProc(message);
@@ -337,6 +351,71 @@ void TZfdPageControl::WndProc(TMessage& message) {
 void TZfdPageControl::SetZfdThemed(bool v) {
   themed_ = v;
   ApplyTheme();
+}
+
+void TZfdPageControl::SetTabPosition(TTabPosition v) {
+  tabPosition_ = v;
+  ApplyTabs();
+}
+
+void TZfdPageControl::SetStyle(TTabStyle v) {
+  style_ = v;
+  ApplyTabs();
+}
+
+void TZfdPageControl::SetMultiLine(bool v) {
+  multiLine_ = v;
+  ApplyTabs();
+}
+
+void TZfdPageControl::SetHotTrack(bool v) {
+  hotTrack_ = v;
+  ApplyTabs();
+}
+
+void TZfdPageControl::ApplyTabs() {
+  auto* bar = findChild<QTabBar*>();
+  if (!bar) return;
+  static constexpr QTabBar::Shape shapes[] = {QTabBar::RoundedNorth, QTabBar::RoundedSouth, QTabBar::RoundedWest,
+                                              QTabBar::RoundedEast};
+  bar->setShape(shapes[tabPosition_]);
+  bar->setDocumentMode(style_ != tsTabs);
+  bar->setDrawBase(style_ == tsTabs);
+  bar->setUsesScrollButtons(!multiLine_);
+  bar->setElideMode(multiLine_ ? Qt::ElideRight : Qt::ElideNone);
+  bar->setAttribute(Qt::WA_Hover, hotTrack_);
+  Realign();
+}
+
+QRect TZfdPageControl::TabRect() const {
+  auto* bar = findChild<QTabBar*>();
+  const QSize hint = bar ? bar->sizeHint() : QSize(20, 20);
+  const int h = std::max(20, hint.height()), w = std::max(20, hint.width());
+  switch (tabPosition_) {
+    case tpBottom: return QRect(0, std::max(0, Height() - h), Width(), h);
+    case tpLeft: return QRect(0, 0, std::min(w, Width()), Height());
+    case tpRight: return QRect(std::max(0, Width() - w), 0, std::min(w, Width()), Height());
+    default: return QRect(0, 0, Width(), h);
+  }
+}
+
+void TZfdPageControl::AlignControls(TControl* control, QRect& rect) {
+  TPageControl::AlignControls(control, rect);
+  if (HasState(csLoading) || tabPosition_ == tpTop) return;
+  auto* bar = findChild<QTabBar*>();
+  if (!bar) return;
+  const QRect t = TabRect();
+  bar->setGeometry(t);
+  QRect d(0, 0, Width(), Height());
+  switch (tabPosition_) {
+    case tpBottom: d.setBottom(t.top() - 1); break;
+    case tpLeft: d.setLeft(t.right() + 1); break;
+    default: d.setRight(t.left() - 1); break;
+  }
+  d.adjust(4, 4, -4, -4);
+  for (int i = 0; i < ControlCount(); ++i)
+    if (auto* s = dynamic_cast<TTabSheet*>(Controls(i)))
+      s->SetBounds(d.x(), d.y(), std::max(0, d.width()), std::max(0, d.height()));
 }
 
 void TZfdPageControl::ApplyTheme() {

@@ -178,6 +178,9 @@ class TZfdGroupBox : public TGroupBox {
   QString xmlData_;
 };
 
+enum TTabPosition { tpTop, tpBottom, tpLeft, tpRight };
+enum TTabStyle { tsTabs, tsButtons, tsFlatButtons };
+
 class TZfdPageControl : public TPageControl {
   VIVUR_CLASS(TZfdPageControl)
  public:
@@ -188,13 +191,35 @@ class TZfdPageControl : public TPageControl {
   // False: the tabs are drawn in a plain style; true: in the application's.
   bool ZfdThemed() const { return themed_; }
   void SetZfdThemed(bool v);
+  // The side of the tab row.
+  TTabPosition TabPosition() const { return tabPosition_; }
+  void SetTabPosition(TTabPosition v);
+  // Tabs, or buttons (raised or flat) without the tab frame.
+  TTabStyle Style() const { return style_; }
+  void SetStyle(TTabStyle v);
+  // All tabs stay in view: the row never scrolls, long captions shorten.
+  bool MultiLine() const { return multiLine_; }
+  void SetMultiLine(bool v);
+  // Tabs light up under the mouse.
+  bool HotTrack() const { return hotTrack_; }
+  void SetHotTrack(bool v);
+  // The tab row's rectangle in the control.
+  QRect TabRect() const;
   // While designed, the tabs keep switching pages (the design hit test).
   void WndProc(TMessage& message) override;
 
+ protected:
+  void AlignControls(TControl* control, QRect& rect) override;
+
  private:
   void ApplyTheme();
+  void ApplyTabs();
   QString xmlData_;
   bool themed_ = false;
+  TTabPosition tabPosition_ = tpTop;
+  TTabStyle style_ = tsTabs;
+  bool multiLine_ = false;
+  bool hotTrack_ = false;
   std::unique_ptr<QStyle> plainStyle_;
 };
 

@@ -306,6 +306,45 @@ TEST(ZfdContainers, ConstructionDefaults) {
   pc->Free();
 }
 
+TEST(ZfdPageControl, TheTabRowTakesItsSideAndTheSettingsAreStored) {
+  RegisterZfdControls();
+  auto* f = Create<TZfdFrame>(nullptr);
+  f->SetName(QStringLiteral("Part"));
+  auto* pc = Create<TZfdPageControl>(f);
+  pc->SetName(QStringLiteral("pc_Pages"));
+  pc->SetParent(f);
+  pc->SetBounds(0, 0, 300, 200);
+  auto* sheet = Create<TZfdTabSheet>(f);
+  sheet->SetName(QStringLiteral("PAGE1"));
+  sheet->SetPageControl(pc);
+  auto* bar = pc->findChild<QTabBar*>();
+  for (TTabPosition side : {tpTop, tpBottom, tpLeft, tpRight}) {
+    SCOPED_TRACE(int(side));
+    pc->SetTabPosition(side);
+    const QRect tabs = pc->TabRect();
+    EXPECT_EQ(bar->geometry(), tabs);
+    const QRect page(sheet->Left(), sheet->Top(), sheet->Width(), sheet->Height());
+    EXPECT_FALSE(page.intersects(tabs)) << "the sheet stays clear of the tab row";
+  }
+  pc->SetStyle(tsFlatButtons);
+  pc->SetMultiLine(true);
+  pc->SetHotTrack(true);
+  EXPECT_TRUE(bar->documentMode());
+  EXPECT_FALSE(bar->usesScrollButtons());
+  const QString text = ComponentToDfmText(f, nullptr);
+  for (const char* line : {"TabPosition = tpRight", "Style = tsFlatButtons", "MultiLine = True", "HotTrack = True"})
+    EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line;
+  auto* g = Create<TZfdFrame>(nullptr);
+  ReadComponentFromDfmText(text, g);
+  auto* read = dynamic_cast<TZfdPageControl*>(g->FindComponent(QStringLiteral("pc_Pages")));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->TabPosition(), tpRight);
+  EXPECT_EQ(read->Style(), tsFlatButtons);
+  EXPECT_TRUE(read->MultiLine() && read->HotTrack());
+  g->Free();
+  f->Free();
+}
+
 TEST(ZfdImage, TakesTheCompanyLogoAtLoadingOutsideDesignMode) {
   RegisterZfdControls();
   int calls = 0;

@@ -423,9 +423,9 @@ void TTransValidator::runDetRelQuery(std::vector<int>& keys) {
   ds->Close();
 }
 
-// The remainder query's select list (group list without the constant
-// columns and the sum into groupList).
-QString TTransValidator::remSelectList(QStringList* groupList) const {
+// The remainder query's select list, its last column `sum` (the group
+// list, without the constant columns and the sum, into groupList).
+QString TTransValidator::remSelectList(QStringList* groupList, const QString& sum) const {
   QStringList select{QStringLiteral("tr_AccKey"), QStringLiteral("ap_RemCtrl")};
   for (int i = 1; i <= 5; ++i)
     select << QStringLiteral("(case when (ap_RemDets & %1) = 0 then 0 else tr_Det%2Key end)").arg(1 << (i - 1)).arg(i);
@@ -445,7 +445,7 @@ QString TTransValidator::remSelectList(QStringList* groupList) const {
     for (const QString& s : select)
       if (s != QLatin1String("0"))
         *groupList << s;
-  select << QStringLiteral("Sum(tr_Deb - tr_Cre)");
+  select << sum;
   // Named columns: a backend may not answer two unnamed ones.
   for (int i = 0; i < select.size(); ++i)
     select[i] += QStringLiteral(" as rc%1").arg(i);
@@ -456,15 +456,28 @@ void TTransValidator::runRemQuery(const QString& keyList) {
   if (keyList.isEmpty())
     return;
   TAccCltApp& app = RequireVoucherApp();
-  QStringList group;
-  const QString select = remSelectList(&group);
   QString fy;
   app.GetFiscalYearArtCond(fy);
-  const QString sql =
-      select + QStringLiteral(" from _Transes inner join _Arts on tr_ArtKey = art_Key inner join _Accs on tr_AccKey = acc_Key "
-                              "inner join _AccGovPats on acc_GovPatKey = ap_Key where (ap_RemCtrl > 0) AND (art_State > 0) "
-                              "AND (art_Dept = ?) AND (%1) AND (tr_TotalState = 0) AND (tr_AccKey in (%2)) group by %3")
-                   .arg(fy, keyList, group.join(QStringLiteral(", ")));
+  // The lines are summed first by account and by every column a key may
+  // take, as the plain remainder aggregate sums them; the account's pattern
+  // then picks the key's columns from those few sums. Grouping all the
+  // lines by the pattern's expressions costs PostgreSQL far more.
+  QStringList columns{QStringLiteral("tr_AccKey")};
+  for (int i = 1; i <= 5; ++i)
+    columns << QStringLiteral("tr_Det%1Key").arg(i);
+  for (int j = 1; j <= kTags; ++j)
+    if (const TATTag* t = transTag(j); t && t->Enabled)
+      columns << QStringLiteral("tr_Tag%1").arg(j);
+  const QString sums =
+      QStringLiteral("select %1, Sum(tr_Deb - tr_Cre) as tr_Rem from _Transes inner join _Arts on tr_ArtKey = art_Key "
+                     "where (art_State > 0) AND (art_Dept = ?) AND (%2) AND (tr_TotalState = 0) AND (tr_AccKey in (%3)) "
+                     "group by %1")
+          .arg(columns.join(QStringLiteral(", ")), fy, keyList);
+  QStringList group;
+  const QString select = remSelectList(&group, QStringLiteral("Sum(tr_Rem)"));
+  const QString sql = select + QStringLiteral(" from (%1) l inner join _Accs on tr_AccKey = acc_Key inner join _AccGovPats on "
+                                     "acc_GovPatKey = ap_Key where (ap_RemCtrl > 0) group by %2")
+                          .arg(sums, group.join(QStringLiteral(", ")));
   ++gQueryCount;
   app.OpenReqSQL(sql, {Frame.ValidationHeadCDS()->FieldByName(QStringLiteral("art_Dept"))->AsInteger()});
   TOrvaCDS* ds = app.ReqCDS();
@@ -690,7 +703,7 @@ void TTransValidator::ValidateDelete() {
   added += QStringLiteral(", ap_RemDets, ap_RemTransTags");
   named += QStringLiteral(", ap_RemDets, ap_RemTransTags");
   QStringList group;
-  const QString select = remSelectList(&group);
+  const QString select = remSelectList(&group, QStringLiteral("Sum(tr_Deb - tr_Cre)"));
   const QString sql = select + QStringLiteral(", ") + named +
                       QStringLiteral(" from _Transes inner join _Accs on tr_AccKey = acc_Key inner join _AccGovPats on "
                                      "acc_GovPatKey = ap_Key ") +

@@ -204,7 +204,7 @@ class TTransValidator {
   void askGoOn(const QString& text, int type);
   TResult result() const;
   static bool deleteNeedsCheck(IArtValidationHost& host);
-  QString remSelectList(QStringList* groupList) const;
+  QString remSelectList(QStringList* groupList, const QString& sum) const;
 
   struct TFields;
   std::unique_ptr<TFields> f_;

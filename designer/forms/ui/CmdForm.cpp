@@ -1,5 +1,7 @@
 #include "designer/forms/ui/CmdForm.h"
+
 #include "designer/forms/ui/CompEdit.h"
+#include "designer/forms/ui/CtrlTree.h"
 #include "platform/xml/DOMDocument.h"
 
 #include "client/ui/MessageDlg.h"
@@ -289,6 +291,8 @@ void TDsgnrCmdForm::AfterConstruction() {
   btn_Zoom->SetStyle(tbsDropDown);
   btn_Zoom->SetDropdownMenu(menu_Zoom);
   DataTreeForm = DefDlg ? DefDlg->CreateDataTree(this, FormDataDef) : nullptr;
+  ShowTabOrderWindow = OpenTabOrderWindow;
+  ShowControlTreeWindow = OpenDesignerTreeWindow;
 }
 
 void TDsgnrCmdForm::DoShow() {

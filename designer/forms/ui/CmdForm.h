@@ -92,8 +92,7 @@ class TDsgnrCmdForm : public TForm {
   virtual void GetClassCaption(const TClassInfo* cls, QString& caption, int& imageIndex);
 
   // The tab-order and control-tree windows, opened modally over the design
-  // form by their buttons (the designer is marked modified afterwards);
-  // the buttons do nothing until those windows are installed.
+  // form by their buttons (the designer is marked modified afterwards).
   std::function<void(TDsgnrCmdForm* window)> ShowTabOrderWindow, ShowControlTreeWindow;
 
   // ---- handlers

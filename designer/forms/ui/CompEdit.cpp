@@ -15,10 +15,14 @@
 #include "controls/ZfdPanelGroup.h"
 #include "controls/ZfdUtilCtrls.h"
 #include "core/DataSetDef.h"
+#include "designer/forms/ui/BoundLabelFrame.h"
 #include "designer/forms/ui/ContentFrame.h"
 #include "designer/forms/ui/DefDlg.h"
 #include "designer/forms/ui/Designer.h"
 #include "designer/forms/ui/EditBtnsFrame.h"
+#include "designer/forms/ui/FieldGridFrame.h"
+#include "designer/forms/ui/LayoutFrame.h"
+#include "designer/forms/ui/PageListsFrame.h"
 #include "designer/forms/ui/VisualFrame.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ActnList.h"
@@ -56,6 +60,13 @@ void RegisterCoreCeFrames() {
     RegisterCeFrame<TceContentFrame>();
     RegisterCeFrame<TceVisualFrame>();
     RegisterCeFrame<TceEditBtnsFrame>();
+    RegisterCeFrame<TceLayoutFrame>();
+    RegisterCeFrame<TceBoundLabelFrame>();
+    RegisterCeFrame<TcePageCtrlFrame>();
+    RegisterCeFrame<TcePanelGroupFrame>();
+    RegisterCeFrame<TcePanelInGroupFrame>();
+    RegisterCeFrame<TceZFGFieldsFrame>();
+    RegisterCeFrame<TceZFGFieldCaptionFrame>();
     return true;
   }();
   (void)done;
@@ -145,6 +156,16 @@ std::vector<int> ScreenFrameIds(const TPersistent* component) {
       if (component->InheritsFrom(cls())) return r.ids;
   return {};
 }
+
+TNestedCompEdit::TNestedCompEdit(TCompEditDlg* outer, int nextState, int prevState)
+    : editor(Create<TCompEditDlg>(nullptr, outer ? outer->DefDlg : nullptr, nextState, prevState)) {
+  if (!outer) return;
+  editor->SetPosition(poDesigned);
+  editor->SetLeft(outer->Left() + 20);
+  editor->SetTop(outer->Top() + 20);
+}
+
+TNestedCompEdit::~TNestedCompEdit() { editor->Free(); }
 
 // ---- XMLData of the components that carry it
 
@@ -330,6 +351,7 @@ void TCompEditDlg::Setup(bool isNew, int partKind, TDOMDocument* document, TPers
   PartKind = partKind;
   IsNew = isNew;
   saveTried_ = false;
+  loadChanged_ = false;
   snapshot_ = std::make_unique<Snapshot>();
   snapshot_->component = component;
   snapshot_->values.take(component, 0);
@@ -374,9 +396,9 @@ int TCompEditDlg::Execute(TDOMDocument* document, TPersistent* component, const 
   for (;;) {
     const int result = ShowModal();
     if (result != mrOk && result != mrYes && result != mrNo) {
-      // What the refused saves wrote goes back; the page lists of page
-      // controls and panel groups keep their changes.
-      if (saveTried_ && snapshot_ && snapshot_->component == component) {
+      // What the refused saves or the loading pages wrote goes back; the
+      // page lists of page controls and panel groups keep their changes.
+      if ((saveTried_ || loadChanged_) && snapshot_ && snapshot_->component == component) {
         snapshot_->values.restore();
         StoreComponentXML(component, snapshot_->xmlData);
       }

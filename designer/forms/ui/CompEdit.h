@@ -177,6 +177,8 @@ class TCompEditDlg : public TForm {
   // The bound-label and edit-buttons pages ask before adding a title or a
   // button while the layout page fills its space.
   bool ConfirmDropAutoFill(bool isButton, bool informOnly);
+  // A page changed the component while loading: Cancel gives it back.
+  void ComponentChangedOnLoad() { loadChanged_ = true; }
   // Lets the columns page's preview show the other tabs' choices.
   void RefreshColumnsPreview();
   // The refresh of the columns preview; the grid pages install it.
@@ -191,6 +193,20 @@ class TCompEditDlg : public TForm {
   struct Snapshot;
   std::unique_ptr<Snapshot> snapshot_;
   bool saveTried_ = false;
+  bool loadChanged_ = false;
+};
+
+// A second editor for a part of the component `outer` edits (none: a
+// stand-alone one): the same definition dialog, 20 pixels right of and
+// below `outer`; its previous and next buttons in the given states. Freed
+// with the holder.
+struct TNestedCompEdit {
+  TNestedCompEdit(TCompEditDlg* outer, int nextState, int prevState);
+  ~TNestedCompEdit();
+  TNestedCompEdit(const TNestedCompEdit&) = delete;
+  TNestedCompEdit& operator=(const TNestedCompEdit&) = delete;
+  TCompEditDlg* operator->() const { return editor; }
+  TCompEditDlg* editor;
 };
 
 // The XMLData of a component by the classes that carry it (empty for

@@ -306,16 +306,6 @@ TColor parentColorOf(TPersistent* c, TColor fallback) {
   return control && control->Parent() ? control->Parent()->Color() : fallback;
 }
 
-int biDiItem(TPersistent* c) {
-  if (ce::Get(c, QStringLiteral("ParentBiDiMode")).toBool()) return 0;
-  return ce::Get(c, QStringLiteral("BiDiMode")).toInt() == bdRightToLeft ? 1 : 2;
-}
-void saveBiDi(TPersistent* c, int item) {
-  ce::Set(c, QStringLiteral("ParentBiDiMode"), item <= 0);
-  if (item > 0) ce::Set(c, QStringLiteral("BiDiMode"), qint64(item == 1 ? bdRightToLeft : bdLeftToRight));
-}
-int numOf(const TZfdNumEdit* e) { return e->GetText().trimmed().isEmpty() ? 0 : e->GetAsInteger(); }
-void setNum(TZfdNumEdit* e, int v) { e->SetText(v == 0 ? QString() : QString::number(v)); }
 
 }  // namespace
 
@@ -333,8 +323,8 @@ void TceVisualFrame::LoadFromComponent(TDOMDocument*, TPersistent* c) {
       commonLoad(c, grid ? grid->Font() : nullptr, grid ? grid->Color() : clWindow, "UseGridFont", f,
                  "UseGridColor", col);
       cb_Alignment->SetItemIndex(ce::Get(c, QStringLiteral("Alignment")).toInt());
-      setNum(edt_Width, ce::Get(c, QStringLiteral("Width")).toInt());
-      cb_BiDiMode->SetItemIndex(biDiItem(c));
+      ce::SetNum(edt_Width, ce::Get(c, QStringLiteral("Width")).toInt());
+      cb_BiDiMode->SetItemIndex(ce::BiDiItem(c));
       return;
     }
     case K::ZFGField: {
@@ -346,9 +336,9 @@ void TceVisualFrame::LoadFromComponent(TDOMDocument*, TPersistent* c) {
       cb_Alignment->SetItemIndex(ce::Get(c, QStringLiteral("Alignment")).toInt());
       const bool useDefault = ce::Get(c, QStringLiteral("UseDefaultHeight")).toBool();
       cb_UseDefHeight->SetChecked(useDefault);
-      setNum(edt_Height, useDefault && grid ? grid->DefaultRowHeight() : ce::Get(c, QStringLiteral("Height")).toInt());
+      ce::SetNum(edt_Height, useDefault && grid ? grid->DefaultRowHeight() : ce::Get(c, QStringLiteral("Height")).toInt());
       cb_UseDefHeightClick(nullptr);
-      cb_BiDiMode->SetItemIndex(biDiItem(c));
+      cb_BiDiMode->SetItemIndex(ce::BiDiItem(c));
       cb_WordWrap->SetChecked(ce::Get(c, QStringLiteral("WordWrap")).toBool());
       return;
     }
@@ -397,11 +387,11 @@ void TceVisualFrame::LoadFromComponent(TDOMDocument*, TPersistent* c) {
       break;
     case K::RadioGroup:
       loadCtl3D(c);
-      setNum(edt_ColCount, ce::Get(c, QStringLiteral("Columns")).toInt());
+      ce::SetNum(edt_ColCount, ce::Get(c, QStringLiteral("Columns")).toInt());
       break;
     case K::CheckListBox:
       loadCtl3D(c);
-      setNum(edt_CheckColCount, ce::Get(c, QStringLiteral("Columns")).toInt());
+      ce::SetNum(edt_CheckColCount, ce::Get(c, QStringLiteral("Columns")).toInt());
       clb_HeaderColor->SetSelected(TColor(ce::Get(c, QStringLiteral("HeaderColor")).toLongLong()));
       clb_HeaderBGColor->SetSelected(TColor(ce::Get(c, QStringLiteral("HeaderBackgroundColor")).toLongLong()));
       cb_FlatCheckList->SetChecked(ce::Get(c, QStringLiteral("Flat")).toBool());
@@ -437,7 +427,7 @@ void TceVisualFrame::LoadFromComponent(TDOMDocument*, TPersistent* c) {
       cb_ParentColor->SetEnabled(false);
       clb_Color->SetEnabled(false);
       cb_BtnLayout->SetItemIndex(ce::Get(c, QStringLiteral("Layout")).toInt());
-      setNum(edt_BtnSpacing, ce::Get(c, QStringLiteral("Spacing")).toInt());
+      ce::SetNum(edt_BtnSpacing, ce::Get(c, QStringLiteral("Spacing")).toInt());
       break;
     case K::Plain:
       loadCtl3D(c);
@@ -456,15 +446,15 @@ void TceVisualFrame::SaveToComponent(TDOMDocument*, TPersistent* c) {
     case K::Column:
       commonSave(c, "UseGridFont", f, "UseGridColor", col);
       ce::Set(c, QStringLiteral("Alignment"), qint64(std::max(0, cb_Alignment->ItemIndex())));
-      ce::Set(c, QStringLiteral("Width"), numOf(edt_Width));
-      saveBiDi(c, cb_BiDiMode->ItemIndex());
+      ce::Set(c, QStringLiteral("Width"), ce::NumOf(edt_Width));
+      ce::SaveBiDi(c, cb_BiDiMode->ItemIndex());
       return;
     case K::ZFGField:
       commonSave(c, pf, f, pc, col);
       ce::Set(c, QStringLiteral("Alignment"), qint64(std::max(0, cb_Alignment->ItemIndex())));
       ce::Set(c, QStringLiteral("UseDefaultHeight"), cb_UseDefHeight->Checked());
-      if (!cb_UseDefHeight->Checked()) ce::Set(c, QStringLiteral("Height"), numOf(edt_Height));
-      saveBiDi(c, cb_BiDiMode->ItemIndex());
+      if (!cb_UseDefHeight->Checked()) ce::Set(c, QStringLiteral("Height"), ce::NumOf(edt_Height));
+      ce::SaveBiDi(c, cb_BiDiMode->ItemIndex());
       ce::Set(c, QStringLiteral("WordWrap"), cb_WordWrap->Checked());
       return;
     case K::RichEdit:
@@ -521,11 +511,11 @@ void TceVisualFrame::SaveToComponent(TDOMDocument*, TPersistent* c) {
       break;
     case K::RadioGroup:
       saveCtl3D(c);
-      ce::Set(c, QStringLiteral("Columns"), numOf(edt_ColCount));
+      ce::Set(c, QStringLiteral("Columns"), ce::NumOf(edt_ColCount));
       break;
     case K::CheckListBox:
       saveCtl3D(c);
-      ce::Set(c, QStringLiteral("Columns"), numOf(edt_CheckColCount));
+      ce::Set(c, QStringLiteral("Columns"), ce::NumOf(edt_CheckColCount));
       ce::Set(c, QStringLiteral("HeaderColor"), qint64(clb_HeaderColor->Selected()));
       ce::Set(c, QStringLiteral("HeaderBackgroundColor"), qint64(clb_HeaderBGColor->Selected()));
       ce::Set(c, QStringLiteral("Flat"), cb_FlatCheckList->Checked());
@@ -545,7 +535,7 @@ void TceVisualFrame::SaveToComponent(TDOMDocument*, TPersistent* c) {
       break;
     case K::BitBtn:
       ce::Set(c, QStringLiteral("Layout"), qint64(std::max(0, cb_BtnLayout->ItemIndex())));
-      ce::Set(c, QStringLiteral("Spacing"), numOf(edt_BtnSpacing));
+      ce::Set(c, QStringLiteral("Spacing"), ce::NumOf(edt_BtnSpacing));
       break;
     case K::Plain:
       saveCtl3D(c);

@@ -11,7 +11,12 @@
 
 struct WireConnection {
   httplib::Client http;
-  explicit WireConnection(int port) : http("127.0.0.1", port) { http.set_keep_alive(true); }
+  // A login through PAM on a loaded machine can outlast the library's
+  // five-second read time; the server's own limits are what a test checks.
+  explicit WireConnection(int port) : http("127.0.0.1", port) {
+    http.set_keep_alive(true);
+    http.set_read_timeout(60, 0);
+  }
   // The answer's status (Error when none came); a token of an answer Ok goes to token.
   TWireStatus post(const QByteArray& body, QByteArray* token = nullptr) {
     auto res = http.Post(AppServerPath, std::string(body.constData(), size_t(body.size())), "application/octet-stream");

@@ -12,6 +12,7 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "designer/forms/ui/CmdForm.h"
+#include "designer/forms/ui/CtrlTree.h"
 #include "designer/forms/ui/DesignableClasses.h"
 #include "designer/forms/ui/FormDesigners.h"
 #include "designer/forms/ui/tests/DesignerHost.h"
@@ -543,4 +544,114 @@ TEST(DesignerClipboard, PlainTextIsOutsideInput) {
   SetClipboardText(QStringLiteral("object A1: TZfdLabel\n Caption = 'x\n"));
   EXPECT_THROW(h.d->PasteFromClipboard(), Exception);
   EXPECT_EQ(h.form()->ComponentCount(), 0);
+}
+
+// ---- tree windows
+
+namespace {
+
+// The tree's captions, indented by level.
+QStringList TreeLines(TCtrlTreeForm* f) {
+  QStringList out;
+  std::function<void(TTreeNode*)> walk = [&](TTreeNode* n) {
+    for (; n; n = n->GetNextSibling()) {
+      auto* c = dynamic_cast<TComponent*>(static_cast<TPersistent*>(n->Data));
+      out << QString(n->Level() * 2, QLatin1Char(' ')) + (c ? c->Name() : n->Text());
+      walk(n->GetFirstChild());
+    }
+  };
+  walk(f->trv_Controls->Items()->GetFirstNode());
+  return out;
+}
+
+}  // namespace
+
+TEST(TreeWindows, TheTabOrderTreeLeavesOutLabelsAndMovesTabOrderKeptInThePart) {
+  QString dfm;
+  {
+    CmdWindow c;
+    c.form()->SetName(QStringLiteral("Part"));
+    auto* panel = c.Add<TZfdPanel>("Box", {8, 8, 300, 200});
+    c.Add<TZfdDBEdit>("Second", {10, 60, 80, 22}, panel)->SetTabOrder(1);
+    c.Add<TZfdDBEdit>("First", {10, 10, 80, 22}, panel)->SetTabOrder(0);
+    c.Add<TZfdLabel>("Caption", {10, 100, 80, 22}, panel);
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* t = dynamic_cast<TTabOrderForm*>(f);
+      ASSERT_TRUE(t);
+      EXPECT_EQ(TreeLines(t), QStringList({"Part", "  Box", "    First", "    Second"}));
+      t->SelectObject(t->Root->FindComponent(QStringLiteral("First")));
+      EXPECT_FALSE(t->btn_Up->Enabled()) << "the first sibling cannot move up";
+      EXPECT_TRUE(t->btn_Down->Enabled());
+      t->btn_MoveClick(1);
+      EXPECT_EQ(TreeLines(t), QStringList({"Part", "  Box", "    Second", "    First"}));
+      // The boxes follow the control and write its tab stop.
+      auto* second = static_cast<TWinControl*>(t->Root->FindComponent(QStringLiteral("Second")));
+      t->SelectObject(second);
+      EXPECT_TRUE(t->cb_TabStop->Enabled() && t->cb_TabStop->Checked());
+      t->cb_TabStop->SetChecked(false);
+      EXPECT_FALSE(second->TabStop());
+      t->SelectObject(t->Root->FindComponent(QStringLiteral("Box")));
+      EXPECT_TRUE(t->cb_TabStop->Enabled());
+      f->SetModalResult(mrOk);
+    });
+    c.w->btn_TabOrderClick(nullptr);
+    auto* first = static_cast<TWinControl*>(c.form()->FindComponent(QStringLiteral("First")));
+    EXPECT_EQ(first->TabOrder(), 1);
+    dfm = c.w->GetDfmTextOfPart();
+  }
+  CmdWindow again(dfm);
+  auto* first = dynamic_cast<TWinControl*>(again.form()->FindComponent(QStringLiteral("First")));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->TabOrder(), 1) << "kept through saving and reloading the part";
+}
+
+TEST(TreeWindows, TheContentsWindowDeletesCutsAndBringsIntoView) {
+  CmdWindow c;
+  c.form()->SetBounds(0, 0, 400, 300);
+  auto* panel = c.Add<TZfdPanel>("Box", {8, 8, 300, 200});
+  for (const char* name : {"A", "B", "C"}) c.Add<TZfdDBEdit>(name, {10, 10, 80, 22}, panel);
+  auto* far = c.Add<TZfdDBEdit>("Far", {2000, 1500, 80, 22});
+  auto* kept = c.Add<TZfdDBEdit>("Kept", {10, 250, 80, 22});
+  kept->IncludeState(csInherited);
+  auto* f = Create<TDesignerTreeForm>(nullptr, c.d(), c.w);
+  f->Build(c.form(), nullptr);
+  // Bring into view: 15 pixels inside the parent's bottom right corner.
+  f->SelectObject(far);
+  EXPECT_TRUE(f->btn_BringInView->Enabled());
+  f->btn_BringInViewClick(nullptr);
+  EXPECT_EQ(far->Left(), c.form()->ClientWidth() - 15);
+  EXPECT_EQ(far->Top(), c.form()->ClientHeight() - 15);
+  EXPECT_EQ(far->Width(), 80);
+  // Deleting a panel with three controls asks with 3; No keeps it.
+  f->SelectObject(panel);
+  {
+    ModalSteps steps;
+    steps.Answer(mrNo).Answer(mrYes);
+    f->btn_DeleteClick(nullptr);
+    EXPECT_TRUE(c.form()->FindComponent(QStringLiteral("Box")));
+    f->btn_DeleteClick(nullptr);
+    const QString question = QString::fromUtf8(STreeDeleteQuestion) + QLatin1Char('\n') +
+                             QString::fromUtf8(STreeDeleteChildren).arg(3);
+    EXPECT_EQ(steps.Messages, QStringList({question, question}));
+  }
+  EXPECT_FALSE(c.form()->FindComponent(QStringLiteral("Box")));
+  EXPECT_FALSE(c.form()->FindComponent(QStringLiteral("A")));
+  EXPECT_EQ(TreeLines(f).size(), 3) << TreeLines(f).join(QLatin1Char(',')).toStdString();
+  // Cutting a control without children asks nothing and fills the clipboard.
+  f->SelectObject(far);
+  f->btn_CutClick(nullptr);
+  EXPECT_FALSE(c.form()->FindComponent(QStringLiteral("Far")));
+  EXPECT_TRUE(f->ClipboardHas);
+  // An inherited component is refused.
+  f->SelectObject(kept);
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    f->btn_DeleteClick(nullptr);
+    EXPECT_EQ(steps.Messages, QStringList{QString::fromUtf8(SDsgnCannotDeleteInherited)});
+  }
+  EXPECT_TRUE(c.form()->FindComponent(QStringLiteral("Kept")));
+  kept->ExcludeState(csInherited);
+  f->Free();
 }

@@ -21,7 +21,17 @@
 #include "designer/forms/ui/DesignableClasses.h"
 #include "designer/forms/ui/Designer.h"
 #include "designer/forms/ui/EditBtnsFrame.h"
+#include "designer/forms/ui/FieldGridFrame.h"
+#include "controls/ZfdFieldGrid.h"
+#include "platform/data/ClientDataSet.h"
 #include "designer/forms/ui/VisualFrame.h"
+#include "designer/forms/ui/BoundLabelFrame.h"
+#include "designer/forms/ui/CePropAccess_p.h"
+#include "designer/forms/ui/LayoutFrame.h"
+#include "designer/forms/ui/PageListsFrame.h"
+#include "controls/ZfdBoundLabel.h"
+#include "controls/ZfdDrawBox.h"
+#include "controls/ZfdPanelGroup.h"
 #include "controls/OrvaFormatter.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
@@ -175,11 +185,11 @@ TEST(CompEdit, TheCatalogueGivesPagesByClassAndLeavesOutIdsWithoutAClass) {
     QStringList tabs;  // of the pages built so far
   };
   const Case cases[] = {
-      {"TZfdDBEdit", {1, 2, 3, 4, 11}, {u8("محتوي"), u8("نمايش"), u8("تكمهها")}},
-      {"TZfdLabel", {1, 2, 3, 4}, {u8("محتوي"), u8("نمايش")}},
-      {"TZfdDBCheckBox", {1, 2, 3}, {u8("محتوي"), u8("نمايش")}},
-      {"TZfdPanel", {2, 3}, {u8("نمايش")}},
-      {"TZfdBevel", {2, 12}, {}},
+      {"TZfdDBEdit", {1, 2, 3, 4, 11}, {u8("محتوي"), u8("جانمايي"), u8("نمايش"), u8("عنوان"), u8("تكمهها")}},
+      {"TZfdLabel", {1, 2, 3, 4}, {u8("محتوي"), u8("جانمايي"), u8("نمايش"), u8("عنوان")}},
+      {"TZfdDBCheckBox", {1, 2, 3}, {u8("محتوي"), u8("جانمايي"), u8("نمايش")}},
+      {"TZfdPanel", {2, 3}, {u8("جانمايي"), u8("نمايش")}},
+      {"TZfdPageControl", {14, 2, 3}, {u8("صفحات"), u8("جانمايي"), u8("نمايش")}},
       {"TZfdForm", {10, 9}, {}},
   };
   auto* owner = Create<TZfdPanel>(nullptr);
@@ -194,7 +204,8 @@ TEST(CompEdit, TheCatalogueGivesPagesByClassAndLeavesOutIdsWithoutAClass) {
   owner->Free();
   EXPECT_QEQ(ScreenFrameCaption(50), u8("جانمايي"));
   EXPECT_QEQ(ScreenFrameCaption(77), QStringLiteral("Unknown Frame"));
-  EXPECT_EQ(CeFrameClass(ScreenFrameClassName(2)), nullptr) << "the layout page is not built here";
+  EXPECT_EQ(CeFrameClass(ScreenFrameClassName(2)), &TceLayoutFrame::StaticClassInfo());
+  EXPECT_EQ(CeFrameClass(QStringLiteral("TZfdPanel")), nullptr) << "not a page class";
 }
 
 TEST(CompEdit, PreviousAndNextFollowTheirStates) {
@@ -750,7 +761,7 @@ TEST(EditControl, OKWritesThePagesAndTheEditorData) {
     ASSERT_TRUE(e);
     QStringList tabs;
     for (int i = 0; i < e->PageControl->PageCount(); ++i) tabs << e->PageControl->Pages(i)->Caption();
-    EXPECT_EQ(tabs, QStringList({u8("محتوي"), u8("نمايش"), u8("تكمهها")}));
+    EXPECT_EQ(tabs, QStringList({u8("محتوي"), u8("جانمايي"), u8("نمايش"), u8("عنوان"), u8("تكمهها")}));
     Pick(DesignedPart::Content(f)->cb_FieldName, QStringLiteral("Amount desc"));
     e->FindEditBtnsFrame()->cb_CalcBtnExists->SetChecked(true);
     f->SetModalResult(mrOk);
@@ -852,4 +863,573 @@ TEST(EditControl, TheContainerEditStoresThePartsEditorData) {
   p.w->btn_EditContainerClick(nullptr);
   EXPECT_QEQ(p.form()->XMLData, QStringLiteral("<part v=\"2\"/>"));
   EXPECT_TRUE(p.form()->Ctl3D()) << "the host's 3D look";
+}
+
+// ---- layout page
+
+namespace {
+
+// The layout page's state in letters: anchors ticked (L T R B) and, after a
+// slash, what is enabled (r l t b anchors, W width, H height when shown,
+// P place).
+QString LayoutState(const TceLayoutFrame* l) {
+  QString s;
+  if (l->cb_AnchorLeft->Checked()) s += QLatin1Char('L');
+  if (l->cb_AnchorTop->Checked()) s += QLatin1Char('T');
+  if (l->cb_AnchorRight->Checked()) s += QLatin1Char('R');
+  if (l->cb_AnchorBottom->Checked()) s += QLatin1Char('B');
+  s += QLatin1Char('/');
+  if (l->cb_AnchorRight->Enabled()) s += QLatin1Char('r');
+  if (l->cb_AnchorLeft->Enabled()) s += QLatin1Char('l');
+  if (l->cb_AnchorTop->Enabled()) s += QLatin1Char('t');
+  if (l->cb_AnchorBottom->Enabled()) s += QLatin1Char('b');
+  if (l->edt_Width->Enabled()) s += QLatin1Char('W');
+  if (l->edt_Height->Visible() && l->edt_Height->Enabled()) s += QLatin1Char('H');
+  if (l->edt_Top->Enabled() && l->edt_Left->Enabled()) s += QLatin1Char('P');
+  return s;
+}
+
+}  // namespace
+
+TEST(LayoutPage, EachFillModeGivesItsAnchorsAndEnablesItsFields) {
+  Defs d;
+  auto* host = Create<TZfdPanel>(nullptr);
+  auto* panel = Create<TZfdPanel>(host);
+  panel->SetParent(host);
+  auto* edit = Create<TZfdDBEdit>(host);
+  edit->SetParent(host);
+  struct Case {
+    TCeFillMode mode;
+    const char* panel;  // state of a panel
+    const char* edit;   // of a one-line editor
+  };
+  const Case cases[] = {
+      {fmTop, "LTR/bH", "LTR/b"},      {fmBottom, "LRB/tH", "LRB/t"},  {fmLeft, "LTB/rW", "LT/rW"},
+      {fmRight, "TRB/lW", "TR/lW"},   {fmClient, "LTRB/", "LTR/"},    {fmNone, "LT/rltbWHP", "LT/rltbWP"},
+  };
+  Editor ep(d, panel), ee(d, edit);
+  auto* lp = ep.page<TceLayoutFrame>();
+  auto* le = ee.page<TceLayoutFrame>();
+  ASSERT_TRUE(lp && le);
+  EXPECT_FALSE(le->edt_Height->Visible()) << "a one-line editor's height follows its font";
+  EXPECT_FALSE(le->edt_MinHeight->Visible());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.mode));
+    lp->SetFillMode(c.mode);
+    le->SetFillMode(c.mode);
+    EXPECT_QEQ(LayoutState(lp), QString::fromLatin1(c.panel));
+    EXPECT_QEQ(LayoutState(le), QString::fromLatin1(c.edit));
+  }
+  // Saved: the alignment, the anchors the mode leaves free, the editor
+  // keeping its height.
+  edit->SetBounds(10, 10, 100, 21);
+  ce::SetNum(le->edt_Height, 90);
+  le->SetFillMode(fmTop);
+  le->cb_AnchorBottom->SetChecked(true);
+  EXPECT_FALSE(le->cb_AnchorTop->Checked()) << "one line: the bottom anchor clears the top one";
+  le->SaveToComponent(&ee.doc, edit);
+  EXPECT_EQ(edit->Align(), alTop);
+  EXPECT_EQ(edit->Anchors(), AnchorsOf({akLeft, akTop, akRight, akBottom}));
+  EXPECT_EQ(edit->Height(), 21);
+  ce::SetNum(lp->edt_Height, 66);
+  ce::SetNum(lp->edt_Width, 77);
+  ce::SetNum(lp->edt_MinWidth, 12);
+  lp->SetFillMode(fmLeft);
+  lp->SaveToComponent(&ep.doc, panel);
+  EXPECT_EQ(panel->Align(), alLeft);
+  EXPECT_EQ(panel->Width(), 77);
+  EXPECT_EQ(panel->Constraints()->MinWidth(), 12);
+  host->Free();
+}
+
+TEST(LayoutPage, TheDetailSectionFillsTheWholeAreaAndSavesItsSize) {
+  Defs d;
+  auto* section = Create<TRAFDForm>(nullptr);
+  section->SetBounds(0, 0, 300, 200);
+  Editor ed(d, section);  // part kind 3: the detail section
+  auto* l = ed.page<TceLayoutFrame>();
+  ASSERT_TRUE(l);
+  EXPECT_QEQ(l->cb_Align->GetText(), u8("تمام فضا را پر كند"));
+  EXPECT_FALSE(l->cb_Align->Enabled());
+  EXPECT_TRUE(l->pnl_AutoSizeScroll->Visible());
+  EXPECT_TRUE(l->edt_Width->Enabled() && l->edt_Height->Enabled());
+  EXPECT_FALSE(l->cb_AnchorTop->Enabled() || l->cb_AnchorBottom->Enabled());
+  ce::SetNum(l->edt_Width, 420);
+  ce::SetNum(l->edt_Height, 260);
+  l->cb_AutoScroll->SetChecked(false);
+  l->SaveToComponent(&ed.doc, section);
+  EXPECT_EQ(section->Width(), 420);
+  EXPECT_EQ(section->Height(), 260);
+  EXPECT_FALSE(section->AutoScroll());
+  section->Free();
+}
+
+TEST(LayoutPage, RefusesSplitterModesAndStretchedImageFields) {
+  Defs d;
+  auto* host = Create<TZfdPanel>(nullptr);
+  auto* splitter = Create<TZfdSplitter>(host);
+  splitter->SetParent(host);
+  auto* image = Create<TZfdDBImage>(host);
+  image->SetParent(host);
+  struct Case {
+    TControl* control;
+    TCeFillMode mode;
+    const char* check;  // the anchor box ticked before saving, none for no box
+    QString message;    // empty: accepted
+  };
+  const Case cases[] = {
+      {splitter, fmNone, nullptr, u8(SLayoutSplitterMode).arg(u8("انجام نشود"))},
+      {splitter, fmClient, nullptr, u8(SLayoutSplitterMode).arg(u8("تمام فضا را پر كند"))},
+      {splitter, fmLeft, nullptr, QString()},
+      {image, fmNone, "cb_AnchorRight", u8(SLayoutImageHorz)},
+      {image, fmNone, "cb_AnchorBottom", u8(SLayoutImageVert)},
+      {image, fmNone, nullptr, QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    Editor ed(d, c.control);
+    auto* l = ed.page<TceLayoutFrame>();
+    l->SetFillMode(c.mode);
+    if (c.check) dynamic_cast<TCheckBox*>(l->FindComponent(QString::fromLatin1(c.check)))->SetChecked(true);
+    QString message;
+    try {
+      l->SaveToComponent(&ed.doc, c.control);
+    } catch (const Exception& e) {
+      message = e.Message;
+    }
+    EXPECT_QEQ(message, c.message);
+  }
+  EXPECT_EQ(splitter->Align(), alLeft);
+  host->Free();
+}
+
+TEST(LayoutPage, AnImageFieldLoadsWithoutFillOrStretchAndCancelGivesThemBack) {
+  DesignedPart p;
+  auto* image = p.Add<TZfdDBImage>("img_Photo");
+  image->SetAnchors(AnchorsOf({akLeft, akTop, akRight, akBottom}));
+  ModalSteps steps;
+  steps.Then([image](TCustomForm* f) {
+    auto* l = static_cast<TceLayoutFrame*>(dynamic_cast<TCompEditDlg*>(f)->FindPage(TceLayoutFrame::StaticClassInfo()));
+    EXPECT_QEQ(LayoutState(l), QStringLiteral("LT/rltbWHP"));
+    EXPECT_FALSE(l->cb_Align->Enabled());
+    EXPECT_EQ(image->Anchors(), AnchorsOf({akLeft, akTop}));
+    f->SetModalResult(mrCancel);
+  });
+  p.designer()->EditControl(image, false);
+  EXPECT_EQ(image->Anchors(), AnchorsOf({akLeft, akTop, akRight, akBottom}));
+}
+
+TEST(LayoutPage, AFillModeAsksToDropTheTitle) {
+  Defs d;
+  auto* host = Create<TZfdPanel>(nullptr);
+  auto* edit = Create<TZfdDBEdit>(host);
+  edit->SetParent(host);
+  edit->BoundLabel()->SetExists(true);
+  Editor ed(d, edit);
+  auto* l = ed.page<TceLayoutFrame>();
+  auto* title = ed.page<TceBoundLabelFrame>();
+  ASSERT_TRUE(l && title);
+  {
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    Pick(l->cb_Align, u8("فضاي بالا را پر كند"));
+    EXPECT_EQ(l->GetFillMode(), fmNone);
+    EXPECT_TRUE(title->LabelExists());
+    EXPECT_EQ(steps.Messages, QStringList{u8(SCompEditAutoFillTitle)});
+  }
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    Pick(l->cb_Align, u8("فضاي بالا را پر كند"));
+    EXPECT_EQ(l->GetFillMode(), fmTop);
+    EXPECT_FALSE(title->LabelExists());
+  }
+  // Ticking the title back asks to drop the fill.
+  ModalSteps steps;
+  steps.Answer(mrYes);
+  title->cb_Exists->SetChecked(true);
+  EXPECT_TRUE(title->LabelExists());
+  EXPECT_EQ(l->GetFillMode(), fmNone);
+  host->Free();
+}
+
+// ---- bound-label page
+
+TEST(BoundLabelPage, SavesAFreeOrFixedPlaceAndLeavesAnAutomaticSizeAlone) {
+  Defs d;
+  auto* host = Create<TZfdPanel>(nullptr);
+  auto* edit = Create<TZfdDBEdit>(host);
+  edit->SetParent(host);
+  edit->SetAnchors(AnchorsOf({akRight, akTop}));
+  TZfdBoundLabel* label = edit->BoundLabel();
+  label->SetExists(true);
+  label->SetAutoSize(false);
+  label->SetBounds(0, 0, 50, 16);
+  label->SetSpacing(3);
+  Editor ed(d, edit);
+  auto* b = ed.page<TceBoundLabelFrame>();
+  ASSERT_TRUE(b);
+  // Free place: top, left and the control's anchors, not the spacing.
+  b->cb_LabelPos->SetItemIndex(lpFree);
+  b->cb_LabelPosChange(nullptr);
+  EXPECT_TRUE(b->edt_Top->Enabled());
+  EXPECT_FALSE(b->edt_Spacing->Enabled());
+  ce::SetNum(b->edt_Top, 5);
+  ce::SetNum(b->edt_Left, 7);
+  ce::SetNum(b->edt_Spacing, 9);
+  ce::SetNum(b->edt_Width, 80);
+  b->SaveToComponent(&ed.doc, edit);
+  EXPECT_EQ(label->LabelPos(), lpFree);
+  EXPECT_EQ(label->Top(), 5);
+  EXPECT_EQ(label->Left(), 7);
+  EXPECT_EQ(label->Spacing(), 3);
+  EXPECT_EQ(label->Anchors(), AnchorsOf({akRight, akTop}));
+  EXPECT_EQ(label->Width(), 80);
+  // A fixed place with an automatic size: the spacing, not the size.
+  b->cb_LabelPos->SetItemIndex(lpR);
+  b->cb_AutoSize->SetChecked(true);
+  EXPECT_FALSE(b->edt_Width->Enabled());
+  ce::SetNum(b->edt_Width, 300);
+  b->SaveToComponent(&ed.doc, edit);
+  EXPECT_EQ(label->Spacing(), 9);
+  EXPECT_TRUE(label->AutoSize());
+  EXPECT_NE(label->Width(), 300);
+  // Without the caption everything else is off.
+  b->cb_Exists->SetChecked(false);
+  for (TControl* c : std::initializer_list<TControl*>{b->edt_Caption, b->cb_LabelPos, b->edt_Spacing, b->edt_Top,
+                                                      b->edt_Width, b->cb_AutoSize, b->btn_Font, b->clb_Color,
+                                                      b->cb_ParentFont, b->pnl_Sample})
+    EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+  host->Free();
+}
+
+TEST(BoundLabelPage, FollowsTheFieldUnlessTheCaptionWasTyped) {
+  Defs d;
+  auto* edit = Create<TZfdDBEdit>(nullptr);
+  Editor ed(d, edit);
+  auto* b = ed.page<TceBoundLabelFrame>();
+  ASSERT_TRUE(b);
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "Amount"},           {"Name", "Amount"},     {"Name: ", "Amount: "},
+      {"Name:", "Amount:"},     {"Name :", "Name :"},   {"Customer", "Customer"},
+  };
+  for (const auto& [before, after] : cases) {
+    b->edt_Caption->SetText(QString::fromLatin1(before));
+    ed.e->SetBoundLabelDefault(QStringLiteral("Name"), QStringLiteral("Amount"));
+    EXPECT_QEQ(b->edt_Caption->GetText(), QString::fromLatin1(after)) << before;
+  }
+  edit->Free();
+  // Classes without a caption are refused.
+  auto* panel = Create<TZfdPanel>(nullptr);
+  auto* page = Create<TceBoundLabelFrame>(nullptr, nullptr);
+  for (TPersistent* c : std::initializer_list<TPersistent*>{panel, panel->Font()}) {
+    QString message;
+    try {
+      page->LoadFromComponent(nullptr, c);
+    } catch (const Exception& e) {
+      message = e.Message;
+    }
+    EXPECT_QEQ(message, QString::fromLatin1(c == panel ? SBoundLabelNone : SBoundLabelNotControl));
+  }
+  page->Free();
+  panel->Free();
+}
+
+// ---- page lists
+
+TEST(PageLists, SheetsAreAddedRenamedDeletedAndMovedAtOnce) {
+  Defs d;
+  auto* form = Create<TForm>(nullptr);
+  auto* pc = Create<TZfdPageControl>(form);
+  pc->SetParent(form);
+  auto* first = Create<TZfdTabSheet>(form);
+  first->SetName(QStringLiteral("PAGE1"));
+  first->SetCaption(QStringLiteral("One"));
+  first->SetPageControl(pc);
+  Editor ed(d, pc);
+  auto* page = ed.page<TcePageCtrlFrame>();
+  ASSERT_TRUE(page);
+  TPageControlPagesFrame* f = page->frm_Pages;
+  EXPECT_QEQ(f->lbl_Message->Caption(), u8(SPageListsNotice));
+  {
+    ModalSteps steps;
+    for (const char* caption : {"Two", "Three", "Four"})
+      steps.Then([caption](TCustomForm* dlg) {
+        EXPECT_QEQ(dlg->GetText(), u8(SPageListsAddCaption));
+        auto* edit = dynamic_cast<TEdit*>(dlg->FindComponent(QStringLiteral("Edit")));
+        EXPECT_QEQ(edit->GetText(), u8(SPageListsNewPage));
+        edit->SetText(QString::fromLatin1(caption));
+        dlg->SetModalResult(mrOk);
+      });
+    for (int i = 0; i < 3; ++i) f->btn_AddClick(nullptr);
+  }
+  ASSERT_EQ(pc->PageCount(), 4);
+  QStringList names, rows;
+  for (int i = 0; i < pc->PageCount(); ++i) names << pc->Pages(i)->Name();
+  for (int i = 0; i < f->lb_Pages->Items()->Count(); ++i) rows << f->lb_Pages->Items()->Strings(i);
+  EXPECT_EQ(names, QStringList({"PAGE1", "PAGE2", "PAGE3", "PAGE4"}));
+  EXPECT_EQ(rows, QStringList({"One", "Two", "Three", "Four"}));
+  EXPECT_EQ(f->lb_Pages->ItemIndex(), 3);
+  // Move down on the last row does nothing; move up swaps the sheets.
+  f->Move(1);
+  EXPECT_EQ(pc->Pages(3)->Name(), QStringLiteral("PAGE4"));
+  f->Move(-1);
+  EXPECT_EQ(pc->Pages(2)->Name(), QStringLiteral("PAGE4"));
+  EXPECT_EQ(f->lb_Pages->ItemIndex(), 2);
+  f->lb_Pages->SetItemIndex(0);
+  f->Move(-1);
+  EXPECT_EQ(pc->Pages(0)->Name(), QStringLiteral("PAGE1"));
+  // Deleting a sheet with two controls asks with 2; only Yes deletes.
+  for (int i = 0; i < 2; ++i) {
+    auto* label = Create<TZfdLabel>(form);
+    label->SetParent(pc->Pages(3));
+  }
+  f->lb_Pages->SetItemIndex(3);
+  {
+    ModalSteps steps;
+    steps.Answer(mrCancel).Answer(mrYes);
+    f->btn_DeleteClick(nullptr);
+    EXPECT_EQ(pc->PageCount(), 4);
+    f->btn_DeleteClick(nullptr);
+    EXPECT_EQ(steps.Messages, QStringList({PageDeleteQuestion(2), PageDeleteQuestion(2)}));
+    EXPECT_TRUE(steps.Messages[0].endsWith(u8(SPageListsControlCount).arg(2)));
+  }
+  EXPECT_EQ(pc->PageCount(), 3);
+  EXPECT_EQ(f->lb_Pages->ItemIndex(), 2) << "the new last row";
+  // The tab-position rule: away from the top the style and multi-line are
+  // forced and locked; back at the top they are free and keep their values.
+  page->cb_Style->SetItemIndex(2);
+  page->cb_MultiLine->SetChecked(false);
+  Pick(page->cb_TabPosition, u8("پايين"));
+  EXPECT_EQ(page->cb_Style->ItemIndex(), 0);
+  EXPECT_TRUE(page->cb_MultiLine->Checked());
+  EXPECT_FALSE(page->cb_Style->Enabled() || page->cb_MultiLine->Enabled());
+  Pick(page->cb_TabPosition, u8("بالا"));
+  EXPECT_TRUE(page->cb_Style->Enabled() && page->cb_MultiLine->Enabled());
+  EXPECT_TRUE(page->cb_MultiLine->Checked());
+  Pick(page->cb_TabPosition, u8("راست"));
+  page->SaveToComponent(&ed.doc, pc);
+  EXPECT_EQ(pc->TabPosition(), tpLeft);
+  EXPECT_TRUE(pc->MultiLine());
+  form->Free();
+}
+
+TEST(PageLists, PanelsStackInListOrderAndStayChangedAfterCancel) {
+  Defs d;
+  auto* form = Create<TForm>(nullptr);
+  auto* group = Create<TZfdPanelGroup>(form);
+  group->SetParent(form);
+  group->SetBounds(0, 0, 200, 400);
+  group->SetHeaderHeight(16);  // panels are never lower than their header
+  std::vector<TCustomZfdPanelInGroup*> panels;
+  int top = 0;
+  for (auto [name, height] : {std::pair{"A", 30}, {"B", 50}, {"C", 20}}) {
+    TCustomZfdPanelInGroup* p = group->CreatePanel(form);
+    p->SetName(QString::fromLatin1(name));
+    p->SetCaption(QString::fromLatin1(name));
+    p->SetParent(group);
+    p->SetBounds(0, top, 200, height);
+    top += height;
+    panels.push_back(p);
+  }
+  auto tops = [&] {
+    std::vector<int> v;
+    for (auto* p : panels) v.push_back(p->Top());
+    return v;
+  };
+  ModalSteps steps;
+  steps.Then([&](TCustomForm* f) {
+    auto* g = static_cast<TcePanelGroupFrame*>(
+        dynamic_cast<TCompEditDlg*>(f)->FindPage(TcePanelGroupFrame::StaticClassInfo()));
+    TPanelsInGroupFrame* list = g->frm_Pages;
+    list->Restack();
+    EXPECT_EQ(tops(), std::vector<int>({0, 30, 80}));
+    list->lb_Pages->SetItemIndex(2);
+    list->Move(-1);
+    EXPECT_EQ(tops(), std::vector<int>({0, 50, 30}));
+    // Delete B (now last) with Yes, then cancel the editor.
+    list->lb_Pages->SetItemIndex(2);
+    list->btn_DeleteClick(nullptr);
+    EXPECT_EQ(list->lb_Pages->Items()->Count(), 2);
+    f->SetModalResult(mrCancel);
+  });
+  steps.Answer(mrYes);
+  TDOMDocument doc;
+  auto* e = Create<TCompEditDlg>(nullptr, d.dlg, 0, 0);
+  e->Setup(false, 3, &doc, group);
+  e->Execute(&doc, group, {});
+  e->Free();
+  EXPECT_EQ(steps.Messages, QStringList{PageDeleteQuestion(0)});
+  EXPECT_EQ(group->Panels().size(), 2u) << "cancel does not bring the panel back";
+  form->Free();
+}
+
+TEST(PageLists, ANewPanelIsEditedInANestedEditorAndDroppedWhenCancelled) {
+  Defs d;
+  auto* form = Create<TForm>(nullptr);
+  auto* group = Create<TZfdPanelGroup>(form);
+  group->SetParent(form);
+  group->SetBounds(0, 0, 200, 400);
+  Editor ed(d, group);
+  auto* g = ed.page<TcePanelGroupFrame>();
+  ASSERT_TRUE(g);
+  TPanelsInGroupFrame* list = g->frm_Pages;
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) { f->SetModalResult(mrCancel); });
+    EXPECT_THROW(list->btn_AddClick(nullptr), EAbort);
+  }
+  EXPECT_TRUE(group->Panels().empty());
+  EXPECT_EQ(form->FindComponent(QStringLiteral("PIG1")), nullptr);
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* nested = dynamic_cast<TCompEditDlg*>(f);
+      ASSERT_TRUE(nested);
+      EXPECT_FALSE(nested->btn_Prev->Visible() || nested->btn_Next->Visible());
+      auto* p = static_cast<TcePanelInGroupFrame*>(nested->FindPage(TcePanelInGroupFrame::StaticClassInfo()));
+      ASSERT_TRUE(p);
+      EXPECT_QEQ(p->edt_Caption->GetText(), u8(SPageListsNewPage));
+      p->edt_Caption->SetText(QStringLiteral("Totals"));
+      ce::SetNum(p->edt_Height, 60);
+      f->SetModalResult(mrOk);
+    });
+    list->btn_AddClick(nullptr);
+  }
+  ASSERT_EQ(group->Panels().size(), 1u);
+  TCustomZfdPanelInGroup* panel = group->Panels()[0];
+  EXPECT_QEQ(panel->Name(), QStringLiteral("PIG1"));
+  EXPECT_QEQ(panel->Caption(), QStringLiteral("Totals"));
+  EXPECT_EQ(panel->Height(), 60);
+  EXPECT_QEQ(list->lb_Pages->Items()->Strings(0), QStringLiteral("Totals"));
+  form->Free();
+}
+
+// ---- field-grid pages
+
+namespace {
+
+// The row list's cells, row by row ("order|caption|field|height").
+QStringList ListedRows(TZFGFieldsCDSFrame* f) {
+  QStringList out;
+  TClientDataSet* ds = f->LocalCDS();
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    QStringList cells;
+    for (const char* name : {"Order", "Caption", "FieldDesc", "Height"})
+      cells << ds->FieldByName(QString::fromLatin1(name))->AsString();
+    out << cells.join(QLatin1Char('|'));
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(FieldGridPages, TheDataSetChangeDeletesOrClearsTheRowsOfTheWorkingCopy) {
+  Defs d;
+  auto* host = Create<TZfdPanel>(nullptr);
+  auto* grid = Create<TZfdFieldGrid>(host);
+  grid->SetParent(host);
+  grid->SetDataSetDef(d.root);
+  auto addRow = [grid](const char* caption, const char* field, int height) {
+    auto* row = static_cast<TZFGField*>(grid->Fields()->Add());
+    row->SetCaption(QString::fromLatin1(caption));
+    row->SetFieldName(QString::fromLatin1(field));
+    row->SetFieldDesc(QString::fromLatin1(field) + QStringLiteral(" desc"));
+    if (height) row->SetHeight(height);
+  };
+  addRow("Who", "Name", 0);
+  addRow("How much", "Amount", 40);
+  const QStringList listed = {"1|Who|Name desc|", "2|How much|Amount desc|40"};
+  struct Case {
+    int answer;  // modal result
+    int choice;  // -1: the choice cleared (Ctrl+Alt double click)
+    QStringList rows;
+    const char* dataSet;
+  };
+  const Case cases[] = {
+      {mrCancel, 0, listed, "Vouchers"},
+      {mrOk, 0, {}, "--Lines"},
+      {mrOk, 1, {"1|Who||", "2|How much||40"}, "--Lines"},
+      {mrOk, -1, listed, "--Lines"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.choice);
+    Editor ed(d, grid);
+    auto* page = ed.page<TceZFGFieldsFrame>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(ListedRows(page->FieldsCDSFrame), listed);
+    ModalSteps steps;
+    steps.Then([&c](TCustomForm* f) {
+      auto* dlg = dynamic_cast<TZFGDSDChangeDlg*>(f);
+      ASSERT_TRUE(dlg);
+      EXPECT_EQ(dlg->rg_Op->ItemIndex(), 0);
+      dlg->rg_Op->SetItemIndex(c.choice);
+      f->SetModalResult(c.answer);
+    });
+    Pick(page->cb_DataSetDef, QStringLiteral("--Lines"));
+    EXPECT_QEQ(page->cb_DataSetDef->GetText(), QString::fromLatin1(c.dataSet));
+    EXPECT_EQ(ListedRows(page->FieldsCDSFrame), c.rows);
+    EXPECT_EQ(grid->Fields()->Count(), 2) << "the grid keeps its rows until saved";
+  }
+  // Saving writes the working copy, the data set and the settings; without
+  // rows the change asks nothing.
+  Editor ed(d, grid);
+  auto* page = ed.page<TceZFGFieldsFrame>();
+  page->Fields->Clear();
+  Pick(page->cb_DataSetDef, QStringLiteral("--Lines"));
+  ce::SetNum(page->edt_ColWidth, 90);
+  page->edt_CaptionTitle->SetText(QStringLiteral("Item"));
+  page->edt_DataTitle->SetText(QStringLiteral("Value"));
+  page->SaveToComponent(&ed.doc, grid);
+  EXPECT_EQ(grid->DataSetDef(), d.detail);
+  EXPECT_EQ(grid->Fields()->Count(), 0);
+  EXPECT_EQ(grid->DefaultColWidth(), 90);
+  EXPECT_EQ(grid->TitleCaptions()->ToStringList(), QStringList({"Item", "Value"}));
+  host->Free();
+}
+
+TEST(FieldGridPages, ARowIsEditedInANestedEditorWithItsCaptionPage) {
+  Defs d;
+  auto* host = Create<TZfdPanel>(nullptr);
+  host->Font()->SetSize(13);
+  auto* grid = Create<TZfdFieldGrid>(host);
+  grid->SetParent(host);
+  grid->SetDataSetDef(d.root);
+  grid->SetParentFont(true);
+  auto* row = static_cast<TZFGField*>(grid->Fields()->Add());
+  row->SetCaption(QStringLiteral("Name desc: "));
+  row->SetFieldName(QStringLiteral("Name"));
+  row->SetFieldDesc(QStringLiteral("Name desc"));
+  row->CaptionFont()->SetSize(8);
+  row->SetCaptionParentFont(false);
+  Editor ed(d, grid);
+  auto* page = ed.page<TceZFGFieldsFrame>();
+  ModalSteps steps;
+  steps.Then([](TCustomForm* f) {
+    auto* nested = dynamic_cast<TCompEditDlg*>(f);
+    ASSERT_TRUE(nested);
+    QStringList tabs;
+    for (int i = 0; i < nested->PageControl->PageCount(); ++i) tabs << nested->PageControl->Pages(i)->Caption();
+    EXPECT_EQ(tabs, QStringList({u8("محتوي"), u8("نمايش"), u8("عنوان")}));
+    auto* caption = static_cast<TceZFGFieldCaptionFrame*>(nested->FindPage(TceZFGFieldCaptionFrame::StaticClassInfo()));
+    EXPECT_EQ(caption->ChosenFont->Size(), 8);
+    EXPECT_EQ(caption->GridFont->Size(), 13);
+    // The field changes: the caption follows with its ending.
+    Pick(DesignedPart::Content(f)->cb_FieldName, QStringLiteral("Amount desc"));
+    EXPECT_QEQ(caption->edt_Caption->GetText(), QStringLiteral("Amount desc: "));
+    caption->cb_ParentFont->SetChecked(true);
+    EXPECT_EQ(caption->pnl_Sample->Font()->Size(), 13);
+    f->SetModalResult(mrOk);
+  });
+  page->FieldsCDSFrame->btn_EditClick(nullptr);
+  auto* copy = page->Fields->GetItem(0);
+  EXPECT_QEQ(copy->Caption(), QStringLiteral("Amount desc: "));
+  EXPECT_QEQ(copy->FieldName(), QStringLiteral("Amount"));
+  EXPECT_TRUE(copy->CaptionParentFont());
+  EXPECT_EQ(copy->CaptionFont()->Size(), 8) << "the parent font leaves the caption font alone";
+  EXPECT_QEQ(row->FieldName(), QStringLiteral("Name")) << "the grid's own rows wait for the save";
+  EXPECT_EQ(ListedRows(page->FieldsCDSFrame), QStringList{"1|Amount desc: |Amount desc|"});
+  page->SaveToComponent(&ed.doc, grid);
+  EXPECT_QEQ(grid->Fields()->GetItem(0)->FieldName(), QStringLiteral("Amount"));
+  host->Free();
 }

@@ -286,8 +286,8 @@ TEST_P(FormDefDialog, TheComponentEditorBindsAndColoursAnEditThatTheStoredPartKe
         visual->clb_Color->SetSelected(chosen);
         visual->clb_ColorSelect(visual->clb_Color);
         // A picture of each page, the chosen field and colour on them.
-        const char* pages[] = {"Content", "Visual", "EditButtons"};
-        for (int i = 0; i < e->PageControl->PageCount() && i < 3; ++i) {
+        const char* pages[] = {"Content", "Layout", "Visual", "BoundLabel", "EditButtons"};
+        for (int i = 0; i < e->PageControl->PageCount() && i < 5; ++i) {
           e->PageControl->SetActivePageIndex(i);
           ProcessMessages();
           SaveScreenshot(e, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) +
@@ -297,7 +297,8 @@ TEST_P(FormDefDialog, TheComponentEditorBindsAndColoursAnEditThatTheStoredPartKe
         f->SetModalResult(mrOk);
       });
   click(dlg->btn_Det);
-  EXPECT_EQ(tabs, QStringList({QString::fromUtf8("محتوي"), QString::fromUtf8("نمايش"), QString::fromUtf8("تكمهها")}));
+  EXPECT_EQ(tabs, QStringList({QString::fromUtf8("محتوي"), QString::fromUtf8("جانمايي"), QString::fromUtf8("نمايش"),
+                               QString::fromUtf8("عنوان"), QString::fromUtf8("تكمهها")}));
   // A fresh read of the row: the edit bound to the field in its colour.
   TZfdFrame* frame = Create<TZfdFrame>(nullptr);
   ReadFormDefText(column("a", "fd_DetDfm"), frame, {});
