@@ -3,6 +3,7 @@
 #include "accounting/accounts/ui/ATTagsDefDlg.h"
 #include "accounting/accounts/ui/AccGovPatsCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
+#include "accounting/accounts/ui/DetTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccountsModules.h"
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
@@ -172,6 +173,7 @@ int ProgramMain(QApplication& app) {
       });
     RegisterMainCommand(QStringLiteral("mi_AccGovPats"), [] { ShowAccGovPats(0); });
     RegisterMainCommand(QStringLiteral("mi_AccTree"), [form = mainForm] { ShowAccTree(form); });
+    RegisterMainCommand(QStringLiteral("mi_DetTree"), [form = mainForm] { ShowDetTree(form); });
     CreateDDModules(nullptr);
     cltApp = Create<TAccCltApp>(nullptr);
     cltApp->FreeSplash = FreeSplashForm;

@@ -21,6 +21,7 @@ VIVUR_DEFINE_CLASS(TMasterCDSFrame, TBaseCDSFrame, nullptr, [](TClassBuilder<TMa
 })
 VIVUR_DEFINE_CLASS(TSlaveCDSFrame, TBaseCDSFrame, nullptr, [](TClassBuilder<TSlaveCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TMstDlgFrame, TSlaveCDSFrame, nullptr, [](TClassBuilder<TMstDlgFrame>&) {})
+VIVUR_DEFINE_CLASS(TDetDlgFrame, TSlaveCDSFrame, nullptr, [](TClassBuilder<TDetDlgFrame>&) {})
 
 namespace {
 
@@ -292,25 +293,40 @@ void TSlaveCDSFrame::btn_DetInsertClick(TObject* Sender) {
 
 // ---- dialog frame ----
 
-bool TMstDlgFrame::CanClose() {
-  TOrvaCDS* ds = GetMstCDS();
-  if ((GetHostFormState() & (1u << fsModal)) && ds &&
-      (ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert)) {
-    if (GetModalResult() == mrCancel) {
-      ds->Cancel();
-    } else {
-      // A post that fails is shown as any failure is, and the dialog stays
-      // open with the record as typed: the modal loop would otherwise end
-      // with the exception and take the dialog with it.
-      try {
-        ds->Post();
-      } catch (const EAbort&) {
-        return false;
-      } catch (const Exception& e) {
-        ShowException(e);
-        return false;
-      }
-    }
+namespace {
+
+// The edited row of a modal dialog's dataset: Cancel drops it, anything
+// else posts it. False keeps the dialog open after a failed
+// post, shown as any failure is: the modal loop would otherwise end with
+// the exception and take the dialog with it.
+bool settleDialogRow(TOrvaCDS* ds, int modalResult) {
+  if (!ds || (ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert))
+    return true;
+  if (modalResult == mrCancel) {
+    ds->Cancel();
+    return true;
   }
+  try {
+    ds->Post();
+  } catch (const EAbort&) {
+    return false;
+  } catch (const Exception& e) {
+    ShowException(e);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool TMstDlgFrame::CanClose() {
+  if ((GetHostFormState() & (1u << fsModal)) && !settleDialogRow(GetMstCDS(), GetModalResult()))
+    return false;
+  return TSlaveCDSFrame::CanClose();
+}
+
+bool TDetDlgFrame::CanClose() {
+  if ((GetHostFormState() & (1u << fsModal)) && !settleDialogRow(GetDetCDS(), GetModalResult()))
+    return false;
   return TSlaveCDSFrame::CanClose();
 }

@@ -122,3 +122,13 @@ class TMstDlgFrame : public TSlaveCDSFrame {
   using TSlaveCDSFrame::TSlaveCDSFrame;
   bool CanClose() override;
 };
+
+// The line dialog of a master-detail screen: edits the current row of the
+// detail dataset; a modal close with Cancel drops the row's edit, any other
+// close posts it (a failed post keeps the dialog open).
+class TDetDlgFrame : public TSlaveCDSFrame {
+  VIVUR_CLASS(TDetDlgFrame)
+ public:
+  using TSlaveCDSFrame::TSlaveCDSFrame;
+  bool CanClose() override;
+};

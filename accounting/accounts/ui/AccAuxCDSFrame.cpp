@@ -1,6 +1,7 @@
 #include "accounting/accounts/ui/AccAuxCDSFrame.h"
 
 #include "accounting/accounts/ui/AccAuxDD_DM.h"
+#include "accounting/accounts/ui/AccTreeBaseCDSFrame.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "client/AccRequestEval.h"
@@ -11,6 +12,7 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ToolBar.h"
+#include "ui/framework/ParentForm.h"
 
 VIVUR_DEFINE_CLASS(TAccAuxCDSFrame, TMasterCDSFrame, nullptr, [](TClassBuilder<TAccAuxCDSFrame>&) {})
 
@@ -134,4 +136,8 @@ void ShowAccAux(int accKey) {
   frame->SetAccount(accKey);
   frame->OpenData();
   frame->ShowModalFrame();
+}
+
+void ShowAccAuxOfActive(TParentForm* mainForm) {
+  ShowAccAux(mainForm ? int(mainForm->AskActiveFrameResult(WM_ASKACCKEY)) : 0);
 }

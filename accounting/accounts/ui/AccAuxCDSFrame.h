@@ -9,6 +9,8 @@
 
 #include "ui/framework/MasterCDSFrame.h"
 
+class TParentForm;
+
 inline constexpr char SAccNotFound[] = "حساب مورد نظر يافت نشد (يا حذف شده است)";
 inline constexpr char SAccNoNext[] = "حساب \"بعدي\" وجود ندارد.";
 inline constexpr char SAccNoPrev[] = "حساب \"قبلي\" وجود ندارد.";
@@ -37,3 +39,5 @@ class TAccAuxCDSFrame : public TMasterCDSFrame {
 };
 
 void ShowAccAux(int accKey);
+// The account of the active screen of the main window (none: a picker asks).
+void ShowAccAuxOfActive(TParentForm* mainForm);

@@ -26,7 +26,7 @@
 
 static void initAccountsFormResources() { Q_INIT_RESOURCE(accountsforms); }
 
-VIVUR_DEFINE_CLASS(TAccTreeDlgFrame, TMstDlgFrame, nullptr, [](TClassBuilder<TAccTreeDlgFrame>& b) {
+VIVUR_DEFINE_CLASS(TAccTreeDlgFrame, TTreeListDlgFrame, nullptr, [](TClassBuilder<TAccTreeDlgFrame>& b) {
   b.MemberField("btn_DetRel", &TAccTreeDlgFrame::btn_DetRel);
 })
 
@@ -91,81 +91,27 @@ TReplaceOptions& replaceOptions() {
 
 bool isNoShift(TShiftState shift) { return !(shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))); }
 
-// The stoppable progress of a loop over nodes; freed with the loop.
-struct TNodeLoopProgress {
-  TWaitForm* form;
-  explicit TNodeLoopProgress(const QString& caption) : form(ShowStoppableProgressForm(nullptr)) {
-    form->lbl_Mes1->SetCaption(caption);
-  }
-  ~TNodeLoopProgress() { form->Free(); }
-  // Shows done out of total; a confirmed stop ends the loop silently.
-  void Step(int total, int done) {
-    ProcessMessages();
-    if (form->Cancelled())
-      Abort();
-    form->SetProgress(total, done);
-  }
-  // The question after one node failed: Yes goes on, No stops silently.
-  void AskGoOn(const QString& text) {
-    form->Hide();
-    const int answer = ShowMessageDlg(text, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo));
-    form->Show();
-    if (answer != mrYes)
-      Abort();
-  }
-};
-
 }  // namespace
 
 int AccTreePrintColumnSetKind(int printKind) { return printKind == 4 ? 114 : printKind == 5 ? 115 : 107; }
 
 // ---- the dialog ----
 
-TAccTreeDlgFrame::TAccTreeDlgFrame(TAccTreeBaseCDSFrame* list)
-    : TMstDlgFrame(list, list->ZfdCDS, RequireAccApp().GetSettings()->GetFormDefNum(AccTreeDlgFormKind), nullptr,
-                   nullptr, 3) {}
+TAccTreeDlgFrame::TAccTreeDlgFrame(TAccTreeBaseCDSFrame* list) : TTreeListDlgFrame(list, AccTreeDlgFormKind) {}
 
 void TAccTreeDlgFrame::DoCreate() {
-  TMstDlgFrame::DoCreate();
+  TTreeListDlgFrame::DoCreate();
   if (DesignInstance)
     return;
   btn_Jump->SetHint(u("پرش به حساب دلخواه (Ctrl+G)"));
   btn_Delete->SetHint(u("حذف حساب"));
   btn_Insert->SetHint(u("تعريف حساب جديد"));
-  const bool fullUse = RequireAccApp().HasAnyFullSW();
-  btn_Insert->SetEnabled(fullUse);
-  btn_Delete->SetEnabled(fullUse);
-  btn_DetRel = Create<TToolButton>(this);
-  btn_DetRel->SetHint(u("تعريف ارتباط حساب با تفصيليها (Ctrl+R)"));
-  btn_DetRel->SetImageIndex(10);
-  btn_DetRel->SetParent(tb_Master);
-  if (auto* list = dynamic_cast<TAccTreeBaseCDSFrame*>(MasterFrame))
-    btn_DetRel->OnClick = [list](TObject* s) { list->btn_DetRelClick(s); };
-  if (FloatFormSpec) {
-    FloatFormSpec->PosInfSet = true;
-    FloatFormSpec->Position = poMainFormCenter;
-    FloatFormSpec->BorderStyle = bsDialog;
-  }
-}
-
-void TAccTreeDlgFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  if ((shift & (1u << ssCtrl)) && !(shift & ((1u << ssShift) | (1u << ssAlt))) && key == 'R' &&
-      ClickBarButton(tb_Master, btn_DetRel)) {
-    key = 0;
-    return;
-  }
-  TMstDlgFrame::FrameKeyDown(key, shift);
-}
-
-bool TAccTreeDlgFrame::CanClose() {
-  TOrvaCDS* ds = GetMstCDS();
-  if ((GetHostFormState() & (1u << fsModal)) && ds && GetModalResult() == mrCancel &&
-      (ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert)) {
-    ds->Cancel();
-    if (ds->AutoApply)
-      ds->CancelUpdates();
-  }
-  return TMstDlgFrame::CanClose();
+  auto* list = dynamic_cast<TAccTreeBaseCDSFrame*>(MasterFrame);
+  setUpDialog(u("تعريف ارتباط حساب با تفصيليها (Ctrl+R)"), 10, [list](TObject* s) {
+    if (list)
+      list->btn_DetRelClick(s);
+  });
+  btn_DetRel = extra_;
 }
 
 // ---- the screen ----
@@ -391,16 +337,7 @@ void TAccTreeCDSFrame::mi_PrintClick(TObject* Sender) {
 
 // ---- move or copy ----
 
-std::vector<TItemNode*> TAccTreeCDSFrame::SelectedNodes() {
-  std::vector<TItemNode*> nodes;
-  TTreeView* tv = TreeFrame->trv_Main;
-  for (int i = 0; i < tv->SelectionCount(); ++i)
-    nodes.push_back(static_cast<TItemNode*>(tv->Selections(i)));
-  if (nodes.empty())
-    if (TItemNode* n = TreeFrame->SelectedNode())
-      nodes.push_back(n);
-  return nodes;
-}
+std::vector<TItemNode*> TAccTreeCDSFrame::SelectedNodes() { return SelectedTreeNodes(TreeFrame); }
 
 TItemNode* TAccTreeCDSFrame::singleSelected() {
   const std::vector<TItemNode*> nodes = SelectedNodes();
@@ -446,48 +383,26 @@ void TAccTreeCDSFrame::DropOnList() {
 void TAccTreeCDSFrame::MoveOrCopyNodes(const std::vector<TItemNode*>& nodes, const TTreeDropOptions& options) {
   TAccCltApp& a = RequireAccApp();
   a.RequireRight(options.Copy ? FacCopyAcc : FacMoveAcc);
-  const int total = int(nodes.size());
-  TNodeLoopProgress progress(Format(u(options.Copy ? SAccCopyProgress : SAccMoveProgress), {total}));
-  for (int i = 0; i < total; ++i) {
-    TItemNode* node = nodes[size_t(i)];
-    try {
-      if (options.Copy) {
-        a.CopyAcc(node->ItemKey, Group.Key, options.CopyChildren, options.CopyDeptInf, options.CopyStdDescs,
-                  options.CopyDetRel);
-        node->Copied = true;
-      } else {
-        a.ChangeAccParent(node->ItemKey, Group.Key);
-        node->Moved = true;
-      }
-    } catch (const EAbort&) {
-      throw;
-    } catch (const Exception& e) {
-      progress.AskGoOn(Format(u(options.Copy ? SAccCopyFailed : SAccMoveFailed),
-                              {e.message(), node->Code, node->Num, node->Name, Group.Code, Group.Name,
-                               Group.ChildDigitCount}));
-    }
-    progress.Step(total, i + 1);
-  }
+  RunNodeLoop(
+      Format(u(options.Copy ? SAccCopyProgress : SAccMoveProgress), {int(nodes.size())}), nodes,
+      [&](TItemNode* node) {
+        if (options.Copy) {
+          a.CopyAcc(node->ItemKey, Group.Key, options.CopyChildren, options.CopyDeptInf, options.CopyStdDescs,
+                    options.CopyDetRel);
+          node->Copied = true;
+        } else {
+          a.ChangeAccParent(node->ItemKey, Group.Key);
+          node->Moved = true;
+        }
+      },
+      [&](TItemNode* node, const QString& error) {
+        return Format(u(options.Copy ? SAccCopyFailed : SAccMoveFailed),
+                      {error, node->Code, node->Num, node->Name, Group.Code, Group.Name, Group.ChildDigitCount});
+      });
 }
 
 void TAccTreeCDSFrame::ClearDragMarks(const std::vector<TItemNode*>& nodes) {
-  bool changed = false;
-  TTreeView* tv = TreeFrame->trv_Main;
-  tv->setUpdatesEnabled(false);
-  for (TItemNode* node : nodes) {
-    changed = changed || node->Moved || node->Copied;
-    if (node->Moved) {
-      auto* parent = static_cast<TItemNode*>(node->Parent());
-      if (parent && parent->ChildCount > 0)
-        --parent->ChildCount;
-      node->Delete();
-      continue;
-    }
-    node->SetCut(false);
-    node->Copied = false;
-  }
-  tv->setUpdatesEnabled(true);
-  if (changed)
+  if (TidyBulkNodes(TreeFrame, nodes))
     btn_RefreshClick(this);
 }
 
@@ -507,19 +422,15 @@ void TAccTreeCDSFrame::DeleteSelected() {
   if (ShowMessageDlg(Format(u(SAccsDeleteConfirm), {total}), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     return;
   try {
-    TNodeLoopProgress progress(Format(u(SAccsDeleteProgress), {total}));
-    for (int i = 0; i < total; ++i) {
-      TItemNode* node = nodes[size_t(i)];
-      try {
-        a.DeleteAcc(node->ItemKey);
-        node->Moved = true;
-      } catch (const EAbort&) {
-        throw;
-      } catch (const Exception& e) {
-        progress.AskGoOn(Format(u(SAccDeleteFailed), {node->Code, node->Name, e.message()}));
-      }
-      progress.Step(total, i + 1);
-    }
+    RunNodeLoop(
+        Format(u(SAccsDeleteProgress), {total}), nodes,
+        [&](TItemNode* node) {
+          a.DeleteAcc(node->ItemKey);
+          node->Moved = true;
+        },
+        [](TItemNode* node, const QString& error) {
+          return Format(u(SAccDeleteFailed), {node->Code, node->Name, error});
+        });
   } catch (...) {
     ClearDragMarks(nodes);
     throw;
@@ -565,11 +476,7 @@ void TAccTreeCDSFrame::SetDeptOfSubgroup() {
   btn_RefreshClick(this);
 }
 
-void TAccTreeCDSFrame::SetNodeDeptFree(TItemNode* node, bool deptFree) {
-  node->DeptFree = deptFree;
-  for (int i = 0; i < node->Count(); ++i)
-    SetNodeDeptFree(static_cast<TItemNode*>(node->Item(i)), deptFree);
-}
+void TAccTreeCDSFrame::SetNodeDeptFree(TItemNode* node, bool deptFree) { SetSubtreeDeptFree(node, deptFree); }
 
 // ---- pattern and tags ----
 
@@ -666,60 +573,6 @@ void TAccTreeCDSFrame::RenumChildren() {
 
 // ---- replacing text in names ----
 
-bool TAccTreeCDSFrame::replaceInAccName(const TReplaceOptions& o, bool& replaced, bool& matched) {
-  TOrvaCDS& ds = *DynCDS;
-  const QString name = ds.GetFieldStr(QStringLiteral("acc_Name"));
-  bool match = false;
-  if (o.SearchText.isEmpty())
-    match = name.isEmpty();
-  else if (o.SearchKind == 1)
-    match = name == o.SearchText;
-  else if (o.SearchKind == 2)
-    match = name.startsWith(o.SearchText);
-  else
-    match = name.contains(o.SearchText);
-  if (!match)
-    return true;
-  matched = true;
-  const bool free = ds.GetFieldBool(QStringLiteral("acc_DeptFree"));
-  if (free && !mayFree_) {
-    ++skippedFree_;
-    return true;
-  }
-  if (!free && !mayOther_ && ds.GetFieldInt(QStringLiteral("acc_Dept")) != RequireAccApp().GetUserInf().Dept) {
-    ++skippedOther_;
-    return true;
-  }
-  if (o.Confirm) {
-    const int answer =
-        ShowMessageDlg(u(SAccReplaceConfirm), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo) | MsgBtn(mbCancel));
-    if (answer == mrCancel)
-      Abort();
-    if (answer != mrYes)
-      return true;
-  }
-  const QString newName =
-      o.SearchText.isEmpty() ? o.ReplaceText : QString(name).replace(o.SearchText, o.ReplaceText);
-  try {
-    ds.Edit();
-    ds.FieldByName(QStringLiteral("acc_Name"))->SetAsString(newName);
-    ds.Post();
-  } catch (const EAbort&) {
-    ds.Cancel();
-    throw;
-  } catch (const Exception& e) {
-    ds.Cancel();
-    if (ShowMessageDlg(Format(u(SAccReplaceFailed), {e.message()}), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) !=
-        mrYes)
-      return false;
-    return true;
-  }
-  if (TItemNode* group = TreeFrame->FindItemNode(Group.Key, Group.Level))
-    TreeFrame->RenameItemNode(group, ds.GetFieldInt(QStringLiteral("acc_Key")), newName);
-  replaced = true;
-  return o.AllOccurrences;
-}
-
 void TAccTreeCDSFrame::ReplaceInNames() {
   if (!DynCDS->Active() || DynCDS->IsEmpty())
     return;
@@ -733,52 +586,29 @@ void TAccTreeCDSFrame::ReplaceInNames() {
   const QString caption = u("جستجو و جايگزيني در نام حساب");
   if (!ExecuteReplaceDlg(o, caption, 0))
     return;
-  TOrvaCDS& ds = *DynCDS;
-  const int count = ds.RecordCount();
-  const int current = ds.RecNo();
-  const int total = o.Scope == rsForward ? count - current + 1 : o.Scope == rsBackward ? current : count;
-  mayOther_ = a.HasRight(FacOtherDeptAcc) && (!general || a.HasRight(FacOtherDeptGeneralAcc));
-  mayFree_ = a.HasRight(FacFreeAccNew) && (!general || a.HasRight(FacFreeGeneralAccNew));
-  skippedFree_ = skippedOther_ = 0;
-  bool matched = false;
+  TNameReplaceJob job;
+  job.DataSet = DynCDS.get();
+  job.Grid = dbg_Accs;
+  job.KeyField = QStringLiteral("acc_Key");
+  job.NameField = QStringLiteral("acc_Name");
+  job.DeptFreeField = QStringLiteral("acc_DeptFree");
+  job.DeptField = QStringLiteral("acc_Dept");
+  job.UserDept = a.GetUserInf().Dept;
+  job.MayOther = a.HasRight(FacOtherDeptAcc) && (!general || a.HasRight(FacOtherDeptGeneralAcc));
+  job.MayFree = a.HasRight(FacFreeAccNew) && (!general || a.HasRight(FacFreeGeneralAccNew));
+  job.ConfirmText = SAccReplaceConfirm;
+  job.FailedText = SAccReplaceFailed;
+  job.SkippedText = SAccReplaceSkipped;
+  job.Renamed = [this](int key, const QString& name) {
+    if (TItemNode* group = TreeFrame->FindItemNode(Group.Key, Group.Level))
+      TreeFrame->RenameItemNode(group, key, name);
+  };
   struct Restore {
-    TAccTreeCDSFrame* f;
-    ~Restore() {
-      f->Replacing = false;
-      f->dbg_Accs->SetEnabled(true);
-    }
-  } restore{this};
+    bool& flag;
+    ~Restore() { flag = false; }
+  } restore{Replacing};
   Replacing = true;
-  dbg_Accs->SetEnabled(false);
-  {
-    TNodeLoopProgress progress(caption);
-    if (o.Scope == rsAllRows)
-      ds.First();
-    for (int done = 1; done <= total; ++done) {
-      bool replaced = false;
-      if (o.Confirm)
-        progress.form->Hide();
-      const bool goOn = replaceInAccName(o, replaced, matched);
-      if (o.Confirm)
-        progress.form->Show();
-      if (!goOn || (replaced && !o.AllOccurrences))
-        break;
-      progress.Step(total, done);
-      if (o.Scope == rsBackward) {
-        if (ds.RecNo() <= 1)
-          break;
-        ds.Prior();
-      } else {
-        ds.Next();
-        if (ds.Eof())
-          break;
-      }
-    }
-  }
-  if (skippedFree_ > 0 || skippedOther_ > 0)
-    ShowMessageDlg(Format(u(SAccReplaceSkipped), {skippedFree_, skippedOther_}), mtInformation, MsgBtn(mbOK));
-  else if (!matched)
-    ShowMessageDlg(Format(u(SReplaceNotFound), {o.SearchText}), mtInformation, MsgBtn(mbOK));
+  RunNameReplace(job, o, caption);
 }
 
 // ---- the pop-up menu ----

@@ -13,6 +13,7 @@
 
 #include "accounting/accounts/ui/AccTreeBaseCDSFrame.h"
 #include "accounting/accounts/ui/TreeCmdDlgs.h"
+#include "accounting/accounts/ui/TreeScreenParts.h"
 #include "ui/framework/MasterCDSFrame.h"
 #include "ui/framework/ReplaceDlg.h"
 
@@ -51,7 +52,6 @@ inline constexpr char SAccReplaceFailed[] = "خطا حين اصلاح نام ح�
 inline constexpr char SAccReplaceSkipped[] =
     "عمل جايگزيني براي تعدادي از حسابها انجام نشد. اصلاح حسابهاي ساير بخشها و يا حسابهاي مستقل از بخش در امكانات "
     "كاربر تعريف نشدهاند.\r\rتعداد حسابهاي مستقل از بخش اصلاح نشده: %d\rتعداد حسابهاي ساير بخشها: %d";
-inline constexpr char SReplaceNotFound[] = "عبارت جستجو \"%s\" يافت نشد.";
 
 // The screen's form kind; the column sets of its prints by kind.
 inline constexpr int AccTreeFormKind = 107;
@@ -59,13 +59,11 @@ inline constexpr int AccTreeDlgFormKind = 108;
 int AccTreePrintColumnSetKind(int printKind);
 
 // Edits the current row of the screen's list in a dialog.
-class TAccTreeDlgFrame : public TMstDlgFrame {
+class TAccTreeDlgFrame : public TTreeListDlgFrame {
   VIVUR_CLASS(TAccTreeDlgFrame)
  public:
   explicit TAccTreeDlgFrame(TAccTreeBaseCDSFrame* list);
   void DoCreate() override;
-  void FrameKeyDown(quint16& key, TShiftState shift) override;
-  bool CanClose() override;
 
   TToolButton* btn_DetRel = nullptr;
 };
@@ -135,14 +133,9 @@ class TAccTreeCDSFrame : public TAccTreeBaseCDSFrame {
   void menu_TreeViewPopup(TObject* Sender);
 
  private:
-  // Whether the row's name matches; counts and skips a row the user may
-  // not change; asks, renames and saves. False stops the loop.
-  bool replaceInAccName(const TReplaceOptions& options, bool& replaced, bool& matched);
   // The list's group becomes the node's parent, positioned on the node.
   void showNodeInList(TItemNode* node);
   TItemNode* singleSelected();
-  int skippedFree_ = 0, skippedOther_ = 0;
-  bool mayFree_ = true, mayOther_ = true;
 };
 
 // The open screen brought forward, or a new one (facility 141) shown in the

@@ -20,8 +20,23 @@ inline constexpr char SDetToAccConfirm[] =
     "عملياتي: %d\rتعداد حسابهاي متناظر (موجود از قبل): %d\rتعداد حسابهاي متناظر (جديد): %d\r\rآيا ادامه عمليات را "
     "تاييد ميكنيد؟";
 
+inline constexpr char SAccToDetNoAccs[] = "هيچ حساب عملياتي براي كپي يافت نشد.";
+inline constexpr char SAccToDetDigits[] =
+    "وضعيت زيرگروههاي تفصيلي، گنجايش تعداد ارقام حسابهاي عملياتي را ندارد.\r\rتعداد ارقام زيرگروه تفصيلي: "
+    "%d\rبزرگترين شماره حساب: %d";
+inline constexpr char SAccToDetInnerDet[] =
+    "يك تفصيلي \"غيرعملياتي\" از قبل با شماره متناظر با يكي از حسابهاي عملياتي در سيستم موجود است. انجام عمليات در "
+    "اين شرايط ميسر نيست.\r\rكد تفصيلي موجود: %s\rنام تفصيلي موجود: %s";
+inline constexpr char SAccToDetAllExist[] = "تمام حسابهاي عملياتي از قبل داراي تفصيليهاي متناظر ميباشند.";
+inline constexpr char SAccToDetConfirm[] =
+    "كپي حسابهاي عملياتي به زيرگروه يك تفصيلي:\r\rحساب سرگروه: %s  %s\rتفصيلي سرگروه: %s  %s\r\rتعداد حسابهاي "
+    "عملياتي: %d\rتعداد تفصيليهاي متناظر (موجود از قبل): %d\rتعداد تفصيليهاي متناظر (جديد): %d\r\rآيا ادامه عمليات را "
+    "تاييد ميكنيد؟";
+
 // The accounts whose code starts with `code`, the account itself included.
 int CountAccsUnderCode(const QString& code);
+// The same for the details.
+int CountDetsUnderCode(const QString& code);
 
 // The operational details directly under the detail group and how many of
 // them an account under the target account already matches by number.
@@ -39,3 +54,10 @@ TDetToAccCounts CheckDetToAccCopy(int detKey, int accKey, int accChildDigits);
 // The confirmation asked before the copy.
 QString DetToAccConfirmText(const QString& detCode, const QString& detName, const QString& accCode,
                             const QString& accName, const TDetToAccCounts& counts);
+
+// The mirror of the detail tree: the operational accounts directly under
+// the account group (Details counts them) and how many a detail under the
+// target detail already matches by number; the same refusals.
+TDetToAccCounts CheckAccToDetCopy(int accKey, int detKey, int detChildDigits);
+QString AccToDetConfirmText(const QString& accCode, const QString& accName, const QString& detCode,
+                            const QString& detName, const TDetToAccCounts& counts);

@@ -49,18 +49,52 @@ void enableControls(TClientDataSet* ds, const char* name, bool enabled) {
     o->EnableFieldCtrls(QString::fromLatin1(name), enabled, nullptr, false);
 }
 
-// A state field whose value 0 takes no default: when it changes to 0 the
-// default is cleared, and the default's controls serve only other values.
-void stateDecide(TClientDataSet* ds, TField* state, bool changed, const char* defaultField, const char* nameField) {
+}  // namespace
+
+void TreeStateDecide(TClientDataSet* ds, TField* state, bool changed, const char* defaultField, const char* nameField) {
   const int value = state->IsNull() ? 0 : state->AsInteger();
-  if (changed && value == 0)
+  if (changed && value <= 0)
     if (auto* o = dynamic_cast<TOrvaCDS*>(ds))
       o->ForceFieldClear(QString::fromLatin1(defaultField), false);
-  enableControls(ds, defaultField, value != 0);
-  enableControls(ds, nameField, value != 0);
+  enableControls(ds, defaultField, value > 0);
+  enableControls(ds, nameField, value > 0);
 }
 
-}  // namespace
+void TreeDeptFreeDecide(TClientDataSet* ds, TField* deptFree, bool changed, const char* deptField,
+                        const char* deptNameField) {
+  const bool free = !deptFree->IsNull() && deptFree->AsBoolean();
+  if (changed && free)
+    if (auto* o = dynamic_cast<TOrvaCDS*>(ds))
+      o->ForceFieldClear(QString::fromLatin1(deptField), false);
+  const bool enabled = !free && !deptFree->ReadOnly;
+  enableControls(ds, deptField, enabled);
+  enableControls(ds, deptNameField, enabled);
+}
+
+void CheckTreeNumField(TField* num, const char* keyField, const char* negativeText, const char* duplicateText) {
+  if (num->IsNull())
+    return;
+  const int value = num->AsInteger();
+  if (value < 0)
+    throw Exception(QString::fromUtf8(negativeText));
+  auto* ds = dynamic_cast<TClientDataSet*>(num->DataSet());
+  if (!ds)
+    return;
+  // The other rows of the list, through a cursor of their own: the edited
+  // row keeps its place and its edit.
+  TField* key = ds->FindField(QString::fromLatin1(keyField));
+  const QVariant ownKey = key && !key->IsNull() ? QVariant(key->AsInteger()) : QVariant();
+  TClientDataSet clone;
+  clone.CloneCursor(ds, true);
+  TField* cloneNum = clone.FindField(num->FieldName);
+  TField* cloneKey = clone.FindField(QString::fromLatin1(keyField));
+  for (clone.First(); cloneNum && !clone.Eof(); clone.Next()) {
+    if (cloneKey && ownKey.isValid() && !cloneKey->IsNull() && cloneKey->AsInteger() == ownKey.toInt())
+      continue;
+    if (!cloneNum->IsNull() && cloneNum->AsInteger() == value)
+      throw Exception(QString::fromUtf8(duplicateText));
+  }
+}
 
 TAccTreeDD_DM::TAccTreeDD_DM(TComponent* owner) : TDataModule(owner) {
   PrepareAccountsModule(StaticClassInfo());
@@ -84,28 +118,7 @@ void TAccTreeDD_DM::DataModuleCreate(TObject*) {
 // ---- the account's number ----
 
 void TAccTreeDD_DM::acc_NumValidate(TField* Sender) {
-  if (Sender->IsNull())
-    return;
-  const int num = Sender->AsInteger();
-  if (num < 0)
-    throw Exception(QString::fromUtf8(SAccNumNegative));
-  auto* ds = dynamic_cast<TClientDataSet*>(Sender->DataSet());
-  if (!ds)
-    return;
-  // The other rows of the list, through a cursor of their own: the edited
-  // row keeps its place and its edit.
-  TField* key = ds->FindField(QStringLiteral("acc_Key"));
-  const QVariant ownKey = key && !key->IsNull() ? QVariant(key->AsInteger()) : QVariant();
-  TClientDataSet clone;
-  clone.CloneCursor(ds, true);
-  TField* cloneNum = clone.FindField(QStringLiteral("acc_Num"));
-  TField* cloneKey = clone.FindField(QStringLiteral("acc_Key"));
-  for (clone.First(); cloneNum && !clone.Eof(); clone.Next()) {
-    if (cloneKey && ownKey.isValid() && !cloneKey->IsNull() && cloneKey->AsInteger() == ownKey.toInt())
-      continue;
-    if (!cloneNum->IsNull() && cloneNum->AsInteger() == num)
-      throw Exception(QString::fromUtf8(SAccNumDuplicate));
-  }
+  CheckTreeNumField(Sender, "acc_Key", SAccNumNegative, SAccNumDuplicate);
 }
 
 void TAccTreeDD_DM::acc_NameIndentedCalc(TField* Field, TDDField*) {
@@ -124,21 +137,15 @@ void TAccTreeDD_DM::acc_NameIndentedCalc(TField* Field, TDDField*) {
 // ---- fields that decide others ----
 
 void TAccTreeDD_DM::acc_DeptFreeDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool AChanged) {
-  const bool free = !AField->IsNull() && AField->AsBoolean();
-  if (AChanged && free)
-    if (auto* o = dynamic_cast<TOrvaCDS*>(ADataSet))
-      o->ForceFieldClear(QStringLiteral("acc_Dept"), false);
-  const bool enabled = !free && !AField->ReadOnly;
-  enableControls(ADataSet, "acc_Dept", enabled);
-  enableControls(ADataSet, "acc_DeptName", enabled);
+  TreeDeptFreeDecide(ADataSet, AField, AChanged, "acc_Dept", "acc_DeptName");
 }
 
 void TAccTreeDD_DM::acc_UnitStateDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool AChanged) {
-  stateDecide(ADataSet, AField, AChanged, "acc_DefaultUnit", "acc_DefaultUnitName");
+  TreeStateDecide(ADataSet, AField, AChanged, "acc_DefaultUnit", "acc_DefaultUnitName");
 }
 
 void TAccTreeDD_DM::acc_CurrStateDecideByValue(TDDField*, TClientDataSet* ADataSet, TField* AField, bool AChanged) {
-  stateDecide(ADataSet, AField, AChanged, "acc_DefaultCurr", "acc_DefaultCurrName");
+  TreeStateDecide(ADataSet, AField, AChanged, "acc_DefaultCurr", "acc_DefaultCurrName");
 }
 
 void TAccTreeDD_DM::tagMasksDecideByValue(TClientDataSet* ADataSet) {

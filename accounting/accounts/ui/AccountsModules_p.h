@@ -4,6 +4,8 @@
 #include <QString>
 
 class TAccCltApp;
+class TClientDataSet;
+class TField;
 class TClassInfo;
 class TCommonDD_DM;
 
@@ -25,3 +27,14 @@ void RequireAccEditRights(int level, bool deptFree, int dept);
 // account screens ask them: 151 for a department-free account, 161 for one
 // of another department.
 void RequireAccViewRights(bool deptFree, int dept);
+
+// The field rules the account and detail lists share. The number: not
+// negative and not held by another row of the list (scanned through a
+// cursor of its own, skipping the row's key). A unit or currency state:
+// one at 0 or less clears the default and disables its controls. The
+// department-free flag: set, it clears the department; the department's
+// controls serve only a bound row whose flag may change.
+void CheckTreeNumField(TField* num, const char* keyField, const char* negativeText, const char* duplicateText);
+void TreeStateDecide(TClientDataSet* ds, TField* state, bool changed, const char* defaultField, const char* nameField);
+void TreeDeptFreeDecide(TClientDataSet* ds, TField* deptFree, bool changed, const char* deptField,
+                        const char* deptNameField);

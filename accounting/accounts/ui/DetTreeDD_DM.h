@@ -8,7 +8,14 @@
 
 #include <QVariant>
 
+inline constexpr char SDetNumNegative[] = "شماره تفصيلي بايد بزرگتر يا مساوي صفر باشد.";
+inline constexpr char SDetNumDuplicate[] = "شماره تفصيلي تکراري است.";
+inline constexpr char SDetAddressBookGone[] = "سطر دفتر تلفن و نشاني يافت نشد (يا حذف شده است)";
+
+class TClientDataSet;
 class TDataDef;
+class TDDField;
+class TField;
 class TDataSetDef;
 class TVirtualField;
 
@@ -24,6 +31,19 @@ class TDetTreeDD_DM : public TDataModule {
 
   void DataModuleCreate(TObject* Sender);
   void dd_DetTreeGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
+
+  // ---- field rules of the detail lists ----
+  void det_NumValidate(TField* Sender);
+  void det_DeptFreeDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void det_UnitStateDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  void det_CurrStateDecideByValue(TDDField* AFieldDef, TClientDataSet* ADataSet, TField* AField, bool AChanged);
+  // The address-book row must exist; its name is read again.
+  void det_AddressBookKeyValidate(TField* Sender);
+  // Clearing the name (outside the key's own validation) clears the link.
+  void det_AddressBookNameValidate(TField* Sender);
+
+ private:
+  bool inAddressBookKey_ = false;
 };
 
 extern TDetTreeDD_DM* DetTreeDD_DM;

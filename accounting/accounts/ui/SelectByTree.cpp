@@ -5,6 +5,7 @@
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
+#include "accounting/accounts/ui/DetTreeCDSFrame.h"
 #include "accounting/accounts/ui/DetTreeFrame.h"
 #include "accounting/accounts/ui/InfoDlgs.h"
 #include "accounting/accounts/ui/SelectByName.h"
@@ -420,6 +421,7 @@ void InstallAccountPickers() {
   InstallAccDetRel();
   InstallAccTreeScreen();
   InstallInfoDlgs();
+  InstallDetTreeScreen();
   SetFilteredDetPicker([](int kind, QString& code) {
     int key = -1;
     return SelectFilteredDet(0, kind, -1, key, code);

@@ -9,6 +9,10 @@
 #include "accounting/accounts/ui/AccAuxCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
+#include "accounting/accounts/ui/DetAuxCDSFrame.h"
+#include "client/AccHU.h"
+#include "platform/rtl/SysUtils.h"
+#include "accounting/accounts/ui/DetTreeCDSFrame.h"
 #include "accounting/accounts/ui/SelectAccTagsByPatDlg.h"
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/accounts/ui/SingleTagColCondFrame.h"
@@ -33,7 +37,10 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-class AccTreeBulkCmds : public AccountsTest {
+// A tree screen of one kind with its tree's nodes picked as the user picks
+// them.
+template <typename Screen>
+class TreeBulkCmds : public AccountsTest {
  protected:
   void TearDown() override {
     if (screen)
@@ -41,21 +48,8 @@ class AccTreeBulkCmds : public AccountsTest {
     screen = nullptr;
     SetCodePickers({});
     SetEditAccFromTree({});
+    SetEditDetFromTree({});
     AccountsTest::TearDown();
-  }
-  // 1 with 101 (and 101001), 102, 103; 2 with 202.
-  void chart() {
-    one = account({{"acc_num", 1}, {"acc_name", "one"}, {"acc_childrendigitcount", 2}});
-    two = account({{"acc_num", 2}, {"acc_name", "two"}, {"acc_childrendigitcount", 2}});
-    for (int n : {1, 2, 3})
-      sub[n] = account({{"acc_parentkey", one}, {"acc_num", n}, {"acc_name", QStringLiteral("s%1").arg(n)},
-                        {"acc_childrendigitcount", 3}});
-    leaf = account({{"acc_parentkey", sub[1]}, {"acc_num", 1}, {"acc_name", "leaf"}});
-    account({{"acc_parentkey", two}, {"acc_num", 2}, {"acc_name", "old"}, {"acc_childrendigitcount", 3}});
-  }
-  void open() {
-    screen = ShowAccTree(nullptr);
-    ASSERT_TRUE(screen->DynCDS->Active());
   }
   TItemNode* node(const QString& code) {
     screen->TreeFrame->JumpToCode(code, false);
@@ -75,10 +69,16 @@ class AccTreeBulkCmds : public AccountsTest {
     return nodes;
   }
   void showGroup(const QString& code) { screen->ShowGroup(node(code)); }
-  QStringList codesUnder(int parent) {
-    return column(QStringLiteral("select acc_Code from _Accs where acc_Code like ? order by acc_Code"),
-                  {DbValue(text(QStringLiteral("select acc_Code from _Accs where acc_Key = ?"), {DbValue(parent)}) +
-                           QLatin1Char('%'))});
+  // The screen as the user sees it, for the record.
+  void screenshot(const char* name) {
+    screen->SetBounds(0, 0, 900, 500);
+    screen->show();
+    ProcessMessages();
+    const QString dir = QDir::temp().filePath(QStringLiteral("vivur-screens"));
+    QDir().mkpath(dir);
+    const QPixmap shot = screen->grab();
+    EXPECT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(QDir(dir).filePath(QString::fromLatin1(name))));
   }
   static ModalSteps::Step dropDialog(bool copy, bool children = false, bool detRel = false) {
     return [=](TCustomForm* f) {
@@ -94,7 +94,30 @@ class AccTreeBulkCmds : public AccountsTest {
     };
   }
 
-  TAccTreeCDSFrame* screen = nullptr;
+  Screen* screen = nullptr;
+};
+
+class AccTreeBulkCmds : public TreeBulkCmds<TAccTreeCDSFrame> {
+ protected:
+  // 1 with 101 (and 101001), 102, 103; 2 with 202.
+  void chart() {
+    one = account({{"acc_num", 1}, {"acc_name", "one"}, {"acc_childrendigitcount", 2}});
+    two = account({{"acc_num", 2}, {"acc_name", "two"}, {"acc_childrendigitcount", 2}});
+    for (int n : {1, 2, 3})
+      sub[n] = account({{"acc_parentkey", one}, {"acc_num", n}, {"acc_name", QStringLiteral("s%1").arg(n)},
+                        {"acc_childrendigitcount", 3}});
+    leaf = account({{"acc_parentkey", sub[1]}, {"acc_num", 1}, {"acc_name", "leaf"}});
+    account({{"acc_parentkey", two}, {"acc_num", 2}, {"acc_name", "old"}, {"acc_childrendigitcount", 3}});
+  }
+  void open() {
+    screen = ShowAccTree(nullptr);
+    ASSERT_TRUE(screen->DynCDS->Active());
+  }
+  QStringList codesUnder(int parent) {
+    return column(QStringLiteral("select acc_Code from _Accs where acc_Code like ? order by acc_Code"),
+                  {DbValue(text(QStringLiteral("select acc_Code from _Accs where acc_Key = ?"), {DbValue(parent)}) +
+                           QLatin1Char('%'))});
+  }
   int one = 0, two = 0, leaf = 0;
   int sub[4] = {};
 };
@@ -486,14 +509,376 @@ TEST_P(AccTreeBulkCmds, Screenshot) {
   chart();
   open();
   showGroup(QStringLiteral("1"));
-  screen->SetBounds(0, 0, 900, 500);
-  screen->show();
-  ProcessMessages();
-  const QString dir = QDir::temp().filePath(QStringLiteral("vivur-screens"));
-  QDir().mkpath(dir);
-  const QPixmap shot = screen->grab();
-  EXPECT_FALSE(shot.isNull());
-  EXPECT_TRUE(shot.save(QDir(dir).filePath(QStringLiteral("acc-tree-screen.png"))));
+  screenshot("acc-tree-screen.png");
 }
 
 VIVUR_ACC_ROADS(AccTreeBulkCmds);
+
+// ---- the detail tree screen ----
+
+namespace {
+
+class DetTreeBulkCmds : public TreeBulkCmds<TDetTreeCDSFrame> {
+ protected:
+  // 10 (class 0) with 07; 11 (class 1) with a (01, with a leaf) and b (02);
+  // 14 (projects) with 05.
+  void chart() {
+    misc = detail({{"det_num", 10}, {"det_name", "misc"}, {"det_childrendigitcount", 2}, {"det_kind", 0}});
+    detail({{"det_parentkey", misc}, {"det_num", 7}, {"det_name", "m7"}, {"det_kind", 0}});
+    people = detail({{"det_num", 11}, {"det_name", "people"}, {"det_childrendigitcount", 2}, {"det_kind", 1}});
+    a = detail({{"det_parentkey", people}, {"det_num", 1}, {"det_name", "sa"}, {"det_kind", 1},
+                {"det_childrendigitcount", 2}});
+    aLeaf = detail({{"det_parentkey", a}, {"det_num", 1}, {"det_name", "leaf"}, {"det_kind", 1}});
+    b = detail({{"det_parentkey", people}, {"det_num", 2}, {"det_name", "sb"}, {"det_kind", 1}});
+    projects = detail({{"det_num", 14}, {"det_name", "projects"}, {"det_childrendigitcount", 2}, {"det_kind", 4}});
+    p5 = detail({{"det_parentkey", projects}, {"det_num", 5}, {"det_name", "p5"}, {"det_kind", 4}});
+    conn->execute(QStringLiteral("update _Dets set det_DeptFree = 1, det_Dept = null"));
+  }
+  void open() {
+    screen = ShowDetTree(nullptr);
+    ASSERT_TRUE(screen->DynCDS->Active());
+  }
+  QString code(int key) { return text(QStringLiteral("select det_Code from _Dets where det_Key = ?"), {DbValue(key)}); }
+  QStringList namesUnder(int parent) {
+    return column(QStringLiteral("select det_Name from _Dets where det_ParentKey = ? order by det_Num"), {DbValue(parent)});
+  }
+  // Runs the replacement dialog with the options and answers the rest.
+  static ModalSteps::Step replaceDialog(const QString& search, const QString& replace, int scope) {
+    return [=](TCustomForm* f) {
+      auto* d = dynamic_cast<TReplaceDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      TReplaceOptions o;
+      o.SearchText = search;
+      o.ReplaceText = replace;
+      o.Scope = scope;
+      o.Confirm = false;
+      o.AllOccurrences = true;
+      d->InitReplaceDlg(o, 0);
+      d->SetModalResult(mrOk);
+    };
+  }
+  int misc = 0, people = 0, a = 0, aLeaf = 0, b = 0, projects = 0, p5 = 0;
+};
+
+}  // namespace
+
+// A detail moved under a group of another class asks, then takes that class
+// with its subtree; a detail moved to the root goes there (sent as -1).
+TEST_P(DetTreeBulkCmds, MovesTakeTheTargetsClassAndReachTheRoot) {
+  chart();
+  open();
+  showGroup(code(projects));
+  select({code(a)});
+  ASSERT_TRUE(screen->CanDropOnList());
+  {
+    ModalSteps steps;
+    steps.Then(dropDialog(false)).Answer(mrYes);
+    screen->mi_DropClick(nullptr);
+    ASSERT_EQ(steps.Messages.size(), 1);
+    EXPECT_TRUE(steps.Messages[0].startsWith(u(SDetMoveClassWarning)) &&
+                steps.Messages[0].endsWith(Format(u(SDetClassNames), {DetClassName(1), DetClassName(4)})))
+        << steps.Messages[0].toStdString();
+  }
+  EXPECT_EQ(number(QStringLiteral("select det_ParentKey from _Dets where det_Key = ?"), {DbValue(a)}), projects);
+  EXPECT_EQ(column(QStringLiteral("select det_Kind from _Dets where det_Key in (?, ?)"), {DbValue(a), DbValue(aLeaf)}),
+            (QStringList{QStringLiteral("4"), QStringLiteral("4")}));
+  EXPECT_TRUE(code(aLeaf).startsWith(code(projects))) << "codes re-formed down the subtree";
+  EXPECT_EQ(screen->DynCDS->RecordCount(), 2) << "the list shows the moved detail";
+
+  // No to the class question sends nothing.
+  showGroup(code(misc));
+  select({code(b)});
+  {
+    ModalSteps steps;
+    steps.Then(dropDialog(false)).Answer(mrNo);
+    screen->mi_DropClick(nullptr);
+  }
+  EXPECT_EQ(number(QStringLiteral("select det_ParentKey from _Dets where det_Key = ?"), {DbValue(b)}), people);
+
+  // To the root: no class question.
+  screen->ShowGroup(screen->TreeFrame->RootNode());
+  select({code(b)});
+  {
+    ModalSteps steps;
+    steps.Then(dropDialog(false));
+    screen->mi_DropClick(nullptr);
+    EXPECT_TRUE(steps.Messages.isEmpty()) << steps.Messages.join(QLatin1Char('|')).toStdString();
+  }
+  EXPECT_EQ(text(QStringLiteral("select coalesce(det_ParentKey, -7) from _Dets where det_Key = ?"), {DbValue(b)}),
+            QStringLiteral("-7"));
+  EXPECT_EQ(code(b), QStringLiteral("02"));
+  EXPECT_EQ(node(code(people))->Count(), 0) << "moved nodes leave the tree";
+
+  // The node's own parent group refuses the drop.
+  select({code(b)});
+  EXPECT_FALSE(screen->CanDropOnList());
+}
+
+// Copy with children under another group, then delete of the copy and one
+// more, then the children 5, 3, 9 renumbered from 1 keep their order.
+TEST_P(DetTreeBulkCmds, CopyDeleteAndRenumber) {
+  chart();
+  for (int n : {5, 3, 9})
+    detail({{"det_parentkey", misc}, {"det_num", n}, {"det_name", QStringLiteral("n%1").arg(n)}, {"det_kind", 0}});
+  open();
+  showGroup(code(misc));
+  select({code(a)});
+  {
+    ModalSteps steps;
+    steps.Then(dropDialog(true, true)).Answer(mrYes);
+    screen->mi_DropClick(nullptr);
+  }
+  const int copy = number(QStringLiteral("select det_Key from _Dets where det_ParentKey = ? and det_Name = 'sa'"),
+                          {DbValue(misc)});
+  ASSERT_GT(copy, 0);
+  EXPECT_EQ(namesUnder(copy), QStringList{QStringLiteral("leaf")}) << "children copied";
+  EXPECT_EQ(number(QStringLiteral("select det_Kind from _Dets where det_Key = ?"), {DbValue(copy)}), 0)
+      << "the copy takes the target's class";
+  EXPECT_EQ(node(code(people))->Count(), 2) << "a copied node stays";
+
+  node(code(misc))->Expand(false);
+  select({code(copy), code(b)});
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    screen->mi_DeleteClick(nullptr);
+    EXPECT_EQ(steps.Messages.value(0), Format(u(SDetsDeleteConfirm), {2}));
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Dets where det_Key in (?, ?) or det_ParentKey = ?"),
+                   {DbValue(copy), DbValue(b), DbValue(copy)}),
+            0);
+
+  select({code(misc)});
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TRenumTreeDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->edt_StartNum->Value(), 3) << "the first child's number";
+      d->edt_StartNum->SetValue(1);
+      d->SetModalResult(mrOk);
+    }).Answer(mrYes);
+    screen->mi_RenumChildrenClick(nullptr);
+  }
+  EXPECT_EQ(namesUnder(misc), (QStringList{QStringLiteral("n3"), QStringLiteral("n5"), QStringLiteral("m7"),
+                                           QStringLiteral("n9")}));
+  EXPECT_EQ(column(QStringLiteral("select det_Num from _Dets where det_ParentKey = ? order by det_Num"), {DbValue(misc)}),
+            (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
+}
+
+// The department and the supplementary information of a subgroup, and the
+// operational accounts of an account group copied as details.
+TEST_P(DetTreeBulkCmds, DepartmentInformationAndAccountsToDetails) {
+  chart();
+  conn->execute(QStringLiteral("update _Dets set det_HasDueDate = 1 where det_Key = ?"), {DbValue(a)});
+  const int acc = account({{"acc_num", 1}, {"acc_name", "accs"}, {"acc_childrendigitcount", 2}});
+  for (int n : {7, 4})
+    account({{"acc_parentkey", acc}, {"acc_num", n}, {"acc_name", QStringLiteral("acc%1").arg(n)},
+             {"acc_childrendigitcount", 0}});
+  open();
+  node(code(people))->Expand(false);
+  node(code(a))->Expand(false);
+  select({code(a)});
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TDeptInfDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      EXPECT_TRUE(d->lbl_Msg->Caption().contains(u("تفصيلي")));
+      d->cb_DeptFree->SetChecked(false);
+      d->cb_DeptFreeClick(nullptr);
+      ASSERT_GT(d->cb_Dept->Items()->Count(), 0);
+      d->cb_Dept->SetItemIndex(0);
+      d->SetModalResult(mrOk);
+    });
+    screen->mi_SetDeptClick(nullptr);
+  }
+  EXPECT_EQ(column(QStringLiteral("select det_DeptFree from _Dets where det_Key in (?, ?)"), {DbValue(a), DbValue(aLeaf)}),
+            (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
+  EXPECT_FALSE(static_cast<TItemNode*>(node(code(a))->Item(0))->DeptFree) << "loaded descendants follow";
+
+  select({code(a)});
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TTreeCopyInfDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      EXPECT_FALSE(d->cb_DetRel->Visible());
+      for (TCheckBox* c : {d->cb_Unit, d->cb_Curr, d->cb_OtherInf})
+        c->SetChecked(false);
+      d->cb_CtrlInf->SetChecked(true);
+      d->SetModalResult(mrOk);
+    });
+    screen->mi_CopyInfClick(nullptr);
+  }
+  EXPECT_EQ(number(QStringLiteral("select det_HasDueDate from _Dets where det_Key = ?"), {DbValue(aLeaf)}), 1);
+
+  TCodePickers pickers;
+  pickers.SelectAcc = [&](int, int, QString& c, int& key) {
+    key = acc;
+    c = QStringLiteral("1");
+    return true;
+  };
+  SetCodePickers(pickers);
+  select({code(misc)});
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk).Answer(mrYes);
+    screen->mi_AccToDetClick(nullptr);
+    ASSERT_EQ(steps.Messages.size(), 2);
+    EXPECT_TRUE(steps.Messages[1].contains(u("تعداد تفصيليهاي متناظر (موجود از قبل): 1\rتعداد تفصيليهاي متناظر (جديد): 1")))
+        << steps.Messages[1].toStdString();
+  }
+  EXPECT_EQ(namesUnder(misc), (QStringList{QStringLiteral("acc4"), QStringLiteral("m7")}));
+  // Every account has its detail now: refused before anything is sent.
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(screen->mi_AccToDetClick(nullptr), Exception);
+  }
+}
+
+// Replacing in the names of a group's details skips the department-free
+// ones without 182 and counts them; scope 2 walks back from the current row.
+TEST_P(DetTreeBulkCmds, ReplaceInNamesCountsSkippedDetails) {
+  chart();
+  detail({{"det_parentkey", people}, {"det_num", 3}, {"det_name", "sc"}, {"det_kind", 1}});
+  conn->execute(QStringLiteral("update _Dets set det_DeptFree = 0, det_Dept = 1 where det_ParentKey = ? and det_Num <> 2"),
+                {DbValue(people)});
+  conn->execute(QStringLiteral("update _Users set u_Dept = 1"));
+  withoutFacilities({182});
+  open();
+  showGroup(code(people));
+  ASSERT_EQ(screen->DynCDS->RecordCount(), 3);
+  screen->DynCDS->Last();
+  screen->DynCDS->Prior();
+  {
+    ModalSteps steps;
+    steps.Then(replaceDialog(QStringLiteral("s"), QStringLiteral("t"), rsBackward)).Answer(mrOk);
+    screen->ReplaceInNames();
+    ASSERT_EQ(steps.Messages.size(), 1);
+    EXPECT_EQ(steps.Messages[0], Format(u(SDetReplaceSkipped), {1, 0}));
+  }
+  EXPECT_EQ(namesUnder(people), (QStringList{QStringLiteral("ta"), QStringLiteral("sb"), QStringLiteral("sc")}))
+      << "the current row (department-free) is skipped, the first renamed, the last not visited";
+  EXPECT_EQ(static_cast<TItemNode*>(node(code(people))->Item(0))->Name, QStringLiteral("ta"));
+  // An empty search text replaces the empty names only.
+  {
+    ModalSteps steps;
+    steps.Then(replaceDialog(QString(), QStringLiteral("x"), rsAllRows)).Answer(mrOk);
+    screen->ReplaceInNames();
+    EXPECT_EQ(steps.Messages.value(0), Format(u(SReplaceNotFound), {QString()}));
+  }
+}
+
+// The list's rules: a new main class, renaming without 179, Ctrl+R.
+TEST_P(DetTreeBulkCmds, ListRulesForNewRenamedAndSupplementary) {
+  chart();
+  open();
+  screen->ShowGroup(screen->TreeFrame->RootNode());
+  // With 182 and 183 a new main class is department-free, class 0.
+  screen->DynCDS->Append();
+  EXPECT_TRUE(screen->DynCDS->GetFieldBool(QStringLiteral("det_DeptFree")));
+  EXPECT_EQ(screen->DynCDS->GetFieldInt(QStringLiteral("det_Kind")), 0);
+  EXPECT_EQ(screen->DynCDS->GetFieldInt(QStringLiteral("det_Num")), 15);
+  EXPECT_FALSE(screen->DynCDS->Modified()) << "untouched, it asks nothing";
+  screen->DynCDS->Cancel();
+  // Without 183 it needs 185 and is bound to the user's department.
+  withoutFacilities({183});
+  screen->DynCDS->Append();
+  EXPECT_FALSE(screen->DynCDS->GetFieldBool(QStringLiteral("det_DeptFree")));
+  screen->DynCDS->Cancel();
+  withoutFacilities({183, 185});
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(screen->DynCDS->Append(), EAbort);
+  }
+  EXPECT_EQ(screen->DynCDS->State(), TDataSetState::dsBrowse) << "the new row is cancelled";
+
+  // Without 179 another field may change, the name may not.
+  withoutFacilities({179});
+  showGroup(code(people));
+  ASSERT_TRUE(screen->LocateDet(b));
+  screen->DynCDS->Edit();
+  screen->DynCDS->FieldByName(QStringLiteral("det_UnitState"))->SetAsInteger(2);
+  screen->DynCDS->Post();
+  EXPECT_EQ(number(QStringLiteral("select det_UnitState from _Dets where det_Key = ?"), {DbValue(b)}), 2);
+  screen->DynCDS->Edit();
+  screen->DynCDS->FieldByName(QStringLiteral("det_Name"))->SetAsString(QStringLiteral("renamed"));
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(screen->DynCDS->Post(), EAbort);
+  }
+  screen->DynCDS->Cancel();
+  EXPECT_EQ(text(QStringLiteral("select det_Name from _Dets where det_Key = ?"), {DbValue(b)}), QStringLiteral("sb"));
+
+  // Ctrl+R: a group, a plain leaf, a project leaf.
+  int opened = 0;
+  SetShowSingleProject([&](int key) { opened = key; });
+  struct Case {
+    int group, row;
+    const char* message;
+  };
+  for (const Case& c : {Case{people, a, SDetAddedInfGroup}, Case{people, b, SDetAddedInfNone}, Case{projects, p5, nullptr}}) {
+    showGroup(code(c.group));
+    ASSERT_TRUE(screen->LocateDet(c.row));
+    ModalSteps steps;
+    if (c.message)
+      steps.Answer(mrOk);
+    quint16 key = 'R';
+    screen->FrameKeyDown(key, 1u << ssCtrl);
+    EXPECT_EQ(steps.Messages.value(0), c.message ? u(c.message) : QString()) << c.row;
+  }
+  SetShowSingleProject({});
+  EXPECT_EQ(opened, p5);
+}
+
+// The note of a detail: 204,800 bytes saved and read back, one more refused;
+// next walks the level and says when there is none.
+TEST_P(DetTreeBulkCmds, NotesOfADetail) {
+  chart();
+  open();
+  showGroup(code(people));
+  ASSERT_TRUE(screen->LocateDet(a));
+  ModalSteps steps;
+  steps
+      .Then([&](TCustomForm* f) {
+        TDetAuxCDSFrame* aux = nullptr;
+        for (QWidget* w : f->findChildren<QWidget*>())
+          if (!aux)
+            aux = dynamic_cast<TDetAuxCDSFrame*>(w);
+        ASSERT_NE(aux, nullptr);
+        EXPECT_EQ(aux->DetKey, a);
+        QList<int> walked;
+        for (int i = 0; i < 3; ++i) {  // the last one answered below: none after 1405
+          aux->GoAdjacent(true);
+          walked << aux->DetKey;
+        }
+        EXPECT_EQ(walked, (QList<int>{b, p5, p5})) << "the level across groups";
+        aux->DynCDS->Edit();
+        EXPECT_THROW(
+            {
+              aux->DynCDS->FieldByName(QStringLiteral("det_Note"))->SetAsVariant(QByteArray(204801, 'n'));
+              aux->DynCDS->Post();
+            },
+            Exception);
+        aux->DynCDS->FieldByName(QStringLiteral("det_Note"))->SetAsVariant(QByteArray(204800, 'n'));
+        aux->DynCDS->Post();
+        f->SetModalResult(mrOk);
+      })
+      .Answer(mrOk);
+  screen->btn_View->Click();
+  EXPECT_EQ(steps.Messages.value(0), u(SDetNoNext));
+  EXPECT_EQ(number(QStringLiteral("select length(det_Note) from _Dets where det_Key = ?"), {DbValue(p5)}), 204800);
+}
+
+TEST_P(DetTreeBulkCmds, Screenshot) {
+  chart();
+  open();
+  showGroup(code(people));
+  screenshot("det-tree-screen.png");
+}
+
+VIVUR_ACC_ROADS(DetTreeBulkCmds);

@@ -57,6 +57,7 @@ object DetTreeDD_DM: TDetTreeDD_DM
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'det_Num'
+        OnValidate = det_NumValidate
         AlwaysUsed = True
         Required = True
         XL_ColName = 'det_Num'
@@ -180,6 +181,7 @@ object DetTreeDD_DM: TDetTreeDD_DM
         DataType = dftBoolean
         Kind = dfkData
         FieldName = 'det_DeptFree'
+        OnDecideByValue = det_DeptFreeDecideByValue
         AlwaysUsed = True
         Required = True
         BoolDisplayVals = 'بله;خير'
@@ -235,6 +237,7 @@ object DetTreeDD_DM: TDetTreeDD_DM
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'det_UnitState'
+        OnDecideByValue = det_UnitStateDecideByValue
         AlwaysUsed = True
         Required = True
         PickList.Strings = (
@@ -273,6 +276,7 @@ object DetTreeDD_DM: TDetTreeDD_DM
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'det_CurrState'
+        OnDecideByValue = det_CurrStateDecideByValue
         AlwaysUsed = True
         Required = True
         PickList.Strings = (
@@ -390,6 +394,7 @@ object DetTreeDD_DM: TDetTreeDD_DM
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'det_AddressBookKey'
+        OnValidate = det_AddressBookKeyValidate
         AlwaysUsed = True
         UsageCtrl = ducNone
         XL_ColName = 'det_AddressBookKey'
@@ -400,6 +405,7 @@ object DetTreeDD_DM: TDetTreeDD_DM
         Size = 255
         Kind = dfkData
         FieldName = 'det_AddressBookName'
+        OnValidate = det_AddressBookNameValidate
         SQLExpr = 'case when ab_Name is null then ab_SurnameFirm else ab_SurnameFirm + '' - '' + ab_Name end'
         JoinTableName = '_AddressBook'
         ReadOnly = True

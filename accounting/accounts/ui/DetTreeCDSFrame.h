@@ -1,0 +1,154 @@
+// The detail accounts tree screen: the detail tree on one side, the list of
+// the selected group's children on the other, and the bulk commands of the
+// tree's pop-up menu, each sent to the server as one numbered request per
+// detail: move or copy by dragging onto the list, delete, copy of
+// supplementary information down a subgroup, the department of a subgroup,
+// the operational accounts of an account group copied as details,
+// renumbering of a group's children and replacing text in the names of the
+// list's details.
+//
+//   TDetTreeCDSFrame* screen = ShowDetTree(mainForm);   // brings an open one forward
+//   ShowDetTreeAtCode(mainForm, QStringLiteral("0102"));  // and opens the edit dialog
+#pragma once
+
+#include "accounting/accounts/ui/DetTreeBaseCDSFrame.h"
+#include "accounting/accounts/ui/DetTreeFrame.h"
+#include "accounting/accounts/ui/TreeCmdDlgs.h"
+#include "accounting/accounts/ui/TreeScreenParts.h"
+
+#include <vector>
+
+class TBaseTreeFrame;
+class TMenuItem;
+class TPanel;
+class TPopupMenu;
+class TSplitter;
+
+inline constexpr char SDetNoChildren[] = "تفصيلي فاقد زيرگروه است.";
+inline constexpr char SDetDropNeedsAutoApply[] =
+    "جابجايي يا كپي فقط در وضعيتي که \"تغييرات بلافاصله اعمال شوند\"  ميسر است.";
+inline constexpr char SDetCopyClassWarning[] =
+    "كلاس تفصيلي(هاي) انتخاب شده با كلاس زيرگروه مقصد مطابقت ندارد. آيا عمل كپي را تاييد ميكنيد؟\r\r";
+inline constexpr char SDetMoveClassWarning[] =
+    "كلاس تفصيلي(هاي) انتخاب شده با كلاس زيرگروه مقصد مطابقت ندارد. آيا عمل جابجايي را تاييد ميكنيد؟\r\rتوجه: "
+    "درصورتي كه تفصيلي(هاي) انتخاب شده داراي اطلاعات اختصاصي كلاس خود باشند، آن اطلاعات \"حذف\" خواهند شد.\r\r";
+inline constexpr char SDetClassNames[] = "كلاس تفصيلي(هاي) انتخاب شده: %s\rكلاس زيرگروه مقصد: %s";
+inline constexpr char SDetCopyProgress[] = "كپي تفصيليها (تعداد: %d)";
+inline constexpr char SDetMoveProgress[] = "جابجايي تفصيليها (تعداد: %d)";
+inline constexpr char SDetCopyFailed[] =
+    "كپي تفصيلي با خطا مواجه شد.\r\rكد تفصيلي: %s\rنام تفصيلي: %s\r\rپيغام خطا: %s\r\rآيا كپي ساير تفصيليها را تاييد "
+    "ميكنيد؟";
+inline constexpr char SDetMoveFailed[] =
+    "جابجايي تفصيلي با خطا مواجه شد.\r\rكد تفصيلي: %s\rنام تفصيلي: %s\r\rپيغام خطا: %s\r\rآيا جابجايي ساير تفصيليها "
+    "را تاييد ميكنيد؟";
+inline constexpr char SDetsDeleteConfirm[] =
+    "تاييد حذف %d تفصيلي انتخاب شده.\r\rتوجه: تفصيليهاي زيرگروه نيز حذف خواهند شد.";
+inline constexpr char SDetsDeleteProgress[] = "حذف تفصيليها (تعداد: %d)";
+inline constexpr char SDetDeleteFailed[] =
+    "حذف تفصيلي (يا يكي از زيرگروههاي آن) با خطا مواجه شد.\r\rكد تفصيلي: %s\rنام تفصيلي: %s\r\rپيغام خطا: %s\r\rآيا "
+    "حذف ساير تفصيليها را تاييد ميكنيد؟";
+inline constexpr char SDetAccToDetIntro[] =
+    "براي كپي حسابها، لازم است تا ابتدا حساب \"سرگروه\" موردنظر را انتخاب نماييد. حسابهاي عملياتي تعريف شده در "
+    "زيرگروه حساب مزبور به عنوان تفصيليهاي عملياتي در زيرگروه تفصيلي تحت مكاننما كپي خواهند شد.\r\rكد تفصيلي مقصد: "
+    "%s\rنام تفصيلي مقصد: %s";
+inline constexpr char SDetReplaceConfirm[] = "آيا جايگزيني نام اين تفصيلي را تاييد ميكنيد؟";
+inline constexpr char SDetReplaceFailed[] = "خطا حين اصلاح نام تفصيلي\r\rپيغام خطا: %s\r\rعمليات ادامه يابد؟";
+inline constexpr char SDetReplaceSkipped[] =
+    "عمل جايگزيني براي تعدادي از تفصيليها انجام نشد. اصلاح تفصيليهاي ساير بخشها و يا تفصيليهاي مستقل از بخش در "
+    "امكانات كاربر تعريف نشدهاند.\r\rتعداد تفصيليهاي مستقل از بخش اصلاح نشده: %d\rتعداد تفصيليهاي ساير بخشها: %d";
+
+// The screen's form kind and its edit dialog's; the column sets of its
+// prints by kind (0 the tree, 1 one level, 3 operational, 4 two levels, 5
+// three levels).
+inline constexpr int DetTreeFormKind = 109;
+inline constexpr int DetTreeDlgFormKind = 110;
+int DetTreePrintColumnSetKind(int printKind);
+
+// Edits the current row of the screen's list in a dialog; Ctrl+R opens the
+// row's supplementary information.
+class TDetTreeDlgFrame : public TTreeListDlgFrame {
+  VIVUR_CLASS(TDetTreeDlgFrame)
+ public:
+  explicit TDetTreeDlgFrame(TDetTreeBaseCDSFrame* list);
+  void DoCreate() override;
+
+  TToolButton* btn_AddedInf = nullptr;
+};
+
+class TDetTreeCDSFrame : public TDetTreeBaseCDSFrame {
+  VIVUR_CLASS(TDetTreeCDSFrame)
+ public:
+  explicit TDetTreeCDSFrame(TParentForm* mainForm);
+  QStringList DfmResources() const override;
+
+  TDetTreeFrame* TreeFrame = nullptr;
+  TSplitter* spl_Tree = nullptr;
+  TPanel* pnl_Det = nullptr;
+  TDetTreeDlgFrame* DlgFrame = nullptr;
+  TToolButton *btn_NextLevel = nullptr, *btn_PrevLevel = nullptr, *sep_ChangeLevel = nullptr;
+  TPopupMenu *menu_Print = nullptr, *menu_TreeView = nullptr;
+  TMenuItem *mi_PrintTree = nullptr, *mi_PrintLevel = nullptr, *mi_PrintLeaf = nullptr, *mi_PrintG2 = nullptr,
+            *mi_PrintG3 = nullptr;
+  TMenuItem *mi_Drop = nullptr, *mi_Delete = nullptr, *mi_CopyInf = nullptr, *mi_SetDept = nullptr,
+            *mi_AccToDet = nullptr, *mi_RenumChildren = nullptr;
+
+  // The print kind of the last print command.
+  int PrintKind = 0;
+  // Set while names are replaced: the tree is renamed row by row instead.
+  bool Replacing = false;
+
+  TDetTreeFrame* GetTreeFrame() override { return TreeFrame; }
+  TWinControl* GetDfmParent() override;
+  void DoCreate() override;
+  void FrameKeyDown(quint16& key, TShiftState shift) override;
+
+  // ---- the tree and the list following each other ----
+  void ListFollowTree();
+  void TreeFollowList();
+  void OpenChildren();
+  void OpenParentGroup();
+  // Jumps the tree to the code, the list following.
+  void LocateCode(const QString& code);
+
+  // ---- bulk commands ----
+  std::vector<TItemNode*> SelectedNodes() { return SelectedTreeNodes(TreeFrame); }
+  bool CanDropOnList();
+  void DropOnList();
+  void MoveOrCopyNodes(const std::vector<TItemNode*>& nodes, const TTreeDropOptions& options);
+  void ClearDragMarks(const std::vector<TItemNode*>& nodes);
+  void DeleteSelected();
+  void CopyInfToChildren();
+  void SetDeptOfSubgroup();
+  void CopyAccsToDet();
+  void RenumChildren();
+  void ReplaceInNames();
+
+  // ---- handlers ----
+  void btn_NextLevelClick(TObject* Sender);
+  void btn_PrevLevelClick(TObject* Sender);
+  // The list goes to the root and the tree is read again around the switch.
+  void FloatDockClick(TObject* Sender);
+  void mi_PrintClick(TObject* Sender);
+  void mi_DropClick(TObject* Sender);
+  void mi_DeleteClick(TObject* Sender);
+  void mi_CopyInfClick(TObject* Sender);
+  void mi_SetDeptClick(TObject* Sender);
+  void mi_AccToDetClick(TObject* Sender);
+  void mi_RenumChildrenClick(TObject* Sender);
+  void menu_TreeViewPopup(TObject* Sender);
+
+ private:
+  // The list's group becomes the node's parent, positioned on the node.
+  void showNodeInList(TItemNode* node);
+  TItemNode* singleSelected();
+};
+
+// The open screen brought forward, or a new one (facility 171) shown in the
+// main window (none in a test); the last two jump the tree to the code and
+// make the list follow it, ShowDetTreeAtCode then opens the edit dialog.
+TDetTreeCDSFrame* ShowDetTree(TParentForm* mainForm);
+TDetTreeCDSFrame* ShowDetTreeAtCode(TParentForm* mainForm, const QString& code);
+TDetTreeCDSFrame* ShowDetTreeAndLocate(TParentForm* mainForm, const QString& code);
+// Makes the detail pickers' edit commands open the detail list over the tree.
+void InstallDetTreeScreen();
+void EditDetFromTree(TBaseTreeFrame* tree, bool addChild);
