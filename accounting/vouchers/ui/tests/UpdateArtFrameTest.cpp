@@ -9,6 +9,7 @@
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/UpdateArtFrame.h"
 #include "client/SysInf.h"
+#include "core/SolarDate.h"
 #include "client/ui/ActMngr.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
@@ -311,13 +312,15 @@ TEST_P(UpdateArtFrame, AHolidayIsRefusedWithoutItsRight) {
   editor->Free();
   editor = nullptr;
 
-  // With 6 the holiday stands.
+  // With 6 the holiday stands, after the date field's own question.
   withoutFacilities({});
   open(shown);
   {
     ModalSteps steps;
+    steps.Answer(mrYes);
     editor->NewArt(false, fyDay(45));
-    EXPECT_TRUE(steps.Messages.isEmpty()) << steps.Messages.join(QStringLiteral("\n")).toStdString();
+    EXPECT_EQ(steps.Messages,
+              QStringList({FormatV(u(SHolidayQuestion), SolarDateToStr(DateTimeToSolar(fyDay(45))))}));
   }
   EXPECT_TRUE(editor->IsNewArt());
   EXPECT_EQ(int(editor->DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime()), int(fyDay(45)));
