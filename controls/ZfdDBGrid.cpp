@@ -474,6 +474,11 @@ TZfdDBGrid::~TZfdDBGrid() {
   Columns()->Clear();
 }
 
+void TZfdDBGrid::DestroyingHook() {
+  Columns()->Clear();
+  TDBGrid::DestroyingHook();
+}
+
 void TZfdDBGrid::SetDataSetDef(TDataSetDef* v) {
   if (dataSetDef_ == v) return;
   if (dataSetDef_) dataSetDef_->RemoveFreeNotification(this);

@@ -319,6 +319,10 @@ class TZfdDBGrid : public TDBGrid, public IZfdDefGrid, public IOrvaMultiSelect {
   void ParentBiDiModeChanged() override;
 
  protected:
+  // The columns go first, freeing their footer panels while the grid is
+  // whole: the owned panels are freed next, after the grid has left their
+  // notification lists.
+  void DestroyingHook() override;
   bool CanEditColumn(int col) const override;
   QWidget* CreateCellEditor(QWidget* parent, int col) override;
   QString GetEditText(int col) override;

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 
 using namespace zfdtest;
@@ -68,6 +69,20 @@ TEST(ZfdDBGrid, FooterPanelsFollowTheColumnsFromTheIndicatorSide) {
     }
     if (c.indicator) EXPECT_EQ(filler->Left(), c.mode == bdRightToLeft ? f.FooterWidth() - fill : 0);
   }
+}
+
+// Freed on its own, the grid's columns free their footer panels before the
+// grid frees the components it owns (the panels among them).
+TEST(ZfdDBGrid, AGridWithoutAnOwnerFreesItsColumnsAndTheirPanelsOnce) {
+  auto* g = Create<TZfdDBGrid>(nullptr);
+  for (int i = 0; i < 3; ++i)
+    g->Columns()->Add();
+  QList<QPointer<QWidget>> panels;
+  for (int i = 0; i < 3; ++i)
+    panels << g->ZfdColumns(i)->Panel()->Widget();
+  g->Free();
+  for (const QPointer<QWidget>& p : panels)
+    EXPECT_TRUE(p.isNull());
 }
 
 TEST(ZfdDBGrid, ColumnsScrolledOutLeaveTheirPanelsOutOfSight) {
