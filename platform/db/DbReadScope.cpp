@@ -12,7 +12,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
-#include <cmath>
 #include <sqlite3.h>
 
 // What a client connection keeps of its confinement.
@@ -117,49 +116,17 @@ QByteArray newScopeKey() {
 // another call's key cannot be guessed (128 random bits) and is never put
 // into a statement text another session could see. Parallel workers take
 // the setting over from their leader, so confined statements keep them.
-//
-// On PostgreSQL the planner makes an uncorrelated EXISTS an InitPlan:
-// computed once and handed to parallel workers, nearly free per row, but a
-// subquery level holding one is never parallel-safe. A parent's rule is
-// read in such a subquery within every scan of its children (a voucher's
-// within a line scan), so the rule of a table another one follows through
-// its key tests the call's rows only through hashed IN lookups, which
-// workers build themselves: "all of a scope" is the scope's name among the
-// whole-granted rows (s_All = 1), "every row of a table" (its scopes and
-// its parents' all granted) is the table's name among the rows with
-// s_All = 2, which the server writes from the same rule (wholeTable). The
-// rules of other tables test those rows as InitPlans (a table named by
-// another's rows is small; its own scan may run without workers). A range
-// is the row's day among the scope's day rows (scopeRows), a hashed lookup
-// too.
 class RuleSql {
  public:
   RuleSql(const Rules& rules, DbBackend backend, QSet<QString> existing)
-      : rules_(rules), sqlite_(backend == DbBackend::SQLite), existing_(std::move(existing)) {
-    for (const auto& rule : rules_.rules)
-      for (const DbReadCondition& c : rule)
-        if (c.kind == DbReadCondition::Kind::ThroughParent)
-          followed_.insert(c.ParentTable.toLower());
-  }
+      : rules_(rules), sqlite_(backend == DbBackend::SQLite), existing_(std::move(existing)) {}
 
   // The condition a row of table must meet.
   QString condition(const QString& table) const {
-    const bool hashed = followed_.contains(table.toLower());
     QStringList parts;
     for (const DbReadCondition& c : rules_.rules.value(table.toLower()))
-      parts << one(c, hashed);
-    const QString rule = parts.join(QStringLiteral(" AND "));
-    // A caller who reads the whole table passes at its first test (an
-    // InitPlan, not a lookup more per row for the confined), where the rule
-    // has more than one and the whole-table row says no more than the rule:
-    // every parent it follows exists (a missing parent's rows are read by
-    // the unconfined only).
-    if (sqlite_ || hashed || parts.size() < 2)
-      return rule;
-    for (const DbReadCondition& c : rules_.rules.value(table.toLower()))
-      if (c.FollowsTable() && !existing_.contains(c.ParentTable.toLower()))
-        return rule;
-    return QStringLiteral("(%1 OR (%2))").arg(unconfined(table, 0, hashed), rule);
+      parts << one(c, 0);
+    return parts.join(QStringLiteral(" AND "));
   }
 
  private:
@@ -167,57 +134,40 @@ class RuleSql {
     return sqlite_ ? QStringLiteral("temp.%1 WHERE s_Name = '%2'").arg(QLatin1String(kScopeTable), scope)
                    : QStringLiteral("%1 WHERE s_Key = %3 AND s_Name = '%2'").arg(QLatin1String(kScopeTable), scope, pgKeyExpr());
   }
-  // PostgreSQL: whether a name stands among the call's rows of a kind (s_All).
-  QString granted(const QString& name, int kind, bool hashed) const {
-    if (hashed)
-      return QStringLiteral("'%1' IN (SELECT s_Name FROM %2 WHERE s_Key = %3 AND s_All = %4)")
-          .arg(name, QLatin1String(kScopeTable), pgKeyExpr())
-          .arg(kind);
-    return QStringLiteral("EXISTS (SELECT 1 FROM %1 AND s_All = %2)").arg(rows(name)).arg(kind);
-  }
-  QString all(const QString& scope, bool hashed) const {
-    return sqlite_ ? QStringLiteral("EXISTS (SELECT 1 FROM %1 AND s_All = 1)").arg(rows(scope)) : granted(scope, 1, hashed);
-  }
+  QString all(const QString& scope) const { return QStringLiteral("EXISTS (SELECT 1 FROM %1 AND s_All = 1)").arg(rows(scope)); }
 
   // True when the caller reads every row of table: every scope its rule
   // names, through its parents too, is granted whole.
-  QString unconfined(const QString& table, int depth, bool hashed) const {
+  QString unconfined(const QString& table, int depth) const {
     if (depth > kMaxParentDepth)
       throw EDbError(QStringLiteral("Sys Error: DbReadScopes - the parents of %1 go too deep").arg(table));
     const auto rule = rules_.rules.value(table.toLower());
     if (rule.isEmpty())
       return QStringLiteral("1 = 1");
-    if (!sqlite_)
-      return granted(table.toLower(), 2, hashed);
     QStringList parts;
     for (const DbReadCondition& c : rule)
-      parts << (c.FollowsTable() ? unconfined(c.ParentTable, depth + 1, hashed) : all(c.Scope, hashed));
+      parts << (c.FollowsTable() ? unconfined(c.ParentTable, depth + 1) : all(c.Scope));
     return QLatin1Char('(') + parts.join(QStringLiteral(" AND ")) + QLatin1Char(')');
   }
 
-  QString one(const DbReadCondition& c, bool hashed) const {
+  QString one(const DbReadCondition& c, int depth) const {
     switch (c.kind) {
       case DbReadCondition::Kind::Granted:
-        return all(c.Scope, hashed);
+        return all(c.Scope);
       case DbReadCondition::Kind::InSet:
         return QStringLiteral("(%1 OR %2 IN (SELECT s_Num FROM %3)%4)")
-            .arg(all(c.Scope, hashed), c.Column, rows(c.Scope),
+            .arg(all(c.Scope), c.Column, rows(c.Scope),
                  c.NullPasses ? QStringLiteral(" OR %1 IS NULL").arg(c.Column) : QString());
       case DbReadCondition::Kind::InRange:
-        // PostgreSQL: the range's days, one row each (whole days bound it).
-        if (!sqlite_)
-          return QStringLiteral("(%1 OR CAST(%2 AS DATE) IN (SELECT CAST(s_From AS DATE) FROM %3 AND s_All = 0 "
-                                "AND s_Num IS NULL AND s_To IS NULL))")
-              .arg(all(c.Scope, hashed), c.Column, rows(c.Scope));
         return QStringLiteral("(%1 OR (%2 >= (SELECT max(s_From) FROM %3) AND %2 < (SELECT min(s_To) FROM %3)))")
-            .arg(all(c.Scope, hashed), c.Column, rows(c.Scope));
+            .arg(all(c.Scope), c.Column, rows(c.Scope));
       case DbReadCondition::Kind::ThroughParent:
       case DbReadCondition::Kind::NamedBy: {
         const QString parent = c.ParentTable.toLower();
         // Rows whose parent table is not made yet have no parent to follow:
         // only the server's own reads of a numbered request see them.
         if (!existing_.contains(parent))
-          return all(QLatin1String(kEveryScope), hashed);
+          return all(QLatin1String(kEveryScope));
         if (!rules_.rules.contains(parent))
           return QStringLiteral("1 = 1");  // a parent nobody confines confines nothing
         // The parent as the caller reads it: its view, or the table under its
@@ -226,7 +176,7 @@ class RuleSql {
         // A parent's key this row holds, or a naming row's value that is
         // this row's.
         return QStringLiteral("(%1 OR %2 IN (SELECT %3 FROM %4))")
-            .arg(unconfined(c.ParentTable, 1, hashed), c.Column, c.ParentKey, source);
+            .arg(unconfined(c.ParentTable, depth + 1), c.Column, c.ParentKey, source);
       }
     }
     return QStringLiteral("1 = 0");
@@ -235,21 +185,7 @@ class RuleSql {
   const Rules& rules_;
   bool sqlite_;
   QSet<QString> existing_;
-  // Tables whose rows others follow through their key (lower case).
-  QSet<QString> followed_;
 };
-
-// Whether a scope grants every row of table: every scope its rule names,
-// through its parents too, granted whole (what RuleSql::unconfined tests
-// row by row on SQLite).
-bool wholeTable(const Rules& rules, const DbReadScope& scope, const QString& table, int depth) {
-  if (depth > kMaxParentDepth)
-    throw EDbError(QStringLiteral("Sys Error: DbReadScopes - the parents of %1 go too deep").arg(table));
-  for (const DbReadCondition& c : rules.rules.value(table.toLower()))
-    if (c.FollowsTable() ? !wholeTable(rules, scope, c.ParentTable, depth + 1) : !scope.allowsAll(c.Scope))
-      return false;
-  return true;
-}
 
 // Protected tables in an order where every parent comes before its children.
 QStringList parentsFirst(const Rules& rules) {
@@ -268,34 +204,18 @@ QStringList parentsFirst(const Rules& rules) {
   return out;
 }
 
-// The scope rows of a call: VALUES rows (s_Name, s_All, s_Num, s_From,
-// s_To), and on PostgreSQL the select lists (after the key) that make a
-// range's day rows.
-struct ScopeRows {
-  QStringList values;
-  QStringList days;
-};
-
-// Longest range a scope may give, in days: a fiscal year, ten times over.
-constexpr double kMaxRangeDays = 3660;
-
-ScopeRows scopeRows(const DbReadScope& scope, const Rules& rules, const DbDialect& d) {
-  ScopeRows rows;
-  QStringList& out = rows.values;
+// The scope rows of a call, as VALUES rows (s_Name, s_All, s_Num, s_From, s_To).
+QStringList scopeValueRows(const DbReadScope& scope, const Rules& rules, const DbDialect& d) {
+  QStringList out;
   auto row = [&](const QString& name, bool all, const QString& num, const QString& from, const QString& to) {
     out << QStringLiteral("'%1', %2, %3, %4, %5").arg(name, all ? QStringLiteral("1") : QStringLiteral("0"), num, from, to);
   };
   const QString null = QStringLiteral("NULL");
-  // PostgreSQL: the tables read whole (s_All = 2), see RuleSql.
-  if (d.isPostgreSQL())
-    for (const QString& t : rules.tables)
-      if (wholeTable(rules, scope, t, 0))
-        out << QStringLiteral("'%1', 2, NULL, NULL, NULL").arg(t.toLower());
   if (scope.isUnconfined()) {
     row(QLatin1String(kEveryScope), true, null, null, null);
     for (const QString& name : scopeNames(rules))
       row(name, true, null, null, null);
-    return rows;
+    return out;
   }
   for (auto it = scope.entries().cbegin(); it != scope.entries().cend(); ++it) {
     checkName(it.key(), "scope");
@@ -306,18 +226,10 @@ ScopeRows scopeRows(const DbReadScope& scope, const Rules& rules, const DbDialec
     }
     for (qint64 v : e.Values)
       row(it.key(), false, QString::number(v), null, null);
-    if (!e.HasRange)
-      continue;
-    if (e.From != std::floor(e.From) || e.To != std::floor(e.To) || e.To - e.From > kMaxRangeDays)
-      throw EDbError(QStringLiteral("Sys Error: DbApplyReadScope - the range of scope %1 is not a span of whole days").arg(it.key()));
-    // A hashed set of days tests a row faster than a range can.
-    if (d.isPostgreSQL())
-      rows.days << QStringLiteral("'%1', 0, NULL, g, NULL FROM generate_series(%2, %3, interval '1 day') g")
-                       .arg(it.key(), d.dateTimeLiteral(e.From), d.dateTimeLiteral(e.To - 1));
-    else
+    if (e.HasRange)
       row(it.key(), false, null, d.dateTimeLiteral(e.From), d.dateTimeLiteral(e.To));
   }
-  return rows;
+  return out;
 }
 
 QString fingerprint(const QString& text) {
@@ -637,14 +549,7 @@ void DbApplyReadScope(DbConnection& client, const DbReadScope& scope) {
                    DbErrorKind::Permission);
   if (client.inTransaction())
     throw EDbError(QStringLiteral("Sys Error: DbApplyReadScope - a scope is set before the call's transaction"));
-  ScopeRows scopeRowsOfCall;
-  try {
-    scopeRowsOfCall = scopeRows(scope, rules, client.dialect());
-  } catch (const EDbError&) {
-    DbClearReadScope(client);  // nothing granted rather than the last call's scope
-    throw;
-  }
-  const QStringList& valueRows = scopeRowsOfCall.values;
+  const QStringList valueRows = scopeValueRows(scope, rules, client.dialect());
   if (client.dialect().isSQLite()) {
     sqliteEnsureViews(client, *st);
     sqliteWriteScope(client, *st, valueRows);
@@ -666,22 +571,14 @@ void DbApplyReadScope(DbConnection& client, const DbReadScope& scope) {
   const QByteArray key = newScopeKey();
   QVector<DbValue> params{DbValue(QString::fromLatin1(st->Key))};
   QString sql = QStringLiteral("DELETE FROM %1 WHERE s_Key = ?").arg(QLatin1String(kScopeTable));
-  if (!valueRows.isEmpty() || !scopeRowsOfCall.days.isEmpty()) {
-    const QString into = QStringLiteral("INSERT INTO %1 (s_Key, s_Name, s_All, s_Num, s_From, s_To)").arg(QLatin1String(kScopeTable));
-    // The old rows go, and each range's days come, in steps of the statement.
-    QStringList steps{QStringLiteral("d AS (%1)").arg(sql)};
-    for (const QString& days : scopeRowsOfCall.days) {
-      steps << QStringLiteral("y%1 AS (%2 SELECT ?, %3)").arg(steps.size()).arg(into, days);
-      params << DbValue(QString::fromLatin1(key));
-    }
+  if (!valueRows.isEmpty()) {
     QStringList rows;
     for (const QString& r : valueRows) {
       rows << QStringLiteral("(?, %1)").arg(r);
       params << DbValue(QString::fromLatin1(key));
     }
-    sql = QStringLiteral("WITH %1 %2").arg(steps.join(QStringLiteral(", ")),
-                                           rows.isEmpty() ? QStringLiteral("SELECT 1")
-                                                          : into + QStringLiteral(" VALUES ") + rows.join(QStringLiteral(", ")));
+    sql = QStringLiteral("WITH d AS (%1) INSERT INTO %2 (s_Key, s_Name, s_All, s_Num, s_From, s_To) VALUES %3")
+              .arg(sql, QLatin1String(kScopeTable), rows.join(QStringLiteral(", ")));
   }
   // One fresh connection when the kept one was lost; its own failure is the call's.
   for (int attempt = 0;; ++attempt) {

@@ -12,9 +12,7 @@
 //   connection of its own) before the call and clears after it. The rows
 //   carry a random key drawn for the call, which the client connection
 //   holds as a session setting (so parallel workers read them too). The
-//   policies test the rows only through hashed IN lookups (no InitPlan),
-//   which keeps a confined scan parallel-safe. The owner of the tables is
-//   not bound.
+//   owner of the tables is not bound.
 // - SQLite: temp views with the protected tables' names shadow the tables
 //   (SQLite looks an unqualified name up in temp first) and apply the rule
 //   to the scope rows of a temp table. The authorizer refuses every read of
@@ -112,8 +110,6 @@ class DbReadScope {
   // Every row, whatever the conditions over the scope.
   void allowAll(const QString& scope);
   void setValues(const QString& scope, const QVector<qint64>& values);
-  // From and To are whole days, at most ten years apart (DbApplyReadScope
-  // raises EDbError otherwise): a fiscal year.
   void setRange(const QString& scope, TDateTime from, TDateTime to);
   bool allowsAll(const QString& scope) const;
   const QMap<QString, Entry>& entries() const { return entries_; }

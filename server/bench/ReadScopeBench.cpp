@@ -4,8 +4,8 @@
 // departments (goal: within 1.2x), and as a client who reads every
 // department against the bare statement (goal: within 1.05x). The bare
 // statements run on the server's own connection; on PostgreSQL also without
-// parallel workers, and the workers each plan launched are counted (the
-// confined plans should keep theirs). Medians of 7 runs.
+// parallel workers, which the confined statements cannot use. Medians of 7
+// runs.
 // Usage: server_bench_ReadScopeBench [lines] (default 1000000). PostgreSQL
 // runs when VIVUR_PG_HOST names a server (scripts/test-services.sh start).
 #include "client/AccRequestEval.h"
@@ -17,7 +17,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -69,25 +68,6 @@ QString run(DbConnection& c, const QString& sql, bool readOnly) {
   return out;
 }
 
-// PostgreSQL: the workers the statement's plan launched, from EXPLAIN (ANALYZE).
-int launchedWorkers(DbConnection& c, const QString& sql, bool readOnly) {
-  std::unique_ptr<DbTransaction> tx;
-  if (readOnly)
-    tx = std::make_unique<DbTransaction>(c, DbTransactionMode::ReadOnly);
-  int workers = 0;
-  auto cur = c.query(QStringLiteral("EXPLAIN (ANALYZE) ") + sql);
-  static const QRegularExpression launched(QStringLiteral("Workers Launched: (\\d+)"));
-  while (cur->next()) {
-    const auto m = launched.match(cur->value(0).toString());
-    if (m.hasMatch())
-      workers += m.captured(1).toInt();
-  }
-  cur.reset();
-  if (tx)
-    tx->commit();
-  return workers;
-}
-
 double medianMs(DbConnection& c, const QString& sql, bool readOnly) {
   run(c, sql, readOnly);  // warm the cache
   std::vector<double> ms;
@@ -130,15 +110,12 @@ bool bench(DbBackend backend, int lines) {
   client->setCommandTimeout(0);
 
   const double bare = medianMs(*conn, kSum, false), hand = medianMs(*conn, kHandFiltered, false);
-  const bool pg = backend == DbBackend::PostgreSQL;
   DbApplyReadScope(*client, scopeOf(false));
   const bool same = run(*client, kSum, true) == run(*conn, kHandFiltered, false);
   const double confined = medianMs(*client, kSum, true);
-  const int confinedWorkers = pg ? launchedWorkers(*client, kSum, true) : 0;
   DbApplyReadScope(*client, scopeOf(true));
   const bool whole = run(*client, kSum, true) == run(*conn, kSum, false);
   const double unconfined = medianMs(*client, kSum, true);
-  const int unconfinedWorkers = pg ? launchedWorkers(*client, kSum, true) : 0;
   DbClearReadScope(*client);
 
   const double r1 = confined / hand, r2 = unconfined / bare;
@@ -147,23 +124,13 @@ bool bench(DbBackend backend, int lines) {
               r1, r1 <= 1.2 ? "met" : "MISSED", same ? "yes" : "NO");
   std::printf("  every department %.1f ms: %.2fx the bare one (goal 1.05x) %s; same sums: %s\n", unconfined, r2,
               r2 <= 1.05 ? "met" : "MISSED", whole ? "yes" : "NO");
-  if (pg) {
-    std::printf("  parallel workers launched: bare %d, by hand %d, confined %d, every department %d\n",
-                launchedWorkers(*conn, kSum, false), launchedWorkers(*conn, kHandFiltered, false), confinedWorkers,
-                unconfinedWorkers);
-    // The same without parallel workers, for a machine whose cores are busy.
-    const QString serial = QStringLiteral("SET max_parallel_workers_per_gather = 0");
-    conn->executeBatch(serial);
-    client->executeBatch(serial);
+  if (backend == DbBackend::PostgreSQL) {
+    // Row security keys the scope by the client's backend, which parallel
+    // workers cannot read: the confined statements run without workers.
+    conn->executeBatch(QStringLiteral("SET max_parallel_workers_per_gather = 0"));
     const double bare1 = medianMs(*conn, kSum, false), hand1 = medianMs(*conn, kHandFiltered, false);
-    DbApplyReadScope(*client, scopeOf(false));
-    const double confined1 = medianMs(*client, kSum, true);
-    DbApplyReadScope(*client, scopeOf(true));
-    const double unconfined1 = medianMs(*client, kSum, true);
-    DbClearReadScope(*client);
-    std::printf("  without parallel workers: bare %.1f ms, by hand %.1f ms, confined %.1f ms (%.2fx), every department "
-                "%.1f ms (%.2fx)\n",
-                bare1, hand1, confined1, confined1 / hand1, unconfined1, unconfined1 / bare1);
+    std::printf("  without parallel workers: bare %.1f ms, by hand %.1f ms; confined %.2fx, every department %.2fx\n", bare1,
+                hand1, confined / hand1, unconfined / bare1);
   }
   return same && whole;
 }

@@ -188,17 +188,6 @@ TEST_P(DbReadScopeTest, TheScopeOfTheCallDecidesAndEndsWithIt) {
   EXPECT_EQ(read(orphans), Answer(qint64(0)));  // no document to follow
   EXPECT_EQ(read(instrs), Answer(qint64(13))) << "every voucher read, every instrument read";
   EXPECT_EQ(read(notes), Answer(qint64(2)));  // user 5's and everyone's
-  // A range of no day reads nothing; one that is not of whole days is
-  // refused and leaves nothing granted.
-  DbReadScope backwards = clerk();
-  backwards.setRange(t("years"), EncodeDate(2025, 1, 1), EncodeDate(2024, 1, 1));
-  DbApplyReadScope(*client, backwards);
-  EXPECT_EQ(read(docs), Answer(qint64(0)));
-  DbApplyReadScope(*client, clerk());
-  DbReadScope partDay = clerk();
-  partDay.setRange(t("years"), EncodeDate(2024, 1, 1) + 0.5, EncodeDate(2025, 1, 1));
-  EXPECT_THROW(DbApplyReadScope(*client, partDay), EDbError);
-  EXPECT_EQ(read(docs), Answer(qint64(0)));
   DbApplyReadScope(*client, DbReadScope());
   EXPECT_EQ(read(docs), Answer(qint64(0)));
   EXPECT_EQ(read(lines), Answer(qint64(0)));
@@ -233,22 +222,6 @@ TEST_P(DbReadScopeTest, ATableProtectedLaterIsConfinedFromTheNextCall) {
   one.setValues(t("depts"), {2});
   DbApplyReadScope(*client, one);
   EXPECT_EQ(read(t("select sum(lt_Key) from _TstLater")), Answer(qint64(2)));
-}
-
-// PostgreSQL: a database whose policies an earlier build made (another
-// test, say one that reads everything) gains the current ones before a
-// client connection opens on it.
-TEST_P(DbReadScopeTest, PostgreSQLPoliciesOfAnEarlierBuildAreReplaced) {
-  if (!isPg())
-    GTEST_SKIP() << "PostgreSQL's policies";
-  client.reset();
-  conn->executeBatch(t("DROP POLICY vivur_read ON _TstDocs; CREATE POLICY vivur_read ON _TstDocs FOR SELECT TO %1 USING (true); "
-                       "COMMENT ON POLICY vivur_read ON _TstDocs IS 'vivur:earlier'")
-                         .arg(conn->clientRole()));
-  client = db->server().open(db->name(), DbAccess::Client);
-  DbApplyReadScope(*client, clerk());
-  EXPECT_EQ(read(t("select count(*) from _TstDocs")), Answer(qint64(4)));
-  EXPECT_EQ(read(t("select count(*) from _TstLines")), Answer(qint64(8)));
 }
 
 // PostgreSQL: cursors and prepared statements run under the policies too;
@@ -341,51 +314,28 @@ TEST_P(DbReadScopeTest, PostgreSQLScopeKeyLivesOnlyThroughItsCall) {
 }
 
 // Parallel workers read the scope through their leader's setting: a
-// confined statement may use them and still answers within its scope, on
-// the documents and on the lines read through them, whether the caller
-// reads some departments or every one.
+// confined statement may use them and still answers within its scope.
 TEST_P(DbReadScopeTest, PostgreSQLParallelWorkersReadTheCallsScope) {
   if (!isPg())
     GTEST_SKIP() << "PostgreSQL's parallel workers";
-  // Documents 1001 to 31000 of 2024, in departments 1 to 3 by turns, with a
-  // line of 1 each.
+  // Documents 1001 to 31000 of 2024, in departments 1 to 3 by turns.
   conn->executeBatch(t("insert into _TstDocs (doc_Key, doc_Dept, doc_Date) "
                        "select 1000 + i, 1 + i % 3, timestamp '2024-03-01' from generate_series(1, 30000) i; "
-                       "insert into _TstLines (ln_Key, ln_DocKey, ln_Amount) select 1000 + i, 1000 + i, 1 "
-                       "from generate_series(1, 30000) i; analyze _TstDocs; analyze _TstLines"));
-  DbReadScope every = clerk();
-  every.allowAll(t("depts"));
-  every.allowAll(t("years"));
-  struct Case {
-    const char* name;
-    DbReadScope scope;
-    qint64 docs, lines;
-  };
+                       "analyze _TstDocs"));
+  DbApplyReadScope(*client, clerk());
+  DbTransaction tx(*client, DbTransactionMode::ReadOnly);
+  client->executeBatch(t("SET parallel_setup_cost = 0; SET parallel_tuple_cost = 0; SET min_parallel_table_scan_size = 0; "
+                         "SET max_parallel_workers_per_gather = 2"));
+  const QString sql = t("select count(*) from _TstDocs where doc_Key > 1000");
+  QString plan;
+  auto cur = client->query(t("explain ") + sql);
+  while (cur->next())
+    plan += cur->value(0).toString() + QLatin1Char('\n');
+  cur.reset();
+  EXPECT_TRUE(plan.contains(t("Parallel Seq Scan"))) << plan.toStdString();
   // Departments 1 and 2 of the three: i % 3 is 0 or 1.
-  const Case cases[] = {{"clerk", clerk(), 20000, 20000}, {"every department and year", every, 30000, 30000}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    DbApplyReadScope(*client, c.scope);
-    DbTransaction tx(*client, DbTransactionMode::ReadOnly);
-    // Workers cheap enough for these small tables, but too dear for carrying
-    // a subquery's rows: the table a statement names is the one scanned in
-    // parallel (a line's test of its document must not hold the scan back).
-    client->executeBatch(t("SET parallel_setup_cost = 100; SET parallel_tuple_cost = 10; "
-                           "SET min_parallel_table_scan_size = 0; SET max_parallel_workers_per_gather = 2"));
-    const QString docs = t("select count(*) from _TstDocs where doc_Key > 1000"),
-                  lines = t("select sum(ln_Amount) from _TstLines where ln_Key > 1000");
-    for (const auto& [sql, table] : {std::pair{docs, t("_tstdocs")}, std::pair{lines, t("_tstlines")}}) {
-      QString plan;
-      auto cur = client->query(t("explain ") + sql);
-      while (cur->next())
-        plan += cur->value(0).toString() + QLatin1Char('\n');
-      cur.reset();
-      EXPECT_TRUE(plan.contains(t("Parallel Seq Scan on ") + table)) << plan.toStdString();
-    }
-    EXPECT_EQ(client->scalar(docs).toInt64(), c.docs);
-    EXPECT_EQ(client->scalar(lines).toInt64(), c.lines);
-    tx.commit();
-  }
+  EXPECT_EQ(client->scalar(sql).toInt64(), 20000);
+  tx.commit();
 }
 
 TEST(DbReadScopes, NamesThatAreNotPlainAreRefused) {
