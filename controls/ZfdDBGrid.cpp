@@ -79,7 +79,7 @@ QString TZfdAuxContent::GetText(TField* field, TBiDiMode bidiMode) {
   return FormatWith(field, dataSetDef_, format_, xmlData_, bidiMode != bdLeftToRight, FieldDef);
 }
 
-void TZfdAuxContent::CopyFromText(const TZfdFooterDBText* text) {
+void TZfdAuxContent::LoadFrom(const TZfdFooterDBText* text) {
   dataSetDef_ = text->DataSetDef();
   fieldName_ = text->FieldName();
   fieldDesc_ = text->FieldDesc();
@@ -88,7 +88,7 @@ void TZfdAuxContent::CopyFromText(const TZfdFooterDBText* text) {
   xmlData_ = text->XMLData();
 }
 
-void TZfdAuxContent::ApplyToText(TZfdFooterDBText* text) const {
+void TZfdAuxContent::ApplyTo(TZfdFooterDBText* text) const {
   text->SetDataSetDef(dataSetDef_);
   text->SetFieldName(fieldName_);
   text->SetFieldDesc(fieldDesc_);
@@ -642,17 +642,19 @@ QWidget* TZfdDBGrid::GetInplaceEdit() const {
   return nullptr;
 }
 
-bool TZfdDBGrid::MoveColumnLeft(int index) {
+bool TZfdDBGrid::MoveColumnUp(int index) {
   if (index <= 0 || index >= Columns()->Count()) return false;
   Columns()->Items(index)->SetIndex(index - 1);
   LayoutFooter();
+  if (OnColumnMoved) OnColumnMoved(this, index, index - 1);
   return true;
 }
 
-bool TZfdDBGrid::MoveColumnRight(int index) {
+bool TZfdDBGrid::MoveColumnDown(int index) {
   if (index < 0 || index >= Columns()->Count() - 1) return false;
   Columns()->Items(index)->SetIndex(index + 1);
   LayoutFooter();
+  if (OnColumnMoved) OnColumnMoved(this, index, index + 1);
   return true;
 }
 

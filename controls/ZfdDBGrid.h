@@ -45,9 +45,11 @@ class TZfdAuxContent : public TPersistent {
   void Assign(const TPersistent* source) override;
   // The formatted value of `field` (empty without one).
   virtual QString GetText(TField* field, TBiDiMode bidiMode);
-  // The designer edits the auxiliary content through a footer text.
-  void CopyFromText(const TZfdFooterDBText* text);
-  void ApplyToText(TZfdFooterDBText* text) const;
+  // The designer edits a footer cell's own content on a copy: LoadFrom
+  // takes the cell's binding, operation, formats and editor data, ApplyTo
+  // writes them back (the editor data last).
+  void LoadFrom(const TZfdFooterDBText* text);
+  void ApplyTo(TZfdFooterDBText* text) const;
 
   TDataSetDef* DataSetDef() const { return dataSetDef_; }
   void SetDataSetDef(TDataSetDef* v) { dataSetDef_ = v; }
@@ -246,8 +248,10 @@ class TZfdDBGrid : public TDBGrid, public IZfdDefGrid, public IOrvaMultiSelect {
   // The previous count.
   int SetLinkBufferCount(int count);
   QWidget* GetInplaceEdit() const;
-  bool MoveColumnLeft(int index);
-  bool MoveColumnRight(int index);
+  // Moves a column one place towards the first or the last (false at the
+  // ends), firing OnColumnMoved.
+  bool MoveColumnUp(int index);
+  bool MoveColumnDown(int index);
   // The brush holds a selection colour (sky blue, the highlight, the
   // button face or the gradient's end colour): the canvas brush of the cell
   // being drawn, or the colour given. Drawing hooks leave such cells alone.

@@ -400,10 +400,15 @@ TEST(ZfdDBGrid, F12MovesTheFocusOnAndMovingColumnsStopsAtTheEnds) {
   inputsim::KeyClick(f.grid, Qt::Key_F12);
   EXPECT_TRUE(after->Focused());
   TZfdColumn* first = f.grid->ZfdColumns(0);
-  EXPECT_FALSE(f.grid->MoveColumnLeft(0));
-  EXPECT_FALSE(f.grid->MoveColumnRight(2));
-  EXPECT_TRUE(f.grid->MoveColumnRight(0));
+  QStringList moves;
+  f.grid->OnColumnMoved = [&moves](TObject*, int from, int to) { moves << QStringLiteral("%1>%2").arg(from).arg(to); };
+  EXPECT_FALSE(f.grid->MoveColumnUp(0));
+  EXPECT_FALSE(f.grid->MoveColumnDown(2));
+  EXPECT_TRUE(f.grid->MoveColumnDown(0));
   EXPECT_EQ(f.grid->ZfdColumns(1), first);
+  EXPECT_TRUE(f.grid->MoveColumnUp(1));
+  EXPECT_EQ(f.grid->ZfdColumns(0), first);
+  EXPECT_EQ(moves, QStringList({"0>1", "1>0"}));
 }
 
 TEST(ZfdDBGrid, AssignCopiesColumnsFootersAndFonts) {

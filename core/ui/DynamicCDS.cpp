@@ -76,7 +76,13 @@ TVirtualField* labelField(TDataDef* def, int contentId, bool forPrint) {
 }
 
 // The designable control behind a component, if it is one.
-IZfdDefCtrl* defCtrl(TComponent* c) { return dynamic_cast<IZfdDefCtrl*>(c); }
+// A grid's footer cell is bound through its grid (the footer sits beside
+// the grid, so the walks over a frame meet its cells too), never as a
+// control of its own: that would add its aggregate a second time, over the
+// aggregate's own field.
+IZfdDefCtrl* defCtrl(TComponent* c) {
+  return dynamic_cast<IZfdDefFooter*>(c) ? nullptr : dynamic_cast<IZfdDefCtrl*>(c);
+}
 
 bool isDataCtrl(TZfdCtrlKind k) {
   switch (k) {

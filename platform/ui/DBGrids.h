@@ -155,6 +155,11 @@ class TDBGrid : public TWidgetControl<QTableView, TWinControl> {
   void SetDataSource(TDataSource* ds);
   TDataLink* DataLink() const;
   TOwnedCollection<TColumn>* Columns() const { return columns_; }
+  // The grid holds a list of columns of its own rather than showing the
+  // dataset's fields by default (a grid without columns shows them all).
+  bool ColumnsCustomized() const { return !defaultColumns_ && columns_->Count() > 0; }
+  // The columns shown become the grid's own list.
+  void CustomizeColumns() { defaultColumns_ = false; }
   TDBGridOptions Options() const { return options_; }
   void SetOptions(TDBGridOptions v);
   bool HasOption(TDBGridOption o) const { return options_ & (1u << o); }

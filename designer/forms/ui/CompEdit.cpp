@@ -16,13 +16,15 @@
 #include "controls/ZfdUtilCtrls.h"
 #include "core/DataSetDef.h"
 #include "designer/forms/ui/BoundLabelFrame.h"
+#include "designer/forms/ui/ColFooterFrame.h"
+#include "designer/forms/ui/ColTitleFrame.h"
+#include "designer/forms/ui/ColumnsFrame.h"
 #include "designer/forms/ui/ContentFrame.h"
 #include "designer/forms/ui/DefDlg.h"
 #include "designer/forms/ui/Designer.h"
 #include "designer/forms/ui/EditBtnsFrame.h"
 #include "designer/forms/ui/FieldGridFrame.h"
 #include "designer/forms/ui/GridFrame.h"
-#include "designer/forms/ui/ColTitleFrame.h"
 #include "designer/forms/ui/LayoutFrame.h"
 #include "designer/forms/ui/PageListsFrame.h"
 #include "designer/forms/ui/SimplePages.h"
@@ -72,6 +74,8 @@ void RegisterCoreCeFrames() {
     RegisterCeFrame<TceZFGFieldCaptionFrame>();
     RegisterCeFrame<TceGridFrame>();
     RegisterCeFrame<TceColTitleFrame>();
+    RegisterCeFrame<TceColFooterFrame>();
+    RegisterCeFrame<TceColumnsFrame>();
     RegisterControlPages();
     return true;
   }();
@@ -385,8 +389,19 @@ void TCompEditDlg::Setup(bool isNew, int partKind, TDOMDocument* document, TPers
     Pages.push_back(page);
   }
   for (TceFrame* page : Pages) page->LoadFromComponent(document, component);
+  // Showing the columns page refreshes its preview.
+  PageControl->OnChange = nullptr;
+  if (auto* columns = FindPage(TceColumnsFrame::StaticClassInfo())) {
+    TWinControl* sheet = columns->Parent();
+    PageControl->OnChange = [this, sheet](TObject*) {
+      if (PageControl->ActivePage() == sheet)
+        RefreshColumnsPreview();
+    };
+  }
   if (!Pages.empty()) {
     PageControl->SetActivePage(PageControl->Pages(0));
+    if (PageControl->OnChange)
+      PageControl->OnChange(PageControl);
     if (TWinControl* first = Pages.front()->FindNextControl(nullptr, true, true)) SetActiveControl(first);
   }
 }
@@ -521,7 +536,19 @@ bool TCompEditDlg::ConfirmDropAutoFill(bool isButton, bool informOnly) {
 }
 
 void TCompEditDlg::RefreshColumnsPreview() {
-  if (OnRefreshColumnsPreview) OnRefreshColumnsPreview(this);
+  auto* columns = static_cast<TceColumnsFrame*>(FindPage(TceColumnsFrame::StaticClassInfo()));
+  if (!columns)
+    return;
+  TZfdDBGrid* preview = columns->dbg_Preview;
+  TDOMDocument document;
+  document.loadXML(preview->XMLData());
+  if (TceFrame* grid = FindPage(TceGridFrame::StaticClassInfo()))
+    grid->SaveToComponent(&document, preview);
+  if (auto* layout = static_cast<TceLayoutFrame*>(FindPage(TceLayoutFrame::StaticClassInfo())))
+    layout->SaveDirection(preview);
+  if (TceVisualFrame* visual = FindVisualFrame())
+    visual->SaveToComponent(&document, preview);
+  preview->SetXMLData(DocumentRootXML(document));
 }
 
 bool TCompEditDlg::IsShortCut(quint16 shortCut) {

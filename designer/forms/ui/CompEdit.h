@@ -179,10 +179,9 @@ class TCompEditDlg : public TForm {
   bool ConfirmDropAutoFill(bool isButton, bool informOnly);
   // A page changed the component while loading: Cancel gives it back.
   void ComponentChangedOnLoad() { loadChanged_ = true; }
-  // Lets the columns page's preview show the other tabs' choices.
+  // With a columns page: its preview grid takes what the grid, layout
+  // and visual pages hold now, so that it looks as the saved grid will.
   void RefreshColumnsPreview();
-  // The refresh of the columns preview; the grid pages install it.
-  std::function<void(TCompEditDlg*)> OnRefreshColumnsPreview;
 
   // The shortcut walk: the form's own, then the pages in order.
   bool IsShortCut(quint16 shortCut) override;

@@ -104,6 +104,19 @@ bool AcceptFieldFor(TContentKind kind, const TDDField* f) {
   }
 }
 
+const char* AggregateRefusal(const TDDField* field, TZfdAggOp op) {
+  if (op == aoNone)
+    return nullptr;
+  if (field && field->Kind() == dfkCltCalc)
+    return SContentAggOnCalc;
+  if (field && field->Kind() == dfkOrder)
+    return SContentAggOnOrder;
+  if ((op == aoSum || op == aoAvg || op == aoMSSum) &&
+      !(field && (isNumeric(field->DataType()) || field->DataType() == dftDuration)))
+    return SContentAggNotNumeric;
+  return nullptr;
+}
+
 // ---- the form
 
 TceContentFrame::TceContentFrame(TComponent* owner, TCompEditDlg* editor) : TceFrame(owner, editor) {
@@ -641,15 +654,7 @@ void TceContentFrame::SaveToComponent(TDOMDocument*, TPersistent* component) {
     if (pnl_AppOp->Visible()) {
       Set(c, QStringLiteral("AggOp"), qint64(std::max(0, cb_AggOp->ItemIndex())));
       const auto op = TZfdAggOp(Get(c, QStringLiteral("AggOp")).toInt());
-      const char* refusal = nullptr;
-      if (field && field->Kind() == dfkCltCalc && op != aoNone)
-        refusal = SContentAggOnCalc;
-      else if (field && field->Kind() == dfkOrder && op != aoNone)
-        refusal = SContentAggOnOrder;
-      else if ((op == aoSum || op == aoAvg || op == aoMSSum) &&
-               !(field && (isNumeric(field->DataType()) || field->DataType() == dftDuration)))
-        refusal = SContentAggNotNumeric;
-      if (refusal) {
+      if (const char* refusal = AggregateRefusal(field, op)) {
         ShowMessageDlg(u8(refusal), mtError, MsgBtn(mbOK));
         Set(c, QStringLiteral("AggOp"), qint64(aoNone));
         cb_AggOp->SetItemIndex(aoNone);

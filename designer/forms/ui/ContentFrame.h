@@ -39,6 +39,10 @@ enum class TContentKind {
 TContentKind ContentKindOf(const TPersistent* component);
 // The fields offered for a class.
 bool AcceptFieldFor(TContentKind kind, const TDDField* field);
+// The message that refuses aggregate `op` over `field`, none when it is
+// allowed: no aggregate of a calculated or row-number field, sums and
+// averages only of numbers and durations.
+const char* AggregateRefusal(const TDDField* field, TZfdAggOp op);
 
 class TceContentFrame : public TceFrame {
   VIVUR_CLASS(TceContentFrame)

@@ -18,8 +18,6 @@
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/DialogBuild.h"
 
-#include <QGuiApplication>
-
 namespace {
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
@@ -41,33 +39,16 @@ QString parentColorProp(TPersistent* row) {
 
 }  // namespace
 
-VIVUR_DEFINE_CLASS(TZFGDSDChangeDlg, TForm, nullptr, [](auto&) {})
+VIVUR_DEFINE_CLASS(TZFGDSDChangeDlg, TDataSetChangeDlg, nullptr, [](auto&) {})
 VIVUR_DEFINE_CLASS(TZFGFieldsCDSFrame, TLocalCDSFrame, nullptr, [](auto&) {})
 VIVUR_DEFINE_CLASS(TceZFGFieldsFrame, TceFrame, nullptr, [](auto&) {})
 VIVUR_DEFINE_CLASS(TceZFGFieldCaptionFrame, TceFrame, nullptr, [](auto&) {})
 
 // ---- the question
 
-TZFGDSDChangeDlg::TZFGDSDChangeDlg(TComponent* owner) : TForm(owner) {
-  SetDialogFrame(this, 420, 190);
-  SetCaption(u8("تاييد"));
-  lbl_Question = MakeControl<TLabel>(this, this, QStringLiteral("lbl_Question"));
-  lbl_Question->SetWordWrap(true);
-  lbl_Question->SetBounds(10, 8, 400, 54);
-  lbl_Question->SetCaption(u8(SZFGChangeQuestion));
-  rg_Op = MakeControl<TRadioGroup>(this, this, QStringLiteral("rg_Op"));
-  rg_Op->SetBounds(10, 66, 400, 70);
-  rg_Op->Items()->Add(u8("تمام فیلدهاي تعريف شده حذف شوند"));
-  rg_Op->Items()->Add(u8("فقط محتواي فیلدها حذف شوند"));
-  rg_Op->SetItemIndex(0);
-  AddOkCancel(this, 420, 190, btn_OK, btn_Cancel);
-  OnDblClick = [this](TObject* s) { FormDblClick(s); };
-}
-
-void TZFGDSDChangeDlg::FormDblClick(TObject*) {
-  const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
-  if ((m & Qt::ControlModifier) && (m & Qt::AltModifier)) rg_Op->SetItemIndex(-1);
-}
+TZFGDSDChangeDlg::TZFGDSDChangeDlg(TComponent* owner)
+    : TDataSetChangeDlg(owner, u8(SZFGChangeQuestion), u8("تمام فیلدهاي تعريف شده حذف شوند"),
+                        u8("فقط محتواي فیلدها حذف شوند")) {}
 
 // ---- the row list
 

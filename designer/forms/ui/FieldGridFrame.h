@@ -5,11 +5,11 @@
 #pragma once
 
 #include "designer/forms/ui/CompEdit.h"
+#include "designer/forms/ui/DataSetChangeDlg.h"
 #include "ui/framework/LocalCDSFrame.h"
 
 #include <memory>
 
-class TBitBtn;
 class TButton;
 class TCheckBox;
 class TComboBox;
@@ -20,7 +20,6 @@ class TGroupBox;
 class TLabel;
 class TOrvaColorBox;
 class TPanel;
-class TRadioGroup;
 class TZFGFields;
 class TZfdNumEdit;
 
@@ -29,17 +28,11 @@ inline constexpr char SZFGChangeQuestion[] =
     "براي اين فهرست، \"فیلد\" تعريف شده است. تغيير محتواي فهرست فیلدها منجر به عدم تطابق محتويات فیلدها با "
     "وضعيت جديد خواهد شد. مايل به انجام كداميك از عمليات زير مي باشيد؟";
 
-// Asks what becomes of the rows when their data set changes: 0 delete them
-// all, 1 clear only their fields; Ctrl+Alt and a double click clear the
-// choice (the rows stay as they are).
-class TZFGDSDChangeDlg : public TForm {
+// Asks what becomes of the rows when their data set changes.
+class TZFGDSDChangeDlg : public TDataSetChangeDlg {
   VIVUR_CLASS(TZFGDSDChangeDlg)
  public:
   explicit TZFGDSDChangeDlg(TComponent* owner);
-  TLabel* lbl_Question = nullptr;
-  TRadioGroup* rg_Op = nullptr;
-  TBitBtn *btn_OK = nullptr, *btn_Cancel = nullptr;
-  void FormDblClick(TObject* sender);
 };
 
 class TZFGFieldsCDSFrame : public TLocalCDSFrame {
