@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/data/Field.h"
+#include "core/ui/DIBitmap.h"
 #include "platform/rtl/Exception.h"
 
 #include <QByteArray>
@@ -15,7 +16,6 @@
 
 class TStrings;
 
-VIVUR_DECLARE_EXCEPTION(EInvalidGraphic, Exception);
 
 // A picture in one format. Its stored form is the bytes of a file of that
 // format; a graphic read from bytes writes the same bytes back.
@@ -49,6 +49,8 @@ class TGIFImage : public TGraphic {
  public:
   const char* FormatName() const override { return "GIF"; }
   void LoadFromBytes(const QByteArray& data) override { decode(data, "gif"); }
+  // Encodes the bitmap (giflib; Qt reads GIF but does not write it).
+  void AssignBitmap(const TDIBitmap& bitmap);
 };
 
 // A bitmap is an image one draws on: its stored form is written from the
@@ -86,7 +88,9 @@ class TJPEGImage : public TGraphic {
   void LoadFromBytes(const QByteArray& data) override { decode(data, "jpeg"); }
   void Assign(const TGraphic& source) override;
   int CompressionQuality = 90;
-  // Compresses the current picture anew with CompressionQuality.
+  bool GrayScale = false;
+  // Compresses the current picture anew with CompressionQuality (in one
+  // grey channel with GrayScale).
   void Compress();
 };
 
