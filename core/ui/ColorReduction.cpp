@@ -9,7 +9,8 @@ namespace {
 
 QVector<QRgb> greyPalette() {
   QVector<QRgb> p(256);
-  for (int i = 0; i < 256; ++i) p[i] = qRgb(i, i, i);
+  for (int i = 0; i < 256; ++i)
+    p[i] = qRgb(i, i, i);
   return p;
 }
 
@@ -23,8 +24,10 @@ QVector<QRgb> halftonePalette() {
                      qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255),   qRgb(255, 255, 255)};
   for (int r = 0; r < 6; ++r)
     for (int g = 0; g < 6; ++g)
-      for (int b = 0; b < 6; ++b) p << qRgb(r * 51, g * 51, b * 51);
-  for (int i = 1; p.size() < 256; ++i) p << qRgb(i * 255 / 21, i * 255 / 21, i * 255 / 21);
+      for (int b = 0; b < 6; ++b)
+        p << qRgb(r * 51, g * 51, b * 51);
+  for (int i = 1; p.size() < 256; ++i)
+    p << qRgb(i * 255 / 21, i * 255 / 21, i * 255 / 21);
   return p;
 }
 
@@ -40,7 +43,8 @@ QVector<QRgb> optimalPalette(const TDIBitmap& bitmap, int count) {
     }
   std::vector<int> colours;
   for (int i = 0; i < 32768; ++i)
-    if (histogram[i]) colours.push_back(i);
+    if (histogram[i])
+      colours.push_back(i);
   auto channel = [](int c, int ch) { return (c >> (10 - 5 * ch)) & 31; };
   struct Box {
     int begin, end;
@@ -64,23 +68,28 @@ QVector<QRgb> optimalPalette(const TDIBitmap& bitmap, int count) {
   while (int(boxes.size()) < count) {
     int pick = -1, pickChannel = 0, pickRange = 0;
     for (int i = 0; i < int(boxes.size()); ++i) {
-      if (boxes[i].end - boxes[i].begin < 2) continue;
+      if (boxes[i].end - boxes[i].begin < 2)
+        continue;
       int ch = 0;
       const int r = range(boxes[i], ch);
-      if (r > pickRange) pick = i, pickChannel = ch, pickRange = r;
+      if (r > pickRange)
+        pick = i, pickChannel = ch, pickRange = r;
     }
-    if (pick < 0) break;
+    if (pick < 0)
+      break;
     Box& b = boxes[pick];
     std::sort(colours.begin() + b.begin, colours.begin() + b.end,
               [&](int a, int c) { return channel(a, pickChannel) < channel(c, pickChannel); });
     // The median by pixel count, leaving at least one colour on each side.
     quint64 total = 0, seen = 0;
-    for (int i = b.begin; i < b.end; ++i) total += histogram[colours[i]];
+    for (int i = b.begin; i < b.end; ++i)
+      total += histogram[colours[i]];
     int cut = b.begin + 1;
     for (int i = b.begin; i < b.end - 1; ++i) {
       seen += histogram[colours[i]];
       cut = i + 1;
-      if (seen * 2 >= total) break;
+      if (seen * 2 >= total)
+        break;
     }
     const Box upper{cut, b.end};
     b.end = cut;
@@ -96,7 +105,8 @@ QVector<QRgb> optimalPalette(const TDIBitmap& bitmap, int count) {
       g += w * ((channel(colours[i], 1) << 3) | 4);
       bl += w * ((channel(colours[i], 2) << 3) | 4);
     }
-    if (n) palette << qRgb(int(r / n), int(g / n), int(bl / n));
+    if (n)
+      palette << qRgb(int(r / n), int(g / n), int(bl / n));
   }
   return palette;
 }
@@ -108,12 +118,14 @@ class NearestColour {
   int operator()(int r, int g, int b) {
     const int key = ((r >> 2) << 12) | ((g >> 2) << 6) | (b >> 2);
     int& hit = cache_[key];
-    if (hit >= 0) return hit;
+    if (hit >= 0)
+      return hit;
     int best = 0, bestDistance = INT_MAX;
     for (int i = 0; i < palette_.size(); ++i) {
       const int dr = qRed(palette_[i]) - r, dg = qGreen(palette_[i]) - g, db = qBlue(palette_[i]) - b;
       const int d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
-      if (d < bestDistance) best = i, bestDistance = d;
+      if (d < bestDistance)
+        best = i, bestDistance = d;
     }
     return hit = best;
   }
@@ -134,14 +146,56 @@ const Filter& filterOf(TDitherMode mode) {
   static const Filter filters[] = {
       {1, {}},
       {16, {{1, 0, 7}, {-1, 1, 3}, {0, 1, 5}, {1, 1, 1}}},
-      {42, {{1, 0, 8}, {2, 0, 4}, {-2, 1, 2}, {-1, 1, 4}, {0, 1, 8}, {1, 1, 4}, {2, 1, 2},
-            {-2, 2, 1}, {-1, 2, 2}, {0, 2, 4}, {1, 2, 2}, {2, 2, 1}}},
-      {32, {{1, 0, 5}, {2, 0, 3}, {-2, 1, 2}, {-1, 1, 4}, {0, 1, 5}, {1, 1, 4}, {2, 1, 2},
-            {-1, 2, 2}, {0, 2, 3}, {1, 2, 2}}},
-      {48, {{1, 0, 7}, {2, 0, 5}, {-2, 1, 3}, {-1, 1, 5}, {0, 1, 7}, {1, 1, 5}, {2, 1, 3},
-            {-2, 2, 1}, {-1, 2, 3}, {0, 2, 5}, {1, 2, 3}, {2, 2, 1}}},
-      {200, {{2, 0, 32}, {-3, 1, 12}, {-1, 1, 26}, {1, 1, 30}, {3, 1, 16}, {-2, 2, 12}, {0, 2, 26},
-             {2, 2, 12}, {-3, 3, 5}, {-1, 3, 12}, {1, 3, 12}, {3, 3, 5}}},
+      {42,
+       {{1, 0, 8},
+        {2, 0, 4},
+        {-2, 1, 2},
+        {-1, 1, 4},
+        {0, 1, 8},
+        {1, 1, 4},
+        {2, 1, 2},
+        {-2, 2, 1},
+        {-1, 2, 2},
+        {0, 2, 4},
+        {1, 2, 2},
+        {2, 2, 1}}},
+      {32,
+       {{1, 0, 5},
+        {2, 0, 3},
+        {-2, 1, 2},
+        {-1, 1, 4},
+        {0, 1, 5},
+        {1, 1, 4},
+        {2, 1, 2},
+        {-1, 2, 2},
+        {0, 2, 3},
+        {1, 2, 2}}},
+      {48,
+       {{1, 0, 7},
+        {2, 0, 5},
+        {-2, 1, 3},
+        {-1, 1, 5},
+        {0, 1, 7},
+        {1, 1, 5},
+        {2, 1, 3},
+        {-2, 2, 1},
+        {-1, 2, 3},
+        {0, 2, 5},
+        {1, 2, 3},
+        {2, 2, 1}}},
+      {200,
+       {{2, 0, 32},
+        {-3, 1, 12},
+        {-1, 1, 26},
+        {1, 1, 30},
+        {3, 1, 16},
+        {-2, 2, 12},
+        {0, 2, 26},
+        {2, 2, 12},
+        {-3, 3, 5},
+        {-1, 3, 12},
+        {1, 3, 12},
+        {3, 3, 5}}},
       {32, {{1, 0, 8}, {2, 0, 4}, {-2, 1, 2}, {-1, 1, 4}, {0, 1, 8}, {1, 1, 4}, {2, 1, 2}}},
   };
   return filters[std::clamp(int(mode), 0, 6)];
@@ -161,7 +215,8 @@ QVector<QRgb> ReductionPalette(const TDIBitmap& bitmap, TColorReduction reductio
 }
 
 TDIBitmap ReduceColors(const TDIBitmap& bitmap, TColorReduction reduction, TDitherMode dither) {
-  if (reduction == rmNone || bitmap.Empty()) return bitmap;
+  if (reduction == rmNone || bitmap.Empty())
+    return bitmap;
   const QVector<QRgb> palette = ReductionPalette(bitmap, reduction);
   TDIBitmap out(bitmap.Width(), bitmap.Height(), pf8bit, palette);
   NearestColour nearest(palette);
@@ -183,7 +238,8 @@ TDIBitmap ReduceColors(const TDIBitmap& bitmap, TColorReduction reduction, TDith
       d[x] = uchar(i);
       const int er = r - qRed(palette[i]), eg = g - qGreen(palette[i]), eb = b - qBlue(palette[i]);
       for (const auto& [dx, dy, weight] : filter.taps) {
-        if (x + dx < 0 || x + dx >= w || y + dy >= bitmap.Height()) continue;
+        if (x + dx < 0 || x + dx >= w || y + dy >= bitmap.Height())
+          continue;
         int* t = at(y + dy, x + dx);
         t[0] += er * weight;
         t[1] += eg * weight;

@@ -2,11 +2,11 @@
 
 #include "core/ui/ColorReduction.h"
 
+#include <gif_lib.h>
 #include <QBuffer>
 #include <QImageWriter>
 #include <algorithm>
 #include <cstring>
-#include <gif_lib.h>
 
 // ---- uncompressed bitmaps
 
@@ -22,7 +22,8 @@ bool PictureSizeAllowed(qint64 width, qint64 height) {
 
 TDIBitmap::TDIBitmap(int width, int height, TPixelFormat format, QVector<QRgb> palette)
     : format_(format), palette_(std::move(palette)) {
-  if (width <= 0 || height <= 0) return;
+  if (width <= 0 || height <= 0)
+    return;
   if (!PictureSizeAllowed(width, height))
     throw EInvalidGraphic(QStringLiteral("A picture of %1 × %2 pixels is too large").arg(width).arg(height));
   width_ = width;
@@ -71,7 +72,8 @@ QImage::Format ImageFormatOf(TPixelFormat f) {
 }  // namespace
 
 TDIBitmap TDIBitmap::FromImage(const QImage& image) {
-  if (image.isNull()) return {};
+  if (image.isNull())
+    return {};
   QImage img;
   TPixelFormat f;
   switch (image.format()) {
@@ -81,7 +83,8 @@ TDIBitmap TDIBitmap::FromImage(const QImage& image) {
     case QImage::Format_Grayscale8: {
       // Grey pixels are indices into a grey palette.
       QVector<QRgb> grey(256);
-      for (int i = 0; i < 256; ++i) grey[i] = qRgb(i, i, i);
+      for (int i = 0; i < 256; ++i)
+        grey[i] = qRgb(i, i, i);
       img = image.convertToFormat(QImage::Format_Indexed8, grey);
       f = pf8bit;
       break;
@@ -92,38 +95,48 @@ TDIBitmap TDIBitmap::FromImage(const QImage& image) {
     case QImage::Format_BGR888: f = pf24bit; break;
     default: f = pf32bit; break;
   }
-  if (img.isNull()) img = image.convertToFormat(ImageFormatOf(f));
+  if (img.isNull())
+    img = image.convertToFormat(ImageFormatOf(f));
   TDIBitmap b(img.width(), img.height(), f, img.colorTable());
-  for (int y = 0; y < b.height_; ++y) memcpy(b.ScanLine(y), img.constScanLine(y), size_t(b.stride_));
+  for (int y = 0; y < b.height_; ++y)
+    memcpy(b.ScanLine(y), img.constScanLine(y), size_t(b.stride_));
   return b;
 }
 
 QImage TDIBitmap::ToImage() const {
-  if (Empty()) return {};
+  if (Empty())
+    return {};
   if (format_ == pf4bit) {
     QImage img(width_, height_, QImage::Format_Indexed8);
     img.setColorTable(palette_);
     for (int y = 0; y < height_; ++y) {
       const uchar* s = ScanLine(y);
       uchar* d = img.scanLine(y);
-      for (int x = 0; x < width_; ++x) d[x] = (s[x >> 1] >> ((x & 1) ? 0 : 4)) & 15;
+      for (int x = 0; x < width_; ++x)
+        d[x] = (s[x >> 1] >> ((x & 1) ? 0 : 4)) & 15;
     }
     return img;
   }
   // The image reads the rows in place and holds a reference to them.
   auto* keep = new QByteArray(bits_);
-  QImage img(reinterpret_cast<const uchar*>(keep->constData()), width_, height_, stride_, ImageFormatOf(format_),
-             [](void* p) { delete static_cast<QByteArray*>(p); }, keep);
-  if (format_ == pf1bit || format_ == pf8bit) img.setColorTable(palette_);
+  QImage img(
+      reinterpret_cast<const uchar*>(keep->constData()), width_, height_, stride_, ImageFormatOf(format_),
+      [](void* p) { delete static_cast<QByteArray*>(p); }, keep);
+  if (format_ == pf1bit || format_ == pf8bit)
+    img.setColorTable(palette_);
   return img;
 }
 
 void OptimizeBitmap(TDIBitmap& bitmap, int bits) {
   const TPixelFormat f = bitmap.PixelFormat();
-  if (f == pfDevice || f == pf15bit || f == pf16bit || f == pf24bit || f == pf32bit || f == pfCustom) return;
-  if (bits != 1 && bits != 4 && bits != 8) throw Exception(QStringLiteral("OptimizeBitmap: Unacceptable bit count"));
-  if (bitmap.BitCount() == bits || bitmap.Palette().isEmpty()) return;
-  if (f != pf8bit) return;  // packing widens nothing
+  if (f == pfDevice || f == pf15bit || f == pf16bit || f == pf24bit || f == pf32bit || f == pfCustom)
+    return;
+  if (bits != 1 && bits != 4 && bits != 8)
+    throw Exception(QStringLiteral("OptimizeBitmap: Unacceptable bit count"));
+  if (bitmap.BitCount() == bits || bitmap.Palette().isEmpty())
+    return;
+  if (f != pf8bit)
+    return;  // packing widens nothing
   const TPixelFormat to = bits == 1 ? pf1bit : pf4bit;
   TDIBitmap packed(bitmap.Width(), bitmap.Height(), to, bitmap.Palette().mid(0, 1 << bits));
   const int per = 8 / bits;
@@ -153,14 +166,17 @@ int gifWrite(GifFileType* gif, const GifByteType* data, int length) {
 }  // namespace
 
 QByteArray EncodeGIF(const TDIBitmap& source) {
-  if (source.Empty()) return {};
+  if (source.Empty())
+    return {};
   // GIF holds indices of at most 256 colours.
   TDIBitmap reduced;
-  const bool indexed = (source.PixelFormat() == pf1bit || source.PixelFormat() == pf4bit ||
-                        source.PixelFormat() == pf8bit) && !source.Palette().isEmpty();
+  const bool indexed =
+      (source.PixelFormat() == pf1bit || source.PixelFormat() == pf4bit || source.PixelFormat() == pf8bit) &&
+      !source.Palette().isEmpty();
   const TDIBitmap& b = indexed ? source : (reduced = ReduceColors(source, rmOptimal256, dmNearest));
   int mapSize = 2;
-  while (mapSize < b.Palette().size()) mapSize *= 2;
+  while (mapSize < b.Palette().size())
+    mapSize *= 2;
   QVector<GifColorType> colors(mapSize, GifColorType{0, 0, 0});
   for (int i = 0; i < b.Palette().size(); ++i)
     colors[i] = GifColorType{GifByteType(qRed(b.Palette()[i])), GifByteType(qGreen(b.Palette()[i])),
@@ -168,7 +184,9 @@ QByteArray EncodeGIF(const TDIBitmap& source) {
   QByteArray out;
   int error = 0;
   GifFileType* gif = EGifOpen(&out, gifWrite, &error);
-  if (!gif) throw EInvalidGraphic(QStringLiteral("Cannot write the GIF picture: %1").arg(QString::fromUtf8(GifErrorString(error))));
+  if (!gif)
+    throw EInvalidGraphic(
+        QStringLiteral("Cannot write the GIF picture: %1").arg(QString::fromUtf8(GifErrorString(error))));
   ColorMapObject* map = GifMakeMapObject(mapSize, colors.data());
   bool ok = map && EGifPutScreenDesc(gif, b.Width(), b.Height(), 8, 0, map) == GIF_OK &&
             EGifPutImageDesc(gif, 0, 0, b.Width(), b.Height(), false, nullptr) == GIF_OK;
@@ -184,14 +202,17 @@ QByteArray EncodeGIF(const TDIBitmap& source) {
     }
     ok = EGifPutLine(gif, reinterpret_cast<GifPixelType*>(line.data()), b.Width()) == GIF_OK;
   }
-  if (!ok) error = gif->Error;
+  if (!ok)
+    error = gif->Error;
   GifFreeMapObject(map);
   int closeError = 0;
   if (EGifCloseFile(gif, &closeError) != GIF_OK && ok) {
     ok = false;
     error = closeError;
   }
-  if (!ok) throw EInvalidGraphic(QStringLiteral("Cannot write the GIF picture: %1").arg(QString::fromUtf8(GifErrorString(error))));
+  if (!ok)
+    throw EInvalidGraphic(
+        QStringLiteral("Cannot write the GIF picture: %1").arg(QString::fromUtf8(GifErrorString(error))));
   return out;
 }
 
@@ -205,4 +226,3 @@ QByteArray EncodeJPEG(const QImage& image, int quality, bool grayScale) {
     throw EInvalidGraphic(QStringLiteral("Cannot write the JPEG picture: %1").arg(writer.errorString()));
   return out;
 }
-

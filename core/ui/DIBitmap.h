@@ -37,7 +37,9 @@ class TDIBitmap {
   const QVector<QRgb>& Palette() const { return palette_; }
   void SetPalette(const QVector<QRgb>& p) { palette_ = p; }
   uchar* ScanLine(int y) { return reinterpret_cast<uchar*>(bits_.data()) + qsizetype(y) * stride_; }
-  const uchar* ScanLine(int y) const { return reinterpret_cast<const uchar*>(bits_.constData()) + qsizetype(y) * stride_; }
+  const uchar* ScanLine(int y) const {
+    return reinterpret_cast<const uchar*>(bits_.constData()) + qsizetype(y) * stride_;
+  }
   // The pixel's colour (palette entry for indexed formats).
   QRgb Pixel(int x, int y) const;
   // The bitmap in the pixel format closest to the image's: mono, indexed
@@ -77,4 +79,3 @@ void OptimizeBitmap(TDIBitmap& bitmap, int bits);
 QByteArray EncodeGIF(const TDIBitmap& bitmap);
 // JPEG bytes at that quality (0 to 100), in one grey channel when asked.
 QByteArray EncodeJPEG(const QImage& image, int quality, bool grayScale);
-

@@ -6,8 +6,8 @@
 // and every graphic field a TEnhGraphicField.
 #pragma once
 
-#include "platform/data/Field.h"
 #include "core/ui/DIBitmap.h"
+#include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 
 #include <QByteArray>
@@ -15,7 +15,6 @@
 #include <memory>
 
 class TStrings;
-
 
 // A picture in one format. Its stored form is the bytes of a file of that
 // format; a graphic read from bytes writes the same bytes back.

@@ -14,10 +14,10 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMimeData>
-#include <QFile>
 #include <QPainter>
 #include <QtEndian>
 #include <cmath>
@@ -46,7 +46,8 @@ int PixelBytes(TPixelFormat f) {
 }
 
 void CheckRowFormat(const TDIBitmap& b) {
-  if (PixelBytes(b.PixelFormat()) < 0) throw Exception(u8(SImageEditorPixelFormat));
+  if (PixelBytes(b.PixelFormat()) < 0)
+    throw Exception(u8(SImageEditorPixelFormat));
 }
 
 int GetIndex(const uchar* row, int x, int bits) {
@@ -107,14 +108,16 @@ void MovePixels(const TDIBitmap& s, TDIBitmap& d, Place place) {
 QString PersianDigits(int v) {
   QString s = QString::number(v);
   for (QChar& c : s)
-    if (c.isDigit()) c = QChar(0x06F0 + c.digitValue());
+    if (c.isDigit())
+      c = QChar(0x06F0 + c.digitValue());
   return s;
 }
 
 // Parses a whole number written in Latin, Persian or Arabic digits.
 bool ParseNumber(const QString& text, int& value) {
   QString latin;
-  for (QChar c : text.trimmed()) latin += c.isDigit() ? QChar('0' + c.digitValue()) : c;
+  for (QChar c : text.trimmed())
+    latin += c.isDigit() ? QChar('0' + c.digitValue()) : c;
   bool ok = false;
   value = latin.toInt(&ok);
   return ok;
@@ -142,7 +145,8 @@ TLabel* AddLabel(TComponent* owner, TWinControl* parent, const QString& name, co
 TDIBitmap RotateBitmap(const TDIBitmap& s, bool clockwise) {
   CheckRowFormat(s);
   TDIBitmap d(s.Height(), s.Width(), s.PixelFormat(), s.Palette());
-  if (d.Empty() != s.Empty()) throw Exception(QStringLiteral("TImageEditor.RotatePic: Invalid Dst Bitmap"));
+  if (d.Empty() != s.Empty())
+    throw Exception(QStringLiteral("TImageEditor.RotatePic: Invalid Dst Bitmap"));
   const int w = s.Width(), h = s.Height();
   if (clockwise)
     MovePixels(s, d, [h](int x, int y) { return QPoint(h - 1 - y, x); });
@@ -163,7 +167,8 @@ TDIBitmap FlipBitmapHorizontal(const TDIBitmap& s) {
   for (int y = 0; y < s.Height(); ++y) {
     const uchar* from = s.ScanLine(y);
     uchar* to = d.ScanLine(y) + qsizetype(w - 1) * n;
-    for (int x = 0; x < w; ++x, from += n, to -= n) memcpy(to, from, size_t(n));
+    for (int x = 0; x < w; ++x, from += n, to -= n)
+      memcpy(to, from, size_t(n));
   }
   return d;
 }
@@ -172,14 +177,17 @@ TDIBitmap FlipBitmapVertical(const TDIBitmap& s) {
   CheckRowFormat(s);
   TDIBitmap d(s.Width(), s.Height(), s.PixelFormat(), s.Palette());
   const size_t used = size_t((qint64(s.Width()) * s.BitCount() + 7) / 8);
-  for (int y = 0; y < s.Height(); ++y) memcpy(d.ScanLine(s.Height() - 1 - y), s.ScanLine(y), used);
+  for (int y = 0; y < s.Height(); ++y)
+    memcpy(d.ScanLine(s.Height() - 1 - y), s.ScanLine(y), used);
   return d;
 }
 
 QString ImageSizeText(qint64 bytes, bool* large) {
   const bool big = bytes > 102399;
-  if (large) *large = big;
-  return big ? QString::number(bytes / 1024) + QStringLiteral(" KB") : QString::number(bytes) + QStringLiteral(" bytes");
+  if (large)
+    *large = big;
+  return big ? QString::number(bytes / 1024) + QStringLiteral(" KB")
+             : QString::number(bytes) + QStringLiteral(" bytes");
 }
 
 TDIBitmap StretchBitmap(const TDIBitmap& source, qint64 width, qint64 height) {
@@ -190,7 +198,8 @@ TDIBitmap StretchBitmap(const TDIBitmap& source, qint64 width, qint64 height) {
   const QImage shown = source.ToImage().convertToFormat(QImage::Format_RGB32);
   const QImage scaled = shown.scaled(int(width), int(height), Qt::IgnoreAspectRatio, Qt::FastTransformation);
   TDIBitmap out = TDIBitmap::FromImage(scaled);
-  if (source.PixelFormat() == out.PixelFormat()) return out;
+  if (source.PixelFormat() == out.PixelFormat())
+    return out;
   QImage back;
   switch (source.PixelFormat()) {
     case pf1bit:
@@ -198,9 +207,11 @@ TDIBitmap StretchBitmap(const TDIBitmap& source, qint64 width, qint64 height) {
     case pf8bit: {
       // Every stretched pixel is one of the source's, so its palette holds.
       back = scaled.convertToFormat(QImage::Format_Indexed8, source.Palette(), Qt::ThresholdDither);
-      if (source.PixelFormat() == pf1bit) back = back.convertToFormat(QImage::Format_Mono, source.Palette());
+      if (source.PixelFormat() == pf1bit)
+        back = back.convertToFormat(QImage::Format_Mono, source.Palette());
       TDIBitmap b = TDIBitmap::FromImage(back);
-      if (source.PixelFormat() == pf4bit) OptimizeBitmap(b, 4);
+      if (source.PixelFormat() == pf4bit)
+        OptimizeBitmap(b, 4);
       return b;
     }
     case pf15bit: return TDIBitmap::FromImage(scaled.convertToFormat(QImage::Format_RGB555));
@@ -240,10 +251,12 @@ int TCustomZoomForm::Zoom() const {
 }
 
 void TCustomZoomForm::FormCloseQuery(TObject*, bool& canClose) {
-  if (ModalResult() != mrOk) return;
+  if (ModalResult() != mrOk)
+    return;
   int v = 0;
   canClose = ParseNumber(edt_ZoomBy->GetText(), v) && v >= 10 && v <= 1000;
-  if (!canClose) ShowException(Exception(u8(SImageEditorZoomRange)));
+  if (!canClose)
+    ShowException(Exception(u8(SImageEditorZoomRange)));
 }
 
 bool TCustomZoomForm::Execute(int& zoom) {
@@ -359,14 +372,17 @@ void TResizeFrame::rg_ResizeKindClick(TObject*) {
 }
 
 void TResizeFrame::follow(TEdit* edited, TEdit* other, bool horizontal) {
-  if (following_ || !cb_KeepRatio->Checked()) return;
+  if (following_ || !cb_KeepRatio->Checked())
+    return;
   int v = 0;
-  if (!ParseNumber(edited->GetText(), v)) return;
+  if (!ParseNumber(edited->GetText(), v))
+    return;
   qint64 result = v;
   if (rg_ResizeKind->ItemIndex() != 1) {
     const TDIBitmap& b = Editor->Bitmap;
     const int mine = horizontal ? b.Width() : b.Height(), theirs = horizontal ? b.Height() : b.Width();
-    if (mine <= 0) return;
+    if (mine <= 0)
+      return;
     result = std::llround(double(theirs) * v / mine);
   }
   following_ = true;
@@ -390,7 +406,6 @@ TDIBitmap TResizeFrame::FillByResize() const {
   return StretchBitmap(Original, width, height);
 }
 
-
 // crop
 
 void TCropUtil::SelectWhole() {
@@ -400,19 +415,27 @@ void TCropUtil::SelectWhole() {
 
 QSize TCropUtil::shown() const {
   const TDIBitmap& b = editor_->Bitmap;
-  return QSize(int(std::lround(b.Width() * editor_->Zoom / 100.0)), int(std::lround(b.Height() * editor_->Zoom / 100.0)));
+  return QSize(int(std::lround(b.Width() * editor_->Zoom / 100.0)),
+               int(std::lround(b.Height() * editor_->Zoom / 100.0)));
 }
 
 int TCropUtil::step() const { return editor_->Zoom > 100 ? editor_->Zoom / 100 : 1; }
 
 int TCropUtil::HitTest(QPoint p) const {
-  if (!Visible) return -1;
+  if (!Visible)
+    return -1;
   const QRect r = Selection;
-  const QPoint centres[] = {{r.center().x(), r.top()},  {r.center().x(), r.bottom() + 1}, {r.right() + 1, r.center().y()},
-                            {r.left(), r.center().y()}, {r.left(), r.top()},              {r.right() + 1, r.top()},
-                            {r.left(), r.bottom() + 1}, {r.right() + 1, r.bottom() + 1}};
+  const QPoint centres[] = {{r.center().x(), r.top()},
+                            {r.center().x(), r.bottom() + 1},
+                            {r.right() + 1, r.center().y()},
+                            {r.left(), r.center().y()},
+                            {r.left(), r.top()},
+                            {r.right() + 1, r.top()},
+                            {r.left(), r.bottom() + 1},
+                            {r.right() + 1, r.bottom() + 1}};
   for (int i = 0; i < 8; ++i)
-    if (std::abs(p.x() - centres[i].x()) <= kHandle / 2 && std::abs(p.y() - centres[i].y()) <= kHandle / 2) return i;
+    if (std::abs(p.x() - centres[i].x()) <= kHandle / 2 && std::abs(p.y() - centres[i].y()) <= kHandle / 2)
+      return i;
   return r.adjusted(4, 4, -4, -4).contains(p) ? 8 : -1;
 }
 
@@ -428,10 +451,14 @@ void TCropUtil::Drag(int handle, QPoint delta) {
   }
   const bool top = handle == 0 || handle == 4 || handle == 5, bottom = handle == 1 || handle == 6 || handle == 7;
   const bool left = handle == 3 || handle == 4 || handle == 6, right = handle == 2 || handle == 5 || handle == 7;
-  if (top) t = std::clamp(t + delta.y(), 0, b);
-  if (bottom) b = std::clamp(b + delta.y(), t, area.height());
-  if (left) l = std::clamp(l + delta.x(), 0, r);
-  if (right) r = std::clamp(r + delta.x(), l, area.width());
+  if (top)
+    t = std::clamp(t + delta.y(), 0, b);
+  if (bottom)
+    b = std::clamp(b + delta.y(), t, area.height());
+  if (left)
+    l = std::clamp(l + delta.x(), 0, r);
+  if (right)
+    r = std::clamp(r + delta.x(), l, area.width());
   Selection = QRect(l, t, r - l, b - t);
 }
 
@@ -444,7 +471,8 @@ QRect TCropUtil::ImageRect() const {
 TDIBitmap TCropUtil::Crop() const {
   const TDIBitmap& b = editor_->Bitmap;
   const QRect r = ImageRect().intersected(QRect(0, 0, b.Width(), b.Height()));
-  if (!Visible || r.isEmpty()) return b;
+  if (!Visible || r.isEmpty())
+    return b;
   // Whole rows of pixels are copied bit for bit, so every layout keeps its
   // format and palette.
   TDIBitmap out(r.width(), r.height(), b.PixelFormat(), b.Palette());
@@ -455,7 +483,8 @@ TDIBitmap TCropUtil::Crop() const {
     if (bits >= 8)
       memcpy(to, from + qsizetype(r.left()) * bits / 8, size_t(r.width()) * bits / 8);
     else
-      for (int x = 0; x < r.width(); ++x) SetIndex(to, x, bits, GetIndex(from, r.left() + x, bits));
+      for (int x = 0; x < r.width(); ++x)
+        SetIndex(to, x, bits, GetIndex(from, r.left() + x, bits));
   }
   return out;
 }
@@ -485,8 +514,10 @@ void TCropFrame::Start() {
   lbl_OrgDimValues->SetCaption(QStringLiteral("%1 X %2").arg(b.Width()).arg(b.Height()));
   lbl_EstFileSize->SetCaption(QString());
   showing_ = true;
-  for (TSpinEdit* e : {sedt_Width, sedt_Left}) e->SetMaxValue(b.Width());
-  for (TSpinEdit* e : {sedt_Height, sedt_Top}) e->SetMaxValue(b.Height());
+  for (TSpinEdit* e : {sedt_Width, sedt_Left})
+    e->SetMaxValue(b.Width());
+  for (TSpinEdit* e : {sedt_Height, sedt_Top})
+    e->SetMaxValue(b.Height());
   showing_ = false;
   const int d = int(std::lround(b.Width() * Editor->Zoom / 100.0)) / 4;
   const int e = int(std::lround(b.Height() * Editor->Zoom / 100.0)) / 4;
@@ -507,14 +538,19 @@ void TCropFrame::ShowSelection() {
 }
 
 void TCropFrame::sedt_DimChange(TObject* sender) {
-  if (showing_) return;
+  if (showing_)
+    return;
   const auto screen = [this](int v) { return int(std::lround(v * Editor->Zoom / 100.0)); };
   QRect& s = Editor->Cropper.Selection;
   const int v = static_cast<TSpinEdit*>(sender)->Value();
-  if (sender == sedt_Width) s.setWidth(screen(v));
-  if (sender == sedt_Height) s.setHeight(screen(v));
-  if (sender == sedt_Left) s.moveLeft(screen(v));
-  if (sender == sedt_Top) s.moveTop(screen(v));
+  if (sender == sedt_Width)
+    s.setWidth(screen(v));
+  if (sender == sedt_Height)
+    s.setHeight(screen(v));
+  if (sender == sedt_Left)
+    s.moveLeft(screen(v));
+  if (sender == sedt_Top)
+    s.moveTop(screen(v));
   // Held inside the shown picture: the fields show what it took.
   Editor->Cropper.Drag(8, QPoint(0, 0));
   const QRect area(0, 0, screen(Editor->Bitmap.Width()), screen(Editor->Bitmap.Height()));
@@ -545,7 +581,6 @@ void TCropFrame::Cancel() {
   Editor->Cropper.Visible = false;
   TImageEditPanel::Cancel();
 }
-
 
 // JPEG quality
 
@@ -585,14 +620,16 @@ void TCompressionFrame::Start() {
 }
 
 void TCompressionFrame::tb_CompQualityChange(TObject*) {
-  if (!starting_) Recompress();
+  if (!starting_)
+    Recompress();
 }
 
 void TCompressionFrame::Recompress() {
   const int q = tb_CompQuality->Position();
   const QByteArray jpeg = EncodeJPEG(Original.ToImage(), q, cb_GrayScale->Checked());
   QImage decoded = QImage::fromData(jpeg, "jpeg");
-  if (decoded.format() != QImage::Format_Grayscale8) decoded = decoded.convertToFormat(QImage::Format_BGR888);
+  if (decoded.format() != QImage::Format_Grayscale8)
+    decoded = decoded.convertToFormat(QImage::Format_BGR888);
   Editor->Quality = q;
   Editor->QualityUnknown = false;
   Editor->SetBitmap(TDIBitmap::FromImage(decoded));
@@ -634,12 +671,13 @@ void TReduceColorsFrame::Start() {
 
 void TReduceColorsFrame::ApplyReduction() {
   // The entries in their order: none, black and white, grey, halftone, 16, 256.
-  static constexpr TColorReduction kReductions[] = {rmNone,       rmBlackWhite, rmGrayScale, rmWindows256,
-                                                     rmOptimal16, rmOptimal256};
+  static constexpr TColorReduction kReductions[] = {rmNone,       rmBlackWhite, rmGrayScale,
+                                                    rmWindows256, rmOptimal16,  rmOptimal256};
   static constexpr int kBits[] = {0, 1, 8, 8, 4, 8};
   const int entry = std::clamp(cb_ColorReduction->ItemIndex(), 0, 5);
   TDIBitmap b = ReduceColors(Original, kReductions[entry], TDitherMode(std::max(0, cb_DitherMode->ItemIndex())));
-  if (kBits[entry] == 1 || kBits[entry] == 4) OptimizeBitmap(b, kBits[entry]);
+  if (kBits[entry] == 1 || kBits[entry] == 4)
+    OptimizeBitmap(b, kBits[entry]);
   Editor->Bitmap = std::move(b);
   Editor->RefreshView();
   Editor->SetImageSize(Editor->lbl_ImgSize, Editor->Bitmap);
@@ -736,7 +774,8 @@ TImageEditor::TImageEditor(TComponent* owner) : TForm(owner) {
   pnl_Bottom->SetAlign(alBottom);
   pnl_Bottom->SetHeight(64);
   auto status = [this](const char* caption, int x, int y, const char* name) {
-    AddLabel(this, pnl_Bottom, QString::fromLatin1(name) + QStringLiteral("_Caption"), u8(caption), {x + 110, y, 110, 20});
+    AddLabel(this, pnl_Bottom, QString::fromLatin1(name) + QStringLiteral("_Caption"), u8(caption),
+             {x + 110, y, 110, 20});
     return AddLabel(this, pnl_Bottom, QString::fromLatin1(name), QString(), {x, y, 106, 20});
   };
   lbl_ImgSize = status("اندازه تصوير: ", 530, 8, "lbl_ImgSize");
@@ -761,9 +800,9 @@ TImageEditor::TImageEditor(TComponent* owner) : TForm(owner) {
   CropFrame = Create<TCropFrame>(this, this);
   CompressionFrame = Create<TCompressionFrame>(this, this);
   ReduceColorsFrame = Create<TReduceColorsFrame>(this, this);
-  for (TImageEditPanel* p : {static_cast<TImageEditPanel*>(ResizeFrame), static_cast<TImageEditPanel*>(CropFrame),
-                             static_cast<TImageEditPanel*>(CompressionFrame),
-                             static_cast<TImageEditPanel*>(ReduceColorsFrame)}) {
+  for (TImageEditPanel* p :
+       {static_cast<TImageEditPanel*>(ResizeFrame), static_cast<TImageEditPanel*>(CropFrame),
+        static_cast<TImageEditPanel*>(CompressionFrame), static_cast<TImageEditPanel*>(ReduceColorsFrame)}) {
     p->SetParent(pnl_Inf);
     p->SetAlign(alClient);
   }
@@ -790,7 +829,8 @@ TImageEditor::TImageEditor(TComponent* owner) : TForm(owner) {
 TImageEditor::~TImageEditor() = default;
 
 bool TImageEditor::Execute(TPicture* picture, int maxSizeKB) {
-  if (!picture) throw Exception(u8(SImageEditorNoPicture));
+  if (!picture)
+    throw Exception(u8(SImageEditorNoPicture));
   auto* editor = Create<TImageEditor>(nullptr);
   struct Guard {
     TImageEditor* e;
@@ -800,7 +840,8 @@ bool TImageEditor::Execute(TPicture* picture, int maxSizeKB) {
   editor->LoadFromPicture(picture);
   editor->InitialBitmap = editor->Bitmap;
   editor->InitialFormat = editor->Format;
-  if (editor->ShowModal() != mrOk) return false;
+  if (editor->ShowModal() != mrOk)
+    return false;
   editor->StoreToPicture(picture);
   return true;
 }
@@ -830,7 +871,8 @@ void TImageEditor::LoadFromPicture(TPicture* picture) {
   const QImage& image = picture->Image();
   if (!image.isNull() && image.width() > 0 && image.height() > 0) {
     SetGraphicClass(picture->GraphicClass());
-    if (!PictureSizeAllowed(image.width(), image.height())) throw Exception(u8(SImageEditorFormats));
+    if (!PictureSizeAllowed(image.width(), image.height()))
+      throw Exception(u8(SImageEditorFormats));
     if (Format == TImageClass::JPEG && image.format() != QImage::Format_Grayscale8)
       Bitmap = TDIBitmap::FromImage(image.convertToFormat(QImage::Format_BGR888));
     else
@@ -847,7 +889,8 @@ void TImageEditor::LoadFromPicture(TPicture* picture) {
 }
 
 QByteArray TImageEditor::Encode(const TDIBitmap& bitmap, int jpegQuality) const {
-  if (bitmap.Empty()) return {};
+  if (bitmap.Empty())
+    return {};
   switch (Format) {
     case TImageClass::JPEG:
       return EncodeJPEG(bitmap.ToImage(), jpegQuality >= 0 ? jpegQuality : QualityUnknown ? 90 : Quality, false);
@@ -901,10 +944,10 @@ void TImageEditor::RefreshView() {
     p.setPen(QPen(Qt::black, 1, Qt::DashLine));
     p.drawRect(Cropper.Selection.adjusted(0, 0, -1, -1));
     const QRect r = Cropper.Selection;
-    for (const QPoint c : {QPoint(r.center().x(), r.top()), QPoint(r.center().x(), r.bottom() + 1),
-                           QPoint(r.right() + 1, r.center().y()), QPoint(r.left(), r.center().y()), r.topLeft(),
-                           QPoint(r.right() + 1, r.top()), QPoint(r.left(), r.bottom() + 1),
-                           QPoint(r.right() + 1, r.bottom() + 1)})
+    for (const QPoint c :
+         {QPoint(r.center().x(), r.top()), QPoint(r.center().x(), r.bottom() + 1),
+          QPoint(r.right() + 1, r.center().y()), QPoint(r.left(), r.center().y()), r.topLeft(),
+          QPoint(r.right() + 1, r.top()), QPoint(r.left(), r.bottom() + 1), QPoint(r.right() + 1, r.bottom() + 1)})
       p.fillRect(QRect(c - QPoint(TCropUtil::kHandle / 2, TCropUtil::kHandle / 2),
                        QSize(TCropUtil::kHandle, TCropUtil::kHandle)),
                  Qt::black);
@@ -926,20 +969,24 @@ void TImageEditor::SetFormat(TImageClass format) {
 
 void TImageEditor::SetZoom(int value) {
   const int z = HasImage() ? std::clamp(value, 10, 1000) : 100;
-  if (z == Zoom) return;
+  if (z == Zoom)
+    return;
   Zoom = z;
   lbl_Zoom->SetCaption(QString::number(Zoom) + QStringLiteral(" % "));
   RefreshView();
 }
 
 void TImageEditor::fit(bool width, bool height) {
-  if (!HasImage()) return;
+  if (!HasImage())
+    return;
   // Twice: scroll bars that come or go on the first change the client area.
   for (int pass = 0; pass < 2; ++pass) {
     const QRect client = sb_Image->ClientRect();
     int z = 1000;
-    if (width) z = std::min(z, client.width() * 100 / Bitmap.Width());
-    if (height) z = std::min(z, client.height() * 100 / Bitmap.Height());
+    if (width)
+      z = std::min(z, client.width() * 100 / Bitmap.Width());
+    if (height)
+      z = std::min(z, client.height() * 100 / Bitmap.Height());
     SetZoom(z);
     ProcessMessages();
   }
@@ -951,19 +998,23 @@ void TImageEditor::mi_FitImageZoomClick(TObject*) { fit(true, true); }
 
 void TImageEditor::mi_CustomZoomClick(TObject*) {
   int z = Zoom;
-  if (TCustomZoomForm::Execute(z)) SetZoom(z);
+  if (TCustomZoomForm::Execute(z))
+    SetZoom(z);
 }
 
 void TImageEditor::RotatePic(bool clockwise) {
-  if (HasImage()) SetBitmap(RotateBitmap(Bitmap, clockwise));
+  if (HasImage())
+    SetBitmap(RotateBitmap(Bitmap, clockwise));
 }
 
 void TImageEditor::FlipHorizontal() {
-  if (HasImage()) SetBitmap(FlipBitmapHorizontal(Bitmap));
+  if (HasImage())
+    SetBitmap(FlipBitmapHorizontal(Bitmap));
 }
 
 void TImageEditor::FlipVertical() {
-  if (HasImage()) SetBitmap(FlipBitmapVertical(Bitmap));
+  if (HasImage())
+    SetBitmap(FlipBitmapVertical(Bitmap));
 }
 
 void TImageEditor::tb_RefreshClick(TObject*) {
@@ -975,18 +1026,24 @@ void TImageEditor::tb_RefreshClick(TObject*) {
 void TImageEditor::tb_LoadClick(TObject*) {
   auto* dlg = Create<TOpenDialog>(this);
   QStringList patterns;
-  for (const QByteArray& f : QImageReader::supportedImageFormats()) patterns << QStringLiteral("*.") + QString::fromLatin1(f);
+  for (const QByteArray& f : QImageReader::supportedImageFormats())
+    patterns << QStringLiteral("*.") + QString::fromLatin1(f);
   dlg->SetFilter(QStringLiteral("All (%1)").arg(patterns.join(QLatin1Char(' '))));
   dlg->SetDefaultExt(QStringLiteral("bmp"));
   dlg->SetTitle(u8("انتخاب فايل حاوي تصوير"));
   const bool chosen = dlg->Execute(this);
   const QString path = dlg->FileName();
   dlg->Free();
-  if (!chosen) return;
+  if (!chosen)
+    return;
   SetZoom(100);
   TPicture picture;
-  LoadPictureFile(&picture, path);
   try {
+    // Other formats the platform reads are not edited here.
+    const QByteArray format = QImageReader::imageFormat(path);
+    if (format != "bmp" && format != "jpeg" && format != "gif")
+      throw Exception(u8(SImageEditorFormats));
+    LoadPictureFile(&picture, path);
     LoadFromPicture(&picture);
   } catch (const Exception&) {
     // What could not be taken leaves the picture empty.
@@ -997,7 +1054,8 @@ void TImageEditor::tb_LoadClick(TObject*) {
 }
 
 void TImageEditor::tb_SaveClick(TObject*) {
-  if (!HasImage()) return;
+  if (!HasImage())
+    return;
   static const char* const filters[] = {"Bitmap (*.bmp)", "JPEG (*.jpg *.jpeg)", "GIF (*.gif)"};
   static const char* const exts[] = {"bmp", "jpg", "gif"};
   auto* dlg = Create<TSaveDialog>(this);
@@ -1007,7 +1065,8 @@ void TImageEditor::tb_SaveClick(TObject*) {
   const bool chosen = dlg->Execute(this);
   const QString path = dlg->FileName();
   dlg->Free();
-  if (!chosen) return;
+  if (!chosen)
+    return;
   // Saved with the format's own defaults (JPEG at 90).
   const QByteArray bytes = Encode(Bitmap, 90);
   QFile f(path);
@@ -1016,15 +1075,19 @@ void TImageEditor::tb_SaveClick(TObject*) {
 }
 
 void TImageEditor::tb_CopyClipBoardClick(TObject*) {
-  if (HasImage()) QApplication::clipboard()->setImage(Bitmap.ToImage().copy());
+  if (HasImage())
+    QApplication::clipboard()->setImage(Bitmap.ToImage().copy());
 }
 
 void TImageEditor::tb_PasteClipBoardClick(TObject*) {
   const QMimeData* data = QApplication::clipboard()->mimeData();
-  if (!data || !data->hasImage()) return;
+  if (!data || !data->hasImage())
+    return;
   const QImage image = qvariant_cast<QImage>(data->imageData());
-  if (image.isNull()) return;
-  if (!PictureSizeAllowed(image.width(), image.height())) throw Exception(u8(SImageEditorFormats));
+  if (image.isNull())
+    return;
+  if (!PictureSizeAllowed(image.width(), image.height()))
+    throw Exception(u8(SImageEditorFormats));
   QualityUnknown = true;
   Format = TImageClass::Bitmap;
   SetBitmap(TDIBitmap::FromImage(image));
@@ -1039,15 +1102,18 @@ void TImageEditor::tb_ClearClick(TObject*) {
 }
 
 void TImageEditor::mi_C2BitmapClick(TObject*) {
-  if (HasImage()) SetFormat(TImageClass::Bitmap);
+  if (HasImage())
+    SetFormat(TImageClass::Bitmap);
 }
 
 void TImageEditor::mi_C2GifClick(TObject*) {
-  if (HasImage()) SetFormat(TImageClass::GIF);
+  if (HasImage())
+    SetFormat(TImageClass::GIF);
 }
 
 void TImageEditor::mi_C2JpgClick(TObject*) {
-  if (!HasImage()) return;
+  if (!HasImage())
+    return;
   // The panel remembers the format before the conversion: its Cancel
   // returns to it.
   OpenPanel(CompressionFrame);
@@ -1056,76 +1122,90 @@ void TImageEditor::mi_C2JpgClick(TObject*) {
 }
 
 void TImageEditor::EnableTools(bool enable) {
-  for (int i = 0; i < tb_EditImage->ButtonCount(); ++i) tb_EditImage->Buttons(i)->SetEnabled(enable);
+  for (int i = 0; i < tb_EditImage->ButtonCount(); ++i)
+    tb_EditImage->Buttons(i)->SetEnabled(enable);
   MainImage->SetPopupMenu(enable ? pm_Image : nullptr);
 }
 
 void TImageEditor::OpenPanel(TImageEditPanel* panel) {
   EnableTools(false);
-  for (TImageEditPanel* p : {static_cast<TImageEditPanel*>(ResizeFrame), static_cast<TImageEditPanel*>(CropFrame),
-                             static_cast<TImageEditPanel*>(CompressionFrame),
-                             static_cast<TImageEditPanel*>(ReduceColorsFrame)})
+  for (TImageEditPanel* p :
+       {static_cast<TImageEditPanel*>(ResizeFrame), static_cast<TImageEditPanel*>(CropFrame),
+        static_cast<TImageEditPanel*>(CompressionFrame), static_cast<TImageEditPanel*>(ReduceColorsFrame)})
     p->SetVisible(p == panel);
   pnl_Inf->SetVisible(true);
   btn_Save->SetDefault(false);
   TButton* main = panel->btn_Preview->Visible() ? panel->btn_Preview : panel->btn_Apply;
   main->SetDefault(true);
-  if (Visible()) main->SetFocus();
+  if (Visible())
+    main->SetFocus();
 }
 
 TImageEditPanel* TImageEditor::OpenedPanel() const {
-  if (!pnl_Inf->Visible()) return nullptr;
-  for (TImageEditPanel* p : {static_cast<TImageEditPanel*>(CropFrame), static_cast<TImageEditPanel*>(ResizeFrame),
-                             static_cast<TImageEditPanel*>(CompressionFrame),
-                             static_cast<TImageEditPanel*>(ReduceColorsFrame)})
-    if (p->Visible()) return p;
+  if (!pnl_Inf->Visible())
+    return nullptr;
+  for (TImageEditPanel* p :
+       {static_cast<TImageEditPanel*>(CropFrame), static_cast<TImageEditPanel*>(ResizeFrame),
+        static_cast<TImageEditPanel*>(CompressionFrame), static_cast<TImageEditPanel*>(ReduceColorsFrame)})
+    if (p->Visible())
+      return p;
   return nullptr;
 }
 
 void TImageEditor::tb_ResizeClick(TObject*) {
-  if (!HasImage()) return;
+  if (!HasImage())
+    return;
   OpenPanel(ResizeFrame);
   ResizeFrame->Start();
 }
 
 void TImageEditor::tb_CropClick(TObject*) {
-  if (!HasImage()) return;
+  if (!HasImage())
+    return;
   OpenPanel(CropFrame);
   CropFrame->Start();
 }
 
 void TImageEditor::tb_ChangeQualityClick(TObject*) {
-  if (!HasImage()) return;
-  if (Format != TImageClass::JPEG) throw Exception(u8(SImageEditorQualityJpegOnly));
+  if (!HasImage())
+    return;
+  if (Format != TImageClass::JPEG)
+    throw Exception(u8(SImageEditorQualityJpegOnly));
   OpenPanel(CompressionFrame);
   CompressionFrame->Start();
 }
 
 void TImageEditor::tb_ReduceColorsClick(TObject*) {
-  if (!HasImage()) return;
+  if (!HasImage())
+    return;
   OpenPanel(ReduceColorsFrame);
   ReduceColorsFrame->Start();
 }
 
 void CheckPictureSize(qint64 size, int maxSizeKB) {
-  if (maxSizeKB <= 0) return;
+  if (maxSizeKB <= 0)
+    return;
   const qint64 limit = qint64(maxSizeKB) * 1024;
-  if (size <= limit) return;
+  if (size <= limit)
+    return;
   throw Exception(u8(SImageEditorTooLarge) + QStringLiteral("\n\n") +
                   QString::fromUtf8("حداكثر اندازه قابل قبول: %1KB (%2Bytes)").arg(maxSizeKB).arg(limit) +
                   QLatin1Char('\n') + QString::fromUtf8("اندازه تصوير: %1KB (%2Bytes)").arg(size / 1024).arg(size));
 }
 
 void TImageEditor::CheckMaxSize() const {
-  if (MaxSizeKB > 0) CheckPictureSize(EncodedSize(), MaxSizeKB);
+  if (MaxSizeKB > 0)
+    CheckPictureSize(EncodedSize(), MaxSizeKB);
 }
 
 void TImageEditor::FormCloseQuery(TObject*, bool& canClose) {
-  if (ModalResult() == mrOk) canClose = RunShowingException([this] { CheckMaxSize(); });
+  if (ModalResult() == mrOk)
+    canClose = RunShowingException([this] { CheckMaxSize(); });
 }
 
 void TImageEditor::FormKeyDown(TObject*, quint16& key, TShiftState) {
-  if (key != kKeyEscape) return;
+  if (key != kKeyEscape)
+    return;
   key = 0;
   if (TImageEditPanel* p = OpenedPanel())
     p->btn_ActionClick(p->btn_Cancel);
@@ -1134,7 +1214,8 @@ void TImageEditor::FormKeyDown(TObject*, quint16& key, TShiftState) {
 }
 
 void TImageEditor::MainImageMouseDown(TObject*, TMouseButton button, TShiftState, int x, int y) {
-  if (button != mbLeft || !CropFrame->Visible()) return;
+  if (button != mbLeft || !CropFrame->Visible())
+    return;
   const int s = Zoom > 100 ? Zoom / 100 : 1;
   const QPoint p(x - x % s, y - y % s);
   dragHandle_ = Cropper.HitTest(p);
@@ -1148,8 +1229,10 @@ void TImageEditor::MainImageMouseDown(TObject*, TMouseButton button, TShiftState
 }
 
 void TImageEditor::MainImageMouseMove(TObject*, TShiftState, int x, int y) {
-  if (!CropFrame->Visible()) return;
-  static constexpr int kCursors[] = {crSizeNS, crSizeNS, crSizeWE, crSizeWE, crSizeNWSE, crSizeNESW, crSizeNESW, crSizeNWSE, crSizeAll};
+  if (!CropFrame->Visible())
+    return;
+  static constexpr int kCursors[] = {crSizeNS,   crSizeNS,   crSizeWE,   crSizeWE, crSizeNWSE,
+                                     crSizeNESW, crSizeNESW, crSizeNWSE, crSizeAll};
   if (!dragging_) {
     const int h = Cropper.HitTest(QPoint(x, y));
     MainImage->SetCursor(h < 0 ? int(crDefault) : kCursors[h]);
@@ -1172,7 +1255,8 @@ void TImageEditor::MainImageMouseMove(TObject*, TShiftState, int x, int y) {
 }
 
 void TImageEditor::MainImageMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
-  if (!dragging_) return;
+  if (!dragging_)
+    return;
   dragging_ = false;
   CropFrame->ShowSelection();
 }
@@ -1191,7 +1275,8 @@ void InstallImageEditor() {
       throw Exception(u8(SImageEditorFormats));
     TPicture picture;
     picture.SetData(GraphicData(cls, bytes));
-    if (!TImageEditor::Execute(&picture, maxSizeKB)) return false;
+    if (!TImageEditor::Execute(&picture, maxSizeKB))
+      return false;
     bytes = GraphicBytes(&picture);
     return true;
   });

@@ -209,9 +209,8 @@ class TImageEditor : public TForm {
               *tb_Clear = nullptr, *tb_Convert = nullptr, *tb_Resize = nullptr, *tb_Crop = nullptr,
               *tb_ChangeQuality = nullptr, *tb_ReduceColors = nullptr;
   TPopupMenu *ddm_Zoom = nullptr, *ddm_Convert = nullptr, *pm_Image = nullptr;
-  TMenuItem *mi_ZoomActualSize = nullptr, *mi_FitWidth = nullptr, *mi_FitHeight = nullptr,
-            *mi_FitImageZoom = nullptr, *mi_CustomZoom = nullptr, *mi_C2Bitmap = nullptr, *mi_C2Jpg = nullptr,
-            *mi_C2Gif = nullptr;
+  TMenuItem *mi_ZoomActualSize = nullptr, *mi_FitWidth = nullptr, *mi_FitHeight = nullptr, *mi_FitImageZoom = nullptr,
+            *mi_CustomZoom = nullptr, *mi_C2Bitmap = nullptr, *mi_C2Jpg = nullptr, *mi_C2Gif = nullptr;
   TScrollBox* sb_Image = nullptr;
   TImage* MainImage = nullptr;
   TPanel *pnl_Inf = nullptr, *pnl_Bottom = nullptr;

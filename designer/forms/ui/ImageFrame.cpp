@@ -84,7 +84,8 @@ QByteArray GraphicData(const QString& graphicClass, const QByteArray& fileBytes)
 
 QByteArray GraphicBytes(const TPicture* picture) {
   const QByteArray data = picture->Data();
-  if (data.isEmpty()) return {};
+  if (data.isEmpty())
+    return {};
   QByteArray payload = data.mid(1 + quint8(data[0]));
   if (payload.size() >= 4 && qFromLittleEndian<quint32>(payload.constData()) == quint32(payload.size() - 4))
     payload = payload.mid(4);
@@ -189,7 +190,8 @@ void TceImageFrame::btn_ClearClick(TObject*) {
 void TceImageFrame::btn_EditPicClick(TObject*) {
   // The editor stores its result encoded (a JPEG compressed at the chosen
   // quality), so the page holds and shows what will be saved.
-  if (TImageEditor::Execute(Picture.get(), 0)) ptbx_Image->Invalidate();
+  if (TImageEditor::Execute(Picture.get(), 0))
+    ptbx_Image->Invalidate();
 }
 
 void TceImageFrame::ptbx_ImagePaint(TObject*) {

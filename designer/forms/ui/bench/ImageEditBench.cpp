@@ -37,7 +37,8 @@ QByteArray bare(const QImage& image, const char* format, int quality) {
   QBuffer buf(&out);
   buf.open(QIODevice::WriteOnly);
   QImageWriter w(&buf, format);
-  if (quality >= 0) w.setQuality(quality);
+  if (quality >= 0)
+    w.setQuality(quality);
   w.write(image);
   return out;
 }
@@ -50,13 +51,15 @@ int main(int argc, char** argv) {
   QImage img(4000, 3000, QImage::Format_RGB888);
   for (int y = 0; y < img.height(); ++y) {
     uchar* row = img.scanLine(y);
-    for (int x = 0; x < img.width() * 3; ++x) row[x] = uchar((x * 7 + y * 13) ^ (x >> 5));
+    for (int x = 0; x < img.width() * 3; ++x)
+      row[x] = uchar((x * 7 + y * 13) ^ (x >> 5));
   }
   const TDIBitmap picture = TDIBitmap::FromImage(img);
   volatile int sink = 0;
   const double copy = bestMs([&] {
     TDIBitmap d(picture.Width(), picture.Height(), picture.PixelFormat(), picture.Palette());
-    for (int y = 0; y < picture.Height(); ++y) memcpy(d.ScanLine(y), picture.ScanLine(y), size_t(picture.Stride()));
+    for (int y = 0; y < picture.Height(); ++y)
+      memcpy(d.ScanLine(y), picture.ScanLine(y), size_t(picture.Stride()));
     sink = sink + d.ScanLine(0)[0];
   });
   std::printf("plain copy of the pixels: %.1f ms\n", copy);

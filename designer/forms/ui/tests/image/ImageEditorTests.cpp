@@ -7,8 +7,8 @@
 #include "controls/ZfdDBImage.h"
 #include "designer/forms/ui/ImageFrame.h"
 #include "platform/testkit/TestEnv.h"
-#include "platform/ui/ShowException.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/ShowException.h"
 #include "platform/ui/Spin.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -33,7 +33,8 @@ quint32 Raw(const TDIBitmap& b, int x, int y) {
     default: {
       quint32 v = 0;
       const int n = b.BitCount() / 8;
-      for (int i = 0; i < n; ++i) v |= quint32(row[x * n + i]) << (8 * i);
+      for (int i = 0; i < n; ++i)
+        v |= quint32(row[x * n + i]) << (8 * i);
       return v;
     }
   }
@@ -43,7 +44,8 @@ quint32 Raw(const TDIBitmap& b, int x, int y) {
 TDIBitmap Numbered(TPixelFormat f, int w, int h) {
   QVector<QRgb> palette;
   if (f == pf1bit || f == pf4bit || f == pf8bit)
-    for (int i = 0; i < (1 << PixelFormatBits(f)); ++i) palette << qRgb(i, 255 - i, i / 2);
+    for (int i = 0; i < (1 << PixelFormatBits(f)); ++i)
+      palette << qRgb(i, 255 - i, i / 2);
   TDIBitmap b(w, h, f, palette);
   const int bits = b.BitCount();
   for (int y = 0; y < h; ++y)
@@ -55,7 +57,8 @@ TDIBitmap Numbered(TPixelFormat f, int w, int h) {
       else if (bits == 4)
         row[x >> 1] |= uchar(((v >> 5) & 15) << ((x & 1) ? 0 : 4));
       else
-        for (int i = 0; i < bits / 8; ++i) row[x * bits / 8 + i] = uchar(v >> (8 * i + 3));
+        for (int i = 0; i < bits / 8; ++i)
+          row[x * bits / 8 + i] = uchar(v >> (8 * i + 3));
     }
   return b;
 }
@@ -63,7 +66,8 @@ TDIBitmap Numbered(TPixelFormat f, int w, int h) {
 QImage Colours(int w, int h) {
   QImage img(w, h, QImage::Format_RGB32);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, (x + y) * 255 / (w + h)));
+    for (int x = 0; x < w; ++x)
+      img.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, (x + y) * 255 / (w + h)));
   return img;
 }
 
@@ -79,7 +83,8 @@ QString RunPython(const QString& script, const QStringList& args) {
   QProcess p;
   // The Debian interpreter, whose packages (python3-pil) the list installs.
   p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script} + args);
-  if (!p.waitForFinished(60000)) return QStringLiteral("python3 did not finish");
+  if (!p.waitForFinished(60000))
+    return QStringLiteral("python3 did not finish");
   return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
 }
 
@@ -102,7 +107,7 @@ TEST(ImageRows, RotationAndMirroringMovePixelsInEveryLayout) {
   struct Case {
     TPixelFormat format;
     int w, h;
-  } cases[] = {{pf1bit, 10, 3}, {pf1bit, 33, 7}, {pf4bit, 5, 3}, {pf4bit, 8, 9}, {pf8bit, 7, 5},
+  } cases[] = {{pf1bit, 10, 3}, {pf1bit, 33, 7},  {pf4bit, 5, 3},  {pf4bit, 8, 9},    {pf8bit, 7, 5},
                {pf16bit, 6, 4}, {pfCustom, 3, 5}, {pf24bit, 3, 2}, {pf24bit, 37, 35}, {pf32bit, 9, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "format " << c.format << ", " << c.w << " x " << c.h);
@@ -137,7 +142,8 @@ TEST(ImageRows, KnownSmallPictures) {
   QImage img(3, 2, QImage::Format_RGB32);
   const QRgb px[2][3] = {{qRgb(1, 0, 0), qRgb(2, 0, 0), qRgb(3, 0, 0)}, {qRgb(4, 0, 0), qRgb(5, 0, 0), qRgb(6, 0, 0)}};
   for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 3; ++x) img.setPixel(x, y, px[y][x]);
+    for (int x = 0; x < 3; ++x)
+      img.setPixel(x, y, px[y][x]);
   TDIBitmap b = TDIBitmap::FromImage(img.convertToFormat(QImage::Format_RGB888));
   ASSERT_EQ(b.PixelFormat(), pf24bit);
   const TDIBitmap r = RotateBitmap(b, true);
@@ -181,7 +187,8 @@ TEST(ImageRows, PackingIndicesIntoOneOrFourBits) {
   EXPECT_EQ(one.Palette().size(), 2);
   EXPECT_EQ(one.ScanLine(0)[0], 0xB1);
   EXPECT_EQ(one.ScanLine(0)[1], 0xA0) << "positions past the row's end are 0";
-  for (int i = 0; i < 11; ++i) b.ScanLine(1)[i] = uchar(i);
+  for (int i = 0; i < 11; ++i)
+    b.ScanLine(1)[i] = uchar(i);
   TDIBitmap four = b;
   OptimizeBitmap(four, 4);
   EXPECT_EQ(four.PixelFormat(), pf4bit);
@@ -208,12 +215,9 @@ TEST(ImageColours, EveryReductionGivesItsPaletteAndBitCount) {
     const char* entry;
     TPixelFormat format;
     int palette;
-  } cases[] = {{"سياه و سفيد", pf1bit, 2},
-               {"طيف خاکستري 256 رنگ", pf8bit, 256},
-               {"256 رنگ ويندوز", pf8bit, 256},
-               {"16 رنگ", pf4bit, 16},
-               {"256 رنگ", pf8bit, 256},
-               {"بدون تغيير", pf24bit, 0}};
+  } cases[] = {{"سياه و سفيد", pf1bit, 2},      {"طيف خاکستري 256 رنگ", pf8bit, 256},
+               {"256 رنگ ويندوز", pf8bit, 256}, {"16 رنگ", pf4bit, 16},
+               {"256 رنگ", pf8bit, 256},        {"بدون تغيير", pf24bit, 0}};
   for (const Case& c : cases)
     for (int dither = 0; dither < 7; ++dither) {
       SCOPED_TRACE(testing::Message() << c.entry << ", dithering " << dither);
@@ -232,7 +236,8 @@ TEST(ImageColours, EveryReductionGivesItsPaletteAndBitCount) {
     const TDIBitmap bw = ReduceColors(g, rmBlackWhite, TDitherMode(dither));
     int white = 0;
     for (int y = 0; y < 40; ++y)
-      for (int x = 0; x < 40; ++x) white += bw.Pixel(x, y) == qRgb(255, 255, 255);
+      for (int x = 0; x < 40; ++x)
+        white += bw.Pixel(x, y) == qRgb(255, 255, 255);
     if (dither == 0)
       EXPECT_TRUE(white == 0 || white == 1600);
     else
@@ -250,7 +255,8 @@ TEST(ImageSize, LabelAndLimitAtTheirBoundaries) {
     qint64 bytes;
     const char* text;
     bool large;
-  } cases[] = {{0, "0 bytes", false}, {102399, "102399 bytes", false}, {102400, "100 KB", true}, {204900, "200 KB", true}};
+  } cases[] = {
+      {0, "0 bytes", false}, {102399, "102399 bytes", false}, {102400, "100 KB", true}, {204900, "200 KB", true}};
   for (const Case& c : cases) {
     bool large = !c.large;
     EXPECT_EQ(ImageSizeText(c.bytes, &large).toStdString(), c.text);
@@ -305,7 +311,8 @@ TEST(ImageZoom, BoundsAndTheCustomZoomDialog) {
                                  QStringLiteral("۲۵۰")};
     for (int i = 0; i < answers.size(); ++i)
       QTimer::singleShot(30 * i, z, [z, i, answer = answers[i]] {
-        if (i > 0) EXPECT_TRUE(z->Visible()) << "a refused zoom keeps the dialog open";
+        if (i > 0)
+          EXPECT_TRUE(z->Visible()) << "a refused zoom keeps the dialog open";
         z->edt_ZoomBy->SetText(answer);
         z->btn_OK->Click();
       });
@@ -441,14 +448,11 @@ TEST(ImageStore, FormatsReadBackByAnIndependentReader) {
     // or LZW code size (GIF, 2 at least), palette entries (none for a
     // black and white mode "1").
     const char* expected;
-  } cases[] = {{&one, TImageClass::Bitmap, "one.bmp", "1 1 -"},
-               {&four, TImageClass::Bitmap, "four.bmp", "P P;4 16"},
-               {&eight, TImageClass::Bitmap, "eight.bmp", "P P 256"},
-               {&colour, TImageClass::Bitmap, "colour.bmp", "RGB BGR -"},
-               {&four, TImageClass::GIF, "four.gif", "P 4 16"},
-               {&one, TImageClass::GIF, "one.gif", "P 2 2"},
-               {&colour, TImageClass::GIF, "colour.gif", "P 8 256"},
-               {&colour, TImageClass::JPEG, "colour.jpg", "RGB RGB -"}};
+  } cases[] = {
+      {&one, TImageClass::Bitmap, "one.bmp", "1 1 -"},       {&four, TImageClass::Bitmap, "four.bmp", "P P;4 16"},
+      {&eight, TImageClass::Bitmap, "eight.bmp", "P P 256"}, {&colour, TImageClass::Bitmap, "colour.bmp", "RGB BGR -"},
+      {&four, TImageClass::GIF, "four.gif", "P 4 16"},       {&one, TImageClass::GIF, "one.gif", "P 2 2"},
+      {&colour, TImageClass::GIF, "colour.gif", "P 8 256"},  {&colour, TImageClass::JPEG, "colour.jpg", "RGB RGB -"}};
   // The pixels' raw mode (BMP) or code size (GIF) is read before the
   // palette, which loads the picture and drops it.
   const QString script = QStringLiteral(
