@@ -413,6 +413,8 @@ void TCropUtil::SelectWhole() {
   Visible = true;
 }
 
+QRect TCropUtil::Area() const { return QRect(QPoint(0, 0), shown()); }
+
 QSize TCropUtil::shown() const {
   const TDIBitmap& b = editor_->Bitmap;
   return QSize(int(std::lround(b.Width() * editor_->Zoom / 100.0)),
@@ -552,9 +554,7 @@ void TCropFrame::sedt_DimChange(TObject* sender) {
   if (sender == sedt_Top)
     s.moveTop(screen(v));
   // Held inside the shown picture: the fields show what it took.
-  Editor->Cropper.Drag(8, QPoint(0, 0));
-  const QRect area(0, 0, screen(Editor->Bitmap.Width()), screen(Editor->Bitmap.Height()));
-  s = s.intersected(area);
+  s = s.intersected(Editor->Cropper.Area());
   ShowSelection();
 }
 
@@ -846,16 +846,17 @@ bool TImageEditor::Execute(TPicture* picture, int maxSizeKB) {
   return true;
 }
 
-void TImageEditor::SetGraphicClass(const QString& graphicClass) {
+TImageClass GraphicClassOf(const QString& graphicClass) {
   if (graphicClass == QLatin1String("TBitmap"))
-    Format = TImageClass::Bitmap;
-  else if (graphicClass == QLatin1String("TJPEGImage"))
-    Format = TImageClass::JPEG;
-  else if (graphicClass == QLatin1String("TGIFImage"))
-    Format = TImageClass::GIF;
-  else
-    throw Exception(u8(SImageEditorFormats));
+    return TImageClass::Bitmap;
+  if (graphicClass == QLatin1String("TJPEGImage"))
+    return TImageClass::JPEG;
+  if (graphicClass == QLatin1String("TGIFImage"))
+    return TImageClass::GIF;
+  throw Exception(u8(SImageEditorFormats));
 }
+
+void TImageEditor::SetGraphicClass(const QString& graphicClass) { Format = GraphicClassOf(graphicClass); }
 
 void TImageEditor::LoadFromPicture(TPicture* picture) {
   auto onChange = std::move(picture->OnChange);
@@ -865,24 +866,27 @@ void TImageEditor::LoadFromPicture(TPicture* picture) {
     std::function<void()>& f;
     ~Restore() { p->OnChange = std::move(f); }
   } restore{picture, onChange};
-  Format = TImageClass::Bitmap;
-  Bitmap = TDIBitmap();
-  QualityUnknown = true;
+  // Decoded aside first: a picture that is refused changes nothing.
+  TImageClass format = TImageClass::Bitmap;
+  TDIBitmap bitmap;
   const QImage& image = picture->Image();
   if (!image.isNull() && image.width() > 0 && image.height() > 0) {
-    SetGraphicClass(picture->GraphicClass());
+    format = GraphicClassOf(picture->GraphicClass());
     if (!PictureSizeAllowed(image.width(), image.height()))
       throw Exception(u8(SImageEditorFormats));
-    if (Format == TImageClass::JPEG && image.format() != QImage::Format_Grayscale8)
-      Bitmap = TDIBitmap::FromImage(image.convertToFormat(QImage::Format_BGR888));
+    if (format == TImageClass::JPEG && image.format() != QImage::Format_Grayscale8)
+      bitmap = TDIBitmap::FromImage(image.convertToFormat(QImage::Format_BGR888));
     else
-      Bitmap = TDIBitmap::FromImage(image);
+      bitmap = TDIBitmap::FromImage(image);
     // A 4-bit bitmap is read as 8-bit indices: packed back as it was.
     const QByteArray bmp = GraphicBytes(picture);
-    if (Format == TImageClass::Bitmap && bmp.size() > 30 && bmp.startsWith("BM") &&
+    if (format == TImageClass::Bitmap && bmp.size() > 30 && bmp.startsWith("BM") &&
         qFromLittleEndian<quint16>(bmp.constData() + 28) == 4)
-      OptimizeBitmap(Bitmap, 4);
+      OptimizeBitmap(bitmap, 4);
   }
+  Format = format;
+  Bitmap = std::move(bitmap);
+  QualityUnknown = true;
   SetZoom(Zoom);
   RefreshView();
   RefreshLabels();
@@ -1245,8 +1249,9 @@ void TImageEditor::MainImageMouseMove(TObject*, TShiftState, int x, int y) {
     // The new selection spans from its start to the mouse, never before
     // the picture's start.
     const QPoint to(std::max(0, dragFrom_.x() + delta.x()), std::max(0, dragFrom_.y() + delta.y()));
-    Cropper.Selection = QRect(dragFrom_, to).normalized();
-    Cropper.Drag(8, QPoint(0, 0));
+    const int l = std::min(dragFrom_.x(), to.x()), t = std::min(dragFrom_.y(), to.y());
+    Cropper.Selection = QRect(l, t, std::abs(to.x() - dragFrom_.x()), std::abs(to.y() - dragFrom_.y()))
+                            .intersected(Cropper.Area());
   } else {
     Cropper.Drag(dragHandle_, delta);
     dragFrom_ += delta;

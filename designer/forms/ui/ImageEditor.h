@@ -63,6 +63,9 @@ void CheckPictureSize(qint64 bytes, int maxSizeKB);
 TDIBitmap StretchBitmap(const TDIBitmap& source, qint64 width, qint64 height);
 
 enum class TImageClass { Bitmap, JPEG, GIF };
+// The class a picture names ("TBitmap", "TJPEGImage", "TGIFImage"); any
+// other raises SImageEditorFormats.
+TImageClass GraphicClassOf(const QString& graphicClass);
 
 class TCustomZoomForm : public TForm {
   VIVUR_CLASS(TCustomZoomForm)
@@ -135,6 +138,8 @@ class TCropUtil {
   void Drag(int handle, QPoint delta);
   // The selection in image pixels.
   QRect ImageRect() const;
+  // The shown picture, which the selection stays inside.
+  QRect Area() const;
   TDIBitmap Crop() const;
   static constexpr int kHandle = 8;
 

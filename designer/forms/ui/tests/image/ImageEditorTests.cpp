@@ -420,6 +420,24 @@ TEST(ImagePanels, CropTakesTheSelectionInImagePixels) {
   EXPECT_EQ(ed->Cropper.Selection, QRect(0, 0, 300, 150));
   ed->Cropper.Drag(8, QPoint(1000, 0));
   EXPECT_EQ(ed->Cropper.Selection.right() + 1, 400) << "moved inside the image";
+  // A drag on the picture draws a new selection from the press point, in
+  // whole image pixels (2 screen pixels at 200 %), held to the picture.
+  ed->MainImageMouseDown(nullptr, mbLeft, 0, 11, 21);
+  ed->MainImageMouseMove(nullptr, 0, 51, 61);
+  ed->MainImageMouseUp(nullptr, mbLeft, 0, 51, 61);
+  EXPECT_EQ(ed->Cropper.Selection, QRect(10, 20, 40, 40));
+  EXPECT_EQ(c->sedt_Width->Value(), 20);
+  EXPECT_EQ(c->sedt_Top->Value(), 10);
+  ed->MainImageMouseDown(nullptr, mbLeft, 0, 300, 100);
+  ed->MainImageMouseMove(nullptr, 0, 900, 900);
+  ed->MainImageMouseUp(nullptr, mbLeft, 0, 900, 900);
+  EXPECT_EQ(ed->Cropper.Selection, QRect(300, 100, 100, 100));
+  // Dragging its interior moves it.
+  ed->MainImageMouseDown(nullptr, mbLeft, 0, 350, 150);
+  ed->MainImageMouseMove(nullptr, 0, 250, 100);
+  ed->MainImageMouseUp(nullptr, mbLeft, 0, 250, 100);
+  EXPECT_EQ(ed->Cropper.Selection, QRect(200, 50, 100, 100));
+  ed->Cropper.Selection = QRect(100, 0, 300, 150);
   c->sedt_Width->SetValue(40);
   EXPECT_EQ(ed->Cropper.Selection.width(), 80);
   const QRgb corner = ed->Bitmap.Pixel(ed->Cropper.ImageRect().left(), ed->Cropper.ImageRect().top());
@@ -510,6 +528,15 @@ TEST(ImageStore, PicturesComeAndGoInTheirClass) {
     EXPECT_EQ(e.message().toStdString(), SImageEditorFormats);
   }
   EXPECT_EQ(picture.Data(), before);
+  // So is a picture wider than the decoding limit, and the editor keeps
+  // what it held.
+  const TDIBitmap held = ed->Bitmap;
+  QImage wide(kMaxPictureSide + 1, 1, QImage::Format_Mono);
+  wide.fill(0);
+  picture.SetImage(wide);
+  EXPECT_THROW(ed->LoadFromPicture(&picture), Exception);
+  EXPECT_TRUE(ed->Bitmap == held);
+  EXPECT_EQ(ed->Format, TImageClass::JPEG);
 }
 
 TEST(ImageStore, ExecuteStoresOnSaveOnlyAndHoldsTheLimit) {
