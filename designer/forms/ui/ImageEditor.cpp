@@ -691,12 +691,16 @@ TImageEditor::TImageEditor(TComponent* owner) : TForm(owner) {
   SetBiDiMode(bdRightToLeft);
   SetCaption(u8(SImageEditorCaption));
   SetPosition(poScreenCenter);
-  SetClientWidth(760);
+  SetClientWidth(900);
   SetClientHeight(520);
   SetKeyPreview(true);
   tb_EditImage = MakeControl<TToolBar>(this, this, QStringLiteral("tb_EditImage"));
   tb_EditImage->SetAlign(alTop);
   tb_EditImage->SetShowHint(true);
+  // The buttons carry their hints as captions, on as many rows as they need.
+  tb_EditImage->SetShowCaptions(true);
+  tb_EditImage->SetWrapable(true);
+  tb_EditImage->SetHeight(2 * tb_EditImage->ButtonHeight() + 4);
   auto menu = [this](const char* name) {
     auto* m = Create<TPopupMenu>(this);
     m->SetName(QString::fromLatin1(name));

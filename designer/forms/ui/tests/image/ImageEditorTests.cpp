@@ -15,7 +15,9 @@
 #include "platform/ui/TrackBar.h"
 #include "ui/framework/tests/ModalSteps.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QFile>
 #include <QProcess>
 #include <QTimer>
@@ -617,4 +619,37 @@ TEST(ImageStore, PicturePageAndDataAwarePictureOpenTheEditor) {
   SetEditPictureHook(nullptr);
   const QImage edited = QImage::fromData(bytes, "BMP");
   EXPECT_EQ(edited.pixel(0, 0), Colours(30, 20).pixel(0, 19));
+}
+
+TEST(ImageCommands, ClipboardClearRestoreConvertAndEsc) {
+  Editor ed;
+  ed->InitialBitmap = ed->Bitmap;
+  ed->InitialFormat = TImageClass::JPEG;
+  const TDIBitmap first = ed->Bitmap;
+  ed->tb_RotateRightClick(nullptr);
+  ed->tb_CopyClipBoardClick(nullptr);
+  EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(100, 200));
+  ed->tb_ClearClick(nullptr);
+  EXPECT_FALSE(ed->HasImage());
+  EXPECT_EQ(ed->lbl_ImgSize->GetText().toStdString(), "0 bytes");
+  ed->mi_C2GifClick(nullptr);
+  EXPECT_EQ(ed->Format, TImageClass::Bitmap) << "no picture, no conversion";
+  ed->QualityUnknown = false;
+  ed->tb_PasteClipBoardClick(nullptr);
+  EXPECT_EQ(QSize(ed->Bitmap.Width(), ed->Bitmap.Height()), QSize(100, 200));
+  EXPECT_TRUE(ed->QualityUnknown);
+  // Conversion changes the format and the size, not the pixels.
+  const TDIBitmap pasted = ed->Bitmap;
+  const QString bmpSize = ed->lbl_ImgSize->GetText();
+  ed->mi_C2GifClick(nullptr);
+  EXPECT_EQ(ed->lbl_FileFormat->GetText().toStdString(), "GIF");
+  EXPECT_NE(ed->lbl_ImgSize->GetText(), bmpSize);
+  EXPECT_TRUE(ed->Bitmap == pasted);
+  ed->tb_RefreshClick(nullptr);
+  EXPECT_TRUE(ed->Bitmap == first);
+  EXPECT_EQ(ed->Format, TImageClass::JPEG);
+  // Esc without an open panel closes the window with Cancel.
+  quint16 escape = 27;
+  ed->FormKeyDown(nullptr, escape, 0);
+  EXPECT_EQ(ed->ModalResult(), mrCancel);
 }
