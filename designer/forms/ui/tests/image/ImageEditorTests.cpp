@@ -297,6 +297,26 @@ TEST(ImageZoom, BoundsAndTheCustomZoomDialog) {
   EXPECT_EQ(ed->lbl_Zoom->GetText().toStdString(), "10 % ");
   EXPECT_EQ(ed->MainImage->Picture()->Image().size(), QSize(20, 10)) << "the view is zoomed";
   EXPECT_EQ(ed->Bitmap.Width(), 200) << "the working bitmap is not";
+  // The fits, taken after the scroll bars settled.
+  ed->Show();
+  const struct {
+    void (TImageEditor::*fit)(TObject*);
+    bool width, height;
+  } fits[] = {{&TImageEditor::mi_FitWidthClick, true, false},
+              {&TImageEditor::mi_FitHeightClick, false, true},
+              {&TImageEditor::mi_FitImageZoomClick, true, true}};
+  for (const auto& f : fits) {
+    (ed.e->*f.fit)(nullptr);
+    const QRect client = ed->sb_Image->ClientRect();
+    int expected = 1000;
+    if (f.width)
+      expected = std::min(expected, client.width() * 100 / 200);
+    if (f.height)
+      expected = std::min(expected, client.height() * 100 / 100);
+    EXPECT_EQ(ed->Zoom, expected) << f.width << f.height;
+  }
+  ed->mi_ZoomActualSizeClick(nullptr);
+  EXPECT_EQ(ed->Zoom, 100);
   ed->tb_ClearClick(nullptr);
   ed->tb_ZoomInClick(nullptr);
   EXPECT_EQ(ed->Zoom, 100) << "no picture, no zoom";
