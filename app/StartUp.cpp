@@ -23,6 +23,7 @@
 #include "ui/main/MainForm.h"
 #include "client/FacilityCatalogue.h"
 #include "designer/forms/ui/DesignableClasses.h"
+#include "designer/forms/ui/ImageEditor.h"
 #include "core/DataDef.h"
 #include "core/SolarDate.h"
 #include "core/ui/CommonDD_DM.h"
@@ -130,6 +131,8 @@ int ProgramMain(QApplication& app) {
   // Built-in screens and stored forms are read by class name: the whole
   // designable set is known before any definition is read.
   RegisterDesignableClasses();
+  // The data-aware picture's menu edits its picture in the image editor.
+  InstallImageEditor();
   // The preview offers the system's exports, whose progress shows in the
   // stoppable wait form.
   RegisterZpdExportFilters();

@@ -64,9 +64,9 @@ const int kTags[] = {1, 2, 0, 3, 4, 5, 6, 0, 7, 8, 9, 10, 11};
 
 void SetEditPictureHook(TEditPictureHook hook) { editHook() = std::move(hook); }
 bool HasEditPictureHook() { return bool(editHook()); }
-bool EditPicture(QImage& picture) {
-  if (picture.isNull()) throw Exception(QString::fromUtf16(SZfdNoPictureToEdit));
-  return editHook() && editHook()(picture);
+bool EditPicture(QByteArray& picture, int maxSizeKB) {
+  if (picture.isEmpty()) throw Exception(QString::fromUtf16(SZfdNoPictureToEdit));
+  return editHook() && editHook()(picture, maxSizeKB);
 }
 void SetPictureFileDialogHook(TPictureFileDialogHook hook) { dialogHook() = std::move(hook); }
 
@@ -285,18 +285,11 @@ void TZfdDBImage::SaveToFile(const QString& path) const {
 
 void TZfdDBImage::EditInEditor() {
   if (!IsBlobField() || !link_.Edit()) return;
-  QImage picture = Picture();
-  if (!EditPicture(picture)) return;
-  // The edited picture goes in in the format it came in.
-  QByteArray old = Field()->AsBytes();
-  QBuffer oldBuf(&old);
-  oldBuf.open(QIODevice::ReadOnly);
-  QByteArray format = QImageReader::imageFormat(&oldBuf);
-  if (format.isEmpty()) format = "png";
-  QByteArray bytes;
-  QBuffer buf(&bytes);
-  buf.open(QIODevice::WriteOnly);
-  picture.save(&buf, format.constData());
+  // The editor writes the picture in the format the user chose, held to
+  // the field's size limit.
+  QByteArray bytes = Field()->AsBytes();
+  const TDDField* fd = def_.FieldDef;
+  if (!EditPicture(bytes, fd ? fd->RangeInf()->MaxBlobSizeKB : 0)) return;
   Field()->SetAsBytes(bytes);
 }
 

@@ -12,14 +12,15 @@
 class TPopupMenu;
 class TMenuItem;
 
-// The picture editor of the form designer: edits the picture in place and
-// answers true when the user accepted. None is installed until the designer
-// installs one; the menu's editing item is hidden meanwhile.
-using TEditPictureHook = std::function<bool(QImage& picture)>;
+// The picture editor of the form designer: edits the bytes of a picture
+// file in place, held to `maxSizeKB` when positive, and answers true when
+// the user accepted. None is installed until the designer installs one; the
+// menu's editing item is hidden meanwhile.
+using TEditPictureHook = std::function<bool(QByteArray& picture, int maxSizeKB)>;
 void SetEditPictureHook(TEditPictureHook hook);
 bool HasEditPictureHook();
 // Raises "تصويري براي ويرايش وجود ندارد." for an empty picture.
-bool EditPicture(QImage& picture);
+bool EditPicture(QByteArray& picture, int maxSizeKB);
 
 // The open and save dialogs of the menu (title, filter, default extension);
 // an empty answer is a cancelled dialog. Tests install answering fakes.

@@ -366,16 +366,21 @@ TEST(ZfdDBImage, FileBytesAreKeptAndTheEditorWritesTheField) {
   EXPECT_TRUE(f.errors[0].contains(QStringLiteral("تصوير نيست"))) << f.errors[0].toStdString();
   EXPECT_EQ(r.photo->AsBytes(), bytes);
 
-  QImage none;
-  EXPECT_THROW(EditPicture(none), Exception);
-  SetEditPictureHook([](QImage& p) {
-    p = p.scaled(10, 10);
-    return true;
+  QByteArray none;
+  EXPECT_THROW(EditPicture(none, 0), Exception);
+  int limit = -1;
+  SetEditPictureHook([&](QByteArray& p, int maxSizeKB) {
+    limit = maxSizeKB;
+    QImage edited = QImage::fromData(p).scaled(10, 10);
+    QBuffer out(&p);
+    out.open(QIODevice::WriteOnly);
+    return edited.save(&out, "PNG");
   });
   img->UpdateImageMenu();
   EXPECT_TRUE(img->ImageMenuItem(11)->Visible());
   img->ImageMenuClick(img->ImageMenuItem(11));
   SetEditPictureHook(nullptr);
+  EXPECT_EQ(limit, 0) << "the field's limit goes to the editor";
   QImage edited;
   ASSERT_TRUE(edited.loadFromData(r.photo->AsBytes(), "PNG"));
   EXPECT_EQ(edited.size(), QSize(10, 10));

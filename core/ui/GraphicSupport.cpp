@@ -110,12 +110,14 @@ void TJPEGImage::Compress() {
   QByteArray out;
   QBuffer buf(&out);
   buf.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buf, "jpeg");
-  writer.setQuality(std::clamp(CompressionQuality, 1, 100));
-  if (!writer.write(image_)) throw EInvalidGraphic(QStringLiteral("Cannot write the JPEG picture: %1").arg(writer.errorString()));
-  bytes_ = out;
+  bytes_ = EncodeJPEG(image_, CompressionQuality, GrayScale);
   // What is stored is what a reader will see.
-  image_ = QImage::fromData(out, "jpeg");
+  image_ = QImage::fromData(bytes_, "jpeg");
+}
+
+void TGIFImage::AssignBitmap(const TDIBitmap& bitmap) {
+  bytes_ = EncodeGIF(bitmap);
+  image_ = bytes_.isEmpty() ? QImage() : QImage::fromData(bytes_, "gif");
 }
 
 TPictureFormat PictureFormatOf(const QByteArray& data) {

@@ -6,6 +6,7 @@
 // and every graphic field a TEnhGraphicField.
 #pragma once
 
+#include "core/ui/DIBitmap.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 
@@ -14,8 +15,6 @@
 #include <memory>
 
 class TStrings;
-
-VIVUR_DECLARE_EXCEPTION(EInvalidGraphic, Exception);
 
 // A picture in one format. Its stored form is the bytes of a file of that
 // format; a graphic read from bytes writes the same bytes back.
@@ -49,6 +48,8 @@ class TGIFImage : public TGraphic {
  public:
   const char* FormatName() const override { return "GIF"; }
   void LoadFromBytes(const QByteArray& data) override { decode(data, "gif"); }
+  // Encodes the bitmap (giflib; Qt reads GIF but does not write it).
+  void AssignBitmap(const TDIBitmap& bitmap);
 };
 
 // A bitmap is an image one draws on: its stored form is written from the
@@ -86,7 +87,9 @@ class TJPEGImage : public TGraphic {
   void LoadFromBytes(const QByteArray& data) override { decode(data, "jpeg"); }
   void Assign(const TGraphic& source) override;
   int CompressionQuality = 90;
-  // Compresses the current picture anew with CompressionQuality.
+  bool GrayScale = false;
+  // Compresses the current picture anew with CompressionQuality (in one
+  // grey channel with GrayScale).
   void Compress();
 };
 

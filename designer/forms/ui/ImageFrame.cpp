@@ -2,6 +2,8 @@
 
 #include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdContainers.h"
+#include "core/ui/DIBitmap.h"
+#include "designer/forms/ui/ImageEditor.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
@@ -21,7 +23,6 @@ namespace {
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
 constexpr qint64 kMaxPictureFile = 64LL << 20;
-constexpr int kMaxPictureSide = 20000;
 constexpr int kAllocationLimitMB = 512;
 
 // The graphic class a stored picture names for a format Qt detected.
@@ -56,7 +57,7 @@ void LoadPictureFile(TPicture* picture, const QString& path) {
   reader.setAllocationLimit(kAllocationLimitMB);
   const QByteArray format = reader.format();
   const QSize size = reader.size();
-  if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+  if (size.isValid() && !PictureSizeAllowed(size.width(), size.height()))
     throw Exception(QStringLiteral("فايل \"%1\" تصوير نيست: %2").arg(QFileInfo(path).fileName(),
                                                                   QStringLiteral("too many pixels")));
   const QImage image = reader.read();
@@ -67,14 +68,28 @@ void LoadPictureFile(TPicture* picture, const QString& path) {
     picture->SetImage(image);
     return;
   }
+  picture->SetData(GraphicData(cls, bytes));
+}
+
+QByteArray GraphicData(const QString& graphicClass, const QByteArray& fileBytes) {
   QByteArray data;
-  const QByteArray name = cls.toLatin1();
+  const QByteArray name = graphicClass.toLatin1();
   data.append(char(name.size()));
   data.append(name);
-  const quint32 length = qToLittleEndian(quint32(bytes.size()));
+  const quint32 length = qToLittleEndian(quint32(fileBytes.size()));
   data.append(reinterpret_cast<const char*>(&length), 4);
-  data.append(bytes);
-  picture->SetData(data);
+  data.append(fileBytes);
+  return data;
+}
+
+QByteArray GraphicBytes(const TPicture* picture) {
+  const QByteArray data = picture->Data();
+  if (data.isEmpty())
+    return {};
+  QByteArray payload = data.mid(1 + quint8(data[0]));
+  if (payload.size() >= 4 && qFromLittleEndian<quint32>(payload.constData()) == quint32(payload.size() - 4))
+    payload = payload.mid(4);
+  return payload;
 }
 
 VIVUR_DEFINE_CLASS(TceImageFrame, TceFrame, nullptr, [](auto&) {})
@@ -108,6 +123,10 @@ TceImageFrame::TceImageFrame(TComponent* owner, TCompEditDlg* editor)
   btn_Clear = MakeControl<TButton>(this, this, QStringLiteral("btn_Clear"));
   btn_Clear->SetCaption(u8("پاك كردن"));
   btn_Clear->SetBounds(60, 176, 130, 26);
+  btn_EditPic = MakeControl<TButton>(this, this, QStringLiteral("btn_EditPic"));
+  btn_EditPic->SetCaption(u8("ويرايش تصوير"));
+  btn_EditPic->SetBounds(60, 208, 130, 26);
+  btn_EditPic->OnClick = [this](TObject* s) { btn_EditPicClick(s); };
   OpenDialog = Create<TOpenDialog>(this);
   btn_Load->OnClick = [this](TObject* s) { btn_LoadClick(s); };
   btn_Clear->OnClick = [this](TObject* s) { btn_ClearClick(s); };
@@ -166,6 +185,13 @@ void TceImageFrame::btn_LoadClick(TObject*) {
 void TceImageFrame::btn_ClearClick(TObject*) {
   Picture->SetData(QByteArray());
   ptbx_Image->Invalidate();
+}
+
+void TceImageFrame::btn_EditPicClick(TObject*) {
+  // The editor stores its result encoded (a JPEG compressed at the chosen
+  // quality), so the page holds and shows what will be saved.
+  if (TImageEditor::Execute(Picture.get(), 0))
+    ptbx_Image->Invalidate();
 }
 
 void TceImageFrame::ptbx_ImagePaint(TObject*) {

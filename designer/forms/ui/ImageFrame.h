@@ -28,6 +28,10 @@ QRect ImagePreviewRect(QSize picture, QSize box);
 // the picture as it was, for a file that is not a picture, too large a
 // file or too many pixels.
 void LoadPictureFile(TPicture* picture, const QString& path);
+// A picture's stored data for the bytes of a file of that graphic class
+// (its class name, then the bytes behind their length), and back.
+QByteArray GraphicData(const QString& graphicClass, const QByteArray& fileBytes);
+QByteArray GraphicBytes(const TPicture* picture);
 
 class TceImageFrame : public TceFrame {
   VIVUR_CLASS(TceImageFrame)
@@ -39,7 +43,7 @@ class TceImageFrame : public TceFrame {
             *cb_Transparent = nullptr, *cb_UseCompanyLogo = nullptr;
   TPanel* pnl_Image = nullptr;
   TPaintBox* ptbx_Image = nullptr;
-  TButton *btn_Load = nullptr, *btn_Clear = nullptr;
+  TButton *btn_Load = nullptr, *btn_Clear = nullptr, *btn_EditPic = nullptr;
   TOpenDialog* OpenDialog = nullptr;
   std::unique_ptr<TPicture> Picture;  // the page's copy
 
@@ -47,6 +51,8 @@ class TceImageFrame : public TceFrame {
   void SaveToComponent(TDOMDocument* document, TPersistent* component) override;
   void btn_LoadClick(TObject* sender);
   void btn_ClearClick(TObject* sender);
+  // The image editor on the page's copy, without a size limit.
+  void btn_EditPicClick(TObject* sender);
   void ptbx_ImagePaint(TObject* sender);
   // Whether the application offers a company logo; the application's
   // answer unless a test sets it.
