@@ -309,18 +309,20 @@ QColor TZDGrabHandle::Color() const { return ColorToQColor(highlighted_ ? clSkyB
 void TZDGrabHandle::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Color()); }
 
 void TZDGrabHandle::mousePressEvent(QMouseEvent* e) {
-  if (designer_ && e->button() == Qt::LeftButton) designer_->HandleMouseDown(this, e->position().toPoint());
+  if (designer_ && e->button() == Qt::LeftButton) designer_->HandleMouseDown(this, e->position().toPoint().x(), e->position().toPoint().y());
 }
 
 void TZDGrabHandle::mouseMoveEvent(QMouseEvent* e) {
   if (!designer_) return;
-  designer_->DesignMouseMove(ShiftStateOf(e), designer_->ScreenToDesign(mapToGlobal(e->position().toPoint())));
+  const QPoint p = designer_->ScreenToDrawing(mapToGlobal(e->position().toPoint()));
+  designer_->HandleMouseMove(ShiftStateOf(e), p.x(), p.y());
 }
 
 void TZDGrabHandle::mouseReleaseEvent(QMouseEvent* e) {
   if (!designer_) return;
   const TMouseButton b = e->button() == Qt::RightButton ? mbRight : e->button() == Qt::MiddleButton ? mbMiddle : mbLeft;
-  designer_->DesignMouseUp(b, ShiftStateOf(e), designer_->ScreenToDesign(mapToGlobal(e->position().toPoint())));
+  const QPoint p = designer_->ScreenToDrawing(mapToGlobal(e->position().toPoint()));
+  designer_->HandleMouseUp(b, ShiftStateOf(e), p.x(), p.y());
 }
 
 // ---------------------------------------------------------------- collection
@@ -534,6 +536,11 @@ TBaseZDElement* TBaseZDElements::AddCellBox(int x, int y, TColor color, TBrushSt
   return box;
 }
 
+TBaseZDElement* TBaseZDElements::FillRegionAt(int x, int y, TColor color, int styleIndex) {
+  const TBrushStyle style = styleIndex >= bsSolid && styleIndex <= bsDiagCross ? TBrushStyle(styleIndex) : bsSolid;
+  return AddCellBox(x, y, color, style);
+}
+
 // ---------------------------------------------------------------- rubber
 
 void TBaseZDElements::PaintDragLine(TCanvas* c, QPoint o, QPoint end, TZDShape shape) {
@@ -571,6 +578,11 @@ void TBaseZDElements::DrawDragLine(QPoint origin, int x, int y, TZDShape shape) 
   rubberShape_ = shape;
   rubberDrawn_ = true;
   Repaint();
+}
+
+void TBaseZDElements::PreviewShape(QPoint start, QPoint& current, TZDShape shape, int x, int y) {
+  DrawDragLine(start, x, y, shape);
+  current = rubberEnd_;
 }
 
 void TBaseZDElements::EndDragLine() {
@@ -667,6 +679,13 @@ bool TBaseZDElements::ResizeSelected(int kind, int x, int y) {
   return true;
 }
 
+bool TBaseZDElements::ResizeSelectedBy(int dl, int dt, int dr, int db) {
+  TBaseZDElement* e = SingleSelected();
+  if (!e || !e->ResizeBy(dl, dt, dr, db, Limits())) return false;
+  Repaint();
+  return true;
+}
+
 // ---------------------------------------------------------------- handles
 
 void TBaseZDElements::PlaceGrabHandles(IZDDesigner* designer, bool highlighted) {
@@ -679,8 +698,8 @@ void TBaseZDElements::PlaceGrabHandles(IZDDesigner* designer, bool highlighted) 
     auto& h = handles_[size_t(kind)];
     if (!h || h->Designer() != designer) h = std::make_unique<TZDGrabHandle>(kind, designer, highlighted);
     const QPoint screen = control_->Widget()->mapToGlobal(QPoint(x, y));
-    h->setParent(designer->HandleParent());
-    h->move(designer->ScreenToHandleParent(screen));
+    h->setParent(designer->GetParentHandle());
+    h->move(designer->ScreenToEditor(screen));
     h->show();
     h->raise();
   };
