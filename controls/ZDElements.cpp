@@ -309,7 +309,8 @@ QColor TZDGrabHandle::Color() const { return ColorToQColor(highlighted_ ? clSkyB
 void TZDGrabHandle::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Color()); }
 
 void TZDGrabHandle::mousePressEvent(QMouseEvent* e) {
-  if (designer_ && e->button() == Qt::LeftButton) designer_->HandleMouseDown(this, e->position().toPoint().x(), e->position().toPoint().y());
+  if (designer_ && e->button() == Qt::LeftButton)
+    designer_->HandleMouseDown(this, e->position().toPoint().x(), e->position().toPoint().y());
 }
 
 void TZDGrabHandle::mouseMoveEvent(QMouseEvent* e) {

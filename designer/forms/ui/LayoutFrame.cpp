@@ -175,7 +175,8 @@ void TceLayoutFrame::setDefaultAnchors(TCeFillMode mode) {
 }
 
 void TceLayoutFrame::btn_DrawClick(TObject*) {
-  if (!TZDEditor::Execute(DrawBox)) return;
+  if (!TZDEditor::Execute(DrawBox))
+    return;
   edt_Width->SetAsInteger(DrawBox->Width());
   edt_Height->SetAsInteger(DrawBox->Height());
 }

@@ -42,6 +42,19 @@ const QRect NoRubber(QPoint(-10000, -10000), QSize(0, 0));
 // A drawing file is read with these limits.
 constexpr TDOMLimits DrawingFileLimits{16 * 1024 * 1024, 64};
 
+// The hourglass while a file is read or written, the cursor before it
+// back afterwards.
+class THourglass {
+ public:
+  THourglass() { Screen::SetCursor(crHourGlass); }
+  ~THourglass() { Screen::SetCursor(old_); }
+  THourglass(const THourglass&) = delete;
+  THourglass& operator=(const THourglass&) = delete;
+
+ private:
+  int old_ = Screen::Cursor();
+};
+
 // Sends the drawing box's mouse-leave to the editor.
 class TLeaveFilter : public QObject {
  public:
@@ -176,6 +189,7 @@ void TZDEditor::AfterConstruction() {
   img_Shape->installEventFilter(leaveFilter_.get());
   OnShow = [this](TObject* s) { FormShow(s); };
   OnActivate = [this](TObject* s) { FormActivate(s); };
+  OnClose = [this](TObject* s, TCloseAction& action) { FormClose(s, action); };
   SetKeyPreview(true);
   OnKeyDown = [this](TObject* s, quint16& key, TShiftState shift) { FormKeyDown(s, key, shift); };
 }
@@ -265,13 +279,21 @@ void TZDEditor::BuildWindow() {
     l->SetBounds(left, top, 130, 18);
     return l;
   };
+  const auto styleCombo = [this](const char* name, int left, int top) {
+    auto* c = MakeControl<TComboBox>(this, ts_Style, l1(name));
+    c->SetBounds(left, top, 120, 22);
+    c->SetStyle(csDropDownList);
+    return c;
+  };
+  const auto colorBox = [this](const char* name, int left, int top) {
+    auto* c = MakeControl<TOrvaColorBox>(this, ts_Style, l1(name));
+    c->SetBounds(left, top, 120, 22);
+    return c;
+  };
   lbl_BrushStyle = label(ts_Style, "lbl_BrushStyle", "شكل زمینه", 470, 8);
-  cb_BrushStyle = MakeControl<TComboBox>(this, ts_Style, l1("cb_BrushStyle"));
-  cb_BrushStyle->SetBounds(340, 6, 120, 22);
-  cb_BrushStyle->SetStyle(csDropDownList);
+  cb_BrushStyle = styleCombo("cb_BrushStyle", 340, 6);
   lbl_BrushColor = label(ts_Style, "lbl_BrushColor", "رنگ زمینه", 470, 36);
-  clb_BrushColor = MakeControl<TOrvaColorBox>(this, ts_Style, l1("clb_BrushColor"));
-  clb_BrushColor->SetBounds(340, 34, 120, 22);
+  clb_BrushColor = colorBox("clb_BrushColor", 340, 34);
   lbl_PenWidth = label(ts_Style, "lbl_PenWidth", "عرض جداره (نقطه)", 470, 64);
   edt_PenWidth = MakeControl<TZfdNumEdit>(this, ts_Style, l1("edt_PenWidth"));
   edt_PenWidth->SetBounds(358, 62, 102, 22);
@@ -281,12 +303,9 @@ void TZDEditor::BuildWindow() {
   ud_PenWidth->SetMax(50);
   ud_PenWidth->SetAssociate(edt_PenWidth);
   lbl_PenStyle = label(ts_Style, "lbl_PenStyle", "شكل جداره (خط)", 200, 8);
-  cb_PenStyle = MakeControl<TComboBox>(this, ts_Style, l1("cb_PenStyle"));
-  cb_PenStyle->SetBounds(70, 6, 120, 22);
-  cb_PenStyle->SetStyle(csDropDownList);
+  cb_PenStyle = styleCombo("cb_PenStyle", 70, 6);
   lbl_PenColor = label(ts_Style, "lbl_PenColor", "رنگ جداره (خط)", 200, 36);
-  clb_PenColor = MakeControl<TOrvaColorBox>(this, ts_Style, l1("clb_PenColor"));
-  clb_PenColor->SetBounds(70, 34, 120, 22);
+  clb_PenColor = colorBox("clb_PenColor", 70, 34);
   for (int i = bsSolid; i <= bsDiagCross; ++i)
     cb_BrushStyle->Items()->Add(QString());
   for (int i = psSolid; i <= psInsideFrame; ++i)
@@ -303,8 +322,8 @@ void TZDEditor::BuildWindow() {
       combo->setItemIcon(i, QIcon(pm));
     }
   };
-  sampleIcons(cb_BrushStyle, &TZDEditor::DrawBrushStyleItem);
-  sampleIcons(cb_PenStyle, &TZDEditor::DrawPenStyleItem);
+  sampleIcons(cb_BrushStyle, &TZDEditor::cb_BrushStyleDrawItem);
+  sampleIcons(cb_PenStyle, &TZDEditor::cb_PenStyleDrawItem);
   cb_BrushStyle->OnChange = [this](TObject* s) { cb_BrushStyleChange(s); };
   clb_BrushColor->OnChange = [this](TObject* s) { clb_BrushColorChange(s); };
   edt_PenWidth->OnChange = [this](TObject* s) { edt_PenWidthChange(s); };
@@ -330,7 +349,7 @@ void TZDEditor::BuildWindow() {
   btn_SetAsDefault->OnClick = [this](TObject* s) { btn_SetAsDefaultClick(s); };
 
   const auto dim = [this, &label](TZfdNumEdit*& e, TLabel*& l, const char* name, const char* lname, const char* caption,
-                          int left, int top, int fracs) {
+                                  int left, int top, int fracs) {
     l = label(ts_Dim, lname, caption, left + 90, top + 2);
     l->SetWidth(170);
     e = MakeControl<TZfdNumEdit>(this, ts_Dim, l1(name));
@@ -679,11 +698,7 @@ void TZDEditor::btn_SelectClick(TObject*) { SetModalResult(mrOk); }
 void TZDEditor::SaveToFile(const QString& fileName) {
   if (Elements()->Count() == 0)
     throw Exception(u8(SZDEmptyDrawing));
-  struct Busy {
-    int old = Screen::Cursor();
-    Busy() { Screen::SetCursor(crHourGlass); }
-    ~Busy() { Screen::SetCursor(old); }
-  } busy;
+  const THourglass busy;
   TDOMDocument doc;
   doc.loadXML(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r<_VQXML/>"));
   const TDOMNode root = doc.documentElement();
@@ -700,11 +715,7 @@ void TZDEditor::SaveToFile(const QString& fileName) {
 }
 
 void TZDEditor::LoadFromFile(const QString& fileName) {
-  struct Busy {
-    int old = Screen::Cursor();
-    Busy() { Screen::SetCursor(crHourGlass); }
-    ~Busy() { Screen::SetCursor(old); }
-  } busy;
+  const THourglass busy;
   TDOMDocument doc;
   doc.setLimits(DrawingFileLimits);
   const bool loaded = doc.load(fileName);
@@ -748,11 +759,11 @@ void TZDEditor::LoadFromFile(const QString& fileName) {
 
 // ---------------------------------------------------------------- style page
 
-void TZDEditor::DrawBrushStyleItem(QWidget* combo, TCanvas& canvas, int index, const QRect& rect) {
+void TZDEditor::cb_BrushStyleDrawItem(QWidget* combo, TCanvas& canvas, int index, const QRect& rect) {
   DrawBrushStyleComboItem(combo, canvas, TBrushStyle(index), rect);
 }
 
-void TZDEditor::DrawPenStyleItem(QWidget* combo, TCanvas& canvas, int index, const QRect& rect) {
+void TZDEditor::cb_PenStyleDrawItem(QWidget* combo, TCanvas& canvas, int index, const QRect& rect) {
   DrawPenStyleComboItem(combo, canvas, TPenStyle(index), rect);
 }
 
@@ -942,6 +953,10 @@ void TZDEditor::FormShow(TObject*) {
 }
 
 void TZDEditor::FormActivate(TObject*) { UpdatePasteButton(); }
+
+void TZDEditor::FormClose(TObject*, TCloseAction& action) {
+  action = (FormState() & (1u << fsModal)) ? caHide : caFree;
+}
 
 // ---------------------------------------------------------------- dimensions
 

@@ -146,8 +146,8 @@ class TZDEditor : public TForm, public IZDDesigner {
   void btn_FrameClick(TObject* sender);
   void btn_SetAsDefaultClick(TObject* sender);
   // Samples of the style lists.
-  static void DrawBrushStyleItem(QWidget* combo, TCanvas& canvas, int index, const QRect& rect);
-  static void DrawPenStyleItem(QWidget* combo, TCanvas& canvas, int index, const QRect& rect);
+  static void cb_BrushStyleDrawItem(QWidget* combo, TCanvas& canvas, int index, const QRect& rect);
+  static void cb_PenStyleDrawItem(QWidget* combo, TCanvas& canvas, int index, const QRect& rect);
 
   // ---- dimension page
   void ShowPosition();
@@ -163,6 +163,8 @@ class TZDEditor : public TForm, public IZDDesigner {
   void UpdatePasteButton();
   void FormShow(TObject* sender);
   void FormActivate(TObject* sender);
+  // A modal window is hidden (Execute frees it), any other freed.
+  void FormClose(TObject* sender, TCloseAction& action);
 
  private:
   void BuildWindow();

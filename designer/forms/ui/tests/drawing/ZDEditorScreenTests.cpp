@@ -14,7 +14,10 @@
 #include "ui/framework/tests/CDSFrameFixture.h"
 #include "ui/framework/tests/ModalSteps.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace {
 
@@ -105,3 +108,57 @@ TEST_P(DrawingOnAScreen, ADrawingDesignedOnAPartIsStoredReadBackAndPainted) {
 VIVUR_CDSFRAME_ROADS(DrawingOnAScreen);
 
 }  // namespace
+
+namespace {
+
+void Mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+  QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)),
+                type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+TEST(ZDEditorScreen, TheWindowAnswersTheMouseAndKeysAndShowsTheGridAndTheElevenHandles) {
+  ZDEditorHost h(200, 160);
+  h.ed->Show();
+  QApplication::processEvents();
+  QWidget* drawing = h.ed->img_Shape;
+  Mouse(drawing, QEvent::MouseButtonPress, {16, 16}, Qt::LeftButton);
+  Mouse(drawing, QEvent::MouseMove, {80, 64}, Qt::LeftButton);
+  Mouse(drawing, QEvent::MouseButtonRelease, {80, 64}, Qt::NoButton);
+  ASSERT_EQ(h.els()->Count(), 1);
+  TBaseZDElement* box = h.els()->Items(0);
+  ASSERT_EQ(h.els()->SingleSelected(), box);
+  // Ctrl+Right pressed in a field of the window moves the element.
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::ControlModifier);
+  QApplication::sendEvent(h.ed->edt_PY, &key);
+  EXPECT_EQ(box->Left, 17);
+  EXPECT_EQ(h.ed->edt_PX->GetAsInteger(), 17);
+
+  GrabControl(h.ed);  // the handles find their places as the drawing paints
+  QApplication::processEvents();
+  const QImage shot = GrabControl(h.ed);
+  SaveScreenshot(h.ed, shotPath(QStringLiteral("TableDrawingEditor")));
+  QWidget* window = h.ed->GetParentHandle();
+  int shown = 0;
+  for (int kind = 0; kind < 8; ++kind) {
+    TZDGrabHandle* handle = h.els()->GrabHandle(kind);
+    ASSERT_NE(handle, nullptr) << kind;
+    EXPECT_TRUE(handle->isVisible()) << kind;
+    shown += handle->isVisible();
+    EXPECT_EQ(shot.pixelColor(handle->geometry().center()), QColor(Qt::black)) << kind;
+  }
+  for (int i = 0; i < 3; ++i) {
+    TZDGrabHandle* handle = h.ed->AreaHandle(i);
+    EXPECT_TRUE(handle->isVisible()) << i;
+    shown += handle->isVisible();
+    EXPECT_EQ(shot.pixelColor(handle->geometry().center()), ColorToQColor(clSkyBlue)) << i;
+  }
+  EXPECT_EQ(shown, 11);
+  // The corner handle stands on the box's bottom right corner (81, 64).
+  EXPECT_EQ(h.els()->GrabHandle(6)->geometry().center(), drawing->mapTo(window, QPoint(80, 63)));
+  const QPoint dot = drawing->mapTo(window, QPoint(136, 120));
+  EXPECT_EQ(shot.pixelColor(dot), ColorToQColor(clWindowText)) << "a grid point";
+  EXPECT_EQ(shot.pixelColor(dot + QPoint(4, 0)), QColor(Qt::white)) << "between the grid points";
+}
