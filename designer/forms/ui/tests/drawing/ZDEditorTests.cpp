@@ -143,6 +143,20 @@ TEST(ZDEditor, AFillWithAWallMissingInAnyDirectionAddsNothing) {
   }
 }
 
+TEST(ZDEditor, TheFillTakesTheStyleByItsPlaceInTheListAndFillsSolidOutsideIt) {
+  const std::pair<int, TBrushStyle> cases[] = {
+      {bsSolid, bsSolid}, {bsClear, bsSolid}, {bsBDiagonal, bsBDiagonal}, {bsDiagCross, bsDiagCross},
+      {-1, bsSolid},      {8, bsSolid},
+  };
+  for (const auto& [index, style] : cases) {
+    ZDEditorHost h;
+    Walls(h, true, true, true, true);
+    TBaseZDElement* box = h.els()->FillRegionAt(60, 50, clLime, index);
+    ASSERT_NE(box, nullptr) << index;
+    EXPECT_EQ(box->BrushStyle, style) << index;
+  }
+}
+
 TEST(ZDEditor, ClicksSelectRubberBandsGatherAndCtrlTogglesOneElement) {
   ZDEditorHost h;
   TBaseZDElement* a = h.add(zdsBox, 16, 16, 48, 48);
