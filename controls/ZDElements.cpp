@@ -690,19 +690,19 @@ bool TBaseZDElements::ResizeSelectedBy(int dl, int dt, int dr, int db) {
 // ---------------------------------------------------------------- handles
 
 void TBaseZDElements::PlaceGrabHandles(IZDDesigner* designer, bool highlighted) {
-  HideGrabHandles();
   TBaseZDElement* e = SingleSelected();
-  if (!e || !designer || !control_) return;
+  if (!e || !designer || !control_) {
+    HideGrabHandles();
+    return;
+  }
   const int l = e->EffLeft(), t = e->EffTop(), r = e->EffRight(), b = e->EffBottom();
   const int midY = t + (b - t) / 2, midX = l + (r - l) / 2;
+  std::array<bool, 8> placed{};
   const auto place = [&](int kind, int x, int y) {
     auto& h = handles_[size_t(kind)];
     if (!h || h->Designer() != designer) h = std::make_unique<TZDGrabHandle>(kind, designer, highlighted);
-    const QPoint screen = control_->Widget()->mapToGlobal(QPoint(x, y));
-    h->setParent(designer->GetParentHandle());
-    h->move(designer->ScreenToEditor(screen));
-    h->show();
-    h->raise();
+    h->ShowAt(control_->Widget()->mapToGlobal(QPoint(x, y)));
+    placed[size_t(kind)] = true;
   };
   if (e->Shape == zdsBox) {
     place(4, l - 2, t - 2);
@@ -717,6 +717,30 @@ void TBaseZDElements::PlaceGrabHandles(IZDDesigner* designer, bool highlighted) 
   if (e->Shape == zdsBox || IsVerticalZDLine(e->Shape)) {
     place(1, midX - 2, t - 2);
     place(3, midX - 2, b - 2);
+  }
+  // Only the handles the shape has not are hidden: hiding and showing one
+  // again would ask the drawing under it to paint, and the paint places the
+  // handles.
+  for (size_t kind = 0; kind < handles_.size(); ++kind)
+    if (!placed[kind] && handles_[kind]) handles_[kind]->hide();
+}
+
+void TZDGrabHandle::ShowAt(QPoint screen) {
+  QWidget* parent = designer_->GetParentHandle();
+  // A new parent hides a widget, even the same one again.
+  if (parentWidget() != parent) setParent(parent);
+  move(designer_->ScreenToEditor(screen));
+  show();
+  if (!parent) return;
+  // Raised only above a shown window that is no handle: handles raising
+  // each other in turn would ask for paints without end.
+  const QObjectList& siblings = parent->children();
+  for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+    auto* w = qobject_cast<QWidget*>(siblings[i]);
+    if (w && !w->isHidden() && !dynamic_cast<TZDGrabHandle*>(w)) {
+      raise();
+      return;
+    }
   }
 }
 

@@ -144,6 +144,8 @@ class TZDGrabHandle : public QWidget {
   bool IsAreaHandle() const { return highlighted_; }
   IZDDesigner* Designer() const { return designer_; }
   QColor Color() const;
+  // Shows the handle at a screen point on its designer's window, on top.
+  void ShowAt(QPoint screen);
 
  protected:
   void paintEvent(QPaintEvent* e) override;

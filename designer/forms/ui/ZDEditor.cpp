@@ -437,8 +437,6 @@ void TZDEditor::HandleMouseUp(TMouseButton button, TShiftState shift, int x, int
 QWidget* TZDEditor::GetParentHandle() { return Widget(); }
 
 void TZDEditor::PlaceHandles(TCanvas* canvas) {
-  for (auto& h : areaHandles_)
-    h->hide();
   Elements()->PlaceGrabHandles(this);
   Elements()->DrawGrid(canvas);
   if (HotElement)
@@ -454,12 +452,8 @@ void TZDEditor::PlaceHandles(TCanvas* canvas) {
   }
   const int w = img_Shape->Width(), h = img_Shape->Height();
   const QPoint places[3] = {{w, h / 2}, {w / 2, h}, {w, h}};
-  for (int i = 0; i < 3; ++i) {
-    TZDGrabHandle* handle = areaHandles_[size_t(i)].get();
-    handle->move(ScreenToEditor(img_Shape->mapToGlobal(places[i] - QPoint(2, 2))));
-    handle->show();
-    handle->raise();
-  }
+  for (int i = 0; i < 3; ++i)
+    areaHandles_[size_t(i)]->ShowAt(img_Shape->mapToGlobal(places[i] - QPoint(2, 2)));
 }
 
 // ---------------------------------------------------------------- mouse

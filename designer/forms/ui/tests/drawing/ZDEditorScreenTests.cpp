@@ -162,3 +162,30 @@ TEST(ZDEditorScreen, TheWindowAnswersTheMouseAndKeysAndShowsTheGridAndTheElevenH
   EXPECT_EQ(shot.pixelColor(dot), ColorToQColor(clWindowText)) << "a grid point";
   EXPECT_EQ(shot.pixelColor(dot + QPoint(4, 0)), QColor(Qt::white)) << "between the grid points";
 }
+
+namespace {
+
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+}  // namespace
+
+TEST(ZDEditorScreen, PlacingTheHandlesAfterAPaintAsksForNoFurtherPaint) {
+  ZDEditorHost h(200, 160);
+  h.els()->Select(h.add(zdsBox, 16, 16, 80, 64), 0);
+  PaintCounter counter;
+  h.ed->img_Shape->installEventFilter(&counter);
+  h.ed->Show();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_GT(counter.paints, 0);
+  EXPECT_TRUE(h.els()->GrabHandle(6)->isVisible());
+  counter.paints = 0;
+  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+  EXPECT_EQ(counter.paints, 0) << "the handles keep their places";
+  h.ed->img_Shape->removeEventFilter(&counter);
+}
