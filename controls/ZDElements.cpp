@@ -309,18 +309,21 @@ QColor TZDGrabHandle::Color() const { return ColorToQColor(highlighted_ ? clSkyB
 void TZDGrabHandle::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Color()); }
 
 void TZDGrabHandle::mousePressEvent(QMouseEvent* e) {
-  if (designer_ && e->button() == Qt::LeftButton) designer_->HandleMouseDown(this, e->position().toPoint());
+  if (designer_ && e->button() == Qt::LeftButton)
+    designer_->HandleMouseDown(this, e->position().toPoint().x(), e->position().toPoint().y());
 }
 
 void TZDGrabHandle::mouseMoveEvent(QMouseEvent* e) {
   if (!designer_) return;
-  designer_->DesignMouseMove(ShiftStateOf(e), designer_->ScreenToDesign(mapToGlobal(e->position().toPoint())));
+  const QPoint p = designer_->ScreenToDrawing(mapToGlobal(e->position().toPoint()));
+  designer_->HandleMouseMove(ShiftStateOf(e), p.x(), p.y());
 }
 
 void TZDGrabHandle::mouseReleaseEvent(QMouseEvent* e) {
   if (!designer_) return;
   const TMouseButton b = e->button() == Qt::RightButton ? mbRight : e->button() == Qt::MiddleButton ? mbMiddle : mbLeft;
-  designer_->DesignMouseUp(b, ShiftStateOf(e), designer_->ScreenToDesign(mapToGlobal(e->position().toPoint())));
+  const QPoint p = designer_->ScreenToDrawing(mapToGlobal(e->position().toPoint()));
+  designer_->HandleMouseUp(b, ShiftStateOf(e), p.x(), p.y());
 }
 
 // ---------------------------------------------------------------- collection
@@ -534,6 +537,11 @@ TBaseZDElement* TBaseZDElements::AddCellBox(int x, int y, TColor color, TBrushSt
   return box;
 }
 
+TBaseZDElement* TBaseZDElements::FillRegionAt(int x, int y, TColor color, int styleIndex) {
+  const TBrushStyle style = styleIndex >= bsSolid && styleIndex <= bsDiagCross ? TBrushStyle(styleIndex) : bsSolid;
+  return AddCellBox(x, y, color, style);
+}
+
 // ---------------------------------------------------------------- rubber
 
 void TBaseZDElements::PaintDragLine(TCanvas* c, QPoint o, QPoint end, TZDShape shape) {
@@ -571,6 +579,11 @@ void TBaseZDElements::DrawDragLine(QPoint origin, int x, int y, TZDShape shape) 
   rubberShape_ = shape;
   rubberDrawn_ = true;
   Repaint();
+}
+
+void TBaseZDElements::PreviewShape(QPoint start, QPoint& current, TZDShape shape, int x, int y) {
+  DrawDragLine(start, x, y, shape);
+  current = rubberEnd_;
 }
 
 void TBaseZDElements::EndDragLine() {
@@ -667,22 +680,29 @@ bool TBaseZDElements::ResizeSelected(int kind, int x, int y) {
   return true;
 }
 
+bool TBaseZDElements::ResizeSelectedBy(int dl, int dt, int dr, int db) {
+  TBaseZDElement* e = SingleSelected();
+  if (!e || !e->ResizeBy(dl, dt, dr, db, Limits())) return false;
+  Repaint();
+  return true;
+}
+
 // ---------------------------------------------------------------- handles
 
 void TBaseZDElements::PlaceGrabHandles(IZDDesigner* designer, bool highlighted) {
-  HideGrabHandles();
   TBaseZDElement* e = SingleSelected();
-  if (!e || !designer || !control_) return;
+  if (!e || !designer || !control_) {
+    HideGrabHandles();
+    return;
+  }
   const int l = e->EffLeft(), t = e->EffTop(), r = e->EffRight(), b = e->EffBottom();
   const int midY = t + (b - t) / 2, midX = l + (r - l) / 2;
+  std::array<bool, 8> placed{};
   const auto place = [&](int kind, int x, int y) {
     auto& h = handles_[size_t(kind)];
     if (!h || h->Designer() != designer) h = std::make_unique<TZDGrabHandle>(kind, designer, highlighted);
-    const QPoint screen = control_->Widget()->mapToGlobal(QPoint(x, y));
-    h->setParent(designer->HandleParent());
-    h->move(designer->ScreenToHandleParent(screen));
-    h->show();
-    h->raise();
+    h->ShowAt(control_->Widget()->mapToGlobal(QPoint(x, y)));
+    placed[size_t(kind)] = true;
   };
   if (e->Shape == zdsBox) {
     place(4, l - 2, t - 2);
@@ -697,6 +717,30 @@ void TBaseZDElements::PlaceGrabHandles(IZDDesigner* designer, bool highlighted) 
   if (e->Shape == zdsBox || IsVerticalZDLine(e->Shape)) {
     place(1, midX - 2, t - 2);
     place(3, midX - 2, b - 2);
+  }
+  // Only the handles the shape has not are hidden: hiding and showing one
+  // again would ask the drawing under it to paint, and the paint places the
+  // handles.
+  for (size_t kind = 0; kind < handles_.size(); ++kind)
+    if (!placed[kind] && handles_[kind]) handles_[kind]->hide();
+}
+
+void TZDGrabHandle::ShowAt(QPoint screen) {
+  QWidget* parent = designer_->GetParentHandle();
+  // A new parent hides a widget, even the same one again.
+  if (parentWidget() != parent) setParent(parent);
+  move(designer_->ScreenToEditor(screen));
+  show();
+  if (!parent) return;
+  // Raised only above a shown window that is no handle: handles raising
+  // each other in turn would ask for paints without end.
+  const QObjectList& siblings = parent->children();
+  for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+    auto* w = qobject_cast<QWidget*>(siblings[i]);
+    if (w && !w->isHidden() && !dynamic_cast<TZDGrabHandle*>(w)) {
+      raise();
+      return;
+    }
   }
 }
 

@@ -117,14 +117,20 @@ class TZDElement : public TBaseZDElement {
 class IZDDesigner {
  public:
   virtual ~IZDDesigner() = default;
-  virtual void HandleMouseDown(TZDGrabHandle* handle, QPoint handlePoint) = 0;
-  virtual QPoint ScreenToDesign(QPoint screen) = 0;
-  virtual QPoint ScreenToHandleParent(QPoint screen) = 0;
-  virtual void DesignMouseMove(TShiftState shift, QPoint design) = 0;
-  virtual void DesignMouseUp(TMouseButton button, TShiftState shift, QPoint design) = 0;
-  virtual QWidget* HandleParent() = 0;
-  // Draws the editor's marks over the drawing (the form draw box's paint).
-  virtual void PaintMarks(TCanvas* canvas) = 0;
+  // A grab handle was pressed with the left button at (x, y) of its own.
+  virtual void HandleMouseDown(TZDGrabHandle* handle, int x, int y) = 0;
+  // A screen point in the drawing box's client coordinates.
+  virtual QPoint ScreenToDrawing(QPoint screen) = 0;
+  // A screen point in the client coordinates of the window the handles
+  // stand on.
+  virtual QPoint ScreenToEditor(QPoint screen) = 0;
+  // A handle's move and release, in drawing coordinates.
+  virtual void HandleMouseMove(TShiftState shift, int x, int y) = 0;
+  virtual void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y) = 0;
+  // The window the handles are placed on.
+  virtual QWidget* GetParentHandle() = 0;
+  // After every paint of the box: the handles and the grid.
+  virtual void PlaceHandles(TCanvas* canvas) = 0;
 };
 
 // A 5 x 5 handle at a side or corner of the one selected element: 0 left,
@@ -134,8 +140,12 @@ class TZDGrabHandle : public QWidget {
  public:
   TZDGrabHandle(int kind, IZDDesigner* designer, bool highlighted);
   int Kind() const { return kind_; }
+  // The sky-blue handles that resize the drawing area itself.
+  bool IsAreaHandle() const { return highlighted_; }
   IZDDesigner* Designer() const { return designer_; }
   QColor Color() const;
+  // Shows the handle at a screen point on its designer's window, on top.
+  void ShowAt(QPoint screen);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -179,6 +189,9 @@ class TBaseZDElements : public TCollection {
   // ---- elements
   TBaseZDElement* AddElement(QPoint p1, QPoint p2, TZDShape shape);
   TBaseZDElement* AddElementAndSelect(QPoint p1, QPoint p2, TZDShape shape);
+  // What a drag from p1 to p2 draws: equal points add nothing and leave
+  // nothing selected; otherwise the new element is the only selection.
+  TBaseZDElement* AddFromDrag(QPoint p1, QPoint p2, TZDShape shape) { return AddElementAndSelect(p1, p2, shape); }
   TBaseZDElement* ElementAt(int x, int y) const;
   void PaintAll(TCanvas* canvas, int zoom) const;
   void ScaleAll(int num, int den);
@@ -196,10 +209,20 @@ class TBaseZDElements : public TCollection {
   void ClearHighlight();
   QRect Highlight() const { return highlight_; }  // null when none
   TBaseZDElement* AddCellBox(int x, int y, TColor color, TBrushStyle style);
+  // The editor's region fill: AddCellBox with the brush style as its index
+  // in the style list (bsSolid first; out of range fills solid).
+  TBaseZDElement* FillRegionAt(int x, int y, TColor color, int styleIndex);
+  // The outline of the region a fill at (x, y) would cover.
+  void PreviewFill(int x, int y) { HighlightCellAt(x, y); }
+  void ClearFillPreview() { ClearHighlight(); }
 
   // ---- rubber feedback
   void DrawDragLine(QPoint origin, int x, int y, TZDShape shape);
   void EndDragLine();
+  // The outline of a shape being drawn from `start`; `current` becomes the
+  // snapped (x, y). ResetPreview takes the outline away.
+  void PreviewShape(QPoint start, QPoint& current, TZDShape shape, int x, int y);
+  void ResetPreview() { EndDragLine(); }
   bool RubberDrawn() const { return rubberDrawn_; }
   // Draws the rubber line and the highlighted cell (not-xor) over a paint.
   void PaintFeedback(TCanvas* canvas) const;
@@ -222,6 +245,9 @@ class TBaseZDElements : public TCollection {
   bool IsMultiSelected(const TBaseZDElement* e) const;
   TBaseZDElement* SingleSelected() const;
   bool ResizeSelected(int handleKind, int x, int y);
+  // The single selected element's sides moved by the given pixels, with the
+  // handles' rules.
+  bool ResizeSelectedBy(int dl, int dt, int dr, int db);
 
   // ---- grab handles
   void PlaceGrabHandles(IZDDesigner* designer, bool highlighted = false);

@@ -52,7 +52,7 @@ void TZfdDrawBox::Assign(const TPersistent* source) {
 void TZfdDrawBox::PaintTo(TCanvas* canvas) {
   elements_->Canvas = canvas;
   elements_->PaintAll(canvas, 100);
-  if (designer_) designer_->PaintMarks(canvas);
+  if (designer_) designer_->PlaceHandles(canvas);
   elements_->PaintFeedback(canvas);
   elements_->Canvas = nullptr;
 }

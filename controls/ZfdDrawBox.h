@@ -37,6 +37,8 @@ class TZfdDrawBox : public TPaintBox {
 
   // Elements cleared, every default back to its initial value.
   void ResetDefaults();
+  // The same: an empty drawing of the same size.
+  void Clear() { ResetDefaults(); }
   // From another form draw box as it is; other sources (the print draw
   // box) are asked to assign themselves.
   void Assign(const TPersistent* source) override;

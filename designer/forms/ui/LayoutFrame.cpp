@@ -11,6 +11,7 @@
 #include "controls/ZfdLabel.h"
 #include "designer/forms/ui/CePropAccess_p.h"
 #include "designer/forms/ui/Designer.h"
+#include "designer/forms/ui/ZDEditor.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -113,9 +114,7 @@ TceLayoutFrame::TceLayoutFrame(TComponent* owner, TCompEditDlg* editor) : TceFra
   btn_Draw = MakeControl<TButton>(this, gb_Place, QStringLiteral("btn_Draw"));
   btn_Draw->SetCaption(u8("رسم جدول"));
   btn_Draw->SetBounds(10, 200, 100, 26);
-  // Opens the table drawing editor on the private drawing once that editor
-  // is part of the program; until then the button stays disabled.
-  btn_Draw->SetEnabled(false);
+  btn_Draw->OnClick = [this](TObject* s) { btn_DrawClick(s); };
 
   auto panel = [this](const char* name, int height) {
     auto* p = MakeControl<TPanel>(this, this, l1(name));
@@ -173,6 +172,13 @@ void TceLayoutFrame::setDefaultAnchors(TCeFillMode mode) {
   // The bottom first: with the single-line rule the top one wins.
   cb_AnchorBottom->SetChecked(a & (1u << akBottom));
   cb_AnchorTop->SetChecked(a & (1u << akTop));
+}
+
+void TceLayoutFrame::btn_DrawClick(TObject*) {
+  if (!TZDEditor::Execute(DrawBox))
+    return;
+  edt_Width->SetAsInteger(DrawBox->Width());
+  edt_Height->SetAsInteger(DrawBox->Height());
 }
 
 void TceLayoutFrame::cb_AlignChange(TObject*) {

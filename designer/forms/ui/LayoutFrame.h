@@ -62,6 +62,9 @@ class TceLayoutFrame : public TceFrame, public ICeLayoutPage {
   void DropFill() override { SetFillMode(fmNone); }
 
   void cb_AlignChange(TObject* sender);
+  // Opens the table drawing editor on the private drawing; on OK the size
+  // fields take the drawing's new size.
+  void btn_DrawClick(TObject* sender);
   void cb_AnchorTopClick(TObject* sender);
   void cb_AnchorBottomClick(TObject* sender);
 
