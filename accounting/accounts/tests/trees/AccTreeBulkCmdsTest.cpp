@@ -333,11 +333,8 @@ TEST_P(AccTreeBulkCmds, ReplaceInNamesCountsSkippedAccounts) {
   EXPECT_EQ(static_cast<TItemNode*>(node(QStringLiteral("1"))->Item(0))->Name, QStringLiteral("t1"));
 }
 
-// Request 326 is answered by vivur-server only (an in-process server
-// answers "Unknown Req No" as for every remote-only number).
+// Pattern and tags of three accounts, in local mode and over HTTP alike.
 TEST_P(AccTreeBulkCmds, PatternAndTagsOfThreeAccounts) {
-  if (!isHttp())
-    GTEST_SKIP() << "request 326 is remote-only";
   chart();
   for (auto* tags : {app->TagsDef()->AccTags(), app->TagsDef()->TransTags()}) {
     TATTag* t = tags->GetTag(1);
@@ -697,21 +694,35 @@ TEST_P(DetTreeBulkCmds, DepartmentInformationAndAccountsToDetails) {
             (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
   EXPECT_FALSE(static_cast<TItemNode*>(node(code(a))->Item(0))->DeptFree) << "loaded descendants follow";
 
-  select({code(a)});
-  {
+  // Control information is the limits and the blocking; the due-date flag
+  // is "other"; the relation codes stay the leaf's own.
+  conn->execute(
+      QStringLiteral("update _Dets set det_Blocked = 1, det_MaxDebRemain = 50, det_RC1 = 4 where det_Key = ?"),
+      {DbValue(a)});
+  const struct {
+    bool ctrl, other;
+    const char* leaf;  // blocked, debit limit, due date, relation code 1
+  } parts[] = {{true, false, "1:50:0:0"}, {false, true, "1:50:1:0"}};
+  for (const auto& part : parts) {
+    select({code(a)});
     ModalSteps steps;
-    steps.Then([](TCustomForm* f) {
+    steps.Then([&](TCustomForm* f) {
       auto* d = dynamic_cast<TTreeCopyInfDlg*>(f);
       ASSERT_NE(d, nullptr);
       EXPECT_FALSE(d->cb_DetRel->Visible());
-      for (TCheckBox* c : {d->cb_Unit, d->cb_Curr, d->cb_OtherInf})
+      for (TCheckBox* c : {d->cb_Unit, d->cb_Curr})
         c->SetChecked(false);
-      d->cb_CtrlInf->SetChecked(true);
+      d->cb_CtrlInf->SetChecked(part.ctrl);
+      d->cb_OtherInf->SetChecked(part.other);
       d->SetModalResult(mrOk);
     });
     screen->mi_CopyInfClick(nullptr);
+    EXPECT_EQ(text(QStringLiteral("select det_Blocked || ':' || det_MaxDebRemain || ':' || det_HasDueDate || ':' || "
+                                  "coalesce(det_RC1, 0) from _Dets where det_Key = ?"),
+                   {DbValue(aLeaf)}),
+              QString::fromLatin1(part.leaf))
+        << part.ctrl;
   }
-  EXPECT_EQ(number(QStringLiteral("select det_HasDueDate from _Dets where det_Key = ?"), {DbValue(aLeaf)}), 1);
 
   TCodePickers pickers;
   pickers.SelectAcc = [&](int, int, QString& c, int& key) {
