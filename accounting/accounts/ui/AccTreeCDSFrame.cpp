@@ -32,20 +32,8 @@ VIVUR_DEFINE_CLASS(TAccTreeDlgFrame, TTreeListDlgFrame, nullptr, [](TClassBuilde
 
 VIVUR_DEFINE_CLASS(TAccTreeCDSFrame, TAccTreeBaseCDSFrame, nullptr, [](TClassBuilder<TAccTreeCDSFrame>& b) {
   using F = TAccTreeCDSFrame;
-  using Handler = void(TObject*);
   b.MemberField("pnl_Acc", &F::pnl_Acc);
-  for (auto [name, field] : {std::pair{"btn_NextLevel", &F::btn_NextLevel},
-                             {"btn_PrevLevel", &F::btn_PrevLevel},
-                             {"sep_ChangeLevel", &F::sep_ChangeLevel}})
-    b.MemberField<TToolButton>(name, field);
-  b.MemberField<TPopupMenu>("menu_Print", &F::menu_Print);
-  b.MemberField<TPopupMenu>("menu_TreeView", &F::menu_TreeView);
-  for (auto [name, field] : {std::pair{"mi_Drop", &F::mi_Drop},
-                             {"mi_Delete", &F::mi_Delete},
-                             {"mi_CopyInf", &F::mi_CopyInf},
-                             {"mi_SetDept", &F::mi_SetDept},
-                             {"mi_RenumChildren", &F::mi_RenumChildren}})
-    b.MemberField<TMenuItem>(name, field);
+  PublishTreeScreenParts(b);
   for (auto [name, field] : {std::pair{"mi_PrintTree", &F::mi_PrintTree},
                              {"mi_PrintMain", &F::mi_PrintMain},
                              {"mi_PrintLevel", &F::mi_PrintLevel},
@@ -55,11 +43,7 @@ VIVUR_DEFINE_CLASS(TAccTreeCDSFrame, TAccTreeBaseCDSFrame, nullptr, [](TClassBui
                              {"mi_DetToAcc", &F::mi_DetToAcc},
                              {"mi_SetTags", &F::mi_SetTags}})
     b.MemberField(name, field);
-  b.Method<Handler>("btn_NextLevelClick", &F::btn_NextLevelClick);
-  b.Method<Handler>("btn_PrevLevelClick", &F::btn_PrevLevelClick);
-  b.Method<Handler>("mi_DropClick", &F::mi_DropClick);
   b.Method("mi_PrintClick", &F::mi_PrintClick);
-  b.Method("mi_DeleteClick", &F::mi_DeleteClick);
   b.Method("mi_CopyInfClick", &F::mi_CopyInfClick);
   b.Method("mi_SetDeptClick", &F::mi_SetDeptClick);
   b.Method("mi_DetToAccClick", &F::mi_DetToAccClick);
@@ -129,6 +113,9 @@ const TTreeScreenTexts TAccTreeScreenKind::Texts = {
     SAccNoChildren,
     false,
     false,
+    SAccsDeleteConfirm,
+    SAccsDeleteProgress,
+    SAccDeleteFailed,
 };
 
 TAccTreeCDSFrame::TAccTreeCDSFrame(TParentForm* mainForm) : TTreeScreenFrame(mainForm, AccTreeFormKind) {
@@ -206,35 +193,7 @@ void TAccTreeCDSFrame::MoveOrCopyNodes(const std::vector<TItemNode*>& nodes, con
 
 // ---- delete ----
 
-void TAccTreeCDSFrame::mi_DeleteClick(TObject*) { DeleteSelected(); }
-
-void TAccTreeCDSFrame::DeleteSelected() {
-  TItemNode* first = TreeFrame->SelectedNode();
-  if (!first || first->ItemKey <= 0)
-    return;
-  TAccCltApp& a = RequireAccApp();
-  a.RequireRight(FacDeleteAccs);
-  const std::vector<TItemNode*> nodes = SelectedNodes();
-  ListFollowTree();
-  const int total = int(nodes.size());
-  if (ShowMessageDlg(Format(u(SAccsDeleteConfirm), {total}), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
-    return;
-  try {
-    RunNodeLoop(
-        Format(u(SAccsDeleteProgress), {total}), nodes,
-        [&](TItemNode* node) {
-          a.DeleteAcc(node->ItemKey);
-          node->Moved = true;
-        },
-        [](TItemNode* node, const QString& error) {
-          return Format(u(SAccDeleteFailed), {node->Code, node->Name, error});
-        });
-  } catch (...) {
-    ClearDragMarks(nodes);
-    throw;
-  }
-  ClearDragMarks(nodes);
-}
+void TAccTreeScreenKind::Delete(TAccCltApp& app, int key) { app.DeleteAcc(key); }
 
 // ---- copy of information, department ----
 

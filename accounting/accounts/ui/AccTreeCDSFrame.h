@@ -75,9 +75,11 @@ struct TAccTreeScreenKind {
   using Dlg = TAccTreeDlgFrame;
   static const TTreeScreenTexts Texts;
   static constexpr const char* Prefix = "acc";
+  static constexpr int DeleteFacility = 276;
   static constexpr int MoveFacility = 274, CopyFacility = 275;
   static TZfdDBGrid* Grid(List* list) { return list->dbg_Accs; }
   static bool Locate(List* list, int key) { return list->LocateAcc(key); }
+  static void Delete(TAccCltApp& app, int key);
 };
 
 class TAccTreeCDSFrame : public TTreeScreenFrame<TAccTreeScreenKind> {
@@ -96,7 +98,6 @@ class TAccTreeCDSFrame : public TTreeScreenFrame<TAccTreeScreenKind> {
   // ---- bulk commands ----
   void DropOnList() override;
   void MoveOrCopyNodes(const std::vector<TItemNode*>& nodes, const TTreeDropOptions& options);
-  void DeleteSelected();
   void CopyInfToChildren();
   void SetDeptOfSubgroup();
   void SetNodeDeptFree(TItemNode* node, bool deptFree);
@@ -107,7 +108,6 @@ class TAccTreeCDSFrame : public TTreeScreenFrame<TAccTreeScreenKind> {
 
   // ---- handlers ----
   void mi_PrintClick(TObject* Sender);
-  void mi_DeleteClick(TObject* Sender);
   void mi_CopyInfClick(TObject* Sender);
   void mi_SetDeptClick(TObject* Sender);
   void mi_DetToAccClick(TObject* Sender);

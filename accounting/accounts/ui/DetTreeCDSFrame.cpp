@@ -30,20 +30,8 @@ VIVUR_DEFINE_CLASS(TDetTreeDlgFrame, TTreeListDlgFrame, nullptr, [](TClassBuilde
 
 VIVUR_DEFINE_CLASS(TDetTreeCDSFrame, TDetTreeBaseCDSFrame, nullptr, [](TClassBuilder<TDetTreeCDSFrame>& b) {
   using F = TDetTreeCDSFrame;
-  using Handler = void(TObject*);
   b.MemberField("pnl_Det", &F::pnl_Det);
-  for (auto [name, field] : {std::pair{"btn_NextLevel", &F::btn_NextLevel},
-                             {"btn_PrevLevel", &F::btn_PrevLevel},
-                             {"sep_ChangeLevel", &F::sep_ChangeLevel}})
-    b.MemberField<TToolButton>(name, field);
-  b.MemberField<TPopupMenu>("menu_Print", &F::menu_Print);
-  b.MemberField<TPopupMenu>("menu_TreeView", &F::menu_TreeView);
-  for (auto [name, field] : {std::pair{"mi_Drop", &F::mi_Drop},
-                             {"mi_Delete", &F::mi_Delete},
-                             {"mi_CopyInf", &F::mi_CopyInf},
-                             {"mi_SetDept", &F::mi_SetDept},
-                             {"mi_RenumChildren", &F::mi_RenumChildren}})
-    b.MemberField<TMenuItem>(name, field);
+  PublishTreeScreenParts(b);
   for (auto [name, field] : {std::pair{"mi_PrintTree", &F::mi_PrintTree},
                              {"mi_PrintLevel", &F::mi_PrintLevel},
                              {"mi_PrintLeaf", &F::mi_PrintLeaf},
@@ -51,11 +39,7 @@ VIVUR_DEFINE_CLASS(TDetTreeCDSFrame, TDetTreeBaseCDSFrame, nullptr, [](TClassBui
                              {"mi_PrintG3", &F::mi_PrintG3},
                              {"mi_AccToDet", &F::mi_AccToDet}})
     b.MemberField(name, field);
-  b.Method<Handler>("btn_NextLevelClick", &F::btn_NextLevelClick);
-  b.Method<Handler>("btn_PrevLevelClick", &F::btn_PrevLevelClick);
-  b.Method<Handler>("mi_DropClick", &F::mi_DropClick);
   b.Method("mi_PrintClick", &F::mi_PrintClick);
-  b.Method("mi_DeleteClick", &F::mi_DeleteClick);
   b.Method("mi_CopyInfClick", &F::mi_CopyInfClick);
   b.Method("mi_SetDeptClick", &F::mi_SetDeptClick);
   b.Method("mi_AccToDetClick", &F::mi_AccToDetClick);
@@ -125,6 +109,9 @@ const TTreeScreenTexts TDetTreeScreenKind::Texts = {
     SDetNoChildren,
     true,
     true,
+    SDetsDeleteConfirm,
+    SDetsDeleteProgress,
+    SDetDeleteFailed,
 };
 
 TDetTreeCDSFrame::TDetTreeCDSFrame(TParentForm* mainForm) : TTreeScreenFrame(mainForm, DetTreeFormKind) {
@@ -207,35 +194,7 @@ void TDetTreeCDSFrame::MoveOrCopyNodes(const std::vector<TItemNode*>& nodes, con
 
 // ---- delete ----
 
-void TDetTreeCDSFrame::mi_DeleteClick(TObject*) { DeleteSelected(); }
-
-void TDetTreeCDSFrame::DeleteSelected() {
-  TItemNode* first = TreeFrame->SelectedNode();
-  if (!first || first->ItemKey <= 0)
-    return;
-  TAccCltApp& a = RequireAccApp();
-  a.RequireRight(FacDeleteDets);
-  const std::vector<TItemNode*> nodes = SelectedNodes();
-  ListFollowTree();
-  const int total = int(nodes.size());
-  if (ShowMessageDlg(Format(u(SDetsDeleteConfirm), {total}), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
-    return;
-  try {
-    RunNodeLoop(
-        Format(u(SDetsDeleteProgress), {total}), nodes,
-        [&](TItemNode* node) {
-          a.DeleteDet(node->ItemKey);
-          node->Moved = true;
-        },
-        [](TItemNode* node, const QString& error) {
-          return Format(u(SDetDeleteFailed), {node->Code, node->Name, error});
-        });
-  } catch (...) {
-    ClearDragMarks(nodes);
-    throw;
-  }
-  ClearDragMarks(nodes);
-}
+void TDetTreeScreenKind::Delete(TAccCltApp& app, int key) { app.DeleteDet(key); }
 
 // ---- copy of information, department ----
 

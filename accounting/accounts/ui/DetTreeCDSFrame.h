@@ -82,9 +82,11 @@ struct TDetTreeScreenKind {
   using Dlg = TDetTreeDlgFrame;
   static const TTreeScreenTexts Texts;
   static constexpr const char* Prefix = "det";
+  static constexpr int DeleteFacility = 281;
   static constexpr int MoveFacility = 279, CopyFacility = 280;
   static TZfdDBGrid* Grid(List* list) { return list->dbg_Dets; }
   static bool Locate(List* list, int key) { return list->LocateDet(key); }
+  static void Delete(TAccCltApp& app, int key);
 };
 
 class TDetTreeCDSFrame : public TTreeScreenFrame<TDetTreeScreenKind> {
@@ -103,7 +105,6 @@ class TDetTreeCDSFrame : public TTreeScreenFrame<TDetTreeScreenKind> {
   // ---- bulk commands ----
   void DropOnList() override;
   void MoveOrCopyNodes(const std::vector<TItemNode*>& nodes, const TTreeDropOptions& options);
-  void DeleteSelected();
   void CopyInfToChildren();
   void SetDeptOfSubgroup();
   void CopyAccsToDet();
@@ -112,7 +113,6 @@ class TDetTreeCDSFrame : public TTreeScreenFrame<TDetTreeScreenKind> {
 
   // ---- handlers ----
   void mi_PrintClick(TObject* Sender);
-  void mi_DeleteClick(TObject* Sender);
   void mi_CopyInfClick(TObject* Sender);
   void mi_SetDeptClick(TObject* Sender);
   void mi_AccToDetClick(TObject* Sender);

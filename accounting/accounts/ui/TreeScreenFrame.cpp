@@ -8,6 +8,7 @@
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
@@ -303,6 +304,43 @@ template <class Kind>
 void TTreeScreenFrame<Kind>::ClearDragMarks(const std::vector<TItemNode*>& nodes) {
   if (TidyBulkNodes(TreeFrame, nodes))
     this->btn_RefreshClick(this);
+}
+
+// ---- delete ----
+
+template <class Kind>
+void TTreeScreenFrame<Kind>::mi_DeleteClick(TObject*) {
+  DeleteSelected();
+}
+
+template <class Kind>
+void TTreeScreenFrame<Kind>::DeleteSelected() {
+  TItemNode* first = TreeFrame->SelectedNode();
+  if (!first || first->ItemKey <= 0)
+    return;
+  TAccCltApp& a = RequireAccApp();
+  a.RequireRight(Kind::DeleteFacility);
+  const std::vector<TItemNode*> nodes = SelectedNodes();
+  ListFollowTree();
+  const int total = int(nodes.size());
+  if (ShowMessageDlg(Format(u(Kind::Texts.DeleteConfirm), {total}), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) !=
+      mrYes)
+    return;
+  try {
+    RunNodeLoop(
+        Format(u(Kind::Texts.DeleteProgress), {total}), nodes,
+        [&](TItemNode* node) {
+          Kind::Delete(a, node->ItemKey);
+          node->Moved = true;
+        },
+        [](TItemNode* node, const QString& error) {
+          return Format(u(Kind::Texts.DeleteFailed), {node->Code, node->Name, error});
+        });
+  } catch (...) {
+    ClearDragMarks(nodes);
+    throw;
+  }
+  ClearDragMarks(nodes);
 }
 
 // ---- names ----

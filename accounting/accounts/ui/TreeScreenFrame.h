@@ -15,6 +15,7 @@
 
 #include "accounting/accounts/ui/TreeScreenParts.h"
 
+#include <utility>
 #include <vector>
 
 class TItemNode;
@@ -22,6 +23,8 @@ class TMenuItem;
 class TPanel;
 class TPopupMenu;
 class TSplitter;
+
+class TAccCltApp;
 
 // The texts a tree screen shows that name its kind of row.
 struct TTreeScreenTexts {
@@ -34,6 +37,9 @@ struct TTreeScreenTexts {
   const char* NoChildren;  // + on a leaf row
   bool NoChildrenIsError;  // else information
   bool EscBeforeListKeys;  // Esc opens the parent group before the list's own keys see it
+  const char* DeleteConfirm;   // "%d": the selected nodes
+  const char* DeleteProgress;  // "%d": the selected nodes
+  const char* DeleteFailed;    // code, name, error; Yes goes on
 };
 
 template <class Kind>
@@ -78,6 +84,8 @@ class TTreeScreenFrame : public Kind::List {
   virtual void DropOnList() = 0;
   // Takes the moved nodes out of the tree and the marks off the others.
   void ClearDragMarks(const std::vector<TItemNode*>& nodes);
+  // Deletes the selected nodes with their subtrees, one request each.
+  void DeleteSelected();
   virtual void ReplaceInNames() = 0;
 
   // ---- handlers ----
@@ -86,6 +94,7 @@ class TTreeScreenFrame : public Kind::List {
   // The list goes to the root and the tree is read again around the switch.
   void FloatDockClick(TObject* Sender);
   void mi_DropClick(TObject* Sender);
+  void mi_DeleteClick(TObject* Sender);
 
  protected:
   // The panel the list's tool bar, grid and designed parts stand in.
@@ -100,3 +109,26 @@ class TTreeScreenFrame : public Kind::List {
   // list's; the tree's captions follow row by row.
   void runNameReplace(TNameReplaceJob job, TReplaceOptions& options);
 };
+
+// Binds the frame's own components and handlers by their names in a
+// screen's resource; the screen binds the rest.
+template <class Screen>
+void PublishTreeScreenParts(TClassBuilder<Screen>& b) {
+  using Handler = void(TObject*);
+  for (auto [name, field] : {std::pair{"btn_NextLevel", &Screen::btn_NextLevel},
+                             {"btn_PrevLevel", &Screen::btn_PrevLevel},
+                             {"sep_ChangeLevel", &Screen::sep_ChangeLevel}})
+    b.template MemberField<TToolButton>(name, field);
+  b.template MemberField<TPopupMenu>("menu_Print", &Screen::menu_Print);
+  b.template MemberField<TPopupMenu>("menu_TreeView", &Screen::menu_TreeView);
+  for (auto [name, field] : {std::pair{"mi_Drop", &Screen::mi_Drop},
+                             {"mi_Delete", &Screen::mi_Delete},
+                             {"mi_CopyInf", &Screen::mi_CopyInf},
+                             {"mi_SetDept", &Screen::mi_SetDept},
+                             {"mi_RenumChildren", &Screen::mi_RenumChildren}})
+    b.template MemberField<TMenuItem>(name, field);
+  b.template Method<Handler>("btn_NextLevelClick", &Screen::btn_NextLevelClick);
+  b.template Method<Handler>("btn_PrevLevelClick", &Screen::btn_PrevLevelClick);
+  b.template Method<Handler>("mi_DropClick", &Screen::mi_DropClick);
+  b.template Method<Handler>("mi_DeleteClick", &Screen::mi_DeleteClick);
+}
