@@ -549,10 +549,13 @@ void copyInfToChildren(DbConnection& conn, const TAccTreeSpec& tree, int key, co
     add({"UnitState", "DefaultUnit"});
   if (g.Curr)
     add({"CurrState", "DefaultCurr"});
+  // Control information is the credit limits and the blocking; the due-date
+  // flag (with an account's balance and source kinds) is "other". Relation
+  // codes and standard descriptions belong to each row and are never copied.
   if (g.Ctrl)
-    add({"HasDueDate", "MaxDebRemain", "MaxCreRemain", "TransCtrl", "Blocked"});
+    add({"MaxDebRemain", "MaxCreRemain", "TransCtrl", "Blocked"});
   if (g.Other) {
-    add({"RC1", "RC2", "RC3", "RC4", "StdDescs"});
+    add({"HasDueDate"});
     if (!tree.HasKind)
       add({"BalKind", "SourceKind"});
   }

@@ -2,16 +2,15 @@
 
 #include "client/OrvaSecurity.h"
 #include "client/OrvaUtils.h"
+#include "client/RequestEval.h"
 #include "core/XMLUtils.h"
+#include "platform/rtl/Exception.h"
 #include "platform/xml/DOMDocument.h"
+#include "server/AccArtProcs.h"
 #include "server/DefinitionProviders.h"
 #include "server/OrvaVQSrvDM.h"
-#include "server/AccArtProcs.h"
-#include "server/AccTreeProcs.h"
 #include "server/ReconSaver.h"
 #include "server/VivURSrvWorker.h"
-#include "client/RequestEval.h"
-#include "platform/rtl/Exception.h"
 
 #ifndef VIVUR_SOURCE_REVISION
 #define VIVUR_SOURCE_REVISION 0
@@ -19,117 +18,116 @@
 
 const std::vector<TRemoteRequest>& RemoteRequests() {
   static const std::vector<TRemoteRequest> table = {
-    {114, "accounting/vouchers", false},
-    {117, "exchange", true},
-    {119, "exchange", true},
-    {120, "exchange", true},
-    {121, "exchange", true},
-    {122, "exchange", true},
-    {123, "exchange", true},
-    {124, "exchange", true},
-    {125, "exchange", true},
-    {126, "exchange", true},
-    {127, "exchange", true},
-    {128, "exchange", true},
-    {144, "treasury", true},
-    {149, "treasury", false},
-    {153, "accounting/vouchers", true},
-    {159, "accounting/vouchers", true},
-    {160, "exchange", true},
-    {161, "exchange", true},
-    {162, "exchange", true},
-    {163, "exchange", true},
-    {164, "exchange", true},
-    {165, "inventory", true},
-    {166, "inventory", true},
-    {167, "inventory", true},
-    {168, "inventory", true},
-    {169, "inventory", true},
-    {170, "inventory", true},
-    {171, "inventory", true},
-    {172, "inventory", true},
-    {174, "inventory", true},
-    {175, "inventory", true},
-    {176, "inventory", true},
-    {177, "inventory", true},
-    {178, "inventory", true},
-    {179, "inventory", true},
-    {180, "inventory", true},  // by its neighbours: no caller names it yet
-    {181, "inventory", true},
-    {182, "inventory", true},
-    {183, "inventory", true},
-    {184, "inventory", true},
-    {185, "inventory", true},
-    {186, "inventory", true},
-    {189, "inventory", true},
-    {190, "inventory", true},
-    {191, "inventory", true},
-    {192, "inventory", true},
-    {194, "exchange", true},
-    {195, "exchange", true},
-    {196, "exchange", true},
-    {197, "exchange", true},
-    {198, "exchange", true},  // by its neighbours: no caller names it yet
-    {203, "exchange", true},
-    {206, "inventory", true},
-    {207, "inventory", true},
-    {208, "inventory", true},
-    {209, "treasury", true},
-    {210, "treasury", true},
-    {211, "inventory", true},
-    {214, "inventory", true},
-    {215, "inventory", true},
-    {216, "inventory", true},
-    {217, "inventory", true},
-    {219, "inventory", true},
-    {220, "inventory", true},
-    {223, "inventory", true},  // by its neighbours: no caller names it yet
-    {224, "inventory", true},  // by its neighbours: no caller names it yet
-    {226, "sales", true},
-    {227, "sales", true},
-    {229, "exchange", true},  // by its neighbours: no caller names it yet
-    {230, "exchange", true},  // by its neighbours: no caller names it yet
-    {231, "exchange", true},  // by its neighbours: no caller names it yet
-    {232, "inventory", true},
-    {233, "inventory", true},
-    {234, "accounting/vouchers", true},
-    {239, "exchange", true},
-    {240, "exchange", true},
-    {241, "exchange", true},
-    {242, "exchange", true},
-    {261, "payroll", true},
-    {262, "payroll", true},
-    {263, "payroll", true},
-    {264, "payroll", true},
-    {266, "payroll", true},
-    {267, "payroll", true},
-    {268, "payroll", true},
-    {269, "payroll", true},
-    {270, "payroll", true},
-    {271, "payroll", true},
-    {272, "payroll", true},
-    {273, "payroll", true},
-    {274, "payroll", true},
-    {275, "payroll", true},
-    {276, "payroll", true},
-    {277, "payroll", true},
-    {278, "payroll", true},
-    {279, "payroll", true},
-    {281, "fileio", true},
-    {282, "payroll", true},
-    {283, "exchange", true},
-    {284, "exchange", true},
-    {298, "exchange", true},
-    {314, "fileio", true},
-    {317, "inventory", true},
-    {319, "payroll", true},
-    {320, "inventory", true},
-    {322, "cost", true},
-    {323, "cost", true},
-    {324, "inventory", true},
-    {325, "inventory", true},
-    {326, "accounting/accounts", false},
-    {331, "inventory", true},
+      {114, "accounting/vouchers", false},
+      {117, "exchange", true},
+      {119, "exchange", true},
+      {120, "exchange", true},
+      {121, "exchange", true},
+      {122, "exchange", true},
+      {123, "exchange", true},
+      {124, "exchange", true},
+      {125, "exchange", true},
+      {126, "exchange", true},
+      {127, "exchange", true},
+      {128, "exchange", true},
+      {144, "treasury", true},
+      {149, "treasury", false},
+      {153, "accounting/vouchers", true},
+      {159, "accounting/vouchers", true},
+      {160, "exchange", true},
+      {161, "exchange", true},
+      {162, "exchange", true},
+      {163, "exchange", true},
+      {164, "exchange", true},
+      {165, "inventory", true},
+      {166, "inventory", true},
+      {167, "inventory", true},
+      {168, "inventory", true},
+      {169, "inventory", true},
+      {170, "inventory", true},
+      {171, "inventory", true},
+      {172, "inventory", true},
+      {174, "inventory", true},
+      {175, "inventory", true},
+      {176, "inventory", true},
+      {177, "inventory", true},
+      {178, "inventory", true},
+      {179, "inventory", true},
+      {180, "inventory", true},  // by its neighbours: no caller names it yet
+      {181, "inventory", true},
+      {182, "inventory", true},
+      {183, "inventory", true},
+      {184, "inventory", true},
+      {185, "inventory", true},
+      {186, "inventory", true},
+      {189, "inventory", true},
+      {190, "inventory", true},
+      {191, "inventory", true},
+      {192, "inventory", true},
+      {194, "exchange", true},
+      {195, "exchange", true},
+      {196, "exchange", true},
+      {197, "exchange", true},
+      {198, "exchange", true},  // by its neighbours: no caller names it yet
+      {203, "exchange", true},
+      {206, "inventory", true},
+      {207, "inventory", true},
+      {208, "inventory", true},
+      {209, "treasury", true},
+      {210, "treasury", true},
+      {211, "inventory", true},
+      {214, "inventory", true},
+      {215, "inventory", true},
+      {216, "inventory", true},
+      {217, "inventory", true},
+      {219, "inventory", true},
+      {220, "inventory", true},
+      {223, "inventory", true},  // by its neighbours: no caller names it yet
+      {224, "inventory", true},  // by its neighbours: no caller names it yet
+      {226, "sales", true},
+      {227, "sales", true},
+      {229, "exchange", true},  // by its neighbours: no caller names it yet
+      {230, "exchange", true},  // by its neighbours: no caller names it yet
+      {231, "exchange", true},  // by its neighbours: no caller names it yet
+      {232, "inventory", true},
+      {233, "inventory", true},
+      {234, "accounting/vouchers", true},
+      {239, "exchange", true},
+      {240, "exchange", true},
+      {241, "exchange", true},
+      {242, "exchange", true},
+      {261, "payroll", true},
+      {262, "payroll", true},
+      {263, "payroll", true},
+      {264, "payroll", true},
+      {266, "payroll", true},
+      {267, "payroll", true},
+      {268, "payroll", true},
+      {269, "payroll", true},
+      {270, "payroll", true},
+      {271, "payroll", true},
+      {272, "payroll", true},
+      {273, "payroll", true},
+      {274, "payroll", true},
+      {275, "payroll", true},
+      {276, "payroll", true},
+      {277, "payroll", true},
+      {278, "payroll", true},
+      {279, "payroll", true},
+      {281, "fileio", true},
+      {282, "payroll", true},
+      {283, "exchange", true},
+      {284, "exchange", true},
+      {298, "exchange", true},
+      {314, "fileio", true},
+      {317, "inventory", true},
+      {319, "payroll", true},
+      {320, "inventory", true},
+      {322, "cost", true},
+      {323, "cost", true},
+      {324, "inventory", true},
+      {325, "inventory", true},
+      {331, "inventory", true},
   };
   return table;
 }
@@ -194,10 +192,6 @@ void RegisterRemoteRequests(TOrvaVQSrvDM& dm) {
     if (!m->RequestEval().HasFacility(287))
       throw Exception(QString::fromUtf8(SAccessLevelError));
     TReconSaver(m->Connection(), m->ReadOnlyConnection(), req.documentElement()).Run();
-  });
-  // The operation pattern and tags of many accounts (facility 1242).
-  dm.RegisterXMLRequest(326, [m](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
-    AccTrees::SetAccsPatAndTags(m->Connection(), m->RequestEval(), req.documentElement());
   });
   dm.RegisterXMLRequest(44, [](int, TDOMDocument&, TDOMDocument& rep, int&, QString&, bool&) {
     rep.documentElement().setAttribute(QStringLiteral("BN"), (long long)ServerBuildNumber());

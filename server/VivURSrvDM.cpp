@@ -399,6 +399,11 @@ void TVivURSrvDM::registerRequests() {
     need(844);
     TOrvaSrvWorker::RenumberChildren(Connection(), RowRules, req, kDetTree);
   });
+  // The operation pattern and tags of many accounts; 1242 and each
+  // account's rights are asked inside.
+  on(326, [this](int, TDOMDocument& req, TDOMDocument&) {
+    AccTrees::SetAccsPatAndTags(Connection(), RequestEval(), req.documentElement());
+  });
   // No lock of the process: servers of other processes share the database,
   // and the operation's single update keeps the numbers apart.
   on(313, [this](int, TDOMDocument& req, TDOMDocument& rep) { W::DoGetNewCLRNum(Connection(), req, rep); });

@@ -15,6 +15,8 @@
 #include "ui/framework/CodeJumpForm.h"
 #include "ui/framework/FrameworkForms.h"
 
+#include <QPixmap>
+
 VIVUR_DEFINE_CLASS(TBaseTreeFrame, TFrame, CreatableFactory<TBaseTreeFrame>(), [](TClassBuilder<TBaseTreeFrame>& b) {
   b.MemberField("pnl_Top", &TBaseTreeFrame::pnl_Top);
   b.MemberField("lbl_Caption", &TBaseTreeFrame::lbl_Caption);
@@ -50,6 +52,26 @@ struct CursorScope {
 
 void errorBox(const QString& text) { ShowMessageDlg(text, mtError, MsgBtn(mbOK)); }
 
+// The pictures of the tree's tool bar: the list's own where the command is
+// the same (its children, edit, refresh, delete, jump), a magnifier for the
+// searches by name. Without them the flat buttons paint nothing at all.
+void loadToolBarImages(TBaseTreeFrame* f) {
+  TImageList* list = f->imgl_ToolBar;
+  if (!list || list->Count() > 0)
+    return;
+  FrameworkFormText("TBaseTreeFrame");  // the resources are registered with the forms
+  const std::pair<TToolButton*, const char*> pictures[] = {{f->btn_EditChildren, "cdsframe/02"},
+                                                           {f->btn_Edit, "cdsframe/09"},
+                                                           {f->btn_Sync, "cdsframe/11"},
+                                                           {f->btn_Delete, "cdsframe/06"},
+                                                           {f->btn_SearchCode, "cdsframe/04"},
+                                                           {f->btn_SearchName, "treeframe/search"},
+                                                           {f->btn_SelectByName, "treeframe/search"}};
+  for (const auto& [button, name] : pictures)
+    if (button && button->ImageIndex() < 0)
+      button->SetImageIndex(list->Add(QPixmap(QStringLiteral(":/frameworkforms/%1.xpm").arg(QLatin1String(name)))));
+}
+
 }  // namespace
 
 QString ItemNodeText(const QString& name, const QString& code) {
@@ -67,6 +89,7 @@ QStringList TBaseTreeFrame::DfmResources() const {
 
 void TBaseTreeFrame::AfterConstruction() {
   TFrame::AfterConstruction();
+  loadToolBarImages(this);
   QueryCDS = std::make_unique<TOrvaCDS>();
   QueryCDS->ProviderName = QString::fromLatin1(FreeCmdDPName);
   QueryCDS->PacketRecords = -1;

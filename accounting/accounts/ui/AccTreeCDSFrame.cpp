@@ -33,23 +33,17 @@ VIVUR_DEFINE_CLASS(TAccTreeDlgFrame, TTreeListDlgFrame, nullptr, [](TClassBuilde
 VIVUR_DEFINE_CLASS(TAccTreeCDSFrame, TAccTreeBaseCDSFrame, nullptr, [](TClassBuilder<TAccTreeCDSFrame>& b) {
   using F = TAccTreeCDSFrame;
   b.MemberField("pnl_Acc", &F::pnl_Acc);
-  b.MemberField("btn_NextLevel", &F::btn_NextLevel);
-  b.MemberField("btn_PrevLevel", &F::btn_PrevLevel);
-  b.MemberField("sep_ChangeLevel", &F::sep_ChangeLevel);
-  b.MemberField("menu_Print", &F::menu_Print);
-  b.MemberField("menu_TreeView", &F::menu_TreeView);
-  for (auto [name, field] : {std::pair{"mi_PrintTree", &F::mi_PrintTree}, {"mi_PrintMain", &F::mi_PrintMain},
-                             {"mi_PrintLevel", &F::mi_PrintLevel}, {"mi_PrintLeaf", &F::mi_PrintLeaf},
-                             {"mi_PrintG2", &F::mi_PrintG2}, {"mi_PrintG3", &F::mi_PrintG3}, {"mi_Drop", &F::mi_Drop},
-                             {"mi_Delete", &F::mi_Delete}, {"mi_CopyInf", &F::mi_CopyInf},
-                             {"mi_SetDept", &F::mi_SetDept}, {"mi_DetToAcc", &F::mi_DetToAcc},
-                             {"mi_RenumChildren", &F::mi_RenumChildren}, {"mi_SetTags", &F::mi_SetTags}})
+  PublishTreeScreenParts(b);
+  for (auto [name, field] : {std::pair{"mi_PrintTree", &F::mi_PrintTree},
+                             {"mi_PrintMain", &F::mi_PrintMain},
+                             {"mi_PrintLevel", &F::mi_PrintLevel},
+                             {"mi_PrintLeaf", &F::mi_PrintLeaf},
+                             {"mi_PrintG2", &F::mi_PrintG2},
+                             {"mi_PrintG3", &F::mi_PrintG3},
+                             {"mi_DetToAcc", &F::mi_DetToAcc},
+                             {"mi_SetTags", &F::mi_SetTags}})
     b.MemberField(name, field);
-  b.Method("btn_NextLevelClick", &F::btn_NextLevelClick);
-  b.Method("btn_PrevLevelClick", &F::btn_PrevLevelClick);
   b.Method("mi_PrintClick", &F::mi_PrintClick);
-  b.Method("mi_DropClick", &F::mi_DropClick);
-  b.Method("mi_DeleteClick", &F::mi_DeleteClick);
   b.Method("mi_CopyInfClick", &F::mi_CopyInfClick);
   b.Method("mi_SetDeptClick", &F::mi_SetDeptClick);
   b.Method("mi_DetToAccClick", &F::mi_DetToAccClick);
@@ -70,11 +64,6 @@ enum : int {
   FacRenumAccs = 843, FacSetAccTags = 1242
 };
 
-enum : quint16 {
-  KeyEnter = 13, KeyEsc = 27, KeyInsert = 45, KeyPlus = 107, KeyMinus = 109, KeyF11 = 122, KeyF12 = 123,
-  KeyOemPlus = 187, KeyOemMinus = 189
-};
-
 // Options kept for the run of the program.
 TTreeDropOptions& dropOptions() {
   static TTreeDropOptions o;
@@ -88,8 +77,6 @@ TReplaceOptions& replaceOptions() {
   static TReplaceOptions o;
   return o;
 }
-
-bool isNoShift(TShiftState shift) { return !(shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))); }
 
 }  // namespace
 
@@ -116,91 +103,38 @@ void TAccTreeDlgFrame::DoCreate() {
 
 // ---- the screen ----
 
-TAccTreeCDSFrame::TAccTreeCDSFrame(TParentForm* mainForm)
-    : TAccTreeBaseCDSFrame(mainForm, RequireAccApp().GetSettings()->GetFormDefNum(AccTreeFormKind)) {
+const TTreeScreenTexts TAccTreeScreenKind::Texts = {
+    "درخت حسابها",
+    "احضار فهرست حسابهاي زيرگروه حساب تحت مکان نما (F11)",
+    "انتقال مكاننماي فهرست به حساب فعلي درخت",
+    "انتقال مكاننماي درخت به حساب فعلي فهرست",
+    "جستجو در اسامي حسابها (Ctrl+Alt+F)",
+    "جستجو و جايگزيني در نام حساب",
+    SAccNoChildren,
+    false,
+    false,
+    SAccsDeleteConfirm,
+    SAccsDeleteProgress,
+    SAccDeleteFailed,
+};
+
+TAccTreeCDSFrame::TAccTreeCDSFrame(TParentForm* mainForm) : TTreeScreenFrame(mainForm, AccTreeFormKind) {
   initAccountsFormResources();
-  DynCDS->OnAfterAutoApply = [this](TOrvaCDS* s, bool afterDelete) {
-    if (!Replacing)
-      DynCDSAfterAutoApply(s, afterDelete);
-  };
 }
 
 QStringList TAccTreeCDSFrame::DfmResources() const {
   return TAccTreeBaseCDSFrame::DfmResources() << DfmResourceText(QStringLiteral(":/accountsforms/TAccTreeCDSFrame.dfm"));
 }
 
-TWinControl* TAccTreeCDSFrame::GetDfmParent() { return pnl_Acc ? static_cast<TWinControl*>(pnl_Acc) : this; }
-
 void TAccTreeCDSFrame::DoCreate() {
-  TAccTreeBaseCDSFrame::DoCreate();
+  TTreeScreenFrame::DoCreate();
   if (DesignInstance)
     return;
-  TAccCltApp& a = RequireAccApp();
-  SetCaption(u("درخت حسابها"));
-  // The tree beside the list; the list's toolbar and grid in their panel.
-  TreeFrame = Create<TAccTreeFrame>(this);
-  TreeFrame->SetParent(this);
-  TreeFrame->SetAlign(alLeft);
-  TreeFrame->SetWidth(260);
-  spl_Tree = Create<TSplitter>(this);
-  spl_Tree->SetParent(this);
-  spl_Tree->SetAlign(alLeft);
-  spl_Tree->SetLeft(TreeFrame->Left() + TreeFrame->Width());
-  tb_Master->SetParent(pnl_Acc);
-  dbg_Accs->SetParent(pnl_Acc);
-  DlgFrame = Create<TAccTreeDlgFrame>(this);
-
-  TTreeView* tv = TreeFrame->trv_Main;
-  tv->SetMultiSelect(true);
-  TreeFrame->btn_EditChildren->SetHint(u("احضار فهرست حسابهاي زيرگروه حساب تحت مکان نما (F11)"));
-  TreeFrame->btn_Edit->SetHint(u("انتقال مكاننماي فهرست به حساب فعلي درخت"));
-  TreeFrame->btn_Sync->SetHint(u("انتقال مكاننماي درخت به حساب فعلي فهرست"));
-  TreeFrame->btn_SearchCode->SetHint(u("پرش به کد موردنظر (Ctrl+Alt+G)"));
-  TreeFrame->btn_SearchName->SetHint(u("جستجو در اسامي حسابها (Ctrl+Alt+F)"));
-  TreeFrame->btn_Delete->SetVisible(false);
-  auto editChildren = [this](TObject*) {
-    TItemNode* node = TreeFrame->SelectedNode();
-    if (node && node->ChildDigitCount > 0)
-      ShowGroup(node);
-  };
-  TreeFrame->btn_EditChildren->OnClick = editChildren;
-  tv->OnDblClick = editChildren;
-  TreeFrame->btn_Edit->OnClick = [this](TObject*) { ListFollowTree(); };
-  TreeFrame->btn_Sync->OnClick = [this](TObject*) { TreeFollowList(); };
-  TreeFrame->btn_Delete->OnClick = [this](TObject*) {
-    ListFollowTree();
-    ClickBarButton(tb_Master, btn_Delete);
-  };
-
-  TreeFrame->LoadTree(-1);
-  SetGroup(TreeFrame->RootNode());
-
-  dbg_Accs->OnDblClick = [this](TObject*) { ClickBarButton(tb_Master, btn_EditByDlg); };
-  if (a.HasAnyFullSW()) {
-    tv->SetPopupMenu(menu_TreeView);
-    tv->SetDragMode(dmAutomatic);
-    tv->OnStartDrag = [this](TObject*, TDragObject*&) {
-      for (TItemNode* n : SelectedNodes())
-        n->SetCut(true);
-    };
-    tv->OnEndDrag = [this](TObject*, TObject*, int, int) { ClearDragMarks(SelectedNodes()); };
-    dbg_Accs->OnDragOver = [this](TObject*, TObject* source, int, int, TDragState, bool& accept) {
-      accept = source == TreeFrame->trv_Main && CanDropOnList();
-    };
-    dbg_Accs->OnDragDrop = [this](TObject*, TObject*, int, int) { DropOnList(); };
-  } else {
-    tv->SetPopupMenu(nullptr);
-    tv->SetDragMode(dmManual);
-  }
   sep_ChangeLevel->SetVisible(true);
   DlgFrame->btn_DetRel->SetVisible(true);
   for (TMenuItem* mi : {mi_DetToAcc, mi_SetDept, mi_SetTags})
     mi->SetVisible(true);
   btn_EditByDlg->SetHint(u("اصلاح حساب تحت مكان نما با محاوره (Shift+Enter)"));
-  btn_EditByDlg->OnClick = [this](TObject*) {
-    if (DynCDS->Active() && !DynCDS->IsEmpty())
-      DlgFrame->ShowModalFrame();
-  };
   btn_View->SetHint(u("يادداشت و شرحهاي استاندارد حساب (Ctrl+Alt+F7)"));
   btn_View->OnClick = [this](TObject*) {
     if (DynCDS->Active() && !DynCDS->IsEmpty())
@@ -209,122 +143,9 @@ void TAccTreeCDSFrame::DoCreate() {
   btn_Insert->SetHint(u("تعريف حساب جديد (Ins)"));
   btn_Delete->SetHint(u("حذف حساب تحت مكان نما (Ctrl+Del)"));
   btn_DetRel->SetHint(u("تعريف ارتباط حساب با تفصيليها (Ctrl+R)"));
-  btn_Print->SetDropdownMenu(menu_Print);
 }
 
-// ---- the tree and the list following each other ----
-
-void TAccTreeCDSFrame::showNodeInList(TItemNode* node) {
-  auto* parent = static_cast<TItemNode*>(node->Parent());
-  if (!parent)
-    return;
-  ShowGroup(parent);
-  LocateAcc(node->ItemKey);
-}
-
-void TAccTreeCDSFrame::ListFollowTree() {
-  TItemNode* node = TreeFrame->SelectedNode();
-  if (!node || node->ItemKey <= 0)
-    return;
-  showNodeInList(node);
-  ProcessMessages();
-  if (dbg_Accs->CanFocus())
-    dbg_Accs->SetFocus();
-}
-
-void TAccTreeCDSFrame::TreeFollowList() {
-  if (!DynCDS->Active() || DynCDS->IsEmpty())
-    return;
-  TreeFrame->JumpToCode(DynCDS->GetFieldStr(QStringLiteral("acc_Code")), false);
-  if (TreeFrame->trv_Main->CanFocus())
-    TreeFrame->trv_Main->SetFocus();
-}
-
-void TAccTreeCDSFrame::OpenChildren() {
-  if (!DynCDS->Active() || DynCDS->IsEmpty() || DynCDS->State() != TDataSetState::dsBrowse)
-    return;
-  if (DynCDS->GetFieldInt(QStringLiteral("acc_ChildrenDigitCount")) <= 0) {
-    ShowMessageDlg(u(SAccNoChildren), mtInformation, MsgBtn(mbOK));
-    return;
-  }
-  TreeFrame->JumpToCode(DynCDS->GetFieldStr(QStringLiteral("acc_Code")), false);
-  ShowGroup(TreeFrame->SelectedNode());
-}
-
-void TAccTreeCDSFrame::OpenParentGroup() {
-  if (!DynCDS->Active() || DynCDS->State() != TDataSetState::dsBrowse || Group.Key <= 0)
-    return;
-  const int oldGroup = Group.Key;
-  TreeFrame->JumpToCode(Group.Code, false);
-  TItemNode* node = TreeFrame->SelectedNode();
-  if (node && node->ItemKey == oldGroup)
-    showNodeInList(node);
-}
-
-void TAccTreeCDSFrame::btn_NextLevelClick(TObject*) {
-  if (dbg_Accs->Focused())
-    OpenChildren();
-}
-
-void TAccTreeCDSFrame::btn_PrevLevelClick(TObject*) {
-  if (dbg_Accs->Focused())
-    OpenParentGroup();
-}
-
-void TAccTreeCDSFrame::LocateCode(const QString& code) {
-  TreeFrame->JumpToCode(code, false);
-  ListFollowTree();
-}
-
-void TAccTreeCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  const bool ctrl = shift & (1u << ssCtrl), alt = shift & (1u << ssAlt), sh = shift & (1u << ssShift);
-  auto click = [&](TToolBar* bar, TToolButton* b) {
-    if (ClickBarButton(bar, b))
-      key = 0;
-  };
-  if (isNoShift(shift)) {
-    switch (key) {
-      case KeyPlus:
-      case KeyOemPlus:
-        click(tb_Master, btn_NextLevel);
-        return;
-      case KeyMinus:
-      case KeyOemMinus:
-        click(tb_Master, btn_PrevLevel);
-        return;
-      case KeyEnter:
-        if (!btn_GridEdit->Down())
-          click(tb_Master, btn_EditByDlg);
-        return;
-      case KeyF11:
-        click(TreeFrame->tb_Tree, TreeFrame->btn_EditChildren);
-        return;
-      case KeyF12:
-        if (dbg_Accs->Focused())
-          TreeFrame->trv_Main->SetFocus();
-        else
-          dbg_Accs->SetFocus();
-        key = 0;
-        return;
-      default:
-        break;
-    }
-  } else if (sh && !ctrl && !alt && key == KeyEnter) {
-    click(tb_Master, btn_EditByDlg);
-    return;
-  } else if (ctrl && !alt && !sh && key == 'H') {
-    ReplaceInNames();
-    key = 0;
-    return;
-  } else if (ctrl && alt && !sh && (key == 'F' || key == 'G')) {
-    click(TreeFrame->tb_Tree, key == 'F' ? TreeFrame->btn_SearchName : TreeFrame->btn_SearchCode);
-    return;
-  }
-  TAccTreeBaseCDSFrame::FrameKeyDown(key, shift);
-  // Esc opens the parent group when the base keys left it.
-  if (key == KeyEsc && isNoShift(shift))
-    click(tb_Master, btn_PrevLevel);
-}
+// ---- prints ----
 
 void TAccTreeCDSFrame::mi_PrintClick(TObject* Sender) {
   const TMenuItem* items[] = {mi_PrintTree, mi_PrintMain, mi_PrintLevel, mi_PrintLeaf, mi_PrintG2, mi_PrintG3};
@@ -336,37 +157,6 @@ void TAccTreeCDSFrame::mi_PrintClick(TObject* Sender) {
 }
 
 // ---- move or copy ----
-
-std::vector<TItemNode*> TAccTreeCDSFrame::SelectedNodes() { return SelectedTreeNodes(TreeFrame); }
-
-TItemNode* TAccTreeCDSFrame::singleSelected() {
-  const std::vector<TItemNode*> nodes = SelectedNodes();
-  return nodes.size() == 1 ? nodes.front() : nullptr;
-}
-
-bool TAccTreeCDSFrame::CanDropOnList() {
-  TAccCltApp& a = RequireAccApp();
-  if (!a.HasRight(FacMoveAcc) && !a.HasRight(FacCopyAcc))
-    return false;
-  TItemNode* node = TreeFrame->SelectedNode();
-  if (!node || node->ItemKey <= 0)
-    return false;
-  auto* parent = static_cast<TItemNode*>(node->Parent());
-  return parent && parent->ItemKey != Group.Key;
-}
-
-void TAccTreeCDSFrame::mi_DropClick(TObject*) {
-  if (CanDropOnList()) {
-    const std::vector<TItemNode*> nodes = SelectedNodes();
-    try {
-      DropOnList();
-    } catch (...) {
-      ClearDragMarks(nodes);
-      throw;
-    }
-    ClearDragMarks(nodes);
-  }
-}
 
 void TAccTreeCDSFrame::DropOnList() {
   if (!DynCDS->AutoApply) {
@@ -401,42 +191,9 @@ void TAccTreeCDSFrame::MoveOrCopyNodes(const std::vector<TItemNode*>& nodes, con
       });
 }
 
-void TAccTreeCDSFrame::ClearDragMarks(const std::vector<TItemNode*>& nodes) {
-  if (TidyBulkNodes(TreeFrame, nodes))
-    btn_RefreshClick(this);
-}
-
 // ---- delete ----
 
-void TAccTreeCDSFrame::mi_DeleteClick(TObject*) { DeleteSelected(); }
-
-void TAccTreeCDSFrame::DeleteSelected() {
-  TItemNode* first = TreeFrame->SelectedNode();
-  if (!first || first->ItemKey <= 0)
-    return;
-  TAccCltApp& a = RequireAccApp();
-  a.RequireRight(FacDeleteAccs);
-  const std::vector<TItemNode*> nodes = SelectedNodes();
-  ListFollowTree();
-  const int total = int(nodes.size());
-  if (ShowMessageDlg(Format(u(SAccsDeleteConfirm), {total}), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
-    return;
-  try {
-    RunNodeLoop(
-        Format(u(SAccsDeleteProgress), {total}), nodes,
-        [&](TItemNode* node) {
-          a.DeleteAcc(node->ItemKey);
-          node->Moved = true;
-        },
-        [](TItemNode* node, const QString& error) {
-          return Format(u(SAccDeleteFailed), {node->Code, node->Name, error});
-        });
-  } catch (...) {
-    ClearDragMarks(nodes);
-    throw;
-  }
-  ClearDragMarks(nodes);
-}
+void TAccTreeScreenKind::Delete(TAccCltApp& app, int key) { app.DeleteAcc(key); }
 
 // ---- copy of information, department ----
 
@@ -582,33 +339,13 @@ void TAccTreeCDSFrame::ReplaceInNames() {
   if (general)
     a.RequireRight(FacEditGeneralAcc);
   a.RequireRight(FacRenameAcc);
-  TReplaceOptions& o = replaceOptions();
-  const QString caption = u("جستجو و جايگزيني در نام حساب");
-  if (!ExecuteReplaceDlg(o, caption, 0))
-    return;
   TNameReplaceJob job;
-  job.DataSet = DynCDS.get();
-  job.Grid = dbg_Accs;
-  job.KeyField = QStringLiteral("acc_Key");
-  job.NameField = QStringLiteral("acc_Name");
-  job.DeptFreeField = QStringLiteral("acc_DeptFree");
-  job.DeptField = QStringLiteral("acc_Dept");
-  job.UserDept = a.GetUserInf().Dept;
   job.MayOther = a.HasRight(FacOtherDeptAcc) && (!general || a.HasRight(FacOtherDeptGeneralAcc));
   job.MayFree = a.HasRight(FacFreeAccNew) && (!general || a.HasRight(FacFreeGeneralAccNew));
   job.ConfirmText = SAccReplaceConfirm;
   job.FailedText = SAccReplaceFailed;
   job.SkippedText = SAccReplaceSkipped;
-  job.Renamed = [this](int key, const QString& name) {
-    if (TItemNode* group = TreeFrame->FindItemNode(Group.Key, Group.Level))
-      TreeFrame->RenameItemNode(group, key, name);
-  };
-  struct Restore {
-    bool& flag;
-    ~Restore() { flag = false; }
-  } restore{Replacing};
-  Replacing = true;
-  RunNameReplace(job, o, caption);
+  runNameReplace(job, replaceOptions());
 }
 
 // ---- the pop-up menu ----

@@ -13,7 +13,7 @@
 
 #include "accounting/accounts/ui/AccTreeBaseCDSFrame.h"
 #include "accounting/accounts/ui/TreeCmdDlgs.h"
-#include "accounting/accounts/ui/TreeScreenParts.h"
+#include "accounting/accounts/ui/TreeScreenFrame.h"
 #include "ui/framework/MasterCDSFrame.h"
 #include "ui/framework/ReplaceDlg.h"
 
@@ -68,63 +68,46 @@ class TAccTreeDlgFrame : public TTreeListDlgFrame {
   TToolButton* btn_DetRel = nullptr;
 };
 
-class TAccTreeCDSFrame : public TAccTreeBaseCDSFrame {
+// What the tree screen frame needs to know of accounts.
+struct TAccTreeScreenKind {
+  using List = TAccTreeBaseCDSFrame;
+  using Tree = TAccTreeFrame;
+  using Dlg = TAccTreeDlgFrame;
+  static const TTreeScreenTexts Texts;
+  static constexpr const char* Prefix = "acc";
+  static constexpr int DeleteFacility = 276;
+  static constexpr int MoveFacility = 274, CopyFacility = 275;
+  static TZfdDBGrid* Grid(List* list) { return list->dbg_Accs; }
+  static bool Locate(List* list, int key) { return list->LocateAcc(key); }
+  static void Delete(TAccCltApp& app, int key);
+};
+
+class TAccTreeCDSFrame : public TTreeScreenFrame<TAccTreeScreenKind> {
   VIVUR_CLASS(TAccTreeCDSFrame)
  public:
   explicit TAccTreeCDSFrame(TParentForm* mainForm);
   QStringList DfmResources() const override;
 
-  TAccTreeFrame* TreeFrame = nullptr;
-  TSplitter* spl_Tree = nullptr;
   TPanel* pnl_Acc = nullptr;
-  TAccTreeDlgFrame* DlgFrame = nullptr;
-  TToolButton *btn_NextLevel = nullptr, *btn_PrevLevel = nullptr, *sep_ChangeLevel = nullptr;
-  TPopupMenu *menu_Print = nullptr, *menu_TreeView = nullptr;
   TMenuItem *mi_PrintTree = nullptr, *mi_PrintMain = nullptr, *mi_PrintLevel = nullptr, *mi_PrintLeaf = nullptr,
             *mi_PrintG2 = nullptr, *mi_PrintG3 = nullptr;
-  TMenuItem *mi_Drop = nullptr, *mi_Delete = nullptr, *mi_CopyInf = nullptr, *mi_SetDept = nullptr,
-            *mi_DetToAcc = nullptr, *mi_RenumChildren = nullptr, *mi_SetTags = nullptr;
+  TMenuItem *mi_DetToAcc = nullptr, *mi_SetTags = nullptr;
 
-  // The print kind of the last print command (0 the tree ... 5 three levels).
-  int PrintKind = 0;
-  // Set while names are replaced: the tree is renamed row by row instead.
-  bool Replacing = false;
-
-  TAccTreeFrame* GetTreeFrame() override { return TreeFrame; }
-  TWinControl* GetDfmParent() override;
   void DoCreate() override;
-  void FrameKeyDown(quint16& key, TShiftState shift) override;
-
-  // ---- the tree and the list following each other ----
-  void ListFollowTree();
-  void TreeFollowList();
-  void OpenChildren();
-  void OpenParentGroup();
-  // Loads the tree and jumps to the code, the list following.
-  void LocateCode(const QString& code);
 
   // ---- bulk commands ----
-  // The tree's selected nodes in the order they were selected.
-  std::vector<TItemNode*> SelectedNodes();
-  bool CanDropOnList();
-  void DropOnList();
+  void DropOnList() override;
   void MoveOrCopyNodes(const std::vector<TItemNode*>& nodes, const TTreeDropOptions& options);
-  void ClearDragMarks(const std::vector<TItemNode*>& nodes);
-  void DeleteSelected();
   void CopyInfToChildren();
   void SetDeptOfSubgroup();
   void SetNodeDeptFree(TItemNode* node, bool deptFree);
   void SetPatternAndTags();
   void CopyDetsToAcc();
   void RenumChildren();
-  void ReplaceInNames();
+  void ReplaceInNames() override;
 
   // ---- handlers ----
-  void btn_NextLevelClick(TObject* Sender);
-  void btn_PrevLevelClick(TObject* Sender);
   void mi_PrintClick(TObject* Sender);
-  void mi_DropClick(TObject* Sender);
-  void mi_DeleteClick(TObject* Sender);
   void mi_CopyInfClick(TObject* Sender);
   void mi_SetDeptClick(TObject* Sender);
   void mi_DetToAccClick(TObject* Sender);
@@ -132,10 +115,8 @@ class TAccTreeCDSFrame : public TAccTreeBaseCDSFrame {
   void mi_SetTagsClick(TObject* Sender);
   void menu_TreeViewPopup(TObject* Sender);
 
- private:
-  // The list's group becomes the node's parent, positioned on the node.
-  void showNodeInList(TItemNode* node);
-  TItemNode* singleSelected();
+ protected:
+  TPanel* listPanel() override { return pnl_Acc; }
 };
 
 // The open screen brought forward, or a new one (facility 141) shown in the

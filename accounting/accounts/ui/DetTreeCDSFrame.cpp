@@ -31,22 +31,15 @@ VIVUR_DEFINE_CLASS(TDetTreeDlgFrame, TTreeListDlgFrame, nullptr, [](TClassBuilde
 VIVUR_DEFINE_CLASS(TDetTreeCDSFrame, TDetTreeBaseCDSFrame, nullptr, [](TClassBuilder<TDetTreeCDSFrame>& b) {
   using F = TDetTreeCDSFrame;
   b.MemberField("pnl_Det", &F::pnl_Det);
-  b.MemberField("btn_NextLevel", &F::btn_NextLevel);
-  b.MemberField("btn_PrevLevel", &F::btn_PrevLevel);
-  b.MemberField("sep_ChangeLevel", &F::sep_ChangeLevel);
-  b.MemberField("menu_Print", &F::menu_Print);
-  b.MemberField("menu_TreeView", &F::menu_TreeView);
-  for (auto [name, field] : {std::pair{"mi_PrintTree", &F::mi_PrintTree}, {"mi_PrintLevel", &F::mi_PrintLevel},
-                             {"mi_PrintLeaf", &F::mi_PrintLeaf}, {"mi_PrintG2", &F::mi_PrintG2},
-                             {"mi_PrintG3", &F::mi_PrintG3}, {"mi_Drop", &F::mi_Drop}, {"mi_Delete", &F::mi_Delete},
-                             {"mi_CopyInf", &F::mi_CopyInf}, {"mi_SetDept", &F::mi_SetDept},
-                             {"mi_AccToDet", &F::mi_AccToDet}, {"mi_RenumChildren", &F::mi_RenumChildren}})
+  PublishTreeScreenParts(b);
+  for (auto [name, field] : {std::pair{"mi_PrintTree", &F::mi_PrintTree},
+                             {"mi_PrintLevel", &F::mi_PrintLevel},
+                             {"mi_PrintLeaf", &F::mi_PrintLeaf},
+                             {"mi_PrintG2", &F::mi_PrintG2},
+                             {"mi_PrintG3", &F::mi_PrintG3},
+                             {"mi_AccToDet", &F::mi_AccToDet}})
     b.MemberField(name, field);
-  b.Method("btn_NextLevelClick", &F::btn_NextLevelClick);
-  b.Method("btn_PrevLevelClick", &F::btn_PrevLevelClick);
   b.Method("mi_PrintClick", &F::mi_PrintClick);
-  b.Method("mi_DropClick", &F::mi_DropClick);
-  b.Method("mi_DeleteClick", &F::mi_DeleteClick);
   b.Method("mi_CopyInfClick", &F::mi_CopyInfClick);
   b.Method("mi_SetDeptClick", &F::mi_SetDeptClick);
   b.Method("mi_AccToDetClick", &F::mi_AccToDetClick);
@@ -65,11 +58,6 @@ enum : int {
   FacAccsToDet = 295, FacRenumDets = 844
 };
 
-enum : quint16 {
-  KeyEnter = 13, KeyEsc = 27, KeyPlus = 107, KeyMinus = 109, KeyF11 = 122, KeyF12 = 123, KeyOemPlus = 187,
-  KeyOemMinus = 189
-};
-
 // Options kept for the run of the program: move with nothing ticked, unit
 // and currency states copied down, the replacement's defaults.
 TTreeDropOptions& dropOptions() {
@@ -84,8 +72,6 @@ TReplaceOptions& replaceOptions() {
   static TReplaceOptions o;
   return o;
 }
-
-bool isNoShift(TShiftState shift) { return !(shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))); }
 
 }  // namespace
 
@@ -113,88 +99,33 @@ void TDetTreeDlgFrame::DoCreate() {
 
 // ---- the screen ----
 
-TDetTreeCDSFrame::TDetTreeCDSFrame(TParentForm* mainForm)
-    : TDetTreeBaseCDSFrame(mainForm, RequireAccApp().GetSettings()->GetFormDefNum(DetTreeFormKind)) {
+const TTreeScreenTexts TDetTreeScreenKind::Texts = {
+    "درخت تفصيليها",
+    "احضار تفصيلي هاي زيرگروه تفصيلي تحت مکان نما (F11)",
+    "انتقال مكاننماي فهرست به تفصيلي فعلي درخت",
+    "انتقال مكاننماي درخت به تفصيلي فعلي فهرست",
+    "جستجو در اسامي تفصيليها (Ctrl+Alt+F)",
+    "جستجو و جايگزيني در نام تفصيلي",
+    SDetNoChildren,
+    true,
+    true,
+    SDetsDeleteConfirm,
+    SDetsDeleteProgress,
+    SDetDeleteFailed,
+};
+
+TDetTreeCDSFrame::TDetTreeCDSFrame(TParentForm* mainForm) : TTreeScreenFrame(mainForm, DetTreeFormKind) {
   initAccountsFormResources();
-  DynCDS->OnAfterAutoApply = [this](TOrvaCDS* s, bool afterDelete) {
-    if (!Replacing)
-      DynCDSAfterAutoApply(s, afterDelete);
-  };
 }
 
 QStringList TDetTreeCDSFrame::DfmResources() const {
   return TDetTreeBaseCDSFrame::DfmResources() << DfmResourceText(QStringLiteral(":/accountsforms/TDetTreeCDSFrame.dfm"));
 }
 
-TWinControl* TDetTreeCDSFrame::GetDfmParent() { return pnl_Det ? static_cast<TWinControl*>(pnl_Det) : this; }
-
 void TDetTreeCDSFrame::DoCreate() {
-  TDetTreeBaseCDSFrame::DoCreate();
+  TTreeScreenFrame::DoCreate();
   if (DesignInstance)
     return;
-  TAccCltApp& a = RequireAccApp();
-  SetCaption(u("درخت تفصيليها"));
-  // The tree beside the list; the list's toolbar and grid in their panel.
-  TreeFrame = Create<TDetTreeFrame>(this);
-  TreeFrame->SetParent(this);
-  TreeFrame->SetAlign(alLeft);
-  TreeFrame->SetWidth(260);
-  spl_Tree = Create<TSplitter>(this);
-  spl_Tree->SetParent(this);
-  spl_Tree->SetAlign(alLeft);
-  spl_Tree->SetLeft(TreeFrame->Left() + TreeFrame->Width());
-  tb_Master->SetParent(pnl_Det);
-  dbg_Dets->SetParent(pnl_Det);
-  DlgFrame = Create<TDetTreeDlgFrame>(this);
-
-  TTreeView* tv = TreeFrame->trv_Main;
-  tv->SetMultiSelect(true);
-  TreeFrame->btn_EditChildren->SetHint(u("احضار تفصيلي هاي زيرگروه تفصيلي تحت مکان نما (F11)"));
-  TreeFrame->btn_Edit->SetHint(u("انتقال مكاننماي فهرست به تفصيلي فعلي درخت"));
-  TreeFrame->btn_Sync->SetHint(u("انتقال مكاننماي درخت به تفصيلي فعلي فهرست"));
-  TreeFrame->btn_SearchCode->SetHint(u("پرش به کد موردنظر (Ctrl+Alt+G)"));
-  TreeFrame->btn_SearchName->SetHint(u("جستجو در اسامي تفصيليها (Ctrl+Alt+F)"));
-  TreeFrame->btn_Delete->SetVisible(false);
-  auto editChildren = [this](TObject*) {
-    TItemNode* node = TreeFrame->SelectedNode();
-    if (node && node->ChildDigitCount > 0)
-      ShowGroup(node);
-  };
-  TreeFrame->btn_EditChildren->OnClick = editChildren;
-  tv->OnDblClick = editChildren;
-  TreeFrame->btn_Edit->OnClick = [this](TObject*) { ListFollowTree(); };
-  TreeFrame->btn_Sync->OnClick = [this](TObject*) { TreeFollowList(); };
-  TreeFrame->btn_Delete->OnClick = [this](TObject*) {
-    ListFollowTree();
-    ClickBarButton(tb_Master, btn_Delete);
-  };
-
-  // The root is the first group; the show routine loads the tree.
-  TreeFrame->LoadTree(-1);
-  SetGroup(TreeFrame->RootNode());
-
-  dbg_Dets->OnDblClick = [this](TObject*) { ClickBarButton(tb_Master, btn_EditByDlg); };
-  if (a.HasAnyFullSW()) {
-    tv->SetPopupMenu(menu_TreeView);
-    tv->SetDragMode(dmAutomatic);
-    tv->OnStartDrag = [this](TObject*, TDragObject*&) {
-      for (TItemNode* n : SelectedNodes())
-        n->SetCut(true);
-    };
-    tv->OnEndDrag = [this](TObject*, TObject*, int, int) { ClearDragMarks(SelectedNodes()); };
-    dbg_Dets->OnDragOver = [this](TObject*, TObject* source, int, int, TDragState, bool& accept) {
-      accept = source == TreeFrame->trv_Main && CanDropOnList();
-    };
-    dbg_Dets->OnDragDrop = [this](TObject*, TObject*, int, int) { DropOnList(); };
-  } else {
-    tv->SetPopupMenu(nullptr);
-    tv->SetDragMode(dmManual);
-  }
-  btn_EditByDlg->SetVisible(true);
-  btn_EditByDlg->OnClick = [this](TObject*) {
-    if (DynCDS->Active() && !DynCDS->IsEmpty())
-      DlgFrame->ShowModalFrame();
-  };
   btn_View->OnClick = [this](TObject*) {
     if (DynCDS->Active() && !DynCDS->IsEmpty())
       ShowDetAux(DynCDS->GetFieldInt(QStringLiteral("det_Key")));
@@ -203,143 +134,9 @@ void TDetTreeCDSFrame::DoCreate() {
     if (DynCDS->State() == TDataSetState::dsEdit || DynCDS->State() == TDataSetState::dsInsert)
       DynCDS->Cancel();
   };
-  btn_Print->SetDropdownMenu(menu_Print);
-  btn_FloatDock->OnClick = [this](TObject* s) { FloatDockClick(s); };
-  mi_Replace->SetCaption(u("جستجو و جايگزيني در نام تفصيلي"));
-  mi_Replace->SetShortCut(TShortCut(0x4000 | 'H'));  // Ctrl+H
-  mi_Replace->SetVisible(true);
-  mi_Replace->OnClick = [this](TObject*) { ReplaceInNames(); };
 }
 
 // ---- the tree and the list following each other ----
-
-void TDetTreeCDSFrame::showNodeInList(TItemNode* node) {
-  auto* parent = static_cast<TItemNode*>(node->Parent());
-  if (!parent)
-    return;
-  ShowGroup(parent);
-  LocateDet(node->ItemKey);
-}
-
-void TDetTreeCDSFrame::ListFollowTree() {
-  TItemNode* node = TreeFrame->SelectedNode();
-  if (!node || node->ItemKey <= 0)
-    return;
-  showNodeInList(node);
-  ProcessMessages();
-  if (dbg_Dets->CanFocus())
-    dbg_Dets->SetFocus();
-}
-
-void TDetTreeCDSFrame::TreeFollowList() {
-  if (!DynCDS->Active() || DynCDS->IsEmpty())
-    return;
-  TreeFrame->JumpToCode(DynCDS->GetFieldStr(QStringLiteral("det_Code")), false);
-  if (TreeFrame->trv_Main->CanFocus())
-    TreeFrame->trv_Main->SetFocus();
-}
-
-void TDetTreeCDSFrame::OpenChildren() {
-  if (!DynCDS->Active() || DynCDS->IsEmpty() || DynCDS->State() != TDataSetState::dsBrowse)
-    return;
-  if (DynCDS->GetFieldInt(QStringLiteral("det_ChildrenDigitCount")) <= 0) {
-    ShowMessageDlg(u(SDetNoChildren), mtError, MsgBtn(mbOK));
-    return;
-  }
-  TreeFrame->JumpToCode(DynCDS->GetFieldStr(QStringLiteral("det_Code")), false);
-  TItemNode* node = TreeFrame->SelectedNode();
-  if (node && node->ChildDigitCount > 0)
-    ShowGroup(node);
-}
-
-void TDetTreeCDSFrame::OpenParentGroup() {
-  if (!DynCDS->Active() || DynCDS->State() != TDataSetState::dsBrowse || Group.Key <= 0 || Group.Code.isEmpty())
-    return;
-  const int oldGroup = Group.Key;
-  TreeFrame->JumpToCode(Group.Code, false);
-  TItemNode* node = TreeFrame->SelectedNode();
-  if (node && node->ItemKey == oldGroup)
-    showNodeInList(node);
-}
-
-void TDetTreeCDSFrame::btn_NextLevelClick(TObject*) {
-  if (dbg_Dets->Focused())
-    OpenChildren();
-}
-
-void TDetTreeCDSFrame::btn_PrevLevelClick(TObject*) {
-  if (dbg_Dets->Focused())
-    OpenParentGroup();
-}
-
-void TDetTreeCDSFrame::LocateCode(const QString& code) {
-  TreeFrame->JumpToCode(code, false);
-  ListFollowTree();
-}
-
-void TDetTreeCDSFrame::FloatDockClick(TObject* Sender) {
-  ShowGroup(TreeFrame->RootNode());
-  TreeFrame->ClearTree();
-  struct Reload {
-    TDetTreeFrame* tree;
-    ~Reload() { tree->LoadTree(-1); }
-  } reload{TreeFrame};
-  btn_FloatDockClick(Sender);
-}
-
-void TDetTreeCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  const bool ctrl = shift & (1u << ssCtrl), alt = shift & (1u << ssAlt), sh = shift & (1u << ssShift);
-  auto click = [&](TToolBar* bar, TToolButton* b) {
-    if (ClickBarButton(bar, b))
-      key = 0;
-  };
-  if (isNoShift(shift)) {
-    switch (key) {
-      case KeyPlus:
-      case KeyOemPlus:
-        click(tb_Master, btn_NextLevel);
-        return;
-      case KeyMinus:
-      case KeyOemMinus:
-        click(tb_Master, btn_PrevLevel);
-        return;
-      case KeyEnter:
-        if (!btn_GridEdit->Down())
-          click(tb_Master, btn_EditByDlg);
-        return;
-      case KeyF11:
-        click(TreeFrame->tb_Tree, TreeFrame->btn_EditChildren);
-        return;
-      case KeyF12:
-        if (dbg_Dets->Focused())
-          TreeFrame->trv_Main->SetFocus();
-        else
-          dbg_Dets->SetFocus();
-        key = 0;
-        return;
-      default:
-        break;
-    }
-  } else if (sh && !ctrl && !alt && key == KeyEnter) {
-    click(tb_Master, btn_EditByDlg);
-    return;
-  } else if (ctrl && !alt && !sh && key == 'H') {
-    if (ClickBarMenuItem(mi_Replace, tb_Master, btn_Jump))
-      key = 0;
-    return;
-  } else if (ctrl && alt && !sh && (key == 'F' || key == 'G')) {
-    click(TreeFrame->tb_Tree, key == 'F' ? TreeFrame->btn_SearchName : TreeFrame->btn_SearchCode);
-    return;
-  }
-  // Escape opens the parent group: the list shows the edit-by-dialog
-  // button, so the frame does not close on it.
-  if (key == KeyEsc && isNoShift(shift)) {
-    click(tb_Master, btn_PrevLevel);
-    key = 0;
-    return;
-  }
-  TDetTreeBaseCDSFrame::FrameKeyDown(key, shift);
-}
 
 void TDetTreeCDSFrame::mi_PrintClick(TObject* Sender) {
   const std::pair<const TMenuItem*, int> items[] = {
@@ -352,35 +149,6 @@ void TDetTreeCDSFrame::mi_PrintClick(TObject* Sender) {
 }
 
 // ---- move or copy ----
-
-TItemNode* TDetTreeCDSFrame::singleSelected() {
-  const std::vector<TItemNode*> nodes = SelectedNodes();
-  return nodes.size() == 1 ? nodes.front() : nullptr;
-}
-
-bool TDetTreeCDSFrame::CanDropOnList() {
-  TAccCltApp& a = RequireAccApp();
-  if (!a.HasRight(FacMoveDet) && !a.HasRight(FacCopyDet))
-    return false;
-  TItemNode* node = TreeFrame->SelectedNode();
-  if (!node || node->ItemKey <= 0)
-    return false;
-  auto* parent = static_cast<TItemNode*>(node->Parent());
-  return parent && parent->ItemKey != Group.Key;
-}
-
-void TDetTreeCDSFrame::mi_DropClick(TObject*) {
-  if (!CanDropOnList())
-    return;
-  const std::vector<TItemNode*> nodes = SelectedNodes();
-  try {
-    DropOnList();
-  } catch (...) {
-    ClearDragMarks(nodes);
-    throw;
-  }
-  ClearDragMarks(nodes);
-}
 
 void TDetTreeCDSFrame::DropOnList() {
   if (!DynCDS->AutoApply) {
@@ -424,42 +192,9 @@ void TDetTreeCDSFrame::MoveOrCopyNodes(const std::vector<TItemNode*>& nodes, con
       });
 }
 
-void TDetTreeCDSFrame::ClearDragMarks(const std::vector<TItemNode*>& nodes) {
-  if (TidyBulkNodes(TreeFrame, nodes))
-    btn_RefreshClick(this);
-}
-
 // ---- delete ----
 
-void TDetTreeCDSFrame::mi_DeleteClick(TObject*) { DeleteSelected(); }
-
-void TDetTreeCDSFrame::DeleteSelected() {
-  TItemNode* first = TreeFrame->SelectedNode();
-  if (!first || first->ItemKey <= 0)
-    return;
-  TAccCltApp& a = RequireAccApp();
-  a.RequireRight(FacDeleteDets);
-  const std::vector<TItemNode*> nodes = SelectedNodes();
-  ListFollowTree();
-  const int total = int(nodes.size());
-  if (ShowMessageDlg(Format(u(SDetsDeleteConfirm), {total}), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
-    return;
-  try {
-    RunNodeLoop(
-        Format(u(SDetsDeleteProgress), {total}), nodes,
-        [&](TItemNode* node) {
-          a.DeleteDet(node->ItemKey);
-          node->Moved = true;
-        },
-        [](TItemNode* node, const QString& error) {
-          return Format(u(SDetDeleteFailed), {node->Code, node->Name, error});
-        });
-  } catch (...) {
-    ClearDragMarks(nodes);
-    throw;
-  }
-  ClearDragMarks(nodes);
-}
+void TDetTreeScreenKind::Delete(TAccCltApp& app, int key) { app.DeleteDet(key); }
 
 // ---- copy of information, department ----
 
@@ -560,33 +295,13 @@ void TDetTreeCDSFrame::ReplaceInNames() {
   TAccCltApp& a = RequireAccApp();
   a.RequireRight(FacEditDet);
   a.RequireRight(FacRenameDet);
-  TReplaceOptions& o = replaceOptions();
-  const QString caption = mi_Replace->Caption();
-  if (!ExecuteReplaceDlg(o, caption, 0))
-    return;
   TNameReplaceJob job;
-  job.DataSet = DynCDS.get();
-  job.Grid = dbg_Dets;
-  job.KeyField = QStringLiteral("det_Key");
-  job.NameField = QStringLiteral("det_Name");
-  job.DeptFreeField = QStringLiteral("det_DeptFree");
-  job.DeptField = QStringLiteral("det_Dept");
-  job.UserDept = a.GetUserInf().Dept;
   job.MayOther = a.HasRight(FacOtherDeptDet);
   job.MayFree = a.HasRight(FacFreeDet);
   job.ConfirmText = SDetReplaceConfirm;
   job.FailedText = SDetReplaceFailed;
   job.SkippedText = SDetReplaceSkipped;
-  job.Renamed = [this](int key, const QString& name) {
-    if (TItemNode* group = TreeFrame->FindItemNode(Group.Key, Group.Level))
-      TreeFrame->RenameItemNode(group, key, name);
-  };
-  struct Restore {
-    bool& flag;
-    ~Restore() { flag = false; }
-  } restore{Replacing};
-  Replacing = true;
-  RunNameReplace(job, o, caption);
+  runNameReplace(job, replaceOptions());
 }
 
 // ---- the pop-up menu ----

@@ -14,7 +14,7 @@
 #include "accounting/accounts/ui/DetTreeBaseCDSFrame.h"
 #include "accounting/accounts/ui/DetTreeFrame.h"
 #include "accounting/accounts/ui/TreeCmdDlgs.h"
-#include "accounting/accounts/ui/TreeScreenParts.h"
+#include "accounting/accounts/ui/TreeScreenFrame.h"
 
 #include <vector>
 
@@ -75,72 +75,52 @@ class TDetTreeDlgFrame : public TTreeListDlgFrame {
   TToolButton* btn_AddedInf = nullptr;
 };
 
-class TDetTreeCDSFrame : public TDetTreeBaseCDSFrame {
+// What the tree screen frame needs to know of details.
+struct TDetTreeScreenKind {
+  using List = TDetTreeBaseCDSFrame;
+  using Tree = TDetTreeFrame;
+  using Dlg = TDetTreeDlgFrame;
+  static const TTreeScreenTexts Texts;
+  static constexpr const char* Prefix = "det";
+  static constexpr int DeleteFacility = 281;
+  static constexpr int MoveFacility = 279, CopyFacility = 280;
+  static TZfdDBGrid* Grid(List* list) { return list->dbg_Dets; }
+  static bool Locate(List* list, int key) { return list->LocateDet(key); }
+  static void Delete(TAccCltApp& app, int key);
+};
+
+class TDetTreeCDSFrame : public TTreeScreenFrame<TDetTreeScreenKind> {
   VIVUR_CLASS(TDetTreeCDSFrame)
  public:
   explicit TDetTreeCDSFrame(TParentForm* mainForm);
   QStringList DfmResources() const override;
 
-  TDetTreeFrame* TreeFrame = nullptr;
-  TSplitter* spl_Tree = nullptr;
   TPanel* pnl_Det = nullptr;
-  TDetTreeDlgFrame* DlgFrame = nullptr;
-  TToolButton *btn_NextLevel = nullptr, *btn_PrevLevel = nullptr, *sep_ChangeLevel = nullptr;
-  TPopupMenu *menu_Print = nullptr, *menu_TreeView = nullptr;
   TMenuItem *mi_PrintTree = nullptr, *mi_PrintLevel = nullptr, *mi_PrintLeaf = nullptr, *mi_PrintG2 = nullptr,
             *mi_PrintG3 = nullptr;
-  TMenuItem *mi_Drop = nullptr, *mi_Delete = nullptr, *mi_CopyInf = nullptr, *mi_SetDept = nullptr,
-            *mi_AccToDet = nullptr, *mi_RenumChildren = nullptr;
+  TMenuItem* mi_AccToDet = nullptr;
 
-  // The print kind of the last print command.
-  int PrintKind = 0;
-  // Set while names are replaced: the tree is renamed row by row instead.
-  bool Replacing = false;
-
-  TDetTreeFrame* GetTreeFrame() override { return TreeFrame; }
-  TWinControl* GetDfmParent() override;
   void DoCreate() override;
-  void FrameKeyDown(quint16& key, TShiftState shift) override;
-
-  // ---- the tree and the list following each other ----
-  void ListFollowTree();
-  void TreeFollowList();
-  void OpenChildren();
-  void OpenParentGroup();
-  // Jumps the tree to the code, the list following.
-  void LocateCode(const QString& code);
 
   // ---- bulk commands ----
-  std::vector<TItemNode*> SelectedNodes() { return SelectedTreeNodes(TreeFrame); }
-  bool CanDropOnList();
-  void DropOnList();
+  void DropOnList() override;
   void MoveOrCopyNodes(const std::vector<TItemNode*>& nodes, const TTreeDropOptions& options);
-  void ClearDragMarks(const std::vector<TItemNode*>& nodes);
-  void DeleteSelected();
   void CopyInfToChildren();
   void SetDeptOfSubgroup();
   void CopyAccsToDet();
   void RenumChildren();
-  void ReplaceInNames();
+  void ReplaceInNames() override;
 
   // ---- handlers ----
-  void btn_NextLevelClick(TObject* Sender);
-  void btn_PrevLevelClick(TObject* Sender);
-  // The list goes to the root and the tree is read again around the switch.
-  void FloatDockClick(TObject* Sender);
   void mi_PrintClick(TObject* Sender);
-  void mi_DropClick(TObject* Sender);
-  void mi_DeleteClick(TObject* Sender);
   void mi_CopyInfClick(TObject* Sender);
   void mi_SetDeptClick(TObject* Sender);
   void mi_AccToDetClick(TObject* Sender);
   void mi_RenumChildrenClick(TObject* Sender);
   void menu_TreeViewPopup(TObject* Sender);
 
- private:
-  // The list's group becomes the node's parent, positioned on the node.
-  void showNodeInList(TItemNode* node);
-  TItemNode* singleSelected();
+ protected:
+  TPanel* listPanel() override { return pnl_Det; }
 };
 
 // The open screen brought forward, or a new one (facility 171) shown in the

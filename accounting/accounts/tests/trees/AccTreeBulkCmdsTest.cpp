@@ -10,28 +10,30 @@
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/DetAuxCDSFrame.h"
-#include "client/AccHU.h"
-#include "platform/rtl/SysUtils.h"
 #include "accounting/accounts/ui/DetTreeCDSFrame.h"
 #include "accounting/accounts/ui/SelectAccTagsByPatDlg.h"
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/accounts/ui/SingleTagColCondFrame.h"
 #include "accounting/accounts/ui/TreeCmdDlgs.h"
+#include "client/AccHU.h"
 #include "client/ui/ATTagsDef.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/Spin.h"
-#include "platform/ui/ToolBar.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
 #include "ui/framework/RenumTreeDlg.h"
 #include "ui/framework/ReplaceDlg.h"
 
 #include <QDir>
 #include <QPixmap>
+#include <functional>
 
 namespace {
 
@@ -69,6 +71,40 @@ class TreeBulkCmds : public AccountsTest {
     return nodes;
   }
   void showGroup(const QString& code) { screen->ShowGroup(node(code)); }
+  // Ctrl+H reaches the replacement through the jump menu's item, with its
+  // caption.
+  void replaceKeyOpensTheDialog(const char* caption) {
+    EXPECT_TRUE(screen->mi_Replace->Visible());
+    EXPECT_EQ(screen->mi_Replace->Caption(), u(caption));
+    ModalSteps steps;
+    steps.Then([=](TCustomForm* f) {
+      EXPECT_NE(dynamic_cast<TReplaceDlg*>(f), nullptr);
+      EXPECT_EQ(f->Caption(), u(caption));
+      f->SetModalResult(mrCancel);
+    });
+    quint16 key = 'H';
+    screen->FrameKeyDown(key, 1u << ssCtrl);
+    EXPECT_EQ(key, 0);
+  }
+  // Floating or docking brings the list to the root and reads the tree
+  // again: a top row written meanwhile shows, the old expansions are gone.
+  void floatDockReadsTheTreeAgain(const QString& openGroup, const std::function<void()> addTopRow,
+                                  const QString& newTopCode) {
+    showGroup(openGroup);
+    addTopRow();
+    screen->btn_FloatDock->Click();
+    EXPECT_EQ(screen->Group.Key, -1);
+    EXPECT_FALSE(screen->btn_FloatDock->Down()) << "no main window: still docked";
+    TItemNode* root = screen->TreeFrame->RootNode();
+    ASSERT_NE(root, nullptr);
+    QStringList top;
+    for (int i = 0; i < root->Count(); ++i) {
+      auto* n = static_cast<TItemNode*>(root->Item(i));
+      top << n->Code;
+      EXPECT_FALSE(n->Loaded) << n->Code.toStdString();
+    }
+    EXPECT_TRUE(top.contains(newTopCode)) << top.join(QLatin1Char(',')).toStdString();
+  }
   // The screen as the user sees it, for the record.
   void screenshot(const char* name) {
     screen->SetBounds(0, 0, 900, 500);
@@ -333,11 +369,8 @@ TEST_P(AccTreeBulkCmds, ReplaceInNamesCountsSkippedAccounts) {
   EXPECT_EQ(static_cast<TItemNode*>(node(QStringLiteral("1"))->Item(0))->Name, QStringLiteral("t1"));
 }
 
-// Request 326 is answered by vivur-server only (an in-process server
-// answers "Unknown Req No" as for every remote-only number).
+// Pattern and tags of three accounts, in local mode and over HTTP alike.
 TEST_P(AccTreeBulkCmds, PatternAndTagsOfThreeAccounts) {
-  if (!isHttp())
-    GTEST_SKIP() << "request 326 is remote-only";
   chart();
   for (auto* tags : {app->TagsDef()->AccTags(), app->TagsDef()->TransTags()}) {
     TATTag* t = tags->GetTag(1);
@@ -502,6 +535,19 @@ TEST_P(AccTreeBulkCmds, NotesScreenWalksTheLevelAndSavesTheNote) {
   screen->btn_View->Click();
   EXPECT_EQ(steps.Messages.value(0), u(SAccNoNext));
   EXPECT_EQ(number(QStringLiteral("select length(acc_Note) from _Accs where acc_Code = '202'")), 204800);
+}
+
+TEST_P(AccTreeBulkCmds, ReplaceKeyAndFloatDock) {
+  chart();
+  open();
+  showGroup(QStringLiteral("1"));
+  replaceKeyOpensTheDialog("جستجو و جايگزيني در نام حساب");
+  floatDockReadsTheTreeAgain(
+      QStringLiteral("1"),
+      [&] {
+        account({{"acc_num", 3}, {"acc_name", "three"}, {"acc_childrendigitcount", 2}});
+      },
+      QStringLiteral("3"));
 }
 
 // The screen as the user sees it, for the record.
@@ -697,21 +743,35 @@ TEST_P(DetTreeBulkCmds, DepartmentInformationAndAccountsToDetails) {
             (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
   EXPECT_FALSE(static_cast<TItemNode*>(node(code(a))->Item(0))->DeptFree) << "loaded descendants follow";
 
-  select({code(a)});
-  {
+  // Control information is the limits and the blocking; the due-date flag
+  // is "other"; the relation codes stay the leaf's own.
+  conn->execute(
+      QStringLiteral("update _Dets set det_Blocked = 1, det_MaxDebRemain = 50, det_RC1 = 4 where det_Key = ?"),
+      {DbValue(a)});
+  const struct {
+    bool ctrl, other;
+    const char* leaf;  // blocked, debit limit, due date, relation code 1
+  } parts[] = {{true, false, "1:50:0:0"}, {false, true, "1:50:1:0"}};
+  for (const auto& part : parts) {
+    select({code(a)});
     ModalSteps steps;
-    steps.Then([](TCustomForm* f) {
+    steps.Then([&](TCustomForm* f) {
       auto* d = dynamic_cast<TTreeCopyInfDlg*>(f);
       ASSERT_NE(d, nullptr);
       EXPECT_FALSE(d->cb_DetRel->Visible());
-      for (TCheckBox* c : {d->cb_Unit, d->cb_Curr, d->cb_OtherInf})
+      for (TCheckBox* c : {d->cb_Unit, d->cb_Curr})
         c->SetChecked(false);
-      d->cb_CtrlInf->SetChecked(true);
+      d->cb_CtrlInf->SetChecked(part.ctrl);
+      d->cb_OtherInf->SetChecked(part.other);
       d->SetModalResult(mrOk);
     });
     screen->mi_CopyInfClick(nullptr);
+    EXPECT_EQ(text(QStringLiteral("select det_Blocked || ':' || det_MaxDebRemain || ':' || det_HasDueDate || ':' || "
+                                  "coalesce(det_RC1, 0) from _Dets where det_Key = ?"),
+                   {DbValue(aLeaf)}),
+              QString::fromLatin1(part.leaf))
+        << part.ctrl;
   }
-  EXPECT_EQ(number(QStringLiteral("select det_HasDueDate from _Dets where det_Key = ?"), {DbValue(aLeaf)}), 1);
 
   TCodePickers pickers;
   pickers.SelectAcc = [&](int, int, QString& c, int& key) {
@@ -872,6 +932,19 @@ TEST_P(DetTreeBulkCmds, NotesOfADetail) {
   screen->btn_View->Click();
   EXPECT_EQ(steps.Messages.value(0), u(SDetNoNext));
   EXPECT_EQ(number(QStringLiteral("select length(det_Note) from _Dets where det_Key = ?"), {DbValue(p5)}), 204800);
+}
+
+TEST_P(DetTreeBulkCmds, ReplaceKeyAndFloatDock) {
+  chart();
+  open();
+  showGroup(code(people));
+  replaceKeyOpensTheDialog("جستجو و جايگزيني در نام تفصيلي");
+  floatDockReadsTheTreeAgain(
+      code(people),
+      [&] {
+        detail({{"det_num", 30}, {"det_name", "late"}, {"det_childrendigitcount", 2}});
+      },
+      QStringLiteral("30"));
 }
 
 TEST_P(DetTreeBulkCmds, Screenshot) {
