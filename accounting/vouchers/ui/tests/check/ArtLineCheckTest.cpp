@@ -283,6 +283,8 @@ TEST_P(ArtLineCheck, NoEndsTheRunOnTheLineOfTheProblem) {
   EXPECT_EQ(currentDesc(), QStringLiteral("line 2"));
 }
 
+// Shift+F9 runs the check; a voucher without problems ends with the
+// completion message on the line the user was on.
 TEST_P(ArtLineCheck, ACleanVoucherEndsWithTheCompletionMessage) {
   const int acc = account({{"acc_num", 1}, {"acc_name", "cash"}});
   const int art = draft();
@@ -291,7 +293,9 @@ TEST_P(ArtLineCheck, ACleanVoucherEndsWithTheCompletionMessage) {
   editor->TransCDS()->Last();
   ModalSteps steps;
   steps.Answer(mrOk);
-  editor->btn_CheckArtClick(nullptr);
+  quint16 key = 120;  // Shift+F9 clicks btn_CheckArt
+  editor->FrameKeyDown(key, 1u << ssShift);
+  EXPECT_EQ(key, 0);
   EXPECT_EQ(steps.Messages, QStringList{u(SArtCheckDone)});
   EXPECT_EQ(currentDesc(), QStringLiteral("line 2")) << "the user's line is current again";
 }
