@@ -6,11 +6,9 @@
 #include "core/XMLUtils.h"
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DOMDocument.h"
-#include "server/AccArtProcs.h"
 #include "server/DefinitionProviders.h"
 #include "server/OrvaVQSrvDM.h"
 #include "server/ReconSaver.h"
-#include "server/VivURSrvWorker.h"
 
 #ifndef VIVUR_SOURCE_REVISION
 #define VIVUR_SOURCE_REVISION 0
@@ -18,7 +16,6 @@
 
 const std::vector<TRemoteRequest>& RemoteRequests() {
   static const std::vector<TRemoteRequest> table = {
-      {114, "accounting/vouchers", false},
       {117, "exchange", true},
       {119, "exchange", true},
       {120, "exchange", true},
@@ -179,14 +176,7 @@ void answerAccounts(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
 }  // namespace
 
 void RegisterRemoteRequests(TOrvaVQSrvDM& dm) {
-  // Final posting of the vouchers up to a date (facility 121).
-  AccArts::RegisterProcedures();
   TOrvaVQSrvDM* m = &dm;
-  dm.RegisterXMLRequest(114, [m](int reqNo, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
-    if (!m->RequestEval().HasFacility(121))
-      throw Exception(QString::fromUtf8(SAccessLevelError));
-    TVivURSrvWorker::LockArts(reqNo, m->Connection(), req);
-  });
   // A discrepancy statement of the reconciliation workspace (facility 287).
   dm.RegisterXMLRequest(149, [m](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
     if (!m->RequestEval().HasFacility(287))

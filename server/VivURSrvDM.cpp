@@ -381,10 +381,15 @@ void TVivURSrvDM::registerRequests() {
     }
     W::MoveArt(Connection(), req, -1);
   });
-  on(113, [this](int n, TDOMDocument& req, TDOMDocument&) {
-    need(120);
-    W::LockArts(n, Connection(), req);
-  });
+  // Protection (113) and final posting (114) up to a date: an independent
+  // user with the facility; the procedures keep the dates' rules.
+  for (int n : {113, 114})
+    on(n, [this](int reqNo, TDOMDocument& req, TDOMDocument&) {
+      need(reqNo == 113 ? 120 : 121);
+      if (RequestEval().UserInf().Num == -1)
+        refuse();
+      W::LockArts(reqNo, Connection(), req);
+    });
   on(115, [this](int, TDOMDocument& req, TDOMDocument& rep) { W::CheckArtDets(Connection(), req, rep); });
   on(116, [this](int, TDOMDocument& req, TDOMDocument& rep) { Handle116(req, rep); });
   on(118, [this](int, TDOMDocument& req, TDOMDocument& rep) { W::GetAccKeyByCode(Connection(), req, rep); });

@@ -573,7 +573,8 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   int GetArtOpenLineCount(int key, int& dept);
   int GetArtNum(int key);
   void GetLockAndPostDates(TDateTime& locked, TDateTime& posted) { ReadLimitDates(locked, posted); }
-  int CountUnfinishedArts(TDateTime date);
+  // The vouchers that keep a final posting up to the date from going on.
+  int CountBlockingArts(TDateTime date);
 
   // ---- fiscal years ----
   void GetFiscalYearArtCond(QString& cond) { GetFiscalYearArtCondOf(cond, 0); }

@@ -261,9 +261,9 @@ int TAccCltApp::GetArtNum(int key) {
 
 // Accounting vouchers that are not final, and every voucher still draft or
 // operational, up to the date.
-int TAccCltApp::CountUnfinishedArts(TDateTime date) {
+int TAccCltApp::CountBlockingArts(TDateTime date) {
   TReqQuery q(*this,
-              QStringLiteral("count(art_Key) from _Arts where (((art_OwnerSW = %1) and (art_State <> %2)) or (art_State < "
+              QStringLiteral("Count(art_Key) from _Arts where (((art_OwnerSW = %1) and (art_State <> %2)) or (art_State < "
                              "%3)) and (art_Date <= ?)")
                   .arg(0)
                   .arg(ArtStateFinal)

@@ -117,6 +117,7 @@ void TUpdateArtFrame::DoCreate() {
     btn_ArtLineDown = addButton(tb_Detail, "btn_ArtLineDown", u("انتقال سطر به پايين"));
     btn_ArtLineDown->OnClick = [this](TObject* s) { btn_ArtLineDownClick(s); };
   }
+  createCheckArtTools();
   if (btn_DetDelete)
     btn_DetDelete->OnClick = [this](TObject* s) { btn_DetDeleteClick(s); };
   if (btn_EditByDlg)

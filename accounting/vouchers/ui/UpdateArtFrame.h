@@ -190,6 +190,14 @@ class TUpdateArtFrame : public TSingleArtFrame {
   void mi_ReorderClick(TObject* Sender);
   void btn_ArtLineUpClick(TObject* Sender) { moveLine(true); }
   void btn_ArtLineDownClick(TObject* Sender) { moveLine(false); }
+  // The line check (ArtLineCheck.cpp).
+  TToolButton* btn_CheckArt = nullptr;
+  TPopupMenu* CheckArtMenu = nullptr;
+  TMenuItem *mi_DoCheck = nullptr, *mi_CA_AccDets = nullptr, *mi_CA_MissedDets = nullptr, *mi_CA_Curr = nullptr,
+            *mi_CA_Unit = nullptr, *mi_CA_AccCtrl = nullptr, *mi_CA_DetCtrl = nullptr, *mi_CA_BlockedAccs = nullptr,
+            *mi_CA_BlockedDets = nullptr, *mi_CA_CheckAll = nullptr, *mi_CA_ClearAll = nullptr;
+  void btn_CheckArtClick(TObject* Sender);
+  void mi_CA_CheckAllClick(TObject* Sender);
 
  protected:
   // Set while the lines are validated or renumbered: no line post checks.
@@ -212,6 +220,7 @@ class TUpdateArtFrame : public TSingleArtFrame {
   void showButtons(TMode mode);
   void setWritable(bool writable);
   void hookEditorLines();
+  void createCheckArtTools();
   void checkShownState();
   void settleNewDate(TDateTime date, int dept);
   void moveLine(bool up);

@@ -670,8 +670,8 @@ TEST_P(AccQueriesTest, NumbersAndNeighbours) {
   EXPECT_EQ(app->GetArtNum(99), 0);
   // Not final accounting vouchers (2, 3, 5) and draft or operational ones
   // of any owner (4), up to the date.
-  EXPECT_EQ(app->CountUnfinishedArts(EncodeDate(2024, 12, 31)), 4);
-  EXPECT_EQ(app->CountUnfinishedArts(EncodeDate(2024, 1, 31)), 2);
+  EXPECT_EQ(app->CountBlockingArts(EncodeDate(2024, 12, 31)), 4);
+  EXPECT_EQ(app->CountBlockingArts(EncodeDate(2024, 1, 31)), 2);
   TDateTime locked = 9, posted = 9;
   app->GetLockAndPostDates(locked, posted);
   EXPECT_EQ(std::tuple(locked, posted), std::tuple(0.0, 0.0));

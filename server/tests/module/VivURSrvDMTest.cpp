@@ -152,7 +152,8 @@ TEST_P(VivURSrvDMTest, VoucherStatesMoveOneStepAndRefusalsTranslate) {
 }
 
 // Protection and final posting: the final-posting date needs every voucher
-// up to it in its last state, and moves only forward; 114 is vivur-server's.
+// up to it in its last state, and moves only forward; the in-process server
+// answers 114 as vivur-server does.
 TEST_P(VivURSrvDMTest, ProtectionAndFinalPosting) {
   const int art = voucher(1, 1, 2);
   const Client& c = clients[0];
@@ -161,8 +162,8 @@ TEST_P(VivURSrvDMTest, ProtectionAndFinalPosting) {
   EXPECT_EQ(text(QStringLiteral("select orvsys_LockedDate from _orva_SysInf")).left(10), QStringLiteral("2024-03-01"));
   ASSERT_EQ(request(c, 113, {{"Date", 0}}).ErrNo, 0);
   EXPECT_TRUE(conn->scalar(QStringLiteral("select orvsys_LockedDate from _orva_SysInf")).isNull());
-  // The in-process server does not know 114.
-  EXPECT_NE(request(c, 114, {{"Date", day}}).ErrNo, 0);
+  // A verified accounting voucher is not final: 114 is refused.
+  EXPECT_TRUE(request(c, 114, {{"Date", day}}).ErrStr.contains(QLatin1String("_NonPostedArtExistsBeforePostedDate")));
   EXPECT_TRUE(conn->scalar(QStringLiteral("select orvsys_PostedDate from _orva_SysInf")).isNull());
 
   DbProcParams p;
@@ -183,6 +184,24 @@ TEST_P(VivURSrvDMTest, ProtectionAndFinalPosting) {
   const Reply back = request(c, 111, {{"Key", art}});
   EXPECT_TRUE(back.ErrStr.contains(QLatin1String("_ModifyArtPosted")));
   EXPECT_EQ(state(art), 3);
+}
+
+// 113 and 114 write the date for everyone: a caller whose rights come only
+// from a group is refused, however many facilities the group holds.
+TEST_P(VivURSrvDMTest, DateRequestsNeedAUserOfHisOwn) {
+  const Client& clerk = clients[1];
+  const double day = EncodeDate(2024, 3, 1);
+  ASSERT_EQ(request(clerk, 113, {{"Date", day}}).ErrNo, 0);
+  ASSERT_EQ(request(clerk, 113, {{"Date", 0}}).ErrNo, 0);
+  // The clerk's own row becomes the row of his group.
+  conn->execute(QStringLiteral("update _Users set u_sid = ?, u_IsGroup = 1 where u_Num = ?"),
+                {DbValue(TCallerGroups(clerkToken()).SidText(0)), DbValue(clerkNum)});
+  conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+  ASSERT_EQ(request(clerk, 142, {{"Acc", leaf1}}).ErrNo, 0) << "the group's facilities hold";
+  for (int reqNo : {113, 114})
+    EXPECT_EQ(request(clerk, reqNo, {{"Date", day}}).ErrStr, kAccessError) << reqNo;
+  EXPECT_TRUE(conn->scalar(QStringLiteral("select orvsys_LockedDate from _orva_SysInf")).isNull());
+  EXPECT_TRUE(conn->scalar(QStringLiteral("select orvsys_PostedDate from _orva_SysInf")).isNull());
 }
 
 // Follow-up numbers continue after the lines' largest and the counter, and
@@ -725,7 +744,8 @@ TEST_P(VivURSrvDMTest, MoveSwapsNumbersWithTheNeighbour) {
   EXPECT_EQ(number(QStringLiteral("select art_Num from _Arts where art_Key = ?"), {DbValue(third)}), 3);
 }
 
-// vivur-server answers 114, final posting, with facility 121.
+// vivur-server answers 114, final posting, with facility 121 as the
+// in-process server does.
 TEST_P(VivURSrvDMTest, RemoteServerFinalPostsWithItsFacility) {
   TServerCaller clerk;
   clerk.Uid = clerkToken().Uid;
