@@ -326,18 +326,27 @@ void TUpdateArtFrame::ReloadArt(bool forEdit) {
   if (DynCDS->GetFieldInt(QStringLiteral("art_Dept")) != a.GetUserInf().Dept)
     CheckRight(128);
   CheckIndependentUser(104);
+  checkStateAndUserRights(105, 106);
+  checkChangeDate(SArtEditOperation);
+}
+
+void TUpdateArtFrame::checkStateAndUserRights(int operational, int otherUser) {
   if (DynCDS->GetFieldInt(QStringLiteral("art_State")) == 1)
-    CheckRight(105);
-  const int user = a.GetUserNum();
+    CheckRight(operational);
+  const int user = app().GetUserNum();
   if (DynCDS->GetFieldInt(QStringLiteral("art_InserterNum")) != user &&
       DynCDS->GetFieldInt(QStringLiteral("art_CheckerNum")) != user)
-    CheckRight(106);
+    CheckRight(otherUser);
+}
+
+void TUpdateArtFrame::checkChangeDate(const char* operation) {
+  TAccCltApp& a = app();
   const TSysInf& inf = a.SysInf();
   const TDateTime start = inf.CurFYStart, end = inf.GetFiscalYearEnd();
   const int date = int(DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime());
   if (date < int(start) || date > int(end))
     throw Exception(FormatV(u(SArtEditOutsideFY), inf.DateToText(start), inf.DateToText(end)));
-  a.CheckArtDateAllowed(u(SArtEditOperation), true, TDateTime(date));
+  a.CheckArtDateAllowed(u(operation), true, TDateTime(date));
 }
 
 void TUpdateArtFrame::AcquireEditLock() { TActMngr::StartArtEdit(ArtKey); }
@@ -1528,22 +1537,11 @@ void TUpdateArtFrame::DynCDSBeforeDelete(TDataSet* DataSet) {
   const int state = DynCDS->GetFieldInt(QStringLiteral("art_State"));
   if (state != 0 && state != 1)
     throw Exception(FormatV(u(SArtStateNotDeletable), state >= 2 && state <= 3 ? u(kStateNames[state]) : QString()));
-  TAccCltApp& a = app();
   CheckRight(107);
-  if (DynCDS->GetFieldInt(QStringLiteral("art_Dept")) != a.GetUserInf().Dept)
+  if (DynCDS->GetFieldInt(QStringLiteral("art_Dept")) != app().GetUserInf().Dept)
     CheckRight(129);
-  if (state == 1)
-    CheckRight(108);
-  const int user = a.GetUserNum();
-  if (DynCDS->GetFieldInt(QStringLiteral("art_InserterNum")) != user &&
-      DynCDS->GetFieldInt(QStringLiteral("art_CheckerNum")) != user)
-    CheckRight(109);
-  const TSysInf& inf = a.SysInf();
-  const TDateTime start = inf.CurFYStart, end = inf.GetFiscalYearEnd();
-  const int date = int(DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime());
-  if (date < int(start) || date > int(end))
-    throw Exception(FormatV(u(SArtEditOutsideFY), inf.DateToText(start), inf.DateToText(end)));
-  a.CheckArtDateAllowed(u(SArtDeleteOperation), true, TDateTime(date));
+  checkStateAndUserRights(108, 109);
+  checkChangeDate(SArtDeleteOperation);
   if (btn_EditArt && btn_EditArt->Down())
     Abort();
   CheckDelete();

@@ -263,6 +263,11 @@ class TUpdateArtFrame : public TSingleArtFrame {
   void setWritable(bool writable);
   void hookEditorLines();
   void checkShownState();
+  // The rights a change of the shown voucher needs when it is operational
+  // and when another user made it.
+  void checkStateAndUserRights(int operational, int otherUser);
+  // Only a date of the current fiscal year that the date rights allow.
+  void checkChangeDate(const char* operation);
   // Drops a new voucher and shows the one shown before it; without one
   // the frame closes when closeWhenNone.
   void abandonNew(bool closeWhenNone);

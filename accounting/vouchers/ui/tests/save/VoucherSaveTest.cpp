@@ -418,6 +418,39 @@ TEST_P(VoucherSave, DeletingFromViewing) {
   EXPECT_TRUE(editor->DynCDS->ReadOnly);
 }
 
+TEST_P(VoucherSave, DeletingNeedsTheRightsOfTheVoucher) {
+  struct Case {
+    const char* Name;
+    int State, DeptOffset;
+    bool OtherUser;
+    int Facility;  // taken away: the delete is refused naming it
+  };
+  const std::vector<Case> cases = {
+      {"any voucher without 107", 0, 0, false, 107},
+      {"operational without 108", 1, 0, false, 108},
+      {"another department's without 129", 0, 1, false, 129},
+      {"another user's without 109", 0, 0, true, 109},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const int art = artOf(c.State, userDept() + c.DeptOffset);
+    if (c.OtherUser)  // made by no user of this session
+      conn->execute(QStringLiteral("update _Arts set art_InserterNum = null where art_Key = ?"), {DbValue(art)});
+    withoutFacilities({c.Facility});
+    watch(art);
+    try {
+      editor->DeleteRecord();
+      ADD_FAILURE() << "deleted";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.message(), app->GetNoRightText(c.Facility));
+    }
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts where art_Key = ?"), {DbValue(art)}), 1);
+    EXPECT_TRUE(editor->DynCDS->ReadOnly);
+    editor->Free();
+    editor = nullptr;
+  }
+}
+
 }  // namespace
 
 VIVUR_ACC_ROADS(VoucherSave);
