@@ -53,6 +53,21 @@ int intOf(TDataSet* ds, const QString& name) {
 
 constexpr int kLineTags = 15;
 
+// Visits the lines in their shown order with the controls off, until step
+// answers false, and comes back to the line it started on.
+template <class F>
+void walkLines(TOrvaCDS* lines, F step) {
+  const TBookmark here = lines->GetBookmark();
+  lines->DisableControls();
+  Finally back{[&] {
+    if (lines->BookmarkValid(here))
+      lines->GotoBookmark(here);
+    lines->EnableControls();
+  }};
+  for (lines->First(); !lines->Eof() && step(); lines->Next()) {
+  }
+}
+
 // Whether the record being inserted is appended: the dataset keeps it for
 // its descendants and knows it from the before-insert event on.
 struct TInsertKind : TDataSet {
@@ -1081,21 +1096,15 @@ bool TUpdateArtFrame::NeedsReorder() {
   if (!lines || !lines->Active())
     return false;
   SetBusyText(FormatV(u(SArtCheckingOrder), lines->RecordCount()));
-  const TBookmark here = lines->GetBookmark();
-  lines->DisableControls();
-  Finally back{[&] {
-    if (lines->BookmarkValid(here))
-      lines->GotoBookmark(here);
-    lines->EnableControls();
-  }};
   int before = 0;
-  for (lines->First(); !lines->Eof(); lines->Next()) {
+  bool broken = false;
+  walkLines(lines, [&] {
     const int order = lineOrder();
-    if (order <= before)
-      return true;
+    broken = order <= before;
     before = order;
-  }
-  return false;
+    return !broken;
+  });
+  return broken;
 }
 
 void TUpdateArtFrame::SetLinesIndex(const QString& spec, bool byIndexName) {
@@ -1300,17 +1309,11 @@ void TUpdateArtFrame::PreSaveChecks(bool isNew, const QVariant& oldDate) {
   }
   if (state != 0 && lines) {
     Currency deb, cre;
-    const TBookmark here = lines->GetBookmark();
-    lines->DisableControls();
-    Finally back{[&] {
-      if (lines->BookmarkValid(here))
-        lines->GotoBookmark(here);
-      lines->EnableControls();
-    }};
-    for (lines->First(); !lines->Eof(); lines->Next()) {
+    walkLines(lines, [&] {
       deb += amountOf(lines, "tr_Deb");
       cre += amountOf(lines, "tr_Cre");
-    }
+      return true;
+    });
     if (deb != cre)
       throw Exception(u(SArtUnbalanced));
   }
