@@ -307,6 +307,30 @@ TEST_P(VoucherSave, LongVouchersAreOrderedDebitFirst) {
   }
 }
 
+// The server's sort of a long voucher saves the changes first, asking the
+// server not to send its values back, since the sort reads the voucher again.
+TEST_P(VoucherSave, ASaveBeforeAServerSortLeavesTheReadToTheSort) {
+  const int art = artOf(0, userDept());
+  creditsFirst(art, 601);
+  watch(art);
+  press(editor, 120);
+  setHeader("art_Desc", QStringLiteral("saved first"));
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes).Answer(mrYes);
+    editor->mi_ArtOrderByIsCre->Click();
+    ASSERT_EQ(steps.Messages.size(), 2);
+    EXPECT_EQ(steps.Messages[1], FormatV(u(SArtServerSortQuestion), ArtLocalOrderLimit));
+  }
+  EXPECT_EQ(cwrau, QStringList{QStringLiteral("1")});
+  EXPECT_EQ(storedDesc(art), QStringLiteral("saved first"));
+  EXPECT_TRUE(storedDebitFirst(art));
+  EXPECT_FALSE(editor->Editing()) << "the save ended editing";
+  EXPECT_TRUE(lockFreeFor(second(), art));
+  rows()->First();
+  EXPECT_GT(rows()->FieldByName(QStringLiteral("tr_Deb"))->AsCurrency(), Currency()) << "read again after the sort";
+}
+
 TEST_P(VoucherSave, AFailedReorderLeavesTheSavedVoucherShownAndUnlocked) {
   app->SysInf().FinalizeArtOrder = true;
   const int art = artOf(0, userDept());
