@@ -294,6 +294,26 @@ TEST_F(DynamicCDSTest, RequiredFieldGivenNoValueStopsThePost) {
   EXPECT_NO_THROW(cds.CheckRequiredFields(&cds));
 }
 
+TEST_F(DynamicCDSTest, ALinesLinkToItsNewMasterIsLeftToTheServer) {
+  // Required, yet a new master has no key to give its lines.
+  dm->lines()->FindField(QStringLiteral("l_MstNum"))->SetRequired(true);
+  cds.SetDataDef(dm->dd());
+  add<TZfdDBEdit>("m_Name", dm->mst());
+  auto* desc = add<TZfdDBEdit>("l_Desc", dm->lines());
+  cds.RegisterFrame(frame);
+  cds.OpenOrCreate();
+  cds.Append();
+  cds.FieldByName(QStringLiteral("m_Name"))->SetAsString(QStringLiteral("x"));
+  cds.Post();
+  TDataSet* lines = desc->DataSource()->DataSet();
+  ASSERT_NE(lines, nullptr);
+  ASSERT_NE(lines->FindField(QStringLiteral("l_MstNum")), nullptr);
+  lines->Append();
+  lines->FieldByName(QStringLiteral("l_Desc"))->SetAsString(QStringLiteral("a line"));
+  EXPECT_NO_THROW(cds.CheckRequiredFields(lines));
+  EXPECT_NO_THROW(lines->Post());
+}
+
 }  // namespace
 
 // ---- print templates ----------------------------------------------------------------

@@ -916,6 +916,10 @@ void TDynamicCDS::CheckRequiredFields(TDataSet* DataSet) {
     TDDField* fd = def->Fields()->GetItem(i);
     TField* f = fd->BoundField();
     if (!fd->Required() || !f || f->Required || f->FieldKind != TFieldKind::fkData || f->ReadOnly) continue;
+    // The server fills a detail's link to its master (a new master has no
+    // key yet).
+    if (!fd->MasterFieldName.isEmpty())
+      continue;
     // A value this edit gave it (every value of a new record counts).
     const bool changed = st == TDataSetState::dsInsert || f->OldValue() != f->Value();
     const bool empty = f->IsNull() || ((f->DataType() == TFieldType::ftString ||

@@ -3,22 +3,25 @@
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/VouchersUi_p.h"
 #include "client/SysInf.h"
+#include "client/ui/ATTagsDef.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/ActMngr.h"
-#include "client/ui/ATTagsDef.h"
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
-#include "controls/ZfdDBGrid.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/xml/DOMDocument.h"
 #include "ui/framework/GetDateDlg.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/SortOrderFrame.h"
 #include "ui/framework/WaitForm.h"
+
+#include <exception>
 
 namespace {
 
@@ -49,6 +52,21 @@ int intOf(TDataSet* ds, const QString& name) {
 }
 
 constexpr int kLineTags = 15;
+
+// Visits the lines in their shown order with the controls off, until step
+// answers false, and comes back to the line it started on.
+template <class F>
+void walkLines(TOrvaCDS* lines, F step) {
+  const TBookmark here = lines->GetBookmark();
+  lines->DisableControls();
+  Finally back{[&] {
+    if (lines->BookmarkValid(here))
+      lines->GotoBookmark(here);
+    lines->EnableControls();
+  }};
+  for (lines->First(); !lines->Eof() && step(); lines->Next()) {
+  }
+}
 
 // Whether the record being inserted is appended: the dataset keeps it for
 // its descendants and knows it from the before-insert event on.
@@ -118,6 +136,28 @@ void TUpdateArtFrame::DoCreate() {
     btn_ArtLineDown->OnClick = [this](TObject* s) { btn_ArtLineDownClick(s); };
   }
   createCheckArtTools();
+  if (btn_ApplyUpdates) {
+    SaveMenu = Create<TPopupMenu>(this);
+    SaveMenu->SetName(QStringLiteral("SaveMenu"));
+    auto item = [this](const char* name, const char* caption, std::function<void(TObject*)> click) {
+      auto* mi = Create<TMenuItem>(this);
+      mi->SetName(QString::fromLatin1(name));
+      mi->SetCaption(u(caption));
+      mi->OnClick = std::move(click);
+      SaveMenu->Items()->Add(mi);
+      return mi;
+    };
+    mi_Save = item("mi_Save", SArtSaveItem, [this](TObject*) { ApplyUpdates(); });
+    mi_SaveAndNew = item("mi_SaveAndNew", SArtSaveAndNewItem, [this](TObject* s) { mi_SaveAndNewClick(s); });
+    btn_ApplyUpdates->SetStyle(tbsDropDown);
+    btn_ApplyUpdates->SetDropdownMenu(SaveMenu);
+    btn_ApplyUpdates->OnClick = [this](TObject* s) { btn_ApplyUpdatesClick(s); };
+  }
+  DynCDS->OrvaBeforeApplyUpdates = [this, old = DynCDS->OrvaBeforeApplyUpdates](TOrvaCDS* s, TDOMDocument& req) {
+    if (old)
+      old(s, req);
+    DynCDSOrvaBeforeApplyUpdates(s, req);
+  };
   if (btn_DetDelete)
     btn_DetDelete->OnClick = [this](TObject* s) { btn_DetDeleteClick(s); };
   if (btn_EditByDlg)
@@ -220,7 +260,8 @@ void TUpdateArtFrame::showButtons(TMode mode) {
                          btn_ArtLineUp, btn_ArtLineDown, btn_DetGridEdit, btn_DetEditByDlg, btn_ArtOrder,
                          btn_ClearField, btn_DetClearField})
     enable(b, editing);
-  for (TMenuItem* m : {mi_DetReplace, mi_ArtOrderByIsCre, mi_ArtOrderByAcc, mi_ArtOrder, mi_Reorder})
+  for (TMenuItem* m :
+       {mi_Save, mi_SaveAndNew, mi_DetReplace, mi_ArtOrderByIsCre, mi_ArtOrderByAcc, mi_ArtOrder, mi_Reorder})
     enableItem(m, editing);
   if (btn_Refresh)
     btn_Refresh->SetStyle(editing ? tbsDropDown : tbsButton);
@@ -301,18 +342,27 @@ void TUpdateArtFrame::ReloadArt(bool forEdit) {
   if (DynCDS->GetFieldInt(QStringLiteral("art_Dept")) != a.GetUserInf().Dept)
     CheckRight(128);
   CheckIndependentUser(104);
+  checkStateAndUserRights(105, 106);
+  checkChangeDate(SArtEditOperation);
+}
+
+void TUpdateArtFrame::checkStateAndUserRights(int operational, int otherUser) {
   if (DynCDS->GetFieldInt(QStringLiteral("art_State")) == 1)
-    CheckRight(105);
-  const int user = a.GetUserNum();
+    CheckRight(operational);
+  const int user = app().GetUserNum();
   if (DynCDS->GetFieldInt(QStringLiteral("art_InserterNum")) != user &&
       DynCDS->GetFieldInt(QStringLiteral("art_CheckerNum")) != user)
-    CheckRight(106);
+    CheckRight(otherUser);
+}
+
+void TUpdateArtFrame::checkChangeDate(const char* operation) {
+  TAccCltApp& a = app();
   const TSysInf& inf = a.SysInf();
   const TDateTime start = inf.CurFYStart, end = inf.GetFiscalYearEnd();
   const int date = int(DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime());
   if (date < int(start) || date > int(end))
     throw Exception(FormatV(u(SArtEditOutsideFY), inf.DateToText(start), inf.DateToText(end)));
-  a.CheckArtDateAllowed(u(SArtEditOperation), true, TDateTime(date));
+  a.CheckArtDateAllowed(u(operation), true, TDateTime(date));
 }
 
 void TUpdateArtFrame::AcquireEditLock() { TActMngr::StartArtEdit(ArtKey); }
@@ -361,8 +411,10 @@ void TUpdateArtFrame::LeaveEdit() {
       const int answer = ShowMessageDlg(FormatV(u(SArtPendingCount), changes), mtConfirmation,
                                         MsgBtn(mbYes) | MsgBtn(mbNo) | MsgBtn(mbCancel));
       if (answer == mrYes) {
+        // A save ends editing itself.
         if (!ApplyUpdates())
           Abort();
+        return;
       } else if (answer == mrNo) {
         DynCDS->CancelUpdates();
       } else {
@@ -406,6 +458,9 @@ void TUpdateArtFrame::AfterNavigate() {
   const bool down = btn_EditArt && btn_EditArt->Down();
   if (btn_SaveAndNew)
     btn_SaveAndNew->SetEnabled(down);
+  for (TMenuItem* m : {mi_Save, mi_SaveAndNew})
+    if (m)
+      m->SetEnabled(down);
   if (btn_CancelUpdates)
     btn_CancelUpdates->SetEnabled(down);
 }
@@ -479,15 +534,21 @@ void TUpdateArtFrame::NewArt(bool reloadEmpty, TDateTime date) {
     if (DynCDS->State() != TDataSetState::dsBrowse)
       DynCDS->Cancel();
     DynCDS->CancelUpdates();
-    if (TDataSetDef* def = LinesDef())
-      def->TopRecCount = rememberedLimit_;
-    if (rememberedKey_ > 0) {
-      SetArtKey(rememberedKey_);
-      ShowLimitedRead();
-    }
-    EndNew();
+    abandonNew(false);
     throw;
   }
+}
+
+void TUpdateArtFrame::abandonNew(bool closeWhenNone) {
+  if (TDataSetDef* def = LinesDef())
+    def->TopRecCount = rememberedLimit_;
+  if (rememberedKey_ > 0) {
+    SetArtKey(rememberedKey_);
+    ShowLimitedRead();
+  }
+  EndNew();
+  if (rememberedKey_ <= 0 && closeWhenNone)
+    Release();
 }
 
 void TUpdateArtFrame::InitNewArt(TDateTime date) {
@@ -1036,21 +1097,15 @@ bool TUpdateArtFrame::NeedsReorder() {
   if (!lines || !lines->Active())
     return false;
   SetBusyText(FormatV(u(SArtCheckingOrder), lines->RecordCount()));
-  const TBookmark here = lines->GetBookmark();
-  lines->DisableControls();
-  Finally back{[&] {
-    if (lines->BookmarkValid(here))
-      lines->GotoBookmark(here);
-    lines->EnableControls();
-  }};
   int before = 0;
-  for (lines->First(); !lines->Eof(); lines->Next()) {
+  bool broken = false;
+  walkLines(lines, [&] {
     const int order = lineOrder();
-    if (order <= before)
-      return true;
+    broken = order <= before;
     before = order;
-  }
-  return false;
+    return !broken;
+  });
+  return broken;
 }
 
 void TUpdateArtFrame::SetLinesIndex(const QString& spec, bool byIndexName) {
@@ -1206,9 +1261,294 @@ void TUpdateArtFrame::moveLine(bool up) {
   lines->GotoBookmark(moved);
 }
 
+// ---- saving ----
+
+bool TUpdateArtFrame::ApplyUpdates() {
+  if (!Editing())
+    return false;
+  if (TOrvaCDS* lines = TransCDS(); lines && lines->Active())
+    lines->CheckBrowseMode();
+  DynCDS->CheckBrowseMode();
+  const bool isNew = IsNewArt();
+  const QVariant oldDate = isNew ? QVariant() : DynCDS->FieldByName(QStringLiteral("art_Date"))->OldValue();
+  PreSaveChecks(isNew, oldDate);
+  BeginBusy(true);
+  Finally busy{[this] { EndBusy(); }};
+  ValidateBeforeSave();
+  StampHeader(isNew);
+  const int oldNum = isNew ? 0 : GetShownNum();
+  SetBusyText(u(SArtApplyingToServer));
+  if (!TSingleArtFrame::ApplyUpdates())
+    return false;
+  AfterSave(isNew, oldDate, oldNum);
+  return true;
+}
+
+void TUpdateArtFrame::PreSaveChecks(bool isNew, const QVariant& oldDate) {
+  TOrvaCDS* lines = TransCDS();
+  if (!DynCDS->Modified() && DynCDS->ChangeCount() == 0 && (!lines || lines->ChangeCount() == 0)) {
+    ShowMessageDlg(u(SArtNoChanges), mtInformation, MsgBtn(mbOK));
+    Abort();
+  }
+  TAccCltApp& a = app();
+  const TSysInf& inf = a.SysInf();
+  const int date = int(DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime());
+  if ((isNew || oldDate.isNull() || int(oldDate.toDouble()) != date) && !HasRight(102)) {
+    const TDateTime last = a.GetLastArtDateInFY(DynCDS->GetFieldInt(QStringLiteral("art_Dept")), 1 << OwnerSW);
+    if (int(last) != 0 && int(last) > date) {
+      ShowMessageDlg(FormatV(u(SArtBeforeLastDate), inf.DateToText(last)), mtError, MsgBtn(mbOK));
+      Abort();
+    }
+  }
+  a.CheckArtDateAllowed(u(SArtSaveOperation), true, TDateTime(date));
+  const int state = DynCDS->GetFieldInt(QStringLiteral("art_State"));
+  if ((!lines || lines->IsEmpty()) && !MidSave) {
+    if (state != 0 || !inf.AllowEmptyDraftArts)
+      throw Exception(u(SArtEmptyNotSaved));
+    if (!ask(u(SArtEmptyQuestion)))
+      Abort();
+  }
+  if (state != 0 && lines) {
+    Currency deb, cre;
+    walkLines(lines, [&] {
+      deb += amountOf(lines, "tr_Deb");
+      cre += amountOf(lines, "tr_Cre");
+      return true;
+    });
+    if (deb != cre)
+      throw Exception(u(SArtUnbalanced));
+  }
+}
+
+void TUpdateArtFrame::ValidateBeforeSave() {
+  ++Validating;
+  Finally done{[&] { --Validating; }};
+  int inserted = 0;
+  bool reorder = false;
+  ValidateLines(app().SysInf().FinalizeArtOrder && !MidSave, inserted, reorder);
+  TOrvaCDS* lines = TransCDS();
+  if (reorder && lines && lines->RecordCount() <= ArtLocalOrderLimit) {
+    const TBookmark here = lines->GetBookmark();
+    lines->SetIndexFieldNames(QStringLiteral("%1;%2").arg(QStringLiteral("tr_IsCreCalc"), QStringLiteral("tr_Order")));
+    {
+      Finally back{[&] {
+        lines->SetIndexFieldNames(QStringLiteral("tr_Order"));
+        if (lines->BookmarkValid(here))
+          lines->GotoBookmark(here);
+      }};
+      RenumberLines();
+    }
+    reorder = false;
+  }
+  ReorderNeeded = reorder;
+  RereadAfterSave = reorder || MidSave || inserted > ArtGapWaitLimit;
+}
+
+void TUpdateArtFrame::StampHeader(bool isNew) {
+  const int user = app().GetUserNum();
+  DynCDS->Edit();
+  const int state = DynCDS->GetFieldInt(QStringLiteral("art_State"));
+  if (TField* checker = DynCDS->FindField(QStringLiteral("art_CheckerNum"))) {
+    const bool empty = checker->IsNull() || checker->AsInteger() == 0;
+    if (state == 1 && empty)
+      ForceFieldValue(checker, user);
+    else if (state == 0 && !empty)
+      ForceFieldValue(checker, QVariant());
+  }
+  if (!isNew) {
+    // From the version read, so that a save tried again after a refusal
+    // still sends the next version and not one further.
+    TField* version = DynCDS->FieldByName(QStringLiteral("art_Version"));
+    const QVariant read = version->OldValue();
+    SetArtVersion((read.isNull() ? version->AsInteger() : read.toInt()) + 1);
+    if (TField* modifier = DynCDS->FindField(QStringLiteral("art_ModifierNum")))
+      ForceFieldValue(modifier, user);
+  }
+  DynCDS->Post();
+}
+
+void TUpdateArtFrame::AfterSave(bool isNew, const QVariant& oldDate, int oldNum) {
+  if (MarkArtListsStale)
+    MarkArtListsStale();
+  if (isNew) {
+    const int key = DynCDS->GetFieldInt(QStringLiteral("art_Key"));
+    Dept = DynCDS->GetFieldInt(QStringLiteral("art_Dept"));
+    if (TDataSetDef* def = LinesDef())
+      def->TopRecCount = rememberedLimit_;
+    SetArtKey(key);
+  }
+  if (!MidSave)
+    reorderAndReread(isNew);
+  if (!DynCDS->Active() || DynCDS->IsEmpty())
+    return;  // gone meanwhile: the re-read said so and closed the frame
+  const TDateTime date = DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime();
+  const bool dateChanged = oldDate.isNull() || int(oldDate.toDouble()) != int(date);
+  if (dateChanged || GetShownNum() != oldNum) {
+    HideBusy();
+    ShowMessageDlg(FormatV(u(SArtNewNumbers), DynCDS->GetFieldInt(QStringLiteral("art_Num")),
+                           DynCDS->GetFieldInt(QStringLiteral("art_NumInDept")), ArtKey, app().ArtKeyToBaseNum(ArtKey)),
+                   mtInformation, MsgBtn(mbOK));
+    ShowBusy();
+    if (dateChanged)
+      SetFiscalYearOf(date);
+  }
+  if (isNew)
+    EndNew();
+  else
+    EndEdit();
+}
+
+void TUpdateArtFrame::reorderAndReread(bool isNew) {
+  TOrvaCDS* lines = TransCDS();
+  // A new voucher was just read by its key; it is read again only when the
+  // server reordered its lines after that.
+  bool reread = RereadAfterSave && !isNew;
+  try {
+    if (ReorderNeeded && lines) {
+      reread = true;
+      SetBusyText(FormatV(u(SArtMovingLines), lines->RecordCount()));
+      app().SendReorderRequest(
+          103, ArtKey, OwnerSW,
+          QStringLiteral("(%1),%2").arg(QString::fromLatin1(ArtIsCreOrderExpr), QStringLiteral("tr_Order")));
+      ReorderNeeded = false;
+    }
+  } catch (...) {
+    // The voucher is saved already: the editor shows it as the server keeps
+    // it and leaves its mode, freeing the lock, before the error is shown.
+    const std::exception_ptr failure = std::current_exception();
+    ReorderNeeded = false;
+    SetBusyText(u(SArtReadingFromServer));
+    RefreshData(true);
+    if (isNew)
+      EndNew();
+    else
+      EndEdit();
+    std::rethrow_exception(failure);
+  }
+  if (reread) {
+    SetBusyText(u(SArtReadingFromServer));
+    RefreshData(true);
+  }
+}
+
+void TUpdateArtFrame::DynCDSOrvaBeforeApplyUpdates(TOrvaCDS*, TDOMDocument& ReqXML) {
+  TDOMNode dd = ReqXML.selectSingleNode(QStringLiteral("//DD"));
+  if (!dd.isNull()) {
+    if (RereadAfterSave)
+      dd.setAttribute(QStringLiteral("CWRAU"), 1);
+    else
+      dd.removeAttribute(QStringLiteral("CWRAU"));
+  }
+  TTransValidator::WriteConfirmations(Confirmations, ReqXML);
+}
+
+void TUpdateArtFrame::mi_SaveAndNewClick(TObject*) {
+  if (ApplyUpdates())
+    NewArt(false, 0);
+}
+
+void TUpdateArtFrame::btn_ApplyUpdatesClick(TObject*) {
+  if (Editing())
+    ApplyUpdates();
+  else if (btn_ApplyUpdates)
+    btn_ApplyUpdates->DropDown();
+}
+
 void TUpdateArtFrame::SaveBeforeServerOp() {
   MidSave = true;
   Finally done{[&] { MidSave = false; }};
   if (!ApplyUpdates())
+    Abort();
+}
+
+// ---- cancelling ----
+
+bool TUpdateArtFrame::CancelUpdates(bool noAsk) {
+  TOrvaCDS* lines = TransCDS();
+  const bool lineEdit = lines && lines->Active() && lines->State() != TDataSetState::dsBrowse;
+  if (!noAsk && (lineEdit || DynCDS->Modified() || DynCDS->ChangeCount() > 0)) {
+    if (!ask(u(SCancelUpdatesQuestion)))
+      return false;
+    noAsk = true;
+  }
+  // A line being edited goes with the rest, without its own question.
+  if (lineEdit) {
+    lines->DisableControls();
+    Finally enable{[&] { lines->EnableControls(); }};
+    lines->Cancel();
+  }
+  if (!TSingleArtFrame::CancelUpdates(noAsk))
+    return false;
+  if (!Editing())
+    return true;
+  if (IsNewArt())
+    abandonNew(true);
+  else
+    EndEdit();
+  return true;
+}
+
+// ---- deleting ----
+
+bool TUpdateArtFrame::DeleteRecord() {
+  if (Editing()) {
+    ShowMessageDlg(u(SArtEditingNoDelete), mtWarning, MsgBtn(mbOK));
+    return false;
+  }
+  if (!DynCDS->Active() || DynCDS->IsEmpty())
+    return false;
+  CheckIndependentUser(107);
+  CheckArtLock();
+  const int num = GetShownNum();
+  deleteNum_ = num;
+  Confirmations = {};
+  RereadAfterSave = false;
+  bool deleted = false;
+  {
+    DynCDS->ReadOnly = false;
+    Finally readOnly{[this] {
+      // A delete the server did not take brings the voucher back.
+      if (DynCDS->ChangeCount() > 0)
+        DynCDS->CancelUpdates();
+      DynCDS->ReadOnly = true;
+    }};
+    if (!TSingleArtFrame::DeleteRecord())
+      return false;
+    BeginBusy(false);
+    Finally busy{[this] { EndBusy(); }};
+    SetBusyText(u(SArtDeletingFromServer));
+    deleted = TSingleArtFrame::ApplyUpdates();
+  }
+  if (!deleted)
+    return false;
+  if (MarkArtListsStale)
+    MarkArtListsStale();
+  try {
+    GotoArtNumOrNearest(num, true);
+  } catch (const EAbort&) {
+    return true;  // no voucher left in the scope
+  } catch (...) {
+    Release();
+    throw;
+  }
+  return true;
+}
+
+void TUpdateArtFrame::CheckDelete() { Confirmations = TTransValidator::CheckDelete<TTransValidator>(*this, ArtKey); }
+
+void TUpdateArtFrame::DynCDSBeforeDelete(TDataSet* DataSet) {
+  TSingleArtFrame::DynCDSBeforeDelete(DataSet);
+  const int state = DynCDS->GetFieldInt(QStringLiteral("art_State"));
+  if (state != 0 && state != 1)
+    throw Exception(FormatV(u(SArtStateNotDeletable), state >= 2 && state <= 3 ? u(kStateNames[state]) : QString()));
+  CheckRight(107);
+  if (DynCDS->GetFieldInt(QStringLiteral("art_Dept")) != app().GetUserInf().Dept)
+    CheckRight(129);
+  checkStateAndUserRights(108, 109);
+  checkChangeDate(SArtDeleteOperation);
+  if (btn_EditArt && btn_EditArt->Down())
+    Abort();
+  CheckDelete();
+  if (!ask(FormatV(u(SArtConfirmDelete), deleteNum_)))
     Abort();
 }

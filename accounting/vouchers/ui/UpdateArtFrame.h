@@ -19,6 +19,7 @@
 #include <functional>
 
 class TChildFrame;
+class TDOMDocument;
 class TMenuItem;
 class TPopupMenu;
 class TSortDef;
@@ -69,6 +70,23 @@ inline constexpr char SArtServerSortQuestion[] =
     "توجه: چون تعداد سطرها بيش از %d است، عمل مرتبسازي همراه با ذخيرهسازي سند انجام ميشود (انصراف از ذخيرهسازي ميسر "
     "نخواهد بود). آيا تاييد ميكنيد؟";
 inline constexpr char SArtReadingFromServer[] = "سيستم در حال خواندن اطلاعات از سرور است.";
+// Saving and deleting.
+inline constexpr char SArtNoChanges[] = "هيچ تغييري در اين سند داده نشده است.";
+inline constexpr char SArtSaveOperation[] = "ذخيره سند";
+inline constexpr char SArtEmptyNotSaved[] = "ذخيره سند خالي ميسر نيست.";
+inline constexpr char SArtEmptyQuestion[] = "اين سند خالي (فاقد سطر) است. آيا ذخيرهسازي آنرا تاييد ميكنيد؟";
+inline constexpr char SArtUnbalanced[] = "جمع مبالغ بدهكار و بستانكار با هم مساوي نيست";
+inline constexpr char SArtApplyingToServer[] = "سيستم در حال اعمال اصلاحات در سرور است.";
+inline constexpr char SArtNewNumbers[] =
+    "شماره سند جديد در تمام بخشها: %d\rشماره سند در بخش مربوط: %d\rشماره توالي: %d\rشماره مبنا: %d";
+inline constexpr char SArtEditingNoDelete[] = "سند در حال اصلاح است. حذف آن ميسر نيست.";
+inline constexpr char SArtStateNotDeletable[] = "اين سند در وضعيت \"%s\" قرار دارد و قابل حدف نيست.";
+inline constexpr char SArtDeleteOperation[] = "حذف سند";
+inline constexpr char SArtConfirmDelete[] = "تاييد حذف سند شماره %d ؟";
+inline constexpr char SArtDeletingFromServer[] = "سيستم در حال حذف سند از سرور است.";
+// The save menu of the editor.
+inline constexpr char SArtSaveItem[] = "ذخيره سند (F2)";
+inline constexpr char SArtSaveAndNewItem[] = "ذخيره سند و تنظيم سند جديد (Shift+F2)";
 
 // Limits of the local line order work.
 inline constexpr int ArtOrderStep = 1024;
@@ -116,6 +134,22 @@ class TUpdateArtFrame : public TSingleArtFrame {
   virtual void ShowStateButton(bool editing);
   // Saves the pending changes before a server operation on the voucher.
   virtual void SaveBeforeServerOp();
+  // The line check before a delete; a silent abort when it stops it.
+  virtual void CheckDelete();
+
+  // ---- saving, cancelling, deleting ----
+  // Checks, validates, stamps and sends the voucher, then re-reads it and
+  // shows changed numbers; true when the server took it.
+  bool ApplyUpdates() override;
+  // Drops the changes (asking unless noAsk), then abandons a new voucher
+  // or ends editing; false when the user kept them.
+  bool CancelUpdates(bool noAsk) override;
+  // Deletes the shown voucher (viewing only) and shows the voucher that
+  // now holds its number; true when the server deleted it.
+  bool DeleteRecord() override;
+  // Runs after every save and delete so that the open voucher lists read
+  // again; filled by the main window.
+  static inline std::function<void()> MarkArtListsStale;
 
   // ---- modes ----
   // Starts a new voucher: with reloadEmpty no voucher is shown first; date
@@ -161,7 +195,8 @@ class TUpdateArtFrame : public TSingleArtFrame {
   // ---- controls of the editor ----
   TToolButton *btn_EditArt = nullptr, *sep_ArtState = nullptr, *btn_ArtState = nullptr, *sep_Order = nullptr,
               *btn_ArtOrder = nullptr, *btn_ArtLineUp = nullptr, *btn_ArtLineDown = nullptr;
-  TPopupMenu* ArtOrderMenu = nullptr;
+  TPopupMenu *ArtOrderMenu = nullptr, *SaveMenu = nullptr;
+  TMenuItem *mi_Save = nullptr, *mi_SaveAndNew = nullptr;
   TMenuItem *mi_ArtOrderByIsCre = nullptr, *mi_ArtOrderByAcc = nullptr, *mi_ArtOrder = nullptr,
             *mi_Reorder = nullptr;
   TChildFrame* LineDlgFrame() const { return lineDlg_; }
@@ -184,6 +219,13 @@ class TUpdateArtFrame : public TSingleArtFrame {
   void TransCDSBeforeDelete(TDataSet* DataSet);
   void TransCDSBeforeCancel(TDataSet* DataSet);
   void DynCDSAfterReconcile(TOrvaCDS* Sender, int ErrorCount);
+  void DynCDSBeforeDelete(TDataSet* DataSet) override;
+  // Marks the apply request: CWRAU from the re-read decision and the
+  // line check's confirmations.
+  void DynCDSOrvaBeforeApplyUpdates(TOrvaCDS* Sender, TDOMDocument& ReqXML);
+  void mi_SaveAndNewClick(TObject* Sender);
+  // Saves while editing; while viewing opens the save menu.
+  void btn_ApplyUpdatesClick(TObject* Sender);
   void mi_ArtOrderByIsCreClick(TObject* Sender);
   void mi_ArtOrderByAccClick(TObject* Sender);
   void mi_ArtOrderClick(TObject* Sender);
@@ -206,6 +248,9 @@ class TUpdateArtFrame : public TSingleArtFrame {
   bool MidSave = false;
   // The re-read decision of a save, sent as CWRAU.
   bool RereadAfterSave = false;
+  // The lines are still out of debit-before-credit order after the local
+  // renumbering (too many lines): the server reorders them after the save.
+  bool ReorderNeeded = false;
   // The problems the user accepted in the last line validation; the save
   // writes them into its apply request.
   TArtConfirmations Confirmations;
@@ -214,6 +259,11 @@ class TUpdateArtFrame : public TSingleArtFrame {
   // Leaving edit mode by the user: the pending-changes question (Yes saves,
   // No drops, Cancel aborts), then EndEdit.
   void LeaveEdit();
+  // The steps of a save, in their order. oldDate is null for a new voucher.
+  void PreSaveChecks(bool isNew, const QVariant& oldDate);
+  void ValidateBeforeSave();
+  void StampHeader(bool isNew);
+  void AfterSave(bool isNew, const QVariant& oldDate, int oldNum);
 
  private:
   enum class TMode { Viewing, Editing, New };
@@ -222,6 +272,16 @@ class TUpdateArtFrame : public TSingleArtFrame {
   void hookEditorLines();
   void createCheckArtTools();
   void checkShownState();
+  // The rights a change of the shown voucher needs when it is operational
+  // and when another user made it.
+  void checkStateAndUserRights(int operational, int otherUser);
+  // Only a date of the current fiscal year that the date rights allow.
+  void checkChangeDate(const char* operation);
+  // Drops a new voucher and shows the one shown before it; without one
+  // the frame closes when closeWhenNone.
+  void abandonNew(bool closeWhenNone);
+  // The server's line order after a save of a long voucher, and the re-read.
+  void reorderAndReread(bool isNew);
   void settleNewDate(TDateTime date, int dept);
   void moveLine(bool up);
   void clearMarks();
@@ -237,5 +297,7 @@ class TUpdateArtFrame : public TSingleArtFrame {
   int baseline_ = -1;
   bool deleteOnly_ = false;
   int orderToLocate_ = 0;
+  // The number shown when the delete began, for its question.
+  int deleteNum_ = 0;
   TOrvaCDS* hookedEditorLines_ = nullptr;
 };
