@@ -8,6 +8,7 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDialect.h"
 #include "platform/db/DbServer.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/AccArtProcs.h"
@@ -200,6 +201,9 @@ const TOwnerRights& ownerRights(int owner) {
   return kOwnerRights[owner];
 }
 
+// The voucher editor's edit lock (request 17 to 20, kind 1).
+constexpr int kArtEditLock = 1;
+
 DbValue storedArtDept(DbConnection& conn, int key) {
   return conn.scalar(QStringLiteral("select art_Dept from _Arts where art_Key = ?"), {DbValue(key)});
 }
@@ -383,6 +387,10 @@ void TVivURSrvDM::registerRequests() {
   });
   on(113, [this](int n, TDOMDocument& req, TDOMDocument&) {
     need(120);
+    // Only a user of its own (a user number, not rights taken from
+    // groups alone) moves the dates, as the client asks.
+    if (RequestEval().UserInf().Num == -1)
+      refuse();
     W::LockArts(n, Connection(), req);
   });
   on(115, [this](int, TDOMDocument& req, TDOMDocument& rep) { W::CheckArtDets(Connection(), req, rep); });
@@ -551,9 +559,19 @@ void TVivURSrvDM::hookTheDSP() {
       answers.Rem = GetXMLAttrInt(confirm.front(), QStringLiteral("Rem")) != 0;
       answers.ManDets = GetXMLAttrInt(confirm.front(), QStringLiteral("ManDets")) != 0;
     }
-    artCheck_ = std::make_unique<TArtApplyCheck>(sw, answers,
-                                                 RequestEval().HasFacility(TArtApplyCheck::RemConfirmFacility(sw)),
-                                                 RequestEval().HasFacility(TArtApplyCheck::ManDetsConfirmFacility(sw)));
+    TArtWriter writer;
+    writer.UserNum = RequestEval().UserInf().Num;
+    writer.HasFacility = [this](int facility) { return RequestEval().HasFacility(facility); };
+    writer.LockedByOther = [this](int artKey, QString& holder) {
+      const TActHolder h = Sessions().OthersActLock(CurrentSid(), kArtEditLock, QVariant(QString::number(artKey)));
+      if (h.Found)
+        holder = h.UserName + QLatin1Char('\r') + h.ComputerName;
+      return h.Found;
+    };
+    writer.Today = Date();
+    artCheck_ = std::make_unique<TArtApplyCheck>(
+        sw, answers, RequestEval().HasFacility(TArtApplyCheck::RemConfirmFacility(sw)),
+        RequestEval().HasFacility(TArtApplyCheck::ManDetsConfirmFacility(sw)), std::move(writer));
   };
   dsp->OnUpdateData = [this](TDataSetProvider*, TDelta& delta) {
     if (artCheck_)
@@ -563,7 +581,16 @@ void TVivURSrvDM::hookTheDSP() {
   dsp->AfterUpdateRecord = [this, after](TDataSetProvider* sender, TProviderDataSet* source, TDeltaRecord& rec, TUpdateKind kind) {
     if (after)
       after(sender, source, rec, kind);
-    if (!artCheck_ || kind == TUpdateKind::ukDelete || !source || !source->FindField(QStringLiteral("tr_AccKey")))
+    if (!artCheck_ || kind == TUpdateKind::ukDelete || !source)
+      return;
+    if (kind == TUpdateKind::ukInsert && source->FindField(QStringLiteral("art_Key")) &&
+        !source->FindField(QStringLiteral("tr_Key"))) {
+      const QVariant art = rec.CurValue(QStringLiteral("art_Key"));
+      if (!art.isNull())
+        artCheck_->HeadInserted(art.toInt());
+      return;
+    }
+    if (!source->FindField(QStringLiteral("tr_AccKey")))
       return;
     const QVariant key = rec.CurValue(QStringLiteral("tr_Key"));
     if (!key.isNull())
