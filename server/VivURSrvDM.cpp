@@ -581,17 +581,29 @@ void TVivURSrvDM::hookTheDSP() {
   dsp->AfterUpdateRecord = [this, after](TDataSetProvider* sender, TProviderDataSet* source, TDeltaRecord& rec, TUpdateKind kind) {
     if (after)
       after(sender, source, rec, kind);
-    if (!artCheck_ || kind == TUpdateKind::ukDelete || !source)
+    if (!artCheck_ || !source)
       return;
-    if (kind == TUpdateKind::ukInsert && source->FindField(QStringLiteral("art_Key")) &&
-        !source->FindField(QStringLiteral("tr_Key"))) {
-      const QVariant art = rec.CurValue(QStringLiteral("art_Key"));
-      if (!art.isNull())
-        artCheck_->HeadInserted(art.toInt());
+    const bool lines = source->FindField(QStringLiteral("tr_AccKey")) != nullptr;
+    if (!lines && source->FindField(QStringLiteral("art_Key"))) {
+      if (kind == TUpdateKind::ukInsert) {
+        const QVariant art = rec.CurValue(QStringLiteral("art_Key"));
+        if (!art.isNull())
+          artCheck_->HeadInserted(art.toInt());
+      } else if (kind == TUpdateKind::ukModify) {
+        const QVariant art = rec.StoredValue(QStringLiteral("art_Key"));
+        if (!art.isNull())
+          artCheck_->ArtWritten(art.toInt());
+      }
       return;
     }
-    if (!source->FindField(QStringLiteral("tr_AccKey")))
+    if (!lines)
       return;
+    if (kind == TUpdateKind::ukDelete) {
+      const QVariant art = rec.StoredValue(QStringLiteral("tr_ArtKey"));
+      if (!art.isNull())
+        artCheck_->ArtWritten(art.toInt());
+      return;
+    }
     const QVariant key = rec.CurValue(QStringLiteral("tr_Key"));
     if (!key.isNull())
       artCheck_->LineWritten(key.toInt());

@@ -245,9 +245,10 @@ void TArtApplyCheck::Finish(DbConnection& conn) {
     }
   }
   checkMandatory(conn);
-  checkVouchers(conn);
+  const std::set<int> vouchers = writtenVouchers(conn);
+  checkVouchers(conn, vouchers);
   checkLines(conn);
-  stamp(conn);
+  stamp(conn, vouchers);
 }
 
 // The lines written, and every line of a voucher that stops being a draft,
@@ -400,10 +401,23 @@ void TArtApplyCheck::checkDate(DbConnection& conn, TDateTime date) {
 
 // The vouchers the apply wrote: an operational one balances and has lines;
 // an empty draft only where the system allows it.
-void TArtApplyCheck::checkVouchers(DbConnection& conn) {
-  std::set<int> keys = inserted_;
-  for (const auto& [key, st] : changed_)
-    keys.insert(key);
+std::set<int> TArtApplyCheck::writtenVouchers(DbConnection& conn) {
+  std::set<int> arts = writtenArts_;
+  const std::vector<int> lines(written_.begin(), written_.end());
+  for (size_t from = 0; from < lines.size(); from += kBatch) {
+    auto cur = conn.query(QStringLiteral("select distinct tr_ArtKey from _Transes where tr_Key in (%1)")
+                              .arg(keyList(lines, from, std::min(lines.size(), from + kBatch))));
+    while (cur->next())
+      arts.insert(cur->value(0).toInt());
+  }
+  std::set<int> out = inserted_;
+  for (int key : arts)
+    if (changed_.count(key))
+      out.insert(key);
+  return out;
+}
+
+void TArtApplyCheck::checkVouchers(DbConnection& conn, const std::set<int>& keys) {
   int allowEmpty = -1;
   for (int key : keys) {
     auto cur = conn.query(
@@ -473,23 +487,21 @@ void TArtApplyCheck::checkLines(DbConnection& conn) {
 // sent: the version (one up on a stored voucher), who inserted or changed
 // it, and the checker of an operational voucher (the caller, unless it was
 // operational with a checker already).
-void TArtApplyCheck::stamp(DbConnection& conn) {
+void TArtApplyCheck::stamp(DbConnection& conn, const std::set<int>& keys) {
   const DbValue me = writer_.UserNum > 0 ? DbValue(writer_.UserNum) : DbValue();
-  auto stateOf = [&](int key) {
-    return conn.scalar(QStringLiteral("select art_State from _Arts where art_Key = ?"), {DbValue(key)}).toInt();
-  };
-  for (int key : inserted_)
-    conn.execute(
-        QStringLiteral(
-            "update _Arts set art_Version = 0, art_InserterNum = ?, art_ModifierNum = null, art_CheckerNum = ? "
-            "where art_Key = ?"),
-        {me, stateOf(key) == 1 ? me : DbValue(), DbValue(key)});
-  for (const auto& [key, st] : changed_) {
+  for (int key : keys) {
+    const int state = conn.scalar(QStringLiteral("select art_State from _Arts where art_Key = ?"), {DbValue(key)}).toInt();
+    if (inserted_.count(key)) {
+      conn.execute(QStringLiteral("update _Arts set art_Version = 0, art_InserterNum = ?, art_ModifierNum = null, "
+                                  "art_CheckerNum = ? where art_Key = ?"),
+                   {me, state == 1 ? me : DbValue(), DbValue(key)});
+      continue;
+    }
+    const TStored& st = changed_.at(key);
     DbValue checker;
-    if (stateOf(key) == 1)
+    if (state == 1)
       checker = st.State == 1 && !st.Checker.isNull() ? DbValue::fromVariant(st.Checker) : me;
-    conn.execute(
-        QStringLiteral("update _Arts set art_Version = ?, art_ModifierNum = ?, art_CheckerNum = ? where art_Key = ?"),
-        {DbValue(st.Version + 1), me, checker, DbValue(key)});
+    conn.execute(QStringLiteral("update _Arts set art_Version = ?, art_ModifierNum = ?, art_CheckerNum = ? where art_Key = ?"),
+                 {DbValue(st.Version + 1), me, checker, DbValue(key)});
   }
 }

@@ -22,6 +22,7 @@
 //   TArtApplyCheck check(swIndex, answers, mayConfirmRem, mayConfirmMan, writer);
 //   check.Prepare(conn, delta);                  // before the writes: raises
 //   check.HeadInserted(artKey);                  // each new voucher
+//   check.ArtWritten(artKey);                    // each header changed, line deleted
 //   check.LineWritten(lineKey);                  // each line written
 //   check.Finish(conn);                          // after them: raises
 #pragma once
@@ -112,6 +113,9 @@ class TArtApplyCheck {
   void Prepare(DbConnection& conn, const TDelta& delta);
   // A voucher the apply inserted.
   void HeadInserted(int artKey) { inserted_.insert(artKey); }
+  // A stored voucher whose header the apply changed or one of whose lines
+  // it deleted (written lines name their vouchers themselves).
+  void ArtWritten(int artKey) { writtenArts_.insert(artKey); }
   // A line the apply inserted or changed.
   void LineWritten(int lineKey) { written_.insert(lineKey); }
   // After the writes: raises EDbError with one of the refusals above.
@@ -143,9 +147,12 @@ class TArtApplyCheck {
   void checkHead(DbConnection& conn, const TDelta& delta, const TDeltaRow& head, bool touchesLines);
   void checkDate(DbConnection& conn, TDateTime date);
   TDateTime activeFYStart(DbConnection& conn);
-  void checkVouchers(DbConnection& conn);
+  // The vouchers the apply wrote: the new ones and the stored ones it
+  // changed (read with the stored values before the writes).
+  std::set<int> writtenVouchers(DbConnection& conn);
+  void checkVouchers(DbConnection& conn, const std::set<int>& keys);
   void checkLines(DbConnection& conn);
-  void stamp(DbConnection& conn);
+  void stamp(DbConnection& conn, const std::set<int>& keys);
 
   int sw_;
   TArtConfirmations answers_;
@@ -164,6 +171,7 @@ class TArtApplyCheck {
   };
   std::map<int, TStored> changed_;  // stored vouchers the apply changes, as read
   std::set<int> inserted_;
+  std::set<int> writtenArts_;
   TDateTime activeFY_ = -1;
   TRems before_;
   int remQueries_ = 0;
