@@ -9,6 +9,7 @@
 #include "platform/rtl/DateTime.h"
 #include "server/AccTreeProcs.h"
 #include "server/VivURSrvDM.h"
+#include "accounting/vouchers/tests/VoucherDeltas.h"
 #include "server/tests/ServerRequestsFixture.h"
 
 #include <atomic>
@@ -35,26 +36,6 @@ const std::vector<TDefField> kLineFields = {
     {"tr_Deb", TFieldType::ftCurrency, dftCurrency, pfInUpdate},
     {"tr_Cre", TFieldType::ftCurrency, dftCurrency, pfInUpdate},
 };
-
-// The accounting voucher definition as a screen sends it: the header with
-// its nested lines.
-QString voucherDefinition() {
-  auto fds = [](const std::vector<TDefField>& fields, bool lines) {
-    QString out;
-    for (const TDefField& f : fields)
-      out += QStringLiteral("<FD FieldName=\"%1\" DataType=\"%2\" ProviderFlags=\"%3\" AutoGenerateValue=\"%4\"%5/>")
-                 .arg(QString::fromLatin1(f.Name))
-                 .arg(f.DataType)
-                 .arg(f.Flags)
-                 .arg(f.AutoGen)
-                 .arg(lines && QLatin1String(f.Name) == QLatin1String("tr_ArtKey") ? QStringLiteral(" MasterFieldName=\"art_Key\"")
-                                                                                      : QString());
-    return out;
-  };
-  return QStringLiteral("<DD DDId=\"108\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"ArtDS\" TableName=\"_Arts\"><FDS>%1</FDS>"
-                        "<DSDS><DSD IDX=\"0\" DSName=\"TransesDS\" TableName=\"_Transes\"><FDS>%2</FDS></DSD></DSDS></DSD></DD>")
-      .arg(fds(kHeadFields, false), fds(kLineFields, true));
-}
 
 class ArtTransRuleTest : public ServerRequestsTest {
  protected:
@@ -86,18 +67,10 @@ class ArtTransRuleTest : public ServerRequestsTest {
         {DbValue::fromDateTime(EncodeDate(2024, 3, 1))});
     art = number(QStringLiteral("select max(art_Key) from _Arts"));
   }
-  // The delta of a header row with its lines' rows, if any.
   static TDelta voucherDelta(TDeltaRow head) {
-    TDelta delta;
-    delta.Columns = columns(kHeadFields);
-    TPacketColumn nested;
-    nested.Name = QStringLiteral("TransesDS");
-    nested.DataType = TFieldType::ftDataSet;
-    nested.Children = columns(kLineFields);
-    delta.Columns.push_back(nested);
-    delta.Rows.push_back(std::move(head));
-    return delta;
+    return srvtest::voucherDelta(columns(kHeadFields), columns(kLineFields), std::move(head));
   }
+  static QString voucherDefinition() { return srvtest::voucherDefinition(kHeadFields, kLineFields); }
   // A line's row under the unchanged header of voucher a of department d.
   static TDeltaRow underHead(int a, int d, TDeltaRow line) {
     TDeltaRow head = modified(1, {a, d, 1, QVariant()}, {});

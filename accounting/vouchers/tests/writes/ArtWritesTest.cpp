@@ -10,6 +10,7 @@
 #include "server/AccArtProcs.h"
 #include "server/AccTreeProcs.h"
 #include "server/VivURSrvDM.h"
+#include "accounting/vouchers/tests/VoucherDeltas.h"
 #include "server/tests/ServerRequestsFixture.h"
 
 #include <atomic>
@@ -41,26 +42,6 @@ const std::vector<TDefField> kLineFields = {
     {"tr_Cre", TFieldType::ftCurrency, dftCurrency, pfInUpdate},
 };
 
-QString voucherDefinition() {
-  auto fds = [](const std::vector<TDefField>& fields, bool lines) {
-    QString out;
-    for (const TDefField& f : fields)
-      out += QStringLiteral("<FD FieldName=\"%1\" DataType=\"%2\" ProviderFlags=\"%3\" AutoGenerateValue=\"%4\"%5/>")
-                 .arg(QString::fromLatin1(f.Name))
-                 .arg(f.DataType)
-                 .arg(f.Flags)
-                 .arg(f.AutoGen)
-                 .arg(lines && QLatin1String(f.Name) == QLatin1String("tr_ArtKey")
-                          ? QStringLiteral(" MasterFieldName=\"art_Key\"")
-                          : QString());
-    return out;
-  };
-  return QStringLiteral(
-             "<DD DDId=\"108\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"ArtDS\" TableName=\"_Arts\"><FDS>%1</FDS>"
-             "<DSDS><DSD IDX=\"0\" DSName=\"TransesDS\" TableName=\"_Transes\"><FDS>%2</FDS></DSD></DSDS></DSD></DD>")
-      .arg(fds(kHeadFields, false), fds(kLineFields, true));
-}
-
 // One line of a voucher: debit and credit in whole units.
 struct TLine {
   int Deb = 0, Cre = 0;
@@ -90,16 +71,9 @@ class ArtWritesTest : public ServerRequestsTest {
   }
 
   static TDelta voucherDelta(TDeltaRow head) {
-    TDelta delta;
-    delta.Columns = columns(kHeadFields);
-    TPacketColumn nested;
-    nested.Name = QStringLiteral("TransesDS");
-    nested.DataType = TFieldType::ftDataSet;
-    nested.Children = columns(kLineFields);
-    delta.Columns.push_back(nested);
-    delta.Rows.push_back(std::move(head));
-    return delta;
+    return srvtest::voucherDelta(columns(kHeadFields), columns(kLineFields), std::move(head));
   }
+  static QString voucherDefinition() { return srvtest::voucherDefinition(kHeadFields, kLineFields); }
   static QVariant money(int units) { return units; }
   // Gives every user every facility again.
   void grantAll() {
