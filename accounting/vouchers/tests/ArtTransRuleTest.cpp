@@ -37,22 +37,14 @@ const std::vector<TDefField> kLineFields = {
     {"tr_Cre", TFieldType::ftCurrency, dftCurrency, pfInUpdate},
 };
 
-class ArtTransRuleTest : public ServerRequestsTest {
+class ArtTransRuleTest : public VoucherBooksTest {
  protected:
-  std::unique_ptr<TServerModule> makeModule() override {
-    return std::make_unique<TVivURSrvDM>(db->server(), db->name(), *sessions);
-  }
   void SetUp() override {
-    ServerRequestsTest::SetUp();
+    VoucherBooksTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one'), (2, 'two')"));
-    conn->execute(QStringLiteral("update _Users set u_Dept = 1"));
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     // The draft below is empty between the cases.
-    conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0, "
-                                 "orvsys_AllowEmptyDraftArts = 1"),
-                  {DbValue::fromDateTime(EncodeDate(2024, 1, 1))});
+    conn->execute(QStringLiteral("update _orva_SysInf set orvsys_AllowEmptyDraftArts = 1"));
     group = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 1}, {"acc_name", "group"}, {"acc_childrendigitcount", 2}});
     leaf = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_parentkey", group}, {"acc_num", 1}, {"acc_name", "cash"}});
     leaf2 = AccTrees::InsertRow(*conn, AccTrees::Accs(),

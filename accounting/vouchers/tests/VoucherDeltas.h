@@ -1,12 +1,32 @@
 // The accounting voucher definition as a screen sends it (the header with
 // its nested lines) and a delta of one header row under it, for the tests
 // that write vouchers through the server as a client that skips the
-// editor would.
+// editor would; and their books: the accounting module, departments 1 and
+// 2 (the users' is 1), Christian fiscal years from 2024.
 #pragma once
 
+#include "platform/rtl/DateTime.h"
+#include "server/VivURSrvDM.h"
 #include "server/tests/ServerRequestsFixture.h"
 
 namespace srvtest {
+
+class VoucherBooksTest : public ServerRequestsTest {
+ protected:
+  std::unique_ptr<TServerModule> makeModule() override {
+    return std::make_unique<TVivURSrvDM>(db->server(), db->name(), *sessions);
+  }
+  void SetUp() override {
+    ServerRequestsTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one'), (2, 'two')"));
+    conn->execute(QStringLiteral("update _Users set u_Dept = 1"));
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+    conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
+                  {DbValue::fromDateTime(EncodeDate(2024, 1, 1))});
+  }
+};
 
 inline QString voucherDefinition(const std::vector<TDefField>& head, const std::vector<TDefField>& lines) {
   auto fds = [](const std::vector<TDefField>& fields, bool nested) {

@@ -47,20 +47,12 @@ struct TLine {
   int Deb = 0, Cre = 0;
 };
 
-class ArtWritesTest : public ServerRequestsTest {
+class ArtWritesTest : public VoucherBooksTest {
  protected:
-  std::unique_ptr<TServerModule> makeModule() override {
-    return std::make_unique<TVivURSrvDM>(db->server(), db->name(), *sessions);
-  }
   void SetUp() override {
-    ServerRequestsTest::SetUp();
+    VoucherBooksTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one'), (2, 'two')"));
-    conn->execute(QStringLiteral("update _Users set u_Dept = 1"));
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-    conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
-                  {DbValue::fromDateTime(EncodeDate(2024, 1, 1))});
     const int group = AccTrees::InsertRow(*conn, AccTrees::Accs(),
                                           {{"acc_num", 1}, {"acc_name", "group"}, {"acc_childrendigitcount", 2}});
     cash =
