@@ -440,13 +440,13 @@ int TUserSessions::IndexOfSession(int sid) const {
   return -1;
 }
 
-TActHolder TUserSessions::FindActLock(int sid, int kind, const QVariant& key) {
+TActHolder TUserSessions::FindActLock(int sid, int kind, const QVariant& key, bool othersOnly) {
   TActHolder h;
   const TUserSession* caller = FindSession(sid);
   if (!caller)
     return h;
   for (auto& s : sessions_) {
-    if (!sameDB(s->DBName, caller->DBName))
+    if (!sameDB(s->DBName, caller->DBName) || (othersOnly && s.get() == caller))
       continue;
     for (const TUserAct& a : s->Acts)
       if (a.Kind == kind && sameKey(a.Key, key)) {
@@ -462,6 +462,11 @@ TActHolder TUserSessions::FindActLock(int sid, int kind, const QVariant& key) {
 TActHolder TUserSessions::IsActLocked(int sid, int kind, const QVariant& key) {
   ReadSection r(*this);
   return FindActLock(sid, kind, key);
+}
+
+TActHolder TUserSessions::OthersActLock(int sid, int kind, const QVariant& key) {
+  ReadSection r(*this);
+  return FindActLock(sid, kind, key, true);
 }
 
 TActHolder TUserSessions::AcquireActLock(int sid, int kind, const QVariant& key) {

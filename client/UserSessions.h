@@ -178,6 +178,8 @@ class TUserSessions : public TSharedData {
   void ListDBUsers(const QString& dbName, const TDOMNode& element);
   void ListAllSessions(const TDOMNode& element);
   TActHolder IsActLocked(int sid, int kind, const QVariant& key);
+  // The holder of the lock among the other sessions of the caller's database.
+  TActHolder OthersActLock(int sid, int kind, const QVariant& key);
   void AddActLock(int sid, int kind, const QVariant& key);
   void ReleaseActLock(int sid, int kind, const QVariant& key);
   TActHolder AcquireActLock(int sid, int kind, const QVariant& key);
@@ -204,7 +206,7 @@ class TUserSessions : public TSharedData {
  protected:
   void CheckMultiLogin(TUserSession& newSession);
   void ApplyLevelRules(TUserSession& session);
-  TActHolder FindActLock(int sid, int kind, const QVariant& key);
+  TActHolder FindActLock(int sid, int kind, const QVariant& key, bool othersOnly = false);
   int NewSessionId();
 
  private:

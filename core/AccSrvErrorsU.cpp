@@ -17,16 +17,35 @@ QString bracketed(const QString& s, QChar open, QChar close) {
 }
 
 // The refusals of the server's re-check of a voucher apply (the remainder
-// control and the mandatory details and tags of an operational voucher);
-// what the refusal names between braces follows on the next lines.
+// control, the mandatory details and tags of an operational voucher, the
+// states, version, lock, balance, lines and dates of the writer's rules)
+// and the unique voucher numbers; what the refusal names between braces
+// follows on the next lines.
 struct TArtCheckError {
   const char* Name;
   const char16_t* Text;
 };
 const TArtCheckError kArtCheckErrors[] = {
-    {"_ArtRemCtrlMismatch", u"ذخيره سند منجر به بروز مغايرت در مانده حساب (يا ترکيب حساب، تفصيليها و برچسبها) خواهد شد."},
-    {"_ArtDelRemCtrlMismatch", u"حذف سند منجر به بروز مغايرت در مانده حساب (يا ترکيب حساب، تفصيليها و برچسبها) خواهد شد."},
+    {"_ArtRemCtrlMismatch",
+     u"ذخيره سند منجر به بروز مغايرت در مانده حساب (يا ترکيب حساب، تفصيليها و برچسبها) خواهد شد."},
+    {"_ArtDelRemCtrlMismatch",
+     u"حذف سند منجر به بروز مغايرت در مانده حساب (يا ترکيب حساب، تفصيليها و برچسبها) خواهد شد."},
     {"_ArtMissedDetTag", u"تفصيليها و برچسبهاي زير در سطر سند درج نشدهاند"},
+    {"_ArtModifyInState", u"اين سند در وضعيت \"%s\" قرار دارد و قابل اصلاح نيست."},
+    {"_ArtDeleteInState", u"اين سند در وضعيت \"%s\" قرار دارد و قابل حدف نيست."},
+    {"_ArtStateChangeDenied", u"اجازه تغيير وضعيت سند (عملياتي به پيش نويس يا بالعكس) به وضعيت زير را نداريد."},
+    {"_ArtVersionMismatch", u"سند پس از خوانده شدن توسط كاربر ديگري اصلاح شده است. لطفا سند را دوباره بخوانيد."},
+    {"_ArtEditLockedByOther", u"کاربر ديگري در حال اصلاح اين سند است."},
+    {"_ArtDebCreNotEqual", u"جمع مبالغ بدهكار و بستانكار با هم مساوي نيست"},
+    {"_ArtEmptyNotAllowed", u"ذخيره سند خالي ميسر نيست."},
+    {"_ArtTransZeroAmount", u"مبلغ بدهكار يا بستانكار سطر سند عملياتي بايد تعيين شود."},
+    {"_ArtTransDebOnly", u"فقط گردش بدهکار قابل قبول است"},
+    {"_ArtTransCreOnly", u"فقط گردش بستانکار قابل قبول است"},
+    {"_ArtDateNotToday", u"محدوديت اختيارات کاربر باعث شده که ذخيره سند به تاريخي به جز تاريخ روز ميسر نباشد."},
+    {"_ArtDateOtherFY", u"محدوديت اختيارات کاربر باعث شده که ذخيره سند در سال مالي ديگري ميسر نباشد."},
+    {"_ArtDateBeforeLast", u"تنظيم سند به تاريخ قبل از تاريخ آخرين سند تنظيم شده در اختيارات شما تعريف نشده است."},
+    {"IX__Arts_FYNum", u"شماره سند تكراري است."},
+    {"IX__Arts_FYDeptNum", u"شماره سند در بخش (شعبه) تكراري است."},
 };
 
 }  // namespace
@@ -36,7 +55,11 @@ bool TranslateAccSrvError(QString& s) {
   for (const TArtCheckError& e : kArtCheckErrors)
     if (s.contains(QLatin1String(e.Name))) {
       const QString named = bracketed(s, QLatin1Char('{'), QLatin1Char('}'));
-      s = named.isEmpty() ? text16(e.Text) : text16(e.Text) + QStringLiteral("\r\r") + named;
+      const QString text = text16(e.Text);
+      if (text.contains(QLatin1String("%s")))
+        s = QString(text).replace(QLatin1String("%s"), named);
+      else
+        s = named.isEmpty() ? text : text + QStringLiteral("\r\r") + named;
       return true;
     }
   if (TranslateOrvaSrvError(s))

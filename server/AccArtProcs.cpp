@@ -96,27 +96,48 @@ void changeState(DbConnection& conn, DbProcParams& p, const TStateChange& c) {
 
 // ---- move ----
 
-// The voucher numbers are those of one fiscal year; a move swaps a voucher
-// with its neighbour of the same date.
+// The voucher numbers are those of one fiscal year (of the whole table when
+// they never restart); a move swaps a voucher with its neighbour of the
+// same date.
 struct TFiscalYear {
   TDateTime Start = 0, End = 0;  // End exclusive; both 0: the whole table
 };
 
-TFiscalYear fiscalYearOf(DbConnection& conn, TDateTime date) {
-  auto cur = conn.query(QStringLiteral("select orvsys_StartDate, orvsys_StartDateIsFarsi, orvsys_ResetArtNumEachYear from _orva_SysInf"));
-  if (!cur->next() || cur->isNull(0) || !cur->value(2).toBool())
-    return {};
-  const bool solar = cur->value(1).toBool();
-  TDateTime y = cur->value(0).toDateTime();
-  if (int(date) < int(y))
-    return {-1e9, y};
-  TDateTime next = NextFiscalYearStart(solar, y);
-  while (int(next) <= int(date)) {
-    y = next;
-    next = NextFiscalYearStart(solar, y);
+struct TNumbering {
+  bool Reset = false, Solar = false;
+  TDateTime Start = 0;
+
+  static TNumbering read(DbConnection& conn) {
+    TNumbering n;
+    auto cur = conn.query(QStringLiteral(
+        "select orvsys_StartDate, orvsys_StartDateIsFarsi, orvsys_ResetArtNumEachYear from _orva_SysInf"));
+    if (cur->next() && !cur->isNull(0)) {
+      n.Start = cur->value(0).toDateTime();
+      n.Solar = cur->value(1).toBool();
+      n.Reset = cur->value(2).toBool();
+    }
+    return n;
   }
-  return {y, next};
-}
+  TFiscalYear yearOf(TDateTime date) const {
+    if (!Reset)
+      return {};
+    if (int(date) < int(Start))
+      return {-1e9, Start};
+    TDateTime y = Start, next = NextFiscalYearStart(Solar, y);
+    while (int(next) <= int(date)) {
+      y = next;
+      next = NextFiscalYearStart(Solar, y);
+    }
+    return {y, next};
+  }
+  // The indexed scope: the year's start, one value for all when the
+  // numbers never restart, none before the books start.
+  static DbValue scopeOf(const TFiscalYear& fy) {
+    if (fy.Start == 0 && fy.End == 0)
+      return DbValue::fromDateTime(0);
+    return fy.Start < 0 ? DbValue() : DbValue::fromDateTime(fy.Start);
+  }
+};
 
 QString yearCondition(const TFiscalYear& fy, QVector<DbValue>& params) {
   if (fy.Start == 0 && fy.End == 0)
@@ -439,24 +460,137 @@ void reorder(DbConnection& conn, DbProcParams& p, const TReorderTarget& t) {
   conn.bulkUpdate(table, {key}, rows);
 }
 
-// ---- numbering of a new voucher ----
+// ---- numbering ----
 
+// A voucher's numbers follow the date order of its scope: art_Num in its
+// fiscal year, art_NumInDept in its fiscal year and department. A voucher
+// that comes, goes or changes date or department moves the numbers of the
+// ones after it, in the same transaction. The unique indexes over
+// art_FYStart guard the numbers; a voucher being placed stands outside
+// every scope (a null art_FYStart), and the numbers after it move through
+// negative values, so no statement meets a number still taken.
+// Numbering serialises on the one system row (PostgreSQL; SQLite's write
+// transaction holds the file); an apply of a voucher definition takes it
+// first, before the vouchers and accounts it locks.
+void lockNumbering(DbConnection& conn) {
+  if (conn.backend() == DbBackend::PostgreSQL)
+    conn.query(QStringLiteral("select orvsys_StartDate from _orva_SysInf for update"))->next();
+}
+
+struct TPlaced {
+  int Num = 0, NumInDept = 0, Dept = 0;
+  TDateTime Date = 0;
+};
+
+bool readPlaced(DbConnection& conn, int key, TPlaced& p) {
+  auto cur = conn.query(
+      QStringLiteral("select art_Num, art_NumInDept, art_Dept, art_Date from _Arts where art_Key = ?"), {DbValue(key)});
+  if (!cur->next())
+    return false;
+  p = {cur->value(0).toInt(), cur->value(1).toInt(), cur->value(2).toInt(), cur->value(3).toDateTime()};
+  return true;
+}
+
+// Adds step to the numbers from `from` on (step 1) or after `from` (step
+// -1) in the scope, the voucher key aside, through negative values.
+void shiftNumbers(DbConnection& conn, const QString& column, const TFiscalYear& fy, const DbValue& dept, int key,
+                  int from, int step) {
+  QVector<DbValue> params{DbValue(key), DbValue(from)};
+  QString where = QStringLiteral("art_Key <> ? and %1 %2 ? and ")
+                      .arg(column, step > 0 ? QStringLiteral(">=") : QStringLiteral(">"));
+  where += yearCondition(fy, params);
+  if (!dept.isNull()) {
+    where += QStringLiteral(" and art_Dept = ?");
+    params << dept;
+  }
+  conn.execute(QStringLiteral("update _Arts set %1 = -(%1 + ?) where %2").arg(column, where),
+               QVector<DbValue>{DbValue(step)} + params);
+  QVector<DbValue> flip;
+  QString negative = QStringLiteral("%1 < 0 and ").arg(column) + yearCondition(fy, flip);
+  conn.execute(QStringLiteral("update _Arts set %1 = -%1 where %2").arg(column, negative), flip);
+}
+
+// Takes the voucher out of its numbering: the numbers after it move down.
+void unplaceArt(DbConnection& conn, const TNumbering& n, int key) {
+  TPlaced p;
+  if (!readPlaced(conn, key, p))
+    return;
+  conn.execute(QStringLiteral("update _Arts set art_FYStart = null where art_Key = ?"), {DbValue(key)});
+  const TFiscalYear fy = n.yearOf(p.Date);
+  shiftNumbers(conn, QStringLiteral("art_Num"), fy, DbValue(), key, p.Num, -1);
+  shiftNumbers(conn, QStringLiteral("art_NumInDept"), fy, DbValue(p.Dept), key, p.NumInDept, -1);
+}
+
+// Gives the voucher the numbers of its place by date, after the vouchers
+// of its own date; the numbers from there on move up.
+void placeArt(DbConnection& conn, const TNumbering& n, int key) {
+  TPlaced p;
+  if (!readPlaced(conn, key, p))
+    return;
+  const TFiscalYear fy = n.yearOf(p.Date);
+  auto position = [&](bool inDept) {
+    QVector<DbValue> params{DbValue(key), DbValue::fromDateTime(p.Date)};
+    QString where = QStringLiteral("art_Key <> ? and art_Date <= ? and ") + yearCondition(fy, params);
+    if (inDept) {
+      where += QStringLiteral(" and art_Dept = ?");
+      params << DbValue(p.Dept);
+    }
+    return conn.scalar(QStringLiteral("select count(*) from _Arts where ") + where, params).toInt() + 1;
+  };
+  const int num = position(false), inDept = position(true);
+  shiftNumbers(conn, QStringLiteral("art_Num"), fy, DbValue(), key, num, 1);
+  shiftNumbers(conn, QStringLiteral("art_NumInDept"), fy, DbValue(p.Dept), key, inDept, 1);
+  conn.execute(QStringLiteral("update _Arts set art_Num = ?, art_NumInDept = ?, art_FYStart = ? where art_Key = ?"),
+               {DbValue(num), DbValue(inDept), TNumbering::scopeOf(fy), DbValue(key)});
+}
+
+// The server numbers the vouchers, whatever numbers a client sends.
 class TArtNumberRule : public TRowRule {
  public:
   void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
-    if (row.Kind() != TUpdateKind::ukInsert)
+    const TUpdateKind kind = row.Kind();
+    if (kind == TUpdateKind::ukInsert) {
+      if (!row.SetNew(QStringLiteral("art_Num"), 0) || !row.SetNew(QStringLiteral("art_NumInDept"), 0))
+        throw EDbError(QStringLiteral("Sys Error: a new voucher is written with art_Num and art_NumInDept"),
+                       DbErrorKind::Raised);
+      row.SetNew(QStringLiteral("art_FYStart"), QVariant());
       return;
-    const DbValue date = DbValue::fromVariant(row.New(QStringLiteral("art_Date")));
-    if (date.isNull())
-      return;  // the NOT NULL constraint answers
-    const TFiscalYear fy = fiscalYearOf(conn, date.toDateTime());
-    QVector<DbValue> params;
-    const QString year = yearCondition(fy, params);
-    const int num = conn.scalar(QStringLiteral("select max(art_Num) from _Arts where ") + year, params).toInt() + 1;
-    params << DbValue(row.New(QStringLiteral("art_Dept")).toInt());
-    const int inDept = conn.scalar(QStringLiteral("select max(art_NumInDept) from _Arts where %1 and art_Dept = ?").arg(year), params).toInt() + 1;
-    if (!row.SetNew(QStringLiteral("art_Num"), num) || !row.SetNew(QStringLiteral("art_NumInDept"), inDept))
-      throw EDbError(QStringLiteral("Sys Error: a new voucher is written with art_Num and art_NumInDept"), DbErrorKind::Raised);
+    }
+    const QVariant key = row.Old(QStringLiteral("art_Key"));
+    if (key.isNull())
+      return;
+    if (kind == TUpdateKind::ukModify) {
+      for (const char* column : {"art_Num", "art_NumInDept", "art_FYStart"})
+        if (row.Assigned(QString::fromLatin1(column)))
+          row.SetNew(QString::fromLatin1(column), row.Old(QString::fromLatin1(column)));
+      if (!moves(row))
+        return;
+    }
+    lockNumbering(conn);
+    unplaceArt(conn, TNumbering::read(conn), key.toInt());
+  }
+  void AfterRow(DbConnection& conn, TRowRuleRow& row) override {
+    const TUpdateKind kind = row.Kind();
+    if (kind == TUpdateKind::ukDelete || (kind == TUpdateKind::ukModify && !moves(row)))
+      return;
+    const QVariant key =
+        kind == TUpdateKind::ukInsert ? row.New(QStringLiteral("art_Key")) : row.Old(QStringLiteral("art_Key"));
+    if (key.isNull())
+      throw EDbError(QStringLiteral("Sys Error: a voucher written without its key cannot be numbered"),
+                     DbErrorKind::Raised);
+    lockNumbering(conn);
+    placeArt(conn, TNumbering::read(conn), key.toInt());
+    // The numbers travel back to the client.
+    TPlaced p;
+    if (readPlaced(conn, key.toInt(), p)) {
+      row.SetNew(QStringLiteral("art_Num"), p.Num);
+      row.SetNew(QStringLiteral("art_NumInDept"), p.NumInDept);
+    }
+  }
+
+ private:
+  static bool moves(const TRowRuleRow& row) {
+    return row.Changed(QStringLiteral("art_Date")) || row.Changed(QStringLiteral("art_Dept"));
   }
 };
 
@@ -527,7 +661,7 @@ int MoveNeighbour(DbConnection& conn, int key, bool up, bool inDept) {
     params << DbValue(dept);
   }
   QVector<DbValue> yp;
-  where += QStringLiteral(" and ") + yearCondition(fiscalYearOf(conn, date), yp);
+  where += QStringLiteral(" and ") + yearCondition(TNumbering::read(conn).yearOf(date), yp);
   params += yp;
   const DbValue other = conn.scalar(QStringLiteral("select art_Key from _Arts where %1 order by %2 %3 %4")
                                         .arg(where, column, up ? QStringLiteral("desc") : QStringLiteral("asc"), conn.dialect().limitClause(1)),
@@ -586,6 +720,35 @@ QString CheckedOrderBy(DbConnection& conn, const QString& order, const QStringLi
     items << item + direction;
   }
   return items.join(QStringLiteral(", "));
+}
+
+void NumberAllArts(DbConnection& conn) {
+  const TNumbering n = TNumbering::read(conn);
+  struct TRow {
+    int Key, Dept;
+    TDateTime Date;
+  };
+  std::vector<TRow> rows;
+  auto cur =
+      conn.query(QStringLiteral("select art_Key, art_Dept, art_Date from _Arts order by art_Date, art_Num, art_Key"));
+  while (cur->next())
+    rows.push_back({cur->value(0).toInt(), cur->value(1).toInt(), cur->value(2).toDateTime()});
+  cur.reset();
+  if (rows.empty())
+    return;
+  conn.execute(QStringLiteral(
+      "update _Arts set art_FYStart = null, art_Num = -art_Num - 1, art_NumInDept = -art_NumInDept - 1"));
+  std::map<double, int> nums;
+  std::map<std::pair<double, int>, int> inDept;
+  DbBulkRows out({QStringLiteral("art_Key"), QStringLiteral("art_Num"), QStringLiteral("art_NumInDept"),
+                  QStringLiteral("art_FYStart")});
+  out.reserve(int(rows.size()));
+  for (const TRow& r : rows) {
+    const TFiscalYear fy = n.yearOf(r.Date);
+    out.append(
+        {DbValue(r.Key), DbValue(++nums[fy.Start]), DbValue(++inDept[{fy.Start, r.Dept}]), TNumbering::scopeOf(fy)});
+  }
+  conn.bulkUpdate(QStringLiteral("_Arts"), {QStringLiteral("art_Key")}, out);
 }
 
 void AddRules(TRowRules& rules) {

@@ -21,9 +21,15 @@ namespace AccArts {
 
 void RegisterProcedures();
 // The write path of vouchers and lines: nothing dated within the protected
-// or finally posted period is written; a new voucher header takes the next
-// art_Num and art_NumInDept of its fiscal year.
+// or finally posted period is written; the server numbers the vouchers in
+// date order (art_Num in the fiscal year, art_NumInDept in the fiscal year
+// and department), moving the numbers of the vouchers after one that is
+// inserted, deleted, re-dated or moved to another department.
 void AddRules(TRowRules& rules);
+
+// Numbers every voucher in date order (date, then its number, then its
+// key) and records its numbering scope; the upgrade to the unique numbers.
+void NumberAllArts(DbConnection& conn);
 
 // The voucher request 112 swaps Key with: the next one by number (up: the
 // previous one), in its department when inDept; 0 when there is none.

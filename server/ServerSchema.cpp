@@ -3,6 +3,7 @@
 #include "admin/upgrade/UpgraderSteps.h"
 #include "client/AccHU.h"
 #include "core/SolarDate.h"
+#include "server/AccArtProcs.h"
 #include "server/SessionRequests.h"
 
 #include "platform/db/DbClientAccess.h"
@@ -239,7 +240,9 @@ QVector<DbSchemaStep> steps(TUpgradeContext* context) {
     add(QString::fromLatin1(name).right(3).toInt(), name);
   add(500, "sql_Convert_500");
   add(501, "sql_Convert_501");
-  add(502, "sql_Convert_502");
+  // Unique voucher numbers in date order: the stored vouchers are numbered
+  // so and their scope filled.
+  add(502, "sql_Convert_502", AccArts::NumberAllArts);
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDialect.h"
 #include "platform/db/DbServer.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/AccArtProcs.h"
@@ -199,6 +200,9 @@ const TOwnerRights& ownerRights(int owner) {
     throw Exception(QString::fromLatin1(SSoftwareNotImplemented));
   return kOwnerRights[owner];
 }
+
+// The voucher editor's edit lock (request 17 to 20, kind 1).
+constexpr int kArtEditLock = 1;
 
 DbValue storedArtDept(DbConnection& conn, int key) {
   return conn.scalar(QStringLiteral("select art_Dept from _Arts where art_Key = ?"), {DbValue(key)});
@@ -561,9 +565,19 @@ void TVivURSrvDM::hookTheDSP() {
       answers.Rem = GetXMLAttrInt(confirm.front(), QStringLiteral("Rem")) != 0;
       answers.ManDets = GetXMLAttrInt(confirm.front(), QStringLiteral("ManDets")) != 0;
     }
-    artCheck_ = std::make_unique<TArtApplyCheck>(sw, answers,
-                                                 RequestEval().HasFacility(TArtApplyCheck::RemConfirmFacility(sw)),
-                                                 RequestEval().HasFacility(TArtApplyCheck::ManDetsConfirmFacility(sw)));
+    TArtWriter writer;
+    writer.UserNum = RequestEval().UserInf().Num;
+    writer.HasFacility = [this](int facility) { return RequestEval().HasFacility(facility); };
+    writer.LockedByOther = [this](int artKey, QString& holder) {
+      const TActHolder h = Sessions().OthersActLock(CurrentSid(), kArtEditLock, QVariant(QString::number(artKey)));
+      if (h.Found)
+        holder = h.UserName + QLatin1Char('\r') + h.ComputerName;
+      return h.Found;
+    };
+    writer.Today = Date();
+    artCheck_ = std::make_unique<TArtApplyCheck>(
+        sw, answers, RequestEval().HasFacility(TArtApplyCheck::RemConfirmFacility(sw)),
+        RequestEval().HasFacility(TArtApplyCheck::ManDetsConfirmFacility(sw)), std::move(writer));
   };
   dsp->OnUpdateData = [this](TDataSetProvider*, TDelta& delta) {
     if (artCheck_)
@@ -573,8 +587,29 @@ void TVivURSrvDM::hookTheDSP() {
   dsp->AfterUpdateRecord = [this, after](TDataSetProvider* sender, TProviderDataSet* source, TDeltaRecord& rec, TUpdateKind kind) {
     if (after)
       after(sender, source, rec, kind);
-    if (!artCheck_ || kind == TUpdateKind::ukDelete || !source || !source->FindField(QStringLiteral("tr_AccKey")))
+    if (!artCheck_ || !source)
       return;
+    const bool lines = source->FindField(QStringLiteral("tr_AccKey")) != nullptr;
+    if (!lines && source->FindField(QStringLiteral("art_Key"))) {
+      if (kind == TUpdateKind::ukInsert) {
+        const QVariant art = rec.CurValue(QStringLiteral("art_Key"));
+        if (!art.isNull())
+          artCheck_->HeadInserted(art.toInt());
+      } else if (kind == TUpdateKind::ukModify) {
+        const QVariant art = rec.StoredValue(QStringLiteral("art_Key"));
+        if (!art.isNull())
+          artCheck_->ArtWritten(art.toInt());
+      }
+      return;
+    }
+    if (!lines)
+      return;
+    if (kind == TUpdateKind::ukDelete) {
+      const QVariant art = rec.StoredValue(QStringLiteral("tr_ArtKey"));
+      if (!art.isNull())
+        artCheck_->ArtWritten(art.toInt());
+      return;
+    }
     const QVariant key = rec.CurValue(QStringLiteral("tr_Key"));
     if (!key.isNull())
       artCheck_->LineWritten(key.toInt());

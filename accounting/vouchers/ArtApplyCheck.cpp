@@ -58,8 +58,13 @@ QString groupByAll() {
 
 }  // namespace
 
-TArtApplyCheck::TArtApplyCheck(int swIndex, TArtConfirmations answers, bool mayConfirmRem, bool mayConfirmManDets)
-    : sw_(swIndex), answers_(answers), mayConfirmRem_(mayConfirmRem), mayConfirmMan_(mayConfirmManDets) {}
+TArtApplyCheck::TArtApplyCheck(int swIndex, TArtConfirmations answers, bool mayConfirmRem, bool mayConfirmManDets,
+                               TArtWriter writer)
+    : sw_(swIndex),
+      answers_(answers),
+      mayConfirmRem_(mayConfirmRem),
+      mayConfirmMan_(mayConfirmManDets),
+      writer_(std::move(writer)) {}
 
 int TArtApplyCheck::SubsystemOf(int ddId) {
   switch (ddId) {
@@ -82,16 +87,20 @@ int TArtApplyCheck::ManDetsConfirmFacility(int swIndex) {
   return swIndex == 0 ? 850 : swIndex == 1 ? 851 : swIndex == 4 ? 892 : 0;
 }
 
+void TArtApplyCheck::loadBooks(DbConnection& conn) {
+  if (booksStart_ != 0)
+    return;
+  auto cur = conn.query(QStringLiteral("select orvsys_StartDate, orvsys_StartDateIsFarsi from _orva_SysInf"));
+  if (cur->next() && !cur->isNull(0)) {
+    booksStart_ = cur->value(0).toDateTime();
+    solar_ = cur->value(1).toInt() != 0;
+  }
+}
+
 void TArtApplyCheck::addScope(DbConnection& conn, const QVariant& dept, const QVariant& date) {
   if (dept.isNull() || date.isNull())
     return;
-  if (booksStart_ == 0) {
-    auto cur = conn.query(QStringLiteral("select orvsys_StartDate, orvsys_StartDateIsFarsi from _orva_SysInf"));
-    if (cur->next() && !cur->isNull(0)) {
-      booksStart_ = cur->value(0).toDateTime();
-      solar_ = cur->value(1).toInt() != 0;
-    }
-  }
+  loadBooks(conn);
   TScope s;
   s.Dept = dept.toInt();
   s.Start = FiscalYearStartOf(solar_, booksStart_, DbValue::fromVariant(date).toDateTime());
@@ -124,8 +133,15 @@ void TArtApplyCheck::Prepare(DbConnection& conn, const TDelta& delta) {
   const auto& lc = cLines >= 0 ? hc[size_t(cLines)].Children : none;
   const int cAcc = columnOf(lc, "tr_AccKey");
 
+  // One lock order for every apply of vouchers: the numbering (the system
+  // row, which the write path's numbering takes too), the vouchers, then
+  // the controlled accounts. SQLite's write transaction holds the file.
+  if (conn.backend() == DbBackend::PostgreSQL && !delta.Rows.empty())
+    conn.query(QStringLiteral("select orvsys_StartDate from _orva_SysInf for update"))->next();
   std::set<int> candidates;
   for (const TDeltaRow& head : delta.Rows) {
+    const std::vector<TDeltaRow>* headLines = cLines >= 0 ? head.DetailRows(cLines) : nullptr;
+    checkHead(conn, delta, head, headLines && !headLines->empty());
     const QVariant key = valueOf(head, cKey, false);
     const bool stored = head.Status != TUpdateStatus::usInserted && !key.isNull();
     if (head.Status == TUpdateStatus::usDeleted)
@@ -229,6 +245,10 @@ void TArtApplyCheck::Finish(DbConnection& conn) {
     }
   }
   checkMandatory(conn);
+  const std::set<int> vouchers = writtenVouchers(conn);
+  checkVouchers(conn, vouchers);
+  checkLines(conn);
+  stamp(conn, vouchers);
 }
 
 // The lines written, and every line of a voucher that stops being a draft,
@@ -266,4 +286,222 @@ void TArtApplyCheck::checkMandatory(DbConnection& conn) {
   };
   run(written_, "tr_Key");
   run(stateChanged_, "tr_ArtKey");
+}
+
+// ---- the writer's rules ----
+
+namespace {
+
+QString braced(const QString& s) { return QStringLiteral("{%1}").arg(s); }
+
+}  // namespace
+
+bool TArtApplyCheck::has(int facility) const { return writer_.HasFacility && writer_.HasFacility(facility); }
+
+// A header row the apply writes, or under which it writes lines.
+void TArtApplyCheck::checkHead(DbConnection& conn, const TDelta& delta, const TDeltaRow& head, bool touchesLines) {
+  if (head.Status == TUpdateStatus::usUnmodified && !touchesLines)
+    return;
+  const auto& hc = delta.Columns;
+  const int cKey = columnOf(hc, "art_Key"), cState = columnOf(hc, "art_State"), cDate = columnOf(hc, "art_Date"),
+            cDept = columnOf(hc, "art_Dept"), cVersion = columnOf(hc, "art_Version");
+  const bool del = head.Status == TUpdateStatus::usDeleted, ins = head.Status == TUpdateStatus::usInserted;
+  const QVariant key = valueOf(head, cKey, false);
+  bool stored = false;
+  TStored st;
+  TDateTime storedDate = 0;
+  int storedDept = 0, owner = sw_;  // the subsystem is the owning module (art_OwnerSW)
+  if (!ins && !key.isNull()) {
+    // Locked for the apply (PostgreSQL): its version stays what was read.
+    auto cur = conn.query(QStringLiteral("select art_State, art_Version, art_Date, art_Dept, art_OwnerSW, "
+                                         "art_CheckerNum from _Arts where art_Key = ?%1")
+                              .arg(conn.backend() == DbBackend::PostgreSQL ? QStringLiteral(" for update") : QString()),
+                          {DbValue(key.toInt())});
+    if (cur->next()) {
+      stored = true;
+      st.State = cur->value(0).toInt();
+      st.Version = cur->value(1).toInt();
+      storedDate = cur->value(2).toDateTime();
+      storedDept = cur->value(3).toInt();
+      owner = cur->value(4).toInt();
+      st.Checker = cur->value(5).toVariant();
+    }
+  }
+  if (stored) {
+    if (st.State != 0 && st.State != 1)
+      raise(del ? SArtDeleteInState : SArtModifyInState, braced(ArtStateName(st.State)));
+    QString holder;
+    if (writer_.LockedByOther && writer_.LockedByOther(key.toInt(), holder))
+      raise(SArtEditLockedByOther, braced(holder));
+    const QVariant sent = valueOf(head, cVersion, false);
+    if (cVersion >= 0 && !sent.isNull() && sent.toInt() != st.Version)
+      raise(SArtVersionMismatch, QStringLiteral("art_Key %1").arg(key.toInt()));
+    if (!del)
+      changed_[key.toInt()] = st;
+    checkDate(conn, storedDate);
+  }
+  if (del)
+    return;
+  // What the row changes; the rest stays as stored.
+  const QVariant sentState = ins || changed(head, cState) ? valueOf(head, cState, true) : QVariant();
+  const int state = sentState.isNull() ? st.State : sentState.toInt();
+  if (state != 0 && state != 1)
+    raise(SArtStateChangeDenied, braced(ArtStateName(state)));
+  // The accounting module's own facilities for the draft and operational
+  // switch; the other modules' editors have their own.
+  if (stored && state != st.State && sw_ == 0 && (!has(facArtStateChange) || (state == 1 && !has(facArtOperational))))
+    raise(SArtStateChangeDenied, braced(ArtStateName(state)));
+  const QVariant sentDate = ins || changed(head, cDate) ? valueOf(head, cDate, true) : QVariant();
+  if (sentDate.isNull() && !stored)
+    return;  // the NOT NULL constraint answers
+  const TDateTime date = sentDate.isNull() ? storedDate : DbValue::fromVariant(sentDate).toDateTime();
+  if (stored && int(date) == int(storedDate))
+    return;
+  checkDate(conn, date);
+  if (sw_ != 0 || has(facArtAnyDate))
+    return;
+  // Without 102 no voucher goes before the last one of its module and
+  // department in its fiscal year.
+  const QVariant sentDept = ins || changed(head, cDept) ? valueOf(head, cDept, true) : QVariant();
+  const int dept = sentDept.isNull() ? storedDept : sentDept.toInt();
+  loadBooks(conn);
+  const TDateTime start = FiscalYearStartOf(solar_, booksStart_, date);
+  const DbValue last =
+      conn.scalar(QStringLiteral("select max(art_Date) from _Arts where art_Dept = ? and art_OwnerSW = ? and "
+                                 "art_Date >= ? and art_Date < ? and art_Key <> ?"),
+                  {DbValue(dept), DbValue(owner), DbValue::fromDateTime(start),
+                   DbValue::fromDateTime(NextFiscalYearStart(solar_, start)), DbValue(key.isNull() ? 0 : key.toInt())});
+  if (!last.isNull() && int(last.toDateTime()) > int(date))
+    raise(SArtDateBeforeLast, QString());
+}
+
+// The fiscal year of the later of the last voucher date and the start of
+// today's fiscal year.
+TDateTime TArtApplyCheck::activeFYStart(DbConnection& conn) {
+  if (activeFY_ >= 0)
+    return activeFY_;
+  loadBooks(conn);
+  TDateTime active = FiscalYearStartOf(solar_, booksStart_, writer_.Today);
+  const DbValue last = conn.scalar(QStringLiteral("select max(art_Date) from _Arts"));
+  if (!last.isNull() && int(last.toDateTime()) > int(active))
+    active = last.toDateTime();
+  activeFY_ = FiscalYearStartOf(solar_, booksStart_, active);
+  return activeFY_;
+}
+
+void TArtApplyCheck::checkDate(DbConnection& conn, TDateTime date) {
+  if (!has(facArtNotToday) && int(date) != int(writer_.Today))
+    raise(SArtDateNotToday, QString());
+  if (!has(facArtOtherFY)) {
+    loadBooks(conn);
+    if (int(FiscalYearStartOf(solar_, booksStart_, date)) != int(activeFYStart(conn)))
+      raise(SArtDateOtherFY, QString());
+  }
+}
+
+// The vouchers the apply wrote: an operational one balances and has lines;
+// an empty draft only where the system allows it.
+std::set<int> TArtApplyCheck::writtenVouchers(DbConnection& conn) {
+  std::set<int> arts = writtenArts_;
+  const std::vector<int> lines(written_.begin(), written_.end());
+  for (size_t from = 0; from < lines.size(); from += kBatch) {
+    auto cur = conn.query(QStringLiteral("select distinct tr_ArtKey from _Transes where tr_Key in (%1)")
+                              .arg(keyList(lines, from, std::min(lines.size(), from + kBatch))));
+    while (cur->next())
+      arts.insert(cur->value(0).toInt());
+  }
+  std::set<int> out = inserted_;
+  for (int key : arts)
+    if (changed_.count(key))
+      out.insert(key);
+  return out;
+}
+
+void TArtApplyCheck::checkVouchers(DbConnection& conn, const std::set<int>& keys) {
+  int allowEmpty = -1;
+  for (int key : keys) {
+    auto cur = conn.query(
+        QStringLiteral("select art_State, (select count(*) from _Transes where tr_ArtKey = art_Key), "
+                       "(select sum(tr_Deb - tr_Cre) from _Transes where tr_ArtKey = art_Key and tr_TotalState = 0) "
+                       "from _Arts where art_Key = ?"),
+        {DbValue(key)});
+    if (!cur->next())
+      continue;
+    const int state = cur->value(0).toInt(), lines = cur->value(1).toInt();
+    const Currency diff = cur->isNull(2) ? Currency() : cur->value(2).toCurrency();
+    cur.reset();
+    if (lines == 0) {
+      if (state == 0 && allowEmpty < 0)
+        allowEmpty = conn.scalar(QStringLiteral("select orvsys_AllowEmptyDraftArts from _orva_SysInf")).toInt();
+      if (state != 0 || allowEmpty <= 0)
+        raise(SArtEmptyNotAllowed, QStringLiteral("art_Key %1").arg(key));
+    } else if (state != 0 && diff != Currency()) {
+      raise(SArtDebCreNotEqual, QStringLiteral("art_Key %1").arg(key));
+    }
+  }
+}
+
+// The lines written, and every line of a voucher that stops being a draft:
+// an amount in an operational voucher, and the transaction control of the
+// account and of each detail in any.
+void TArtApplyCheck::checkLines(DbConnection& conn) {
+  QString joins, ctrl = QStringLiteral(
+                     "(case when (ac.acc_TransCtrl = 3 and tr_Cre <> 0) or (ac.acc_TransCtrl = 4 and tr_Deb <> 0) "
+                     "then ac.acc_TransCtrl else 0 end)");
+  for (int i = 1; i <= 5; ++i) {
+    joins += QStringLiteral(" left outer join _Dets d%1 on d%1.det_Key = tr_Det%1Key").arg(i);
+    ctrl += QStringLiteral(
+                ", (case when (d%1.det_TransCtrl = 3 and tr_Cre <> 0) or (d%1.det_TransCtrl = 4 and tr_Deb <> 0) "
+                "then d%1.det_TransCtrl else 0 end)")
+                .arg(i);
+  }
+  const QString sql =
+      QStringLiteral(
+          "select tr_Key, art_State, tr_Deb, tr_Cre, %1 from _Transes inner join _Arts on tr_ArtKey = art_Key "
+          "inner join _Accs ac on ac.acc_Key = tr_AccKey%2 where %3 in (%4)")
+          .arg(ctrl, joins);
+  auto run = [&](const std::set<int>& keys, const char* column) {
+    const std::vector<int> v(keys.begin(), keys.end());
+    for (size_t from = 0; from < v.size(); from += kBatch) {
+      auto cur = conn.query(sql.arg(QLatin1String(column), keyList(v, from, std::min(v.size(), from + kBatch))));
+      while (cur->next()) {
+        const int line = cur->value(0).toInt();
+        if (cur->value(1).toInt() > 0 && cur->value(2).toCurrency() == Currency() &&
+            cur->value(3).toCurrency() == Currency())
+          raise(SArtTransZeroAmount, QStringLiteral("tr_Key %1").arg(line));
+        for (int party = 0; party <= 5; ++party) {
+          const int c = cur->value(4 + party).toInt();
+          if (c == 0)
+            continue;
+          const QString who = party == 0 ? QString::fromUtf8("حساب") : QString::fromUtf8("تفصيلي %1").arg(party);
+          raise(c == 3 ? SArtTransDebOnly : SArtTransCreOnly, QStringLiteral("tr_Key %1 ").arg(line) + braced(who));
+        }
+      }
+    }
+  };
+  run(written_, "tr_Key");
+  run(stateChanged_, "tr_ArtKey");
+}
+
+// The server's stamps on the vouchers the apply wrote, whatever the client
+// sent: the version (one up on a stored voucher), who inserted or changed
+// it, and the checker of an operational voucher (the caller, unless it was
+// operational with a checker already).
+void TArtApplyCheck::stamp(DbConnection& conn, const std::set<int>& keys) {
+  const DbValue me = writer_.UserNum > 0 ? DbValue(writer_.UserNum) : DbValue();
+  for (int key : keys) {
+    const int state = conn.scalar(QStringLiteral("select art_State from _Arts where art_Key = ?"), {DbValue(key)}).toInt();
+    if (inserted_.count(key)) {
+      conn.execute(QStringLiteral("update _Arts set art_Version = 0, art_InserterNum = ?, art_ModifierNum = null, "
+                                  "art_CheckerNum = ? where art_Key = ?"),
+                   {me, state == 1 ? me : DbValue(), DbValue(key)});
+      continue;
+    }
+    const TStored& st = changed_.at(key);
+    DbValue checker;
+    if (state == 1)
+      checker = st.State == 1 && !st.Checker.isNull() ? DbValue::fromVariant(st.Checker) : me;
+    conn.execute(QStringLiteral("update _Arts set art_Version = ?, art_ModifierNum = ?, art_CheckerNum = ? where art_Key = ?"),
+                 {DbValue(st.Version + 1), me, checker, DbValue(key)});
+  }
 }

@@ -1,7 +1,13 @@
 // The server's own check of an apply of a voucher definition, in the
-// apply's transaction: the remaining-balance control of controlled
-// accounts (and of their controlled combinations of details and tags) and
-// the mandatory details and tags of the accounts' operation patterns.
+// apply's transaction: what the editor checks before it saves, decided
+// again with the caller's rights (the states a voucher may be written in
+// and moved between, its version, the dates the caller may use, another
+// session's edit lock, the balance of an operational voucher, the amounts
+// and transaction control of the lines), the remaining-balance control of
+// controlled accounts (and of their controlled combinations of details and
+// tags) and the mandatory details and tags of the accounts' operation
+// patterns. The server's stamps (version, modifier, inserter, checker)
+// replace what the client sent.
 //
 // The client checks both before it saves, over remainders it read without
 // a lock, so two users could both pass. Here the controlled accounts the
@@ -13,8 +19,10 @@
 // each unless the apply carries the user's confirmation and the user holds
 // the facility that allows it.
 //
-//   TArtApplyCheck check(swIndex, answers, mayConfirmRem, mayConfirmMan);
-//   check.Prepare(conn, delta);                  // before the writes
+//   TArtApplyCheck check(swIndex, answers, mayConfirmRem, mayConfirmMan, writer);
+//   check.Prepare(conn, delta);                  // before the writes: raises
+//   check.HeadInserted(artKey);                  // each new voucher
+//   check.ArtWritten(artKey);                    // each header changed, line deleted
 //   check.LineWritten(lineKey);                  // each line written
 //   check.Finish(conn);                          // after them: raises
 #pragma once
@@ -24,6 +32,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -31,6 +40,7 @@
 
 class DbConnection;
 struct TDelta;
+struct TDeltaRow;
 
 // The confirmations the user gave the client's line check; the apply's
 // request carries them as <ArtConfirm Rem="1" ManDets="1"/>.
@@ -40,16 +50,57 @@ struct TArtConfirmations {
 };
 inline constexpr char SArtConfirmElement[] = "ArtConfirm";
 
+// Who applies: the caller's user number (-1: none) and facilities, the
+// edit locks (kind 1) other sessions hold, and the server's date.
+struct TArtWriter {
+  int UserNum = -1;
+  std::function<bool(int facility)> HasFacility;
+  // Whether another session holds the lock, and who (user and computer).
+  std::function<bool(int artKey, QString& holder)> LockedByOther;
+  TDateTime Today = 0;
+};
+
 // Refusals, translated by the accounting error tables.
 inline constexpr char SArtRemCtrlMismatch[] = "_ArtRemCtrlMismatch";
 inline constexpr char SArtDelRemCtrlMismatch[] = "_ArtDelRemCtrlMismatch";
 inline constexpr char SArtMissedDetTag[] = "_ArtMissedDetTag";
+// A stored voucher verified or final: not changed, not deleted ({state}).
+inline constexpr char SArtModifyInState[] = "_ArtModifyInState";
+inline constexpr char SArtDeleteInState[] = "_ArtDeleteInState";
+// A state other than draft or operational, or a change of state without
+// the facilities.
+inline constexpr char SArtStateChangeDenied[] = "_ArtStateChangeDenied";
+// Someone saved the voucher since the client read it.
+inline constexpr char SArtVersionMismatch[] = "_ArtVersionMismatch";
+// Another session holds the voucher's edit lock ({user, computer}).
+inline constexpr char SArtEditLockedByOther[] = "_ArtEditLockedByOther";
+inline constexpr char SArtDebCreNotEqual[] = "_ArtDebCreNotEqual";
+inline constexpr char SArtEmptyNotAllowed[] = "_ArtEmptyNotAllowed";
+inline constexpr char SArtTransZeroAmount[] = "_ArtTransZeroAmount";
+// The transaction control of an account or detail ({which}).
+inline constexpr char SArtTransDebOnly[] = "_ArtTransDebOnly";
+inline constexpr char SArtTransCreOnly[] = "_ArtTransCreOnly";
+// Dates: another day than today without 852, another fiscal year than the
+// active one without 853, before the module and department's last voucher
+// without 102.
+inline constexpr char SArtDateNotToday[] = "_ArtDateNotToday";
+inline constexpr char SArtDateOtherFY[] = "_ArtDateOtherFY";
+inline constexpr char SArtDateBeforeLast[] = "_ArtDateBeforeLast";
+
+// The facilities the check reads.
+enum : int {
+  facArtAnyDate = 102,
+  facArtOperational = 105,
+  facArtStateChange = 271,
+  facArtNotToday = 852,
+  facArtOtherFY = 853,
+};
 
 class TArtApplyCheck {
  public:
   // swIndex: the voucher definition's subsystem (0 accounting, 1 receipt
   // and payment, 4 payroll).
-  TArtApplyCheck(int swIndex, TArtConfirmations answers, bool mayConfirmRem, bool mayConfirmManDets);
+  TArtApplyCheck(int swIndex, TArtConfirmations answers, bool mayConfirmRem, bool mayConfirmManDets, TArtWriter writer);
 
   // The subsystem of a voucher definition the check serves; -1 for others.
   static int SubsystemOf(int ddId);
@@ -60,6 +111,11 @@ class TArtApplyCheck {
   // Before the writes: locks the controlled accounts the delta touches and
   // reads their remainders.
   void Prepare(DbConnection& conn, const TDelta& delta);
+  // A voucher the apply inserted.
+  void HeadInserted(int artKey) { inserted_.insert(artKey); }
+  // A stored voucher whose header the apply changed or one of whose lines
+  // it deleted (written lines name their vouchers themselves).
+  void ArtWritten(int artKey) { writtenArts_.insert(artKey); }
   // A line the apply inserted or changed.
   void LineWritten(int lineKey) { written_.insert(lineKey); }
   // After the writes: raises EDbError with one of the refusals above.
@@ -81,10 +137,22 @@ class TArtApplyCheck {
   };
   using TRems = std::map<QString, TRem>;  // by scope and remainder key
 
+  void loadBooks(DbConnection& conn);
+  bool has(int facility) const;
   void addScope(DbConnection& conn, const QVariant& dept, const QVariant& date);
   void addStoredVoucher(DbConnection& conn, int artKey, std::set<int>* lineAccounts);
   void readRemainders(DbConnection& conn, TRems& into);
   void checkMandatory(DbConnection& conn);
+  // The writer's rules over one header row, before the writes.
+  void checkHead(DbConnection& conn, const TDelta& delta, const TDeltaRow& head, bool touchesLines);
+  void checkDate(DbConnection& conn, TDateTime date);
+  TDateTime activeFYStart(DbConnection& conn);
+  // The vouchers the apply wrote: the new ones and the stored ones it
+  // changed (read with the stored values before the writes).
+  std::set<int> writtenVouchers(DbConnection& conn);
+  void checkVouchers(DbConnection& conn, const std::set<int>& keys);
+  void checkLines(DbConnection& conn);
+  void stamp(DbConnection& conn, const std::set<int>& keys);
 
   int sw_;
   TArtConfirmations answers_;
@@ -96,6 +164,15 @@ class TArtApplyCheck {
   std::set<int> accounts_;  // controlled, locked
   std::set<int> written_;
   std::set<int> stateChanged_;  // vouchers turned from draft to operational
+  TArtWriter writer_;
+  struct TStored {
+    int State = 0, Version = 0;
+    QVariant Checker;
+  };
+  std::map<int, TStored> changed_;  // stored vouchers the apply changes, as read
+  std::set<int> inserted_;
+  std::set<int> writtenArts_;
+  TDateTime activeFY_ = -1;
   TRems before_;
   int remQueries_ = 0;
 };

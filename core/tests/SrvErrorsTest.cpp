@@ -250,37 +250,47 @@ TEST(TranslateOrvaSrvError, LockTimeOutAndConnectionFailures) {
 }
 
 TEST(TranslateAccSrvError, CheckTable) {
-  expectCases(TranslateAccSrvError, {
-      {QStringLiteral("_ArtRemCtrlMismatch 1|45292|4-0"),
-       Q(u"ذخيره سند منجر به بروز مغايرت در مانده حساب (يا ترکيب حساب، تفصيليها و برچسبها) خواهد شد.")},
-      {QStringLiteral("_ArtDelRemCtrlMismatch 1|45292|4-0"),
-       Q(u"حذف سند منجر به بروز مغايرت در مانده حساب (يا ترکيب حساب، تفصيليها و برچسبها) خواهد شد.")},
-      {QStringLiteral("_ArtMissedDetTag tr_Key 7 {") + Q(u"تفصيلي 1\rبرچسب شماره 3") + QStringLiteral("}"),
-       Q(u"تفصيليها و برچسبهاي زير در سطر سند درج نشدهاند\r\rتفصيلي 1\rبرچسب شماره 3")},
-      {kCheck.arg("CK__AccDetRel_LevelRange"), Q(u"شماره سطح تفصيلي بايد بين 1 و 5 باشد.")},
-      {kCheck.arg("CK__Accs_BalKind"), Q(u"نوع حساب از نظر ترازنامه يا سود و زيان نادرست است.")},
-      {QStringLiteral("unique index \"IX__Projects_DetKey\""),
-       Q(u"براي اين تفصيلي قبلا اطلاعات تكميلي پروژه تعريف شده است.")},
-      {QStringLiteral("_Accs_ParentKey_Num_Idx"), Q(u"شماره حساب در بين حسابهاي همگروه تكراري است.")},
-      {QStringLiteral("_CantCopyArtToSelf"), Q(u"امكان فراخواني سند در خودش وجود ندارد.")},
-      {QStringLiteral("_WMainFieldHasData_DataTypeReadOnly"),
-       Q(u"تغيير نوع داده براي فيلدهاي اصلي حقوق فقط در صورتي ميسر است که فيلد مزبور در اطلاعات اصلي حقوق تمام "
-         u"پرسنل در تمام ماهها فاقد محتوي (خالي) باشد.")},
-      {QStringLiteral("Transaction (Process ID 52) was deadlocked ... chosen as the deadlock victim. Rerun."),
-       Q(u"تداخل عمليات همزمان كاربران برروي دادههاي مشترك منجر به قطع عمليات شما گرديد. لطفا دوباره سعي نماييد.")},
-      // numbers that keep the default text
-      {kCheck.arg("CK__Tariffs_LinkTransDateDiffOp"), QStringLiteral("Unknown Acc CK Error - #338")},
-      {kCheck.arg("CK__TariffChangeRules_LinkTransDateDiffOp"), QStringLiteral("Unknown Acc CK Error - #398")},
-      // longest candidate wins, whichever comes first in the text or the table
-      {kCheck.arg("CK__WFixDef_NullMinDateTime"), accText(1037)},
-      {kCheck.arg("CK__WFixDef_NullMinDate"), accText(1033)},
-      {kCheck.arg("CK__ProformaTranses_NotNullCurrPrice"), accText(651)},
-      {kCheck.arg("CK__ProformaTranses_NotNullCurr"), accText(650)},
-      // the general tables come first
-      {QStringLiteral("_DBConstRecordChanged"), Q(u"ركورد موردنظر يافت نشد يا توسط كاربر ديگري اصلاح شده است.")},
-      {QStringLiteral("CK__accs_balkind"), QString()},
-      {QStringLiteral("nothing we know"), QString()},
-  });
+  expectCases(
+      TranslateAccSrvError,
+      {
+          {QStringLiteral("_ArtRemCtrlMismatch 1|45292|4-0"),
+           Q(u"ذخيره سند منجر به بروز مغايرت در مانده حساب (يا ترکيب حساب، تفصيليها و برچسبها) خواهد شد.")},
+          {QStringLiteral("_ArtDelRemCtrlMismatch 1|45292|4-0"),
+           Q(u"حذف سند منجر به بروز مغايرت در مانده حساب (يا ترکيب حساب، تفصيليها و برچسبها) خواهد شد.")},
+          {QStringLiteral("_ArtMissedDetTag tr_Key 7 {") + Q(u"تفصيلي 1\rبرچسب شماره 3") + QStringLiteral("}"),
+           Q(u"تفصيليها و برچسبهاي زير در سطر سند درج نشدهاند\r\rتفصيلي 1\rبرچسب شماره 3")},
+          // the state's name goes into the text
+          {QStringLiteral("_ArtDeleteInState {") + Q(u"تاييد شده") + QStringLiteral("}"),
+           Q(u"اين سند در وضعيت \"تاييد شده\" قرار دارد و قابل حدف نيست.")},
+          {QStringLiteral("_ArtDebCreNotEqual art_Key 4"), Q(u"جمع مبالغ بدهكار و بستانكار با هم مساوي نيست")},
+          {QStringLiteral("_ArtEditLockedByOther {") + Q(u"علي\rPC") + QStringLiteral("}"),
+           Q(u"کاربر ديگري در حال اصلاح اين سند است.\r\rعلي\rPC")},
+          {QStringLiteral("duplicate key value violates unique constraint \"IX__Arts_FYDeptNum\""),
+           Q(u"شماره سند در بخش (شعبه) تكراري است.")},
+          {kCheck.arg("CK__AccDetRel_LevelRange"), Q(u"شماره سطح تفصيلي بايد بين 1 و 5 باشد.")},
+          {kCheck.arg("CK__Accs_BalKind"), Q(u"نوع حساب از نظر ترازنامه يا سود و زيان نادرست است.")},
+          {QStringLiteral("unique index \"IX__Projects_DetKey\""),
+           Q(u"براي اين تفصيلي قبلا اطلاعات تكميلي پروژه تعريف شده است.")},
+          {QStringLiteral("_Accs_ParentKey_Num_Idx"), Q(u"شماره حساب در بين حسابهاي همگروه تكراري است.")},
+          {QStringLiteral("_CantCopyArtToSelf"), Q(u"امكان فراخواني سند در خودش وجود ندارد.")},
+          {QStringLiteral("_WMainFieldHasData_DataTypeReadOnly"),
+           Q(u"تغيير نوع داده براي فيلدهاي اصلي حقوق فقط در صورتي ميسر است که فيلد مزبور در اطلاعات اصلي حقوق تمام "
+             u"پرسنل در تمام ماهها فاقد محتوي (خالي) باشد.")},
+          {QStringLiteral("Transaction (Process ID 52) was deadlocked ... chosen as the deadlock victim. Rerun."),
+           Q(u"تداخل عمليات همزمان كاربران برروي دادههاي مشترك منجر به قطع عمليات شما گرديد. لطفا دوباره سعي نماييد.")},
+          // numbers that keep the default text
+          {kCheck.arg("CK__Tariffs_LinkTransDateDiffOp"), QStringLiteral("Unknown Acc CK Error - #338")},
+          {kCheck.arg("CK__TariffChangeRules_LinkTransDateDiffOp"), QStringLiteral("Unknown Acc CK Error - #398")},
+          // longest candidate wins, whichever comes first in the text or the table
+          {kCheck.arg("CK__WFixDef_NullMinDateTime"), accText(1037)},
+          {kCheck.arg("CK__WFixDef_NullMinDate"), accText(1033)},
+          {kCheck.arg("CK__ProformaTranses_NotNullCurrPrice"), accText(651)},
+          {kCheck.arg("CK__ProformaTranses_NotNullCurr"), accText(650)},
+          // the general tables come first
+          {QStringLiteral("_DBConstRecordChanged"), Q(u"ركورد موردنظر يافت نشد يا توسط كاربر ديگري اصلاح شده است.")},
+          {QStringLiteral("CK__accs_balkind"), QString()},
+          {QStringLiteral("nothing we know"), QString()},
+      });
   EXPECT_NE(accText(1037), accText(1033));
   EXPECT_NE(accText(651), accText(650));
 }

@@ -3,3 +3,13 @@
 ALTER TABLE _GeoLocs ADD COLUMN gl_Coord VARCHAR(40);
 ALTER TABLE _AddressBook ADD COLUMN ab_Coord VARCHAR(40)
 GO
+-- Voucher numbers unique in their scope: art_FYStart is the start of the
+-- fiscal year that numbers the voucher (one value for all when the numbers
+-- never restart; null while the server places it). The server keeps the
+-- numbers in date order and fills the scope.
+ALTER TABLE _Arts ADD COLUMN art_FYStart {DATETIME}
+GO
+CREATE UNIQUE INDEX "IX__Arts_FYNum" ON _Arts (art_FYStart, art_Num)
+GO
+CREATE UNIQUE INDEX "IX__Arts_FYDeptNum" ON _Arts (art_FYStart, art_Dept, art_NumInDept)
+GO

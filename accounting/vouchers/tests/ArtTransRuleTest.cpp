@@ -9,6 +9,7 @@
 #include "platform/rtl/DateTime.h"
 #include "server/AccTreeProcs.h"
 #include "server/VivURSrvDM.h"
+#include "accounting/vouchers/tests/VoucherDeltas.h"
 #include "server/tests/ServerRequestsFixture.h"
 
 #include <atomic>
@@ -36,40 +37,14 @@ const std::vector<TDefField> kLineFields = {
     {"tr_Cre", TFieldType::ftCurrency, dftCurrency, pfInUpdate},
 };
 
-// The accounting voucher definition as a screen sends it: the header with
-// its nested lines.
-QString voucherDefinition() {
-  auto fds = [](const std::vector<TDefField>& fields, bool lines) {
-    QString out;
-    for (const TDefField& f : fields)
-      out += QStringLiteral("<FD FieldName=\"%1\" DataType=\"%2\" ProviderFlags=\"%3\" AutoGenerateValue=\"%4\"%5/>")
-                 .arg(QString::fromLatin1(f.Name))
-                 .arg(f.DataType)
-                 .arg(f.Flags)
-                 .arg(f.AutoGen)
-                 .arg(lines && QLatin1String(f.Name) == QLatin1String("tr_ArtKey") ? QStringLiteral(" MasterFieldName=\"art_Key\"")
-                                                                                      : QString());
-    return out;
-  };
-  return QStringLiteral("<DD DDId=\"108\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"ArtDS\" TableName=\"_Arts\"><FDS>%1</FDS>"
-                        "<DSDS><DSD IDX=\"0\" DSName=\"TransesDS\" TableName=\"_Transes\"><FDS>%2</FDS></DSD></DSDS></DSD></DD>")
-      .arg(fds(kHeadFields, false), fds(kLineFields, true));
-}
-
-class ArtTransRuleTest : public ServerRequestsTest {
+class ArtTransRuleTest : public VoucherBooksTest {
  protected:
-  std::unique_ptr<TServerModule> makeModule() override {
-    return std::make_unique<TVivURSrvDM>(db->server(), db->name(), *sessions);
-  }
   void SetUp() override {
-    ServerRequestsTest::SetUp();
+    VoucherBooksTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one'), (2, 'two')"));
-    conn->execute(QStringLiteral("update _Users set u_Dept = 1"));
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-    conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
-                  {DbValue::fromDateTime(EncodeDate(2024, 1, 1))});
+    // The draft below is empty between the cases.
+    conn->execute(QStringLiteral("update _orva_SysInf set orvsys_AllowEmptyDraftArts = 1"));
     group = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 1}, {"acc_name", "group"}, {"acc_childrendigitcount", 2}});
     leaf = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_parentkey", group}, {"acc_num", 1}, {"acc_name", "cash"}});
     leaf2 = AccTrees::InsertRow(*conn, AccTrees::Accs(),
@@ -77,22 +52,17 @@ class ArtTransRuleTest : public ServerRequestsTest {
     people = AccTrees::InsertRow(*conn, AccTrees::Dets(), {{"det_num", 10}, {"det_name", "people"}, {"det_childrendigitcount", 2}});
     ali = AccTrees::InsertRow(*conn, AccTrees::Dets(), {{"det_parentkey", people}, {"det_num", 1}, {"det_name", "ali"}});
     far = AccTrees::InsertRow(*conn, AccTrees::Dets(), {{"det_num", 11}, {"det_name", "far"}, {"det_deptfree", 0}, {"det_dept", 2}});
-    conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) values (1, 1, ?, 1, 1)"),
-                  {DbValue::fromDateTime(EncodeDate(2024, 3, 1))});
+    // A draft: its lines need not balance.
+    conn->execute(
+        QStringLiteral(
+            "insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) values (1, 1, ?, 1, 0)"),
+        {DbValue::fromDateTime(EncodeDate(2024, 3, 1))});
     art = number(QStringLiteral("select max(art_Key) from _Arts"));
   }
-  // The delta of a header row with its lines' rows, if any.
   static TDelta voucherDelta(TDeltaRow head) {
-    TDelta delta;
-    delta.Columns = columns(kHeadFields);
-    TPacketColumn nested;
-    nested.Name = QStringLiteral("TransesDS");
-    nested.DataType = TFieldType::ftDataSet;
-    nested.Children = columns(kLineFields);
-    delta.Columns.push_back(nested);
-    delta.Rows.push_back(std::move(head));
-    return delta;
+    return srvtest::voucherDelta(columns(kHeadFields), columns(kLineFields), std::move(head));
   }
+  static QString voucherDefinition() { return srvtest::voucherDefinition(kHeadFields, kLineFields); }
   // A line's row under the unchanged header of voucher a of department d.
   static TDeltaRow underHead(int a, int d, TDeltaRow line) {
     TDeltaRow head = modified(1, {a, d, 1, QVariant()}, {});
@@ -161,7 +131,8 @@ TEST_P(ArtTransRuleTest, ChangedLinesAreCheckedOnWhatChanged) {
   EXPECT_EQ(number(QStringLiteral("select tr_AccKey from _Transes where tr_Key = ?"), {DbValue(tr)}), leaf);
 
   // A line of department 2 cannot move into the voucher of department 1.
-  conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) values (2, 1, ?, 2, 1)"),
+  conn->execute(QStringLiteral(
+                    "insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) values (2, 1, ?, 2, 0)"),
                 {DbValue::fromDateTime(EncodeDate(2024, 3, 2))});
   const int other = number(QStringLiteral("select max(art_Key) from _Arts"));
   conn->execute(QStringLiteral("update _Transes set tr_Det1Key = null where tr_Key = ?"), {DbValue(tr)});
@@ -174,7 +145,7 @@ TEST_P(ArtTransRuleTest, ChangedLinesAreCheckedOnWhatChanged) {
   EXPECT_EQ(number(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"), {DbValue(branchLine)}), other);
 
   // The voucher of department 2 cannot move to 1 while its line is of 2.
-  EXPECT_FALSE(save(c, modified(1, {other, 2, 1, QVariant()}, {{1, 1}})));
+  EXPECT_FALSE(save(c, modified(1, {other, 2, 0, QVariant()}, {{1, 1}})));
   EXPECT_TRUE(last.contains(QLatin1String("_AccArtDeptMismatch"))) << last.toStdString();
   EXPECT_EQ(number(QStringLiteral("select art_Dept from _Arts where art_Key = ?"), {DbValue(other)}), 2);
   EXPECT_TRUE(save(c, modified(1, {art, 1, 1, QVariant()}, {{1, 2}}))) << last.toStdString();
@@ -204,18 +175,39 @@ class ArtApplyCheckTest : public ArtTransRuleTest {
     conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) values (2, 2, ?, 1, 0)"),
                   {DbValue::fromDateTime(EncodeDate(2024, 3, 2))});
     draft = number(QStringLiteral("select max(art_Key) from _Arts"));
-    // The remainder: 50 on the controlled account.
+    // The remainder: 50 on the controlled account, in an operational
+    // voucher that balances on the free one.
+    conn->execute(QStringLiteral("update _Arts set art_State = 1 where art_Key = ?"), {DbValue(art)});
     conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) values (?, 1, ?, ?, ?)"),
                   {DbValue(art), DbValue(ctrl), money(50), money(0)});
     base = number(QStringLiteral("select max(tr_Key) from _Transes"));
+    conn->execute(
+        QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) values (?, 2, ?, ?, ?)"),
+        {DbValue(art), DbValue(leaf), money(0), money(50)});
+    basePartner = number(QStringLiteral("select max(tr_Key) from _Transes"));
   }
   static DbValue money(int units) { return DbValue(Currency::fromInt64(units)); }
   TDeltaRow line(int a, int acc, int deb, int cre, const QVariant& det1 = QVariant()) {
     return inserted(2, {QVariant(), a, 2, acc, det1, QVariant(), QStringLiteral("x"), deb, cre});
   }
-  int extraLines() { return number(QStringLiteral("select count(*) from _Transes where tr_Key <> ?"), {DbValue(base)}); }
+  // The line with its opposite on the free account, so that the voucher
+  // still balances.
+  TDeltaRow balanced(int a, int d, int acc, int deb, int cre, const QVariant& det1 = QVariant()) {
+    TDeltaRow head = underHead(a, d, line(a, acc, deb, cre, det1));
+    head.Details.back().second.push_back(
+        inserted(3, {QVariant(), a, 3, leaf, QVariant(), QVariant(), QStringLiteral("x"), cre, deb}));
+    return head;
+  }
+  int extraLines() {
+    return number(QStringLiteral("select count(*) from _Transes where tr_Key <> ? and tr_Key <> ?"),
+                  {DbValue(base), DbValue(basePartner)});
+  }
+  void clearExtraLines() {
+    conn->execute(QStringLiteral("delete from _Transes where tr_Key <> ? and tr_Key <> ?"),
+                  {DbValue(base), DbValue(basePartner)});
+  }
 
-  int ctrl = 0, man = 0, draft = 0, base = 0;
+  int ctrl = 0, man = 0, draft = 0, base = 0, basePartner = 0;
 };
 
 }  // namespace
@@ -242,21 +234,21 @@ TEST_P(ArtApplyCheckTest, RemaindersAndMandatoryDetailsAreCheckedAgainInTheApply
   for (const Client& c : clients) {
     for (const Case& k : cases) {
       SCOPED_TRACE(std::string(c.Name) + ": " + k.Name);
-      conn->execute(QStringLiteral("delete from _Transes where tr_Key <> ?"), {DbValue(base)});
+      clearExtraLines();
       const int a = k.Draft ? draft : art;
-      const bool ok = saveLine(c, a, 1, line(a, k.Acc ? man : ctrl, k.Deb, k.Cre, k.WithDet1 ? QVariant(ali) : QVariant()),
-                               k.Confirm ? *k.Confirm : QString());
+      const bool ok = save(c, balanced(a, 1, k.Acc ? man : ctrl, k.Deb, k.Cre, k.WithDet1 ? QVariant(ali) : QVariant()),
+                           k.Confirm ? *k.Confirm : QString());
       EXPECT_EQ(ok, k.Refusal == nullptr) << last.toStdString();
       if (k.Refusal) {
         EXPECT_TRUE(last.contains(QLatin1String(k.Refusal))) << last.toStdString();
       }
-      EXPECT_EQ(extraLines(), k.Refusal ? 0 : 1);
+      EXPECT_EQ(extraLines(), k.Refusal ? 0 : 2);
     }
   }
   // A confirmation counts only with the facility that allows it.
   withdraw(1237);
-  conn->execute(QStringLiteral("delete from _Transes where tr_Key <> ?"), {DbValue(base)});
-  EXPECT_FALSE(saveLine(clients[1], art, 1, line(art, ctrl, 0, 80), kConfirmRem));
+  clearExtraLines();
+  EXPECT_FALSE(save(clients[1], balanced(art, 1, ctrl, 0, 80), kConfirmRem));
   EXPECT_TRUE(last.contains(QLatin1String("_ArtRemCtrlMismatch"))) << last.toStdString();
   EXPECT_EQ(extraLines(), 0);
 }
@@ -269,6 +261,9 @@ TEST_P(ArtApplyCheckTest, StateChangesAndMovedLinesCountWhatTheyMove) {
   conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) values (?, 1, ?, ?, ?)"),
                 {DbValue(draft), DbValue(ctrl), money(0), money(80)});
   const int credit = number(QStringLiteral("select max(tr_Key) from _Transes"));
+  conn->execute(
+      QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) values (?, 2, ?, ?, ?)"),
+      {DbValue(draft), DbValue(leaf), money(80), money(0)});
   EXPECT_FALSE(save(c, modified(1, {draft, 1, 0, QVariant()}, {{2, 1}})));
   EXPECT_TRUE(last.contains(QLatin1String("_ArtRemCtrlMismatch"))) << last.toStdString();
   EXPECT_EQ(number(QStringLiteral("select art_State from _Arts where art_Key = ?"), {DbValue(draft)}), 0);
@@ -287,7 +282,7 @@ TEST_P(ArtApplyCheckTest, StateChangesAndMovedLinesCountWhatTheyMove) {
   EXPECT_FALSE(saveLine(c, draft, 1, modified(2, stored, {{3, ctrl}, {4, QVariant()}})));
   EXPECT_TRUE(last.contains(QLatin1String("_ArtRemCtrlMismatch"))) << last.toStdString();
   EXPECT_TRUE(saveLine(c, draft, 1, modified(2, stored, {{3, ctrl}, {4, QVariant()}}), kConfirmRem)) << last.toStdString();
-  EXPECT_TRUE(saveLine(c, art, 1, line(art, ctrl, 10, 0))) << last.toStdString();
+  EXPECT_TRUE(save(c, balanced(art, 1, ctrl, 10, 0))) << last.toStdString();
   // Deleting the debit of 50 is refused with the delete's text.
   EXPECT_FALSE(saveLine(c, art, 1, deleted(2, {base, art, 1, ctrl, QVariant(), QVariant(), QString(), 50, 0})));
   EXPECT_TRUE(last.contains(QLatin1String("_ArtRemCtrlMismatch"))) << last.toStdString();
@@ -305,7 +300,7 @@ TEST_P(ArtApplyCheckTest, OfTwoConcurrentAppliesBeyondTheRemainderOneIsRefused) 
   std::vector<std::thread> threads;
   for (int i = 0; i < 2; ++i)
     threads.emplace_back([&, i] {
-      const TDelta delta = voucherDelta(underHead(art, 1, line(art, ctrl, 0, 30)));
+      const TDelta delta = voucherDelta(balanced(art, 1, ctrl, 0, 30));
       QStringList m;
       ++ready;
       while (ready < 2)
@@ -318,7 +313,7 @@ TEST_P(ArtApplyCheckTest, OfTwoConcurrentAppliesBeyondTheRemainderOneIsRefused) 
   EXPECT_NE(ok[0], ok[1]) << messages[0].toStdString() << " / " << messages[1].toStdString();
   EXPECT_TRUE((messages[0] + messages[1]).contains(QLatin1String("_ArtRemCtrlMismatch")))
       << messages[0].toStdString() << " / " << messages[1].toStdString();
-  EXPECT_EQ(extraLines(), 1);
+  EXPECT_EQ(extraLines(), 2);
 }
 
 VIVUR_DB_BACKENDS(ArtTransRuleTest);

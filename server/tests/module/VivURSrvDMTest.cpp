@@ -874,11 +874,12 @@ TEST_P(VivURSrvDMTest, UserRecordNamesTheDefaultCentres) {
   EXPECT_EQ(r.Int("UDSrvcr"), service);
 }
 
-// A new voucher takes the next numbers of its fiscal year and department,
-// whatever numbers the client sends.
-TEST_P(VivURSrvDMTest, NewVouchersTakeTheNextNumbersOfTheirYear) {
+// A new voucher takes the numbers of its place by date in its fiscal year
+// and department, whatever numbers the client sends.
+TEST_P(VivURSrvDMTest, NewVouchersAreNumberedByDateInTheirYear) {
   voucher(5, 1, 1, EncodeDate(2024, 2, 1));
   voucher(9, 2, 1, EncodeDate(2024, 2, 1));
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_AllowEmptyDraftArts = 1"));
   const std::vector<TDefField> fields = {{"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
                                          {"art_Num", TFieldType::ftInteger, dftInteger, pfInUpdate},
                                          {"art_NumInDept", TFieldType::ftInteger, dftInteger, pfInUpdate},
@@ -890,7 +891,7 @@ TEST_P(VivURSrvDMTest, NewVouchersTakeTheNextNumbersOfTheirYear) {
   struct Case {
     double Date;
     int Num, InDept;
-  } cases[] = {{EncodeDate(2024, 6, 1), 10, 6}, {EncodeDate(2025, 1, 5), 1, 1}, {EncodeDate(2024, 7, 1), 11, 7}};
+  } cases[] = {{EncodeDate(2024, 6, 1), 3, 2}, {EncodeDate(2025, 1, 5), 1, 1}, {EncodeDate(2024, 7, 1), 4, 3}};
   for (const Case& k : cases) {
     TDelta add;
     add.Columns = columns(fields);
@@ -907,7 +908,8 @@ TEST_P(VivURSrvDMTest, NewVouchersTakeTheNextNumbersOfTheirYear) {
 // through the vouchers' definition, whatever the client checked.
 TEST_P(VivURSrvDMTest, ProtectedPeriodRefusesVoucherWrites) {
   const int old = voucher(1, 1, 1, EncodeDate(2024, 2, 1)), fresh = voucher(2, 1, 1, EncodeDate(2024, 4, 1));
-  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = ?"), {DbValue::fromDateTime(EncodeDate(2024, 3, 1))});
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = ?, orvsys_AllowEmptyDraftArts = 1"),
+                {DbValue::fromDateTime(EncodeDate(2024, 3, 1))});
   const std::vector<TDefField> fields = {{"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
                                          {"art_Num", TFieldType::ftInteger, dftInteger, pfInUpdate},
                                          {"art_NumInDept", TFieldType::ftInteger, dftInteger, pfInUpdate},

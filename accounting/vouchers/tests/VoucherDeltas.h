@@ -1,0 +1,63 @@
+// The accounting voucher definition as a screen sends it (the header with
+// its nested lines) and a delta of one header row under it, for the tests
+// that write vouchers through the server as a client that skips the
+// editor would; and their books: the accounting module, departments 1 and
+// 2 (the users' is 1), Christian fiscal years from 2024.
+#pragma once
+
+#include "platform/rtl/DateTime.h"
+#include "server/VivURSrvDM.h"
+#include "server/tests/ServerRequestsFixture.h"
+
+namespace srvtest {
+
+class VoucherBooksTest : public ServerRequestsTest {
+ protected:
+  std::unique_ptr<TServerModule> makeModule() override {
+    return std::make_unique<TVivURSrvDM>(db->server(), db->name(), *sessions);
+  }
+  void SetUp() override {
+    ServerRequestsTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one'), (2, 'two')"));
+    conn->execute(QStringLiteral("update _Users set u_Dept = 1"));
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+    conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
+                  {DbValue::fromDateTime(EncodeDate(2024, 1, 1))});
+  }
+};
+
+inline QString voucherDefinition(const std::vector<TDefField>& head, const std::vector<TDefField>& lines) {
+  auto fds = [](const std::vector<TDefField>& fields, bool nested) {
+    QString out;
+    for (const TDefField& f : fields)
+      out += QStringLiteral("<FD FieldName=\"%1\" DataType=\"%2\" ProviderFlags=\"%3\" AutoGenerateValue=\"%4\"%5/>")
+                 .arg(QString::fromLatin1(f.Name))
+                 .arg(f.DataType)
+                 .arg(f.Flags)
+                 .arg(f.AutoGen)
+                 .arg(nested && QLatin1String(f.Name) == QLatin1String("tr_ArtKey") ? QStringLiteral(" MasterFieldName=\"art_Key\"")
+                                                                                       : QString());
+    return out;
+  };
+  return QStringLiteral("<DD DDId=\"108\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"ArtDS\" TableName=\"_Arts\"><FDS>%1</FDS>"
+                        "<DSDS><DSD IDX=\"0\" DSName=\"TransesDS\" TableName=\"_Transes\"><FDS>%2</FDS></DSD></DSDS></DSD></DD>")
+      .arg(fds(head, false), fds(lines, true));
+}
+
+// The header row (its lines' rows in its details, under the column after
+// the header's own), of the columns of the definition's fields.
+inline TDelta voucherDelta(std::vector<TPacketColumn> head, std::vector<TPacketColumn> lines, TDeltaRow row) {
+  TDelta delta;
+  delta.Columns = std::move(head);
+  TPacketColumn nested;
+  nested.Name = QStringLiteral("TransesDS");
+  nested.DataType = TFieldType::ftDataSet;
+  nested.Children = std::move(lines);
+  delta.Columns.push_back(nested);
+  delta.Rows.push_back(std::move(row));
+  return delta;
+}
+
+}  // namespace srvtest
