@@ -3,16 +3,18 @@
 #include "accounting/accounts/ui/ATTagsDefDlg.h"
 #include "accounting/accounts/ui/AccGovPatsCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
-#include "accounting/accounts/ui/DetTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccountsModules.h"
+#include "accounting/accounts/ui/DetListCDSFrame.h"
+#include "accounting/accounts/ui/DetTreeCDSFrame.h"
+#include "accounting/accounts/ui/InfoDlgs.h"
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "accounting/vouchers/ui/ProtectArts.h"
 #include "admin/ui/VivURAdminMainForm.h"
 #include "office/calendar/ui/CalenYear.h"
 #include "office/calendar/ui/CalenderForm.h"
-#include "ui/framework/AppUtils.h"
 #include "platform/data/ServerModule.h"
+#include "ui/framework/AppUtils.h"
 
 #include "app/LocalServer.h"
 #include "server/LocalVivURSrvDM.h"
@@ -152,6 +154,7 @@ int ProgramMain(QApplication& app) {
       FreeSplashForm();
       // The window goes before the application object it shows; nothing
       // may ask the object once it is gone.
+      TReportParams::MainWindow = nullptr;
       if (form)
         form->Free();
       RemoveAppHooks();
@@ -179,6 +182,12 @@ int ProgramMain(QApplication& app) {
     RegisterMainCommand(QStringLiteral("mi_AccTree"), [form = mainForm] { ShowAccTree(form); });
     RegisterMainCommand(QStringLiteral("mi_DetTree"), [form = mainForm] { ShowDetTree(form); });
     RegisterArtDateCommands();
+    // Report screens dock in the main window.
+    TReportParams::MainWindow = mainForm;
+    RegisterMainCommand(QStringLiteral("mi_AccList"), [] { ShowAccList(); });
+    RegisterMainCommand(QStringLiteral("mi_DetList"), [] { ShowDetList(); });
+    RegisterMainCommand(QStringLiteral("mi_AccInfo"), [form = mainForm] { ShowAccInfoOfActive(form); });
+    RegisterMainCommand(QStringLiteral("mi_DetInfo"), [form = mainForm] { ShowDetInfoOfActive(form); });
     CreateDDModules(nullptr);
     cltApp = Create<TAccCltApp>(nullptr);
     cltApp->FreeSplash = FreeSplashForm;

@@ -1,6 +1,7 @@
 #include "accounting/accounts/ui/AccBaseDD_DM.h"
 
 #include "accounting/accounts/ui/AccountsModules_p.h"
+#include "accounting/accounts/ui/DetListCDSFrame.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
@@ -32,4 +33,7 @@ void TAccBaseDD_DM::DataModuleCreate(TObject*) {
   TCommonDD_DM& common = RequireCommonDD();
   dsd_AccBase->MergeGroup(common.dsd_AccComplete, true);
   dsd_AccList->MergeGroup(common.dsd_AccComplete, true);
+  TAccListParams::RegisterReportVariables(dd_AccList);
+  dd_AccList->OnGetVDataInFrame = AccListGetVDataInFrame;
+  dd_AccList->OnGetVDataInTmpl = AccListGetVDataInTmpl;
 }

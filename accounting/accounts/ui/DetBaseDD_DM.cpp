@@ -1,6 +1,7 @@
 #include "accounting/accounts/ui/DetBaseDD_DM.h"
 
 #include "accounting/accounts/ui/AccountsModules_p.h"
+#include "accounting/accounts/ui/DetListCDSFrame.h"
 #include "accounting/accounts/ui/TreeFrameParts_p.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdDBEdit.h"
@@ -53,6 +54,9 @@ void TDetBaseDD_DM::DataModuleCreate(TObject*) {
   TCommonDD_DM& common = RequireCommonDD();
   dsd_DetTree->MergeGroup(common.dsd_DetComplete, true);
   dsd_DetList->MergeGroup(common.dsd_DetComplete, true);
+  TDetListParams::RegisterReportVariables(dd_DetList);
+  dd_DetList->OnGetVDataInFrame = DetListGetVDataInFrame;
+  dd_DetList->OnGetVDataInTmpl = DetListGetVDataInTmpl;
 }
 
 TOrvaCDS& TDetBaseDD_DM::requestDataSet() {

@@ -1,8 +1,10 @@
 #include "accounting/accounts/ui/InfoDlgs.h"
 
 #include "accounting/accounts/RepAmnt.h"
+#include "accounting/accounts/ui/AccBaseDD_DM.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
+#include "accounting/accounts/ui/DetBaseDD_DM.h"
 #include "accounting/accounts/ui/DetTreeFrame.h"
 #include "accounting/accounts/ui/SelectByName.h"
 #include "accounting/accounts/ui/SelectByTree.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ParentForm.h"
+#include "ui/framework/RecFGFrame.h"
 
 VIVUR_DEFINE_CLASS(TAccInfoDlg, TBaseInfoDlg, CreatableFactory<TAccInfoDlg>(), [](TClassBuilder<TAccInfoDlg>& b) {
   b.MemberField("lbl_DelFromSets", &TAccInfoDlg::msg_DelFromSets);
@@ -220,8 +223,24 @@ void showHead(TBaseInfoDlg* dlg, const TInfoHead& h) {
   dlg->lbl_Code_Name->SetCaption(h.Code + QStringLiteral("  ") + h.Name);
   dlg->lbl_TreeState->SetCaption(dlg->GetLevelText(h.Digits, h.Level));
   dlg->lbl_Dept->SetCaption(dlg->GetDeptText(h.DeptFree, h.Dept));
-  // The page of all fields waits for the record field grid.
-  dlg->ts_AllInf->SetTabVisible(false);
+}
+
+// The page of all fields: the row of the key through the definition, the
+// fields `left` names left out.
+void showAllFields(TBaseInfoDlg* dlg, TRecFGFrame*& frame, TDataSetDef* dsd, int key,
+                   std::function<bool(const QString&)> left) {
+  if (!frame) {
+    frame = Create<TRecFGFrame>(dlg);
+    frame->SetName(QStringLiteral("AllInfFrame"));
+    frame->SetParent(dlg->ts_AllInf);
+    frame->SetAlign(alClient);
+  }
+  frame->OnAcceptField = [left = std::move(left)](TObject*, TDDField* f, bool& accept) {
+    if (left(f->FieldName))
+      accept = false;
+  };
+  frame->LoadRecord(dsd, key);
+  dlg->ts_AllInf->SetTabVisible(frame->Found);
 }
 
 // Creates the dialog, fills it under the hourglass cursor and shows it; a
@@ -298,6 +317,10 @@ void TAccInfoDlg::FillInfo(int key) {
   const bool leaf = h.Digits == 0;
   const QString& code = h.Code;
   showHead(this, h);
+  showAllFields(this, AllInfFrame, AccBaseDD_DM->dsd_AccBase, key, [](const QString& name) {
+    return name.compare(QLatin1String("acc_BalKind"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String("acc_SourceKind"), Qt::CaseInsensitive) == 0;
+  });
 
   const QVariant param = leaf ? QVariant(key) : subtreePattern(code);
   const QString accs = QStringLiteral(" from _Accs inner join ");
@@ -403,6 +426,8 @@ void TDetInfoDlg::FillInfo(int key) {
   const bool leaf = h.Digits == 0;
   const QString& code = h.Code;
   showHead(this, h);
+  showAllFields(this, AllInfFrame, DetBaseDD_DM->dsd_DetTree, key,
+                [](const QString& name) { return name.startsWith(QLatin1String("ab_"), Qt::CaseInsensitive); });
 
   const QVariant param = leaf ? QVariant(key) : subtreePattern(code);
   const QString dets = QStringLiteral(" from _Dets inner join ");

@@ -13,6 +13,8 @@
 
 #include "ui/framework/BaseInfoDlg.h"
 
+class TRecFGFrame;
+
 class TLabel;
 class TParentForm;
 class TSingleAccTreeFrame;
@@ -41,6 +43,7 @@ class TAccInfoDlg : public TBaseInfoDlg {
 
   TLabel* msg_DelFromSets = nullptr;
   TSingleAccTreeFrame* TreeFrame = nullptr;
+  TRecFGFrame* AllInfFrame = nullptr;
   int AccKey = 0;
 
   void FillInfo(int key);
@@ -58,6 +61,7 @@ class TDetInfoDlg : public TBaseInfoDlg {
   TLabel* msg_DelFromSets = nullptr;
   TLabel *lbl_CostArtCount = nullptr, *lbl_CostContractCount = nullptr;
   TSingleDetTreeFrame* TreeFrame = nullptr;
+  TRecFGFrame* AllInfFrame = nullptr;
   int DetKey = 0;
 
   void FillInfo(int key);

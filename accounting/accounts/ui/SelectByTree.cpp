@@ -5,6 +5,8 @@
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
+#include "accounting/accounts/ui/DetListCDSFrame.h"
+#include "accounting/accounts/ui/DetTreeBaseCDSFrame.h"
 #include "accounting/accounts/ui/DetTreeCDSFrame.h"
 #include "accounting/accounts/ui/DetTreeFrame.h"
 #include "accounting/accounts/ui/InfoDlgs.h"
@@ -422,6 +424,7 @@ void InstallAccountPickers() {
   InstallAccTreeScreen();
   InstallInfoDlgs();
   InstallDetTreeScreen();
+  SetDetListsStaleHook([] { MarkDetListsStale(); });
   SetFilteredDetPicker([](int kind, QString& code) {
     int key = -1;
     return SelectFilteredDet(0, kind, -1, key, code);

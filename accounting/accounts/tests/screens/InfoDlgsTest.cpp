@@ -7,10 +7,13 @@
 
 #include "accounting/accounts/ui/InfoDlgs.h"
 #include "accounting/accounts/ui/SelectByTree.h"
+#include "core/ui/OrvaCDS.h"
+#include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/RecFGFrame.h"
 
 namespace {
 
@@ -108,7 +111,16 @@ TEST_P(InfoDlgs, CountsOfALeafByKeyAndOfAGroupOverItsSubtree) {
   EXPECT_EQ(acc->lbl_Code_Name->Caption(), text(QStringLiteral("select acc_Code from _Accs where acc_Key = ?"), {DbValue(leaf)}) +
                                                QStringLiteral("  ") + u("ملي"));
   EXPECT_EQ(acc->lbl_Dept->Caption(), u("غيروابسته به بخش"));
-  EXPECT_FALSE(acc->ts_AllInf->TabVisible());
+  // Every field of the row but the two balance kinds.
+  ASSERT_TRUE(acc->AllInfFrame);
+  EXPECT_TRUE(acc->ts_AllInf->TabVisible());
+  EXPECT_TRUE(acc->AllInfFrame->SelectList.contains(QStringLiteral("acc_Name")));
+  EXPECT_FALSE(acc->AllInfFrame->SelectList.contains(QStringLiteral("acc_BalKind"), Qt::CaseInsensitive));
+  EXPECT_EQ(acc->AllInfFrame->RecCDS->FieldByName(QStringLiteral("acc_Name"))->AsString(), u("ملي"));
+  TDetInfoDlg* det = filled<TDetInfoDlg>(ali);
+  EXPECT_TRUE(det->ts_AllInf->TabVisible());
+  EXPECT_FALSE(det->AllInfFrame->SelectList.contains(QStringLiteral("ab_"), Qt::CaseInsensitive));
+  EXPECT_EQ(det->AllInfFrame->RecCDS->FieldByName(QStringLiteral("det_Name"))->AsString(), u("علي"));
 }
 
 TEST_P(InfoDlgs, LevelTextMarksGeneralAccounts) {
