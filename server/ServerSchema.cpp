@@ -261,6 +261,15 @@ int upgrade(DbConnection& connection, TUpgradeContext* context, QVector<DbSchema
   const int reached = r.upgrade(steps(context));
   if (repairs)
     *repairs = r.repairs();
+  // A database of this version made by an earlier build gains the
+  // vouchers' numbering scope through the repair, empty: its vouchers are
+  // numbered and placed as the version's step does it.
+  if (reached == DatabaseVersion &&
+      connection.scalar(QStringLiteral("select count(*) from _Arts where art_FYStart is null")).toInt() > 0) {
+    DbTransaction tx(connection);
+    AccArts::NumberAllArts(connection);
+    tx.commit();
+  }
   return reached;
 }
 

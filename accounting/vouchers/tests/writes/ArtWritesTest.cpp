@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/rtl/DateTime.h"
 #include "server/AccArtProcs.h"
+#include "server/ServerSchema.h"
 #include "server/AccTreeProcs.h"
 #include "server/VivURSrvDM.h"
 #include "accounting/vouchers/tests/VoucherDeltas.h"
@@ -218,7 +219,9 @@ TEST_P(ArtWritesTest, NumbersAreUniqueInTheirScope) {
       EDbError);
 }
 
-// The upgrade numbers stored vouchers in date order, year by year.
+// The upgrade numbers stored vouchers in date order, year by year: also on
+// a database of the current version whose vouchers an earlier build wrote
+// without their numbering scope.
 TEST_P(ArtWritesTest, TheUpgradeNumbersStoredVouchersInDateOrder) {
   auto put = [&](int num, int dept, TDateTime date) {
     conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept) values (?, ?, ?, ?)"),
@@ -227,7 +230,8 @@ TEST_P(ArtWritesTest, TheUpgradeNumbersStoredVouchersInDateOrder) {
   };
   const int late = put(1, 1, EncodeDate(2025, 5, 1)), early = put(1, 2, EncodeDate(2025, 2, 1)),
             other = put(4, 1, EncodeDate(2024, 9, 1));
-  AccArts::NumberAllArts(*conn);
+  ASSERT_EQ(ServerSchema::version(*conn), ServerSchema::DatabaseVersion);
+  ServerSchema::upgrade(*conn);
   EXPECT_EQ(numbers(), nums({{other, 1, 1}, {early, 1, 1}, {late, 2, 1}}));
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts where art_FYStart is null")), 0);
 }
