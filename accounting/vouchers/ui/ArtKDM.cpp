@@ -199,13 +199,7 @@ TArtKDMPrnTmpl* TArtKDMPrnTmpl::Make(TComponent* owner) {
   return t;
 }
 
-void TArtKDMPrnTmpl::SetDefaultRequest() {
-  TArtPrnRequest r;
-  r.FromNum = 1;
-  r.ToNum = 1;
-  r.FYStart = app().SysInf().CurFYStart;
-  SetPrintParams(r);
-}
+void TArtKDMPrnTmpl::SetDefaultRequest() { SetPrintParams(AccArtDefaultRequest()); }
 
 void TArtKDMPrnTmpl::LoadKDMOptions() {
   const TSettings* s = app().GetSettings();

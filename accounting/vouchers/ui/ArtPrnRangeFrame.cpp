@@ -403,21 +403,7 @@ void TArtPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   if (t) {
     SetCaption(FormatV(CaptionFormat(), app().GetSWName(t->PrnSW)));
     SortFrame->LoadFields(t->SortDef, t->HeaderDef(), true, true);
-    TArtPrnRequest r;
-    r.SW = t->PrnSW;
-    r.ByNumber = t->PrnByNumber;
-    r.FromNum = t->PrnFromNum;
-    r.ToNum = t->PrnToNum;
-    r.FromDate = t->PrnFromDate;
-    r.ToDate = t->PrnToDate;
-    r.FYStart = t->PrnFYStart;
-    r.AllDepts = t->PrnAllDepts;
-    r.Dept = t->PrnDept;
-    r.Kinds = t->PrnKinds;
-    r.States = t->PrnStates;
-    r.AllOpCenters = t->PrnAllOpCenters;
-    r.OpCenterKey = t->PrnOpCenterKey;
-    r.OpCenterCode = t->PrnOpCenterCode;
+    const TArtPrnRequest r = t->PrintRequest();
     RangeFrame->LoadRange(r, {t->PrnNewPage, t->PrnResetPageNum, t->PrnCreIndent}, t->PrnSW != 1, true);
   }
   TZpdPrintDlg::LoadSetup(callingFrame, tpl);

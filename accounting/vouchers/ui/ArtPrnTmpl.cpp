@@ -130,6 +130,26 @@ void TBaseArtPrnTmpl::SetPrintParams(const TArtPrnRequest& r) {
   PrnCreIndent = s->ArtPrnCreIndent;
 }
 
+TArtPrnRequest TBaseArtPrnTmpl::PrintRequest() const {
+  TArtPrnRequest r;
+  r.SW = PrnSW;
+  r.ByNumber = PrnByNumber;
+  r.FromNum = PrnFromNum;
+  r.ToNum = PrnToNum;
+  r.FromDate = PrnFromDate;
+  r.ToDate = PrnToDate;
+  r.FYStart = PrnFYStart;
+  r.AllDepts = PrnAllDepts;
+  r.Dept = PrnDept;
+  r.Kinds = PrnKinds;
+  r.States = PrnStates;
+  r.AllOpCenters = PrnAllOpCenters;
+  r.OpCenterKey = PrnOpCenterKey;
+  r.OpCenterCode = PrnOpCenterCode;
+  r.SortText = SortDef->IndexList();
+  return r;
+}
+
 void TBaseArtPrnTmpl::ApplyPrintSetup(const TArtPrnRequest& request, const TArtPrnPageOptions& options) {
   TSettings* s = app().GetSettings();
   s->ArtPrnForceNewPage = options.NewPage;
@@ -327,7 +347,11 @@ TAccArtPrnTmpl* TAccArtPrnTmpl::Make(TComponent* owner) {
   return t;
 }
 
-void TAccArtPrnTmpl::SetDefaultRequest() {
+void TAccArtPrnTmpl::SetDefaultRequest() { SetPrintParams(AccArtDefaultRequest()); }
+
+TArtPrnRequest AccArtDefaultRequest() {
+  // Accounting vouchers 1 to 1 of the current year: operational, verified
+  // and final ones of every kind and department.
   TArtPrnRequest r;
   r.SW = 0;
   r.ByNumber = true;
@@ -338,7 +362,7 @@ void TAccArtPrnTmpl::SetDefaultRequest() {
   r.AllDepts = true;
   r.AllOpCenters = true;
   r.FYStart = app().SysInf().CurFYStart;
-  SetPrintParams(r);
+  return r;
 }
 
 void TAccArtPrnTmpl::ApplyOrder() {

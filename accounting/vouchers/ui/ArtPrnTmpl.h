@@ -102,6 +102,8 @@ class TBaseArtPrnTmpl : public TMDTemplate {
   // Stores the request and its sort text, then takes the page options from
   // the user's settings.
   void SetPrintParams(const TArtPrnRequest& request);
+  // The request as stored (the sort text from SortDef).
+  TArtPrnRequest PrintRequest() const;
   // The print dialog's choice: the page options go to the user's settings,
   // the request is stored (the module and the fiscal year start stay the
   // template's own), then the where and order clauses are written.
@@ -153,6 +155,9 @@ class TAccArtPrnTmpl : public TBaseArtPrnTmpl {
  protected:
   void SetDefaultRequest() override;
 };
+
+// The accounting prints' first request.
+TArtPrnRequest AccArtDefaultRequest();
 
 // The request of exactly one voucher, as a voucher editor prints it: its
 // number in the scope the editor numbers by, its fiscal year and

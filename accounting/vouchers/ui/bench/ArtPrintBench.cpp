@@ -13,6 +13,7 @@
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 
