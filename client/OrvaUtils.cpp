@@ -145,7 +145,7 @@ TProgSpec TProgSpec::Current() {
   // The program identifier and version that the version resource carried.
   TProgSpec s;
   s.ProgId = 1;
-  s.ProgVersion = 503;
+  s.ProgVersion = 502;
   return s;
 }
 

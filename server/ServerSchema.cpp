@@ -240,7 +240,6 @@ QVector<DbSchemaStep> steps(TUpgradeContext* context) {
   add(500, "sql_Convert_500");
   add(501, "sql_Convert_501");
   add(502, "sql_Convert_502");
-  add(503, "sql_Convert_503");
   return out;
 }
 

@@ -1,5 +1,5 @@
 // The schema of an information system's database: the base script and one
-// script per database version (101 ... 503), compiled in as resources
+// script per database version (101 ... 502), compiled in as resources
 // (server/schema/*.sql, listed in schema.qrc), each with the programmatic
 // steps of its version (admin/upgrade), applied in order by the database
 // layer's runner. The version is kept in _orva_SysInf.orvsys_Version, the
@@ -20,7 +20,7 @@ class TUpgradeContext;
 namespace ServerSchema {
 
 // Version of the schema this program works with.
-constexpr int DatabaseVersion = 503;
+constexpr int DatabaseVersion = 502;
 // The base script stands for every version below 101.
 constexpr int BaseVersion = 100;
 

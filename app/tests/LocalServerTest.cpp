@@ -92,9 +92,7 @@ TEST(LocalServer, AFreshLocalSystemServesDatasetsAndRequestsThroughItsBroker) {
   EXPECT_EQ(GetXMLAttrStr(dbs[0], QStringLiteral("DBName")), QStringLiteral("_VivURPelo"));
 
   TAnswer login;
-  ask(as,
-      QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"503\" DBN=\"_VivURPelo\" CMN=\"PC\"><SWS><SW Idx=\"0\" "
-                     "Ctrl=\"3\"/></SWS></_RQST>"),
+  ask(as, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"_VivURPelo\" CMN=\"PC\"><SWS><SW Idx=\"0\" Ctrl=\"3\"/></SWS></_RQST>"),
       login);
   ASSERT_EQ(login.ErrNo, 0) << login.ErrStr.toStdString();
   const int sid = GetXMLAttrInt(login.Doc.documentElement(), QStringLiteral("Sid"));

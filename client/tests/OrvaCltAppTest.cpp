@@ -277,7 +277,7 @@ TEST(OrvaCltApp, ObjectStateAndTexts) {
   TTestCltApp* app = Create<TTestCltApp>(nullptr);
   EXPECT_EQ(OrvaCltApp(), app);
   EXPECT_EQ(app->AppId, 1);
-  EXPECT_EQ(app->AppVer, 503);
+  EXPECT_EQ(app->AppVer, 502);
   EXPECT_EQ(app->Sid, -1);
   // Stored definitions find the broker by "OrvaCltApp.DCOMConn".
   EXPECT_EQ(FindGlobalComponent(QStringLiteral("OrvaCltApp")), app);
@@ -339,7 +339,7 @@ TEST(OrvaCltApp, ObjectStateAndTexts) {
   TVQXMLHeader h;
   ReadVQXMLHeader(doc.documentElement(), h);
   EXPECT_EQ(h.AppId, 1);
-  EXPECT_EQ(h.Ver, 503);
+  EXPECT_EQ(h.Ver, 502);
   EXPECT_EQ(h.DBN, QStringLiteral("_VivUR_a"));
   EXPECT_EQ(GetXMLAttrStr(doc.documentElement(), QStringLiteral("Note")), QStringLiteral("<یادداشت>"));
   app->Free();

@@ -40,10 +40,9 @@ TRequestFuzzServer::TRequestFuzzServer(const DbServerConfig& config) : d(std::ma
   d->Module = std::make_unique<TOrvaVQSrvDM>(d->Db.server(), d->Db.name(), *d->Sessions);
   d->Broker = std::make_unique<TLocalBroker>(*d->Module);
   d->Providers = d->Broker->AS_GetProviderNames();
-  const QString login = QStringLiteral(
-                            "<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"503\" DBN=\"%1\" CMN=\"fuzz\"><SWS><SW Idx=\"0\" "
-                            "Ctrl=\"3\"/></SWS></_RQST>")
-                            .arg(d->Db.name());
+  const QString login =
+      QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"fuzz\"><SWS><SW Idx=\"0\" Ctrl=\"3\"/></SWS></_RQST>")
+          .arg(d->Db.name());
   TDOMDocument doc;
   QString errStr;
   const QVariant answer = d->Broker->AS_DataRequest(QString::fromLatin1(FreeCmdDPName), login);

@@ -58,12 +58,11 @@ class RemoteRequestsTest : public DbBackendTest {
   int login(IAppServer& server) {
     QString err;
     TDOMDocument doc;
-    const int errNo =
-        send(server,
-             QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"503\" DBN=\"%1\" CMN=\"PC\"><SWS><SW Idx=\"0\" "
-                            "Ctrl=\"3\"/></SWS></_RQST>")
-                 .arg(db->name()),
-             err, doc);
+    const int errNo = send(server,
+                           QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC\"><SWS><SW Idx=\"0\" "
+                                          "Ctrl=\"3\"/></SWS></_RQST>")
+                               .arg(db->name()),
+                           err, doc);
     EXPECT_EQ(errNo, 0) << err.toStdString();
     return GetXMLAttrInt(doc.documentElement(), QStringLiteral("Sid"));
   }
@@ -103,7 +102,7 @@ TEST_P(RemoteRequestsTest, EveryNumberIsAnsweredOrWaitingAnd44CarriesTheBuild) {
   TDOMDocument doc;
   ASSERT_EQ(send(broker, QStringLiteral("<_RQST ReqNo=\"44\" _Sid=\"%1\"/>").arg(sid), err, doc), 0);
   EXPECT_EQ(GetXMLAttrInt64(doc.documentElement(), QStringLiteral("BN")), ServerBuildNumber());
-  EXPECT_EQ(ServerBuildNumber() >> 32, 503);
+  EXPECT_EQ(ServerBuildNumber() >> 32, 502);
 
   // The in-process server answers 44 without attributes.
   TOrvaVQSrvDM local(db->server(), db->name(), *sessions);

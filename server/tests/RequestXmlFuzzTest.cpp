@@ -23,10 +23,10 @@ int pick(Rng& rng, int lo, int hi) { return std::uniform_int_distribution<int>(l
 
 // Sound requests of the session requests; %1 the session, %2 the database.
 const char* const kRequests[] = {
-    R"(<_RQST ReqNo="2" Id="1" Ver="503"/>)",
+    R"(<_RQST ReqNo="2" Id="1" Ver="502"/>)",
     R"(<_RQST ReqNo="3" Id="1"/>)",
     R"(<_RQST ReqNo="8"/>)",
-    R"(<_RQST ReqNo="9" Id="1" Ver="503" DBN="%2" CMN="PC"><SWS><SW Idx="0" Ctrl="3"/></SWS></_RQST>)",
+    R"(<_RQST ReqNo="9" Id="1" Ver="502" DBN="%2" CMN="PC"><SWS><SW Idx="0" Ctrl="3"/></SWS></_RQST>)",
     R"(<_RQST ReqNo="11" _Sid="%1"/>)",
     R"(<_RQST ReqNo="15" _Sid="%1" DBN="%2"/>)",
     R"(<_RQST ReqNo="16" _Sid="%1"/>)",
@@ -126,10 +126,9 @@ TEST_P(RequestXmlFuzz, DamagedRequestsGetRepliesAndTheServerGoesOn) {
     QString errStr;
     return LoadXMLReply(doc, server.Server().AS_DataRequest(QString::fromLatin1(FreeCmdDPName), xml), errStr);
   };
-  EXPECT_EQ(send(QStringLiteral(R"(<_RQST ReqNo="2" Id="1" Ver="503"/>)")), 0);
+  EXPECT_EQ(send(QStringLiteral(R"(<_RQST ReqNo="2" Id="1" Ver="502"/>)")), 0);
   EXPECT_EQ(send(QStringLiteral(R"(<_RQST ReqNo="14" DBN="%1"/>)").arg(server.Database())), 0);
-  EXPECT_EQ(send(QStringLiteral(
-                     R"(<_RQST ReqNo="9" Id="1" Ver="503" DBN="%1" CMN="PC"><SWS><SW Idx="0" Ctrl="3"/></SWS></_RQST>)")
+  EXPECT_EQ(send(QStringLiteral(R"(<_RQST ReqNo="9" Id="1" Ver="502" DBN="%1" CMN="PC"><SWS><SW Idx="0" Ctrl="3"/></SWS></_RQST>)")
                      .arg(server.Database())),
             0);
 }

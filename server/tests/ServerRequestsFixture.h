@@ -126,8 +126,7 @@ class ServerRequestsTest : public DbBackendTest {
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
   }
   int login(IAppServer& server) {
-    const Reply r = call(server, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"503\" DBN=\"%1\" "
-                                                "CMN=\"PC\"><SWS><SW Idx=\"0\" Ctrl=\"3\"/></SWS></_RQST>")
+    const Reply r = call(server, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC\"><SWS><SW Idx=\"0\" Ctrl=\"3\"/></SWS></_RQST>")
                                      .arg(db->name()));
     EXPECT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
     return r.Int("Sid");

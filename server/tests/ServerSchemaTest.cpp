@@ -25,10 +25,10 @@ class Schema : public DbBackendTest {
 TEST_P(Schema, NewDatabaseRunsEveryScriptOnce) {
   EXPECT_EQ(ServerSchema::version(*conn), -1);
   EXPECT_EQ(ServerSchema::upgrade(*conn), ServerSchema::DatabaseVersion);
-  EXPECT_EQ(ServerSchema::version(*conn), 503);
+  EXPECT_EQ(ServerSchema::version(*conn), 502);
   EXPECT_EQ(conn->scalar("SELECT count(*) FROM _orva_SysInf").toInt(), 1);
   // Again: nothing to do, nothing added twice.
-  EXPECT_EQ(ServerSchema::upgrade(*conn), 503);
+  EXPECT_EQ(ServerSchema::upgrade(*conn), 502);
   EXPECT_EQ(conn->scalar("SELECT count(*) FROM _orva_Classes WHERE cls_Name = 'TTBLDef'").toInt(), 1);
 
   QStringList classes;
@@ -63,7 +63,7 @@ TEST_P(Schema, UpgradeStartsAfterTheStoredVersion) {
                     });
   EXPECT_EQ(r.upgrade(upTo210), 210);
   EXPECT_THROW(conn->execute("SELECT orvsys_LockedDate FROM _orva_SysInf"), EDbError);
-  EXPECT_EQ(ServerSchema::upgrade(*conn), 503);
+  EXPECT_EQ(ServerSchema::upgrade(*conn), 502);
   EXPECT_TRUE(conn->scalar("SELECT orvsys_LockedDate FROM _orva_SysInf").isNull());
   EXPECT_EQ(conn->scalar("SELECT count(*) FROM _orva_Classes WHERE cls_Name = 'TMatAmountFormula'").toInt(), 1);
 }

@@ -129,7 +129,7 @@ TEST_P(Upgrader, DatabasesOfEarlierProgramsComeOutAsANewOne) {
       }
       const TUpgradeAnswer r = client(road.Server).Upgrade(earlier.name(), 0, false);
       EXPECT_EQ(r.FromVersion, f.Version);
-      EXPECT_EQ(r.Version, 503);
+      EXPECT_EQ(r.Version, 502);
       EXPECT_TRUE(r.Question.isEmpty() && !r.Aborted);
       // Nothing was missing beyond what the versions' scripts make.
       EXPECT_TRUE(r.Added.isEmpty()) << r.Added.toStdString();
@@ -141,7 +141,7 @@ TEST_P(Upgrader, DatabasesOfEarlierProgramsComeOutAsANewOne) {
       }
       auto c = earlier.open();
       EXPECT_EQ(seededRows(*c), seeds);
-      EXPECT_EQ(ServerSchema::version(*c), 503);
+      EXPECT_EQ(ServerSchema::version(*c), 502);
       EXPECT_TRUE(ServerSchema::isCurrent(*c));
     }
 }
@@ -184,8 +184,8 @@ TEST_P(Upgrader, AFailedConvertorAsksAndGoesOnOnlyWhenTold) {
   // Yes: the failed convertor leaves nothing and the rest goes on in the
   // same transaction.
   const TUpgradeAnswer r = upgrade(keeperHttp.get(), 1 << int(TUpgradeConvertor::ReconBits));
-  EXPECT_EQ(r.Version, 503);
-  EXPECT_EQ(ServerSchema::version(*oldConn), 503);
+  EXPECT_EQ(r.Version, 502);
+  EXPECT_EQ(ServerSchema::version(*oldConn), 502);
   EXPECT_EQ(oldConn->scalar(QStringLiteral("select count(*) from _AccCodeSetLines")).toInt(), 3);
   EXPECT_EQ(oldConn->scalar(QStringLiteral("select cm_Name from _CheckMarks where cm_Kind = 0 and cm_Num = 0")).toString(),
             fa("كنترل صورتحساب بانكي"));
@@ -252,8 +252,8 @@ TEST_P(Upgrader, RepeatedLineOrdersAreRenumberedAndReportedAndTheUpgradeCommits)
   oldConn->execute(QStringLiteral("insert into _SrvTranses (srtr_SrvArtKey, srtr_Order, srtr_IsSalesReverse) values "
                                "(4, 7, 1), (4, 7, 1), (4, 1, 0)"));
   const TUpgradeAnswer r = upgrade(keeperHttp.get());
-  EXPECT_EQ(r.Version, 503);
-  EXPECT_EQ(ServerSchema::version(*oldConn), 503);
+  EXPECT_EQ(r.Version, 502);
+  EXPECT_EQ(ServerSchema::version(*oldConn), 502);
   EXPECT_EQ(rows(*oldConn, QStringLiteral("select itr_Key, itr_Order from _InvTranses where itr_ArtKey = ? order by itr_Order"),
                  {DbValue(dup)}),
             (QStringList{QStringLiteral("%1|1024").arg(l2), QStringLiteral("%1|2048").arg(l3),
@@ -288,7 +288,7 @@ TEST_P(Upgrader, From210OnlyTheLaterStepsRun) {
   EXPECT_EQ(oldConn->scalar(QStringLiteral("select orvsys_WBaseYear from _orva_SysInf")).toInt(), CurrentSolarYear());
   // Nothing further to do: the state says so.
   const TUpgradeAnswer now = state(keeperHttp.get());
-  EXPECT_EQ(now.Version, 503);
+  EXPECT_EQ(now.Version, 502);
   EXPECT_FALSE(now.Stale);
 }
 
@@ -354,7 +354,7 @@ TEST_P(Upgrader, ADatabaseFromPartOfTheScriptsAt502GetsWhatItLacks) {
       s.Action = nullptr;
     }
   runSteps(*oldConn, older);
-  ASSERT_EQ(ServerSchema::version(*oldConn), 503);
+  ASSERT_EQ(ServerSchema::version(*oldConn), 502);
   EXPECT_TRUE(state(keeperHttp.get()).Stale);
   const QStringList missing = check(broker.get()).Missing.split(QLatin1Char('\r'));
   for (const char* line : {"جدول _UserDept", "جدول _WOtherPrgs", "جدول _WTransKinds", "ستون _orva_SysInf.orvsys_WBaseYear",
@@ -419,12 +419,12 @@ TEST_P(Upgrader, AShrinkThatFailsAfterTheCommitIsAWarning) {
   const TUpgradeAnswer r = upgrade(broker.get());
   EXPECT_TRUE(r.Warning.startsWith(FormatV(fa(SShrinkFailed), QString()))) << r.Warning.toStdString();
   other->rollback();
-  EXPECT_EQ(r.Version, 503);
-  EXPECT_EQ(ServerSchema::version(*oldConn), 503);
+  EXPECT_EQ(r.Version, 502);
+  EXPECT_EQ(ServerSchema::version(*oldConn), 502);
 }
 
 TEST_P(Upgrader, TheCheckListsReferencesIntoOtherFiscalYears) {
-  prepare(503);
+  prepare(502);
   TSample s(*oldConn);
   s.startDate(solar(1400, 1, 1), true);
   const int m = s.mat(QStringLiteral("07"), fa("ميخ")), st = s.stock(1, fa("انبار"));

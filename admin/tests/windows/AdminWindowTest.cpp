@@ -151,7 +151,7 @@ TEST_F(AdminWindowTest, TheLocalSystemIsListedAndItsInformationEdited) {
   ASSERT_EQ(list->RecordCount(), 1);
   EXPECT_EQ(list->FieldByName(QStringLiteral("dbl_DBName"))->AsString(), Local);
   EXPECT_EQ(fieldText(w, "dbl_DBName"), QChar(0x200E) + Local + QChar(0x200E));
-  EXPECT_EQ(list->FieldByName(QStringLiteral("dbl_Version"))->AsInteger(), 503);
+  EXPECT_EQ(list->FieldByName(QStringLiteral("dbl_Version"))->AsInteger(), 502);
   EXPECT_EQ(list->FieldByName(QStringLiteral("dbl_OrderNum"))->AsInteger(), 1);
   EXPECT_EQ(fieldText(w, "dbl_CompanyName"), text("سيستم اطلاعاتي محلي"));
   EXPECT_EQ(fieldText(w, "dbl_StartDate"), QStringLiteral("%1/01/01").arg(CurrentSolarYear()));
@@ -291,10 +291,10 @@ TEST_F(AdminWindowTest, OperationsCheckTheListTheVersionAndTheBaseDatabase) {
     QString Refusal;
   };
   const Case cases[] = {
-      {503, QString()},
-      {502, text(SDBOfPreviousVersion)},
-      {504, text(SDBNewer) + QStringLiteral("\r") + FormatV(text(SDBVersion), 504) + QStringLiteral("\r") +
-                FormatV(text(SProgVersionLine), 503)},
+      {502, QString()},
+      {501, text(SDBOfPreviousVersion)},
+      {503, text(SDBNewer) + QStringLiteral("\r") + FormatV(text(SDBVersion), 503) + QStringLiteral("\r") +
+                FormatV(text(SProgVersionLine), 502)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Version);
@@ -468,9 +468,9 @@ TEST_F(AdminWindowTest, TheStartUpChecksDecideWhetherTheWindowOpens) {
   };
   const Case cases[] = {
       {"no base database", 0, StartUpZeroDBFailed, {text(SZeroDBNotFound)}},
-      {"an older base database", 502, StartUpZeroDBFailed, {text(SZeroDBOlder)}},
-      {"the base database of this version", 503, 0, {}},
-      {"a newer base database", 504, StartUpZeroDBFailed | StartUpVersionConflict, {text(SZeroDBNewer)}},
+      {"an older base database", 501, StartUpZeroDBFailed, {text(SZeroDBOlder)}},
+      {"the base database of this version", 502, 0, {}},
+      {"a newer base database", 503, StartUpZeroDBFailed | StartUpVersionConflict, {text(SZeroDBNewer)}},
   };
   const QString base = QString::fromLatin1(SVivURZeroDBName);
   for (const Case& c : cases) {
@@ -592,7 +592,7 @@ class UpgradeWindowTest : public AdminWindowTest {
       rows(*c);
   }
   static QString question(int version) {
-    return FormatV(text(SUpgradeQuestion), text("شركت قديمي"), Local, version, 503);
+    return FormatV(text(SUpgradeQuestion), text("شركت قديمي"), Local, version, 502);
   }
   int version() { return ServerSchema::version(*open()); }
   // The memo dialog's caption, line and text, then closed.
@@ -631,8 +631,8 @@ TEST_F(UpgradeWindowTest, AnOlderSystemIsUpgradedAfterTheQuestion) {
     // No completion message; the row shows the new version.
     EXPECT_EQ(steps.Messages, QStringList{question(300)});
   }
-  EXPECT_EQ(version(), 503);
-  EXPECT_EQ(w->DBListCDS()->FieldByName(QStringLiteral("dbl_Version"))->AsInteger(), 503);
+  EXPECT_EQ(version(), 502);
+  EXPECT_EQ(w->DBListCDS()->FieldByName(QStringLiteral("dbl_Version"))->AsInteger(), 502);
   // Now nothing is left to do.
   ModalSteps again;
   again.Answer(mrOk);
@@ -690,7 +690,7 @@ TEST_F(UpgradeWindowTest, AFailedConvertorIsAskedAboutOnce) {
   RunShowingException([&] { w->mi_UpgradeDatabase->Click(); });
   ProcessMessages();
   EXPECT_EQ(steps.Messages.size(), 2);
-  EXPECT_EQ(version(), 503);
+  EXPECT_EQ(version(), 502);
 }
 
 TEST_F(UpgradeWindowTest, AtThisVersionOnlyAnIncompleteSchemaIsUpgraded) {
@@ -725,7 +725,7 @@ TEST_F(UpgradeWindowTest, AtThisVersionOnlyAnIncompleteSchemaIsUpgraded) {
     steps.Answer(mrYes);
     RunShowingException([&] { w->mi_UpgradeDatabase->Click(); });
     ProcessMessages();
-    EXPECT_EQ(steps.Messages, QStringList{question(503)});
+    EXPECT_EQ(steps.Messages, QStringList{question(502)});
   }
   EXPECT_TRUE(ServerSchema::missingObjects(*open()).isEmpty());
   ModalSteps steps;
@@ -744,7 +744,7 @@ TEST_F(UpgradeWindowTest, ANewerOrForeignDatabaseIsToldSo) {
     QString Message;
   } cases[] = {
       {"600", text(SDBNewer) + QStringLiteral("\r") + FormatV(text(SDBVersion), 600) + QStringLiteral("\r") +
-                  FormatV(text(SProgVersionLine), 503)},
+                  FormatV(text(SProgVersionLine), 502)},
       {nullptr, text(SDBNotOfThisProgram)},
   };
   for (const auto& c : cases) {
@@ -760,7 +760,7 @@ TEST_F(UpgradeWindowTest, ANewerOrForeignDatabaseIsToldSo) {
     ProcessMessages();
     EXPECT_EQ(steps.Messages, QStringList{ExceptionDisplayText(c.Message)});
   }
-  EXPECT_EQ(version(), 503);
+  EXPECT_EQ(version(), 502);
 }
 
 namespace {

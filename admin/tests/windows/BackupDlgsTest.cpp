@@ -78,8 +78,7 @@ TBackupIdentity identity(const QString& description, bool serverDiffers) {
 }
 
 TEST(BackupDlgsTest, TheIdentifyDialogShowsTheRowsAndLetsOnlyARestorableBackupGoOn) {
-  const QString ours = QStringLiteral(
-      "CN=شركت\rDV=503\rPN=1\rSD=2024-03-20\rFS=0\rAC0=2\rLN0=7\rLD0=2024-05-01\rAC2=1\rLN2=3\rLD2=2024-04-01");
+  const QString ours = QStringLiteral("CN=شركت\rDV=502\rPN=1\rSD=2024-03-20\rFS=0\rAC0=2\rLN0=7\rLD0=2024-05-01\rAC2=1\rLN2=3\rLD2=2024-04-01");
   struct Case {
     const char* Name;
     QString Description;
@@ -90,16 +89,16 @@ TEST(BackupDlgsTest, TheIdentifyDialogShowsTheRowsAndLetsOnlyARestorableBackupGo
     const char* MismatchText;
   };
   const Case cases[] = {
-      {"no restriction, identify", ours, false, 0, text(SNoRestriction),
-       FormatV(text(SAppVersion), text(SThisAppName), 503), true, false, false, nullptr},
+      {"no restriction, identify", ours, false, 0, text(SNoRestriction), FormatV(text(SAppVersion), text(SThisAppName), 502),
+       true, false, false, nullptr},
       {"both restrictions on another server, restore", QStringLiteral("SNS=1\rPWP=1\r") + ours, true, 2,
-       text(SSameServerOnly) + QStringLiteral(" ") + text(SWithPassword),
-       FormatV(text(SAppVersion), text(SThisAppName), 503), false, true, false, SOtherServerBackup},
+       text(SSameServerOnly) + QStringLiteral(" ") + text(SWithPassword), FormatV(text(SAppVersion), text(SThisAppName), 502),
+       false, true, false, SOtherServerBackup},
       {"the same in identify mode: no mismatch panel", QStringLiteral("SNS=1\rPWP=1\r") + ours, true, 0,
-       text(SSameServerOnly) + QStringLiteral(" ") + text(SWithPassword),
-       FormatV(text(SAppVersion), text(SThisAppName), 503), false, false, false, nullptr},
+       text(SSameServerOnly) + QStringLiteral(" ") + text(SWithPassword), FormatV(text(SAppVersion), text(SThisAppName), 502),
+       false, false, false, nullptr},
       {"protected, this server, restore", QStringLiteral("PWP=1\r") + ours, false, 2, text(SWithPassword),
-       FormatV(text(SAppVersion), text(SThisAppName), 503), true, false, true, nullptr},
+       FormatV(text(SAppVersion), text(SThisAppName), 502), true, false, true, nullptr},
       {"another program, verify", QStringLiteral("CN=x\rPN=7"), false, 1, text(SNoRestriction),
        QStringLiteral("Unknown Application"), false, false, false, nullptr},
       {"another program, restore", QStringLiteral("CN=x\rPN=7"), false, 2, text(SNoRestriction),
@@ -132,15 +131,14 @@ TEST(BackupDlgsTest, TheIdentifyDialogShowsTheRowsAndLetsOnlyARestorableBackupGo
   EXPECT_EQ(dlg->Row(QStringLiteral("     فروش")), QString());
   EXPECT_EQ(dlg->Row(QStringLiteral("آخرين سند حسابداري")), QStringLiteral("7  -  ") + QChar(0x200E) + QStringLiteral("2024-05-01"));
   // A solar start shows the solar date.
-  dlg->Fill(identity(QStringLiteral("CN=x\rDV=503\rPN=1\rSD=2024-03-20\rPD=2024-06-01"), false), 0,
-            QStringLiteral("/b.obk"));
+  dlg->Fill(identity(QStringLiteral("CN=x\rDV=502\rPN=1\rSD=2024-03-20\rPD=2024-06-01"), false), 0, QStringLiteral("/b.obk"));
   EXPECT_EQ(dlg->Row(QStringLiteral("شروع عمليات مالي")), QStringLiteral("1403/01/01"));
   EXPECT_EQ(dlg->Row(QStringLiteral("تاريخ ثبت قطعي")), QStringLiteral("1403/03/12"));
 }
 
 TEST(BackupDlgsTest, ARestoreAsksThePasswordTheOtherDatabaseAndTheReplacementInTurn) {
   Owned<TBackupIdentifyDlg> dlg;
-  TBackupIdentity id = identity(QStringLiteral("PWP=1\rCN=x\rDV=503\rPN=1"), false);
+  TBackupIdentity id = identity(QStringLiteral("PWP=1\rCN=x\rDV=502\rPN=1"), false);
   id.DatabaseDiffers = true;
   dlg->Fill(id, 2, QStringLiteral("/b.obk"));
   struct Step {

@@ -165,7 +165,7 @@ class ServerServiceTest : public DbBackendTest {
   }
   static QString login(IAppServer& server, const QString& dbName, const QString& computer, int& sid) {
     TDOMDocument doc;
-    doc.loadXML(QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"503\" DBN=\"%1\" CMN=\"%2\"><SWS><SW Idx=\"0\" "
+    doc.loadXML(QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"%2\"><SWS><SW Idx=\"0\" "
                                "Ctrl=\"3\"/></SWS></_RQST>")
                     .arg(dbName, computer));
     return call(server, doc, sid);

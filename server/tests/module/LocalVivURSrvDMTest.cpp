@@ -41,8 +41,7 @@ class LocalVivURSrvDMTest : public ServerRequestsTest {
   }
   TCountingLocalDM& local() { return static_cast<TCountingLocalDM&>(*module); }
   QString loginError() {
-    return call(local().Broker(), QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"503\" DBN=\"%1\" "
-                                                 "CMN=\"PC\"><SWS><SW Idx=\"0\" Ctrl=\"3\"/></SWS></_RQST>")
+    return call(local().Broker(), QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC\"><SWS><SW Idx=\"0\" Ctrl=\"3\"/></SWS></_RQST>")
                                       .arg(db->name()))
         .ErrStr;
   }

@@ -150,11 +150,8 @@ TEST_P(OrvaVQSrvDMTest, PagedEditThroughHttp) {
     THttpAppServer& http = *httpClient;
     // A session answers only to the transport session that opened it: log in over HTTP.
     TDOMDocument login;
-    const auto r = send(http,
-                        QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"503\" DBN=\"%1\" CMN=\"PC2\">"
-                                       "<SWS><SW Idx=\"0\" Ctrl=\"3\"/></SWS></_RQST>")
-                            .arg(db->name()),
-                        &login);
+    const auto r = send(http, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC2\">"
+                                             "<SWS><SW Idx=\"0\" Ctrl=\"3\"/></SWS></_RQST>").arg(db->name()), &login);
     ASSERT_EQ(r.first, 0) << r.second.toStdString();
     host.Sid = GetXMLAttrInt(login.documentElement(), QStringLiteral("Sid"));
     pagedEditScenario(http);

@@ -492,11 +492,8 @@ TEST_P(VivURSrvDMTest, AutomaticVouchersNeedAUserRecord) {
 
 // The login reply carries the accounting settings, and 116 a voucher's date.
 TEST_P(VivURSrvDMTest, LoginCarriesTheSettingsAnd116TheDate) {
-  const Reply r = call(
-      *http,
-      QStringLiteral(
-          "<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"503\" DBN=\"%1\" CMN=\"PC\"><SWS><SW Idx=\"0\" Ctrl=\"3\"/></SWS></_RQST>")
-          .arg(db->name()));
+  const Reply r = call(*http, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC\"><SWS><SW Idx=\"0\" Ctrl=\"3\"/></SWS></_RQST>")
+                                  .arg(db->name()));
   ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
   EXPECT_EQ(r.Int("AccRDC"), 1);
   EXPECT_EQ(r.Int("DetRDC"), 2);

@@ -76,8 +76,7 @@ class ClientReadsTest : public DbBackendTest {
   }
   int login(const QString& password, QString& errStr) {
     TDOMDocument req;
-    req.loadXML(QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"503\" DBN=\"%1\" Pwd=\"%2\"><SWS><SW Idx=\"0\" "
-                               "Ctrl=\"3\"/></SWS></_RQST>")
+    req.loadXML(QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" Pwd=\"%2\"><SWS><SW Idx=\"0\" Ctrl=\"3\"/></SWS></_RQST>")
                     .arg(db->name(), EscapeXMLText(password)));
     const QString answer =
         broker->AS_DataRequest(QString::fromLatin1(FreeCmdDPName), XMLWireText(req.documentElement())).toString();

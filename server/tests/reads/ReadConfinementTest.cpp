@@ -51,9 +51,7 @@ class TUser {
 
   QString login(const QString& db) {
     TDOMDocument req;
-    req.loadXML(
-        t("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"503\" DBN=\"%1\" CMN=\"PC\"><SWS><SW Idx=\"0\" Ctrl=\"3\"/></SWS></_RQST>")
-            .arg(db));
+    req.loadXML(t("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC\"><SWS><SW Idx=\"0\" Ctrl=\"3\"/></SWS></_RQST>").arg(db));
     QString errStr;
     const QVariant answer = http_->AS_DataRequest(QString::fromLatin1(FreeCmdDPName), XMLWireText(req.documentElement()));
     if (LoadXMLReply(req, answer, errStr) != 0)

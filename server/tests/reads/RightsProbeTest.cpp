@@ -77,8 +77,7 @@ class RightsProbeTest : public DbBackendTest {
     });
     http = endpoint->Connect();
     TDOMDocument login;
-    login.loadXML(QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"503\" DBN=\"%1\" CMN=\"PC\"><SWS><SW Idx=\"0\" "
-                                 "Ctrl=\"2\"/></SWS></_RQST>")
+    login.loadXML(QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC\"><SWS><SW Idx=\"0\" Ctrl=\"2\"/></SWS></_RQST>")
                       .arg(db->name()));
     QString errStr;
     const QVariant answer = http->AS_DataRequest(QString::fromLatin1(FreeCmdDPName), XMLWireText(login.documentElement()));

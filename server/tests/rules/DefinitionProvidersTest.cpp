@@ -59,10 +59,8 @@ class DefinitionProvidersTest : public DbBackendTest {
     module = std::make_unique<TScriptedModule>(db->server(), db->name(), *sessions);
     broker = std::make_unique<TLocalBroker>(*module);
     TDOMDocument login;
-    login.loadXML(
-        QStringLiteral(
-            "<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"503\" DBN=\"%1\"><SWS><SW Idx=\"0\" Ctrl=\"3\"/></SWS></_RQST>")
-            .arg(db->name()));
+    login.loadXML(QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\"><SWS><SW Idx=\"0\" Ctrl=\"3\"/></SWS></_RQST>")
+                      .arg(db->name()));
     TOrvaCDS req;
     req.AppServer = broker.get();
     req.ProviderName = QString::fromLatin1(FreeCmdDPName);

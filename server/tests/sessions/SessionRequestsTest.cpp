@@ -100,9 +100,7 @@ class SessionRequestsTest : public DbBackendTest {
     return r;
   }
   QString loginXML(const QString& computer, const QString& extra = QString()) const {
-    return QStringLiteral(
-               "<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"503\" DBN=\"%1\" CMN=\"%2\" %3><SWS><SW Idx=\"0\" "
-               "Ctrl=\"3\"/></SWS></_RQST>")
+    return QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"%2\" %3><SWS><SW Idx=\"0\" Ctrl=\"3\"/></SWS></_RQST>")
         .arg(db->name(), computer, extra);
   }
   int login(IAppServer& server, const QString& computer) {
@@ -133,19 +131,19 @@ class SessionRequestsTest : public DbBackendTest {
 TEST_P(SessionRequestsTest, ProgramCheckAndSoftwareKinds) {
   struct Case {
     int id, ver, errNo;
-  } cases[] = {{1, 503, 0}, {2, 503, srvErrOtherProgram}, {1, 502, srvErrOtherVersion}, {0, 0, srvErrOtherProgram}};
+  } cases[] = {{1, 502, 0}, {2, 502, srvErrOtherProgram}, {1, 501, srvErrOtherVersion}, {0, 0, srvErrOtherProgram}};
   for (const Case& c : cases) {
     const Reply r = call(*broker, QStringLiteral("<_RQST ReqNo=\"2\" Id=\"%1\" Ver=\"%2\"/>").arg(c.id).arg(c.ver));
     EXPECT_EQ(r.ErrNo, c.errNo) << c.id << " " << c.ver;
   }
-  const Reply v = call(*broker, QStringLiteral("<_RQST ReqNo=\"2\" Id=\"1\" Ver=\"502\"/>"));
-  EXPECT_EQ(v.ErrStr, QString::fromUtf8(SOtherVersion) + QStringLiteral("\r\rنسخه سرور: 5/03\rنسخه client: 5/02"));
+  const Reply v = call(*broker, QStringLiteral("<_RQST ReqNo=\"2\" Id=\"1\" Ver=\"501\"/>"));
+  EXPECT_EQ(v.ErrStr, QString::fromUtf8(SOtherVersion) + QStringLiteral("\r\rنسخه سرور: 5/02\rنسخه client: 5/01"));
   EXPECT_EQ(VersionText(99), QStringLiteral("99"));
   EXPECT_EQ(VersionText(1234), QStringLiteral("12/34"));
 
   const Reply k = call(*broker, QStringLiteral("<_RQST ReqNo=\"3\" Id=\"1\"/>"));
   EXPECT_EQ(k.ErrNo, 0);
-  EXPECT_EQ(k.Int("Ver"), 503);
+  EXPECT_EQ(k.Int("Ver"), 502);
   const auto sws = k.Root().selectNodes(QStringLiteral("SWS/SW"));
   ASSERT_EQ(sws.size(), 1u);
   EXPECT_EQ(GetXMLAttrInt(sws[0], QStringLiteral("Idx")), 0);
@@ -206,30 +204,29 @@ TEST_P(SessionRequestsTest, LoginUserRecordAndLogout) {
 }
 
 TEST_P(SessionRequestsTest, DatabaseChecksAtLogin) {
-  const QString older = QString::fromUtf8(SDBOlder) + QStringLiteral("\rنسخه پايگاه اطلاعاتي: 502\rنسخه نرمافزار: 503");
-  const QString newer = QString::fromUtf8(SDBNewer) + QStringLiteral("\rنسخه پايگاه اطلاعاتي: 504\rنسخه نرمافزار: 503");
+  const QString older = QString::fromUtf8(SDBOlder) + QStringLiteral("\rنسخه پايگاه اطلاعاتي: 501\rنسخه نرمافزار: 502");
+  const QString newer = QString::fromUtf8(SDBNewer) + QStringLiteral("\rنسخه پايگاه اطلاعاتي: 503\rنسخه نرمافزار: 502");
   struct Case {
     const char* set;
     QString text;
   } cases[] = {{"orvsys_Id = 7", QString::fromUtf8(SDBOfOtherProgram)},
                {"orvsys_Id = null", QString::fromUtf8(SDBOfOtherProgram)},
-               {"orvsys_Version = 502", older},
-               {"orvsys_Version = 504", newer}};
+               {"orvsys_Version = 501", older},
+               {"orvsys_Version = 503", newer}};
   for (const Case& c : cases) {
     conn->execute(QStringLiteral("update _orva_SysInf set ") + QString::fromLatin1(c.set));
     const Reply r = call(*broker, loginXML(QStringLiteral("PC")));
     EXPECT_EQ(r.ErrNo, 1) << c.set;
     EXPECT_EQ(r.ErrStr, c.text) << c.set;
-    conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Id = 1, orvsys_Version = 503"));
+    conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Id = 1, orvsys_Version = 502"));
   }
   conn->execute(QStringLiteral("delete from _orva_SysInf"));
   EXPECT_EQ(call(*broker, loginXML(QStringLiteral("PC"))).ErrStr, QString::fromUtf8(SNoSysInf));
-  conn->execute(QStringLiteral("insert into _orva_SysInf (orvsys_Id, orvsys_Version) values (1, 503)"));
+  conn->execute(QStringLiteral("insert into _orva_SysInf (orvsys_Id, orvsys_Version) values (1, 502)"));
 
   // Only a database the server lists; never a path.
   for (const QString& name : {QStringLiteral("NoSuchDb"), QStringLiteral("../etc/x"), QString()}) {
-    const Reply r =
-        call(*broker, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"503\" DBN=\"%1\"/>").arg(name.toHtmlEscaped()));
+    const Reply r = call(*broker, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\"/>").arg(name.toHtmlEscaped()));
     EXPECT_EQ(r.ErrNo, 1);
     EXPECT_EQ(r.ErrStr, QString::fromUtf8(SDBNotFound));
   }
@@ -404,12 +401,12 @@ TEST_P(SessionRequestsTest, DatabaseListAndDescription) {
     EXPECT_FALSE(findDb(call(*broker, QStringLiteral("<_RQST ReqNo=\"8\"/>"))).isNull());
   }
   // A database of another version is left out.
-  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Version = 502"));
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Version = 501"));
   EXPECT_TRUE(findDb(call(*broker, QStringLiteral("<_RQST ReqNo=\"8\"/>"))).isNull());
   const Reply gone = call(*broker, QStringLiteral("<_RQST ReqNo=\"24\" DBN=\"%1\"/>").arg(db->name()));
   EXPECT_EQ(gone.ErrNo, 1);
   EXPECT_EQ(gone.ErrStr, QString::fromUtf8(SDBNotFound));
-  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Version = 503"));
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_Version = 502"));
 
   const Reply one = call(*broker, QStringLiteral("<_RQST ReqNo=\"24\" DBN=\"%1\"/>").arg(db->name()));
   ASSERT_EQ(one.ErrNo, 0) << one.ErrStr.toStdString();
@@ -578,7 +575,7 @@ TEST_P(SessionRequestsTest, ServerParametersReloadedOnRequest) {
   setValue("ApplyUserAccessInDBList", "1");
   setValue("MultiLoginControl", "2");
   // A change of the settings is not seen by the calls before the reload.
-  EXPECT_EQ(call(*broker, QStringLiteral("<_RQST ReqNo=\"2\" Id=\"1\" Ver=\"503\"/>")).ErrNo, 0);
+  EXPECT_EQ(call(*broker, QStringLiteral("<_RQST ReqNo=\"2\" Id=\"1\" Ver=\"502\"/>")).ErrNo, 0);
   EXPECT_EQ(module->CommandTimeout, 30);
   const QString reload = QStringLiteral("<_RQST ReqNo=\"25\" _Sid=\"%1\"/>");
   {
