@@ -94,6 +94,8 @@ const DDRule kDDRules[] = {
     {144, "_DetCodeSetLines", "228 and 235", "no", "no", "no"},
     {145, "_Accs", "272", "no", "no", "no"},
     {146, "_Dets", "273", "no", "no", "no"},
+    // The voucher print in the KDM layout: read only.
+    {147, "_Arts", "101", "no", "no", "no"},
     {182, "_Arts", "116 or 312 or 457 or 615 or 884", "no", "no", "no"},
     {184, "_AccSets", "242", "no", "no", "no"},
     {185, "_DetSets", "243", "no", "no", "no"},
@@ -269,7 +271,8 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
 }
 
 bool TAccRequestEval::FiltersDeniedVouchers(int ddId) {
-  return ddId == 102 || ddId == 108 || ddId == 182 || ddId == 181 || ddId == 217 || ddId == 280 || ddId == 395;
+  return ddId == 102 || ddId == 108 || ddId == 147 || ddId == 182 || ddId == 181 || ddId == 217 || ddId == 280 ||
+         ddId == 395;
 }
 
 bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const TDeltaRowValues* delta) {

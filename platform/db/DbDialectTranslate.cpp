@@ -356,8 +356,9 @@ class Translator {
     } else {
       Ex name = primaryName();
       if (isSym("(") && !(cur(1).kind == DbSqlTokenKind::Word && tableHints().contains(cur(1).text.toLower())))
-        refuse(QStringLiteral("the table function %1").arg(name.sql));
-      out += name.lead + name.sql;
+        out += tableFunction(name);
+      else
+        out += name.lead + name.sql;
     }
     if (isWord("as")) {
       out += take();
@@ -377,6 +378,24 @@ class Translator {
       skipHints();
     }
     return out;
+  }
+
+  // The system's own table functions without arguments. PostgreSQL has them
+  // as set-returning functions of the database; SQLite has none, so their
+  // rows are written here as a subquery under the function's name.
+  QString tableFunction(const Ex& name) {
+    static const QHash<QString, QString> sqliteRows = {
+        {QStringLiteral("zsf_offarttbl"), QStringLiteral("(select 0 as oa_IsCre union all select 1 as oa_IsCre)")},
+    };
+    const auto rows = sqliteRows.constFind(name.sql.toLower());
+    if (rows == sqliteRows.constEnd() || !isSym(")", 1))
+      refuse(QStringLiteral("the table function %1").arg(name.sql));
+    p_ += 2;
+    if (d_.isPostgreSQL())
+      return name.lead + name.sql + QStringLiteral("()");
+    // The function's name stays the alias unless the statement gives one.
+    const bool aliased = isWord("as") || (isName() && !isWord("with"));
+    return name.lead + *rows + (aliased ? QString() : QLatin1Char(' ') + name.sql);
   }
 
   void skipHints() {

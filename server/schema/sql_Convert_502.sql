@@ -13,3 +13,13 @@ CREATE UNIQUE INDEX "IX__Arts_FYNum" ON _Arts (art_FYStart, art_Num)
 GO
 CREATE UNIQUE INDEX "IX__Arts_FYDeptNum" ON _Arts (art_FYStart, art_Dept, art_NumInDept)
 GO
+-- zsf_OffArtTbl(), two rows with oa_IsCre 0 and 1. A report
+-- that joins it reads each of its rows twice, once as a summary row (0) and
+-- once as itself (1): the voucher print in the KDM layout and the trial
+-- balances. SQLite has no set-returning functions; the dialect writes the
+-- same two rows as a subquery there.
+--#if pgsql
+CREATE OR REPLACE FUNCTION zsf_OffArtTbl() RETURNS TABLE (oa_IsCre integer)
+LANGUAGE sql IMMUTABLE AS $$ SELECT 0 UNION ALL SELECT 1 $$
+GO
+--#endif

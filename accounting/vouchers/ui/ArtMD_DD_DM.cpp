@@ -1,5 +1,6 @@
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 
+#include "accounting/vouchers/ui/ArtKDM.h"
 #include "accounting/vouchers/ui/ArtLineHandlers.h"
 
 #include "core/DataDef.h"
@@ -449,6 +450,7 @@ void RegisterVouchersDDModules() {
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TArtMD_DD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TArtKDM_DD_DM>(owner); });
     InstallArtLineHandlers();
   });
 }

@@ -1,0 +1,67 @@
+// The system's table functions in the definitions' SQL: PostgreSQL calls its
+// set-returning function, SQLite reads the same rows from a subquery that
+// keeps the function's name (or the statement's alias); any other table
+// function stays refused.
+#include "platform/db/DbDialect.h"
+#include "platform/testkit/DbFixture.h"
+
+namespace {
+
+const QString kSqliteRows = QStringLiteral("(select 0 as oa_IsCre union all select 1 as oa_IsCre)");
+
+TEST(TableFunction, EachBackendWritesTheTwoRows) {
+  struct Case {
+    const char* sql;
+    QString sqlite, pg;
+  } cases[] = {
+      {"select oa_IsCre from dbo.zsf_OffArtTbl()",
+       QStringLiteral("select oa_IsCre from %1 zsf_OffArtTbl").arg(kSqliteRows),
+       QStringLiteral("select oa_IsCre from zsf_OffArtTbl()")},
+      {"select o.oa_IsCre from zsf_OffArtTbl() o", QStringLiteral("select o.oa_IsCre from %1 o").arg(kSqliteRows),
+       QStringLiteral("select o.oa_IsCre from zsf_OffArtTbl() o")},
+      {"select 1 from tx inner join dbo.zsf_OffArtTbl() on 1 = 1",
+       QStringLiteral("select 1 from tx inner join %1 zsf_OffArtTbl on 1 = 1").arg(kSqliteRows),
+       QStringLiteral("select 1 from tx inner join zsf_OffArtTbl() on 1 = 1")},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DbDialect::forBackend(DbBackend::SQLite).translate(QString::fromLatin1(c.sql)), c.sqlite) << c.sql;
+    EXPECT_EQ(DbDialect::forBackend(DbBackend::PostgreSQL).translate(QString::fromLatin1(c.sql)), c.pg) << c.sql;
+  }
+}
+
+TEST(TableFunction, OthersAreRefusedNamingThem) {
+  struct Case {
+    const char* sql;
+    const char* construct;
+  } cases[] = {
+      {"select 1 from zsf_Other()", "the table function zsf_Other"},
+      {"select 1 from zsf_OffArtTbl(1)", "the table function zsf_OffArtTbl"},
+      {"select 1 from dbo.fn_Rows()", "the table function fn_Rows"},
+  };
+  for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL})
+    for (const Case& c : cases) {
+      try {
+        const QString out = DbDialect::forBackend(b).translate(QString::fromLatin1(c.sql));
+        ADD_FAILURE() << c.sql << " gave " << out.toStdString();
+      } catch (const EDbTranslateError& e) {
+        EXPECT_EQ(e.Construct.toStdString(), std::string(c.construct)) << c.sql;
+      }
+    }
+}
+
+// On SQLite the subquery is all there is: it gives the two rows. (PostgreSQL
+// has the function from the server's schema scripts.)
+TEST(TableFunction, SqliteReadsTheRowsZeroAndOne) {
+  auto cfg = DbTesting::serverConfig(DbBackend::SQLite);
+  ASSERT_TRUE(cfg.has_value());
+  DbTesting::TestDatabase db(*cfg);
+  auto conn = db.open();
+  auto cur = conn->query(
+      conn->dialect().translate(QStringLiteral("select oa_IsCre from dbo.zsf_OffArtTbl() order by oa_IsCre")));
+  QList<int> rows;
+  while (cur->next())
+    rows << cur->value(0).toInt();
+  EXPECT_EQ(rows, (QList<int>{0, 1}));
+}
+
+}  // namespace
