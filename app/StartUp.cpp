@@ -11,6 +11,7 @@
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "accounting/vouchers/ui/ProtectArts.h"
 #include "admin/ui/VivURAdminMainForm.h"
+#include "client/AccHU.h"
 #include "office/calendar/ui/CalenYear.h"
 #include "office/calendar/ui/CalenderForm.h"
 #include "platform/data/ServerModule.h"
@@ -189,6 +190,8 @@ int ProgramMain(QApplication& app) {
     RegisterMainCommand(QStringLiteral("mi_AccInfo"), [form = mainForm] { ShowAccInfoOfActive(form); });
     RegisterMainCommand(QStringLiteral("mi_DetInfo"), [form = mainForm] { ShowDetInfoOfActive(form); });
     CreateDDModules(nullptr);
+    // The shared screens' definition numbers: settings, print kinds.
+    InitAccDDIds();
     cltApp = Create<TAccCltApp>(nullptr);
     cltApp->FreeSplash = FreeSplashForm;
     // Every date field asks the calendar's years whether a day is a holiday.

@@ -484,7 +484,7 @@ void TArtApplyCheck::checkLines(DbConnection& conn) {
 }
 
 // The server's stamps on the vouchers the apply wrote, whatever the client
-// sent: the version (one up on a stored voucher), who inserted or changed
+// sent: the version (1 for a new voucher, one up on a stored one), who inserted or changed
 // it, and the checker of an operational voucher (the caller, unless it was
 // operational with a checker already).
 void TArtApplyCheck::stamp(DbConnection& conn, const std::set<int>& keys) {
@@ -492,7 +492,7 @@ void TArtApplyCheck::stamp(DbConnection& conn, const std::set<int>& keys) {
   for (int key : keys) {
     const int state = conn.scalar(QStringLiteral("select art_State from _Arts where art_Key = ?"), {DbValue(key)}).toInt();
     if (inserted_.count(key)) {
-      conn.execute(QStringLiteral("update _Arts set art_Version = 0, art_InserterNum = ?, art_ModifierNum = null, "
+      conn.execute(QStringLiteral("update _Arts set art_Version = 1, art_InserterNum = ?, art_ModifierNum = null, "
                                   "art_CheckerNum = ? where art_Key = ?"),
                    {me, state == 1 ? me : DbValue(), DbValue(key)});
       continue;

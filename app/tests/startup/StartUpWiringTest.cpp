@@ -6,6 +6,7 @@
 #include "ui/main/SplashForm.h"
 #include "app/StartUp.h"
 #include "app/tests/ModalResponder.h"
+#include "client/AccHU.h"
 #include "client/ui/AccCltApp.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/DataSetDef.h"
@@ -122,6 +123,10 @@ TEST(ProgramStartUp, InstallsFormatsTypingMessagesAndDefinitionModules) {
 
     EXPECT_EQ(FormatDateTime(QStringLiteral("h:nn ampm"), nineOFive), QStringLiteral("9:05 am"));
     EXPECT_EQ(FormatDateTime(QStringLiteral("yyyy/mm/dd"), EncodeDate(2024, 3, 5)), QStringLiteral("2024/03/05"));
+    // The shared screens' definition numbers are set (the settings and the
+    // print kinds read them).
+    for (int slot : {0, 1, AccDDIdCount - 1})
+      EXPECT_GT(AccDDId(slot), 0) << slot;
 
     // Every designable class is known before any definition is read: a
     // stored part with a rich-text frame on a tab sheet reads, a data

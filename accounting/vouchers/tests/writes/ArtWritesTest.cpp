@@ -418,15 +418,15 @@ TEST_P(ArtWritesTest, TheServersStampsReplaceTheClients) {
     };
     EXPECT_EQ(row("art_InserterNum"), c.UserNum);
     EXPECT_EQ(row("art_CheckerNum"), c.UserNum);
-    EXPECT_EQ(row("art_Version"), 0);
+    EXPECT_EQ(row("art_Version"), 1) << "a new voucher is its first version";
     const int someoneElse = c.UserNum == meNum ? clerkNum : meNum;
     ASSERT_TRUE(save(c, modified(1, stored(key), {{hVersion, 40}, {hModifier, someoneElse}, {hChecker, someoneElse}})))
         << last.toStdString();
-    EXPECT_EQ(row("art_Version"), 1);
+    EXPECT_EQ(row("art_Version"), 2);
     EXPECT_EQ(row("art_ModifierNum"), c.UserNum);
     EXPECT_EQ(row("art_CheckerNum"), c.UserNum);
     ASSERT_TRUE(save(c, modified(1, stored(key), {{hState, 0}}))) << last.toStdString();
-    EXPECT_EQ(row("art_Version"), 2);
+    EXPECT_EQ(row("art_Version"), 3);
     EXPECT_EQ(row("art_CheckerNum"), 0);
   }
 }

@@ -192,7 +192,10 @@ TEST_P(VoucherSave, ChecksBeforeTheSave) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     const int art = artOf(c.State, userDept());
+    // The editor asks with its copy of the setting; the server decides
+    // with the stored one.
     app->SysInf().AllowEmptyDraftArts = c.EmptyDrafts;
+    conn->execute(QStringLiteral("update _orva_SysInf set orvsys_AllowEmptyDraftArts = ?"), {DbValue(c.EmptyDrafts ? 1 : 0)});
     watch(art);
     press(editor, 120);
     for (auto [deb, cre] : c.Lines)
