@@ -129,6 +129,27 @@ TTabSheet* sheet(TComponent* owner, TPageControl* pc, const char* name, const ch
   return ts;
 }
 
+// The order and condition pages that end both print dialogs after their
+// own pages; the print setup page stays last and the content page shows.
+template <class Dlg>
+void addOrderAndFilter(Dlg* d) {
+  d->ts_Order = sheet(d, d->PageCtrl, "ts_Order", "ترتيب");
+  d->OrderFrame = embed<TSortOrderFrame>(d, d->ts_Order, "OrderFrame");
+  d->ts_Filter = sheet(d, d->PageCtrl, "ts_Filter", "شرايط");
+  d->FilterFrame = embed<TFilterCDSFrame>(d, d->ts_Filter, "FilterFrame");
+  if (d->ts_PrintSetup)
+    d->ts_PrintSetup->SetPageIndex(d->PageCtrl->PageCount() - 1);
+  d->PageCtrl->SetActivePage(d->ts_Content);
+}
+
+// The template's conditions and order, shown on those two pages.
+template <class Dlg, class Tmpl>
+void loadOrderAndFilter(Dlg* d, Tmpl* t) {
+  TDataSetDef* dsd = t->DynCDS->GetDataSetDef();
+  d->FilterFrame->LoadFilterDef(dsd, t->Params->FilterDef, true);
+  d->OrderFrame->LoadFields(t->Params->SortDef, dsd, true, true);
+}
+
 void saveSort(TSortOrderFrame* frame, TListParamsBase& p, TDataSetDef* dsd) {
   p.SortDef->SetSortList(frame->GetSortList(), dsd);
 }
@@ -497,13 +518,7 @@ void TDetListPrnDlg::AfterConstruction() {
   ContentFrame = embed<TDLDetParamsFrame>(this, ts_Content, "ContentFrame");
   ts_AddressBook = sheet(this, PageCtrl, "ts_AddressBook", "دفتر تلفن و نشاني");
   AddrBookFrame = embed<TDLABParamsFrame>(this, ts_AddressBook, "AddrBookFrame");
-  ts_Order = sheet(this, PageCtrl, "ts_Order", "ترتيب");
-  OrderFrame = embed<TSortOrderFrame>(this, ts_Order, "OrderFrame");
-  ts_Filter = sheet(this, PageCtrl, "ts_Filter", "شرايط");
-  FilterFrame = embed<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  PageCtrl->SetActivePage(ts_Content);
+  addOrderAndFilter(this);
 }
 
 void TDetListPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
@@ -513,9 +528,7 @@ void TDetListPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
     return;
   ContentFrame->LoadParams(*t->Params);
   AddrBookFrame->LoadParams(*t->Params);
-  TDataSetDef* dsd = t->DynCDS->GetDataSetDef();
-  FilterFrame->LoadFilterDef(dsd, t->Params->FilterDef, true);
-  OrderFrame->LoadFields(t->Params->SortDef, dsd, true, true);
+  loadOrderAndFilter(this, t);
 }
 
 void TDetListPrnDlg::CheckSetup() {
@@ -539,13 +552,7 @@ void TAccListPrnDlg::AfterConstruction() {
   TZpdPrintDlg::AfterConstruction();
   ts_Content = sheet(this, PageCtrl, "ts_Content", "محتوي");
   ContentFrame = embed<TAccListParamsFrame>(this, ts_Content, "ContentFrame");
-  ts_Order = sheet(this, PageCtrl, "ts_Order", "ترتيب");
-  OrderFrame = embed<TSortOrderFrame>(this, ts_Order, "OrderFrame");
-  ts_Filter = sheet(this, PageCtrl, "ts_Filter", "شرايط");
-  FilterFrame = embed<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  PageCtrl->SetActivePage(ts_Content);
+  addOrderAndFilter(this);
 }
 
 void TAccListPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
@@ -554,9 +561,7 @@ void TAccListPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   if (!t)
     return;
   ContentFrame->LoadParams(*t->Params);
-  TDataSetDef* dsd = t->DynCDS->GetDataSetDef();
-  FilterFrame->LoadFilterDef(dsd, t->Params->FilterDef, true);
-  OrderFrame->LoadFields(t->Params->SortDef, dsd, true, true);
+  loadOrderAndFilter(this, t);
 }
 
 void TAccListPrnDlg::CheckSetup() {
