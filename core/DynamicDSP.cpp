@@ -209,13 +209,13 @@ QString TDynamicDSP::BuildOrderByClause(const TDOMNode& dsd) {
   return text.isEmpty() || startsWithWord(text, "ORDER BY") ? text : QStringLiteral("order by ") + text;
 }
 
-QString TDynamicDSP::BuildStatement(const TDOMNode& dsd) {
+QString TDynamicDSP::BuildStatement(const TDOMNode& dsd, bool ordered) {
   const std::vector<TDOMNode> fds = dsd.selectNodes(QStringLiteral("FDS/FD"));
   QString sql = raw(dsd, "StaticSQL");
   if (sql.isEmpty())
     sql = BuildSelectClause(dsd, fds) + QLatin1Char(' ') + BuildFromClause(dsd) + QLatin1Char(' ') +
           BuildWhereClause(dsd, fds) + QLatin1Char(' ') + BuildGroupByClause(fds) + QLatin1Char(' ') +
-          BuildHavingClause(dsd) + QLatin1Char(' ') + BuildOrderByClause(dsd);
+          BuildHavingClause(dsd) + QLatin1Char(' ') + (ordered ? BuildOrderByClause(dsd) : QString());
   const QString prefix = raw(dsd, "SQLPrefix");
   const QString postfix = raw(dsd, "SQLPostfix");
   // A definition without fields, statement or prefix selects nothing: its
@@ -311,6 +311,10 @@ std::unique_ptr<TOrvaADODS> TDynamicDSP::BuildDataSet(TProviderDataSet* master, 
   CallBudget::DefinitionLevel level;
   auto ds = std::make_unique<TOrvaADODS>();
   ds->CommandText = BuildStatement(dsd);
+  // A page count needs no order: without it the database counts the rows
+  // instead of sorting them all first.
+  if (raw(dsd, "StaticSQL").isEmpty() && !raw(dsd, "OrderByClause").isEmpty())
+    ds->CountCommandText = BuildStatement(dsd, false);
   ds->CommandTimeout = timeOutSeconds(CmdTimeOut, StrictXMLAttrInt(dsd, QStringLiteral("TimeOut"), 100));
   ds->TableName = writtenTable(dsd);
   ds->Name = raw(dsd, "DSName");

@@ -69,7 +69,8 @@ class TDynamicDSP : public TCustomOrvaDSP {
   // postfix), written in SQL Server's syntax and translated into the
   // dialect's, with the types its fields declare; a construct without a
   // translation raises EAppServerError naming it.
-  QString BuildStatement(const TDOMNode& dsd);
+  // Without `ordered` the statement leaves out the definition's order.
+  QString BuildStatement(const TDOMNode& dsd, bool ordered = true);
   virtual void CreateField(TProviderDataSet& ds, const TDOMNode& fd, int mode, TLinkResolver* linkResolver);
   virtual void CreateFields(TProviderDataSet& ds, const std::vector<TDOMNode>& fds, int mode,
                             TLinkResolver* linkResolver);

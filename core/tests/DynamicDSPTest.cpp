@@ -85,6 +85,21 @@ TEST(DynamicDSPSQL, GoldenStatementsOnBothDialects) {
   }
 }
 
+// The count that pages a list reads the same rows without sorting them; a
+// static statement is counted as it stands.
+TEST(DynamicDSPSQL, ThePageCountLeavesTheOrderOut) {
+  TDynamicDSP dsp;
+  dsp.SetDialect(DbDialect::forBackend(DbBackend::SQLite));
+  TDOMDocument ordered, fixed;
+  loadDoc(ordered, QStringLiteral("<DSD TableName=\"t\" WhereClause=\"a &gt; 1\" OrderByClause=\"a desc\">"
+                                  "<FDS><FD FieldName=\"a\"/></FDS></DSD>"));
+  auto ds = dsp.BuildDataSet(nullptr, nullptr, 0, ordered.documentElement());
+  EXPECT_TRUE(ds->CommandText.contains(QStringLiteral("order by a desc"))) << ds->CommandText.toStdString();
+  EXPECT_EQ(ds->CountCommandText.toStdString(), "select a from t where (a > 1)   ");
+  loadDoc(fixed, QStringLiteral("<DSD TableName=\"t\" StaticSQL=\"select a from t order by a\"/>"));
+  EXPECT_TRUE(dsp.BuildDataSet(nullptr, nullptr, 0, fixed.documentElement())->CountCommandText.isEmpty());
+}
+
 TEST(DynamicDSPSQL, ClausesAreOneStatementOnly) {
   for (const char* dsd : {
            "<DSD TableName=\"t\" WhereClause=\"1 = 1; delete from t\"><FDS><FD FieldName=\"a\"/></FDS></DSD>",

@@ -564,7 +564,8 @@ TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool 
     const bool countOnly = CountMode == TCountMode::Only;
     const bool deferred = CountMode == TCountMode::Deferred && Count > 0 && StartRecNo <= 1;
     if ((Count > 0 || StartRecNo > 1 || countOnly) && !deferred) {
-      DbCommand cnt(conn, QStringLiteral("select count(*) from (%1) q").arg(ds->CommandText));
+      const QString counted = ds->CountCommandText.isEmpty() ? ds->CommandText : ds->CountCommandText;
+      DbCommand cnt(conn, QStringLiteral("select count(*) from (%1) q").arg(counted));
       cnt.setTimeout(ds->CommandTimeout);
       bindParams(cnt, *ds, {});
       withinCallBudget(cnt, [&] {

@@ -79,6 +79,8 @@ class TProviderDataSet {
 
   QString Name;         // nested packets carry a detail's rows under this name
   QString CommandText;  // one select statement
+  // The same rows unordered, counted for paging; empty: CommandText.
+  QString CountCommandText;
   QString TableName;    // table the resolver writes; empty: not updatable
   int CommandTimeout = 30;
   // The statement, or a part of it, was written by a client: it is read only

@@ -30,6 +30,7 @@ VIVUR_DEFINE_CLASS(TBaseTreeFrame, TFrame, CreatableFactory<TBaseTreeFrame>(), [
   b.MemberField("btn_SearchCode", &TBaseTreeFrame::btn_SearchCode);
   b.MemberField("btn_SearchName", &TBaseTreeFrame::btn_SearchName);
   b.MemberField("btn_SelectByName", &TBaseTreeFrame::btn_SelectByName);
+  b.MemberField("btn_SelectByList", &TBaseTreeFrame::btn_SelectByList);
   b.MemberField("trv_Main", &TBaseTreeFrame::trv_Main);
   b.MemberField("imgl_Tree", &TBaseTreeFrame::imgl_Tree);
   b.MemberField("imgl_ToolBar", &TBaseTreeFrame::imgl_ToolBar);
@@ -66,7 +67,8 @@ void loadToolBarImages(TBaseTreeFrame* f) {
                                                            {f->btn_Delete, "cdsframe/06"},
                                                            {f->btn_SearchCode, "cdsframe/04"},
                                                            {f->btn_SearchName, "treeframe/search"},
-                                                           {f->btn_SelectByName, "treeframe/search"}};
+                                                           {f->btn_SelectByName, "treeframe/search"},
+                                                           {f->btn_SelectByList, "cdsframe/02"}};
   for (const auto& [button, name] : pictures)
     if (button && button->ImageIndex() < 0)
       button->SetImageIndex(list->Add(QPixmap(QStringLiteral(":/frameworkforms/%1.xpm").arg(QLatin1String(name)))));

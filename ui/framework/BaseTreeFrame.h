@@ -71,7 +71,7 @@ class TBaseTreeFrame : public TFrame {
   TToolBar* tb_Tree = nullptr;
   TToolButton *btn_EditChildren = nullptr, *btn_Edit = nullptr, *btn_Sync = nullptr, *sep_1 = nullptr,
               *btn_Delete = nullptr, *sep_2 = nullptr, *btn_SearchCode = nullptr, *btn_SearchName = nullptr,
-              *btn_SelectByName = nullptr;
+              *btn_SelectByName = nullptr, *btn_SelectByList = nullptr;
   TTreeView* trv_Main = nullptr;
   TImageList* imgl_Tree = nullptr;
   TImageList* imgl_ToolBar = nullptr;

@@ -7,6 +7,7 @@
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
+#include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
@@ -90,9 +91,24 @@ int savedBits(const TCheckListBox* list) {
 const TDDField* listField(TDataSetDef* dsd, const char* name) { return ListPickField(dsd, QString::fromLatin1(name)); }
 
 // The code edits return their text as a LIKE pattern; a range keeps it.
-TZfdCodeEdit* codeEdit(TComponent* owner, TWinControl* parent, const char* name, int top, bool pattern) {
+// Their ellipsis opens the code picker of the accounts or of the details,
+// starting at the edit's code.
+TZfdCodeEdit* codeEdit(TComponent* owner, TWinControl* parent, const char* name, int top, bool pattern,
+                       bool accounts) {
   auto* e = place<TZfdCodeEdit>(owner, parent, name, 200, top, 160, 24);
   e->SetAllowPattern(pattern);
+  if (TZfdNoDataEllipsisBtn* b = e->EllipsisBtn()) {
+    b->SetExists(true);
+    b->OnClick = [e, accounts](TObject*) {
+      ICommonDDServices* s = CommonDDServices();
+      if (!s)
+        return;
+      QString code = e->GetCode();
+      int key = 0;
+      if (accounts ? s->SelectAcc(0, -1, code, key) : s->SelectDet(0, -1, code, key))
+        e->SetCode(code);
+    };
+  }
   return e;
 }
 
@@ -222,11 +238,11 @@ void TDLDetParamsFrame::AfterConstruction() {
   cb_DetIPL = place<TCheckBox>(this, this, "cb_DetIPL", 260, 36, 250, 22);
   cb_DetIPL->SetCaption(u("به علاوه تفصيليهاي عملياتي سطوح قبل"));
   label(this, this, "lbl_DetStCode", "از کد", 10, 68);
-  edt_DetStCode = codeEdit(this, this, "edt_DetStCode", 66, false);
+  edt_DetStCode = codeEdit(this, this, "edt_DetStCode", 66, false, false);
   label(this, this, "lbl_DetEndCode", "تا کد", 10, 96);
-  edt_DetEndCode = codeEdit(this, this, "edt_DetEndCode", 94, false);
+  edt_DetEndCode = codeEdit(this, this, "edt_DetEndCode", 94, false, false);
   label(this, this, "lbl_DetCodePat", "الگوي کد", 10, 124);
-  edt_DetCodePat = codeEdit(this, this, "edt_DetCodePat", 122, true);
+  edt_DetCodePat = codeEdit(this, this, "edt_DetCodePat", 122, true, false);
   label(this, this, "lbl_SrchStr", "نام شامل", 10, 152);
   edt_SrchStr = place<TEdit>(this, this, "edt_SrchStr", 200, 150, 220, 24);
   clb_DetKinds = place<TCheckListBox>(this, this, "clb_DetKinds", 370, 66, 140, 110);
@@ -354,11 +370,11 @@ void TAccListParamsFrame::AfterConstruction() {
   cb_AccIPL = place<TCheckBox>(this, this, "cb_AccIPL", 260, 36, 250, 22);
   cb_AccIPL->SetCaption(u("به علاوه حسابهاي عملياتي سطوح قبل"));
   label(this, this, "lbl_AccStCode", "از کد", 10, 68);
-  edt_AccStCode = codeEdit(this, this, "edt_AccStCode", 66, false);
+  edt_AccStCode = codeEdit(this, this, "edt_AccStCode", 66, false, true);
   label(this, this, "lbl_AccEndCode", "تا کد", 10, 96);
-  edt_AccEndCode = codeEdit(this, this, "edt_AccEndCode", 94, false);
+  edt_AccEndCode = codeEdit(this, this, "edt_AccEndCode", 94, false, true);
   label(this, this, "lbl_AccCodePat", "الگوي کد", 10, 124);
-  edt_AccCodePat = codeEdit(this, this, "edt_AccCodePat", 122, true);
+  edt_AccCodePat = codeEdit(this, this, "edt_AccCodePat", 122, true, true);
   label(this, this, "lbl_SrchStr", "نام شامل", 10, 152);
   edt_SrchStr = place<TEdit>(this, this, "edt_SrchStr", 200, 150, 220, 24);
   lbl_AVKind = label(this, this, "lbl_AVKind", "بررسی درستی", 10, 182);

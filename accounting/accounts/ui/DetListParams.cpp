@@ -136,6 +136,9 @@ int AllPickBits(const TDataSetDef* dsd, const QString& field) {
 
 TListParamsBase::TListParamsBase(TDataDef* dataDef, int kind, int filterGroup)
     : TReportParams(dataDef, kind, 0, true, nullptr) {
+  // The lists are read a page at a time: a tree of a hundred thousand
+  // persons opens as fast as one of a few thousand.
+  PacketRecords = 500;
   holder_ = Create<TComponent>(nullptr);
   FilterDef = Create<TFilterDef>(holder_);
   FilterDef->Kind = filterGroup;

@@ -285,6 +285,20 @@ void TSelectAccByTreeDlg::ResolveAccCodeInCombo(TComboBox* kindCombo, int& key, 
 void TSelectDetByTreeDlg::AfterConstruction() {
   TSelectByTreeDlg::AfterConstruction();
   SetCaption(QStringLiteral("انتخاب تفصيلي"));
+  tree_->btn_SelectByList->SetHint(QStringLiteral("انتخاب از فهرست تفصيليها"));
+  tree_->btn_SelectByList->SetVisible(true);
+  tree_->btn_SelectByList->OnClick = [this](TObject*) { btn_SelectByListClick(); };
+}
+
+// The detail list as a picker; its choice is found in the tree.
+void TSelectDetByTreeDlg::btn_SelectByListClick() {
+  QString code;
+  int key = -1;
+  if (!SelectDetByList(Mode == 1, code, key))
+    return;
+  tree_->JumpToCode(code, false);
+  if (tree_->trv_Main->CanFocus())
+    tree_->trv_Main->SetFocus();
 }
 
 TBaseTreeFrame* TSelectDetByTreeDlg::MakeTree() { return Create<TDetTreeFrame>(this); }

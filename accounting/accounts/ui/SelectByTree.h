@@ -105,6 +105,7 @@ class TSelectDetByTreeDlg : public TSelectByTreeDlg {
   static void ResolveDetCode(int mode, int& key, QString& code, int& level);
   // Mode 0, then the check of a level combo (item 0: operational only).
   static void ResolveDetCodeInCombo(TComboBox* levelCombo, int& key, QString& code, int& level);
+  void btn_SelectByListClick();
 
  protected:
   bool selectByName(QString& code, int& key) override;

@@ -63,6 +63,9 @@ object BaseTreeFrame: TBaseTreeFrame
       object btn_SelectByName: TToolButton
         Visible = False
       end
+      object btn_SelectByList: TToolButton
+        Visible = False
+      end
     end
   end
   object trv_Main: TTreeView

@@ -20,6 +20,7 @@
 #include "report/ui/ZpdExportSupport.h"
 #include "report/ui/ZpdMetaData.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/PageAnalyzer.h"
 
 #include <QDir>
@@ -131,14 +132,7 @@ class ArtPrint : public VoucherScreenTest {
     row("DetailBnd", lines, lineFields);
     const QString text = TDfmWriter().WriteRoot(md, nullptr);
     md->Free();
-    DbCommand tmpl(*conn, QStringLiteral("insert into _PrnTemplate (pt_Desc, pt_Kind, pt_Order, pt_Dfm) "
-                                         "values ('test', ?, 1, ?) returning pt_Num"));
-    tmpl.bindAll({DbValue(kind), DbValue(QStringLiteral("inherited PrnTemplate: TMDTemplate\nend\n"))});
-    const int templateNum = int(tmpl.executeReturningKey());
-    DbCommand cmd(*conn, QStringLiteral("insert into _PrnMetaData (pmd_TemplateNum, pmd_Desc, pmd_Kind, pmd_Order, "
-                                        "pmd_Dfm) values (?, 'test', ?, 1, ?) returning pmd_Num"));
-    cmd.bindAll({DbValue(templateNum), DbValue(kind), DbValue(text)});
-    return int(cmd.executeReturningKey());
+    return StoreColumnSet(*conn, kind, "TMDTemplate", text);
   }
   static QString pdfText(const QString& pdf) {
     return cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')).normalized(QString::NormalizationForm_KC);
