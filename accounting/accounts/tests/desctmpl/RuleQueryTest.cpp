@@ -129,6 +129,22 @@ TEST_P(SalesRuleQuery, TheServerRefusesRulesOutsideTheirChecks) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from _SalesTransDescRules")), 9);
 }
 
+TEST_P(SalesRuleQuery, TheManagersOwnLookUpsReadTheServerByKey) {
+  conn->execute(QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('0107', 7, 'east')"));
+  const int centre = number(QStringLiteral("select ic_Key from _InvCenters where ic_Code = '0107'"));
+  OpenWithRow(provider.Header, {{"Num", TFieldType::ftInteger, 1},
+                                {"CustKey", TFieldType::ftInteger, centre},
+                                {"SalesAgentKey", TFieldType::ftInteger, centre + 1},
+                                {"DebSide", TFieldType::ftInteger, 0}});
+  line(0, false, 1, 0);
+  TSTDRDescMngr m(&provider);
+  QString desc = QStringLiteral("((24)) ((25)) / ((33)) ((34)) / ((30))((31)) / ((22))");
+  m.Expand(desc);
+  // A key that names no centre leaves its values empty; the customer's
+  // name falls back to the centre's.
+  EXPECT_EQ(desc, QStringLiteral("0107 east / 0107 east /  / east"));
+}
+
 VIVUR_ACC_ROADS(SalesRuleQuery);
 
 }  // namespace
