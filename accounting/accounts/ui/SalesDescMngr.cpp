@@ -168,21 +168,25 @@ void TBaseSalesDescMngr::LoadCenter(int codeId, const QString& prefix) {
             {codeId, codeId + 1});
 }
 
+QVariant TBaseSalesDescMngr::CustAddressBookValue(const QString& column) {
+  TDataSet* header = provider_->GetHeaderDataSet();
+  if (TField* f = header ? header->FindField(column + QStringLiteral("_Cust")) : nullptr)
+    return valueOf(f);
+  const int key = keyOf(HeaderField(QStringLiteral("CustDetKey")));
+  if (key < 1)
+    return QVariant();
+  OpenQuery(kAddressBookSQL.arg(column), {key});
+  const QVariant v = GetQuery()->IsEmpty() ? QVariant() : valueOf(GetQuery()->Fields()[0]);
+  GetQuery()->Close();
+  return v;
+}
+
 void TBaseSalesDescMngr::LoadCustName() {
   QVariant name;
   if (TField* f = HeaderField(QStringLiteral("OCSurnameFirm")); present(f))
     name = f->Value();
-  if (DescValueIsEmpty(name)) {
-    TDataSet* header = provider_->GetHeaderDataSet();
-    if (TField* f = header ? header->FindField(QStringLiteral("ab_SurnameFirm_Cust")) : nullptr) {
-      name = valueOf(f);
-    } else if (const int key = keyOf(HeaderField(QStringLiteral("CustDetKey"))); key >= 1) {
-      OpenQuery(kAddressBookSQL.arg(QStringLiteral("ab_SurnameFirm")), {key});
-      if (!GetQuery()->IsEmpty())
-        name = valueOf(GetQuery()->Fields()[0]);
-      GetQuery()->Close();
-    }
-  }
+  if (DescValueIsEmpty(name))
+    name = CustAddressBookValue(QStringLiteral("ab_SurnameFirm"));
   if (DescValueIsEmpty(name))
     name = valueOf(HeaderField(QStringLiteral("CustName")));
   if (DescValueIsEmpty(name))
@@ -194,21 +198,8 @@ void TBaseSalesDescMngr::LoadCustName() {
 }
 
 void TBaseSalesDescMngr::LoadCustEcoCode() {
-  QVariant code;
-  if (TField* f = HeaderField(QStringLiteral("OCEcoCode")); present(f)) {
-    code = f->Value();
-  } else {
-    TDataSet* header = provider_->GetHeaderDataSet();
-    if (TField* f = header ? header->FindField(QStringLiteral("ab_EcoCode_Cust")) : nullptr) {
-      code = valueOf(f);
-    } else if (const int key = keyOf(HeaderField(QStringLiteral("CustDetKey"))); key >= 1) {
-      OpenQuery(kAddressBookSQL.arg(QStringLiteral("ab_EcoCode")), {key});
-      if (!GetQuery()->IsEmpty())
-        code = valueOf(GetQuery()->Fields()[0]);
-      GetQuery()->Close();
-    }
-  }
-  FindValue(23)->SetValue(code);
+  TField* f = HeaderField(QStringLiteral("OCEcoCode"));
+  FindValue(23)->SetValue(present(f) ? f->Value() : CustAddressBookValue(QStringLiteral("ab_EcoCode")));
 }
 
 void TBaseSalesDescMngr::LoadValue(int id) {

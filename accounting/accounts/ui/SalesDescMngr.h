@@ -64,6 +64,9 @@ class TBaseSalesDescMngr : public TBaseDescMngr {
   void LoadCenter(int codeId, const QString& prefix);
   void LoadCustName();
   void LoadCustEcoCode();
+  // The customer's address-book column: the header dataset's field of it
+  // when there is one, else by the customer's detail key.
+  QVariant CustAddressBookValue(const QString& column);
 
  private:
   TSDDataProvider* provider_;
