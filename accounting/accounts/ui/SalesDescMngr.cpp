@@ -141,18 +141,28 @@ void TBaseSalesDescMngr::SetQueryText(const QString& text) {
 
 TField* TBaseSalesDescMngr::HeaderField(const QString& name) { return provider_->GetField(name, true); }
 
-void TBaseSalesDescMngr::LoadGroup(std::initializer_list<std::pair<int, const char*>> items, const char* keyItem,
+void TBaseSalesDescMngr::LoadGroup(int id, const TFieldFinder& find,
+                                   std::initializer_list<std::pair<int, const char*>> items, const char* keyItem,
                                    const QString& sql, std::initializer_list<int> queryIds) {
-  // The header's own fields win over what the look-up reads.
-  bool all = true;
-  for (const auto& [id, item] : items)
-    all = HeaderField(l(item)) && all;
-  if (!all)
-    LoadRow(sql, keyOf(HeaderField(l(keyItem))), queryIds);
-  for (const auto& [id, item] : items)
-    if (TField* f = HeaderField(l(item)))
-      if (TBaseDescValue* v = FindValue(id))
-        v->SetValue(valueOf(f));
+  auto set = [this](int id, TField* f) {
+    if (TBaseDescValue* v = FindValue(id))
+      v->SetValue(valueOf(f));
+  };
+  for (const auto& [itemId, item] : items)
+    if (itemId == id)
+      if (TField* f = find(l(item))) {
+        set(id, f);
+        return;
+      }
+  LoadRow(sql, keyOf(find(l(keyItem))), queryIds);
+  // The fields that exist win over what the look-up read.
+  for (const auto& [itemId, item] : items)
+    if (TField* f = find(l(item)))
+      set(itemId, f);
+}
+
+TBaseSalesDescMngr::TFieldFinder TBaseSalesDescMngr::HeaderFinder() {
+  return [this](const QString& name) { return HeaderField(name); };
 }
 
 void TBaseSalesDescMngr::LoadFixedText(int id, const char* keyItem, const char* text) {
@@ -160,12 +170,12 @@ void TBaseSalesDescMngr::LoadFixedText(int id, const char* keyItem, const char* 
     v->SetValue(keyOf(HeaderField(l(keyItem))) >= 1 ? u(text) : QString());
 }
 
-void TBaseSalesDescMngr::LoadCenter(int codeId, const QString& prefix) {
+void TBaseSalesDescMngr::LoadCenter(int id, int codeId, const QString& prefix) {
   const QByteArray code = (prefix + QStringLiteral("Code")).toLatin1(),
                    name = (prefix + QStringLiteral("Name")).toLatin1(),
                    key = (prefix + QStringLiteral("Key")).toLatin1();
-  LoadGroup({{codeId, code.constData()}, {codeId + 1, name.constData()}}, key.constData(), kCenterSQL,
-            {codeId, codeId + 1});
+  LoadGroup(id, HeaderFinder(), {{codeId, code.constData()}, {codeId + 1, name.constData()}}, key.constData(),
+            kCenterSQL, {codeId, codeId + 1});
 }
 
 QVariant TBaseSalesDescMngr::CustAddressBookValue(const QString& column) {
@@ -214,7 +224,8 @@ void TBaseSalesDescMngr::LoadValue(int id) {
     case 4: set(4, provider_->GetSalesDocClass()); break;
     case 5: LoadFixedText(5, "ContractKey", "قرارداد مرجع: "); break;
     case 6 ... 12:
-      LoadGroup({{6, "CRNum"},
+      LoadGroup(id, HeaderFinder(),
+                {{6, "CRNum"},
                  {7, "CRSeries"},
                  {8, "CRDate"},
                  {9, "CRDesc"},
@@ -228,40 +239,41 @@ void TBaseSalesDescMngr::LoadValue(int id) {
       break;
     case 13:
     case 14:
-      LoadGroup({{13, "SalesKindCode"}, {14, "SalesKindName"}}, "SalesKindKey",
+      LoadGroup(id, HeaderFinder(), {{13, "SalesKindCode"}, {14, "SalesKindName"}}, "SalesKindKey",
                 QStringLiteral("sk_Code, sk_Name from _SalesKinds where sk_Key = ?"), {13, 14});
       break;
     case 15:
     case 16:
-      LoadGroup({{15, "SalesCenterCode"}, {16, "SalesCenterName"}}, "SalesCenterKey",
+      LoadGroup(id, HeaderFinder(), {{15, "SalesCenterCode"}, {16, "SalesCenterName"}}, "SalesCenterKey",
                 QStringLiteral("sc_Code, sc_Name from _SalesCenters where sc_Key = ?"), {15, 16});
       break;
     case 17:
     case 18:
-      LoadGroup({{17, "DeliveryCondCode"}, {18, "DeliveryCondName"}}, "DeliveryCondKey",
+      LoadGroup(id, HeaderFinder(), {{17, "DeliveryCondCode"}, {18, "DeliveryCondName"}}, "DeliveryCondKey",
                 QStringLiteral("dc_Code, dc_Name from _DeliveryConds where dc_Key = ?"), {17, 18});
       break;
     case 19 ... 21:
-      LoadGroup({{19, "PaymentMethodCode"}, {20, "PaymentMethodName"}, {21, "PaymentMethodNonCash"}},
+      LoadGroup(id, HeaderFinder(),
+                {{19, "PaymentMethodCode"}, {20, "PaymentMethodName"}, {21, "PaymentMethodNonCash"}},
                 "PaymentMethodKey", kPaymentMethodSQL, {19, 20, 21});
       break;
     case 22: LoadCustName(); break;
     case 23: LoadCustEcoCode(); break;
     case 24:
-    case 25: LoadCenter(24, QStringLiteral("Cust")); break;
+    case 25: LoadCenter(id, 24, QStringLiteral("Cust")); break;
     case 26: LoadFixedText(26, "SalesRepKey", "نماينده فروش: "); break;
     case 27:
-    case 28: LoadCenter(27, QStringLiteral("SalesRep")); break;
+    case 28: LoadCenter(id, 27, QStringLiteral("SalesRep")); break;
     case 29: LoadFixedText(29, "SalesAgentKey", "بازارياب: "); break;
     case 30:
-    case 31: LoadCenter(30, QStringLiteral("SalesAgent")); break;
+    case 31: LoadCenter(id, 30, QStringLiteral("SalesAgent")); break;
     case 32: set(32, valueOf(HeaderField(QStringLiteral("DebSide")))); break;
     case 33:
     case 34: {
       static const char* const sides[] = {"Cust", "SalesRep", "SalesAgent"};
       const int side = keyOf(HeaderField(QStringLiteral("DebSide")));
       if (side >= 0 && side <= 2)
-        LoadCenter(33, l(sides[side]));
+        LoadCenter(id, 33, l(sides[side]));
       break;
     }
     case 54: set(54, valueOf(HeaderField(QStringLiteral("ArtRefNum")))); break;
@@ -322,19 +334,9 @@ void TSTDRDescMngr::LoadValue(int id) {
     if (TBaseDescValue* value = FindValue(id))
       value->SetValue(v);
   };
-  // A group from the line's fields when it has them all, else by key; the
-  // fields it has win over the look-up.
+  const TFieldFinder line = [this](const QString& name) { return LineField(name); };
   auto group = [&](std::initializer_list<std::pair<int, const char*>> items, const char* keyField, const QString& sql,
-                   std::initializer_list<int> queryIds) {
-    bool all = true;
-    for (const auto& [id, field] : items)
-      all = LineField(l(field)) && all;
-    if (!all)
-      LoadRow(sql, keyOf(LineField(l(keyField))), queryIds);
-    for (const auto& [id, field] : items)
-      if (TField* f = LineField(l(field)))
-        set(id, valueOf(f));
-  };
+                   std::initializer_list<int> queryIds) { LoadGroup(id, line, items, keyField, sql, queryIds); };
   const bool minor = [&] {
     TField* f = LineField(QStringLiteral("str_UseMinorUnit"));
     return f && !f->IsNull() && f->AsBoolean();

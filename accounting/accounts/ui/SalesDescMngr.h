@@ -54,14 +54,17 @@ class TBaseSalesDescMngr : public TBaseDescMngr {
   void CreateValues();
   // The header field of an item, null when the header has none.
   TField* HeaderField(const QString& name);
-  // The header's field when it exists, else by key through the query (every
-  // id of the group); the header fields that exist set only their own ids.
-  void LoadGroup(std::initializer_list<std::pair<int, const char*>> items, const char* keyItem, const QString& sql,
-                 std::initializer_list<int> queryIds);
+  using TFieldFinder = std::function<TField*(const QString&)>;
+  TFieldFinder HeaderFinder();
+  // The value of `id` from its own field when `find` has it; otherwise the
+  // look-up by the key field sets every id of the group (`queryIds`, in
+  // the query's column order), and the group's fields that exist win.
+  void LoadGroup(int id, const TFieldFinder& find, std::initializer_list<std::pair<int, const char*>> items,
+                 const char* keyItem, const QString& sql, std::initializer_list<int> queryIds);
   void LoadFixedText(int id, const char* keyItem, const char* text);
   // The centre code and name of ids (code, code + 1) from the header items
   // `prefix` + Code/Name, else by `prefix` + Key.
-  void LoadCenter(int codeId, const QString& prefix);
+  void LoadCenter(int id, int codeId, const QString& prefix);
   void LoadCustName();
   void LoadCustEcoCode();
   // The customer's address-book column: the header dataset's field of it

@@ -259,6 +259,19 @@ TEST(DescTemplates, SalesContractValuesDependOnTheClassAndTheHeader) {
   }
 }
 
+TEST(DescTemplates, AHeaderFieldSetsOnlyItsOwnValueWithoutALookUp) {
+  TLocalLookUps lookUps;
+  TLocalProvider p;
+  OpenWithRow(p.Header, {{"ContractKey", TFieldType::ftInteger, 3},
+                         {"CRNum", TFieldType::ftInteger, 12},
+                         {"SalesKindKey", TFieldType::ftInteger, 0},
+                         {"SalesKindName", TFieldType::ftWideString, u("عمده")}});
+  OpenWithRow(p.Lines, {{"str_MatCode", TFieldType::ftWideString, QStringLiteral("M")}});
+  TTestSalesMngr m(&p, lookUps);
+  EXPECT_EQ(expand(m, QStringLiteral("((06)) ((14)) ((13))")), u("12 عمده "));
+  EXPECT_TRUE(lookUps.Asked.isEmpty()) << lookUps.Asked.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(DescTemplates, SalesValuesOfTheDocumentAndItsLines) {
   TLocalLookUps lookUps;
   TLocalProvider p;
