@@ -270,6 +270,12 @@ TEST(DescTemplates, AHeaderFieldSetsOnlyItsOwnValueWithoutALookUp) {
   TTestSalesMngr m(&p, lookUps);
   EXPECT_EQ(expand(m, QStringLiteral("((06)) ((14)) ((13))")), u("12 عمده "));
   EXPECT_TRUE(lookUps.Asked.isEmpty()) << lookUps.Asked.join(QLatin1Char('\n')).toStdString();
+  // A supported id the manager made no value for reads as "ID" and its id:
+  // the values were made while the document was a proforma.
+  p.DocClass = sdcProforma;
+  TTestSalesMngr proforma(&p, lookUps);
+  p.DocClass = sdcInvoice;
+  EXPECT_EQ(expand(proforma, QStringLiteral("((06))")), QStringLiteral("ID6"));
 }
 
 TEST(DescTemplates, SalesValuesOfTheDocumentAndItsLines) {
