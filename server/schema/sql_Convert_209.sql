@@ -190,3 +190,69 @@ CREATE TABLE _SrvTranses (
 GO
 CREATE INDEX "IX__SrvTranses_ArtOrder" ON _SrvTranses (srtr_SrvArtKey, srtr_Order)
 GO
+/*
+  Sales line description rules: the lowest code among the rules whose
+  conditions a sales line meets gives the line's description template. The
+  sales kinds, delivery conditions, payment methods and calculation groups
+  the keys name come with their own tables.
+*/
+CREATE TABLE _SalesTransDescRules (
+  stdr_Key {IDENTITY},
+  stdr_Code INTEGER NOT NULL,
+  stdr_Kind INTEGER NOT NULL DEFAULT 0,
+  stdr_Name VARCHAR(255) NOT NULL,
+  stdr_OName VARCHAR(255),
+  stdr_CustStCode VARCHAR(255),
+  stdr_CustEndCode VARCHAR(255),
+  stdr_CustCodePat VARCHAR(255),
+  stdr_SalesRepOp INTEGER NOT NULL DEFAULT 0,
+  stdr_SalesRepKey INTEGER,
+  stdr_SalesAgentOp INTEGER NOT NULL DEFAULT 0,
+  stdr_SalesAgentKey INTEGER,
+  stdr_DebSideCalcGroupOp INTEGER NOT NULL DEFAULT 0,
+  stdr_DebSideCalcGroupKey INTEGER,
+  stdr_CustCalcGroupOp INTEGER NOT NULL DEFAULT 0,
+  stdr_CustCalcGroupKey INTEGER,
+  stdr_SalesRepCalcGroupOp INTEGER NOT NULL DEFAULT 0,
+  stdr_SalesRepCalcGroupKey INTEGER,
+  stdr_SalesAgentCalcGroupOp INTEGER NOT NULL DEFAULT 0,
+  stdr_SalesAgentCalcGroupKey INTEGER,
+  stdr_SalesCenterStCode INTEGER,
+  stdr_SalesCenterEndCode INTEGER,
+  stdr_SalesKindOp INTEGER NOT NULL DEFAULT 0,
+  stdr_SalesKindKey INTEGER,
+  stdr_DeliveryCondOp INTEGER NOT NULL DEFAULT 0,
+  stdr_DeliveryCondKey INTEGER,
+  stdr_PaymentMethodOp INTEGER NOT NULL DEFAULT 0,
+  stdr_PaymentMethodKey INTEGER,
+  stdr_NonCashOp INTEGER NOT NULL DEFAULT 0,
+  stdr_GeoLocOp INTEGER NOT NULL DEFAULT 0,
+  stdr_GeoLocKey INTEGER,
+  stdr_IsSrvOp INTEGER NOT NULL DEFAULT 0,
+  stdr_ComboMatOp INTEGER NOT NULL DEFAULT 0,
+  stdr_ComboMatStCode INTEGER,
+  stdr_ComboMatEndCode INTEGER,
+  stdr_DebSideOp INTEGER NOT NULL DEFAULT 0,
+  stdr_TransDesc VARCHAR(255),
+  CONSTRAINT "CK__SalesTransDescRules_Kind" CHECK (stdr_Kind BETWEEN 0 AND 1),
+  CONSTRAINT "CK__SalesTransDescRules_SalesRepOp" CHECK (stdr_SalesRepOp BETWEEN 0 AND 2),
+  CONSTRAINT "CK__SalesTransDescRules_SalesAgentOp" CHECK (stdr_SalesAgentOp BETWEEN 0 AND 2),
+  CONSTRAINT "CK__SalesTransDescRules_DebSideCalcGroupOp" CHECK (stdr_DebSideCalcGroupOp BETWEEN 0 AND 2),
+  CONSTRAINT "CK__SalesTransDescRules_CustCalcGroupOp" CHECK (stdr_CustCalcGroupOp BETWEEN 0 AND 2),
+  CONSTRAINT "CK__SalesTransDescRules_SalesRepCalcGroupOp" CHECK (stdr_SalesRepCalcGroupOp BETWEEN 0 AND 2),
+  CONSTRAINT "CK__SalesTransDescRules_SalesAgentCalcGroupOp" CHECK (stdr_SalesAgentCalcGroupOp BETWEEN 0 AND 2),
+  CONSTRAINT "CK__SalesTransDescRules_SalesCenterRange" CHECK (stdr_SalesCenterEndCode IS NULL OR stdr_SalesCenterEndCode = 0 OR stdr_SalesCenterEndCode >= stdr_SalesCenterStCode),
+  CONSTRAINT "CK__SalesTransDescRules_SalesKindOp" CHECK (stdr_SalesKindOp BETWEEN 0 AND 2),
+  CONSTRAINT "CK__SalesTransDescRules_DeliveryCondOp" CHECK (stdr_DeliveryCondOp BETWEEN 0 AND 2),
+  CONSTRAINT "CK__SalesTransDescRules_PaymentMethodOp" CHECK (stdr_PaymentMethodOp BETWEEN 0 AND 2),
+  CONSTRAINT "CK__SalesTransDescRules_NonCashOp" CHECK (stdr_NonCashOp BETWEEN 0 AND 2),
+  CONSTRAINT "CK__SalesTransDescRules_GeoLocOp" CHECK (stdr_GeoLocOp BETWEEN 0 AND 2),
+  CONSTRAINT "CK__SalesTransDescRules_IsSrvOp" CHECK (stdr_IsSrvOp BETWEEN 0 AND 2),
+  CONSTRAINT "CK__SalesTransDescRules_ComboMatOp" CHECK (stdr_ComboMatOp BETWEEN 0 AND 2),
+  CONSTRAINT "CK__SalesTransDescRules_DebSideOp" CHECK (stdr_DebSideOp BETWEEN 0 AND 3),
+  CONSTRAINT "FK__SalesTransDescRules__InvCenters1" FOREIGN KEY (stdr_SalesRepKey) REFERENCES _InvCenters (ic_Key),
+  CONSTRAINT "FK__SalesTransDescRules__InvCenters2" FOREIGN KEY (stdr_SalesAgentKey) REFERENCES _InvCenters (ic_Key),
+  CONSTRAINT "FK__SalesTransDescRules__GeoLocs" FOREIGN KEY (stdr_GeoLocKey) REFERENCES _GeoLocs (gl_Key))
+GO
+CREATE UNIQUE INDEX "IX__SalesTransDescRules_Code" ON _SalesTransDescRules (stdr_Code)
+GO

@@ -9,6 +9,7 @@
 //   if (TStdDescDlg::Execute(lines, desc)) ...   // desc: the chosen text
 #pragma once
 
+#include "accounting/accounts/ui/DescMngr.h"
 #include "platform/ui/Forms.h"
 
 #include <QSet>
@@ -22,7 +23,7 @@ class TSpeedButton;
 
 inline constexpr int StdDescMaxCount = 10000;
 
-class TStdDescDlg : public TForm {
+class TStdDescDlg : public TForm, public IStdDescList {
   VIVUR_CLASS(TStdDescDlg)
  public:
   explicit TStdDescDlg(TComponent* owner) : TForm(owner) {}
@@ -49,7 +50,7 @@ class TStdDescDlg : public TForm {
   void AddDetStdDescs(int key);
   // To the standard (other lines') list: empty texts, texts already there
   // and texts beyond 10,000 are left out.
-  void AddDesc(const QString& text);
+  void AddDesc(const QString& text) override;
   void AddOtherDesc(const QString& text);
   void LoadDescs();
   void LoadOtherDescs();
