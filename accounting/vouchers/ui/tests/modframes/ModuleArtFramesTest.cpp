@@ -365,6 +365,24 @@ TEST_P(ModuleArtFrames, ExchangeFileSaveNeedsTheModuleFacilityAndTheWarning) {
   EXPECT_EQ(saved, 1);
 }
 
+// The sales frames' lines take the sales module's amount expressions; the
+// print button shows only when the module supplies its voucher print.
+TEST_P(ModuleArtFrames, SalesFramesTakeTheModulesLineExpressions) {
+  std::vector<TDataSetDef*> set;
+  TModuleArtHooks::SetEffAmountExprs = [&](TDataSetDef* def) { set.push_back(def); };
+  chooser = Create<TSalesSelectArtCDSFrame>(nullptr, fyDay(1), true, app->GetUserInf().Dept);
+  editor = make(3);
+  TModuleArtHooks::SetEffAmountExprs = nullptr;
+  ASSERT_EQ(set.size(), 2u);
+  EXPECT_EQ(set[0], chooser->LinesDef());
+  EXPECT_EQ(set[1], editor->LinesDef());
+  ASSERT_NE(editor->btn_Print, nullptr);
+  EXPECT_FALSE(editor->btn_Print->Visible()) << "no sales voucher print in this program";
+  EXPECT_EQ(editor->btn_View->Hint(), u(SSalesArtViewSheet));
+  auto* sales = static_cast<TSalesUpdateArtFrame*>(editor);
+  EXPECT_EQ(sales->mi_ViewSalesArtFF->Caption(), u(SSalesArtViewSheetFF));
+}
+
 }  // namespace
 
 VIVUR_ACC_ROADS(ModuleArtFrames);
