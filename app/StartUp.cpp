@@ -9,6 +9,7 @@
 #include "accounting/accounts/ui/InfoDlgs.h"
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
 #include "accounting/vouchers/ui/ProtectArts.h"
 #include "admin/ui/VivURAdminMainForm.h"
 #include "client/AccHU.h"
@@ -174,6 +175,7 @@ int ProgramMain(QApplication& app) {
     RegisterAccountsDDModules();
     InstallAccountPickers();
     RegisterVouchersDDModules();
+    RegisterSheetArtModules();
     for (int kind : {0, 1})
       RegisterMainCommand(QString::fromLatin1(kind == 0 ? "mi_AccTagsDef" : "mi_TransTagsDef"), [form = mainForm, kind] {
         if (form->ConfirmTagsDefChange(kind))

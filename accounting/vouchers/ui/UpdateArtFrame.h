@@ -214,9 +214,9 @@ class TUpdateArtFrame : public TSingleArtFrame {
   void btn_DetDeleteClick(TObject* Sender);
   void mi_UndoLastChangeClick(TObject* Sender);
   void InitiateAction();
-  void TransCDSBeforeInsert(TDataSet* DataSet);
+  virtual void TransCDSBeforeInsert(TDataSet* DataSet);
   void TransCDSBeforePost(TDataSet* DataSet);
-  void TransCDSBeforeDelete(TDataSet* DataSet);
+  virtual void TransCDSBeforeDelete(TDataSet* DataSet);
   void TransCDSBeforeCancel(TDataSet* DataSet);
   void DynCDSAfterReconcile(TOrvaCDS* Sender, int ErrorCount);
   void DynCDSBeforeDelete(TDataSet* DataSet) override;
