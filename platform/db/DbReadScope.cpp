@@ -45,6 +45,8 @@ namespace {
 
 const char kScopeTable[] = "vivur_read_scope";
 const char kPolicy[] = "vivur_read";
+// PostgreSQL: the range of a scope of the current call, one row.
+const char kRangeFunction[] = "vivur_read_range";
 // The scope row of a call that reads everything (no scope name has a "*").
 const char kEveryScope[] = "*";
 // Deepest chain of parents a rule may name.
@@ -125,7 +127,7 @@ class RuleSql {
   QString condition(const QString& table) const {
     QStringList parts;
     for (const DbReadCondition& c : rules_.rules.value(table.toLower()))
-      parts << one(c, 0);
+      parts << one(c);
     return parts.join(QStringLiteral(" AND "));
   }
 
@@ -134,23 +136,64 @@ class RuleSql {
     return sqlite_ ? QStringLiteral("temp.%1 WHERE s_Name = '%2'").arg(QLatin1String(kScopeTable), scope)
                    : QStringLiteral("%1 WHERE s_Key = %3 AND s_Name = '%2'").arg(QLatin1String(kScopeTable), scope, pgKeyExpr());
   }
-  QString all(const QString& scope) const { return QStringLiteral("EXISTS (SELECT 1 FROM %1 AND s_All = 1)").arg(rows(scope)); }
-
-  // True when the caller reads every row of table: every scope its rule
-  // names, through its parents too, is granted whole.
-  QString unconfined(const QString& table, int depth) const {
-    if (depth > kMaxParentDepth)
-      throw EDbError(QStringLiteral("Sys Error: DbReadScopes - the parents of %1 go too deep").arg(table));
-    const auto rule = rules_.rules.value(table.toLower());
-    if (rule.isEmpty())
-      return QStringLiteral("1 = 1");
-    QStringList parts;
-    for (const DbReadCondition& c : rule)
-      parts << (c.FollowsTable() ? unconfined(c.ParentTable, depth + 1) : all(c.Scope));
-    return QLatin1Char('(') + parts.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+  // Whether the call was granted the whole scope. On PostgreSQL this is a
+  // hashed probe, not an uncorrelated EXISTS: the planner makes the latter an
+  // InitPlan, and a subquery carrying InitPlans is not parallel-safe. A
+  // parent's rows read from a child's policy would then keep every statement
+  // over the child (a million voucher lines) out of parallel workers.
+  QString all(const QString& scope) const {
+    if (sqlite_)
+      return QStringLiteral("EXISTS (SELECT 1 FROM %1 AND s_All = 1)").arg(rows(scope));
+    return QStringLiteral("1 IN (SELECT s_All FROM %1)").arg(rows(scope));
   }
 
-  QString one(const DbReadCondition& c, int depth) const {
+  // The scopes a caller needs whole to read every row of table, through its
+  // parents too.
+  void wholeScopes(const QString& table, int depth, QStringList& out) const {
+    if (depth > kMaxParentDepth)
+      throw EDbError(QStringLiteral("Sys Error: DbReadScopes - the parents of %1 go too deep").arg(table));
+    for (const DbReadCondition& c : rules_.rules.value(table.toLower())) {
+      if (c.FollowsTable())
+        wholeScopes(c.ParentTable, depth + 1, out);
+      else if (!out.contains(c.Scope))
+        out << c.Scope;
+    }
+  }
+
+  // True when the caller reads every row of table. Tested once per
+  // statement: on PostgreSQL one scalar subquery, which the planner
+  // evaluates once (an InitPlan) and the row test reads as a constant.
+  QString unconfined(const QString& table) const {
+    QStringList scopes;
+    wholeScopes(table, 0, scopes);
+    if (scopes.isEmpty())
+      return QStringLiteral("1 = 1");
+    if (sqlite_) {
+      QStringList parts;
+      for (const QString& scope : scopes)
+        parts << all(scope);
+      return QLatin1Char('(') + parts.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+    }
+    return QStringLiteral(
+               "(SELECT count(DISTINCT s_Name) = %1 FROM %2 WHERE s_Key = %3 AND s_All = 1 AND s_Name IN ('%4'))")
+        .arg(scopes.size())
+        .arg(QLatin1String(kScopeTable), pgKeyExpr(), scopes.join(QStringLiteral("', '")));
+  }
+
+  // From <= column < To of the scope. On PostgreSQL ">= ANY" over the one
+  // row of a function rather than a scalar subquery, for the reason all()
+  // gives. The row is read afresh for each row tested, and a function scan
+  // keeps its row where a parallel worker would run a table's subquery
+  // again each time (a worker's subplans are never marked for rewinding).
+  QString inRange(const DbReadCondition& c) const {
+    if (sqlite_)
+      return QStringLiteral("(%1 >= (SELECT max(s_From) FROM %2) AND %1 < (SELECT min(s_To) FROM %2))")
+          .arg(c.Column, rows(c.Scope));
+    return QStringLiteral("(%1 >= ANY (SELECT r_From FROM %2('%3')) AND %1 < ANY (SELECT r_To FROM %2('%3')))")
+        .arg(c.Column, QLatin1String(kRangeFunction), c.Scope);
+  }
+
+  QString one(const DbReadCondition& c) const {
     switch (c.kind) {
       case DbReadCondition::Kind::Granted:
         return all(c.Scope);
@@ -158,9 +201,7 @@ class RuleSql {
         return QStringLiteral("(%1 OR %2 IN (SELECT s_Num FROM %3)%4)")
             .arg(all(c.Scope), c.Column, rows(c.Scope),
                  c.NullPasses ? QStringLiteral(" OR %1 IS NULL").arg(c.Column) : QString());
-      case DbReadCondition::Kind::InRange:
-        return QStringLiteral("(%1 OR (%2 >= (SELECT max(s_From) FROM %3) AND %2 < (SELECT min(s_To) FROM %3)))")
-            .arg(all(c.Scope), c.Column, rows(c.Scope));
+      case DbReadCondition::Kind::InRange: return QStringLiteral("(%1 OR %2)").arg(all(c.Scope), inRange(c));
       case DbReadCondition::Kind::ThroughParent:
       case DbReadCondition::Kind::NamedBy: {
         const QString parent = c.ParentTable.toLower();
@@ -176,7 +217,7 @@ class RuleSql {
         // A parent's key this row holds, or a naming row's value that is
         // this row's.
         return QStringLiteral("(%1 OR %2 IN (SELECT %3 FROM %4))")
-            .arg(unconfined(c.ParentTable, depth + 1), c.Column, c.ParentKey, source);
+            .arg(unconfined(c.ParentTable), c.Column, c.ParentKey, source);
       }
     }
     return QStringLiteral("1 = 0");
@@ -261,6 +302,22 @@ struct Policy {
   QString Fingerprint;
 };
 
+// The range function runs with its caller's rights, so the scope table's
+// own policy gives it the rows of the call's key only. Its names are looked
+// up when it runs: the table is named with its schema and the path leaves
+// out anything a client could make (a temporary table of the same name).
+QString pgRangeFunction() {
+  return QStringLiteral(
+             "CREATE OR REPLACE FUNCTION %1(p_Name text) RETURNS TABLE (r_From timestamp, r_To timestamp) "
+             "LANGUAGE plpgsql STABLE PARALLEL SAFE ROWS 1 SET search_path = pg_catalog, pg_temp AS $body$\n"
+             "BEGIN\n"
+             "  RETURN QUERY SELECT max(s.s_From), min(s.s_To) FROM public.%2 s\n"
+             "    WHERE s.s_Key = %3 AND s.s_Name = p_Name;\n"
+             "END\n"
+             "$body$")
+      .arg(QLatin1String(kRangeFunction), QLatin1String(kScopeTable), pgKeyExpr());
+}
+
 QHash<QString, Policy> pgWantedPolicies(const Rules& rules, const QSet<QString>& existing, const QString& role) {
   QHash<QString, Policy> out;
   const RuleSql sql(rules, DbBackend::PostgreSQL, existing);
@@ -270,7 +327,7 @@ QHash<QString, Policy> pgWantedPolicies(const Rules& rules, const QSet<QString>&
   if (!rules.tables.isEmpty())
     out.insert(QString::fromLatin1(kScopeTable), {QStringLiteral("s_Key = ") + pgKeyExpr(), QString()});
   for (Policy& p : out)
-    p.Fingerprint = fingerprint(p.Condition + QLatin1Char('|') + role);
+    p.Fingerprint = fingerprint(p.Condition + QLatin1Char('|') + role + QLatin1Char('|') + pgRangeFunction());
   return out;
 }
 
@@ -637,6 +694,10 @@ void DbInstallReadPolicies(DbConnection& owner, const QString& clientRole) {
                              .arg(scopeTable));
     owner.executeBatch(QStringLiteral("CREATE INDEX IF NOT EXISTS \"IX_%1_Key\" ON %1 (s_Key, s_Name)").arg(scopeTable));
     owner.executeBatch(QStringLiteral("GRANT SELECT ON %1 TO %2").arg(scopeTable, role));
+    owner.executeBatch(pgRangeFunction());
+    owner.executeBatch(
+        QStringLiteral("REVOKE ALL ON FUNCTION %1(text) FROM PUBLIC; GRANT EXECUTE ON FUNCTION %1(text) TO %2")
+            .arg(QLatin1String(kRangeFunction), role));
   }
   QSet<QString> tables = existing;
   if (!rules.tables.isEmpty())
