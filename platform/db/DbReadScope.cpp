@@ -45,8 +45,8 @@ namespace {
 
 const char kScopeTable[] = "vivur_read_scope";
 const char kPolicy[] = "vivur_read";
-// PostgreSQL: the range of a scope of the current call, one row.
-const char kRangeFunction[] = "vivur_read_range";
+// PostgreSQL: the keys of a table's rows its caller reads.
+const char kKeysFunction[] = "vivur_read_keys";
 // The scope row of a call that reads everything (no scope name has a "*").
 const char kEveryScope[] = "*";
 // Deepest chain of parents a rule may name.
@@ -120,8 +120,13 @@ QByteArray newScopeKey() {
 // the setting over from their leader, so confined statements keep them.
 class RuleSql {
  public:
-  RuleSql(const Rules& rules, DbBackend backend, QSet<QString> existing)
-      : rules_(rules), sqlite_(backend == DbBackend::SQLite), existing_(std::move(existing)) {}
+  // integerKeys: PostgreSQL, "table.column" (lower case) of the parents'
+  // keys that are integers.
+  RuleSql(const Rules& rules, DbBackend backend, QSet<QString> existing, QSet<QString> integerKeys = {})
+      : rules_(rules),
+        sqlite_(backend == DbBackend::SQLite),
+        existing_(std::move(existing)),
+        integerKeys_(std::move(integerKeys)) {}
 
   // The condition a row of table must meet.
   QString condition(const QString& table) const {
@@ -136,15 +141,10 @@ class RuleSql {
     return sqlite_ ? QStringLiteral("temp.%1 WHERE s_Name = '%2'").arg(QLatin1String(kScopeTable), scope)
                    : QStringLiteral("%1 WHERE s_Key = %3 AND s_Name = '%2'").arg(QLatin1String(kScopeTable), scope, pgKeyExpr());
   }
-  // Whether the call was granted the whole scope. On PostgreSQL this is a
-  // hashed probe, not an uncorrelated EXISTS: the planner makes the latter an
-  // InitPlan, and a subquery carrying InitPlans is not parallel-safe. A
-  // parent's rows read from a child's policy would then keep every statement
-  // over the child (a million voucher lines) out of parallel workers.
+  // Whether the call was granted the whole scope: the planner evaluates it
+  // once for the statement (an InitPlan), and each row reads the answer.
   QString all(const QString& scope) const {
-    if (sqlite_)
-      return QStringLiteral("EXISTS (SELECT 1 FROM %1 AND s_All = 1)").arg(rows(scope));
-    return QStringLiteral("1 IN (SELECT s_All FROM %1)").arg(rows(scope));
+    return QStringLiteral("EXISTS (SELECT 1 FROM %1 AND s_All = 1)").arg(rows(scope));
   }
 
   // The scopes a caller needs whole to read every row of table, through its
@@ -180,17 +180,20 @@ class RuleSql {
         .arg(QLatin1String(kScopeTable), pgKeyExpr(), scopes.join(QStringLiteral("', '")));
   }
 
-  // From <= column < To of the scope. On PostgreSQL ">= ANY" over the one
-  // row of a function rather than a scalar subquery, for the reason all()
-  // gives. The row is read afresh for each row tested, and a function scan
-  // keeps its row where a parallel worker would run a table's subquery
-  // again each time (a worker's subplans are never marked for rewinding).
-  QString inRange(const DbReadCondition& c) const {
+  // The keys of the parent's rows the caller reads. On PostgreSQL through
+  // the keys function when the key is an integer: a subquery over the parent
+  // would carry the InitPlans of the parent's own policy, and a subplan with
+  // InitPlans is not parallel-safe, which would keep every statement over the
+  // child (a million voucher lines) out of parallel workers. The function is
+  // planned apart, and each worker hashes the keys it returns once.
+  QString parentKeys(const DbReadCondition& c) const {
     if (sqlite_)
-      return QStringLiteral("(%1 >= (SELECT max(s_From) FROM %2) AND %1 < (SELECT min(s_To) FROM %2))")
-          .arg(c.Column, rows(c.Scope));
-    return QStringLiteral("(%1 >= ANY (SELECT r_From FROM %2('%3')) AND %1 < ANY (SELECT r_To FROM %2('%3')))")
-        .arg(c.Column, QLatin1String(kRangeFunction), c.Scope);
+      return QStringLiteral("SELECT %1 FROM temp.%2").arg(c.ParentKey, c.ParentTable);
+    const QString key = c.ParentTable.toLower() + QLatin1Char('.') + c.ParentKey.toLower();
+    if (!integerKeys_.contains(key))
+      return QStringLiteral("SELECT %1 FROM %2").arg(c.ParentKey, c.ParentTable);
+    return QStringLiteral("SELECT k FROM %1('%2', '%3') k")
+        .arg(QLatin1String(kKeysFunction), c.ParentTable.toLower(), c.ParentKey.toLower());
   }
 
   QString one(const DbReadCondition& c) const {
@@ -201,7 +204,9 @@ class RuleSql {
         return QStringLiteral("(%1 OR %2 IN (SELECT s_Num FROM %3)%4)")
             .arg(all(c.Scope), c.Column, rows(c.Scope),
                  c.NullPasses ? QStringLiteral(" OR %1 IS NULL").arg(c.Column) : QString());
-      case DbReadCondition::Kind::InRange: return QStringLiteral("(%1 OR %2)").arg(all(c.Scope), inRange(c));
+      case DbReadCondition::Kind::InRange:
+        return QStringLiteral("(%1 OR (%2 >= (SELECT max(s_From) FROM %3) AND %2 < (SELECT min(s_To) FROM %3)))")
+            .arg(all(c.Scope), c.Column, rows(c.Scope));
       case DbReadCondition::Kind::ThroughParent:
       case DbReadCondition::Kind::NamedBy: {
         const QString parent = c.ParentTable.toLower();
@@ -211,13 +216,10 @@ class RuleSql {
           return all(QLatin1String(kEveryScope));
         if (!rules_.rules.contains(parent))
           return QStringLiteral("1 = 1");  // a parent nobody confines confines nothing
-        // The parent as the caller reads it: its view, or the table under its
-        // own policy.
-        const QString source = sqlite_ ? QStringLiteral("temp.") + c.ParentTable : c.ParentTable;
         // A parent's key this row holds, or a naming row's value that is
-        // this row's.
-        return QStringLiteral("(%1 OR %2 IN (SELECT %3 FROM %4))")
-            .arg(unconfined(c.ParentTable), c.Column, c.ParentKey, source);
+        // this row's, of the parent as the caller reads it: its view, or the
+        // table under its own policy.
+        return QStringLiteral("(%1 OR %2 IN (%3))").arg(unconfined(c.ParentTable), c.Column, parentKeys(c));
       }
     }
     return QStringLiteral("1 = 0");
@@ -226,6 +228,7 @@ class RuleSql {
   const Rules& rules_;
   bool sqlite_;
   QSet<QString> existing_;
+  QSet<QString> integerKeys_;
 };
 
 // Protected tables in an order where every parent comes before its children.
@@ -302,32 +305,55 @@ struct Policy {
   QString Fingerprint;
 };
 
-// The range function runs with its caller's rights, so the scope table's
-// own policy gives it the rows of the call's key only. Its names are looked
-// up when it runs: the table is named with its schema and the path leaves
-// out anything a client could make (a temporary table of the same name).
-QString pgRangeFunction() {
+// The keys function runs with its caller's rights, so the table's own
+// policy confines what it returns. Its names are looked up when it runs:
+// the table is named with its schema, quoted, and the path leaves out
+// anything a client could make (a temporary table of the same name).
+QString pgKeysFunction() {
   return QStringLiteral(
-             "CREATE OR REPLACE FUNCTION %1(p_Name text) RETURNS TABLE (r_From timestamp, r_To timestamp) "
-             "LANGUAGE plpgsql STABLE PARALLEL SAFE ROWS 1 SET search_path = pg_catalog, pg_temp AS $body$\n"
+             "CREATE OR REPLACE FUNCTION %1(p_Table text, p_Column text) RETURNS SETOF bigint "
+             "LANGUAGE plpgsql STABLE PARALLEL SAFE SET search_path = pg_catalog, pg_temp AS $body$\n"
              "BEGIN\n"
-             "  RETURN QUERY SELECT max(s.s_From), min(s.s_To) FROM public.%2 s\n"
-             "    WHERE s.s_Key = %3 AND s.s_Name = p_Name;\n"
+             "  RETURN QUERY EXECUTE format('SELECT %I::bigint FROM public.%I WHERE %I IS NOT NULL', "
+             "p_Column, p_Table, p_Column);\n"
              "END\n"
              "$body$")
-      .arg(QLatin1String(kRangeFunction), QLatin1String(kScopeTable), pgKeyExpr());
+      .arg(QLatin1String(kKeysFunction));
 }
 
-QHash<QString, Policy> pgWantedPolicies(const Rules& rules, const QSet<QString>& existing, const QString& role) {
+// "table.column" (lower case) of the parents' keys that are integers.
+QSet<QString> pgIntegerKeys(DbConnection& c, const Rules& rules) {
+  QStringList columns;
+  for (const auto& rule : rules.rules)
+    for (const DbReadCondition& cond : rule)
+      if (cond.FollowsTable())
+        columns << cond.ParentKey.toLower();
+  QSet<QString> out;
+  if (columns.isEmpty())
+    return out;
+  auto cur =
+      c.query(QStringLiteral("SELECT c.relname || '.' || a.attname FROM pg_attribute a "
+                             "JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+                             "WHERE n.nspname = 'public' AND a.attnum > 0 AND NOT a.attisdropped "
+                             "AND a.atttypid IN ('int2'::regtype, 'int4'::regtype, 'int8'::regtype) "
+                             "AND a.attname = ANY (string_to_array(?, ','))"),
+              {DbValue(columns.join(QLatin1Char(',')))});
+  while (cur->next())
+    out.insert(cur->value(0).toString().toLower());
+  return out;
+}
+
+QHash<QString, Policy> pgWantedPolicies(DbConnection& c, const Rules& rules, const QSet<QString>& existing,
+                                        const QString& role) {
   QHash<QString, Policy> out;
-  const RuleSql sql(rules, DbBackend::PostgreSQL, existing);
+  const RuleSql sql(rules, DbBackend::PostgreSQL, existing, pgIntegerKeys(c, rules));
   for (const QString& t : rules.tables)
     if (existing.contains(t.toLower()))
       out.insert(t.toLower(), {sql.condition(t), QString()});
   if (!rules.tables.isEmpty())
     out.insert(QString::fromLatin1(kScopeTable), {QStringLiteral("s_Key = ") + pgKeyExpr(), QString()});
   for (Policy& p : out)
-    p.Fingerprint = fingerprint(p.Condition + QLatin1Char('|') + role + QLatin1Char('|') + pgRangeFunction());
+    p.Fingerprint = fingerprint(p.Condition + QLatin1Char('|') + role + QLatin1Char('|') + pgKeysFunction());
   return out;
 }
 
@@ -694,15 +720,16 @@ void DbInstallReadPolicies(DbConnection& owner, const QString& clientRole) {
                              .arg(scopeTable));
     owner.executeBatch(QStringLiteral("CREATE INDEX IF NOT EXISTS \"IX_%1_Key\" ON %1 (s_Key, s_Name)").arg(scopeTable));
     owner.executeBatch(QStringLiteral("GRANT SELECT ON %1 TO %2").arg(scopeTable, role));
-    owner.executeBatch(pgRangeFunction());
+    owner.executeBatch(pgKeysFunction());
     owner.executeBatch(
-        QStringLiteral("REVOKE ALL ON FUNCTION %1(text) FROM PUBLIC; GRANT EXECUTE ON FUNCTION %1(text) TO %2")
-            .arg(QLatin1String(kRangeFunction), role));
+        QStringLiteral(
+            "REVOKE ALL ON FUNCTION %1(text, text) FROM PUBLIC; GRANT EXECUTE ON FUNCTION %1(text, text) TO %2")
+            .arg(QLatin1String(kKeysFunction), role));
   }
   QSet<QString> tables = existing;
   if (!rules.tables.isEmpty())
     tables.insert(scopeTable);
-  const QHash<QString, Policy> wanted = pgWantedPolicies(rules, tables, clientRole);
+  const QHash<QString, Policy> wanted = pgWantedPolicies(owner, rules, tables, clientRole);
   for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
     owner.executeBatch(QStringLiteral("ALTER TABLE %1 ENABLE ROW LEVEL SECURITY").arg(it.key()));
     owner.executeBatch(QStringLiteral("DROP POLICY IF EXISTS %1 ON %2").arg(QLatin1String(kPolicy), it.key()));
@@ -737,7 +764,7 @@ bool DbReadPoliciesMissing(DbConnection& client) {
   if (!rules.tables.isEmpty())
     tables.insert(QString::fromLatin1(kScopeTable));
   const QString role = client.scalar(QStringLiteral("SELECT current_user")).toString();
-  const QHash<QString, Policy> wanted = pgWantedPolicies(rules, tables, role);
+  const QHash<QString, Policy> wanted = pgWantedPolicies(client, rules, tables, role);
   if (!wanted.isEmpty() && !scopeTableThere)
     return true;
   QHash<QString, QString> have;  // table -> comment of its policy, "" for security without policy
