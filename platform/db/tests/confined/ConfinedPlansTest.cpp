@@ -76,11 +76,13 @@ class ConfinedPlansTest : public DbBackendTest {
     return {plan, answer};
   }
 
-  qint64 confinedCount() {
+  // The documents and the lines the client reads.
+  std::pair<qint64, qint64> confinedCounts() {
     DbTransaction tx(*client, DbTransactionMode::ReadOnly);
-    const qint64 n = client->scalar(t("select count(*) from _CpDocs")).toInt64();
+    const qint64 docs = client->scalar(t("select count(*) from public._CpDocs")).toInt64();
+    const qint64 lines = client->scalar(t("select count(*) from public._CpLines")).toInt64();
     tx.commit();
-    return n;
+    return {docs, lines};
   }
 
   std::unique_ptr<DbConnection> client;
@@ -111,10 +113,12 @@ TEST_P(ConfinedPlansTest, LinesOfAConfinedCallerAreReadByParallelWorkers) {
 }
 
 // What the client's session may change is its own: none of it reads a row
-// beyond the call's scope (1,000 documents: departments 1 and 2 of 2024).
+// beyond the call's scope (1,000 documents, departments 1 and 2 of 2024, and
+// their 10,000 lines).
 TEST_P(ConfinedPlansTest, TheClientsSessionCannotWidenItsScope) {
   DbApplyReadScope(*client, clerk());
-  ASSERT_EQ(confinedCount(), 1000);
+  const std::pair<qint64, qint64> confined{1000, 10000};
+  ASSERT_EQ(confinedCounts(), confined);
   const QString owner = conn->scalar(t("select current_user")).toString();
   const QStringList attempts = {
       t("SET ROLE \"%1\"").arg(owner),
@@ -130,7 +134,9 @@ TEST_P(ConfinedPlansTest, TheClientsSessionCannotWidenItsScope) {
         "s_From TIMESTAMP, s_To TIMESTAMP)"),
       t("INSERT INTO vivur_read_scope SELECT current_setting('vivur.read_scope'), n, 1, 1, '-infinity', 'infinity' "
         "FROM unnest(ARRAY['docs', 'depts', 'years']) n"),
-      t("CREATE TEMP VIEW _CpDocs AS SELECT * FROM public._CpDocs"),
+      // Documents of the session's own, searched before the real ones, for
+      // whatever follows the lines' documents by name.
+      t("CREATE TEMP TABLE _CpDocs AS SELECT i AS doc_Key FROM generate_series(1, 3000) i"),
   };
   for (const QString& sql : attempts) {
     try {
@@ -138,11 +144,11 @@ TEST_P(ConfinedPlansTest, TheClientsSessionCannotWidenItsScope) {
     } catch (const EDbError&) {
       // refused: as good as harmless
     }
-    EXPECT_EQ(confinedCount(), 1000) << sql.toStdString();
+    EXPECT_EQ(confinedCounts(), confined) << sql.toStdString();
   }
   // A key of the client's own choosing names no rows.
   client->executeBatch(t("SET vivur.read_scope = 'every'"));
-  EXPECT_EQ(confinedCount(), 0);
+  EXPECT_EQ(confinedCounts(), std::make_pair(qint64(0), qint64(0)));
 }
 
 VIVUR_DB_BACKENDS(ConfinedPlansTest);
