@@ -45,6 +45,8 @@ namespace {
 
 const char kScopeTable[] = "vivur_read_scope";
 const char kPolicy[] = "vivur_read";
+// PostgreSQL: the keys of a table's rows its caller reads.
+const char kKeysFunction[] = "vivur_read_keys";
 // The scope row of a call that reads everything (no scope name has a "*").
 const char kEveryScope[] = "*";
 // Deepest chain of parents a rule may name.
@@ -118,14 +120,19 @@ QByteArray newScopeKey() {
 // the setting over from their leader, so confined statements keep them.
 class RuleSql {
  public:
-  RuleSql(const Rules& rules, DbBackend backend, QSet<QString> existing)
-      : rules_(rules), sqlite_(backend == DbBackend::SQLite), existing_(std::move(existing)) {}
+  // integerKeys: PostgreSQL, "table.column" (lower case) of the parents'
+  // keys that are integers.
+  RuleSql(const Rules& rules, DbBackend backend, QSet<QString> existing, QSet<QString> integerKeys = {})
+      : rules_(rules),
+        sqlite_(backend == DbBackend::SQLite),
+        existing_(std::move(existing)),
+        integerKeys_(std::move(integerKeys)) {}
 
   // The condition a row of table must meet.
   QString condition(const QString& table) const {
     QStringList parts;
     for (const DbReadCondition& c : rules_.rules.value(table.toLower()))
-      parts << one(c, 0);
+      parts << one(c);
     return parts.join(QStringLiteral(" AND "));
   }
 
@@ -134,23 +141,62 @@ class RuleSql {
     return sqlite_ ? QStringLiteral("temp.%1 WHERE s_Name = '%2'").arg(QLatin1String(kScopeTable), scope)
                    : QStringLiteral("%1 WHERE s_Key = %3 AND s_Name = '%2'").arg(QLatin1String(kScopeTable), scope, pgKeyExpr());
   }
-  QString all(const QString& scope) const { return QStringLiteral("EXISTS (SELECT 1 FROM %1 AND s_All = 1)").arg(rows(scope)); }
-
-  // True when the caller reads every row of table: every scope its rule
-  // names, through its parents too, is granted whole.
-  QString unconfined(const QString& table, int depth) const {
-    if (depth > kMaxParentDepth)
-      throw EDbError(QStringLiteral("Sys Error: DbReadScopes - the parents of %1 go too deep").arg(table));
-    const auto rule = rules_.rules.value(table.toLower());
-    if (rule.isEmpty())
-      return QStringLiteral("1 = 1");
-    QStringList parts;
-    for (const DbReadCondition& c : rule)
-      parts << (c.FollowsTable() ? unconfined(c.ParentTable, depth + 1) : all(c.Scope));
-    return QLatin1Char('(') + parts.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+  // Whether the call was granted the whole scope: the planner evaluates it
+  // once for the statement (an InitPlan), and each row reads the answer.
+  QString all(const QString& scope) const {
+    return QStringLiteral("EXISTS (SELECT 1 FROM %1 AND s_All = 1)").arg(rows(scope));
   }
 
-  QString one(const DbReadCondition& c, int depth) const {
+  // The scopes a caller needs whole to read every row of table, through its
+  // parents too.
+  void wholeScopes(const QString& table, int depth, QStringList& out) const {
+    if (depth > kMaxParentDepth)
+      throw EDbError(QStringLiteral("Sys Error: DbReadScopes - the parents of %1 go too deep").arg(table));
+    for (const DbReadCondition& c : rules_.rules.value(table.toLower())) {
+      if (c.FollowsTable())
+        wholeScopes(c.ParentTable, depth + 1, out);
+      else if (!out.contains(c.Scope))
+        out << c.Scope;
+    }
+  }
+
+  // True when the caller reads every row of table. Tested once per
+  // statement: on PostgreSQL one scalar subquery, which the planner
+  // evaluates once (an InitPlan) and the row test reads as a constant.
+  QString unconfined(const QString& table) const {
+    QStringList scopes;
+    wholeScopes(table, 0, scopes);
+    if (scopes.isEmpty())
+      return QStringLiteral("1 = 1");
+    if (sqlite_) {
+      QStringList parts;
+      for (const QString& scope : scopes)
+        parts << all(scope);
+      return QLatin1Char('(') + parts.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+    }
+    return QStringLiteral(
+               "(SELECT count(DISTINCT s_Name) = %1 FROM %2 WHERE s_Key = %3 AND s_All = 1 AND s_Name IN ('%4'))")
+        .arg(scopes.size())
+        .arg(QLatin1String(kScopeTable), pgKeyExpr(), scopes.join(QStringLiteral("', '")));
+  }
+
+  // The keys of the parent's rows the caller reads. On PostgreSQL through
+  // the keys function when the key is an integer: a subquery over the parent
+  // would carry the InitPlans of the parent's own policy, and a subplan with
+  // InitPlans is not parallel-safe, which would keep every statement over the
+  // child (a million voucher lines) out of parallel workers. The function is
+  // planned apart, and each worker hashes the keys it returns once.
+  QString parentKeys(const DbReadCondition& c) const {
+    if (sqlite_)
+      return QStringLiteral("SELECT %1 FROM temp.%2").arg(c.ParentKey, c.ParentTable);
+    const QString key = c.ParentTable.toLower() + QLatin1Char('.') + c.ParentKey.toLower();
+    if (!integerKeys_.contains(key))
+      return QStringLiteral("SELECT %1 FROM %2").arg(c.ParentKey, c.ParentTable);
+    return QStringLiteral("SELECT k FROM %1('%2', '%3') k")
+        .arg(QLatin1String(kKeysFunction), c.ParentTable.toLower(), c.ParentKey.toLower());
+  }
+
+  QString one(const DbReadCondition& c) const {
     switch (c.kind) {
       case DbReadCondition::Kind::Granted:
         return all(c.Scope);
@@ -170,13 +216,10 @@ class RuleSql {
           return all(QLatin1String(kEveryScope));
         if (!rules_.rules.contains(parent))
           return QStringLiteral("1 = 1");  // a parent nobody confines confines nothing
-        // The parent as the caller reads it: its view, or the table under its
-        // own policy.
-        const QString source = sqlite_ ? QStringLiteral("temp.") + c.ParentTable : c.ParentTable;
         // A parent's key this row holds, or a naming row's value that is
-        // this row's.
-        return QStringLiteral("(%1 OR %2 IN (SELECT %3 FROM %4))")
-            .arg(unconfined(c.ParentTable, depth + 1), c.Column, c.ParentKey, source);
+        // this row's, of the parent as the caller reads it: its view, or the
+        // table under its own policy.
+        return QStringLiteral("(%1 OR %2 IN (%3))").arg(unconfined(c.ParentTable), c.Column, parentKeys(c));
       }
     }
     return QStringLiteral("1 = 0");
@@ -185,6 +228,7 @@ class RuleSql {
   const Rules& rules_;
   bool sqlite_;
   QSet<QString> existing_;
+  QSet<QString> integerKeys_;
 };
 
 // Protected tables in an order where every parent comes before its children.
@@ -261,16 +305,55 @@ struct Policy {
   QString Fingerprint;
 };
 
-QHash<QString, Policy> pgWantedPolicies(const Rules& rules, const QSet<QString>& existing, const QString& role) {
+// The keys function runs with its caller's rights, so the table's own
+// policy confines what it returns. Its names are looked up when it runs:
+// the table is named with its schema, quoted, and the path leaves out
+// anything a client could make (a temporary table of the same name).
+QString pgKeysFunction() {
+  return QStringLiteral(
+             "CREATE OR REPLACE FUNCTION %1(p_Table text, p_Column text) RETURNS SETOF bigint "
+             "LANGUAGE plpgsql STABLE PARALLEL SAFE SET search_path = pg_catalog, pg_temp AS $body$\n"
+             "BEGIN\n"
+             "  RETURN QUERY EXECUTE format('SELECT %I::bigint FROM public.%I WHERE %I IS NOT NULL', "
+             "p_Column, p_Table, p_Column);\n"
+             "END\n"
+             "$body$")
+      .arg(QLatin1String(kKeysFunction));
+}
+
+// "table.column" (lower case) of the parents' keys that are integers.
+QSet<QString> pgIntegerKeys(DbConnection& c, const Rules& rules) {
+  QStringList columns;
+  for (const auto& rule : rules.rules)
+    for (const DbReadCondition& cond : rule)
+      if (cond.FollowsTable())
+        columns << cond.ParentKey.toLower();
+  QSet<QString> out;
+  if (columns.isEmpty())
+    return out;
+  auto cur =
+      c.query(QStringLiteral("SELECT c.relname || '.' || a.attname FROM pg_attribute a "
+                             "JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+                             "WHERE n.nspname = 'public' AND a.attnum > 0 AND NOT a.attisdropped "
+                             "AND a.atttypid IN ('int2'::regtype, 'int4'::regtype, 'int8'::regtype) "
+                             "AND a.attname = ANY (string_to_array(?, ','))"),
+              {DbValue(columns.join(QLatin1Char(',')))});
+  while (cur->next())
+    out.insert(cur->value(0).toString().toLower());
+  return out;
+}
+
+QHash<QString, Policy> pgWantedPolicies(DbConnection& c, const Rules& rules, const QSet<QString>& existing,
+                                        const QString& role) {
   QHash<QString, Policy> out;
-  const RuleSql sql(rules, DbBackend::PostgreSQL, existing);
+  const RuleSql sql(rules, DbBackend::PostgreSQL, existing, pgIntegerKeys(c, rules));
   for (const QString& t : rules.tables)
     if (existing.contains(t.toLower()))
       out.insert(t.toLower(), {sql.condition(t), QString()});
   if (!rules.tables.isEmpty())
     out.insert(QString::fromLatin1(kScopeTable), {QStringLiteral("s_Key = ") + pgKeyExpr(), QString()});
   for (Policy& p : out)
-    p.Fingerprint = fingerprint(p.Condition + QLatin1Char('|') + role);
+    p.Fingerprint = fingerprint(p.Condition + QLatin1Char('|') + role + QLatin1Char('|') + pgKeysFunction());
   return out;
 }
 
@@ -637,11 +720,16 @@ void DbInstallReadPolicies(DbConnection& owner, const QString& clientRole) {
                              .arg(scopeTable));
     owner.executeBatch(QStringLiteral("CREATE INDEX IF NOT EXISTS \"IX_%1_Key\" ON %1 (s_Key, s_Name)").arg(scopeTable));
     owner.executeBatch(QStringLiteral("GRANT SELECT ON %1 TO %2").arg(scopeTable, role));
+    owner.executeBatch(pgKeysFunction());
+    owner.executeBatch(
+        QStringLiteral(
+            "REVOKE ALL ON FUNCTION %1(text, text) FROM PUBLIC; GRANT EXECUTE ON FUNCTION %1(text, text) TO %2")
+            .arg(QLatin1String(kKeysFunction), role));
   }
   QSet<QString> tables = existing;
   if (!rules.tables.isEmpty())
     tables.insert(scopeTable);
-  const QHash<QString, Policy> wanted = pgWantedPolicies(rules, tables, clientRole);
+  const QHash<QString, Policy> wanted = pgWantedPolicies(owner, rules, tables, clientRole);
   for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
     owner.executeBatch(QStringLiteral("ALTER TABLE %1 ENABLE ROW LEVEL SECURITY").arg(it.key()));
     owner.executeBatch(QStringLiteral("DROP POLICY IF EXISTS %1 ON %2").arg(QLatin1String(kPolicy), it.key()));
@@ -676,7 +764,7 @@ bool DbReadPoliciesMissing(DbConnection& client) {
   if (!rules.tables.isEmpty())
     tables.insert(QString::fromLatin1(kScopeTable));
   const QString role = client.scalar(QStringLiteral("SELECT current_user")).toString();
-  const QHash<QString, Policy> wanted = pgWantedPolicies(rules, tables, role);
+  const QHash<QString, Policy> wanted = pgWantedPolicies(client, rules, tables, role);
   if (!wanted.isEmpty() && !scopeTableThere)
     return true;
   QHash<QString, QString> have;  // table -> comment of its policy, "" for security without policy

@@ -11,8 +11,12 @@
 //   vivur_read_scope, which only the server's own account writes (through a
 //   connection of its own) before the call and clears after it. The rows
 //   carry a random key drawn for the call, which the client connection
-//   holds as a session setting (so parallel workers read them too). The
-//   owner of the tables is not bound.
+//   holds as a session setting (so parallel workers read them too). A
+//   table confined through its parent reads the parent's keys through
+//   vivur_read_keys, a function with its caller's rights planned apart, so
+//   the parent's policy keeps its once-per-statement scope tests and the
+//   child's statements keep their parallel workers. The owner of the tables
+//   is not bound.
 // - SQLite: temp views with the protected tables' names shadow the tables
 //   (SQLite looks an unqualified name up in temp first) and apply the rule
 //   to the scope rows of a temp table. The authorizer refuses every read of

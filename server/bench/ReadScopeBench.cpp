@@ -4,7 +4,7 @@
 // departments (goal: within 1.2x), and as a client who reads every
 // department against the bare statement (goal: within 1.05x). The bare
 // statements run on the server's own connection; on PostgreSQL also without
-// parallel workers, which the confined statements cannot use. Medians of 7
+// parallel workers (a loaded machine may run them faster so). Medians of 7
 // runs.
 // Usage: server_bench_ReadScopeBench [lines] (default 1000000). PostgreSQL
 // runs when VIVUR_PG_HOST names a server (scripts/test-services.sh start).
@@ -125,8 +125,8 @@ bool bench(DbBackend backend, int lines) {
   std::printf("  every department %.1f ms: %.2fx the bare one (goal 1.05x) %s; same sums: %s\n", unconfined, r2,
               r2 <= 1.05 ? "met" : "MISSED", whole ? "yes" : "NO");
   if (backend == DbBackend::PostgreSQL) {
-    // Row security keys the scope by the client's backend, which parallel
-    // workers cannot read: the confined statements run without workers.
+    // The confined statements keep their parallel workers; against bare
+    // statements without them, the cost of the confinement alone shows.
     conn->executeBatch(QStringLiteral("SET max_parallel_workers_per_gather = 0"));
     const double bare1 = medianMs(*conn, kSum, false), hand1 = medianMs(*conn, kHandFiltered, false);
     std::printf("  without parallel workers: bare %.1f ms, by hand %.1f ms; confined %.2fx, every department %.2fx\n", bare1,
