@@ -3,9 +3,13 @@
 // application's free-query provider.
 #include "AccountsFixture.h"
 
+#include "accounting/accounts/ui/SetMultiAddDlg.h"
 #include "accounting/accounts/ui/SetMultiAddParams.h"
+#include "controls/ZfdBaseEdit.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/StdCtrls.h"
 
 #include <functional>
 
@@ -148,6 +152,72 @@ TEST_P(SetMultiAdd, DetailQueryUsesTheListConditions) {
   EXPECT_EQ(keys(p.BuildSQL(), "det_Key"), list({ali, zed}));
   p.SrchStr = QStringLiteral("يزد");
   EXPECT_EQ(keys(p.BuildSQL(), "det_Key"), list({zed}));
+}
+
+// The account page: its refusals in order, the department rights and the
+// choices stored back.
+TEST_P(SetMultiAdd, AccountPageRefusesBadEntriesAndKeepsTheRights) {
+  auto* dlg = Create<TAccSetMultiAddDlg>(nullptr);
+  struct Free {
+    TForm* d;
+    ~Free() { d->Free(); }
+  } free{dlg};
+  TAccSetMultiAddParams p;
+  TAccSetMultiAddFrame& f = *dlg->ContentFrame;
+  f.LoadParams(p);
+  EXPECT_FALSE(f.edt_AccLevel->Enabled());
+  const struct {
+    const char* message;
+    std::function<void()> spoil;
+  } steps[] = {
+      {SBadSetMultiAddLevel,
+       [&] {
+         f.cb_AccMode->SetItemIndex(3);
+         f.cb_AccModeChange();
+         f.edt_AccLevel->SetAsInteger(21);
+         f.edt_AccStCode->SetCode(QStringLiteral("20"));
+         f.edt_AccEndCode->SetCode(QStringLiteral("10"));
+       }},
+      {SBadSetMultiAddCodes,
+       [&] {
+         f.edt_AccLevel->SetAsInteger(20);
+         f.Dept->cb_Depts->SetItemIndex(-1);
+       }},
+      {SNoListDept, [&] { f.edt_AccEndCode->SetCode(QStringLiteral("30")); }},
+  };
+  for (const auto& s : steps) {
+    s.spoil();
+    try {
+      dlg->Validate();
+      ADD_FAILURE() << "accepted before " << s.message;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.message(), QString::fromUtf8(s.message));
+    }
+  }
+  f.Dept->cb_Depts->SetItemIndex(0);
+  EXPECT_NO_THROW(dlg->Validate());
+  f.cb_Order->SetItemIndex(1);
+  f.SaveParams(p);
+  EXPECT_EQ(p.AccMode, 3);
+  EXPECT_EQ(p.AccLevel, 20);
+  EXPECT_EQ(p.AccStCode, QStringLiteral("20"));
+  EXPECT_TRUE(p.OrderByName);
+
+  // Without 161 and 151: the own department, free accounts left out.
+  withoutFacilities({161, 151});
+  TAccSetMultiAddParams q;
+  q.AllDepts = true;
+  q.Dept = kUserDept + 1;
+  f.LoadParams(q);
+  EXPECT_FALSE(f.Dept->rb_AllDepts->Enabled());
+  EXPECT_FALSE(f.Dept->cb_Depts->Enabled());
+  EXPECT_TRUE(f.Dept->rb_SingleDept->Checked());
+  EXPECT_TRUE(f.Dept->cb_HideFree->Checked());
+  EXPECT_FALSE(f.Dept->cb_HideFree->Enabled());
+  f.SaveParams(q);
+  EXPECT_FALSE(q.AllDepts);
+  EXPECT_EQ(q.Dept, kUserDept);
+  EXPECT_TRUE(q.HideFreeDeptAccs);
 }
 
 }  // namespace
