@@ -3,6 +3,7 @@
 #include "accounting/accounts/ui/AccBaseDD_DM.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "accounting/accounts/ui/DetBaseDD_DM.h"
+#include "accounting/accounts/ui/ParamsDlgParts_p.h"
 #include "accounting/accounts/ui/SetMultiAddParams.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
@@ -27,20 +28,13 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int kWidth = 520, kHeight = 400;
 
-template <class T>
-T* place(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width, int height) {
-  T* c = MakeControl<T>(owner, parent, QString::fromLatin1(name));
-  c->SetBounds(left, top, width, height);
-  return c;
-}
-
 void label(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
-  place<TLabel>(owner, parent, name, 10, top, 180, 20)->SetCaption(u(caption));
+  PlaceControl<TLabel>(owner, parent, name, 10, top, 180, 20)->SetCaption(u(caption));
 }
 
 TComboBox* choices(TComponent* owner, TWinControl* parent, const char* name, std::initializer_list<const char*> items,
                    int top) {
-  auto* c = place<TComboBox>(owner, parent, name, 200, top, 240, 24);
+  auto* c = PlaceControl<TComboBox>(owner, parent, name, 200, top, 240, 24);
   c->SetStyle(csDropDownList);
   for (const char* i : items)
     c->Items()->Add(u(i));
@@ -48,13 +42,13 @@ TComboBox* choices(TComponent* owner, TWinControl* parent, const char* name, std
 }
 
 TCheckBox* check(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
-  auto* c = place<TCheckBox>(owner, parent, name, 10, top, kWidth - 20, 22);
+  auto* c = PlaceControl<TCheckBox>(owner, parent, name, 10, top, kWidth - 20, 22);
   c->SetCaption(u(caption));
   return c;
 }
 
 TZfdCodeEdit* codeEdit(TComponent* owner, TWinControl* parent, const char* name, int top, bool pattern) {
-  auto* e = place<TZfdCodeEdit>(owner, parent, name, 200, top, 160, 24);
+  auto* e = PlaceControl<TZfdCodeEdit>(owner, parent, name, 200, top, 160, 24);
   e->SetAllowPattern(pattern);
   return e;
 }
@@ -87,10 +81,10 @@ void TAccSetMultiAddFrame::AfterConstruction() {
   label(this, this, "lbl_AccMode", "افزودن یکباره", 8);
   cb_AccMode = choices(this, this, "cb_AccMode",
                        {"تمام حسابها", "فقط حسابهای کل", "حسابهاي عملياتي (سطح آخر)", "حسابهاي يك سطح خاص"}, 6);
-  lbl_AccLevel = place<TLabel>(this, this, "lbl_AccLevel", 10, 38, 180, 20);
+  lbl_AccLevel = PlaceControl<TLabel>(this, this, "lbl_AccLevel", 10, 38, 180, 20);
   lbl_AccLevel->SetCaption(u("حسابهاي سطح"));
-  edt_AccLevel = place<TZfdNumEdit>(this, this, "edt_AccLevel", 200, 36, 50, 24);
-  cb_AccIPL = place<TCheckBox>(this, this, "cb_AccIPL", 260, 36, 250, 22);
+  edt_AccLevel = PlaceControl<TZfdNumEdit>(this, this, "edt_AccLevel", 200, 36, 50, 24);
+  cb_AccIPL = PlaceControl<TCheckBox>(this, this, "cb_AccIPL", 260, 36, 250, 22);
   cb_AccIPL->SetCaption(u("به علاوه حسابهاي عملياتي سطوح قبل"));
   label(this, this, "lbl_AccStCode", "محدوده كد حساب از", 68);
   edt_AccStCode = codeEdit(this, this, "edt_AccStCode", 66, false);
@@ -99,7 +93,7 @@ void TAccSetMultiAddFrame::AfterConstruction() {
   label(this, this, "lbl_AccCodePat", "الگوي كد حساب", 124);
   edt_AccCodePat = codeEdit(this, this, "edt_AccCodePat", 122, true);
   label(this, this, "lbl_SrchStr", "جستجو در نام", 152);
-  edt_SrchStr = place<TEdit>(this, this, "edt_SrchStr", 200, 150, 240, 24);
+  edt_SrchStr = PlaceControl<TEdit>(this, this, "edt_SrchStr", 200, 150, 240, 24);
   Dept = std::make_unique<TListDeptBox>(this, this, 182, "cb_HideFreeDeptAccs",
                                         "حسابهاي غير وابسته به بخشها (عمومي) افزوده نشوند");
   Dept->gb_Dept->SetCaption(u(" گزارش حاوي حسابهاي "));
@@ -179,17 +173,10 @@ void TDetSetMultiAddFrame::SaveParams(TDetListParams& p) {
 void TSetMultiAddDlg::AfterConstruction() {
   TForm::AfterConstruction();
   SetDialogFrame(this, kWidth, kHeight);
-  PageCtrl = place<TPageControl>(this, this, "PageCtrl", 0, 0, kWidth, kHeight - 48);
-  ts_Content = Create<TTabSheet>(this);
-  ts_Content->SetName(QStringLiteral("ts_Content"));
-  ts_Content->SetPageControl(PageCtrl);
-  ts_Content->SetCaption(u("محتوی"));
-  ts_Filter = Create<TTabSheet>(this);
-  ts_Filter->SetName(QStringLiteral("ts_Filter"));
-  ts_Filter->SetPageControl(PageCtrl);
-  ts_Filter->SetCaption(u("شرایط"));
-  FilterFrame = MakeControl<TFilterCDSFrame>(this, ts_Filter, QStringLiteral("FilterFrame"));
-  FilterFrame->SetAlign(alClient);
+  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 0, 0, kWidth, kHeight - 48);
+  ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوی");
+  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرایط");
+  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
   AddOkCancel(this, kWidth, kHeight, btn_OK, btn_Cancel);
   OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
   PageCtrl->SetActivePage(ts_Content);
@@ -204,15 +191,13 @@ void TSetMultiAddDlg::FormCloseQuery(TObject*, bool& CanClose) {
 void TAccSetMultiAddDlg::AfterConstruction() {
   TSetMultiAddDlg::AfterConstruction();
   SetText(u("افزودن یکباره تعدادی حساب"));
-  ContentFrame = MakeControl<TAccSetMultiAddFrame>(this, ts_Content, QStringLiteral("ContentFrame"));
-  ContentFrame->SetAlign(alClient);
+  ContentFrame = FillPage<TAccSetMultiAddFrame>(this, ts_Content, "ContentFrame");
 }
 
 void TDetSetMultiAddDlg::AfterConstruction() {
   TSetMultiAddDlg::AfterConstruction();
   SetText(u("افزودن یکباره تعدادی تفصیلی"));
-  ContentFrame = MakeControl<TDetSetMultiAddFrame>(this, ts_Content, QStringLiteral("ContentFrame"));
-  ContentFrame->SetAlign(alClient);
+  ContentFrame = FillPage<TDetSetMultiAddFrame>(this, ts_Content, "ContentFrame");
 }
 
 bool ShowAccSetMultiAddDlg(TAccSetMultiAddParams& params) {

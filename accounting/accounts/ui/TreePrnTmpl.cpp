@@ -4,6 +4,7 @@
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "accounting/accounts/ui/DetBaseDD_DM.h"
 #include "accounting/accounts/ui/DetListDlg.h"
+#include "accounting/accounts/ui/ParamsDlgParts_p.h"
 #include "accounting/accounts/ui/RepFuncs.h"
 #include "client/Settings.h"
 #include "client/SysInf.h"
@@ -425,38 +426,16 @@ namespace {
 
 constexpr int kWidth = 520;
 
-template <class T>
-T* place(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width, int height) {
-  T* c = MakeControl<T>(owner, parent, l(name));
-  c->SetBounds(left, top, width, height);
-  return c;
-}
-
 TLabel* label(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left, int top) {
-  auto* lb = place<TLabel>(owner, parent, name, left, top, 180, 20);
+  auto* lb = PlaceControl<TLabel>(owner, parent, name, left, top, 180, 20);
   lb->SetCaption(u(caption));
   return lb;
 }
 
 TZfdNumEdit* numEdit(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int fracs) {
-  auto* e = place<TZfdNumEdit>(owner, parent, name, left, top, 70, 24);
+  auto* e = PlaceControl<TZfdNumEdit>(owner, parent, name, left, top, 70, 24);
   e->SetFracCount(fracs);
   return e;
-}
-
-TTabSheet* sheet(TComponent* owner, TPageControl* pc, const char* name, const char* caption) {
-  auto* ts = Create<TTabSheet>(owner);
-  ts->SetName(l(name));
-  ts->SetPageControl(pc);
-  ts->SetCaption(u(caption));
-  return ts;
-}
-
-template <class Frame>
-Frame* embed(TComponent* owner, TTabSheet* sheet, const char* name) {
-  auto* f = MakeControl<Frame>(owner, sheet, l(name));
-  f->SetAlign(alClient);
-  return f;
 }
 
 // A number edit left empty is 0 (an open end).
@@ -471,12 +450,12 @@ TTreeListPrnDlg::~TTreeListPrnDlg() = default;
 
 void TTreeListPrnDlg::AfterConstruction() {
   TZpdPrintDlg::AfterConstruction();
-  ts_Bounds = sheet(this, PageCtrl, "ts_Bounds", "محدوده");
+  ts_Bounds = AddPage(this, PageCtrl, "ts_Bounds", "محدوده");
   int top = addOwnControls(10);
   label(this, ts_Bounds, "lbl_StCode", accs_ ? "محدوده کد حساب - از" : "محدوده کد تفصيلي - از", 10, top);
-  edt_StCode = place<TZfdCodeEdit>(this, ts_Bounds, "edt_StCode", 200, top, 120, 24);
+  edt_StCode = PlaceControl<TZfdCodeEdit>(this, ts_Bounds, "edt_StCode", 200, top, 120, 24);
   label(this, ts_Bounds, "lbl_EndCode", "تا", 330, top);
-  edt_EndCode = place<TZfdCodeEdit>(this, ts_Bounds, "edt_EndCode", 360, top, 120, 24);
+  edt_EndCode = PlaceControl<TZfdCodeEdit>(this, ts_Bounds, "edt_EndCode", 360, top, 120, 24);
   top += 34;
   DeptBox = std::make_unique<TListDeptBox>(
       this, ts_Bounds, top, accs_ ? "cb_HideFreeDeptAccs" : "cb_HideFreeDeptDets",
@@ -487,11 +466,11 @@ void TTreeListPrnDlg::AfterConstruction() {
   lbl_Dept->SetVisible(false);
   DeptBox->rb_AllDepts->OnClick = [this](TObject*) { syncDeptLabel(); };
   DeptBox->rb_SingleDept->OnClick = [this](TObject*) { syncDeptLabel(); };
-  ts_Filter = sheet(this, PageCtrl, "ts_Filter", "شرايط");
-  FilterFrame = embed<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
+  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
+  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
   if (withSort_) {
-    ts_SortOrder = sheet(this, PageCtrl, "ts_SortOrder", "ترتيب");
-    SortFrame = embed<TSortOrderFrame>(this, ts_SortOrder, "SortFrame");
+    ts_SortOrder = AddPage(this, PageCtrl, "ts_SortOrder", "ترتيب");
+    SortFrame = FillPage<TSortOrderFrame>(this, ts_SortOrder, "SortFrame");
   }
   if (ts_PrintSetup)
     ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
@@ -592,7 +571,7 @@ int TLevelPrnDlg::addOwnControls(int top) {
   lbl_Main = label(this, ts_Bounds, "lbl_Main", "(حسابهاي کل)", 280, top);
   lbl_Main->SetVisible(false);
   top += 34;
-  cb_PrintPrevLeaves = place<TCheckBox>(this, ts_Bounds, "cb_PrintPrevLeaves", 10, top, kWidth - 20, 22);
+  cb_PrintPrevLeaves = PlaceControl<TCheckBox>(this, ts_Bounds, "cb_PrintPrevLeaves", 10, top, kWidth - 20, 22);
   cb_PrintPrevLeaves->SetCaption(accs_ ? u("حسابهاي عملياتي سطوح قبلي چاپ شوند")
                                        : u("تفصيليهاي عملياتي سطوح قبلي چاپ شوند"));
   return top + 34;

@@ -20,6 +20,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/StdCtrls.h"
+#include "report/ui/BRCustomBand.h"
 #include "report/ui/BRPrintable.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
@@ -418,11 +419,19 @@ TEST_P(TreePrints, DialogsRefuseBadEntriesInOrder) {
   }
 }
 
-// Without the print right the spreadsheet path raises.
-TEST_P(TreePrints, SpreadsheetPathNeedsThePrintRight) {
+// Without the print right the spreadsheet path raises; the designer's
+// instance has no data, its rows bound to the tree's definition.
+TEST_P(TreePrints, SpreadsheetPathNeedsThePrintRightAndTheDesignerNoData) {
   auto* t = keep(static_cast<TDetTreePrnTmpl*>(CreateTreeListPrnTmpl(false, 0, 0)));
   withoutFacilities({196});
   EXPECT_THROW(t->CreateParams(nullptr), Exception);
+  for (auto [make, dsd] : {std::pair{&TDetTreePrnTmpl::CreateUnbound, DetBaseDD_DM->dsd_DetTree},
+                           std::pair{&TAccTreePrnTmpl::CreateUnbound, AccBaseDD_DM->dsd_AccBase}}) {
+    TPrnTemplate* d = make(nullptr, dsd == DetBaseDD_DM->dsd_DetTree ? DetBaseDD_DM->dd_DetTree : AccBaseDD_DM->dd_AccBase);
+    EXPECT_FALSE(d->DynCDS);
+    EXPECT_EQ(static_cast<TSimpleTemplate*>(d)->DetailBand->DataSetDef(), dsd);
+    d->Free();
+  }
 }
 
 }  // namespace
