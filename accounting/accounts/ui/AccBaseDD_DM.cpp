@@ -2,6 +2,7 @@
 
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "accounting/accounts/ui/DetListCDSFrame.h"
+#include "accounting/accounts/ui/TreePrnTmpl.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
@@ -36,4 +37,6 @@ void TAccBaseDD_DM::DataModuleCreate(TObject*) {
   TAccListParams::RegisterReportVariables(dd_AccList);
   dd_AccList->OnGetVDataInFrame = AccListGetVDataInFrame;
   dd_AccList->OnGetVDataInTmpl = AccListGetVDataInTmpl;
+  // The tree prints' title and department caption.
+  dd_AccBase->OnGetVDataInTmpl = TreePrnGetVDataInTmpl;
 }

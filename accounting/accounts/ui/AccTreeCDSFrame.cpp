@@ -7,6 +7,7 @@
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "accounting/accounts/ui/SelectAccTagsByPatDlg.h"
 #include "accounting/accounts/ui/SelectByTree.h"
+#include "accounting/accounts/ui/TreePrnTmpl.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
@@ -16,8 +17,8 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
-#include "platform/ui/Menus.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/ParentForm.h"
@@ -155,6 +156,13 @@ void TAccTreeCDSFrame::mi_PrintClick(TObject* Sender) {
       PrintKind = k;
   btn_PrintClick(Sender);
 }
+
+TPrnTemplate* TAccTreeCDSFrame::CreatePrnTemplate() {
+  TAccCltApp& a = RequireAccApp();
+  return CreateTreeListPrnTmpl(true, PrintKind, a.GetSettings()->GetMDDef(AccTreePrintColumnSetKind(PrintKind)));
+}
+
+TZpdPrintDlg* TAccTreeCDSFrame::CreatePrnDlg() { return CreateTreeListPrnDlg(true, PrintKind); }
 
 // ---- move or copy ----
 

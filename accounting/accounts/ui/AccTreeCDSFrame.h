@@ -94,6 +94,9 @@ class TAccTreeCDSFrame : public TTreeScreenFrame<TAccTreeScreenKind> {
   TMenuItem *mi_DetToAcc = nullptr, *mi_SetTags = nullptr;
 
   void DoCreate() override;
+  // The print of the clicked print menu entry, with the column set of its kind.
+  TPrnTemplate* CreatePrnTemplate() override;
+  TZpdPrintDlg* CreatePrnDlg() override;
 
   // ---- bulk commands ----
   void DropOnList() override;

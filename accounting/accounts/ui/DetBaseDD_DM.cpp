@@ -3,6 +3,7 @@
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "accounting/accounts/ui/DetListCDSFrame.h"
 #include "accounting/accounts/ui/TreeFrameParts_p.h"
+#include "accounting/accounts/ui/TreePrnTmpl.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdDBEdit.h"
 #include "core/DataDef.h"
@@ -57,6 +58,8 @@ void TDetBaseDD_DM::DataModuleCreate(TObject*) {
   TDetListParams::RegisterReportVariables(dd_DetList);
   dd_DetList->OnGetVDataInFrame = DetListGetVDataInFrame;
   dd_DetList->OnGetVDataInTmpl = DetListGetVDataInTmpl;
+  // The tree prints' title and department caption.
+  dd_DetTree->OnGetVDataInTmpl = TreePrnGetVDataInTmpl;
 }
 
 TOrvaCDS& TDetBaseDD_DM::requestDataSet() {

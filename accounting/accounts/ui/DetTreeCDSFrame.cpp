@@ -4,6 +4,7 @@
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "accounting/accounts/ui/DetAuxCDSFrame.h"
 #include "accounting/accounts/ui/SelectByTree.h"
+#include "accounting/accounts/ui/TreePrnTmpl.h"
 #include "client/AccHU.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
@@ -147,6 +148,13 @@ void TDetTreeCDSFrame::mi_PrintClick(TObject* Sender) {
       PrintKind = kind;
   btn_PrintClick(Sender);
 }
+
+TPrnTemplate* TDetTreeCDSFrame::CreatePrnTemplate() {
+  TAccCltApp& a = RequireAccApp();
+  return CreateTreeListPrnTmpl(false, PrintKind, a.GetSettings()->GetMDDef(DetTreePrintColumnSetKind(PrintKind)));
+}
+
+TZpdPrintDlg* TDetTreeCDSFrame::CreatePrnDlg() { return CreateTreeListPrnDlg(false, PrintKind); }
 
 // ---- move or copy ----
 

@@ -101,6 +101,9 @@ class TDetTreeCDSFrame : public TTreeScreenFrame<TDetTreeScreenKind> {
   TMenuItem* mi_AccToDet = nullptr;
 
   void DoCreate() override;
+  // The print of the clicked print menu entry, with the column set of its kind.
+  TPrnTemplate* CreatePrnTemplate() override;
+  TZpdPrintDlg* CreatePrnDlg() override;
 
   // ---- bulk commands ----
   void DropOnList() override;
