@@ -134,17 +134,6 @@ class ServerCheckTest : public VoucherBooksTest {
         << messages.join(QLatin1Char('\n')).toStdString();
     return number(QStringLiteral("select max(art_Key) from _Arts"));
   }
-  // Every stored value of the vouchers and their lines.
-  QString contents() {
-    QStringList out;
-    for (const char* sql : {"select * from _Arts order by art_Key", "select * from _Transes order by tr_Key"}) {
-      auto cur = conn->query(QString::fromLatin1(sql));
-      while (cur->next())
-        for (int i = 0; i < cur->fieldCount(); ++i)
-          out << (cur->isNull(i) ? QStringLiteral("-") : cur->value(i).toString());
-    }
-    return out.join(QLatin1Char('|'));
-  }
   // Expects the refusal named (null: saved); a refusal writes nothing.
   void expectSaved(const Road& r, TDeltaRow row, const char* refusal,
                    const std::vector<TDefField>& fields = kHeadFields) {
