@@ -3,6 +3,8 @@
 #include "core/OrvaSrvErrorsU.h"
 #include "core/SrvErrorTables.h"
 
+#include <QStringList>
+
 namespace {
 #include "core/AccSrvErrorsTables.inc"
 
@@ -14,6 +16,19 @@ QString bracketed(const QString& s, QChar open, QChar close) {
     return QString();
   qsizetype b = s.indexOf(close, a + 1);
   return b < 0 ? s.mid(a + 1) : s.mid(a + 1, b - a - 1);
+}
+
+// The text with its %s placeholders filled in turn by the parts given.
+QString eachInTurn(QString text, const QStringList& parts) {
+  qsizetype at = 0;
+  for (const QString& part : parts) {
+    at = text.indexOf(QLatin1String("%s"), at);
+    if (at < 0)
+      break;
+    text.replace(at, 2, part);
+    at += part.size();
+  }
+  return text;
 }
 
 // The refusals of the server's re-check of a voucher apply (the remainder
@@ -43,6 +58,11 @@ const TArtCheckError kArtCheckErrors[] = {
     {"_ArtTransCreOnly", u"فقط گردش بستانکار قابل قبول است"},
     {"_ArtDateNotToday", u"محدوديت اختيارات کاربر باعث شده که ذخيره سند به تاريخي به جز تاريخ روز ميسر نباشد."},
     {"_ArtDateOtherFY", u"محدوديت اختيارات کاربر باعث شده که ذخيره سند در سال مالي ديگري ميسر نباشد."},
+    {"_ArtVersionMissing", u"نسخه سند همراه اصلاحات آن ارسال نشده است. لطفا سند را دوباره بخوانيد."},
+    {"_ArtNotInCurrentFY",
+     u"فقط اسنادي قابل اصلاح يا حذف ميباشند که تاريخ آنها در محدوده سال مالي جاري (%s تا %s) باشد."},
+    {"_ArtDateNotInCurrentFY", u"تاريخ سند بايد در محدوده سال مالي جاري (%s تا %s) باشد."},
+    {"_ArtDateHoliday", u"تاريخ \"%s\" مربوط به يك روز تعطيل است و قابل قبول نيست."},
     {"_ArtDateBeforeLast", u"تنظيم سند به تاريخ قبل از تاريخ آخرين سند تنظيم شده در اختيارات شما تعريف نشده است."},
     {"IX__Arts_FYNum", u"شماره سند تكراري است."},
     {"IX__Arts_FYDeptNum", u"شماره سند در بخش (شعبه) تكراري است."},
@@ -56,7 +76,9 @@ bool TranslateAccSrvError(QString& s) {
     if (s.contains(QLatin1String(e.Name))) {
       const QString named = bracketed(s, QLatin1Char('{'), QLatin1Char('}'));
       const QString text = text16(e.Text);
-      if (text.contains(QLatin1String("%s")))
+      if (text.count(QLatin1String("%s")) > 1)
+        s = eachInTurn(text, named.split(QLatin1Char('\r')));
+      else if (text.contains(QLatin1String("%s")))
         s = QString(text).replace(QLatin1String("%s"), named);
       else
         s = named.isEmpty() ? text : text + QStringLiteral("\r\r") + named;

@@ -575,6 +575,8 @@ void TVivURSrvDM::hookTheDSP() {
       return h.Found;
     };
     writer.Today = Date();
+    writer.FYStart = RequestEval().SessionFYStart;
+    writer.FYEnd = RequestEval().SessionFYEnd;
     artCheck_ = std::make_unique<TArtApplyCheck>(
         sw, answers, RequestEval().HasFacility(TArtApplyCheck::RemConfirmFacility(sw)),
         RequestEval().HasFacility(TArtApplyCheck::ManDetsConfirmFacility(sw)), std::move(writer));

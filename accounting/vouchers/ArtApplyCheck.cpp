@@ -1,6 +1,7 @@
 #include "accounting/vouchers/ArtApplyCheck.h"
 
 #include "client/AccHU.h"
+#include "core/SolarDate.h"
 #include "platform/data/DataPacket.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
@@ -294,6 +295,8 @@ namespace {
 
 QString braced(const QString& s) { return QStringLiteral("{%1}").arg(s); }
 
+QString solarText(TDateTime date) { return SolarDateToStr(DateTimeToSolar(date)); }
+
 }  // namespace
 
 bool TArtApplyCheck::has(int facility) const { return writer_.HasFacility && writer_.HasFacility(facility); }
@@ -330,11 +333,17 @@ void TArtApplyCheck::checkHead(DbConnection& conn, const TDelta& delta, const TD
   if (stored) {
     if (st.State != 0 && st.State != 1)
       raise(del ? SArtDeleteInState : SArtModifyInState, braced(ArtStateName(st.State)));
+    if (boundToWorkingYear() && !inWorkingYear(storedDate))
+      raise(SArtNotInCurrentFY, braced(workingYearText(conn)));
     QString holder;
     if (writer_.LockedByOther && writer_.LockedByOther(key.toInt(), holder))
       raise(SArtEditLockedByOther, braced(holder));
+    // A change or delete must say which version it was made on, or a stale
+    // client could overwrite or remove what someone saved meanwhile.
     const QVariant sent = valueOf(head, cVersion, false);
-    if (cVersion >= 0 && !sent.isNull() && sent.toInt() != st.Version)
+    if (sent.isNull())
+      raise(SArtVersionMissing, QStringLiteral("art_Key %1").arg(key.toInt()));
+    if (sent.toInt() != st.Version)
       raise(SArtVersionMismatch, QStringLiteral("art_Key %1").arg(key.toInt()));
     if (!del)
       changed_[key.toInt()] = st;
@@ -358,6 +367,10 @@ void TArtApplyCheck::checkHead(DbConnection& conn, const TDelta& delta, const TD
   if (stored && int(date) == int(storedDate))
     return;
   checkDate(conn, date);
+  if (boundToWorkingYear() && !inWorkingYear(date))
+    raise(SArtDateNotInCurrentFY, braced(workingYearText(conn)));
+  if (!has(facArtHoliday) && holidays_.IsHoliday(conn, date))
+    raise(SArtDateHoliday, braced(solarText(date)));
   if (sw_ != 0 || has(facArtAnyDate))
     return;
   // Without 102 no voucher goes before the last one of its module and
@@ -376,17 +389,31 @@ void TArtApplyCheck::checkHead(DbConnection& conn, const TDelta& delta, const TD
 }
 
 // The fiscal year of the later of the last voucher date and the start of
-// today's fiscal year.
+// the session's fiscal year (of today's, when the session's is not known).
 TDateTime TArtApplyCheck::activeFYStart(DbConnection& conn) {
   if (activeFY_ >= 0)
     return activeFY_;
   loadBooks(conn);
-  TDateTime active = FiscalYearStartOf(solar_, booksStart_, writer_.Today);
+  TDateTime active =
+      writer_.FYEnd > writer_.FYStart ? writer_.FYStart : FiscalYearStartOf(solar_, booksStart_, writer_.Today);
   const DbValue last = conn.scalar(QStringLiteral("select max(art_Date) from _Arts"));
   if (!last.isNull() && int(last.toDateTime()) > int(active))
     active = last.toDateTime();
   activeFY_ = FiscalYearStartOf(solar_, booksStart_, active);
   return activeFY_;
+}
+
+bool TArtApplyCheck::boundToWorkingYear() const { return writer_.FYEnd > writer_.FYStart && !has(facChangeWorkingFY); }
+
+bool TArtApplyCheck::inWorkingYear(TDateTime date) const {
+  return int(date) >= int(writer_.FYStart) && int(date) < int(writer_.FYEnd);
+}
+
+// The session's fiscal year as the client shows it: its first and last day.
+QString TArtApplyCheck::workingYearText(DbConnection& conn) {
+  loadBooks(conn);
+  auto text = [this](TDateTime d) { return solar_ ? solarText(d) : FormatDateTime(QStringLiteral("yyyy/mm/dd"), d); };
+  return text(writer_.FYStart) + QLatin1Char('\r') + text(writer_.FYEnd - 1);
 }
 
 void TArtApplyCheck::checkDate(DbConnection& conn, TDateTime date) {

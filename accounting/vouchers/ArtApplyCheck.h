@@ -27,6 +27,7 @@
 //   check.Finish(conn);                          // after them: raises
 #pragma once
 
+#include "office/calendar/CalenHolidays.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
 
@@ -51,13 +52,16 @@ struct TArtConfirmations {
 inline constexpr char SArtConfirmElement[] = "ArtConfirm";
 
 // Who applies: the caller's user number (-1: none) and facilities, the
-// edit locks (kind 1) other sessions hold, and the server's date.
+// edit locks (kind 1) other sessions hold, the server's date and the
+// fiscal year the caller's session works in.
 struct TArtWriter {
   int UserNum = -1;
   std::function<bool(int facility)> HasFacility;
   // Whether another session holds the lock, and who (user and computer).
   std::function<bool(int artKey, QString& holder)> LockedByOther;
   TDateTime Today = 0;
+  // The session's fiscal year, [FYStart, FYEnd); both 0 when not known.
+  TDateTime FYStart = 0, FYEnd = 0;
 };
 
 // Refusals, translated by the accounting error tables.
@@ -70,8 +74,10 @@ inline constexpr char SArtDeleteInState[] = "_ArtDeleteInState";
 // A state other than draft or operational, or a change of state without
 // the facilities.
 inline constexpr char SArtStateChangeDenied[] = "_ArtStateChangeDenied";
-// Someone saved the voucher since the client read it.
+// Someone saved the voucher since the client read it; or the change or
+// delete does not say which version it was made on.
 inline constexpr char SArtVersionMismatch[] = "_ArtVersionMismatch";
+inline constexpr char SArtVersionMissing[] = "_ArtVersionMissing";
 // Another session holds the voucher's edit lock ({user, computer}).
 inline constexpr char SArtEditLockedByOther[] = "_ArtEditLockedByOther";
 inline constexpr char SArtDebCreNotEqual[] = "_ArtDebCreNotEqual";
@@ -86,14 +92,24 @@ inline constexpr char SArtTransCreOnly[] = "_ArtTransCreOnly";
 inline constexpr char SArtDateNotToday[] = "_ArtDateNotToday";
 inline constexpr char SArtDateOtherFY[] = "_ArtDateOtherFY";
 inline constexpr char SArtDateBeforeLast[] = "_ArtDateBeforeLast";
+// A stored voucher outside the session's fiscal year is neither changed nor
+// deleted, and no voucher is given a date outside it ({start\rend}).
+inline constexpr char SArtNotInCurrentFY[] = "_ArtNotInCurrentFY";
+inline constexpr char SArtDateNotInCurrentFY[] = "_ArtDateNotInCurrentFY";
+// A holiday without facility 6 ({date}).
+inline constexpr char SArtDateHoliday[] = "_ArtDateHoliday";
 
 // The facilities the check reads.
 enum : int {
+  facArtHoliday = 6,
   facArtAnyDate = 102,
   facArtOperational = 105,
   facArtStateChange = 271,
   facArtNotToday = 852,
   facArtOtherFY = 853,
+  // Changing the fiscal year one works in: the server is not told which
+  // year the user chose, so the session's year binds only users without it.
+  facChangeWorkingFY = 217,
 };
 
 class TArtApplyCheck {
@@ -147,6 +163,10 @@ class TArtApplyCheck {
   void checkHead(DbConnection& conn, const TDelta& delta, const TDeltaRow& head, bool touchesLines);
   void checkDate(DbConnection& conn, TDateTime date);
   TDateTime activeFYStart(DbConnection& conn);
+  // Whether the session's fiscal year binds the caller, and holds the date.
+  bool boundToWorkingYear() const;
+  bool inWorkingYear(TDateTime date) const;
+  QString workingYearText(DbConnection& conn);
   // The vouchers the apply wrote: the new ones and the stored ones it
   // changed (read with the stored values before the writes).
   std::set<int> writtenVouchers(DbConnection& conn);
@@ -173,6 +193,7 @@ class TArtApplyCheck {
   std::set<int> inserted_;
   std::set<int> writtenArts_;
   TDateTime activeFY_ = -1;
+  TCalenHolidays holidays_;
   TRems before_;
   int remQueries_ = 0;
 };

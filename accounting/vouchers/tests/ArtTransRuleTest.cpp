@@ -23,6 +23,7 @@ const std::vector<TDefField> kHeadFields = {
     {"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
     {"art_Dept", TFieldType::ftInteger, dftInteger, pfInUpdate},
     {"art_State", TFieldType::ftInteger, dftInteger, pfInUpdate},
+    {"art_Version", TFieldType::ftInteger, dftInteger, pfInUpdate},
 };
 
 const std::vector<TDefField> kLineFields = {
@@ -63,12 +64,18 @@ class ArtTransRuleTest : public VoucherBooksTest {
     return srvtest::voucherDelta(columns(kHeadFields), columns(kLineFields), std::move(head));
   }
   static QString voucherDefinition() { return srvtest::voucherDefinition(kHeadFields, kLineFields); }
+  // The stored header of voucher a as the client read it: department d,
+  // the state given and the stored version.
+  std::vector<QVariant> head(int a, int d, int state) {
+    return {a, d, state, number(QStringLiteral("select art_Version from _Arts where art_Key = ?"), {DbValue(a)}),
+            QVariant()};
+  }
   // A line's row under the unchanged header of voucher a of department d.
-  static TDeltaRow underHead(int a, int d, TDeltaRow line) {
-    TDeltaRow head = modified(1, {a, d, 1, QVariant()}, {});
-    head.Status = TUpdateStatus::usUnmodified;
-    head.Details.push_back({3, {std::move(line)}});
-    return head;
+  TDeltaRow underHead(int a, int d, TDeltaRow line) {
+    TDeltaRow row = modified(1, head(a, d, 1), {});
+    row.Status = TUpdateStatus::usUnmodified;
+    row.Details.push_back({4, {std::move(line)}});
+    return row;
   }
   // Writes the header row (with its lines' rows, if any) through the
   // voucher definition; false and the messages in last when refused.
@@ -145,10 +152,10 @@ TEST_P(ArtTransRuleTest, ChangedLinesAreCheckedOnWhatChanged) {
   EXPECT_EQ(number(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"), {DbValue(branchLine)}), other);
 
   // The voucher of department 2 cannot move to 1 while its line is of 2.
-  EXPECT_FALSE(save(c, modified(1, {other, 2, 0, QVariant()}, {{1, 1}})));
+  EXPECT_FALSE(save(c, modified(1, head(other, 2, 0), {{1, 1}})));
   EXPECT_TRUE(last.contains(QLatin1String("_AccArtDeptMismatch"))) << last.toStdString();
   EXPECT_EQ(number(QStringLiteral("select art_Dept from _Arts where art_Key = ?"), {DbValue(other)}), 2);
-  EXPECT_TRUE(save(c, modified(1, {art, 1, 1, QVariant()}, {{1, 2}}))) << last.toStdString();
+  EXPECT_TRUE(save(c, modified(1, head(art, 1, 1), {{1, 2}}))) << last.toStdString();
 }
 
 namespace {
@@ -264,17 +271,17 @@ TEST_P(ArtApplyCheckTest, StateChangesAndMovedLinesCountWhatTheyMove) {
   conn->execute(
       QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) values (?, 2, ?, ?, ?)"),
       {DbValue(draft), DbValue(leaf), money(80), money(0)});
-  EXPECT_FALSE(save(c, modified(1, {draft, 1, 0, QVariant()}, {{2, 1}})));
+  EXPECT_FALSE(save(c, modified(1, head(draft, 1, 0), {{2, 1}})));
   EXPECT_TRUE(last.contains(QLatin1String("_ArtRemCtrlMismatch"))) << last.toStdString();
   EXPECT_EQ(number(QStringLiteral("select art_State from _Arts where art_Key = ?"), {DbValue(draft)}), 0);
 
   // The line moves to the account that needs a detail: the remainder is
   // relieved, the missing detail refused.
   conn->execute(QStringLiteral("update _Transes set tr_AccKey = ? where tr_Key = ?"), {DbValue(man), DbValue(credit)});
-  EXPECT_FALSE(save(c, modified(1, {draft, 1, 0, QVariant()}, {{2, 1}})));
+  EXPECT_FALSE(save(c, modified(1, head(draft, 1, 0), {{2, 1}})));
   EXPECT_TRUE(last.contains(QLatin1String("_ArtMissedDetTag"))) << last.toStdString();
   conn->execute(QStringLiteral("update _Transes set tr_Det1Key = ? where tr_Key = ?"), {DbValue(ali), DbValue(credit)});
-  EXPECT_TRUE(save(c, modified(1, {draft, 1, 0, QVariant()}, {{2, 1}}))) << last.toStdString();
+  EXPECT_TRUE(save(c, modified(1, head(draft, 1, 0), {{2, 1}}))) << last.toStdString();
 
   // Moving the operational credit back onto the controlled account is
   // refused; once the remainder is -30, a debit of 10 passes.
@@ -288,19 +295,25 @@ TEST_P(ArtApplyCheckTest, StateChangesAndMovedLinesCountWhatTheyMove) {
   EXPECT_TRUE(last.contains(QLatin1String("_ArtRemCtrlMismatch"))) << last.toStdString();
 }
 
-// Two users credit 30 each at the same time against the remainder of 50:
-// each alone is within it, together beyond it, so one is refused.
+// Two users credit 30 each at the same time, in two vouchers of the same
+// department and year, against the remainder of 50: each alone is within
+// it, together beyond it, so one is refused.
 TEST_P(ArtApplyCheckTest, OfTwoConcurrentAppliesBeyondTheRemainderOneIsRefused) {
   std::unique_ptr<IAppServer> second = endpoint->Connect();
   const Client other{"HTTP 2", second.get(), login(*second), clerkNum};
   const Client pair[] = {clients[1], other};
+  conn->execute(QStringLiteral(
+                    "insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) values (3, 3, ?, 1, 1)"),
+                {DbValue::fromDateTime(EncodeDate(2024, 3, 3))});
+  const int art2 = number(QStringLiteral("select max(art_Key) from _Arts"));
+  const TDelta deltas[] = {voucherDelta(balanced(art, 1, ctrl, 0, 30)), voucherDelta(balanced(art2, 1, ctrl, 0, 30))};
   std::atomic<int> ready{0};
   bool ok[2] = {false, false};
   QString messages[2];
   std::vector<std::thread> threads;
   for (int i = 0; i < 2; ++i)
     threads.emplace_back([&, i] {
-      const TDelta delta = voucherDelta(balanced(art, 1, ctrl, 0, 30));
+      const TDelta& delta = deltas[i];
       QStringList m;
       ++ready;
       while (ready < 2)

@@ -26,6 +26,18 @@ class VoucherBooksTest : public ServerRequestsTest {
     conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
                   {DbValue::fromDateTime(EncodeDate(2024, 1, 1))});
   }
+  // Every stored value of the vouchers and their lines: a refused write
+  // leaves it as it was.
+  QString contents() {
+    QStringList out;
+    for (const char* sql : {"select * from _Arts order by art_Key", "select * from _Transes order by tr_Key"}) {
+      auto cur = conn->query(QString::fromLatin1(sql));
+      while (cur->next())
+        for (int i = 0; i < cur->fieldCount(); ++i)
+          out << (cur->isNull(i) ? QStringLiteral("-") : cur->value(i).toString());
+    }
+    return out.join(QLatin1Char('|'));
+  }
 };
 
 inline QString voucherDefinition(const std::vector<TDefField>& head, const std::vector<TDefField>& lines) {

@@ -4,6 +4,8 @@
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace {
@@ -13,50 +15,23 @@ const QString kOccasionSep = QStringLiteral("، ");
 // where nulls sort).
 const QString kUntimedFirst = QStringLiteral("case when cn_Time is null then 0 else 1 end");
 
-// Weekdays of the weekly-holiday codes, as 1 Sunday ... 7 Saturday.
-std::vector<int> weeklyHolidays(int code) {
-  switch (code) {
-    case 0: return {6};
-    case 1: return {5, 6};
-    case 2: return {1};
-    case 3: return {7, 1};
-    case 4: return {6, 7};
-    default: return {};
-  }
-}
-
-// A Sunday-based weekday in the display calendar's numbering.
-int displayWeekDay(int sundayBased, bool latin) { return latin ? sundayBased : (sundayBased % 7) + 1; }
-
 TDateTime solarDate(int year, int month, int day, bool& ok) {
   double s = 0;
   ok = TryEncodeSolarDate(year, month, day, s);
   return ok ? SolarToDateTime(s) : 0;
 }
 
-int christianDayOfYear(TDateTime date) {
-  int y, m, d;
-  DecodeDate(date, y, m, d);
-  return int(std::trunc(date) - EncodeDate(y, 1, 1)) + 1;
-}
-
-int christianYearOf(TDateTime date) {
-  int y, m, d;
-  DecodeDate(date, y, m, d);
-  return y;
-}
-
 }  // namespace
 
 // ---- TCalenYear ----
 
-TCalenYear::TCalenYear(TOrvaCDS* dataSet, TCalenYearList* list, bool latin) : Latin(latin), ds_(dataSet), list_(list) {}
+TCalenYear::TCalenYear(TOrvaCDS* dataSet, TCalenYearList* list, bool latin)
+    : TCalenYearDays(latin), ds_(dataSet), list_(list) {}
 
 void TCalenYear::Load(int year) {
   Year = year;
   LoadLunarInfo();
-  bool ok = true;
-  const TDateTime first = Latin ? EncodeDate(year, 1, 1) : solarDate(year, 1, 1, ok);
+  const TDateTime first = FirstDate();
   for (int i = 1; i <= DayCount; ++i) {
     TCalenDay& d = Day(i);
     d = TCalenDay();
@@ -76,12 +51,6 @@ void TCalenYear::Load(int year) {
   LoadNotes();
 }
 
-int TCalenYear::DaysInYear() const {
-  if (Latin)
-    return IsLeapYear(Year) ? 366 : 365;
-  return IsSolarLeapYear(Year) ? 366 : 365;
-}
-
 bool TCalenYear::IsHolidayDay(int index) const {
   return index >= 1 && index <= DayCount && (Day(index).IsHoliday || Day(index).IsWeeklyHoliday);
 }
@@ -93,136 +62,25 @@ bool TCalenYear::IsToday(int index) const {
   return std::trunc(today) == Day(index).Date;
 }
 
-int TCalenYear::DayIndexOfDate(TDateTime date) const {
-  const int index = int(std::trunc(date) - Day(1).Date) + 1;
-  return index >= 1 && index <= DaysInYear() ? index : 0;
-}
-
-int TCalenYear::DayIndexOfSolar(int day, int month) const {
-  double s = 0;
-  if (!Latin)
-    return TryEncodeSolarDate(Year, month, day, s) ? SolarDayOfYear(s) : 0;
-  int sy, sm, sd;
-  DecodeSolarDate(DateTimeToSolar(EncodeDate(Year, 1, 1)), sy, sm, sd);
-  const int year = (sm < month || (sm == month && day >= sd)) ? sy : sy + 1;
-  if (!TryEncodeSolarDate(year, month, day, s))
-    return 0;
-  const TDateTime date = SolarToDateTime(s);
-  return christianYearOf(date) == Year ? christianDayOfYear(date) : 0;
-}
-
-int TCalenYear::DayIndexOfChristian(int day, int month) const {
-  TDateTime date = 0;
-  if (Latin)
-    return TryEncodeDate(Year, month, day, date) ? christianDayOfYear(date) : 0;
-  bool ok = true;
-  int cy, cm, cd;
-  DecodeDate(solarDate(Year, 1, 1, ok), cy, cm, cd);
-  const int year = (cm < month || (cm == month && day >= cd)) ? cy : cy + 1;
-  if (!TryEncodeDate(year, month, day, date))
-    return 0;
-  const double s = DateTimeToSolar(date);
-  return SolarYearOf(s) == Year ? SolarDayOfYear(s) : 0;
-}
-
-TLunarDate TCalenYear::LunarDateOfDay(int index) const {
-  int month = LunarBaseMonth - 1, year = LunarBaseYear, a = -LunarBaseDay, len = 0;
-  bool first = false;
-  // The lengths are 1 to 30 by the table's checks; the bound only keeps
-  // damaged data from looping.
-  for (int guard = 0; guard < 40; ++guard) {
-    ++month;
-    first = month == LunarBaseMonth && a < 0;
-    if (month > 12) {
-      ++year;
-      month = 1;
-    }
-    len = first ? LunarBaseMonthLen : LunarMonthLen[size_t(month)];
-    a += len;
-    if (a >= index)
-      break;
-  }
-  return {year, month, index + len - a};
-}
-
-std::pair<int, int> TCalenYear::DayIndexesOfLunar(int day, int month) const {
-  std::pair<int, int> r{0, 0};
-  if (!HasLunar)
-    return r;
-  // Day by day from the base through every day of the year: a date of the
-  // lunar year after next (1 Muharram in a year that begins in Dhu
-  // al-Hijjah) can still fall within it.
-  int d = LunarBaseDay, m = LunarBaseMonth;
-  bool inBase = true;
-  for (int count = 1; count <= DayCount; ++count) {
-    ++d;
-    if (d > (inBase ? LunarBaseMonthLen : LunarMonthLen[size_t(m)])) {
-      d = 1;
-      ++m;
-      inBase = false;
-      if (m > 12)
-        m = 1;
-    }
-    if (m == month && d == day) {
-      if (!r.first) {
-        r.first = count;
-      } else {
-        r.second = count;
-        break;
-      }
-    }
-  }
-  return r;
-}
-
-void TCalenYear::readLunarRow(int, int& baseYear, int& baseMonth, int& baseDay, int& baseLen, std::array<int, 13>& lens) {
-  baseYear = ds_->FieldByName(QStringLiteral("cl_BaseYear"))->AsInteger();
-  baseMonth = ds_->FieldByName(QStringLiteral("cl_BaseMonth"))->AsInteger();
-  baseDay = ds_->FieldByName(QStringLiteral("cl_BaseDay"))->AsInteger();
-  baseLen = ds_->FieldByName(QStringLiteral("cl_BaseMonthLen"))->AsInteger();
-  for (int m = 1; m <= 12; ++m)
-    lens[size_t(m)] = ds_->FieldByName(QStringLiteral("cl_MonthLen%1").arg(m))->AsInteger();
-}
-
 void TCalenYear::LoadLunarInfo() {
-  HasLunar = false;
-  int s = Year;
-  if (Latin)
-    s = SolarYearOf(DateTimeToSolar(EncodeDate(Year, 1, 1)));
-  struct Row {
-    int baseYear, baseMonth, baseDay, baseLen;
-    std::array<int, 13> lens{};
-  };
-  std::vector<Row> rows;
-  const QString years = Latin ? QStringLiteral("%1, %2").arg(s).arg(s + 1) : QString::number(s);
-  list_->ForEachRow(QStringLiteral("* from _CalenLunar where cl_Year in (%1) order by cl_Year").arg(years), {},
-                    [&](TOrvaCDS&) {
-                      Row r;
-                      readLunarRow(int(rows.size()), r.baseYear, r.baseMonth, r.baseDay, r.baseLen, r.lens);
-                      rows.push_back(r);
-                    });
-  if (rows.size() != (Latin ? 2u : 1u))
-    return;
-  const Row& own = rows[0];
-  LunarBaseYear = own.baseYear;
-  LunarBaseMonth = own.baseMonth;
-  LunarBaseDay = own.baseDay;
-  LunarBaseMonthLen = own.baseLen;
-  LunarMonthLen = own.lens;
-  HasLunar = true;
-  if (!Latin)
-    return;
-  // Re-base on the last day of the previous Christian year, read through
-  // the solar year S it lies in.
-  const TLunarDate eve = LunarDateOfDay(SolarDayOfYear(DateTimeToSolar(EncodeDate(Year - 1, 12, 31))));
-  const int m2 = LunarDateOfDay(IsSolarLeapYear(s) ? 366 : 365).Month;
-  LunarBaseYear = eve.Year;
-  LunarBaseMonth = eve.Month;
-  LunarBaseDay = eve.Day;
-  LunarBaseMonthLen = own.lens[size_t(eve.Month)];
-  for (int m = 1; m <= 12; ++m)
-    if (m < LunarBaseMonth || m >= m2)
-      LunarMonthLen[size_t(m)] = rows[1].lens[size_t(m)];
+  const std::vector<int> years = LunarYears();
+  QStringList list;
+  for (int y : years)
+    list << QString::number(y);
+  std::vector<TCalenLunarRow> rows;
+  list_->ForEachRow(
+      QStringLiteral("* from _CalenLunar where cl_Year in (%1) order by cl_Year").arg(list.join(QStringLiteral(", "))),
+      {}, [&](TOrvaCDS& ds) {
+        TCalenLunarRow r;
+        r.BaseYear = ds.FieldByName(QStringLiteral("cl_BaseYear"))->AsInteger();
+        r.BaseMonth = ds.FieldByName(QStringLiteral("cl_BaseMonth"))->AsInteger();
+        r.BaseDay = ds.FieldByName(QStringLiteral("cl_BaseDay"))->AsInteger();
+        r.BaseMonthLen = ds.FieldByName(QStringLiteral("cl_BaseMonthLen"))->AsInteger();
+        for (int m = 1; m <= 12; ++m)
+          r.MonthLen[size_t(m)] = ds.FieldByName(QStringLiteral("cl_MonthLen%1").arg(m))->AsInteger();
+        rows.push_back(r);
+      });
+  SetLunar(rows);
 }
 
 void TCalenYear::addOccasionText(int index, const QString& text, const QString& separator) {
@@ -238,13 +96,11 @@ void TCalenYear::LoadOccasions() {
     const int month = ds.FieldByName(QStringLiteral("co_Month"))->AsInteger();
     const QString desc = ds.FieldByName(QStringLiteral("co_Desc"))->AsString();
     const bool holiday = ds.FieldByName(QStringLiteral("co_IsHoliday"))->AsBoolean();
-    std::pair<int, int> at{0, 0};
-    switch (ds.FieldByName(QStringLiteral("co_CalenType"))->AsInteger()) {
-      case 0: at.first = DayIndexOfSolar(day, month); break;
-      case 1: at.first = DayIndexOfChristian(day, month); break;
-      case 2: at = DayIndexesOfLunar(day, month); break;
-      default: return;
-    }
+    TCalenOccasion o;
+    o.CalenType = ds.FieldByName(QStringLiteral("co_CalenType"))->AsInteger();
+    o.Day = day;
+    o.Month = month;
+    const std::pair<int, int> at = DayIndexesOf(o);
     for (int index : {at.first, at.second}) {
       if (index < 1 || index > DayCount)
         continue;
@@ -255,16 +111,14 @@ void TCalenYear::LoadOccasions() {
   });
 }
 
-int TCalenYear::weekDay(int index) const { return displayWeekDay(DayOfWeek(Day(index).Date), Latin); }
-
 void TCalenYear::addFixedOccasions() {
   if (HasLunar) {
     const auto [first, second] = DayIndexesOfLunar(1, 1);
     addOccasionText(first, QStringLiteral("آغاز سال %1 هجري قمري").arg(LunarBaseYear + 1), kOccasionSep);
     if (second && second != first)
       addOccasionText(second, QStringLiteral("آغاز سال %1 هجري قمري").arg(LunarBaseYear + 2), kOccasionSep);
-    const int friday = displayWeekDay(6, Latin);
-    int i = friday - weekDay(1) + 1;
+    const int friday = DisplayWeekDay(6, Latin);
+    int i = friday - WeekDay(1) + 1;
     if (i < 1)
       i += 7;
     for (; i <= DayCount; i += 7) {
@@ -287,12 +141,8 @@ void TCalenYear::markHolidayTexts() {
 }
 
 void TCalenYear::markWeeklyHolidays() {
-  const int f = weekDay(1);
-  for (int sunday : weeklyHolidays(list_->WeeklyHolidayCode())) {
-    for (int i = displayWeekDay(sunday, Latin) - f + 1; i <= DayCount; i += 7)
-      if (i >= 1)
-        Day(i).IsWeeklyHoliday = true;
-  }
+  for (int i : WeeklyHolidayIndexes(list_->WeeklyHolidayCode()))
+    Day(i).IsWeeklyHoliday = true;
 }
 
 void TCalenYear::RemarkWeeklyHolidays() {

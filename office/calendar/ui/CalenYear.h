@@ -5,6 +5,7 @@
 #pragma once
 
 #include "client/ui/OrvaCltApp.h"
+#include "office/calendar/CalenDays.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
@@ -27,24 +28,14 @@ struct TCalenDay {
   int LunarDay = 0, LunarMonth = 0, LunarYear = 0;
 };
 
-struct TLunarDate {
-  int Year = 0, Month = 0, Day = 0;
-};
-
-class TCalenYear {
+// A year of the calendar window: the days' occasions, notes and lunar
+// dates besides the holidays.
+class TCalenYear : public TCalenYearDays {
  public:
-  static constexpr int DayCount = 366;
-
   TCalenYear(TOrvaCDS* dataSet, TCalenYearList* list, bool latin);
   virtual ~TCalenYear() = default;
 
   void Load(int year);
-
-  int Year = 0;
-  bool Latin = false;
-  int LunarBaseYear = 0, LunarBaseMonth = 0, LunarBaseDay = 0, LunarBaseMonthLen = 0;
-  std::array<int, 13> LunarMonthLen{};  // 1..12
-  bool HasLunar = false;
 
   // Day records by day index 1..366.
   TCalenDay& Day(int index) { return days_[size_t(index - 1)]; }
@@ -53,15 +44,6 @@ class TCalenYear {
   bool IsHolidayDay(int index) const;
   // Today is the client's date now (the list's clock), not when the year was read.
   bool IsToday(int index) const;
-  int DayIndexOfSolar(int day, int month) const;
-  int DayIndexOfChristian(int day, int month) const;
-  // The first and (when the date recurs within the year) second day index.
-  std::pair<int, int> DayIndexesOfLunar(int day, int month) const;
-  TLunarDate LunarDateOfDay(int index) const;
-  // The day index of a date within this year, 0 when it lies outside.
-  int DayIndexOfDate(TDateTime date) const;
-  // Days of the year (365 or 366).
-  int DaysInYear() const;
   // The holiday flags by day of the year (index 0: day 1).
   const std::vector<bool>& HolidayFlags() const { return holidays_; }
 
@@ -80,10 +62,6 @@ class TCalenYear {
   void markWeeklyHolidays();
   void addNote(int index, TDateTime time, bool hasTime, const QString& text, bool alert);
   void updateHolidayFlags();
-  // Weekday of a day index in the display calendar (solar 1 = Saturday,
-  // Christian 1 = Sunday).
-  int weekDay(int index) const;
-  void readLunarRow(int row, int& baseYear, int& baseMonth, int& baseDay, int& baseLen, std::array<int, 13>& lens);
 
   TOrvaCDS* ds_;
   TCalenYearList* list_;

@@ -393,10 +393,12 @@ TEST_P(VivURSrvDMTest, TotalsGroupLinesAndComeApart) {
 // Deleting a voucher through the voucher definition frees the vouchers
 // verified into it; a refused delete leaves them as they were.
 TEST_P(VivURSrvDMTest, DeletingAVoucherReleasesItsSubVouchers) {
-  const std::vector<TDefField> fields = {{"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
-                                         {"art_Dept", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
-                                         {"art_State", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
-                                         {"art_InserterNum", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere}};
+  const std::vector<TDefField> fields = {
+      {"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
+      {"art_Dept", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+      {"art_State", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+      {"art_InserterNum", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere},
+      {"art_Version", TFieldType::ftInteger, dftInteger, pfInUpdate}};
   const QString dd = definition(108, QStringLiteral("_Arts"), fields);
   // The clerk is refused once his facility is gone; the administrator never is.
   {
@@ -407,7 +409,7 @@ TEST_P(VivURSrvDMTest, DeletingAVoucherReleasesItsSubVouchers) {
                   {DbValue(master), DbValue(meNum), DbValue(sub)});
     TDelta del;
     del.Columns = columns(fields);
-    del.Rows.push_back(deleted(1, {master, 1, 1, QVariant()}));
+    del.Rows.push_back(deleted(1, {master, 1, 1, QVariant(), 0}));
     withdraw(107);
     QStringList messages;
     EXPECT_NE(apply(c, dd, del, &messages), 0) << c.Name;
@@ -910,13 +912,15 @@ TEST_P(VivURSrvDMTest, ProtectedPeriodRefusesVoucherWrites) {
   const int old = voucher(1, 1, 1, EncodeDate(2024, 2, 1)), fresh = voucher(2, 1, 1, EncodeDate(2024, 4, 1));
   conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = ?, orvsys_AllowEmptyDraftArts = 1"),
                 {DbValue::fromDateTime(EncodeDate(2024, 3, 1))});
-  const std::vector<TDefField> fields = {{"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
-                                         {"art_Num", TFieldType::ftInteger, dftInteger, pfInUpdate},
-                                         {"art_NumInDept", TFieldType::ftInteger, dftInteger, pfInUpdate},
-                                         {"art_Date", TFieldType::ftDateTime, dftDateTime, pfInUpdate},
-                                         {"art_Dept", TFieldType::ftInteger, dftInteger, pfInUpdate},
-                                         {"art_State", TFieldType::ftInteger, dftInteger, pfInUpdate},
-                                         {"art_InserterNum", TFieldType::ftInteger, dftInteger, pfInUpdate}};
+  const std::vector<TDefField> fields = {
+      {"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
+      {"art_Num", TFieldType::ftInteger, dftInteger, pfInUpdate},
+      {"art_NumInDept", TFieldType::ftInteger, dftInteger, pfInUpdate},
+      {"art_Date", TFieldType::ftDateTime, dftDateTime, pfInUpdate},
+      {"art_Dept", TFieldType::ftInteger, dftInteger, pfInUpdate},
+      {"art_State", TFieldType::ftInteger, dftInteger, pfInUpdate},
+      {"art_InserterNum", TFieldType::ftInteger, dftInteger, pfInUpdate},
+      {"art_Version", TFieldType::ftInteger, dftInteger, pfInUpdate}};
   const QString dd = definition(108, QStringLiteral("_Arts"), fields);
   struct Case {
     const char* Name;
@@ -925,10 +929,11 @@ TEST_P(VivURSrvDMTest, ProtectedPeriodRefusesVoucherWrites) {
   };
   const double inside = EncodeDate(2024, 2, 20), outside = EncodeDate(2024, 5, 1);
   Case cases[] = {
-      {"insert inside", inserted(1, {QVariant(), 0, 0, inside, 1, 0, clerkNum}), "_AppendArtLocked"},
-      {"delete inside", deleted(1, {old, 1, 1, EncodeDate(2024, 2, 1), 1, 1, QVariant()}), "_DeleteArtLocked"},
-      {"move into", modified(1, {fresh, 2, 2, EncodeDate(2024, 4, 1), 1, 1, QVariant()}, {{3, inside}}), "_ModifyArtLocked"},
-      {"insert outside", inserted(1, {QVariant(), 0, 0, outside, 1, 0, clerkNum}), nullptr},
+      {"insert inside", inserted(1, {QVariant(), 0, 0, inside, 1, 0, clerkNum, 1}), "_AppendArtLocked"},
+      {"delete inside", deleted(1, {old, 1, 1, EncodeDate(2024, 2, 1), 1, 1, QVariant(), 0}), "_DeleteArtLocked"},
+      {"move into", modified(1, {fresh, 2, 2, EncodeDate(2024, 4, 1), 1, 1, QVariant(), 0}, {{3, inside}}),
+       "_ModifyArtLocked"},
+      {"insert outside", inserted(1, {QVariant(), 0, 0, outside, 1, 0, clerkNum, 1}), nullptr},
   };
   for (Case& k : cases) {
     TDelta delta;
@@ -952,9 +957,11 @@ TEST_P(VivURSrvDMTest, ProtectedPeriodRefusesVoucherWrites) {
 // definitions change only the header's texts and never a line, and a
 // receipt and payment voucher is written with its lines.
 TEST_P(VivURSrvDMTest, ModuleVoucherDefinitionsKeepToTheirModule) {
-  const std::vector<TDefField> heads = {{"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
-                                        {"art_Desc", TFieldType::ftWideString, dftWideString, pfInUpdate},
-                                        {"art_Date", TFieldType::ftDateTime, dftDateTime, pfInUpdate}};
+  const std::vector<TDefField> heads = {
+      {"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
+      {"art_Desc", TFieldType::ftWideString, dftWideString, pfInUpdate},
+      {"art_Date", TFieldType::ftDateTime, dftDateTime, pfInUpdate},
+      {"art_Version", TFieldType::ftInteger, dftInteger, pfInUpdate}};
   const std::vector<TDefField> lines = {{"tr_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
                                         {"tr_ArtKey", TFieldType::ftInteger, dftInteger, pfInUpdate},
                                         {"tr_Desc", TFieldType::ftWideString, dftWideString, pfInUpdate}};
@@ -963,7 +970,8 @@ TEST_P(VivURSrvDMTest, ModuleVoucherDefinitionsKeepToTheirModule) {
                "<DD DDId=\"%1\" UpdateMode=\"2\"><DSD IDX=\"0\" DSName=\"ArtDS\" TableName=\"_Arts\"><FDS>"
                "<FD FieldName=\"art_Key\" DataType=\"%2\" ProviderFlags=\"7\" AutoGenerateValue=\"1\"/>"
                "<FD FieldName=\"art_Desc\" DataType=\"%3\" Size=\"255\" ProviderFlags=\"1\"/>"
-               "<FD FieldName=\"art_Date\" DataType=\"%4\" ProviderFlags=\"1\"/></FDS>"
+               "<FD FieldName=\"art_Date\" DataType=\"%4\" ProviderFlags=\"1\"/>"
+               "<FD FieldName=\"art_Version\" DataType=\"%2\" ProviderFlags=\"1\"/></FDS>"
                "<DSDS><DSD IDX=\"0\" DSName=\"TransesDS\" TableName=\"_Transes\"><FDS>"
                "<FD FieldName=\"tr_Key\" DataType=\"%2\" ProviderFlags=\"7\" AutoGenerateValue=\"1\"/>"
                "<FD FieldName=\"tr_ArtKey\" DataType=\"%2\" MasterFieldName=\"art_Key\" ProviderFlags=\"1\"/>"
@@ -1010,12 +1018,12 @@ TEST_P(VivURSrvDMTest, ModuleVoucherDefinitionsKeepToTheirModule) {
       conn->execute(QStringLiteral("update _Transes set tr_Desc = 'old' where tr_Key = ?"), {DbValue(tr)});
       TDelta delta;
       delta.Columns = cols;
-      const std::vector<QVariant> old = {art, QStringLiteral("old"), date, QVariant()};
+      const std::vector<QVariant> old = {art, QStringLiteral("old"), date, 0, QVariant()};
       const QString change = QString::fromLatin1(k.Change);
       if (change == QLatin1String("line")) {
         TDeltaRow master = modified(1, old, {});
         master.Status = TUpdateStatus::usUnmodified;
-        master.Details.push_back({3, {modified(2, {tr, art, QStringLiteral("old")}, {{2, QStringLiteral("new")}})}});
+        master.Details.push_back({4, {modified(2, {tr, art, QStringLiteral("old")}, {{2, QStringLiteral("new")}})}});
         delta.Rows.push_back(std::move(master));
       } else if (change == QLatin1String("desc")) {
         delta.Rows.push_back(modified(1, old, {{1, QStringLiteral("new")}}));

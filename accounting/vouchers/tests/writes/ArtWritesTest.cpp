@@ -140,17 +140,6 @@ class ArtWritesTest : public VoucherBooksTest {
                  .arg(cur->value(2).toInt());
     return out.join(QLatin1Char(' '));
   }
-  // Every stored value of the vouchers and their lines.
-  QString contents() {
-    QStringList out;
-    for (const char* sql : {"select * from _Arts order by art_Key", "select * from _Transes order by tr_Key"}) {
-      auto cur = conn->query(QString::fromLatin1(sql));
-      while (cur->next())
-        for (int i = 0; i < cur->fieldCount(); ++i)
-          out << (cur->isNull(i) ? QStringLiteral("-") : cur->value(i).toString());
-    }
-    return out.join(QLatin1Char('|'));
-  }
 
   int cash = 0, debOnly = 0;
   QString last;
