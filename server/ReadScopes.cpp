@@ -59,8 +59,10 @@ void ServerReadScopes::registerTables() {
     // is set stays readable; the sealed password itself is a secret column.
     // The accounts' operation patterns serve every user who enters vouchers;
     // the operation centres (banks, cash desks) and cheque books are named
-    // on vouchers of every department.
-    for (const char* t : {"_Accs", "_Dets", "_FilterDefs", "_SmtpSecrets", "_AccGovPats", "_OpCenters", "_CFCChequeBooks"})
+    // on vouchers of every department. The projects are details with their
+    // supplementary information.
+    for (const char* t : {"_Accs", "_Dets", "_FilterDefs", "_SmtpSecrets", "_AccGovPats", "_OpCenters", "_CFCChequeBooks",
+                          "_Projects", "nv_DetsProjects"})
       DbReadScopes::declareFree(s(t));
   });
 }
