@@ -4,7 +4,6 @@
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
-#include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/ConnectionBroker.h"
@@ -40,23 +39,6 @@ const TCodeListSpec kCurrUnits{"واحدهاي پول (ارز)", FacCurrUnits, "
                                "افزودن واحد پول جديد (Ins)", "حذف واحد پول تحت مكان نما (Ctrl+Del)"};
 const TCodeListSpec kDepts{"بخشها (شعبهها)", FacDepts, "dpt_Num", "dpt_Code", SDeptDeleteConfirm,
                            "افزودن بخش جديد (Ins)", "حذف بخش تحت مكان نما (Ctrl+Del)"};
-
-// The first good whose unit (main or minor, by the statement) is `unitNum`;
-// empty when none.
-QString firstMatUsing(TOrvaCDS& ds, const QString& sql, int unitNum) {
-  ds.Close();
-  ds.ProviderName = QString::fromLatin1(FreeCmdDPName);
-  ds.CommandText = sql;
-  ds.PacketRecords = -1;
-  ds.Params().Clear();
-  ds.Params().CreateParam(TFieldType::ftInteger, QStringLiteral("P1")).Value = unitNum;
-  struct Close {
-    TOrvaCDS& d;
-    ~Close() { d.Close(); }
-  } close{ds};
-  ds.Open();
-  return ds.Eof() ? QString() : ds.Fields()[0]->AsString();
-}
 
 template <class Frame>
 Frame* showList(Frame* frame, const char* keyField, int num) {
@@ -169,13 +151,14 @@ void TAccUnitsCDSFrame::DynCDSBeforeEdit(TDataSet* DataSet) {
     return;
   const int unit = DynCDS->GetFieldInt(QStringLiteral("ut_Num"));
   const std::pair<const char*, const char*> uses[] = {
-      {"select mat_Code from _Mats where mat_Unit = ? limit 1", SUnitMainInMat},
-      {"select mat_Code from _MatMinorUnits inner join _Mats on mmu_MatKey = mat_Key where mmu_Unit = ? limit 1",
+      {"mat_Code from _Mats where mat_Unit = ? limit 1", SUnitMainInMat},
+      {"mat_Code from _MatMinorUnits inner join _Mats on mmu_MatKey = mat_Key where mmu_Unit = ? limit 1",
        SUnitMinorInMat}};
   for (const auto& [sql, text] : uses) {
-    const QString mat = firstMatUsing(*a.ReqCDS(), QString::fromLatin1(sql), unit);
-    if (mat.isEmpty())
+    const QVariantList found = LookupFreeRow(QString::fromLatin1(sql), {unit});
+    if (found.isEmpty())
       continue;
+    const QString mat = found.first().toString();
     throw Exception(FormatV(u(text), mat) + QStringLiteral("\r\r") + u(SNoRightForThis) + QStringLiteral("\r\r") +
                     a.GetUserText() + QStringLiteral("\r") + FormatV(u(SMissingRight), u(SUsedUnitsFacilityName)));
   }
