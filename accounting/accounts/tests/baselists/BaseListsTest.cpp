@@ -10,6 +10,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ToolBar.h"
 
@@ -141,4 +142,51 @@ TEST_P(BaseLists, WithoutFullUseTheListsAreReadOnly) {
   }
 }
 
+// The goods' unit columns come with the inventory's tables; the test adds
+// stand-ins of them.
+class UsedUnits : public BaseLists {
+ protected:
+  void prepareDatabase() override {
+    BaseLists::prepareDatabase();
+    conn->execute(QStringLiteral("alter table _Mats add column mat_Unit integer"));
+    conn->execute(QStringLiteral("create table _MatMinorUnits (mmu_MatKey integer, mmu_Unit integer)"));
+    conn->execute(QStringLiteral("delete from _Units"));
+    conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) values (1, 'main'), (2, 'minor'), (3, 'free')"));
+    conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Name, mat_Unit) "
+                                 "select 'M-7', 'bolt', ut_Num from _Units where ut_Code = 1"));
+    conn->execute(QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit) "
+                                 "select mat_Key, ut_Num from _Mats, _Units where ut_Code = 2"));
+  }
+};
+
+TEST_P(UsedUnits, AUnitGoodsUseIsChangedOnlyWith563) {
+  withoutFacilities({563});
+  frame = ShowUnits([](TComponent* o) { return Create<TAccUnitsCDSFrame>(o); }, 0);
+  TDynamicCDS& ds = *frame->DynCDS;
+  const QString tail = QStringLiteral("\r\r") + q(SNoRightForThis) + QStringLiteral("\r\r") + app->GetUserText() +
+                       QStringLiteral("\r") + FormatV(q(SMissingRight), q(SUsedUnitsFacilityName));
+  const struct {
+    int code;
+    QString refusal;
+  } cases[] = {{1, FormatV(q(SUnitMainInMat), QStringLiteral("M-7")) + tail},
+               {2, FormatV(q(SUnitMinorInMat), QStringLiteral("M-7")) + tail},
+               {3, QString()}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(ds.Locate(QStringLiteral("ut_Code"), c.code));
+    QString refusal;
+    try {
+      ds.Edit();
+      ds.Cancel();
+    } catch (const Exception& e) {
+      refusal = e.message();
+    }
+    EXPECT_EQ(refusal, c.refusal) << c.code;
+  }
+  withoutFacilities({});
+  ds.Edit();
+  EXPECT_EQ(ds.State(), TDataSetState::dsEdit) << "with 563";
+  ds.Cancel();
+}
+
 VIVUR_ACC_ROADS(BaseLists);
+VIVUR_ACC_ROADS(UsedUnits);
