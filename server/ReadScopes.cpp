@@ -61,8 +61,8 @@ void ServerReadScopes::registerTables() {
     // the operation centres (banks, cash desks) and cheque books are named
     // on vouchers of every department. The projects are details with their
     // supplementary information.
-    for (const char* t : {"_Accs", "_Dets", "_FilterDefs", "_SmtpSecrets", "_AccGovPats", "_OpCenters", "_CFCChequeBooks",
-                          "_Projects", "nv_DetsProjects"})
+    for (const char* t : {"_Accs", "_Dets", "_FilterDefs", "_SmtpSecrets", "_AccGovPats", "_OpCenters",
+                          "_CFCChequeBooks", "_Projects", "nv_DetsProjects"})
       DbReadScopes::declareFree(s(t));
   });
 }

@@ -24,7 +24,8 @@ const char kSNoProjectAtRoot[] = "تعريف پروژه جديد در سطح ا�
 bool isGroupKey(const QVariant& v) { return !VarIsNull(v) && v.toInt() > 0; }
 
 void checkProjectDetail(DbConnection& conn, const QVariant& detKey) {
-  const DbValue kind = conn.scalar(QStringLiteral("select det_Kind from _Dets where det_Key = ?"), {DbValue::fromVariant(detKey)});
+  const DbValue kind =
+      conn.scalar(QStringLiteral("select det_Kind from _Dets where det_Key = ?"), {DbValue::fromVariant(detKey)});
   if (kind.isNull() || kind.toInt() != ProjectDetKind)
     throw EDbError(QString::fromLatin1(SProjectsDetKindNot4), DbErrorKind::Raised);
 }
@@ -100,11 +101,13 @@ class TDetsProjectsRule : public TRowRule {
         params << DbValue::fromVariant(value);
       }
       params << DbValue(key);
-      if (conn.execute(QStringLiteral("update _Dets set %1 where det_Key = ?").arg(sets.join(QStringLiteral(", "))), params) < 1)
+      if (conn.execute(QStringLiteral("update _Dets set %1 where det_Key = ?").arg(sets.join(QStringLiteral(", "))),
+                       params) < 1)
         recordChanged();
       rules_.After(col("_Dets"), conn, det);
     }
-    const DbValue prjKey = conn.scalar(QStringLiteral("select prj_Key from _Projects where prj_DetKey = ?"), {DbValue(key)});
+    const DbValue prjKey =
+        conn.scalar(QStringLiteral("select prj_Key from _Projects where prj_DetKey = ?"), {DbValue(key)});
     if (prjKey.isNull()) {
       row.SetNew(col("prj_Key"), insertProject(conn, row, key));
     } else {
@@ -117,7 +120,8 @@ class TDetsProjectsRule : public TRowRule {
         }
       if (!sets.isEmpty()) {
         params << prjKey;
-        conn.execute(QStringLiteral("update _Projects set %1 where prj_Key = ?").arg(sets.join(QStringLiteral(", "))), params);
+        conn.execute(QStringLiteral("update _Projects set %1 where prj_Key = ?").arg(sets.join(QStringLiteral(", "))),
+                     params);
       }
     }
     returnDetail(conn, row, key);
@@ -140,7 +144,8 @@ class TDetsProjectsRule : public TRowRule {
     const QVariant key = row.Old(col("det_Key"));
     if (VarIsNull(key))
       recordChanged();
-    auto cur = conn.query(QStringLiteral("select det_Kind, det_ChildrenDigitCount from _Dets where det_Key = ?"), {DbValue(key.toInt())});
+    auto cur = conn.query(QStringLiteral("select det_Kind, det_ChildrenDigitCount from _Dets where det_Key = ?"),
+                          {DbValue(key.toInt())});
     if (!cur->next() || cur->value(0).toInt() != ProjectDetKind || cur->value(1).toInt() != 0)
       recordChanged();
     return key.toInt();
@@ -159,8 +164,10 @@ class TDetsProjectsRule : public TRowRule {
     QVector<DbValue> params{DbValue(detKey)};
     for (const char* c : kPrjColumns)
       params << DbValue::fromVariant(row.New(col(c)));
-    DbCommand cmd(conn, QStringLiteral("insert into _Projects (prj_DetKey, prj_Num, prj_Subject, prj_Desc, prj_StDate, prj_EndDate) "
-                                       "values (?, ?, ?, ?, ?, ?) returning prj_Key"));
+    DbCommand cmd(
+        conn,
+        QStringLiteral("insert into _Projects (prj_DetKey, prj_Num, prj_Subject, prj_Desc, prj_StDate, prj_EndDate) "
+                       "values (?, ?, ?, ?, ?, ?) returning prj_Key"));
     cmd.bindAll(params);
     return int(cmd.executeReturningKey());
   }

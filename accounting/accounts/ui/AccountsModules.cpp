@@ -1,19 +1,19 @@
 #include "accounting/accounts/ui/AccountsModules.h"
 
+#include "accounting/accounts/ui/AccAuxDD_DM.h"
 #include "accounting/accounts/ui/AccBaseDD_DM.h"
 #include "accounting/accounts/ui/AccDetRelDD_DM.h"
 #include "accounting/accounts/ui/AccTreeDD_DM.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
-#include "accounting/accounts/ui/AccAuxDD_DM.h"
 #include "accounting/accounts/ui/DetAuxDD_DM.h"
 #include "accounting/accounts/ui/DetBaseDD_DM.h"
 #include "accounting/accounts/ui/DetTreeDD_DM.h"
 #include "client/ui/AccCltApp.h"
 #include "core/DataDef.h"
 #include "core/DynamicDSP.h"
+#include "core/ui/CommonDD_DM.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
-#include "core/ui/CommonDD_DM.h"
 #include "platform/rtl/Exception.h"
 
 #include <mutex>
@@ -89,8 +89,9 @@ QVariantList LookupFreeRow(const QString& sql, const QVariantList& params) {
   ds.Params().Clear();
   for (int i = 0; i < params.size(); ++i) {
     const bool isInt = params[i].typeId() == QMetaType::Int;
-    ds.Params().CreateParam(isInt ? TFieldType::ftInteger : TFieldType::ftWideString, QStringLiteral("P%1").arg(i + 1)).Value =
-        params[i];
+    ds.Params()
+        .CreateParam(isInt ? TFieldType::ftInteger : TFieldType::ftWideString, QStringLiteral("P%1").arg(i + 1))
+        .Value = params[i];
   }
   struct Close {
     TOrvaCDS& d;

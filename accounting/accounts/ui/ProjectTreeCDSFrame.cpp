@@ -61,9 +61,9 @@ bool confirmed(const char* text) {
 // ---- the projects tree ----
 
 TProjectTreeCDSFrame::TProjectTreeCDSFrame(TParentForm* mainForm)
-    : TMasterCDSFrame(mainForm, RequireAccApp().dd_ProjectTree, RequireAccApp().DCOMConn(), RequireAccApp().SingleZfdCDS(),
-                      formDefNum(ProjectTreeFormKind), mainForm, mainForm ? mainForm->MainFrame : nullptr,
-                      ProjectTreeImage, -1, -1, -1, nullptr, true, false) {
+    : TMasterCDSFrame(mainForm, RequireAccApp().dd_ProjectTree, RequireAccApp().DCOMConn(),
+                      RequireAccApp().SingleZfdCDS(), formDefNum(ProjectTreeFormKind), mainForm,
+                      mainForm ? mainForm->MainFrame : nullptr, ProjectTreeImage, -1, -1, -1, nullptr, true, false) {
   initAccountsFormResources();
   MstSearchField = QStringLiteral("det_Name");
   DynCDS->AfterInsert = [this](TDataSet* ds) { DynCDSAfterInsert(ds); };
@@ -140,14 +140,16 @@ void TProjectTreeCDSFrame::SetGroup(TItemNode* node) {
 }
 
 void TProjectTreeCDSFrame::ApplyGroupFilter() {
-  QString where = Group.Key > 0 ? QStringLiteral("(det_ParentKey = %1)").arg(Group.Key) : QStringLiteral("(det_ParentKey is null)");
+  QString where =
+      Group.Key > 0 ? QStringLiteral("(det_ParentKey = %1)").arg(Group.Key) : QStringLiteral("(det_ParentKey is null)");
   RequireAccApp().AddDetDeptCondition(where, QString());
   DynCDS->SetWhereStr(where);
   DynCDS->SetOrderByStr(QStringLiteral("det_Num"));
 }
 
 bool TProjectTreeCDSFrame::LocateDet(int key) {
-  return DynCDS->Locate(QStringLiteral("det_Key"), key) || DynCDS->Locate(QStringLiteral("det_Key"), QString::number(key));
+  return DynCDS->Locate(QStringLiteral("det_Key"), key) ||
+         DynCDS->Locate(QStringLiteral("det_Key"), QString::number(key));
 }
 
 int TProjectTreeCDSFrame::ProposeDetNum() {
@@ -205,9 +207,9 @@ void TProjectTreeCDSFrame::DynCDSAfterAutoApply(TOrvaCDS*, bool AfterDelete) {
     return;
   }
   TOrvaCDS& ds = *DynCDS;
-  TreeFrame->RefreshItemNode(groupNode, ds.GetFieldInt(QStringLiteral("det_Key")), ds.GetFieldStr(QStringLiteral("det_Code")),
-                             ds.GetFieldStr(QStringLiteral("det_Name")), 0, ds.GetFieldInt(QStringLiteral("det_Num")), false,
-                             DetClassProjects);
+  TreeFrame->RefreshItemNode(groupNode, ds.GetFieldInt(QStringLiteral("det_Key")),
+                             ds.GetFieldStr(QStringLiteral("det_Code")), ds.GetFieldStr(QStringLiteral("det_Name")), 0,
+                             ds.GetFieldInt(QStringLiteral("det_Num")), false, DetClassProjects);
 }
 
 void TProjectTreeCDSFrame::WndProc(TMessage& message) {
@@ -314,8 +316,8 @@ bool TProjectTreeDlgFrame::CanClose() {
 
 TSingleProjectCDSFrame::TSingleProjectCDSFrame(TParentForm* mainForm, int detKey)
     : TMasterCDSFrame(mainForm, RequireAccApp().dd_Projects, RequireAccApp().DCOMConn(), RequireAccApp().SingleZfdCDS(),
-                      formDefNum(SingleProjectFormKind), mainForm, mainForm ? mainForm->MainFrame : nullptr, -1, 1, 1, 1,
-                      nullptr, true, false),
+                      formDefNum(SingleProjectFormKind), mainForm, mainForm ? mainForm->MainFrame : nullptr, -1, 1, 1,
+                      1, nullptr, true, false),
       DetKey(detKey) {
   initAccountsFormResources();
   DynCDS->SetWhereStr(QStringLiteral("(prj_DetKey = %1)").arg(detKey));
@@ -324,7 +326,8 @@ TSingleProjectCDSFrame::TSingleProjectCDSFrame(TParentForm* mainForm, int detKey
 }
 
 QStringList TSingleProjectCDSFrame::DfmResources() const {
-  return TMasterCDSFrame::DfmResources() << DfmResourceText(QStringLiteral(":/accountsforms/TSingleProjectCDSFrame.dfm"));
+  return TMasterCDSFrame::DfmResources() << DfmResourceText(
+             QStringLiteral(":/accountsforms/TSingleProjectCDSFrame.dfm"));
 }
 
 void TSingleProjectCDSFrame::DoCreate() {
@@ -353,7 +356,8 @@ void TSingleProjectCDSFrame::DynCDSAfterOpen(TDataSet*) {
 void TSingleProjectCDSFrame::DynCDSAfterInsert(TDataSet*) {
   TOrvaCDS& ds = *DynCDS;
   ds.FieldByName(QStringLiteral("prj_DetKey"))->SetAsInteger(DetKey);
-  const QVariantList values = LookupFreeRow(QStringLiteral("det_Code, det_Name from _Dets where det_Key = ?"), {DetKey});
+  const QVariantList values =
+      LookupFreeRow(QStringLiteral("det_Code, det_Name from _Dets where det_Key = ?"), {DetKey});
   const char* const names[] = {"det_Code", "det_Name"};
   for (int i = 0; i < 2 && i < values.size(); ++i)
     if (TField* f = ds.FindField(QString::fromLatin1(names[i])))

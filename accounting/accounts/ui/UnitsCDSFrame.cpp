@@ -11,17 +11,16 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/FrameworkForms.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/ReportCDSFrame.h"
-#include "platform/ui/ExtCtrls.h"
 
 static void initAccountsFormResources() { Q_INIT_RESOURCE(accountsforms); }
 
-VIVUR_DEFINE_CLASS(TCodeListCDSFrame, TMasterCDSFrame, nullptr, [](TClassBuilder<TCodeListCDSFrame>& b) {
-  b.MemberField("dbg_List", &TCodeListCDSFrame::dbg_List);
-})
+VIVUR_DEFINE_CLASS(TCodeListCDSFrame, TMasterCDSFrame, nullptr,
+                   [](TClassBuilder<TCodeListCDSFrame>& b) { b.MemberField("dbg_List", &TCodeListCDSFrame::dbg_List); })
 VIVUR_DEFINE_CLASS(TUnitsCDSFrame, TCodeListCDSFrame, nullptr, [](TClassBuilder<TUnitsCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TAccUnitsCDSFrame, TUnitsCDSFrame, nullptr, [](TClassBuilder<TAccUnitsCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TCurrUnitsCDSFrame, TCodeListCDSFrame, nullptr, [](TClassBuilder<TCurrUnitsCDSFrame>&) {})
@@ -33,12 +32,23 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 enum : int { FacUnits = 10, FacCurrUnits = 11, FacDepts = 210, FacUsedUnits = 563 };
 
-const TCodeListSpec kUnits{"واحدها (مقدار - تعداد)", FacUnits, "ut_Num", "ut_Code", SUnitDeleteConfirm,
-                           "افزودن واحد جديد (Ins)", "حذف واحد تحت مكان نما (Ctrl+Del)"};
-const TCodeListSpec kCurrUnits{"واحدهاي پول (ارز)", FacCurrUnits, "cu_Num", "cu_Code", SUnitDeleteConfirm,
-                               "افزودن واحد پول جديد (Ins)", "حذف واحد پول تحت مكان نما (Ctrl+Del)"};
-const TCodeListSpec kDepts{"بخشها (شعبهها)", FacDepts, "dpt_Num", "dpt_Code", SDeptDeleteConfirm,
-                           "افزودن بخش جديد (Ins)", "حذف بخش تحت مكان نما (Ctrl+Del)"};
+const TCodeListSpec kUnits{
+    "واحدها (مقدار - تعداد)",          FacUnits, "ut_Num", "ut_Code", SUnitDeleteConfirm, "افزودن واحد جديد (Ins)",
+    "حذف واحد تحت مكان نما (Ctrl+Del)"};
+const TCodeListSpec kCurrUnits{"واحدهاي پول (ارز)",
+                               FacCurrUnits,
+                               "cu_Num",
+                               "cu_Code",
+                               SUnitDeleteConfirm,
+                               "افزودن واحد پول جديد (Ins)",
+                               "حذف واحد پول تحت مكان نما (Ctrl+Del)"};
+const TCodeListSpec kDepts{"بخشها (شعبهها)",
+                           FacDepts,
+                           "dpt_Num",
+                           "dpt_Code",
+                           SDeptDeleteConfirm,
+                           "افزودن بخش جديد (Ins)",
+                           "حذف بخش تحت مكان نما (Ctrl+Del)"};
 
 template <class Frame>
 Frame* showList(Frame* frame, const char* keyField, int num) {
@@ -135,8 +145,8 @@ void TCodeListCDSFrame::btn_RefreshClick(TObject*) {
 
 TUnitsCDSFrame::TUnitsCDSFrame(TComponent* owner)
     : TCodeListCDSFrame(owner, kUnits, RequireAccApp().dd_Units, RequireAccApp().GetUnitsFormDef(),
-                        TReportParams::MainWindow, TReportParams::MainWindow ? TReportParams::MainWindow->MainFrame : nullptr,
-                        61) {}
+                        TReportParams::MainWindow,
+                        TReportParams::MainWindow ? TReportParams::MainWindow->MainFrame : nullptr, 61) {}
 
 QStringList TUnitsCDSFrame::DfmResources() const {
   return TCodeListCDSFrame::DfmResources() << DfmResourceText(QStringLiteral(":/accountsforms/TUnitsCDSFrame.dfm"));
@@ -166,9 +176,10 @@ void TAccUnitsCDSFrame::DynCDSBeforeEdit(TDataSet* DataSet) {
 
 // ---- currency units ----
 
-TCurrUnitsCDSFrame::TCurrUnitsCDSFrame(TComponent* owner, TParentForm* mainForm, TChildFrame* parentFrame, int imageIndex)
-    : TCodeListCDSFrame(owner, kCurrUnits, RequireAccApp().dd_CurrUnits, RequireAccApp().GetCurrUnitsFormDef(), mainForm,
-                        parentFrame, imageIndex) {}
+TCurrUnitsCDSFrame::TCurrUnitsCDSFrame(TComponent* owner, TParentForm* mainForm, TChildFrame* parentFrame,
+                                       int imageIndex)
+    : TCodeListCDSFrame(owner, kCurrUnits, RequireAccApp().dd_CurrUnits, RequireAccApp().GetCurrUnitsFormDef(),
+                        mainForm, parentFrame, imageIndex) {}
 
 QStringList TCurrUnitsCDSFrame::DfmResources() const {
   return TCodeListCDSFrame::DfmResources() << DfmResourceText(QStringLiteral(":/accountsforms/TCurrUnitsCDSFrame.dfm"));
@@ -179,9 +190,10 @@ void TCurrUnitsCDSFrame::RefreshCache() { RequireAccApp().RefreshCurrUnits(); }
 // ---- departments ----
 
 TDeptsCDSFrame::TDeptsCDSFrame(TComponent* owner, TParentForm* mainForm, TChildFrame* parentFrame, int imageIndex)
-    : TCodeListCDSFrame(owner, kDepts, RequireAccApp().dd_Depts,
-                        RequireAccApp().GetSettings() ? RequireAccApp().GetSettings()->GetFormDefNum(DeptsFormKind) : -1,
-                        mainForm, parentFrame, imageIndex) {}
+    : TCodeListCDSFrame(
+          owner, kDepts, RequireAccApp().dd_Depts,
+          RequireAccApp().GetSettings() ? RequireAccApp().GetSettings()->GetFormDefNum(DeptsFormKind) : -1, mainForm,
+          parentFrame, imageIndex) {}
 
 QStringList TDeptsCDSFrame::DfmResources() const {
   return TCodeListCDSFrame::DfmResources() << DfmResourceText(QStringLiteral(":/accountsforms/TDeptsCDSFrame.dfm"));

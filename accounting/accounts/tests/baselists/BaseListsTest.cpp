@@ -76,7 +76,6 @@ class BaseLists : public AccountsTest {
   TCodeListCDSFrame* frame = nullptr;
 };
 
-
 }  // namespace
 
 TEST_P(BaseLists, ANewRowTakesTheNextCodeAndTheCodesAreChecked) {
@@ -103,7 +102,9 @@ TEST_P(BaseLists, ANewRowTakesTheNextCodeAndTheCodesAreChecked) {
     }
     fillRequired(ds, c);
     ds.Post();
-    EXPECT_EQ(number(QStringLiteral("select count(*) from %1 where %2 = 9").arg(QString::fromLatin1(c.table), QString::fromLatin1(c.codeField))), 1)
+    EXPECT_EQ(number(QStringLiteral("select count(*) from %1 where %2 = 9")
+                         .arg(QString::fromLatin1(c.table), QString::fromLatin1(c.codeField))),
+              1)
         << c.what;
     TOrvaCDS* cache = c.cache(*app);
     EXPECT_TRUE(cache->Locate(QString::fromLatin1(c.codeField), 9)) << c.what << ": the cached list is read again";
@@ -115,13 +116,17 @@ TEST_P(BaseLists, ANewRowTakesTheNextCodeAndTheCodesAreChecked) {
       EXPECT_THROW(ds.Delete(), EAbort);
       EXPECT_EQ(steps.Messages, QStringList{q(c.deleteConfirm)}) << c.what;
     }
-    EXPECT_EQ(number(QStringLiteral("select count(*) from %1 where %2 = 9").arg(QString::fromLatin1(c.table), QString::fromLatin1(c.codeField))), 1);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from %1 where %2 = 9")
+                         .arg(QString::fromLatin1(c.table), QString::fromLatin1(c.codeField))),
+              1);
     {
       ModalSteps steps;
       steps.Answer(mrYes);
       ds.Delete();
     }
-    EXPECT_EQ(number(QStringLiteral("select count(*) from %1 where %2 = 9").arg(QString::fromLatin1(c.table), QString::fromLatin1(c.codeField))), 0);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from %1 where %2 = 9")
+                         .arg(QString::fromLatin1(c.table), QString::fromLatin1(c.codeField))),
+              0);
     EXPECT_FALSE(cache->Locate(QString::fromLatin1(c.codeField), 9)) << c.what;
     frame->Free();
     frame = nullptr;
@@ -151,11 +156,14 @@ class UsedUnits : public BaseLists {
     conn->execute(QStringLiteral("alter table _Mats add column mat_Unit integer"));
     conn->execute(QStringLiteral("create table _MatMinorUnits (mmu_MatKey integer, mmu_Unit integer)"));
     conn->execute(QStringLiteral("delete from _Units"));
-    conn->execute(QStringLiteral("insert into _Units (ut_Code, ut_Name) values (1, 'main'), (2, 'minor'), (3, 'free')"));
-    conn->execute(QStringLiteral("insert into _Mats (mat_Code, mat_Name, mat_Unit) "
-                                 "select 'M-7', 'bolt', ut_Num from _Units where ut_Code = 1"));
-    conn->execute(QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit) "
-                                 "select mat_Key, ut_Num from _Mats, _Units where ut_Code = 2"));
+    conn->execute(
+        QStringLiteral("insert into _Units (ut_Code, ut_Name) values (1, 'main'), (2, 'minor'), (3, 'free')"));
+    conn->execute(
+        QStringLiteral("insert into _Mats (mat_Code, mat_Name, mat_Unit) "
+                       "select 'M-7', 'bolt', ut_Num from _Units where ut_Code = 1"));
+    conn->execute(
+        QStringLiteral("insert into _MatMinorUnits (mmu_MatKey, mmu_Unit) "
+                       "select mat_Key, ut_Num from _Mats, _Units where ut_Code = 2"));
   }
 };
 

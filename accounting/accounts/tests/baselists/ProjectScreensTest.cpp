@@ -37,7 +37,8 @@ class ProjectScreens : public AccountsTest {
     return screen->TreeFrame->SelectedNode();
   }
   void TreeJump() {
-    screen->TreeFrame->JumpToCode(text(QStringLiteral("select det_Code from _Dets where det_Key = ?"), {DbValue(group)}), false);
+    screen->TreeFrame->JumpToCode(
+        text(QStringLiteral("select det_Code from _Dets where det_Key = ?"), {DbValue(group)}), false);
   }
   int group = 0;
   TProjectTreeCDSFrame* screen = nullptr;
@@ -67,16 +68,19 @@ TEST_P(ProjectScreens, NewProjectsAreMadeUnderAGroupWithTheNextNumber) {
   ds.FieldByName(QStringLiteral("det_Name"))->SetAsString(QStringLiteral("projects - bridge"));
   ds.FieldByName(QStringLiteral("prj_Subject"))->SetAsString(QStringLiteral("a bridge"));
   ds.Post();
-  const int key = number(QStringLiteral("select det_Key from _Dets where det_Name = 'projects - bridge' and det_Kind = 4"));
+  const int key =
+      number(QStringLiteral("select det_Key from _Dets where det_Name = 'projects - bridge' and det_Kind = 4"));
   ASSERT_GT(key, 0);
-  EXPECT_EQ(text(QStringLiteral("select prj_Subject from _Projects where prj_DetKey = ?"), {DbValue(key)}), QStringLiteral("a bridge"));
+  EXPECT_EQ(text(QStringLiteral("select prj_Subject from _Projects where prj_DetKey = ?"), {DbValue(key)}),
+            QStringLiteral("a bridge"));
   EXPECT_TRUE(allCodes(screen->TreeFrame).contains(ds.FieldByName(QStringLiteral("det_Code"))->AsString()))
       << "the tree shows the saved project";
 
   // The proposal stops at the group's digits.
   detail({{"det_parentkey", group}, {"det_num", 99}, {"det_name", "full"}, {"det_kind", 4}});
   EXPECT_EQ(screen->ProposeDetNum(), -1);
-  SaveScreenshot(screen, qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/ProjectTree.png"));
+  SaveScreenshot(screen,
+                 qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir()) + QStringLiteral("/ProjectTree.png"));
 }
 
 TEST_P(ProjectScreens, TheTreesEditAndDeleteLeaveGroupsToTheDetailTree) {

@@ -44,8 +44,12 @@ class ProjectsServer : public AccountsTest {
     ds->Open();
     return ds;
   }
-  std::unique_ptr<TDynamicCDS> projects() { return open(app->dd_ProjectTree, QStringLiteral("det_ParentKey = %1").arg(group)); }
-  void set(TDataSet& ds, const char* field, const QVariant& v) { ds.FieldByName(QString::fromLatin1(field))->SetAsVariant(v); }
+  std::unique_ptr<TDynamicCDS> projects() {
+    return open(app->dd_ProjectTree, QStringLiteral("det_ParentKey = %1").arg(group));
+  }
+  void set(TDataSet& ds, const char* field, const QVariant& v) {
+    ds.FieldByName(QString::fromLatin1(field))->SetAsVariant(v);
+  }
   // Applies the pending changes; the refusals of the call.
   QStringList apply(TDynamicCDS& ds) {
     refusals.clear();
@@ -80,11 +84,13 @@ TEST_P(ProjectsServer, AProjectIsADetailAndItsSupplementaryRowWrittenTogether) {
   const int key = newProject(*ds, 3, "bridge");
   ASSERT_GT(key, 0) << refusals.join(QLatin1Char('|')).toStdString();
   const QString code = text(QStringLiteral("select det_Code from _Dets where det_Key = ?"), {DbValue(key)});
-  EXPECT_EQ(code, text(QStringLiteral("select det_Code from _Dets where det_Key = ?"), {DbValue(group)}) + QStringLiteral("03"));
+  EXPECT_EQ(code, text(QStringLiteral("select det_Code from _Dets where det_Key = ?"), {DbValue(group)}) +
+                      QStringLiteral("03"));
   EXPECT_EQ(ds->FieldByName(QStringLiteral("det_Code"))->AsString(), code) << "the formed code goes back";
   EXPECT_EQ(number(QStringLiteral("select det_Kind from _Dets where det_Key = ?"), {DbValue(key)}), 4);
   EXPECT_EQ(number(QStringLiteral("select det_Level from _Dets where det_Key = ?"), {DbValue(key)}), 2);
-  EXPECT_EQ(number(QStringLiteral("select det_Dept from _Dets where det_Key = ? and det_DeptFree = 0"), {DbValue(key)}), 1)
+  EXPECT_EQ(number(QStringLiteral("select det_Dept from _Dets where det_Key = ? and det_DeptFree = 0"), {DbValue(key)}),
+            1)
       << "the group's department";
   EXPECT_EQ(text(QStringLiteral("select prj_Subject from _Projects where prj_DetKey = ?"), {DbValue(key)}),
             QStringLiteral("subject of bridge"));
@@ -96,15 +102,22 @@ TEST_P(ProjectsServer, AProjectIsADetailAndItsSupplementaryRowWrittenTogether) {
   set(*ds, "prj_Num", QStringLiteral("P-7"));
   ds->Post();
   ASSERT_TRUE(apply(*ds).isEmpty()) << refusals.join(QLatin1Char('|')).toStdString();
-  EXPECT_EQ(text(QStringLiteral("select det_Name from _Dets where det_Key = ?"), {DbValue(key)}), QStringLiteral("tunnel"));
-  EXPECT_TRUE(text(QStringLiteral("select det_Code from _Dets where det_Key = ?"), {DbValue(key)}).endsWith(QStringLiteral("07")));
-  EXPECT_EQ(text(QStringLiteral("select prj_Num from _Projects where prj_DetKey = ?"), {DbValue(key)}), QStringLiteral("P-7"));
+  EXPECT_EQ(text(QStringLiteral("select det_Name from _Dets where det_Key = ?"), {DbValue(key)}),
+            QStringLiteral("tunnel"));
+  EXPECT_TRUE(text(QStringLiteral("select det_Code from _Dets where det_Key = ?"), {DbValue(key)})
+                  .endsWith(QStringLiteral("07")));
+  EXPECT_EQ(text(QStringLiteral("select prj_Num from _Projects where prj_DetKey = ?"), {DbValue(key)}),
+            QStringLiteral("P-7"));
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Projects")), 1);
 
   // A detail made in the detail tree gains its supplementary row on its
   // first edit here.
-  const int plain = detail({{"det_parentkey", group}, {"det_num", 9}, {"det_name", "plain"}, {"det_kind", 4},
-                            {"det_deptfree", 0}, {"det_dept", 1}});
+  const int plain = detail({{"det_parentkey", group},
+                            {"det_num", 9},
+                            {"det_name", "plain"},
+                            {"det_kind", 4},
+                            {"det_deptfree", 0},
+                            {"det_dept", 1}});
   ds->Close();
   ds->Open();
   ASSERT_TRUE(ds->Locate(QStringLiteral("det_Key"), plain, {}));
@@ -112,7 +125,8 @@ TEST_P(ProjectsServer, AProjectIsADetailAndItsSupplementaryRowWrittenTogether) {
   set(*ds, "prj_Subject", QStringLiteral("late"));
   ds->Post();
   ASSERT_TRUE(apply(*ds).isEmpty()) << refusals.join(QLatin1Char('|')).toStdString();
-  EXPECT_EQ(text(QStringLiteral("select prj_Subject from _Projects where prj_DetKey = ?"), {DbValue(plain)}), QStringLiteral("late"));
+  EXPECT_EQ(text(QStringLiteral("select prj_Subject from _Projects where prj_DetKey = ?"), {DbValue(plain)}),
+            QStringLiteral("late"));
 
   // Deleting removes both.
   ASSERT_TRUE(ds->Locate(QStringLiteral("det_Key"), key, {}));
@@ -158,8 +172,12 @@ TEST_P(ProjectsServer, ProjectsStayUnderAProjectGroup) {
 // Each change without one of its conditions is refused by the server and
 // stored with all of them.
 TEST_P(ProjectsServer, TheServerDecidesProjectAndListRights) {
-  const int other = detail({{"det_num", 41}, {"det_name", "their projects"}, {"det_childrendigitcount", 2}, {"det_kind", 4},
-                            {"det_deptfree", 0}, {"det_dept", 2}});
+  const int other = detail({{"det_num", 41},
+                            {"det_name", "their projects"},
+                            {"det_childrendigitcount", 2},
+                            {"det_kind", 4},
+                            {"det_deptfree", 0},
+                            {"det_dept", 2}});
   struct Case {
     const char* what;
     std::function<void()> deny;
@@ -172,7 +190,8 @@ TEST_P(ProjectsServer, TheServerDecidesProjectAndListRights) {
     deny();
     ds->Append();
     set(*ds, "det_ParentKey", parent);
-    set(*ds, "det_Num", number(QStringLiteral("select count(*) from _Dets where det_ParentKey = ?"), {DbValue(parent)}) + 1);
+    set(*ds, "det_Num",
+        number(QStringLiteral("select count(*) from _Dets where det_ParentKey = ?"), {DbValue(parent)}) + 1);
     set(*ds, "det_Name", QString::fromLatin1(name));
     ds->Post();
     return apply(*ds);
@@ -201,12 +220,14 @@ TEST_P(ProjectsServer, TheServerDecidesProjectAndListRights) {
       {"a project in another department without 192", [&] { withoutFacilities({192}); },
        [&](auto& d) { return addUnder(other, "p3", d); }, "select count(*) from _Dets where det_Name = 'p3'"},
       {"a unit without 10", [&] { withoutFacilities({10}); },
-       [&](auto& d) { return addCode(app->dd_Units, "ut_Code", "ut_Name", "u1", d); }, "select count(*) from _Units where ut_Name = 'u1'"},
+       [&](auto& d) { return addCode(app->dd_Units, "ut_Code", "ut_Name", "u1", d); },
+       "select count(*) from _Units where ut_Name = 'u1'"},
       {"a currency without 11", [&] { withoutFacilities({11}); },
        [&](auto& d) { return addCode(app->dd_CurrUnits, "cu_Code", "cu_Name", "c1", d); },
        "select count(*) from _CurrUnits where cu_Name = 'c1'"},
       {"a department without 210", [&] { withoutFacilities({210}); },
-       [&](auto& d) { return addCode(app->dd_Depts, "dpt_Code", "dpt_Name", "d1", d); }, "select count(*) from _Depts where dpt_Name = 'd1'"},
+       [&](auto& d) { return addCode(app->dd_Depts, "dpt_Code", "dpt_Name", "d1", d); },
+       "select count(*) from _Depts where dpt_Name = 'd1'"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.change(c.deny), QStringList{q(SAccessLevelError)}) << c.what;
