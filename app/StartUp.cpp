@@ -7,7 +7,9 @@
 #include "accounting/accounts/ui/DetListCDSFrame.h"
 #include "accounting/accounts/ui/DetTreeCDSFrame.h"
 #include "accounting/accounts/ui/InfoDlgs.h"
+#include "accounting/accounts/ui/ProjectTreeCDSFrame.h"
 #include "accounting/accounts/ui/SelectByTree.h"
+#include "accounting/accounts/ui/UnitsCDSFrame.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
 #include "accounting/vouchers/ui/ProtectArts.h"
@@ -191,6 +193,22 @@ int ProgramMain(QApplication& app) {
     RegisterMainCommand(QStringLiteral("mi_DetList"), [] { ShowDetList(); });
     RegisterMainCommand(QStringLiteral("mi_AccInfo"), [form = mainForm] { ShowAccInfoOfActive(form); });
     RegisterMainCommand(QStringLiteral("mi_DetInfo"), [form = mainForm] { ShowDetInfoOfActive(form); });
+    // The base lists: an open list of the class comes forward, else a new
+    // one opens on number 1.
+    RegisterMainCommand(QStringLiteral("mi_ProjectTree"), [form = mainForm] { ShowProjectTree(form); });
+    RegisterMainCommand(QStringLiteral("mi_Units"), [form = mainForm] {
+      if (!form->ActivateFrameOfClass(&TAccUnitsCDSFrame::StaticClassInfo()))
+        ShowUnits([](TComponent* owner) { return Create<TAccUnitsCDSFrame>(owner); }, 1);
+    });
+    RegisterMainCommand(QStringLiteral("mi_CurrUnits"), [form = mainForm] {
+      if (!form->ActivateFrameOfClass(&TCurrUnitsCDSFrame::StaticClassInfo()))
+        ShowCurrUnits(form, form->MainFrame, 59, 1);
+    });
+    RegisterMainCommand(QStringLiteral("mi_Depts"), [form = mainForm] {
+      if (!form->ActivateFrameOfClass(&TDeptsCDSFrame::StaticClassInfo()))
+        ShowDepts(form, form->MainFrame, 60, 1);
+    });
+    SetShowSingleProject(ShowSingleProject);
     CreateDDModules(nullptr);
     // The shared screens' definition numbers: settings, print kinds.
     InitAccDDIds();

@@ -46,8 +46,11 @@ const DDRule kDDRules[] = {
     {14, "_OrvaReminders", "yes", "yes", "yes", "yes"},
     {103, "_Accs", "141", "I-acc", "M-acc", "D-acc"},
     {104, "_Dets", "171", "I-det", "M-det", "D-det"},
-    {105, "_Projects", "yes", "yes", "yes", "yes"},
-    {106, "nv_DetsProjects", "yes", "yes", "yes", "yes"},
+    // The projects: read with 204; written with it and full use of a
+    // software kind that makes vouchers, the detail part as a detail under
+    // its group.
+    {105, "_Projects", "204", "204 and artsw", "204 and artsw", "204 and artsw"},
+    {106, "nv_DetsProjects", "204", "204 and artsw and I-prj", "204 and artsw and M-det", "204 and artsw and D-det"},
     {107, "_Depts", "yes", "210", "210", "210"},
     {108, "_Arts", "101", "lines:TransesDS|I-art", "lines:TransesDS|M-art", "lines:TransesDS|D-art"},
     {109, "_Transes", "118", "no", "no", "no"},
@@ -182,6 +185,10 @@ bool equalsInt(const QVariant& v, int n) {
 // A null Boolean column reads as false.
 bool asBool(const QVariant& v) { return !isNull(v) && v.toBool(); }
 
+// The software kinds whose documents make vouchers: accounting, receipts
+// and payments, inventory, sales and payroll.
+constexpr int kArtSWKindCount = 5;
+
 // The facilities that widen what a client's statements read.
 enum : int {
   facUsers = 7,
@@ -307,6 +314,10 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
     bool v;
     if (a == QLatin1String("full0"))
       v = IsSWFullUse(0);
+    else if (a == QLatin1String("artsw"))
+      v = hasAnyArtSW();
+    else if (a == QLatin1String("I-prj"))
+      v = delta && canInsertProject(*delta);
     else if (a == QLatin1String("I-art"))
       v = delta && CanInsertArt(*delta);
     else if (a == QLatin1String("M-art"))
@@ -430,6 +441,54 @@ bool TAccRequestEval::detFitsAccDept(const TDeltaRowValues& account, const TDelt
 }
 
 // ---- end of the allowed details
+
+bool TAccRequestEval::hasAnyArtSW() const {
+  for (int k = 0; k < kArtSWKindCount; ++k)
+    if (IsSWFullUse(k))
+      return true;
+  return false;
+}
+
+namespace {
+
+// A new project's detail as the server makes it: in its group's
+// department, whatever the row says.
+class TProjectDetRow : public TDeltaRowValues {
+ public:
+  explicit TProjectDetRow(const TDeltaRowValues& row) : row_(row) {
+    QVariant parent;
+    row_.NewValue(QStringLiteral("det_ParentKey"), parent);
+    free_ = row_.Lookup(QStringLiteral("select det_DeptFree from _Dets where det_Key = ?"), {parent});
+    dept_ = row_.Lookup(QStringLiteral("select det_Dept from _Dets where det_Key = ?"), {parent});
+  }
+  QVariant OldValue(const QString& column) const override { return row_.OldValue(column); }
+  bool NewValue(const QString& column, QVariant& value) const override {
+    if (column.compare(QLatin1String("det_DeptFree"), Qt::CaseInsensitive) == 0) {
+      value = free_;
+      return true;
+    }
+    if (column.compare(QLatin1String("det_Dept"), Qt::CaseInsensitive) == 0) {
+      value = dept_;
+      return true;
+    }
+    return row_.NewValue(column, value);
+  }
+  QVariant Lookup(const QString& sql, const QVariantList& params) const override { return row_.Lookup(sql, params); }
+
+ private:
+  const TDeltaRowValues& row_;
+  QVariant free_, dept_;
+};
+
+}  // namespace
+
+bool TAccRequestEval::canInsertProject(const TDeltaRowValues& delta) {
+  // A group that is not there gives no department: refused.
+  const TProjectDetRow row(delta);
+  QVariant free;
+  row.NewValue(QStringLiteral("det_DeptFree"), free);
+  return !isNull(free) && CanInsertDet(row);
+}
 
 bool TAccRequestEval::isCheckMarkKind(const TDeltaRowValues& delta, int kind) {
   // The row stays a mark of the definition's own kind.

@@ -91,6 +91,10 @@ class TAccRequestEval : public TRequestEval {
   // Insert ('I'), change ('M') or delete ('D') of a calendar note.
   bool mayWriteNote(const TDeltaRowValues& delta, QChar op);
   bool isUserDept(const QVariant& dept) const;
+  // Full use of a software kind whose documents make vouchers.
+  bool hasAnyArtSW() const;
+  // A new project: the rights of a new detail in its group's department.
+  bool canInsertProject(const TDeltaRowValues& delta);
   // The rights of a change of an account or a detail, judged on the
   // stored row, its group and the system's main level.
   bool treeRow(const TTreeRights& rights, Op op, const TDeltaRowValues& delta);

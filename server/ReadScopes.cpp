@@ -60,9 +60,10 @@ void ServerReadScopes::registerTables() {
     // The accounts' operation patterns serve every user who enters vouchers;
     // the operation centres (banks, cash desks) and cheque books are named
     // on vouchers of every department. The sales line description rules
-    // describe the lines of every user's sales documents.
+    // describe the lines of every user's sales documents; the projects are
+    // details with their supplementary information.
     for (const char* t : {"_Accs", "_Dets", "_FilterDefs", "_SmtpSecrets", "_AccGovPats", "_OpCenters",
-                          "_CFCChequeBooks", "_SalesTransDescRules"})
+                          "_CFCChequeBooks", "_SalesTransDescRules", "_Projects", "nv_DetsProjects"})
       DbReadScopes::declareFree(s(t));
   });
 }

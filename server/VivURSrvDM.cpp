@@ -1,5 +1,7 @@
 #include "server/VivURSrvDM.h"
 
+#include "accounting/accounts/DetsProjectsRule.h"
+
 #include "accounting/vouchers/ArtApplyCheck.h"
 #include "accounting/vouchers/ArtTransRule.h"
 #include "client/AccRequestEval.h"
@@ -233,6 +235,12 @@ TVivURSrvDM::TVivURSrvDM(DbServer& server, const QString& defaultDatabase, TUser
   AccTrees::AddRules(RowRules);
   AccArts::AddRules(RowRules);
   ArtTransRule::AddRules(RowRules);
+  // A project detail keeps its class while it has supplementary information.
+  AccTrees::AddClassData({ProjectDetKind, QString::fromLatin1(ProjectsTable), QStringLiteral("prj_DetKey"),
+                          QString::fromLatin1(SProjectDetClassChange)});
+  DetsProjects::AddRules(RowRules, [](DbConnection& c, const std::map<QString, QVariant>& values) {
+    return AccTrees::InsertRow(c, AccTrees::Dets(), values);
+  });
   RegisterSessionRequests(*this, std::make_shared<TVivURSessionRequests>(*this));
   registerRequests();
   addProviders();

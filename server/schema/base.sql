@@ -374,6 +374,29 @@ CREATE UNIQUE INDEX "_Dets_ParentKey_Num_Idx" ON _Dets (det_ParentKey, det_Num)
 GO
 CREATE INDEX "IX__Dets_Code" ON _Dets (det_Code)
 GO
+-- The supplementary information of a project: a detail account of class 4
+-- has at most one row here. The server keeps the class (its rule names
+-- _ProjectsDetKindNot4).
+CREATE TABLE _Projects (
+  prj_Key {IDENTITY},
+  prj_DetKey INTEGER NOT NULL,
+  prj_Num VARCHAR(60),
+  prj_Subject VARCHAR(255),
+  prj_Desc {TEXT},
+  prj_StDate {DATETIME},
+  prj_EndDate {DATETIME},
+  CONSTRAINT "FK__Projects__Dets" FOREIGN KEY (prj_DetKey) REFERENCES _Dets (det_Key))
+GO
+CREATE UNIQUE INDEX "IX__Projects_DetKey" ON _Projects (prj_DetKey)
+GO
+-- The projects: the leaves of class 4 with their supplementary row, when
+-- they have one. The server writes its rows into both tables.
+CREATE VIEW nv_DetsProjects AS
+  SELECT det_Key, det_ParentKey, det_Num, det_Name, det_Code, det_Level, det_Kind, det_DeptFree, det_Dept,
+         prj_Key, prj_Num, prj_Subject, prj_Desc, prj_StDate, prj_EndDate
+  FROM _Dets LEFT JOIN _Projects ON prj_DetKey = det_Key
+  WHERE det_Kind = 4 AND det_ChildrenDigitCount = 0
+GO
 -- The detail accounts allowed at each level (1 to 5) of an account's lines,
 -- in the order of adr_Order within a level.
 CREATE TABLE _AccDetRel (

@@ -1,16 +1,19 @@
 #include "accounting/accounts/ui/AccountsModules.h"
 
+#include "accounting/accounts/ui/AccAuxDD_DM.h"
 #include "accounting/accounts/ui/AccBaseDD_DM.h"
 #include "accounting/accounts/ui/AccDetRelDD_DM.h"
 #include "accounting/accounts/ui/AccTreeDD_DM.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
-#include "accounting/accounts/ui/AccAuxDD_DM.h"
 #include "accounting/accounts/ui/DetAuxDD_DM.h"
 #include "accounting/accounts/ui/DetBaseDD_DM.h"
 #include "accounting/accounts/ui/DetTreeDD_DM.h"
 #include "client/ui/AccCltApp.h"
 #include "core/DataDef.h"
+#include "core/DynamicDSP.h"
 #include "core/ui/CommonDD_DM.h"
+#include "core/ui/OrvaCDS.h"
+#include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 
 #include <mutex>
@@ -75,4 +78,29 @@ void RequireAccViewRights(bool deptFree, int dept) {
     a.RequireRight(151);
   else if (dept != a.GetUserInf().Dept)
     a.RequireRight(161);
+}
+
+QVariantList LookupFreeRow(const QString& sql, const QVariantList& params) {
+  TOrvaCDS& ds = *RequireAccApp().ReqCDS();
+  ds.Close();
+  ds.ProviderName = QString::fromLatin1(FreeCmdDPName);
+  ds.CommandText = sql;
+  ds.PacketRecords = -1;
+  ds.Params().Clear();
+  for (int i = 0; i < params.size(); ++i) {
+    const bool isInt = params[i].typeId() == QMetaType::Int;
+    ds.Params()
+        .CreateParam(isInt ? TFieldType::ftInteger : TFieldType::ftWideString, QStringLiteral("P%1").arg(i + 1))
+        .Value = params[i];
+  }
+  struct Close {
+    TOrvaCDS& d;
+    ~Close() { d.Close(); }
+  } close{ds};
+  ds.Open();
+  QVariantList row;
+  if (!ds.Eof())
+    for (int i = 0; i < ds.Fields().Count(); ++i)
+      row << ds.Fields()[i]->Value();
+  return row;
 }

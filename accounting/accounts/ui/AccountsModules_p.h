@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 
 class TAccCltApp;
 class TClientDataSet;
@@ -38,3 +39,9 @@ void CheckTreeNumField(TField* num, const char* keyField, const char* negativeTe
 void TreeStateDecide(TClientDataSet* ds, TField* state, bool changed, const char* defaultField, const char* nameField);
 void TreeDeptFreeDecide(TClientDataSet* ds, TField* deptFree, bool changed, const char* deptField,
                         const char* deptNameField);
+
+// The first row of a statement of the client's own, its values bound in
+// order, read on the application's free query dataset; empty when there is
+// none. As every free statement it is sent without its leading "select".
+// The dataset is closed afterwards, also on failure.
+QVariantList LookupFreeRow(const QString& sql, const QVariantList& params);

@@ -354,6 +354,7 @@ inherited OrvaCltApp: TAccCltApp
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'prj_DetKey'
+        AlwaysUsed = True
         Required = True
       end
       item
@@ -414,66 +415,85 @@ inherited OrvaCltApp: TAccCltApp
     TableName = 'nv_DetsProjects'
     Fields = <
       item
+        Desc = 'کليد تفصيلي'
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'det_Key'
+        AlwaysUsed = True
         ProviderFlags = [pfInWhere, pfInKey]
       end
       item
+        Desc = 'کليد سرگروه'
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'det_ParentKey'
+        AlwaysUsed = True
       end
       item
+        Desc = 'شماره تفصيلي در گروه'
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'det_Num'
+        Required = True
+        AlwaysUsed = True
       end
       item
+        Desc = 'نام تفصيلي'
         DataType = dftWideString
         Size = 255
         Kind = dfkData
         FieldName = 'det_Name'
+        Required = True
+        AlwaysUsed = True
       end
       item
+        Desc = 'کد تفصيلي'
         DataType = dftCode
         Size = 255
         Kind = dfkData
         FieldName = 'det_Code'
       end
       item
+        Desc = 'شماره سطح'
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'det_Level'
       end
       item
+        Desc = 'کليد پروژه'
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'prj_Key'
+        ReadOnly = True
       end
       item
+        Desc = 'شماره پروژه'
         DataType = dftWideString
         Size = 60
         Kind = dfkData
         FieldName = 'prj_Num'
       end
       item
+        Desc = 'موضوع پروژه'
         DataType = dftWideString
         Size = 255
         Kind = dfkData
         FieldName = 'prj_Subject'
       end
       item
+        Desc = 'يادداشت'
         DataType = dftMemo
         Kind = dfkData
         FieldName = 'prj_Desc'
       end
       item
+        Desc = 'تاريخ شروع'
         DataType = dftDate
         Kind = dfkData
         FieldName = 'prj_StDate'
       end
       item
+        Desc = 'تاريخ خاتمه'
         DataType = dftDate
         Kind = dfkData
         FieldName = 'prj_EndDate'

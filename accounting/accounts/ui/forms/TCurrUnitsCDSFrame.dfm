@@ -1,0 +1,92 @@
+inherited ChildFrame: TCurrUnitsCDSFrame
+  Width = 700
+  Height = 380
+  inherited tb_Master: TToolBar
+    inherited btn_GridEdit: TToolButton
+      Down = True
+      Visible = False
+    end
+    inherited btn_EditByDlg: TToolButton
+      Visible = False
+    end
+    inherited btn_View: TToolButton
+      Visible = False
+    end
+    inherited btn_CancelUpdates: TToolButton
+      Visible = False
+    end
+    inherited btn_ApplyUpdates: TToolButton
+      Visible = False
+    end
+    inherited btn_Print: TToolButton
+      Visible = False
+    end
+    inherited btn_Options: TToolButton
+      Visible = False
+    end
+    inherited sep_Options: TToolButton
+      Visible = False
+    end
+    inherited btn_LastPage: TToolButton
+      Visible = False
+    end
+    inherited btn_NextPage: TToolButton
+      Visible = False
+    end
+    inherited btn_PrevPage: TToolButton
+      Visible = False
+    end
+    inherited btn_FirstPage: TToolButton
+      Visible = False
+    end
+    inherited sep_Page: TToolButton
+      Visible = False
+    end
+    inherited pnl_PageNum: TPanel
+      Visible = False
+    end
+  end
+  inherited tb_Detail: TToolBar
+    Visible = False
+  end
+  object dbg_List: TZfdDBGrid
+    Left = 0
+    Top = 50
+    Width = 700
+    Height = 330
+    Align = alClient
+    DataSetDef = OrvaCltApp.dsd_CurrUnits
+    TabOrder = 3
+    Columns = <
+      item
+        Width = 40
+        _FieldName = 'cu_order'
+      end
+      item
+        Width = 60
+        _FieldName = 'cu_Code'
+      end
+      item
+        Width = 150
+        _FieldName = 'cu_Name'
+      end
+      item
+        Width = 130
+        _FieldName = 'cu_OtherName'
+      end
+      item
+        Width = 80
+        _FieldName = 'cu_FracCount'
+      end
+      item
+        Width = 100
+        _FieldName = 'cu_Abbrev'
+      end
+      item
+        Width = 110
+        _FieldName = 'cu_CnvToMain'
+      end>
+  end
+  inherited FloatFormSpec: TFormSpec
+  end
+end
