@@ -216,7 +216,7 @@ class TUpdateArtFrame : public TSingleArtFrame {
   void InitiateAction();
   void TransCDSBeforeInsert(TDataSet* DataSet);
   void TransCDSBeforePost(TDataSet* DataSet);
-  void TransCDSBeforeDelete(TDataSet* DataSet);
+  virtual void TransCDSBeforeDelete(TDataSet* DataSet);
   void TransCDSBeforeCancel(TDataSet* DataSet);
   void DynCDSAfterReconcile(TOrvaCDS* Sender, int ErrorCount);
   void DynCDSBeforeDelete(TDataSet* DataSet) override;
