@@ -10,6 +10,8 @@
 #include "accounting/accounts/ui/ProjectTreeCDSFrame.h"
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
+#include "accounting/vouchers/ui/AccUpdateArtFrame.h"
+#include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
 #include "accounting/vouchers/ui/ProtectArts.h"
@@ -159,6 +161,7 @@ int ProgramMain(QApplication& app) {
       // The window goes before the application object it shows; nothing
       // may ask the object once it is gone.
       TReportParams::MainWindow = nullptr;
+      TArtDispatcher::MainWindow = nullptr;
       if (form)
         form->Free();
       RemoveAppHooks();
@@ -187,8 +190,10 @@ int ProgramMain(QApplication& app) {
     RegisterMainCommand(QStringLiteral("mi_AccTree"), [form = mainForm] { ShowAccTree(form); });
     RegisterMainCommand(QStringLiteral("mi_DetTree"), [form = mainForm] { ShowDetTree(form); });
     RegisterArtDateCommands();
+    RegisterAccArtEditor();
     // Report screens dock in the main window.
     TReportParams::MainWindow = mainForm;
+    TArtDispatcher::MainWindow = mainForm;
     RegisterMainCommand(QStringLiteral("mi_AccList"), [] { ShowAccList(); });
     RegisterMainCommand(QStringLiteral("mi_DetList"), [] { ShowDetList(); });
     RegisterMainCommand(QStringLiteral("mi_AccInfo"), [form = mainForm] { ShowAccInfoOfActive(form); });

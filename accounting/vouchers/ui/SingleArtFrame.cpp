@@ -405,6 +405,8 @@ void TSingleArtFrame::TransCDSCalcFields(TDataSet* DataSet) {
 
 // ---- the lines' events ----
 
+void TSingleArtFrame::TransCDSAfterScrollCancel(TDataSet*) { RefreshCurrUnitCtrls(); }
+
 void TSingleArtFrame::hookLines() {
   TOrvaCDS* lines = TransCDS();
   if (!lines || lines == hookedLines_)
@@ -413,7 +415,7 @@ void TSingleArtFrame::hookLines() {
   lines->OnCalcFields = [this](TDataSet* ds) { TransCDSCalcFields(ds); };
   auto refresh = [this](TDataSet* ds) {
     if (!ds->ControlsDisabled())
-      RefreshCurrUnitCtrls();
+      TransCDSAfterScrollCancel(ds);
   };
   lines->AfterScroll = refresh;
   lines->AfterCancel = refresh;

@@ -149,7 +149,10 @@ class TSingleArtFrame : public TMasterCDSFrame, public IArtVDataSource, public I
   // ---- checks and calculated fields ----
   virtual void DynCDSart_DateValidate(TField* Sender);
   void DynCDSCalcFields(TDataSet* DataSet);
-  void TransCDSCalcFields(TDataSet* DataSet);
+  virtual void TransCDSCalcFields(TDataSet* DataSet);
+  // After a scroll or a cancel of the lines (not while their controls are
+  // off): the currency and unit controls of the current line.
+  virtual void TransCDSAfterScrollCancel(TDataSet* DataSet);
   void DynCDSPendingAnounceMsg(TOrvaCDS* Sender, QString& Msg);
 
   // ---- currency and quantity of a line ----
@@ -189,7 +192,7 @@ class TSingleArtFrame : public TMasterCDSFrame, public IArtVDataSource, public I
   void GetArtVData(TVirtualField* VField, QVariant& VData) override;
   void GetVirtualData(TVirtualField* VField, QVariant& VData) { GetArtVData(VField, VData); }
   // A new parameter object for a report of the frame's scope; the caller frees it.
-  TArtParams* CreateArtParams();
+  virtual TArtParams* CreateArtParams();
 
   // ---- what the line validator uses ----
   TOrvaCDS* ValidationHeadCDS() override;

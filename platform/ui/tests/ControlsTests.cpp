@@ -7,16 +7,18 @@
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/RadioGroupItems.h"
 #include "platform/ui/StdCtrls.h"
 
+#include <gtest/gtest.h>
 #include <QEventLoop>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <set>
+#include <QRadioButton>
 #include <QTimer>
-#include <gtest/gtest.h>
+#include <set>
 
 TEST(Controls, CheckBoxClicksWhenItsStateChanges) {
   FormHost h;
@@ -49,6 +51,27 @@ TEST(Controls, RadioButtonsOfOneParentExcludeEachOther) {
   EXPECT_FALSE(a->Checked());
   EXPECT_TRUE(b->Checked());
   EXPECT_TRUE(other->Checked());
+}
+
+TEST(Controls, RadioGroupItemsCanBeDisabledOneByOne) {
+  FormHost h;
+  auto* g = h.Add<TRadioGroup>();
+  for (const char* item : {"a", "b", "c"}) g->Items()->Add(QString::fromLatin1(item));
+  int clicks = 0;
+  g->OnClick = [&](TObject*) { ++clicks; };
+  g->SetItemIndex(0);
+  SetRadioGroupItemEnabled(g, 1, false);
+  EXPECT_TRUE(RadioGroupItemEnabled(g, 0));
+  EXPECT_FALSE(RadioGroupItemEnabled(g, 1));
+  EXPECT_FALSE(RadioGroupItemEnabled(g, 7));
+  auto* second = g->findChildren<QRadioButton*>().at(1);
+  second->click();
+  EXPECT_EQ(g->ItemIndex(), 0) << "a disabled item takes no click";
+  EXPECT_EQ(clicks, 1);
+  g->findChildren<QRadioButton*>().at(2)->click();
+  EXPECT_EQ(g->ItemIndex(), 2);
+  g->Items()->Add(QStringLiteral("d"));
+  EXPECT_TRUE(RadioGroupItemEnabled(g, 1)) << "rebuilt buttons start enabled";
 }
 
 TEST(Controls, SpeedButtonGroups) {

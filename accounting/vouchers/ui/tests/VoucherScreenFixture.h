@@ -8,6 +8,7 @@
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "accounting/vouchers/ui/SingleArtFrame.h"
 #include "client/tests/AccAppServerFixture.h"
+#include "client/ui/ActMngr.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
@@ -76,6 +77,17 @@ class VoucherScreenTest : public AccAppServerTest {
       def->UseField(name, nullptr, QString());
     frame->SetArtKey(key);
     return frame;
+  }
+  // Whether the session of a can take the voucher's edit lock now.
+  bool lockFreeFor(TTestAccApp* a, int key) {
+    TActMngr::TUseApp use(*a);
+    try {
+      TActMngr::StartArtEdit(key);
+      TActMngr::EndArtEdit(key);
+      return true;
+    } catch (const Exception&) {
+      return false;
+    }
   }
   TOrvaCDS* lines() { return frame->TransCDS(); }
   TField* line(const char* name) { return lines()->FieldByName(QString::fromLatin1(name)); }

@@ -3,6 +3,7 @@
 // (one per main account and side, then the side's lines), the names of
 // per-voucher files, the indentation of credit lines, and the printed PDF
 // read back with pdftotext.
+#include "ArtColumnSet.h"
 #include "VoucherScreenFixture.h"
 
 #include "accounting/vouchers/ui/ArtKDM.h"
@@ -107,32 +108,8 @@ class ArtPrint : public VoucherScreenTest {
       out << t->DynCDS->FieldByName(QStringLiteral("art_Num"))->AsInteger();
     return out;
   }
-  // A column set of the template's kind: the header's number and
-  // description, and the lines' fields.
   int columnSet(int kind, TDataSetDef* header, TDataSetDef* lines, const QStringList& lineFields) {
-    RegisterZpdMetaDataClasses();
-    auto* md = Create<TZpdMetaData>(nullptr, false);
-    md->SetName(QStringLiteral("MD"));
-    for (int i = 0; i < std::max<int>(2, int(lineFields.size())); ++i)
-      md->AppendColumn()->SetWidth(30);
-    auto row = [&](const char* band, TDataSetDef* def, const QStringList& fields) {
-      TZpdRow* r = md->Rows()->Add();
-      for (int i = 0; i < md->Cols()->Count(); ++i)
-        r->Cells()->Add();
-      r->SetBandName(QString::fromLatin1(band));
-      r->SetBandType(btSubDet);
-      r->SetHeight(6);
-      for (int i = 0; i < fields.size(); ++i) {
-        r->Cell(i)->SetCellContentKind(ckField);
-        r->Cell(i)->SetDataSetDef(def);
-        r->Cell(i)->SetFieldName(fields[i]);
-      }
-    };
-    row("MasterBnd", header, {QStringLiteral("art_Num"), QStringLiteral("art_Desc")});
-    row("DetailBnd", lines, lineFields);
-    const QString text = TDfmWriter().WriteRoot(md, nullptr);
-    md->Free();
-    return StoreColumnSet(*conn, kind, "TMDTemplate", text);
+    return InsertArtColumnSet(*conn, kind, header, lines, lineFields);
   }
   static QString pdfText(const QString& pdf) {
     return cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n')).normalized(QString::NormalizationForm_KC);

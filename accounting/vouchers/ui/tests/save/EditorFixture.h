@@ -117,16 +117,6 @@ class EditorTest : public VoucherScreenTest {
     conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) values ") +
                   rowsSql.join(QStringLiteral(", ")));
   }
-  bool lockFreeFor(TTestAccApp* a, int key) {
-    TActMngr::TUseApp use(*a);
-    try {
-      TActMngr::StartArtEdit(key);
-      TActMngr::EndArtEdit(key);
-      return true;
-    } catch (const Exception&) {
-      return false;
-    }
-  }
   int acc = 0, nums = 0;
   TTestEditor *editor = nullptr, *other = nullptr;
 };
