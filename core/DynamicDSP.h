@@ -13,6 +13,7 @@
 
 #include "core/OrvaDSP.h"
 #include "core/OrvaSQLResolver.h"
+#include "platform/db/DbDialect.h"
 
 class TDOMNode;
 class DbDialect;
@@ -70,6 +71,9 @@ class TDynamicDSP : public TCustomOrvaDSP {
   // dialect's, with the types its fields declare; a construct without a
   // translation raises EAppServerError naming it.
   QString BuildStatement(const TDOMNode& dsd);
+  // The table functions with arguments the statements may read (none here;
+  // the server's provider gives its own).
+  virtual DbTableFunctions TableFunctions() { return {}; }
   virtual void CreateField(TProviderDataSet& ds, const TDOMNode& fd, int mode, TLinkResolver* linkResolver);
   virtual void CreateFields(TProviderDataSet& ds, const std::vector<TDOMNode>& fds, int mode,
                             TLinkResolver* linkResolver);

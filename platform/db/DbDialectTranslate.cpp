@@ -67,7 +67,8 @@ bool isPlainName(const QString& s) {
 
 class Translator {
  public:
-  Translator(const QString& src, const DbDialect& d, const DbSqlTypes& types) : d_(d), types_(types) {
+  Translator(const QString& src, const DbDialect& d, const DbSqlTypes& types, const DbTableFunctions& functions)
+      : d_(d), types_(types), functions_(functions) {
     QString lead;
     for (const DbSqlToken& t : DbScanSql(src, DbSqlRules::SqlServer)) {
       switch (t.kind) {
@@ -384,6 +385,8 @@ class Translator {
   // as set-returning functions of the database; SQLite has none, so their
   // rows are written here as a subquery under the function's name.
   QString tableFunction(const Ex& name) {
+    if (const auto f = functions_.constFind(name.sql.toLower()); f != functions_.constEnd())
+      return callerTableFunction(name, *f);
     static const QHash<QString, QString> sqliteRows = {
         {QStringLiteral("zsf_offarttbl"), QStringLiteral("(select 0 as oa_IsCre union all select 1 as oa_IsCre)")},
     };
@@ -396,6 +399,27 @@ class Translator {
     // The function's name stays the alias unless the statement gives one.
     const bool aliased = isWord("as") || (isName() && !isWord("with"));
     return name.lead + *rows + (aliased ? QString() : QLatin1Char(' ') + name.sql);
+  }
+
+  QString callerTableFunction(const Ex& name, const DbTableFunction& rows) {
+    const auto bad = [&] { refuse(QStringLiteral("the arguments of the table function %1").arg(name.sql)); };
+    expectSym("(");
+    QVector<qint64> args;
+    while (!isSym(")")) {
+      // Digits only: no sign, fraction, exponent, parameter or expression.
+      static const QRegularExpression digits(QStringLiteral("^[0-9]{1,18}$"));
+      if (cur().kind != DbSqlTokenKind::Number || !digits.match(cur().text).hasMatch())
+        bad();
+      args << cur().text.toLongLong();
+      ++p_;
+      if (isSym(","))
+        ++p_;
+      else if (!isSym(")"))
+        bad();
+    }
+    ++p_;
+    const bool aliased = isWord("as") || (isName() && !isWord("with"));
+    return name.lead + rows(args) + (aliased ? QString() : QLatin1Char(' ') + name.sql);
   }
 
   void skipHints() {
@@ -1316,6 +1340,7 @@ class Translator {
 
   const DbDialect& d_;
   const DbSqlTypes& types_;
+  const DbTableFunctions& functions_;
   QVector<Tok> toks_;
   Tok end_;
   int p_ = 0;
@@ -1324,5 +1349,10 @@ class Translator {
 }  // namespace
 
 QString DbDialect::translate(const QString& sqlServerText, const DbSqlTypes& types) const {
-  return Translator(sqlServerText, *this, types).statement();
+  return Translator(sqlServerText, *this, types, {}).statement();
+}
+
+QString DbDialect::translate(const QString& sqlServerText, const DbSqlTypes& types,
+                             const DbTableFunctions& functions) const {
+  return Translator(sqlServerText, *this, types, functions).statement();
 }
