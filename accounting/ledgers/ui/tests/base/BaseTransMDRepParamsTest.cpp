@@ -167,4 +167,42 @@ TEST_P(BaseTransMDRepParamsTest, RowTagsByBitOfTheirNumber) {
   f->Free();
 }
 
+// A line's combination: no detail at level 1, a parent detail and what lies
+// under it at level 2, a leaf exactly at level 4, and an enabled tag's value;
+// the filter is named after both kinds.
+TEST_P(BaseTransMDRepParamsTest, ComboConditionsOfALine) {
+  TATTags* tags = app->TagsDef()->TransTags();
+  tags->SetFixedCount(TransTagCount);
+  tags->GetTag(2)->Enabled = true;
+  tags->GetTag(2)->IncludePickList = false;
+  tags->GetTag(5)->Enabled = false;
+  const int dets[5] = {-1, Dets["10"], 0, Dets["1001"], 0};
+  int tagValues[15] = {};
+  tagValues[1] = 5;
+  tagValues[4] = 7;  // a tag not in use adds nothing
+  auto* f = Create<TFilterDef>(nullptr);
+  AddComboConds(dets, tagValues, f);
+  struct Expected {
+    const char* field;
+    TFilterOperator op;
+    QString value;
+  } expected[] = {
+      {"tr_Det1Code", foIsNull, QString()},
+      {"tr_Det2Code", foStartsWith, QStringLiteral("10")},
+      {"tr_Det4Code", foEQ, QStringLiteral("1001")},
+      {"tr_Tag2", foEQ, QString()},
+  };
+  ASSERT_EQ(f->Conds()->Count(), 4);
+  for (int i = 0; i < 4; ++i) {
+    const TFilterCond* c = f->Conds()->Items(i);
+    EXPECT_EQ(c->FieldName, QString::fromLatin1(expected[i].field)) << i;
+    EXPECT_EQ(c->Operator, expected[i].op) << i;
+    if (!expected[i].value.isEmpty())
+      EXPECT_EQ(c->CondStr, expected[i].value) << i;
+  }
+  EXPECT_EQ(f->Conds()->Items(3)->CondInt, 5);
+  EXPECT_TRUE(f->Desc.contains(QStringLiteral("تركيب حساب، تفصيلي(ها) و برچسب(ها)"))) << f->Desc.toStdString();
+  f->Free();
+}
+
 VIVUR_CDSFRAME_ROADS(BaseTransMDRepParamsTest);
