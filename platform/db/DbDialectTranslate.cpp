@@ -655,6 +655,15 @@ class Translator {
       }
       if (b.type == DbSqlType::Money)
         refuse(QStringLiteral("\"%1\" by money").arg(o));
+      // Money times or by a number is money: the count of ten-thousandths,
+      // computed without cutting to a whole number and rounded half away
+      // from zero as money is.
+      if (a.type == DbSqlType::Money && o != QLatin1String("%")) {
+        const QString v = QStringLiteral("(CAST(%1 AS %2) %3 %4)").arg(wrapped(a), d_.floatType(), o, wrapped(b));
+        const QString r = d_.isPostgreSQL() ? QStringLiteral("round(CAST(%1 AS NUMERIC))").arg(v)
+                                            : QStringLiteral("round(%1)").arg(v);
+        return rebuilt(QStringLiteral("CAST(%1 AS BIGINT)").arg(r), DbSqlType::Money);
+      }
       return passed(o == QLatin1String("%") ? DbSqlType::Integer : arithmetic(a.type, b.type));
     }
     // Bit operators: SQL Server ranks them with "+"; the backends do not.

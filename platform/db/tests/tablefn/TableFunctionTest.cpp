@@ -75,6 +75,33 @@ TEST(TableFunction, ACallersFunctionReadsItsIntegerArguments) {
   }
 }
 
+// Money times or by a number stays money, rounded to whole ten-thousandths:
+// a rate far below one divides, an integer divisor does not cut.
+TEST(MoneyArithmetic, MoneyByANumberIsMoney) {
+  for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL}) {
+    auto cfg = DbTesting::serverConfig(b);
+    if (!cfg)
+      continue;
+    DbTesting::TestDatabase db(*cfg);
+    auto conn = db.open();
+    const DbSqlTypes types{{QStringLiteral("m"), DbSqlType::Money}};
+    struct Case {
+      const char* expr;
+      qint64 count;
+    } cases[] = {
+        {"cast(m / 38000 as money)", 3},  // 12.5 / 38000 = 0.000329: 3 ten-thousandths
+        {"cast(m / 0.00001 as money)", 12500000000},
+        {"cast(m * 1.5 as money)", 187500},
+        {"cast(-m / 40000 as money)", -3},  // -0.0003125: half away from zero
+    };
+    for (const Case& c : cases) {
+      const QString sql = conn->dialect().translate(
+          QStringLiteral("select %1 from (select cast(12.5 as money) as m) q").arg(QLatin1String(c.expr)), types);
+      EXPECT_EQ(conn->scalar(sql).toInt64(), c.count) << c.expr << " " << sql.toStdString();
+    }
+  }
+}
+
 // On SQLite the subquery is all there is: it gives the two rows. (PostgreSQL
 // has the function from the server's schema scripts.)
 TEST(TableFunction, SqliteReadsTheRowsZeroAndOne) {
