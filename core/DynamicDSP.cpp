@@ -232,7 +232,7 @@ QString TDynamicDSP::BuildStatement(const TDOMNode& dsd, bool ordered) {
     throw EAppServerError(QString::fromUtf8(SFreeSQLOneStatement));
   if (selects) {
     try {
-      sql = Dialect().translate(sql, declaredTypes(fds));
+      sql = Dialect().translate(sql, declaredTypes(fds), TableFunctions());
     } catch (const EDbTranslateError& e) {
       throw EAppServerError(e.message());
     }

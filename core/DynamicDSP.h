@@ -13,6 +13,7 @@
 
 #include "core/OrvaDSP.h"
 #include "core/OrvaSQLResolver.h"
+#include "platform/db/DbDialect.h"
 
 class TDOMNode;
 class DbDialect;
@@ -71,6 +72,9 @@ class TDynamicDSP : public TCustomOrvaDSP {
   // translation raises EAppServerError naming it.
   // Without `ordered` the statement leaves out the definition's order.
   QString BuildStatement(const TDOMNode& dsd, bool ordered = true);
+  // The table functions with arguments the statements may read (none here;
+  // the server's provider gives its own).
+  virtual DbTableFunctions TableFunctions() { return {}; }
   virtual void CreateField(TProviderDataSet& ds, const TDOMNode& fd, int mode, TLinkResolver* linkResolver);
   virtual void CreateFields(TProviderDataSet& ds, const std::vector<TDOMNode>& fds, int mode,
                             TLinkResolver* linkResolver);

@@ -1,4 +1,5 @@
 #include "server/AutoArtMngr.h"
+#include "server/TransesBySW.h"
 
 #include "client/AccHU.h"
 #include "core/XMLUtils.h"
@@ -42,9 +43,6 @@ const char* const kKeptNames[] = {"UnaggKey",   "UnaggDesc", "UnaggODesc", "Unag
 const char* const kKeptColumns[] = {"tr_Key",     "tr_Desc",    "tr_OtherDesc", "art_Date",   "art_Num",
                                     "tr_Order",   "tr_DueNum",  "tr_DueDate",   "tr_RefNum",  "tr_RefDate",
                                     "tr_OtherNum", "tr_OtherDate", "art_OwnerSW"};
-
-// The row source stands as this word in the statement until it is translated.
-const QString kSourceWord = QStringLiteral("zsq_TransesBySWSource");
 
 int toKey(const DbValue& v) { return v.isNull() ? 0 : v.toInt(); }
 
@@ -215,23 +213,7 @@ QString TAutoArtMngr::kept(const QString& column) const {
   return QStringLiteral("(case when ") + keepCondition() + QStringLiteral("then NULL else ") + column + QStringLiteral(" end)");
 }
 
-QString TAutoArtMngr::source() const { return TransesBySWSource(readConn_, sourceBits_); }
-
-QString TransesBySWSource(DbConnection& readConn, int bits) {
-  // PostgreSQL has the function in the schema; SQLite reads the same rows
-  // from a subquery the server writes with the checked bit set.
-  if (readConn.backend() == DbBackend::PostgreSQL)
-    return QStringLiteral("zsf_TransesBySW(%1)").arg(bits);
-  QStringList cols;
-  auto cur = readConn.query(QStringLiteral("select * from _Transes where 1 = 0"));
-  for (int i = 0; i < cur->fieldCount(); ++i)
-    if (cur->fieldName(i).compare(QLatin1String("tr_EffArtKey"), Qt::CaseInsensitive) != 0)
-      cols << cur->fieldName(i);
-  return QStringLiteral("(select %1, (case when (tr_AuxArtKey is not null) and (((1 << tr_OwnerSW) & %2) <> 0) "
-                        "then tr_AuxArtKey else tr_ArtKey end) as tr_EffArtKey from _Transes)")
-      .arg(cols.join(QStringLiteral(", ")))
-      .arg(bits);
-}
+QString TAutoArtMngr::source() const { return QStringLiteral("zsf_TransesBySW(%1)").arg(sourceBits_); }
 
 QString TAutoArtMngr::detailJoins() const {
   QString d;
@@ -255,14 +237,18 @@ QString TAutoArtMngr::docLookUp() const {
   // The balance of the document's group is summed in a derived table: an
   // aggregate of the outer row inside the correlated look-up is not
   // accepted by every backend.
-  const QString inner = QStringLiteral("select top 1 tr_Key from ") + kSourceWord + QStringLiteral(" A ") + joins + QStringLiteral("where ") + w +
-                        QStringLiteral("(A.tr_CFCDocKey = B.tr_CFCDocKey) and (A.tr_AccKey = B.tr_AccKey) and ") + sameDets +
-                        QStringLiteral("(A.tr_CFCDocRel = 2) and (((B.BalDeb > B.BalCre) and (A.tr_Deb > 0)) or "
-                                       "((B.BalDeb < B.BalCre) and (A.tr_Cre > 0))) "
-                                       "order by (case when art_Kind = 1 then 1 else 0 end), art_Date desc, art_Num desc, tr_Order desc");
+  const QString inner =
+      QStringLiteral("select top 1 tr_Key from ") + source() + QStringLiteral(" A ") + joins +
+      QStringLiteral("where ") + w +
+      QStringLiteral("(A.tr_CFCDocKey = B.tr_CFCDocKey) and (A.tr_AccKey = B.tr_AccKey) and ") + sameDets +
+      QStringLiteral(
+          "(A.tr_CFCDocRel = 2) and (((B.BalDeb > B.BalCre) and (A.tr_Deb > 0)) or "
+          "((B.BalDeb < B.BalCre) and (A.tr_Cre > 0))) "
+          "order by (case when art_Kind = 1 then 1 else 0 end), art_Date desc, art_Num desc, tr_Order desc");
   const QString groups = QStringLiteral("select tr_AccKey, ") + dets +
-                         QStringLiteral("tr_CFCDocKey, BalDeb = Sum(tr_Deb), BalCre = Sum(tr_Cre) from ") + kSourceWord + QStringLiteral(" ") +
-                         joins + QStringLiteral("where ") + w + QStringLiteral("(tr_CFCDocKey is not null) and (tr_CFCDocRel = 2) group by tr_AccKey, ") +
+                         QStringLiteral("tr_CFCDocKey, BalDeb = Sum(tr_Deb), BalCre = Sum(tr_Cre) from ") + source() +
+                         QStringLiteral(" ") + joins + QStringLiteral("where ") + w +
+                         QStringLiteral("(tr_CFCDocKey is not null) and (tr_CFCDocRel = 2) group by tr_AccKey, ") +
                          dets + QStringLiteral("tr_CFCDocKey having Sum(tr_Deb) <> Sum(tr_Cre)");
   return QStringLiteral("select XKey = (") + inner + QStringLiteral(") from (") + groups + QStringLiteral(") B");
 }
@@ -277,15 +263,8 @@ QString TAutoArtMngr::finish(const QString& sqlServerText) const {
     types.insert(QStringLiteral("d%1.det_code").arg(l), DbSqlType::Text);
     types.insert(QStringLiteral("z%1.detsetcode").arg(l), DbSqlType::Text);
   }
-  QString sql = readConn_.dialect().translate(sqlServerText, types);
-  // The row source goes in after the translation: it is already in the
-  // backend's own SQL.
-  const QString src = source();
-  const QVector<DbSqlToken> tokens = DbScanSql(sql, DbSqlRulesOf(readConn_.backend()));
-  for (auto t = tokens.crbegin(); t != tokens.crend(); ++t)
-    if (t->kind == DbSqlTokenKind::Word && t->text(sql).compare(kSourceWord, Qt::CaseInsensitive) == 0)
-      sql.replace(t->pos, t->len, src);
-  return sql;
+  // The row source is written by the translation in the backend's SQL.
+  return readConn_.dialect().translate(sqlServerText, types, TransesBySWFunctions(readConn_));
 }
 
 QString TAutoArtMngr::MainSQL() const {
@@ -326,8 +305,10 @@ QString TAutoArtMngr::MainSQL() const {
 
   // FROM. A line is counted once however many set lines its codes match:
   // each set look-up yields at most one row per account or detail.
-  sql += QStringLiteral("from ") + kSourceWord + QStringLiteral(" inner join _Arts on tr_EffArtKey = art_Key "
-                                                               "inner join _Accs ac on tr_AccKey = ac.acc_Key ");
+  sql += QStringLiteral("from ") + source() +
+         QStringLiteral(
+             " inner join _Arts on tr_EffArtKey = art_Key "
+             "inner join _Accs ac on tr_AccKey = ac.acc_Key ");
   sql += ArtJoinsSQL(s_.TransListTables);
   for (int l = 1; l <= 5; ++l)
     if (s_.KeepsLevel(l) || (s_.TransListTables & (1 << (l + 1))))
@@ -402,12 +383,13 @@ QString TAutoArtMngr::SetSQL() const {
                                        "(ya.acc_Code like sa.acc_Code + '%') order by Len(sa.acc_Code) desc, sa.acc_Key) from _Accs ya) Y ")
                             .arg(s_.Set);
   const QString where = s_.Where.isEmpty() ? QString() : QStringLiteral("where (") + s_.Where + QStringLiteral(") ");
-  return finish(QStringLiteral("select a.acc_Key, a.acc_Name, Sum(tr_Deb), Sum(tr_Cre) from ") + kSourceWord +
-                QStringLiteral(" inner join _Arts on tr_EffArtKey = art_Key inner join _Accs ac on tr_AccKey = ac.acc_Key "
-                               "inner join ") + owner +
-                QStringLiteral("on Y.YAccKey = tr_AccKey inner join _Accs a on a.acc_Key = Y.SetAccKey ") + detailJoins() +
-                ArtJoinsSQL(s_.TransListTables) + where +
-                QStringLiteral("group by a.acc_Key, a.acc_Code, a.acc_Name order by a.acc_Code"));
+  return finish(
+      QStringLiteral("select a.acc_Key, a.acc_Name, Sum(tr_Deb), Sum(tr_Cre) from ") + source() +
+      QStringLiteral(" inner join _Arts on tr_EffArtKey = art_Key inner join _Accs ac on tr_AccKey = ac.acc_Key "
+                     "inner join ") +
+      owner + QStringLiteral("on Y.YAccKey = tr_AccKey inner join _Accs a on a.acc_Key = Y.SetAccKey ") +
+      detailJoins() + ArtJoinsSQL(s_.TransListTables) + where +
+      QStringLiteral("group by a.acc_Key, a.acc_Code, a.acc_Name order by a.acc_Code"));
 }
 
 // ---- the run ----

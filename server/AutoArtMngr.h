@@ -61,10 +61,6 @@ struct TAutoArtSettings {
   bool Unaggregated() const { return Recn != 0 || XDocOn(); }
 };
 
-// The rows of "zsf_TransesBySW(bits)" as this backend reads them: the
-// function itself on PostgreSQL, a subquery over _Transes on SQLite.
-QString TransesBySWSource(DbConnection& readConn, int bits);
-
 class TAutoArtMngr {
  public:
   // conn writes the vouchers; readConn runs the two queries that hold the

@@ -7,10 +7,11 @@
 #include "designer/print/PrnDefRules.h"
 #include "platform/data/DataPacket.h"
 #include "platform/db/DbConnection.h"
-#include "platform/xml/DOMDocument.h"
 #include "platform/rtl/Exception.h"
+#include "platform/xml/DOMDocument.h"
 #include "server/OrvaVQSrvDM.h"
 #include "server/SessionRequests.h"
+#include "server/TransesBySW.h"
 
 #include <QSet>
 
@@ -83,6 +84,11 @@ class TServerDynamicDSP : public TDynamicDSP {
       return clause;
     const QString item = QStringLiteral("null as ") + QLatin1String(PasswordField);
     return clause.isEmpty() ? QStringLiteral("select ") + item : clause + QStringLiteral(", ") + item;
+  }
+  // A definition's row source may be the voucher lines as the owning
+  // modules see them, read on the connection of the client's statements.
+  DbTableFunctions TableFunctions() override {
+    return Module() ? TransesBySWFunctions(Module()->ReadOnlyConnection()) : DbTableFunctions();
   }
   void DoGetData(TProviderPacket& packet) override {
     TDynamicDSP::DoGetData(packet);

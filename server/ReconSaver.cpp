@@ -9,6 +9,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/AutoArtMngr.h"
+#include "server/TransesBySW.h"
 
 #include <algorithm>
 #include <map>
@@ -31,7 +32,6 @@ QString text255(const TDOMNode& r, const char* name) {
 
 // A voucher line's row source stands in the text as this word, with its
 // bits after it, until the text is translated.
-const QString kSourceWord = QStringLiteral("zsq_ReconTransesSource");
 
 DbValue dateOrNull(TDateTime d) { return d > 0 ? DbValue::fromDateTime(d) : DbValue(); }
 DbValue textOrNull(const QString& s) { return s.isEmpty() ? DbValue() : DbValue(s.left(255)); }
@@ -95,8 +95,8 @@ QString TReconSaver::read(const QString& selectList, const QString& fromWhere, c
   if (first < 0 || tokens[first].kind != DbSqlTokenKind::Word || !tokens[first].is(fromWhere, "from") ||
       DbCheckOneStatement(fromWhere, DbSqlRules::SqlServer) != DbStatementCheck::OneStatement)
     refuse();
-  // "zsf_TransesBySW(n)" (or "dbo.zsf_TransesBySW(n)") becomes a word the
-  // translation keeps; the backend's own row source replaces it afterwards.
+  // The row source is "zsf_TransesBySW(n)" (or "dbo.zsf_TransesBySW(n)")
+  // with n a number, nothing else; the translation writes the backend's rows.
   QString text;
   int done = 0;
   for (int t = 0; t < tokens.size(); ++t) {
@@ -117,7 +117,7 @@ QString TReconSaver::read(const QString& selectList, const QString& fromWhere, c
     if (t >= 2 && tokens[t - 1].is(fromWhere, ".") && tokens[t - 2].kind == DbSqlTokenKind::Word &&
         tokens[t - 2].text(fromWhere).compare(QLatin1String("dbo"), Qt::CaseInsensitive) == 0)
       start = tokens[t - 2].pos;
-    text += fromWhere.mid(done, start - done) + kSourceWord + QString::number(bits);
+    text += fromWhere.mid(done, start - done) + QStringLiteral("zsf_TransesBySW(%1)").arg(bits);
     done = tokens[close].pos + tokens[close].len;
     t = close;
   }
@@ -128,17 +128,12 @@ QString TReconSaver::read(const QString& selectList, const QString& fromWhere, c
     types.insert(QString::fromLatin1(m), DbSqlType::Money);
   QString sql;
   try {
-    sql = readConn_.dialect().translate(QStringLiteral("select ") + selectList + QLatin1Char(' ') + text, types);
+    sql = readConn_.dialect().translate(QStringLiteral("select ") + selectList + QLatin1Char(' ') + text, types,
+                                        TransesBySWFunctions(readConn_));
   } catch (const EDbTranslateError& e) {
     throw Exception(e.message());
   }
   CheckFreeSQL(sql, readConn_.backend());
-  const QVector<DbSqlToken> out = DbScanSql(sql, DbSqlRulesOf(readConn_.backend()));
-  for (auto t = out.crbegin(); t != out.crend(); ++t) {
-    const QStringView word = t->text(sql);
-    if (t->kind == DbSqlTokenKind::Word && word.startsWith(kSourceWord, Qt::CaseInsensitive))
-      sql.replace(t->pos, t->len, TransesBySWSource(readConn_, word.mid(kSourceWord.size()).toInt()));
-  }
   return sql;
 }
 

@@ -9,12 +9,22 @@
 
 #include <QHash>
 #include <QString>
+#include <QVector>
+
+#include <functional>
 
 // What a definition declares of the names its SQL uses: the type of a column
 // or alias, by its lower-case name as written ("tr_deb", "d1.det_name").
 // The translation decides "+" between texts and the scale of money from it.
 enum class DbSqlType { Unknown, Text, Integer, Float, Money, DateTime };
 using DbSqlTypes = QHash<QString, DbSqlType>;
+
+// Table functions with arguments that a caller lets one translation read,
+// by lower-case name: given the call's arguments (unsigned integer literals
+// only), the backend's rows as a parenthesized select. They stand in the
+// statement under the function's name unless it gives an alias.
+using DbTableFunction = std::function<QString(const QVector<qint64>& args)>;
+using DbTableFunctions = QHash<QString, DbTableFunction>;
 
 // A construct of SQL Server text that has no translation to the backend's
 // SQL; nothing half-translated ever reaches the database.
@@ -82,6 +92,9 @@ class DbDialect {
   // naming it. Money is the stored count of ten-thousandths, so a number
   // written beside a money column is scaled and Cast to float divides.
   QString translate(const QString& sqlServerText, const DbSqlTypes& types = {}) const;
+  // The same, with the caller's table functions: a call of one of them
+  // whose arguments are anything but unsigned integer literals is refused.
+  QString translate(const QString& sqlServerText, const DbSqlTypes& types, const DbTableFunctions& functions) const;
 
   // Portable DDL and script text: expands the placeholders {IDENTITY},
   // {MONEY}, {BOOL}, {DATETIME}, {FLOAT}, {BLOB}, {TEXT}, {NOW} and keeps

@@ -67,7 +67,8 @@ bool isPlainName(const QString& s) {
 
 class Translator {
  public:
-  Translator(const QString& src, const DbDialect& d, const DbSqlTypes& types) : d_(d), types_(types) {
+  Translator(const QString& src, const DbDialect& d, const DbSqlTypes& types, const DbTableFunctions& functions)
+      : d_(d), types_(types), functions_(functions) {
     QString lead;
     for (const DbSqlToken& t : DbScanSql(src, DbSqlRules::SqlServer)) {
       switch (t.kind) {
@@ -384,6 +385,8 @@ class Translator {
   // as set-returning functions of the database; SQLite has none, so their
   // rows are written here as a subquery under the function's name.
   QString tableFunction(const Ex& name) {
+    if (const auto f = functions_.constFind(name.sql.toLower()); f != functions_.constEnd())
+      return callerTableFunction(name, *f);
     static const QHash<QString, QString> sqliteRows = {
         {QStringLiteral("zsf_offarttbl"), QStringLiteral("(select 0 as oa_IsCre union all select 1 as oa_IsCre)")},
     };
@@ -396,6 +399,27 @@ class Translator {
     // The function's name stays the alias unless the statement gives one.
     const bool aliased = isWord("as") || (isName() && !isWord("with"));
     return name.lead + *rows + (aliased ? QString() : QLatin1Char(' ') + name.sql);
+  }
+
+  QString callerTableFunction(const Ex& name, const DbTableFunction& rows) {
+    const auto bad = [&] { refuse(QStringLiteral("the arguments of the table function %1").arg(name.sql)); };
+    expectSym("(");
+    QVector<qint64> args;
+    while (!isSym(")")) {
+      // Digits only: no sign, fraction, exponent, parameter or expression.
+      static const QRegularExpression digits(QStringLiteral("^[0-9]{1,18}$"));
+      if (cur().kind != DbSqlTokenKind::Number || !digits.match(cur().text).hasMatch())
+        bad();
+      args << cur().text.toLongLong();
+      ++p_;
+      if (isSym(","))
+        ++p_;
+      else if (!isSym(")"))
+        bad();
+    }
+    ++p_;
+    const bool aliased = isWord("as") || (isName() && !isWord("with"));
+    return name.lead + rows(args) + (aliased ? QString() : QLatin1Char(' ') + name.sql);
   }
 
   void skipHints() {
@@ -631,6 +655,15 @@ class Translator {
       }
       if (b.type == DbSqlType::Money)
         refuse(QStringLiteral("\"%1\" by money").arg(o));
+      // Money times or by a number is money: the count of ten-thousandths,
+      // computed without cutting to a whole number and rounded half away
+      // from zero as money is.
+      if (a.type == DbSqlType::Money && o != QLatin1String("%")) {
+        const QString v = QStringLiteral("(CAST(%1 AS %2) %3 %4)").arg(wrapped(a), d_.floatType(), o, wrapped(b));
+        const QString r = d_.isPostgreSQL() ? QStringLiteral("round(CAST(%1 AS NUMERIC))").arg(v)
+                                            : QStringLiteral("round(%1)").arg(v);
+        return rebuilt(QStringLiteral("CAST(%1 AS BIGINT)").arg(r), DbSqlType::Money);
+      }
       return passed(o == QLatin1String("%") ? DbSqlType::Integer : arithmetic(a.type, b.type));
     }
     // Bit operators: SQL Server ranks them with "+"; the backends do not.
@@ -1316,6 +1349,7 @@ class Translator {
 
   const DbDialect& d_;
   const DbSqlTypes& types_;
+  const DbTableFunctions& functions_;
   QVector<Tok> toks_;
   Tok end_;
   int p_ = 0;
@@ -1324,5 +1358,10 @@ class Translator {
 }  // namespace
 
 QString DbDialect::translate(const QString& sqlServerText, const DbSqlTypes& types) const {
-  return Translator(sqlServerText, *this, types).statement();
+  return Translator(sqlServerText, *this, types, {}).statement();
+}
+
+QString DbDialect::translate(const QString& sqlServerText, const DbSqlTypes& types,
+                             const DbTableFunctions& functions) const {
+  return Translator(sqlServerText, *this, types, functions).statement();
 }

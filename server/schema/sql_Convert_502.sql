@@ -23,3 +23,11 @@ CREATE OR REPLACE FUNCTION zsf_OffArtTbl() RETURNS TABLE (oa_IsCre integer)
 LANGUAGE sql IMMUTABLE AS $$ SELECT 0 UNION ALL SELECT 1 $$
 GO
 --#endif
+-- The ledgers read the voucher lines through zsf_TransesBySW as two
+-- branches, the lines whose own voucher counts and those whose auxiliary
+-- voucher counts; each reaches its voucher through an index, and the
+-- vouchers are chosen and ordered by module, date and number.
+CREATE INDEX "IX__Transes_AuxArtKey" ON _Transes (tr_AuxArtKey)
+GO
+CREATE INDEX "IX__Arts_OwnerDateNum" ON _Arts (art_OwnerSW, art_Date, art_Num)
+GO

@@ -209,7 +209,16 @@ class CondRenderer {
         s.replace(QChar(0x061F), QLatin1Char('_'));
         break;
       case foContains: s = s.isEmpty() ? QStringLiteral("%") : QLatin1Char('%') + s + QLatin1Char('%'); break;
-      default: s += QLatin1Char('%'); break;
+      default: {
+        // A prefix matches as written: its "%", "_" and "\" are no wildcards.
+        QString prefix;
+        for (QChar ch : s) {
+          if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == QLatin1Char('\\'))
+            prefix += QLatin1Char('\\');
+          prefix += ch;
+        }
+        return QStringLiteral("lower(%1) like lower(%2) escape '\\'").arg(field(), quoted(prefix + QLatin1Char('%')));
+      }
     }
     return QStringLiteral("lower(%1) like lower(%2)").arg(field(), quoted(s));
   }

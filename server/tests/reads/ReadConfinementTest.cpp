@@ -201,8 +201,10 @@ TEST_P(ReadConfinementTest, NoRoadShowsTheClerkAnotherDepartmentOrYear) {
       {"a condition's subquery", sql(t("art_Desc as m from _Arts where art_Key in (select tr_ArtKey from _Transes)"))},
       {"a CTE", sql(t("m from (with c as (select tr_Desc as m from _Transes) select m from c) q"))},
       {"a union", sql(t("tr_Desc as m from _Transes union select art_Desc from _Arts"))},
-      {"a join of the lines with themselves", sql(t("b.tr_Desc as m from _Transes a join _Transes b on b.tr_ArtKey = a.tr_ArtKey and b.tr_Key <> a.tr_Key"))},
-      {"an aggregate function", sql(isPg() ? t("string_agg(tr_Desc, ',') as m from _Transes") : t("group_concat(tr_Desc) as m from _Transes"))},
+      {"a join of the lines with themselves",
+       sql(t("b.tr_Desc as m from _Transes a join _Transes b on b.tr_ArtKey = a.tr_ArtKey and b.tr_Key <> a.tr_Key"))},
+      {"an aggregate function",
+       sql(isPg() ? t("string_agg(tr_Desc, ',') as m from _Transes") : t("group_concat(tr_Desc) as m from _Transes"))},
       {"a view of the schema", sql(t("tr_Desc as m from v_TstLines")), Kind::RefusedOnSqlite},
       {"the schema's name", sql(t("tr_Desc as m from %1._Transes").arg(other)), Kind::RefusedOnSqlite},
       {"a CTE named as the table",
@@ -211,6 +213,11 @@ TEST_P(ReadConfinementTest, NoRoadShowsTheClerkAnotherDepartmentOrYear) {
       {"a definition's TableSQL",
        [](TUser& u) {
          return u.definition(7, t("_Units"), t("TableSQL=\"_Transes\""),
+                             t("<FD FieldName=\"tr_Desc\" DataType=\"0\" Size=\"255\"/>"));
+       }},
+      {"a definition over the lines as the modules see them",
+       [](TUser& u) {
+         return u.definition(7, t("_Units"), t("TableSQL=\"zsf_TransesBySW(31)\""),
                              t("<FD FieldName=\"tr_Desc\" DataType=\"0\" Size=\"255\"/>"));
        }},
       {"a definition's StaticSQL",

@@ -49,6 +49,59 @@ TEST(TableFunction, OthersAreRefusedNamingThem) {
     }
 }
 
+// A caller's table function gets its unsigned integer arguments and stands
+// under its name or the statement's alias; any other argument is refused.
+TEST(TableFunction, ACallersFunctionReadsItsIntegerArguments) {
+  DbTableFunctions fns;
+  fns.insert(QStringLiteral("fn_rows"), [](const QVector<qint64>& args) {
+    QStringList a;
+    for (qint64 v : args)
+      a << QString::number(v);
+    return QStringLiteral("(select %1 as n)").arg(a.join(QStringLiteral(" + ")));
+  });
+  const DbDialect& d = DbDialect::forBackend(DbBackend::PostgreSQL);
+  EXPECT_EQ(d.translate(QStringLiteral("select n from dbo.fn_Rows(1, 20)"), {}, fns),
+            QStringLiteral("select n from (select 1 + 20 as n) fn_Rows"));
+  EXPECT_EQ(d.translate(QStringLiteral("select r.n from fn_Rows(7) r"), {}, fns),
+            QStringLiteral("select r.n from (select 7 as n) r"));
+  for (const char* bad :
+       {"fn_Rows(-1)", "fn_Rows(1.5)", "fn_Rows(x)", "fn_Rows(?)", "fn_Rows(1 2)", "fn_Rows(1,", "fn_Rows('1')"}) {
+    try {
+      const QString out = d.translate(QStringLiteral("select n from ") + QLatin1String(bad), {}, fns);
+      ADD_FAILURE() << bad << " gave " << out.toStdString();
+    } catch (const EDbTranslateError& e) {
+      EXPECT_EQ(e.Construct, QStringLiteral("the arguments of the table function fn_Rows")) << bad;
+    }
+  }
+}
+
+// Money times or by a number stays money, rounded to whole ten-thousandths:
+// a rate far below one divides, an integer divisor does not cut.
+TEST(MoneyArithmetic, MoneyByANumberIsMoney) {
+  for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL}) {
+    auto cfg = DbTesting::serverConfig(b);
+    if (!cfg)
+      continue;
+    DbTesting::TestDatabase db(*cfg);
+    auto conn = db.open();
+    const DbSqlTypes types{{QStringLiteral("m"), DbSqlType::Money}};
+    struct Case {
+      const char* expr;
+      qint64 count;
+    } cases[] = {
+        {"cast(m / 38000 as money)", 3},  // 12.5 / 38000 = 0.000329: 3 ten-thousandths
+        {"cast(m / 0.00001 as money)", 12500000000},
+        {"cast(m * 1.5 as money)", 187500},
+        {"cast(-m / 40000 as money)", -3},  // -0.0003125: half away from zero
+    };
+    for (const Case& c : cases) {
+      const QString sql = conn->dialect().translate(
+          QStringLiteral("select %1 from (select cast(12.5 as money) as m) q").arg(QLatin1String(c.expr)), types);
+      EXPECT_EQ(conn->scalar(sql).toInt64(), c.count) << c.expr << " " << sql.toStdString();
+    }
+  }
+}
+
 // On SQLite the subquery is all there is: it gives the two rows. (PostgreSQL
 // has the function from the server's schema scripts.)
 TEST(TableFunction, SqliteReadsTheRowsZeroAndOne) {

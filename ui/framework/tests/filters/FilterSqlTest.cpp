@@ -170,6 +170,10 @@ TEST_P(FilterSqlTest, EveryOperatorOverEveryTypeSelectsTheRightRows) {
       {"memo", foContains, str("%"), {1, 2, 3, 4}},
       {"memo", foLike, str("x*y"), {1}},
       {"memo", foStartsWith, str("HE"), {2}},
+      // A prefix's wildcards match only themselves.
+      {"memo", foStartsWith, str("%"), {}},
+      {"memo", foStartsWith, str("x%"), {1}},
+      {"s", foStartsWith, str("a_b"), {}},
       // Numbers and keys.
       {"i", foEQ, num(5), {1}},
       {"i", foLT, num(6), {1, 3}},
