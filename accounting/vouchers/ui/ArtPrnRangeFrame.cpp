@@ -12,6 +12,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/SortDef.h"
+#include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/SortOrderFrame.h"
 
 #include <cmath>
@@ -379,10 +380,21 @@ void TArtPrnDlg::AfterConstruction() {
   RangeFrame = MakeRangeFrame();
   RangeFrame->SetParent(ts_Bound);
   RangeFrame->lbl_SWs->SetCaption(u("چاپ اسناد نرمافزار"));
+  // The user's conditions on the vouchers, edited in place in the
+  // template's filter definition.
+  ts_Filter = Create<TTabSheet>(this);
+  ts_Filter->SetName(QStringLiteral("ts_Filter"));
+  ts_Filter->SetPageControl(PageCtrl);
+  ts_Filter->SetPageIndex(1);
+  ts_Filter->SetCaption(u("شرايط"));
+  FilterFrame = Create<TFilterCDSFrame>(this);
+  FilterFrame->SetName(QStringLiteral("FilterFrame"));
+  FilterFrame->SetParent(ts_Filter);
+  FilterFrame->SetAlign(alClient);
   ts_SortOrder = Create<TTabSheet>(this);
   ts_SortOrder->SetName(QStringLiteral("ts_SortOrder"));
   ts_SortOrder->SetPageControl(PageCtrl);
-  ts_SortOrder->SetPageIndex(1);
+  ts_SortOrder->SetPageIndex(2);
   ts_SortOrder->SetCaption(u("ترتيب"));
   SortFrame = Create<TSortOrderFrame>(this);
   SortFrame->SetName(QStringLiteral("SortFrame"));
@@ -402,6 +414,7 @@ void TArtPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   auto* t = dynamic_cast<TBaseArtPrnTmpl*>(tpl);
   if (t) {
     SetCaption(FormatV(CaptionFormat(), app().GetSWName(t->PrnSW)));
+    FilterFrame->LoadFilterDef(t->HeaderDef(), t->FilterDef, true);
     SortFrame->LoadFields(t->SortDef, t->HeaderDef(), true, true);
     const TArtPrnRequest r = t->PrintRequest();
     RangeFrame->LoadRange(r, {t->PrnNewPage, t->PrnResetPageNum, t->PrnCreIndent}, t->PrnSW != 1, true);

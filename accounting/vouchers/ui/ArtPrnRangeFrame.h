@@ -22,6 +22,7 @@ class TEdit;
 class TGroupBox;
 class TLabel;
 class TRadioButton;
+class TFilterCDSFrame;
 class TSortOrderFrame;
 class TTabSheet;
 class TZfdDateEdit;
@@ -115,16 +116,17 @@ class TArtKDMPrnRangeFrame : public TArtPrnRangeFrame {
   void ValidateRange() override;
 };
 
-// The voucher print dialog: the range page "محدوده", the order page
-// "ترتيب" and the printer page.
+// The voucher print dialog: the range page "محدوده", the conditions page
+// "شرايط", the order page "ترتيب" and the printer page.
 class TArtPrnDlg : public TZpdPrintDlg {
   VIVUR_CLASS(TArtPrnDlg)
  public:
   explicit TArtPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
   void AfterConstruction() override;
 
-  TTabSheet *ts_Bound = nullptr, *ts_SortOrder = nullptr;
+  TTabSheet *ts_Bound = nullptr, *ts_Filter = nullptr, *ts_SortOrder = nullptr;
   TArtPrnRangeFrame* RangeFrame = nullptr;
+  TFilterCDSFrame* FilterFrame = nullptr;
   TSortOrderFrame* SortFrame = nullptr;
 
   void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;

@@ -9,7 +9,10 @@
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/FilterCDSFrame.h"
+#include "ui/framework/FilterDef.h"
 
 #include <functional>
 
@@ -175,6 +178,15 @@ TEST_P(ArtPrnRange, TheDialogsLoadAndApplyTheTemplatesRequest) {
     dlg->LoadSetup(nullptr, t);
     EXPECT_TRUE(dlg->GetText().startsWith(QStringLiteral("چاپ اسناد "))) << dlg->GetText().toStdString();
     EXPECT_EQ(dlg->GetText().endsWith(QStringLiteral("به فرم KDM")), kdm);
+    // Range, conditions and order before the printer page; the conditions
+    // page edits the template's own filter, which the request then obeys.
+    for (const auto& [index, caption] : {std::pair{0, "محدوده"}, {1, "شرايط"}, {2, "ترتيب"}})
+      EXPECT_EQ(dlg->PageCtrl->Pages(index)->Caption(), QString::fromUtf8(caption));
+    EXPECT_EQ(dlg->FilterFrame->FilterDef, t->FilterDef);
+    TFilterCond* c = t->FilterDef->Conds()->Add();
+    c->FieldName = QStringLiteral("art_Desc");
+    c->Operator = foEQ;
+    c->CondStr = QStringLiteral("حقوق");
     EXPECT_FALSE(dlg->RangeFrame->cb_SWs->Enabled());
     EXPECT_EQ(dlg->RangeFrame->edt_StNum->GetAsInteger(), 4);
     dlg->RangeFrame->edt_EndNum->SetAsInteger(9);
@@ -185,6 +197,7 @@ TEST_P(ArtPrnRange, TheDialogsLoadAndApplyTheTemplatesRequest) {
     EXPECT_EQ(t->PrnToNum, 9);
     EXPECT_DOUBLE_EQ(t->PrnCreIndent, 12);
     EXPECT_TRUE(t->HeaderDef()->WhereClause.contains(QStringLiteral("art_Num <= 9")));
+    EXPECT_TRUE(t->HeaderDef()->WhereClause.contains(QStringLiteral("حقوق"))) << t->HeaderDef()->WhereClause.toStdString();
     dlg->RangeFrame->edt_StNum->SetAsInteger(10);
     // The range is checked before the common page.
     try {
