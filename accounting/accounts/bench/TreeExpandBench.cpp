@@ -7,6 +7,8 @@
 // measured in turns; the best single times are printed beside.
 #include "ui/framework/bench/BenchApp.h"
 
+#include "accounting/accounts/bench/AccountChartSeed.h"
+
 #include "accounting/accounts/ui/AccTreeFrame.h"
 
 #include <QApplication>
@@ -22,23 +24,7 @@ constexpr int kWarmUps = 3, kRuns = 21, kRounds = 2;
 
 // A chart of `tops` top-level accounts of kChildren leaves each; the
 // expanded node is the last top.
-void seed(DbConnection& conn, int tops) {
-  conn.execute(QStringLiteral("update _orva_SysInf set orvsys_AccRootDigitCount = 3"));
-  conn.beginTransaction();
-  for (int t = 1; t <= tops; ++t) {
-    const QString code = QStringLiteral("%1").arg(t, 3, 10, QLatin1Char('0'));
-    conn.execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
-                                "values (?, ?, 1, ?, 4)"),
-                 {DbValue(t), DbValue(code), DbValue(QStringLiteral("گروه ") + code)});
-    const int parent = conn.scalar(QStringLiteral("select max(acc_Key) from _Accs")).toInt();
-    conn.execute(QStringLiteral("insert into _Accs (acc_ParentKey, acc_Num, acc_Code, acc_Level, acc_Name) "
-                                "with recursive c(x) as (select cast(1 as integer) union all select x + 1 from c "
-                                "where x < ?) select ?, x, ? || '/' || cast(x as varchar(10)), 2, 'حساب ' || "
-                                "cast(x as varchar(10)) from c"),
-                 {DbValue(kChildren), DbValue(parent), DbValue(code)});
-  }
-  conn.commit();
-}
+void seed(DbConnection& conn, int tops) { SeedAccountChart(conn, tops, kChildren); }
 
 // Times of expanding the last top-level node, in milliseconds: a few
 // expansions first warm the caches and the server's prepared statements,

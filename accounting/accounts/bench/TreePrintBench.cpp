@@ -5,6 +5,8 @@
 // measured in turns.
 #include "ui/framework/bench/BenchApp.h"
 
+#include "accounting/accounts/bench/AccountChartSeed.h"
+
 #include "accounting/accounts/ui/AccBaseDD_DM.h"
 #include "accounting/accounts/ui/AccountsModules.h"
 #include "accounting/accounts/ui/TreePrnTmpl.h"
@@ -30,23 +32,7 @@ constexpr int kChildren = 99;
 constexpr int kRounds = 2;
 
 // `tops` top-level accounts of kChildren leaves each.
-void seed(DbConnection& conn, int tops) {
-  conn.execute(QStringLiteral("update _orva_SysInf set orvsys_AccRootDigitCount = 3"));
-  conn.beginTransaction();
-  for (int t = 1; t <= tops; ++t) {
-    const QString code = QStringLiteral("%1").arg(t, 3, 10, QLatin1Char('0'));
-    conn.execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
-                                "values (?, ?, 1, ?, 4)"),
-                 {DbValue(t), DbValue(code), DbValue(QStringLiteral("گروه ") + code)});
-    const int parent = conn.scalar(QStringLiteral("select max(acc_Key) from _Accs")).toInt();
-    conn.execute(QStringLiteral("insert into _Accs (acc_ParentKey, acc_Num, acc_Code, acc_Level, acc_Name) "
-                                "with recursive c(x) as (select cast(1 as integer) union all select x + 1 from c "
-                                "where x < ?) select ?, x, ? || '/' || cast(x as varchar(10)), 2, 'حساب ' || "
-                                "cast(x as varchar(10)) from c"),
-                 {DbValue(kChildren), DbValue(parent), DbValue(code)});
-  }
-  conn.commit();
-}
+void seed(DbConnection& conn, int tops) { SeedAccountChart(conn, tops, kChildren); }
 
 // A column set of the account tree's kind: each row's code and name.
 int columnSet(DbConnection& conn) {
