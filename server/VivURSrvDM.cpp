@@ -9,6 +9,7 @@
 #include "core/XMLUtils.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDialect.h"
+#include "platform/db/DbError.h"
 #include "platform/db/DbServer.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
@@ -205,6 +206,8 @@ const TOwnerRights& ownerRights(int owner) {
 
 // The voucher editor's edit lock (request 17 to 20, kind 1).
 constexpr int kArtEditLock = 1;
+// Reading the documents of every department.
+constexpr int kReadOtherDepts = 216;
 
 DbValue storedArtDept(DbConnection& conn, int key) {
   return conn.scalar(QStringLiteral("select art_Dept from _Arts where art_Key = ?"), {DbValue(key)});
@@ -304,9 +307,37 @@ void TVivURSrvDM::Handle107(TDOMDocument& req) {
   TVivURSrvWorker::MultiAddArt(Connection(), req);
 }
 
+// Totals and their undoing (130 to 132) change a voucher's lines: the
+// server asks what the editor's commands ask (285, and 286 to undo; full use
+// of accounting), and that the voucher is one the caller reads, that no
+// other session is editing it, and that the line undone is the voucher's.
 void TVivURSrvDM::Handle130To132(int reqNo, TDOMDocument& req) {
   need(285);
-  TVivURSrvWorker::TotalizeArt(reqNo, Connection(), req);
+  if (reqNo != 130)
+    need(286);
+  if (!RequestEval().IsSWFullUse(0))
+    refuse();
+  DbConnection& conn = Connection();
+  const TDOMNode r = req.documentElement();
+  const int key = GetXMLAttrInt(r, attr("AKey"));
+  auto cur = conn.query(QStringLiteral("select art_Dept from _Arts where art_Key = ?"), {DbValue(key)});
+  if (!cur->next())
+    throw Exception(QString::fromUtf8(SArtNotFoundByOther));
+  const DbValue dept = cur->value(0);
+  cur.reset();
+  if (!RequestEval().HasFacility(kReadOtherDepts) && !dept.isNull() && !IsDeptAllowed(dept.toInt()))
+    refuse();
+  const TActHolder h = Sessions().OthersActLock(CurrentSid(), kArtEditLock, QVariant(QString::number(key)));
+  if (h.Found)
+    throw EDbError(QStringLiteral("%1 {%2\r%3}").arg(QString::fromLatin1(SArtEditLockedByOther), h.UserName, h.ComputerName),
+                   DbErrorKind::Raised);
+  if (reqNo == 132) {
+    const DbValue owner = conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"),
+                                      {DbValue(GetXMLAttrInt(r, attr("TKey")))});
+    if (owner.isNull() || owner.toInt() != key)
+      refuse();
+  }
+  TVivURSrvWorker::TotalizeArt(reqNo, conn, req);
 }
 
 void TVivURSrvDM::Handle116(TDOMDocument& req, TDOMDocument& rep) {

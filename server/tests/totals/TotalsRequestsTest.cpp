@@ -1,0 +1,117 @@
+// Totals and their undoing (requests 130 to 132) asked for directly, as a
+// client that skips its own checks would: the server's rights, the
+// caller's departments, another session's edit lock and a line of another
+// voucher; each refusal leaves the lines as they were.
+#include "core/AccSrvErrorsU.h"
+#include "platform/rtl/DateTime.h"
+#include "server/AccTreeProcs.h"
+#include "server/DefinitionProviders.h"
+#include "server/VivURSrvDM.h"
+#include "server/tests/ServerRequestsFixture.h"
+
+namespace {
+
+using namespace srvtest;
+
+const QString kAccessError = QString::fromUtf8(SAccessLevelError);
+
+class TotalsRequestsTest : public ServerRequestsTest {
+ protected:
+  std::unique_ptr<TServerModule> makeModule() override {
+    return std::make_unique<TVivURSrvDM>(db->server(), db->name(), *sessions);
+  }
+  void SetUp() override {
+    ServerRequestsTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one'), (2, 'two')"));
+    conn->execute(QStringLiteral("update _Users set u_Dept = 1"));
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+    const int group = AccTrees::InsertRow(*conn, AccTrees::Accs(),
+                                          {{"acc_num", 1}, {"acc_name", "group"}, {"acc_childrendigitcount", 2}});
+    leaf =
+        AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_parentkey", group}, {"acc_num", 1}, {"acc_name", "cash"}});
+  }
+  // A voucher of two debit lines of one account and one credit line.
+  int voucher(int dept) {
+    conn->execute(
+        QStringLiteral(
+            "insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) values (1, 1, ?, ?, 1)"),
+        {DbValue::fromDateTime(EncodeDate(2024, 3, 1)), DbValue(dept)});
+    const int art = number(QStringLiteral("select max(art_Key) from _Arts"));
+    int order = 0;
+    for (auto [deb, cre] : {std::pair{5, 0}, std::pair{6, 0}, std::pair{0, 11}})
+      conn->execute(QStringLiteral(
+                        "insert into _Transes (tr_ArtKey, tr_AccKey, tr_Order, tr_Deb, tr_Cre) values (?, ?, ?, ?, ?)"),
+                    {DbValue(art), DbValue(leaf), DbValue(++order), DbValue(deb), DbValue(cre)});
+    return art;
+  }
+  int totals(int art) {
+    return number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ? and tr_TotalState <> 0"),
+                  {DbValue(art)});
+  }
+  int totalLine(int art) {
+    return number(QStringLiteral("select tr_Key from _Transes where tr_ArtKey = ? and tr_TotalState <> 0"),
+                  {DbValue(art)});
+  }
+  int leaf = 0;
+};
+
+// Undoing needs 286 besides 285; both need full use of accounting (a login
+// that asks for less gets less).
+TEST_P(TotalsRequestsTest, UndoingNeeds286AndEveryRequestFullUse) {
+  const int art = voucher(1);
+  const Client& clerk = clients[1];
+  ASSERT_EQ(request(clerk, 130, {{"AKey", art}, {"ACC", 0}}).ErrNo, 0);
+  ASSERT_EQ(totals(art), 1);
+  const int total = totalLine(art);
+  withdraw(286);
+  EXPECT_EQ(request(clerk, 131, {{"AKey", art}, {"ACC", 0}}).ErrStr, kAccessError);
+  EXPECT_EQ(request(clerk, 132, {{"AKey", art}, {"TKey", total}}).ErrStr, kAccessError);
+  EXPECT_EQ(totals(art), 1);
+  withdraw(1);
+  const Reply lower =
+      call(*clerk.Server, QStringLiteral("<_RQST ReqNo=\"9\" Id=\"1\" Ver=\"502\" DBN=\"%1\" CMN=\"PC\">"
+                                         "<SWS><SW Idx=\"0\" Ctrl=\"2\"/></SWS></_RQST>")
+                              .arg(db->name()));
+  ASSERT_EQ(lower.ErrNo, 0) << lower.ErrStr.toStdString();
+  const Client limited{"HTTP, level 2", clerk.Server, lower.Int("Sid"), clerkNum};
+  EXPECT_EQ(request(limited, 131, {{"AKey", art}, {"ACC", 0}}).ErrStr, kAccessError);
+  EXPECT_EQ(totals(art), 1);
+  EXPECT_EQ(request(clerk, 132, {{"AKey", art}, {"TKey", total}}).ErrNo, 0);
+  EXPECT_EQ(totals(art), 0);
+}
+
+// A voucher of a department the caller does not read is refused without
+// 216; a line named with another voucher's key is refused; a voucher
+// another session is editing is refused naming its editor.
+TEST_P(TotalsRequestsTest, TheVoucherIsOneTheCallerMayChange) {
+  const int own = voucher(1), other = voucher(2);
+  for (const Client& c : clients) {
+    // The local user is the owner, who reads every department.
+    if (c.UserNum == meNum)
+      continue;
+    withdraw(216);
+    EXPECT_EQ(request(c, 130, {{"AKey", other}, {"ACC", 0}}).ErrStr, kAccessError) << c.Name;
+    EXPECT_EQ(totals(other), 0);
+    withdraw(1);
+    ASSERT_EQ(request(c, 130, {{"AKey", other}, {"ACC", 0}}).ErrNo, 0) << c.Name;
+  }
+  // The total line of the other voucher, named under this one.
+  const Client& clerk = clients[1];
+  EXPECT_EQ(request(clerk, 132, {{"AKey", own}, {"TKey", totalLine(other)}}).ErrStr, kAccessError);
+  EXPECT_EQ(totals(other), 1);
+
+  sessions->AddActLock(clients[0].Sid, 1, QVariant(QString::number(own)));
+  const Reply locked = request(clerk, 130, {{"AKey", own}, {"ACC", 0}});
+  EXPECT_TRUE(locked.ErrStr.contains(QLatin1String("_ArtEditLockedByOther"))) << locked.ErrStr.toStdString();
+  EXPECT_EQ(totals(own), 0);
+  // The session holding the lock is the one that may change it.
+  EXPECT_EQ(request(clients[0], 130, {{"AKey", own}, {"ACC", 0}}).ErrNo, 0);
+  EXPECT_EQ(totals(own), 1);
+  EXPECT_NE(request(clerk, 130, {{"AKey", 999999}, {"ACC", 0}}).ErrNo, 0);
+}
+
+VIVUR_DB_BACKENDS(TotalsRequestsTest);
+
+}  // namespace
