@@ -13,6 +13,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ArtParams.h"
+#include "ui/framework/DialogBuild.h"
 
 #include <cmath>
 
@@ -36,9 +37,7 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 template <class T>
 T* make(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width, int height) {
-  auto* c = Create<T>(owner);
-  c->SetName(QString::fromLatin1(name));
-  c->SetParent(parent);
+  T* c = MakeControl<T>(owner, parent, QString::fromLatin1(name));
   c->SetBounds(left, top, width, height);
   return c;
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ArtParams.h"
+#include "ui/framework/DialogBuild.h"
 
 VIVUR_DEFINE_CLASS(TSWArtParamsFrame, TFrame, nullptr, [](TClassBuilder<TSWArtParamsFrame>& b) {
   b.Method("btn_SWClick", &TSWArtParamsFrame::btn_SWClick);
@@ -50,9 +51,7 @@ const char* const kStates[] = {"پيش نويس", "عملياتي", "تاييد 
 
 template <class T>
 T* make(TComponent* owner, TWinControl* parent, const QString& name, int left, int top, int width, int height) {
-  auto* c = Create<T>(owner);
-  c->SetName(name);
-  c->SetParent(parent);
+  T* c = MakeControl<T>(owner, parent, name);
   c->SetBounds(left, top, width, height);
   return c;
 }

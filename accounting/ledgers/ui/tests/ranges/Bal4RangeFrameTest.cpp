@@ -266,6 +266,41 @@ TEST_P(Bal4Range, SlashOpensTheAccountPickerAndTheChoiceIsSaved) {
   }
 }
 
+// The code button's picker is limited to the chosen department, to none
+// with all departments; the voucher-parameter frame's changes reach the
+// range's owner.
+TEST_P(Bal4Range, TheCodeButtonPicksInTheChosenDepartment) {
+  const int other = number(QStringLiteral("select dpt_Num from _Depts where dpt_Code = 2"));
+  TArtParams p;
+  p.HasAcc = true;
+  p.AllDepts = false;
+  p.Dept = other;
+  TDBal4RangeFrame* f = load(p);
+  int changes = 0;
+  f->OnChange = [&](TObject* s) {
+    EXPECT_EQ(s, f);
+    ++changes;
+  };
+  f->SWsFrame->SetDefaultStates();
+  EXPECT_EQ(changes, 1);
+  for (bool allDepts : {false, true}) {
+    SCOPED_TRACE(allDepts);
+    (allDepts ? f->rb_AllDepts : f->rb_SingleDept)->SetChecked(true);
+    EXPECT_EQ(f->SWsFrame->PickerAllDepts(), allDepts);
+    EXPECT_EQ(f->SWsFrame->PickerDept(), other);
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* dlg = dynamic_cast<TSelectAccByTreeDlg*>(form);
+      ASSERT_TRUE(dlg);
+      EXPECT_EQ(dlg->DeptFilter, allDepts ? -1 : other);
+      dlg->TreeFrame()->JumpToCode(allDepts ? QStringLiteral("101") : QStringLiteral("102"), false);
+      dlg->btn_OK->Click();
+    });
+    f->edt_AccCode->EllipsisBtn()->Click();
+    EXPECT_EQ(f->edt_AccCode->GetText(), allDepts ? QStringLiteral("101") : QStringLiteral("102"));
+  }
+}
+
 TEST_P(Bal4Range, ChoicesComeBackAsTheyWereLoaded) {
   const int other = number(QStringLiteral("select dpt_Num from _Depts where dpt_Code = 2"));
   TArtParams p;

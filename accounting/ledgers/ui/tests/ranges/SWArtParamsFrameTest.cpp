@@ -5,8 +5,10 @@
 #include "RangeFixture.h"
 
 #include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
+#include "accounting/vouchers/ui/ArtSelectDlg.h"
 #include "controls/ZfdBaseEdit.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -288,6 +290,38 @@ TEST_P(SWArtParams, OperationsLeaveTheirMarks) {
     EXPECT_EQ(fired > 0, c.fires);
     if (c.check)
       c.check(f);
+  }
+}
+
+// The ellipsis buttons open the voucher picker on their module, the
+// current year and the frame's department scope, searching from the first
+// voucher of a date for the start and the last for the end.
+TEST_P(SWArtParams, NumberButtonsPickAVoucherOfTheirModule) {
+  const int dept = number(QStringLiteral("select min(dpt_Num) from _Depts"));
+  for (int n = 1; n <= 3; ++n)
+    voucher(n, n, dept, 4);
+  TSWArtParamsFrame* f = load(TArtParams());
+  f->SetPickerScope(true, 0);
+  auto& page = f->Pages[4];
+  page.edt_StNum->SetAsInteger(1);
+  page.edt_EndNum->SetAsInteger(1);
+  for (const auto& [edit, search, accept] : {std::tuple{page.edt_EndNum, "آخرين سند در تاريخ->", true},
+                                             std::tuple{page.edt_StNum, "اولين سند در تاريخ->", false}}) {
+    SCOPED_TRACE(search);
+    ModalSteps steps;
+    steps.Then([&, search = search, accept = accept](TCustomForm* form) {
+      auto* dlg = dynamic_cast<TArtSelectDlg*>(form);
+      ASSERT_TRUE(dlg);
+      EXPECT_EQ(dlg->Module(), 4);
+      EXPECT_TRUE(dlg->Overall());
+      EXPECT_EQ(dlg->FYStart, EncodeDate(2024, 1, 1));
+      EXPECT_EQ(dlg->cb_DateSrchKind->Items()->Strings(dlg->cb_DateSrchKind->ItemIndex()), u(search));
+      dlg->edt_ArtNum->SetAsInteger(3);
+      EXPECT_TRUE(dlg->LookupNum());
+      (accept ? dlg->btn_OK : dlg->btn_Cancel)->Click();
+    });
+    edit->EllipsisBtn()->Click();
+    EXPECT_EQ(edit->GetAsInteger(), accept ? 3 : 1);
   }
 }
 
