@@ -202,11 +202,9 @@ void TBal4RangeFrame::LoadRange(const TArtParams& P) {
   SWsFrame->OnChange = [this](TObject*) { DoChange(); };
   SetAlign(alClient);
   rb_SingleFY->SetCaption(FormatV(u("فقط اسناد سال مالي %s"), inf.GetYearText(inf.CurFYStart)));
-  bool single = P.SingleFY;
-  if (!a.HasRight(FacAllFYReports)) {
-    rb_AllFYs->SetEnabled(false);
-    single = true;
-  }
+  const bool allFYs = a.HasRight(FacAllFYReports);
+  const bool single = P.SingleFY || !allFYs;
+  rb_AllFYs->SetEnabled(allFYs);
   bool allDepts = P.AllDepts;
   int dept = P.Dept;
   const bool otherDepts = a.HasRight(FacOtherDeptReports);
@@ -235,9 +233,10 @@ void TBal4RangeFrame::LoadRange(const TArtParams& P) {
   rb_AllDepts->SetChecked(allDepts);
   rb_SingleDept->SetChecked(!allDepts);
   SWsFrame->LoadFromParams(P);
+  enableAll({rb_AllDepts, rb_SingleDept}, otherDepts);
   rb_DeptsClick(nullptr);
   if (!otherDepts)
-    enableAll({rb_AllDepts, rb_SingleDept, cb_Depts}, false);
+    cb_Depts->SetEnabled(false);
   rb_FYClick(nullptr);
   cb_RangeKindChange(nullptr);
   TRadioButton* first = rb_SingleFY->Checked() ? rb_SingleFY : rb_AllFYs;

@@ -220,6 +220,14 @@ TEST_P(SWArtParams, OperationsLeaveTheirMarks) {
        {{15, 15, 15, 15, 15}, {15, 7, 6, 7, 7}, 0},
        true,
        nullptr},
+      {"payroll on, with verified vouchers seen as accounting ones by the user's setting",
+       [this](F* f) {
+         app->GetSettings()->ArtParamsNonNative = true;
+         f->AdjustForSW(4, true);
+       },
+       {{15, 15, 15, 15, 15}, {15, 7, 7, 7, 7}, 0b10000},
+       true,
+       nullptr},
       {"only receipts and payments",
        [](F* f) { f->AdjustForSingleSW(1); },
        {{15, 15, 15, 15, 15}, {0, 6, 4, 4, 4}, 0b11100},
@@ -261,9 +269,9 @@ TEST_P(SWArtParams, OperationsLeaveTheirMarks) {
          EXPECT_FALSE(f->cb_Untotalize->Enabled());
        }},
   };
-  app->GetSettings()->ArtParamsNonNative = false;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    app->GetSettings()->ArtParamsNonNative = false;
     TArtParams p;
     for (int m = 0; m < F::ModuleCount; ++m) {
       p.SWParams(m).KindSet = start.kinds[size_t(m)];
