@@ -136,12 +136,12 @@ void TSWArtParamsFrame::buildPage(int m) {
 
   p.lbl_ArtRange = make<TLabel>(this, p.Panel, named("lbl_ArtRange", m), 300, 106, 120, 18);
   p.lbl_ArtRange->SetCaption(u("محدوده اسناد"));
-  p.lbl_StNum = make<TLabel>(this, p.Panel, named("lbl_StNum", m), 270, 130, 24, 18);
+  p.lbl_StNum = make<TLabel>(this, p.Panel, named("lbl_StNum", m), 296, 130, 24, 18);
   p.lbl_StNum->SetCaption(u("از"));
-  p.edt_StNum = make<TZfdNumEdit>(this, p.Panel, named("edt_StNum", m), 170, 126, 90, 24);
-  p.lbl_EndNum = make<TLabel>(this, p.Panel, named("lbl_EndNum", m), 130, 130, 24, 18);
+  p.edt_StNum = make<TZfdNumEdit>(this, p.Panel, named("edt_StNum", m), 200, 126, 90, 24);
+  p.lbl_EndNum = make<TLabel>(this, p.Panel, named("lbl_EndNum", m), 150, 130, 24, 18);
   p.lbl_EndNum->SetCaption(u("تا"));
-  p.edt_EndNum = make<TZfdNumEdit>(this, p.Panel, named("edt_EndNum", m), 30, 126, 90, 24);
+  p.edt_EndNum = make<TZfdNumEdit>(this, p.Panel, named("edt_EndNum", m), 50, 126, 90, 24);
   static void (TSWArtParamsFrame::*const numClick[ModuleCount])(TObject*) = {
       &TSWArtParamsFrame::btn_AccArtNumClick, &TSWArtParamsFrame::btn_CFCArtNumClick,
       &TSWArtParamsFrame::btn_InvArtNumClick, &TSWArtParamsFrame::btn_BizArtNumClick,
