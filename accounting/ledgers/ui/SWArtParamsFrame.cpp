@@ -465,6 +465,7 @@ void TSWArtParamsFrame::PickArtNumber(int m, bool endField) {
   args.LastOfDate = endField;
   args.LockFY = true;
   args.LockModule = true;
+  args.LockDept = true;
   if (TArtSelectDlg::ExecArtSelectDlg(args))
     edit->SetAsInteger(args.Num);
 }

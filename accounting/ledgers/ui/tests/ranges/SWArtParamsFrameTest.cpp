@@ -322,6 +322,9 @@ TEST_P(SWArtParams, NumberButtonsPickAVoucherOfTheirModule) {
       ASSERT_TRUE(dlg);
       EXPECT_EQ(dlg->Module(), 4);
       EXPECT_TRUE(dlg->Overall());
+      EXPECT_FALSE(dlg->rb_SingleDept->Enabled()) << "the frame's scope is fixed";
+      EXPECT_FALSE(dlg->cb_SWs->Enabled());
+      EXPECT_FALSE(dlg->cb_FY->Enabled());
       EXPECT_EQ(dlg->FYStart, EncodeDate(2024, 1, 1));
       EXPECT_EQ(dlg->cb_DateSrchKind->Items()->Strings(dlg->cb_DateSrchKind->ItemIndex()), u(search));
       dlg->edt_ArtNum->SetAsInteger(3);
