@@ -18,6 +18,29 @@ T* MakeControl(TComponent* owner, TWinControl* parent, const QString& name) {
   return c;
 }
 
+// A named control at its place on its parent; PlaceCaptioned also gives it
+// its caption, 20 pixels high.
+template <class T>
+T* PlaceControl(TComponent* owner, TWinControl* parent, const QString& name, int left, int top, int width,
+                int height) {
+  T* c = MakeControl<T>(owner, parent, name);
+  c->SetBounds(left, top, width, height);
+  return c;
+}
+
+template <class T>
+T* PlaceControl(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width, int height) {
+  return PlaceControl<T>(owner, parent, QString::fromLatin1(name), left, top, width, height);
+}
+
+template <class T>
+T* PlaceCaptioned(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left, int top,
+                  int width) {
+  T* c = PlaceControl<T>(owner, parent, name, left, top, width, 20);
+  c->SetCaption(QString::fromUtf8(caption));
+  return c;
+}
+
 // A right-to-left dialog of that client size, centred on the screen.
 inline void SetDialogFrame(TForm* f, int width, int height) {
   f->SetBiDiMode(bdRightToLeft);

@@ -1,17 +1,10 @@
 // The pieces the print and condition dialogs of this folder build their
-// pages from: a named control at its place, a page of a page control, a
-// frame filling a page.
+// pages from (besides the placed controls of DialogBuild.h): a page of a
+// page control, a frame filling a page.
 #pragma once
 
 #include "platform/ui/ComCtrls.h"
 #include "ui/framework/DialogBuild.h"
-
-template <class T>
-T* PlaceControl(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width, int height) {
-  T* c = MakeControl<T>(owner, parent, QString::fromLatin1(name));
-  c->SetBounds(left, top, width, height);
-  return c;
-}
 
 inline TTabSheet* AddPage(TComponent* owner, TPageControl* pc, const char* name, const char* caption) {
   auto* ts = Create<TTabSheet>(owner);

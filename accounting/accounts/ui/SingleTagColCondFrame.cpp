@@ -20,11 +20,6 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 TObject* valueObject(int v) { return reinterpret_cast<TObject*>(intptr_t(v)); }
 
-template <class T>
-T* make(TComponent* owner, TWinControl* parent, const char* name) {
-  return MakeControl<T>(owner, parent, QString::fromLatin1(name));
-}
-
 }  // namespace
 
 void TSingleTagColCondFrame::AfterConstruction() {

@@ -35,21 +35,6 @@ constexpr int DetLevelCount = 5;
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-template <class T>
-T* make(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width, int height) {
-  T* c = MakeControl<T>(owner, parent, QString::fromLatin1(name));
-  c->SetBounds(left, top, width, height);
-  return c;
-}
-
-template <class T>
-T* captioned(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left, int top,
-             int width) {
-  T* c = make<T>(owner, parent, name, left, top, width, 20);
-  c->SetCaption(u(caption));
-  return c;
-}
-
 TAccCltApp& app() { return TVivURParams::App(); }
 
 TDateTime editDate(TZfdDateEdit* e) { return e->GetText().trimmed().isEmpty() ? 0 : std::trunc(e->GetDate()); }
@@ -79,33 +64,33 @@ void TBal4RangeFrame::AfterConstruction() {
   TFrame::AfterConstruction();
   SetBiDiMode(bdRightToLeft);
   SetBounds(0, 0, 480, 440);
-  pnl_Top = make<TPanel>(this, this, "pnl_Top", 0, 0, 480, 200);
+  pnl_Top = PlaceControl<TPanel>(this, this, "pnl_Top", 0, 0, 480, 200);
   pnl_Top->SetAlign(alTop);
   pnl_Top->SetCaption(QString());
-  rb_SingleFY = captioned<TRadioButton>(this, pnl_Top, "rb_SingleFY", "فقط اسناد سال مالي جاري", 240, 6, 230);
-  cb_RangeKind = make<TComboBox>(this, pnl_Top, "cb_RangeKind", 240, 30, 220, 24);
+  rb_SingleFY = PlaceCaptioned<TRadioButton>(this, pnl_Top, "rb_SingleFY", "فقط اسناد سال مالي جاري", 240, 6, 230);
+  cb_RangeKind = PlaceControl<TComboBox>(this, pnl_Top, "cb_RangeKind", 240, 30, 220, 24);
   cb_RangeKind->SetStyle(csDropDownList);
   for (const char* k : {"كليه اسناد", "محدودهاي از اسناد", "اسناد يك ماه خاص", "اسناد تا انتهاي يك ماه خاص",
                         "عمليات در يك محدوده تاريخ"})
     cb_RangeKind->Items()->Add(u(k));
   cb_RangeKind->SetItemIndex(rkDates);
-  lbl_Month = captioned<TLabel>(this, pnl_Top, "lbl_Month", "ماه", 200, 34, 30);
-  cb_Month = make<TComboBox>(this, pnl_Top, "cb_Month", 10, 30, 180, 24);
+  lbl_Month = PlaceCaptioned<TLabel>(this, pnl_Top, "lbl_Month", "ماه", 200, 34, 30);
+  cb_Month = PlaceControl<TComboBox>(this, pnl_Top, "cb_Month", 10, 30, 180, 24);
   cb_Month->SetStyle(csDropDownList);
-  lbl_StDateFY = captioned<TLabel>(this, pnl_Top, "lbl_StDateFY", "از تاريخ", 200, 62, 50);
-  edt_StDateFY = make<TZfdDateEdit>(this, pnl_Top, "edt_StDateFY", 110, 58, 86, 24);
-  lbl_EndDateFY = captioned<TLabel>(this, pnl_Top, "lbl_EndDateFY", "تا", 96, 62, 14);
-  edt_EndDateFY = make<TZfdDateEdit>(this, pnl_Top, "edt_EndDateFY", 10, 58, 86, 24);
-  rb_AllFYs = captioned<TRadioButton>(this, pnl_Top, "rb_AllFYs", "اسناد تمام سالهاي مالي", 240, 90, 230);
-  lbl_StDate = captioned<TLabel>(this, pnl_Top, "lbl_StDate", "از تاريخ", 200, 94, 50);
-  edt_StDate = make<TZfdDateEdit>(this, pnl_Top, "edt_StDate", 110, 90, 86, 24);
-  lbl_EndDate = captioned<TLabel>(this, pnl_Top, "lbl_EndDate", "تا", 96, 94, 14);
-  edt_EndDate = make<TZfdDateEdit>(this, pnl_Top, "edt_EndDate", 10, 90, 86, 24);
-  gb_Dept = make<TGroupBox>(this, pnl_Top, "gb_Dept", 10, 120, 460, 74);
+  lbl_StDateFY = PlaceCaptioned<TLabel>(this, pnl_Top, "lbl_StDateFY", "از تاريخ", 200, 62, 50);
+  edt_StDateFY = PlaceControl<TZfdDateEdit>(this, pnl_Top, "edt_StDateFY", 110, 58, 86, 24);
+  lbl_EndDateFY = PlaceCaptioned<TLabel>(this, pnl_Top, "lbl_EndDateFY", "تا", 96, 62, 14);
+  edt_EndDateFY = PlaceControl<TZfdDateEdit>(this, pnl_Top, "edt_EndDateFY", 10, 58, 86, 24);
+  rb_AllFYs = PlaceCaptioned<TRadioButton>(this, pnl_Top, "rb_AllFYs", "اسناد تمام سالهاي مالي", 240, 90, 230);
+  lbl_StDate = PlaceCaptioned<TLabel>(this, pnl_Top, "lbl_StDate", "از تاريخ", 200, 94, 50);
+  edt_StDate = PlaceControl<TZfdDateEdit>(this, pnl_Top, "edt_StDate", 110, 90, 86, 24);
+  lbl_EndDate = PlaceCaptioned<TLabel>(this, pnl_Top, "lbl_EndDate", "تا", 96, 94, 14);
+  edt_EndDate = PlaceControl<TZfdDateEdit>(this, pnl_Top, "edt_EndDate", 10, 90, 86, 24);
+  gb_Dept = PlaceControl<TGroupBox>(this, pnl_Top, "gb_Dept", 10, 120, 460, 74);
   gb_Dept->SetCaption(u(" گزارش حاوي اسناد "));
-  rb_AllDepts = captioned<TRadioButton>(this, gb_Dept, "rb_AllDepts", "تمام بخش ها", 240, 20, 210);
-  rb_SingleDept = captioned<TRadioButton>(this, gb_Dept, "rb_SingleDept", "يک بخش خاص", 240, 46, 210);
-  cb_Depts = make<TComboBox>(this, gb_Dept, "cb_Depts", 10, 44, 220, 24);
+  rb_AllDepts = PlaceCaptioned<TRadioButton>(this, gb_Dept, "rb_AllDepts", "تمام بخش ها", 240, 20, 210);
+  rb_SingleDept = PlaceCaptioned<TRadioButton>(this, gb_Dept, "rb_SingleDept", "يک بخش خاص", 240, 46, 210);
+  cb_Depts = PlaceControl<TComboBox>(this, gb_Dept, "cb_Depts", 10, 44, 220, 24);
   cb_Depts->SetStyle(csDropDownList);
   NextTop = 200;
 
@@ -269,16 +254,16 @@ void TBal4RangeFrame::cb_DeptsChange(TObject*) { SWsFrame->SetPickerScope(rb_All
 
 void TDBal4RangeFrame::AfterConstruction() {
   TBal4RangeFrame::AfterConstruction();
-  gb_Acc = make<TGroupBox>(this, pnl_Top, "gb_Acc", 10, NextTop, 460, 104);
+  gb_Acc = PlaceControl<TGroupBox>(this, pnl_Top, "gb_Acc", 10, NextTop, 460, 104);
   gb_Acc->SetCaption(u(" گزارش حاوي عمليات "));
-  rb_AllAccs = captioned<TRadioButton>(this, gb_Acc, "rb_AllAccs", "تمام حسابها", 300, 20, 150);
-  rb_SingleAcc = captioned<TRadioButton>(this, gb_Acc, "rb_SingleAcc", "يك حساب خاص", 300, 46, 150);
-  edt_AccCode = make<TZfdCodeEdit>(this, gb_Acc, "edt_AccCode", 170, 44, 120, 24);
+  rb_AllAccs = PlaceCaptioned<TRadioButton>(this, gb_Acc, "rb_AllAccs", "تمام حسابها", 300, 20, 150);
+  rb_SingleAcc = PlaceCaptioned<TRadioButton>(this, gb_Acc, "rb_SingleAcc", "يك حساب خاص", 300, 46, 150);
+  edt_AccCode = PlaceControl<TZfdCodeEdit>(this, gb_Acc, "edt_AccCode", 170, 44, 120, 24);
   edt_AccCode->EllipsisBtn()->SetExists(true);
   edt_AccCode->EllipsisBtn()->SetHint(u("انتخاب حساب"));
   edt_AccCode->EllipsisBtn()->OnClick = [this](TObject* s) { btn_AccCodeClick(s); };
-  lbl_DetNum = captioned<TLabel>(this, gb_Acc, "lbl_DetNum", "ظهور به عنوان", 80, 4, 80);
-  cb_DetNum = make<TCheckListBox>(this, gb_Acc, "cb_DetNum", 10, 20, 140, 80);
+  lbl_DetNum = PlaceCaptioned<TLabel>(this, gb_Acc, "lbl_DetNum", "ظهور به عنوان", 80, 4, 80);
+  cb_DetNum = PlaceControl<TCheckListBox>(this, gb_Acc, "cb_DetNum", 10, 20, 140, 80);
   for (int level = 1; level <= DetLevelCount; ++level)
     cb_DetNum->Items()->Add(u("تفصيلي %1").arg(level));
   NextTop += 108;

@@ -49,13 +49,6 @@ const char* const kPageCaption[TSWArtParamsFrame::ModuleCount] = {"حسابدا�
 const char* const kKinds[] = {"عادي", "افتتاحيه", "اختتاميه", "سود و زيان"};
 const char* const kStates[] = {"پيش نويس", "عملياتي", "تاييد شده", "نهايي شده"};
 
-template <class T>
-T* make(TComponent* owner, TWinControl* parent, const QString& name, int left, int top, int width, int height) {
-  T* c = MakeControl<T>(owner, parent, name);
-  c->SetBounds(left, top, width, height);
-  return c;
-}
-
 QString named(const char* stem, int module) { return QString::fromLatin1(stem) + QLatin1String(kSuffix[module]); }
 
 TAccCltApp& app() { return TVivURParams::App(); }
@@ -79,13 +72,13 @@ void TSWArtParamsFrame::AfterConstruction() {
   TFrame::AfterConstruction();
   SetBiDiMode(bdRightToLeft);
   SetBounds(0, 0, 470, 230);
-  pnl_SW = make<TPanel>(this, this, QStringLiteral("pnl_SW"), 0, 0, 28, 230);
+  pnl_SW = PlaceControl<TPanel>(this, this, QStringLiteral("pnl_SW"), 0, 0, 28, 230);
   pnl_SW->SetAlign(alLeft);
   pnl_SW->SetCaption(QString());
-  btn_SW = make<TSpeedButton>(this, pnl_SW, QStringLiteral("btn_SW"), 2, 4, 24, 24);
+  btn_SW = PlaceControl<TSpeedButton>(this, pnl_SW, QStringLiteral("btn_SW"), 2, 4, 24, 24);
   btn_SW->SetCaption(QStringLiteral("..."));
   btn_SW->OnClick = [this](TObject* s) { btn_SWClick(s); };
-  pc_SW = make<TPageControl>(this, this, QStringLiteral("pc_SW"), 28, 0, 442, 230);
+  pc_SW = PlaceControl<TPageControl>(this, this, QStringLiteral("pc_SW"), 28, 0, 442, 230);
   pc_SW->SetAlign(alClient);
   for (int m = 0; m < ModuleCount; ++m)
     buildPage(m);
@@ -116,17 +109,17 @@ void TSWArtParamsFrame::buildPage(int m) {
   p.Sheet->SetName(named("ts_SW", m));
   p.Sheet->SetPageControl(pc_SW);
   p.Sheet->SetCaption(u(kPageCaption[m]));
-  p.Panel = make<TPanel>(this, p.Sheet, named("pnl_", m) + QStringLiteral("Clt"), 0, 0, 434, 200);
+  p.Panel = PlaceControl<TPanel>(this, p.Sheet, named("pnl_", m) + QStringLiteral("Clt"), 0, 0, 434, 200);
   p.Panel->SetAlign(alClient);
   p.Panel->SetCaption(QString());
-  p.lbl_ArtKind = make<TLabel>(this, p.Panel, named("lbl_ArtKind", m), 300, 4, 120, 18);
+  p.lbl_ArtKind = PlaceControl<TLabel>(this, p.Panel, named("lbl_ArtKind", m), 300, 4, 120, 18);
   p.lbl_ArtKind->SetCaption(u("انواع سند"));
-  p.cb_ArtKind = make<TZfdCheckListBox>(this, p.Panel, named("cb_ArtKind", m), 300, 22, 126, 76);
+  p.cb_ArtKind = PlaceControl<TZfdCheckListBox>(this, p.Panel, named("cb_ArtKind", m), 300, 22, 126, 76);
   for (const char* k : kKinds)
     p.cb_ArtKind->Items()->Add(u(k));
-  p.lbl_ArtState = make<TLabel>(this, p.Panel, named("lbl_ArtState", m), 160, 4, 120, 18);
+  p.lbl_ArtState = PlaceControl<TLabel>(this, p.Panel, named("lbl_ArtState", m), 160, 4, 120, 18);
   p.lbl_ArtState->SetCaption(u("وضعيت اسناد"));
-  p.cb_ArtState = make<TZfdCheckListBox>(this, p.Panel, named("cb_ArtState", m), 160, 22, 126, 76);
+  p.cb_ArtState = PlaceControl<TZfdCheckListBox>(this, p.Panel, named("cb_ArtState", m), 160, 22, 126, 76);
   for (int s = 0; s < (m == 0 ? 4 : 3); ++s)
     p.cb_ArtState->Items()->Add(u(kStates[s]));
   // Only the accounting lists follow the voucher definition's pick lists.
@@ -134,14 +127,14 @@ void TSWArtParamsFrame::buildPage(int m) {
   if (m == 0)
     p.cb_ArtState->SetFieldName(QStringLiteral("art_State"));
 
-  p.lbl_ArtRange = make<TLabel>(this, p.Panel, named("lbl_ArtRange", m), 300, 106, 120, 18);
+  p.lbl_ArtRange = PlaceControl<TLabel>(this, p.Panel, named("lbl_ArtRange", m), 300, 106, 120, 18);
   p.lbl_ArtRange->SetCaption(u("محدوده اسناد"));
-  p.lbl_StNum = make<TLabel>(this, p.Panel, named("lbl_StNum", m), 296, 130, 24, 18);
+  p.lbl_StNum = PlaceControl<TLabel>(this, p.Panel, named("lbl_StNum", m), 296, 130, 24, 18);
   p.lbl_StNum->SetCaption(u("از"));
-  p.edt_StNum = make<TZfdNumEdit>(this, p.Panel, named("edt_StNum", m), 200, 126, 90, 24);
-  p.lbl_EndNum = make<TLabel>(this, p.Panel, named("lbl_EndNum", m), 150, 130, 24, 18);
+  p.edt_StNum = PlaceControl<TZfdNumEdit>(this, p.Panel, named("edt_StNum", m), 200, 126, 90, 24);
+  p.lbl_EndNum = PlaceControl<TLabel>(this, p.Panel, named("lbl_EndNum", m), 150, 130, 24, 18);
   p.lbl_EndNum->SetCaption(u("تا"));
-  p.edt_EndNum = make<TZfdNumEdit>(this, p.Panel, named("edt_EndNum", m), 50, 126, 90, 24);
+  p.edt_EndNum = PlaceControl<TZfdNumEdit>(this, p.Panel, named("edt_EndNum", m), 50, 126, 90, 24);
   static void (TSWArtParamsFrame::*const numClick[ModuleCount])(TObject*) = {
       &TSWArtParamsFrame::btn_AccArtNumClick, &TSWArtParamsFrame::btn_CFCArtNumClick,
       &TSWArtParamsFrame::btn_InvArtNumClick, &TSWArtParamsFrame::btn_BizArtNumClick,
@@ -152,8 +145,8 @@ void TSWArtParamsFrame::buildPage(int m) {
     edit->EllipsisBtn()->OnClick = [this, h = numClick[m]](TObject* s) { (this->*h)(s); };
   }
 
-  p.cb_Option = make<TCheckBox>(this, p.Panel, m == 0 ? QStringLiteral("cb_Untotalize") : named("cb_NonNative", m), 10,
-                                160, 416, 22);
+  p.cb_Option = PlaceControl<TCheckBox>(
+      this, p.Panel, m == 0 ? QStringLiteral("cb_Untotalize") : named("cb_NonNative", m), 10, 160, 416, 22);
   if (m == 0) {
     p.cb_Option->SetCaption(u("رخدادهاي سرجمع به رخدادهاي جزئي تفكيك شوند"));
     cb_Untotalize = p.cb_Option;

@@ -11,8 +11,9 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
-#include "ui/framework/SortDef.h"
+#include "ui/framework/DialogBuild.h"
 #include "ui/framework/FilterCDSFrame.h"
+#include "ui/framework/SortDef.h"
 #include "ui/framework/SortOrderFrame.h"
 
 #include <cmath>
@@ -38,23 +39,6 @@ constexpr int FacAllFiscalYears = 215, FacOtherDepts = 216;
 constexpr int MaxIndent = 50;
 
 QString u(const char* s) { return QString::fromUtf8(s); }
-
-template <class T>
-T* make(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width, int height) {
-  auto* c = Create<T>(owner);
-  c->SetName(QString::fromLatin1(name));
-  c->SetParent(parent);
-  c->SetBounds(left, top, width, height);
-  return c;
-}
-
-template <class T>
-T* captioned(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left, int top,
-             int width) {
-  T* c = make<T>(owner, parent, name, left, top, width, 20);
-  c->SetCaption(u(caption));
-  return c;
-}
 
 int comboKey(TComboBox* combo) {
   const int i = combo->ItemIndex();
@@ -97,43 +81,43 @@ void TArtListRangeFrame::AfterConstruction() {
   TFrame::AfterConstruction();
   SetBiDiMode(bdRightToLeft);
   SetBounds(0, 0, 460, 420);
-  lbl_SWs = captioned<TLabel>(this, this, "lbl_SWs", "فهرست اسناد نرمافزار", 250, 10, 200);
-  cb_SWs = make<TComboBox>(this, this, "cb_SWs", 10, 8, 230, 24);
+  lbl_SWs = PlaceCaptioned<TLabel>(this, this, "lbl_SWs", "فهرست اسناد نرمافزار", 250, 10, 200);
+  cb_SWs = PlaceControl<TComboBox>(this, this, "cb_SWs", 10, 8, 230, 24);
   cb_SWs->SetStyle(csDropDownList);
-  rb_SingleFY = captioned<TRadioButton>(this, this, "rb_SingleFY", "فقط اسناد سال مالي جاري", 210, 40, 240);
-  edt_StNum = make<TZfdNumEdit>(this, this, "edt_StNum", 130, 64, 80, 24);
-  btn_StNum = make<TButton>(this, this, "btn_StNum", 104, 64, 24, 24);
+  rb_SingleFY = PlaceCaptioned<TRadioButton>(this, this, "rb_SingleFY", "فقط اسناد سال مالي جاري", 210, 40, 240);
+  edt_StNum = PlaceControl<TZfdNumEdit>(this, this, "edt_StNum", 130, 64, 80, 24);
+  btn_StNum = PlaceControl<TButton>(this, this, "btn_StNum", 104, 64, 24, 24);
   btn_StNum->SetCaption(QStringLiteral("..."));
   btn_StNum->SetHint(u("انتخاب سند شروع"));
-  edt_EndNum = make<TZfdNumEdit>(this, this, "edt_EndNum", 10, 64, 80, 24);
-  btn_EndNum = make<TButton>(this, this, "btn_EndNum", 0, 64, 24, 24);
+  edt_EndNum = PlaceControl<TZfdNumEdit>(this, this, "edt_EndNum", 10, 64, 80, 24);
+  btn_EndNum = PlaceControl<TButton>(this, this, "btn_EndNum", 0, 64, 24, 24);
   btn_EndNum->SetCaption(QStringLiteral("..."));
   btn_EndNum->SetHint(u("انتخاب سند خاتمه"));
-  captioned<TLabel>(this, this, "lbl_StNum", "از شماره", 214, 68, 60);
-  rb_AllFYs = captioned<TRadioButton>(this, this, "rb_AllFYs", "اسناد تمام سالهاي مالي", 210, 96, 240);
-  captioned<TLabel>(this, this, "lbl_StDate", "از تاريخ", 214, 124, 60);
-  edt_StDate = make<TZfdDateEdit>(this, this, "edt_StDate", 110, 120, 100, 24);
-  edt_EndDate = make<TZfdDateEdit>(this, this, "edt_EndDate", 10, 120, 100, 24);
-  gb_Dept = make<TGroupBox>(this, this, "gb_Dept", 10, 150, 440, 76);
+  PlaceCaptioned<TLabel>(this, this, "lbl_StNum", "از شماره", 214, 68, 60);
+  rb_AllFYs = PlaceCaptioned<TRadioButton>(this, this, "rb_AllFYs", "اسناد تمام سالهاي مالي", 210, 96, 240);
+  PlaceCaptioned<TLabel>(this, this, "lbl_StDate", "از تاريخ", 214, 124, 60);
+  edt_StDate = PlaceControl<TZfdDateEdit>(this, this, "edt_StDate", 110, 120, 100, 24);
+  edt_EndDate = PlaceControl<TZfdDateEdit>(this, this, "edt_EndDate", 10, 120, 100, 24);
+  gb_Dept = PlaceControl<TGroupBox>(this, this, "gb_Dept", 10, 150, 440, 76);
   gb_Dept->SetCaption(u(" گزارش حاوي اسناد "));
-  rb_AllDepts = captioned<TRadioButton>(this, gb_Dept, "rb_AllDepts", "تمام بخش ها", 230, 20, 200);
-  rb_SingleDept = captioned<TRadioButton>(this, gb_Dept, "rb_SingleDept", "يك بخش خاص", 230, 46, 200);
-  cb_Depts = make<TComboBox>(this, gb_Dept, "cb_Depts", 10, 44, 200, 24);
+  rb_AllDepts = PlaceCaptioned<TRadioButton>(this, gb_Dept, "rb_AllDepts", "تمام بخش ها", 230, 20, 200);
+  rb_SingleDept = PlaceCaptioned<TRadioButton>(this, gb_Dept, "rb_SingleDept", "يك بخش خاص", 230, 46, 200);
+  cb_Depts = PlaceControl<TComboBox>(this, gb_Dept, "cb_Depts", 10, 44, 200, 24);
   cb_Depts->SetStyle(csDropDownList);
-  captioned<TLabel>(this, this, "lbl_ArtKind", "انواع سند", 250, 232, 200);
-  cb_ArtKind = make<TCheckListBox>(this, this, "cb_ArtKind", 250, 252, 200, 76);
+  PlaceCaptioned<TLabel>(this, this, "lbl_ArtKind", "انواع سند", 250, 232, 200);
+  cb_ArtKind = PlaceControl<TCheckListBox>(this, this, "cb_ArtKind", 250, 252, 200, 76);
   for (const char* k : {"عادي", "افتتاحيه", "اختتاميه", "سود و زيان"})
     cb_ArtKind->Items()->Add(u(k));
-  captioned<TLabel>(this, this, "lbl_ArtState", "وضعيت اسناد", 10, 232, 200);
-  cb_ArtState = make<TCheckListBox>(this, this, "cb_ArtState", 10, 252, 200, 76);
+  PlaceCaptioned<TLabel>(this, this, "lbl_ArtState", "وضعيت اسناد", 10, 232, 200);
+  cb_ArtState = PlaceControl<TCheckListBox>(this, this, "cb_ArtState", 10, 252, 200, 76);
   for (const char* s : {"پيش نويس", "عملياتي", "تاييد شده", "نهايي شده"})
     cb_ArtState->Items()->Add(u(s));
-  gb_OpCenters = make<TGroupBox>(this, this, "gb_OpCenters", 10, 334, 440, 76);
+  gb_OpCenters = PlaceControl<TGroupBox>(this, this, "gb_OpCenters", 10, 334, 440, 76);
   gb_OpCenters->SetCaption(u(" مراكز عامل "));
-  rb_AllCenters = captioned<TRadioButton>(this, gb_OpCenters, "rb_AllCenters", "تمام مراكز", 230, 20, 200);
-  rb_SingleCenter = captioned<TRadioButton>(this, gb_OpCenters, "rb_SingleCenter", "يك مركز خاص", 230, 46, 200);
-  edt_OpCode = make<TEdit>(this, gb_OpCenters, "edt_OpCode", 40, 44, 170, 24);
-  btn_OpCode = make<TButton>(this, gb_OpCenters, "btn_OpCode", 10, 44, 26, 24);
+  rb_AllCenters = PlaceCaptioned<TRadioButton>(this, gb_OpCenters, "rb_AllCenters", "تمام مراكز", 230, 20, 200);
+  rb_SingleCenter = PlaceCaptioned<TRadioButton>(this, gb_OpCenters, "rb_SingleCenter", "يك مركز خاص", 230, 46, 200);
+  edt_OpCode = PlaceControl<TEdit>(this, gb_OpCenters, "edt_OpCode", 40, 44, 170, 24);
+  btn_OpCode = PlaceControl<TButton>(this, gb_OpCenters, "btn_OpCode", 10, 44, 26, 24);
   btn_OpCode->SetCaption(QStringLiteral("..."));
   btn_OpCode->SetHint(u("انتخاب مركز عامل"));
   NextTop = 416;
@@ -300,13 +284,13 @@ void TArtListRangeFrame::edt_OpCodeElpBtnClick(TObject*) {
 
 void TArtPrnRangeFrame::AfterConstruction() {
   TArtListRangeFrame::AfterConstruction();
-  cb_EachArtInNewPage =
-      captioned<TCheckBox>(this, this, "cb_EachArtInNewPage", "هر سند در يك صفحه جداگانه چاپ شود", 10, NextTop, 440);
-  cb_ResetPageNum =
-      captioned<TCheckBox>(this, this, "cb_ResetPageNum", "شماره صفحه در هر سند از يك آغاز شود", 10, NextTop + 24, 440);
-  lbl_CreLineIndent =
-      captioned<TLabel>(this, this, "lbl_CreLineIndent", "فرورفتگي سطرهاي بستانكار (ميليمتر)", 150, NextTop + 52, 300);
-  edt_CreLineIndent = make<TEdit>(this, this, "edt_CreLineIndent", 80, NextTop + 48, 60, 24);
+  cb_EachArtInNewPage = PlaceCaptioned<TCheckBox>(this, this, "cb_EachArtInNewPage",
+                                                  "هر سند در يك صفحه جداگانه چاپ شود", 10, NextTop, 440);
+  cb_ResetPageNum = PlaceCaptioned<TCheckBox>(this, this, "cb_ResetPageNum", "شماره صفحه در هر سند از يك آغاز شود", 10,
+                                              NextTop + 24, 440);
+  lbl_CreLineIndent = PlaceCaptioned<TLabel>(this, this, "lbl_CreLineIndent", "فرورفتگي سطرهاي بستانكار (ميليمتر)", 150,
+                                             NextTop + 52, 300);
+  edt_CreLineIndent = PlaceControl<TEdit>(this, this, "edt_CreLineIndent", 80, NextTop + 48, 60, 24);
   edt_CreLineIndent->SetMaxLength(5);
   NextTop += 80;
   SetBounds(0, 0, 460, NextTop + 4);
@@ -344,10 +328,10 @@ void TArtPrnRangeFrame::cb_EachArtInNewPageClick(TObject*) {
 void TArtKDMPrnRangeFrame::AfterConstruction() {
   TArtPrnRangeFrame::AfterConstruction();
   cb_MainAccBold =
-      captioned<TCheckBox>(this, this, "cb_MainAccBold", "حسابهاي كل موكد (Bold) چاپ شوند", 10, NextTop, 440);
-  lbl_DetCreLineIndent = captioned<TLabel>(this, this, "lbl_DetCreLineIndent", "فرورفتگي سطرهاي جزء بستانكار (ميليمتر)",
-                                           150, NextTop + 28, 300);
-  edt_DetCreLineIndent = make<TEdit>(this, this, "edt_DetCreLineIndent", 80, NextTop + 24, 60, 24);
+      PlaceCaptioned<TCheckBox>(this, this, "cb_MainAccBold", "حسابهاي كل موكد (Bold) چاپ شوند", 10, NextTop, 440);
+  lbl_DetCreLineIndent = PlaceCaptioned<TLabel>(this, this, "lbl_DetCreLineIndent",
+                                                "فرورفتگي سطرهاي جزء بستانكار (ميليمتر)", 150, NextTop + 28, 300);
+  edt_DetCreLineIndent = PlaceControl<TEdit>(this, this, "edt_DetCreLineIndent", 80, NextTop + 24, 60, 24);
   edt_DetCreLineIndent->SetMaxLength(5);
   NextTop += 56;
   SetBounds(0, 0, 460, NextTop + 4);

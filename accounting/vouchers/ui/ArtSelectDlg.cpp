@@ -13,6 +13,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/DialogBuild.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -23,18 +24,9 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-template <class T>
-T* make(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width, int height) {
-  T* c = Create<T>(owner);
-  c->SetName(QString::fromLatin1(name));
-  c->SetParent(parent);
-  c->SetBounds(left, top, width, height);
-  return c;
-}
-
 TLabel* label(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left, int top,
               int width) {
-  auto* l = make<TLabel>(owner, parent, name, left, top, width, 18);
+  auto* l = PlaceControl<TLabel>(owner, parent, name, left, top, width, 18);
   l->SetCaption(u(caption));
   return l;
 }
@@ -60,49 +52,49 @@ void TArtSelectDlg::AfterConstruction() {
   SetClientWidth(460);
   SetClientHeight(430);
   lbl_FY = label(this, this, "lbl_FY", "انتخاب سند از سال مالي", 250, 12, 200);
-  cb_FY = make<TComboBox>(this, this, "cb_FY", 10, 10, 230, 24);
+  cb_FY = PlaceControl<TComboBox>(this, this, "cb_FY", 10, 10, 230, 24);
   cb_FY->SetStyle(csDropDownList);
   lbl_SWs = label(this, this, "lbl_SWs", "انتخاب سند از نرمافزار", 250, 42, 200);
-  cb_SWs = make<TComboBox>(this, this, "cb_SWs", 10, 40, 230, 24);
+  cb_SWs = PlaceControl<TComboBox>(this, this, "cb_SWs", 10, 40, 230, 24);
   cb_SWs->SetStyle(csDropDownList);
-  gb_Dept = make<TGroupBox>(this, this, "gb_Dept", 10, 70, 440, 76);
+  gb_Dept = PlaceControl<TGroupBox>(this, this, "gb_Dept", 10, 70, 440, 76);
   gb_Dept->SetCaption(u(" گزارش حاوي "));
-  rb_AllDepts = make<TRadioButton>(this, gb_Dept, "rb_AllDepts", 230, 20, 200, 20);
+  rb_AllDepts = PlaceControl<TRadioButton>(this, gb_Dept, "rb_AllDepts", 230, 20, 200, 20);
   rb_AllDepts->SetCaption(u("اسناد تمام بخش ها"));
   rb_AllDepts->SetChecked(true);
-  rb_SingleDept = make<TRadioButton>(this, gb_Dept, "rb_SingleDept", 230, 46, 200, 20);
+  rb_SingleDept = PlaceControl<TRadioButton>(this, gb_Dept, "rb_SingleDept", 230, 46, 200, 20);
   rb_SingleDept->SetCaption(u("اسناد يک بخش خاص"));
   lbl_Dept = label(this, gb_Dept, "lbl_Dept", "بخش", 190, 48, 36);
-  cb_Depts = make<TComboBox>(this, gb_Dept, "cb_Depts", 10, 44, 170, 24);
+  cb_Depts = PlaceControl<TComboBox>(this, gb_Dept, "cb_Depts", 10, 44, 170, 24);
   cb_Depts->SetStyle(csDropDownList);
   lbl_ArtRangeTitle = label(this, this, "lbl_ArtRangeTitle", "محدوده اسناد", 250, 154, 200);
-  lbl_ArtRange = make<TLabel>(this, this, "lbl_ArtRange", 10, 154, 230, 40);
+  lbl_ArtRange = PlaceControl<TLabel>(this, this, "lbl_ArtRange", 10, 154, 230, 40);
   lbl_ArtNum = label(this, this, "lbl_ArtNum", "شماره سند مورد نظر", 250, 202, 200);
-  edt_ArtNum = make<TZfdNumEdit>(this, this, "edt_ArtNum", 130, 200, 110, 24);
+  edt_ArtNum = PlaceControl<TZfdNumEdit>(this, this, "edt_ArtNum", 130, 200, 110, 24);
   lbl_ArtKey = label(this, this, "lbl_ArtKey", "شماره مبنا", 250, 232, 200);
-  edt_ArtKey = make<TZfdNumEdit>(this, this, "edt_ArtKey", 130, 230, 110, 24);
+  edt_ArtKey = PlaceControl<TZfdNumEdit>(this, this, "edt_ArtKey", 130, 230, 110, 24);
   lbl_ArtKey_X = label(this, this, "lbl_ArtKey_X", "شماره توالی", 250, 262, 200);
-  edt_ArtKey_X = make<TZfdNumEdit>(this, this, "edt_ArtKey_X", 130, 260, 110, 24);
-  cb_DateSrchKind = make<TComboBox>(this, this, "cb_DateSrchKind", 250, 290, 200, 24);
+  edt_ArtKey_X = PlaceControl<TZfdNumEdit>(this, this, "edt_ArtKey_X", 130, 260, 110, 24);
+  cb_DateSrchKind = PlaceControl<TComboBox>(this, this, "cb_DateSrchKind", 250, 290, 200, 24);
   cb_DateSrchKind->SetStyle(csDropDownList);
   cb_DateSrchKind->Items()->Add(u("اولين سند در تاريخ->"));
   cb_DateSrchKind->Items()->Add(u("آخرين سند در تاريخ->"));
   cb_DateSrchKind->SetItemIndex(0);
-  edt_ArtDate = make<TZfdDateEdit>(this, this, "edt_ArtDate", 130, 290, 110, 24);
-  gb_ArtDesc = make<TGroupBox>(this, this, "gb_ArtDesc", 10, 320, 440, 50);
+  edt_ArtDate = PlaceControl<TZfdDateEdit>(this, this, "edt_ArtDate", 130, 290, 110, 24);
+  gb_ArtDesc = PlaceControl<TGroupBox>(this, this, "gb_ArtDesc", 10, 320, 440, 50);
   gb_ArtDesc->SetCaption(u(" شرح عمومي سند "));
-  lbl_ArtDesc = make<TLabel>(this, gb_ArtDesc, "lbl_ArtDesc", 8, 20, 424, 22);
-  btn_Prev = make<TButton>(this, this, "btn_Prev", 10, 200, 56, 26);
+  lbl_ArtDesc = PlaceControl<TLabel>(this, gb_ArtDesc, "lbl_ArtDesc", 8, 20, 424, 22);
+  btn_Prev = PlaceControl<TButton>(this, this, "btn_Prev", 10, 200, 56, 26);
   btn_Prev->SetCaption(u("&قبلي"));
-  btn_Next = make<TButton>(this, this, "btn_Next", 70, 200, 56, 26);
+  btn_Next = PlaceControl<TButton>(this, this, "btn_Next", 70, 200, 56, 26);
   btn_Next->SetCaption(u("&بعدي"));
-  btn_DisplayArt = make<TButton>(this, this, "btn_DisplayArt", 10, 232, 116, 26);
+  btn_DisplayArt = PlaceControl<TButton>(this, this, "btn_DisplayArt", 10, 232, 116, 26);
   btn_DisplayArt->SetCaption(u("&ملاحظه سند"));
-  btn_OK = make<TBitBtn>(this, this, "btn_OK", 354, 392, 96, 28);
+  btn_OK = PlaceControl<TBitBtn>(this, this, "btn_OK", 354, 392, 96, 28);
   btn_OK->SetCaption(u("تصويب"));
   btn_OK->SetModalResult(mrOk);
   btn_OK->SetDefault(true);
-  btn_Cancel = make<TBitBtn>(this, this, "btn_Cancel", 250, 392, 96, 28);
+  btn_Cancel = PlaceControl<TBitBtn>(this, this, "btn_Cancel", 250, 392, 96, 28);
   btn_Cancel->SetCaption(u("لغو"));
   btn_Cancel->SetModalResult(mrCancel);
   btn_Cancel->SetCancel(true);
@@ -239,8 +231,8 @@ void TArtSelectDlg::RefreshRange(bool changed) {
   if (EmptyScope)
     lbl_ArtRange->SetCaption(u(SArtNoneInFY));
   else
-    lbl_ArtRange->SetCaption(FormatV(u(SArtRangeFmt), first, acc.SysInf().DateToText(firstDate), last,
-                                     acc.SysInf().DateToText(lastDate)));
+    lbl_ArtRange->SetCaption(
+        FormatV(u(SArtRangeFmt), first, acc.SysInf().DateToText(firstDate), last, acc.SysInf().DateToText(lastDate)));
   enableArtControls(!EmptyScope);
   if (!changed)
     return;
@@ -255,9 +247,9 @@ void TArtSelectDlg::RefreshRange(bool changed) {
 }
 
 void TArtSelectDlg::enableArtControls(bool on) {
-  for (TControl* c : std::initializer_list<TControl*>{edt_ArtNum, edt_ArtKey, edt_ArtKey_X, edt_ArtDate,
-                                                      cb_DateSrchKind, gb_ArtDesc, btn_Next, btn_Prev,
-                                                      btn_DisplayArt, btn_OK})
+  for (TControl* c :
+       std::initializer_list<TControl*>{edt_ArtNum, edt_ArtKey, edt_ArtKey_X, edt_ArtDate, cb_DateSrchKind, gb_ArtDesc,
+                                        btn_Next, btn_Prev, btn_DisplayArt, btn_OK})
     c->SetEnabled(on);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/DialogBuild.h"
 
 #include <QRegularExpression>
 
@@ -18,14 +19,6 @@ VIVUR_DEFINE_CLASS(TStdDescDlg, TForm, CreatableFactory<TStdDescDlg>(), [](TClas
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
-
-template <class T>
-T* make(TComponent* owner, TWinControl* parent, const QString& name) {
-  T* c = Create<T>(owner);
-  c->SetName(name);
-  c->SetParent(parent);
-  return c;
-}
 
 TAccCltApp& app() { return RequireVoucherApp(); }
 
@@ -38,10 +31,10 @@ void TStdDescDlg::AfterConstruction() {
   SetBorderStyle(bsDialog);
   SetClientWidth(520);
   SetClientHeight(440);
-  lbl_Desc = make<TLabel>(this, this, QStringLiteral("lbl_Desc"));
+  lbl_Desc = MakeControl<TLabel>(this, this, QStringLiteral("lbl_Desc"));
   lbl_Desc->SetCaption(u("شرح عمليات"));
   lbl_Desc->SetBounds(10, 8, 500, 18);
-  edt_Desc = make<TEdit>(this, this, QStringLiteral("edt_Desc"));
+  edt_Desc = MakeControl<TEdit>(this, this, QStringLiteral("edt_Desc"));
   edt_Desc->SetBounds(10, 28, 500, 24);
   edt_Desc->OnEnter = [this](TObject* s) { edt_DescEnter(s); };
   edt_Desc->OnExit = [this](TObject* s) { edt_DescExit(s); };
@@ -60,25 +53,25 @@ void TStdDescDlg::AfterConstruction() {
   };
   for (const ListPart& p : parts) {
     const QString n = QString::fromLatin1(p.Name);
-    *p.Label = make<TLabel>(this, this, QStringLiteral("lbl_") + n);
+    *p.Label = MakeControl<TLabel>(this, this, QStringLiteral("lbl_") + n);
     (*p.Label)->SetCaption(u(p.Caption));
     (*p.Label)->SetBounds(10, p.Top, 460, 18);
-    *p.List = make<TListBox>(this, this, QStringLiteral("lb_") + n);
+    *p.List = MakeControl<TListBox>(this, this, QStringLiteral("lb_") + n);
     (*p.List)->SetBounds(10, p.Top + 20, 470, 130);
     (*p.List)->OnDblClick = [this, b = p.Button](TObject*) { btn_DescClick(*b); };
     (*p.List)->OnKeyPress = [this](TObject* s, QChar& k) { lb_DescKeyPress(s, k); };
-    *p.Button = make<TSpeedButton>(this, this, QStringLiteral("btn_") + n);
+    *p.Button = MakeControl<TSpeedButton>(this, this, QStringLiteral("btn_") + n);
     (*p.Button)->SetBounds(484, p.Top + 20, 26, 26);
     (*p.Button)->SetCaption(QStringLiteral("↑"));
     (*p.Button)->SetHint(u(p.Hint));
     (*p.Button)->SetShowHint(true);
     (*p.Button)->OnClick = [this](TObject* s) { btn_DescClick(s); };
   }
-  btn_OK = make<TBitBtn>(this, this, QStringLiteral("btn_OK"));
+  btn_OK = MakeControl<TBitBtn>(this, this, QStringLiteral("btn_OK"));
   btn_OK->SetBounds(414, 402, 96, 28);
   btn_OK->SetCaption(u("تصويب"));
   btn_OK->SetModalResult(mrOk);
-  btn_Cancel = make<TBitBtn>(this, this, QStringLiteral("btn_Cancel"));
+  btn_Cancel = MakeControl<TBitBtn>(this, this, QStringLiteral("btn_Cancel"));
   btn_Cancel->SetBounds(310, 402, 96, 28);
   btn_Cancel->SetCaption(u("لغو"));
   btn_Cancel->SetModalResult(mrCancel);

@@ -2,12 +2,12 @@
 // client that skips its own checks would: the server's rights, the
 // caller's departments, another session's edit lock and a line of another
 // voucher; each refusal leaves the lines as they were.
+#include "accounting/vouchers/tests/VoucherDeltas.h"
 #include "core/AccSrvErrorsU.h"
 #include "platform/rtl/DateTime.h"
 #include "server/AccTreeProcs.h"
 #include "server/DefinitionProviders.h"
 #include "server/VivURSrvDM.h"
-#include "server/tests/ServerRequestsFixture.h"
 
 namespace {
 
@@ -15,18 +15,12 @@ using namespace srvtest;
 
 const QString kAccessError = QString::fromUtf8(SAccessLevelError);
 
-class TotalsRequestsTest : public ServerRequestsTest {
+class TotalsRequestsTest : public VoucherBooksTest {
  protected:
-  std::unique_ptr<TServerModule> makeModule() override {
-    return std::make_unique<TVivURSrvDM>(db->server(), db->name(), *sessions);
-  }
   void SetUp() override {
-    ServerRequestsTest::SetUp();
+    VoucherBooksTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one'), (2, 'two')"));
-    conn->execute(QStringLiteral("update _Users set u_Dept = 1"));
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
     const int group = AccTrees::InsertRow(*conn, AccTrees::Accs(),
                                           {{"acc_num", 1}, {"acc_name", "group"}, {"acc_childrendigitcount", 2}});
     leaf =
