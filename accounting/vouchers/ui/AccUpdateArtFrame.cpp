@@ -21,6 +21,7 @@
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/ParentForm.h"
+#include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
 
 namespace {
@@ -490,4 +491,14 @@ void RegisterAccArtEditor() {
   RegisterMainCommand(QStringLiteral("mi_DisplayArt"), [] { TArtDispatcher::OpenArt(false); });
   RegisterMainCommand(QStringLiteral("mi_EditArt"), [] { TArtDispatcher::EditArt(); });
   RegisterMainCommand(QStringLiteral("mi_DeleteArt"), [] { TArtDispatcher::OpenArt(true); });
+  // The voucher prints' templates and column sets: the voucher (121) and
+  // its KDM form (190).
+  TDefKindRow art;
+  art.DataDef = [] { return ArtMD_DD_DM->dd_Art; };
+  art.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* { return TAccArtPrnTmpl::Make(owner); };
+  TDefKindHandlers::RegisterPrint(121, art);
+  TDefKindRow kdm;
+  kdm.DataDef = [] { return ArtKDM_DD_DM->dd_Art; };
+  kdm.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* { return TArtKDMPrnTmpl::Make(owner); };
+  TDefKindHandlers::RegisterPrint(190, kdm);
 }
