@@ -361,10 +361,11 @@ void TMainForm::SetApp(TAccCltApp* app) {
   app_ = app;
   if (!app)
     return;
-  // The settings' definition choice pages pass a payroll event-kind key.
-  app->OnShowFormDefs = [this](int kind, int key) { ShowFormDefsOfKind(kind, key); };
-  app->OnShowPrnTemplates = [this](int kind, int key) { ShowPrnTemplatesOfKind(kind, key); };
-  app->OnShowMDDefs = [this](int kind, int key) { ShowMDDefsOfKind(kind, key); };
+  // The object's second number is a chosen definition's, not an event-kind
+  // key: its callers get the dialogs of the whole kind.
+  app->OnShowFormDefs = [this](int kind, int) { DoShowFormDefs(kind); };
+  app->OnShowPrnTemplates = [this](int kind, int) { DoShowPrnTemplates(kind); };
+  app->OnShowMDDefs = [this](int kind, int) { DoShowMDDefs(kind); };
   app->RebuildMenus = [this] { RebuildMenus(); };
   for (int k = 0; k < AccSWKindCount; ++k) {
     rb_SW[k]->SetCaption(app->GetSWName(k));

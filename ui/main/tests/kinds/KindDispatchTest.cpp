@@ -239,7 +239,10 @@ TEST_P(KindDispatch, ModuleRowsGetTheKindAndKeyAndGroupNamesGoWhereRegistered) {
   registerRow(TDefDispatcher::MDDefs, 859, module);
   main->ShowMDDefsOfKind(859, 12);
   main->DoShowMDDefs(859);
-  EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{859, 12}, {859, 0}}));
+  // The application object's second number is a chosen definition's, never
+  // passed on as a key.
+  app->ShowMDDefs(859, 5);
+  EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{859, 12}, {859, 0}, {859, 0}}));
   EXPECT_EQ(dialogCount(), 0u);
 
   // A counting sheet's group name is the column-set dialog's alone.
