@@ -17,6 +17,7 @@
 #include "accounting/vouchers/ui/ProtectArts.h"
 #include "admin/ui/VivURAdminMainForm.h"
 #include "client/AccHU.h"
+#include "office/calendar/ui/CalenLists.h"
 #include "office/calendar/ui/CalenYear.h"
 #include "office/calendar/ui/CalenderForm.h"
 #include "platform/data/ServerModule.h"
@@ -178,6 +179,7 @@ int ProgramMain(QApplication& app) {
       return 0;
     RegisterDataDefClasses();
     RegisterAccountsDDModules();
+    RegisterAccountsDefKinds();
     InstallAccountPickers();
     RegisterVouchersDDModules();
     RegisterSheetArtModules();
@@ -240,6 +242,7 @@ int ProgramMain(QApplication& app) {
     InstallAppHooks(cltApp);
     // The calendar window and the date fields' picker.
     RegisterCalendarCommands(mainForm);
+    RegisterCalenDefKinds();
   } catch (const Exception& e) {
     FreeSplashForm();
     TAppUtils utils(nullptr);

@@ -16,11 +16,6 @@ std::map<QString, TMainCommand>& commands() {
   return m;
 }
 
-std::map<int, TDefKindHandlers>& kinds() {
-  static std::map<int, TDefKindHandlers> m;
-  return m;
-}
-
 }  // namespace
 
 void RegisterMainCommand(const QString& name, TMainCommand handler) { commands()[name] = std::move(handler); }
@@ -30,13 +25,4 @@ void UnregisterMainCommand(const QString& name) { commands().erase(name); }
 const TMainCommand* FindMainCommand(const QString& name) {
   auto it = commands().find(name);
   return it == commands().end() || !it->second ? nullptr : &it->second;
-}
-
-void RegisterDefKindHandlers(int kind, TDefKindHandlers handlers) { kinds()[kind] = std::move(handlers); }
-
-void UnregisterDefKindHandlers(int kind) { kinds().erase(kind); }
-
-const TDefKindHandlers* FindDefKindHandlers(int kind) {
-  auto it = kinds().find(kind);
-  return it == kinds().end() ? nullptr : &it->second;
 }

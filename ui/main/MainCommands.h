@@ -34,11 +34,5 @@ void UnregisterMainCommand(const QString& name);
 // None when no module registered the name.
 const TMainCommand* FindMainCommand(const QString& name);
 
-// The definition dialogs of a screen or print kind: form definitions, print
-// templates and column sets. Filled by the module that owns the dialogs.
-struct TDefKindHandlers {
-  std::function<void(int kind, int wEventKind)> ShowFormDefs, ShowPrnTemplates, ShowMDDefs;
-};
-void RegisterDefKindHandlers(int kind, TDefKindHandlers handlers);
-void UnregisterDefKindHandlers(int kind);
-const TDefKindHandlers* FindDefKindHandlers(int kind);
+// The definition dialogs of a screen or report kind are registered by kind
+// in DefKinds.h.

@@ -5,8 +5,10 @@
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdContainers.h"
-#include "designer/forms/ui/DefDlg.h"
 #include "core/DataDef.h"
+#include "designer/forms/ui/DefDlg.h"
+#include "designer/print/ui/MDDefDlg.h"
+#include "designer/print/ui/ZpdDefDlg.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/os/FloatEnv.h"
 #include "platform/os/Registry.h"
@@ -25,6 +27,7 @@
 #include "ui/framework/FormListDlg.h"
 #include "ui/main/AccMainFrame.h"
 #include "ui/main/AdminToolCheck.h"
+#include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/SelFYDlg.h"
 #include "ui/main/SplashForm.h"
@@ -120,6 +123,8 @@ void TMainForm::AfterConstruction() {
       {QStringLiteral("btn_Calculator"), [this] { btn_CalculatorClick(this); }},
       {QStringLiteral("mi_Splash"), [this] { mi_SplashClick(this); }},
       {QStringLiteral("mi_ResetConnection"), [this] { mi_ResetConnectionClick(this); }},
+      // The general templates: no data definition, facility 18.
+      {QStringLiteral("mi_ZpdDefSys"), [this] { OpenPrnTemplateDlg(this, nullptr, 0, {}); }},
   };
   // The check-mark names of a kind, under the item's caption.
   struct CheckMarkItem {
@@ -356,6 +361,8 @@ void TMainForm::SetApp(TAccCltApp* app) {
   app_ = app;
   if (!app)
     return;
+  // The object's second number is a chosen definition's, not an event-kind
+  // key: its callers get the dialogs of the whole kind.
   app->OnShowFormDefs = [this](int kind, int) { DoShowFormDefs(kind); };
   app->OnShowPrnTemplates = [this](int kind, int) { DoShowPrnTemplates(kind); };
   app->OnShowMDDefs = [this](int kind, int) { DoShowMDDefs(kind); };
@@ -862,31 +869,50 @@ QString TMainForm::GetKindCaption(int kind, const QString& caption) const {
   return isQuantityOnlyKind(kind) ? caption + QString::fromUtf8(" (مقداري)") : caption;
 }
 
-void TMainForm::DoShowFormDefs(int kind) {
-  if (const TDefKindHandlers* h = FindDefKindHandlers(kind); h && h->ShowFormDefs) {
-    h->ShowFormDefs(kind, 0);
-    return;
-  }
-  // No module knows the kind's screen: the plain dialog with every part,
-  // for a user who may use the kind's definitions.
-  if (!app_ || !app_->RequestEval())
-    return;
-  if (!app_->RequestEval()->CanUseFormDefKind(kind)) {
-    if (auto* eval = dynamic_cast<TAccRequestEval*>(app_->RequestEval()))
-      app_->ShowNoRightMsg(eval->GetFormDefKindFacility(kind));
-    return;
-  }
-  OpenFormDefDlg(this, nullptr, kind, true, {}, GetKindCaption(kind, QString::number(kind)));
+void TMainForm::DoShowFormDefs(int kind) { ShowFormDefsOfKind(kind, 0); }
+void TMainForm::DoShowPrnTemplates(int kind) { ShowPrnTemplatesOfKind(kind, 0); }
+void TMainForm::DoShowMDDefs(int kind) { ShowMDDefsOfKind(kind, 0); }
+
+// The right comes first, whatever the kind: a kind no module registered
+// opens nothing after it.
+const TDefKindRow* TMainForm::requireKindRow(TDefDispatcher dispatcher, int kind, int facility) {
+  if (!app_)
+    return nullptr;
+  app_->RequireRight(facility);
+  return TDefKindHandlers::Find(dispatcher, kind);
 }
 
-void TMainForm::DoShowPrnTemplates(int kind) {
-  if (const TDefKindHandlers* h = FindDefKindHandlers(kind); h && h->ShowPrnTemplates)
-    h->ShowPrnTemplates(kind, 0);
+// A module row opens its own dialog; a plain row goes to the generic opener.
+static bool openedByModule(const TDefKindRow& row, int kind, int wEventKind) {
+  if (row.Open) {
+    row.Open(kind, wEventKind);
+    return true;
+  }
+  if (row.BeforeOpen)
+    row.BeforeOpen();
+  return false;
 }
 
-void TMainForm::DoShowMDDefs(int kind) {
-  if (const TDefKindHandlers* h = FindDefKindHandlers(kind); h && h->ShowMDDefs)
-    h->ShowMDDefs(kind, 0);
+static TDataDef* rowDataDef(const TDefKindRow& row) { return row.DataDef ? row.DataDef() : nullptr; }
+
+void TMainForm::ShowFormDefsOfKind(int kind, int wEventKind) {
+  const TDefKindRow* row =
+      requireKindRow(TDefDispatcher::FormDefs, kind, TAccRequestEval::GetFormDefKindFacility(kind));
+  if (row && !openedByModule(*row, kind, wEventKind))
+    OpenFormDefDlg(this, rowDataDef(*row), kind, row->HasDetail, row->FrameClass, row->GroupName, row->FormCaption);
+}
+
+void TMainForm::ShowPrnTemplatesOfKind(int kind, int wEventKind) {
+  const TDefKindRow* row =
+      requireKindRow(TDefDispatcher::PrnTemplates, kind, TAccRequestEval::GetPrnTemplateKindFacility(kind));
+  if (row && !openedByModule(*row, kind, wEventKind))
+    OpenPrnTemplateDlg(this, rowDataDef(*row), kind, row->TemplateClass, row->GroupName);
+}
+
+void TMainForm::ShowMDDefsOfKind(int kind, int wEventKind) {
+  const TDefKindRow* row = requireKindRow(TDefDispatcher::MDDefs, kind, TAccRequestEval::GetMDKindFacility(kind));
+  if (row && !openedByModule(*row, kind, wEventKind))
+    OpenColumnSetDlg(this, rowDataDef(*row), kind, row->TemplateClass, row->GroupName);
 }
 
 // ---- the screens that keep the tags they were built with

@@ -16,6 +16,8 @@
 #include <map>
 
 class TAccCltApp;
+struct TDefKindRow;
+enum class TDefDispatcher;
 class TAccMainFrame;
 class TCheckBox;
 class TGroupBox;
@@ -151,6 +153,14 @@ class TMainForm : public TParentMainForm {
   bool IsShortCut(quint16 shortCut) override;
 
   QString GetKindCaption(int kind, const QString& caption) const;
+  // The definition dialogs of a screen or report kind: each requires the
+  // facility that guards the kind's definitions (the refusal shown, then a
+  // silent abort), then opens the dialog of the kind's registered row or
+  // brings its open one forward. `wEventKind` is a payroll event-kind key,
+  // 0 from the application object.
+  void ShowFormDefsOfKind(int kind, int wEventKind);
+  void ShowPrnTemplatesOfKind(int kind, int wEventKind);
+  void ShowMDDefsOfKind(int kind, int wEventKind);
   void DoShowFormDefs(int kind);
   void DoShowPrnTemplates(int kind);
   void DoShowMDDefs(int kind);
@@ -190,6 +200,7 @@ class TMainForm : public TParentMainForm {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  const TDefKindRow* requireKindRow(TDefDispatcher dispatcher, int kind, int facility);
   void buildLogo();
   void fitToolBarHeight();
   void buildMenus();

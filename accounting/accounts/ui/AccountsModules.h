@@ -8,3 +8,6 @@
 #pragma once
 
 void RegisterAccountsDDModules();
+// The chart's report kinds for the main window's definition dialogs; the
+// rows reach the modules only when used (after CreateDDModules).
+void RegisterAccountsDefKinds();

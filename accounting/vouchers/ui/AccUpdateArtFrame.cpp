@@ -4,6 +4,7 @@
 #include "accounting/vouchers/ui/ArtKDM.h"
 #include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
 #include "accounting/vouchers/ui/ArtPrnTmpl.h"
+#include "accounting/vouchers/ui/SelectArtFrame.h"
 #include "accounting/vouchers/ui/VouchersUi_p.h"
 #include "client/Settings.h"
 #include "client/ui/ATTagsDef.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/ParentForm.h"
+#include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
 
 namespace {
@@ -490,4 +492,32 @@ void RegisterAccArtEditor() {
   RegisterMainCommand(QStringLiteral("mi_DisplayArt"), [] { TArtDispatcher::OpenArt(false); });
   RegisterMainCommand(QStringLiteral("mi_EditArt"), [] { TArtDispatcher::EditArt(); });
   RegisterMainCommand(QStringLiteral("mi_DeleteArt"), [] { TArtDispatcher::OpenArt(true); });
+  // The voucher prints' templates and column sets: the voucher (121) and
+  // its KDM form (190).
+  TDefKindRow art;
+  art.DataDef = [] { return ArtMD_DD_DM->dd_Art; };
+  art.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* { return TAccArtPrnTmpl::Make(owner); };
+  TDefKindHandlers::RegisterPrint(121, art);
+  TDefKindRow kdm;
+  kdm.DataDef = [] { return ArtKDM_DD_DM->dd_Art; };
+  kdm.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* { return TArtKDMPrnTmpl::Make(owner); };
+  TDefKindHandlers::RegisterPrint(190, kdm);
+  // The voucher editor's and chooser's forms (master and lines), their
+  // frames made with the plain constructor for a default form.
+  const struct {
+    int kind;
+    const TClassInfo* cls;
+    std::function<TBaseCDSFrame*()> construct;
+  } screens[] = {
+      {121, &TAccUpdateArtFrame::StaticClassInfo(), [] { return new TAccUpdateArtFrame(nullptr, 0, false, 0, false); }},
+      {122, &TAccSelectArtCDSFrame::StaticClassInfo(), [] { return new TAccSelectArtCDSFrame(nullptr, 0, false, 0); }},
+  };
+  for (const auto& sc : screens) {
+    TDefKindRow row;
+    row.DataDef = [] { return ArtMD_DD_DM->dd_Art; };
+    row.FrameClass.Class = sc.cls;
+    row.FrameClass.Construct = sc.construct;
+    row.HasDetail = true;
+    TDefKindHandlers::Register(TDefDispatcher::FormDefs, sc.kind, std::move(row));
+  }
 }

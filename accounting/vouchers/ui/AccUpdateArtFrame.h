@@ -143,6 +143,6 @@ class TAccUpdateArtFrame : public TUpdateArtFrame {
   TMenuItem* addItem(TPopupMenu* menu, const char* name, const char* caption, std::function<void(TObject*)> click);
 };
 
-// The accounting row of the voucher dispatcher and the main window's voucher
-// commands.
+// The accounting row of the voucher dispatcher, the main window's voucher
+// commands and the voucher prints' definition kinds.
 void RegisterAccArtEditor();

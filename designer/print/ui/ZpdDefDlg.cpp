@@ -214,11 +214,17 @@ TZpdDefDlg::TZpdDefDlg(TComponent* owner, TPrnTemplateFactory templateClass, int
 
 TZpdDefDlg::~TZpdDefDlg() {
   if (ZpdDefCDS) ZpdDefCDS->BeforeDelete = nullptr;
+}
+
+// The tree is one of the dialog's own components, gone before the
+// destructor runs: its handlers are taken off while it is still whole.
+void TZpdDefDlg::DestroyingHook() {
   if (TheTreeView) {
     TheTreeView->OnChange = nullptr;
     TheTreeView->OnEdited = nullptr;
     TheTreeView->OnEditing = nullptr;
   }
+  TBaseDefDlg::DestroyingHook();
 }
 
 void TZpdDefDlg::AfterConstruction() {

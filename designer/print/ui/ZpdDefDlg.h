@@ -211,6 +211,7 @@ class TZpdDefDlg : public TBaseDefDlg {
   static int NodeNum(const TTreeNode* node);
 
  protected:
+  void DestroyingHook() override;
   // The design window of a template (the template designer sets it):
   // shown modally over the base form with the template's text; its save
   // runs StoreTemplateText.

@@ -13,6 +13,7 @@
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ParentMainForm.h"
 #include "ui/framework/PrnTemplate.h"
+#include "ui/main/DefKinds.h"
 #include "ui/main/MainCommands.h"
 
 VIVUR_DEFINE_CLASS(TCalenListFrame, TMasterCDSFrame, nullptr, [](TClassBuilder<TCalenListFrame>&) {})
@@ -387,4 +388,46 @@ void RegisterCalenListCommands(TParentMainForm* mainForm) {
         show();
     });
   TCalenderForm::ShowDayNotesEditor = ShowDayNotesEditor;
+}
+
+void RegisterCalenDefKinds() {
+  TDefKindRow body;
+  body.DataDef = [] { return CalenApp().dd_CalenBody; };
+  body.TemplateClass = [](TComponent* owner, TDataDef*) -> TPrnTemplate* { return Create<TCalBodyPrnTmpl>(owner); };
+  TDefKindHandlers::RegisterPrint(1, body);
+  const struct {
+    int kind;
+    TDataDef* TOrvaCltApp::*dataDef;
+  } lists[] = {
+      {2, &TOrvaCltApp::dd_CalenOccasions}, {3, &TOrvaCltApp::dd_CalenLunar}, {4, &TOrvaCltApp::dd_CalenNotes}};
+  for (const auto& l : lists) {
+    TDefKindRow row;
+    row.DataDef = [dd = l.dataDef] { return CalenApp().*dd; };
+    row.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+      return Create<TSimpleTemplate>(owner, dataDef);
+    };
+    TDefKindHandlers::RegisterPrint(l.kind, row);
+  }
+  // The lists' screens, made with their plain constructors for a default
+  // form (the dialog runs the design constructor).
+  const struct {
+    int kind;
+    TDataDef* TOrvaCltApp::*dataDef;
+    const TClassInfo* cls;
+    std::function<TBaseCDSFrame*()> construct;
+  } screens[] = {
+      {2, &TOrvaCltApp::dd_CalenOccasions, &TCalOccListFrame::StaticClassInfo(),
+       [] { return new TCalOccListFrame(nullptr, nullptr, 0); }},
+      {3, &TOrvaCltApp::dd_CalenLunar, &TCalLunarFrame::StaticClassInfo(),
+       [] { return new TCalLunarFrame(nullptr, nullptr, 0); }},
+      {4, &TOrvaCltApp::dd_CalenNotes, &TCalNotesFrame::StaticClassInfo(),
+       [] { return new TCalNotesFrame(nullptr, nullptr, 0, 0); }},
+  };
+  for (const auto& s : screens) {
+    TDefKindRow row;
+    row.DataDef = [dd = s.dataDef] { return CalenApp().*dd; };
+    row.FrameClass.Class = s.cls;
+    row.FrameClass.Construct = s.construct;
+    TDefKindHandlers::Register(TDefDispatcher::FormDefs, s.kind, std::move(row));
+  }
 }

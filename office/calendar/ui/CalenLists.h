@@ -116,3 +116,8 @@ bool ShowDayNotesEditor(double solarDay);
 // The three menu items of the main window: an open list is activated
 // instead of a second one.
 void RegisterCalenListCommands(TParentMainForm* mainForm);
+// The main window's definition dialogs of the calendar: the print
+// templates and column sets of the calendar body (kind 1), and those and
+// the form definitions of its three lists (2 occasions, 3 lunar years,
+// 4 notes).
+void RegisterCalenDefKinds();
