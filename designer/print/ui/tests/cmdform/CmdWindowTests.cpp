@@ -168,6 +168,22 @@ TEST(ZpdCmdWindow, ComponentButtonsInBarOrderAndTheChartInsertsNothing) {
   EXPECT_EQ(shape->Parent(), static_cast<TWinControl*>(win.band("PageHdrBnd")));
   EXPECT_FALSE(win.button("btn_Shape")->Down()) << "the button comes up after the insertion";
   EXPECT_TRUE(win.w->btn_Save->Enabled());
+
+  // A button dropped on a band inserts its class at the drop point; a drag
+  // that ends nowhere away from the button leaves insert mode, one that
+  // ends on the button keeps it.
+  const auto beforeDrop = win.components();
+  win.w->DesignerDragDrop(win.band("TitleBnd"), win.button("btn_Label"), 30, 6);
+  auto* label = dynamic_cast<TZpdLabel*>(win.added(beforeDrop));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->Parent(), static_cast<TWinControl*>(win.band("TitleBnd")));
+  TToolButton* text = win.button("btn_DBText");
+  text->Click();
+  win.w->btn_ControlEndDrag(text, nullptr, 2, 2);
+  EXPECT_EQ(win.w->Designer->InsertClass, &TZpdDBText::StaticClassInfo());
+  win.w->btn_ControlEndDrag(text, nullptr, -40, 300);
+  EXPECT_EQ(win.w->Designer->InsertClass, nullptr);
+  EXPECT_FALSE(text->Down());
   EXPECT_TRUE(win.errors.isEmpty()) << win.errors.join('\n').toStdString();
 }
 

@@ -252,6 +252,35 @@ TEST_P(ZpdDesignSave, DroppedFieldsAreSavedAsTheOnlyChangesReopenedAndPrinted) {
   EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("1[34]\\d\\d/\\d\\d/\\d\\d")))) << text.toStdString();
 }
 
+// The editor opens after a drop only for one item with the box ticked; a
+// new component whose editor is cancelled goes again.
+TEST_P(ZpdDesignSave, OneItemWithTheBoxTickedOpensTheEditorOnIt) {
+  int editors = 0;
+  std::vector<size_t> counts;
+  designWith(
+      [&](TZpdCmdForm* w) {
+        TTreeView* tree = selectInTree(w, {field("cu_Abbrev")}, false);
+        w->DropFromTree(band(w, "DetailBand"), tree, 300, 0);
+        counts.push_back(places(w).size());
+        tree = selectInTree(w, {field("cu_Code"), field("cu_Name")}, true);
+        w->DropFromTree(band(w, "DetailBand"), tree, 300, 40);
+        counts.push_back(places(w).size());
+        tree = selectInTree(w, {field("cu_Abbrev")}, true);
+        w->DropFromTree(band(w, "DetailBand"), tree, 300, 100);
+        counts.push_back(places(w).size());
+      },
+      [&](ModalSteps& steps) {
+        steps.Then([&](TCustomForm* f) {
+          ++editors;
+          EXPECT_NE(dynamic_cast<TCompEditDlg*>(f), nullptr);
+          f->SetModalResult(mrCancel);
+        });
+        steps.Answer(mrNo);  // the unsaved drops
+      });
+  EXPECT_EQ(editors, 1);
+  EXPECT_EQ(counts, (std::vector<size_t>{1, 3, 3}));
+}
+
 TEST_P(ZpdDesignSave, TheReportsEditorIsShownAgainAfterARefusal) {
   TceReportMarkFrame::Refusals = 1;
   int editorShown = 0;
