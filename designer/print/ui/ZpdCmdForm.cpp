@@ -78,20 +78,8 @@ void TZpdCmdForm::AfterConstruction() {
   mi_ZoomWidth->OnClick = click(&TZpdCmdForm::mi_ZoomWidthClick);
   mi_ZoomToFit->OnClick = click(&TZpdCmdForm::mi_ZoomToFitClick);
   btn_Preview->OnClick = click(&TZpdCmdForm::btn_PreviewClick);
-  for (const PaletteEntry& e : kPalette) {
-    auto* b = Create<TToolButton>(this);
-    b->SetName(QString::fromLatin1(e.name));
-    b->SetParent(tb_Components);
-    b->SetStyle(tbsCheck);
-    b->SetImageIndex(e.image);
-    b->SetHint(u8(e.hint));
-    b->OnClick = click(&TZpdCmdForm::btn_AddControlClick);
-    b->OnMouseDown = [this](TObject* s, TMouseButton button, TShiftState shift, int x, int y) {
-      btn_ControlMouseDown(s, button, shift, x, y);
-    };
-    b->OnEndDrag = [this](TObject* s, TObject* target, int x, int y) { btn_ControlEndDrag(s, target, x, y); };
-    Palette.push_back(b);
-  }
+  for (const PaletteEntry& e : kPalette)
+    Palette.push_back(AddComponentButton(e.name, e.image, u8(e.hint)));
   btn_Chart = Palette.back();
 }
 
@@ -155,30 +143,6 @@ void TZpdCmdForm::GetListItemInfo(TComponent* component, QString& caption, int& 
     imageIndex = ZpdBandImage;
   else if (TToolButton* b = ButtonOfComponent(component))
     imageIndex = b->ImageIndex();
-}
-
-// ---- the component buttons
-
-void TZpdCmdForm::btn_AddControlClick(TObject* sender) {
-  auto* b = dynamic_cast<TToolButton*>(sender);
-  const TClassInfo* cls = b ? ToolButtonClass(b) : nullptr;
-  if (!cls || !Designer)
-    return;
-  PressToolButton(b);
-  Designer->SetInsertClass(cls);
-}
-
-void TZpdCmdForm::btn_ControlMouseDown(TObject* sender, TMouseButton button, TShiftState, int, int) {
-  if (button != mbLeft)
-    return;
-  if (auto* b = dynamic_cast<TToolButton*>(sender))
-    b->BeginDrag(false, 10);
-}
-
-void TZpdCmdForm::btn_ControlEndDrag(TObject* sender, TObject* target, int x, int y) {
-  auto* b = dynamic_cast<TControl*>(sender);
-  if (!target && b && !b->ClientRect().contains(x, y))
-    btn_ArrowClick(sender);
 }
 
 // ---- items dropped from the data tree

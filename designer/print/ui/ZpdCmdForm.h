@@ -68,9 +68,7 @@ class TZpdCmdForm : public TDsgnrCmdForm {
   void BindDroppedComponent(TComponent* component);
 
   // ---- handlers
-  void btn_AddControlClick(TObject* sender);
-  void btn_ControlMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
-  void btn_ControlEndDrag(TObject* sender, TObject* target, int x, int y);
+  // The component buttons' handlers are the base's (AddComponentButton).
   void btn_EditContainerClick(TObject* sender);
   void btn_ZoomInClick(TObject* sender);
   void btn_ZoomOutClick(TObject* sender);
