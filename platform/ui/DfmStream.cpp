@@ -243,6 +243,9 @@ bool TDfmWriter::WriteProperty(const TPersistent* obj, const TPersistent* anc, c
       const QString name = ReferenceName(ref, lookupRoot);
       if (anc) {
         auto* ancRef = static_cast<TComponent*>(p->GetObject(anc));
+        // One component outside both roots: named from either, it is the
+        // same, though the ancestor's name of it is not looked up alike.
+        if (ancRef && ancRef == ref) return false;
         TComponent* ancRoot = ancRef ? ancRef->Owner() : nullptr;
         const QString ancName = ancRef ? ReferenceName(ancRef, ancRoot ? ancRoot : ancRef) : QString();
         if (ancName.compare(name, Qt::CaseInsensitive) == 0) return false;

@@ -411,6 +411,43 @@ void TDsgnrCmdForm::UpdatePasteButton() { btn_Paste->SetEnabled(ClipboardHasComp
 
 void TDsgnrCmdForm::FormActivate() { UpdatePasteButton(); }
 
+TToolButton* TDsgnrCmdForm::AddComponentButton(const char* name, int image, const QString& hint) {
+  auto* b = Create<TToolButton>(this);
+  b->SetName(QString::fromLatin1(name));
+  b->SetParent(tb_Components);
+  b->SetStyle(tbsCheck);
+  b->SetImageIndex(image);
+  b->SetHint(hint);
+  b->OnClick = [this](TObject* s) { RunShowingException([&] { btn_AddControlClick(s); }); };
+  b->OnMouseDown = [this](TObject* s, TMouseButton button, TShiftState shift, int x, int y) {
+    btn_ControlMouseDown(s, button, shift, x, y);
+  };
+  b->OnEndDrag = [this](TObject* s, TObject* target, int x, int y) { btn_ControlEndDrag(s, target, x, y); };
+  return b;
+}
+
+void TDsgnrCmdForm::btn_AddControlClick(TObject* sender) {
+  auto* b = dynamic_cast<TToolButton*>(sender);
+  const TClassInfo* cls = b ? ToolButtonClass(b) : nullptr;
+  if (!cls || !Designer)
+    return;
+  PressToolButton(b);
+  Designer->SetInsertClass(cls);
+}
+
+void TDsgnrCmdForm::btn_ControlMouseDown(TObject* sender, TMouseButton button, TShiftState, int, int) {
+  if (button != mbLeft)
+    return;
+  if (auto* b = dynamic_cast<TToolButton*>(sender))
+    b->BeginDrag(false, 10);
+}
+
+void TDsgnrCmdForm::btn_ControlEndDrag(TObject* sender, TObject* target, int x, int y) {
+  auto* b = dynamic_cast<TControl*>(sender);
+  if (!target && b && !b->ClientRect().contains(x, y))
+    btn_ArrowClick(sender);
+}
+
 void TDsgnrCmdForm::btn_ArrowClick(TObject*) {
   if (Designer) Designer->SetInsertClass(nullptr);
   ReleaseToolButton();
@@ -502,17 +539,7 @@ void TZfdCmdForm::AfterConstruction() {
   btn_Arrow->SetHint(u8("انصراف از ايجاد مولفه"));
   tb_Components->SetShowHint(true);
   for (const PaletteEntry& e : kPalette) {
-    auto* b = Create<TToolButton>(this);
-    b->SetName(QString::fromLatin1(e.name));
-    b->SetParent(tb_Components);
-    b->SetStyle(tbsCheck);
-    b->SetImageIndex(e.image);
-    b->SetHint(u8(e.hint));
-    b->OnClick = [this](TObject* s) { RunShowingException([&] { btn_AddControlClick(s); }); };
-    b->OnMouseDown = [this](TObject* s, TMouseButton button, TShiftState shift, int x, int y) {
-      btn_ControlMouseDown(s, button, shift, x, y);
-    };
-    b->OnEndDrag = [this](TObject* s, TObject* target, int x, int y) { btn_ControlEndDrag(s, target, x, y); };
+    TToolButton* b = AddComponentButton(e.name, e.image, u8(e.hint));
     Palette.push_back(b);
     if (QLatin1String(e.name) == QLatin1String("btn_PanelGroup")) btn_PanelGroup = b;
   }
@@ -598,24 +625,6 @@ void TZfdCmdForm::GetClassCaption(const TClassInfo* cls, QString& caption, int& 
       return;
     }
   TDsgnrCmdForm::GetClassCaption(cls, caption, imageIndex);
-}
-
-void TZfdCmdForm::btn_AddControlClick(TObject* sender) {
-  auto* b = dynamic_cast<TToolButton*>(sender);
-  const TClassInfo* cls = b ? ToolButtonClass(b) : nullptr;
-  if (!cls || !Designer) return;
-  PressToolButton(b);
-  Designer->SetInsertClass(cls);
-}
-
-void TZfdCmdForm::btn_ControlMouseDown(TObject* sender, TMouseButton button, TShiftState, int, int) {
-  if (button != mbLeft) return;
-  if (auto* b = dynamic_cast<TToolButton*>(sender)) b->BeginDrag(false, 10);
-}
-
-void TZfdCmdForm::btn_ControlEndDrag(TObject* sender, TObject* target, int x, int y) {
-  auto* b = dynamic_cast<TControl*>(sender);
-  if (!target && b && !b->ClientRect().contains(x, y)) btn_ArrowClick(sender);
 }
 
 void TZfdCmdForm::btn_EditContainerClick(TObject*) {

@@ -91,6 +91,14 @@ class TDsgnrCmdForm : public TForm {
   virtual void ReleaseToolButton();
   virtual void GetClassCaption(const TClassInfo* cls, QString& caption, int& imageIndex);
 
+  // A component button of tb_Components: a click arms the class the window
+  // answers for it (ToolButtonClass), a left press starts dragging it.
+  TToolButton* AddComponentButton(const char* name, int image, const QString& hint);
+  void btn_AddControlClick(TObject* sender);
+  void btn_ControlMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+  // A drag that ends on nothing away from its button leaves insert mode.
+  void btn_ControlEndDrag(TObject* sender, TObject* target, int x, int y);
+
   // The tab-order and control-tree windows, opened modally over the design
   // form by their buttons (the designer is marked modified afterwards).
   std::function<void(TDsgnrCmdForm* window)> ShowTabOrderWindow, ShowControlTreeWindow;
@@ -168,9 +176,6 @@ class TZfdCmdForm : public TDsgnrCmdForm, public IZfdCmdWindow {
   bool DropTreeNode(TTreeNode* node, TObject* sender, int x, bool multi, int choice, bool editAfter);
   void BindDroppedControl(TComponent* control);
 
-  void btn_AddControlClick(TObject* sender);
-  void btn_ControlMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
-  void btn_ControlEndDrag(TObject* sender, TObject* target, int x, int y);
   void btn_EditContainerClick(TObject* sender);
 
   // ---- what the definition dialog asks

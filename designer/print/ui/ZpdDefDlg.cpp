@@ -6,10 +6,11 @@
 #include "client/ui/OrvaCltApp.h"
 #include "client/ui/OrvaImages.h"
 #include "client/ui/XMLFileDlg.h"
-#include "platform/data/ConnectionBroker.h"
 #include "core/XMLUtils.h"
 #include "core/ui/OrvaCDS.h"
 #include "designer/forms/ui/Designer.h"
+#include "designer/print/ui/ZpdCmdForm.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
@@ -17,8 +18,8 @@
 #include "platform/ui/Registry.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
-#include "report/ui/BandReport.h"
 #include "report/ui/BRCustomBand.h"
+#include "report/ui/BandReport.h"
 #include "report/ui/ZpdDrawBox.h"
 #include "report/ui/ZpdExpr.h"
 #include "report/ui/ZpdExprVars.h"
@@ -718,8 +719,19 @@ void TZpdDefDlg::StoreTemplateText(const QString& text) {
   PostDefinitionEdit(ZpdDefCDS.get());
 }
 
-void TZpdDefDlg::DesignTemplate(TComponent*, const QString&) {
-  throw Exception(QString::fromUtf8(SFormDefNoCmdWindow));
+void TZpdDefDlg::DesignTemplate(TComponent* baseForm, const QString& dfm) {
+  std::unique_ptr<TZpdCmdForm, void (*)(TZpdCmdForm*)> window(Create<TZpdCmdForm>(this, this),
+                                                              [](TZpdCmdForm* w) { w->Free(); });
+  window->SetDesignForm(baseForm);
+  window->DfmText = dfm;
+  TZpdCmdForm* w = window.get();
+  w->btn_Save->OnClick = [this, w](TObject*) {
+    RunShowingException([&] {
+      StoreTemplateText(w->GetDesignText());
+      w->btn_Save->SetEnabled(false);
+    });
+  };
+  window->ShowModal();
 }
 
 void TZpdDefDlg::btn_ModifyContentClick(TObject*) {

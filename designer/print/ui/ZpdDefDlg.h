@@ -212,9 +212,8 @@ class TZpdDefDlg : public TBaseDefDlg {
 
  protected:
   void DestroyingHook() override;
-  // The design window of a template (the template designer sets it):
-  // shown modally over the base form with the template's text; its save
-  // runs StoreTemplateText.
+  // The design window of a template (TZpdCmdForm): shown modally over the
+  // base form with the template's text; its save runs StoreTemplateText.
   virtual void DesignTemplate(TComponent* baseForm, const QString& dfm);
   // The report engine's modal preview of a template.
   virtual void ShowPreview(TPrnTemplate* tmpl);

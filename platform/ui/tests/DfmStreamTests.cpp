@@ -9,6 +9,7 @@
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 #include <QDir>
@@ -236,6 +237,36 @@ TEST(DfmStream, AncestorWritesOnlyDifferences) {
   ancestor->Free();
   form->Free();
   again->Free();
+}
+
+TEST(DfmStream, AReferenceOutsideBothRootsDiffersOnlyWhenItIsAnother) {
+  EnsureRegistered();
+  auto* shared = Create<TForm>(nullptr);
+  shared->SetName("SharedMenus");
+  auto* menu = Create<TPopupMenu>(shared);
+  menu->SetName("pm_Shared");
+  auto* other = Create<TPopupMenu>(shared);
+  other->SetName("pm_Other");
+  auto* ancestor = Create<TAncestorForm>(nullptr);
+  auto* form = Create<TAncestorForm>(nullptr);
+  const struct {
+    TPopupMenu *ancestorMenu, *formMenu;
+    const char* written;
+  } cases[] = {{menu, menu, ""},
+               {nullptr, menu, "    PopupMenu = SharedMenus.pm_Shared\r\n"},
+               {menu, other, "    PopupMenu = SharedMenus.pm_Other\r\n"},
+               {menu, nullptr, "    PopupMenu = nil\r\n"}};
+  for (const auto& c : cases) {
+    ancestor->btn_OK->SetPopupMenu(c.ancestorMenu);
+    form->btn_OK->SetPopupMenu(c.formMenu);
+    EXPECT_TRUE(
+        Write(form, ancestor)
+            .contains(QStringLiteral("  inherited btn_OK: TButton\r\n%1  end\r\n").arg(QLatin1String(c.written))))
+        << c.written << Write(form, ancestor).toStdString();
+  }
+  ancestor->Free();
+  form->Free();
+  shared->Free();
 }
 
 TEST(DfmStream, ChildrenOutOfTheAncestorsOrderCarryTheirPosition) {
