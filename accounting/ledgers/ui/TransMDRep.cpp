@@ -9,6 +9,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/ToolBar.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/FilterDef.h"
@@ -238,6 +239,35 @@ void TTransMDRepCDSFrame::DoCreate() {
     return;
   if (TZfdDBGrid* grid = GetDetGrid())
     dragSource_ = std::make_unique<TOrvaDragDBGridObject>(101, grid, -1, this);
+  if (btn_DetNext)
+    btn_DetNext->OnClick = [this](TObject*) { StepLine(true); };
+  if (btn_DetPrev)
+    btn_DetPrev->OnClick = [this](TObject*) { StepLine(false); };
+  if (btn_DetLast)
+    btn_DetLast->OnClick = [this](TObject*) { GotoLineEnd(true); };
+  if (btn_DetFirst)
+    btn_DetFirst->OnClick = [this](TObject*) { GotoLineEnd(false); };
+}
+
+void TTransMDRepCDSFrame::StepLine(bool forward) {
+  TOrvaCDS* lines = LinesCDS();
+  if (!lines || !lines->Active())
+    return;
+  const bool atEdge = forward ? lines->RecNo() >= lines->RecordCount() : lines->RecNo() <= 1;
+  const int next = linesPage_ + (forward ? 1 : -1);
+  if (!atEdge || next < 1 || next > LinesPageCount()) {
+    forward ? lines->Next() : lines->Prior();
+    return;
+  }
+  GotoLinesPage(next);
+  if (TOrvaCDS* shown = LinesCDS())
+    forward ? shown->First() : shown->Last();
+}
+
+void TTransMDRepCDSFrame::GotoLineEnd(bool last) {
+  GotoLinesPage(last ? LinesPageCount() : 1);
+  if (TOrvaCDS* lines = LinesCDS())
+    last ? lines->Last() : lines->First();
 }
 
 void TTransMDRepCDSFrame::ApplyParams() {

@@ -83,6 +83,11 @@ class TTransMDRepCDSFrame : public TBaseTransMDRepCDSFrame {
   // Reads that page of the current master's lines (clamped to 1 ..
   // LinesPageCount).
   void GotoLinesPage(int page);
+  // The lines bar's record buttons over all pages: the next line after a
+  // page's last is the first of the next page, the last line is the last
+  // page's.
+  void StepLine(bool forward);
+  void GotoLineEnd(bool last);
 
   // The running columns of the shown page: the master's sums first, then
   // the calculator from the sums of the lines before the page.

@@ -310,6 +310,27 @@ TEST_P(TransMDRepFrameTest, EveryPageContinuesTheRunningSumsOfTheLinesBeforeIt) 
   f->GotoLinesPage(99);
   EXPECT_EQ(f->LinesPage(), 13);
   EXPECT_EQ(f->Rows().size(), 34u);
+
+  // The lines bar walks across pages: first, back over a page's start,
+  // forward over its end, last.
+  auto current = [f] { return f->LinesCDS()->GetFieldInt(QStringLiteral("tr_Key")); };
+  f->btn_DetFirst->Click();
+  EXPECT_EQ(f->LinesPage(), 1);
+  EXPECT_EQ(current(), all[0].key);
+  f->GotoLinesPage(2);
+  f->LinesCDS()->First();
+  f->btn_DetPrev->Click();
+  EXPECT_EQ(f->LinesPage(), 1);
+  EXPECT_EQ(current(), all[size - 1].key);
+  f->btn_DetNext->Click();
+  EXPECT_EQ(f->LinesPage(), 2);
+  EXPECT_EQ(current(), all[size].key);
+  EXPECT_EQ(f->LinesCDS()->GetFieldCurr(QStringLiteral("tr_FloatDeb")).raw(), all[size].floatDeb);
+  f->btn_DetLast->Click();
+  EXPECT_EQ(f->LinesPage(), 13);
+  EXPECT_EQ(current(), all.back().key);
+  f->btn_DetNext->Click();
+  EXPECT_EQ(current(), all.back().key);
 }
 
 TEST_P(TransMDRepFrameTest, AGroupReachesTheCodesUnderItsOwnCodeOnly) {
