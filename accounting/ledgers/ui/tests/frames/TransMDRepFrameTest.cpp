@@ -14,6 +14,7 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ToolBar.h"
+#include "report/ui/BRCustomBand.h"
 #include "reports/BooksFixture.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/MstParams.h"
@@ -189,6 +190,20 @@ class TAccLinesRep : public TTransMDRepCDSFrame {
                       l->GetFieldCurr(QStringLiteral("tr_RemDebPos")).raw()});
     return rows;
   }
+};
+
+class TAccLinesPrnTmpl : public TBaseTransMDRepPrnTmpl {
+ public:
+  TAccLinesPrnTmpl(TDataDef* dd, TDataSetDef* lines)
+      : TBaseTransMDRepPrnTmpl(nullptr, AccLinesFormIndex, lines, dd), lines_(lines) {}
+  using TBaseTransMDRepPrnTmpl::CreateParams;
+  std::unique_ptr<TBaseTransMDRepParams> CreateParams() override {
+    return std::make_unique<TAccLinesParams>(DynCDS->DataDef(), lines_);
+  }
+  TAccLinesParams& P() { return static_cast<TAccLinesParams&>(*Params); }
+
+ private:
+  TDataSetDef* lines_;
 };
 
 }  // namespace
@@ -421,6 +436,41 @@ TEST_P(TransMDRepFrameTest, LineCommandsAnswerWithTheAccountOrStayUnanswered) {
   }
   // The last line, L6, has no detail.
   EXPECT_EQ(opened[1].DetKeys[0], 0);
+}
+
+TEST_P(TransMDRepFrameTest, APrintWalksTheCodeRangeWithEveryLineOfEachMaster) {
+  auto* t = Create<TAccLinesPrnTmpl>(dm->dd(), dm->lines());
+  struct Free {
+    TAccLinesPrnTmpl* t;
+    ~Free() { t->Free(); }
+  } guard{t};
+  t->CreateParams(nullptr);
+  TAccLinesParams& p = t->P();
+  p.ArtParams().SetupForSW(0, true, 15, 15, D1, true, FY1403(), FY1404() - 1, 0, 0);
+  p.Acc().FromCode = QStringLiteral("101");
+  p.Acc().ToCode = QStringLiteral("2");
+  p.SetEachMasterInNewPage(true);
+  p.SetResetPageNum(true);
+  p.SetPrintEmptyMasters(false);
+  t->PrepareQuery();
+  t->PrepareTheReport(false);
+  EXPECT_TRUE(t->MasterBnd->ForceNewPage);
+  EXPECT_FALSE(t->DetailBnd->PrintIfEmpty());
+  EXPECT_TRUE(t->DetailFtrBnd->ZpdResetPageNum);
+  // Each leaf account of the range in code order, with all its lines.
+  QStringList masters;
+  TDataSet* lines = t->LinesDataSet();
+  ASSERT_NE(lines, nullptr);
+  for (t->DSFirst(t->DynCDS.get()); !t->DSEof(t->DynCDS.get()); t->DSNext(t->DynCDS.get())) {
+    const int acc = t->DynCDS->GetFieldInt(QStringLiteral("acc_Key"));
+    masters << t->DynCDS->GetFieldStr(QStringLiteral("acc_Code"));
+    EXPECT_EQ(lines->RecordCount(), int(expected(QStringLiteral("t.tr_AccKey = ?"), {acc}).size())) << acc;
+    EXPECT_EQ(t->CheckHasData(), lines->RecordCount() > 0);
+  }
+  EXPECT_TRUE(masters.startsWith(QStringLiteral("101")));
+  EXPECT_TRUE(masters.contains(QStringLiteral("2"))) << masters.join(QLatin1Char(',')).toStdString();
+  EXPECT_FALSE(masters.contains(QStringLiteral("1")));
+  EXPECT_FALSE(masters.contains(QStringLiteral("1_")));
 }
 
 TEST(RemFields, SignedTowardsCreditAsTheFieldsWant) {
