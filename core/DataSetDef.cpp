@@ -187,6 +187,7 @@ void TDataSetDef::Assign(const TPersistent* source) {
   SQLPrefix = s->SQLPrefix;
   SQLPostfix = s->SQLPostfix;
   TopRecCount = s->TopRecCount;
+  SkipRecCount = s->SkipRecCount;
   Distinct = s->Distinct;
   Tag = s->Tag;
   UsageCtrl = s->UsageCtrl;
@@ -656,6 +657,7 @@ void TDataSetDef::WriteRuntimeClauses(const TDOMNode& el, bool AWithDetails) {
   setOrRemove(el, QStringLiteral("HavingClause"), !HavingClause.isEmpty(), HavingClause);
   setOrRemove(el, QStringLiteral("StaticSQL"), UsesStaticSQL, StaticSQL);
   setOrRemove(el, QStringLiteral("TopRecCount"), TopRecCount > 0, QString::number(TopRecCount));
+  setOrRemove(el, QStringLiteral("SkipRecCount"), SkipRecCount > 0, QString::number(SkipRecCount));
   setOrRemove(el, QStringLiteral("Distinct"), Distinct, QStringLiteral("1"));
   if (!AWithDetails || details_.empty()) return;
   for (const TDOMNode& n : el.selectNodes(QStringLiteral("DSDS/DSD")))

@@ -147,6 +147,9 @@ class TDataSetDef : public TComponent {
   QString SQLPrefix;
   QString SQLPostfix;
   int TopRecCount = 0;
+  // Rows passed over before the first one read (with TopRecCount: one
+  // window of the ordered rows).
+  int SkipRecCount = 0;
   bool Distinct = false;
   int TimeOut = 100;
   bool SuppressFieldChecks = false;

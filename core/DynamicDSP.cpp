@@ -237,6 +237,14 @@ QString TDynamicDSP::BuildStatement(const TDOMNode& dsd, bool ordered) {
       throw EAppServerError(e.message());
     }
   }
+  // A window of the ordered rows: its offset goes after the translation,
+  // which writes top n as the limit both backends want before it.
+  const int skip = StrictXMLAttrInt(dsd, QStringLiteral("SkipRecCount"), 0);
+  if (skip < 0 || (skip > 0 && (!selects || GetXMLAttrInt(dsd, QStringLiteral("TopRecCount")) <= 0 ||
+                                !raw(dsd, "StaticSQL").isEmpty() || !postfix.isEmpty())))
+    throw EAppServerError(QString::fromUtf8(SSkipWithoutTop));
+  if (skip > 0 && ordered)
+    sql += QStringLiteral(" OFFSET %1").arg(skip);
   CheckFreeSQL(sql, Dialect().backend());
   return sql;
 }

@@ -34,6 +34,9 @@ inline constexpr char SNoDataSetDef[] = "Sys Error: TDynamicDSP - the request ca
 // An apply with no rights rule bound for its table is refused.
 inline constexpr char SNoWriteRule[] = "Sys Error: TDynamicDSP - no rights rule names the table %s";
 
+// Rows are passed over only in a built select that reads a limited window.
+inline constexpr char SSkipWithoutTop[] = "Sys Error: TDynamicDSP - SkipRecCount needs TopRecCount in a built select";
+
 // Build modes of BuildDataSet and CreateField.
 enum TDynBuildMode : int { bmGetRecords = 0, bmApplyUpdates = 1, bmSearch = 2, bmRowRequest = 3 };
 

@@ -143,7 +143,7 @@ void TMstAccParams::AddDetailWhere(QString& where) const {
   if (LevelMode == 0)
     AddAndCondition(where, QStringLiteral("tr_AccKey = :acc_Key"));
   else
-    AddAndCondition(where, QStringLiteral("acc_Code like :acc_Code + '%'"));
+    AddAndCondition(where, CodePrefixCondition(QStringLiteral("acc_Code"), QStringLiteral("acc_Code")));
 }
 
 // ---- detail accounts ----
@@ -207,6 +207,13 @@ void TMstDetParams::AddDetailWhere(QString& where) const {
   AddAndCondition(where, BuildDetLevelsCondition(LevelMode, LevelMask, 0));
 }
 
+QString CodePrefixCondition(const QString& column, const QString& param) {
+  return QStringLiteral(
+             "%1 like replace(replace(replace(:%2, '\\', '\\\\'), '%', '\\%'), '_', '\\_') + '%' "
+             "escape '\\'")
+      .arg(column, param);
+}
+
 QString BuildDetLevelsCondition(int levelMode, int levelMask, int skipLevel) {
   QString any;
   for (int n = 1; n <= 5; ++n) {
@@ -215,7 +222,8 @@ QString BuildDetLevelsCondition(int levelMode, int levelMask, int skipLevel) {
     if (levelMode == 0)
       TOrvaVQParams::AddOrCondition(any, QStringLiteral("tr_Det%1Key = :det_Key").arg(n));
     else
-      TOrvaVQParams::AddOrCondition(any, QStringLiteral("d%1.det_Code like :det_Code + '%'").arg(n));
+      TOrvaVQParams::AddOrCondition(
+          any, CodePrefixCondition(QStringLiteral("d%1.det_Code").arg(n), QStringLiteral("det_Code")));
   }
   // No level to bind on: no row.
   return any.isEmpty() ? QStringLiteral("1 = 0") : any;

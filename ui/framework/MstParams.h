@@ -138,6 +138,11 @@ class TMstDetSetParams : public TMstSetParams {
   TMstDetSetParams() : TMstSetParams(false) {}
 };
 
+// The column starts with the master's code bound to the parameter: its
+// "%", "_" and "\" stand for themselves, so a group code holding them
+// reaches only the codes under it.
+QString CodePrefixCondition(const QString& column, const QString& param);
+
 // The binding of voucher lines to a detail account on the levels of the
 // mask: leaves (level mode 0) by key, a level by code prefix; skipLevel
 // (1..5) is left out, 0 skips none.

@@ -1,15 +1,28 @@
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 
+#include "accounting/vouchers/ui/ArtDispatcher.h"
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "client/Settings.h"
 #include "client/ui/ATTagsDef.h"
 #include "client/ui/AccCltApp.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/ToolBar.h"
+#include "report/ui/BRCustomBand.h"
+#include "report/ui/BRPrintable.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/SortDef.h"
+
+#include <QHash>
 
 namespace {
 
@@ -246,5 +259,333 @@ void AddRowTagConds(TDataSet* dataSet, int transMask, TFilterDef* filter, int ac
     AddAccTagCond(j,
                   read(QStringLiteral("acc_TagPL%1").arg(j), QStringLiteral("acc_Tag%1").arg(j), tag->IncludePickList),
                   filter);
+  }
+}
+
+// ---- the report frame ----
+
+namespace {
+
+QHash<unsigned, TTransMDRepOpener>& openers() {
+  static QHash<unsigned, TTransMDRepOpener> list;
+  return list;
+}
+
+bool hasModifier(TShiftState shift) { return shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt)); }
+
+}  // namespace
+
+void SetTransMDRepOpener(unsigned message, TTransMDRepOpener opener) {
+  if (opener)
+    openers().insert(message, std::move(opener));
+  else
+    openers().remove(message);
+}
+
+VIVUR_DEFINE_CLASS(TBaseTransMDRepCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TBaseTransMDRepCDSFrame>& b) {
+  b.Method("btn_DetViewClick", &TBaseTransMDRepCDSFrame::btn_DetViewClick);
+  b.Method("btn_NextPrevClick", &TBaseTransMDRepCDSFrame::btn_NextPrevClick);
+})
+
+TBaseTransMDRepCDSFrame::TBaseTransMDRepCDSFrame(std::unique_ptr<TBaseTransMDRepParams> params)
+    : TReportCDSFrame(std::move(params)) {}
+
+int CurrentArtNumOf(TDataSet* lines, const TArtParams& art) {
+  if (!lines || !lines->Active())
+    return 0;
+  const TField* f = lines->FindField(art.AllDepts ? QStringLiteral("art_Num") : QStringLiteral("art_NumInDept"));
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+int TBaseTransMDRepCDSFrame::GetCurrentArtNum() { return CurrentArtNumOf(LinesCDS(), GetParams().ArtParams()); }
+
+void TBaseTransMDRepCDSFrame::LocateTrans(int transKey) {
+  TOrvaCDS* lines = LinesCDS();
+  if (transKey > 0 && lines && lines->Active() && lines->FindField(QStringLiteral("tr_Key")))
+    lines->Locate(QStringLiteral("tr_Key"), transKey);
+}
+
+void TBaseTransMDRepCDSFrame::ApplyParams() {
+  TBaseTransMDRepParams& p = GetParams();
+  p.SetDetailTableSQL(linesDef());
+  p.PrepareCaptions(masterDef(), linesDef());
+  p.SetScreenMasterWhere(masterDef());
+  p.SetDetailWhere(linesDef());
+  p.SetDetailOrderBy(linesDef());
+}
+
+void TBaseTransMDRepCDSFrame::DoCreate() {
+  TReportCDSFrame::DoCreate();
+  // The page buttons step from master to master; the master is never
+  // edited, jumped to or browsed record by record here.
+  for (TToolButton* b :
+       {btn_First,       btn_Prev,         btn_Next,      btn_Last,          btn_Jump,         sep_Jump,
+        sep_RecNav,      btn_ClearField,   btn_Delete,    btn_Insert,        btn_GridEdit,     btn_EditByDlg,
+        btn_View,        btn_Options,      sep_Options,   btn_CancelUpdates, btn_ApplyUpdates, btn_SaveAndNew,
+        sep_Edit,        btn_FirstPage,    btn_LastPage,  btn_DetClearField, btn_DetDelete,    btn_DetInsert,
+        btn_DetGridEdit, btn_DetEditByDlg, btn_DetRefresh})
+    if (b)
+      b->SetVisible(false);
+  if (pnl_PageNum)
+    pnl_PageNum->SetVisible(false);
+  for (TToolButton* b : {btn_NextPage, btn_PrevPage})
+    if (b)
+      b->OnClick = [this](TObject* sender) { btn_NextPrevClick(sender); };
+  if (btn_NextPage)
+    btn_NextPage->SetHint(QStringLiteral("صفحه بعد"));
+  if (btn_PrevPage)
+    btn_PrevPage->SetHint(QStringLiteral("صفحه قبل"));
+  if (btn_DetView) {
+    btn_DetView->SetHint(QStringLiteral("ملاحظه سند تحت مكان نما"));
+    btn_DetView->OnClick = [this](TObject* sender) { btn_DetViewClick(sender); };
+  }
+  if (DesignInstance)
+    return;
+  if (TZfdDBGrid* grid = GetDetGrid()) {
+    grid->OnDblClick = [this](TObject*) { ClickButton(btn_DetView); };
+    grid->SetOptions(grid->Options() | (1u << dgMultiSelect));
+  }
+}
+
+void TBaseTransMDRepCDSFrame::btn_DetViewClick(TObject*) {
+  TOrvaCDS* lines = LinesCDS();
+  if (!lines || !lines->Active() || lines->IsEmpty())
+    return;
+  const TField* art = lines->FindField(QStringLiteral("tr_EffArtKey"));
+  const int artKey = art && !art->IsNull() ? art->AsInteger() : -1;
+  if (artKey < 1)
+    return;
+  const TField* line = lines->FindField(QStringLiteral("tr_Key"));
+  const TField* sw = lines->FindField(QStringLiteral("art_OwnerSW"));
+  const TArtParams& a = GetParams().ArtParams();
+  TArtDispatcher::ShowArt(artKey, a.AllDepts, line && !line->IsNull() ? line->AsInteger() : -1, Floating, a.Untotalize,
+                          sw && !sw->IsNull() ? sw->AsInteger() : 0, a.Dept);
+}
+
+void TBaseTransMDRepCDSFrame::btn_NextPrevClick(TObject* Sender) {
+  TBaseTransMDRepParams& p = GetParams();
+  p.StepMaster(Sender == btn_NextPage);
+  p.SetScreenMasterWhere(masterDef());
+  DynCDS->MarkXMLStale();
+  RefreshData(false);
+}
+
+void TBaseTransMDRepCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
+  if (key == 13 && !hasModifier(shift)) {
+    if (ClickButton(btn_DetView)) {
+      key = 0;
+      return;
+    }
+  }
+  TReportCDSFrame::FrameKeyDown(key, shift);
+}
+
+void TBaseTransMDRepCDSFrame::WndProc(TMessage& message) {
+  const unsigned msg = message.Msg;
+  const bool ours = (msg >= tmmAccTrans && msg <= tmmDetLedger) || msg == tmmAccDetTrans ||
+                    msg == tmmAccDetDateLedger || msg == tmmAccDetTagTrans || msg == tmmAccDetTagDateLedger;
+  if (!ours) {
+    TReportCDSFrame::WndProc(message);
+    return;
+  }
+  message.Result = 0;
+  if (msg == tmmAskAccKey) {
+    message.Result = GetCurrentAccKey();
+    return;
+  }
+  if (msg == tmmAskDetKey) {
+    message.Result = GetCurrentDetKey();
+    return;
+  }
+  TTransMDRepDrill drill;
+  drill.Frame = this;
+  drill.ArtParams = &GetParams().ArtParams();
+  drill.DetFilter = GetParams().DetFilter();
+  drill.Floating = Floating;
+  TOrvaCDS* lines = LinesCDS();
+  const bool hasLine = lines && lines->Active() && !lines->IsEmpty();
+  if (hasLine)
+    drill.TransKey = lines->GetFieldInt(QStringLiteral("tr_Key"));
+  switch (msg) {
+    case tmmAccTrans:
+    case tmmAccDateLedger:
+    case tmmAccLedger: drill.MasterKey = GetCurrentAccKey(); break;
+    case tmmDetTrans:
+    case tmmDetDateLedger:
+    case tmmDetLedger: drill.MasterKey = GetCurrentDetKey(); break;
+    default:
+      // The combinations read the line's own account, details and tags.
+      if (hasLine) {
+        if (msg == tmmAccDetTrans || msg == tmmAccDetDateLedger)
+          TArtMD_DD_DM::ReadTransAccDets(lines, drill.MasterKey, drill.DetKeys);
+        else
+          TArtMD_DD_DM::ReadTransAccDetsTags(lines, drill.MasterKey, drill.DetKeys, drill.Tags);
+      }
+      break;
+  }
+  if (drill.MasterKey < 1)
+    return;
+  auto it = openers().constFind(msg);
+  if (it == openers().constEnd())
+    return;
+  (*it)(drill);
+  message.Result = 1;
+}
+
+void TransMDRepGetVData(TObject*, TComponent* comp, TVirtualField* field, QVariant& value) {
+  if (!field)
+    return;
+  // The frame or the template around the control that asks.
+  for (TComponent* c = comp; c; c = c->Owner()) {
+    if (auto* f = dynamic_cast<TBaseTransMDRepCDSFrame*>(c)) {
+      f->GetParams().GetVirtualValue(field->ContentId, value);
+      return;
+    }
+    if (auto* t = dynamic_cast<TBaseTransMDRepPrnTmpl*>(c)) {
+      if (t->Params)
+        t->Params->GetVirtualValue(field->ContentId, value);
+      return;
+    }
+  }
+}
+
+// ---- the print template ----
+
+VIVUR_DEFINE_CLASS(TBaseTransMDRepPrnTmpl, TMDTemplate, nullptr, [](TClassBuilder<TBaseTransMDRepPrnTmpl>& b) {
+  b.Method("MasterBndBeforePrint", &TBaseTransMDRepPrnTmpl::MasterBndBeforePrint);
+  b.Method("DetailBndBeforePrint", &TBaseTransMDRepPrnTmpl::DetailBndBeforePrint);
+})
+
+namespace {
+
+TAccCltApp& requireApp() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(QStringLiteral("Sys Error: no application object for a transaction report print"));
+  return *a;
+}
+
+int columnSetOf(int formIndex) {
+  TAccCltApp* a = AccCltApp();
+  return a && a->GetSettings() ? a->GetSettings()->GetMDDefNum(formIndex) : 0;
+}
+
+}  // namespace
+
+TBaseTransMDRepPrnTmpl::TBaseTransMDRepPrnTmpl(TComponent* owner, int formIndex, TDataSetDef* linesDSD,
+                                               TDataDef* dataDef)
+    : TMDTemplate(owner, true, formIndex, columnSetOf(formIndex), requireApp().SingleMDCDS(),
+                  requireApp().SingleZpdCDS(), static_cast<IAppServer*>(requireApp().DCOMConn()), dataDef),
+      LinesDataSetDef(linesDSD) {}
+
+TBaseTransMDRepPrnTmpl::TBaseTransMDRepPrnTmpl(TComponent* owner, TDataSetDef* linesDSD, TDataDef* dataDef)
+    : TMDTemplate(owner, dataDef), LinesDataSetDef(linesDSD) {}
+
+TBaseTransMDRepPrnTmpl::~TBaseTransMDRepPrnTmpl() = default;
+
+void TBaseTransMDRepPrnTmpl::BindDataDef(TDataDef* dataDef) {
+  if (!dataDef)
+    return;
+  MasterBnd->SetDataSetDef(dataDef->_DataSetDef());
+  if (LinesDataSetDef)
+    DetailBnd->SetDataSetDef(LinesDataSetDef);
+  if (!DynCDS)
+    return;
+  MasterBnd->BeforePrint = [this](TBRCustomBand* band, bool& print) { MasterBndBeforePrint(band, print); };
+  DetailBnd->BeforePrint = [this](TBRCustomBand* band, bool& print) { DetailBndBeforePrint(band, print); };
+}
+
+void TBaseTransMDRepPrnTmpl::CreateParams(TDataDef*) {
+  Params = CreateParams();
+  lines_ = nullptr;
+}
+
+void TBaseTransMDRepPrnTmpl::findDefs() {
+  MasterDef = DynCDS ? DynCDS->GetDataSetDef(nullptr) : nullptr;
+  LinesDef = DynCDS && LinesDataSetDef ? DynCDS->GetDataSetDef(LinesDataSetDef) : nullptr;
+}
+
+TDataSet* TBaseTransMDRepPrnTmpl::LinesDataSet() {
+  if (!lines_) {
+    findDefs();
+    lines_ = LinesDef ? LinesDef->BoundDataSet() : nullptr;
+  }
+  return lines_;
+}
+
+int TBaseTransMDRepPrnTmpl::GetCurrentArtNum() {
+  return Params ? CurrentArtNumOf(LinesDataSet(), Params->ArtParams()) : 0;
+}
+
+void TBaseTransMDRepPrnTmpl::PrepareQuery() {
+  if (!Params)
+    CreateParams(nullptr);
+  findDefs();
+  if (!MasterDef || !LinesDef)
+    throw Exception(QStringLiteral("Sys Error: the transaction report print has no master or lines definition"));
+  TBaseTransMDRepParams& p = *Params;
+  p.SetDetailTableSQL(LinesDef);
+  p.PrepareCaptions(MasterDef, LinesDef);
+  p.SetPrintMasterWhere(MasterDef);
+  p.SetPrintMasterOrderBy(MasterDef);
+  p.SetDetailWhere(LinesDef);
+  p.SetDetailOrderBy(LinesDef);
+  DynCDS->MarkXMLStale();
+}
+
+void TBaseTransMDRepPrnTmpl::collectDescControls(TComponent* owner) {
+  for (int i = 0; i < owner->ComponentCount(); ++i) {
+    TComponent* c = owner->Components(i);
+    auto* printable = dynamic_cast<TBRPrintable*>(c);
+    auto* bound = dynamic_cast<IZfdDefCtrl*>(c);
+    if (printable && bound) {
+      const QString name = bound->DefFieldName();
+      for (const char* f : {"tr_Desc", "tr_OtherDesc", "art_Desc", "art_OtherDesc"})
+        if (name.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
+          DescControls.push_back(printable);
+    }
+    collectDescControls(c);
+  }
+}
+
+void TBaseTransMDRepPrnTmpl::PrepareTheReport(bool background) {
+  TMDTemplate::PrepareTheReport(background);
+  if (!Params)
+    CreateParams(nullptr);
+  DescControls.clear();
+  collectDescControls(this);
+  const TBaseTransMDRepParams& p = *Params;
+  DetailBnd->SetPrintIfEmpty(p.PrintEmptyMasters());
+  MasterBnd->ForceNewPage = p.EachMasterInNewPage();
+  // Page numbers restart with a master only when it starts a page.
+  const bool reset = p.ResetPageNum() && p.EachMasterInNewPage();
+  for (TBRCustomBand* b = DetailFtrBnd; b; b = b->GetChildBand()) {
+    b->PageBreak = false;
+    b->ZpdResetPageNum = reset;
+  }
+}
+
+bool TBaseTransMDRepPrnTmpl::CheckHasData() {
+  if (!Params || Params->PrintEmptyMasters())
+    return true;
+  TDataSet* lines = LinesDataSet();
+  return lines && lines->Active() && lines->RecordCount() > 0;
+}
+
+void TBaseTransMDRepPrnTmpl::MasterBndBeforePrint(TBRCustomBand*, bool& printIt) {
+  if (MasterBnd->DataSet())
+    printIt = CheckHasData();
+}
+
+void TBaseTransMDRepPrnTmpl::DetailBndBeforePrint(TBRCustomBand*, bool&) {
+  TDataSet* lines = DetailBnd->DataSet();
+  const TField* cre = lines ? lines->FindField(QStringLiteral("tr_Cre")) : nullptr;
+  const double indent =
+      (cre && !cre->IsNull() && cre->AsCurrency() > Currency() ? (Params ? Params->CreLineIndent() : 0) : 0) + 1;
+  for (TBRPrintable* c : DescControls) {
+    if (c->UseRightToLeftAlignment())
+      c->SetCellRightMargin(indent);
+    else
+      c->SetCellLeftMargin(indent);
   }
 }

@@ -14,10 +14,14 @@
 // texts are the definitions' SQL (VivURParams.h). User-interface thread only.
 #pragma once
 
+#include "ui/framework/PrnTemplate.h"
 #include "ui/framework/ReportCDSFrame.h"
 
 #include <QVariant>
+#include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class TArtParams;
 class TComponent;
@@ -25,6 +29,10 @@ class TDataSet;
 class TDataSetDef;
 class TFilterDef;
 class TSortDef;
+class TDataSetDef;
+class TBaseTransMDRepCDSFrame;
+class TBRCustomBand;
+class TBRPrintable;
 
 // The saved-condition group of a filter over voucher lines.
 inline constexpr int TransFilterGroup = 4;
@@ -125,3 +133,129 @@ void AddAccTagCond(int tagIndex, int value, TFilterDef* filter);
 // The current row's tags: line tag i when bit i (1 << i) of transMask is
 // set, account tag j when bit j of accMask is set; enabled tags only.
 void AddRowTagConds(TDataSet* dataSet, int transMask, TFilterDef* filter, int accMask);
+
+// ---- the report frame ----
+
+// The main window's commands about the current line, sent to the active
+// frame first: "do" messages open a related report (answer 1), "ask"
+// messages answer a key.
+enum TTransMDRepMessage : unsigned {
+  tmmAccTrans = 0x8065,
+  tmmDetTrans = 0x8066,
+  tmmAskAccKey = 0x8067,
+  tmmAskDetKey = 0x8068,
+  tmmAccDateLedger = 0x8069,
+  tmmDetDateLedger = 0x806a,
+  tmmAccLedger = 0x806b,
+  tmmDetLedger = 0x806c,
+  tmmAccDetTrans = 0x8073,
+  tmmAccDetDateLedger = 0x8074,
+  tmmAccDetTagTrans = 0x8077,
+  tmmAccDetTagDateLedger = 0x8078,
+};
+
+// What a related report is opened for: the master key (an account or a
+// detail), the voucher choice and the lines filter to copy, the line to
+// stand on, and for the combination commands the line's details and tags.
+struct TTransMDRepDrill {
+  TBaseTransMDRepCDSFrame* Frame = nullptr;
+  const TArtParams* ArtParams = nullptr;
+  const TFilterDef* DetFilter = nullptr;
+  int MasterKey = 0;
+  int TransKey = 0;
+  std::array<int, 5> DetKeys{};
+  std::array<int, 15> Tags{};
+  bool Floating = false;
+};
+// The opener of one message, registered by the module of its report; a
+// message without an opener stays unanswered.
+using TTransMDRepOpener = std::function<void(const TTransMDRepDrill& drill)>;
+void SetTransMDRepOpener(unsigned message, TTransMDRepOpener opener);
+
+class TBaseTransMDRepCDSFrame : public TReportCDSFrame {
+  VIVUR_CLASS(TBaseTransMDRepCDSFrame)
+ public:
+  explicit TBaseTransMDRepCDSFrame(std::unique_ptr<TBaseTransMDRepParams> params);
+  TBaseTransMDRepParams& GetParams() const { return static_cast<TBaseTransMDRepParams&>(*Params); }
+
+  // The voucher number of the current line: art_Num when vouchers are
+  // counted across departments, else art_NumInDept; 0 without one.
+  virtual int GetCurrentArtNum();
+  // The account and the detail the current row stands for; 0 here.
+  virtual int GetCurrentAccKey() { return 0; }
+  virtual int GetCurrentDetKey() { return 0; }
+  // Stands on that line when the key is above 0 and the lines have tr_Key.
+  virtual void LocateTrans(int transKey);
+
+  // The screen query: the lines' row source, the captions, the current
+  // master, the lines' conditions and order.
+  void ApplyParams() override;
+  void DoCreate() override;
+  void FrameKeyDown(quint16& key, TShiftState shift) override;
+  void WndProc(TMessage& message) override;
+
+  // Opens the voucher of the current line.
+  void btn_DetViewClick(TObject* Sender);
+  // Steps to the next (btn_NextPage) or previous master.
+  void btn_NextPrevClick(TObject* Sender);
+
+  // The lines dataset, none before the first read.
+  TOrvaCDS* LinesCDS() { return GetDetCDS(); }
+
+ protected:
+  // The master definition of the run (the data definition's main one).
+  TDataSetDef* masterDef() const { return MainDSD; }
+  TDataSetDef* linesDef() const { return DetDSD; }
+};
+
+// The header values of a definition shown by one of these frames or
+// printed by one of these templates: asked of their parameters.
+class TVirtualField;
+void TransMDRepGetVData(TObject* Sender, TComponent* comp, TVirtualField* field, QVariant& value);
+
+// The voucher number of the current line of a lines dataset.
+int CurrentArtNumOf(TDataSet* lines, const TArtParams& art);
+
+// ---- the print template ----
+
+class TBaseTransMDRepPrnTmpl : public TMDTemplate {
+  VIVUR_CLASS(TBaseTransMDRepPrnTmpl)
+ public:
+  // With data: the report of that form-definition kind over the definition.
+  TBaseTransMDRepPrnTmpl(TComponent* owner, int formIndex, TDataSetDef* linesDSD, TDataDef* dataDef);
+  // Unbound: the design only.
+  TBaseTransMDRepPrnTmpl(TComponent* owner, TDataSetDef* linesDSD, TDataDef* dataDef);
+  ~TBaseTransMDRepPrnTmpl() override;
+
+  TDataSetDef* LinesDataSetDef = nullptr;
+  std::unique_ptr<TBaseTransMDRepParams> Params;
+  TDataSetDef* MasterDef = nullptr;  // of the running dataset
+  TDataSetDef* LinesDef = nullptr;
+  // The print controls of the line and voucher descriptions.
+  std::vector<TBRPrintable*> DescControls;
+
+  // The subclass's parameter object.
+  virtual std::unique_ptr<TBaseTransMDRepParams> CreateParams() = 0;
+  virtual int GetCurrentArtNum();
+  // The print query: the lines' row source, the captions, the masters'
+  // range and order, the lines' conditions and order.
+  virtual void PrepareQuery();
+
+  // The lines dataset of the run, looked up once.
+  TDataSet* LinesDataSet();
+  // True when the print has something to show.
+  bool CheckHasData();
+
+  void CreateParams(TDataDef* dataDef) override;
+  void PrepareTheReport(bool background) override;
+  void MasterBndBeforePrint(TBRCustomBand* Sender, bool& printIt);
+  void DetailBndBeforePrint(TBRCustomBand* Sender, bool& printIt);
+
+ protected:
+  void BindDataDef(TDataDef* dataDef) override;
+
+ private:
+  void findDefs();
+  void collectDescControls(TComponent* owner);
+  TDataSet* lines_ = nullptr;
+};

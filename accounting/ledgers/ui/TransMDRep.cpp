@@ -2,13 +2,22 @@
 
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/ToolBar.h"
 #include "ui/framework/ArtParams.h"
+#include "ui/framework/ChildFrame.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/MstParams.h"
 #include "ui/framework/SortDef.h"
+
+#include <algorithm>
+#include <cmath>
 
 TTransMDRepParams::TTransMDRepParams(TDataDef* dataDef, TDataSetDef* linesDSD, bool showWait, int imageIndex,
                                      int formIndex)
@@ -161,4 +170,233 @@ void TTransMDRepParams::AssignParams(const TBaseTransMDRepParams& source) {
       MasterParams().Assign(*s->master_);
     CnvCurrList.Assign(s->CnvCurrList);
   }
+}
+
+// ---- the report frame ----
+
+VIVUR_DEFINE_CLASS(TTransMDRepCDSFrame, TBaseTransMDRepCDSFrame, nullptr, [](TClassBuilder<TTransMDRepCDSFrame>& b) {
+  b.Method("DynCDSAfterOpen", &TTransMDRepCDSFrame::DynCDSAfterOpen);
+  b.Method("LinesCalcFields", &TTransMDRepCDSFrame::LinesCalcFields);
+})
+
+namespace {
+
+// An amount sum as the server answers it: money, or whole ten-thousandths
+// as an integer or (a sum over PostgreSQL's bigint) a numeric.
+Currency rawAmount(const TField* f) {
+  if (!f || f->IsNull())
+    return Currency();
+  const TFieldType t = f->DataType();
+  if (t == TFieldType::ftCurrency || t == TFieldType::ftBCD || t == TFieldType::ftFMTBcd)
+    return f->AsCurrency();
+  const QVariant v = f->Value();
+  bool ok = false;
+  const qint64 n = v.toString().toLongLong(&ok);
+  return Currency::fromRaw(ok ? n : qint64(std::llround(v.toDouble())));
+}
+
+// The ":name" parameters of a text outside its quoted literals.
+QStringList paramNames(const QString& text) {
+  QStringList names;
+  bool quoted = false;
+  for (int i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c == QLatin1Char('\'')) {
+      quoted = !quoted;
+      continue;
+    }
+    if (quoted || c != QLatin1Char(':') ||
+        (i > 0 && (text.at(i - 1).isLetterOrNumber() || text.at(i - 1) == QLatin1Char(':'))))
+      continue;
+    int j = i + 1;
+    while (j < text.size() && (text.at(j).isLetterOrNumber() || text.at(j) == QLatin1Char('_')))
+      ++j;
+    if (j > i + 1 && !names.contains(text.mid(i + 1, j - i - 1), Qt::CaseInsensitive))
+      names << text.mid(i + 1, j - i - 1);
+    i = j - 1;
+  }
+  return names;
+}
+
+}  // namespace
+
+TTransMDRepCDSFrame::TTransMDRepCDSFrame(std::unique_ptr<TTransMDRepParams> params)
+    : TBaseTransMDRepCDSFrame(std::move(params)) {}
+
+TTransMDRepCDSFrame::~TTransMDRepCDSFrame() = default;
+
+void TTransMDRepCDSFrame::AfterConstruction() {
+  TBaseTransMDRepCDSFrame::AfterConstruction();
+  if (DesignInstance)
+    return;
+  DetSearchField = QStringLiteral("tr_Desc");
+  DynCDS->AfterOpen = [this](TDataSet* ds) { DynCDSAfterOpen(ds); };
+}
+
+void TTransMDRepCDSFrame::DoCreate() {
+  TBaseTransMDRepCDSFrame::DoCreate();
+  if (DesignInstance)
+    return;
+  if (TZfdDBGrid* grid = GetDetGrid())
+    dragSource_ = std::make_unique<TOrvaDragDBGridObject>(101, grid, -1, this);
+  if (btn_DetNext)
+    btn_DetNext->OnClick = [this](TObject*) { StepLine(true); };
+  if (btn_DetPrev)
+    btn_DetPrev->OnClick = [this](TObject*) { StepLine(false); };
+  if (btn_DetLast)
+    btn_DetLast->OnClick = [this](TObject*) { GotoLineEnd(true); };
+  if (btn_DetFirst)
+    btn_DetFirst->OnClick = [this](TObject*) { GotoLineEnd(false); };
+}
+
+void TTransMDRepCDSFrame::StepLine(bool forward) {
+  TOrvaCDS* lines = LinesCDS();
+  if (!lines || !lines->Active())
+    return;
+  const bool atEdge = forward ? lines->RecNo() >= lines->RecordCount() : lines->RecNo() <= 1;
+  const int next = linesPage_ + (forward ? 1 : -1);
+  if (!atEdge || next < 1 || next > LinesPageCount()) {
+    forward ? lines->Next() : lines->Prior();
+    return;
+  }
+  GotoLinesPage(next);
+  if (TOrvaCDS* shown = LinesCDS())
+    forward ? shown->First() : shown->Last();
+}
+
+void TTransMDRepCDSFrame::GotoLineEnd(bool last) {
+  GotoLinesPage(last ? LinesPageCount() : 1);
+  if (TOrvaCDS* lines = LinesCDS())
+    last ? lines->Last() : lines->First();
+}
+
+void TTransMDRepCDSFrame::ApplyParams() {
+  TBaseTransMDRepCDSFrame::ApplyParams();
+  // A total order, so that a page and the sums before it agree on which
+  // lines come first.
+  QString order = linesDef()->OrderByClause;
+  AddOrderByField(order, QStringLiteral("tr_Key"), false);
+  linesDef()->OrderByClause = order;
+  linesPage_ = 1;
+  setWindow();
+}
+
+void TTransMDRepCDSFrame::setWindow() {
+  TDataSetDef* d = linesDef();
+  d->TopRecCount = LinesPageSize;
+  d->SkipRecCount = (linesPage_ - 1) * LinesPageSize;
+}
+
+int TTransMDRepCDSFrame::LinesPageCount() const {
+  return LinesPageSize > 0 && linesCount_ > 0 ? (linesCount_ + LinesPageSize - 1) / LinesPageSize : 1;
+}
+
+void TTransMDRepCDSFrame::GotoLinesPage(int page) {
+  page = std::clamp(page, 1, LinesPageCount());
+  if (page == linesPage_)
+    return;
+  const int was = linesPage_;
+  linesPage_ = page;
+  setWindow();
+  DynCDS->MarkXMLStale();
+  try {
+    RefreshData(false);
+  } catch (...) {
+    linesPage_ = was;
+    setWindow();
+    DynCDS->MarkXMLStale();
+    throw;
+  }
+}
+
+QString TTransMDRepCDSFrame::linesFromWhere(TParams& params) {
+  TDataSetDef* d = linesDef();
+  QString sql = QLatin1Char(' ') + d->GetFromClause();
+  QString where = d->WhereClause;
+  if (!where.isEmpty())
+    sql += QStringLiteral(" where (") + where + QLatin1Char(')');
+  // The master's values the lines are linked by.
+  for (const QString& name : paramNames(sql)) {
+    const TField* f = DynCDS->FindField(name);
+    if (!f)
+      continue;
+    params.CreateParam(f->DataType(), name).Value = f->Value();
+  }
+  return sql;
+}
+
+QString TTransMDRepCDSFrame::linesOrder() const {
+  // The order's computed fields by their expressions: the sums read only
+  // the table's columns.
+  QStringList items;
+  for (const QString& raw : linesDef()->OrderByClause.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    QString item = raw.trimmed();
+    const int space = item.indexOf(QLatin1Char(' '));
+    const QString name = space < 0 ? item : item.left(space);
+    const TDDField* f = linesDef()->FindField(name);
+    if (f && !f->SQLExpr.isEmpty())
+      item = QLatin1Char('(') + f->SQLExpr + QLatin1Char(')') + (space < 0 ? QString() : item.mid(space));
+    items << item;
+  }
+  return items.join(QStringLiteral(", "));
+}
+
+void TTransMDRepCDSFrame::readTotals() {
+  TParams params;
+  const QString sql = QStringLiteral("select count(*) as LineCount, sum(tr_Deb) as SumDeb, sum(tr_Cre) as SumCre") +
+                      linesFromWhere(params);
+  TClientDataSet sums;
+  DynCDS->ExecStaticSQL(sql, &sums, &params);
+  sums.First();
+  linesCount_ = sums.Eof() ? 0 : sums.Fields()[0]->AsInteger();
+  totalDeb_ = rawAmount(sums.Eof() ? nullptr : sums.Fields()[1]);
+  totalCre_ = rawAmount(sums.Eof() ? nullptr : sums.Fields()[2]);
+}
+
+void TTransMDRepCDSFrame::readSumsBefore(int lines, Currency& deb, Currency& cre) {
+  deb = cre = Currency();
+  if (lines <= 0)
+    return;
+  TParams params;
+  const QString sql = QStringLiteral(
+                          "select sum(x.tr_Deb) as SumDeb, sum(x.tr_Cre) as SumCre from (select "
+                          "top %1 tr_Deb, tr_Cre")
+                          .arg(lines) +
+                      linesFromWhere(params) + QStringLiteral(" order by ") + linesOrder() + QStringLiteral(") x");
+  TClientDataSet sums;
+  DynCDS->ExecStaticSQL(sql, &sums, &params);
+  sums.First();
+  if (sums.Eof())
+    return;
+  deb = rawAmount(sums.Fields()[0]);
+  cre = rawAmount(sums.Fields()[1]);
+}
+
+void TTransMDRepCDSFrame::DynCDSAfterOpen(TDataSet*) {
+  TOrvaCDS* lines = LinesCDS();
+  if (lines) {
+    // A full page is a page, not a cut list.
+    lines->NoTopRecWarning = true;
+    if (!lines->OnCalcFields)
+      lines->OnCalcFields = [this](TDataSet* ds) { LinesCalcFields(ds); };
+  }
+  if (DynCDS->IsEmpty()) {
+    linesCount_ = 0;
+    totalDeb_ = totalCre_ = Currency();
+    return;
+  }
+  readTotals();
+  if (!lines)
+    return;
+  TAccCltApp* app = AccCltApp();
+  TTransMDCalcer calc(DynCDS.get(), lines, WaitForm, &GetParams().CnvCurrList, app ? app->GetMainCurrFracCount() : 0);
+  readSumsBefore((linesPage_ - 1) * LinesPageSize, calc.StartDeb, calc.StartCre);
+  calc.Calculate();
+}
+
+void TTransMDRepCDSFrame::LinesCalcFields(TDataSet* DataSet) {
+  TField* calc = DataSet->FindField(QStringLiteral("art_CalcNum"));
+  const int num = CurrentArtNumOf(DataSet, GetParams().ArtParams());
+  if (calc && num > 0)
+    calc->SetAsInteger(num);
 }

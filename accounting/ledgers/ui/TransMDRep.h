@@ -10,6 +10,8 @@
 #include "accounting/ledgers/ui/TransMDCalcer.h"
 
 class TBaseMstParams;
+class TOrvaDragDBGridObject;
+class TParams;
 
 inline constexpr char SCurrConverted[] = "مبالغ ارزي به واحد \"%s\" تبديل شدهاند";
 inline constexpr char SCurrNotConverted[] = "مبالغ ارزي تبديل نشدهاند";
@@ -50,4 +52,57 @@ class TTransMDRepParams : public TBaseTransMDRepParams {
  private:
   void setCurrencyColumns(TDataSetDef* linesDef);
   std::unique_ptr<TBaseMstParams> master_;
+};
+
+// The screen of these reports: one master with its lines a page at a time,
+// in a total order (the lines' order, then tr_Key). Each page's running
+// columns start from the sums of the lines before it, and the master's line
+// count and totals come from the server, so that nothing depends on how
+// many lines the client holds.
+//
+//   frame->GotoLinesPage(3);      // lines 2 * LinesPageSize + 1 ...
+//   frame->TotalDeb();            // over every line of the master
+class TTransMDRepCDSFrame : public TBaseTransMDRepCDSFrame {
+  VIVUR_CLASS(TTransMDRepCDSFrame)
+ public:
+  explicit TTransMDRepCDSFrame(std::unique_ptr<TTransMDRepParams> params);
+  ~TTransMDRepCDSFrame() override;
+  TTransMDRepParams& GetParams() const { return static_cast<TTransMDRepParams&>(*Params); }
+  void AfterConstruction() override;
+  void DoCreate() override;
+  void ApplyParams() override;
+
+  // Lines a page holds on screen.
+  int LinesPageSize = 500;
+  // 1-based page of the lines shown, and their number over the master.
+  int LinesPage() const { return linesPage_; }
+  int LinesPageCount() const;
+  int LinesCount() const { return linesCount_; }
+  Currency TotalDeb() const { return totalDeb_; }
+  Currency TotalCre() const { return totalCre_; }
+  // Reads that page of the current master's lines (clamped to 1 ..
+  // LinesPageCount).
+  void GotoLinesPage(int page);
+  // The lines bar's record buttons over all pages: the next line after a
+  // page's last is the first of the next page, the last line is the last
+  // page's.
+  void StepLine(bool forward);
+  void GotoLineEnd(bool last);
+
+  // The running columns of the shown page: the master's sums first, then
+  // the calculator from the sums of the lines before the page.
+  void DynCDSAfterOpen(TDataSet* DataSet);
+  void LinesCalcFields(TDataSet* DataSet);
+
+ private:
+  // The lines' statement parts with the master's values as parameters.
+  QString linesFromWhere(TParams& params);
+  QString linesOrder() const;
+  void readTotals();
+  void readSumsBefore(int lines, Currency& deb, Currency& cre);
+  void setWindow();
+  int linesPage_ = 1;
+  int linesCount_ = 0;
+  Currency totalDeb_, totalCre_;
+  std::unique_ptr<TOrvaDragDBGridObject> dragSource_;
 };

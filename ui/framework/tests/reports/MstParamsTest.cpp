@@ -77,10 +77,10 @@ TEST_P(MstParamsTest, WhereTextsAsWritten) {
        }),
        byRange, "(acc_Code >= '1''') AND (acc_Level = 3)"},
       {"one account", make<TMstAccParams>([](TMstAccParams& p) { p.MstKey = 5; }), byKey, "(acc_Key = 5)"},
-      {"lines of an operational account", make<TMstAccParams>([](TMstAccParams&) {}), detail,
-       "(tr_AccKey = :acc_Key)"},
+      {"lines of an operational account", make<TMstAccParams>([](TMstAccParams&) {}), detail, "(tr_AccKey = :acc_Key)"},
       {"lines under a group account", make<TMstAccParams>([](TMstAccParams& p) { p.LevelMode = 2; }), detail,
-       "(acc_Code like :acc_Code + '%')"},
+       "(acc_Code like replace(replace(replace(:acc_Code, '\\', '\\\\'), '%', '\\%'), '_', '\\_') + '%' escape "
+       "'\\')"},
       {"detail accounts of a level", make<TMstDetParams>([](TMstDetParams& p) {
          p.LevelMode = 1;
          p.Level = 2;
@@ -96,7 +96,9 @@ TEST_P(MstParamsTest, WhereTextsAsWritten) {
          p.LevelMode = 1;
          p.LevelMask = 2;
        }),
-       detail, "((d2.det_Code like :det_Code + '%'))"},
+       detail,
+       "((d2.det_Code like replace(replace(replace(:det_Code, '\\', '\\\\'), '%', '\\%'), '_', '\\_') + '%' "
+       "escape '\\'))"},
       {"packs in a range", make<TMstCFCAPParams>([](TMstCFCAPParams& p) { p.FromCode = "A"; }), byRange,
        "(cfcap_Code >= 'A')"},
       {"one pack", make<TMstCFCAPParams>([](TMstCFCAPParams& p) { p.MstKey = 2; }), byKey, "(cfcap_Key = 2)"},
@@ -105,15 +107,13 @@ TEST_P(MstParamsTest, WhereTextsAsWritten) {
        "'%')) and ((:cfcap_Det2Code is null) or (d2.det_Code like :cfcap_Det2Code + '%')) and ((:cfcap_Det3Code is "
        "null) or (d3.det_Code like :cfcap_Det3Code + '%')) and ((:cfcap_Det4Code is null) or (d4.det_Code like "
        ":cfcap_Det4Code + '%')) and ((:cfcap_Det5Code is null) or (d5.det_Code like :cfcap_Det5Code + '%')))"},
-      {"an account set ignores the range", make<TMstAccSetParams>([](TMstAccSetParams& p) { p.MstKey = 4; }),
-       byRange, "(as_Key = 4)"},
+      {"an account set ignores the range", make<TMstAccSetParams>([](TMstAccSetParams& p) { p.MstKey = 4; }), byRange,
+       "(as_Key = 4)"},
       {"an account set by key", make<TMstAccSetParams>([](TMstAccSetParams& p) { p.MstKey = 4; }), byKey,
        "(as_Key = 4)"},
-      {"lines of an account set", make<TMstAccSetParams>([](TMstAccSetParams&) {}), detail,
-       "(asl_SetKey = :as_Key)"},
+      {"lines of an account set", make<TMstAccSetParams>([](TMstAccSetParams&) {}), detail, "(asl_SetKey = :as_Key)"},
       {"a detail set", make<TMstDetSetParams>([](TMstDetSetParams& p) { p.MstKey = 3; }), byRange, "(ds_Key = 3)"},
-      {"lines of a detail set", make<TMstDetSetParams>([](TMstDetSetParams&) {}), detail,
-       "(dsl_SetKey = :ds_Key)"},
+      {"lines of a detail set", make<TMstDetSetParams>([](TMstDetSetParams&) {}), detail, "(dsl_SetKey = :ds_Key)"},
   };
   for (const MstCase& c : cases) {
     auto p = c.make();
