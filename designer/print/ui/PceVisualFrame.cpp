@@ -247,8 +247,9 @@ void TpceVisualFrame::arrange(TPersistent* c) {
   kind_ = report ? Kind::Report : band ? Kind::Band : printable ? Kind::Printable : Kind::None;
   pnl_Enabled->SetVisible(!report);
   cb_PreviewOnly->SetVisible(printable);
-  pnl_FontColor->SetVisible(!report && !image && !shape && !drawBox);
-  cb_Transparent->SetVisible(!band && !richText);
+  const bool fontColor = !report && !image && !shape && !drawBox;
+  pnl_FontColor->SetVisible(fontColor);
+  cb_Transparent->SetVisible(fontColor && !band && !richText);
   clb_Color->SetVisible(true);
   const bool wraps = cb_Transparent->Visible() && !grid;
   cb_WordWrap->SetVisible(wraps);

@@ -558,3 +558,68 @@ TEST(PrintPages, ADrawnTableSetsTheSizeAndReachesTheBoxOnSave) {
   EXPECT_EQ(box->DrawElements()->Count(), 1);
   EXPECT_DOUBLE_EQ(box->Size()->GetWidth(), 25.4);
 }
+
+TEST(PrintPages, ThePrintPageShowsTheGroupsOfItsClass) {
+  PrintDefs d;
+  TBRBand* header = d.tmpl->PageHdrBnd;
+  auto* grid = d.place<TZpdFieldGrid>(header, "grd", 0, 0, 40, 10);
+  TZPFGField* row = grid->Fields()->Add();
+  row->SetDataSetDef(d.root);
+  struct Row {
+    TPersistent* component;
+    // enabled, font and colour, transparency, wrapping, report font,
+    // picture, shape, frame, middle lines, page boxes
+    std::array<bool, 10> shown;
+  } const rows[] = {
+      {d.place<TZpdLabel>(header, "lbl", 0, 0, 20, 6), {1, 1, 1, 1, 0, 0, 0, 1, 0, 1}},
+      {grid, {1, 1, 1, 0, 0, 0, 0, 1, 1, 1}},
+      {row, {1, 1, 1, 1, 0, 0, 0, 0, 0, 0}},
+      {d.place<TZpdShape>(header, "shp", 0, 0, 20, 6), {1, 0, 0, 0, 0, 0, 1, 0, 0, 1}},
+      {d.place<TZpdImage>(header, "img", 0, 0, 20, 6), {1, 0, 0, 0, 0, 1, 0, 1, 0, 1}},
+      {d.place<TZpdRichText>(header, "rch", 0, 0, 20, 6), {1, 1, 0, 0, 0, 0, 0, 1, 0, 1}},
+      {d.place<TZpdDrawBox>(header, "drw", 0, 0, 20, 6), {1, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+      {header, {1, 1, 0, 0, 0, 0, 0, 1, 0, 0}},
+      {d.tmpl->Report, {0, 0, 0, 0, 1, 0, 0, 1, 0, 0}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.component->ClassName().toStdString());
+    PageEditor ed(d, r.component);
+    auto* v = ed.page<TpceVisualFrame>();
+    ASSERT_NE(v, nullptr);
+    const std::array<bool, 10> shown = {v->pnl_Enabled->Visible(),    v->pnl_FontColor->Visible(),
+                                        v->cb_Transparent->Visible(), v->cb_WordWrap->Visible(),
+                                        v->pnl_RepFont->Visible(),    v->pnl_CenterStretch->Visible(),
+                                        v->pnl_Shape->Visible(),      v->pnl_Frame->Visible(),
+                                        v->btn_MidLines->Visible(),   v->pnl_AppCtrl->Visible()};
+    EXPECT_EQ(shown, r.shown);
+  }
+}
+
+TEST(PrintPages, ALabelsContentComesFromTheDefinitionAndCountsRowsOfADataset) {
+  PrintDefs d;
+  d.dataDef->VirtualFields()->AddVirtualField(QStringLiteral("Row number"), RowNumberContentId, ducFree, dftInteger, 0,
+                                              false, true);
+  d.dataDef->VirtualFields()->AddVirtualField(QStringLiteral("Company"), 60001, ducPrnOnly, dftString, 0, false, true);
+  d.dataDef->VirtualFields()->AddVirtualField(QStringLiteral("On screen"), 60002, ducScrOnly, dftString, 0, false,
+                                              true);
+  auto* label = d.place<TZpdLabel>(d.tmpl->PageHdrBnd, "lbl", 0, 0, 20, 6);
+  PageEditor ed(d, label);
+  auto* content = ed.page<TpceContentFrame>();
+  EXPECT_EQ(content->cb_ContentId->Items()->ToStringList(),
+            QStringList({u8("تعيين نشده"), QStringLiteral("Row number"), QStringLiteral("Company")}));
+  EXPECT_FALSE(content->cb_VDataSetDef->Enabled());
+  Pick(content->cb_ContentId, 1);
+  EXPECT_TRUE(content->cb_VDataSetDef->Enabled());
+  EXPECT_TRUE(content->cb_CommaSep->Enabled());
+  EXPECT_QEQ(ed.save(label), QString());
+  EXPECT_EQ(label->ContentId(), RowNumberContentId);
+  EXPECT_QEQ(label->ContentName(), QStringLiteral("Row number"));
+  EXPECT_EQ(label->DataSetDef(), d.root);
+  // Without a content the label asks; anything but Yes keeps the editor open.
+  Pick(content->cb_ContentId, 0);
+  ModalSteps steps;
+  steps.Answer(mrNo);
+  EXPECT_QEQ(ed.save(label), QStringLiteral("<abort>"));
+  EXPECT_EQ(steps.Messages, QStringList{u8("\"نوع محتوي\" تعيين نشده است. آيا تاييد ميكنيد؟")});
+  EXPECT_EQ(label->ContentId(), RowNumberContentId);
+}
