@@ -212,10 +212,8 @@ void TpceBoundLabelFrame::cb_ParentFontClick(TObject*) { updateControls(); }
 void TpceBoundLabelFrame::cb_TransparentClick(TObject*) { updateControls(); }
 
 void TpceBoundLabelFrame::btn_FontClick(TObject*) {
-  dlg_Font->Font()->Assign(FChosenFont.get());
-  if (!dlg_Font->Execute(Widget()))
+  if (!pce::PickFont(dlg_Font, FChosenFont.get(), Widget()))
     return;
-  FChosenFont->Assign(dlg_Font->Font());
   updateControls();
 }
 

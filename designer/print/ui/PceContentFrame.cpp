@@ -140,26 +140,12 @@ TMemoVarsCDSFrame::TMemoVarsCDSFrame(TComponent* owner) : TLocalCDSFrame(owner) 
 void TMemoVarsCDSFrame::AfterConstruction() {
   TLocalCDSFrame::AfterConstruction();
   ItemNoun = u8("متغير");
-  const std::pair<TToolButton*, const char*> hints[] = {
-      {btn_Add, "افزودن متغير در انتها"},    {btn_Insert, "افزودن متغير در محل مكاننما"},
-      {btn_Edit, "اصلاح متغير تحت مكاننما"}, {btn_Delete, "حذف متغير تحت مكاننما"},
-      {btn_Copy, "كپي متغير تحت مكاننما"},   {btn_MoveUp, "انتقال متغير به بالا"},
-      {btn_MoveDown, "انتقال متغير به پاِين"}};
-  for (const auto& [button, hint] : hints)
-    if (button)
-      button->SetHint(u8(hint));
+  SetItemHints(u8("متغير"));
   lbl_Local->SetCaption(u8("متغيرها"));
   SetLocalFields({{QStringLiteral("Order"), TFieldType::ftInteger, 0},
                   {QStringLiteral("DataSetDef"), TFieldType::ftWideString, 60},
                   {QStringLiteral("FieldDesc"), TFieldType::ftWideString, 60}});
-  const std::tuple<const char*, const char*, int> columns[] = {
-      {"Order", "شماره", 40}, {"DataSetDef", "نوع", 150}, {"FieldDesc", "محتوي", 180}};
-  for (const auto& [field, title, width] : columns) {
-    TColumn* c = dbg_ExprVars->Columns()->Add();
-    c->SetFieldName(l1(field));
-    c->Title()->SetCaption(u8(title));
-    c->SetWidth(width);
-  }
+  AddListColumns({{"Order", "شماره", 40}, {"DataSetDef", "نوع", 150}, {"FieldDesc", "محتوي", 180}});
 }
 
 void TMemoVarsCDSFrame::LoadVars(TZpdMemoVars* vars, TCompEditDlg* editor) {

@@ -17,15 +17,11 @@
 #include "report/ui/ZpdGraphics.h"
 #include "ui/framework/DialogBuild.h"
 
+using pce::Is;
 using pce::l1;
 using pce::u8;
 
 namespace {
-
-template <class T>
-bool is(const TPersistent* c) {
-  return c && c->InheritsFrom(T::StaticClassInfo());
-}
 
 constexpr const char* zpdAlignCaptions[] = {"فاصله از جداره چپ ثابت بماند",
                                             "فاصله از جداره راست ثابت بماند",
@@ -63,6 +59,22 @@ struct Builder {
     c->SetStyle(csDropDownList);
     c->SetBounds(left, top, width, 22);
     return c;
+  }
+  // A group of four margins: top and bottom, then right and left.
+  TGroupBox* margins(TWinControl* parent, const char* caption, int top, TZfdNumEdit*& topEdit, TZfdNumEdit*& bottomEdit,
+                     TZfdNumEdit*& rightEdit, TZfdNumEdit*& leftEdit) {
+    auto* g = MakeControl<TGroupBox>(owner, parent, QStringLiteral("gb_Margins"));
+    g->SetCaption(u8(caption));
+    g->SetBounds(4, top, 472, 80);
+    label(g, "lbl_TopMargin", "بالا", 20, 330);
+    topEdit = mm(g, "edt_TopMargin", 20, 240);
+    label(g, "lbl_BottomMargin", "پائين", 20, 110);
+    bottomEdit = mm(g, "edt_BottomMargin", 20, 10);
+    label(g, "lbl_RightMargin", "راست", 50, 330);
+    rightEdit = mm(g, "edt_RightMargin", 50, 240);
+    label(g, "lbl_LeftMargin", "چپ", 50, 110);
+    leftEdit = mm(g, "edt_LeftMargin", 50, 10);
+    return g;
   }
   TRadioGroup* radio(TWinControl* parent, const char* name, const char* caption, int top,
                      std::initializer_list<const char*> items) {
@@ -109,17 +121,8 @@ TpceLayoutFrame::TpceLayoutFrame(TComponent* owner, TCompEditDlg* editor) : TceF
   btn_Draw->SetBounds(10, 106, 100, 26);
   btn_Draw->OnClick = [this](TObject* s) { btn_DrawClick(s); };
 
-  gb_Margins = MakeControl<TGroupBox>(this, this, QStringLiteral("gb_Margins"));
-  gb_Margins->SetCaption(u8("  حاشيه داخلي (بر حسب ميليمتر)  "));
-  gb_Margins->SetBounds(4, 144, 472, 80);
-  b.label(gb_Margins, "lbl_TopMargin", "بالا", 20, 330);
-  edt_TopMargin = b.mm(gb_Margins, "edt_TopMargin", 20, 240);
-  b.label(gb_Margins, "lbl_BottomMargin", "پائين", 20, 110);
-  edt_BottomMargin = b.mm(gb_Margins, "edt_BottomMargin", 20, 10);
-  b.label(gb_Margins, "lbl_RightMargin", "راست", 50, 330);
-  edt_RightMargin = b.mm(gb_Margins, "edt_RightMargin", 50, 240);
-  b.label(gb_Margins, "lbl_LeftMargin", "چپ", 50, 110);
-  edt_LeftMargin = b.mm(gb_Margins, "edt_LeftMargin", 50, 10);
+  gb_Margins = b.margins(this, "  حاشيه داخلي (بر حسب ميليمتر)  ", 144, edt_TopMargin, edt_BottomMargin,
+                         edt_RightMargin, edt_LeftMargin);
 
   cb_AutoStretch = b.check(this, "cb_AutoStretch", "ارتفاع در صورت نياز (برحسب محتوي) افزايش يابد", 232);
   lbl_Alignment = b.label(this, "lbl_Alignment", "جانمائي افقي", 258, 330);
@@ -157,8 +160,8 @@ void TpceLayoutFrame::LoadFromComponent(TDOMDocument*, TPersistent* c) {
   auto* p = dynamic_cast<TBRPrintable*>(c);
   if (!p)
     return;
-  const bool text = is<TBRCustomLabel>(c), grid = is<TZpdFieldGrid>(c), rich = is<TBRCustomRichText>(c);
-  const bool drawBox = is<TZpdDrawBox>(c), shape = is<TZpdShape>(c);
+  const bool text = Is<TBRCustomLabel>(c), grid = Is<TZpdFieldGrid>(c), rich = Is<TBRCustomRichText>(c);
+  const bool drawBox = Is<TZpdDrawBox>(c), shape = Is<TZpdShape>(c);
   cb_AutoStretch->SetVisible(text || rich || grid);
   lbl_Alignment->SetVisible(text);
   cb_Alignment->SetVisible(text);
@@ -335,17 +338,7 @@ TpceReportLayoutFrame::TpceReportLayoutFrame(TComponent* owner, TCompEditDlg* ed
   edt_PaperWidth = b.mm(this, "edt_PaperWidth", 86, 240);
   b.label(this, "lbl_PaperLength", "ارتفاع كاغذ", 86, 110);
   edt_PaperLength = b.mm(this, "edt_PaperLength", 86, 10);
-  auto* gb_Margins = MakeControl<TGroupBox>(this, this, QStringLiteral("gb_Margins"));
-  gb_Margins->SetCaption(u8("  حاشيه سفيد كاغذ  "));
-  gb_Margins->SetBounds(4, 116, 472, 80);
-  b.label(gb_Margins, "lbl_TopMargin", "بالا", 20, 330);
-  edt_TopMargin = b.mm(gb_Margins, "edt_TopMargin", 20, 240);
-  b.label(gb_Margins, "lbl_BottomMargin", "پائين", 20, 110);
-  edt_BottomMargin = b.mm(gb_Margins, "edt_BottomMargin", 20, 10);
-  b.label(gb_Margins, "lbl_LeftMargin", "چپ", 50, 110);
-  edt_LeftMargin = b.mm(gb_Margins, "edt_LeftMargin", 50, 10);
-  b.label(gb_Margins, "lbl_RightMargin", "راست", 50, 330);
-  edt_RightMargin = b.mm(gb_Margins, "edt_RightMargin", 50, 240);
+  b.margins(this, "  حاشيه سفيد كاغذ  ", 116, edt_TopMargin, edt_BottomMargin, edt_RightMargin, edt_LeftMargin);
   b.label(this, "lbl_Columns", "تعداد قطعات عمودي", 204, 330);
   edt_Columns = MakeControl<TZfdNumEdit>(this, this, QStringLiteral("edt_Columns"));
   edt_Columns->SetBounds(260, 204, 60, 22);

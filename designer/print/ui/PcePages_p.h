@@ -4,6 +4,8 @@
 
 #include "controls/ZfdBaseEdit.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Graphics.h"
 #include "report/ui/BRCustomBand.h"
 
 #include <QString>
@@ -13,6 +15,11 @@ namespace pce {
 
 inline QString u8(const char* s) { return QString::fromUtf8(s); }
 inline QString l1(const char* s) { return QString::fromLatin1(s); }
+
+template <class T>
+bool Is(const TPersistent* c) {
+  return c && c->InheritsFrom(T::StaticClassInfo());
+}
 
 // Millimetres with one decimal; an empty edit reads 0.
 inline double MMOf(const TZfdNumEdit* e) { return e->GetText().trimmed().isEmpty() ? 0.0 : double(e->GetAsFloat()); }
@@ -56,6 +63,15 @@ inline void SaveBiDi(TControl* c, int item) {
     return;
   }
   c->SetBiDiMode(item == 1 ? bdRightToLeft : bdLeftToRight);
+}
+
+// The font dialog on `font`; on OK the font takes the choice.
+inline bool PickFont(TFontDialog* dialog, TFont* font, QWidget* parent) {
+  dialog->Font()->Assign(font);
+  if (!dialog->Execute(parent))
+    return false;
+  font->Assign(dialog->Font());
+  return true;
 }
 
 }  // namespace pce

@@ -23,15 +23,11 @@
 #include <QPixmap>
 #include <cmath>
 
+using pce::Is;
 using pce::l1;
 using pce::u8;
 
 namespace {
-
-template <class T>
-bool is(const TPersistent* c) {
-  return c && c->InheritsFrom(T::StaticClassInfo());
-}
 
 constexpr const char* penStyles[] = {"توپر",         "خط چين", "نقطه چين",      "خط و نقطه",
                                      "خط و دو نقطه", "بي رنگ", "توپر داخل كادر"};
@@ -121,12 +117,17 @@ TpceVisualFrame::TpceVisualFrame(TComponent* owner, TCompEditDlg* editor)
   cb_NotEnabled->OnClick = [this](TObject* s) { cb_NotEnabledClick(s); };
 
   pnl_FontColor = panel("pnl_FontColor", 130);
-  pnl_Sample = MakeControl<TPanel>(this, pnl_FontColor, QStringLiteral("pnl_Sample"));
-  pnl_Sample->SetBounds(10, 4, 200, 40);
-  pnl_Sample->SetCaption(u8("نمونه قلم"));
-  btn_Font = MakeControl<TButton>(this, pnl_FontColor, QStringLiteral("btn_Font"));
-  btn_Font->SetCaption(u8("انتخاب قلم"));
-  btn_Font->SetBounds(220, 4, 100, 26);
+  // A font sample with its button.
+  auto fontRow = [this](TWinControl* parent, const char* sampleName, const char* buttonName, TPanel*& sample,
+                        TButton*& button) {
+    sample = MakeControl<TPanel>(this, parent, l1(sampleName));
+    sample->SetBounds(10, 4, 200, 40);
+    sample->SetCaption(u8("نمونه قلم"));
+    button = MakeControl<TButton>(this, parent, l1(buttonName));
+    button->SetCaption(u8("انتخاب قلم"));
+    button->SetBounds(220, 4, 100, 26);
+  };
+  fontRow(pnl_FontColor, "pnl_Sample", "btn_Font", pnl_Sample, btn_Font);
   cb_ParentFont = check(pnl_FontColor, "cb_ParentFont", "از قلم خاصي استفاده نشود", 32, 220, 250);
   cb_Transparent = check(pnl_FontColor, "cb_Transparent", "چاپ به صورت شيشهاي (ترنسپرنت)", 54, 220, 250);
   clb_Color = colorBox(pnl_FontColor, "clb_Color", 52, 10);
@@ -143,12 +144,7 @@ TpceVisualFrame::TpceVisualFrame(TComponent* owner, TCompEditDlg* editor)
   cb_UserLineSpacing->OnClick = [this](TObject* s) { cb_UserLineSpacingClick(s); };
 
   pnl_RepFont = panel("pnl_RepFont", 50);
-  pnl_RepSample = MakeControl<TPanel>(this, pnl_RepFont, QStringLiteral("pnl_RepSample"));
-  pnl_RepSample->SetBounds(10, 4, 200, 40);
-  pnl_RepSample->SetCaption(u8("نمونه قلم"));
-  btn_RepFont = MakeControl<TButton>(this, pnl_RepFont, QStringLiteral("btn_RepFont"));
-  btn_RepFont->SetCaption(u8("انتخاب قلم"));
-  btn_RepFont->SetBounds(220, 4, 100, 26);
+  fontRow(pnl_RepFont, "pnl_RepSample", "btn_RepFont", pnl_RepSample, btn_RepFont);
   btn_RepFont->OnClick = [this](TObject* s) { btn_RepFontClick(s); };
 
   pnl_CenterStretch = panel("pnl_CenterStretch", 70);
@@ -239,11 +235,11 @@ TpceVisualFrame::~TpceVisualFrame() = default;
 // ---- which groups a class gets
 
 void TpceVisualFrame::arrange(TPersistent* c) {
-  const bool report = is<TCustomBandReport>(c), band = is<TBRCustomBand>(c), row = is<TZPFGField>(c);
-  const bool printable = is<TBRPrintable>(c);
-  const bool shape = is<TZpdShape>(c), drawBox = is<TZpdDrawBox>(c);
-  const bool image = is<TZpdImage>(c) || is<TZpdDBImage>(c);
-  const bool richText = is<TBRCustomRichText>(c), grid = is<TZpdFieldGrid>(c);
+  const bool report = Is<TCustomBandReport>(c), band = Is<TBRCustomBand>(c), row = Is<TZPFGField>(c);
+  const bool printable = Is<TBRPrintable>(c);
+  const bool shape = Is<TZpdShape>(c), drawBox = Is<TZpdDrawBox>(c);
+  const bool image = Is<TZpdImage>(c) || Is<TZpdDBImage>(c);
+  const bool richText = Is<TBRCustomRichText>(c), grid = Is<TZpdFieldGrid>(c);
   kind_ = report ? Kind::Report : band ? Kind::Band : printable ? Kind::Printable : Kind::None;
   pnl_Enabled->SetVisible(!report);
   cb_PreviewOnly->SetVisible(printable);
@@ -330,7 +326,7 @@ void TpceVisualFrame::saveTextLike(TPersistent* c, bool withColorRule) {
 void TpceVisualFrame::LoadFromComponent(TDOMDocument*, TPersistent* c) {
   loading_ = true;
   arrange(c);
-  FIsExprMemo = is<TZpdExprMemo>(c);
+  FIsExprMemo = Is<TZpdExprMemo>(c);
   FWordWrapDeclined = false;
   lineSpacing_ = 0;
   for (TCheckBox* box : cb_AppCtrls)
@@ -382,7 +378,7 @@ void TpceVisualFrame::LoadFromComponent(TDOMDocument*, TPersistent* c) {
     cb_Center->SetChecked(dbImage->Center);
     cb_Stretch->SetChecked(dbImage->Stretch);
     cb_Proportional->SetChecked(dbImage->Proportional);
-  } else if (is<TBRCustomRichText>(c)) {
+  } else if (Is<TBRCustomRichText>(c)) {
     loadTextLike(c, parentFont, parentColor);
   } else if (auto* band = dynamic_cast<TBRCustomBand*>(c)) {
     loadFrame(band->Frame());
@@ -458,7 +454,7 @@ void TpceVisualFrame::SaveToComponent(TDOMDocument*, TPersistent* c) {
     dbImage->Center = cb_Center->Checked();
     dbImage->Stretch = cb_Stretch->Checked();
     dbImage->Proportional = cb_Proportional->Checked();
-  } else if (is<TBRCustomRichText>(c)) {
+  } else if (Is<TBRCustomRichText>(c)) {
     saveTextLike(c, false);
   } else if (auto* band = dynamic_cast<TBRCustomBand*>(c)) {
     saveFrame(band->Frame());
@@ -511,10 +507,8 @@ void TpceVisualFrame::cb_ParentFontClick(TObject*) {
 void TpceVisualFrame::cb_TransparentClick(TObject*) { updateSample(); }
 
 void TpceVisualFrame::btn_FontClick(TObject*) {
-  dlg_Font->Font()->Assign(FChosenFont.get());
-  if (!dlg_Font->Execute(Widget()))
+  if (!pce::PickFont(dlg_Font, FChosenFont.get(), Widget()))
     return;
-  FChosenFont->Assign(dlg_Font->Font());
   updateSample();
   updateSpacing();
   if (Editor)
@@ -522,10 +516,8 @@ void TpceVisualFrame::btn_FontClick(TObject*) {
 }
 
 void TpceVisualFrame::btn_RepFontClick(TObject*) {
-  dlg_Font->Font()->Assign(FChosenFont.get());
-  if (!dlg_Font->Execute(Widget()))
+  if (!pce::PickFont(dlg_Font, FChosenFont.get(), Widget()))
     return;
-  FChosenFont->Assign(dlg_Font->Font());
   pnl_RepSample->Font()->Assign(FChosenFont.get());
 }
 
