@@ -623,3 +623,39 @@ TEST(PrintPages, ALabelsContentComesFromTheDefinitionAndCountsRowsOfADataset) {
   EXPECT_EQ(steps.Messages, QStringList{u8("\"نوع محتوي\" تعيين نشده است. آيا تاييد ميكنيد؟")});
   EXPECT_EQ(label->ContentId(), RowNumberContentId);
 }
+
+// A variable is edited in a nested editor with its content page; its pages
+// store into it and its XMLData, and the list shows it.
+TEST(PrintPages, AVariableIsEditedInANestedEditor) {
+  PrintDefs d;
+  auto* memo = d.place<TZpdExprMemo>(d.tmpl->PageHdrBnd, "mem", 20, 2, 60, 12);
+  memo->MemoVars()->Add();
+  PageEditor ed(d, memo);
+  auto* content = ed.page<TpceContentFrame>();
+  TMemoVarsCDSFrame* list = content->MemoVarsFrame;
+  QStringList nestedTabs;
+  ModalSteps steps;
+  steps.Then([&](TCustomForm* f) {
+    auto* nested = dynamic_cast<TCompEditDlg*>(f);
+    ASSERT_NE(nested, nullptr);
+    for (int i = 0; i < nested->PageControl->PageCount(); ++i)
+      nestedTabs << nested->PageControl->Pages(i)->Caption();
+    auto* page = static_cast<TpceContentFrame*>(nested->FindPage(TpceContentFrame::StaticClassInfo()));
+    Pick(page->cb_FieldName, page->cb_FieldName->Items()->IndexOf(QStringLiteral("Amount desc")));
+    page->mem_FixCap->SetText(QStringLiteral("Sum: "));
+    f->SetModalResult(mrOk);
+  });
+  list->LocalCDS()->First();
+  list->btn_EditClick(nullptr);
+  EXPECT_EQ(nestedTabs, QStringList{u8("محتوي")});
+  // The page's copy took it; the memo's own variable waits for the save.
+  EXPECT_QEQ(content->FMemoVars->Items(0)->FieldName(), QStringLiteral("Amount"));
+  EXPECT_QEQ(list->LocalCDS()->FieldByName(QStringLiteral("FieldDesc"))->AsString(), QStringLiteral("Amount desc"));
+  EXPECT_QEQ(memo->MemoVars()->Items(0)->FieldName(), QString());
+  EXPECT_QEQ(ed.save(memo), QString());
+  TZpdMemoVar* var = memo->MemoVars()->Items(0);
+  EXPECT_QEQ(var->FieldName(), QStringLiteral("Amount"));
+  EXPECT_EQ(var->DataSetDef(), d.root);
+  EXPECT_QEQ(var->FixCap(), QStringLiteral("Sum: "));
+  EXPECT_TRUE(var->FormatDef()->Format().CommaSep);
+}
