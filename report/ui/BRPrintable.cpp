@@ -175,9 +175,9 @@ void TBRPrintable::SetBounds(int left, int top, int width, int height) {
   }
   inBounds_ = true;
   TWinControl::SetBounds(left, top, width, height);
-  if (!HasState(csLoading)) {
+  if (!HasState(csLoading) && !size_->Applying()) {
     // Bounds set from outside go into the measures; the size object's own
-    // apply comes back through the guard above.
+    // apply leaves its measures as they are.
     size_->SetPixels();
     size_->SetHeight(height);
     size_->SetWidth(width);
@@ -186,6 +186,7 @@ void TBRPrintable::SetBounds(int left, int top, int width, int height) {
     size_->RestoreUnits();
   }
   inBounds_ = false;
+  size_->ApplyTaken();
   if (!aligning_ && alignToBand_) AlignIt();
   if (!zpdAligning_) ApplyZpdAlign();
 }

@@ -314,7 +314,12 @@ void TBRPrintableSize::SetValue(int index, double value) {
 void TBRPrintableSize::ReadNativeValue(int index, double value) { values_[size_t(index)] = value; }
 
 void TBRPrintableSize::ApplyToControl() {
-  if (!control_) return;
+  if (!control_ || applying_) return;
+  applying_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{applying_};
   control_->SetBounds(toPixels(*this, values_[Left]), toPixels(*this, values_[Top]), toPixels(*this, values_[Width]),
                       toPixels(*this, values_[Height]));
 }

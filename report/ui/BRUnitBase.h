@@ -193,6 +193,11 @@ class TBRPrintableSize : public TBRUnitBase {
   double GetWidth() const { return GetValue(Width); }
   void SetWidth(double v) { SetValue(Width, v); }
   void ApplyToControl();
+  // While the measures move the control: its new pixel bounds are theirs,
+  // not new measures (pixels would round millimetres).
+  bool Applying() const { return applying_; }
+  // The control took the bounds: what it moves from now on is new measures.
+  void ApplyTaken() { applying_ = false; }
   void SetZoom(int zoom) override;
 
   int ValueCount() const override { return 4; }
@@ -204,4 +209,5 @@ class TBRPrintableSize : public TBRUnitBase {
  private:
   TControl* control_;
   std::array<double, 4> values_{};
+  bool applying_ = false;
 };

@@ -113,6 +113,25 @@ TCollectionItem* TLocalCDSFrame::currentItem() const {
   return Collection && n >= 1 && n <= Collection->Count() ? Collection->Items(n - 1) : nullptr;
 }
 
+void TLocalCDSFrame::SetItemHints(const QString& noun) {
+  const std::pair<TToolButton*, const char*> hints[] = {
+      {btn_Add, "افزودن %1 در انتها"},    {btn_Insert, "افزودن %1 در محل مكاننما"}, {btn_Edit, "اصلاح %1 تحت مكاننما"},
+      {btn_Delete, "حذف %1 تحت مكاننما"}, {btn_Copy, "كپي %1 تحت مكاننما"},         {btn_MoveUp, "انتقال %1 به بالا"},
+      {btn_MoveDown, "انتقال %1 به پاِين"}};
+  for (const auto& [button, hint] : hints)
+    if (button)
+      button->SetHint(QString::fromUtf8(hint).arg(noun));
+}
+
+void TLocalCDSFrame::AddListColumns(std::initializer_list<TListColumn> columns) {
+  for (const TListColumn& column : columns) {
+    TColumn* c = dbg_ExprVars->Columns()->Add();
+    c->SetFieldName(QString::fromLatin1(column.field));
+    c->Title()->SetCaption(QString::fromUtf8(column.title));
+    c->SetWidth(column.width);
+  }
+}
+
 void TLocalCDSFrame::LoadCollection(TCollection* collection) {
   if (!collection)
     return;

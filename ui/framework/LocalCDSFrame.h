@@ -8,6 +8,7 @@
 #include "platform/data/Field.h"
 #include "platform/ui/Forms.h"
 
+#include <initializer_list>
 #include <memory>
 
 class TClientDataSet;
@@ -61,6 +62,16 @@ class TLocalCDSFrame : public TFrame {
   void dbg_ExprVarsKeyDown(TObject* Sender, quint16& Key, TShiftState Shift);
 
  protected:
+  // The buttons' hints for items called `noun` ("افزودن <noun> در انتها"
+  // and the like).
+  void SetItemHints(const QString& noun);
+  // The grid's columns over the local fields, in their order.
+  struct TListColumn {
+    const char* field;
+    const char* title;
+    int width;
+  };
+  void AddListColumns(std::initializer_list<TListColumn> columns);
   // Reopens the local dataset with Dummy and these fields.
   void SetLocalFields(const std::vector<TFieldDef>& fields);
   TToolButton* addButton(const char* name, int imageIndex, void (TLocalCDSFrame::*handler)(TObject*));

@@ -487,7 +487,7 @@ void TCompEditDlg::forwardCaption(const char* pageClass, const QString& oldCapti
 
 void TCompEditDlg::SetBoundLabelDefault(const QString& o, const QString& n) { forwardCaption("TceBoundLabelFrame", o, n); }
 void TCompEditDlg::SetPrintBoundLabelDefault(const QString& o, const QString& n) {
-  forwardCaption("TcePrnBoundLabelFrame", o, n);
+  forwardCaption("TpceBoundLabelFrame", o, n);
 }
 void TCompEditDlg::SetColTitleDefault(const QString& o, const QString& n) { forwardCaption("TceColTitleFrame", o, n); }
 void TCompEditDlg::SetFieldCaptionDefault(const QString& o, const QString& n) {

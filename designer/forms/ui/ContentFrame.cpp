@@ -553,6 +553,36 @@ void TceContentFrame::saveNumberFormat() {
   Set(c, QStringLiteral("CurrFormat"), qint64(cb_CurrFormat->ItemIndex()));
 }
 
+void TceContentFrame::LoadTextFormat(const TZfdTextFormat& f) {
+  edt_DigitCount->SetText(f.DigitCount == 0 ? QString() : QString::number(f.DigitCount));
+  cb_CommaSep->SetChecked(f.CommaSep);
+  cb_OmitDecZeros->SetChecked(f.OmitDecZeros);
+  cb_NumToText->SetItemIndex(int(f.NumToText));
+  cb_DigitShape->SetItemIndex(int(f.DigitShape));
+  edt_ZeroValue->SetText(f.ZeroValue);
+  cb_NegativeNum->SetItemIndex(int(f.NegativeNum));
+  cb_CurrFormat->SetItemIndex(int(f.CurrFormat));
+  SelectDateFormat(f.DateFormat);
+}
+
+void TceContentFrame::SaveTextFormat(TZfdTextFormat& f) const {
+  f.DigitCount = edt_DigitCount->GetText().trimmed().isEmpty() ? 0 : edt_DigitCount->GetAsInteger();
+  f.CommaSep = cb_CommaSep->Checked();
+  f.OmitDecZeros = cb_OmitDecZeros->Checked();
+  f.NumToText = TZfdNumToText(std::max(0, cb_NumToText->ItemIndex()));
+  f.DigitShape = TZfdDigitShape(std::max(0, cb_DigitShape->ItemIndex()));
+  f.ZeroValue = edt_ZeroValue->GetText();
+  f.NegativeNum = TZfdNegativeNum(std::max(0, cb_NegativeNum->ItemIndex()));
+  f.CurrFormat = TZfdCurrFormat(std::max(0, cb_CurrFormat->ItemIndex()));
+  f.DateFormat.clear();
+  f.LatinDate = false;
+  if (FDateTimeState != dtsNone) {
+    const int i = cb_DateFormat->ItemIndex();
+    f.DateFormat = i >= 0 && i < FStdFormats.size() ? FStdFormats[i] : edt_CustomFormat->GetText();
+    f.LatinDate = cb_LatinDate->Checked();
+  }
+}
+
 void TceContentFrame::LoadFromComponent(TDOMDocument*, TPersistent* component) {
   TDataDef* dd = GetDataDef();
   if (!dd || !dd->_DataSetDef()) throw Exception(QString::fromLatin1(SContentNoDataSetDef));

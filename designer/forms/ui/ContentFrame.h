@@ -21,6 +21,7 @@ class TGroupBox;
 class TLabel;
 class TPanel;
 class TZfdNumEdit;
+struct TZfdTextFormat;
 
 inline constexpr char SContentNotSet[] = "\"%1\" تعيين نشده است.";
 inline constexpr char SContentConfirm[] = "آيا تاييد ميكنيد؟";
@@ -80,7 +81,7 @@ class TceContentFrame : public TceFrame {
   // first entry or without a dataset.
   TDDField* GetSelectedField() const;
   TVirtualField* GetSelectedContent() const;
-  bool AcceptField(TDDField* field) const;
+  virtual bool AcceptField(TDDField* field) const;
   void SetDateTimeState(TDDFieldDataType dataType);
   void RebuildDateFormats();
   // The item of a stored format: a standard one, else the custom item
@@ -102,13 +103,18 @@ class TceContentFrame : public TceFrame {
 
  protected:
   TContentKind Kind = TContentKind::None;
+  void fillDataSetCombo(TComboBox* combo, unsigned usages);
+  // The format controls for a value of that type: what applies enabled,
+  // the thousands separator ticked when the user chose a decimal value.
+  void enableFormats(TDDFieldDataType type, bool unitBased, bool byUser);
+  // A text format into the number and date controls and back.
+  void LoadTextFormat(const TZfdTextFormat& format);
+  void SaveTextFormat(TZfdTextFormat& format) const;
 
  private:
   void arrange();
-  void fillDataSetCombo(TComboBox* combo, unsigned usages);
   void fillContentCombo();
   void loadBinding(TDataSetDef* dataSetDef, const QString& fieldName, const QString& fieldDesc);
-  void enableFormats(TDDFieldDataType type, bool unitBased, bool byUser);
   void updateCustomFormatItem();
   void loadNumberFormat();
   void saveNumberFormat();

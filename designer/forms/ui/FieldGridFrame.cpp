@@ -57,26 +57,14 @@ TZFGFieldsCDSFrame::TZFGFieldsCDSFrame(TComponent* owner) : TLocalCDSFrame(owner
 void TZFGFieldsCDSFrame::AfterConstruction() {
   TLocalCDSFrame::AfterConstruction();
   ItemNoun = u8("فيلد");
-  const std::pair<TToolButton*, const char*> hints[] = {
-      {btn_Add, "افزودن فیلد در انتها"},          {btn_Insert, "افزودن فیلد در محل مكاننما"},
-      {btn_Edit, "اصلاح فیلد تحت مكاننما"},       {btn_Delete, "حذف فیلد تحت مكاننما"},
-      {btn_Copy, "كپي فیلد تحت مكاننما"},         {btn_MoveUp, "انتقال فیلد به بالا"},
-      {btn_MoveDown, "انتقال فیلد به پاِين"}};
-  for (const auto& [button, hint] : hints)
-    if (button) button->SetHint(u8(hint));
+  SetItemHints(u8("فیلد"));
   lbl_Local->SetCaption(u8("فیلدها"));
   SetLocalFields({{QStringLiteral("Order"), TFieldType::ftInteger, 0},
                   {QStringLiteral("Caption"), TFieldType::ftWideString, 60},
                   {QStringLiteral("FieldDesc"), TFieldType::ftWideString, 60},
                   {QStringLiteral("Height"), TFieldType::ftWideString, 10}});
-  const std::tuple<const char*, const char*, int> columns[] = {
-      {"Order", "ردیف", 40}, {"Caption", "عنوان", 150}, {"FieldDesc", "محتوي", 150}, {"Height", "ارتفاع", 60}};
-  for (const auto& [field, title, width] : columns) {
-    TColumn* c = dbg_ExprVars->Columns()->Add();
-    c->SetFieldName(l1(field));
-    c->Title()->SetCaption(u8(title));
-    c->SetWidth(width);
-  }
+  AddListColumns(
+      {{"Order", "ردیف", 40}, {"Caption", "عنوان", 150}, {"FieldDesc", "محتوي", 150}, {"Height", "ارتفاع", 60}});
 }
 
 void TZFGFieldsCDSFrame::ItemToRecord(TCollectionItem* item) {

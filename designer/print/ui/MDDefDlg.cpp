@@ -1,4 +1,5 @@
 #include "designer/print/ui/MDDefDlg.h"
+#include "designer/print/ui/PceFieldsFrame.h"
 
 #include "client/ui/DfmViewForm.h"
 #include "client/ui/MessageDlg.h"
@@ -67,6 +68,7 @@ TMDDefDlg::~TMDDefDlg() {
 
 void TMDDefDlg::AfterConstruction() {
   TBaseDefDlg::AfterConstruction();
+  RegisterPrintCeFrames();
   SetBiDiMode(bdRightToLeft);
   SetBorderStyle(bsSizeable);
   SetPosition(poMainFormCenter);

@@ -1,4 +1,5 @@
 #include "designer/print/ui/ZpdDefDlg.h"
+#include "designer/print/ui/PceFieldsFrame.h"
 #include "designer/print/ui/TmplSelectDlg.h"
 
 #include "client/ui/DfmViewForm.h"
@@ -230,6 +231,7 @@ void TZpdDefDlg::DestroyingHook() {
 
 void TZpdDefDlg::AfterConstruction() {
   TBaseDefDlg::AfterConstruction();
+  RegisterPrintCeFrames();
   SetBiDiMode(bdRightToLeft);
   SetBorderStyle(bsSizeable);
   SetPosition(poMainFormCenter);
@@ -308,9 +310,11 @@ void TZpdDefDlg::SetKind(int kind) {
   FillTree();
 }
 
-void TZpdDefDlg::GetFrameIds(bool, int, TPersistent* c, std::vector<int>& ids) {
-  ids.clear();
-  if (!c) return;
+std::vector<int> ZpdFrameIds(const TPersistent* component) {
+  auto* c = const_cast<TPersistent*>(component);
+  std::vector<int> ids;
+  if (!c)
+    return ids;
   if (IsOneOf<TZpdDBText, TZpdLabel>(c))
     ids = {21, 22, 23, 30};
   else if (IsOneOf<TZpdDBImage, TZpdDBRichText, TZpdExprMemo>(c))
@@ -335,9 +339,12 @@ void TZpdDefDlg::GetFrameIds(bool, int, TPersistent* c, std::vector<int>& ids) {
     ids = {24, 23};
   else if (IsOneOf<TBandReport>(c))
     ids = {25, 23};
+  return ids;
 }
 
-const TClassInfo* TZpdDefDlg::GetFrameClass(bool isNew, int partKind, int id, TPersistent* component) {
+void TZpdDefDlg::GetFrameIds(bool, int, TPersistent* c, std::vector<int>& ids) { ids = ZpdFrameIds(c); }
+
+const TClassInfo* ZpdFrameClass(int id) {
   // The pages register their classes by name as they are built.
   static const std::pair<int, const char*> classes[] = {
       {19, "TceZFGFieldCaptionFrame"}, {21, "TpceContentFrame"},        {22, "TpceLayoutFrame"},
@@ -349,7 +356,9 @@ const TClassInfo* TZpdDefDlg::GetFrameClass(bool isNew, int partKind, int id, TP
   return nullptr;
 }
 
-QString TZpdDefDlg::GetFrameCaption(int id) {
+const TClassInfo* TZpdDefDlg::GetFrameClass(bool, int, int id, TPersistent*) { return ZpdFrameClass(id); }
+
+QString ZpdFrameCaption(int id) {
   switch (id) {
     case 19: case 30: return u8("عنوان");
     case 21: case 26: case 27: case 29: return u8("محتوي");
@@ -360,6 +369,8 @@ QString TZpdDefDlg::GetFrameCaption(int id) {
     default: return QStringLiteral("Unknown Frame");
   }
 }
+
+QString TZpdDefDlg::GetFrameCaption(int id) { return ZpdFrameCaption(id); }
 
 QString TZpdDefDlg::GetComponentDesc(TPersistent* c) {
   // In this order: a subclass answers as the first class it derives from.

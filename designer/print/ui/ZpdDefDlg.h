@@ -58,6 +58,13 @@ inline constexpr int ZpdKindImage = 2;
 // unbound one (the design only) for a data definition.
 using TPrnTemplateFactory = std::function<TPrnTemplate*(TComponent* owner, TDataDef* dataDef)>;
 
+// The print components' page catalogue: the page ids of a component in
+// their order, the page class of an id (none while its class is not
+// registered) and the tab caption of an id.
+std::vector<int> ZpdFrameIds(const TPersistent* component);
+const TClassInfo* ZpdFrameClass(int id);
+QString ZpdFrameCaption(int id);
+
 // Whether `node` is `top` or below it. A template list that a parent cycle
 // was written into still makes a tree: a node never moves below itself.
 bool IsInSubtree(const TTreeNode* node, const TTreeNode* top);
