@@ -45,16 +45,27 @@ QStringList TArtBaseDD_DM::WArtListOmitted() {
 }
 
 QString TArtBaseDD_DM::LineCountJoinSQL(int swKind, const QString& artWhere) {
-  const QString key = swKind == 0 ? QStringLiteral("tr_ArtKey") : QStringLiteral("tr_OrgArtKey");
-  // Only the listed vouchers' lines are grouped: the key goes through the
-  // same condition as the list (without the user's filter, which may name
-  // the list's joins; a wider set only costs a few more groups).
+  if (swKind == 0) {
+    // An accounting voucher's own lines, reached through their voucher-key
+    // index for each voucher the list reads: the planners evaluate the
+    // sub-selects for the rows the list returns, so the first page costs
+    // the same whatever the size of the books.
+    auto of = [](const char* aggregate) {
+      return QStringLiteral("(select %1 from _Transes where tr_ArtKey = ats.art_Key and tr_TotalState = 0)").arg(QLatin1String(aggregate));
+    };
+    return QStringLiteral("(select ats.art_Key as ATSKey, %1 as ATSCount, %2 as art_ATSDeb, %3 as art_ATSCre from _Arts ats) ATSSQ")
+        .arg(of("Count(tr_Key)"), of("Sum(tr_Deb)"), of("Sum(tr_Cre)"));
+  }
+  // The lines a module's voucher originated carry no index of their own:
+  // one grouped read, of the lines of the vouchers the list's condition
+  // selects only (without the user's filter, which may name the list's
+  // joins; a wider set only costs a few more groups).
   QString where = QStringLiteral("tr_TotalState = 0");
   if (!artWhere.isEmpty())
-    where += QStringLiteral(" and %1 in (select art_Key from _Arts where %2)").arg(key, artWhere);
-  return QStringLiteral("(select %1 as ATSKey, Count(tr_Key) as ATSCount, Sum(tr_Deb) as art_ATSDeb, Sum(tr_Cre) as art_ATSCre "
-                        "from _Transes where %2 group by %1) ATSSQ")
-      .arg(key, where);
+    where += QStringLiteral(" and tr_OrgArtKey in (select art_Key from _Arts where %1)").arg(artWhere);
+  return QStringLiteral("(select tr_OrgArtKey as ATSKey, Count(tr_Key) as ATSCount, Sum(tr_Deb) as art_ATSDeb, Sum(tr_Cre) as art_ATSCre "
+                        "from _Transes where %1 group by tr_OrgArtKey) ATSSQ")
+      .arg(where);
 }
 
 void TArtBaseDD_DM::DataModuleCreate(TObject*) {

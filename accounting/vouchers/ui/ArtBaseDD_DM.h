@@ -2,9 +2,10 @@
 // module's vouchers with their users, department, operating centre,
 // inventory sheet and the count and sums of their lines, and the payroll
 // browse definition dd_WArtList (441), the same headers without the list's
-// own computed and module fields. The line counts and sums come from one
-// grouped sub-select joined as _ATSSQ, restricted to the vouchers the list
-// selects so that a list read never groups every line of the books.
+// own computed and module fields. The line counts and sums come from the
+// sub-select joined as _ATSSQ, which never groups every line of the books:
+// for accounting it reaches each listed voucher's lines through their index,
+// for the other modules it groups the lines of the vouchers the list selects.
 #pragma once
 
 #include "platform/ui/Forms.h"
@@ -31,8 +32,9 @@ class TArtBaseDD_DM : public TDataModule {
   void DataModuleCreate(TObject* Sender);
 
   // The _ATSSQ join text of a software kind: the line count and the debit
-  // and credit sums of each voucher the condition over _Arts selects (its
-  // own lines for accounting, the lines it originated for the others).
+  // and credit sums of each voucher (its own lines for accounting, the lines
+  // it originated for the others; those of the vouchers the condition over
+  // _Arts selects).
   static QString LineCountJoinSQL(int swKind, const QString& artWhere);
   // The fields dd_WArtList leaves out of dsd_Art.
   static QStringList WArtListOmitted();

@@ -129,8 +129,8 @@ TEST_P(ArtListWhere, ModuleListsDropTheFinalizedStateTheirPrintKeeps) {
 }
 
 // The line counts and sums of the listed vouchers, by the lines' own voucher
-// for accounting and by the originating voucher for the modules; vouchers
-// the list does not select are not grouped.
+// for accounting and by the originating voucher for the modules, whose
+// grouping takes only the vouchers the list selects.
 TEST_P(ArtListWhere, LineCountsComeFromTheListedVouchersOnly) {
   const TDateTime d = EncodeDate(2024, 3, 1);
   const int two = voucher(1, 1, d, 1, 1, 0, 2), none = voucher(2, 2, d, 1, 1, 0, 0), other = voucher(3, 3, d, 2, 1, 0, 3);
@@ -154,8 +154,8 @@ TEST_P(ArtListWhere, LineCountsComeFromTheListedVouchersOnly) {
   EXPECT_EQ(read(0, 1), (QList<QList<qlonglong>>{{two, 3, 40000}, {none, 0, -1}}));
   EXPECT_EQ(read(0, 2), (QList<QList<qlonglong>>{{other, 3, 60000}}));
   EXPECT_EQ(read(3, 1), (QList<QList<qlonglong>>{{sales, 1, 10000}}));
-  const QString join = TArtBaseDD_DM::LineCountJoinSQL(0, QStringLiteral("(art_Dept = 1)"));
-  EXPECT_TRUE(join.contains(QStringLiteral("tr_ArtKey in (select art_Key from _Arts where (art_Dept = 1))"))) << join.toStdString();
+  const QString join = TArtBaseDD_DM::LineCountJoinSQL(3, QStringLiteral("(art_Dept = 1)"));
+  EXPECT_TRUE(join.contains(QStringLiteral("tr_OrgArtKey in (select art_Key from _Arts where (art_Dept = 1))"))) << join.toStdString();
 }
 
 VIVUR_DB_BACKENDS(ArtListWhere);
