@@ -82,7 +82,11 @@ double timeList(DbConnection& c, int rows, int& read) {
 int main(int argc, char** argv) {
   QCoreApplication qapp(argc, argv);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  // An argument "sqlite" or "pg" runs that backend only.
+  const QString only = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
   for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL}) {
+    if (!only.isEmpty() && only != (b == DbBackend::PostgreSQL ? QStringLiteral("pg") : QStringLiteral("sqlite")))
+      continue;
     auto cfg = BenchServer(b);
     if (!cfg)
       continue;
@@ -96,6 +100,13 @@ int main(int argc, char** argv) {
       std::printf("%-10s seeded %d vouchers, %d lines in %.0f ms\n", qPrintable(DbTesting::backendName(b)), sizes[i],
                   sizes[i] * kLinesPerArt, MsSince(start));
       page[i] = timeList(bench.Conn(), kPage, pageRows[i]);
+      // VIVUR_BENCH_PLAN=1 prints the plan of the large books' first page.
+      if (i == 1 && qEnvironmentVariableIsSet("VIVUR_BENCH_PLAN")) {
+        auto cur = bench.Conn().query((b == DbBackend::PostgreSQL ? QStringLiteral("explain analyze ") : QStringLiteral("explain query plan ")) +
+                                      listSql(bench.Conn(), kPage));
+        while (cur->next())
+          std::printf("  %s\n", qPrintable(cur->value(b == DbBackend::PostgreSQL ? 0 : 3).toString()));
+      }
       fetch[i] = timeList(bench.Conn(), kFetch, fetchRows[i]);
     }
     std::printf("%-10s first page (%d rows): %.2f ms small, %.2f ms large, ratio %.2f (goal 1.5)\n",
