@@ -13,8 +13,9 @@
 namespace {
 
 [[noreturn]] void raise(const char* name, const QString& detail = QString()) {
-  throw EDbError(detail.isEmpty() ? QString::fromLatin1(name) : QStringLiteral("%1 {%2}").arg(QString::fromLatin1(name), detail),
-                 DbErrorKind::Raised);
+  throw EDbError(
+      detail.isEmpty() ? QString::fromLatin1(name) : QStringLiteral("%1 {%2}").arg(QString::fromLatin1(name), detail),
+      DbErrorKind::Raised);
 }
 
 QString attr(const char* name) { return QString::fromLatin1(name); }
@@ -27,8 +28,8 @@ constexpr int kInvArtLock = 3;
 TSWArtsVerifier::TSWArtsVerifier(DbConnection& conn, TSWArtsCaller caller) : conn_(conn), caller_(std::move(caller)) {}
 
 void TSWArtsVerifier::readFiscalYear() {
-  auto cur = conn_.query(
-      QStringLiteral("select orvsys_StartDate, orvsys_StartDateIsFarsi, orvsys_LockedDate, orvsys_PostedDate from _orva_SysInf"));
+  auto cur = conn_.query(QStringLiteral(
+      "select orvsys_StartDate, orvsys_StartDateIsFarsi, orvsys_LockedDate, orvsys_PostedDate from _orva_SysInf"));
   TDateTime booksStart = 0;
   bool solar = false;
   if (cur->next()) {
@@ -51,10 +52,11 @@ TSWArtsVerifier::TSource TSWArtsVerifier::readSource(int key) {
   // Rows read for update: a concurrent verify of the same voucher waits
   // and then finds it verified (SQLite's write transaction holds the file).
   const QString lock = conn_.backend() == DbBackend::PostgreSQL ? QStringLiteral(" for update") : QString();
-  auto cur = conn_.query(QStringLiteral("select art_Key, art_Num, art_NumInDept, art_Dept, art_State, art_OwnerSW, art_Date "
-                                        "from _Arts where art_Key = ?") +
-                             lock,
-                         {DbValue(key)});
+  auto cur =
+      conn_.query(QStringLiteral("select art_Key, art_Num, art_NumInDept, art_Dept, art_State, art_OwnerSW, art_Date "
+                                 "from _Arts where art_Key = ?") +
+                      lock,
+                  {DbValue(key)});
   if (!cur->next())
     raise("_VerifyArtNotFound", QStringLiteral("art_Key %1").arg(key));
   TSource s;
@@ -114,11 +116,13 @@ int TSWArtsVerifier::insertTarget(const TDOMNode& r, TDateTime date, int dept) {
     return v.isEmpty() ? DbValue() : DbValue(v);
   };
   const int refNum = GetXMLAttrInt(r, attr("RefNum"));
-  DbCommand insert(conn_, QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Desc, art_OtherDesc, art_Dept, "
-                                         "art_Kind, art_State, art_OwnerSW, art_RefNum, art_Version, art_InserterNum) "
-                                         "values (0, 0, ?, ?, ?, ?, ?, ?, 0, ?, 1, ?) returning art_Key"));
-  insert.bindAll({DbValue::fromDateTime(TDateTime(int(date))), text("Desc"), text("ODesc"), DbValue(dept), DbValue(kind),
-                  DbValue(state), refNum == 0 ? DbValue() : DbValue(refNum), DbValue(caller_.Writer.UserNum)});
+  DbCommand insert(
+      conn_, QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Desc, art_OtherDesc, art_Dept, "
+                            "art_Kind, art_State, art_OwnerSW, art_RefNum, art_Version, art_InserterNum) "
+                            "values (0, 0, ?, ?, ?, ?, ?, ?, 0, ?, 1, ?) returning art_Key"));
+  insert.bindAll({DbValue::fromDateTime(TDateTime(int(date))), text("Desc"), text("ODesc"), DbValue(dept),
+                  DbValue(kind), DbValue(state), refNum == 0 ? DbValue() : DbValue(refNum),
+                  DbValue(caller_.Writer.UserNum)});
   const int key = int(insert.executeReturningKey());
   AccArts::NumberNewArt(conn_, key);
   return key;
@@ -161,10 +165,14 @@ void TSWArtsVerifier::Run(const TDOMNode& r, const TDOMNode& reply) {
   for (int key : keys)
     list << QString::number(key);
   const QString in = list.join(QLatin1Char(','));
-  conn_.execute(QStringLiteral("update _Arts set art_State = 2, art_VerifierNum = ?, art_MstArtKey = ? where art_Key in (%1)").arg(in),
-                {DbValue(caller_.Writer.UserNum), DbValue(target)});
-  conn_.execute(QStringLiteral("update _Transes set tr_AuxArtKey = ? where tr_ArtKey in (%1)").arg(in), {DbValue(target)});
-  auto cur = conn_.query(QStringLiteral("select art_Num, art_NumInDept from _Arts where art_Key = ?"), {DbValue(target)});
+  conn_.execute(
+      QStringLiteral("update _Arts set art_State = 2, art_VerifierNum = ?, art_MstArtKey = ? where art_Key in (%1)")
+          .arg(in),
+      {DbValue(caller_.Writer.UserNum), DbValue(target)});
+  conn_.execute(QStringLiteral("update _Transes set tr_AuxArtKey = ? where tr_ArtKey in (%1)").arg(in),
+                {DbValue(target)});
+  auto cur =
+      conn_.query(QStringLiteral("select art_Num, art_NumInDept from _Arts where art_Key = ?"), {DbValue(target)});
   cur->next();
   reply.setAttribute(attr("Key"), target);
   reply.setAttribute(attr("Num"), cur->value(0).toInt());

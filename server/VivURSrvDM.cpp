@@ -19,8 +19,8 @@
 #include "server/AutoArtMngr.h"
 #include "server/DefinitionProviders.h"
 #include "server/OrvaSrvWorker.h"
-#include "server/SessionRequests.h"
 #include "server/SWArtsVerifier.h"
+#include "server/SessionRequests.h"
 #include "server/VivURSrvWorker.h"
 
 #include <QSet>
@@ -363,13 +363,15 @@ void TVivURSrvDM::needIndependentUser() {
 // protection and final-posting dates.
 void TVivURSrvDM::checkStateChange(int key) {
   needIndependentUser();
-  const DbValue date = Connection().scalar(QStringLiteral("select art_Date from _Arts where art_Key = ?"), {DbValue(key)});
+  const DbValue date =
+      Connection().scalar(QStringLiteral("select art_Date from _Arts where art_Key = ?"), {DbValue(key)});
   if (date.isNull())
     return;  // the procedure names the missing voucher
   TArtWriter writer = callerWriter();
   QString holder;
   if (writer.LockedByOther(key, holder))
-    throw EDbError(QStringLiteral("%1 {%2}").arg(QString::fromLatin1(SArtEditLockedByOther), holder), DbErrorKind::Raised);
+    throw EDbError(QStringLiteral("%1 {%2}").arg(QString::fromLatin1(SArtEditLockedByOther), holder),
+                   DbErrorKind::Raised);
   TArtApplyCheck(0, {}, false, false, std::move(writer)).CheckDateRights(Connection(), date.toDateTime());
 }
 

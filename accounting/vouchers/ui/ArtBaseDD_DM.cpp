@@ -51,9 +51,12 @@ QString TArtBaseDD_DM::LineCountJoinSQL(int swKind, const QString& artWhere) {
     // sub-selects for the rows the list returns, so the first page costs
     // the same whatever the size of the books.
     auto of = [](const char* aggregate) {
-      return QStringLiteral("(select %1 from _Transes where tr_ArtKey = ats.art_Key and tr_TotalState = 0)").arg(QLatin1String(aggregate));
+      return QStringLiteral("(select %1 from _Transes where tr_ArtKey = ats.art_Key and tr_TotalState = 0)")
+          .arg(QLatin1String(aggregate));
     };
-    return QStringLiteral("(select ats.art_Key as ATSKey, %1 as ATSCount, %2 as art_ATSDeb, %3 as art_ATSCre from _Arts ats) ATSSQ")
+    return QStringLiteral(
+               "(select ats.art_Key as ATSKey, %1 as ATSCount, %2 as art_ATSDeb, %3 as art_ATSCre from _Arts ats) "
+               "ATSSQ")
         .arg(of("Count(tr_Key)"), of("Sum(tr_Deb)"), of("Sum(tr_Cre)"));
   }
   // The lines a module's voucher originated carry no index of their own:
@@ -63,8 +66,10 @@ QString TArtBaseDD_DM::LineCountJoinSQL(int swKind, const QString& artWhere) {
   QString where = QStringLiteral("tr_TotalState = 0");
   if (!artWhere.isEmpty())
     where += QStringLiteral(" and tr_OrgArtKey in (select art_Key from _Arts where %1)").arg(artWhere);
-  return QStringLiteral("(select tr_OrgArtKey as ATSKey, Count(tr_Key) as ATSCount, Sum(tr_Deb) as art_ATSDeb, Sum(tr_Cre) as art_ATSCre "
-                        "from _Transes where %1 group by tr_OrgArtKey) ATSSQ")
+  return QStringLiteral(
+             "(select tr_OrgArtKey as ATSKey, Count(tr_Key) as ATSCount, Sum(tr_Deb) as art_ATSDeb, Sum(tr_Cre) as "
+             "art_ATSCre "
+             "from _Transes where %1 group by tr_OrgArtKey) ATSSQ")
       .arg(where);
 }
 
@@ -91,7 +96,8 @@ void TArtBaseDD_DM::DataModuleCreate(TObject*) {
   if (TDDField* code = dsd_Art->FindField(QStringLiteral("art_OpCenterCode")); code && !code->OnEditBtnClick)
     for (TDataSetDef* group : {md.dsd_ArtBase, md.dsd_ArtOtherInf})
       for (int i = 0; group && i < group->Fields()->Count(); ++i)
-        if (group->Fields()->GetItem(i)->OnEditBtnClick && group->Fields()->GetItem(i)->FieldName.startsWith(QLatin1String("op_Code"), Qt::CaseInsensitive))
+        if (group->Fields()->GetItem(i)->OnEditBtnClick &&
+            group->Fields()->GetItem(i)->FieldName.startsWith(QLatin1String("op_Code"), Qt::CaseInsensitive))
           code->OnEditBtnClick = group->Fields()->GetItem(i)->OnEditBtnClick;
   // The payroll browse definition: the list's headers without its own
   // computed number, operating centre and inventory fields.

@@ -59,7 +59,8 @@ QString TArtListParams::BaseWhere(const DbDialect& d, const QString& fiscalYearC
   return where;
 }
 
-QString TArtListParams::Where(const DbDialect& d, const QString& fiscalYearCond, const QString& filterCond, TUse use) const {
+QString TArtListParams::Where(const DbDialect& d, const QString& fiscalYearCond, const QString& filterCond,
+                              TUse use) const {
   QString where;
   add(where, filterCond);
   const QString own = BaseWhere(d, fiscalYearCond, use);

@@ -21,8 +21,8 @@ struct TArtListParams {
   enum TUse { ForList, ForPrint };
 
   int SWKind = 0;
-  bool AllFYs = false;  // a date range over all fiscal years, else a number range in the current one
-  int FromNum = 0, ToNum = 0;  // 0: open
+  bool AllFYs = false;                   // a date range over all fiscal years, else a number range in the current one
+  int FromNum = 0, ToNum = 0;            // 0: open
   TDateTime StartDate = 0, EndDate = 0;  // 0: open
   bool AllDepts = false;
   int Dept = 0;

@@ -13,7 +13,8 @@ TArtSkip TArtMarkedStates::Skip(const TArtMarkedRow& row) const {
     return TArtSkip::OtherDept;
   if (rules_.IsEdited && rules_.IsEdited(row.Key))
     return TArtSkip::Edited;
-  if ((rules_.LckDate != 0 && int(row.Date) <= int(rules_.LckDate)) || (rules_.DateAllowed && !rules_.DateAllowed(row.Date)))
+  if ((rules_.LckDate != 0 && int(row.Date) <= int(rules_.LckDate)) ||
+      (rules_.DateAllowed && !rules_.DateAllowed(row.Date)))
     return TArtSkip::Protected;
   if (rules_.PDate != 0 && int(row.Date) <= int(rules_.PDate))
     return TArtSkip::Posted;
@@ -26,8 +27,9 @@ void TArtMarkedStates::Count(const TArtMarkedRow& row) {
 }
 
 QString TArtMarkedStates::Message() const {
-  QString text = rules_.Post ? u("تبديل اسناد علامتگذاري شده به وضعيت \"نهايي شده\"\rتعداد اسناد علامتگذاري شده: %1\r\r")
-                             : u("تبديل اسناد علامتگذاري شده به وضعيت \"تاييد شده\"\rتعداد اسناد علامتگذاري شده: %1\r\r");
+  QString text = rules_.Post
+                     ? u("تبديل اسناد علامتگذاري شده به وضعيت \"نهايي شده\"\rتعداد اسناد علامتگذاري شده: %1\r\r")
+                     : u("تبديل اسناد علامتگذاري شده به وضعيت \"تاييد شده\"\rتعداد اسناد علامتگذاري شده: %1\r\r");
   text = text.arg(marked_);
   const std::pair<TArtSkip, QString> lines[] = {
       {TArtSkip::WrongState, rules_.Post ? u("%1 سند در وضعيت \"تاييد شده\" قرار ندارند.\r\r")

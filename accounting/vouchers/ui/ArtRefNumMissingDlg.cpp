@@ -10,7 +10,8 @@ constexpr int kFacRefNumMissing = 577;
 
 }  // namespace
 
-TArtRefNumMissingDlg::TArtRefNumMissingDlg(TComponent* owner, int swKind) : TBaseNumMissingDlg(owner), swKind_(swKind) {}
+TArtRefNumMissingDlg::TArtRefNumMissingDlg(TComponent* owner, int swKind)
+    : TBaseNumMissingDlg(owner), swKind_(swKind) {}
 
 TArtRefNumMissingDlg* TArtRefNumMissingDlg::Make(TComponent* owner, int swKind) {
   OrvaCltApp()->RequireRight(kFacRefNumMissing);
@@ -26,7 +27,8 @@ QString TArtRefNumMissingDlg::ReportSQL(int swKind, int64_t start, int64_t end) 
     cond += QStringLiteral(" and art_RefNum <= %1").arg(end);
   if (start != 0)
     cond += QStringLiteral(" and art_RefNum >= %1").arg(start);
-  return QStringLiteral("art_RefNum, Count(art_Key) from _Arts where %1 group by art_RefNum order by art_RefNum").arg(cond);
+  return QStringLiteral("art_RefNum, Count(art_Key) from _Arts where %1 group by art_RefNum order by art_RefNum")
+      .arg(cond);
 }
 
 void TArtRefNumMissingDlg::BuildReport() {

@@ -30,7 +30,8 @@ struct TSWArtsVerified {
   int Key = 0, Num = 0, NumInDept = 0;
 };
 
-TSWArtsVerified SendVerifySWArts(TOrvaCltApp& app, int ownerSW, const TSWArtsTarget& target, const std::vector<int>& keys);
+TSWArtsVerified SendVerifySWArts(TOrvaCltApp& app, int ownerSW, const TSWArtsTarget& target,
+                                 const std::vector<int>& keys);
 
 // The refusal about one marked voucher: the common first line, the reason,
 // and the voucher's numbers and solar date.

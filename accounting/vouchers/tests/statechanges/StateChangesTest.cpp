@@ -35,15 +35,17 @@ class StateChangesTest : public ClerkRoadsTest {
   // A voucher of a module with two lines; its key.
   int voucher(int ows, int dept, int state, TDateTime date) {
     const int num = number(QStringLiteral("select count(*) from _Arts")) + 1;
-    conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, art_OwnerSW) "
-                                 "values (?, ?, ?, ?, ?, ?)"),
-                  {DbValue(num), DbValue(num), DbValue::fromDateTime(date), DbValue(dept), DbValue(state), DbValue(ows)});
+    conn->execute(
+        QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, art_OwnerSW) "
+                       "values (?, ?, ?, ?, ?, ?)"),
+        {DbValue(num), DbValue(num), DbValue::fromDateTime(date), DbValue(dept), DbValue(state), DbValue(ows)});
     const int key = number(QStringLiteral("select max(art_Key) from _Arts"));
     for (int order : {1024, 2048})
-      conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_OrgArtKey, tr_AccKey, tr_Order, tr_Deb, tr_Cre) "
-                                   "values (?, ?, ?, ?, ?, ?)"),
-                    {DbValue(key), DbValue(key), DbValue(cash), DbValue(order), DbValue(order == 1024 ? 50000 : 0),
-                     DbValue(order == 1024 ? 0 : 50000)});
+      conn->execute(
+          QStringLiteral("insert into _Transes (tr_ArtKey, tr_OrgArtKey, tr_AccKey, tr_Order, tr_Deb, tr_Cre) "
+                         "values (?, ?, ?, ?, ?, ?)"),
+          {DbValue(key), DbValue(key), DbValue(cash), DbValue(order), DbValue(order == 1024 ? 50000 : 0),
+           DbValue(order == 1024 ? 0 : 50000)});
     return key;
   }
   int state(int art) { return number(QStringLiteral("select art_State from _Arts where art_Key = ?"), {DbValue(art)}); }
@@ -70,8 +72,10 @@ class StateChangesTest : public ClerkRoadsTest {
   // The voucher each line of the voucher counts under for the modules' bits.
   QList<int> effective(int art, int bits) {
     const QString sql = conn->dialect().translate(
-        QStringLiteral("select tr_EffArtKey from zsf_TransesBySW(%1) where tr_ArtKey = %2 order by tr_Key").arg(bits).arg(art), {},
-        TransesBySWFunctions(*conn));
+        QStringLiteral("select tr_EffArtKey from zsf_TransesBySW(%1) where tr_ArtKey = %2 order by tr_Key")
+            .arg(bits)
+            .arg(art),
+        {}, TransesBySWFunctions(*conn));
     QList<int> out;
     auto cur = conn->query(sql);
     while (cur->next())
@@ -95,22 +99,28 @@ TEST_P(StateChangesTest, StateRequestsRecheckWhatTheListChecks) {
   };
   const std::vector<Case> cases = {
       {"verify on the protection date", 108, 1,
-       [&](int) { conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = ?"), {DbValue::fromDateTime(kDay)}); },
+       [&](int) {
+         conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = ?"), {DbValue::fromDateTime(kDay)});
+       },
        "_ModifyArtLocked"},
       {"post on the final-posting date", 109, 2,
-       [&](int) { conn->execute(QStringLiteral("update _orva_SysInf set orvsys_PostedDate = ?"), {DbValue::fromDateTime(kDay)}); },
+       [&](int) {
+         conn->execute(QStringLiteral("update _orva_SysInf set orvsys_PostedDate = ?"), {DbValue::fromDateTime(kDay)});
+       },
        "_ModifyArtPosted"},
       {"verify without 852 on another day", 108, 1, [&](int) { deny({facArtNotToday}); }, SArtDateNotToday},
       {"unpost without 853 in another year", 111, 3,
        [&](int art) {
          deny({facArtOtherFY});
          // The books start a year earlier, so that 2023 is a fiscal year of them.
-         conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?"), {DbValue::fromDateTime(EncodeDate(2023, 1, 1))});
+         conn->execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?"),
+                       {DbValue::fromDateTime(EncodeDate(2023, 1, 1))});
          conn->execute(QStringLiteral("update _Arts set art_Date = ? where art_Key = ?"),
                        {DbValue::fromDateTime(EncodeDate(2023, 6, 1)), DbValue(art)});
        },
        SArtDateOtherFY},
-      {"unverify of a voucher another session edits", 110, 2, [&](int art) { lockByOther(art); }, SArtEditLockedByOther},
+      {"unverify of a voucher another session edits", 110, 2, [&](int art) { lockByOther(art); },
+       SArtEditLockedByOther},
       {"verify with every right", 108, 1, [&](int) {}, nullptr},
   };
   for (const Road& r : kRoads)
@@ -128,8 +138,10 @@ TEST_P(StateChangesTest, StateRequestsRecheckWhatTheListChecks) {
       }
       deny({});
       sessions->ReleaseActLock(clients[0].Sid, 1, QVariant(QString::number(art)));
-      conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = null, orvsys_PostedDate = null, orvsys_StartDate = ?"),
-                    {DbValue::fromDateTime(EncodeDate(2024, 1, 1))});
+      conn->execute(
+          QStringLiteral(
+              "update _orva_SysInf set orvsys_LockedDate = null, orvsys_PostedDate = null, orvsys_StartDate = ?"),
+          {DbValue::fromDateTime(EncodeDate(2024, 1, 1))});
     }
 }
 
@@ -153,8 +165,9 @@ TEST_P(StateChangesTest, StateRequestsNeedAUserOfHisOwn) {
 // numbers are the stored ones, the sources are verified and point to it,
 // their lines count under it; deleting it undoes all of it.
 TEST_P(StateChangesTest, OtherModuleVouchersVerifyIntoOneVoucherAndItsDeleteUndoesIt) {
-  const std::vector<TDefField> fields = {{"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
-                                         {"art_Version", TFieldType::ftInteger, dftInteger, pfInUpdate}};
+  const std::vector<TDefField> fields = {
+      {"art_Key", TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey, 1},
+      {"art_Version", TFieldType::ftInteger, dftInteger, pfInUpdate}};
   const QString dd = definition(108, QStringLiteral("_Arts"), fields);
   for (const Road& r : kRoads) {
     SCOPED_TRACE(r.Name);
@@ -162,9 +175,9 @@ TEST_P(StateChangesTest, OtherModuleVouchersVerifyIntoOneVoucherAndItsDeleteUndo
     const Reply reply = as(r, [&](const Client& c) { return verify(c, 3, {first, second}, kDay + 4, 1, 1); });
     ASSERT_EQ(reply.ErrNo, 0) << reply.ErrStr.toStdString();
     const int key = reply.Int("Key");
-    auto cur = conn->query(
-        QStringLiteral("select art_Num, art_NumInDept, art_OwnerSW, art_State, art_Date, art_InserterNum from _Arts where art_Key = ?"),
-        {DbValue(key)});
+    auto cur = conn->query(QStringLiteral("select art_Num, art_NumInDept, art_OwnerSW, art_State, art_Date, "
+                                          "art_InserterNum from _Arts where art_Key = ?"),
+                           {DbValue(key)});
     ASSERT_TRUE(cur->next());
     EXPECT_EQ(cur->value(0).toInt(), reply.Int("Num"));
     EXPECT_EQ(cur->value(1).toInt(), reply.Int("NumInDept"));
@@ -174,22 +187,26 @@ TEST_P(StateChangesTest, OtherModuleVouchersVerifyIntoOneVoucherAndItsDeleteUndo
     EXPECT_EQ(cur->value(5).toInt(), clerkNum);
     cur.reset();
     // Numbered by date: after the sources, before the voucher of December.
-    EXPECT_EQ(reply.Int("Num"), number(QStringLiteral("select count(*) from _Arts where art_Date <= ?"), {DbValue::fromDateTime(kDay + 4)}));
+    EXPECT_EQ(reply.Int("Num"), number(QStringLiteral("select count(*) from _Arts where art_Date <= ?"),
+                                       {DbValue::fromDateTime(kDay + 4)}));
     for (int src : {first, second}) {
       EXPECT_EQ(state(src), 2);
       EXPECT_EQ(number(QStringLiteral("select art_MstArtKey from _Arts where art_Key = ?"), {DbValue(src)}), key);
-      EXPECT_EQ(number(QStringLiteral("select art_VerifierNum from _Arts where art_Key = ?"), {DbValue(src)}), clerkNum);
+      EXPECT_EQ(number(QStringLiteral("select art_VerifierNum from _Arts where art_Key = ?"), {DbValue(src)}),
+                clerkNum);
       EXPECT_EQ(effective(src, 1), QList<int>({key, key}));
     }
     TDelta del;
     del.Columns = columns(fields);
     del.Rows.push_back(deleted(1, {key, 1}));
     QStringList messages;
-    ASSERT_EQ(as(r, [&](const Client& c) { return apply(c, dd, del, &messages); }), 0) << messages.join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(as(r, [&](const Client& c) { return apply(c, dd, del, &messages); }), 0)
+        << messages.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts where art_Key = ?"), {DbValue(key)}), 0);
     for (int src : {first, second}) {
       EXPECT_EQ(state(src), 1);
-      EXPECT_TRUE(conn->scalar(QStringLiteral("select art_MstArtKey from _Arts where art_Key = ?"), {DbValue(src)}).isNull());
+      EXPECT_TRUE(
+          conn->scalar(QStringLiteral("select art_MstArtKey from _Arts where art_Key = ?"), {DbValue(src)}).isNull());
       EXPECT_EQ(effective(src, 1), QList<int>({src, src}));
     }
     conn->execute(QStringLiteral("delete from _Arts where art_OwnerSW = 3"));
@@ -206,9 +223,18 @@ TEST_P(StateChangesTest, VerifyOfOtherModulesRefusesWhatTheListRefuses) {
     TDateTime Date = kDay + 5;
   };
   const std::vector<Case> cases = {
-      {"a draft", [&] { return std::vector<int>{voucher(3, 1, 1, kDay), voucher(3, 1, 0, kDay)}; }, "_VerifyArtNotOperational"},
-      {"two departments", [&] { return std::vector<int>{voucher(3, 1, 1, kDay), voucher(3, 2, 1, kDay)}; }, SSWArtsDeptMismatch},
-      {"another department for the new voucher", [&] { return std::vector<int>{voucher(3, 1, 1, kDay)}; }, SSWArtsTargetDept, 3, 2},
+      {"a draft",
+       [&] {
+         return std::vector<int>{voucher(3, 1, 1, kDay), voucher(3, 1, 0, kDay)};
+       },
+       "_VerifyArtNotOperational"},
+      {"two departments",
+       [&] {
+         return std::vector<int>{voucher(3, 1, 1, kDay), voucher(3, 2, 1, kDay)};
+       },
+       SSWArtsDeptMismatch},
+      {"another department for the new voucher", [&] { return std::vector<int>{voucher(3, 1, 1, kDay)}; },
+       SSWArtsTargetDept, 3, 2},
       {"on the protection date",
        [&] {
          conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = ?"), {DbValue::fromDateTime(kDay)});
@@ -229,8 +255,10 @@ TEST_P(StateChangesTest, VerifyOfOtherModulesRefusesWhatTheListRefuses) {
        },
        SArtEditLockedByOther},
       {"of another module", [&] { return std::vector<int>{voucher(2, 1, 1, kDay)}; }, SSWArtOwnerMismatch},
-      {"of last year", [&] { return std::vector<int>{voucher(3, 1, 1, EncodeDate(2023, 12, 1))}; }, SSWArtNotInCurrentFY},
-      {"dated after the new voucher", [&] { return std::vector<int>{voucher(3, 1, 1, kDay + 9)}; }, SSWArtDateAfterTarget},
+      {"of last year", [&] { return std::vector<int>{voucher(3, 1, 1, EncodeDate(2023, 12, 1))}; },
+       SSWArtNotInCurrentFY},
+      {"dated after the new voucher", [&] { return std::vector<int>{voucher(3, 1, 1, kDay + 9)}; },
+       SSWArtDateAfterTarget},
       {"a new voucher on another day without 852",
        [&] {
          deny({facArtNotToday});

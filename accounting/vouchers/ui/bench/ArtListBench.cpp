@@ -30,19 +30,26 @@ void seed(DbConnection& c, int n) {
   c.execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
   c.execute(QStringLiteral("insert into _Accs (acc_Num, acc_Name) values (1, 'cash')"));
   const bool pg = c.backend() == DbBackend::PostgreSQL;
-  const QString numbers = pg ? QStringLiteral("select g as n from generate_series(1, %1) g").arg(n)
-                             : QStringLiteral("with recursive s(n) as (select 1 union all select n + 1 from s where n < %1) select n from s").arg(n);
-  const QString day = pg ? QStringLiteral("timestamp '2024-01-01' + ((n - 1) * 360 / %1) * interval '1 day'").arg(n)
-                         : QStringLiteral("strftime('%Y-%m-%d 00:00:00.000', '2024-01-01', '+' || ((n - 1) * 360 / %1) || ' days')").arg(n);
+  const QString numbers =
+      pg ? QStringLiteral("select g as n from generate_series(1, %1) g").arg(n)
+         : QStringLiteral(
+               "with recursive s(n) as (select 1 union all select n + 1 from s where n < %1) select n from s")
+               .arg(n);
+  const QString day =
+      pg ? QStringLiteral("timestamp '2024-01-01' + ((n - 1) * 360 / %1) * interval '1 day'").arg(n)
+         : QStringLiteral("strftime('%Y-%m-%d 00:00:00.000', '2024-01-01', '+' || ((n - 1) * 360 / %1) || ' days')")
+               .arg(n);
   c.execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) "
                            "select n, n, %1, (select min(dpt_Num) from _Depts), 1 + n %% 3 from (%2) q")
                 .arg(day, numbers)
                 .replace(QStringLiteral("%%"), QStringLiteral("%")));
-  c.execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) "
-                           "select art_Key, l.n * 1024, (select min(acc_Key) from _Accs), l.n * 100, 0 from _Arts, (%1) l")
-                .arg(pg ? QStringLiteral("select g as n from generate_series(1, %1) g").arg(kLinesPerArt)
-                        : QStringLiteral("with recursive s(n) as (select 1 union all select n + 1 from s where n < %1) select n from s")
-                              .arg(kLinesPerArt)));
+  c.execute(
+      QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) "
+                     "select art_Key, l.n * 1024, (select min(acc_Key) from _Accs), l.n * 100, 0 from _Arts, (%1) l")
+          .arg(pg ? QStringLiteral("select g as n from generate_series(1, %1) g").arg(kLinesPerArt)
+                  : QStringLiteral(
+                        "with recursive s(n) as (select 1 union all select n + 1 from s where n < %1) select n from s")
+                        .arg(kLinesPerArt)));
   c.execute(QStringLiteral("analyze"));
 }
 
@@ -102,8 +109,9 @@ int main(int argc, char** argv) {
       page[i] = timeList(bench.Conn(), kPage, pageRows[i]);
       // VIVUR_BENCH_PLAN=1 prints the plan of the large books' first page.
       if (i == 1 && qEnvironmentVariableIsSet("VIVUR_BENCH_PLAN")) {
-        auto cur = bench.Conn().query((b == DbBackend::PostgreSQL ? QStringLiteral("explain analyze ") : QStringLiteral("explain query plan ")) +
-                                      listSql(bench.Conn(), kPage));
+        auto cur = bench.Conn().query(
+            (b == DbBackend::PostgreSQL ? QStringLiteral("explain analyze ") : QStringLiteral("explain query plan ")) +
+            listSql(bench.Conn(), kPage));
         while (cur->next())
           std::printf("  %s\n", qPrintable(cur->value(b == DbBackend::PostgreSQL ? 0 : 3).toString()));
       }

@@ -31,13 +31,14 @@ TEST(ArtListDefinitions, TheListAndThePayrollBrowseDefinitionsAreComplete) {
   EXPECT_EQ(dm.dd_Art->Desc(), u("فهرست اسناد"));
   EXPECT_EQ(dm.dsd_Art->DSName, QStringLiteral("ArtsDS"));
   EXPECT_EQ(dm.dd_WArtList->DDId, 441);
-  for (const char* name : {"art_Key", "art_CalcNum", "art_BaseNum", "art_VerifierName", "art_PosterOtherName", "art_OpCenterCode",
-                           "art_InvSeriesNum", "art_ATSCount", "art_ATSDeb", "art_ATSCre"})
+  for (const char* name : {"art_Key", "art_CalcNum", "art_BaseNum", "art_VerifierName", "art_PosterOtherName",
+                           "art_OpCenterCode", "art_InvSeriesNum", "art_ATSCount", "art_ATSDeb", "art_ATSCre"})
     EXPECT_NE(dm.dsd_Art->FindField(QString::fromLatin1(name)), nullptr) << name;
   // The shared handlers are bound: the base number, the user names.
   EXPECT_TRUE(bool(dm.dsd_Art->FindField(QStringLiteral("art_BaseNum"))->OnCalc));
   EXPECT_TRUE(bool(dm.dsd_Art->FindField(QStringLiteral("art_VerifierNum"))->OnValidate));
-  EXPECT_EQ(dm.dsd_WArtList->Fields()->Count(), dm.dsd_Art->Fields()->Count() - TArtBaseDD_DM::WArtListOmitted().size());
+  EXPECT_EQ(dm.dsd_WArtList->Fields()->Count(),
+            dm.dsd_Art->Fields()->Count() - TArtBaseDD_DM::WArtListOmitted().size());
   for (const QString& name : TArtBaseDD_DM::WArtListOmitted())
     EXPECT_EQ(dm.dsd_WArtList->FindField(name), nullptr) << name.toStdString();
   EXPECT_NE(dm.dsd_WArtList->FindField(QStringLiteral("art_ATSCount")), nullptr);
@@ -55,12 +56,14 @@ class ArtListWhere : public DbBackendTest {
     acc = conn->scalar(QStringLiteral("select acc_Key from _Accs")).toInt();
   }
   int voucher(int num, int numInDept, TDateTime date, int dept, int state, int ows = 0, int lines = 0) {
-    conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, art_OwnerSW) "
-                                 "values (?, ?, ?, ?, ?, ?)"),
-                  {DbValue(num), DbValue(numInDept), DbValue::fromDateTime(date), DbValue(dept), DbValue(state), DbValue(ows)});
+    conn->execute(
+        QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, art_OwnerSW) "
+                       "values (?, ?, ?, ?, ?, ?)"),
+        {DbValue(num), DbValue(numInDept), DbValue::fromDateTime(date), DbValue(dept), DbValue(state), DbValue(ows)});
     const int key = conn->scalar(QStringLiteral("select max(art_Key) from _Arts")).toInt();
     for (int i = 0; i < lines; ++i)
-      conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_OrgArtKey, tr_AccKey, tr_Order, tr_Deb, tr_Cre) values (?, ?, ?, ?, ?, 0)"),
+      conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_OrgArtKey, tr_AccKey, tr_Order, tr_Deb, "
+                                   "tr_Cre) values (?, ?, ?, ?, ?, 0)"),
                     {DbValue(key), DbValue(key), DbValue(acc), DbValue(i + 1), DbValue(10000 * (i + 1))});
     return key;
   }
@@ -68,7 +71,8 @@ class ArtListWhere : public DbBackendTest {
   // it: through the dialect's translation.
   QList<int> keys(const QString& where) {
     QList<int> out;
-    auto cur = conn->query(conn->dialect().translate(QStringLiteral("select art_Key from _Arts where %1 order by art_Key").arg(where)));
+    auto cur = conn->query(
+        conn->dialect().translate(QStringLiteral("select art_Key from _Arts where %1 order by art_Key").arg(where)));
     while (cur->next())
       out << cur->value(0).toInt();
     return out;
@@ -97,10 +101,35 @@ TEST_P(ArtListWhere, NumberAndDateRangesDepartmentsAndStates) {
   const Case cases[] = {
       {"open numbers: the fiscal year's only", params([](TArtListParams&) {}), {a, b, e}},
       {"with drafts", params([](TArtListParams& p) { p.StatesMask = 15; }), {a, b, c, e}},
-      {"numbers 2 to 3 over all departments", params([](TArtListParams& p) { p.FromNum = 2; p.ToNum = 3; p.StatesMask = 15; }), {b, c}},
-      {"numbers in department 1 from 2", params([](TArtListParams& p) { p.AllDepts = false; p.Dept = 1; p.FromNum = 2; p.StatesMask = 15; }), {c, e}},
-      {"a date range over the years", params([](TArtListParams& p) { p.AllFYs = true; p.StartDate = EncodeDate(2023, 1, 1); p.EndDate = EncodeDate(2024, 3, 2); }), {a, b, old}},
-      {"from a date on", params([](TArtListParams& p) { p.AllFYs = true; p.StartDate = EncodeDate(2024, 3, 3); p.StatesMask = 15; }), {c, e}},
+      {"numbers 2 to 3 over all departments",
+       params([](TArtListParams& p) {
+         p.FromNum = 2;
+         p.ToNum = 3;
+         p.StatesMask = 15;
+       }),
+       {b, c}},
+      {"numbers in department 1 from 2",
+       params([](TArtListParams& p) {
+         p.AllDepts = false;
+         p.Dept = 1;
+         p.FromNum = 2;
+         p.StatesMask = 15;
+       }),
+       {c, e}},
+      {"a date range over the years",
+       params([](TArtListParams& p) {
+         p.AllFYs = true;
+         p.StartDate = EncodeDate(2023, 1, 1);
+         p.EndDate = EncodeDate(2024, 3, 2);
+       }),
+       {a, b, old}},
+      {"from a date on",
+       params([](TArtListParams& p) {
+         p.AllFYs = true;
+         p.StartDate = EncodeDate(2024, 3, 3);
+         p.StatesMask = 15;
+       }),
+       {c, e}},
       {"verified and final", params([](TArtListParams& p) { p.StatesMask = 12; }), {b, e}},
   };
   for (const Case& k : cases)
@@ -133,29 +162,34 @@ TEST_P(ArtListWhere, ModuleListsDropTheFinalizedStateTheirPrintKeeps) {
 // grouping takes only the vouchers the list selects.
 TEST_P(ArtListWhere, LineCountsComeFromTheListedVouchersOnly) {
   const TDateTime d = EncodeDate(2024, 3, 1);
-  const int two = voucher(1, 1, d, 1, 1, 0, 2), none = voucher(2, 2, d, 1, 1, 0, 0), other = voucher(3, 3, d, 2, 1, 0, 3);
+  const int two = voucher(1, 1, d, 1, 1, 0, 2), none = voucher(2, 2, d, 1, 1, 0, 0),
+            other = voucher(3, 3, d, 2, 1, 0, 3);
   const int sales = voucher(1, 1, d, 1, 1, 3, 1);
   // The sales voucher's line now stands in an accounting voucher.
-  conn->execute(QStringLiteral("update _Transes set tr_ArtKey = ? where tr_OrgArtKey = ?"), {DbValue(two), DbValue(sales)});
+  conn->execute(QStringLiteral("update _Transes set tr_ArtKey = ? where tr_OrgArtKey = ?"),
+                {DbValue(two), DbValue(sales)});
   auto read = [&](int sw, int dept) {
     TArtListParams p;
     p.SWKind = sw;
     p.Dept = dept;
     const QString own = p.BaseWhere(conn->dialect(), kFY, TArtListParams::ForList);
-    const QString sql = conn->dialect().translate(
-        QStringLiteral("select art_Key, IsNull(ATSCount, 0), art_ATSDeb from _Arts left outer join %1 on art_Key = ATSKey where %2 order by art_Key")
-            .arg(TArtBaseDD_DM::LineCountJoinSQL(sw, own), own));
+    const QString sql =
+        conn->dialect().translate(QStringLiteral("select art_Key, IsNull(ATSCount, 0), art_ATSDeb from _Arts left "
+                                                 "outer join %1 on art_Key = ATSKey where %2 order by art_Key")
+                                      .arg(TArtBaseDD_DM::LineCountJoinSQL(sw, own), own));
     QList<QList<qlonglong>> out;
     auto cur = conn->query(sql);
     while (cur->next())
-      out << QList<qlonglong>{cur->value(0).toInt(), cur->value(1).toInt(), cur->isNull(2) ? -1 : cur->value(2).toInt64()};
+      out << QList<qlonglong>{cur->value(0).toInt(), cur->value(1).toInt(),
+                              cur->isNull(2) ? -1 : cur->value(2).toInt64()};
     return out;
   };
   EXPECT_EQ(read(0, 1), (QList<QList<qlonglong>>{{two, 3, 40000}, {none, 0, -1}}));
   EXPECT_EQ(read(0, 2), (QList<QList<qlonglong>>{{other, 3, 60000}}));
   EXPECT_EQ(read(3, 1), (QList<QList<qlonglong>>{{sales, 1, 10000}}));
   const QString join = TArtBaseDD_DM::LineCountJoinSQL(3, QStringLiteral("(art_Dept = 1)"));
-  EXPECT_TRUE(join.contains(QStringLiteral("tr_OrgArtKey in (select art_Key from _Arts where (art_Dept = 1))"))) << join.toStdString();
+  EXPECT_TRUE(join.contains(QStringLiteral("tr_OrgArtKey in (select art_Key from _Arts where (art_Dept = 1))")))
+      << join.toStdString();
 }
 
 VIVUR_DB_BACKENDS(ArtListWhere);
@@ -220,7 +254,8 @@ TEST(ArtMarkedStates, EachReasonAndTheDateRights) {
   none.Post = true;
   TArtMarkedStates walk(none);
   walk.Count({1, 1, 1, 0});
-  EXPECT_TRUE(walk.Message().endsWith(u("1 سند در وضعيت \"تاييد شده\" قرار ندارند.\r\rهيچيك از اسناد علامتگذاري شده قابل تبديل نميباشند.")))
+  EXPECT_TRUE(walk.Message().endsWith(
+      u("1 سند در وضعيت \"تاييد شده\" قرار ندارند.\r\rهيچيك از اسناد علامتگذاري شده قابل تبديل نميباشند.")))
       << walk.Message().toStdString();
 }
 

@@ -38,8 +38,10 @@ TEST_P(OtherSWArtVerifier, TheAnswerIsTheStoredVoucherAndTheSourcesPointToIt) {
   t.Dept = 1;
   t.RefNum = 12;
   const TSWArtsVerified v = SendVerifySWArts(*app, 3, t, {first, second});
-  auto cur = conn->query(QStringLiteral("select art_Num, art_NumInDept, art_Desc, art_RefNum, art_State, art_OwnerSW from _Arts where art_Key = ?"),
-                         {DbValue(v.Key)});
+  auto cur = conn->query(
+      QStringLiteral(
+          "select art_Num, art_NumInDept, art_Desc, art_RefNum, art_State, art_OwnerSW from _Arts where art_Key = ?"),
+      {DbValue(v.Key)});
   ASSERT_TRUE(cur->next());
   EXPECT_EQ(cur->value(0).toInt(), v.Num);
   EXPECT_EQ(cur->value(1).toInt(), v.NumInDept);
@@ -53,7 +55,8 @@ TEST_P(OtherSWArtVerifier, TheAnswerIsTheStoredVoucherAndTheSourcesPointToIt) {
     EXPECT_EQ(number(QStringLiteral("select art_MstArtKey from _Arts where art_Key = ?"), {DbValue(src)}), v.Key);
   }
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_AuxArtKey = ?"), {DbValue(v.Key)}), 4);
-  EXPECT_TRUE(VerifiedSWArtsText(v, 77).endsWith(QStringLiteral("%1\rشماره توالي: %2\rشماره مبنا: 77").arg(v.NumInDept).arg(v.Key)));
+  EXPECT_TRUE(VerifiedSWArtsText(v, 77).endsWith(
+      QStringLiteral("%1\rشماره توالي: %2\rشماره مبنا: 77").arg(v.NumInDept).arg(v.Key)));
 }
 
 TEST_P(OtherSWArtVerifier, ARefusalReachesTheUserInWords) {
@@ -64,12 +67,14 @@ TEST_P(OtherSWArtVerifier, ARefusalReachesTheUserInWords) {
     SendVerifySWArts(*app, 3, t, {first, other});
     ADD_FAILURE() << "two departments are refused";
   } catch (const Exception& e) {
-    EXPECT_TRUE(e.message().contains(QStringLiteral("تمام اسناد علامتگذاري شده بايد به يك بخش (شعبه) باشند."))) << e.message().toStdString();
+    EXPECT_TRUE(e.message().contains(QStringLiteral("تمام اسناد علامتگذاري شده بايد به يك بخش (شعبه) باشند.")))
+        << e.message().toStdString();
   }
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts where art_OwnerSW = 0")), 0);
   EXPECT_EQ(SWArtVerifyErrorText(QStringLiteral("reason"), 2, 5, QStringLiteral("1403/01/02")),
-            QStringLiteral("تبديل سند(هاي) علامتگذاري شده به وضعيت \"تاييد شده\" (انعكاس آنها در يك سند حسابداري) ميسر نيست.\r"
-                           "reason\r\rشماره سند: 2 (دركل: 5)\rتاريخ سند: 1403/01/02"));
+            QStringLiteral(
+                "تبديل سند(هاي) علامتگذاري شده به وضعيت \"تاييد شده\" (انعكاس آنها در يك سند حسابداري) ميسر نيست.\r"
+                "reason\r\rشماره سند: 2 (دركل: 5)\rتاريخ سند: 1403/01/02"));
 }
 
 VIVUR_ACC_ROADS(OtherSWArtVerifier);

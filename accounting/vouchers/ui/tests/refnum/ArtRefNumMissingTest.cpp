@@ -38,9 +38,10 @@ TEST_P(ArtRefNumMissing, ListsTheGapsAndRepeatsOfTheModulesVouchers) {
     shown << d->mem_Result->Lines()->Strings(i);
   d->Free();
   EXPECT_EQ(shown, QStringList({num(2, true), num(3), num(4), num(6)}));
-  EXPECT_EQ(TArtRefNumMissingDlg::ReportSQL(3, 1, 6),
-            QStringLiteral("art_RefNum, Count(art_Key) from _Arts where (art_OwnerSW = 3) and (art_RefNum is not NULL) and "
-                           "art_RefNum <= 6 and art_RefNum >= 1 group by art_RefNum order by art_RefNum"));
+  EXPECT_EQ(
+      TArtRefNumMissingDlg::ReportSQL(3, 1, 6),
+      QStringLiteral("art_RefNum, Count(art_Key) from _Arts where (art_OwnerSW = 3) and (art_RefNum is not NULL) and "
+                     "art_RefNum <= 6 and art_RefNum >= 1 group by art_RefNum order by art_RefNum"));
 }
 
 TEST_P(ArtRefNumMissing, NeedsItsFacility) {
