@@ -80,14 +80,13 @@ void changeState(DbConnection& conn, DbProcParams& p, const TStateChange& c) {
   checkDept(art, p.has(QStringLiteral("AUserDept")) ? intParam(p, "AUserDept") : -1, c.Denied);
   if (art.State != c.From)
     raise(c.WrongState);
-  // Going back is a change of the voucher: not inside the closed periods.
-  if (c.To < c.From) {
-    const TLimitDates d = limitDates(conn);
-    if (within(art.Date, d.Posted))
-      raise("_ModifyArtPosted");
-    if (within(art.Date, d.Locked))
-      raise("_ModifyArtLocked");
-  }
+  // A change of state either way is a change of the voucher: not inside
+  // the closed periods.
+  const TLimitDates d = limitDates(conn);
+  if (within(art.Date, d.Posted))
+    raise("_ModifyArtPosted");
+  if (within(art.Date, d.Locked))
+    raise("_ModifyArtLocked");
   const int user = intParam(p, "AUserNum");
   const DbValue who = c.ClearUser || user <= 0 ? DbValue() : DbValue(user);
   conn.execute(QStringLiteral("update _Arts set art_State = ?, %1 = ? where art_Key = ?").arg(QString::fromLatin1(c.UserColumn)),
@@ -749,6 +748,11 @@ void NumberAllArts(DbConnection& conn) {
         {DbValue(r.Key), DbValue(++nums[fy.Start]), DbValue(++inDept[{fy.Start, r.Dept}]), TNumbering::scopeOf(fy)});
   }
   conn.bulkUpdate(QStringLiteral("_Arts"), {QStringLiteral("art_Key")}, out);
+}
+
+void NumberNewArt(DbConnection& conn, int key) {
+  lockNumbering(conn);
+  placeArt(conn, TNumbering::read(conn), key);
 }
 
 void AddRules(TRowRules& rules) {

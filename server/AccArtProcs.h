@@ -31,6 +31,11 @@ void AddRules(TRowRules& rules);
 // key) and records its numbering scope; the upgrade to the unique numbers.
 void NumberAllArts(DbConnection& conn);
 
+// Gives a voucher the server inserted itself (with numbers 0 and no
+// numbering scope) the numbers of its place by date, as the write path
+// does for a voucher a client saves.
+void NumberNewArt(DbConnection& conn, int key);
+
 // The voucher request 112 swaps Key with: the next one by number (up: the
 // previous one), in its department when inDept; 0 when there is none.
 int MoveNeighbour(DbConnection& conn, int key, bool up, bool inDept);

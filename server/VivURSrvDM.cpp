@@ -19,6 +19,7 @@
 #include "server/AutoArtMngr.h"
 #include "server/DefinitionProviders.h"
 #include "server/OrvaSrvWorker.h"
+#include "server/SWArtsVerifier.h"
 #include "server/SessionRequests.h"
 #include "server/VivURSrvWorker.h"
 
@@ -360,6 +361,75 @@ void TVivURSrvDM::Handle129(TDOMDocument& req, TDOMDocument& rep) {
   AutoArts(req, user, rep);
 }
 
+bool TVivURSrvDM::otherHoldsLock(int kind, int key, QString& holder) {
+  const TActHolder h = Sessions().OthersActLock(CurrentSid(), kind, QVariant(QString::number(key)));
+  if (h.Found)
+    holder = h.UserName + QLatin1Char('\r') + h.ComputerName;
+  return h.Found;
+}
+
+TArtWriter TVivURSrvDM::callerWriter() {
+  TArtWriter writer;
+  writer.UserNum = RequestEval().UserInf().Num;
+  writer.HasFacility = [this](int facility) { return RequestEval().HasFacility(facility); };
+  writer.LockedByOther = [this](int artKey, QString& holder) { return otherHoldsLock(kArtEditLock, artKey, holder); };
+  writer.Today = Date();
+  writer.FYStart = RequestEval().SessionFYStart;
+  writer.FYEnd = RequestEval().SessionFYEnd;
+  return writer;
+}
+
+// An independent user: one with a user record of his own, not one whose
+// rights come only from groups or from owning the system (the user types
+// 1 and 3 a login reports).
+void TVivURSrvDM::needIndependentUser() {
+  if (RequestEval().UserInf().Num == -1)
+    refuse();
+}
+
+// What the voucher list checks before it asks for a state change, decided
+// again on the stored voucher: the caller's date rights over its date and
+// another session's edit lock. The procedures keep the states and the
+// protection and final-posting dates.
+void TVivURSrvDM::checkStateChange(int key) {
+  needIndependentUser();
+  const DbValue date =
+      Connection().scalar(QStringLiteral("select art_Date from _Arts where art_Key = ?"), {DbValue(key)});
+  if (date.isNull())
+    return;  // the procedure names the missing voucher
+  TArtWriter writer = callerWriter();
+  QString holder;
+  if (writer.LockedByOther(key, holder))
+    throw EDbError(QStringLiteral("%1 {%2}").arg(QString::fromLatin1(SArtEditLockedByOther), holder),
+                   DbErrorKind::Raised);
+  TArtApplyCheck(0, {}, false, false, std::move(writer)).CheckDateRights(Connection(), date.toDateTime());
+}
+
+void TVivURSrvDM::Handle159(TDOMDocument& req, TDOMDocument& rep) {
+  // The verify facility of the owning module; for another department.
+  static const std::pair<int, int> kVerify[] = {{309, 318}, {454, 461}, {612, 619}, {881, 890}};
+  const TDOMNode r = req.documentElement();
+  const int ows = GetXMLAttrInt(r, attr("OWS"));
+  if (ows < 1 || ows > 4)
+    throw Exception(QString::fromLatin1(SSoftwareNotImplemented));
+  needIndependentUser();
+  need(kVerify[ows - 1].first);
+  // The rights to start an accounting voucher, of another department too.
+  need(101);
+  needAny({102, 103});
+  if (!IsDeptAllowed(GetXMLAttrInt(r, attr("Dept"))))
+    need(127);
+  // An operational voucher only for a caller who may write one.
+  if (GetXMLAttrInt(r, attr("State")) == 1)
+    need(105);
+  TSWArtsCaller caller;
+  caller.Writer = callerWriter();
+  caller.OtherLock = [this](int kind, int key, QString& holder) { return otherHoldsLock(kind, key, holder); };
+  caller.DeptAllowed = [this](int dept) { return IsDeptAllowed(dept); };
+  caller.AnyDept = RequestEval().HasFacility(kVerify[ows - 1].second);
+  TSWArtsVerifier(Connection(), std::move(caller)).Run(r, rep.documentElement());
+}
+
 void TVivURSrvDM::registerRequests() {
   using Handler = std::function<void(int reqNo, TDOMDocument& req, TDOMDocument& rep)>;
   auto on = [this](int reqNo, Handler h) {
@@ -407,6 +477,7 @@ void TVivURSrvDM::registerRequests() {
         if (!dept.isNull() && !IsDeptAllowed(dept.toInt()))
           refuse();
       }
+      checkStateChange(GetXMLAttrInt(req.documentElement(), attr("Key")));
       W::ChangeArtState(reqNo, Connection(), req, RequestEval().UserInf().Num, -1);
     });
   on(112, [this](int, TDOMDocument& req, TDOMDocument&) {
@@ -433,6 +504,7 @@ void TVivURSrvDM::registerRequests() {
         refuse();
       W::LockArts(reqNo, Connection(), req);
     });
+  on(159, [this](int, TDOMDocument& req, TDOMDocument& rep) { Handle159(req, rep); });
   on(115, [this](int, TDOMDocument& req, TDOMDocument& rep) { W::CheckArtDets(Connection(), req, rep); });
   on(116, [this](int, TDOMDocument& req, TDOMDocument& rep) { Handle116(req, rep); });
   on(118, [this](int, TDOMDocument& req, TDOMDocument& rep) { W::GetAccKeyByCode(Connection(), req, rep); });
@@ -604,18 +676,7 @@ void TVivURSrvDM::hookTheDSP() {
       answers.Rem = GetXMLAttrInt(confirm.front(), QStringLiteral("Rem")) != 0;
       answers.ManDets = GetXMLAttrInt(confirm.front(), QStringLiteral("ManDets")) != 0;
     }
-    TArtWriter writer;
-    writer.UserNum = RequestEval().UserInf().Num;
-    writer.HasFacility = [this](int facility) { return RequestEval().HasFacility(facility); };
-    writer.LockedByOther = [this](int artKey, QString& holder) {
-      const TActHolder h = Sessions().OthersActLock(CurrentSid(), kArtEditLock, QVariant(QString::number(artKey)));
-      if (h.Found)
-        holder = h.UserName + QLatin1Char('\r') + h.ComputerName;
-      return h.Found;
-    };
-    writer.Today = Date();
-    writer.FYStart = RequestEval().SessionFYStart;
-    writer.FYEnd = RequestEval().SessionFYEnd;
+    TArtWriter writer = callerWriter();
     artCheck_ = std::make_unique<TArtApplyCheck>(
         sw, answers, RequestEval().HasFacility(TArtApplyCheck::RemConfirmFacility(sw)),
         RequestEval().HasFacility(TArtApplyCheck::ManDetsConfirmFacility(sw)), std::move(writer));

@@ -13,6 +13,7 @@
 #include <memory>
 
 class TArtApplyCheck;
+struct TArtWriter;
 
 inline constexpr char SVivURLocalDBName[] = "_VivURPelo";
 inline constexpr char SVivURDesignDBName[] = "_VivURZeroPelo";
@@ -63,6 +64,7 @@ class TVivURSrvDM : public TOrvaVQSrvDM {
   virtual void Handle130To132(int reqNo, TDOMDocument& req);
   virtual void Handle116(TDOMDocument& req, TDOMDocument& rep);
   virtual void Handle129(TDOMDocument& req, TDOMDocument& rep);
+  virtual void Handle159(TDOMDocument& req, TDOMDocument& rep);
 
  private:
   void registerRequests();
@@ -72,6 +74,10 @@ class TVivURSrvDM : public TOrvaVQSrvDM {
   void needAny(std::initializer_list<int> facilities);
   // The facilities of a document's owning module (OWS) for a request kind.
   void needOwner(int owner, int column);
+  void needIndependentUser();
+  void checkStateChange(int key);
+  bool otherHoldsLock(int kind, int key, QString& holder);
+  TArtWriter callerWriter();
   // The voucher check of the apply being served, if it writes vouchers.
   std::unique_ptr<TArtApplyCheck> artCheck_;
 };

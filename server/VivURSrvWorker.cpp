@@ -402,7 +402,11 @@ void TVivURSrvWorker::ReleaseSubArts(DbConnection& conn, int artKey) {
   while (cur->next())
     subs.push_back(cur->value(0).toInt());
   cur.reset();
-  for (int sub : subs)
+  for (int sub : subs) {
     conn.execute(QStringLiteral("update _Arts set art_MstArtKey = null, art_State = ?, art_VerifierNum = null where art_Key = ?"),
                  {DbValue(int(asOperational)), DbValue(sub)});
+    // Its lines no longer count under the deleted voucher (request 159).
+    conn.execute(QStringLiteral("update _Transes set tr_AuxArtKey = null where tr_ArtKey = ? and tr_AuxArtKey = ?"),
+                 {DbValue(sub), DbValue(artKey)});
+  }
 }

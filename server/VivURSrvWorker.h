@@ -47,7 +47,8 @@ class TVivURSrvWorker {
   static void DoGetNewCLRNum(DbConnection& conn, TDOMDocument& req, TDOMDocument& rep);     // 313
 
   // Before a voucher is deleted: its totals go, and the vouchers verified
-  // into it become operational again without a master.
+  // into it become operational again without a master, their lines no
+  // longer counted under it.
   static void UntotalizeDeletedArt(DbConnection& conn, int artKey);
   static void ReleaseSubArts(DbConnection& conn, int artKey);
 };

@@ -137,6 +137,10 @@ class TArtApplyCheck {
   // After the writes: raises EDbError with one of the refusals above.
   void Finish(DbConnection& conn);
 
+  // The caller's date rights over one voucher date (852 and 853), for the
+  // requests that change a stored voucher outside an apply; raises.
+  void CheckDateRights(DbConnection& conn, TDateTime date) { checkDate(conn, date); }
+
   // Remainders read by Prepare and Finish, for the tests and the benchmark.
   int RemQueries() const { return remQueries_; }
 

@@ -9,6 +9,8 @@
 #include "server/VivURSrvDM.h"
 #include "server/tests/ServerRequestsFixture.h"
 
+#include <optional>
+
 namespace srvtest {
 
 class VoucherBooksTest : public ServerRequestsTest {
@@ -38,6 +40,50 @@ class VoucherBooksTest : public ServerRequestsTest {
     }
     return out.join(QLatin1Char('|'));
   }
+};
+
+// The clerk's two roads in: the local broker called under his identity,
+// and vivur-server's HTTP endpoint.
+struct Road {
+  const char* Name;
+  bool Local;
+};
+inline const Road kRoads[] = {{"local broker", true}, {"HTTP", false}};
+
+class ClerkRoadsTest : public VoucherBooksTest {
+ protected:
+  // The clerk's sessions anew: a session's fiscal year is the one of the
+  // latest voucher when it logs in.
+  void relogin() {
+    {
+      TCallerImpersonation as(clerkToken());
+      localSid = login(*broker);
+    }
+    httpSid = login(*http);
+  }
+  Client client(const Road& r) const {
+    return r.Local ? Client{r.Name, broker.get(), localSid, clerkNum} : Client{r.Name, http.get(), httpSid, clerkNum};
+  }
+  // Runs a call on a road as the clerk.
+  template <class F>
+  auto as(const Road& r, F call) {
+    std::optional<TCallerImpersonation> clerk;
+    if (r.Local)
+      clerk.emplace(clerkToken());
+    return call(client(r));
+  }
+  // Leaves every user every facility but these (the account running the
+  // tests owns the system anyway).
+  void deny(const std::vector<int>& facilities) {
+    TUserInf u;
+    u.GrantSet.Fill();
+    for (int f : facilities)
+      u.GrantSet.Exclude(f);
+    conn->execute(QStringLiteral("update _Users set u_GrantSet = ?"), {DbValue(u.GrantSet.ToHex())});
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+  }
+
+  int localSid = 0, httpSid = 0;
 };
 
 inline QString voucherDefinition(const std::vector<TDefField>& head, const std::vector<TDefField>& lines) {

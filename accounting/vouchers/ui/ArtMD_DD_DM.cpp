@@ -1,5 +1,6 @@
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 
+#include "accounting/vouchers/ui/ArtBaseDD_DM.h"
 #include "accounting/vouchers/ui/ArtKDM.h"
 #include "accounting/vouchers/ui/ArtLineHandlers.h"
 
@@ -451,6 +452,7 @@ void RegisterVouchersDDModules() {
   std::call_once(once, [] {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TArtMD_DD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TArtKDM_DD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TArtBaseDD_DM>(owner); });
     InstallArtLineHandlers();
   });
 }

@@ -16,8 +16,6 @@
 #include "server/DefinitionProviders.h"
 #include "server/tests/ServerRequestsFixture.h"
 
-#include <optional>
-
 namespace {
 
 using namespace srvtest;
@@ -44,18 +42,10 @@ const std::vector<TDefField> kLineFields = {
 };
 enum { lKey, lArtKey, lOrder, lAcc, lDeb, lCre };
 
-// The clerk's two roads in: the local broker called under his identity,
-// and vivur-server's HTTP endpoint.
-struct Road {
-  const char* Name;
-  bool Local;
-};
-const Road kRoads[] = {{"local broker", true}, {"HTTP", false}};
-
-class ServerCheckTest : public VoucherBooksTest {
+class ServerCheckTest : public ClerkRoadsTest {
  protected:
   void SetUp() override {
-    VoucherBooksTest::SetUp();
+    ClerkRoadsTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
     const int group = AccTrees::InsertRow(*conn, AccTrees::Accs(),
@@ -63,37 +53,6 @@ class ServerCheckTest : public VoucherBooksTest {
     cash =
         AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_parentkey", group}, {"acc_num", 1}, {"acc_name", "cash"}});
     relogin();
-  }
-
-  // The clerk's sessions anew: a session's fiscal year is the one of the
-  // latest voucher when it logs in.
-  void relogin() {
-    {
-      TCallerImpersonation as(clerkToken());
-      localSid = login(*broker);
-    }
-    httpSid = login(*http);
-  }
-  Client client(const Road& r) const {
-    return r.Local ? Client{r.Name, broker.get(), localSid, clerkNum} : Client{r.Name, http.get(), httpSid, clerkNum};
-  }
-  // Runs a call on a road as the clerk.
-  template <class F>
-  auto as(const Road& r, F call) {
-    std::optional<TCallerImpersonation> clerk;
-    if (r.Local)
-      clerk.emplace(clerkToken());
-    return call(client(r));
-  }
-  // Leaves every user every facility but these (the account running the
-  // tests owns the system anyway).
-  void deny(const std::vector<int>& facilities) {
-    TUserInf u;
-    u.GrantSet.Fill();
-    for (int f : facilities)
-      u.GrantSet.Exclude(f);
-    conn->execute(QStringLiteral("update _Users set u_GrantSet = ?"), {DbValue(u.GrantSet.ToHex())});
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
   }
 
   // A balanced operational voucher of two lines, as the editor sends it.
@@ -146,7 +105,7 @@ class ServerCheckTest : public VoucherBooksTest {
     }
   }
 
-  int cash = 0, localSid = 0, httpSid = 0;
+  int cash = 0;
   QString last;
 };
 
