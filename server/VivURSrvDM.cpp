@@ -328,10 +328,7 @@ void TVivURSrvDM::Handle130To132(int reqNo, TDOMDocument& req) {
   cur.reset();
   if (!RequestEval().HasFacility(kReadOtherDepts) && !dept.isNull() && !IsDeptAllowed(dept.toInt()))
     refuse();
-  const TActHolder h = Sessions().OthersActLock(CurrentSid(), kArtEditLock, QVariant(QString::number(key)));
-  if (h.Found)
-    throw EDbError(QStringLiteral("%1 {%2\r%3}").arg(QString::fromLatin1(SArtEditLockedByOther), h.UserName, h.ComputerName),
-                   DbErrorKind::Raised);
+  refuseWhileEditedElsewhere(key);
   if (reqNo == 132) {
     const DbValue owner = conn.scalar(QStringLiteral("select tr_ArtKey from _Transes where tr_Key = ?"),
                                       {DbValue(GetXMLAttrInt(r, attr("TKey")))});
@@ -368,6 +365,13 @@ bool TVivURSrvDM::otherHoldsLock(int kind, int key, QString& holder) {
   return h.Found;
 }
 
+void TVivURSrvDM::refuseWhileEditedElsewhere(int artKey) {
+  QString holder;
+  if (otherHoldsLock(kArtEditLock, artKey, holder))
+    throw EDbError(QStringLiteral("%1 {%2}").arg(QString::fromLatin1(SArtEditLockedByOther), holder),
+                   DbErrorKind::Raised);
+}
+
 TArtWriter TVivURSrvDM::callerWriter() {
   TArtWriter writer;
   writer.UserNum = RequestEval().UserInf().Num;
@@ -397,11 +401,8 @@ void TVivURSrvDM::checkStateChange(int key) {
       Connection().scalar(QStringLiteral("select art_Date from _Arts where art_Key = ?"), {DbValue(key)});
   if (date.isNull())
     return;  // the procedure names the missing voucher
+  refuseWhileEditedElsewhere(key);
   TArtWriter writer = callerWriter();
-  QString holder;
-  if (writer.LockedByOther(key, holder))
-    throw EDbError(QStringLiteral("%1 {%2}").arg(QString::fromLatin1(SArtEditLockedByOther), holder),
-                   DbErrorKind::Raised);
   TArtApplyCheck(0, {}, false, false, std::move(writer)).CheckDateRights(Connection(), date.toDateTime());
 }
 

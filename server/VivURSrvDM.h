@@ -77,6 +77,9 @@ class TVivURSrvDM : public TOrvaVQSrvDM {
   void needIndependentUser();
   void checkStateChange(int key);
   bool otherHoldsLock(int kind, int key, QString& holder);
+  // Refuses while another session holds the voucher's edit lock, naming
+  // that session's user and computer.
+  void refuseWhileEditedElsewhere(int artKey);
   TArtWriter callerWriter();
   // The voucher check of the apply being served, if it writes vouchers.
   std::unique_ptr<TArtApplyCheck> artCheck_;
