@@ -1,6 +1,7 @@
 #include "fileio/ExpDefRequests.h"
 
 #include "fileio/WExpVar.h"
+#include "platform/data/RowRules.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/rtl/Exception.h"
@@ -89,6 +90,37 @@ int CopySalesExpDef(DbConnection& conn, int key) {
       sp.rollback();
     }
   }
+}
+
+namespace {
+
+// What the lines tables' insert triggers did: the next position of the
+// method when none is given.
+class TLineOrderRule : public TRowRule {
+ public:
+  TLineOrderRule(const char* table, const char* prefix)
+      : table_(QString::fromLatin1(table)), prefix_(QString::fromLatin1(prefix)) {}
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    const QString order = prefix_ + QStringLiteral("_Order"), master = prefix_ + QStringLiteral("_ExpDefKey");
+    if (row.Kind() != TUpdateKind::ukInsert || !row.New(order).isNull())
+      return;
+    const int next =
+        conn.scalar(QStringLiteral("select coalesce(max(%1), 0) + 1 from %2 where %3 = ?").arg(order, table_, master),
+                    {DbValue(row.New(master).toInt())})
+            .toInt();
+    row.SetNew(order, next);
+  }
+
+ private:
+  QString table_, prefix_;
+};
+
+}  // namespace
+
+void AddRules(TRowRules& rules) {
+  rules.Add(QStringLiteral("_SalesExpLines"), std::make_shared<TLineOrderRule>("_SalesExpLines", "sel"));
+  rules.Add(QStringLiteral("_WDBFExpLines"), std::make_shared<TLineOrderRule>("_WDBFExpLines", "del"));
+  rules.Add(QStringLiteral("_WTxtExpLines"), std::make_shared<TLineOrderRule>("_WTxtExpLines", "tel"));
 }
 
 }  // namespace ExpDefRequests

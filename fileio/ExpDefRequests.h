@@ -10,6 +10,7 @@
 #include <vector>
 
 class DbConnection;
+class TRowRules;
 
 namespace ExpDefRequests {
 
@@ -38,6 +39,10 @@ void SaveVars(DbConnection& conn, int key, int mode, const QString& dfm);
 // transaction; answers the new code. A copy made at the same moment by
 // another caller takes the code after.
 int CopySalesExpDef(DbConnection& conn, int key);
+
+// The write path of the methods' lines: a line written without a position
+// goes after the last one of its method.
+void AddRules(TRowRules& rules);
 
 }  // namespace ExpDefRequests
 

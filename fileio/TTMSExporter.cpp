@@ -149,7 +149,8 @@ struct TTTMSExporter::Impl {
     double AggSum = 0;
   };
   std::vector<TLine> Lines;
-  std::vector<TMdbRow> Rows;
+  std::vector<TMdbRow> Rows;  // not yet in the copy
+  std::unique_ptr<TMdbFileChange> Change;
   int Appended = 0;
   int RowsSeen = 0;
   int Aggregated = 0;
@@ -293,6 +294,19 @@ struct TTTMSExporter::Impl {
   }
 
   TMdbRow emptyRow() const { return TMdbRow(qsizetype(Columns.size())); }
+
+  // Rows go to the copy in batches: memory stays flat with the report.
+  static constexpr size_t BatchRows = 4096;
+  void flush() {
+    if (Rows.empty())
+      return;
+    try {
+      Change->File().AppendRows(Def.TableName, Rows);
+    } catch (const EMdbError& e) {
+      accessFailed(e.message());
+    }
+    Rows.clear();
+  }
 };
 
 TTTMSExporter::TTTMSExporter(TTTMSExpDef def, TTTMSOptions options, const TStateCatCache& stateCats,
@@ -323,6 +337,14 @@ qint64 TTTMSExporter::ExistingRecords() {
 void TTTMSExporter::Open(TExisting existing) {
   ExistingRecords();
   d->Existing = existing;
+  try {
+    d->Change = std::make_unique<TMdbFileChange>(d->Def.FileName);
+    if (existing == TExisting::Replace)
+      d->Change->File().DeleteRows(d->Def.TableName);
+  } catch (const EMdbError& e) {
+    d->Change.reset();
+    d->accessFailed(e.message());
+  }
 }
 
 bool TTTMSExporter::ReadLines(const TTTMSRowSource& source,
@@ -371,6 +393,8 @@ bool TTTMSExporter::ReadLines(const TTTMSRowSource& source,
 
 void TTTMSExporter::WriteRow(const TTTMSRowSource& src) {
   Impl& x = *d;
+  if (!x.Change)
+    throw EInvalidOperation(QStringLiteral("TTTMSExporter: WriteRow before Open"));
   const TTTMSOptions& o = x.Options;
   auto fieldOr = [&](const QString& name) { return src.FieldDef(name) ? src.Value(name) : QVariant(); };
   try {
@@ -446,6 +470,8 @@ void TTTMSExporter::WriteRow(const TTTMSRowSource& src) {
       x.Rows.push_back(std::move(row));
       ++x.Appended;
     }
+    if (x.Rows.size() >= Impl::BatchRows)
+      x.flush();
   } catch (const Exception& e) {
     throw ETTMSError(u8(kRowFailed)
                          .arg(fieldOr(kMatCode).toString(), fieldOr(kMatName).toString())
@@ -456,6 +482,8 @@ void TTTMSExporter::WriteRow(const TTTMSRowSource& src) {
 
 void TTTMSExporter::Finish(TDateTime reportDate) {
   Impl& x = *d;
+  if (!x.Change)
+    throw EInvalidOperation(QStringLiteral("TTTMSExporter: Finish before Open"));
   const double reportSolar = reportDate ? DateTimeToSolar(reportDate) : 0;
   // The value of a line on the total record (total) or the aggregated row.
   auto summaryRow = [&](bool total) {
@@ -504,12 +532,10 @@ void TTTMSExporter::Finish(TDateTime reportDate) {
   } catch (const Exception& e) {
     throw ETTMSError(u8(kTotalFailed).arg(e.message()));
   }
+  x.flush();
   try {
-    ChangeMdbFileAtOnce(x.Def.FileName, [&](TMdbFile& f) {
-      if (x.Existing == TExisting::Replace)
-        f.DeleteRows(x.Def.TableName);
-      f.AppendRows(x.Def.TableName, x.Rows);
-    });
+    x.Change->Commit();
+    x.Change.reset();
   } catch (const EMdbError& e) {
     x.accessFailed(e.message());
   }
@@ -517,26 +543,42 @@ void TTTMSExporter::Finish(TDateTime reportDate) {
 
 // --------------------------------------------------------------- totalling
 
-void ChangeMdbFileAtOnce(const QString& fileName, const std::function<void(TMdbFile&)>& change) {
+TMdbFileChange::TMdbFileChange(const QString& fileName) : fileName_(fileName) {
   const QFileInfo info(fileName);
   // Refused here, with the layer's message, when another program holds it.
   { TMdbFile probe(fileName, TMdbFile::TMode::Write); }
-  const QString copy = info.dir().filePath(info.completeBaseName() + QStringLiteral(".vivur-new.mdb"));
-  QFile::remove(copy);
-  if (!QFile::copy(fileName, copy))
+  copyName_ = info.dir().filePath(info.completeBaseName() + QStringLiteral(".vivur-new.mdb"));
+  QFile::remove(copyName_);
+  if (!QFile::copy(fileName, copyName_))
     throw EMdbError(QStringLiteral("Cannot copy %1").arg(fileName));
   try {
-    TMdbFile f(copy, TMdbFile::TMode::Write);
-    change(f);
+    copy_ = std::make_unique<TMdbFile>(copyName_, TMdbFile::TMode::Write);
   } catch (...) {
-    QFile::remove(copy);
+    QFile::remove(copyName_);
     throw;
   }
-  // rename(2) puts the new file in place in one step.
-  if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(fileName).constData()) != 0) {
-    QFile::remove(copy);
-    throw EMdbError(QStringLiteral("Cannot replace %1").arg(fileName));
+}
+
+TMdbFileChange::~TMdbFileChange() {
+  if (copy_) {
+    copy_.reset();
+    QFile::remove(copyName_);
   }
+}
+
+void TMdbFileChange::Commit() {
+  copy_.reset();  // written out and its lock released
+  // rename(2) puts the new file in place in one step.
+  if (std::rename(QFile::encodeName(copyName_).constData(), QFile::encodeName(fileName_).constData()) != 0) {
+    QFile::remove(copyName_);
+    throw EMdbError(QStringLiteral("Cannot replace %1").arg(fileName_));
+  }
+}
+
+void ChangeMdbFileAtOnce(const QString& fileName, const std::function<void(TMdbFile&)>& change) {
+  TMdbFileChange c(fileName);
+  change(c.File());
+  c.Commit();
 }
 
 QStringList TSalesSumTTMS::GroupFields(int mode, bool totalRows) const {

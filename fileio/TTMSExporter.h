@@ -12,8 +12,8 @@
 //   for (each row) x.WriteRow(source);          // moves the source row by row
 //   x.Finish(reportDate);                       // totals, then the file, in one step
 //
-// Nothing reaches the file before Finish, and Finish replaces the file only
-// when everything was written: a failure leaves it as it was.
+// The rows go, a few thousand at a time, into a copy of the file that Finish
+// puts in its place: a failure or a stop leaves the file as it was.
 #pragma once
 
 #include "fileio/WExpVar.h"
@@ -191,6 +191,21 @@ class TSalesSumTTMS : public TSumTTMS {
   QString NameField() const override { return QStringLiteral("KalaKhadamatName"); }
 };
 
-// Writes the new contents of an Access file on a copy beside it and puts the
-// copy in its place when `change` succeeds; the file is untouched otherwise.
+// New contents of an Access file written on a copy beside it; Commit puts
+// the copy in the file's place in one step, and a change never committed
+// leaves the file as it was. Refuses a file another program holds.
+class TMdbFileChange {
+ public:
+  explicit TMdbFileChange(const QString& fileName);
+  ~TMdbFileChange();
+  TMdbFileChange(const TMdbFileChange&) = delete;
+  TMdbFileChange& operator=(const TMdbFileChange&) = delete;
+  TMdbFile& File() { return *copy_; }
+  void Commit();
+
+ private:
+  QString fileName_, copyName_;
+  std::unique_ptr<TMdbFile> copy_;
+};
+
 void ChangeMdbFileAtOnce(const QString& fileName, const std::function<void(TMdbFile&)>& change);

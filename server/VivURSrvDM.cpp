@@ -238,6 +238,7 @@ TVivURSrvDM::TVivURSrvDM(DbServer& server, const QString& defaultDatabase, TUser
   AccTrees::AddRules(RowRules);
   AccArts::AddRules(RowRules);
   ArtTransRule::AddRules(RowRules);
+  ExpDefRequests::AddRules(RowRules);
   // A project detail keeps its class while it has supplementary information.
   AccTrees::AddClassData({ProjectDetKind, QString::fromLatin1(ProjectsTable), QStringLiteral("prj_DetKey"),
                           QString::fromLatin1(SProjectDetClassChange)});

@@ -5,6 +5,7 @@
 // free code (only with facility 1128).
 #include "fileio/ExpDefRequests.h"
 #include "fileio/WExpVar.h"
+#include "platform/data/RowRules.h"
 #include "server/DefinitionProviders.h"
 #include "server/RemoteRequests.h"
 #include "server/VivURSrvDM.h"
@@ -166,6 +167,29 @@ TEST_P(ExpDefRequestsTest, ACopyNeedsItsFacilityAndAMethod) {
   }
   EXPECT_EQ(number(QStringLiteral("select count(*) from _SalesExpDefs")), methods);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _SalesExpLines")), lines);
+}
+
+// A line written without a position goes after its method's last line;
+// one with a position keeps it.
+TEST_P(ExpDefRequestsTest, ANewLineWithoutAPositionGoesLast) {
+  TRowRules rules;
+  ExpDefRequests::AddRules(rules);
+  const struct {
+    QVariant Order;
+    int Expected;
+  } cases[] = {{QVariant(), 3073}, {QVariant(5), 5}};
+  for (const auto& c : cases) {
+    TRowRuleValues row(TUpdateKind::ukInsert, {}, {{"sel_ExpDefKey", salesKey}, {"sel_Order", c.Order}});
+    bool applied = false;
+    rules.Before(QStringLiteral("_SalesExpLines"), *conn, row, applied);
+    EXPECT_FALSE(applied);
+    EXPECT_EQ(row.New(QStringLiteral("sel_Order")).toInt(), c.Expected);
+  }
+  // A method without lines starts at 1.
+  TRowRuleValues first(TUpdateKind::ukInsert, {}, {{"del_ExpDefKey", 1}, {"del_Order", QVariant()}});
+  bool applied = false;
+  rules.Before(QStringLiteral("_WDBFExpLines"), *conn, first, applied);
+  EXPECT_EQ(first.New(QStringLiteral("del_Order")).toInt(), 1);
 }
 
 VIVUR_DB_BACKENDS(ExpDefRequestsTest);
