@@ -1,0 +1,14 @@
+// The client's side of the export methods' requests: a run's variables
+// advanced and stored, a sales method copied on the server.
+#pragma once
+
+class TWExpVarComp;
+
+// After a run has written its rows: the variables advance (an aggregate's
+// total takes the value, a counter grows by one) and are stored in the
+// method through request 281. Mode: 0 dBase, 1 text, 2 sales method.
+void StoreExpVarsAfterRun(int key, int mode, TWExpVarComp& vars);
+
+// Copies the sales method and its lines under the next free code (request
+// 314); answers that code.
+int CopySalesExpDef(int salesExpDefKey);
