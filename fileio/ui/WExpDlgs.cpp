@@ -1,10 +1,15 @@
 #include "fileio/ui/WExpDlgs.h"
 
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdBaseEdit.h"
+#include "core/SolarDate.h"
 #include "fileio/ExpDefRoutines.h"
+#include "fileio/WExpVar.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/Strings.h"
 #include "ui/framework/DialogBuild.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +22,9 @@ constexpr int kMaxSeparator = 10;
 
 VIVUR_DEFINE_CLASS(TWExpTxtSepDlg, TForm, nullptr, [](TClassBuilder<TWExpTxtSepDlg>&) {})
 VIVUR_DEFINE_CLASS(TSalesExpTableExistsDlg, TForm, nullptr, [](TClassBuilder<TSalesExpTableExistsDlg>&) {})
+VIVUR_DEFINE_CLASS(TWExpVarDlg, TForm, nullptr, [](TClassBuilder<TWExpVarDlg>&) {})
+VIVUR_DEFINE_CLASS(TWExpSelDateFormatDlg, TForm, nullptr, [](TClassBuilder<TWExpSelDateFormatDlg>&) {})
+VIVUR_DEFINE_CLASS(TWExpDateFormatDlg, TForm, nullptr, [](TClassBuilder<TWExpDateFormatDlg>&) {})
 
 // ---- separator
 
@@ -105,4 +113,225 @@ bool TSalesExpTableExistsDlg::Execute(const QString& table, const QString& fileN
                 .arg(recordCount));
       },
       [&](TSalesExpTableExistsDlg* d) { append = d->rg_TableExists->ItemIndex() == 0; });
+}
+
+// ---- one variable
+
+namespace {
+
+TLabel* label(TForm* f, const char* name, const char* caption, int left, int top) {
+  auto* l = MakeControl<TLabel>(f, f, QString::fromLatin1(name));
+  l->SetBounds(left, top + 4, 110, 20);
+  l->SetCaption(u8(caption));
+  return l;
+}
+
+TZfdNumEdit* numEdit(TForm* f, const char* name, int top) {
+  auto* e = MakeControl<TZfdNumEdit>(f, f, QString::fromLatin1(name));
+  e->SetBounds(10, top, 250, 24);
+  e->SetFracCount(9);
+  e->SetCommaSep(true);
+  e->SetAllowNegative(true);
+  return e;
+}
+
+}  // namespace
+
+void TWExpVarDlg::AfterConstruction() {
+  TForm::AfterConstruction();
+  SetDialogFrame(this, 390, 330);
+  SetCaption(u8("محاوره تدوين یک متغیر از روش صدور"));
+  label(this, "lbl_Desc", "نام متغير", 270, 10);
+  edt_Desc = MakeControl<TEdit>(this, this, QStringLiteral("edt_Desc"));
+  edt_Desc->SetBounds(10, 10, 250, 24);
+  rg_DataType = MakeControl<TRadioGroup>(this, this, QStringLiteral("rg_DataType"));
+  rg_DataType->SetBounds(10, 40, 370, 44);
+  rg_DataType->SetCaption(u8("نوع داده"));
+  rg_DataType->SetColumns(2);
+  rg_DataType->Items()->SetText(u8("عددي\nحرفي"));
+  rg_DataType->SetItemIndex(evdNumeric);
+  rg_DataType->OnClick = [this](TObject*) { typeChanged(); };
+  label(this, "lbl_NumValue", "مقدار عددي", 270, 92);
+  edt_NumValue = numEdit(this, "edt_NumValue", 92);
+  cb_IsCounter = MakeControl<TCheckBox>(this, this, QStringLiteral("cb_IsCounter"));
+  cb_IsCounter->SetBounds(10, 122, 370, 22);
+  cb_IsCounter->SetCaption(u8("مقدار متغیر با هر بار صدور اطلاعات یک واحد اضافه شود"));
+  cb_IsAgg = MakeControl<TCheckBox>(this, this, QStringLiteral("cb_IsAgg"));
+  cb_IsAgg->SetBounds(10, 148, 370, 22);
+  cb_IsAgg->SetCaption(u8("جمع مقدار متغیر در موارد قبلی صدور اطلاعات حفظ شود"));
+  cb_IsAgg->OnClick = [this](TObject*) { typeChanged(); };
+  label(this, "lbl_AggValue", "جمع مقادیر قبلی", 270, 176);
+  edt_AggValue = numEdit(this, "edt_AggValue", 176);
+  label(this, "lbl_StrValue", "مقدار حرفي", 270, 210);
+  edt_StrValue = MakeControl<TEdit>(this, this, QStringLiteral("edt_StrValue"));
+  edt_StrValue->SetBounds(10, 210, 250, 24);
+  AddOkCancel(this, 390, 330, btn_OK, btn_Cancel);
+  OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
+  typeChanged();
+}
+
+void TWExpVarDlg::typeChanged() {
+  const bool numeric = rg_DataType->ItemIndex() == evdNumeric;
+  edt_NumValue->SetEnabled(numeric);
+  cb_IsCounter->SetEnabled(numeric);
+  cb_IsAgg->SetEnabled(numeric);
+  edt_AggValue->SetEnabled(numeric && cb_IsAgg->Checked());
+  edt_StrValue->SetEnabled(!numeric);
+}
+
+void TWExpVarDlg::Load(const TWExpVar& v) {
+  edt_Desc->SetText(v.Desc);
+  rg_DataType->SetItemIndex(v.IsNumeric() ? evdNumeric : evdText);
+  edt_NumValue->SetAsFloat(v.NumValue);
+  cb_IsCounter->SetChecked(v.IsCounter);
+  cb_IsAgg->SetChecked(v.IsAgg);
+  edt_AggValue->SetAsFloat(v.AggValue);
+  edt_StrValue->SetText(v.StrValue);
+  typeChanged();
+}
+
+void TWExpVarDlg::Store(TWExpVar& v) const {
+  v.Clear();
+  v.Desc = edt_Desc->GetText().trimmed();
+  v.DataType = rg_DataType->ItemIndex() == evdText ? evdText : evdNumeric;
+  if (!v.IsNumeric()) {
+    v.StrValue = edt_StrValue->GetText();
+    return;
+  }
+  v.NumValue = double(edt_NumValue->GetAsFloat());
+  v.IsCounter = cb_IsCounter->Checked();
+  v.IsAgg = cb_IsAgg->Checked();
+  if (v.IsAgg)
+    v.AggValue = double(edt_AggValue->GetAsFloat());
+}
+
+void TWExpVarDlg::FormCloseQuery(TObject*, bool& CanClose) {
+  if (ModalResult() != mrOk || !edt_Desc->GetText().trimmed().isEmpty())
+    return;
+  ShowMessageDlg(u8(SExpVarNameMissing), mtError, MsgBtn(mbOK));
+  CanClose = false;
+}
+
+bool TWExpVarDlg::Execute(TWExpVar& v) {
+  return RunDialog<TWExpVarDlg>([&](TWExpVarDlg* d) { d->Load(v); }, [&](TWExpVarDlg* d) { d->Store(v); });
+}
+
+// ---- date and time formats
+
+namespace {
+
+const char* const kKindWords[] = {"تاريخ", "تاريخ و زمان", "زمان و مدت"};
+const char* const kDateFormats[] = {"ddddd",    "dddddd",       "yy/mm/dd",         "mm/dd/yyyy",   "mm/dd/yy",
+                                    "dd/mm/yy", "ddd d mmm yy", "dddd d mmmm yyyy", "ddd yy/mm/dd", "mmm d \",\" yyyy"};
+const char* const kTimeFormats[] = {"t", "tt", "h:n ampm", "h:n:s"};
+
+}  // namespace
+
+QString DateFormatSample(const QString& format) {
+  QString s = FormatSolarDateTime(format, SolarNow());
+  s.remove(QChar(0x200E));
+  s.remove(QChar(0x200F));
+  return s;
+}
+
+QStringList TWExpSelDateFormatDlg::Formats(int kind) {
+  QStringList out;
+  if (kind == dfkTime) {
+    for (const char* f : kTimeFormats)
+      out << QString::fromLatin1(f);
+    return out;
+  }
+  for (const char* f : kDateFormats)
+    out << QString::fromLatin1(f);
+  if (kind == dfkDateTime)
+    for (int i = 0; i < out.size(); ++i)
+      out[i] += i == 1 ? QStringLiteral("\" - \"tt") : QStringLiteral("\" - \"t");
+  return out;
+}
+
+void TWExpSelDateFormatDlg::AfterConstruction() {
+  TForm::AfterConstruction();
+  SetDialogFrame(this, 380, 320);
+  lbl_Samples = MakeControl<TLabel>(this, this, QStringLiteral("lbl_Samples"));
+  lbl_Samples->SetBounds(10, 8, 360, 20);
+  lb_Samples = MakeControl<TListBox>(this, this, QStringLiteral("lb_Samples"));
+  lb_Samples->SetBounds(10, 30, 360, 240);
+  lb_Samples->OnDblClick = [this](TObject*) { SetModalResult(mrOk); };
+  AddOkCancel(this, 380, 320, btn_OK, btn_Cancel);
+  OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
+}
+
+void TWExpSelDateFormatDlg::Prepare(int kind, const QString& format) {
+  kind_ = std::clamp(kind, 0, 2);
+  const QString word = u8(kKindWords[kind_]);
+  SetCaption(u8("انتخاب فرمت %1").arg(word));
+  lbl_Samples->SetCaption(u8("فرمت نمايش %1").arg(word));
+  const QStringList formats = Formats(kind_);
+  QStringList shown;
+  for (int i = 0; i < formats.size(); ++i) {
+    const QString prefix = i == 0 ? u8("پيش فرض - كوتاه: ") : i == 1 ? u8("پيش فرض - بلند: ") : QString();
+    shown << prefix + DateFormatSample(formats[i]);
+  }
+  lb_Samples->Items()->SetText(shown.join(QLatin1Char('\n')));
+  const int at = int(formats.indexOf(format));
+  lb_Samples->SetItemIndex(at >= 0 ? at : 0);
+}
+
+QString TWExpSelDateFormatDlg::Chosen() const {
+  const QStringList formats = Formats(kind_);
+  const int i = lb_Samples->ItemIndex();
+  return i >= 0 && i < formats.size() ? formats[i] : QString();
+}
+
+void TWExpSelDateFormatDlg::FormCloseQuery(TObject*, bool& CanClose) {
+  if (ModalResult() != mrOk || lb_Samples->ItemIndex() >= 0)
+    return;
+  ShowMessageDlg(u8(SNotSet).arg(lbl_Samples->Caption()), mtError, MsgBtn(mbOK));
+  CanClose = false;
+}
+
+bool TWExpSelDateFormatDlg::Execute(int kind, QString& format) {
+  return RunDialog<TWExpSelDateFormatDlg>([&](TWExpSelDateFormatDlg* d) { d->Prepare(kind, format); },
+                                          [&](TWExpSelDateFormatDlg* d) { format = d->Chosen(); });
+}
+
+void TWExpDateFormatDlg::AfterConstruction() {
+  TForm::AfterConstruction();
+  SetDialogFrame(this, 420, 200);
+  SetCaption(u8("ویرایش فرمت تاريخ، زمان، مدت"));
+  edt_Format = MakeControl<TEdit>(this, this, QStringLiteral("edt_Format"));
+  edt_Format->SetBounds(10, 10, 400, 24);
+  edt_Format->OnChange = [this](TObject*) { UpdatePreview(); };
+  txt_Preview = MakeControl<TLabel>(this, this, QStringLiteral("txt_Preview"));
+  txt_Preview->SetBounds(10, 40, 400, 20);
+  const std::pair<TButton**, const char*> buttons[] = {{&btn_SelDate, "انتخاب فرمت تاريخ"},
+                                                       {&btn_SelDateTime, "انتخاب فرمت تاریخ و زمان"},
+                                                       {&btn_SelTime, "انتخاب فرمت زمان و مدت"}};
+  const char* names[] = {"btn_SelDate", "btn_SelDateTime", "btn_SelTime"};
+  for (int k = 0; k < 3; ++k) {
+    TButton* b = MakeControl<TButton>(this, this, QString::fromLatin1(names[k]));
+    b->SetBounds(10 + k * 135, 70, 130, 28);
+    b->SetCaption(u8(buttons[k].second));
+    b->OnClick = [this, k](TObject*) { AppendSample(k); };
+    *buttons[k].first = b;
+  }
+  AddOkCancel(this, 420, 200, btn_OK, btn_Cancel);
+}
+
+void TWExpDateFormatDlg::UpdatePreview() { txt_Preview->SetCaption(DateFormatSample(edt_Format->GetText())); }
+
+void TWExpDateFormatDlg::AppendSample(int kind) {
+  QString chosen;
+  if (TWExpSelDateFormatDlg::Execute(kind, chosen))
+    edt_Format->SetText(edt_Format->GetText() + chosen);
+  UpdatePreview();
+}
+
+bool TWExpDateFormatDlg::Execute(QString& format) {
+  return RunDialog<TWExpDateFormatDlg>(
+      [&](TWExpDateFormatDlg* d) {
+        d->edt_Format->SetText(format);
+        d->UpdatePreview();
+      },
+      [&](TWExpDateFormatDlg* d) { format = d->edt_Format->GetText(); });
 }

@@ -1,6 +1,9 @@
 // The separator dialog of text methods and the question before a run into
 // an Access table that holds records, answered as a user would.
+#include "fileio/WExpVar.h"
 #include "fileio/ui/WExpDlgs.h"
+
+#include "controls/ZfdBaseEdit.h"
 
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/tests/ModalSteps.h"
@@ -85,4 +88,89 @@ TEST(TSalesExpTableExistsDlg, AppendIsOfferedFirst) {
     EXPECT_EQ(label,
               u8("جدول \"Foroush_Detail\" از فايل \"/d/s.mdb\" خالي نيست و حاوي 12 رکورد (سطر حاوي اطلاعات) ميباشد."));
   }
+}
+
+// The variable dialog keeps what applies to the chosen type only, and a
+// variable needs its name.
+TEST(WExpVarDlg, AVariableTakesWhatItsTypeUses) {
+  TWExpVarCompPtr vars = ReadExpVarsText({});
+  TWExpVar* v = vars->ExpVars()->Add();
+  v->Desc = QStringLiteral("old");
+  v->NumValue = 4;
+  v->AggValue = 9;
+  v->IsAgg = true;
+  const struct {
+    const char* Name;
+    int Type;
+    bool Counter, Agg;
+    double Num, AggValue;  // expected
+    const char* Str;
+  } cases[] = {
+      {"text", evdText, true, true, 0, 0, "abc"},
+      {"numeric aggregate", evdNumeric, true, true, 12.5, 100, ""},
+      {"numeric without total", evdNumeric, false, false, 12.5, 0, ""},
+  };
+  for (const auto& c : cases) {
+    bool aggEnabledWhenOn = false, textEnabled = true;
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      auto* d = static_cast<TWExpVarDlg*>(f);
+      d->edt_Desc->SetText(QString::fromLatin1(c.Name));
+      d->rg_DataType->SetItemIndex(c.Type);
+      d->rg_DataType->OnClick(d->rg_DataType);
+      d->edt_NumValue->SetAsFloat(12.5);
+      d->cb_IsCounter->SetChecked(c.Counter);
+      d->cb_IsAgg->SetChecked(c.Agg);
+      d->cb_IsAgg->OnClick(d->cb_IsAgg);
+      aggEnabledWhenOn = d->edt_AggValue->Enabled();
+      textEnabled = d->edt_StrValue->Enabled();
+      d->edt_AggValue->SetAsFloat(100);
+      d->edt_StrValue->SetText(QStringLiteral("abc"));
+      d->SetModalResult(mrOk);
+    });
+    ASSERT_TRUE(TWExpVarDlg::Execute(*v)) << c.Name;
+    EXPECT_EQ(v->Desc, QString::fromLatin1(c.Name));
+    EXPECT_EQ(v->DataType, c.Type) << c.Name;
+    EXPECT_DOUBLE_EQ(v->NumValue, c.Num) << c.Name;
+    EXPECT_DOUBLE_EQ(v->AggValue, c.AggValue) << c.Name;
+    EXPECT_EQ(v->IsCounter, c.Type == evdNumeric && c.Counter) << c.Name;
+    EXPECT_EQ(v->StrValue, QString::fromLatin1(c.Str)) << c.Name;
+    EXPECT_EQ(aggEnabledWhenOn, c.Type == evdNumeric && c.Agg) << c.Name;
+    EXPECT_EQ(textEnabled, c.Type == evdText) << c.Name;
+  }
+
+  ModalSteps steps;
+  steps
+      .Then([](TCustomForm* f) {
+        static_cast<TWExpVarDlg*>(f)->edt_Desc->SetText(QStringLiteral("  "));
+        f->SetModalResult(mrOk);
+      })
+      .Answer(mrOk)
+      .Then([](TCustomForm* f) { f->SetModalResult(mrCancel); });
+  EXPECT_FALSE(TWExpVarDlg::Execute(*v));
+  EXPECT_EQ(steps.Messages, QStringList{u8(SExpVarNameMissing)});
+}
+
+TEST(WExpDateFormatDlgs, TheChosenSampleIsAppendedToTheFormat) {
+  EXPECT_EQ(TWExpSelDateFormatDlg::Formats(dfkDateTime).mid(0, 3),
+            (QStringList{QStringLiteral("ddddd\" - \"t"), QStringLiteral("dddddd\" - \"tt"),
+                         QStringLiteral("yy/mm/dd\" - \"t")}));
+  EXPECT_EQ(TWExpSelDateFormatDlg::Formats(dfkTime).size(), 4);
+
+  QString format = QStringLiteral("yyyy");
+  QString preselected, caption;
+  ModalSteps steps;
+  steps.Then([](TCustomForm* f) { static_cast<TWExpDateFormatDlg*>(f)->btn_SelTime->OnClick(nullptr); })
+      .Then([&](TCustomForm* f) {
+        auto* d = static_cast<TWExpSelDateFormatDlg*>(f);
+        caption = d->Caption();
+        preselected = d->Chosen();
+        d->lb_Samples->SetItemIndex(3);
+        d->SetModalResult(mrOk);
+      })
+      .Then([](TCustomForm* f) { f->SetModalResult(mrOk); });
+  ASSERT_TRUE(TWExpDateFormatDlg::Execute(format));
+  EXPECT_EQ(caption, u8("انتخاب فرمت زمان و مدت"));
+  EXPECT_EQ(preselected, QStringLiteral("t"));  // no sample equals "yyyy": the first
+  EXPECT_EQ(format, QStringLiteral("yyyyh:n:s"));
 }
