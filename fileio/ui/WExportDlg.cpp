@@ -42,6 +42,7 @@ TZfdNumEdit* numEdit(TComponent* owner, TWinControl* parent, const char* name, i
 VIVUR_DEFINE_CLASS(TWExpVarRunFrame, TPanel, nullptr, [](TClassBuilder<TWExpVarRunFrame>&) {})
 VIVUR_DEFINE_CLASS(TWExportDlg, TForm, nullptr, [](TClassBuilder<TWExportDlg>&) {})
 VIVUR_DEFINE_CLASS(TSalesExportDlg, TWExportDlg, nullptr, [](TClassBuilder<TSalesExportDlg>&) {})
+VIVUR_DEFINE_CLASS(TSumTTMSDlg, TForm, nullptr, [](TClassBuilder<TSumTTMSDlg>&) {})
 
 // ---- one variable
 
@@ -259,4 +260,69 @@ bool TSalesExportDlg::Execute(int kind, const QString& methodName, TWExpVarComp*
         filePath = d->FilePath();
         options = d->Options();
       });
+}
+
+// ---- totalling an exported file
+
+void TSumTTMSDlg::AfterConstruction() {
+  TForm::AfterConstruction();
+  SetDialogFrame(this, kWidth, 220);
+  SetCaption(u8("سرجمع کردن فایل Access حاوی اطلاعات فروش (TTMS)"));
+  edt_FilePath = MakeControl<TEdit>(this, this, QStringLiteral("edt_FilePath"));
+  edt_FilePath->SetBounds(10, 10, kWidth - 20, 24);
+  rg_SumMode = MakeControl<TRadioGroup>(this, this, QStringLiteral("rg_SumMode"));
+  rg_SumMode->SetBounds(10, 42, kWidth - 20, 74);
+  rg_SumMode->SetCaption(u8(" نحوه محاسبه سرجمع "));
+  rg_SumMode->Items()->SetText(u8("سرجمع بر حسب کالا و مشتري\nسرجمع برحسب مشتري"));
+  rg_SumMode->SetItemIndex(0);
+  rg_SumMode->OnClick = [this](TObject*) { modeChanged(); };
+  lbl_MatName = MakeControl<TLabel>(this, this, QStringLiteral("lbl_MatName"));
+  lbl_MatName->SetBounds(kWidth - 130, 128, 120, 20);
+  lbl_MatName->SetCaption(u8("نام کالا (سرجمع)"));
+  edt_MatName = MakeControl<TEdit>(this, this, QStringLiteral("edt_MatName"));
+  edt_MatName->SetBounds(10, 124, kWidth - 150, 24);
+  AddOkCancel(this, kWidth, 220, btn_OK, btn_Cancel);
+  OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
+  modeChanged();
+}
+
+void TSumTTMSDlg::modeChanged() { edt_MatName->SetEnabled(rg_SumMode->ItemIndex() == 1); }
+
+void TSumTTMSDlg::FormCloseQuery(TObject*, bool& CanClose) {
+  if (ModalResult() != mrOk)
+    return;
+  QString message;
+  if (edt_FilePath->GetText().trimmed().isEmpty())
+    message = u8(SNoAccessFileName);
+  else if (rg_SumMode->ItemIndex() == 1 && edt_MatName->GetText().trimmed().isEmpty())
+    message = u8("%1 تعيين نشده است.").arg(lbl_MatName->Caption());
+  if (message.isEmpty())
+    return;
+  ShowMessageDlg(message, mtError, MsgBtn(mbOK));
+  CanClose = false;
+}
+
+bool TSumTTMSDlg::Execute(QString& fileName, int& mode, QString& goodsName) {
+  return RunDialog<TSumTTMSDlg>(
+      [&](TSumTTMSDlg* d) {
+        d->edt_FilePath->SetText(fileName);
+        d->rg_SumMode->SetItemIndex(mode);
+        d->edt_MatName->SetText(goodsName);
+        d->modeChanged();
+      },
+      [&](TSumTTMSDlg* d) {
+        fileName = d->edt_FilePath->GetText().trimmed();
+        mode = d->rg_SumMode->ItemIndex();
+        goodsName = d->edt_MatName->GetText().trimmed();
+      });
+}
+
+bool SumSalesTTMSFile(QString fileName) {
+  int mode = 0;
+  QString goodsName;
+  if (!TSumTTMSDlg::Execute(fileName, mode, goodsName))
+    return false;
+  TSalesSumTTMS().Run(fileName, mode, goodsName);
+  ShowMessageDlg(u8(SSumTTMSDone), mtInformation, MsgBtn(mbOK));
+  return true;
 }

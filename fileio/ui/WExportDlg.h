@@ -12,6 +12,7 @@ class TButton;
 class TCheckBox;
 class TEdit;
 class TLabel;
+class TRadioGroup;
 class TWExpVar;
 class TWExpVarComp;
 class TZfdNumEdit;
@@ -100,3 +101,33 @@ class TSalesExportDlg : public TWExportDlg {
  private:
   void optionsChanged();
 };
+
+inline constexpr char SNoAccessFileName[] = "نام فايل Access تعيين نشده است.";
+inline constexpr char SSumTTMSDone[] = "عمليات محاسبه و درج سرجمع به پايان رسيد.";
+
+// "سرجمع کردن فایل Access حاوی اطلاعات فروش (TTMS)": how the rows of an
+// exported file are totalled.
+class TSumTTMSDlg : public TForm {
+  VIVUR_CLASS(TSumTTMSDlg)
+ public:
+  explicit TSumTTMSDlg(TComponent* owner) : TForm(owner) {}
+  void AfterConstruction() override;
+
+  TEdit* edt_FilePath = nullptr;
+  TRadioGroup* rg_SumMode = nullptr;
+  TLabel* lbl_MatName = nullptr;
+  TEdit* edt_MatName = nullptr;
+  TBitBtn* btn_OK = nullptr;
+  TBitBtn* btn_Cancel = nullptr;
+
+  static bool Execute(QString& fileName, int& mode, QString& goodsName);
+
+ private:
+  void modeChanged();
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
+};
+
+// The totalling of a sales file after its dialog: the file's rows grouped
+// in one step, then the closing message. False when the dialog was
+// cancelled.
+bool SumSalesTTMSFile(QString fileName);

@@ -147,3 +147,50 @@ TEST(SalesExportDlg, OptionsAreCheckedAndReturned) {
   EXPECT_FALSE(d->cb_ExportParentMats->Visible());
   d->Free();
 }
+
+// The totalling dialog's checks, then the file totalled by buyer under the
+// typed goods name and the closing message.
+TEST(SumTTMSDlg, TheDialogChecksThenTheFileIsTotalled) {
+  const QString file = testkit::tempDir() + QStringLiteral("/sum.mdb");
+  QFile::remove(file);
+  const TMdbTableSpec table{QStringLiteral("Foroush_Detail"), {}};
+  std::vector<TMdbColumn> cols = {
+      {"Radif", TMdbType::Long, 0}, {"KalaKhadamatName", TMdbType::Text, 100}, {"KalaCode", TMdbType::Text, 20}};
+  for (const char* c : {"BargashtType", "HCKharidarTypeCode", "KharidarPostCode", "KharidarPerCityCode", "KharidarTell",
+                        "KharidarAddress", "KharidarName", "KharidarLastNameSherkatName", "KharidarEconomicNO",
+                        "KharidarNationalCode", "HCKharidarType1Code", "KharidarHozeh", "StateCode", "CityCode"})
+    cols.push_back({QString::fromLatin1(c), TMdbType::Text, 50});
+  cols.push_back({"Sarjam", TMdbType::Bool, 0});
+  for (const char* c : {"Price", "MaliatArzeshAfzoodeh", "AvarezArzeshAfzoodeh"})
+    cols.push_back({QString::fromLatin1(c), TMdbType::Double, 0});
+  TMdbFile::Create(file, {{table.Name, cols}});
+  {
+    TMdbFile f(file, TMdbFile::TMode::Write);
+    TMdbRow r(qsizetype(cols.size()));
+    r[1] = QStringLiteral("a");
+    r[17] = false;
+    r[18] = 5.0;
+    f.AppendRows(table.Name, {r, r});
+  }
+  ModalSteps steps;
+  steps
+      .Then([](TCustomForm* f) {
+        auto* d = static_cast<TSumTTMSDlg*>(f);
+        d->rg_SumMode->SetItemIndex(1);
+        d->rg_SumMode->OnClick(d->rg_SumMode);
+        EXPECT_TRUE(d->edt_MatName->Enabled());
+        f->SetModalResult(mrOk);
+      })
+      .Answer(mrOk)
+      .Then([](TCustomForm* f) {
+        static_cast<TSumTTMSDlg*>(f)->edt_MatName->SetText(QString::fromUtf8("کالای \"ویژه\""));
+        f->SetModalResult(mrOk);
+      })
+      .Answer(mrOk);
+  ASSERT_TRUE(SumSalesTTMSFile(file));
+  EXPECT_EQ(steps.Messages, (QStringList{u8("نام کالا (سرجمع) تعيين نشده است."), u8(SSumTTMSDone)}));
+  const std::vector<TMdbRow> rows = TMdbFile(file).Rows(table.Name);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][1].toString(), QString::fromUtf8("کالای \"ویژه\""));
+  EXPECT_DOUBLE_EQ(rows[0][18].toDouble(), 10);
+}
