@@ -70,21 +70,15 @@ QString numberText(double v) {
   return s;
 }
 
+// Dates and times in the solar calendar, as the payroll methods write them.
 QString dateText(const TVal& v, const QString& format) {
-  if (v.Num == 0 && v.K != TVal::Time)
-    return {};
-  QString f = format;
-  if (f.isEmpty())
-    f = v.K == TVal::Date   ? QStringLiteral("ddddd")
-        : v.K == TVal::Time ? QStringLiteral("t")
-                            : QStringLiteral("ddddd\" - \"t");
-  QString s = FormatSolarDateTime(f, v.K == TVal::Time ? v.Num - std::floor(v.Num) : DateTimeToSolar(v.Num));
-  s.remove(QChar(0x200E));
-  s.remove(QChar(0x200F));
-  return s;
+  TWExpLine line;
+  line.DateTimeDurFormat = format;
+  const TWExpValue value = v.K == TVal::Date   ? TWExpValue::date(v.Num)
+                           : v.K == TVal::Time ? TWExpValue::time(v.Num)
+                                               : TWExpValue::dateTime(v.Num);
+  return FormatWExpValue(line, value);
 }
-
-int seasonOf(double solar) { return (SolarMonthOf(solar) - 1) / 3 + 1; }
 
 bool inRange(TMdbType t, double v) {
   switch (t) {

@@ -127,15 +127,20 @@ TLabel* label(TForm* f, const char* name, const char* caption, int left, int top
 }
 
 TZfdNumEdit* numEdit(TForm* f, const char* name, int top) {
-  auto* e = MakeControl<TZfdNumEdit>(f, f, QString::fromLatin1(name));
+  auto* e = MakeExpNumEdit(f, f, name, 9);
   e->SetBounds(10, top, 250, 24);
-  e->SetFracCount(9);
-  e->SetCommaSep(true);
-  e->SetAllowNegative(true);
   return e;
 }
 
 }  // namespace
+
+TZfdNumEdit* MakeExpNumEdit(TComponent* owner, TWinControl* parent, const char* name, int fracCount) {
+  auto* e = MakeControl<TZfdNumEdit>(owner, parent, QString::fromLatin1(name));
+  e->SetFracCount(fracCount);
+  e->SetCommaSep(true);
+  e->SetAllowNegative(true);
+  return e;
+}
 
 void TWExpVarDlg::AfterConstruction() {
   TForm::AfterConstruction();

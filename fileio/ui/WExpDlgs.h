@@ -131,5 +131,9 @@ class TWExpDateFormatDlg : public TForm {
   static bool Execute(QString& format);
 };
 
+// A number edit of the variables' dialogs: negative values, thousands
+// separators, the given decimals.
+TZfdNumEdit* MakeExpNumEdit(TComponent* owner, TWinControl* parent, const char* name, int fracCount);
+
 // This moment in a format of the solar calendar, without direction marks.
 QString DateFormatSample(const QString& format);

@@ -3,6 +3,7 @@
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdBaseEdit.h"
 #include "fileio/WExpVar.h"
+#include "fileio/ui/WExpDlgs.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
@@ -29,14 +30,6 @@ constexpr int kWidth = 460;
 constexpr int kFrameHeight = 64;
 constexpr int kSecondEdit = 30;  // the aggregate's row
 
-TZfdNumEdit* numEdit(TComponent* owner, TWinControl* parent, const char* name, int fracs) {
-  auto* e = MakeControl<TZfdNumEdit>(owner, parent, QString::fromLatin1(name));
-  e->SetFracCount(fracs);
-  e->SetCommaSep(true);
-  e->SetAllowNegative(true);
-  return e;
-}
-
 }  // namespace
 
 VIVUR_DEFINE_CLASS(TWExpVarRunFrame, TPanel, nullptr, [](TClassBuilder<TWExpVarRunFrame>&) {})
@@ -55,7 +48,7 @@ void TWExpVarRunFrame::Setup(const TWExpVar& v) {
   lbl_Value->SetBounds(230, 30, 120, 20);
   lbl_Value->SetCaption(agg ? u8("مقدار جاري: ") : u8("مقدار متغير: "));
   if (v.IsNumeric()) {
-    edt_NumValue = numEdit(this, this, "edt_NumValue", 9);
+    edt_NumValue = MakeExpNumEdit(this, this, "edt_NumValue", 9);
     edt_NumValue->SetBounds(10, 26, 210, 24);
     edt_NumValue->SetAsFloat(v.NumValue);
   } else {
@@ -67,7 +60,7 @@ void TWExpVarRunFrame::Setup(const TWExpVar& v) {
     lbl_AggValue = MakeControl<TLabel>(this, this, QStringLiteral("lbl_AggValue"));
     lbl_AggValue->SetBounds(230, 30 + kSecondEdit, 120, 20);
     lbl_AggValue->SetCaption(u8("جمع مقادیر قبلی: "));
-    edt_AggValue = numEdit(this, this, "edt_AggValue", 9);
+    edt_AggValue = MakeExpNumEdit(this, this, "edt_AggValue", 9);
     edt_AggValue->SetBounds(10, 26 + kSecondEdit, 210, 24);
     edt_AggValue->SetAsFloat(v.AggValue);
   }
@@ -185,7 +178,7 @@ void TSalesExportDlg::AfterConstruction() {
     return c;
   };
   cb_SumLTP = check("cb_SumLTP", "تجمیع معاملات کمتر از مبلغ معین (مقابل)", 276);
-  edt_LTPValue = numEdit(this, this, "edt_LTPValue", 0);
+  edt_LTPValue = MakeExpNumEdit(this, this, "edt_LTPValue", 0);
   edt_LTPValue->SetBounds(10, 302, 200, 24);
   edt_LTPValue->SetAllowNegative(false);
   cb_SumNonFirms = check("cb_SumNonFirms", "تجمیع فقط برای معاملات با اشخاص حقیقی", 330);
@@ -193,7 +186,7 @@ void TSalesExportDlg::AfterConstruction() {
   lbl_MatLevel = MakeControl<TLabel>(this, this, QStringLiteral("lbl_MatLevel"));
   lbl_MatLevel->SetBounds(220, 390, 60, 20);
   lbl_MatLevel->SetCaption(u8("سطح"));
-  edt_MatLevel = numEdit(this, this, "edt_MatLevel", 0);
+  edt_MatLevel = MakeExpNumEdit(this, this, "edt_MatLevel", 0);
   edt_MatLevel->SetBounds(10, 386, 200, 24);
   edt_MatLevel->SetAllowNegative(false);
   optionsChanged();
