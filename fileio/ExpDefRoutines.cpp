@@ -194,3 +194,27 @@ QStringList AccessColumnPickList(const QString& fileName, const QString& tableNa
     names << u8(kNoDstField);
   return names;
 }
+
+void PrepareSalesExpLine(TSalesExpLineValues& line, const TSalesExpLineLabels& labels) {
+  const int t = line.ContentType;
+  const QString caption =
+      t >= 0 && t < int(std::size(kSalesContents)) ? u8(kSalesContents[t]) : QStringLiteral("Unknown Type");
+  auto required = [&](const QString& label) {
+    throw Exception(u8("در صورت استفاده از نوع محتواي \"%1\"، \rتعيين \"%2\" الزامي است.").arg(caption, label));
+  };
+  if (t == 1) {
+    if (line.ContentFieldDesc.isEmpty() && line.ContentFieldName.isEmpty())
+      required(labels.ContentField);
+  } else {
+    line.ContentFieldName.clear();
+    line.ContentFieldDesc.clear();
+  }
+  if (t == 11) {
+    if (line.ContentExpVar < 0)
+      required(labels.ExpVar);
+  } else {
+    line.ContentExpVar = -1;
+  }
+  if (line.DstFieldName.trimmed().isEmpty())
+    required(labels.DstField);
+}

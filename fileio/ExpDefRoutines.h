@@ -55,3 +55,20 @@ QStringList AccessTableNames(const QString& fileName);
 // The columns of a method's table; a file without them gives the single
 // name "فاقد فيلد مقصد". Raises with the table's or file's failure.
 QStringList AccessColumnPickList(const QString& fileName, const QString& tableName);
+
+// A sales method's line before it is posted: the source field belongs to
+// content 1 and the variable to content 11 (-1 counts as none); each is
+// cleared for any other content, and required for its own, as is the
+// destination column. Raises "در صورت استفاده از نوع محتواي ..." naming
+// the content and the missing field's display name.
+struct TSalesExpLineValues {
+  int ContentType = 0;
+  QString DstFieldName;
+  QString ContentFieldName;
+  QString ContentFieldDesc;
+  int ContentExpVar = -1;  // -1: none
+};
+struct TSalesExpLineLabels {
+  QString DstField, ContentField, ExpVar;  // the fields' display names
+};
+void PrepareSalesExpLine(TSalesExpLineValues& line, const TSalesExpLineLabels& labels);

@@ -120,3 +120,44 @@ TEST(ExpDefRoutines, DestinationPickLists) {
   }
   EXPECT_EQ(msgOf([] { AccessTableNames(QString()); }), u8("نام فايل Access تعيين نشده است."));
 }
+
+TEST(ExpDefRoutines, ASalesLineKeepsOnlyWhatItsContentUses) {
+  const TSalesExpLineLabels labels{u8("فيلد مقصد"), u8("فیلد مبداء"), u8("متغير روش")};
+  auto line = [](int content, const char* dst, const char* field, int var) {
+    TSalesExpLineValues l;
+    l.ContentType = content;
+    l.DstFieldName = QString::fromLatin1(dst);
+    l.ContentFieldName = QString::fromLatin1(field);
+    l.ContentFieldDesc = QString::fromLatin1(field);
+    l.ContentExpVar = var;
+    return l;
+  };
+  const struct {
+    const char* Name;
+    TSalesExpLineValues In;
+    const char* Field;  // kept afterwards
+    int Var;
+    const char* Missing;  // the message's field, empty when accepted
+    const char* Content;
+  } cases[] = {
+      {"a field line switched to row number loses its field", line(0, "Radif", "str_MatCode", 2), "", -1, "", ""},
+      {"a field line keeps its field", line(1, "KalaCode", "str_MatCode", -1), "str_MatCode", -1, "", ""},
+      {"a field line without a field", line(1, "KalaCode", "", -1), "", -1, "فیلد مبداء", "يکي از فيلدها"},
+      {"a variable line with -1", line(11, "Sarjam", "", -1), "", -1, "متغير روش", "يکي از متغيرهاي روش صدور"},
+      {"a variable line keeps its variable", line(11, "Sarjam", "x", 0), "", 0, "", ""},
+      {"no destination", line(12, " ", "", -1), "", -1, "فيلد مقصد", "خالي"},
+  };
+  for (const auto& c : cases) {
+    TSalesExpLineValues l = c.In;
+    const QString m = msgOf([&] { PrepareSalesExpLine(l, labels); });
+    if (!*c.Missing) {
+      EXPECT_EQ(m, QStringLiteral("<no exception>")) << c.Name;
+      EXPECT_EQ(l.ContentFieldName, QString::fromLatin1(c.Field)) << c.Name;
+      EXPECT_EQ(l.ContentExpVar, c.Var) << c.Name;
+    } else {
+      EXPECT_EQ(
+          m, u8("در صورت استفاده از نوع محتواي \"%1\"، \rتعيين \"%2\" الزامي است.").arg(u8(c.Content), u8(c.Missing)))
+          << c.Name;
+    }
+  }
+}
