@@ -25,6 +25,7 @@ VIVUR_DEFINE_CLASS(TSalesExpTableExistsDlg, TForm, nullptr, [](TClassBuilder<TSa
 VIVUR_DEFINE_CLASS(TWExpVarDlg, TForm, nullptr, [](TClassBuilder<TWExpVarDlg>&) {})
 VIVUR_DEFINE_CLASS(TWExpSelDateFormatDlg, TForm, nullptr, [](TClassBuilder<TWExpSelDateFormatDlg>&) {})
 VIVUR_DEFINE_CLASS(TWExpDateFormatDlg, TForm, nullptr, [](TClassBuilder<TWExpDateFormatDlg>&) {})
+VIVUR_DEFINE_CLASS(TSalesExpTransListFieldSelDlg, TForm, nullptr, [](TClassBuilder<TSalesExpTransListFieldSelDlg>&) {})
 
 // ---- separator
 
@@ -339,4 +340,52 @@ bool TWExpDateFormatDlg::Execute(QString& format) {
         d->UpdatePreview();
       },
       [&](TWExpDateFormatDlg* d) { format = d->edt_Format->GetText(); });
+}
+
+// ---- a field of the sales list
+
+void TSalesExpTransListFieldSelDlg::AfterConstruction() {
+  TForm::AfterConstruction();
+  SetDialogFrame(this, 360, 380);
+  SetCaption(u8("انتخاب فيلد محتوی"));
+  lbl_AllFields = MakeControl<TLabel>(this, this, QStringLiteral("lbl_AllFields"));
+  lbl_AllFields->SetBounds(10, 8, 340, 20);
+  lbl_AllFields->SetCaption(u8("فهرست فیلدهای قابل صدور"));
+  lb_AllFields = MakeControl<TListBox>(this, this, QStringLiteral("lb_AllFields"));
+  lb_AllFields->SetBounds(10, 30, 340, 300);
+  lb_AllFields->OnDblClick = [this](TObject*) { SetModalResult(mrOk); };
+  AddOkCancel(this, 360, 380, btn_OK, btn_Cancel);
+  OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
+}
+
+void TSalesExpTransListFieldSelDlg::Prepare(const std::vector<std::pair<QString, QString>>& fields,
+                                            const QString& current) {
+  fields_ = fields;
+  QStringList shown;
+  int at = -1;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    shown << fields[i].second;
+    if (fields[i].first.compare(current, Qt::CaseInsensitive) == 0)
+      at = int(i);
+  }
+  lb_AllFields->Items()->SetText(shown.join(QLatin1Char('\n')));
+  lb_AllFields->SetItemIndex(at);
+}
+
+void TSalesExpTransListFieldSelDlg::FormCloseQuery(TObject*, bool& CanClose) {
+  if (ModalResult() != mrOk || lb_AllFields->ItemIndex() >= 0)
+    return;
+  ShowMessageDlg(u8(SNoFieldChosen), mtError, MsgBtn(mbOK));
+  CanClose = false;
+}
+
+bool TSalesExpTransListFieldSelDlg::Execute(const std::vector<std::pair<QString, QString>>& fields, QString& fieldName,
+                                            QString& fieldDesc) {
+  return RunDialog<TSalesExpTransListFieldSelDlg>(
+      [&](TSalesExpTransListFieldSelDlg* d) { d->Prepare(fields, fieldName); },
+      [&](TSalesExpTransListFieldSelDlg* d) {
+        const auto& f = d->fields_.at(size_t(d->lb_AllFields->ItemIndex()));
+        fieldName = f.first;
+        fieldDesc = f.second;
+      });
 }

@@ -5,6 +5,9 @@
 
 #include "platform/ui/Forms.h"
 
+#include <utility>
+#include <vector>
+
 class TBitBtn;
 class TButton;
 class TCheckBox;
@@ -18,6 +21,7 @@ class TZfdNumEdit;
 inline constexpr char SCustomSepMissing[] = "جداکننده دلخواه تعيين نشده است.";
 inline constexpr char SExpVarNameMissing[] = "نام متغير روش تعيين نشده است.";
 inline constexpr char SNotSet[] = "%1 تعيين نشده است.";
+inline constexpr char SNoFieldChosen[] = "هيچيک از فيلدها انتخاب نشدهاند.";
 
 // "انتخاب جداکننده فيلدها": none, comma, tab or a text of up to 10
 // characters.
@@ -137,3 +141,26 @@ TZfdNumEdit* MakeExpNumEdit(TComponent* owner, TWinControl* parent, const char* 
 
 // This moment in a format of the solar calendar, without direction marks.
 QString DateFormatSample(const QString& format);
+
+// "انتخاب فيلد محتوی": a field of the sales transactions list for a line of
+// content "one of the fields", shown by its description.
+class TSalesExpTransListFieldSelDlg : public TForm {
+  VIVUR_CLASS(TSalesExpTransListFieldSelDlg)
+ public:
+  explicit TSalesExpTransListFieldSelDlg(TComponent* owner) : TForm(owner) {}
+  void AfterConstruction() override;
+
+  TLabel* lbl_AllFields = nullptr;
+  TListBox* lb_AllFields = nullptr;
+  TBitBtn* btn_OK = nullptr;
+  TBitBtn* btn_Cancel = nullptr;
+
+  // The exportable fields (visible, no row numbers, not excluded from use)
+  // as name and description pairs.
+  void Prepare(const std::vector<std::pair<QString, QString>>& fields, const QString& current);
+  static bool Execute(const std::vector<std::pair<QString, QString>>& fields, QString& fieldName, QString& fieldDesc);
+
+ private:
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
+  std::vector<std::pair<QString, QString>> fields_;
+};

@@ -174,3 +174,31 @@ TEST(WExpDateFormatDlgs, TheChosenSampleIsAppendedToTheFormat) {
   EXPECT_EQ(preselected, QStringLiteral("t"));  // no sample equals "yyyy": the first
   EXPECT_EQ(format, QStringLiteral("yyyyh:n:s"));
 }
+
+TEST(SalesExpTransListFieldSelDlg, TheCurrentFieldIsPreselectedAndOneMustBeChosen) {
+  const std::vector<std::pair<QString, QString>> fields = {{QStringLiteral("str_MatCode"), u8("کد کالا")},
+                                                           {QStringLiteral("str_MatName"), u8("نام کالا")}};
+  QString name = QStringLiteral("STR_MATNAME"), desc;
+  int preselected = -2;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      auto* d = static_cast<TSalesExpTransListFieldSelDlg*>(f);
+      preselected = d->lb_AllFields->ItemIndex();
+      d->lb_AllFields->SetItemIndex(0);
+      d->lb_AllFields->OnDblClick(d->lb_AllFields);
+    });
+    ASSERT_TRUE(TSalesExpTransListFieldSelDlg::Execute(fields, name, desc));
+  }
+  EXPECT_EQ(preselected, 1);
+  EXPECT_EQ(name, QStringLiteral("str_MatCode"));
+  EXPECT_EQ(desc, u8("کد کالا"));
+
+  // A list without a row to choose.
+  ModalSteps steps;
+  steps.Then([](TCustomForm* f) { f->SetModalResult(mrOk); }).Answer(mrOk).Then([](TCustomForm* f) {
+    f->SetModalResult(mrCancel);
+  });
+  EXPECT_FALSE(TSalesExpTransListFieldSelDlg::Execute({}, name, desc));
+  EXPECT_EQ(steps.Messages, QStringList{u8(SNoFieldChosen)});
+}
