@@ -2,6 +2,7 @@
 
 #include "client/ui/OrvaCltApp.h"
 #include "core/XMLUtils.h"
+#include "core/ui/OrvaCDS.h"
 #include "fileio/ExpDefRequests.h"
 #include "fileio/WExpVar.h"
 #include "platform/xml/DOMDocument.h"
@@ -29,4 +30,49 @@ int CopySalesExpDef(int salesExpDefKey) {
   doc->documentElement().setAttribute(attr(ExpDefRequests::SalesKeyAttr), salesExpDefKey);
   app->SendRequest(ExpDefRequests::CopySalesExpDefReqNo, *doc);
   return GetXMLAttrInt(doc->documentElement(), attr(ExpDefRequests::NewCodeAttr));
+}
+
+TTTMSExpDef LoadSalesExpDef(int salesExpDefKey) {
+  TOrvaCltApp* app = OrvaCltApp();
+  app->OpenReqSQL(QStringLiteral("sed_Code, sed_Name, sed_FileName, sed_TableName, sed_Vars, sed_IsTotal "
+                                 "from _SalesExpDefs where sed_Key = ?"),
+                  {salesExpDefKey});
+  TOrvaCDS* ds = app->ReqCDS();
+  if (ds->RecordCount() == 0)
+    throw Exception(QString::fromUtf8(SExpDefNotFound));
+  TTTMSExpDef def;
+  def.Code = ds->FieldByName(QStringLiteral("sed_Code"))->AsInteger();
+  def.Name = ds->FieldByName(QStringLiteral("sed_Name"))->AsString();
+  def.FileName = ds->FieldByName(QStringLiteral("sed_FileName"))->AsString();
+  def.TableName = ds->FieldByName(QStringLiteral("sed_TableName"))->AsString();
+  def.IsTotal = ds->FieldByName(QStringLiteral("sed_IsTotal"))->AsInteger() != 0;
+  def.Vars = ReadExpVarsText(ds->FieldByName(QStringLiteral("sed_Vars"))->AsString());
+  app->OpenReqSQL(QStringLiteral("sel_DstFieldName, sel_ContentType, sel_ContentFieldName, sel_ContentExpVar, "
+                                 "sel_FixStr, sel_DateTimeDurFormat from _SalesExpLines where sel_ExpDefKey = ? "
+                                 "order by sel_Order"),
+                  {salesExpDefKey});
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    TTTMSEDLine l;
+    l.DstFieldName = ds->FieldByName(QStringLiteral("sel_DstFieldName"))->AsString();
+    l.ContentType = ds->FieldByName(QStringLiteral("sel_ContentType"))->AsInteger();
+    l.ContentFieldName = ds->FieldByName(QStringLiteral("sel_ContentFieldName"))->AsString();
+    TField* var = ds->FieldByName(QStringLiteral("sel_ContentExpVar"));
+    l.ContentExpVar = var->IsNull() ? -1 : var->AsInteger();
+    l.FixStr = ds->FieldByName(QStringLiteral("sel_FixStr"))->AsString();
+    l.DateTimeDurFormat = ds->FieldByName(QStringLiteral("sel_DateTimeDurFormat"))->AsString();
+    def.Lines.push_back(l);
+  }
+  return def;
+}
+
+void LoadStateCats(TStateCatCache& cache) {
+  TOrvaCltApp* app = OrvaCltApp();
+  app->OpenReqSQL(QStringLiteral("gl_StateCat, gl_Num, gl_Code from _GeoLocs where gl_StateCat > 0 order by gl_Code"));
+  TOrvaCDS* ds = app->ReqCDS();
+  std::vector<TStateCatCache::TGeoLoc> locs;
+  for (ds->First(); !ds->Eof(); ds->Next())
+    locs.push_back({ds->FieldByName(QStringLiteral("gl_StateCat"))->AsInteger(),
+                    ds->FieldByName(QStringLiteral("gl_Num"))->AsInteger(),
+                    ds->FieldByName(QStringLiteral("gl_Code"))->AsString()});
+  cache.Load(locs);
 }

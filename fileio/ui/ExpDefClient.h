@@ -2,6 +2,8 @@
 // advanced and stored, a sales method copied on the server.
 #pragma once
 
+#include "fileio/TTMSExporter.h"
+
 class TWExpVarComp;
 
 // After a run has written its rows: the variables advance (an aggregate's
@@ -12,3 +14,10 @@ void StoreExpVarsAfterRun(int key, int mode, TWExpVarComp& vars);
 // Copies the sales method and its lines under the next free code (request
 // 314); answers that code.
 int CopySalesExpDef(int salesExpDefKey);
+
+// A sales method with its lines in their order, its variables read as
+// variables only; raises SExpDefNotFound for a method that is gone.
+TTTMSExpDef LoadSalesExpDef(int salesExpDefKey);
+
+// The province and city categories of the geographic locations.
+void LoadStateCats(TStateCatCache& cache);

@@ -56,6 +56,42 @@ TEST_P(ExpDefClientTest, ACopyComesBackWithItsNewCode) {
             1);
 }
 
+TEST_P(ExpDefClientTest, TheExporterReadsTheMethodAndTheLocations) {
+  conn->execute(
+      QStringLiteral("insert into _SalesExpLines (sel_ExpDefKey, sel_Order, sel_DstFieldName, sel_ContentType, "
+                     "sel_ContentExpVar, sel_FixStr) values (?, 0, 'Sarjam', 11, 1, 'v $')"),
+      {DbValue(key)});
+  conn->execute(QStringLiteral("update _SalesExpDefs set sed_IsTotal = 1"));
+  const TTTMSExpDef def = LoadSalesExpDef(key);
+  EXPECT_EQ(def.Code, 7);
+  EXPECT_EQ(def.TableName, QStringLiteral("Foroush_Detail"));
+  EXPECT_TRUE(def.IsTotal);
+  ASSERT_EQ(def.Lines.size(), 2u);  // in their order
+  EXPECT_EQ(def.Lines[0].DstFieldName, QStringLiteral("Sarjam"));
+  EXPECT_EQ(def.Lines[0].ContentExpVar, 1);
+  EXPECT_EQ(def.Lines[0].FixStr, QStringLiteral("v $"));
+  EXPECT_EQ(def.Lines[1].ContentExpVar, -1);
+  EXPECT_THROW(LoadSalesExpDef(key + 10), Exception);
+
+  const struct {
+    int Cat, Num;
+    const char* Code;
+  } locs[] = {{1, 2, "01"}, {2, 3, "0101"}, {3, 5, "010101"}, {0, 9, "0102"}};
+  int n = 0;
+  for (const auto& l : locs)
+    conn->execute(
+        QStringLiteral("insert into _GeoLocs (gl_Num, gl_Code, gl_CDC, gl_Name, gl_StateCat) values (?, ?, 0, ?, ?)"),
+        {DbValue(l.Num), DbValue(QString::fromLatin1(l.Code)), DbValue(QStringLiteral("loc %1").arg(++n)),
+         DbValue(l.Cat)});
+  TStateCatCache cats;
+  LoadStateCats(cats);
+  EXPECT_EQ(cats.Count(), 1);
+  int state = 0, city = 0;
+  cats.Find(QStringLiteral("0101019"), state, city);
+  EXPECT_EQ(state, 2);
+  EXPECT_EQ(city, 203005);
+}
+
 VIVUR_CDSFRAME_ROADS(ExpDefClientTest);
 
 }  // namespace
