@@ -12,7 +12,7 @@ namespace {
 // One served data definition: its table and the rule of each operation.
 // Rules: "yes", "no", facility numbers joined by " or " / " and ", the row
 // checks "I-art" ... "D-det", "cm:<kind>" (a check mark of that kind stays
-// one), "full0" (full use of accounting), "I-art@k" ... "D-art@k" (the voucher
+// one), "full0" (full use of accounting; "full3" of sales and so on), "I-art@k" ... "D-art@k" (the voucher
 // checks of module k), and the three dataset forms "lines:<dataset>|<rule>"
 // (the lines dataset's rows are allowed, other rows follow the rule),
 // "nolines:<dataset>|<rule>" (its rows are refused, other rows follow the
@@ -130,6 +130,11 @@ const DDRule kDDRules[] = {
     // The accounts' operation patterns: each with its own facility and full
     // use of accounting.
     {472, "_AccGovPats", "1215 and full0", "1218 and full0", "1216 and full0", "1217 and full0"},
+    // The sales export methods and their lines: each with its own facility,
+    // written only with full use of sales. The print reads 452 with the
+    // list's facility, the lines screen with its own.
+    {451, "_SalesExpDefs", "1126", "1128 and full3", "1129 and full3", "1127 and full3"},
+    {452, "_SalesExpDefs", "1126 or 1130", "1132 and full3", "1133 and full3", "1131 and full3"},
 };
 
 const DDRule* findRule(int ddId) {
@@ -266,6 +271,7 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {139, "AccCodeSetLinesDS", "_AccCodeSetLines"},
       {140, "DetCodeSetLinesDS", "_DetCodeSetLines"},
       {138, nullptr, "_AccDetRel"},
+      {452, nullptr, "_SalesExpLines"},
       {5, nullptr, "_UserDept"},
       {5, nullptr, "_UserStock"},
       {5, nullptr, "_UserInvCenter"},
@@ -312,8 +318,8 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
   const QStringList atoms = rule.split(isOr ? QStringLiteral(" or ") : QStringLiteral(" and "));
   for (const QString& a : atoms) {
     bool v;
-    if (a == QLatin1String("full0"))
-      v = IsSWFullUse(0);
+    if (a.size() == 5 && a.startsWith(QLatin1String("full")) && a.at(4).isDigit())
+      v = IsSWFullUse(a.at(4).digitValue());
     else if (a == QLatin1String("artsw"))
       v = hasAnyArtSW();
     else if (a == QLatin1String("I-prj"))

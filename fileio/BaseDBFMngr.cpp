@@ -145,23 +145,7 @@ void TDBFRec::SetFieldText(int n, const QString& text, bool latinDigits, bool re
     return;
   QByteArray bytes;
   if (isNumericType(f->Type)) {
-    QString kept;
-    bool dot = false;
-    for (QChar c : text) {
-      // Persian and Arabic digits are digits too, not text to drop.
-      if (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9)
-        c = QChar(u'0' + (c.unicode() - 0x06F0));
-      else if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
-        c = QChar(u'0' + (c.unicode() - 0x0660));
-      if (c == QLatin1Char('-') && kept.isEmpty()) {
-        kept += c;
-      } else if ((c == QLatin1Char('.') || c == QLatin1Char('/')) && !dot) {
-        kept += QLatin1Char('.');
-        dot = true;
-      } else if (isAsciiDigit(c)) {
-        kept += c;
-      }
-    }
+    QString kept = TBaseDBFMngr::NumberTextOf(text);
     if (!hasDigit(kept)) {
       kept = fixedText(0, f->Decimals);
       if (kept.size() > f->Length)
@@ -173,17 +157,7 @@ void TDBFRec::SetFieldText(int n, const QString& text, bool latinDigits, bool re
       throw EDBFError(tr8(kTooWide).arg(text, mngr_.GetFieldName(n)).arg(f->Length));
     bytes = kept.rightJustified(f->Length, QLatin1Char(' ')).toLatin1();
   } else {
-    if (mngr_.codeStd_ == csWindows) {
-      bytes = UnicodeToAnsi(text, CP_ACP);
-    } else {
-      bytes = mngr_.unicodeCnv_->FromUnicode(TTextBase::RightToLeft, normalizeForDOSText(text));
-      bytes.replace(char(214), char(143));  // the DOS hamza
-      if (latinDigits)
-        dosDigitsToAscii(bytes);
-      bytes = mngr_.codeCnv_->EncodeText(bytes);
-      if (reverse)
-        std::reverse(bytes.begin(), bytes.end());
-    }
+    bytes = mngr_.TextToBytes(text, latinDigits, reverse);
     bytes = bytes.left(f->Length);
     bytes.append(f->Length - bytes.size(), ' ');
   }
@@ -200,7 +174,51 @@ void TDBFRec::SetFieldNum(int n, double value) {
   PutField(*f, text.rightJustified(f->Length, QLatin1Char(' ')).toLatin1());
 }
 
+void TDBFRec::SetFieldRaw(int n, const QByteArray& bytes) {
+  if (const TDBFField* f = mngr_.Field(n))
+    PutField(*f, bytes.left(f->Length).leftJustified(f->Length, ' '));
+}
+
 // ----------------------------------------------------------- TBaseDBFMngr
+
+QString TBaseDBFMngr::NumberTextOf(const QString& text) {
+  QString kept;
+  bool dot = false;
+  for (QChar c : text) {
+    // Persian and Arabic digits are digits too, not text to drop.
+    if (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9)
+      c = QChar(u'0' + (c.unicode() - 0x06F0));
+    else if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
+      c = QChar(u'0' + (c.unicode() - 0x0660));
+    if (c == QLatin1Char('-') && kept.isEmpty()) {
+      kept += c;
+    } else if ((c == QLatin1Char('.') || c == QLatin1Char('/')) && !dot) {
+      kept += QLatin1Char('.');
+      dot = true;
+    } else if (isAsciiDigit(c)) {
+      kept += c;
+    }
+  }
+  return hasDigit(kept) ? kept : QString();
+}
+
+QByteArray TBaseDBFMngr::TextToBytes(const QString& text, bool latinDigits, bool reverse) const {
+  return DOSTextBytes(codeStd_, *unicodeCnv_, *codeCnv_, text, latinDigits, reverse);
+}
+
+QByteArray TBaseDBFMngr::DOSTextBytes(int codeStd, TUnicodeCnv& unicodeCnv, const TCodeConvertor& codeCnv,
+                                      const QString& text, bool latinDigits, bool reverse) {
+  if (codeStd == csWindows)
+    return UnicodeToAnsi(text, CP_ACP);
+  QByteArray bytes = unicodeCnv.FromUnicode(TTextBase::RightToLeft, normalizeForDOSText(text));
+  bytes.replace(char(214), char(143));  // the DOS hamza
+  if (latinDigits)
+    dosDigitsToAscii(bytes);
+  bytes = codeCnv.EncodeText(bytes);
+  if (reverse)
+    std::reverse(bytes.begin(), bytes.end());
+  return bytes;
+}
 
 // A counted open for the length of one operation; raises when the file
 // cannot be opened.

@@ -48,6 +48,8 @@ class TDBFRec {
   // Numbers that do not fit their field raise EDBFError; text is cut.
   void SetFieldText(int n, const QString& text, bool latinDigits, bool reverse);
   void SetFieldNum(int n, double value);
+  // Bytes as they are, cut or blank-padded to the field (dates "yyyymmdd").
+  void SetFieldRaw(int n, const QByteArray& bytes);
 
   const QByteArray& Buffer() const { return buf_; }
   TBaseDBFMngr& Manager() const { return mngr_; }
@@ -130,6 +132,15 @@ class TBaseDBFMngr {
   static TDateTime StrToDateValue(const QString& text, int order, TDateCalendar calendar, bool separated,
                                   bool sixDigits);
   static TDateTime StrToTimeValue(const QString& text);
+  // The sign, digits and decimal point of a number column's text (Persian
+  // and Arabic digits read as digits); empty when it holds no digit.
+  static QString NumberTextOf(const QString& text);
+  // Text as the bytes of a code standard: code page 1256 for Windows; for
+  // the DOS standards reordered and shaped through Iran System, Latin digits
+  // before the page conversion, the reversal after it.
+  static QByteArray DOSTextBytes(int codeStd, TUnicodeCnv& unicodeCnv, const TCodeConvertor& codeCnv,
+                                 const QString& text, bool latinDigits, bool reverse);
+  QByteArray TextToBytes(const QString& text, bool latinDigits, bool reverse) const;
   static double StrToDurationValue(const QString& text);
 
   // Shows the plain messages of read failures (the screen layer sets it).

@@ -65,6 +65,11 @@ void ServerReadScopes::registerTables() {
     for (const char* t : {"_Accs", "_Dets", "_FilterDefs", "_SmtpSecrets", "_AccGovPats", "_OpCenters",
                           "_CFCChequeBooks", "_SalesTransDescRules", "_Projects", "nv_DetsProjects"})
       DbReadScopes::declareFree(s(t));
+    // Export methods say how rows become a foreign file; they hold no
+    // document, and the facilities of their screens decide who sees them.
+    for (const char* t :
+         {"_WDBFExpDefs", "_WDBFExpLines", "_WTxtExpDefs", "_WTxtExpLines", "_SalesExpDefs", "_SalesExpLines"})
+      DbReadScopes::declareFree(s(t));
   });
 }
 

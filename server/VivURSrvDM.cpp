@@ -7,6 +7,8 @@
 #include "client/AccRequestEval.h"
 #include "core/DynamicDSP.h"
 #include "core/XMLUtils.h"
+#include "fileio/ExpDefRequests.h"
+#include "fileio/WExpVar.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDialect.h"
 #include "platform/db/DbError.h"
@@ -18,6 +20,7 @@
 #include "server/AccTreeProcs.h"
 #include "server/AutoArtMngr.h"
 #include "server/DefinitionProviders.h"
+#include "server/GeneralRequests.h"
 #include "server/OrvaSrvWorker.h"
 #include "server/SWArtsVerifier.h"
 #include "server/SessionRequests.h"
@@ -239,6 +242,7 @@ TVivURSrvDM::TVivURSrvDM(DbServer& server, const QString& defaultDatabase, TUser
   AccTrees::AddRules(RowRules);
   AccArts::AddRules(RowRules);
   ArtTransRule::AddRules(RowRules);
+  ExpDefRequests::AddRules(RowRules);
   // A project detail keeps its class while it has supplementary information.
   AccTrees::AddClassData({ProjectDetKind, QString::fromLatin1(ProjectsTable), QStringLiteral("prj_DetKey"),
                           QString::fromLatin1(SProjectDetClassChange)});
@@ -528,6 +532,25 @@ void TVivURSrvDM::registerRequests() {
   // No lock of the process: servers of other processes share the database,
   // and the operation's single update keeps the numbers apart.
   on(313, [this](int, TDOMDocument& req, TDOMDocument& rep) { W::DoGetNewCLRNum(Connection(), req, rep); });
+  // An export method's variables after a run; the text is read as
+  // variables before anything is stored.
+  on(ExpDefRequests::SaveVarsReqNo, [this](int, TDOMDocument& req, TDOMDocument&) {
+    const TDOMNode in = req.documentElement();
+    const int mode = GetXMLAttrInt(in, attr(ExpDefRequests::ModeAttr));
+    bool allowed = false;
+    for (int f : ExpDefRequests::SaveVarsFacilities(mode))
+      allowed = allowed || RequestEval().HasFacility(f);
+    if (!allowed)
+      refuse();
+    ExpDefRequests::SaveVars(Connection(), GetXMLAttrInt(in, attr(ExpDefRequests::KeyAttr)), mode,
+                             GetLimitedXMLAttrStr(in, ExpDefRequests::DfmAttr, MaxExpVarsTextLength));
+  });
+  on(ExpDefRequests::CopySalesExpDefReqNo, [this](int, TDOMDocument& req, TDOMDocument& rep) {
+    need(ExpDefRequests::CopySalesExpDefFacility);
+    const int code = ExpDefRequests::CopySalesExpDef(
+        Connection(), GetXMLAttrInt(req.documentElement(), attr(ExpDefRequests::SalesKeyAttr)));
+    rep.documentElement().setAttribute(attr(ExpDefRequests::NewCodeAttr), code);
+  });
 }
 
 void TVivURSrvDM::addProviders() {

@@ -1,0 +1,126 @@
+#include "fileio/ExpDefRequests.h"
+
+#include "fileio/WExpVar.h"
+#include "platform/data/RowRules.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/DfmText.h"
+
+const char SExpDefNotFound[] = "تعريف روش صدور اطلاعات يافت نشد (يا حذف شده است).";
+
+namespace ExpDefRequests {
+
+namespace {
+
+struct TVarsTable {
+  const char* Table;
+  const char* Key;
+  const char* Vars;
+};
+
+const TVarsTable& varsTable(int mode) {
+  static const TVarsTable kTables[] = {{"_WDBFExpDefs", "ded_Key", "ded_Vars"},
+                                       {"_WTxtExpDefs", "ted_Key", "ted_Vars"},
+                                       {"_SalesExpDefs", "sed_Key", "sed_Vars"}};
+  if (mode < evmDBF || mode > evmSales)
+    throw Exception(QStringLiteral("Invalid Mode"));
+  return kTables[mode];
+}
+
+[[noreturn]] void notFound() { throw Exception(QString::fromUtf8(SExpDefNotFound)); }
+
+// Tries a few times: a code taken meanwhile by another copy is a unique
+// index error, and the next try reads the new highest code.
+constexpr int kCopyTries = 8;
+
+}  // namespace
+
+std::vector<int> SaveVarsFacilities(int mode) {
+  varsTable(mode);
+  if (mode == evmSales)
+    return {1153, 1129};
+  return {953};
+}
+
+void SaveVars(DbConnection& conn, int key, int mode, const QString& dfm) {
+  const TVarsTable& t = varsTable(mode);
+  QString text;
+  try {
+    TWExpVarCompPtr vars = ReadExpVarsText(dfm);
+    // What is stored is what the reader understood, written afresh.
+    text = vars->ExpVars()->Count() == 0 ? QString() : WriteExpVarsText(*vars);
+  } catch (const EParserError& e) {
+    throw Exception(QStringLiteral("Invalid export variables: %1").arg(e.message()));
+  } catch (const EReadError& e) {
+    throw Exception(QStringLiteral("Invalid export variables: %1").arg(e.message()));
+  }
+  const int64_t n = conn.execute(QStringLiteral("update %1 set %2 = ? where %3 = ?")
+                                     .arg(QLatin1String(t.Table), QLatin1String(t.Vars), QLatin1String(t.Key)),
+                                 {text.isEmpty() ? DbValue() : DbValue(text), DbValue(key)});
+  if (n == 0)
+    notFound();
+}
+
+int CopySalesExpDef(DbConnection& conn, int key) {
+  if (!conn.scalar(QStringLiteral("select count(*) from _SalesExpDefs where sed_Key = ?"), {DbValue(key)}).toInt())
+    notFound();
+  for (int attempt = 1;; ++attempt) {
+    DbSavepoint sp(conn);
+    try {
+      const int code = conn.scalar(QStringLiteral("select coalesce(max(sed_Code), 0) + 1 from _SalesExpDefs")).toInt();
+      DbCommand cmd(conn, QStringLiteral("insert into _SalesExpDefs (sed_Code, sed_Name, sed_OName, sed_FileName, "
+                                         "sed_TableName, sed_IsTotal, sed_Vars, sed_Note) "
+                                         "select ?, sed_Name, sed_OName, sed_FileName, sed_TableName, sed_IsTotal, "
+                                         "sed_Vars, sed_Note from _SalesExpDefs where sed_Key = ? returning sed_Key"));
+      cmd.bindAll({DbValue(code), DbValue(key)});
+      const int64_t newKey = cmd.executeReturningKey();
+      conn.execute(QStringLiteral("insert into _SalesExpLines (sel_ExpDefKey, sel_Order, sel_DstFieldName, "
+                                  "sel_ContentType, sel_ContentFieldName, sel_ContentExpVar, sel_FixStr, "
+                                  "sel_DateTimeDurFormat) "
+                                  "select ?, sel_Order, sel_DstFieldName, sel_ContentType, sel_ContentFieldName, "
+                                  "sel_ContentExpVar, sel_FixStr, sel_DateTimeDurFormat from _SalesExpLines "
+                                  "where sel_ExpDefKey = ? order by sel_Order"),
+                   {DbValue(newKey), DbValue(key)});
+      sp.release();
+      return code;
+    } catch (const EDbError& e) {
+      if (e.Kind != DbErrorKind::Unique || attempt == kCopyTries)
+        throw;
+      sp.rollback();
+    }
+  }
+}
+
+namespace {
+
+// What the lines tables' insert triggers did: the next position of the
+// method when none is given.
+class TLineOrderRule : public TRowRule {
+ public:
+  TLineOrderRule(const char* table, const char* prefix)
+      : table_(QString::fromLatin1(table)), prefix_(QString::fromLatin1(prefix)) {}
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    const QString order = prefix_ + QStringLiteral("_Order"), master = prefix_ + QStringLiteral("_ExpDefKey");
+    if (row.Kind() != TUpdateKind::ukInsert || !row.New(order).isNull())
+      return;
+    const int next =
+        conn.scalar(QStringLiteral("select coalesce(max(%1), 0) + 1 from %2 where %3 = ?").arg(order, table_, master),
+                    {DbValue(row.New(master).toInt())})
+            .toInt();
+    row.SetNew(order, next);
+  }
+
+ private:
+  QString table_, prefix_;
+};
+
+}  // namespace
+
+void AddRules(TRowRules& rules) {
+  rules.Add(QStringLiteral("_SalesExpLines"), std::make_shared<TLineOrderRule>("_SalesExpLines", "sel"));
+  rules.Add(QStringLiteral("_WDBFExpLines"), std::make_shared<TLineOrderRule>("_WDBFExpLines", "del"));
+  rules.Add(QStringLiteral("_WTxtExpLines"), std::make_shared<TLineOrderRule>("_WTxtExpLines", "tel"));
+}
+
+}  // namespace ExpDefRequests

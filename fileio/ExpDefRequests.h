@@ -1,0 +1,50 @@
+// The server's side of the export methods: storing a method's variables
+// after a run, and copying a sales export method. The numbered requests'
+// handlers check the facilities named here and then call these.
+//
+//   281  Key, Mode (0 dBase, 1 text, 2 sales), Dfm: the variables' text.
+//   314  sed_Key; answers NewExpDefCode.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class DbConnection;
+class TRowRules;
+
+namespace ExpDefRequests {
+
+inline constexpr int SaveVarsReqNo = 281;
+inline constexpr int CopySalesExpDefReqNo = 314;
+inline constexpr char KeyAttr[] = "Key";
+inline constexpr char ModeAttr[] = "Mode";
+inline constexpr char DfmAttr[] = "Dfm";
+inline constexpr char SalesKeyAttr[] = "sed_Key";
+inline constexpr char NewCodeAttr[] = "NewExpDefCode";
+
+// Modes of 281: which family's table keeps the variables.
+enum : int { evmDBF = 0, evmText = 1, evmSales = 2 };
+
+// Any one of them lets a caller store the variables of a method of the mode
+// (the payroll main report's export for 0 and 1; the sales export or the
+// change of a sales method for 2). An unknown mode raises.
+std::vector<int> SaveVarsFacilities(int mode);
+inline constexpr int CopySalesExpDefFacility = 1128;
+
+// Stores the text in the method's variables column after reading it as a
+// TWExpVarComp (nothing else is accepted); the method must exist.
+void SaveVars(DbConnection& conn, int key, int mode, const QString& dfm);
+
+// Copies the method and its lines under the next free code, in the caller's
+// transaction; answers the new code. A copy made at the same moment by
+// another caller takes the code after.
+int CopySalesExpDef(DbConnection& conn, int key);
+
+// The write path of the methods' lines: a line written without a position
+// goes after the last one of its method.
+void AddRules(TRowRules& rules);
+
+}  // namespace ExpDefRequests
+
+// "تعريف روش صدور اطلاعات يافت نشد (يا حذف شده است)."
+extern const char SExpDefNotFound[];

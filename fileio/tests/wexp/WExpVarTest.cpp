@@ -1,0 +1,118 @@
+// The variables of export methods: their stored text, the advance after a
+// run, the pick list positions and the strict reading of stored texts.
+#include "fileio/WExpVar.h"
+
+#include "platform/ui/DfmText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+TWExpVar* add(TWExpVars& vars, const char* desc, int type, double num, bool counter, bool agg, double aggValue = 0,
+              const char* str = "") {
+  TWExpVar* v = vars.Add();
+  v->Desc = u8(desc);
+  v->DataType = type;
+  v->NumValue = num;
+  v->IsCounter = counter;
+  v->IsAgg = agg;
+  v->AggValue = aggValue;
+  v->StrValue = u8(str);
+  return v;
+}
+
+}  // namespace
+
+TEST(WExpVars, AdvanceAfterARun) {
+  TWExpVarCompPtr c = ReadExpVarsText({});
+  TWExpVars& vars = *c->ExpVars();
+  add(vars, "counter", evdNumeric, 7, true, false);
+  add(vars, "aggregate", evdNumeric, 10, false, true, 100);
+  add(vars, "both", evdNumeric, 5, true, true, 20);
+  add(vars, "plain", evdNumeric, 3, false, false);
+  add(vars, "text", evdText, 0, true, true, 0, "abc");
+  AdvanceExpVars(vars);
+  const struct { double Num, Agg; } expected[] = {{8, 0}, {10, 110}, {6, 25}, {3, 0}, {0, 0}};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_DOUBLE_EQ(vars.Items(i)->NumValue, expected[i].Num) << i;
+    EXPECT_DOUBLE_EQ(vars.Items(i)->AggValue, expected[i].Agg) << i;
+  }
+  EXPECT_EQ(vars.Items(4)->StrValue, QStringLiteral("abc"));
+}
+
+TEST(WExpVars, PositionsCountAggregatesTwice) {
+  TWExpVarCompPtr c = ReadExpVarsText({});
+  TWExpVars& vars = *c->ExpVars();
+  QVariantList values;
+  QStringList names;
+  ExpVarPickList(vars, values, names);
+  EXPECT_EQ(values, QVariantList{-1});
+  EXPECT_EQ(names, QStringList{u8("فاقد متغير روش")});
+  EXPECT_FALSE(ExpVarValueAtPosition(vars, -1).isValid());
+
+  add(vars, "a", evdNumeric, 1, false, false);
+  add(vars, "s", evdNumeric, 2, false, true, 30);
+  add(vars, "t", evdText, 0, false, false, 0, "txt");
+  ExpVarPickList(vars, values, names);
+  EXPECT_EQ(values, (QVariantList{0, 1, 2, 3}));
+  EXPECT_EQ(names, (QStringList{u8("a"), u8("s - جمع موارد قبلي"), u8("s - جاري"), u8("t")}));
+  const struct {
+    int Position;
+    int Index;
+    bool Agg;
+    QVariant Value;
+  } cases[] = {{0, 0, false, 1.0},         {1, 1, true, 30.0},
+               {2, 1, false, 2.0},         {3, 2, false, QStringLiteral("txt")},
+               {4, -1, false, QVariant()}, {-1, -1, false, QVariant()}};
+  for (const auto& c : cases) {
+    bool agg = true;
+    EXPECT_EQ(ExpVarAtPosition(vars, c.Position, agg), c.Index) << c.Position;
+    EXPECT_EQ(agg, c.Agg) << c.Position;
+    EXPECT_EQ(ExpVarValueAtPosition(vars, c.Position), c.Value) << c.Position;
+  }
+  // Deleting a variable shifts the positions after it.
+  vars.Delete(0);
+  bool agg = false;
+  EXPECT_EQ(ExpVarAtPosition(vars, 0, agg), 0);
+  EXPECT_TRUE(agg);
+}
+
+TEST(WExpVars, TheStoredTextReadsBack) {
+  TWExpVarCompPtr c = ReadExpVarsText({});
+  add(*c->ExpVars(), "شماره ارسال", evdNumeric, 12.125, true, true, 1500.5);
+  add(*c->ExpVars(), "شعبه", evdText, 0, false, false, 0, "مرکزی");
+  const QString text = WriteExpVarsText(*c);
+  TWExpVarCompPtr back = ReadExpVarsText(text);
+  ASSERT_EQ(back->ExpVars()->Count(), 2);
+  const TWExpVar* v = back->ExpVars()->Items(0);
+  EXPECT_EQ(v->Desc, u8("شماره ارسال"));
+  EXPECT_DOUBLE_EQ(v->NumValue, 12.125);
+  EXPECT_DOUBLE_EQ(v->AggValue, 1500.5);
+  EXPECT_TRUE(v->IsCounter && v->IsAgg);
+  EXPECT_EQ(back->ExpVars()->Items(1)->StrValue, u8("مرکزی"));
+  EXPECT_EQ(back->ExpVars()->Items(1)->DataType, evdText);
+}
+
+TEST(WExpVars, OnlyAVariablesTextIsRead) {
+  const QString big =
+      QStringLiteral("object V: TWExpVarComp\r\n  ExpVars = <\r\n    item\r\n      Desc = '%1'\r\n    end>\r\nend\r\n")
+          .arg(QString(MaxExpVarsTextLength, QLatin1Char('x')));
+  const QString cases[] = {
+      QStringLiteral("object F: TFilterDef\r\nend\r\n"),                                    // another class
+      QStringLiteral("object V: TWExpVarComp\r\n  object B: TButton\r\n  end\r\nend\r\n"),  // a nested object
+      QStringLiteral("object V: TWExpVarComp\r\n  Unknown = 1\r\nend\r\n"),                 // no such property
+      QStringLiteral("not dfm at all"),
+      big,
+  };
+  for (const QString& text : cases) {
+    bool refused = false;
+    try {
+      ReadExpVarsText(text);
+    } catch (const Exception&) {
+      refused = true;
+    }
+    EXPECT_TRUE(refused) << text.left(60).toStdString();
+  }
+}

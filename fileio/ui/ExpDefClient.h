@@ -1,0 +1,23 @@
+// The client's side of the export methods' requests: a run's variables
+// advanced and stored, a sales method copied on the server.
+#pragma once
+
+#include "fileio/TTMSExporter.h"
+
+class TWExpVarComp;
+
+// After a run has written its rows: the variables advance (an aggregate's
+// total takes the value, a counter grows by one) and are stored in the
+// method through request 281. Mode: 0 dBase, 1 text, 2 sales method.
+void StoreExpVarsAfterRun(int key, int mode, TWExpVarComp& vars);
+
+// Copies the sales method and its lines under the next free code (request
+// 314); answers that code.
+int CopySalesExpDef(int salesExpDefKey);
+
+// A sales method with its lines in their order, its variables read as
+// variables only; raises SExpDefNotFound for a method that is gone.
+TTTMSExpDef LoadSalesExpDef(int salesExpDefKey);
+
+// The province and city categories of the geographic locations.
+void LoadStateCats(TStateCatCache& cache);

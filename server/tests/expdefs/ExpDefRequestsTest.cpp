@@ -1,0 +1,197 @@
+// The export methods' requests on both backends, through the local broker
+// and vivur-server's HTTP endpoint: 281 stores a method's variables after a
+// run (only a variables text, only with the mode's rights, only for a method
+// that exists) and 314 copies a sales method with its lines under the next
+// free code (only with facility 1128).
+#include "fileio/ExpDefRequests.h"
+#include "fileio/WExpVar.h"
+#include "platform/data/RowRules.h"
+#include "server/DefinitionProviders.h"
+#include "server/RemoteRequests.h"
+#include "server/VivURSrvDM.h"
+#include "server/tests/ServerRequestsFixture.h"
+
+namespace {
+
+using namespace srvtest;
+
+class ExpDefRequestsTest : public ServerRequestsTest {
+ protected:
+  std::unique_ptr<TServerModule> makeModule() override {
+    auto m = std::make_unique<TVivURSrvDM>(db->server(), db->name(), *sessions);
+    RegisterRemoteRequests(*m);
+    return m;
+  }
+  void SetUp() override {
+    ServerRequestsTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    conn->execute(QStringLiteral("insert into _WDBFExpDefs (ded_Code, ded_Name, ded_CodePage) values (1, 'bank', 2)"));
+    conn->execute(QStringLiteral("insert into _WTxtExpDefs (ted_Code, ted_Name, ted_CodePage) values (1, 'insurer', 5)"));
+    conn->execute(QStringLiteral("insert into _SalesExpDefs (sed_Code, sed_Name, sed_FileName, sed_TableName, sed_IsTotal, "
+                                 "sed_Note) values (4, 'ttms', '/data/s.mdb', 'Foroush_Detail', 1, 'note')"));
+    salesKey = number(QStringLiteral("select sed_Key from _SalesExpDefs"));
+    const char* lines[][3] = {{"Radif", "0", nullptr}, {"KalaCode", "1", "str_MatCode"}, {"Sarjam", "12", nullptr}};
+    int order = 0;
+    for (const auto& l : lines)
+      conn->execute(QStringLiteral("insert into _SalesExpLines (sel_ExpDefKey, sel_Order, sel_DstFieldName, sel_ContentType, "
+                                   "sel_ContentFieldName) values (?, ?, ?, ?, ?)"),
+                    {DbValue(salesKey), DbValue(order += 1024), DbValue(QString::fromLatin1(l[0])), DbValue(atoi(l[1])),
+                     l[2] ? DbValue(QString::fromLatin1(l[2])) : DbValue()});
+  }
+  // Every facility but the given ones, for every user.
+  void grantAllBut(std::initializer_list<int> facilities) {
+    TUserInf u;
+    u.GrantSet.Fill();
+    for (int f : facilities)
+      u.GrantSet.Exclude(f);
+    conn->execute(QStringLiteral("update _Users set u_GrantSet = ?"), {DbValue(u.GrantSet.ToHex())});
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+  }
+  static QString varsText(double counter) {
+    TWExpVarCompPtr c = ReadExpVarsText({});
+    TWExpVar* v = c->ExpVars()->Add();
+    v->Desc = QString::fromUtf8("شماره ارسال");
+    v->NumValue = counter;
+    v->IsCounter = true;
+    return WriteExpVarsText(*c);
+  }
+  Reply save(const Client& c, int key, int mode, const QString& dfm) {
+    return request(c, ExpDefRequests::SaveVarsReqNo, {{"Key", key}, {"Mode", mode}, {"Dfm", EscapeXMLText(dfm)}});
+  }
+  double storedCounter(const char* table, const char* column) {
+    const QString text = this->text(QStringLiteral("select %1 from %2").arg(QLatin1String(column), QLatin1String(table)));
+    TWExpVarCompPtr c = ReadExpVarsText(text);
+    return c->ExpVars()->Count() ? c->ExpVars()->Items(0)->NumValue : -1;
+  }
+  int salesKey = 0;
+};
+
+TEST_P(ExpDefRequestsTest, VariablesAreStoredInTheirMethod) {
+  const struct {
+    int Mode;
+    const char* Table;
+    const char* Key;
+    const char* Vars;
+  } modes[] = {{ExpDefRequests::evmDBF, "_WDBFExpDefs", "ded_Key", "ded_Vars"},
+               {ExpDefRequests::evmText, "_WTxtExpDefs", "ted_Key", "ted_Vars"},
+               {ExpDefRequests::evmSales, "_SalesExpDefs", "sed_Key", "sed_Vars"}};
+  double counter = 1;
+  for (const Client& c : clients)
+    for (const auto& m : modes) {
+      const int key = number(QStringLiteral("select %1 from %2").arg(QLatin1String(m.Key), QLatin1String(m.Table)));
+      const Reply r = save(c, key, m.Mode, varsText(++counter));
+      ASSERT_EQ(r.ErrNo, 0) << c.Name << " mode " << m.Mode << ": " << r.ErrStr.toStdString();
+      EXPECT_DOUBLE_EQ(storedCounter(m.Table, m.Vars), counter) << c.Name << " mode " << m.Mode;
+    }
+}
+
+TEST_P(ExpDefRequestsTest, RefusedVariablesLeaveTheMethodAsItWas) {
+  const QString stored = varsText(5);
+  conn->execute(QStringLiteral("update _SalesExpDefs set sed_Vars = ?"), {DbValue(stored)});
+  const QString nested = QStringLiteral("object V: TWExpVarComp\r\n  object B: TWExpVarComp\r\n  end\r\nend\r\n");
+  const QString foreign = QStringLiteral("object F: TFilterDef\r\nend\r\n");
+  const struct {
+    const char* Name;
+    std::initializer_list<int> Withheld;
+    int Key;
+    int Mode;
+    QString Dfm;
+    QString Message;  // empty: any refusal
+  } cases[] = {
+      {"a nested object", {}, salesKey, 2, nested, {}},
+      {"another class", {}, salesKey, 2, foreign, {}},
+      {"an unknown mode", {}, salesKey, 3, varsText(9), {}},
+      {"a method that is gone", {}, salesKey + 100, 2, varsText(9), QString::fromUtf8(SExpDefNotFound)},
+      {"neither the export nor the change of sales methods", {1153, 1129}, salesKey, 2, varsText(9),
+       QString::fromUtf8(SAccessLevelError)},
+  };
+  for (const Client& c : clients)
+    for (const auto& k : cases) {
+      // The account running the tests administers the machine: rights are
+      // the clerk's to lack.
+      if (k.Withheld.size() && &c != &clients[1])
+        continue;
+      grantAllBut(k.Withheld);
+      const Reply r = save(c, k.Key, k.Mode, k.Dfm);
+      EXPECT_NE(r.ErrNo, 0) << c.Name << ": " << k.Name;
+      if (!k.Message.isEmpty())
+        EXPECT_TRUE(r.ErrStr.contains(k.Message)) << c.Name << ": " << k.Name << " " << r.ErrStr.toStdString();
+      EXPECT_EQ(text(QStringLiteral("select sed_Vars from _SalesExpDefs where sed_Key = ?"), {DbValue(salesKey)}), stored)
+          << c.Name << ": " << k.Name;
+    }
+  // One of the two facilities is enough for a sales method; the payroll
+  // methods need the payroll export's.
+  for (const auto& [withheld, mode, ok] : {std::tuple{1153, 2, true}, std::tuple{1129, 2, true}, std::tuple{953, 0, false}}) {
+    grantAllBut({withheld});
+    const int key = mode == 2 ? salesKey : number(QStringLiteral("select ded_Key from _WDBFExpDefs"));
+    EXPECT_EQ(save(clients[1], key, mode, varsText(3)).ErrNo == 0, ok) << "without " << withheld;
+  }
+}
+
+TEST_P(ExpDefRequestsTest, ACopyTakesTheNextFreeCodeWithTheLines) {
+  auto lineRows = [&](int key) {
+    QStringList rows;
+    auto cur = conn->query(QStringLiteral("select sel_Order, sel_DstFieldName, sel_ContentType, sel_ContentFieldName "
+                                          "from _SalesExpLines where sel_ExpDefKey = ? order by sel_Order"),
+                           {DbValue(key)});
+    while (cur->next())
+      rows << QStringLiteral("%1 %2 %3 %4").arg(cur->value(0).toInt()).arg(cur->value(1).toString()).arg(cur->value(2).toInt()).arg(cur->value(3).toString());
+    return rows;
+  };
+  int expectedCode = 4;
+  for (const Client& c : clients) {
+    const Reply r = request(c, ExpDefRequests::CopySalesExpDefReqNo, {{"sed_Key", salesKey}});
+    ASSERT_EQ(r.ErrNo, 0) << c.Name << ": " << r.ErrStr.toStdString();
+    EXPECT_EQ(r.Int("NewExpDefCode"), ++expectedCode) << c.Name;
+    const int copy = number(QStringLiteral("select sed_Key from _SalesExpDefs where sed_Code = ?"), {DbValue(expectedCode)});
+    EXPECT_EQ(text(QStringLiteral("select sed_Name || '|' || sed_FileName || '|' || sed_TableName || '|' || sed_Note "
+                                  "from _SalesExpDefs where sed_Key = ?"),
+                   {DbValue(copy)}),
+              QStringLiteral("ttms|/data/s.mdb|Foroush_Detail|note"));
+    EXPECT_EQ(lineRows(copy), lineRows(salesKey)) << c.Name;
+    EXPECT_EQ(lineRows(copy).size(), 3);
+  }
+}
+
+TEST_P(ExpDefRequestsTest, ACopyNeedsItsFacilityAndAMethod) {
+  const int methods = number(QStringLiteral("select count(*) from _SalesExpDefs"));
+  const int lines = number(QStringLiteral("select count(*) from _SalesExpLines"));
+  grantAllBut({1128});
+  EXPECT_EQ(request(clients[1], ExpDefRequests::CopySalesExpDefReqNo, {{"sed_Key", salesKey}}).ErrStr,
+            QString::fromUtf8(SAccessLevelError));
+  grantAllBut({});
+  for (const Client& c : clients) {
+    const Reply r = request(c, ExpDefRequests::CopySalesExpDefReqNo, {{"sed_Key", salesKey + 50}});
+    EXPECT_TRUE(r.ErrStr.contains(QString::fromUtf8(SExpDefNotFound))) << c.Name << r.ErrStr.toStdString();
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _SalesExpDefs")), methods);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _SalesExpLines")), lines);
+}
+
+// A line written without a position goes after its method's last line;
+// one with a position keeps it.
+TEST_P(ExpDefRequestsTest, ANewLineWithoutAPositionGoesLast) {
+  TRowRules rules;
+  ExpDefRequests::AddRules(rules);
+  const struct {
+    QVariant Order;
+    int Expected;
+  } cases[] = {{QVariant(), 3073}, {QVariant(5), 5}};
+  for (const auto& c : cases) {
+    TRowRuleValues row(TUpdateKind::ukInsert, {}, {{"sel_ExpDefKey", salesKey}, {"sel_Order", c.Order}});
+    bool applied = false;
+    rules.Before(QStringLiteral("_SalesExpLines"), *conn, row, applied);
+    EXPECT_FALSE(applied);
+    EXPECT_EQ(row.New(QStringLiteral("sel_Order")).toInt(), c.Expected);
+  }
+  // A method without lines starts at 1.
+  TRowRuleValues first(TUpdateKind::ukInsert, {}, {{"del_ExpDefKey", 1}, {"del_Order", QVariant()}});
+  bool applied = false;
+  rules.Before(QStringLiteral("_WDBFExpLines"), *conn, first, applied);
+  EXPECT_EQ(first.New(QStringLiteral("del_Order")).toInt(), 1);
+}
+
+VIVUR_DB_BACKENDS(ExpDefRequestsTest);
+
+}  // namespace
