@@ -10,6 +10,7 @@
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "accounting/accounts/ui/DetListDlg.h"
 #include "accounting/accounts/ui/DetMD_DD_DM.h"
+#include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/accounts/ui/TreeMDPrnTmpl.h"
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
@@ -468,6 +469,37 @@ TEST_P(LevelPrints, ModulesAndDesignOnlyInstancesBindEveryLevel) {
   ModalSteps steps;
   steps.Answer(mrOk);
   EXPECT_ANY_THROW(CreateTreeMDPrnTmpl(false, 2, 0));
+}
+
+// The code range of the tree prints' dialogs picks from the tree: the
+// picker opens at the edit's code and its choice replaces it.
+TEST_P(LevelPrints, TreePrintCodeEditsPickFromTheTree) {
+  InstallAccountPickers();
+  for (int printKind : {0, 1, 3}) {
+    auto* dlg = static_cast<TTreeListPrnDlg*>(CreateTreeListPrnDlg(false, printKind));
+    struct Free {
+      TForm* d;
+      ~Free() { d->Free(); }
+    } free{dlg};
+    for (TZfdCodeEdit* e : {dlg->edt_StCode, dlg->edt_EndCode}) {
+      SCOPED_TRACE(testing::Message() << printKind << " " << e->Name().toStdString());
+      ASSERT_TRUE(e->EllipsisBtn()->Exists());
+      const QString from = text(QStringLiteral("select det_Code from _Dets where det_Key = ?"), {DbValue(a)});
+      const QString to = text(QStringLiteral("select det_Code from _Dets where det_Key = ?"), {DbValue(b1)});
+      e->SetCode(from);
+      ModalSteps steps;
+      steps.Then([&](TCustomForm* f) {
+        auto* tree = dynamic_cast<TSelectDetByTreeDlg*>(f);
+        ASSERT_TRUE(tree);
+        ASSERT_TRUE(tree->TreeFrame()->SelectedNode());
+        EXPECT_EQ(tree->TreeFrame()->SelectedNode()->Code, from);
+        tree->TreeFrame()->JumpToCode(to, false);
+        tree->btn_OK->Click();
+      });
+      e->EllipsisBtn()->Click();
+      EXPECT_EQ(e->GetCode(), to);
+    }
+  }
 }
 
 }  // namespace
