@@ -304,7 +304,16 @@ TEST_P(LevelPrints, EachLevelKeepsItsDepartmentsConditionsAndOrder) {
       sort = QString::number(pos + SortDescending);
     }
     t->SetOptions(k.level, k.allDepts, {}, sort, k.hideFree, d, {});
+    t->MasterDSD->UseFieldByName(QStringLiteral("det_Name"), true);
     EXPECT_EQ(tree(t), k.rows);
+    // The progress shows the name of the head being printed.
+    t->DynCDS->First();
+    bool update = false;
+    QString msg;
+    t->ReportZpdGetStatMsg(t->DynCDS.get(), update, msg);
+    EXPECT_TRUE(update);
+    EXPECT_EQ(msg, t->DynCDS->FieldByName(QStringLiteral("det_Name"))->AsString());
+    EXPECT_FALSE(msg.isEmpty());
   }
 }
 
