@@ -7,6 +7,7 @@
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "accounting/accounts/ui/SelectAccTagsByPatDlg.h"
 #include "accounting/accounts/ui/SelectByTree.h"
+#include "accounting/accounts/ui/TreeMDPrnTmpl.h"
 #include "accounting/accounts/ui/TreePrnTmpl.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
@@ -81,7 +82,9 @@ TReplaceOptions& replaceOptions() {
 
 }  // namespace
 
-int AccTreePrintColumnSetKind(int printKind) { return printKind == 4 ? 114 : printKind == 5 ? 115 : 107; }
+int AccTreePrintColumnSetKind(int printKind) {
+  return printKind == 4 ? AccMDPrnKind : printKind == 5 ? AccMDDPrnKind : AccTreePrnKind;
+}
 
 // ---- the dialog ----
 

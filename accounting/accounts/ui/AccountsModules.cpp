@@ -3,13 +3,16 @@
 #include "accounting/accounts/ui/AccAuxDD_DM.h"
 #include "accounting/accounts/ui/AccBaseDD_DM.h"
 #include "accounting/accounts/ui/AccDetRelDD_DM.h"
+#include "accounting/accounts/ui/AccMD_DD_DM.h"
 #include "accounting/accounts/ui/AccTreeDD_DM.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "accounting/accounts/ui/DetAuxDD_DM.h"
 #include "accounting/accounts/ui/DetBaseDD_DM.h"
+#include "accounting/accounts/ui/DetMD_DD_DM.h"
 #include "accounting/accounts/ui/DetTreeDD_DM.h"
 #include "client/ui/AccCltApp.h"
 #include "core/DataDef.h"
+#include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/OrvaCDS.h"
@@ -37,6 +40,15 @@ TCommonDD_DM& RequireCommonDD() {
   return *CommonDD_DM;
 }
 
+void LinkTreeDetailDef(TDataSetDef* def, const TDataSetDef* group, const char* parentKey, const char* masterKey,
+                       const char* missing) {
+  def->MergeGroup(group, true);
+  TDDField* parent = def->FindField(QString::fromLatin1(parentKey));
+  if (!parent)
+    throw Exception(QString::fromLatin1(missing));
+  parent->MasterFieldName = QString::fromLatin1(masterKey);
+}
+
 TAccCltApp& RequireAccApp() {
   TAccCltApp* a = AccCltApp();
   if (!a)
@@ -54,6 +66,10 @@ void RegisterAccountsDDModules() {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TAccAuxDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TDetBaseDD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TAccDetRelDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TDetMD_DD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TDetMDD_DD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TAccMD_DD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TAccMDD_DD_DM>(owner); });
   });
 }
 

@@ -9,6 +9,7 @@ class TClientDataSet;
 class TField;
 class TClassInfo;
 class TCommonDD_DM;
+class TDataSetDef;
 
 // Registers the definition classes and the module's class with the DFM
 // reader and makes the modules' resources reachable.
@@ -18,6 +19,11 @@ QString AccountsModuleText(const char* className);
 // The common definitions the modules expand their groups from; raises when
 // they are not made yet (they are made first).
 TCommonDD_DM& RequireCommonDD();
+// A nested print definition of a tree: the complete record of the group
+// merged in place of its placeholder, the parent key tied to the master's
+// key. Raises `missing` when the parent key is not among the fields.
+void LinkTreeDetailDef(TDataSetDef* def, const TDataSetDef* group, const char* parentKey, const char* masterKey,
+                       const char* missing);
 // The accounting application object; raises when there is none.
 TAccCltApp& RequireAccApp();
 // The rights of changing an account of `level` as the account screens ask

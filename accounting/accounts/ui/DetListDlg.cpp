@@ -97,18 +97,7 @@ TZfdCodeEdit* codeEdit(TComponent* owner, TWinControl* parent, const char* name,
                        bool accounts) {
   auto* e = place<TZfdCodeEdit>(owner, parent, name, 200, top, 160, 24);
   e->SetAllowPattern(pattern);
-  if (TZfdNoDataEllipsisBtn* b = e->EllipsisBtn()) {
-    b->SetExists(true);
-    b->OnClick = [e, accounts](TObject*) {
-      ICommonDDServices* s = CommonDDServices();
-      if (!s)
-        return;
-      QString code = e->GetCode();
-      int key = 0;
-      if (accounts ? s->SelectAcc(0, -1, code, key) : s->SelectDet(0, -1, code, key))
-        e->SetCode(code);
-    };
-  }
+  AttachCodePicker(e, accounts);
   return e;
 }
 
@@ -171,6 +160,22 @@ void saveSort(TSortOrderFrame* frame, TListParamsBase& p, TDataSetDef* dsd) {
 }
 
 }  // namespace
+
+void AttachCodePicker(TZfdCodeEdit* e, bool accounts) {
+  TZfdNoDataEllipsisBtn* b = e->EllipsisBtn();
+  if (!b)
+    return;
+  b->SetExists(true);
+  b->OnClick = [e, accounts](TObject*) {
+    ICommonDDServices* s = CommonDDServices();
+    if (!s)
+      return;
+    QString code = e->GetCode();
+    int key = 0;
+    if (accounts ? s->SelectAcc(0, -1, code, key) : s->SelectDet(0, -1, code, key))
+      e->SetCode(code);
+  };
+}
 
 // ---- the department box ----
 

@@ -35,6 +35,10 @@ inline constexpr char SNoFirmKinds[] = "هيچيك از انواع شركت (س�
 inline constexpr char SBadListDateRange[] = "تاريخ شروع بايد كوچكتر يا مساوي تاريخ خاتمه باشد.";
 inline constexpr char SNoListForm[] = "فرم گزارش انتخاب نشده است.";
 
+// The ellipsis of a code edit opens the code picker of the accounts or of
+// the details at the edit's code; the chosen code replaces it.
+void AttachCodePicker(TZfdCodeEdit* edit, bool accounts);
+
 // The department box both lists share: all departments or one, and the
 // rows tied to no department. Without the right to other departments the
 // user's own is forced; without the right to free rows they are hidden.

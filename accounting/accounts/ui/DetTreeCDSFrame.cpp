@@ -4,6 +4,7 @@
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "accounting/accounts/ui/DetAuxCDSFrame.h"
 #include "accounting/accounts/ui/SelectByTree.h"
+#include "accounting/accounts/ui/TreeMDPrnTmpl.h"
 #include "accounting/accounts/ui/TreePrnTmpl.h"
 #include "client/AccHU.h"
 #include "client/ui/AccCltApp.h"
@@ -76,7 +77,9 @@ TReplaceOptions& replaceOptions() {
 
 }  // namespace
 
-int DetTreePrintColumnSetKind(int printKind) { return printKind == 4 ? 117 : printKind == 5 ? 118 : 109; }
+int DetTreePrintColumnSetKind(int printKind) {
+  return printKind == 4 ? DetMDPrnKind : printKind == 5 ? DetMDDPrnKind : DetTreePrnKind;
+}
 
 // ---- the dialog ----
 

@@ -6,6 +6,7 @@
 #include "accounting/accounts/ui/DetListDlg.h"
 #include "accounting/accounts/ui/ParamsDlgParts_p.h"
 #include "accounting/accounts/ui/RepFuncs.h"
+#include "accounting/accounts/ui/TreeMDPrnTmpl.h"
 #include "client/Settings.h"
 #include "client/SysInf.h"
 #include "client/VQParams.h"
@@ -111,6 +112,15 @@ const TTreePrnSide& AccTreePrnSide() {
   return side;
 }
 
+QString TreeDeptCondition(const TTreePrnSide& side, bool allDepts, int dept, bool hideFree) {
+  const QString d = l(side.Prefix) + QStringLiteral("_Dept"), free = l(side.Prefix) + QStringLiteral("_DeptFree");
+  if (allDepts)
+    return hideFree ? free + QStringLiteral(" = 0") : QString();
+  if (hideFree)
+    return QStringLiteral("(%1 = %2) and (%3 = 0)").arg(d).arg(dept).arg(free);
+  return QStringLiteral("(%1 = %2) or (%3 = 1)").arg(d).arg(dept).arg(free);
+}
+
 // ---- the shared part ----
 
 TTreeListPrnTmpl::TTreeListPrnTmpl(TComponent* owner, const TTreePrnSide& side, int mdNum)
@@ -188,15 +198,7 @@ void TTreeListPrnTmpl::BuildWhere() {
     add(where, code + QStringLiteral(" >= ") + P::SqlText(StCode));
   if (!EndCode.isEmpty())
     add(where, code + QStringLiteral(" <= ") + P::SqlText(EndCode));
-  const QString d = Field("_Dept"), free = Field("_DeptFree");
-  if (AllDepts) {
-    if (HideFree)
-      add(where, free + QStringLiteral(" = 0"));
-  } else if (HideFree) {
-    add(where, QStringLiteral("(%1 = %2) and (%3 = 0)").arg(d).arg(Dept).arg(free));
-  } else {
-    add(where, QStringLiteral("(%1 = %2) or (%3 = 1)").arg(d).arg(Dept).arg(free));
-  }
+  add(where, TreeDeptCondition(Side, AllDepts, Dept, HideFree));
   if (DynCDS)
     DynCDS->SetWhereStr(where);
 }
@@ -413,9 +415,9 @@ void TAccLevelPrnTmpl::SetDefaults() {
 // ---- report variables ----
 
 void TreePrnGetVDataInTmpl(TObject* Sender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
-  auto* t = dynamic_cast<TTreeListPrnTmpl*>(AComp);
+  auto* t = dynamic_cast<ITreePrnVars*>(AComp);
   for (auto* c = dynamic_cast<TComponent*>(Sender); !t && c; c = c->Owner())
-    t = dynamic_cast<TTreeListPrnTmpl*>(c);
+    t = dynamic_cast<ITreePrnVars*>(c);
   if (t)
     t->GetReportVariable(VField->ContentId, VData);
 }
@@ -454,18 +456,12 @@ void TTreeListPrnDlg::AfterConstruction() {
   int top = addOwnControls(10);
   label(this, ts_Bounds, "lbl_StCode", accs_ ? "محدوده کد حساب - از" : "محدوده کد تفصيلي - از", 10, top);
   edt_StCode = PlaceControl<TZfdCodeEdit>(this, ts_Bounds, "edt_StCode", 200, top, 120, 24);
+  AttachCodePicker(edt_StCode, accs_);
   label(this, ts_Bounds, "lbl_EndCode", "تا", 330, top);
   edt_EndCode = PlaceControl<TZfdCodeEdit>(this, ts_Bounds, "edt_EndCode", 360, top, 120, 24);
+  AttachCodePicker(edt_EndCode, accs_);
   top += 34;
-  DeptBox = std::make_unique<TListDeptBox>(
-      this, ts_Bounds, top, accs_ ? "cb_HideFreeDeptAccs" : "cb_HideFreeDeptDets",
-      accs_ ? "حسابهاي غير وابسته به بخشها (عمومي) چاپ نشوند" : "تفصيليهاي غير وابسته به بخشها (عمومي) چاپ نشوند");
-  DeptBox->rb_AllDepts->SetCaption(accs_ ? u("حسابهاي تمام بخش ها") : u("تفصيليهاي تمام بخش ها"));
-  DeptBox->rb_SingleDept->SetCaption(accs_ ? u("حسابهاي يک بخش خاص") : u("تفصيليهاي يک بخش خاص"));
-  lbl_Dept = label(this, DeptBox->gb_Dept, "lbl_Dept", "بخش", 270, 46);
-  lbl_Dept->SetVisible(false);
-  DeptBox->rb_AllDepts->OnClick = [this](TObject*) { syncDeptLabel(); };
-  DeptBox->rb_SingleDept->OnClick = [this](TObject*) { syncDeptLabel(); };
+  DeptBox = MakeTreePrnDeptBox(this, ts_Bounds, top, accs_, lbl_Dept);
   ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
   FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
   if (withSort_) {
@@ -477,13 +473,27 @@ void TTreeListPrnDlg::AfterConstruction() {
   PageCtrl->SetActivePage(ts_Bounds);
 }
 
-// The department list and its label follow the one-department choice and
-// the right to other departments.
-void TTreeListPrnDlg::syncDeptLabel() {
+std::unique_ptr<TListDeptBox> MakeTreePrnDeptBox(TComponent* owner, TWinControl* parent, int top, bool accs,
+                                                 TLabel*& lbl_Dept) {
+  auto box = std::make_unique<TListDeptBox>(
+      owner, parent, top, accs ? "cb_HideFreeDeptAccs" : "cb_HideFreeDeptDets",
+      accs ? "حسابهاي غير وابسته به بخشها (عمومي) چاپ نشوند" : "تفصيليهاي غير وابسته به بخشها (عمومي) چاپ نشوند");
+  box->rb_AllDepts->SetCaption(accs ? u("حسابهاي تمام بخش ها") : u("تفصيليهاي تمام بخش ها"));
+  box->rb_SingleDept->SetCaption(accs ? u("حسابهاي يک بخش خاص") : u("تفصيليهاي يک بخش خاص"));
+  TLabel* lbl = label(owner, box->gb_Dept, "lbl_Dept", "بخش", 270, 46);
+  lbl->SetVisible(false);
+  TListDeptBox* b = box.get();
+  box->rb_AllDepts->OnClick = [b, lbl, accs](TObject*) { SyncTreePrnDeptLabel(*b, lbl, accs); };
+  box->rb_SingleDept->OnClick = [b, lbl, accs](TObject*) { SyncTreePrnDeptLabel(*b, lbl, accs); };
+  lbl_Dept = lbl;
+  return box;
+}
+
+void SyncTreePrnDeptLabel(const TListDeptBox& box, TLabel* lbl_Dept, bool accs) {
   TAccCltApp* a = AccCltApp();
-  const bool right = a && a->HasRight(accs_ ? AccTreePrnSide().OtherDeptsRight : DetTreePrnSide().OtherDeptsRight);
-  const bool on = right && DeptBox->rb_SingleDept->Checked();
-  DeptBox->cb_Depts->SetEnabled(on);
+  const bool right = a && a->HasRight(accs ? AccTreePrnSide().OtherDeptsRight : DetTreePrnSide().OtherDeptsRight);
+  const bool on = right && box.rb_SingleDept->Checked();
+  box.cb_Depts->SetEnabled(on);
   lbl_Dept->SetEnabled(on);
 }
 
@@ -497,7 +507,7 @@ void TTreeListPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) 
     edt_StCode->SetCode(t->StCode);
     edt_EndCode->SetCode(t->EndCode);
     DeptBox->Load(t->AllDepts, t->Dept, t->HideFree, t->Side.OtherDeptsRight, t->Side.FreeRight);
-    syncDeptLabel();
+    SyncTreePrnDeptLabel(*DeptBox, lbl_Dept, accs_);
   }
   TZpdPrintDlg::LoadSetup(callingFrame, tpl);
 }
@@ -614,6 +624,8 @@ void TAccLevelPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) 
 // ---- the print menus ----
 
 TPrnTemplate* CreateTreeListPrnTmpl(bool accs, int printKind, int mdNum) {
+  if (printKind == 4 || printKind == 5)
+    return CreateTreeMDPrnTmpl(accs, printKind == 4 ? 2 : 3, mdNum);
   if (accs) {
     switch (printKind) {
       case 0: return Create<TAccTreePrnTmpl>(nullptr, mdNum);
@@ -632,6 +644,8 @@ TPrnTemplate* CreateTreeListPrnTmpl(bool accs, int printKind, int mdNum) {
 }
 
 TZpdPrintDlg* CreateTreeListPrnDlg(bool accs, int printKind) {
+  if (printKind == 4 || printKind == 5)
+    return CreateTreeMDPrnDlg(accs, printKind == 4 ? 2 : 3);
   if (accs) {
     switch (printKind) {
       case 0: return Create<TAccTreePrnDlg>(nullptr);

@@ -29,6 +29,7 @@ class TSortDef;
 class TSortOrderFrame;
 class TTabSheet;
 class TVirtualField;
+class TWinControl;
 class TZfdCodeEdit;
 class TZfdNumEdit;
 
@@ -54,9 +55,23 @@ struct TTreePrnSide {
 const TTreePrnSide& DetTreePrnSide();
 const TTreePrnSide& AccTreePrnSide();
 
+// What a tree print answers for report variables 1 (the title) and 2
+// (the department caption) of dd_DetTree and dd_AccBase.
+class ITreePrnVars {
+ public:
+  virtual ~ITreePrnVars() = default;
+  // 1 the title, 2 the department caption; other ids leave the value.
+  virtual void GetReportVariable(int id, QVariant& value) const = 0;
+};
+
+// The department part of a tree print's WHERE, the same on every level:
+// with all departments only the hiding of the free rows, else the one
+// department with or without them.
+QString TreeDeptCondition(const TTreePrnSide& side, bool allDepts, int dept, bool hideFree);
+
 // What the six templates share: the code range, the departments, the
 // user's conditions and sort order, the two report variables.
-class TTreeListPrnTmpl : public TSimpleTemplate {
+class TTreeListPrnTmpl : public TSimpleTemplate, public ITreePrnVars {
   VIVUR_CLASS(TTreeListPrnTmpl)
  public:
   // The print itself: the refusal message and a silent abort without the
@@ -86,8 +101,7 @@ class TTreeListPrnTmpl : public TSimpleTemplate {
   virtual void BuildWhere();
   virtual void ApplyOrder();
   virtual void BuildTitles() = 0;
-  // 1 the title, 2 the department caption; other ids leave the value.
-  void GetReportVariable(int id, QVariant& value) const;
+  void GetReportVariable(int id, QVariant& value) const override;
   // The spreadsheet list objects of the rows and of the parameters.
   virtual QString XL_GetLOName() const = 0;
   QString XL_ParamsLOName() const { return XL_GetLOName() + QLatin1Char('P'); }
@@ -205,6 +219,14 @@ void TreePrnGetVDataInTmpl(TObject* Sender, TComponent* AComp, TVirtualField* VF
 
 // ---- the dialogs ----
 
+// The department box of the tree prints with the print's captions and the
+// label of the department list; the label follows the list.
+std::unique_ptr<TListDeptBox> MakeTreePrnDeptBox(TComponent* owner, TWinControl* parent, int top, bool accs,
+                                                 TLabel*& lbl_Dept);
+// Enables the list and its label while one department is chosen and the
+// user may see other departments.
+void SyncTreePrnDeptLabel(const TListDeptBox& box, TLabel* lbl_Dept, bool accs);
+
 // The bounds page (code range, departments) and the condition page all
 // six dialogs have; the level and leaves dialogs add the order page.
 class TTreeListPrnDlg : public TZpdPrintDlg {
@@ -235,9 +257,6 @@ class TTreeListPrnDlg : public TZpdPrintDlg {
   virtual void applyOwn(TTreeListPrnTmpl* t, const QString& sortList, const QString& st, const QString& end,
                         bool allDepts, int dept, bool hideFree) = 0;
   bool accs_, withSort_;
-
- private:
-  void syncDeptLabel();
 };
 
 class TTreePrnDlg : public TTreeListPrnDlg {
@@ -310,7 +329,7 @@ class TAccLevelPrnDlg : public TLevelPrnDlg {
 };
 
 // The template and dialog of a tree's print menu entry (0 the tree, 1 one
-// level, 2 the general accounts, 3 the operational rows); none for the
-// master-detail entries.
+// level, 2 the general accounts, 3 the operational rows, 4 the two-level
+// and 5 the three-level print, TreeMDPrnTmpl.h).
 TPrnTemplate* CreateTreeListPrnTmpl(bool accs, int printKind, int mdNum);
 TZpdPrintDlg* CreateTreeListPrnDlg(bool accs, int printKind);
