@@ -4,6 +4,7 @@
 #include "core/XMLUtils.h"
 #include "platform/data/RowRules.h"
 #include "server/DefinitionProviders.h"
+#include "server/RowLookup.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbProcedures.h"
@@ -726,11 +727,7 @@ class TStoredAccRow : public TDeltaRowValues {
     return true;
   }
   QVariant Lookup(const QString& sql, const QVariantList& params) const override {
-    QVector<DbValue> values;
-    for (const QVariant& p : params)
-      values << DbValue::fromVariant(p);
-    auto cur = conn_.query(sql, values);
-    return cur->next() && !cur->isNull(0) ? cur->value(0).toVariant() : QVariant();
+    return LookupFirstValue(conn_, sql, params);
   }
 
  private:

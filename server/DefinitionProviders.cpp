@@ -12,6 +12,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/OrvaVQSrvDM.h"
+#include "server/RowLookup.h"
 #include "server/SessionRequests.h"
 #include "server/TransesBySW.h"
 
@@ -31,11 +32,7 @@ class TDeltaValues : public TDeltaRowValues {
   TDeltaValues(TDeltaRecord& rec, DbConnection& conn) : rec_(rec), conn_(conn) {}
   QVariant OldValue(const QString& column) const override { return rec_.StoredValue(column); }
   QVariant Lookup(const QString& sql, const QVariantList& params) const override {
-    QVector<DbValue> values;
-    for (const QVariant& p : params)
-      values << DbValue::fromVariant(p);
-    auto cur = conn_.query(sql, values);
-    return cur->next() && !cur->isNull(0) ? cur->value(0).toVariant() : QVariant();
+    return LookupFirstValue(conn_, sql, params);
   }
   bool NewValue(const QString& column, QVariant& value) const override {
     if (rec_.FieldIndex(column) < 0 || !rec_.IsAssigned(column))

@@ -8,6 +8,7 @@
 #include "platform/xml/DOMDocument.h"
 #include "server/DefinitionProviders.h"
 #include "server/OrvaVQSrvDM.h"
+#include "server/RowLookup.h"
 
 namespace {
 
@@ -20,11 +21,7 @@ class TUserRows : public TDeltaRowValues {
   QVariant OldValue(const QString&) const override { return QVariant(); }
   bool NewValue(const QString&, QVariant&) const override { return false; }
   QVariant Lookup(const QString& sql, const QVariantList& params) const override {
-    QVector<DbValue> values;
-    for (const QVariant& p : params)
-      values << DbValue::fromVariant(p);
-    auto cur = conn_.query(sql, values);
-    return cur->next() && !cur->isNull(0) ? cur->value(0).toVariant() : QVariant();
+    return LookupFirstValue(conn_, sql, params);
   }
 
  private:
