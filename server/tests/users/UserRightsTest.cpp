@@ -279,17 +279,20 @@ TEST_P(UserRightsTest, CopyingListsFollowsTheTargetsRow) {
 TEST_P(UserRightsTest, CopyingOntoAGroupLeavesTheDefaultCentres) {
   conn->execute(QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values ('01', 1, 'مركز')"));
   const int ic = number(QStringLiteral("select min(ic_Key) from _InvCenters"));
-  conn->execute(QStringLiteral("insert into _UserInvCenter (ui_UserNum, ui_InvCenterKey, ui_IsDefault, ui_IsDefServicer) "
-                               "values (?, ?, 1, 1)"),
-                {DbValue(otherNum), DbValue(ic)});
+  conn->execute(
+      QStringLiteral("insert into _UserInvCenter (ui_UserNum, ui_InvCenterKey, ui_IsDefault, ui_IsDefServicer) "
+                     "values (?, ?, 1, 1)"),
+      {DbValue(otherNum), DbValue(ic)});
   for (int* target : {&groupNum, &clerkNum}) {
     const bool group = target == &groupNum;
     SCOPED_TRACE(group ? "group" : "user");
-    const Reply r = request(admin(), 280, {{"SrcNum", otherNum}, {"DstNum", *target}, {"ICs", 1}, {"DefIC", 1}, {"DefServicer", 1}});
+    const Reply r = request(admin(), 280,
+                            {{"SrcNum", otherNum}, {"DstNum", *target}, {"ICs", 1}, {"DefIC", 1}, {"DefServicer", 1}});
     ASSERT_EQ(r.ErrNo, 0) << r.ErrStr.toStdString();
-    EXPECT_EQ(number(QStringLiteral("select ui_IsDefault + 2 * ui_IsDefServicer from _UserInvCenter where ui_UserNum = ?"),
-                     {DbValue(*target)}),
-              group ? 0 : 3);
+    EXPECT_EQ(
+        number(QStringLiteral("select ui_IsDefault + 2 * ui_IsDefServicer from _UserInvCenter where ui_UserNum = ?"),
+               {DbValue(*target)}),
+        group ? 0 : 3);
   }
 }
 
