@@ -37,12 +37,9 @@ TSid parseSid(const QString& text) {
 // data entry.
 int power(int level) {
   switch (level) {
-    case 1:
-      return 0;
-    case 0:
-      return 1;
-    default:
-      return level;
+    case 1: return 0;
+    case 0: return 1;
+    default: return level;
   }
 }
 
@@ -131,8 +128,8 @@ bool TAccRequestEval::userRowRule(Op op, const TDeltaRowValues& delta) {
       !set("u_DenySet", false, denyBefore) || !set("u_DenySet", true, denyAfter))
     return false;
   for (int f = 0; f < FacilitySetCount; ++f) {
-    const bool raised = (grantAfter.Contains(f) && !grantBefore.Contains(f)) ||
-                        (denyBefore.Contains(f) && !denyAfter.Contains(f));
+    const bool raised =
+        (grantAfter.Contains(f) && !grantBefore.Contains(f)) || (denyBefore.Contains(f) && !denyAfter.Contains(f));
     if (raised && (!me.GrantSet.Contains(f) || me.DenySet.Contains(f)))
       return false;
   }
@@ -157,14 +154,13 @@ bool TAccRequestEval::callerHoldsDenyItem(const TDeltaRowValues& rows, int id, i
   QStringList nums{QString::number(me.Num)};
   for (int g : me.GroupNums)
     nums << QString::number(g);
-  const QString sql =
-      QStringLiteral("select count(*) from _UsersDenyList where dl_Id = ? and dl_Data = ? and %1 and dl_UserNum in (%2)");
+  const QString sql = QStringLiteral(
+      "select count(*) from _UsersDenyList where dl_Id = ? and dl_Data = ? and %1 and dl_UserNum in (%2)");
   const QVariant denied = rows.Lookup(sql.arg(QStringLiteral("dl_Grant = 0"), nums.join(QLatin1Char(','))), {id, data});
   if (absent(denied) || denied.toInt() == 0)
     return true;
   // Lifted by his own row.
-  const QVariant lifted =
-      rows.Lookup(sql.arg(QStringLiteral("dl_Grant <> 0"), QString::number(me.Num)), {id, data});
+  const QVariant lifted = rows.Lookup(sql.arg(QStringLiteral("dl_Grant <> 0"), QString::number(me.Num)), {id, data});
   return !absent(lifted) && lifted.toInt() > 0;
 }
 

@@ -3,15 +3,15 @@
 #include "client/RequestEval.h"
 #include "core/XMLUtils.h"
 #include "platform/data/RowRules.h"
-#include "server/DefinitionProviders.h"
-#include "server/RowLookup.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbProcedures.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
 #include "platform/xml/DOMDocument.h"
+#include "server/DefinitionProviders.h"
+#include "server/RowLookup.h"
 
 #include <QMap>
 #include <QRegularExpression>

@@ -131,8 +131,9 @@ class TServerDynamicDSP : public TDynamicDSP {
       Module()->Connection().execute(QStringLiteral("update _Users set u_ChangeLog = ? where u_sid = ?"),
                                      {DbValue(log), DbValue(DeltaDS.NewValue(QLatin1String(SidField)).toString())});
     else
-      Module()->Connection().execute(QStringLiteral("update _Users set u_ChangeLog = ? where u_Num = ?"),
-                                     {DbValue(log), DbValue(DeltaDS.StoredValue(QLatin1String(KeyField)).toLongLong())});
+      Module()->Connection().execute(
+          QStringLiteral("update _Users set u_ChangeLog = ? where u_Num = ?"),
+          {DbValue(log), DbValue(DeltaDS.StoredValue(QLatin1String(KeyField)).toLongLong())});
   }
 
  private:
@@ -205,8 +206,7 @@ class TServerDynamicDSP : public TDynamicDSP {
     }
     QString sidText, account;
     GetCallerToken(sidText, account);
-    const QString log =
-        PrependUserChangeLog(UserChangeLogEntry(created, account, DateTimeToStr(Now())), stored);
+    const QString log = PrependUserChangeLog(UserChangeLogEntry(created, account, DateTimeToStr(Now())), stored);
     const QString logField = QString::fromLatin1(LogField);
     if (rec.FieldIndex(logField) >= 0)
       rec.SetNewValue(logField, log);

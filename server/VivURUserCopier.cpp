@@ -98,8 +98,8 @@ void RegisterUserCopierRequest(TOrvaVQSrvDM& dm) {
     TVivURUserCopier copier(m->Connection(), req.documentElement());
     // The target's lists follow the rules of its row.
     auto* eval = dynamic_cast<TAccRequestEval*>(&m->RequestEval());
-    const bool allowed = eval ? eval->MayChangeUserRow(TUserRows(m->Connection()), copier.DstNum)
-                              : m->RequestEval().UserInf().IsOwner;
+    const bool allowed =
+        eval ? eval->MayChangeUserRow(TUserRows(m->Connection()), copier.DstNum) : m->RequestEval().UserInf().IsOwner;
     if (!allowed)
       throw Exception(QString::fromUtf8(SAccessLevelError));
     copier.CopyAll();

@@ -50,14 +50,16 @@ class UserRightsTest : public ServerRequestsTest {
     conn->execute(QStringLiteral("update _Users set u_GrantSet = ?, u_SWCtrl1 = 2 where u_Num = ?"),
                   {DbValue(clerkSet.ToHex()), DbValue(clerkNum)});
     otherNum = addRow(TSid::ForUid(getuid() + 31).ToString(), "ديگري", false, setOf({1}), setOf({141, 216}));
-    groupNum = addRow(TSid::ForGid(clerkToken().GroupIds.first()).ToString(), "گروه كارمند", true, QString(), QString());
+    groupNum =
+        addRow(TSid::ForGid(clerkToken().GroupIds.first()).ToString(), "گروه كارمند", true, QString(), QString());
     adminsNum = addRow(TSid::ForGid(0).ToString(), "مديران", true, QString(), QString());
     conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
   }
   int addRow(const QString& sid, const char* name, bool group, const QString& grant, const QString& deny) {
-    conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet, u_DenySet) "
-                                 "values (?, ?, ?, 2, ?, ?)"),
-                  {DbValue(sid), DbValue(QString::fromUtf8(name)), DbValue(group ? 1 : 0), DbValue(grant), DbValue(deny)});
+    conn->execute(
+        QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet, u_DenySet) "
+                       "values (?, ?, ?, 2, ?, ?)"),
+        {DbValue(sid), DbValue(QString::fromUtf8(name)), DbValue(group ? 1 : 0), DbValue(grant), DbValue(deny)});
     return number(QStringLiteral("select u_Num from _Users where u_sid = ?"), {DbValue(sid)});
   }
   bool save(const Client& c, int ddId, TDeltaRow row) {
@@ -82,8 +84,9 @@ class UserRightsTest : public ServerRequestsTest {
     return text(QStringLiteral("select %1 from _Users where u_Num = ?").arg(QLatin1String(name)), {DbValue(num)});
   }
   int denial(int user, int id, int data, bool lift) {
-    conn->execute(QStringLiteral("insert into _UsersDenyList (dl_UserNum, dl_Id, dl_Data, dl_Grant) values (?, ?, ?, ?)"),
-                  {DbValue(user), DbValue(id), DbValue(data), DbValue(lift ? 1 : 0)});
+    conn->execute(
+        QStringLiteral("insert into _UsersDenyList (dl_UserNum, dl_Id, dl_Data, dl_Grant) values (?, ?, ?, ?)"),
+        {DbValue(user), DbValue(id), DbValue(data), DbValue(lift ? 1 : 0)});
     return number(QStringLiteral("select max(dl_Num) from _UsersDenyList"));
   }
   int denials() { return number(QStringLiteral("select count(*) from _UsersDenyList")); }
@@ -122,21 +125,24 @@ TEST_P(UserRightsTest, AHolderWhoIsNoAdministratorHandsOnOnlyWhatHeHolds) {
       {"renames a group he belongs to", &groupNum, fName, QStringLiteral("نام نو"), false},
       {"renames the administrators' group", &adminsNum, fName, QStringLiteral("نام نو"), false},
   };
-  const char* columnNames[] = {"u_Num", "u_sid", "u_Name", "u_GrantSet", "u_DenySet", "u_IsGroup", "u_SWCtrl0", "u_SWCtrl1"};
+  const char* columnNames[] = {"u_Num",     "u_sid",     "u_Name",    "u_GrantSet",
+                               "u_DenySet", "u_IsGroup", "u_SWCtrl0", "u_SWCtrl1"};
   for (const Client* c : {&clerk(), &admin()}) {
     for (const auto& k : cases) {
       SCOPED_TRACE(std::string(c->Name) + ": " + k.what);
       const bool may = c == &admin() || k.clerkMay;
       const QString before = column(*k.row, columnNames[k.column]);
       const DbValue stored = conn->scalar(
-          QStringLiteral("select %1 from _Users where u_Num = ?").arg(QLatin1String(columnNames[k.column])), {DbValue(*k.row)});
+          QStringLiteral("select %1 from _Users where u_Num = ?").arg(QLatin1String(columnNames[k.column])),
+          {DbValue(*k.row)});
       EXPECT_EQ(change(*c, *k.row, k.column, k.value), may) << last.toStdString();
       EXPECT_EQ(column(*k.row, columnNames[k.column]), may ? k.value.toString() : before);
       if (!may)
         EXPECT_TRUE(last.contains(QString::fromUtf8(SAccessLevelError))) << last.toStdString();
       // Put back for the next client.
-      conn->execute(QStringLiteral("update _Users set %1 = ? where u_Num = ?").arg(QLatin1String(columnNames[k.column])),
-                    {stored, DbValue(*k.row)});
+      conn->execute(
+          QStringLiteral("update _Users set %1 = ? where u_Num = ?").arg(QLatin1String(columnNames[k.column])),
+          {stored, DbValue(*k.row)});
     }
   }
   // A new row: what it grants counts as raised from nothing.
@@ -153,7 +159,9 @@ TEST_P(UserRightsTest, AHolderWhoIsNoAdministratorHandsOnOnlyWhatHeHolds) {
   EXPECT_FALSE(save(clerk(), 5, deleted(1, old)));
   old[fNum] = otherNum;
   EXPECT_TRUE(save(clerk(), 5, deleted(1, old))) << last.toStdString();
-  EXPECT_EQ(number(QStringLiteral("select count(*) from _Users where u_Num in (?, ?)"), {DbValue(meNum), DbValue(otherNum)}), 1);
+  EXPECT_EQ(
+      number(QStringLiteral("select count(*) from _Users where u_Num in (?, ?)"), {DbValue(meNum), DbValue(otherNum)}),
+      1);
 }
 
 TEST_P(UserRightsTest, ASetIsLowerCaseHexadecimalOfAtMost314Characters) {
@@ -186,8 +194,9 @@ TEST_P(UserRightsTest, ASetIsLowerCaseHexadecimalOfAtMost314Characters) {
 // The server writes the log: the caller's account, newest first, and cut.
 TEST_P(UserRightsTest, TheChangeLogIsTheServers) {
   const QString sid = TSid::ForUid(getuid() + 41).ToString();
-  ASSERT_TRUE(save(clerk(), 5, inserted(1, {QVariant(), sid, QStringLiteral("نو"), QVariant(), QVariant(), 0, 2, QVariant(),
-                                             QStringLiteral("C-forged")})))
+  ASSERT_TRUE(save(clerk(), 5,
+                   inserted(1, {QVariant(), sid, QStringLiteral("نو"), QVariant(), QVariant(), 0, 2, QVariant(),
+                                QStringLiteral("C-forged")})))
       << last.toStdString();
   const int num = number(QStringLiteral("select u_Num from _Users where u_sid = ?"), {DbValue(sid)});
   for (int i = 0; i < 10; ++i)
@@ -244,7 +253,8 @@ TEST_P(UserRightsTest, SpecialDenialsFollowTheRowsTheyBelongTo) {
     EXPECT_EQ(ok, k.clerkMay) << last.toStdString();
     if (!ok)
       EXPECT_EQ(denials(), before);
-    EXPECT_EQ(number(QStringLiteral("select count(*) from _UsersDenyList where dl_UserNum = ?"), {DbValue(clerkNum)}), 1);
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _UsersDenyList where dl_UserNum = ?"), {DbValue(clerkNum)}),
+              1);
   }
   EXPECT_EQ(number(QStringLiteral("select dl_UserNum from _UsersDenyList where dl_Num = ?"), {DbValue(otherDenied5)}),
             otherNum);
