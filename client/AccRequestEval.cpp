@@ -33,8 +33,10 @@ const DDRule kDDRules[] = {
     // A note of another user or for all users needs 2 as well (the row
     // checks "I-note" ... "D-note").
     {4, "_CalenNotes", "1", "1 and I-note", "1 and M-note", "1 and D-note"},
-    {5, "_Users", "7", "7", "7", "7"},
-    {6, "_UsersDenyList", "8", "8", "8", "8"},
+    // Rows of administrators, of the caller and of his groups stay out of
+    // reach of other holders ("usr", "udl").
+    {5, "_Users", "7", "7 and usr", "7 and usr", "7 and usr"},
+    {6, "_UsersDenyList", "8", "8 and udl", "8 and udl", "8 and udl"},
     {7, "_Units", "yes", "10", "10", "10"},
     {8, "_CurrUnits", "yes", "11", "11", "11"},
     {10, "nv_AddrBookRelNames", "820", "no", "820", "no"},
@@ -346,6 +348,10 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
       v = delta && moduleArtRule(a.at(0).toLatin1(), a.mid(a.indexOf(QLatin1Char('@')) + 1).toInt(), *delta);
     else if (a == QLatin1String("I-note") || a == QLatin1String("M-note") || a == QLatin1String("D-note"))
       v = delta && mayWriteNote(*delta, a[0]);
+    else if (a == QLatin1String("usr"))
+      v = delta && userRowRule(op, *delta);
+    else if (a == QLatin1String("udl"))
+      v = delta && denyRowRule(op, *delta);
     else if (a == QLatin1String("rel"))
       v = delta && accDetRelRule(op, sourceName, *delta);
     else if (a.startsWith(QLatin1String("cm:")))

@@ -37,6 +37,11 @@ inline constexpr char SDetStdDescsTooLarge[] =
 // The screens check before posting and the server again on every write.
 void CheckAccTextSizes(bool detail, const QVariant& note, const QVariant& stdDescs);
 
+// A facility set as the users' rows store it: lower-case hexadecimal of at
+// most 314 characters; an empty text is the empty set.
+inline constexpr int FacilitySetTextMax = 314;
+bool IsFacilitySetText(const QString& text);
+
 class TAccRequestEval : public TRequestEval {
  public:
   using TRequestEval::TRequestEval;
@@ -57,6 +62,12 @@ class TAccRequestEval : public TRequestEval {
   // Definitions whose packets hide the vouchers the user's special denials
   // name (the voucher and the voucher lists).
   static bool FiltersDeniedVouchers(int ddId);
+
+  // Whether the caller may change the users' row userNum or its lists: an
+  // administrator any row; another holder of the users' facility neither
+  // his own row, nor a group of his, nor an administrator's row. The row is
+  // read through rows' Lookup.
+  bool MayChangeUserRow(const TDeltaRowValues& rows, int userNum);
 
   static int GetFormDefKindFacility(int kind);
   static int GetMDKindFacility(int kind);
@@ -91,6 +102,12 @@ class TAccRequestEval : public TRequestEval {
   // Insert ('I'), change ('M') or delete ('D') of a calendar note.
   bool mayWriteNote(const TDeltaRowValues& delta, QChar op);
   bool isUserDept(const QVariant& dept) const;
+  // The users' rows and the special denials: rights are passed on, never
+  // raised (AccUserRights.cpp).
+  bool userRowRule(Op op, const TDeltaRowValues& delta);
+  bool denyRowRule(Op op, const TDeltaRowValues& delta);
+  bool mayChangeUser(const QString& sidText, bool isGroup, int userNum);
+  bool callerHoldsDenyItem(const TDeltaRowValues& rows, int id, int data);
   // Full use of a software kind whose documents make vouchers.
   bool hasAnyArtSW() const;
   // A new project: the rights of a new detail in its group's department.

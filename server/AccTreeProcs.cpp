@@ -3,14 +3,15 @@
 #include "client/RequestEval.h"
 #include "core/XMLUtils.h"
 #include "platform/data/RowRules.h"
-#include "server/DefinitionProviders.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbProcedures.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
 #include "platform/xml/DOMDocument.h"
+#include "server/DefinitionProviders.h"
+#include "server/RowLookup.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -726,11 +727,7 @@ class TStoredAccRow : public TDeltaRowValues {
     return true;
   }
   QVariant Lookup(const QString& sql, const QVariantList& params) const override {
-    QVector<DbValue> values;
-    for (const QVariant& p : params)
-      values << DbValue::fromVariant(p);
-    auto cur = conn_.query(sql, values);
-    return cur->next() && !cur->isNull(0) ? cur->value(0).toVariant() : QVariant();
+    return LookupFirstValue(conn_, sql, params);
   }
 
  private:

@@ -1,19 +1,24 @@
 #include "server/DefinitionProviders.h"
 
 #include "client/AccRequestEval.h"
+#include "client/OrvaSecurity.h"
 #include "client/RequestEval.h"
 #include "core/DynamicDSP.h"
 #include "core/XMLUtils.h"
 #include "designer/print/PrnDefRules.h"
 #include "platform/data/DataPacket.h"
 #include "platform/db/DbConnection.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/OrvaVQSrvDM.h"
+#include "server/RowLookup.h"
 #include "server/SessionRequests.h"
 #include "server/TransesBySW.h"
 
 #include <QSet>
+
+#include <utility>
 
 namespace {
 
@@ -27,11 +32,7 @@ class TDeltaValues : public TDeltaRowValues {
   TDeltaValues(TDeltaRecord& rec, DbConnection& conn) : rec_(rec), conn_(conn) {}
   QVariant OldValue(const QString& column) const override { return rec_.StoredValue(column); }
   QVariant Lookup(const QString& sql, const QVariantList& params) const override {
-    QVector<DbValue> values;
-    for (const QVariant& p : params)
-      values << DbValue::fromVariant(p);
-    auto cur = conn_.query(sql, values);
-    return cur->next() && !cur->isNull(0) ? cur->value(0).toVariant() : QVariant();
+    return LookupFirstValue(conn_, sql, params);
   }
   bool NewValue(const QString& column, QVariant& value) const override {
     if (rec_.FieldIndex(column) < 0 || !rec_.IsAssigned(column))
@@ -112,9 +113,27 @@ class TServerDynamicDSP : public TDynamicDSP {
   void DoBeforeUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS, TUpdateKind UpdateKind,
                             bool& Applied) override {
     // Before anything of the write path sees the row.
-    if (UpdateKind != TUpdateKind::ukDelete)
+    pendingLog_.clear();
+    if (UpdateKind != TUpdateKind::ukDelete) {
       hashPassword(DeltaDS);
+      if (SourceDS && isUsersTable(SourceDS->TableName))
+        checkUserRow(DeltaDS, UpdateKind);
+    }
     TDynamicDSP::DoBeforeUpdateRecord(SourceDS, DeltaDS, UpdateKind, Applied);
+  }
+  void DoAfterUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS, TUpdateKind UpdateKind) override {
+    TDynamicDSP::DoAfterUpdateRecord(SourceDS, DeltaDS, UpdateKind);
+    if (pendingLog_.isNull())
+      return;
+    // The client's definition left the log out: written beside the row.
+    const QString log = std::exchange(pendingLog_, QString());
+    if (UpdateKind == TUpdateKind::ukInsert)
+      Module()->Connection().execute(QStringLiteral("update _Users set u_ChangeLog = ? where u_sid = ?"),
+                                     {DbValue(log), DbValue(DeltaDS.NewValue(QLatin1String(SidField)).toString())});
+    else
+      Module()->Connection().execute(
+          QStringLiteral("update _Users set u_ChangeLog = ? where u_Num = ?"),
+          {DbValue(log), DbValue(DeltaDS.StoredValue(QLatin1String(KeyField)).toLongLong())});
   }
 
  private:
@@ -159,7 +178,45 @@ class TServerDynamicDSP : public TDynamicDSP {
     // Written in place: the hash is not one of the values sent back.
     rec.Row().New[size_t(i)] = HashUserPassword(plain);
   }
+  // The value the row has after the change: the new one when written, else the stored one.
+  static QVariant after(TDeltaRecord& rec, TUpdateKind kind, const char* column) {
+    const QString name = QString::fromLatin1(column);
+    if (rec.FieldIndex(name) >= 0 && rec.IsAssigned(name))
+      return rec.NewValue(name);
+    return kind == TUpdateKind::ukInsert ? QVariant() : rec.StoredValue(name);
+  }
+  void checkUserRow(TDeltaRecord& rec, TUpdateKind kind) {
+    for (const char* set : {"u_GrantSet", "u_DenySet"}) {
+      const QString name = QString::fromLatin1(set);
+      if (rec.FieldIndex(name) >= 0 && rec.IsAssigned(name) && !rec.NewValue(name).isNull() &&
+          !IsFacilitySetText(rec.NewValue(name).toString()))
+        throw Exception(QString::fromUtf8(SBadFacilitySet));
+    }
+    if (rec.FieldIndex(QStringLiteral("u_ReportOnly")) >= 0 && after(rec, kind, "u_IsGroup").toBool() &&
+        after(rec, kind, "u_ReportOnly").toBool())
+      throw Exception(QString::fromUtf8(SReportOnlyGroup));
+    // The log is the server's: the client's value is ignored.
+    const bool created = kind == TUpdateKind::ukInsert;
+    QString stored;
+    if (!created) {
+      auto cur = Module()->Connection().query(QStringLiteral("select u_ChangeLog from _Users where u_Num = ?"),
+                                              {DbValue(rec.StoredValue(QLatin1String(KeyField)).toLongLong())});
+      if (cur->next() && !cur->isNull(0))
+        stored = cur->value(0).toString();
+    }
+    QString sidText, account;
+    GetCallerToken(sidText, account);
+    const QString log = PrependUserChangeLog(UserChangeLogEntry(created, account, DateTimeToStr(Now())), stored);
+    const QString logField = QString::fromLatin1(LogField);
+    if (rec.FieldIndex(logField) >= 0)
+      rec.SetNewValue(logField, log);
+    else
+      pendingLog_ = log;
+  }
+  QString pendingLog_;
   static constexpr char UsersTable[] = "_Users";
+  static constexpr char SidField[] = "u_sid";
+  static constexpr char LogField[] = "u_ChangeLog";
   static constexpr char KeyField[] = "u_Num";
   static constexpr char PasswordField[] = "u_Password";
   static constexpr char PasswordShown[] = "*****";
@@ -189,6 +246,15 @@ std::unique_ptr<TProviderDataSet> definitionDataSet(const char* name, const char
 }
 
 }  // namespace
+
+QString UserChangeLogEntry(bool created, const QString& accountName, const QString& when) {
+  return QStringLiteral("%1-%2-%3").arg(QLatin1String(created ? "C" : "M"), accountName, when);
+}
+
+QString PrependUserChangeLog(const QString& entry, const QString& log) {
+  const QString text = log.isEmpty() ? entry : entry + QLatin1Char('\r') + log;
+  return text.left(UserChangeLogMax);
+}
 
 TDefinitionDSP::TDefinitionDSP(const QString& name, std::unique_ptr<TProviderDataSet> dataSet,
                                const QString& kindField, TKindRight canUseKind, std::function<bool()> canDelete,

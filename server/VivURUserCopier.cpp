@@ -1,5 +1,6 @@
 #include "server/VivURUserCopier.h"
 
+#include "client/AccRequestEval.h"
 #include "client/RequestEval.h"
 #include "core/XMLUtils.h"
 #include "platform/db/DbConnection.h"
@@ -7,10 +8,25 @@
 #include "platform/xml/DOMDocument.h"
 #include "server/DefinitionProviders.h"
 #include "server/OrvaVQSrvDM.h"
+#include "server/RowLookup.h"
 
 namespace {
 
 QString attr(const char* name) { return QString::fromLatin1(name); }
+
+// The users' rows as the rights rules read them: on the request's connection.
+class TUserRows : public TDeltaRowValues {
+ public:
+  explicit TUserRows(DbConnection& conn) : conn_(conn) {}
+  QVariant OldValue(const QString&) const override { return QVariant(); }
+  bool NewValue(const QString&, QVariant&) const override { return false; }
+  QVariant Lookup(const QString& sql, const QVariantList& params) const override {
+    return LookupFirstValue(conn_, sql, params);
+  }
+
+ private:
+  DbConnection& conn_;
+};
 
 }  // namespace
 
@@ -56,6 +72,10 @@ void TVivURUserCopier::CopyAll() {
   // Copying a user onto himself would empty the lists it replaces.
   if (SrcNum == DstNum)
     return;
+  // A group has no default centres.
+  if (conn_.scalar(QStringLiteral("select count(*) from _Users where u_Num = ? and u_IsGroup <> 0"), {DbValue(DstNum)})
+          .toInt() > 0)
+    DefIC = DefServicer = false;
   DbSavepoint sp(conn_);
   const TList stocks{"_UserStock", "us_UserNum", "us_StockKey", "us_Deny"};
   const TList ics{"_UserInvCenter", "ui_UserNum", "ui_InvCenterKey", "ui_IsDefault, ui_IsDefServicer"};
@@ -75,6 +95,13 @@ void RegisterUserCopierRequest(TOrvaVQSrvDM& dm) {
   dm.RegisterXMLRequest(280, [m](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
     if (!m->RequestEval().HasFacility(7))
       throw Exception(QString::fromUtf8(SAccessLevelError));
-    TVivURUserCopier(m->Connection(), req.documentElement()).CopyAll();
+    TVivURUserCopier copier(m->Connection(), req.documentElement());
+    // The target's lists follow the rules of its row.
+    auto* eval = dynamic_cast<TAccRequestEval*>(&m->RequestEval());
+    const bool allowed =
+        eval ? eval->MayChangeUserRow(TUserRows(m->Connection()), copier.DstNum) : m->RequestEval().UserInf().IsOwner;
+    if (!allowed)
+      throw Exception(QString::fromUtf8(SAccessLevelError));
+    copier.CopyAll();
   });
 }

@@ -14,8 +14,10 @@ class VivURUserCopierTest : public ServerRequestsTest {
     ServerRequestsTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    src = addUser(QStringLiteral("S-src"), QStringLiteral("مبدا"));
-    dst = addUser(QStringLiteral("S-dst"), QStringLiteral("مقصد"));
+    // Accounts of this machine's kind: a row whose identifier names none
+    // is out of reach of a holder who is no administrator.
+    src = addUser(TSid::ForUid(getuid() + 51).ToString(), QStringLiteral("مبدا"));
+    dst = addUser(TSid::ForUid(getuid() + 52).ToString(), QStringLiteral("مقصد"));
     for (int i = 1; i <= 3; ++i) {
       conn->execute(QStringLiteral("insert into _InvCenters (ic_Code, ic_Num, ic_Name) values (?, ?, 'مركز')"),
                     {DbValue(QStringLiteral("0%1").arg(i)), DbValue(i)});
