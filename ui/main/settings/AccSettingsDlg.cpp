@@ -35,8 +35,8 @@ constexpr TPageRow PageTable[] = {
 };
 
 // System pages are created in this order (the tree's differs).
-constexpr int SysCreationOrder[] = {53, 42, 43, 47, 72, 49, 51, 108, 45, 46, 76, 77, 82,
-                                    95, 89, 106, 94, 97, 100, 103, 110, 111};
+constexpr int SysCreationOrder[] = {53, 42, 43, 47, 72,  49, 51, 108, 45,  46,  76,
+                                    77, 82, 95, 89, 106, 94, 97, 100, 103, 110, 111};
 
 struct TRegisteredPage {
   TSettingsPageMode Mode;
@@ -157,8 +157,8 @@ void TAccSettingsDlg::SetUserMode(bool userMode) {
   buildSettingsTree(kinds, !userMode);
 }
 
-TAccSettingNode* TAccSettingsDlg::addSettingPage(TSettingsPageMode mode, bool systemMode, TTreeNode* parent,
-                                                 int pageId, const QString& caption) {
+TAccSettingNode* TAccSettingsDlg::addSettingPage(TSettingsPageMode mode, bool systemMode, TTreeNode* parent, int pageId,
+                                                 const QString& caption) {
   if ((mode == TSettingsPageMode::System) != systemMode || !IsSettingsPageRegistered(pageId) ||
       !IsPageAvailable(pageId))
     return nullptr;
@@ -343,6 +343,5 @@ TAccSettingsDlg* TAccSettingsDlg::CreateForTree(bool userMode, const TWTransKind
 
 void RegisterSettingsCommands() {
   RegisterMainCommand(QStringLiteral("mi_SystemSettings"), [] { TAccSettingsDlg::ShowSettings(false, -1, -1, -1); });
-  RegisterMainCommand(QStringLiteral("mi_SystemSettingsUser"),
-                      [] { TAccSettingsDlg::ShowSettings(true, -1, -1, -1); });
+  RegisterMainCommand(QStringLiteral("mi_SystemSettingsUser"), [] { TAccSettingsDlg::ShowSettings(true, -1, -1, -1); });
 }

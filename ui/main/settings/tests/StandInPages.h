@@ -1,6 +1,7 @@
 // Stand-in settings pages for every id of the page table: each counts its
-// loads and stores, and page 5 carries the accounts tree's indent through
-// an edit so that a store has something to write.
+// loads and stores; page 5 carries the accounts tree's indent (a user
+// setting) and page 76 the accounting mandatory detail levels (a system
+// setting) through Value, so that a store has something to write.
 #pragma once
 
 #include "client/Settings.h"
@@ -16,23 +17,27 @@ class TStandInPage : public TusfBase {
   void LoadPage() override {
     ++Loads;
     if (id_ == 5)
-      Indent = AccCltApp()->GetSettings()->AccPrnIndent;
+      Value = int(AccCltApp()->GetSettings()->AccPrnIndent);
+    if (id_ == 76)
+      Value = AccCltApp()->GetSettings()->GetSysSettings()->AccMandatoryDets;
   }
   void StorePage() override {
     ++Stores;
     if (id_ == 5)
-      AccCltApp()->GetSettings()->AccPrnIndent = Indent;
+      AccCltApp()->GetSettings()->AccPrnIndent = Value;
+    if (id_ == 76)
+      AccCltApp()->GetSettings()->GetSysSettings()->AccMandatoryDets = Value;
   }
   int Loads = 0, Stores = 0;
-  double Indent = 0;
+  int Value = 0;
 
  private:
   int id_;
 };
 
 inline const std::set<int>& SystemPageIds() {
-  static const std::set<int> ids = {53, 42, 43, 47, 72, 49, 51, 94, 45, 46, 108, 76, 77,
-                                    82, 89, 106, 97, 100, 103, 110, 95, 111};
+  static const std::set<int> ids = {53, 42, 43, 47, 72,  49, 51,  94,  45,  46, 108,
+                                    76, 77, 82, 89, 106, 97, 100, 103, 110, 95, 111};
   return ids;
 }
 

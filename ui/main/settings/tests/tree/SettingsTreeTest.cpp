@@ -5,8 +5,8 @@
 #include "platform/testkit/TestEnv.h"
 #include "ui/main/settings/tests/StandInPages.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 namespace {
 
@@ -70,8 +70,8 @@ TEST_F(SettingsTreeTest, APayrollOnlySessionListsItsUserPagesAndTheGroupsHolding
   const QString reports = u8("پيش فرض پارامترهاي گزارشها");
   EXPECT_TRUE(list.contains(reports + u8(" | كالا | چاپ درخت مراكز مصرف يا تامين كالاها و خدمات 8")));
   EXPECT_FALSE(list.contains(reports + u8(" | كالا | جستجوي كالاها و خدمات 74")));
-  for (const char* gone : {"برگه (هزينه)", "برگه (انبار)", "برگه (خدمات)", "برگه (فروش)", "گزارش فروش", "سررسيد",
-                           "تحليل"})
+  for (const char* gone :
+       {"برگه (هزينه)", "برگه (انبار)", "برگه (خدمات)", "برگه (فروش)", "گزارش فروش", "سررسيد", "تحليل"})
     EXPECT_FALSE(list.contains(reports + u8(" | ") + u8(gone))) << gone;
   EXPECT_FALSE(list.contains(u8("تنظيمات فروش")));
   // The two definition roots close the tree in both modes.
@@ -94,8 +94,8 @@ TEST_F(SettingsTreeTest, SubPageParentsGoWhenNoneOfTheirSubPagesIsListed) {
     std::initializer_list<int> modules;
     bool has23, has25, has64;
   } cases[] = {
-      {{2}, true, true, false},    // inventory: 23 with all its sub-pages
-      {{3}, true, false, true},    // sales: 23 without 25 and 27, and 64
+      {{2}, true, true, false},  // inventory: 23 with all its sub-pages
+      {{3}, true, false, true},  // sales: 23 without 25 and 27, and 64
       {{0, 1, 4}, false, false, false},
   };
   for (const Case& c : cases) {
