@@ -6,7 +6,7 @@
 #include "platform/db/DbError.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainForm.h"
-#include "ui/main/settings/tests/StandInPages.h"
+#include "ui/main/settings/tests/apply/StandInPages.h"
 
 namespace {
 
