@@ -5,6 +5,7 @@
 #include "client/tests/AccAppServerFixture.h"
 #include "platform/db/DbError.h"
 #include "ui/framework/tests/ModalSteps.h"
+#include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/settings/tests/apply/StandInPages.h"
 
@@ -98,7 +99,11 @@ class SettingsApplyTest : public AccAppServerTest {
 };
 
 TEST_P(SettingsApplyTest, SystemModeIsOneModelessChildBroughtForwardWithItsEditsAndStoredOnOK) {
-  TAccSettingsDlg::ShowSysSettings(-1, -1, -1);
+  // Opened by its menu command.
+  RegisterSettingsCommands();
+  const TMainCommand* command = FindMainCommand(QStringLiteral("mi_SystemSettings"));
+  ASSERT_NE(command, nullptr);
+  (*command)();
   ASSERT_EQ(sysDialogs().size(), 1u);
   TAccSettingsDlg* dlg = sysDialogs()[0];
   EXPECT_FALSE(dlg->UserMode());
