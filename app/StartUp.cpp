@@ -31,6 +31,7 @@
 #include "ui/main/AppHooks.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
+#include "ui/main/settings/AccSettingsDlg.h"
 #include "client/FacilityCatalogue.h"
 #include "designer/forms/ui/DesignableClasses.h"
 #include "designer/forms/ui/ImageEditor.h"
@@ -189,6 +190,8 @@ int ProgramMain(QApplication& app) {
           TATTagsDefDlg::Execute(kind);
       });
     RegisterMainCommand(QStringLiteral("mi_AccGovPats"), [] { ShowAccGovPats(0); });
+    TAccSettingsDlg::MainWindow = mainForm;
+    RegisterSettingsCommands();
     RegisterMainCommand(QStringLiteral("mi_AccTree"), [form = mainForm] { ShowAccTree(form); });
     RegisterMainCommand(QStringLiteral("mi_DetTree"), [form = mainForm] { ShowDetTree(form); });
     RegisterArtDateCommands();
