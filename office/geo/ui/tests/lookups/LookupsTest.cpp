@@ -4,7 +4,12 @@
 // one code's lineage, and a move under the location's own subtree refused.
 #include "GeoFixture.h"
 
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "office/geo/ui/GeoLocTreeCDSFrame.h"
+#include "office/geo/ui/GeoModules.h"
 #include "platform/rtl/Exception.h"
+#include "ui/main/DefKinds.h"
 
 namespace {
 
@@ -133,6 +138,25 @@ TEST_P(GeoLookups, TheServersRequestsMoveAndRefuseCycles) {
   EXPECT_EQ(GeoLocsDD_DM->GetStateCat(key("05/007")), 2);
   GeoLocsDD_DM->DeleteGeoLocTree(key("05"));
   EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _GeoLocs")).toInt(), 2);
+}
+
+TEST_P(GeoLookups, TheDefinitionsAndTheDialogsFormKind) {
+  TGeoLocsDD_DM& dm = *GeoLocsDD_DM;
+  EXPECT_EQ(dm.dd_GeoLocs->DDId, 11);
+  EXPECT_EQ(dm.dd_GeoLocList->DDId, 11);
+  for (int id : {1, 2, 3, 4, 300, 301})
+    EXPECT_TRUE(dm.dd_GeoLocs->FindVirtualField(id)) << id;
+  EXPECT_TRUE(dm.dsd_GeoLocList->FindField(QStringLiteral("gl_Name"))) << "the complete fields are merged in";
+  EXPECT_TRUE(dm.dsd_GeoLocs->FindField(QStringLiteral("gl_Name"))->Required());
+  EXPECT_FALSE(dm.dsd_GeoLocComplete->FindField(QStringLiteral("gl_Name"))->Required());
+
+  RegisterGeoDefKinds();
+  const TDefKindRow* row = TDefKindHandlers::Find(TDefDispatcher::FormDefs, GeoLocDlgFormKind);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->DataDef(), dm.dd_GeoLocs);
+  TBaseCDSFrame* frame = row->FrameClass.Construct();
+  EXPECT_TRUE(dynamic_cast<TGeoLocTreeDlgMstCDSFrame*>(frame));
+  frame->Free();
 }
 
 VIVUR_CLTAPP_ROADS(GeoLookups);
