@@ -163,4 +163,35 @@ TEST_P(GroupDlg, DeletingAsksAndMissingRightsRefuse) {
   }
 }
 
+// Without the add-child flag the dialog opens the node's group on the
+// node; with it, an operational node opens nothing.
+TEST_P(GroupDlg, EditingOpensTheNodesGroupAndALeafTakesNoChild) {
+  row(QVariant(), 1, "01", 1, 3, true, "تهران", 1);
+  row(key("01"), 1, "01/001", 2, 3, true, "شميرانات", 2);
+  row(key("01"), 2, "01/002", 2, 0, false, "ورامين", 2);
+  loadTree();
+  ASSERT_TRUE(select(QStringLiteral("01/002")));
+  {
+    ModalSteps none;
+    ShowGeoLocGroupDlg(tree, true);
+  }
+  int shownKey = 0, groupKey = 0;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      auto* host = dynamic_cast<TFloatChildForm*>(f);
+      ASSERT_TRUE(host);
+      auto* list = dynamic_cast<TGeoLocTreeDlgMstCDSFrame*>(host->Frame);
+      ASSERT_TRUE(list);
+      groupKey = list->Group.Key;
+      shownKey = list->DynCDS->GetFieldInt(QStringLiteral("gl_Key"));
+      f->SetModalResult(mrCancel);
+    });
+    ShowGeoLocGroupDlg(tree, false);
+  }
+  EXPECT_EQ(groupKey, key("01"));
+  EXPECT_EQ(shownKey, key("01/002"));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _GeoLocs")).toInt(), 3);
+}
+
 VIVUR_CLTAPP_ROADS(GroupDlg);
