@@ -255,6 +255,11 @@ void TGeoLocTreeBaseCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
 TGeoLocTreeDlgFrame::TGeoLocTreeDlgFrame(TGeoLocTreeBaseCDSFrame* list)
     : TMstDlgFrame(list, list->ZfdCDS, formDefNum(GeoLocDlgFormKind), nullptr, nullptr, -1) {}
 
+TGeoLocTreeDlgFrame::~TGeoLocTreeDlgFrame() {
+  if (ownedList_)
+    ownedList_->Free();
+}
+
 QStringList TGeoLocTreeDlgFrame::DfmResources() const {
   return TMstDlgFrame::DfmResources() << DfmResourceText(QStringLiteral(":/geoforms/TGeoLocTreeDlgFrame.dfm"));
 }
@@ -295,6 +300,18 @@ bool TGeoLocTreeDlgMstCDSFrame::CanClose() {
     }
   }
   return TGeoLocTreeBaseCDSFrame::CanClose();
+}
+
+TGeoLocTreeDlgFrame* TGeoLocTreeDlgFrame::CreateForDefinitions() {
+  auto* list = new TGeoLocTreeDlgMstCDSFrame(nullptr, nullptr);
+  try {
+    auto* dlg = new TGeoLocTreeDlgFrame(list);
+    dlg->ownedList_ = list;
+    return dlg;
+  } catch (...) {
+    list->Free();
+    throw;
+  }
 }
 
 void ShowGeoLocGroupDlg(TGeoLocTreeFrame* tree, bool addChild) {

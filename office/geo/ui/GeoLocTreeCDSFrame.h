@@ -85,8 +85,15 @@ class TGeoLocTreeDlgFrame : public TMstDlgFrame {
   VIVUR_CLASS(TGeoLocTreeDlgFrame)
  public:
   explicit TGeoLocTreeDlgFrame(TGeoLocTreeBaseCDSFrame* list);
+  ~TGeoLocTreeDlgFrame() override;
   QStringList DfmResources() const override;
   void DoCreate() override;
+  // The dialog of the definition dialogs' default form, on a list of its
+  // own that it frees.
+  static TGeoLocTreeDlgFrame* CreateForDefinitions();
+
+ private:
+  TGeoLocTreeBaseCDSFrame* ownedList_ = nullptr;
 };
 
 // The list of one group shown modally for the tree it was opened from.

@@ -16,7 +16,7 @@ void RegisterGeoDDModules() {
 void RegisterGeoDefKinds() {
   TDefKindRow row;
   row.DataDef = [] { return RequireGeoLocsDD().dd_GeoLocs; };
-  row.FrameClass.Class = &TGeoLocTreeDlgMstCDSFrame::StaticClassInfo();
-  row.FrameClass.Construct = []() -> TBaseCDSFrame* { return new TGeoLocTreeDlgMstCDSFrame(nullptr, nullptr); };
+  row.FrameClass.Class = &TGeoLocTreeDlgFrame::StaticClassInfo();
+  row.FrameClass.Construct = []() -> TBaseCDSFrame* { return TGeoLocTreeDlgFrame::CreateForDefinitions(); };
   TDefKindHandlers::Register(TDefDispatcher::FormDefs, GeoLocDlgFormKind, std::move(row));
 }

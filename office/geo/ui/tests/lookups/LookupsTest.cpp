@@ -154,8 +154,11 @@ TEST_P(GeoLookups, TheDefinitionsAndTheDialogsFormKind) {
   const TDefKindRow* row = TDefKindHandlers::Find(TDefDispatcher::FormDefs, GeoLocDlgFormKind);
   ASSERT_TRUE(row);
   EXPECT_EQ(row->DataDef(), dm.dd_GeoLocs);
+  // Made as the definition dialog makes it for a default form.
   TBaseCDSFrame* frame = row->FrameClass.Construct();
-  EXPECT_TRUE(dynamic_cast<TGeoLocTreeDlgMstCDSFrame*>(frame));
+  frame->CreateInDesigner(nullptr);
+  frame->AfterConstruction();
+  EXPECT_EQ(frame->ClassName(), QStringLiteral("TGeoLocTreeDlgFrame"));
   frame->Free();
 }
 
