@@ -20,6 +20,7 @@
 #include "office/calendar/ui/CalenLists.h"
 #include "office/calendar/ui/CalenYear.h"
 #include "office/calendar/ui/CalenderForm.h"
+#include "office/geo/ui/GeoModules.h"
 #include "platform/data/ServerModule.h"
 #include "ui/framework/AppUtils.h"
 
@@ -181,6 +182,8 @@ int ProgramMain(QApplication& app) {
     RegisterDataDefClasses();
     RegisterAccountsDDModules();
     RegisterAccountsDefKinds();
+    RegisterGeoDDModules();
+    RegisterGeoDefKinds();
     InstallAccountPickers();
     RegisterVouchersDDModules();
     RegisterSheetArtModules();

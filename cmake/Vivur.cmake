@@ -55,7 +55,10 @@ function(vivur_module)
 
   if(VIVUR_TESTS AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     file(GLOB tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
-    if(tsrcs)
+    # Shared fixtures alone (headers) make no program of their own.
+    set(tcpps ${tsrcs})
+    list(FILTER tcpps INCLUDE REGEX "\\.cpp$")
+    if(tcpps)
       add_executable(${name}_tests ${tsrcs})
       target_link_libraries(${name}_tests PRIVATE vivur_${name} ${M_TEST_DEPS} GTest::gtest GTest::gmock vivur_testmain)
       add_test(NAME ${name} COMMAND ${name}_tests)

@@ -17,6 +17,7 @@
 #include "designer/print/ui/MDDefDlg.h"
 #include "designer/print/ui/ZpdDefDlg.h"
 #include "office/calendar/ui/CalenLists.h"
+#include "office/geo/ui/GeoModules.h"
 #include "platform/data/Field.h"
 #include "server/DefinitionProviders.h"
 #include "ui/framework/PrnTemplate.h"
@@ -377,6 +378,7 @@ TEST_P(KindTable, EveryRegisteredKindMatchesItsRow) {
   RegisterAccountsDefKinds();
   RegisterAccArtEditor();
   RegisterCalenDefKinds();
+  RegisterGeoDefKinds();
 
   const TDefDispatcher printDispatchers[] = {TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs};
   for (TDefDispatcher dispatcher : printDispatchers) {

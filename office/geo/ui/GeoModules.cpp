@@ -1,0 +1,22 @@
+#include "office/geo/ui/GeoModules.h"
+
+#include "core/ui/CommonDD_DM.h"
+#include "office/geo/ui/GeoLocTreeCDSFrame.h"
+#include "office/geo/ui/GeoLocsDD_DM.h"
+#include "ui/main/DefKinds.h"
+
+#include <mutex>
+
+void RegisterGeoDDModules() {
+  static std::once_flag once;
+  std::call_once(
+      once, [] { RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TGeoLocsDD_DM>(owner); }); });
+}
+
+void RegisterGeoDefKinds() {
+  TDefKindRow row;
+  row.DataDef = [] { return RequireGeoLocsDD().dd_GeoLocs; };
+  row.FrameClass.Class = &TGeoLocTreeDlgFrame::StaticClassInfo();
+  row.FrameClass.Construct = []() -> TBaseCDSFrame* { return TGeoLocTreeDlgFrame::CreateForDefinitions(); };
+  TDefKindHandlers::Register(TDefDispatcher::FormDefs, GeoLocDlgFormKind, std::move(row));
+}
