@@ -3,10 +3,11 @@
 #include "client/tests/CltAppFixture.h"
 #include "client/ui/LoginDlgs.h"
 #include "core/DynamicDSP.h"
-#include "core/XMLUtils.h"
 #include "core/SolarDate.h"
+#include "core/XMLUtils.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ConnectionBroker.h"
+#include "platform/os/Account.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -102,8 +103,8 @@ TEST_P(CltAppDDTest, TheTenDefinitionsAndTheirHandlers) {
   EXPECT_TRUE(app->dd_CalenNotes->OnGetVDataInFrame);
 
   // The lists of the other tables open on the server.
-  for (TDataDef* dd : {app->dd_CalenOccasions, app->dd_CalenLunar, app->dd_CalenNotes, app->dd_DenyList,
-                       app->dd_CurrUnits}) {
+  for (TDataDef* dd :
+       {app->dd_CalenOccasions, app->dd_CalenLunar, app->dd_CalenNotes, app->dd_DenyList, app->dd_CurrUnits}) {
     open(dd);
     EXPECT_TRUE(cds->Active()) << dd->Name().toStdString();
   }
@@ -193,7 +194,8 @@ TEST_P(CltAppDDTest, UsersAccountsAndPasswords) {
   TDynamicCDS& ds = open(app->dd_Users);
   ds.First();
   const QString me = CurrentUserName();
-  EXPECT_EQ(ds.FieldByName("u_NTName")->AsString(), SidTextToAccountName(TCallerIdentity::Current().SidText, QString()));
+  EXPECT_EQ(ds.FieldByName("u_NTName")->AsString(),
+            SidTextToAccountName(TCallerIdentity::Current().SidText, QString()));
   EXPECT_TRUE(ds.FieldByName("u_NTName")->AsString().endsWith(me));
   EXPECT_EQ(ds.FieldByName("u_Password")->DisplayText(), "*****");
   EXPECT_EQ(ds.FieldByName("u_DeptName")->AsString(), "مالي");
@@ -231,8 +233,21 @@ TEST_P(CltAppDDTest, UsersAccountsAndPasswords) {
   EXPECT_EQ(refusal([&] { app->dsd_UsersPasswordEditBtnClick(edit); }), QString::fromUtf8(SGroupPassword));
   ds.Cancel();
 
-  // A password set on a user row is stored as a hash and shown masked.
-  ds.First();
+  // A password set on a user row is stored as a hash and shown masked. Over
+  // HTTP the caller is a clerk, who may change only the rows of other
+  // ordinary users: the row of an ordinary account of this computer.
+  if (isHttp()) {
+    const auto other = LookupUserByName(QStringLiteral("nobody"));
+    if (!other)
+      GTEST_SKIP() << "no ordinary account here to stand for another user";
+    conn->execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0) values (?, 'other', 0, 3)"),
+                  {DbValue(SidToText(other->Sid()))});
+    ds.Close();
+    ds.Open();
+    ASSERT_TRUE(ds.Locate(QStringLiteral("u_Name"), QStringLiteral("other")));
+  } else {
+    ds.First();
+  }
   const int userNum = ds.FieldByName("u_Num")->AsInteger();
   {
     ModalScript script;
@@ -254,6 +269,7 @@ TEST_P(CltAppDDTest, UsersAccountsAndPasswords) {
   EXPECT_TRUE(CheckUserPassword(stored, QStringLiteral("s3cret!")));
   ds.Close();
   ds.Open();
+  ASSERT_TRUE(ds.Locate(QStringLiteral("u_Num"), userNum));
   EXPECT_EQ(ds.FieldByName("u_Password")->DisplayText(), "*****");
 
   // The users list as a person sees it.
@@ -271,7 +287,6 @@ TEST_P(CltAppDDTest, UsersAccountsAndPasswords) {
     form->grab().save(qEnvironmentVariable("VIVUR_SCREENSHOTS") + "/users.png");
   form->Free();
 }
-
 
 namespace {
 
