@@ -127,7 +127,7 @@ TEST(UserFascFrame, TheTreeHoldsTheCataloguesLeavesAndTheSetsMarks) {
   EXPECT_EQ(h.image(102), fiUnset);
 }
 
-// The Part's case: denying the group "حذف اسناد" of the accounting vouchers
+// Denying the group "حذف اسناد" of the accounting vouchers
 // after one question; posting stores 107-109 denied and no longer granted,
 // 141 (shown denied) leaves the granted text, and 8 (no leaf) stays.
 TEST(UserFascFrame, DenyingASubtreeAsksOnceAndPostingStoresTheSets) {
