@@ -89,7 +89,7 @@ TEST_F(FirstMeetingTest, EveryMenuCommandOpensItsScreenOrSaysItIsNotBuilt) {
     ProcessMessages();
   }
   // The screens this build has, for a user of accounting at full use.
-  EXPECT_EQ(opened, (QStringList{"mi_CheckMarks", "mi_Calc"}));
+  EXPECT_EQ(opened, (QStringList{"mi_CheckMarks", "mi_Calc", "mi_ZpdDefSys"}));
 }
 
 TEST_F(FirstMeetingTest, TheCheckMarksScreenOpensUnderItsItemsCaption) {
