@@ -641,3 +641,9 @@ bool IsFrameClosing(const TControl* control) {
   TChildFrame* outer = FindOuterFrame(control);
   return outer && outer->InCloseQuery;
 }
+
+void TChildFrame::FloatAsDialog() {
+  FloatFormSpec->PosInfSet = true;
+  FloatFormSpec->Position = poMainFormCenter;
+  FloatFormSpec->BorderStyle = bsDialog;
+}

@@ -48,6 +48,8 @@ class TChildFrame : public TFrame {
   TSpeedButton* btn_Home = nullptr;
   TImage* img_Icon = nullptr;
   TFormSpec* FloatFormSpec = nullptr;
+  // Floating, the frame stands as a dialog over the main window.
+  void FloatAsDialog();
 
   TParentForm* ParentForm = nullptr;
   TChildFrame* ParentFrame = nullptr;

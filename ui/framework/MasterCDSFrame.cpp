@@ -330,3 +330,16 @@ bool TDetDlgFrame::CanClose() {
     return false;
   return TSlaveCDSFrame::CanClose();
 }
+
+void TMasterCDSFrame::ShowRowsOfGroup(const std::function<void()>& setGroup) {
+  if (DynCDS->Active()) {
+    DynCDS->PostOrCancel();
+    DynCDS->CheckUpdatePendings();
+  }
+  setGroup();
+  if (DynCDS->Active())
+    RefreshData(false);
+  else
+    OpenData();
+  DynCDS->First();
+}

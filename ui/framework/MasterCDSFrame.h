@@ -78,6 +78,9 @@ class TMasterCDSFrame : public TBaseCDSFrame {
   // The question about pending changes: Yes applies (false when that
   // failed), No keeps them; Cancel aborts. Answers the choice.
   int askPendings();
+  // The rows of another group of a tree's list: the pending edit settled,
+  // setGroup run, the rows read again (or opened) from the first.
+  void ShowRowsOfGroup(const std::function<void()>& setGroup);
 
  private:
   void guardReportOnly();

@@ -222,9 +222,7 @@ QStringList TAccDetRelCDSFrame::DfmResources() const {
 void TAccDetRelCDSFrame::AfterConstruction() {
   TMasterCDSFrame::AfterConstruction();
   SetCaption(u("فهرست تفصيليهاي قابل قبول"));
-  FloatFormSpec->PosInfSet = true;
-  FloatFormSpec->Position = poMainFormCenter;
-  FloatFormSpec->BorderStyle = bsDialog;
+  FloatAsDialog();
 }
 
 void TAccDetRelCDSFrame::DoCreate() {

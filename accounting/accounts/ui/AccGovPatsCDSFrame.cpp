@@ -98,9 +98,7 @@ QStringList TAccGovPatsCDSFrame::DfmResources() const {
 void TAccGovPatsCDSFrame::AfterConstruction() {
   TReportCDSFrame::AfterConstruction();
   SetCaption(u("الگوهاي عمليات حساب"));
-  FloatFormSpec->PosInfSet = true;
-  FloatFormSpec->Position = poMainFormCenter;
-  FloatFormSpec->BorderStyle = bsDialog;
+  FloatAsDialog();
 }
 
 void TAccGovPatsCDSFrame::ApplyParams() {

@@ -116,16 +116,7 @@ void TAccTreeBaseCDSFrame::SetGroup(TItemNode* node) {
 void TAccTreeBaseCDSFrame::ShowGroup(TItemNode* node) {
   if (!node || (groupShown_ && node->ItemKey == Group.Key))
     return;
-  if (DynCDS->Active()) {
-    DynCDS->PostOrCancel();
-    DynCDS->CheckUpdatePendings();
-  }
-  SetGroup(node);
-  if (DynCDS->Active())
-    RefreshData(false);
-  else
-    OpenData();
-  DynCDS->First();
+  ShowRowsOfGroup([&] { SetGroup(node); });
 }
 
 void TAccTreeBaseCDSFrame::DynCDSAfterOpen(TDataSet*) {

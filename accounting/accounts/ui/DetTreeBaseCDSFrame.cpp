@@ -129,16 +129,7 @@ void TDetTreeBaseCDSFrame::SetGroup(TItemNode* node) {
 void TDetTreeBaseCDSFrame::ShowGroup(TItemNode* node) {
   if (!node || DesignInstance || (groupShown_ && node->ItemKey == Group.Key))
     return;
-  if (DynCDS->Active()) {
-    DynCDS->PostOrCancel();
-    DynCDS->CheckUpdatePendings();
-  }
-  SetGroup(node);
-  if (DynCDS->Active())
-    RefreshData(false);
-  else
-    OpenData();
-  DynCDS->First();
+  ShowRowsOfGroup([&] { SetGroup(node); });
 }
 
 void TDetTreeBaseCDSFrame::DynCDSAfterOpen(TDataSet*) {

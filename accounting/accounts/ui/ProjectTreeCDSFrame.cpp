@@ -291,9 +291,7 @@ void TProjectTreeDlgFrame::DoCreate() {
   TMstDlgFrame::DoCreate();
   if (DesignInstance)
     return;
-  FloatFormSpec->PosInfSet = true;
-  FloatFormSpec->Position = poMainFormCenter;
-  FloatFormSpec->BorderStyle = bsDialog;
+  FloatAsDialog();
   const bool artSW = RequireAccApp().HasAnyArtSW();
   btn_Insert->SetEnabled(artSW);
   btn_Delete->SetEnabled(artSW);
@@ -337,9 +335,7 @@ void TSingleProjectCDSFrame::DoCreate() {
     return;
   useFields(*DynCDS, {"prj_Key", "prj_DetKey", "det_Code", "det_Name"});
   SetCaption(u("اطلاعات تكميلي پروژه"));
-  FloatFormSpec->PosInfSet = true;
-  FloatFormSpec->Position = poMainFormCenter;
-  FloatFormSpec->BorderStyle = bsDialog;
+  FloatAsDialog();
   const bool artSW = RequireAccApp().HasAnyArtSW();
   DynCDS->ReadOnly = !artSW;
   btn_Delete->SetEnabled(artSW);

@@ -224,11 +224,8 @@ void TTreeListDlgFrame::setUpDialog(const QString& extraHint, int extraImage,
   extra_->SetImageIndex(extraImage);
   extra_->SetParent(tb_Master);
   extra_->OnClick = extraClick;
-  if (FloatFormSpec) {
-    FloatFormSpec->PosInfSet = true;
-    FloatFormSpec->Position = poMainFormCenter;
-    FloatFormSpec->BorderStyle = bsDialog;
-  }
+  if (FloatFormSpec)
+    FloatAsDialog();
 }
 
 void TTreeListDlgFrame::FrameKeyDown(quint16& key, TShiftState shift) {

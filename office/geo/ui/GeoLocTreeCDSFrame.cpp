@@ -111,16 +111,7 @@ void TGeoLocTreeBaseCDSFrame::SetGroup(TItemNode* node) {
 void TGeoLocTreeBaseCDSFrame::ShowGroup(TItemNode* node) {
   if (!node || DesignInstance || (groupShown_ && node->ItemKey == Group.Key))
     return;
-  if (DynCDS->Active()) {
-    DynCDS->PostOrCancel();
-    DynCDS->CheckUpdatePendings();
-  }
-  SetGroup(node);
-  if (DynCDS->Active())
-    RefreshData(false);
-  else
-    OpenData();
-  DynCDS->First();
+  ShowRowsOfGroup([&] { SetGroup(node); });
 }
 
 bool TGeoLocTreeBaseCDSFrame::LocateKey(int key) { return DynCDS->Locate(QStringLiteral("gl_Key"), key); }
@@ -268,9 +259,7 @@ void TGeoLocTreeDlgFrame::DoCreate() {
   TMstDlgFrame::DoCreate();
   if (DesignInstance)
     return;
-  FloatFormSpec->PosInfSet = true;
-  FloatFormSpec->Position = poMainFormCenter;
-  FloatFormSpec->BorderStyle = bsDialog;
+  FloatAsDialog();
   const bool fullUse = app().HasAnyFullSW();
   btn_Insert->SetEnabled(fullUse);
   btn_Delete->SetEnabled(fullUse);
