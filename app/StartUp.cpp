@@ -1,9 +1,11 @@
 #include "app/StartUp.h"
 
 #include "accounting/accounts/ui/ATTagsDefDlg.h"
+#include "accounting/accounts/ui/AccAuxCDSFrame.h"
 #include "accounting/accounts/ui/AccGovPatsCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/AccountsModules.h"
+#include "accounting/accounts/ui/DetAuxCDSFrame.h"
 #include "accounting/accounts/ui/DetListCDSFrame.h"
 #include "accounting/accounts/ui/DetTreeCDSFrame.h"
 #include "accounting/accounts/ui/InfoDlgs.h"
@@ -115,6 +117,47 @@ int AdminProgramMain() {
   return RunStandAloneAdmin();
 }
 
+void RegisterProgramModules() {
+  RegisterDataDefClasses();
+  RegisterAccountsDDModules();
+  RegisterAccountsDefKinds();
+  RegisterGeoDDModules();
+  RegisterGeoDefKinds();
+  InstallAccountPickers();
+  RegisterVouchersDDModules();
+  RegisterSheetArtModules();
+}
+
+void RegisterProgramCommands(TMainForm* mainForm) {
+  RegisterKindBySender({"mi_AccTagsDef", "mi_TransTagsDef"}, [mainForm](int kind) {
+    if (mainForm->ConfirmTagsDefChange(kind))
+      TATTagsDefDlg::Execute(kind);
+  });
+  RegisterMainCommand(QStringLiteral("mi_AccGovPats"), [] { ShowAccGovPats(0); });
+  RegisterSettingsCommands();
+  RegisterMainCommand(QStringLiteral("mi_AccTree"), [mainForm] { ShowAccTree(mainForm); });
+  RegisterMainCommand(QStringLiteral("mi_DetTree"), [mainForm] { ShowDetTree(mainForm); });
+  RegisterArtDateCommands();
+  RegisterAccArtEditor();
+  RegisterMainCommand(QStringLiteral("mi_AccList"), [] { ShowAccList(); });
+  RegisterMainCommand(QStringLiteral("mi_DetList"), [] { ShowDetList(); });
+  RegisterMainCommand(QStringLiteral("mi_AccInfo"), [mainForm] { ShowAccInfoOfActive(mainForm); });
+  RegisterMainCommand(QStringLiteral("mi_DetInfo"), [mainForm] { ShowDetInfoOfActive(mainForm); });
+  RegisterMainCommand(QStringLiteral("mi_ProjectTree"), [mainForm] { ShowProjectTree(mainForm); });
+  RegisterMainCommand(QStringLiteral("mi_AccAux"), [mainForm] { ShowAccAuxOfActive(mainForm); });
+  RegisterMainCommand(QStringLiteral("mi_DetAux"), [mainForm] { ShowDetAuxOfActive(mainForm); });
+  // The base lists: an open list of the class comes forward, else a new
+  // one opens on number 1.
+  RegisterReuseFirst(QStringLiteral("mi_Units"), mainForm, &TAccUnitsCDSFrame::StaticClassInfo(),
+                     [] { ShowUnits([](TComponent* owner) { return Create<TAccUnitsCDSFrame>(owner); }, 1); });
+  RegisterReuseFirst(QStringLiteral("mi_CurrUnits"), mainForm, &TCurrUnitsCDSFrame::StaticClassInfo(),
+                     [mainForm] { ShowCurrUnits(mainForm, mainForm->MainFrame, 59, 1); });
+  RegisterReuseFirst(QStringLiteral("mi_Depts"), mainForm, &TDeptsCDSFrame::StaticClassInfo(),
+                     [mainForm] { ShowDepts(mainForm, mainForm->MainFrame, 60, 1); });
+  // The calendar window and the date fields' picker.
+  RegisterCalendarCommands(mainForm);
+}
+
 int ProgramMain(QApplication& app) {
   bool ok = false;
   int quitAfter = qEnvironmentVariableIntValue("VIVUR_QUIT_AFTER_MS", &ok);
@@ -179,48 +222,12 @@ int ProgramMain(QApplication& app) {
     mainForm = Create<TMainForm>(nullptr);
     if (quitRequested)
       return 0;
-    RegisterDataDefClasses();
-    RegisterAccountsDDModules();
-    RegisterAccountsDefKinds();
-    RegisterGeoDDModules();
-    RegisterGeoDefKinds();
-    InstallAccountPickers();
-    RegisterVouchersDDModules();
-    RegisterSheetArtModules();
-    for (int kind : {0, 1})
-      RegisterMainCommand(QString::fromLatin1(kind == 0 ? "mi_AccTagsDef" : "mi_TransTagsDef"), [form = mainForm, kind] {
-        if (form->ConfirmTagsDefChange(kind))
-          TATTagsDefDlg::Execute(kind);
-      });
-    RegisterMainCommand(QStringLiteral("mi_AccGovPats"), [] { ShowAccGovPats(0); });
+    RegisterProgramModules();
     TAccSettingsDlg::MainWindow = mainForm;
-    RegisterSettingsCommands();
-    RegisterMainCommand(QStringLiteral("mi_AccTree"), [form = mainForm] { ShowAccTree(form); });
-    RegisterMainCommand(QStringLiteral("mi_DetTree"), [form = mainForm] { ShowDetTree(form); });
-    RegisterArtDateCommands();
-    RegisterAccArtEditor();
     // Report screens dock in the main window.
     TReportParams::MainWindow = mainForm;
     TArtDispatcher::MainWindow = mainForm;
-    RegisterMainCommand(QStringLiteral("mi_AccList"), [] { ShowAccList(); });
-    RegisterMainCommand(QStringLiteral("mi_DetList"), [] { ShowDetList(); });
-    RegisterMainCommand(QStringLiteral("mi_AccInfo"), [form = mainForm] { ShowAccInfoOfActive(form); });
-    RegisterMainCommand(QStringLiteral("mi_DetInfo"), [form = mainForm] { ShowDetInfoOfActive(form); });
-    // The base lists: an open list of the class comes forward, else a new
-    // one opens on number 1.
-    RegisterMainCommand(QStringLiteral("mi_ProjectTree"), [form = mainForm] { ShowProjectTree(form); });
-    RegisterMainCommand(QStringLiteral("mi_Units"), [form = mainForm] {
-      if (!form->ActivateFrameOfClass(&TAccUnitsCDSFrame::StaticClassInfo()))
-        ShowUnits([](TComponent* owner) { return Create<TAccUnitsCDSFrame>(owner); }, 1);
-    });
-    RegisterMainCommand(QStringLiteral("mi_CurrUnits"), [form = mainForm] {
-      if (!form->ActivateFrameOfClass(&TCurrUnitsCDSFrame::StaticClassInfo()))
-        ShowCurrUnits(form, form->MainFrame, 59, 1);
-    });
-    RegisterMainCommand(QStringLiteral("mi_Depts"), [form = mainForm] {
-      if (!form->ActivateFrameOfClass(&TDeptsCDSFrame::StaticClassInfo()))
-        ShowDepts(form, form->MainFrame, 60, 1);
-    });
+    RegisterProgramCommands(mainForm);
     SetShowSingleProject(ShowSingleProject);
     CreateDDModules(nullptr);
     // The shared screens' definition numbers: settings, print kinds.
@@ -246,8 +253,6 @@ int ProgramMain(QApplication& app) {
     // Screens and prints ask the application object for their system
     // contents and the company logo.
     InstallAppHooks(cltApp);
-    // The calendar window and the date fields' picker.
-    RegisterCalendarCommands(mainForm);
     RegisterCalenDefKinds();
   } catch (const Exception& e) {
     FreeSplashForm();

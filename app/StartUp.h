@@ -30,6 +30,14 @@ void BringToFront(QWidget* window);
 inline constexpr char AdminOption[] = "--admin";
 int AdminProgramMain();
 
+class TMainForm;
+
+// What the program's modules bring: their definition modules, definition
+// kinds and pickers, registered before the definition modules are made.
+void RegisterProgramModules();
+// Every command of the main window that the program's modules serve.
+void RegisterProgramCommands(TMainForm* mainForm);
+
 // The whole start-up; the process's exit code. With VIVUR_QUIT_AFTER_MS set
 // the program closes its windows and ends after that many milliseconds.
 int ProgramMain(QApplication& app);

@@ -419,6 +419,40 @@ bool TMainForm::RunCommand(const QString& name) {
   return false;
 }
 
+bool TMainForm::HasCommand(const QString& name) const { return ownCommands_.count(name) || FindMainCommand(name); }
+
+QStringList TMainForm::UnbuiltCommands() const {
+  QStringList names;
+  for (const TMainCommandRow& row : MainCommandRows()) {
+    const QString name = QString::fromLatin1(row.Name);
+    if (row.Kind == mcButton) {
+      if (!HasCommand(buttonCommands_.at(name)))
+        names << name;
+    } else if (row.Kind == mcMenuItem && name != QLatin1String("-")) {
+      TMenuItem* item = MenuItem(name);
+      if (item && item->Count() == 0 && !HasCommand(name))
+        names << name;
+    }
+  }
+  return names;
+}
+
+// A command no handler serves yet says so in its hint too.
+void TMainForm::markUnbuiltCommands() {
+  for (const TMainCommandRow& row : MainCommandRows()) {
+    const QString name = QString::fromLatin1(row.Name);
+    const QString caption = StripAccelChars(QString::fromUtf8(row.Caption)).trimmed();
+    const QString unbuilt = Format(QString::fromUtf8(SCommandNotBuilt), {caption});
+    if (row.Kind == mcButton) {
+      if (auto* b = dynamic_cast<TToolButton*>(FindComponent(name)))
+        b->SetHint(HasCommand(buttonCommands_.at(name)) ? caption : unbuilt);
+    } else if (row.Kind == mcMenuItem && name != QLatin1String("-")) {
+      if (TMenuItem* item = MenuItem(name); item && item->Count() == 0)
+        item->SetHint(HasCommand(name) ? QString() : unbuilt);
+    }
+  }
+}
+
 void TMainForm::RunCommandOrTell(const QString& name, const QString& shownAs) {
   if (RunCommand(name))
     return;
@@ -431,8 +465,8 @@ QString TMainForm::CommandCaption(const QString& name) const {
     return StripAccelChars(item->Caption()).trimmed();
   for (const auto& [button, command] : buttonCommands_)
     if (command == name)
-      if (auto* b = dynamic_cast<TToolButton*>(FindComponent(button)))
-        return b->Hint();
+      if (const TMainCommandRow* row = FindMainCommandRow(button))
+        return QString::fromUtf8(row->Caption);
   return name;
 }
 
@@ -589,6 +623,7 @@ void TMainForm::RebuildMenus() {
   // A command whose screen is not built yet stays enabled: it says so.
   for (const auto& [name, group] : buttonGroups_)
     dynamic_cast<TToolButton*>(FindComponent(name))->SetEnabled(in);
+  markUnbuiltCommands();
   if (auto* frame = GetAccMainFrame()) {
     frame->App = app_;
     frame->RefreshInfo();

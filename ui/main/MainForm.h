@@ -188,6 +188,11 @@ class TMainForm : public TParentMainForm {
   // Runs a command by its name: the window's own, else a registered one.
   // False when the name has neither.
   bool RunCommand(const QString& name);
+  // True when the window or a module has a handler for the command.
+  bool HasCommand(const QString& name) const;
+  // The names of the logged-in menu's commands and the toolbar's buttons
+  // that no handler serves yet, in table order.
+  QStringList UnbuiltCommands() const;
   // The same from a menu item, a button, a key or a link of the home frame:
   // a command that has no screen yet says so, naming it by `shownAs`.
   void RunCommandOrTell(const QString& name, const QString& shownAs);
@@ -203,6 +208,7 @@ class TMainForm : public TParentMainForm {
   const TDefKindRow* requireKindRow(TDefDispatcher dispatcher, int kind, int facility);
   void buildLogo();
   void fitToolBarHeight();
+  void markUnbuiltCommands();
   void buildMenus();
   void buildToolBar();
   void buildUserPage();

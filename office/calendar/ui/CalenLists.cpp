@@ -383,10 +383,7 @@ void RegisterCalenListCommands(TParentMainForm* mainForm) {
        [mainForm] { ShowCalLunarFrame(mainForm, mainForm ? mainForm->MainFrame : nullptr, 22); }},
   };
   for (const auto& l : lists)
-    RegisterMainCommand(QString::fromLatin1(l.item), [mainForm, cls = l.cls, show = l.show] {
-      if (!mainForm || !mainForm->ActivateFrameOfClass(cls))
-        show();
-    });
+    RegisterReuseFirst(QString::fromLatin1(l.item), mainForm, l.cls, l.show);
   TCalenderForm::ShowDayNotesEditor = ShowDayNotesEditor;
 }
 
