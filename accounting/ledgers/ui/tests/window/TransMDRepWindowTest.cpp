@@ -4,19 +4,14 @@
 // the first window holds the page, the window is widened for a sparse
 // account, or the page lies deep in the account; a line counted under its
 // auxiliary voucher stands at that voucher's date.
-#include "accounting/ledgers/ui/AccTransDD_DM.h"
+#include "LedgerReportFixture.h"
 #include "accounting/ledgers/ui/TransMDRep.h"
-#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "core/DataSetDef.h"
-#include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
-#include "reports/BooksFixture.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/MstParams.h"
-#include "ui/framework/ParentForm.h"
-#include "ui/framework/ReportDlg.h"
 
 namespace {
 
@@ -26,57 +21,40 @@ class TWindowParams : public TTransMDRepParams {
   std::unique_ptr<TBaseMstParams> CreateMasterParams() override { return std::make_unique<TMstAccParams>(); }
 };
 
+// Voucher conditions without the period: the lines' where no longer
+// implies the conditions the window's vouchers are chosen by.
+class TNoPeriodParams : public TWindowParams {
+ public:
+  void AddDetailFilter(QString& where) override { ArtParams().AddTotalStateWhere(where); }
+};
+
 class TWindowRep : public TTransMDRepCDSFrame {
  public:
-  TWindowRep() : TTransMDRepCDSFrame(std::make_unique<TWindowParams>()) {}
+  explicit TWindowRep(std::unique_ptr<TWindowParams> params = std::make_unique<TWindowParams>())
+      : TTransMDRepCDSFrame(std::move(params)) {}
   TReportDlg* CreateReportDlg() override { throw Exception(QStringLiteral("no dialog in this test")); }
 
-  struct Row {
-    int key;
-    qint64 floatDeb, floatCre;
-    bool operator==(const Row&) const = default;
-    friend void PrintTo(const Row& r, std::ostream* os) {
-      *os << "{" << r.key << ", " << r.floatDeb << ", " << r.floatCre << "}";
-    }
-  };
-  std::vector<Row> Rows() {
-    std::vector<Row> rows;
-    TOrvaCDS* l = LinesCDS();
-    for (l->First(); !l->Eof(); l->Next())
-      rows.push_back({l->GetFieldInt(QStringLiteral("tr_Key")), l->GetFieldCurr(QStringLiteral("tr_FloatDeb")).raw(),
-                      l->GetFieldCurr(QStringLiteral("tr_FloatCre")).raw()});
-    return rows;
-  }
+  using Row = TLineRow;
+  std::vector<Row> Rows() { return ShownLineRows(LinesCDS()); }
   // The page was read among the lines of a window of vouchers.
   bool Windowed() const { return WindowVouchers() > 0; }
 };
 
 }  // namespace
 
-class TransMDRepWindowTest : public BooksTest {
+class TransMDRepWindowTest : public LedgerReportTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterVouchersDDModules();
-    RegisterLedgersDDModules();
-    CreateDDModules(nullptr);
-  }
   void SetUp() override {
-    BooksTest::SetUp();
+    LedgerReportTest::SetUp();
     if (HasFatalFailure() || IsSkipped())
       return;
-    host = Create<TParentForm>(nullptr);
-    host->SetBounds(0, 0, 900, 560);
-    host->Show();
-    TReportParams::MainWindow = host;
     addVouchers();
   }
   void TearDown() override {
     TReportParams::MainWindow = nullptr;
     if (frame)
       frame->Free();
-    if (host)
-      host->Free();
-    BooksTest::TearDown();
+    LedgerReportTest::TearDown();
   }
 
   // 400 vouchers, four a day (a date's vouchers tie), numbered against
@@ -124,20 +102,14 @@ class TransMDRepWindowTest : public BooksTest {
                        "a.art_OwnerSW = 0 and a.art_Date >= ? and a.art_Date <= ? and own.art_Date >= ? order by "
                        "a.art_Date, a.art_OwnerSW, a.art_Num, t.tr_Order, t.tr_Key"),
         {Accs.at(acc), DbValue::fromDateTime(from), DbValue::fromDateTime(periodEnd()), DbValue::fromDateTime(from)});
-    std::vector<TWindowRep::Row> rows;
-    qint64 deb = 0, cre = 0;
-    while (cur->next()) {
-      deb += cur->value(1).toInt64();
-      cre += cur->value(2).toInt64();
-      rows.push_back({cur->value(0).toInt(), deb, cre});
-    }
-    return rows;
+    return RunningLineRows(*cur);
   }
 
-  TWindowRep* open(const QString& acc, int pageSize) {
-    frame = Create<TWindowRep>();
+  TWindowRep* open(const QString& acc, int pageSize,
+                   std::unique_ptr<TWindowParams> params = std::make_unique<TWindowParams>()) {
+    frame = Create<TWindowRep>(std::move(params));
     frame->LinesPageSize = pageSize;
-    for (QString name : {"tr_Key", "tr_Deb", "tr_Cre", "tr_FloatDeb", "tr_FloatCre"})
+    for (QString name : {"tr_Key", "tr_Deb", "tr_Cre", "tr_FloatDeb", "tr_FloatCre", "tr_RemDebPos"})
       frame->DetDSD->UseField(name, nullptr, QString());
     auto& p = static_cast<TWindowParams&>(frame->GetParams());
     p.ArtParams().SetupForSW(0, false, 15, 15, D1, true, FY1403(), periodEnd(), 0, 0);
@@ -158,7 +130,6 @@ class TransMDRepWindowTest : public BooksTest {
   }
 
   std::vector<int> arts;
-  TParentForm* host = nullptr;
   TWindowRep* frame = nullptr;
 };
 
@@ -195,6 +166,14 @@ TEST_P(TransMDRepWindowTest, ASparseAccountWidensTheWindowUntilThePageIsWhole) {
   const auto dense = expected(QStringLiteral("2"));
   EXPECT_EQ(f->Rows(), std::vector<TWindowRep::Row>(dense.begin(), dense.begin() + 25));
   EXPECT_TRUE(f->Windowed());
+}
+
+TEST_P(TransMDRepWindowTest, WithoutThePeriodAmongItsConditionsAReportReadsEveryLine) {
+  const auto all = expected(QStringLiteral("2"));
+  TWindowRep* f = open(QStringLiteral("2"), 100, std::make_unique<TNoPeriodParams>());
+  EXPECT_EQ(f->WindowVouchers(), 0);
+  EXPECT_EQ(f->Rows(), std::vector<TWindowRep::Row>(all.begin(), all.begin() + 100));
+  expectPages(f, all, {29});
 }
 
 VIVUR_CDSFRAME_ROADS(TransMDRepWindowTest);
