@@ -16,14 +16,34 @@ QStringList modulesOf(int bits) {
   return sw;
 }
 
+// The columns of _Transes in table order. PostgreSQL names them from its
+// catalogue: an empty select of the table itself is planned under its read
+// policy and may start parallel workers, a cost paid on every statement
+// that reads the lines.
+QStringList transesColumns(DbConnection& readConn) {
+  QStringList cols;
+  if (readConn.dialect().isPostgreSQL()) {
+    auto cur = readConn.query(QStringLiteral(
+        "select attname from pg_catalog.pg_attribute where attrelid = to_regclass('_transes') and attnum > 0 "
+        "and not attisdropped order by attnum"));
+    while (cur->next())
+      cols << cur->value(0).toString();
+    if (!cols.isEmpty())
+      return cols;
+  }
+  auto cur = readConn.query(QStringLiteral("select * from _Transes where 1 = 0"));
+  for (int i = 0; i < cur->fieldCount(); ++i)
+    cols << cur->fieldName(i);
+  return cols;
+}
+
 }  // namespace
 
 QString TransesBySWSource(DbConnection& readConn, int bits) {
   QStringList cols;
-  auto cur = readConn.query(QStringLiteral("select * from _Transes where 1 = 0"));
-  for (int i = 0; i < cur->fieldCount(); ++i)
-    if (cur->fieldName(i).compare(QLatin1String("tr_EffArtKey"), Qt::CaseInsensitive) != 0)
-      cols << cur->fieldName(i);
+  for (const QString& col : transesColumns(readConn))
+    if (col.compare(QLatin1String("tr_EffArtKey"), Qt::CaseInsensitive) != 0)
+      cols << col;
   const QString list = cols.join(QStringLiteral(", "));
   const QStringList sw = modulesOf(bits);
   if (sw.isEmpty())

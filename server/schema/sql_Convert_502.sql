@@ -31,3 +31,8 @@ CREATE INDEX "IX__Transes_AuxArtKey" ON _Transes (tr_AuxArtKey)
 GO
 CREATE INDEX "IX__Arts_OwnerDateNum" ON _Arts (art_OwnerSW, art_Date, art_Num)
 GO
+-- A page of one account's lines in ledger order is read among the lines of
+-- the first vouchers by date: each voucher's lines of the account through
+-- their own voucher (IX__Transes_AccArt) and through their auxiliary one.
+CREATE INDEX "IX__Transes_AccAuxArt" ON _Transes (tr_AccKey, tr_AuxArtKey)
+GO

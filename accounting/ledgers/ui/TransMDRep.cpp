@@ -16,6 +16,8 @@
 #include "ui/framework/MstParams.h"
 #include "ui/framework/SortDef.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -218,6 +220,101 @@ QStringList paramNames(const QString& text) {
   return names;
 }
 
+// ---- conditions taken apart, for the voucher window ----
+
+// Where a condition text stands at the top level: outside literals and
+// parentheses.
+template <typename Visit>
+void walkTopLevel(const QString& text, Visit visit) {
+  int depth = 0;
+  bool quoted = false;
+  for (int i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c == QLatin1Char('\''))
+      quoted = !quoted;
+    else if (!quoted && c == QLatin1Char('('))
+      ++depth;
+    else if (!quoted && c == QLatin1Char(')'))
+      --depth;
+    else if (!quoted && depth == 0 && !visit(i))
+      return;
+  }
+}
+
+// The text without the parentheses that enclose all of it.
+QString unwrapped(QString text) {
+  text = text.trimmed();
+  while (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) {
+    int depth = 0, closedAt = -1;
+    bool quoted = false;
+    for (int i = 0; i < text.size() && closedAt < 0; ++i) {
+      const QChar c = text.at(i);
+      if (c == QLatin1Char('\''))
+        quoted = !quoted;
+      else if (!quoted && c == QLatin1Char('('))
+        ++depth;
+      else if (!quoted && c == QLatin1Char(')') && --depth == 0)
+        closedAt = i;
+    }
+    if (closedAt != text.size() - 1)
+      break;
+    text = text.mid(1, text.size() - 2).trimmed();
+  }
+  return text;
+}
+
+QStringList splitTopLevel(const QString& text, QLatin1String word) {
+  QStringList parts;
+  int from = 0;
+  walkTopLevel(text, [&](int i) {
+    if (i >= from && QStringView(text).mid(i, word.size()).compare(word, Qt::CaseInsensitive) == 0) {
+      parts << text.mid(from, i - from);
+      from = i + int(word.size());
+    }
+    return true;
+  });
+  parts << text.mid(from);
+  return parts;
+}
+
+// The terms a condition is the conjunction of: its top-level AND terms,
+// each taken apart again when it is itself one in parentheses. A term with
+// a top-level OR stays whole.
+void addConjuncts(const QString& condition, QStringList& out) {
+  const QString text = unwrapped(condition);
+  if (text.isEmpty())
+    return;
+  const QStringList parts = splitTopLevel(text, QLatin1String(" and "));
+  if (parts.size() == 1 || splitTopLevel(text, QLatin1String(" or ")).size() > 1) {
+    out << text;
+    return;
+  }
+  for (const QString& part : parts)
+    addConjuncts(part, out);
+}
+
+// True when the condition names only voucher columns (outside literals)
+// and the few words of the voucher conditions: it reads on _Arts alone.
+bool readsVouchersOnly(const QString& condition) {
+  static const QRegularExpression literal(QStringLiteral("'[^']*'"));
+  static const QRegularExpression word(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
+  static const QStringList words = {QStringLiteral("and"),  QStringLiteral("or"), QStringLiteral("not"),
+                                    QStringLiteral("in"),   QStringLiteral("is"), QStringLiteral("null"),
+                                    QStringLiteral("power")};
+  QString text = condition;
+  text.replace(literal, QStringLiteral("''"));
+  for (auto it = word.globalMatch(text); it.hasNext();) {
+    const QString w = it.next().captured().toLower();
+    if (!w.startsWith(QLatin1String("art_")) && !words.contains(w))
+      return false;
+  }
+  return true;
+}
+
+// Vouchers of the first window; past the largest a page is read unwindowed.
+constexpr int kFirstWindow = 64;
+constexpr int kLargestWindow = 16384;
+
 }  // namespace
 
 TTransMDRepCDSFrame::TTransMDRepCDSFrame(std::unique_ptr<TTransMDRepParams> params)
@@ -288,7 +385,8 @@ void TTransMDRepCDSFrame::setWindow() {
 }
 
 int TTransMDRepCDSFrame::LinesPageCount() const {
-  return LinesPageSize > 0 && linesCount_ > 0 ? (linesCount_ + LinesPageSize - 1) / LinesPageSize : 1;
+  const int count = LinesCount();
+  return LinesPageSize > 0 && count > 0 ? (count + LinesPageSize - 1) / LinesPageSize : 1;
 }
 
 void TTransMDRepCDSFrame::GotoLinesPage(int page) {
@@ -299,20 +397,160 @@ void TTransMDRepCDSFrame::GotoLinesPage(int page) {
   linesPage_ = page;
   setWindow();
   DynCDS->MarkXMLStale();
+  // The same master: its totals stand.
+  keepTotals_ = true;
   try {
     RefreshData(false);
   } catch (...) {
+    keepTotals_ = false;
     linesPage_ = was;
     setWindow();
     DynCDS->MarkXMLStale();
     throw;
   }
+  keepTotals_ = false;
 }
 
-QString TTransMDRepCDSFrame::linesFromWhere(TParams& params) {
+int TTransMDRepCDSFrame::LinesCount() const {
+  readTotalsOnce();
+  return linesCount_;
+}
+
+Currency TTransMDRepCDSFrame::TotalDeb() const {
+  readTotalsOnce();
+  return totalDeb_;
+}
+
+Currency TTransMDRepCDSFrame::TotalCre() const {
+  readTotalsOnce();
+  return totalCre_;
+}
+
+void TTransMDRepCDSFrame::readTotalsOnce() const {
+  if (totalsRead_)
+    return;
+  linesCount_ = 0;
+  totalDeb_ = totalCre_ = Currency();
+  if (DynCDS && DynCDS->Active() && !DynCDS->IsEmpty())
+    const_cast<TTransMDRepCDSFrame*>(this)->readTotals();
+  totalsRead_ = true;
+}
+
+// ---- the voucher window ----
+
+bool TTransMDRepCDSFrame::windowFits() {
+  windowArtWhere_.clear();
+  // The ledger order by date first (no order of the user's before it).
+  const QString first = linesDef()->OrderByClause.section(QLatin1Char(','), 0, 0).trimmed();
+  if (first.compare(QLatin1String("art_Date"), Qt::CaseInsensitive) != 0)
+    return false;
+  // Voucher conditions every line read meets: the window's vouchers are the
+  // first by date of those that can hold a line at all.
+  QString arts;
+  GetParams().ArtParams().AddPeriodWhere(arts);
+  if (!readsVouchersOnly(arts))
+    return false;
+  QStringList implied, needed;
+  addConjuncts(baseWhere_, implied);
+  addConjuncts(arts, needed);
+  for (const QString& term : needed)
+    if (!implied.contains(term))
+      return false;
+  windowArtWhere_ = arts;
+  return true;
+}
+
+void TTransMDRepCDSFrame::setVoucherWindow(int vouchers) {
+  windowVouchers_ = 0;
+  QString where = baseWhere_;
+  if (vouchers > 0 && vouchers <= kLargestWindow) {
+    // The first vouchers by date, and every other voucher of the last one's
+    // date.
+    const QString cond = windowArtWhere_.isEmpty() ? QString() : QStringLiteral(" where (%1)").arg(windowArtWhere_);
+    const QString sql = QStringLiteral(
+                            "select art_Key from _Arts%1%2 art_Date <= (select max(x.art_Date) from (select top %3 "
+                            "art_Date from _Arts%1 order by art_Date) x)")
+                            .arg(cond, cond.isEmpty() ? QStringLiteral(" where") : QStringLiteral(" and"))
+                            .arg(vouchers);
+    TClientDataSet keys;
+    TParams none;
+    DynCDS->ExecStaticSQL(sql, &keys, &none);
+    QStringList list;
+    for (keys.First(); !keys.Eof(); keys.Next())
+      list << QString::number(keys.Fields()[0]->AsInteger());
+    // Fewer vouchers than asked: the window would hold every line.
+    if (list.size() >= vouchers) {
+      windowVouchers_ = vouchers;
+      const QString window = QStringLiteral("tr_EffArtKey in (%1)").arg(list.join(QStringLiteral(", ")));
+      where = where.isEmpty() ? window : QStringLiteral("(%1) AND (%2)").arg(where, window);
+    }
+  }
+  if (linesDef()->WhereClause != where) {
+    linesDef()->WhereClause = where;
+    DynCDS->MarkXMLStale();
+  }
+  appliedWhere_ = where;
+  windowApplied_ = windowVouchers_ > 0;
+}
+
+template <typename Read>
+void TTransMDRepCDSFrame::readThroughWindow(Read read) {
+  if (DesignInstance || !linesDef()) {
+    read(0);
+    return;
+  }
+  baseWhere_ = unwindowedWhere();
+  const bool windowable = windowFits();
+  int vouchers = windowable ? kFirstWindow : 0;
+  const bool keep = keepTotals_;
+  for (int round = 0;; ++round) {
+    setVoucherWindow(vouchers);
+    windowShortBy_ = -1;
+    keepTotals_ = keep || round > 0;
+    try {
+      read(round);
+    } catch (...) {
+      keepTotals_ = keep;
+      setVoucherWindow(0);
+      throw;
+    }
+    keepTotals_ = keep;
+    if (windowShortBy_ < 0 || windowVouchers_ == 0) {
+      // Any other read of the dataset reads every line.
+      const int shown = windowVouchers_;
+      setVoucherWindow(0);
+      windowVouchers_ = shown;
+      return;
+    }
+    // Wide enough for the lines the page needs at the density seen.
+    const int skip = (linesPage_ - 1) * LinesPageSize;
+    const int seen = windowShortBy_ > 0 ? skip + windowShortBy_ : 0;
+    const int factor = seen > 0 ? std::max(4, int(std::ceil(1.5 * (skip + LinesPageSize) / seen))) : 16;
+    vouchers = windowVouchers_ > kLargestWindow / factor ? kLargestWindow + 1 : windowVouchers_ * factor;
+  }
+}
+
+QString TTransMDRepCDSFrame::unwindowedWhere() const {
+  // A where set since the last read is the lines' own.
+  return linesDef()->WhereClause == appliedWhere_ ? baseWhere_ : linesDef()->WhereClause;
+}
+
+void TTransMDRepCDSFrame::OpenData() {
+  readThroughWindow([this](int round) {
+    if (round == 0)
+      TBaseTransMDRepCDSFrame::OpenData();
+    else
+      TBaseTransMDRepCDSFrame::RefreshData(false);
+  });
+}
+
+void TTransMDRepCDSFrame::RefreshData(bool closeOnFail) {
+  readThroughWindow([this, closeOnFail](int) { TBaseTransMDRepCDSFrame::RefreshData(closeOnFail); });
+}
+
+QString TTransMDRepCDSFrame::linesFromWhere(const QString& where, TParams& params) {
   TDataSetDef* d = linesDef();
   QString sql = QLatin1Char(' ') + d->GetFromClause();
-  QString where = d->WhereClause;
   if (!where.isEmpty())
     sql += QStringLiteral(" where (") + where + QLatin1Char(')');
   // The master's values the lines are linked by.
@@ -344,7 +582,7 @@ QString TTransMDRepCDSFrame::linesOrder() const {
 void TTransMDRepCDSFrame::readTotals() {
   TParams params;
   const QString sql = QStringLiteral("select count(*) as LineCount, sum(tr_Deb) as SumDeb, sum(tr_Cre) as SumCre") +
-                      linesFromWhere(params);
+                      linesFromWhere(unwindowedWhere(), params);
   TClientDataSet sums;
   DynCDS->ExecStaticSQL(sql, &sums, &params);
   sums.First();
@@ -362,7 +600,8 @@ void TTransMDRepCDSFrame::readSumsBefore(int lines, Currency& deb, Currency& cre
                           "select sum(x.tr_Deb) as SumDeb, sum(x.tr_Cre) as SumCre from (select "
                           "top %1 tr_Deb, tr_Cre")
                           .arg(lines) +
-                      linesFromWhere(params) + QStringLiteral(" order by ") + linesOrder() + QStringLiteral(") x");
+                      linesFromWhere(linesDef()->WhereClause, params) + QStringLiteral(" order by ") + linesOrder() +
+                      QStringLiteral(") x");
   TClientDataSet sums;
   DynCDS->ExecStaticSQL(sql, &sums, &params);
   sums.First();
@@ -380,14 +619,17 @@ void TTransMDRepCDSFrame::DynCDSAfterOpen(TDataSet*) {
     if (!lines->OnCalcFields)
       lines->OnCalcFields = [this](TDataSet* ds) { LinesCalcFields(ds); };
   }
-  if (DynCDS->IsEmpty()) {
-    linesCount_ = 0;
-    totalDeb_ = totalCre_ = Currency();
+  if (!keepTotals_)
+    totalsRead_ = false;
+  if (DynCDS->IsEmpty() || !lines)
+    return;
+  // A window that ends before the page does is widened and the page read
+  // again; the master's count tells a short window from the master's end.
+  const int skip = (linesPage_ - 1) * LinesPageSize;
+  if (windowApplied_ && lines->RecordCount() < LinesPageSize && LinesCount() > skip + lines->RecordCount()) {
+    windowShortBy_ = lines->RecordCount();
     return;
   }
-  readTotals();
-  if (!lines)
-    return;
   TAccCltApp* app = AccCltApp();
   TTransMDCalcer calc(DynCDS.get(), lines, WaitForm, &GetParams().CnvCurrList, app ? app->GetMainCurrFracCount() : 0);
   readSumsBefore((linesPage_ - 1) * LinesPageSize, calc.StartDeb, calc.StartCre);

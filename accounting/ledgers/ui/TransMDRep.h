@@ -77,9 +77,12 @@ class TTransMDRepCDSFrame : public TBaseTransMDRepCDSFrame {
   // 1-based page of the lines shown, and their number over the master.
   int LinesPage() const { return linesPage_; }
   int LinesPageCount() const;
-  int LinesCount() const { return linesCount_; }
-  Currency TotalDeb() const { return totalDeb_; }
-  Currency TotalCre() const { return totalCre_; }
+  // The master's line count and totals, read from the server when first
+  // asked for after a read of the master (the first page does not wait for
+  // them).
+  int LinesCount() const;
+  Currency TotalDeb() const;
+  Currency TotalCre() const;
   // Reads that page of the current master's lines (clamped to 1 ..
   // LinesPageCount).
   void GotoLinesPage(int page);
@@ -88,21 +91,50 @@ class TTransMDRepCDSFrame : public TBaseTransMDRepCDSFrame {
   // page's.
   void StepLine(bool forward);
   void GotoLineEnd(bool last);
+  // The vouchers of the window the shown page was read through; 0 when it
+  // was read among all the master's lines.
+  int WindowVouchers() const { return windowVouchers_; }
 
   // The running columns of the shown page: the master's sums first, then
   // the calculator from the sums of the lines before the page.
   void DynCDSAfterOpen(TDataSet* DataSet);
   void LinesCalcFields(TDataSet* DataSet);
+  void OpenData() override;
+  void RefreshData(bool closeOnFail) override;
 
  private:
-  // The lines' statement parts with the master's values as parameters.
-  QString linesFromWhere(TParams& params);
+  // The lines' statement parts over where, with the master's values as
+  // parameters.
+  QString linesFromWhere(const QString& where, TParams& params);
   QString linesOrder() const;
   void readTotals();
+  void readTotalsOnce() const;
   void readSumsBefore(int lines, Currency& deb, Currency& cre);
   void setWindow();
   int linesPage_ = 1;
-  int linesCount_ = 0;
-  Currency totalDeb_, totalCre_;
+  // Read on demand; stale after each read of the master.
+  mutable bool totalsRead_ = false;
+  bool keepTotals_ = false;
+  mutable int linesCount_ = 0;
+  mutable Currency totalDeb_, totalCre_;
+
+  // The voucher window of a page. In ledger order the lines of the first
+  // vouchers by date come before all others, so a page read among the
+  // lines of those vouchers alone is the page itself once the window holds
+  // every line up to the page's end. The lines are reached through the
+  // window's voucher keys (an index probe per voucher) instead of sorting
+  // every line of the master. A window that proves short is widened and the
+  // page read again; past its largest size the page is read unwindowed.
+  bool windowFits();
+  void setVoucherWindow(int vouchers);
+  QString unwindowedWhere() const;
+  template <typename Read>
+  void readThroughWindow(Read read);
+  QString baseWhere_;       // the lines' where without the window
+  QString appliedWhere_;    // the where the last read was given
+  QString windowArtWhere_;  // voucher conditions the lines' where implies
+  int windowVouchers_ = 0;  // 0: the shown page is read unwindowed
+  bool windowApplied_ = false;  // the lines' where holds the window now
+  int windowShortBy_ = -1;  // after a short read: the lines it gave, else -1
   std::unique_ptr<TOrvaDragDBGridObject> dragSource_;
 };

@@ -2,8 +2,10 @@
 // running columns, for an account of 1,000,000 lines against one of 10,000
 // in the same database, and stepping to the next account (onto the large
 // one, and onto a small one), on both backends through the in-process
-// server. Goal: the large within 1.5 times the small. Each figure is the
-// median of several runs after a warm-up.
+// server. Goal: the large within 1.5 times the small. The master's count
+// and totals, read when first asked for (paging, footers), are timed apart
+// after the first page: an aggregate over every line, with no goal. Each figure is the median of
+// several runs after a warm-up.
 #include "ui/framework/bench/BenchApp.h"
 
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
@@ -69,6 +71,7 @@ void seed(DbConnection& c, TDateTime start) {
 struct TFigures {
   double Open[2] = {};  // small, large
   double Step[2] = {};  // onto the large from the small, onto a small from the large
+  double Totals[2] = {};
   int Shown = 0;
 };
 
@@ -103,7 +106,7 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
             .toInt();
   bench.Login();
   TFigures out;
-  std::vector<double> open[2], step[2];
+  std::vector<double> open[2], step[2], totals[2];
   for (int i = 0; i < kWarmUps + kRuns; ++i) {
     for (int big = 0; big < 2; ++big) {
       auto t = std::chrono::steady_clock::now();
@@ -111,6 +114,9 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
       const double o = MsSince(t);
       if (big)
         out.Shown = f->LinesCDS()->RecordCount();
+      t = std::chrono::steady_clock::now();
+      f->LinesCount();
+      const double n = MsSince(t);
       f->Free();
       // Stepping from "1" onto "2", and from "2" onto "3".
       f = openOn(keys[big], start);
@@ -121,6 +127,7 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
       f->Free();
       if (i >= kWarmUps) {
         open[big].push_back(o);
+        totals[big].push_back(n);
         step[1 - big].push_back(s);
       }
     }
@@ -128,6 +135,7 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   for (int k = 0; k < 2; ++k) {
     out.Open[k] = Median(open[k]);
     out.Step[k] = Median(step[k]);
+    out.Totals[k] = Median(totals[k]);
   }
   return out;
 }
@@ -156,6 +164,9 @@ int main(int argc, char** argv) {
     std::printf("%-10s step onto        10,000 lines %8.2f ms  1,000,000 lines %8.2f ms  ratio %.2f (goal <= 1.5) %s\n",
                 qPrintable(name), f.Step[0], f.Step[1], f.Step[1] / f.Step[0],
                 f.Step[1] / f.Step[0] <= 1.5 ? "met" : "MISSED");
+    // A short first window has the small account's totals read already.
+    std::printf("%-10s totals on demand 10,000 lines %8.2f ms  1,000,000 lines %8.2f ms  (no goal)\n", qPrintable(name),
+                f.Totals[0], f.Totals[1]);
     std::printf("%-10s lines on the first page of the large account: %d\n", qPrintable(name), f.Shown);
   }
   TReportParams::MainWindow = nullptr;

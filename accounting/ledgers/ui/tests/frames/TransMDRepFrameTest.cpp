@@ -3,23 +3,18 @@
 // time in ledger order, each page's running columns continue from the lines
 // before it, the totals cover every line, a group account reaches exactly
 // the codes under it, and stepping stops past the last account.
+#include "LedgerReportFixture.h"
 #include "ModalSteps.h"
-#include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/TransMDRep.h"
-#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
-#include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ToolBar.h"
 #include "report/ui/BRCustomBand.h"
-#include "reports/BooksFixture.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/MstParams.h"
-#include "ui/framework/ParentForm.h"
-#include "ui/framework/ReportDlg.h"
 
 namespace {
 
@@ -173,23 +168,8 @@ class TAccLinesRep : public TTransMDRepCDSFrame {
   int GetCurrentAccKey() override { return DynCDS->Active() ? DynCDS->GetFieldInt(QStringLiteral("acc_Key")) : 0; }
 
   // Key, running debit and running credit of each line shown.
-  struct Row {
-    int key;
-    qint64 floatDeb, floatCre, remDeb;
-    bool operator==(const Row&) const = default;
-    friend void PrintTo(const Row& r, std::ostream* os) {
-      *os << "{" << r.key << ", " << r.floatDeb << ", " << r.floatCre << ", " << r.remDeb << "}";
-    }
-  };
-  std::vector<Row> Rows() {
-    std::vector<Row> rows;
-    TOrvaCDS* l = LinesCDS();
-    for (l->First(); !l->Eof(); l->Next())
-      rows.push_back({l->GetFieldInt(QStringLiteral("tr_Key")), l->GetFieldCurr(QStringLiteral("tr_FloatDeb")).raw(),
-                      l->GetFieldCurr(QStringLiteral("tr_FloatCre")).raw(),
-                      l->GetFieldCurr(QStringLiteral("tr_RemDebPos")).raw()});
-    return rows;
-  }
+  using Row = TLineRow;
+  std::vector<Row> Rows() { return ShownLineRows(LinesCDS()); }
 };
 
 class TAccLinesPrnTmpl : public TBaseTransMDRepPrnTmpl {
@@ -208,32 +188,21 @@ class TAccLinesPrnTmpl : public TBaseTransMDRepPrnTmpl {
 
 }  // namespace
 
-class TransMDRepFrameTest : public BooksTest {
+class TransMDRepFrameTest : public LedgerReportTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterVouchersDDModules();
-    RegisterLedgersDDModules();
-    CreateDDModules(nullptr);
-  }
   void SetUp() override {
-    BooksTest::SetUp();
+    LedgerReportTest::SetUp();
     if (HasFatalFailure() || IsSkipped())
       return;
     dm = Create<TAccLinesDD_DM>(nullptr);
-    host = Create<TParentForm>(nullptr);
-    host->SetBounds(0, 0, 900, 560);
-    host->Show();
-    TReportParams::MainWindow = host;
   }
   void TearDown() override {
     TReportParams::MainWindow = nullptr;
     if (frame)
       frame->Free();
-    if (host)
-      host->Free();
     if (dm)
       dm->Free();
-    BooksTest::TearDown();
+    LedgerReportTest::TearDown();
   }
 
   // Lines of account "2" on vouchers whose dates run against their keys,
@@ -273,14 +242,7 @@ class TransMDRepFrameTest : public BooksTest {
             QStringLiteral(" and a.art_OwnerSW = 0 and a.art_Date >= ? and a.art_Date <= ? order by a.art_Date, "
                            "a.art_OwnerSW, a.art_Num, t.tr_Order, t.tr_Key"),
         QVector<DbValue>(params) << DbValue::fromDateTime(FY1403()) << DbValue::fromDateTime(FY1404() - 1));
-    std::vector<TAccLinesRep::Row> rows;
-    qint64 deb = 0, cre = 0;
-    while (cur->next()) {
-      deb += cur->value(1).toInt64();
-      cre += cur->value(2).toInt64();
-      rows.push_back({cur->value(0).toInt(), deb, cre, deb - cre});
-    }
-    return rows;
+    return RunningLineRows(*cur);
   }
 
   TAccLinesRep* open(const QString& code, int levelMode, int pageSize, TDataDef* dd = nullptr,
@@ -300,7 +262,6 @@ class TransMDRepFrameTest : public BooksTest {
   }
 
   TAccLinesDD_DM* dm = nullptr;
-  TParentForm* host = nullptr;
   TAccLinesRep* frame = nullptr;
 };
 
