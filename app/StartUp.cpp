@@ -12,6 +12,7 @@
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
 #include "accounting/vouchers/ui/AccUpdateArtFrame.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
+#include "accounting/vouchers/ui/ArtListCDSFrame.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
 #include "accounting/vouchers/ui/ProtectArts.h"
@@ -199,6 +200,7 @@ int ProgramMain(QApplication& app) {
     RegisterMainCommand(QStringLiteral("mi_DetTree"), [form = mainForm] { ShowDetTree(form); });
     RegisterArtDateCommands();
     RegisterAccArtEditor();
+    RegisterArtListCommands();
     // Report screens dock in the main window.
     TReportParams::MainWindow = mainForm;
     TArtDispatcher::MainWindow = mainForm;
