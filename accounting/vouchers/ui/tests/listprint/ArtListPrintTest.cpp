@@ -4,16 +4,18 @@
 // descriptions; an inventory print keeps the finalized vouchers its list
 // leaves out), and the print facility each module's print asks for.
 #include "../VoucherScreenFixture.h"
+#include "accounting/vouchers/ui/AccUpdateArtFrame.h"
 #include "accounting/vouchers/ui/ArtBaseDD_DM.h"
 #include "accounting/vouchers/ui/ArtListCDSFrame.h"
 #include "accounting/vouchers/ui/ArtListPrnTmpl.h"
+#include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
 #include "client/Settings.h"
 #include "platform/rtl/Exception.h"
-#include "platform/ui/DfmStream.h"
+#include "platform/ui/StdCtrls.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
-#include "report/ui/ZpdMetaData.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/SimpleColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/PageAnalyzer.h"
 #include "ui/framework/PrnTemplate.h"
@@ -46,35 +48,9 @@ class ArtListPrint : public VoucherScreenTest {
   // The list's kind: the module's name (variable 107) in the header, the
   // number, the description and the state in the rows.
   int columnSet() {
-    RegisterZpdMetaDataClasses();
-    TDataSetDef* dsd = ArtBaseDD_DM->dsd_Art;
-    auto* md = Create<TZpdMetaData>(nullptr, false);
-    md->SetName(QStringLiteral("MD"));
-    for (double w : {20.0, 80.0, 40.0})
-      md->AppendColumn()->SetWidth(w);
-    auto row = [&](const char* band, TZpdMetaDataBandType type) {
-      TZpdRow* r = md->Rows()->Add();
-      for (int i = 0; i < md->Cols()->Count(); ++i)
-        r->Cells()->Add();
-      r->SetBandName(QString::fromLatin1(band));
-      r->SetBandType(type);
-      r->SetHeight(6);
-      return r;
-    };
-    TZpdRow* hdr = row("HdrBand", btHdr);
-    hdr->Cell(1)->SetCellContentKind(ckVField);
-    hdr->Cell(1)->SetContentId(107);
-    hdr->Cell(1)->SetDataSetDef(dsd);
-    TZpdRow* det = row("DetailBand", btSubDet);
-    const char* fields[] = {"art_CalcNum", "art_Desc", "art_State"};
-    for (int i = 0; i < 3; ++i) {
-      det->Cell(i)->SetCellContentKind(ckField);
-      det->Cell(i)->SetDataSetDef(dsd);
-      det->Cell(i)->SetFieldName(QString::fromLatin1(fields[i]));
-    }
-    const QString text = TDfmWriter().WriteRoot(md, nullptr);
-    md->Free();
-    return StoreColumnSet(*conn, ArtListKind, "TSimpleTemplate", text);
+    return StoreColumnSet(
+        *conn, ArtListKind, "TSimpleTemplate",
+        SimpleColumnSetDfm(ArtBaseDD_DM->dsd_Art, 107, {{"art_CalcNum", 20}, {"art_Desc", 80}, {"art_State", 40}}));
   }
   static QString bare(QString s) {
     return s.remove(QRegularExpression(QStringLiteral("\\s"))).normalized(QString::NormalizationForm_KC);
@@ -154,3 +130,36 @@ TEST_P(ArtListPrint, EachModulesPrintFacility) {
 }
 
 VIVUR_ACC_ROADS(ArtListPrint);
+
+// The listed vouchers go to their module's voucher print with the list's
+// range: the voucher print dialog shows the module, the numbers and the
+// states; cancelled, nothing prints.
+TEST_P(ArtListPrint, TheListedVouchersGoToTheVoucherPrintWithTheListsRange) {
+  RegisterAccArtEditor();
+  auto* f = Create<TArtListCDSFrame>(false);
+  struct Free {
+    TArtListCDSFrame* f;
+    ~Free() { f->Free(); }
+  } free{f};
+  TArtListParams p = f->ArtParams().List;
+  p.SWKind = 0;
+  p.FromNum = 2;
+  p.ToNum = 5;
+  p.StatesMask = 12;
+  f->SetParams(p);
+  ASSERT_TRUE(f->PrepareReport(false));
+  ModalSteps modal;
+  modal.Then([](TCustomForm* form) {
+    auto* dlg = dynamic_cast<TArtPrnDlg*>(form);
+    ASSERT_NE(dlg, nullptr);
+    const TArtPrnRequest r = dlg->RangeFrame->SaveRange();
+    EXPECT_EQ(r.SW, 0);
+    EXPECT_TRUE(r.ByNumber);
+    EXPECT_EQ(r.FromNum, 2);
+    EXPECT_EQ(r.ToNum, 5);
+    EXPECT_EQ(r.States, 12);
+    EXPECT_FALSE(dlg->RangeFrame->cb_SWs->Enabled()) << "the list's module stays";
+    form->SetModalResult(mrCancel);
+  });
+  f->mi_PrintArtsClick(nullptr);
+}
