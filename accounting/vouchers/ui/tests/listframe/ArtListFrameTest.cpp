@@ -226,6 +226,26 @@ TEST_P(ArtListFrame, BulkVerifyCountsAndConvertsTheRest) {
   }
 }
 
+// Without the right to any date (852) the bulk verify counts the vouchers
+// of other days with the protected ones and skips them, as the single verify
+// refuses them; the server refuses them too.
+TEST_P(ArtListFrame, BulkVerifySkipsWhatTheDateRightsForbid) {
+  const int a = art(1, 1, 1, 1, 5), b = art(2, 2, 1, 1, 6);
+  withoutFacilities({852});
+  TArtListCDSFrame* f = list(0, false);
+  mark(f, {a, b});
+  ModalSteps modal;
+  modal.Answer(mrOk);
+  f->btn_VerifyClick(nullptr);
+  ASSERT_EQ(modal.Messages.size(), 1);
+  EXPECT_EQ(modal.Messages[0],
+            u("تبديل اسناد علامتگذاري شده به وضعيت \"تاييد شده\"\rتعداد اسناد علامتگذاري شده: 2\r\r"
+              "2 سند نسبت به اصلاح محافظت شدهاند.\r\rهيچيك از اسناد علامتگذاري شده قابل تبديل نميباشند."));
+  EXPECT_THROW(app->VerifyArt(a, 1), Exception);
+  for (int key : {a, b})
+    EXPECT_EQ(stored("art_State", key), 1);
+}
+
 // Bypassing the screen, the server refuses what the bulk path skips: a
 // voucher another session edits, and one on the protection date.
 TEST_P(ArtListFrame, TheServerRefusesWhatTheListSkips) {

@@ -155,4 +155,29 @@ TEST_P(ArtListScreen, TheKeysOpenVerifyAndMove) {
   EXPECT_EQ(number(QStringLiteral("select art_NumInDept from _Arts where art_Key = ?"), {DbValue(seven)}), 8);
 }
 
+// F9 opens the voucher for editing under its edit lock; Alt+F9 starts a new
+// voucher of the list's module, whose header dialog is cancelled here.
+TEST_P(ArtListScreen, EditAndNewGoThroughTheDispatcher) {
+  auto* list = Create<TArtListCDSFrame>(false);
+  list->SetParams(list->ArtParams().List);
+  ASSERT_TRUE(list->PrepareReport(false));
+  list->Dock();
+  ASSERT_TRUE(list->DynCDS->Locate(QStringLiteral("art_Key"), eight));
+  press(list, 120);
+  auto editors = framesOf(&TAccUpdateArtFrame::StaticClassInfo());
+  ASSERT_EQ(editors.size(), 1u);
+  auto* editor = static_cast<TAccUpdateArtFrame*>(editors[0]);
+  EXPECT_EQ(editor->ArtKey, eight);
+  EXPECT_TRUE(editor->Editing());
+  EXPECT_FALSE(lockFreeFor(second(), eight));
+  editor->EndEdit();
+  EXPECT_TRUE(lockFreeFor(second(), eight));
+  {
+    ModalSteps modal;
+    modal.Then([](TCustomForm* header) { header->SetModalResult(mrCancel); });
+    EXPECT_THROW(press(list, 120, 1u << ssAlt), EAbort);
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts where art_OwnerSW = 0")), 2);
+}
+
 VIVUR_ACC_ROADS(ArtListScreen);

@@ -163,3 +163,38 @@ TEST_P(ArtListPrint, TheListedVouchersGoToTheVoucherPrintWithTheListsRange) {
   });
   f->mi_PrintArtsClick(nullptr);
 }
+
+// The print dialog shows the template's range with the module fixed and
+// gives the changed range back to the template's WHERE, the module kept.
+TEST_P(ArtListPrint, ThePrintDialogLoadsAndAppliesTheRange) {
+  // A column set to print with.
+  app->GetSettings()->SetUserMDDef(ArtListKind, columnSet(), false);
+  TArtListFrameParams p;
+  p.InitDefaults(2, false);
+  p.List.AllDepts = true;
+  p.List.StatesMask = 2;
+  TArtListPrnTmpl* t = TArtListPrnTmpl::Make(nullptr, false);
+  auto* dlg = Create<TArtListPrnDlg>(nullptr);
+  struct Free {
+    TArtListPrnTmpl* t;
+    TArtListPrnDlg* d;
+    ~Free() {
+      d->Free();
+      t->Free();
+    }
+  } free{t, dlg};
+  t->SetParams(p);
+  t->ApplyParams();
+  dlg->LoadSetup(nullptr, t);
+  EXPECT_EQ(dlg->GetText(), u(SArtListPrintTitle));
+  EXPECT_FALSE(dlg->RangeFrame->cb_SWs->Enabled());
+  TArtPrnRequest shown = dlg->RangeFrame->SaveRange();
+  EXPECT_EQ(shown.States, 2);
+  dlg->RangeFrame->cb_ArtState->SetChecked(3, true);
+  dlg->CheckSetup();
+  dlg->ApplySetup(t);
+  EXPECT_EQ(t->Params->List.SWKind, 2);
+  EXPECT_EQ(t->Params->List.StatesMask, 10);
+  const QString where = t->DynCDS->GetDataSetDef()->WhereClause;
+  EXPECT_TRUE(where.contains(QLatin1String("art_State in (1, 3)"))) << where.toStdString();
+}
