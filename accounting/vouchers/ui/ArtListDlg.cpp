@@ -2,7 +2,9 @@
 
 #include "accounting/vouchers/ui/ArtBaseDD_DM.h"
 #include "accounting/vouchers/ui/ArtListCDSFrame.h"
+#include "accounting/vouchers/ui/ArtListPrnTmpl.h"
 #include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
+#include "core/ui/DynamicCDS.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/DialogBuild.h"
@@ -16,6 +18,8 @@ VIVUR_DEFINE_CLASS(TArtListDlg, TReportDlg, nullptr, [](TClassBuilder<TArtListDl
   b.MemberField("SortFrame", &TArtListDlg::SortFrame);
 })
 
+VIVUR_DEFINE_CLASS(TArtListPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TArtListPrnDlg>&) {})
+
 VIVUR_DEFINE_CLASS(TArtMoveListDlg, TReportDlg, nullptr,
                    [](TClassBuilder<TArtMoveListDlg>& b) { b.MemberField("RangeFrame", &TArtMoveListDlg::RangeFrame); })
 
@@ -23,10 +27,11 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-TTabSheet* page(TComponent* owner, TPageControl* pc, const char* name, const char* caption) {
+TTabSheet* page(TComponent* owner, TPageControl* pc, const char* name, const char* caption, int index) {
   auto* ts = Create<TTabSheet>(owner);
   ts->SetName(QString::fromLatin1(name));
   ts->SetPageControl(pc);
+  ts->SetPageIndex(index);
   ts->SetCaption(u(caption));
   return ts;
 }
@@ -36,6 +41,19 @@ Frame* fill(TComponent* owner, TWinControl* parent, const char* name) {
   auto* f = MakeControl<Frame>(owner, parent, QString::fromLatin1(name));
   f->SetAlign(alClient);
   return f;
+}
+
+// The pages of the list's dialog and of its print's: the range, the user's
+// conditions, the sort order.
+template <class Dlg>
+void addListPages(Dlg* d) {
+  d->ts_Range = page(d, d->PageCtrl, "ts_Range", "محدوده", 0);
+  d->RangeFrame = fill<TArtListRangeFrame>(d, d->ts_Range, "RangeFrame");
+  d->ts_Filter = page(d, d->PageCtrl, "ts_Filter", "شرايط", 1);
+  d->FilterFrame = fill<TFilterCDSFrame>(d, d->ts_Filter, "FilterFrame");
+  d->ts_Sort = page(d, d->PageCtrl, "ts_Sort", "ترتيب", 2);
+  d->SortFrame = fill<TSortOrderFrame>(d, d->ts_Sort, "SortFrame");
+  d->PageCtrl->SetActivePage(d->ts_Range);
 }
 
 TArtListCDSFrame& listOf(TComponent* reportFrame) { return *static_cast<TArtListCDSFrame*>(reportFrame); }
@@ -58,13 +76,7 @@ void TArtListDlg::AfterConstruction() {
   SetClientWidth(490);
   SetClientHeight(540);
   PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, 478, 488);
-  ts_Range = page(this, PageCtrl, "ts_Range", "محدوده");
-  RangeFrame = fill<TArtListRangeFrame>(this, ts_Range, "RangeFrame");
-  ts_Filter = page(this, PageCtrl, "ts_Filter", "شرايط");
-  FilterFrame = fill<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  ts_Sort = page(this, PageCtrl, "ts_Sort", "ترتيب");
-  SortFrame = fill<TSortOrderFrame>(this, ts_Sort, "SortFrame");
-  PageCtrl->SetActivePage(ts_Range);
+  addListPages(this);
 }
 
 void TArtListDlg::ParamsToControls(TComponent* reportFrame) {
@@ -112,4 +124,40 @@ void TArtMoveListDlg::ControlsToFrame(TComponent* reportFrame) {
   r.Kinds = r.States = 15;
   f.ArtParams().SortDef->SetIndexList(QString());
   f.SetParams(rangeParams(f, r));
+}
+
+// ---- the print dialog ----
+
+void TArtListPrnDlg::AfterConstruction() {
+  TZpdPrintDlg::AfterConstruction();
+  SetCaption(u(SArtListPrintTitle));
+  addListPages(this);
+}
+
+void TArtListPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
+  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
+  auto* t = dynamic_cast<TArtListPrnTmpl*>(tpl);
+  if (!t)
+    return;
+  RangeFrame->LoadRange(t->Params->Request(), false, true);
+  TDataSetDef* dsd = t->DynCDS->GetDataSetDef();
+  FilterFrame->LoadFilterDef(dsd, t->Params->FilterDef, true);
+  SortFrame->LoadFields(t->Params->SortDef, dsd, true, true);
+}
+
+void TArtListPrnDlg::CheckSetup() {
+  RangeFrame->ValidateRange();
+  TZpdPrintDlg::CheckSetup();
+}
+
+void TArtListPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
+  TZpdPrintDlg::ApplySetup(tpl);
+  auto* t = dynamic_cast<TArtListPrnTmpl*>(tpl);
+  if (!t)
+    return;
+  const int sw = t->Params->List.SWKind;
+  t->Params->SetRequest(RangeFrame->SaveRange());
+  t->Params->List.SWKind = sw;
+  t->Params->SortDef->SetSortList(SortFrame->GetSortList(), t->DynCDS->GetDataSetDef());
+  t->ApplyParams();
 }

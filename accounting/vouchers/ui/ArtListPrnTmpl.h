@@ -1,7 +1,8 @@
 // The voucher list's prints: the list itself (TArtListPrnTmpl, a simple
 // template on dd_Art with the list's parameters, the states mask used as it
 // stands for every module, and its print dialog), and the listed vouchers
-// in their module's voucher print.
+// in their module's voucher print. The list print's dialog is in
+// ArtListDlg.h.
 //
 //   auto* t = TArtListPrnTmpl::Make(nullptr, false);
 //   t->SetParams(frame->ArtParams());   // the print facility of the module
@@ -10,18 +11,11 @@
 #pragma once
 
 #include "ui/framework/PrnTemplate.h"
-#include "ui/framework/ZpdPrintDlg.h"
 
 #include <memory>
 
 class TArtListCDSFrame;
 class TArtListFrameParams;
-class TArtListRangeFrame;
-class TFilterCDSFrame;
-class TSortOrderFrame;
-class TTabSheet;
-
-inline constexpr char SArtListPrintTitle[] = "چاپ فهرست اسناد";
 
 class TArtListPrnTmpl : public TSimpleTemplate {
   VIVUR_CLASS(TArtListPrnTmpl)
@@ -43,21 +37,6 @@ class TArtListPrnTmpl : public TSimpleTemplate {
   void DynCDSCalcFields(TDataSet* DataSet);
 };
 
-class TArtListPrnDlg : public TZpdPrintDlg {
-  VIVUR_CLASS(TArtListPrnDlg)
- public:
-  explicit TArtListPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
-  void AfterConstruction() override;
-
-  TTabSheet *ts_Range = nullptr, *ts_Filter = nullptr, *ts_Sort = nullptr;
-  TArtListRangeFrame* RangeFrame = nullptr;
-  TFilterCDSFrame* FilterFrame = nullptr;
-  TSortOrderFrame* SortFrame = nullptr;
-
-  void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
-  void CheckSetup() override;
-  void ApplySetup(IZpdPrintTarget* tpl) override;
-};
 
 // The listed vouchers in the module's voucher print (TArtPrnDlg), with the
 // list's range, conditions and order and the current fiscal year.

@@ -7,6 +7,7 @@
 #include "accounting/vouchers/ui/AccUpdateArtFrame.h"
 #include "accounting/vouchers/ui/ArtBaseDD_DM.h"
 #include "accounting/vouchers/ui/ArtListCDSFrame.h"
+#include "accounting/vouchers/ui/ArtListDlg.h"
 #include "accounting/vouchers/ui/ArtListPrnTmpl.h"
 #include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
 #include "client/Settings.h"
