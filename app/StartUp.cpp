@@ -14,6 +14,7 @@
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
 #include "accounting/vouchers/ui/AccUpdateArtFrame.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
+#include "accounting/vouchers/ui/ArtListCDSFrame.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
 #include "accounting/vouchers/ui/ProtectArts.h"
@@ -139,6 +140,7 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_DetTree"), [mainForm] { ShowDetTree(mainForm); });
   RegisterArtDateCommands();
   RegisterAccArtEditor();
+  RegisterArtListCommands();
   RegisterMainCommand(QStringLiteral("mi_AccList"), [] { ShowAccList(); });
   RegisterMainCommand(QStringLiteral("mi_DetList"), [] { ShowDetList(); });
   RegisterMainCommand(QStringLiteral("mi_AccInfo"), [mainForm] { ShowAccInfoOfActive(mainForm); });

@@ -163,12 +163,21 @@ void moveArt(DbConnection& conn, DbProcParams& p) {
     raise("_MoveArtPosted");
   if (within(art.Date, d.Locked))
     raise("_MoveArtLocked");
-  const QString column = inDept ? QStringLiteral("art_NumInDept") : QStringLiteral("art_Num");
-  const DbValue mine = conn.scalar(QStringLiteral("select %1 from _Arts where art_Key = ?").arg(column), {DbValue(art.Key)});
-  const DbValue theirs = conn.scalar(QStringLiteral("select %1 from _Arts where art_Key = ?").arg(column), {DbValue(other)});
-  const QString set = QStringLiteral("update _Arts set %1 = ? where art_Key = ?").arg(column);
-  conn.execute(set, {theirs, DbValue(art.Key)});
-  conn.execute(set, {mine, DbValue(other)});
+  // The overall numbers always change places, and the numbers in the
+  // department too when both vouchers are of one department (as the list
+  // shows them after the move).
+  QStringList columns{QStringLiteral("art_Num")};
+  if (near.Dept == art.Dept)
+    columns << QStringLiteral("art_NumInDept");
+  for (const QString& column : columns) {
+    const DbValue mine =
+        conn.scalar(QStringLiteral("select %1 from _Arts where art_Key = ?").arg(column), {DbValue(art.Key)});
+    const DbValue theirs =
+        conn.scalar(QStringLiteral("select %1 from _Arts where art_Key = ?").arg(column), {DbValue(other)});
+    const QString set = QStringLiteral("update _Arts set %1 = ? where art_Key = ?").arg(column);
+    conn.execute(set, {theirs, DbValue(art.Key)});
+    conn.execute(set, {mine, DbValue(other)});
+  }
 }
 
 // ---- protection and final posting ----

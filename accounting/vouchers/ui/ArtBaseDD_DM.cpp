@@ -1,5 +1,6 @@
 #include "accounting/vouchers/ui/ArtBaseDD_DM.h"
 
+#include "accounting/vouchers/ui/ArtListCDSFrame.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
@@ -99,6 +100,14 @@ void TArtBaseDD_DM::DataModuleCreate(TObject*) {
         if (group->Fields()->GetItem(i)->OnEditBtnClick &&
             group->Fields()->GetItem(i)->FieldName.startsWith(QLatin1String("op_Code"), Qt::CaseInsensitive))
           code->OnEditBtnClick = group->Fields()->GetItem(i)->OnEditBtnClick;
+  // The owning modules' names on art_OwnerSW.
+  if (TDDField* ows = dsd_Art->FindField(QStringLiteral("art_OwnerSW")); ows && CommonDD_DM) {
+    CommonDD_DM->SetOwnerSWPickList(ows);
+    ows->SetEditStyle(desPickListOnly);
+  }
+  // The list's report variables, answered by its frame and its print.
+  dd_Art->OnGetVDataInFrame = ArtListGetVDataInFrame;
+  dd_Art->OnGetVDataInTmpl = ArtListGetVDataInTmpl;
   // The payroll browse definition: the list's headers without its own
   // computed number, operating centre and inventory fields.
   const QString name = dsd_WArtList->Name();

@@ -7,6 +7,10 @@
 //   TSWArtsTarget t{date, desc, otherDesc, kind, refNum, naOp ? 1 : 0, dept};
 //   const TSWArtsVerified v = SendVerifySWArts(*app, ows, t, keys);  // raises the server's refusal
 //   ShowMessage(VerifiedSWArtsText(v, baseNum));
+//
+// The list's road: TOtherSWArtVerifier, one run over the marked rows of a
+// module's voucher list (VerifyOtherSWArts), each step refusing with the
+// voucher's numbers before anything changes.
 #pragma once
 
 #include "platform/rtl/DateTime.h"
@@ -14,6 +18,7 @@
 #include <QString>
 #include <vector>
 
+class TArtListCDSFrame;
 class TOrvaCltApp;
 
 // The header of the accounting voucher the server makes.
@@ -40,3 +45,53 @@ QString SWArtVerifyErrorText(const QString& reason, int numInDept, int num, cons
 
 // The report of the new voucher: its numbers, key and base number.
 QString VerifiedSWArtsText(const TSWArtsVerified& v, int baseNum);
+
+inline constexpr char SSWArtVerifyNeedsGrid[] =
+    "براي انجام اينكار، لازم است تا در فرم نمايش فهرست اسناد، از مولفه جدول استفاده شده باشد.";
+inline constexpr char SSWArtVerifyConfirm[] =
+    "تبديل وضعيت اسناد به \"تاييد شده\" (انعكاس اسناد در يك سند حسابداري).\r\rتعداد اسناد علامتگذاري شده: "
+    "%d\r\rمشخصات سند حسابداري منعكس كننده اسناد:\rتاريخ: %s\rشرح عمومي: %s\rبخش (شعبه): %s\r\rآيا ادامه "
+    "عمليات (تاييد اسناد علامتگذاري شده و تشكيل سند حسابداري) را تاييد ميكنيد؟";
+inline constexpr char SSWArtTargetDept[] =
+    "بخش (شعبه) سند حسابداري بايد با بخش يا شعبه اسناد علامتگذاري شده يكسان باشد.";
+inline constexpr char SSWArtTargetDate[] = "تاريخ سند حسابداري نبايد از تاريخ اسناد علامتگذاري شده كوچكتر باشد.";
+
+// One verification of other modules' vouchers from their list.
+class TOtherSWArtVerifier {
+ public:
+  explicit TOtherSWArtVerifier(TArtListCDSFrame* frame);
+
+  TArtListCDSFrame* Frame;
+  bool RefuseOtherDepts = false;
+  std::vector<int> Keys;
+  int Dept = -1;
+  TDateTime LatestDate = 0;
+  TSWArtsTarget Target;
+  TSWArtsVerified Result;
+
+  void Execute();
+  // The rights to start an accounting voucher, then the module's verify
+  // facility for an independent user; the other departments' facility
+  // decides RefuseOtherDepts.
+  void CheckRights();
+  // Marks the current row when none is; each marked row checked and kept.
+  void CollectMarked();
+  // The current row: its edit lock, state, department, fiscal year and the
+  // protection and final-posting dates.
+  void CheckArt();
+  // The header of the new accounting voucher from the accounting editor's
+  // new-voucher dialog (cancel aborts), then CheckTarget.
+  void PrepareTarget();
+  // The header's department and date against the marked vouchers.
+  void CheckTarget() const;
+  bool Confirm();
+  void SendRequest();
+  void UpdateRows();
+
+ private:
+  void checkLock(int key) const;
+};
+
+// The verification of a module list's marked vouchers (the current one when
+// none is marked) into one new accounting voucher.
+void VerifyOtherSWArts(TArtListCDSFrame* frame);

@@ -156,6 +156,7 @@ object ArtBaseDD_DM: TArtBaseDD_DM
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'art_Kind'
+        EditStyle = desPickListOnly
         PickList.Strings = (
           'عادي'
           'افتتاحيه'
@@ -173,6 +174,7 @@ object ArtBaseDD_DM: TArtBaseDD_DM
         Kind = dfkData
         FieldName = 'art_State'
         AlwaysUsed = True
+        EditStyle = desPickListOnly
         PickList.Strings = (
           'پيش نويس'
           'عملياتي'
@@ -196,6 +198,7 @@ object ArtBaseDD_DM: TArtBaseDD_DM
         DataType = dftInteger
         Kind = dfkData
         FieldName = 'art_Origin'
+        EditStyle = desPickListOnly
         PickList.Strings = (
           'ورود اطلاعات مستقيم'
           'فراخواني'
@@ -427,6 +430,7 @@ object ArtBaseDD_DM: TArtBaseDD_DM
         SQLExpr = '(select op_Kind from _OpCenters where op_Key = art_OpCenterKey)'
         ReadOnly = True
         ProviderFlags = []
+        EditStyle = desPickListOnly
         PickList.Strings = (
           'بانك'
           'صندوق'

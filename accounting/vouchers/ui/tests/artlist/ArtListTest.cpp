@@ -37,6 +37,10 @@ TEST(ArtListDefinitions, TheListAndThePayrollBrowseDefinitionsAreComplete) {
   // The shared handlers are bound: the base number, the user names.
   EXPECT_TRUE(bool(dm.dsd_Art->FindField(QStringLiteral("art_BaseNum"))->OnCalc));
   EXPECT_TRUE(bool(dm.dsd_Art->FindField(QStringLiteral("art_VerifierNum"))->OnValidate));
+  // The pick lists show their texts; the owning modules' are filled here.
+  for (const char* name : {"art_Kind", "art_State", "art_Origin", "art_OwnerSW"})
+    EXPECT_EQ(dm.dsd_Art->FindField(QString::fromLatin1(name))->GetEditStyle(), desPickListOnly) << name;
+  EXPECT_EQ(dm.dsd_Art->FindField(QStringLiteral("art_OwnerSW"))->PickList()->Count(), 5);
   EXPECT_EQ(dm.dsd_WArtList->Fields()->Count(),
             dm.dsd_Art->Fields()->Count() - TArtBaseDD_DM::WArtListOmitted().size());
   for (const QString& name : TArtBaseDD_DM::WArtListOmitted())

@@ -1,0 +1,183 @@
+// The voucher list as the main window opens it, on both backends, in process
+// and over vivur-server: the parameter dialogs of the two modes, one list
+// per mode brought forward again, a cancelled dialog that shows nothing, and
+// the keys that open, verify and move vouchers.
+#include "../VoucherScreenFixture.h"
+#include "accounting/vouchers/ui/AccUpdateArtFrame.h"
+#include "accounting/vouchers/ui/ArtDispatcher.h"
+#include "accounting/vouchers/ui/ArtListCDSFrame.h"
+#include "accounting/vouchers/ui/ArtListDlg.h"
+#include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
+#include "client/SysInf.h"
+#include "controls/ZfdDBGrid.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/StdCtrls.h"
+#include "ui/framework/ParentForm.h"
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class ArtListScreen : public VoucherScreenTest {
+ protected:
+  static void SetUpTestSuite() {
+    VoucherScreenTest::SetUpTestSuite();
+    RegisterAccArtEditor();
+  }
+  void prepareDatabase() override {
+    VoucherScreenTest::prepareDatabase();
+    seven = voucher(7, 7, 1);
+    eight = voucher(8, 8, 1);
+  }
+  void SetUp() override {
+    VoucherScreenTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    host = Create<TParentForm>(nullptr);
+    TArtDispatcher::MainWindow = host;
+    TReportParams::MainWindow = host;
+  }
+  void TearDown() override {
+    if (host) {
+      TArtDispatcher::MainWindow = nullptr;
+      TReportParams::MainWindow = nullptr;
+      host->Free();
+    }
+    host = nullptr;
+    VoucherScreenTest::TearDown();
+  }
+  static void press(TArtListCDSFrame* f, quint16 key, TShiftState shift = 0) { f->FrameKeyDown(key, shift); }
+  std::vector<TChildFrame*> framesOf(const TClassInfo* cls) {
+    std::vector<TChildFrame*> out;
+    host->FindFrames(out, cls, QVariant());
+    return out;
+  }
+  TParentForm* host = nullptr;
+  int seven = 0, eight = 0;
+};
+
+}  // namespace
+
+TEST_P(ArtListScreen, OneListPerModeEachWithItsDialog) {
+  TArtListCDSFrame* list = nullptr;
+  {
+    ModalSteps modal;
+    modal.Then([](TCustomForm* f) {
+      auto* dlg = dynamic_cast<TArtListDlg*>(f);
+      ASSERT_NE(dlg, nullptr);
+      EXPECT_EQ(dlg->GetText(), u(SArtListTitle));
+      EXPECT_TRUE(dlg->RangeFrame->cb_ArtState->Visible());
+      dlg->RangeFrame->rb_AllDepts->SetChecked(true);
+      f->SetModalResult(mrOk);
+    });
+    list = ShowArtList();
+  }
+  ASSERT_NE(list, nullptr);
+  EXPECT_FALSE(list->MoveMode);
+  EXPECT_TRUE(list->ArtParams().List.AllDepts);
+  EXPECT_EQ(list->DynCDS->RecordCount(), 2);
+  EXPECT_TRUE(list->Caption().startsWith(u(SArtListTitle)));
+  // Opened again: the same list comes forward without a dialog.
+  EXPECT_EQ(ShowArtList(), list);
+
+  TArtListCDSFrame* moves = nullptr;
+  {
+    ModalSteps modal;
+    modal.Then([](TCustomForm* f) {
+      auto* dlg = dynamic_cast<TArtMoveListDlg*>(f);
+      ASSERT_NE(dlg, nullptr);
+      EXPECT_EQ(dlg->GetText(), u(SArtMoveListTitle));
+      EXPECT_FALSE(dlg->RangeFrame->cb_ArtState->Visible());
+      EXPECT_FALSE(dlg->RangeFrame->cb_ArtKind->Visible());
+      f->SetModalResult(mrOk);
+    });
+    moves = ShowArtMoveList();
+  }
+  ASSERT_NE(moves, nullptr);
+  EXPECT_NE(moves, list);
+  EXPECT_TRUE(moves->MoveMode);
+  EXPECT_EQ(moves->ArtParams().List.StatesMask, 15);
+  EXPECT_TRUE(moves->Caption().endsWith(u(SArtMoveListSuffix)));
+  EXPECT_EQ(framesOf(&TArtListCDSFrame::StaticClassInfo()).size(), 2u);
+}
+
+TEST_P(ArtListScreen, ACancelledDialogShowsNothing) {
+  ModalSteps modal;
+  modal.Then([](TCustomForm* f) { f->SetModalResult(mrCancel); });
+  EXPECT_THROW(ShowArtList(), EAbort);
+  EXPECT_TRUE(framesOf(&TArtListCDSFrame::StaticClassInfo()).empty());
+}
+
+// Enter opens the voucher under the cursor; with other rows marked it asks
+// first, and No opens nothing. Ctrl+Enter verifies it; Ctrl+Up moves it in
+// the renumbering list.
+TEST_P(ArtListScreen, TheKeysOpenVerifyAndMove) {
+  auto* list = Create<TArtListCDSFrame>(false);
+  TArtListParams p = list->ArtParams().List;
+  p.StatesMask = 15;
+  list->SetParams(p);
+  ASSERT_TRUE(list->PrepareReport(false));
+  list->Dock();
+  ASSERT_TRUE(list->DynCDS->Locate(QStringLiteral("art_Key"), eight));
+  list->dbg_List->SelectedRows()->Select(list->DynCDS->GetBookmark(), true);
+  ASSERT_TRUE(list->DynCDS->Locate(QStringLiteral("art_Key"), seven));
+  ASSERT_TRUE(list->HasMarks());
+  {
+    ModalSteps modal;
+    modal.Answer(mrNo);
+    press(list, 13);
+    ASSERT_EQ(modal.Messages.size(), 1);
+    EXPECT_EQ(modal.Messages[0], u(SArtListOnlyCurrent));
+  }
+  EXPECT_TRUE(framesOf(&TAccUpdateArtFrame::StaticClassInfo()).empty());
+  list->dbg_List->SelectedRows()->Clear();
+  EXPECT_FALSE(list->HasMarks());
+  press(list, 13);
+  const auto editors = framesOf(&TAccUpdateArtFrame::StaticClassInfo());
+  ASSERT_EQ(editors.size(), 1u);
+  EXPECT_EQ(static_cast<TSingleArtFrame*>(editors[0])->ArtKey, seven);
+
+  // Ctrl+Enter without marks: the single verify.
+  {
+    ModalSteps modal;
+    modal.Answer(mrYes);
+    press(list, 13, 1u << ssCtrl);
+  }
+  EXPECT_EQ(number(QStringLiteral("select art_State from _Arts where art_Key = ?"), {DbValue(seven)}), 2);
+
+  auto* moves = Create<TArtListCDSFrame>(true);
+  moves->SetParams(moves->ArtParams().List);
+  ASSERT_TRUE(moves->PrepareReport(false));
+  moves->Dock();
+  ASSERT_TRUE(moves->DynCDS->Locate(QStringLiteral("art_Key"), eight));
+  press(moves, 38, 1u << ssCtrl);
+  EXPECT_EQ(number(QStringLiteral("select art_NumInDept from _Arts where art_Key = ?"), {DbValue(eight)}), 7);
+  EXPECT_EQ(number(QStringLiteral("select art_NumInDept from _Arts where art_Key = ?"), {DbValue(seven)}), 8);
+}
+
+// F9 opens the voucher for editing under its edit lock; Alt+F9 starts a new
+// voucher of the list's module, whose header dialog is cancelled here.
+TEST_P(ArtListScreen, EditAndNewGoThroughTheDispatcher) {
+  auto* list = Create<TArtListCDSFrame>(false);
+  list->SetParams(list->ArtParams().List);
+  ASSERT_TRUE(list->PrepareReport(false));
+  list->Dock();
+  ASSERT_TRUE(list->DynCDS->Locate(QStringLiteral("art_Key"), eight));
+  press(list, 120);
+  auto editors = framesOf(&TAccUpdateArtFrame::StaticClassInfo());
+  ASSERT_EQ(editors.size(), 1u);
+  auto* editor = static_cast<TAccUpdateArtFrame*>(editors[0]);
+  EXPECT_EQ(editor->ArtKey, eight);
+  EXPECT_TRUE(editor->Editing());
+  EXPECT_FALSE(lockFreeFor(second(), eight));
+  editor->EndEdit();
+  EXPECT_TRUE(lockFreeFor(second(), eight));
+  {
+    ModalSteps modal;
+    modal.Then([](TCustomForm* header) { header->SetModalResult(mrCancel); });
+    EXPECT_THROW(press(list, 120, 1u << ssAlt), EAbort);
+  }
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts where art_OwnerSW = 0")), 2);
+}
+
+VIVUR_ACC_ROADS(ArtListScreen);
