@@ -1,6 +1,7 @@
 #include "designer/print/ui/PceFieldsFrame.h"
 
 #include "core/DataSetDef.h"
+#include "designer/print/ui/ExprFrames.h"
 #include "designer/print/ui/PceBoundLabelFrame.h"
 #include "designer/print/ui/PceContentFrame.h"
 #include "designer/print/ui/PceImageFrames.h"
@@ -34,6 +35,8 @@ void RegisterPrintCeFrames() {
     RegisterCeFrame<TpceRichTextContentFrame>();
     RegisterCeFrame<TpceBoundLabelFrame>();
     RegisterCeFrame<TpceZPFGFieldsFrame>();
+    RegisterCeFrame<TpceExprFrame>();
+    RegisterCeFrame<TpceExprVarFrame>();
     return true;
   }();
   (void)done;
