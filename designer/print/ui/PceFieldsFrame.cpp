@@ -2,6 +2,7 @@
 
 #include "core/DataSetDef.h"
 #include "designer/print/ui/ExprFrames.h"
+#include "designer/print/ui/MDPages.h"
 #include "designer/print/ui/PceBoundLabelFrame.h"
 #include "designer/print/ui/PceContentFrame.h"
 #include "designer/print/ui/PceImageFrames.h"
@@ -37,6 +38,7 @@ void RegisterPrintCeFrames() {
     RegisterCeFrame<TpceZPFGFieldsFrame>();
     RegisterCeFrame<TpceExprFrame>();
     RegisterCeFrame<TpceExprVarFrame>();
+    RegisterMDCeFrames();
     return true;
   }();
   (void)done;
