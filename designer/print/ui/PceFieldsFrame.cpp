@@ -2,6 +2,7 @@
 
 #include "core/DataSetDef.h"
 #include "designer/print/ui/ExprFrames.h"
+#include "designer/print/ui/MDCellPages.h"
 #include "designer/print/ui/MDPages.h"
 #include "designer/print/ui/PceBoundLabelFrame.h"
 #include "designer/print/ui/PceContentFrame.h"
@@ -39,6 +40,7 @@ void RegisterPrintCeFrames() {
     RegisterCeFrame<TpceExprFrame>();
     RegisterCeFrame<TpceExprVarFrame>();
     RegisterMDCeFrames();
+    RegisterMDCellCeFrames();
     return true;
   }();
   (void)done;

@@ -1,0 +1,470 @@
+#include "designer/print/ui/MDCellPages.h"
+
+#include "client/ui/MessageDlg.h"
+#include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdUtilCtrls.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "designer/forms/ui/ImageEditor.h"
+#include "designer/forms/ui/ImageFrame.h"
+#include "designer/print/ui/ExprFrames.h"
+#include "designer/print/ui/MDPages.h"
+#include "designer/print/ui/PcePages_p.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/StdCtrls.h"
+#include "report/ui/ZpdMetaData.h"
+#include "ui/framework/DialogBuild.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <cmath>
+
+using pce::l1;
+using pce::u8;
+
+namespace {
+
+TCheckBox* check(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top, int left = 10,
+                 int width = 450) {
+  auto* c = PlaceControl<TCheckBox>(owner, parent, name, left, top, width, 20);
+  c->SetCaption(u8(caption));
+  return c;
+}
+TLabel* label(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top, int left,
+              int width = 120) {
+  auto* l = PlaceControl<TLabel>(owner, parent, name, left, top + 3, width, 18);
+  l->SetCaption(u8(caption));
+  return l;
+}
+TComboBox* list(TComponent* owner, TWinControl* parent, const char* name, int top, int left, int width,
+                std::initializer_list<const char*> items) {
+  auto* c = PlaceControl<TComboBox>(owner, parent, name, left, top, width, 22);
+  c->SetStyle(csDropDownList);
+  for (const char* i : items)
+    c->Items()->Add(u8(i));
+  return c;
+}
+TZfdNumEdit* mmEdit(TComponent* owner, TWinControl* parent, const char* name, int top, int left) {
+  auto* e = PlaceControl<TZfdNumEdit>(owner, parent, name, left, top, 60, 22);
+  pce::MakeMMEdit(e);
+  return e;
+}
+
+bool imageField(TDDField* f) {
+  return f && (f->UsageCtrl == ducFree || f->UsageCtrl == ducPrnOnly) && f->DataType() == dftBlob &&
+         f->BlobType == dbtImage;
+}
+
+}  // namespace
+
+int MDClampSpan(int span, int index, int columns) { return std::clamp(span, 1, std::max(1, columns - index)); }
+
+VIVUR_DEFINE_CLASS(TmdceCellLayoutFrame, TceFrame, nullptr, [](auto&) {})
+VIVUR_DEFINE_CLASS(TmdceCellVisualFrame, TceFrame, nullptr, [](auto&) {})
+VIVUR_DEFINE_CLASS(TmdceCellImageFrame, TceFrame, nullptr, [](auto&) {})
+
+// ---- layout
+
+TmdceCellLayoutFrame::TmdceCellLayoutFrame(TComponent* owner, TCompEditDlg* editor) : TceFrame(owner, editor) {
+  SetBiDiMode(bdRightToLeft);
+  SetBounds(0, 0, 480, 330);
+  cb_AutoStretch = check(this, this, "cb_AutoStretch", "ارتفاع در صورت نياز (برحسب محتوي) افزايش يابد", 6);
+  cb_ExpandableHeight = check(this, this, "cb_ExpandableHeight", "ارتفاع، در صورت افزايش ارتفاع سطر، افزايش يابد", 28);
+  cb_ReprintOnBandSplit =
+      check(this, this, "cb_ReprintOnBandSplit", "در صورت ادامه يافتن اطلاعات سطر در صفحه جديد، دوباره چاپ شود", 50);
+  label(this, this, "lbl_Alignment", "جانمائي افقي", 80, 360);
+  cb_Alignment = list(this, this, "cb_Alignment", 80, 150, 200, {"مطابق جهت محتوي", "مخالف جهت محتوي", "وسط"});
+  label(this, this, "lbl_BiDiMode", "جهت محتويات", 108, 360);
+  cb_BiDiMode = list(this, this, "cb_BiDiMode", 108, 150, 200, {"خنثي", "صريح - راست به چپ", "صريح - چپ به راست"});
+  label(this, this, "lbl_ColSpan", "گستره افقي تا", 136, 360);
+  edt_ColSpan = PlaceControl<TZfdNumEdit>(this, this, "edt_ColSpan", 300, 136, 50, 22);
+  edt_ColSpan->SetFracCount(0);
+  label(this, this, "lbl_ColSpanCols", "ستون", 136, 250, 40);
+  auto* gb = PlaceControl<TGroupBox>(this, this, "gb_Margins", 4, 166, 472, 130);
+  gb->SetCaption(u8("حاشيه داخلي سلول (بر حسب ميليمتر)"));
+  label(this, gb, "lbl_RightMargin", "حاشيه راست", 20, 380, 80);
+  edt_RightMargin = mmEdit(this, gb, "edt_RightMargin", 20, 310);
+  label(this, gb, "lbl_LeftMargin", "حاشيه چپ", 20, 200, 80);
+  edt_LeftMargin = mmEdit(this, gb, "edt_LeftMargin", 20, 130);
+  label(this, gb, "lbl_TopMargin", "حاشيه بالا", 48, 380, 80);
+  edt_TopMargin = mmEdit(this, gb, "edt_TopMargin", 48, 310);
+  label(this, gb, "lbl_BottomMargin", "حاشيه پائين", 48, 200, 80);
+  edt_BottomMargin = mmEdit(this, gb, "edt_BottomMargin", 48, 130);
+  cb_ExpandCellMargins = check(this, gb, "cb_ExpandCellMargins", "حاشيههاي ناشي از سطر و ستون به رنگ سلول باشند", 80);
+}
+
+void TmdceCellLayoutFrame::LoadFromComponent(TDOMDocument*, TPersistent* c) {
+  auto* cell = dynamic_cast<TZpdCell*>(c);
+  if (!cell)
+    return;
+  cb_AutoStretch->SetChecked(cell->AutoStretch());
+  cb_ExpandableHeight->SetChecked(cell->ExpandableHeight());
+  cb_ReprintOnBandSplit->SetChecked(cell->ReprintOnBandSplit());
+  cb_Alignment->SetItemIndex(int(cell->Alignment()) == taRightJustify ? 1 : cell->Alignment() == taCenter ? 2 : 0);
+  cb_BiDiMode->SetItemIndex(cell->ParentBiDiMode() ? 0 : cell->BiDiMode() == bdLeftToRight ? 2 : 1);
+  edt_ColSpan->SetAsInteger(cell->ColSpan());
+  pce::SetMM(edt_RightMargin, cell->CellRightMargin());
+  pce::SetMM(edt_LeftMargin, cell->CellLeftMargin());
+  pce::SetMM(edt_TopMargin, cell->CellTopMargin());
+  pce::SetMM(edt_BottomMargin, cell->CellBottomMargin());
+  cb_ExpandCellMargins->SetChecked(cell->ExpandCellMargins());
+}
+
+void TmdceCellLayoutFrame::SaveToComponent(TDOMDocument*, TPersistent* c) {
+  auto* cell = dynamic_cast<TZpdCell*>(c);
+  if (!cell)
+    return;
+  cell->SetAutoStretch(cb_AutoStretch->Checked());
+  cell->SetExpandableHeight(cb_ExpandableHeight->Checked());
+  cell->SetReprintOnBandSplit(cb_ReprintOnBandSplit->Checked());
+  const int a = cb_Alignment->ItemIndex();
+  cell->SetAlignment(a == 1 ? taRightJustify : a == 2 ? taCenter : taLeftJustify);
+  const int d = cb_BiDiMode->ItemIndex();
+  cell->SetParentBiDiMode(d <= 0);
+  if (d > 0)
+    cell->SetBiDiMode(d == 1 ? bdRightToLeft : bdLeftToRight);
+  // A span covers at least its own cell and none past the row's end.
+  const int columns = cell->Collection() ? cell->Collection()->Count() : 1;
+  cell->SetColSpan(MDClampSpan(edt_ColSpan->GetAsInteger(), cell->Index(), columns));
+  cell->SetCellRightMargin(pce::MMOf(edt_RightMargin));
+  cell->SetCellLeftMargin(pce::MMOf(edt_LeftMargin));
+  cell->SetCellTopMargin(pce::MMOf(edt_TopMargin));
+  cell->SetCellBottomMargin(pce::MMOf(edt_BottomMargin));
+  cell->SetExpandCellMargins(cb_ExpandCellMargins->Checked());
+}
+
+// ---- print
+
+TmdceCellVisualFrame::TmdceCellVisualFrame(TComponent* owner, TCompEditDlg* editor)
+    : TceFrame(owner, editor), FRowFont(std::make_unique<TFont>()), FFont(std::make_unique<TFont>()) {
+  SetBiDiMode(bdRightToLeft);
+  SetBounds(0, 0, 480, 440);
+  cb_NotEnabled = check(this, this, "cb_NotEnabled", "اصلا چاپ نشود", 4);
+  cb_Transparent = check(this, this, "cb_Transparent", "چاپ به صورت شيشهاي (ترنسپرنت)", 26);
+  cb_Transparent->OnClick = [this](TObject*) { ShowSample(); };
+  auto* gb = PlaceControl<TGroupBox>(this, this, "gb_Sample", 4, 50, 472, 100);
+  gb->SetCaption(u8("نمونه رنگ و قلم"));
+  pnl_Sample = PlaceControl<TPanel>(this, gb, "pnl_Sample", 250, 18, 210, 74);
+  pnl_Sample->SetCaption(u8("نمونه"));
+  clb_Color = PlaceControl<TOrvaColorBox>(this, gb, "clb_Color", 10, 18, 150, 22);
+  clb_Color->OnChange = [this](TObject*) {
+    if (!loading_)
+      FCellColor = clb_Color->Selected();
+    ShowSample();
+  };
+  cb_ParentFont = check(this, gb, "cb_ParentFont", "از قلم خاصي استفاده نشود", 44, 10, 230);
+  cb_ParentFont->OnClick = [this](TObject*) { ShowSample(); };
+  btn_Font = PlaceControl<TButton>(this, gb, "btn_Font", 10, 68, 120, 24);
+  btn_Font->SetCaption(u8("انتخاب قلم"));
+  btn_Font->OnClick = [this](TObject* s) { btn_FontClick(s); };
+  cb_WordWrap = check(this, this, "cb_WordWrap", "شكستن متن در بيش از يك سطر", 156);
+  cb_WordWrap->OnClick = [this](TObject* s) { cb_WordWrapClick(s); };
+  cb_UserLineSpacing = check(this, this, "cb_UserLineSpacing", "فاصله سطرها دلخواه", 178, 200, 250);
+  cb_UserLineSpacing->OnClick = [this](TObject*) { enableSpacing(); };
+  edt_LineSpacing = mmEdit(this, this, "edt_LineSpacing", 178, 100);
+  label(this, this, "lbl_LineSpacing", "ميليمتر", 178, 40, 50);
+  auto lineGroup = [this](TLineControls& l, const char* prefix, const char* caption, int top) {
+    auto* g = PlaceControl<TGroupBox>(this, this, QStringLiteral("gb_%1").arg(l1(prefix)), 4, top, 472, 76);
+    g->SetCaption(u8(caption));
+    const QString p = l1(prefix);
+    l.exists = PlaceControl<TCheckBox>(this, g, QStringLiteral("cb_%1Exists").arg(p), 370, 18, 90, 20);
+    l.exists->SetCaption(u8("رسم شود"));
+    l.exists->OnClick = [this](TObject*) { enableLines(); };
+    auto* lw = PlaceControl<TLabel>(this, g, QStringLiteral("lbl_%1Width").arg(p), 260, 20, 100, 18);
+    lw->SetCaption(u8("عرض (ميليمتر)"));
+    l.width = PlaceControl<TZfdNumEdit>(this, g, QStringLiteral("edt_%1Width").arg(p), 200, 18, 56, 22);
+    pce::MakeMMEdit(l.width);
+    auto* ls = PlaceControl<TLabel>(this, g, QStringLiteral("lbl_%1Style").arg(p), 160, 20, 30, 18);
+    ls->SetCaption(u8("شكل"));
+    l.style = PlaceControl<TComboBox>(this, g, QStringLiteral("cb_%1Style").arg(p), 70, 18, 86, 22);
+    l.style->SetStyle(csDropDownList);
+    FillPenStyleCombo(l.style);
+    auto* lc = PlaceControl<TLabel>(this, g, QStringLiteral("lbl_%1Color").arg(p), 160, 46, 30, 18);
+    lc->SetCaption(u8("رنگ"));
+    l.color = PlaceControl<TOrvaColorBox>(this, g, QStringLiteral("clb_%1Color").arg(p), 10, 46, 146, 22);
+    l.dependents = {lw, l.width, ls, l.style, lc, l.color};
+  };
+  lineGroup(TopLine, "TopLine", "خط افقي بالاي سلول", 206);
+  lineGroup(BottomLine, "BottomLine", "خط افقي پائين سلول", 286);
+  label(this, this, "lbl_VLineState", "خط عمودي جدا كننده سلول", 370, 300, 170);
+  cb_VLineState = list(this, this, "cb_VLineState", 370, 10, 280,
+                       {"مطابق تعريف كلي براي تمام سلولها رفتار كند", "همواره رسم شود", "هرگز رسم نشود"});
+  dlg_Font = Create<TFontDialog>(this);
+}
+
+TmdceCellVisualFrame::~TmdceCellVisualFrame() = default;
+
+int TmdceCellVisualFrame::DefaultSpacing() const {
+  const TFont* f = cb_ParentFont->Checked() ? FRowFont.get() : FFont.get();
+  return int(std::lround(f->Size() * 1.25 * 254.0 / 72.0));
+}
+
+void TmdceCellVisualFrame::ShowSample() {
+  const bool transparent = cb_Transparent->Checked();
+  pnl_Sample->SetColor(transparent ? FRowColor : FCellColor);
+  clb_Color->SetEnabled(!transparent);
+  const bool parent = cb_ParentFont->Checked();
+  pnl_Sample->Font()->Assign(parent ? FRowFont.get() : FFont.get());
+  btn_Font->SetEnabled(!parent);
+  enableSpacing();
+}
+
+void TmdceCellVisualFrame::enableSpacing() {
+  const bool own = cb_WordWrap->Checked() && cb_UserLineSpacing->Checked();
+  edt_LineSpacing->SetEnabled(own);
+  if (!own || edt_LineSpacing->GetText().trimmed().isEmpty() || pce::MMOf(edt_LineSpacing) == 0)
+    pce::SetTenths(edt_LineSpacing, DefaultSpacing());
+}
+
+void TmdceCellVisualFrame::enableLines() {
+  for (TLineControls* l : {&TopLine, &BottomLine})
+    for (TControl* c : l->dependents)
+      c->SetEnabled(l->exists->Checked());
+}
+
+void TmdceCellVisualFrame::btn_FontClick(TObject*) {
+  if (pce::PickFont(dlg_Font, FFont.get(), Widget())) {
+    if (!cb_UserLineSpacing->Checked())
+      pce::SetTenths(edt_LineSpacing, DefaultSpacing());
+    ShowSample();
+  }
+}
+
+void TmdceCellVisualFrame::AskWordWrap() {
+  if (cb_WordWrap->Checked() || declined_)
+    return;
+  if (ShowMessageDlg(u8(SMDAskWordWrap) + QStringLiteral("\r\r") + u8(SMDAskWordWrapQuestion), mtConfirmation,
+                     MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes) {
+    cb_WordWrap->SetChecked(true);
+    warnArmed_ = true;
+    enableSpacing();
+  } else {
+    declined_ = true;
+  }
+}
+
+void TmdceCellVisualFrame::cb_WordWrapClick(TObject*) {
+  if (!loading_ && warnArmed_ && !cb_WordWrap->Checked() &&
+      ShowMessageDlg(u8(SMDWordWrapWarning), mtWarning, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+    cb_WordWrap->SetChecked(true);
+  enableSpacing();
+}
+
+void TmdceCellVisualFrame::LoadFromComponent(TDOMDocument*, TPersistent* c) {
+  auto* cell = dynamic_cast<TZpdCell*>(c);
+  if (!cell)
+    return;
+  loading_ = true;
+  TZpdRow* row = cell->Row();
+  FRowColor = row ? row->Color() : clWhite;
+  FCellColor = cell->Color();
+  if (row)
+    FRowFont->Assign(row->EffectiveFont());
+  FFont->Assign(cell->ParentFont() ? FRowFont.get() : cell->Font());
+  cb_NotEnabled->SetChecked(!cell->Enabled());
+  cb_Transparent->SetChecked(cell->Transparent());
+  clb_Color->SetSelected(cell->Color());
+  cb_ParentFont->SetChecked(cell->ParentFont());
+  cb_WordWrap->SetChecked(cell->WordWrap());
+  cb_UserLineSpacing->SetChecked(cell->ZpdUserLineSpacing());
+  pce::SetTenths(edt_LineSpacing, cell->ZpdLineSpacing());
+  for (auto [controls, line] : {std::pair{&TopLine, cell->TopLine()}, std::pair{&BottomLine, cell->BottomLine()}}) {
+    controls->exists->SetChecked(line->Exists());
+    pce::SetTenths(controls->width, line->Width());
+    controls->style->SetItemIndex(int(line->Style()));
+    controls->color->SetSelected(line->Color());
+  }
+  cb_VLineState->SetItemIndex(int(cell->VLineState()));
+  ShowSample();
+  enableLines();
+  loading_ = false;
+}
+
+void TmdceCellVisualFrame::SaveToComponent(TDOMDocument*, TPersistent* c) {
+  auto* cell = dynamic_cast<TZpdCell*>(c);
+  if (!cell)
+    return;
+  cell->SetEnabled(!cb_NotEnabled->Checked());
+  cell->SetTransparent(cb_Transparent->Checked());
+  cell->SetColor(cell->Transparent() ? clWhite : clb_Color->Selected());
+  cell->SetParentFont(cb_ParentFont->Checked());
+  if (!cell->ParentFont())
+    cell->SetFont(FFont.get());
+  cell->SetWordWrap(cb_WordWrap->Checked());
+  if (cell->WordWrap()) {
+    cell->SetZpdUserLineSpacing(cb_UserLineSpacing->Checked());
+    cell->SetZpdLineSpacing(pce::TenthsOf(edt_LineSpacing));
+  } else {
+    cell->SetZpdUserLineSpacing(false);
+    cell->SetZpdLineSpacing(0);
+  }
+  for (auto [controls, line] : {std::pair{&TopLine, cell->TopLine()}, std::pair{&BottomLine, cell->BottomLine()}}) {
+    line->SetExists(controls->exists->Checked());
+    line->SetColor(controls->color->Selected());
+    line->SetWidth(pce::TenthsOf(controls->width));
+    line->SetStyle(TPenStyle(std::max(0, controls->style->ItemIndex())));
+  }
+  cell->SetVLineState(TZpdCellVLineState(std::max(0, cb_VLineState->ItemIndex())));
+}
+
+// ---- background picture
+
+TmdceCellImageFrame::TmdceCellImageFrame(TComponent* owner, TCompEditDlg* editor)
+    : TceFrame(owner, editor), Picture(std::make_unique<TPicture>()) {
+  SetBiDiMode(bdRightToLeft);
+  SetBounds(0, 0, 480, 440);
+  label(this, this, "lbl_BGImage", "تصوير زمينه", 6, 360);
+  cb_BGImage = list(this, this, "cb_BGImage", 6, 150, 200, {"ندارد", "يكي از فيلدهاي اطلاعات", "يك تصوير ثابت"});
+  cb_BGImage->OnChange = [this](TObject* s) { cb_BGImageChange(s); };
+  lbl_DataSetDef = label(this, this, "lbl_DataSetDef", "نوع محتواي تصوير", 34, 360);
+  cb_DataSetDef = PlaceControl<TComboBox>(this, this, "cb_DataSetDef", 10, 34, 340, 22);
+  cb_DataSetDef->SetStyle(csDropDownList);
+  cb_DataSetDef->OnChange = [this](TObject* s) { cb_DataSetDefChange(s); };
+  lbl_FieldName = label(this, this, "lbl_FieldName", SMDImageField, 62, 360);
+  cb_FieldName = PlaceControl<TComboBox>(this, this, "cb_FieldName", 10, 62, 340, 22);
+  cb_FieldName->SetStyle(csDropDownList);
+  pnl_Image = PlaceControl<TPanel>(this, this, "pnl_Image", 200, 94, 270, 230);
+  pnl_Image->SetBevelOuter(bvLowered);
+  ptbx_Image = PlaceControl<TPaintBox>(this, pnl_Image, "ptbx_Image", 2, 2, 266, 226);
+  ptbx_Image->OnPaint = [this](TObject* s) { ptbx_ImagePaint(s); };
+  auto button = [this](const char* name, const char* caption, int top, void (TmdceCellImageFrame::*h)(TObject*)) {
+    auto* b = PlaceControl<TButton>(this, this, name, 40, top, 140, 26);
+    b->SetCaption(u8(caption));
+    b->OnClick = [this, h](TObject* s) { (this->*h)(s); };
+    return b;
+  };
+  btn_Load = button("btn_Load", "خواندن از فايل", 94, &TmdceCellImageFrame::btn_LoadClick);
+  btn_Clear = button("btn_Clear", "پاك كردن", 126, &TmdceCellImageFrame::btn_ClearClick);
+  btn_EditPic = button("btn_EditPic", "ويرايش تصوير", 158, &TmdceCellImageFrame::btn_EditPicClick);
+  cb_Center = check(this, this, "cb_Center", "چاپ تصوير در وسط", 334);
+  cb_Stretch = check(this, this, "cb_Stretch", "تنظيم خودكار اندازه تصوير", 356);
+  cb_Proportional = check(this, this, "cb_Proportional", "حفظ نسبت طول و عرض تصوير", 378);
+
+  openDialog_ = Create<TOpenDialog>(this);
+  QStringList patterns;
+  for (const QByteArray& f : QImageReader::supportedImageFormats())
+    patterns << QStringLiteral("*.") + QString::fromLatin1(f);
+  openDialog_->SetFilter(QStringLiteral("All (%1)").arg(patterns.join(QLatin1Char(' '))));
+  openDialog_->SetDefaultExt(QStringLiteral("bmp"));
+  ChooseFile = [this] {
+    openDialog_->SetTitle(u8("انتخاب فايل حاوي تصوير"));
+    return openDialog_->Execute(Widget()) ? openDialog_->FileName() : QString();
+  };
+  RunImageEditor = [](TPicture* picture) { return TImageEditor::Execute(picture, 0); };
+}
+
+TmdceCellImageFrame::~TmdceCellImageFrame() = default;
+
+void TmdceCellImageFrame::cb_BGImageChange(TObject*) {
+  const int kind = cb_BGImage->ItemIndex();
+  for (TControl* c : std::initializer_list<TControl*>{cb_DataSetDef, lbl_DataSetDef, cb_FieldName, lbl_FieldName})
+    c->SetEnabled(kind == biData);
+  if (kind == biData && cb_DataSetDef->Items()->Count() <= 1) {
+    cb_DataSetDef->SetEnabled(false);
+    lbl_DataSetDef->SetEnabled(false);
+  }
+  for (TControl* c : std::initializer_list<TControl*>{pnl_Image, ptbx_Image, btn_Load, btn_Clear, btn_EditPic})
+    c->SetEnabled(kind == biFix);
+  for (TControl* c : std::initializer_list<TControl*>{cb_Center, cb_Stretch, cb_Proportional})
+    c->SetEnabled(kind == biData || kind == biFix);
+  ptbx_Image->Invalidate();
+}
+
+void TmdceCellImageFrame::cb_DataSetDefChange(TObject*) {
+  FillFieldCombo(DataSetOfCombo(cb_DataSetDef), cb_FieldName, imageField, false, QString());
+}
+
+void TmdceCellImageFrame::LoadFromComponent(TDOMDocument*, TPersistent* c) {
+  auto* cell = dynamic_cast<TZpdCell*>(c);
+  if (!cell)
+    return;
+  TDataSetDef* chosen = FillPrintDataSetCombo(this, cb_DataSetDef, lbl_DataSetDef, cell->BGIDataSetDef());
+  if (chosen != cell->BGIDataSetDef()) {
+    cell->SetBGIDataSetDef(chosen);
+    if (Editor)
+      Editor->ComponentChangedOnLoad();
+  }
+  FillFieldCombo(chosen, cb_FieldName, imageField, true, cell->BGIFieldName());
+  Picture->Assign(cell->BGIPicture());
+  cb_BGImage->SetItemIndex(int(cell->BGImageKind()));
+  cb_Center->SetChecked(cell->BGICenter());
+  cb_Stretch->SetChecked(cell->BGIStretch());
+  cb_Proportional->SetChecked(cell->BGIProportional());
+  cb_BGImageChange(nullptr);
+}
+
+void TmdceCellImageFrame::SaveToComponent(TDOMDocument*, TPersistent* c) {
+  auto* cell = dynamic_cast<TZpdCell*>(c);
+  if (!cell)
+    return;
+  const auto kind = TZpdCellBGImageKind(std::max(0, cb_BGImage->ItemIndex()));
+  TDDField* field = FieldOfCombo(cb_FieldName);
+  if (kind == biData && !field)
+    throw Exception(u8(SExprNotSet).arg(lbl_FieldName->Caption()));
+  cell->SetBGImageKind(kind);
+  cell->BGIPicture()->SetData(QByteArray());
+  if (kind == biData) {
+    cell->SetBGIDataSetDef(DataSetOfCombo(cb_DataSetDef));
+    cell->SetBGIFieldName(field->FieldName);
+    cell->SetBGIFieldDesc(field->Desc);
+  } else if (kind == biFix) {
+    cell->BGIPicture()->Assign(Picture.get());
+  }
+  cell->SetBGICenter(cb_Center->Checked());
+  cell->SetBGIStretch(cb_Stretch->Checked());
+  cell->SetBGIProportional(cb_Proportional->Checked());
+}
+
+void TmdceCellImageFrame::btn_LoadClick(TObject*) {
+  const QString path = ChooseFile ? ChooseFile() : QString();
+  if (path.isEmpty())
+    return;
+  // Raises for a file that does not read; the page keeps its picture.
+  LoadPictureFile(Picture.get(), path);
+  ptbx_Image->Invalidate();
+}
+
+void TmdceCellImageFrame::btn_ClearClick(TObject*) {
+  Picture->SetData(QByteArray());
+  ptbx_Image->Invalidate();
+}
+
+void TmdceCellImageFrame::btn_EditPicClick(TObject*) {
+  if (RunImageEditor && RunImageEditor(Picture.get())) {
+    // Written out and read back, so that it takes the edited form.
+    Picture->SetData(Picture->Data());
+    ptbx_Image->Invalidate();
+  }
+}
+
+void TmdceCellImageFrame::ptbx_ImagePaint(TObject*) {
+  QPainter* p = ptbx_Image->Canvas();
+  if (!p)
+    return;
+  const QRect box(0, 0, ptbx_Image->Width(), ptbx_Image->Height());
+  if (cb_BGImage->ItemIndex() != biFix) {
+    p->fillRect(box, QColor(192, 192, 192));
+    return;
+  }
+  p->fillRect(box, Qt::white);
+  const QImage& image = Picture->Image();
+  if (image.isNull()) {
+    p->setPen(Qt::black);
+    p->drawText(box, Qt::AlignCenter, u8(SCompEditNotAssigned));
+    return;
+  }
+  p->drawImage(ImagePreviewRect(image.size(), box.size()), image);
+}
+
+void RegisterMDCellCeFrames() {
+  static const bool done = [] {
+    RegisterCeFrame<TmdceCellLayoutFrame>();
+    RegisterCeFrame<TmdceCellVisualFrame>();
+    RegisterCeFrame<TmdceCellImageFrame>();
+    return true;
+  }();
+  (void)done;
+}

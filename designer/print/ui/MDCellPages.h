@@ -1,0 +1,119 @@
+// The column-set editor's pages of a cell: its layout (stretching,
+// alignment, direction, span, inner margins), its print (colour, font,
+// wrapping and spacing, lines) and its background picture.
+#pragma once
+
+#include "designer/forms/ui/CompEdit.h"
+
+#include <functional>
+#include <memory>
+
+class TCheckBox;
+class TComboBox;
+class TFontDialog;
+class TLabel;
+class TOpenDialog;
+class TOrvaColorBox;
+class TPaintBox;
+class TPanel;
+class TPicture;
+class TZfdNumEdit;
+class TZpdCell;
+class TZpdCellLine;
+
+inline constexpr char SMDAskWordWrap[] =
+    "گزينه \"شكستن متن در بيش از يك سطر\" در صفحه \"چاپ\" علامتگذاري نشده است. در اين وضعيت، فقط سطر اول چاپ "
+    "خواهد شد. با پاسخ مثبت به اين پرسش، گزينه پيش گفته علامتگذاري خواهد شد.";
+inline constexpr char SMDAskWordWrapQuestion[] = "گزينه \"شكستن متن در بيش از يك سطر\" علامتگذاري شود؟";
+inline constexpr char SMDWordWrapWarning[] = "با حذف علامت از اين گزينه، فقط سطر اول چاپ خواهد شد. آيا تاييد ميكنيد؟";
+inline constexpr char SMDImageField[] = "فيلد محتواي تصوير";
+
+// The span a cell at `index` of a row of `columns` may have: at least one
+// and at most the columns left from it.
+int MDClampSpan(int span, int index, int columns);
+
+class TmdceCellLayoutFrame : public TceFrame {
+  VIVUR_CLASS(TmdceCellLayoutFrame)
+ public:
+  TmdceCellLayoutFrame(TComponent* owner, TCompEditDlg* editor);
+  TCheckBox *cb_AutoStretch = nullptr, *cb_ExpandableHeight = nullptr, *cb_ReprintOnBandSplit = nullptr,
+            *cb_ExpandCellMargins = nullptr;
+  TComboBox *cb_Alignment = nullptr, *cb_BiDiMode = nullptr;
+  TZfdNumEdit *edt_ColSpan = nullptr, *edt_RightMargin = nullptr, *edt_LeftMargin = nullptr, *edt_TopMargin = nullptr,
+              *edt_BottomMargin = nullptr;
+  void LoadFromComponent(TDOMDocument* document, TPersistent* component) override;
+  void SaveToComponent(TDOMDocument* document, TPersistent* component) override;
+};
+
+class TmdceCellVisualFrame : public TceFrame {
+  VIVUR_CLASS(TmdceCellVisualFrame)
+ public:
+  TmdceCellVisualFrame(TComponent* owner, TCompEditDlg* editor);
+  ~TmdceCellVisualFrame() override;
+  TCheckBox *cb_NotEnabled = nullptr, *cb_Transparent = nullptr, *cb_ParentFont = nullptr, *cb_WordWrap = nullptr,
+            *cb_UserLineSpacing = nullptr;
+  TPanel* pnl_Sample = nullptr;
+  TOrvaColorBox* clb_Color = nullptr;
+  TButton* btn_Font = nullptr;
+  TZfdNumEdit* edt_LineSpacing = nullptr;
+  struct TLineControls {
+    TCheckBox* exists = nullptr;
+    TZfdNumEdit* width = nullptr;
+    TComboBox* style = nullptr;
+    TOrvaColorBox* color = nullptr;
+    std::vector<TControl*> dependents;
+  } TopLine, BottomLine;
+  TComboBox* cb_VLineState = nullptr;
+  TFontDialog* dlg_Font = nullptr;
+  // The row's effective font and the font being edited.
+  std::unique_ptr<TFont> FRowFont, FFont;
+  TColor FCellColor = 0, FRowColor = 0;
+
+  void LoadFromComponent(TDOMDocument* document, TPersistent* component) override;
+  void SaveToComponent(TDOMDocument* document, TPersistent* component) override;
+  // Asks once per editor whether to wrap the text.
+  void AskWordWrap();
+  void btn_FontClick(TObject* sender);
+  void cb_WordWrapClick(TObject* sender);
+  void ShowSample();
+  // The default spacing of the shown font, in tenths of a millimetre.
+  int DefaultSpacing() const;
+
+ private:
+  void enableSpacing();
+  void enableLines();
+  bool declined_ = false, warnArmed_ = false, loading_ = false;
+};
+
+class TmdceCellImageFrame : public TceFrame {
+  VIVUR_CLASS(TmdceCellImageFrame)
+ public:
+  TmdceCellImageFrame(TComponent* owner, TCompEditDlg* editor);
+  ~TmdceCellImageFrame() override;
+  TComboBox *cb_BGImage = nullptr, *cb_DataSetDef = nullptr, *cb_FieldName = nullptr;
+  TLabel *lbl_DataSetDef = nullptr, *lbl_FieldName = nullptr;
+  TPanel* pnl_Image = nullptr;
+  TPaintBox* ptbx_Image = nullptr;
+  TButton *btn_Load = nullptr, *btn_Clear = nullptr, *btn_EditPic = nullptr;
+  TCheckBox *cb_Center = nullptr, *cb_Stretch = nullptr, *cb_Proportional = nullptr;
+  std::unique_ptr<TPicture> Picture;  // the page's own copy
+  // The file to read (empty: cancelled) and the image editor; tests set
+  // their own.
+  std::function<QString()> ChooseFile;
+  std::function<bool(TPicture*)> RunImageEditor;
+
+  void LoadFromComponent(TDOMDocument* document, TPersistent* component) override;
+  void SaveToComponent(TDOMDocument* document, TPersistent* component) override;
+  void cb_BGImageChange(TObject* sender);
+  void cb_DataSetDefChange(TObject* sender);
+  void btn_LoadClick(TObject* sender);
+  void btn_ClearClick(TObject* sender);
+  void btn_EditPicClick(TObject* sender);
+  void ptbx_ImagePaint(TObject* sender);
+
+ private:
+  TOpenDialog* openDialog_ = nullptr;
+};
+
+// Registers the cell pages (once).
+void RegisterMDCellCeFrames();

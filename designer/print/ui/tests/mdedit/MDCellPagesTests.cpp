@@ -1,0 +1,207 @@
+// The cell pages for layout, print and the background picture in a real
+// component editor over the editor's model.
+#include "MDEditFixture.h"
+
+#include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdUtilCtrls.h"
+#include "designer/print/ui/MDCellPages.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Graphics.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+
+namespace {
+
+class TTestCellPagesDlg : public TTestPrintDefDlg {
+ public:
+  using TTestPrintDefDlg::TTestPrintDefDlg;
+  void GetFrameIds(bool, int, TPersistent* c, std::vector<int>& ids) override {
+    ids.clear();
+    if (dynamic_cast<TZpdCell*>(c))
+      ids = {46, 47, 48};
+  }
+  const TClassInfo* GetFrameClass(bool, int, int id, TPersistent*) override {
+    switch (id) {
+      case 46: return &TmdceCellLayoutFrame::StaticClassInfo();
+      case 47: return &TmdceCellVisualFrame::StaticClassInfo();
+      case 48: return &TmdceCellImageFrame::StaticClassInfo();
+      default: return nullptr;
+    }
+  }
+};
+
+struct CellPages {
+  TTestCellPagesDlg* dlg;
+  TCompEditDlg* e = nullptr;
+  TDOMDocument doc;
+  CellPages(Editor& ed, TZpdCell* cell) {
+    dlg = Create<TTestCellPagesDlg>(nullptr, ed.d.dataDef);
+    e = Create<TCompEditDlg>(nullptr, dlg, 0, 0);
+    e->Setup(false, 0, &doc, cell);
+  }
+  ~CellPages() {
+    e->Free();
+    dlg->Free();
+  }
+  template <class T>
+  T* page() const {
+    return static_cast<T*>(e->FindPage(T::StaticClassInfo()));
+  }
+  QString save(TZpdCell* cell) {
+    try {
+      e->SaveToComponent(&doc, cell);
+    } catch (const Exception& x) {
+      return x.message();
+    }
+    return QString();
+  }
+};
+
+}  // namespace
+
+TEST(MDCellPages, ASpanIsStoredWithinTheRow) {
+  struct Case {
+    int column, typed, stored;
+  };
+  // Four columns: a span covers at least its cell and none past the end
+  // (the edit takes no sign); the stored rule itself is checked below.
+  const Case cases[] = {{0, 3, 3}, {0, 0, 1}, {0, 9, 4}, {2, 3, 2}, {3, 1, 1}, {3, 5, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.column << " " << c.typed);
+    Editor e;
+    for (int i = 0; i < 3; ++i)
+      e.f->btn_AppendColClick(nullptr);
+    TZpdCell* cell = e.row(1)->Cell(c.column);
+    CellPages p(e, cell);
+    p.page<TmdceCellLayoutFrame>()->edt_ColSpan->SetAsInteger(c.typed);
+    EXPECT_QEQ(p.save(cell), QString());
+    EXPECT_EQ(cell->ColSpan(), c.stored);
+  }
+  for (const auto& [span, index, stored] : {std::tuple{-2, 0, 1}, {0, 1, 1}, {12, 1, 3}, {2, 3, 1}})
+    EXPECT_EQ(MDClampSpan(span, index, 4), stored) << span << " at " << index;
+  // A stored text with another span still loads and shows it.
+  Editor e;
+  e.row(1)->Cell(0)->SetColSpan(7);
+  CellPages p(e, e.row(1)->Cell(0));
+  EXPECT_EQ(p.page<TmdceCellLayoutFrame>()->edt_ColSpan->GetAsInteger(), 7);
+}
+
+TEST(MDCellPages, TheLayoutPageMapsDirectionAndMargins) {
+  Editor e;
+  TZpdCell* cell = e.row(1)->Cell(0);
+  CellPages p(e, cell);
+  auto* page = p.page<TmdceCellLayoutFrame>();
+  EXPECT_EQ(page->cb_BiDiMode->ItemIndex(), 0);
+  page->cb_BiDiMode->SetItemIndex(2);
+  page->cb_Alignment->SetItemIndex(2);
+  page->edt_LeftMargin->SetAsFloat(1.5);
+  page->cb_ExpandCellMargins->SetChecked(false);
+  EXPECT_QEQ(p.save(cell), QString());
+  EXPECT_FALSE(cell->ParentBiDiMode());
+  EXPECT_EQ(cell->BiDiMode(), bdLeftToRight);
+  EXPECT_EQ(cell->Alignment(), taCenter);
+  EXPECT_DOUBLE_EQ(cell->CellLeftMargin(), 1.5);
+  EXPECT_FALSE(cell->ExpandCellMargins());
+}
+
+TEST(MDCellPages, ATransparentCellIsStoredWhiteAndLinesInTenths) {
+  Editor e;
+  TZpdCell* cell = e.row(1)->Cell(0);
+  cell->SetTransparent(false);
+  cell->SetColor(0x00FF00);
+  CellPages p(e, cell);
+  auto* page = p.page<TmdceCellVisualFrame>();
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page->clb_Color->Enabled());
+  EXPECT_FALSE(page->TopLine.width->Enabled());
+  page->cb_Transparent->SetChecked(true);
+  page->cb_Transparent->OnClick(page->cb_Transparent);
+  EXPECT_FALSE(page->clb_Color->Enabled());
+  page->TopLine.exists->SetChecked(true);
+  page->TopLine.exists->OnClick(page->TopLine.exists);
+  EXPECT_TRUE(page->TopLine.width->Enabled());
+  page->TopLine.width->SetAsFloat(0.5);
+  page->cb_VLineState->SetItemIndex(2);
+  EXPECT_QEQ(p.save(cell), QString());
+  EXPECT_TRUE(cell->Transparent());
+  EXPECT_EQ(cell->Color(), clWhite);
+  EXPECT_TRUE(cell->TopLine()->Exists());
+  EXPECT_EQ(cell->TopLine()->Width(), 5);
+  EXPECT_EQ(cell->VLineState(), cvHide);
+  // Without wrapping the spacing is not kept.
+  EXPECT_FALSE(cell->ZpdUserLineSpacing());
+  EXPECT_EQ(cell->ZpdLineSpacing(), 0);
+}
+
+TEST(MDCellPages, WrappingIsAskedOnceAndItsRemovalWarned) {
+  Editor e;
+  TZpdCell* cell = e.row(1)->Cell(0);
+  {
+    CellPages p(e, cell);
+    auto* page = p.page<TmdceCellVisualFrame>();
+    ModalSteps steps;
+    steps.Answer(mrNo);
+    page->AskWordWrap();
+    page->AskWordWrap();  // declined: not asked again in this editor
+    EXPECT_EQ(steps.Messages.size(), 1);
+    EXPECT_TRUE(steps.Messages.first().startsWith(u8(SMDAskWordWrap)));
+    EXPECT_FALSE(page->cb_WordWrap->Checked());
+  }
+  CellPages p(e, cell);
+  auto* page = p.page<TmdceCellVisualFrame>();
+  ModalSteps steps;
+  steps.Answer(mrYes).Answer(mrNo);
+  page->AskWordWrap();
+  EXPECT_TRUE(page->cb_WordWrap->Checked());
+  // The spacing defaults to the font's: size × 1.25 × 254 / 72 tenths.
+  EXPECT_EQ(int(std::lround(double(page->edt_LineSpacing->GetAsFloat()) * 10)), page->DefaultSpacing());
+  page->cb_WordWrap->SetChecked(false);
+  page->cb_WordWrap->OnClick(page->cb_WordWrap);
+  EXPECT_QEQ(steps.Messages.last(), u8(SMDWordWrapWarning));
+  EXPECT_TRUE(page->cb_WordWrap->Checked());  // No keeps it
+  EXPECT_QEQ(p.save(cell), QString());
+  EXPECT_TRUE(cell->WordWrap());
+  EXPECT_EQ(cell->ZpdLineSpacing(), page->DefaultSpacing());
+}
+
+TEST(MDCellPages, AFieldPictureNeedsAFieldAndABadFileKeepsThePicture) {
+  Editor e;
+  TZpdCell* cell = e.row(1)->Cell(0);
+  CellPages p(e, cell);
+  auto* page = p.page<TmdceCellImageFrame>();
+  ASSERT_TRUE(page);
+  EXPECT_FALSE(page->cb_FieldName->Enabled());
+  Pick(page->cb_BGImage, biData);
+  EXPECT_TRUE(page->cb_FieldName->Enabled());
+  EXPECT_FALSE(page->btn_Load->Enabled());
+  EXPECT_EQ(page->cb_FieldName->Items()->ToStringList(), QStringList({u8("تعيين نشده"), QStringLiteral("Photo desc")}));
+  EXPECT_QEQ(p.save(cell), u8("\"فيلد محتواي تصوير\" تعيين نشده است."));
+  Pick(page->cb_FieldName, 1);
+  EXPECT_QEQ(p.save(cell), QString());
+  EXPECT_EQ(cell->BGImageKind(), biData);
+  EXPECT_QEQ(cell->BGIFieldName(), QStringLiteral("Photo"));
+
+  // A fixed picture: a file that reads, then one that does not.
+  QTemporaryDir dir;
+  const QString good = dir.filePath(QStringLiteral("a.png")), bad = dir.filePath(QStringLiteral("b.png"));
+  QImage image(8, 6, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  ASSERT_TRUE(image.save(good));
+  QFile f(bad);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("not a picture");
+  f.close();
+  Pick(page->cb_BGImage, biFix);
+  QString next = good;
+  page->ChooseFile = [&] { return next; };
+  page->btn_LoadClick(nullptr);
+  EXPECT_EQ(page->Picture->Image().size(), QSize(8, 6));
+  next = bad;
+  EXPECT_THROW(page->btn_LoadClick(nullptr), Exception);
+  EXPECT_EQ(page->Picture->Image().size(), QSize(8, 6));
+  EXPECT_QEQ(p.save(cell), QString());
+  EXPECT_EQ(cell->BGImageKind(), biFix);
+  EXPECT_EQ(cell->BGIPicture()->Image().size(), QSize(8, 6));
+}
