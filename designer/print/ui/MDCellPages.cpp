@@ -1,6 +1,7 @@
 #include "designer/print/ui/MDCellPages.h"
 
 #include "client/ui/MessageDlg.h"
+#include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdUtilCtrls.h"
 #include "core/DataDef.h"
@@ -9,12 +10,16 @@
 #include "designer/forms/ui/ImageFrame.h"
 #include "designer/print/ui/ExprFrames.h"
 #include "designer/print/ui/MDPages.h"
+#include "designer/print/ui/PceContentFrame.h"
 #include "designer/print/ui/PcePages_p.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/RichEdit.h"
 #include "platform/ui/StdCtrls.h"
+#include "report/ui/ZpdExprVars.h"
+#include "report/ui/ZpdMemoVars.h"
 #include "report/ui/ZpdMetaData.h"
 #include "ui/framework/DialogBuild.h"
 
@@ -459,8 +464,370 @@ void TmdceCellImageFrame::ptbx_ImagePaint(TObject*) {
   p->drawImage(ImagePreviewRect(image.size(), box.size()), image);
 }
 
+// ---- content
+
+VIVUR_DEFINE_CLASS(TmdceCellContentFrame, TceFrame, nullptr, [](auto& b) {
+  b.Method("cb_ContentKindChange", &TmdceCellContentFrame::cb_ContentKindChange);
+  b.Method("cb_FieldNameChange", &TmdceCellContentFrame::cb_FieldNameChange);
+})
+
+namespace {
+
+TPanel* contentPanel(TComponent* owner, TWinControl* parent, const char* name, int height) {
+  auto* p = PlaceControl<TPanel>(owner, parent, name, 0, 0, 480, height);
+  p->SetAlign(alTop);
+  p->SetBevelOuter(bvNone);
+  return p;
+}
+
+bool amountRelation(TUnitRelation r) { return r == urMainCurrBased || r == urOtherCurrBased || r == urUnitBased; }
+
+// A blank cell of a sub-detail row, or of a child of one, starts as a field.
+bool detailRow(const TZpdRow* row) {
+  for (int guard = 0; row && guard < 256; ++guard) {
+    if (row->BandType() == btSubDet)
+      return true;
+    if (row->BandType() != btChild || !row->Model())
+      return false;
+    row = row->Model()->FindRow(row->RelatedBandName());
+  }
+  return false;
+}
+
+}  // namespace
+
+TmdceCellContentFrame::TmdceCellContentFrame(TComponent* owner, TCompEditDlg* editor)
+    : TceFrame(owner, editor),
+      FExprVars(std::make_unique<TZpdExprVars>()),
+      FMemoVars(std::make_unique<TZpdMemoVars>()) {
+  SetBiDiMode(bdRightToLeft);
+  SetBounds(0, 0, 480, 520);
+  auto* top = contentPanel(this, this, "pnl_ContentKind", 30);
+  label(this, top, "lbl_ContentKind", "محتوي سلول", 4, 360);
+  cb_ContentKind = list(this, top, "cb_ContentKind", 4, 10, 340,
+                        {"عبارت ثابت", "شماره رديف گزارش چاپي", "يك فيلد", "فرمول", "تركيب متني چند فيلد",
+                         "يك فيلد Rich Text", "مشخصات يا اطلاعات عمومي گزارش"});
+  cb_ContentKind->OnChange = [this](TObject* s) { cb_ContentKindChange(s); };
+  auto row = [this](const char* panel, const char* labelName, const char* caption, const char* comboName, TPanel*& pnl,
+                    TLabel*& lbl) {
+    pnl = contentPanel(this, this, panel, 28);
+    lbl = label(this, pnl, labelName, caption, 3, 360);
+    auto* c = PlaceControl<TComboBox>(this, pnl, comboName, 10, 3, 340, 22);
+    c->SetStyle(csDropDownList);
+    return c;
+  };
+  cb_ContentId = row("pnl_ContentId", "lbl_ContentId", "نوع محتوي", "cb_ContentId", pnl_ContentId, lbl_ContentId);
+  cb_ContentId->OnChange = [this](TObject* s) { cb_ContentIdChange(s); };
+  cb_VDataSetDef =
+      row("pnl_VDataSetDef", "lbl_VDataSetDef", "سطرهاي", "cb_VDataSetDef", pnl_VDataSetDef, lbl_VDataSetDef);
+  cb_DataSetDef = row("pnl_DataSetDef", "lbl_DataSetDef", "نوع محتوي", "cb_DataSetDef", pnl_DataSetDef, lbl_DataSetDef);
+  cb_DataSetDef->OnChange = [this](TObject* s) { cb_DataSetDefChange(s); };
+  cb_FieldName = row("pnl_FieldName", "lbl_FieldName", "فيلد محتوي", "cb_FieldName", pnl_FieldName, lbl_FieldName);
+  cb_FieldName->OnChange = [this](TObject* s) { cb_FieldNameChange(s); };
+  TLabel* unused = nullptr;
+  cb_AggOp = row("pnl_AggOp", "lbl_AggOp", "عمليات تجمعي", "cb_AggOp", pnl_AggOp, unused);
+  cb_AggOp->OnChange = [this](TObject* s) { cb_AggOpChange(s); };
+  cb_ExprDSD = row("pnl_ExprDSD", "lbl_ExprDSD", "محاسبه برروي", "cb_ExprDSD", pnl_ExprDSD, lbl_ExprDSD);
+  pnl_UseInMovingSum = contentPanel(this, this, "pnl_UseInMovingSum", 24);
+  cb_UseInMovingSum = check(this, pnl_UseInMovingSum, "cb_UseInMovingSum", "در جمع منقول بين صفحات چاپ شود", 2);
+  cb_UseInMovingSum->OnClick = [this](TObject* s) { cb_UseInMovingSumClick(s); };
+  cb_ResetAfterPrint = row("pnl_Reset", "lbl_ResetAfterPrint", "حاصل محاسبات", "cb_ResetAfterPrint", pnl_Reset, unused);
+  for (const char* i : {"در كل گزارش حفظ شود", "پس از هر بار چاپ صفر شود", "در هر گروه جديد صفر شود"})
+    cb_ResetAfterPrint->Items()->Add(u8(i));
+  pnl_Expr = contentPanel(this, this, "pnl_Expr", 330);
+  TheExprFrame = MakeControl<TExprBuilderFrame>(this, pnl_Expr, QStringLiteral("TheExprFrame"));
+  TheExprFrame->SetAlign(alTop);
+  ExprVarsFrame = MakeControl<TExprVarsCDSFrame>(this, pnl_Expr, QStringLiteral("ExprVarsFrame"));
+  ExprVarsFrame->SetAlign(alClient);
+  pnl_FixCap = contentPanel(this, this, "pnl_FixCap", 64);
+  label(this, pnl_FixCap, "lbl_FixCap", "عبارت ثابت", 4, 360);
+  mem_FixCap = PlaceControl<TMemo>(this, pnl_FixCap, "mem_FixCap", 10, 4, 340, 56);
+  mem_FixCap->OnChange = [this](TObject* s) { mem_FixCapChange(s); };
+  cb_OrvAppCtrl = row("pnl_OrvAppCtrl", "lbl_OrvAppCtrl", "کنترل ظهور", "cb_OrvAppCtrl", pnl_OrvAppCtrl, unused);
+  for (const char* i :
+       {"همواره چاپ شود", "اگر محتوی صفر یا \"خالی\" باشد، محتوی و عبارت ثابت چاپ نشوند",
+        "اگر محتوی صفر یا \"خالی\" باشد، فقط عبارت ثابت چاپ شود", "اگر محتوی وجود داشته باشد، فقط عبارت ثابت چاپ شود"})
+    cb_OrvAppCtrl->Items()->Add(u8(i));
+  pnl_Memo = contentPanel(this, this, "pnl_Memo", 200);
+  cb_RemoveEmptyLines = check(this, pnl_Memo, "cb_RemoveEmptyLines", "سطرهاي خالي از متن نهايي حذف شوند", 2);
+  cb_RemoveEmptyLines->SetAlign(alBottom);
+  MemoVarsFrame = MakeControl<TMemoVarsCDSFrame>(this, pnl_Memo, QStringLiteral("MemoVarsFrame"));
+  MemoVarsFrame->SetAlign(alClient);
+}
+
+TmdceCellContentFrame::~TmdceCellContentFrame() {
+  ExprVarsFrame->Collection = nullptr;
+  MemoVarsFrame->Collection = nullptr;
+}
+
+bool TmdceCellContentFrame::InFooter() const {
+  const TZpdMetaDataBandType t = cell_ && cell_->Row() ? cell_->Row()->BandType() : btHdr;
+  return t == btFtr || t == btGrpFtr;
+}
+
+IMDFormatPage* TmdceCellContentFrame::formatPage() const {
+  if (!Editor)
+    return nullptr;
+  for (TceFrame* page : Editor->Pages)
+    if (auto* f = dynamic_cast<IMDFormatPage*>(page))
+      return f;
+  return nullptr;
+}
+
+void TmdceCellContentFrame::askWordWrap() {
+  if (!Editor)
+    return;
+  if (auto* visual = static_cast<TmdceCellVisualFrame*>(Editor->FindPage(TmdceCellVisualFrame::StaticClassInfo())))
+    visual->AskWordWrap();
+}
+
+void TmdceCellContentFrame::fillFields(int kind, const QString& fieldName) {
+  const bool rich = kind == ckRichTextField;
+  FillFieldCombo(
+      DataSetOfCombo(cb_DataSetDef), cb_FieldName,
+      [rich](TDDField* f) {
+        if (f->UsageCtrl != ducFree && f->UsageCtrl != ducPrnOnly)
+          return false;
+        const TDDFieldDataType t = f->DataType();
+        return rich ? t == dftBlob && f->BlobType == dbtRichText : t != dftBlob && t != dftBinary;
+      },
+      true, fieldName);
+}
+
+void TmdceCellContentFrame::LoadFromComponent(TDOMDocument*, TPersistent* c) {
+  auto* cell = dynamic_cast<TZpdCell*>(c);
+  if (!cell)
+    return;
+  cell_ = cell;
+  loaded_ = false;
+  // 1
+  TheExprFrame->OnAmountClick = [this] { AmountClick(); };
+  TheExprFrame->VarNames = [this] {
+    QStringList names;
+    for (int i = 0; i < FExprVars->Count(); ++i)
+      names << FExprVars->Items(i)->IdStr();
+    return names;
+  };
+  // 2
+  int kind = int(cell->CellContentKind());
+  if (kind == ckFixStr && cell->FixCap().isEmpty() && detailRow(cell->Row()))
+    kind = ckField;
+  // 3
+  TDataSetDef* chosen = FillPrintDataSetCombo(this, cb_DataSetDef, lbl_DataSetDef, cell->DataSetDef());
+  if (chosen != cell->DataSetDef()) {
+    cell->SetDataSetDef(chosen);
+    if (Editor)
+      Editor->ComponentChangedOnLoad();
+  }
+  // 4
+  TStrings* items = cb_ContentId->Items();
+  items->Clear();
+  items->AddObject(u8(SCompEditNotAssigned), nullptr);
+  if (TDataDef* dd = GetDataDef())
+    for (int i = 0; i < dd->VirtualFields()->Count(); ++i) {
+      TVirtualField* v = dd->VirtualFields()->GetItem(i);
+      if (v->Visible && (v->UsageCtrl == ducFree || v->UsageCtrl == ducPrnOnly))
+        items->AddObject(v->Desc, v);
+    }
+  if (TOrvaCltApp* app = OrvaCltApp(); app && app->PrnVirtualFields())
+    for (int i = 0; i < app->PrnVirtualFields()->Count(); ++i)
+      items->AddObject(app->PrnVirtualFields()->GetItem(i)->Desc, app->PrnVirtualFields()->GetItem(i));
+  FillPrintDataSetCombo(this, cb_VDataSetDef, lbl_VDataSetDef, chosen);
+  int at = 0;
+  for (int i = 1; i < items->Count() && at == 0; ++i)
+    if (auto* v = dynamic_cast<TVirtualField*>(items->Objects(i)); v && v->ContentId == cell->ContentId())
+      at = i;
+  cb_ContentId->SetItemIndex(at);
+  // 5
+  fillFields(kind, cell->FieldName());
+  // 6, 7: a moving sum only in footers; elsewhere the page shows none and
+  // the cell loses it only when the editor is accepted.
+  cb_AggOp->Items()->Clear();
+  for (const char* i : {"ندارد (خود فيلد چاپ شود)", "جمع", "تعداد", "ميانگين", "بيشترين", "كمترين", "جمع منقول"})
+    cb_AggOp->Items()->Add(u8(i));
+  if (!InFooter())
+    cb_AggOp->Items()->Delete(paoMovingSum);
+  const int op = int(cell->AggOp());
+  cb_AggOp->SetItemIndex(op < cb_AggOp->Items()->Count() ? op : int(paoNone));
+  FillPrintDataSetCombo(this, cb_ExprDSD, lbl_ExprDSD, chosen);
+  // 8, 9
+  cb_UseInMovingSum->SetEnabled(InFooter());
+  cb_UseInMovingSum->SetChecked(InFooter() && cell->UseInMovingSum());
+  cb_ResetAfterPrint->SetItemIndex(cell->ResetAfterPrint() ? 1 : cell->GroupContexted() ? 2 : 0);
+  // 10, 11
+  FExprVars->Assign(cell->ExprVars());
+  ExprVarsFrame->LoadVars(FExprVars.get(), Editor);
+  TheExprFrame->SetExprText(cell->Expression());
+  TheExprFrame->SetAmountFlag(cell->UnitRelation() != urNone);
+  mem_FixCap->SetText(cell->FixCap());
+  cb_OrvAppCtrl->SetItemIndex(int(cell->OrvAppCtrl()));
+  FMemoVars->Assign(cell->MemoVars());
+  MemoVarsFrame->LoadVars(FMemoVars.get(), Editor);
+  cb_RemoveEmptyLines->SetChecked(cell->RemoveEmptyLines());
+  // 12
+  kind_ = kind;
+  cb_ContentKind->SetItemIndex(kind);
+  cb_ContentKindChange(nullptr);
+  loaded_ = true;
+}
+
+void TmdceCellContentFrame::cb_ContentKindChange(TObject*) {
+  const int previous = kind_;
+  const int k = std::max(0, cb_ContentKind->ItemIndex());
+  kind_ = k;
+  pnl_ContentId->SetVisible(k == ckVField);
+  pnl_VDataSetDef->SetVisible(k == ckVField);
+  pnl_DataSetDef->SetVisible(k == ckField || k == ckRichTextField);
+  pnl_FieldName->SetVisible(k == ckField || k == ckRichTextField);
+  pnl_AggOp->SetVisible(k == ckField);
+  pnl_ExprDSD->SetVisible(k == ckExpr);
+  pnl_UseInMovingSum->SetVisible(k == ckExpr);
+  pnl_Reset->SetVisible(k == ckField || k == ckExpr);
+  pnl_Expr->SetVisible(k == ckExpr);
+  pnl_FixCap->SetVisible(k == ckFixStr || k == ckField || k == ckExpr || k == ckExprMemo || k == ckVField);
+  pnl_OrvAppCtrl->SetVisible(k == ckField || k == ckExpr || k == ckVField);
+  pnl_Memo->SetVisible(k == ckExprMemo);
+  IMDFormatPage* format = formatPage();
+  if (format && (k == ckFixStr || k == ckExprMemo || k == ckRichTextField))
+    format->SetContentType(dftString, false, false);
+  else if (format && k == ckOrder)
+    format->SetContentType(dftInteger, false, false);
+  if (loaded_ && k == ckExprMemo)
+    askWordWrap();
+  if (loaded_ && ((previous == ckField && k == ckRichTextField) || (previous == ckRichTextField && k == ckField)))
+    fillFields(k, QString());
+  if (k == ckField || k == ckRichTextField)
+    cb_FieldNameChange(nullptr);
+  if (k == ckVField)
+    cb_ContentIdChange(nullptr);
+  cb_AggOpChange(nullptr);
+  cb_UseInMovingSumClick(nullptr);
+  if (k == ckExpr && format)
+    format->SetContentType(dftFloat, TheExprFrame->GetAmountFlag(), false);
+}
+
+void TmdceCellContentFrame::cb_FieldNameChange(TObject* sender) {
+  TDDField* field = FieldOfCombo(cb_FieldName);
+  if (kind_ != ckField)
+    return;
+  if (IMDFormatPage* format = formatPage())
+    format->SetContentType(field ? field->DataType() : dftString, field && amountRelation(field->UnitRelation()),
+                           sender != nullptr);
+}
+
+void TmdceCellContentFrame::cb_DataSetDefChange(TObject*) {
+  fillFields(kind_, QString());
+  cb_FieldName->SetItemIndex(0);
+  cb_FieldNameChange(nullptr);
+}
+
+void TmdceCellContentFrame::cb_AggOpChange(TObject*) {
+  if (kind_ != ckField)
+    return;
+  const int op = cb_AggOp->ItemIndex();
+  cb_ResetAfterPrint->SetEnabled(op > paoNone && op != paoMovingSum);
+  if (IMDFormatPage* format = formatPage())
+    format->SetMovingSumCell(op == paoMovingSum);
+}
+
+void TmdceCellContentFrame::cb_UseInMovingSumClick(TObject*) {
+  if (kind_ != ckExpr)
+    return;
+  cb_ResetAfterPrint->SetEnabled(!cb_UseInMovingSum->Checked());
+  if (IMDFormatPage* format = formatPage())
+    format->SetMovingSumCell(cb_UseInMovingSum->Checked());
+}
+
+void TmdceCellContentFrame::AmountClick() {
+  if (kind_ != ckExpr)
+    return;
+  if (IMDFormatPage* format = formatPage())
+    format->SetContentType(dftFloat, TheExprFrame->GetAmountFlag(), true);
+}
+
+void TmdceCellContentFrame::cb_ContentIdChange(TObject* sender) {
+  const int i = cb_ContentId->ItemIndex();
+  auto* content = i > 0 ? dynamic_cast<TVirtualField*>(cb_ContentId->Items()->Objects(i)) : nullptr;
+  const bool rows = GetDataDef() && content &&
+                    (content->ContentId == RowNumberContentId || content->ContentId == RowCountPrnContentId);
+  cb_VDataSetDef->SetEnabled(rows && cb_VDataSetDef->Items()->Count() > 1);
+  lbl_VDataSetDef->SetEnabled(rows);
+  if (IMDFormatPage* format = formatPage())
+    format->SetContentType(content ? content->DataType() : dftString, content && content->MainCurrBased,
+                           sender != nullptr);
+}
+
+void TmdceCellContentFrame::mem_FixCapChange(TObject*) {
+  if (!loaded_ || askedWrap_)
+    return;
+  TStrings* lines = mem_FixCap->Lines();
+  const int n = lines->Count();
+  if (n > 2 || (n == 2 && !lines->Strings(1).isEmpty())) {
+    askedWrap_ = true;
+    askWordWrap();
+  }
+}
+
+void TmdceCellContentFrame::HandleShortCut(quint16& key, TShiftState shift) {
+  if (!pnl_Expr->Visible() || !TheExprFrame->PickListShown() || shift != 0)
+    return;
+  if (key == 13) {
+    key = 32;
+  } else if (key == 27) {
+    TheExprFrame->HidePickList();
+    if (TheExprFrame->re_Expr->CanFocus())
+      TheExprFrame->re_Expr->SetFocus();
+    key = 0;
+  }
+}
+
+void TmdceCellContentFrame::SaveToComponent(TDOMDocument*, TPersistent* c) {
+  auto* cell = dynamic_cast<TZpdCell*>(c);
+  if (!cell || cell != cell_)
+    return;
+  const int k = kind_;
+  TDDField* field = FieldOfCombo(cb_FieldName);
+  TVirtualField* content = nullptr;
+  // Every refusal before the first write.
+  if (k == ckVField) {
+    const int i = cb_ContentId->ItemIndex();
+    content = i > 0 ? dynamic_cast<TVirtualField*>(cb_ContentId->Items()->Objects(i)) : nullptr;
+    if (!content &&
+        ShowMessageDlg(u8(SContentNotSet).arg(lbl_ContentId->Caption()) + QLatin1Char(' ') + u8(SContentConfirm),
+                       mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo) | MsgBtn(mbCancel)) != mrYes)
+      Abort();
+  }
+  if ((k == ckField || k == ckRichTextField) && !field)
+    throw Exception(u8(SContentNotSet).arg(lbl_FieldName->Caption()));
+  if (k == ckVField) {
+    cell->SetContentId(content ? content->ContentId : 0);
+    cell->SetContentName(content ? content->Desc : u8(SCompEditNotAssigned));
+    cell->SetDataSetDef(DataSetOfCombo(cb_VDataSetDef));
+  }
+  if (k == ckField || k == ckRichTextField) {
+    cell->SetDataSetDef(DataSetOfCombo(cb_DataSetDef));
+    cell->SetFieldName(field->FieldName);
+    cell->SetFieldDesc(field->Desc);
+  }
+  cell->SetCellContentKind(TZpdCellContentKind(k));
+  cell->SetAggOp(TZpdMDAggOp(std::max(0, cb_AggOp->ItemIndex())));
+  if (k == ckExpr)
+    cell->SetDataSetDef(DataSetOfCombo(cb_ExprDSD));
+  cell->SetUseInMovingSum(cb_UseInMovingSum->Checked());
+  cell->SetResetAfterPrint(cb_ResetAfterPrint->ItemIndex() == 1);
+  cell->SetGroupContexted(cb_ResetAfterPrint->ItemIndex() == 2);
+  cell->ExprVars()->Assign(FExprVars.get());
+  cell->SetExpression(TheExprFrame->GetExprText());
+  cell->SetUnitRelation(TheExprFrame->GetAmountFlag() ? urMainCurrBased : urNone);
+  cell->SetFixCap(mem_FixCap->Lines()->ToStringList().join(QStringLiteral("\r\n")));
+  cell->SetOrvAppCtrl(TOrvAppCtrl(std::max(0, cb_OrvAppCtrl->ItemIndex())));
+  cell->MemoVars()->Assign(FMemoVars.get());
+  cell->SetRemoveEmptyLines(cb_RemoveEmptyLines->Checked());
+}
+
 void RegisterMDCellCeFrames() {
   static const bool done = [] {
+    RegisterCeFrame<TmdceCellContentFrame>();
     RegisterCeFrame<TmdceCellLayoutFrame>();
     RegisterCeFrame<TmdceCellVisualFrame>();
     RegisterCeFrame<TmdceCellImageFrame>();

@@ -3,6 +3,7 @@
 // wrapping and spacing, lines) and its background picture.
 #pragma once
 
+#include "core/DataDef.h"
 #include "designer/forms/ui/CompEdit.h"
 
 #include <functional>
@@ -113,6 +114,67 @@ class TmdceCellImageFrame : public TceFrame {
 
  private:
   TOpenDialog* openDialog_ = nullptr;
+};
+
+// What the content page tells the format page, through the editor.
+class IMDFormatPage {
+ public:
+  virtual ~IMDFormatPage() = default;
+  virtual void SetContentType(TDDFieldDataType type, bool amount, bool byUser) = 0;
+  virtual void SetMovingSumCell(bool movingSum) = 0;
+};
+
+class TExprBuilderFrame;
+class TExprVarsCDSFrame;
+class TMemo;
+class TMemoVarsCDSFrame;
+class TZpdExprVars;
+class TZpdMemoVars;
+
+class TmdceCellContentFrame : public TceFrame {
+  VIVUR_CLASS(TmdceCellContentFrame)
+ public:
+  TmdceCellContentFrame(TComponent* owner, TCompEditDlg* editor);
+  ~TmdceCellContentFrame() override;
+
+  TComboBox *cb_ContentKind = nullptr, *cb_ContentId = nullptr, *cb_VDataSetDef = nullptr, *cb_DataSetDef = nullptr,
+            *cb_FieldName = nullptr, *cb_AggOp = nullptr, *cb_ExprDSD = nullptr, *cb_ResetAfterPrint = nullptr,
+            *cb_OrvAppCtrl = nullptr;
+  TLabel *lbl_ContentId = nullptr, *lbl_VDataSetDef = nullptr, *lbl_DataSetDef = nullptr, *lbl_FieldName = nullptr,
+         *lbl_ExprDSD = nullptr;
+  TCheckBox *cb_UseInMovingSum = nullptr, *cb_RemoveEmptyLines = nullptr;
+  TMemo* mem_FixCap = nullptr;
+  TPanel *pnl_ContentId = nullptr, *pnl_VDataSetDef = nullptr, *pnl_DataSetDef = nullptr, *pnl_FieldName = nullptr,
+         *pnl_AggOp = nullptr, *pnl_ExprDSD = nullptr, *pnl_UseInMovingSum = nullptr, *pnl_Reset = nullptr,
+         *pnl_Expr = nullptr, *pnl_FixCap = nullptr, *pnl_OrvAppCtrl = nullptr, *pnl_Memo = nullptr;
+  TExprVarsCDSFrame* ExprVarsFrame = nullptr;
+  TExprBuilderFrame* TheExprFrame = nullptr;
+  TMemoVarsCDSFrame* MemoVarsFrame = nullptr;
+  std::unique_ptr<TZpdExprVars> FExprVars;
+  std::unique_ptr<TZpdMemoVars> FMemoVars;
+
+  void LoadFromComponent(TDOMDocument* document, TPersistent* component) override;
+  void SaveToComponent(TDOMDocument* document, TPersistent* component) override;
+  void HandleShortCut(quint16& key, TShiftState shift) override;
+
+  void cb_ContentKindChange(TObject* sender);
+  void cb_FieldNameChange(TObject* sender);
+  void cb_DataSetDefChange(TObject* sender);
+  void cb_AggOpChange(TObject* sender);
+  void cb_UseInMovingSumClick(TObject* sender);
+  void cb_ContentIdChange(TObject* sender);
+  void mem_FixCapChange(TObject* sender);
+  void AmountClick();
+  // The footer rows, where a moving sum may stand.
+  bool InFooter() const;
+
+ private:
+  IMDFormatPage* formatPage() const;
+  void askWordWrap();
+  void fillFields(int kind, const QString& fieldName);
+  TZpdCell* cell_ = nullptr;
+  int kind_ = 0;
+  bool loaded_ = false, askedWrap_ = false;
 };
 
 // Registers the cell pages (once).

@@ -4,9 +4,12 @@
 
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdUtilCtrls.h"
+#include "designer/print/ui/ExprFrames.h"
 #include "designer/print/ui/MDCellPages.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Graphics.h"
+#include "platform/ui/RichEdit.h"
+#include "report/ui/ZpdExprVars.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,10 +23,11 @@ class TTestCellPagesDlg : public TTestPrintDefDlg {
   void GetFrameIds(bool, int, TPersistent* c, std::vector<int>& ids) override {
     ids.clear();
     if (dynamic_cast<TZpdCell*>(c))
-      ids = {46, 47, 48};
+      ids = {44, 46, 47, 48};
   }
   const TClassInfo* GetFrameClass(bool, int, int id, TPersistent*) override {
     switch (id) {
+      case 44: return &TmdceCellContentFrame::StaticClassInfo();
       case 46: return &TmdceCellLayoutFrame::StaticClassInfo();
       case 47: return &TmdceCellVisualFrame::StaticClassInfo();
       case 48: return &TmdceCellImageFrame::StaticClassInfo();
@@ -73,7 +77,7 @@ TEST(MDCellPages, ASpanIsStoredWithinTheRow) {
     Editor e;
     for (int i = 0; i < 3; ++i)
       e.f->btn_AppendColClick(nullptr);
-    TZpdCell* cell = e.row(1)->Cell(c.column);
+    TZpdCell* cell = e.row(0)->Cell(c.column);
     CellPages p(e, cell);
     p.page<TmdceCellLayoutFrame>()->edt_ColSpan->SetAsInteger(c.typed);
     EXPECT_QEQ(p.save(cell), QString());
@@ -83,14 +87,14 @@ TEST(MDCellPages, ASpanIsStoredWithinTheRow) {
     EXPECT_EQ(MDClampSpan(span, index, 4), stored) << span << " at " << index;
   // A stored text with another span still loads and shows it.
   Editor e;
-  e.row(1)->Cell(0)->SetColSpan(7);
-  CellPages p(e, e.row(1)->Cell(0));
+  e.row(0)->Cell(0)->SetColSpan(7);
+  CellPages p(e, e.row(0)->Cell(0));
   EXPECT_EQ(p.page<TmdceCellLayoutFrame>()->edt_ColSpan->GetAsInteger(), 7);
 }
 
 TEST(MDCellPages, TheLayoutPageMapsDirectionAndMargins) {
   Editor e;
-  TZpdCell* cell = e.row(1)->Cell(0);
+  TZpdCell* cell = e.row(0)->Cell(0);
   CellPages p(e, cell);
   auto* page = p.page<TmdceCellLayoutFrame>();
   EXPECT_EQ(page->cb_BiDiMode->ItemIndex(), 0);
@@ -108,7 +112,7 @@ TEST(MDCellPages, TheLayoutPageMapsDirectionAndMargins) {
 
 TEST(MDCellPages, ATransparentCellIsStoredWhiteAndLinesInTenths) {
   Editor e;
-  TZpdCell* cell = e.row(1)->Cell(0);
+  TZpdCell* cell = e.row(0)->Cell(0);
   cell->SetTransparent(false);
   cell->SetColor(0x00FF00);
   CellPages p(e, cell);
@@ -137,7 +141,7 @@ TEST(MDCellPages, ATransparentCellIsStoredWhiteAndLinesInTenths) {
 
 TEST(MDCellPages, WrappingIsAskedOnceAndItsRemovalWarned) {
   Editor e;
-  TZpdCell* cell = e.row(1)->Cell(0);
+  TZpdCell* cell = e.row(0)->Cell(0);
   {
     CellPages p(e, cell);
     auto* page = p.page<TmdceCellVisualFrame>();
@@ -168,7 +172,7 @@ TEST(MDCellPages, WrappingIsAskedOnceAndItsRemovalWarned) {
 
 TEST(MDCellPages, AFieldPictureNeedsAFieldAndABadFileKeepsThePicture) {
   Editor e;
-  TZpdCell* cell = e.row(1)->Cell(0);
+  TZpdCell* cell = e.row(0)->Cell(0);
   CellPages p(e, cell);
   auto* page = p.page<TmdceCellImageFrame>();
   ASSERT_TRUE(page);
@@ -204,4 +208,114 @@ TEST(MDCellPages, AFieldPictureNeedsAFieldAndABadFileKeepsThePicture) {
   EXPECT_QEQ(p.save(cell), QString());
   EXPECT_EQ(cell->BGImageKind(), biFix);
   EXPECT_EQ(cell->BGIPicture()->Image().size(), QSize(8, 6));
+}
+
+TEST(MDCellPages, ANewCellOpensAsAFieldInADetailRowAndAsTextInAHeader) {
+  Editor e;
+  e.f->Select(e.rowOf("DetailBand"), 0);
+  e.f->btn_AddChildRowClick(nullptr);
+  const std::pair<const char*, int> rows[] = {
+      {"HdrBand", ckFixStr}, {"DetailBand", ckField}, {"MDChild1", ckField}, {"FtrBand", ckFixStr}};
+  for (const auto& [band, kind] : rows) {
+    SCOPED_TRACE(band);
+    TZpdCell* cell = e.row(e.rowOf(band))->Cell(0);
+    CellPages p(e, cell);
+    auto* page = p.page<TmdceCellContentFrame>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->cb_ContentKind->ItemIndex(), kind);
+    EXPECT_EQ(page->pnl_FieldName->Visible(), kind == ckField);
+    EXPECT_EQ(page->pnl_AggOp->Visible(), kind == ckField);
+  }
+}
+
+TEST(MDCellPages, AMovingSumIsOfferedInFootersOnlyAndDroppedOnlyOnOK) {
+  Editor e;
+  TZpdCell* footer = e.row(e.rowOf("FtrBand"))->Cell(0);
+  footer->SetCellContentKind(ckField);
+  footer->SetFieldName(QStringLiteral("Amount"));
+  footer->SetAggOp(paoMovingSum);
+  {
+    CellPages p(e, footer);
+    auto* page = p.page<TmdceCellContentFrame>();
+    EXPECT_EQ(page->cb_AggOp->Items()->Count(), 7);
+    EXPECT_EQ(page->cb_AggOp->ItemIndex(), int(paoMovingSum));
+    EXPECT_FALSE(page->cb_ResetAfterPrint->Enabled());
+  }
+  // The same cell copied into a detail row.
+  TZpdCell* detail = e.row(e.rowOf("DetailBand"))->Cell(0);
+  detail->Assign(footer);
+  {
+    CellPages p(e, detail);
+    auto* page = p.page<TmdceCellContentFrame>();
+    EXPECT_EQ(page->cb_AggOp->Items()->Count(), 6);
+    EXPECT_EQ(page->cb_AggOp->ItemIndex(), int(paoNone));
+    EXPECT_FALSE(page->cb_UseInMovingSum->Enabled());
+    // Cancelled: the cell keeps what it had.
+    EXPECT_EQ(detail->AggOp(), paoMovingSum);
+  }
+  EXPECT_EQ(detail->AggOp(), paoMovingSum);
+  CellPages p(e, detail);
+  EXPECT_QEQ(p.save(detail), QString());
+  EXPECT_EQ(detail->AggOp(), paoNone);
+  EXPECT_QEQ(detail->FieldDesc(), QStringLiteral("Amount desc"));
+  EXPECT_EQ(detail->DataSetDef(), e.d.root);
+}
+
+TEST(MDCellPages, AFieldContentNeedsAFieldAndASumIsStored) {
+  Editor e;
+  TZpdCell* cell = e.row(e.rowOf("DetailBand"))->Cell(0);
+  CellPages p(e, cell);
+  auto* page = p.page<TmdceCellContentFrame>();
+  EXPECT_QEQ(p.save(cell), u8("\"فيلد محتوي\" تعيين نشده است."));
+  EXPECT_EQ(cell->CellContentKind(), ckFixStr);
+  Pick(page->cb_FieldName, page->cb_FieldName->Items()->IndexOf(QStringLiteral("Amount desc")));
+  Pick(page->cb_AggOp, paoSum);
+  EXPECT_TRUE(page->cb_ResetAfterPrint->Enabled());
+  page->cb_ResetAfterPrint->SetItemIndex(2);
+  EXPECT_QEQ(p.save(cell), QString());
+  EXPECT_EQ(cell->CellContentKind(), ckField);
+  EXPECT_EQ(cell->AggOp(), paoSum);
+  EXPECT_TRUE(cell->GroupContexted());
+  EXPECT_QEQ(MDCellText(cell), u8("\u200f<جمع Amount desc>\u200f"));
+}
+
+TEST(MDCellPages, AFormulaCellKeepsItsTextVariablesAndAmount) {
+  Editor e;
+  TZpdCell* cell = e.row(e.rowOf("FtrBand"))->Cell(0);
+  CellPages p(e, cell);
+  auto* page = p.page<TmdceCellContentFrame>();
+  Pick(page->cb_ContentKind, ckExpr);
+  EXPECT_TRUE(page->pnl_Expr->Visible());
+  EXPECT_TRUE(page->cb_UseInMovingSum->Enabled());
+  page->TheExprFrame->SetExprText(QStringLiteral("SUM(A1)"));
+  TZpdExprVar* a1 = page->FExprVars->Add();
+  a1->SetIdStr(QStringLiteral("A1"));
+  a1->SetDataSetDef(e.d.root);
+  a1->SetFieldName(QStringLiteral("Amount"));
+  page->TheExprFrame->SetAmountFlag(true);
+  page->cb_UseInMovingSum->SetChecked(true);
+  page->cb_UseInMovingSum->OnClick(page->cb_UseInMovingSum);
+  EXPECT_FALSE(page->cb_ResetAfterPrint->Enabled());
+  EXPECT_QEQ(p.save(cell), QString());
+  EXPECT_EQ(cell->CellContentKind(), ckExpr);
+  EXPECT_QEQ(cell->Expression(), QStringLiteral("SUM(A1)"));
+  ASSERT_EQ(cell->ExprVars()->Count(), 1);
+  EXPECT_EQ(cell->UnitRelation(), urMainCurrBased);
+  EXPECT_TRUE(cell->UseInMovingSum());
+  EXPECT_EQ(cell->DataSetDef(), e.d.root);
+}
+
+TEST(MDCellPages, ATextOfSeveralFieldsAsksForWrappingOnce) {
+  Editor e;
+  TZpdCell* cell = e.row(e.rowOf("DetailBand"))->Cell(0);
+  CellPages p(e, cell);
+  auto* page = p.page<TmdceCellContentFrame>();
+  ModalSteps steps;
+  steps.Answer(mrNo);
+  Pick(page->cb_ContentKind, ckExprMemo);
+  Pick(page->cb_ContentKind, ckFixStr);
+  Pick(page->cb_ContentKind, ckExprMemo);
+  EXPECT_EQ(steps.Messages.size(), 1);
+  EXPECT_TRUE(page->pnl_Memo->Visible());
+  EXPECT_FALSE(p.page<TmdceCellVisualFrame>()->cb_WordWrap->Checked());
 }
