@@ -2,10 +2,13 @@
 
 #include "client/ui/MessageDlg.h"
 #include "client/ui/OrvaCltApp.h"
+#include "controls/OrvaFormatter.h"
 #include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdLabel.h"
 #include "controls/ZfdUtilCtrls.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "designer/forms/ui/DateFormatTool.h"
 #include "designer/forms/ui/ImageEditor.h"
 #include "designer/forms/ui/ImageFrame.h"
 #include "designer/print/ui/ExprFrames.h"
@@ -825,9 +828,265 @@ void TmdceCellContentFrame::SaveToComponent(TDOMDocument*, TPersistent* c) {
   cell->SetRemoveEmptyLines(cb_RemoveEmptyLines->Checked());
 }
 
+// ---- format
+
+VIVUR_DEFINE_CLASS(TmdceCellFormatFrame, TceFrame, nullptr, [](auto&) {})
+
+TmdceCellFormatFrame::TmdceCellFormatFrame(TComponent* owner, TCompEditDlg* editor) : TceFrame(owner, editor) {
+  SetBiDiMode(bdRightToLeft);
+  SetBounds(0, 0, 480, 470);
+  label(this, this, "lbl_DigitCount", "تعداد ارقام اعشار", 4, 360);
+  edt_DigitCount = PlaceControl<TZfdNumEdit>(this, this, "edt_DigitCount", 300, 4, 50, 22);
+  edt_DigitCount->SetFracCount(0);
+  cb_CommaSep = check(this, this, "cb_CommaSep", "درج كاما در بين ارقام", 4, 10, 200);
+  cb_OmitDecZeros = check(this, this, "cb_OmitDecZeros", "حذف صفرهاي اعشار", 30, 10, 200);
+  label(this, this, "lbl_NumToText", "تبديل به متن", 58, 360);
+  cb_NumToText = list(
+      this, this, "cb_NumToText", 58, 150, 200,
+      {"انجام نشود", "فارسي يا لاتين (مطابق جهت محتوي)", "فارسي", "لاتين", "ابجد", "رومي", "عبارات صفر | مثبت | منفي"});
+  label(this, this, "lbl_DigitShape", "شكل ارقام", 86, 360);
+  cb_DigitShape = list(this, this, "cb_DigitShape", 86, 150, 200, {"خنثي (مطابق جهت محتوي)", "فارسي", "لاتين"});
+  label(this, this, "lbl_ZeroValue", "عبارت متناظر با صفر", 114, 360);
+  edt_ZeroValue = PlaceControl<TEdit>(this, this, "edt_ZeroValue", 150, 114, 200, 22);
+  label(this, this, "lbl_NegativeNum", "اعداد منفي", 142, 360);
+  cb_NegativeNum =
+      list(this, this, "cb_NegativeNum", 142, 150, 200, {"با پرانتز", "با علامت منها", "چاپ نشوند", "بصورت قدرمطلق"});
+  label(this, this, "lbl_CurrFormat", "چاپ واحد", 170, 360);
+  cb_CurrFormat = list(this, this, "cb_CurrFormat", 170, 150, 200,
+                       {"انجام نشود", "بعد از  مبلغ (مثل 250ريال)", "قبل از مبلغ (مثل ريال250)",
+                        "بعد از مبلغ با فاصله (مثل 250   ريال)", "قبل از مبلغ با فاصله (مثل ريال   250)"});
+  gb_DateFormat = PlaceControl<TGroupBox>(this, this, "gb_DateFormat", 4, 198, 472, 130);
+  gb_DateFormat->SetCaption(u8("چاپ تاريخ"));
+  label(this, gb_DateFormat, "lbl_DateFormat", "فرمت چاپ", 20, 360);
+  cb_DateFormat = PlaceControl<TComboBox>(this, gb_DateFormat, "cb_DateFormat", 10, 20, 340, 22);
+  cb_DateFormat->SetStyle(csDropDownList);
+  cb_DateFormat->OnChange = [this](TObject* s) { cb_DateFormatChange(s); };
+  lbl_CustomFormat = label(this, gb_DateFormat, "lbl_CustomFormat", "فرمت دلخواه", 48, 360);
+  edt_CustomFormat = PlaceControl<TEdit>(this, gb_DateFormat, "edt_CustomFormat", 130, 48, 220, 22);
+  edt_CustomFormat->OnChange = [this](TObject*) {
+    custom_[mode_] = edt_CustomFormat->GetText();
+    const int keep = cb_DateFormat->ItemIndex();
+    FillDateFormats();
+    cb_DateFormat->SetItemIndex(keep);
+  };
+  btn_FormatBuilder = PlaceControl<TButton>(this, gb_DateFormat, "btn_FormatBuilder", 10, 48, 110, 24);
+  btn_FormatBuilder->SetCaption(u8("ابزار ساخت فرمت"));
+  btn_FormatBuilder->OnClick = [this](TObject* s) { btn_FormatBuilderClick(s); };
+  cb_LatinDate = check(this, gb_DateFormat, "cb_LatinDate", "چاپ تاريخ به صورت ميلادي و لاتين", 80);
+  cb_LatinDate->OnClick = [this](TObject*) {
+    const int keep = cb_DateFormat->ItemIndex();
+    FillDateFormats();
+    cb_DateFormat->SetItemIndex(keep);
+  };
+  gb_MovingSum = PlaceControl<TGroupBox>(this, this, "gb_MovingSum", 4, 334, 472, 110);
+  gb_MovingSum->SetCaption(u8("جمع منقول"));
+  cb_UsedForMovingSumStr =
+      check(this, gb_MovingSum, "cb_UsedForMovingSumStr", "عبارتهاي \"جمع منقول\" در اين ستون درج شوند", 18);
+  cb_UsedForMovingSumStr->OnClick = [this](TObject*) { enableMovingSum(); };
+  label(this, gb_MovingSum, "lbl_HdrMovingSumStr", "عبارت مندرج در سرنويس گزارش", 44, 290, 170);
+  edt_HdrMovingSumStr = PlaceControl<TEdit>(this, gb_MovingSum, "edt_HdrMovingSumStr", 10, 44, 270, 22);
+  label(this, gb_MovingSum, "lbl_FtrMovingSumStr", "عبارت مندرج در پانويس گزارش", 72, 290, 170);
+  edt_FtrMovingSumStr = PlaceControl<TEdit>(this, gb_MovingSum, "edt_FtrMovingSumStr", 10, 72, 270, 22);
+  RunFormatTool = [this](bool latin, int mode, const QString& text) {
+    auto* tool = Create<TDateFormatToolDlg>(nullptr);
+    tool->Setup(latin, TZfdDateTimeState(mode), text);
+    const QString result = tool->ShowModal() == mrOk ? tool->edt_Format->GetText() : QString();
+    tool->Free();
+    return result;
+  };
+}
+
+QStringList TmdceCellFormatFrame::Formats(int mode) {
+  const QStringList dates = {QStringLiteral("ddddd"),        QStringLiteral("dddddd"),
+                             QStringLiteral("yy/mm/dd"),     QStringLiteral("mm/dd/yyyy"),
+                             QStringLiteral("mm/dd/yy"),     QStringLiteral("dd/mm/yy"),
+                             QStringLiteral("ddd d mmm yy"), QStringLiteral("dddd d mmmm yyyy"),
+                             QStringLiteral("ddd yy/mm/dd"), QStringLiteral("mmm d \",\" yyyy")};
+  switch (mode) {
+    case dtsDate: return dates;
+    case dtsDateTime: {
+      QStringList out;
+      for (int i = 0; i < dates.size(); ++i)
+        out << dates[i] + (i == 1 ? QStringLiteral("\" - \"tt") : QStringLiteral("\" - \"t"));
+      return out;
+    }
+    case dtsTime:
+      return {QStringLiteral("t"), QStringLiteral("tt"), QStringLiteral("h:n ampm"), QStringLiteral("h:n:s")};
+    default: return {};
+  }
+}
+
+void TmdceCellFormatFrame::FillDateFormats() {
+  const bool latin = cb_LatinDate->Checked();
+  TStrings* items = cb_DateFormat->Items();
+  items->Clear();
+  const QStringList formats = Formats(mode_);
+  for (int i = 0; i < formats.size(); ++i) {
+    QString sample;
+    FormatNowSample(formats[i], latin, sample);
+    if (i == 0)
+      sample = u8("پيش فرض - كوتاه: ") + sample;
+    else if (i == 1)
+      sample = u8("پيش فرض - بلند: ") + sample;
+    items->Add(sample);
+  }
+  QString last = u8("استفاده از فرمت دلخواه");
+  if (!custom_[mode_].isEmpty()) {
+    QString sample;
+    FormatNowSample(custom_[mode_], latin, sample);
+    last += QStringLiteral(": ") + sample;
+  }
+  items->Add(last);
+  const TBiDiMode dir = latin ? bdLeftToRight : bdRightToLeft;
+  cb_DateFormat->SetBiDiMode(dir);
+  edt_CustomFormat->SetBiDiMode(dir);
+}
+
+void TmdceCellFormatFrame::cb_DateFormatChange(TObject*) {
+  const bool customChosen = mode_ != 0 && cb_DateFormat->ItemIndex() == cb_DateFormat->Items()->Count() - 1;
+  edt_CustomFormat->SetEnabled(customChosen);
+  lbl_CustomFormat->SetEnabled(customChosen);
+  btn_FormatBuilder->SetEnabled(customChosen);
+  if (mode_ != 0)
+    item_[mode_] = cb_DateFormat->ItemIndex();
+}
+
+void TmdceCellFormatFrame::btn_FormatBuilderClick(TObject*) {
+  if (!RunFormatTool)
+    return;
+  const QString text = RunFormatTool(cb_LatinDate->Checked(), mode_, edt_CustomFormat->GetText());
+  if (!text.isEmpty())
+    edt_CustomFormat->SetText(text);
+}
+
+void TmdceCellFormatFrame::rememberMode() {
+  if (mode_ != 0) {
+    item_[mode_] = cb_DateFormat->ItemIndex();
+    custom_[mode_] = edt_CustomFormat->GetText();
+  }
+}
+
+void TmdceCellFormatFrame::SetContentType(TDDFieldDataType t, bool amount, bool byUser) {
+  const bool numeric = t == dftInteger || t == dftCurrency || t == dftBCD || t == dftFloat || t == dftLargeInt;
+  const bool decimal = t == dftCurrency || t == dftBCD || t == dftFloat;
+  for (TControl* c : std::initializer_list<TControl*>{cb_CommaSep, edt_ZeroValue, cb_NegativeNum, cb_NumToText})
+    c->SetEnabled(numeric);
+  cb_OmitDecZeros->SetEnabled(decimal);
+  if (decimal && byUser)
+    cb_CommaSep->SetChecked(true);
+  cb_DigitShape->SetEnabled(numeric || t == dftCode);
+  edt_DigitCount->SetEnabled(decimal && !amount);
+  cb_CurrFormat->SetEnabled(decimal && amount);
+  struct ModeText {
+    int mode;
+    const char *group, *latin;
+  };
+  ModeText m{dtsNone, nullptr, nullptr};
+  switch (t) {
+    case dftDate: m = {dtsDate, "نمايش تاريخ", "نمايش تاريخ به صورت ميلادي و لاتين"}; break;
+    case dftTime: m = {dtsTime, "نمايش زمان", "نمايش زمان به صورت لاتين"}; break;
+    case dftDateTime: m = {dtsDateTime, "نمايش تاريخ و زمان", "نمايش تاريخ و زمان به صورت ميلادي و لاتين"}; break;
+    case dftDuration: m = {dtsTime, "نمايش مدت", "نمايش مدت به صورت لاتين"}; break;
+    default: break;
+  }
+  rememberMode();
+  mode_ = m.mode;
+  gb_DateFormat->SetEnabled(mode_ != 0);
+  if (m.group) {
+    gb_DateFormat->SetCaption(u8(m.group));
+    cb_LatinDate->SetCaption(u8(m.latin));
+  }
+  edt_CustomFormat->SetText(custom_[mode_]);
+  FillDateFormats();
+  cb_DateFormat->SetItemIndex(mode_ != 0 ? item_[mode_] : -1);
+  cb_DateFormatChange(nullptr);
+}
+
+void TmdceCellFormatFrame::SetMovingSumCell(bool movingSum) {
+  movingSumCell_ = movingSum;
+  enableMovingSum();
+}
+
+void TmdceCellFormatFrame::enableMovingSum() {
+  cb_UsedForMovingSumStr->SetEnabled(!movingSumCell_);
+  const bool texts = cb_UsedForMovingSumStr->Enabled() && cb_UsedForMovingSumStr->Checked();
+  edt_HdrMovingSumStr->SetEnabled(texts);
+  edt_FtrMovingSumStr->SetEnabled(texts);
+}
+
+void TmdceCellFormatFrame::LoadFromComponent(TDOMDocument*, TPersistent* c) {
+  auto* cell = dynamic_cast<TZpdCell*>(c);
+  if (!cell)
+    return;
+  const TZpdMetaDataBandType t = cell->Row() ? cell->Row()->BandType() : btHdr;
+  gb_MovingSum->SetVisible(t == btFtr || t == btGrpFtr);
+  cb_UsedForMovingSumStr->SetChecked(cell->UseForMovingSumStr());
+  edt_HdrMovingSumStr->SetText(cell->HdrMovingSumStr());
+  edt_FtrMovingSumStr->SetText(cell->FtrMovingSumStr());
+  enableMovingSum();
+  const TZfdTextFormat& f = cell->FormatDef()->Format();
+  edt_DigitCount->SetAsInteger(f.DigitCount);
+  cb_CommaSep->SetChecked(f.CommaSep);
+  cb_OmitDecZeros->SetChecked(f.OmitDecZeros);
+  cb_NumToText->SetItemIndex(int(f.NumToText));
+  cb_DigitShape->SetItemIndex(int(f.DigitShape));
+  edt_ZeroValue->SetText(f.ZeroValue);
+  cb_NegativeNum->SetItemIndex(int(f.NegativeNum));
+  cb_CurrFormat->SetItemIndex(int(f.CurrFormat));
+  cb_LatinDate->SetChecked(f.LatinDate);
+  // The stored date format selects its item in every mode, or the custom
+  // one; the content page's type then picks the mode.
+  for (int mode : {int(dtsDate), int(dtsTime), int(dtsDateTime)}) {
+    const int at = int(Formats(mode).indexOf(f.DateFormat));
+    if (f.DateFormat.isEmpty())
+      item_[mode] = 0;
+    else if (at >= 0)
+      item_[mode] = at;
+    else {
+      item_[mode] = int(Formats(mode).size());
+      custom_[mode] = f.DateFormat;
+    }
+  }
+  if (mode_ != 0) {
+    edt_CustomFormat->SetText(custom_[mode_]);
+    FillDateFormats();
+    cb_DateFormat->SetItemIndex(item_[mode_]);
+    cb_DateFormatChange(nullptr);
+  }
+}
+
+void TmdceCellFormatFrame::SaveToComponent(TDOMDocument*, TPersistent* c) {
+  auto* cell = dynamic_cast<TZpdCell*>(c);
+  if (!cell)
+    return;
+  TZfdTextFormat& f = cell->FormatDef()->Format();
+  f.DigitCount = edt_DigitCount->GetAsInteger();
+  f.CommaSep = cb_CommaSep->Checked();
+  f.OmitDecZeros = cb_OmitDecZeros->Checked();
+  f.NumToText = TZfdNumToText(std::max(0, cb_NumToText->ItemIndex()));
+  f.DigitShape = TZfdDigitShape(std::max(0, cb_DigitShape->ItemIndex()));
+  f.ZeroValue = edt_ZeroValue->GetText();
+  f.NegativeNum = TZfdNegativeNum(std::max(0, cb_NegativeNum->ItemIndex()));
+  f.CurrFormat = TZfdCurrFormat(std::max(0, cb_CurrFormat->ItemIndex()));
+  if (mode_ == 0) {
+    f.DateFormat.clear();
+    f.LatinDate = false;
+  } else {
+    const int i = cb_DateFormat->ItemIndex();
+    const QStringList formats = Formats(mode_);
+    f.DateFormat = i >= 0 && i < formats.size() ? formats[i] : edt_CustomFormat->GetText();
+    f.LatinDate = cb_LatinDate->Checked();
+  }
+  cell->FormatDef()->UpdateText();
+  cell->SetUseForMovingSumStr(cb_UsedForMovingSumStr->Checked());
+  cell->SetHdrMovingSumStr(edt_HdrMovingSumStr->GetText());
+  cell->SetFtrMovingSumStr(edt_FtrMovingSumStr->GetText());
+}
+
 void RegisterMDCellCeFrames() {
   static const bool done = [] {
     RegisterCeFrame<TmdceCellContentFrame>();
+    RegisterCeFrame<TmdceCellFormatFrame>();
     RegisterCeFrame<TmdceCellLayoutFrame>();
     RegisterCeFrame<TmdceCellVisualFrame>();
     RegisterCeFrame<TmdceCellImageFrame>();

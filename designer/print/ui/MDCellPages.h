@@ -9,7 +9,10 @@
 #include <functional>
 #include <memory>
 
+class TButton;
 class TCheckBox;
+class TEdit;
+class TGroupBox;
 class TComboBox;
 class TFontDialog;
 class TLabel;
@@ -175,6 +178,47 @@ class TmdceCellContentFrame : public TceFrame {
   TZpdCell* cell_ = nullptr;
   int kind_ = 0;
   bool loaded_ = false, askedWrap_ = false;
+};
+
+class TmdceCellFormatFrame : public TceFrame, public IMDFormatPage {
+  VIVUR_CLASS(TmdceCellFormatFrame)
+ public:
+  TmdceCellFormatFrame(TComponent* owner, TCompEditDlg* editor);
+
+  TZfdNumEdit* edt_DigitCount = nullptr;
+  TCheckBox *cb_CommaSep = nullptr, *cb_OmitDecZeros = nullptr, *cb_LatinDate = nullptr,
+            *cb_UsedForMovingSumStr = nullptr;
+  TComboBox *cb_NumToText = nullptr, *cb_DigitShape = nullptr, *cb_NegativeNum = nullptr, *cb_CurrFormat = nullptr,
+            *cb_DateFormat = nullptr;
+  TEdit *edt_ZeroValue = nullptr, *edt_CustomFormat = nullptr, *edt_HdrMovingSumStr = nullptr,
+        *edt_FtrMovingSumStr = nullptr;
+  TLabel* lbl_CustomFormat = nullptr;
+  TButton* btn_FormatBuilder = nullptr;
+  TGroupBox *gb_DateFormat = nullptr, *gb_MovingSum = nullptr;
+  // The format tool: the Latin box, the mode and the text; the new text
+  // or empty on Cancel. Tests set their own.
+  std::function<QString(bool latin, int mode, const QString& text)> RunFormatTool;
+
+  // 0 none, 1 dates, 2 times, 3 dates and times.
+  int DateMode() const { return mode_; }
+  static QStringList Formats(int mode);
+
+  void SetContentType(TDDFieldDataType type, bool amount, bool byUser) override;
+  void SetMovingSumCell(bool movingSum) override;
+  void LoadFromComponent(TDOMDocument* document, TPersistent* component) override;
+  void SaveToComponent(TDOMDocument* document, TPersistent* component) override;
+  void FillDateFormats();
+  void cb_DateFormatChange(TObject* sender);
+  void btn_FormatBuilderClick(TObject* sender);
+
+ private:
+  void rememberMode();
+  void enableMovingSum();
+  int mode_ = 0;
+  bool movingSumCell_ = false;
+  // Per mode: the chosen item and the custom text.
+  int item_[4] = {0, 0, 0, 0};
+  QString custom_[4];
 };
 
 // Registers the cell pages (once).

@@ -23,11 +23,12 @@ class TTestCellPagesDlg : public TTestPrintDefDlg {
   void GetFrameIds(bool, int, TPersistent* c, std::vector<int>& ids) override {
     ids.clear();
     if (dynamic_cast<TZpdCell*>(c))
-      ids = {44, 46, 47, 48};
+      ids = {44, 45, 46, 47, 48};
   }
   const TClassInfo* GetFrameClass(bool, int, int id, TPersistent*) override {
     switch (id) {
       case 44: return &TmdceCellContentFrame::StaticClassInfo();
+      case 45: return &TmdceCellFormatFrame::StaticClassInfo();
       case 46: return &TmdceCellLayoutFrame::StaticClassInfo();
       case 47: return &TmdceCellVisualFrame::StaticClassInfo();
       case 48: return &TmdceCellImageFrame::StaticClassInfo();
@@ -318,4 +319,75 @@ TEST(MDCellPages, ATextOfSeveralFieldsAsksForWrappingOnce) {
   EXPECT_EQ(steps.Messages.size(), 1);
   EXPECT_TRUE(page->pnl_Memo->Visible());
   EXPECT_FALSE(p.page<TmdceCellVisualFrame>()->cb_WordWrap->Checked());
+}
+
+TEST(MDCellPages, AnAmountFieldAsksForAUnitAndAPlainDecimalForDigits) {
+  Editor e;
+  TZpdCell* cell = e.row(e.rowOf("DetailBand"))->Cell(0);
+  CellPages p(e, cell);
+  auto* content = p.page<TmdceCellContentFrame>();
+  auto* format = p.page<TmdceCellFormatFrame>();
+  ASSERT_TRUE(format);
+  Pick(content->cb_FieldName, content->cb_FieldName->Items()->IndexOf(QStringLiteral("Amount desc")));
+  EXPECT_TRUE(format->cb_CurrFormat->Enabled());
+  EXPECT_FALSE(format->edt_DigitCount->Enabled());
+  Pick(content->cb_FieldName, content->cb_FieldName->Items()->IndexOf(QStringLiteral("Rate desc")));
+  EXPECT_FALSE(format->cb_CurrFormat->Enabled());
+  EXPECT_TRUE(format->edt_DigitCount->Enabled());
+  EXPECT_TRUE(format->cb_CommaSep->Checked());
+  Pick(content->cb_FieldName, content->cb_FieldName->Items()->IndexOf(QStringLiteral("Name desc")));
+  EXPECT_FALSE(format->cb_NumToText->Enabled());
+  EXPECT_FALSE(format->gb_DateFormat->Enabled());
+  // The moving-sum texts belong to footers.
+  EXPECT_FALSE(format->gb_MovingSum->Visible());
+}
+
+TEST(MDCellPages, StoredDateFormatsSelectTheirItemOrTheCustomOne) {
+  struct Case {
+    const char* stored;
+    int item;
+    const char* custom;
+  };
+  const Case cases[] = {{"yy/mm/dd", 2, ""}, {"", 0, ""}, {"yyyy", 10, "yyyy"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Editor e;
+    TZpdCell* cell = e.row(e.rowOf("DetailBand"))->Cell(0);
+    cell->SetCellContentKind(ckField);
+    cell->SetDataSetDef(e.d.root);
+    cell->SetFieldName(QStringLiteral("Issued"));
+    cell->FormatDef()->Format().DateFormat = QString::fromLatin1(c.stored);
+    CellPages p(e, cell);
+    auto* format = p.page<TmdceCellFormatFrame>();
+    EXPECT_EQ(format->DateMode(), int(dtsDate));
+    EXPECT_QEQ(format->gb_DateFormat->Caption(), u8("نمايش تاريخ"));
+    EXPECT_EQ(format->cb_DateFormat->Items()->Count(), 11);
+    EXPECT_EQ(format->cb_DateFormat->ItemIndex(), c.item);
+    EXPECT_QEQ(format->edt_CustomFormat->GetText(), QString::fromLatin1(c.custom));
+    EXPECT_EQ(format->edt_CustomFormat->Enabled(), c.item == 10);
+    EXPECT_QEQ(p.save(cell), QString());
+    EXPECT_QEQ(cell->FormatDef()->Format().DateFormat, QString::fromLatin1(*c.stored ? c.stored : "ddddd"));
+  }
+}
+
+TEST(MDCellPages, AMovingSumCellCarriesNoMovingSumTexts) {
+  Editor e;
+  TZpdCell* cell = e.row(e.rowOf("FtrBand"))->Cell(0);
+  cell->SetCellContentKind(ckField);
+  cell->SetDataSetDef(e.d.root);
+  cell->SetFieldName(QStringLiteral("Amount"));
+  cell->SetUseForMovingSumStr(true);
+  cell->SetHdrMovingSumStr(u8("نقل از صفحه قبل"));
+  CellPages p(e, cell);
+  auto* content = p.page<TmdceCellContentFrame>();
+  auto* format = p.page<TmdceCellFormatFrame>();
+  EXPECT_TRUE(format->gb_MovingSum->Visible());
+  EXPECT_TRUE(format->edt_HdrMovingSumStr->Enabled());
+  Pick(content->cb_AggOp, paoMovingSum);
+  EXPECT_FALSE(format->cb_UsedForMovingSumStr->Enabled());
+  EXPECT_FALSE(format->edt_HdrMovingSumStr->Enabled());
+  Pick(content->cb_AggOp, paoSum);
+  EXPECT_TRUE(format->edt_HdrMovingSumStr->Enabled());
+  EXPECT_QEQ(p.save(cell), QString());
+  EXPECT_QEQ(cell->HdrMovingSumStr(), u8("نقل از صفحه قبل"));
 }
