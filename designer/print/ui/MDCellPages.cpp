@@ -624,17 +624,7 @@ void TmdceCellContentFrame::LoadFromComponent(TDOMDocument*, TPersistent* c) {
   }
   // 4
   TStrings* items = cb_ContentId->Items();
-  items->Clear();
-  items->AddObject(u8(SCompEditNotAssigned), nullptr);
-  if (TDataDef* dd = GetDataDef())
-    for (int i = 0; i < dd->VirtualFields()->Count(); ++i) {
-      TVirtualField* v = dd->VirtualFields()->GetItem(i);
-      if (v->Visible && (v->UsageCtrl == ducFree || v->UsageCtrl == ducPrnOnly))
-        items->AddObject(v->Desc, v);
-    }
-  if (TOrvaCltApp* app = OrvaCltApp(); app && app->PrnVirtualFields())
-    for (int i = 0; i < app->PrnVirtualFields()->Count(); ++i)
-      items->AddObject(app->PrnVirtualFields()->GetItem(i)->Desc, app->PrnVirtualFields()->GetItem(i));
+  FillPrintContents(GetDataDef(), items);
   FillPrintDataSetCombo(this, cb_VDataSetDef, lbl_VDataSetDef, chosen);
   int at = 0;
   for (int i = 1; i < items->Count() && at == 0; ++i)

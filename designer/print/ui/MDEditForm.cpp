@@ -908,21 +908,23 @@ void TMDEditForm::btn_PasteClick(TObject* sender) {
       menu_Paste->Popup(0, 0);
     return;
   }
+  pasteCell(true);
+}
+
+void TMDEditForm::mi_PasteCellSpecClick(TObject*) {
+  if (clipboard().hasCell)
+    pasteCell(false);
+}
+
+void TMDEditForm::pasteCell(bool whole) {
   TZpdCell* cell = curCellItem();
   if (!cell || refuseCovered(cell))
     return;
   const int oldSpan = cell->ColSpan();
-  cell->Assign(clipboard().cell);
-  oldSpan > 1 || cell->ColSpan() > 1 ? repaintRow(CurRow()) : repaintCell(CurRow(), CurCol());
-  setModified();
-}
-
-void TMDEditForm::mi_PasteCellSpecClick(TObject*) {
-  TZpdCell* cell = curCellItem();
-  if (!clipboard().hasCell || !cell || refuseCovered(cell))
-    return;
-  const int oldSpan = cell->ColSpan();
-  cell->AssignAppearance(clipboard().cell);
+  if (whole)
+    cell->Assign(clipboard().cell);
+  else
+    cell->AssignAppearance(clipboard().cell);
   oldSpan > 1 || cell->ColSpan() > 1 ? repaintRow(CurRow()) : repaintCell(CurRow(), CurCol());
   setModified();
 }

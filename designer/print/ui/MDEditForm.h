@@ -143,6 +143,8 @@ class TMDEditForm : public TForm {
   TZpdCol* curColItem() const;
   TZpdCell* curCellItem() const;
   bool refuseCovered(const TZpdCell* cell);
+  // The clipboard cell, whole or only its look, over the current cell.
+  void pasteCell(bool whole);
   QString newBandName(const char* base) const;
   void repaintCell(int row, int col);
   void repaintRow(int row);
