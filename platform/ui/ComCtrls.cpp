@@ -723,7 +723,17 @@ class TStringGridDelegate : public QStyledItemDelegate {
     if (option.state & QStyle::State_HasFocus) state |= 1u << gdFocused;
     if (index.row() < grid_->fixedRows_ || index.column() < grid_->fixedCols_) state |= 1u << gdFixed;
     p->save();
-    const bool own = grid_->DrawOwnCell(p, index.column(), index.row(), option.rect, state);
+    // A descendant's own drawing paints on the grid's canvas too.
+    grid_->canvas_ = p;
+    bool own = false;
+    try {
+      own = grid_->DrawOwnCell(p, index.column(), index.row(), option.rect, state);
+    } catch (...) {
+      grid_->canvas_ = nullptr;
+      p->restore();
+      throw;
+    }
+    grid_->canvas_ = nullptr;
     p->restore();
     if (own) return;
     if (grid_->defaultDrawing_ || !grid_->OnDrawCell) QStyledItemDelegate::paint(p, option, index);

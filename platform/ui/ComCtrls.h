@@ -283,7 +283,8 @@ class TStringGrid : public TWidgetControl<QTableWidget, TWinControl> {
   void SetRow(int v);
   bool DefaultDrawing() const { return defaultDrawing_; }
   void SetDefaultDrawing(bool v);
-  // The painter of the cell being drawn (inside OnDrawCell only).
+  // The painter of the cell being drawn (inside OnDrawCell and a
+  // descendant's own drawing only).
   QPainter* Canvas() const { return canvas_; }
   Event<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)> OnSelectCell;
   Event<void(TObject* Sender, int ACol, int ARow, const QString& Value)> OnSetEditText;

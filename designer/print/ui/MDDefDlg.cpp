@@ -1,4 +1,6 @@
 #include "designer/print/ui/MDDefDlg.h"
+
+#include "designer/print/ui/MDEditForm.h"
 #include "designer/print/ui/PceFieldsFrame.h"
 
 #include "client/ui/DfmViewForm.h"
@@ -240,7 +242,13 @@ void TMDDefDlg::btn_AddModifyClick(TObject* sender) {
 
 // ---- content
 
-void TMDDefDlg::EditContent(int, const QString&, const QString&) { throw Exception(col(SMDNoEditor)); }
+void TMDDefDlg::EditContent(int templateNum, const QString& name, const QString& dfm) {
+  if (!TemplateClass)
+    throw Exception(col(SMDNoEditor));
+  auto* editor = Create<TMDEditForm>(nullptr, templateNum, name, this);
+  FreeOnExit<TMDEditForm> freeEditor{editor};
+  editor->Execute(dfm);
+}
 
 void TMDDefDlg::btn_ModifyContentClick(TObject*) {
   if (!TemplateClass || !hasRows()) return;

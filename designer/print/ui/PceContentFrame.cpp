@@ -240,14 +240,13 @@ bool TpceContentFrame::AcceptField(TDDField* f) const {
   }
 }
 
-void TpceContentFrame::fillPrintContents() {
-  TStrings* items = cb_ContentId->Items();
+void FillPrintContents(TDataDef* dataDef, TStrings* items) {
   items->BeginUpdate();
   items->Clear();
   items->AddObject(u8(SPceContentNotAssigned), nullptr);
-  if (TDataDef* dd = GetDataDef())
-    for (int i = 0; i < dd->VirtualFields()->Count(); ++i) {
-      TVirtualField* v = dd->VirtualFields()->GetItem(i);
+  if (dataDef)
+    for (int i = 0; i < dataDef->VirtualFields()->Count(); ++i) {
+      TVirtualField* v = dataDef->VirtualFields()->GetItem(i);
       if (v->Visible && (v->UsageCtrl == ducFree || v->UsageCtrl == ducPrnOnly))
         items->AddObject(v->Desc, v);
     }
@@ -258,6 +257,8 @@ void TpceContentFrame::fillPrintContents() {
     }
   items->EndUpdate();
 }
+
+void TpceContentFrame::fillPrintContents() { FillPrintContents(GetDataDef(), cb_ContentId->Items()); }
 
 TDataSetDef* TpceContentFrame::chosenDataSet(const TComboBox* combo) const {
   const int i = combo->ItemIndex();

@@ -18,6 +18,10 @@ inline constexpr char SPceContentNotAssigned[] = "تعيين نشده";
 inline constexpr int RowNumberContentId = 60101;
 inline constexpr int RowCountPrnContentId = 60102;
 
+// "تعيين نشده", the definition's printable contents, then the system's
+// print contents; each item's object is its content.
+void FillPrintContents(TDataDef* dataDef, TStrings* items);
+
 enum class TPceContentKind { None, Label, DBText, DBImage, DBRichText, MemoVar, ZPFGField, Expr, ExprMemo };
 TPceContentKind PceContentKindOf(const TPersistent* component);
 

@@ -1,6 +1,9 @@
 #include "designer/print/ui/PceFieldsFrame.h"
 
 #include "core/DataSetDef.h"
+#include "designer/print/ui/ExprFrames.h"
+#include "designer/print/ui/MDCellPages.h"
+#include "designer/print/ui/MDPages.h"
 #include "designer/print/ui/PceBoundLabelFrame.h"
 #include "designer/print/ui/PceContentFrame.h"
 #include "designer/print/ui/PceImageFrames.h"
@@ -34,6 +37,10 @@ void RegisterPrintCeFrames() {
     RegisterCeFrame<TpceRichTextContentFrame>();
     RegisterCeFrame<TpceBoundLabelFrame>();
     RegisterCeFrame<TpceZPFGFieldsFrame>();
+    RegisterCeFrame<TpceExprFrame>();
+    RegisterCeFrame<TpceExprVarFrame>();
+    RegisterMDCeFrames();
+    RegisterMDCellCeFrames();
     return true;
   }();
   (void)done;
