@@ -31,3 +31,8 @@ CREATE INDEX "IX__Transes_AuxArtKey" ON _Transes (tr_AuxArtKey)
 GO
 CREATE INDEX "IX__Arts_OwnerDateNum" ON _Arts (art_OwnerSW, art_Date, art_Num)
 GO
+-- The version of the system settings text, counted up by every store: a
+-- store over a version other than the one its caller read is refused, so
+-- that two administrators' dialogs do not silently undo each other.
+ALTER TABLE _orva_SysInf ADD COLUMN orvsys_SettingsVer INTEGER NOT NULL DEFAULT 0
+GO

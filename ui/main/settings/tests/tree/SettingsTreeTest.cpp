@@ -3,7 +3,7 @@
 // loaded and shown, and finding a node.
 #include "client/RequestEval.h"
 #include "platform/testkit/TestEnv.h"
-#include "ui/main/settings/tests/apply/StandInPages.h"
+#include "ui/main/settings/tests/StandInPages.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
