@@ -33,6 +33,8 @@
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/settings/AccSettingsDlg.h"
+#include "ui/main/settings/usfAccPrn.h"
+#include "ui/main/settings/usfSysMandatoryDets.h"
 #include "client/FacilityCatalogue.h"
 #include "designer/forms/ui/DesignableClasses.h"
 #include "designer/forms/ui/ImageEditor.h"
@@ -195,6 +197,8 @@ int ProgramMain(QApplication& app) {
     RegisterMainCommand(QStringLiteral("mi_AccGovPats"), [] { ShowAccGovPats(0); });
     TAccSettingsDlg::MainWindow = mainForm;
     RegisterSettingsCommands();
+    RegisterAccReportSettingsPages();
+    RegisterMandatoryDetsSettingsPages();
     RegisterMainCommand(QStringLiteral("mi_AccTree"), [form = mainForm] { ShowAccTree(form); });
     RegisterMainCommand(QStringLiteral("mi_DetTree"), [form = mainForm] { ShowDetTree(form); });
     RegisterArtDateCommands();
