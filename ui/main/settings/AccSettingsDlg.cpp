@@ -67,6 +67,10 @@ const TPageRow* findRow(int pageId) {
   return nullptr;
 }
 
+bool isDefChoice(int pageId) {
+  return (pageId >= DefFormNode && pageId <= DefPairedMDNode) || pageId == DefWTRFormNode || pageId == DefWTRMDNode;
+}
+
 // Parent before children, depth first; stops when f answers true.
 bool walk(TTreeNode* node, const std::function<bool(TAccSettingNode&)>& f) {
   for (; node; node = node->GetNextSibling()) {
@@ -177,8 +181,23 @@ void TAccSettingsDlg::ReadDefItem(TFormDefItem& item, TOrvaCDS& ds) {
   static_cast<TAccFormDefItem&>(item).WTransKindKey = ds.Fields()[4]->AsInteger();
 }
 
+void TAccSettingsDlg::LoadDefItems() {
+  DefItems()->Clear();
+  defItemsRead_ = false;
+}
+
+void TAccSettingsDlg::ensureDefItems() {
+  if (defItemsRead_)
+    return;
+  TOrvaSettingsDlg::LoadDefItems();
+  defItemsRead_ = true;
+}
+
 void TAccSettingsDlg::RefreshDefs() {
-  LoadDefItems();
+  // Not read yet: the first definition node reads them as they are now.
+  if (!defItemsRead_)
+    return;
+  TOrvaSettingsDlg::LoadDefItems();
   for (TOrvaFormDefSettingFrame* f : defFrames())
     f->RefreshIfVisible();
 }
@@ -405,10 +424,12 @@ void TAccSettingsDlg::StorePages() {
 }
 
 void TAccSettingsDlg::trv_SettingsChange(TObject* sender, TTreeNode* node) {
+  const auto* n = dynamic_cast<TAccSettingNode*>(node);
+  if (n && isDefChoice(n->PageId))
+    ensureDefItems();
   TOrvaSettingsDlg::trv_SettingsChange(sender, node);
   AccFormDefsFrame->SelectNode(node);
   WTRFormDefsFrame->SelectNode(node);
-  const auto* n = dynamic_cast<TAccSettingNode*>(node);
   for (TusfBase* p : Pages())
     p->SetVisible(n && n->PageId == p->GetPageId());
 }

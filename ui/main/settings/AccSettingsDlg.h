@@ -124,6 +124,10 @@ class TAccSettingsDlg : public TOrvaSettingsDlg {
   void btn_OKClick(TObject* Sender) override;
   void FormCloseQuery(TObject* Sender, bool& CanClose) override;
   void RefreshDefs() override;
+  // The stored definitions are read when a definition node is first
+  // selected, not when the mode is set: opening the dialog does not grow
+  // with their number.
+  void LoadDefItems() override;
   QString DefItemsQuery(bool columnSets) const override;
   void ReadDefItem(TFormDefItem& item, TOrvaCDS& ds) override;
   std::unique_ptr<TFormDefItems> CreateDefItems() override;
@@ -133,6 +137,8 @@ class TAccSettingsDlg : public TOrvaSettingsDlg {
   TAccSettingNode* FindNode(int pageId, int kind, int wTransKindKey) const;
 
  private:
+  void ensureDefItems();
+  bool defItemsRead_ = false;
   void createPages();
   void buildSettingsTree(const TWTransKinds& wTransKinds, bool systemMode);
   // A definition-choice node of a kind (paired with a quantities kind

@@ -1,7 +1,9 @@
 // Opening the settings dialog in user mode (the items read, the pages of the
 // mode created and loaded, the tree built with its definition choices) with
 // 2,000 form definitions and 2,000 column sets stored, against none, on
-// each backend in one run. Goal: within 1.5 times.
+// each backend in one run. Goal: within 1.5 times. The stored definitions
+// are read when a definition node is first selected; that selection is
+// timed beside.
 // Usage: ui_main_settings_bench_UserModeOpenBench [count] (default 2000).
 // PostgreSQL runs when VIVUR_PG_HOST names a server
 // (scripts/test-services.sh start).
@@ -44,32 +46,42 @@ void completeWTransKinds(DbConnection& c) {
   }
 }
 
-// The median of five openings of user mode, milliseconds.
-double openUserMode(const DbServerConfig& cfg, int count) {
+struct TOpening {
+  double Open;   // median of five openings of user mode, milliseconds
+  double Items;  // then the first selection of a definition node, which reads them
+};
+
+TOpening openUserMode(const DbServerConfig& cfg, int count) {
   TBenchApp b(cfg);
   completeWTransKinds(b.Conn());
   if (count > 0)
     seed(b.Conn(), count);
   b.Login();
-  std::vector<double> runs;
+  std::vector<double> runs, items;
   for (int r = 0; r < 5; ++r) {
-    const auto start = std::chrono::steady_clock::now();
+    auto start = std::chrono::steady_clock::now();
     auto* dlg = Create<TAccSettingsDlg>(nullptr);
     dlg->SetUserMode(true);
     runs.push_back(MsSince(start));
+    start = std::chrono::steady_clock::now();
+    dlg->trv_Settings->SetSelected(dlg->FindNode(1, 107, 0));
+    items.push_back(MsSince(start));
     dlg->Free();
   }
-  return Median(runs);
+  return {Median(runs), Median(items)};
 }
 
 void run(DbBackend backend, int count) {
   auto cfg = BenchServer(backend);
   if (!cfg)
     return;
-  const double none = openUserMode(*cfg, 0);
-  const double many = openUserMode(*cfg, count);
-  std::printf("%-10s user mode: none %.1f ms, %d definitions and column sets %.1f ms, ratio %.2f (goal 1.5)\n",
-              qPrintable(DbTesting::backendName(backend)), none, count, many, many / none);
+  const TOpening none = openUserMode(*cfg, 0);
+  const TOpening many = openUserMode(*cfg, count);
+  std::printf(
+      "%-10s user mode: none %.1f ms, %d definitions and column sets %.1f ms, ratio %.2f (goal 1.5); "
+      "first definition node %.1f ms against %.1f ms\n",
+      qPrintable(DbTesting::backendName(backend)), none.Open, count, many.Open, many.Open / none.Open, many.Items,
+      none.Items);
 }
 
 }  // namespace
