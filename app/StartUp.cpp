@@ -36,6 +36,8 @@
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/settings/AccSettingsDlg.h"
+#include "ui/main/settings/usfAccPrn.h"
+#include "ui/main/settings/usfSysMandatoryDets.h"
 #include "client/FacilityCatalogue.h"
 #include "designer/forms/ui/DesignableClasses.h"
 #include "designer/forms/ui/ImageEditor.h"
@@ -127,6 +129,8 @@ void RegisterProgramModules() {
   InstallAccountPickers();
   RegisterVouchersDDModules();
   RegisterSheetArtModules();
+  RegisterAccReportSettingsPages();
+  RegisterMandatoryDetsSettingsPages();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {

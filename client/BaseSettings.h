@@ -57,6 +57,10 @@ class TBaseSettings : public TComponent {
 
   QString GetSysSettingsText() const;
   void SetSysSettingsText(const QString& text);
+  // The server's version of the system text last read or stored; storing
+  // the system settings sends it back, so a text another administrator
+  // stored meanwhile is not overwritten.
+  int SysSettingsVersion = 0;
   QString GetUserSettingsText() const;
   void SetUserSettingsText(const QString& text);
 

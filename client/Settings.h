@@ -66,6 +66,15 @@ class ISettingsHost {
   virtual bool IsLocalMode() = 0;
   // The open system's information; none before there is any.
   virtual const TSysInf* GetSysInf() = 0;
+  // The session's user holds the facility.
+  virtual bool HasRight(int facility) = 0;
+};
+
+// The facilities some report preferences need: viewing the accounts and
+// detail accounts of other departments and those tied to no department,
+// and reports over the documents of other departments.
+struct TPrefFacility {
+  static constexpr int OtherDeptAccs = 161, FreeAccs = 151, OtherDeptDets = 191, FreeDets = 181, OtherDeptDocs = 216;
 };
 
 class TSettings : public TBaseSettings {
@@ -154,6 +163,17 @@ class TSettings : public TBaseSettings {
   // The price origin of new sales sheet lines: 0 tariff, 1 unit price by
   // hand, 2 total price by hand.
   int GetPriceOrg() const { return UseSysSTD ? GetSysSettings()->STDPriceOrg : STDPriceOrg; }
+
+  // ---- preferences that need a facility ----
+  // The stored value is the user's choice and survives a facility taken
+  // away; the readers take these, which force the value while the user
+  // lacks the facility (no host: lacking it).
+  bool GetAccPrnAllDepts() const { return AccPrnAllDepts && hostHasRight(TPrefFacility::OtherDeptAccs); }
+  bool GetAccPrnHideFree() const { return AccPrnHideFree || !hostHasRight(TPrefFacility::FreeAccs); }
+  bool GetDetPrnAllDepts() const { return DetPrnAllDepts && hostHasRight(TPrefFacility::OtherDeptDets); }
+  bool GetDetPrnHideFree() const { return DetPrnHideFree || !hostHasRight(TPrefFacility::FreeDets); }
+  bool GetCFCDocsAllDepts() const { return CFCDocsAllDepts && hostHasRight(TPrefFacility::OtherDeptDocs); }
+  bool GetArtParamsAllDepts() const { return ArtParamsAllDepts && hostHasRight(TPrefFacility::OtherDeptDocs); }
 
   TAccSysSettings* GetSysSettings() const { return static_cast<TAccSysSettings*>(SysSettings()); }
   // The lines of MLBGroups as integers (a line that is not a number: 0).
@@ -281,6 +301,7 @@ class TSettings : public TBaseSettings {
   int formOfSlot(int slot);
   int mdOfSlot(int slot) const;
   int periodKind(TXDateLedgerKind kind) const;
+  bool hostHasRight(int facility) const { return Host && Host->HasRight(facility); }
   void setPresets();
 
   std::unique_ptr<TWTRDDKs> wtrddks_;

@@ -38,6 +38,10 @@ inline constexpr char XMLReqNoAttr[] = "ReqNo";
 inline constexpr char XMLSidAttr[] = "_Sid";
 inline constexpr char XMLErrNoAttr[] = "ErrNo";
 inline constexpr char XMLErrStrAttr[] = "ErrStr";
+// The version of the stored system settings text: sent with the text at
+// login and by request 21; request 22 sends back the version it edited and
+// its reply carries the new one.
+inline constexpr char XMLSysSettingsVerAttr[] = "SettsVer";
 // Set to 1 by a request dataset in design state (inside a form designer):
 // the server then accepts the request without a session.
 inline constexpr char XMLDesignAttr[] = "_Dsgn";

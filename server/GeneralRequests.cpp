@@ -86,13 +86,23 @@ void listFilters(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   }
 }
 
-// 22: the system settings text.
-void saveSysSettings(TOrvaVQSrvDM& dm, TDOMDocument& req) {
+// 22: the system settings text, over the version the caller read (none
+// sent: the first, 0). The update is conditional on the version, so of two
+// callers that read the same version only the first stores.
+void saveSysSettings(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
   if (!dm.RequestEval().HasFacility(12))
     refuse();
   // The SMTP password is kept apart, never in a settings text.
   const QString text = StripSmtpPassword(GetLimitedXMLAttrStr(req.documentElement(), "Setts", SettingsTextSize));
-  dm.Connection().execute(QStringLiteral("update _orva_SysInf set orvsys_Settings = ?"), {DbValue(text)});
+  const QString verAttr = QString::fromLatin1(XMLSysSettingsVerAttr);
+  const int version = GetXMLAttrInt(req.documentElement(), verAttr);
+  const int64_t stored = dm.Connection().execute(
+      QStringLiteral("update _orva_SysInf set orvsys_Settings = ?, orvsys_SettingsVer = orvsys_SettingsVer + 1 "
+                     "where orvsys_SettingsVer = ?"),
+      {DbValue(text), DbValue(version)});
+  if (stored == 0)
+    throw Exception(QString::fromUtf8(SSysSettingsChanged));
+  rep.documentElement().setAttribute(verAttr, version + 1);
 }
 
 // 23: the caller's own settings text, one row per user. A caller without a
@@ -134,8 +144,8 @@ void RegisterGeneralRequests(TOrvaVQSrvDM& dm) {
   dm.RegisterXMLRequest(7, [m](int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
     listFilters(*m, req, rep);
   });
-  dm.RegisterXMLRequest(22, [m](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
-    saveSysSettings(*m, req);
+  dm.RegisterXMLRequest(22, [m](int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
+    saveSysSettings(*m, req, rep);
   });
   dm.RegisterXMLRequest(23, [m](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
     saveUserSettings(*m, req);

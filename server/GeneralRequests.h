@@ -8,7 +8,9 @@
 // as they went. Request 22 and 23 follow the same rule (the replies of 9, 11
 // and 21 escape the stored texts). A text longer than its column is refused,
 // never cut. Request 22 and 23 drop an SMTP password from the text
-// (client/SmtpSecret.h).
+// (client/SmtpSecret.h). Request 22 stores only over the version of the
+// system text that its caller read (XMLSysSettingsVerAttr) and answers the
+// new version; a stale version is refused with SSysSettingsChanged.
 #pragma once
 
 #include <QString>
@@ -19,6 +21,9 @@ class TOrvaVQSrvDM;
 
 inline constexpr char SFilterDefNotFound[] = "مجموعه شرايط يافت نشد. احتمالا توسط كاربر ديگري حذف شده است.";
 inline constexpr char STextTooLong[] = "متن \"%s\" بيش از %d نويسه است و ذخيره نشد.";
+inline constexpr char SSysSettingsChanged[] =
+    "تنظيمات سيستم پس از خواندن آن توسط كاربر ديگري تغيير كرده است و ذخيره نشد. پس از بازخواني كاربر و سيستم، تغييرات "
+    "را دوباره اعمال كنيد.";
 
 // Text lengths the server stores.
 enum : int {

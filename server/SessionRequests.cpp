@@ -198,9 +198,11 @@ void TSessionRequests::WriteUserInfo(const QString& dbName, const TDOMNode& repl
 void TSessionRequests::WriteSysInfo(const QString& dbName, const TDOMNode& reply) {
   if (!dbName.isEmpty())
     dm_.SelectDatabase(dbName);
-  auto cur = dm_.Connection().query(QStringLiteral("select orvsys_Settings from _orva_SysInf"));
-  if (cur->next())
+  auto cur = dm_.Connection().query(QStringLiteral("select orvsys_Settings, orvsys_SettingsVer from _orva_SysInf"));
+  if (cur->next()) {
     reply.setAttribute(attr("Setts"), EscapeXMLText(cur->value(0).toString()));
+    reply.setAttribute(attr(XMLSysSettingsVerAttr), cur->value(1).toInt());
+  }
 }
 
 bool TSessionRequests::IsOwnDatabase(const QString& dbName) {

@@ -64,6 +64,7 @@ const TSysInfColumn kSysInf[] = {
     {"orvsys_AllowEmptyDraftArts", "AEDA", TSysInfKind::Flag},
     {"orvsys_MainCurr", "MCurr", TSysInfKind::Value},
     {"orvsys_Settings", "Setts", TSysInfKind::Text},
+    {"orvsys_SettingsVer", XMLSysSettingsVerAttr, TSysInfKind::Value},
     {"orvsys_MatRootDigitCount", "MatRDC", TSysInfKind::Value},
     {"orvsys_MatDefaultDigitCount", "MatDDC", TSysInfKind::Value},
     {"orvsys_MatDefaultLevelCount", "MatDLC", TSysInfKind::Value},

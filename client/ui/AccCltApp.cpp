@@ -332,6 +332,7 @@ void TAccCltApp::RefreshSysInf() {
   sysInf_->ReadXML(r);
   sysInf_->SetCurrentFiscalYearOf(fyStart);
   settings_->SetSysSettingsText(GetXMLAttrStr(r, QStringLiteral("Setts")));
+  settings_->SysSettingsVersion = GetXMLAttrInt(r, QString::fromLatin1(XMLSysSettingsVerAttr));
   LogoLoaded = false;
   companyLogo_ = QImage();
   // The weekly holidays may have changed.

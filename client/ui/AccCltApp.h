@@ -107,6 +107,7 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   void SetLocalBroker(TServerModule* module);
   bool IsLocalMode() override { return localMode_; }
   const TSysInf* GetSysInf() override { return sysInf_.get(); }
+  bool HasRight(int n) override { return TOrvaCltApp::HasRight(n); }
 
   void SetCalenLatin(bool on) { calenLatin_ = on; }
 

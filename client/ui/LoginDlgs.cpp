@@ -552,6 +552,7 @@ void TOrvaCltApp::LoginToServer(const QString& dbName) {
     if (Settings) {
       Settings->SetUserSettingsText(GetXMLAttrStr(reply, QStringLiteral("USetts")));
       Settings->SetSysSettingsText(GetXMLAttrStr(reply, QStringLiteral("Setts")));
+      Settings->SysSettingsVersion = GetXMLAttrInt(reply, QString::fromLatin1(XMLSysSettingsVerAttr));
     }
     ReadLoginExtras(reply);
     if (!refusal.isEmpty())

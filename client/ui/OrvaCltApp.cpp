@@ -532,8 +532,13 @@ void TOrvaCltApp::SaveSysSettings() {
   if (!Settings)
     return;
   auto doc = CreateRequestDoc();
-  doc->documentElement().setAttribute(attr("Setts"), EscapeXMLText(Settings->GetSysSettingsText()));
+  const TDOMNode root = doc->documentElement();
+  root.setAttribute(attr("Setts"), EscapeXMLText(Settings->GetSysSettingsText()));
+  root.setAttribute(attr(XMLSysSettingsVerAttr), Settings->SysSettingsVersion);
+  // A text stored meanwhile by someone else is refused here, and the edits
+  // stay in memory.
   SendRequest(22, *doc);
+  Settings->SysSettingsVersion = GetXMLAttrInt(doc->documentElement(), attr(XMLSysSettingsVerAttr));
 }
 
 void TOrvaCltApp::SaveUserSettings() {

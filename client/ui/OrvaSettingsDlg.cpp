@@ -119,7 +119,9 @@ void TOrvaFormDefSettingFrame::FillDefinitions() {
     shown_.push_back(item);
     cb_FormDefs->Items()->Add(item->Caption);
   }
-  cb_FormDefs->SetItemIndex(shown_.empty() ? -1 : std::max(selected, 0));
+  // A choice that matches no stored row selects nothing: the node keeps its
+  // number unless the user picks a row.
+  cb_FormDefs->SetItemIndex(selected);
 }
 
 void TOrvaFormDefSettingFrame::LoadNode() {
@@ -239,24 +241,36 @@ void TOrvaSettingsDlg::LoadDefItems() {
   if (!app || !app->IsLoggedIn())
     return;
   TOrvaCDS* ds = app->ReqCDS();
-  for (const char* sql : {SFormDefsQuery, SMDDefsQuery}) {
-    const bool md = sql == SMDDefsQuery;
-    ds->Close();
-    ds->CommandText = QString::fromLatin1(sql);
-    ds->Open();
-    for (ds->First(); !ds->Eof(); ds->Next()) {
-      TFormDefItem* item = items_->Add();
-      item->IsMD = md;
-      item->Kind = ds->Fields()[0]->AsInteger();
-      item->Num = ds->Fields()[1]->AsInteger();
-      item->OrvaId = ds->Fields()[2]->AsInteger();
-      item->Caption = ds->Fields()[3]->AsString();
-      if (item->OrvaId > 0)
-        item->Caption += Format(QString::fromLatin1(SMakerIdSuffix), {item->OrvaId});
+  const QString queries[] = {DefItemsQuery(false), DefItemsQuery(true)};
+  try {
+    // Forms first, then column sets: a kind's rows stay one run.
+    for (const QString& sql : queries) {
+      ds->Close();
+      ds->CommandText = sql;
+      ds->Open();
+      for (ds->First(); !ds->Eof(); ds->Next()) {
+        TFormDefItem* item = items_->Add();
+        item->IsMD = &sql == &queries[1];
+        item->Kind = ds->Fields()[0]->AsInteger();
+        item->Num = ds->Fields()[1]->AsInteger();
+        item->OrvaId = ds->Fields()[2]->AsInteger();
+        item->Caption = ds->Fields()[3]->AsString();
+        if (item->OrvaId > 0)
+          item->Caption += Format(QString::fromLatin1(SMakerIdSuffix), {item->OrvaId});
+        ReadDefItem(*item, *ds);
+      }
     }
+  } catch (...) {
     ds->Close();
+    ds->CommandText.clear();
+    throw;
   }
+  ds->Close();
   ds->CommandText.clear();
+}
+
+QString TOrvaSettingsDlg::DefItemsQuery(bool columnSets) const {
+  return QString::fromLatin1(columnSets ? SMDDefsQuery : SFormDefsQuery);
 }
 
 void TOrvaSettingsDlg::RefreshDefs() {

@@ -25,6 +25,7 @@
 #include <memory>
 
 class TBaseSettings;
+class TOrvaCDS;
 class TOrvaCltApp;
 
 inline constexpr char SSettingsCaptionUser[] = "تنظيمات سيستم (براي كاربر فعلي)";
@@ -163,6 +164,11 @@ class TOrvaSettingsDlg : public TForm {
   virtual void SetUserMode(bool userMode);
   void FormClose(TObject* Sender, TCloseAction& Action);
   void btn_CancelClick(TObject* Sender);
+
+  // The query of LoadDefItems (text after SELECT): kind, number, maker id
+  // and name first, then what ReadDefItem reads.
+  virtual QString DefItemsQuery(bool columnSets) const;
+  virtual void ReadDefItem(TFormDefItem&, TOrvaCDS&) {}
 
   void StoreSysChoices();
   void StoreUserChoices(bool permanent);

@@ -36,3 +36,8 @@ GO
 -- their own voucher (IX__Transes_AccArt) and through their auxiliary one.
 CREATE INDEX "IX__Transes_AccAuxArt" ON _Transes (tr_AccKey, tr_AuxArtKey)
 GO
+-- The version of the system settings text, counted up by every store: a
+-- store over a version other than the one its caller read is refused, so
+-- that two administrators' dialogs do not silently undo each other.
+ALTER TABLE _orva_SysInf ADD COLUMN orvsys_SettingsVer INTEGER NOT NULL DEFAULT 0
+GO

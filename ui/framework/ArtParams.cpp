@@ -84,7 +84,7 @@ TArtParams::TArtParams(TLimit limit) : LimitToUsableSW(limit == LimitToUsable) {
   if (a) {
     TSettings* s = a->GetSettings();
     SingleFY = !s->ArtParamsAllFYs;
-    AllDepts = s->ArtParamsAllDepts;
+    AllDepts = s->GetArtParamsAllDepts();
     drafts = s->ArtParamsIncludeDraft;
     Dept = a->GetUserInf().Dept;
     FYDate = a->SysInf().CurFYStart;

@@ -188,8 +188,8 @@ void TTreeMDPrnTmpl::setDefaults() {
   }
   TAccCltApp* a = AccCltApp();
   const TSettings* s = a ? a->GetSettings() : nullptr;
-  AllDepts = s ? (Side.Accs ? s->AccPrnAllDepts : s->DetPrnAllDepts) : true;
-  HideFree = s ? (Side.Accs ? s->AccPrnHideFree : s->DetPrnHideFree) : false;
+  AllDepts = s ? (Side.Accs ? s->GetAccPrnAllDepts() : s->GetDetPrnAllDepts()) : true;
+  HideFree = s ? (Side.Accs ? s->GetAccPrnHideFree() : s->GetDetPrnHideFree()) : false;
   Dept = a ? a->GetUserInf().Dept : 0;
   // The account prints open at the level of the general accounts.
   LevelNum = Side.Accs && a ? std::max(1, a->SysInf().AccMainLevel) : 1;

@@ -154,8 +154,8 @@ TTreeListPrnTmpl::~TTreeListPrnTmpl() = default;
 
 void TTreeListPrnTmpl::SetDefaults() {
   TSettings* s = settings();
-  AllDepts = s ? (Side.Accs ? s->AccPrnAllDepts : s->DetPrnAllDepts) : true;
-  HideFree = s ? (Side.Accs ? s->AccPrnHideFree : s->DetPrnHideFree) : false;
+  AllDepts = s ? (Side.Accs ? s->GetAccPrnAllDepts() : s->GetDetPrnAllDepts()) : true;
+  HideFree = s ? (Side.Accs ? s->GetAccPrnHideFree() : s->GetDetPrnHideFree()) : false;
   Dept = userDept();
   StCode.clear();
   EndCode.clear();

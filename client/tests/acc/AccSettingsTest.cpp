@@ -21,6 +21,8 @@ class TLocalHost : public ISettingsHost {
   const TSysInf* Inf = nullptr;
   bool IsLocalMode() override { return Local; }
   const TSysInf* GetSysInf() override { return Inf; }
+  bool HasRight(int facility) override { return Rights.count(facility) != 0; }
+  std::set<int> Rights;
 };
 
 class TNoServer : public ISysInfHost {

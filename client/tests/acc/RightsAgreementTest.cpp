@@ -35,8 +35,10 @@ class RightsAgreementTest : public AccAppServerTest {
   bool serverSavesSettings() {
     auto doc = app->CreateRequestDoc();
     doc->documentElement().setAttribute(QStringLiteral("Setts"), QString());
+    doc->documentElement().setAttribute(QStringLiteral("SettsVer"), app->Settings->SysSettingsVersion);
     try {
       app->SendRequest(kSaveSysSettings, *doc);
+      app->Settings->SysSettingsVersion = GetXMLAttrInt(doc->documentElement(), QStringLiteral("SettsVer"));
       return true;
     } catch (const EXMLError&) {
       return false;

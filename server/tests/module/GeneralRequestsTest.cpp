@@ -124,7 +124,10 @@ TEST_P(GeneralRequestsTest, SettingsTextsComeBackExactly) {
     SCOPED_TRACE(c.Name);
     for (const char* t : kTexts) {
       const QString s = QStringLiteral("<Sys v=\"%1\"/>").arg(QString::fromUtf8(t));
-      ASSERT_EQ(request(c, 22, {{"Setts", EscapeXMLText(s)}}).ErrNo, 0);
+      const int version = request(c, 21).Int("SettsVer");
+      const Reply stored = request(c, 22, {{"Setts", EscapeXMLText(s)}, {"SettsVer", version}});
+      ASSERT_EQ(stored.ErrNo, 0);
+      EXPECT_EQ(stored.Int("SettsVer"), version + 1);
       EXPECT_EQ(request(c, 21).Attr("Setts"), s);
       const QString u = QStringLiteral("user ") + QString::fromUtf8(t);
       ASSERT_EQ(request(c, 23, {{"USetts", EscapeXMLText(u)}}).ErrNo, 0);

@@ -149,7 +149,8 @@ TEST_P(SmtpSecretTest, SettingsRequestsDropAPasswordInTheText) {
   const QString forged = head + QStringLiteral("object TSettings\r\n  SMTPPassword = 'leak'\r\n  SMTPPort = 26\r\nend\r\n");
   for (const Client& c : clients) {
     SCOPED_TRACE(c.Name);
-    ASSERT_EQ(request(c, 22, {{"Setts", EscapeXMLText(forged)}}).ErrNo, 0);
+    ASSERT_EQ(request(c, 22, {{"Setts", EscapeXMLText(forged)}, {"SettsVer", request(c, 21).Int("SettsVer")}}).ErrNo,
+              0);
     EXPECT_EQ(request(c, 21).Attr("Setts"), clean);
     ASSERT_EQ(request(c, 23, {{"USetts", EscapeXMLText(forged)}}).ErrNo, 0);
     EXPECT_EQ(request(c, 11).Attr("USetts"), clean);

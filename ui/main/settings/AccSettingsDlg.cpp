@@ -1,5 +1,6 @@
 #include "ui/main/settings/AccSettingsDlg.h"
 
+#include "client/FormKindCaptions.h"
 #include "client/RequestEval.h"
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
@@ -8,6 +9,7 @@
 #include "ui/main/AccMainFrame.h"
 #include "ui/main/MainCommands.h"
 #include "ui/main/MainForm.h"
+#include "ui/main/settings/AccFormDefSettingFrame.h"
 
 #include <map>
 
@@ -34,6 +36,16 @@ constexpr TPageRow PageTable[] = {
 #include "ui/main/settings/SettingsPages.inc"
 };
 
+struct TDefRow {
+  int Depth;  // 1: a group under the root
+  int Kind;   // 0: a group
+  int NFKind;
+  bool PerWTransKind;
+  const char* Caption;
+};
+
+#include "ui/main/settings/DefChoiceTree.inc"
+
 // System pages are created in this order (the tree's differs).
 constexpr int SysCreationOrder[] = {53, 42, 43, 47, 72,  49, 51, 108, 45,  46,  76,
                                     77, 82, 95, 89, 106, 94, 97, 100, 103, 110, 111};
@@ -53,6 +65,10 @@ const TPageRow* findRow(int pageId) {
     if (r.PageId == pageId)
       return &r;
   return nullptr;
+}
+
+bool isDefChoice(int pageId) {
+  return (pageId >= DefFormNode && pageId <= DefPairedMDNode) || pageId == DefWTRFormNode || pageId == DefWTRMDNode;
 }
 
 // Parent before children, depth first; stops when f answers true.
@@ -76,6 +92,42 @@ void RegisterSettingsPage(int pageId, TSettingsPageMode mode, TSettingsPageFacto
 }
 
 bool IsSettingsPageRegistered(int pageId) { return registeredPages().count(pageId) != 0; }
+
+// ---- TAccSettingNode
+
+void TAccSettingNode::WriteSystemChoice(TBaseSettings& settings) { writeChoice(settings, true); }
+
+void TAccSettingNode::WriteUserChoice(TBaseSettings& settings) { writeChoice(settings, false); }
+
+void TAccSettingNode::writeChoice(TBaseSettings& settings, bool system) {
+  auto form = [&](int kind, int num, bool follow) {
+    system ? settings.SetSysFormDef(kind, num, follow) : settings.SetUserFormDef(kind, num, follow);
+  };
+  auto md = [&](int kind, int num, bool follow) {
+    system ? settings.SetSysMDDef(kind, num, follow) : settings.SetUserMDDef(kind, num, follow);
+  };
+  switch (PageId) {
+    case DefFormNode: form(Kind, DefNum, FollowUpper); break;
+    case DefMDNode: md(Kind, DefNum, FollowUpper); break;
+    case DefPairedFormNode:
+      form(Kind, DefNum, FollowUpper);
+      form(NFKind, NFDefNum, NFFollowUpper);
+      break;
+    case DefPairedMDNode:
+      md(Kind, DefNum, FollowUpper);
+      md(NFKind, NFDefNum, NFFollowUpper);
+      break;
+    case DefWTRFormNode:
+    case DefWTRMDNode: {
+      auto* s = dynamic_cast<TSettings*>(&settings);
+      if (!s)
+        break;
+      TWTRDDKs* list = system ? s->GetSysSettings()->WTRDDKs() : s->WTRDDKs();
+      list->SetDef(WTransKindKey, Kind, PageId == DefWTRMDNode, FollowUpper, DefNum);
+      break;
+    }
+  }
+}
 
 // ---- TusfBase
 
@@ -104,6 +156,56 @@ void TAccSettingsDlg::AfterConstruction() {
   btn_SetDefaults->SetCaption(QString::fromUtf8(SSetDefaultsCaption));
   btn_SetDefaults->SetBounds(8, 8, 180, 25);
   btn_SetDefaults->OnClick = [this](TObject* sender) { btn_SetDefaultsClick(sender); };
+  AccFormDefsFrame = Create<TAccFormDefSettingFrame>(this);
+  AccFormDefsFrame->SetName(QStringLiteral("AccFormDefsFrame"));
+  WTRFormDefsFrame = Create<TWTRFormDefSettingFrame>(this);
+  WTRFormDefsFrame->SetName(QStringLiteral("WTRFormDefsFrame"));
+  for (TFrame* f : {static_cast<TFrame*>(AccFormDefsFrame), static_cast<TFrame*>(WTRFormDefsFrame)}) {
+    f->SetParent(pnl_Frame);
+    f->SetAlign(alClient);
+    f->SetVisible(false);
+  }
+}
+
+std::vector<TOrvaFormDefSettingFrame*> TAccSettingsDlg::defFrames() const {
+  return {FormDefsFrame, AccFormDefsFrame, WTRFormDefsFrame};
+}
+
+std::unique_ptr<TFormDefItems> TAccSettingsDlg::CreateDefItems() { return std::make_unique<TAccFormDefItems>(); }
+
+QString TAccSettingsDlg::DefItemsQuery(bool columnSets) const {
+  return QString::fromLatin1(columnSets ? SMDDefsQueryAcc : SFormDefsQueryAcc);
+}
+
+void TAccSettingsDlg::ReadDefItem(TFormDefItem& item, TOrvaCDS& ds) {
+  static_cast<TAccFormDefItem&>(item).WTransKindKey = ds.Fields()[4]->AsInteger();
+}
+
+void TAccSettingsDlg::LoadDefItems() {
+  DefItems()->Clear();
+  defItemsRead_ = false;
+}
+
+void TAccSettingsDlg::ensureDefItems() {
+  if (defItemsRead_)
+    return;
+  TOrvaSettingsDlg::LoadDefItems();
+  defItemsRead_ = true;
+}
+
+void TAccSettingsDlg::RefreshDefs() {
+  // Not read yet: the first definition node reads them as they are now.
+  if (!defItemsRead_)
+    return;
+  TOrvaSettingsDlg::LoadDefItems();
+  for (TOrvaFormDefSettingFrame* f : defFrames())
+    f->RefreshIfVisible();
+}
+
+void TAccSettingsDlg::FormCloseQuery(TObject*, bool&) {
+  if (ModalResult() != mrCancel)
+    for (TOrvaFormDefSettingFrame* f : defFrames())
+      f->RefreshNode();
 }
 
 bool TAccSettingsDlg::IsPageAvailable(int pageId) {
@@ -150,6 +252,8 @@ std::vector<TusfBase*> TAccSettingsDlg::Pages() const {
 void TAccSettingsDlg::SetUserMode(bool userMode) {
   TOrvaSettingsDlg::SetUserMode(userMode);
   createPages();
+  AccFormDefsFrame->Init(DefItems(), userMode);
+  WTRFormDefsFrame->Init(DefItems(), userMode);
   for (TusfBase* p : Pages())
     p->LoadPage();
   TWTransKinds kinds;
@@ -167,7 +271,79 @@ TAccSettingNode* TAccSettingsDlg::addSettingPage(TSettingsPageMode mode, bool sy
   return node;
 }
 
-void TAccSettingsDlg::buildSettingsTree(const TWTransKinds&, bool systemMode) {
+TAccSettingNode* TAccSettingsDlg::addDefNode(TTreeNode* parent, int kind, bool columnSets, int nfKind,
+                                             bool systemMode) {
+  auto* node = static_cast<TAccSettingNode*>(AddGroupNode(parent, GetFormKindCaption(kind, columnSets)));
+  TOrvaCltApp* app = OrvaCltApp();
+  const TBaseSettings* s = app ? app->Settings : nullptr;
+  // The choice of a kind at the level edited: its own, else the one that
+  // holds from the levels above (shown while it follows them).
+  auto read = [&](int k, bool& follow, int& num) {
+    if (!s)
+      return;
+    if (systemMode) {
+      follow = !(columnSets ? s->HasSysMDDef(k) : s->HasSysFormDef(k));
+      num = columnSets ? s->GetSysMDDefNum(k) : s->GetSysFormDefNum(k);
+    } else {
+      follow = !(columnSets ? s->HasUserMDDef(k) : s->HasUserFormDef(k));
+      num = columnSets ? s->GetMDDefNum(k) : s->GetFormDefNum(k);
+    }
+  };
+  node->Kind = kind;
+  read(kind, node->FollowUpper, node->DefNum);
+  if (nfKind < 0) {
+    node->PageId = columnSets ? DefMDNode : DefFormNode;
+  } else {
+    node->PageId = columnSets ? DefPairedMDNode : DefPairedFormNode;
+    node->NFKind = nfKind;
+    read(nfKind, node->NFFollowUpper, node->NFDefNum);
+  }
+  return node;
+}
+
+void TAccSettingsDlg::addWTRDefGroup(TTreeNode* parent, int kind, bool columnSets, const TWTransKinds& wTransKinds,
+                                     bool systemMode) {
+  if (wTransKinds.empty())
+    return;
+  TTreeNode* group = AddGroupNode(parent, GetFormKindCaption(kind, columnSets));
+  auto* s = dynamic_cast<TSettings*>(OrvaCltApp() ? OrvaCltApp()->Settings : nullptr);
+  for (const TWTransKind& k : wTransKinds) {
+    auto* node = static_cast<TAccSettingNode*>(AddGroupNode(group, k.Name));
+    node->PageId = columnSets ? DefWTRMDNode : DefWTRFormNode;
+    node->Kind = kind;
+    node->WTransKindKey = k.Key;
+    if (!s)
+      continue;
+    const int sys = s->GetSysSettings()->WTRDDKs()->GetDef(k.Key, kind, columnSets);
+    const int own = systemMode ? sys : s->WTRDDKs()->GetDef(k.Key, kind, columnSets);
+    node->FollowUpper = own <= 0;
+    node->DefNum = own > 0 ? own : systemMode ? 0 : sys;
+  }
+}
+
+void TAccSettingsDlg::addDefNodes(TTreeNode* root, bool columnSets, const TWTransKinds& wTransKinds, bool systemMode) {
+  const TDefRow* begin = columnSets ? std::begin(MDDefRows) : std::begin(FormDefRows);
+  const TDefRow* end = columnSets ? std::end(MDDefRows) : std::end(FormDefRows);
+  std::vector<TTreeNode*> parents(4, nullptr);
+  std::vector<TTreeNode*> groups;
+  parents[0] = root;
+  for (const TDefRow* r = begin; r != end; ++r) {
+    TTreeNode* parent = parents[size_t(r->Depth - 1)];
+    if (r->Kind == 0) {
+      parents[size_t(r->Depth)] = AddGroupNode(parent, QString::fromUtf8(r->Caption));
+      groups.push_back(parents[size_t(r->Depth)]);
+    } else if (r->PerWTransKind) {
+      addWTRDefGroup(parent, r->Kind, columnSets, wTransKinds, systemMode);
+    } else {
+      addDefNode(parent, r->Kind, columnSets, r->NFKind, systemMode);
+    }
+  }
+  for (auto it = groups.rbegin(); it != groups.rend(); ++it)
+    if (!(*it)->HasChildren())
+      (*it)->Delete();
+}
+
+void TAccSettingsDlg::buildSettingsTree(const TWTransKinds& wTransKinds, bool systemMode) {
   // The parent of each depth while walking the table; a row not added
   // leaves its children (none of a page not added is listed) without one.
   std::vector<TTreeNode*> parents(8, nullptr);
@@ -196,8 +372,8 @@ void TAccSettingsDlg::buildSettingsTree(const TWTransKinds&, bool systemMode) {
   for (auto it = removable.rbegin(); it != removable.rend(); ++it)
     if (!(*it)->HasChildren())
       (*it)->Delete();
-  AddRootNode(QString::fromUtf8(SFormDefsRootCaption));
-  AddRootNode(QString::fromUtf8(SMDDefsRootCaption));
+  addDefNodes(AddRootNode(QString::fromUtf8(SFormDefsRootCaption)), false, wTransKinds, systemMode);
+  addDefNodes(AddRootNode(QString::fromUtf8(SMDDefsRootCaption)), true, wTransKinds, systemMode);
 }
 
 void TAccSettingsDlg::LoadWTransKinds(TWTransKinds& list) {
@@ -248,8 +424,12 @@ void TAccSettingsDlg::StorePages() {
 }
 
 void TAccSettingsDlg::trv_SettingsChange(TObject* sender, TTreeNode* node) {
-  TOrvaSettingsDlg::trv_SettingsChange(sender, node);
   const auto* n = dynamic_cast<TAccSettingNode*>(node);
+  if (n && isDefChoice(n->PageId))
+    ensureDefItems();
+  TOrvaSettingsDlg::trv_SettingsChange(sender, node);
+  AccFormDefsFrame->SelectNode(node);
+  WTRFormDefsFrame->SelectNode(node);
   for (TusfBase* p : Pages())
     p->SetVisible(n && n->PageId == p->GetPageId());
 }
@@ -259,7 +439,8 @@ void TAccSettingsDlg::trv_SettingsCreateNodeClass(TObject*, TTreeNodeClass& node
 }
 
 void TAccSettingsDlg::btn_OKClick(TObject*) {
-  FormDefsFrame->RefreshNode();
+  for (TOrvaFormDefSettingFrame* f : defFrames())
+    f->RefreshNode();
   StorePages();
   // Request 22 failing raises here: the dialog stays open with its values.
   StoreSysChoices();

@@ -20,6 +20,8 @@
 #include <vector>
 
 class TParentForm;
+class TAccFormDefSettingFrame;
+class TWTRFormDefSettingFrame;
 
 inline constexpr char SSettingsPanelPrompt[] = "براي تغيير تنظيمات گزينه مربوط را انتخاب كنيد";
 inline constexpr char SSetDefaultsCaption[] = "برگشت به پيشفرضهاي سيستم";
@@ -38,18 +40,25 @@ inline constexpr int UserSettingsFacility = 13;
 inline constexpr int WTransKindDataKind = 106;
 
 // The node of every row of the tree. PageId 0 is a group, 5 to 112 a
-// settings page, 1 to 4, 79 and 80 a definition choice.
+// settings page, 1 to 4, 79 and 80 a definition choice. The first four
+// fields are the base node's under their names here.
 class TAccSettingNode : public TSettingNode {
  public:
   explicit TAccSettingNode(TTreeNodes* owner) : TSettingNode(owner) {}
-  bool FollowUpper = false;
-  int PageId = 0;
-  int Kind = 0;
-  int DefNum = 0;
+  bool& FollowUpper = NodeRemoveFlag;
+  int& PageId = NodeKind;
+  int& Kind = NodeDDKind;
+  int& DefNum = NodeDataNum;
   bool NFFollowUpper = false;
   int NFKind = 0;
   int NFDefNum = 0;
   int WTransKindKey = 0;
+  // A node's own choice is 0 while it follows the level above.
+  void WriteSystemChoice(TBaseSettings& settings) override;
+  void WriteUserChoice(TBaseSettings& settings) override;
+
+ private:
+  void writeChoice(TBaseSettings& settings, bool system);
 };
 
 // A settings page. It changes the application's settings objects in memory
@@ -89,6 +98,8 @@ class TAccSettingsDlg : public TOrvaSettingsDlg {
   void AfterConstruction() override;
 
   TButton* btn_SetDefaults = nullptr;
+  TAccFormDefSettingFrame* AccFormDefsFrame = nullptr;
+  TWTRFormDefSettingFrame* WTRFormDefsFrame = nullptr;
 
   // The window system mode is a child of; the main window sets it.
   static TParentForm* MainWindow;
@@ -111,14 +122,33 @@ class TAccSettingsDlg : public TOrvaSettingsDlg {
   void trv_SettingsChange(TObject* Sender, TTreeNode* Node) override;
   void trv_SettingsCreateNodeClass(TObject* Sender, TTreeNodeClass& NodeClass) override;
   void btn_OKClick(TObject* Sender) override;
+  void FormCloseQuery(TObject* Sender, bool& CanClose) override;
+  void RefreshDefs() override;
+  // The stored definitions are read when a definition node is first
+  // selected, not when the mode is set: opening the dialog does not grow
+  // with their number.
+  void LoadDefItems() override;
+  QString DefItemsQuery(bool columnSets) const override;
+  void ReadDefItem(TFormDefItem& item, TOrvaCDS& ds) override;
+  std::unique_ptr<TFormDefItems> CreateDefItems() override;
   void btn_SetDefaultsClick(TObject* Sender);
 
   std::vector<TusfBase*> Pages() const;
   TAccSettingNode* FindNode(int pageId, int kind, int wTransKindKey) const;
 
  private:
+  void ensureDefItems();
+  bool defItemsRead_ = false;
   void createPages();
   void buildSettingsTree(const TWTransKinds& wTransKinds, bool systemMode);
+  // A definition-choice node of a kind (paired with a quantities kind
+  // unless nfKind is below 0), read from the level being edited.
+  TAccSettingNode* addDefNode(TTreeNode* parent, int kind, bool columnSets, int nfKind, bool systemMode);
+  // A group of one node per payroll event kind; none when there is none.
+  void addWTRDefGroup(TTreeNode* parent, int kind, bool columnSets, const TWTransKinds& wTransKinds, bool systemMode);
+  void addDefNodes(TTreeNode* root, bool columnSets, const TWTransKinds& wTransKinds, bool systemMode);
+  // The three definition pages, in the order the tree's changes reach them.
+  std::vector<TOrvaFormDefSettingFrame*> defFrames() const;
   TAccSettingNode* addSettingPage(TSettingsPageMode mode, bool systemMode, TTreeNode* parent, int pageId,
                                   const QString& caption);
 };

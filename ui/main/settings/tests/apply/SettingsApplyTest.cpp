@@ -2,66 +2,23 @@
 // over HTTP: system mode as one modeless child of the main window stored
 // with request 22, and user mode's temporary and permanent apply, the
 // independent-user check and the way back to the defaults.
-#include "client/tests/AccAppServerFixture.h"
-#include "platform/db/DbError.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainCommands.h"
-#include "ui/main/MainForm.h"
-#include "ui/main/settings/tests/apply/StandInPages.h"
+#include "ui/main/settings/tests/SettingsDlgFixture.h"
 
 namespace {
 
-class SettingsApplyTest : public AccAppServerTest {
+class SettingsApplyTest : public SettingsDlgTest {
  protected:
-  void SetUp() override {
-    AccAppServerTest::SetUp();
-    RegisterStandInPages();
-    form = Create<TMainForm>(nullptr);
-    form->SetApp(app);
-    form->Confirm = [](const QString&) { return true; };
-    TAccSettingsDlg::MainWindow = form;
-  }
-  void TearDown() override {
-    TAccSettingsDlg::MainWindow = nullptr;
-    if (form)
-      form->Free();
-    UnregisterStandInPages();
-    AccAppServerTest::TearDown();
-  }
-  static TStandInPage* page(TAccSettingsDlg* dlg, int id) {
-    for (TusfBase* p : dlg->Pages())
-      if (p->GetPageId() == id)
-        return static_cast<TStandInPage*>(p);
-    return nullptr;
-  }
-  std::vector<TAccSettingsDlg*> sysDialogs() const {
-    std::vector<TAccSettingsDlg*> list;
-    for (TCustomForm* f : form->ChildForms)
-      if (auto* d = dynamic_cast<TAccSettingsDlg*>(f))
-        list.push_back(d);
-    return list;
-  }
-  // The stored user settings text of the caller, read into fresh settings
-  // (none stored: nullopt).
+  static TStandInPage* page(TAccSettingsDlg* dlg, int id) { return SettingsDlgTest::page<TStandInPage>(dlg, id); }
+  // The stored user settings' accounts tree indent (none stored: nullopt).
   std::optional<double> storedAccPrnIndent(double* artPrnCreIndent = nullptr) {
-    auto cur = conn->query(QStringLiteral("select us_Settings from _UserSettings where us_UserNum = ?"),
-                           {DbValue(app->GetUserInf().Num)});
-    if (!cur->next())
+    SettingsPtr s = storedUserSettings();
+    if (!s)
       return std::nullopt;
-    std::unique_ptr<TSettings, void (*)(TSettings*)> s(Create<TSettings>(AccCltSettingsKindCount),
-                                                       [](TSettings* p) { p->Free(); });
-    s->SetUserSettingsText(cur->value(0).toString());
     if (artPrnCreIndent)
       *artPrnCreIndent = s->ArtPrnCreIndent;
     return s->AccPrnIndent;
-  }
-  int storedAccMandatoryDets() {
-    auto cur = conn->query(QStringLiteral("select orvsys_Settings from _orva_SysInf"));
-    EXPECT_TRUE(cur->next());
-    std::unique_ptr<TSettings, void (*)(TSettings*)> s(Create<TSettings>(AccCltSettingsKindCount),
-                                                       [](TSettings* p) { p->Free(); });
-    s->SetSysSettingsText(cur->value(0).toString());
-    return s->GetSysSettings()->AccMandatoryDets;
   }
   // Runs user mode, sets page 5 to `value` and closes with `result`; a
   // refusal message after it is answered.
@@ -82,20 +39,6 @@ class SettingsApplyTest : public AccAppServerTest {
     EXPECT_EQ(steps.Messages.size(), 1);
     return result;
   }
-  // Three payroll event kinds, the second restricted. The fixture gives the
-  // kinds their code, name and restriction where the schema has only keys.
-  void prepareDatabase() override {
-    try {
-      conn->query(QStringLiteral("select trk_Name from _WTransKinds"));
-    } catch (const EDbError&) {
-      for (const char* column : {"trk_Code INTEGER", "trk_Name VARCHAR(255)", "trk_Restricted SMALLINT"})
-        conn->execute(QStringLiteral("alter table _WTransKinds add %1").arg(QLatin1String(column)));
-    }
-    conn->execute(
-        QStringLiteral("insert into _WTransKinds (trk_Key, trk_Code, trk_Name, trk_Restricted) values "
-                       "(31, 3, 'third', 0), (32, 1, 'first', 0), (33, 2, 'restricted', 1)"));
-  }
-  TMainForm* form = nullptr;
 };
 
 TEST_P(SettingsApplyTest, SystemModeIsOneModelessChildBroughtForwardWithItsEditsAndStoredOnOK) {

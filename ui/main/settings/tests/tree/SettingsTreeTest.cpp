@@ -3,7 +3,7 @@
 // loaded and shown, and finding a node.
 #include "client/RequestEval.h"
 #include "platform/testkit/TestEnv.h"
-#include "ui/main/settings/tests/apply/StandInPages.h"
+#include "ui/main/settings/tests/StandInPages.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -34,13 +34,17 @@ class SettingsTreeTest : public ::testing::Test {
     dlg->SetUserMode(userMode);
     return dlg;
   }
-  // Each node as its path of captions, with the page id of a page node.
+  // Each node as its path of captions, with the page id of a page node;
+  // the definition roots without their choices (tested on their own).
   static void listNodes(TTreeNode* node, const QString& path, QStringList& out) {
     for (; node; node = node->GetNextSibling()) {
       const QString p = path.isEmpty() ? node->Text() : path + QStringLiteral(" | ") + node->Text();
       const int id = static_cast<TAccSettingNode*>(node)->PageId;
       out << (id ? QStringLiteral("%1 %2").arg(p).arg(id) : p);
-      listNodes(node->GetFirstChild(), p, out);
+      const bool defRoot = path.isEmpty() &&
+                           (p == QString::fromUtf8(SFormDefsRootCaption) || p == QString::fromUtf8(SMDDefsRootCaption));
+      if (!defRoot)
+        listNodes(node->GetFirstChild(), p, out);
     }
   }
   QStringList nodes() const {
