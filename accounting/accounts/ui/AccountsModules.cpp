@@ -6,6 +6,7 @@
 #include "accounting/accounts/ui/AccMD_DD_DM.h"
 #include "accounting/accounts/ui/AccTreeDD_DM.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
+#include "accounting/accounts/ui/CodeSetDD_DM.h"
 #include "accounting/accounts/ui/DetAuxDD_DM.h"
 #include "accounting/accounts/ui/DetBaseDD_DM.h"
 #include "accounting/accounts/ui/DetMD_DD_DM.h"
@@ -70,6 +71,8 @@ void RegisterAccountsDDModules() {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TDetMDD_DD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TAccMD_DD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TAccMDD_DD_DM>(owner); });
+    // The code-pattern sets.
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCodeSetDD_DM>(owner); });
   });
 }
 
