@@ -99,7 +99,7 @@ void RequireAccViewRights(bool deptFree, int dept) {
     a.RequireRight(161);
 }
 
-QVariantList LookupFreeRow(const QString& sql, const QVariantList& params) {
+void ReadFreeQuery(const QString& sql, const QVariantList& params, const std::function<void(TOrvaCDS&)>& read) {
   TOrvaCDS& ds = *RequireAccApp().ReqCDS();
   ds.Close();
   ds.ProviderName = QString::fromLatin1(FreeCmdDPName);
@@ -117,9 +117,15 @@ QVariantList LookupFreeRow(const QString& sql, const QVariantList& params) {
     ~Close() { d.Close(); }
   } close{ds};
   ds.Open();
+  read(ds);
+}
+
+QVariantList LookupFreeRow(const QString& sql, const QVariantList& params) {
   QVariantList row;
-  if (!ds.Eof())
-    for (int i = 0; i < ds.Fields().Count(); ++i)
-      row << ds.Fields()[i]->Value();
+  ReadFreeQuery(sql, params, [&](TOrvaCDS& ds) {
+    if (!ds.Eof())
+      for (int i = 0; i < ds.Fields().Count(); ++i)
+        row << ds.Fields()[i]->Value();
+  });
   return row;
 }

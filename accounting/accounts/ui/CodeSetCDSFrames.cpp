@@ -77,29 +77,17 @@ int formDefOfKind(int kind) {
   return a.Settings ? a.Settings->GetFormDefNum(kind) : 0;
 }
 
-// Rows of a read-only query on the application's request dataset, the
-// values bound as parameters.
+// The rows of a read-only query, the values bound as parameters.
 std::vector<QVariantList> readRows(const QString& sql, const QVariantList& params) {
-  TOrvaCDS& ds = *RequireAccApp().ReqCDS();
-  ds.Close();
-  ds.ProviderName = QString::fromLatin1(FreeCmdDPName);
-  ds.CommandText = sql;
-  ds.PacketRecords = -1;
-  ds.Params().Clear();
-  for (int i = 0; i < params.size(); ++i)
-    ds.Params().CreateParam(TFieldType::ftInteger, QStringLiteral("P%1").arg(i + 1)).Value = params[i];
-  struct Close {
-    TOrvaCDS& d;
-    ~Close() { d.Close(); }
-  } close{ds};
-  ds.Open();
   std::vector<QVariantList> rows;
-  for (ds.First(); !ds.Eof(); ds.Next()) {
-    QVariantList row;
-    for (int i = 0; i < ds.Fields().Count(); ++i)
-      row << ds.Fields()[i]->Value();
-    rows.push_back(std::move(row));
-  }
+  ReadFreeQuery(sql, params, [&](TOrvaCDS& ds) {
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+      QVariantList row;
+      for (int i = 0; i < ds.Fields().Count(); ++i)
+        row << ds.Fields()[i]->Value();
+      rows.push_back(std::move(row));
+    }
+  });
   return rows;
 }
 
