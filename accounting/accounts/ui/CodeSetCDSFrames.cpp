@@ -18,6 +18,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
@@ -137,6 +138,17 @@ VIVUR_DEFINE_CLASS(TCodeSetLinesCDSFrame, TMasterCDSFrame, nullptr, [](TClassBui
   b.MemberField("edt_Name", &F::edt_Name);
   b.MemberField("edt_OName", &F::edt_OName);
   b.MemberField("dbg_Lines", &F::dbg_Lines);
+  b.MemberField("btn_InsertMenu", &F::btn_InsertMenu);
+  b.MemberField("btn_OrderMenu", &F::btn_OrderMenu);
+  b.MemberField("btn_LineUp", &F::btn_LineUp);
+  b.MemberField("btn_LineDown", &F::btn_LineDown);
+  b.MemberField("mi_InsertAtCursor", &F::mi_InsertAtCursor);
+  b.MemberField("mi_AppendAtEnd", &F::mi_AppendAtEnd);
+  b.MemberField("mi_AppendOtherSet", &F::mi_AppendOtherSet);
+  b.MemberField("mi_CopyPrevLine", &F::mi_CopyPrevLine);
+  b.MemberField("mi_OrderByPattern", &F::mi_OrderByPattern);
+  b.MemberField("mi_OrderByDesc", &F::mi_OrderByDesc);
+  b.MemberField("mi_Rebuild", &F::mi_Rebuild);
 })
 VIVUR_DEFINE_CLASS(TAccCodeSetLinesCDSFrame, TCodeSetLinesCDSFrame, nullptr,
                    [](TClassBuilder<TAccCodeSetLinesCDSFrame>&) {})
@@ -185,6 +197,24 @@ void TCodeSetLinesCDSFrame::DoCreate() {
     return;
   // Without the facility both datasets are read-only.
   DynCDS->ReadOnly = !RequireAccApp().HasRight(spec_.DefineRight);
+  DynCDS->OnPendingAnounceMsg = [](TOrvaCDS*, QString& m) { m = u(SCodeSetModified); };
+  auto bind = [](TMenuItem* item, std::function<void()> run) {
+    if (item)
+      item->OnClick = [run](TObject*) { run(); };
+  };
+  bind(mi_InsertAtCursor, [this] { InsertLine(); });
+  bind(mi_AppendAtEnd, [this] { AppendLine(); });
+  bind(mi_AppendOtherSet, [this] { AppendOtherSet(); });
+  bind(mi_CopyPrevLine, [this] { CopyPrevLine(); });
+  bind(mi_OrderByPattern, [this] { ReorderLines(ByPattern); });
+  bind(mi_OrderByDesc, [this] { ReorderLines(ByDesc); });
+  bind(mi_Rebuild, [this] { ReorderLines(Rebuild); });
+  if (mi_OrderByPattern)
+    mi_OrderByPattern->SetCaption(u(spec_.ByPatternCaption));
+  if (btn_LineUp)
+    btn_LineUp->OnClick = [this](TObject*) { MoveLine(true); };
+  if (btn_LineDown)
+    btn_LineDown->OnClick = [this](TObject*) { MoveLine(false); };
   if (edt_Name)
     edt_Name->OnExit = [this](TObject*) {
       if (DynCDS->Active() && DynCDS->State() != TDataSetState::dsBrowse &&

@@ -20,6 +20,7 @@ class TZfdDBEdit;
 class TZfdDBGrid;
 class TToolButton;
 class TField;
+class TMenuItem;
 
 inline constexpr char SCodeSetDiffSet[] = "مجموعه انتخاب شده بايد متفاوت از مجموعه در دست تدوين باشد.";
 inline constexpr char SCodeSetReadSource[] = "استخراج فهرست سطرهاي موجود در مجموعه مبداء";
@@ -74,6 +75,17 @@ class TCodeSetLinesCDSFrame : public TMasterCDSFrame {
   TZfdDBEdit* edt_Name = nullptr;
   TZfdDBEdit* edt_OName = nullptr;
   TZfdDBGrid* dbg_Lines = nullptr;
+  TToolButton* btn_InsertMenu = nullptr;
+  TToolButton* btn_OrderMenu = nullptr;
+  TToolButton* btn_LineUp = nullptr;
+  TToolButton* btn_LineDown = nullptr;
+  TMenuItem* mi_InsertAtCursor = nullptr;
+  TMenuItem* mi_AppendAtEnd = nullptr;
+  TMenuItem* mi_AppendOtherSet = nullptr;
+  TMenuItem* mi_CopyPrevLine = nullptr;
+  TMenuItem* mi_OrderByPattern = nullptr;
+  TMenuItem* mi_OrderByDesc = nullptr;
+  TMenuItem* mi_Rebuild = nullptr;
 
   const TCodeSetSpec& Spec() const { return spec_; }
   bool NewSetMode = false;

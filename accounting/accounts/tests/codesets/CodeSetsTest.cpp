@@ -10,6 +10,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/Menus.h"
 #include "ui/framework/SimpleSelDlg.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -191,7 +192,8 @@ TEST_P(CodeSets, MovingAndReorderingRenumberInTheClient) {
   {
     ModalSteps steps;
     steps.Answer(mrYes);
-    editor->ReorderLines(TCodeSetLinesCDSFrame::ByDesc);
+    ASSERT_TRUE(editor->mi_OrderByDesc);
+    editor->mi_OrderByDesc->Click();
   }
   // By description: دو, سه, يك.
   EXPECT_EQ(shown(), (QStringList{"2% دو 1024", "3% سه 2048", "1% يك 3072"}));

@@ -47,6 +47,26 @@ inherited ChildFrame: TAccCodeSetLinesCDSFrame
     inherited pnl_PageNum: TPanel
       Visible = False
     end
+    object btn_InsertMenu: TToolButton
+      Hint = 'افزودن سطر'
+      ImageIndex = 7
+      Style = tbsDropDown
+      DropdownMenu = InsertMenu
+    end
+    object btn_OrderMenu: TToolButton
+      Hint = 'مرتبسازي'
+      ImageIndex = 10
+      Style = tbsDropDown
+      DropdownMenu = OrderMenu
+    end
+    object btn_LineUp: TToolButton
+      Hint = 'انتقال سطر به بالا (Ctrl+Up)'
+      ImageIndex = 2
+    end
+    object btn_LineDown: TToolButton
+      Hint = 'انتقال سطر به پايين (Ctrl+Down)'
+      ImageIndex = 1
+    end
   end
   inherited tb_Detail: TToolBar
     Visible = False
@@ -107,6 +127,31 @@ inherited ChildFrame: TAccCodeSetLinesCDSFrame
         Width = 180
         _FieldName = 'acsl_ODesc'
       end>
+  end
+  object InsertMenu: TPopupMenu
+    object mi_InsertAtCursor: TMenuItem
+      Caption = 'افزودن سطر در محل مكان نما'
+    end
+    object mi_AppendAtEnd: TMenuItem
+      Caption = 'افزودن سطر در انتهاي مجموعه'
+    end
+    object mi_AppendOtherSet: TMenuItem
+      Caption = 'افزودن محتويات يك مجموعه ديگر'
+    end
+    object mi_CopyPrevLine: TMenuItem
+      Caption = 'افزودن سطر جديد با كپي از سطر قبلي'
+    end
+  end
+  object OrderMenu: TPopupMenu
+    object mi_OrderByPattern: TMenuItem
+      Caption = 'مرتب كردن سطرهاي مجموعه بر حسب الگوى كد'
+    end
+    object mi_OrderByDesc: TMenuItem
+      Caption = 'مرتب كردن بر حسب شرح'
+    end
+    object mi_Rebuild: TMenuItem
+      Caption = 'بازسازي رديف سطرهاي مجموعه'
+    end
   end
   inherited FloatFormSpec: TFormSpec
   end
