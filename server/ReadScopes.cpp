@@ -65,6 +65,10 @@ void ServerReadScopes::registerTables() {
     for (const char* t : {"_Accs", "_Dets", "_FilterDefs", "_SmtpSecrets", "_AccGovPats", "_OpCenters",
                           "_CFCChequeBooks", "_SalesTransDescRules", "_Projects", "nv_DetsProjects"})
       DbReadScopes::declareFree(s(t));
+    // The code-pattern sets are report definitions, not documents: the
+    // facilities of their screens decide who keeps them.
+    for (const char* t : {"_AccCodeSets", "_AccCodeSetLines", "_DetCodeSets", "_DetCodeSetLines"})
+      DbReadScopes::declareFree(s(t));
     // Export methods say how rows become a foreign file; they hold no
     // document, and the facilities of their screens decide who sees them.
     for (const char* t :

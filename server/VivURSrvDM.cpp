@@ -1,5 +1,6 @@
 #include "server/VivURSrvDM.h"
 
+#include "accounting/accounts/CodeSetRules.h"
 #include "accounting/accounts/DetsProjectsRule.h"
 
 #include "accounting/vouchers/ArtApplyCheck.h"
@@ -244,6 +245,8 @@ TVivURSrvDM::TVivURSrvDM(DbServer& server, const QString& defaultDatabase, TUser
   AccArts::AddRules(RowRules);
   ArtTransRule::AddRules(RowRules);
   ExpDefRequests::AddRules(RowRules);
+  // A new code-pattern set is placed by its key.
+  CodeSets::AddRules(RowRules);
   // A project detail keeps its class while it has supplementary information.
   AccTrees::AddClassData({ProjectDetKind, QString::fromLatin1(ProjectsTable), QStringLiteral("prj_DetKey"),
                           QString::fromLatin1(SProjectDetClassChange)});

@@ -6,6 +6,7 @@
 #include "accounting/accounts/ui/AccMD_DD_DM.h"
 #include "accounting/accounts/ui/AccTreeDD_DM.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
+#include "accounting/accounts/ui/CodeSetDD_DM.h"
 #include "accounting/accounts/ui/DetAuxDD_DM.h"
 #include "accounting/accounts/ui/DetBaseDD_DM.h"
 #include "accounting/accounts/ui/DetMD_DD_DM.h"
@@ -70,6 +71,8 @@ void RegisterAccountsDDModules() {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TDetMDD_DD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TAccMD_DD_DM>(owner); });
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TAccMDD_DD_DM>(owner); });
+    // The code-pattern sets.
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCodeSetDD_DM>(owner); });
   });
 }
 
@@ -96,7 +99,7 @@ void RequireAccViewRights(bool deptFree, int dept) {
     a.RequireRight(161);
 }
 
-QVariantList LookupFreeRow(const QString& sql, const QVariantList& params) {
+void ReadFreeQuery(const QString& sql, const QVariantList& params, const std::function<void(TOrvaCDS&)>& read) {
   TOrvaCDS& ds = *RequireAccApp().ReqCDS();
   ds.Close();
   ds.ProviderName = QString::fromLatin1(FreeCmdDPName);
@@ -114,9 +117,15 @@ QVariantList LookupFreeRow(const QString& sql, const QVariantList& params) {
     ~Close() { d.Close(); }
   } close{ds};
   ds.Open();
+  read(ds);
+}
+
+QVariantList LookupFreeRow(const QString& sql, const QVariantList& params) {
   QVariantList row;
-  if (!ds.Eof())
-    for (int i = 0; i < ds.Fields().Count(); ++i)
-      row << ds.Fields()[i]->Value();
+  ReadFreeQuery(sql, params, [&](TOrvaCDS& ds) {
+    if (!ds.Eof())
+      for (int i = 0; i < ds.Fields().Count(); ++i)
+        row << ds.Fields()[i]->Value();
+  });
   return row;
 }

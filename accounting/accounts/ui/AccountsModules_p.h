@@ -3,9 +3,11 @@
 
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 class TAccCltApp;
 class TClientDataSet;
+class TOrvaCDS;
 class TField;
 class TClassInfo;
 class TCommonDD_DM;
@@ -51,3 +53,7 @@ void TreeDeptFreeDecide(TClientDataSet* ds, TField* deptFree, bool changed, cons
 // none. As every free statement it is sent without its leading "select".
 // The dataset is closed afterwards, also on failure.
 QVariantList LookupFreeRow(const QString& sql, const QVariantList& params);
+// Runs `read` over the rows of a read-only query on the application's
+// request dataset, the values bound as parameters; the dataset is closed
+// afterwards.
+void ReadFreeQuery(const QString& sql, const QVariantList& params, const std::function<void(TOrvaCDS&)>& read);

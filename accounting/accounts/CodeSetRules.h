@@ -1,0 +1,12 @@
+// The code-pattern sets on the server: a new code set written without a
+// place in the list (order 0 or none) takes its own key as its order, in
+// the apply's transaction, and the client gets the order back.
+#pragma once
+
+class TRowRules;
+
+namespace CodeSets {
+
+void AddRules(TRowRules& rules);
+
+}  // namespace CodeSets
