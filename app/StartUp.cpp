@@ -4,6 +4,7 @@
 #include "accounting/accounts/ui/AccAuxCDSFrame.h"
 #include "accounting/accounts/ui/AccGovPatsCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
+#include "accounting/accounts/ui/CodeSetCDSFrames.h"
 #include "accounting/accounts/ui/AccountsModules.h"
 #include "accounting/accounts/ui/DetAuxCDSFrame.h"
 #include "accounting/accounts/ui/DetListCDSFrame.h"
@@ -150,6 +151,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_AccInfo"), [mainForm] { ShowAccInfoOfActive(mainForm); });
   RegisterMainCommand(QStringLiteral("mi_DetInfo"), [mainForm] { ShowDetInfoOfActive(mainForm); });
   RegisterMainCommand(QStringLiteral("mi_ProjectTree"), [mainForm] { ShowProjectTree(mainForm); });
+  RegisterMainCommand(QStringLiteral("mi_EditCodeSets"), [] { ShowAccCodeSetList(-1); });
+  RegisterMainCommand(QStringLiteral("mi_EditDetCodeSets"), [] { ShowDetCodeSetList(-1); });
   RegisterMainCommand(QStringLiteral("mi_AccAux"), [mainForm] { ShowAccAuxOfActive(mainForm); });
   RegisterMainCommand(QStringLiteral("mi_DetAux"), [mainForm] { ShowDetAuxOfActive(mainForm); });
   // The base lists: an open list of the class comes forward, else a new
