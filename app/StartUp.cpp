@@ -10,6 +10,8 @@
 #include "accounting/accounts/ui/ProjectTreeCDSFrame.h"
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
+#include "accounting/ledgers/ui/AccTransDD_DM.h"
+#include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/vouchers/ui/AccUpdateArtFrame.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
@@ -187,6 +189,7 @@ int ProgramMain(QApplication& app) {
     InstallAccountPickers();
     RegisterVouchersDDModules();
     RegisterSheetArtModules();
+    RegisterLedgersDDModules();
     for (int kind : {0, 1})
       RegisterMainCommand(QString::fromLatin1(kind == 0 ? "mi_AccTagsDef" : "mi_TransTagsDef"), [form = mainForm, kind] {
         if (form->ConfirmTagsDefChange(kind))
@@ -204,6 +207,7 @@ int ProgramMain(QApplication& app) {
     TArtDispatcher::MainWindow = mainForm;
     RegisterMainCommand(QStringLiteral("mi_AccList"), [] { ShowAccList(); });
     RegisterMainCommand(QStringLiteral("mi_DetList"), [] { ShowDetList(); });
+    RegisterAccTransReports();
     RegisterMainCommand(QStringLiteral("mi_AccInfo"), [form = mainForm] { ShowAccInfoOfActive(form); });
     RegisterMainCommand(QStringLiteral("mi_DetInfo"), [form = mainForm] { ShowDetInfoOfActive(form); });
     // The base lists: an open list of the class comes forward, else a new
