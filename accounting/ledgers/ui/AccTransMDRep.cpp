@@ -116,8 +116,8 @@ void useCommandFields(TDataSetDef* master, TDataSetDef* lines, const char* prefi
   };
   for (const char* f : {"Key", "Code", "Name"})
     use(master, QLatin1String(prefix) + QLatin1String(f));
-  for (const char* f : {"tr_Key", "tr_EffArtKey", "tr_AccKey", "tr_Deb", "tr_Cre", "art_OwnerSW", "art_Num",
-                        "art_NumInDept"})
+  for (const char* f :
+       {"tr_Key", "tr_EffArtKey", "tr_AccKey", "tr_Deb", "tr_Cre", "art_OwnerSW", "art_Num", "art_NumInDept"})
     use(lines, QString::fromLatin1(f));
   for (int n = 1; n <= 5; ++n)
     use(lines, QStringLiteral("tr_Det%1Key").arg(n));
@@ -498,8 +498,7 @@ TDataSetDef* detLinesWithRights(int right) {
 TDetTransMDRepPrnTmpl::TDetTransMDRepPrnTmpl(TComponent* owner)
     : TDetTransMDRepPrnTmpl(owner, DetTransKind, detLinesWithRights(FacDetTrans), detDD().dd_DetTree) {}
 
-TDetTransMDRepPrnTmpl::TDetTransMDRepPrnTmpl(TComponent* owner, int formIndex, TDataSetDef* linesDSD,
-                                             TDataDef* dataDef)
+TDetTransMDRepPrnTmpl::TDetTransMDRepPrnTmpl(TComponent* owner, int formIndex, TDataSetDef* linesDSD, TDataDef* dataDef)
     : TBaseTransMDRepPrnTmpl(owner, formIndex, linesDSD, dataDef) {
   Params = CreateParams();
 }
@@ -567,8 +566,8 @@ void RegisterAccTransReports() {
                                          d.DetFilter);
   });
   SetTransMDRepOpener(tmmAccDetTagTrans, [](const TTransMDRepDrill& d) {
-    TAccTransMDRepCDSFrame::OpenFor(nullptr, d.MasterKey, d.ArtParams, true, d.TransKey, d.DetKeys, d.Tags,
-                                    d.Floating, d.DetFilter);
+    TAccTransMDRepCDSFrame::OpenFor(nullptr, d.MasterKey, d.ArtParams, true, d.TransKey, d.DetKeys, d.Tags, d.Floating,
+                                    d.DetFilter);
   });
   RegisterMainCommand(QStringLiteral("mi_AccTrans"), [] { ShowAccTransByDlg(); });
   RegisterMainCommand(QStringLiteral("mi_DetTrans"), [] { ShowDetTransByDlg(); });

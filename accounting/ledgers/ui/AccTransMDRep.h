@@ -89,9 +89,8 @@ class TAccTransMDRepCDSFrame : public TTransMDRepCDSFrame {
   static TAccTransMDRepCDSFrame* OpenFor(const TAccTransFrameMaker& make, int accKey, const TArtParams* artParams,
                                          bool byPattern, int transKey, const std::array<int, 5>& detKeys,
                                          const std::array<int, 15>& tags, bool floating, const TFilterDef* filter);
-  static TAccTransMDRepCDSFrame* OpenWithDets(const TAccTransFrameMaker& make, int accKey,
-                                              const TArtParams* artParams, int transKey,
-                                              const std::array<int, 5>& detKeys, bool floating,
+  static TAccTransMDRepCDSFrame* OpenWithDets(const TAccTransFrameMaker& make, int accKey, const TArtParams* artParams,
+                                              int transKey, const std::array<int, 5>& detKeys, bool floating,
                                               const TFilterDef* filter);
 };
 

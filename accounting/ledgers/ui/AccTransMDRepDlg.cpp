@@ -140,16 +140,15 @@ TTransMDRepParams& paramsOf(TComponent* reportFrame) {
 
 void TTransMDRepContentFrame::build(bool accounts) {
   SetBounds(0, 0, kWidth, kHeight);
-  lbl_Code = label(this, this, "lbl_Code",
-                   accounts ? "گزارش ريز عمليات حساب - كد" : "گزارش ريز عمليات تفصيلي - كد", 10);
+  lbl_Code =
+      label(this, this, "lbl_Code", accounts ? "گزارش ريز عمليات حساب - كد" : "گزارش ريز عمليات تفصيلي - كد", 10);
   edt_Code = codeEdit(this, this, accounts ? "edt_AccCode" : "edt_DetCode", 10, accounts);
   if (TZfdNoDataEllipsisBtn* b = edt_Code->EllipsisBtn())
     b->SetHint(u(accounts ? "انتخاب حساب" : "انتخاب تفصيلي"));
   lbl_LedgerMode = label(this, this, "lbl_LedgerMode",
                          accounts ? " در حين حركت در بين حسابها " : " در حين حركت در بين تفصيليها ", 44);
   cb_LedgerMode = choices(this, this, "cb_LedgerMode", 44, 320);
-  const char* const accModes[] = {"فقط حسابهاي عملياتي (سطح آخر) در نظر گرفته شوند",
-                                  "فقط حسابهاي كل درنظر گرفته شوند",
+  const char* const accModes[] = {"فقط حسابهاي عملياتي (سطح آخر) در نظر گرفته شوند", "فقط حسابهاي كل درنظر گرفته شوند",
                                   "فقط حسابهاي يك سطح خاص درنظر گرفته شوند"};
   const char* const detModes[] = {"فقط تفصيليهاي عملياتي (سطح آخر) در نظر گرفته شوند",
                                   "فقط تفصيليهاي يك سطح خاص درنظر گرفته شوند"};
@@ -160,9 +159,9 @@ void TTransMDRepContentFrame::build(bool accounts) {
     for (const char* m : detModes)
       cb_LedgerMode->Items()->Add(u(m));
   levelItem_ = accounts ? 2 : 1;
-  cb_IncludePrevLeaves = check(this, this, "cb_IncludePrevLeaves",
-                               accounts ? "به علاوه حسابهاي عملياتي سطوح قبل" : "به علاوه تفصيليهاي عملياتي سطوح قبل",
-                               76);
+  cb_IncludePrevLeaves =
+      check(this, this, "cb_IncludePrevLeaves",
+            accounts ? "به علاوه حسابهاي عملياتي سطوح قبل" : "به علاوه تفصيليهاي عملياتي سطوح قبل", 76);
   cb_CnvCurr = check(this, this, "cb_CnvCurr", "مبالغ ارزي به واحد پول زير تبديل شوند", 112);
   cb_CurrUnits = choices(this, this, "cb_CurrUnits", 140, 240);
   cb_LedgerMode->OnChange = [this](TObject*) { UpdateControls(); };
@@ -333,9 +332,9 @@ void TTransMDRepPrnContentFrame::build(const Texts& t, bool accounts) {
   levelItem_ = items - 1;
   lbl_LevelNum = label(this, this, "lbl_LevelNum", accounts ? "چاپ حسابهاي سطح " : "چاپ تفصيليهاي سطح ", 104);
   edt_LevelNum = PlaceControl<TZfdNumEdit>(this, this, "edt_LevelNum", kWidth - 300, 104, 80, 24);
-  cb_IncludePrevLeaves = check(this, this, "cb_IncludePrevLeaves",
-                               accounts ? "به علاوه حسابهاي عملياتي سطوح قبل" : "به علاوه تفصيليهاي عملياتي سطوح قبل",
-                               134);
+  cb_IncludePrevLeaves =
+      check(this, this, "cb_IncludePrevLeaves",
+            accounts ? "به علاوه حسابهاي عملياتي سطوح قبل" : "به علاوه تفصيليهاي عملياتي سطوح قبل", 134);
   cb_HideEmpty = check(this, this, accounts ? "cb_HideEmptyAccs" : "cb_HideEmptyDets", t.hideEmpty, 170);
   cb_EachInNewPage = check(this, this, accounts ? "cb_EachAccInNewPage" : "cb_EachDetInNewPage", t.eachInNewPage, 196);
   cb_ResetPageNum = check(this, this, "cb_ResetPageNum", t.resetPageNum, 222);

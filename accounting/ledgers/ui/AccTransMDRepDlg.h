@@ -98,8 +98,7 @@ class TTransMDRepDlg : public TReportDlg {
   explicit TTransMDRepDlg(TComponent* owner) : TReportDlg(owner) {}
 
   TPageControl* PageCtrl = nullptr;
-  TTabSheet *ts_Content = nullptr, *ts_Range = nullptr, *ts_Rates = nullptr, *ts_Filter = nullptr,
-            *ts_Sort = nullptr;
+  TTabSheet *ts_Content = nullptr, *ts_Range = nullptr, *ts_Rates = nullptr, *ts_Filter = nullptr, *ts_Sort = nullptr;
   TLabel* lbl_Zfd = nullptr;
   TComboBox* cb_Zfd = nullptr;  // the content frame's, or the dialog's own
   TTransMDRepContentFrame* Content = nullptr;
@@ -195,8 +194,7 @@ class TTransMDRepPrnDlg : public TZpdPrintDlg {
  public:
   explicit TTransMDRepPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
 
-  TTabSheet *ts_Content = nullptr, *ts_Range = nullptr, *ts_Rates = nullptr, *ts_Filter = nullptr,
-            *ts_Sort = nullptr;
+  TTabSheet *ts_Content = nullptr, *ts_Range = nullptr, *ts_Rates = nullptr, *ts_Filter = nullptr, *ts_Sort = nullptr;
   TPageControl *pc_Filter = nullptr, *pc_Sort = nullptr;
   TTabSheet *ts_MstFilter = nullptr, *ts_DetFilter = nullptr, *ts_MstSort = nullptr, *ts_DetSort = nullptr;
   TTransMDRepPrnContentFrame* Content = nullptr;

@@ -52,8 +52,8 @@ class AccTransTest : public BooksTest {
   void TearDown() override {
     for (unsigned m : {tmmAccTrans, tmmDetTrans, tmmAccDetTrans, tmmAccDetTagTrans})
       SetTransMDRepOpener(m, nullptr);
-    for (const char* c : {"mi_AccTrans", "mi_DetTrans", "mi_AccTransHot", "mi_DetTransHot", "btn_AccDetTrans",
-                          "btn_AccDetTagTrans"})
+    for (const char* c :
+         {"mi_AccTrans", "mi_DetTrans", "mi_AccTransHot", "mi_DetTransHot", "btn_AccDetTrans", "btn_AccDetTagTrans"})
       UnregisterMainCommand(QString::fromLatin1(c));
     SetAccQuickReport(2, nullptr);
     SetDetQuickReport(2, nullptr);
@@ -138,8 +138,7 @@ TEST_P(AccTransTest, OpenForTakesTheLinesDetailsByTheAccountsPattern) {
     if (c.want.contains(QStringLiteral("L6"))) {
       EXPECT_EQ(f->LinesCDS()->GetFieldInt(QStringLiteral("tr_Key")), key("L6"));
     }
-    EXPECT_TRUE(f->GetParams().DetFilter()->Desc.contains(u("تركيب حساب و تفصيلي(ها)")) ||
-                c.want.size() == 3)
+    EXPECT_TRUE(f->GetParams().DetFilter()->Desc.contains(u("تركيب حساب و تفصيلي(ها)")) || c.want.size() == 3)
         << f->GetParams().DetFilter()->Desc.toStdString();
     f->Free();
     conn->execute(QStringLiteral("update _Accs set acc_GovPatKey = null"));
@@ -246,8 +245,8 @@ TEST_P(AccTransTest, TheDialogTakesAGroupAccountWithTheCodesUnderIt) {
     QStringList want;
   };
   // In the year: 101 L1 L3 L6, 1_1 L2, 102 L8 is of FY1402, L4.. of other modules.
-  for (const Case& c : {Case{"1", 1, {"L1", "L2", "L3", "L6"}}, Case{"1", 2, {"L1", "L2", "L3", "L6"}},
-                        Case{"101", 0, {}}}) {
+  for (const Case& c :
+       {Case{"1", 1, {"L1", "L2", "L3", "L6"}}, Case{"1", 2, {"L1", "L2", "L3", "L6"}}, Case{"101", 0, {}}}) {
     SCOPED_TRACE(c.code);
     ModalSteps steps;
     steps.Then([&](TCustomForm* f) {
@@ -356,10 +355,9 @@ TEST_P(AccTransTest, ThePrintPagesRaiseTheirMessages) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.st) + "-" + k.end);
-    TTransMDRepPrnContentFrame* f = k.accounts
-                                        ? static_cast<TTransMDRepPrnContentFrame*>(
-                                              Create<TAccTransMDRepPrnContentFrame>(nullptr))
-                                        : Create<TDetTransMDRepPrnContentFrame>(nullptr);
+    TTransMDRepPrnContentFrame* f =
+        k.accounts ? static_cast<TTransMDRepPrnContentFrame*>(Create<TAccTransMDRepPrnContentFrame>(nullptr))
+                   : Create<TDetTransMDRepPrnContentFrame>(nullptr);
     f->edt_StCode->SetCode(QString::fromLatin1(k.st));
     f->edt_EndCode->SetCode(QString::fromLatin1(k.end));
     f->edt_LevelNum->SetAsInteger(k.level);
