@@ -76,6 +76,16 @@ Frame* runFrame(Frame* f, Setup setup, bool askParams, bool floating) {
   return f;
 }
 
+template <class Dlg>
+Dlg* captioned(const char* caption) {
+  auto* d = Create<Dlg>(nullptr);
+  d->SetText(u(caption));
+  return d;
+}
+
+// The print's progress text of each master: its name.
+void bindPrint(TBaseTransMDRepPrnTmpl* t, const char* nameField);
+
 bool answeredByActive(unsigned message) {
   TParentForm* w = TReportParams::MainWindow;
   return w && w->AskActiveFrame(message);
@@ -143,6 +153,16 @@ void hookLines(TBaseTransMDRepPrnTmpl* t) {
     };
 }
 
+void bindPrint(TBaseTransMDRepPrnTmpl* t, const char* nameField) {
+  t->DynCDS->AfterOpen = [t](TDataSet*) { hookLines(t); };
+  t->Report->ZpdGetStatMsg = [nameField](TDataSet* ds, bool& update, QString& msg) {
+    const TField* f = ds ? ds->FindField(QString::fromLatin1(nameField)) : nullptr;
+    update = f != nullptr;
+    if (f)
+      msg = f->AsString();
+  };
+}
+
 }  // namespace
 
 // ---- parameters ----
@@ -199,11 +219,7 @@ void TAccTransMDRepCDSFrame::ApplyParams() {
   TTransMDRepCDSFrame::ApplyParams();
 }
 
-TReportDlg* TAccTransMDRepCDSFrame::CreateReportDlg() {
-  auto* dlg = Create<TAccTransMDRepDlg>(nullptr);
-  dlg->SetText(u(SAccTransDlgCaption));
-  return dlg;
-}
+TReportDlg* TAccTransMDRepCDSFrame::CreateReportDlg() { return captioned<TAccTransMDRepDlg>(SAccTransDlgCaption); }
 
 TPrnTemplate* TAccTransMDRepCDSFrame::CreatePrnTemplate() { return Create<TAccTransMDRepPrnTmpl>(nullptr); }
 
@@ -212,11 +228,7 @@ void TAccTransMDRepCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
     t->Params->AssignParams(GetParams());
 }
 
-TZpdPrintDlg* TAccTransMDRepCDSFrame::CreatePrnDlg() {
-  auto* dlg = Create<TAccTransMDRepPrnDlg>(nullptr);
-  dlg->SetText(u(SAccTransPrnDlgCaption));
-  return dlg;
-}
+TZpdPrintDlg* TAccTransMDRepCDSFrame::CreatePrnDlg() { return captioned<TAccTransMDRepPrnDlg>(SAccTransPrnDlgCaption); }
 
 int TAccTransMDRepCDSFrame::GetCurrentAccKey() { return currentInt(DynCDS.get(), "acc_Key"); }
 
@@ -336,11 +348,7 @@ void TDetTransMDRepCDSFrame::ApplyParams() {
   TTransMDRepCDSFrame::ApplyParams();
 }
 
-TReportDlg* TDetTransMDRepCDSFrame::CreateReportDlg() {
-  auto* dlg = Create<TDetTransMDRepDlg>(nullptr);
-  dlg->SetText(u(SDetTransDlgCaption));
-  return dlg;
-}
+TReportDlg* TDetTransMDRepCDSFrame::CreateReportDlg() { return captioned<TDetTransMDRepDlg>(SDetTransDlgCaption); }
 
 TPrnTemplate* TDetTransMDRepCDSFrame::CreatePrnTemplate() { return Create<TDetTransMDRepPrnTmpl>(nullptr); }
 
@@ -349,11 +357,7 @@ void TDetTransMDRepCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
     t->Params->AssignParams(GetParams());
 }
 
-TZpdPrintDlg* TDetTransMDRepCDSFrame::CreatePrnDlg() {
-  auto* dlg = Create<TDetTransMDRepPrnDlg>(nullptr);
-  dlg->SetText(u(SDetTransPrnDlgCaption));
-  return dlg;
-}
+TZpdPrintDlg* TDetTransMDRepCDSFrame::CreatePrnDlg() { return captioned<TDetTransMDRepPrnDlg>(SDetTransPrnDlgCaption); }
 
 int TDetTransMDRepCDSFrame::GetCurrentAccKey() { return currentInt(LinesCDS(), "tr_AccKey"); }
 
@@ -465,13 +469,7 @@ void TAccTransMDRepPrnTmpl::BindDataDef(TDataDef* dataDef) {
   TBaseTransMDRepPrnTmpl::BindDataDef(dataDef);
   if (!DynCDS)
     return;
-  DynCDS->AfterOpen = [this](TDataSet*) { hookLines(this); };
-  Report->ZpdGetStatMsg = [this](TDataSet* ds, bool& update, QString& msg) {
-    const TField* f = ds ? ds->FindField(QStringLiteral("acc_Name")) : nullptr;
-    update = f != nullptr;
-    if (f)
-      msg = f->AsString();
-  };
+  bindPrint(this, "acc_Name");
 }
 
 void TAccTransMDRepPrnTmpl::DSFirst(TDataSet* dataSet) {
@@ -521,13 +519,7 @@ void TDetTransMDRepPrnTmpl::BindDataDef(TDataDef* dataDef) {
   TBaseTransMDRepPrnTmpl::BindDataDef(dataDef);
   if (!DynCDS)
     return;
-  DynCDS->AfterOpen = [this](TDataSet*) { hookLines(this); };
-  Report->ZpdGetStatMsg = [](TDataSet* ds, bool& update, QString& msg) {
-    const TField* f = ds ? ds->FindField(QStringLiteral("det_Name")) : nullptr;
-    update = f != nullptr;
-    if (f)
-      msg = f->AsString();
-  };
+  bindPrint(this, "det_Name");
   // One file or message a detail: named after the detail, sent to its
   // main e-mail address.
   Report->OnGetHTMLFileNameModes = [this](QStringList& list) {
