@@ -13,6 +13,8 @@
 #include "accounting/accounts/ui/ProjectTreeCDSFrame.h"
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
+#include "accounting/ledgers/ui/AccTransDD_DM.h"
+#include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/vouchers/ui/AccUpdateArtFrame.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ArtListCDSFrame.h"
@@ -130,6 +132,7 @@ void RegisterProgramModules() {
   InstallAccountPickers();
   RegisterVouchersDDModules();
   RegisterSheetArtModules();
+  RegisterLedgersDDModules();
   RegisterAccReportSettingsPages();
   RegisterMandatoryDetsSettingsPages();
 }
@@ -146,6 +149,7 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterArtDateCommands();
   RegisterAccArtEditor();
   RegisterArtListCommands();
+  RegisterAccTransReports();
   RegisterMainCommand(QStringLiteral("mi_AccList"), [] { ShowAccList(); });
   RegisterMainCommand(QStringLiteral("mi_DetList"), [] { ShowDetList(); });
   RegisterMainCommand(QStringLiteral("mi_AccInfo"), [mainForm] { ShowAccInfoOfActive(mainForm); });

@@ -78,9 +78,17 @@ void TMstAccParams::SetAccKey(int key) {
   Level = level;
   // accKind: 0 a leaf, 1 a general account of its level, 2 another.
   LevelMode = accKind;
-  TReqQuery q(TVivURParams::App(), QStringLiteral("acc_GovPatKey from _Accs where acc_Key = ?"), {qpInt(key)});
-  if (q.HasRow())
+  // The operations pattern, and whether and by what it controls remainders.
+  TReqQuery q(TVivURParams::App(),
+              QStringLiteral("acc_GovPatKey, ap_RemCtrl, ap_RemDets, ap_RemTransTags from _Accs left outer join "
+                             "_AccGovPats on ap_Key = acc_GovPatKey where acc_Key = ?"),
+              {qpInt(key)});
+  if (q.HasRow()) {
     GovPatKey = q.Int(0);
+    RemCtrl = q.Int(1);
+    RemDets = q.Int(2);
+    RemTransTags = q.Int(3);
+  }
 }
 
 void TMstTreeParams::Assign(const TBaseMstParams& source) {

@@ -77,10 +77,8 @@ void TTransMDCalcer::bindFields() {
   accumulate_ = fFloatDeb_ || fFloatCre_ || fRemDebPos_ || fRemCrePos_;
 }
 
-void TTransMDCalcer::Calculate() {
-  bindFields();
-  if (!convert_ && !accumulate_)
-    return;
+template <class Pass>
+void TTransMDCalcer::editing(Pass pass) {
   auto* mc = dynamic_cast<TClientDataSet*>(master_);
   auto* lc = dynamic_cast<TClientDataSet*>(lines_);
   const bool mLog = mc && mc->LogChanges(), lLog = lc && lc->LogChanges();
@@ -102,6 +100,19 @@ void TTransMDCalcer::Calculate() {
     master_->EnableControls();
   };
   try {
+    pass();
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+}
+
+void TTransMDCalcer::Calculate() {
+  bindFields();
+  if (!convert_ && !accumulate_)
+    return;
+  editing([this] {
     total_ = 0;
     for (master_->First(); !master_->Eof(); master_->Next())
       total_ += lines_->RecordCount();
@@ -115,11 +126,18 @@ void TTransMDCalcer::Calculate() {
     for (master_->First(); !master_->Eof(); master_->Next())
       CalcMaster();
     master_->First();
-  } catch (...) {
-    restore();
-    throw;
-  }
-  restore();
+  });
+}
+
+void TTransMDCalcer::CalculateCurrent() {
+  bindFields();
+  if (!convert_ && !accumulate_)
+    return;
+  editing([this] {
+    total_ = lines_->RecordCount();
+    done_ = 0;
+    CalcMaster();
+  });
 }
 
 void TTransMDCalcer::CalcMaster() {

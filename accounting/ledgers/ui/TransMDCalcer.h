@@ -48,6 +48,9 @@ class TTransMDCalcer {
   Currency StartDeb, StartCre;
 
   void Calculate();
+  // The current master's lines alone, the master left where it is (a print
+  // reaching its masters one at a time).
+  void CalculateCurrent();
   void CalcMaster();
   void ConvertLine();
   void AccumulateLine();
@@ -56,6 +59,9 @@ class TTransMDCalcer {
 
  private:
   void bindFields();
+  // Runs the pass with the datasets writable and their logs off.
+  template <class Pass>
+  void editing(Pass pass);
   TDataSet* master_;
   TDataSet* lines_;
   TWaitForm* wait_;

@@ -1,0 +1,276 @@
+// What leaves the detailed operations of an account, on both backends, in
+// process and over HTTP: the print of a code range with each account on a
+// page of its own, read back from the PDF with pdftotext; the export into a
+// prepared workbook, read back by openpyxl; and the voucher a line opens
+// with Enter.
+#include "accounting/ledgers/ui/AccTransDD_DM.h"
+#include "accounting/ledgers/ui/AccTransMDRep.h"
+#include "accounting/vouchers/ui/AccUpdateArtFrame.h"
+#include "accounting/vouchers/ui/ArtDispatcher.h"
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "accounting/vouchers/ui/SingleArtFrame.h"
+#include "client/Settings.h"
+#include "core/DataSetDef.h"
+#include "core/ui/CommonDD_DM.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/sheet/XlsxEditor.h"
+#include "platform/testkit/SheetCheck.h"
+#include "platform/ui/DfmStream.h"
+#include "platform/ui/ToolBar.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/ZpdMetaData.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/StoredColumnSet.h"
+#include "reports/BooksFixture.h"
+#include "ui/framework/ArtParams.h"
+#include "ui/framework/MstParams.h"
+#include "ui/framework/PageAnalyzer.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/framework/XLExport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QRegularExpression>
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+// Without spaces, Persian digits as Latin ones: pdftotext breaks some
+// Persian words apart and the print may shape digits.
+QString bare(QString s) {
+  s.remove(QRegularExpression(QStringLiteral("\\s")));
+  for (QChar& c : s) {
+    if (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9)
+      c = QChar('0' + (c.unicode() - 0x06F0));
+    else if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
+      c = QChar('0' + (c.unicode() - 0x0660));
+  }
+  return s.normalized(QString::NormalizationForm_KC);
+}
+
+const char kPrepared[] = R"PY(
+import sys
+import openpyxl
+from openpyxl.worksheet.table import Table
+wb = openpyxl.Workbook()
+accs = wb.active
+accs.title = "Accs"
+accs.append(["XKEY", "acc_Code", "acc_Name"])
+accs.add_table(Table(displayName="OrvaATRAcc", ref="A1:C2"))
+lines = wb.create_sheet("Lines")
+lines.append(["XKEY", "XMKEY", "tr_Desc", "tr_RemDebPos"])
+lines.add_table(Table(displayName="OrvaATRAccDet", ref="A1:D2"))
+wb.save(sys.argv[1])
+)PY";
+
+}  // namespace
+
+class AccTransPrintTest : public BooksTest {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterVouchersDDModules();
+    RegisterLedgersDDModules();
+    CreateDDModules(nullptr);
+  }
+  void SetUp() override {
+    BooksTest::SetUp();
+    if (HasFatalFailure() || IsSkipped())
+      return;
+    host = Create<TParentForm>(nullptr);
+    host->SetBounds(0, 0, 900, 560);
+    host->Show();
+    TReportParams::MainWindow = host;
+    // 101: L1 a debit of 123, L3 a credit of 45, L6 a debit of 7; 1_1: L2.
+    struct Line {
+      const char* label;
+      qint64 deb, cre;
+      const char* desc;
+    };
+    for (const Line& l : {Line{"L1", 1230000, 0, "شرح يكم"}, Line{"L3", 0, 450000, "شرح سوم"},
+                          Line{"L6", 70000, 0, "شرح ششم"}, Line{"L2", 90000, 0, "شرح دوم"}})
+      conn->execute(QStringLiteral("update _Transes set tr_Deb = ?, tr_Cre = ?, tr_Desc = ? where tr_Key = ?"),
+                    {DbValue(Currency::fromRaw(l.deb)), DbValue(Currency::fromRaw(l.cre)), u(l.desc), key(l.label)});
+  }
+  void TearDown() override {
+    TReportParams::MainWindow = nullptr;
+    TArtDispatcher::MainWindow = nullptr;
+    if (host) {
+      while (!host->Frames.empty())
+        host->Frames.back()->Free();
+      host->Free();
+    }
+    BooksTest::TearDown();
+  }
+  int key(const char* label) const {
+    for (const auto& [k, l] : Labels)
+      if (l == QLatin1String(label))
+        return k;
+    return 0;
+  }
+  // The accounts of the range, each with its lines, in the year.
+  void setUpParams(TTransMDRepParams& p) {
+    p.ArtParams().SetupForSW(0, true, 15, 15, D1, true, FY1403(), FY1404() - 1, 0, 0);
+    auto& m = static_cast<TMstAccParams&>(p.MasterParams());
+    m.FromCode = QStringLiteral("101");
+    m.ToCode = QStringLiteral("2");
+    p.SetEachMasterInNewPage(true);
+    p.SetPrintEmptyMasters(false);
+    p.SetCreLineIndent(12);
+  }
+  // A column set of the report's kind: the account's name heading it, each
+  // line's description and running remainder under it.
+  int columnSet() {
+    RegisterZpdMetaDataClasses();
+    auto* md = Create<TZpdMetaData>(nullptr, false);
+    md->SetName(QStringLiteral("MD"));
+    md->AppendColumn()->SetWidth(90);
+    md->AppendColumn()->SetWidth(40);
+    auto row = [&](const char* band, TDataSetDef* def, const char* f0, const char* f1) {
+      TZpdRow* r = md->Rows()->Add();
+      for (int i = 0; i < md->Cols()->Count(); ++i)
+        r->Cells()->Add();
+      r->SetBandName(QString::fromLatin1(band));
+      r->SetBandType(btSubDet);
+      r->SetHeight(7);
+      const char* fields[] = {f0, f1};
+      for (int i = 0; i < 2; ++i) {
+        if (!fields[i])
+          continue;
+        r->Cell(i)->SetCellContentKind(ckField);
+        r->Cell(i)->SetDataSetDef(def);
+        r->Cell(i)->SetFieldName(QString::fromLatin1(fields[i]));
+      }
+    };
+    row("MasterBnd", AccTransDD_DM->dsd_AccBase, "acc_Name", "acc_Code");
+    row("DetailBnd", AccTransDD_DM->dsd_Transes, "tr_Desc", "tr_RemDebPos");
+    const QString dfm = TDfmWriter().WriteRoot(md, nullptr);
+    md->Free();
+    const int num = StoreColumnSet(*conn, AccTransKind, "TMDTemplate", dfm);
+    app->GetSettings()->SetUserMDDef(AccTransKind, num, false);
+    return num;
+  }
+
+  TParentForm* host = nullptr;
+};
+
+// Each account with lines on a page of its own, headed by its name, with
+// its lines' descriptions and running remainders (123, 78, 85).
+TEST_P(AccTransPrintTest, EachAccountPrintsOnItsOwnPageWithItsRunningSums) {
+  columnSet();
+  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  auto* t = Create<TAccTransMDRepPrnTmpl>(nullptr);
+  struct Free {
+    TPrnTemplate* t;
+    ~Free() {
+      t->Free();
+      SetPrnPageAnalyzer({});
+    }
+  } guard{t};
+  setUpParams(t->AccParams());
+  t->PrepareQuery();
+  const QString pdf = testkit::tempDir() + QStringLiteral("/acctrans.pdf");
+  QFile::remove(pdf);
+  t->Report->PrinterSettings()->PrintToFile = true;
+  t->Report->PrinterSettings()->OutputFileName = pdf;
+  TPrnTemplate* run = t;
+  RunPrnTemplate(run, PrnModePrint);
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  const QStringList pages = cupsqueue::PdfPageTexts(pdf, true);
+  ASSERT_GE(pages.size(), 2) << pages.join(QStringLiteral("\n----\n")).toStdString();
+  const QString first = bare(pages[0]), second = bare(pages[1]);
+  // Amounts print as the screens show them, a hundred times the stored units.
+  EXPECT_TRUE(first.contains(bare(u("صندوق")))) << pages[0].toStdString();
+  for (const char* text : {"شرح يكم", "شرح سوم", "شرح ششم", "12300", "7800", "8500"})
+    EXPECT_TRUE(first.contains(bare(u(text)))) << text << "\n" << pages[0].toStdString();
+  EXPECT_FALSE(first.contains(bare(u("شرح دوم"))));
+  EXPECT_FALSE(first.contains(bare(u("زير گروه ويژه"))));
+  EXPECT_TRUE(second.contains(bare(u("زير گروه ويژه")))) << pages[1].toStdString();
+  EXPECT_TRUE(second.contains(bare(u("شرح دوم"))));
+  EXPECT_TRUE(second.contains(QStringLiteral("900")));
+  EXPECT_FALSE(second.contains(bare(u("شرح يكم"))));
+  // The descriptions the credit lines indent.
+  EXPECT_EQ(t->DescControls.size(), 1u);
+}
+
+// The export fills the tables named after the definition: the accounts,
+// and under each its lines with their running remainders.
+TEST_P(AccTransPrintTest, TheExportFillsTheNamedTablesWithTheRunningSums) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  const QString path = testkit::tempDir() + QStringLiteral("/acctrans.xlsx");
+  ASSERT_EQ(sheettest::RunPython(QString::fromUtf8(kPrepared), {path}), QString());
+  {
+    TXlsxEditor book;
+    book.Open(path);
+    auto x =
+        CreateForExcel([](IAppServer*, TDataDef*) -> TPrnTemplate* { return Create<TAccTransMDRepPrnTmpl>(nullptr); },
+                       AccTransDD_DM->dd_AccBase, book.Tables());
+    EXPECT_EQ(x->ListObjectNames, QStringLiteral("OrvaATRAcc;OrvaATRAccDet"));
+    auto* t = static_cast<TAccTransMDRepPrnTmpl*>(x->Template);
+    setUpParams(t->AccParams());
+    t->PrepareQuery();
+    x->XL_Export({});
+    book.Save();
+  }
+  const QJsonObject book = sheettest::ReadWorkbook(path);
+  ASSERT_FALSE(book.contains(QStringLiteral("error"))) << book[QStringLiteral("error")].toString().toStdString();
+  QStringList tables;
+  QMap<QString, QJsonObject> cells;
+  for (const QJsonValue& s : book[QStringLiteral("sheets")].toArray()) {
+    const QJsonObject sheet = s.toObject();
+    for (const QJsonValue& tv : sheet[QStringLiteral("tables")].toArray())
+      tables << tv.toObject()[QStringLiteral("name")].toString();
+    cells[sheet[QStringLiteral("title")].toString()] = sheet[QStringLiteral("cells")].toObject();
+  }
+  EXPECT_EQ(tables, (QStringList{"OrvaATRAcc", "OrvaATRAccDet"}));
+  auto value = [&](const char* sheet, const char* cell) {
+    return cells[QString::fromLatin1(sheet)][QString::fromLatin1(cell)].toObject()[QStringLiteral("value")].toVariant();
+  };
+  // The range's leaf accounts in code order.
+  EXPECT_EQ(value("Accs", "B2").toString(), QStringLiteral("101"));
+  EXPECT_EQ(value("Accs", "C2").toString(), u("صندوق"));
+  EXPECT_EQ(value("Accs", "B3").toString(), QStringLiteral("102"));
+  EXPECT_EQ(value("Accs", "C4").toString(), u("زير گروه ويژه"));
+  // Lines under masters 1 and 3; amounts as the screens show them.
+  struct Row {
+    int master;
+    const char* desc;
+    double rem;
+  };
+  const Row rows[] = {{1, "شرح يكم", 123}, {1, "شرح سوم", 78}, {1, "شرح ششم", 85}, {3, "شرح دوم", 9}};
+  int r = 2;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.desc);
+    const QByteArray n = QByteArray::number(r++);
+    EXPECT_EQ(value("Lines", QByteArray("B" + n).constData()).toInt(), row.master);
+    EXPECT_EQ(value("Lines", QByteArray("C" + n).constData()).toString(), u(row.desc));
+    EXPECT_DOUBLE_EQ(value("Lines", QByteArray("D" + n).constData()).toDouble(), row.rem * 100);
+  }
+}
+
+// Enter on a line opens its voucher standing on that line; the grid's
+// button does the same.
+TEST_P(AccTransPrintTest, EnterOpensTheVoucherOfTheLine) {
+  RegisterAccArtEditor();
+  TArtDispatcher::MainWindow = host;
+  auto art = std::make_unique<TArtParams>();
+  art->SetupForSW(0, true, 15, 15, D1, true, FY1403(), FY1404() - 1, 0, 0);
+  auto* f = ShowAccTransMDRep(Accs.at(QStringLiteral("101")), art.get(), nullptr, key("L3"), false);
+  ASSERT_EQ(f->LinesCDS()->GetFieldInt(QStringLiteral("tr_Key")), key("L3"));
+  const size_t frames = host->Frames.size();
+  quint16 enter = 13;
+  f->FrameKeyDown(enter, 0);
+  EXPECT_EQ(enter, 0);
+  ASSERT_EQ(host->Frames.size(), frames + 1);
+  auto* voucher = dynamic_cast<TSingleArtFrame*>(host->Frames.back());
+  ASSERT_TRUE(voucher);
+  EXPECT_EQ(voucher->ArtKey, f->LinesCDS()->GetFieldInt(QStringLiteral("tr_EffArtKey")));
+  voucher->Free();
+  f->btn_DetView->Click();
+  ASSERT_EQ(host->Frames.size(), frames + 1);
+  EXPECT_TRUE(dynamic_cast<TSingleArtFrame*>(host->Frames.back()));
+}
+
+VIVUR_CDSFRAME_ROADS(AccTransPrintTest);
