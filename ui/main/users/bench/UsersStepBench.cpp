@@ -65,7 +65,7 @@ void run(DbBackend backend) {
   for (int i = 1; i < kRows; ++i)
     conn.execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0, u_GrantSet, u_DenySet) "
                                 "values (?, ?, 0, 2, ?, ?)"),
-                 {DbValue(TSid::ForUid(getuid() + 1000 + i).ToString()), DbValue(QStringLiteral("user %1").arg(i)),
+                 {DbValue(TSid::ForUid(getuid() + 1000 + i).ToHexText()), DbValue(QStringLiteral("user %1").arg(i)),
                   DbValue(spread(i, 400)), DbValue(spread(i + 7, 40))});
   conn.commit();
   bench.Login();

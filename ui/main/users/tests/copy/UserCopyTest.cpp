@@ -21,9 +21,9 @@ class UserCopyTest : public CDSFrameTest {
     if (IsSkipped() || HasFatalFailure())
       return;
     src =
-        addRow(TSid::ForUid(getuid() + 61).ToString(), "مبدا", false, QStringLiteral("06"), QStringLiteral("0002"), 3);
-    dst = addRow(TSid::ForUid(getuid() + 62).ToString(), "مقصد", false, QStringLiteral("02"), QString(), 2);
-    group = addRow(TSid::ForGid(getgid() + 63).ToString(), "گروه", true, QString(), QString(), 2);
+        addRow(TSid::ForUid(getuid() + 61).ToHexText(), "مبدا", false, QStringLiteral("06"), QStringLiteral("0002"), 3);
+    dst = addRow(TSid::ForUid(getuid() + 62).ToHexText(), "مقصد", false, QStringLiteral("02"), QString(), 2);
+    group = addRow(TSid::ForGid(getgid() + 63).ToHexText(), "گروه", true, QString(), QString(), 2);
     conn->execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (7, 'd7')"));
     dept = scalar(QStringLiteral("select dpt_Num from _Depts where dpt_Code = 7"));
     conn->execute(QStringLiteral("insert into _UserDept (ud_UserNum, ud_DeptNum, ud_Deny, ud_ReportOnly) "

@@ -33,8 +33,8 @@ class UsersWindowTest : public CDSFrameTest {
     if (IsSkipped() || HasFatalFailure())
       return;
     me = scalar(QStringLiteral("select min(u_Num) from _Users"));
-    first = addRow(TSid::ForUid(getuid() + 41).ToString(), "اول", false);
-    last = addRow(TSid::ForUid(getuid() + 42).ToString(), "آخر", false);
+    first = addRow(TSid::ForUid(getuid() + 41).ToHexText(), "اول", false);
+    last = addRow(TSid::ForUid(getuid() + 42).ToHexText(), "آخر", false);
     RegisterUsersScreens();
   }
   void TearDown() override {
@@ -142,7 +142,7 @@ TEST_P(UsersWindowTest, TheCopyOfTheRowAboveAndTheDuplicateIdentifier) {
 TEST_P(UsersWindowTest, TenEditsLeaveTenModificationEntriesBeforeTheCreation) {
   open();
   ds().Append();
-  field("u_sid")->SetAsString(TSid::ForUid(getuid() + 43).ToString());
+  field("u_sid")->SetAsString(TSid::ForUid(getuid() + 43).ToHexText());
   field("u_Name")->SetAsString(QStringLiteral("new"));
   field("u_IsGroup")->SetAsBoolean(false);
   EXPECT_TRUE(field("u_ChangeLog")->AsString().startsWith(QStringLiteral("C-")));
@@ -161,7 +161,7 @@ TEST_P(UsersWindowTest, TenEditsLeaveTenModificationEntriesBeforeTheCreation) {
 // The accounting definition has no report-only column (the server refuses
 // such a group by itself); a definition that has it is checked here first.
 TEST_P(UsersWindowTest, AReportOnlyGroupIsRefusedAndTheRowStaysInEdit) {
-  const int group = addRow(TSid::ForGid(getgid() + 51).ToString(), "گروه", true);
+  const int group = addRow(TSid::ForGid(getgid() + 51).ToHexText(), "گروه", true);
   auto* reportOnly = static_cast<TDDField*>(app->dsd_Users->Fields()->Add());
   reportOnly->FieldName = QStringLiteral("u_ReportOnly");
   reportOnly->SetDataType(dftBoolean);
@@ -185,7 +185,7 @@ TEST_P(UsersWindowTest, AReportOnlyGroupIsRefusedAndTheRowStaysInEdit) {
 // The logged-in user is one of his own: saving another user's row leaves
 // his menus alone, saving a group's row rebuilds them.
 TEST_P(UsersWindowTest, SavingAGroupRowReloadsTheLoggedInUsersMenus) {
-  const int group = addRow(TSid::ForGid(getgid() + 52).ToString(), "گروه", true);
+  const int group = addRow(TSid::ForGid(getgid() + 52).ToHexText(), "گروه", true);
   int rebuilt = 0;
   app->RebuildMenus = [&rebuilt] { ++rebuilt; };
   open();
