@@ -6,6 +6,7 @@
 #include "CDSFrameFixture.h"
 #include "ModalSteps.h"
 
+#include "client/OrvaUtils.h"
 #include "client/RequestEval.h"
 #include "client/UserRows.h"
 #include "core/DataDef.h"
@@ -291,5 +292,33 @@ TEST_P(UsersWindowTest, TheTreesMarksReachTheServerAsTheStoredSets) {
 }
 
 VIVUR_CDSFRAME_ROADS(UsersWindowTest);
+
+// A user without facilities 7 and 8: over HTTP the clerk (no administrator)
+// is told so and the window stays shut; in process the administrator holds
+// every facility.
+class UsersWindowRightsTest : public UsersWindowTest {
+ protected:
+  UsersWindowRightsTest() {
+    TExtSet s(FacilitySetCount);
+    s.Fill();
+    s.Exclude(UsersFacility);
+    s.Exclude(DenyListFacility);
+    GrantSet = s.ToHex();
+  }
+};
+
+TEST_P(UsersWindowRightsTest, WithoutFacilitySevenTheWindowDoesNotOpen) {
+  if (!isHttp()) {
+    EXPECT_TRUE(open());
+    return;
+  }
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  EXPECT_THROW(open(), EAbort);
+  EXPECT_EQ(steps.Messages.size(), 1);
+  EXPECT_FALSE(frame);
+}
+
+VIVUR_CDSFRAME_ROADS(UsersWindowRightsTest);
 
 }  // namespace
