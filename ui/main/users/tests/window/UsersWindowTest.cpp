@@ -321,4 +321,28 @@ TEST_P(UsersWindowRightsTest, WithoutFacilitySevenTheWindowDoesNotOpen) {
 
 VIVUR_CDSFRAME_ROADS(UsersWindowRightsTest);
 
+// Facility 7 without 8: the window opens, the special denials do not.
+class UsersWindowDenyRightTest : public UsersWindowTest {
+ protected:
+  UsersWindowDenyRightTest() {
+    TExtSet s(FacilitySetCount);
+    s.Fill();
+    s.Exclude(DenyListFacility);
+    GrantSet = s.ToHex();
+  }
+};
+
+TEST_P(UsersWindowDenyRightTest, WithoutFacilityEightTheDenialsDoNotOpen) {
+  open();
+  ASSERT_TRUE(frame);
+  if (!isHttp())
+    return;
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  EXPECT_THROW(frame->ShowDenyList(), EAbort);
+  EXPECT_EQ(steps.Messages.size(), 1);
+}
+
+VIVUR_CDSFRAME_ROADS(UsersWindowDenyRightTest);
+
 }  // namespace
