@@ -41,12 +41,14 @@
 #include "ui/main/settings/AccSettingsDlg.h"
 #include "ui/main/settings/usfAccPrn.h"
 #include "ui/main/settings/usfSysMandatoryDets.h"
+#include "ui/main/users/UsersFrame.h"
 #include "client/FacilityCatalogue.h"
-#include "designer/forms/ui/DesignableClasses.h"
-#include "designer/forms/ui/ImageEditor.h"
+#include "client/ui/MessageDlg.h"
 #include "core/DataDef.h"
 #include "core/SolarDate.h"
 #include "core/ui/CommonDD_DM.h"
+#include "designer/forms/ui/DesignableClasses.h"
+#include "designer/forms/ui/ImageEditor.h"
 #include "platform/os/Locale.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/rtl/SysUtils.h"
@@ -54,9 +56,17 @@
 #include "platform/ui/DB.h"
 #include "platform/ui/PersianTyping.h"
 #include "report/ui/ZpdExportSupport.h"
+#include "server/LocalVivURSrvDM.h"
 #include "server/OrvaVQSrvDM.h"
 #include "ui/framework/ExportWaitForm.h"
 #include "ui/framework/ZpdPreviewFrame.h"
+#include "ui/main/AccLoginForm.h"
+#include "ui/main/AppHooks.h"
+#include "ui/main/MainCommands.h"
+#include "ui/main/MainForm.h"
+#include "ui/main/SplashForm.h"
+#include "ui/main/settings/AccSettingsDlg.h"
+#include "ui/main/users/UsersFrame.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -144,6 +154,7 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   });
   RegisterMainCommand(QStringLiteral("mi_AccGovPats"), [] { ShowAccGovPats(0); });
   RegisterSettingsCommands();
+  RegisterUsersScreens();
   RegisterMainCommand(QStringLiteral("mi_AccTree"), [mainForm] { ShowAccTree(mainForm); });
   RegisterMainCommand(QStringLiteral("mi_DetTree"), [mainForm] { ShowDetTree(mainForm); });
   RegisterArtDateCommands();

@@ -274,6 +274,7 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {140, "DetCodeSetLinesDS", "_DetCodeSetLines"},
       {138, nullptr, "_AccDetRel"},
       {452, nullptr, "_SalesExpLines"},
+      {5, "DenyListDS", "_UsersDenyList"},
       {5, nullptr, "_UserDept"},
       {5, nullptr, "_UserStock"},
       {5, nullptr, "_UserInvCenter"},
@@ -291,6 +292,10 @@ bool TAccRequestEval::FiltersDeniedVouchers(int ddId) {
 }
 
 bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const TDeltaRowValues* delta) {
+  // The special denials, written as the nested rows of the users window,
+  // are judged as their own definition's rows.
+  if (ddId == 5 && sourceName == QLatin1String("DenyListDS"))
+    return rowRule(6, op, sourceName, delta);
   const DDRule* r = findRule(ddId);
   if (!r)
     return false;

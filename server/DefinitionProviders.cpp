@@ -247,15 +247,6 @@ std::unique_ptr<TProviderDataSet> definitionDataSet(const char* name, const char
 
 }  // namespace
 
-QString UserChangeLogEntry(bool created, const QString& accountName, const QString& when) {
-  return QStringLiteral("%1-%2-%3").arg(QLatin1String(created ? "C" : "M"), accountName, when);
-}
-
-QString PrependUserChangeLog(const QString& entry, const QString& log) {
-  const QString text = log.isEmpty() ? entry : entry + QLatin1Char('\r') + log;
-  return text.left(UserChangeLogMax);
-}
-
 TDefinitionDSP::TDefinitionDSP(const QString& name, std::unique_ptr<TProviderDataSet> dataSet,
                                const QString& kindField, TKindRight canUseKind, std::function<bool()> canDelete,
                                const QString& orderField, const QString& builtInField)

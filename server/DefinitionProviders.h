@@ -5,6 +5,7 @@
 // before it reads or writes; a refusal raises the access-level error.
 #pragma once
 
+#include "client/UserRows.h"
 #include "core/OrvaDSP.h"
 
 #include <functional>
@@ -24,11 +25,6 @@ inline constexpr char SNoDeleteBuiltInFormDef[] = "حذف فرمهاي پايه 
 // sets in their stored form, no report-only group, and a change log that
 // the server writes (newest entry first, cut to its first characters).
 inline constexpr char SBadFacilitySet[] = "مجموعه امكانات كاربر نادرست است.";
-inline constexpr char SReportOnlyGroup[] = "وضعيت \"فقط اخذ گزارش\" براي گروههاي كاربران بيمعني است.";
-inline constexpr int UserChangeLogMax = 490;
-// The entry ("C-" for a new row, "M-" for a change) put in front of the log.
-QString UserChangeLogEntry(bool created, const QString& accountName, const QString& when);
-QString PrependUserChangeLog(const QString& entry, const QString& log);
 
 // A provider of stored definitions of one kind (parameter `AKind`): the
 // kind read, inserted (new value), modified (old value, and the new one
