@@ -66,7 +66,6 @@
 #include "ui/main/MainForm.h"
 #include "ui/main/SplashForm.h"
 #include "ui/main/settings/AccSettingsDlg.h"
-#include "ui/main/users/UsersFrame.h"
 
 #include <QApplication>
 #include <QMessageBox>
