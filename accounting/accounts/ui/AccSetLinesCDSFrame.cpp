@@ -375,6 +375,58 @@ bool TSetLinesCDSFrame::ApplyUpdates() {
   return true;
 }
 
+// ---- window and keys ----
+
+void TSetLinesCDSFrame::AfterConstruction() {
+  TMasterCDSFrame::AfterConstruction();
+  FloatAsDialog();
+}
+
+void TSetLinesCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
+  const auto only = [shift](int state) {
+    return (shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) == (state < 0 ? 0u : (1u << state));
+  };
+  TClientDataSet* lines = LinesCDS();
+  const bool browsing = lines && lines->State() == TDataSetState::dsBrowse;
+  bool done = true;
+  if (key == 45 && only(-1) && browsing)
+    InsertLine(false);
+  else if (key == 45 && only(ssCtrl) && browsing)
+    InsertLine(true);
+  else if (key == 45 && only(ssAlt))
+    MultiAppend();
+  else if (key == 'I' && only(ssCtrl))
+    mi_AppendAnotherSetClick(nullptr);
+  else if (key == 113 && only(-1))
+    ApplyUpdates();
+  else
+    done = false;
+  if (done) {
+    key = 0;
+    return;
+  }
+  TMasterCDSFrame::FrameKeyDown(key, shift);
+}
+
+template <class Frame>
+static void showEditor(bool newSet, int key) {
+  auto* f = Create<Frame>(newSet);
+  struct Free {
+    Frame* f;
+    ~Free() { f->Free(); }
+  } free{f};
+  if (newSet)
+    f->OpenNewSet();
+  else
+    f->OpenSet(key);
+  f->ShowModalFrame();
+}
+
+void EditAccSet(int key) { showEditor<TAccSetLinesCDSFrame>(false, key); }
+void NewAccSet() { showEditor<TAccSetLinesCDSFrame>(true, 0); }
+void EditDetSet(int key) { showEditor<TDetSetLinesCDSFrame>(false, key); }
+void NewDetSet() { showEditor<TDetSetLinesCDSFrame>(true, 0); }
+
 // ---- the two sides ----
 
 TAccSetLinesCDSFrame::TAccSetLinesCDSFrame(bool newSet)
@@ -387,7 +439,7 @@ QStringList TAccSetLinesCDSFrame::DfmResources() const {
   return TSetLinesCDSFrame::DfmResources() << DfmResourceText(QStringLiteral(":/accountsforms/TAccSetLinesCDSFrame.dfm"));
 }
 
-void TAccSetLinesCDSFrame::mi_MultiAppendClick(TObject*) {
+void TAccSetLinesCDSFrame::MultiAppend() {
   RequireAccApp().RequireRight(spec_.Define);
   if (ShowAccSetMultiAddDlg(*MultiAddParams))
     AppendLinesFromSQL(MultiAddParams->BuildSQL(), {});
@@ -403,7 +455,7 @@ QStringList TDetSetLinesCDSFrame::DfmResources() const {
   return TSetLinesCDSFrame::DfmResources() << DfmResourceText(QStringLiteral(":/accountsforms/TDetSetLinesCDSFrame.dfm"));
 }
 
-void TDetSetLinesCDSFrame::mi_MultiAppendClick(TObject*) {
+void TDetSetLinesCDSFrame::MultiAppend() {
   RequireAccApp().RequireRight(spec_.Define);
   if (ShowDetSetMultiAddDlg(*MultiAddParams))
     AppendLinesFromSQL(MultiAddParams->BuildSQL(), {});

@@ -76,6 +76,9 @@ class TSetLinesCDSFrame : public TMasterCDSFrame {
   // Pairs of repeated or nested codes, each shown; true when none.
   bool CheckDependancy();
   bool ApplyUpdates() override;
+  void AfterConstruction() override;
+  void FrameKeyDown(quint16& key, TShiftState shift) override;
+  virtual void MultiAppend() = 0;
 
   void mi_AppendAnotherSetClick(TObject* Sender);
   void mi_CheckDependancyClick(TObject* Sender) { CheckDependancy(); }
@@ -108,7 +111,8 @@ class TAccSetLinesCDSFrame : public TSetLinesCDSFrame {
   QStringList DfmResources() const override;
   // The last choices of the multi-add while the editor is open.
   std::unique_ptr<TAccSetMultiAddParams> MultiAddParams;
-  void mi_MultiAppendClick(TObject* Sender);
+  void mi_MultiAppendClick(TObject* Sender) { MultiAppend(); }
+  void MultiAppend() override;
 };
 
 class TDetSetLinesCDSFrame : public TSetLinesCDSFrame {
@@ -118,5 +122,12 @@ class TDetSetLinesCDSFrame : public TSetLinesCDSFrame {
   ~TDetSetLinesCDSFrame() override;
   QStringList DfmResources() const override;
   std::unique_ptr<TDetSetMultiAddParams> MultiAddParams;
-  void mi_MultiAppendClick(TObject* Sender);
+  void mi_MultiAppendClick(TObject* Sender) { MultiAppend(); }
+  void MultiAppend() override;
 };
+
+// The editor modally on a set, or on a new set.
+void EditAccSet(int key);
+void NewAccSet();
+void EditDetSet(int key);
+void NewDetSet();

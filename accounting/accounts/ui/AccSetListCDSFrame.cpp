@@ -1,6 +1,7 @@
 #include "accounting/accounts/ui/AccSetListCDSFrame.h"
 
 #include "accounting/accounts/ui/AccSetDD_DM.h"
+#include "accounting/accounts/ui/AccSetLinesCDSFrame.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
@@ -26,6 +27,7 @@ VIVUR_DEFINE_CLASS(TSetListCDSFrame, TMasterCDSFrame, nullptr, [](TClassBuilder<
   b.MemberField("btn_Up", &F::btn_Up);
   b.MemberField("btn_Down", &F::btn_Down);
   b.Method("btn_SelectClick", &F::btn_SelectClick);
+  b.Method("btn_EditByDlgClick", &F::btn_EditByDlgClick);
   b.Method("btn_UpClick", &F::btn_UpClick);
   b.Method("btn_DownClick", &F::btn_DownClick);
 })
@@ -170,9 +172,12 @@ void TSetListCDSFrame::DoCreate() {
   btn_Delete->SetEnabled(define && RequireAccApp().HasRight(spec_.Delete));
   btn_GridEdit->SetDown(define && !selectMode_);
   btn_Select->SetVisible(selectMode_);
+  btn_EditByDlg->OnClick = [this](TObject* s) { btn_EditByDlgClick(s); };
   dbg_SetList->OnDblClick = [this](TObject* s) {
     if (btn_Select->Visible() && btn_Select->Enabled())
       btn_SelectClick(s);
+    else
+      btn_EditByDlgClick(s);
   };
 }
 
@@ -228,6 +233,27 @@ void TSetListCDSFrame::move(bool up) {
   DynCDS->Locate(field("Key"), key);
 }
 
+void TSetListCDSFrame::reload() {
+  DynCDS->Close();
+  OpenData();
+}
+
+void TSetListCDSFrame::btn_EditByDlgClick(TObject*) {
+  const int key = CurrentKey();
+  if (key <= 0)
+    return;
+  EditSet(key);
+  reload();
+  DynCDS->Locate(field("Key"), key);
+}
+
+void TSetListCDSFrame::btn_InsertClick(TObject*) {
+  RequireAccApp().RequireRight(spec_.Define);
+  NewSet();
+  reload();
+  DynCDS->Last();
+}
+
 void TSetListCDSFrame::btn_UpClick(TObject*) { move(true); }
 void TSetListCDSFrame::btn_DownClick(TObject*) { move(false); }
 
@@ -239,6 +265,13 @@ void TSetListCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
     done = ClickBarButton(tb_Master, btn_Up);
   else if (key == 40 && onlyShift(shift, ssCtrl))
     done = ClickBarButton(tb_Master, btn_Down);
+  else if (key == 13 && (onlyShift(shift, -1) || onlyShift(shift, ssShift))) {
+    btn_EditByDlgClick(nullptr);
+    done = true;
+  } else if (key == 45 && onlyShift(shift, -1) && DynCDS->State() == TDataSetState::dsBrowse) {
+    btn_InsertClick(nullptr);
+    done = true;
+  }
   if (done) {
     key = 0;
     return;
@@ -266,6 +299,11 @@ QStringList TDetSetListCDSFrame::DfmResources() const {
   return TSetListCDSFrame::DfmResources() << DfmResourceText(QStringLiteral(":/accountsforms/TSetListCDSFrame.dfm"))
                                           << DfmResourceText(QStringLiteral(":/accountsforms/TDetSetListCDSFrame.dfm"));
 }
+
+void TAccSetListCDSFrame::EditSet(int key) { EditAccSet(key); }
+void TAccSetListCDSFrame::NewSet() { NewAccSet(); }
+void TDetSetListCDSFrame::EditSet(int key) { EditDetSet(key); }
+void TDetSetListCDSFrame::NewSet() { NewDetSet(); }
 
 bool SelectAccSet(int& key) { return selectSet<TAccSetListCDSFrame>(kAccSets, key); }
 bool SelectDetSet(int& key) { return selectSet<TDetSetListCDSFrame>(kDetSets, key); }

@@ -53,6 +53,9 @@ class TSetListCDSFrame : public TMasterCDSFrame {
 
   bool IsSelectMode() const { return selectMode_; }
   const TSetListSpec& Spec() const { return spec_; }
+  // The set editor modally on a set, or on a new set.
+  virtual void EditSet(int key) = 0;
+  virtual void NewSet() = 0;
   // The key of the current set; 0 when the list is empty.
   int CurrentKey() const;
 
@@ -65,13 +68,18 @@ class TSetListCDSFrame : public TMasterCDSFrame {
   void FrameKeyDown(quint16& key, TShiftState shift) override;
   void GetCloseAction(TCloseAction& action) override;
 
+  void btn_InsertClick(TObject* Sender) override;
+
   // ---- handlers ----
   void btn_SelectClick(TObject* Sender);
+  void btn_EditByDlgClick(TObject* Sender);
   void btn_UpClick(TObject* Sender);
   void btn_DownClick(TObject* Sender);
 
  private:
   QString field(const char* name) const;
+  // Reads the list again (sets made or renamed in the editor).
+  void reload();
   // Exchanges the order of the current set and its neighbour.
   void move(bool up);
   TSetListSpec spec_;
@@ -83,6 +91,8 @@ class TAccSetListCDSFrame : public TSetListCDSFrame {
  public:
   explicit TAccSetListCDSFrame(bool selectMode);
   QStringList DfmResources() const override;
+  void EditSet(int key) override;
+  void NewSet() override;
 };
 
 class TDetSetListCDSFrame : public TSetListCDSFrame {
@@ -90,6 +100,8 @@ class TDetSetListCDSFrame : public TSetListCDSFrame {
  public:
   explicit TDetSetListCDSFrame(bool selectMode);
   QStringList DfmResources() const override;
+  void EditSet(int key) override;
+  void NewSet() override;
 };
 
 // The list in select mode, modally; true with the chosen key. Raises the

@@ -5,7 +5,9 @@
 #include "AccountsFixture.h"
 
 #include "accounting/accounts/ui/AccSetDD_DM.h"
+#include "accounting/accounts/ui/AccSetLinesCDSFrame.h"
 #include "accounting/accounts/ui/AccSetListCDSFrame.h"
+#include "ui/framework/ChildFrame.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
@@ -131,6 +133,29 @@ TEST_P(SetList, TheShortChoiceListsTheSetsInOrder) {
   ASSERT_TRUE(ChooseAccSet(key, name));
   EXPECT_EQ(key, first);
   EXPECT_EQ(name, QStringLiteral("first"));
+}
+
+// The list's new-set command opens the editor on a new set; saved there, the
+// set comes into the list at its end.
+TEST_P(SetList, ANewSetMadeFromTheListJoinsItAtTheEnd) {
+  const int source = set("_AccSets", "as", QStringLiteral("source"), 1);
+  conn->execute(QStringLiteral("insert into _AccSetLines (asl_SetKey, asl_AccKey, asl_Order) values (?, ?, 1024)"),
+                {DbValue(source), DbValue(account({{"acc_num", 1}, {"acc_name", "x"}}))});
+  openAccSets();
+  ModalSteps steps;
+  steps.Then([&](TCustomForm* form) {
+    auto* editor = dynamic_cast<TAccSetLinesCDSFrame*>(static_cast<TFloatChildForm*>(form)->Frame);
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->IsNewSet());
+    EXPECT_EQ(editor->AppendAnotherSet(source), 1);
+    EXPECT_TRUE(editor->ApplyUpdates());
+    form->SetModalResult(mrOk);
+  });
+  list->btn_InsertClick(nullptr);
+  EXPECT_EQ(names("_AccSets", "as"), QStringList({"source", QString::fromUtf8(SNewAccSetName)}));
+  EXPECT_EQ(list->DynCDS->GetFieldStr(QStringLiteral("as_Name")), QString::fromUtf8(SNewAccSetName));
+  const int made = number(QStringLiteral("select max(as_Key) from _AccSets"));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _AccSetLines where asl_SetKey = ?"), {DbValue(made)}), 1);
 }
 
 }  // namespace

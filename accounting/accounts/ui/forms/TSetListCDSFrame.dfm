@@ -3,7 +3,7 @@ inherited ChildFrame: TSetListCDSFrame
   Height = 380
   inherited tb_Master: TToolBar
     inherited btn_EditByDlg: TToolButton
-      Visible = False
+      Hint = 'اصلاح مجموعه تحت مكان نما (Shift+Enter)'
     end
     inherited btn_View: TToolButton
       Visible = False
