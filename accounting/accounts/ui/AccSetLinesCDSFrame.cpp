@@ -186,6 +186,32 @@ void TSetLinesCDSFrame::linesBeforePost(TDataSet* ds) {
   pendingOrder_ = 0;
 }
 
+void TSetLinesCDSFrame::MoveLine(bool up) {
+  RequireAccApp().RequireRight(spec_.Define);
+  TClientDataSet* lines = LinesCDS();
+  lines->CheckBrowseMode();
+  const int row = lines->RecNo(), count = lines->RecordCount();
+  if (lines->IsEmpty() || (up ? row <= 1 : row >= count))
+    return;
+  const QVariant key = lines->FieldByName(QString::fromLatin1(spec_.LineRefKey))->Value();
+  lines->Delete();
+  // The neighbour passed now stands at row - 1 (up) or row (down).
+  const int target = up ? row - 1 : row + 1;
+  bool placed;
+  if (target > count - 1) {
+    placed = InsertLine(true);
+  } else {
+    lines->First();
+    for (int i = 1; i < target; ++i)
+      lines->Next();
+    placed = InsertLine(false);
+  }
+  if (!placed)
+    return;
+  lines->FieldByName(QString::fromLatin1(spec_.LineRefKey))->SetValue(key);
+  lines->Post();
+}
+
 // ---- bulk additions ----
 
 int TSetLinesCDSFrame::AppendLinesFromSQL(const QString& sql, const QVariantList& params) {
@@ -395,6 +421,8 @@ void TSetLinesCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
     InsertLine(true);
   else if (key == 45 && only(ssAlt))
     MultiAppend();
+  else if ((key == 38 || key == 40) && only(ssCtrl) && browsing)
+    MoveLine(key == 38);
   else if (key == 'I' && only(ssCtrl))
     mi_AppendAnotherSetClick(nullptr);
   else if (key == 113 && only(-1))

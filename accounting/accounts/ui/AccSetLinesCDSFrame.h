@@ -65,6 +65,9 @@ class TSetLinesCDSFrame : public TMasterCDSFrame {
   // A line before the current one (atEnd: after the last); false with the
   // refusal shown when no number can be given.
   bool InsertLine(bool atEnd);
+  // The current line one place up or down: deleted and put again by the
+  // numbering rules.
+  void MoveLine(bool up);
   // Appends the rows of a query (key, code, name, Latin name, level),
   // numbered last + 1024 × i, the line checks suspended; the count.
   int AppendLinesFromSQL(const QString& sql, const QVariantList& params);

@@ -121,6 +121,23 @@ TEST_P(SetEditor, ALineBetweenTwoMovesTheCloseOnesOnly) {
   EXPECT_EQ(stored(set), QStringList({"90001:1024", "90004:1056", "90002:1088", "90003:4096"}));
 }
 
+TEST_P(SetEditor, MovingALineTakesItsNumberFromItsNewNeighbours) {
+  const std::vector<int> accs = leaves(3);
+  const int set = makeSet(accs);
+  open(set);
+  TClientDataSet* lines = editor->LinesCDS();
+  lines->Last();
+  editor->MoveLine(true);
+  EXPECT_EQ(lines->FieldByName(QStringLiteral("acc_Code"))->AsString(), QStringLiteral("90003")) << "shown again";
+  lines->First();
+  editor->MoveLine(false);
+  editor->MoveLine(false);  // now the last: appended
+  lines->First();
+  editor->MoveLine(true);  // the first stays
+  ASSERT_TRUE(editor->ApplyUpdates());
+  EXPECT_EQ(stored(set), QStringList({"90003:1536", "90002:2048", "90001:3072"}));
+}
+
 TEST_P(SetEditor, ALargeSetIsReorderedByTheServerAfterTheSaveQuestion) {
   const std::vector<int> accs = leaves(1500);
   const int set = makeSet(accs);
