@@ -63,10 +63,11 @@ int main(int argc, char** argv) {
       lower(small, measure(*cfg, 1000));
       lower(large, measure(*cfg, 10000));
     }
-    std::printf("%-10s bulk append to a new set and save (lower of %d rounds): 1,000 accounts %8.1f ms (%d lines read "
-                "back), 10,000 accounts %8.1f ms (%d lines read back); ratio %.2f (goal: at most 12)\n",
-                qPrintable(DbTesting::backendName(b)), kRounds, small.Ms, small.Saved, large.Ms, large.Saved,
-                large.Ms / small.Ms);
+    std::printf(
+        "%-10s bulk append to a new set and save (lower of %d rounds): 1,000 accounts %8.1f ms (%d lines read "
+        "back), 10,000 accounts %8.1f ms (%d lines read back); ratio %.2f (goal: at most 12)\n",
+        qPrintable(DbTesting::backendName(b)), kRounds, small.Ms, small.Saved, large.Ms, large.Saved,
+        large.Ms / small.Ms);
     std::fflush(stdout);
   }
   return 0;

@@ -51,22 +51,6 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 // the lookup reads them.
 const char* const kJoined[] = {"Code", "Name", "OtherName", "Level"};
 
-// Writes a column the user may not write.
-void writeShown(TDataSet* ds, const QString& name, const QVariant& v) {
-  TField* f = ds->FindField(name);
-  if (!f)
-    return;
-  const bool ro = f->ReadOnly;
-  f->ReadOnly = false;
-  try {
-    f->SetValue(v);
-  } catch (...) {
-    f->ReadOnly = ro;
-    throw;
-  }
-  f->ReadOnly = ro;
-}
-
 // The counter raised for the length of a scope.
 struct TRaised {
   int& n;
@@ -75,6 +59,18 @@ struct TRaised {
 };
 
 }  // namespace
+
+void WriteShownValue(TField* field, const QVariant& value) {
+  const bool ro = field->ReadOnly;
+  field->ReadOnly = false;
+  try {
+    field->SetValue(value);
+  } catch (...) {
+    field->ReadOnly = ro;
+    throw;
+  }
+  field->ReadOnly = ro;
+}
 
 QString TSetDDBase::joined(const char* column) const {
   return QString::fromLatin1(side_.Prefix) + QLatin1Char('_') + QString::fromLatin1(column);
@@ -113,7 +109,8 @@ void TSetDDBase::KeyValidate(TField* Sender) {
   }
   TRaised raised(filling_);
   for (int i = 0; i < 4; ++i)
-    writeShown(ds, joined(kJoined[i]), row.isEmpty() ? QVariant() : row[i]);
+    if (TField* f = ds->FindField(joined(kJoined[i])))
+      WriteShownValue(f, row.isEmpty() ? QVariant() : row[i]);
 }
 
 void TSetDDBase::CodeValidate(TField* Sender) {

@@ -19,6 +19,9 @@ inline constexpr char SDetNotFound[] = "تفصيلي مورد نظر يافت ن
 inline constexpr char SAskSelectAcc[] = "حسابي با کد \"%s\" وجود ندارد. \rآيا مايل به انتخاب حساب ميباشيد؟";
 inline constexpr char SAskSelectDet[] = "تفصيلي با کد \"%s\" وجود ندارد. \rآيا مايل به انتخاب تفصيلي ميباشيد؟";
 
+// Writes a joined column of a line that the user may not write.
+void WriteShownValue(TField* field, const QVariant& value);
+
 // What tells the detail side from the account side.
 struct TSetLineSide {
   const char* KeyField;  // asl_AccKey

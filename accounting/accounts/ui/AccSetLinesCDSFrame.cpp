@@ -38,21 +38,15 @@ VIVUR_DEFINE_CLASS(TDetSetLinesCDSFrame, TSetLinesCDSFrame, nullptr, [](TClassBu
 
 namespace {
 
-const TSetLinesSpec kAccLines{"as", "asl", "acc", "_Accs", "asl_AccKey", FacAccSetDefine, SNewAccSetName, "حساب", false};
-const TSetLinesSpec kDetLines{"ds", "dsl", "det", "_Dets", "dsl_DetKey", FacDetSetDefine, SNewDetSetName, "تفصيلي", true};
+const TSetLinesSpec kAccLines{"as",           "asl",  "acc", "_Accs", "asl_AccKey", FacAccSetDefine,
+                              SNewAccSetName, "حساب", false};
+const TSetLinesSpec kDetLines{"ds",           "dsl",    "det", "_Dets", "dsl_DetKey", FacDetSetDefine,
+                              SNewDetSetName, "تفصيلي", true};
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 bool confirmed(const char* text) {
   return ShowMessageDlg(u(text), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
-}
-
-// Writes a joined column the user may not write.
-void writeShown(TField* f, const QVariant& v) {
-  const bool ro = f->ReadOnly;
-  f->ReadOnly = false;
-  f->SetValue(v);
-  f->ReadOnly = ro;
 }
 
 // The counter of the bulk additions for the length of a scope.
@@ -66,8 +60,8 @@ struct TBulk {
 
 TSetLinesCDSFrame::TSetLinesCDSFrame(const TSetLinesSpec& spec, TSetDDBase* module, TDataDef* dataDef,
                                      TDataSetDef* linesDef, bool newSet)
-    : TMasterCDSFrame(nullptr, dataDef, RequireAccApp().DCOMConn(), RequireAccApp().SingleZfdCDS(), 0, nullptr,
-                      nullptr, 3, 1, 1, 1, linesDef, true, false),
+    : TMasterCDSFrame(nullptr, dataDef, RequireAccApp().DCOMConn(), RequireAccApp().SingleZfdCDS(), 0, nullptr, nullptr,
+                      3, 1, 1, 1, linesDef, true, false),
       spec_(spec),
       module_(module),
       linesDef_(linesDef),
@@ -173,9 +167,7 @@ bool TSetLinesCDSFrame::InsertLine(bool atEnd) {
   return true;
 }
 
-void TSetLinesCDSFrame::linesAfterInsert(TDataSet* ds) {
-  ds->FieldByName(lineField("Order"))->SetAsInteger(0);
-}
+void TSetLinesCDSFrame::linesAfterInsert(TDataSet* ds) { ds->FieldByName(lineField("Order"))->SetAsInteger(0); }
 
 void TSetLinesCDSFrame::linesBeforePost(TDataSet* ds) {
   TField* order = ds->FieldByName(lineField("Order"));
@@ -243,7 +235,7 @@ int TSetLinesCDSFrame::AppendLinesFromSQL(const QString& sql, const QVariantList
     key->SetValue(rows->Fields()[0]->Value());
     order->SetAsInteger(last + SetLines::Step * n);
     for (int i = 0; i < 4; ++i)
-      writeShown(shown[i], rows->Fields()[i + 1]->Value());
+      WriteShownValue(shown[i], rows->Fields()[i + 1]->Value());
     lines->Post();
   }
   return n;
@@ -251,12 +243,13 @@ int TSetLinesCDSFrame::AppendLinesFromSQL(const QString& sql, const QVariantList
 
 int TSetLinesCDSFrame::AppendAnotherSet(int sourceKey) {
   const QString ref = QString::fromLatin1(spec_.RefPrefix);
-  const QString sql = QStringLiteral("%1_Key, %1_Code, %1_Name, %1_OtherName, %1_Level from %2 inner join %3 on "
-                                     "%1_Key = %4 where %5 = ? order by %6")
-                          .arg(ref, QString::fromLatin1(spec_.RefTable),
-                               QStringLiteral("_") + (spec_.Details ? QStringLiteral("DetSetLines")
-                                                                    : QStringLiteral("AccSetLines")),
-                               QString::fromLatin1(spec_.LineRefKey), lineField("SetKey"), lineField("Order"));
+  const QString sql =
+      QStringLiteral(
+          "%1_Key, %1_Code, %1_Name, %1_OtherName, %1_Level from %2 inner join %3 on "
+          "%1_Key = %4 where %5 = ? order by %6")
+          .arg(ref, QString::fromLatin1(spec_.RefTable),
+               QStringLiteral("_") + (spec_.Details ? QStringLiteral("DetSetLines") : QStringLiteral("AccSetLines")),
+               QString::fromLatin1(spec_.LineRefKey), lineField("SetKey"), lineField("Order"));
   return AppendLinesFromSQL(sql, {sourceKey});
 }
 
@@ -464,7 +457,8 @@ TAccSetLinesCDSFrame::TAccSetLinesCDSFrame(bool newSet)
 TAccSetLinesCDSFrame::~TAccSetLinesCDSFrame() = default;
 
 QStringList TAccSetLinesCDSFrame::DfmResources() const {
-  return TSetLinesCDSFrame::DfmResources() << DfmResourceText(QStringLiteral(":/accountsforms/TAccSetLinesCDSFrame.dfm"));
+  return TSetLinesCDSFrame::DfmResources()
+         << DfmResourceText(QStringLiteral(":/accountsforms/TAccSetLinesCDSFrame.dfm"));
 }
 
 void TAccSetLinesCDSFrame::MultiAppend() {
@@ -480,7 +474,8 @@ TDetSetLinesCDSFrame::TDetSetLinesCDSFrame(bool newSet)
 TDetSetLinesCDSFrame::~TDetSetLinesCDSFrame() = default;
 
 QStringList TDetSetLinesCDSFrame::DfmResources() const {
-  return TSetLinesCDSFrame::DfmResources() << DfmResourceText(QStringLiteral(":/accountsforms/TDetSetLinesCDSFrame.dfm"));
+  return TSetLinesCDSFrame::DfmResources()
+         << DfmResourceText(QStringLiteral(":/accountsforms/TDetSetLinesCDSFrame.dfm"));
 }
 
 void TDetSetLinesCDSFrame::MultiAppend() {

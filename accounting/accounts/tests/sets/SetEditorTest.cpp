@@ -15,9 +15,9 @@
 #include "platform/data/Field.h"
 #include "platform/db/DbBulkRows.h"
 #include "platform/rtl/Exception.h"
-#include "platform/xml/DOMDocument.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/xml/DOMDocument.h"
 #include "ui/framework/RepeatedCodeDlg.h"
 
 namespace {
@@ -55,9 +55,10 @@ class SetEditor : public AccountsTest {
   }
   // "code:order" of the stored lines in order.
   QStringList stored(int set) {
-    return column(QStringLiteral("select acc_Code || ':' || cast(asl_Order as varchar(12)) from _AccSetLines inner join "
-                                 "_Accs on asl_AccKey = acc_Key where asl_SetKey = ? order by asl_Order"),
-                  {DbValue(set)});
+    return column(
+        QStringLiteral("select acc_Code || ':' || cast(asl_Order as varchar(12)) from _AccSetLines inner join "
+                       "_Accs on asl_AccKey = acc_Key where asl_SetKey = ? order by asl_Order"),
+        {DbValue(set)});
   }
   // Records whether each save asks for the rows back.
   void watchSaves() {
@@ -148,7 +149,8 @@ TEST_P(SetEditor, ALargeSetIsReorderedByTheServerAfterTheSaveQuestion) {
     ModalSteps steps;
     steps.Answer(mrYes).Answer(mrNo);
     editor->ReorderLines(QStringLiteral("acc_Name;asl_Order"));
-    EXPECT_EQ(steps.Messages, QStringList({QString::fromUtf8(SSetConfirmOrder), QString::fromUtf8(SSetSaveBeforeOrder)}));
+    EXPECT_EQ(steps.Messages,
+              QStringList({QString::fromUtf8(SSetConfirmOrder), QString::fromUtf8(SSetSaveBeforeOrder)}));
   }
   EXPECT_EQ(stored(set).size(), 1500) << "declined: nothing saved";
   {
@@ -202,7 +204,8 @@ TEST_P(SetEditor, TheCheckFindsANestedAndARepeatedCode) {
     });
   EXPECT_FALSE(editor->CheckDependancy());
   EXPECT_EQ(shown.size(), 2);
-  EXPECT_TRUE(shown[0].startsWith(QLatin1String("1|")) || shown[0].contains(QLatin1String("101"))) << shown[0].toStdString();
+  EXPECT_TRUE(shown[0].startsWith(QLatin1String("1|")) || shown[0].contains(QLatin1String("101")))
+      << shown[0].toStdString();
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "accounting/accounts/ui/AccSetDD_DM.h"
 #include "accounting/accounts/ui/AccSetLinesCDSFrame.h"
 #include "accounting/accounts/ui/AccSetListCDSFrame.h"
-#include "ui/framework/ChildFrame.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
@@ -15,6 +14,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ToolBar.h"
 #include "server/DefinitionProviders.h"
+#include "ui/framework/ChildFrame.h"
 #include "ui/framework/SimpleSelDlg.h"
 
 namespace {
