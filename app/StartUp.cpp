@@ -3,6 +3,7 @@
 #include "accounting/accounts/ui/ATTagsDefDlg.h"
 #include "accounting/accounts/ui/AccAuxCDSFrame.h"
 #include "accounting/accounts/ui/AccGovPatsCDSFrame.h"
+#include "accounting/accounts/ui/AccSetListCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 #include "accounting/accounts/ui/CodeSetCDSFrames.h"
 #include "accounting/accounts/ui/AccountsModules.h"
@@ -165,6 +166,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_AccInfo"), [mainForm] { ShowAccInfoOfActive(mainForm); });
   RegisterMainCommand(QStringLiteral("mi_DetInfo"), [mainForm] { ShowDetInfoOfActive(mainForm); });
   RegisterMainCommand(QStringLiteral("mi_ProjectTree"), [mainForm] { ShowProjectTree(mainForm); });
+  RegisterMainCommand(QStringLiteral("mi_EditSets"), [] { ShowAccSetList(-1); });
+  RegisterMainCommand(QStringLiteral("mi_EditDetSets"), [] { ShowDetSetList(-1); });
   RegisterMainCommand(QStringLiteral("mi_EditCodeSets"), [] { ShowAccCodeSetList(-1); });
   RegisterMainCommand(QStringLiteral("mi_EditDetCodeSets"), [] { ShowDetCodeSetList(-1); });
   RegisterMainCommand(QStringLiteral("mi_AccAux"), [mainForm] { ShowAccAuxOfActive(mainForm); });

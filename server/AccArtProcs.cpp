@@ -422,6 +422,10 @@ struct TReorderTarget {
   const char* OwnerField;
   const char* Joins;
   std::initializer_list<const char*> Tables;
+  // Distance between neighbouring lines after a reorder: the account and
+  // detail sets keep gaps so that the editor can put a line between two
+  // others without renumbering the rest.
+  int Step = 1;
 };
 
 // The joins of the voucher lines' definition, under its aliases.
@@ -438,10 +442,20 @@ const TReorderTarget kArtLines{"_Transes", "tr_Key", "tr_Order", "tr_ArtKey",
                                "left outer join _CFCDocs on tr_CFCDocKey = cfcd_Key",
                                {"_Transes", "_Accs ac", "_Dets d1", "_Dets d2", "_Dets d3", "_Dets d4", "_Dets d5",
                                 "_AccGovPats", "_CurrUnits", "_Units", "_CFCDocs"}};
-const TReorderTarget kAccSetLines{"_AccSetLines", "asl_Key", "asl_Order", "asl_SetKey", "inner join _Accs on asl_AccKey = acc_Key",
-                                  {"_AccSetLines", "_Accs"}};
-const TReorderTarget kDetSetLines{"_DetSetLines", "dsl_Key", "dsl_Order", "dsl_SetKey", "inner join _Dets on dsl_DetKey = det_Key",
-                                  {"_DetSetLines", "_Dets"}};
+const TReorderTarget kAccSetLines{"_AccSetLines",
+                                  "asl_Key",
+                                  "asl_Order",
+                                  "asl_SetKey",
+                                  "inner join _Accs on asl_AccKey = acc_Key",
+                                  {"_AccSetLines", "_Accs"},
+                                  AccArts::SetLineStep};
+const TReorderTarget kDetSetLines{"_DetSetLines",
+                                  "dsl_Key",
+                                  "dsl_Order",
+                                  "dsl_SetKey",
+                                  "inner join _Dets on dsl_DetKey = det_Key",
+                                  {"_DetSetLines", "_Dets"},
+                                  AccArts::SetLineStep};
 const TReorderTarget kMatSetLines{"_MatSetLines", "msl_Key", "msl_Order", "msl_SetKey", "inner join _Mats on msl_MatKey = mat_Key",
                                   {"_MatSetLines", "_Mats"}};
 
@@ -464,7 +478,7 @@ void reorder(DbConnection& conn, DbProcParams& p, const TReorderTarget& t) {
   rows.reserve(int(keys.size()));
   int n = 0;
   for (int k : keys)
-    rows.append({DbValue(k), DbValue(++n)});
+    rows.append({DbValue(k), DbValue(++n * t.Step)});
   conn.bulkUpdate(table, {key}, rows);
 }
 

@@ -19,6 +19,11 @@ enum TArtState : int { asDraft = 0, asOperational = 1, asVerified = 2, asFinal =
 
 namespace AccArts {
 
+// Distance between the order numbers of neighbouring lines of an account or
+// detail set after the server renumbers them (the editor numbers new lines
+// in the gaps).
+inline constexpr int SetLineStep = 1024;
+
 void RegisterProcedures();
 // The write path of vouchers and lines: nothing dated within the protected
 // or finally posted period is written; the server numbers the vouchers in

@@ -246,6 +246,46 @@ QVector<DbSchemaStep> steps(TUpgradeContext* context) {
   return out;
 }
 
+namespace {
+
+bool hasColumn(DbConnection& c, const QString& table, const QString& column) {
+  const QString sql = c.backend() == DbBackend::SQLite
+                          ? QStringLiteral("select count(*) from pragma_table_info(?) where lower(name) = lower(?)")
+                          : QStringLiteral(
+                                "select count(*) from information_schema.columns where table_schema = "
+                                "current_schema() and table_name = lower(?) and column_name = lower(?)");
+  return c.scalar(sql, {DbValue(table), DbValue(column)}).toInt() > 0;
+}
+
+// Earlier builds gave the sets a numbered code of their own (required and
+// unique, so a set made without it could not be saved), named the Latin
+// name otherwise and indexed the lines under other names. Brought to the
+// scripts' form before the completion adds what is missing; the Latin
+// names are kept.
+void reshapeSetTables(DbConnection& c) {
+  struct Set {
+    const char *table, *prefix, *lines, *oldLineIndex;
+  };
+  for (const Set& s : {Set{"_AccSets", "as", "_AccSetLines", "IX__AccSetLines_AccKey"},
+                       Set{"_DetSets", "ds", "_DetSetLines", "IX__DetSetLines_DetKey"}}) {
+    const QString table = QString::fromLatin1(s.table), prefix = QString::fromLatin1(s.prefix);
+    if (!DbSchemaRunner::tableExists(c, table))
+      continue;
+    DbTransaction tx(c);
+    if (hasColumn(c, table, prefix + QStringLiteral("_Code"))) {
+      c.execute(QStringLiteral("DROP INDEX IF EXISTS \"IX_%1_Code\"").arg(table));
+      c.execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2_Code").arg(table, prefix));
+    }
+    if (hasColumn(c, table, prefix + QStringLiteral("_OName")) &&
+        !hasColumn(c, table, prefix + QStringLiteral("_OtherName")))
+      c.execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2_OName TO %2_OtherName").arg(table, prefix));
+    c.execute(QStringLiteral("DROP INDEX IF EXISTS \"%1\"").arg(QString::fromLatin1(s.oldLineIndex)));
+    tx.commit();
+  }
+}
+
+}  // namespace
+
 int version(DbConnection& connection) { return readVersion(connection); }
 
 int upgrade(DbConnection& connection, TUpgradeContext* context, QVector<DbSchemaGap>* repairs) {
@@ -255,6 +295,7 @@ int upgrade(DbConnection& connection, TUpgradeContext* context, QVector<DbSchema
                     FormatV(text(SProgVersionLine), int(DatabaseVersion)));
   // The grants the runner gives at its end cover the protected tables too.
   ServerReadScopes::registerTables();
+  reshapeSetTables(connection);
   DbSchemaRunner r(connection);
   r.setVersionStore(readVersion, writeVersion);
   r.setRepair(DbSchemaRepair::WhenScriptsChange);

@@ -415,12 +415,9 @@ CREATE INDEX "IX__AccDetRel_AccKeyLevel" ON _AccDetRel (adr_AccKey, adr_Level)
 GO
 CREATE TABLE _AccSets (
   as_Key {IDENTITY},
-  as_Code INTEGER NOT NULL,
-  as_Name VARCHAR(255) NOT NULL,
-  as_OName VARCHAR(255),
+  as_Name VARCHAR(100) NOT NULL,
+  as_OtherName VARCHAR(100),
   as_Order INTEGER NOT NULL DEFAULT 0)
-GO
-CREATE UNIQUE INDEX "IX__AccSets_Code" ON _AccSets (as_Code)
 GO
 CREATE TABLE _AccSetLines (
   asl_Key {IDENTITY},
@@ -434,12 +431,9 @@ CREATE INDEX "IX__AccSetLines_SetOrder" ON _AccSetLines (asl_SetKey, asl_Order)
 GO
 CREATE TABLE _DetSets (
   ds_Key {IDENTITY},
-  ds_Code INTEGER NOT NULL,
-  ds_Name VARCHAR(255) NOT NULL,
-  ds_OName VARCHAR(255),
+  ds_Name VARCHAR(100) NOT NULL,
+  ds_OtherName VARCHAR(100),
   ds_Order INTEGER NOT NULL DEFAULT 0)
-GO
-CREATE UNIQUE INDEX "IX__DetSets_Code" ON _DetSets (ds_Code)
 GO
 CREATE TABLE _DetSetLines (
   dsl_Key {IDENTITY},

@@ -4,6 +4,7 @@
 #include "accounting/accounts/ui/AccBaseDD_DM.h"
 #include "accounting/accounts/ui/AccDetRelDD_DM.h"
 #include "accounting/accounts/ui/AccMD_DD_DM.h"
+#include "accounting/accounts/ui/AccSetDD_DM.h"
 #include "accounting/accounts/ui/AccTreeDD_DM.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "accounting/accounts/ui/CodeSetDD_DM.h"
@@ -73,6 +74,9 @@ void RegisterAccountsDDModules() {
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TAccMDD_DD_DM>(owner); });
     // The code-pattern sets.
     RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TCodeSetDD_DM>(owner); });
+    // The account and detail sets.
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TAccSetDD_DM>(owner); });
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TDetSetDD_DM>(owner); });
   });
 }
 

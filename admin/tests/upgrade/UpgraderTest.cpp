@@ -357,10 +357,11 @@ TEST_P(Upgrader, ADatabaseFromPartOfTheScriptsAt502GetsWhatItLacks) {
   ASSERT_EQ(ServerSchema::version(*oldConn), 502);
   EXPECT_TRUE(state(keeperHttp.get()).Stale);
   const QStringList missing = check(broker.get()).Missing.split(QLatin1Char('\r'));
-  for (const char* line : {"جدول _UserDept", "جدول _WOtherPrgs", "جدول _WTransKinds", "ستون _orva_SysInf.orvsys_WBaseYear",
-                           "ستون _FormDef.fd_PrgKey", "قيد _CheckMarks.CK__CheckMarks_KindNum",
-                           "شاخص _AccSetLines.IX__AccSetLines_AccKey", "شاخص _UserDept.IX__UserDept_UserDept",
-                           "شاخص _Transes.IX__Transes_Det5Key", "شاخص _Transes.IX__Transes_AccArt"})
+  for (const char* line :
+       {"جدول _UserDept", "جدول _WOtherPrgs", "جدول _WTransKinds", "ستون _orva_SysInf.orvsys_WBaseYear",
+        "ستون _FormDef.fd_PrgKey", "قيد _CheckMarks.CK__CheckMarks_KindNum", "شاخص _AccSetLines.IX__AccSetLines_Acc",
+        "شاخص _UserDept.IX__UserDept_UserDept", "شاخص _Transes.IX__Transes_Det5Key",
+        "شاخص _Transes.IX__Transes_AccArt"})
     EXPECT_TRUE(missing.contains(fa(line))) << line << " in " << missing.join(QLatin1Char('\n')).toStdString();
 
   const TUpgradeAnswer r = upgrade(keeperHttp.get());

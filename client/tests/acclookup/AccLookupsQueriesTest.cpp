@@ -69,7 +69,7 @@ class AccLookupsTest : public AccAppServerTest {
     conn->execute(QStringLiteral("update _InvCenters set ic_ParentKey = 1 where ic_Key = 2"));
     conn->execute(QStringLiteral("insert into _Mats values (1, '20', 20, null, 1, 3, 'm20', 0), (2, '20001', 1, 1, 2, 0, 'm1', 1), "
                                  "(3, '20002', 2, 1, 2, 0, 's2', 2), (4, '21', 21, null, 1, 0, 'm21', 1)"));
-    conn->execute(QStringLiteral("insert into _AccSets (as_Code, as_Name, as_Order) values (1, 'set b', 2), (2, 'set a', 1)"));
+    conn->execute(QStringLiteral("insert into _AccSets (as_Name, as_Order) values ('set b', 2), ('set a', 1)"));
     conn->execute(QStringLiteral("insert into _MatSets values (1, 'ms', 'oms', 5)"));
     conn->execute(QStringLiteral("insert into _OpCenters (op_Key, op_Code, op_Name, op_Kind) values (1, 'P1', 'p1', 2)"));
     conn->execute(QStringLiteral("insert into _CFCAccPacks values (1, 'B1', 3, 1, null, 3, null, null), (2, 'B2', 4, null, null, "

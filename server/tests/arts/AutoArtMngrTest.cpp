@@ -65,8 +65,7 @@ class AutoArtMngrTest : public ServerRequestsTest {
   int makeSet(const char* table, const char* lines, const std::vector<int>& keys) {
     const QString t = QString::fromLatin1(table);
     const QString prefix = t == QLatin1String("_AccSets") ? QStringLiteral("as") : QStringLiteral("ds");
-    const int code = number(QStringLiteral("select count(*) from %1").arg(t)) + 1;
-    conn->execute(QStringLiteral("insert into %1 (%2_Code, %2_Name) values (?, 'set')").arg(t, prefix), {DbValue(code)});
+    conn->execute(QStringLiteral("insert into %1 (%2_Name) values ('set')").arg(t, prefix));
     const int set = number(QStringLiteral("select max(%1_Key) from %2").arg(prefix, t));
     const QString l = QString::fromLatin1(lines);
     const QString lp = l == QLatin1String("_AccSetLines") ? QStringLiteral("asl") : QStringLiteral("dsl");

@@ -140,10 +140,10 @@ TEST_P(InfoDlgs, LevelTextMarksGeneralAccounts) {
 }
 
 TEST_P(InfoDlgs, SetsListedAndRemovedFromAll) {
-  conn->execute(QStringLiteral("insert into _AccSets (as_Code, as_Name) values (1, 'بانکها'), (2, 'نقد')"));
+  conn->execute(QStringLiteral("insert into _AccSets (as_Name) values ('بانکها'), ('نقد')"));
   conn->execute(QStringLiteral("insert into _AccSetLines (asl_SetKey, asl_AccKey) select as_Key, ? from _AccSets"), {DbValue(leaf)});
   conn->execute(QStringLiteral("insert into _AccSetLines (asl_SetKey, asl_AccKey) select as_Key, ? from _AccSets"), {DbValue(sibling)});
-  conn->execute(QStringLiteral("insert into _DetSets (ds_Code, ds_Name) values (1, 'مشتريان')"));
+  conn->execute(QStringLiteral("insert into _DetSets (ds_Name) values ('مشتريان')"));
   conn->execute(QStringLiteral("insert into _DetSetLines (dsl_SetKey, dsl_DetKey) select ds_Key, ? from _DetSets"), {DbValue(ali)});
 
   TAccInfoDlg* none = filled<TAccInfoDlg>(unused);

@@ -100,10 +100,10 @@ class BooksTest : public CDSFrameTest {
     addDet(QStringLiteral("1002"), 2, 0, QStringLiteral("رضا"));
     addDet(QStringLiteral("20"), 1, 0, QStringLiteral("پروژه"));
     for (int n = 1; n <= 2; ++n) {
-      AccSets[n] = insertKey(QStringLiteral("insert into _AccSets (as_Code, as_Name, as_Order) values (?, ?, ?)"),
-                             {n, QStringLiteral("مجموعه حساب %1").arg(n), n * 10}, "as_Key", "_AccSets");
-      DetSets[n] = insertKey(QStringLiteral("insert into _DetSets (ds_Code, ds_Name, ds_Order) values (?, ?, ?)"),
-                             {n, QStringLiteral("مجموعه تفصيلي %1").arg(n), n * 10}, "ds_Key", "_DetSets");
+      AccSets[n] = insertKey(QStringLiteral("insert into _AccSets (as_Name, as_Order) values (?, ?)"),
+                             {QStringLiteral("مجموعه حساب %1").arg(n), n * 10}, "as_Key", "_AccSets");
+      DetSets[n] = insertKey(QStringLiteral("insert into _DetSets (ds_Name, ds_Order) values (?, ?)"),
+                             {QStringLiteral("مجموعه تفصيلي %1").arg(n), n * 10}, "ds_Key", "_DetSets");
     }
     conn->execute(QStringLiteral("insert into _AccSetLines (asl_SetKey, asl_AccKey) values (?, ?)"),
                   {AccSets[1], Accs["101"]});
