@@ -12,6 +12,7 @@
 #include "accounting/accounts/ui/ProjectTreeCDSFrame.h"
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
+#include "accounting/ledgers/ui/TransList.h"
 #include "accounting/vouchers/ui/AccUpdateArtFrame.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
@@ -126,6 +127,7 @@ void RegisterProgramModules() {
   InstallAccountPickers();
   RegisterVouchersDDModules();
   RegisterSheetArtModules();
+  RegisterTransListDDModule();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -154,6 +156,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
                      [mainForm] { ShowCurrUnits(mainForm, mainForm->MainFrame, 59, 1); });
   RegisterReuseFirst(QStringLiteral("mi_Depts"), mainForm, &TDeptsCDSFrame::StaticClassInfo(),
                      [mainForm] { ShowDepts(mainForm, mainForm->MainFrame, 60, 1); });
+  // The voucher summary: an open one comes forward.
+  RegisterMainCommand(QStringLiteral("mi_TransList"), [] { ShowTransList(); });
   // The calendar window and the date fields' picker.
   RegisterCalendarCommands(mainForm);
 }
