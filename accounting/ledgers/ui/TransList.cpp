@@ -1,5 +1,6 @@
 #include "accounting/ledgers/ui/TransList.h"
 
+#include "accounting/accounts/ui/ParamsDlgParts_p.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
@@ -377,25 +378,6 @@ void TransListGetVData(TObject* Sender, TComponent* comp, TVirtualField* field, 
 
 // ---- the dialog ----
 
-namespace {
-
-TTabSheet* sheet(TComponent* owner, TPageControl* pc, const char* name, const char* caption) {
-  auto* ts = Create<TTabSheet>(owner);
-  ts->SetName(QString::fromLatin1(name));
-  ts->SetPageControl(pc);
-  ts->SetCaption(u(caption));
-  return ts;
-}
-
-template <class Frame>
-Frame* embed(TComponent* owner, TTabSheet* sheet, const char* name) {
-  auto* f = MakeControl<Frame>(owner, sheet, QString::fromLatin1(name));
-  f->SetAlign(alClient);
-  return f;
-}
-
-}  // namespace
-
 void TTransListDlg::AfterConstruction() {
   TReportDlg::AfterConstruction();
   SetCaption(u(STransListTitle));
@@ -403,12 +385,12 @@ void TTransListDlg::AfterConstruction() {
   SetClientHeight(520);
   PageCtrl = MakeControl<TPageControl>(this, this, QStringLiteral("PageCtrl"));
   PageCtrl->SetBounds(6, 6, 628, 460);
-  ts_Bounds = sheet(this, PageCtrl, "ts_Bounds", "محدوده");
-  RangeFrame = embed<TBal4RangeFrame>(this, ts_Bounds, "RangeFrame");
-  ts_Filter = sheet(this, PageCtrl, "ts_Filter", "شرايط");
-  FilterFrame = embed<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
-  ts_SortOrder = sheet(this, PageCtrl, "ts_SortOrder", "ترتيب");
-  SortFrame = embed<TSortOrderFrame>(this, ts_SortOrder, "SortFrame");
+  ts_Bounds = AddPage(this, PageCtrl, "ts_Bounds", "محدوده");
+  RangeFrame = FillPage<TBal4RangeFrame>(this, ts_Bounds, "RangeFrame");
+  ts_Filter = AddPage(this, PageCtrl, "ts_Filter", "شرايط");
+  FilterFrame = FillPage<TFilterCDSFrame>(this, ts_Filter, "FilterFrame");
+  ts_SortOrder = AddPage(this, PageCtrl, "ts_SortOrder", "ترتيب");
+  SortFrame = FillPage<TSortOrderFrame>(this, ts_SortOrder, "SortFrame");
   PageCtrl->SetActivePage(ts_Bounds);
 }
 

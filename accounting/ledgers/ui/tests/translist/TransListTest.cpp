@@ -2,14 +2,20 @@
 // a filter needs, the order with the ledger fields appended, the header
 // values, the voucher number shown by department choice, a long list read a
 // page at a time to its very end, and the current-line messages.
+#include "ModalSteps.h"
+#include "accounting/ledgers/ui/Bal4RangeFrame.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
+#include "controls/ZfdBaseEdit.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/ExtCtrls.h"
 #include "reports/BooksFixture.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
@@ -231,6 +237,46 @@ TEST_P(TransListTest, LineMessagesAnswerTheLinesKeysAndOpenRegisteredReports) {
   EXPECT_EQ(opened[0].ArtParams, &frame->GetParams().ArtParams());
   // The date ledger opens on the period, not on the line.
   EXPECT_EQ(opened[1].TransKey, 0);
+}
+
+TEST_P(TransListTest, TheDialogRefusesABadRangeAndACancelOpensNothing) {
+  // Cancelled: nothing is left open and nothing is said.
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      ASSERT_NE(dynamic_cast<TTransListDlg*>(form), nullptr);
+      form->SetModalResult(mrCancel);
+    });
+    EXPECT_THROW(TTransListCDSFrame::OpenWith(nullptr, nullptr, false, true), EAbort);
+  }
+  EXPECT_EQ(host->FindFrame(&TTransListCDSFrame::StaticClassInfo(), QVariant()), nullptr);
+  // Reversed dates are refused and the dialog stays; the range taken on OK
+  // reaches the list.
+  auto dates = [](TTransListDlg* d, TDateTime from, TDateTime to) {
+    d->RangeFrame->SetRangeKind(TBal4RangeFrame::rkDates);
+    d->RangeFrame->edt_StDateFY->SetDate(from);
+    d->RangeFrame->edt_EndDateFY->SetDate(to);
+  };
+  ModalSteps steps;
+  steps
+      .Then([&](TCustomForm* form) {
+        dates(static_cast<TTransListDlg*>(form), EncodeDate(2024, 5, 2), EncodeDate(2024, 5, 1));
+        static_cast<TTransListDlg*>(form)->btn_OK->Click();
+      })
+      .Answer(mrOk)
+      .Then([&](TCustomForm* form) {
+        auto* d = static_cast<TTransListDlg*>(form);
+        dates(d, EncodeDate(2024, 4, 1), EncodeDate(2024, 5, 31));
+        d->btn_OK->Click();
+      });
+  frame = TTransListCDSFrame::OpenWith(yearParams().get(), nullptr, false, true);
+  ASSERT_EQ(steps.Messages.size(), 1);
+  EXPECT_EQ(steps.Messages[0], QString::fromUtf8(SRangeDateOrder));
+  for (const char* name : {"tr_Desc"})
+    frame->MainDSD->UseFieldByName(QString::fromLatin1(name), true);
+  frame->DynCDS->MarkXMLStale();
+  frame->RefreshData(true);
+  EXPECT_EQ(shownLabels(), (QStringList{"L2", "L3"}));
 }
 
 VIVUR_CDSFRAME_ROADS(TransListTest);
