@@ -16,6 +16,7 @@
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
+#include "accounting/ledgers/ui/TransList.h"
 #include "accounting/vouchers/ui/AccUpdateArtFrame.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ArtListCDSFrame.h"
@@ -145,6 +146,7 @@ void RegisterProgramModules() {
   RegisterLedgersDDModules();
   RegisterAccReportSettingsPages();
   RegisterMandatoryDetsSettingsPages();
+  RegisterTransListDDModule();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -180,6 +182,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
                      [mainForm] { ShowCurrUnits(mainForm, mainForm->MainFrame, 59, 1); });
   RegisterReuseFirst(QStringLiteral("mi_Depts"), mainForm, &TDeptsCDSFrame::StaticClassInfo(),
                      [mainForm] { ShowDepts(mainForm, mainForm->MainFrame, 60, 1); });
+  // The voucher summary: an open one comes forward.
+  RegisterMainCommand(QStringLiteral("mi_TransList"), [] { ShowTransList(); });
   // The calendar window and the date fields' picker.
   RegisterCalendarCommands(mainForm);
 }

@@ -589,3 +589,8 @@ void TBaseTransMDRepPrnTmpl::DetailBndBeforePrint(TBRCustomBand*, bool&) {
       c->SetCellLeftMargin(indent);
   }
 }
+
+const TTransMDRepOpener* FindTransMDRepOpener(unsigned message) {
+  auto it = openers().constFind(message);
+  return it == openers().constEnd() ? nullptr : &*it;
+}

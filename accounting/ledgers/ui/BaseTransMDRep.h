@@ -259,3 +259,7 @@ class TBaseTransMDRepPrnTmpl : public TMDTemplate {
   void collectDescControls(TComponent* owner);
   TDataSet* lines_ = nullptr;
 };
+
+// The opener registered for a current-line message; none when its report
+// is not part of the program.
+const TTransMDRepOpener* FindTransMDRepOpener(unsigned message);
