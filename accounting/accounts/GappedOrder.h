@@ -1,4 +1,5 @@
-// Gapped order numbers of the lines of a set: numbers 1024 apart, so that a
+// Gapped order numbers of the lines of a set (SetLineOrder.h, in the form of
+// indexes the code-set editor moves its lines by): numbers 1024 apart, so that a
 // line can be put between two others without touching the rest. A new line
 // at the end takes the last number + 1024 (1024 in an empty set); a line
 // before line r takes the truncated midpoint of its neighbours (the first
