@@ -563,6 +563,21 @@ void TBaseTransMDRepPrnTmpl::PrepareTheReport(bool background) {
     b->PageBreak = false;
     b->ZpdResetPageNum = reset;
   }
+  followMasterWithChildren();
+}
+
+// The engine prints a band's child bands whatever the band decided, so a
+// hidden master would still leave its column-set rows on the page before.
+void TBaseTransMDRepPrnTmpl::followMasterWithChildren() {
+  masterPrinted_ = true;
+  for (TBRCustomBand* b = MasterBnd ? MasterBnd->GetChildBand() : nullptr; b; b = b->GetChildBand()) {
+    auto own = b->BeforePrint;
+    b->BeforePrint = [this, own](TBRCustomBand* band, bool& print) {
+      print = masterPrinted_;
+      if (print && own)
+        own(band, print);
+    };
+  }
 }
 
 bool TBaseTransMDRepPrnTmpl::CheckHasData() {
@@ -575,6 +590,7 @@ bool TBaseTransMDRepPrnTmpl::CheckHasData() {
 void TBaseTransMDRepPrnTmpl::MasterBndBeforePrint(TBRCustomBand*, bool& printIt) {
   if (MasterBnd->DataSet())
     printIt = CheckHasData();
+  masterPrinted_ = printIt;
 }
 
 void TBaseTransMDRepPrnTmpl::DetailBndBeforePrint(TBRCustomBand*, bool&) {

@@ -257,7 +257,11 @@ class TBaseTransMDRepPrnTmpl : public TMDTemplate {
  private:
   void findDefs();
   void collectDescControls(TComponent* owner);
+  void followMasterWithChildren();
   TDataSet* lines_ = nullptr;
+  // Whether the current master's band printed: its child bands (the
+  // column set's rows among them) print only with it.
+  bool masterPrinted_ = true;
 };
 
 // The opener registered for a current-line message; none when its report

@@ -191,6 +191,12 @@ TEST_P(AccTransPrintTest, EachAccountPrintsOnItsOwnPageWithItsRunningSums) {
   EXPECT_TRUE(second.contains(bare(u("شرح دوم"))));
   EXPECT_TRUE(second.contains(QStringLiteral("900")));
   EXPECT_FALSE(second.contains(bare(u("شرح يكم"))));
+  // The bank account has no line in the range: with empty masters hidden it
+  // prints nowhere.
+  const qsizetype printed = pages.size() - (pages.last().trimmed().isEmpty() ? 1 : 0);  // text ends with a form feed
+  EXPECT_EQ(printed, 2) << pages.join(QStringLiteral("\n----\n")).toStdString();
+  for (const QString& page : pages)
+    EXPECT_FALSE(bare(page).contains(bare(u("بانك")))) << page.toStdString();
   // The descriptions the credit lines indent.
   EXPECT_EQ(t->DescControls.size(), 1u);
 }
