@@ -7,6 +7,7 @@
 //   RunDialog<TMyDlg>([&](TMyDlg* d) { d->Prepare(x); }, [&](TMyDlg* d) { x = d->Value(); });
 #pragma once
 
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 
@@ -63,6 +64,22 @@ inline void AddOkCancel(TForm* f, int width, int height, TBitBtn*& ok, TBitBtn*&
   cancel->SetCaption(QString::fromUtf8("لغو"));
   cancel->SetModalResult(mrCancel);
   cancel->SetCancel(true);
+}
+
+// A page of a page control, and a frame filling a page.
+inline TTabSheet* AddPage(TComponent* owner, TPageControl* pc, const char* name, const char* caption) {
+  auto* ts = Create<TTabSheet>(owner);
+  ts->SetName(QString::fromLatin1(name));
+  ts->SetPageControl(pc);
+  ts->SetCaption(QString::fromUtf8(caption));
+  return ts;
+}
+
+template <class Frame>
+Frame* FillPage(TComponent* owner, TTabSheet* sheet, const char* name) {
+  auto* f = MakeControl<Frame>(owner, sheet, QString::fromLatin1(name));
+  f->SetAlign(alClient);
+  return f;
 }
 
 // Creates the dialog, lets `prepare` fill it, shows it modally and, on OK,

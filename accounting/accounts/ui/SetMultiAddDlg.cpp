@@ -3,7 +3,6 @@
 #include "accounting/accounts/ui/AccBaseDD_DM.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "accounting/accounts/ui/DetBaseDD_DM.h"
-#include "accounting/accounts/ui/ParamsDlgParts_p.h"
 #include "accounting/accounts/ui/SetMultiAddParams.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"

@@ -4,7 +4,6 @@
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "accounting/accounts/ui/DetBaseDD_DM.h"
 #include "accounting/accounts/ui/DetListDlg.h"
-#include "accounting/accounts/ui/ParamsDlgParts_p.h"
 #include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/accounts/ui/TreeMDPrnTmpl.h"
 #include "client/Settings.h"
