@@ -11,6 +11,7 @@
 #include "platform/os/Account.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/ToolBar.h"
 #include "ui/main/users/UserListCDSFrames.h"
 #include "ui/main/users/UserListsDD_DM.h"
 #include "ui/main/users/UsersFrame.h"
@@ -198,6 +199,13 @@ TEST_P(UserListsTest, TheUsersWindowAsksBeforeSavingANewRow) {
     ~Free() { f->Free(); }
   } free{w};
   ASSERT_TRUE(w->btn_Depts && w->mi_UserDeptRO);
+  // Warehouses and centres for data entry in inventory or sales, event
+  // kinds in payroll; the departments always.
+  const bool stocks = app->IsSWFullUse(2) || app->IsSWFullUse(3);
+  EXPECT_EQ(w->btn_Stocks->Visible(), stocks);
+  EXPECT_EQ(w->btn_InvCenters->Visible(), stocks);
+  EXPECT_EQ(w->btn_WTransKinds->Visible(), app->IsSWFullUse(4));
+  EXPECT_TRUE(w->btn_Depts->Visible());
   w->DynCDS->Append();
   w->DynCDS->FieldByName(QStringLiteral("u_sid"))->SetAsString(TSid::ForUid(getuid() + 83).ToHexText());
   w->DynCDS->FieldByName(QStringLiteral("u_Name"))->SetAsString(QStringLiteral("new"));
