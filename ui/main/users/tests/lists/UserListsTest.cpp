@@ -6,10 +6,12 @@
 #include "ModalSteps.h"
 
 #include "client/UserLists.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/os/Account.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/main/users/UserListCDSFrames.h"
@@ -123,6 +125,37 @@ TEST_P(UserListsTest, ACompletedCodeAbortsOnce) {
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(code->AsInteger(), 17);
   EXPECT_EQ(list->FieldByName(QStringLiteral("us_StockKey"))->AsInteger(), stock17);
+  list->Post();
+  EXPECT_EQ(scalar(QStringLiteral("select us_StockKey from _UserStock where us_UserNum = ?"), {DbValue(user)}),
+            stock17);
+}
+
+// The ellipsis of the code opens the chooser the module lent, and does
+// nothing before one is lent; a choice puts the row in edit with its key.
+TEST_P(UserListsTest, TheEllipsisOpensTheLentChooser) {
+  conn->execute(QStringLiteral("insert into _UserStock (us_UserNum, us_StockKey) values (?, ?)"),
+                {DbValue(user), DbValue(stock5)});
+  auto f = open(Create<TUserStockCDSFrame>(user));
+  TOrvaCDS* list = f->ListCDS();
+  ASSERT_EQ(list->RecordCount(), 1);
+  TColumn* code = nullptr;
+  for (int i = 0; i < f->dbg_List->Columns()->Count(); ++i)
+    if (f->dbg_List->Columns()->Items(i)->FieldName() == QLatin1String("us_StockCode"))
+      code = f->dbg_List->Columns()->Items(i);
+  ASSERT_TRUE(code);
+  InvUsersDD().st_CodeEditBtnClick(code);
+  EXPECT_EQ(list->State(), TDataSetState::dsBrowse);
+  QVariant offered;
+  RegisterUserListPicker(TUserListObject::Stocks, {[&](QVariant& c, int& key) {
+                                                     offered = c;
+                                                     key = stock17;
+                                                     return true;
+                                                   },
+                                                   nullptr});
+  InvUsersDD().st_CodeEditBtnClick(code);
+  EXPECT_EQ(offered.toInt(), 5);
+  EXPECT_EQ(list->State(), TDataSetState::dsEdit);
+  EXPECT_EQ(list->FieldByName(QStringLiteral("us_StockCode"))->AsInteger(), 17);
   list->Post();
   EXPECT_EQ(scalar(QStringLiteral("select us_StockKey from _UserStock where us_UserNum = ?"), {DbValue(user)}),
             stock17);
