@@ -296,6 +296,16 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
   // are judged as their own definition's rows.
   if (ddId == 5 && sourceName == QLatin1String("DenyListDS"))
     return rowRule(6, op, sourceName, delta);
+  // The per-module lists, nested the same way, belong to their user.
+  if (ddId == 5) {
+    static const std::pair<const char*, const char*> kLists[] = {{"StocksDS", "us_UserNum"},
+                                                                 {"InvCentersDS", "ui_UserNum"},
+                                                                 {"DeptsDS", "ud_UserNum"},
+                                                                 {"WTransKindsDS", "uwtrk_UserNum"}};
+    for (const auto& [ds, user] : kLists)
+      if (sourceName == QLatin1String(ds))
+        return HasFacility(7) && (op == Op::Read || (delta && listOwnerRule(op, *delta, user)));
+  }
   const DDRule* r = findRule(ddId);
   if (!r)
     return false;

@@ -106,6 +106,10 @@ class TAccRequestEval : public TRequestEval {
   // raised (AccUserRights.cpp).
   bool userRowRule(Op op, const TDeltaRowValues& delta);
   bool denyRowRule(Op op, const TDeltaRowValues& delta);
+  // A row of a users row's list (denials, warehouses, centres, departments,
+  // payroll event kinds): the user it belongs to, before and after, is one
+  // the caller may change.
+  bool listOwnerRule(Op op, const TDeltaRowValues& delta, const char* userColumn);
   bool mayChangeUser(const QString& sidText, bool isGroup, int userNum);
   bool callerHoldsDenyItem(const TDeltaRowValues& rows, int id, int data);
   // Full use of a software kind whose documents make vouchers.

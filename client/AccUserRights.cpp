@@ -164,11 +164,10 @@ bool TAccRequestEval::callerHoldsDenyItem(const TDeltaRowValues& rows, int id, i
   return !absent(lifted) && lifted.toInt() > 0;
 }
 
-bool TAccRequestEval::denyRowRule(Op op, const TDeltaRowValues& delta) {
+bool TAccRequestEval::listOwnerRule(Op op, const TDeltaRowValues& delta, const char* userColumn) {
   if (UserInf().IsOwner)
     return true;
   const bool insert = op == Op::Insert;
-  // The user the row belongs to, before and after.
   auto ownerAllowed = [&](const QVariant& num) {
     if (!absent(num))
       return MayChangeUserRow(delta, num.toInt());
@@ -180,9 +179,16 @@ bool TAccRequestEval::denyRowRule(Op op, const TDeltaRowValues& delta) {
     const QVariant masterNum = master->OldValue(QLatin1String(kUserNum));
     return absent(masterNum) || MayChangeUserRow(delta, masterNum.toInt());
   };
-  if (!insert && !ownerAllowed(stored(delta, "dl_UserNum")))
+  if (!insert && !ownerAllowed(stored(delta, userColumn)))
     return false;
-  if (op != Op::Delete && !ownerAllowed(written(delta, "dl_UserNum", insert)))
+  return op == Op::Delete || ownerAllowed(written(delta, userColumn, insert));
+}
+
+bool TAccRequestEval::denyRowRule(Op op, const TDeltaRowValues& delta) {
+  if (UserInf().IsOwner)
+    return true;
+  const bool insert = op == Op::Insert;
+  if (!listOwnerRule(op, delta, "dl_UserNum"))
     return false;
   const int oldId = stored(delta, "dl_Id").toInt(), oldData = stored(delta, "dl_Data").toInt();
   const bool oldLift = stored(delta, "dl_Grant").toBool();

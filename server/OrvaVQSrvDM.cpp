@@ -3,12 +3,12 @@
 #include "client/AccRequestEval.h"
 #include "core/OrvaDSP.h"
 #include "core/XMLUtils.h"
-#include "platform/rtl/SysUtils.h"
 #include "platform/net/AppServerEndpoint.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
+#include "server/AddrBookRelsRule.h"
 #include "server/DefinitionProviders.h"
 #include "server/GeneralRequests.h"
-#include "server/AddrBookRelsRule.h"
 #include "server/InstanceWorker.h"
 #include "server/OrvaSrvWorker.h"
 #include "server/ReadScopes.h"
@@ -17,6 +17,7 @@
 #include "server/SessionRequests.h"
 #include "server/SmtpSecretRequests.h"
 #include "server/SrvParamHolder.h"
+#include "server/UserListRules.h"
 #include "server/VivURUserCopier.h"
 #include "server/ZrdWorker.h"
 
@@ -45,6 +46,7 @@ TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUs
   RegisterReminderRequests(*this);
   AddAddrBookRelsRule(RowRules);
   RegisterUserCopierRequest(*this);
+  AddUserListRules(RowRules);
 }
 
 TOrvaVQSrvDM::~TOrvaVQSrvDM() = default;

@@ -9,10 +9,12 @@
 #include "platform/db/DbClientAccess.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbProcedures.h"
+#include "platform/db/DbSql.h"
 #include "platform/rtl/SysUtils.h"
 #include "server/ReadScopes.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 #include <mutex>
@@ -284,6 +286,82 @@ void reshapeSetTables(DbConnection& c) {
   }
 }
 
+// The statements of one creating script that make a table and its indexes,
+// as the backend runs them.
+QStringList tableStatements(DbConnection& c, const QString& script, const QString& table) {
+  const QRegularExpression made(
+      QStringLiteral(
+          "^\\s*(?:--[^\\n]*\\n\\s*)*CREATE\\s+(?:TABLE\\s+%1\\s*\\(|(?:UNIQUE\\s+)?INDEX\\s+\\S+\\s+ON\\s+%1\\s*\\()")
+          .arg(QRegularExpression::escape(table)),
+      QRegularExpression::CaseInsensitiveOption);
+  QStringList out;
+  for (const QString& batch : DbSplitScript(c.dialect().expand(scriptText(script))))
+    if (made.match(batch).hasMatch())
+      out.append(batch);
+  return out;
+}
+
+// Earlier builds made the per-module user lists without a key and an order
+// of their rows, and required a centre on every centre row, so the row that
+// stands for all centres could not be stored. The completion adds plain
+// columns, but SQLite adds no key column to a table and no backend loosens
+// a column through it: SQLite's tables are rebuilt in the scripts' form
+// (rows kept, keys numbered anew), PostgreSQL's centre column loosened.
+void reshapeUserLists(DbConnection& c) {
+  struct List {
+    const char *table, *key, *script;
+  };
+  const bool sqlite = c.backend() == DbBackend::SQLite;
+  for (const List& l :
+       {List{"_UserStock", "us_Key", "sql_Convert_200"}, List{"_UserInvCenter", "ui_Key", "sql_Convert_200"},
+        List{"_UserDept", "ud_Key", "sql_Convert_305"}, List{"_UserWTransKind", "uwtrk_Key", "sql_Convert_403"}}) {
+    const QString table = QString::fromLatin1(l.table);
+    if (!DbSchemaRunner::tableExists(c, table))
+      continue;
+    const bool centres = table == QLatin1String("_UserInvCenter");
+    const bool centreRequired =
+        centres && (sqlite ? c.scalar(QStringLiteral("select max(\"notnull\") from pragma_table_info(?) where "
+                                                     "lower(name) = 'ui_invcenterkey'"),
+                                      {DbValue(table)})
+                                     .toInt() != 0
+                           : c.scalar(QStringLiteral("select count(*) from information_schema.columns where "
+                                                     "table_schema = current_schema() and table_name = lower(?) and "
+                                                     "column_name = 'ui_invcenterkey' and is_nullable = 'NO'"),
+                                      {DbValue(table)})
+                                     .toInt() > 0);
+    const bool keyless = !hasColumn(c, table, QString::fromLatin1(l.key));
+    if (!centreRequired && !(sqlite && keyless))
+      continue;
+    DbTransaction tx(c);
+    if (!sqlite) {
+      c.execute(QStringLiteral("ALTER TABLE %1 ALTER COLUMN ui_InvCenterKey DROP NOT NULL").arg(table));
+      tx.commit();
+      continue;
+    }
+    QStringList kept;
+    for (auto cur = c.query(QStringLiteral("select name from pragma_table_info(?)"), {DbValue(table)}); cur->next();)
+      kept.append(cur->value(0).toString());
+    const QString old = table + QStringLiteral("__old");
+    c.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, old));
+    // The table first, its indexes once the old table has taken its own
+    // away.
+    const QStringList made = tableStatements(c, QString::fromLatin1(l.script), table);
+    c.executeBatch(made.value(0));
+    QStringList common;
+    for (const QString& name : kept)
+      if (hasColumn(c, table, name))
+        common.append(name);
+    const QString cols = common.join(QStringLiteral(", "));
+    c.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(table, cols, old));
+    c.execute(QStringLiteral("DROP TABLE %1").arg(old));
+    for (int i = 1; i < made.size(); ++i)
+      c.executeBatch(made[i]);
+    // The users' deletion reached the old table through a trigger.
+    DbSchemaRunner::refreshForeignKeyTriggers(c);
+    tx.commit();
+  }
+}
+
 }  // namespace
 
 int version(DbConnection& connection) { return readVersion(connection); }
@@ -296,6 +374,7 @@ int upgrade(DbConnection& connection, TUpgradeContext* context, QVector<DbSchema
   // The grants the runner gives at its end cover the protected tables too.
   ServerReadScopes::registerTables();
   reshapeSetTables(connection);
+  reshapeUserLists(connection);
   DbSchemaRunner r(connection);
   r.setVersionStore(readVersion, writeVersion);
   r.setRepair(DbSchemaRepair::WhenScriptsChange);

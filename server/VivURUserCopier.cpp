@@ -57,12 +57,18 @@ void TVivURUserCopier::copy(const TList& list, int mode, const QString& values) 
                 key = QString::fromLatin1(list.KeyField);
   if (mode == cmReplace)
     conn_.execute(QStringLiteral("delete from %1 where %2 = ?").arg(table, user), {DbValue(DstNum)});
-  QString sql = QStringLiteral("insert into %1 (%2, %3, %4) select ?, %3, %5 from %1 where (%2 = ?)")
+  QString sql = QStringLiteral("insert into %1 (%2, %3, %4) select ?, s.%3, %5 from %1 s where (s.%2 = ?)")
                     .arg(table, user, key, QString::fromLatin1(list.Columns), values);
   QVector<DbValue> params{DbValue(DstNum), DbValue(SrcNum)};
   if (mode == cmAdd) {
-    // The target's own rows stay, with their flags.
-    sql += QStringLiteral(" and not (%1 in (select %1 from %2 where %3 = ?))").arg(key, table, user);
+    // The target's own rows stay, with their flags. A centre row without a
+    // centre (all centres) is one the target has when it has such a row:
+    // "in" would never match it, and a null among the target's keys would
+    // keep every row out.
+    sql += QStringLiteral(
+               " and not exists (select 1 from %1 d where d.%2 = ? and (d.%3 = s.%3 or (d.%3 is null and "
+               "s.%3 is null)))")
+               .arg(table, user, key);
     params << DbValue(DstNum);
   }
   conn_.execute(sql, params);

@@ -22,7 +22,11 @@ GO
 CREATE UNIQUE INDEX "IX__InvCenters_ParentKeyNum" ON _InvCenters (ic_ParentKey, ic_Num)
 GO
 -- The warehouses and inventory centres of each user.
+-- Each list row has a key of its own and the place the user gave it; a
+-- centre row without a centre stands for all centres.
 CREATE TABLE _UserStock (
+  us_Order INTEGER NOT NULL DEFAULT 0,
+  us_Key {IDENTITY},
   us_UserNum INTEGER NOT NULL,
   us_StockKey INTEGER NOT NULL,
   us_Deny {BOOL} NOT NULL DEFAULT 0,
@@ -31,8 +35,10 @@ GO
 CREATE UNIQUE INDEX "IX__UserStock_UserStock" ON _UserStock (us_UserNum, us_StockKey)
 GO
 CREATE TABLE _UserInvCenter (
+  ui_Order INTEGER NOT NULL DEFAULT 0,
+  ui_Key {IDENTITY},
   ui_UserNum INTEGER NOT NULL,
-  ui_InvCenterKey INTEGER NOT NULL,
+  ui_InvCenterKey INTEGER,
   ui_IsDefault {BOOL} NOT NULL DEFAULT 0,
   ui_IsDefServicer {BOOL} NOT NULL DEFAULT 0,
   CONSTRAINT "FK__UserInvCenter__Users" FOREIGN KEY (ui_UserNum) REFERENCES _Users (u_Num) ON DELETE CASCADE,
@@ -69,7 +75,9 @@ GO
 CREATE TABLE _Stocks (
   st_Key {IDENTITY},
   st_Code INTEGER NOT NULL,
-  st_Name VARCHAR(250) NOT NULL)
+  st_Name VARCHAR(250) NOT NULL,
+  st_OName VARCHAR(250),
+  st_IsSellable {BOOL} NOT NULL DEFAULT 0)
 GO
 CREATE TABLE _InvTransDescRules (
   itdr_Key {IDENTITY},

@@ -7,6 +7,8 @@ GO
 -- The departments a user may (or, with ud_Deny, may not) work in; with
 -- ud_ReportOnly, only for reports.
 CREATE TABLE _UserDept (
+  us_Order INTEGER NOT NULL DEFAULT 0,
+  ud_Key {IDENTITY},
   ud_UserNum INTEGER NOT NULL,
   ud_DeptNum INTEGER NOT NULL,
   ud_Deny {BOOL} NOT NULL DEFAULT 0,

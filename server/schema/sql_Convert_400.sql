@@ -26,7 +26,11 @@ GO
 -- The payroll transaction kinds; each kind's transactions are kept in a
 -- table of its own, _WTransInf followed by the kind's key.
 CREATE TABLE _WTransKinds (
-  trk_Key {IDENTITY})
+  trk_Key {IDENTITY},
+  trk_Code INTEGER,
+  trk_Name VARCHAR(255),
+  trk_OName VARCHAR(255),
+  trk_Restricted {BOOL} NOT NULL DEFAULT 0)
 GO
 -- Export methods of payroll rows to dBase files (_WDBFExpDefs) and to text
 -- files (_WTxtExpDefs), with their lines: what each column of the file

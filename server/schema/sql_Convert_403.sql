@@ -1,5 +1,7 @@
 -- Version 403: the payroll event kinds each user may or may not use.
 CREATE TABLE _UserWTransKind (
+  uwtrk_Order INTEGER NOT NULL DEFAULT 0,
+  uwtrk_Key {IDENTITY},
   uwtrk_UserNum INTEGER NOT NULL,
   uwtrk_WTransKindKey INTEGER NOT NULL,
   uwtrk_Deny {BOOL} NOT NULL DEFAULT 0,

@@ -163,6 +163,43 @@ class ServerRequestsTest : public DbBackendTest {
         .arg(ddId)
         .arg(table, fds);
   }
+  // A definition of a master table with one nested detail, as a screen of
+  // a master and its list sends it.
+  static QString nestedDefinition(int ddId, const QString& table, const std::vector<TDefField>& fields,
+                                  const QString& detailName, const QString& detailTable,
+                                  const std::vector<TDefField>& detailFields) {
+    const QString master = definition(ddId, table, fields);
+    const QString detail = definition(ddId, detailTable, detailFields);
+    QString inner = detail.mid(detail.indexOf(QStringLiteral("<DSD")));
+    inner.chop(QStringLiteral("</DD>").size());
+    inner.replace(QStringLiteral("IDX=\"0\" DSName=\"DS\""), QStringLiteral("IDX=\"1\" DSName=\"%1\"").arg(detailName));
+    QString out = master;
+    out.replace(QStringLiteral("</FDS></DSD>"), QStringLiteral("</FDS><DSDS>%1</DSDS></DSD>").arg(inner));
+    return out;
+  }
+  // The delta of detail rows under one stored master row (given by its
+  // values): the master's columns, then the detail as its last column.
+  static TDelta nestedDelta(const std::vector<TDefField>& fields, const std::vector<QVariant>& masterValues,
+                            const QString& detailName, const std::vector<TDefField>& detailFields,
+                            std::vector<TDeltaRow> detailRows) {
+    TDelta delta;
+    delta.Columns = columns(fields);
+    TPacketColumn nested;
+    nested.Name = detailName;
+    nested.DataType = TFieldType::ftDataSet;
+    nested.Children = columns(detailFields);
+    delta.Columns.push_back(nested);
+    TDeltaRow master;
+    master.RowId = 1;
+    master.Status = TUpdateStatus::usUnmodified;
+    master.Old = masterValues;
+    master.Old.push_back(QVariant());
+    master.New.resize(master.Old.size());
+    master.Changed.assign(master.Old.size(), 0);
+    master.Details.push_back({int(fields.size()), std::move(detailRows)});
+    delta.Rows.push_back(std::move(master));
+    return delta;
+  }
   static std::vector<TPacketColumn> columns(const std::vector<TDefField>& fields) {
     std::vector<TPacketColumn> cols;
     for (const TDefField& f : fields) {

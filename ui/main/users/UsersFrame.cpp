@@ -25,6 +25,7 @@
 #include "ui/main/MainCommands.h"
 #include "ui/main/users/AccUserCopyDlg.h"
 #include "ui/main/users/UserFascFrame.h"
+#include "ui/main/users/UserListCDSFrames.h"
 
 #include <QApplication>
 
@@ -401,11 +402,68 @@ void TAccUsersFrame::DoCreate() {
   sep_Users->SetName(QStringLiteral("sep_Users"));
   sep_Users->SetStyle(tbsSeparator);
   sep_Users->SetParent(tb_Master);
-  btn_AccUserCopy = Create<TToolButton>(this);
-  btn_AccUserCopy->SetName(QStringLiteral("btn_AccUserCopy"));
-  btn_AccUserCopy->SetHint(u8("کپی امکانات از یک کاربر دیگر"));
-  btn_AccUserCopy->SetParent(tb_Master);
-  btn_AccUserCopy->OnClick = [this](TObject* s) { btn_AccUserCopyClick(s); };
+  TOrvaCltApp& a = app();
+  // The warehouses and centres serve inventory and sales, the event kinds
+  // payroll: each shown to a user who enters data there.
+  const bool stocks = a.IsSWFullUse(2) || a.IsSWFullUse(3);
+  btn_Stocks = addButton("btn_Stocks", "ارتباط کاربر با انبارها", [this](TObject* s) { btn_StocksClick(s); });
+  btn_Stocks->SetVisible(stocks);
+  btn_InvCenters = addButton("btn_InvCenters", "ارتباط کاربر با مراکز", [this](TObject* s) { btn_InvCentersClick(s); });
+  btn_InvCenters->SetVisible(stocks);
+  btn_WTransKinds = addButton("btn_WTransKinds", "ارتباط کاربر با انواع رخدادهای دستمزد",
+                              [this](TObject* s) { btn_WTransKindsClick(s); });
+  btn_WTransKinds->SetVisible(a.IsSWFullUse(4));
+  btn_Depts = addButton("btn_Depts", "ارتباط کاربر با بخشها", [this](TObject* s) { btn_DeptsClick(s); });
+  menu_Dept = Create<TPopupMenu>(this);
+  menu_Dept->SetName(QStringLiteral("menu_Dept"));
+  mi_UserDept = addItem(this, menu_Dept, "mi_UserDept", "ارتباط کاربر با بخشها", nullptr,
+                        [this](TObject* s) { mi_UserDeptClick(s); });
+  mi_UserDeptRO = addItem(this, menu_Dept, "mi_UserDeptRO", "ارتباط کاربر با بخشها (فقط برای اخذ گزارش)", nullptr,
+                          [this](TObject* s) { mi_UserDeptClick(s); });
+  btn_Depts->SetStyle(tbsDropDown);
+  btn_Depts->SetDropdownMenu(menu_Dept);
+  btn_AccUserCopy =
+      addButton("btn_AccUserCopy", "کپی امکانات از یک کاربر دیگر", [this](TObject* s) { btn_AccUserCopyClick(s); });
+}
+
+TToolButton* TAccUsersFrame::addButton(const char* name, const char* hint, std::function<void(TObject*)> click) {
+  auto* b = Create<TToolButton>(this);
+  b->SetName(col(name));
+  b->SetHint(u8(hint));
+  b->SetParent(tb_Master);
+  b->OnClick = std::move(click);
+  return b;
+}
+
+void TAccUsersFrame::openList(const char* question, const std::function<void(int userNum)>& show) {
+  if (!DynCDS->Active())
+    return;
+  if (DynCDS->State() == TDataSetState::dsInsert) {
+    if (ShowMessageDlg(u8(question), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+      return;
+    DynCDS->Post();
+  }
+  const int num = DynCDS->FieldByName(QStringLiteral("u_Num"))->AsInteger();
+  if (num <= 0)
+    return;
+  show(num);
+  app().UserChanged(num, DynCDS->FieldByName(QStringLiteral("u_IsGroup"))->AsBoolean());
+}
+
+void TAccUsersFrame::btn_StocksClick(TObject*) { openList(SUserStocksInsertQuestion, ShowUserStocks); }
+
+void TAccUsersFrame::btn_InvCentersClick(TObject*) { openList(SUserICsInsertQuestion, ShowUserInvCenters); }
+
+void TAccUsersFrame::btn_WTransKindsClick(TObject*) { openList(SUserWTRKsInsertQuestion, ShowUserWTransKinds); }
+
+void TAccUsersFrame::btn_DeptsClick(TObject*) {
+  if (menu_Dept)
+    menu_Dept->Popup(0, 0);
+}
+
+void TAccUsersFrame::mi_UserDeptClick(TObject* Sender) {
+  const bool reportOnly = Sender == mi_UserDeptRO;
+  openList(SUserDeptsInsertQuestion, [reportOnly](int num) { ShowUserDepts(num, reportOnly); });
 }
 
 void TAccUsersFrame::btn_AccUserCopyClick(TObject*) {
@@ -459,4 +517,5 @@ void RegisterUsersScreens() {
   users.FrameClass.Construct = []() -> TBaseCDSFrame* { return new TAccUsersFrame(nullptr, nullptr, nullptr); };
   users.HasDetail = true;
   TDefKindHandlers::Register(TDefDispatcher::FormDefs, UsersFormKind, std::move(users));
+  RegisterUserListKinds();
 }

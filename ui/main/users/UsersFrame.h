@@ -39,6 +39,16 @@ inline constexpr char SUserInsertHint[] = "افزودن كاربر جديد (Ins
 inline constexpr char SUserDeleteHint[] = "حذف كاربر تحت مكان نما (Ctrl+Del)";
 inline constexpr char SUserInsertItem[] = "تعريف كاربر جديد";
 inline constexpr char SUserCopyLineItem[] = "تعريف كاربر جديد با كپي از سطر قبلي";
+// Asked before a list of a row being inserted opens: the row is saved.
+inline constexpr char SUserStocksInsertQuestion[] =
+    "تعريف ارتباط با انبارها  در حين تعريف كاربر جديد، منجر به ثبت كاربر در سيستم خواهد شد.\rآيا تاييد ميكنيد؟";
+inline constexpr char SUserICsInsertQuestion[] =
+    "تعريف ارتباط با مراكز  در حين تعريف كاربر جديد، منجر به ثبت كاربر در سيستم خواهد شد.\rآيا تاييد ميكنيد؟";
+inline constexpr char SUserWTRKsInsertQuestion[] =
+    "تعريف ارتباط با انواع رخدادهاي دستمزد  در حين تعريف كاربر جديد، منجر به ثبت كاربر در سيستم خواهد "
+    "شد.\rآيا تاييد ميكنيد؟";
+inline constexpr char SUserDeptsInsertQuestion[] =
+    "تعريف ارتباط با بخشها  در حين تعريف كاربر جديد، منجر به ثبت كاربر در سيستم خواهد شد.\rآيا تاييد ميكنيد؟";
 
 // "u_SWCtrl%x": the level column of software kind `kind` (0..15).
 QString UserLevelColumn(int kind);
@@ -131,16 +141,31 @@ class TAccUsersFrame : public TUsersFrame {
   void BeforeDestruction() override;
   void DoCreate() override;
 
-  TToolButton *sep_Users = nullptr, *btn_AccUserCopy = nullptr;
+  TToolButton *sep_Users = nullptr, *btn_Stocks = nullptr, *btn_InvCenters = nullptr, *btn_WTransKinds = nullptr,
+              *btn_Depts = nullptr, *btn_AccUserCopy = nullptr;
+  TPopupMenu* menu_Dept = nullptr;
+  TMenuItem *mi_UserDept = nullptr, *mi_UserDeptRO = nullptr;
   // The copy's choices, kept between copies.
   std::unique_ptr<TAUCParams> CopyParams;
 
   // Another row's rights onto the current one (with more than one row).
   void btn_AccUserCopyClick(TObject* Sender);
+  // The current row's lists, modal; a row being inserted is saved first
+  // when the user agrees.
+  void btn_StocksClick(TObject* Sender);
+  void btn_InvCentersClick(TObject* Sender);
+  void btn_WTransKindsClick(TObject* Sender);
+  void btn_DeptsClick(TObject* Sender);
+  // Both department items; mi_UserDeptRO opens the report-only list.
+  void mi_UserDeptClick(TObject* Sender);
   // Facility 7; the open window comes forward, else a new one floats over
   // the main window. A facility above 0 is selected in the tree, a user
   // above 0 located in the list.
   static TAccUsersFrame* ShowUsersWindow(int facility, int userNum);
+
+ private:
+  TToolButton* addButton(const char* name, const char* hint, std::function<void(TObject*)> click);
+  void openList(const char* question, const std::function<void(int userNum)>& show);
 };
 
 // The main window's users item (`mi_Users`) and the users window's form
