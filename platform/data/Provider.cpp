@@ -256,7 +256,11 @@ void TProviderDataSet::EnsureFields(DbConnection& conn) {
     return;
   if (CommandText.trimmed().isEmpty())
     throw EAppServerError(QStringLiteral("Sys Error: TProviderDataSet.EnsureFields - %1 has no statement").arg(Name));
-  DbCommand cmd(conn, QStringLiteral("select * from (%1) q where 1 = 0").arg(CommandText));
+  // "limit 0", not "where 1 = 0": the limit stops before the statement runs,
+  // where PostgreSQL plans a false condition under row security as a scan
+  // that starts parallel workers (and the policies' InitPlans) only to find
+  // nothing.
+  DbCommand cmd(conn, QStringLiteral("select * from (%1) q limit 0").arg(CommandText));
   // Master-field parameters read as null: no row is wanted, only the columns.
   std::vector<std::pair<QString, QVariant>> none;
   if (master_)

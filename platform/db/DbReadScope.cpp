@@ -49,6 +49,10 @@ const char kPolicy[] = "vivur_read";
 const char kKeysFunction[] = "vivur_read_keys";
 // The scope row of a call that reads everything (no scope name has a "*").
 const char kEveryScope[] = "*";
+// PostgreSQL: the parents' integer keys a child's policy tests as bits of
+// one array (2^27 keys, 16 MB of words at most); others go through the keys
+// function.
+constexpr qint64 kKeyBitsSpan = qint64(1) << 27;
 // Deepest chain of parents a rule may name.
 constexpr int kMaxParentDepth = 8;
 
@@ -180,20 +184,47 @@ class RuleSql {
         .arg(QLatin1String(kScopeTable), pgKeyExpr(), scopes.join(QStringLiteral("', '")));
   }
 
-  // The keys of the parent's rows the caller reads. On PostgreSQL through
-  // the keys function when the key is an integer: a subquery over the parent
-  // would carry the InitPlans of the parent's own policy, and a subplan with
-  // InitPlans is not parallel-safe, which would keep every statement over the
-  // child (a million voucher lines) out of parallel workers. The function is
-  // planned apart, and each worker hashes the keys it returns once.
+  // The keys of the parent's rows the caller reads, as a subquery. On
+  // PostgreSQL through the keys function when the key is an integer: a
+  // subquery over the parent would carry the InitPlans of the parent's own
+  // policy, and a subplan with InitPlans is not parallel-safe, which would
+  // keep every statement over the child (a million voucher lines) out of
+  // parallel workers. The function is planned apart.
   QString parentKeys(const DbReadCondition& c) const {
     if (sqlite_)
       return QStringLiteral("SELECT %1 FROM temp.%2").arg(c.ParentKey, c.ParentTable);
-    const QString key = c.ParentTable.toLower() + QLatin1Char('.') + c.ParentKey.toLower();
-    if (!integerKeys_.contains(key))
+    if (!integerKey(c))
       return QStringLiteral("SELECT %1 FROM %2").arg(c.ParentKey, c.ParentTable);
     return QStringLiteral("SELECT k FROM %1('%2', '%3') k")
         .arg(QLatin1String(kKeysFunction), c.ParentTable.toLower(), c.ParentKey.toLower());
+  }
+
+  bool integerKey(const DbReadCondition& c) const {
+    return integerKeys_.contains(c.ParentTable.toLower() + QLatin1Char('.') + c.ParentKey.toLower());
+  }
+
+  // PostgreSQL, an integer key: whether the row's column holds a key of the
+  // parent's rows the caller reads. The keys from 0 to kKeyBitsSpan are
+  // bits of an array of 64-bit words (key k: bit k % 64 of word k / 64 + 1),
+  // which the statement's leader builds once, an InitPlan whose value the
+  // parallel workers receive: the parent is scanned once, under its own
+  // policy, not once in every worker through a function each worker plans
+  // anew, and each row tests one bit instead of probing a hash. A caller who
+  // reads the whole parent builds no words. A key outside the span is
+  // looked up through the keys function.
+  QString keyBitTest(const DbReadCondition& c) const {
+    const QString span = QString::number(kKeyBitsSpan);
+    const QString words = QStringLiteral(
+                              "(SELECT CASE WHEN %1 THEN NULL ELSE (WITH b AS MATERIALIZED (SELECT (%2 >> 6) AS w, "
+                              "bit_or(1::int8 << ((%2 & 63)::int4)) AS v FROM %3 WHERE %2 >= 0 AND %2 < %4 GROUP BY 1) "
+                              "SELECT array_agg(coalesce(b.v, 0) ORDER BY g.w) FROM generate_series(0, (SELECT max(w) "
+                              "FROM b)::int4) g(w) "
+                              "LEFT JOIN b ON b.w = g.w) END)")
+                              .arg(unconfined(c.ParentTable), c.ParentKey, c.ParentTable, span);
+    return QStringLiteral(
+               "CASE WHEN %1 >= 0 AND %1 < %2 THEN (%3[((%1 >> 6)::int4) + 1] & (1::int8 << ((%1 & 63)::int4))) <> 0 "
+               "WHEN %1 IS NOT NULL THEN %1 IN (%4) END")
+        .arg(c.Column, span, words, parentKeys(c));
   }
 
   QString one(const DbReadCondition& c) const {
@@ -219,6 +250,8 @@ class RuleSql {
         // A parent's key this row holds, or a naming row's value that is
         // this row's, of the parent as the caller reads it: its view, or the
         // table under its own policy.
+        if (!sqlite_ && integerKey(c))
+          return QStringLiteral("(%1 OR %2)").arg(unconfined(c.ParentTable), keyBitTest(c));
         return QStringLiteral("(%1 OR %2 IN (%3))").arg(unconfined(c.ParentTable), c.Column, parentKeys(c));
       }
     }

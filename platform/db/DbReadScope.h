@@ -12,11 +12,14 @@
 //   connection of its own) before the call and clears after it. The rows
 //   carry a random key drawn for the call, which the client connection
 //   holds as a session setting (so parallel workers read them too). A
-//   table confined through its parent reads the parent's keys through
-//   vivur_read_keys, a function with its caller's rights planned apart, so
-//   the parent's policy keeps its once-per-statement scope tests and the
-//   child's statements keep their parallel workers. The owner of the tables
-//   is not bound.
+//   table confined through its parent's integer key reads the keys of the
+//   parent's rows its caller may read as the bits of one array, which the
+//   statement builds once under the parent's own policy (an InitPlan, whose
+//   value parallel workers receive) and each row tests by one index; a key
+//   beyond the array's span is looked up through vivur_read_keys, a
+//   function with its caller's rights planned apart. So the child's
+//   statements keep their parallel workers and scan the parent once. The
+//   owner of the tables is not bound.
 // - SQLite: temp views with the protected tables' names shadow the tables
 //   (SQLite looks an unqualified name up in temp first) and apply the rule
 //   to the scope rows of a temp table. The authorizer refuses every read of
