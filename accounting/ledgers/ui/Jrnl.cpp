@@ -17,8 +17,8 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/Graphics.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ArtParams.h"
@@ -85,22 +85,22 @@ constexpr const char* kSearchFields[] = {"art_Desc", "acc_Name", "tr_Desc"};
 
 // ---- the definition modules ----
 
-#define VIVUR_JRNL_DD_DEFINE(Class, Global, DD, DSD, Res, ...)                                         \
-  VIVUR_DEFINE_CLASS(Class, TDataModule, CreatableFactory<Class>(), [](TClassBuilder<Class>& b) {       \
-    b.MemberField(#DD, &Class::DD);                                                                    \
-    b.MemberField(#DSD, &Class::DSD);                                                                  \
-    b.Method("DataModuleCreate", &Class::DataModuleCreate);                                            \
-  })                                                                                                   \
-  Class::Class(TComponent* owner) : TDataModule(owner) {                                               \
-    prepareModule(StaticClassInfo());                                                                  \
-    if (!Global)                                                                                       \
-      Global = this;                                                                                   \
-  }                                                                                                    \
-  Class::~Class() {                                                                                    \
-    if (Global == this)                                                                                \
-      Global = nullptr;                                                                                \
-  }                                                                                                    \
-  QStringList Class::DfmResources() const { return {DfmResourceText(QStringLiteral(Res))}; }          \
+#define VIVUR_JRNL_DD_DEFINE(Class, Global, DD, DSD, Res, ...)                                    \
+  VIVUR_DEFINE_CLASS(Class, TDataModule, CreatableFactory<Class>(), [](TClassBuilder<Class>& b) { \
+    b.MemberField(#DD, &Class::DD);                                                               \
+    b.MemberField(#DSD, &Class::DSD);                                                             \
+    b.Method("DataModuleCreate", &Class::DataModuleCreate);                                       \
+  })                                                                                              \
+  Class::Class(TComponent* owner) : TDataModule(owner) {                                          \
+    prepareModule(StaticClassInfo());                                                             \
+    if (!Global)                                                                                  \
+      Global = this;                                                                              \
+  }                                                                                               \
+  Class::~Class() {                                                                               \
+    if (Global == this)                                                                           \
+      Global = nullptr;                                                                           \
+  }                                                                                               \
+  QStringList Class::DfmResources() const { return {DfmResourceText(QStringLiteral(Res))}; }      \
   void Class::DataModuleCreate(TObject*) { expandJrnl(DD, DSD, {__VA_ARGS__}); }
 
 VIVUR_JRNL_DD_DEFINE(TArtJrnlDD_DM, ArtJrnlDD_DM, dd_ArtJrnl, dsd_ArtJrnl, ":/ledgersdd/TArtJrnlDD_DM.dfm",
@@ -199,18 +199,18 @@ void JrnlBuildQuery(TDataSetDef* def, int kind, const TJ_StatusRec& rec, TArtPar
     const QString acc = rolled ? QStringLiteral("acc_Code") : QStringLiteral("tr_AccKey");
     const QString join = rolled ? QStringLiteral("inner join _Accs on tr_AccKey = acc_Key ") : QString();
     const QString isCre = QStringLiteral("(case when tr_Deb > 0 then 0 else 1 end)");
-    def->TableSQL = QStringLiteral("(select %1, %2, %3 as oa_IsCre, sum(tr_Deb) as Deb, sum(tr_Cre) as Cre from %4 "
-                                   "inner join _Arts on tr_EffArtKey = art_Key %5%6group by %1, %2, %3) sq")
+    def->TableSQL = QStringLiteral(
+                        "(select %1, %2, %3 as oa_IsCre, sum(tr_Deb) as Deb, sum(tr_Cre) as Cre from %4 "
+                        "inner join _Arts on tr_EffArtKey = art_Key %5%6group by %1, %2, %3) sq")
                         .arg(g, acc, isCre, source, join,
                              artWhere.isEmpty() ? QString() : QStringLiteral("where ") + artWhere + QLatin1Char(' '));
     a->JoinExp = rolled ? underAccount(QStringLiteral("sq.acc_Code")) : QStringLiteral("tr_AccKey = a.acc_Key");
   }
   if (level > 0)
-    TOrvaVQParams::AddAndCondition(
-        where, prevLeaves ? QStringLiteral("((a.acc_Level = %1) or ((a.acc_Level < %1) and "
-                                           "(a.acc_ChildrenDigitCount = 0)))")
-                                .arg(level)
-                          : QStringLiteral("(a.acc_Level = %1)").arg(level));
+    TOrvaVQParams::AddAndCondition(where, prevLeaves ? QStringLiteral("((a.acc_Level = %1) or ((a.acc_Level < %1) and "
+                                                                      "(a.acc_ChildrenDigitCount = 0)))")
+                                                           .arg(level)
+                                                     : QStringLiteral("(a.acc_Level = %1)").arg(level));
   if (kind == jkLines)
     TOrvaVQParams::AddAndCondition(where, artWhere);
   // The order of the definition, made total so that pages never share or
@@ -222,11 +222,21 @@ void JrnlBuildQuery(TDataSetDef* def, int kind, const TJ_StatusRec& rec, TArtPar
   switch (kind) {
     case jkAggArt:
       order += QStringLiteral(", tr_EffArtKey");
-      used << "art_Date" << "art_OwnerSW" << "art_Num" << "art_NumInDept" << "tr_EffArtKey";
+      used << "art_Date"
+           << "art_OwnerSW"
+           << "art_Num"
+           << "art_NumInDept"
+           << "tr_EffArtKey";
       break;
     case jkLines:
       order += QStringLiteral(", tr_Key");
-      used << "art_Date" << "art_OwnerSW" << "art_Num" << "art_NumInDept" << "tr_Order" << "tr_Key" << "tr_EffArtKey";
+      used << "art_Date"
+           << "art_OwnerSW"
+           << "art_Num"
+           << "art_NumInDept"
+           << "tr_Order"
+           << "tr_Key"
+           << "tr_EffArtKey";
       break;
     default: break;
   }
@@ -275,9 +285,10 @@ TJrnlSums JrnlTotals(TOrvaCDS* through, TDataSetDef* def, int kind, const QStrin
 
 void JrnlOpeningCaptions(const TJ_StatusRec& rec, QString& name, QString& otherName) {
   if (rec.TillSumStDate != 0) {
-    name = FormatV(u("جمع عمليات از %s تا آغاز محدوده گزارش"), QString(QChar(RLMChar)) + SolarDateText(rec.TillSumStDate));
-    otherName = FormatV(QStringLiteral("Sum of transactions from %s till the start of report"),
-                        DateToStr(rec.TillSumStDate));
+    name =
+        FormatV(u("جمع عمليات از %s تا آغاز محدوده گزارش"), QString(QChar(RLMChar)) + SolarDateText(rec.TillSumStDate));
+    otherName =
+        FormatV(QStringLiteral("Sum of transactions from %s till the start of report"), DateToStr(rec.TillSumStDate));
   } else {
     name = u("جمع عمليات پيش از محدوده گزارش");
     otherName = QStringLiteral("Sum of transactions before start of report");
@@ -747,4 +758,6 @@ void ShowJrnl() {
   }
 }
 
-void RegisterJrnlCommands() { RegisterMainCommand(QStringLiteral("mi_Jrnl"), [] { ShowJrnl(); }); }
+void RegisterJrnlCommands() {
+  RegisterMainCommand(QStringLiteral("mi_Jrnl"), [] { ShowJrnl(); });
+}

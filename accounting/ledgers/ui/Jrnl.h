@@ -59,16 +59,16 @@ struct TJ_StatusRec {
 };
 
 // The three definition modules, one for each kind.
-#define VIVUR_JRNL_DD_MODULE(Class, DD, DSD)           \
-  class Class : public TDataModule {                   \
-    VIVUR_CLASS(Class)                                 \
-   public:                                             \
-    explicit Class(TComponent* owner);                 \
-    ~Class() override;                                 \
-    QStringList DfmResources() const override;         \
-    TDataDef* DD = nullptr;                            \
-    TDataSetDef* DSD = nullptr;                        \
-    void DataModuleCreate(TObject* Sender);            \
+#define VIVUR_JRNL_DD_MODULE(Class, DD, DSD)   \
+  class Class : public TDataModule {           \
+    VIVUR_CLASS(Class)                         \
+   public:                                     \
+    explicit Class(TComponent* owner);         \
+    ~Class() override;                         \
+    QStringList DfmResources() const override; \
+    TDataDef* DD = nullptr;                    \
+    TDataSetDef* DSD = nullptr;                \
+    void DataModuleCreate(TObject* Sender);    \
   };
 VIVUR_JRNL_DD_MODULE(TArtJrnlDD_DM, dd_ArtJrnl, dsd_ArtJrnl)
 VIVUR_JRNL_DD_MODULE(TDateJrnlDD_DM, dd_DateJrnl, dsd_DateJrnl)
@@ -114,8 +114,7 @@ class TJrnlParams : public TReportParams {
 
  private:
   std::unique_ptr<TArtParams> artParams_;
-  QString accountsText_, periodText_, kindsText_, statesText_, deptText_, breakdownText_, swDetailText_,
-      swSummaryText_;
+  QString accountsText_, periodText_, kindsText_, statesText_, deptText_, breakdownText_, swDetailText_, swSummaryText_;
   TDateTime startDate_ = 0, endDate_ = 0;
 };
 

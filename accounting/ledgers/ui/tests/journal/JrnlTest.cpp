@@ -100,7 +100,8 @@ class JrnlTest : public LedgerReportTest {
     for (ds->First(); !ds->Eof(); ds->Next()) {
       const int mark = ds->GetFieldInt(QStringLiteral("tr_AccKeyEx"));
       out.push_back({mark < 0 ? QString::number(mark) : ds->GetFieldStr(QStringLiteral("tr_AccCode")),
-                     ds->GetFieldCurr(QStringLiteral("bal_Deb")).raw(), ds->GetFieldCurr(QStringLiteral("bal_Cre")).raw()});
+                     ds->GetFieldCurr(QStringLiteral("bal_Deb")).raw(),
+                     ds->GetFieldCurr(QStringLiteral("bal_Cre")).raw()});
     }
     return out;
   }
@@ -146,9 +147,10 @@ TEST_P(JrnlTest, KindZeroSumsAVouchersLinesPerAccountWithDebitAndCreditApart) {
   std::set<std::tuple<int, int, int>> seen;
   TDynamicCDS* ds = frame->DynCDS.get();
   for (ds->First(); !ds->Eof(); ds->Next())
-    EXPECT_TRUE(seen.insert({ds->GetFieldInt(QStringLiteral("tr_EffArtKey")), ds->GetFieldInt(QStringLiteral("tr_AccKeyEx")),
-                             ds->GetFieldInt(QStringLiteral("oa_IsCre"))})
-                    .second);
+    EXPECT_TRUE(
+        seen.insert({ds->GetFieldInt(QStringLiteral("tr_EffArtKey")), ds->GetFieldInt(QStringLiteral("tr_AccKeyEx")),
+                     ds->GetFieldInt(QStringLiteral("oa_IsCre"))})
+            .second);
 }
 
 TEST_P(JrnlTest, LevelKindsRollTheAccountsUp) {
@@ -160,7 +162,9 @@ TEST_P(JrnlTest, LevelKindsRollTheAccountsUp) {
       // General accounts: 101 and 102 under 1, never under "1_".
       {jkAggArt, 1, {{"1", 50, 0}, {"2", 0, 50}, {"1", 70, 0}, {"1", 0, 70}, {"1", 25, 0}, {"2", 0, 25}}},
       {jkLines, 1, {{"1", 50, 0}, {"2", 0, 50}, {"1", 70, 0}, {"1", 0, 30}, {"1", 0, 40}, {"1", 25, 0}, {"2", 0, 25}}},
-      {jkLines, 0, {{"102", 50, 0}, {"2", 0, 50}, {"102", 70, 0}, {"101", 0, 30}, {"101", 0, 40}, {"101", 25, 0}, {"2", 0, 25}}},
+      {jkLines,
+       0,
+       {{"102", 50, 0}, {"2", 0, 50}, {"102", 70, 0}, {"101", 0, 30}, {"101", 0, 40}, {"101", 25, 0}, {"2", 0, 25}}},
   };
   for (const Case& c : cases) {
     open(c.kind, c.levelKind, 2);
@@ -171,7 +175,7 @@ TEST_P(JrnlTest, LevelKindsRollTheAccountsUp) {
 }
 
 TEST_P(JrnlTest, OpeningAndSummaryRowsFollowTheTillSumState) {
-  const std::vector<TJrnlRow> lines = {{"102", 50, 0}, {"2", 0, 50}, {"102", 70, 0},
+  const std::vector<TJrnlRow> lines = {{"102", 50, 0}, {"2", 0, 50},   {"102", 70, 0},
                                        {"101", 0, 70}, {"101", 25, 0}, {"2", 0, 25}};
   struct Case {
     int state;
@@ -217,7 +221,8 @@ TEST_P(JrnlTest, TheOpeningRowCarriesItsCaptions) {
   ds->First();
   EXPECT_EQ(ds->GetFieldInt(QStringLiteral("tr_AccKeyEx")), JrnlOpeningRow);
   EXPECT_TRUE(ds->GetFieldStr(QStringLiteral("tr_AccName")).startsWith(QString::fromUtf8("جمع عمليات از ")));
-  EXPECT_TRUE(ds->GetFieldStr(QStringLiteral("tr_AccOtherName")).startsWith(QStringLiteral("Sum of transactions from ")));
+  EXPECT_TRUE(
+      ds->GetFieldStr(QStringLiteral("tr_AccOtherName")).startsWith(QStringLiteral("Sum of transactions from ")));
 }
 
 TEST_P(JrnlTest, APagedJournalPutsTheOpeningOnTheFirstPageAndTheSummaryAfterTheLastRow) {
