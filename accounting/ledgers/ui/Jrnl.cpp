@@ -76,9 +76,6 @@ QVariant dateOrNull(TDateTime d) { return d == 0 ? QVariant() : QVariant(double(
 
 bool hasModifier(TShiftState shift) { return shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt)); }
 
-// The green of the summary rows ("clMoneyGreen").
-constexpr TColor kMoneyGreen = 0xC0DCC0;
-
 constexpr const char* kSearchFields[] = {"art_Desc", "acc_Name", "tr_Desc"};
 
 }  // namespace
@@ -433,7 +430,7 @@ void TJrnlCDSFrame::DoCreate() {
       if (kind == JrnlBlankRow)
         return;  // drawn empty
       if ((kind == JrnlOpeningRow || kind == JrnlInRangeRow) && !(state & (1u << gdFocused)))
-        grid->Canvas()->setBrush(ColorToQColor(kMoneyGreen));
+        grid->Canvas()->setBrush(ColorToQColor(JrnlSumRowColor));
       grid->DefaultDrawColumnCell(rect, col, column, state);
     };
     if (GetParams().Kind == jkLines) {
@@ -559,6 +556,14 @@ void TJrnlCDSFrame::WndProc(TMessage& message) {
     return;
   }
   TReportCDSFrame::WndProc(message);
+}
+
+void TJrnlCDSFrame::GridToExcelRow(bool& Export, TColor& Color) {
+  const int kind = currentInt("tr_AccKeyEx");
+  if (kind == JrnlBlankRow)
+    Export = false;
+  else if (kind == JrnlOpeningRow || kind == JrnlInRangeRow)
+    Color = JrnlSumRowColor;
 }
 
 void JrnlGetVData(TObject* Sender, TComponent* comp, TVirtualField* field, QVariant& value) {

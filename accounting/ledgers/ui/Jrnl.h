@@ -14,6 +14,7 @@
 
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/ui/Graphics.h"
 #include "ui/framework/ReportCDSFrame.h"
 #include "ui/framework/ReportDlg.h"
 
@@ -42,6 +43,8 @@ inline constexpr int FacJrnl = 220, FacJrnlPrint = 224;
 // The journal's rows that the client adds: the sum before the range, the
 // sum in the range and the blank row that balances the footers.
 inline constexpr int JrnlOpeningRow = -2, JrnlInRangeRow = -3, JrnlBlankRow = -4;
+// The colour of the sums' rows on screen and in the spreadsheet ("clMoneyGreen").
+inline constexpr TColor JrnlSumRowColor = 0xC0DCC0;
 
 enum TJrnlKind : int { jkAggArt = 0, jkAggDay = 1, jkLines = 2 };
 // The print and form-definition kind of a journal kind: 156, 157, 155.
@@ -143,6 +146,8 @@ class TJrnlCDSFrame : public TReportCDSFrame {
   void DoCreate() override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
   void WndProc(TMessage& message) override;
+  // The spreadsheet leaves the blank rows out and colours the sums.
+  void GridToExcelRow(bool& Export, TColor& Color) override;
 
   void DynCDSAfterOpen(TDataSet* DataSet);
   void DynCDSCalcFields(TDataSet* DataSet);

@@ -9,12 +9,23 @@
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "accounting/ledgers/ui/Jrnl.h"
 #include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/sheet/SheetCellRef.h"
+#include "platform/testkit/SheetCheck.h"
+#include "platform/ui/DB.h"
+#include "platform/ui/DesktopServices.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ArtParams.h"
+#include "ui/framework/GridToExcel.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <set>
 #include <tuple>
@@ -306,6 +317,51 @@ TEST_P(JrnlTest, TheDialogRefusesABadLevelAndAMissingForm) {
   EXPECT_EQ(back.TillSumStDate, EncodeDate(2024, 1, 1));
   EXPECT_EQ(kind, 2);
   dlg->Free();
+}
+
+TEST_P(JrnlTest, TheSpreadsheetLeavesTheBlankRowOutAndColoursTheSums) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  QStringList files;
+  SetExcelExportFolder(testkit::tempDir());
+  SetOpenUrlHook([&files](const QUrl& url) {
+    files << url.toLocalFile();
+    return true;
+  });
+  open(jkAggArt, 0, 1);
+  // A grid of the account's code and the amounts over the journal's rows.
+  auto* form = Create<TForm>(nullptr);
+  auto* src = Create<TDataSource>(form);
+  src->SetDataSet(frame->DynCDS.get());
+  auto* grid = Create<TZfdDBGrid>(form);
+  grid->SetParent(form);
+  grid->SetDataSetDef(frame->MainDSD);
+  for (const char* name : {"tr_AccCode", "bal_Deb", "bal_Cre"}) {
+    auto* c = static_cast<TZfdColumn*>(grid->Columns()->Add());
+    c->SetFieldName(QString::fromLatin1(name));
+    c->SetDefFieldDef(frame->MainDSD->FindField(QString::fromLatin1(name)));
+  }
+  grid->SetDataSource(src);
+  ExportGridToExcel(frame, grid);
+  form->Free();
+  SetOpenUrlHook(nullptr);
+  SetExcelExportFolder(QString());
+  ASSERT_EQ(files.size(), 1);
+  const QJsonObject book = sheettest::ReadWorkbook(files[0]);
+  ASSERT_FALSE(book.contains(QStringLiteral("error"))) << book[QStringLiteral("error")].toString().toStdString();
+  const QJsonObject cells = book[QStringLiteral("sheets")].toArray()[0].toObject()[QStringLiteral("cells")].toObject();
+  // Titles on row 2, then the six lines, the opening and the in-range
+  // row; the blank row is not written.
+  const QString green = QStringLiteral("C0DCC0");
+  auto fillOf = [&](int row) { return cells[SheetCellName(2, row)].toObject()[QStringLiteral("fill")].toString(); };
+  for (int r = 3; r <= 8; ++r)
+    EXPECT_NE(fillOf(r), green) << r;
+  EXPECT_EQ(fillOf(9), green);
+  EXPECT_EQ(fillOf(10), green);
+  int greenRows = 0;
+  for (auto it = cells.begin(); it != cells.end(); ++it)
+    if (it.key().startsWith(QLatin1Char('B')) && it.value().toObject()[QStringLiteral("fill")].toString() == green)
+      ++greenRows;
+  EXPECT_EQ(greenRows, 2);
 }
 
 VIVUR_CDSFRAME_ROADS(JrnlTest);
