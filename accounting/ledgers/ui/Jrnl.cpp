@@ -390,11 +390,19 @@ void TJrnlCDSFrame::ApplyParams() {
   // The sums are read again with the next first page.
   openingShown_ = closingShown_ = false;
   totals_ = opening_ = {};
-  sumsRead_ = false;
+  sumsRead_ = totalsRead_ = false;
+}
+
+TJrnlSums TJrnlCDSFrame::Totals() const {
+  if (!totalsRead_) {
+    totals_ = JrnlTotals(DynCDS.get(), MainDSD, GetParams().Kind, where_);
+    totalsRead_ = true;
+  }
+  return totals_;
 }
 
 TJrnlSums TJrnlCDSFrame::FooterSums() const {
-  TJrnlSums s = totals_;
+  TJrnlSums s = Totals();
   if (GetParams().Rec.TillSumState != 2) {
     s.Deb += opening_.Deb;
     s.Cre += opening_.Cre;
@@ -464,7 +472,6 @@ void TJrnlCDSFrame::DynCDSCalcFields(TDataSet* DataSet) {
 void TJrnlCDSFrame::DynCDSAfterOpen(TDataSet*) {
   TJrnlParams& p = GetParams();
   if (!sumsRead_) {
-    totals_ = JrnlTotals(DynCDS.get(), MainDSD, p.Kind, where_);
     if (p.Rec.TillSumState == 2 || !JrnlOpeningSums(DynCDS.get(), p.Rec, p.ArtParams(), opening_))
       opening_ = {};
     sumsRead_ = true;
@@ -510,10 +517,11 @@ void TJrnlCDSFrame::addSyntheticRows() {
     } else {
       // The blank row takes back the lines' totals, so that the column sums
       // are the opening plus the in-range row.
-      row(true, JrnlBlankRow, QString(), QString(), Currency() - totals_.Deb, Currency() - totals_.Cre);
+      const TJrnlSums totals = Totals();
+      row(true, JrnlBlankRow, QString(), QString(), Currency() - totals.Deb, Currency() - totals.Cre);
       row(true, JrnlOpeningRow, name, otherName, opening_.Deb, opening_.Cre);
       row(true, JrnlInRangeRow, u("جمع عمليات در محدوده گزارش"), QStringLiteral("Sum of transaction in report"),
-          totals_.Deb, totals_.Cre);
+          totals.Deb, totals.Cre);
       closingShown_ = true;
     }
   } catch (...) {

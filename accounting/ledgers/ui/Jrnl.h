@@ -133,9 +133,10 @@ class TJrnlCDSFrame : public TReportCDSFrame {
 
   // Rows a screen page holds.
   static constexpr int PageSize = 500;
-  // Totals of the journal's own rows, read from the server with each read
-  // of the first page (the rows the client adds are not among them).
-  TJrnlSums Totals() const { return totals_; }
+  // Totals of the journal's own rows (the rows the client adds are not
+  // among them), read from the server when first asked for after a new
+  // choice: the first page does not wait for an aggregate over every row.
+  TJrnlSums Totals() const;
   TJrnlSums OpeningSums() const { return opening_; }
   // The footers' sums: the totals plus the rows the client added, so that
   // they equal the opening plus the in-range sums in state 1.
@@ -158,7 +159,9 @@ class TJrnlCDSFrame : public TReportCDSFrame {
   int currentInt(const char* field) const;
   void addSyntheticRows();
   QString where_;
-  TJrnlSums totals_, opening_;
+  mutable bool totalsRead_ = false;
+  mutable TJrnlSums totals_;
+  TJrnlSums opening_;
   bool sumsRead_ = false, openingShown_ = false, closingShown_ = false;
   std::unique_ptr<TOrvaDragDBGridObject> dragSource_;
 };
