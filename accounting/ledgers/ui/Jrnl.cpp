@@ -377,6 +377,10 @@ void TJrnlCDSFrame::AfterConstruction() {
   DynCDS->AfterOpen = [this](TDataSet* ds) { DynCDSAfterOpen(ds); };
   // A journal page is a page of a list read to its end, not a cut list.
   DynCDS->NoTopRecWarning = true;
+  // The grouped kinds aggregate every line of the range on the server:
+  // twice the normal command time-out (percent).
+  if (MainDSD)
+    MainDSD->TimeOut = 200;
 }
 
 void TJrnlCDSFrame::ApplyParams() {
@@ -433,6 +437,8 @@ void TJrnlCDSFrame::DoCreate() {
     return;
   if (TZfdDBGrid* grid = GetMstGrid()) {
     grid->OnDblClick = [this](TObject* sender) { btn_ViewClick(sender); };
+    // The handler draws each cell itself: the blank row stays empty.
+    grid->SetDefaultDrawing(false);
     grid->OnDrawColumnCell = [this, grid](TObject*, const QRect& rect, int col, TColumn* column, TGridDrawState state) {
       const int kind = currentInt("tr_AccKeyEx");
       if (kind == JrnlBlankRow)

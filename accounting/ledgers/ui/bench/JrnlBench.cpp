@@ -29,8 +29,9 @@ constexpr int kWarmUps = 1, kRuns = 5;
 // side fall on the same account, so kind 0 sums them).
 void seed(DbConnection& c, TDateTime start) {
   c.execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
-  c.execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
-                           "values (1, '1', 1, 'general', 2)"));
+  c.execute(
+      QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
+                     "values (1, '1', 1, 'general', 2)"));
   for (int n = 1; n <= kAccounts; ++n)
     c.execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
                              "values (?, ?, 2, ?, 0)"),
@@ -55,15 +56,17 @@ void seed(DbConnection& c, TDateTime start) {
 
 // The first page of the journal as one grouped statement, read to its end.
 double bareAggregate(DbConnection& c, TDateTime start, TDateTime end) {
-  const QString sql = QStringLiteral(
-      "select top %1 art_Date, art_Num, a.acc_Code, a.acc_Name, sq.oa_IsCre, sum(sq.Deb) as bal_Deb, "
-      "sum(sq.Cre) as bal_Cre from (select tr_ArtKey, tr_AccKey, (case when tr_Deb > 0 then 0 else 1 end) as oa_IsCre, "
-      "sum(tr_Deb) as Deb, sum(tr_Cre) as Cre from _Transes inner join _Arts on tr_ArtKey = art_Key "
-      "where art_Date >= ? and art_Date <= ? group by tr_ArtKey, tr_AccKey, (case when tr_Deb > 0 then 0 else 1 "
-      "end)) sq inner join _Accs a on sq.tr_AccKey = a.acc_Key inner join _Arts on sq.tr_ArtKey = art_Key "
-      "group by art_Date, art_OwnerSW, art_Num, a.acc_Code, a.acc_Name, sq.oa_IsCre, sq.tr_ArtKey "
-      "order by art_Date, art_OwnerSW, art_Num, sq.oa_IsCre, a.acc_Code, sq.tr_ArtKey")
-                          .arg(TJrnlCDSFrame::PageSize);
+  const QString sql =
+      QStringLiteral(
+          "select top %1 art_Date, art_Num, a.acc_Code, a.acc_Name, sq.oa_IsCre, sum(sq.Deb) as bal_Deb, "
+          "sum(sq.Cre) as bal_Cre from (select tr_ArtKey, tr_AccKey, (case when tr_Deb > 0 then 0 else 1 end) as "
+          "oa_IsCre, "
+          "sum(tr_Deb) as Deb, sum(tr_Cre) as Cre from _Transes inner join _Arts on tr_ArtKey = art_Key "
+          "where art_Date >= ? and art_Date <= ? group by tr_ArtKey, tr_AccKey, (case when tr_Deb > 0 then 0 else 1 "
+          "end)) sq inner join _Accs a on sq.tr_AccKey = a.acc_Key inner join _Arts on sq.tr_ArtKey = art_Key "
+          "group by art_Date, art_OwnerSW, art_Num, a.acc_Code, a.acc_Name, sq.oa_IsCre, sq.tr_ArtKey "
+          "order by art_Date, art_OwnerSW, art_Num, sq.oa_IsCre, a.acc_Code, sq.tr_ArtKey")
+          .arg(TJrnlCDSFrame::PageSize);
   const auto t = std::chrono::steady_clock::now();
   auto rows = c.query(c.dialect().translate(sql), {DbValue::fromDateTime(start), DbValue::fromDateTime(end)});
   int n = 0;
@@ -134,10 +137,10 @@ int main(int argc, char** argv) {
       continue;
     const TFigures f = measure(*cfg, b);
     const QString name = DbTesting::backendName(b);
-    std::printf("%-10s journal kind 0, 1,000,000 lines: first page %8.2f ms  bare aggregate %8.2f ms  ratio %.2f "
-                "(goal <= 1.3) %s; rows shown %d\n",
-                qPrintable(name), f.Journal, f.Bare, f.Journal / f.Bare, f.Journal / f.Bare <= 1.3 ? "met" : "MISSED",
-                f.Shown);
+    std::printf(
+        "%-10s journal kind 0, 1,000,000 lines: first page %8.2f ms  bare aggregate %8.2f ms  ratio %.2f "
+        "(goal <= 1.3) %s; rows shown %d\n",
+        qPrintable(name), f.Journal, f.Bare, f.Journal / f.Bare, f.Journal / f.Bare <= 1.3 ? "met" : "MISSED", f.Shown);
   }
   TReportParams::MainWindow = nullptr;
   host->Free();
