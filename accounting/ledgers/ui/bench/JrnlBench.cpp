@@ -79,7 +79,7 @@ double bareAggregate(DbConnection& c, TDateTime start, TDateTime end) {
 }
 
 struct TFigures {
-  double Journal = 0, Bare = 0;
+  double Journal = 0, Bare = 0, Events = 0;
   int Shown = 0;
 };
 
@@ -94,7 +94,7 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   if (backend == DbBackend::PostgreSQL)
     c.execute(QStringLiteral("analyze"));
   bench.Login();
-  std::vector<double> journal, bare;
+  std::vector<double> journal, bare, counts;
   TFigures out;
   for (int i = 0; i < kWarmUps + kRuns; ++i) {
     auto t = std::chrono::steady_clock::now();
@@ -103,8 +103,12 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
     f->GetParams().Rec.TillSumState = 0;
     f->GetParams().ArtParams().SetupForSW(0, false, 15, 15, 0, true, start + 30, start + 365, 0, 0);
     f->RunReport(false, false);
-    QCoreApplication::processEvents();
+    // The page is in the grid; the events that follow run the row count
+    // the record panel asks for, timed apart.
     const double ms = MsSince(t);
+    t = std::chrono::steady_clock::now();
+    QCoreApplication::processEvents();
+    counts.push_back(MsSince(t));
     out.Shown = f->DynCDS->RecordCount();
     f->Free();
     const double b = bareAggregate(c, start + 30, start + 365);
@@ -115,6 +119,7 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   }
   out.Journal = Median(journal);
   out.Bare = Median(bare);
+  out.Events = Median(counts);
   return out;
 }
 
