@@ -146,6 +146,8 @@ int main(int argc, char** argv) {
         "%-10s journal kind 0, 1,000,000 lines: first page %8.2f ms  bare aggregate %8.2f ms  ratio %.2f "
         "(goal <= 1.3) %s; rows shown %d\n",
         qPrintable(name), f.Journal, f.Bare, f.Journal / f.Bare, f.Journal / f.Bare <= 1.3 ? "met" : "MISSED", f.Shown);
+    std::printf("%-10s then the events after the page (the row count): %8.2f ms (no goal)\n", qPrintable(name),
+                f.Events);
   }
   TReportParams::MainWindow = nullptr;
   host->Free();
