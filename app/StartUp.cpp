@@ -16,6 +16,7 @@
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
+#include "accounting/ledgers/ui/Jrnl.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/vouchers/ui/AccUpdateArtFrame.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
@@ -147,6 +148,7 @@ void RegisterProgramModules() {
   RegisterAccReportSettingsPages();
   RegisterMandatoryDetsSettingsPages();
   RegisterTransListDDModule();
+  RegisterJrnlDDModules();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -184,6 +186,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
                      [mainForm] { ShowDepts(mainForm, mainForm->MainFrame, 60, 1); });
   // The voucher summary: an open one comes forward.
   RegisterMainCommand(QStringLiteral("mi_TransList"), [] { ShowTransList(); });
+  // The journal.
+  RegisterJrnlCommands();
   // The calendar window and the date fields' picker.
   RegisterCalendarCommands(mainForm);
 }

@@ -176,16 +176,7 @@ void TTransMDRepParams::AssignParams(const TBaseTransMDRepParams& source) {
 
 // ---- the report frame ----
 
-VIVUR_DEFINE_CLASS(TTransMDRepCDSFrame, TBaseTransMDRepCDSFrame, nullptr, [](TClassBuilder<TTransMDRepCDSFrame>& b) {
-  b.Method("DynCDSAfterOpen", &TTransMDRepCDSFrame::DynCDSAfterOpen);
-  b.Method("LinesCalcFields", &TTransMDRepCDSFrame::LinesCalcFields);
-})
-
-namespace {
-
-// An amount sum as the server answers it: money, or whole ten-thousandths
-// as an integer or (a sum over PostgreSQL's bigint) a numeric.
-Currency rawAmount(const TField* f) {
+Currency ServerSumAmount(const TField* f) {
   if (!f || f->IsNull())
     return Currency();
   const TFieldType t = f->DataType();
@@ -196,6 +187,13 @@ Currency rawAmount(const TField* f) {
   const qint64 n = v.toString().toLongLong(&ok);
   return Currency::fromRaw(ok ? n : qint64(std::llround(v.toDouble())));
 }
+
+VIVUR_DEFINE_CLASS(TTransMDRepCDSFrame, TBaseTransMDRepCDSFrame, nullptr, [](TClassBuilder<TTransMDRepCDSFrame>& b) {
+  b.Method("DynCDSAfterOpen", &TTransMDRepCDSFrame::DynCDSAfterOpen);
+  b.Method("LinesCalcFields", &TTransMDRepCDSFrame::LinesCalcFields);
+})
+
+namespace {
 
 // The ":name" parameters of a text outside its quoted literals.
 QStringList paramNames(const QString& text) {
@@ -587,8 +585,8 @@ void TTransMDRepCDSFrame::readTotals() {
   DynCDS->ExecStaticSQL(sql, &sums, &params);
   sums.First();
   linesCount_ = sums.Eof() ? 0 : sums.Fields()[0]->AsInteger();
-  totalDeb_ = rawAmount(sums.Eof() ? nullptr : sums.Fields()[1]);
-  totalCre_ = rawAmount(sums.Eof() ? nullptr : sums.Fields()[2]);
+  totalDeb_ = ServerSumAmount(sums.Eof() ? nullptr : sums.Fields()[1]);
+  totalCre_ = ServerSumAmount(sums.Eof() ? nullptr : sums.Fields()[2]);
 }
 
 void TTransMDRepCDSFrame::readSumsBefore(int lines, Currency& deb, Currency& cre) {
@@ -607,8 +605,8 @@ void TTransMDRepCDSFrame::readSumsBefore(int lines, Currency& deb, Currency& cre
   sums.First();
   if (sums.Eof())
     return;
-  deb = rawAmount(sums.Fields()[0]);
-  cre = rawAmount(sums.Fields()[1]);
+  deb = ServerSumAmount(sums.Fields()[0]);
+  cre = ServerSumAmount(sums.Fields()[1]);
 }
 
 void TTransMDRepCDSFrame::DynCDSAfterOpen(TDataSet*) {

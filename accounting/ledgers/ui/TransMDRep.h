@@ -17,6 +17,11 @@ inline constexpr char SCurrConverted[] = "مبالغ ارزي به واحد \"%s
 inline constexpr char SCurrNotConverted[] = "مبالغ ارزي تبديل نشدهاند";
 inline constexpr char SNoCnvRate[] = "نرخ تبديل به واحد اصلي در صفحه نرخهاي ارز براي واحد پول %s درج نشده است.";
 
+// An amount sum as the server answers it: money, or whole ten-thousandths
+// as an integer or (a sum over PostgreSQL's bigint) a numeric.
+class TField;
+Currency ServerSumAmount(const TField* f);
+
 enum TTransMDRepContent2 : int { tmcMasterCaption = 120, tmcCurrNote = 150 };
 
 class TTransMDRepParams : public TBaseTransMDRepParams {

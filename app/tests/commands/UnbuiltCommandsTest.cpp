@@ -73,23 +73,23 @@ TEST_F(UnbuiltCommandsTest, AnUnbuiltCommandSaysSoInItsHint) {
   auto* accTree = dynamic_cast<TToolButton*>(form->FindComponent(QStringLiteral("btn_AccTree")));
   ASSERT_NE(accTree, nullptr);
   EXPECT_EQ(accTree->Hint(), QString::fromUtf8("درخت حسابها"));
-  auto* jrnl = dynamic_cast<TToolButton*>(form->FindComponent(QStringLiteral("btn_Jrnl")));
-  ASSERT_NE(jrnl, nullptr);
-  EXPECT_EQ(jrnl->Hint(), notBuilt("دفتر روزنامه"));
-  EXPECT_EQ(form->MenuItem(QStringLiteral("mi_Jrnl"))->Hint(), notBuilt("دفتر روزنامه"));
+  auto* payBill = dynamic_cast<TToolButton*>(form->FindComponent(QStringLiteral("btn_WPayBill")));
+  ASSERT_NE(payBill, nullptr);
+  EXPECT_EQ(payBill->Hint(), notBuilt("فيش حقوق"));
+  EXPECT_EQ(form->MenuItem(QStringLiteral("mi_WPayBill"))->Hint(), notBuilt("فيش حقوق"));
   EXPECT_EQ(form->MenuItem(QStringLiteral("mi_AccTree"))->Hint(), QString());
   // Chosen, the button names itself by its caption, not by its hint.
   TModalResponder* self = nullptr;
   TModalResponder r([&self](TCustomForm* f) { self->Message(f); });
   self = &r;
-  jrnl->Click();
+  payBill->Click();
   ProcessMessages();
-  EXPECT_EQ(r.Messages, QStringList{notBuilt("دفتر روزنامه")});
+  EXPECT_EQ(r.Messages, QStringList{notBuilt("فيش حقوق")});
   // A module registering later takes the message away at the next rebuild.
-  RegisterMainCommand(QStringLiteral("mi_Jrnl"), [] {});
+  RegisterMainCommand(QStringLiteral("mi_WPayBill"), [] {});
   form->RebuildMenus();
-  EXPECT_EQ(jrnl->Hint(), QString::fromUtf8("دفتر روزنامه"));
-  UnregisterMainCommand(QStringLiteral("mi_Jrnl"));
+  EXPECT_EQ(payBill->Hint(), QString::fromUtf8("فيش حقوق"));
+  UnregisterMainCommand(QStringLiteral("mi_WPayBill"));
 }
 
 TEST_F(UnbuiltCommandsTest, ASecondOpeningOfAReusedScreenBringsTheOpenOneForward) {
@@ -115,18 +115,18 @@ TEST_F(UnbuiltCommandsTest, ASecondOpeningOfAReusedScreenBringsTheOpenOneForward
 TEST_F(UnbuiltCommandsTest, AHandlerServingSeveralItemsPassesEachItemsKind) {
   logInLocally();
   std::vector<int> kinds;
-  RegisterKindBySender({"mi_SCustTrans", "mi_SGeoLocTrans", "mi_SMatSetBal", "mi_Jrnl"},
+  RegisterKindBySender({"mi_SCustTrans", "mi_SGeoLocTrans", "mi_SMatSetBal", "mi_WPayBill"},
                        [&kinds](int kind) { kinds.push_back(kind); });
   TModalResponder* self = nullptr;
   TModalResponder r([&self](TCustomForm* f) { self->Message(f); });
   self = &r;
-  for (const char* item : {"mi_SCustTrans", "mi_SGeoLocTrans", "mi_SMatSetBal", "mi_Jrnl"})
+  for (const char* item : {"mi_SCustTrans", "mi_SGeoLocTrans", "mi_SMatSetBal", "mi_WPayBill"})
     form->MenuItem(QString::fromLatin1(item))->Click();
   ProcessMessages();
-  // The journal's row names no kind: it ends silently.
+  // The pay slip's row names no kind: it ends silently.
   EXPECT_EQ(kinds, (std::vector<int>{1, 9, 10}));
   EXPECT_TRUE(r.Messages.isEmpty()) << r.Messages.join(' ').toStdString();
-  for (const char* item : {"mi_SCustTrans", "mi_SGeoLocTrans", "mi_SMatSetBal", "mi_Jrnl"})
+  for (const char* item : {"mi_SCustTrans", "mi_SGeoLocTrans", "mi_SMatSetBal", "mi_WPayBill"})
     UnregisterMainCommand(QString::fromLatin1(item));
 }
 

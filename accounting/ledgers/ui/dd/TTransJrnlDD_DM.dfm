@@ -1,0 +1,181 @@
+object TransJrnlDD_DM: TTransJrnlDD_DM
+  OnCreate = DataModuleCreate
+  object dsd_TransJrnl: TDataSetDef
+    DSName = 'TransJrnlDS'
+    TableName = '_Transes'
+    JoinTables = <
+      item
+        TableName = '_Accs ac'
+        JoinExp = 'tr_AccKey = ac.acc_Key'
+      end
+      item
+        TableName = '_Arts'
+        JoinExp = 'tr_EffArtKey = art_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_Accs a'
+        JoinExp = 'tr_AccKey = a.acc_Key'
+        AlwaysJoint = True
+      end
+      item
+        TableName = '_Depts'
+        JoinExp = 'art_Dept = dpt_Num'
+      end>
+    OrderByClause = 'art_Date, art_OwnerSW, art_Num, tr_Order'
+    XL_ColPrefixes.Strings = (
+      'tr_'
+      'art_'
+      'bal_')
+    Fields = <
+      item
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_ArtInTransBase'
+      end
+      item
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_TransBase'
+      end
+      item
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'dsd_TransOtherInf'
+      end
+      item
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'bal_Deb'
+        SQLExpr = 'tr_Deb'
+        AlwaysUsed = True
+        UnitRelation = urMainCurrBased
+        ProviderFlags = []
+        XL_ColName = 'bal_Deb'
+      end
+      item
+        DataType = dftCurrency
+        Kind = dfkData
+        FieldName = 'bal_Cre'
+        SQLExpr = 'tr_Cre'
+        AlwaysUsed = True
+        UnitRelation = urMainCurrBased
+        ProviderFlags = []
+        XL_ColName = 'bal_Cre'
+      end
+      item
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'tr_AccKeyEx'
+        SQLExpr = 'a.acc_Key'
+        JoinTableName = '_Accs a'
+        AlwaysUsed = True
+        ProviderFlags = []
+        XL_ColName = 'tr_AccKeyEx'
+      end
+      item
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'tr_AccCode'
+        SQLExpr = 'a.acc_Code'
+        JoinTableName = '_Accs a'
+        AlwaysUsed = True
+        ProviderFlags = []
+        XL_ColName = 'tr_AccCode'
+      end
+      item
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'tr_AccName'
+        SQLExpr = 'a.acc_Name'
+        JoinTableName = '_Accs a'
+        ProviderFlags = []
+        XL_ColName = 'tr_AccName'
+      end
+      item
+        DataType = dftCode
+        Size = 255
+        Kind = dfkData
+        FieldName = 'tr_AccOCode'
+        SQLExpr = 'a.acc_OCode'
+        JoinTableName = '_Accs a'
+        ProviderFlags = []
+        XL_ColName = 'tr_AccOCode'
+      end
+      item
+        DataType = dftWideString
+        Size = 255
+        Kind = dfkData
+        FieldName = 'tr_AccOtherName'
+        SQLExpr = 'a.acc_OtherName'
+        JoinTableName = '_Accs a'
+        ProviderFlags = []
+        XL_ColName = 'tr_AccOtherName'
+      end
+      item
+        DataType = dftInteger
+        Kind = dfkData
+        FieldName = 'AccGovFields'
+      end>
+  end
+  object dd_TransJrnl: TDataDef
+    Desc = 'دفتر روزنامه (بدون سرجمع)'
+    DescZpd = 'دفتر روزنامه (بدون سرجمع)'
+    _DataSetDef = dsd_TransJrnl
+    DDId = 131
+    XL_BaseLOName = 'OrvaJrnlList'
+    VirtualFields = <
+      item
+        Desc = 'حسابهاي محتواي گزارش (عملياتي، كل...)'
+        ContentId = 101
+        DataType = dftWideString
+      end
+      item
+        Desc = 'محدوده عمليات مالي گزارش'
+        ContentId = 102
+        DataType = dftWideString
+      end
+      item
+        Desc = 'تاریخ شروع محدوده عملیات'
+        ContentId = 135
+        DataType = dftDateTime
+      end
+      item
+        Desc = 'تاریخ خاتمه محدوده عملیات'
+        ContentId = 136
+        DataType = dftDateTime
+      end
+      item
+        Desc = 'انواع اسناد گزارش'
+        ContentId = 103
+        DataType = dftWideString
+      end
+      item
+        Desc = 'وضعيت اسناد گزارش'
+        ContentId = 104
+        DataType = dftWideString
+      end
+      item
+        Desc = 'بخش (شعبه) اسناد گزارش'
+        ContentId = 105
+        DataType = dftWideString
+      end
+      item
+        Desc = 'وضعيت رخدادهاي سرجمع'
+        ContentId = 107
+        DataType = dftWideString
+      end
+      item
+        Desc = 'وضعيت نرمافزارها'
+        ContentId = 108
+        DataType = dftWideString
+      end
+      item
+        Desc = 'خلاصه وضعيت نرمافزارها'
+        ContentId = 109
+        DataType = dftWideString
+      end>
+  end
+end
