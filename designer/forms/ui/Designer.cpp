@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <span>
 
 namespace {
@@ -907,8 +908,14 @@ void TBaseDesigner::DrawRubberBand(bool finish) {
     const QRect band = Normalised(BandRect);
     now = QRect(Form->MarkLayer()->mapFromGlobal(ClientToScreen(BandContainer, band.topLeft())), band.size());
   }
-  const QRect dirty = before.united(now).adjusted(-1, -1, 1, 1);
-  if (!dirty.isEmpty()) Form->MarkLayer()->update(dirty);
+  // Only along the edges of the band shown and the band to show: what lies
+  // inside a band is not painted again for every step of the mouse.
+  const auto edges = [](const QRect& r) {
+    return r.isEmpty() ? QRegion() : QRegion(r.adjusted(-1, -1, 1, 1)).subtracted(QRegion(r.adjusted(1, 1, -1, -1)));
+  };
+  const QRegion dirty = edges(before).united(edges(now));
+  if (!dirty.isEmpty())
+    Form->MarkLayer()->update(dirty);
 }
 
 // ---- grid
