@@ -23,7 +23,8 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPolygon>
+#include <QRegion>
+#include <span>
 
 namespace {
 
@@ -116,9 +117,24 @@ int TSelection::IndexOf(const TComponent* c) const {
   return -1;
 }
 
+void TSelection::Add(TComponent* c) {
+  items_.push_back(c);
+  controls_.push_back(dynamic_cast<TControl*>(c));
+}
+
 void TSelection::Remove(const TComponent* c) {
   const int i = IndexOf(c);
   if (i >= 0) Delete(i);
+}
+
+void TSelection::Delete(int i) {
+  items_.erase(items_.begin() + i);
+  controls_.erase(controls_.begin() + i);
+}
+
+void TSelection::Clear() {
+  items_.clear();
+  controls_.clear();
 }
 
 // ---- design rules of the controls
@@ -320,16 +336,28 @@ void TBaseDesigner::PaintGrid(TCanvas& canvas) {
   if (!Form || !canvas.Handle()) return;
   const int w = Form->ClientWidth(), h = Form->ClientHeight();
   const bool rtl = Form->UseRightToLeftReading();
-  QPolygon dots;
-  dots.reserve((w / GridStep.x() + 1) * (h / GridStep.y() + 1));
-  for (int i = 0; i <= w / GridStep.x(); ++i) {
+  // Only the dots of the area being painted: a small repaint of a large
+  // form stays small.
+  const QRect area = canvas.ClipRect();
+  int top = 0, bottom = h / GridStep.y();
+  while (top <= bottom && top * GridStep.y() < area.top())
+    ++top;
+  while (bottom >= top && bottom * GridStep.y() > area.bottom())
+    --bottom;
+  gridDots_.clear();
+  for (int i = 0; i <= w / GridStep.x() && top <= bottom; ++i) {
     const int x = rtl ? w - i * GridStep.x() - 1 : i * GridStep.x();
-    for (int j = 0; j <= h / GridStep.y(); ++j) dots << QPoint(x, j * GridStep.y());
+    if (x < area.left() || x > area.right())
+      continue;
+    for (int j = top; j <= bottom; ++j)
+      gridDots_.emplace_back(x, j * GridStep.y());
   }
+  if (gridDots_.empty())
+    return;
   QPainter* p = canvas.Handle();
   p->save();
   p->setPen(ColorToQColor(clWindowText));
-  p->drawPoints(dots);
+  p->drawPoints(gridDots_.data(), int(gridDots_.size()));
   p->restore();
 }
 
@@ -485,10 +513,12 @@ void TBaseDesigner::MouseRelease() {
   if (RubberBand) {
     const QRect band = BandRect;
     DrawRubberBand(true);
+    // The selection shows its marks as it is made.
     SelectInRect(band);
     RubberBand = false;
+  } else {
+    DrawSelection(true);
   }
-  DrawSelection(true);
   Sizing = false;
 }
 
@@ -565,26 +595,47 @@ void TBaseDesigner::ApplyDrag() {
   Modified();
 }
 
-void TBaseDesigner::HoldDistance(TControl* c, int& dx, int& dy) const {
+void TBaseDesigner::HoldDistance(TControl* c, int& dx, int& dy, TContainerSize& container) const {
   if (c->Left() + dx < 0) dx = -c->Left();
   if (c->Top() + dy < 0) dy = -c->Top();
   if (IsDesignForm(c) || !c->Parent()) return;
-  const int cw = c->Parent()->ClientWidth(), ch = c->Parent()->ClientHeight();
+  if (container.control != c->Parent()) {
+    container.control = c->Parent();
+    container.size = container.control->ClientRect().size();
+  }
+  const int cw = container.size.width(), ch = container.size.height();
   if (c->Left() + dx > cw - kKeepInside) dx = cw - c->Left() - kKeepInside;
   if (c->Top() + dy > ch - kKeepInside) dy = ch - c->Top() - kKeepInside;
 }
 
 void TBaseDesigner::MoveSelection(int dx, int dy) {
-  std::vector<TControl*> controls;
-  for (TComponent* c : Selection.List())
-    if (auto* ctl = dynamic_cast<TControl*>(c)) controls.push_back(ctl);
-  if (controls.empty()) return;
-  if (Selection.Count() == 1) {
-    TControl* c = controls.front();
-    while (c->Align() == alClient && !IsDesignForm(c) && c->Parent()) c = c->Parent();
-    controls = {c};
+  const std::vector<TControl*>& selected = Selection.Controls();
+  // One control moves whatever it fills: its client-aligned containers.
+  TControl* only = Selection.Count() == 1 ? selected.front() : nullptr;
+  while (only && only->Align() == alClient && !IsDesignForm(only) && only->Parent())
+    only = only->Parent();
+  const std::span<TControl* const> controls = only ? std::span<TControl* const>(&only, 1) : std::span(selected);
+  // One walk over the controls: the distance all of them can go, and the
+  // area each container's moving controls cover now.
+  std::vector<std::pair<QWidget*, QRect>> areas;
+  TContainerSize container;
+  bool any = false;
+  for (TControl* c : controls) {
+    if (!c)
+      continue;
+    any = true;
+    HoldDistance(c, dx, dy, container);
+    if (controls.size() == 1 || !c->WidgetReady() || !c->Widget()->parentWidget())
+      continue;
+    QWidget* parent = c->Widget()->parentWidget();
+    auto at = std::find_if(areas.begin(), areas.end(), [&](const auto& a) { return a.first == parent; });
+    if (at == areas.end())
+      areas.emplace_back(parent, c->Widget()->geometry());
+    else
+      at->second |= c->Widget()->geometry();
   }
-  for (TControl* c : controls) HoldDistance(c, dx, dy);
+  if (!any)
+    return;
   if (dx == 0 && dy == 0) {
     Modified();
     return;
@@ -593,29 +644,18 @@ void TBaseDesigner::MoveSelection(int dx, int dy) {
   // over the places they leave and take. Qt then takes each control's move
   // as already covered, where it would otherwise add every left strip to
   // one growing region and paint the controls against it.
-  if (controls.size() > 1) {
-    std::vector<std::pair<QWidget*, QRect>> areas;
-    for (TControl* c : controls) {
-      if (!c->WidgetReady() || !c->Widget()->parentWidget()) continue;
-      QWidget* parent = c->Widget()->parentWidget();
-      const QRect r = c->Widget()->geometry();
-      const QRect both = r.united(r.translated(dx, dy));
-      auto at = std::find_if(areas.begin(), areas.end(), [&](const auto& a) { return a.first == parent; });
-      if (at == areas.end())
-        areas.emplace_back(parent, both);
-      else
-        at->second |= both;
-    }
-    for (const auto& [parent, area] : areas) parent->update(area);
-  }
-  for (TControl* c : controls) c->SetBounds(c->Left() + dx, c->Top() + dy, c->Width(), c->Height());
+  for (const auto& [parent, area] : areas)
+    parent->update(area.united(area.translated(dx, dy)));
+  for (TControl* c : controls)
+    if (c)
+      c->SetBounds(c->Left() + dx, c->Top() + dy, c->Width(), c->Height());
   Modified();
 }
 
 void TBaseDesigner::SizeSelection(int dw, int dh) {
   bool any = false;
-  for (TComponent* x : Selection.List())
-    if (auto* c = dynamic_cast<TControl*>(x)) {
+  for (TControl* c : Selection.Controls())
+    if (c) {
       c->SetBounds(c->Left(), c->Top(), std::max(1, c->Width() + dw), std::max(1, c->Height() + dh));
       any = true;
     }
@@ -773,26 +813,25 @@ void TBaseDesigner::DrawSelection(bool show) {
   if (!show || n != 1)
     for (TGrabHandle* h : GrabHandles)
       if (h) h->hide();
-  auto* single = n == 1 ? dynamic_cast<TControl*>(Selection.First()) : nullptr;
+  TControl* single = n == 1 ? Selection.Controls().front() : nullptr;
+  nextMarks_.clear();
   if (show && single) {
-    SetMarks({});
+    CommitMarks();
     PlaceGrabHandles(single);
     return;
   }
-  std::vector<QRect> marks;
   if (show && n > 1) {
-    marks.reserve(size_t(n) * 4);
-    for (TComponent* x : Selection.List()) {
-      auto* c = dynamic_cast<TControl*>(x);
+    nextMarks_.reserve(size_t(n) * 4);
+    for (TControl* c : Selection.Controls()) {
       if (!c || !c->WidgetReady()) continue;
       const QPoint o = c->Widget()->mapTo(Form, QPoint());
       const int w = c->Width(), h = c->Height();
       for (const QPoint corner : {QPoint(0, 0), QPoint(w - kMarkSize, 0), QPoint(0, h - kMarkSize),
                                   QPoint(w - kMarkSize, h - kMarkSize)})
-        marks.emplace_back(o + corner, QSize(kMarkSize, kMarkSize));
+        nextMarks_.emplace_back(o + corner, QSize(kMarkSize, kMarkSize));
     }
   }
-  SetMarks(std::move(marks));
+  CommitMarks();
 }
 
 void TBaseDesigner::PostedDrawSelection(bool show) {
@@ -800,10 +839,13 @@ void TBaseDesigner::PostedDrawSelection(bool show) {
   DrawSelection(show);
 }
 
-void TBaseDesigner::SetMarks(std::vector<QRect> marks) {
-  if (marks == marks_) return;
-  QRect dirty = Bounding(marks_).united(Bounding(marks));
-  marks_ = std::move(marks);
+void TBaseDesigner::CommitMarks() {
+  if (nextMarks_ == marks_)
+    return;
+  const QRect dirty = Bounding(marks_).united(Bounding(nextMarks_));
+  // Swapped, not moved: neither list gives its room back, so redrawing
+  // the marks of a large selection allocates nothing.
+  marks_.swap(nextMarks_);
   if (!Form) return;
   if (!marks_.empty()) Form->RaiseLayers();
   if (!dirty.isEmpty()) Form->MarkLayer()->update(dirty);
@@ -834,7 +876,9 @@ void TBaseDesigner::PlaceGrabHandles(TControl* c) {
 void TBaseDesigner::PaintMarks(TCanvas& canvas) {
   QPainter* p = canvas.Handle();
   if (!p) return;
-  for (const QRect& r : marks_) p->fillRect(r, ColorToQColor(clGray));
+  const QBrush mark(ColorToQColor(clGray));
+  for (const QRect& r : marks_)
+    p->fillRect(r, mark);
   shownBand_ = QRect();
   if (!RubberBand || !BandContainer || BandRect == NoBand || !Form) return;
   const QRect band = Normalised(BandRect);
@@ -864,8 +908,14 @@ void TBaseDesigner::DrawRubberBand(bool finish) {
     const QRect band = Normalised(BandRect);
     now = QRect(Form->MarkLayer()->mapFromGlobal(ClientToScreen(BandContainer, band.topLeft())), band.size());
   }
-  const QRect dirty = before.united(now).adjusted(-1, -1, 1, 1);
-  if (!dirty.isEmpty()) Form->MarkLayer()->update(dirty);
+  // Only along the edges of the band shown and the band to show: what lies
+  // inside a band is not painted again for every step of the mouse.
+  const auto edges = [](const QRect& r) {
+    return r.isEmpty() ? QRegion() : QRegion(r.adjusted(-1, -1, 1, 1)).subtracted(QRegion(r.adjusted(1, 1, -1, -1)));
+  };
+  const QRegion dirty = edges(before).united(edges(now));
+  if (!dirty.isEmpty())
+    Form->MarkLayer()->update(dirty);
 }
 
 // ---- grid
@@ -1245,9 +1295,11 @@ bool TRAFDForm::event(QEvent* e) {
   return TForm::event(e);
 }
 
-void TRAFDForm::paintEvent(QPaintEvent*) {
+void TRAFDForm::paintEvent(QPaintEvent* e) {
   if (!Designer) return;
   QPainter p(this);
+  // The grid draws what lies in the clip.
+  p.setClipRect(e->rect());
   p.translate(ClientOffset());
   TCanvas canvas(&p);
   Designer->PaintGrid(canvas);

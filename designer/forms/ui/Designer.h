@@ -61,14 +61,18 @@ class TSelection {
   TComponent* First() const { return items_.empty() ? nullptr : items_.front(); }
   int IndexOf(const TComponent* c) const;
   bool Contains(const TComponent* c) const { return IndexOf(c) >= 0; }
-  void Add(TComponent* c) { items_.push_back(c); }
+  void Add(TComponent* c);
   void Remove(const TComponent* c);
-  void Delete(int i) { items_.erase(items_.begin() + i); }
-  void Clear() { items_.clear(); }
+  void Delete(int i);
+  void Clear();
   const std::vector<TComponent*>& List() const { return items_; }
+  // The items as controls, in the same order (null for a component that
+  // is no control): the selection's moves and marks walk these.
+  const std::vector<TControl*>& Controls() const { return controls_; }
 
  private:
   std::vector<TComponent*> items_;
+  std::vector<TControl*> controls_;
 };
 
 // A sizing handle: a black 5 x 5 window on the design form's window,
@@ -264,16 +268,23 @@ class TBaseDesigner : public TDesigner {
   void ContextMenuClick(TObject* sender);
 
  private:
-  void SetMarks(std::vector<QRect> marks);
+  // Shows nextMarks_ in place of the marks shown; both keep their room.
+  void CommitMarks();
   bool IsDesignForm(const TComponent* c) const;
+  // The client size of the container last asked for.
+  struct TContainerSize {
+    const TWinControl* control = nullptr;
+    QSize size;
+  };
   // The held distance for one control: inside its container.
-  void HoldDistance(TControl* c, int& dx, int& dy) const;
+  void HoldDistance(TControl* c, int& dx, int& dy, TContainerSize& container) const;
   bool captured_ = false;
   QEvent::Type claimedType_ = QEvent::None;
   QPoint claimedAt_;
   bool drawPending_ = false;
   bool deleting_ = false;
-  std::vector<QRect> marks_;
+  std::vector<QRect> marks_, nextMarks_;
+  std::vector<QPoint> gridDots_;
   QRect shownBand_;
 };
 
