@@ -109,7 +109,11 @@ void TBaseLedgerCalcer::BindFields() {
   fAmountNeg_ = f("tr_AmountNeg");
   fRemDebPos_ = f("tr_RemDebPos");
   fRemCrePos_ = f("tr_RemCrePos");
+  // Filled here only where it is a stored column; a calculated one is the
+  // dataset's own.
   fCalcNum_ = f("art_CalcNum");
+  if (fCalcNum_ && fCalcNum_->FieldKind != TFieldKind::fkData)
+    fCalcNum_ = nullptr;
   fFloatDeb_ = f("tr_FloatDeb");
   fFloatCre_ = f("tr_FloatCre");
 }
@@ -290,11 +294,13 @@ void TBaseLedgerCalcer::LoadOpening() {
 }
 
 void TBaseLedgerCalcer::CalcMaster() {
-  counter_ = 3;
-  openDeb_ = openCre_ = rangeDeb_ = rangeCre_ = Currency();
+  counter_ = 3 + LinesBefore;
+  openDeb_ = openCre_ = Currency();
+  rangeDeb_ = BeforeDeb;
+  rangeCre_ = BeforeCre;
   LoadOpening();
-  runDeb_ = OpeningMode == lomAtStart ? openDeb_ : Currency();
-  runCre_ = OpeningMode == lomAtStart ? openCre_ : Currency();
+  runDeb_ = (OpeningMode == lomAtStart ? openDeb_ : Currency()) + BeforeDeb;
+  runCre_ = (OpeningMode == lomAtStart ? openCre_ : Currency()) + BeforeCre;
   for (lines_->First(); !lines_->Eof();) {
     CalcLine();
     ++done_;
@@ -308,10 +314,10 @@ void TBaseLedgerCalcer::CalcMaster() {
   }
   if (openDeb_ == Currency() && openCre_ == Currency())
     return;
-  if (OpeningMode == lomAtStart) {
+  if (OpeningMode == lomAtStart && LinesBefore == 0) {
     appendRow(1, llkBeforeRange, openDeb_, openCre_, openDeb_, openCre_, caption_, captionEn_);
     appendRow(2, llkBalancing, Currency(), Currency(), openDeb_, openCre_, QString(), QString());
-  } else if (OpeningMode == lomAtEnd) {
+  } else if (OpeningMode == lomAtEnd && !LinesAfter) {
     const int n = counter_;
     const Currency zero;
     appendRow(n, llkBalancing, zero - rangeDeb_, zero - rangeCre_, rangeDeb_, rangeCre_, QString(), QString());

@@ -69,6 +69,12 @@ class TBaseLedgerCalcer {
   // The dataset whose definition the sums are read through (its provider
   // answers the lines' row source); none: the master dataset.
   TOrvaCDS* SumsDataSet = nullptr;
+  // A page of one master's lines: the lines before it with their sums, and
+  // whether more lines follow. The sum rows stand before the first line
+  // and after the last, on whichever page holds it.
+  int LinesBefore = 0;
+  Currency BeforeDeb, BeforeCre;
+  bool LinesAfter = false;
 
   // Finds the fields; a missing required one raises.
   virtual void BindFields();
