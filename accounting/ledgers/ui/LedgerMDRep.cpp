@@ -305,7 +305,10 @@ void TLedgerMDRepCDSFrame::CalcLines(TOrvaCDS* lines, int linesBefore) {
   if (Paged) {
     c->LinesBefore = linesBefore;
     readSumsBefore(linesBefore, c->BeforeDeb, c->BeforeCre);
-    c->LinesAfter = linesBefore + lines->RecordCount() < LinesCount();
+    // Only the rows after the last line need to know it; a short page is
+    // the last, and only a full one asks the master's count.
+    c->LinesAfter = LedgerParams().TillSumState == lomAtEnd && lines->RecordCount() >= LinesPageSize &&
+                    linesBefore + lines->RecordCount() < LinesCount();
   }
   TZfdDBGrid* grid = GetDetGrid();
   if (grid)
