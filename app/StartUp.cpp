@@ -5,8 +5,8 @@
 #include "accounting/accounts/ui/AccGovPatsCDSFrame.h"
 #include "accounting/accounts/ui/AccSetListCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
-#include "accounting/accounts/ui/CodeSetCDSFrames.h"
 #include "accounting/accounts/ui/AccountsModules.h"
+#include "accounting/accounts/ui/CodeSetCDSFrames.h"
 #include "accounting/accounts/ui/DetAuxCDSFrame.h"
 #include "accounting/accounts/ui/DetListCDSFrame.h"
 #include "accounting/accounts/ui/DetTreeCDSFrame.h"
@@ -17,6 +17,8 @@
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/Jrnl.h"
+#include "accounting/ledgers/ui/LedgerDD_DM.h"
+#include "accounting/ledgers/ui/LedgerMDRep.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/vouchers/ui/AccUpdateArtFrame.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
@@ -145,6 +147,7 @@ void RegisterProgramModules() {
   RegisterVouchersDDModules();
   RegisterSheetArtModules();
   RegisterLedgersDDModules();
+  RegisterLedgerDDModules();
   RegisterAccReportSettingsPages();
   RegisterMandatoryDetsSettingsPages();
   RegisterTransListDDModule();
@@ -165,6 +168,7 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterAccArtEditor();
   RegisterArtListCommands();
   RegisterAccTransReports();
+  RegisterLedgerReports();
   RegisterMainCommand(QStringLiteral("mi_AccList"), [] { ShowAccList(); });
   RegisterMainCommand(QStringLiteral("mi_DetList"), [] { ShowDetList(); });
   RegisterMainCommand(QStringLiteral("mi_AccInfo"), [mainForm] { ShowAccInfoOfActive(mainForm); });

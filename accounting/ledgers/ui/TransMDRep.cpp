@@ -332,8 +332,7 @@ void TTransMDRepCDSFrame::DoCreate() {
   TBaseTransMDRepCDSFrame::DoCreate();
   if (DesignInstance)
     return;
-  if (TZfdDBGrid* grid = GetDetGrid())
-    dragSource_ = std::make_unique<TOrvaDragDBGridObject>(101, grid, -1, this);
+  SetLinesDrag(true);
   if (btn_DetNext)
     btn_DetNext->OnClick = [this](TObject*) { StepLine(true); };
   if (btn_DetPrev)
@@ -342,6 +341,18 @@ void TTransMDRepCDSFrame::DoCreate() {
     btn_DetLast->OnClick = [this](TObject*) { GotoLineEnd(true); };
   if (btn_DetFirst)
     btn_DetFirst->OnClick = [this](TObject*) { GotoLineEnd(false); };
+}
+
+void TTransMDRepCDSFrame::SetLinesDrag(bool on) {
+  TZfdDBGrid* grid = GetDetGrid();
+  if (grid && dragSource_) {
+    // The grid's events call the drag object: unhooked before it goes.
+    grid->OnMouseMove = nullptr;
+    grid->OnStartDrag = nullptr;
+  }
+  dragSource_.reset();
+  if (grid && on)
+    dragSource_ = std::make_unique<TOrvaDragDBGridObject>(101, grid, -1, this);
 }
 
 void TTransMDRepCDSFrame::StepLine(bool forward) {
@@ -370,7 +381,8 @@ void TTransMDRepCDSFrame::ApplyParams() {
   // A total order, so that a page and the sums before it agree on which
   // lines come first.
   QString order = linesDef()->OrderByClause;
-  AddOrderByField(order, QStringLiteral("tr_Key"), false);
+  if (Paged)
+    AddOrderByField(order, QStringLiteral("tr_Key"), false);
   linesDef()->OrderByClause = order;
   linesPage_ = 1;
   setWindow();
@@ -378,11 +390,13 @@ void TTransMDRepCDSFrame::ApplyParams() {
 
 void TTransMDRepCDSFrame::setWindow() {
   TDataSetDef* d = linesDef();
-  d->TopRecCount = LinesPageSize;
-  d->SkipRecCount = (linesPage_ - 1) * LinesPageSize;
+  d->TopRecCount = Paged ? LinesPageSize : 0;
+  d->SkipRecCount = Paged ? (linesPage_ - 1) * LinesPageSize : 0;
 }
 
 int TTransMDRepCDSFrame::LinesPageCount() const {
+  if (!Paged)
+    return 1;
   const int count = LinesCount();
   return LinesPageSize > 0 && count > 0 ? (count + LinesPageSize - 1) / LinesPageSize : 1;
 }
@@ -493,7 +507,7 @@ void TTransMDRepCDSFrame::setVoucherWindow(int vouchers) {
 
 template <typename Read>
 void TTransMDRepCDSFrame::readThroughWindow(Read read) {
-  if (DesignInstance || !linesDef()) {
+  if (DesignInstance || !linesDef() || !Paged) {
     read(0);
     return;
   }
@@ -623,14 +637,18 @@ void TTransMDRepCDSFrame::DynCDSAfterOpen(TDataSet*) {
     return;
   // A window that ends before the page does is widened and the page read
   // again; the master's count tells a short window from the master's end.
-  const int skip = (linesPage_ - 1) * LinesPageSize;
+  const int skip = Paged ? (linesPage_ - 1) * LinesPageSize : 0;
   if (windowApplied_ && lines->RecordCount() < LinesPageSize && LinesCount() > skip + lines->RecordCount()) {
     windowShortBy_ = lines->RecordCount();
     return;
   }
+  CalcLines(lines, skip);
+}
+
+void TTransMDRepCDSFrame::CalcLines(TOrvaCDS* lines, int linesBefore) {
   TAccCltApp* app = AccCltApp();
   TTransMDCalcer calc(DynCDS.get(), lines, WaitForm, &GetParams().CnvCurrList, app ? app->GetMainCurrFracCount() : 0);
-  readSumsBefore((linesPage_ - 1) * LinesPageSize, calc.StartDeb, calc.StartCre);
+  readSumsBefore(linesBefore, calc.StartDeb, calc.StartCre);
   calc.Calculate();
 }
 

@@ -79,6 +79,9 @@ class TTransMDRepCDSFrame : public TBaseTransMDRepCDSFrame {
 
   // Lines a page holds on screen.
   int LinesPageSize = 500;
+  // False: the master's lines are read whole (rows that are groups of
+  // lines cannot be paged by the count of lines).
+  bool Paged = true;
   // 1-based page of the lines shown, and their number over the master.
   int LinesPage() const { return linesPage_; }
   int LinesPageCount() const;
@@ -107,6 +110,15 @@ class TTransMDRepCDSFrame : public TBaseTransMDRepCDSFrame {
   void OpenData() override;
   void RefreshData(bool closeOnFail) override;
 
+ protected:
+  // The running columns of the lines read, linesBefore lines of the master
+  // coming before them.
+  virtual void CalcLines(TOrvaCDS* lines, int linesBefore);
+  // Whether the lines' rows can be dragged onto a voucher (kind 101).
+  void SetLinesDrag(bool on);
+  // The debit and credit sums of the master's first lines, in order.
+  void readSumsBefore(int lines, Currency& deb, Currency& cre);
+
  private:
   // The lines' statement parts over where, with the master's values as
   // parameters.
@@ -114,7 +126,6 @@ class TTransMDRepCDSFrame : public TBaseTransMDRepCDSFrame {
   QString linesOrder() const;
   void readTotals();
   void readTotalsOnce() const;
-  void readSumsBefore(int lines, Currency& deb, Currency& cre);
   void setWindow();
   int linesPage_ = 1;
   // Read on demand; stale after each read of the master.

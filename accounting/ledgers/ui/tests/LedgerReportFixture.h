@@ -6,6 +6,7 @@
 #pragma once
 
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
+#include "accounting/ledgers/ui/LedgerDD_DM.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/OrvaCDS.h"
@@ -54,6 +55,7 @@ class LedgerReportTest : public BooksTest {
   static void SetUpTestSuite() {
     RegisterVouchersDDModules();
     RegisterLedgersDDModules();
+    RegisterLedgerDDModules();
     CreateDDModules(nullptr);
   }
   void SetUp() override {

@@ -1,0 +1,183 @@
+// The calculators of the ledgers (books): after a ledger's masters and
+// lines are read, a calculator finds each master's sum of the operations
+// before the report range, fills the running columns of every line and adds
+// the computed rows that carry that sum. Computed rows are told by
+// tr_LineKind: -2 the sum before the range, -3 the sum within it, -4 a row
+// that shows nothing and only keeps the footers' sums right.
+//
+//   TAccLedgerCalcer c(wait, lines, master, art, tillSumStDate, tillSumState, levelMode != 0);
+//   c.Run();
+//   lines->SetIndexFieldNames("tr_SortOrder");
+//
+// The sums before the range are read through the report's dataset, with one statement per run when the
+// run has several masters (a print), grouped by master, else with one
+// statement for the master. Codes and dates go into the statements as
+// parameters or quoted literals; a code prefix is a range over the code, so
+// that the code's index serves it. User-interface thread only.
+#pragma once
+
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/DateTime.h"
+
+#include <QString>
+#include <QVariant>
+#include <map>
+#include <memory>
+#include <utility>
+
+class TArtParams;
+class TClientDataSet;
+class TDataSet;
+class TOrvaCDS;
+class TField;
+class TWaitForm;
+
+// Row kinds of the computed rows.
+enum TLedgerLineKind : int { llkOperation = 0, llkBeforeRange = -2, llkInRange = -3, llkBalancing = -4 };
+
+// Where the sum before the range goes.
+enum TLedgerOpeningMode : int { lomAtStart = 0, lomAtEnd = 1, lomNone = 2 };
+
+inline constexpr char SLedgerBeforeRange[] = "جمع عمليات پيش از محدوده گزارش";
+inline constexpr char SLedgerBeforeRangeEn[] = "Sum of transactions before start of report";
+inline constexpr char SLedgerFromDate[] = "جمع عمليات از %s تا آغاز محدوده گزارش";
+inline constexpr char SLedgerFromDateEn[] = "Sum of transactions from %s till the start of report";
+inline constexpr char SLedgerInRange[] = "جمع عمليات در محدوده گزارش";
+inline constexpr char SLedgerInRangeEn[] = "Sum of transaction in report";
+
+// The caption of a summing period kind (its low seven bits) of the brief
+// and date ledgers; dayCount names the days of kinds above 7.
+QString GetPeriodKindCaption(int kind, int dayCount);
+
+// "column starts with the code" as a range over the column, for the code
+// bound to the parameters added: exact whatever the code holds ("%", "_"),
+// and served by an index on the column.
+QString CodePrefixRange(const QString& column, const QString& code, QVariantList& params);
+// The same against another column (a master's code in a grouped statement).
+QString CodePrefixOfColumn(const QString& column, const QString& codeColumn);
+
+class TBaseLedgerCalcer {
+ public:
+  TBaseLedgerCalcer(TWaitForm* wait, TDataSet* lines, TDataSet* master, const TArtParams& artParams,
+                    TDateTime startDate, int openingMode);
+  virtual ~TBaseLedgerCalcer();
+  TBaseLedgerCalcer(const TBaseLedgerCalcer&) = delete;
+  TBaseLedgerCalcer& operator=(const TBaseLedgerCalcer&) = delete;
+
+  int OpeningMode;
+  TDateTime StartDate;
+  // The dataset whose definition the sums are read through (its provider
+  // answers the lines' row source); none: the master dataset.
+  TOrvaCDS* SumsDataSet = nullptr;
+  // A page of one master's lines: the lines before it with their sums, and
+  // whether more lines follow. The sum rows stand before the first line
+  // and after the last, on whichever page holds it.
+  int LinesBefore = 0;
+  Currency BeforeDeb, BeforeCre;
+  bool LinesAfter = false;
+
+  // Finds the fields; a missing required one raises.
+  virtual void BindFields();
+  // The current master's statement without its "select", ending in its
+  // WHERE; values as positional parameters. Empty: no sum before the range.
+  virtual void OpeningSumSQL(QString& sql, QVariantList& params);
+
+  void Run();
+  void CalcMaster();
+  void LoadOpening();
+  void CalcLine();
+
+  // The current master's sums before the range, as LoadOpening read them.
+  Currency OpeningDeb() const { return openDeb_; }
+  Currency OpeningCre() const { return openCre_; }
+  // Statements Run sent for the sums before the range.
+  int OpeningStatements() const { return statements_; }
+
+ protected:
+  // The statement of every master of the run at once: the master's key
+  // first, then the two sums, ending in its WHERE; groupBy: the master's
+  // key expression; keysList: the masters' keys ("1, 2, 3"). Empty: the
+  // calculator reads master by master.
+  virtual void GroupedOpeningSumSQL(const QString& keysList, QString& sql, QString& groupBy);
+  // The current master's key in the grouped answer.
+  virtual int MasterKey() const { return 0; }
+  // The row source and voucher join every statement begins with.
+  QString sumsFrom() const;
+  // The start date and the before-range voucher conditions; false when the
+  // range has no time before it.
+  bool addOpeningConditions(QString& sql) const;
+
+  TWaitForm* wait_;
+  TDataSet* lines_;
+  TDataSet* master_;
+  std::unique_ptr<TArtParams> art_;
+
+ private:
+  void appendRow(int sort, int kind, Currency deb, Currency cre, Currency runDeb, Currency runCre, const QString& desc,
+                 const QString& otherDesc);
+  void execSums(const QString& sql, const QVariantList& values, TClientDataSet& target);
+  void readSums(const QString& sql, const QVariantList& params, Currency& deb, Currency& cre);
+  void loadGroupedOpenings();
+  static void setCurr(TField* f, Currency v);
+
+  TField *fSort_ = nullptr, *fDeb_ = nullptr, *fCre_ = nullptr, *fKind_ = nullptr, *fNum_ = nullptr;
+  TField *fRepOrder_ = nullptr, *fDesc_ = nullptr, *fOtherDesc_ = nullptr, *fAmount_ = nullptr, *fAmountNeg_ = nullptr,
+         *fRemDebPos_ = nullptr, *fRemCrePos_ = nullptr, *fCalcNum_ = nullptr, *fFloatDeb_ = nullptr,
+         *fFloatCre_ = nullptr;
+  Currency openDeb_, openCre_, rangeDeb_, rangeCre_, runDeb_, runCre_;
+  int counter_ = 3;
+  QString caption_, captionEn_;
+  int total_ = 0, done_ = 0;
+  int statements_ = 0;
+  bool grouped_ = false;
+  std::map<int, std::pair<Currency, Currency>> openings_;
+};
+
+class TAccLedgerCalcer : public TBaseLedgerCalcer {
+ public:
+  TAccLedgerCalcer(TWaitForm* wait, TDataSet* lines, TDataSet* master, const TArtParams& artParams, TDateTime startDate,
+                   int openingMode, bool groupMaster);
+  bool GroupMaster;
+  void BindFields() override;
+  void OpeningSumSQL(QString& sql, QVariantList& params) override;
+
+ protected:
+  void GroupedOpeningSumSQL(const QString& keysList, QString& sql, QString& groupBy) override;
+  int MasterKey() const override;
+
+ private:
+  TField *fKey_ = nullptr, *fCode_ = nullptr;
+};
+
+class TDetLedgerCalcer : public TBaseLedgerCalcer {
+ public:
+  TDetLedgerCalcer(TWaitForm* wait, TDataSet* lines, TDataSet* master, const TArtParams& artParams, TDateTime startDate,
+                   int openingMode, bool groupMaster);
+  bool GroupMaster;
+  void BindFields() override;
+  void OpeningSumSQL(QString& sql, QVariantList& params) override;
+
+ protected:
+  void GroupedOpeningSumSQL(const QString& keysList, QString& sql, QString& groupBy) override;
+  int MasterKey() const override;
+
+ private:
+  // The joins and the condition binding a line to a master whose key and
+  // code are the two expressions.
+  void detParts(QString& joins, QString& cond, const QString& keyExpr, const QString& codeExpr,
+                QVariantList* params) const;
+  TField *fKey_ = nullptr, *fCode_ = nullptr;
+};
+
+// Receipt and payment entities: an account with up to five detail codes;
+// each master's sum is read by itself.
+class TCFCAPLedgerCalcer : public TBaseLedgerCalcer {
+ public:
+  using TBaseLedgerCalcer::TBaseLedgerCalcer;
+  void BindFields() override;
+  void OpeningSumSQL(QString& sql, QVariantList& params) override;
+
+ private:
+  TField *fKey_ = nullptr, *fCode_ = nullptr, *fAccCode_ = nullptr;
+  TField* fDetCodes_[5] = {};
+};

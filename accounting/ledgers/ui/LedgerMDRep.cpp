@@ -1,0 +1,388 @@
+#include "accounting/ledgers/ui/LedgerMDRep.h"
+
+#include "accounting/accounts/ui/SelectByName.h"
+#include "accounting/accounts/ui/SelectByTree.h"
+#include "accounting/ledgers/ui/AccTransMDRepDlg.h"
+#include "accounting/ledgers/ui/LedgerDD_DM.h"
+#include "client/Settings.h"
+#include "client/ui/AccCltApp.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/DBGrids.h"
+#include "ui/framework/ArtParams.h"
+#include "ui/framework/ChildFrame.h"
+#include "ui/framework/FilterDef.h"
+#include "ui/framework/MstParams.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/main/MainCommands.h"
+
+#include <QPainter>
+
+VIVUR_DEFINE_CLASS(TLedgerMDRepCDSFrame, TTransMDRepCDSFrame, nullptr, [](TClassBuilder<TLedgerMDRepCDSFrame>& b) {
+  b.Method("LinesDrawColumnCell", &TLedgerMDRepCDSFrame::LinesDrawColumnCell);
+})
+
+namespace {
+
+constexpr int AccFilterGroup = 1, DetFilterGroup = 2;
+constexpr int AccLedgerImage = 28, DetLedgerImage = 42;
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+TAccCltApp& app() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(QStringLiteral("Sys Error: the ledgers need the application object"));
+  return *a;
+}
+
+int settingsLedgerKind() {
+  TAccCltApp* a = AccCltApp();
+  return a && a->GetSettings() && a->GetSettings()->LedgerKind == 1 ? 1 : 0;
+}
+
+int formKind(bool detail, int ledgerKind) {
+  return detail ? (ledgerKind == 1 ? DetArtLedgerKind : DetLedgerKind)
+                : (ledgerKind == 1 ? AccArtLedgerKind : AccLedgerKind);
+}
+
+void setAlwaysJoint(TDataSetDef* def, const QString& table, bool on) {
+  if (TDSDJoinTable* j = def->FindJoinTable(table))
+    j->AlwaysJoint = on;
+}
+
+int currentInt(TDataSet* ds, const char* name) {
+  if (!ds || !ds->Active() || ds->IsEmpty())
+    return 0;
+  const TField* f = ds->FindField(QString::fromLatin1(name));
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+// The fields the calculator and the line commands read, whatever the form
+// shows.
+void useLedgerFields(TDataSetDef* master, TDataSetDef* lines, bool detail) {
+  auto use = [](TDataSetDef* def, QString name) {
+    if (def && def->FindField(name))
+      def->UseField(name, nullptr, QString());
+  };
+  const QString p = QString::fromLatin1(detail ? "det_" : "acc_");
+  for (const char* f : {"Key", "Code", "Name"})
+    use(master, p + QLatin1String(f));
+  for (const char* f : {"tr_Key", "tr_EffArtKey", "tr_AccKey", "art_Date", "tr_Desc", "tr_OtherDesc", "art_Desc",
+                        "art_OtherDesc", "art_Num", "art_NumInDept", "art_OwnerSW", "tr_RepOrder", "art_CalcNum",
+                        "tr_Amount", "tr_AmountNeg", "tr_RemDebPos", "tr_RemCrePos", "tr_FloatDeb", "tr_FloatCre"})
+    use(lines, QString::fromLatin1(f));
+  for (int n = 1; n <= 5; ++n)
+    use(lines, QStringLiteral("tr_Det%1Key").arg(n));
+}
+
+template <class Setup>
+TLedgerMDRepCDSFrame* runFrame(TLedgerMDRepCDSFrame* f, Setup setup, bool askParams, bool floating) {
+  try {
+    setup(f);
+    f->RunReport(askParams, floating);
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  return f;
+}
+
+TLedgerMDRepCDSFrame* makeFrame(const TLedgerFrameMaker& make, bool detail) {
+  if (make)
+    return make();
+  return Create<TLedgerMDRepCDSFrame>(std::make_unique<TLedgerMDRepParams>(detail, -1));
+}
+
+// The master of that key; none raises the master's message.
+void setMaster(TLedgerMDRepCDSFrame* f, int key, bool required) {
+  TLedgerMDRepParams& p = f->LedgerParams();
+  if (key <= 0 && !required)
+    return;
+  if (p.Detail) {
+    auto& m = static_cast<TMstDetParams&>(p.MasterParams());
+    m.SetDetKey(key);
+    if (m.MstKey <= 0)
+      throw Exception(u(SDetNotFoundByKey));
+  } else {
+    auto& m = static_cast<TMstAccParams&>(p.MasterParams());
+    m.SetAccKey(key);
+    if (m.MstKey <= 0)
+      throw Exception(u(SAccNotFoundByKey));
+  }
+}
+
+TLedgerMDRepCDSFrame* showLedger(bool detail, int key, const TArtParams* artParams, bool floating, int transKey) {
+  app().RequireRight(detail ? FacDetLedger : FacAccLedger);
+  TLedgerMDRepCDSFrame* f = runFrame(
+      makeFrame(nullptr, detail),
+      [&](TLedgerMDRepCDSFrame* frame) {
+        setMaster(frame, key, true);
+        TLedgerMDRepParams& p = frame->LedgerParams();
+        if (artParams) {
+          p.ArtParams().Assign(*artParams);
+          // All fiscal years from a chosen one: the sum before the range
+          // from the first date given.
+          if (!artParams->SingleFY && artParams->MultiYearStart == 1)
+            p.SetTillSum(p.TillSumState, artParams->FromDate);
+        }
+      },
+      false, floating);
+  try {
+    f->LocateTrans(transKey);
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  return f;
+}
+
+TLedgerMDRepCDSFrame* openLedger(const TLedgerFrameMaker& make, bool detail, int key) {
+  app().RequireRight(detail ? FacDetLedger : FacAccLedger);
+  return runFrame(
+      makeFrame(make, detail), [key](TLedgerMDRepCDSFrame* f) { setMaster(f, key, false); }, true, false);
+}
+
+void showLedgerModal(const TLedgerFrameMaker& make, bool detail, int key) {
+  app().RequireRight(detail ? FacDetLedger : FacAccLedger);
+  TLedgerMDRepCDSFrame* f = makeFrame(make, detail);
+  struct Free {
+    TLedgerMDRepCDSFrame* f;
+    ~Free() { f->Free(); }
+  } guard{f};
+  setMaster(f, key, true);
+  if (f->PrepareReport(false))
+    f->ShowModalFrame();
+}
+
+TLedgerMDRepCDSFrame* openForActive(const TLedgerFrameMaker& make, bool detail) {
+  app().RequireRight(detail ? FacDetLedger : FacAccLedger);
+  TParentForm* w = TReportParams::MainWindow;
+  if (w && w->AskActiveFrame(detail ? tmmDetLedger : tmmAccLedger))
+    return nullptr;
+  const int key = w ? int(w->AskActiveFrameResult(detail ? tmmAskDetKey : tmmAskAccKey)) : -1;
+  return openLedger(make, detail, key);
+}
+
+}  // namespace
+
+// ---- parameters ----
+
+TLedgerMDRepParams::TLedgerMDRepParams(bool detail, int ledgerKind)
+    : TTransMDRepParams(LedgerDD(detail, ledgerKind < 0 ? settingsLedgerKind() : ledgerKind).DataDef,
+                        LedgerDD(detail, ledgerKind < 0 ? settingsLedgerKind() : ledgerKind).dsd_Transes, false,
+                        detail ? DetLedgerImage : AccLedgerImage,
+                        formKind(detail, ledgerKind < 0 ? settingsLedgerKind() : ledgerKind)),
+      Detail(detail),
+      LedgerKind(ledgerKind < 0 ? settingsLedgerKind() : ledgerKind) {
+  TAccCltApp* a = AccCltApp();
+  const int state = a && a->GetSettings() ? a->GetSettings()->LedgerTillSumState : 0;
+  SetTillSum(state >= 0 && state <= 2 ? state : 0, 0);
+  MstFilter()->Kind = detail ? DetFilterGroup : AccFilterGroup;
+}
+
+TLedgerMDRepParams::~TLedgerMDRepParams() = default;
+
+std::unique_ptr<TBaseMstParams> TLedgerMDRepParams::CreateMasterParams() { return CreateMstParams(); }
+
+void TLedgerMDRepParams::AddDetailFilter(QString& where) { ArtCondition(where); }
+
+std::unique_ptr<TBaseMstParams> TLedgerMDRepParams::CreateMstParams() {
+  if (Detail)
+    return std::make_unique<TMstDetParams>();
+  return std::make_unique<TMstAccParams>();
+}
+
+void TLedgerMDRepParams::ArtCondition(QString& where) {
+  ArtParams().AddArtWhere(where);
+  if (Detail)
+    ArtParams().AddAccWhere(where);
+}
+
+void TLedgerMDRepParams::SetTillSum(int state, TDateTime startDate) {
+  TillSumState = state;
+  TillSumStDate = state == lomNone ? TDateTime(0) : startDate;
+}
+
+int TLedgerMDRepParams::LevelMode() { return static_cast<TMstTreeParams&>(MasterParams()).LevelMode; }
+
+void TLedgerMDRepParams::SetDetailTableSQL(TDataSetDef* linesDef) {
+  TTransMDRepParams::SetDetailTableSQL(linesDef);
+  const bool group = LevelMode() != 0;
+  if (!Detail) {
+    setAlwaysJoint(linesDef, QStringLiteral("_Accs ac"), group);
+    return;
+  }
+  for (int level = 1; level <= 5; ++level)
+    setAlwaysJoint(linesDef, QStringLiteral("_Dets d%1").arg(level), group && ArtParams().HasDetLevel(level));
+  setAlwaysJoint(linesDef, QStringLiteral("_Accs ac"), ArtParams().IsGroupAcc());
+}
+
+void TLedgerMDRepParams::AssignParams(const TBaseTransMDRepParams& source) {
+  TTransMDRepParams::AssignParams(source);
+  if (auto* s = dynamic_cast<const TLedgerMDRepParams*>(&source)) {
+    LedgerKind = s->LedgerKind;
+    TillSumState = s->TillSumState;
+    TillSumStDate = s->TillSumStDate;
+  }
+}
+
+// ---- the screen ----
+
+TLedgerMDRepCDSFrame::TLedgerMDRepCDSFrame(std::unique_ptr<TLedgerMDRepParams> params)
+    : TTransMDRepCDSFrame(std::move(params)) {
+  // A per-voucher row is a group of lines: the master's rows are read whole.
+  Paged = LedgerParams().LedgerKind == 0;
+}
+
+void TLedgerMDRepCDSFrame::DoCreate() {
+  DynCDS->RegisterFrame(this);
+  TTransMDRepCDSFrame::DoCreate();
+  if (DesignInstance)
+    return;
+  SetCaption(u(LedgerParams().Detail ? SDetLedgerCaption : SAccLedgerCaption));
+  DetSearchField = LedgerParams().LedgerKind == 1 ? QStringLiteral("art_Desc") : QStringLiteral("tr_Desc");
+  // Rows of the per-voucher kind are no voucher lines to drag.
+  if (LedgerParams().LedgerKind == 1)
+    SetLinesDrag(false);
+  if (TZfdDBGrid* grid = GetDetGrid())
+    grid->OnDrawColumnCell = [this](TObject* s, const QRect& r, int col, TColumn* c, TGridDrawState st) {
+      LinesDrawColumnCell(s, r, col, c, st);
+    };
+}
+
+TReportDlg* TLedgerMDRepCDSFrame::CreateReportDlg() {
+  TTransMDRepDlg* d = nullptr;
+  if (LedgerParams().Detail)
+    d = Create<TDetTransMDRepDlg>(nullptr);
+  else
+    d = Create<TAccTransMDRepDlg>(nullptr);
+  d->SetText(u(LedgerParams().Detail ? SDetLedgerCaption : SAccLedgerCaption));
+  return d;
+}
+
+void TLedgerMDRepCDSFrame::ApplyParams() {
+  useLedgerFields(masterDef(), linesDef(), LedgerParams().Detail);
+  TTransMDRepCDSFrame::ApplyParams();
+}
+
+int TLedgerMDRepCDSFrame::GetCurrentAccKey() {
+  return LedgerParams().Detail ? currentInt(LinesCDS(), "tr_AccKey") : currentInt(DynCDS.get(), "acc_Key");
+}
+
+int TLedgerMDRepCDSFrame::GetCurrentDetKey() {
+  return LedgerParams().Detail ? currentInt(DynCDS.get(), "det_Key") : TTransMDRepCDSFrame::GetCurrentDetKey();
+}
+
+void TLedgerMDRepCDSFrame::WndProc(TMessage& message) {
+  if (message.Msg == (LedgerParams().Detail ? tmmDetLedger : tmmAccLedger)) {
+    message.Result = 0;
+    return;
+  }
+  TTransMDRepCDSFrame::WndProc(message);
+}
+
+std::unique_ptr<TBaseLedgerCalcer> TLedgerMDRepCDSFrame::CreateCalcer(TOrvaCDS* lines) {
+  TLedgerMDRepParams& p = LedgerParams();
+  const bool group = p.LevelMode() != 0;
+  std::unique_ptr<TBaseLedgerCalcer> c;
+  if (p.Detail)
+    c = std::make_unique<TDetLedgerCalcer>(WaitForm, lines, DynCDS.get(), p.ArtParams(), p.TillSumStDate,
+                                           p.TillSumState, group);
+  else
+    c = std::make_unique<TAccLedgerCalcer>(WaitForm, lines, DynCDS.get(), p.ArtParams(), p.TillSumStDate,
+                                           p.TillSumState, group);
+  c->SumsDataSet = DynCDS.get();
+  return c;
+}
+
+void TLedgerMDRepCDSFrame::CalcLines(TOrvaCDS* lines, int linesBefore) {
+  std::unique_ptr<TBaseLedgerCalcer> c = CreateCalcer(lines);
+  if (Paged) {
+    c->LinesBefore = linesBefore;
+    readSumsBefore(linesBefore, c->BeforeDeb, c->BeforeCre);
+    // Only the rows after the last line need to know it; a short page is
+    // the last, and only a full one asks the master's count.
+    c->LinesAfter = LedgerParams().TillSumState == lomAtEnd && lines->RecordCount() >= LinesPageSize &&
+                    linesBefore + lines->RecordCount() < LinesCount();
+  }
+  TZfdDBGrid* grid = GetDetGrid();
+  if (grid)
+    grid->setUpdatesEnabled(false);
+  struct Repaint {
+    TZfdDBGrid* g;
+    ~Repaint() {
+      if (g)
+        g->setUpdatesEnabled(true);
+    }
+  } repaint{grid};
+  c->Run();
+  c.reset();
+  lines->SetIndexFieldNames(QStringLiteral("tr_SortOrder"));
+  lines->First();
+}
+
+void TLedgerMDRepCDSFrame::LinesDrawColumnCell(TObject*, const QRect& rect, int dataCol, TColumn* column,
+                                               TGridDrawState state) {
+  TZfdDBGrid* grid = GetDetGrid();
+  TOrvaCDS* lines = LinesCDS();
+  if (!grid || !lines || !grid->Canvas())
+    return;
+  const int kind = lines->GetFieldInt(QStringLiteral("tr_LineKind"));
+  QPainter* p = grid->Canvas();
+  if (kind == llkBalancing) {
+    // Shows nothing.
+    p->fillRect(rect, grid->palette().base());
+    return;
+  }
+  if ((kind == llkBeforeRange || kind == llkInRange) && !(state & (1u << gdSelected))) {
+    const QColor green(QRgb(0xFF000000u | ((LedgerSumRowColor & 0xFF) << 16) | (LedgerSumRowColor & 0xFF00) |
+                            ((LedgerSumRowColor >> 16) & 0xFF)));
+    p->setBrush(green);
+    grid->DefaultDrawColumnCell(rect, dataCol, column, state);
+  }
+}
+
+// ---- openers ----
+
+TLedgerMDRepCDSFrame* ShowAccLedger(int accKey, const TArtParams* artParams, bool floating, int transKey) {
+  return showLedger(false, accKey, artParams, floating, transKey);
+}
+
+TLedgerMDRepCDSFrame* ShowDetLedger(int detKey, const TArtParams* artParams, bool floating, int transKey) {
+  return showLedger(true, detKey, artParams, floating, transKey);
+}
+
+TLedgerMDRepCDSFrame* OpenAccLedger(const TLedgerFrameMaker& make, int accKey) {
+  return openLedger(make, false, accKey);
+}
+
+TLedgerMDRepCDSFrame* OpenDetLedger(const TLedgerFrameMaker& make, int detKey) {
+  return openLedger(make, true, detKey);
+}
+
+void ShowAccLedgerModal(const TLedgerFrameMaker& make, int accKey) { showLedgerModal(make, false, accKey); }
+
+void ShowDetLedgerModal(const TLedgerFrameMaker& make, int detKey) { showLedgerModal(make, true, detKey); }
+
+TLedgerMDRepCDSFrame* OpenAccLedgerForActive(const TLedgerFrameMaker& make) { return openForActive(make, false); }
+
+TLedgerMDRepCDSFrame* OpenDetLedgerForActive(const TLedgerFrameMaker& make) { return openForActive(make, true); }
+
+void RegisterLedgerReports() {
+  SetTransMDRepOpener(
+      tmmAccLedger, [](const TTransMDRepDrill& d) { ShowAccLedger(d.MasterKey, d.ArtParams, d.Floating, d.TransKey); });
+  SetTransMDRepOpener(
+      tmmDetLedger, [](const TTransMDRepDrill& d) { ShowDetLedger(d.MasterKey, d.ArtParams, d.Floating, d.TransKey); });
+  RegisterMainCommand(QStringLiteral("mi_AccLedger"), [] { OpenAccLedger(nullptr, -1); });
+  RegisterMainCommand(QStringLiteral("mi_AccLedgerHot"), [] { OpenAccLedgerForActive(nullptr); });
+  RegisterMainCommand(QStringLiteral("mi_DetLedger"), [] { OpenDetLedger(nullptr, -1); });
+  RegisterMainCommand(QStringLiteral("mi_DetLedgerHot"), [] { OpenDetLedgerForActive(nullptr); });
+  // The pickers' ledger button (Shift).
+  SetAccQuickReport(3, [](int key) { ShowAccLedgerModal(nullptr, key); });
+  SetDetQuickReport(3, [](int key) { ShowDetLedgerModal(nullptr, key); });
+}
