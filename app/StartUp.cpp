@@ -5,8 +5,8 @@
 #include "accounting/accounts/ui/AccGovPatsCDSFrame.h"
 #include "accounting/accounts/ui/AccSetListCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
-#include "accounting/accounts/ui/CodeSetCDSFrames.h"
 #include "accounting/accounts/ui/AccountsModules.h"
+#include "accounting/accounts/ui/CodeSetCDSFrames.h"
 #include "accounting/accounts/ui/DetAuxCDSFrame.h"
 #include "accounting/accounts/ui/DetListCDSFrame.h"
 #include "accounting/accounts/ui/DetTreeCDSFrame.h"
@@ -17,6 +17,7 @@
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/TransList.h"
+#include "accounting/ledgers/ui/TransSrch.h"
 #include "accounting/vouchers/ui/AccUpdateArtFrame.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ArtListCDSFrame.h"
@@ -147,6 +148,7 @@ void RegisterProgramModules() {
   RegisterAccReportSettingsPages();
   RegisterMandatoryDetsSettingsPages();
   RegisterTransListDDModule();
+  RegisterTransSrchDDModule();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -184,6 +186,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
                      [mainForm] { ShowDepts(mainForm, mainForm->MainFrame, 60, 1); });
   // The voucher summary: an open one comes forward.
   RegisterMainCommand(QStringLiteral("mi_TransList"), [] { ShowTransList(); });
+  // The description search: a new one each time, through its dialog.
+  RegisterMainCommand(QStringLiteral("mi_TransSrch"), [] { ShowTransSrch(); });
   // The calendar window and the date fields' picker.
   RegisterCalendarCommands(mainForm);
 }
