@@ -4,6 +4,7 @@
 // without its facility; and the statement joins only what the filter and the
 // shown columns need.
 #include "ModalSteps.h"
+#include "TransListFixture.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
@@ -14,47 +15,25 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
-#include "reports/BooksFixture.h"
-
-#include <unistd.h>
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/MstParams.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/main/MainCommands.h"
 
-class TransListDrillTest : public BooksTest {
+class TransListDrillTest : public TransListReportTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterVouchersDDModules();
-    RegisterLedgersDDModules();
-    RegisterTransListDDModule();
-    CreateDDModules(nullptr);
-  }
   void SetUp() override {
-    BooksTest::SetUp();
-    if (HasFatalFailure() || IsSkipped())
-      return;
-    host = Create<TParentForm>(nullptr);
-    host->SetBounds(0, 0, 900, 560);
-    host->Show();
-    TReportParams::MainWindow = host;
+    TransListReportTest::SetUp();
     holder = Create<TComponent>(nullptr);
   }
   void TearDown() override {
-    TReportParams::MainWindow = nullptr;
-    if (host) {
-      while (!host->Frames.empty())
-        host->Frames.back()->Free();
-      host->Free();
-    }
     if (holder)
       holder->Free();
-    BooksTest::TearDown();
+    TransListReportTest::TearDown();
   }
   TTransListCDSFrame* open(const TFilterDef* filter) {
-    auto p = std::make_unique<TArtParams>();
-    p->SetupForSW(0, true, 15, 15, 0, true, FY1403(), FY1404() - 1, 0, 0);
+    auto p = yearParams();
     auto* f = Create<TTransListCDSFrame>(TransListBaseDD_DM->dd_TransList, 3, TransListKind);
     f->GetParams().ArtParams().Assign(*p);
     if (filter)
@@ -74,14 +53,6 @@ class TransListDrillTest : public BooksTest {
     }
     return f;
   }
-  int key(const char* label) const {
-    for (const auto& [k, l] : Labels)
-      if (l == QLatin1String(label))
-        return k;
-    return 0;
-  }
-
-  TParentForm* host = nullptr;
   TComponent* holder = nullptr;
 };
 
@@ -107,14 +78,9 @@ TEST_P(TransListDrillTest, CtrlAltTOpensTheLinesDetailedOperationsOnTheLine) {
 }
 
 TEST_P(TransListDrillTest, TheSummaryIsRefusedWithoutItsFacility) {
-  if (!isHttp() && geteuid() == 0)
+  if (holdsEveryRight())
     GTEST_SKIP() << "in process the tests run as root, who holds every right";
-  TExtSet s(FacilitySetCount);
-  s.Fill();
-  s.Exclude(FacTransList);
-  conn->execute(QStringLiteral("update _Users set u_GrantSet = ?"), {DbValue(s.ToHex())});
-  conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-  app->RefreshUserInf();
+  withoutFacilities({FacTransList});
   ModalSteps modal;
   modal.Answer(mrOk);
   EXPECT_THROW(TTransListCDSFrame::OpenWith(nullptr, nullptr, false, false), EAbort);

@@ -4,6 +4,7 @@
 // conditions and order reaching the template; and the export into a
 // prepared workbook with the concept columns, read back by openpyxl.
 #include "ModalSteps.h"
+#include "TransListFixture.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
@@ -15,6 +16,7 @@
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
+#include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/sheet/XlsxEditor.h"
 #include "platform/testkit/SheetCheck.h"
@@ -24,7 +26,6 @@
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/SimpleColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
-#include "reports/BooksFixture.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/FilterDef.h"
@@ -39,8 +40,6 @@
 
 #include <map>
 
-#include <unistd.h>
-
 namespace {
 
 QString bare(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
@@ -52,51 +51,19 @@ from openpyxl.worksheet.table import Table
 wb = openpyxl.Workbook()
 ws = wb.active
 ws.title = "Lines"
-ws.append(["XKEY", "tr_Desc", "tr_AccCode", "GovCodeCpt1", "tr_GovCodeCpt2"])
+ws.append(["XKEY", "tr_Desc", "tr_AccName", "GovCodeCpt1", "tr_GovCodeCpt2"])
 ws.add_table(Table(displayName="OrvaTransList", ref="A1:E2"))
 wb.save(sys.argv[1])
 )PY";
 
 }  // namespace
 
-class TransListPrintTest : public BooksTest {
+class TransListPrintTest : public TransListReportTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterVouchersDDModules();
-    RegisterTransListDDModule();
-    CreateDDModules(nullptr);
-  }
-  void SetUp() override {
-    BooksTest::SetUp();
-    if (HasFatalFailure() || IsSkipped())
-      return;
-    host = Create<TParentForm>(nullptr);
-    host->SetBounds(0, 0, 900, 560);
-    host->Show();
-    TReportParams::MainWindow = host;
-  }
   void TearDown() override {
-    SetPrnPageAnalyzer({});
-    TReportParams::MainWindow = nullptr;
-    if (host)
-      host->Free();
     if (app)
       app->TBLCptDef()->Clear();
-    BooksTest::TearDown();
-  }
-  std::unique_ptr<TArtParams> yearParams() {
-    auto p = std::make_unique<TArtParams>();
-    p->SetupForSW(0, true, 15, 15, 0, true, FY1403(), FY1404() - 1, 0, 0);
-    return p;
-  }
-  void withoutFacilities(std::initializer_list<int> facilities) {
-    TExtSet set(FacilitySetCount);
-    set.Fill();
-    for (int f : facilities)
-      set.Exclude(f);
-    conn->execute(QStringLiteral("update _Users set u_GrantSet = ?"), {DbValue(set.ToHex())});
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-    app->RefreshUserInf();
+    TransListReportTest::TearDown();
   }
   // The lines' descriptions under the period (variable 101) in the header.
   int columnSet() {
@@ -116,8 +83,6 @@ class TransListPrintTest : public BooksTest {
                      QStringLiteral("M%1").arg(i, 3, 10, QLatin1Char('0'))});
     conn->commit();
   }
-
-  TParentForm* host = nullptr;
 };
 
 // A list longer than a screen page prints whole: the template reads every
@@ -158,7 +123,7 @@ TEST_P(TransListPrintTest, TheListPrintsEveryLineToPdf) {
 // The print asks for facility 119 unless it is the search's; the export
 // asks for it as an error.
 TEST_P(TransListPrintTest, ThePrintNeedsItsFacility) {
-  if (!isHttp() && geteuid() == 0)
+  if (holdsEveryRight())
     GTEST_SKIP() << "in process the tests run as root, who holds every right";
   withoutFacilities({FacTransListPrint});
   {
@@ -234,6 +199,7 @@ TEST_P(TransListPrintTest, TheExportFillsTheConceptColumns) {
     p->CptNum = num;
   }
   const QString path = testkit::tempDir() + QStringLiteral("/translist.xlsx");
+  std::map<QString, QString> cpt1;
   ASSERT_EQ(sheettest::RunPython(QString::fromUtf8(kPrepared), {path}), QString());
   {
     TXlsxEditor book;
@@ -246,36 +212,51 @@ TEST_P(TransListPrintTest, TheExportFillsTheConceptColumns) {
     t->ApplyParams(QString());
     x->XL_Export({});
     book.Save();
+    // A workbook shows an empty text and no value alike: the rows read
+    // tell them apart.
+    TDynamicCDS* ds = t->DynCDS.get();
+    ASSERT_TRUE(ds->Active());
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      const TField* f = ds->FieldByName(QStringLiteral("tr_GovCodeCpt1"));
+      cpt1[ds->FieldByName(QStringLiteral("tr_Desc"))->AsString()] =
+          f->IsNull() ? QStringLiteral("NULL") : f->AsString();
+    }
   }
+  EXPECT_EQ(cpt1,
+            (std::map<QString, QString>{{"L1", "G101"}, {"L2", ""}, {"L3", "G101"}, {"L6", "G101"}, {"M000", "NULL"}}));
   const QJsonObject book = sheettest::ReadWorkbook(path);
   ASSERT_FALSE(book.contains(QStringLiteral("error"))) << book[QStringLiteral("error")].toString().toStdString();
   const QJsonObject cells = book[QStringLiteral("sheets")].toArray()[0].toObject()[QStringLiteral("cells")].toObject();
-  auto cell = [&](char column, int row) {
-    return cells[QStringLiteral("%1%2").arg(QLatin1Char(column)).arg(row)].toObject()[QStringLiteral("value")];
+  auto cell = [&](char column, int row) -> QJsonValue {
+    return cells.value(QStringLiteral("%1%2").arg(QLatin1Char(column)).arg(row))
+        .toObject()
+        .value(QStringLiteral("value"));
   };
   struct Row {
-    QString code;
+    QString name;
     QJsonValue cpt1, cpt2;
+    bool operator==(const Row&) const = default;
   };
   std::map<QString, Row> rows;
   for (int r = 2; !cell('B', r).toString().isEmpty(); ++r)
     rows[cell('B', r).toString()] = Row{cell('C', r).toString(), cell('D', r), cell('E', r)};
   // The year's accounting lines: L1, L3, L6 on 101, L2 on 1_1, M000 on 2.
+  const QJsonValue none = QJsonValue::Null;
+  const QString cash = QString::fromUtf8("صندوق");
   const std::map<QString, Row> expected = {
-      {"L1", {"101", QStringLiteral("G101"), QStringLiteral("")}},
-      {"L2", {"1_1", QStringLiteral(""), QStringLiteral("G1_1")}},
-      {"L3", {"101", QStringLiteral("G101"), QStringLiteral("")}},
-      {"L6", {"101", QStringLiteral("G101"), QStringLiteral("")}},
-      {"M000", {"2", QJsonValue(), QJsonValue()}},
+      {"L1", {cash, QStringLiteral("G101"), none}},
+      {"L2", {QString::fromUtf8("زير گروه ويژه"), none, QStringLiteral("G1_1")}},
+      {"L3", {cash, QStringLiteral("G101"), none}},
+      {"L6", {cash, QStringLiteral("G101"), none}},
+      {"M000", {QString::fromUtf8("بدهي"), none, none}},
   };
-  ASSERT_EQ(rows.size(), expected.size());
   for (const auto& [desc, want] : expected) {
     SCOPED_TRACE(desc.toStdString());
-    const Row& got = rows[desc];
-    EXPECT_EQ(got.code, want.code);
-    EXPECT_EQ(got.cpt1, want.cpt1);
-    EXPECT_EQ(got.cpt2, want.cpt2);
+    EXPECT_EQ(rows[desc].name, want.name);
+    EXPECT_EQ(rows[desc].cpt1.toString(), want.cpt1.toString());
+    EXPECT_EQ(rows[desc].cpt2.toString(), want.cpt2.toString());
   }
+  EXPECT_EQ(rows.size(), expected.size());
 }
 
 VIVUR_CDSFRAME_ROADS(TransListPrintTest);

@@ -5,6 +5,7 @@
 // dialog's checks; removing rows from the list and printing what is left;
 // the print facilities; and the main menu's command.
 #include "ModalSteps.h"
+#include "TransListFixture.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "accounting/ledgers/ui/TransSrch.h"
@@ -25,15 +26,12 @@
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/SimpleColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
-#include "reports/BooksFixture.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/ParentForm.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-
-#include <unistd.h>
 
 namespace {
 
@@ -56,41 +54,12 @@ class TGridSrchFrame : public TTransSrchCDSFrame {
 
 }  // namespace
 
-class TransSrchTest : public BooksTest {
+class TransSrchTest : public TransListReportTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterVouchersDDModules();
-    RegisterTransSrchDDModule();
-    CreateDDModules(nullptr);
-  }
-  void SetUp() override {
-    BooksTest::SetUp();
-    if (HasFatalFailure() || IsSkipped())
-      return;
-    host = Create<TParentForm>(nullptr);
-    host->SetBounds(0, 0, 900, 560);
-    host->Show();
-    TReportParams::MainWindow = host;
-  }
   void TearDown() override {
-    SetPrnPageAnalyzer({});
-    TReportParams::MainWindow = nullptr;
     if (frame)
       frame->Free();
-    if (host)
-      host->Free();
-    BooksTest::TearDown();
-  }
-  std::unique_ptr<TArtParams> yearParams() {
-    auto p = std::make_unique<TArtParams>();
-    p->SetupForSW(0, true, 15, 15, 0, true, FY1403(), FY1404() - 1, 0, 0);
-    return p;
-  }
-  int key(const char* label) const {
-    for (const auto& [k, l] : Labels)
-      if (l == QLatin1String(label))
-        return k;
-    return 0;
+    TransListReportTest::TearDown();
   }
   void set(const char* table, const char* assignments, const char* keyColumn, int keyValue,
            const QVector<DbValue>& values = {}) {
@@ -164,17 +133,6 @@ class TransSrchTest : public BooksTest {
     labels.sort();
     return labels;
   }
-  void withoutFacilities(std::initializer_list<int> facilities) {
-    TExtSet s(FacilitySetCount);
-    s.Fill();
-    for (int f : facilities)
-      s.Exclude(f);
-    conn->execute(QStringLiteral("update _Users set u_GrantSet = ?"), {DbValue(s.ToHex())});
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-    app->RefreshUserInf();
-  }
-
-  TParentForm* host = nullptr;
   TTransSrchCDSFrame* frame = nullptr;
 };
 
@@ -391,7 +349,7 @@ TEST_P(TransSrchTest, RemovedRowsStayOutOfThePrintUntilTheNextRead) {
 }
 
 TEST_P(TransSrchTest, TheSearchAndItsPrintNeedTheirFacilities) {
-  if (!isHttp() && geteuid() == 0)
+  if (holdsEveryRight())
     GTEST_SKIP() << "in process the tests run as root, who holds every right";
   for (int missing : {FacTransSrch, FacTransSrchPrint}) {
     SCOPED_TRACE(missing);
