@@ -14,6 +14,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ArtParams.h"
@@ -344,8 +345,24 @@ void TTransSrchCDSFrame::DoCreate() {
     btn_Delete->SetHint(u("حذف سطر(ها) از يافتههاي گزارش (Ctrl+Del)"));
     btn_Delete->OnClick = [this](TObject* sender) { btn_DeleteClick(sender); };
   }
-  if (btn_Print) {
+  if (btn_Print && !DesignInstance) {
+    PrintMenu = Create<TPopupMenu>(this);
+    PrintMenu->SetName(QStringLiteral("PrintMenu"));
+    auto item = [this](const char* name, const char* caption, std::function<void(TObject*)> click) {
+      auto* mi = Create<TMenuItem>(this);
+      mi->SetName(QString::fromLatin1(name));
+      mi->SetCaption(u(caption));
+      mi->OnClick = std::move(click);
+      PrintMenu->Items()->Add(mi);
+      return mi;
+    };
+    mi_PrintList =
+        item("mi_PrintList", "چاپ فهرست سطرهاي موجود در اين گزارش", [this](TObject* s) { mi_PrintListClick(s); });
+    mi_PrintReport =
+        item("mi_PrintReport", "چاپ گزارش با شرايط دلخواه", [this](TObject* s) { mi_PrintReportClick(s); });
     btn_Print->SetHint(u("چاپ (Ctrl+P)"));
+    btn_Print->SetStyle(tbsDropDown);
+    btn_Print->SetDropdownMenu(PrintMenu);
     btn_Print->OnClick = [this](TObject* sender) { mi_PrintListClick(sender); };
   }
 }

@@ -21,6 +21,8 @@
 class TComboBox;
 class TCheckListBox;
 class TLabel;
+class TMenuItem;
+class TPopupMenu;
 class TRadioGroup;
 class TZfdCodeEdit;
 class TZfdNumEdit;
@@ -121,6 +123,8 @@ class TTransSrchCDSFrame : public TTransListCDSFrame {
   TTransSrchFrameParams& SrchParams() const { return static_cast<TTransSrchFrameParams&>(*Params); }
 
   TPrintMode PrintMode = pmList;
+  TPopupMenu* PrintMenu = nullptr;
+  TMenuItem *mi_PrintList = nullptr, *mi_PrintReport = nullptr;
   // Set while marked rows are being removed.
   bool RemovingMarked = false;
 

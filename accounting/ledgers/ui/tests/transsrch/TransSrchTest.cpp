@@ -20,6 +20,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/ui/DB.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
@@ -346,6 +347,30 @@ TEST_P(TransSrchTest, RemovedRowsStayOutOfThePrintUntilTheNextRead) {
   // A new read brings them back.
   frame->RefreshData(true);
   EXPECT_EQ(shown(), (QStringList{"L1", "L2", "L3", "L6"}));
+}
+
+// The print menu's second item prints a report with conditions of its own:
+// its dialog shows the search's values, without the form choice.
+TEST_P(TransSrchTest, TheReportPrintShowsTheSearchInItsDialog) {
+  const int num =
+      StoreColumnSet(*conn, TransSrchKind, "TSimpleTemplate",
+                     SimpleColumnSetDfm(TransSrchDD_DM->dsd_TransList, 11, {{"tr_Desc", 60}, {"tr_Key", 20}}));
+  app->GetSettings()->SetUserMDDef(TransSrchKind, num, false);
+  TTransSrchParams p;
+  p.SrchStr = QStringLiteral("L");
+  open(p);
+  ASSERT_NE(frame->mi_PrintReport, nullptr);
+  ModalSteps modal;
+  modal.Then([](TCustomForm* form) {
+    auto* d = dynamic_cast<TTransSrchPrnDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->GetText(), QString::fromUtf8(STransSrchPrnDlgCaption));
+    EXPECT_EQ(d->Content->edt_SrchStr->GetText(), QStringLiteral("L"));
+    EXPECT_FALSE(d->Content->cb_Zfd->Visible());
+    form->SetModalResult(mrCancel);
+  });
+  frame->mi_PrintReport->Click();
+  EXPECT_EQ(frame->PrintMode, TTransSrchCDSFrame::pmReport);
 }
 
 TEST_P(TransSrchTest, TheSearchAndItsPrintNeedTheirFacilities) {
