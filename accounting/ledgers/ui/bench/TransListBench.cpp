@@ -12,6 +12,7 @@
 #include "core/DataSetDef.h"
 #include "core/SolarDate.h"
 #include "core/ui/DynamicCDS.h"
+#include "platform/rtl/Exception.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/ParentForm.h"
@@ -124,12 +125,21 @@ int main(int argc, char** argv) {
     auto cfg = BenchServer(b);
     if (!cfg)
       continue;
-    const TFigures f = measure(*cfg, b);
     const QString name = DbTesting::backendName(b);
+    TFigures f;
+    try {
+      f = measure(*cfg, b);
+    } catch (const Exception& e) {
+      // A read the server stopped at its time limit is a result too.
+      std::printf("%-10s first page not read: %s\n", qPrintable(name), qPrintable(e.message()));
+      std::fflush(stdout);
+      continue;
+    }
     std::printf("%-10s first page       10,000 lines %8.2f ms  1,000,000 lines %8.2f ms  ratio %.2f (goal <= 1.5) %s\n",
                 qPrintable(name), f.Open[0], f.Open[1], f.Open[1] / f.Open[0],
                 f.Open[1] / f.Open[0] <= 1.5 ? "met" : "MISSED");
     std::printf("%-10s lines on the first page of the large detail: %d\n", qPrintable(name), f.Shown);
+    std::fflush(stdout);
   }
   TReportParams::MainWindow = nullptr;
   host->Free();
