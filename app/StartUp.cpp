@@ -20,6 +20,7 @@
 #include "accounting/ledgers/ui/LedgerDD_DM.h"
 #include "accounting/ledgers/ui/LedgerMDRep.h"
 #include "accounting/ledgers/ui/TransList.h"
+#include "accounting/ledgers/ui/TransSrch.h"
 #include "accounting/vouchers/ui/AccUpdateArtFrame.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ArtListCDSFrame.h"
@@ -152,6 +153,7 @@ void RegisterProgramModules() {
   RegisterMandatoryDetsSettingsPages();
   RegisterTransListDDModule();
   RegisterJrnlDDModules();
+  RegisterTransSrchDDModule();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -192,6 +194,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_TransList"), [] { ShowTransList(); });
   // The journal.
   RegisterJrnlCommands();
+  // The description search: a new one each time, through its dialog.
+  RegisterMainCommand(QStringLiteral("mi_TransSrch"), [] { ShowTransSrch(); });
   // The calendar window and the date fields' picker.
   RegisterCalendarCommands(mainForm);
 }

@@ -193,6 +193,8 @@ void TTransListParams::GetTitleValue(int contentId, QVariant& value) const {
 TTransListCDSFrame::TTransListCDSFrame(TDataDef* dataDef, int imageIndex, int formIndex)
     : TReportCDSFrame(std::make_unique<TTransListParams>(dataDef, imageIndex < 0 ? 3 : imageIndex, formIndex)) {}
 
+TTransListCDSFrame::TTransListCDSFrame(std::unique_ptr<TTransListParams> params) : TReportCDSFrame(std::move(params)) {}
+
 TTransListCDSFrame::~TTransListCDSFrame() = default;
 
 void TTransListCDSFrame::AfterConstruction() {
@@ -293,16 +295,19 @@ int TTransListCDSFrame::GetFirstDetKey() {
   return 0;
 }
 
-void TTransListCDSFrame::DynCDSCalcFields(TDataSet* DataSet) {
+void TransListCalcNum(TDataSet* DataSet, bool allDepts) {
   TField* calc = DataSet->FindField(QStringLiteral("art_CalcNum"));
   if (!calc)
     return;
-  const TField* num = DataSet->FindField(GetParams().ArtParams().AllDepts ? QStringLiteral("art_Num")
-                                                                          : QStringLiteral("art_NumInDept"));
+  const TField* num = DataSet->FindField(allDepts ? QStringLiteral("art_Num") : QStringLiteral("art_NumInDept"));
   if (num && !num->IsNull())
     calc->SetAsInteger(num->AsInteger());
   else
     calc->Clear();
+}
+
+void TTransListCDSFrame::DynCDSCalcFields(TDataSet* DataSet) {
+  TransListCalcNum(DataSet, GetParams().ArtParams().AllDepts);
 }
 
 void TTransListCDSFrame::btn_ViewClick(TObject*) {
@@ -369,7 +374,7 @@ void TransListGetVData(TObject* Sender, TComponent* comp, TVirtualField* field, 
   if (!field)
     return;
   for (TComponent* c = comp ? comp : dynamic_cast<TComponent*>(Sender); c; c = c->Owner())
-    if (auto* f = dynamic_cast<TTransListCDSFrame*>(c)) {
+    if (auto* f = dynamic_cast<ITransListTitles*>(c)) {
       f->GetTitleValue(field->ContentId, value);
       return;
     }

@@ -84,10 +84,10 @@ class TTransListParams : public TReportParams {
   // The sort list, the WHERE and ORDER BY of the lines, the row source and
   // the header texts, over the run-time definition.
   void Apply(const QString& sortList, TDataSetDef* def, QString& where, QString& order);
-  void ApplyWhere(TDataSetDef* def, QString& where);
+  virtual void ApplyWhere(TDataSetDef* def, QString& where);
   void ApplyOrder(TDataSetDef* def, QString& order);
   // Header values by content id; others leave the value.
-  void GetTitleValue(int contentId, QVariant& value) const;
+  virtual void GetTitleValue(int contentId, QVariant& value) const;
 
  private:
   std::unique_ptr<TArtParams> artParams_;
@@ -99,7 +99,19 @@ class TTransListParams : public TReportParams {
   TDateTime startDate_ = 0, endDate_ = 0;
 };
 
-class TTransListCDSFrame : public TReportCDSFrame {
+// What answers the summary's title variables: its frames and its print
+// templates.
+class ITransListTitles {
+ public:
+  virtual ~ITransListTitles() = default;
+  virtual void GetTitleValue(int contentId, QVariant& value) const = 0;
+};
+
+// art_CalcNum of a line: the number across departments when all are
+// chosen, else the number within the department.
+void TransListCalcNum(TDataSet* dataSet, bool allDepts);
+
+class TTransListCDSFrame : public TReportCDSFrame, public ITransListTitles {
   VIVUR_CLASS(TTransListCDSFrame)
  public:
   // Image index -1 is 3.
@@ -118,12 +130,17 @@ class TTransListCDSFrame : public TReportCDSFrame {
   virtual void ApplyWhere();
   virtual void ApplyOrder();
   virtual bool EditParams();
-  virtual void GetTitleValue(int contentId, QVariant& value) const;
+  void GetTitleValue(int contentId, QVariant& value) const override;
 
   // The sort list kept for the next apply; ApplyParams takes it.
   QString SortList;
   void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
+  // The print (TransListPrn.cpp): the template of the summary's kind with
+  // this frame's choice, filter and order, and its dialog.
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   void DoCreate() override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
   void WndProc(TMessage& message) override;
@@ -136,6 +153,10 @@ class TTransListCDSFrame : public TReportCDSFrame {
   void btn_ViewClick(TObject* Sender);
   void btn_FilterClick(TObject* Sender);
   void DynCDSCalcFields(TDataSet* DataSet);
+
+ protected:
+  // A descendant's own parameters.
+  explicit TTransListCDSFrame(std::unique_ptr<TTransListParams> params);
 
  private:
   int currentInt(const char* field);
