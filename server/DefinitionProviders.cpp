@@ -123,8 +123,6 @@ class TServerDynamicDSP : public TDynamicDSP {
   }
   void DoAfterUpdateRecord(TProviderDataSet* SourceDS, TDeltaRecord& DeltaDS, TUpdateKind UpdateKind) override {
     TDynamicDSP::DoAfterUpdateRecord(SourceDS, DeltaDS, UpdateKind);
-    if (UpdateKind == TUpdateKind::ukInsert && SourceDS)
-      placeNewSet(SourceDS->TableName, DeltaDS);
     if (pendingLog_.isNull())
       return;
     // The client's definition left the log out: written beside the row.
@@ -139,27 +137,6 @@ class TServerDynamicDSP : public TDynamicDSP {
   }
 
  private:
-  // A new account or detail set without a place in the list of sets takes
-  // its key: after the sets made before it.
-  void placeNewSet(const QString& tableName, TDeltaRecord& rec) {
-    const QString table = tableName.trimmed().section(QLatin1Char(' '), 0, 0);
-    QString prefix;
-    if (table.compare(QLatin1String("_AccSets"), Qt::CaseInsensitive) == 0)
-      prefix = QStringLiteral("as");
-    else if (table.compare(QLatin1String("_DetSets"), Qt::CaseInsensitive) == 0)
-      prefix = QStringLiteral("ds");
-    const QString key = prefix + QStringLiteral("_Key"), order = prefix + QStringLiteral("_Order");
-    if (prefix.isEmpty() || rec.FieldIndex(key) < 0 || rec.CurValue(key).isNull())
-      return;
-    const QVariant given = rec.FieldIndex(order) >= 0 ? rec.CurValue(order) : QVariant();
-    if (!given.isNull() && given.toLongLong() != 0)
-      return;
-    const qint64 k = rec.CurValue(key).toLongLong();
-    Module()->Connection().execute(QStringLiteral("update %1 set %2 = ? where %3 = ?").arg(table, order, key),
-                                   {DbValue(k), DbValue(k)});
-    if (rec.FieldIndex(order) >= 0)
-      rec.SetNewValue(order, QVariant(k));
-  }
   static bool isUsersTable(const QString& tableName) {
     return tableName.trimmed().section(QLatin1Char(' '), 0, 0).compare(QLatin1String(UsersTable),
                                                                         Qt::CaseInsensitive) == 0;

@@ -245,7 +245,7 @@ TVivURSrvDM::TVivURSrvDM(DbServer& server, const QString& defaultDatabase, TUser
   AccArts::AddRules(RowRules);
   ArtTransRule::AddRules(RowRules);
   ExpDefRequests::AddRules(RowRules);
-  // A new code-pattern set is placed by its key.
+  // A new set or code-pattern set is placed by its key.
   CodeSets::AddRules(RowRules);
   // A project detail keeps its class while it has supplementary information.
   AccTrees::AddClassData({ProjectDetKind, QString::fromLatin1(ProjectsTable), QStringLiteral("prj_DetKey"),

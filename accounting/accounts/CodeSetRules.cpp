@@ -43,6 +43,8 @@ void AddRules(TRowRules& rules) {
             std::make_shared<TOrderFromKeyRule>("_AccCodeSets", "acs_Key", "acs_Order"));
   rules.Add(QStringLiteral("_DetCodeSets"),
             std::make_shared<TOrderFromKeyRule>("_DetCodeSets", "dcs_Key", "dcs_Order"));
+  rules.Add(QStringLiteral("_AccSets"), std::make_shared<TOrderFromKeyRule>("_AccSets", "as_Key", "as_Order"));
+  rules.Add(QStringLiteral("_DetSets"), std::make_shared<TOrderFromKeyRule>("_DetSets", "ds_Key", "ds_Order"));
 }
 
 }  // namespace CodeSets

@@ -1623,6 +1623,17 @@ int TClientDataSet::GetNextPacket() {
   return recsOut;
 }
 
+QVariant TClientDataSet::ReconcileValue(const QString& column) const {
+  if (!reconcileStore_)
+    return QVariant();
+  const auto& record = reconcileStore_->Rec(reconcileRec_);
+  const RowRef& row = record.cur ? record.cur : record.orig;
+  for (int c = 0; c < reconcileStore_->DataColumnCount(); ++c)
+    if (reconcileStore_->Columns()[size_t(c)].Name.compare(column, Qt::CaseInsensitive) == 0)
+      return reconcileStore_->Layout().get(row, c);
+  return QVariant();
+}
+
 int TClientDataSet::ApplyUpdates(int maxErrors) {
   CheckActive();
   if (TClientDataSet* m = MasterDataSet()) {
@@ -1707,12 +1718,30 @@ int TClientDataSet::ApplyUpdates(int maxErrors) {
                                                                  : TUpdateKind::ukModify;
     TReconcileAction action = TReconcileAction::raSkip;
     if (OnReconcileError) {
-      if (s == d->store) {
-        int at = d->posOf(id);
-        if (at >= 0 && at != Pos())
-          SetRecNo(at + 1);
-      }
+      // The refused row becomes the current record of the dataset that
+      // shows it: this one, or a nested detail on its master's record.
+      std::function<void(TClientDataSet*)> place = [&](TClientDataSet* ds) {
+        if (ds->d->store == s) {
+          const int at = ds->d->posOf(id);
+          if (at >= 0 && at != ds->Pos())
+            ds->SetRecNo(at + 1);
+          return;
+        }
+        for (TClientDataSet* det : ds->details_)
+          if (det->Active())
+            place(det);
+      };
+      place(this);
       EReconcileError e(r.Message, r.ErrorCode);
+      reconcileStore_ = s;
+      reconcileRec_ = id;
+      struct Clear {
+        TClientDataSet* ds;
+        ~Clear() {
+          ds->reconcileStore_ = nullptr;
+          ds->reconcileRec_ = -1;
+        }
+      } clear{this};
       OnReconcileError(this, e, kind, action);
     }
     if (action == TReconcileAction::raAbort)

@@ -155,8 +155,14 @@ class TClientDataSet : public TDataSet {
   int PacketRecords = -1;
   TParams& Params() { return params_; }
   // Applies the change log; returns the number of errors. Rows the server
-  // refused stay in the log, each reported to OnReconcileError.
+  // refused stay in the log, each reported to OnReconcileError, and made the
+  // current record of the dataset that shows it (this one, or a nested
+  // detail on its master's record).
   virtual int ApplyUpdates(int maxErrors);
+  // While OnReconcileError runs: a column of the refused row (of a nested
+  // detail too), its values as they stand, a deleted row's last ones;
+  // invalid outside the event or for a column the row does not have.
+  QVariant ReconcileValue(const QString& column) const;
   // Fetches the next packet and appends it; the number of records read.
   int GetNextPacket();
   // Reads the data again through reopen (which closes and opens the
@@ -232,6 +238,9 @@ class TClientDataSet : public TDataSet {
 
   TDataSetField* dataSetField_ = nullptr;
   std::vector<TClientDataSet*> details_;
+  // The row OnReconcileError reports, while it runs.
+  vivur::data::TRecordStore* reconcileStore_ = nullptr;
+  int reconcileRec_ = -1;
   QString indexFieldNames_, indexName_;
   std::vector<TIndexDef> indexDefs_;
   TUpdateStatusSet statusFilter_;

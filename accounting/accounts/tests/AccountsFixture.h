@@ -11,8 +11,10 @@
 
 #include "accounting/accounts/ui/AccountsModules.h"
 #include "client/tests/AccAppServerFixture.h"
+#include "controls/ZfdContainers.h"
 #include "core/ui/CommonDD_DM.h"
 #include "server/AccTreeProcs.h"
+#include "ui/framework/BaseCDSFrame.h"
 #include "ui/framework/BaseTreeFrame.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -48,6 +50,27 @@ class AccountsTest : public AccAppServerTest {
         "orvsys_AccDefaultMainNumDigitCount = 2, orvsys_AccDefaultDetNumDigitCount = 3, orvsys_AccDefaultLevelCount = 3, "
         "orvsys_DetRootDigitCount = 2, orvsys_DetMainLevel = 2, orvsys_DetDefaultDigitCount = 2, "
         "orvsys_DetDefaultLevelCount = 3"));
+  }
+
+  // A stored form of a screen kind, chosen by the user, whose master
+  // header holds the label lbl_Stored; its number.
+  int storedForm(int kind) {
+    conn->execute(QStringLiteral("insert into _FormDef (fd_Kind, fd_Name, fd_FormDfm, fd_MstHdrDfm) values (?, 'x', ?, ?)"),
+                  {DbValue(kind),
+                   DbValue(QStringLiteral("object ZfdForm1: TZfdForm\n  Caption = 'x'\n  ClientWidth = 600\n"
+                                          "  ClientHeight = 400\n  XMLData = '<ZFD/>'\nend\n")),
+                   DbValue(QStringLiteral("object MstHdr: TZfdFrame\n  Width = 480\n  Height = 30\n  object "
+                                          "lbl_Stored: TZfdLabel\n    Caption = 'stored'\n  end\nend\n"))});
+    const int num = number(QStringLiteral("select max(fd_Num) from _FormDef"));
+    app->Settings->SetUserFormDef(kind, num, false);
+    return num;
+  }
+  // Whether a screen shows the stored form's master header.
+  static bool showsStoredForm(TBaseCDSFrame* f) {
+    for (int i = 0; i < f->ControlCount(); ++i)
+      if (auto* p = dynamic_cast<TZfdFrame*>(f->Controls(i)); p && p->FindComponent(QStringLiteral("lbl_Stored")))
+        return true;
+    return false;
   }
 
   // Rows written as the server's write path writes them (codes formed).

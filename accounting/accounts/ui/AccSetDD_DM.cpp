@@ -2,14 +2,18 @@
 
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "accounting/accounts/ui/SelectByTree.h"
+#include "client/TextFilters.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
+#include "core/ui/CommonDD_DM.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/DBCtrls.h"
 
 TAccSetDD_DM* AccSetDD_DM = nullptr;
 TDetSetDD_DM* DetSetDD_DM = nullptr;
@@ -26,6 +30,8 @@ VIVUR_DEFINE_CLASS(TAccSetDD_DM, TSetDDBase, CreatableFactory<TAccSetDD_DM>(), [
   b.Method("asl_AccKeyValidate", &M::asl_AccKeyValidate);
   b.Method("asl_AccCodeValidate", &M::asl_AccCodeValidate);
   b.Method("asl_AccNameValidate", &M::asl_AccNameValidate);
+  b.Method("asl_AccCodeEditBtnClick", &M::asl_AccCodeEditBtnClick);
+  b.Method("asl_AccNameEditBtnClick", &M::asl_AccNameEditBtnClick);
 })
 
 VIVUR_DEFINE_CLASS(TDetSetDD_DM, TSetDDBase, CreatableFactory<TDetSetDD_DM>(), [](TClassBuilder<TDetSetDD_DM>& b) {
@@ -38,6 +44,8 @@ VIVUR_DEFINE_CLASS(TDetSetDD_DM, TSetDDBase, CreatableFactory<TDetSetDD_DM>(), [
   b.Method("dsl_DetKeyValidate", &M::dsl_DetKeyValidate);
   b.Method("dsl_DetCodeValidate", &M::dsl_DetCodeValidate);
   b.Method("dsl_DetNameValidate", &M::dsl_DetNameValidate);
+  b.Method("dsl_DetCodeEditBtnClick", &M::dsl_DetCodeEditBtnClick);
+  b.Method("dsl_DetNameEditBtnClick", &M::dsl_DetNameEditBtnClick);
 })
 
 namespace {
@@ -149,6 +157,44 @@ void TSetDDBase::NameValidate(TField* Sender) {
   if (Sender->AsString().isEmpty())
     Sender->DataSet()->FieldByName(QString::fromLatin1(side_.KeyField))->Clear();
 }
+
+void TSetDDBase::pickForEditor(TObject* sender, bool byName) {
+  TField* field = nullptr;
+  QString text;
+  IZfdCodeEditor* codeEdit = nullptr;
+  if (auto* column = dynamic_cast<TZfdColumn*>(sender)) {
+    field = column->Field();
+    TZfdDBGrid* grid = column->ZfdGrid();
+    text = grid && grid->EditorMode() ? grid->EditText() : (field ? field->AsString() : QString());
+  } else if (auto* edit = dynamic_cast<TDBEdit*>(sender)) {
+    field = edit->Field();
+    text = edit->GetText();
+  } else if (auto* code = dynamic_cast<IZfdCodeEditor*>(sender)) {
+    codeEdit = code;
+    text = code->GetCode();
+  } else {
+    return;
+  }
+  QString code = byName ? QStringLiteral("//") : KeepCodeChars(text, false);
+  int key = 0;
+  if (!pick(code, key))
+    return;
+  if (!field) {
+    // A plain code edit takes the chosen code.
+    codeEdit->SetCode(code);
+    return;
+  }
+  TDataSet* ds = field->DataSet();
+  if (!ds)
+    return;
+  if (ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert)
+    ds->Edit();
+  ds->FieldByName(QString::fromLatin1(side_.KeyField))->SetAsInteger(key);
+}
+
+void TSetDDBase::CodeEditBtnClick(TObject* Sender) { pickForEditor(Sender, false); }
+
+void TSetDDBase::NameEditBtnClick(TObject* Sender) { pickForEditor(Sender, true); }
 
 TAccSetDD_DM::TAccSetDD_DM(TComponent* owner) : TSetDDBase(owner, kAccSide) {
   PrepareAccountsModule(StaticClassInfo());

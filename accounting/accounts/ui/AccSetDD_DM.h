@@ -49,9 +49,15 @@ class TSetDDBase : public TDataModule {
   void KeyValidate(TField* Sender);
   void CodeValidate(TField* Sender);
   void NameValidate(TField* Sender);
+  // The ellipsis of the code (a grid column, a data edit or a plain code
+  // edit) and of the name: the picker at the typed code, or searching by
+  // name; the chosen account becomes the line's.
+  void CodeEditBtnClick(TObject* Sender);
+  void NameEditBtnClick(TObject* Sender);
 
  private:
   bool pick(QString& code, int& key) const;
+  void pickForEditor(TObject* sender, bool byName);
   bool keyByCode(const QString& code, int& key) const;
   bool keyByJumpCode(const QString& code, int& key) const;
   QString joined(const char* column) const;
@@ -73,6 +79,8 @@ class TAccSetDD_DM : public TSetDDBase {
   void asl_AccKeyValidate(TField* Sender) { KeyValidate(Sender); }
   void asl_AccCodeValidate(TField* Sender) { CodeValidate(Sender); }
   void asl_AccNameValidate(TField* Sender) { NameValidate(Sender); }
+  void asl_AccCodeEditBtnClick(TObject* Sender) { CodeEditBtnClick(Sender); }
+  void asl_AccNameEditBtnClick(TObject* Sender) { NameEditBtnClick(Sender); }
 };
 
 class TDetSetDD_DM : public TSetDDBase {
@@ -88,6 +96,8 @@ class TDetSetDD_DM : public TSetDDBase {
   void dsl_DetKeyValidate(TField* Sender) { KeyValidate(Sender); }
   void dsl_DetCodeValidate(TField* Sender) { CodeValidate(Sender); }
   void dsl_DetNameValidate(TField* Sender) { NameValidate(Sender); }
+  void dsl_DetCodeEditBtnClick(TObject* Sender) { CodeEditBtnClick(Sender); }
+  void dsl_DetNameEditBtnClick(TObject* Sender) { NameEditBtnClick(Sender); }
 };
 
 extern TAccSetDD_DM* AccSetDD_DM;

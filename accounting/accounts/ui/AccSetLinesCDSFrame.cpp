@@ -4,10 +4,14 @@
 #include "accounting/accounts/ui/AccSetDD_DM.h"
 #include "accounting/accounts/ui/AccSetListCDSFrame.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
+#include "accounting/accounts/ui/InfoDlgs.h"
+#include "accounting/accounts/ui/SelectByTree.h"
+#include "accounting/accounts/ui/SetFrames_p.h"
 #include "accounting/accounts/ui/SetMultiAddDlg.h"
 #include "accounting/accounts/ui/SetMultiAddParams.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
+#include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
@@ -16,6 +20,10 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/RepeatedCodeDlg.h"
 
@@ -25,7 +33,22 @@ static void initAccountsFormResources() { Q_INIT_RESOURCE(accountsforms); }
 
 VIVUR_DEFINE_CLASS(TSetLinesCDSFrame, TMasterCDSFrame, nullptr, [](TClassBuilder<TSetLinesCDSFrame>& b) {
   using F = TSetLinesCDSFrame;
+  b.MemberField("edt_Name", &F::edt_Name);
+  b.MemberField("edt_OtherName", &F::edt_OtherName);
   b.MemberField("dbg_Lines", &F::dbg_Lines);
+  b.MemberField("btn_InsertMenu", &F::btn_InsertMenu);
+  b.MemberField("btn_OrderMenu", &F::btn_OrderMenu);
+  b.MemberField("btn_LineUp", &F::btn_LineUp);
+  b.MemberField("btn_LineDown", &F::btn_LineDown);
+  b.MemberField("mi_InsertAtCursor", &F::mi_InsertAtCursor);
+  b.MemberField("mi_Append", &F::mi_Append);
+  b.MemberField("mi_MultiAppend", &F::mi_MultiAppend);
+  b.MemberField("mi_AppendAnotherSet", &F::mi_AppendAnotherSet);
+  b.MemberField("mi_OrderByCode", &F::mi_OrderByCode);
+  b.MemberField("mi_OrderByName", &F::mi_OrderByName);
+  b.MemberField("mi_OrderByLevelAndName", &F::mi_OrderByLevelAndName);
+  b.MemberField("mi_CheckDependancy", &F::mi_CheckDependancy);
+  b.MemberField("mi_Rebuild", &F::mi_Rebuild);
   b.Method("mi_AppendAnotherSetClick", &F::mi_AppendAnotherSetClick);
   b.Method("mi_CheckDependancyClick", &F::mi_CheckDependancyClick);
 })
@@ -38,10 +61,36 @@ VIVUR_DEFINE_CLASS(TDetSetLinesCDSFrame, TSetLinesCDSFrame, nullptr, [](TClassBu
 
 namespace {
 
-const TSetLinesSpec kAccLines{"as",           "asl",  "acc", "_Accs", "asl_AccKey", FacAccSetDefine,
-                              SNewAccSetName, "حساب", false};
-const TSetLinesSpec kDetLines{"ds",           "dsl",    "det", "_Dets", "dsl_DetKey", FacDetSetDefine,
-                              SNewDetSetName, "تفصيلي", true};
+enum : quint16 { VkReturn = 13, VkInsert = 45, VkUp = 38, VkDown = 40, VkI = 'I', VkF2 = 113, VkF7 = 118, VkF8 = 119 };
+
+const TSetLinesSpec kAccLines{"as",
+                              "asl",
+                              "acc",
+                              "_Accs",
+                              "asl_AccKey",
+                              FacAccSetDefine,
+                              132,
+                              SNewAccSetName,
+                              "حساب",
+                              "استخراج فهرست حسابهاي مورد نظر",
+                              "استخراج فهرست حسابهاي موجود در مجموعه مبداء",
+                              "افزودن حسابها به مجموعه (تعداد = %d)",
+                              VkF7,
+                              false};
+const TSetLinesSpec kDetLines{"ds",
+                              "dsl",
+                              "det",
+                              "_Dets",
+                              "dsl_DetKey",
+                              FacDetSetDefine,
+                              133,
+                              SNewDetSetName,
+                              "تفصيلي",
+                              "استخراج فهرست تفصيليهاي مورد نظر",
+                              "استخراج فهرست تفصيليهاي موجود در مجموعه مبداء",
+                              "افزودن تفصيليها به مجموعه (تعداد = %d)",
+                              VkF8,
+                              true};
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
@@ -49,19 +98,44 @@ bool confirmed(const char* text) {
   return ShowMessageDlg(u(text), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes;
 }
 
-// The counter of the bulk additions for the length of a scope.
+// The counter of the bulk additions, and the frame's flag that keeps the
+// numbering out of the way, for the length of a scope.
 struct TBulk {
   TSetDDBase* m;
-  explicit TBulk(TSetDDBase* module) : m(module) { m->BeginBulkAdd(); }
-  ~TBulk() { m->EndBulkAdd(); }
+  bool& flag;
+  TBulk(TSetDDBase* module, bool& bulk) : m(module), flag(bulk) {
+    m->BeginBulkAdd();
+    flag = true;
+  }
+  ~TBulk() {
+    flag = false;
+    m->EndBulkAdd();
+  }
 };
+
+bool editing(TDataSet* ds) { return ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert; }
+
+// Lines changed under a savepoint: a step that fails or is stopped takes
+// every change of the command back, so that no two lines share a number.
+template <class F>
+void underSavePoint(TClientDataSet* lines, F&& run) {
+  const int64_t point = lines->SavePoint();
+  try {
+    run();
+  } catch (...) {
+    if (editing(lines))
+      lines->Cancel();
+    lines->SetSavePoint(point);
+    throw;
+  }
+}
 
 }  // namespace
 
 TSetLinesCDSFrame::TSetLinesCDSFrame(const TSetLinesSpec& spec, TSetDDBase* module, TDataDef* dataDef,
                                      TDataSetDef* linesDef, bool newSet)
-    : TMasterCDSFrame(nullptr, dataDef, RequireAccApp().DCOMConn(), RequireAccApp().SingleZfdCDS(), 0, nullptr, nullptr,
-                      3, 1, 1, 1, linesDef, true, false),
+    : TMasterCDSFrame(nullptr, dataDef, RequireAccApp().DCOMConn(), RequireAccApp().SingleZfdCDS(),
+                      SetEditorFormDef(spec.FormKind), nullptr, nullptr, 3, 1, 1, 1, linesDef, true, false),
       spec_(spec),
       module_(module),
       linesDef_(linesDef),
@@ -70,8 +144,16 @@ TSetLinesCDSFrame::TSetLinesCDSFrame(const TSetLinesSpec& spec, TSetDDBase* modu
   // The user saves; a set is read one record at a time.
   DynCDS->SetAutoApply(false);
   DynCDS->OrvaBeforeApplyUpdates = [this](TOrvaCDS*, TDOMDocument& req) { beforeApply(req); };
-  const bool define = RequireAccApp().HasRight(spec_.Define);
-  DynCDS->ReadOnly = !define;
+  // Without the right both the set and its lines are read-only.
+  DynCDS->ReadOnly = !RequireAccApp().HasRight(spec_.Define);
+  DynCDS->OnPendingAnounceMsg = [](TOrvaCDS*, QString& m) { m = u(SSetModified); };
+  // The lines, a nested dataset, are made anew by each open.
+  DynCDS->AfterOpen = [this](TDataSet*) {
+    if (TClientDataSet* lines = LinesCDS()) {
+      lines->SetIndexFieldNames(lineField("Order"));
+      lines->BeforePost = [this](TDataSet* ds) { linesBeforePost(ds); };
+    }
+  };
 }
 
 TSetLinesCDSFrame::~TSetLinesCDSFrame() = default;
@@ -85,6 +167,7 @@ QString TSetLinesCDSFrame::lineField(const char* name) const {
 QString TSetLinesCDSFrame::refField(const char* name) const {
   return QString::fromLatin1(spec_.RefPrefix) + QLatin1Char('_') + QString::fromLatin1(name);
 }
+QString TSetLinesCDSFrame::commandCaption(TMenuItem* item) const { return item ? item->Caption() : QString(); }
 
 TClientDataSet* TSetLinesCDSFrame::LinesCDS() const {
   if (!DynCDS->Active())
@@ -94,18 +177,15 @@ TClientDataSet* TSetLinesCDSFrame::LinesCDS() const {
 }
 
 int TSetLinesCDSFrame::SetKey() const {
-  return DynCDS->Active() && !DynCDS->IsEmpty() ? DynCDS->GetFieldInt(setField("Key")) : 0;
+  if (!DynCDS->Active() || DynCDS->IsEmpty())
+    return 0;
+  TField* key = DynCDS->FindField(setField("Key"));
+  return key && !key->IsNull() ? key->AsInteger() : 0;
 }
 
 void TSetLinesCDSFrame::reopen() {
   DynCDS->Close();
   OpenData();
-  if (TClientDataSet* lines = LinesCDS()) {
-    lines->SetIndexFieldNames(lineField("Order"));
-    lines->AfterInsert = [this](TDataSet* ds) { linesAfterInsert(ds); };
-    lines->BeforePost = [this](TDataSet* ds) { linesBeforePost(ds); };
-  }
-  insertedLines_ = 0;
 }
 
 void TSetLinesCDSFrame::OpenSet(int key) {
@@ -147,15 +227,39 @@ bool TSetLinesCDSFrame::InsertLine(bool atEnd) {
     ShowMessageDlg(u(SSetInsertRefused), mtError, MsgBtn(mbOK));
     return false;
   }
-  // The lines moved to make room, from the last back to the first, so that
-  // none passes another on the way.
   if (!place.Moved.isEmpty()) {
-    for (int j = int(place.Moved.size()) - 1; j >= 0; --j) {
+    // The lines passed all go to p + 1 first, then take their numbers from
+    // the last back, so that the index keeps them together in their order.
+    const int count = int(place.Moved.size());
+    std::vector<TBookmark> marks;
+    for (int j = 0; j < count; ++j) {
       lines->Locate(lineField("Order"), numbers[place.FirstMoved + j]);
-      lines->Edit();
-      lines->FieldByName(lineField("Order"))->SetAsInteger(place.Moved[j]);
-      lines->Post();
+      marks.push_back(lines->GetBookmark());
     }
+    std::unique_ptr<TSetProgress> progress;
+    if (count >= SetLines::ProgressCount)
+      progress = std::make_unique<TSetProgress>(this, SetCountText(SSetRenumbering, count));
+    TField* order = lines->FieldByName(lineField("Order"));
+    const int p = row > 0 ? numbers[row - 1] : 0;
+    TBulk bulk(module_, bulk_);
+    lines->DisableControls();
+    Finally enable{[&] { lines->EnableControls(); }};
+    underSavePoint(lines, [&] {
+      for (const TBookmark& b : marks) {
+        lines->GotoBookmark(b);
+        lines->Edit();
+        order->SetAsInteger(p + 1);
+        lines->Post();
+      }
+      for (int j = count - 1; j >= 0; --j) {
+        lines->GotoBookmark(marks[size_t(j)]);
+        lines->Edit();
+        order->SetAsInteger(place.Moved[j]);
+        lines->Post();
+        if (progress && (count - j) % 5 == 1)
+          progress->Step(count, count - j);
+      }
+    });
   }
   pendingOrder_ = place.Order;
   if (row >= numbers.size()) {
@@ -167,14 +271,19 @@ bool TSetLinesCDSFrame::InsertLine(bool atEnd) {
   return true;
 }
 
-void TSetLinesCDSFrame::linesAfterInsert(TDataSet* ds) { ds->FieldByName(lineField("Order"))->SetAsInteger(0); }
-
 void TSetLinesCDSFrame::linesBeforePost(TDataSet* ds) {
+  if (bulk_)
+    return;
   TField* order = ds->FieldByName(lineField("Order"));
-  if (order->AsInteger() == 0 && pendingOrder_ != 0)
-    order->SetAsInteger(pendingOrder_);
-  if (ds->State() == TDataSetState::dsInsert)
-    ++insertedLines_;
+  if (order->IsNull() || order->AsInteger() == 0) {
+    // A row the grid itself inserted goes after the last line.
+    int number = pendingOrder_;
+    if (number == 0) {
+      const QVector<int> numbers = orders();
+      number = SetLines::AppendedOrder(numbers.isEmpty() ? 0 : *std::max_element(numbers.begin(), numbers.end()));
+    }
+    order->SetAsInteger(number);
+  }
   pendingOrder_ = 0;
 }
 
@@ -204,39 +313,124 @@ void TSetLinesCDSFrame::MoveLine(bool up) {
   lines->Post();
 }
 
+// ---- single lines ----
+
+void TSetLinesCDSFrame::btn_DetInsertClick(TObject*) { InsertLine(false); }
+
+bool TSetLinesCDSFrame::pick(QString& code, int& key) const {
+  // Any account (detail), whatever its department.
+  return spec_.Details ? SelectDet(0, -1, code, key) : SelectAcc(0, -1, code, key);
+}
+
+void TSetLinesCDSFrame::postLineAccount(int key) {
+  TClientDataSet* lines = LinesCDS();
+  try {
+    lines->FieldByName(QString::fromLatin1(spec_.LineRefKey))->SetAsInteger(key);
+    lines->Post();
+  } catch (...) {
+    if (editing(lines))
+      lines->Cancel();
+    throw;
+  }
+}
+
+void TSetLinesCDSFrame::AppendByPicker() {
+  RequireAccApp().RequireRight(spec_.Define);
+  QString code;
+  int key = 0;
+  if (pick(code, key) && InsertLine(true))
+    postLineAccount(key);
+}
+
+void TSetLinesCDSFrame::EditLineByPicker() {
+  RequireAccApp().RequireRight(spec_.Define);
+  TClientDataSet* lines = LinesCDS();
+  if (!lines || lines->IsEmpty())
+    return;
+  lines->CheckBrowseMode();
+  QString code = lines->FieldByName(refField("Code"))->AsString();
+  int key = 0;
+  if (!pick(code, key))
+    return;
+  lines->Edit();
+  postLineAccount(key);
+}
+
+int TSetLinesCDSFrame::markedCount() const { return dbg_Lines ? dbg_Lines->SelectedRows()->Count() : 0; }
+
+void TSetLinesCDSFrame::DeleteLines() {
+  RequireAccApp().RequireRight(spec_.Define);
+  TClientDataSet* lines = LinesCDS();
+  if (!lines || lines->IsEmpty() || DynCDS->ReadOnly)
+    return;
+  const int n = markedCount();
+  if (n == 0) {
+    lines->Delete();
+    return;
+  }
+  if (ShowMessageDlg(FormatV(u(SSetDeleteMarked), n), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
+    return;
+  lines->CheckBrowseMode();
+  TBookmarkList* marks = dbg_Lines->SelectedRows();
+  std::vector<TBookmark> rows;
+  for (int i = 0; i < marks->Count(); ++i)
+    rows.push_back(marks->Items(i));
+  marks->Clear();
+  lines->DisableControls();
+  Finally enable{[&] { lines->EnableControls(); }};
+  for (const TBookmark& b : rows)
+    if (lines->BookmarkValid(b)) {
+      lines->GotoBookmark(b);
+      lines->Delete();
+    }
+}
+
 // ---- bulk additions ----
 
-int TSetLinesCDSFrame::AppendLinesFromSQL(const QString& sql, const QVariantList& params) {
+int TSetLinesCDSFrame::AppendLinesFromSQL(const QString& sql, const QVariantList& params, const char* readText,
+                                          const QString& caption) {
   RequireAccApp().RequireRight(spec_.Define);
+  TClientDataSet* lines = LinesCDS();
+  lines->CheckBrowseMode();
+  TSetProgress progress(this, u(readText ? readText : spec_.MultiAddReading),
+                        caption.isEmpty() ? commandCaption(mi_MultiAppend) : caption);
   TAccCltApp& a = RequireAccApp();
   a.OpenReqSQL(sql, params);
   TOrvaCDS* rows = a.ReqCDS();
-  struct Close {
-    TOrvaCDS* ds;
-    ~Close() { ds->Close(); }
-  } close{rows};
-  TClientDataSet* lines = LinesCDS();
-  lines->CheckBrowseMode();
+  Finally close{[rows] { rows->Close(); }};
+  const int total = rows->RecordCount();
+  progress.SetText(SetCountText(spec_.Appending, total));
   const QVector<int> numbers = orders();
   const int last = numbers.isEmpty() ? 0 : *std::max_element(numbers.begin(), numbers.end());
-  TBulk bulk(module_);
+  TBulk bulk(module_, bulk_);
+  lines->DisableControls();
+  Finally enable{[&] { lines->EnableControls(); }};
   TField *key = nullptr, *order = nullptr, *shown[4] = {};
   int n = 0;
-  for (rows->First(); !rows->Eof(); rows->Next()) {
-    lines->Append();
-    if (!key) {
-      key = lines->FieldByName(QString::fromLatin1(spec_.LineRefKey));
-      order = lines->FieldByName(lineField("Order"));
-      const char* names[] = {"Code", "Name", "OtherName", "Level"};
+  try {
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+      lines->Append();
+      if (!key) {
+        key = lines->FieldByName(QString::fromLatin1(spec_.LineRefKey));
+        order = lines->FieldByName(lineField("Order"));
+        const char* names[] = {"Code", "Name", "OtherName", "Level"};
+        for (int i = 0; i < 4; ++i)
+          shown[i] = lines->FieldByName(refField(names[i]));
+      }
+      ++n;
+      key->SetValue(rows->Fields()[0]->Value());
+      order->SetAsInteger(last + SetLines::Step * n);
       for (int i = 0; i < 4; ++i)
-        shown[i] = lines->FieldByName(refField(names[i]));
+        WriteShownValue(shown[i], rows->Fields()[i + 1]->Value());
+      lines->Post();
+      if (n % 5 == 1)
+        progress.Step(total, n);
     }
-    ++n;
-    key->SetValue(rows->Fields()[0]->Value());
-    order->SetAsInteger(last + SetLines::Step * n);
-    for (int i = 0; i < 4; ++i)
-      WriteShownValue(shown[i], rows->Fields()[i + 1]->Value());
-    lines->Post();
+  } catch (...) {
+    // Stopped or refused: the lines appended before stay pending.
+    if (editing(lines))
+      lines->Cancel();
+    throw;
   }
   return n;
 }
@@ -250,7 +444,7 @@ int TSetLinesCDSFrame::AppendAnotherSet(int sourceKey) {
           .arg(ref, QString::fromLatin1(spec_.RefTable),
                QStringLiteral("_") + (spec_.Details ? QStringLiteral("DetSetLines") : QStringLiteral("AccSetLines")),
                QString::fromLatin1(spec_.LineRefKey), lineField("SetKey"), lineField("Order"));
-  return AppendLinesFromSQL(sql, {sourceKey});
+  return AppendLinesFromSQL(sql, {sourceKey}, spec_.OtherSetReading, commandCaption(mi_AppendAnotherSet));
 }
 
 void TSetLinesCDSFrame::mi_AppendAnotherSetClick(TObject*) {
@@ -268,6 +462,17 @@ void TSetLinesCDSFrame::mi_AppendAnotherSetClick(TObject*) {
 
 // ---- reordering ----
 
+void TSetLinesCDSFrame::ReorderLines(TOrderKind kind) {
+  const QString order = lineField("Order");
+  switch (kind) {
+    case ByCode: return ReorderLines(refField("Code") + QLatin1Char(';') + order);
+    case ByName: return ReorderLines(refField("Name") + QLatin1Char(';') + order);
+    case ByLevelAndName:
+      return ReorderLines(refField("Level") + QLatin1Char(';') + refField("Name") + QLatin1Char(';') + order);
+    case Rebuild: return ReorderLines(QString());
+  }
+}
+
 void TSetLinesCDSFrame::ReorderLines(const QString& fields) {
   TAccCltApp& a = RequireAccApp();
   a.RequireRight(spec_.Define);
@@ -276,11 +481,19 @@ void TSetLinesCDSFrame::ReorderLines(const QString& fields) {
   const bool rebuild = fields.isEmpty();
   const QString index = rebuild ? lineField("Order") : fields;
   const int count = lines->RecordCount();
+  const int oldRecNo = lines->IsEmpty() ? 0 : lines->RecNo();
   struct Restore {
     TClientDataSet* ds;
     QString order;
-    ~Restore() { ds->SetIndexFieldNames(order); }
-  } restore{lines, lineField("Order")};
+    int recNo;
+    ~Restore() {
+      if (!ds->Active())
+        return;
+      ds->SetIndexFieldNames(order);
+      if (recNo > 0 && recNo <= ds->RecordCount())
+        ds->SetRecNo(recNo);
+    }
+  } restore{lines, lineField("Order"), oldRecNo};
   lines->SetIndexFieldNames(index);
   if (!rebuild) {
     bool rising = true;
@@ -301,25 +514,32 @@ void TSetLinesCDSFrame::ReorderLines(const QString& fields) {
     // Every line first takes a negative number by its new place (below any
     // line not yet written, so the walk keeps its order), then, from the
     // last back, its place × 1024.
-    TClientDataSet clone;
-    clone.CloneCursor(lines, false, true);
-    clone.SetIndexFieldNames(index);
-    int pos = 0;
-    for (clone.First(); !clone.Eof(); clone.Next()) {
-      ++pos;
-      clone.Edit();
-      clone.FieldByName(lineField("Order"))->SetAsInteger(pos - count - 1);
-      clone.Post();
-    }
-    lines->SetIndexFieldNames(lineField("Order"));
-    for (lines->Last(); !lines->Bof(); lines->Prior()) {
-      const int p = lines->FieldByName(lineField("Order"))->AsInteger() + count + 1;
-      lines->Edit();
-      lines->FieldByName(lineField("Order"))->SetAsInteger(p * SetLines::Step);
-      lines->Post();
-      if (p == 1)
-        break;
-    }
+    std::vector<TBookmark> marks;
+    for (lines->First(); !lines->Eof(); lines->Next())
+      marks.push_back(lines->GetBookmark());
+    std::unique_ptr<TSetProgress> progress;
+    if (count > SetLines::ProgressCount)
+      progress = std::make_unique<TSetProgress>(this, SetCountText(SSetRenumbering, count));
+    TField* order = lines->FieldByName(lineField("Order"));
+    TBulk bulk(module_, bulk_);
+    lines->DisableControls();
+    Finally enable{[&] { lines->EnableControls(); }};
+    underSavePoint(lines, [&] {
+      for (int i = 0; i < count; ++i) {
+        lines->GotoBookmark(marks[size_t(i)]);
+        lines->Edit();
+        order->SetAsInteger(i - count);
+        lines->Post();
+      }
+      for (int i = count; i-- > 0;) {
+        lines->GotoBookmark(marks[size_t(i)]);
+        lines->Edit();
+        order->SetAsInteger((i + 1) * SetLines::Step);
+        lines->Post();
+        if (progress && (count - i) % 5 == 1)
+          progress->Step(count, count - i);
+      }
+    });
     return;
   }
   // Over 1000 lines the server renumbers the saved set.
@@ -330,11 +550,17 @@ void TSetLinesCDSFrame::ReorderLines(const QString& fields) {
     return;
   QString order = index;
   order.replace(QLatin1Char(';'), QLatin1Char(','));
-  if (spec_.Details)
-    a.ReorderDetSet(SetKey(), order);
-  else
-    a.ReorderAccSet(SetKey(), order);
   const int key = SetKey();
+  {
+    TWaitForm* wait = ShowWaitForm(this, SetCountText(SSetRenumbering, count));
+    Finally free{[&] { wait->Free(); }};
+    SetTempCursor(crHourGlass);
+    Finally cursor{[&] { RestoreCursor(); }};
+    if (spec_.Details)
+      a.ReorderDetSet(key, order);
+    else
+      a.ReorderAccSet(key, order);
+  }
   OpenSet(key);
 }
 
@@ -350,9 +576,22 @@ bool TSetLinesCDSFrame::CheckDependancy() {
   for (copy.First(); !copy.Eof(); copy.Next())
     codes << copy.FieldByName(refField("Code"))->AsString();
   const auto pairs = SetLines::DependentCodes(codes);
-  for (const auto& [first, second] : pairs)
-    if (ShowRepeatedCodeDlg(lines, refField("Code"), u(spec_.KindWord), codes[first], codes[second]) != mrYes)
-      return false;
+  TSetProgress progress(this, commandCaption(mi_CheckDependancy), commandCaption(mi_CheckDependancy));
+  const TBookmark at = lines->IsEmpty() ? TBookmark() : lines->GetBookmark();
+  Finally back{[&] {
+    if (lines->Active() && !lines->IsEmpty() && lines->BookmarkValid(at))
+      lines->GotoBookmark(at);
+  }};
+  const int comparisons = std::max(0, int(codes.size()) - 1);
+  auto next = pairs.cbegin();
+  for (int i = 1; i <= comparisons; ++i) {
+    if (i % 5 == 0)
+      progress.Step(comparisons, i);
+    for (; next != pairs.cend() && next->second == i; ++next)
+      if (ShowRepeatedCodeDlg(lines, refField("Code"), u(spec_.KindWord), codes[next->first], codes[next->second]) !=
+          mrYes)
+        return false;
+  }
   if (pairs.isEmpty())
     ShowMessageDlg(u(SSetCheckDone), mtInformation, MsgBtn(mbOK));
   return pairs.isEmpty();
@@ -370,35 +609,138 @@ void TSetLinesCDSFrame::beforeApply(TDOMDocument& req) {
     dd.removeAttribute(QStringLiteral("CWRAU"));
 }
 
+void TSetLinesCDSFrame::postSetRow() {
+  if (editing(DynCDS.get()))
+    DynCDS->Post();
+}
+
 bool TSetLinesCDSFrame::ApplyUpdates() {
-  DynCDS->CheckBrowseMode();
-  if (TClientDataSet* lines = LinesCDS())
+  if (!DynCDS->Active())
+    return false;
+  TClientDataSet* lines = LinesCDS();
+  if (lines)
     lines->CheckBrowseMode();
+  postSetRow();
   const bool forReorder = reread_;
-  if (!forReorder)
-    reread_ = insertedLines_ > SetRereadInserts;
+  if (!forReorder && lines) {
+    // Inserted lines still pending: over 100 are read back from the server.
+    int inserted = 0;
+    TClientDataSet clone;
+    clone.CloneCursor(lines, false, true);
+    for (clone.First(); !clone.Eof(); clone.Next())
+      if (clone.UpdateStatus() == TUpdateStatus::usInserted)
+        ++inserted;
+    reread_ = inserted > SetRereadInserts;
+  }
   struct Clear {
     bool& flag;
     ~Clear() { flag = false; }
   } clear{reread_};
   const bool reread = reread_;
-  if (!TMasterCDSFrame::ApplyUpdates())
+  gotoOrder_ = 0;
+  if (!TMasterCDSFrame::ApplyUpdates()) {
+    if (gotoOrder_ != 0)
+      locateOrder(gotoOrder_);
     return false;
-  const int key = SetKey();
-  insertedLines_ = 0;
-  if (newSet_) {
-    OpenSet(key);
-  } else if (reread && !forReorder) {
-    OpenSet(key);
   }
+  const int key = SetKey();
+  if (newSet_ || (reread && !forReorder))
+    OpenSet(key);
   return true;
 }
 
-// ---- window and keys ----
+void TSetLinesCDSFrame::locateOrder(int order) {
+  if (TClientDataSet* lines = LinesCDS())
+    lines->Locate(lineField("Order"), order);
+}
+
+void TSetLinesCDSFrame::DynCDSReconcileError(TClientDataSet* DataSet, EReconcileError& E, TUpdateKind UpdateKind,
+                                             TReconcileAction& Action) {
+  TMasterCDSFrame::DynCDSReconcileError(DataSet, E, UpdateKind, Action);
+  // The refused line's number; a refused set row has none.
+  const QVariant v = DataSet ? DataSet->ReconcileValue(lineField("Order")) : QVariant();
+  if (!v.isValid() || v.isNull())
+    return;
+  // A refused deletion comes back with the reconcile; the cursor goes to it
+  // afterwards.
+  gotoOrder_ = v.toInt();
+  if (UpdateKind != TUpdateKind::ukDelete)
+    locateOrder(gotoOrder_);
+}
+
+bool TSetLinesCDSFrame::CancelUpdates(bool noAsk) {
+  if (!TMasterCDSFrame::CancelUpdates(noAsk))
+    return false;
+  if (newSet_)
+    OpenNewSet();
+  return true;
+}
+
+void TSetLinesCDSFrame::RefreshData(bool closeOnFail) {
+  if (newSet_) {
+    ShowMessageDlg(u(SSetNewRefresh), mtError, MsgBtn(mbOK));
+    return;
+  }
+  TMasterCDSFrame::RefreshData(closeOnFail);
+}
+
+// ---- window, menus and keys ----
 
 void TSetLinesCDSFrame::AfterConstruction() {
   TMasterCDSFrame::AfterConstruction();
   FloatAsDialog();
+}
+
+void TSetLinesCDSFrame::DoCreate() {
+  DynCDS->RegisterFrame(this);
+  TMasterCDSFrame::DoCreate();
+  if (DesignInstance)
+    return;
+  auto bind = [](TMenuItem* item, std::function<void()> run) {
+    if (item)
+      item->OnClick = [run](TObject*) { run(); };
+  };
+  bind(mi_InsertAtCursor, [this] { InsertLine(false); });
+  bind(mi_Append, [this] { AppendByPicker(); });
+  bind(mi_MultiAppend, [this] { MultiAppend(); });
+  bind(mi_AppendAnotherSet, [this] { mi_AppendAnotherSetClick(nullptr); });
+  bind(mi_OrderByCode, [this] { ReorderLines(ByCode); });
+  bind(mi_OrderByName, [this] { ReorderLines(ByName); });
+  bind(mi_OrderByLevelAndName, [this] { ReorderLines(ByLevelAndName); });
+  bind(mi_CheckDependancy, [this] { CheckDependancy(); });
+  bind(mi_Rebuild, [this] { ReorderLines(Rebuild); });
+  if (btn_LineUp)
+    btn_LineUp->OnClick = [this](TObject*) { MoveLine(true); };
+  if (btn_LineDown)
+    btn_LineDown->OnClick = [this](TObject*) { MoveLine(false); };
+  if (btn_DetDelete)
+    btn_DetDelete->OnClick = [this](TObject*) { DeleteLines(); };
+  if (btn_DetEditByDlg)
+    btn_DetEditByDlg->OnClick = [this](TObject*) { EditLineByPicker(); };
+  if (dbg_Lines) {
+    dbg_Lines->SetOptions(dbg_Lines->Options() | (1u << dgMultiSelect));
+    dbg_Lines->OnDblClick = [this](TObject*) { EditLineByPicker(); };
+  }
+  if (edt_Name)
+    edt_Name->OnExit = [this](TObject*) {
+      if (DynCDS->Active() && editing(DynCDS.get()) && DynCDS->Modified() &&
+          DynCDS->FieldByName(setField("Name"))->AsString() != u(spec_.NewName))
+        postSetRow();
+    };
+  if (edt_OtherName)
+    edt_OtherName->OnExit = [this](TObject*) {
+      if (DynCDS->Active() && editing(DynCDS.get()) && DynCDS->Modified())
+        postSetRow();
+    };
+}
+
+void TSetLinesCDSFrame::UpdateOnIdle() {
+  TMasterCDSFrame::UpdateOnIdle();
+  if (!btn_DetDelete)
+    return;
+  const int n = markedCount();
+  btn_DetDelete->SetHint((n == 0 ? u(SSetDeleteLineHint) : FormatV(u(SSetDeleteMarkedHint), n)) +
+                         QStringLiteral(" (Ctrl+Del)"));
 }
 
 void TSetLinesCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
@@ -407,18 +749,30 @@ void TSetLinesCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   };
   TClientDataSet* lines = LinesCDS();
   const bool browsing = lines && lines->State() == TDataSetState::dsBrowse;
+  const bool gridEditing = dbg_Lines && dbg_Lines->EditorMode();
   bool done = true;
-  if (key == 45 && only(-1) && browsing)
+  if (key == VkInsert && only(-1) && browsing)
     InsertLine(false);
-  else if (key == 45 && only(ssCtrl) && browsing)
-    InsertLine(true);
-  else if (key == 45 && only(ssAlt))
+  else if (key == VkInsert && only(ssCtrl) && browsing)
+    AppendByPicker();
+  else if (key == VkInsert && only(ssAlt))
     MultiAppend();
-  else if ((key == 38 || key == 40) && only(ssCtrl) && browsing)
-    MoveLine(key == 38);
-  else if (key == 'I' && only(ssCtrl))
+  else if ((key == VkUp || key == VkDown) && only(ssCtrl) && browsing)
+    MoveLine(key == VkUp);
+  else if (key == VkI && only(ssCtrl))
     mi_AppendAnotherSetClick(nullptr);
-  else if (key == 113 && only(-1))
+  else if (key == VkReturn && (only(-1) || only(ssShift)) && browsing && !gridEditing)
+    EditLineByPicker();
+  else if (key == spec_.InfoKey && only(ssAlt)) {
+    TField* ref = lines && !lines->IsEmpty() ? lines->FindField(QString::fromLatin1(spec_.LineRefKey)) : nullptr;
+    const int k = ref && !ref->IsNull() ? ref->AsInteger() : 0;
+    if (k > 0) {
+      if (spec_.Details)
+        ShowDetInfo(k);
+      else
+        ShowAccInfo(k);
+    }
+  } else if (key == VkF2 && only(-1))
     ApplyUpdates();
   else
     done = false;
@@ -458,13 +812,14 @@ TAccSetLinesCDSFrame::~TAccSetLinesCDSFrame() = default;
 
 QStringList TAccSetLinesCDSFrame::DfmResources() const {
   return TSetLinesCDSFrame::DfmResources()
+         << DfmResourceText(QStringLiteral(":/accountsforms/TSetLinesCDSFrame.dfm"))
          << DfmResourceText(QStringLiteral(":/accountsforms/TAccSetLinesCDSFrame.dfm"));
 }
 
 void TAccSetLinesCDSFrame::MultiAppend() {
   RequireAccApp().RequireRight(spec_.Define);
   if (ShowAccSetMultiAddDlg(*MultiAddParams))
-    AppendLinesFromSQL(MultiAddParams->BuildSQL(), {});
+    AppendLinesFromSQL(MultiAddParams->BuildSQL(), {}, spec_.MultiAddReading, commandCaption(mi_MultiAppend));
 }
 
 TDetSetLinesCDSFrame::TDetSetLinesCDSFrame(bool newSet)
@@ -475,11 +830,12 @@ TDetSetLinesCDSFrame::~TDetSetLinesCDSFrame() = default;
 
 QStringList TDetSetLinesCDSFrame::DfmResources() const {
   return TSetLinesCDSFrame::DfmResources()
+         << DfmResourceText(QStringLiteral(":/accountsforms/TSetLinesCDSFrame.dfm"))
          << DfmResourceText(QStringLiteral(":/accountsforms/TDetSetLinesCDSFrame.dfm"));
 }
 
 void TDetSetLinesCDSFrame::MultiAppend() {
   RequireAccApp().RequireRight(spec_.Define);
   if (ShowDetSetMultiAddDlg(*MultiAddParams))
-    AppendLinesFromSQL(MultiAddParams->BuildSQL(), {});
+    AppendLinesFromSQL(MultiAddParams->BuildSQL(), {}, spec_.MultiAddReading, commandCaption(mi_MultiAppend));
 }

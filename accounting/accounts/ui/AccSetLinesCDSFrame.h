@@ -19,7 +19,10 @@
 class TClientDataSet;
 class TDetSetMultiAddParams;
 class TAccSetMultiAddParams;
+class TMenuItem;
 class TSetDDBase;
+class TToolButton;
+class TZfdDBEdit;
 class TZfdDBGrid;
 
 inline constexpr char SNewAccSetName[] = "مجموعه حساب جديد";
@@ -33,6 +36,15 @@ inline constexpr char SSetConfirmRebuild[] = "تاييد بازسازي رديف
 inline constexpr char SSetSaveBeforeOrder[] = "پيش از مرتبسازي، مجموعه ذخيره خواهد شد. آيا تاييد ميكنيد؟";
 inline constexpr char SSetChooseOther[] = "مجموعه انتخاب شده بايد متفاوت از مجموعه در دست تدوين باشد.";
 inline constexpr char SSetCheckDone[] = "بررسي محتويات مجموعه به پايان رسيد. خطايي مشاهده نشد.";
+inline constexpr char SSetRenumbering[] = "مرتب سازي سطرهاي مجموعه (تعداد = %d)";
+inline constexpr char SSetDeleteMarked[] =
+    "تاييد حذف %d سطر علامتگذاري شده.\r\rتوجه داشته باشيد كه با پاسخ مثبت به اين پرسش، تمام سطرهاي علامتگذاري شده "
+    "حذف خواهند شد.";
+inline constexpr char SSetDeleteMarkedHint[] = "حذف %d سطر علامتگذاري شده";
+inline constexpr char SSetDeleteLineHint[] = "حذف سطر تحت مكان نما";
+inline constexpr char SSetModified[] = "مجموعه اصلاح شده است. آيا مايل به اعمال اصلاحات ميباشيد؟";
+inline constexpr char SSetNewRefresh[] =
+    "بازخواني مجموعه جديد ميسر نيست. براي انصراف از تغييرات تكمه ويژه ديگري تعبيه شده است.";
 
 // Saves of more than this many inserted lines read the set again.
 inline constexpr int SetRereadInserts = 100;
@@ -41,19 +53,33 @@ inline constexpr int SetRereadInserts = 100;
 struct TSetLinesSpec {
   const char *SetPrefix, *LinePrefix, *RefPrefix, *RefTable, *LineRefKey;
   int Define;
+  int FormKind;  // of the stored form that may replace the built-in one
   const char* NewName;
   const char* KindWord;  // of the repeated-code dialog
+  // The messages of the bulk additions: reading the chosen accounts, reading
+  // another set's, and appending them.
+  const char *MultiAddReading, *OtherSetReading, *Appending;
+  quint16 InfoKey;  // with Alt: the information dialog of the line's account
   bool Details;
 };
 
 class TSetLinesCDSFrame : public TMasterCDSFrame {
   VIVUR_CLASS(TSetLinesCDSFrame)
  public:
+  // The kinds of ReorderLines.
+  enum TOrderKind : int { ByCode = 0, ByName = 1, ByLevelAndName = 2, Rebuild = 3 };
+
   TSetLinesCDSFrame(const TSetLinesSpec& spec, TSetDDBase* module, TDataDef* dataDef, TDataSetDef* linesDef,
                     bool newSet);
   ~TSetLinesCDSFrame() override;
 
+  TZfdDBEdit *edt_Name = nullptr, *edt_OtherName = nullptr;
   TZfdDBGrid* dbg_Lines = nullptr;
+  TToolButton *btn_InsertMenu = nullptr, *btn_OrderMenu = nullptr, *btn_LineUp = nullptr, *btn_LineDown = nullptr;
+  TMenuItem *mi_InsertAtCursor = nullptr, *mi_Append = nullptr, *mi_MultiAppend = nullptr,
+            *mi_AppendAnotherSet = nullptr;
+  TMenuItem *mi_OrderByCode = nullptr, *mi_OrderByName = nullptr, *mi_OrderByLevelAndName = nullptr,
+            *mi_CheckDependancy = nullptr, *mi_Rebuild = nullptr;
 
   void OpenSet(int key);
   void OpenNewSet();
@@ -69,18 +95,37 @@ class TSetLinesCDSFrame : public TMasterCDSFrame {
   // numbering rules.
   void MoveLine(bool up);
   // Appends the rows of a query (key, code, name, Latin name, level),
-  // numbered last + 1024 × i, the line checks suspended; the count.
-  int AppendLinesFromSQL(const QString& sql, const QVariantList& params);
+  // numbered last + 1024 × i, the line checks suspended, behind a stoppable
+  // progress window titled `caption` that first shows `readText` (none:
+  // the multi-add's); the count.
+  int AppendLinesFromSQL(const QString& sql, const QVariantList& params, const char* readText = nullptr,
+                         const QString& caption = QString());
   // The lines of another set at the end of this one.
   int AppendAnotherSet(int sourceKey);
   // Renumbers the lines in the order of the fields ("acc_Name;asl_Order");
   // an empty list rebuilds the numbers in their own order.
   void ReorderLines(const QString& fields);
+  void ReorderLines(TOrderKind kind);
   // Pairs of repeated or nested codes, each shown; true when none.
   bool CheckDependancy();
+  // The lines marked in the grid, or else the current line, deleted.
+  void DeleteLines();
+  // The account picker at the current line's code; the chosen account
+  // replaces the line's.
+  void EditLineByPicker();
+  // The account picker; the chosen account is appended.
+  void AppendByPicker();
+
   bool ApplyUpdates() override;
+  bool CancelUpdates(bool noAsk) override;
+  void RefreshData(bool closeOnFail) override;
+  void DynCDSReconcileError(TClientDataSet* DataSet, EReconcileError& E, TUpdateKind UpdateKind,
+                            TReconcileAction& Action) override;
   void AfterConstruction() override;
+  void DoCreate() override;
+  void UpdateOnIdle() override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
+  void btn_DetInsertClick(TObject* Sender) override;
   virtual void MultiAppend() = 0;
 
   void mi_AppendAnotherSetClick(TObject* Sender);
@@ -90,20 +135,27 @@ class TSetLinesCDSFrame : public TMasterCDSFrame {
   QString setField(const char* name) const;
   QString lineField(const char* name) const;
   QString refField(const char* name) const;
+  QString commandCaption(TMenuItem* item) const;
   TSetLinesSpec spec_;
   TSetDDBase* module_;
 
  private:
   QVector<int> orders() const;
-  void linesAfterInsert(TDataSet* ds);
+  int markedCount() const;
+  bool pick(QString& code, int& key) const;
+  // The chosen account into the line being inserted or edited, posted.
+  void postLineAccount(int key);
   void linesBeforePost(TDataSet* ds);
   void beforeApply(TDOMDocument& req);
+  void postSetRow();
+  void locateOrder(int order);
   void reopen();
   TDataSetDef* linesDef_;
   bool newSet_;
   bool reread_ = false;
+  bool bulk_ = false;
   int pendingOrder_ = 0;
-  int insertedLines_ = 0;
+  int gotoOrder_ = 0;
 };
 
 class TAccSetLinesCDSFrame : public TSetLinesCDSFrame {

@@ -3,6 +3,7 @@
 #include "accounting/accounts/GappedOrder.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "accounting/accounts/ui/CodeSetDD_DM.h"
+#include "accounting/accounts/ui/SetFrames_p.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBEdit.h"
@@ -73,11 +74,6 @@ TDataSetDef* linesDef(const TCodeSetSpec& s) {
   return s.Detail ? CodeSetDD_DM->dsd_DetCodeSetLines : CodeSetDD_DM->dsd_AccCodeSetLines;
 }
 
-int formDefOfKind(int kind) {
-  TAccCltApp& a = RequireAccApp();
-  return a.Settings ? a.Settings->GetFormDefNum(kind) : 0;
-}
-
 // The rows of a read-only query, the values bound as parameters.
 std::vector<QVariantList> readRows(const QString& sql, const QVariantList& params) {
   std::vector<QVariantList> rows;
@@ -91,27 +87,6 @@ std::vector<QVariantList> readRows(const QString& sql, const QVariantList& param
   });
   return rows;
 }
-
-// A stoppable progress window over `owner` with a first line; freed by its
-// holder.
-struct TProgress {
-  TWaitForm* Form = nullptr;
-  TProgress(TComponent* owner, const QString& text) {
-    Form = ShowStoppableProgressForm(owner);
-    Form->lbl_Mes1->SetCaption(text);
-    ProcessMessages();
-  }
-  ~TProgress() {
-    if (Form)
-      Form->Free();
-  }
-  void Step(int total, int done) {
-    ProcessMessages();
-    if (Form->Cancelled())
-      Abort();
-    Form->SetProgress(total, done);
-  }
-};
 
 bool editing(TDataSet* ds) { return ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert; }
 
@@ -157,7 +132,7 @@ VIVUR_DEFINE_CLASS(TDetCodeSetLinesCDSFrame, TCodeSetLinesCDSFrame, nullptr,
 
 TCodeSetLinesCDSFrame::TCodeSetLinesCDSFrame(TComponent* owner, const TCodeSetSpec& spec, bool newSet)
     : TMasterCDSFrame(owner, setDef(spec), RequireAccApp().DCOMConn(), RequireAccApp().SingleZfdCDS(),
-                      formDefOfKind(spec.FormKind), nullptr, nullptr, 0, 1, 1, 1, linesDef(spec), true, false),
+                      SetEditorFormDef(spec.FormKind), nullptr, nullptr, 0, 1, 1, 1, linesDef(spec), true, false),
       NewSetMode(newSet),
       spec_(spec) {
   initFormResources();
@@ -300,10 +275,9 @@ bool TCodeSetLinesCDSFrame::placeBefore(int r) {
     for (const auto& m : place.Moves)
       marks.push_back(lines->BookmarkAt(m.first + 1));
     const TBookmark target = lines->BookmarkAt(r + 1);
-    std::unique_ptr<TProgress> progress;
+    std::unique_ptr<TSetProgress> progress;
     if (place.Moves.size() >= 100)
-      progress = std::make_unique<TProgress>(
-          this, u(SCodeSetRenumbering).replace(QLatin1String("%d"), QString::number(place.Moves.size())));
+      progress = std::make_unique<TSetProgress>(this, SetCountText(SCodeSetRenumbering, int(place.Moves.size())));
     const int p = r > 0 ? nums[size_t(r - 1)] : 0;
     bulk_ = true;
     try {
@@ -415,7 +389,7 @@ void TCodeSetLinesCDSFrame::AppendLinesOf(int key) {
   lines->CheckBrowseMode();
   std::vector<QVariantList> rows;
   {
-    TProgress reading(this, u(SCodeSetReadSource));
+    TSetProgress reading(this, u(SCodeSetReadSource));
     rows = readRows(QStringLiteral("%1, %2, %3 from %4 where %5 = ? order by %6")
                         .arg(spec_.LineField("SrchStr"), spec_.LineField("Desc"), spec_.LineField("ODesc"),
                              spec_.LinesTable(), spec_.LineField("SetKey"), spec_.LineField("Order")),
@@ -430,7 +404,7 @@ void TCodeSetLinesCDSFrame::AppendLinesOf(int key) {
   TField* desc = lines->FieldByName(spec_.LineField("Desc"));
   TField* odesc = lines->FieldByName(spec_.LineField("ODesc"));
   const int total = int(rows.size());
-  TProgress progress(this, u(SCodeSetAppending).replace(QLatin1String("%d"), QString::number(total)));
+  TSetProgress progress(this, SetCountText(SCodeSetAppending, total));
   bulk_ = true;
   lines->DisableControls();
   auto done = [&] {
@@ -507,10 +481,9 @@ void TCodeSetLinesCDSFrame::ReorderLines(int kind) {
   for (lines->First(); !lines->Eof(); lines->Next())
     marks.push_back(lines->GetBookmark());
   const int count = int(marks.size());
-  std::unique_ptr<TProgress> progress;
+  std::unique_ptr<TSetProgress> progress;
   if (count > 100)
-    progress =
-        std::make_unique<TProgress>(this, u(SCodeSetRenumbering).replace(QLatin1String("%d"), QString::number(count)));
+    progress = std::make_unique<TSetProgress>(this, SetCountText(SCodeSetRenumbering, count));
   bulk_ = true;
   try {
     for (int i = 0; i < count; ++i) {
@@ -645,13 +618,9 @@ void TCodeSetLinesCDSFrame::locateOrder(int order) {
 void TCodeSetLinesCDSFrame::DynCDSReconcileError(TClientDataSet* DataSet, EReconcileError& E, TUpdateKind UpdateKind,
                                                  TReconcileAction& Action) {
   TMasterCDSFrame::DynCDSReconcileError(DataSet, E, UpdateKind, Action);
-  TField* order = DataSet ? DataSet->FindField(spec_.LineField("Order")) : nullptr;
-  if (!order)
-    return;
-  QVariant v = order->NewValue();
-  if (v.isNull() || !v.isValid())
-    v = order->OldValue();
-  if (v.isNull() || !v.isValid())
+  // The refused line's number; a refused set row has none.
+  const QVariant v = DataSet ? DataSet->ReconcileValue(spec_.LineField("Order")) : QVariant();
+  if (!v.isValid() || v.isNull())
     return;
   // A refused deletion comes back with the reconcile; the cursor goes to
   // it afterwards.

@@ -48,6 +48,10 @@ class ModalSteps {
       if (form && w->isVisible() && (form->FormState() & (1u << fsModal)) && w == QApplication::activeModalWidget())
         f = form;
     }
+    // A window over the dialog that runs no modal loop of its own (the wait
+    // form) leaves the dialog's step as it was.
+    if (!f && QApplication::activeModalWidget())
+      return;
     if (static_cast<QWidget*>(f) == last_.data())
       return;
     last_ = f;

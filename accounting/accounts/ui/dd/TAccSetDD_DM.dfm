@@ -111,6 +111,7 @@ object AccSetDD_DM: TAccSetDD_DM
         EditStyle = desEllipsis
         ProviderFlags = []
         OnValidate = asl_AccCodeValidate
+        OnEditBtnClick = asl_AccCodeEditBtnClick
       end
       item
         Desc = 'نام حساب'
@@ -120,9 +121,10 @@ object AccSetDD_DM: TAccSetDD_DM
         FieldName = 'acc_Name'
         JoinTableName = '_Accs'
         AlwaysUsed = True
-        EditStyle = desEllipsis
+        EditStyle = desEllipsisOnly
         ProviderFlags = []
         OnValidate = asl_AccNameValidate
+        OnEditBtnClick = asl_AccNameEditBtnClick
       end
       item
         Desc = 'نام ديگر (لاتين) حساب'

@@ -111,6 +111,7 @@ object DetSetDD_DM: TDetSetDD_DM
         EditStyle = desEllipsis
         ProviderFlags = []
         OnValidate = dsl_DetCodeValidate
+        OnEditBtnClick = dsl_DetCodeEditBtnClick
       end
       item
         Desc = 'نام تفصيلي'
@@ -120,9 +121,10 @@ object DetSetDD_DM: TDetSetDD_DM
         FieldName = 'det_Name'
         JoinTableName = '_Dets'
         AlwaysUsed = True
-        EditStyle = desEllipsis
+        EditStyle = desEllipsisOnly
         ProviderFlags = []
         OnValidate = dsl_DetNameValidate
+        OnEditBtnClick = dsl_DetNameEditBtnClick
       end
       item
         Desc = 'نام ديگر (لاتين) تفصيلي'
