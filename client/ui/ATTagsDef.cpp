@@ -28,17 +28,6 @@ VIVUR_DEFINE_CLASS(TATTagsDef, TComponent, CreatableFactory<TATTagsDef>(), [](TC
   b.Object("AccTags", &TATTagsDef::AccTags, TPropKind::Collection);
 })
 
-VIVUR_DEFINE_CLASS(TTBLCpt, TCollectionItem, nullptr, [](TClassBuilder<TTBLCpt>& b) {
-  b.Field("Num", TPropKind::Integer, &TTBLCpt::Num).Def(0);
-  b.Field("Desc", TPropKind::WideString, &TTBLCpt::Desc);
-})
-
-VIVUR_DEFINE_CLASS(TTBLCptDef, TComponent, CreatableFactory<TTBLCptDef>(), [](TClassBuilder<TTBLCptDef>& b) {
-  b.Object("GovCodeCpts", &TTBLCptDef::GovCodeCpts, TPropKind::Collection);
-  b.Object("GovDescCpts", &TTBLCptDef::GovDescCpts, TPropKind::Collection);
-  b.Object("DetCpts", &TTBLCptDef::DetCpts, TPropKind::Collection);
-})
-
 TATTag::TATTag(TCollection* collection)
     : TCollectionItem(collection), pickList_(std::make_unique<TStrings>()), valueList_(std::make_unique<TStrings>()) {}
 
@@ -293,29 +282,6 @@ QString LoadTagsExchangeFile(const QString& fileName, int appId, int kind, const
 void ReadTagsExchangeText(const QString& dfm, int kind, TATTags* tags) {
   auto fresh = readFresh(dfm, QString::fromUtf8("فايل xml نادرست است يا مربوط به اين نرمافزار نيست."));
   tags->Assign(fresh->TagsOfKind(kind));
-}
-
-void TTBLCpt::Assign(const TPersistent* source) {
-  if (auto* s = dynamic_cast<const TTBLCpt*>(source)) {
-    Num = s->Num;
-    Desc = s->Desc;
-    return;
-  }
-  TCollectionItem::Assign(source);
-}
-
-TTBLCptDef::TTBLCptDef(TComponent* owner)
-    : TComponent(owner),
-      govCodeCpts_(std::make_unique<TTBLCpts>(this)),
-      govDescCpts_(std::make_unique<TTBLCpts>(this)),
-      detCpts_(std::make_unique<TTBLCpts>(this)) {}
-
-TTBLCptDef::~TTBLCptDef() = default;
-
-void TTBLCptDef::Clear() {
-  govCodeCpts_->Clear();
-  govDescCpts_->Clear();
-  detCpts_->Clear();
 }
 
 void ReadStoredDefinition(const QString& dfm, TComponent* root) {

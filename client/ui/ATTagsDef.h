@@ -9,6 +9,8 @@
 // tag wins when two name the same account tag).
 #pragma once
 
+#include "client/TBLCptDef.h"
+
 #include "platform/ui/Collection.h"
 #include "platform/ui/Component.h"
 
@@ -147,31 +149,6 @@ QString LoadTagsExchangeFile(const QString& fileName, int appId, int kind, const
 // definition: an empty text resets every tag); a text that fails leaves
 // `tags` unchanged and raises.
 void ReadTagsExchangeText(const QString& dfm, int kind, TATTags* tags);
-
-class TTBLCpt : public TCollectionItem {
-  VIVUR_CLASS(TTBLCpt)
- public:
-  explicit TTBLCpt(TCollection* collection) : TCollectionItem(collection) {}
-  void Assign(const TPersistent* source) override;
-  int Num = 0;
-  QString Desc;
-};
-
-using TTBLCpts = TOwnedCollection<TTBLCpt>;
-
-class TTBLCptDef : public TComponent {
-  VIVUR_CLASS(TTBLCptDef)
- public:
-  explicit TTBLCptDef(TComponent* owner);
-  ~TTBLCptDef() override;
-  TTBLCpts* GovCodeCpts() const { return govCodeCpts_.get(); }
-  TTBLCpts* GovDescCpts() const { return govDescCpts_.get(); }
-  TTBLCpts* DetCpts() const { return detCpts_.get(); }
-  void Clear();
-
- private:
-  std::unique_ptr<TTBLCpts> govCodeCpts_, govDescCpts_, detCpts_;
-};
 
 // Reads a definition's stored DFM text into it, creating nothing but its
 // own classes; raises on a text it cannot read.

@@ -93,6 +93,16 @@ class Lines {
   QString text_;
 };
 
+// The show-mode line, then one line per condition set that has a caption.
+QString condLines(int showMode, const char* showText, std::initializer_list<std::pair<const char*, TFilterDef*>> sets) {
+  Lines l;
+  if (showMode == 0)
+    l.add(u(showText));
+  for (const auto& [format, conds] : sets)
+    l.add(format, condsCaption(conds));
+  return l.text();
+}
+
 QString earlierSuffix(bool earlier) { return earlier ? QStringLiteral(" ") + u("(يا عملياتي سطوح قبل)") : QString(); }
 
 int mainLevelOf(int given) { return given >= 0 ? given : TVivURParams::App().SysInf().AccMainLevel; }
@@ -229,29 +239,23 @@ QString BalanceAccCondCaption(int kind, int treeControl, int showMode, int level
 
 QString MDBalanceFilterCaptions(int showMode, TFilterDef* masterAccConds, TFilterDef* detailAccConds,
                                 TFilterDef* masterConds, TFilterDef* detailConds) {
-  Lines l;
-  if (showMode == 0)
-    l.add(u("(فقط حسابهاي داراي مانده)"));
-  l.add("شرايط حسابهاي سرگروه: %s", condsCaption(masterAccConds));
-  l.add("شرايط حسابهاي جزيي: %s", condsCaption(detailAccConds));
-  l.add("شرايط عمليات مالي حسابهاي سرگروه: %s", condsCaption(masterConds));
-  l.add("شرايط عمليات مالي حسابهاي جزيي: %s", condsCaption(detailConds));
-  return l.text();
+  return condLines(showMode, "(فقط حسابهاي داراي مانده)",
+                   {{"شرايط حسابهاي سرگروه: %s", masterAccConds},
+                    {"شرايط حسابهاي جزيي: %s", detailAccConds},
+                    {"شرايط عمليات مالي حسابهاي سرگروه: %s", masterConds},
+                    {"شرايط عمليات مالي حسابهاي جزيي: %s", detailConds}});
 }
 
 QString BalanceFilterCaptions(int showMode, TFilterDef* topAccConds, TFilterDef* middleAccConds,
                               TFilterDef* bottomAccConds, TFilterDef* topConds, TFilterDef* middleConds,
                               TFilterDef* bottomConds) {
-  Lines l;
-  if (showMode == 0)
-    l.add(u("(فقط حسابهاي داراي مانده)"));
-  l.add("شرايط حسابهاي سرگروه اصلي: %s", condsCaption(topAccConds));
-  l.add("شرايط حسابهاي سرگروه فرعي: %s", condsCaption(middleAccConds));
-  l.add("شرايط حسابهاي جزيي: %s", condsCaption(bottomAccConds));
-  l.add("شرايط عمليات مالي حسابهاي سرگروه اصلي: %s", condsCaption(topConds));
-  l.add("شرايط عمليات مالي حسابهاي سرگروه فرعي: %s", condsCaption(middleConds));
-  l.add("شرايط عمليات مالي حسابهاي جزيي: %s", condsCaption(bottomConds));
-  return l.text();
+  return condLines(showMode, "(فقط حسابهاي داراي مانده)",
+                   {{"شرايط حسابهاي سرگروه اصلي: %s", topAccConds},
+                    {"شرايط حسابهاي سرگروه فرعي: %s", middleAccConds},
+                    {"شرايط حسابهاي جزيي: %s", bottomAccConds},
+                    {"شرايط عمليات مالي حسابهاي سرگروه اصلي: %s", topConds},
+                    {"شرايط عمليات مالي حسابهاي سرگروه فرعي: %s", middleConds},
+                    {"شرايط عمليات مالي حسابهاي جزيي: %s", bottomConds}});
 }
 
 // ---- details ----
@@ -349,29 +353,23 @@ QString DetBalanceFilterCaption(int kind, int treeControl, int showMode, int lev
 
 QString DetBalanceMDFilterCaptions(int showMode, TFilterDef* masterDetConds, TFilterDef* detailDetConds,
                                    TFilterDef* masterConds, TFilterDef* detailConds) {
-  Lines l;
-  if (showMode == 0)
-    l.add(u("(فقط تفصيليهاي داراي مانده)"));
-  l.add("شرايط تفصيليهاي سرگروه: %s", condsCaption(masterDetConds));
-  l.add("شرايط تفصيليهاي جزيي: %s", condsCaption(detailDetConds));
-  l.add("شرايط عمليات مالي تفصيليهاي سرگروه: %s", condsCaption(masterConds));
-  l.add("شرايط عمليات مالي تفصيليهاي جزيي: %s", condsCaption(detailConds));
-  return l.text();
+  return condLines(showMode, "(فقط تفصيليهاي داراي مانده)",
+                   {{"شرايط تفصيليهاي سرگروه: %s", masterDetConds},
+                    {"شرايط تفصيليهاي جزيي: %s", detailDetConds},
+                    {"شرايط عمليات مالي تفصيليهاي سرگروه: %s", masterConds},
+                    {"شرايط عمليات مالي تفصيليهاي جزيي: %s", detailConds}});
 }
 
 QString DetBalanceMDDFilterCaptions(int showMode, TFilterDef* topDetConds, TFilterDef* middleDetConds,
                                     TFilterDef* bottomDetConds, TFilterDef* topConds, TFilterDef* middleConds,
                                     TFilterDef* bottomConds) {
-  Lines l;
-  if (showMode == 0)
-    l.add(u("(فقط تفصيليهاي داراي مانده)"));
-  l.add("شرايط تفصيليهاي سرگروه اصلي: %s", condsCaption(topDetConds));
-  l.add("شرايط تفصيليهاي سرگروه فرعي: %s", condsCaption(middleDetConds));
-  l.add("شرايط تفصيليهاي جزيي: %s", condsCaption(bottomDetConds));
-  l.add("شرايط عمليات مالي تفصيليهاي سرگروه اصلي: %s", condsCaption(topConds));
-  l.add("شرايط عمليات مالي تفصيليهاي سرگروه فرعي: %s", condsCaption(middleConds));
-  l.add("شرايط عمليات مالي تفصيليهاي جزيي: %s", condsCaption(bottomConds));
-  return l.text();
+  return condLines(showMode, "(فقط تفصيليهاي داراي مانده)",
+                   {{"شرايط تفصيليهاي سرگروه اصلي: %s", topDetConds},
+                    {"شرايط تفصيليهاي سرگروه فرعي: %s", middleDetConds},
+                    {"شرايط تفصيليهاي جزيي: %s", bottomDetConds},
+                    {"شرايط عمليات مالي تفصيليهاي سرگروه اصلي: %s", topConds},
+                    {"شرايط عمليات مالي تفصيليهاي سرگروه فرعي: %s", middleConds},
+                    {"شرايط عمليات مالي تفصيليهاي جزيي: %s", bottomConds}});
 }
 
 QString DetClassCaption(int rootGroup, const QString& name, int rootDigits) {
