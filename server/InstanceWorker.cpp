@@ -140,11 +140,28 @@ void TInstanceWorker::Rename(DbConnection& conn, TDOMDocument& req) {
   conn.execute(QStringLiteral("update _orva_Instances set ins_Name = ? where ins_Key = ?"), {DbValue(name(req)), DbValue(keyOf(req))});
 }
 
-void TInstanceWorker::Insert(DbConnection& conn, TDOMDocument& req, TDOMDocument& rep) {
+void TInstanceWorker::Insert(DbConnection& conn, TDOMDocument& req, TDOMDocument& rep, bool single) {
   const QString className = GetXMLAttrStr(req.documentElement(), attr("Class"));
   const int classKey = GetClassKey(conn, className);
   if (classKey < 0)
     throw Exception(FormatV(QString::fromLatin1(SClassNameNotFound), className));
+  if (single) {
+    // Writing the class row holds off a second writer of the class until
+    // this transaction ends, on both backends; then the first instance,
+    // if any, is the one.
+    conn.execute(QStringLiteral("update _orva_Classes set cls_Name = cls_Name where cls_Key = ?"), {DbValue(classKey)});
+    auto cur = conn.query(QStringLiteral("select ins_Key from _orva_Instances where ins_ClassKey = ? order by ins_Key"),
+                          {DbValue(classKey)});
+    if (cur->next()) {
+      const int key = cur->value(0).toInt();
+      cur.reset();
+      conn.execute(
+          QStringLiteral("update _orva_Instances set ins_Name = ?, ins_UserData = ?, ins_Dfm = ? where ins_Key = ?"),
+          {DbValue(name(req)), optional(req, "UData"), DbValue(dfm(req)), DbValue(key)});
+      rep.documentElement().setAttribute(attr("Key"), key);
+      return;
+    }
+  }
   const DbValue parent = optional(req, "PKey");
   DbCommand cmd(conn, QStringLiteral("insert into _orva_Instances (ins_ClassKey, ins_ParentKey, ins_Name, ins_OrvaId, ins_UserData, "
                                      "ins_Dfm, ins_Order) values (?, ?, ?, ?, ?, ?, 0) returning ins_Key"));
@@ -213,6 +230,8 @@ void RegisterInstanceRequests(TOrvaVQSrvDM& dm) {
     const QString className = reqNo == 27 ? GetXMLAttrStr(req.documentElement(), attr("Class"))
                                           : TInstanceWorker::GetInstanceClassName(conn, keyOf(req));
     m->CheckInstanceClassRight(className);
+    if (reqNo == 27 || reqNo == 29)
+      m->CheckInstanceText(className, dfm(req));
     // The second instance of an exchange is judged as the first.
     const int key2 = reqNo == 28 ? GetXMLAttrInt(req.documentElement(), attr(SInsSecondKey)) : 0;
     if (key2 > 0) {
@@ -231,7 +250,7 @@ void RegisterInstanceRequests(TOrvaVQSrvDM& dm) {
     }
     switch (reqNo) {
       case 26: TInstanceWorker::Rename(conn, req); break;
-      case 27: TInstanceWorker::Insert(conn, req, rep); break;
+      case 27: TInstanceWorker::Insert(conn, req, rep, m->IsSingleInstanceClass(className)); break;
       case 28: TInstanceWorker::SetOrder(conn, req); break;
       case 29: TInstanceWorker::Update(conn, req); break;
       case 30: TInstanceWorker::Move(conn, req); break;

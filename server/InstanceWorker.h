@@ -42,7 +42,9 @@ class TInstanceWorker {
   static void DeleteDescendants(DbConnection& conn, int key);
 
   static void Rename(DbConnection& conn, TDOMDocument& req);                          // 26
-  static void Insert(DbConnection& conn, TDOMDocument& req, TDOMDocument& rep);      // 27
+  // With `single`, the class keeps one instance: under a lock of the class
+  // row, an instance already stored is updated instead (its key answered).
+  static void Insert(DbConnection& conn, TDOMDocument& req, TDOMDocument& rep, bool single = false);  // 27
   // With Key2 and Ord2 also the second instance's order.
   static void SetOrder(DbConnection& conn, TDOMDocument& req);                       // 28
   static void Update(DbConnection& conn, TDOMDocument& req);                         // 29

@@ -86,6 +86,12 @@ class TOrvaVQSrvDM : public TServerModule {
   // Refuses work on stored definition instances of a class the caller may
   // not use; the base allows every class.
   virtual void CheckInstanceClassRight(const QString& className) {}
+  // Refuses a text a request would store for an instance of the class
+  // (read with the class's own restricted reader); the base takes any.
+  virtual void CheckInstanceText(const QString& className, const QString& dfm) {}
+  // Classes kept as one instance: an insert of a second one updates the
+  // first instead.
+  virtual bool IsSingleInstanceClass(const QString& className) { return false; }
 
   // Who is asking: the account the transport authenticated (or the one
   // running the program) on the transport's connection.

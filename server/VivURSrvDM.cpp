@@ -1,5 +1,7 @@
 #include "server/VivURSrvDM.h"
 
+#include "client/TBLCptDef.h"
+
 #include "accounting/accounts/CodeSetRules.h"
 #include "accounting/accounts/DetsProjectsRule.h"
 
@@ -277,6 +279,21 @@ void TVivURSrvDM::CheckInstanceClassRight(const QString& className) {
       return;
     }
   throw Exception(QString::fromLatin1(SUnknownInstanceClass));
+}
+
+void TVivURSrvDM::CheckInstanceText(const QString& className, const QString& dfm) {
+  if (className != QLatin1String(STBLCptDefClassName))
+    return;
+  std::unique_ptr<TTBLCptDef, void (*)(TTBLCptDef*)> def(Create<TTBLCptDef>(nullptr), [](TTBLCptDef* d) { d->Free(); });
+  try {
+    ReadTBLCptDefText(dfm, def.get());
+  } catch (const Exception& e) {
+    throw Exception(QStringLiteral("The concept definitions cannot be stored: %1").arg(e.Message));
+  }
+}
+
+bool TVivURSrvDM::IsSingleInstanceClass(const QString& className) {
+  return className == QLatin1String(STBLCptDefClassName);
 }
 
 bool TVivURSrvDM::IsDeptAllowed(int dept) {

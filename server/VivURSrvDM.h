@@ -50,6 +50,8 @@ class TVivURSrvDM : public TOrvaVQSrvDM {
   static void RegisterSoftwareKinds(TUserSessions& sessions);
 
   void CheckInstanceClassRight(const QString& className) override;
+  void CheckInstanceText(const QString& className, const QString& dfm) override;
+  bool IsSingleInstanceClass(const QString& className) override;
 
   // The automatic vouchers of request 129, once their builder is plugged in.
   std::function<void(TDOMDocument& req, int userNum, TDOMDocument& rep)> AutoArts;

@@ -2,6 +2,8 @@
 
 #include "client/VQParams.h"
 
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
 #include "platform/db/DbDialect.h"
 
 #include <QStringView>
@@ -178,4 +180,49 @@ QString AccDeptScopeText(bool allDepts, const QString& deptName, bool hideDeptFr
 
 QString DetDeptScopeText(bool allDepts, const QString& deptName, bool hideDeptFree) {
   return deptScopeText(allDepts, deptName, hideDeptFree, "تفصيليهاي تمام بخشها", "تفصيليهاي بخش \"%1\"");
+}
+
+void BindRepAmntFields(TField* f[11], TDataSet* ds, const QString& prefix, const QString& suffix,
+                       bool requireTurnover) {
+  for (int k = 0; k < 11; ++k) {
+    const QString name = prefix + QString::fromLatin1(RepAmntStems[k]) + suffix;
+    f[k] = requireTurnover && (k == rsDeb || k == rsCre) ? ds->FieldByName(name) : ds->FindField(name);
+  }
+}
+
+void WriteRepAmntFields(TField* const f[11], Currency d, Currency c) {
+  auto setCurr = [](TField* fld, Currency v) {
+    if (fld)
+      fld->SetAsCurrency(v);
+  };
+  setCurr(f[rsDeb], d);
+  setCurr(f[rsCre], c);
+  setCurr(f[rsRemDeb], TRepRemainder::RemDeb(d, c));
+  setCurr(f[rsRemCre], TRepRemainder::RemCre(d, c));
+  setCurr(f[rsRem], TRepRemainder::Rem(d, c));
+  setCurr(f[rsDebPos], TRepRemainder::SignedRemDeb(d, c));
+  setCurr(f[rsCrePos], TRepRemainder::SignedRemCre(d, c));
+  const int sideRev = TRepRemainder::RemSideRev(d, c);
+  if (f[rsKindDebCre])
+    f[rsKindDebCre]->SetAsInteger(sideRev);
+  if (f[rsKindCreDeb])
+    f[rsKindCreDeb]->SetAsInteger(TRepRemainder::RemSide(d, c));
+  int kind = 0;
+  const bool sided = TRepRemainder::RemKind(sideRev, kind);
+  for (TField* k : {f[rsKind], f[rsKindAbr]}) {
+    if (!k)
+      continue;
+    if (sided)
+      k->SetAsInteger(kind);
+    else
+      k->Clear();
+  }
+}
+
+QString DetNumsToText(int mask) {
+  QStringList nums;
+  for (int n = 1; n <= 5; ++n)
+    if (mask & (1 << (n - 1)))
+      nums << QString::number(n);
+  return nums.join(QStringLiteral(" - "));
 }

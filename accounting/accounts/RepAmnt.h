@@ -18,6 +18,8 @@
 #include <QString>
 
 class DbDialect;
+class TDataSet;
+class TField;
 
 // Side codings of a remainder. RemSide: 0 balanced, 1 credit greater, 2
 // debit greater (the RemKindCreDeb column); RemSideRev: 0 balanced, 1 debit
@@ -138,6 +140,35 @@ class TRep8Amnt {
   bool AccKindFieldValue(const QString& fieldName, int& value) const;
   bool DetKindFieldValue(const QString& fieldName, int& value) const;
 };
+
+// The eleven columns of one debit/credit pair, in the order the
+// calculators keep their fields: prefix (acc_, det_) + stem (+ group).
+inline constexpr const char* RepAmntStems[11] = {
+    "Deb",           "Cre",     "RemDeb",     "RemCre",         "Rem",           "RemKindDebCre",
+    "RemKindCreDeb", "RemKind", "RemKindAbr", "RemDebPositive", "RemCrePositive"};
+enum TRepAmntStem : int {
+  rsDeb,
+  rsCre,
+  rsRemDeb,
+  rsRemCre,
+  rsRem,
+  rsKindDebCre,
+  rsKindCreDeb,
+  rsKind,
+  rsKindAbr,
+  rsDebPos,
+  rsCrePos
+};
+// Binds the pair's fields of `ds` (absent ones null); with requireTurnover
+// the Deb and Cre fields must exist (the dataset's field-not-found error).
+void BindRepAmntFields(TField* f[11], TDataSet* ds, const QString& prefix, const QString& suffix, bool requireTurnover);
+// Writes the pair's columns that are bound: amounts, remainders, sides; the
+// RemKind columns are null when the pair is balanced.
+void WriteRepAmntFields(TField* const f[11], Currency deb, Currency cre);
+
+// The detail numbers (1 to 5) of a mask (bit n-1 for number n), rising,
+// joined by " - "; empty for none.
+QString DetNumsToText(int mask);
 
 // Caption of a code range: empty for the report kinds without one (0, 4,
 // 5, 6, 10, 11), else "از %s تا %s" with "ابتدا" / "انتها" for a missing end.

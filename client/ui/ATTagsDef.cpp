@@ -28,34 +28,6 @@ VIVUR_DEFINE_CLASS(TATTagsDef, TComponent, CreatableFactory<TATTagsDef>(), [](TC
   b.Object("AccTags", &TATTagsDef::AccTags, TPropKind::Collection);
 })
 
-VIVUR_DEFINE_CLASS(TTBLCpt, TCollectionItem, nullptr, [](TClassBuilder<TTBLCpt>& b) {
-  b.Field("Num", TPropKind::Integer, &TTBLCpt::Num).Def(0);
-  b.Field("Desc", TPropKind::WideString, &TTBLCpt::Desc);
-})
-
-VIVUR_DEFINE_CLASS(TTBLGovCodeCptPat, TCollectionItem, nullptr, [](TClassBuilder<TTBLGovCodeCptPat>& b) {
-  b.Field("Pat", TPropKind::WideString, &TTBLGovCodeCptPat::Pat);
-  b.Field("CptNum", TPropKind::Integer, &TTBLGovCodeCptPat::CptNum).Def(0);
-})
-
-VIVUR_DEFINE_CLASS(TTBLDetCptPat, TCollectionItem, nullptr, [](TClassBuilder<TTBLDetCptPat>& b) {
-  b.Field("Pat", TPropKind::WideString, &TTBLDetCptPat::Pat);
-  b.Field("CptNum1", TPropKind::Integer, &TTBLDetCptPat::CptNum1).Def(0);
-  b.Field("CptNum2", TPropKind::Integer, &TTBLDetCptPat::CptNum2).Def(0);
-  b.Field("CptNum3", TPropKind::Integer, &TTBLDetCptPat::CptNum3).Def(0);
-  b.Field("CptNum4", TPropKind::Integer, &TTBLDetCptPat::CptNum4).Def(0);
-  b.Field("CptNum5", TPropKind::Integer, &TTBLDetCptPat::CptNum5).Def(0);
-})
-
-VIVUR_DEFINE_CLASS(TTBLCptDef, TComponent, CreatableFactory<TTBLCptDef>(), [](TClassBuilder<TTBLCptDef>& b) {
-  b.Object("GovCodeCpts", &TTBLCptDef::GovCodeCpts, TPropKind::Collection);
-  b.Object("GovCodeCptPats", &TTBLCptDef::GovCodeCptPats, TPropKind::Collection);
-  b.Object("GovDescCpts", &TTBLCptDef::GovDescCpts, TPropKind::Collection);
-  b.Object("GovDescCptPats", &TTBLCptDef::GovDescCptPats, TPropKind::Collection);
-  b.Object("DetCpts", &TTBLCptDef::DetCpts, TPropKind::Collection);
-  b.Object("DetCptPats", &TTBLCptDef::DetCptPats, TPropKind::Collection);
-})
-
 TATTag::TATTag(TCollection* collection)
     : TCollectionItem(collection), pickList_(std::make_unique<TStrings>()), valueList_(std::make_unique<TStrings>()) {}
 
@@ -310,65 +282,6 @@ QString LoadTagsExchangeFile(const QString& fileName, int appId, int kind, const
 void ReadTagsExchangeText(const QString& dfm, int kind, TATTags* tags) {
   auto fresh = readFresh(dfm, QString::fromUtf8("فايل xml نادرست است يا مربوط به اين نرمافزار نيست."));
   tags->Assign(fresh->TagsOfKind(kind));
-}
-
-void TTBLCpt::Assign(const TPersistent* source) {
-  if (auto* s = dynamic_cast<const TTBLCpt*>(source)) {
-    Num = s->Num;
-    Desc = s->Desc;
-    return;
-  }
-  TCollectionItem::Assign(source);
-}
-
-void TTBLGovCodeCptPat::Assign(const TPersistent* source) {
-  if (auto* s = dynamic_cast<const TTBLGovCodeCptPat*>(source)) {
-    Pat = s->Pat;
-    CptNum = s->CptNum;
-    return;
-  }
-  TCollectionItem::Assign(source);
-}
-
-void TTBLDetCptPat::Assign(const TPersistent* source) {
-  if (auto* s = dynamic_cast<const TTBLDetCptPat*>(source)) {
-    Pat = s->Pat;
-    for (int level = 1; level <= 5; ++level)
-      SetCptNum(level, s->GetCptNum(level));
-    return;
-  }
-  TCollectionItem::Assign(source);
-}
-
-int TTBLDetCptPat::GetCptNum(int level) const {
-  const int nums[] = {CptNum1, CptNum2, CptNum3, CptNum4, CptNum5};
-  return level >= 1 && level <= 5 ? nums[level - 1] : 0;
-}
-
-void TTBLDetCptPat::SetCptNum(int level, int num) {
-  int* nums[] = {&CptNum1, &CptNum2, &CptNum3, &CptNum4, &CptNum5};
-  if (level >= 1 && level <= 5)
-    *nums[level - 1] = num;
-}
-
-TTBLCptDef::TTBLCptDef(TComponent* owner)
-    : TComponent(owner),
-      govCodeCpts_(std::make_unique<TTBLCpts>(this)),
-      govDescCpts_(std::make_unique<TTBLCpts>(this)),
-      detCpts_(std::make_unique<TTBLCpts>(this)),
-      govCodeCptPats_(std::make_unique<TTBLGovCodeCptPats>(this)),
-      govDescCptPats_(std::make_unique<TTBLGovCodeCptPats>(this)),
-      detCptPats_(std::make_unique<TTBLDetCptPats>(this)) {}
-
-TTBLCptDef::~TTBLCptDef() = default;
-
-void TTBLCptDef::Clear() {
-  govCodeCpts_->Clear();
-  govDescCpts_->Clear();
-  detCpts_->Clear();
-  govCodeCptPats_->Clear();
-  govDescCptPats_->Clear();
-  detCptPats_->Clear();
 }
 
 void ReadStoredDefinition(const QString& dfm, TComponent* root) {

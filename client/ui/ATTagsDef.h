@@ -9,6 +9,8 @@
 // tag wins when two name the same account tag).
 #pragma once
 
+#include "client/TBLCptDef.h"
+
 #include "platform/ui/Collection.h"
 #include "platform/ui/Component.h"
 
@@ -147,66 +149,6 @@ QString LoadTagsExchangeFile(const QString& fileName, int appId, int kind, const
 // definition: an empty text resets every tag); a text that fails leaves
 // `tags` unchanged and raises.
 void ReadTagsExchangeText(const QString& dfm, int kind, TATTags* tags);
-
-class TTBLCpt : public TCollectionItem {
-  VIVUR_CLASS(TTBLCpt)
- public:
-  explicit TTBLCpt(TCollection* collection) : TCollectionItem(collection) {}
-  void Assign(const TPersistent* source) override;
-  int Num = 0;
-  QString Desc;
-};
-
-using TTBLCpts = TOwnedCollection<TTBLCpt>;
-
-// A pattern of account codes ('*' any run, '?' one character) that gives
-// the matching accounts a government-code or description concept (by Num).
-class TTBLGovCodeCptPat : public TCollectionItem {
-  VIVUR_CLASS(TTBLGovCodeCptPat)
- public:
-  explicit TTBLGovCodeCptPat(TCollection* collection) : TCollectionItem(collection) {}
-  void Assign(const TPersistent* source) override;
-  QString Pat;
-  int CptNum = 0;
-};
-
-using TTBLGovCodeCptPats = TOwnedCollection<TTBLGovCodeCptPat>;
-
-// A pattern of account codes and the detail concept each of the five levels
-// carries under the matching accounts (0: none).
-class TTBLDetCptPat : public TCollectionItem {
-  VIVUR_CLASS(TTBLDetCptPat)
- public:
-  explicit TTBLDetCptPat(TCollection* collection) : TCollectionItem(collection) {}
-  void Assign(const TPersistent* source) override;
-  QString Pat;
-  int CptNum1 = 0, CptNum2 = 0, CptNum3 = 0, CptNum4 = 0, CptNum5 = 0;
-  // Level 1 to 5; another level gives 0 and sets nothing.
-  int GetCptNum(int level) const;
-  void SetCptNum(int level, int num);
-};
-
-using TTBLDetCptPats = TOwnedCollection<TTBLDetCptPat>;
-
-class TTBLCptDef : public TComponent {
-  VIVUR_CLASS(TTBLCptDef)
- public:
-  explicit TTBLCptDef(TComponent* owner);
-  ~TTBLCptDef() override;
-  TTBLCpts* GovCodeCpts() const { return govCodeCpts_.get(); }
-  TTBLCpts* GovDescCpts() const { return govDescCpts_.get(); }
-  TTBLCpts* DetCpts() const { return detCpts_.get(); }
-  // The patterns of each family, in order of precedence.
-  TTBLGovCodeCptPats* GovCodeCptPats() const { return govCodeCptPats_.get(); }
-  TTBLGovCodeCptPats* GovDescCptPats() const { return govDescCptPats_.get(); }
-  TTBLDetCptPats* DetCptPats() const { return detCptPats_.get(); }
-  void Clear();
-
- private:
-  std::unique_ptr<TTBLCpts> govCodeCpts_, govDescCpts_, detCpts_;
-  std::unique_ptr<TTBLGovCodeCptPats> govCodeCptPats_, govDescCptPats_;
-  std::unique_ptr<TTBLDetCptPats> detCptPats_;
-};
 
 // Reads a definition's stored DFM text into it, creating nothing but its
 // own classes; raises on a text it cannot read.

@@ -392,17 +392,6 @@ void TAccCltApp::GetCompanyLogo(QImage& target) {
     target = companyLogo_;
 }
 
-void TAccCltApp::reloadDefinition(TComponent* def, const char* className) {
-  // The class name goes as a parameter.
-  OpenReqSQL(QStringLiteral("ins_Dfm from _orva_Instances inner join _orva_Classes on ins_ClassKey = cls_Key "
-                            "where cls_Name = ? order by ins_Key"),
-             {QString::fromLatin1(className)});
-  ReqCDS()->First();
-  if (ReqCDS()->Eof())
-    return;
-  ReadStoredDefinition(ReqCDS()->Fields()[0]->AsString(), def);
-}
-
 bool TAccCltApp::ReloadTagsDef() {
   const bool knownUnread = tagsDef_->UnreadStoredText();
   try {
@@ -418,10 +407,7 @@ bool TAccCltApp::ReloadTagsDef() {
   }
 }
 
-void TAccCltApp::ReloadTBLCptDef() {
-  tblCptDef_->Clear();
-  reloadDefinition(tblCptDef_, "TTBLCptDef");
-}
+bool TAccCltApp::ReloadTBLCptDef() { return tblCptDef_->Reload(*this); }
 
 void TAccCltApp::AddTasks(const void* key, TComponent* module, TRefreshTask refresh, TCleanupTask cleanup) {
   for (const Task& t : tasks_)

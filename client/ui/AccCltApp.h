@@ -167,7 +167,9 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   // A stored tag text that cannot be read keeps the definitions in use and
   // is reported once; false then.
   bool ReloadTagsDef();
-  void ReloadTBLCptDef();
+  // A stored concepts text that cannot be read keeps the concepts in use
+  // (logged); false then.
+  bool ReloadTBLCptDef();
   // Every tag field of every definition module, then the tag choices of the
   // account patterns.
   void RebuildTagFields();
@@ -261,7 +263,6 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   // Made without owner, freed with the object.
   TATTagsDef* tagsDef_ = nullptr;
   TTBLCptDef* tblCptDef_ = nullptr;
-  void reloadDefinition(TComponent* def, const char* className);
   QImage companyLogo_;
   bool calenLatin_ = false;
   bool localMode_ = false;

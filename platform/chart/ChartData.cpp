@@ -114,6 +114,19 @@ QString FormatChartValue(const QString& format, double value) {
   return FormatFloat(format.isEmpty() ? QStringLiteral("#,##0") : format, static_cast<long double>(value));
 }
 
+QString ChartMarkText(const TChartSeries& series, const TChartPoint& point, double share) {
+  const QString value = FormatChartValue(series.ValueFormat, point.Value);
+  const QString percent = QString::number(qRound(share * 100)) + QStringLiteral(" %");
+  switch (series.MarksStyle) {
+    case TMarksStyle::Value: return value;
+    case TMarksStyle::Percent: return percent;
+    case TMarksStyle::Label: return point.Label;
+    case TMarksStyle::LabelPercent: return point.Label + QLatin1Char('\n') + percent;
+    case TMarksStyle::LabelValue: return point.Label + QLatin1Char('\n') + value;
+  }
+  return value;
+}
+
 bool IsValidChartValueFormat(const QString& format) {
   QChar quote;
   for (QChar c : format) {

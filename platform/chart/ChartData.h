@@ -46,6 +46,10 @@ struct TChartPoint {
   bool operator==(const TChartPoint&) const = default;
 };
 
+// What a mark (a pie slice's label) shows: the value, its share of the
+// whole, the point's label, or the label over the share or the value.
+enum class TMarksStyle { Value, Percent, Label, LabelPercent, LabelValue };
+
 struct TChartSeries {
   QString Name;
   QString Title;
@@ -54,6 +58,7 @@ struct TChartSeries {
   bool Visible = true;
   bool ColorEachPoint = false;
   bool MarksVisible = false;
+  TMarksStyle MarksStyle = TMarksStyle::Value;
   // The marks' number format ("#,##0").
   QString ValueFormat = QStringLiteral("#,##0");
   TMultiBar MultiBar = TMultiBar::Side;
@@ -160,5 +165,8 @@ void SetDefaultChartPalette(const QList<QColor>& colors);
 QColor ToGrey(const QColor& c);
 // A value in the marks' number format (empty for a value that is no number).
 QString FormatChartValue(const QString& format, double value);
+// A point's mark by the series' style; share is the point's fraction of
+// the series' total (0 to 1).
+QString ChartMarkText(const TChartSeries& series, const TChartPoint& point, double share);
 // A format with a digit placeholder ("0" or "#") outside its quoted texts.
 bool IsValidChartValueFormat(const QString& format);

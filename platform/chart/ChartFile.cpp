@@ -60,6 +60,7 @@ QJsonObject seriesJson(const TChartSeries& s) {
           {"visible", s.Visible},
           {"colorEachPoint", s.ColorEachPoint},
           {"marksVisible", s.MarksVisible},
+          {"marksStyle", int(s.MarksStyle)},
           {"valueFormat", s.ValueFormat},
           {"multiBar", s.MultiBar == TMultiBar::Side ? QStringLiteral("side") : QStringLiteral("behind")},
           {"points", points}};
@@ -184,6 +185,7 @@ class Reader {
     s.Visible = boolean(o, "visible", true);
     s.ColorEachPoint = boolean(o, "colorEachPoint", false);
     s.MarksVisible = boolean(o, "marksVisible", false);
+    s.MarksStyle = TMarksStyle(integer(o, "marksStyle", 0, 0, int(TMarksStyle::LabelValue)));
     s.ValueFormat = text(o, "valueFormat", s.ValueFormat).left(64);
     static const char* const multi[] = {"side", "behind"};
     s.MultiBar = choice(o, "multiBar", TMultiBar::Side, multi);

@@ -585,9 +585,12 @@ void drawCircularChart(const Ctx& c, QPainter& p, const QRectF& room, const TCha
   pie->setPieSize(0.75);
   if (s.Kind == TSeriesKind::Donut)
     pie->setHoleSize(0.35);
+  double whole = 0;
+  for (const TChartPoint& pt : s.Points)
+    whole += std::abs(pt.Value);
   for (int i = 0; i < int(s.Points.size()); ++i) {
     const TChartPoint& pt = s.Points[size_t(i)];
-    auto* slice = pie->append(FormatChartValue(s.ValueFormat, pt.Value), std::abs(pt.Value));
+    auto* slice = pie->append(ChartMarkText(s, pt, whole > 0 ? std::abs(pt.Value) / whole : 0), std::abs(pt.Value));
     slice->setColor(c.pointColor(s, i));
     slice->setBorderColor(Qt::black);
     slice->setBorderWidth(1);

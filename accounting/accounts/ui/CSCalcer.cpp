@@ -12,43 +12,10 @@
 
 namespace {
 
-// The stems of one turnover pair's columns, in the order the calculators
-// keep their fields.
-constexpr const char* kStems[11] = {"Deb",           "Cre",           "RemDeb",  "RemCre",     "Rem",
-                                    "RemKindDebCre", "RemKindCreDeb", "RemKind", "RemKindAbr", "RemDebPositive",
-                                    "RemCrePositive"};
-enum : int { fDeb, fCre, fRemDeb, fRemCre, fRem, fKindDebCre, fKindCreDeb, fKind, fKindAbr, fDebPos, fCrePos };
+enum : int { fDeb = rsDeb, fCre = rsCre };
+constexpr const auto& kStems = RepAmntStems;
 
-void setCurr(TField* f, Currency v) {
-  if (f)
-    f->SetAsCurrency(v);
-}
-
-// The eleven columns of one pair (absent ones skipped).
-void writePair(TField* const f[11], Currency d, Currency c) {
-  setCurr(f[fDeb], d);
-  setCurr(f[fCre], c);
-  setCurr(f[fRemDeb], TRepRemainder::RemDeb(d, c));
-  setCurr(f[fRemCre], TRepRemainder::RemCre(d, c));
-  setCurr(f[fRem], TRepRemainder::Rem(d, c));
-  setCurr(f[fDebPos], TRepRemainder::SignedRemDeb(d, c));
-  setCurr(f[fCrePos], TRepRemainder::SignedRemCre(d, c));
-  const int sideRev = TRepRemainder::RemSideRev(d, c);
-  if (f[fKindDebCre])
-    f[fKindDebCre]->SetAsInteger(sideRev);
-  if (f[fKindCreDeb])
-    f[fKindCreDeb]->SetAsInteger(TRepRemainder::RemSide(d, c));
-  int kind = 0;
-  const bool sided = TRepRemainder::RemKind(sideRev, kind);
-  for (TField* k : {f[fKind], f[fKindAbr]}) {
-    if (!k)
-      continue;
-    if (sided)
-      k->SetAsInteger(kind);
-    else
-      k->Clear();
-  }
-}
+void writePair(TField* const f[11], Currency d, Currency c) { WriteRepAmntFields(f, d, c); }
 
 // Edits the current row with `write`, posting it whatever happens.
 template <class F>

@@ -3,6 +3,7 @@
 #include "accounting/accounts/RepAmnt.h"
 #include "client/ui/OrvaCltApp.h"
 #include "core/DataSetDef.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/MasterCDSFrame.h"
@@ -51,4 +52,41 @@ QString AccDeptScopeText(bool allDepts, int dept, bool hideDeptFree) {
 
 QString DetDeptScopeText(bool allDepts, int dept, bool hideDeptFree) {
   return DetDeptScopeText(allDepts, deptName(allDepts, dept), hideDeptFree);
+}
+
+void SetRepSortIndex(TClientDataSet* ds, TDataSetDef* def, const TSortDef* sort, const QString& first,
+                     const QString& tail) {
+  QString fields, desc;
+  sort->AsIndexFieldNames(def, fields, desc);
+  QStringList all{first};
+  if (!fields.isEmpty())
+    all << fields;
+  // The code closes the order unless the sort already names it; a set's
+  // order always does.
+  if (!tail.endsWith(QLatin1String("_Code")) || !fields.contains(tail))
+    all << tail;
+  const QString joined = all.join(QLatin1Char(';'));
+  DropRepSortIndex(ds);
+  ds->AddIndex(QString::fromLatin1(RepIndexName), joined, ixCaseInsensitive, desc, joined);
+  ds->SetIndexName(QString::fromLatin1(RepIndexName));
+}
+
+void DropRepSortIndex(TClientDataSet* ds) {
+  const QString name = QString::fromLatin1(RepIndexName);
+  if (ds->IndexName().compare(name, Qt::CaseInsensitive) == 0)
+    ds->SetIndexName(QString());
+  if (ds->GetIndexNames().contains(name, Qt::CaseInsensitive))
+    ds->DeleteIndex(name);
+}
+
+void SetDetBalanceSortIndex(TClientDataSet* ds, TDataSetDef* def, const TSortDef* sort, int kind) {
+  const char* tail = kind == 5 ? "dcsl_Order" : kind == 4 ? "dsl_Order" : "det_Code";
+  SetRepSortIndex(ds, def, sort, QStringLiteral("det_HasRemain"), QString::fromLatin1(tail));
+}
+
+QString DetBalanceSortCaption(TDataSetDef* def, int kind, const TSortDef* sort) {
+  const QString caption = sort->AsCaptionStr(def);
+  if (!caption.isEmpty())
+    return caption;
+  return QString::fromUtf8(kind == 4 || kind == 5 ? "رديف سطرهاي مجموعه در زمان تعريف" : "كد تفصيلي");
 }

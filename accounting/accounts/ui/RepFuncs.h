@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class TClientDataSet;
 class TDataSetDef;
 class TMasterCDSFrame;
 class TPrnTemplate;
@@ -26,3 +27,21 @@ TWaitForm* ShowTemplateReadingWait(TPrnTemplate* tmpl);
 // The scope captions with the department's name from the application.
 QString AccDeptScopeText(bool allDepts, int dept, bool hideDeptFree);
 QString DetDeptScopeText(bool allDepts, int dept, bool hideDeptFree);
+
+// The client sort index every balance and breakdown report builds from its
+// sort definition and drops before its dataset closes.
+inline constexpr char RepIndexName[] = "_RepIndexName";
+
+// Builds and selects RepIndexName over `ds`: `first`, the sort's fields
+// (descending ones as the sort says), then `tail` unless the list already
+// holds that text; case-insensitive on every field.
+void SetRepSortIndex(TClientDataSet* ds, TDataSetDef* def, const TSortDef* sort, const QString& first,
+                     const QString& tail);
+// Drops RepIndexName when it is the current index.
+void DropRepSortIndex(TClientDataSet* ds);
+
+// The detail balances' index: det_HasRemain first, then the sort, then
+// dcsl_Order (kind 5), dsl_Order (kind 4) or det_Code.
+void SetDetBalanceSortIndex(TClientDataSet* ds, TDataSetDef* def, const TSortDef* sort, int kind);
+// The sort's caption; empty: the set order (kinds 4, 5) or the code.
+QString DetBalanceSortCaption(TDataSetDef* def, int kind, const TSortDef* sort);
