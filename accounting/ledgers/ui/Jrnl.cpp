@@ -1,6 +1,5 @@
 #include "accounting/ledgers/ui/Jrnl.h"
 
-#include "accounting/accounts/ui/ParamsDlgParts_p.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "accounting/ledgers/ui/TransMDRep.h"

@@ -1,6 +1,5 @@
 #include "accounting/ledgers/ui/TransListPrn.h"
 
-#include "accounting/accounts/ui/ParamsDlgParts_p.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
 #include "client/Settings.h"
 #include "client/TextFilters.h"
@@ -12,6 +11,7 @@
 #include "platform/data/ConnectionBroker.h"
 #include "platform/rtl/Exception.h"
 #include "ui/framework/ArtParams.h"
+#include "ui/framework/DialogBuild.h"
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/SortOrderFrame.h"

@@ -1,6 +1,5 @@
 #include "accounting/ledgers/ui/TransSrch.h"
 
-#include "accounting/accounts/ui/ParamsDlgParts_p.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
 #include "client/Settings.h"
 #include "client/TextFilters.h"
