@@ -356,8 +356,27 @@ void TArtListCDSFrame::buildMenus() {
                           [this](TObject* s) { mi_ViewMstArtClick(s); });
   mi_MissedRefNum = addItem(this, menu_Grid, "mi_MissedRefNum", "شماره عطفهاي استفاده نشده يا تکراري",
                             [this](TObject* s) { mi_MissedRefNumClick(s); });
+  GridMenu = Create<TZfdPopUpMenu>(this);
+  GridMenu->SetName(QStringLiteral("menu_GridAll"));
   if (dbg_List)
-    dbg_List->SetPopupMenu(menu_Grid);
+    dbg_List->SetPopupMenu(GridMenu);
+}
+
+void TArtListCDSFrame::rebuildGridMenu() {
+  GridMenu->Items()->Clear();
+  GridMenu->AddToolBarButtons(tb_Master);
+  bool first = true;
+  for (TMenuItem* own : {mi_ViewMstArt, mi_MissedRefNum}) {
+    if (!own->Visible())
+      continue;
+    if (first && GridMenu->Items()->Count() > 0) {
+      auto* sep = Create<TZfdMenuItem>(this);
+      sep->SetCaption(QStringLiteral("-"));
+      GridMenu->Items()->Add(sep);
+    }
+    first = false;
+    GridMenu->Items()->Add(Create<TZfdMenuItemBasedMenuItem>(this, own));
+  }
 }
 
 void TArtListCDSFrame::SetParams(const TArtListParams& p) {
@@ -416,6 +435,7 @@ void TArtListCDSFrame::updateButtons() {
   if (MoveMode)
     caption += u(SArtMoveListSuffix);
   SetCaption(caption);
+  rebuildGridMenu();
 }
 
 void TArtListCDSFrame::ApplyParams() { ArtParams().ApplyTo(MainDSD, TArtListParams::ForList); }

@@ -17,6 +17,7 @@
 #include "accounting/accounts/ui/DetListParams.h"
 #include "accounting/vouchers/ui/ArtListParams.h"
 #include "accounting/vouchers/ui/ArtPrnTmpl.h"
+#include "controls/ZfdPopUpMenu.h"
 #include "ui/framework/ReportCDSFrame.h"
 
 #include <array>
@@ -96,6 +97,10 @@ class TArtListCDSFrame : public TReportCDSFrame {
             *mi_PrintList = nullptr, *mi_PrintArts = nullptr, *mi_ViewArt = nullptr, *mi_ViewMstArt = nullptr,
             *mi_MissedRefNum = nullptr;
 
+  // The grid's context menu: the tool bar's visible buttons, then the
+  // grid's own items; rebuilt whenever the parameters change the buttons.
+  TZfdPopUpMenu* GridMenu = nullptr;
+
   const bool MoveMode;
   bool FullUse = false;
   TArtListFrameParams& ArtParams() const { return static_cast<TArtListFrameParams&>(*Params); }
@@ -161,6 +166,7 @@ class TArtListCDSFrame : public TReportCDSFrame {
   bool askAboutMarks();
   void buildMenus();
   void updateButtons();
+  void rebuildGridMenu();
   void checkLockOf(int key);
 };
 

@@ -10,6 +10,7 @@
 #include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
 #include "client/SysInf.h"
 #include "controls/ZfdDBGrid.h"
+#include "controls/ZfdPopUpMenu.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ParentForm.h"
@@ -178,6 +179,65 @@ TEST_P(ArtListScreen, EditAndNewGoThroughTheDispatcher) {
     EXPECT_THROW(press(list, 120, 1u << ssAlt), EAbort);
   }
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts where art_OwnerSW = 0")), 2);
+}
+
+namespace {
+
+QStringList menuCaptions(TPopupMenu* menu) {
+  static_cast<TZfdPopUpMenu*>(menu)->UpdateItems();
+  QStringList out;
+  for (int i = 0; i < menu->Items()->Count(); ++i)
+    if (menu->Items()->Items(i)->Visible())
+      out << menu->Items()->Items(i)->Caption();
+  return out;
+}
+
+}  // namespace
+
+// The grid's context menu repeats the tool bar as the module leaves it: the
+// accounting list's unverify button, another module's related-voucher item.
+// That item refuses a voucher not yet carried into an accounting voucher and
+// otherwise shows the accounting voucher.
+TEST_P(ArtListScreen, TheGridMenuFollowsTheModuleAndShowsTheRelatedVoucher) {
+  auto* list = Create<TArtListCDSFrame>(false);
+  TArtListParams p = list->ArtParams().List;
+  p.AllDepts = true;
+  list->SetParams(p);
+  ASSERT_TRUE(list->PrepareReport(false));
+  list->Dock();
+  const QString deverify = list->btn_Deverify->Caption(), related = list->mi_ViewMstArt->Caption();
+  QStringList items = menuCaptions(list->dbg_List->PopupMenu());
+  EXPECT_TRUE(items.contains(list->btn_Verify->Caption())) << items.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(items.contains(deverify));
+  EXPECT_FALSE(items.contains(related));
+
+  const int receipt = voucher(9, 9, 1, 1);
+  p.SWKind = 1;
+  list->SetParams(p);
+  ASSERT_TRUE(list->PrepareReport(false));
+  items = menuCaptions(list->dbg_List->PopupMenu());
+  EXPECT_FALSE(items.contains(deverify)) << items.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(items.contains(related));
+
+  ASSERT_TRUE(list->DynCDS->Locate(QStringLiteral("art_Key"), receipt));
+  try {
+    list->mi_ViewMstArtClick(nullptr);
+    ADD_FAILURE() << "a voucher without its accounting voucher was not refused";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, u(SArtListNoMstArt));
+  }
+  EXPECT_TRUE(framesOf(&TAccUpdateArtFrame::StaticClassInfo()).empty());
+
+  conn->execute(QStringLiteral("update _Arts set art_MstArtKey = ? where art_Key = ?"),
+                {DbValue(seven), DbValue(receipt)});
+  list->RefreshData(false);
+  ASSERT_TRUE(list->DynCDS->Locate(QStringLiteral("art_Key"), receipt));
+  list->mi_ViewMstArtClick(nullptr);
+  auto viewers = framesOf(&TAccUpdateArtFrame::StaticClassInfo());
+  ASSERT_EQ(viewers.size(), 1u);
+  auto* viewer = static_cast<TAccUpdateArtFrame*>(viewers[0]);
+  EXPECT_EQ(viewer->ArtKey, seven);
+  EXPECT_FALSE(viewer->Editing());
 }
 
 VIVUR_ACC_ROADS(ArtListScreen);
