@@ -7,8 +7,9 @@
 
 #include <QBuffer>
 #include <QHeaderView>
-#include <QStyledItemDelegate>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -828,16 +829,38 @@ TStringGrid::TStringGrid(TComponent* owner)
 }
 
 bool TStringGrid::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::MouseButtonPress) mouseDown_ = true;
+  const bool onCells = o == viewport();
+  if (e->type() == QEvent::MouseButtonPress) {
+    mouseDown_ = true;
+    // A fixed cell of a movable column, pressed with the left button, picks
+    // the column up; it is put down where the button is released.
+    const auto* me = static_cast<QMouseEvent*>(e);
+    movingCol_ = -1;
+    if (onCells && (options_ & (1u << goColMoving)) && me->button() == Qt::LeftButton) {
+      const QModelIndex at = indexAt(me->position().toPoint());
+      if (at.isValid() && at.row() < fixedRows_ && at.column() >= fixedCols_) movingCol_ = at.column();
+    }
+  }
   if (e->type() == QEvent::MouseButtonRelease) {
     mouseDown_ = false;
     const int col = std::exchange(sizingCol_, -1), row = std::exchange(sizingRow_, -1);
+    const int from = std::exchange(movingCol_, -1);
+    const int to = onCells ? columnAt(static_cast<QMouseEvent*>(e)->position().toPoint().x()) : -1;
     RunShowingException([&] {
       if (col >= 0) ColumnSized(col);
       if (row >= 0) RowSized(row);
+      // A border drag sized the column; it did not move it.
+      if (col < 0 && from >= 0 && to >= fixedCols_ && to != from) {
+        MoveColumn(from, to);
+        ColumnMoved(from, to);
+      }
     });
   }
   return QTableWidget::eventFilter(o, e);
+}
+
+void TStringGrid::ColumnMoved(int fromIndex, int toIndex) {
+  if (OnColumnMoved) OnColumnMoved(this, fromIndex, toIndex);
 }
 
 void TStringGrid::InvalidateCell(int col, int row) {

@@ -290,6 +290,9 @@ class TStringGrid : public TWidgetControl<QTableWidget, TWinControl> {
   Event<void(TObject* Sender, int ACol, int ARow, const QString& Value)> OnSetEditText;
   // Draws a cell after (DefaultDrawing) or instead of the grid's own drawing.
   Event<void(TObject* Sender, int ACol, int ARow, const QRect& Rect, TGridDrawState State)> OnDrawCell;
+  // A column the user dragged by its fixed cell to another place
+  // (goColMoving); the grid has moved it already.
+  Event<void(TObject* Sender, int FromIndex, int ToIndex)> OnColumnMoved;
 
   // Repaints one cell, column or row.
   void InvalidateCell(int col, int row);
@@ -305,6 +308,8 @@ class TStringGrid : public TWidgetControl<QTableWidget, TWinControl> {
   virtual void RowHeightsChanged() {}
   virtual void ColumnSized(int col) {}
   virtual void RowSized(int row) {}
+  // After a column was dragged to another place: fires OnColumnMoved.
+  virtual void ColumnMoved(int fromIndex, int toIndex);
   bool eventFilter(QObject* o, QEvent* e) override;
 
   bool ColorIsBase() const override { return true; }
@@ -326,6 +331,8 @@ class TStringGrid : public TWidgetControl<QTableWidget, TWinControl> {
   // A resize made while a mouse button is down ends with its release.
   int sizingCol_ = -1, sizingRow_ = -1;
   bool mouseDown_ = false;
+  // The column whose fixed cell was pressed with goColMoving set.
+  int movingCol_ = -1;
 };
 
 enum TProgressBarOrientation { pbHorizontal, pbVertical };

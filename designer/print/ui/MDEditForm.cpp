@@ -296,6 +296,8 @@ void TMDEditForm::buildWindow() {
     }
   };
   sg_MetaData->OnSelectCell = [this](TObject*, int, int, bool&) {};
+  // The grid's first column holds the rows' names: model column = grid column - 1.
+  sg_MetaData->OnColumnMoved = [this](TObject*, int from, int to) { MoveColumn(from - 1, to - 1); };
   sg_MetaData->OnColWidthChanged = [this](TObject*, int c) { ColumnDragged(c, sg_MetaData->ColWidths(c)); };
   sg_MetaData->OnRowHeightChanged = [this](TObject*, int r) { RowDragged(r, sg_MetaData->RowHeights(r)); };
   sg_MetaData->OnDblClick = [this](TObject* s) { btn_ModifyCellClick(s); };
@@ -562,9 +564,11 @@ void TMDEditForm::btn_MoveColClick(TObject* sender) {
   MoveColumnTo(to);
 }
 
-void TMDEditForm::MoveColumnTo(int to) {
-  const int from = CurCol();
-  if (from < 0 || to < 0 || to >= model_->Cols()->Count() || to == from)
+void TMDEditForm::MoveColumnTo(int to) { MoveColumn(CurCol(), to); }
+
+void TMDEditForm::MoveColumn(int from, int to) {
+  const int count = model_->Cols()->Count();
+  if (from < 0 || to < 0 || from >= count || to >= count || to == from)
     return;
   model_->MoveColumn(from, to);
   FillGrid();

@@ -119,6 +119,9 @@ class TMDEditForm : public TForm {
   void mi_PasteColClick(TObject* sender);
   // Moves the current column to another index (the grid's column drag).
   void MoveColumnTo(int to);
+  // Moves a column with its cells in every row (a drag in the grid, or a
+  // button through MoveColumnTo), selects it there and marks the change.
+  void MoveColumn(int from, int to);
   // A border dragged to `pixels`: the column's width or the row's height.
   void ColumnDragged(int gridCol, int pixels);
   void RowDragged(int gridRow, int pixels);

@@ -11,8 +11,10 @@
 #include "platform/ui/ToolBar.h"
 #include "report/ui/ZpdMetaData.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 
 TEST(MDEdit, ANewColumnSetOpensWithOneColumnOverTheTemplatesRows) {
@@ -90,6 +92,46 @@ TEST(MDEdit, ColumnsAreAppendedInsertedDuplicatedMovedAndDeleted) {
     EXPECT_QEQ(steps.Messages.last(), u8(SMDLastColumn));
   }
   EXPECT_EQ(e.md()->Cols()->Count(), 1);
+}
+
+// A column picked up by its cell in the grid's title row and put down over
+// another column moves there with its cells; a press on a row's cell, or a
+// release over the rows' names, moves nothing.
+TEST(MDEdit, AColumnDraggedByItsTitleCellMovesToWhereItIsDropped) {
+  Editor e;
+  e.row(1)->Cell(0)->SetFixCap(QStringLiteral("a"));
+  e.f->btn_AppendColClick(nullptr);
+  e.row(1)->Cell(1)->SetFixCap(QStringLiteral("b"));
+  e.f->btn_AppendColClick(nullptr);
+  e.row(1)->Cell(2)->SetFixCap(QStringLiteral("c"));
+  e.f->FillGrid();
+  e.f->SetBounds(0, 0, 900, 400);
+  e.f->Show();
+  TZfdStringGrid* g = e.f->sg_MetaData;
+  for (int c = 1; c < g->ColCount(); ++c)
+    g->SetColWidths(c, 80);
+  QWidget* cells = g->viewport();
+  auto at = [&](int col, int row) { return g->visualRect(g->model()->index(row, col)).center(); };
+  auto drag = [&](QPoint from, QPoint to) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(from), cells->mapToGlobal(QPointF(from)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cells, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(to), cells->mapToGlobal(QPointF(to)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(cells, &release);
+  };
+  const QStringList before = e.caps(1);
+  drag(at(1, 2), at(3, 2));  // a row's cell
+  drag(at(1, 0), at(0, 0));  // onto the rows' names
+  EXPECT_EQ(e.caps(1), before);
+  EXPECT_FALSE(e.f->Modified());
+
+  drag(at(1, 0), at(3, 0));
+  EXPECT_EQ(e.caps(1), QStringList({QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("a")}));
+  EXPECT_EQ(e.f->CurCol(), 2);
+  EXPECT_TRUE(e.f->Modified());
+  drag(at(3, 0), at(2, 0));
+  EXPECT_EQ(e.caps(1), QStringList({QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c")}));
 }
 
 TEST(MDEdit, ALeftToRightModelMovesColumnsTheOtherWay) {
