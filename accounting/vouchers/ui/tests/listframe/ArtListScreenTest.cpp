@@ -205,16 +205,25 @@ TEST_P(ArtListScreen, TheGridMenuFollowsTheModuleAndShowsTheRelatedVoucher) {
   list->SetParams(p);
   ASSERT_TRUE(list->PrepareReport(false));
   list->Dock();
-  const QString deverify = list->btn_Deverify->Caption(), related = list->mi_ViewMstArt->Caption();
+  // A button's item is captioned from its hint, without the short cut.
+  auto fromHint = [](TToolButton* b) {
+    QString caption;
+    TShortCut shortCut = 0;
+    ZfdHintToCaption(b->Hint(), caption, shortCut);
+    return caption;
+  };
+  const QString deverify = fromHint(list->btn_Deverify), related = list->mi_ViewMstArt->Caption();
   QStringList items = menuCaptions(list->dbg_List->PopupMenu());
-  EXPECT_TRUE(items.contains(list->btn_Verify->Caption())) << items.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(items.contains(fromHint(list->btn_Verify))) << items.join(QLatin1Char('|')).toStdString();
   EXPECT_TRUE(items.contains(deverify));
   EXPECT_FALSE(items.contains(related));
 
   const int receipt = voucher(9, 9, 1, 1);
+  list = Create<TArtListCDSFrame>(false);
   p.SWKind = 1;
   list->SetParams(p);
   ASSERT_TRUE(list->PrepareReport(false));
+  list->Dock();
   items = menuCaptions(list->dbg_List->PopupMenu());
   EXPECT_FALSE(items.contains(deverify)) << items.join(QLatin1Char('|')).toStdString();
   EXPECT_TRUE(items.contains(related));
@@ -230,7 +239,10 @@ TEST_P(ArtListScreen, TheGridMenuFollowsTheModuleAndShowsTheRelatedVoucher) {
 
   conn->execute(QStringLiteral("update _Arts set art_MstArtKey = ? where art_Key = ?"),
                 {DbValue(seven), DbValue(receipt)});
-  list->RefreshData(false);
+  list = Create<TArtListCDSFrame>(false);
+  list->SetParams(p);
+  ASSERT_TRUE(list->PrepareReport(false));
+  list->Dock();
   ASSERT_TRUE(list->DynCDS->Locate(QStringLiteral("art_Key"), receipt));
   list->mi_ViewMstArtClick(nullptr);
   auto viewers = framesOf(&TAccUpdateArtFrame::StaticClassInfo());
