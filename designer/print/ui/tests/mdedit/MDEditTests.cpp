@@ -108,8 +108,7 @@ TEST(MDEdit, AColumnDraggedByItsTitleCellMovesToWhereItIsDropped) {
   e.f->SetBounds(0, 0, 900, 400);
   e.f->Show();
   TZfdStringGrid* g = e.f->sg_MetaData;
-  for (int c = 1; c < g->ColCount(); ++c)
-    g->SetColWidths(c, 80);
+  e.f->btn_Save->SetEnabled(false);  // as after a save: what follows alone marks a change
   QWidget* cells = g->viewport();
   auto at = [&](int col, int row) { return g->visualRect(g->model()->index(row, col)).center(); };
   auto drag = [&](QPoint from, QPoint to) {
