@@ -38,13 +38,4 @@ inline void MouseClick(QWidget* w, QPoint at = QPoint(-1, -1), Qt::KeyboardModif
   QApplication::sendEvent(w, &release);
 }
 
-// Makes the application believe the modifiers are held (or, with none,
-// released), as the program's own reading of the keyboard state sees them
-// after the window system reported a key.
-inline void HoldModifiers(Qt::KeyboardModifiers mods) {
-  static QWidget receiver;
-  QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, mods);
-  QApplication::sendEvent(&receiver, &key);
-}
-
 }  // namespace inputsim

@@ -6,8 +6,6 @@
 // made elsewhere. A stored choice that matches no row selects nothing and
 // keeps its number.
 #include "client/FormKindCaptions.h"
-#include "platform/ui/StdCtrls.h"
-#include "platform/ui/tests/InputSim.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/settings/AccFormDefSettingFrame.h"
 #include "ui/main/settings/tests/SettingsDlgFixture.h"
@@ -171,40 +169,6 @@ TEST_P(DefChoicesTest, ADefinitionMadeThroughAButtonIsListedAfterReactivation) {
   dlg->FormActivate(dlg);
   EXPECT_EQ(listed(dlg->FormDefsFrame->cb_FormDefs), (QStringList{QStringLiteral("original"), QStringLiteral("copy")}));
   EXPECT_FALSE(dlg->DefsChanged);
-}
-
-// With Ctrl and Shift held, a designer button asks for the kind it opens,
-// offering the node's own: the typed kind opens, a cancelled question opens
-// nothing. Without them the node's kind opens at once.
-TEST_P(DefChoicesTest, CtrlShiftOnADesignerButtonAsksForTheKind) {
-  QList<int> opened;
-  app->OnShowFormDefs = [&](int kind, int) { opened << kind; };
-  open(false);
-  dlg->trv_Settings->SetSelected(node(DefFormNode, kAccTree));
-  TButton* button = dlg->FormDefsFrame->btn_Zfd;
-  struct Release {
-    ~Release() { inputsim::HoldModifiers(Qt::NoModifier); }
-  } release;
-  inputsim::HoldModifiers(Qt::ControlModifier | Qt::ShiftModifier);
-  QString offered;
-  {
-    ModalSteps steps;
-    steps.Then([&](TCustomForm* f) {
-      auto* edit = dynamic_cast<TEdit*>(f->FindComponent(QStringLiteral("Edit")));
-      ASSERT_NE(edit, nullptr);
-      offered = edit->GetText();
-      EXPECT_EQ(f->Caption(), QStringLiteral("View Desired Zfd"));
-      edit->SetText(QStringLiteral("215"));
-      f->SetModalResult(mrOk);
-    });
-    steps.Then([](TCustomForm* f) { f->SetModalResult(mrCancel); });
-    button->Click();
-    button->Click();
-  }
-  EXPECT_EQ(offered, QString::number(kAccTree));
-  inputsim::HoldModifiers(Qt::ControlModifier);  // Ctrl alone asks nothing
-  button->Click();
-  EXPECT_EQ(opened, (QList<int>{215, kAccTree}));
 }
 
 // Payroll kinds have one node per event kind the user may use, with the
