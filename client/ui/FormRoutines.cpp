@@ -1,5 +1,6 @@
 #include "client/ui/FormRoutines.h"
 
+#include "core/ui/ForcedField.h"
 #include "platform/data/DataSet.h"
 
 #include <QFont>
@@ -32,16 +33,7 @@ void PlaceDropDownForm(QWidget* form, int controlTop, int controlHeight, int lef
 namespace {
 
 void setForced(TDataSet* dataSet, const QString& fieldName, const QVariant& value) {
-  TField* field = dataSet ? dataSet->FindField(fieldName) : nullptr;
-  if (!field)
-    return;
-  struct Restore {
-    TField* f;
-    bool readOnly;
-    ~Restore() { f->ReadOnly = readOnly; }
-  } restore{field, field->ReadOnly};
-  field->ReadOnly = false;
-  field->SetValue(value);
+  ForceFieldValue(dataSet ? dataSet->FindField(fieldName) : nullptr, value);
 }
 
 }  // namespace

@@ -10,8 +10,9 @@
 #include "core/SolarDate.h"
 #include "core/XMLUtils.h"
 #include "core/ui/DynamicCDS.h"
-#include "platform/data/Field.h"
+#include "core/ui/ForcedField.h"
 #include "platform/data/ConnectionBroker.h"
+#include "platform/data/Field.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Variant.h"
@@ -718,18 +719,6 @@ TDynamicCDS* topDynamicDataSet(TDataSet* ds) {
   return dynamic_cast<TDynamicCDS*>(cds);
 }
 
-// Writes a field whatever its read-only flag, which stays as it was.
-void putValue(TField* f, const QVariant& v) {
-  const bool readOnly = f->ReadOnly;
-  f->ReadOnly = false;
-  struct Restore {
-    TField* f;
-    bool ro;
-    ~Restore() { f->ReadOnly = ro; }
-  } restore{f, readOnly};
-  f->SetValue(v);
-}
-
 void beginFieldsEdit(TDataSet* ds) {
   ds->DisableControls();
   if (ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert)
@@ -771,7 +760,7 @@ bool TOrvaCltApp::refreshJoinedFields(TField* keyField, const QStringList& table
   if (keyField->IsNull()) {
     beginFieldsEdit(ds);
     for (auto& [fd, f] : joined)
-      putValue(f, QVariant());
+      ForceFieldValue(f, QVariant());
     endFieldsEdit(ds);
     return true;
   }
@@ -789,7 +778,7 @@ bool TOrvaCltApp::refreshJoinedFields(TField* keyField, const QStringList& table
   row->First();
   beginFieldsEdit(ds);
   for (size_t i = 0; i < joined.size(); ++i)
-    putValue(joined[i].second, row->Fields()[int(i)]->Value());
+    ForceFieldValue(joined[i].second, row->Fields()[int(i)]->Value());
   endFieldsEdit(ds);
   return true;
 }

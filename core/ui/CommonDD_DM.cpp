@@ -1,5 +1,6 @@
 #include "core/ui/CommonDD_DM.h"
 
+#include "core/ui/ForcedField.h"
 #include "core/ui/InstancesDD_DM.h"
 #include "platform/data/DataSet.h"
 #include "platform/ui/StdCtrls.h"
@@ -57,17 +58,8 @@ TDDFieldNotifyEvent tagChoiceChange(int cut, const QString& valuePrefix) {
     TDataSet* ds = Sender->DataSet();
     TField* value = ds ? ds->FindField(valuePrefix + Sender->FieldName.mid(cut)) : nullptr;
     if (!value) return;
-    const bool ro = value->ReadOnly;
-    value->ReadOnly = false;
-    struct Restore {
-      TField* f;
-      bool ro;
-      ~Restore() { f->ReadOnly = ro; }
-    } restore{value, ro};
-    if (Sender->IsNull() || Sender->AsString().isEmpty())
-      value->Clear();
-    else
-      value->SetAsInteger(Sender->AsInteger());
+    ForceFieldValue(value,
+                    Sender->IsNull() || Sender->AsString().isEmpty() ? QVariant() : QVariant(Sender->AsInteger()));
   };
 }
 
@@ -319,10 +311,7 @@ void TCommonDD_DM::tr_ArtBaseNumCalc(TField* Field, TDDField*) {
   const bool mst = Field->FieldName.compare(QLatin1String("art_MstArtBaseNum"), Qt::CaseInsensitive) == 0;
   TField* key = ds->FindField(mst ? QStringLiteral("art_MstArtKey") : QStringLiteral("tr_EffArtKey"));
   if (!key || key->IsNull()) return;
-  const bool ro = Field->ReadOnly;
-  Field->ReadOnly = false;
-  Field->SetAsInteger(CommonDDServices()->ArtKeyToBaseNum(key->AsInteger()));
-  Field->ReadOnly = ro;
+  ForceFieldValue(Field, CommonDDServices()->ArtKeyToBaseNum(key->AsInteger()));
 }
 
 void TCommonDD_DM::DataModuleCreate(TObject*) {

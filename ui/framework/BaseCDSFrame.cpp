@@ -9,7 +9,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/rtl/Exception.h"
-#include "platform/xml/DOMDocument.h"
+#include "platform/rtl/Finally.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DB.h"
@@ -17,6 +17,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/xml/DOMDocument.h"
 #include "report/ui/BandReport.h"
 #include "ui/framework/FrameworkForms.h"
 #include "ui/framework/GridToExcel.h"
@@ -173,15 +174,6 @@ bool inside(const TControl* c, const TWinControl* parent) {
       return true;
   return false;
 }
-
-// Runs cleanup when the scope ends, whatever ends it.
-template <class F>
-struct Finally {
-  F f;
-  ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
 
 }  // namespace
 

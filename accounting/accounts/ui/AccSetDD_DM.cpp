@@ -68,18 +68,6 @@ struct TRaised {
 
 }  // namespace
 
-void WriteShownValue(TField* field, const QVariant& value) {
-  const bool ro = field->ReadOnly;
-  field->ReadOnly = false;
-  try {
-    field->SetValue(value);
-  } catch (...) {
-    field->ReadOnly = ro;
-    throw;
-  }
-  field->ReadOnly = ro;
-}
-
 QString TSetDDBase::joined(const char* column) const {
   return QString::fromLatin1(side_.Prefix) + QLatin1Char('_') + QString::fromLatin1(column);
 }
@@ -118,7 +106,7 @@ void TSetDDBase::KeyValidate(TField* Sender) {
   TRaised raised(filling_);
   for (int i = 0; i < 4; ++i)
     if (TField* f = ds->FindField(joined(kJoined[i])))
-      WriteShownValue(f, row.isEmpty() ? QVariant() : row[i]);
+      ForceFieldValue(f, row.isEmpty() ? QVariant() : row[i]);
 }
 
 void TSetDDBase::CodeValidate(TField* Sender) {

@@ -8,6 +8,7 @@
 // validations do nothing: the rows come with their joined values.
 #pragma once
 
+#include "core/ui/ForcedField.h"
 #include "platform/ui/Forms.h"
 
 class TDataDef;
@@ -18,9 +19,6 @@ inline constexpr char SAccNotFound[] = "حساب مورد نظر يافت نشد
 inline constexpr char SDetNotFound[] = "تفصيلي مورد نظر يافت نشد (يا حذف شده است)";
 inline constexpr char SAskSelectAcc[] = "حسابي با کد \"%s\" وجود ندارد. \rآيا مايل به انتخاب حساب ميباشيد؟";
 inline constexpr char SAskSelectDet[] = "تفصيلي با کد \"%s\" وجود ندارد. \rآيا مايل به انتخاب تفصيلي ميباشيد؟";
-
-// Writes a joined column of a line that the user may not write.
-void WriteShownValue(TField* field, const QVariant& value);
 
 // What tells the detail side from the account side.
 struct TSetLineSide {

@@ -421,7 +421,7 @@ int TSetLinesCDSFrame::AppendLinesFromSQL(const QString& sql, const QVariantList
       key->SetValue(rows->Fields()[0]->Value());
       order->SetAsInteger(last + SetLines::Step * n);
       for (int i = 0; i < 4; ++i)
-        WriteShownValue(shown[i], rows->Fields()[i + 1]->Value());
+        ForceFieldValue(shown[i], rows->Fields()[i + 1]->Value());
       lines->Post();
       if (n % 5 == 1)
         progress.Step(total, n);

@@ -10,6 +10,7 @@
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
+#include "core/ui/ForcedField.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -128,10 +129,7 @@ void TAccTreeDD_DM::acc_NameIndentedCalc(TField* Field, TDDField*) {
   if (!name)
     return;
   const int depth = level && !level->IsNull() ? std::max(0, level->AsInteger() - 1) : 0;
-  const bool ro = Field->ReadOnly;
-  Field->ReadOnly = false;
-  Field->SetAsString(QString(depth * 4, QLatin1Char(' ')) + name->AsString());
-  Field->ReadOnly = ro;
+  ForceFieldValue(Field, QString(depth * 4, QLatin1Char(' ')) + name->AsString());
 }
 
 // ---- fields that decide others ----

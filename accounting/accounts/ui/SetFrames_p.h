@@ -6,6 +6,7 @@
 #include "accounting/accounts/ui/AccountsModules_p.h"
 #include "client/ui/AccCltApp.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Finally.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/WaitForm.h"
@@ -41,15 +42,6 @@ struct TSetProgress {
     Form->SetProgress(total, done);
   }
 };
-
-// Runs its action when the scope ends, however it ends.
-template <class F>
-struct Finally {
-  F f;
-  ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
 
 // A message of the progress window with its count put in.
 inline QString SetCountText(const char* text, int count) {

@@ -296,20 +296,6 @@ void counterpartyCodeSetText(TField* sender, const QString& text, bool account) 
 
 }  // namespace
 
-void ForceFieldValue(TField* f, const QVariant& v) {
-  if (!f)
-    return;
-  const bool ro = f->ReadOnly;
-  f->ReadOnly = false;
-  try {
-    f->SetValue(v);
-  } catch (...) {
-    f->ReadOnly = ro;
-    throw;
-  }
-  f->ReadOnly = ro;
-}
-
 TAccCltApp& RequireVoucherApp() {
   TAccCltApp* a = AccCltApp();
   if (!a)

@@ -1,6 +1,8 @@
 // What the voucher screens' files share.
 #pragma once
 
+#include "core/ui/ForcedField.h"
+
 #include <QVariant>
 
 class TAccCltApp;
@@ -8,5 +10,3 @@ class TField;
 
 // The accounting application object; raises when there is none.
 TAccCltApp& RequireVoucherApp();
-// Writes the field whatever its read-only flag; nothing for a null field.
-void ForceFieldValue(TField* field, const QVariant& value);

@@ -6,14 +6,13 @@
 // and totals, read when first asked for (paging, footers), are timed apart
 // after the first page: an aggregate over every line, with no goal. Each figure is the median of
 // several runs after a warm-up.
-#include "ui/framework/bench/BenchApp.h"
+#include "ui/framework/bench/ReportBench.h"
 
 #include "LedgerBooksSeed.h"
 
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/TransMDRep.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
-#include "core/DataDef.h"
 #include "core/SolarDate.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
@@ -21,11 +20,8 @@
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/MstParams.h"
-#include "ui/framework/ParentForm.h"
 #include "ui/framework/ReportDlg.h"
 
-#include <QApplication>
-#include <QDir>
 #include <cstdio>
 
 namespace {
@@ -68,13 +64,8 @@ TAccReport* openOn(int accKey, TDateTime start) {
 TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   TBenchApp bench(cfg);
   DbConnection& c = bench.Conn();
-  c.setCommandTimeout(0);
   const TDateTime start = SolarToDateTime(EncodeSolarDate(1403, 1, 1));
-  c.beginTransaction();
-  seed(c, start);
-  c.commit();
-  if (backend == DbBackend::PostgreSQL)
-    c.execute(QStringLiteral("analyze"));
+  SeedInOneGo(c, backend, [&] { SeedLedgerBooks(c, start); });
   int keys[3];
   for (int n = 0; n < 3; ++n)
     keys[n] =
@@ -119,33 +110,25 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
-  QApplication qapp(argc, argv);
-  RegisterVouchersDDModules();
-  RegisterLedgersDDModules();
-  CreateDDModules(nullptr);
-  auto* host = Create<TParentForm>(nullptr);
-  host->SetBounds(0, 0, 900, 560);
-  host->Show();
-  TReportParams::MainWindow = host;
-  for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL}) {
-    auto cfg = BenchServer(b);
-    if (!cfg)
-      continue;
-    const TFigures f = measure(*cfg, b);
-    const QString name = DbTesting::backendName(b);
-    std::printf("%-10s first page       10,000 lines %8.2f ms  1,000,000 lines %8.2f ms  ratio %.2f (goal <= 1.5) %s\n",
-                qPrintable(name), f.Open[0], f.Open[1], f.Open[1] / f.Open[0],
-                f.Open[1] / f.Open[0] <= 1.5 ? "met" : "MISSED");
-    std::printf("%-10s step onto        10,000 lines %8.2f ms  1,000,000 lines %8.2f ms  ratio %.2f (goal <= 1.5) %s\n",
-                qPrintable(name), f.Step[0], f.Step[1], f.Step[1] / f.Step[0],
-                f.Step[1] / f.Step[0] <= 1.5 ? "met" : "MISSED");
-    // A short first window has the small account's totals read already.
-    std::printf("%-10s totals on demand 10,000 lines %8.2f ms  1,000,000 lines %8.2f ms  (no goal)\n", qPrintable(name),
-                f.Totals[0], f.Totals[1]);
-    std::printf("%-10s lines on the first page of the large account: %d\n", qPrintable(name), f.Shown);
-  }
-  TReportParams::MainWindow = nullptr;
-  host->Free();
-  return 0;
+  return RunReportBench(
+      argc, argv,
+      [] {
+        RegisterVouchersDDModules();
+        RegisterLedgersDDModules();
+      },
+      [](const DbServerConfig& cfg, DbBackend b, const QString& name) {
+        const TFigures f = measure(cfg, b);
+        std::printf(
+            "%-10s first page       10,000 lines %8.2f ms  1,000,000 lines %8.2f ms  ratio %.2f (goal <= 1.5) %s\n",
+            qPrintable(name), f.Open[0], f.Open[1], f.Open[1] / f.Open[0],
+            f.Open[1] / f.Open[0] <= 1.5 ? "met" : "MISSED");
+        std::printf(
+            "%-10s step onto        10,000 lines %8.2f ms  1,000,000 lines %8.2f ms  ratio %.2f (goal <= 1.5) %s\n",
+            qPrintable(name), f.Step[0], f.Step[1], f.Step[1] / f.Step[0],
+            f.Step[1] / f.Step[0] <= 1.5 ? "met" : "MISSED");
+        // A short first window has the small account's totals read already.
+        std::printf("%-10s totals on demand 10,000 lines %8.2f ms  1,000,000 lines %8.2f ms  (no goal)\n",
+                    qPrintable(name), f.Totals[0], f.Totals[1]);
+        std::printf("%-10s lines on the first page of the large account: %d\n", qPrintable(name), f.Shown);
+      });
 }

@@ -4,7 +4,9 @@
 // top), against the bare grouped statement that gives the same first page,
 // run on the same database. Goal: within 1.3 times. Both backends; each
 // figure is the median of several runs after a warm-up.
-#include "ui/framework/bench/BenchApp.h"
+#include "ui/framework/bench/ReportBench.h"
+
+#include "LedgerBooksSeed.h"
 
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/Jrnl.h"
@@ -13,10 +15,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/db/DbDialect.h"
 #include "ui/framework/ArtParams.h"
-#include "ui/framework/ParentForm.h"
 
-#include <QApplication>
-#include <QDir>
 #include <cstdio>
 
 namespace {
@@ -28,7 +27,6 @@ constexpr int kWarmUps = 1, kRuns = 5;
 // lines, a debit and a credit on each of ten accounts (two lines of one
 // side fall on the same account, so kind 0 sums them).
 void seed(DbConnection& c, TDateTime start) {
-  c.execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
   c.execute(
       QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
                      "values (1, '1', 1, 'general', 2)"));
@@ -37,13 +35,7 @@ void seed(DbConnection& c, TDateTime start) {
                              "values (?, ?, 2, ?, 0)"),
               {DbValue(n + 1), DbValue(QStringLiteral("1%1").arg(n, 2, 10, QLatin1Char('0'))),
                DbValue(QStringLiteral("acc %1").arg(n))});
-  DbCommand art(c, QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) "
-                                  "values (?, ?, ?, (select min(dpt_Num) from _Depts), 1)"));
-  for (int v = 0; v < kVouchers; ++v) {
-    art.bindAll({DbValue(v + 1), DbValue(v + 1), DbValue::fromDateTime(start + v * 360 / kVouchers)});
-    art.execute();
-  }
-  const int firstArt = c.scalar(QStringLiteral("select min(art_Key) from _Arts")).toInt();
+  const int firstArt = SeedVouchers(c, start, kVouchers);
   const int firstAcc = c.scalar(QStringLiteral("select min(acc_Key) from _Accs where acc_Level = 2")).toInt();
   c.execute(QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                            "INSERT INTO _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) "
@@ -86,13 +78,8 @@ struct TFigures {
 TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   TBenchApp bench(cfg);
   DbConnection& c = bench.Conn();
-  c.setCommandTimeout(0);
   const TDateTime start = SolarToDateTime(EncodeSolarDate(1403, 1, 1));
-  c.beginTransaction();
-  seed(c, start);
-  c.commit();
-  if (backend == DbBackend::PostgreSQL)
-    c.execute(QStringLiteral("analyze"));
+  SeedInOneGo(c, backend, [&] { seed(c, start); });
   bench.Login();
   std::vector<double> journal, bare, counts;
   TFigures out;
@@ -126,30 +113,21 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
-  QApplication qapp(argc, argv);
-  RegisterVouchersDDModules();
-  RegisterLedgersDDModules();
-  RegisterJrnlDDModules();
-  CreateDDModules(nullptr);
-  auto* host = Create<TParentForm>(nullptr);
-  host->SetBounds(0, 0, 900, 560);
-  host->Show();
-  TReportParams::MainWindow = host;
-  for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL}) {
-    auto cfg = BenchServer(b);
-    if (!cfg)
-      continue;
-    const TFigures f = measure(*cfg, b);
-    const QString name = DbTesting::backendName(b);
-    std::printf(
-        "%-10s journal kind 0, 1,000,000 lines: first page %8.2f ms  bare aggregate %8.2f ms  ratio %.2f "
-        "(goal <= 1.3) %s; rows shown %d\n",
-        qPrintable(name), f.Journal, f.Bare, f.Journal / f.Bare, f.Journal / f.Bare <= 1.3 ? "met" : "MISSED", f.Shown);
-    std::printf("%-10s then the events after the page (the row count): %8.2f ms (no goal)\n", qPrintable(name),
-                f.Events);
-  }
-  TReportParams::MainWindow = nullptr;
-  host->Free();
-  return 0;
+  return RunReportBench(
+      argc, argv,
+      [] {
+        RegisterVouchersDDModules();
+        RegisterLedgersDDModules();
+        RegisterJrnlDDModules();
+      },
+      [](const DbServerConfig& cfg, DbBackend b, const QString& name) {
+        const TFigures f = measure(cfg, b);
+        std::printf(
+            "%-10s journal kind 0, 1,000,000 lines: first page %8.2f ms  bare aggregate %8.2f ms  ratio %.2f "
+            "(goal <= 1.3) %s; rows shown %d\n",
+            qPrintable(name), f.Journal, f.Bare, f.Journal / f.Bare, f.Journal / f.Bare <= 1.3 ? "met" : "MISSED",
+            f.Shown);
+        std::printf("%-10s then the events after the page (the row count): %8.2f ms (no goal)\n", qPrintable(name),
+                    f.Events);
+      });
 }

@@ -1,26 +1,33 @@
 // The books of the ledgers' benchmarks: accounts "1" and "3" with a line on
-// each of 10,000 vouchers of a year from `start`, "2" with a hundred on each.
+// each of 10,000 vouchers of a year from `start`, "2" with a hundred on each;
+// and the vouchers the other report benchmarks put their lines on.
 #pragma once
 
 #include "core/SolarDate.h"
 #include "platform/db/DbConnection.h"
 
-inline constexpr int kVouchers = 10000;
+inline constexpr int kBookVouchers = 10000;
+
+// Department 1 and `count` posted vouchers spread over the year from
+// `start`; returns the key of the first.
+inline int SeedVouchers(DbConnection& c, TDateTime start, int count) {
+  c.execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
+  DbCommand art(c, QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) "
+                                  "values (?, ?, ?, (select min(dpt_Num) from _Depts), 1)"));
+  for (int v = 0; v < count; ++v) {
+    art.bindAll({DbValue(v + 1), DbValue(v + 1), DbValue::fromDateTime(start + v * 360 / count)});
+    art.execute();
+  }
+  return c.scalar(QStringLiteral("select min(art_Key) from _Arts")).toInt();
+}
 
 // Accounts "1" and "3" with a line on each voucher, "2" with a hundred.
-inline void seed(DbConnection& c, TDateTime start) {
-  c.execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
+inline void SeedLedgerBooks(DbConnection& c, TDateTime start) {
+  const int firstArt = SeedVouchers(c, start, kBookVouchers);
   for (int n = 1; n <= 3; ++n)
     c.execute(QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
                              "values (?, ?, 1, ?, 0)"),
               {DbValue(n), DbValue(QString::number(n)), DbValue(QStringLiteral("acc %1").arg(n))});
-  DbCommand art(c, QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) "
-                                  "values (?, ?, ?, (select min(dpt_Num) from _Depts), 1)"));
-  for (int v = 0; v < kVouchers; ++v) {
-    art.bindAll({DbValue(v + 1), DbValue(v + 1), DbValue::fromDateTime(start + v * 360 / kVouchers)});
-    art.execute();
-  }
-  const int firstArt = c.scalar(QStringLiteral("select min(art_Key) from _Arts")).toInt();
   const QString insert = QStringLiteral(
       "WITH RECURSIVE n (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
       "INSERT INTO _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) "
@@ -28,6 +35,6 @@ inline void seed(DbConnection& c, TDateTime start) {
       "CASE WHEN i % 3 = 0 THEN 0 ELSE 10000 + i % 97 END, CASE WHEN i % 3 = 0 THEN 7000 ELSE 0 END FROM n");
   for (const auto& [code, perVoucher, orderBase] :
        {std::tuple{"1", 1, 0}, std::tuple{"2", 100, 1}, std::tuple{"3", 1, 2}})
-    c.execute(insert, {DbValue(kVouchers * perVoucher - 1), DbValue(firstArt), DbValue(perVoucher), DbValue(orderBase),
-                       DbValue(perVoucher), DbValue(QString::fromLatin1(code))});
+    c.execute(insert, {DbValue(kBookVouchers * perVoucher - 1), DbValue(firstArt), DbValue(perVoucher),
+                       DbValue(orderBase), DbValue(perVoucher), DbValue(QString::fromLatin1(code))});
 }

@@ -3,22 +3,20 @@
 // on both backends through the in-process server. Goal: the large within
 // 1.5 times the small. Each figure is the median of several runs after a
 // warm-up.
-#include "ui/framework/bench/BenchApp.h"
+#include "ui/framework/bench/ReportBench.h"
+
+#include "LedgerBooksSeed.h"
 
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
-#include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/SolarDate.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/rtl/Exception.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
-#include "ui/framework/ParentForm.h"
 
-#include <QApplication>
-#include <QDir>
 #include <cstdio>
 
 namespace {
@@ -29,7 +27,6 @@ constexpr int kWarmUps = 1, kRuns = 5;
 // Details "S" (small: a line on each voucher) and "L" (large: a hundred on
 // each) at level 2, on one account.
 void seed(DbConnection& c, TDateTime start) {
-  c.execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
   c.execute(
       QStringLiteral("insert into _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
                      "values (1, '1', 1, 'acc', 0)"));
@@ -38,13 +35,7 @@ void seed(DbConnection& c, TDateTime start) {
         QStringLiteral("insert into _Dets (det_Num, det_Code, det_Level, det_Name, det_ChildrenDigitCount) "
                        "values (?, ?, 1, ?, 0)"),
         {DbValue(code[0] == 'S' ? 1 : 2), DbValue(QString::fromLatin1(code)), DbValue(QString::fromLatin1(code))});
-  DbCommand art(c, QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) "
-                                  "values (?, ?, ?, (select min(dpt_Num) from _Depts), 1)"));
-  for (int v = 0; v < kVouchers; ++v) {
-    art.bindAll({DbValue(v + 1), DbValue(v + 1), DbValue::fromDateTime(start + v * 360 / kVouchers)});
-    art.execute();
-  }
-  const int firstArt = c.scalar(QStringLiteral("select min(art_Key) from _Arts")).toInt();
+  const int firstArt = SeedVouchers(c, start, kVouchers);
   const QString insert = QStringLiteral(
       "WITH RECURSIVE n (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
       "INSERT INTO _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Det2Key, tr_Deb, tr_Cre, tr_Desc) "
@@ -81,13 +72,8 @@ struct TFigures {
 TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   TBenchApp bench(cfg);
   DbConnection& c = bench.Conn();
-  c.setCommandTimeout(0);
   const TDateTime start = SolarToDateTime(EncodeSolarDate(1403, 1, 1));
-  c.beginTransaction();
-  seed(c, start);
-  c.commit();
-  if (backend == DbBackend::PostgreSQL)
-    c.execute(QStringLiteral("analyze"));
+  SeedInOneGo(c, backend, [&] { seed(c, start); });
   bench.Login();
   auto* holder = Create<TComponent>(nullptr);
   TFigures out;
@@ -112,36 +98,19 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
-  QApplication qapp(argc, argv);
-  RegisterVouchersDDModules();
-  RegisterTransListDDModule();
-  CreateDDModules(nullptr);
-  auto* host = Create<TParentForm>(nullptr);
-  host->SetBounds(0, 0, 900, 560);
-  host->Show();
-  TReportParams::MainWindow = host;
-  for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL}) {
-    auto cfg = BenchServer(b);
-    if (!cfg)
-      continue;
-    const QString name = DbTesting::backendName(b);
-    TFigures f;
-    try {
-      f = measure(*cfg, b);
-    } catch (const Exception& e) {
-      // A read the server stopped at its time limit is a result too.
-      std::printf("%-10s first page not read: %s\n", qPrintable(name), qPrintable(e.message()));
-      std::fflush(stdout);
-      continue;
-    }
-    std::printf("%-10s first page       10,000 lines %8.2f ms  1,000,000 lines %8.2f ms  ratio %.2f (goal <= 1.5) %s\n",
-                qPrintable(name), f.Open[0], f.Open[1], f.Open[1] / f.Open[0],
-                f.Open[1] / f.Open[0] <= 1.5 ? "met" : "MISSED");
-    std::printf("%-10s lines on the first page of the large detail: %d\n", qPrintable(name), f.Shown);
-    std::fflush(stdout);
-  }
-  TReportParams::MainWindow = nullptr;
-  host->Free();
-  return 0;
+  return RunReportBench(
+      argc, argv,
+      [] {
+        RegisterVouchersDDModules();
+        RegisterTransListDDModule();
+      },
+      [](const DbServerConfig& cfg, DbBackend b, const QString& name) {
+        const TFigures f = measure(cfg, b);
+        std::printf(
+            "%-10s first page       10,000 lines %8.2f ms  1,000,000 lines %8.2f ms  ratio %.2f (goal <= 1.5) %s\n",
+            qPrintable(name), f.Open[0], f.Open[1], f.Open[1] / f.Open[0],
+            f.Open[1] / f.Open[0] <= 1.5 ? "met" : "MISSED");
+        std::printf("%-10s lines on the first page of the large detail: %d\n", qPrintable(name), f.Shown);
+        std::fflush(stdout);
+      });
 }

@@ -1,0 +1,63 @@
+// The frame of a report screen's benchmark program: the application with
+// settings of its own, the definition modules the report needs, a shown host
+// window the report frames open on, and one measuring run per backend whose
+// server is there. Header only, like BenchApp.h.
+//
+//   int main(int argc, char** argv) {
+//     return RunReportBench(argc, argv, [] { RegisterLedgerDDModules(); },
+//                           [](const DbServerConfig& cfg, DbBackend b, const QString& name) { ... });
+//   }
+#pragma once
+
+#include "ui/framework/bench/BenchApp.h"
+
+#include "core/DataDef.h"
+#include "platform/rtl/Exception.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/framework/ReportCDSFrame.h"
+
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+#include <functional>
+
+// Seeds a fresh database in one transaction; PostgreSQL then gathers its
+// statistics, as a working database would have them.
+inline void SeedInOneGo(DbConnection& c, DbBackend backend, const std::function<void()>& seed) {
+  c.setCommandTimeout(0);
+  c.beginTransaction();
+  seed();
+  c.commit();
+  if (backend == DbBackend::PostgreSQL)
+    c.execute(QStringLiteral("analyze"));
+}
+
+// Runs `measure` for SQLite and then PostgreSQL. A run the server stopped
+// (its time limit, say) is printed as that backend's result and the next
+// backend still runs.
+inline int RunReportBench(int argc, char** argv, const std::function<void()>& registerModules,
+                          const std::function<void(const DbServerConfig&, DbBackend, const QString& name)>& measure) {
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  QApplication qapp(argc, argv);
+  registerModules();
+  CreateDDModules(nullptr);
+  auto* host = Create<TParentForm>(nullptr);
+  host->SetBounds(0, 0, 900, 560);
+  host->Show();
+  TReportParams::MainWindow = host;
+  for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL}) {
+    auto cfg = BenchServer(b);
+    if (!cfg)
+      continue;
+    const QString name = DbTesting::backendName(b);
+    try {
+      measure(*cfg, b, name);
+    } catch (const Exception& e) {
+      std::printf("%-10s not measured: %s\n", qPrintable(name), qPrintable(e.message()));
+    }
+    std::fflush(stdout);
+  }
+  TReportParams::MainWindow = nullptr;
+  host->Free();
+  return 0;
+}
