@@ -1,6 +1,7 @@
 #include "accounting/accounts/ui/CSCalcer.h"
 
 #include "accounting/accounts/CodePatternIndex.h"
+#include "accounting/accounts/ui/RepFuncs.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
@@ -108,13 +109,8 @@ void TBaseCSCalcer::Calculate() {
     cds->SetLogChanges(false);
   try {
     int total = BalanceDS->RecordCount() + LinesDS->RecordCount();
-    if (WaitForm) {
-      WaitForm->lbl_Mes1->SetCaption(
-          QString::fromUtf8(SCSFinalProcessing).replace(QLatin1String("%d"), QString::number(total)));
-      WaitForm->lbl_Progress1->SetEnabled(true);
-      WaitForm->btn_Stop->SetEnabled(true);
-      ProcessMessages();
-    }
+    if (WaitForm)
+      StartWaitCalc(WaitForm, SCSFinalProcessing, total);
     // The patterns and the amounts the lines hold before any balance row.
     QStringList patterns;
     for (LinesDS->First(); !LinesDS->Eof(); LinesDS->Next()) {

@@ -5,6 +5,7 @@
 #include "core/DataSetDef.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/MasterCDSFrame.h"
 #include "ui/framework/PrnTemplate.h"
@@ -44,6 +45,15 @@ TWaitForm* ShowTemplateReadingWait(TPrnTemplate* tmpl) {
   TWaitForm* w = readingWait(tmpl);
   tmpl->SetTempCursor(crHourGlass);
   return w;
+}
+
+void StartWaitCalc(TWaitForm* wait, const char* text, int count) {
+  wait->lbl_Mes1->SetCaption(QString::fromUtf8(text).replace(QLatin1String("%d"), QString::number(count)));
+  wait->pnl_Guage1->SetVisible(true);
+  wait->pnl_Bottom->SetVisible(true);
+  wait->lbl_Progress1->SetEnabled(true);
+  wait->btn_Stop->SetEnabled(true);
+  ProcessMessages();
 }
 
 QString AccDeptScopeText(bool allDepts, int dept, bool hideDeptFree) {

@@ -23,6 +23,10 @@ void UseSortFields(TDataSetDef* def, const TSortDef* sort);
 // owner (which keeps the previous cursor).
 TWaitForm* ShowReadingWait(TMasterCDSFrame* frame);
 TWaitForm* ShowTemplateReadingWait(TPrnTemplate* tmpl);
+// A calculator's turn on that window: its message (with "%d" replaced by
+// the count of rows it will pass over), the progress caption and the stop
+// button turned on; messages then go through once.
+void StartWaitCalc(TWaitForm* wait, const char* text, int count);
 
 // The scope captions with the department's name from the application.
 QString AccDeptScopeText(bool allDepts, int dept, bool hideDeptFree);

@@ -1,5 +1,6 @@
 #include "accounting/ledgers/ui/TransMDCalcer.h"
 
+#include "accounting/accounts/ui/RepFuncs.h"
 #include "client/AmountArith.h"
 #include "client/ui/AccCltApp.h"
 #include "core/ui/OrvaCDS.h"
@@ -116,13 +117,8 @@ void TTransMDCalcer::Calculate() {
     total_ = 0;
     for (master_->First(); !master_->Eof(); master_->Next())
       total_ += lines_->RecordCount();
-    if (wait_) {
-      wait_->lbl_Mes1->SetCaption(
-          QString::fromUtf8(SCalcFinalProcessing).replace(QLatin1String("%d"), QString::number(total_)));
-      wait_->pnl_Guage1->SetVisible(true);
-      wait_->pnl_Bottom->SetVisible(true);
-      ProcessMessages();
-    }
+    if (wait_)
+      StartWaitCalc(wait_, SCalcFinalProcessing, total_);
     for (master_->First(); !master_->Eof(); master_->Next())
       CalcMaster();
     master_->First();

@@ -10,6 +10,7 @@
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/AccTransMDRepDlg.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
+#include "accounting/ledgers/ui/TransMDCalcer.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/ui/CommonDD_DM.h"
@@ -23,7 +24,11 @@
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/MstParams.h"
 #include "ui/framework/ParentForm.h"
+#include "ui/framework/WaitForm.h"
 #include "ui/main/MainCommands.h"
+
+#include <QApplication>
+#include <QTimer>
 
 namespace {
 
@@ -154,6 +159,67 @@ TEST_P(AccTransTest, OpenForTakesTheLinesDetailsByTheAccountsPattern) {
   EXPECT_EQ(host->Frames.size(), frames);
 }
 
+// The report reads behind its reading window; the calculator then turns
+// its stop button on, and a confirmed stop ends the opening silently with
+// no frame left behind. Left alone, the report opens and the window goes.
+TEST_P(AccTransTest, TheReadingWindowStopsTheOpeningOnlyOnceTheCalculatorTurnsItOn) {
+  for (bool stop : {false, true}) {
+    SCOPED_TRACE(stop ? "stopped" : "left alone");
+    QStringList seen;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* wait = dynamic_cast<TWaitForm*>(w);
+        if (!wait || !wait->isVisible())
+          continue;
+        const QString state = wait->lbl_Mes1->Caption() + (wait->btn_Stop->Enabled() ? " on" : " off");
+        if (seen.isEmpty() || seen.back() != state)
+          seen << state;
+        if (stop && wait->btn_Stop->Enabled()) {
+          wait->btn_Stop->Click();
+          poll.stop();
+        }
+      }
+    });
+    poll.start();
+    ModalSteps steps;
+    if (stop)
+      steps.Answer(mrYes);
+    const size_t frames = host->Frames.size();
+    TAccTransMDRepCDSFrame* f = nullptr;
+    try {
+      // With the running columns the calculator fills.
+      const auto withSums = [] {
+        auto* made = Create<TAccTransMDRepCDSFrame>();
+        for (QString name : {"tr_FloatDeb", "tr_FloatCre"})
+          made->DetDSD->UseField(name, nullptr, QString());
+        return made;
+      };
+      f = TAccTransMDRepCDSFrame::OpenFor(withSums, Accs.at(QStringLiteral("101")), art.get(), false, 0, {}, {}, false,
+                                          nullptr);
+      EXPECT_FALSE(stop) << "opened although stopped";
+    } catch (const EAbort&) {
+      EXPECT_TRUE(stop) << "stopped although left alone";
+    }
+    poll.stop();
+    ASSERT_FALSE(seen.isEmpty()) << "no reading window";
+    EXPECT_TRUE(seen.back().endsWith(QLatin1String(" on"))) << seen.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(seen.back().startsWith(u(SCalcFinalProcessing).replace(QLatin1String("%d"), QStringLiteral("3"))))
+        << seen.join(QLatin1Char('|')).toStdString();
+    if (stop) {
+      EXPECT_EQ(steps.Messages, QStringList{u(SWaitStopQuestion)});
+      EXPECT_EQ(host->Frames.size(), frames);
+    } else {
+      ASSERT_NE(f, nullptr);
+      EXPECT_EQ(shown(f, Labels), (QStringList{"L1", "L3", "L6"}));
+      f->Free();
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+      EXPECT_FALSE(dynamic_cast<TWaitForm*>(w) && w->isVisible()) << "a reading window left open";
+  }
+}
+
 // From a line of the account report: the detail report of the line's
 // detail, the combination of account and details, and Ctrl+F7 left to the
 // main window. Each copies the voucher choice and stands on the line.
@@ -208,6 +274,10 @@ TEST_P(AccTransTest, HotCommandInsideTheReportOpensTheDialogOnItsAccount) {
   ASSERT_TRUE(hot);
   auto* acc = ShowAccTransMDRep(Accs.at(QStringLiteral("102")), art.get(), nullptr, 0, false);
   host->ShowFrame(acc);
+  // The reading window took the activation; the offscreen platform gives it
+  // back to no window.
+  host->activateWindow();
+  ProcessMessages();
   ASSERT_EQ(host->GetActiveFrame(), acc);
   const size_t frames = host->Frames.size();
   {
