@@ -12,6 +12,7 @@
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
 #include "accounting/ledgers/ui/TransMDCalcer.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "client/OrvaUtils.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
@@ -479,3 +480,54 @@ TEST_P(AccTransTest, ThePickersButtonShowsTheReportModally) {
 }
 
 VIVUR_CDSFRAME_ROADS(AccTransTest);
+
+// A user without facilities 218 and 224 (over HTTP; in process the caller
+// is the administrator, who holds every facility): the account's report
+// and both prints are refused with the message and a silent stop, leaving
+// no frame; the detail's report still opens.
+class AccTransRightsTest : public AccTransTest {
+ protected:
+  AccTransRightsTest() {
+    TExtSet s(FacilitySetCount);
+    s.Fill();
+    s.Exclude(FacAccTrans);
+    s.Exclude(FacPrintLedgers);
+    GrantSet = s.ToHex();
+  }
+};
+
+TEST_P(AccTransRightsTest, WithoutTheFacilitiesTheOpenersAndPrintsStop) {
+  const bool refused = isHttp();
+  const size_t frames = host->Frames.size();
+  const auto tryOpen = [&](const std::function<void()>& open) {
+    ModalSteps steps;
+    if (refused)
+      steps.Answer(mrOk);
+    bool stopped = false;
+    try {
+      open();
+    } catch (const EAbort&) {
+      stopped = true;
+    }
+    EXPECT_EQ(stopped, refused);
+    EXPECT_EQ(steps.Messages.size(), refused ? 1 : 0);
+  };
+  {
+    SCOPED_TRACE("account report");
+    tryOpen([&] { ShowAccTransMDRep(Accs.at(QStringLiteral("101")), art.get(), nullptr, 0, false); });
+    EXPECT_EQ(host->Frames.size(), frames + (refused ? 0 : 1));
+  }
+  for (bool accounts : {true, false}) {
+    SCOPED_TRACE(accounts ? "account print" : "detail print");
+    tryOpen([&] {
+      TComponent* t = accounts ? static_cast<TComponent*>(Create<TAccTransMDRepPrnTmpl>(nullptr))
+                               : static_cast<TComponent*>(Create<TDetTransMDRepPrnTmpl>(nullptr));
+      t->Free();
+    });
+  }
+  SCOPED_TRACE("detail report");
+  auto* det = ShowDetTransMDRep(Dets.at(QStringLiteral("1001")), art.get(), nullptr, 0, false);
+  EXPECT_TRUE(det);
+}
+
+VIVUR_CDSFRAME_ROADS(AccTransRightsTest);
