@@ -153,6 +153,32 @@ class AccTransPrintTest : public BooksTest {
     return num;
   }
 
+  // The first page's lines by the amount printed on them (pdftotext -bbox):
+  // the rightmost point of the other text on the line.
+  static std::map<QString, double> textRightEdges(const QString& pdf) {
+    const QString html = cupsqueue::Tool(
+        "pdftotext", {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                      QStringLiteral("1"), pdf, QStringLiteral("-")});
+    static const QRegularExpression re(
+        QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    std::vector<std::tuple<double, double, QString>> words;  // yMin, xMax, text
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+      const auto m = it.next();
+      words.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3));
+    }
+    std::map<QString, double> out;
+    for (const auto& [y, x, text] : words) {
+      if (!text.contains(QLatin1Char('/')))
+        continue;
+      double edge = 0;
+      for (const auto& [y2, x2, other] : words)
+        if (std::abs(y2 - y) < 2 && !other.contains(QLatin1Char('/')))
+          edge = std::max(edge, x2);
+      out[text] = edge;
+    }
+    return out;
+  }
+
   TParentForm* host = nullptr;
 };
 
@@ -197,8 +223,16 @@ TEST_P(AccTransPrintTest, EachAccountPrintsOnItsOwnPageWithItsRunningSums) {
   EXPECT_EQ(printed, 2) << pages.join(QStringLiteral("\n----\n")).toStdString();
   for (const QString& page : pages)
     EXPECT_FALSE(bare(page).contains(bare(u("بانك")))) << page.toStdString();
-  // The descriptions the credit lines indent.
+  // The descriptions the credit lines indent: the right edge of the credit
+  // line's description (the remainder 7800) stands 12 mm left of the debit
+  // lines' (12300, 8500).
   EXPECT_EQ(t->DescControls.size(), 1u);
+  const auto right = textRightEdges(pdf);
+  for (const char* amount : {"12300/00", "7800/00", "8500/00"})
+    ASSERT_TRUE(right.count(QString::fromLatin1(amount))) << amount;
+  const double debit = right.at(QStringLiteral("12300/00")), credit = right.at(QStringLiteral("7800/00"));
+  EXPECT_NEAR(right.at(QStringLiteral("8500/00")), debit, 1.0);
+  EXPECT_NEAR(debit - credit, 12 * 72 / 25.4, 1.5);
 }
 
 // The export fills the tables named after the definition: the accounts,
