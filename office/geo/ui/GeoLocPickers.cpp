@@ -169,6 +169,14 @@ void TSelectGeoLocByNameFrame::AfterConstruction() {
   FloatFormSpec->Position = poMainFormCenter;
   FloatFormSpec->Width = 620;
   FloatFormSpec->Height = 460;
+  if (DesignInstance)
+    return;
+  // The list opens at once with the remembered texts.
+  lastName_ = edt_Name->GetText();
+  lastCode_ = edt_Code->GetCleanText();
+  LastLeavesOnly = cb_LeavesOnly->Checked();
+  searchedOnce_ = true;
+  OpenData();
 }
 
 void TSelectGeoLocByNameFrame::BeforeDestruction() {

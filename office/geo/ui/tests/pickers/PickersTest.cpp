@@ -138,6 +138,11 @@ TEST_P(GeoPickers, TwoWordsFindTheNamesHoldingBothBestFirstAndTypedTextIsBound) 
   auto* again = make(GeoPickLeaf);
   EXPECT_EQ(again->edt_Name->GetText(), t("ري"));
   EXPECT_TRUE(again->cb_LeavesOnly->Checked()) << "kind 1 ticks the operational box";
+  EXPECT_EQ(codes(again), QStringList{QStringLiteral("05/007/001")});
+  EXPECT_EQ(again->lbl_Count->Caption(), t("يافتهها: 1"));
+  // Nothing changed since: the timer searches nothing.
+  again->TheTimerTimer(again->TheTimer);
+  EXPECT_FALSE(again->Searching);
 }
 
 TEST_P(GeoPickers, AFullResultSaysMoreThanTheLimitAndKindOneRefusesAGroup) {
