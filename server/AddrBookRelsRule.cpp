@@ -4,6 +4,7 @@
 #include "platform/data/Resolver.h"
 #include "platform/data/RowRules.h"
 #include "platform/db/DbConnection.h"
+#include "platform/db/DbError.h"
 #include "platform/rtl/Variant.h"
 
 #include <cstdlib>
@@ -79,7 +80,28 @@ class TAddrBookRelNamesRule : public TRowRule {
   }
 };
 
+class TAddrBookGeoLocRule : public TRowRule {
+ public:
+  void BeforeRow(DbConnection& conn, TRowRuleRow& row, bool&) override {
+    const QString column = col("ab_GeoLocKey");
+    if (row.Kind() == TUpdateKind::ukDelete || (row.Kind() == TUpdateKind::ukModify && !row.Changed(column)))
+      return;
+    const QVariant key = row.New(column);
+    if (VarIsNull(key))
+      return;
+    // A missing location is the foreign key's to refuse.
+    const DbValue cdc =
+        conn.scalar(QStringLiteral("select gl_CDC from _GeoLocs where gl_Key = ?"), {DbValue(key.toInt())});
+    if (!cdc.isNull() && cdc.toInt() > 0)
+      throw EDbError(QString::fromLatin1(SAddressBookGeoLocShouldBeLeaf), DbErrorKind::Raised);
+  }
+};
+
 }  // namespace
+
+void AddAddrBookGeoLocRule(TRowRules& rules) {
+  rules.Add(QStringLiteral("_AddressBook"), std::make_shared<TAddrBookGeoLocRule>());
+}
 
 void AddAddrBookRelsRule(TRowRules& rules) {
   rules.Add(QString::fromLatin1(AddrBookRelsView), std::make_shared<TAddrBookRelsRule>());

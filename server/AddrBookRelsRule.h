@@ -19,3 +19,9 @@ inline constexpr char AddrBookRelNamesView[] = "nv_AddrBookRelNames";
 enum : int { AddrBookRelKindCount = 15 };
 
 void AddAddrBookRelsRule(TRowRules& rules);
+
+// An address-book entry names an operational geographic location (one
+// without a sub-group) or none: an insert, or an update that changes the
+// location, of a group is refused with "_AddressBookGeoLocShouldBeLeaf".
+inline constexpr char SAddressBookGeoLocShouldBeLeaf[] = "_AddressBookGeoLocShouldBeLeaf";
+void AddAddrBookGeoLocRule(TRowRules& rules);

@@ -45,6 +45,7 @@ TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUs
   RegisterGeoLocRequests(*this);
   RegisterReminderRequests(*this);
   AddAddrBookRelsRule(RowRules);
+  AddAddrBookGeoLocRule(RowRules);
   RegisterUserCopierRequest(*this);
   AddUserListRules(RowRules);
 }
