@@ -4,11 +4,12 @@
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
+#include "platform/print/Printers.h"
 #include "report/ui/BRCustomBand.h"
+#include "report/ui/BRPrintable.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/ZpdMetaData.h"
 #include "report/ui/ZpdTemplateReader.h"
-#include "platform/print/Printers.h"
 #include "ui/framework/FrameworkForms.h"
 #include "ui/framework/PageAnalyzer.h"
 #include "ui/framework/ParentForm.h"
@@ -292,6 +293,43 @@ QStringList TSimpleTemplate::DfmResources() const {
 void TSimpleTemplate::BindDataDef(TDataDef* dataDef) {
   if (dataDef)
     DetailBand->SetDataSetDef(dataDef->_DataSetDef());
+}
+
+// ---- controls of a run
+
+namespace {
+
+void collectFieldPrintables(TComponent* owner, std::initializer_list<const char*> fields,
+                            std::vector<TBRPrintable*>& out) {
+  for (int i = 0; i < owner->ComponentCount(); ++i) {
+    TComponent* c = owner->Components(i);
+    auto* printable = dynamic_cast<TBRPrintable*>(c);
+    auto* bound = dynamic_cast<IZfdDefCtrl*>(c);
+    if (printable && bound) {
+      const QString name = bound->DefFieldName();
+      for (const char* f : fields)
+        if (name.compare(QLatin1String(f), Qt::CaseInsensitive) == 0) {
+          out.push_back(printable);
+          break;
+        }
+    }
+    collectFieldPrintables(c, fields, out);
+  }
+}
+
+}  // namespace
+
+std::vector<TBRPrintable*> FieldPrintables(TComponent* owner, std::initializer_list<const char*> fields) {
+  std::vector<TBRPrintable*> out;
+  collectFieldPrintables(owner, fields, out);
+  return out;
+}
+
+void SetTextIndent(TBRPrintable* control, double mm) {
+  if (control->UseRightToLeftAlignment())
+    control->SetCellRightMargin(mm);
+  else
+    control->SetCellLeftMargin(mm);
 }
 
 // ---- TMDTemplate

@@ -19,11 +19,14 @@
 #include "ui/framework/ZpdPrintDlg.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 class IAppServer;
 class TBandReport;
 class TBRBand;
+class TBRPrintable;
 class TBRSubDetail;
 class TCustomBandReport;
 class TDataDef;
@@ -157,6 +160,13 @@ class TMDTemplate : public TPrnTemplate {
   TBRBand* DetailFtrBnd = nullptr;
   TBRBand* MasterFtrBnd = nullptr;
 };
+
+// The printable controls under `owner` (its whole owner tree) that show one
+// of the named fields, the names compared without case.
+std::vector<TBRPrintable*> FieldPrintables(TComponent* owner, std::initializer_list<const char*> fields);
+// Indents a control's text by `mm` from the edge it starts at: the right
+// cell margin of a right-to-left control, else the left one.
+void SetTextIndent(TBRPrintable* control, double mm);
 
 // Runs a template by the print dialog's modal result: 1 print, 6 preview,
 // 7 print in the background. For 6 and 7 the template frees itself later

@@ -309,12 +309,8 @@ void TTreePrnTmpl::DetailBandBeforePrint(TBRCustomBand*, bool&) {
   if (!level)
     return;
   const double margin = MarginOf(level->AsInteger());
-  for (TBRPrintable* c : IndentControls) {
-    if (c->UseRightToLeftAlignment())
-      c->SetCellRightMargin(margin);
-    else
-      c->SetCellLeftMargin(margin);
-  }
+  for (TBRPrintable* c : IndentControls)
+    SetTextIndent(c, margin);
 }
 
 // ---- one level ----

@@ -533,27 +533,11 @@ void TBaseTransMDRepPrnTmpl::PrepareQuery() {
   DynCDS->MarkXMLStale();
 }
 
-void TBaseTransMDRepPrnTmpl::collectDescControls(TComponent* owner) {
-  for (int i = 0; i < owner->ComponentCount(); ++i) {
-    TComponent* c = owner->Components(i);
-    auto* printable = dynamic_cast<TBRPrintable*>(c);
-    auto* bound = dynamic_cast<IZfdDefCtrl*>(c);
-    if (printable && bound) {
-      const QString name = bound->DefFieldName();
-      for (const char* f : {"tr_Desc", "tr_OtherDesc", "art_Desc", "art_OtherDesc"})
-        if (name.compare(QLatin1String(f), Qt::CaseInsensitive) == 0)
-          DescControls.push_back(printable);
-    }
-    collectDescControls(c);
-  }
-}
-
 void TBaseTransMDRepPrnTmpl::PrepareTheReport(bool background) {
   TMDTemplate::PrepareTheReport(background);
   if (!Params)
     CreateParams(nullptr);
-  DescControls.clear();
-  collectDescControls(this);
+  DescControls = FieldPrintables(this, {"tr_Desc", "tr_OtherDesc", "art_Desc", "art_OtherDesc"});
   const TBaseTransMDRepParams& p = *Params;
   DetailBnd->SetPrintIfEmpty(p.PrintEmptyMasters());
   MasterBnd->ForceNewPage = p.EachMasterInNewPage();
@@ -598,12 +582,8 @@ void TBaseTransMDRepPrnTmpl::DetailBndBeforePrint(TBRCustomBand*, bool&) {
   const TField* cre = lines ? lines->FindField(QStringLiteral("tr_Cre")) : nullptr;
   const double indent =
       (cre && !cre->IsNull() && cre->AsCurrency() > Currency() ? (Params ? Params->CreLineIndent() : 0) : 0) + 1;
-  for (TBRPrintable* c : DescControls) {
-    if (c->UseRightToLeftAlignment())
-      c->SetCellRightMargin(indent);
-    else
-      c->SetCellLeftMargin(indent);
-  }
+  for (TBRPrintable* c : DescControls)
+    SetTextIndent(c, indent);
 }
 
 const TTransMDRepOpener* FindTransMDRepOpener(unsigned message) {

@@ -256,7 +256,6 @@ class TBaseTransMDRepPrnTmpl : public TMDTemplate {
 
  private:
   void findDefs();
-  void collectDescControls(TComponent* owner);
   void followMasterWithChildren();
   TDataSet* lines_ = nullptr;
   // Whether the current master's band printed: its child bands (the

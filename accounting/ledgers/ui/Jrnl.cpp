@@ -2,6 +2,9 @@
 
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
+#include "accounting/ledgers/ui/JrnlPrn.h"
+#include "accounting/ledgers/ui/LedgerCalcer.h"
+#include "accounting/ledgers/ui/LineListTools.h"
 #include "accounting/ledgers/ui/TransMDRep.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "client/Settings.h"
@@ -240,55 +243,85 @@ void JrnlBuildQuery(TDataSetDef* def, int kind, const TJ_StatusRec& rec, TArtPar
     def->UseFieldByName(name, true);
 }
 
-namespace {
-
-// An amount read through a static statement, as its server answers it.
-Currency amountOf(const TField* f) { return ServerSumAmount(f); }
-
-TJrnlSums readSums(TOrvaCDS* through, const QString& sql) {
-  TClientDataSet sums;
-  through->ExecStaticSQL(sql, &sums, nullptr);
-  sums.First();
-  if (sums.Eof())
-    return {};
-  return {amountOf(sums.Fields()[0]), amountOf(sums.Fields()[1])};
-}
-
-}  // namespace
-
-bool JrnlOpeningSums(TOrvaCDS* through, const TJ_StatusRec& rec, const TArtParams& artParams, TJrnlSums& sums) {
-  sums = {};
-  QString where;
-  if (rec.TillSumStDate != 0)
-    where = QStringLiteral("art_Date >= ") + TVivURParams::SqlDate(rec.TillSumStDate);
-  if (!artParams.AddOpeningWhere(where))
-    return false;
-  sums = readSums(through, QStringLiteral("select Sum(tr_Deb) as SumDeb, Sum(tr_Cre) as SumCre from %1 inner join "
-                                          "_Arts on tr_EffArtKey = art_Key where ")
-                                   .arg(artParams.GetTransesBySWSource()) +
-                               where);
-  return true;
-}
-
 TJrnlSums JrnlTotals(TOrvaCDS* through, TDataSetDef* def, int kind, const QString& where) {
   const QString amounts = kind == jkLines ? QStringLiteral("sum(tr_Deb) as SumDeb, sum(tr_Cre) as SumCre")
                                           : QStringLiteral("sum(Deb) as SumDeb, sum(Cre) as SumCre");
-  QString sql = QStringLiteral("select ") + amounts + QLatin1Char(' ') + def->GetFromClause();
+  QString sql = amounts + QLatin1Char(' ') + def->GetFromClause();
   if (!where.isEmpty())
     sql += QStringLiteral(" where ") + where;
-  return readSums(through, sql);
+  TJrnlSums sums;
+  ReadServerSums(through, sql, {}, sums.Deb, sums.Cre);
+  return sums;
 }
 
-void JrnlOpeningCaptions(const TJ_StatusRec& rec, QString& name, QString& otherName) {
-  if (rec.TillSumStDate != 0) {
-    name =
-        FormatV(u("جمع عمليات از %s تا آغاز محدوده گزارش"), QString(QChar(RLMChar)) + SolarDateText(rec.TillSumStDate));
-    otherName =
-        FormatV(QStringLiteral("Sum of transactions from %s till the start of report"), DateToStr(rec.TillSumStDate));
-  } else {
-    name = u("جمع عمليات پيش از محدوده گزارش");
-    otherName = QStringLiteral("Sum of transactions before start of report");
+TJrnlSums JrnlOpeningSums(TOrvaCDS* through, const TJ_StatusRec& rec, const TArtParams& artParams) {
+  TJrnlSums sums;
+  if (rec.TillSumState != 2)
+    ReadLedgerOpeningSums(through, artParams, rec.TillSumStDate, sums.Deb, sums.Cre);
+  return sums;
+}
+
+bool JrnlAddSumRows(TDynamicCDS& ds, const TJ_StatusRec& rec, const TJrnlSums& opening,
+                    const std::function<TJrnlSums()>& totals, bool holdsFirst, bool holdsLast) {
+  if (rec.TillSumState == 2 || opening.IsZero())
+    return false;
+  if ((rec.TillSumState == 0 && !holdsFirst) || (rec.TillSumState == 1 && !holdsLast))
+    return false;
+  QString name, otherName;
+  LedgerOpeningCaptions(rec.TillSumStDate, name, otherName);
+  auto row = [&](bool append, int kind, const QString& n, const QString& on, Currency deb, Currency cre) {
+    if (append) {
+      ds.Last();
+      ds.Append();
+    } else {
+      ds.First();
+      ds.Insert();
+    }
+    ds.ForceFieldInt(QStringLiteral("tr_AccKeyEx"), kind, true);
+    ds.ForceFieldStr(QStringLiteral("tr_AccName"), n, false);
+    ds.ForceFieldStr(QStringLiteral("tr_AccOtherName"), on, false);
+    ds.ForceFieldCurr(QStringLiteral("bal_Deb"), deb, true);
+    ds.ForceFieldCurr(QStringLiteral("bal_Cre"), cre, true);
+    ds.Post();
+  };
+  const bool logging = ds.LogChanges();
+  ds.DisableControls();
+  ds.SetLogChanges(false);
+  try {
+    if (rec.TillSumState == 0) {
+      row(false, JrnlBlankRow, QString(), QString(), Currency(), Currency());
+      row(false, JrnlOpeningRow, name, otherName, opening.Deb, opening.Cre);
+    } else {
+      // The blank row takes back the lines' totals, so that the column sums
+      // are the opening plus the in-range row.
+      const TJrnlSums t = totals();
+      row(true, JrnlBlankRow, QString(), QString(), Currency() - t.Deb, Currency() - t.Cre);
+      row(true, JrnlOpeningRow, name, otherName, opening.Deb, opening.Cre);
+      row(true, JrnlInRangeRow, u(SLedgerInRange), QString::fromLatin1(SLedgerInRangeEn), t.Deb, t.Cre);
+    }
+  } catch (...) {
+    ds.SetLogChanges(logging);
+    ds.EnableControls();
+    throw;
   }
+  ds.SetLogChanges(logging);
+  ds.MergeChangeLog();
+  ds.First();
+  ds.EnableControls();
+  return true;
+}
+
+void JrnlCalcNum(TDataSet* DataSet, int kind, bool allDepts) {
+  if (kind == jkAggDay)
+    return;
+  TField* calc = DataSet->FindField(QStringLiteral("art_CalcNum"));
+  if (!calc)
+    return;
+  const TField* num = DataSet->FindField(allDepts ? QStringLiteral("art_Num") : QStringLiteral("art_NumInDept"));
+  if (num && !num->IsNull() && num->AsInteger() > 0)
+    calc->SetAsInteger(num->AsInteger());
+  else
+    calc->Clear();
 }
 
 // ---- the parameters ----
@@ -417,40 +450,24 @@ TReportDlg* TJrnlCDSFrame::CreateReportDlg() { return Create<TJrnlDlg>(this); }
 
 void TJrnlCDSFrame::DoCreate() {
   TReportCDSFrame::DoCreate();
-  for (TToolButton* b : {btn_Delete, btn_Insert, btn_GridEdit, btn_EditByDlg, btn_CancelUpdates, btn_ApplyUpdates,
-                         btn_Options, sep_Options})
-    if (b)
-      b->SetVisible(false);
-  const bool lines = GetParams().Kind != jkAggDay;
-  if (btn_View) {
-    // A day's row has no voucher to open.
-    btn_View->SetVisible(lines);
-    btn_View->SetHint(u("ملاحظه سند تحت مكان نما (Enter)"));
-    btn_View->OnClick = [this](TObject* sender) { btn_ViewClick(sender); };
-  }
-  if (btn_Filter) {
-    btn_Filter->SetHint(u("تغيير محتوي و محدوده گزارش"));
-    btn_Filter->OnClick = [this](TObject* sender) { btn_FilterClick(sender); };
-  }
-  if (DesignInstance)
+  // A day's row has no voucher to open.
+  TZfdDBGrid* grid = SetUpLineListTools(
+      this, GetParams().Kind != jkAggDay, "تغيير محتوي و محدوده گزارش",
+      [this](TObject* sender) { btn_ViewClick(sender); }, [this](TObject* sender) { btn_FilterClick(sender); });
+  if (!grid)
     return;
-  if (TZfdDBGrid* grid = GetMstGrid()) {
-    grid->OnDblClick = [this](TObject* sender) { btn_ViewClick(sender); };
-    // The handler draws each cell itself: the blank row stays empty.
-    grid->SetDefaultDrawing(false);
-    grid->OnDrawColumnCell = [this, grid](TObject*, const QRect& rect, int col, TColumn* column, TGridDrawState state) {
-      const int kind = currentInt("tr_AccKeyEx");
-      if (kind == JrnlBlankRow)
-        return;  // drawn empty
-      if ((kind == JrnlOpeningRow || kind == JrnlInRangeRow) && !(state & (1u << gdFocused)))
-        grid->Canvas()->setBrush(ColorToQColor(JrnlSumRowColor));
-      grid->DefaultDrawColumnCell(rect, col, column, state);
-    };
-    if (GetParams().Kind == jkLines) {
-      grid->SetOptions(grid->Options() | (1u << dgMultiSelect));
-      dragSource_ = std::make_unique<TOrvaDragDBGridObject>(101, grid, -1, this);
-    }
-  }
+  // The handler draws each cell itself: the blank row stays empty.
+  grid->SetDefaultDrawing(false);
+  grid->OnDrawColumnCell = [this, grid](TObject*, const QRect& rect, int col, TColumn* column, TGridDrawState state) {
+    const int kind = currentInt("tr_AccKeyEx");
+    if (kind == JrnlBlankRow)
+      return;  // drawn empty
+    if ((kind == JrnlOpeningRow || kind == JrnlInRangeRow) && !(state & (1u << gdFocused)))
+      grid->Canvas()->setBrush(ColorToQColor(JrnlSumRowColor));
+    grid->DefaultDrawColumnCell(rect, col, column, state);
+  };
+  if (GetParams().Kind == jkLines)
+    dragSource_ = MakeLineDragSource(grid, this);
 }
 
 int TJrnlCDSFrame::currentInt(const char* field) const {
@@ -461,83 +478,19 @@ int TJrnlCDSFrame::currentInt(const char* field) const {
 }
 
 void TJrnlCDSFrame::DynCDSCalcFields(TDataSet* DataSet) {
-  if (GetParams().Kind == jkAggDay)
-    return;
-  TField* calc = DataSet->FindField(QStringLiteral("art_CalcNum"));
-  if (!calc)
-    return;
-  const TField* num = DataSet->FindField(GetParams().ArtParams().AllDepts ? QStringLiteral("art_Num")
-                                                                          : QStringLiteral("art_NumInDept"));
-  if (num && !num->IsNull() && num->AsInteger() > 0)
-    calc->SetAsInteger(num->AsInteger());
-  else
-    calc->Clear();
+  JrnlCalcNum(DataSet, GetParams().Kind, GetParams().ArtParams().AllDepts);
 }
 
 void TJrnlCDSFrame::DynCDSAfterOpen(TDataSet*) {
   TJrnlParams& p = GetParams();
   if (!sumsRead_) {
-    if (p.Rec.TillSumState == 2 || !JrnlOpeningSums(DynCDS.get(), p.Rec, p.ArtParams(), opening_))
-      opening_ = {};
+    opening_ = JrnlOpeningSums(DynCDS.get(), p.Rec, p.ArtParams());
     sumsRead_ = true;
   }
-  addSyntheticRows();
-}
-
-void TJrnlCDSFrame::addSyntheticRows() {
-  const TJrnlParams& p = GetParams();
-  openingShown_ = closingShown_ = false;
-  if (p.Rec.TillSumState == 2 || opening_.IsZero())
-    return;
-  const bool first = DynCDS->Page <= 1;
-  const bool last = !DynCDS->PacketPaging().MoreRecords;
-  if ((p.Rec.TillSumState == 0 && !first) || (p.Rec.TillSumState == 1 && !last))
-    return;
-  QString name, otherName;
-  JrnlOpeningCaptions(p.Rec, name, otherName);
-  TDynamicCDS& ds = *DynCDS;
-  auto row = [&](bool append, int kind, const QString& n, const QString& on, Currency deb, Currency cre) {
-    if (append) {
-      ds.Last();
-      ds.Append();
-    } else {
-      ds.First();
-      ds.Insert();
-    }
-    ds.ForceFieldInt(QStringLiteral("tr_AccKeyEx"), kind, true);
-    ds.ForceFieldStr(QStringLiteral("tr_AccName"), n, false);
-    ds.ForceFieldStr(QStringLiteral("tr_AccOtherName"), on, false);
-    ds.ForceFieldCurr(QStringLiteral("bal_Deb"), deb, true);
-    ds.ForceFieldCurr(QStringLiteral("bal_Cre"), cre, true);
-    ds.Post();
-  };
-  const bool logging = ds.LogChanges();
-  ds.DisableControls();
-  ds.SetLogChanges(false);
-  try {
-    if (p.Rec.TillSumState == 0) {
-      row(false, JrnlBlankRow, QString(), QString(), Currency(), Currency());
-      row(false, JrnlOpeningRow, name, otherName, opening_.Deb, opening_.Cre);
-      openingShown_ = true;
-    } else {
-      // The blank row takes back the lines' totals, so that the column sums
-      // are the opening plus the in-range row.
-      const TJrnlSums totals = Totals();
-      row(true, JrnlBlankRow, QString(), QString(), Currency() - totals.Deb, Currency() - totals.Cre);
-      row(true, JrnlOpeningRow, name, otherName, opening_.Deb, opening_.Cre);
-      row(true, JrnlInRangeRow, u("جمع عمليات در محدوده گزارش"), QStringLiteral("Sum of transaction in report"),
-          totals.Deb, totals.Cre);
-      closingShown_ = true;
-    }
-  } catch (...) {
-    ds.SetLogChanges(logging);
-    ds.EnableControls();
-    throw;
-  }
-  ds.SetLogChanges(logging);
-  ds.MergeChangeLog();
-  ds.First();
-  ds.EnableControls();
+  const bool added = JrnlAddSumRows(
+      *DynCDS, p.Rec, opening_, [this] { return Totals(); }, DynCDS->Page <= 1, !DynCDS->PacketPaging().MoreRecords);
+  openingShown_ = added && p.Rec.TillSumState == 0;
+  closingShown_ = added && p.Rec.TillSumState == 1;
 }
 
 void TJrnlCDSFrame::btn_ViewClick(TObject*) {
@@ -582,11 +535,16 @@ void TJrnlCDSFrame::GridToExcelRow(bool& Export, TColor& Color) {
 void JrnlGetVData(TObject* Sender, TComponent* comp, TVirtualField* field, QVariant& value) {
   if (!field)
     return;
-  for (TComponent* c = comp ? comp : dynamic_cast<TComponent*>(Sender); c; c = c->Owner())
+  for (TComponent* c = comp ? comp : dynamic_cast<TComponent*>(Sender); c; c = c->Owner()) {
     if (auto* f = dynamic_cast<TJrnlCDSFrame*>(c)) {
       f->GetParams().GetTitleValue(field->ContentId, value);
       return;
     }
+    if (auto* t = dynamic_cast<TJrnlPrnTmpl*>(c)) {
+      t->Params->GetTitleValue(field->ContentId, value);
+      return;
+    }
+  }
 }
 
 // ---- the content frame ----
@@ -630,11 +588,14 @@ void TJrnlContentFrame::AfterConstruction() {
   edt_Level = PlaceControl<TZfdNumEdit>(this, this, "edt_Level", kWidth - 300, 42, 80, 24);
   cb_IPL = PlaceControl<TCheckBox>(this, this, "cb_IPL", 10, 72, kWidth - 20, 22);
   cb_IPL->SetCaption(u("به علاوه حسابهاي عملياتي سطوح قبل"));
-  lbl_Kind = label(this, this, "lbl_Kind", "نحوه محاسبه", 106);
-  cb_Kind = choices(this, this, "cb_Kind", 106, 240,
-                    {"اخذ سرجمع برحسب اسناد", "اخذ سرجمع برحسب روزهاي سال", "بدون اخذ سرجمع"});
-  lbl_Zfd = label(this, this, "lbl_Zfd", "فرم گزارش ", 138);
-  cb_Zfd = choices(this, this, "cb_Zfd", 138, 240, {});
+  if (HasKindAndForm()) {
+    lbl_Kind = label(this, this, "lbl_Kind", "نحوه محاسبه", 106);
+    cb_Kind = choices(this, this, "cb_Kind", 106, 240,
+                      {"اخذ سرجمع برحسب اسناد", "اخذ سرجمع برحسب روزهاي سال", "بدون اخذ سرجمع"});
+    lbl_Zfd = label(this, this, "lbl_Zfd", "فرم گزارش ", 138);
+    cb_Zfd = choices(this, this, "cb_Zfd", 138, 240, {});
+    cb_Kind->OnChange = [this](TObject*) { FillForms(-1); };
+  }
   rg_TillSumState = PlaceControl<TRadioGroup>(this, this, "rg_TillSumState", 10, 172, kWidth - 20, 110);
   rg_TillSumState->SetCaption(u(" جمع عمليات تا ابتداي محدوده"));
   for (const char* s : {"در ابتداي گزارش منعكس شود", "در انتهاي گزارش منعكس شود", "در گزارش منعكس نشود"})
@@ -645,7 +606,6 @@ void TJrnlContentFrame::AfterConstruction() {
   edt_TillSumStDate = PlaceControl<TZfdDateEdit>(this, this, "edt_TillSumStDate", kWidth - 220, 336, 120, 24);
   cb_Mode->OnChange = [this](TObject*) { UpdateControls(); };
   rg_TillSumState->OnClick = [this](TObject*) { UpdateControls(); };
-  cb_Kind->OnChange = [this](TObject*) { FillForms(-1); };
 }
 
 void TJrnlContentFrame::FillForms(int formNumber) {
@@ -667,14 +627,16 @@ void TJrnlContentFrame::Load(const TJ_StatusRec& rec, int kind, int formNumber, 
   cb_Mode->SetItemIndex(std::clamp(rec.LevelKind, 0, 2));
   edt_Level->SetAsInteger(rec.Level);
   cb_IPL->SetChecked(rec.IncludePrevLeaves);
-  cb_Kind->SetItemIndex(std::clamp(kind, 0, 2));
-  FillForms(formNumber);
   rg_TillSumState->SetItemIndex(std::clamp(rec.TillSumState, 0, 2));
   edt_TillSumStDate->SetDate(rec.TillSumStDate);
-  // An open journal keeps its kind and form.
-  for (TControl* c : {static_cast<TControl*>(lbl_Kind), static_cast<TControl*>(cb_Kind),
-                      static_cast<TControl*>(lbl_Zfd), static_cast<TControl*>(cb_Zfd)})
-    c->SetEnabled(!reportCreated);
+  if (cb_Kind) {
+    cb_Kind->SetItemIndex(std::clamp(kind, 0, 2));
+    FillForms(formNumber);
+    // An open journal keeps its kind and form.
+    for (TControl* c : {static_cast<TControl*>(lbl_Kind), static_cast<TControl*>(cb_Kind),
+                        static_cast<TControl*>(lbl_Zfd), static_cast<TControl*>(cb_Zfd)})
+      c->SetEnabled(!reportCreated);
+  }
   UpdateControls();
 }
 
@@ -684,7 +646,7 @@ void TJrnlContentFrame::Check() const {
     if (level < 1 || level > kMaxLevel)
       throw Exception(u(SJrnlBadLevel));
   }
-  if (cb_Zfd->Enabled() && cb_Zfd->Items()->Count() > 0 && cb_Zfd->ItemIndex() < 0)
+  if (cb_Zfd && cb_Zfd->Enabled() && cb_Zfd->Items()->Count() > 0 && cb_Zfd->ItemIndex() < 0)
     throw Exception(u(SJrnlNoForm));
 }
 
@@ -696,7 +658,7 @@ void TJrnlContentFrame::Save(TJ_StatusRec& rec, int& kind, int& formNumber) cons
   }
   rec.TillSumState = std::max(0, rg_TillSumState->ItemIndex());
   rec.TillSumStDate = rec.TillSumState == 2 ? 0 : edt_TillSumStDate->GetDate();
-  if (cb_Kind->Enabled()) {
+  if (cb_Kind && cb_Kind->Enabled()) {
     kind = std::max(0, cb_Kind->ItemIndex());
     formNumber = std::max(0, comboKey(cb_Zfd));
   }

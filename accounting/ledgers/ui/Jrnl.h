@@ -19,13 +19,16 @@
 #include "ui/framework/ReportDlg.h"
 
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class TArtParams;
 class TBal4RangeFrame;
 class TCheckBox;
 class TComboBox;
+class TDataSet;
 class TDataSetDef;
+class TDynamicCDS;
 class TLabel;
 class TPageControl;
 class TRadioGroup;
@@ -92,17 +95,26 @@ TDataDef* JrnlDataDef(int kind);
 // the WHERE and ORDER BY for the dataset's clauses.
 void JrnlBuildQuery(TDataSetDef* def, int kind, const TJ_StatusRec& rec, TArtParams& artParams, QString& where,
                     QString& order);
-// The sums before the range that the opening rows show; false when the
-// voucher choice has no before-range conditions.
 struct TJrnlSums {
   Currency Deb, Cre;
   bool IsZero() const { return Deb == Currency() && Cre == Currency(); }
 };
-bool JrnlOpeningSums(TOrvaCDS* through, const TJ_StatusRec& rec, const TArtParams& artParams, TJrnlSums& sums);
+// The sums before the range that the opening rows show (0 in state 2 and
+// when the voucher choice has no time before the range).
+TJrnlSums JrnlOpeningSums(TOrvaCDS* through, const TJ_StatusRec& rec, const TArtParams& artParams);
 // The totals of every row of the journal as built in def.
 TJrnlSums JrnlTotals(TOrvaCDS* through, TDataSetDef* def, int kind, const QString& where);
-// The captions of the opening row, Persian then English.
-void JrnlOpeningCaptions(const TJ_StatusRec& rec, QString& name, QString& otherName);
+// Adds the rows of the sums to the journal's rows in ds, for screen and
+// print alike: in state 0 the opening row and the blank row before the
+// first row, in state 1 the blank row (the negated totals), the opening
+// row and the in-range row after the last one, each only when ds holds
+// that end of the journal. None when the opening sums are 0. True when
+// rows were added.
+bool JrnlAddSumRows(TDynamicCDS& ds, const TJ_StatusRec& rec, const TJrnlSums& opening,
+                    const std::function<TJrnlSums()>& totals, bool holdsFirst, bool holdsLast);
+// "art_CalcNum": the voucher number counted across departments or in the
+// department, when positive; none in the day journal.
+void JrnlCalcNum(TDataSet* DataSet, int kind, bool allDepts);
 
 class TJrnlParams : public TReportParams {
  public:
@@ -144,6 +156,11 @@ class TJrnlCDSFrame : public TReportCDSFrame {
 
   void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
+  // The print (JrnlPrn.cpp): the kind's template with the user's column
+  // set, given the record and the voucher choice.
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   void DoCreate() override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
   void WndProc(TMessage& message) override;
@@ -157,7 +174,6 @@ class TJrnlCDSFrame : public TReportCDSFrame {
 
  private:
   int currentInt(const char* field) const;
-  void addSyntheticRows();
   QString where_;
   mutable bool totalsRead_ = false;
   mutable TJrnlSums totals_;
@@ -173,6 +189,8 @@ class TJrnlContentFrame : public TFrame {
  public:
   explicit TJrnlContentFrame(TComponent* owner) : TFrame(owner) {}
   void AfterConstruction() override;
+  // The print's page has neither.
+  virtual bool HasKindAndForm() const { return true; }
 
   TLabel *lbl_Mode = nullptr, *lbl_Level = nullptr, *lbl_Kind = nullptr, *lbl_Zfd = nullptr,
          *lbl_TillSumStDate = nullptr;
@@ -184,7 +202,7 @@ class TJrnlContentFrame : public TFrame {
 
   void Load(const TJ_StatusRec& rec, int kind, int formNumber, bool reportCreated);
   // The level and form checks; raises with the user's message.
-  void Check() const;
+  virtual void Check() const;
   void Save(TJ_StatusRec& rec, int& kind, int& formNumber) const;
   void UpdateControls();
   void FillForms(int formNumber);

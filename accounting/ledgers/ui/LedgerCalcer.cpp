@@ -55,7 +55,74 @@ Currency sumValue(const TField* f) {
 // Keys of a grouped statement, so many at a time.
 constexpr int kKeysPerStatement = 500;
 
+QString sumsFromOf(const TArtParams& art) {
+  return QStringLiteral("from %1 inner join _Arts on tr_EffArtKey = art_Key ").arg(art.GetTransesBySWSource());
+}
+
+// The start date and the voucher choice's before-range conditions; false
+// when the range has no time before it.
+bool openingWhere(const TArtParams& art, TDateTime startDate, QString& where) {
+  where.clear();
+  if (int(startDate) != 0)
+    where = QStringLiteral("art_Date >= ") + TVivURParams::SqlDate(startDate);
+  return art.AddOpeningWhere(where);
+}
+
+// `sql` (without its "select") with its positional values as named
+// parameters, answered into target.
+void execServerSums(TOrvaCDS* source, const QString& sql, const QVariantList& values, TClientDataSet& target) {
+  TParams params;
+  QString text = QStringLiteral("select ");
+  text.reserve(sql.size() + 16);
+  bool quoted = false;
+  int n = 0;
+  for (QChar ch : sql) {
+    if (ch == QLatin1Char('\''))
+      quoted = !quoted;
+    if (ch != QLatin1Char('?') || quoted) {
+      text += ch;
+      continue;
+    }
+    const QString name = QStringLiteral("lc%1").arg(++n);
+    params.CreateParam(TFieldType::ftWideString, name).Value = values.value(n - 1);
+    text += QLatin1Char(':') + name;
+  }
+  source->ExecStaticSQL(text, &target, &params);
+}
+
 }  // namespace
+
+void LedgerOpeningCaptions(TDateTime startDate, QString& name, QString& otherName) {
+  if (int(startDate) != 0) {
+    name = u(SLedgerFromDate).replace(QLatin1String("%s"), QString(QChar(RLMChar)) + SolarDateText(startDate));
+    otherName = QString::fromLatin1(SLedgerFromDateEn)
+                    .replace(QLatin1String("%s"), FormatDateTime(FormatSettings().ShortDateFormat, startDate));
+  } else {
+    name = u(SLedgerBeforeRange);
+    otherName = QString::fromLatin1(SLedgerBeforeRangeEn);
+  }
+}
+
+void ReadServerSums(TOrvaCDS* through, const QString& sql, const QVariantList& params, Currency& deb, Currency& cre) {
+  TClientDataSet r;
+  execServerSums(through, sql, params, r);
+  r.First();
+  deb = r.Eof() ? Currency() : sumValue(r.Fields()[0]);
+  cre = r.Eof() ? Currency() : sumValue(r.Fields()[1]);
+}
+
+bool ReadLedgerOpeningSums(TOrvaCDS* through, const TArtParams& artParams, TDateTime startDate, Currency& deb,
+                           Currency& cre) {
+  deb = cre = Currency();
+  QString where;
+  if (!openingWhere(artParams, startDate, where))
+    return false;
+  ReadServerSums(through,
+                 QStringLiteral("Sum(tr_Deb) as SumDeb, Sum(tr_Cre) as SumCre ") + sumsFromOf(artParams) +
+                     QStringLiteral("where (") + where + QLatin1Char(')'),
+                 {}, deb, cre);
+  return true;
+}
 
 QString CodePrefixRange(const QString& column, const QString& code, QVariantList& params) {
   // The range picks the index entries, the prefix test keeps the answer
@@ -122,15 +189,11 @@ void TBaseLedgerCalcer::OpeningSumSQL(QString& sql, QVariantList&) { sql.clear()
 
 void TBaseLedgerCalcer::GroupedOpeningSumSQL(const QString&, QString& sql, QString&) { sql.clear(); }
 
-QString TBaseLedgerCalcer::sumsFrom() const {
-  return QStringLiteral("from %1 inner join _Arts on tr_EffArtKey = art_Key ").arg(art_->GetTransesBySWSource());
-}
+QString TBaseLedgerCalcer::sumsFrom() const { return sumsFromOf(*art_); }
 
 bool TBaseLedgerCalcer::addOpeningConditions(QString& sql) const {
   QString where;
-  if (int(StartDate) != 0)
-    where = QStringLiteral("art_Date >= ") + TVivURParams::SqlDate(StartDate);
-  if (!art_->AddOpeningWhere(where))
+  if (!openingWhere(*art_, StartDate, where))
     return false;
   sql += QStringLiteral(" and (") + where + QLatin1Char(')');
   return true;
@@ -153,14 +216,7 @@ void TBaseLedgerCalcer::Run() {
     lc->SetIndexFieldNames(QString());
   }
   lines_->ReadOnly = false;
-  if (int(StartDate) != 0) {
-    caption_ = u(SLedgerFromDate).replace(QLatin1String("%s"), SolarDateText(StartDate));
-    captionEn_ = QString::fromLatin1(SLedgerFromDateEn)
-                     .replace(QLatin1String("%s"), FormatDateTime(FormatSettings().ShortDateFormat, StartDate));
-  } else {
-    caption_ = u(SLedgerBeforeRange);
-    captionEn_ = QString::fromLatin1(SLedgerBeforeRangeEn);
-  }
+  LedgerOpeningCaptions(StartDate, caption_, captionEn_);
 
   master_->DisableControls();
   lines_->DisableControls();
@@ -233,45 +289,18 @@ void TBaseLedgerCalcer::loadGroupedOpenings() {
     if (!addOpeningConditions(sql))
       return;  // no time before the range: every sum is 0
     TClientDataSet r;
-    execSums(sql + QStringLiteral(" group by ") + groupBy, {}, r);
+    execServerSums(sumsSource(), sql + QStringLiteral(" group by ") + groupBy, {}, r);
+    ++statements_;
     for (r.First(); !r.Eof(); r.Next())
       openings_[r.Fields()[0]->AsInteger()] = {sumValue(r.Fields()[1]), sumValue(r.Fields()[2])};
   }
 }
 
-void TBaseLedgerCalcer::execSums(const QString& sql, const QVariantList& values, TClientDataSet& target) {
+TOrvaCDS* TBaseLedgerCalcer::sumsSource() const {
   TOrvaCDS* source = SumsDataSet ? SumsDataSet : dynamic_cast<TOrvaCDS*>(master_);
   if (!source)
     throw Exception(QStringLiteral("Sys Error: TBaseLedgerCalcer - no dataset to read the sums through"));
-  // The positional values as named parameters of the statement.
-  TParams params;
-  QString text = QStringLiteral("select ");
-  text.reserve(sql.size() + 16);
-  bool quoted = false;
-  int n = 0;
-  for (QChar ch : sql) {
-    if (ch == QLatin1Char('\''))
-      quoted = !quoted;
-    if (ch != QLatin1Char('?') || quoted) {
-      text += ch;
-      continue;
-    }
-    const QString name = QStringLiteral("lc%1").arg(++n);
-    params.CreateParam(TFieldType::ftWideString, name).Value = values.value(n - 1);
-    text += QLatin1Char(':') + name;
-  }
-  source->ExecStaticSQL(text, &target, &params);
-  ++statements_;
-}
-
-void TBaseLedgerCalcer::readSums(const QString& sql, const QVariantList& params, Currency& deb, Currency& cre) {
-  TClientDataSet r;
-  execSums(sql, params, r);
-  r.First();
-  if (!r.Eof()) {
-    deb = sumValue(r.Fields()[0]);
-    cre = sumValue(r.Fields()[1]);
-  }
+  return source;
 }
 
 void TBaseLedgerCalcer::LoadOpening() {
@@ -290,7 +319,8 @@ void TBaseLedgerCalcer::LoadOpening() {
   OpeningSumSQL(sql, params);
   if (sql.isEmpty() || !addOpeningConditions(sql))
     return;
-  readSums(sql, params, openDeb_, openCre_);
+  ReadServerSums(sumsSource(), sql, params, openDeb_, openCre_);
+  ++statements_;
 }
 
 void TBaseLedgerCalcer::CalcMaster() {

@@ -45,6 +45,19 @@ inline constexpr char SLedgerFromDateEn[] = "Sum of transactions from %s till th
 inline constexpr char SLedgerInRange[] = "جمع عمليات در محدوده گزارش";
 inline constexpr char SLedgerInRangeEn[] = "Sum of transaction in report";
 
+// The captions of the row of the sum before the range, Persian and
+// English: from the start date when one is given, else before the range.
+void LedgerOpeningCaptions(TDateTime startDate, QString& name, QString& otherName);
+// A statement's first row's two amount sums, 0 without a row: `sql`
+// without its "select", values as positional parameters, read through the
+// free-SQL request of `through`.
+void ReadServerSums(TOrvaCDS* through, const QString& sql, const QVariantList& params, Currency& deb, Currency& cre);
+// The sums of every line before the range of `artParams` (from startDate
+// when one is given), as the calculators read a master's: false, and 0,
+// when the range has no time before it.
+bool ReadLedgerOpeningSums(TOrvaCDS* through, const TArtParams& artParams, TDateTime startDate, Currency& deb,
+                           Currency& cre);
+
 // The caption of a summing period kind (its low seven bits) of the brief
 // and date ledgers; dayCount names the days of kinds above 7.
 QString GetPeriodKindCaption(int kind, int dayCount);
@@ -115,8 +128,7 @@ class TBaseLedgerCalcer {
  private:
   void appendRow(int sort, int kind, Currency deb, Currency cre, Currency runDeb, Currency runCre, const QString& desc,
                  const QString& otherDesc);
-  void execSums(const QString& sql, const QVariantList& values, TClientDataSet& target);
-  void readSums(const QString& sql, const QVariantList& params, Currency& deb, Currency& cre);
+  TOrvaCDS* sumsSource() const;
   void loadGroupedOpenings();
   static void setCurr(TField* f, Currency v);
 

@@ -2,6 +2,7 @@
 
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
+#include "accounting/ledgers/ui/LineListTools.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "client/ui/AccCltApp.h"
@@ -255,26 +256,10 @@ TReportDlg* TTransListCDSFrame::CreateReportDlg() { return Create<TTransListDlg>
 
 void TTransListCDSFrame::DoCreate() {
   TReportCDSFrame::DoCreate();
-  for (TToolButton* b : {btn_Delete, btn_Insert, btn_GridEdit, btn_EditByDlg, btn_CancelUpdates, btn_ApplyUpdates,
-                         btn_Options, sep_Options})
-    if (b)
-      b->SetVisible(false);
-  if (btn_View) {
-    btn_View->SetVisible(true);
-    btn_View->SetHint(u("ملاحظه سند تحت مكان نما (Enter)"));
-    btn_View->OnClick = [this](TObject* sender) { btn_ViewClick(sender); };
-  }
-  if (btn_Filter) {
-    btn_Filter->SetHint(u("تغيير شرايط و ترتيب گزارش"));
-    btn_Filter->OnClick = [this](TObject* sender) { btn_FilterClick(sender); };
-  }
-  if (DesignInstance)
-    return;
-  if (TZfdDBGrid* grid = GetMstGrid()) {
-    grid->OnDblClick = [this](TObject* sender) { btn_ViewClick(sender); };
-    grid->SetOptions(grid->Options() | (1u << dgMultiSelect));
-    dragSource_ = std::make_unique<TOrvaDragDBGridObject>(101, grid, -1, this);
-  }
+  if (TZfdDBGrid* grid = SetUpLineListTools(
+          this, true, "تغيير شرايط و ترتيب گزارش", [this](TObject* sender) { btn_ViewClick(sender); },
+          [this](TObject* sender) { btn_FilterClick(sender); }))
+    dragSource_ = MakeLineDragSource(grid, this);
 }
 
 int TTransListCDSFrame::currentInt(const char* field) {

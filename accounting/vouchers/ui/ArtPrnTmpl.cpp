@@ -219,8 +219,7 @@ void TBaseArtPrnTmpl::ApplyOrder() {
 
 void TBaseArtPrnTmpl::PrepareTheReport(bool background) {
   TMDTemplate::PrepareTheReport(background);
-  AccNameCtrls.clear();
-  collectAccNames(this);
+  AccNameCtrls = FieldPrintables(this, {"tr_AccName", "tr_AccOtherName"});
   // A voucher without lines still prints its header and footers.
   DetailBnd->SetPrintIfEmpty(true);
   MasterBnd->ForceNewPage = PrnNewPage;
@@ -232,21 +231,6 @@ void TBaseArtPrnTmpl::PrepareTheReport(bool background) {
   }
 }
 
-void TBaseArtPrnTmpl::collectAccNames(TComponent* owner) {
-  for (int i = 0; i < owner->ComponentCount(); ++i) {
-    TComponent* c = owner->Components(i);
-    auto* printable = dynamic_cast<TBRPrintable*>(c);
-    auto* bound = dynamic_cast<IZfdDefCtrl*>(c);
-    if (printable && bound) {
-      const QString name = bound->DefFieldName();
-      if (name.compare(QLatin1String("tr_AccName"), Qt::CaseInsensitive) == 0 ||
-          name.compare(QLatin1String("tr_AccOtherName"), Qt::CaseInsensitive) == 0)
-        AccNameCtrls.push_back(printable);
-    }
-    collectAccNames(c);
-  }
-}
-
 bool TBaseArtPrnTmpl::LineIsCredit() {
   TDataSet* lines = DetailBnd->DataSet();
   TField* cre = lines ? lines->FindField(QStringLiteral("tr_Cre")) : nullptr;
@@ -254,12 +238,8 @@ bool TBaseArtPrnTmpl::LineIsCredit() {
 }
 
 void TBaseArtPrnTmpl::IndentAccNames(double mm) {
-  for (TBRPrintable* c : AccNameCtrls) {
-    if (c->UseRightToLeftAlignment())
-      c->SetCellRightMargin(mm);
-    else
-      c->SetCellLeftMargin(mm);
-  }
+  for (TBRPrintable* c : AccNameCtrls)
+    SetTextIndent(c, mm);
 }
 
 void TBaseArtPrnTmpl::DetailBndBeforePrint(TBRCustomBand*, bool&) {

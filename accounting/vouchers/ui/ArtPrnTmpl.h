@@ -139,7 +139,6 @@ class TBaseArtPrnTmpl : public TMDTemplate {
 
  private:
   void hookReport();
-  void collectAccNames(TComponent* owner);
 };
 
 // The accounting voucher print (report kind of the voucher print slot).

@@ -207,7 +207,9 @@ TEST_P(LedgerCalcerTest, AStartDateLimitsTheSumAndNamesItsDate) {
   const std::vector<TRow> rows = d2.rows();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].deb, 10000);
-  EXPECT_EQ(rows[0].desc, u(SLedgerFromDate).replace(QLatin1String("%s"), SolarDateText(FY1403())));
+  // The solar date stands right to left inside the caption.
+  EXPECT_EQ(rows[0].desc,
+            u(SLedgerFromDate).replace(QLatin1String("%s"), QString(QChar(RLMChar)) + SolarDateText(FY1403())));
 }
 
 TEST_P(LedgerCalcerTest, AGroupMasterTakesTheAccountsUnderItsCodeOnly) {
