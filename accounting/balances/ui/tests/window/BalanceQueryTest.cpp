@@ -5,6 +5,7 @@
 // vouchers, the eight-column groups add up, and the summary voucher's
 // question counts the vouchers by module and state.
 #include "accounting/balances/ui/BalanceQueries.h"
+#include "accounting/ledgers/ui/Bal4RangeFrame.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/ledgers/ui/tests/ranges/RangeFixture.h"
 #include "core/ui/OrvaCDS.h"
@@ -19,6 +20,7 @@ namespace {
 struct Sums {
   int64_t deb = 0, cre = 0;
   bool operator==(const Sums& o) const { return deb == o.deb && cre == o.cre; }
+  bool operator!=(const Sums& o) const { return !(*this == o); }
 };
 
 std::ostream& operator<<(std::ostream& os, const Sums& s) { return os << "(" << s.deb << ", " << s.cre << ")"; }
@@ -201,6 +203,70 @@ TEST_P(BalanceQuery, TheSummaryVoucherCountsVouchersByModuleAndState) {
   EXPECT_TRUE(q.contains(app->GetSWName(0) + QStringLiteral("\t\t1\t\t3\t\t1\t\t2\r")));
   EXPECT_TRUE(q.contains(app->GetSWName(2) + QStringLiteral("\t\t\t\t\t1\t\t\t\t\r")));
   EXPECT_TRUE(q.endsWith(u("\rجمع\t\t\t1\t\t4\t\t1\t\t2\r\rآيا تاييد ميكنيد؟")));
+}
+
+// A statement written by hand, without any department or year condition,
+// sees through a user without 215 and 216 only the lines of the user's
+// department in the current fiscal year; a user with them sees all.
+TEST_P(BalanceQuery, ADoctoredBalanceStatementKeepsToTheCallersScope) {
+  // Vouchers of the earlier years in both departments: cash debited 60 and
+  // 35 in 2022, 40 and 45 in 2023 (departments 1 and 2).
+  struct Old {
+    const char* date;
+    int dept, amount;
+  } olds[] = {{"2022-06-01", 1, 60}, {"2022-07-01", 2, 35}, {"2023-06-01", 1, 40}, {"2023-07-01", 2, 45}};
+  int num = 90;
+  for (const Old& o : olds) {
+    ++num;
+    conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, "
+                                 "art_OwnerSW, art_Kind, art_Desc) values (?, ?, '%1 00:00:00.000', ?, 1, 0, 0, 'x')")
+                      .arg(QString::fromLatin1(o.date)),
+                  {DbValue(num), DbValue(num), DbValue(o.dept)});
+    const int art = number(QStringLiteral("select max(art_Key) from _Arts"));
+    conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_Desc) "
+                                 "values (?, 1024, ?, ?, 0, 'x'), (?, 2048, ?, 0, ?, 'x')"),
+                  {DbValue(art), DbValue(cash), DbValue(int64_t(o.amount) * 10000), DbValue(art), DbValue(bank),
+                   DbValue(int64_t(o.amount) * 10000)});
+  }
+  // Written by hand: no department, year, module or state condition.
+  const QString doctored = QStringLiteral(
+      "acc_Code, bal_Deb = Sum(tr_Deb), bal_Cre = Sum(tr_Cre) from _Accs ac inner join zsf_TransesBySW(1) on "
+      "(acc_Key = tr_AccKey) inner join _Arts on (tr_EffArtKey = art_Key) group by acc_Code order by acc_Code");
+  const auto cashOf = [&](const QString& where) {
+    return Sums{conn->scalar(QStringLiteral("select coalesce(sum(tr_Deb), 0) from _Transes inner join _Arts on "
+                                            "tr_ArtKey = art_Key where tr_AccKey = %1 and %2")
+                                 .arg(cash)
+                                 .arg(where))
+                    .toInt64(),
+                conn->scalar(QStringLiteral("select coalesce(sum(tr_Cre), 0) from _Transes inner join _Arts on "
+                                            "tr_ArtKey = art_Key where tr_AccKey = %1 and %2")
+                                 .arg(cash)
+                                 .arg(where))
+                    .toInt64()};
+  };
+  const auto cashRead = [&](const std::map<QString, std::vector<int64_t>>& rows) {
+    auto it = rows.find(QStringLiteral("101"));
+    return it == rows.end() ? Sums{} : Sums{it->second[0], it->second[1]};
+  };
+  const QStringList cols{QStringLiteral("bal_Deb"), QStringLiteral("bal_Cre")};
+  EXPECT_EQ(cashRead(read(doctored, cols)), cashOf(QStringLiteral("1 = 1"))) << "all rights: every line";
+
+  // Without 215 and 216 the same text reads at most the lines of
+  // department 1 in one fiscal year (the session's, fixed at login, which
+  // here precedes these vouchers): nothing of the other department or of a
+  // second year.
+  withoutRights({FacAllFYReports, FacOtherDeptReports});
+  const Sums own = cashRead(read(doctored, cols));
+  int matches = own == Sums{} ? 1 : 0;
+  for (int year : {2022, 2023, 2024}) {
+    const Sums candidate = cashOf(QStringLiteral("art_Dept = 1 and art_Date >= '%1-01-01 00:00:00.000' and art_Date "
+                                                 "< '%2-01-01 00:00:00.000'")
+                                      .arg(year)
+                                      .arg(year + 1));
+    ASSERT_NE(candidate, Sums{}) << year;
+    matches += candidate == own;
+  }
+  EXPECT_EQ(matches, 1) << own;
 }
 
 TEST(SummaryVoucherQuestion, FinalVouchersOnlyAskNothing) {
