@@ -596,44 +596,36 @@ TDBalCondDlg* TDBalCondDlg::Create(int kind, const TArtParams& params, int colum
   return createAs<TDBalCondDlg>(kind, params, columnsKind);
 }
 
+// The pages of both dialogs: the content frame of the side, the order, and
+// the conditions of the rows (accounts or detail accounts) and of the amounts.
+template <class Frame>
+void buildCondPages(TBalCondDlg* d, const char* rowsPage, const char* rowsCaption, const char* rowsFrame,
+                    const char* rowsTitle) {
+  SetDialogFrame(d, kWidth + 20, 540);
+  d->pc_Main = PlaceControl<TPageControl>(d, d, "pc_Main", 6, 6, kWidth + 8, 480);
+  d->ts_Content = AddPage(d, d->pc_Main, "ts_Content", "محتوي");
+  d->ContentFrame = FillPage<Frame>(d, d->ts_Content, "ContentFrame");
+  d->ts_Order = AddPage(d, d->pc_Main, "ts_Order", "ترتيب");
+  d->SortFrame = FillPage<TSortOrderFrame>(d, d->ts_Order, "SortFrame");
+  d->ts_Filter = AddPage(d, d->pc_Main, "ts_Filter", "شرايط");
+  d->pc_Filter = MakeControl<TPageControl>(d, d->ts_Filter, QStringLiteral("pc_Filter"));
+  d->pc_Filter->SetAlign(alClient);
+  d->ts_AccFilter = AddPage(d, d->pc_Filter, rowsPage, rowsCaption);
+  d->AccFilterFrame = FillPage<TFilterCDSFrame>(d, d->ts_AccFilter, rowsFrame);
+  title(d, d->AccFilterFrame, rowsTitle);
+  d->ts_AmountFilter = AddPage(d, d->pc_Filter, "ts_AmountFilter", "عمليات");
+  d->AmountFilterFrame = FillPage<TFilterCDSFrame>(d, d->ts_AmountFilter, "AmountFilterFrame");
+  title(d, d->AmountFilterFrame, "شرايط عمليات مالي");
+  AddOkCancel(d, kWidth + 20, 540, d->btn_OK, d->btn_Cancel);
+  d->pc_Main->SetActivePage(d->ts_Content);
+}
+
 void TBalCondDlg::build() {
-  SetDialogFrame(this, kWidth + 20, 540);
-  pc_Main = PlaceControl<TPageControl>(this, this, "pc_Main", 6, 6, kWidth + 8, 480);
-  ts_Content = AddPage(this, pc_Main, "ts_Content", "محتوي");
-  ContentFrame = FillPage<TBalContentFrame>(this, ts_Content, "ContentFrame");
-  ts_Order = AddPage(this, pc_Main, "ts_Order", "ترتيب");
-  SortFrame = FillPage<TSortOrderFrame>(this, ts_Order, "SortFrame");
-  ts_Filter = AddPage(this, pc_Main, "ts_Filter", "شرايط");
-  pc_Filter = MakeControl<TPageControl>(this, ts_Filter, QStringLiteral("pc_Filter"));
-  pc_Filter->SetAlign(alClient);
-  ts_AccFilter = AddPage(this, pc_Filter, "ts_AccFilter", "حسابها");
-  AccFilterFrame = FillPage<TFilterCDSFrame>(this, ts_AccFilter, "AccFilterFrame");
-  title(this, AccFilterFrame, "شرايط حسابها");
-  ts_AmountFilter = AddPage(this, pc_Filter, "ts_AmountFilter", "عمليات");
-  AmountFilterFrame = FillPage<TFilterCDSFrame>(this, ts_AmountFilter, "AmountFilterFrame");
-  title(this, AmountFilterFrame, "شرايط عمليات مالي");
-  AddOkCancel(this, kWidth + 20, 540, btn_OK, btn_Cancel);
-  pc_Main->SetActivePage(ts_Content);
+  buildCondPages<TBalContentFrame>(this, "ts_AccFilter", "حسابها", "AccFilterFrame", "شرايط حسابها");
 }
 
 void TDBalCondDlg::build() {
-  SetDialogFrame(this, kWidth + 20, 540);
-  pc_Main = PlaceControl<TPageControl>(this, this, "pc_Main", 6, 6, kWidth + 8, 480);
-  ts_Content = AddPage(this, pc_Main, "ts_Content", "محتوي");
-  ContentFrame = FillPage<TDBalContentFrame>(this, ts_Content, "ContentFrame");
-  ts_Order = AddPage(this, pc_Main, "ts_Order", "ترتيب");
-  SortFrame = FillPage<TSortOrderFrame>(this, ts_Order, "SortFrame");
-  ts_Filter = AddPage(this, pc_Main, "ts_Filter", "شرايط");
-  pc_Filter = MakeControl<TPageControl>(this, ts_Filter, QStringLiteral("pc_Filter"));
-  pc_Filter->SetAlign(alClient);
-  ts_AccFilter = AddPage(this, pc_Filter, "ts_DetFilter", "تفصيليها");
-  AccFilterFrame = FillPage<TFilterCDSFrame>(this, ts_AccFilter, "DetFilterFrame");
-  title(this, AccFilterFrame, "شرايط تفصيليها");
-  ts_AmountFilter = AddPage(this, pc_Filter, "ts_AmountFilter", "عمليات");
-  AmountFilterFrame = FillPage<TFilterCDSFrame>(this, ts_AmountFilter, "AmountFilterFrame");
-  title(this, AmountFilterFrame, "شرايط عمليات مالي");
-  AddOkCancel(this, kWidth + 20, 540, btn_OK, btn_Cancel);
-  pc_Main->SetActivePage(ts_Content);
+  buildCondPages<TDBalContentFrame>(this, "ts_DetFilter", "تفصيليها", "DetFilterFrame", "شرايط تفصيليها");
 }
 
 QString TBalCondDlg::kindCaption() const { return BalanceReportKindName(kind_); }
