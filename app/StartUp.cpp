@@ -14,6 +14,7 @@
 #include "accounting/accounts/ui/ProjectTreeCDSFrame.h"
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
+#include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/Jrnl.h"
@@ -194,6 +195,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_TransList"), [] { ShowTransList(); });
   // The journal.
   RegisterJrnlCommands();
+  // The account balance windows.
+  RegisterBalanceCommands();
   // The description search: a new one each time, through its dialog.
   RegisterMainCommand(QStringLiteral("mi_TransSrch"), [] { ShowTransSrch(); });
   // The calendar window and the date fields' picker.

@@ -238,6 +238,8 @@ void TCustomOrvaDSP::DoGetRecordsXML(TDOMDocument& ReqXML, TDOMDocument& RepXML,
     // The client sends free SQL without its first keyword.
     CommandText = QStringLiteral("select ") + CommandText;
     CheckFreeSQL(CommandText, Module() ? Module()->Server().backend() : DbBackend::SQLite);
+    if (FreeCmdTranslate)
+      CommandText = FreeCmdTranslate(CommandText);
   }
   if (OnOrvaBeforeGetRecords)
     OnOrvaBeforeGetRecords(this, ReqXML, RepXML);

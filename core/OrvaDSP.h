@@ -57,6 +57,10 @@ class TCustomOrvaDSP : public TDataSetProvider {
   bool CWRAU = false;
 
   bool IsFreeCmdDP() const;
+  // The server's pass over a free statement after its checks: a statement
+  // that reads the server's row sources comes in the system's SQL and is
+  // translated with them here.
+  std::function<QString(const QString& sql)> FreeCmdTranslate;
   // True while the server search reads the rows: positions are those of the
   // paged fetches, before any filtering of the outgoing packet.
   bool Searching() const { return searching_; }

@@ -3,6 +3,7 @@
 #include "client/AccRequestEval.h"
 #include "core/OrvaDSP.h"
 #include "core/XMLUtils.h"
+#include "platform/db/DbConnection.h"
 #include "platform/net/AppServerEndpoint.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
@@ -17,6 +18,7 @@
 #include "server/SessionRequests.h"
 #include "server/SmtpSecretRequests.h"
 #include "server/SrvParamHolder.h"
+#include "server/TransesBySW.h"
 #include "server/UserListRules.h"
 #include "server/VivURUserCopier.h"
 #include "server/ZrdWorker.h"
@@ -34,6 +36,17 @@ TOrvaVQSrvDM::TOrvaVQSrvDM(DbServer& server, const QString& defaultDatabase, TUs
   free->OnCanGetRecords = [this](TCustomOrvaDSP*) {
     if (!RequestEval().HasUsableSW())
       throw Exception(QString::fromUtf8(SAccessLevelError));
+  };
+  // A free statement over the voucher lines as the modules see them (the
+  // balance statements) is in the system's SQL, translated with that row
+  // source on the connection of the client's statements.
+  free->FreeCmdTranslate = [this](const QString& sql) {
+    DbConnection& read = ReadOnlyConnection();
+    const DbTableFunctions functions = TransesBySWFunctions(read);
+    for (auto it = functions.cbegin(); it != functions.cend(); ++it)
+      if (sql.contains(it.key(), Qt::CaseInsensitive))
+        return read.dialect().translate(sql, {}, functions);
+    return sql;
   };
   freeCmdDP_ = static_cast<TOrvaDSP*>(AddOrvaProvider(std::move(free)));
   AddModuleProviders(*this);
