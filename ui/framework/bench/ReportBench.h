@@ -12,6 +12,7 @@
 #include "ui/framework/bench/BenchApp.h"
 
 #include "core/DataDef.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/ReportCDSFrame.h"
@@ -20,6 +21,19 @@
 #include <QDir>
 #include <cstdio>
 #include <functional>
+
+// Department 1 and `count` posted vouchers spread over the year from
+// `start`; returns the key of the first.
+inline int SeedVouchers(DbConnection& c, TDateTime start, int count) {
+  c.execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
+  DbCommand art(c, QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) "
+                                  "values (?, ?, ?, (select min(dpt_Num) from _Depts), 1)"));
+  for (int v = 0; v < count; ++v) {
+    art.bindAll({DbValue(v + 1), DbValue(v + 1), DbValue::fromDateTime(start + v * 360 / count)});
+    art.execute();
+  }
+  return c.scalar(QStringLiteral("select min(art_Key) from _Arts")).toInt();
+}
 
 // Seeds a fresh database in one transaction; PostgreSQL then gathers its
 // statistics, as a working database would have them.

@@ -4,18 +4,15 @@
 // rows), against the bare GROUP BY acc_Code aggregate of the same lines read
 // straight from the database, on both backends. Goal: within 1.3 times.
 // Each figure is the median of several runs after a warm-up.
-#include "ui/framework/bench/BenchApp.h"
+#include "ui/framework/bench/ReportBench.h"
 
 #include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "core/SolarDate.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/rtl/Exception.h"
 #include "ui/framework/ArtParams.h"
 
-#include <QApplication>
-#include <QDir>
 #include <cstdio>
 
 namespace {
@@ -24,18 +21,11 @@ constexpr int kAccounts = 10000, kVouchers = 10000, kLinesPerVoucher = 100;
 constexpr int kWarmUps = 1, kRuns = 5;
 
 void seed(DbConnection& c, TDateTime start) {
-  c.execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
   c.execute(QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                            "INSERT INTO _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
                            "SELECT i, CAST(100000 + i AS VARCHAR(10)), 1, 'acc', 0 FROM n"),
             {DbValue(kAccounts)});
-  DbCommand art(c, QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) "
-                                  "values (?, ?, ?, (select min(dpt_Num) from _Depts), 1)"));
-  for (int v = 0; v < kVouchers; ++v) {
-    art.bindAll({DbValue(v + 1), DbValue(v + 1), DbValue::fromDateTime(start + v * 360 / kVouchers)});
-    art.execute();
-  }
-  const int firstArt = c.scalar(QStringLiteral("select min(art_Key) from _Arts")).toInt();
+  const int firstArt = SeedVouchers(c, start, kVouchers);
   const int firstAcc = c.scalar(QStringLiteral("select min(acc_Key) from _Accs")).toInt();
   c.execute(QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                            "INSERT INTO _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) "
@@ -54,13 +44,8 @@ struct TFigures {
 TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   TBenchApp bench(cfg);
   DbConnection& c = bench.Conn();
-  c.setCommandTimeout(0);
   const TDateTime start = SolarToDateTime(EncodeSolarDate(1403, 1, 1));
-  c.beginTransaction();
-  seed(c, start);
-  c.commit();
-  if (backend == DbBackend::PostgreSQL)
-    c.execute(QStringLiteral("analyze"));
+  SeedInOneGo(c, backend, [&] { seed(c, start); });
   bench.Login();
   // The window without its dialog: the voucher choice set here.
   auto* w = Create<TBalCenterFrame>(nullptr, nullptr, nullptr, 0);
@@ -96,30 +81,18 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
-  QApplication qapp(argc, argv);
-  RegisterVouchersDDModules();
-  RegisterTransListDDModule();
-  CreateDDModules(nullptr);
-  for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL}) {
-    auto cfg = BenchServer(b);
-    if (!cfg)
-      continue;
-    const QString name = DbTesting::backendName(b);
-    TFigures f;
-    try {
-      f = measure(*cfg, b);
-    } catch (const Exception& e) {
-      std::printf("%-10s balance not read: %s\n", qPrintable(name), qPrintable(e.message()));
-      std::fflush(stdout);
-      continue;
-    }
-    std::printf(
-        "%-10s 1,000,000 lines, 10,000 accounts: balance window %8.2f ms (%d rows), bare GROUP BY %8.2f ms "
-        "(%d rows), ratio %.2f (goal <= 1.3) %s\n",
-        qPrintable(name), f.Balance, f.Rows, f.Bare, f.BareRows, f.Balance / f.Bare,
-        f.Balance / f.Bare <= 1.3 ? "met" : "MISSED");
-    std::fflush(stdout);
-  }
-  return 0;
+  return RunReportBench(
+      argc, argv,
+      [] {
+        RegisterVouchersDDModules();
+        RegisterTransListDDModule();
+      },
+      [](const DbServerConfig& cfg, DbBackend b, const QString& name) {
+        const TFigures f = measure(cfg, b);
+        std::printf(
+            "%-10s 1,000,000 lines, 10,000 accounts: balance window %8.2f ms (%d rows), bare GROUP BY %8.2f ms "
+            "(%d rows), ratio %.2f (goal <= 1.3) %s\n",
+            qPrintable(name), f.Balance, f.Rows, f.Bare, f.BareRows, f.Balance / f.Bare,
+            f.Balance / f.Bare <= 1.3 ? "met" : "MISSED");
+      });
 }

@@ -6,8 +6,6 @@
 // figure is the median of several runs after a warm-up.
 #include "ui/framework/bench/ReportBench.h"
 
-#include "LedgerBooksSeed.h"
-
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/Jrnl.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"

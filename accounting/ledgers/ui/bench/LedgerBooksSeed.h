@@ -1,25 +1,10 @@
 // The books of the ledgers' benchmarks: accounts "1" and "3" with a line on
-// each of 10,000 vouchers of a year from `start`, "2" with a hundred on each;
-// and the vouchers the other report benchmarks put their lines on.
+// each of 10,000 vouchers of a year from `start`, "2" with a hundred on each.
 #pragma once
 
-#include "core/SolarDate.h"
-#include "platform/db/DbConnection.h"
+#include "ui/framework/bench/ReportBench.h"
 
 inline constexpr int kBookVouchers = 10000;
-
-// Department 1 and `count` posted vouchers spread over the year from
-// `start`; returns the key of the first.
-inline int SeedVouchers(DbConnection& c, TDateTime start, int count) {
-  c.execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
-  DbCommand art(c, QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) "
-                                  "values (?, ?, ?, (select min(dpt_Num) from _Depts), 1)"));
-  for (int v = 0; v < count; ++v) {
-    art.bindAll({DbValue(v + 1), DbValue(v + 1), DbValue::fromDateTime(start + v * 360 / count)});
-    art.execute();
-  }
-  return c.scalar(QStringLiteral("select min(art_Key) from _Arts")).toInt();
-}
 
 // Accounts "1" and "3" with a line on each voucher, "2" with a hundred.
 inline void SeedLedgerBooks(DbConnection& c, TDateTime start) {

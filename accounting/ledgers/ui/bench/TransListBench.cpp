@@ -5,8 +5,6 @@
 // warm-up.
 #include "ui/framework/bench/ReportBench.h"
 
-#include "LedgerBooksSeed.h"
-
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
