@@ -1,4 +1,5 @@
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
+#include "client/VQParams.h"
 
 #include "accounting/ledgers/ui/DateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/LedgerCalcer.h"
@@ -100,6 +101,24 @@ void TDateLedgerMDRepParams::PrepareCaptions(TDataSetDef* masterDef, TDataSetDef
   if (DateLedgerAppCtrl == dlaWithRemainder)
     detFilterCaption_ = u(SDateLedgerRemainderOnly) +
                         (detFilterCaption_.isEmpty() ? QString() : QStringLiteral(" - ") + detFilterCaption_);
+}
+
+void TDateLedgerMDRepParams::SetDetailWhere(TDataSetDef* dayDef) {
+  // The filter names the fields of the voucher-line list, whose joins the
+  // day totals share by alias.
+  TDataSetDef* listDef = TransListBaseDD_DM ? TransListBaseDD_DM->dsd_TransList : nullptr;
+  if (!listDef && DetFilter()->Conds()->Count() > 0)
+    throw Exception(QStringLiteral("Sys Error: the voucher-line list's definitions are not created"));
+  QString where = listDef ? DetFilter()->AsWhereStr(listDef, false) : QString();
+  if (auto* det = dynamic_cast<TMstDetParams*>(&MasterParams()))
+    det->LevelMask = ArtParams().DetLevels;
+  QString link;
+  MasterParams().AddDetailWhere(link);
+  TOrvaVQParams::AddAndCondition(where, link);
+  QString filter;
+  ArtCondition(filter);
+  TOrvaVQParams::AddAndCondition(where, filter);
+  dayDef->WhereClause = where;
 }
 
 void TDateLedgerMDRepParams::SetDetailOrderBy(TDataSetDef* dayDef) {

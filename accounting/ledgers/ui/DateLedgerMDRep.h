@@ -77,6 +77,9 @@ class TDateLedgerMDRepParams : public TTransMDRepParams {
   // The row source and the joins the lines filter and the master mode need.
   void SetDetailTableSQL(TDataSetDef* dayDef) override;
   void PrepareCaptions(TDataSetDef* masterDef, TDataSetDef* dayDef) override;
+  // The lines filter over the voucher-line list's fields, the master's
+  // lines, the voucher condition.
+  void SetDetailWhere(TDataSetDef* dayDef) override;
   // "tr_LineKind, art_Date" with the opening vouchers apart, else "art_Date".
   void SetDetailOrderBy(TDataSetDef* dayDef) override;
   void GetVirtualValue(int contentId, QVariant& value) const override;

@@ -141,6 +141,18 @@ TEST_P(DateLedgerServedTest, OpeningVouchersApartMakeTheFirstRow) {
   EXPECT_EQ(rows->FieldByName(QStringLiteral("tr_Key"))->AsInteger(), DateLedgerOpeningKey);
 }
 
+TEST_P(DateLedgerServedTest, TheLinesFilterNamesTheVoucherLineListsFields) {
+  // L1 has detail 1001 on level 1, L3 none.
+  auto* c = params->DetFilter()->Conds()->Add();
+  c->Kind = fkAccurate;
+  c->FieldName = QStringLiteral("tr_Det1Code");
+  c->Operator = foIsNull;
+  read();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(periodRows(), (std::vector<TPeriodRow>{{u("سال مالي 1403"), 1, 0, 1}, {u("سال مالي 1404"), 0, 0, 1}}));
+  EXPECT_TRUE(ds->GetDataSetDef(AccDateLedgerDD_DM->dsd_DayLedger)->FindJoinTable(QStringLiteral("_Dets d1"))->AlwaysJoint);
+}
+
 TEST_P(DateLedgerServedTest, TheHeaderTextsNameTheKindAndTheRemainderFilter) {
   params->DateLedgerKind = dlkSolarMonths;
   params->DateLedgerAppCtrl = dlaWithRemainder;
