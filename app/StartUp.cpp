@@ -16,6 +16,8 @@
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
+#include "accounting/ledgers/ui/DateLedgerDD_DM.h"
+#include "accounting/ledgers/ui/DateLedgerMDRep.h"
 #include "accounting/ledgers/ui/Jrnl.h"
 #include "accounting/ledgers/ui/LedgerDD_DM.h"
 #include "accounting/ledgers/ui/LedgerMDRep.h"
@@ -154,6 +156,8 @@ void RegisterProgramModules() {
   RegisterTransListDDModule();
   RegisterJrnlDDModules();
   RegisterTransSrchDDModule();
+  // The date ledgers.
+  RegisterDateLedgerDDModules();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -171,6 +175,7 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterArtListCommands();
   RegisterAccTransReports();
   RegisterLedgerReports();
+  RegisterDateLedgerReports();
   RegisterMainCommand(QStringLiteral("mi_AccList"), [] { ShowAccList(); });
   RegisterMainCommand(QStringLiteral("mi_DetList"), [] { ShowDetList(); });
   RegisterMainCommand(QStringLiteral("mi_AccInfo"), [mainForm] { ShowAccInfoOfActive(mainForm); });

@@ -1,7 +1,11 @@
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
 #include "client/VQParams.h"
 
+#include "accounting/accounts/ui/SelectByTree.h"
+#include "accounting/ledgers/ui/AccTransMDRep.h"
+#include "accounting/ledgers/ui/DateLedgerChartDlg.h"
 #include "accounting/ledgers/ui/DateLedgerDD_DM.h"
+#include "accounting/ledgers/ui/DateLedgerMDRepDlg.h"
 #include "accounting/ledgers/ui/LedgerCalcer.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "client/Settings.h"
@@ -12,6 +16,16 @@
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/MstParams.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/main/MainCommands.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/Field.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/ToolBar.h"
+
+#include <QPainter>
 
 namespace {
 
@@ -149,4 +163,480 @@ void TDateLedgerMDRepParams::AssignParams(const TBaseTransMDRepParams& source) {
     DateLedgerShowDates = s->DateLedgerShowDates;
     DateLedgerAppCtrl = s->DateLedgerAppCtrl;
   }
+}
+
+// ---- the screen ----
+
+VIVUR_DEFINE_CLASS(TDateLedgerMDRepCDSFrame, TBaseTransMDRepCDSFrame, nullptr,
+                   [](TClassBuilder<TDateLedgerMDRepCDSFrame>& b) {
+                     b.Method("DynCDSAfterOpen", &TDateLedgerMDRepCDSFrame::DynCDSAfterOpen);
+                     b.Method("mi_SetTransClick", &TDateLedgerMDRepCDSFrame::mi_SetTransClick);
+                     b.Method("btn_ChartClick", &TDateLedgerMDRepCDSFrame::btn_ChartClick);
+                   })
+VIVUR_DEFINE_CLASS(TAccDateLedgerMDRepCDSFrame, TDateLedgerMDRepCDSFrame, nullptr,
+                   [](TClassBuilder<TAccDateLedgerMDRepCDSFrame>&) {})
+VIVUR_DEFINE_CLASS(TDetDateLedgerMDRepCDSFrame, TDateLedgerMDRepCDSFrame, nullptr,
+                   [](TClassBuilder<TDetDateLedgerMDRepCDSFrame>&) {})
+
+namespace {
+
+constexpr unsigned kF9 = 0x78;
+// The row colour of the opening row on screen and in spreadsheets.
+constexpr QRgb kMoneyGreen = qRgb(192, 220, 192);
+
+TAccCltApp& app() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(QStringLiteral("Sys Error: the date ledgers need the application object"));
+  return *a;
+}
+
+int currentInt(TDataSet* ds, const char* name) {
+  if (!ds || !ds->Active() || ds->IsEmpty())
+    return 0;
+  const TField* f = ds->FindField(QString::fromLatin1(name));
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+QString currentText(TDataSet* ds, const char* name) {
+  if (!ds || !ds->Active() || ds->IsEmpty())
+    return QString();
+  const TField* f = ds->FindField(QString::fromLatin1(name));
+  return f ? f->AsString() : QString();
+}
+
+bool hasCtrl(TShiftState shift) { return shift & (1u << ssCtrl); }
+
+}  // namespace
+
+TDateLedgerMDRepCDSFrame::TDateLedgerMDRepCDSFrame(std::unique_ptr<TDateLedgerMDRepParams> params)
+    : TBaseTransMDRepCDSFrame(std::move(params)) {}
+
+void TDateLedgerMDRepCDSFrame::AfterConstruction() {
+  TBaseTransMDRepCDSFrame::AfterConstruction();
+  if (DesignInstance)
+    return;
+  DynCDS->AfterOpen = [this](TDataSet* ds) { DynCDSAfterOpen(ds); };
+}
+
+void TDateLedgerMDRepCDSFrame::DoCreate() {
+  TBaseTransMDRepCDSFrame::DoCreate();
+  const bool detail = DateParams().Detail;
+  if (btn_NextPage)
+    btn_NextPage->SetHint(u(detail ? "تفصيلي بعدي (Ctrl+PgDn)" : "حساب بعدي (Ctrl+PgDn)"));
+  if (btn_PrevPage)
+    btn_PrevPage->SetHint(u(detail ? "تفصيلي قبلي (Ctrl+PgUp)" : "حساب قبلي (Ctrl+PgUp)"));
+  if (tb_Master) {
+    btn_Chart = Create<TToolButton>(this);
+    btn_Chart->SetName(QStringLiteral("btn_Chart"));
+    btn_Chart->SetParent(tb_Master);
+    btn_Chart->SetHint(u("رسم نمودار (Ctrl+F9)"));
+    btn_Chart->OnClick = [this](TObject* s) { btn_ChartClick(s); };
+  }
+  if (btn_DetView) {
+    DisplayMenu = Create<TPopupMenu>(this);
+    DisplayMenu->SetName(QStringLiteral("DisplayMenu"));
+    auto item = [this](const char* name, const char* caption) {
+      auto* mi = Create<TMenuItem>(this);
+      mi->SetName(QString::fromLatin1(name));
+      mi->SetCaption(u(caption));
+      mi->OnClick = [this](TObject* s) { mi_SetTransClick(s); };
+      DisplayMenu->Items()->Add(mi);
+      return mi;
+    };
+    mi_SetTrans = item("mi_SetTrans", "ريز عمليات مجموعه در سطر تحت مكان نما");
+    mi_SetBal = item("mi_SetBal", "گردش و مانده اجزاء مجموعه در سطر تحت مكان نما");
+    btn_DetView->SetHint(u("جزييات سطر تحت مكان نما"));
+    btn_DetView->SetStyle(tbsDropDown);
+    btn_DetView->SetDropdownMenu(DisplayMenu);
+    btn_DetView->OnClick = [this](TObject* s) { mi_SetTransClick(s); };
+  }
+  if (DesignInstance)
+    return;
+  SetCaption(u(detail ? SDetDateLedgerCaption : SAccDateLedgerCaption));
+  if (TZfdDBGrid* grid = GetDetGrid()) {
+    // Period rows are no voucher lines: no multi-select, no voucher to open.
+    grid->SetOptions(grid->Options() & ~(1u << dgMultiSelect));
+    grid->OnDblClick = [this](TObject* s) { mi_SetTransClick(s); };
+    grid->OnDrawColumnCell = [this](TObject* s, const QRect& r, int col, TColumn* c, TGridDrawState st) {
+      LinesDrawColumnCell(s, r, col, c, st);
+    };
+  }
+}
+
+void TDateLedgerMDRepCDSFrame::ApplyParams() {
+  TDateLedgerMDRepParams& p = DateParams();
+  TDataSetDef* day = DynCDS->GetDataSetDef(p.LedgerDataSetDef());
+  const QString prefix = QString::fromLatin1(p.Detail ? "det_" : "acc_");
+  for (const char* f : {"Key", "Code", "Name"}) {
+    QString name = prefix + QLatin1String(f);
+    if (masterDef()->FindField(name))
+      masterDef()->UseField(name, nullptr, QString());
+  }
+  for (const char* f : {"tr_Desc", "tr_OtherDesc", "bal_Deb", "bal_Cre", "tr_AmountNeg", "tr_Amount", "tr_RemDeb",
+                        "tr_RemCre", "tr_RemDebPos", "tr_RemCrePos", "tr_RepOrder", "tr_Key", "dl_StDate",
+                        "dl_EndDate"}) {
+    QString name = QString::fromLatin1(f);
+    linesDef()->UseField(name, nullptr, QString());
+  }
+  p.SetDetailTableSQL(day);
+  p.PrepareCaptions(masterDef(), day);
+  p.SetScreenMasterWhere(masterDef());
+  p.SetDetailWhere(day);
+  p.SetDetailOrderBy(day);
+}
+
+TReportDlg* TDateLedgerMDRepCDSFrame::CreateReportDlg() {
+  if (DateParams().Detail)
+    return Create<TDetDateLedgerMDRepDlg>(nullptr);
+  return Create<TAccDateLedgerMDRepDlg>(nullptr);
+}
+
+int TDateLedgerMDRepCDSFrame::GetCurrentAccKey() {
+  return DateParams().Detail ? 0 : currentInt(DynCDS.get(), "acc_Key");
+}
+
+int TDateLedgerMDRepCDSFrame::GetCurrentDetKey() {
+  return DateParams().Detail ? currentInt(DynCDS.get(), "det_Key") : 0;
+}
+
+QString TDateLedgerMDRepCDSFrame::MasterName() {
+  return currentText(DynCDS.get(), DateParams().Detail ? "det_Name" : "acc_Name");
+}
+
+bool TDateLedgerMDRepCDSFrame::IsOpeningRow() {
+  TOrvaCDS* rows = LinesCDS();
+  return rows && rows->Active() && !rows->IsEmpty() && currentInt(rows, "tr_Key") == DateLedgerOpeningKey;
+}
+
+TDataSet* TDateLedgerMDRepCDSFrame::DayRows() {
+  TDataSetDef* def = DynCDS ? DynCDS->GetDataSetDef(DateParams().LedgerDataSetDef()) : nullptr;
+  return def ? def->BoundDataSet() : nullptr;
+}
+
+void TDateLedgerMDRepCDSFrame::DynCDSAfterOpen(TDataSet*) {
+  TOrvaCDS* rows = LinesCDS();
+  TDataSet* days = DayRows();
+  if (!rows || !days || DynCDS->IsEmpty())
+    return;
+  DateParams().Calculate(WaitForm, DynCDS.get(), rows, days);
+}
+
+void TDateLedgerMDRepCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
+  if (key == kF9 && hasCtrl(shift) && !DesignInstance) {
+    key = 0;
+    btn_ChartClick(nullptr);
+    return;
+  }
+  // Enter runs the menu's first item, as its short cut.
+  if (key == 13 && !(shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt))) && mi_SetTrans) {
+    key = 0;
+    mi_SetTransClick(mi_SetTrans);
+    return;
+  }
+  TBaseTransMDRepCDSFrame::FrameKeyDown(key, shift);
+}
+
+void TDateLedgerMDRepCDSFrame::WndProc(TMessage& message) {
+  if (message.Msg == (DateParams().Detail ? tmmDetDateLedger : tmmAccDateLedger)) {
+    message.Result = 0;
+    return;
+  }
+  TBaseTransMDRepCDSFrame::WndProc(message);
+}
+
+void TDateLedgerMDRepCDSFrame::mi_SetTransClick(TObject* Sender) {
+  TOrvaCDS* rows = LinesCDS();
+  if (!rows || !rows->Active() || rows->IsEmpty())
+    return;
+  const bool opening = IsOpeningRow();
+  auto date = [rows](const char* name) {
+    const TField* f = rows->FindField(QString::fromLatin1(name));
+    return f && !f->IsNull() ? f->AsDateTime() : TDateTime(0);
+  };
+  if (!opening && (date("dl_StDate") == 0 || date("dl_EndDate") == 0))
+    return;
+  TArtParams period(TArtParams::LimitToUsable);
+  period.AssignPart(DateParams().ArtParams(), opening, date("dl_StDate"), date("dl_EndDate"));
+  if (period.GetStartDate() == 0 || period.GetEndDate() == 0)
+    return;
+  if (Sender && Sender == static_cast<TObject*>(mi_SetBal))
+    ShowPeriodSetBalances(period, DateParams().DetFilter());
+  else
+    ShowPeriodOperations(period, DateParams().DetFilter());
+}
+
+void TDateLedgerMDRepCDSFrame::btn_ChartClick(TObject*) {
+  TOrvaCDS* rows = LinesCDS();
+  if (!rows || !rows->Active())
+    return;
+  QVariant range;
+  DateParams().GetVirtualValue(dlcPeriod, range);
+  TDateLedgerChartDlg::ShowChart(rows, Floating, range.toString(), DateParams().KindCaption, MasterName(), Caption(),
+                                 this);
+}
+
+void TDateLedgerMDRepCDSFrame::LinesDrawColumnCell(TObject*, const QRect& rect, int dataCol, TColumn* column,
+                                                   quint32 state) {
+  TZfdDBGrid* grid = GetDetGrid();
+  if (!grid || !grid->Canvas() || !IsOpeningRow() || (state & (1u << gdSelected)))
+    return;
+  grid->Canvas()->setBrush(QColor(kMoneyGreen));
+  grid->DefaultDrawColumnCell(rect, dataCol, column, state);
+}
+
+TAccDateLedgerMDRepCDSFrame::TAccDateLedgerMDRepCDSFrame()
+    : TDateLedgerMDRepCDSFrame(std::make_unique<TAccDateLedgerMDRepParams>()) {}
+
+void TAccDateLedgerMDRepCDSFrame::ShowPeriodOperations(const TArtParams& period, const TFilterDef* filter) {
+  const int key = GetCurrentAccKey();
+  if (key > 0)
+    ShowAccTransMDRep(key, &period, filter, 0, Floating);
+}
+
+TDetDateLedgerMDRepCDSFrame::TDetDateLedgerMDRepCDSFrame()
+    : TDateLedgerMDRepCDSFrame(std::make_unique<TDetDateLedgerMDRepParams>()) {}
+
+void TDetDateLedgerMDRepCDSFrame::ShowPeriodOperations(const TArtParams& period, const TFilterDef* filter) {
+  const int key = GetCurrentDetKey();
+  if (key > 0)
+    ShowDetTransMDRep(key, &period, filter, 0, Floating);
+}
+
+// ---- openers ----
+
+namespace {
+
+template <class Frame, class Setup>
+Frame* runFrame(Frame* f, Setup setup, bool askParams, bool floating) {
+  try {
+    setup(f);
+    f->RunReport(askParams, floating);
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  return f;
+}
+
+template <size_t N>
+void dropNoValue(std::array<int, N>& values) {
+  for (int& v : values)
+    if (v == -1)
+      v = 0;
+}
+
+// The master of that key; none raises the master's message.
+void setMaster(TDateLedgerMDRepParams& p, int key) {
+  if (p.Detail) {
+    auto& m = static_cast<TMstDetParams&>(p.MasterParams());
+    m.SetDetKey(key);
+    if (m.MstKey <= 0)
+      throw Exception(u(SDetNotFoundByKey));
+  } else {
+    auto& m = static_cast<TMstAccParams&>(p.MasterParams());
+    m.SetAccKey(key);
+    if (m.MstKey <= 0)
+      throw Exception(u(SAccNotFoundByKey));
+  }
+}
+
+int userKind() {
+  TAccCltApp* a = AccCltApp();
+  return a && a->GetSettings() ? a->GetSettings()->GetDateLedgerKind() : dlkSolarMonths;
+}
+
+void copyChoice(TDateLedgerMDRepParams& p, const TArtParams* artParams, const TFilterDef* filter) {
+  if (filter)
+    p.DetFilter()->Assign(filter);
+  if (artParams)
+    p.ArtParams().Assign(*artParams);
+}
+
+template <class Frame, class Make>
+Frame* openDateLedger(const Make& make, int key) {
+  Frame* f = make ? make() : Create<Frame>();
+  return runFrame(
+      f,
+      [key](Frame* frame) {
+        if (key > 0)
+          setMaster(frame->DateParams(), key);
+      },
+      true, false);
+}
+
+template <class Frame, class Make>
+void showModal(const Make& make, int key) {
+  Frame* f = make ? make() : Create<Frame>();
+  struct Free {
+    Frame* f;
+    ~Free() { f->Free(); }
+  } guard{f};
+  setMaster(f->DateParams(), key);
+  if (f->PrepareReport(false))
+    f->ShowModalFrame();
+}
+
+bool answeredByActive(unsigned message) {
+  TParentForm* w = TReportParams::MainWindow;
+  return w && w->AskActiveFrame(message);
+}
+
+int keyOfActive(unsigned question) {
+  TParentForm* w = TReportParams::MainWindow;
+  return w ? int(w->AskActiveFrameResult(question)) : -1;
+}
+
+TAccDateLedgerMDRepCDSFrame* accForActive(const TAccDateLedgerFrameMaker& make, unsigned message) {
+  app().RequireRight(FacAccDateLedger);
+  if (answeredByActive(message))
+    return nullptr;
+  return OpenAccDateLedger(make, keyOfActive(tmmAskAccKey));
+}
+
+}  // namespace
+
+TAccDateLedgerMDRepCDSFrame* TAccDateLedgerMDRepCDSFrame::OpenFor(const TAccDateLedgerFrameMaker& make, int accKey,
+                                                                  int kind, bool byPattern,
+                                                                  const std::array<int, 5>& detKeys,
+                                                                  const std::array<int, 15>& tags, bool floating,
+                                                                  const TFilterDef* filter,
+                                                                  const TArtParams* artParams) {
+  app().RequireRight(FacAccDateLedger);
+  std::array<int, 5> dets = detKeys;
+  std::array<int, 15> values = tags;
+  if (!byPattern) {
+    dropNoValue(dets);
+    dropNoValue(values);
+  }
+  TAccDateLedgerMDRepCDSFrame* f = make ? make() : Create<TAccDateLedgerMDRepCDSFrame>();
+  return runFrame(
+      f,
+      [&](TAccDateLedgerMDRepCDSFrame* frame) {
+        TDateLedgerMDRepParams& p = frame->DateParams();
+        p.DateLedgerKind = kind < 0 ? userKind() : kind;
+        setMaster(p, accKey);
+        auto& m = static_cast<TMstAccParams&>(p.MasterParams());
+        // A pattern that controls remainders names the details and tags
+        // its remainder is kept by; the others are no condition.
+        if (byPattern && m.RemCtrl != 0) {
+          for (int i = 0; i < 5; ++i)
+            if (!(m.RemDets & (1 << i)))
+              dets[size_t(i)] = 0;
+          for (int j = 0; j < 15; ++j)
+            if (!(m.RemTransTags & (1 << j)))
+              values[size_t(j)] = 0;
+        }
+        if (filter)
+          p.DetFilter()->Assign(filter);
+        AddComboConds(dets.data(), values.data(), p.DetFilter());
+        if (artParams)
+          p.ArtParams().Assign(*artParams);
+      },
+      false, floating);
+}
+
+TAccDateLedgerMDRepCDSFrame* TAccDateLedgerMDRepCDSFrame::OpenWithKindAndDets(const TAccDateLedgerFrameMaker& make,
+                                                                              int accKey, int kind,
+                                                                              const std::array<int, 5>& detKeys,
+                                                                              bool floating, const TFilterDef* filter,
+                                                                              const TArtParams* artParams) {
+  return OpenFor(make, accKey, kind, false, detKeys, {}, floating, filter, artParams);
+}
+
+TAccDateLedgerMDRepCDSFrame* TAccDateLedgerMDRepCDSFrame::OpenWithDets(const TAccDateLedgerFrameMaker& make,
+                                                                       int accKey, const TArtParams* artParams,
+                                                                       const std::array<int, 5>& detKeys,
+                                                                       bool floating, const TFilterDef* filter) {
+  return OpenWithKindAndDets(make, accKey, -1, detKeys, floating, filter, artParams);
+}
+
+TAccDateLedgerMDRepCDSFrame* ShowAccDateLedgerOfKind(int accKey, int kind, const TArtParams* artParams,
+                                                     bool floating, const TFilterDef* filter) {
+  return TAccDateLedgerMDRepCDSFrame::OpenWithKindAndDets(nullptr, accKey, kind, {}, floating, filter, artParams);
+}
+
+TAccDateLedgerMDRepCDSFrame* ShowAccDateLedger(int accKey, const TArtParams* artParams, const TFilterDef* filter,
+                                               bool floating) {
+  return ShowAccDateLedgerOfKind(accKey, -1, artParams, floating, filter);
+}
+
+TAccDateLedgerMDRepCDSFrame* OpenAccDateLedger(const TAccDateLedgerFrameMaker& make, int accKey) {
+  app().RequireRight(FacAccDateLedger);
+  return openDateLedger<TAccDateLedgerMDRepCDSFrame>(make, accKey);
+}
+
+void ShowAccDateLedgerModal(const TAccDateLedgerFrameMaker& make, int accKey) {
+  app().RequireRight(FacAccDateLedger);
+  showModal<TAccDateLedgerMDRepCDSFrame>(make, accKey);
+}
+
+TAccDateLedgerMDRepCDSFrame* OpenAccDateLedgerForActive(const TAccDateLedgerFrameMaker& make) {
+  return accForActive(make, tmmAccDateLedger);
+}
+
+TAccDateLedgerMDRepCDSFrame* OpenAccDetDateLedgerForActive(const TAccDateLedgerFrameMaker& make) {
+  return accForActive(make, tmmAccDetDateLedger);
+}
+
+TAccDateLedgerMDRepCDSFrame* OpenAccDetTagDateLedgerForActive(const TAccDateLedgerFrameMaker& make) {
+  return accForActive(make, tmmAccDetTagDateLedger);
+}
+
+TDetDateLedgerMDRepCDSFrame* ShowDetDateLedgerOfKind(int detKey, int kind, const TArtParams* artParams,
+                                                     bool floating, const TFilterDef* filter) {
+  app().RequireRight(FacDetDateLedger);
+  return runFrame(
+      Create<TDetDateLedgerMDRepCDSFrame>(),
+      [&](TDetDateLedgerMDRepCDSFrame* frame) {
+        TDateLedgerMDRepParams& p = frame->DateParams();
+        p.DateLedgerKind = kind < 0 ? userKind() : kind;
+        setMaster(p, detKey);
+        copyChoice(p, artParams, filter);
+      },
+      false, floating);
+}
+
+TDetDateLedgerMDRepCDSFrame* ShowDetDateLedger(int detKey, const TArtParams* artParams, const TFilterDef* filter,
+                                               bool floating) {
+  return ShowDetDateLedgerOfKind(detKey, -1, artParams, floating, filter);
+}
+
+TDetDateLedgerMDRepCDSFrame* OpenDetDateLedger(const TDetDateLedgerFrameMaker& make, int detKey) {
+  app().RequireRight(FacDetDateLedger);
+  return openDateLedger<TDetDateLedgerMDRepCDSFrame>(make, detKey);
+}
+
+void ShowDetDateLedgerModal(const TDetDateLedgerFrameMaker& make, int detKey) {
+  app().RequireRight(FacDetDateLedger);
+  showModal<TDetDateLedgerMDRepCDSFrame>(make, detKey);
+}
+
+TDetDateLedgerMDRepCDSFrame* OpenDetDateLedgerForActive(const TDetDateLedgerFrameMaker& make) {
+  app().RequireRight(FacDetDateLedger);
+  if (answeredByActive(tmmDetDateLedger))
+    return nullptr;
+  return OpenDetDateLedger(make, keyOfActive(tmmAskDetKey));
+}
+
+void RegisterDateLedgerReports() {
+  SetTransMDRepOpener(tmmAccDateLedger, [](const TTransMDRepDrill& d) {
+    ShowAccDateLedger(d.MasterKey, d.ArtParams, d.DetFilter, d.Floating);
+  });
+  SetTransMDRepOpener(tmmDetDateLedger, [](const TTransMDRepDrill& d) {
+    ShowDetDateLedger(d.MasterKey, d.ArtParams, d.DetFilter, d.Floating);
+  });
+  SetTransMDRepOpener(tmmAccDetDateLedger, [](const TTransMDRepDrill& d) {
+    TAccDateLedgerMDRepCDSFrame::OpenWithDets(nullptr, d.MasterKey, d.ArtParams, d.DetKeys, d.Floating, d.DetFilter);
+  });
+  SetTransMDRepOpener(tmmAccDetTagDateLedger, [](const TTransMDRepDrill& d) {
+    TAccDateLedgerMDRepCDSFrame::OpenFor(nullptr, d.MasterKey, -1, true, d.DetKeys, d.Tags, d.Floating, d.DetFilter,
+                                         d.ArtParams);
+  });
+  RegisterMainCommand(QStringLiteral("mi_AccDateLedger"), [] { OpenAccDateLedger(nullptr, -1); });
+  RegisterMainCommand(QStringLiteral("mi_AccDateLedgerHot"), [] { OpenAccDateLedgerForActive(nullptr); });
+  RegisterMainCommand(QStringLiteral("btn_AccDetDateLedger"), [] { OpenAccDetDateLedgerForActive(nullptr); });
+  RegisterMainCommand(QStringLiteral("btn_AccDetTagDateLedger"), [] { OpenAccDetTagDateLedgerForActive(nullptr); });
+  RegisterMainCommand(QStringLiteral("mi_DetDateLedger"), [] { OpenDetDateLedger(nullptr, -1); });
+  RegisterMainCommand(QStringLiteral("mi_DetDateLedgerHot"), [] { OpenDetDateLedgerForActive(nullptr); });
 }

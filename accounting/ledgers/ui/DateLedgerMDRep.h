@@ -20,6 +20,11 @@
 #include "accounting/ledgers/ui/DateLedgerCalcer.h"
 #include "accounting/ledgers/ui/TransMDRep.h"
 
+#include <array>
+#include <functional>
+
+class TColumn;
+
 inline constexpr int FacAccDateLedger = 240, FacDetDateLedger = 241, FacPrintDateLedgers = 244;
 // The form-definition kinds.
 inline constexpr int AccDateLedgerKind = 162, DetDateLedgerKind = 163;
@@ -98,3 +103,116 @@ class TDetDateLedgerMDRepParams : public TDateLedgerMDRepParams {
  public:
   TDetDateLedgerMDRepParams() : TDateLedgerMDRepParams(true) {}
 };
+
+// ---- the screen ----
+
+class TMenuItem;
+class TPopupMenu;
+class TToolButton;
+
+class TDateLedgerMDRepCDSFrame : public TBaseTransMDRepCDSFrame {
+  VIVUR_CLASS(TDateLedgerMDRepCDSFrame)
+ public:
+  explicit TDateLedgerMDRepCDSFrame(std::unique_ptr<TDateLedgerMDRepParams> params);
+  TDateLedgerMDRepParams& DateParams() const { return static_cast<TDateLedgerMDRepParams&>(GetParams()); }
+
+  TToolButton* btn_Chart = nullptr;
+  TPopupMenu* DisplayMenu = nullptr;
+  TMenuItem *mi_SetTrans = nullptr, *mi_SetBal = nullptr;
+
+  void AfterConstruction() override;
+  void DoCreate() override;
+  // The clauses of the day totals; the period rows keep their empty WHERE.
+  void ApplyParams() override;
+  TReportDlg* CreateReportDlg() override;
+  int GetCurrentAccKey() override;
+  int GetCurrentDetKey() override;
+  void FrameKeyDown(quint16& key, TShiftState shift) override;
+  // The frame's own date-ledger message opens the dialog of a new one.
+  void WndProc(TMessage& message) override;
+
+  // ---- virtual operations, in this order ----
+  // The operations of one period (the opening row: of the opening vouchers).
+  virtual void ShowPeriodOperations(const TArtParams& period, const TFilterDef* filter) {}
+  virtual void ShowPeriodSetBalances(const TArtParams& period, const TFilterDef* filter) {}
+  // The current master's name (the chart's title).
+  virtual QString MasterName();
+  // True on the opening row.
+  virtual bool IsOpeningRow();
+
+  // The day totals of the current read; none before it.
+  TDataSet* DayRows();
+  // The period rows of each master as they arrive.
+  void DynCDSAfterOpen(TDataSet* DataSet);
+  // The drill-down of the current row: mi_SetBal the set balances, any
+  // other sender the operations; nothing without both dates.
+  void mi_SetTransClick(TObject* Sender);
+  // The chart dialog over the period rows.
+  void btn_ChartClick(TObject* Sender);
+  void LinesDrawColumnCell(TObject* Sender, const QRect& rect, int dataCol, TColumn* column, quint32 state);
+};
+
+class TAccDateLedgerMDRepCDSFrame;
+class TDetDateLedgerMDRepCDSFrame;
+using TAccDateLedgerFrameMaker = std::function<TAccDateLedgerMDRepCDSFrame*()>;
+using TDetDateLedgerFrameMaker = std::function<TDetDateLedgerMDRepCDSFrame*()>;
+
+class TAccDateLedgerMDRepCDSFrame : public TDateLedgerMDRepCDSFrame {
+  VIVUR_CLASS(TAccDateLedgerMDRepCDSFrame)
+ public:
+  TAccDateLedgerMDRepCDSFrame();
+  void ShowPeriodOperations(const TArtParams& period, const TFilterDef* filter) override;
+
+  // One account without the dialog: the period kind (-1 the user's), the
+  // details of levels 1..5 and the tags 1..15 as conditions of the lines
+  // (0 none; -1 the lines without one, kept only with byPattern, which also
+  // drops what the account's pattern does not name), the filter and the
+  // voucher choice copied, floating or docked.
+  static TAccDateLedgerMDRepCDSFrame* OpenFor(const TAccDateLedgerFrameMaker& make, int accKey, int kind,
+                                              bool byPattern, const std::array<int, 5>& detKeys,
+                                              const std::array<int, 15>& tags, bool floating,
+                                              const TFilterDef* filter, const TArtParams* artParams);
+  static TAccDateLedgerMDRepCDSFrame* OpenWithKindAndDets(const TAccDateLedgerFrameMaker& make, int accKey, int kind,
+                                                          const std::array<int, 5>& detKeys, bool floating,
+                                                          const TFilterDef* filter, const TArtParams* artParams);
+  static TAccDateLedgerMDRepCDSFrame* OpenWithDets(const TAccDateLedgerFrameMaker& make, int accKey,
+                                                   const TArtParams* artParams, const std::array<int, 5>& detKeys,
+                                                   bool floating, const TFilterDef* filter);
+};
+
+class TDetDateLedgerMDRepCDSFrame : public TDateLedgerMDRepCDSFrame {
+  VIVUR_CLASS(TDetDateLedgerMDRepCDSFrame)
+ public:
+  TDetDateLedgerMDRepCDSFrame();
+  void ShowPeriodOperations(const TArtParams& period, const TFilterDef* filter) override;
+};
+
+// ---- openers ----
+// A missing right stops after the refusal message; an account (detail) no
+// master has raises "حساب مورد نظر يافت نشد (يا حذف شده است)" ("تفصيلي ...")
+// and frees the frame.
+TAccDateLedgerMDRepCDSFrame* ShowAccDateLedgerOfKind(int accKey, int kind, const TArtParams* artParams,
+                                                     bool floating, const TFilterDef* filter);
+TAccDateLedgerMDRepCDSFrame* ShowAccDateLedger(int accKey, const TArtParams* artParams, const TFilterDef* filter,
+                                               bool floating);
+// With the dialog, docked; a key of 0 or less leaves the master empty.
+TAccDateLedgerMDRepCDSFrame* OpenAccDateLedger(const TAccDateLedgerFrameMaker& make, int accKey);
+// Without the dialog in a modal window.
+void ShowAccDateLedgerModal(const TAccDateLedgerFrameMaker& make, int accKey);
+// The active frame's own answer to 0x8069 (0x8074, 0x8078), else the
+// dialog on the account under its cursor.
+TAccDateLedgerMDRepCDSFrame* OpenAccDateLedgerForActive(const TAccDateLedgerFrameMaker& make);
+TAccDateLedgerMDRepCDSFrame* OpenAccDetDateLedgerForActive(const TAccDateLedgerFrameMaker& make);
+TAccDateLedgerMDRepCDSFrame* OpenAccDetTagDateLedgerForActive(const TAccDateLedgerFrameMaker& make);
+
+TDetDateLedgerMDRepCDSFrame* ShowDetDateLedgerOfKind(int detKey, int kind, const TArtParams* artParams,
+                                                     bool floating, const TFilterDef* filter);
+TDetDateLedgerMDRepCDSFrame* ShowDetDateLedger(int detKey, const TArtParams* artParams, const TFilterDef* filter,
+                                               bool floating);
+TDetDateLedgerMDRepCDSFrame* OpenDetDateLedger(const TDetDateLedgerFrameMaker& make, int detKey);
+void ShowDetDateLedgerModal(const TDetDateLedgerFrameMaker& make, int detKey);
+TDetDateLedgerMDRepCDSFrame* OpenDetDateLedgerForActive(const TDetDateLedgerFrameMaker& make);
+
+// The openers of the current-line messages 0x8069, 0x806a, 0x8074 and
+// 0x8078 and the main window's commands.
+void RegisterDateLedgerReports();
