@@ -225,7 +225,11 @@ void TDateLedgerCalcer::bindFields() {
   fOtherDesc_ = find("tr_OtherDesc");
 }
 
-void TDateLedgerCalcer::Calculate() {
+void TDateLedgerCalcer::Calculate() { run(true); }
+
+void TDateLedgerCalcer::CalculateCurrent() { run(false); }
+
+void TDateLedgerCalcer::run(bool allMasters) {
   checkKind(kind_, dayCount_);
   bindFields();
   rangeFirst_ = day(art_->GetStartDate());
@@ -259,17 +263,24 @@ void TDateLedgerCalcer::Calculate() {
   };
   try {
     total_ = done_ = 0;
-    for (masters_->First(); !masters_->Eof(); masters_->Next())
-      total_ += days_->RecordCount();
+    if (allMasters)
+      for (masters_->First(); !masters_->Eof(); masters_->Next())
+        total_ += days_->RecordCount();
+    else
+      total_ = days_->RecordCount();
     if (wait_) {
       wait_->lbl_Mes1->SetCaption(u(SCalcFinalProcessing).replace(QLatin1String("%d"), QString::number(total_)));
       wait_->pnl_Guage1->SetVisible(true);
       wait_->pnl_Bottom->SetVisible(true);
       ProcessMessages();
     }
-    for (masters_->First(); !masters_->Eof(); masters_->Next())
+    if (allMasters) {
+      for (masters_->First(); !masters_->Eof(); masters_->Next())
+        calcMaster();
+      masters_->First();
+    } else {
       calcMaster();
-    masters_->First();
+    }
     rows_->First();
   } catch (...) {
     restore();

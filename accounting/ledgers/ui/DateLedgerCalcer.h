@@ -68,6 +68,9 @@ class TDateLedgerCalcer {
   // does a kind outside 0..8 or a day count below 1 for kind 8; the wait
   // window's stop button ends the run with a silent abort.
   void Calculate();
+  // The current master's rows only, the masters left where they are (a
+  // print that reads its masters one by one).
+  void CalculateCurrent();
 
   // The last date of the period that starts at `first` (not cut to any
   // range).
@@ -81,6 +84,7 @@ class TDateLedgerCalcer {
 
  private:
   void bindFields();
+  void run(bool allMasters);
   void calcMaster();
   void advance();
   void writeRow();

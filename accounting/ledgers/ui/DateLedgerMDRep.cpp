@@ -75,10 +75,14 @@ void TDateLedgerMDRepParams::ArtCondition(QString& where) {
 
 void TDateLedgerMDRepParams::AddDetailFilter(QString& where) { ArtCondition(where); }
 
-void TDateLedgerMDRepParams::Calculate(TWaitForm* wait, TDataSet* masters, TDataSet* ledgerRows, TDataSet* dayRows) {
+void TDateLedgerMDRepParams::Calculate(TWaitForm* wait, TDataSet* masters, TDataSet* ledgerRows, TDataSet* dayRows,
+                                       bool currentOnly) {
   TDateLedgerCalcer calc(wait, ledgerRows, dayRows, masters, DateLedgerAppCtrl, DateLedgerShowDates,
                          DateLedgerDayCount, DateLedgerKind, ArtParams());
-  calc.Calculate();
+  if (currentOnly)
+    calc.CalculateCurrent();
+  else
+    calc.Calculate();
 }
 
 TDataSetDef* TDateLedgerMDRepParams::LedgerDataSetDef() const { return DateLedgerDD(Detail).dsd_DayLedger; }
@@ -181,8 +185,6 @@ VIVUR_DEFINE_CLASS(TDetDateLedgerMDRepCDSFrame, TDateLedgerMDRepCDSFrame, nullpt
 namespace {
 
 constexpr unsigned kF9 = 0x78;
-// The row colour of the opening row on screen and in spreadsheets.
-constexpr QRgb kMoneyGreen = qRgb(192, 220, 192);
 
 TAccCltApp& app() {
   TAccCltApp* a = AccCltApp();
@@ -286,6 +288,17 @@ void TDateLedgerMDRepCDSFrame::ApplyParams() {
   p.SetDetailOrderBy(day);
 }
 
+TPrnTemplate* TDateLedgerMDRepCDSFrame::CreatePrnTemplate() {
+  if (DateParams().Detail)
+    return Create<TDetDateLedgerMDRepPrnTmpl>(nullptr);
+  return Create<TAccDateLedgerMDRepPrnTmpl>(nullptr);
+}
+
+void TDateLedgerMDRepCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  if (auto* t = dynamic_cast<TDateLedgerMDRepPrnTmpl*>(tmpl))
+    t->Params->AssignParams(GetParams());
+}
+
 TReportDlg* TDateLedgerMDRepCDSFrame::CreateReportDlg() {
   if (DateParams().Detail)
     return Create<TDetDateLedgerMDRepDlg>(nullptr);
@@ -337,6 +350,11 @@ void TDateLedgerMDRepCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   TBaseTransMDRepCDSFrame::FrameKeyDown(key, shift);
 }
 
+void TDateLedgerMDRepCDSFrame::GridToExcelRow(bool&, TColor& Color) {
+  if (IsOpeningRow())
+    Color = DateLedgerOpeningRowColor;
+}
+
 void TDateLedgerMDRepCDSFrame::WndProc(TMessage& message) {
   if (message.Msg == (DateParams().Detail ? tmmDetDateLedger : tmmAccDateLedger)) {
     message.Result = 0;
@@ -381,7 +399,9 @@ void TDateLedgerMDRepCDSFrame::LinesDrawColumnCell(TObject*, const QRect& rect, 
   TZfdDBGrid* grid = GetDetGrid();
   if (!grid || !grid->Canvas() || !IsOpeningRow() || (state & (1u << gdSelected)))
     return;
-  grid->Canvas()->setBrush(QColor(kMoneyGreen));
+  // The colour is kept as the spreadsheet has it, blue in the high byte.
+  grid->Canvas()->setBrush(QColor(DateLedgerOpeningRowColor & 0xFF, (DateLedgerOpeningRowColor >> 8) & 0xFF,
+                                  (DateLedgerOpeningRowColor >> 16) & 0xFF));
   grid->DefaultDrawColumnCell(rect, dataCol, column, state);
 }
 
@@ -639,4 +659,89 @@ void RegisterDateLedgerReports() {
   RegisterMainCommand(QStringLiteral("btn_AccDetTagDateLedger"), [] { OpenAccDetTagDateLedgerForActive(nullptr); });
   RegisterMainCommand(QStringLiteral("mi_DetDateLedger"), [] { OpenDetDateLedger(nullptr, -1); });
   RegisterMainCommand(QStringLiteral("mi_DetDateLedgerHot"), [] { OpenDetDateLedgerForActive(nullptr); });
+}
+
+// ---- the prints ----
+
+VIVUR_DEFINE_CLASS(TDateLedgerMDRepPrnTmpl, TBaseTransMDRepPrnTmpl, nullptr,
+                   [](TClassBuilder<TDateLedgerMDRepPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TAccDateLedgerMDRepPrnTmpl, TDateLedgerMDRepPrnTmpl, nullptr,
+                   [](TClassBuilder<TAccDateLedgerMDRepPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TDetDateLedgerMDRepPrnTmpl, TDateLedgerMDRepPrnTmpl, nullptr,
+                   [](TClassBuilder<TDetDateLedgerMDRepPrnTmpl>&) {})
+
+namespace {
+
+TDataSetDef* ledgerRowsWithRights(bool detail) {
+  TAccCltApp& a = app();
+  a.RequireRight(detail ? FacDetDateLedger : FacAccDateLedger);
+  a.RequireRight(FacPrintDateLedgers);
+  return DateLedgerDD(detail).dsd_Ledger;
+}
+
+}  // namespace
+
+TDateLedgerMDRepPrnTmpl::TDateLedgerMDRepPrnTmpl(TComponent* owner, bool detail)
+    : TBaseTransMDRepPrnTmpl(owner, detail ? DetDateLedgerKind : AccDateLedgerKind, ledgerRowsWithRights(detail),
+                             DateLedgerDD(detail).DataDef),
+      Detail(detail) {
+  Params = CreateParams();
+}
+
+TDateLedgerMDRepPrnTmpl::TDateLedgerMDRepPrnTmpl(TComponent* owner, bool detail, TDataDef* dataDef)
+    : TBaseTransMDRepPrnTmpl(owner, DateLedgerDD(detail).dsd_Ledger, dataDef), Detail(detail) {}
+
+void TDateLedgerMDRepPrnTmpl::CreateParams(TDataDef* dataDef) {
+  TAccCltApp& a = app();
+  a.CheckRight(Detail ? FacDetDateLedger : FacAccDateLedger);
+  a.CheckRight(FacPrintDateLedgers);
+  TBaseTransMDRepPrnTmpl::CreateParams(dataDef);
+}
+
+std::unique_ptr<TBaseTransMDRepParams> TDateLedgerMDRepPrnTmpl::CreateParams() {
+  return std::make_unique<TDateLedgerMDRepParams>(Detail);
+}
+
+void TDateLedgerMDRepPrnTmpl::PrepareQuery() {
+  if (!Params)
+    CreateParams(nullptr);
+  TDateLedgerMDRepParams& p = DateParams();
+  TDataSetDef* master = DynCDS ? DynCDS->GetDataSetDef(nullptr) : nullptr;
+  TDataSetDef* day = DynCDS ? DynCDS->GetDataSetDef(p.LedgerDataSetDef()) : nullptr;
+  if (!master || !day)
+    throw Exception(QStringLiteral("Sys Error: the date ledger print has no master or day-totals definition"));
+  MasterDef = master;
+  LinesDef = DynCDS->GetDataSetDef(LinesDataSetDef);
+  for (const char* f : {"tr_Key", "dl_StDate", "dl_EndDate"}) {
+    QString name = QString::fromLatin1(f);
+    if (LinesDef)
+      LinesDef->UseField(name, nullptr, QString());
+  }
+  p.SetDetailTableSQL(day);
+  p.PrepareCaptions(master, day);
+  p.SetPrintMasterWhere(master);
+  p.SetPrintMasterOrderBy(master);
+  p.SetDetailWhere(day);
+  p.SetDetailOrderBy(day);
+  DynCDS->MarkXMLStale();
+}
+
+void TDateLedgerMDRepPrnTmpl::calcCurrent(TDataSet* dataSet) {
+  if (dataSet != DynCDS.get() || DSEof(dataSet))
+    return;
+  TDataSetDef* day = DynCDS->GetDataSetDef(DateParams().LedgerDataSetDef());
+  TDataSet* rows = LinesDataSet();
+  TDataSet* days = day ? day->BoundDataSet() : nullptr;
+  if (rows && rows->Active() && days && days->Active())
+    DateParams().Calculate(WaitForm, dataSet, rows, days, true);
+}
+
+void TDateLedgerMDRepPrnTmpl::DSFirst(TDataSet* dataSet) {
+  TBaseTransMDRepPrnTmpl::DSFirst(dataSet);
+  calcCurrent(dataSet);
+}
+
+void TDateLedgerMDRepPrnTmpl::DSNext(TDataSet* dataSet) {
+  TBaseTransMDRepPrnTmpl::DSNext(dataSet);
+  calcCurrent(dataSet);
 }

@@ -32,6 +32,8 @@ inline constexpr int AccDateLedgerDDId = 134, DetDateLedgerDDId = 135;
 
 inline constexpr char SAccDateLedgerCaption[] = "خلاصه عمليات يك حساب";
 inline constexpr char SDetDateLedgerCaption[] = "خلاصه عمليات يك تفصيلي";
+// The opening row's colour on screen and in spreadsheets (clMoneyGreen).
+inline constexpr unsigned DateLedgerOpeningRowColor = 0xC0DCC0;
 inline constexpr char SDateLedgerRemainderOnly[] = "فقط سطرهاي داراي مانده";
 
 // The date ledgers' own header values.
@@ -69,7 +71,9 @@ class TDateLedgerMDRepParams : public TTransMDRepParams {
   // Appends the voucher conditions of the day totals.
   virtual void ArtCondition(QString& where);
   // The period rows of every master of the datasets.
-  virtual void Calculate(TWaitForm* wait, TDataSet* masters, TDataSet* ledgerRows, TDataSet* dayRows);
+  // currentOnly: the current master's alone.
+  virtual void Calculate(TWaitForm* wait, TDataSet* masters, TDataSet* ledgerRows, TDataSet* dayRows,
+                         bool currentOnly = false);
   // The day totals' definition (of the design module).
   virtual TDataSetDef* LedgerDataSetDef() const;
 
@@ -125,9 +129,14 @@ class TDateLedgerMDRepCDSFrame : public TBaseTransMDRepCDSFrame {
   // The clauses of the day totals; the period rows keep their empty WHERE.
   void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
+  TPrnTemplate* CreatePrnTemplate() override;
+  // The template takes the report's choices.
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
   int GetCurrentAccKey() override;
   int GetCurrentDetKey() override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
+  // The opening row goes to a spreadsheet in its screen colour.
+  void GridToExcelRow(bool& Export, TColor& Color) override;
   // The frame's own date-ledger message opens the dialog of a new one.
   void WndProc(TMessage& message) override;
 
@@ -185,6 +194,46 @@ class TDetDateLedgerMDRepCDSFrame : public TDateLedgerMDRepCDSFrame {
  public:
   TDetDateLedgerMDRepCDSFrame();
   void ShowPeriodOperations(const TArtParams& period, const TFilterDef* filter) override;
+};
+
+// ---- the prints ----
+
+// A code range of masters, each with its period rows: the day totals are
+// read with each master and its rows calculated as it becomes current.
+class TDateLedgerMDRepPrnTmpl : public TBaseTransMDRepPrnTmpl {
+  VIVUR_CLASS(TDateLedgerMDRepPrnTmpl)
+ public:
+  // Needs facility 240 (241) and 244 (the refusal message and a silent abort).
+  TDateLedgerMDRepPrnTmpl(TComponent* owner, bool detail);
+  // The design only.
+  TDateLedgerMDRepPrnTmpl(TComponent* owner, bool detail, TDataDef* dataDef);
+  using TBaseTransMDRepPrnTmpl::CreateParams;
+  // The spreadsheet path: the rights checked, then the parameters.
+  void CreateParams(TDataDef* dataDef) override;
+  std::unique_ptr<TBaseTransMDRepParams> CreateParams() override;
+  TDateLedgerMDRepParams& DateParams() const { return static_cast<TDateLedgerMDRepParams&>(*Params); }
+  // The clauses on the day totals; the masters by the code range.
+  void PrepareQuery() override;
+  // Each master's rows as it becomes current.
+  void DSFirst(TDataSet* dataSet) override;
+  void DSNext(TDataSet* dataSet) override;
+
+  const bool Detail;
+
+ private:
+  void calcCurrent(TDataSet* dataSet);
+};
+
+class TAccDateLedgerMDRepPrnTmpl : public TDateLedgerMDRepPrnTmpl {
+  VIVUR_CLASS(TAccDateLedgerMDRepPrnTmpl)
+ public:
+  explicit TAccDateLedgerMDRepPrnTmpl(TComponent* owner) : TDateLedgerMDRepPrnTmpl(owner, false) {}
+};
+
+class TDetDateLedgerMDRepPrnTmpl : public TDateLedgerMDRepPrnTmpl {
+  VIVUR_CLASS(TDetDateLedgerMDRepPrnTmpl)
+ public:
+  explicit TDetDateLedgerMDRepPrnTmpl(TComponent* owner) : TDateLedgerMDRepPrnTmpl(owner, true) {}
 };
 
 // ---- openers ----

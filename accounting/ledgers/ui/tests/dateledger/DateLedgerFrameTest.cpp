@@ -109,10 +109,19 @@ TEST_P(DateLedgerFrameTest, AnAccountsPeriodsAreShownWithTheOpeningRowFirst) {
                                            {u("اسفند 1403"), 1, 0}}));
   EXPECT_EQ(f->Caption(), u(SAccDateLedgerCaption));
   EXPECT_EQ(f->MasterName(), u("صندوق"));
+  // The opening row alone goes to a spreadsheet in green.
   f->LinesCDS()->First();
   EXPECT_TRUE(f->IsOpeningRow());
+  bool exported = true;
+  TColor color = 0;
+  f->GridToExcelRow(exported, color);
+  EXPECT_EQ(color, TColor(DateLedgerOpeningRowColor));
   f->LinesCDS()->Next();
   EXPECT_FALSE(f->IsOpeningRow());
+  color = 0;
+  f->GridToExcelRow(exported, color);
+  EXPECT_EQ(color, TColor(0));
+  EXPECT_TRUE(exported);
   QVariant kind;
   f->DateParams().GetVirtualValue(dlcKind, kind);
   EXPECT_EQ(kind.toString(), u("سرجمع برحسب ماههاي سال شمسي"));
