@@ -127,7 +127,9 @@ void TDateLedgerMDRepParams::SetDetailWhere(TDataSetDef* dayDef) {
   TDataSetDef* listDef = TransListBaseDD_DM ? TransListBaseDD_DM->dsd_TransList : nullptr;
   if (!listDef && DetFilter()->Conds()->Count() > 0)
     throw Exception(QStringLiteral("Sys Error: the voucher-line list's definitions are not created"));
-  QString where = listDef ? DetFilter()->AsWhereStr(listDef, false) : QString();
+  // The list's definition is the design-time one: its joins are not
+  // touched, the day totals' are forced from the filter's join flags.
+  QString where = listDef ? DetFilter()->AsWhereStr(listDef, true) : QString();
   if (auto* det = dynamic_cast<TMstDetParams*>(&MasterParams()))
     det->LevelMask = ArtParams().DetLevels;
   QString link;
