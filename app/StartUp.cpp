@@ -17,6 +17,8 @@
 #include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
+#include "accounting/ledgers/ui/DateLedgerDD_DM.h"
+#include "accounting/ledgers/ui/DateLedgerMDRep.h"
 #include "accounting/ledgers/ui/Jrnl.h"
 #include "accounting/ledgers/ui/LedgerDD_DM.h"
 #include "accounting/ledgers/ui/LedgerMDRep.h"
@@ -155,6 +157,8 @@ void RegisterProgramModules() {
   RegisterTransListDDModule();
   RegisterJrnlDDModules();
   RegisterTransSrchDDModule();
+  // The date ledgers.
+  RegisterDateLedgerDDModules();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -172,6 +176,7 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterArtListCommands();
   RegisterAccTransReports();
   RegisterLedgerReports();
+  RegisterDateLedgerReports();
   RegisterMainCommand(QStringLiteral("mi_AccList"), [] { ShowAccList(); });
   RegisterMainCommand(QStringLiteral("mi_DetList"), [] { ShowDetList(); });
   RegisterMainCommand(QStringLiteral("mi_AccInfo"), [mainForm] { ShowAccInfoOfActive(mainForm); });

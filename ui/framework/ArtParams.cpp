@@ -402,13 +402,24 @@ void TArtParams::AddArtWhereOpeningOnce(QString& where) {
     AddAndCondition(where, QStringLiteral("(art_Kind <> 1) or (art_Date <= %1)").arg(SqlDate(firstYearEnd())));
 }
 
-void TArtParams::AddTransWhere(QString& where) {
+void TArtParams::AddTransWhere(QString& where) const {
+  TArtParams copy(LimitToUsableSW ? LimitToUsable : NoLimit);
+  copy.Assign(*this);
   const bool openingOnce = !SingleFY && OpeningSpecial;
   if (openingOnce)
-    for (auto& slot : slots_)
+    for (auto& slot : copy.slots_)
       slot->KindSet = (slot->KindSet & 3) | (1 << ArtKindOpening);
-  AddArtWhere(where);
+  copy.AddArtWhere(where);
   if (openingOnce)
+    AddAndCondition(where, QStringLiteral("(art_Kind <> 1) or (art_Date <= %1)").arg(SqlDate(firstYearEnd())));
+}
+
+void TArtParams::AddDateLedgerWhere(QString& where) const {
+  TArtParams copy(LimitToUsableSW ? LimitToUsable : NoLimit);
+  copy.Assign(*this);
+  copy.PrepareKinds();
+  copy.AddArtWhere(where);
+  if (!SingleFY)
     AddAndCondition(where, QStringLiteral("(art_Kind <> 1) or (art_Date <= %1)").arg(SqlDate(firstYearEnd())));
 }
 

@@ -114,7 +114,14 @@ class TArtParams : public TVivURParams {
   void AddSWWhere(QString& where, bool ranges, bool kindsAndStates) const;
   void AddTotalStateWhere(QString& where) const;
   void AddAccWhere(QString& where) const;
-  void AddTransWhere(QString& where);
+  // Both leave this choice as it is: the kinds they take are changed on a
+  // copy. AddTransWhere: with all fiscal years and the opening vouchers
+  // apart, ordinary and opening vouchers, the opening ones of the first
+  // year only. AddDateLedgerWhere: the opening vouchers whatever was ticked
+  // when they are apart; with all fiscal years only ordinary and opening
+  // vouchers, the opening ones of the first year only.
+  void AddTransWhere(QString& where) const;
+  void AddDateLedgerWhere(QString& where) const;
   void AddArtWhereOpeningOnce(QString& where);
   void AddArtWhereExclOpening(QString& where);
   bool AddOpeningWhere(QString& where) const;

@@ -1,0 +1,397 @@
+#include "accounting/ledgers/ui/DateLedgerCalcer.h"
+
+#include "accounting/ledgers/ui/TransMDCalcer.h"
+#include "accounting/ledgers/ui/TransMDRep.h"
+#include "client/SysInf.h"
+#include "client/ui/AccCltApp.h"
+#include "core/SolarDate.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+#include "ui/framework/ArtParams.h"
+#include "ui/framework/VivURParams.h"
+#include "ui/framework/WaitForm.h"
+
+#include <cmath>
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+TDateTime day(TDateTime d) { return std::floor(d); }
+
+const TSysInf& sysInf() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(QStringLiteral("Sys Error: fiscal periods need the application object"));
+  return a->SysInf();
+}
+
+void checkKind(int kind, int dayCount) {
+  if (kind < dlkSolarMonths || kind > dlkDayRuns)
+    throw Exception(QStringLiteral("Sys Error: period kind %1 is unknown").arg(kind));
+  // A run of no days never reaches the next date.
+  if (kind == dlkDayRuns && dayCount < 1)
+    throw Exception(u(SDateLedgerNoDayCount));
+}
+
+// Solar dates as day numbers of the books' TDateTime.
+TDateTime solarDate(int y, int m, int d) { return SolarToDateTime(EncodeSolarDate(y, m, d)); }
+TDateTime addSolarMonths(TDateTime date, int months) {
+  return SolarToDateTime(IncSolarMonth(months, DateTimeToSolar(date)));
+}
+
+// The Christian month arithmetic: the day kept, clamped to the month.
+TDateTime addChristianMonths(TDateTime date, int months) {
+  int y, m, d;
+  DecodeDate(date, y, m, d);
+  int index = y * 12 + (m - 1) + months;
+  y = index / 12;
+  m = index % 12 + 1;
+  return EncodeDate(y, m, std::min(d, DaysInAMonth(y, m)));
+}
+
+TDateTime addFiscalMonths(const TSysInf& inf, TDateTime date, int months) {
+  return inf.IsSolar ? addSolarMonths(date, months) : addChristianMonths(date, months);
+}
+
+// The three-month boundaries of D's fiscal year: the number of steps from
+// the year's start until the boundary passes D, and that boundary.
+int quarterOf(TDateTime d, TDateTime& boundary) {
+  const TSysInf& inf = sysInf();
+  const TDateTime start = day(inf.GetFiscalYearStartOf(d));
+  int steps = 0;
+  do {
+    ++steps;
+    boundary = addFiscalMonths(inf, start, 3 * steps);
+  } while (d >= boundary);
+  return steps;
+}
+
+TDateTime fiscalYearStartOf(TDateTime d) { return day(sysInf().GetFiscalYearStartOf(d)); }
+
+int solarWeekday(TDateTime d) { return SolarDayOfWeek(DateTimeToSolar(d)); }
+// Monday 1 ... Sunday 7 (DayOfWeek counts from Sunday).
+int isoWeekday(TDateTime d) { return (DayOfWeek(d) + 5) % 7 + 1; }
+
+QString christianShortDate(TDateTime d) { return DateToStr(d); }
+
+}  // namespace
+
+// ---- period tables ----
+
+TDateTime TDateLedgerCalcer::GetFirstPeriodEnd(int kind, int dayCount, TDateTime first) {
+  checkKind(kind, dayCount);
+  const TDateTime d = day(first);
+  int y, m, dd;
+  switch (kind) {
+    case dlkSolarMonths:
+      DecodeSolarDate(DateTimeToSolar(d), y, m, dd);
+      return addSolarMonths(solarDate(y, m, 1), 1) - 1;
+    case dlkChristianMonths: DecodeDate(d, y, m, dd); return EncodeDate(y, m, DaysInAMonth(y, m));
+    case dlkSeasons:
+      DecodeSolarDate(DateTimeToSolar(d), y, m, dd);
+      return addSolarMonths(solarDate(y, (m - 1) / 3 * 3 + 3, 1), 1) - 1;
+    case dlkQuarters: {
+      TDateTime boundary = 0;
+      quarterOf(d, boundary);
+      return boundary - 1;
+    }
+    case dlkDays: return d;
+    case dlkSaturdayWeeks: return d + 7 - solarWeekday(d);
+    case dlkMondayWeeks: return d + 7 - isoWeekday(d);
+    case dlkFiscalYears: return day(sysInf().NextFiscalYearStart(fiscalYearStartOf(d))) - 1;
+    default: return d + dayCount - 1;
+  }
+}
+
+void TDateLedgerCalcer::GetNextPeriod(int kind, int dayCount, TDateTime lastDate, TDateTime& first, TDateTime& last) {
+  checkKind(kind, dayCount);
+  first = day(lastDate) + 1;
+  const TDateTime d = first;
+  switch (kind) {
+    case dlkSolarMonths: last = addSolarMonths(d, 1) - 1; break;
+    case dlkChristianMonths: last = addChristianMonths(d, 1) - 1; break;
+    case dlkSeasons: last = addSolarMonths(d, 3) - 1; break;
+    case dlkQuarters: {
+      TDateTime boundary = 0;
+      quarterOf(d, boundary);
+      last = boundary - 1;
+      break;
+    }
+    case dlkDays: last = d; break;
+    case dlkSaturdayWeeks:
+    case dlkMondayWeeks: last = d + 6; break;
+    case dlkFiscalYears: last = day(sysInf().NextFiscalYearStart(d)) - 1; break;
+    default: last = d + dayCount - 1; break;
+  }
+}
+
+void TDateLedgerCalcer::GetPeriodCaptions(int kind, int periodNumber, TDateTime first, TDateTime last, bool showDates,
+                                          QString& persian, QString& latin) {
+  if (kind < dlkSolarMonths || kind > dlkDayRuns)
+    throw Exception(QStringLiteral("Sys Error: period kind %1 is unknown").arg(kind));
+  const TDateTime d = day(first), e = day(last);
+  const QString rangeFa = u("از %1 تا %2").arg(SolarDateText(d), SolarDateText(e));
+  const QString rangeEn = QStringLiteral("From %1 to %2").arg(christianShortDate(d), christianShortDate(e));
+  switch (kind) {
+    case dlkSolarMonths: persian = latin = FormatSolarDateTime(QStringLiteral("mmmm yyyy"), DateTimeToSolar(d)); break;
+    case dlkChristianMonths: persian = latin = FormatDateTime(QStringLiteral("mmmm yyyy"), d); break;
+    case dlkSeasons: {
+      static const char* const seasons[4] = {"بهار", "تابستان", "پاييز", "زمستان"};
+      int y, m, dd;
+      DecodeSolarDate(DateTimeToSolar(d), y, m, dd);
+      persian = latin = QStringLiteral("%1 %2").arg(u(seasons[(m - 1) / 3])).arg(y);
+      break;
+    }
+    case dlkQuarters: {
+      static const char* const fa[4] = {"سه ماهه اول", "سه ماهه دوم", "سه ماهه سوم", "سه ماهه چهارم"};
+      static const char* const en[4] = {"First Quarter", "Second Quarter", "Third Quarter", "Fourth Quarter"};
+      TDateTime boundary = 0;
+      // A fiscal year of more than twelve months keeps the last ordinal.
+      const int q = std::min(quarterOf(d, boundary), 4) - 1;
+      const QString year = sysInf().GetYearText(fiscalYearStartOf(d));
+      persian = QStringLiteral("%1 %2").arg(u(fa[q]), year);
+      latin = QStringLiteral("%1 %2").arg(QLatin1String(en[q]), year);
+      break;
+    }
+    case dlkDays:
+      persian = SolarDateText(d);
+      latin = christianShortDate(d);
+      break;
+    case dlkSaturdayWeeks:
+    case dlkMondayWeeks:
+      persian = u("هفته %1").arg(periodNumber);
+      latin = QStringLiteral("Week %1").arg(periodNumber);
+      break;
+    case dlkFiscalYears: {
+      const QString year = sysInf().GetYearText(fiscalYearStartOf(d));
+      persian = u("سال مالي %1").arg(year);
+      latin = QStringLiteral("Financial Year %1").arg(year);
+      break;
+    }
+    default:
+      persian = rangeFa;
+      latin = rangeEn;
+      break;
+  }
+  if (showDates && kind != dlkDays && kind != dlkDayRuns) {
+    persian += QStringLiteral(" - ") + rangeFa;
+    latin += QStringLiteral(" - ") + rangeEn;
+  }
+}
+
+// ---- the run ----
+
+TDateLedgerCalcer::TDateLedgerCalcer(TWaitForm* wait, TDataSet* ledgerRows, TDataSet* dayRows, TDataSet* masters,
+                                     int appearance, bool showDates, int dayCount, int kind,
+                                     const TArtParams& artParams)
+    : wait_(wait),
+      rows_(ledgerRows),
+      days_(dayRows),
+      masters_(masters),
+      appearance_(appearance),
+      showDates_(showDates),
+      dayCount_(dayCount),
+      kind_(kind),
+      art_(std::make_unique<TArtParams>()) {
+  art_->Assign(artParams);
+}
+
+TDateLedgerCalcer::~TDateLedgerCalcer() = default;
+
+void TDateLedgerCalcer::bindFields() {
+  fDeb_ = days_->FieldByName(QStringLiteral("bal_Deb"));
+  fCre_ = days_->FieldByName(QStringLiteral("bal_Cre"));
+  fLineKind_ = days_->FieldByName(QStringLiteral("tr_LineKind"));
+  fDate_ = days_->FieldByName(QStringLiteral("art_Date"));
+  auto find = [this](const char* name) { return rows_->FindField(QString::fromLatin1(name)); };
+  fKey_ = find("tr_Key");
+  fRepOrder_ = find("tr_RepOrder");
+  fBalDeb_ = find("bal_Deb");
+  fBalCre_ = find("bal_Cre");
+  fAmountNeg_ = find("tr_AmountNeg");
+  fAmount_ = find("tr_Amount");
+  fRemDeb_ = find("tr_RemDeb");
+  fRemCre_ = find("tr_RemCre");
+  fRemDebPos_ = find("tr_RemDebPos");
+  fRemCrePos_ = find("tr_RemCrePos");
+  fStDate_ = find("dl_StDate");
+  fEndDate_ = find("dl_EndDate");
+  fDesc_ = find("tr_Desc");
+  fOtherDesc_ = find("tr_OtherDesc");
+}
+
+void TDateLedgerCalcer::Calculate() { run(true); }
+
+void TDateLedgerCalcer::CalculateCurrent() { run(false); }
+
+void TDateLedgerCalcer::run(bool allMasters) {
+  checkKind(kind_, dayCount_);
+  bindFields();
+  rangeFirst_ = day(art_->GetStartDate());
+  rangeLast_ = day(art_->GetEndDate());
+
+  auto* mc = dynamic_cast<TClientDataSet*>(masters_);
+  auto* rc = dynamic_cast<TClientDataSet*>(rows_);
+  const bool mLog = mc && mc->LogChanges(), rLog = rc && rc->LogChanges();
+  const bool rReadOnly = rows_->ReadOnly;
+  if (mc)
+    mc->SetLogChanges(false);
+  if (rc)
+    rc->SetLogChanges(false);
+  rows_->ReadOnly = false;
+  masters_->DisableControls();
+  rows_->DisableControls();
+  auto restore = [&] {
+    if (rc) {
+      if (rc->Active() && rc->State() != TDataSetState::dsBrowse)
+        rc->Cancel();
+      rc->MergeChangeLog();
+      rc->SetLogChanges(rLog);
+    }
+    if (mc) {
+      mc->MergeChangeLog();
+      mc->SetLogChanges(mLog);
+    }
+    rows_->ReadOnly = rReadOnly;
+    rows_->EnableControls();
+    masters_->EnableControls();
+  };
+  try {
+    total_ = done_ = 0;
+    if (allMasters)
+      for (masters_->First(); !masters_->Eof(); masters_->Next())
+        total_ += days_->RecordCount();
+    else
+      total_ = days_->RecordCount();
+    if (wait_) {
+      wait_->lbl_Mes1->SetCaption(u(SCalcFinalProcessing).replace(QLatin1String("%d"), QString::number(total_)));
+      wait_->pnl_Guage1->SetVisible(true);
+      wait_->pnl_Bottom->SetVisible(true);
+      ProcessMessages();
+    }
+    if (allMasters) {
+      for (masters_->First(); !masters_->Eof(); masters_->Next())
+        calcMaster();
+      masters_->First();
+    } else {
+      calcMaster();
+    }
+    rows_->First();
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+}
+
+void TDateLedgerCalcer::clearPeriod() { periodDeb_ = periodCre_ = Currency(); }
+
+void TDateLedgerCalcer::calcMaster() {
+  clearPeriod();
+  runDeb_ = runCre_ = Currency();
+  periodNumber_ = rowNumber_ = 1;
+  const bool apart = art_->OpeningSpecial;
+  currentKind_ = apart ? DateLedgerOpeningKey : 0;
+  periodFirst_ = rangeFirst_;
+  periodLast_ = std::min(GetFirstPeriodEnd(kind_, dayCount_, rangeFirst_), rangeLast_);
+  for (days_->First(); !days_->Eof(); days_->Next()) {
+    const int rowKind = apart && !fLineKind_->IsNull() && fLineKind_->AsInteger() == 0 ? DateLedgerOpeningKey : 0;
+    if (rowKind != currentKind_) {
+      writeRow();
+      currentKind_ = rowKind;
+    }
+    bool counted = true;
+    if (rowKind == 0) {
+      const TDateTime date = day(fDate_->AsDateTime());
+      if (date > rangeLast_)
+        counted = false;
+      else
+        while (date > periodLast_)
+          advance();
+    }
+    if (counted) {
+      const Currency deb = ServerSumAmount(fDeb_), cre = ServerSumAmount(fCre_);
+      periodDeb_ += deb;
+      periodCre_ += cre;
+      runDeb_ += deb;
+      runCre_ += cre;
+    }
+    ++done_;
+    if (wait_ && done_ % 5 == 1) {
+      wait_->SetProgress(total_, done_);
+      ProcessMessages();
+      if (wait_->Cancelled())
+        Abort();
+    }
+  }
+  if (currentKind_ == DateLedgerOpeningKey) {
+    writeRow();
+    currentKind_ = 0;
+  }
+  while (rangeLast_ > periodLast_)
+    advance();
+  advance();
+}
+
+void TDateLedgerCalcer::advance() {
+  writeRow();
+  ++periodNumber_;
+  TDateTime first = 0, last = 0;
+  GetNextPeriod(kind_, dayCount_, periodLast_, first, last);
+  periodFirst_ = first;
+  periodLast_ = std::min(last, rangeLast_);
+}
+
+void TDateLedgerCalcer::writeRow() {
+  const bool skip = (appearance_ == dlaWithRemainder && periodDeb_ == periodCre_) ||
+                    (appearance_ == dlaWithMovement && periodDeb_.isZero() && periodCre_.isZero());
+  if (skip) {
+    clearPeriod();
+    return;
+  }
+  auto setCurr = [](TField* f, Currency v) {
+    if (f)
+      f->SetAsCurrency(v);
+  };
+  auto setText = [](TField* f, const QString& v) {
+    if (f)
+      f->SetAsString(v);
+  };
+  rows_->Append();
+  if (currentKind_ == DateLedgerOpeningKey) {
+    if (fKey_)
+      fKey_->SetAsInteger(DateLedgerOpeningKey);
+    setText(fDesc_, u(SDateLedgerOpening));
+    setText(fOtherDesc_, QString::fromLatin1(SDateLedgerOpeningEn));
+  } else {
+    QString fa, en;
+    GetPeriodCaptions(kind_, periodNumber_, periodFirst_, periodLast_, showDates_, fa, en);
+    setText(fDesc_, fa);
+    setText(fOtherDesc_, en);
+    if (fRepOrder_)
+      fRepOrder_->SetAsInteger(rowNumber_);
+    ++rowNumber_;
+    if (fStDate_)
+      fStDate_->SetAsDateTime(periodFirst_);
+    if (fEndDate_)
+      fEndDate_->SetAsDateTime(periodLast_);
+  }
+  const Currency d = periodDeb_, c = periodCre_;
+  setCurr(fBalDeb_, d);
+  setCurr(fBalCre_, c);
+  setCurr(fAmountNeg_, d - c);
+  setCurr(fAmount_, c - d);
+  if (d > c)
+    setCurr(fRemDeb_, d - c);
+  if (c > d)
+    setCurr(fRemCre_, c - d);
+  setCurr(fRemDebPos_, runDeb_ - runCre_);
+  setCurr(fRemCrePos_, runCre_ - runDeb_);
+  rows_->Post();
+  clearPeriod();
+}

@@ -1,0 +1,132 @@
+// The print of the account date ledger over a code range, on both backends,
+// in process and over HTTP: each account on a page of its own with its
+// period captions and amounts, read back from the PDF with pdftotext.
+#include "LedgerReportFixture.h"
+#include "accounting/ledgers/ui/DateLedgerDD_DM.h"
+#include "accounting/ledgers/ui/DateLedgerMDRep.h"
+#include "accounting/ledgers/ui/TransList.h"
+#include "client/Settings.h"
+#include "core/DataSetDef.h"
+#include "platform/ui/DfmStream.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/ZpdMetaData.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/StoredColumnSet.h"
+#include "ui/framework/ArtParams.h"
+#include "ui/framework/MstParams.h"
+#include "ui/framework/PageAnalyzer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+// Without spaces, Persian digits as Latin ones: pdftotext breaks some
+// Persian words apart and the print may shape digits.
+QString bare(QString s) {
+  s.remove(QRegularExpression(QStringLiteral("\\s")));
+  for (QChar& c : s) {
+    if (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9)
+      c = QChar('0' + (c.unicode() - 0x06F0));
+    else if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
+      c = QChar('0' + (c.unicode() - 0x0660));
+  }
+  return s.normalized(QString::NormalizationForm_KC);
+}
+
+}  // namespace
+
+class DateLedgerPrintTest : public LedgerReportTest {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterTransListDDModule();
+    RegisterDateLedgerDDModules();
+    LedgerReportTest::SetUpTestSuite();
+  }
+  // A column set of the report's kind: the account's name heading it, each
+  // period's caption and debit under it.
+  void columnSet() {
+    RegisterZpdMetaDataClasses();
+    auto* md = Create<TZpdMetaData>(nullptr, false);
+    md->SetName(QStringLiteral("MD"));
+    md->AppendColumn()->SetWidth(90);
+    md->AppendColumn()->SetWidth(40);
+    auto row = [&](const char* band, TDataSetDef* def, const char* f0, const char* f1) {
+      TZpdRow* r = md->Rows()->Add();
+      for (int i = 0; i < md->Cols()->Count(); ++i)
+        r->Cells()->Add();
+      r->SetBandName(QString::fromLatin1(band));
+      r->SetBandType(btSubDet);
+      r->SetHeight(7);
+      const char* fields[] = {f0, f1};
+      for (int i = 0; i < 2; ++i) {
+        r->Cell(i)->SetCellContentKind(ckField);
+        r->Cell(i)->SetDataSetDef(def);
+        r->Cell(i)->SetFieldName(QString::fromLatin1(fields[i]));
+      }
+    };
+    row("MasterBnd", AccDateLedgerDD_DM->dsd_Acc, "acc_Name", "acc_Code");
+    row("DetailBnd", AccDateLedgerDD_DM->dsd_Ledger, "tr_Desc", "bal_Deb");
+    const QString dfm = TDfmWriter().WriteRoot(md, nullptr);
+    md->Free();
+    const int num = StoreColumnSet(*conn, AccDateLedgerKind, "TMDTemplate", dfm);
+    app->GetSettings()->SetUserMDDef(AccDateLedgerKind, num, false);
+  }
+};
+
+TEST_P(DateLedgerPrintTest, EachAccountPrintsItsPeriodsOnItsOwnPage) {
+  // 101: L1 in Farvardin 123, L3 in Ordibehesht 45; 1_1: L2 in Ordibehesht 9.
+  for (const auto& [label, deb] : {std::pair{"L1", 1230000}, std::pair{"L3", 450000}, std::pair{"L2", 90000}})
+    for (const auto& [k, l] : Labels)
+      if (l == QLatin1String(label))
+        conn->execute(QStringLiteral("update _Transes set tr_Deb = ? where tr_Key = ?"),
+                      {DbValue(Currency::fromRaw(deb)), DbValue(k)});
+  columnSet();
+  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  auto* t = Create<TAccDateLedgerMDRepPrnTmpl>(nullptr);
+  struct Free {
+    TPrnTemplate* t;
+    ~Free() {
+      t->Free();
+      SetPrnPageAnalyzer({});
+    }
+  } guard{t};
+  TDateLedgerMDRepParams& p = t->DateParams();
+  p.ArtParams().SetupForSW(0, true, 15, 15, D1, true, FY1403(), FY1404() - 1, 0, 0);
+  p.ArtParams().PeriodKind = 4;
+  p.ArtParams().FromDate = FY1403();
+  p.ArtParams().ToDate = EncodeDate(2024, 5, 20);  // to the end of Ordibehesht
+  for (int n = 1; n < ArtSWSlotCount; ++n)
+    p.ArtParams().SWParams(n).StateSet = 0;
+  p.DateLedgerKind = dlkSolarMonths;
+  p.DateLedgerAppCtrl = dlaWithMovement;
+  auto& m = static_cast<TMstAccParams&>(p.MasterParams());
+  m.FromCode = QStringLiteral("101");
+  m.ToCode = QStringLiteral("1_1");
+  p.SetEachMasterInNewPage(true);
+  p.SetPrintEmptyMasters(false);
+  t->PrepareQuery();
+  const QString pdf = testkit::tempDir() + QStringLiteral("/dateledger.pdf");
+  QFile::remove(pdf);
+  t->Report->PrinterSettings()->PrintToFile = true;
+  t->Report->PrinterSettings()->OutputFileName = pdf;
+  TPrnTemplate* run = t;
+  RunPrnTemplate(run, PrnModePrint);
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  const QStringList pages = cupsqueue::PdfPageTexts(pdf, true);
+  ASSERT_GE(pages.size(), 2) << pages.join(QStringLiteral("\n----\n")).toStdString();
+  const QString first = bare(pages[0]), second = bare(pages[1]);
+  // Amounts print as the screens show them, a hundred times the stored units.
+  for (const char* text : {"صندوق", "فروردين1403", "ارديبهشت1403", "12300", "4500"})
+    EXPECT_TRUE(first.contains(bare(u(text)))) << text << "\n" << pages[0].toStdString();
+  EXPECT_FALSE(first.contains(bare(u("زير گروه ويژه"))));
+  for (const char* text : {"زير گروه ويژه", "ارديبهشت1403", "900"})
+    EXPECT_TRUE(second.contains(bare(u(text)))) << text << "\n" << pages[1].toStdString();
+  EXPECT_FALSE(second.contains(bare(u("فروردين1403"))));
+}
+
+VIVUR_CDSFRAME_ROADS(DateLedgerPrintTest);
