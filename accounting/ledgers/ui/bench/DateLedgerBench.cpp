@@ -4,8 +4,6 @@
 // (date and line kind) on the same database, on both backends. Goal: the
 // report within 1.3 times the bare statement. Each figure is the median of
 // several runs after a warm-up.
-#include "ui/framework/bench/BenchApp.h"
-
 #include "LedgerBooksSeed.h"
 
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
@@ -13,17 +11,12 @@
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
-#include "core/DataDef.h"
 #include "core/SolarDate.h"
 #include "core/ui/CommonDD_DM.h"
 #include "platform/rtl/Exception.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/MstParams.h"
-#include "ui/framework/ParentForm.h"
-#include "ui/framework/ReportDlg.h"
 
-#include <QApplication>
-#include <QDir>
 #include <cstdio>
 
 namespace {
@@ -67,13 +60,8 @@ int bare(DbConnection& c, int accKey, TDateTime start) {
 TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   TBenchApp bench(cfg);
   DbConnection& c = bench.Conn();
-  c.setCommandTimeout(0);
   const TDateTime start = SolarToDateTime(EncodeSolarDate(1403, 1, 1));
-  c.beginTransaction();
-  seed(c, start);
-  c.commit();
-  if (backend == DbBackend::PostgreSQL)
-    c.execute(QStringLiteral("analyze"));
+  SeedInOneGo(c, backend, [&] { SeedLedgerBooks(c, start); });
   const int key = c.scalar(QStringLiteral("select acc_Key from _Accs where acc_Code = '2'")).toInt();
   bench.Login();
   TFigures out;
@@ -100,30 +88,20 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
-  QApplication qapp(argc, argv);
-  RegisterVouchersDDModules();
-  RegisterLedgersDDModules();
-  RegisterTransListDDModule();
-  RegisterDateLedgerDDModules();
-  CreateDDModules(nullptr);
-  auto* host = Create<TParentForm>(nullptr);
-  host->SetBounds(0, 0, 900, 560);
-  host->Show();
-  TReportParams::MainWindow = host;
-  for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL}) {
-    auto cfg = BenchServer(b);
-    if (!cfg)
-      continue;
-    const TFigures f = measure(*cfg, b);
-    const QString name = DbTesting::backendName(b);
-    const double ratio = f.Report / f.Bare;
-    std::printf("%-10s date ledger of 1,000,000 lines %8.2f ms  bare grouped statement %8.2f ms  ratio %.2f "
-                "(goal <= 1.3) %s\n",
-                qPrintable(name), f.Report, f.Bare, ratio, ratio <= 1.3 ? "met" : "MISSED");
-    std::printf("%-10s period rows shown: %d, day totals: %d\n", qPrintable(name), f.Rows, f.Days);
-  }
-  TReportParams::MainWindow = nullptr;
-  host->Free();
-  return 0;
+  return RunReportBench(
+      argc, argv,
+      [] {
+        RegisterVouchersDDModules();
+        RegisterLedgersDDModules();
+        RegisterTransListDDModule();
+        RegisterDateLedgerDDModules();
+      },
+      [](const DbServerConfig& cfg, DbBackend b, const QString& name) {
+        const TFigures f = measure(cfg, b);
+        const double ratio = f.Report / f.Bare;
+        std::printf("%-10s date ledger of 1,000,000 lines %8.2f ms  bare grouped statement %8.2f ms  ratio %.2f "
+                    "(goal <= 1.3) %s\n",
+                    qPrintable(name), f.Report, f.Bare, ratio, ratio <= 1.3 ? "met" : "MISSED");
+        std::printf("%-10s period rows shown: %d, day totals: %d\n", qPrintable(name), f.Rows, f.Days);
+      });
 }
