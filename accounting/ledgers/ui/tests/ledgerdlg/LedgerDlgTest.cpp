@@ -103,6 +103,12 @@ class LedgerDlgTest : public LedgerReportTest {
     art.reset();
     LedgerReportTest::TearDown();
   }
+  // A ledger over the test's vouchers, not yet run.
+  TLedgerMDRepCDSFrame* unrun(bool detail) {
+    auto* f = Create<TLedgerMDRepCDSFrame>(std::make_unique<TLedgerMDRepParams>(detail, 0));
+    f->LedgerParams().ArtParams().Assign(*art);
+    return f;
+  }
   std::unique_ptr<TArtParams> art;
 };
 
@@ -110,9 +116,8 @@ class LedgerDlgTest : public LedgerReportTest {
 // code against the mode, the form, the till-sum date; a date the state
 // leaves out is not read.
 TEST_P(LedgerDlgTest, TheContentPageRaisesItsMessagesInOrder) {
-  auto* frame = Create<TLedgerMDRepCDSFrame>(std::make_unique<TLedgerMDRepParams>(false, 0));
+  TLedgerMDRepCDSFrame* frame = unrun(false);
   Freed<TLedgerMDRepCDSFrame> f{frame};
-  frame->LedgerParams().ArtParams().Assign(*art);
   auto* dlg = Create<TAccLedgerMDRepDlg>(nullptr);
   Freed<TAccLedgerMDRepDlg> d{dlg};
   dlg->ParamsToControls(frame);
@@ -170,9 +175,8 @@ TEST_P(LedgerDlgTest, TheContentPageRaisesItsMessagesInOrder) {
 // and the ledger then runs per voucher. Reopened over the running ledger
 // the kind and form cannot change.
 TEST_P(LedgerDlgTest, ConfirmingWritesTheParametersAndSwitchesTheKind) {
-  auto* frame = Create<TLedgerMDRepCDSFrame>(std::make_unique<TLedgerMDRepParams>(false, 0));
+  TLedgerMDRepCDSFrame* frame = unrun(false);
   Freed<TLedgerMDRepCDSFrame> f{frame};
-  frame->LedgerParams().ArtParams().Assign(*art);
   {
     auto* dlg = Create<TAccLedgerMDRepDlg>(nullptr);
     Freed<TAccLedgerMDRepDlg> d{dlg};
@@ -229,9 +233,8 @@ TEST_P(LedgerDlgTest, ConfirmingWritesTheParametersAndSwitchesTheKind) {
 
 // The detail dialog: its own messages, and the levels of the details.
 TEST_P(LedgerDlgTest, TheDetailDialogResolvesItsCode) {
-  auto* frame = Create<TLedgerMDRepCDSFrame>(std::make_unique<TLedgerMDRepParams>(true, 0));
+  TLedgerMDRepCDSFrame* frame = unrun(true);
   Freed<TLedgerMDRepCDSFrame> f{frame};
-  frame->LedgerParams().ArtParams().Assign(*art);
   auto* dlg = Create<TDetLedgerMDRepDlg>(nullptr);
   Freed<TDetLedgerMDRepDlg> d{dlg};
   dlg->ParamsToControls(frame);

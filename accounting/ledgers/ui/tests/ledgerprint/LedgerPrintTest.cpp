@@ -91,6 +91,8 @@ class LedgerPrintTest : public LedgerReportTest {
                   {Arts.at("A3"), Accs.at(QStringLiteral("101")), DbValue(Currency::fromRaw(450000))});
   }
   void TearDown() override {
+    for (TPrnTemplate* t : made)
+      t->Free();
     SetPrnPageAnalyzer({});
     LedgerReportTest::TearDown();
   }
@@ -112,6 +114,18 @@ class LedgerPrintTest : public LedgerReportTest {
     p.SetResetPageNum(true);
     p.SetPrintEmptyMasters(false);
     p.SetCreLineIndent(12);
+  }
+  // The plain account ledger of 101 to 1_1 with its column set, its query
+  // prepared; freed after the test.
+  TAccLedgerMDRepPrnTmpl* rangeTemplate(bool newPages) {
+    columnSet();
+    SetPrnPageAnalyzer([](TCustomBandReport*) {});
+    auto* t = Create<TAccLedgerMDRepPrnTmpl>(nullptr);
+    made.push_back(t);
+    setUpParams(t->LedgerParams(), "101", "1_1");
+    t->LedgerParams().SetEachMasterInNewPage(newPages);
+    t->PrepareQuery();
+    return t;
   }
   static QString printToPdf(TPrnTemplate* t, const char* name) {
     const QString pdf = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
@@ -152,6 +166,7 @@ class LedgerPrintTest : public LedgerReportTest {
     const int num = StoreColumnSet(*conn, AccLedgerKind, "TMDTemplate", dfm);
     app->GetSettings()->SetUserMDDef(AccLedgerKind, num, false);
   }
+  std::vector<TPrnTemplate*> made;
 };
 
 // 101 and 1_1 each on a page of their own, both numbered 1; 101 opens with
@@ -159,15 +174,7 @@ class LedgerPrintTest : public LedgerReportTest {
 // than its debit one; the bank, with nothing to show, prints nowhere. The
 // sums before the range of the run come in one statement.
 TEST_P(LedgerPrintTest, ACodeRangePrintsEachAccountOnItsOwnPages) {
-  columnSet();
-  SetPrnPageAnalyzer([](TCustomBandReport*) {});
-  auto* t = Create<TAccLedgerMDRepPrnTmpl>(nullptr);
-  struct Free {
-    TPrnTemplate* t;
-    ~Free() { t->Free(); }
-  } guard{t};
-  setUpParams(t->LedgerParams(), "101", "1_1");
-  t->PrepareQuery();
+  TAccLedgerMDRepPrnTmpl* t = rangeTemplate(true);
   QList<int> pageNumbers;
   t->Report->OnStartPage = [&pageNumbers](TCustomBandReport* r) { pageNumbers << r->SectionPageNumber; };
   const QString pdf = printToPdf(t, "ledger.pdf");
@@ -201,25 +208,14 @@ TEST_P(LedgerPrintTest, ACodeRangePrintsEachAccountOnItsOwnPages) {
   EXPECT_EQ(t->DescControls.size(), 1u);
 }
 
-// Without new pages the accounts follow each other and the numbers run on.
-TEST_P(LedgerPrintTest, WithoutNewPagesTheNumbersRunOn) {
-  columnSet();
-  SetPrnPageAnalyzer([](TCustomBandReport*) {});
-  auto* t = Create<TAccLedgerMDRepPrnTmpl>(nullptr);
-  struct Free {
-    TPrnTemplate* t;
-    ~Free() { t->Free(); }
-  } guard{t};
-  setUpParams(t->LedgerParams(), "101", "1_1");
-  t->LedgerParams().SetEachMasterInNewPage(false);
-  t->PrepareQuery();
+// Without new pages the accounts follow each other on one page.
+TEST_P(LedgerPrintTest, WithoutNewPagesTheAccountsShareAPage) {
+  TAccLedgerMDRepPrnTmpl* t = rangeTemplate(false);
   const QString pdf = printToPdf(t, "ledger1.pdf");
   const QStringList pages = cupsqueue::PdfPageTexts(pdf, true);
   ASSERT_FALSE(pages.isEmpty());
   EXPECT_TRUE(bare(pages[0]).contains(bare(u("صندوق"))));
   EXPECT_TRUE(bare(pages[0]).contains(bare(u("زير گروه ويژه"))));
-  // The settings the template wrote are the user's again for the next test.
-  t->LedgerParams().SetResetPageNum(false);
 }
 
 // The print dialog of each kind: its caption, its pages, and a spreadsheet
