@@ -5,6 +5,7 @@
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRepDlg.h"
+#include "accounting/ledgers/ui/TransMDReps_p.h"
 #include "client/ui/AccCltApp.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
@@ -26,18 +27,13 @@ VIVUR_DEFINE_CLASS(TDetTransMDRepPrnTmpl, TBaseTransMDRepPrnTmpl, nullptr, [](TC
 
 namespace {
 
+using namespace transmdreps;
+
 // The saved-condition groups of the masters' filters.
 constexpr int AccFilterGroup = 1, DetFilterGroup = 2;
 constexpr int AccTreeImage = 30, DetTreeImage = 44;
 
 QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& app() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("Sys Error: the detailed operations need the application object"));
-  return *a;
-}
 
 TAccTransDD_DM& accDD() {
   if (!AccTransDD_DM)
@@ -51,40 +47,12 @@ TDetTransDD_DM& detDD() {
   return *DetTransDD_DM;
 }
 
-void setAlwaysJoint(TDataSetDef* def, const QString& table, bool on) {
-  if (TDSDJoinTable* j = def->FindJoinTable(table))
-    j->AlwaysJoint = on;
-}
-
-int currentInt(TDataSet* ds, const char* name) {
-  if (!ds || !ds->Active() || ds->IsEmpty())
-    return 0;
-  const TField* f = ds->FindField(QString::fromLatin1(name));
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
-// The report on the frame, freed when anything fails.
-template <class Frame, class Setup>
-Frame* runFrame(Frame* f, Setup setup, bool askParams, bool floating) {
-  try {
-    setup(f);
-    f->RunReport(askParams, floating);
-  } catch (...) {
-    f->Free();
-    throw;
-  }
-  return f;
-}
-
 template <class Dlg>
 Dlg* captioned(const char* caption) {
   auto* d = Create<Dlg>(nullptr);
   d->SetText(u(caption));
   return d;
 }
-
-// The print's progress text of each master: its name.
-void bindPrint(TBaseTransMDRepPrnTmpl* t, const char* nameField);
 
 bool answeredByActive(unsigned message) {
   TParentForm* w = TReportParams::MainWindow;
@@ -137,9 +105,13 @@ void useCommandFields(TDataSetDef* master, TDataSetDef* lines, const char* prefi
   }
 }
 
+}  // namespace
+
+namespace transmdreps {
+
 // After the master dataset opened: the cursor back, and the lines' voucher
 // number as the frame shows it.
-void hookLines(TBaseTransMDRepPrnTmpl* t) {
+static void hookLines(TBaseTransMDRepPrnTmpl* t) {
   TDataSet* lines = t->LinesDataSet();
   if (!lines)
     return;
@@ -163,7 +135,21 @@ void bindPrint(TBaseTransMDRepPrnTmpl* t, const char* nameField) {
   };
 }
 
-}  // namespace
+void bindDetFiles(TBaseTransMDRepPrnTmpl* t) {
+  TCustomBandReport* r = t->Report;
+  r->OnGetHTMLFileNameModes = [t](QStringList& list) {
+    TDetHTMLFileMngr::ListNamingKinds(t->DynCDS->GetDataSetDef(nullptr), list);
+  };
+  r->OnValidateHtmlFileMode = [](int mode) { TDetHTMLFileMngr::UseNamingFields(mode); };
+  r->OnGetHTMLFileName = [](QString& name, bool& finalized, int mode) {
+    TDetHTMLFileMngr::AppendFileName(name, finalized, mode);
+  };
+  r->OnGetEmailAddr = [t](bool validate, QString& address, QString& identification) {
+    TDetHTMLFileMngr::MailInfo(t->DynCDS->GetDataSetDef(nullptr), validate, identification, address);
+  };
+}
+
+}  // namespace transmdreps
 
 // ---- parameters ----
 
@@ -520,18 +506,7 @@ void TDetTransMDRepPrnTmpl::BindDataDef(TDataDef* dataDef) {
   if (!DynCDS)
     return;
   bindPrint(this, "det_Name");
-  // One file or message a detail: named after the detail, sent to its
-  // main e-mail address.
-  Report->OnGetHTMLFileNameModes = [this](QStringList& list) {
-    TDetHTMLFileMngr::ListNamingKinds(DynCDS->GetDataSetDef(nullptr), list);
-  };
-  Report->OnValidateHtmlFileMode = [](int mode) { TDetHTMLFileMngr::UseNamingFields(mode); };
-  Report->OnGetHTMLFileName = [](QString& name, bool& finalized, int mode) {
-    TDetHTMLFileMngr::AppendFileName(name, finalized, mode);
-  };
-  Report->OnGetEmailAddr = [this](bool validate, QString& address, QString& identification) {
-    TDetHTMLFileMngr::MailInfo(DynCDS->GetDataSetDef(nullptr), validate, identification, address);
-  };
+  bindDetFiles(this);
 }
 
 void TDetTransMDRepPrnTmpl::DSFirst(TDataSet* dataSet) {

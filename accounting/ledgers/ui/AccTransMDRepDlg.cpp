@@ -5,6 +5,7 @@
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
 #include "accounting/ledgers/ui/CnvCurrDlg.h"
+#include "accounting/ledgers/ui/TransMDRepDlgs_p.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
@@ -40,72 +41,7 @@ VIVUR_DEFINE_CLASS(TDetTransMDRepPrnDlg, TTransMDRepPrnDlg, nullptr, [](TClassBu
 
 namespace {
 
-constexpr int kWidth = 560, kHeight = 420;
-constexpr int kMaxLevel = 20;
-constexpr int kMinIndent = 0, kMaxIndent = 50;
-constexpr double kDefaultIndent = 12.0;
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-[[noreturn]] void fail(const QString& text) { throw Exception(text); }
-
-TAccCltApp& app() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("Sys Error: the report dialog needs the application object"));
-  return *a;
-}
-
-TLabel* label(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
-  auto* l = PlaceControl<TLabel>(owner, parent, name, kWidth - 210, top + 2, 200, 20);
-  l->SetCaption(u(caption));
-  return l;
-}
-
-TCheckBox* check(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int top) {
-  auto* c = PlaceControl<TCheckBox>(owner, parent, name, 10, top, kWidth - 20, 22);
-  c->SetCaption(u(caption));
-  return c;
-}
-
-TComboBox* choices(TComponent* owner, TWinControl* parent, const char* name, int top, int width) {
-  auto* c = PlaceControl<TComboBox>(owner, parent, name, kWidth - 220 - width, top, width, 24);
-  c->SetStyle(csDropDownList);
-  return c;
-}
-
-TZfdCodeEdit* codeEdit(TComponent* owner, TWinControl* parent, const char* name, int top, bool accounts) {
-  auto* e = PlaceControl<TZfdCodeEdit>(owner, parent, name, kWidth - 400, top, 180, 24);
-  AttachCodePicker(e, accounts);
-  return e;
-}
-
-int comboKey(const TComboBox* combo) {
-  const int i = combo->ItemIndex();
-  return i < 0 ? -1 : int(reinterpret_cast<intptr_t>(combo->Items()->Objects(i)));
-}
-
-TTabSheet* sheet(TComponent* owner, TPageControl* pc, const char* name, const char* caption) {
-  auto* ts = Create<TTabSheet>(owner);
-  ts->SetName(QString::fromLatin1(name));
-  ts->SetPageControl(pc);
-  ts->SetCaption(u(caption));
-  return ts;
-}
-
-template <class Frame>
-Frame* embed(TComponent* owner, TWinControl* parent, const char* name) {
-  auto* f = MakeControl<Frame>(owner, parent, QString::fromLatin1(name));
-  f->SetAlign(alClient);
-  return f;
-}
-
-TMstTreeParams& treeOf(TTransMDRepParams& p) {
-  auto* t = dynamic_cast<TMstTreeParams*>(&p.MasterParams());
-  if (!t)
-    throw Exception(QStringLiteral("Sys Error: the report's masters are not of a code tree"));
-  return *t;
-}
+using namespace transmdreps;
 
 // The conversion box and its unit, which only a ticked box enables.
 void loadCnvCurr(TCheckBox* box, TComboBox* units, const TArtParams& a) {
@@ -410,26 +346,30 @@ void TTransMDRepPrnContentFrame::Load(TTransMDRepParams& p) {
   UpdateControls();
 }
 
+const TTransMDRepPrnContentFrame::Texts TTransMDRepPrnContentFrame::AccTexts = {
+    "محدوده كد حساب - از",
+    {"فقط حسابهاي عملياتي (سطح آخر) چاپ شوند", "فقط حسابهاي كل چاپ شوند", "فقط حسابهاي يك سطح خاص چاپ شوند"},
+    "حسابهاي فاقد عمليات چاپ نشوند",
+    "هر حساب در يك صفحه جداگانه چاپ شود",
+    "شماره صفحه در هر حساب از يك آغاز شود",
+    SBadAccPrnRange};
+
+const TTransMDRepPrnContentFrame::Texts TTransMDRepPrnContentFrame::DetTexts = {
+    "محدوده كد تفصيلي - از",
+    {"فقط تفصيليهاي عملياتي (سطح آخر) چاپ شوند", "فقط تفصيليهاي يك سطح خاص چاپ شوند", nullptr},
+    "تفصيليهاي فاقد عمليات چاپ نشوند",
+    "هر تفصيلي در يك صفحه جداگانه چاپ شود",
+    "شماره صفحه در هر تفصيلي از يك آغاز شود",
+    SBadDetPrnRange};
+
 void TAccTransMDRepPrnContentFrame::AfterConstruction() {
   TTransMDRepPrnContentFrame::AfterConstruction();
-  build({"محدوده كد حساب - از",
-         {"فقط حسابهاي عملياتي (سطح آخر) چاپ شوند", "فقط حسابهاي كل چاپ شوند", "فقط حسابهاي يك سطح خاص چاپ شوند"},
-         "حسابهاي فاقد عمليات چاپ نشوند",
-         "هر حساب در يك صفحه جداگانه چاپ شود",
-         "شماره صفحه در هر حساب از يك آغاز شود",
-         SBadAccPrnRange},
-        true);
+  build(AccTexts, true);
 }
 
 void TDetTransMDRepPrnContentFrame::AfterConstruction() {
   TTransMDRepPrnContentFrame::AfterConstruction();
-  build({"محدوده كد تفصيلي - از",
-         {"فقط تفصيليهاي عملياتي (سطح آخر) چاپ شوند", "فقط تفصيليهاي يك سطح خاص چاپ شوند", nullptr},
-         "تفصيليهاي فاقد عمليات چاپ نشوند",
-         "هر تفصيلي در يك صفحه جداگانه چاپ شود",
-         "شماره صفحه در هر تفصيلي از يك آغاز شود",
-         SBadDetPrnRange},
-        false);
+  build(DetTexts, false);
 }
 
 // ---- the print dialogs ----

@@ -170,6 +170,8 @@ class TTransMDRepPrnContentFrame : public TFrame {
   struct Texts {
     const char *stCode, *modes[3], *hideEmpty, *eachInNewPage, *resetPageNum, *badRange;
   };
+  // Of the pages over accounts and over detail accounts.
+  static const Texts AccTexts, DetTexts;
   void build(const Texts& texts, bool accounts);
   int levelItem_ = 2;
   const char* badRange_ = nullptr;

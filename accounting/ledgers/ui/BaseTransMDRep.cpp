@@ -18,6 +18,7 @@
 #include "platform/ui/ToolBar.h"
 #include "report/ui/BRCustomBand.h"
 #include "report/ui/BRPrintable.h"
+#include "report/ui/BandReport.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/SortDef.h"
@@ -562,6 +563,15 @@ void TBaseTransMDRepPrnTmpl::followMasterWithChildren() {
         own(band, print);
     };
   }
+}
+
+void TBaseTransMDRepPrnTmpl::DSNext(TDataSet* dataSet) {
+  TMDTemplate::DSNext(dataSet);
+  // The lines' footer band, which would restart the numbers, does not print
+  // once its master's lines are done; the next master's new page restarts
+  // them here.
+  if (dataSet == DynCDS.get() && Params && Params->ResetPageNum() && Params->EachMasterInNewPage() && Report)
+    Report->ResetPageNumPending = true;
 }
 
 bool TBaseTransMDRepPrnTmpl::CheckHasData() {

@@ -248,6 +248,8 @@ class TBaseTransMDRepPrnTmpl : public TMDTemplate {
 
   void CreateParams(TDataDef* dataDef) override;
   void PrepareTheReport(bool background) override;
+  // Past a master: its page numbers end there when each master restarts them.
+  void DSNext(TDataSet* dataSet) override;
   void MasterBndBeforePrint(TBRCustomBand* Sender, bool& printIt);
   void DetailBndBeforePrint(TBRCustomBand* Sender, bool& printIt);
 

@@ -204,7 +204,11 @@ void TBaseLedgerCalcer::setCurr(TField* f, Currency v) {
     f->SetAsCurrency(v);
 }
 
-void TBaseLedgerCalcer::Run() {
+void TBaseLedgerCalcer::Run() { run(true); }
+
+void TBaseLedgerCalcer::RunCurrent() { run(false); }
+
+void TBaseLedgerCalcer::run(bool allMasters) {
   auto* mc = dynamic_cast<TClientDataSet*>(master_);
   auto* lc = dynamic_cast<TClientDataSet*>(lines_);
   const bool mLog = mc && mc->LogChanges(), lLog = lc && lc->LogChanges();
@@ -238,10 +242,15 @@ void TBaseLedgerCalcer::Run() {
   try {
     BindFields();
     total_ = done_ = 0;
-    int masters = 0;
-    for (master_->First(); !master_->Eof(); master_->Next()) {
-      total_ += lines_->RecordCount();
-      ++masters;
+    int masters = 1;
+    if (allMasters) {
+      masters = 0;
+      for (master_->First(); !master_->Eof(); master_->Next()) {
+        total_ += lines_->RecordCount();
+        ++masters;
+      }
+    } else {
+      total_ = lines_->RecordCount();
     }
     if (wait_) {
       wait_->lbl_Mes1->SetCaption(u(SCalcFinalProcessing).replace(QLatin1String("%d"), QString::number(total_)));
@@ -249,11 +258,15 @@ void TBaseLedgerCalcer::Run() {
       wait_->pnl_Bottom->SetVisible(true);
       ProcessMessages();
     }
-    if (masters > 1 && OpeningMode != lomNone)
+    if (masters > 1 && OpeningMode != lomNone && !RunOpenings)
       loadGroupedOpenings();
-    for (master_->First(); !master_->Eof(); master_->Next())
+    if (allMasters) {
+      for (master_->First(); !master_->Eof(); master_->Next())
+        CalcMaster();
+      master_->First();
+    } else {
       CalcMaster();
-    master_->First();
+    }
   } catch (...) {
     restore();
     throw;
@@ -283,17 +296,31 @@ void TBaseLedgerCalcer::loadGroupedOpenings() {
   if (probe.isEmpty())
     return;
   grouped_ = true;
-  for (int from = 0; from < keys.size(); from += kKeysPerStatement) {
-    QString sql;
-    GroupedOpeningSumSQL(keys.mid(from, kKeysPerStatement).join(QStringLiteral(", ")), sql, groupBy);
-    if (!addOpeningConditions(sql))
+  for (int from = 0; from < keys.size(); from += kKeysPerStatement)
+    if (!readGrouped(keys.mid(from, kKeysPerStatement).join(QStringLiteral(", ")), openings_))
       return;  // no time before the range: every sum is 0
-    TClientDataSet r;
-    execServerSums(sumsSource(), sql + QStringLiteral(" group by ") + groupBy, {}, r);
-    ++statements_;
-    for (r.First(); !r.Eof(); r.Next())
-      openings_[r.Fields()[0]->AsInteger()] = {sumValue(r.Fields()[1]), sumValue(r.Fields()[2])};
-  }
+}
+
+bool TBaseLedgerCalcer::readGrouped(const QString& keys, TOpenings& sums) {
+  QString sql, groupBy;
+  GroupedOpeningSumSQL(keys, sql, groupBy);
+  if (sql.isEmpty())
+    throw Exception(QStringLiteral("Sys Error: TBaseLedgerCalcer - this calculator reads no grouped sums"));
+  if (!addOpeningConditions(sql))
+    return false;
+  TClientDataSet r;
+  execServerSums(sumsSource(), sql + QStringLiteral(" group by ") + groupBy, {}, r);
+  ++statements_;
+  for (r.First(); !r.Eof(); r.Next())
+    sums[r.Fields()[0]->AsInteger()] = {sumValue(r.Fields()[1]), sumValue(r.Fields()[2])};
+  return true;
+}
+
+TBaseLedgerCalcer::TOpenings TBaseLedgerCalcer::ReadOpenings(const QString& mastersSelect) {
+  TOpenings sums;
+  if (OpeningMode != lomNone)
+    readGrouped(mastersSelect, sums);
+  return sums;
 }
 
 TOrvaCDS* TBaseLedgerCalcer::sumsSource() const {
@@ -307,8 +334,9 @@ void TBaseLedgerCalcer::LoadOpening() {
   openDeb_ = openCre_ = Currency();
   if (OpeningMode == lomNone)
     return;
-  if (grouped_) {
-    if (auto it = openings_.find(MasterKey()); it != openings_.end()) {
+  if (grouped_ || RunOpenings) {
+    const TOpenings& sums = RunOpenings ? *RunOpenings : openings_;
+    if (auto it = sums.find(MasterKey()); it != sums.end()) {
       openDeb_ = it->second.first;
       openCre_ = it->second.second;
     }
@@ -503,14 +531,20 @@ void TCFCAPLedgerCalcer::BindFields() {
 }
 
 void TCFCAPLedgerCalcer::OpeningSumSQL(QString& sql, QVariantList& params) {
+  auto match = [this, &params](const QString& column, const QString& code) {
+    if (GroupMaster)
+      return CodePrefixRange(column, code, params);
+    params << code;
+    return QStringLiteral("(%1 = ?)").arg(column);
+  };
   QString joins = QStringLiteral("inner join _Accs ac on tr_AccKey = ac.acc_Key ");
-  QStringList conds{CodePrefixRange(QStringLiteral("ac.acc_Code"), fAccCode_->AsString(), params)};
+  QStringList conds{match(QStringLiteral("ac.acc_Code"), fAccCode_->AsString())};
   for (int i = 1; i <= 5; ++i) {
     const QString code = fDetCodes_[i - 1]->AsString();
     if (code.isEmpty())
       continue;
     joins += QStringLiteral("left outer join _Dets d%1 on tr_Det%1Key = d%1.det_Key ").arg(i);
-    conds << CodePrefixRange(QStringLiteral("d%1.det_Code").arg(i), code, params);
+    conds << match(QStringLiteral("d%1.det_Code").arg(i), code);
   }
   sql = QStringLiteral("Sum(tr_Deb) as SumDeb, Sum(tr_Cre) as SumCre ") + sumsFrom() + joins +
         QStringLiteral(" where ") + conds.join(QStringLiteral(" and "));

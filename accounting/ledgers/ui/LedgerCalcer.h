@@ -96,6 +96,9 @@ class TBaseLedgerCalcer {
   virtual void OpeningSumSQL(QString& sql, QVariantList& params);
 
   void Run();
+  // The current master alone: a print calculates each master as it becomes
+  // current, its lines read with it.
+  void RunCurrent();
   void CalcMaster();
   void LoadOpening();
   void CalcLine();
@@ -106,11 +109,21 @@ class TBaseLedgerCalcer {
   // Statements Run sent for the sums before the range.
   int OpeningStatements() const { return statements_; }
 
+  // Sums before the range by master key.
+  using TOpenings = std::map<int, std::pair<Currency, Currency>>;
+  // The sums of every master the statement selects (one column, the
+  // masters' keys), in one grouped statement: a print reads its run's sums
+  // once, before its masters arrive one by one.
+  TOpenings ReadOpenings(const QString& mastersSelect);
+  // When set, a master's sums are taken from here (none: zero) instead of
+  // being read.
+  const TOpenings* RunOpenings = nullptr;
+
  protected:
   // The statement of every master of the run at once: the master's key
   // first, then the two sums, ending in its WHERE; groupBy: the master's
-  // key expression; keysList: the masters' keys ("1, 2, 3"). Empty: the
-  // calculator reads master by master.
+  // key expression; keysList: the masters' keys ("1, 2, 3") or a select of
+  // them. Empty: the calculator reads master by master.
   virtual void GroupedOpeningSumSQL(const QString& keysList, QString& sql, QString& groupBy);
   // The current master's key in the grouped answer.
   virtual int MasterKey() const { return 0; }
@@ -126,10 +139,13 @@ class TBaseLedgerCalcer {
   std::unique_ptr<TArtParams> art_;
 
  private:
+  void run(bool allMasters);
   void appendRow(int sort, int kind, Currency deb, Currency cre, Currency runDeb, Currency runCre, const QString& desc,
                  const QString& otherDesc);
   TOrvaCDS* sumsSource() const;
   void loadGroupedOpenings();
+  // Into sums; false when the range has no time before it.
+  bool readGrouped(const QString& keys, TOpenings& sums);
   static void setCurr(TField* f, Currency v);
 
   TField *fSort_ = nullptr, *fDeb_ = nullptr, *fCre_ = nullptr, *fKind_ = nullptr, *fNum_ = nullptr;
@@ -142,7 +158,7 @@ class TBaseLedgerCalcer {
   int total_ = 0, done_ = 0;
   int statements_ = 0;
   bool grouped_ = false;
-  std::map<int, std::pair<Currency, Currency>> openings_;
+  TOpenings openings_;
 };
 
 class TAccLedgerCalcer : public TBaseLedgerCalcer {
@@ -186,6 +202,9 @@ class TDetLedgerCalcer : public TBaseLedgerCalcer {
 class TCFCAPLedgerCalcer : public TBaseLedgerCalcer {
  public:
   using TBaseLedgerCalcer::TBaseLedgerCalcer;
+  // An entity's account and detail codes take the codes under them; false
+  // (an entity of leaf codes only) matches each code exactly.
+  bool GroupMaster = true;
   void BindFields() override;
   void OpeningSumSQL(QString& sql, QVariantList& params) override;
 

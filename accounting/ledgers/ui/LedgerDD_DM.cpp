@@ -11,6 +11,8 @@
 VIVUR_DEFINE_CLASS(TLedgerDD_DM, TDataModule, nullptr, [](TClassBuilder<TLedgerDD_DM>& b) {
   b.MemberField("dsd_Transes", &TLedgerDD_DM::dsd_Transes);
   b.Method("DataModuleCreate", &TLedgerDD_DM::DataModuleCreate);
+  b.Method("acc_CodeEditBtnClick", &TLedgerDD_DM::acc_CodeEditBtnClick);
+  b.Method("det_CodeEditBtnClick", &TLedgerDD_DM::det_CodeEditBtnClick);
 })
 
 // Outside any namespace: the resource's initializer is a global function.
@@ -41,8 +43,24 @@ void TLedgerDD_DM::DataModuleCreate(TObject*) {
   for (TDataSetDef* g : {c.dsd_TransBase, c.dsd_TransCurrUnit, c.dsd_TransOtherInf})
     if (g && dsd_Transes->FindField(g->Name()))
       dsd_Transes->MergeGroup(g, true);
+  if (TDDField* code = MasterDef->FindField(detail ? QStringLiteral("det_Code") : QStringLiteral("acc_Code"))) {
+    if (detail)
+      code->OnEditBtnClick = [this](TObject* sender) { det_CodeEditBtnClick(sender); };
+    else
+      code->OnEditBtnClick = [this](TObject* sender) { acc_CodeEditBtnClick(sender); };
+  }
   DataDef->OnGetVDataInFrame = TransMDRepGetVData;
   DataDef->OnGetVDataInTmpl = TransMDRepGetVData;
+}
+
+void TLedgerDD_DM::acc_CodeEditBtnClick(TObject* Sender) {
+  if (CommonDD_DM)
+    CommonDD_DM->acc_CodeEditBtnClick(Sender);
+}
+
+void TLedgerDD_DM::det_CodeEditBtnClick(TObject* Sender) {
+  if (CommonDD_DM)
+    CommonDD_DM->det_CodeEditBtnClick(Sender);
 }
 
 #define VIVUR_LEDGER_DD_IMPL(Name, DD, Master, File)                                            \

@@ -24,6 +24,9 @@ class TLedgerDD_DM : public TDataModule {
   TDataSetDef* dsd_Transes = nullptr;
 
   void DataModuleCreate(TObject* Sender);
+  // The code edits of designed forms: the picker's choice is written back.
+  void acc_CodeEditBtnClick(TObject* Sender);
+  void det_CodeEditBtnClick(TObject* Sender);
 };
 
 #define VIVUR_LEDGER_DD(Name, DD, Master)      \

@@ -2,8 +2,10 @@
 
 #include "accounting/accounts/ui/SelectByName.h"
 #include "accounting/accounts/ui/SelectByTree.h"
-#include "accounting/ledgers/ui/AccTransMDRepDlg.h"
 #include "accounting/ledgers/ui/LedgerDD_DM.h"
+#include "accounting/ledgers/ui/LedgerMDRepDlg.h"
+#include "accounting/ledgers/ui/LedgerMDRepPrn.h"
+#include "accounting/ledgers/ui/TransMDReps_p.h"
 #include "client/Settings.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdDBGrid.h"
@@ -28,43 +30,21 @@ VIVUR_DEFINE_CLASS(TLedgerMDRepCDSFrame, TTransMDRepCDSFrame, nullptr, [](TClass
 
 namespace {
 
+using namespace transmdreps;
+
 constexpr int AccFilterGroup = 1, DetFilterGroup = 2;
 constexpr int AccLedgerImage = 28, DetLedgerImage = 42;
 
 QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& app() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("Sys Error: the ledgers need the application object"));
-  return *a;
-}
 
 int settingsLedgerKind() {
   TAccCltApp* a = AccCltApp();
   return a && a->GetSettings() && a->GetSettings()->LedgerKind == 1 ? 1 : 0;
 }
 
-int formKind(bool detail, int ledgerKind) {
-  return detail ? (ledgerKind == 1 ? DetArtLedgerKind : DetLedgerKind)
-                : (ledgerKind == 1 ? AccArtLedgerKind : AccLedgerKind);
-}
+}  // namespace
 
-void setAlwaysJoint(TDataSetDef* def, const QString& table, bool on) {
-  if (TDSDJoinTable* j = def->FindJoinTable(table))
-    j->AlwaysJoint = on;
-}
-
-int currentInt(TDataSet* ds, const char* name) {
-  if (!ds || !ds->Active() || ds->IsEmpty())
-    return 0;
-  const TField* f = ds->FindField(QString::fromLatin1(name));
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
-
-// The fields the calculator and the line commands read, whatever the form
-// shows.
-void useLedgerFields(TDataSetDef* master, TDataSetDef* lines, bool detail) {
+void UseLedgerFields(TDataSetDef* master, TDataSetDef* lines, bool detail) {
   auto use = [](TDataSetDef* def, QString name) {
     if (def && def->FindField(name))
       def->UseField(name, nullptr, QString());
@@ -80,17 +60,7 @@ void useLedgerFields(TDataSetDef* master, TDataSetDef* lines, bool detail) {
     use(lines, QStringLiteral("tr_Det%1Key").arg(n));
 }
 
-template <class Setup>
-TLedgerMDRepCDSFrame* runFrame(TLedgerMDRepCDSFrame* f, Setup setup, bool askParams, bool floating) {
-  try {
-    setup(f);
-    f->RunReport(askParams, floating);
-  } catch (...) {
-    f->Free();
-    throw;
-  }
-  return f;
-}
+namespace {
 
 TLedgerMDRepCDSFrame* makeFrame(const TLedgerFrameMaker& make, bool detail) {
   if (make)
@@ -172,11 +142,16 @@ TLedgerMDRepCDSFrame* openForActive(const TLedgerFrameMaker& make, bool detail) 
 
 // ---- parameters ----
 
+int LedgerFormKind(bool detail, int ledgerKind) {
+  return detail ? (ledgerKind == 1 ? DetArtLedgerKind : DetLedgerKind)
+                : (ledgerKind == 1 ? AccArtLedgerKind : AccLedgerKind);
+}
+
 TLedgerMDRepParams::TLedgerMDRepParams(bool detail, int ledgerKind)
     : TTransMDRepParams(LedgerDD(detail, ledgerKind < 0 ? settingsLedgerKind() : ledgerKind).DataDef,
                         LedgerDD(detail, ledgerKind < 0 ? settingsLedgerKind() : ledgerKind).dsd_Transes, false,
                         detail ? DetLedgerImage : AccLedgerImage,
-                        formKind(detail, ledgerKind < 0 ? settingsLedgerKind() : ledgerKind)),
+                        LedgerFormKind(detail, ledgerKind < 0 ? settingsLedgerKind() : ledgerKind)),
       Detail(detail),
       LedgerKind(ledgerKind < 0 ? settingsLedgerKind() : ledgerKind) {
   TAccCltApp* a = AccCltApp();
@@ -256,17 +231,49 @@ void TLedgerMDRepCDSFrame::DoCreate() {
 }
 
 TReportDlg* TLedgerMDRepCDSFrame::CreateReportDlg() {
-  TTransMDRepDlg* d = nullptr;
   if (LedgerParams().Detail)
-    d = Create<TDetTransMDRepDlg>(nullptr);
-  else
-    d = Create<TAccTransMDRepDlg>(nullptr);
-  d->SetText(u(LedgerParams().Detail ? SDetLedgerCaption : SAccLedgerCaption));
-  return d;
+    return Create<TDetLedgerMDRepDlg>(nullptr);
+  return Create<TAccLedgerMDRepDlg>(nullptr);
+}
+
+TPrnTemplate* TLedgerMDRepCDSFrame::CreatePrnTemplate() {
+  const TLedgerMDRepParams& p = LedgerParams();
+  if (p.Detail)
+    return p.LedgerKind == 1 ? static_cast<TPrnTemplate*>(Create<TDetArtLedgerMDRepPrnTmpl>(nullptr))
+                             : Create<TDetLedgerMDRepPrnTmpl>(nullptr);
+  return p.LedgerKind == 1 ? static_cast<TPrnTemplate*>(Create<TAccArtLedgerMDRepPrnTmpl>(nullptr))
+                           : Create<TAccLedgerMDRepPrnTmpl>(nullptr);
+}
+
+void TLedgerMDRepCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  if (auto* t = dynamic_cast<TLedgerMDRepPrnTmpl*>(tmpl))
+    t->Params->AssignParams(GetParams());
+}
+
+TZpdPrintDlg* TLedgerMDRepCDSFrame::CreatePrnDlg() {
+  if (LedgerParams().Detail)
+    return Create<TDetLedgerMDRepPrnDlg>(nullptr);
+  return Create<TAccLedgerMDRepPrnDlg>(nullptr);
+}
+
+void TLedgerMDRepCDSFrame::SetLedgerKind(int kind) {
+  TLedgerMDRepParams& p = LedgerParams();
+  kind = kind == 1 ? 1 : 0;
+  if (kind == p.LedgerKind)
+    return;
+  TLedgerDD_DM& dd = LedgerDD(p.Detail, kind);
+  p.LedgerKind = kind;
+  p.DataDef = dd.DataDef;
+  p.DetailDSD = dd.dsd_Transes;
+  p.SetFormIndex(LedgerFormKind(p.Detail, kind));
+  DataDefChanged(dd.DataDef);
+  DetailDSDChanged(dd.dsd_Transes);
+  // A per-voucher row is a group of lines: the master's rows are read whole.
+  Paged = kind == 0;
 }
 
 void TLedgerMDRepCDSFrame::ApplyParams() {
-  useLedgerFields(masterDef(), linesDef(), LedgerParams().Detail);
+  UseLedgerFields(masterDef(), linesDef(), LedgerParams().Detail);
   TTransMDRepCDSFrame::ApplyParams();
 }
 
@@ -286,16 +293,17 @@ void TLedgerMDRepCDSFrame::WndProc(TMessage& message) {
   TTransMDRepCDSFrame::WndProc(message);
 }
 
-std::unique_ptr<TBaseLedgerCalcer> TLedgerMDRepCDSFrame::CreateCalcer(TOrvaCDS* lines) {
-  TLedgerMDRepParams& p = LedgerParams();
+std::unique_ptr<TBaseLedgerCalcer> MakeLedgerCalcer(TLedgerMDRepParams& p, TWaitForm* wait, TDataSet* lines,
+                                                    TDataSet* master) {
   const bool group = p.LevelMode() != 0;
-  std::unique_ptr<TBaseLedgerCalcer> c;
   if (p.Detail)
-    c = std::make_unique<TDetLedgerCalcer>(WaitForm, lines, DynCDS.get(), p.ArtParams(), p.TillSumStDate,
-                                           p.TillSumState, group);
-  else
-    c = std::make_unique<TAccLedgerCalcer>(WaitForm, lines, DynCDS.get(), p.ArtParams(), p.TillSumStDate,
-                                           p.TillSumState, group);
+    return std::make_unique<TDetLedgerCalcer>(wait, lines, master, p.ArtParams(), p.TillSumStDate, p.TillSumState,
+                                              group);
+  return std::make_unique<TAccLedgerCalcer>(wait, lines, master, p.ArtParams(), p.TillSumStDate, p.TillSumState, group);
+}
+
+std::unique_ptr<TBaseLedgerCalcer> TLedgerMDRepCDSFrame::CreateCalcer(TOrvaCDS* lines) {
+  std::unique_ptr<TBaseLedgerCalcer> c = MakeLedgerCalcer(LedgerParams(), WaitForm, lines, DynCDS.get());
   c->SumsDataSet = DynCDS.get();
   return c;
 }
@@ -324,6 +332,17 @@ void TLedgerMDRepCDSFrame::CalcLines(TOrvaCDS* lines, int linesBefore) {
   c.reset();
   lines->SetIndexFieldNames(QStringLiteral("tr_SortOrder"));
   lines->First();
+}
+
+void TLedgerMDRepCDSFrame::GridToExcelRow(bool&, TColor& Color) {
+  const int kind = currentInt(LinesCDS(), "tr_LineKind");
+  if (kind == llkBeforeRange || kind == llkInRange)
+    Color = TColor(LedgerSumRowColor);
+}
+
+void TLedgerMDRepCDSFrame::GridToExcelCell(int, bool& Export, TColor&) {
+  if (currentInt(LinesCDS(), "tr_LineKind") == llkBalancing)
+    Export = false;
 }
 
 void TLedgerMDRepCDSFrame::LinesDrawColumnCell(TObject*, const QRect& rect, int dataCol, TColumn* column,

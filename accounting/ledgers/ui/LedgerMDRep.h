@@ -27,6 +27,7 @@ using TGridDrawState = quint32;
 class TColumn;
 class TMstAccParams;
 class TMstDetParams;
+class TWaitForm;
 
 inline constexpr int FacAccLedger = 221, FacDetLedger = 222;
 // The form-definition kinds: account per line, per voucher; detail the same.
@@ -38,6 +39,10 @@ inline constexpr char SDetLedgerCaption[] = "دفتر يك تفصيلي";
 
 // The row colour of the sum rows on screen and in spreadsheets.
 inline constexpr unsigned LedgerSumRowColor = 0xC0DCC0;  // clMoneyGreen
+
+// The form-definition kind of a ledger: detail or account, per voucher
+// (kind 1) or per line.
+int LedgerFormKind(bool detail, int ledgerKind);
 
 class TLedgerMDRepParams : public TTransMDRepParams {
  public:
@@ -70,6 +75,15 @@ class TLedgerMDRepParams : public TTransMDRepParams {
   int LevelMode();
 };
 
+// Marks the fields the calculator and the line commands read, whatever the
+// form or the print shows.
+void UseLedgerFields(TDataSetDef* master, TDataSetDef* lines, bool detail);
+
+// The calculator of the family over a ledger's lines and masters, with the
+// parameters' start date, place of the sum before the range and master mode.
+std::unique_ptr<TBaseLedgerCalcer> MakeLedgerCalcer(TLedgerMDRepParams& p, TWaitForm* wait, TDataSet* lines,
+                                                    TDataSet* master);
+
 class TLedgerMDRepCDSFrame : public TTransMDRepCDSFrame {
   VIVUR_CLASS(TLedgerMDRepCDSFrame)
  public:
@@ -79,6 +93,12 @@ class TLedgerMDRepCDSFrame : public TTransMDRepCDSFrame {
   void DoCreate() override;
   void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
+  // The per-voucher print when LedgerKind is 1, else the plain one.
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
+  // Before the report is built: the other kind's definitions and forms.
+  void SetLedgerKind(int kind);
   // The master.
   int GetCurrentAccKey() override;
   int GetCurrentDetKey() override;
@@ -87,6 +107,10 @@ class TLedgerMDRepCDSFrame : public TTransMDRepCDSFrame {
 
   // A new calculator over the lines read; the caller runs and frees it.
   virtual std::unique_ptr<TBaseLedgerCalcer> CreateCalcer(TOrvaCDS* lines);
+
+  // The spreadsheet: the sum rows coloured, the blank rows' cells empty.
+  void GridToExcelRow(bool& Export, TColor& Color) override;
+  void GridToExcelCell(int ColumnIndex, bool& Export, TColor& Color) override;
 
   // The grid's painting of the computed rows.
   void LinesDrawColumnCell(TObject* Sender, const QRect& rect, int dataCol, TColumn* column, TGridDrawState state);

@@ -1,0 +1,58 @@
+// What the report units of this folder (the detailed operations, the
+// ledgers, their dialogs and prints) share and no one else needs: the
+// application object they stand on, switching a join of the lines, an
+// integer of a dataset's current row, and running a half-built frame so
+// that a failure frees it.
+#pragma once
+
+#include "client/ui/AccCltApp.h"
+#include "core/DataSetDef.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+
+class TBaseTransMDRepPrnTmpl;
+
+namespace transmdreps {
+
+inline TAccCltApp& app() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(QStringLiteral("Sys Error: the transaction reports need the application object"));
+  return *a;
+}
+
+inline void setAlwaysJoint(TDataSetDef* def, const QString& table, bool on) {
+  if (TDSDJoinTable* j = def->FindJoinTable(table))
+    j->AlwaysJoint = on;
+}
+
+// 0 without a current row or value.
+inline int currentInt(TDataSet* ds, const char* name) {
+  if (!ds || !ds->Active() || ds->IsEmpty())
+    return 0;
+  const TField* f = ds->FindField(QString::fromLatin1(name));
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+// The report on the frame, freed when anything fails.
+template <class Frame, class Setup>
+Frame* runFrame(Frame* f, Setup setup, bool askParams, bool floating) {
+  try {
+    setup(f);
+    f->RunReport(askParams, floating);
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  return f;
+}
+
+// A print's master dataset, once open, gives its lines the voucher number
+// the screen shows; the print's progress text of each master is its name.
+void bindPrint(TBaseTransMDRepPrnTmpl* t, const char* nameField);
+// A detail print's pages go one detail at a time into files named after
+// the detail and messages to its main address.
+void bindDetFiles(TBaseTransMDRepPrnTmpl* t);
+
+}  // namespace transmdreps
