@@ -1,5 +1,6 @@
 #include "accounting/ledgers/ui/DateLedgerCalcer.h"
 
+#include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/ledgers/ui/TransMDCalcer.h"
 #include "accounting/ledgers/ui/TransMDRep.h"
 #include "client/SysInf.h"
@@ -268,12 +269,8 @@ void TDateLedgerCalcer::run(bool allMasters) {
         total_ += days_->RecordCount();
     else
       total_ = days_->RecordCount();
-    if (wait_) {
-      wait_->lbl_Mes1->SetCaption(u(SCalcFinalProcessing).replace(QLatin1String("%d"), QString::number(total_)));
-      wait_->pnl_Guage1->SetVisible(true);
-      wait_->pnl_Bottom->SetVisible(true);
-      ProcessMessages();
-    }
+    if (wait_)
+      StartWaitCalc(wait_, SCalcFinalProcessing, total_);
     if (allMasters) {
       for (masters_->First(); !masters_->Eof(); masters_->Next())
         calcMaster();

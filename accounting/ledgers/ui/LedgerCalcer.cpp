@@ -1,5 +1,6 @@
 #include "accounting/ledgers/ui/LedgerCalcer.h"
 
+#include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/ledgers/ui/TransMDCalcer.h"
 #include "client/ui/AccCltApp.h"
 #include "core/ui/OrvaCDS.h"
@@ -252,12 +253,8 @@ void TBaseLedgerCalcer::run(bool allMasters) {
     } else {
       total_ = lines_->RecordCount();
     }
-    if (wait_) {
-      wait_->lbl_Mes1->SetCaption(u(SCalcFinalProcessing).replace(QLatin1String("%d"), QString::number(total_)));
-      wait_->pnl_Guage1->SetVisible(true);
-      wait_->pnl_Bottom->SetVisible(true);
-      ProcessMessages();
-    }
+    if (wait_)
+      StartWaitCalc(wait_, SCalcFinalProcessing, total_);
     if (masters > 1 && OpeningMode != lomNone && !RunOpenings)
       loadGroupedOpenings();
     if (allMasters) {
