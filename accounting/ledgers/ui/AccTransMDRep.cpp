@@ -54,24 +54,6 @@ Dlg* captioned(const char* caption) {
   return d;
 }
 
-bool answeredByActive(unsigned message) {
-  TParentForm* w = TReportParams::MainWindow;
-  return w && w->AskActiveFrame(message);
-}
-
-int keyOfActive(unsigned question) {
-  TParentForm* w = TReportParams::MainWindow;
-  return w ? int(w->AskActiveFrameResult(question)) : 0;
-}
-
-// A detail or tag value of -1 is a condition only by the pattern rule.
-template <size_t N>
-void dropNoValue(std::array<int, N>& values) {
-  for (int& v : values)
-    if (v == -1)
-      v = 0;
-}
-
 // The running columns of the template's current master; none when the
 // lines dataset has not come yet.
 void calcCurrentMaster(TBaseTransMDRepPrnTmpl* t, TDataSet* dataSet, const TTransMDRepParams& p) {

@@ -1,4 +1,6 @@
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
+
+#include "accounting/ledgers/ui/TransMDReps_p.h"
 #include "client/VQParams.h"
 
 #include "accounting/accounts/ui/SelectByTree.h"
@@ -27,17 +29,14 @@
 
 #include <QPainter>
 
+using namespace transmdreps;
+
 namespace {
 
 constexpr int AccFilterGroup = 1, DetFilterGroup = 2;
 constexpr int AccDateLedgerImage = 31, DetDateLedgerImage = 45;
 
 QString u(const char* s) { return QString::fromUtf8(s); }
-
-void setAlwaysJoint(TDataSetDef* def, const QString& table, bool on) {
-  if (TDSDJoinTable* j = def->FindJoinTable(table))
-    j->AlwaysJoint = on;
-}
 
 }  // namespace
 
@@ -187,20 +186,6 @@ VIVUR_DEFINE_CLASS(TDetDateLedgerMDRepCDSFrame, TDateLedgerMDRepCDSFrame, nullpt
 namespace {
 
 constexpr unsigned kF9 = 0x78;
-
-TAccCltApp& app() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("Sys Error: the date ledgers need the application object"));
-  return *a;
-}
-
-int currentInt(TDataSet* ds, const char* name) {
-  if (!ds || !ds->Active() || ds->IsEmpty())
-    return 0;
-  const TField* f = ds->FindField(QString::fromLatin1(name));
-  return f && !f->IsNull() ? f->AsInteger() : 0;
-}
 
 QString currentText(TDataSet* ds, const char* name) {
   if (!ds || !ds->Active() || ds->IsEmpty())
@@ -429,25 +414,6 @@ void TDetDateLedgerMDRepCDSFrame::ShowPeriodOperations(const TArtParams& period,
 
 namespace {
 
-template <class Frame, class Setup>
-Frame* runFrame(Frame* f, Setup setup, bool askParams, bool floating) {
-  try {
-    setup(f);
-    f->RunReport(askParams, floating);
-  } catch (...) {
-    f->Free();
-    throw;
-  }
-  return f;
-}
-
-template <size_t N>
-void dropNoValue(std::array<int, N>& values) {
-  for (int& v : values)
-    if (v == -1)
-      v = 0;
-}
-
 // The master of that key; none raises the master's message.
 void setMaster(TDateLedgerMDRepParams& p, int key) {
   if (p.Detail) {
@@ -497,16 +463,6 @@ void showModal(const Make& make, int key) {
   setMaster(f->DateParams(), key);
   if (f->PrepareReport(false))
     f->ShowModalFrame();
-}
-
-bool answeredByActive(unsigned message) {
-  TParentForm* w = TReportParams::MainWindow;
-  return w && w->AskActiveFrame(message);
-}
-
-int keyOfActive(unsigned question) {
-  TParentForm* w = TReportParams::MainWindow;
-  return w ? int(w->AskActiveFrameResult(question)) : -1;
 }
 
 TAccDateLedgerMDRepCDSFrame* accForActive(const TAccDateLedgerFrameMaker& make, unsigned message) {

@@ -1,5 +1,7 @@
 #include "accounting/ledgers/ui/DateLedgerMDRepDlg.h"
 
+#include "accounting/ledgers/ui/TransMDRepDlgs_p.h"
+
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
 #include "accounting/ledgers/ui/LedgerCalcer.h"
 #include "accounting/ledgers/ui/SWArtParamsFrame.h"
@@ -29,44 +31,15 @@ VIVUR_DEFINE_CLASS(TDateLedgerMDRepDlg, TReportDlg, nullptr, [](TClassBuilder<TD
 VIVUR_DEFINE_CLASS(TAccDateLedgerMDRepDlg, TDateLedgerMDRepDlg, nullptr, [](TClassBuilder<TAccDateLedgerMDRepDlg>&) {})
 VIVUR_DEFINE_CLASS(TDetDateLedgerMDRepDlg, TDateLedgerMDRepDlg, nullptr, [](TClassBuilder<TDetDateLedgerMDRepDlg>&) {})
 
+using namespace transmdreps;
+
 namespace {
-
-constexpr int kWidth = 560, kHeight = 420;
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& app() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("Sys Error: the date ledger dialog needs the application object"));
-  return *a;
-}
-
-int comboKey(const TComboBox* combo) {
-  const int i = combo->ItemIndex();
-  return i < 0 ? -1 : int(reinterpret_cast<intptr_t>(combo->Items()->Objects(i)));
-}
 
 TDateLedgerMDRepParams& paramsOf(TComponent* reportFrame) {
   auto* f = dynamic_cast<TDateLedgerMDRepCDSFrame*>(reportFrame);
   if (!f)
     throw Exception(QStringLiteral("Sys Error: the date ledger dialog is not run by a date ledger"));
   return f->DateParams();
-}
-
-TTabSheet* sheet(TComponent* owner, TPageControl* pc, const char* name, const char* caption) {
-  auto* ts = Create<TTabSheet>(owner);
-  ts->SetName(QString::fromLatin1(name));
-  ts->SetPageControl(pc);
-  ts->SetCaption(u(caption));
-  return ts;
-}
-
-template <class Frame>
-Frame* embed(TComponent* owner, TWinControl* parent, const char* name) {
-  auto* f = MakeControl<Frame>(owner, parent, QString::fromLatin1(name));
-  f->SetAlign(alClient);
-  return f;
 }
 
 // The choice and the fiscal years go to the modules' page: opening

@@ -1,8 +1,8 @@
 // What the report units of this folder (the detailed operations, the
 // ledgers, their dialogs and prints) share and no one else needs: the
 // application object they stand on, switching a join of the lines, an
-// integer of a dataset's current row, and running a half-built frame so
-// that a failure frees it.
+// integer of a dataset's current row, running a half-built frame so that
+// a failure frees it, and asking the main window's active frame.
 #pragma once
 
 #include "client/ui/AccCltApp.h"
@@ -10,6 +10,10 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/framework/ReportCDSFrame.h"
+
+#include <array>
 
 class TBaseTransMDRepPrnTmpl;
 
@@ -46,6 +50,26 @@ Frame* runFrame(Frame* f, Setup setup, bool askParams, bool floating) {
     throw;
   }
   return f;
+}
+
+// A detail or tag value of -1 is a condition only by the pattern rule.
+template <size_t N>
+void dropNoValue(std::array<int, N>& values) {
+  for (int& v : values)
+    if (v == -1)
+      v = 0;
+}
+
+// Whether the main window's active frame took the message itself.
+inline bool answeredByActive(unsigned message) {
+  TParentForm* w = TReportParams::MainWindow;
+  return w && w->AskActiveFrame(message);
+}
+
+// The key the active frame answers the question with; 0 without a window.
+inline int keyOfActive(unsigned question) {
+  TParentForm* w = TReportParams::MainWindow;
+  return w ? int(w->AskActiveFrameResult(question)) : 0;
 }
 
 // A print's master dataset, once open, gives its lines the voucher number

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <vector>
 
 namespace cupsqueue {
 
@@ -62,6 +63,45 @@ inline QStringList PdfPageTexts(const QString& pdf, bool layout = false) {
       .remove(QRegularExpression(QStringLiteral("[\u200E\u200F\u202A-\u202E]")))
       .normalized(QString::NormalizationForm_KC)
       .split(QLatin1Char('\f'));
+}
+
+// A word of a PDF as pdftotext -bbox finds it; Persian text comes glyph by
+// glyph.
+struct TPdfWord {
+  QString text;
+  double xMin, yMin, xMax;
+};
+
+// The words of a PDF, or of its page `page` (1-based; 0: every page).
+inline std::vector<TPdfWord> PdfWords(const QString& pdf, int page = 0) {
+  QStringList args{QStringLiteral("-bbox")};
+  if (page > 0)
+    args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+  args << pdf << QStringLiteral("-");
+  static const QRegularExpression re(
+      QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+  std::vector<TPdfWord> words;
+  for (auto it = re.globalMatch(Tool("pdftotext", args)); it.hasNext();) {
+    const auto m = it.next();
+    words.push_back({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+  }
+  return words;
+}
+
+inline constexpr double PointsPerMm = 72.0 / 25.4;
+
+// Text as a test compares it with what pdftotext read: without spaces
+// (pdftotext breaks some Persian words apart), Persian and Arabic digits as
+// Latin ones (the print may shape digits), in compatibility normal form.
+inline QString BareText(QString s) {
+  s.remove(QRegularExpression(QStringLiteral("\\s")));
+  for (QChar& c : s) {
+    if (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9)
+      c = QChar('0' + (c.unicode() - 0x06F0));
+    else if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
+      c = QChar('0' + (c.unicode() - 0x0660));
+  }
+  return s.normalized(QString::NormalizationForm_KC);
 }
 
 }  // namespace cupsqueue

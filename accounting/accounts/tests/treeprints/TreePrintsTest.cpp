@@ -144,21 +144,11 @@ class TreePrints : public AccountsTest {
     return num;
   }
 
-  struct Word {
-    QString text;
-    double xMin, yMin, xMax;
-  };
+  using Word = cupsqueue::TPdfWord;
   // The name printed on the line of a code: its leftmost and rightmost
-  // points (pdftotext -bbox gives Persian text glyph by glyph).
+  // points.
   static std::optional<std::pair<double, double>> nameSpan(const QString& pdf, const QString& code) {
-    const QString html = cupsqueue::Tool("pdftotext", {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    static const QRegularExpression re(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
-    std::vector<Word> words;
-    for (auto it = re.globalMatch(html); it.hasNext();) {
-      const auto m = it.next();
-      words.push_back({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
-    }
+    const std::vector<Word> words = cupsqueue::PdfWords(pdf);
     for (const Word& c : words) {
       if (c.text != code)
         continue;

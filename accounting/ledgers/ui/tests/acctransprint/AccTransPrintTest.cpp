@@ -38,18 +38,7 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-// Without spaces, Persian digits as Latin ones: pdftotext breaks some
-// Persian words apart and the print may shape digits.
-QString bare(QString s) {
-  s.remove(QRegularExpression(QStringLiteral("\\s")));
-  for (QChar& c : s) {
-    if (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9)
-      c = QChar('0' + (c.unicode() - 0x06F0));
-    else if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
-      c = QChar('0' + (c.unicode() - 0x0660));
-  }
-  return s.normalized(QString::NormalizationForm_KC);
-}
+QString bare(const QString& s) { return cupsqueue::BareText(s); }
 
 const char kPrepared[] = R"PY(
 import sys
@@ -156,16 +145,9 @@ class AccTransPrintTest : public BooksTest {
   // The first page's lines by the amount printed on them (pdftotext -bbox):
   // the rightmost point of the other text on the line.
   static std::map<QString, double> textRightEdges(const QString& pdf) {
-    const QString html = cupsqueue::Tool(
-        "pdftotext", {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                      QStringLiteral("1"), pdf, QStringLiteral("-")});
-    static const QRegularExpression re(
-        QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
     std::vector<std::tuple<double, double, QString>> words;  // yMin, xMax, text
-    for (auto it = re.globalMatch(html); it.hasNext();) {
-      const auto m = it.next();
-      words.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3));
-    }
+    for (const cupsqueue::TPdfWord& w : cupsqueue::PdfWords(pdf, 1))
+      words.emplace_back(w.yMin, w.xMax, w.text);
     std::map<QString, double> out;
     for (const auto& [y, x, text] : words) {
       if (!text.contains(QLatin1Char('/')))

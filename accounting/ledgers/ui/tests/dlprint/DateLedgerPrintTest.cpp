@@ -25,18 +25,7 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-// Without spaces, Persian digits as Latin ones: pdftotext breaks some
-// Persian words apart and the print may shape digits.
-QString bare(QString s) {
-  s.remove(QRegularExpression(QStringLiteral("\\s")));
-  for (QChar& c : s) {
-    if (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9)
-      c = QChar('0' + (c.unicode() - 0x06F0));
-    else if (c.unicode() >= 0x0660 && c.unicode() <= 0x0669)
-      c = QChar('0' + (c.unicode() - 0x0660));
-  }
-  return s.normalized(QString::NormalizationForm_KC);
-}
+QString bare(const QString& s) { return cupsqueue::BareText(s); }
 
 }  // namespace
 

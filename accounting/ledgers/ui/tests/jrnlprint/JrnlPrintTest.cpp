@@ -34,25 +34,11 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 QString bare(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
 
-// A line of the PDF: its words' boxes, right to left as printed.
-struct TPdfWord {
-  QString text;
-  double xMin, yMin, xMax;
-};
+using cupsqueue::TPdfWord;
 
-std::vector<TPdfWord> pdfWords(const QString& pdf) {
-  const QString html = cupsqueue::Tool("pdftotext", {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-  static const QRegularExpression re(
-      QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
-  std::vector<TPdfWord> words;
-  for (auto it = re.globalMatch(html); it.hasNext();) {
-    const auto m = it.next();
-    words.push_back({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
-  }
-  return words;
-}
+std::vector<TPdfWord> pdfWords(const QString& pdf) { return cupsqueue::PdfWords(pdf); }
 
-constexpr double kPointsPerMm = 72.0 / 25.4;
+constexpr double kPointsPerMm = cupsqueue::PointsPerMm;
 
 }  // namespace
 

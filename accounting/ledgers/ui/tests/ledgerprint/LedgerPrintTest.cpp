@@ -37,32 +37,17 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-// Without spaces, Persian digits as Latin ones: pdftotext breaks some
-// Persian words apart and the print may shape digits.
-QString bare(QString s) {
-  s.remove(QRegularExpression(QStringLiteral("\\s")));
-  for (QChar& c : s)
-    if (c.unicode() >= 0x06F0 && c.unicode() <= 0x06F9)
-      c = QChar('0' + (c.unicode() - 0x06F0));
-  return s.normalized(QString::NormalizationForm_KC);
-}
+QString bare(const QString& s) { return cupsqueue::BareText(s); }
 
 // The right edge of a word pdftotext -bbox finds on a page (1-based).
 double rightEdge(const QString& pdf, int page, const QString& word) {
-  const QString html =
-      cupsqueue::Tool("pdftotext", {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
-                                    QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
-  static const QRegularExpression re(
-      QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
-  for (auto it = re.globalMatch(html); it.hasNext();) {
-    const auto m = it.next();
-    if (m.captured(2) == word)
-      return m.captured(1).toDouble();
-  }
+  for (const cupsqueue::TPdfWord& w : cupsqueue::PdfWords(pdf, page))
+    if (w.text == word)
+      return w.xMax;
   return -1;
 }
 
-constexpr double kPointsPerMm = 72.0 / 25.4;
+constexpr double kPointsPerMm = cupsqueue::PointsPerMm;
 
 }  // namespace
 
