@@ -1,5 +1,6 @@
 #include "accounting/vouchers/ui/ArtEAR.h"
 
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "accounting/vouchers/ui/EARDlgs.h"
 #include "accounting/vouchers/ui/UpdateArtFrame.h"
 #include "accounting/vouchers/ui/VouchersUi_p.h"
@@ -89,6 +90,11 @@ bool reads(const QString& text, TValueKind kind) {
   }
   return false;
 }
+
+// The account pattern's attributes and their line fields.
+const char* const kPatternFields[6][2] = {
+    {"AccManDets", "ap_ManDets"}, {"AccTransOpTags", "ap_TransOpTags"}, {"AccTransManTags", "ap_TransManTags"},
+    {"AccRemCtrl", "ap_RemCtrl"}, {"AccRemDets", "ap_RemDets"},         {"AccRemTransTags", "ap_RemTransTags"}};
 
 }  // namespace
 
@@ -360,6 +366,45 @@ void TArtBaseImporter::BindLineFields() {
   TArtHelper::BindLineFields();
   fOrder = field("tr_Order");
   fAccKey = field("tr_AccKey");
+  TAccFields& a = accFields_;
+  a.Name = field("tr_AccName");
+  a.OName = field("tr_AccOtherName");
+  a.HasDue = field("tr_AccHasDueDate");
+  a.DefUnit = field("tr_AccDefaultUnit");
+  a.UnitState = field("tr_AccUnitState");
+  a.DefCurr = field("tr_AccDefaultCurr");
+  a.CurrState = field("tr_AccCurrState");
+  a.TransCtrl = field("tr_AccTransCtrl");
+  a.Blocked = field("tr_AccIsBlocked");
+  a.GovCode = field("tr_AccGovCode");
+  a.GovDesc = field("tr_AccGovDesc");
+  a.Shaba = field("tr_AccShaba");
+  a.GovAccCode = field("tr_AccGovAccCode");
+  a.ParentKey = field("tr_AccParentKey");
+  for (int i = 0; i < 6; ++i)
+    a.Pattern[i] = field(kPatternFields[i][1]);
+  for (int t = 0; t < 30; ++t) {
+    a.Tag[t] = lines()->FindField(QStringLiteral("tr_AccTag%1").arg(t + 1));
+    a.TagPL[t] = lines()->FindField(QStringLiteral("tr_AccTagPL%1").arg(t + 1));
+  }
+  for (int j = 0; j < 5; ++j) {
+    auto f = [&](const char* stem) {
+      return lines()->FindField(QStringLiteral("tr_Det%1%2").arg(j + 1).arg(name(stem)));
+    };
+    TDetFields& d = detFields_[j];
+    d.Key = f("Key");
+    d.Name = f("Name");
+    d.Code = f("Code");
+    d.OName = f("OtherName");
+    d.HasDue = f("HasDueDate");
+    d.DefUnit = f("DefaultUnit");
+    d.DefCurr = f("DefaultCurr");
+    d.UnitState = f("UnitState");
+    d.CurrState = f("CurrState");
+    d.TransCtrl = f("TransCtrl");
+    d.Blocked = f("IsBlocked");
+    d.GovCode = f("GovCode");
+  }
 }
 
 void TArtBaseImporter::showWait() {
@@ -403,24 +448,7 @@ void TArtBaseImporter::ImportFromFile() {
   QString fileName;
   if (!ExecuteXMLFileDlg(fileName, TXMLFileDlgKind::Open))
     return;
-  doc_ = std::make_unique<TDOMDocument>();
-  Screen::SetCursor(crHourGlass);
-  try {
-    doc_->load(fileName);
-  } catch (...) {
-    Screen::SetCursor(crDefault);
-    throw;
-  }
-  Screen::SetCursor(crDefault);
-  const TDOMNode root = doc_->documentElement();
-  if (root.isNull())
-    throw Exception(u(SEARBadFile));
-  const QString desc = GetXMLAttrStr(root, QStringLiteral("Desc"));
-  selectLines();
-  if (lineCount_ == 0)
-    throw Exception(u(SEARNoLines));
-  // A value that does not read refuses the file before anything is asked.
-  CheckValues();
+  const QString desc = LoadFile(fileName);
   if (!ConfirmImportVQEArt(fileName, Reverse, copyDesc, desc, lineCount_))
     return;
   if (copyDesc)
@@ -433,6 +461,27 @@ void TArtBaseImporter::ImportFromFile() {
     throw;
   }
   freeWait();
+}
+
+QString TArtBaseImporter::LoadFile(const QString& fileName) {
+  doc_ = std::make_unique<TDOMDocument>();
+  Screen::SetCursor(crHourGlass);
+  try {
+    doc_->load(fileName);
+  } catch (...) {
+    Screen::SetCursor(crDefault);
+    throw;
+  }
+  Screen::SetCursor(crDefault);
+  const TDOMNode root = doc_->documentElement();
+  if (root.isNull())
+    throw Exception(u(SEARBadFile));
+  selectLines();
+  if (lineCount_ == 0)
+    throw Exception(u(SEARNoLines));
+  // A value that does not read refuses the file before anything is asked.
+  CheckValues();
+  return GetXMLAttrStr(root, QStringLiteral("Desc"));
 }
 
 void TArtBaseImporter::CopyArtDesc(const QString& desc) {
@@ -477,6 +526,8 @@ void TArtBaseImporter::AddLinesFromXML() {
   TOrvaCDS* l = lines();
   l->DisableControls();
   frame_->BeginLineFill();
+  // The server gave every property the lookups of a key would read.
+  TArtMD_DD_DM::SuspendEvents();
   try {
     l->Last();
     NextOrder = (l->IsEmpty() || !fOrder ? 0 : fOrder->AsInteger()) + ArtOrderStep;
@@ -506,10 +557,12 @@ void TArtBaseImporter::AddLinesFromXML() {
         Abort();
     }
   } catch (...) {
+    TArtMD_DD_DM::ResumeEvents();
     frame_->EndLineFill();
     l->EnableControls();
     throw;
   }
+  TArtMD_DD_DM::ResumeEvents();
   frame_->EndLineFill();
   l->EnableControls();
 }
@@ -535,15 +588,24 @@ void TArtBaseImporter::ReadLine(const TDOMNode& e) {
   GetDateAttr(e, QStringLiteral("DueD"), fDueDate);
   GetDateAttr(e, QStringLiteral("RefD"), fRefDate);
   GetDateAttr(e, QStringLiteral("OtherD"), fOtherDate);
+  static const std::vector<QString> tags = [] {
+    std::vector<QString> v;
+    for (int t = 1; t <= 15; ++t)
+      v.push_back(QStringLiteral("Tag%1").arg(t));
+    return v;
+  }();
   for (int i = 0; i < 15; ++i) {
-    const int tag = GetXMLAttrInt(e, QStringLiteral("Tag%1").arg(i + 1));
+    if (!fTag[i] && !fTagPL[i])
+      continue;
+    const int tag = GetXMLAttrInt(e, tags[size_t(i)]);
     SetIntField(fTag[i], tag);
     SetIntField(fTagPL[i], tag);
   }
 }
 
 void TArtBaseImporter::ReadAccount(const TDOMNode& e) {
-  const QString error = GetXMLAttrStr(e, QStringLiteral("AccErr"));
+  static const QString accErr = QStringLiteral("AccErr");
+  const QString error = GetXMLAttrStr(e, accErr);
   if (!error.isEmpty()) {
     if (ReShowErrors)
       throw Exception(error);
@@ -551,68 +613,98 @@ void TArtBaseImporter::ReadAccount(const TDOMNode& e) {
   }
   if (!fAccKey)
     throw Exception(QStringLiteral("tr_AccKey"));
-  writeField(fAccKey, GetXMLAttrInt(e, QStringLiteral("AccKey")));
-  GetServerStrAttr(e, QStringLiteral("AccName"), field("tr_AccName"));
-  GetServerStrAttr(e, QStringLiteral("AccCode"), fAcc);
-  GetServerStrAttr(e, QStringLiteral("AccOName"), field("tr_AccOtherName"));
-  if (TField* f = field("tr_AccHasDueDate"))
-    writeField(f, GetXMLAttrBool(e, QStringLiteral("AccHasDue")));
-  GetIntAttr(e, QStringLiteral("AccDefUnit"), field("tr_AccDefaultUnit"));
-  if (TField* f = field("tr_AccUnitState"))
-    writeField(f, GetXMLAttrInt(e, QStringLiteral("AccUnitState")));
-  GetIntAttr(e, QStringLiteral("AccDefCurr"), field("tr_AccDefaultCurr"));
-  if (TField* f = field("tr_AccCurrState"))
-    writeField(f, GetXMLAttrInt(e, QStringLiteral("AccCurrState")));
-  if (TField* f = field("tr_AccTransCtrl"))
-    writeField(f, GetXMLAttrInt(e, QStringLiteral("AccTransCtrl")));
-  if (TField* f = field("tr_AccIsBlocked"))
-    writeField(f, GetXMLAttrBool(e, QStringLiteral("AccBlocked")));
-  GetServerStrAttr(e, QStringLiteral("AccGovCode"), field("tr_AccGovCode"));
-  GetServerStrAttr(e, QStringLiteral("AccGovDesc"), field("tr_AccGovDesc"));
-  GetServerStrAttr(e, QStringLiteral("AccShaba"), field("tr_AccShaba"));
-  GetServerStrAttr(e, QStringLiteral("AccGovAccCode"), field("tr_AccGovAccCode"));
-  static const char* const pattern[][2] = {
-      {"AccManDets", "ap_ManDets"}, {"AccTransOpTags", "ap_TransOpTags"}, {"AccTransManTags", "ap_TransManTags"},
-      {"AccRemCtrl", "ap_RemCtrl"}, {"AccRemDets", "ap_RemDets"},         {"AccRemTransTags", "ap_RemTransTags"}};
-  for (const auto& p : pattern)
-    GetIntAttr(e, name(p[0]), field(p[1]));
-  if (TField* f = field("tr_AccParentKey"))
-    writeField(f, GetXMLAttrInt(e, QStringLiteral("ParentKey")));
-  for (int t = 1; t <= 30; ++t) {
-    const int tag = GetXMLAttrInt(e, QStringLiteral("AccTag%1").arg(t));
-    SetIntField(lines()->FindField(QStringLiteral("tr_AccTag%1").arg(t)), tag);
-    SetIntField(lines()->FindField(QStringLiteral("tr_AccTagPL%1").arg(t)), tag);
+  static const QString n[] = {
+      QStringLiteral("AccKey"),       QStringLiteral("AccName"),    QStringLiteral("AccCode"),
+      QStringLiteral("AccOName"),     QStringLiteral("AccHasDue"),  QStringLiteral("AccDefUnit"),
+      QStringLiteral("AccUnitState"), QStringLiteral("AccDefCurr"), QStringLiteral("AccCurrState"),
+      QStringLiteral("AccTransCtrl"), QStringLiteral("AccBlocked"), QStringLiteral("AccGovCode"),
+      QStringLiteral("AccGovDesc"),   QStringLiteral("AccShaba"),   QStringLiteral("AccGovAccCode"),
+      QStringLiteral("ParentKey")};
+  static const std::vector<QString> tags = [] {
+    std::vector<QString> v;
+    for (int t = 1; t <= 30; ++t)
+      v.push_back(QStringLiteral("AccTag%1").arg(t));
+    return v;
+  }();
+  const TAccFields& a = accFields_;
+  writeField(fAccKey, GetXMLAttrInt(e, n[0]));
+  GetServerStrAttr(e, n[1], a.Name);
+  GetServerStrAttr(e, n[2], fAcc);
+  GetServerStrAttr(e, n[3], a.OName);
+  if (a.HasDue)
+    writeField(a.HasDue, GetXMLAttrBool(e, n[4]));
+  GetIntAttr(e, n[5], a.DefUnit);
+  if (a.UnitState)
+    writeField(a.UnitState, GetXMLAttrInt(e, n[6]));
+  GetIntAttr(e, n[7], a.DefCurr);
+  if (a.CurrState)
+    writeField(a.CurrState, GetXMLAttrInt(e, n[8]));
+  if (a.TransCtrl)
+    writeField(a.TransCtrl, GetXMLAttrInt(e, n[9]));
+  if (a.Blocked)
+    writeField(a.Blocked, GetXMLAttrBool(e, n[10]));
+  GetServerStrAttr(e, n[11], a.GovCode);
+  GetServerStrAttr(e, n[12], a.GovDesc);
+  GetServerStrAttr(e, n[13], a.Shaba);
+  GetServerStrAttr(e, n[14], a.GovAccCode);
+  for (int i = 0; i < 6; ++i)
+    GetIntAttr(e, name(kPatternFields[i][0]), a.Pattern[i]);
+  if (a.ParentKey)
+    writeField(a.ParentKey, GetXMLAttrInt(e, n[15]));
+  for (int t = 0; t < 30; ++t) {
+    if (!a.Tag[t] && !a.TagPL[t])
+      continue;
+    const int tag = GetXMLAttrInt(e, tags[size_t(t)]);
+    SetIntField(a.Tag[t], tag);
+    SetIntField(a.TagPL[t], tag);
   }
 }
 
 void TArtBaseImporter::ReadDetail(int level, const TDOMNode& e) {
-  const QString n = QString::number(level);
-  const QString error = GetXMLAttrStr(e, QStringLiteral("DetErr") + n);
+  struct TNames {
+    QString Err, Key, Name, Code, OName, HasDue, DefUnit, DefCurr, UnitState, CurrState, TransCtrl, Blocked, GovCode;
+  };
+  static const std::vector<TNames> names = [] {
+    std::vector<TNames> v;
+    for (int j = 1; j <= 5; ++j) {
+      const QString d = QString::number(j);
+      v.push_back({QStringLiteral("DetErr") + d, QStringLiteral("DetKey") + d, QStringLiteral("DetName") + d,
+                   QStringLiteral("DetCode") + d, QStringLiteral("DetOName") + d, QStringLiteral("DetHasDue") + d,
+                   QStringLiteral("DetDefUnit") + d, QStringLiteral("DetDefCurr") + d,
+                   QStringLiteral("DetUnitState") + d, QStringLiteral("DetCurrState") + d,
+                   QStringLiteral("DetTransCtrl") + d, QStringLiteral("DetBlocked") + d,
+                   QStringLiteral("DetGovCode") + d});
+    }
+    return v;
+  }();
+  const TNames& n = names[size_t(level - 1)];
+  const QString error = GetXMLAttrStr(e, n.Err);
   if (!error.isEmpty()) {
     if (ReShowErrors)
       throw Exception(error);
     Abort();
   }
-  const int key = GetXMLAttrInt(e, QStringLiteral("DetKey") + n);
+  const int key = GetXMLAttrInt(e, n.Key);
   if (key == 0)
     return;
-  auto f = [&](const char* stem) {
-    return lines()->FindField(QStringLiteral("tr_Det%1%2").arg(level).arg(name(stem)));
-  };
-  writeField(f("Key"), key);
-  GetServerStrAttr(e, QStringLiteral("DetName") + n, f("Name"));
-  GetServerStrAttr(e, QStringLiteral("DetCode") + n, f("Code"));
-  GetServerStrAttr(e, QStringLiteral("DetOName") + n, f("OtherName"));
-  if (TField* h = f("HasDueDate"))
-    writeField(h, GetXMLAttrBool(e, QStringLiteral("DetHasDue") + n));
-  GetIntAttr(e, QStringLiteral("DetDefUnit") + n, f("DefaultUnit"));
-  GetIntAttr(e, QStringLiteral("DetDefCurr") + n, f("DefaultCurr"));
-  for (const char* stem : {"UnitState", "CurrState", "TransCtrl"})
-    if (TField* s = f(stem))
-      writeField(s, GetXMLAttrInt(e, QStringLiteral("Det%1").arg(name(stem)) + n));
-  if (TField* b = f("IsBlocked"))
-    writeField(b, GetXMLAttrBool(e, QStringLiteral("DetBlocked") + n));
-  GetServerStrAttr(e, QStringLiteral("DetGovCode") + n, f("GovCode"));
+  const TDetFields& d = detFields_[level - 1];
+  writeField(d.Key, key);
+  GetServerStrAttr(e, n.Name, d.Name);
+  GetServerStrAttr(e, n.Code, d.Code);
+  GetServerStrAttr(e, n.OName, d.OName);
+  if (d.HasDue)
+    writeField(d.HasDue, GetXMLAttrBool(e, n.HasDue));
+  GetIntAttr(e, n.DefUnit, d.DefUnit);
+  GetIntAttr(e, n.DefCurr, d.DefCurr);
+  if (d.UnitState)
+    writeField(d.UnitState, GetXMLAttrInt(e, n.UnitState));
+  if (d.CurrState)
+    writeField(d.CurrState, GetXMLAttrInt(e, n.CurrState));
+  if (d.TransCtrl)
+    writeField(d.TransCtrl, GetXMLAttrInt(e, n.TransCtrl));
+  if (d.Blocked)
+    writeField(d.Blocked, GetXMLAttrBool(e, n.Blocked));
+  GetServerStrAttr(e, n.GovCode, d.GovCode);
 }
 
 int TArtBaseImporter::GetCurrNum(int code) {

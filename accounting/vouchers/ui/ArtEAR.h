@@ -143,6 +143,9 @@ class TArtBaseImporter : public TArtHelper {
   void BindLineFields() override;
   // The whole import of an exchange file.
   void ImportFromFile();
+  // Reads the file into Document(): raises for a file without a root or
+  // without lines, and for a value that does not read. The root's Desc.
+  QString LoadFile(const QString& fileName);
   // Server completion, error dialog and the append loop over Document().
   void AddLinesFromXML();
   void ReadLine(const TDOMNode& e);
@@ -165,6 +168,20 @@ class TArtBaseImporter : public TArtHelper {
   void freeWait();
   QString caption_;
   TField *fOrder = nullptr, *fAccKey = nullptr;
+  // The account's and the details' fields, bound once per import.
+  struct TAccFields {
+    TField *Name = nullptr, *OName = nullptr, *HasDue = nullptr, *DefUnit = nullptr, *UnitState = nullptr,
+           *DefCurr = nullptr, *CurrState = nullptr, *TransCtrl = nullptr, *Blocked = nullptr, *GovCode = nullptr,
+           *GovDesc = nullptr, *Shaba = nullptr, *GovAccCode = nullptr, *ParentKey = nullptr;
+    TField* Pattern[6] = {};
+    TField* Tag[30] = {};
+    TField* TagPL[30] = {};
+  } accFields_;
+  struct TDetFields {
+    TField *Key = nullptr, *Name = nullptr, *Code = nullptr, *OName = nullptr, *HasDue = nullptr, *DefUnit = nullptr,
+           *DefCurr = nullptr, *UnitState = nullptr, *CurrState = nullptr, *TransCtrl = nullptr, *Blocked = nullptr,
+           *GovCode = nullptr;
+  } detFields_[5];
   std::vector<TDOMNode> nodes_;
   void selectLines();
 };

@@ -13,7 +13,9 @@
 #include "core/XMLUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 #include <QDir>
@@ -401,6 +403,42 @@ TEST_P(Exchange, EmptyAndBrokenFilesAreRefused) {
   EXPECT_THROW(TArtEARSaver(editor).SaveToFile(), EAbort);
   EXPECT_THROW(TArtSelectedEARSaver(editor).SaveToFile(), EAbort);
   EXPECT_EQ(steps.Messages, QStringList(2, u(SEAREmptyArt)));
+}
+
+// The marked lines are written in the order they were marked; the save
+// commands need facility 135 and the marked-lines one some marked line.
+TEST_P(Exchange, TheEditorSavesTheMarkedLinesInMarkOrder) {
+  const int art = artOf(0, userDept());
+  lines(art, leaf, 4);
+  openWithFields(art);
+  TZfdDBGrid* grid = editor->GetDetGrid();
+  TBookmarkList* marks = grid->SelectedRows();
+  editor->InitiateAction();
+  EXPECT_FALSE(editor->mi_SaveSelectedEAR->Enabled());
+  for (int recNo : {3, 1}) {
+    rows()->SetRecNo(recNo);
+    marks->SetCurrentRowSelected(true);
+  }
+  editor->InitiateAction();
+  EXPECT_TRUE(editor->mi_SaveSelectedEAR->Enabled());
+  EXPECT_FALSE(editor->mi_ImportVQEArt->Enabled()) << "importing needs an edited voucher";
+  const QString file = tempFile("marked.xml");
+  QFile::remove(file);
+  {
+    FileDialogAnswer answer(file);
+    editor->mi_SaveSelectedEARClick(nullptr);
+  }
+  TDOMDocument doc;
+  ASSERT_TRUE(doc.load(file));
+  QStringList descs;
+  for (const TDOMNode& l : doc.documentElement().selectNodes(QStringLiteral("_FTrans")))
+    descs << GetXMLAttrRawStr(l, QStringLiteral("Desc"));
+  EXPECT_EQ(descs, (QStringList{QStringLiteral("line 3"), QStringLiteral("line 1")}));
+  EXPECT_EQ(rows()->RecNo(), 1) << "the current line is kept";
+
+  withoutFacilities({135});
+  EXPECT_THROW(editor->mi_SaveEARClick(nullptr), Exception);
+  EXPECT_THROW(editor->mi_SaveSelectedEARClick(nullptr), Exception);
 }
 
 }  // namespace
