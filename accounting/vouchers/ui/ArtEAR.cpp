@@ -304,42 +304,38 @@ void TArtEARSaver::writeOne(int done, int total) {
   progress(wait_, total, done);
 }
 
-void TArtEARSaver::WriteLines() {
+void TArtEARSaver::walkLines(const std::function<void(TOrvaCDS*)>& visit) {
   BindLineFields();
   TOrvaCDS* l = lines();
   l->DisableControls();
   const TBookmark here = l->GetBookmark();
-  try {
+  struct Restore {
+    TOrvaCDS* l;
+    const TBookmark& here;
+    ~Restore() {
+      l->GotoBookmark(here);
+      l->EnableControls();
+    }
+  } restore{l, here};
+  visit(l);
+}
+
+void TArtEARSaver::WriteLines() {
+  walkLines([this](TOrvaCDS* l) {
     int done = 0;
     for (l->First(); !l->Eof(); l->Next())
       writeOne(++done, lineCount_);
-  } catch (...) {
-    l->GotoBookmark(here);
-    l->EnableControls();
-    throw;
-  }
-  l->GotoBookmark(here);
-  l->EnableControls();
+  });
 }
 
 void TArtSelectedEARSaver::WriteLines() {
-  BindLineFields();
-  TOrvaCDS* l = lines();
   TBookmarkList* marks = frame_->GetDetGrid()->SelectedRows();
-  l->DisableControls();
-  const TBookmark here = l->GetBookmark();
-  try {
+  walkLines([&](TOrvaCDS* l) {
     for (int i = 0; i < marks->Count(); ++i) {
       l->GotoBookmark(marks->Items(i));
       writeOne(i + 1, lineCount_);
     }
-  } catch (...) {
-    l->GotoBookmark(here);
-    l->EnableControls();
-    throw;
-  }
-  l->GotoBookmark(here);
-  l->EnableControls();
+  });
 }
 
 void TArtEARSaver::SaveToFile() {

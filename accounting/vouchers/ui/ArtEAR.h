@@ -21,6 +21,7 @@
 #include "platform/xml/DOMDocument.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -126,6 +127,9 @@ class TArtEARSaver : public TArtHelper {
 
  protected:
   void writeOne(int done, int total);
+  // Binds the fields and runs visit with the lines' controls off; the
+  // current line is restored afterwards, also on an abort.
+  void walkLines(const std::function<void(TOrvaCDS*)>& visit);
 };
 
 // Writes the marked lines, in the order they were marked.
