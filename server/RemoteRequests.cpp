@@ -1,5 +1,6 @@
 #include "server/RemoteRequests.h"
 
+#include "accounting/vouchers/EARCompleter.h"
 #include "client/OrvaSecurity.h"
 #include "client/OrvaUtils.h"
 #include "client/RequestEval.h"
@@ -87,7 +88,7 @@ const std::vector<TRemoteRequest>& RemoteRequests() {
       {231, "exchange", true},  // by its neighbours: no caller names it yet
       {232, "inventory", true},
       {233, "inventory", true},
-      {234, "accounting/vouchers", true},
+      {234, "accounting/vouchers", false},
       {239, "exchange", true},
       {240, "exchange", true},
       {241, "exchange", true},
@@ -172,8 +173,18 @@ void answerAccounts(TOrvaVQSrvDM& dm, TDOMDocument& req, TDOMDocument& rep) {
 
 }  // namespace
 
+void RegisterEARCompletion(TOrvaVQSrvDM& dm) {
+  TOrvaVQSrvDM* m = &dm;
+  dm.RegisterXMLRequest(EARCompletionReqNo, [m](int, TDOMDocument& req, TDOMDocument& rep, int&, QString&, bool&) {
+    if (!m->RequestEval().CanGetRecords(EARAccountsDDId) || !m->RequestEval().CanGetRecords(EARDetailsDDId))
+      throw Exception(QString::fromUtf8(SAccessLevelError));
+    TEARCompleter(m->Connection()).Complete(req, rep);
+  });
+}
+
 void RegisterRemoteRequests(TOrvaVQSrvDM& dm) {
   TOrvaVQSrvDM* m = &dm;
+  RegisterEARCompletion(dm);
   // A discrepancy statement of the reconciliation workspace (facility 287).
   dm.RegisterXMLRequest(149, [m](int, TDOMDocument& req, TDOMDocument&, int&, QString&, bool&) {
     if (!m->RequestEval().HasFacility(287))

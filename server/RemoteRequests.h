@@ -29,3 +29,7 @@ int64_t ServerBuildNumber();
 // requests: 44 with `BN`, the accounts of the server's computer
 // (ServerAccountsReqNo), and the handlers of the built areas.
 void RegisterRemoteRequests(TOrvaVQSrvDM& dm);
+
+// The completion of a voucher exchange document (234), on both roads: the
+// caller must be allowed to read the accounts and the details.
+void RegisterEARCompletion(TOrvaVQSrvDM& dm);

@@ -1,5 +1,7 @@
 #include "server/VivURSrvDM.h"
 
+#include "server/RemoteRequests.h"
+
 #include "client/TBLCptDef.h"
 
 #include "accounting/accounts/CodeSetRules.h"
@@ -532,6 +534,8 @@ void TVivURSrvDM::registerRequests() {
     });
   on(159, [this](int, TDOMDocument& req, TDOMDocument& rep) { Handle159(req, rep); });
   on(115, [this](int, TDOMDocument& req, TDOMDocument& rep) { W::CheckArtDets(Connection(), req, rep); });
+  // Local mode answers the exchange file's completion too.
+  RegisterEARCompletion(*this);
   on(116, [this](int, TDOMDocument& req, TDOMDocument& rep) { Handle116(req, rep); });
   on(118, [this](int, TDOMDocument& req, TDOMDocument& rep) { W::GetAccKeyByCode(Connection(), req, rep); });
   on(129, [this](int, TDOMDocument& req, TDOMDocument& rep) { Handle129(req, rep); });

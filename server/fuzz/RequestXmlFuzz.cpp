@@ -11,6 +11,7 @@
 #include "platform/db/TestDatabases.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/OrvaVQSrvDM.h"
+#include "server/RemoteRequests.h"
 #include "server/ServerSchema.h"
 #include "server/SessionRequests.h"
 
@@ -38,6 +39,8 @@ TRequestFuzzServer::TRequestFuzzServer(const DbServerConfig& config) : d(std::ma
   d->Sessions->Init();
   RegisterSoftwareKinds(*d->Sessions);
   d->Module = std::make_unique<TOrvaVQSrvDM>(d->Db.server(), d->Db.name(), *d->Sessions);
+  // The exchange file's completion reads a whole document from the client.
+  RegisterEARCompletion(*d->Module);
   d->Broker = std::make_unique<TLocalBroker>(*d->Module);
   d->Providers = d->Broker->AS_GetProviderNames();
   const QString login =

@@ -153,6 +153,7 @@ void TUpdateArtFrame::DoCreate() {
     btn_ApplyUpdates->SetDropdownMenu(SaveMenu);
     btn_ApplyUpdates->OnClick = [this](TObject* s) { btn_ApplyUpdatesClick(s); };
   }
+  createEARTools();
   DynCDS->OrvaBeforeApplyUpdates = [this, old = DynCDS->OrvaBeforeApplyUpdates](TOrvaCDS* s, TDOMDocument& req) {
     if (old)
       old(s, req);
@@ -305,6 +306,7 @@ void TUpdateArtFrame::InitiateAction() {
     btn_ArtLineUp->SetEnabled(browse && recNo > 1);
   if (btn_ArtLineDown)
     btn_ArtLineDown->SetEnabled(browse && recNo > 0 && recNo < lines->RecordCount());
+  updateEARTools(n);
 }
 
 // ---- starting and ending edit ----

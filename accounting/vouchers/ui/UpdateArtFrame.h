@@ -240,6 +240,16 @@ class TUpdateArtFrame : public TSingleArtFrame {
             *mi_CA_BlockedDets = nullptr, *mi_CA_CheckAll = nullptr, *mi_CA_ClearAll = nullptr;
   void btn_CheckArtClick(TObject* Sender);
   void mi_CA_CheckAllClick(TObject* Sender);
+  // The exchange files (ArtEARTools.cpp): saving is on the save menu,
+  // importing on the lines' import button.
+  TMenuItem *mi_SaveEAR = nullptr, *mi_SaveSelectedEAR = nullptr, *mi_ImportVQEArt = nullptr,
+            *mi_ImportKDMEArt = nullptr;
+  TPopupMenu* ImportEARMenu = nullptr;
+  TToolButton* btn_ImportEAR = nullptr;
+  void mi_SaveEARClick(TObject* Sender);
+  void mi_SaveSelectedEARClick(TObject* Sender);
+  void mi_ImportVQEArtClick(TObject* Sender);
+  void mi_ImportKDMEArtClick(TObject* Sender);
 
  protected:
   // Set while the lines are validated or renumbered: no line post checks.
@@ -271,6 +281,8 @@ class TUpdateArtFrame : public TSingleArtFrame {
   void setWritable(bool writable);
   void hookEditorLines();
   void createCheckArtTools();
+  void createEARTools();
+  void updateEARTools(int marked);
   void checkShownState();
   // The rights a change of the shown voucher needs when it is operational
   // and when another user made it.

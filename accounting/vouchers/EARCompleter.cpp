@@ -1,0 +1,319 @@
+#include "accounting/vouchers/EARCompleter.h"
+
+#include "core/XMLUtils.h"
+#include "platform/db/DbConnection.h"
+#include "platform/rtl/Exception.h"
+#include "platform/xml/DOMDocument.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <atomic>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace {
+
+std::atomic<int> lastStatements{0};
+
+constexpr int kDetLevels = 5;
+constexpr int kAccTags = 30;
+
+// The codes or keys of the whole document as one parameter, so that one
+// statement takes them all whatever their number.
+QString jsonList(const QJsonArray& values) {
+  return QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact));
+}
+
+// "(select ... )" over the list parameter: its texts, or its integers.
+QString listSubquery(const DbConnection& conn, bool integers) {
+  if (conn.dialect().isPostgreSQL())
+    return integers ? QStringLiteral("(select cast(json_array_elements_text(cast(? as json)) as integer))")
+                    : QStringLiteral("(select json_array_elements_text(cast(? as json)))");
+  return integers ? QStringLiteral("(select cast(value as integer) from json_each(?))")
+                  : QStringLiteral("(select value from json_each(?))");
+}
+
+struct TAccRow {
+  int Key = 0;
+  QString Name, OName, GovCode, GovDesc, Shaba, GovAccCode;
+  bool HasDue = false, Blocked = false, Leaf = false, DeptFree = false;
+  int DefUnit = 0, UnitState = 0, DefCurr = 0, CurrState = 0, TransCtrl = 0, ParentKey = 0, Dept = 0;
+  int ManDets = 0, TransOpTags = 0, TransManTags = 0, RemCtrl = 0, RemDets = 0, RemTransTags = 0;
+  int Tags[kAccTags] = {};
+};
+
+struct TDetRow {
+  int Key = 0;
+  QString Name, OName, GovCode;
+  bool HasDue = false, Blocked = false, Leaf = false, DeptFree = false;
+  int DefUnit = 0, UnitState = 0, DefCurr = 0, CurrState = 0, TransCtrl = 0, Dept = 0;
+};
+
+int intOf(DbCursor& c, int i) { return c.isNull(i) ? 0 : c.value(i).toInt(); }
+QString textOf(DbCursor& c, int i) { return c.isNull(i) ? QString() : c.value(i).toString(); }
+
+// How well a row serves the voucher: a leaf of its department beats a leaf
+// of another one, which beats a group; among codes given twice the best row
+// is the one the line takes.
+template <typename Row>
+int rank(const Row& r, int dept) {
+  if (!r.Leaf)
+    return 0;
+  return (r.DeptFree || r.Dept == dept) ? 2 : 1;
+}
+
+template <typename Row>
+void keepBest(std::map<QString, Row>& rows, const QString& code, Row&& row, int dept) {
+  auto it = rows.find(code);
+  if (it == rows.end())
+    rows.emplace(code, std::move(row));
+  else if (rank(row, dept) > rank(it->second, dept))
+    it->second = std::move(row);
+}
+
+// The reason a code does not qualify; empty when it does.
+template <typename Row>
+QString refusal(const std::map<QString, Row>& rows, const QString& code, int dept, const char* notFound,
+                const char* notLeaf, const char* otherDept, int level = 0) {
+  auto it = rows.find(code);
+  const char* text = nullptr;
+  if (it == rows.end())
+    text = notFound;
+  else if (rank(it->second, dept) == 0)
+    text = notLeaf;
+  else if (rank(it->second, dept) == 1)
+    text = otherDept;
+  if (!text)
+    return QString();
+  return level ? QString::fromUtf8(text).arg(code).arg(level) : QString::fromUtf8(text).arg(code);
+}
+
+void setText(const TDOMNode& e, const QString& name, const QString& value) {
+  if (!value.isEmpty())
+    e.setAttribute(name, EscapeXMLText(value));
+}
+
+void setNonZero(const TDOMNode& e, const QString& name, int value) {
+  if (value != 0)
+    e.setAttribute(name, value);
+}
+
+void writeAccount(const TDOMNode& e, const QString& code, const TAccRow& a) {
+  e.setAttribute(QStringLiteral("AccKey"), a.Key);
+  setText(e, QStringLiteral("AccName"), a.Name);
+  setText(e, QStringLiteral("AccCode"), code);
+  setText(e, QStringLiteral("AccOName"), a.OName);
+  e.setAttribute(QStringLiteral("AccHasDue"), a.HasDue ? 1 : 0);
+  setNonZero(e, QStringLiteral("AccDefUnit"), a.DefUnit);
+  e.setAttribute(QStringLiteral("AccUnitState"), a.UnitState);
+  setNonZero(e, QStringLiteral("AccDefCurr"), a.DefCurr);
+  e.setAttribute(QStringLiteral("AccCurrState"), a.CurrState);
+  e.setAttribute(QStringLiteral("AccTransCtrl"), a.TransCtrl);
+  e.setAttribute(QStringLiteral("AccBlocked"), a.Blocked ? 1 : 0);
+  setText(e, QStringLiteral("AccGovCode"), a.GovCode);
+  setText(e, QStringLiteral("AccGovDesc"), a.GovDesc);
+  setText(e, QStringLiteral("AccShaba"), a.Shaba);
+  setText(e, QStringLiteral("AccGovAccCode"), a.GovAccCode);
+  setNonZero(e, QStringLiteral("AccManDets"), a.ManDets);
+  setNonZero(e, QStringLiteral("AccTransOpTags"), a.TransOpTags);
+  setNonZero(e, QStringLiteral("AccTransManTags"), a.TransManTags);
+  setNonZero(e, QStringLiteral("AccRemCtrl"), a.RemCtrl);
+  setNonZero(e, QStringLiteral("AccRemDets"), a.RemDets);
+  setNonZero(e, QStringLiteral("AccRemTransTags"), a.RemTransTags);
+  e.setAttribute(QStringLiteral("ParentKey"), a.ParentKey);
+  for (int t = 0; t < kAccTags; ++t)
+    setNonZero(e, QStringLiteral("AccTag%1").arg(t + 1), a.Tags[t]);
+}
+
+void writeDetail(const TDOMNode& e, int level, const QString& code, const TDetRow& d) {
+  const QString n = QString::number(level);
+  e.setAttribute(QStringLiteral("DetKey") + n, d.Key);
+  setText(e, QStringLiteral("DetName") + n, d.Name);
+  setText(e, QStringLiteral("DetCode") + n, code);
+  setText(e, QStringLiteral("DetOName") + n, d.OName);
+  e.setAttribute(QStringLiteral("DetHasDue") + n, d.HasDue ? 1 : 0);
+  setNonZero(e, QStringLiteral("DetDefUnit") + n, d.DefUnit);
+  setNonZero(e, QStringLiteral("DetDefCurr") + n, d.DefCurr);
+  e.setAttribute(QStringLiteral("DetUnitState") + n, d.UnitState);
+  e.setAttribute(QStringLiteral("DetCurrState") + n, d.CurrState);
+  e.setAttribute(QStringLiteral("DetTransCtrl") + n, d.TransCtrl);
+  e.setAttribute(QStringLiteral("DetBlocked") + n, d.Blocked ? 1 : 0);
+  setText(e, QStringLiteral("DetGovCode") + n, d.GovCode);
+}
+
+// The voucher element the request names (its RootName), else the root's
+// first element child.
+TDOMNode voucherElement(const TDOMDocument& req) {
+  const TDOMNode root = req.documentElement();
+  const QString name = GetXMLAttrStr(root, QStringLiteral("RootName"));
+  TDOMNode first;
+  for (TDOMNode c = root.firstChild(); !c.isNull(); c = c.nextSibling()) {
+    if (c.nodeType() != TDOMNodeType::Element)
+      continue;
+    if (c.nodeName() == name)
+      return c;
+    if (first.isNull() && name.isEmpty())
+      first = c;
+  }
+  return first;
+}
+
+}  // namespace
+
+int TEARCompleter::LastStatementCount() { return lastStatements.load(); }
+
+void TEARCompleter::Complete(const TDOMDocument& req, TDOMDocument& rep) {
+  statements_ = 0;
+  const TDOMNode art = voucherElement(req);
+  if (art.isNull())
+    throw Exception(QString::fromUtf8(SEARNoVoucher));
+  const int dept = GetXMLAttrInt(art, QStringLiteral("Dept"));
+  std::vector<TDOMNode> lines;
+  for (TDOMNode c = art.firstChild(); !c.isNull(); c = c.nextSibling())
+    if (c.nodeType() == TDOMNodeType::Element && c.nodeName() == QLatin1String("_FTrans"))
+      lines.push_back(c);
+
+  // The codes as the file holds them: the writer put the field's text,
+  // escaped once by the XML library only.
+  std::set<QString> accCodes, detCodes;
+  for (const TDOMNode& l : lines) {
+    const QString acc = l.getAttribute(QStringLiteral("Acc"));
+    if (!acc.isEmpty())
+      accCodes.insert(acc);
+    for (int j = 1; j <= kDetLevels; ++j) {
+      const QString det = l.getAttribute(QStringLiteral("Det%1").arg(j));
+      if (!det.isEmpty())
+        detCodes.insert(det);
+    }
+  }
+
+  std::map<QString, TAccRow> accs;
+  if (!accCodes.empty()) {
+    QJsonArray list;
+    for (const QString& c : accCodes)
+      list.append(c);
+    QString sql = QStringLiteral(
+        "select acc_Key, acc_Code, acc_Name, acc_OtherName, acc_HasDueDate, acc_DefaultUnit, acc_UnitState, "
+        "acc_DefaultCurr, acc_CurrState, acc_TransCtrl, acc_Blocked, acc_GovCode, acc_GovDesc, acc_Shaba, "
+        "acc_GovAccCode, ap_ManDets, ap_TransOpTags, ap_TransManTags, ap_RemCtrl, ap_RemDets, ap_RemTransTags, "
+        "acc_ParentKey, acc_ChildrenDigitCount, acc_DeptFree, acc_Dept");
+    for (int t = 1; t <= kAccTags; ++t)
+      sql += QStringLiteral(", acc_Tag%1").arg(t);
+    sql += QStringLiteral(" from _Accs left outer join _AccGovPats on acc_GovPatKey = ap_Key where acc_Code in ") +
+           listSubquery(conn_, false);
+    ++statements_;
+    auto c = conn_.query(sql, {DbValue(jsonList(list))});
+    while (c->next()) {
+      TAccRow a;
+      a.Key = intOf(*c, 0);
+      a.Name = textOf(*c, 2);
+      a.OName = textOf(*c, 3);
+      a.HasDue = intOf(*c, 4) != 0;
+      a.DefUnit = intOf(*c, 5);
+      a.UnitState = intOf(*c, 6);
+      a.DefCurr = intOf(*c, 7);
+      a.CurrState = intOf(*c, 8);
+      a.TransCtrl = intOf(*c, 9);
+      a.Blocked = intOf(*c, 10) != 0;
+      a.GovCode = textOf(*c, 11);
+      a.GovDesc = textOf(*c, 12);
+      a.Shaba = textOf(*c, 13);
+      a.GovAccCode = textOf(*c, 14);
+      a.ManDets = intOf(*c, 15);
+      a.TransOpTags = intOf(*c, 16);
+      a.TransManTags = intOf(*c, 17);
+      a.RemCtrl = intOf(*c, 18);
+      a.RemDets = intOf(*c, 19);
+      a.RemTransTags = intOf(*c, 20);
+      a.ParentKey = intOf(*c, 21);
+      a.Leaf = intOf(*c, 22) == 0;
+      a.DeptFree = intOf(*c, 23) != 0;
+      a.Dept = intOf(*c, 24);
+      for (int t = 0; t < kAccTags; ++t)
+        a.Tags[t] = intOf(*c, 25 + t);
+      keepBest(accs, textOf(*c, 1), std::move(a), dept);
+    }
+  }
+
+  std::map<QString, TDetRow> dets;
+  if (!detCodes.empty()) {
+    QJsonArray list;
+    for (const QString& c : detCodes)
+      list.append(c);
+    ++statements_;
+    auto c = conn_.query(
+        QStringLiteral("select det_Key, det_Code, det_Name, det_OtherName, det_HasDueDate, det_DefaultUnit, "
+                       "det_UnitState, det_DefaultCurr, det_CurrState, det_TransCtrl, det_Blocked, det_GovCode, "
+                       "det_ChildrenDigitCount, det_DeptFree, det_Dept from _Dets where det_Code in ") +
+            listSubquery(conn_, false),
+        {DbValue(jsonList(list))});
+    while (c->next()) {
+      TDetRow d;
+      d.Key = intOf(*c, 0);
+      d.Name = textOf(*c, 2);
+      d.OName = textOf(*c, 3);
+      d.HasDue = intOf(*c, 4) != 0;
+      d.DefUnit = intOf(*c, 5);
+      d.UnitState = intOf(*c, 6);
+      d.DefCurr = intOf(*c, 7);
+      d.CurrState = intOf(*c, 8);
+      d.TransCtrl = intOf(*c, 9);
+      d.Blocked = intOf(*c, 10) != 0;
+      d.GovCode = textOf(*c, 11);
+      d.Leaf = intOf(*c, 12) == 0;
+      d.DeptFree = intOf(*c, 13) != 0;
+      d.Dept = intOf(*c, 14);
+      keepBest(dets, textOf(*c, 1), std::move(d), dept);
+    }
+  }
+
+  // The codes of the details each qualifying account allows, per level.
+  std::map<std::pair<int, int>, QStringList> related;
+  if (!detCodes.empty()) {
+    QJsonArray keys;
+    for (const auto& [code, a] : accs)
+      if (rank(a, dept) == 2)
+        keys.append(a.Key);
+    if (!keys.isEmpty()) {
+      ++statements_;
+      auto c = conn_.query(QStringLiteral("select adr_AccKey, adr_Level, det_Code from _AccDetRel inner join _Dets on "
+                                          "det_Key = adr_DetKey where adr_AccKey in ") +
+                               listSubquery(conn_, true),
+                           {DbValue(jsonList(keys))});
+      while (c->next())
+        related[{intOf(*c, 0), intOf(*c, 1)}] << textOf(*c, 2);
+    }
+  }
+  lastStatements = statements_;
+
+  for (const TDOMNode& l : lines) {
+    const QString acc = l.getAttribute(QStringLiteral("Acc"));
+    const QString accError = refusal(accs, acc, dept, SEARAccNotFound, SEARAccNotLeaf, SEARAccOtherDept);
+    const TAccRow* account = nullptr;
+    if (accError.isEmpty()) {
+      account = &accs.at(acc);
+      writeAccount(l, acc, *account);
+    } else {
+      l.setAttribute(QStringLiteral("AccErr"), EscapeXMLText(accError));
+    }
+    for (int j = 1; j <= kDetLevels; ++j) {
+      const QString det = l.getAttribute(QStringLiteral("Det%1").arg(j));
+      if (det.isEmpty())
+        continue;
+      QString error = refusal(dets, det, dept, SEARDetNotFound, SEARDetNotLeaf, SEARDetOtherDept, j);
+      if (error.isEmpty() && account) {
+        const QStringList allowed = related.count({account->Key, j}) ? related.at({account->Key, j}) : QStringList();
+        if (std::none_of(allowed.begin(), allowed.end(), [&](const QString& c) { return det.startsWith(c); }))
+          error = QString::fromUtf8(SEARDetNotRelated).arg(det).arg(j);
+      }
+      if (error.isEmpty())
+        writeDetail(l, j, det, dets.at(det));
+      else
+        l.setAttribute(QStringLiteral("DetErr%1").arg(j), EscapeXMLText(error));
+    }
+  }
+  // The same root goes back: the department was only the question's.
+  art.removeAttribute(QStringLiteral("Dept"));
+  rep.documentElement().appendChild(art);
+}

@@ -1,0 +1,718 @@
+#include "accounting/vouchers/ui/ArtEAR.h"
+
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "accounting/vouchers/ui/EARDlgs.h"
+#include "accounting/vouchers/ui/UpdateArtFrame.h"
+#include "accounting/vouchers/ui/VouchersUi_p.h"
+#include "client/AmountArith.h"
+#include "client/ui/AccCltApp.h"
+#include "client/ui/MessageDlg.h"
+#include "client/ui/XMLFileDlg.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/SolarDate.h"
+#include "core/XMLUtils.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/xml/DOMDocument.h"
+#include "ui/framework/WaitForm.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+QString name(const char* s) { return QString::fromLatin1(s); }
+
+// The second line of a wait window.
+void setLine2(TWaitForm* w, const QString& text) {
+  if (!w)
+    return;
+  w->lbl_Mes2->SetCaption(text);
+  if (!w->pnl_Mes2->Visible()) {
+    w->pnl_Mes2->SetVisible(true);
+    w->FitHeight();
+  }
+  ProcessMessages();
+}
+
+void progress(TWaitForm* w, int total, int done) {
+  if (!w)
+    return;
+  w->SetProgress(total, done);
+  ProcessMessages();
+  if (w->Cancelled())
+    Abort();
+}
+
+// Writes a field whatever its read-only flag, and puts the flag back.
+void writeField(TField* f, const QVariant& v) { ForceFieldValue(f, v); }
+
+// Kinds of the values a line carries, for the reader's check.
+enum class TValueKind { Currency, Integer, Date };
+struct TValueAttr {
+  const char* Name;
+  TValueKind Kind;
+};
+const std::vector<TValueAttr>& lineValues() {
+  static const std::vector<TValueAttr> v = [] {
+    std::vector<TValueAttr> list = {
+        {"Deb", TValueKind::Currency}, {"Cre", TValueKind::Currency},        {"CurrAmount", TValueKind::Currency},
+        {"Curr", TValueKind::Integer}, {"UnitAmount", TValueKind::Currency}, {"Unit", TValueKind::Integer},
+        {"DueN", TValueKind::Integer}, {"DueD", TValueKind::Date},           {"RefN", TValueKind::Integer},
+        {"RefD", TValueKind::Date},    {"OtherN", TValueKind::Integer},      {"OtherD", TValueKind::Date}};
+    static const char* const tags[] = {"Tag1", "Tag2",  "Tag3",  "Tag4",  "Tag5",  "Tag6",  "Tag7", "Tag8",
+                                       "Tag9", "Tag10", "Tag11", "Tag12", "Tag13", "Tag14", "Tag15"};
+    for (const char* t : tags)
+      list.push_back({t, TValueKind::Integer});
+    return list;
+  }();
+  return v;
+}
+
+bool reads(const QString& text, TValueKind kind) {
+  switch (kind) {
+    case TValueKind::Currency: {
+      Currency c;
+      return Currency::tryFromString(text, c);
+    }
+    case TValueKind::Integer: {
+      int i = 0;
+      return TryStrToInt(text, i);
+    }
+    case TValueKind::Date: {
+      long double d = 0;
+      return TryStrToFloat(text, d);
+    }
+  }
+  return false;
+}
+
+// The account pattern's attributes and their line fields.
+const char* const kPatternFields[6][2] = {
+    {"AccManDets", "ap_ManDets"}, {"AccTransOpTags", "ap_TransOpTags"}, {"AccTransManTags", "ap_TransManTags"},
+    {"AccRemCtrl", "ap_RemCtrl"}, {"AccRemDets", "ap_RemDets"},         {"AccRemTransTags", "ap_RemTransTags"}};
+
+}  // namespace
+
+// ---- TBaseHelper ----
+
+void TBaseHelper::PutStrAttr(const TDOMNode& e, const QString& n, TField* f) {
+  if (f && !f->AsString().isEmpty())
+    e.setAttribute(n, f->AsString());
+}
+
+void TBaseHelper::PutIntAttr(const TDOMNode& e, const QString& n, TField* f) {
+  if (f && !f->IsNull() && f->AsInteger() != 0)
+    e.setAttribute(n, f->AsInteger());
+}
+
+void TBaseHelper::PutInt64Attr(const TDOMNode& e, const QString& n, TField* f) {
+  if (f && !f->IsNull() && f->AsLargeInt() != 0)
+    e.setAttribute(n, (long long)f->AsLargeInt());
+}
+
+void TBaseHelper::PutFloatAttr(const TDOMNode& e, const QString& n, TField* f) {
+  if (f && !f->IsNull())
+    e.setAttribute(n, double(f->AsDateTime()));
+}
+
+bool TBaseHelper::PutCurrAttr(const TDOMNode& e, const QString& n, TField* f) {
+  if (!f || f->IsNull() || f->AsCurrency() == Currency())
+    return false;
+  e.setAttribute(n, f->AsCurrency());
+  return true;
+}
+
+bool TBaseHelper::GetCurrAttr(const TDOMNode& e, const QString& n, TField* f) {
+  const Currency c = GetXMLAttrCurr(e, n);
+  if (!f || c == Currency())
+    return false;
+  writeField(f, QVariant::fromValue(c));
+  return true;
+}
+
+void TBaseHelper::GetDateAttr(const TDOMNode& e, const QString& n, TField* f) {
+  const double d = GetXMLAttrFloat(e, n);
+  if (f && d != 0)
+    writeField(f, QVariant(TDateTime(d)));
+}
+
+void TBaseHelper::GetIntAttr(const TDOMNode& e, const QString& n, TField* f) { SetIntField(f, GetXMLAttrInt(e, n)); }
+
+void TBaseHelper::GetInt64Attr(const TDOMNode& e, const QString& n, TField* f) {
+  SetInt64Field(f, GetXMLAttrInt64(e, n));
+}
+
+void TBaseHelper::GetStrAttr(const TDOMNode& e, const QString& n, TField* f) {
+  const QString s = GetXMLAttrRawStr(e, n);
+  if (f && !s.isEmpty())
+    writeField(f, s);
+}
+
+void TBaseHelper::GetServerStrAttr(const TDOMNode& e, const QString& n, TField* f) {
+  const QString s = GetXMLAttrStr(e, n);
+  if (f && !s.isEmpty())
+    writeField(f, s);
+}
+
+void TBaseHelper::SetIntField(TField* f, int value) {
+  if (f && value != 0)
+    writeField(f, value);
+}
+
+void TBaseHelper::SetInt64Field(TField* f, int64_t value) {
+  if (f && value != 0)
+    writeField(f, qlonglong(value));
+}
+
+// ---- TArtHelper ----
+
+TArtHelper::TArtHelper(TUpdateArtFrame* frame) : frame_(frame) {}
+
+TArtHelper::~TArtHelper() {
+  if (wait_)
+    wait_->Free();
+}
+
+TOrvaCDS* TArtHelper::lines() const { return frame_->TransCDS(); }
+
+TField* TArtHelper::field(const char* n) const { return lines() ? lines()->FindField(name(n)) : nullptr; }
+
+void TArtHelper::BindLineFields() {
+  fAcc = field("tr_AccCode");
+  fDeb = field("tr_Deb");
+  fCre = field("tr_Cre");
+  fDesc = field("tr_Desc");
+  fODesc = field("tr_OtherDesc");
+  fCurrAmount = field("tr_CurrAmount");
+  fCurrCode = field("tr_CurrCode");
+  fUnitAmount = field("tr_UnitAmount");
+  fUnitCode = field("tr_UnitCode");
+  fCurr = field("tr_Curr");
+  fUnit = field("tr_Unit");
+  fDueNum = field("tr_DueNum");
+  fDueDate = field("tr_DueDate");
+  fRefNum = field("tr_RefNum");
+  fRefDate = field("tr_RefDate");
+  fOtherNum = field("tr_OtherNum");
+  fOtherDate = field("tr_OtherDate");
+  for (int i = 0; i < 5; ++i)
+    fDet[i] = lines()->FindField(QStringLiteral("tr_Det%1Code").arg(i + 1));
+  for (int i = 0; i < 15; ++i) {
+    fTag[i] = lines()->FindField(QStringLiteral("tr_Tag%1").arg(i + 1));
+    fTagPL[i] = lines()->FindField(QStringLiteral("tr_TagPL%1").arg(i + 1));
+  }
+}
+
+void TArtHelper::WriteFileHeader() {
+  const TDOMNode root = doc_->documentElement();
+  TOrvaCDS* head = frame_->DynCDS.get();
+  if (TField* desc = head->FindField(QStringLiteral("art_Desc")))
+    root.setAttribute(QStringLiteral("Desc"), EscapeXMLText(desc->AsString()));
+  auto intOf = [&](const char* n) {
+    TField* f = head->FindField(name(n));
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+  };
+  TField* deptName = head->FindField(QStringLiteral("art_DeptName"));
+  TField* date = head->FindField(QStringLiteral("art_Date"));
+  const int key = intOf("art_Key");
+  const QString note =
+      FormatV(u(SEARNote), RequireVoucherApp().GetSWName(frame_->OwnerSW), intOf("art_Num"),
+              deptName ? deptName->AsString() : u(SEARDeptWord), intOf("art_NumInDept"),
+              date && !date->IsNull() ? SolarDateToStr(DateTimeToSolar(date->AsDateTime())) : QString(), key,
+              ArtKeyToBaseNum(key), intOf("art_Version"));
+  RequireVoucherApp().WriteXMLFileHeader(root, note);
+}
+
+bool TArtHelper::SaveWithDialog() {
+  setLine2(wait_, u(SEARSavingFile));
+  QString fileName;
+  for (;;) {
+    if (wait_)
+      wait_->Hide();
+    const bool chosen = ExecuteXMLFileDlg(fileName, TXMLFileDlgKind::Save);
+    if (wait_)
+      wait_->Show();
+    if (!chosen) {
+      if (ShowMessageDlg(u(SEARCancelSave), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes)
+        return false;
+      continue;
+    }
+    try {
+      doc_->save(fileName);
+      return true;
+    } catch (const Exception& e) {
+      ShowMessageDlg(FormatV(u(SEARSaveError), e.Message), mtError, MsgBtn(mbOK));
+    }
+  }
+}
+
+// ---- TArtEARSaver ----
+
+int TArtEARSaver::MarkedCount() {
+  TZfdDBGrid* grid = frame_->GetDetGrid();
+  return grid ? grid->SelectedRows()->Count() : 0;
+}
+
+int TArtEARSaver::CountLines() {
+  TOrvaCDS* l = lines();
+  return l && l->Active() ? l->RecordCount() : 0;
+}
+
+void TArtEARSaver::WriteLine(const TDOMNode& e) {
+  PutStrAttr(e, QStringLiteral("Acc"), fAcc);
+  for (int i = 0; i < 5; ++i)
+    PutStrAttr(e, QStringLiteral("Det%1").arg(i + 1), fDet[i]);
+  PutCurrAttr(e, QStringLiteral("Deb"), fDeb);
+  PutCurrAttr(e, QStringLiteral("Cre"), fCre);
+  PutStrAttr(e, QStringLiteral("Desc"), fDesc);
+  PutStrAttr(e, QStringLiteral("ODesc"), fODesc);
+  // The code of the line's currency (unit): its lookup field, else the
+  // application's table by the line's number.
+  auto codeOf = [](TField* code, TField* num, bool currency) {
+    if (code && !code->IsNull() && code->AsInteger() != 0)
+      return code->AsInteger();
+    if (!num || num->IsNull())
+      return 0;
+    TAccCltApp& a = RequireVoucherApp();
+    return currency ? a.GetCurrUnitCode(num->AsInteger()) : a.GetUnitCode(num->AsInteger());
+  };
+  if (PutCurrAttr(e, QStringLiteral("CurrAmount"), fCurrAmount))
+    if (const int code = codeOf(fCurrCode, fCurr, true))
+      e.setAttribute(QStringLiteral("Curr"), code);
+  if (PutCurrAttr(e, QStringLiteral("UnitAmount"), fUnitAmount))
+    if (const int code = codeOf(fUnitCode, fUnit, false))
+      e.setAttribute(QStringLiteral("Unit"), code);
+  PutIntAttr(e, QStringLiteral("DueN"), fDueNum);
+  PutFloatAttr(e, QStringLiteral("DueD"), fDueDate);
+  PutIntAttr(e, QStringLiteral("RefN"), fRefNum);
+  PutFloatAttr(e, QStringLiteral("RefD"), fRefDate);
+  PutIntAttr(e, QStringLiteral("OtherN"), fOtherNum);
+  PutFloatAttr(e, QStringLiteral("OtherD"), fOtherDate);
+  for (int i = 0; i < 15; ++i)
+    PutIntAttr(e, QStringLiteral("Tag%1").arg(i + 1), fTag[i]);
+}
+
+void TArtEARSaver::writeOne(int done, int total) {
+  const TDOMNode e = doc_->createElement(name(SEARLine));
+  WriteLine(e);
+  doc_->documentElement().appendChild(e);
+  progress(wait_, total, done);
+}
+
+void TArtEARSaver::walkLines(const std::function<void(TOrvaCDS*)>& visit) {
+  BindLineFields();
+  TOrvaCDS* l = lines();
+  l->DisableControls();
+  const TBookmark here = l->GetBookmark();
+  struct Restore {
+    TOrvaCDS* l;
+    const TBookmark& here;
+    ~Restore() {
+      l->GotoBookmark(here);
+      l->EnableControls();
+    }
+  } restore{l, here};
+  visit(l);
+}
+
+void TArtEARSaver::WriteLines() {
+  walkLines([this](TOrvaCDS* l) {
+    int done = 0;
+    for (l->First(); !l->Eof(); l->Next())
+      writeOne(++done, lineCount_);
+  });
+}
+
+void TArtSelectedEARSaver::WriteLines() {
+  TBookmarkList* marks = frame_->GetDetGrid()->SelectedRows();
+  walkLines([&](TOrvaCDS* l) {
+    for (int i = 0; i < marks->Count(); ++i) {
+      l->GotoBookmark(marks->Items(i));
+      writeOne(i + 1, lineCount_);
+    }
+  });
+}
+
+void TArtEARSaver::SaveToFile() {
+  lineCount_ = CountLines();
+  if (lineCount_ == 0) {
+    ShowMessageDlg(u(SEAREmptyArt), mtError, MsgBtn(mbOK));
+    Abort();
+  }
+  wait_ = ShowStoppableProgressForm(nullptr);
+  wait_->lbl_Mes1->SetCaption(FormatV(u(SEARSaving), lineCount_));
+  doc_ = std::make_unique<TDOMDocument>();
+  doc_->loadXML(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r<%1/>").arg(name(SEARRoot)));
+  WriteLines();
+  WriteFileHeader();
+  SaveWithDialog();
+}
+
+// ---- TArtBaseImporter ----
+
+TArtBaseImporter::TArtBaseImporter(TUpdateArtFrame* frame, const QString& caption)
+    : TArtHelper(frame), caption_(caption) {}
+
+void TArtBaseImporter::BindLineFields() {
+  TArtHelper::BindLineFields();
+  fOrder = field("tr_Order");
+  fAccKey = field("tr_AccKey");
+  TAccFields& a = accFields_;
+  a.Name = field("tr_AccName");
+  a.OName = field("tr_AccOtherName");
+  a.HasDue = field("tr_AccHasDueDate");
+  a.DefUnit = field("tr_AccDefaultUnit");
+  a.UnitState = field("tr_AccUnitState");
+  a.DefCurr = field("tr_AccDefaultCurr");
+  a.CurrState = field("tr_AccCurrState");
+  a.TransCtrl = field("tr_AccTransCtrl");
+  a.Blocked = field("tr_AccIsBlocked");
+  a.GovCode = field("tr_AccGovCode");
+  a.GovDesc = field("tr_AccGovDesc");
+  a.Shaba = field("tr_AccShaba");
+  a.GovAccCode = field("tr_AccGovAccCode");
+  a.ParentKey = field("tr_AccParentKey");
+  for (int i = 0; i < 6; ++i)
+    a.Pattern[i] = field(kPatternFields[i][1]);
+  for (int t = 0; t < 30; ++t) {
+    a.Tag[t] = lines()->FindField(QStringLiteral("tr_AccTag%1").arg(t + 1));
+    a.TagPL[t] = lines()->FindField(QStringLiteral("tr_AccTagPL%1").arg(t + 1));
+  }
+  for (int j = 0; j < 5; ++j) {
+    auto f = [&](const char* stem) {
+      return lines()->FindField(QStringLiteral("tr_Det%1%2").arg(j + 1).arg(name(stem)));
+    };
+    TDetFields& d = detFields_[j];
+    d.Key = f("Key");
+    d.Name = f("Name");
+    d.Code = f("Code");
+    d.OName = f("OtherName");
+    d.HasDue = f("HasDueDate");
+    d.DefUnit = f("DefaultUnit");
+    d.DefCurr = f("DefaultCurr");
+    d.UnitState = f("UnitState");
+    d.CurrState = f("CurrState");
+    d.TransCtrl = f("TransCtrl");
+    d.Blocked = f("IsBlocked");
+    d.GovCode = f("GovCode");
+  }
+}
+
+void TArtBaseImporter::showWait() {
+  if (!wait_)
+    wait_ = ShowStoppableProgressForm(nullptr);
+  wait_->lbl_Mes1->SetCaption(caption_);
+  ProcessMessages();
+}
+
+void TArtBaseImporter::freeWait() {
+  if (wait_)
+    wait_->Free();
+  wait_ = nullptr;
+}
+
+void TArtBaseImporter::selectLines() {
+  nodes_.clear();
+  const TDOMNode root = doc_->documentElement();
+  for (TDOMNode c = root.firstChild(); !c.isNull(); c = c.nextSibling())
+    if (c.nodeType() == TDOMNodeType::Element && c.nodeName() == name(SEARLine))
+      nodes_.push_back(c);
+  lineCount_ = int(nodes_.size());
+}
+
+void TArtBaseImporter::CheckValues() {
+  selectLines();
+  for (size_t i = 0; i < nodes_.size(); ++i)
+    for (const TValueAttr& a : lineValues()) {
+      const QString n = name(a.Name);
+      if (!HasXMLAttr(nodes_[i], n))
+        continue;
+      const QString text = GetXMLAttrRawStr(nodes_[i], n);
+      if (!reads(text, a.Kind))
+        throw Exception(u(SEARBadValue).arg(i + 1).arg(n, text));
+    }
+}
+
+void TArtBaseImporter::ImportFromFile() {
+  Reverse = false;
+  bool copyDesc = false;
+  QString fileName;
+  if (!ExecuteXMLFileDlg(fileName, TXMLFileDlgKind::Open))
+    return;
+  const QString desc = LoadFile(fileName);
+  if (!ConfirmImportVQEArt(fileName, Reverse, copyDesc, desc, lineCount_))
+    return;
+  if (copyDesc)
+    CopyArtDesc(desc);
+  showWait();
+  try {
+    AddLinesFromXML();
+  } catch (...) {
+    freeWait();
+    throw;
+  }
+  freeWait();
+}
+
+QString TArtBaseImporter::LoadFile(const QString& fileName) {
+  doc_ = std::make_unique<TDOMDocument>();
+  Screen::SetCursor(crHourGlass);
+  try {
+    doc_->load(fileName);
+  } catch (...) {
+    Screen::SetCursor(crDefault);
+    throw;
+  }
+  Screen::SetCursor(crDefault);
+  const TDOMNode root = doc_->documentElement();
+  if (root.isNull())
+    throw Exception(u(SEARBadFile));
+  selectLines();
+  if (lineCount_ == 0)
+    throw Exception(u(SEARNoLines));
+  // A value that does not read refuses the file before anything is asked.
+  CheckValues();
+  return GetXMLAttrStr(root, QStringLiteral("Desc"));
+}
+
+void TArtBaseImporter::CopyArtDesc(const QString& desc) {
+  TOrvaCDS* head = frame_->DynCDS.get();
+  TField* f = head->FindField(QStringLiteral("art_Desc"));
+  if (!f) {
+    ShowMessageDlg(u(SEARNoArtDesc), mtError, MsgBtn(mbOK));
+    return;
+  }
+  if (head->State() == TDataSetState::dsBrowse)
+    head->Edit();
+  f->SetAsString(desc);
+  head->Post();
+}
+
+void TArtBaseImporter::AddLinesFromXML() {
+  CheckValues();
+  setLine2(wait_, u(SEARCompleting));
+  {
+    // The server resolves the codes for the voucher's department.
+    doc_->documentElement().setAttribute(QStringLiteral("Dept"), frame_->Dept);
+    const bool stopEnabled = wait_ && wait_->btn_Stop->Enabled();
+    if (wait_)
+      wait_->btn_Stop->SetEnabled(false);
+    Screen::SetCursor(crHourGlass);
+    struct Restore {
+      TWaitForm* w;
+      bool enabled;
+      ~Restore() {
+        Screen::SetCursor(crDefault);
+        if (w)
+          w->btn_Stop->SetEnabled(enabled);
+      }
+    } restore{wait_, stopEnabled};
+    RequireVoucherApp().CompleteEARXML(*doc_);
+  }
+  BindLineFields();
+  selectLines();
+  ShowEARErrors(wait_, nodes_, ReShowErrors);
+
+  setLine2(wait_, FormatV(u(SEARAdding), lineCount_));
+  TOrvaCDS* l = lines();
+  l->DisableControls();
+  frame_->BeginLineFill();
+  // The server gave every property the lookups of a key would read.
+  TArtMD_DD_DM::SuspendEvents();
+  try {
+    l->Last();
+    NextOrder = (l->IsEmpty() || !fOrder ? 0 : fOrder->AsInteger()) + ArtOrderStep;
+    for (int i = 0; i < lineCount_; ++i) {
+      l->Append();
+      try {
+        ReadLine(nodes_[size_t(i)]);
+        l->Post();
+      } catch (const EAbort&) {
+        // ReadLine took the line's order first: a skipped line keeps its
+        // place in the numbering.
+        l->Cancel();
+      } catch (const Exception& e) {
+        l->Cancel();
+        if (wait_)
+          wait_->Hide();
+        const int answer = ShowMessageDlg(FormatV(u(SEARLineError), e.Message), mtError, MsgBtn(mbYes) | MsgBtn(mbNo));
+        if (wait_)
+          wait_->Show();
+        if (answer != mrYes)
+          Abort();
+      }
+      if (wait_ && (i + 1) % 5 == 1)
+        wait_->SetProgress(lineCount_, i + 1);
+      ProcessMessages();
+      if (wait_ && wait_->Cancelled())
+        Abort();
+    }
+  } catch (...) {
+    TArtMD_DD_DM::ResumeEvents();
+    frame_->EndLineFill();
+    l->EnableControls();
+    throw;
+  }
+  TArtMD_DD_DM::ResumeEvents();
+  frame_->EndLineFill();
+  l->EnableControls();
+}
+
+void TArtBaseImporter::ReadLine(const TDOMNode& e) {
+  writeField(fOrder, NextOrder);
+  NextOrder += ArtOrderStep;
+  ReadAccount(e);
+  for (int j = 1; j <= 5; ++j)
+    ReadDetail(j, e);
+  const Currency deb = GetXMLAttrCurr(e, QStringLiteral("Deb")), cre = GetXMLAttrCurr(e, QStringLiteral("Cre"));
+  writeField(fDeb, QVariant::fromValue(Reverse ? cre : deb));
+  writeField(fCre, QVariant::fromValue(Reverse ? deb : cre));
+  GetStrAttr(e, QStringLiteral("Desc"), fDesc);
+  GetStrAttr(e, QStringLiteral("ODesc"), fODesc);
+  if (GetCurrAttr(e, QStringLiteral("CurrAmount"), fCurrAmount) && fCurr)
+    writeField(fCurr, GetCurrNum(GetXMLAttrInt(e, QStringLiteral("Curr"))));
+  if (GetCurrAttr(e, QStringLiteral("UnitAmount"), fUnitAmount) && fUnit)
+    writeField(fUnit, GetUnitNum(GetXMLAttrInt(e, QStringLiteral("Unit"))));
+  GetIntAttr(e, QStringLiteral("DueN"), fDueNum);
+  GetIntAttr(e, QStringLiteral("RefN"), fRefNum);
+  GetIntAttr(e, QStringLiteral("OtherN"), fOtherNum);
+  GetDateAttr(e, QStringLiteral("DueD"), fDueDate);
+  GetDateAttr(e, QStringLiteral("RefD"), fRefDate);
+  GetDateAttr(e, QStringLiteral("OtherD"), fOtherDate);
+  static const std::vector<QString> tags = [] {
+    std::vector<QString> v;
+    for (int t = 1; t <= 15; ++t)
+      v.push_back(QStringLiteral("Tag%1").arg(t));
+    return v;
+  }();
+  for (int i = 0; i < 15; ++i) {
+    if (!fTag[i] && !fTagPL[i])
+      continue;
+    const int tag = GetXMLAttrInt(e, tags[size_t(i)]);
+    SetIntField(fTag[i], tag);
+    SetIntField(fTagPL[i], tag);
+  }
+}
+
+void TArtBaseImporter::ReadAccount(const TDOMNode& e) {
+  static const QString accErr = QStringLiteral("AccErr");
+  const QString error = GetXMLAttrStr(e, accErr);
+  if (!error.isEmpty()) {
+    if (ReShowErrors)
+      throw Exception(error);
+    Abort();
+  }
+  if (!fAccKey)
+    throw Exception(QStringLiteral("tr_AccKey"));
+  static const QString n[] = {
+      QStringLiteral("AccKey"),       QStringLiteral("AccName"),    QStringLiteral("AccCode"),
+      QStringLiteral("AccOName"),     QStringLiteral("AccHasDue"),  QStringLiteral("AccDefUnit"),
+      QStringLiteral("AccUnitState"), QStringLiteral("AccDefCurr"), QStringLiteral("AccCurrState"),
+      QStringLiteral("AccTransCtrl"), QStringLiteral("AccBlocked"), QStringLiteral("AccGovCode"),
+      QStringLiteral("AccGovDesc"),   QStringLiteral("AccShaba"),   QStringLiteral("AccGovAccCode"),
+      QStringLiteral("ParentKey")};
+  static const std::vector<QString> tags = [] {
+    std::vector<QString> v;
+    for (int t = 1; t <= 30; ++t)
+      v.push_back(QStringLiteral("AccTag%1").arg(t));
+    return v;
+  }();
+  const TAccFields& a = accFields_;
+  writeField(fAccKey, GetXMLAttrInt(e, n[0]));
+  GetServerStrAttr(e, n[1], a.Name);
+  GetServerStrAttr(e, n[2], fAcc);
+  GetServerStrAttr(e, n[3], a.OName);
+  if (a.HasDue)
+    writeField(a.HasDue, GetXMLAttrBool(e, n[4]));
+  GetIntAttr(e, n[5], a.DefUnit);
+  if (a.UnitState)
+    writeField(a.UnitState, GetXMLAttrInt(e, n[6]));
+  GetIntAttr(e, n[7], a.DefCurr);
+  if (a.CurrState)
+    writeField(a.CurrState, GetXMLAttrInt(e, n[8]));
+  if (a.TransCtrl)
+    writeField(a.TransCtrl, GetXMLAttrInt(e, n[9]));
+  if (a.Blocked)
+    writeField(a.Blocked, GetXMLAttrBool(e, n[10]));
+  GetServerStrAttr(e, n[11], a.GovCode);
+  GetServerStrAttr(e, n[12], a.GovDesc);
+  GetServerStrAttr(e, n[13], a.Shaba);
+  GetServerStrAttr(e, n[14], a.GovAccCode);
+  for (int i = 0; i < 6; ++i)
+    GetIntAttr(e, name(kPatternFields[i][0]), a.Pattern[i]);
+  if (a.ParentKey)
+    writeField(a.ParentKey, GetXMLAttrInt(e, n[15]));
+  for (int t = 0; t < 30; ++t) {
+    if (!a.Tag[t] && !a.TagPL[t])
+      continue;
+    const int tag = GetXMLAttrInt(e, tags[size_t(t)]);
+    SetIntField(a.Tag[t], tag);
+    SetIntField(a.TagPL[t], tag);
+  }
+}
+
+void TArtBaseImporter::ReadDetail(int level, const TDOMNode& e) {
+  struct TNames {
+    QString Err, Key, Name, Code, OName, HasDue, DefUnit, DefCurr, UnitState, CurrState, TransCtrl, Blocked, GovCode;
+  };
+  static const std::vector<TNames> names = [] {
+    std::vector<TNames> v;
+    for (int j = 1; j <= 5; ++j) {
+      const QString d = QString::number(j);
+      v.push_back({QStringLiteral("DetErr") + d, QStringLiteral("DetKey") + d, QStringLiteral("DetName") + d,
+                   QStringLiteral("DetCode") + d, QStringLiteral("DetOName") + d, QStringLiteral("DetHasDue") + d,
+                   QStringLiteral("DetDefUnit") + d, QStringLiteral("DetDefCurr") + d,
+                   QStringLiteral("DetUnitState") + d, QStringLiteral("DetCurrState") + d,
+                   QStringLiteral("DetTransCtrl") + d, QStringLiteral("DetBlocked") + d,
+                   QStringLiteral("DetGovCode") + d});
+    }
+    return v;
+  }();
+  const TNames& n = names[size_t(level - 1)];
+  const QString error = GetXMLAttrStr(e, n.Err);
+  if (!error.isEmpty()) {
+    if (ReShowErrors)
+      throw Exception(error);
+    Abort();
+  }
+  const int key = GetXMLAttrInt(e, n.Key);
+  if (key == 0)
+    return;
+  const TDetFields& d = detFields_[level - 1];
+  writeField(d.Key, key);
+  GetServerStrAttr(e, n.Name, d.Name);
+  GetServerStrAttr(e, n.Code, d.Code);
+  GetServerStrAttr(e, n.OName, d.OName);
+  if (d.HasDue)
+    writeField(d.HasDue, GetXMLAttrBool(e, n.HasDue));
+  GetIntAttr(e, n.DefUnit, d.DefUnit);
+  GetIntAttr(e, n.DefCurr, d.DefCurr);
+  if (d.UnitState)
+    writeField(d.UnitState, GetXMLAttrInt(e, n.UnitState));
+  if (d.CurrState)
+    writeField(d.CurrState, GetXMLAttrInt(e, n.CurrState));
+  if (d.TransCtrl)
+    writeField(d.TransCtrl, GetXMLAttrInt(e, n.TransCtrl));
+  if (d.Blocked)
+    writeField(d.Blocked, GetXMLAttrBool(e, n.Blocked));
+  GetServerStrAttr(e, n.GovCode, d.GovCode);
+}
+
+int TArtBaseImporter::GetCurrNum(int code) {
+  const int n = RequireVoucherApp().GetCurrUnitNumByCode(code);
+  if (n < 0)
+    throw Exception(FormatV(u(SEARNoCurr), code));
+  return n;
+}
+
+int TArtBaseImporter::GetUnitNum(int code) {
+  const int n = RequireVoucherApp().GetUnitNumByCode(code);
+  if (n < 0)
+    throw Exception(FormatV(u(SEARNoUnit), code));
+  return n;
+}

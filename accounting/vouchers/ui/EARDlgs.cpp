@@ -1,0 +1,182 @@
+#include "accounting/vouchers/ui/EARDlgs.h"
+
+#include "core/SolarDate.h"
+#include "core/XMLUtils.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/StringList.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/xml/DOMDocument.h"
+#include "ui/framework/DialogBuild.h"
+#include "ui/framework/WaitForm.h"
+
+#include <QFileInfo>
+
+VIVUR_DEFINE_CLASS(TConfirmImportVQEArtDlg, TForm, nullptr, [](TClassBuilder<TConfirmImportVQEArtDlg>&) {})
+VIVUR_DEFINE_CLASS(TEARErrorDlg, TForm, nullptr,
+                   [](TClassBuilder<TEARErrorDlg>& b) { b.Method("mem_MsgKeyDown", &TEARErrorDlg::mem_MsgKeyDown); })
+
+namespace {
+
+constexpr int kWidth = 440, kHeight = 300;
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+TLabel* row(TForm* f, const char* name, const char* caption, int top) {
+  PlaceCaptioned<TLabel>(f, f, (QByteArray(name) + "_C").constData(), caption, kWidth - 130, top, 120);
+  return PlaceControl<TLabel>(f, f, name, 10, top, kWidth - 150, 20);
+}
+
+// The file's time as the dialog shows it: "yyyy/mm/dd - (hh:mm)".
+QString fileTime(const QString& fileName) {
+  const QFileInfo info(fileName);
+  if (!info.exists())
+    return QString();
+  const QDateTime t = info.lastModified();
+  const TDateTime d = EncodeDate(t.date().year(), t.date().month(), t.date().day());
+  return QStringLiteral("%1 - (%2)")
+      .arg(SolarDateToStr(DateTimeToSolar(d)), t.time().toString(QStringLiteral("hh:mm")));
+}
+
+}  // namespace
+
+void TConfirmImportVQEArtDlg::AfterConstruction() {
+  TForm::AfterConstruction();
+  SetDialogFrame(this, kWidth, kHeight);
+  SetPosition(poMainFormCenter);
+  SetText(u(SConfirmImportVQCaption));
+  PlaceCaptioned<TLabel>(this, this, "lbl_Mes", "تاييد فراخواني فايل وارده با مشخصات زير:", 10, 8, kWidth - 20);
+  lbl_FileName = row(this, "lbl_FileName", "نام فايل: ", 34);
+  lbl_FileDate = row(this, "lbl_FileDate", "تاريخ فايل: ", 58);
+  lbl_TransCount = row(this, "lbl_TransCount", "تعداد سطرها: ", 82);
+  PlaceCaptioned<TLabel>(this, this, "lbl_ArtDesc_C", "شرح عمومي: ", kWidth - 130, 106, 120);
+  lbl_ArtDesc = PlaceControl<TMemo>(this, this, "lbl_ArtDesc", 10, 106, kWidth - 150, 60);
+  lbl_ArtDesc->SetReadOnly(true);
+  cb_Reverse = PlaceCaptioned<TCheckBox>(this, this, "cb_Reverse", "مبالغ سطرهاي سند معكوس شوند", 10, 176, kWidth - 20);
+  cb_CopyArtDesc =
+      PlaceCaptioned<TCheckBox>(this, this, "cb_CopyArtDesc", "شرح عمومي سند كپي شود", 10, 202, kWidth - 20);
+  AddOkCancel(this, kWidth, kHeight, btn_OK, btn_Cancel);
+}
+
+void TConfirmImportVQEArtDlg::ShowFileInfo(const QString& fileName, const QString& artDesc, int transCount,
+                                           bool reverse, bool copyArtDesc) {
+  lbl_FileName->SetCaption(fileName);
+  lbl_FileDate->SetCaption(fileTime(fileName));
+  lbl_TransCount->SetCaption(QString::number(transCount));
+  lbl_ArtDesc->Lines()->SetText(artDesc);
+  cb_Reverse->SetChecked(reverse);
+  const bool hasDesc = !artDesc.isEmpty();
+  cb_CopyArtDesc->SetEnabled(hasDesc);
+  cb_CopyArtDesc->SetChecked(hasDesc && copyArtDesc);
+}
+
+bool ConfirmImportVQEArt(const QString& fileName, bool& reverse, bool& copyArtDesc, const QString& artDesc,
+                         int transCount) {
+  return RunDialog<TConfirmImportVQEArtDlg>(
+      [&](TConfirmImportVQEArtDlg* d) { d->ShowFileInfo(fileName, artDesc, transCount, reverse, copyArtDesc); },
+      [&](TConfirmImportVQEArtDlg* d) {
+        reverse = d->cb_Reverse->Checked();
+        copyArtDesc = d->cb_CopyArtDesc->Enabled() && d->cb_CopyArtDesc->Checked();
+      });
+}
+
+void TEARErrorDlg::AfterConstruction() {
+  TForm::AfterConstruction();
+  constexpr int w = 460, h = 340;
+  SetDialogFrame(this, w, h);
+  SetPosition(poMainFormCenter);
+  SetText(u(SEARErrorCaption));
+  lbl_Top = PlaceCaptioned<TLabel>(this, this, "lbl_Top", "فايل وارده داراي خطا ميباشد", 10, 8, w - 20);
+  mem_Msg = PlaceControl<TMemo>(this, this, "mem_Msg", 10, 32, w - 20, 190);
+  mem_Msg->SetReadOnly(true);
+  mem_Msg->OnKeyDown = [this](TObject* s, quint16& k, TShiftState sh) { mem_MsgKeyDown(s, k, sh); };
+  lbl_Bottom = PlaceCaptioned<TLabel>(
+      this, this, "lbl_Bottom", "سطرهاي داراي خطا قابل فراخواني نميباشند. تاييد فراخواني ساير سطرها", 10, 230, w - 20);
+  cb_ReShow = PlaceCaptioned<TCheckBox>(this, this, "cb_ReShow", "خطاها در زمان فراخواني مجددا اطلاع داده شوند", 10,
+                                        256, w - 20);
+  AddOkCancel(this, w, h, btn_Yes, btn_No);
+  btn_Yes->SetName(QStringLiteral("btn_Yes"));
+  btn_Yes->SetModalResult(mrYes);
+  btn_No->SetName(QStringLiteral("btn_No"));
+  btn_No->SetModalResult(mrNo);
+}
+
+void TEARErrorDlg::mem_MsgKeyDown(TObject*, quint16& Key, TShiftState) {
+  if (Key == 27)  // Escape
+    btn_No->Click();
+}
+
+QString EARErrorText(const std::vector<TDOMNode>& lines, int* lineErrors) {
+  QStringList accs, dets;
+  int withError = 0;
+  for (const TDOMNode& l : lines) {
+    bool any = false;
+    if (!GetXMLAttrStr(l, QStringLiteral("AccErr")).isEmpty()) {
+      any = true;
+      const QString code = GetXMLAttrRawStr(l, QStringLiteral("Acc"));
+      if (!accs.contains(code))
+        accs << code;
+    }
+    for (int j = 1; j <= 5; ++j)
+      if (!GetXMLAttrStr(l, QStringLiteral("DetErr%1").arg(j)).isEmpty()) {
+        any = true;
+        const QString code = GetXMLAttrRawStr(l, QStringLiteral("Det%1").arg(j));
+        if (!dets.contains(code))
+          dets << code;
+      }
+    withError += any ? 1 : 0;
+  }
+  if (lineErrors)
+    *lineErrors = withError;
+  if (withError == 0)
+    return QString();
+  QString text = FormatV(u(SEARErrorCount), int(accs.size() + dets.size()), withError);
+  auto list = [&](const char* head, const QStringList& codes) {
+    if (codes.isEmpty())
+      return;
+    text += QStringLiteral("\r\n\r\n") + FormatV(u(head), int(codes.size()));
+    for (const QString& c : codes)
+      text += QStringLiteral("\r\n     ") + c;
+  };
+  list(SEARMissingAccs, accs);
+  list(SEARMissingDets, dets);
+  return text;
+}
+
+void ShowEARErrors(TWaitForm* wait, const std::vector<TDOMNode>& lines, bool& reShow) {
+  const int total = int(lines.size());
+  if (wait) {
+    wait->lbl_Mes2->SetCaption(FormatV(u(SEARChecking), total));
+    wait->pnl_Mes2->SetVisible(true);
+    for (int i = 1; i <= total; i += 5) {
+      wait->SetProgress(total, i);
+      ProcessMessages();
+      if (wait->Cancelled())
+        Abort();
+    }
+  }
+  const QString text = EARErrorText(lines);
+  if (text.isEmpty())
+    return;
+  if (wait)
+    wait->Hide();
+  bool goOn = false;
+  {
+    auto* d = Create<TEARErrorDlg>(nullptr);
+    struct Guard {
+      TEARErrorDlg* d;
+      ~Guard() { d->Free(); }
+    } guard{d};
+    d->mem_Msg->Lines()->SetText(text);
+    d->cb_ReShow->SetChecked(reShow);
+    if (d->ShowModal() == mrYes) {
+      goOn = true;
+      reShow = d->cb_ReShow->Checked();
+    }
+  }
+  if (wait)
+    wait->Show();
+  if (!goOn)
+    Abort();
+}

@@ -1,0 +1,142 @@
+// Importing a 10,000-line exchange file into a draft being edited, from the
+// file to the lines in the editor (reading, the server's completion of the
+// codes, the append loop), against reading the same file into an XML
+// document, on both backends through the in-process server. Goal: within
+// 5 times. Each figure is the median of several runs after a warm-up.
+#include "ui/framework/bench/BenchApp.h"
+
+#include "accounting/vouchers/ui/ArtEAR.h"
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "accounting/vouchers/ui/UpdateArtFrame.h"
+#include "client/SysInf.h"
+#include "client/ui/AccCltApp.h"
+#include "core/DataSetDef.h"
+#include "core/ui/CommonDD_DM.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/Field.h"
+#include "platform/xml/DOMDocument.h"
+#include "server/AccTreeProcs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kLines = 10000, kAccounts = 200, kWarmUps = 1, kRuns = 5;
+
+class TBenchEditor : public TUpdateArtFrame {
+ public:
+  using TUpdateArtFrame::TUpdateArtFrame;
+  TChildFrame* CreateLineDlgFrame() override { return nullptr; }
+  TChildFrame* CreateArtDlgFrame() override { return nullptr; }
+  void FocusLineStart() override {}
+  void CheckRight(int facility) override { AccCltApp()->CheckRight(facility); }
+  bool HasRight(int facility) override { return AccCltApp()->HasRight(facility); }
+  void CheckIndependentUser(int facility) override { AccCltApp()->CheckIndependentUser(facility); }
+};
+
+// The file: lines over kAccounts leaf accounts, each with a description.
+QString writeFile(const QStringList& codes) {
+  const QString path = QDir::temp().filePath(QStringLiteral("vivur-ear-bench.xml"));
+  QFile f(path);
+  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r<_VQXML Desc=\"bench\">");
+  for (int i = 0; i < kLines; ++i)
+    f.write(QStringLiteral("<_FTrans Acc=\"%1\" %2=\"%3.25\" Desc=\"line %4 &amp; more\" DueN=\"%4\"/>")
+                .arg(codes[i % codes.size()], i % 2 ? QStringLiteral("Cre") : QStringLiteral("Deb"))
+                .arg(i + 1)
+                .arg(i)
+                .toUtf8());
+  f.write("</_VQXML>");
+  return path;
+}
+
+struct TFigures {
+  double ImportMs = 0, ReadMs = 0;
+};
+
+TFigures measure(const DbServerConfig& cfg) {
+  TBenchApp bench(cfg);
+  DbConnection& c = bench.Conn();
+  c.setCommandTimeout(0);
+  TAccCltApp* app = bench.Login();
+  const TDateTime date = EncodeDate(2024, 3, 1);
+  app->SysInf().CurFYStart = app->SysInf().GetFiscalYearStartOf(date);
+  c.beginTransaction();
+  c.execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
+  QStringList codes;
+  const int group = AccTrees::InsertRow(c, AccTrees::Accs(),
+                                        {{QStringLiteral("acc_num"), 1},
+                                         {QStringLiteral("acc_name"), QStringLiteral("g")},
+                                         {QStringLiteral("acc_childrendigitcount"), 3}});
+  for (int i = 1; i <= kAccounts; ++i) {
+    const int key = AccTrees::InsertRow(c, AccTrees::Accs(),
+                                        {{QStringLiteral("acc_parentkey"), group},
+                                         {QStringLiteral("acc_num"), i},
+                                         {QStringLiteral("acc_name"), QStringLiteral("a%1").arg(i)}});
+    codes << c.scalar(QStringLiteral("select acc_Code from _Accs where acc_Key = ?"), {DbValue(key)}).toString();
+  }
+  c.commit();
+  const QString path = writeFile(codes);
+  std::vector<double> imports, reads;
+  for (int run = 0; run < kWarmUps + kRuns; ++run) {
+    c.execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, art_Version) "
+                             "values (?, ?, ?, 1, 0, 1)"),
+              {DbValue(run + 1), DbValue(run + 1), DbValue::fromDateTime(date)});
+    const int art = c.scalar(QStringLiteral("select max(art_Key) from _Arts")).toInt();
+    auto* frame = Create<TBenchEditor>(nullptr, ArtMD_DD_DM->dd_Art, ArtMD_DD_DM->dsd_Transes, date, true, 1, 0);
+    for (QString name : {"tr_AccCode", "tr_AccName", "tr_Deb", "tr_Cre", "tr_Desc", "tr_DueNum", "tr_Order"})
+      frame->LinesDef()->UseField(name, nullptr, QString());
+    frame->SetArtKey(art);
+    frame->StartEdit();
+    auto t = std::chrono::steady_clock::now();
+    {
+      TArtEARImporter importer(frame, QStringLiteral("bench"));
+      importer.LoadFile(path);
+      importer.AddLinesFromXML();
+    }
+    const double importMs = MsSince(t);
+    if (frame->TransCDS()->RecordCount() != kLines) {
+      std::printf("imported %d lines of %d\n", frame->TransCDS()->RecordCount(), kLines);
+      std::exit(1);
+    }
+    t = std::chrono::steady_clock::now();
+    {
+      TDOMDocument doc;
+      doc.load(path);
+    }
+    const double readMs = MsSince(t);
+    frame->CancelUpdates(true);
+    frame->Free();
+    if (run >= kWarmUps) {
+      imports.push_back(importMs);
+      reads.push_back(readMs);
+    }
+  }
+  QFile::remove(path);
+  return {Median(imports), Median(reads)};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/vivur-bench-cfg")));
+  QApplication qapp(argc, argv);
+  RegisterVouchersDDModules();
+  CreateDDModules(nullptr);
+  for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL}) {
+    auto cfg = BenchServer(b);
+    if (!cfg)
+      continue;
+    const TFigures f = measure(*cfg);
+    const double ratio = f.ImportMs / f.ReadMs;
+    std::printf(
+        "%-10s %d-line exchange file: import into a draft %9.1f ms  read into a document %8.1f ms  ratio %.1f "
+        "(goal <= 5) %s\n",
+        qPrintable(DbTesting::backendName(b)), kLines, f.ImportMs, f.ReadMs, ratio, ratio <= 5 ? "met" : "MISSED");
+  }
+  return 0;
+}

@@ -1,0 +1,446 @@
+// The voucher exchange file on both backends, in process and over
+// vivur-server: the server's completion of a document's codes (which codes
+// qualify, the reasons of those that do not, a fixed number of statements
+// whatever the line count), a voucher written to a file that Python reads
+// and imported into an empty draft with the same lines, the lines of
+// unknown codes left out with their orders, and a file whose amount does
+// not read refused before anything is appended.
+#include "ExchangeFixture.h"
+
+#include "accounting/vouchers/EARCompleter.h"
+#include "accounting/vouchers/ui/ArtEAR.h"
+#include "accounting/vouchers/ui/EARDlgs.h"
+#include "core/XMLUtils.h"
+#include "platform/rtl/StringList.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+class Exchange : public ExchangeTest {
+ protected:
+  // A completion request's document of the lines (attribute maps).
+  std::unique_ptr<TDOMDocument> document(const std::vector<std::map<QString, QString>>& lines, int dept) {
+    auto doc = std::make_unique<TDOMDocument>();
+    doc->loadXML(QStringLiteral("<_VQXML/>"));
+    doc->documentElement().setAttribute(QStringLiteral("Dept"), dept);
+    for (const auto& l : lines) {
+      TDOMNode e = doc->createElement(QStringLiteral("_FTrans"));
+      for (const auto& [k, v] : l)
+        e.setAttribute(k, v);
+      doc->documentElement().appendChild(e);
+    }
+    return doc;
+  }
+  std::vector<TDOMNode> linesOf(TDOMDocument& doc) {
+    std::vector<TDOMNode> v;
+    for (TDOMNode c = doc.documentElement().firstChild(); !c.isNull(); c = c.nextSibling())
+      v.push_back(c);
+    return v;
+  }
+  void writeFile(const QString& path, const QString& text) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.toUtf8());
+  }
+  // Imports the file into the editor (editing), answering the confirmation
+  // with OK; more steps (the error dialog) follow it.
+  void importFile(const QString& path, ModalSteps& steps) {
+    steps.Then([](TCustomForm* f) { f->SetModalResult(mrOk); });
+    FileDialogAnswer answer(path);
+    TArtEARImporter(editor, QStringLiteral("import")).ImportFromFile();
+  }
+  // The stored lines of a voucher as text rows, in order.
+  QStringList storedLines(int art) {
+    auto c =
+        conn->query(QStringLiteral("select tr_Order, tr_AccKey, tr_Det1Key, tr_Deb, tr_Cre, tr_Desc, tr_OtherDesc, "
+                                   "tr_CurrAmount, tr_Curr, tr_DueNum, tr_DueDate, tr_RefNum from _Transes "
+                                   "where tr_ArtKey = ? order by tr_Order"),
+                    {DbValue(art)});
+    QStringList rows;
+    while (c->next()) {
+      QStringList r;
+      for (int i = 1; i < 12; ++i)
+        r << (c->isNull(i) ? QStringLiteral("-")
+              : i == 10    ? QString::number(double(c->value(i).toDateTime()))
+                           : c->value(i).toString());
+      rows << r.join(QLatin1Char('|'));
+    }
+    return rows;
+  }
+};
+
+// Which codes qualify and why the others do not; the voucher of department
+// 1 (the user's) takes department-free leaves and those of department 1.
+TEST_P(Exchange, TheServerResolvesTheCodesAndNamesTheReasons) {
+  const QString bank = accCode(leaf), ali = detCode(person);
+  auto doc = document({{{"Acc", bank}, {"Det1", ali}, {"Deb", "5"}},
+                       {{"Acc", accCode(group)}},
+                       {{"Acc", accCode(other)}},
+                       {{"Acc", QStringLiteral("9&<\"")}},
+                       {{"Acc", bank}, {"Det1", detCode(loose)}},
+                       {{"Acc", bank}, {"Det2", ali}},
+                       {{"Acc", accCode(child)}, {"Det1", detCode(people)}}},
+                      userDept());
+  app->CompleteEARXML(*doc);
+  const auto l = linesOf(*doc);
+  ASSERT_EQ(l.size(), 7u);
+  EXPECT_EQ(doc->documentElement().nodeName(), QStringLiteral("_VQXML"));
+  EXPECT_FALSE(HasXMLAttr(doc->documentElement(), QStringLiteral("Dept")));
+  // Line 1: the account and the detail with their properties.
+  EXPECT_EQ(GetXMLAttrInt(l[0], QStringLiteral("AccKey")), leaf);
+  EXPECT_EQ(GetXMLAttrStr(l[0], QStringLiteral("AccName")), QStringLiteral("bank"));
+  EXPECT_EQ(GetXMLAttrStr(l[0], QStringLiteral("AccCode")), bank);
+  EXPECT_EQ(GetXMLAttrInt(l[0], QStringLiteral("DetKey1")), person);
+  EXPECT_EQ(GetXMLAttrStr(l[0], QStringLiteral("DetName1")), QStringLiteral("ali & co"));
+  EXPECT_EQ(GetXMLAttrRawStr(l[0], QStringLiteral("Deb")), QStringLiteral("5")) << "the file's own attributes stay";
+  EXPECT_FALSE(HasXMLAttr(l[0], QStringLiteral("AccErr")));
+  struct Case {
+    size_t Line;
+    const char* Attr;
+    QString Reason;
+  };
+  const Case cases[] = {
+      {1, "AccErr", QString::fromUtf8(SEARAccNotLeaf).arg(accCode(group))},
+      {2, "AccErr", QString::fromUtf8(SEARAccOtherDept).arg(accCode(other))},
+      {3, "AccErr", QString::fromUtf8(SEARAccNotFound).arg(QStringLiteral("9&<\""))},
+      {4, "DetErr1", QString::fromUtf8(SEARDetNotRelated).arg(detCode(loose)).arg(1)},
+      {5, "DetErr2", QString::fromUtf8(SEARDetNotRelated).arg(ali).arg(2)},
+      {6, "DetErr1", QString::fromUtf8(SEARDetNotLeaf).arg(detCode(people)).arg(1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Line);
+    EXPECT_EQ(GetXMLAttrStr(l[c.Line], QString::fromLatin1(c.Attr)), c.Reason);
+  }
+  // A good account beside a refused detail keeps its properties.
+  EXPECT_EQ(GetXMLAttrInt(l[4], QStringLiteral("AccKey")), leaf);
+  EXPECT_EQ(GetXMLAttrInt(l[6], QStringLiteral("AccKey")), child);
+
+  // The same account for department 2 is taken there.
+  auto two = document({{{"Acc", accCode(other)}}}, 2);
+  app->CompleteEARXML(*two);
+  EXPECT_EQ(GetXMLAttrInt(linesOf(*two)[0], QStringLiteral("AccKey")), other);
+}
+
+TEST_P(Exchange, TheCompletionRunsTheSameStatementsForTenAndTenThousandLines) {
+  std::vector<int> counts;
+  for (int n : {10, 10000}) {
+    std::vector<std::map<QString, QString>> lines;
+    for (int i = 0; i < n; ++i)
+      lines.push_back({{"Acc", i % 3 ? accCode(leaf) : QStringLiteral("X%1").arg(i)}, {"Det1", detCode(person)}});
+    auto doc = document(lines, userDept());
+    app->CompleteEARXML(*doc);
+    ASSERT_EQ(linesOf(*doc).size(), size_t(n));
+    EXPECT_EQ(GetXMLAttrInt(linesOf(*doc)[1], QStringLiteral("DetKey1")), person);
+    EXPECT_FALSE(GetXMLAttrStr(linesOf(*doc)[0], QStringLiteral("AccErr")).isEmpty());
+    counts.push_back(TEARCompleter::LastStatementCount());
+  }
+  EXPECT_EQ(counts[0], 3);
+  EXPECT_EQ(counts[1], counts[0]);
+}
+
+// Facility 141 reads the accounts, 171 the details.
+TEST_P(Exchange, TheCallerMustBeAllowedToReadAccountsAndDetails) {
+  for (int facility : {141, 171}) {
+    SCOPED_TRACE(facility);
+    withoutFacilities({facility});
+    auto doc = document({{{"Acc", accCode(leaf)}}}, userDept());
+    EXPECT_THROW(app->CompleteEARXML(*doc), Exception);
+  }
+  withoutFacilities({});
+  auto doc = document({{{"Acc", accCode(leaf)}}}, userDept());
+  app->CompleteEARXML(*doc);
+  EXPECT_EQ(GetXMLAttrInt(linesOf(*doc)[0], QStringLiteral("AccKey")), leaf);
+}
+
+// A voucher written to a file and read back into an empty draft gives the
+// same lines; Python's XML reader sees the attributes as written.
+TEST_P(Exchange, AVoucherRoundTripsThroughTheFile) {
+  conn->execute(QStringLiteral("insert into _CurrUnits (cu_Code, cu_Name) values (840, 'dollar')"));
+  app->RefreshCurrUnits();
+  const int curr = number(QStringLiteral("select cu_Num from _CurrUnits where cu_Code = 840"));
+  const int source = artOf(1, userDept());
+  conn->execute(QStringLiteral("update _Arts set art_Desc = ? where art_Key = ?"),
+                {DbValue(QStringLiteral("a & b < c \"q\" &amp;")), DbValue(source)});
+  const QString texts[] = {QStringLiteral("fish & chips"), QStringLiteral("a < b > c"),
+                           QStringLiteral("say \"hi\" 'x'"), QStringLiteral("literal &amp; stays")};
+  for (int i = 0; i < 4; ++i)
+    conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Det1Key, tr_Deb, tr_Cre, "
+                                 "tr_Desc, tr_OtherDesc, tr_CurrAmount, tr_Curr, tr_DueNum, tr_DueDate, tr_RefNum) "
+                                 "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {DbValue(source), DbValue((i + 1) * 1024), DbValue(leaf), i == 1 ? DbValue() : DbValue(person),
+                   DbValue(i % 2 ? 0 : 123456789), DbValue(i % 2 ? 50000 : 0), DbValue(texts[i]),
+                   DbValue(QStringLiteral("other %1").arg(i)), i == 2 ? DbValue(25000) : DbValue(),
+                   i == 2 ? DbValue(curr) : DbValue(), i == 0 ? DbValue() : DbValue(i * 7),
+                   DbValue::fromDateTime(fyDay(10 + i) + 0.25), i == 3 ? DbValue(99) : DbValue()});
+  const QString file = tempFile("round.xml");
+  QFile::remove(file);
+  openWithFields(source);
+  {
+    ModalSteps steps;
+    FileDialogAnswer answer(file);
+    try {
+      TArtEARSaver(editor).SaveToFile();
+    } catch (const Exception& e) {
+      ADD_FAILURE() << e.Message.toStdString();
+    }
+  }
+  ASSERT_TRUE(QFile::exists(file));
+
+  // Python's reader: the root's Desc escaped once more, the lines' texts as
+  // typed, amounts and codes in their forms.
+  QProcess py;
+  py.start(
+      QStringLiteral("python3"),
+      {QStringLiteral("-c"),
+       QStringLiteral("import sys, xml.etree.ElementTree as T\n"
+                      "r = T.parse(sys.argv[1]).getroot()\n"
+                      "print(r.tag, r.get('Desc'), r.get('AppId') is not None, r.get('Note') is not None, sep='|')\n"
+                      "for e in r: print(e.tag, e.get('Acc'), e.get('Det1'), e.get('Deb'), e.get('Cre'), "
+                      "e.get('Desc'), e.get('CurrAmount'), e.get('Curr'), e.get('DueN'), e.get('RefN'), sep='|')\n"),
+       file});
+  ASSERT_TRUE(py.waitForFinished(30000));
+  const QStringList out = QString::fromUtf8(py.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_EQ(out.size(), 5) << py.readAllStandardError().toStdString();
+  EXPECT_EQ(out[0].toStdString(),
+            (QStringLiteral("_VQXML|a &amp; b &lt; c &quot;q&quot; &amp;amp;|True|True")).toStdString());
+  const QString bank = accCode(leaf), ali = detCode(person);
+  EXPECT_EQ(
+      out[1].toStdString(),
+      (QStringLiteral("_FTrans|%1|%2|12345.6789|None|fish & chips|None|None|None|None").arg(bank, ali)).toStdString());
+  EXPECT_EQ(out[2].toStdString(),
+            (QStringLiteral("_FTrans|%1|None|None|5|a < b > c|None|None|7|None").arg(bank)).toStdString());
+  EXPECT_EQ(
+      out[3].toStdString(),
+      (QStringLiteral("_FTrans|%1|%2|12345.6789|None|say \"hi\" 'x'|2.5|840|14|None").arg(bank, ali)).toStdString());
+  EXPECT_EQ(out[4].toStdString(),
+            (QStringLiteral("_FTrans|%1|%2|None|5|literal &amp; stays|None|None|21|99").arg(bank, ali)).toStdString());
+  editor->Free();
+  editor = nullptr;
+
+  // Into an empty draft: the same lines, and the description copied.
+  const int target = artOf(0, userDept());
+  openWithFields(target);
+  press(editor, 120);
+  ASSERT_TRUE(editor->Editing());
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TConfirmImportVQEArtDlg*>(f);
+      ASSERT_TRUE(d);
+      EXPECT_EQ(d->lbl_TransCount->Caption(), QStringLiteral("4"));
+      EXPECT_TRUE(d->cb_CopyArtDesc->Enabled());
+      d->cb_CopyArtDesc->SetChecked(true);
+      f->SetModalResult(mrOk);
+    });
+    FileDialogAnswer answer(file);
+    TArtEARImporter(editor, QStringLiteral("import")).ImportFromFile();
+  }
+  ASSERT_EQ(rows()->RecordCount(), 4);
+  {
+    ModalSteps steps;
+    try {
+      EXPECT_TRUE(editor->ApplyUpdates());
+    } catch (const Exception& e) {
+      ADD_FAILURE() << e.Message.toStdString();
+    }
+    EXPECT_EQ(steps.Messages.join(QLatin1Char('\n')).toStdString(), "");
+  }
+  // The save puts debit lines first; the lines themselves are the same.
+  QStringList expected = storedLines(source), got = storedLines(target);
+  expected.sort();
+  got.sort();
+  EXPECT_EQ(got.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+  EXPECT_EQ(conn->scalar(QStringLiteral("select art_Desc from _Arts where art_Key = ?"), {DbValue(target)}).toString(),
+            QStringLiteral("a & b < c \"q\" &amp;"));
+}
+
+// Three lines, the second's account unknown, the errors not shown again:
+// lines 1 and 3 are appended after the last line's order + 1024 and + 3072.
+TEST_P(Exchange, LinesOfUnknownCodesAreLeftOutWithTheirOrders) {
+  const int art = artOf(0, userDept());
+  linesWithOrders(art, {1024, 5000});
+  const QString file = tempFile("three.xml");
+  const QString bank = accCode(leaf);
+  writeFile(file, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r<_VQXML Desc=\"\">"
+                                 "<_FTrans Acc=\"%1\" Deb=\"10\"/><_FTrans Acc=\"NOPE\" Deb=\"20\"/>"
+                                 "<_FTrans Acc=\"%1\" Cre=\"30\"/></_VQXML>")
+                      .arg(bank));
+  openWithFields(art);
+  press(editor, 120);
+  {
+    ModalSteps steps;
+    QString message;
+    bool reShow = true;
+    steps.Then([](TCustomForm* f) { f->SetModalResult(mrOk); });
+    steps.Then([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TEARErrorDlg*>(f);
+      ASSERT_TRUE(d);
+      message = d->mem_Msg->Lines()->Text();
+      reShow = d->cb_ReShow->Checked();
+      d->btn_Yes->Click();
+    });
+    FileDialogAnswer answer(file);
+    TArtEARImporter(editor, QStringLiteral("import")).ImportFromFile();
+    EXPECT_TRUE(message.startsWith(FormatV(u(SEARErrorCount), 1, 1))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("     NOPE")));
+    EXPECT_FALSE(reShow);
+  }
+  EXPECT_EQ(orders(), (std::vector<int>{1024, 5000, 5000 + 1024, 5000 + 3072}));
+  rows()->Last();
+  EXPECT_EQ(rows()->FieldByName(QStringLiteral("tr_Cre"))->AsCurrency(), Currency::fromInt64(30));
+  EXPECT_EQ(rows()->FieldByName(QStringLiteral("tr_AccKey"))->AsInteger(), leaf);
+}
+
+// Ticking the box shows each refused line's reason while appending, and the
+// user may stop there; declining the error dialog appends nothing.
+TEST_P(Exchange, TheErrorDialogCanStopOrReportAgain) {
+  const int art = artOf(0, userDept());
+  const QString file = tempFile("errors.xml");
+  writeFile(file, QStringLiteral("<_VQXML><_FTrans Acc=\"%1\" Deb=\"1\"/><_FTrans Acc=\"NOPE\" Deb=\"2\"/></_VQXML>")
+                      .arg(accCode(leaf)));
+  openWithFields(art);
+  press(editor, 120);
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) { f->SetModalResult(mrOk); });
+    steps.Then([](TCustomForm* f) { dynamic_cast<TEARErrorDlg*>(f)->btn_No->Click(); });
+    FileDialogAnswer answer(file);
+    EXPECT_THROW(TArtEARImporter(editor, QStringLiteral("import")).ImportFromFile(), EAbort);
+  }
+  EXPECT_EQ(rows()->RecordCount(), 0);
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) { f->SetModalResult(mrOk); });
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TEARErrorDlg*>(f);
+      d->cb_ReShow->SetChecked(true);
+      d->btn_Yes->Click();
+    });
+    steps.Answer(mrNo);  // the second line's reason, and stop
+    FileDialogAnswer answer(file);
+    EXPECT_THROW(TArtEARImporter(editor, QStringLiteral("import")).ImportFromFile(), EAbort);
+    ASSERT_EQ(steps.Messages.size(), 1);
+    EXPECT_TRUE(steps.Messages[0].contains(QString::fromUtf8(SEARAccNotFound).arg(QStringLiteral("NOPE"))));
+  }
+  EXPECT_EQ(rows()->RecordCount(), 1) << "the line appended before the stop stays";
+  EXPECT_FALSE(editor->InLineFill());
+}
+
+// A value that is present but does not read refuses the file, naming the
+// line and the attribute, before anything is appended; a missing one is 0.
+TEST_P(Exchange, AValueThatDoesNotReadRefusesTheFile) {
+  const int art = artOf(0, userDept());
+  openWithFields(art);
+  press(editor, 120);
+  struct Case {
+    const char* Line2;
+    QString Error;
+  };
+  const Case cases[] = {
+      {"Deb=\"12x\"", u(SEARBadValue).arg(2).arg(QStringLiteral("Deb"), QStringLiteral("12x"))},
+      {"Cre=\"\"", u(SEARBadValue).arg(2).arg(QStringLiteral("Cre"), QString())},
+      {"Deb=\"1\" DueD=\"yesterday\"", u(SEARBadValue).arg(2).arg(QStringLiteral("DueD"), QStringLiteral("yesterday"))},
+      {"Deb=\"1\" Tag3=\"1.5\"", u(SEARBadValue).arg(2).arg(QStringLiteral("Tag3"), QStringLiteral("1.5"))},
+  };
+  const QString file = tempFile("bad.xml");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Line2);
+    writeFile(file, QStringLiteral("<_VQXML><_FTrans Acc=\"%1\" Deb=\"1\"/><_FTrans Acc=\"%1\" %2/></_VQXML>")
+                        .arg(accCode(leaf), QString::fromLatin1(c.Line2)));
+    ModalSteps steps;
+    FileDialogAnswer answer(file);
+    try {
+      TArtEARImporter(editor, QStringLiteral("import")).ImportFromFile();
+      ADD_FAILURE() << "imported";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, c.Error);
+    }
+    EXPECT_EQ(rows()->RecordCount(), 0);
+  }
+  // A missing amount reads as 0.
+  writeFile(file, QStringLiteral("<_VQXML><_FTrans Acc=\"%1\"/></_VQXML>").arg(accCode(leaf)));
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) { f->SetModalResult(mrOk); });
+    FileDialogAnswer answer(file);
+    TArtEARImporter(editor, QStringLiteral("import")).ImportFromFile();
+  }
+  ASSERT_EQ(rows()->RecordCount(), 1);
+  EXPECT_EQ(rows()->FieldByName(QStringLiteral("tr_Deb"))->AsCurrency(), Currency());
+}
+
+// A file without lines, one that is not XML, and an empty voucher.
+TEST_P(Exchange, EmptyAndBrokenFilesAreRefused) {
+  const int art = artOf(0, userDept());
+  openWithFields(art);
+  const QString file = tempFile("empty.xml");
+  struct Case {
+    const char* Text;
+    const char* Error;
+  };
+  for (const Case& c : {Case{"<_VQXML Desc=\"x\"/>", SEARNoLines}, Case{"not xml", SEARBadFile}}) {
+    writeFile(file, QString::fromLatin1(c.Text));
+    FileDialogAnswer answer(file);
+    try {
+      TArtEARImporter(editor, QStringLiteral("import")).ImportFromFile();
+      ADD_FAILURE() << "imported";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, u(c.Error));
+    }
+  }
+  ModalSteps steps;
+  steps.Answer(mrOk).Answer(mrOk);
+  EXPECT_THROW(TArtEARSaver(editor).SaveToFile(), EAbort);
+  EXPECT_THROW(TArtSelectedEARSaver(editor).SaveToFile(), EAbort);
+  EXPECT_EQ(steps.Messages, QStringList(2, u(SEAREmptyArt)));
+}
+
+// The marked lines are written in the order they were marked; the save
+// commands need facility 135 and the marked-lines one some marked line.
+TEST_P(Exchange, TheEditorSavesTheMarkedLinesInMarkOrder) {
+  const int art = artOf(0, userDept());
+  lines(art, leaf, 4);
+  openWithFields(art);
+  TZfdDBGrid* grid = editor->GetDetGrid();
+  TBookmarkList* marks = grid->SelectedRows();
+  editor->InitiateAction();
+  EXPECT_FALSE(editor->mi_SaveSelectedEAR->Enabled());
+  for (int recNo : {3, 1}) {
+    rows()->SetRecNo(recNo);
+    marks->SetCurrentRowSelected(true);
+  }
+  editor->InitiateAction();
+  EXPECT_TRUE(editor->mi_SaveSelectedEAR->Enabled());
+  EXPECT_FALSE(editor->mi_ImportVQEArt->Enabled()) << "importing needs an edited voucher";
+  const QString file = tempFile("marked.xml");
+  QFile::remove(file);
+  {
+    FileDialogAnswer answer(file);
+    editor->mi_SaveSelectedEARClick(nullptr);
+  }
+  TDOMDocument doc;
+  ASSERT_TRUE(doc.load(file));
+  QStringList descs;
+  for (const TDOMNode& l : doc.documentElement().selectNodes(QStringLiteral("_FTrans")))
+    descs << GetXMLAttrRawStr(l, QStringLiteral("Desc"));
+  EXPECT_EQ(descs, (QStringList{QStringLiteral("line 3"), QStringLiteral("line 1")}));
+  EXPECT_EQ(rows()->RecNo(), 1) << "the current line is kept";
+
+  withoutFacilities({135});
+  EXPECT_THROW(editor->mi_SaveEARClick(nullptr), Exception);
+  EXPECT_THROW(editor->mi_SaveSelectedEARClick(nullptr), Exception);
+}
+
+}  // namespace
+
+VIVUR_ACC_ROADS(Exchange);
