@@ -5,6 +5,7 @@
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/OrvaCDS.h"
+#include "office/geo/ui/GeoLocPrn.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DOMDocument.h"
@@ -101,6 +102,7 @@ TGeoLocsDD_DM& RequireGeoLocsDD(TComponent* owner) {
 
 void TGeoLocsDD_DM::DataModuleCreate(TObject*) {
   dsd_GeoLocList->MergeGroup(dsd_GeoLocComplete, true);
+  dd_GeoLocs->OnGetVDataInTmpl = GeoLocPrnGetVDataInTmpl;
   TVivURParams::AddDataDefVirtualField(dd_GeoLocs, u("توصيف سطرهاي گزارش"), 300, true, false, 0, dftWideString,
                                        ducFree);
   TVivURParams::AddDataDefVirtualField(dd_GeoLocs, u("محدوده كد محل جغرافيايي"), 301, true, false, 0, dftWideString,

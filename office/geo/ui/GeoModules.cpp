@@ -2,8 +2,10 @@
 
 #include "core/ui/CommonDD_DM.h"
 #include "office/geo/ui/GeoLocTreeCDSFrame.h"
+#include "office/geo/ui/GeoLocTreeWnd.h"
 #include "office/geo/ui/GeoLocsDD_DM.h"
 #include "ui/main/DefKinds.h"
+#include "ui/main/MainCommands.h"
 
 #include <mutex>
 
@@ -19,4 +21,8 @@ void RegisterGeoDefKinds() {
   row.FrameClass.Class = &TGeoLocTreeDlgFrame::StaticClassInfo();
   row.FrameClass.Construct = []() -> TBaseCDSFrame* { return TGeoLocTreeDlgFrame::CreateForDefinitions(); };
   TDefKindHandlers::Register(TDefDispatcher::FormDefs, GeoLocDlgFormKind, std::move(row));
+}
+
+void RegisterGeoTreeCommands(TParentForm* mainForm) {
+  RegisterMainCommand(QStringLiteral("mi_GeoLocTree"), [mainForm] { ShowGeoLocTree(mainForm, QString()); });
 }
