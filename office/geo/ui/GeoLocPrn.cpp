@@ -145,6 +145,9 @@ TGeoLocTreePrnTmpl::TGeoLocTreePrnTmpl(TComponent* owner, bool showWait, int kin
     : TSimpleTemplate(owner, showWait, kind ? kind : GeoLocPrnReportKind, mdNum, mdDataSet, templateDataSet, broker,
                       dataDef ? dataDef : RequireGeoLocsDD().dd_GeoLocs) {}
 
+TGeoLocTreePrnTmpl::TGeoLocTreePrnTmpl(TComponent* owner, TDataDef* dataDef)
+    : TSimpleTemplate(owner, dataDef ? dataDef : RequireGeoLocsDD().dd_GeoLocs) {}
+
 TGeoLocTreePrnTmpl::~TGeoLocTreePrnTmpl() = default;
 
 void TGeoLocTreePrnTmpl::CreateParams(TDataDef* dataDef) {
@@ -175,6 +178,8 @@ void TGeoLocTreePrnTmpl::GetReportVariable(int id, QVariant& value) const {
 }
 
 void TGeoLocTreePrnTmpl::PrepareTheReport(bool background) {
+  if (!Params)
+    throw Exception(QStringLiteral("The location print has no parameters"));
   // The indentation reads each row's level, whatever the column set shows.
   if (TDataSetDef* dsd = MainDSD(); dsd && PrintKind == GeoLocPrnTree)
     dsd->UseFieldByName(QStringLiteral("gl_Level"), true);

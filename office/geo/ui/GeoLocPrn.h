@@ -87,6 +87,8 @@ class TGeoLocTreePrnTmpl : public TSimpleTemplate, public IGeoLocPrnVars {
   // list otherwise; the facility is checked with the parameters.
   TGeoLocTreePrnTmpl(TComponent* owner, bool showWait, int kind, int mdNum, TOrvaCDS* mdDataSet,
                      TOrvaCDS* templateDataSet, IAppServer* broker, TDataDef* dataDef);
+  // The design only (the print designer); it cannot run.
+  TGeoLocTreePrnTmpl(TComponent* owner, TDataDef* dataDef);
   ~TGeoLocTreePrnTmpl() override;
 
   int PrintKind = GeoLocPrnList;

@@ -125,8 +125,11 @@ void TGeoLocTreeCDSFrame::DoCreate() {
     return;
   // The tree is read by the show routine.
   TreeFrame->ClearTree();
-  // No map picker is built into this program: the button stays off.
+  // The map picker and the location summary are not part of this window's
+  // build yet: their buttons stay off.
   btn_Map->SetEnabled(false);
+  btn_View->SetHint(u("خلاصه اطلاعات محل جغرافيايي"));
+  btn_View->SetEnabled(false);
 }
 
 // ---- prints ----

@@ -1,6 +1,7 @@
 #include "office/geo/ui/GeoModules.h"
 
 #include "core/ui/CommonDD_DM.h"
+#include "office/geo/ui/GeoLocPrn.h"
 #include "office/geo/ui/GeoLocTreeCDSFrame.h"
 #include "office/geo/ui/GeoLocTreeWnd.h"
 #include "office/geo/ui/GeoLocsDD_DM.h"
@@ -21,6 +22,13 @@ void RegisterGeoDefKinds() {
   row.FrameClass.Class = &TGeoLocTreeDlgFrame::StaticClassInfo();
   row.FrameClass.Construct = []() -> TBaseCDSFrame* { return TGeoLocTreeDlgFrame::CreateForDefinitions(); };
   TDefKindHandlers::Register(TDefDispatcher::FormDefs, GeoLocDlgFormKind, std::move(row));
+  // The prints of the tree window.
+  TDefKindRow prints;
+  prints.DataDef = [] { return RequireGeoLocsDD().dd_GeoLocs; };
+  prints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TGeoLocTreePrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(GeoLocPrnReportKind, prints);
 }
 
 void RegisterGeoTreeCommands(TParentForm* mainForm) {
