@@ -278,43 +278,17 @@ void TTreePrnTmpl::PrepareTheReport(bool background) {
     dsd->UseFieldByName(Field("_Level"), true);
   TTreeListPrnTmpl::PrepareTheReport(background);
   // The report's controls exist once its column set is laid out.
-  IndentControls.clear();
-  collectNameControls(this);
+  IndentControls = FindPrnTextsOfFields(this, {Field("_Name"), Field("_OtherName")});
   DetailBand->BeforePrint = [this](TBRCustomBand* band, bool& print) { DetailBandBeforePrint(band, print); };
 }
 
-// Every printed control of the report bound to the name or the other name.
-void TTreePrnTmpl::collectNameControls(TComponent* owner) {
-  const QString name = Field("_Name"), other = Field("_OtherName");
-  for (int i = 0; i < owner->ComponentCount(); ++i) {
-    TComponent* c = owner->Components(i);
-    auto* text = dynamic_cast<TZpdDBText*>(c);
-    if (text) {
-      const QString field = static_cast<IZfdDefCtrl*>(text)->DefFieldName();
-      if (field.compare(name, Qt::CaseInsensitive) == 0 || field.compare(other, Qt::CaseInsensitive) == 0)
-        IndentControls.push_back(text);
-    }
-    collectNameControls(c);
-  }
-}
-
-double TTreePrnTmpl::MarginOf(int level) const {
-  const int base = StLevel > 0 ? StLevel : 1;
-  return std::max(0.0, (level - base) * Indent) + 1;
-}
+double TTreePrnTmpl::MarginOf(int level) const { return TreePrnMargin(level, StLevel, Indent); }
 
 void TTreePrnTmpl::DetailBandBeforePrint(TBRCustomBand*, bool&) {
   TDataSet* rows = DetailBand->DataSet();
   TField* level = rows ? rows->FindField(Field("_Level")) : nullptr;
-  if (!level)
-    return;
-  const double margin = MarginOf(level->AsInteger());
-  for (TBRPrintable* c : IndentControls) {
-    if (c->UseRightToLeftAlignment())
-      c->SetCellRightMargin(margin);
-    else
-      c->SetCellLeftMargin(margin);
-  }
+  if (level)
+    SetPrnCellMargins(IndentControls, MarginOf(level->AsInteger()));
 }
 
 // ---- one level ----
@@ -414,11 +388,7 @@ void TAccLevelPrnTmpl::SetDefaults() {
 // ---- report variables ----
 
 void TreePrnGetVDataInTmpl(TObject* Sender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
-  auto* t = dynamic_cast<ITreePrnVars*>(AComp);
-  for (auto* c = dynamic_cast<TComponent*>(Sender); !t && c; c = c->Owner())
-    t = dynamic_cast<ITreePrnVars*>(c);
-  if (t)
-    t->GetReportVariable(VField->ContentId, VData);
+  GetPrnVarFromTemplate(Sender, AComp, VField, VData);
 }
 
 // ---- the dialogs ----

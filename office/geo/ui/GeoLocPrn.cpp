@@ -127,10 +127,7 @@ void TGeoLocPrnParams::BuildCaptions() {
       Format(u("از %s تا %s"), {StCode.isEmpty() ? u("ابتدا") : StCode, EndCode.isEmpty() ? u("انتها") : EndCode});
 }
 
-double TGeoLocPrnParams::MarginOf(int level) const {
-  const int base = StLevel > 0 ? StLevel : 1;
-  return std::max(0.0, (level - base) * Indent) + 1;
-}
+double TGeoLocPrnParams::MarginOf(int level) const { return TreePrnMargin(level, StLevel, Indent); }
 
 // ---- the template ----
 
@@ -185,46 +182,16 @@ void TGeoLocTreePrnTmpl::PrepareTheReport(bool background) {
     dsd->UseFieldByName(QStringLiteral("gl_Level"), true);
   TSimpleTemplate::PrepareTheReport(background);
   Report->ReportTitle = Params->Title;
-  IndentControls.clear();
-  collectNameControls(this);
+  IndentControls = FindPrnTextsOfFields(this, {QStringLiteral("gl_Name"), QStringLiteral("gl_OName")});
   if (PrintKind == GeoLocPrnTree && DetailBand)
     DetailBand->BeforePrint = [this](TBRCustomBand* band, bool& print) { DetailBandBeforePrint(band, print); };
-}
-
-// Every printed text of the report bound to the name or the other name.
-void TGeoLocTreePrnTmpl::collectNameControls(TComponent* owner) {
-  for (int i = 0; i < owner->ComponentCount(); ++i) {
-    TComponent* c = owner->Components(i);
-    if (auto* text = dynamic_cast<TZpdDBText*>(c)) {
-      const QString field = static_cast<IZfdDefCtrl*>(text)->DefFieldName();
-      if (field.compare(QLatin1String("gl_Name"), Qt::CaseInsensitive) == 0 ||
-          field.compare(QLatin1String("gl_OName"), Qt::CaseInsensitive) == 0)
-        IndentControls.push_back(text);
-    }
-    collectNameControls(c);
-  }
 }
 
 void TGeoLocTreePrnTmpl::DetailBandBeforePrint(TBRCustomBand*, bool&) {
   TDataSet* rows = DetailBand->DataSet();
   TField* level = rows ? rows->FindField(QStringLiteral("gl_Level")) : nullptr;
-  if (!level)
-    return;
-  const double margin = Params->MarginOf(level->AsInteger());
-  for (TBRPrintable* c : IndentControls) {
-    if (c->UseRightToLeftAlignment())
-      c->SetCellRightMargin(margin);
-    else
-      c->SetCellLeftMargin(margin);
-  }
-}
-
-void GeoLocPrnGetVDataInTmpl(TObject* Sender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
-  auto* t = dynamic_cast<IGeoLocPrnVars*>(AComp);
-  for (auto* c = dynamic_cast<TComponent*>(Sender); !t && c; c = c->Owner())
-    t = dynamic_cast<IGeoLocPrnVars*>(c);
-  if (t)
-    t->GetReportVariable(VField->ContentId, VData);
+  if (level)
+    SetPrnCellMargins(IndentControls, Params->MarginOf(level->AsInteger()));
 }
 
 // ---- the content page ----

@@ -14,6 +14,7 @@
 
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/ReportCDSFrame.h"
+#include "ui/framework/TreePrnIndent.h"
 #include "ui/framework/ZpdPrintDlg.h"
 
 #include <memory>
@@ -71,14 +72,7 @@ class TGeoLocPrnParams : public TReportParams {
   double MarginOf(int level) const;
 };
 
-// What answers report variables 300 and 301 of dd_GeoLocs.
-class IGeoLocPrnVars {
- public:
-  virtual ~IGeoLocPrnVars() = default;
-  virtual void GetReportVariable(int id, QVariant& value) const = 0;
-};
-
-class TGeoLocTreePrnTmpl : public TSimpleTemplate, public IGeoLocPrnVars {
+class TGeoLocTreePrnTmpl : public TSimpleTemplate, public IPrnReportVars {
   VIVUR_CLASS(TGeoLocTreePrnTmpl)
  public:
   // The print of the window: facility 25, the column set of report kind 9.
@@ -100,11 +94,9 @@ class TGeoLocTreePrnTmpl : public TSimpleTemplate, public IGeoLocPrnVars {
   void PrepareQuery();
   void PrepareTheReport(bool background) override;
   void DetailBandBeforePrint(TBRCustomBand* band, bool& print);
+  // 300 the rows caption, 301 the code-range caption.
   void GetReportVariable(int id, QVariant& value) const override;
   TDataSetDef* MainDSD() const;
-
- private:
-  void collectNameControls(TComponent* owner);
 };
 
 // The content page: the list's mode, the tree's levels and indent, the
@@ -147,6 +139,3 @@ class TGeoLocsTreePrnDlg : public TZpdPrintDlg {
   void CheckSetup() override;
   void ApplySetup(IZpdPrintTarget* tpl) override;
 };
-
-// Report variables 300 and 301 for the asking template; dd_GeoLocs takes it.
-void GeoLocPrnGetVDataInTmpl(TObject* Sender, TComponent* AComp, TVirtualField* VField, QVariant& VData);

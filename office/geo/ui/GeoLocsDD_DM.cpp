@@ -5,11 +5,11 @@
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/OrvaCDS.h"
-#include "office/geo/ui/GeoLocPrn.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/MasterCDSFrame.h"
+#include "ui/framework/TreePrnIndent.h"
 #include "ui/framework/VivURParams.h"
 
 #include <mutex>
@@ -102,7 +102,8 @@ TGeoLocsDD_DM& RequireGeoLocsDD(TComponent* owner) {
 
 void TGeoLocsDD_DM::DataModuleCreate(TObject*) {
   dsd_GeoLocList->MergeGroup(dsd_GeoLocComplete, true);
-  dd_GeoLocs->OnGetVDataInTmpl = GeoLocPrnGetVDataInTmpl;
+  // Report variables 300 and 301 come from the location print asking.
+  dd_GeoLocs->OnGetVDataInTmpl = GetPrnVarFromTemplate;
   TVivURParams::AddDataDefVirtualField(dd_GeoLocs, u("توصيف سطرهاي گزارش"), 300, true, false, 0, dftWideString,
                                        ducFree);
   TVivURParams::AddDataDefVirtualField(dd_GeoLocs, u("محدوده كد محل جغرافيايي"), 301, true, false, 0, dftWideString,

@@ -12,6 +12,11 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace cupsqueue {
 
 inline QString Tool(const char* name, const QStringList& args) {
@@ -62,6 +67,34 @@ inline QStringList PdfPageTexts(const QString& pdf, bool layout = false) {
       .remove(QRegularExpression(QStringLiteral("[\u200E\u200F\u202A-\u202E]")))
       .normalized(QString::NormalizationForm_KC)
       .split(QLatin1Char('\f'));
+}
+
+// What is printed on the line of `word` left of it (more than 5 points
+// away): its leftmost and rightmost points, from pdftotext -bbox, which
+// gives Persian text glyph by glyph; none when the word is not printed.
+inline std::optional<std::pair<double, double>> PdfSpanLeftOf(const QString& pdf, const QString& word) {
+  struct Word {
+    QString text;
+    double xMin, yMin, xMax;
+  };
+  const QString html = Tool("pdftotext", {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  static const QRegularExpression re(
+      QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+  std::vector<Word> words;
+  for (auto it = re.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    words.push_back({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+  }
+  for (const Word& c : words) {
+    if (c.text != word) continue;
+    std::optional<std::pair<double, double>> span;
+    for (const Word& w : words)
+      if (&w != &c && std::abs(w.yMin - c.yMin) < 2 && w.xMax < c.xMin - 5)
+        span =
+            span ? std::pair{std::min(span->first, w.xMin), std::max(span->second, w.xMax)} : std::pair{w.xMin, w.xMax};
+    return span;
+  }
+  return std::nullopt;
 }
 
 }  // namespace cupsqueue

@@ -120,32 +120,6 @@ class GeoPrint : public GeoTest {
     cmd.bindAll({DbValue(templateNum), DbValue(GeoLocPrnReportKind), DbValue(dfm)});
     return int(cmd.executeReturningKey());
   }
-  struct Word {
-    QString text;
-    double xMin, yMin, xMax;
-  };
-  // The horizontal span of the name on the line of the code, in points.
-  static std::optional<std::pair<double, double>> nameSpan(const QString& pdf, const QString& code) {
-    const QString html = cupsqueue::Tool("pdftotext", {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    static const QRegularExpression re(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
-    std::vector<Word> words;
-    for (auto it = re.globalMatch(html); it.hasNext();) {
-      const auto m = it.next();
-      words.push_back({m.captured(4), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
-    }
-    for (const Word& c : words) {
-      if (c.text != code)
-        continue;
-      std::optional<std::pair<double, double>> span;
-      for (const Word& w : words)
-        if (&w != &c && std::abs(w.yMin - c.yMin) < 2 && w.xMax < c.xMin - 5)
-          span = span ? std::pair{std::min(span->first, w.xMin), std::max(span->second, w.xMax)}
-                      : std::pair{w.xMin, w.xMax};
-      return span;
-    }
-    return std::nullopt;
-  }
   QString printToPdf(TPrnTemplate* t, const char* name) {
     const QString pdf = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
     QFile::remove(pdf);
@@ -402,7 +376,8 @@ TEST_P(GeoPrint, TheTreeGoesToPdfIndentedByLevel) {
   EXPECT_EQ(all.indexOf(n("فارس")), -1) << "level 1 is not printed";
   ASSERT_FALSE(t->IndentControls.empty());
   const bool rtl = t->IndentControls.front()->UseRightToLeftAlignment();
-  const auto l2 = nameSpan(pdf, QStringLiteral("0501")), l3 = nameSpan(pdf, QStringLiteral("050101"));
+  const auto l2 = cupsqueue::PdfSpanLeftOf(pdf, QStringLiteral("0501")),
+             l3 = cupsqueue::PdfSpanLeftOf(pdf, QStringLiteral("050101"));
   ASSERT_TRUE(l2 && l3);
   auto edge = [&](const std::pair<double, double>& s) { return rtl ? -s.second : s.first; };
   EXPECT_NEAR(edge(*l3) - edge(*l2), 5 * kPointsPerMm, 0.5);

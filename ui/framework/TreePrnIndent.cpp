@@ -1,0 +1,42 @@
+#include "ui/framework/TreePrnIndent.h"
+
+#include "core/DataDef.h"
+#include "report/ui/BRPrintable.h"
+#include "report/ui/ZpdLabel.h"
+
+#include <algorithm>
+
+std::vector<TBRPrintable*> FindPrnTextsOfFields(TComponent* owner, const QStringList& fields) {
+  std::vector<TBRPrintable*> out;
+  for (int i = 0; i < owner->ComponentCount(); ++i) {
+    TComponent* c = owner->Components(i);
+    if (auto* text = dynamic_cast<TZpdDBText*>(c))
+      if (fields.contains(static_cast<IZfdDefCtrl*>(text)->DefFieldName(), Qt::CaseInsensitive))
+        out.push_back(text);
+    const std::vector<TBRPrintable*> inner = FindPrnTextsOfFields(c, fields);
+    out.insert(out.end(), inner.begin(), inner.end());
+  }
+  return out;
+}
+
+double TreePrnMargin(int level, int startLevel, double indent) {
+  const int base = startLevel > 0 ? startLevel : 1;
+  return std::max(0.0, (level - base) * indent) + 1;
+}
+
+void SetPrnCellMargins(const std::vector<TBRPrintable*>& controls, double margin) {
+  for (TBRPrintable* c : controls) {
+    if (c->UseRightToLeftAlignment())
+      c->SetCellRightMargin(margin);
+    else
+      c->SetCellLeftMargin(margin);
+  }
+}
+
+void GetPrnVarFromTemplate(TObject* Sender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
+  auto* t = dynamic_cast<IPrnReportVars*>(AComp);
+  for (auto* c = dynamic_cast<TComponent*>(Sender); !t && c; c = c->Owner())
+    t = dynamic_cast<IPrnReportVars*>(c);
+  if (t)
+    t->GetReportVariable(VField->ContentId, VData);
+}

@@ -1,0 +1,41 @@
+// What the indented tree prints (accounts, details, locations) share: the
+// name texts of the report found by their fields, the cell margin of a row
+// by its level (1 mm at the first printed level, the indent more for each
+// level below it), set on the side the text is aligned to; and the report
+// variables a print template answers for its definition's virtual fields.
+//
+//   IndentControls = FindPrnTextsOfFields(this, {"gl_Name", "gl_OName"});
+//   SetPrnCellMargins(IndentControls, TreePrnMargin(level, StLevel, Indent));
+#pragma once
+
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+class TBRPrintable;
+class TComponent;
+class TObject;
+class TVirtualField;
+
+// Every printed data text under `owner` bound to one of the fields (case
+// blind), in component order.
+std::vector<TBRPrintable*> FindPrnTextsOfFields(TComponent* owner, const QStringList& fields);
+
+// The margin in millimetres of a row of `level`; a start level of 0 is 1.
+double TreePrnMargin(int level, int startLevel, double indent);
+
+// The right margin of a right-to-left text, else the left one.
+void SetPrnCellMargins(const std::vector<TBRPrintable*>& controls, double margin);
+
+// A print template that answers report variables (virtual fields of its
+// data definition) by their content ids; other ids leave the value.
+class IPrnReportVars {
+ public:
+  virtual ~IPrnReportVars() = default;
+  virtual void GetReportVariable(int id, QVariant& value) const = 0;
+};
+
+// A data definition's print-variable event: the component itself or the
+// first owner of the sender that answers report variables gives the value.
+void GetPrnVarFromTemplate(TObject* Sender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
