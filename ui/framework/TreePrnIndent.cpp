@@ -1,6 +1,7 @@
 #include "ui/framework/TreePrnIndent.h"
 
 #include "core/DataDef.h"
+#include "platform/rtl/SysUtils.h"
 #include "report/ui/BRPrintable.h"
 #include "report/ui/ZpdLabel.h"
 
@@ -22,6 +23,17 @@ std::vector<TBRPrintable*> FindPrnTextsOfFields(TComponent* owner, const QString
 double TreePrnMargin(int level, int startLevel, double indent) {
   const int base = startLevel > 0 ? startLevel : 1;
   return std::max(0.0, (level - base) * indent) + 1;
+}
+
+QString TreePrnLevelsTitle(const QString& head, int stLevel, int endLevel) {
+  auto u = [](const char* s) { return QString::fromUtf8(s); };
+  if (stLevel > 0 && endLevel > 0)
+    return Format(head + u(" - از سطح %d تا %d"), {stLevel, endLevel});
+  if (stLevel > 0)
+    return Format(head + u(" - از سطح %d به بعد"), {stLevel});
+  if (endLevel > 0)
+    return Format(head + u(" - تا سطح %d"), {endLevel});
+  return head + u(" - تمام سطوح");
 }
 
 void SetPrnCellMargins(const std::vector<TBRPrintable*>& controls, double margin) {

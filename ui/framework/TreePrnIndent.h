@@ -25,6 +25,11 @@ std::vector<TBRPrintable*> FindPrnTextsOfFields(TComponent* owner, const QString
 // The margin in millimetres of a row of `level`; a start level of 0 is 1.
 double TreePrnMargin(int level, int startLevel, double indent);
 
+// The title of a tree print of a level range: the head, then " - از سطح
+// %d تا %d", " - از سطح %d به بعد", " - تا سطح %d" or " - تمام سطوح" (0 is
+// an open end).
+QString TreePrnLevelsTitle(const QString& head, int stLevel, int endLevel);
+
 // The right margin of a right-to-left text, else the left one.
 void SetPrnCellMargins(const std::vector<TBRPrintable*>& controls, double margin);
 

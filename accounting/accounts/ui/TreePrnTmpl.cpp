@@ -260,15 +260,7 @@ void TTreePrnTmpl::ApplyOrder() {
 }
 
 void TTreePrnTmpl::BuildTitles() {
-  const QString head = Side.Accs ? u("درخت حسابها") : u("درخت تفصيليها");
-  if (StLevel > 0 && EndLevel > 0)
-    Title = Format(head + u(" - از سطح %d تا %d"), {StLevel, EndLevel});
-  else if (StLevel > 0)
-    Title = Format(head + u(" - از سطح %d به بعد"), {StLevel});
-  else if (EndLevel > 0)
-    Title = Format(head + u(" - تا سطح %d"), {EndLevel});
-  else
-    Title = head + u(" - تمام سطوح");
+  Title = TreePrnLevelsTitle(Side.Accs ? u("درخت حسابها") : u("درخت تفصيليها"), StLevel, EndLevel);
   DeptCaption = Side.Accs ? AccDeptScopeText(AllDepts, Dept, HideFree) : DetDeptScopeText(AllDepts, Dept, HideFree);
 }
 

@@ -108,15 +108,7 @@ QString TGeoLocPrnParams::OrderText(TDataSetDef* dsd) const {
 
 void TGeoLocPrnParams::BuildCaptions() {
   if (PrintKind == GeoLocPrnTree) {
-    const QString head = u("درخت محلهاي جغرافيايي");
-    if (StLevel > 0 && EndLevel > 0)
-      RowsCaption = Format(head + u(" - از سطح %d تا %d"), {StLevel, EndLevel});
-    else if (StLevel > 0)
-      RowsCaption = Format(head + u(" - از سطح %d به بعد"), {StLevel});
-    else if (EndLevel > 0)
-      RowsCaption = Format(head + u(" - تا سطح %d"), {EndLevel});
-    else
-      RowsCaption = head + u(" - تمام سطوح");
+    RowsCaption = TreePrnLevelsTitle(u("درخت محلهاي جغرافيايي"), StLevel, EndLevel);
   } else {
     RowsCaption = ListMode == 0 ? u("فهرست محلهاي جغرافيايي عملياتي (سطح آخر)")
                                 : Format(u("فهرست محلهاي جغرافيايي سطح %d"), {LevelNum});
