@@ -206,6 +206,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_TransSrch"), [] { ShowTransSrch(); });
   // The calendar window and the date fields' picker.
   RegisterCalendarCommands(mainForm);
+  // The geographic location tree.
+  RegisterGeoTreeCommands(mainForm);
 }
 
 int ProgramMain(QApplication& app) {

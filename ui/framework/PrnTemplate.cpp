@@ -299,27 +299,20 @@ void TSimpleTemplate::BindDataDef(TDataDef* dataDef) {
 
 namespace {
 
-void collectFieldPrintables(TComponent* owner, std::initializer_list<const char*> fields,
-                            std::vector<TBRPrintable*>& out) {
+void collectFieldPrintables(TComponent* owner, const QStringList& fields, std::vector<TBRPrintable*>& out) {
   for (int i = 0; i < owner->ComponentCount(); ++i) {
     TComponent* c = owner->Components(i);
     auto* printable = dynamic_cast<TBRPrintable*>(c);
     auto* bound = dynamic_cast<IZfdDefCtrl*>(c);
-    if (printable && bound) {
-      const QString name = bound->DefFieldName();
-      for (const char* f : fields)
-        if (name.compare(QLatin1String(f), Qt::CaseInsensitive) == 0) {
-          out.push_back(printable);
-          break;
-        }
-    }
+    if (printable && bound && fields.contains(bound->DefFieldName(), Qt::CaseInsensitive))
+      out.push_back(printable);
     collectFieldPrintables(c, fields, out);
   }
 }
 
 }  // namespace
 
-std::vector<TBRPrintable*> FieldPrintables(TComponent* owner, std::initializer_list<const char*> fields) {
+std::vector<TBRPrintable*> FieldPrintables(TComponent* owner, const QStringList& fields) {
   std::vector<TBRPrintable*> out;
   collectFieldPrintables(owner, fields, out);
   return out;

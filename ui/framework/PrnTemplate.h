@@ -163,7 +163,7 @@ class TMDTemplate : public TPrnTemplate {
 
 // The printable controls under `owner` (its whole owner tree) that show one
 // of the named fields, the names compared without case.
-std::vector<TBRPrintable*> FieldPrintables(TComponent* owner, std::initializer_list<const char*> fields);
+std::vector<TBRPrintable*> FieldPrintables(TComponent* owner, const QStringList& fields);
 // Indents a control's text by `mm` from the edge it starts at: the right
 // cell margin of a right-to-left control, else the left one.
 void SetTextIndent(TBRPrintable* control, double mm);

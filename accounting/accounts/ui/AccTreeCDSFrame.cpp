@@ -204,7 +204,7 @@ void TAccTreeCDSFrame::MoveOrCopyNodes(const std::vector<TItemNode*>& nodes, con
 
 // ---- delete ----
 
-void TAccTreeScreenKind::Delete(TAccCltApp& app, int key) { app.DeleteAcc(key); }
+void TAccTreeScreenKind::Delete(int key) { RequireAccApp().DeleteAcc(key); }
 
 // ---- copy of information, department ----
 

@@ -13,9 +13,10 @@
 
 #include "accounting/accounts/ui/AccTreeBaseCDSFrame.h"
 #include "accounting/accounts/ui/TreeCmdDlgs.h"
-#include "accounting/accounts/ui/TreeScreenFrame.h"
+#include "accounting/accounts/ui/TreeScreenParts.h"
 #include "ui/framework/MasterCDSFrame.h"
 #include "ui/framework/ReplaceDlg.h"
+#include "ui/framework/TreeScreenFrame.h"
 
 #include <vector>
 
@@ -75,11 +76,13 @@ struct TAccTreeScreenKind {
   using Dlg = TAccTreeDlgFrame;
   static const TTreeScreenTexts Texts;
   static constexpr const char* Prefix = "acc";
+  static constexpr const char* ChildDigitsStem = "ChildrenDigitCount";
+  static constexpr bool HasDepts = true;
   static constexpr int DeleteFacility = 276;
   static constexpr int MoveFacility = 274, CopyFacility = 275;
   static TZfdDBGrid* Grid(List* list) { return list->dbg_Accs; }
   static bool Locate(List* list, int key) { return list->LocateAcc(key); }
-  static void Delete(TAccCltApp& app, int key);
+  static void Delete(int key);
 };
 
 class TAccTreeCDSFrame : public TTreeScreenFrame<TAccTreeScreenKind> {

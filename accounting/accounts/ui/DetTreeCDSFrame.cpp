@@ -205,7 +205,7 @@ void TDetTreeCDSFrame::MoveOrCopyNodes(const std::vector<TItemNode*>& nodes, con
 
 // ---- delete ----
 
-void TDetTreeScreenKind::Delete(TAccCltApp& app, int key) { app.DeleteDet(key); }
+void TDetTreeScreenKind::Delete(int key) { RequireAccApp().DeleteDet(key); }
 
 // ---- copy of information, department ----
 

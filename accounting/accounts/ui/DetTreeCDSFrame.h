@@ -14,7 +14,8 @@
 #include "accounting/accounts/ui/DetTreeBaseCDSFrame.h"
 #include "accounting/accounts/ui/DetTreeFrame.h"
 #include "accounting/accounts/ui/TreeCmdDlgs.h"
-#include "accounting/accounts/ui/TreeScreenFrame.h"
+#include "accounting/accounts/ui/TreeScreenParts.h"
+#include "ui/framework/TreeScreenFrame.h"
 
 #include <vector>
 
@@ -82,11 +83,13 @@ struct TDetTreeScreenKind {
   using Dlg = TDetTreeDlgFrame;
   static const TTreeScreenTexts Texts;
   static constexpr const char* Prefix = "det";
+  static constexpr const char* ChildDigitsStem = "ChildrenDigitCount";
+  static constexpr bool HasDepts = true;
   static constexpr int DeleteFacility = 281;
   static constexpr int MoveFacility = 279, CopyFacility = 280;
   static TZfdDBGrid* Grid(List* list) { return list->dbg_Dets; }
   static bool Locate(List* list, int key) { return list->LocateDet(key); }
-  static void Delete(TAccCltApp& app, int key);
+  static void Delete(int key);
 };
 
 class TDetTreeCDSFrame : public TTreeScreenFrame<TDetTreeScreenKind> {

@@ -260,15 +260,7 @@ void TTreePrnTmpl::ApplyOrder() {
 }
 
 void TTreePrnTmpl::BuildTitles() {
-  const QString head = Side.Accs ? u("درخت حسابها") : u("درخت تفصيليها");
-  if (StLevel > 0 && EndLevel > 0)
-    Title = Format(head + u(" - از سطح %d تا %d"), {StLevel, EndLevel});
-  else if (StLevel > 0)
-    Title = Format(head + u(" - از سطح %d به بعد"), {StLevel});
-  else if (EndLevel > 0)
-    Title = Format(head + u(" - تا سطح %d"), {EndLevel});
-  else
-    Title = head + u(" - تمام سطوح");
+  Title = TreePrnLevelsTitle(Side.Accs ? u("درخت حسابها") : u("درخت تفصيليها"), StLevel, EndLevel);
   DeptCaption = Side.Accs ? AccDeptScopeText(AllDepts, Dept, HideFree) : DetDeptScopeText(AllDepts, Dept, HideFree);
 }
 
@@ -278,30 +270,11 @@ void TTreePrnTmpl::PrepareTheReport(bool background) {
     dsd->UseFieldByName(Field("_Level"), true);
   TTreeListPrnTmpl::PrepareTheReport(background);
   // The report's controls exist once its column set is laid out.
-  IndentControls.clear();
-  collectNameControls(this);
+  IndentControls = FieldPrintables(this, {Field("_Name"), Field("_OtherName")});
   DetailBand->BeforePrint = [this](TBRCustomBand* band, bool& print) { DetailBandBeforePrint(band, print); };
 }
 
-// Every printed control of the report bound to the name or the other name.
-void TTreePrnTmpl::collectNameControls(TComponent* owner) {
-  const QString name = Field("_Name"), other = Field("_OtherName");
-  for (int i = 0; i < owner->ComponentCount(); ++i) {
-    TComponent* c = owner->Components(i);
-    auto* text = dynamic_cast<TZpdDBText*>(c);
-    if (text) {
-      const QString field = static_cast<IZfdDefCtrl*>(text)->DefFieldName();
-      if (field.compare(name, Qt::CaseInsensitive) == 0 || field.compare(other, Qt::CaseInsensitive) == 0)
-        IndentControls.push_back(text);
-    }
-    collectNameControls(c);
-  }
-}
-
-double TTreePrnTmpl::MarginOf(int level) const {
-  const int base = StLevel > 0 ? StLevel : 1;
-  return std::max(0.0, (level - base) * Indent) + 1;
-}
+double TTreePrnTmpl::MarginOf(int level) const { return TreePrnMargin(level, StLevel, Indent); }
 
 void TTreePrnTmpl::DetailBandBeforePrint(TBRCustomBand*, bool&) {
   TDataSet* rows = DetailBand->DataSet();
@@ -410,11 +383,7 @@ void TAccLevelPrnTmpl::SetDefaults() {
 // ---- report variables ----
 
 void TreePrnGetVDataInTmpl(TObject* Sender, TComponent* AComp, TVirtualField* VField, QVariant& VData) {
-  auto* t = dynamic_cast<ITreePrnVars*>(AComp);
-  for (auto* c = dynamic_cast<TComponent*>(Sender); !t && c; c = c->Owner())
-    t = dynamic_cast<ITreePrnVars*>(c);
-  if (t)
-    t->GetReportVariable(VField->ContentId, VData);
+  GetPrnVarFromTemplate(Sender, AComp, VField, VData);
 }
 
 // ---- the dialogs ----

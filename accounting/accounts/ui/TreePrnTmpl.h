@@ -12,6 +12,7 @@
 #pragma once
 
 #include "ui/framework/PrnTemplate.h"
+#include "ui/framework/TreePrnIndent.h"
 #include "ui/framework/ZpdPrintDlg.h"
 
 #include <memory>
@@ -57,12 +58,7 @@ const TTreePrnSide& AccTreePrnSide();
 
 // What a tree print answers for report variables 1 (the title) and 2
 // (the department caption) of dd_DetTree and dd_AccBase.
-class ITreePrnVars {
- public:
-  virtual ~ITreePrnVars() = default;
-  // 1 the title, 2 the department caption; other ids leave the value.
-  virtual void GetReportVariable(int id, QVariant& value) const = 0;
-};
+using ITreePrnVars = IPrnReportVars;
 
 // The department part of a tree print's WHERE, the same on every level:
 // with all departments only the hiding of the free rows, else the one
@@ -140,9 +136,6 @@ class TTreePrnTmpl : public TTreeListPrnTmpl {
 
  protected:
   void addLevelPart(QString& where) const override;
-
- private:
-  void collectNameControls(TComponent* owner);
 };
 
 // One level, optionally with the operational rows of the levels above.

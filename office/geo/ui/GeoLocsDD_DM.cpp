@@ -9,6 +9,7 @@
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/MasterCDSFrame.h"
+#include "ui/framework/TreePrnIndent.h"
 #include "ui/framework/VivURParams.h"
 
 #include <mutex>
@@ -101,6 +102,8 @@ TGeoLocsDD_DM& RequireGeoLocsDD(TComponent* owner) {
 
 void TGeoLocsDD_DM::DataModuleCreate(TObject*) {
   dsd_GeoLocList->MergeGroup(dsd_GeoLocComplete, true);
+  // Report variables 300 and 301 come from the location print asking.
+  dd_GeoLocs->OnGetVDataInTmpl = GetPrnVarFromTemplate;
   TVivURParams::AddDataDefVirtualField(dd_GeoLocs, u("توصيف سطرهاي گزارش"), 300, true, false, 0, dftWideString,
                                        ducFree);
   TVivURParams::AddDataDefVirtualField(dd_GeoLocs, u("محدوده كد محل جغرافيايي"), 301, true, false, 0, dftWideString,

@@ -1,9 +1,12 @@
 #include "office/geo/ui/GeoModules.h"
 
 #include "core/ui/CommonDD_DM.h"
+#include "office/geo/ui/GeoLocPrn.h"
 #include "office/geo/ui/GeoLocTreeCDSFrame.h"
+#include "office/geo/ui/GeoLocTreeWnd.h"
 #include "office/geo/ui/GeoLocsDD_DM.h"
 #include "ui/main/DefKinds.h"
+#include "ui/main/MainCommands.h"
 
 #include <mutex>
 
@@ -19,4 +22,15 @@ void RegisterGeoDefKinds() {
   row.FrameClass.Class = &TGeoLocTreeDlgFrame::StaticClassInfo();
   row.FrameClass.Construct = []() -> TBaseCDSFrame* { return TGeoLocTreeDlgFrame::CreateForDefinitions(); };
   TDefKindHandlers::Register(TDefDispatcher::FormDefs, GeoLocDlgFormKind, std::move(row));
+  // The prints of the tree window.
+  TDefKindRow prints;
+  prints.DataDef = [] { return RequireGeoLocsDD().dd_GeoLocs; };
+  prints.TemplateClass = [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
+    return Create<TGeoLocTreePrnTmpl>(owner, dataDef);
+  };
+  TDefKindHandlers::RegisterPrint(GeoLocPrnReportKind, prints);
+}
+
+void RegisterGeoTreeCommands(TParentForm* mainForm) {
+  RegisterMainCommand(QStringLiteral("mi_GeoLocTree"), [mainForm] { ShowGeoLocTree(mainForm, QString()); });
 }

@@ -4,7 +4,13 @@
 //
 //   RegisterGeoDDModules();   // once, before CreateDDModules
 //   RegisterGeoDefKinds();
+//   RegisterGeoTreeCommands(mainForm);   // the main window's location tree item
 #pragma once
+
+class TParentForm;
 
 void RegisterGeoDDModules();
 void RegisterGeoDefKinds();
+
+// The tree window's menu item.
+void RegisterGeoTreeCommands(TParentForm* mainForm);

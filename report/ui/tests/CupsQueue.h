@@ -11,6 +11,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace cupsqueue {
@@ -102,6 +106,23 @@ inline QString BareText(QString s) {
       c = QChar('0' + (c.unicode() - 0x0660));
   }
   return s.normalized(QString::NormalizationForm_KC);
+}
+
+// What is printed on the line of `word` left of it (more than 5 points
+// away): its leftmost and rightmost points; none when the word is not
+// printed.
+inline std::optional<std::pair<double, double>> PdfSpanLeftOf(const QString& pdf, const QString& word) {
+  const std::vector<TPdfWord> words = PdfWords(pdf);
+  for (const TPdfWord& c : words) {
+    if (c.text != word) continue;
+    std::optional<std::pair<double, double>> span;
+    for (const TPdfWord& w : words)
+      if (&w != &c && std::abs(w.yMin - c.yMin) < 2 && w.xMax < c.xMin - 5)
+        span =
+            span ? std::pair{std::min(span->first, w.xMin), std::max(span->second, w.xMax)} : std::pair{w.xMin, w.xMax};
+    return span;
+  }
+  return std::nullopt;
 }
 
 }  // namespace cupsqueue

@@ -144,23 +144,6 @@ class TreePrints : public AccountsTest {
     return num;
   }
 
-  using Word = cupsqueue::TPdfWord;
-  // The name printed on the line of a code: its leftmost and rightmost
-  // points.
-  static std::optional<std::pair<double, double>> nameSpan(const QString& pdf, const QString& code) {
-    const std::vector<Word> words = cupsqueue::PdfWords(pdf);
-    for (const Word& c : words) {
-      if (c.text != code)
-        continue;
-      std::optional<std::pair<double, double>> span;
-      for (const Word& w : words)
-        if (&w != &c && std::abs(w.yMin - c.yMin) < 2 && w.xMax < c.xMin - 5)
-          span = span ? std::pair{std::min(span->first, w.xMin), std::max(span->second, w.xMax)}
-                      : std::pair{w.xMin, w.xMax};
-      return span;
-    }
-    return std::nullopt;
-  }
   QString printToPdf(TPrnTemplate* t, const char* name) {
     const QString pdf = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
     QFile::remove(pdf);
@@ -200,8 +183,9 @@ TEST_P(TreePrints, DetailTreeGoesToPdfIndentedByLevel) {
   }
   ASSERT_FALSE(t->IndentControls.empty());
   const bool rtl = t->IndentControls.front()->UseRightToLeftAlignment();
-  const auto l1 = nameSpan(pdf, codes({people})[0]), l2 = nameSpan(pdf, codes({staff})[0]),
-             l3 = nameSpan(pdf, codes({reza})[0]);
+  const auto l1 = cupsqueue::PdfSpanLeftOf(pdf, codes({people})[0]),
+             l2 = cupsqueue::PdfSpanLeftOf(pdf, codes({staff})[0]),
+             l3 = cupsqueue::PdfSpanLeftOf(pdf, codes({reza})[0]);
   ASSERT_TRUE(l1 && l2 && l3);
   // Distance from the edge the names are aligned to.
   auto edge = [&](const std::pair<double, double>& s) { return rtl ? -s.second : s.first; };
@@ -211,9 +195,9 @@ TEST_P(TreePrints, DetailTreeGoesToPdfIndentedByLevel) {
   auto* from3 = keep(static_cast<TDetTreePrnTmpl*>(CreateTreeListPrnTmpl(false, 0, mdNum)));
   from3->SetOptions(3, 0, QString(), QString(), true, kUserDept, false, 5);
   const QString pdf3 = printToPdf(from3, "tree3.pdf");
-  const auto reza3 = nameSpan(pdf3, codes({reza})[0]);
+  const auto reza3 = cupsqueue::PdfSpanLeftOf(pdf3, codes({reza})[0]);
   ASSERT_TRUE(reza3);
-  EXPECT_FALSE(nameSpan(pdf3, codes({people})[0]));
+  EXPECT_FALSE(cupsqueue::PdfSpanLeftOf(pdf3, codes({people})[0]));
   EXPECT_NEAR(edge(*reza3), edge(*l1), 0.5);
   EXPECT_EQ(from3->Title, u("درخت تفصيليها - از سطح 3 به بعد"));
   // The margins the rows get: 1 mm at the first printed level.

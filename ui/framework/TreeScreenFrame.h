@@ -1,4 +1,5 @@
-// The frame a code tree's screen is made of, for accounts and details alike:
+// The frame a code tree's screen is made of, for accounts, details and
+// locations alike:
 // the tree docked beside the list of one group, the dialog that edits the
 // list's row, the keys and buttons that move the list along the tree and
 // back, the drop of tree nodes onto the list, and the float/dock switch that
@@ -13,7 +14,8 @@
 //   class TAccTreeCDSFrame : public TTreeScreenFrame<TAccTreeScreenKind> { ... };
 #pragma once
 
-#include "accounting/accounts/ui/TreeScreenParts.h"
+#include "ui/framework/MasterCDSFrame.h"
+#include "ui/framework/TreeBulkCmds.h"
 
 #include <utility>
 #include <vector>
@@ -24,8 +26,6 @@ class TPanel;
 class TPopupMenu;
 class TSplitter;
 
-class TAccCltApp;
-
 // The texts a tree screen shows that name its kind of row.
 struct TTreeScreenTexts {
   const char* Caption;
@@ -34,13 +34,19 @@ struct TTreeScreenTexts {
   const char* SyncHint;
   const char* SearchNameHint;
   const char* ReplaceCaption;
-  const char* NoChildren;  // + on a leaf row
-  bool NoChildrenIsError;  // else information
-  bool EscBeforeListKeys;  // Esc opens the parent group before the list's own keys see it
+  const char* NoChildren;      // + on a leaf row
+  bool NoChildrenIsError;      // else information
+  bool EscBeforeListKeys;      // Esc opens the parent group before the list's own keys see it
   const char* DeleteConfirm;   // "%d": the selected nodes
   const char* DeleteProgress;  // "%d": the selected nodes
   const char* DeleteFailed;    // code, name, error; Yes goes on
 };
+
+// A kind names, besides its classes and texts: Prefix, the stem of its row
+// fields ("acc": acc_Code, acc_Key, acc_Name); ChildDigitsStem, the stem of
+// the children digit count; HasDepts, whether rows carry a department and a
+// department-free flag (renaming then skips what the user may not change).
+// The definitions are in TreeScreenFrameImpl.h, instantiated by each screen.
 
 template <class Kind>
 class TTreeScreenFrame : public Kind::List {

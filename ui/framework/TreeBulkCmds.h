@@ -1,0 +1,62 @@
+// The bulk commands of the code tree screens (accounts, details,
+// locations): the stoppable loop of one request per selected tree node, the
+// tidying of the tree after it, and the search and replace in the names of
+// the list's rows.
+//
+//   RunNodeLoop(caption, SelectedTreeNodes(tree), [&](TItemNode* n) { send(n); n->Moved = true; }, question);
+//   if (TidyBulkNodes(tree, nodes)) list->btn_RefreshClick(nullptr);
+#pragma once
+
+#include "ui/framework/ReplaceDlg.h"
+
+#include <functional>
+#include <vector>
+
+class TBaseTreeFrame;
+class TItemNode;
+class TOrvaCDS;
+class TWinControl;
+
+inline constexpr char SReplaceNotFound[] = "عبارت جستجو \"%s\" يافت نشد.";
+
+// The tree's selected nodes in the order they were selected; the focused
+// node alone when the tree keeps no selection list.
+std::vector<TItemNode*> SelectedTreeNodes(TBaseTreeFrame* tree);
+
+// Runs `act` on each node under a progress window with a stop button. A
+// failure other than a silent abort asks `question(node, error text)`: Yes
+// goes on with the next node, No ends the loop silently; so does the stop
+// button.
+void RunNodeLoop(const QString& caption, const std::vector<TItemNode*>& nodes,
+                 const std::function<void(TItemNode*)>& act,
+                 const std::function<QString(TItemNode*, const QString&)>& question);
+
+// Removes the moved (or deleted) nodes from the tree, lowering their
+// parents' child counts, and clears the cut and copied marks of the others;
+// true when any node was moved, deleted or copied (the list then refreshes).
+bool TidyBulkNodes(TBaseTreeFrame* tree, const std::vector<TItemNode*>& nodes);
+
+// Search and replace in the names of a list's rows, one kind of row
+// (accounts or details) described by its fields and its messages.
+struct TNameReplaceJob {
+  TOrvaCDS* DataSet = nullptr;
+  TWinControl* Grid = nullptr;  // disabled while the rows are walked
+  // Without a department-free field every row may be renamed.
+  QString KeyField, NameField, DeptFreeField, DeptField;
+  int UserDept = 0;
+  bool MayFree = true, MayOther = true;  // rows the user may rename
+  const char* ConfirmText = nullptr;     // per row, Yes / No / Cancel
+  const char* FailedText = nullptr;      // "%s": the error; Yes goes on
+  const char* SkippedText = nullptr;     // the department-free and other-department counts
+  // A saved new name, for the tree's caption.
+  std::function<void(int key, const QString& name)> Renamed;
+};
+
+// Whether the name matches: an empty search text matches empty names;
+// otherwise by the kind of match (contains, equals, starts with).
+bool NameMatchesSearch(const QString& name, const TReplaceOptions& options);
+
+// Walks the rows of the options' scope from the current row (or the first),
+// renames the matching ones the user may change, and tells the skipped or
+// not found at the end.
+void RunNameReplace(const TNameReplaceJob& job, const TReplaceOptions& options, const QString& caption);
