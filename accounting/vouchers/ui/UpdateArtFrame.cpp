@@ -1174,6 +1174,10 @@ void TUpdateArtFrame::ServerReorder(const QString& serverOrder) {
   SetBusyText(FormatV(u(SArtMovingLines), lines->RecordCount()));
   app().SendReorderRequest(103, DynCDS->GetFieldInt(QStringLiteral("art_Key")), OwnerSW, serverOrder);
   SetBusyText(u(SArtReadingFromServer));
+  RereadAfterServerOp();
+}
+
+void TUpdateArtFrame::RereadAfterServerOp() {
   const bool wasEditing = Editing();
   TMasterCDSFrame::RefreshData(false);
   setWritable(wasEditing);

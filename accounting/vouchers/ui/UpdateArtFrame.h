@@ -136,6 +136,9 @@ class TUpdateArtFrame : public TSingleArtFrame {
   virtual void SaveBeforeServerOp();
   // The line check before a delete; a silent abort when it stops it.
   virtual void CheckDelete();
+  // Reads the voucher again after a server operation changed its lines,
+  // keeping the position and the working mode.
+  void RereadAfterServerOp();
 
   // ---- saving, cancelling, deleting ----
   // Checks, validates, stamps and sends the voucher, then re-reads it and

@@ -1,6 +1,8 @@
 // What the voucher screens' files share.
 #pragma once
 
+#include "platform/rtl/Currency.h"
+
 #include <QVariant>
 
 class TAccCltApp;
@@ -10,3 +12,6 @@ class TField;
 TAccCltApp& RequireVoucherApp();
 // Writes the field whatever its read-only flag; nothing for a null field.
 void ForceFieldValue(TField* field, const QVariant& value);
+// A money column read by free SQL (or a sum of them): the stored count of
+// ten-thousandths.
+Currency StoredMoney(const TField* f);
