@@ -20,14 +20,6 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-template <class F>
-struct Finally {
-  F f;
-  ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
-
 bool ask(const QString& text) { return ShowMessageDlg(text, mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) == mrYes; }
 
 QVariant at(TDataSet* ds, int index) {
@@ -98,6 +90,31 @@ int artInt(TUpdateArtFrame* e, const char* name) { return e->DynCDS->GetFieldInt
 
 }  // namespace
 
+QString AccountSelectList() {
+  QStringList cols;
+  for (const TAccColumn& c : kAccColumns)
+    cols << QString::fromLatin1(c.Column);
+  for (int n = 1; n <= kTags; ++n)
+    cols << QStringLiteral("acc_Tag%1").arg(n);
+  return cols.join(QStringLiteral(", "));
+}
+
+void PutAccountFields(TDataSet* lines, TDataSet* s, int first) {
+  auto put = [lines](const QString& name, const QVariant& v, bool notNull) {
+    if (notNull && (v.isNull() || !v.isValid()))
+      return;
+    if (TField* f = lines->FindField(name))
+      ForceFieldValue(f, v);
+  };
+  for (int i = 0; i < kAccColumnCount; ++i)
+    put(QString::fromLatin1(kAccColumns[i].LineField), at(s, first + i), kAccColumns[i].NotNull);
+  for (int n = 1; n <= kTags; ++n) {
+    const QVariant v = at(s, first + kAccColumnCount + n - 1);
+    put(QStringLiteral("tr_AccTag%1").arg(n), v, true);
+    put(QStringLiteral("tr_AccTagPL%1").arg(n), v, true);
+  }
+}
+
 bool GetArtLineCount(int artKey, int& count, int& dept) {
   TAccCltApp& a = app();
   a.OpenReqSQL(QStringLiteral("Count(tr_Key), art_Dept from _Arts inner join _Transes on (art_Key = tr_ArtKey) or "
@@ -111,6 +128,22 @@ bool GetArtLineCount(int artKey, int& count, int& dept) {
   }
   ds->Close();
   return found;
+}
+
+void RunLineStep(TDataSet* lines, TWaitForm* wait, const QString& question, const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const EAbort&) {
+    lines->Cancel();
+    throw;
+  } catch (const Exception& e) {
+    lines->Cancel();
+    wait->Hide();
+    const bool goOn = ask(FormatV(question, e.message()));
+    wait->Show();
+    if (!goOn)
+      Abort();
+  }
 }
 
 // ---- TArtLineAppender ----
@@ -143,6 +176,17 @@ void TArtLineAppender::PutMoney(const QString& name, TDataSet* source, int index
     f->SetAsCurrency(StoredMoney(from));
 }
 
+void TArtLineAppender::PutLineStart(TDataSet* s) const {
+  Put(QStringLiteral("tr_Order"), NextOrder);
+  Put(QStringLiteral("tr_AccKey"), at(s, cAccKey));
+  for (int d = 1; d <= 5; ++d)
+    PutNotNull(QStringLiteral("tr_Det%1Key").arg(d), at(s, cDet1Key + d - 1));
+  PutMoney(QStringLiteral("tr_Deb"), s, Reverse ? cCre : cDeb);
+  PutMoney(QStringLiteral("tr_Cre"), s, Reverse ? cDeb : cCre);
+  Put(QStringLiteral("tr_Desc"), at(s, cDesc));
+  Put(QStringLiteral("tr_OtherDesc"), at(s, cOtherDesc));
+}
+
 std::unique_ptr<TOrvaCDS> TArtLineAppender::MakeQuery() const {
   TOrvaCDS* req = app().ReqCDS();
   auto q = std::make_unique<TOrvaCDS>();
@@ -171,20 +215,10 @@ void TArtLineAppender::AppendRows(TDataSet* source, TWaitForm* wait, const std::
   int count = 0;
   for (source->First(); !source->Eof(); source->Next()) {
     lines->Append();
-    try {
+    RunLineStep(lines, wait, u(SLineAddFailed), [&] {
       copy(source);
       lines->Post();
-    } catch (const EAbort&) {
-      lines->Cancel();
-      throw;
-    } catch (const Exception& e) {
-      lines->Cancel();
-      wait->Hide();
-      const bool goOn = ask(FormatV(u(SLineAddFailed), e.message()));
-      wait->Show();
-      if (!goOn)
-        Abort();
-    }
+    });
     NextOrder += ArtOrderStep;
     ProcessMessages();
     if (wait->Cancelled())
@@ -232,11 +266,7 @@ void TArtCopier::Execute() {
 }
 
 QString TArtCopier::SelectColumns() {
-  QString s = QString::fromLatin1(kTrColumns);
-  for (const TAccColumn& c : kAccColumns)
-    s += QString::fromLatin1(c.Column) + QStringLiteral(", ");
-  for (int n = 1; n <= kTags; ++n)
-    s += QStringLiteral("acc_Tag%1, ").arg(n);
+  QString s = QString::fromLatin1(kTrColumns) + AccountSelectList() + QStringLiteral(", ");
   for (int n = 1; n <= kLineTags; ++n)
     s += QStringLiteral("tr_Tag%1, ").arg(n);
   QStringList dets;
@@ -272,14 +302,7 @@ void TArtCopier::SetParams(TOrvaCDS* query) {
 }
 
 void TArtCopier::CopyLine(TDataSet* s) {
-  Put(QStringLiteral("tr_Order"), NextOrder);
-  Put(QStringLiteral("tr_AccKey"), at(s, cAccKey));
-  for (int d = 1; d <= 5; ++d)
-    PutNotNull(QStringLiteral("tr_Det%1Key").arg(d), at(s, cDet1Key + d - 1));
-  PutMoney(QStringLiteral("tr_Deb"), s, Reverse ? cCre : cDeb);
-  PutMoney(QStringLiteral("tr_Cre"), s, Reverse ? cDeb : cCre);
-  Put(QStringLiteral("tr_Desc"), at(s, cDesc));
-  Put(QStringLiteral("tr_OtherDesc"), at(s, cOtherDesc));
+  PutLineStart(s);
   if (!nullAt(s, cCurr)) {
     Put(QStringLiteral("tr_Curr"), at(s, cCurr));
     PutMoney(QStringLiteral("tr_CurrAmount"), s, cCurrAmount);
@@ -290,18 +313,7 @@ void TArtCopier::CopyLine(TDataSet* s) {
   }
   for (int i = 0; i < 6; ++i)
     PutNotNull(QString::fromLatin1(kNumDateFields[i]), at(s, cNumDates + i));
-  for (int i = 0; i < kAccColumnCount; ++i) {
-    const QString field = QString::fromLatin1(kAccColumns[i].LineField);
-    if (kAccColumns[i].NotNull)
-      PutNotNull(field, at(s, cCopyAcc + i));
-    else
-      Put(field, at(s, cCopyAcc + i));
-  }
-  for (int n = 1; n <= kTags; ++n) {
-    const QVariant v = at(s, cCopyAccTags + n - 1);
-    PutNotNull(QStringLiteral("tr_AccTag%1").arg(n), v);
-    PutNotNull(QStringLiteral("tr_AccTagPL%1").arg(n), v);
-  }
+  PutAccountFields(Lines(), s, cCopyAcc);
   for (int n = 1; n <= kLineTags; ++n) {
     const QVariant v = at(s, cCopyLineTags + n - 1);
     PutNotNull(QStringLiteral("tr_Tag%1").arg(n), v);
@@ -350,7 +362,7 @@ void TArtCopier::ClientCopy() {
   TWaitForm* wait = ShowWait(u(SPleaseWait), u(SCopyArtCaption), u(SCopyReadingSource));
   TOrvaCDS* lines = Lines();
   bool filling = false;
-  Finally done{[&] {
+  TFinally done{[&] {
     if (filling) {
       Editor->EndLineFill();
       lines->EnableControls();
@@ -374,9 +386,13 @@ void TArtCopier::ServerCopy() {
   Editor->DynCDS->CheckBrowseMode();
   if (!ConfirmServerCopy())
     Abort();
-  const bool needsSave = Editor->IsNewArt() || Editor->DynCDS->Modified() || Editor->DynCDS->ChangeCount() > 0;
+  // Pending line changes count too: the re-read after the request would
+  // drop them.
+  TOrvaCDS* lines = Lines();
+  const bool needsSave = Editor->IsNewArt() || Editor->DynCDS->Modified() || Editor->DynCDS->ChangeCount() > 0 ||
+                         (lines && lines->ChangeCount() > 0);
   Editor->BeginBusy(needsSave);
-  Finally busy{[&] { Editor->EndBusy(); }};
+  TFinally busy{[&] { Editor->EndBusy(); }};
   if (needsSave)
     Editor->SaveBeforeServerOp();
   Editor->SetBusyText(FormatV(u(SAddingLines), SourceLineCount));
@@ -422,7 +438,7 @@ QList<int> TArtTransDropper::DroppedKeys() {
   }
   const TBookmark here = ds->GetBookmark();
   ds->DisableControls();
-  Finally back{[&] {
+  TFinally back{[&] {
     if (ds->BookmarkValid(here))
       ds->GotoBookmark(here);
     ds->EnableControls();
@@ -473,14 +489,7 @@ void TArtTransDropper::CheckDepts(TDataSet* s) {
 
 void TArtTransDropper::CopyLine(TDataSet* s) {
   CheckDepts(s);
-  Put(QStringLiteral("tr_Order"), NextOrder);
-  Put(QStringLiteral("tr_AccKey"), at(s, cAccKey));
-  for (int d = 1; d <= 5; ++d)
-    PutNotNull(QStringLiteral("tr_Det%1Key").arg(d), at(s, cDet1Key + d - 1));
-  PutMoney(QStringLiteral("tr_Deb"), s, Reverse ? cCre : cDeb);
-  PutMoney(QStringLiteral("tr_Cre"), s, Reverse ? cDeb : cCre);
-  Put(QStringLiteral("tr_Desc"), at(s, cDesc));
-  Put(QStringLiteral("tr_OtherDesc"), at(s, cOtherDesc));
+  PutLineStart(s);
   Put(QStringLiteral("tr_Curr"), at(s, cCurr));
   if (nullAt(s, cCurr))
     Put(QStringLiteral("tr_CurrAmount"), QVariant());
@@ -506,7 +515,7 @@ void TArtTransDropper::AddDroppedLines() {
   TWaitForm* wait = ShowWait(u(SPleaseWait), u(SDropCaption), u(SDropReadingSource));
   TOrvaCDS* lines = Lines();
   bool disabled = false;
-  Finally done{[&] {
+  TFinally done{[&] {
     if (disabled)
       lines->EnableControls();
     if (query_)

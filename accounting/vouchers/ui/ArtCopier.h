@@ -55,6 +55,17 @@ inline constexpr char SDropAccOtherDept[] = "حساب رخداد (كد %s) مر�
 inline constexpr char SDropDetOtherDept[] =
     "تفصيلي %d رخداد (كد %s) مربوط به بخش ديگري است و قابل درج در اين سند نميباشد.";
 
+// The account columns a line takes from _Accs and _AccGovPats, in order
+// ("acc_Name, ..., acc_ParentKey, acc_Tag1, ..., acc_Tag30"), and their
+// writing into the current line from a source row, starting at a column.
+QString AccountSelectList();
+void PutAccountFields(TDataSet* lines, TDataSet* source, int firstColumn);
+
+// Runs one line's step: when it fails, the line's edit is cancelled and,
+// with the wait window hidden, the question (its %s the error) asks whether
+// to go on; No aborts.
+void RunLineStep(TDataSet* lines, TWaitForm* wait, const QString& question, const std::function<void()>& step);
+
 // The source line count of a voucher and its department (TAccCltApp's
 // query); false when the voucher has no lines or is gone.
 bool GetArtLineCount(int artKey, int& count, int& dept);
@@ -76,10 +87,19 @@ class TArtLineAppender {
   void PutNotNull(const QString& name, const QVariant& value) const;
   // Writes a money field from a source column of stored ten-thousandths.
   void PutMoney(const QString& name, TDataSet* source, int index) const;
+  // The order, account, details, amounts (exchanged when reversing) and
+  // descriptions of a source row of the copy or drop query.
+  void PutLineStart(TDataSet* source) const;
+
+ public:
   // The order after the last line; then appends each source row through
   // copy, asking to go on after a failing line; the stop button and a No
   // abort. The wait window's second line counts the rows.
   void AppendRows(TDataSet* source, TWaitForm* wait, const std::function<void(TDataSet*)>& copy);
+  // The order of the line being appended.
+  int CurrentOrder() const { return NextOrder; }
+
+ protected:
   // A query dataset connected like the application's request dataset.
   std::unique_ptr<TOrvaCDS> MakeQuery() const;
   TWaitForm* ShowWait(const QString& caption, const QString& line1, const QString& line2) const;

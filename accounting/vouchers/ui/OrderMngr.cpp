@@ -1,5 +1,7 @@
 #include "accounting/vouchers/ui/OrderMngr.h"
 
+#include "accounting/vouchers/ui/VouchersUi_p.h"
+
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/SysUtils.h"
@@ -9,14 +11,6 @@
 #include <memory>
 
 namespace {
-
-template <class F>
-struct Finally {
-  F f;
-  ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
 
 // A progress window the manager made itself, freed on every exit path.
 struct OwnedWait {
@@ -96,7 +90,7 @@ int TOrderMngr::ShiftFollowing(int rowNo) {
   if (!lines_->Active() || lines_->IsEmpty())
     return 0;
   lines_->DisableControls();
-  Finally enable{[&] { lines_->EnableControls(); }};
+  TFinally enable{[&] { lines_->EnableControls(); }};
   int base = 0;
   if (rowNo > 1) {
     lines_->SetRecNo(rowNo - 1);
@@ -160,7 +154,7 @@ void TOrderMngr::MoveDown() { move(false); }
 
 void TOrderMngr::RenumberAll(TWaitForm* wait) {
   lines_->DisableControls();
-  Finally enable{[&] { lines_->EnableControls(); }};
+  TFinally enable{[&] { lines_->EnableControls(); }};
   const int n = lines_->RecordCount();
   OwnedWait own;
   if (!wait && n > waitThreshold_)
@@ -193,7 +187,7 @@ bool TOrderMngr::CheckRowOrder(TWaitForm* wait) {
   showCount(wait, QString::fromUtf8(SOrderCheckingRows), n);
   const int here = lines_->RecNo();
   lines_->DisableControls();
-  Finally back{[&] {
+  TFinally back{[&] {
     if (here > 0)
       lines_->SetRecNo(here);
     lines_->EnableControls();

@@ -1,6 +1,7 @@
 #include "accounting/vouchers/ui/UpdateArtFrame.h"
 
 #include "accounting/vouchers/ui/ArtDispatcher.h"
+#include "accounting/vouchers/ui/ArtMultiEditDlg.h"
 #include "accounting/vouchers/ui/VouchersUi_p.h"
 #include "client/SysInf.h"
 #include "client/ui/ATTagsDef.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
+#include "ui/framework/ChildFrame.h"
 #include "ui/framework/GetDateDlg.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/SortOrderFrame.h"
@@ -136,6 +138,7 @@ void TUpdateArtFrame::DoCreate() {
     btn_ArtLineDown->OnClick = [this](TObject* s) { btn_ArtLineDownClick(s); };
   }
   createCheckArtTools();
+  createLineTools();
   if (btn_ApplyUpdates) {
     SaveMenu = Create<TPopupMenu>(this);
     SaveMenu->SetName(QStringLiteral("SaveMenu"));

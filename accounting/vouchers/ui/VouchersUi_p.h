@@ -15,3 +15,12 @@ void ForceFieldValue(TField* field, const QVariant& value);
 // A money column read by free SQL (or a sum of them): the stored count of
 // ten-thousandths.
 Currency StoredMoney(const TField* f);
+
+// Runs its function when the scope ends, on every exit path.
+template <class F>
+struct TFinally {
+  F f;
+  ~TFinally() { f(); }
+};
+template <class F>
+TFinally(F) -> TFinally<F>;
