@@ -194,18 +194,22 @@ std::unique_ptr<TProviderDataSet> definitionDataSet(const char* name, const QStr
 
 // The facilities of the owning module (OWS) by request column: 103; 106
 // and 107; 112 (required, then the one that frees the departments).
+// Editing a voucher: the module's edit facility, the one for another
+// department's vouchers and, where the module has one, for another user's
+// (0: none).
 struct TOwnerRights {
   std::initializer_list<int> Reorder;
   std::initializer_list<int> Copy;  // empty: the module has none
   int Move, MoveAnyDept;
+  int Edit, EditOtherDept, EditOtherUser;
 };
 
 const TOwnerRights kOwnerRights[] = {
-    {{102, 103, 104}, {102, 103, 104}, 114, 134},
-    {{299, 300, 301}, {299, 300, 301}, 310, 319},
-    {{450}, {}, 455, 462},
-    {{608}, {}, 613, 620},
-    {{873}, {873}, 882, 891},
+    {{102, 103, 104}, {102, 103, 104}, 114, 134, 104, 128, 106},
+    {{299, 300, 301}, {299, 300, 301}, 310, 319, 301, 316, 0},
+    {{450}, {}, 455, 462, 450, 460, 0},
+    {{608}, {}, 613, 620, 608, 618, 0},
+    {{873}, {873}, 882, 891, 873, 888, 0},
 };
 
 const TOwnerRights& ownerRights(int owner) {
@@ -325,13 +329,46 @@ void TVivURSrvDM::needOwner(int owner, int column) {
     needAny(r.Copy);
 }
 
+void TVivURSrvDM::checkLineTarget(int owner, int artKey) {
+  auto cur = Connection().query(
+      QStringLiteral("select art_Dept, art_State, art_InserterNum from _Arts where art_Key = ?"), {DbValue(artKey)});
+  if (!cur->next())
+    throw Exception(QString::fromUtf8(SArtNotFoundByOther));
+  const DbValue dept = cur->value(0), inserter = cur->value(2);
+  const int state = cur->value(1).toInt();
+  cur.reset();
+  const TOwnerRights& r = ownerRights(owner);
+  need(r.Edit);
+  if (!dept.isNull() && !IsDeptAllowed(dept.toInt()))
+    need(r.EditOtherDept);
+  if (r.EditOtherUser && (inserter.isNull() || inserter.toInt() != RequestEval().UserInf().Num))
+    need(r.EditOtherUser);
+  if (state != 0)
+    throw Exception(QString::fromUtf8(SServerAddNeedsDraft));
+  refuseWhileEditedElsewhere(artKey);
+}
+
+void TVivURSrvDM::checkCopySource(int artKey) {
+  const DbValue dept = storedArtDept(Connection(), artKey);
+  // A missing source is named by the procedure.
+  if (!dept.isNull() && !RequestEval().HasFacility(kReadOtherDepts) && !IsDeptAllowed(dept.toInt()))
+    refuse();
+}
+
 void TVivURSrvDM::Handle106(TDOMDocument& req, TDOMDocument& rep) {
-  needOwner(GetXMLAttrInt(req.documentElement(), attr("OWS")), 106);
+  const TDOMNode r = req.documentElement();
+  const int owner = GetXMLAttrInt(r, attr("OWS"));
+  needOwner(owner, 106);
+  checkLineTarget(owner, GetXMLAttrInt(r, attr("DKey")));
+  checkCopySource(GetXMLAttrInt(r, attr("SKey")));
   TVivURSrvWorker::CopyArt(Connection(), req, rep);
 }
 
 void TVivURSrvDM::Handle107(TDOMDocument& req) {
-  needOwner(GetXMLAttrInt(req.documentElement(), attr("OWS")), 107);
+  const TDOMNode r = req.documentElement();
+  const int owner = GetXMLAttrInt(r, attr("OWS"));
+  needOwner(owner, 107);
+  checkLineTarget(owner, GetXMLAttrInt(r, attr("Key")));
   TVivURSrvWorker::MultiAddArt(Connection(), req);
 }
 

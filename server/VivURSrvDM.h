@@ -23,6 +23,8 @@ inline constexpr char SUnknownInstanceClass[] = "Unknown Instance Class.";
 inline constexpr char SUnknownDatabase[] = "Unknown Database!";
 inline constexpr char SDeniedArtDesc[] = "سند قابل نمايش نيست";
 inline constexpr char SArtNotFoundByOther[] = "سند يافت نشد. احتمالا توسط كاربر ديگري حذف شده است.";
+// Lines added by the server (requests 106 and 107) go only into a draft.
+inline constexpr char SServerAddNeedsDraft[] = "سند بايد در وضعيت \"پيش نويس\" باشد.";
 inline constexpr char SNoAutoArts[] = "Sys Error: automatic vouchers are not served by this server";
 
 inline constexpr int VivURFacilityCount = 1249;
@@ -82,6 +84,11 @@ class TVivURSrvDM : public TOrvaVQSrvDM {
   // Refuses while another session holds the voucher's edit lock, naming
   // that session's user and computer.
   void refuseWhileEditedElsewhere(int artKey);
+  // The voucher requests 106 and 107 add lines to: one the caller may edit,
+  // a draft, not being edited by another session.
+  void checkLineTarget(int owner, int artKey);
+  // The voucher request 106 copies from: one the caller may read.
+  void checkCopySource(int artKey);
   TArtWriter callerWriter();
   // The voucher check of the apply being served, if it writes vouchers.
   std::unique_ptr<TArtApplyCheck> artCheck_;

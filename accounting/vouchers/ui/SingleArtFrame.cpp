@@ -26,14 +26,6 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-template <class F>
-struct Finally {
-  F f;
-  ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
-
 QHash<unsigned, TArtDrillRoutine>& drillRoutines() {
   static QHash<unsigned, TArtDrillRoutine> table;
   return table;

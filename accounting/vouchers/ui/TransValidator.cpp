@@ -50,15 +50,14 @@ QString rowKey(const TOrvaCDS* ds) {
   return key;
 }
 
-// A sum of money columns: the stored count of ten-thousandths.
-Currency rawMoney(const TField* f) {
+}  // namespace
+
+Currency StoredMoney(const TField* f) {
   const QVariant v = f->Value();
   bool ok = false;
   const qlonglong n = v.toLongLong(&ok);
   return Currency::fromRaw(ok ? n : std::llround(v.toDouble()));
 }
-
-}  // namespace
 
 IArtValidationHost::~IArtValidationHost() = default;
 
@@ -484,7 +483,7 @@ void TTransValidator::runRemQuery(const QString& keyList) {
   for (ds->First(); !ds->Eof(); ds->Next()) {
     TRemCtrlInf& r = RemInfs[rowKey(ds)];
     r.RemCtrl = ds->Fields()[1]->AsInteger();
-    r.Remainder = rawMoney(ds->Fields()[2 + 5 + kTags]);
+    r.Remainder = StoredMoney(ds->Fields()[2 + 5 + kTags]);
   }
   ds->Close();
 }
@@ -737,7 +736,7 @@ void TTransValidator::ValidateDelete() {
       desc << t->Desc + QStringLiteral(": ") + (v->IsNull() ? text(SValEmptyPart) : t->ValueToText(v->AsInteger()));
     }
     r.KeyDesc = desc.join(QLatin1Char('\r'));
-    r.Change = r.Change - rawMoney(ds->Fields()[2 + 5 + kTags]);
+    r.Change = r.Change - StoredMoney(ds->Fields()[2 + 5 + kTags]);
   }
   ds->Close();
   reportRemErrors(text(SValVerbDelete), false);

@@ -1,6 +1,7 @@
 #include "accounting/vouchers/ui/UpdateArtFrame.h"
 
 #include "accounting/vouchers/ui/ArtDispatcher.h"
+#include "accounting/vouchers/ui/ArtMultiEditDlg.h"
 #include "accounting/vouchers/ui/VouchersUi_p.h"
 #include "client/SysInf.h"
 #include "client/ui/ATTagsDef.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/xml/DOMDocument.h"
+#include "ui/framework/ChildFrame.h"
 #include "ui/framework/GetDateDlg.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/SortOrderFrame.h"
@@ -26,14 +28,6 @@
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
-
-template <class F>
-struct Finally {
-  F f;
-  ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
 
 TAccCltApp& app() { return RequireVoucherApp(); }
 
@@ -136,6 +130,7 @@ void TUpdateArtFrame::DoCreate() {
     btn_ArtLineDown->OnClick = [this](TObject* s) { btn_ArtLineDownClick(s); };
   }
   createCheckArtTools();
+  createLineTools();
   if (btn_ApplyUpdates) {
     SaveMenu = Create<TPopupMenu>(this);
     SaveMenu->SetName(QStringLiteral("SaveMenu"));
@@ -1176,6 +1171,10 @@ void TUpdateArtFrame::ServerReorder(const QString& serverOrder) {
   SetBusyText(FormatV(u(SArtMovingLines), lines->RecordCount()));
   app().SendReorderRequest(103, DynCDS->GetFieldInt(QStringLiteral("art_Key")), OwnerSW, serverOrder);
   SetBusyText(u(SArtReadingFromServer));
+  RereadAfterServerOp();
+}
+
+void TUpdateArtFrame::RereadAfterServerOp() {
   const bool wasEditing = Editing();
   TMasterCDSFrame::RefreshData(false);
   setWritable(wasEditing);

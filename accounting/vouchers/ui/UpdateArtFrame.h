@@ -17,9 +17,13 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class TChildFrame;
+class TDBGrid;
 class TDOMDocument;
+class TOrvaDragDBGridObject;
+struct TAMEParams;
 class TMenuItem;
 class TPopupMenu;
 class TSortDef;
@@ -136,6 +140,9 @@ class TUpdateArtFrame : public TSingleArtFrame {
   virtual void SaveBeforeServerOp();
   // The line check before a delete; a silent abort when it stops it.
   virtual void CheckDelete();
+  // Reads the voucher again after a server operation changed its lines,
+  // keeping the position and the working mode.
+  void RereadAfterServerOp();
 
   // ---- saving, cancelling, deleting ----
   // Checks, validates, stamps and sends the voucher, then re-reads it and
@@ -251,6 +258,34 @@ class TUpdateArtFrame : public TSingleArtFrame {
   void mi_ImportVQEArtClick(TObject* Sender);
   void mi_ImportKDMEArtClick(TObject* Sender);
 
+  // ---- the line tools (ArtLineTools.cpp) ----
+  TToolButton* btn_ArtTools = nullptr;
+  TPopupMenu *ArtToolsMenu = nullptr, *DetDeleteMenu = nullptr, *DropMenu = nullptr;
+  // mi_DetReplace is the frame's own (its replace in the descriptions).
+  TMenuItem *mi_AppendMultiAcc = nullptr, *mi_RepeatTrans = nullptr, *mi_DeleteZeroTranses = nullptr,
+            *mi_ReplaceOtherDesc = nullptr, *mi_ArtMultiEdit = nullptr, *mi_CopyArt = nullptr,
+            *mi_DropReverse = nullptr, *mi_DropDirect = nullptr, *mi_CancelDrop = nullptr;
+  void mi_AppendMultiAccClick(TObject* Sender);
+  void mi_RepeatTransClick(TObject* Sender);
+  void mi_DeleteZeroTransesClick(TObject* Sender);
+  void mi_DetReplaceClick(TObject* Sender);
+  void mi_ReplaceOtherDescClick(TObject* Sender);
+  void mi_ArtMultiEditClick(TObject* Sender);
+  void mi_CopyArtClick(TObject* Sender);
+  // Inserts count copies of the current line below it.
+  virtual void AddLines(int count);
+  virtual void MultiEditMarked();
+  virtual void LinesDragOver(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept);
+  virtual void LinesDragDrop(TObject* Sender, TObject* Source, int X, int Y);
+  virtual void DropLines(bool reverse);
+  // Lines leave the grid only while the voucher is viewed.
+  bool CanBeginDrag(TObject* dragObject) override;
+  // Voucher and report lines (kinds 101 to 106) come in only while editing,
+  // and only in the editors of accounting and of receipts and payments.
+  bool CanAcceptDrag(TObject* dragObject) override;
+  TAMEParams& MultiEditParams() { return *ameParams_; }
+  TDBGrid* DropSource() const { return dropSource_; }
+
  protected:
   // Set while the lines are validated or renumbered: no line post checks.
   int Validating = 0;
@@ -312,4 +347,10 @@ class TUpdateArtFrame : public TSingleArtFrame {
   // The number shown when the delete began, for its question.
   int deleteNum_ = 0;
   TOrvaCDS* hookedEditorLines_ = nullptr;
+  // The line tools.
+  void createLineTools();
+  void replaceInLines(const char* fieldName, TMenuItem* item);
+  std::unique_ptr<TAMEParams> ameParams_;
+  std::unique_ptr<TOrvaDragDBGridObject> linesDrag_;
+  TDBGrid* dropSource_ = nullptr;
 };

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/ui/ForcedField.h"
+#include "platform/rtl/Currency.h"
+#include "platform/rtl/Finally.h"
 
 #include <QVariant>
 
@@ -10,3 +12,6 @@ class TField;
 
 // The accounting application object; raises when there is none.
 TAccCltApp& RequireVoucherApp();
+// A money column read by free SQL (or a sum of them): the stored count of
+// ten-thousandths.
+Currency StoredMoney(const TField* f);

@@ -363,13 +363,13 @@ TEST_P(VivURSrvDMTest, ReorderTakesOnlyColumnsAndTheDebitFirstExpression) {
 
 // Lines added by a filter whose texts travel as values.
 TEST_P(VivURSrvDMTest, MultiAddBindsTheFilterValues) {
-  const int art = voucher(1, 1, 1);
+  const int art = voucher(1, 1, 0);
   const Client& c = clients[0];
   ASSERT_EQ(request(c, 107, {{"OWS", 0}, {"Key", art}, {"Dept", 1}, {"Kind", 1}, {"NameSrch", "k's"}, {"Desc", "d"}}).ErrNo, 0);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ?"), {DbValue(art)}), 1);
   ASSERT_EQ(request(c, 107, {{"OWS", 0}, {"Key", art}, {"Dept", 1}, {"Kind", 0}}).ErrNo, 0);
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ?"), {DbValue(art)}), 3);
-  ASSERT_EQ(request(c, 106, {{"OWS", 0}, {"SKey", art}, {"DKey", voucher(2, 1, 1)}, {"Rvs", 1}}).Int("AddCnt"), 3);
+  ASSERT_EQ(request(c, 106, {{"OWS", 0}, {"SKey", art}, {"DKey", voucher(2, 1, 0)}, {"Rvs", 1}}).Int("AddCnt"), 3);
   EXPECT_TRUE(request(c, 106, {{"OWS", 0}, {"SKey", art}, {"DKey", art}}).ErrStr.contains(QLatin1String("_CantCopyArtToSelf")));
 }
 
