@@ -107,6 +107,20 @@ static void hookLines(TBaseTransMDRepPrnTmpl* t) {
     };
 }
 
+void SetMasterKey(TTransMDRepParams& p, bool detail, int key) {
+  if (detail) {
+    auto& m = static_cast<TMstDetParams&>(p.MasterParams());
+    m.SetDetKey(key);
+    if (m.MstKey <= 0)
+      throw Exception(u(SDetNotFoundByKey));
+  } else {
+    auto& m = static_cast<TMstAccParams&>(p.MasterParams());
+    m.SetAccKey(key);
+    if (m.MstKey <= 0)
+      throw Exception(u(SAccNotFoundByKey));
+  }
+}
+
 void bindPrint(TBaseTransMDRepPrnTmpl* t, const char* nameField) {
   t->DynCDS->AfterOpen = [t](TDataSet*) { hookLines(t); };
   t->Report->ZpdGetStatMsg = [nameField](TDataSet* ds, bool& update, QString& msg) {

@@ -415,19 +415,7 @@ void TDetDateLedgerMDRepCDSFrame::ShowPeriodOperations(const TArtParams& period,
 namespace {
 
 // The master of that key; none raises the master's message.
-void setMaster(TDateLedgerMDRepParams& p, int key) {
-  if (p.Detail) {
-    auto& m = static_cast<TMstDetParams&>(p.MasterParams());
-    m.SetDetKey(key);
-    if (m.MstKey <= 0)
-      throw Exception(u(SDetNotFoundByKey));
-  } else {
-    auto& m = static_cast<TMstAccParams&>(p.MasterParams());
-    m.SetAccKey(key);
-    if (m.MstKey <= 0)
-      throw Exception(u(SAccNotFoundByKey));
-  }
-}
+void setMaster(TDateLedgerMDRepParams& p, int key) { SetMasterKey(p, p.Detail, key); }
 
 int userKind() {
   TAccCltApp* a = AccCltApp();

@@ -70,20 +70,8 @@ TLedgerMDRepCDSFrame* makeFrame(const TLedgerFrameMaker& make, bool detail) {
 
 // The master of that key; none raises the master's message.
 void setMaster(TLedgerMDRepCDSFrame* f, int key, bool required) {
-  TLedgerMDRepParams& p = f->LedgerParams();
-  if (key <= 0 && !required)
-    return;
-  if (p.Detail) {
-    auto& m = static_cast<TMstDetParams&>(p.MasterParams());
-    m.SetDetKey(key);
-    if (m.MstKey <= 0)
-      throw Exception(u(SDetNotFoundByKey));
-  } else {
-    auto& m = static_cast<TMstAccParams&>(p.MasterParams());
-    m.SetAccKey(key);
-    if (m.MstKey <= 0)
-      throw Exception(u(SAccNotFoundByKey));
-  }
+  if (key > 0 || required)
+    SetMasterKey(f->LedgerParams(), f->LedgerParams().Detail, key);
 }
 
 TLedgerMDRepCDSFrame* showLedger(bool detail, int key, const TArtParams* artParams, bool floating, int transKey) {

@@ -16,6 +16,7 @@
 #include <array>
 
 class TBaseTransMDRepPrnTmpl;
+class TTransMDRepParams;
 
 namespace transmdreps {
 
@@ -71,6 +72,11 @@ inline int keyOfActive(unsigned question) {
   TParentForm* w = TReportParams::MainWindow;
   return w ? int(w->AskActiveFrameResult(question)) : 0;
 }
+
+// The report's master: the account or, for a detail report, the detail
+// account of that key; an unknown key raises the master's not-found
+// message.
+void SetMasterKey(TTransMDRepParams& p, bool detail, int key);
 
 // A print's master dataset, once open, gives its lines the voucher number
 // the screen shows; the print's progress text of each master is its name.
