@@ -559,15 +559,27 @@ bool TFloatChildForm::IsShortCut(quint16 shortCut) {
 // ---- TOrvaDragControlObject ----
 
 TOrvaDragControlObject::TOrvaDragControlObject(int kind, TControl* control, int value, TChildFrame* frame)
-    : TDragObject(control, doMaker), Kind(kind), Value(value), Frame(frame) {
-  control->OnStartDrag = [this](TObject* sender, TDragObject*& dragObject) { ControlStartDrag(sender, dragObject); };
+    : TDragObject(control, doMaker),
+      Kind(kind),
+      Value(value),
+      Frame(frame),
+      self_(std::make_shared<TOrvaDragControlObject*>(this)) {
+  control->OnStartDrag = [self = self_](TObject* sender, TDragObject*& dragObject) {
+    if (*self)
+      (*self)->ControlStartDrag(sender, dragObject);
+  };
 }
+
+TOrvaDragControlObject::~TOrvaDragControlObject() { *self_ = nullptr; }
 
 void TOrvaDragControlObject::ControlStartDrag(TObject*, TDragObject*& DragObject) { DragObject = this; }
 
 TOrvaDragDBGridObject::TOrvaDragDBGridObject(int kind, TControl* control, int value, TChildFrame* frame)
     : TOrvaDragControlObject(kind, control, value, frame) {
-  control->OnMouseMove = [this](TObject* sender, TShiftState shift, int x, int y) { GridMouseMove(sender, shift, x, y); };
+  control->OnMouseMove = [self = self_](TObject* sender, TShiftState shift, int x, int y) {
+    if (*self)
+      static_cast<TOrvaDragDBGridObject*>(*self)->GridMouseMove(sender, shift, x, y);
+  };
 }
 
 // The grid's mouse moves come from its cell area only (the title row and the

@@ -14,6 +14,7 @@
 #include "platform/ui/Forms.h"
 
 #include <QVariant>
+#include <memory>
 
 class TFloatChildForm;
 class TFormSpec;
@@ -167,14 +168,20 @@ class TFloatChildForm : public TForm {
 // is dragged (chosen by the screen), Value a number it carries (-1: none).
 // Made on a control, it becomes that control's drag object: its maker keeps
 // it and frees it, and it is handed out at every drag from the control.
+// The handlers it sets on the control do nothing once it has gone.
 class TOrvaDragControlObject : public TDragObject {
  public:
   TOrvaDragControlObject(int kind, TControl* control, int value, TChildFrame* frame);
+  ~TOrvaDragControlObject() override;
   int Kind;
   int Value;
   TChildFrame* Frame;
   TShiftState DragShift = 0;
   virtual void ControlStartDrag(TObject* Sender, TDragObject*& DragObject);
+
+ protected:
+  // Shared with the control's handlers: this object, null once it has gone.
+  std::shared_ptr<TOrvaDragControlObject*> self_;
 };
 
 // The same on a data grid, which also begins the drag itself: only with a

@@ -6,9 +6,9 @@
 // several searches after a warm-up.
 #include "ui/framework/bench/BenchApp.h"
 
-#include "accounting/accounts/NameSearch.h"
 #include "accounting/accounts/ui/AccountsModules.h"
 #include "accounting/accounts/ui/SelectByName.h"
+#include "client/NameSearch.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/ui/ExtCtrls.h"

@@ -1,6 +1,5 @@
 #include "accounting/accounts/ui/AccTreeCDSFrame.h"
 
-#include "accounting/accounts/NameSearch.h"
 #include "accounting/accounts/ui/AccAuxCDSFrame.h"
 #include "accounting/accounts/ui/AccTreeCmds.h"
 #include "accounting/accounts/ui/AccTreeFrame.h"
@@ -9,6 +8,7 @@
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/accounts/ui/TreeMDPrnTmpl.h"
 #include "accounting/accounts/ui/TreePrnTmpl.h"
+#include "client/NameSearch.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"

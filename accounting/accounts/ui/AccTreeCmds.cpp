@@ -1,7 +1,7 @@
 #include "accounting/accounts/ui/AccTreeCmds.h"
 
-#include "accounting/accounts/NameSearch.h"
 #include "accounting/accounts/ui/AccountsModules_p.h"
+#include "client/NameSearch.h"
 #include "client/ui/AccCltApp.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"

@@ -9,7 +9,7 @@
 //   tree->JumpToCode(QStringLiteral("305/012"), false);
 #pragma once
 
-#include "accounting/accounts/CodeConds.h"
+#include "client/CodeConds.h"
 #include "ui/framework/BaseTreeFrame.h"
 
 #include <vector>

@@ -110,7 +110,7 @@ void TBaseCSCalcer::Calculate() {
   try {
     int total = BalanceDS->RecordCount() + LinesDS->RecordCount();
     if (WaitForm)
-      StartWaitCalc(WaitForm, SCSFinalProcessing, total);
+      StartWaitCalc(WaitForm, SCalcFinalProcessing, total);
     // The patterns and the amounts the lines hold before any balance row.
     QStringList patterns;
     for (LinesDS->First(); !LinesDS->Eof(); LinesDS->Next()) {

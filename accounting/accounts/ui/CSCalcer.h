@@ -23,7 +23,6 @@ class TField;
 class TWaitForm;
 class TCodePatternIndex;
 
-inline constexpr char SCSFinalProcessing[] = "سيستم در حال پردازش نهايي دادهها است (تعداد: %d)";
 inline constexpr char SCSZeroedSumDesc[] = "جمع سطرهاي صفر شده";
 inline constexpr char SCSZeroedSumODesc[] = "Sum of zeroed lines";
 

@@ -8,7 +8,7 @@
 //   tree->LoadWithCodes(-1, {QStringLiteral("0102")});
 #pragma once
 
-#include "accounting/accounts/CodeConds.h"
+#include "client/CodeConds.h"
 #include "ui/framework/BaseTreeFrame.h"
 
 #include <functional>

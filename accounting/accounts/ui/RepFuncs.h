@@ -26,6 +26,7 @@ TWaitForm* ShowTemplateReadingWait(TPrnTemplate* tmpl);
 // A calculator's turn on that window: its message (with "%d" replaced by
 // the count of rows it will pass over), the progress caption and the stop
 // button turned on; messages then go through once.
+inline constexpr char SCalcFinalProcessing[] = "سيستم در حال پردازش نهايي دادهها است (تعداد: %d)";
 void StartWaitCalc(TWaitForm* wait, const char* text, int count);
 
 // The scope captions with the department's name from the application.

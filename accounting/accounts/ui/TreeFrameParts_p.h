@@ -3,7 +3,7 @@
 // their conditions bring.
 #pragma once
 
-#include "accounting/accounts/CodeConds.h"
+#include "client/CodeConds.h"
 
 #include <QString>
 

@@ -35,7 +35,6 @@ class TWaitForm;
 enum : int { BalShowWithRemainder = 0, BalShowWithTurnover = 1, BalShowAll = 2 };
 // The key of the row that sums the zeroed rows.
 inline constexpr int BalZeroedSumKey = -2;
-inline constexpr char SBalFinalProcessing[] = "سيستم در حال پردازش نهايي دادهها است (تعداد: %d)";
 
 // The width-dependent parts, by overload on the amount class.
 namespace BalWidth {

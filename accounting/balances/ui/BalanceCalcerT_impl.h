@@ -2,6 +2,7 @@
 // instantiate them (BalanceCalcers.cpp, DetBalanceCalcers.cpp).
 #pragma once
 
+#include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/balances/ui/BalanceCalcerT.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSet.h"
@@ -155,7 +156,7 @@ void TBalCalcerBaseT<Side>::ProcessAllRows() {
       SeekBalance(fCode->AsString());
     if (Wait) {
       Wait->lbl_Mes1->SetCaption(
-          QString::fromUtf8(SBalFinalProcessing).replace(QLatin1String("%d"), QString::number(RowCount)));
+          QString::fromUtf8(SCalcFinalProcessing).replace(QLatin1String("%d"), QString::number(RowCount)));
       Wait->lbl_Progress1->SetEnabled(true);
       Wait->btn_Stop->SetEnabled(true);
       ProcessMessages();

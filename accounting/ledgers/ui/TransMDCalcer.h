@@ -20,8 +20,6 @@ class TDataSet;
 class TField;
 class TWaitForm;
 
-inline constexpr char SCalcFinalProcessing[] = "سيستم در حال پردازش نهايي دادهها است (تعداد: %d)";
-
 class TCnvCurrInf {
  public:
   int CurrNum = 0;

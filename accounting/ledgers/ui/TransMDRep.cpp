@@ -346,11 +346,6 @@ void TTransMDRepCDSFrame::DoCreate() {
 
 void TTransMDRepCDSFrame::SetLinesDrag(bool on) {
   TZfdDBGrid* grid = GetDetGrid();
-  if (grid && dragSource_) {
-    // The grid's events call the drag object: unhooked before it goes.
-    grid->OnMouseMove = nullptr;
-    grid->OnStartDrag = nullptr;
-  }
   dragSource_.reset();
   if (grid && on)
     dragSource_ = std::make_unique<TOrvaDragDBGridObject>(101, grid, -1, this);

@@ -1,6 +1,6 @@
 #include "office/geo/ui/GeoLocInfoDlg.h"
 
-#include "accounting/accounts/NameSearch.h"
+#include "client/NameSearch.h"
 #include "client/ui/OrvaCltApp.h"
 #include "core/ui/OrvaCDS.h"
 #include "office/geo/ui/GeoLocPickers.h"

@@ -1,7 +1,6 @@
 #include "office/geo/ui/GeoLocPickers.h"
 
-#include "accounting/accounts/NameSearch.h"
-#include "client/BaseSettings.h"
+#include "client/NameSearch.h"
 #include "client/ui/MessageDlg.h"
 #include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdBaseEdit.h"
@@ -13,8 +12,6 @@
 #include "office/geo/ui/GeoLocTreeCDSFrame.h"
 #include "office/geo/ui/GeoLocTreeFrame.h"
 #include "office/geo/ui/GeoLocsDD_DM.h"
-#include "platform/data/AppServer.h"
-#include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
@@ -25,40 +22,15 @@
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/BaseTreeFrame.h"
 #include "ui/framework/DialogRun_p.h"
-#include "ui/framework/IncrementalSrchDlg.h"
 
-#include <QElapsedTimer>
 #include <mutex>
 
 static void initGeoPickResources() { Q_INIT_RESOURCE(geopickforms); }
 
-VIVUR_DEFINE_CLASS(TSelectGeoLocByNameFrame, TMasterCDSFrame, nullptr, [](TClassBuilder<TSelectGeoLocByNameFrame>& b) {
-  using T = TSelectGeoLocByNameFrame;
-  b.MemberField("pnl_Search", &T::pnl_Search);
-  b.MemberField("lbl_Name", &T::lbl_Name);
-  b.MemberField("edt_Name", &T::edt_Name);
-  b.MemberField("lbl_Code", &T::lbl_Code);
-  b.MemberField("edt_Code", &T::edt_Code);
-  b.MemberField("cb_LeavesOnly", &T::cb_LeavesOnly);
-  b.MemberField("btn_Search", &T::btn_Search);
-  b.MemberField("cb_IncrementalSrch", &T::cb_IncrementalSrch);
-  b.MemberField("lbl_State", &T::lbl_State);
-  b.MemberField("dbg_Result", &T::dbg_Result);
-  b.MemberField("pnl_Bottom", &T::pnl_Bottom);
-  b.MemberField("lbl_Count", &T::lbl_Count);
-  b.MemberField("btn_OK", &T::btn_OK);
-  b.MemberField("btn_Cancel", &T::btn_Cancel);
-  b.MemberField("TheTimer", &T::TheTimer);
-  b.Method("btn_SearchClick", &T::btn_SearchClick);
-  b.Method("cb_IncrementalSrchClick", &T::cb_IncrementalSrchClick);
-  b.Method("TheTimerTimer", &T::TheTimerTimer);
-  b.Method("edt_KeyDown", &T::edt_KeyDown);
-  b.Method("pnl_SearchEnter", &T::pnl_SearchEnter);
-  b.Method("pnl_SearchExit", &T::pnl_SearchExit);
-  b.Method("dbg_ResultDblClick", &T::dbg_ResultDblClick);
-  b.Method("btn_OKClick", &T::btn_OKClick);
-  b.Method("btn_InfoClick", &T::btn_InfoClick);
-})
+VIVUR_DEFINE_CLASS(TSelectGeoLocByNameFrame, TSelectByNameFrame, nullptr,
+                   [](TClassBuilder<TSelectGeoLocByNameFrame>& b) {
+                     b.Method("btn_InfoClick", &TSelectGeoLocByNameFrame::btn_InfoClick);
+                   })
 VIVUR_DEFINE_CLASS(TSelectGeoLocByTreeDlg, TBaseSelectByTreeDlg, CreatableFactory<TSelectGeoLocByTreeDlg>(),
                    [](TClassBuilder<TSelectGeoLocByTreeDlg>&) {})
 
@@ -75,32 +47,12 @@ TOrvaCltApp& app() {
   return *a;
 }
 
-int formDefNum(int kind) { return app().Settings ? app().Settings->GetFormDefNum(kind) : -1; }
-
-TDataSetDef* rootDef(TDynamicCDS* ds) { return ds->RuntimeDataDef()->_DataSetDef(); }
-
-void setQuery(TDynamicCDS* ds, const TSqlCond& where, const TSqlCond& order) {
-  ds->SetWhereStr(where.Text);
-  ds->SetOrderByStr(order.Text);
-  ds->SetTopRecCount(GeoLocSearchMaxRows);
-  // The count label tells of a full result.
-  ds->NoTopRecWarning = true;
-  ds->Params().Clear();
-  int n = 0;
-  for (const std::vector<TSqlParam>* list : {&where.Params, &order.Params})
-    for (const TSqlParam& p : *list)
-      ds->Params().CreateParam(p.Type, QStringLiteral("P%1").arg(++n)).Value = p.Value;
-}
-
-// The fields the choice's checks read besides the grid's columns.
-const char* const kUsedFields[] = {"gl_Key", "gl_Code", "gl_CDC"};
-
 bool isNameSearch(const QString& code) { return code == QStringLiteral("//"); }
 
 }  // namespace
 
-TGeoLocSearchMemory& GeoLocSearchMemory() {
-  static TGeoLocSearchMemory m;
+TNameSearchMemory& GeoLocSearchMemory() {
+  static TNameSearchMemory m;
   return m;
 }
 
@@ -117,44 +69,15 @@ TSqlCond GeoLocSearchOrder(const QString& name) {
   return NameRelevanceOrder(QStringLiteral("gl_Name"), QStringLiteral("gl_Code"), name);
 }
 
-// ---- the thread ----
-
-TGLNameSrchThread::TGLNameSrchThread(TSelectGeoLocByNameFrame* frame, std::unique_ptr<TDynamicCDS> dataSet,
-                                     std::shared_ptr<IAppServer> connection, std::unique_ptr<IOrvaCDSHost> host)
-    : Frame(frame), connection_(std::move(connection)), host_(std::move(host)), dataSet_(std::move(dataSet)) {}
-
-TGLNameSrchThread::~TGLNameSrchThread() { WaitFor(); }
-
-void TGLNameSrchThread::Execute() {
-  QElapsedTimer clock;
-  clock.start();
-  try {
-    dataSet_->Open();
-    Rows = dataSet_->Data();
-    dataSet_->Close();
-  } catch (const EAbort&) {
-  } catch (const Exception& e) {
-    ErrorText = e.message();
-  } catch (const std::exception& e) {
-    ErrorText = QString::fromUtf8(e.what());
-  }
-  Elapsed = int(clock.elapsed());
-  Synchronize([this] { Frame->SearchDone(Elapsed, ErrorText, Rows); });
-}
-
 // ---- the name search ----
 
 TSelectGeoLocByNameFrame::TSelectGeoLocByNameFrame(int kind)
-    : TMasterCDSFrame(nullptr, RequireGeoLocsDD().dd_GeoLocList, app().DCOMConn(), app().SingleZfdCDS(),
-                      formDefNum(GeoLocByNameFormKind), nullptr, nullptr, 3, -1, -1, -1, nullptr, true, false),
-      Kind(kind) {
+    : TSelectByNameFrame(RequireGeoLocsDD().dd_GeoLocList, GeoLocByNameFormKind), Kind(kind) {
   static std::once_flag once;
   std::call_once(once, initGeoPickResources);
-  DynCDS->AutoApply = false;
-  DynCDS->AfterOpen = [this](TDataSet*) { ShowCount(); };
+  // Down goes to the rows only while they answer the texts.
+  DownNeedsCurrentRows = true;
 }
-
-TSelectGeoLocByNameFrame::~TSelectGeoLocByNameFrame() { StopSearching(TheTimer, SearchThread); }
 
 QStringList TSelectGeoLocByNameFrame::DfmResources() const {
   return TMasterCDSFrame::DfmResources() << DfmResourceText(
@@ -163,229 +86,42 @@ QStringList TSelectGeoLocByNameFrame::DfmResources() const {
 
 void TSelectGeoLocByNameFrame::AfterConstruction() {
   app().RequireRight(FacViewGeoLocs);
-  TMasterCDSFrame::AfterConstruction();
+  TSelectByNameFrame::AfterConstruction();
   SetCaption(QStringLiteral("جستجوي محل جغرافيايي بر اساس نام"));
-  FloatFormSpec->PosInfSet = true;
-  FloatFormSpec->Position = poMainFormCenter;
-  FloatFormSpec->Width = 620;
-  FloatFormSpec->Height = 460;
   if (DesignInstance)
     return;
   // The list opens at once with the remembered texts.
-  lastName_ = edt_Name->GetText();
-  lastCode_ = edt_Code->GetCleanText();
-  LastLeavesOnly = cb_LeavesOnly->Checked();
-  searchedOnce_ = true;
+  rememberSearch();
   OpenData();
 }
 
-void TSelectGeoLocByNameFrame::BeforeDestruction() {
-  // The timer starts nothing more and a running search is waited for
-  // before the window it reports to goes.
-  StopSearching(TheTimer, SearchThread);
-  TMasterCDSFrame::BeforeDestruction();
-}
-
 void TSelectGeoLocByNameFrame::DoCreate() {
-  DynCDS->RegisterFrame(this);
-  for (const char* f : kUsedFields)
-    rootDef(DynCDS.get())->UseFieldByName(QString::fromLatin1(f), true);
-  TMasterCDSFrame::DoCreate();
-  DynCDS->ReadOnly = true;
-  // The toolbar keeps the jump button and the summary.
-  for (int i = 0; i < tb_Master->ButtonCount(); ++i) {
-    TToolButton* b = tb_Master->Buttons(i);
-    if (b != btn_Jump && b->Tag == 0)
-      b->SetVisible(false);
-  }
-  tb_Detail->SetVisible(false);
+  TSelectByNameFrame::DoCreate();
   if (DesignInstance)
     return;
-  TGeoLocSearchMemory& memory = GeoLocSearchMemory();
-  edt_Name->SetText(memory.NameText);
-  edt_Code->SetText(memory.CodeText);
-  lbl_State->SetCaption(QString());
   cb_LeavesOnly->SetChecked(Kind == GeoPickLeaf);
-  TOrvaCltApp& a = app();
-  const bool soap = a.IsSOAPConn();
-  if (soap || !a.CanOpenOwnConnection()) {
-    // The search thread never shares the screens' connection: without one
-    // of its own the search runs on the button only.
-    lbl_State->SetCaption(u(soap ? SDescSearchSoapOff : SDescSearchNoConnection));
-    setIncremental(false);
-    cb_IncrementalSrch->SetEnabled(false);
-  } else {
-    setIncremental(!memory.IncrementalOff);
-  }
   ApplyQuery();
   StartControl = edt_Name;
 }
 
-void TSelectGeoLocByNameFrame::ApplyQuery() {
-  setQuery(DynCDS.get(), GeoLocSearchWhere(edt_Name->GetText(), edt_Code->GetCleanText(), cb_LeavesOnly->Checked()),
-           GeoLocSearchOrder(edt_Name->GetText()));
+TSqlCond TSelectGeoLocByNameFrame::BuildWhere() {
+  return GeoLocSearchWhere(edt_Name->GetText(), edt_Code->GetCleanText(), cb_LeavesOnly->Checked());
 }
 
-void TSelectGeoLocByNameFrame::setIncremental(bool on) {
-  // Set by the window, not clicked by the user.
-  settingIncremental_ = true;
-  struct Reset {
-    bool& f;
-    ~Reset() { f = false; }
-  } reset{settingIncremental_};
-  cb_IncrementalSrch->SetChecked(on);
-  btn_Search->SetEnabled(!on);
-  TheTimer->SetEnabled(on);
-}
+TSqlCond TSelectGeoLocByNameFrame::BuildOrder() { return GeoLocSearchOrder(edt_Name->GetText()); }
 
-void TSelectGeoLocByNameFrame::cb_IncrementalSrchClick(TObject*) {
-  // Only the user's own click is remembered as his choice.
-  if (!settingIncremental_)
-    GeoLocSearchMemory().IncrementalOff = !cb_IncrementalSrch->Checked();
-  btn_Search->SetEnabled(!cb_IncrementalSrch->Checked());
-  TheTimer->SetEnabled(cb_IncrementalSrch->Checked());
-}
-
-bool TSelectGeoLocByNameFrame::changedSinceLastSearch() {
-  return !searchedOnce_ || edt_Name->GetText() != lastName_ || edt_Code->GetCleanText() != lastCode_ ||
-         cb_LeavesOnly->Checked() != LastLeavesOnly;
-}
-
-void TSelectGeoLocByNameFrame::btn_SearchClick(TObject*) {
-  if (Searching)
-    return;
-  TGeoLocSearchMemory& memory = GeoLocSearchMemory();
-  memory.NameText = lastName_ = edt_Name->GetText();
-  memory.CodeText = lastCode_ = edt_Code->GetCleanText();
-  LastLeavesOnly = cb_LeavesOnly->Checked();
-  searchedOnce_ = true;
-  DynCDS->Close();
-  ApplyQuery();
-  OpenData();
-  if (dbg_Result->CanFocus())
-    dbg_Result->SetFocus();
-}
-
-void TSelectGeoLocByNameFrame::TheTimerTimer(TObject*) {
-  if (Searching || !changedSinceLastSearch())
-    return;
-  ReleaseSearchThread(SearchThread);
-  TOrvaCltApp& a = app();
-  std::shared_ptr<IAppServer> own;
-  try {
-    own = a.OpenOwnConnection();
-  } catch (const Exception&) {
-    // A refused join (the session ended meanwhile) is reported by the
-    // search button, which still works.
-  }
-  if (!own) {
-    lbl_State->SetCaption(u(SDescSearchNoConnection));
-    setIncremental(false);
-    return;
-  }
-  TGeoLocSearchMemory& memory = GeoLocSearchMemory();
-  memory.NameText = lastName_ = edt_Name->GetText();
-  memory.CodeText = lastCode_ = edt_Code->GetCleanText();
-  LastLeavesOnly = cb_LeavesOnly->Checked();
-  searchedOnce_ = true;
-  ApplyQuery();
-  // The worker's dataset is made here, on this thread, with the window's
-  // definition, query and fields; the worker only opens it.
-  auto ds = std::make_unique<TDynamicCDS>();
-  ds->ProviderName = DynCDS->ProviderName;
-  ds->SetDataDef(DataDef);
-  ds->AppServer = own.get();
-  ds->PacketRecords = -1;
-  setQuery(ds.get(), GeoLocSearchWhere(lastName_, lastCode_, LastLeavesOnly), GeoLocSearchOrder(lastName_));
-  DynCDS->GenerateXML();
-  TDDFields* fields = rootDef(DynCDS.get())->Fields();
-  for (int i = 0; i < fields->Count(); ++i)
-    if (fields->GetItem(i)->Used())
-      rootDef(ds.get())->UseFieldByName(fields->GetItem(i)->FieldName, true);
-  DynCDS->DisableControls();
-  DynCDS->Close();
-  Searching = true;
-  lbl_State->SetCaption(u(SDescSearchRunning));
-  std::unique_ptr<IOrvaCDSHost> host = a.ThreadRequestHost();
-  ds->Host = host.get();
-  SearchThread = std::make_unique<TGLNameSrchThread>(this, std::move(ds), std::move(own), std::move(host));
-  SearchThread->Start();
-}
-
-void TSelectGeoLocByNameFrame::SearchDone(int elapsed, const QString& error, const QByteArray& rows) {
-  Searching = false;
-  struct Enable {
-    TDynamicCDS* ds;
-    ~Enable() {
-      if (ds->ControlsDisabled())
-        ds->EnableControls();
-    }
-  } enable{DynCDS.get()};
-  if (!error.isEmpty()) {
-    QString text = error;
-    app().TranslateSrvError(text);
-    lbl_State->SetCaption(text);
-    return;
-  }
-  if (!rows.isEmpty())
-    DynCDS->SetData(rows);
-  if (elapsed <= GeoLocSearchSlowMs) {
-    lbl_State->SetCaption(QString());
-    return;
-  }
-  lbl_State->SetCaption(u(SDescSearchTooSlow));
-  // Off for this window, not remembered as the user's choice.
-  setIncremental(false);
-}
-
-void TSelectGeoLocByNameFrame::ShowCount() {
-  const int count = DynCDS->RecordCount();
-  lbl_Count->SetCaption(count >= GeoLocSearchMaxRows ? FormatV(u(SGeoLocFoundMore), GeoLocSearchMaxRows)
-                                                     : FormatV(u(SGeoLocFound), count));
-}
-
-void TSelectGeoLocByNameFrame::edt_KeyDown(TObject*, quint16& Key, TShiftState) {
-  if (Key != 40 || !cb_IncrementalSrch->Checked() || Searching || !DynCDS->Active() || DynCDS->IsEmpty() ||
-      changedSinceLastSearch())
-    return;
-  if (dbg_Result->CanFocus()) {
-    dbg_Result->SetFocus();
-    Key = 0;
-  }
-}
-
-void TSelectGeoLocByNameFrame::pnl_SearchEnter(TObject*) {
-  btn_OK->SetDefault(false);
-  btn_Search->SetDefault(true);
-}
-
-void TSelectGeoLocByNameFrame::pnl_SearchExit(TObject*) {
-  btn_Search->SetDefault(false);
-  btn_OK->SetDefault(true);
-}
-
-void TSelectGeoLocByNameFrame::dbg_ResultDblClick(TObject*) { btn_OKClick(btn_OK); }
-
-bool TSelectGeoLocByNameFrame::AcceptSelection() {
-  const bool any = !Searching && DynCDS->Active() && !DynCDS->IsEmpty();
-  SelectedKey = any ? DynCDS->FieldByName(QStringLiteral("gl_Key"))->AsInteger() : -1;
-  SelectedCode = any ? DynCDS->FieldByName(QStringLiteral("gl_Code"))->AsString() : QString();
-  QString refusal;
+QString TSelectGeoLocByNameFrame::CheckRow() {
   if (SelectedKey <= 0)
-    refusal = u(SGeoLocNotSelected);
-  else if (Kind == GeoPickLeaf && DynCDS->FieldByName(QStringLiteral("gl_CDC"))->AsInteger() > 0)
-    refusal = u(SGeoLocMustBeLeaf);
-  if (refusal.isEmpty())
-    return true;
-  ShowMessageDlg(refusal, mtError, MsgBtn(mbOK));
-  SelectedKey = -1;
-  SelectedCode.clear();
-  return false;
+    return u(SGeoLocNotSelected);
+  if (Kind == GeoPickLeaf && DynCDS->FieldByName(QStringLiteral("gl_CDC"))->AsInteger() > 0)
+    return u(SGeoLocMustBeLeaf);
+  return QString();
 }
 
-void TSelectGeoLocByNameFrame::btn_OKClick(TObject*) {
-  if (AcceptSelection())
-    SetModalResult(mrOk);
+std::unique_ptr<TNameSrchThread> TSelectGeoLocByNameFrame::NewThread(std::unique_ptr<TDynamicCDS> ds,
+                                                                     std::shared_ptr<IAppServer> connection,
+                                                                     std::unique_ptr<IOrvaCDSHost> host) {
+  return std::make_unique<TGLNameSrchThread>(this, std::move(ds), std::move(connection), std::move(host));
 }
 
 void TSelectGeoLocByNameFrame::btn_InfoClick(TObject*) {
@@ -485,13 +221,7 @@ void TSelectGeoLocByTreeDlg::ReadSelection() {
 // ---- entry points ----
 
 bool SelectGeoLocByName(int kind, QString& code, int& key) {
-  auto* f = Create<TSelectGeoLocByNameFrame>(kind);
-  TFreeOnExit<TSelectGeoLocByNameFrame> guard(f);
-  if (f->ShowModalFrame() != mrOk)
-    return false;
-  code = f->SelectedCode;
-  key = f->SelectedKey;
-  return true;
+  return RunSelectByName(Create<TSelectGeoLocByNameFrame>(kind), code, key);
 }
 
 bool SelectGeoLocByTree(TGeoLocPickDlgClass dlgClass, int kind, QString& code, int& key) {

@@ -17,29 +17,16 @@
 // Typed words and code patterns reach the query only as parameters.
 #pragma once
 
-#include "platform/ui/Thread.h"
 #include "ui/framework/BaseSelectByTreeDlg.h"
-#include "ui/framework/MasterCDSFrame.h"
+#include "ui/framework/SelectByNameFrame.h"
 
 #include <memory>
 
-class IAppServer;
-class IOrvaCDSHost;
-class TBitBtn;
-class TCheckBox;
-class TDynamicCDS;
-class TEdit;
 class TGeoLocTreeFrame;
 class TItemNode;
-class TLabel;
 class TMenuItem;
-class TPanel;
 class TPopupMenu;
 class TSelectGeoLocByNameFrame;
-class TTimer;
-class TZfdCodeEdit;
-class TZfdDBGrid;
-struct TSqlCond;
 
 // Pick kinds.
 enum : int { GeoPickAny = 0, GeoPickLeaf = 1 };
@@ -52,19 +39,9 @@ inline constexpr char SGeoLocNotLeaf[] = "محل جغرافيايي [%s %s] يك
 inline constexpr char SGeoLocCodeMissingAsk[] =
     "محل جغرافيايي با کد \"%s\" وجود ندارد. \rآيا مايل به انتخاب محل ميباشيد؟";
 inline constexpr char SGeoLocNotFoundByKey[] = "محل جغرافيايي مورد نظر يافت نشد (يا حذف شده است)";
-inline constexpr char SGeoLocFound[] = "يافتهها: %d";
-inline constexpr char SGeoLocFoundMore[] = "يافتهها: بيشتر از %d";
-inline constexpr int GeoLocSearchMaxRows = 100;
-// The immediate search gives up after a search this long (milliseconds).
-inline constexpr int GeoLocSearchSlowMs = 2000;
 
 // What the name search remembers for the whole run of the program.
-struct TGeoLocSearchMemory {
-  QString NameText;
-  QString CodeText;
-  bool IncrementalOff = false;
-};
-TGeoLocSearchMemory& GeoLocSearchMemory();
+TNameSearchMemory& GeoLocSearchMemory();
 
 // The where condition of a name search: every word of the name, the code
 // pattern ("*" and "?" its only wildcards), operational locations only.
@@ -74,88 +51,35 @@ TSqlCond GeoLocSearchWhere(const QString& name, const QString& codePattern, bool
 // the rest, each by code.
 TSqlCond GeoLocSearchOrder(const QString& name);
 
-// One search on a dataset prepared on the user-interface thread and bound
-// to the thread's own connection.
-class TGLNameSrchThread : public TThread {
+class TGLNameSrchThread : public TNameSrchThread {
  public:
-  TGLNameSrchThread(TSelectGeoLocByNameFrame* frame, std::unique_ptr<TDynamicCDS> dataSet,
-                    std::shared_ptr<IAppServer> connection, std::unique_ptr<IOrvaCDSHost> host);
-  ~TGLNameSrchThread() override;
-  TSelectGeoLocByNameFrame* const Frame;
-  QByteArray Rows;
-  int Elapsed = 0;
-  QString ErrorText;
-
- protected:
-  void Execute() override;
-
- private:
-  std::shared_ptr<IAppServer> connection_;
-  std::unique_ptr<IOrvaCDSHost> host_;
-  std::unique_ptr<TDynamicCDS> dataSet_;
+  using TNameSrchThread::TNameSrchThread;
 };
 
-class TSelectGeoLocByNameFrame : public TMasterCDSFrame {
+// The window of ui/framework/SelectByNameFrame.h over the locations.
+class TSelectGeoLocByNameFrame : public TSelectByNameFrame {
   VIVUR_CLASS(TSelectGeoLocByNameFrame)
  public:
   // Facility 25.
   explicit TSelectGeoLocByNameFrame(int kind);
-  ~TSelectGeoLocByNameFrame() override;
   QStringList DfmResources() const override;
   void AfterConstruction() override;
-  void BeforeDestruction() override;
-
-  TPanel* pnl_Search = nullptr;
-  TLabel* lbl_Name = nullptr;
-  TEdit* edt_Name = nullptr;
-  TLabel* lbl_Code = nullptr;
-  TZfdCodeEdit* edt_Code = nullptr;
-  TCheckBox* cb_LeavesOnly = nullptr;
-  TBitBtn* btn_Search = nullptr;
-  TCheckBox* cb_IncrementalSrch = nullptr;
-  TLabel* lbl_State = nullptr;
-  TZfdDBGrid* dbg_Result = nullptr;
-  TPanel* pnl_Bottom = nullptr;
-  TLabel* lbl_Count = nullptr;
-  TBitBtn* btn_OK = nullptr;
-  TBitBtn* btn_Cancel = nullptr;
-  TTimer* TheTimer = nullptr;
 
   int Kind = GeoPickAny;
-  int SelectedKey = -1;
-  QString SelectedCode;
-  bool Searching = false;
-  // The leaves-only choice of the last search.
-  bool LastLeavesOnly = false;
-  std::unique_ptr<TGLNameSrchThread> SearchThread;
 
-  // Puts the texts and the option to the dataset's query.
-  void ApplyQuery();
-  void SearchDone(int elapsed, const QString& error, const QByteArray& rows);
-  void ShowCount();
-  // Keeps the current row as the choice; false (message shown) when the
-  // row may not be chosen.
-  bool AcceptSelection();
+  TNameSearchMemory& Memory() override { return GeoLocSearchMemory(); }
+  TSqlCond BuildWhere() override;
+  TSqlCond BuildOrder() override;
+  QString CheckRow() override;
+  TMsgDlgType RefusalType() const override { return mtError; }
+  std::unique_ptr<TNameSrchThread> NewThread(std::unique_ptr<TDynamicCDS> ds, std::shared_ptr<IAppServer> connection,
+                                             std::unique_ptr<IOrvaCDSHost> host) override;
+  QString KeyField() const override { return QStringLiteral("gl_Key"); }
+  QString CodeField() const override { return QStringLiteral("gl_Code"); }
+  QStringList UsedFields() const override { return {KeyField(), CodeField(), QStringLiteral("gl_CDC")}; }
 
-  // ---- handlers ----
   void DoCreate() override;
-  void GetCloseAction(TCloseAction& action) override { action = caHide; }
-  void btn_SearchClick(TObject* Sender);
-  void cb_IncrementalSrchClick(TObject* Sender);
-  void TheTimerTimer(TObject* Sender);
-  void edt_KeyDown(TObject* Sender, quint16& Key, TShiftState Shift);
-  void pnl_SearchEnter(TObject* Sender);
-  void pnl_SearchExit(TObject* Sender);
-  void dbg_ResultDblClick(TObject* Sender);
-  void btn_OKClick(TObject* Sender);
   void btn_InfoClick(TObject* Sender);
-
- private:
-  void setIncremental(bool on);
-  bool changedSinceLastSearch();
-  QString lastName_, lastCode_;
-  bool searchedOnce_ = false;
-  bool settingIncremental_ = false;
 };
 
 class TSelectGeoLocByTreeDlg : public TBaseSelectByTreeDlg {

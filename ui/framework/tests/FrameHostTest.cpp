@@ -501,7 +501,6 @@ TEST(ChildFrame, GridDragBeginsOnlyOverADataCellWithARecord) {
     EXPECT_EQ(drag.DragShift, c.begins ? c.shift : 0u) << c.name;
     grid->EndDrag(false);
   }
-  grid->OnMouseMove = nullptr;
   src->SetDataSet(nullptr);
 }
 
@@ -557,8 +556,6 @@ TEST(ChildFrame, ARowDraggedFromAScreenOverTheTree) {
     EXPECT_EQ(drag->Value, 7) << "the grid's object lives on";
     dropped = nullptr;
   }
-  grid->OnMouseMove = nullptr;
-  grid->OnStartDrag = nullptr;
   src->SetDataSet(nullptr);
 }
 
@@ -637,6 +634,38 @@ TEST(ChildFrame, ARealDragFromAGridKeepsTheGridsObject) {
   EXPECT_TRUE(gone);
   ProcessMessages();
   other->Free();
+}
+
+// A screen that makes its grid's drag object anew (the new one is made
+// before the old one goes) keeps dragging with the new one; once the last
+// object has gone, the handlers it left on the grid do nothing.
+TEST(ChildFrame, AGridOutlivesItsDragObjects) {
+  Host h;
+  TTestFrame* voucher = h.Open(QStringLiteral("سند"), nullptr);
+  TClientDataSet ds;
+  TDBGrid* grid = codeGrid(ds, voucher, QRect(0, 0, 300, 200));
+  TDataSource* src = grid->DataSource();
+  h.form->ShowFrame(voucher);
+  ProcessMessages();
+  const QPoint cell = grid->visualRect(grid->model()->index(0, 0)).center();
+  auto drag = std::make_unique<TOrvaDragDBGridObject>(101, grid, 1, voucher);
+  drag = std::make_unique<TOrvaDragDBGridObject>(102, grid, 2, voucher);
+  grid->OnMouseMove(grid, 1u << ssLeft, cell.x(), cell.y());
+  TControl::DragMoveTo(QCursor::pos() + QPoint(40, 40));
+  ASSERT_TRUE(grid->Dragging());
+  TDragObject* handed = nullptr;
+  grid->OnStartDrag(grid, handed);
+  EXPECT_EQ(handed, drag.get()) << "the replaced object still answers";
+  grid->EndDrag(false);
+
+  drag.reset();
+  grid->OnMouseMove(grid, 1u << ssLeft, cell.x(), cell.y());
+  TControl::DragMoveTo(QCursor::pos() + QPoint(40, 40));
+  EXPECT_FALSE(grid->Dragging());
+  handed = nullptr;
+  grid->OnStartDrag(grid, handed);
+  EXPECT_EQ(handed, nullptr);
+  src->SetDataSet(nullptr);
 }
 
 TEST(ParentForm, KeysReachTheFrameFromInsideItOrFromNowhere) {

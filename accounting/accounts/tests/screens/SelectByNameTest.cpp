@@ -5,14 +5,14 @@
 // the screens go on reading, and the checks of the choice.
 #include "AccountsFixture.h"
 
-#include "accounting/accounts/NameSearch.h"
 #include "accounting/accounts/ui/SelectByName.h"
+#include "client/NameSearch.h"
 #include "controls/ZfdBaseEdit.h"
-#include "server/VivURSrvDM.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "server/VivURSrvDM.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/IncrementalSrchDlg.h"
 

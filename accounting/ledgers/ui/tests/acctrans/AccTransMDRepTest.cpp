@@ -4,6 +4,7 @@
 // open one report from the other, the main window's commands, the pickers'
 // button, and the report dialog's content page with its checks.
 #include "ModalSteps.h"
+#include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/accounts/ui/SelectByName.h"
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"

@@ -21,6 +21,7 @@
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/ZpdMetaData.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/MasterDetailColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
 #include "reports/BooksFixture.h"
 #include "ui/framework/ArtParams.h"
@@ -112,31 +113,8 @@ class AccTransPrintTest : public BooksTest {
   // A column set of the report's kind: the account's name heading it, each
   // line's description and running remainder under it.
   int columnSet() {
-    RegisterZpdMetaDataClasses();
-    auto* md = Create<TZpdMetaData>(nullptr, false);
-    md->SetName(QStringLiteral("MD"));
-    md->AppendColumn()->SetWidth(90);
-    md->AppendColumn()->SetWidth(40);
-    auto row = [&](const char* band, TDataSetDef* def, const char* f0, const char* f1) {
-      TZpdRow* r = md->Rows()->Add();
-      for (int i = 0; i < md->Cols()->Count(); ++i)
-        r->Cells()->Add();
-      r->SetBandName(QString::fromLatin1(band));
-      r->SetBandType(btSubDet);
-      r->SetHeight(7);
-      const char* fields[] = {f0, f1};
-      for (int i = 0; i < 2; ++i) {
-        if (!fields[i])
-          continue;
-        r->Cell(i)->SetCellContentKind(ckField);
-        r->Cell(i)->SetDataSetDef(def);
-        r->Cell(i)->SetFieldName(QString::fromLatin1(fields[i]));
-      }
-    };
-    row("MasterBnd", AccTransDD_DM->dsd_AccBase, "acc_Name", "acc_Code");
-    row("DetailBnd", AccTransDD_DM->dsd_Transes, "tr_Desc", "tr_RemDebPos");
-    const QString dfm = TDfmWriter().WriteRoot(md, nullptr);
-    md->Free();
+    const QString dfm = MasterDetailColumnSetDfm({90, 40}, AccTransDD_DM->dsd_AccBase, {"acc_Name", "acc_Code"},
+                                                 AccTransDD_DM->dsd_Transes, {"tr_Desc", "tr_RemDebPos"});
     const int num = StoreColumnSet(*conn, AccTransKind, "TMDTemplate", dfm);
     app->GetSettings()->SetUserMDDef(AccTransKind, num, false);
     return num;

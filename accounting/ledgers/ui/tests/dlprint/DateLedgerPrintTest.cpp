@@ -12,6 +12,7 @@
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/ZpdMetaData.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/MasterDetailColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/MstParams.h"
@@ -39,29 +40,8 @@ class DateLedgerPrintTest : public LedgerReportTest {
   // A column set of the report's kind: the account's name heading it, each
   // period's caption and debit under it.
   void columnSet() {
-    RegisterZpdMetaDataClasses();
-    auto* md = Create<TZpdMetaData>(nullptr, false);
-    md->SetName(QStringLiteral("MD"));
-    md->AppendColumn()->SetWidth(90);
-    md->AppendColumn()->SetWidth(40);
-    auto row = [&](const char* band, TDataSetDef* def, const char* f0, const char* f1) {
-      TZpdRow* r = md->Rows()->Add();
-      for (int i = 0; i < md->Cols()->Count(); ++i)
-        r->Cells()->Add();
-      r->SetBandName(QString::fromLatin1(band));
-      r->SetBandType(btSubDet);
-      r->SetHeight(7);
-      const char* fields[] = {f0, f1};
-      for (int i = 0; i < 2; ++i) {
-        r->Cell(i)->SetCellContentKind(ckField);
-        r->Cell(i)->SetDataSetDef(def);
-        r->Cell(i)->SetFieldName(QString::fromLatin1(fields[i]));
-      }
-    };
-    row("MasterBnd", AccDateLedgerDD_DM->dsd_Acc, "acc_Name", "acc_Code");
-    row("DetailBnd", AccDateLedgerDD_DM->dsd_Ledger, "tr_Desc", "bal_Deb");
-    const QString dfm = TDfmWriter().WriteRoot(md, nullptr);
-    md->Free();
+    const QString dfm = MasterDetailColumnSetDfm({90, 40}, AccDateLedgerDD_DM->dsd_Acc, {"acc_Name", "acc_Code"},
+                                                 AccDateLedgerDD_DM->dsd_Ledger, {"tr_Desc", "bal_Deb"});
     const int num = StoreColumnSet(*conn, AccDateLedgerKind, "TMDTemplate", dfm);
     app->GetSettings()->SetUserMDDef(AccDateLedgerKind, num, false);
   }

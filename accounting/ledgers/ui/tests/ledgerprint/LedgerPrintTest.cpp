@@ -24,6 +24,7 @@
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/ZpdMetaData.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "report/ui/tests/MasterDetailColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/MstParams.h"
@@ -124,30 +125,9 @@ class LedgerPrintTest : public LedgerReportTest {
   // A column set of the plain account ledger: the account's name heading
   // it, each row's description and running remainder under it.
   void columnSet() {
-    RegisterZpdMetaDataClasses();
-    auto* md = Create<TZpdMetaData>(nullptr, false);
-    md->SetName(QStringLiteral("MD"));
-    md->AppendColumn()->SetWidth(90);
-    md->AppendColumn()->SetWidth(40);
     TLedgerDD_DM& dd = LedgerDD(false, 0);
-    auto row = [&](const char* band, TDataSetDef* def, const char* f0, const char* f1) {
-      TZpdRow* r = md->Rows()->Add();
-      for (int i = 0; i < md->Cols()->Count(); ++i)
-        r->Cells()->Add();
-      r->SetBandName(QString::fromLatin1(band));
-      r->SetBandType(btSubDet);
-      r->SetHeight(7);
-      const char* fields[] = {f0, f1};
-      for (int i = 0; i < 2; ++i) {
-        r->Cell(i)->SetCellContentKind(ckField);
-        r->Cell(i)->SetDataSetDef(def);
-        r->Cell(i)->SetFieldName(QString::fromLatin1(fields[i]));
-      }
-    };
-    row("MasterBnd", dd.MasterDef, "acc_Name", "acc_Code");
-    row("DetailBnd", dd.dsd_Transes, "tr_Desc", "tr_RemDebPos");
-    const QString dfm = TDfmWriter().WriteRoot(md, nullptr);
-    md->Free();
+    const QString dfm = MasterDetailColumnSetDfm({90, 40}, dd.MasterDef, {"acc_Name", "acc_Code"}, dd.dsd_Transes,
+                                                 {"tr_Desc", "tr_RemDebPos"});
     const int num = StoreColumnSet(*conn, AccLedgerKind, "TMDTemplate", dfm);
     app->GetSettings()->SetUserMDDef(AccLedgerKind, num, false);
   }

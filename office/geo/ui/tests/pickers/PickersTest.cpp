@@ -233,7 +233,7 @@ TEST_P(GeoPickers, ASlowOrFailedSearchAndTheUsersChoice) {
   EXPECT_EQ(f->lbl_State->Caption(), QStringLiteral("the server went away"));
   EXPECT_TRUE(f->cb_IncrementalSrch->Checked());
   // A slow one turns the immediate search off for this window only.
-  f->SearchDone(GeoLocSearchSlowMs + 1, QString(), {});
+  f->SearchDone(NameSearchSlowMs + 1, QString(), {});
   EXPECT_EQ(f->lbl_State->Caption(), t(SDescSearchTooSlow));
   EXPECT_FALSE(f->cb_IncrementalSrch->Checked());
   EXPECT_TRUE(f->btn_Search->Enabled());

@@ -1,4 +1,4 @@
-#include "accounting/accounts/NameSearch.h"
+#include "client/NameSearch.h"
 
 #include "client/AccHU.h"
 

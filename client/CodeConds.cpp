@@ -1,4 +1,4 @@
-#include "accounting/accounts/CodeConds.h"
+#include "client/CodeConds.h"
 
 TSqlCond CodeLineageCond(const QString& column, const QString& code) {
   // The length is the program's own number; both codes are parameters.

@@ -9,7 +9,7 @@
 //   // where w.Text ... order by o.Text, binding w.Params, then o.Params
 #pragma once
 
-#include "accounting/accounts/CodeConds.h"
+#include "client/CodeConds.h"
 
 // The LIKE escape of these conditions; each LIKE carries "escape '!'".
 QString EscapeLikeText(const QString& text);
