@@ -9,6 +9,7 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDialect.h"
 #include "platform/db/DbReadScope.h"
+#include "platform/db/DbSchema.h"
 #include "platform/db/DbServer.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/testkit/DbFixture.h"
@@ -185,5 +186,43 @@ TEST_P(TransesBySWFormTest, AnAccountsEarlierSumIsReadThroughTheIndexesWithoutAC
 }
 
 VIVUR_DB_BACKENDS(TransesBySWFormTest);
+
+// A database of this version made before the index on the lines' module and
+// auxiliary voucher receives it when the server upgrades it.
+class TransesBySWIndexTest : public DbBackendTest {};
+
+TEST_P(TransesBySWIndexTest, AnEarlierDatabaseOfThisVersionReceivesTheIndex) {
+  const QString index = t("IX__Transes_OwnerAux");
+  QVector<DbSchemaStep> earlier = ServerSchema::steps();
+  bool removed = false;
+  for (DbSchemaStep& step : earlier) {
+    const int at = step.Script.indexOf(t("CREATE INDEX \"%1\"").arg(index));
+    if (at < 0)
+      continue;
+    const int end = step.Script.indexOf(t("GO"), at);
+    ASSERT_GT(end, at);
+    step.Script.remove(at, end + 2 - at);
+    removed = true;
+  }
+  ASSERT_TRUE(removed);
+  DbSchemaRunner r(*conn);
+  r.setVersionStore(
+      [](DbConnection& c) { return ServerSchema::version(c); },
+      [](DbConnection& c, int v) { c.execute(t("update _orva_SysInf set orvsys_Version = ?"), {DbValue(v)}); });
+  r.setRepair(DbSchemaRepair::WhenScriptsChange);
+  r.upgrade(earlier);
+  auto lacks = [&] {
+    for (const DbSchemaGap& gap : ServerSchema::missingObjects(*conn))
+      if (gap.ObjectKind == DbSchemaGap::Kind::Index && gap.Name.compare(index, Qt::CaseInsensitive) == 0)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(lacks());
+  ServerSchema::upgrade(*conn);
+  EXPECT_FALSE(lacks());
+  EXPECT_TRUE(ServerSchema::isCurrent(*conn));
+}
+
+VIVUR_DB_BACKENDS(TransesBySWIndexTest);
 
 }  // namespace
