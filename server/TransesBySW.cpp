@@ -37,6 +37,18 @@ QStringList transesColumns(DbConnection& readConn) {
   return cols;
 }
 
+// SQLite, inside a transaction (one snapshot for this read and the
+// statement that follows it): whether a line the connection reads stands
+// under its auxiliary voucher for one of the modules. Searched through
+// IX__Transes_OwnerAux, one seek per module.
+bool readsAuxiliaryLines(DbConnection& readConn, const QString& in) {
+  return !readConn
+              .scalar(QStringLiteral("select 1 from _Transes where (tr_OwnerSW in (%1)) and (tr_AuxArtKey is not null) "
+                                     "limit 1")
+                          .arg(in))
+              .isNull();
+}
+
 }  // namespace
 
 QString TransesBySWSource(DbConnection& readConn, int bits) {
@@ -46,9 +58,9 @@ QString TransesBySWSource(DbConnection& readConn, int bits) {
       cols << col;
   const QString list = cols.join(QStringLiteral(", "));
   const QStringList sw = modulesOf(bits);
-  if (sw.isEmpty())
-    return QStringLiteral("(select %1, tr_ArtKey as tr_EffArtKey from _Transes)").arg(list);
   const QString in = sw.join(QStringLiteral(", "));
+  if (sw.isEmpty() || (readConn.dialect().isSQLite() && readConn.inTransaction() && !readsAuxiliaryLines(readConn, in)))
+    return QStringLiteral("(select %1, tr_ArtKey as tr_EffArtKey from _Transes)").arg(list);
   return QStringLiteral(
              "(select %1, tr_ArtKey as tr_EffArtKey from _Transes "
              "where (tr_AuxArtKey is null) or (tr_OwnerSW not in (%2)) "

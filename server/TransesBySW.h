@@ -10,6 +10,16 @@
 // tr_DetNKey, tr_ArtKey, tr_AuxArtKey). A single select with a CASE over
 // every line would defeat them. The branches read _Transes by its name, so a
 // confined connection reads them through its scope like any other read.
+//
+// SQLite merges a UNION ALL into the statement around it only when that
+// statement neither groups nor sums nor orders by columns it does not
+// select; otherwise it copies every line the pushed conditions leave into a
+// temporary table before the join, however few vouchers the statement
+// reaches. So on SQLite, within a transaction, when no line the connection
+// reads stands under an auxiliary voucher of the chosen modules, the rows are
+// the one plain read of _Transes they then are, which SQLite merges into any
+// statement; the transaction's snapshot keeps the answer true for the
+// statement that follows.
 #pragma once
 
 #include "platform/db/DbDialect.h"

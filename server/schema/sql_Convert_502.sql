@@ -36,6 +36,11 @@ GO
 -- their own voucher (IX__Transes_AccArt) and through their auxiliary one.
 CREATE INDEX "IX__Transes_AccAuxArt" ON _Transes (tr_AccKey, tr_AuxArtKey)
 GO
+-- The lines that stand under an auxiliary voucher for a chosen module, one
+-- seek per module: whether there are any, and the second branch of
+-- zsf_TransesBySW.
+CREATE INDEX "IX__Transes_OwnerAux" ON _Transes (tr_OwnerSW, tr_AuxArtKey)
+GO
 -- The version of the system settings text, counted up by every store: a
 -- store over a version other than the one its caller read is refused, so
 -- that two administrators' dialogs do not silently undo each other.
