@@ -1,6 +1,7 @@
 // The print of the account date ledger over a code range, on both backends,
 // in process and over HTTP: each account on a page of its own with its
 // period captions and amounts, read back from the PDF with pdftotext.
+#include "DetailPrintRig.h"
 #include "LedgerReportFixture.h"
 #include "accounting/ledgers/ui/DateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
@@ -39,31 +40,8 @@ class DateLedgerPrintTest : public LedgerReportTest {
   // A column set of the report's kind: the account's name heading it, each
   // period's caption and debit under it.
   void columnSet() {
-    RegisterZpdMetaDataClasses();
-    auto* md = Create<TZpdMetaData>(nullptr, false);
-    md->SetName(QStringLiteral("MD"));
-    md->AppendColumn()->SetWidth(90);
-    md->AppendColumn()->SetWidth(40);
-    auto row = [&](const char* band, TDataSetDef* def, const char* f0, const char* f1) {
-      TZpdRow* r = md->Rows()->Add();
-      for (int i = 0; i < md->Cols()->Count(); ++i)
-        r->Cells()->Add();
-      r->SetBandName(QString::fromLatin1(band));
-      r->SetBandType(btSubDet);
-      r->SetHeight(7);
-      const char* fields[] = {f0, f1};
-      for (int i = 0; i < 2; ++i) {
-        r->Cell(i)->SetCellContentKind(ckField);
-        r->Cell(i)->SetDataSetDef(def);
-        r->Cell(i)->SetFieldName(QString::fromLatin1(fields[i]));
-      }
-    };
-    row("MasterBnd", AccDateLedgerDD_DM->dsd_Acc, "acc_Name", "acc_Code");
-    row("DetailBnd", AccDateLedgerDD_DM->dsd_Ledger, "tr_Desc", "bal_Deb");
-    const QString dfm = TDfmWriter().WriteRoot(md, nullptr);
-    md->Free();
-    const int num = StoreColumnSet(*conn, AccDateLedgerKind, "TMDTemplate", dfm);
-    app->GetSettings()->SetUserMDDef(AccDateLedgerKind, num, false);
+    StoreTwoColumnSet(*conn, *app, AccDateLedgerKind, AccDateLedgerDD_DM->dsd_Acc, "acc_Name", "acc_Code",
+                      AccDateLedgerDD_DM->dsd_Ledger, "tr_Desc", "bal_Deb");
   }
 };
 

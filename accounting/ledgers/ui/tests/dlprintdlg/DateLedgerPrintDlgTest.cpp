@@ -4,9 +4,9 @@
 // and the detail print sending its pages one detail account at a time
 // (files named after the detail, its address and name for the mail, its
 // name as the status text of a printed page).
+#include "DetailPrintRig.h"
 #include "LedgerReportFixture.h"
 #include "ModalSteps.h"
-#include "accounting/accounts/DetHTMLFileMngr.h"
 #include "accounting/ledgers/ui/AccTransMDRepDlg.h"
 #include "accounting/ledgers/ui/DateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
@@ -17,15 +17,11 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/ui/ComCtrls.h"
-#include "platform/ui/DfmStream.h"
 #include "platform/ui/StdCtrls.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
-#include "report/ui/ZpdMetaData.h"
-#include "report/ui/ZpdPDFExporter.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/ExportRig.h"
-#include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/MstParams.h"
@@ -62,22 +58,6 @@ class TFileDateLedgerFrame : public TAccDateLedgerMDRepCDSFrame {
   }
 };
 
-// A PDF export one file per detail account, named by the detail's code.
-class TPerDetailPDFExporter : public TZpdPDFExporter {
- public:
-  using TZpdPDFExporter::TZpdPDFExporter;
-  QStringList Modes;
-  bool ShowSettings() override {
-    Modes = FileNameModes;
-    FilePerSubject = true;
-    ShowFile = false;
-    ChosenMode = TDetHTMLFileMngr::nkCode;
-    if (auto* r = OwnerReport(); r && r->OnValidateHtmlFileMode)
-      r->OnValidateHtmlFileMode(ChosenMode);
-    return true;
-  }
-};
-
 }  // namespace
 
 class DateLedgerPrintDlgTest : public LedgerReportTest {
@@ -110,35 +90,12 @@ class DateLedgerPrintDlgTest : public LedgerReportTest {
   // A column set of the report's kind: the master's name and code heading
   // it, each period's caption and debit under it.
   void columnSet(bool detail) {
-    RegisterZpdMetaDataClasses();
-    auto* md = Create<TZpdMetaData>(nullptr, false);
-    md->SetName(QStringLiteral("MD"));
-    md->AppendColumn()->SetWidth(90);
-    md->AppendColumn()->SetWidth(40);
-    auto row = [&](const char* band, TDataSetDef* def, const char* f0, const char* f1) {
-      TZpdRow* r = md->Rows()->Add();
-      for (int i = 0; i < md->Cols()->Count(); ++i)
-        r->Cells()->Add();
-      r->SetBandName(QString::fromLatin1(band));
-      r->SetBandType(btSubDet);
-      r->SetHeight(7);
-      const char* fields[] = {f0, f1};
-      for (int i = 0; i < 2; ++i) {
-        r->Cell(i)->SetCellContentKind(ckField);
-        r->Cell(i)->SetDataSetDef(def);
-        r->Cell(i)->SetFieldName(QString::fromLatin1(fields[i]));
-      }
-    };
     if (detail)
-      row("MasterBnd", DetDateLedgerDD_DM->dsd_Det, "det_Name", "det_Code");
+      StoreTwoColumnSet(*conn, *app, DetDateLedgerKind, DetDateLedgerDD_DM->dsd_Det, "det_Name", "det_Code",
+                        DateLedgerDD(true).dsd_Ledger, "tr_Desc", "bal_Deb");
     else
-      row("MasterBnd", AccDateLedgerDD_DM->dsd_Acc, "acc_Name", "acc_Code");
-    row("DetailBnd", DateLedgerDD(detail).dsd_Ledger, "tr_Desc", "bal_Deb");
-    const QString dfm = TDfmWriter().WriteRoot(md, nullptr);
-    md->Free();
-    const int kind = detail ? DetDateLedgerKind : AccDateLedgerKind;
-    const int num = StoreColumnSet(*conn, kind, "TMDTemplate", dfm);
-    app->GetSettings()->SetUserMDDef(kind, num, false);
+      StoreTwoColumnSet(*conn, *app, AccDateLedgerKind, AccDateLedgerDD_DM->dsd_Acc, "acc_Name", "acc_Code",
+                        DateLedgerDD(false).dsd_Ledger, "tr_Desc", "bal_Deb");
   }
 };
 
@@ -294,54 +251,9 @@ TEST_P(DateLedgerPrintDlgTest, TheDetailPrintSendsEachDetailApart) {
   p.SetEachMasterInNewPage(true);
   p.SetPrintEmptyMasters(false);
   t->PrepareQuery();
-  const QString pdf = testkit::tempDir() + QStringLiteral("/detdateledger.pdf");
-  QFile::remove(pdf);
-  t->Report->PrinterSettings()->PrintToFile = true;
-  t->Report->PrinterSettings()->OutputFileName = pdf;
-  TPrnTemplate* run = t;
-  RunPrnTemplate(run, PrnModePrint);
-  ASSERT_TRUE(QFileInfo::exists(pdf));
-
-  // The status text and the mail of the master the print stands on.
-  TDataSet* masters = t->DynCDS.get();
-  ASSERT_TRUE(masters->Active());
-  masters->First();
-  const QString name = masters->FieldByName(QStringLiteral("det_Name"))->AsString();
-  const QString code = masters->FieldByName(QStringLiteral("det_Code"))->AsString();
-  bool update = false;
-  QString status;
-  ASSERT_TRUE(bool(t->Report->ZpdGetStatMsg));
-  t->Report->ZpdGetStatMsg(masters, update, status);
-  EXPECT_TRUE(update);
-  EXPECT_EQ(status, name);
-  ASSERT_TRUE(bool(t->Report->OnGetHTMLFileNameModes));
-  ASSERT_TRUE(bool(t->Report->OnGetEmailAddr));
-  QStringList modes;
-  t->Report->OnGetHTMLFileNameModes(modes);
-  ASSERT_GT(modes.size(), TDetHTMLFileMngr::nkCode);
-  QString address, identification;
-  t->Report->OnGetEmailAddr(false, address, identification);
-  EXPECT_EQ(identification, code + QStringLiteral(" - ") + name);
-
-  const QString dir = testkit::tempDir() + QStringLiteral("/dl-per-detail");
-  QDir(dir).removeRecursively();
-  QDir().mkpath(dir);
-  exporttest::FeedbackCapture feedback;
-  TPerDetailPDFExporter filter(dir + QStringLiteral("/DL.pdf"));
-  t->Report->ExportToFilter(&filter);
-  EXPECT_EQ(filter.Modes, modes);
-  const QStringList files = QDir(dir).entryList(QDir::Files, QDir::Name);
-  ASSERT_EQ(files.size(), 2) << files.join(QLatin1Char(' ')).toStdString();
-  // 1001 (علي) on L1, 1002 (رضا) on L3: each file is its detail's alone.
-  const std::pair<const char*, const char*> owners[] = {{"1001", "علي"}, {"1002", "رضا"}};
-  for (size_t i = 0; i < 2; ++i) {
-    const auto& [detCode, detName] = owners[i];
-    EXPECT_TRUE(files[qsizetype(i)].contains(QLatin1String(detCode))) << files[qsizetype(i)].toStdString();
-    const QString text =
-        bare(cupsqueue::PdfPageTexts(dir + QLatin1Char('/') + files[qsizetype(i)], true).join(u("\n")));
-    EXPECT_TRUE(text.contains(bare(u(detName)))) << text.toStdString();
-    EXPECT_FALSE(text.contains(bare(u(owners[1 - i].second)))) << text.toStdString();
-  }
+  // 1001 (علي) on L1, 1002 (رضا) on L3.
+  ExpectEachDetailApart(t, testkit::tempDir() + QStringLiteral("/dl-per-detail"),
+                        {{QStringLiteral("1001"), u("علي")}, {QStringLiteral("1002"), u("رضا")}});
 }
 
 VIVUR_CDSFRAME_ROADS(DateLedgerPrintDlgTest);

@@ -5,6 +5,7 @@
 // before the range of the whole run read in one statement; the print
 // dialog's pages. And the entity calculator, whose codes take the codes
 // under them or match exactly.
+#include "DetailPrintRig.h"
 #include "LedgerReportFixture.h"
 #include "ModalSteps.h"
 #include "accounting/ledgers/ui/LedgerCalcer.h"
@@ -124,32 +125,9 @@ class LedgerPrintTest : public LedgerReportTest {
   // A column set of the plain account ledger: the account's name heading
   // it, each row's description and running remainder under it.
   void columnSet() {
-    RegisterZpdMetaDataClasses();
-    auto* md = Create<TZpdMetaData>(nullptr, false);
-    md->SetName(QStringLiteral("MD"));
-    md->AppendColumn()->SetWidth(90);
-    md->AppendColumn()->SetWidth(40);
     TLedgerDD_DM& dd = LedgerDD(false, 0);
-    auto row = [&](const char* band, TDataSetDef* def, const char* f0, const char* f1) {
-      TZpdRow* r = md->Rows()->Add();
-      for (int i = 0; i < md->Cols()->Count(); ++i)
-        r->Cells()->Add();
-      r->SetBandName(QString::fromLatin1(band));
-      r->SetBandType(btSubDet);
-      r->SetHeight(7);
-      const char* fields[] = {f0, f1};
-      for (int i = 0; i < 2; ++i) {
-        r->Cell(i)->SetCellContentKind(ckField);
-        r->Cell(i)->SetDataSetDef(def);
-        r->Cell(i)->SetFieldName(QString::fromLatin1(fields[i]));
-      }
-    };
-    row("MasterBnd", dd.MasterDef, "acc_Name", "acc_Code");
-    row("DetailBnd", dd.dsd_Transes, "tr_Desc", "tr_RemDebPos");
-    const QString dfm = TDfmWriter().WriteRoot(md, nullptr);
-    md->Free();
-    const int num = StoreColumnSet(*conn, AccLedgerKind, "TMDTemplate", dfm);
-    app->GetSettings()->SetUserMDDef(AccLedgerKind, num, false);
+    StoreTwoColumnSet(*conn, *app, AccLedgerKind, dd.MasterDef, "acc_Name", "acc_Code", dd.dsd_Transes, "tr_Desc",
+                      "tr_RemDebPos");
   }
   std::vector<TPrnTemplate*> made;
 };
