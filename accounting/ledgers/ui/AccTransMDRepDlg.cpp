@@ -309,7 +309,7 @@ void TTransMDRepPrnContentFrame::Check() const {
   const QString st = edt_StCode->GetCode(), end = edt_EndCode->GetCode();
   if (!st.isEmpty() && !end.isEmpty() && QString::compare(st, end, Qt::CaseSensitive) > 0)
     fail(u(badRange_));
-  const long double indent = edt_CreLineIndent->GetAsFloat();
+  const long double indent = indent_ ? edt_CreLineIndent->GetAsFloat() : kMinIndent;
   if (indent < kMinIndent || indent > kMaxIndent)
     fail(FormatV(u(SBadCreLineIndent), kMinIndent, kMaxIndent));
   checkCnvCurr(cb_CnvCurr, cb_CurrUnits);
@@ -325,7 +325,8 @@ void TTransMDRepPrnContentFrame::Save(TTransMDRepParams& p) const {
   if (cb_EachInNewPage->Enabled()) {
     p.SetEachMasterInNewPage(cb_EachInNewPage->Checked());
     p.SetResetPageNum(cb_ResetPageNum->Checked());
-    p.SetCreLineIndent(double(edt_CreLineIndent->GetAsFloat()));
+    if (indent_)
+      p.SetCreLineIndent(double(edt_CreLineIndent->GetAsFloat()));
   }
   p.SetPrintEmptyMasters(!cb_HideEmpty->Checked());
   saveCnvCurr(cb_CnvCurr, cb_CurrUnits, p.ArtParams());
@@ -344,6 +345,21 @@ void TTransMDRepPrnContentFrame::Load(TTransMDRepParams& p) {
   edt_CreLineIndent->SetAsFloat(p.CreLineIndent());
   loadCnvCurr(cb_CnvCurr, cb_CurrUnits, p.ArtParams());
   UpdateControls();
+}
+
+void TTransMDRepPrnContentFrame::useLedgerNames() {
+  cb_LedgerMode->SetName(QStringLiteral("cb_Mode"));
+  edt_LevelNum->SetName(QStringLiteral("edt_Level"));
+  cb_IncludePrevLeaves->SetName(QStringLiteral("cb_IPL"));
+  cb_EachInNewPage->SetName(QStringLiteral("cb_ForceNewPage"));
+  cb_CnvCurr->SetVisible(false);
+  cb_CurrUnits->SetVisible(false);
+}
+
+void TTransMDRepPrnContentFrame::dropIndent() {
+  indent_ = false;
+  lbl_CreLineIndent->SetVisible(false);
+  edt_CreLineIndent->SetVisible(false);
 }
 
 const TTransMDRepPrnContentFrame::Texts TTransMDRepPrnContentFrame::AccTexts = {

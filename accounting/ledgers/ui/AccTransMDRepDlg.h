@@ -173,8 +173,14 @@ class TTransMDRepPrnContentFrame : public TFrame {
   // Of the pages over accounts and over detail accounts.
   static const Texts AccTexts, DetTexts;
   void build(const Texts& texts, bool accounts);
+  // The names the ledgers' pages give the shared controls; the ledgers
+  // restate no currency.
+  void useLedgerNames();
+  // The page has no credit indentation: hidden, neither checked nor kept.
+  void dropIndent();
   int levelItem_ = 2;
   const char* badRange_ = nullptr;
+  bool indent_ = true;
 };
 
 class TAccTransMDRepPrnContentFrame : public TTransMDRepPrnContentFrame {

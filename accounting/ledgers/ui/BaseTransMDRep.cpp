@@ -1,5 +1,6 @@
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 
+#include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "client/Settings.h"
@@ -305,6 +306,8 @@ void TBaseTransMDRepCDSFrame::LocateTrans(int transKey) {
   if (transKey > 0 && lines && lines->Active() && lines->FindField(QStringLiteral("tr_Key")))
     lines->Locate(QStringLiteral("tr_Key"), transKey);
 }
+
+void TBaseTransMDRepCDSFrame::BeginReadWait() { WaitForm = ShowReadingWait(this); }
 
 void TBaseTransMDRepCDSFrame::ApplyParams() {
   TBaseTransMDRepParams& p = GetParams();

@@ -203,6 +203,9 @@ class TBaseTransMDRepCDSFrame : public TReportCDSFrame {
   TOrvaCDS* LinesCDS() { return GetDetCDS(); }
 
  protected:
+  // The report's reading window, whatever the server-read wait flag says:
+  // the calculators turn its stop button on.
+  void BeginReadWait() override;
   // The master definition of the run (the data definition's main one).
   TDataSetDef* masterDef() const { return MainDSD; }
   TDataSetDef* linesDef() const { return DetDSD; }

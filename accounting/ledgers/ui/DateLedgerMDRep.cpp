@@ -286,6 +286,12 @@ void TDateLedgerMDRepCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
     t->Params->AssignParams(GetParams());
 }
 
+TZpdPrintDlg* TDateLedgerMDRepCDSFrame::CreatePrnDlg() {
+  if (DateParams().Detail)
+    return Create<TDetDateLedgerMDRepPrnDlg>(nullptr);
+  return Create<TAccDateLedgerMDRepPrnDlg>(nullptr);
+}
+
 TReportDlg* TDateLedgerMDRepCDSFrame::CreateReportDlg() {
   if (DateParams().Detail)
     return Create<TDetDateLedgerMDRepDlg>(nullptr);
@@ -636,6 +642,15 @@ TDateLedgerMDRepPrnTmpl::TDateLedgerMDRepPrnTmpl(TComponent* owner, bool detail)
 
 TDateLedgerMDRepPrnTmpl::TDateLedgerMDRepPrnTmpl(TComponent* owner, bool detail, TDataDef* dataDef)
     : TBaseTransMDRepPrnTmpl(owner, DateLedgerDD(detail).dsd_Ledger, dataDef), Detail(detail) {}
+
+void TDateLedgerMDRepPrnTmpl::BindDataDef(TDataDef* dataDef) {
+  TBaseTransMDRepPrnTmpl::BindDataDef(dataDef);
+  if (!DynCDS || !dataDef)
+    return;
+  bindPrint(this, Detail ? "det_Name" : "acc_Name");
+  if (Detail)
+    bindDetFiles(this);
+}
 
 void TDateLedgerMDRepPrnTmpl::CreateParams(TDataDef* dataDef) {
   TAccCltApp& a = app();

@@ -132,6 +132,7 @@ class TDateLedgerMDRepCDSFrame : public TBaseTransMDRepCDSFrame {
   TPrnTemplate* CreatePrnTemplate() override;
   // The template takes the report's choices.
   void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   int GetCurrentAccKey() override;
   int GetCurrentDetKey() override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
@@ -219,6 +220,11 @@ class TDateLedgerMDRepPrnTmpl : public TBaseTransMDRepPrnTmpl {
   void DSNext(TDataSet* dataSet) override;
 
   const bool Detail;
+
+ protected:
+  // The status text of a printed page is its master's name; a detail
+  // print's pages go one detail account at a time into files and messages.
+  void BindDataDef(TDataDef* dataDef) override;
 
  private:
   void calcCurrent(TDataSet* dataSet);

@@ -9,6 +9,7 @@
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -16,6 +17,8 @@
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/FilterCDSFrame.h"
+#include "ui/framework/SortDef.h"
+#include "ui/framework/SortOrderFrame.h"
 
 #include <algorithm>
 
@@ -30,6 +33,15 @@ VIVUR_DEFINE_CLASS(TDetDateLedgerMDRepContentFrame, TDetTransMDRepContentFrame, 
 VIVUR_DEFINE_CLASS(TDateLedgerMDRepDlg, TReportDlg, nullptr, [](TClassBuilder<TDateLedgerMDRepDlg>&) {})
 VIVUR_DEFINE_CLASS(TAccDateLedgerMDRepDlg, TDateLedgerMDRepDlg, nullptr, [](TClassBuilder<TAccDateLedgerMDRepDlg>&) {})
 VIVUR_DEFINE_CLASS(TDetDateLedgerMDRepDlg, TDateLedgerMDRepDlg, nullptr, [](TClassBuilder<TDetDateLedgerMDRepDlg>&) {})
+VIVUR_DEFINE_CLASS(TAccDateLedgerMDRepPrnContentFrame, TAccTransMDRepPrnContentFrame, nullptr,
+                   [](TClassBuilder<TAccDateLedgerMDRepPrnContentFrame>&) {})
+VIVUR_DEFINE_CLASS(TDetDateLedgerMDRepPrnContentFrame, TDetTransMDRepPrnContentFrame, nullptr,
+                   [](TClassBuilder<TDetDateLedgerMDRepPrnContentFrame>&) {})
+VIVUR_DEFINE_CLASS(TDateLedgerMDRepPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TDateLedgerMDRepPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TAccDateLedgerMDRepPrnDlg, TDateLedgerMDRepPrnDlg, nullptr,
+                   [](TClassBuilder<TAccDateLedgerMDRepPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TDetDateLedgerMDRepPrnDlg, TDateLedgerMDRepPrnDlg, nullptr,
+                   [](TClassBuilder<TDetDateLedgerMDRepPrnDlg>&) {})
 
 using namespace transmdreps;
 
@@ -225,4 +237,105 @@ void TDateLedgerMDRepDlg::ControlsToParams(TComponent* reportFrame) {
   if (!ReportCreated)
     p.ZfdNum = std::max(0, comboKey(cb_Zfd));
   RangeFrame->SaveRange(p.ArtParams());
+}
+
+// ---- the print content pages ----
+
+// The period choices stand where the detailed operations' page has its
+// indentation and currency.
+void TAccDateLedgerMDRepPrnContentFrame::AfterConstruction() {
+  TAccTransMDRepPrnContentFrame::AfterConstruction();
+  useLedgerNames();
+  dropIndent();
+  Kind.Build(this, this, 256);
+}
+
+void TDetDateLedgerMDRepPrnContentFrame::AfterConstruction() {
+  TDetTransMDRepPrnContentFrame::AfterConstruction();
+  useLedgerNames();
+  dropIndent();
+  Kind.Build(this, this, 256);
+}
+
+// ---- the print dialogs ----
+
+namespace {
+
+TDateLedgerMDRepPrnTmpl* dateTemplateOf(IZpdPrintTarget* tpl) {
+  auto* t = dynamic_cast<TDateLedgerMDRepPrnTmpl*>(tpl);
+  return t && t->Params && t->DynCDS ? t : nullptr;
+}
+
+}  // namespace
+
+template <class ContentFrame, class Range>
+void TDateLedgerMDRepPrnDlg::build(const char* caption, bool accounts) {
+  SetCaption(u(caption));
+  const char* masters = accounts ? "حسابها" : "تفصيليها";
+  ts_Content = sheet(this, PageCtrl, "ts_Content", masters);
+  auto* content = embed<ContentFrame>(this, ts_Content, "ContentFrame");
+  Content = content;
+  KindControls = &content->Kind;
+  ts_Range = sheet(this, PageCtrl, "ts_Range", "اسناد");
+  RangeFrame = embed<Range>(this, ts_Range, "RangeFrame");
+  ts_Filter = sheet(this, PageCtrl, "ts_Filter", "شرايط");
+  pc_Filter = embed<TPageControl>(this, ts_Filter, "pc_Filter");
+  ts_MstFilter = sheet(this, pc_Filter, "ts_MstFilter", masters);
+  MstFilterFrame = embed<TFilterCDSFrame>(this, ts_MstFilter, accounts ? "AccFilterFrame" : "DetFilterFrame");
+  ts_ArtFilter = sheet(this, pc_Filter, "ts_ArtFilter", "اسناد");
+  ArtFilterFrame = embed<TFilterCDSFrame>(this, ts_ArtFilter, "ArtFilterFrame");
+  ts_Sort = sheet(this, PageCtrl, "ts_Sort", accounts ? "ترتيب حسابها" : "ترتيب تفصيليها");
+  SortFrame = embed<TSortOrderFrame>(this, ts_Sort, accounts ? "AccSortFrame" : "DetSortFrame");
+  // The printer page stays last.
+  if (ts_PrintSetup)
+    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
+  pc_Filter->SetActivePage(ts_MstFilter);
+  PageCtrl->SetActivePage(ts_Content);
+}
+
+void TDateLedgerMDRepPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
+  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
+  TDateLedgerMDRepPrnTmpl* t = dateTemplateOf(tpl);
+  if (!t)
+    return;
+  TDateLedgerMDRepParams& p = t->DateParams();
+  TDataSetDef* master = t->DynCDS->GetDataSetDef(nullptr);
+  Content->Load(p);
+  KindControls->Load(p);
+  RangeFrame->LoadRange(p.ArtParams());
+  MstFilterFrame->LoadFilterDef(master, p.MstFilter(), true);
+  if (TransListBaseDD_DM && TransListBaseDD_DM->dsd_TransList)
+    ArtFilterFrame->LoadFilterDef(TransListBaseDD_DM->dsd_TransList, p.DetFilter(), true);
+  SortFrame->LoadFields(p.MstSort(), master, true, true);
+  if (t->ForExcel)
+    Content->SetExcelMode();
+}
+
+void TDateLedgerMDRepPrnDlg::CheckSetup() {
+  Content->Check();
+  KindControls->Check();
+  RangeFrame->ValidateRange();
+  TZpdPrintDlg::CheckSetup();
+}
+
+void TDateLedgerMDRepPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
+  if (TDateLedgerMDRepPrnTmpl* t = dateTemplateOf(tpl)) {
+    TDateLedgerMDRepParams& p = t->DateParams();
+    p.MstSort()->SetSortList(SortFrame->GetSortList(), t->DynCDS->GetDataSetDef(nullptr));
+    RangeFrame->SaveRange(p.ArtParams());
+    Content->Save(p);
+    KindControls->Save(p);
+    t->PrepareQuery();
+  }
+  TZpdPrintDlg::ApplySetup(tpl);
+}
+
+void TAccDateLedgerMDRepPrnDlg::AfterConstruction() {
+  TDateLedgerMDRepPrnDlg::AfterConstruction();
+  build<TAccDateLedgerMDRepPrnContentFrame, TAccDateLedgerArtRangeFrame>(SAccDateLedgerPrnCaption, true);
+}
+
+void TDetDateLedgerMDRepPrnDlg::AfterConstruction() {
+  TDateLedgerMDRepPrnDlg::AfterConstruction();
+  build<TDetDateLedgerMDRepPrnContentFrame, TDetDateLedgerArtRangeFrame>(SDetDateLedgerPrnCaption, false);
 }

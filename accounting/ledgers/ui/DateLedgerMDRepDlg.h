@@ -2,14 +2,20 @@
 // of processing the opening vouchers apart, and the report dialogs (the
 // master and its level mode, the period kind with its day count and dates,
 // the row appearance, the form, the voucher range and the conditions of the
-// lines over the voucher-line list). A bad entry raises its message and
-// keeps the dialog open.
+// lines over the voucher-line list), and the print dialogs (a code range of
+// masters with their conditions and order, the period choices, the page
+// options and the voucher range). A bad entry raises its message and keeps
+// the dialog open.
 #pragma once
 
 #include "accounting/ledgers/ui/AccTransMDRepDlg.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
 
 class TDateLedgerMDRepParams;
+class TSortOrderFrame;
+
+inline constexpr char SAccDateLedgerPrnCaption[] = "چاپ خلاصه عمليات حساب";
+inline constexpr char SDetDateLedgerPrnCaption[] = "چاپ خلاصه عمليات تفصيلي";
 
 // The range pages: the opening-voucher choice is stored in the voucher
 // choice, and with the single-fiscal-year choice passed on to the modules'
@@ -105,5 +111,67 @@ class TDetDateLedgerMDRepDlg : public TDateLedgerMDRepDlg {
   VIVUR_CLASS(TDetDateLedgerMDRepDlg)
  public:
   using TDateLedgerMDRepDlg::TDateLedgerMDRepDlg;
+  void AfterConstruction() override;
+};
+
+// ---- print ----
+
+// The master-range pages of the print dialogs: the code range, the mode and
+// level, the period choices and the page options; no credit indentation.
+class TAccDateLedgerMDRepPrnContentFrame : public TAccTransMDRepPrnContentFrame {
+  VIVUR_CLASS(TAccDateLedgerMDRepPrnContentFrame)
+ public:
+  using TAccTransMDRepPrnContentFrame::TAccTransMDRepPrnContentFrame;
+  void AfterConstruction() override;
+  TDateLedgerKindControls Kind;
+};
+
+class TDetDateLedgerMDRepPrnContentFrame : public TDetTransMDRepPrnContentFrame {
+  VIVUR_CLASS(TDetDateLedgerMDRepPrnContentFrame)
+ public:
+  using TDetTransMDRepPrnContentFrame::TDetTransMDRepPrnContentFrame;
+  void AfterConstruction() override;
+  TDateLedgerKindControls Kind;
+};
+
+// The print dialog: "حسابها" ("تفصيليها"), the voucher range "اسناد", the
+// conditions of the masters and of the lines under "شرايط", the masters'
+// order, then the printer page.
+class TDateLedgerMDRepPrnDlg : public TZpdPrintDlg {
+  VIVUR_CLASS(TDateLedgerMDRepPrnDlg)
+ public:
+  explicit TDateLedgerMDRepPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
+
+  TTabSheet *ts_Content = nullptr, *ts_Range = nullptr, *ts_Filter = nullptr, *ts_Sort = nullptr;
+  TPageControl* pc_Filter = nullptr;
+  TTabSheet *ts_MstFilter = nullptr, *ts_ArtFilter = nullptr;
+  TTransMDRepPrnContentFrame* Content = nullptr;
+  TDateLedgerKindControls* KindControls = nullptr;
+  TBal4RangeFrame* RangeFrame = nullptr;
+  TFilterCDSFrame* MstFilterFrame = nullptr;  // AccFilterFrame or DetFilterFrame
+  TFilterCDSFrame* ArtFilterFrame = nullptr;
+  TSortOrderFrame* SortFrame = nullptr;  // AccSortFrame or DetSortFrame
+
+  void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
+  // The level and the code order, the day count, the range, the base.
+  void CheckSetup() override;
+  void ApplySetup(IZpdPrintTarget* tpl) override;
+
+ protected:
+  template <class ContentFrame, class Range>
+  void build(const char* caption, bool accounts);
+};
+
+class TAccDateLedgerMDRepPrnDlg : public TDateLedgerMDRepPrnDlg {
+  VIVUR_CLASS(TAccDateLedgerMDRepPrnDlg)
+ public:
+  using TDateLedgerMDRepPrnDlg::TDateLedgerMDRepPrnDlg;
+  void AfterConstruction() override;
+};
+
+class TDetDateLedgerMDRepPrnDlg : public TDateLedgerMDRepPrnDlg {
+  VIVUR_CLASS(TDetDateLedgerMDRepPrnDlg)
+ public:
+  using TDateLedgerMDRepPrnDlg::TDateLedgerMDRepPrnDlg;
   void AfterConstruction() override;
 };

@@ -64,7 +64,40 @@ TJrnlPrnTmpl::TJrnlPrnTmpl(TComponent* owner, int printKind, int columnSet, TDat
   init(dataDef, jrnlKind);
 }
 
+namespace {
+
+// The journal kind whose definition that is; the grouped by voucher
+// without one.
+int kindOf(const TDataDef* dataDef) {
+  for (int k : {jkAggArt, jkAggDay, jkLines})
+    if (dataDef && JrnlDataDef(k) == dataDef)
+      return k;
+  return jkAggArt;
+}
+
+}  // namespace
+
+TJrnlPrnTmpl::TJrnlPrnTmpl(TComponent* owner, TDataDef* dataDef, ForExport)
+    : TSimpleTemplate(owner, true, JrnlFormKind(kindOf(dataDef)), 0, requireApp().SingleMDCDS(),
+                      requireApp().SingleZpdCDS(), static_cast<IAppServer*>(requireApp().DCOMConn()), dataDef) {
+  init(dataDef, kindOf(dataDef));
+}
+
 TJrnlPrnTmpl::~TJrnlPrnTmpl() = default;
+
+std::unique_ptr<TXLTemplateExport> TJrnlPrnTmpl::CreateForExcel(TDataDef* dataDef, const TXLListObjects& listObjects,
+                                                                const TJ_StatusRec& rec, const TArtParams& artParams) {
+  auto x = ::CreateForExcel(
+      [](IAppServer*, TDataDef* def) -> TPrnTemplate* { return Create<TJrnlPrnTmpl>(nullptr, def, ForExport{}); },
+      dataDef, listObjects);
+  // The sum rows close the journal once every row is read: it stays in one
+  // packet.
+  x->PageRecords = 0;
+  auto* t = static_cast<TJrnlPrnTmpl*>(x->Template);
+  t->SetContent(rec, artParams);
+  t->buildQuery();
+  return x;
+}
 
 void TJrnlPrnTmpl::init(TDataDef* dataDef, int jrnlKind) {
   Params = std::make_unique<TJrnlParams>(jrnlKind, 0, dataDef);
@@ -86,11 +119,7 @@ void TJrnlPrnTmpl::CreateParams(TDataDef* dataDef) {
   TAccCltApp& a = requireApp();
   a.CheckRight(FacJrnl);
   a.CheckRight(FacJrnlPrint);
-  int kind = jkAggArt;
-  for (int k : {jkAggArt, jkAggDay, jkLines})
-    if (dataDef && JrnlDataDef(k) == dataDef)
-      kind = k;
-  init(dataDef, kind);
+  init(dataDef, kindOf(dataDef));
 }
 
 TDataSetDef* TJrnlPrnTmpl::RunTimeDef() const { return DynCDS ? DynCDS->GetDataSetDef() : nullptr; }
@@ -107,6 +136,10 @@ void TJrnlPrnTmpl::ApplyContent(const TJ_StatusRec& rec, double creIndent) {
   if (TSettings* s = settings())
     s->JrnlPrnCreIndent = creIndent;
   Params->Rec = rec;
+  buildQuery();
+}
+
+void TJrnlPrnTmpl::buildQuery() {
   TDataSetDef* def = RunTimeDef();
   if (!def)
     throw Exception(QStringLiteral("Sys Error: the journal's print has no dataset definition"));
@@ -127,6 +160,11 @@ void TJrnlPrnTmpl::dataOpened() {
   JrnlAddSumRows(
       *DynCDS, Params->Rec, opening_, [this] { return JrnlTotals(DynCDS.get(), RunTimeDef(), Params->Kind, where_); },
       true, true);
+}
+
+void TJrnlPrnTmpl::AcceptMasterRecord(int, TComponent*, bool& accept) {
+  const TField* mark = DynCDS ? DynCDS->FindField(QStringLiteral("tr_AccKeyEx")) : nullptr;
+  accept = !(mark && !mark->IsNull() && mark->AsInteger() == JrnlBlankRow);
 }
 
 void TJrnlPrnTmpl::PrepareTheReport(bool background) {

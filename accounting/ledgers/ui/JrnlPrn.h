@@ -13,6 +13,7 @@
 
 #include "accounting/ledgers/ui/Jrnl.h"
 #include "ui/framework/PrnTemplate.h"
+#include "ui/framework/XLExport.h"
 
 #include <memory>
 #include <vector>
@@ -30,7 +31,17 @@ class TJrnlPrnTmpl : public TSimpleTemplate {
   // The user must hold facilities 220 and 224 (the refusal message and a
   // silent abort).
   TJrnlPrnTmpl(TComponent* owner, int printKind, int columnSet, TDataDef* dataDef, int jrnlKind);
+  // For an export into a workbook: the parameter hook asks the rights, as
+  // errors; no column set.
+  struct ForExport {};
+  TJrnlPrnTmpl(TComponent* owner, TDataDef* dataDef, ForExport);
   ~TJrnlPrnTmpl() override;
+
+  // The journal of `dataDef` (its kind's) made for an export into
+  // `listObjects` with the screen's record and voucher choice, its query
+  // built as the screen builds it.
+  static std::unique_ptr<TXLTemplateExport> CreateForExcel(TDataDef* dataDef, const TXLListObjects& listObjects,
+                                                           const TJ_StatusRec& rec, const TArtParams& artParams);
 
   std::unique_ptr<TJrnlParams> Params;
   // Millimetres the names of credit rows stand further in.
@@ -45,6 +56,8 @@ class TJrnlPrnTmpl : public TSimpleTemplate {
   // screen does.
   void ApplyContent(const TJ_StatusRec& rec, double creIndent);
   void PrepareTheReport(bool background) override;
+  // A workbook gets no blank rows: they only keep a grid's totals right.
+  void AcceptMasterRecord(int level, TComponent* dataSetDef, bool& accept) override;
   void DetailBandBeforePrint(TBRCustomBand* Sender, bool& PrintBand);
 
   TDataSetDef* RunTimeDef() const;
@@ -56,6 +69,7 @@ class TJrnlPrnTmpl : public TSimpleTemplate {
 
  private:
   void init(TDataDef* dataDef, int jrnlKind);
+  void buildQuery();
   void dataOpened();
   QString where_;
   TJrnlSums opening_;

@@ -237,14 +237,8 @@ void TDetLedgerMDRepDlg::AfterConstruction() {
 
 void TLedgerMDRepPrnContentFrame::buildLedger(const Texts& texts, bool accounts) {
   build(texts, accounts);
-  // The ledger restates no currency: the page ends with the sum before the
-  // range instead.
-  cb_CnvCurr->SetVisible(false);
-  cb_CurrUnits->SetVisible(false);
-  cb_LedgerMode->SetName(QStringLiteral("cb_Mode"));
-  edt_LevelNum->SetName(QStringLiteral("edt_Level"));
-  cb_IncludePrevLeaves->SetName(QStringLiteral("cb_IPL"));
-  cb_EachInNewPage->SetName(QStringLiteral("cb_ForceNewPage"));
+  // The page ends with the sum before the range where the currency was.
+  useLedgerNames();
   cb_Mode = cb_LedgerMode;
   edt_Level = edt_LevelNum;
   cb_IPL = cb_IncludePrevLeaves;

@@ -1,6 +1,5 @@
 #include "accounting/ledgers/ui/TransMDRep.h"
 
-#include "accounting/accounts/ui/RepFuncs.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
@@ -640,8 +639,6 @@ void TTransMDRepCDSFrame::DynCDSAfterOpen(TDataSet*) {
   }
   CalcLines(lines, skip);
 }
-
-void TTransMDRepCDSFrame::BeginReadWait() { WaitForm = ShowReadingWait(this); }
 
 void TTransMDRepCDSFrame::CalcLines(TOrvaCDS* lines, int linesBefore) {
   TAccCltApp* app = AccCltApp();

@@ -111,9 +111,6 @@ class TTransMDRepCDSFrame : public TBaseTransMDRepCDSFrame {
   void RefreshData(bool closeOnFail) override;
 
  protected:
-  // The report's reading window, whatever the server-read wait flag says:
-  // the calculator turns its stop button on.
-  void BeginReadWait() override;
   // The running columns of the lines read, linesBefore lines of the master
   // coming before them.
   virtual void CalcLines(TOrvaCDS* lines, int linesBefore);

@@ -2,12 +2,14 @@
 // tests, the vouchers' and ledgers' definitions made, and a main window the
 // reports dock in. A test frees its own frames before TearDown. The lines a
 // report shows as key and running columns, to compare with sums read
-// straight from the tables.
+// straight from the tables. Facilities can be taken from the user.
 #pragma once
 
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/LedgerDD_DM.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "client/OrvaUtils.h"
+#include "client/RequestEval.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/db/DbConnection.h"
@@ -16,6 +18,8 @@
 #include "ui/framework/ReportCDSFrame.h"
 #include "ui/framework/ReportDlg.h"
 
+#include <unistd.h>
+#include <initializer_list>
 #include <ostream>
 #include <vector>
 
@@ -73,6 +77,19 @@ class LedgerReportTest : public BooksTest {
       host->Free();
     BooksTest::TearDown();
   }
+
+  // Every facility but the ones named, for the user and the server.
+  void withoutFacilities(std::initializer_list<int> facilities) {
+    TExtSet s(FacilitySetCount);
+    s.Fill();
+    for (int f : facilities)
+      s.Exclude(f);
+    conn->execute(QStringLiteral("update _Users set u_GrantSet = ?"), {DbValue(s.ToHex())});
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+    app->RefreshUserInf();
+  }
+  // In process the tests run as root, who holds every right.
+  bool holdsEveryRight() const { return !isHttp() && geteuid() == 0; }
 
   TParentForm* host = nullptr;
 };

@@ -1,6 +1,6 @@
 // The voucher summary's and the description search's tests: the ledgers'
 // report books with both definition modules made, the year's accounting
-// voucher choice, the books' lines by label and the facilities taken away.
+// voucher choice and the books' lines by label.
 // Frames left docked in the main window are freed before it.
 #pragma once
 
@@ -8,8 +8,6 @@
 #include "accounting/ledgers/ui/TransSrch.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/PrnTemplate.h"
-
-#include <unistd.h>
 
 class TransListReportTest : public LedgerReportTest {
  protected:
@@ -37,16 +35,4 @@ class TransListReportTest : public LedgerReportTest {
         return k;
     return 0;
   }
-  // Every facility but the ones named, for the user and the server.
-  void withoutFacilities(std::initializer_list<int> facilities) {
-    TExtSet s(FacilitySetCount);
-    s.Fill();
-    for (int f : facilities)
-      s.Exclude(f);
-    conn->execute(QStringLiteral("update _Users set u_GrantSet = ?"), {DbValue(s.ToHex())});
-    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
-    app->RefreshUserInf();
-  }
-  // In process the tests run as root, who holds every right.
-  bool holdsEveryRight() const { return !isHttp() && geteuid() == 0; }
 };

@@ -4,6 +4,7 @@
 // open one report from the other, the main window's commands, the pickers'
 // button, and the report dialog's content page with its checks.
 #include "ModalSteps.h"
+#include "ReadingWindowWatch.h"
 #include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/accounts/ui/SelectByName.h"
 #include "accounting/accounts/ui/SelectByTree.h"
@@ -167,30 +168,7 @@ TEST_P(AccTransTest, OpenForTakesTheLinesDetailsByTheAccountsPattern) {
 TEST_P(AccTransTest, TheReadingWindowStopsTheOpeningOnlyOnceTheCalculatorTurnsItOn) {
   for (bool stop : {false, true}) {
     SCOPED_TRACE(stop ? "stopped" : "left alone");
-    QStringList seen;
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* wait = dynamic_cast<TWaitForm*>(w);
-        if (!wait || !wait->isVisible())
-          continue;
-        const QString state = wait->lbl_Mes1->Caption() + (wait->btn_Stop->Enabled() ? " on" : " off");
-        if (seen.isEmpty() || seen.back() != state)
-          seen << state;
-        if (stop && wait->btn_Stop->Enabled()) {
-          wait->btn_Stop->Click();
-          poll.stop();
-        }
-      }
-    });
-    poll.start();
-    ModalSteps steps;
-    if (stop)
-      steps.Answer(mrYes);
-    const size_t frames = host->Frames.size();
-    TAccTransMDRepCDSFrame* f = nullptr;
-    try {
+    auto* f = OpenBehindReadingWindow<TAccTransMDRepCDSFrame>(stop, 3, host, [this] {
       // With the running columns the calculator fills.
       const auto withSums = [] {
         auto* made = Create<TAccTransMDRepCDSFrame>();
@@ -198,27 +176,13 @@ TEST_P(AccTransTest, TheReadingWindowStopsTheOpeningOnlyOnceTheCalculatorTurnsIt
           made->DetDSD->UseField(name, nullptr, QString());
         return made;
       };
-      f = TAccTransMDRepCDSFrame::OpenFor(withSums, Accs.at(QStringLiteral("101")), art.get(), false, 0, {}, {}, false,
-                                          nullptr);
-      EXPECT_FALSE(stop) << "opened although stopped";
-    } catch (const EAbort&) {
-      EXPECT_TRUE(stop) << "stopped although left alone";
-    }
-    poll.stop();
-    ASSERT_FALSE(seen.isEmpty()) << "no reading window";
-    EXPECT_TRUE(seen.back().endsWith(QLatin1String(" on"))) << seen.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(seen.back().startsWith(u(SCalcFinalProcessing).replace(QLatin1String("%d"), QStringLiteral("3"))))
-        << seen.join(QLatin1Char('|')).toStdString();
-    if (stop) {
-      EXPECT_EQ(steps.Messages, QStringList{u(SWaitStopQuestion)});
-      EXPECT_EQ(host->Frames.size(), frames);
-    } else {
-      ASSERT_NE(f, nullptr);
+      return TAccTransMDRepCDSFrame::OpenFor(withSums, Accs.at(QStringLiteral("101")), art.get(), false, 0, {}, {},
+                                             false, nullptr);
+    });
+    if (f) {
       EXPECT_EQ(shown(f, Labels), (QStringList{"L1", "L3", "L6"}));
       f->Free();
     }
-    for (QWidget* w : QApplication::topLevelWidgets())
-      EXPECT_FALSE(dynamic_cast<TWaitForm*>(w) && w->isVisible()) << "a reading window left open";
   }
 }
 

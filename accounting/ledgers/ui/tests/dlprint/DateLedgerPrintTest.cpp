@@ -1,6 +1,7 @@
 // The print of the account date ledger over a code range, on both backends,
 // in process and over HTTP: each account on a page of its own with its
 // period captions and amounts, read back from the PDF with pdftotext.
+#include "DetailPrintRig.h"
 #include "LedgerReportFixture.h"
 #include "accounting/ledgers/ui/DateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
@@ -12,7 +13,6 @@
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/ZpdMetaData.h"
 #include "report/ui/tests/CupsQueue.h"
-#include "report/ui/tests/MasterDetailColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/MstParams.h"
@@ -40,10 +40,8 @@ class DateLedgerPrintTest : public LedgerReportTest {
   // A column set of the report's kind: the account's name heading it, each
   // period's caption and debit under it.
   void columnSet() {
-    const QString dfm = MasterDetailColumnSetDfm({90, 40}, AccDateLedgerDD_DM->dsd_Acc, {"acc_Name", "acc_Code"},
-                                                 AccDateLedgerDD_DM->dsd_Ledger, {"tr_Desc", "bal_Deb"});
-    const int num = StoreColumnSet(*conn, AccDateLedgerKind, "TMDTemplate", dfm);
-    app->GetSettings()->SetUserMDDef(AccDateLedgerKind, num, false);
+    StoreTwoColumnSet(*conn, *app, AccDateLedgerKind, AccDateLedgerDD_DM->dsd_Acc, "acc_Name", "acc_Code",
+                      AccDateLedgerDD_DM->dsd_Ledger, "tr_Desc", "bal_Deb");
   }
 };
 

@@ -5,6 +5,7 @@
 // before the range of the whole run read in one statement; the print
 // dialog's pages. And the entity calculator, whose codes take the codes
 // under them or match exactly.
+#include "DetailPrintRig.h"
 #include "LedgerReportFixture.h"
 #include "ModalSteps.h"
 #include "accounting/ledgers/ui/LedgerCalcer.h"
@@ -24,7 +25,6 @@
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/ZpdMetaData.h"
 #include "report/ui/tests/CupsQueue.h"
-#include "report/ui/tests/MasterDetailColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/MstParams.h"
@@ -126,10 +126,8 @@ class LedgerPrintTest : public LedgerReportTest {
   // it, each row's description and running remainder under it.
   void columnSet() {
     TLedgerDD_DM& dd = LedgerDD(false, 0);
-    const QString dfm = MasterDetailColumnSetDfm({90, 40}, dd.MasterDef, {"acc_Name", "acc_Code"}, dd.dsd_Transes,
-                                                 {"tr_Desc", "tr_RemDebPos"});
-    const int num = StoreColumnSet(*conn, AccLedgerKind, "TMDTemplate", dfm);
-    app->GetSettings()->SetUserMDDef(AccLedgerKind, num, false);
+    StoreTwoColumnSet(*conn, *app, AccLedgerKind, dd.MasterDef, "acc_Name", "acc_Code", dd.dsd_Transes, "tr_Desc",
+                      "tr_RemDebPos");
   }
   std::vector<TPrnTemplate*> made;
 };
