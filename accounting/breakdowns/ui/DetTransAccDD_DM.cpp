@@ -82,8 +82,10 @@ TDataSetDef* transListDef() {
   return TransListBaseDD_DM->dsd_TransList;
 }
 
-QString filterWhere(const TFilterDef* filter, TDataSetDef* def) {
-  return filter && def ? filter->AsWhereStr(def, false) : QString();
+// Over the query's own definition a condition may ask for its joins; over
+// another (the voucher-line list) it only reads the fields.
+QString filterWhere(const TFilterDef* filter, TDataSetDef* def, bool own = true) {
+  return filter && def ? filter->AsWhereStr(def, !own) : QString();
 }
 
 QString detLevelCond(bool byLevel, int level, bool withUpperLeaves) {
@@ -586,7 +588,7 @@ QString DetMasterCondition(const TMstDetDefRec& mst, int involvedMask, int skipN
 
 QString BuildAccDetNWhere(TDataSetDef* def, const TFilterDef* lineFilter, const TFilterDef* itemFilter,
                           const TMstAccDefRec& mst, const TDetNLevelDefRec& lvl, TArtParams& params) {
-  QString where = filterWhere(lineFilter, transListDef());
+  QString where = filterWhere(lineFilter, transListDef(), false);
   andCond(where, AccMasterCondition(mst));
   params.AddArtWhere(where);
   andCond(where, BuildDetNLevelWhere(itemFilter, def, lvl));
@@ -604,7 +606,7 @@ QString BuildAccTransDetNWhere(TDataSetDef* def, const TFilterDef* filter, const
 
 QString BuildDetDetNWhere(TDataSetDef* def, const TFilterDef* lineFilter, const TFilterDef* itemFilter,
                           const TDetNLevelDefRec& lvl, TArtParams& params, const TMstDetDefRec& mst) {
-  QString where = filterWhere(lineFilter, transListDef());
+  QString where = filterWhere(lineFilter, transListDef(), false);
   andCond(where, DetMasterCondition(mst, params.DetLevels, lvl.DetNum));
   params.AddArtWhere(where);
   params.AddAccWhere(where);
@@ -624,7 +626,7 @@ QString BuildDetTransDetNWhere(TDataSetDef* def, const TFilterDef* filter, const
 
 QString BuildDetAccWhere(TDataSetDef* def, const TFilterDef* lineFilter, const TFilterDef* accFilter,
                          const TAccLevelDefRec& lvl, TArtParams& params, const TMstDetDefRec& mst) {
-  QString where = filterWhere(lineFilter, transListDef());
+  QString where = filterWhere(lineFilter, transListDef(), false);
   andCond(where, DetMasterCondition(mst, params.DetLevels, 0));
   params.AddArtWhere(where);
   params.AddAccWhere(where);
@@ -739,7 +741,7 @@ QString breakdownSQL(bool detMaster, bool mstByCode, const TDetLevelsDefRec& lvl
     where = QStringLiteral("where (") + AccMasterCondition(TMstAccDefRec{.Mode = uint8_t(mstByCode ? 1 : 0)}) +
             QStringLiteral(")");
   }
-  QString rest = filterWhere(filter, linesMode && linesDef ? linesDef : transListDef());
+  QString rest = linesMode && linesDef ? filterWhere(filter, linesDef) : filterWhere(filter, transListDef(), false);
   params.AddArtWhere(rest);
   if (!rest.isEmpty())
     where += QStringLiteral(" AND (") + rest + QStringLiteral(")");
