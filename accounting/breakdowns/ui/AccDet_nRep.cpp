@@ -1,5 +1,6 @@
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
 
+#include "accounting/accounts/ui/AccSetDD_DM.h"
 #include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/balances/ui/BalanceOpeners.h"
 #include "accounting/breakdowns/ui/AccDet_nDlg.h"

@@ -32,7 +32,6 @@ inline constexpr int AccTransDetNTopRecCount = 32000;
 
 inline constexpr char SAccDetNTitle[] = "گزارش تفكيك عمليات يك حساب به يك شماره تفصيلي (سرجمع)";
 inline constexpr char SAccTransDetNTitle[] = "گزارش تفكيك عمليات يك حساب به يك شماره تفصيلي (گروهبندي شده)";
-inline constexpr char SAccNotFound[] = "حساب مورد نظر يافت نشد (يا حذف شده است)";
 // The grouped screen when the server stopped at its line limit.
 inline constexpr char SAccTransDetNTruncated[] =
     "تعداد سطرهاي گزارش بيش از %d است و فقط %d سطر اول نمايش داده شده است؛ مانده حساب و جمع گروه آخر از كل "

@@ -8,6 +8,7 @@
 // the drill-down menu follows the current row, and the content page checks
 // its entries in order.
 #include "LedgerReportFixture.h"
+#include "accounting/accounts/ui/AccSetDD_DM.h"
 #include "accounting/balances/ui/BalanceOpeners.h"
 #include "accounting/breakdowns/ui/AccDet_nDlg.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
