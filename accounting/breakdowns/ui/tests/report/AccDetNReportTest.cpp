@@ -14,7 +14,11 @@
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "accounting/ledgers/ui/TransList.h"
+#include "client/OrvaUtils.h"
+#include "client/RequestEval.h"
 #include "controls/ZfdBaseEdit.h"
+#include "core/DataDef.h"
+#include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -263,3 +267,40 @@ TEST_P(AccDetNReportTest, TheContentPageChecksInOrder) {
 }
 
 VIVUR_CDSFRAME_ROADS(AccDetNReportTest);
+
+// A user without facility 245 over HTTP (in process the caller holds every
+// facility): the openers refuse on the client, and the server refuses the
+// definitions' rows to a client that asks for them all the same.
+class AccDetNRightsTest : public AccDetNReportTest {
+ protected:
+  AccDetNRightsTest() {
+    TExtSet s(FacilitySetCount);
+    s.Fill();
+    s.Exclude(FacAccBreakdown);
+    GrantSet = s.ToHex();
+  }
+};
+
+TEST_P(AccDetNRightsTest, WithoutTheBreakdownFacilityTheServerRefusesTheRows) {
+  if (!isHttp())
+    GTEST_SKIP() << "in process the caller holds every facility";
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(ShowAccDetNReport(acc3, 2, art_.get(), nullptr, false), EAbort);
+    EXPECT_EQ(steps.Messages.size(), 1) << "the rights message";
+  }
+  for (TDataDef* dd : {AccDet_n_DD_DM->dd_AccDet_n, AccTransDet_n_DD_DM->dd_AccTransDet_n}) {
+    TDynamicCDS ds;
+    ds.SetDataDef(dd);
+    ds.ProviderName = QString::fromLatin1(TheDSPName);
+    ds.AppServer = static_cast<IAppServer*>(app->DCOMConn());
+    ds.Host = app;
+    TDataSetDef* master = ds.GetDataSetDef(nullptr);
+    master->UseFieldByName(QStringLiteral("acc_Key"), true);
+    master->WhereClause = QStringLiteral("(acc_Key = %1)").arg(acc3);
+    EXPECT_THROW(ds.OpenOrCreate(), Exception) << dd->DDId;
+  }
+}
+
+VIVUR_CDSFRAME_ROADS(AccDetNRightsTest);
