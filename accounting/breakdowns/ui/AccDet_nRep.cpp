@@ -151,7 +151,7 @@ void TAccDetNParams::Apply(TDataSetDef* master, TDataSetDef* lines) {
   for (const char* f : {"art_Date", "art_OwnerSW", "art_Num", "tr_Order"})
     AddOrderByField(lineOrder, QString::fromLatin1(f), false);
   lines->OrderByClause = order + QStringLiteral(", ") + lineOrder;
-  lines->TopRecCount = AccTransDetNTopRecCount;
+  lines->TopRecCount = LineLimit;
   Status.Text(bcTransSort) = transSort_->AsCaptionStr(lines);
   Status.Text(bcItemSort) = AccTransDet_n_DD_DM ? detSort_->AsCaptionStr(AccTransDet_n_DD_DM->dsd_DetBrf) : QString();
 }
@@ -519,11 +519,10 @@ void TAccTransDet_n_CDSFrame::afterOpen(TClientDataSet* lines) {
   // The server stops at the limit: the shown groups end where it stopped,
   // so the user is told, and the account's remainder comes from the sum of
   // all its lines read apart.
-  Truncated = lines->RecordCount() >= AccTransDetNTopRecCount;
+  Truncated = lines->RecordCount() >= p.LineLimit;
   CalcAccGroupedBreakdown(WaitForm, p.Lvl.DetNum, DynCDS.get(), lines);
   if (lbl_Truncated) {
-    lbl_Truncated->SetCaption(
-        Truncated ? FormatV(u(SAccTransDetNTruncated), AccTransDetNTopRecCount, AccTransDetNTopRecCount) : QString());
+    lbl_Truncated->SetCaption(Truncated ? FormatV(u(SAccTransDetNTruncated), p.LineLimit, p.LineLimit) : QString());
     lbl_Truncated->SetVisible(Truncated);
   }
   if (!Truncated)

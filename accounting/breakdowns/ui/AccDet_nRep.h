@@ -49,6 +49,8 @@ class TAccDetNParams : public TReportParams {
   TMstAccDefRec Mst;
   TDetNLevelDefRec Lvl;
   int TransMask = 0, AccMask = 0;  // totals only
+  // The most lines the grouped screen asks for.
+  int LineLimit = AccTransDetNTopRecCount;
   TA_StatusRec Status;
 
   TArtParams& Art() const { return *art_; }

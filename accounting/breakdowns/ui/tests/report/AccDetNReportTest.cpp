@@ -22,6 +22,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
@@ -189,6 +190,32 @@ TEST_P(AccDetNReportTest, TheGroupedOpenerWithTheNoDetailFlagShowsOnlyTheLinesWi
       EXPECT_EQ(cre - deb, signedSum) << "the markers leave the column totals";
       EXPECT_EQ(money(f->DynCDS.get(), "acc_RemCrePositive"), signedSum);
     }
+  }
+}
+
+TEST_P(AccDetNReportTest, AtTheLineLimitTheScreenSaysSoAndTheAccountRemainderStaysWhole) {
+  const struct {
+    const char* name;
+    int limit;
+    bool truncated;
+  } cases[] = {{"under the limit", 10, false}, {"cut at three lines", 3, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* f = Create<TAccTransDet_n_CDSFrame>();
+    FreeFrame<TAccTransDet_n_CDSFrame> guard{f};
+    TAccDetNParams& p = f->GetParams();
+    SetBreakdownAccKey(acc3, p.Mst);
+    p.Lvl.DetNum = 2;
+    p.Art().Assign(*art_);
+    p.LineLimit = c.limit;
+    ASSERT_TRUE(f->PrepareReport(false));
+    EXPECT_EQ(f->Truncated, c.truncated);
+    ASSERT_NE(f->lbl_Truncated, nullptr);
+    EXPECT_EQ(f->lbl_Truncated->Visible(), c.truncated);
+    if (c.truncated)
+      EXPECT_EQ(f->lbl_Truncated->Caption(), FormatV(u(SAccTransDetNTruncated), 3, 3));
+    // The remainder of all five lines, not of the three shown.
+    EXPECT_EQ(money(f->DynCDS.get(), "acc_RemCrePositive"), signedSum);
   }
 }
 
