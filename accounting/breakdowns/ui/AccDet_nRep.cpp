@@ -72,6 +72,15 @@ TDataSetDef* linesDefOf(bool grouped) {
 }
 
 constexpr int kImage = 0;
+
+// The filter a drill-down hands on, freed when the opener returns.
+struct TOwnedFilter {
+  TFilterDef* f = Create<TFilterDef>(nullptr);
+  TOwnedFilter() = default;
+  TOwnedFilter(const TOwnedFilter&) = delete;
+  TOwnedFilter& operator=(const TOwnedFilter&) = delete;
+  ~TOwnedFilter() { f->Free(); }
+};
 constexpr unsigned kEnter = 13, kF9 = 0x78, kPgUp = 0x21, kPgDn = 0x22;
 
 bool hasCtrl(TShiftState shift) { return shift & (1u << ssCtrl); }
@@ -383,11 +392,8 @@ void TAccDet_n_CDSFrame::mi_DetTransClick(TObject*) {
   TOrvaCDS* lines = GetDetCDS();
   if (!lines || !lines->Active() || lines->IsEmpty())
     return;
-  auto* filter = Create<TFilterDef>(nullptr);
-  struct Free {
-    TFilterDef* f;
-    ~Free() { f->Free(); }
-  } guard{filter};
+  TOwnedFilter owned;
+  TFilterDef* filter = owned.f;
   DrillFilter(filter);
   const int det = CurrentDetKey();
   if (det <= 0) {
@@ -403,11 +409,8 @@ void TAccDet_n_CDSFrame::mi_DetDateLedgerClick(TObject*) {
   const int det = CurrentDetKey();
   if (det <= 0)
     return;
-  auto* filter = Create<TFilterDef>(nullptr);
-  struct Free {
-    TFilterDef* f;
-    ~Free() { f->Free(); }
-  } guard{filter};
+  TOwnedFilter owned;
+  TFilterDef* filter = owned.f;
   DrillFilter(filter);
   TArtParams range;
   DrillRange(range);
@@ -429,11 +432,8 @@ void addRowDetail(TAccDet_n_CDSFrame* f, TFilterDef* filter) {
 void TAccDet_n_CDSFrame::mi_AccTransClick(TObject*) {
   if (CurrentDetKey() <= 0)
     return;
-  auto* filter = Create<TFilterDef>(nullptr);
-  struct Free {
-    TFilterDef* f;
-    ~Free() { f->Free(); }
-  } guard{filter};
+  TOwnedFilter owned;
+  TFilterDef* filter = owned.f;
   addRowDetail(this, filter);
   ShowAccTransMDRep(GetParams().Mst.Key, &GetParams().Art(), filter, 0, Floating);
 }
@@ -441,11 +441,8 @@ void TAccDet_n_CDSFrame::mi_AccTransClick(TObject*) {
 void TAccDet_n_CDSFrame::mi_AccDateLedgerClick(TObject*) {
   if (CurrentDetKey() <= 0)
     return;
-  auto* filter = Create<TFilterDef>(nullptr);
-  struct Free {
-    TFilterDef* f;
-    ~Free() { f->Free(); }
-  } guard{filter};
+  TOwnedFilter owned;
+  TFilterDef* filter = owned.f;
   addRowDetail(this, filter);
   ShowAccDateLedger(GetParams().Mst.Key, &GetParams().Art(), filter, Floating);
 }
@@ -454,11 +451,8 @@ void TAccDet_n_CDSFrame::mi_AccDetClick(TObject* Sender) {
   auto* mi = dynamic_cast<TMenuItem*>(Sender);
   if (!mi || CurrentDetKey() <= 0)
     return;
-  auto* filter = Create<TFilterDef>(nullptr);
-  struct Free {
-    TFilterDef* f;
-    ~Free() { f->Free(); }
-  } guard{filter};
+  TOwnedFilter owned;
+  TFilterDef* filter = owned.f;
   addRowDetail(this, filter);
   TAccDetNParams& p = GetParams();
   if (mi->Name().startsWith(QStringLiteral("mi_AccTransDet_")))
@@ -514,22 +508,9 @@ void TAccTransDet_n_CDSFrame::btn_DetViewClick(TObject*) {
                           a.Untotalize, sw && !sw->IsNull() ? sw->AsInteger() : 0, a.Dept);
 }
 
-void TAccTransDet_n_CDSFrame::afterOpen(TClientDataSet* lines) {
+std::pair<Currency, Currency> TAccTransDet_n_CDSFrame::ServerSums(const QString& cond) {
   TAccDetNParams& p = GetParams();
-  // The server stops at the limit: the shown groups end where it stopped,
-  // so the user is told, and the account's remainder comes from the sum of
-  // all its lines read apart.
-  Truncated = lines->RecordCount() >= p.LineLimit;
-  CalcAccGroupedBreakdown(WaitForm, p.Lvl.DetNum, DynCDS.get(), lines);
-  if (lbl_Truncated) {
-    lbl_Truncated->SetCaption(Truncated ? FormatV(u(SAccTransDetNTruncated), p.LineLimit, p.LineLimit) : QString());
-    lbl_Truncated->SetVisible(Truncated);
-  }
-  if (!Truncated)
-    return;
-  // The whole account's Σ(credit − debit) over the same lines.
-  QString where = DetDSD->WhereClause;
-  QString sql = QStringLiteral("Sum(tr_Cre) - Sum(tr_Deb) from ") + DetDSD->TableSQL +
+  QString sql = QStringLiteral("sDeb = Sum(tr_Deb), sCre = Sum(tr_Cre) from ") + DetDSD->TableSQL +
                 QStringLiteral(" t inner join _Arts on tr_EffArtKey = art_Key ") +
                 (p.Mst.Mode != 0 ? QStringLiteral("inner join _Accs ac on tr_AccKey = ac.acc_Key ") : QString()) +
                 QStringLiteral(
@@ -539,35 +520,83 @@ void TAccTransDet_n_CDSFrame::afterOpen(TClientDataSet* lines) {
                     "tr_Det5Key = d5.det_Key ") +
                 QStringLiteral("left outer join _Dets d on ") +
                 DetDSD->FindJoinTable(QStringLiteral("_Dets d"))->JoinExp;
+  QString where = DetDSD->WhereClause;
+  TOrvaVQParams::AddAndCondition(where, cond);
   if (!where.isEmpty())
     sql += QStringLiteral(" where ") + where;
+  // The master's values bound in the order the text names them.
   const QString code = DynCDS->FieldByName(QStringLiteral("acc_Code"))->AsString();
   QVariantList params;
-  // The bound master values in the order the text names them.
-  QString bound = sql;
-  for (int at = 0; (at = bound.indexOf(QLatin1Char(':'), at)) >= 0;) {
-    if (bound.mid(at, 8) == QStringLiteral(":acc_Key")) {
-      bound.replace(at, 8, QStringLiteral("?"));
-      params << p.Mst.Key;
-    } else if (bound.mid(at, 9) == QStringLiteral(":acc_Code")) {
-      bound.replace(at, 9, QStringLiteral("?"));
+  for (int at = 0; (at = sql.indexOf(QLatin1Char(':'), at)) >= 0;) {
+    if (sql.mid(at, 8) == QStringLiteral(":acc_Key")) {
+      sql.replace(at, 8, QStringLiteral("?"));
+      params << GetParams().Mst.Key;
+    } else if (sql.mid(at, 9) == QStringLiteral(":acc_Code")) {
+      sql.replace(at, 9, QStringLiteral("?"));
       params << code;
     } else {
       ++at;
     }
   }
-  app().OpenReqSQL(bound, params);
+  app().OpenReqSQL(sql, params);
   TOrvaCDS* sum = app().ReqCDS();
-  const Currency total =
-      sum->IsEmpty() || sum->Fields()[0]->IsNull() ? Currency() : Currency::fromRaw(sum->Fields()[0]->AsLargeInt());
+  auto money = [sum](int i) {
+    return sum->IsEmpty() || sum->Fields()[i]->IsNull() ? Currency()
+                                                        : Currency::fromRaw(sum->Fields()[i]->AsLargeInt());
+  };
+  const std::pair<Currency, Currency> sums{money(0), money(1)};
   sum->Close();
+  return sums;
+}
+
+void TAccTransDet_n_CDSFrame::afterOpen(TClientDataSet* lines) {
+  TAccDetNParams& p = GetParams();
+  // The server stops at the limit: the last shown group ends where it
+  // stopped, so the user is told, and the account's remainder and the last
+  // group's sum and remainder rows come from sums of all the lines read
+  // apart.
+  Truncated = lines->RecordCount() >= p.LineLimit;
+  CalcAccGroupedBreakdown(WaitForm, p.Lvl.DetNum, DynCDS.get(), lines);
+  if (lbl_Truncated) {
+    lbl_Truncated->SetCaption(Truncated ? FormatV(u(SAccTransDetNTruncated), p.LineLimit, p.LineLimit) : QString());
+    lbl_Truncated->SetVisible(Truncated);
+  }
+  if (!Truncated || lines->RecordCount() < 3)
+    return;
+  const auto [deb, cre] = ServerSums(QString());
   const bool log = DynCDS->LogChanges();
   DynCDS->SetLogChanges(false);
   DynCDS->Edit();
-  SetAccRemFields(DynCDS.get(), total);
+  SetAccRemFields(DynCDS.get(), cre - deb);
   DynCDS->Post();
   DynCDS->MergeChangeLog();
   DynCDS->SetLogChanges(log);
+  // The last group: its three marker rows end the dataset, its last line
+  // stands before them.
+  TField* key = lines->FieldByName(QStringLiteral("ad_DetKey"));
+  TField* d = lines->FieldByName(QStringLiteral("tr_Deb"));
+  TField* c = lines->FieldByName(QStringLiteral("tr_Cre"));
+  lines->Last();
+  lines->MoveBy(-3);
+  const int group = key->IsNull() ? 0 : key->AsInteger();
+  const auto [gd, gc] =
+      ServerSums(group > 0 ? QStringLiteral("d.det_Key = %1").arg(group) : QStringLiteral("d.det_Key is null"));
+  const Currency zero;
+  const Currency remDeb = gd > gc ? gd - gc : zero, remCre = gc >= gd ? gc - gd : zero;
+  const std::pair<Currency, Currency> markers[] = {
+      {gd, gc}, {remDeb, remCre}, {zero - (gd + remDeb), zero - (gc + remCre)}};
+  const bool linesLog = lines->LogChanges();
+  lines->SetLogChanges(false);
+  for (const auto& [md, mc] : markers) {
+    lines->Next();
+    lines->Edit();
+    d->SetAsCurrency(md);
+    c->SetAsCurrency(mc);
+    lines->Post();
+  }
+  lines->MergeChangeLog();
+  lines->SetLogChanges(linesLog);
+  lines->First();
 }
 
 // ---- openers ----

@@ -17,6 +17,7 @@
 #include "ui/framework/ReportCDSFrame.h"
 
 #include <memory>
+#include <utility>
 
 class TArtParams;
 class TFilterDef;
@@ -144,6 +145,9 @@ class TAccTransDet_n_CDSFrame : public TAccDetNBaseCDSFrame {
 
   void DoCreate() override;
   void btn_DetViewClick(TObject* Sender);
+  // Debit and credit of all the report's lines (and the condition), read
+  // apart from the limited request.
+  std::pair<Currency, Currency> ServerSums(const QString& cond);
   void LinesCalcFields(TDataSet* DataSet);
 
  protected:

@@ -198,7 +198,7 @@ TEST_P(AccDetNReportTest, AtTheLineLimitTheScreenSaysSoAndTheAccountRemainderSta
     const char* name;
     int limit;
     bool truncated;
-  } cases[] = {{"under the limit", 10, false}, {"cut at three lines", 3, true}};
+  } cases[] = {{"under the limit", 10, false}, {"cut at three lines", 3, true}, {"cut at two lines", 2, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto* f = Create<TAccTransDet_n_CDSFrame>();
@@ -213,7 +213,26 @@ TEST_P(AccDetNReportTest, AtTheLineLimitTheScreenSaysSoAndTheAccountRemainderSta
     ASSERT_NE(f->lbl_Truncated, nullptr);
     EXPECT_EQ(f->lbl_Truncated->Visible(), c.truncated);
     if (c.truncated)
-      EXPECT_EQ(f->lbl_Truncated->Caption(), FormatV(u(SAccTransDetNTruncated), 3, 3));
+      EXPECT_EQ(f->lbl_Truncated->Caption(), FormatV(u(SAccTransDetNTruncated), c.limit, c.limit));
+    // The last group's sum row holds all its lines, shown or not; the
+    // markers still leave the column totals to the shown lines.
+    TOrvaCDS* lines = f->GetDetCDS();
+    QString lastCode;
+    qint64 shownDeb = 0, allDeb = 0, sumRowDeb = 0, sumRowCre = 0;
+    for (lines->First(); !lines->Eof(); lines->Next()) {
+      const int key = lines->FieldByName(QStringLiteral("ad_DetKey"))->AsInteger();
+      allDeb += money(lines, "tr_Deb");
+      if (key >= 0 || lines->FieldByName(QStringLiteral("ad_DetKey"))->IsNull()) {
+        shownDeb += money(lines, "tr_Deb");
+        TField* code = lines->FieldByName(QStringLiteral("ad_DetCode"));
+        lastCode = code->IsNull() ? QStringLiteral("-") : code->AsString();
+      } else if (key == bmSumRow) {
+        sumRowDeb = money(lines, "tr_Deb");
+        sumRowCre = money(lines, "tr_Cre");
+      }
+    }
+    EXPECT_EQ(allDeb, shownDeb);
+    EXPECT_EQ(std::make_pair(sumRowDeb, sumRowCre), expected.at(lastCode)) << lastCode.toStdString();
     // The remainder of all five lines, not of the three shown.
     EXPECT_EQ(money(f->DynCDS.get(), "acc_RemCrePositive"), signedSum);
   }
