@@ -12,6 +12,7 @@
 #include "accounting/balances/ui/BalanceOpeners.h"
 #include "accounting/breakdowns/ui/AccDet_nDlg.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
+#include "accounting/breakdowns/ui/PieChartDlg.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "client/OrvaUtils.h"
@@ -163,6 +164,36 @@ TEST_P(AccDetNReportTest, TheDrillDownMenuFollowsTheRow) {
     EXPECT_EQ(mi->Visible(), mi->Tag != 2) << "the report's own number is hidden";
     EXPECT_EQ(mi->Caption(), u("تفصيلي %1").arg(mi->Tag));
   }
+}
+
+TEST_P(AccDetNReportTest, TheChartTakesTheRowsRemaindersAndTheRowWithoutDetailDrillsIntoItsLines) {
+  TAccDet_n_CDSFrame* f = ShowAccDetNReport(acc3, 2, art_.get(), nullptr, false);
+  ASSERT_NE(f, nullptr);
+  FreeFrame<TAccDet_n_CDSFrame> guard{f};
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* dlg = dynamic_cast<TPieChartDlg*>(form);
+      ASSERT_NE(dlg, nullptr);
+      EXPECT_EQ(dlg->ValueField->FieldName, QStringLiteral("ad_RemCrePositive"));
+      EXPECT_EQ(dlg->LabelField->FieldName, QStringLiteral("ad_DetName"));
+      EXPECT_EQ(dlg->PeriodText, art_->GetPeriodText());
+      form->SetModalResult(mrCancel);
+    });
+    f->btn_ChartClick(nullptr);
+  }
+  // Enter on the row without detail: the grouped report of the lines
+  // without detail 2 only.
+  f->GetDetCDS()->First();
+  f->mi_DetTransClick(nullptr);
+  TAccTransDet_n_CDSFrame* g = nullptr;
+  for (int i = 0; i < host->ComponentCount() && !g; ++i)
+    g = dynamic_cast<TAccTransDet_n_CDSFrame*>(host->Components(i));
+  ASSERT_NE(g, nullptr);
+  FreeFrame<TAccTransDet_n_CDSFrame> grouped{g};
+  EXPECT_TRUE(g->GetParams().Lvl.ByLevel);
+  EXPECT_EQ(g->GetParams().Lvl.Level, 0);
+  EXPECT_EQ(g->GetDetCDS()->RecordCount(), 1 + 3) << "one line and its group's markers";
 }
 
 TEST_P(AccDetNReportTest, TheGroupedOpenerWithTheNoDetailFlagShowsOnlyTheLinesWithoutDetail) {
