@@ -181,16 +181,7 @@ void TAccDetNBaseCDSFrame::DoCreate() {
   TReportCDSFrame::DoCreate();
   SetCaption(u(GetParams().Grouped ? SAccTransDetNTitle : SAccDetNTitle));
   // The page buttons step from account to account; the rows are never edited.
-  for (TToolButton* b :
-       {btn_First,       btn_Prev,         btn_Next,      btn_Last,          btn_Jump,         sep_Jump,
-        sep_RecNav,      btn_ClearField,   btn_Delete,    btn_Insert,        btn_GridEdit,     btn_EditByDlg,
-        btn_View,        btn_Options,      sep_Options,   btn_CancelUpdates, btn_ApplyUpdates, btn_SaveAndNew,
-        sep_Edit,        btn_FirstPage,    btn_LastPage,  btn_DetClearField, btn_DetDelete,    btn_DetInsert,
-        btn_DetGridEdit, btn_DetEditByDlg, btn_DetRefresh})
-    if (b)
-      b->SetVisible(false);
-  if (pnl_PageNum)
-    pnl_PageNum->SetVisible(false);
+  HideMasterBrowseButtons(this);
   for (TToolButton* b : {btn_NextPage, btn_PrevPage})
     if (b)
       b->OnClick = [this](TObject* sender) { btn_NextPrevClick(sender); };
