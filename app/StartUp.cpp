@@ -15,6 +15,7 @@
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
+#include "accounting/breakdowns/ui/AccDet_nRep.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/DateLedgerDD_DM.h"
@@ -159,6 +160,8 @@ void RegisterProgramModules() {
   RegisterTransSrchDDModule();
   // The date ledgers.
   RegisterDateLedgerDDModules();
+  // The account breakdowns by one detail number.
+  RegisterAccDetNDDModules();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -177,6 +180,7 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterAccTransReports();
   RegisterLedgerReports();
   RegisterDateLedgerReports();
+  RegisterAccDetNReports();
   RegisterMainCommand(QStringLiteral("mi_AccList"), [] { ShowAccList(); });
   RegisterMainCommand(QStringLiteral("mi_DetList"), [] { ShowDetList(); });
   RegisterMainCommand(QStringLiteral("mi_AccInfo"), [mainForm] { ShowAccInfoOfActive(mainForm); });

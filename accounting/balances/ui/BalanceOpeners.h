@@ -25,3 +25,15 @@ int BalanceItemFacility(int cols8, int item);
 // Checks the rights (237 first for a print, then the item's), then runs the
 // item's opener. Without an opener it does nothing.
 void OpenBalanceItem(TBalCenterFrame* window, int item, bool print);
+
+// ---- drill-downs of the balance menus into the account breakdowns ----
+// The account of a balance row broken down by one detail number, totals or
+// grouped, without a dialog; registered by the breakdown reports, empty
+// (the menu item hidden) when they are not part of the program.
+class TArtParams;
+class TFilterDef;
+using TAccBreakdownOpener =
+    std::function<void(int accKey, int detNum, const TArtParams* range, const TFilterDef* filter, bool floating)>;
+void SetAccBreakdownOpeners(TAccBreakdownOpener totals, TAccBreakdownOpener grouped);
+const TAccBreakdownOpener& AccDetNOpener();
+const TAccBreakdownOpener& AccTransDetNOpener();

@@ -318,20 +318,25 @@ void TBaseTransMDRepCDSFrame::ApplyParams() {
   p.SetDetailOrderBy(linesDef());
 }
 
+void HideMasterBrowseButtons(TReportCDSFrame* f) {
+  for (TToolButton* b :
+       {f->btn_First,       f->btn_Prev,         f->btn_Next,         f->btn_Last,          f->btn_Jump,
+        f->sep_Jump,        f->sep_RecNav,       f->btn_ClearField,   f->btn_Delete,        f->btn_Insert,
+        f->btn_GridEdit,    f->btn_EditByDlg,    f->btn_View,         f->btn_Options,       f->sep_Options,
+        f->btn_CancelUpdates, f->btn_ApplyUpdates, f->btn_SaveAndNew, f->sep_Edit,          f->btn_FirstPage,
+        f->btn_LastPage,    f->btn_DetClearField, f->btn_DetDelete,   f->btn_DetInsert,     f->btn_DetGridEdit,
+        f->btn_DetEditByDlg, f->btn_DetRefresh})
+    if (b)
+      b->SetVisible(false);
+  if (f->pnl_PageNum)
+    f->pnl_PageNum->SetVisible(false);
+}
+
 void TBaseTransMDRepCDSFrame::DoCreate() {
   TReportCDSFrame::DoCreate();
   // The page buttons step from master to master; the master is never
   // edited, jumped to or browsed record by record here.
-  for (TToolButton* b :
-       {btn_First,       btn_Prev,         btn_Next,      btn_Last,          btn_Jump,         sep_Jump,
-        sep_RecNav,      btn_ClearField,   btn_Delete,    btn_Insert,        btn_GridEdit,     btn_EditByDlg,
-        btn_View,        btn_Options,      sep_Options,   btn_CancelUpdates, btn_ApplyUpdates, btn_SaveAndNew,
-        sep_Edit,        btn_FirstPage,    btn_LastPage,  btn_DetClearField, btn_DetDelete,    btn_DetInsert,
-        btn_DetGridEdit, btn_DetEditByDlg, btn_DetRefresh})
-    if (b)
-      b->SetVisible(false);
-  if (pnl_PageNum)
-    pnl_PageNum->SetVisible(false);
+  HideMasterBrowseButtons(this);
   for (TToolButton* b : {btn_NextPage, btn_PrevPage})
     if (b)
       b->OnClick = [this](TObject* sender) { btn_NextPrevClick(sender); };

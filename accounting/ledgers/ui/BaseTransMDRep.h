@@ -211,6 +211,10 @@ class TBaseTransMDRepCDSFrame : public TReportCDSFrame {
   TDataSetDef* linesDef() const { return DetDSD; }
 };
 
+// Hides what a report stepping from master to master does not use: the
+// record navigation, editing and paging buttons and the page number.
+void HideMasterBrowseButtons(TReportCDSFrame* frame);
+
 // The header values of a definition shown by one of these frames or
 // printed by one of these templates: asked of their parameters.
 class TVirtualField;

@@ -1,0 +1,243 @@
+#include "accounting/breakdowns/ui/AccDet_nDlg.h"
+
+#include "accounting/accounts/ui/SelectByTree.h"
+#include "accounting/breakdowns/ui/AccDet_nRep.h"
+#include "accounting/breakdowns/ui/TagsAggFrame.h"
+#include "accounting/ledgers/ui/Bal4RangeFrame.h"
+#include "accounting/ledgers/ui/TransList.h"
+#include "accounting/ledgers/ui/TransMDRepDlgs_p.h"
+#include "client/ui/AccCltApp.h"
+#include "platform/rtl/SysUtils.h"
+#include "ui/framework/FilterCDSFrame.h"
+#include "ui/framework/FilterDef.h"
+#include "ui/framework/SortDef.h"
+#include "ui/framework/SortOrderFrame.h"
+
+using namespace transmdreps;
+
+VIVUR_DEFINE_CLASS(TAccDet_n_ContentFrame, TFrame, CreatableFactory<TAccDet_n_ContentFrame>(),
+                   [](TClassBuilder<TAccDet_n_ContentFrame>& b) {
+                     b.Method("cb_AccModeChange", &TAccDet_n_ContentFrame::cb_AccModeChange);
+                     b.Method("cb_DetModeChange", &TAccDet_n_ContentFrame::cb_DetModeChange);
+                     b.Method("cb_DetNumChange", &TAccDet_n_ContentFrame::cb_DetNumChange);
+                   })
+VIVUR_DEFINE_CLASS(TAccDetNDlg, TReportDlg, nullptr, [](TClassBuilder<TAccDetNDlg>&) {})
+VIVUR_DEFINE_CLASS(TAccDet_n_Dlg, TAccDetNDlg, CreatableFactory<TAccDet_n_Dlg>(), [](TClassBuilder<TAccDet_n_Dlg>&) {})
+VIVUR_DEFINE_CLASS(TAccTransDet_n_Dlg, TAccDetNDlg, CreatableFactory<TAccTransDet_n_Dlg>(),
+                   [](TClassBuilder<TAccTransDet_n_Dlg>&) {})
+
+namespace {
+
+QString includeNullCaption(int n) { return FormatV(u("عمليات فاقد تفصيلي %d در گزارش ظاهر شوند"), n); }
+
+TAccDetNParams& paramsOf(TComponent* reportFrame) {
+  auto* f = dynamic_cast<TAccDetNBaseCDSFrame*>(reportFrame);
+  if (!f)
+    throw Exception(u("Sys Error: the dialog belongs to an account breakdown report"));
+  return f->GetParams();
+}
+
+}  // namespace
+
+// ---- the content page ----
+
+void TAccDet_n_ContentFrame::AfterConstruction() {
+  TFrame::AfterConstruction();
+  SetBiDiMode(bdRightToLeft);
+  SetBounds(0, 0, kWidth, kHeight);
+  int top = 12;
+  lbl_AccCode = label(this, this, "lbl_AccCode", "تفكيك عمليات حساب - كد", top);
+  edt_AccCode = codeEdit(this, this, "edt_AccCode", top, true);
+  top += 32;
+  lbl_AccMode = label(this, this, "lbl_AccMode", " در حين حركت در بين حسابها ", top);
+  cb_AccMode = choices(this, this, "cb_AccMode", top, 300);
+  cb_AccMode->Items()->SetStrings({u("فقط حسابهاي عملياتي (سطح آخر) در نظر گرفته شوند"),
+                                   u("فقط حسابهاي كل درنظر گرفته شوند"), u("فقط حسابهاي يك سطح خاص درنظر گرفته شوند")});
+  cb_AccMode->OnChange = [this](TObject* s) { cb_AccModeChange(s); };
+  top += 30;
+  cb_AccIPL = check(this, this, "cb_AccIPL", "به علاوه حسابهاي عملياتي سطوح قبل", top);
+  top += 36;
+  lbl_DetNum = label(this, this, "lbl_DetNum", "تفكيك به", top);
+  cb_DetNum = choices(this, this, "cb_DetNum", top, 120);
+  for (int n = 1; n <= 5; ++n)
+    cb_DetNum->Items()->Add(FormatV(u("تفصيلي %d"), n));
+  cb_DetNum->OnChange = [this](TObject* s) { cb_DetNumChange(s); };
+  top += 32;
+  lbl_DetMode = label(this, this, "lbl_DetMode", "اخذ سرجمع", top);
+  cb_DetMode = choices(this, this, "cb_DetMode", top, 300);
+  cb_DetMode->Items()->SetStrings({u("برحسب تفصيليهاي عملياتي"), u("برحسب تفصيليهاي يك سطح خاص از درخت")});
+  cb_DetMode->OnChange = [this](TObject* s) { cb_DetModeChange(s); };
+  top += 32;
+  lbl_DetLevel = label(this, this, "lbl_DetLevel", "تفصيليهاي سطح ", top);
+  edt_DetLevel = PlaceControl<TZfdNumEdit>(this, this, "edt_DetLevel", kWidth - 300, top, 80, 24);
+  top += 30;
+  cb_DetIPL = check(this, this, "cb_DetIPL", "به علاوه تفصيليهاي عملياتي سطوح قبل", top);
+  top += 30;
+  cb_IncludeNull = check(this, this, "cb_IncludeNull", "", top);
+  cb_IncludeNull->SetCaption(includeNullCaption(1));
+  top += 30;
+  cb_NoZeroRem = check(this, this, "cb_NoZeroRem", "سطرهاي فاقد مانده در گزارش ظاهر نشوند", top);
+  top += 40;
+  lbl_Zfd = label(this, this, "lbl_Zfd", "فرم گزارش ", top);
+  cb_Zfd = choices(this, this, "cb_Zfd", top, 300);
+}
+
+void TAccDet_n_ContentFrame::cb_AccModeChange(TObject*) { cb_AccIPL->SetEnabled(cb_AccMode->ItemIndex() == 2); }
+
+void TAccDet_n_ContentFrame::cb_DetModeChange(TObject*) {
+  const bool byLevel = cb_DetMode->ItemIndex() == 1;
+  for (TControl* c : std::initializer_list<TControl*>{lbl_DetLevel, edt_DetLevel, cb_DetIPL})
+    c->SetEnabled(byLevel);
+}
+
+void TAccDet_n_ContentFrame::cb_DetNumChange(TObject*) {
+  cb_IncludeNull->SetCaption(includeNullCaption(std::max(0, cb_DetNum->ItemIndex()) + 1));
+}
+
+void TAccDet_n_ContentFrame::CheckParams() {
+  const bool byLevel = cb_DetMode->ItemIndex() == 1;
+  const int level = edt_DetLevel->GetAsInteger();
+  if (byLevel && level == 0 && !cb_IncludeNull->Checked())
+    fail(u(SBreakdownLevel0NoNull));
+  if (byLevel && (level < 0 || level > kMaxLevel))
+    fail(u(SBreakdownBadLevel));
+  // Empty code, "/" picker, the not-found question and the account mode's
+  // questions, in that order; the combo follows a confirmed account.
+  QString code = edt_AccCode->GetCode();
+  int key = -1, accLevel = 1;
+  TSelectAccByTreeDlg::ResolveAccCodeInCombo(cb_AccMode, key, code, accLevel);
+  edt_AccCode->SetCode(code);
+  key_ = key;
+  level_ = accLevel;
+  code_ = code;
+  cb_AccModeChange(nullptr);
+  if (cb_Zfd->Enabled() && cb_Zfd->Items()->Count() > 0 && cb_Zfd->ItemIndex() < 0)
+    fail(u(SBreakdownNoForm));
+}
+
+int TAccDet_n_ContentFrame::ControlsToParams(TMstAccDefRec& mst, TDetNLevelDefRec& lvl) const {
+  mst.Mode = uint8_t(std::max(0, cb_AccMode->ItemIndex()));
+  mst.WithUpperLeaves = cb_AccIPL->Checked();
+  mst.Key = key_;
+  mst.Level = level_;
+  mst.StartCode = mst.EndCode = code_;
+  lvl.DetNum = std::max(0, cb_DetNum->ItemIndex()) + 1;
+  lvl.ByLevel = cb_DetMode->ItemIndex() == 1;
+  lvl.Level = edt_DetLevel->GetAsInteger();
+  lvl.WithUpperLeaves = cb_DetIPL->Checked();
+  lvl.WithNoDetail = cb_IncludeNull->Checked();
+  lvl.HideZeroRem = !Grouped && cb_NoZeroRem->Checked();
+  return comboKey(cb_Zfd);
+}
+
+void TAccDet_n_ContentFrame::ParamsToControls(const TMstAccDefRec& mst, const TDetNLevelDefRec& lvl, int kind,
+                                              int zfdNum, bool reportCreated) {
+  edt_AccCode->SetCode(mst.Key > 0 ? mst.StartCode : QString());
+  key_ = mst.Key;
+  level_ = mst.Level;
+  code_ = mst.StartCode;
+  cb_AccMode->SetItemIndex(std::clamp(int(mst.Mode), 0, 2));
+  cb_AccIPL->SetChecked(mst.WithUpperLeaves);
+  cb_DetNum->SetItemIndex(std::clamp(lvl.DetNum, 1, 5) - 1);
+  cb_DetMode->SetItemIndex(lvl.ByLevel ? 1 : 0);
+  edt_DetLevel->SetAsInteger(lvl.Level);
+  cb_DetIPL->SetChecked(lvl.WithUpperLeaves);
+  cb_IncludeNull->SetChecked(lvl.WithNoDetail);
+  if (Grouped) {
+    cb_NoZeroRem->SetChecked(false);
+    cb_NoZeroRem->SetEnabled(false);
+    lbl_DetMode->SetCaption(u("گروهبندي"));
+  } else {
+    cb_NoZeroRem->SetChecked(lvl.HideZeroRem);
+  }
+  if (TAccCltApp* a = AccCltApp())
+    a->FillFormDefCombo(kind, cb_Zfd, zfdNum);
+  cb_Zfd->SetEnabled(!reportCreated);
+  lbl_Zfd->SetEnabled(!reportCreated);
+  cb_AccModeChange(nullptr);
+  cb_DetModeChange(nullptr);
+  cb_DetNumChange(nullptr);
+}
+
+// ---- the dialogs ----
+
+void TAccDetNDlg::build(bool grouped) {
+  SetCaption(u(grouped ? SAccTransDetNTitle : SAccDetNTitle));
+  SetClientWidth(kWidth + 20);
+  SetClientHeight(kHeight + 110);
+  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kWidth + 8, kHeight + 56);
+  ts_Content = sheet(this, PageCtrl, "ts_Content", "حساب و تفصيليها");
+  ContentFrame = embed<TAccDet_n_ContentFrame>(this, ts_Content, "ContentFrame");
+  ContentFrame->Grouped = grouped;
+  ts_Range = sheet(this, PageCtrl, "ts_Range", "محدوده اسناد");
+  RangeFrame = embed<TBal4RangeFrame>(this, ts_Range, "RangeFrame");
+  ts_Filter = sheet(this, PageCtrl, "ts_Filter", "شرايط");
+  ts_Sort = sheet(this, PageCtrl, "ts_Sort", "ترتيب");
+  auto* filterPages = embed<TPageControl>(this, ts_Filter, "pc_Filter");
+  auto* sortPages = embed<TPageControl>(this, ts_Sort, "pc_Sort");
+  if (!grouped) {
+    DetFilterFrame =
+        embed<TFilterCDSFrame>(this, sheet(this, filterPages, "ts_DetFilter", "تفصيليها"), "DetFilterFrame");
+  }
+  TransFilterFrame =
+      embed<TFilterCDSFrame>(this, sheet(this, filterPages, "ts_TransFilter", "اسناد"), "TransFilterFrame");
+  DetSortFrame = embed<TSortOrderFrame>(this, sheet(this, sortPages, "ts_DetSort", "تفصيليها"), "DetSortFrame");
+  if (grouped)
+    TransSortFrame = embed<TSortOrderFrame>(this, sheet(this, sortPages, "ts_TransSort", "اسناد"), "TransSortFrame");
+  if (!grouped) {
+    ts_Tags = sheet(this, PageCtrl, "ts_Tags", "برچسبها");
+    TagsFrame = embed<TTagsAggFrame>(this, ts_Tags, "TagsFrame");
+  }
+  PageCtrl->SetActivePage(ts_Content);
+}
+
+void TAccDet_n_Dlg::AfterConstruction() {
+  TAccDetNDlg::AfterConstruction();
+  build(false);
+}
+
+void TAccTransDet_n_Dlg::AfterConstruction() {
+  TAccDetNDlg::AfterConstruction();
+  build(true);
+}
+
+void TAccDetNDlg::ParamsToControls(TComponent* reportFrame) {
+  TAccDetNParams& p = paramsOf(reportFrame);
+  ContentFrame->ParamsToControls(p.Mst, p.Lvl, p.FormIndex, p.ZfdNum, ReportCreated);
+  RangeFrame->LoadRange(p.Art());
+  TDataSetDef* lines = p.DetailDSD;
+  if (p.Grouped) {
+    TransFilterFrame->LoadFilterDef(lines, p.TransFilter(), false);
+    if (AccTransDet_n_DD_DM)
+      DetSortFrame->LoadFields(p.DetSort(), AccTransDet_n_DD_DM->dsd_DetBrf, true, false);
+    TransSortFrame->LoadFields(p.TransSort(), lines, true, false);
+  } else {
+    DetFilterFrame->LoadFilterDef(lines, p.DetFilter(), false);
+    if (TransListBaseDD_DM)
+      TransFilterFrame->LoadFilterDef(TransListBaseDD_DM->dsd_TransList, p.TransFilter(), false);
+    DetSortFrame->LoadFields(p.DetSort(), lines, true, false);
+    TagsFrame->SetTagMasks(p.TransMask, p.AccMask);
+  }
+}
+
+void TAccDetNDlg::CheckParams() {
+  TReportDlg::CheckParams();
+  ContentFrame->CheckParams();
+  RangeFrame->ValidateRange();
+}
+
+void TAccDetNDlg::ControlsToParams(TComponent* reportFrame) {
+  TAccDetNParams& p = paramsOf(reportFrame);
+  const int zfd = ContentFrame->ControlsToParams(p.Mst, p.Lvl);
+  if (!ReportCreated)
+    p.ZfdNum = std::max(0, zfd);
+  RangeFrame->SaveRange(p.Art());
+  if (p.Grouped) {
+    if (AccTransDet_n_DD_DM)
+      p.DetSort()->SetSortList(DetSortFrame->GetSortList(), AccTransDet_n_DD_DM->dsd_DetBrf);
+    p.TransSort()->SetSortList(TransSortFrame->GetSortList(), p.DetailDSD);
+  } else {
+    p.DetSort()->SetSortList(DetSortFrame->GetSortList(), p.DetailDSD);
+    TagsFrame->GetTagMasks(p.TransMask, p.AccMask);
+  }
+}
