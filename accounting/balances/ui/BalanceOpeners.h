@@ -25,3 +25,11 @@ int BalanceItemFacility(int cols8, int item);
 // Checks the rights (237 first for a print, then the item's), then runs the
 // item's opener. Without an opener it does nothing.
 void OpenBalanceItem(TBalCenterFrame* window, int item, bool print);
+
+// ---- the detail balance window ----
+// Its list starts at report kind 1: item i is kind i + 1. The openers are
+// registered by kind.
+void RegisterDetBalanceOpener(int cols8, int kind, bool print, TBalanceOpener opener);
+void UnregisterDetBalanceOpener(int cols8, int kind, bool print);
+// The facility a kind needs, 0 none (prints need 237 besides).
+int DetBalanceItemFacility(int kind);

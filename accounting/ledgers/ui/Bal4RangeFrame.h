@@ -89,6 +89,54 @@ class TBal4RangeFrame : public TFrame {
   int NextTop = 0;
 };
 
+// The detail ranges' choice of one account and of the detail numbers that
+// count, shared by the four- and eight-column detail range pages: the
+// controls sit in a group box on the page's top panel.
+class TAccDetNumPart {
+ public:
+  // Places the group at `top` of the page's top panel.
+  void Build(TBal4RangeFrame* frame, int top);
+  // The account (a code ending in "/" or unknown opens the picker), then
+  // at least one detail number.
+  void Validate();
+  void Save(TArtParams& params) const;
+  void Load(const TArtParams& params);
+  void AccsClick();
+  void AccCodeClick();
+  // The page's handlers of the radio buttons and of the picker button; the
+  // page's size follows the group.
+  void Wire(const TNotifyEvent& accsClick, const TNotifyEvent& accCodeClick);
+
+  TGroupBox* gb_Acc = nullptr;
+  TRadioButton *rb_AllAccs = nullptr, *rb_SingleAcc = nullptr;
+  TZfdCodeEdit* edt_AccCode = nullptr;
+  TLabel* lbl_DetNum = nullptr;
+  TCheckListBox* cb_DetNum = nullptr;
+
+ private:
+  TBal4RangeFrame* frame_ = nullptr;
+  // The account the code resolved to at the last check (or load).
+  int accKey_ = 0;
+  bool accIsGroup_ = false;
+  QString accName_;
+};
+
+// Builds the part on a detail range page `f` at `top`, points the page's
+// members at its controls and wires them to the page's handlers; answers
+// the y below it.
+template <class Page>
+int BuildAccDetNumPart(Page* f, TAccDetNumPart& part, int top) {
+  part.Build(f, top);
+  f->gb_Acc = part.gb_Acc;
+  f->rb_AllAccs = part.rb_AllAccs;
+  f->rb_SingleAcc = part.rb_SingleAcc;
+  f->edt_AccCode = part.edt_AccCode;
+  f->lbl_DetNum = part.lbl_DetNum;
+  f->cb_DetNum = part.cb_DetNum;
+  part.Wire([f](TObject* s) { f->rb_AccsClick(s); }, [f](TObject* s) { f->btn_AccCodeClick(s); });
+  return top + 108;
+}
+
 class TDBal4RangeFrame : public TBal4RangeFrame {
   VIVUR_CLASS(TDBal4RangeFrame)
  public:
@@ -109,8 +157,5 @@ class TDBal4RangeFrame : public TBal4RangeFrame {
   void btn_AccCodeClick(TObject* Sender);
 
  private:
-  // The account the code resolved to at the last check (or load).
-  int accKey_ = 0;
-  bool accIsGroup_ = false;
-  QString accName_;
+  TAccDetNumPart part_;
 };
