@@ -24,8 +24,9 @@ VIVUR_DEFINE_CLASS(TBal4RangeFrame, TFrame, nullptr, [](TClassBuilder<TBal4Range
   b.Method("cb_RangeKindChange", &TBal4RangeFrame::cb_RangeKindChange);
 })
 VIVUR_DEFINE_CLASS(TDBal4RangeFrame, TBal4RangeFrame, nullptr, [](TClassBuilder<TDBal4RangeFrame>& b) {
-  b.Method("rb_AccsClick", &TDBal4RangeFrame::rb_AccsClick);
-  b.Method("btn_AccCodeClick", &TDBal4RangeFrame::btn_AccCodeClick);
+  using Handler = void (TDBal4RangeFrame::*)(TObject*);
+  b.Method("rb_AccsClick", static_cast<Handler>(&TDBal4RangeFrame::rb_AccsClick));
+  b.Method("btn_AccCodeClick", static_cast<Handler>(&TDBal4RangeFrame::btn_AccCodeClick));
 })
 
 namespace {
@@ -340,29 +341,3 @@ void TAccDetNumPart::AccCodeClick() {
   if (SelectAcc(0, frame_->rb_AllDepts->Checked() ? -1 : frame_->SelectedDept(), code, key))
     edt_AccCode->SetText(code);
 }
-
-// ---- TDBal4RangeFrame
-
-void TDBal4RangeFrame::AfterConstruction() {
-  TBal4RangeFrame::AfterConstruction();
-  NextTop = BuildAccDetNumPart(this, part_, NextTop);
-}
-
-void TDBal4RangeFrame::ValidateRange() {
-  part_.Validate();
-  TBal4RangeFrame::ValidateRange();
-}
-
-void TDBal4RangeFrame::SaveRange(TArtParams& P) {
-  TBal4RangeFrame::SaveRange(P);
-  part_.Save(P);
-}
-
-void TDBal4RangeFrame::LoadRange(const TArtParams& P) {
-  TBal4RangeFrame::LoadRange(P);
-  part_.Load(P);
-}
-
-void TDBal4RangeFrame::rb_AccsClick(TObject*) { part_.AccsClick(); }
-
-void TDBal4RangeFrame::btn_AccCodeClick(TObject*) { part_.AccCodeClick(); }

@@ -137,11 +137,16 @@ int BuildAccDetNumPart(Page* f, TAccDetNumPart& part, int top) {
   return top + 108;
 }
 
-class TDBal4RangeFrame : public TBal4RangeFrame {
-  VIVUR_CLASS(TDBal4RangeFrame)
+// A detail range page: the range page `Base` (four or eight columns) with
+// the choice of one account and of the detail numbers that count.
+template <class Base>
+class TDBalRangeT : public Base {
  public:
-  using TBal4RangeFrame::TBal4RangeFrame;
-  void AfterConstruction() override;
+  using Base::Base;
+  void AfterConstruction() override {
+    Base::AfterConstruction();
+    this->NextTop = BuildAccDetNumPart(this, part_, this->NextTop);
+  }
 
   TGroupBox* gb_Acc = nullptr;
   TRadioButton *rb_AllAccs = nullptr, *rb_SingleAcc = nullptr;
@@ -149,13 +154,29 @@ class TDBal4RangeFrame : public TBal4RangeFrame {
   TLabel* lbl_DetNum = nullptr;
   TCheckListBox* cb_DetNum = nullptr;
 
-  void ValidateRange() override;
-  void SaveRange(TArtParams& params) override;
-  void LoadRange(const TArtParams& params) override;
+  // The account and the detail numbers first, then the page's checks.
+  void ValidateRange() override {
+    part_.Validate();
+    Base::ValidateRange();
+  }
+  void SaveRange(TArtParams& params) override {
+    Base::SaveRange(params);
+    part_.Save(params);
+  }
+  void LoadRange(const TArtParams& params) override {
+    Base::LoadRange(params);
+    part_.Load(params);
+  }
 
-  void rb_AccsClick(TObject* Sender);
-  void btn_AccCodeClick(TObject* Sender);
+  void rb_AccsClick(TObject*) { part_.AccsClick(); }
+  void btn_AccCodeClick(TObject*) { part_.AccCodeClick(); }
 
  private:
   TAccDetNumPart part_;
+};
+
+class TDBal4RangeFrame : public TDBalRangeT<TBal4RangeFrame> {
+  VIVUR_CLASS(TDBal4RangeFrame)
+ public:
+  using TDBalRangeT::TDBalRangeT;
 };

@@ -13,8 +13,9 @@ VIVUR_DEFINE_CLASS(TBal8RangeFrame, TBal4RangeFrame, nullptr, [](TClassBuilder<T
   b.Method("cb_ProcessInitArtsClick", &TBal8RangeFrame::cb_ProcessInitArtsClick);
 })
 VIVUR_DEFINE_CLASS(TDBal8RangeFrame, TBal8RangeFrame, nullptr, [](TClassBuilder<TDBal8RangeFrame>& b) {
-  b.Method("rb_AccsClick", &TDBal8RangeFrame::rb_AccsClick);
-  b.Method("btn_AccCodeClick", &TDBal8RangeFrame::btn_AccCodeClick);
+  using Handler = void (TDBal8RangeFrame::*)(TObject*);
+  b.Method("rb_AccsClick", static_cast<Handler>(&TDBal8RangeFrame::rb_AccsClick));
+  b.Method("btn_AccCodeClick", static_cast<Handler>(&TDBal8RangeFrame::btn_AccCodeClick));
 })
 
 namespace {
@@ -105,29 +106,3 @@ void TBal8RangeFrame::LoadRange(const TArtParams& P) {
   }
   loading_ = false;
 }
-
-// ---- TDBal8RangeFrame
-
-void TDBal8RangeFrame::AfterConstruction() {
-  TBal8RangeFrame::AfterConstruction();
-  NextTop = BuildAccDetNumPart(this, part_, NextTop);
-}
-
-void TDBal8RangeFrame::ValidateRange() {
-  part_.Validate();
-  TBal8RangeFrame::ValidateRange();
-}
-
-void TDBal8RangeFrame::SaveRange(TArtParams& P) {
-  TBal8RangeFrame::SaveRange(P);
-  part_.Save(P);
-}
-
-void TDBal8RangeFrame::LoadRange(const TArtParams& P) {
-  TBal8RangeFrame::LoadRange(P);
-  part_.Load(P);
-}
-
-void TDBal8RangeFrame::rb_AccsClick(TObject*) { part_.AccsClick(); }
-
-void TDBal8RangeFrame::btn_AccCodeClick(TObject*) { part_.AccCodeClick(); }

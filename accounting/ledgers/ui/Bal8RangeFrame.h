@@ -45,25 +45,8 @@ class TBal8RangeFrame : public TBal4RangeFrame {
 
 // The eight-column detail balance's range page: the eight-column page with
 // the choice of one account and of the detail numbers that count.
-class TDBal8RangeFrame : public TBal8RangeFrame {
+class TDBal8RangeFrame : public TDBalRangeT<TBal8RangeFrame> {
   VIVUR_CLASS(TDBal8RangeFrame)
  public:
-  using TBal8RangeFrame::TBal8RangeFrame;
-  void AfterConstruction() override;
-
-  TGroupBox* gb_Acc = nullptr;
-  TRadioButton *rb_AllAccs = nullptr, *rb_SingleAcc = nullptr;
-  TZfdCodeEdit* edt_AccCode = nullptr;
-  TLabel* lbl_DetNum = nullptr;
-  TCheckListBox* cb_DetNum = nullptr;
-
-  void ValidateRange() override;
-  void SaveRange(TArtParams& params) override;
-  void LoadRange(const TArtParams& params) override;
-
-  void rb_AccsClick(TObject* Sender);
-  void btn_AccCodeClick(TObject* Sender);
-
- private:
-  TAccDetNumPart part_;
+  using TDBalRangeT::TDBalRangeT;
 };
