@@ -171,6 +171,30 @@ TEST_P(DBalCenter, TheRangePagesRefuseAChoiceWithoutADetailNumber) {
   EXPECT_THROW(range->ValidateRange(), Exception);
 }
 
+TEST_P(DBalCenter, TheNextReportStartsFromTheSettingsTheLastOneStored) {
+  TDBalCenterFrame* w = open(0, 7);
+  // Detail reports start on level 2 with the earlier levels, every class.
+  EXPECT_EQ(w->FlatConds.Level, 2);
+  EXPECT_TRUE(w->FlatConds.IncludePrevLeaves);
+  EXPECT_EQ(w->FlatConds.RootDet, -2);
+  EXPECT_EQ(w->FlatConds.SetKey, -1);
+  w->StoreRepSettings(QStringLiteral("1001"), QStringLiteral("1099"), QString(), QStringLiteral("10%"), 1, false, 2, 3,
+                      false, -1, QStringLiteral("det_Code"), 10, u("اشخاص"));
+  const TBalRowConds& c = w->FlatConds;
+  EXPECT_EQ(c.StartCode, QStringLiteral("1001"));
+  EXPECT_EQ(c.EndCode, QStringLiteral("1099"));
+  EXPECT_EQ(c.CodePattern, QStringLiteral("10%"));
+  EXPECT_EQ(c.AppCtrl, 1);
+  EXPECT_FALSE(c.KeepZeroedSum);
+  EXPECT_EQ(c.TreeCtrl, 2);
+  EXPECT_EQ(c.Level, 3);
+  EXPECT_EQ(c.RootDet, 10);
+  EXPECT_EQ(c.RootDetCaption, u("اشخاص"));
+  // Refreshing the balance keeps them.
+  w->btn_RefreshClick(nullptr);
+  EXPECT_EQ(w->FlatConds.Level, 3);
+}
+
 TEST_P(DBalCenter, TheMainWindowCommandsNeedTheirFacilities) {
   struct Case {
     const char* command;
