@@ -16,6 +16,7 @@
 #include "ui/framework/ArtParams.h"
 
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -78,28 +79,20 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   p.OpeningSpecial = true;
   p.DetLevels = 7;
   TFigures out;
-  std::vector<double> bal, bare;
-  for (int i = 0; i < kWarmUps + kRuns; ++i) {
-    auto t = std::chrono::steady_clock::now();
-    w->LoadBalances();
-    QCoreApplication::processEvents();
-    const double b = MsSince(t);
-    out.Rows = w->BalCDS()->RecordCount();
-    t = std::chrono::steady_clock::now();
-    auto cur = c.query(bareAggregate(c, p));
-    int rows = 0;
-    while (cur->next())
-      ++rows;
-    const double g = MsSince(t);
-    out.BareRows = rows;
-    if (i >= kWarmUps) {
-      bal.push_back(b);
-      bare.push_back(g);
-    }
-  }
+  std::tie(out.Balance, out.Bare) = MedianTimesOf(
+      kWarmUps, kRuns,
+      [&] {
+        w->LoadBalances();
+        QCoreApplication::processEvents();
+        out.Rows = w->BalCDS()->RecordCount();
+      },
+      [&] {
+        auto cur = c.query(bareAggregate(c, p));
+        out.BareRows = 0;
+        while (cur->next())
+          ++out.BareRows;
+      });
   w->Free();
-  out.Balance = Median(bal);
-  out.Bare = Median(bare);
   return out;
 }
 
