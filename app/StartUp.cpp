@@ -15,6 +15,7 @@
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
+#include "accounting/balances/ui/DBalCenterFrame.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
@@ -206,6 +207,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterJrnlCommands();
   // The account balance windows.
   RegisterBalanceCommands();
+  // The detail balance windows.
+  RegisterDetBalanceCommands();
   // The description search: a new one each time, through its dialog.
   RegisterMainCommand(QStringLiteral("mi_TransSrch"), [] { ShowTransSrch(); });
   // The calendar window and the date fields' picker.

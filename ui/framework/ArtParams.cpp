@@ -610,24 +610,24 @@ QString TArtParams::periodBeforeBound() const {
   return c;
 }
 
-TArtParams::TAmountSumExprs TArtParams::GetAmountSumExprs() const {
+TArtParams::TAmountSumExprs TArtParams::GetAmountLineExprs() const {
   const QString deb = QStringLiteral("tr_Deb"), cre = QStringLiteral("tr_Cre");
-  auto wrap = [](const QString& c, const QString& column) {
-    return QStringLiteral("sum(case when %1 then %2 else 0 end)").arg(c, column);
+  auto when = [](const QString& c, const QString& column) {
+    return QStringLiteral("case when %1 then %2 else 0 end").arg(c, column);
   };
   TAmountSumExprs e;
   e.OpeningDeb = e.OpeningCre = e.BeforeDeb = e.BeforeCre = QStringLiteral("0");
   if (OpeningSpecial) {
-    e.OpeningDeb = wrap(QStringLiteral("(art_Kind = 1)"), deb);
-    e.OpeningCre = wrap(QStringLiteral("(art_Kind = 1)"), cre);
+    e.OpeningDeb = when(QStringLiteral("(art_Kind = 1)"), deb);
+    e.OpeningCre = when(QStringLiteral("(art_Kind = 1)"), cre);
   }
   // Nothing lies before a period without a lower bound.
   QString before = periodBeforeBound();
   if (!before.isEmpty()) {
     if (OpeningSpecial)
       AddAndCondition(before, QStringLiteral("art_Kind <> 1"));
-    e.BeforeDeb = wrap(before, deb);
-    e.BeforeCre = wrap(before, cre);
+    e.BeforeDeb = when(before, deb);
+    e.BeforeCre = when(before, cre);
   }
   QString period;
   if (OpeningSpecial)
@@ -642,8 +642,16 @@ TArtParams::TAmountSumExprs TArtParams::GetAmountSumExprs() const {
   } else {
     AddDateRangeWhere(period);
   }
-  e.PeriodDeb = period.isEmpty() ? QStringLiteral("sum(tr_Deb)") : wrap(period, deb);
-  e.PeriodCre = period.isEmpty() ? QStringLiteral("sum(tr_Cre)") : wrap(period, cre);
+  e.PeriodDeb = period.isEmpty() ? deb : when(period, deb);
+  e.PeriodCre = period.isEmpty() ? cre : when(period, cre);
+  return e;
+}
+
+TArtParams::TAmountSumExprs TArtParams::GetAmountSumExprs() const {
+  TAmountSumExprs e = GetAmountLineExprs();
+  for (QString* x : {&e.OpeningDeb, &e.OpeningCre, &e.BeforeDeb, &e.BeforeCre, &e.PeriodDeb, &e.PeriodCre})
+    if (*x != QLatin1String("0"))
+      *x = QStringLiteral("sum(%1)").arg(*x);
   return e;
 }
 

@@ -138,6 +138,9 @@ class TArtParams : public TVivURParams {
     QString OpeningDeb, OpeningCre, BeforeDeb, BeforeCre, PeriodDeb, PeriodCre;
   };
   TAmountSumExprs GetAmountSumExprs() const;
+  // The same amounts of one line (unsummed), for a statement that sums them
+  // later: "0" where the group is empty.
+  TAmountSumExprs GetAmountLineExprs() const;
 
   // The kinds of the slots prepared for a query.
   void PrepareKinds();

@@ -11,6 +11,7 @@ VIVUR_DEFINE_CLASS(TBal4Dlg, TForm, nullptr,
                    [](TClassBuilder<TBal4Dlg>& b) { b.Method("FormCloseQuery", &TBal4Dlg::FormCloseQuery); })
 VIVUR_DEFINE_CLASS(TBal8Dlg, TBal4Dlg, nullptr, [](TClassBuilder<TBal8Dlg>&) {})
 VIVUR_DEFINE_CLASS(TDBal4Dlg, TBal4Dlg, nullptr, [](TClassBuilder<TDBal4Dlg>&) {})
+VIVUR_DEFINE_CLASS(TDBal8Dlg, TBal4Dlg, nullptr, [](TClassBuilder<TDBal8Dlg>&) {})
 
 namespace {
 constexpr int kWidth = 560, kHeight = 600;
@@ -27,6 +28,8 @@ void TBal4Dlg::buildPages() { build<TBal4RangeFrame>("تراز و گزارشها
 void TBal8Dlg::buildPages() { build<TBal8RangeFrame>("تراز و گزارشهاي 8 ستوني حسابها"); }
 
 void TDBal4Dlg::buildPages() { build<TDBal4RangeFrame>("تراز و گزارشهاي 4 ستوني تفصيليها"); }
+
+void TDBal8Dlg::buildPages() { build<TDBal8RangeFrame>("تراز و گزارشهاي 8 ستوني تفصيليها"); }
 
 template <class Range>
 void TBal4Dlg::build(const char* caption) {

@@ -63,3 +63,12 @@ class TDBal4Dlg : public TBal4Dlg {
  protected:
   void buildPages() override;
 };
+
+class TDBal8Dlg : public TBal4Dlg {
+  VIVUR_CLASS(TDBal8Dlg)
+ public:
+  explicit TDBal8Dlg(TComponent* owner) : TBal4Dlg(owner) {}
+
+ protected:
+  void buildPages() override;
+};

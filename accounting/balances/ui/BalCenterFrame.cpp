@@ -54,7 +54,11 @@ TBitBtn* button(TBalCenterFrame* f, TWinControl* parent, const char* name, const
 }  // namespace
 
 TBalCenterFrame::TBalCenterFrame(TComponent* owner, TParentForm* parentForm, TChildFrame* parentFrame, int cols8)
-    : TChildFrame(owner, parentForm, parentFrame, cols8 ? 25 : 24),
+    : TBalCenterFrame(owner, parentForm, parentFrame, cols8, cols8 ? 25 : 24) {}
+
+TBalCenterFrame::TBalCenterFrame(TComponent* owner, TParentForm* parentForm, TChildFrame* parentFrame, int cols8,
+                                 int imageIndex)
+    : TChildFrame(owner, parentForm, parentFrame, imageIndex),
       cols8_(cols8),
       artParams_(std::make_unique<TArtParams>()),
       balCDS_(std::make_unique<TClientDataSet>()) {
@@ -101,16 +105,8 @@ void TBalCenterFrame::build() {
   rg_Category = MakeControl<TRadioGroup>(this, right, QStringLiteral("rg_Category"));
   rg_Category->SetAlign(alClient);
   rg_Category->SetCaption(u(" نوع گزارش "));
-  for (int item = 0; item <= kSummaryItem; ++item) {
-    QString caption;
-    if (item < kSummaryItem)
-      caption = BalanceReportKindName(item);
-    else if (cols8_)
-      caption = BalanceReportKindName(12);
-    else
-      caption = BalanceReportKindName(10) + u(" (جهت دفاتر قانوني)");
+  for (const QString& caption : CategoryItems())
     rg_Category->Items()->Add(caption);
-  }
   rg_Category->OnClick = [this](TObject* o) { rg_CategoryClick(o); };
 
   auto* bottom = MakeControl<TPanel>(this, this, QStringLiteral("pnl_Bottom"));
@@ -150,20 +146,38 @@ void TBalCenterFrame::build() {
   lbl_State = pair("lbl_State", "  وضعيت اسناد");
   lbl_Dept = pair("lbl_Dept", "  بخش (شعبه) اسناد");
   lbl_Cond = pair("lbl_Cond", "  شرايط اسناد");
+  if (IsDetail()) {
+    lbl_AccDetNums = pair("lbl_AccDetNums", "  حساب و تفصيلي");
+    lbl_AccDetNums->SetHeight(40);
+    top += 20;
+  }
   lbl_CalcTime = pair("lbl_CalcTime", "  تهيه شده در");
   lbl_SWInf = pair("lbl_SWInf", "  نرمافزارها");
   lbl_Untotalized = PlaceControl<TLabel>(this, info, "lbl_Untotalized", 10, top, 380, 20);
 
-  // Without usable access to accounting, the code-set report, the
-  // classified prints and the four-column summary voucher are out of reach.
-  if (!app().IsSWUsable(0)) {
-    std::vector<int> items{5, 7, 8, 9};
-    if (!cols8_)
-      items.push_back(kSummaryItem);
-    for (int item : items)
+  if (!app().IsSWUsable(0))
+    for (int item : UnusableItems())
       SetRadioGroupItemEnabled(rg_Category, item, false);
-  }
 }
+
+QStringList TBalCenterFrame::CategoryItems() const {
+  QStringList items;
+  for (int item = 0; item < kSummaryItem; ++item)
+    items << BalanceReportKindName(item);
+  items << (cols8_ ? BalanceReportKindName(12) : BalanceReportKindName(10) + u(" (جهت دفاتر قانوني)"));
+  return items;
+}
+
+// Without usable access to accounting, the code-set report, the
+// classified prints and the four-column summary voucher are out of reach.
+std::vector<int> TBalCenterFrame::UnusableItems() const {
+  std::vector<int> items{5, 7, 8, 9};
+  if (!cols8_)
+    items.push_back(kSummaryItem);
+  return items;
+}
+
+QString TBalCenterFrame::BalanceStatement() { return BalanceCommand(*artParams_, conds_, cols8_ != 0); }
 
 void TBalCenterFrame::DoCreate() {
   TChildFrame::DoCreate();
@@ -183,8 +197,10 @@ void TBalCenterFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   }
 }
 
+TBal4Dlg* TBalCenterFrame::CreateParamsDlg() { return cols8_ ? Create<TBal8Dlg>(nullptr) : Create<TBal4Dlg>(nullptr); }
+
 bool TBalCenterFrame::EditParams() {
-  TBal4Dlg* dlg = cols8_ ? Create<TBal8Dlg>(nullptr) : Create<TBal4Dlg>(nullptr);
+  TBal4Dlg* dlg = CreateParamsDlg();
   struct FreeDlg {
     TBal4Dlg* d;
     ~FreeDlg() { d->Free(); }
@@ -225,12 +241,12 @@ void TBalCenterFrame::openBalances(const QString& sql) {
              : QStringList{QStringLiteral("bal_Deb"), QStringLiteral("bal_Cre")};
   balCDS_->Close();
   balCDS_->FieldDefs().Clear();
-  balCDS_->FieldDefs().Add(QStringLiteral("acc_Code"), TFieldType::ftWideString, 50);
+  balCDS_->FieldDefs().Add(BalanceCodeField(), TFieldType::ftWideString, 50);
   for (const QString& n : amounts)
     balCDS_->FieldDefs().Add(n, TFieldType::ftBCD);
   balCDS_->CreateDataSet();
   balCDS_->SetLogChanges(false);
-  TField* code = read.FieldByName(QStringLiteral("acc_Code"));
+  TField* code = read.FieldByName(BalanceCodeField());
   std::vector<TField*> sums;
   for (const QString& n : amounts)
     sums.push_back(read.FieldByName(n));
@@ -244,7 +260,7 @@ void TBalCenterFrame::openBalances(const QString& sql) {
 }
 
 void TBalCenterFrame::LoadBalances() {
-  openBalances(BalanceCommand(*artParams_, conds_, cols8_ != 0));
+  openBalances(BalanceStatement());
   artParams_->ReportTime = Now();
   artParams_->FYDate = app().SysInf().CurFYStart;
   ShowParams();
@@ -282,6 +298,8 @@ void TBalCenterFrame::ShowParams() {
 }
 
 int TBalCenterFrame::ItemKind(int item) const { return item == kSummaryItem && cols8_ ? 12 : item; }
+
+int TBalCenterFrame::ItemFacility(int item) const { return BalanceItemFacility(cols8_, item); }
 
 int TBalCenterFrame::FormKindOf(int item) const {
   if (cols8_)
@@ -395,9 +413,7 @@ void TBalCenterFrame::CheckSummaryVoucherStates() {
 
 // ---- the main window's entries ----
 
-void ShowBalanceCenter(int cols8) {
-  TParentForm* main = TReportParams::MainWindow;
-  auto* f = new TBalCenterFrame(main, main, main ? main->MainFrame : nullptr, cols8);
+void OpenBalanceWindow(TBalCenterFrame* f) {
   f->AfterConstruction();
   try {
     f->RunDeferredCreate();
@@ -406,6 +422,11 @@ void ShowBalanceCenter(int cols8) {
     f->Free();
     throw;
   }
+}
+
+void ShowBalanceCenter(int cols8) {
+  TParentForm* main = TReportParams::MainWindow;
+  OpenBalanceWindow(new TBalCenterFrame(main, main, main ? main->MainFrame : nullptr, cols8));
 }
 
 void ShowBal4Center() {

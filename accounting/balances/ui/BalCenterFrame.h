@@ -15,9 +15,13 @@
 #include "accounting/balances/ui/BalanceQueries.h"
 #include "ui/framework/ChildFrame.h"
 
+#include <QStringList>
+
 #include <memory>
+#include <vector>
 
 class TArtParams;
+class TBal4Dlg;
 class TBitBtn;
 class TClientDataSet;
 class TComboBox;
@@ -45,10 +49,22 @@ enum : int {
   FacRcvPayInh = 572,
 };
 
+// Facilities of the detail balance window and its report list (the free
+// report and the prints share the account window's).
+enum : int {
+  FacDBal4Center = 226,
+  FacDBal8Center = 228,
+  FacDBalSetRep = 234,
+  FacDBalCodeSetRep = 235,
+  FacDBalTree = 236,
+};
+
 // The texts shown after each read.
 struct TBalShownTexts {
   QString Period, StartDate, EndDate, BeforeStart, BeforeEnd, Kinds, States, Depts, Conds, CalcTime, Breakdown,
       SWSummary, SWDetail;
+  // The detail window's account and detail numbers.
+  QString Acc, DetNums;
 };
 
 class TBalCenterFrame : public TChildFrame {
@@ -65,6 +81,8 @@ class TBalCenterFrame : public TChildFrame {
   TBitBtn *btn_Change = nullptr, *btn_Refresh = nullptr, *btn_Print = nullptr, *btn_View = nullptr;
   TLabel *lbl_Int = nullptr, *lbl_Kind = nullptr, *lbl_State = nullptr, *lbl_Dept = nullptr, *lbl_Cond = nullptr,
          *lbl_CalcTime = nullptr, *lbl_SWInf = nullptr, *lbl_Untotalized = nullptr;
+  // The detail window only.
+  TLabel* lbl_AccDetNums = nullptr;
 
   int Cols8() const { return cols8_; }
   TArtParams& ArtParams() const { return *artParams_; }
@@ -107,9 +125,13 @@ class TBalCenterFrame : public TChildFrame {
                         const QString& subDetailSort);
 
   // The report kind of the chosen item (item 10 of eight columns is kind 12).
-  int ItemKind(int item) const;
+  virtual int ItemKind(int item) const;
   // The form-definition kind of an item.
-  int FormKindOf(int item) const;
+  virtual int FormKindOf(int item) const;
+  // The facility an item needs besides the print's 237, 0 none.
+  virtual int ItemFacility(int item) const;
+  // The detail balance window answers true.
+  virtual bool IsDetail() const { return false; }
   // Asks before a summary voucher over vouchers that are not all final;
   // anything but Yes aborts silently.
   void CheckSummaryVoucherStates();
@@ -117,6 +139,20 @@ class TBalCenterFrame : public TChildFrame {
   void rg_CategoryClick(TObject* Sender);
   void btn_ChangeClick(TObject* Sender);
   void btn_RefreshClick(TObject* Sender);
+
+ protected:
+  // The detail window's: its tree image and report list.
+  TBalCenterFrame(TComponent* owner, TParentForm* parentForm, TChildFrame* parentFrame, int cols8, int imageIndex);
+  // The texts of rg_Category, and the items out of reach without usable
+  // access to accounting.
+  virtual QStringList CategoryItems() const;
+  virtual std::vector<int> UnusableItems() const;
+  // The balance statement of the window's parameters, and its code column.
+  virtual QString BalanceStatement();
+  virtual QString BalanceCodeField() const { return QStringLiteral("acc_Code"); }
+  // The range dialog of the window's parameters.
+  virtual TBal4Dlg* CreateParamsDlg();
+  TBalShownTexts texts_;
 
  private:
   void build();
@@ -126,7 +162,6 @@ class TBalCenterFrame : public TChildFrame {
   TComponent* holder_ = nullptr;
   TFilterDef* conds_ = nullptr;
   std::unique_ptr<TClientDataSet> balCDS_;
-  TBalShownTexts texts_;
   int formKind_ = -1;
 };
 
@@ -134,4 +169,7 @@ class TBalCenterFrame : public TChildFrame {
 void ShowBal4Center();
 void ShowBal8Center();
 void ShowBalanceCenter(int cols8);
+// Runs a balance window's creation step (its range dialog and read) and
+// docks it; on failure the window is freed and the error passes on.
+void OpenBalanceWindow(TBalCenterFrame* window);
 void RegisterBalanceCommands();

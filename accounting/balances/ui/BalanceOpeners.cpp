@@ -14,6 +14,9 @@ std::map<std::tuple<int, int, bool>, TBalanceOpener>& openers() {
   return m;
 }
 
+// The detail window's openers are kept apart from the account window's.
+constexpr int kDetailSide = 2;
+
 }  // namespace
 
 void RegisterBalanceOpener(int cols8, int item, bool print, TBalanceOpener opener) {
@@ -23,7 +26,7 @@ void RegisterBalanceOpener(int cols8, int item, bool print, TBalanceOpener opene
 void UnregisterBalanceOpener(int cols8, int item, bool print) { openers().erase({cols8 ? 1 : 0, item, print}); }
 
 const TBalanceOpener* FindBalanceOpener(const TBalCenterFrame* window, int item, bool print) {
-  auto it = openers().find({window->Cols8() ? 1 : 0, item, print});
+  auto it = openers().find({(window->IsDetail() ? kDetailSide : 0) + (window->Cols8() ? 1 : 0), item, print});
   return it == openers().end() ? nullptr : &it->second;
 }
 
@@ -50,7 +53,7 @@ void OpenBalanceItem(TBalCenterFrame* window, int item, bool print) {
     throw Exception(QStringLiteral("Sys Error: the balance window needs the application object"));
   if (print)
     app->RequireRight(FacBalPrint);
-  if (const int facility = BalanceItemFacility(window->Cols8(), item))
+  if (const int facility = window->ItemFacility(item))
     app->RequireRight(facility);
   (*opener)(window, window->ItemKind(item));
 }
@@ -72,3 +75,26 @@ void SetAccBreakdownOpeners(TAccBreakdownOpener totals, TAccBreakdownOpener grou
 
 const TAccBreakdownOpener& AccDetNOpener() { return accBreakdownOpeners().first; }
 const TAccBreakdownOpener& AccTransDetNOpener() { return accBreakdownOpeners().second; }
+
+// ---- the detail balance window
+
+void RegisterDetBalanceOpener(int cols8, int kind, bool print, TBalanceOpener opener) {
+  openers()[{kDetailSide + (cols8 ? 1 : 0), kind - 1, print}] = std::move(opener);
+}
+
+void UnregisterDetBalanceOpener(int cols8, int kind, bool print) {
+  openers().erase({kDetailSide + (cols8 ? 1 : 0), kind - 1, print});
+}
+
+int DetBalanceItemFacility(int kind) {
+  switch (kind) {
+    case 3: return FacBalFreeRep;
+    case 4: return FacDBalSetRep;
+    case 5: return FacDBalCodeSetRep;
+    case 6: return FacDBalTree;
+    case 7:
+    case 9: return FacBalMDPrint;
+    case 8: return FacBalMDDPrint;
+    default: return 0;
+  }
+}

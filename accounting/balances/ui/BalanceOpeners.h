@@ -37,3 +37,11 @@ using TAccBreakdownOpener =
 void SetAccBreakdownOpeners(TAccBreakdownOpener totals, TAccBreakdownOpener grouped);
 const TAccBreakdownOpener& AccDetNOpener();
 const TAccBreakdownOpener& AccTransDetNOpener();
+
+// ---- the detail balance window ----
+// Its list starts at report kind 1: item i is kind i + 1. The openers are
+// registered by kind.
+void RegisterDetBalanceOpener(int cols8, int kind, bool print, TBalanceOpener opener);
+void UnregisterDetBalanceOpener(int cols8, int kind, bool print);
+// The facility a kind needs, 0 none (prints need 237 besides).
+int DetBalanceItemFacility(int kind);

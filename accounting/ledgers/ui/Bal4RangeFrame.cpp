@@ -24,8 +24,9 @@ VIVUR_DEFINE_CLASS(TBal4RangeFrame, TFrame, nullptr, [](TClassBuilder<TBal4Range
   b.Method("cb_RangeKindChange", &TBal4RangeFrame::cb_RangeKindChange);
 })
 VIVUR_DEFINE_CLASS(TDBal4RangeFrame, TBal4RangeFrame, nullptr, [](TClassBuilder<TDBal4RangeFrame>& b) {
-  b.Method("rb_AccsClick", &TDBal4RangeFrame::rb_AccsClick);
-  b.Method("btn_AccCodeClick", &TDBal4RangeFrame::btn_AccCodeClick);
+  using Handler = void (TDBal4RangeFrame::*)(TObject*);
+  b.Method("rb_AccsClick", static_cast<Handler>(&TDBal4RangeFrame::rb_AccsClick));
+  b.Method("btn_AccCodeClick", static_cast<Handler>(&TDBal4RangeFrame::btn_AccCodeClick));
 })
 
 namespace {
@@ -250,30 +251,33 @@ void TBal4RangeFrame::rb_DeptsClick(TObject*) {
 
 void TBal4RangeFrame::cb_DeptsChange(TObject*) { SWsFrame->SetPickerScope(rb_AllDepts->Checked(), SelectedDept()); }
 
-// ---- TDBal4RangeFrame
+// ---- the account and detail numbers of the detail pages
 
-void TDBal4RangeFrame::AfterConstruction() {
-  TBal4RangeFrame::AfterConstruction();
-  gb_Acc = PlaceControl<TGroupBox>(this, pnl_Top, "gb_Acc", 10, NextTop, 460, 104);
+void TAccDetNumPart::Build(TBal4RangeFrame* f, int top) {
+  frame_ = f;
+  gb_Acc = PlaceControl<TGroupBox>(f, f->pnl_Top, "gb_Acc", 10, top, 460, 104);
   gb_Acc->SetCaption(u(" گزارش حاوي عمليات "));
-  rb_AllAccs = PlaceCaptioned<TRadioButton>(this, gb_Acc, "rb_AllAccs", "تمام حسابها", 300, 20, 150);
-  rb_SingleAcc = PlaceCaptioned<TRadioButton>(this, gb_Acc, "rb_SingleAcc", "يك حساب خاص", 300, 46, 150);
-  edt_AccCode = PlaceControl<TZfdCodeEdit>(this, gb_Acc, "edt_AccCode", 170, 44, 120, 24);
+  rb_AllAccs = PlaceCaptioned<TRadioButton>(f, gb_Acc, "rb_AllAccs", "تمام حسابها", 300, 20, 150);
+  rb_SingleAcc = PlaceCaptioned<TRadioButton>(f, gb_Acc, "rb_SingleAcc", "يك حساب خاص", 300, 46, 150);
+  edt_AccCode = PlaceControl<TZfdCodeEdit>(f, gb_Acc, "edt_AccCode", 170, 44, 120, 24);
   edt_AccCode->EllipsisBtn()->SetExists(true);
   edt_AccCode->EllipsisBtn()->SetHint(u("انتخاب حساب"));
-  edt_AccCode->EllipsisBtn()->OnClick = [this](TObject* s) { btn_AccCodeClick(s); };
-  lbl_DetNum = PlaceCaptioned<TLabel>(this, gb_Acc, "lbl_DetNum", "ظهور به عنوان", 80, 4, 80);
-  cb_DetNum = PlaceControl<TCheckListBox>(this, gb_Acc, "cb_DetNum", 10, 20, 140, 80);
+  lbl_DetNum = PlaceCaptioned<TLabel>(f, gb_Acc, "lbl_DetNum", "ظهور به عنوان", 80, 4, 80);
+  cb_DetNum = PlaceControl<TCheckListBox>(f, gb_Acc, "cb_DetNum", 10, 20, 140, 80);
   for (int level = 1; level <= DetLevelCount; ++level)
     cb_DetNum->Items()->Add(u("تفصيلي %1").arg(level));
-  NextTop += 108;
-  pnl_Top->SetBounds(0, 0, 480, NextTop);
-  SetBounds(0, 0, 480, NextTop + 240);
-  for (TRadioButton* r : {rb_AllAccs, rb_SingleAcc})
-    r->OnClick = [this](TObject* s) { rb_AccsClick(s); };
 }
 
-void TDBal4RangeFrame::ValidateRange() {
+void TAccDetNumPart::Wire(const TNotifyEvent& accsClick, const TNotifyEvent& accCodeClick) {
+  for (TRadioButton* r : {rb_AllAccs, rb_SingleAcc})
+    r->OnClick = accsClick;
+  edt_AccCode->EllipsisBtn()->OnClick = accCodeClick;
+  const int bottom = gb_Acc->Top() + gb_Acc->Height() + 4;
+  frame_->pnl_Top->SetBounds(0, 0, 480, bottom);
+  frame_->SetBounds(0, 0, 480, bottom + 240);
+}
+
+void TAccDetNumPart::Validate() {
   if (rb_SingleAcc->Checked()) {
     // An empty code raises, "/" at the end opens the picker, an unknown
     // code asks to pick; cancelling aborts silently.
@@ -296,11 +300,9 @@ void TDBal4RangeFrame::ValidateRange() {
     anyLevel = anyLevel || cb_DetNum->Checked(i);
   if (!anyLevel)
     throw Exception(u(SRangeNoDetLevel));
-  TBal4RangeFrame::ValidateRange();
 }
 
-void TDBal4RangeFrame::SaveRange(TArtParams& P) {
-  TBal4RangeFrame::SaveRange(P);
+void TAccDetNumPart::Save(TArtParams& P) const {
   P.HasAcc = rb_SingleAcc->Checked();
   if (P.HasAcc) {
     P.AccKey = accKey_;
@@ -315,28 +317,27 @@ void TDBal4RangeFrame::SaveRange(TArtParams& P) {
   P.DetLevels = levels;
 }
 
-void TDBal4RangeFrame::LoadRange(const TArtParams& P) {
-  TBal4RangeFrame::LoadRange(P);
+void TAccDetNumPart::Load(const TArtParams& P) {
   rb_SingleAcc->SetChecked(P.HasAcc);
   rb_AllAccs->SetChecked(!P.HasAcc);
   edt_AccCode->SetText(P.AccCode);
   accKey_ = P.AccKey;
   accIsGroup_ = P.AccIsGroup;
   accName_ = P.AccName;
-  rb_AccsClick(nullptr);
+  AccsClick();
   for (int i = 0; i < cb_DetNum->Items()->Count(); ++i)
     cb_DetNum->SetChecked(i, (P.DetLevels & (1 << i)) != 0);
 }
 
-void TDBal4RangeFrame::rb_AccsClick(TObject*) {
+void TAccDetNumPart::AccsClick() {
   const bool single = rb_SingleAcc->Checked();
   edt_AccCode->SetEnabled(single);
   edt_AccCode->EllipsisBtn()->SetEnabled(single);
 }
 
-void TDBal4RangeFrame::btn_AccCodeClick(TObject*) {
+void TAccDetNumPart::AccCodeClick() {
   QString code = edt_AccCode->GetText().trimmed();
   int key = -1;
-  if (SelectAcc(0, rb_AllDepts->Checked() ? -1 : SelectedDept(), code, key))
+  if (SelectAcc(0, frame_->rb_AllDepts->Checked() ? -1 : frame_->SelectedDept(), code, key))
     edt_AccCode->SetText(code);
 }

@@ -89,11 +89,23 @@ class TBal4RangeFrame : public TFrame {
   int NextTop = 0;
 };
 
-class TDBal4RangeFrame : public TBal4RangeFrame {
-  VIVUR_CLASS(TDBal4RangeFrame)
+// The detail ranges' choice of one account and of the detail numbers that
+// count, shared by the four- and eight-column detail range pages: the
+// controls sit in a group box on the page's top panel.
+class TAccDetNumPart {
  public:
-  using TBal4RangeFrame::TBal4RangeFrame;
-  void AfterConstruction() override;
+  // Places the group at `top` of the page's top panel.
+  void Build(TBal4RangeFrame* frame, int top);
+  // The account (a code ending in "/" or unknown opens the picker), then
+  // at least one detail number.
+  void Validate();
+  void Save(TArtParams& params) const;
+  void Load(const TArtParams& params);
+  void AccsClick();
+  void AccCodeClick();
+  // The page's handlers of the radio buttons and of the picker button; the
+  // page's size follows the group.
+  void Wire(const TNotifyEvent& accsClick, const TNotifyEvent& accCodeClick);
 
   TGroupBox* gb_Acc = nullptr;
   TRadioButton *rb_AllAccs = nullptr, *rb_SingleAcc = nullptr;
@@ -101,16 +113,70 @@ class TDBal4RangeFrame : public TBal4RangeFrame {
   TLabel* lbl_DetNum = nullptr;
   TCheckListBox* cb_DetNum = nullptr;
 
-  void ValidateRange() override;
-  void SaveRange(TArtParams& params) override;
-  void LoadRange(const TArtParams& params) override;
-
-  void rb_AccsClick(TObject* Sender);
-  void btn_AccCodeClick(TObject* Sender);
-
  private:
+  TBal4RangeFrame* frame_ = nullptr;
   // The account the code resolved to at the last check (or load).
   int accKey_ = 0;
   bool accIsGroup_ = false;
   QString accName_;
+};
+
+// Builds the part on a detail range page `f` at `top`, points the page's
+// members at its controls and wires them to the page's handlers; answers
+// the y below it.
+template <class Page>
+int BuildAccDetNumPart(Page* f, TAccDetNumPart& part, int top) {
+  part.Build(f, top);
+  f->gb_Acc = part.gb_Acc;
+  f->rb_AllAccs = part.rb_AllAccs;
+  f->rb_SingleAcc = part.rb_SingleAcc;
+  f->edt_AccCode = part.edt_AccCode;
+  f->lbl_DetNum = part.lbl_DetNum;
+  f->cb_DetNum = part.cb_DetNum;
+  part.Wire([f](TObject* s) { f->rb_AccsClick(s); }, [f](TObject* s) { f->btn_AccCodeClick(s); });
+  return top + 108;
+}
+
+// A detail range page: the range page `Base` (four or eight columns) with
+// the choice of one account and of the detail numbers that count.
+template <class Base>
+class TDBalRangeT : public Base {
+ public:
+  using Base::Base;
+  void AfterConstruction() override {
+    Base::AfterConstruction();
+    this->NextTop = BuildAccDetNumPart(this, part_, this->NextTop);
+  }
+
+  TGroupBox* gb_Acc = nullptr;
+  TRadioButton *rb_AllAccs = nullptr, *rb_SingleAcc = nullptr;
+  TZfdCodeEdit* edt_AccCode = nullptr;
+  TLabel* lbl_DetNum = nullptr;
+  TCheckListBox* cb_DetNum = nullptr;
+
+  // The account and the detail numbers first, then the page's checks.
+  void ValidateRange() override {
+    part_.Validate();
+    Base::ValidateRange();
+  }
+  void SaveRange(TArtParams& params) override {
+    Base::SaveRange(params);
+    part_.Save(params);
+  }
+  void LoadRange(const TArtParams& params) override {
+    Base::LoadRange(params);
+    part_.Load(params);
+  }
+
+  void rb_AccsClick(TObject*) { part_.AccsClick(); }
+  void btn_AccCodeClick(TObject*) { part_.AccCodeClick(); }
+
+ private:
+  TAccDetNumPart part_;
+};
+
+class TDBal4RangeFrame : public TDBalRangeT<TBal4RangeFrame> {
+  VIVUR_CLASS(TDBal4RangeFrame)
+ public:
+  using TDBalRangeT::TDBalRangeT;
 };

@@ -12,6 +12,11 @@
 VIVUR_DEFINE_CLASS(TBal8RangeFrame, TBal4RangeFrame, nullptr, [](TClassBuilder<TBal8RangeFrame>& b) {
   b.Method("cb_ProcessInitArtsClick", &TBal8RangeFrame::cb_ProcessInitArtsClick);
 })
+VIVUR_DEFINE_CLASS(TDBal8RangeFrame, TBal8RangeFrame, nullptr, [](TClassBuilder<TDBal8RangeFrame>& b) {
+  using Handler = void (TDBal8RangeFrame::*)(TObject*);
+  b.Method("rb_AccsClick", static_cast<Handler>(&TDBal8RangeFrame::rb_AccsClick));
+  b.Method("btn_AccCodeClick", static_cast<Handler>(&TDBal8RangeFrame::btn_AccCodeClick));
+})
 
 namespace {
 

@@ -42,3 +42,11 @@ class TBal8RangeFrame : public TBal4RangeFrame {
  private:
   bool loading_ = false;
 };
+
+// The eight-column detail balance's range page: the eight-column page with
+// the choice of one account and of the detail numbers that count.
+class TDBal8RangeFrame : public TDBalRangeT<TBal8RangeFrame> {
+  VIVUR_CLASS(TDBal8RangeFrame)
+ public:
+  using TDBalRangeT::TDBalRangeT;
+};

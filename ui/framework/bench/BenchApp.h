@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,6 +38,26 @@ inline double MsSince(std::chrono::steady_clock::time_point start) {
 inline double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
+}
+
+// Times `first` then `second` in each of warmUps + runs rounds; the medians
+// of the rounds after the warm-ups, first's then second's.
+inline std::pair<double, double> MedianTimesOf(int warmUps, int runs, const std::function<void()>& first,
+                                               const std::function<void()>& second) {
+  std::vector<double> a, b;
+  for (int i = 0; i < warmUps + runs; ++i) {
+    auto t = std::chrono::steady_clock::now();
+    first();
+    const double x = MsSince(t);
+    t = std::chrono::steady_clock::now();
+    second();
+    const double y = MsSince(t);
+    if (i >= warmUps) {
+      a.push_back(x);
+      b.push_back(y);
+    }
+  }
+  return {Median(a), Median(b)};
 }
 
 // The backend's server, or nothing after a "skipped (no server)" line.
