@@ -14,18 +14,18 @@ TEST(RequestAccess, ReadingRequestsAndTheRest) {
     int reqNo;
     TCallAccess access;
   } cases[] = {
-      {1, TCallAccess::Reads},   // search
-      {9, TCallAccess::Reads},   // login: its session lives in memory
-      {17, TCallAccess::Reads},  // edit locks live in memory
+      {1, TCallAccess::Reads},    // search
+      {9, TCallAccess::Reads},    // login: its session lives in memory
+      {17, TCallAccess::Reads},   // edit locks live in memory
       {20, TCallAccess::Reads},
       {102, TCallAccess::Reads},  // fiscal years
       {118, TCallAccess::Reads},
       {ServerAccountsReqNo, TCallAccess::Reads},
-      {SendMailRequest, TCallAccess::Reads},  // no write: a send holds no write lock
-      {5, TCallAccess::Writes},               // save a condition set
-      {22, TCallAccess::Writes},              // system settings text
-      {27, TCallAccess::Writes},              // stored instances
-      {40, TCallAccess::Writes},              // disable a reminder
+      {SendMailRequest, TCallAccess::Reads},
+      {5, TCallAccess::Writes},   // save a condition set
+      {22, TCallAccess::Writes},  // system settings text
+      {27, TCallAccess::Writes},  // stored instances
+      {40, TCallAccess::Writes},  // disable a reminder
       {101, TCallAccess::Writes},
       {129, TCallAccess::Writes},  // automatic vouchers
       {313, TCallAccess::Writes},
