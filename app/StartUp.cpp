@@ -36,6 +36,7 @@
 #include "office/calendar/ui/CalenYear.h"
 #include "office/calendar/ui/CalenderForm.h"
 #include "office/geo/ui/GeoModules.h"
+#include "office/mail/ui/EmailCDSFrame.h"
 #include "platform/data/ServerModule.h"
 #include "ui/framework/AppUtils.h"
 
@@ -147,6 +148,8 @@ void RegisterProgramModules() {
   RegisterAccountsDefKinds();
   RegisterGeoDDModules();
   RegisterGeoDefKinds();
+  RegisterEmailDDModules();
+  RegisterEmailDefKinds();
   InstallAccountPickers();
   RegisterVouchersDDModules();
   RegisterSheetArtModules();
@@ -208,6 +211,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterCalendarCommands(mainForm);
   // The geographic location tree.
   RegisterGeoTreeCommands(mainForm);
+  // The e-mail list, opened empty or by the e-mail export.
+  RegisterEmailCommands();
 }
 
 int ProgramMain(QApplication& app) {
