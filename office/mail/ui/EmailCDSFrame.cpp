@@ -209,17 +209,13 @@ void TEmailCDSFrame::DoCreate() {
       c->SetVisible(false);
   if (TZfdDBGrid* grid = GetMstGrid()) {
     grid->SetOptions(grid->Options() | (1u << dgMultiSelect));
-    grid->OnDrawColumnCell = [this, grid](TObject*, const QRect& rect, int dataCol, TColumn* column,
-                                          TGridDrawState state) {
+    // Coloured before the grid's own drawing, which fills the cell with the
+    // brush; the selection's colour wins.
+    grid->OnZfdDrawDataCell = [this, grid](TObject*, const QRect&, int, TZfdColumn* column, TGridDrawState, bool&) {
       TColor color;
       TField* field = column ? column->Field() : nullptr;
-      if (!field || !CellColor(field->FieldName, color))
-        return;
-      // The selection's own colour wins.
-      if (grid->Canvas()->brush().color() == ColorToQColor(grid->SelectionColor()))
-        return;
-      grid->Canvas()->setBrush(ColorToQColor(color));
-      grid->DefaultDrawColumnCell(rect, dataCol, column, state);
+      if (field && !grid->IsHighlightBrush() && CellColor(field->FieldName, color))
+        grid->Canvas()->setBrush(ColorToQColor(color));
     };
   }
   DlgFrame = Create<TEmailDlgFrame>(this);

@@ -257,6 +257,47 @@ TEST_P(EmailListFrameTest, ARowsPdfIsWrittenAsPdfAndOpenedOnlyWhenItIsOne) {
   SetOpenUrlHook(nullptr);
 }
 
+TEST_P(EmailListFrameTest, TheExcelExportColoursTheStatusCellsOnly) {
+  addTwo();
+  markFirstSent();
+  TZfdDBGrid* grid = frame->GetMstGrid();
+  ASSERT_TRUE(grid);
+  int statusCol = -1, sendingCol = -1;
+  for (int i = 0; i < grid->Columns()->Count(); ++i) {
+    const QString name = grid->Columns()->Items(i)->FieldName();
+    if (name == f(el_Status))
+      statusCol = i;
+    if (name == f(el_Sending))
+      sendingCol = i;
+  }
+  ASSERT_GE(statusCol, 0);
+  ASSERT_GE(sendingCol, 0);
+  struct Case {
+    int row, column;
+    TColor want;
+  };
+  const TColor none = 0x123456;
+  for (const Case& c : {Case{1, statusCol, EmailSentColor}, Case{2, statusCol, none}, Case{1, sendingCol, none}}) {
+    if (c.row == 1)
+      ds().First();
+    else
+      ds().Last();
+    bool exported = true;
+    TColor color = none;
+    frame->GridToExcelCell(c.column, exported, color);
+    EXPECT_EQ(color, c.want) << c.row << " " << c.column;
+    EXPECT_TRUE(exported);
+  }
+}
+
+TEST_P(EmailListFrameTest, TheMainWindowsListNeedsItsRight) {
+  mail->Denied = {ViewEmailListFacility};
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  EXPECT_THROW(ShowEmailList(), EAbort);
+  EXPECT_EQ(steps.Messages.size(), 1);
+}
+
 VIVUR_CLTAPP_ROADS(EmailListFrameTest);
 
 }  // namespace
