@@ -138,6 +138,44 @@ TEST_P(EmailListFrameTest, SendingAllNeedsTheSendRightOnlyAndTurnsTheRowsGreen) 
   }
 }
 
+TEST_P(EmailListFrameTest, TheSelectedRowsAreSentInListOrderAndAResendSendsASentRowAgain) {
+  VIVUR_REQUIRE(serversReady(), "test SMTP servers (scripts/test-services.sh) and python3");
+  storeTestServer();
+  addTwo();
+  frame->AddEmail(QStringLiteral("C"), QStringLiteral("<p>C</p>"), QStringLiteral("C"), QStringLiteral("ID-C"),
+                  QStringLiteral("c@example.com"), QByteArray("%PDF-1.4 C"));
+  TZfdDBGrid* grid = frame->GetMstGrid();
+  // C selected before A: they go in the list's order.
+  ds().Last();
+  grid->SelectedRows()->SetCurrentRowSelected(true);
+  ds().First();
+  grid->SelectedRows()->SetCurrentRowSelected(true);
+  frame->UpdateOnIdle();
+  const int before = spooled();
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    frame->SendEmails(TEmailSendKind::Current);
+    EXPECT_EQ(steps.Messages, QStringList{t("تاييد ارسال 2 Email انتخاب شده")});
+  }
+  EXPECT_EQ(statuses(), (std::vector<int>{esSent, esNew, esSent}));
+  ASSERT_EQ(spooled(), before + 2);
+  EXPECT_EQ(mailAt(before)["subject"].toString(), t("صورتحساب A"));
+  EXPECT_EQ(mailAt(before + 1)["subject"].toString(), QStringLiteral("C"));
+  // None selected: the current row alone, sent or not with a resend.
+  grid->SelectedRows()->Clear();
+  frame->UpdateOnIdle();
+  ds().First();
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    frame->SendEmails(TEmailSendKind::Resend);
+    EXPECT_EQ(steps.Messages, QStringList{t("تاييد ارسال مجدد Email تحت مکاننما")});
+  }
+  EXPECT_EQ(spooled(), before + 3);
+  EXPECT_EQ(statuses(), (std::vector<int>{esSent, esNew, esSent}));
+}
+
 TEST_P(EmailListFrameTest, AMissingServerStopsBeforeAnyRowAndNoAnswerStopsSilently) {
   addTwo();
   {
