@@ -328,6 +328,24 @@ TEST_P(EmailListFrameTest, TheExcelExportColoursTheStatusCellsOnly) {
   }
 }
 
+TEST_P(EmailListFrameTest, TheRowDialogEditsTheCurrentRow) {
+  addTwo();
+  ds().Last();
+  QString caption;
+  ModalSteps steps;
+  steps.Then([&](TCustomForm* form) {
+    caption = form->GetText();
+    // What the user types goes into the row; OK posts it.
+    ds().Edit();
+    ds().FieldByName(f(el_Subject))->SetAsString(QStringLiteral("edited"));
+    form->SetModalResult(mrOk);
+  });
+  frame->EditEmail();
+  EXPECT_EQ(caption, t(SEmailDlgCaption));
+  EXPECT_EQ(ds().FieldByName(f(el_Subject))->AsString(), QStringLiteral("edited"));
+  EXPECT_EQ(ds().State(), TDataSetState::dsBrowse);
+}
+
 TEST_P(EmailListFrameTest, TheMainWindowsListNeedsItsRight) {
   mail->Denied = {ViewEmailListFacility};
   ModalSteps steps;
