@@ -38,6 +38,7 @@
 #include "office/calendar/ui/CalenYear.h"
 #include "office/calendar/ui/CalenderForm.h"
 #include "office/geo/ui/GeoModules.h"
+#include "office/mail/ui/EmailCDSFrame.h"
 #include "platform/data/ServerModule.h"
 #include "ui/framework/AppUtils.h"
 
@@ -149,6 +150,8 @@ void RegisterProgramModules() {
   RegisterAccountsDefKinds();
   RegisterGeoDDModules();
   RegisterGeoDefKinds();
+  RegisterEmailDDModules();
+  RegisterEmailDefKinds();
   InstallAccountPickers();
   RegisterVouchersDDModules();
   RegisterSheetArtModules();
@@ -215,6 +218,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterCalendarCommands(mainForm);
   // The geographic location tree.
   RegisterGeoTreeCommands(mainForm);
+  // The e-mail list, opened empty or by the e-mail export.
+  RegisterEmailCommands();
 }
 
 int ProgramMain(QApplication& app) {

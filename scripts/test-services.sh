@@ -269,6 +269,8 @@ stop_cups() {
 # aiosmtpd): STARTTLS with AUTH on one port, implicit TLS on another, both
 # on loopback with a certificate made here by a CA made here (the tests
 # trust that CA through VIVUR_SMTP_CA). Messages land in the spool folder.
+# The user name is an address, as the mail settings' user name is also the
+# sender's address.
 smtp_fail() {
   echo "test-services: $1" >&2
   if [ -n "${sdir:-}" ]; then
@@ -306,7 +308,7 @@ start_smtp() {
   local password
   password="$(openssl rand -hex 12)"
   setsid "$py" "$HERE/smtp-test-server.py" "$sdir/spool" "$sdir/server.pem" "$sdir/server.key" \
-    vivur-test "$password" "$port" "$tls_port" </dev/null >"$sdir/server.log" 2>&1 &
+    vivur-test@example.com "$password" "$port" "$tls_port" </dev/null >"$sdir/server.log" 2>&1 &
   echo $! >"$sdir/smtp.pid"
   local up=""
   for _ in $(seq 100); do
@@ -324,7 +326,7 @@ start_smtp() {
     "export VIVUR_SMTP_PORT='$port'" \
     "export VIVUR_SMTPS_PORT='$tls_port'" \
     "export VIVUR_SMTP_CA='$sdir/ca.pem'" \
-    "export VIVUR_SMTP_USER='vivur-test'" \
+    "export VIVUR_SMTP_USER='vivur-test@example.com'" \
     "export VIVUR_SMTP_PASSWORD='$password'" \
     "export VIVUR_SMTP_SPOOL='$sdir/spool'"
 }

@@ -2,6 +2,7 @@
 
 #include "client/OrvaSecurity.h"
 #include "core/XMLUtils.h"
+#include "office/mail/MailRequest.h"
 #include "platform/xml/DOMDocument.h"
 
 #include <algorithm>
@@ -42,6 +43,9 @@ constexpr int kReads[] = {
     116,  // a voucher's date
     118,  // account key by code
     ServerAccountsReqNo,  // accounts of the server machine
+    // The mail settings; the message goes to the mail server, so a send
+    // holds no write transaction open while it waits for that server.
+    SendMailRequest,
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // request's text is judged by it.
 #include "client/OrvaSecurity.h"
 #include "client/SmtpSecret.h"
+#include "office/mail/MailRequest.h"
 #include "server/RequestAccess.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ TEST(RequestAccess, ReadingRequestsAndTheRest) {
       {102, TCallAccess::Reads},  // fiscal years
       {118, TCallAccess::Reads},
       {ServerAccountsReqNo, TCallAccess::Reads},
+      {SendMailRequest, TCallAccess::Reads},
       {5, TCallAccess::Writes},   // save a condition set
       {22, TCallAccess::Writes},  // system settings text
       {27, TCallAccess::Writes},  // stored instances

@@ -18,6 +18,7 @@
 #include "designer/print/ui/ZpdDefDlg.h"
 #include "office/calendar/ui/CalenLists.h"
 #include "office/geo/ui/GeoModules.h"
+#include "office/mail/ui/EmailCDSFrame.h"
 #include "platform/data/Field.h"
 #include "server/DefinitionProviders.h"
 #include "ui/framework/PrnTemplate.h"
@@ -374,11 +375,13 @@ using KindTable = KindDispatch;
 TEST_P(KindTable, EveryRegisteredKindMatchesItsRow) {
   RegisterAccountsDDModules();
   RegisterVouchersDDModules();
+  RegisterEmailDDModules();
   CreateDDModules(nullptr);
   RegisterAccountsDefKinds();
   RegisterAccArtEditor();
   RegisterCalenDefKinds();
   RegisterGeoDefKinds();
+  RegisterEmailDefKinds();
 
   const TDefDispatcher printDispatchers[] = {TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs};
   for (TDefDispatcher dispatcher : printDispatchers) {
