@@ -139,10 +139,14 @@ TEST_P(ArtCopier, LargeVouchersAreCopiedByTheServerIntoADraftOnly) {
   const int draft = artOf(0, userDept());
   linesWithOrders(draft, {1024});
   editing(draft);
-  // A pending change of the header goes to the server first.
+  // Pending changes of the header and of a line go to the server first.
   editor->DynCDS->Edit();
   editor->DynCDS->FieldByName(QStringLiteral("art_Desc"))->SetAsString(QStringLiteral("saved first"));
   editor->DynCDS->Post();
+  rows()->First();
+  rows()->Edit();
+  rows()->FieldByName(QStringLiteral("tr_Desc"))->SetAsString(QStringLiteral("line saved first"));
+  rows()->Post();
   TArtCopier copier(editor);
   {
     ModalSteps steps;
@@ -155,6 +159,10 @@ TEST_P(ArtCopier, LargeVouchersAreCopiedByTheServerIntoADraftOnly) {
   EXPECT_EQ(stored(draft), 602);
   EXPECT_EQ(conn->scalar(QStringLiteral("select art_Desc from _Arts where art_Key = ?"), {DbValue(draft)}).toString(),
             QStringLiteral("saved first"));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select tr_Desc from _Transes where tr_ArtKey = ? and tr_Order = 1024"),
+                         {DbValue(draft)})
+                .toString(),
+            QStringLiteral("line saved first"));
   // The save ended the edit; the voucher shows as the server keeps it.
   EXPECT_FALSE(editor->Editing());
   EXPECT_EQ(editor->DynCDS->FieldByName(QStringLiteral("art_Desc"))->AsString(), QStringLiteral("saved first"));

@@ -318,6 +318,10 @@ TEST_P(VoucherSave, ASaveBeforeAServerSortLeavesTheReadToTheSort) {
   watch(art);
   press(editor, 120);
   setHeader("art_Desc", QStringLiteral("saved first"));
+  rows()->Last();
+  rows()->Edit();
+  rows()->FieldByName(QStringLiteral("tr_Desc"))->SetAsString(QStringLiteral("line saved first"));
+  rows()->Post();
   {
     ModalSteps steps;
     steps.Answer(mrYes).Answer(mrYes);
@@ -327,6 +331,9 @@ TEST_P(VoucherSave, ASaveBeforeAServerSortLeavesTheReadToTheSort) {
   }
   EXPECT_EQ(cwrau, QStringList{QStringLiteral("1")});
   EXPECT_EQ(storedDesc(art), QStringLiteral("saved first"));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ? and tr_Desc = ?"),
+                   {DbValue(art), DbValue(QStringLiteral("line saved first"))}),
+            1);
   EXPECT_TRUE(storedDebitFirst(art));
   EXPECT_FALSE(editor->Editing()) << "the save ended editing";
   EXPECT_TRUE(lockFreeFor(second(), art));
