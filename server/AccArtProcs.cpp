@@ -261,7 +261,16 @@ void copyArt(DbConnection& conn, DbProcParams& p) {
   if (!readArt(conn, src, source))
     raise("_CopyArtNotFound");
   const TArt target = appendTarget(conn, dst, "_CopyArtNotFound");
-  checkLinesDept(conn, src, target.Dept);
+  // From another department only the lines free of departments are copied,
+  // as the client's copy does; the caller counts the ones left out.
+  QString deptFree;
+  if (source.Dept != target.Dept)
+    deptFree = QStringLiteral(
+        " and exists (select 1 from _Accs where acc_Key = tr_AccKey and acc_DeptFree = 1)"
+        " and not exists (select 1 from _Dets where det_Key in (tr_Det1Key, tr_Det2Key, tr_Det3Key, tr_Det4Key, "
+        "tr_Det5Key) and coalesce(det_DeptFree, 0) <> 1)");
+  else
+    checkLinesDept(conn, src, target.Dept);
   const bool reverse = boolParam(p, "AReverse");
   const int first = nextOrder(conn, dst);
   // The lines the voucher shows: partial lines stand behind their totals,
@@ -269,8 +278,9 @@ void copyArt(DbConnection& conn, DbProcParams& p) {
   const QString cols = QString::fromLatin1(kLineColumns);
   const int64_t n = conn.execute(
       QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_Deb, tr_Cre, %1) "
-                     "select ?, tr_Order + ?, %2, %3, %1 from _Transes where tr_ArtKey = ? and tr_ParentKey is null")
-          .arg(cols, reverse ? QStringLiteral("tr_Cre") : QStringLiteral("tr_Deb"), reverse ? QStringLiteral("tr_Deb") : QStringLiteral("tr_Cre")),
+                     "select ?, tr_Order + ?, %2, %3, %1 from _Transes where tr_ArtKey = ? and tr_ParentKey is null%4")
+          .arg(cols, reverse ? QStringLiteral("tr_Cre") : QStringLiteral("tr_Deb"),
+               reverse ? QStringLiteral("tr_Deb") : QStringLiteral("tr_Cre"), deptFree),
       {DbValue(dst), DbValue(first), DbValue(src)});
   if (boolParam(p, "ACopyArtDesc"))
     conn.execute(QStringLiteral("update _Arts set art_Desc = (select s.art_Desc from _Arts s where s.art_Key = ?), "

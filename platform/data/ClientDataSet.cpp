@@ -329,17 +329,29 @@ struct TClientDataSet::Impl {
     q->inCalc_ = false;
   }
 
+  // The internal calculations of the records from first on. A changed
+  // record's original values get their own, so that reopening a dataset
+  // (a nested one keeps its records) never makes a pending change look like
+  // the original.
   void loadInternalCalc(int first = 0) {
     if (internalCalcFields.empty())
       return;
+    auto calculated = [this](const RowRef& row) {
+      editVals.assign(size_t(layout().count()), QVariant());
+      for (int c = 0; c < layout().count(); ++c)
+        editVals[c] = layout().get(row, c);
+      computeInternalCalc();
+      return layout().build(editVals);
+    };
     for (int rec = first; rec < store->RecCount(); ++rec) {
       if (!store->Alive(rec))
         continue;
-      editVals.assign(size_t(layout().count()), QVariant());
-      for (int c = 0; c < layout().count(); ++c)
-        editVals[c] = layout().get(store->Rec(rec).cur, c);
-      computeInternalCalc();
-      store->SetCurrent(rec, layout().build(editVals), true);
+      const vivur::data::RecNode& node = store->Rec(rec);
+      const bool ownOriginal = node.orig && node.orig != node.cur;
+      RowRef orig = ownOriginal ? calculated(node.orig) : RowRef();
+      store->SetCurrent(rec, calculated(store->Rec(rec).cur), false);
+      if (ownOriginal)
+        store->SetOriginal(rec, std::move(orig));
     }
     editVals.clear();
   }

@@ -593,6 +593,8 @@ void TRecordStore::SetCurrent(int rec, RowRef row, bool alsoOriginal) {
   n.cur = std::move(row);
 }
 
+void TRecordStore::SetOriginal(int rec, RowRef row) { recs_[rec].orig = std::move(row); }
+
 int TRecordStore::ChangeCount() const {
   const TRecordStore* root = this;
   while (root->parent_)

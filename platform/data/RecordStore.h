@@ -186,6 +186,8 @@ class TRecordStore {
   // Sets a record's values without logging (internal calculations, server
   // values after an apply).
   void SetCurrent(int rec, RowRef row, bool alsoOriginal);
+  // Sets a changed record's original values likewise.
+  void SetOriginal(int rec, RowRef row);
 
   // ---- change log (answered by the top store for the whole tree) ----
   bool LogChanges = true;

@@ -381,24 +381,16 @@ void TArtCopier::ClientCopy() {
 }
 
 void TArtCopier::ServerCopy() {
-  if (TOrvaCDS* lines = Lines())
-    lines->CheckBrowseMode();
-  Editor->DynCDS->CheckBrowseMode();
-  if (!ConfirmServerCopy())
-    Abort();
   // Pending line changes count too: the re-read after the request would
   // drop them.
-  TOrvaCDS* lines = Lines();
-  const bool needsSave = Editor->IsNewArt() || Editor->DynCDS->Modified() || Editor->DynCDS->ChangeCount() > 0 ||
-                         (lines && lines->ChangeCount() > 0);
+  const bool needsSave = Editor->HasPendingChanges();
+  if (!ConfirmServerCopy())
+    Abort();
   Editor->BeginBusy(needsSave);
   Finally busy{[&] { Editor->EndBusy(); }};
-  if (needsSave)
-    Editor->SaveBeforeServerOp();
-  Editor->SetBusyText(FormatV(u(SAddingLines), SourceLineCount));
-  app().CopyArtLines(SourceKey, artInt(Editor, "art_Key"), Reverse, CopyDescs, Editor->OwnerSW, copied_);
-  Editor->SetBusyText(u(SArtReadingFromServer));
-  Editor->RereadAfterServerOp();
+  Editor->RunServerOp(needsSave, FormatV(u(SAddingLines), SourceLineCount), [&] {
+    app().CopyArtLines(SourceKey, artInt(Editor, "art_Key"), Reverse, CopyDescs, Editor->OwnerSW, copied_);
+  });
 }
 
 bool TCFCArtCopier::NeedsServerCopy() {

@@ -516,20 +516,16 @@ void TUpdateArtFrame::mi_AppendMultiAccClick(TObject*) {
   if (!ask(confirmText(c, count)))
     return;
   if (count > kLocalAccLimit) {
-    lines->CheckBrowseMode();
-    DynCDS->CheckBrowseMode();
-    BeginBusy(true);
-    Finally busy{[&] { EndBusy(); }};
     // Pending line changes count too: the re-read after the request would
     // drop them.
-    if (IsNewArt() || DynCDS->Modified() || DynCDS->ChangeCount() > 0 || lines->ChangeCount() > 0)
-      SaveBeforeServerOp();
-    SetBusyText(FormatV(u(SAddingLines), count));
+    const bool needsSave = HasPendingChanges();
+    BeginBusy(true);
+    Finally busy{[&] { EndBusy(); }};
     const QString text1 = c.Kind == makRange ? c.StCode : c.Kind == makNameSearch ? c.NameSrch : c.CodeSrch;
-    a.AddAccLinesToArt(DynCDS->GetFieldInt(QStringLiteral("art_Key")), c.Kind, text1, c.EndCode, c.SetKey, c.Desc,
-                       c.OtherDesc, c.ByName, dept, OwnerSW);
-    SetBusyText(u(SArtReadingFromServer));
-    RereadAfterServerOp();
+    RunServerOp(needsSave, FormatV(u(SAddingLines), count), [&] {
+      a.AddAccLinesToArt(DynCDS->GetFieldInt(QStringLiteral("art_Key")), c.Kind, text1, c.EndCode, c.SetKey, c.Desc,
+                         c.OtherDesc, c.ByName, dept, OwnerSW);
+    });
     return;
   }
   TWaitForm* wait = ShowStoppableProgressForm(nullptr);

@@ -379,13 +379,17 @@ void TUpdateArtFrame::StartEdit() {
       btn_EditArt->SetDown(false);
     throw;
   }
+  enterEditMode();
+  LocateLineByKey(line);
+}
+
+void TUpdateArtFrame::enterEditMode() {
   setWritable(true);
   if (btn_EditArt)
     btn_EditArt->SetDown(true);
   CaptionFormat = Caption + QStringLiteral(" - %d") + u(" (اصلاح)");
   UpdateCaption();
   showButtons(TMode::Editing);
-  LocateLineByKey(line);
 }
 
 void TUpdateArtFrame::EndEdit() {
@@ -1166,12 +1170,9 @@ void TUpdateArtFrame::ServerReorder(const QString& serverOrder) {
   if (!yes)
     Abort();
   lines->SetIndexName(QString());
-  if (DynCDS->ChangeCount() > 0)
-    SaveBeforeServerOp();
-  SetBusyText(FormatV(u(SArtMovingLines), lines->RecordCount()));
-  app().SendReorderRequest(103, DynCDS->GetFieldInt(QStringLiteral("art_Key")), OwnerSW, serverOrder);
-  SetBusyText(u(SArtReadingFromServer));
-  RereadAfterServerOp();
+  RunServerOp(HasPendingChanges(), FormatV(u(SArtMovingLines), lines->RecordCount()), [&] {
+    app().SendReorderRequest(103, DynCDS->GetFieldInt(QStringLiteral("art_Key")), OwnerSW, serverOrder);
+  });
 }
 
 void TUpdateArtFrame::RereadAfterServerOp() {
@@ -1393,10 +1394,21 @@ void TUpdateArtFrame::AfterSave(bool isNew, const QVariant& oldDate, int oldNum)
     if (dateChanged)
       SetFiscalYearOf(date);
   }
-  if (isNew)
+  if (MidSave) {
+    // The server operation that follows works on the saved voucher while
+    // the user goes on editing it: an existing voucher keeps its lock, a
+    // new one takes it now.
+    if (isNew) {
+      EndNew();
+      AcquireEditLock();
+      LoadAllLines();
+      enterEditMode();
+    }
+  } else if (isNew) {
     EndNew();
-  else
+  } else {
     EndEdit();
+  }
 }
 
 void TUpdateArtFrame::reorderAndReread(bool isNew) {
@@ -1460,6 +1472,39 @@ void TUpdateArtFrame::SaveBeforeServerOp() {
   Finally done{[&] { MidSave = false; }};
   if (!ApplyUpdates())
     Abort();
+}
+
+bool TUpdateArtFrame::HasPendingChanges() {
+  if (TOrvaCDS* lines = TransCDS(); lines && lines->Active())
+    lines->CheckBrowseMode();
+  DynCDS->CheckBrowseMode();
+  // The header's change count holds its lines' changes too.
+  return IsNewArt() || DynCDS->Modified() || DynCDS->ChangeCount() > 0;
+}
+
+void TUpdateArtFrame::RunServerOp(bool saveFirst, const QString& busyText, const std::function<void()>& request) {
+  if (saveFirst)
+    SaveBeforeServerOp();
+  SetBusyText(busyText);
+  try {
+    request();
+  } catch (...) {
+    // The save has gone through: what the editor holds is read back from
+    // the server, so that it goes on from the stored voucher.
+    if (saveFirst) {
+      const std::exception_ptr failure = std::current_exception();
+      try {
+        SetBusyText(u(SArtReadingFromServer));
+        RereadAfterServerOp();
+      } catch (const Exception&) {
+        // The request's own error is the one to show.
+      }
+      std::rethrow_exception(failure);
+    }
+    throw;
+  }
+  SetBusyText(u(SArtReadingFromServer));
+  RereadAfterServerOp();
 }
 
 // ---- cancelling ----

@@ -136,8 +136,16 @@ class TUpdateArtFrame : public TSingleArtFrame {
   // Raises when another session edits the voucher (before a delete).
   virtual void CheckArtLock();
   virtual void ShowStateButton(bool editing);
-  // Saves the pending changes before a server operation on the voucher.
+  // Saves the pending changes before a server operation on the voucher;
+  // the editor goes on editing the saved voucher.
   virtual void SaveBeforeServerOp();
+  // Whether the voucher holds anything unsaved (a new voucher always does);
+  // posts a pending edit of the header or a line first.
+  bool HasPendingChanges();
+  // A server operation on the voucher being edited: the save first when
+  // asked, the request under the busy text, then the voucher read again
+  // (also when the request fails after the save).
+  void RunServerOp(bool saveFirst, const QString& busyText, const std::function<void()>& request);
   // The line check before a delete; a silent abort when it stops it.
   virtual void CheckDelete();
   // Reads the voucher again after a server operation changed its lines,
@@ -314,6 +322,7 @@ class TUpdateArtFrame : public TSingleArtFrame {
   enum class TMode { Viewing, Editing, New };
   void showButtons(TMode mode);
   void setWritable(bool writable);
+  void enterEditMode();
   void hookEditorLines();
   void createCheckArtTools();
   void createEARTools();

@@ -139,10 +139,14 @@ TEST_P(ArtCopier, LargeVouchersAreCopiedByTheServerIntoADraftOnly) {
   const int draft = artOf(0, userDept());
   linesWithOrders(draft, {1024});
   editing(draft);
-  // A pending change of the header goes to the server first.
+  // Pending changes of the header and of a line go to the server first.
   editor->DynCDS->Edit();
   editor->DynCDS->FieldByName(QStringLiteral("art_Desc"))->SetAsString(QStringLiteral("saved first"));
   editor->DynCDS->Post();
+  rows()->First();
+  rows()->Edit();
+  rows()->FieldByName(QStringLiteral("tr_Desc"))->SetAsString(QStringLiteral("line saved first"));
+  rows()->Post();
   TArtCopier copier(editor);
   {
     ModalSteps steps;
@@ -155,8 +159,12 @@ TEST_P(ArtCopier, LargeVouchersAreCopiedByTheServerIntoADraftOnly) {
   EXPECT_EQ(stored(draft), 602);
   EXPECT_EQ(conn->scalar(QStringLiteral("select art_Desc from _Arts where art_Key = ?"), {DbValue(draft)}).toString(),
             QStringLiteral("saved first"));
-  // The save ended the edit; the voucher shows as the server keeps it.
-  EXPECT_FALSE(editor->Editing());
+  EXPECT_EQ(conn->scalar(QStringLiteral("select tr_Desc from _Transes where tr_ArtKey = ? and tr_Order = 1024"),
+                         {DbValue(draft)})
+                .toString(),
+            QStringLiteral("line saved first"));
+  // The voucher shows as the server keeps it, still being edited.
+  EXPECT_TRUE(editor->Editing());
   EXPECT_EQ(editor->DynCDS->FieldByName(QStringLiteral("art_Desc"))->AsString(), QStringLiteral("saved first"));
 }
 
@@ -192,6 +200,47 @@ TEST_P(ArtCopier, LinesOfAnotherDepartmentAreLeftOutAndCounted) {
     TArtCopier(editor).Execute();
   }
   EXPECT_EQ(rows()->RecordCount(), 2);
+}
+
+// Above 600 lines from another department the server leaves the bound
+// lines out likewise (an account of another department, a detail of one)
+// and the editor reports them.
+TEST_P(ArtCopier, TheServerCopyLeavesOutLinesOfAnotherDepartment) {
+  const int otherDept = userDept() == 1 ? 2 : 1;
+  const int bound = account({{"acc_num", 3}, {"acc_name", "branch"}});
+  conn->execute(QStringLiteral("update _Accs set acc_DeptFree = 0, acc_Dept = ? where acc_Key = ?"),
+                {DbValue(otherDept), DbValue(bound)});
+  const int branchDet = detail({{"det_num", 11}, {"det_name", "branch person"}});
+  conn->execute(QStringLiteral("update _Dets set det_DeptFree = 0, det_Dept = ? where det_Key = ?"),
+                {DbValue(otherDept), DbValue(branchDet)});
+  const int source = artOf(1, otherDept);
+  manyLines(source, acc, 601);
+  conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Det2Key, tr_Deb, tr_Cre) "
+                               "values (?, 700000, ?, null, 10000, 0), (?, 701000, ?, null, 0, 10000), "
+                               "(?, 702000, ?, ?, 10000, 0)"),
+                {DbValue(source), DbValue(bound), DbValue(source), DbValue(bound), DbValue(source), DbValue(acc),
+                 DbValue(branchDet)});
+  const int draft = artOf(0, userDept());
+  linesWithOrders(draft, {1024});
+  editing(draft);
+  pick(source);
+  TArtCopier copier(editor);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes).Then(confirm(false)).Answer(mrYes).Answer(mrOk);
+    copier.Execute();
+    ASSERT_EQ(steps.Messages.size(), 3);
+    EXPECT_EQ(steps.Messages[0], u(SCopyOtherDeptQuestion));
+    EXPECT_EQ(steps.Messages[1], FormatV(u(SCopyServerQuestion), 600));
+    EXPECT_EQ(steps.Messages[2], FormatV(u(SCopyOtherDeptSkipped), 3));
+  }
+  EXPECT_EQ(copier.Copied(), 601);
+  EXPECT_EQ(stored(draft), 602);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ? and (tr_AccKey = ? or "
+                                  "tr_Det2Key = ?)"),
+                   {DbValue(draft), DbValue(bound), DbValue(branchDet)}),
+            0);
+  EXPECT_EQ(rows()->RecordCount(), 602);
 }
 
 VIVUR_ACC_ROADS(ArtCopier);

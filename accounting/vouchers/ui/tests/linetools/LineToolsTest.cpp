@@ -338,6 +338,11 @@ TEST_P(ManyAccounts, SixHundredAreAddedLocallyOnlyToADraft) {
 TEST_P(ManyAccounts, AboveSixHundredTheServerAddsThemAfterASave) {
   accounts(601);
   editing({{"first", 1}});
+  // The edited line is saved before the server adds the accounts.
+  rows()->First();
+  rows()->Edit();
+  rows()->FieldByName(QStringLiteral("tr_Desc"))->SetAsString(QStringLiteral("first, edited"));
+  rows()->Post();
   {
     ModalSteps steps;
     steps.Then(byName(QStringLiteral("many"))).Answer(mrYes);
@@ -349,6 +354,10 @@ TEST_P(ManyAccounts, AboveSixHundredTheServerAddsThemAfterASave) {
   EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ? and tr_Desc = 'opening'"),
                    {DbValue(editor->ArtKey)}),
             601);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select tr_Desc from _Transes where tr_ArtKey = ? and tr_Order = 1024"),
+                         {DbValue(editor->ArtKey)})
+                .toString(),
+            QStringLiteral("first, edited"));
 }
 
 VIVUR_ACC_ROADS(LineTools);

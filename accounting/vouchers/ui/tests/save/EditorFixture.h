@@ -117,6 +117,15 @@ class EditorTest : public VoucherScreenTest {
     conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) values ") +
                   rowsSql.join(QStringLiteral(", ")));
   }
+  // n lines of 1 on acc: the first half credit, the rest debit, so that a
+  // sort debit first has work to do.
+  void creditsFirst(int art, int n) {
+    conn->execute(QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                 "INSERT INTO _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) "
+                                 "SELECT ?, 1024 * i, ?, CASE WHEN i <= ? THEN 0 ELSE 10000 END, "
+                                 "CASE WHEN i <= ? THEN 10000 ELSE 0 END FROM n"),
+                  {DbValue(n), DbValue(art), DbValue(acc), DbValue(n / 2), DbValue(n / 2)});
+  }
   int acc = 0, nums = 0;
   TTestEditor *editor = nullptr, *other = nullptr;
 };

@@ -58,14 +58,6 @@ class VoucherSave : public EditorTest {
     editor->DynCDS->FieldByName(QString::fromLatin1(name))->SetValue(v);
     editor->DynCDS->Post();
   }
-  // n lines of 1 on acc: the first half credit, the rest debit.
-  void creditsFirst(int art, int n) {
-    conn->execute(QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                                 "INSERT INTO _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) "
-                                 "SELECT ?, 1024 * i, ?, CASE WHEN i <= ? THEN 0 ELSE 10000 END, "
-                                 "CASE WHEN i <= ? THEN 10000 ELSE 0 END FROM n"),
-                  {DbValue(n), DbValue(art), DbValue(acc), DbValue(n / 2), DbValue(n / 2)});
-  }
   // Whether the stored lines run debit first, each group in its old order.
   bool storedDebitFirst(int art) {
     return number(
@@ -318,6 +310,10 @@ TEST_P(VoucherSave, ASaveBeforeAServerSortLeavesTheReadToTheSort) {
   watch(art);
   press(editor, 120);
   setHeader("art_Desc", QStringLiteral("saved first"));
+  rows()->Last();
+  rows()->Edit();
+  rows()->FieldByName(QStringLiteral("tr_Desc"))->SetAsString(QStringLiteral("line saved first"));
+  rows()->Post();
   {
     ModalSteps steps;
     steps.Answer(mrYes).Answer(mrYes);
@@ -327,9 +323,12 @@ TEST_P(VoucherSave, ASaveBeforeAServerSortLeavesTheReadToTheSort) {
   }
   EXPECT_EQ(cwrau, QStringList{QStringLiteral("1")});
   EXPECT_EQ(storedDesc(art), QStringLiteral("saved first"));
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ? and tr_Desc = ?"),
+                   {DbValue(art), DbValue(QStringLiteral("line saved first"))}),
+            1);
   EXPECT_TRUE(storedDebitFirst(art));
-  EXPECT_FALSE(editor->Editing()) << "the save ended editing";
-  EXPECT_TRUE(lockFreeFor(second(), art));
+  EXPECT_TRUE(editor->Editing()) << "the save before the sort keeps editing";
+  EXPECT_FALSE(lockFreeFor(second(), art));
   rows()->First();
   EXPECT_GT(rows()->FieldByName(QStringLiteral("tr_Deb"))->AsCurrency(), Currency()) << "read again after the sort";
 }
