@@ -14,7 +14,10 @@
 #include "accounting/accounts/ui/ProjectTreeCDSFrame.h"
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
+#include "accounting/balances/ui/Bal4BaseDD_DM.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
+#include "accounting/balances/ui/Rep4CDSFrame.h"
+#include "accounting/breakdowns/ui/PieChartDlg.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/DateLedgerDD_DM.h"
@@ -32,6 +35,7 @@
 #include "accounting/vouchers/ui/ProtectArts.h"
 #include "admin/ui/VivURAdminMainForm.h"
 #include "client/AccHU.h"
+#include "client/TBLCptDef.h"
 #include "office/calendar/ui/CalenLists.h"
 #include "office/calendar/ui/CalenYear.h"
 #include "office/calendar/ui/CalenderForm.h"
@@ -159,6 +163,8 @@ void RegisterProgramModules() {
   RegisterTransSrchDDModule();
   // The date ledgers.
   RegisterDateLedgerDDModules();
+  // The account trial balances.
+  RegisterBalanceDDModules();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -200,8 +206,18 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_TransList"), [] { ShowTransList(); });
   // The journal.
   RegisterJrnlCommands();
-  // The account balance windows.
+  // The account balance windows, their flat reports and their chart.
   RegisterBalanceCommands();
+  RegisterBalanceReports();
+  RegisterBalanceChart([](TDataSet* rows, bool floating, const QString& subTitle, const QString& title,
+                          const QString& period, TChildFrame* frame) {
+    TPieChartDlg::ShowChart(rows, floating, subTitle, title, QStringLiteral("acc_Name"),
+                            QStringLiteral("acc_RemCrePositive"), period, frame);
+  });
+  RegisterBalanceMenuCaptioner([](const QString& accCode, TPopupMenu* menu) {
+    if (TAccCltApp* a = AccCltApp())
+      TTBLCptDef::CaptionBreakdownMenu(a->TBLCptDef(), accCode, menu);
+  });
   // The description search: a new one each time, through its dialog.
   RegisterMainCommand(QStringLiteral("mi_TransSrch"), [] { ShowTransSrch(); });
   // The calendar window and the date fields' picker.

@@ -1,0 +1,421 @@
+// The flat account trial balances over the balance window's read, on both
+// backends, in process and over vivur-server: the rows and amounts of each
+// kind against an independent GROUP BY of the voucher lines, the zeroed
+// accounts summed into one green row (on screen and in the workbook), the
+// summary voucher's debit and credit lines, the drill-downs to the
+// sub-accounts and, through the ledgers' openers, to the ledger (a whole
+// year's for eight columns), the free report's deletions, a deleted set,
+// and the eight columns' groups.
+#include "accounting/balances/ui/Bal4BaseDD_DM.h"
+#include "accounting/balances/ui/Bal4Dlg.h"
+#include "accounting/balances/ui/BalCenterFrame.h"
+#include "accounting/balances/ui/BalanceOpeners.h"
+#include "accounting/balances/ui/Rep4CDSFrame.h"
+#include "accounting/ledgers/ui/BaseTransMDRep.h"
+#include "accounting/ledgers/ui/TransList.h"
+#include "accounting/ledgers/ui/tests/ranges/RangeFixture.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/DataDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/testkit/SheetCheck.h"
+#include "platform/testkit/TestEnv.h"
+#include "platform/ui/DesktopServices.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/ArtParams.h"
+#include "ui/framework/GridToExcel.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/framework/ReportCDSFrame.h"
+#include "ui/framework/tests/ModalSteps.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QUrl>
+#include <map>
+
+namespace {
+
+struct Amounts {
+  int64_t deb = 0, cre = 0, remDeb = 0, remCre = 0;
+  bool operator==(const Amounts& o) const {
+    return deb == o.deb && cre == o.cre && remDeb == o.remDeb && remCre == o.remCre;
+  }
+};
+
+std::ostream& operator<<(std::ostream& s, const Amounts& a) {
+  return s << "{" << a.deb << ", " << a.cre << ", " << a.remDeb << ", " << a.remCre << "}";
+}
+
+Amounts amounts(int64_t deb, int64_t cre) { return {deb, cre, deb > cre ? deb - cre : 0, cre > deb ? cre - deb : 0}; }
+
+class Rep4 : public RangeTest {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterTransListDDModule();
+    RegisterBalanceDDModules();
+    RangeTest::SetUpTestSuite();
+  }
+  void SetUp() override {
+    RangeTest::SetUp();
+    if (HasFatalFailure() || IsSkipped())
+      return;
+    host = Create<TParentForm>(nullptr);
+    host->SetBounds(0, 0, 900, 560);
+    host->Show();
+    TReportParams::MainWindow = host;
+    // 1 (cash 101, bank 102, clearing 103) and 2 (capital 201); the
+    // clearing account turns over and ends at zero.
+    clearing = account({{"acc_parentkey", group}, {"acc_num", 3}, {"acc_name", "واسط"}});
+    capital = account({{"acc_num", 2}, {"acc_name", "سرمايه"}, {"acc_childrendigitcount", 2}});
+    owner = account({{"acc_parentkey", capital}, {"acc_num", 1}, {"acc_name", "سرمايه اوليه"}});
+    post(1, 1, {{cash, 1250000, 0}, {bank, 0, 1250000}});
+    post(2, 1, {{cash, 2500000, 0}, {owner, 0, 2500000}});
+    post(3, 2, {{clearing, 500000, 0}, {clearing, 0, 500000}});
+  }
+  void TearDown() override {
+    for (TAccBalRepFrame* f : frames)
+      f->Free();
+    frames.clear();
+    if (window)
+      window->Free();
+    window = nullptr;
+    TReportParams::MainWindow = nullptr;
+    if (host)
+      host->Free();
+    host = nullptr;
+    SetTransMDRepOpener(tmmAccLedger, nullptr);
+    RangeTest::TearDown();
+  }
+  struct Line {
+    int acc;
+    int64_t deb, cre;
+  };
+  // A final voucher of March 2024 in a department.
+  void post(int num, int dept, std::vector<Line> lines) {
+    conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, "
+                                 "art_OwnerSW, art_Kind, art_Desc) values (?, ?, '2024-03-10 00:00:00.000', ?, 3, "
+                                 "0, 0, 'x')"),
+                  {DbValue(num), DbValue(num), DbValue(dept)});
+    const int art = number(QStringLiteral("select max(art_Key) from _Arts"));
+    int order = 0;
+    for (const Line& l : lines)
+      conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_Desc) "
+                                   "values (?, ?, ?, ?, ?, 'x')"),
+                    {DbValue(art), DbValue(++order * 1024), DbValue(l.acc), DbValue(l.deb), DbValue(l.cre)});
+  }
+  // The balance window over every voucher of every department.
+  TBalCenterFrame* open(int cols8) {
+    window = Create<TBalCenterFrame>(nullptr, host, nullptr, cols8);
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TBal4Dlg*>(f);
+      ASSERT_NE(d, nullptr);
+      d->RangeFrame->rb_AllDepts->SetChecked(true);
+      f->SetModalResult(mrOk);
+    });
+    window->ArtParams().SWParams(0).StateSet = 15;
+    if (cols8)
+      window->ArtParams().PeriodKind = 0;
+    window->RunDeferredCreate();
+    if (cols8) {
+      window->ArtParams().PeriodKind = 0;
+      window->LoadBalances();
+    }
+    window->Dock();
+    return window;
+  }
+  // A report of `kind` with the conditions dialog confirmed as it opens.
+  template <class Frame>
+  Frame* report(int kind, TBalRowConds c, bool dialog = true) {
+    auto* f = Create<Frame>(kind, window, window, 0);
+    frames.push_back(f);
+    f->SetCaptions(c);
+    ModalSteps steps;
+    if (dialog)
+      steps.Then([](TCustomForm* d) { d->SetModalResult(mrOk); });
+    EXPECT_TRUE(f->EditConditions());
+    f->OpenData();
+    f->Dock();
+    return f;
+  }
+  static TBalRowConds conds(int showMode, bool keepZeroed = true) {
+    TBalRowConds c;
+    c.AppCtrl = showMode;
+    c.KeepZeroedSum = keepZeroed;
+    c.Level = 1;
+    c.IncludePrevLeaves = true;
+    c.SetKey = -1;
+    return c;
+  }
+  // The frame's rows by code (the zeroed-sum row as "-2"), four columns.
+  static std::map<QString, Amounts> rows(TAccBalRepFrame* f, const char* suffix = "") {
+    std::map<QString, Amounts> out;
+    TDynamicCDS* ds = f->DynCDS.get();
+    auto money = [ds, suffix](const char* stem) {
+      TField* fl = ds->FieldByName(QLatin1String(stem) + QLatin1String(suffix));
+      return fl->IsNull() ? int64_t(0) : fl->AsCurrency().raw();
+    };
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      const int key = ds->FieldByName(QStringLiteral("acc_Key"))->AsInteger();
+      const QString code = key < 0 ? QString::number(key) : ds->FieldByName(QStringLiteral("acc_Code"))->AsString();
+      out[code] = {money("acc_Deb"), money("acc_Cre"), money("acc_RemDeb"), money("acc_RemCre")};
+    }
+    return out;
+  }
+  // The independent sums per account prefix of the given length.
+  std::map<QString, Amounts> groupBy(int prefix, bool leavesOnly) {
+    std::map<QString, Amounts> out;
+    auto c = conn->query(QStringLiteral("select a.acc_Code, sum(t.tr_Deb), sum(t.tr_Cre) from _Accs a "
+                                        "inner join _Accs l on l.acc_Code like a.acc_Code || '%' "
+                                        "inner join _Transes t on t.tr_AccKey = l.acc_Key "
+                                        "where %1 group by a.acc_Code")
+                             .arg(leavesOnly ? QStringLiteral("a.acc_ChildrenDigitCount = 0")
+                                             : QStringLiteral("length(a.acc_Code) = %1").arg(prefix)));
+    while (c->next())
+      out[c->value(0).toString()] = amounts(c->value(1).toInt64(), c->value(2).toInt64());
+    return out;
+  }
+  void shoot(TControl* c, const char* name) {
+    const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
+    const QString path = dir + QLatin1Char('/') + QString::fromLatin1(name);
+    SaveScreenshot(c, path);
+    EXPECT_GT(QFileInfo(path).size(), 1000);
+  }
+  TParentForm* host = nullptr;
+  TBalCenterFrame* window = nullptr;
+  std::vector<TAccBalRepFrame*> frames;
+  int clearing = 0, capital = 0, owner = 0;
+};
+
+}  // namespace
+
+TEST_P(Rep4, GeneralAndOperationalBalancesEqualAGroupByPerPrefix) {
+  open(0);
+  // All rows: every account of the kind with turnover, totals balanced.
+  auto* general = report<TRep4CDSFrame>(brkGeneral, conds(2));
+  EXPECT_EQ(rows(general), groupBy(1, false));
+  auto* leaves = report<TRep4CDSFrame>(brkOperational, conds(2));
+  const auto got = rows(leaves);
+  EXPECT_EQ(got, groupBy(0, true));
+  int64_t deb = 0, cre = 0;
+  for (const auto& [code, a] : got) {
+    deb += a.deb;
+    cre += a.cre;
+  }
+  EXPECT_EQ(deb, cre);
+  EXPECT_EQ(deb, 4250000);
+  EXPECT_EQ(general->RowDesc, u("تراز حسابهاي كل"));
+  QVariant v;
+  general->GetVirtualValue(101, v);
+  EXPECT_EQ(v.toString(), window->ShownTexts().Period);
+  shoot(leaves, "Rep4CDSFrame.png");
+}
+
+TEST_P(Rep4, AccountsWithoutRemainderGoIntoOneGreenRow) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  open(0);
+  // Only rows with a remainder: the clearing account is summed into -2.
+  auto* f = report<TRep4CDSFrame>(brkOperational, conds(0));
+  auto got = rows(f);
+  ASSERT_EQ(got.count(QStringLiteral("-2")), 1u);
+  EXPECT_EQ(got[QStringLiteral("-2")].deb, 500000);
+  EXPECT_EQ(got.count(QStringLiteral("103")), 0u);
+  EXPECT_EQ(got.count(QStringLiteral("101")), 1u);
+  // The zeroed-sum row takes no drill-down.
+  f->DynCDS->Locate(QStringLiteral("acc_Key"), BalZeroedRowKey);
+  EXPECT_TRUE(f->IsNotAccountRow());
+  {
+    ModalSteps none;
+    f->btn_ViewClick(nullptr);
+  }
+  EXPECT_EQ(frames.size(), 1u);
+  // Without the flag the row is not made.
+  auto* plain = report<TRep4CDSFrame>(brkOperational, conds(0, false));
+  EXPECT_EQ(rows(plain).count(QStringLiteral("-2")), 0u);
+
+  QStringList files;
+  SetExcelExportFolder(testkit::tempDir());
+  SetOpenUrlHook([&files](const QUrl& url) {
+    files << url.toLocalFile();
+    return true;
+  });
+  ExportGridToExcel(f, f->GetMstGrid());
+  SetOpenUrlHook(nullptr);
+  SetExcelExportFolder(QString());
+  ASSERT_EQ(files.size(), 1);
+  const QJsonObject book = sheettest::ReadWorkbook(files[0]);
+  ASSERT_FALSE(book.contains(QStringLiteral("error"))) << book[QStringLiteral("error")].toString().toStdString();
+  const QJsonObject cells = book[QStringLiteral("sheets")].toArray()[0].toObject()[QStringLiteral("cells")].toObject();
+  // Rows from 3 in the grid's order; exactly the zeroed-sum row is green.
+  const QString green = QStringLiteral("C0DCC0");
+  int greenRow = 0, greenRows = 0;
+  for (auto it = cells.begin(); it != cells.end(); ++it)
+    if (it.key().startsWith(QLatin1Char('B')) && it.value().toObject()[QStringLiteral("fill")].toString() == green) {
+      ++greenRows;
+      greenRow = it.key().mid(1).toInt();
+    }
+  EXPECT_EQ(greenRows, 1);
+  int row = 3, zeroedRow = 0;
+  for (f->DynCDS->First(); !f->DynCDS->Eof(); f->DynCDS->Next(), ++row)
+    if (f->DynCDS->FieldByName(QStringLiteral("acc_Key"))->AsInteger() == BalZeroedRowKey)
+      zeroedRow = row;
+  EXPECT_EQ(greenRow, zeroedRow);
+}
+
+TEST_P(Rep4, TheSummaryVoucherListsADebitThenACreditLinePerGeneralAccount) {
+  open(0);
+  // No dialog: the summary voucher's conditions are its own.
+  auto* f = report<TRep4CDSFrame>(brkSummaryVoucher, conds(2), false);
+  std::vector<std::pair<QString, bool>> lines;
+  TDynamicCDS* ds = f->DynCDS.get();
+  for (ds->First(); !ds->Eof(); ds->Next())
+    lines.emplace_back(ds->FieldByName(QStringLiteral("acc_Code"))->AsString(),
+                       ds->FieldByName(QStringLiteral("oa_IsCre"))->AsBoolean());
+  // Debit lines before credit lines; account 2 has no debit turnover, so
+  // only its credit line stays.
+  const std::vector<std::pair<QString, bool>> want{
+      {QStringLiteral("1"), false}, {QStringLiteral("1"), true}, {QStringLiteral("2"), true}};
+  EXPECT_EQ(lines, want);
+  EXPECT_FALSE(f->btn_Filter->Visible());
+  EXPECT_FALSE(f->btn_Delete->Visible());
+  // The window's stored conditions are not the summary's.
+  EXPECT_EQ(window->FlatConds.TreeCtrl, 0);
+}
+
+TEST_P(Rep4, DrillDownOpensTheSubAccountsAndRefusesALeaf) {
+  open(0);
+  auto* general = report<TRep4CDSFrame>(brkGeneral, conds(2));
+  ASSERT_TRUE(general->DynCDS->Locate(QStringLiteral("acc_Code"), QStringLiteral("1")));
+  general->DrillDown();
+  // The sub-accounts' frame, docked under the main window.
+  TAccBalRepFrame* sub = nullptr;
+  for (int i = 0; i < host->ComponentCount(); ++i)
+    if (auto* c = dynamic_cast<TAccBalRepFrame*>(host->Components(i)); c && c->Kind() == brkSubAccounts)
+      sub = c;
+  ASSERT_NE(sub, nullptr);
+  // Freed with the frame it was opened from.
+  EXPECT_EQ(sub->ParentKey, group);
+  EXPECT_TRUE(sub->pnl_Parent->Visible());
+  const auto got = rows(sub);
+  EXPECT_EQ(got.size(), 3u);
+  EXPECT_EQ(got.at(QStringLiteral("101")), amounts(3750000, 0));
+  // A leaf has no sub-accounts.
+  ASSERT_TRUE(sub->DynCDS->Locate(QStringLiteral("acc_Code"), QStringLiteral("101")));
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  EXPECT_THROW(sub->DrillDown(), EAbort);
+  ASSERT_EQ(steps.Messages.size(), 1);
+  EXPECT_EQ(steps.Messages[0], u(SBalNoChildren));
+}
+
+TEST_P(Rep4, TheViewButtonOnALeafOpensTheLedgerThroughItsOpener) {
+  open(0);
+  std::vector<TTransMDRepDrill> opened;
+  SetTransMDRepOpener(tmmAccLedger, [&](const TTransMDRepDrill& d) { opened.push_back(d); });
+  auto* f = report<TRep4CDSFrame>(brkOperational, conds(2));
+  ASSERT_TRUE(f->DynCDS->Locate(QStringLiteral("acc_Code"), QStringLiteral("102")));
+  f->btn_ViewClick(nullptr);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].MasterKey, bank);
+  EXPECT_EQ(opened[0].ArtParams, &window->ArtParams());
+  // The main window's question for the account, and the ledger message.
+  TMessage m{tmmAskAccKey};
+  f->WndProc(m);
+  EXPECT_EQ(m.Result, bank);
+  TMessage ledger{tmmAccLedger};
+  f->WndProc(ledger);
+  EXPECT_EQ(ledger.Result, 1);
+  // Items without a registered report are hidden; the ledger's shows.
+  f->menu_Display->DoPopup();
+  EXPECT_TRUE(f->mi_AccLedger->Visible());
+  EXPECT_FALSE(f->mi_AccDoc->Visible());
+  SetTransMDRepOpener(tmmAccLedger, nullptr);
+  f->menu_Display->DoPopup();
+  EXPECT_FALSE(f->mi_AccLedger->Visible());
+}
+
+TEST_P(Rep4, DeletedFindingsOfTheFreeReportComeBackOnRefresh) {
+  open(0);
+  auto* f = report<TRep4CDSFrame>(brkFree, conds(2));
+  const int before = f->DynCDS->RecordCount();
+  ASSERT_GT(before, 1);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    f->DynCDS->First();
+    f->DynCDS->Delete();
+  }
+  EXPECT_EQ(f->DynCDS->RecordCount(), before - 1);
+  EXPECT_EQ(f->DynCDS->ChangeCount(), 0);
+  f->RefreshData(false);
+  EXPECT_EQ(f->DynCDS->RecordCount(), before);
+  // Other kinds refuse silently.
+  auto* leaves = report<TRep4CDSFrame>(brkOperational, conds(2));
+  const int n = leaves->DynCDS->RecordCount();
+  EXPECT_THROW(leaves->DynCDS->Delete(), EAbort);
+  EXPECT_EQ(leaves->DynCDS->RecordCount(), n);
+}
+
+TEST_P(Rep4, ADeletedSetIsRefused) {
+  open(0);
+  auto* f = Create<TRep4CDSFrame>(brkSet, window, window, 0);
+  frames.push_back(f);
+  TBalRowConds c = conds(2);
+  c.SetKey = 987654;
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  EXPECT_THROW(f->SetParams(c), EAbort);
+  ASSERT_EQ(steps.Messages.size(), 1);
+  EXPECT_EQ(steps.Messages[0], u(SBalSetDeleted));
+}
+
+TEST_P(Rep4, EightColumnsAddUpAndDrillWithTheYearToThePeriodsEnd) {
+  open(1);
+  auto* f = report<TRep8CDSFrame>(brkOperational, conds(2));
+  TDynamicCDS* ds = f->DynCDS.get();
+  auto money = [ds](const QString& n) {
+    TField* fl = ds->FieldByName(n);
+    return fl->IsNull() ? int64_t(0) : fl->AsCurrency().raw();
+  };
+  const auto four = groupBy(0, true);
+  int seen = 0;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    const QString code = ds->FieldByName(QStringLiteral("acc_Code"))->AsString();
+    // Opening, before the period and within it make the end.
+    for (const char* side : {"Deb", "Cre"}) {
+      auto group = [&](int g) { return money(QStringLiteral("acc_%1%2").arg(QLatin1String(side)).arg(g)); };
+      EXPECT_EQ(group(1) + group(2) + group(4), group(5)) << code.toStdString() << side;
+    }
+    // Group 5 is the four-column balance of everything up to the end.
+    EXPECT_EQ(money(QStringLiteral("acc_Deb5")), four.at(code).deb) << code.toStdString();
+    EXPECT_EQ(money(QStringLiteral("acc_Cre5")), four.at(code).cre) << code.toStdString();
+    ++seen;
+  }
+  EXPECT_EQ(seen, int(four.size()));
+  std::vector<TTransMDRepDrill> opened;
+  SetTransMDRepOpener(tmmAccLedger, [&](const TTransMDRepDrill& d) { opened.push_back(d); });
+  ASSERT_TRUE(ds->Locate(QStringLiteral("acc_Code"), QStringLiteral("101")));
+  f->btn_ViewClick(nullptr);
+  ASSERT_EQ(opened.size(), 1u);
+  // A cumulative copy, not the window's own parameters.
+  EXPECT_NE(opened[0].ArtParams, &window->ArtParams());
+  TArtParams want;
+  want.AssignCumulative(window->ArtParams());
+  EXPECT_EQ(opened[0].ArtParams->GetStartDate(), want.GetStartDate());
+  EXPECT_EQ(opened[0].ArtParams->GetEndDate(), want.GetEndDate());
+}
+
+TEST_P(Rep4, TheWindowOpensItsFlatReportsThroughTheRegisteredOpeners) {
+  RegisterBalanceReports();
+  open(0);
+  for (int item : {0, 1, 2, 3, 4, 10})
+    EXPECT_NE(FindBalanceOpener(window, item, false), nullptr) << item;
+  EXPECT_EQ(FindBalanceOpener(window, 6, false), nullptr);
+}
+
+VIVUR_ACC_ROADS(Rep4);
