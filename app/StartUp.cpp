@@ -17,6 +17,7 @@
 #include "accounting/balances/ui/Bal4BaseDD_DM.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/balances/ui/Rep4CDSFrame.h"
+#include "accounting/balances/ui/Tree4CDSFrame.h"
 #include "accounting/breakdowns/ui/PieChartDlg.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
@@ -209,6 +210,7 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   // The account balance windows, their flat reports and their chart.
   RegisterBalanceCommands();
   RegisterBalanceReports();
+  RegisterBalanceTrees();
   RegisterBalanceChart([](TDataSet* rows, bool floating, const QString& subTitle, const QString& title,
                           const QString& period, TChildFrame* frame) {
     TPieChartDlg::ShowChart(rows, floating, subTitle, title, QStringLiteral("acc_Name"),

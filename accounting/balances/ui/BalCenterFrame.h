@@ -110,6 +110,8 @@ class TBalCenterFrame : public TChildFrame {
   int ItemKind(int item) const;
   // The form-definition kind of an item.
   int FormKindOf(int item) const;
+  // The department of the voucher choice, -1 when all are chosen.
+  int ChosenDept() const;
   // The form-definition number chosen in the form list; -1 none.
   int ChosenFormDef() const;
   // Asks before a summary voucher over vouchers that are not all final;
