@@ -7,6 +7,8 @@
 // year's for eight columns), the free report's deletions, a deleted set,
 // and the eight columns' groups.
 #include "accounting/balances/ui/tests/BalanceBooks.h"
+#include "core/DynamicDSP.h"
+#include "platform/data/ConnectionBroker.h"
 
 namespace {
 using Rep4 = BalanceBooksTest;
@@ -237,3 +239,53 @@ TEST_P(Rep4, TheWindowOpensItsFlatReportsThroughTheRegisteredOpeners) {
 }
 
 VIVUR_ACC_ROADS(Rep4);
+
+// The server judges a read of the balance definitions by the window's
+// facility, whatever the client checked: 225 for four columns, 227 for
+// eight, and 572 besides for the summary of receipts, payments and balance,
+// which has an id of its own.
+TEST_P(Rep4, TheServerReadsTheBalanceDefinitionsOnlyWithTheWindowsFacility) {
+  // Frames without a window: the read alone, no calculation.
+  struct Case {
+    int cols8;
+    std::vector<int> denied;
+    bool reads;
+  } cases[] = {{0, {}, true}, {0, {FacBal4Center}, false}, {1, {FacBal4Center}, true}, {1, {FacBal8Center}, false}};
+  for (const Case& c : cases) {
+    withoutRights(c.denied);
+    auto* f = c.cols8 ? static_cast<TAccBalRepFrame*>(Create<TRep8CDSFrame>(brkOperational, nullptr, nullptr, 0))
+                      : static_cast<TAccBalRepFrame*>(Create<TRep4CDSFrame>(brkOperational, nullptr, nullptr, 0));
+    frames.push_back(f);
+    f->SetParams(conds(2));
+    bool read = true;
+    try {
+      f->OpenData();
+    } catch (const Exception&) {
+      read = false;
+    }
+    EXPECT_EQ(read, c.reads) << c.cols8 << " " << (c.denied.empty() ? 0 : c.denied[0]);
+    if (read)
+      EXPECT_GT(f->DynCDS->RecordCount(), 0);
+  }
+  // The summary's definition asks for 572 besides 227.
+  auto summaryReads = [this] {
+    TDynamicCDS ds;
+    ds.ProviderName = QString::fromLatin1(TheDSPName);
+    ds.SetDataDef(Bal8BaseDD().dd_RcvPayInh);
+    ds.AppServer = app->DCOMConn();
+    try {
+      ds.Open();
+    } catch (const Exception&) {
+      return false;
+    }
+    return ds.RecordCount() == 0;
+  };
+  withoutRights({});
+  EXPECT_TRUE(summaryReads());
+  withoutRights({FacRcvPayInh});
+  EXPECT_FALSE(summaryReads());
+  EXPECT_NE(DDIdRcvPayInh, DDIdAccBase8);
+  EXPECT_EQ(Bal8BaseDD().dd_RcvPayInh->DDId, DDIdRcvPayInh);
+  EXPECT_EQ(Bal8BaseDD().dd_AccBase->DDId, DDIdAccBase8);
+  EXPECT_EQ(Bal4BaseDD().dd_AccBase->DDId, DDIdAccBase4);
+}
