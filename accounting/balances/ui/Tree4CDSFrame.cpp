@@ -18,9 +18,6 @@
 
 #include <mutex>
 
-VIVUR_DEFINE_CLASS(TTree4CDSFrame, TRep4CDSFrame, nullptr, [](TClassBuilder<TTree4CDSFrame>&) {})
-VIVUR_DEFINE_CLASS(TTree8CDSFrame, TRep8CDSFrame, nullptr, [](TClassBuilder<TTree8CDSFrame>&) {})
-
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
@@ -326,43 +323,27 @@ bool TBalTreePart::KeyDown(quint16& key, TShiftState shift) {
 
 // ---- the frames ----
 
-TTree4CDSFrame::TTree4CDSFrame(TBalCenterFrame* window, TChildFrame* parentFrame, int formDef)
-    : TRep4CDSFrame(brkTree, window, parentFrame, formDef) {}
+#define VIVUR_BAL_TREE_FRAME_IMPL(Name, Base)                                \
+  VIVUR_DEFINE_CLASS(Name, Base, nullptr, [](TClassBuilder<Name>&) {})       \
+  Name::Name(TBalCenterFrame* window, TChildFrame* parentFrame, int formDef) \
+      : Base(brkTree, window, parentFrame, formDef) {}                       \
+  void Name::DoCreate() {                                                    \
+    Base::DoCreate();                                                        \
+    if (!DesignInstance)                                                     \
+      tree_.Build();                                                         \
+  }                                                                          \
+  void Name::FrameKeyDown(quint16& key, TShiftState shift) {                 \
+    if (!tree_.KeyDown(key, shift))                                          \
+      Base::FrameKeyDown(key, shift);                                        \
+  }                                                                          \
+  void Name::RefreshData(bool closeOnFail) {                                 \
+    Base::RefreshData(closeOnFail);                                          \
+    tree_.AfterRefresh();                                                    \
+  }
 
-void TTree4CDSFrame::DoCreate() {
-  TRep4CDSFrame::DoCreate();
-  if (!DesignInstance)
-    tree_.Build();
-}
-
-void TTree4CDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  if (!tree_.KeyDown(key, shift))
-    TRep4CDSFrame::FrameKeyDown(key, shift);
-}
-
-void TTree4CDSFrame::RefreshData(bool closeOnFail) {
-  TRep4CDSFrame::RefreshData(closeOnFail);
-  tree_.AfterRefresh();
-}
-
-TTree8CDSFrame::TTree8CDSFrame(TBalCenterFrame* window, TChildFrame* parentFrame, int formDef)
-    : TRep8CDSFrame(brkTree, window, parentFrame, formDef) {}
-
-void TTree8CDSFrame::DoCreate() {
-  TRep8CDSFrame::DoCreate();
-  if (!DesignInstance)
-    tree_.Build();
-}
-
-void TTree8CDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  if (!tree_.KeyDown(key, shift))
-    TRep8CDSFrame::FrameKeyDown(key, shift);
-}
-
-void TTree8CDSFrame::RefreshData(bool closeOnFail) {
-  TRep8CDSFrame::RefreshData(closeOnFail);
-  tree_.AfterRefresh();
-}
+VIVUR_BAL_TREE_FRAME_IMPL(TTree4CDSFrame, TRep4CDSFrame)
+VIVUR_BAL_TREE_FRAME_IMPL(TTree8CDSFrame, TRep8CDSFrame)
+#undef VIVUR_BAL_TREE_FRAME_IMPL
 
 // ---- the window's item ----
 

@@ -81,41 +81,28 @@ class TBalTreePart {
   int parentLevel_ = 0;
 };
 
-class TTree4CDSFrame : public TRep4CDSFrame {
-  VIVUR_CLASS(TTree4CDSFrame)
- public:
-  TTree4CDSFrame(TBalCenterFrame* window, TChildFrame* parentFrame, int formDef);
-  TBalTreePart& Tree() { return tree_; }
+// The tree frames of four and eight columns: the list is the flat frame
+// of kind 6, the tree its TBalTreePart.
+#define VIVUR_BAL_TREE_FRAME(Name, Base)                                       \
+  class Name : public Base {                                                   \
+    VIVUR_CLASS(Name)                                                          \
+   public:                                                                     \
+    Name(TBalCenterFrame* window, TChildFrame* parentFrame, int formDef);      \
+    TBalTreePart& Tree() { return tree_; }                                     \
+    void ShowChildrenOf(TItemNode* node) { tree_.ShowChildrenOf(node); }       \
+    void FillNodeAmounts(TItemNode* parent) { tree_.FillNodeAmounts(parent); } \
+    void LocateAccount(int key) { tree_.LocateAccount(key); }                  \
+    void DoCreate() override;                                                  \
+    void FrameKeyDown(quint16& key, TShiftState shift) override;               \
+    void RefreshData(bool closeOnFail) override;                               \
+                                                                               \
+   private:                                                                    \
+    TBalTreePart tree_{this};                                                  \
+  };
 
-  void ShowChildrenOf(TItemNode* node) { tree_.ShowChildrenOf(node); }
-  void FillNodeAmounts(TItemNode* parent) { tree_.FillNodeAmounts(parent); }
-  void LocateAccount(int key) { tree_.LocateAccount(key); }
-
-  void DoCreate() override;
-  void FrameKeyDown(quint16& key, TShiftState shift) override;
-  void RefreshData(bool closeOnFail) override;
-
- private:
-  TBalTreePart tree_{this};
-};
-
-class TTree8CDSFrame : public TRep8CDSFrame {
-  VIVUR_CLASS(TTree8CDSFrame)
- public:
-  TTree8CDSFrame(TBalCenterFrame* window, TChildFrame* parentFrame, int formDef);
-  TBalTreePart& Tree() { return tree_; }
-
-  void ShowChildrenOf(TItemNode* node) { tree_.ShowChildrenOf(node); }
-  void FillNodeAmounts(TItemNode* parent) { tree_.FillNodeAmounts(parent); }
-  void LocateAccount(int key) { tree_.LocateAccount(key); }
-
-  void DoCreate() override;
-  void FrameKeyDown(quint16& key, TShiftState shift) override;
-  void RefreshData(bool closeOnFail) override;
-
- private:
-  TBalTreePart tree_{this};
-};
+VIVUR_BAL_TREE_FRAME(TTree4CDSFrame, TRep4CDSFrame)
+VIVUR_BAL_TREE_FRAME(TTree8CDSFrame, TRep8CDSFrame)
+#undef VIVUR_BAL_TREE_FRAME
 
 // The window's tree item: kind 6, then the tree loaded with the chosen
 // department (-1 for all).

@@ -289,3 +289,37 @@ TEST_P(Rep4, TheServerReadsTheBalanceDefinitionsOnlyWithTheWindowsFacility) {
   EXPECT_EQ(Bal8BaseDD().dd_AccBase->DDId, DDIdAccBase8);
   EXPECT_EQ(Bal4BaseDD().dd_AccBase->DDId, DDIdAccBase4);
 }
+
+TEST_P(Rep4, ASetReportStepsThroughTheSetsByTheirOrder) {
+  open(0);
+  auto set = [this](const char* name, int order, std::vector<int> accounts) {
+    conn->execute(QStringLiteral("insert into _AccSets (as_Name, as_Order) values (?, ?)"),
+                  {DbValue(u(name)), DbValue(order)});
+    const int key = number(QStringLiteral("select max(as_Key) from _AccSets"));
+    int line = 0;
+    for (int acc : accounts)
+      conn->execute(QStringLiteral("insert into _AccSetLines (asl_SetKey, asl_AccKey, asl_Order) values (?, ?, ?)"),
+                    {DbValue(key), DbValue(acc), DbValue(++line)});
+    return key;
+  };
+  const int first = set("نقد", 1, {cash, bank});
+  set("سرمايه", 2, {owner});
+  TBalRowConds c = conds(2);
+  c.SetKey = first;
+  auto* f = report<TRep4CDSFrame>(brkSet, c);
+  EXPECT_EQ(f->SetName, u("نقد"));
+  EXPECT_TRUE(f->pnl_SetName->Visible());
+  EXPECT_EQ(rows(f).size(), 2u);
+  EXPECT_EQ(rows(f).at(QStringLiteral("101")), amounts(3750000, 0));
+  f->btn_NextSetClick(nullptr);
+  EXPECT_EQ(f->SetName, u("سرمايه"));
+  EXPECT_EQ(rows(f).size(), 1u);
+  EXPECT_EQ(rows(f).at(QStringLiteral("201")), amounts(0, 2500000));
+  // No set after the last one: the set stays.
+  ModalSteps steps;
+  steps.Answer(mrOk);
+  EXPECT_THROW(f->btn_NextSetClick(nullptr), EAbort);
+  ASSERT_EQ(steps.Messages.size(), 1);
+  EXPECT_EQ(steps.Messages[0], u(SBalNoNextSet));
+  EXPECT_EQ(f->SetName, u("سرمايه"));
+}
