@@ -121,6 +121,8 @@ void TBalTreePart::Build() {
   btn_NextLevel->OnClick = [this](TObject*) { btn_NextLevelClick(); };
   btn_PrevLevel = button("btn_PrevLevel", "برگشت به حساب سرگروه (-)");
   btn_PrevLevel->OnClick = [this](TObject*) { btn_PrevLevelClick(); };
+  if (f->btn_FloatDock)
+    f->btn_FloatDock->OnClick = [this](TObject*) { btn_FloatDockClick(); };
   // The list starts on the top accounts; the window loads the tree.
   t.ResetTree();
   f->SetParent(-1, QString(), QString());
@@ -285,6 +287,19 @@ void TBalTreePart::btn_PrevLevelClick() {
     return;
   ShowChildrenOf(static_cast<TItemNode*>(node->Parent()));
   LocateAccount(former);
+}
+
+void TBalTreePart::btn_FloatDockClick() {
+  if (TItemNode* root = TreeFrame->RootNode())
+    ShowChildrenOf(root);
+  TreeFrame->ClearTree();
+  try {
+    list_->btn_FloatDockClick(nullptr);
+  } catch (...) {
+    LoadTree();
+    throw;
+  }
+  LoadTree();
 }
 
 bool TBalTreePart::KeyDown(quint16& key, TShiftState shift) {

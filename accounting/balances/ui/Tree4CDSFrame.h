@@ -74,6 +74,10 @@ class TBalTreePart {
   void btn_SyncClick();
   void btn_NextLevelClick();
   void btn_PrevLevelClick();
+  // Floating or docking: the list back on the top accounts and the tree
+  // emptied first, the tree loaded again afterwards (also when the switch
+  // failed).
+  void btn_FloatDockClick();
 
  private:
   bool listBrowsing() const;

@@ -7,6 +7,7 @@
 #include "accounting/balances/ui/Tree4CDSFrame.h"
 #include "accounting/balances/ui/tests/BalanceBooks.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
 
 namespace {
 
@@ -121,3 +122,21 @@ TEST_P(BalTree, TheWindowOpensTheTreeThroughItsOpener) {
 }
 
 VIVUR_ACC_ROADS(BalTree);
+
+TEST_P(BalTree, FloatingReturnsTheListToTheTopAndReloadsTheTree) {
+  open(0);
+  auto* f = tree<TTree4CDSFrame>(2);
+  TBalTreePart& t = f->Tree();
+  auto* one = child(t.TreeFrame->RootNode(), QStringLiteral("1"));
+  ASSERT_NE(one, nullptr);
+  f->ShowChildrenOf(one);
+  EXPECT_EQ(f->ParentKey, group);
+  f->btn_FloatDock->SetDown(true);
+  t.btn_FloatDockClick();
+  EXPECT_TRUE(f->Floating);
+  EXPECT_EQ(f->ParentKey, -1);
+  ASSERT_NE(t.TreeFrame->RootNode(), nullptr);
+  auto* again = static_cast<TBalNode*>(child(t.TreeFrame->RootNode(), QStringLiteral("1")));
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(raw(again->Deb), groupBy(1, false).at(QStringLiteral("1")).deb);
+}
