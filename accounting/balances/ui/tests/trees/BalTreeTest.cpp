@@ -140,3 +140,20 @@ TEST_P(BalTree, FloatingReturnsTheListToTheTopAndReloadsTheTree) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(raw(again->Deb), groupBy(1, false).at(QStringLiteral("1")).deb);
 }
+
+TEST_P(BalTree, ARefreshAfterANewReadShowsTheNewAmountsInTheExpandedNode) {
+  open(0);
+  auto* f = tree<TTree4CDSFrame>(2);
+  TBalTreePart& t = f->Tree();
+  auto* one = child(t.TreeFrame->RootNode(), QStringLiteral("1"));
+  ASSERT_NE(one, nullptr);
+  t.TreeFrame->ReloadChildren(one);
+  f->ShowChildrenOf(one);
+  post(4, 1, {{bank, 70000, 0}, {owner, 0, 70000}});
+  window->LoadBalances();
+  f->RefreshData(false);
+  auto* bankNode = static_cast<TBalNode*>(child(one, QStringLiteral("102")));
+  ASSERT_NE(bankNode, nullptr);
+  EXPECT_EQ(raw(bankNode->Deb), 70000);
+  EXPECT_EQ(raw(bankNode->Cre), 1250000);
+}
