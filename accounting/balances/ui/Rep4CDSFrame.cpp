@@ -431,6 +431,9 @@ void TAccBalRepFrame::DoCreate() {
     btn_PrevPage->OnClick = [this](TObject* s) { btn_PrevSetClick(s); };
   }
   btn_Chart->SetVisible(!cols8_ && (set || kind_ == brkTree || kind_ == brkSubAccounts) && chartOpener());
+  // The flat prints are not in the program yet: no template to print with.
+  if (btn_Print)
+    btn_Print->SetEnabled(false);
 }
 
 void TAccBalRepFrame::buildMenus() {
