@@ -14,9 +14,13 @@
 #include "accounting/accounts/ui/ProjectTreeCDSFrame.h"
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
+#include "accounting/balances/ui/Bal4BaseDD_DM.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/balances/ui/DBalCenterFrame.h"
+#include "accounting/balances/ui/Rep4CDSFrame.h"
+#include "accounting/balances/ui/Tree4CDSFrame.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
+#include "accounting/breakdowns/ui/PieChartDlg.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/DateLedgerDD_DM.h"
@@ -34,6 +38,7 @@
 #include "accounting/vouchers/ui/ProtectArts.h"
 #include "admin/ui/VivURAdminMainForm.h"
 #include "client/AccHU.h"
+#include "client/TBLCptDef.h"
 #include "office/calendar/ui/CalenLists.h"
 #include "office/calendar/ui/CalenYear.h"
 #include "office/calendar/ui/CalenderForm.h"
@@ -164,6 +169,8 @@ void RegisterProgramModules() {
   RegisterTransSrchDDModule();
   // The date ledgers.
   RegisterDateLedgerDDModules();
+  // The account trial balances.
+  RegisterBalanceDDModules();
   // The account breakdowns by one detail number.
   RegisterAccDetNDDModules();
 }
@@ -208,10 +215,21 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_TransList"), [] { ShowTransList(); });
   // The journal.
   RegisterJrnlCommands();
-  // The account balance windows.
+  // The account balance windows, their flat reports and their chart.
   RegisterBalanceCommands();
   // The detail balance windows.
   RegisterDetBalanceCommands();
+  RegisterBalanceReports();
+  RegisterBalanceTrees();
+  RegisterBalanceChart([](TDataSet* rows, bool floating, const QString& subTitle, const QString& title,
+                          const QString& period, TChildFrame* frame) {
+    TPieChartDlg::ShowChart(rows, floating, subTitle, title, QStringLiteral("acc_Name"),
+                            QStringLiteral("acc_RemCrePositive"), period, frame);
+  });
+  RegisterBalanceMenuCaptioner([](const QString& accCode, TPopupMenu* menu) {
+    if (TAccCltApp* a = AccCltApp())
+      TTBLCptDef::CaptionBreakdownMenu(a->TBLCptDef(), accCode, menu);
+  });
   // The description search: a new one each time, through its dialog.
   RegisterMainCommand(QStringLiteral("mi_TransSrch"), [] { ShowTransSrch(); });
   // The calendar window and the date fields' picker.

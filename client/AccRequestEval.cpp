@@ -67,6 +67,9 @@ const DDRule kDDRules[] = {
     {117, "_DetSets", "213 or 866", "lines:DetSetLinesDS|213", "lines:DetSetLinesDS|213",
      "lines:DetSetLinesDS|213 and 214"},
     {118, "_Accs", "227", "no", "no", "no"},
+    // The summary of receipts, payments and balance, opened from the
+    // eight-column balance window.
+    {590, "_Accs", "227 and 572", "no", "no", "no"},
     {119, "_Dets", "226", "no", "no", "no"},
     {120, "_Dets", "228", "no", "no", "no"},
     {121, "_Accs", "245", "no", "no", "no"},

@@ -321,6 +321,13 @@ void TBalCenterFrame::CheckFormChosen() {
     throw Exception(u(SBalNoForm));
 }
 
+int TBalCenterFrame::ChosenDept() const { return artParams_->AllDepts ? -1 : artParams_->Dept; }
+
+int TBalCenterFrame::ChosenFormDef() const {
+  const int i = cb_Zfd->ItemIndex();
+  return i < 0 ? -1 : int(reinterpret_cast<intptr_t>(cb_Zfd->Items()->Objects(i)));
+}
+
 void TBalCenterFrame::rg_CategoryClick(TObject*) {
   const int item = rg_Category->ItemIndex();
   const bool printOnly = item >= 7 && item <= 9;

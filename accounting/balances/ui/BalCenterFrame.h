@@ -132,6 +132,10 @@ class TBalCenterFrame : public TChildFrame {
   virtual int ItemFacility(int item) const;
   // The detail balance window answers true.
   virtual bool IsDetail() const { return false; }
+  // The department of the voucher choice, -1 when all are chosen.
+  int ChosenDept() const;
+  // The form-definition number chosen in the form list; -1 none.
+  int ChosenFormDef() const;
   // Asks before a summary voucher over vouchers that are not all final;
   // anything but Yes aborts silently.
   void CheckSummaryVoucherStates();

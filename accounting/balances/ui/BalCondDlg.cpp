@@ -5,6 +5,7 @@
 #include "accounting/accounts/ui/CodeSetCDSFrames.h"
 #include "accounting/accounts/ui/DetBaseDD_DM.h"
 #include "accounting/accounts/ui/SelectByTree.h"
+#include "accounting/balances/ui/Rep4CDSFrame.h"
 #include "client/AccHU.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdBaseEdit.h"
@@ -697,3 +698,17 @@ TBalRowConds TBalCondDlg::ReadConditions(const TBalRowConds& start) const {
   ContentFrame->ReadControls(c);
   return c;
 }
+
+void TBalCondDlg::loadFromRepFrame(TAccBalRepFrame* frame) {
+  LoadConditions(frame->Conds(), frame->AccConds(), frame->AmountConds(), frame->Sort(), frame->ReportDef());
+}
+
+void TBalCondDlg::applyToRepFrame(TAccBalRepFrame* frame) { frame->SetParams(ReadConditions(frame->Conds())); }
+
+void TBalCondDlg::LoadFromRep4Frame(TRep4CDSFrame* frame) { loadFromRepFrame(frame); }
+
+void TBalCondDlg::ApplyToRep4Frame(TRep4CDSFrame* frame) { applyToRepFrame(frame); }
+
+void TBalCondDlg::LoadFromRep8Frame(TRep8CDSFrame* frame) { loadFromRepFrame(frame); }
+
+void TBalCondDlg::ApplyToRep8Frame(TRep8CDSFrame* frame) { applyToRepFrame(frame); }

@@ -37,6 +37,9 @@ class TTabSheet;
 class TZfdCodeEdit;
 class TEdit;
 class TZfdNumEdit;
+class TAccBalRepFrame;
+class TRep4CDSFrame;
+class TRep8CDSFrame;
 
 inline constexpr char SBalBadAccRange[] = "\"کد حساب\" شروع بايد کوچکتر از \"کد حساب\" خاتمه باشد.";
 inline constexpr char SBalBadDetRange[] = "\"کد تفصيلي\" شروع بايد کوچکتر از \"کد تفصيلي\" خاتمه باشد.";
@@ -199,11 +202,18 @@ class TBalCondDlg : public TForm {
   void LoadConditions(const TBalRowConds& c, TFilterDef* accFilter, TFilterDef* amountFilter, TSortDef* sort,
                       TDataSetDef* amountDef);
   TBalRowConds ReadConditions(const TBalRowConds& start) const;
+  // A flat report's conditions in, and back through its SetParams.
+  void LoadFromRep4Frame(TRep4CDSFrame* frame);
+  void ApplyToRep4Frame(TRep4CDSFrame* frame);
+  void LoadFromRep8Frame(TRep8CDSFrame* frame);
+  void ApplyToRep8Frame(TRep8CDSFrame* frame);
 
   void FormCreate(TObject* Sender);
   void FormCloseQuery(TObject* Sender, bool& CanClose);
 
  protected:
+  void loadFromRepFrame(TAccBalRepFrame* frame);
+  void applyToRepFrame(TAccBalRepFrame* frame);
   template <class Dlg>
   static Dlg* createAs(int kind, const TArtParams& params, int columnsKind);
   virtual void build();
