@@ -58,24 +58,6 @@ void OpenBalanceItem(TBalCenterFrame* window, int item, bool print) {
   (*opener)(window, window->ItemKind(item));
 }
 
-// ---- drill-downs into the account breakdowns ----
-
-namespace {
-
-std::pair<TAccBreakdownOpener, TAccBreakdownOpener>& accBreakdownOpeners() {
-  static std::pair<TAccBreakdownOpener, TAccBreakdownOpener> o;
-  return o;
-}
-
-}  // namespace
-
-void SetAccBreakdownOpeners(TAccBreakdownOpener totals, TAccBreakdownOpener grouped) {
-  accBreakdownOpeners() = {std::move(totals), std::move(grouped)};
-}
-
-const TAccBreakdownOpener& AccDetNOpener() { return accBreakdownOpeners().first; }
-const TAccBreakdownOpener& AccTransDetNOpener() { return accBreakdownOpeners().second; }
-
 // ---- the detail balance window
 
 void RegisterDetBalanceOpener(int cols8, int kind, bool print, TBalanceOpener opener) {

@@ -26,18 +26,6 @@ int BalanceItemFacility(int cols8, int item);
 // item's opener. Without an opener it does nothing.
 void OpenBalanceItem(TBalCenterFrame* window, int item, bool print);
 
-// ---- drill-downs of the balance menus into the account breakdowns ----
-// The account of a balance row broken down by one detail number, totals or
-// grouped, without a dialog; registered by the breakdown reports, empty
-// (the menu item hidden) when they are not part of the program.
-class TArtParams;
-class TFilterDef;
-using TAccBreakdownOpener =
-    std::function<void(int accKey, int detNum, const TArtParams* range, const TFilterDef* filter, bool floating)>;
-void SetAccBreakdownOpeners(TAccBreakdownOpener totals, TAccBreakdownOpener grouped);
-const TAccBreakdownOpener& AccDetNOpener();
-const TAccBreakdownOpener& AccTransDetNOpener();
-
 // ---- the detail balance window ----
 // Its list starts at report kind 1: item i is kind i + 1. The openers are
 // registered by kind.

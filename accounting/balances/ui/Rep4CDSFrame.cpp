@@ -122,6 +122,11 @@ void RegisterBalanceAccountDrill(const QString& item, TBalAccountDrillOpener ope
     accountDrills().erase(item);
 }
 
+const TBalAccountDrillOpener* FindBalanceAccountDrill(const QString& item) {
+  const auto it = accountDrills().find(item);
+  return it == accountDrills().end() ? nullptr : &it->second;
+}
+
 void RegisterBalanceChart(TBalChartOpener opener) { chartOpener() = std::move(opener); }
 
 void RegisterBalanceMenuCaptioner(TBalMenuCaptioner captioner) { menuCaptioner() = std::move(captioner); }

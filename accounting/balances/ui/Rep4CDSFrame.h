@@ -70,6 +70,8 @@ using TBalAccountDrillOpener = std::function<void(const TBalAccountDrill& drill)
 // The breakdown reports register the items they answer; the ledgers answer
 // through their own openers. Registering an empty opener removes it.
 void RegisterBalanceAccountDrill(const QString& item, TBalAccountDrillOpener opener);
+// The item's opener; null when none is registered.
+const TBalAccountDrillOpener* FindBalanceAccountDrill(const QString& item);
 // The pie chart of kinds 4, 6 and 11: the rows, the label and value
 // fields, the period text, the two titles, the calling frame.
 using TBalChartOpener = std::function<void(TDataSet* rows, bool floating, const QString& subTitle, const QString& title,

@@ -2,7 +2,7 @@
 
 #include "accounting/accounts/ui/AccSetDD_DM.h"
 #include "accounting/accounts/ui/RepFuncs.h"
-#include "accounting/balances/ui/BalanceOpeners.h"
+#include "accounting/balances/ui/Rep4CDSFrame.h"
 #include "accounting/breakdowns/ui/AccDet_nDlg.h"
 #include "accounting/breakdowns/ui/PieChartDlg.h"
 #include "accounting/breakdowns/ui/TagsAggFrame.h"
@@ -683,9 +683,14 @@ void RegisterAccDetNReports() {
   RegisterAccDetNDDModules();
   RegisterMainCommand(QStringLiteral("mi_AccDet_n"), [] { RunAccDetNReport(); });
   RegisterMainCommand(QStringLiteral("mi_AccTransDet_n"), [] { RunAccTransDetNReport(); });
-  SetAccBreakdownOpeners([](int acc, int n, const TArtParams* range, const TFilterDef* filter,
-                            bool floating) { ShowAccDetNReport(acc, n, range, filter, floating); },
-                         [](int acc, int n, const TArtParams* range, const TFilterDef* filter, bool floating) {
-                           ShowAccTransDetNReport(acc, n, range, filter, floating, false);
-                         });
+  // The balance reports' display menu breaks the current account down by
+  // each detail number, totals or grouped.
+  for (int n = 1; n <= 5; ++n) {
+    RegisterBalanceAccountDrill(QStringLiteral("mi_AccDet_%1").arg(n), [n](const TBalAccountDrill& d) {
+      ShowAccDetNReport(d.AccKey, n, d.ArtParams, d.ArtConds, d.Floating);
+    });
+    RegisterBalanceAccountDrill(QStringLiteral("mi_AccTransDet_%1").arg(n), [n](const TBalAccountDrill& d) {
+      ShowAccTransDetNReport(d.AccKey, n, d.ArtParams, d.ArtConds, d.Floating, false);
+    });
+  }
 }

@@ -9,7 +9,7 @@
 // its entries in order.
 #include "LedgerReportFixture.h"
 #include "accounting/accounts/ui/AccSetDD_DM.h"
-#include "accounting/balances/ui/BalanceOpeners.h"
+#include "accounting/balances/ui/Rep4CDSFrame.h"
 #include "accounting/breakdowns/ui/AccDet_nDlg.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
 #include "accounting/breakdowns/ui/PieChartDlg.h"
@@ -114,8 +114,13 @@ class AccDetNReportTest : public LedgerReportTest {
 };
 
 TEST_P(AccDetNReportTest, TheBalanceMenusOpenerShowsTheTotalsOfTheAccount) {
-  ASSERT_TRUE(bool(AccDetNOpener()));
-  AccDetNOpener()(acc3, 2, art_.get(), nullptr, false);
+  // The item the balance reports' display menu opens for detail 2.
+  const TBalAccountDrillOpener* opener = FindBalanceAccountDrill(QStringLiteral("mi_AccDet_2"));
+  ASSERT_NE(opener, nullptr);
+  TBalAccountDrill drill;
+  drill.AccKey = acc3;
+  drill.ArtParams = art_.get();
+  (*opener)(drill);
   // The frame the opener docked, owned by the main window.
   TAccDet_n_CDSFrame* f = nullptr;
   for (int i = 0; i < host->ComponentCount() && !f; ++i)
