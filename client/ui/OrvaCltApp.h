@@ -333,8 +333,11 @@ class TOrvaCltApp : public TDataModule,
   // The class of the geographic-location summary dialog (null while that
   // dialog is not linked into the program).
   virtual const TClassInfo* GetGeoLocInfoDlgClass();                 // 80
-  virtual void ShowABUsage() {}                                      // 81
-  virtual bool CanShowABUsage() { return false; }                    // 82
+  // The where-used dialog of an address-book entry, shown by the routine
+  // the address book installs (SetABUsageShower); without one it is not
+  // offered.
+  virtual void ShowABUsage(int key);                                 // 81
+  virtual bool CanShowABUsage();                                     // 82
   virtual bool HasCompanyLogo() { return false; }                    // 84
   virtual QString GetServerName();                                   // 85
   virtual bool UsesReminders() { return false; }                     // 86
@@ -604,6 +607,10 @@ class TOrvaCltApp : public TDataModule,
     QString Name, Abbrev;
   } mainCurr_;
 };
+
+// Installs the routine that shows an address-book entry's where-used
+// dialog (the address book's screens install theirs).
+void SetABUsageShower(std::function<void(int key)> shower);
 
 // The one application object (none before it exists).
 TOrvaCltApp* OrvaCltApp();
