@@ -32,6 +32,8 @@
 #include "accounting/vouchers/ui/ProtectArts.h"
 #include "admin/ui/VivURAdminMainForm.h"
 #include "client/AccHU.h"
+#include "office/addressbook/ui/AddrBookCDSFrame.h"
+#include "office/addressbook/ui/AddrBookModules.h"
 #include "office/calendar/ui/CalenLists.h"
 #include "office/calendar/ui/CalenYear.h"
 #include "office/calendar/ui/CalenderForm.h"
@@ -147,6 +149,10 @@ void RegisterProgramModules() {
   RegisterAccountsDefKinds();
   RegisterGeoDDModules();
   RegisterGeoDefKinds();
+  RegisterAddrBookDDModules();
+  RegisterAddrBookDefKinds();
+  // The detail list's command opens the address book at the detail's entry.
+  SetAddrBookEntryOpener([](int abKey) { ShowAddrBook(nullptr, false, abKey, false); });
   InstallAccountPickers();
   RegisterVouchersDDModules();
   RegisterSheetArtModules();
@@ -208,6 +214,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterCalendarCommands(mainForm);
   // The geographic location tree.
   RegisterGeoTreeCommands(mainForm);
+  // The address book and the names of its relations.
+  RegisterAddrBookCommands(mainForm);
 }
 
 int ProgramMain(QApplication& app) {

@@ -658,6 +658,20 @@ QString TOrvaCltApp::GetSWRegKey(int kind) { return QStringLiteral("\\SW%1").arg
 
 const TClassInfo* TOrvaCltApp::GetGeoLocInfoDlgClass() { return FindClassInfo(QStringLiteral("TGeoLocInfoDlg")); }
 
+static std::function<void(TObject*)>& geoLocCodeEditPicker() {
+  static std::function<void(TObject*)> picker;
+  return picker;
+}
+
+void SetGeoLocCodeEditPicker(std::function<void(TObject* sender)> picker) {
+  geoLocCodeEditPicker() = std::move(picker);
+}
+
+void TOrvaCltApp::GeoLocCodeEditBtnClick(TObject* Sender) {
+  if (geoLocCodeEditPicker())
+    geoLocCodeEditPicker()(Sender);
+}
+
 static std::function<void(int)>& abUsageShower() {
   static std::function<void(int)> shower;
   return shower;

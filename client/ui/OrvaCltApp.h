@@ -556,7 +556,8 @@ class TOrvaCltApp : public TDataModule,
   bool SelectAccGovPat(int& ANum) override;
   bool SelectChequeBook(int, QString&) override { return false; }
   bool SelectOpCenter(int&, QString&, int) override { return false; }
-  void GeoLocCodeEditBtnClick(TObject*) override {}
+  // The location picker of a code edit (SetGeoLocCodeEditPicker).
+  void GeoLocCodeEditBtnClick(TObject* Sender) override;
   int ArtKeyToBaseNum(int AKey) override;
 
  protected:
@@ -607,6 +608,10 @@ class TOrvaCltApp : public TDataModule,
     QString Name, Abbrev;
   } mainCurr_;
 };
+
+// Installs the location picker that the ellipsis of a location code edit
+// opens (the locations' screens install theirs).
+void SetGeoLocCodeEditPicker(std::function<void(TObject* sender)> picker);
 
 // Installs the routine that shows an address-book entry's where-used
 // dialog (the address book's screens install theirs).
