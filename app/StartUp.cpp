@@ -39,6 +39,8 @@
 #include "admin/ui/VivURAdminMainForm.h"
 #include "client/AccHU.h"
 #include "client/TBLCptDef.h"
+#include "office/addressbook/ui/AddrBookCDSFrame.h"
+#include "office/addressbook/ui/AddrBookModules.h"
 #include "office/calendar/ui/CalenLists.h"
 #include "office/calendar/ui/CalenYear.h"
 #include "office/calendar/ui/CalenderForm.h"
@@ -157,6 +159,10 @@ void RegisterProgramModules() {
   RegisterGeoDefKinds();
   RegisterEmailDDModules();
   RegisterEmailDefKinds();
+  RegisterAddrBookDDModules();
+  RegisterAddrBookDefKinds();
+  // The detail list's command opens the address book at the detail's entry.
+  SetAddrBookEntryOpener([](int abKey) { ShowAddrBook(nullptr, false, abKey, false); });
   InstallAccountPickers();
   RegisterVouchersDDModules();
   RegisterSheetArtModules();
@@ -238,6 +244,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterGeoTreeCommands(mainForm);
   // The e-mail list, opened empty or by the e-mail export.
   RegisterEmailCommands();
+  // The address book and the names of its relations.
+  RegisterAddrBookCommands(mainForm);
 }
 
 int ProgramMain(QApplication& app) {

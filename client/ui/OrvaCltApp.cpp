@@ -658,6 +658,34 @@ QString TOrvaCltApp::GetSWRegKey(int kind) { return QStringLiteral("\\SW%1").arg
 
 const TClassInfo* TOrvaCltApp::GetGeoLocInfoDlgClass() { return FindClassInfo(QStringLiteral("TGeoLocInfoDlg")); }
 
+static std::function<void(TObject*)>& geoLocCodeEditPicker() {
+  static std::function<void(TObject*)> picker;
+  return picker;
+}
+
+void SetGeoLocCodeEditPicker(std::function<void(TObject* sender)> picker) {
+  geoLocCodeEditPicker() = std::move(picker);
+}
+
+void TOrvaCltApp::GeoLocCodeEditBtnClick(TObject* Sender) {
+  if (geoLocCodeEditPicker())
+    geoLocCodeEditPicker()(Sender);
+}
+
+static std::function<void(int)>& abUsageShower() {
+  static std::function<void(int)> shower;
+  return shower;
+}
+
+void SetABUsageShower(std::function<void(int key)> shower) { abUsageShower() = std::move(shower); }
+
+void TOrvaCltApp::ShowABUsage(int key) {
+  if (abUsageShower())
+    abUsageShower()(key);
+}
+
+bool TOrvaCltApp::CanShowABUsage() { return bool(abUsageShower()); }
+
 QString TOrvaCltApp::GetAppName(int appId) { return AppKindName(appId); }
 
 // ---- IOrvaCDSHost ----

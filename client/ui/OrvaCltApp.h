@@ -333,8 +333,11 @@ class TOrvaCltApp : public TDataModule,
   // The class of the geographic-location summary dialog (null while that
   // dialog is not linked into the program).
   virtual const TClassInfo* GetGeoLocInfoDlgClass();                 // 80
-  virtual void ShowABUsage() {}                                      // 81
-  virtual bool CanShowABUsage() { return false; }                    // 82
+  // The where-used dialog of an address-book entry, shown by the routine
+  // the address book installs (SetABUsageShower); without one it is not
+  // offered.
+  virtual void ShowABUsage(int key);                                 // 81
+  virtual bool CanShowABUsage();                                     // 82
   virtual bool HasCompanyLogo() { return false; }                    // 84
   virtual QString GetServerName();                                   // 85
   virtual bool UsesReminders() { return false; }                     // 86
@@ -553,7 +556,8 @@ class TOrvaCltApp : public TDataModule,
   bool SelectAccGovPat(int& ANum) override;
   bool SelectChequeBook(int, QString&) override { return false; }
   bool SelectOpCenter(int&, QString&, int) override { return false; }
-  void GeoLocCodeEditBtnClick(TObject*) override {}
+  // The location picker of a code edit (SetGeoLocCodeEditPicker).
+  void GeoLocCodeEditBtnClick(TObject* Sender) override;
   int ArtKeyToBaseNum(int AKey) override;
 
  protected:
@@ -604,6 +608,14 @@ class TOrvaCltApp : public TDataModule,
     QString Name, Abbrev;
   } mainCurr_;
 };
+
+// Installs the location picker that the ellipsis of a location code edit
+// opens (the locations' screens install theirs).
+void SetGeoLocCodeEditPicker(std::function<void(TObject* sender)> picker);
+
+// Installs the routine that shows an address-book entry's where-used
+// dialog (the address book's screens install theirs).
+void SetABUsageShower(std::function<void(int key)> shower);
 
 // The one application object (none before it exists).
 TOrvaCltApp* OrvaCltApp();

@@ -215,7 +215,10 @@ TPanel* panel(TComponent* owner, TWinControl* parent, const char* name, int heig
 TZfdCodeEdit* codeEdit(TComponent* owner, TWinControl* parent, const char* name, int left, int top) {
   auto* e = PlaceControl<TZfdCodeEdit>(owner, parent, name, left, top, 120, 24);
   // The picker of the locations (any kind) behind the ellipsis.
-  app().GeoLocCodeEditBtnClick(e);
+  if (TZfdNoDataEllipsisBtn* b = e->EllipsisBtn()) {
+    b->SetExists(true);
+    b->OnClick = [e](TObject*) { app().GeoLocCodeEditBtnClick(e); };
+  }
   return e;
 }
 

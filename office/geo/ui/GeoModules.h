@@ -7,9 +7,14 @@
 //   RegisterGeoTreeCommands(mainForm);   // the main window's location tree item
 #pragma once
 
+class TObject;
 class TParentForm;
 
+// Also installs the picker of location code edits: the ellipsis opens the
+// tree dialog (or, for "//", the name search) at the edit's code and the
+// chosen code replaces it.
 void RegisterGeoDDModules();
+void PickGeoLocCodeForEdit(TObject* sender);
 void RegisterGeoDefKinds();
 
 // The tree window's menu item.
