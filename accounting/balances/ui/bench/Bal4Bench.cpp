@@ -1,19 +1,25 @@
 // The four-column account trial balance of 1,000,000 voucher lines over
-// 10,000 accounts, read through the in-process server into the balance
+// 10,000 accounts: read through the in-process server into the balance
 // window's dataset (request, server, data packet, client dataset, money
-// rows), against the bare GROUP BY acc_Code aggregate of the same lines read
-// straight from the database, on both backends. Goal: within 1.3 times.
-// Each figure is the median of several runs after a warm-up.
+// rows), then the operational accounts' report over it (its accounts read,
+// the calculator's amounts, the grid painted), against the bare GROUP BY
+// acc_Code aggregate of the same lines read straight from the database, on
+// both backends. Goal: within 1.3 times. Each figure is the median of
+// several runs after a warm-up.
 #include "ui/framework/bench/ReportBench.h"
 
+#include "accounting/balances/ui/Bal4BaseDD_DM.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
+#include "accounting/balances/ui/Rep4CDSFrame.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "core/SolarDate.h"
+#include "core/ui/DynamicCDS.h"
 #include "platform/data/ClientDataSet.h"
 #include "ui/framework/ArtParams.h"
 
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -37,9 +43,29 @@ void seed(DbConnection& c, TDateTime start) {
 }
 
 struct TFigures {
-  double Balance = 0, Bare = 0;
-  int Rows = 0, BareRows = 0;
+  double Report = 0, Bare = 0;
+  int Rows = 0, ReportRows = 0, BareRows = 0;
 };
+
+// The report of every operational account over the window's balances,
+// without its conditions dialog, painted.
+int openReport(TBalCenterFrame* w) {
+  TBalRowConds conds;
+  conds.AppCtrl = 2;
+  conds.KeepZeroedSum = true;
+  conds.Level = 1;
+  conds.IncludePrevLeaves = true;
+  conds.SetKey = -1;
+  auto* f = Create<TRep4CDSFrame>(brkOperational, w, w, 0);
+  f->SetCaptions(conds);
+  f->SetParams(conds);
+  f->OpenData();
+  f->Show();
+  QCoreApplication::processEvents();
+  const int rows = f->DynCDS->RecordCount();
+  f->Free();
+  return rows;
+}
 
 TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   TBenchApp bench(cfg);
@@ -51,30 +77,22 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   auto* w = Create<TBalCenterFrame>(nullptr, nullptr, nullptr, 0);
   w->ArtParams().SetupForSW(0, true, 15, 15, 0, true, start, start + 365, 0, 0);
   TFigures out;
-  std::vector<double> bal, bare;
-  for (int i = 0; i < kWarmUps + kRuns; ++i) {
-    auto t = std::chrono::steady_clock::now();
-    w->LoadBalances();
-    QCoreApplication::processEvents();
-    const double b = MsSince(t);
-    out.Rows = w->BalCDS()->RecordCount();
-    t = std::chrono::steady_clock::now();
-    auto cur =
-        c.query(QStringLiteral("select acc_Code, sum(tr_Deb), sum(tr_Cre) from _Transes inner join _Accs on "
-                               "acc_Key = tr_AccKey group by acc_Code order by acc_Code"));
-    int rows = 0;
-    while (cur->next())
-      ++rows;
-    const double g = MsSince(t);
-    out.BareRows = rows;
-    if (i >= kWarmUps) {
-      bal.push_back(b);
-      bare.push_back(g);
-    }
-  }
+  std::tie(out.Report, out.Bare) = MedianTimesOf(
+      kWarmUps, kRuns,
+      [&] {
+        w->LoadBalances();
+        QCoreApplication::processEvents();
+        out.Rows = w->BalCDS()->RecordCount();
+        out.ReportRows = openReport(w);
+      },
+      [&] {
+        auto cur = c.query(QStringLiteral("select acc_Code, sum(tr_Deb), sum(tr_Cre) from _Transes inner join _Accs "
+                                          "on acc_Key = tr_AccKey group by acc_Code order by acc_Code"));
+        out.BareRows = 0;
+        while (cur->next())
+          ++out.BareRows;
+      });
   w->Free();
-  out.Balance = Median(bal);
-  out.Bare = Median(bare);
   return out;
 }
 
@@ -86,13 +104,14 @@ int main(int argc, char** argv) {
       [] {
         RegisterVouchersDDModules();
         RegisterTransListDDModule();
+        RegisterBalanceDDModules();
       },
       [](const DbServerConfig& cfg, DbBackend b, const QString& name) {
         const TFigures f = measure(cfg, b);
         std::printf(
-            "%-10s 1,000,000 lines, 10,000 accounts: balance window %8.2f ms (%d rows), bare GROUP BY %8.2f ms "
-            "(%d rows), ratio %.2f (goal <= 1.3) %s\n",
-            qPrintable(name), f.Balance, f.Rows, f.Bare, f.BareRows, f.Balance / f.Bare,
-            f.Balance / f.Bare <= 1.3 ? "met" : "MISSED");
+            "%-10s 1,000,000 lines, 10,000 accounts: window and report painted %8.2f ms (%d balances, %d report "
+            "rows), bare GROUP BY %8.2f ms (%d rows), ratio %.2f (goal <= 1.3) %s\n",
+            qPrintable(name), f.Report, f.Rows, f.ReportRows, f.Bare, f.BareRows, f.Report / f.Bare,
+            f.Report / f.Bare <= 1.3 ? "met" : "MISSED");
       });
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ModalSteps.h"
+#include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/ledgers/ui/TransMDCalcer.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/StdCtrls.h"
