@@ -488,10 +488,7 @@ void TTransMDRepCDSFrame::setVoucherWindow(int vouchers) {
     // Fewer vouchers than asked: the window would hold every line.
     if (list.size() >= vouchers) {
       windowVouchers_ = vouchers;
-      // On the voucher's key, which the lines join by their effective
-      // voucher: a planner without statistics walks the short list of
-      // vouchers rather than every voucher of the range against it.
-      const QString window = QStringLiteral("art_Key in (%1)").arg(list.join(QStringLiteral(", ")));
+      const QString window = QStringLiteral("tr_EffArtKey in (%1)").arg(list.join(QStringLiteral(", ")));
       where = where.isEmpty() ? window : QStringLiteral("(%1) AND (%2)").arg(where, window);
     }
   }
