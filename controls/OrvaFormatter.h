@@ -9,6 +9,7 @@
 #include "core/DataDef.h"
 #include "platform/rtl/Currency.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/DirMarks.h"
 
 #include <QString>
 #include <QVariant>
@@ -16,10 +17,8 @@
 class TField;
 class TDataSetDef;
 
-// Right-to-left and left-to-right marks, and the unit separator that
-// follows a mark at the start of a value's text.
-constexpr QChar RLMChar = QChar(0x200F);
-constexpr QChar LRMChar = QChar(0x200E);
+// The unit separator that follows a direction mark at the start of a
+// value's text.
 constexpr QChar DirMarkTail = QChar(31);
 
 // The settings of one formatting request, as a control stores them.

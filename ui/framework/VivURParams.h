@@ -17,6 +17,7 @@
 
 #include "client/VQParams.h"
 #include "core/DataDef.h"
+#include "platform/rtl/DirMarks.h"
 
 class TAccCltApp;
 class TComponent;
@@ -48,7 +49,5 @@ class TVivURParams : public TOrvaVQParams {
   static QString SqlLikePrefix(const QString& column, const QString& prefix);
 };
 
-// The right-to-left mark composed texts put before a date or a code.
-inline constexpr char16_t RLMChar = 0x200F;
 // A solar date behind a right-to-left mark.
 QString SolarDateText(TDateTime date);

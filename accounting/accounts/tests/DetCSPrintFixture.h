@@ -186,7 +186,7 @@ class DetCSPrintTest : public AccountsTest {
   }
   static QString squeeze(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
   TDetCSPrnTmpl* make(TTestBalanceWindow& w) {
-    auto* t = Create<TDetCSPrnTmpl>(nullptr, &w, true);
+    auto* t = Create<TDetCSPrnTmpl>(nullptr, &w, !w.Eight);
     made.push_back(t);
     return t;
   }

@@ -7,11 +7,11 @@
 //   ShowAccAux(accKey);   // asks for an account when the key is not above 0
 #pragma once
 
+#include "accounting/accounts/ui/AccMsgs.h"
 #include "ui/framework/MasterCDSFrame.h"
 
 class TParentForm;
 
-inline constexpr char SAccNotFound[] = "حساب مورد نظر يافت نشد (يا حذف شده است)";
 inline constexpr char SAccNoNext[] = "حساب \"بعدي\" وجود ندارد.";
 inline constexpr char SAccNoPrev[] = "حساب \"قبلي\" وجود ندارد.";
 inline constexpr int AccAuxFormKind = 130;

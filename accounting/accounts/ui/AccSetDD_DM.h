@@ -8,6 +8,7 @@
 // validations do nothing: the rows come with their joined values.
 #pragma once
 
+#include "accounting/accounts/ui/AccMsgs.h"
 #include "core/ui/ForcedField.h"
 #include "platform/ui/Forms.h"
 
@@ -15,8 +16,6 @@ class TDataDef;
 class TDataSetDef;
 class TField;
 
-inline constexpr char SAccNotFound[] = "حساب مورد نظر يافت نشد (يا حذف شده است)";
-inline constexpr char SDetNotFound[] = "تفصيلي مورد نظر يافت نشد (يا حذف شده است)";
 inline constexpr char SAskSelectAcc[] = "حسابي با کد \"%s\" وجود ندارد. \rآيا مايل به انتخاب حساب ميباشيد؟";
 inline constexpr char SAskSelectDet[] = "تفصيلي با کد \"%s\" وجود ندارد. \rآيا مايل به انتخاب تفصيلي ميباشيد؟";
 

@@ -162,6 +162,9 @@ int TSetListCDSFrame::CurrentKey() const {
 
 void TSetListCDSFrame::DoCreate() {
   DynCDS->RegisterFrame(this);
+  // Before the base builds the grid's menu from the visible buttons.
+  if (!DesignInstance)
+    btn_Select->SetVisible(selectMode_);
   TMasterCDSFrame::DoCreate();
   if (DesignInstance)
     return;
@@ -171,7 +174,6 @@ void TSetListCDSFrame::DoCreate() {
     b->SetEnabled(define);
   btn_Delete->SetEnabled(define && RequireAccApp().HasRight(spec_.Delete));
   btn_GridEdit->SetDown(define && !selectMode_);
-  btn_Select->SetVisible(selectMode_);
   btn_EditByDlg->OnClick = [this](TObject* s) { btn_EditByDlgClick(s); };
   dbg_SetList->OnDblClick = [this](TObject* s) {
     if (btn_Select->Visible() && btn_Select->Enabled())

@@ -693,12 +693,14 @@ void TCodeSetListCDSFrame::AfterConstruction() {
 
 void TCodeSetListCDSFrame::DoCreate() {
   DynCDS->RegisterFrame(this);
+  // Before the base builds the grid's menu from the visible buttons.
+  if (btn_Select && !DesignInstance)
+    btn_Select->SetVisible(SelectMode);
   TMasterCDSFrame::DoCreate();
   if (DesignInstance)
     return;
   EscCloses = true;
   if (btn_Select) {
-    btn_Select->SetVisible(SelectMode);
     btn_Select->OnClick = [this](TObject* s) { btn_SelectClick(s); };
   }
   if (btn_EditByDlg)

@@ -7,11 +7,11 @@
 //   ShowDetAux(detKey);   // asks for a detail when the key is not above 0
 #pragma once
 
+#include "accounting/accounts/ui/AccMsgs.h"
 #include "ui/framework/MasterCDSFrame.h"
 
 class TParentForm;
 
-inline constexpr char SDetNotFound[] = "تفصيلي مورد نظر يافت نشد (يا حذف شده است)";
 inline constexpr char SDetNoNext[] = "تفصيلي \"بعدي\" وجود ندارد.";
 inline constexpr char SDetNoPrev[] = "تفصيلي \"قبلي\" وجود ندارد.";
 inline constexpr int DetAuxFormKind = 131;

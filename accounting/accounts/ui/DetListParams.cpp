@@ -7,15 +7,13 @@
 #include "accounting/accounts/ui/RepFuncs.h"
 #include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
+#include "controls/OrvaFormatter.h"
 #include "core/DataSetDef.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/VivURParams.h"
-
-// From controls/OrvaFormatter.h, whose RLMChar clashes with VivURParams.h's.
-void BitSetToPickText(const TDDField* fieldDef, QString& text, qint64 bits);
 
 namespace {
 

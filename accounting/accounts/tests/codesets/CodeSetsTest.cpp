@@ -7,6 +7,9 @@
 
 #include "accounting/accounts/GappedOrder.h"
 #include "accounting/accounts/ui/CodeSetCDSFrames.h"
+#include "accounting/accounts/ui/CodeSetDD_DM.h"
+#include "accounting/accounts/ui/SelectByTree.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -255,6 +258,63 @@ TEST_P(CodeSets, TheEntryPointsNeedTheDefiningFacility) {
     EXPECT_THROW(detail ? SelectDetCodeSet(key) : SelectAccCodeSet(key), EAbort);
     EXPECT_EQ(steps.Messages.size(), 1);
   }
+}
+
+TEST_P(CodeSets, AStoredFormReplacesTheEditorsBuiltInOne) {
+  for (const auto& [kind, details] : {std::pair{193, false}, std::pair{194, true}}) {
+    const int num = storedForm(kind);
+    TCodeSetLinesCDSFrame* f =
+        details ? static_cast<TCodeSetLinesCDSFrame*>(Create<TDetCodeSetLinesCDSFrame>(nullptr, true))
+                : Create<TAccCodeSetLinesCDSFrame>(nullptr, true);
+    EXPECT_EQ(f->ZfdNum(), num) << kind;
+    f->OpenNewSet();
+    EXPECT_TRUE(f->FormDefLoaded) << kind;
+    EXPECT_TRUE(showsStoredForm(f)) << kind;
+    f->Free();
+  }
+}
+
+TEST_P(CodeSets, ThePatternsEllipsisOpensThePickerAtItsCodeAndTakesTheChosenOne) {
+  const int group = account({{"acc_num", 9}, {"acc_name", "گروه"}, {"acc_childrendigitcount", 4}});
+  for (int i = 1; i <= 2; ++i)
+    account({{"acc_parentkey", group}, {"acc_num", i}, {"acc_name", QStringLiteral("n%1").arg(i)}});
+  editor = Create<TAccCodeSetLinesCDSFrame>(nullptr, true);
+  editor->OpenNewSet();
+  TOrvaCDS* l = editor->LinesCDS();
+  l->Append();
+  // Wildcards are no code characters: the picker opens at what is left.
+  l->FieldByName(QStringLiteral("acsl_SrchStr"))->SetAsString(QStringLiteral("9000*1"));
+  l->FieldByName(QStringLiteral("acsl_Desc"))->SetAsString(QStringLiteral("line"));
+  l->Post();
+  TColumn* column = nullptr;
+  for (int i = 0; i < editor->dbg_Lines->Columns()->Count(); ++i)
+    if (editor->dbg_Lines->Columns()->Items(i)->FieldName() == QLatin1String("acsl_SrchStr"))
+      column = editor->dbg_Lines->Columns()->Items(i);
+  ASSERT_TRUE(column);
+  QString shownAt;
+  {
+    ModalSteps steps;
+    steps.Then([&shownAt](TCustomForm* f) {
+      auto* dlg = dynamic_cast<TSelectByTreeDlg*>(f);
+      ASSERT_TRUE(dlg);
+      if (dlg->TreeFrame()->SelectedNode())
+        shownAt = dlg->TreeFrame()->SelectedNode()->Code;
+      dlg->TreeFrame()->JumpToCode(QStringLiteral("90002"), false);
+      dlg->btn_OK->Click();
+    });
+    CodeSetDD_DM->acsl_SrchStrEditBtnClick(column);
+  }
+  EXPECT_EQ(shownAt, QStringLiteral("90001"));
+  EXPECT_EQ(l->State(), TDataSetState::dsEdit);
+  EXPECT_EQ(l->FieldByName(QStringLiteral("acsl_SrchStr"))->AsString(), QStringLiteral("90002"));
+  // Cancelled, the line keeps its pattern.
+  l->Cancel();
+  {
+    ModalSteps steps;
+    steps.Answer(mrCancel);
+    CodeSetDD_DM->acsl_SrchStrEditBtnClick(column);
+  }
+  EXPECT_EQ(l->FieldByName(QStringLiteral("acsl_SrchStr"))->AsString(), QStringLiteral("9000*1"));
 }
 
 VIVUR_ACC_ROADS(CodeSets);

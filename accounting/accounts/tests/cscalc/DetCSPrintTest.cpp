@@ -52,6 +52,34 @@ TEST_P(DetCSPrint, TheZeroedLinesSumFirstAndTheVariablesFillTheTitles) {
   EXPECT_TRUE(all.contains(squeeze(u("مانده اشخاص")))) << all.toStdString();
 }
 
+TEST_P(DetCSPrint, TheEightColumnPrintSumsEachGroupAndTitlesItsRowOrder) {
+  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  TTestBalanceWindow w(true);
+  auto money = [](qint64 v) { return QVariant::fromValue(Currency::fromInt64(v)); };
+  w.Balance.AppendRecord({QStringLiteral("1101"), money(300), money(100), money(40), money(10), money(0), money(0)});
+  w.Balance.AppendRecord({QStringLiteral("1102"), money(20), money(0), money(0), money(5), money(0), money(0)});
+  w.Balance.AppendRecord({QStringLiteral("1201"), money(50), money(50), money(0), money(0), money(0), money(0)});
+  columnSet(w.Dsd, DetCS8PrnKind, {"dcsl_Desc", "det_Deb1", "det_Cre1", "det_Deb2", "det_Rem4"});
+  const int key = codeSet();
+  TDetCSPrnTmpl* t = make(w);
+  t->PrepareForCodeSet(0, true, QString(), key);
+  const QString all = printedText(t, "detcs8.pdf");
+
+  QStringList rows;
+  for (t->DynCDS->First(); !t->DynCDS->Eof(); t->DynCDS->Next()) {
+    QString row = t->DynCDS->FieldByName(QStringLiteral("dcsl_Key"))->AsString();
+    for (const char* f : {"det_Deb1", "det_Cre1", "det_Deb2", "det_Cre2"})
+      row += QLatin1Char(' ') + t->DynCDS->FieldByName(QString::fromLatin1(f))->AsCurrency().toString();
+    rows << row;
+  }
+  ASSERT_EQ(rows.size(), 2) << rows.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(rows[0].startsWith(QStringLiteral("-2 "))) << rows[0].toStdString();
+  EXPECT_TRUE(rows[1].endsWith(QStringLiteral(" 320 100 40 15"))) << rows[1].toStdString();
+  for (const char* text : {"رديف سطرهاي مجموعه در زمان تعريف", "مانده اشخاص", "جمع سطرهاي صفر شده", "بدهكاران تجاري"})
+    EXPECT_TRUE(all.contains(squeeze(u(text)))) << text << "\n" << all.toStdString();
+  EXPECT_FALSE(all.contains(squeeze(u("حساب تسويه شده")))) << all.toStdString();
+}
+
 TEST_P(DetCSPrint, ADeletedCodeSetOrAMissingFacilityStopsThePrint) {
   TTestBalanceWindow w;
   {

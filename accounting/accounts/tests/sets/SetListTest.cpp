@@ -7,8 +7,10 @@
 #include "accounting/accounts/ui/AccSetDD_DM.h"
 #include "accounting/accounts/ui/AccSetLinesCDSFrame.h"
 #include "accounting/accounts/ui/AccSetListCDSFrame.h"
+#include "accounting/accounts/ui/CodeSetCDSFrames.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/ZfdDBGrid.h"
+#include "controls/ZfdPopUpMenu.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -73,6 +75,46 @@ TEST_P(SetList, MovingExchangesThePlacesOfTwoSets) {
   EXPECT_EQ(names("_DetSets", "ds"), QStringList({"x", "z", "y"}));
   list->btn_DownClick(nullptr);  // already the last
   EXPECT_EQ(names("_DetSets", "ds"), QStringList({"x", "z", "y"}));
+}
+
+TEST_P(SetList, TheGridMenuRepeatsTheToolButtonsTheSelectOneInSelectionModeOnly) {
+  set("_AccSets", "as", QStringLiteral("x"), 10);
+  const int y = set("_AccSets", "as", QStringLiteral("y"), 20);
+  // The set lists and the code-set lists, in both modes.
+  for (const bool selectMode : {false, true}) {
+    auto check = [&](TComponent* frame, TZfdDBGrid* grid, TToolButton* select,
+                     std::initializer_list<TToolButton*> always) {
+      SCOPED_TRACE(frame->ClassName().toStdString() + (selectMode ? " selecting" : " keeping"));
+      auto* menu = dynamic_cast<TZfdPopUpMenu*>(grid->PopupMenu());
+      ASSERT_NE(menu, nullptr);
+      for (TToolButton* b : always)
+        EXPECT_NE(menu->FindButtonItem(b), nullptr) << b->Name().toStdString();
+      // The select item is shown only when choosing.
+      menu->UpdateItems();
+      TZfdToolBtnBasedMenuItem* item = menu->FindButtonItem(select);
+      EXPECT_EQ(item && item->Visible(), selectMode);
+    };
+    list = selectMode ? static_cast<TSetListCDSFrame*>(Create<TAccSetListCDSFrame>(true))
+                      : Create<TAccSetListCDSFrame>(false);
+    list->OpenData();
+    check(list, list->dbg_SetList, list->btn_Select,
+          {list->btn_Up, list->btn_Down, list->btn_EditByDlg, list->btn_Insert, list->btn_Delete});
+    if (!selectMode) {
+      // An item passes its click on to its button.
+      auto* menu = static_cast<TZfdPopUpMenu*>(list->dbg_SetList->PopupMenu());
+      ASSERT_TRUE(list->DynCDS->Locate(QStringLiteral("as_Key"), y));
+      menu->UpdateItems();
+      menu->FindButtonItem(list->btn_Up)->Click();
+      EXPECT_EQ(names("_AccSets", "as"), QStringList({"y", "x"}));
+    }
+    list->Free();
+    list = nullptr;
+    auto* codeSets = Create<TAccCodeSetListCDSFrame>(nullptr, selectMode);
+    codeSets->OpenData();
+    check(codeSets, codeSets->dbg_SetList, codeSets->btn_Select,
+          {codeSets->btn_Up, codeSets->btn_Down, codeSets->btn_EditByDlg, codeSets->btn_Insert, codeSets->btn_Delete});
+    codeSets->Free();
+  }
 }
 
 TEST_P(SetList, DeletingASetAsksAndNeedsItsRight) {
