@@ -14,9 +14,13 @@
 #include "accounting/accounts/ui/ProjectTreeCDSFrame.h"
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
+#include "accounting/balances/ui/AccCSCDSFrame.h"
 #include "accounting/balances/ui/Bal4BaseDD_DM.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
+#include "accounting/balances/ui/CodeSetRepDD_DM.h"
+#include "accounting/balances/ui/DBal4BaseDD_DM.h"
 #include "accounting/balances/ui/DBalCenterFrame.h"
+#include "accounting/balances/ui/DRep4CDSFrame.h"
 #include "accounting/balances/ui/Rep4CDSFrame.h"
 #include "accounting/balances/ui/Tree4CDSFrame.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
@@ -177,6 +181,8 @@ void RegisterProgramModules() {
   RegisterDateLedgerDDModules();
   // The account trial balances.
   RegisterBalanceDDModules();
+  RegisterDetBalanceDDModules();
+  RegisterCodeSetRepDDModule();
   // The account breakdowns by one detail number.
   RegisterAccDetNDDModules();
 }
@@ -227,10 +233,11 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterDetBalanceCommands();
   RegisterBalanceReports();
   RegisterBalanceTrees();
+  RegisterDetBalanceReports();
+  RegisterCodeSetReports();
   RegisterBalanceChart([](TDataSet* rows, bool floating, const QString& subTitle, const QString& title,
-                          const QString& period, TChildFrame* frame) {
-    TPieChartDlg::ShowChart(rows, floating, subTitle, title, QStringLiteral("acc_Name"),
-                            QStringLiteral("acc_RemCrePositive"), period, frame);
+                          const QString& period, TChildFrame* frame, const QString& label, const QString& value) {
+    TPieChartDlg::ShowChart(rows, floating, subTitle, title, label, value, period, frame);
   });
   RegisterBalanceMenuCaptioner([](const QString& accCode, TPopupMenu* menu) {
     if (TAccCltApp* a = AccCltApp())

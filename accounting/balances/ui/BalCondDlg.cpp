@@ -1,5 +1,8 @@
 #include "accounting/balances/ui/BalCondDlg.h"
 
+#include "accounting/balances/ui/AccCSCDSFrame.h"
+#include "accounting/balances/ui/DRep4CDSFrame.h"
+
 #include "accounting/accounts/ui/AccBaseDD_DM.h"
 #include "accounting/accounts/ui/AccSetListCDSFrame.h"
 #include "accounting/accounts/ui/CodeSetCDSFrames.h"
@@ -712,3 +715,28 @@ void TBalCondDlg::ApplyToRep4Frame(TRep4CDSFrame* frame) { applyToRepFrame(frame
 void TBalCondDlg::LoadFromRep8Frame(TRep8CDSFrame* frame) { loadFromRepFrame(frame); }
 
 void TBalCondDlg::ApplyToRep8Frame(TRep8CDSFrame* frame) { applyToRepFrame(frame); }
+
+void TBalCondDlg::LoadFromRep4Frame(TDRep4CDSFrame* frame) { loadFromRepFrame(frame); }
+
+void TBalCondDlg::ApplyToRep4Frame(TDRep4CDSFrame* frame) { applyToRepFrame(frame); }
+
+void TBalCondDlg::LoadFromRep8Frame(TDRep8CDSFrame* frame) { loadFromRepFrame(frame); }
+
+void TBalCondDlg::ApplyToRep8Frame(TDRep8CDSFrame* frame) { applyToRepFrame(frame); }
+
+void TBalCondDlg::LoadFromCodeSetFrame(TCodeSetRepFrame* frame) {
+  TBalRowConds c;
+  c.AppCtrl = frame->ShowMode;
+  c.KeepZeroedSum = frame->KeepZeroed;
+  c.CodeSetKey = frame->CodeSetKey;
+  LoadConditions(c, nullptr, nullptr, frame->Sort(), frame->ReportDef());
+}
+
+void TBalCondDlg::ApplyToCodeSetFrame(TCodeSetRepFrame* frame) {
+  TBalRowConds start;
+  start.AppCtrl = frame->ShowMode;
+  start.KeepZeroedSum = frame->KeepZeroed;
+  start.CodeSetKey = frame->CodeSetKey;
+  const TBalRowConds c = ReadConditions(start);
+  frame->SetParams(c.AppCtrl, c.KeepZeroedSum, c.CodeSetKey, c.SortList);
+}

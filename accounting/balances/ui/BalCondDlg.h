@@ -40,6 +40,9 @@ class TZfdNumEdit;
 class TAccBalRepFrame;
 class TRep4CDSFrame;
 class TRep8CDSFrame;
+class TDRep4CDSFrame;
+class TDRep8CDSFrame;
+class TCodeSetRepFrame;
 
 inline constexpr char SBalBadAccRange[] = "\"کد حساب\" شروع بايد کوچکتر از \"کد حساب\" خاتمه باشد.";
 inline constexpr char SBalBadDetRange[] = "\"کد تفصيلي\" شروع بايد کوچکتر از \"کد تفصيلي\" خاتمه باشد.";
@@ -207,6 +210,14 @@ class TBalCondDlg : public TForm {
   void ApplyToRep4Frame(TRep4CDSFrame* frame);
   void LoadFromRep8Frame(TRep8CDSFrame* frame);
   void ApplyToRep8Frame(TRep8CDSFrame* frame);
+  // The detail reports' twins.
+  void LoadFromRep4Frame(TDRep4CDSFrame* frame);
+  void ApplyToRep4Frame(TDRep4CDSFrame* frame);
+  void LoadFromRep8Frame(TDRep8CDSFrame* frame);
+  void ApplyToRep8Frame(TDRep8CDSFrame* frame);
+  // A code-set report's choices in, and back through its SetParams.
+  void LoadFromCodeSetFrame(TCodeSetRepFrame* frame);
+  void ApplyToCodeSetFrame(TCodeSetRepFrame* frame);
 
   void FormCreate(TObject* Sender);
   void FormCloseQuery(TObject* Sender, bool& CanClose);

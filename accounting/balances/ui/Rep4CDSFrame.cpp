@@ -69,7 +69,7 @@ constexpr int kFormKind4 = 128;
 // documents).
 constexpr int kTagDetLevel1 = 22, kTagDetLevels = 23, kTagDocs = 17;
 // Virtual keys.
-constexpr quint16 kKeyEnter = 13, kKeyF7 = 0x76, kKeyF9 = 0x78;
+constexpr quint16 kKeyEnter = 13, kKeyF7 = 0x76, kKeyF8 = 0x77, kKeyF9 = 0x78;
 
 TAccCltApp& app() {
   TAccCltApp* a = AccCltApp();
@@ -104,13 +104,12 @@ bool onlyShift(TShiftState shift, int state) {
 
 // The ledgers' message of a display-menu item; 0 for the others.
 unsigned ledgerMessage(const QString& item) {
-  if (item == QLatin1String("mi_AccTrans"))
-    return tmmAccTrans;
-  if (item == QLatin1String("mi_AccDateLedger"))
-    return tmmAccDateLedger;
-  if (item == QLatin1String("mi_AccLedger"))
-    return tmmAccLedger;
-  return 0;
+  static const std::map<QString, unsigned> messages{
+      {QStringLiteral("mi_AccTrans"), tmmAccTrans},           {QStringLiteral("mi_AccDateLedger"), tmmAccDateLedger},
+      {QStringLiteral("mi_AccLedger"), tmmAccLedger},         {QStringLiteral("mi_DetTrans"), tmmDetTrans},
+      {QStringLiteral("mi_DetDateLedger"), tmmDetDateLedger}, {QStringLiteral("mi_DetLedger"), tmmDetLedger}};
+  const auto it = messages.find(item);
+  return it == messages.end() ? 0 : it->second;
 }
 
 }  // namespace
@@ -129,13 +128,54 @@ const TBalAccountDrillOpener* FindBalanceAccountDrill(const QString& item) {
 
 void RegisterBalanceChart(TBalChartOpener opener) { chartOpener() = std::move(opener); }
 
+const TBalChartOpener* FindBalanceChart() { return chartOpener() ? &chartOpener() : nullptr; }
+
 void RegisterBalanceMenuCaptioner(TBalMenuCaptioner captioner) { menuCaptioner() = std::move(captioner); }
+
+const TBalRepSide& AccBalRepSide() {
+  static const TBalRepSide side{false,
+                                "acc_",
+                                26,
+                                tmmAskAccKey,
+                                tmmAccTrans,
+                                tmmAccDateLedger,
+                                tmmAccLedger,
+                                kKeyF7,
+                                SBalNoChildren,
+                                SBalParentCaption,
+                                SBalSetCaption,
+                                SBalSetDeleted,
+                                3};
+  return side;
+}
+
+const TBalRepSide& DetBalRepSide() {
+  static const TBalRepSide side{true,
+                                "det_",
+                                40,
+                                tmmAskDetKey,
+                                tmmDetTrans,
+                                tmmDetDateLedger,
+                                tmmDetLedger,
+                                kKeyF8,
+                                "تفصيلي فاقد زيرگروه است.",
+                                "تفصيلي سرگروه: ",
+                                "نام مجموعه تفصيلي: ",
+                                "مجموعه تفصيلي مورد نظر يافت نشد (حذف شده است).",
+                                2};
+  return side;
+}
 
 // ---- the shared frame ----
 
 TAccBalRepFrame::TAccBalRepFrame(int cols8, int kind, TBalCenterFrame* window, TChildFrame* parentFrame, int formDef)
-    : TMasterCDSFrame(mainWindow(), BalanceAccBaseDef(cols8), app().DCOMConn(), app().SingleZfdCDS(), formDef,
-                      mainWindow(), parentFrame, 26, -1, -1, -1, nullptr, true, true),
+    : TAccBalRepFrame(AccBalRepSide(), cols8, kind, window, parentFrame, formDef, BalanceAccBaseDef(cols8)) {}
+
+TAccBalRepFrame::TAccBalRepFrame(const TBalRepSide& side, int cols8, int kind, TBalCenterFrame* window,
+                                 TChildFrame* parentFrame, int formDef, TDataDef* def)
+    : TMasterCDSFrame(mainWindow(), def, app().DCOMConn(), app().SingleZfdCDS(), formDef, mainWindow(), parentFrame,
+                      side.ImageIndex, -1, -1, -1, nullptr, true, true),
+      side_(&side),
       cols8_(cols8 ? 1 : 0),
       kind_(kind),
       window_(window) {
@@ -149,10 +189,10 @@ TAccBalRepFrame::TAccBalRepFrame(int cols8, int kind, TBalCenterFrame* window, T
   conds_.AppCtrl = 0;
   conds_.KeepZeroedSum = true;
   conds_.TreeCtrl = 0;
-  conds_.Level = app().SysInf().AccMainLevel;
+  conds_.Level = side.Detail ? 2 : app().SysInf().AccMainLevel;
   conds_.IncludePrevLeaves = true;
   conds_.SetKey = -1;
-  MstSearchField = QStringLiteral("acc_Name");
+  MstSearchField = SideField("Name");
   // The rows are findings of the report, never written back.
   DynCDS->SetAutoApply(false);
   if (cols8_)
@@ -165,7 +205,16 @@ TAccBalRepFrame::TAccBalRepFrame(int cols8, int kind, TBalCenterFrame* window, T
   };
 }
 
-TAccBalRepFrame::~TAccBalRepFrame() { holder_->Free(); }
+TAccBalRepFrame::~TAccBalRepFrame() {
+  // The dataset outlives this part of the frame: its events must not call
+  // back into it.
+  DynCDS->AfterOpen = nullptr;
+  DynCDS->BeforeClose = nullptr;
+  DynCDS->AfterDelete = nullptr;
+  if (DynCDS->Active())
+    DropRepSortIndex(DynCDS.get());
+  holder_->Free();
+}
 
 QStringList TAccBalRepFrame::DfmResources() const {
   return TMasterCDSFrame::DfmResources() << DfmResourceText(QStringLiteral(":/balancesforms/TAccBalRepFrame.dfm"))
@@ -175,6 +224,10 @@ QStringList TAccBalRepFrame::DfmResources() const {
 }
 
 void TAccBalRepFrame::AfterConstruction() { TMasterCDSFrame::AfterConstruction(); }
+
+QString TAccBalRepFrame::SideField(const char* stem) const {
+  return QLatin1String(side_->Prefix) + QLatin1String(stem);
+}
 
 TDataSetDef* TAccBalRepFrame::ReportDef() const { return DynCDS->GetDataSetDef(nullptr); }
 
@@ -200,24 +253,30 @@ void TAccBalRepFrame::SetParams(const TBalRowConds& c) {
   if (kind_ == brkSet) {
     QString name;
     int order = 0;
-    if (!app().GetAccSetInf(conds_.SetKey, name, order)) {
-      ShowMessageDlg(u(SBalSetDeleted), mtError, MsgBtn(mbOK));
+    const bool found =
+        side_->Detail ? app().GetDetSetInf(conds_.SetKey, name, order) : app().GetAccSetInf(conds_.SetKey, name, order);
+    if (!found) {
+      ShowMessageDlg(u(side_->SetDeleted), mtError, MsgBtn(mbOK));
       Abort();
     }
     SetName = name;
     SetOrder = order;
     if (lbl_SetName)
-      lbl_SetName->SetCaption(u(SBalSetCaption) + QChar(0x200F) + SetName);
+      lbl_SetName->SetCaption(u(side_->SetCaption) + QChar(0x200F) + SetName);
   }
+  storeSettings();
+  AddRequiredFields();
+  DynCDS->SetOrderByStr(!cols8_ && kind_ == brkSummaryVoucher ? QStringLiteral("acc_Code, oa_IsCre")
+                                                              : SideField("Code"));
+  BuildQuery();
+}
+
+void TAccBalRepFrame::storeSettings() {
   // The summary voucher's fixed conditions are not the family's defaults.
   if (window_ && (cols8_ || kind_ != brkSummaryVoucher))
     window_->StoreRepSettings(conds_.StartCode, conds_.EndCode, conds_.NameSearch, conds_.CodePattern, conds_.AppCtrl,
                               conds_.KeepZeroedSum, conds_.TreeCtrl, conds_.Level, conds_.IncludePrevLeaves,
                               conds_.SetKey, sort_->IndexList());
-  AddRequiredFields();
-  DynCDS->SetOrderByStr(!cols8_ && kind_ == brkSummaryVoucher ? QStringLiteral("acc_Code, oa_IsCre")
-                                                              : QStringLiteral("acc_Code"));
-  BuildQuery();
 }
 
 void TAccBalRepFrame::SetParent(int key, const QString& code, const QString& name) {
@@ -228,50 +287,65 @@ void TAccBalRepFrame::SetParent(int key, const QString& code, const QString& nam
     return;
   pnl_Parent->SetVisible(key != -1);
   if (key != -1)
-    lbl_Parent->SetCaption(u(SBalParentCaption) + code + QChar(0x200F) + QStringLiteral("  ") + name);
+    lbl_Parent->SetCaption(u(side_->ParentCaption) + code + QChar(0x200F) + QStringLiteral("  ") + name);
 }
 
 int TAccBalRepFrame::CurrentAccKey() const {
   if (!DynCDS->Active() || DynCDS->IsEmpty())
     return 0;
-  const TField* f = DynCDS->FindField(QStringLiteral("acc_Key"));
+  const TField* f = DynCDS->FindField(SideField("Key"));
   return f && !f->IsNull() ? f->AsInteger() : 0;
 }
 
 bool TAccBalRepFrame::IsNotAccountRow() const { return CurrentAccKey() < 1; }
 
+bool GetBalanceWindowValue(const TBalCenterFrame* window, bool cols8, int contentId, QVariant& value) {
+  if (!window)
+    return false;
+  const TBalShownTexts& t = window->ShownTexts();
+  const TArtParams& p = window->ArtParams();
+  switch (contentId) {
+    case 101: value = t.Period; return true;
+    case 102: value = t.Kinds; return true;
+    case 103: value = t.States; return true;
+    case 104: value = t.Depts; return true;
+    case 105: value = t.Conds; return true;
+    case 130: value = t.Breakdown; return true;
+    case 131: value = t.SWDetail; return true;
+    case 132: value = t.SWSummary; return true;
+    case 135: value = dateOrNull(p.GetStartDate()); return true;
+    case 136: value = dateOrNull(p.GetEndDate()); return true;
+    case 137:
+      if (cols8) {
+        const TSysInf& inf = app().SysInf();
+        value = dateOrNull(p.SingleFY ? inf.CurFYStart : inf.GetFiscalYearStart(p.FirstFY));
+      }
+      return true;
+    case 138:
+      if (cols8)
+        value = dateOrNull(p.GetStartDate() > 0 ? p.GetStartDate() - 1 : 0);
+      return true;
+    default: return false;
+  }
+}
+
+TBalGridHold::TBalGridHold(TZfdDBGrid* grid) : grid_(grid), buffers_(grid ? grid->SetLinkBufferCount(1) : 0) {}
+
+TBalGridHold::~TBalGridHold() {
+  if (grid_)
+    grid_->SetLinkBufferCount(buffers_);
+}
+
 void TAccBalRepFrame::GetVirtualValue(int contentId, QVariant& value) const {
   value = QVariant();
-  if (!window_)
+  if (!window_ || GetBalanceWindowValue(window_, cols8_, contentId, value))
     return;
-  const TBalShownTexts& t = window_->ShownTexts();
-  const TArtParams& p = window_->ArtParams();
   switch (contentId) {
-    case 101: value = t.Period; break;
-    case 102: value = t.Kinds; break;
-    case 103: value = t.States; break;
-    case 104: value = t.Depts; break;
-    case 105: value = t.Conds; break;
-    case 106: value = t.CalcTime; break;
+    case 106: value = window_->ShownTexts().CalcTime; break;
     case 107: value = RowDesc; break;
     case 108: value = CodeRangeText; break;
     case 109: value = OrderText; break;
     case 110: value = AccCondText; break;
-    case 130: value = t.Breakdown; break;
-    case 131: value = t.SWDetail; break;
-    case 132: value = t.SWSummary; break;
-    case 135: value = dateOrNull(p.GetStartDate()); break;
-    case 136: value = dateOrNull(p.GetEndDate()); break;
-    case 137:
-      if (cols8_) {
-        const TSysInf& inf = app().SysInf();
-        value = dateOrNull(p.SingleFY ? inf.CurFYStart : inf.GetFiscalYearStart(p.FirstFY));
-      }
-      break;
-    case 138:
-      if (cols8_)
-        value = dateOrNull(p.GetStartDate() > 0 ? p.GetStartDate() - 1 : 0);
-      break;
     default: break;
   }
 }
@@ -306,20 +380,22 @@ void TAccBalRepFrame::DropReportIndex() {
 void TAccBalRepFrame::DrillDown() {
   if (IsNotAccountRow())
     return;
-  if (DynCDS->FieldByName(QStringLiteral("acc_ChildrenDigitCount"))->AsInteger() <= 0) {
-    ShowMessageDlg(u(SBalNoChildren), mtError, MsgBtn(mbOK));
+  if (DynCDS->FieldByName(SideField("ChildrenDigitCount"))->AsInteger() <= 0) {
+    ShowMessageDlg(u(side_->NoChildren), mtError, MsgBtn(mbOK));
     Abort();
   }
   TAccBalRepFrame* child = makeChild(childFormDef());
   try {
-    child->SetParent(CurrentAccKey(), DynCDS->FieldByName(QStringLiteral("acc_Code"))->AsString(),
-                     DynCDS->FieldByName(QStringLiteral("acc_Name"))->AsString());
+    child->SetParent(CurrentAccKey(), DynCDS->FieldByName(SideField("Code"))->AsString(),
+                     DynCDS->FieldByName(SideField("Name"))->AsString());
     TBalRowConds c;
     c.SortList = sort_->IndexList();
     c.SetKey = -1;
     c.IncludePrevLeaves = false;
     c.Level = 0;
-    c.TreeCtrl = 3;
+    c.TreeCtrl = side_->ChildTreeCtrl;
+    c.RootDet = conds_.RootDet;
+    c.RootDetCaption = conds_.RootDetCaption;
     c.KeepZeroedSum = conds_.KeepZeroedSum;
     c.AppCtrl = conds_.AppCtrl;
     child->SetParams(c);
@@ -337,7 +413,8 @@ void TAccBalRepFrame::DrillDown() {
 bool TAccBalRepFrame::EditConditions() {
   if (!window_)
     return false;
-  TBalCondDlg* d = TBalCondDlg::Create(kind_, window_->ArtParams(), cols8_);
+  TBalCondDlg* d = side_->Detail ? static_cast<TBalCondDlg*>(TDBalCondDlg::Create(kind_, window_->ArtParams(), cols8_))
+                                 : TBalCondDlg::Create(kind_, window_->ArtParams(), cols8_);
   struct Free {
     TBalCondDlg* d;
     ~Free() { d->Free(); }
@@ -352,7 +429,12 @@ bool TAccBalRepFrame::EditConditions() {
 const TArtParams& TAccBalRepFrame::DrillArtParams() {
   if (!window_)
     throw Exception(QStringLiteral("Sys Error: a balance report without its window"));
-  return window_->ArtParams();
+  if (!cols8_)
+    return window_->ArtParams();
+  if (!cumulative_)
+    cumulative_ = std::make_unique<TArtParams>();
+  cumulative_->AssignCumulative(window_->ArtParams());
+  return *cumulative_;
 }
 
 // ---- after reading ----
@@ -367,6 +449,10 @@ void TAccBalRepFrame::dataOpened() {
     Calculate();
     ApplySortIndex();
   }
+  takeCaptions();
+}
+
+void TAccBalRepFrame::takeCaptions() {
   RowDesc = BalanceReportTitle(kind_, conds_.Level, conds_.IncludePrevLeaves, SetName, ParentName, ParentCode, -1, -1,
                                -1, -1);
   CodeRangeText = BalRangeText(kind_, conds_.StartCode, conds_.EndCode);
@@ -415,7 +501,7 @@ void TAccBalRepFrame::DoCreate() {
     };
   }
   if (kind_ != brkSummaryVoucher) {
-    const QString name = BalanceReportKindName(kind_);
+    const QString name = side_->Detail ? DetBalanceReportKindName(kind_) : BalanceReportKindName(kind_);
     const QString old = Caption();
     SetCaption(old.isEmpty() || old == QLatin1String(" ") ? name : old + QStringLiteral(" - ") + name);
   }
@@ -441,25 +527,33 @@ void TAccBalRepFrame::DoCreate() {
     btn_Print->SetEnabled(false);
 }
 
-void TAccBalRepFrame::buildMenus() {
-  menu_Display = Create<TPopupMenu>(this);
-  menu_Display->SetName(QStringLiteral("menu_Display"));
-  menu_Display->OnPopup = [this](TObject* s) { menu_DisplayPopup(s); };
-  auto add = [this](const QString& name, const QString& caption, int tag, TShortCut shortCut) {
-    auto* mi = Create<TMenuItem>(this);
-    mi->SetName(name);
-    mi->SetCaption(caption);
-    mi->Tag = tag;
-    if (shortCut)
-      mi->SetShortCut(shortCut);
-    menu_Display->Items()->Add(mi);
-    return mi;
-  };
-  auto drill = [&](const QString& name, const QString& caption, int tag, TShortCut shortCut = 0) {
-    TMenuItem* mi = add(name, caption, tag, shortCut);
+TMenuItem* TAccBalRepFrame::addMenuItem(const QString& name, const QString& caption, int tag, quint16 shortCut,
+                                        bool drill) {
+  if (!menu_Display) {
+    menu_Display = Create<TPopupMenu>(this);
+    menu_Display->SetName(QStringLiteral("menu_Display"));
+    menu_Display->OnPopup = [this](TObject* s) { menu_DisplayPopup(s); };
+  }
+  auto* mi = Create<TMenuItem>(this);
+  mi->SetName(name);
+  mi->SetCaption(caption);
+  mi->Tag = tag;
+  if (shortCut)
+    mi->SetShortCut(shortCut);
+  menu_Display->Items()->Add(mi);
+  if (drill) {
     mi->OnClick = [this, mi](TObject*) { openDrill(mi); };
     drillItems_.emplace_back(mi, name);
-    return mi;
+  }
+  return mi;
+}
+
+void TAccBalRepFrame::buildMenus() {
+  auto add = [this](const QString& name, const QString& caption, int tag, TShortCut shortCut) {
+    return addMenuItem(name, caption, tag, shortCut, false);
+  };
+  auto drill = [this](const QString& name, const QString& caption, int tag, TShortCut shortCut = 0) {
+    return addMenuItem(name, caption, tag, shortCut, true);
   };
   auto separator = [&](int tag) { add(QString(), QStringLiteral("-"), tag, 0); };
   constexpr TShortCut ctrl = 0x4000, shift = 0x2000;
@@ -493,19 +587,19 @@ void TAccBalRepFrame::menu_DisplayPopup(TObject*) {
     if (!present)
       item->SetVisible(false);
   }
-  if (!IsNotAccountRow() && menuCaptioner())
+  if (!side_->Detail && !IsNotAccountRow() && menuCaptioner())
     menuCaptioner()(DynCDS->FieldByName(QStringLiteral("acc_Code"))->AsString(), menu_Display);
 }
 
 void TAccBalRepFrame::drawCell(const QRect& rect, int col, TColumn* column, unsigned state) {
   TZfdDBGrid* grid = GetMstGrid();
   if (!cols8_ && DynCDS->Active() && !DynCDS->IsEmpty()) {
-    const TField* key = DynCDS->FindField(QStringLiteral("acc_Key"));
+    const TField* key = DynCDS->FindField(SideField("Key"));
     if (key && key->AsInteger() == BalZeroedRowKey) {
       if (!(state & (1u << gdSelected)) && !(state & (1u << gdFocused)))
         grid->Canvas()->setBrush(ColorToQColor(BalSumRowColor));
       const QString field = column ? column->FieldName() : QString();
-      if (field == QLatin1String("acc_RemDeb") || field == QLatin1String("acc_RemCre")) {
+      if (field == SideField("RemDeb") || field == SideField("RemCre")) {
         grid->Canvas()->fillRect(rect, grid->Canvas()->brush());
         return;
       }
@@ -545,7 +639,7 @@ void TAccBalRepFrame::openDrill(TMenuItem* item) {
   if (found == accountDrills().end())
     return;
   TBalAccountDrill d;
-  d.AccKey = CurrentAccKey();
+  (side_->Detail ? d.DetKey : d.AccKey) = CurrentAccKey();
   d.ArtParams = &DrillArtParams();
   d.ArtConds = window_ ? window_->ArtConds() : nullptr;
   d.Floating = Floating;
@@ -555,10 +649,10 @@ void TAccBalRepFrame::openDrill(TMenuItem* item) {
 void TAccBalRepFrame::btn_ViewClick(TObject*) {
   if (IsNotAccountRow())
     return;
-  if (DynCDS->FieldByName(QStringLiteral("acc_ChildrenDigitCount"))->AsInteger() > 0)
+  if (DynCDS->FieldByName(SideField("ChildrenDigitCount"))->AsInteger() > 0)
     DrillDown();
   else
-    openLedger(tmmAccLedger);
+    openLedger(side_->Ledger);
 }
 
 void TAccBalRepFrame::mi_DisplaySubAccClick(TObject*) { DrillDown(); }
@@ -576,13 +670,16 @@ void TAccBalRepFrame::btn_ChartClick(TObject*) {
   if (!btn_Chart->Visible() || !chartOpener() || !window_)
     return;
   const QString first = kind_ == brkSet ? SetName : ParentName;
-  chartOpener()(DynCDS.get(), Floating, Caption(), first, window_->ShownTexts().Period, this);
+  chartOpener()(DynCDS.get(), Floating, Caption(), first, window_->ShownTexts().Period, this, SideField("Name"),
+                SideField("RemCrePositive"));
 }
 
 void TAccBalRepFrame::stepSet(bool next) {
   int key = -1, order = 0;
   QString name;
-  if (!app().GetAdjacentAccSet(SetOrder, next, key, name, order)) {
+  const bool found = side_->Detail ? app().GetAdjacentDetSet(SetOrder, next, key, name, order)
+                                   : app().GetAdjacentAccSet(SetOrder, next, key, name, order);
+  if (!found) {
     ShowMessageDlg(u(next ? SBalNoNextSet : SBalNoPrevSet), mtInformation, MsgBtn(mbOK));
     Abort();
   }
@@ -591,7 +688,7 @@ void TAccBalRepFrame::stepSet(bool next) {
   conds_.SetKey = key;
   BuildQuery();
   RefreshData(false);
-  lbl_SetName->SetCaption(u(SBalSetCaption) + QChar(0x200F) + SetName);
+  lbl_SetName->SetCaption(u(side_->SetCaption) + QChar(0x200F) + SetName);
 }
 
 void TAccBalRepFrame::btn_NextSetClick(TObject*) { stepSet(true); }
@@ -651,8 +748,8 @@ void TAccBalRepFrame::FrameKeyDown(quint16& key, TShiftState shift) {
       menu_Display->Popup(at.x(), at.y());
     }
     key = 0;
-  } else if (key == kKeyF7 && onlyShift(shift, ssShift)) {
-    openLedger(tmmAccLedger);
+  } else if (key == side_->LedgerKey && onlyShift(shift, ssShift)) {
+    openLedger(side_->Ledger);
     key = 0;
   } else if (key == kKeyF9 && onlyShift(shift, ssCtrl)) {
     ClickButton(btn_Chart);
@@ -661,13 +758,16 @@ void TAccBalRepFrame::FrameKeyDown(quint16& key, TShiftState shift) {
 }
 
 void TAccBalRepFrame::WndProc(TMessage& message) {
-  switch (message.Msg) {
-    case tmmAskAccKey: message.Result = CurrentAccKey() > 0 ? CurrentAccKey() : 0; return;
-    case tmmAccTrans:
-    case tmmAccDateLedger:
-    case tmmAccLedger: message.Result = openLedger(message.Msg) ? 1 : 0; return;
-    default: TMasterCDSFrame::WndProc(message);
+  const TBalRepSide& s = *side_;
+  if (message.Msg == s.AskKey) {
+    message.Result = CurrentAccKey() > 0 ? CurrentAccKey() : 0;
+    return;
   }
+  if (message.Msg == s.Trans || message.Msg == s.DateLedger || message.Msg == s.Ledger) {
+    message.Result = openLedger(message.Msg) ? 1 : 0;
+    return;
+  }
+  TMasterCDSFrame::WndProc(message);
 }
 
 // ---- four columns ----
@@ -680,16 +780,7 @@ void TRep4CDSFrame::Calculate() {
   if (!w)
     return;
   RestoreCursor();
-  TZfdDBGrid* grid = GetMstGrid();
-  const int buffers = grid ? grid->SetLinkBufferCount(1) : 0;
-  struct Restore {
-    TZfdDBGrid* grid;
-    int buffers;
-    ~Restore() {
-      if (grid)
-        grid->SetLinkBufferCount(buffers);
-    }
-  } restore{grid, buffers};
+  TBalGridHold hold(GetMstGrid());
   const TArtParams& p = w->ArtParams();
   const TBalRowConds c = Conds();
   TRep4Calcer calcer(DynCDS.get(), w->BalCDS(), c.AppCtrl, Kind(), p.AllDepts, p.AllDepts ? -1 : p.Dept, AmountConds(),
@@ -713,7 +804,7 @@ bool TRep4CDSFrame::EditConditions() {
 }
 
 void TRep4CDSFrame::GridToExcelRow(bool& Export, TColor& Color) {
-  if (!DynCDS->IsEmpty() && DynCDS->FieldByName(QStringLiteral("acc_Key"))->AsInteger() == BalZeroedRowKey)
+  if (!DynCDS->IsEmpty() && DynCDS->FieldByName(SideField("Key"))->AsInteger() == BalZeroedRowKey)
     Color = BalSumRowColor;
 }
 
@@ -733,8 +824,6 @@ int TRep4CDSFrame::childFormDef() const {
 TRep8CDSFrame::TRep8CDSFrame(int kind, TBalCenterFrame* window, TChildFrame* parentFrame, int formDef)
     : TAccBalRepFrame(1, kind, window, parentFrame, formDef) {}
 
-TRep8CDSFrame::~TRep8CDSFrame() = default;
-
 void TRep8CDSFrame::Calculate() {
   TBalCenterFrame* w = BalWindow();
   if (!w)
@@ -749,15 +838,6 @@ void TRep8CDSFrame::Calculate() {
 }
 
 bool TRep8CDSFrame::EditConditions() { return TAccBalRepFrame::EditConditions(); }
-
-const TArtParams& TRep8CDSFrame::DrillArtParams() {
-  if (!BalWindow())
-    return TAccBalRepFrame::DrillArtParams();
-  if (!cumulative_)
-    cumulative_ = std::make_unique<TArtParams>();
-  cumulative_->AssignCumulative(BalWindow()->ArtParams());
-  return *cumulative_;
-}
 
 TAccBalRepFrame* TRep8CDSFrame::makeChild(int formDef) {
   return Create<TRep8CDSFrame>(brkSubAccounts, BalWindow(), this, formDef);
@@ -788,9 +868,15 @@ void showFlat(TBalCenterFrame* window, int kind, int cols8) {
     f = Create<TRep8CDSFrame>(kind, window, window, window->ChosenFormDef());
   else
     f = Create<TRep4CDSFrame>(kind, window, window, window->ChosenFormDef());
+  OpenBalanceReport(window, f);
+}
+
+}  // namespace
+
+void OpenBalanceReport(TBalCenterFrame* window, TAccBalRepFrame* f) {
   try {
     TBalRowConds c = window->FlatConds;
-    if (cols8)
+    if (f->Cols8())
       c.RemCtrl = 0;
     f->SetCaptions(c);
     if (!f->EditConditions())
@@ -802,8 +888,6 @@ void showFlat(TBalCenterFrame* window, int kind, int cols8) {
     throw;
   }
 }
-
-}  // namespace
 
 void ShowFlat4(TBalCenterFrame* window, int kind) { showFlat(window, kind, 0); }
 

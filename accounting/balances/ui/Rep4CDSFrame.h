@@ -29,6 +29,7 @@ class TArtParams;
 class TBalCenterFrame;
 class TColumn;
 class TComponent;
+class TDataDef;
 class TFilterDef;
 class TLabel;
 class TMenuItem;
@@ -62,6 +63,8 @@ inline constexpr TColor BalSumRowColor = 0xC0DCC0;
 // columns), the voucher conditions, and whether the calling frame floats.
 struct TBalAccountDrill {
   int AccKey = 0;
+  // The detail reports' items: the current detail (AccKey 0).
+  int DetKey = 0;
   const TArtParams* ArtParams = nullptr;
   const TFilterDef* ArtConds = nullptr;
   bool Floating = false;
@@ -72,18 +75,38 @@ using TBalAccountDrillOpener = std::function<void(const TBalAccountDrill& drill)
 void RegisterBalanceAccountDrill(const QString& item, TBalAccountDrillOpener opener);
 // The item's opener; null when none is registered.
 const TBalAccountDrillOpener* FindBalanceAccountDrill(const QString& item);
-// The pie chart of kinds 4, 6 and 11: the rows, the label and value
-// fields, the period text, the two titles, the calling frame.
+// The pie chart of kinds 4, 6 and 11 and of the code sets: the rows, the
+// two titles, the period text, the calling frame, the label and value
+// fields.
 using TBalChartOpener = std::function<void(TDataSet* rows, bool floating, const QString& subTitle, const QString& title,
-                                           const QString& periodText, TChildFrame* frame)>;
+                                           const QString& periodText, TChildFrame* frame, const QString& labelField,
+                                           const QString& valueField)>;
 void RegisterBalanceChart(TBalChartOpener opener);
+// The registered chart; null when none is.
+const TBalChartOpener* FindBalanceChart();
 // Captions the breakdown items of the display menu with the concepts that
 // match the account's code.
 using TBalMenuCaptioner = std::function<void(const QString& accCode, TPopupMenu* menu)>;
 void RegisterBalanceMenuCaptioner(TBalMenuCaptioner captioner);
 
-// What the four- and eight-column frames share; the columns decide the
-// definition, the calculator and the drill-downs' voucher choice.
+// What differs between the account reports and the detail reports that
+// share this frame: the field prefix, the main window's messages, the
+// ledger key and the texts.
+struct TBalRepSide {
+  bool Detail;
+  const char* Prefix;  // "acc_", "det_"
+  int ImageIndex;
+  unsigned AskKey, Trans, DateLedger, Ledger;
+  quint16 LedgerKey;  // F7, F8
+  const char *NoChildren, *ParentCaption, *SetCaption, *SetDeleted;
+  int ChildTreeCtrl;  // the tree control of the sub-accounts' (sub-details') list
+};
+const TBalRepSide& AccBalRepSide();
+const TBalRepSide& DetBalRepSide();
+
+// What the four- and eight-column frames share, of accounts and (through
+// the detail side) of details; the columns decide the definition, the
+// calculator and the drill-downs' voucher choice.
 class TAccBalRepFrame : public TMasterCDSFrame {
   VIVUR_CLASS(TAccBalRepFrame)
  public:
@@ -104,6 +127,9 @@ class TAccBalRepFrame : public TMasterCDSFrame {
 
   int Cols8() const { return cols8_; }
   int Kind() const { return kind_; }
+  const TBalRepSide& Side() const { return *side_; }
+  // The side's field: "Key" is acc_Key or det_Key.
+  QString SideField(const char* stem) const;
   TBalCenterFrame* BalWindow() const { return window_; }
   TFilterDef* AccConds() const { return accConds_; }
   TFilterDef* AmountConds() const { return amountConds_; }
@@ -131,7 +157,7 @@ class TAccBalRepFrame : public TMasterCDSFrame {
   bool IsNotAccountRow() const;
   int CurrentAccKey() const;
   // The header value of a virtual field of the definition.
-  void GetVirtualValue(int contentId, QVariant& value) const;
+  virtual void GetVirtualValue(int contentId, QVariant& value) const;
 
   // ---- virtual operations ----
   virtual void BuildQuery();
@@ -145,6 +171,8 @@ class TAccBalRepFrame : public TMasterCDSFrame {
   virtual void loadConds(TBalCondDlg* dlg) = 0;
   virtual void applyConds(TBalCondDlg* dlg) = 0;
   // The voucher choice the display menu's reports get.
+  // Eight columns: from the start of the fiscal year to the end of the
+  // period.
   virtual const TArtParams& DrillArtParams();
 
   // ---- overrides ----
@@ -164,6 +192,17 @@ class TAccBalRepFrame : public TMasterCDSFrame {
   void menu_DisplayPopup(TObject* Sender);
 
  protected:
+  // The detail reports' frame over their own definition.
+  TAccBalRepFrame(const TBalRepSide& side, int cols8, int kind, TBalCenterFrame* window, TChildFrame* parentFrame,
+                  int formDef, TDataDef* def);
+  // The window remembers the report's conditions for the next one.
+  virtual void storeSettings();
+  // The header texts, after each read.
+  virtual void takeCaptions();
+  // The display menu of the side.
+  virtual void buildMenus();
+  // Adds an item of the display menu; drill items open through openDrill.
+  TMenuItem* addMenuItem(const QString& name, const QString& caption, int tag, quint16 shortCut, bool drill);
   // Opens an item of the display menu for the current account.
   void openDrill(TMenuItem* item);
   // The ledger messages (0x8065, 0x8069, 0x806B) through the ledgers'
@@ -176,8 +215,8 @@ class TAccBalRepFrame : public TMasterCDSFrame {
   void stepSet(bool next);
 
  private:
-  void buildMenus();
   void drawCell(const QRect& rect, int col, TColumn* column, unsigned state);
+  const TBalRepSide* side_ = nullptr;
   int cols8_ = 0;
   int kind_ = 0;
   TBalCenterFrame* window_ = nullptr;
@@ -186,6 +225,7 @@ class TAccBalRepFrame : public TMasterCDSFrame {
   TSortDef* sort_ = nullptr;
   TBalRowConds conds_;
   std::vector<std::pair<TMenuItem*, QString>> drillItems_;
+  std::unique_ptr<TArtParams> cumulative_;
 };
 
 class TRep4CDSFrame : public TAccBalRepFrame {
@@ -208,7 +248,6 @@ class TRep8CDSFrame : public TAccBalRepFrame {
   VIVUR_CLASS(TRep8CDSFrame)
  public:
   TRep8CDSFrame(int kind, TBalCenterFrame* window, TChildFrame* parentFrame, int formDef);
-  ~TRep8CDSFrame() override;
 
   // The eight-column names of the shared operations.
   void CalculateBalances() { Calculate(); }
@@ -217,16 +256,30 @@ class TRep8CDSFrame : public TAccBalRepFrame {
 
   void Calculate() override;
   bool EditConditions() override;
-  // From the start of the fiscal year to the end of the period.
-  const TArtParams& DrillArtParams() override;
 
  protected:
   TAccBalRepFrame* makeChild(int formDef) override;
   void loadConds(TBalCondDlg* dlg) override { dlg->LoadFromRep8Frame(this); }
   void applyConds(TBalCondDlg* dlg) override { dlg->ApplyToRep8Frame(this); }
+};
+
+// The header values every balance report takes from its window: 101 to
+// 105, 130 to 132, the period's dates 135 and 136 and, in eight columns,
+// the range before the period 137 and 138. False for any other id.
+bool GetBalanceWindowValue(const TBalCenterFrame* window, bool cols8, int contentId, QVariant& value);
+
+// Keeps a report grid to one row buffer while a calculator walks the
+// rows, and gives the grid its buffers back after.
+class TBalGridHold {
+ public:
+  explicit TBalGridHold(TZfdDBGrid* grid);
+  ~TBalGridHold();
+  TBalGridHold(const TBalGridHold&) = delete;
+  TBalGridHold& operator=(const TBalGridHold&) = delete;
 
  private:
-  std::unique_ptr<TArtParams> cumulative_;
+  TZfdDBGrid* grid_;
+  int buffers_ = 0;
 };
 
 // Routes a header value to the balance frame that owns the asking control.
@@ -236,6 +289,9 @@ void BalanceRepGetVData(TObject* Sender, TComponent* comp, TVirtualField* field,
 // question, the frame made with the window's last conditions, its dialog
 // (a refusal frees it silently), read and docked.
 void ShowFlat4(TBalCenterFrame* window, int kind);
+// A made report opened the window's way: the window's last conditions,
+// the dialog (a refusal frees the frame silently), read and docked.
+void OpenBalanceReport(TBalCenterFrame* window, TAccBalRepFrame* frame);
 void ShowFlat8(TBalCenterFrame* window, int kind);
 // The window's report list learns the flat reports.
 void RegisterBalanceReports();

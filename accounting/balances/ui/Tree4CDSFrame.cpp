@@ -1,8 +1,12 @@
 #include "accounting/balances/ui/Tree4CDSFrame.h"
 
+#include "accounting/balances/ui/DTree4CDSFrame.h"
+
 #include "accounting/accounts/ui/AccTreeFrame.h"
+#include "accounting/accounts/ui/DetTreeFrame.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/balances/ui/BalanceOpeners.h"
+#include "accounting/balances/ui/DBalCenterFrame.h"
 #include "client/ui/MessageDlg.h"
 #include "controls/OrvaFormatter.h"
 #include "controls/ZfdDBGrid.h"
@@ -78,14 +82,21 @@ void TBalTreePart::Build() {
     grd_Tree->SetCells(0, int(i) + 1, u(side[i]));
   FillGrid(nullptr);
 
-  TreeFrame = MakeControl<TAccTreeFrame>(f, pnl_Tree, QStringLiteral("TreeFrame"));
+  const bool detail = f->Side().Detail;
+  if (detail)
+    TreeFrame = MakeControl<TDetTreeFrame>(f, pnl_Tree, QStringLiteral("TreeFrame"));
+  else
+    TreeFrame = MakeControl<TAccTreeFrame>(f, pnl_Tree, QStringLiteral("TreeFrame"));
   TreeFrame->SetAlign(alClient);
   TBaseTreeFrame& t = *TreeFrame;
-  t.btn_EditChildren->SetHint(u("احضار فهرست حسابهاي زيرگروه حساب تحت مکان نما (F11)"));
-  t.btn_Edit->SetHint(u("انتقال مكاننماي فهرست به حساب فعلي درخت"));
-  t.btn_Sync->SetHint(u("انتقال مكاننماي درخت به حساب فعلي فهرست"));
+  t.btn_EditChildren->SetHint(u(detail ? "احضار تفصيلي هاي زيرگروه تفصيلي تحت مکان نما (F11)"
+                                       : "احضار فهرست حسابهاي زيرگروه حساب تحت مکان نما (F11)"));
+  t.btn_Edit->SetHint(
+      u(detail ? "انتقال مكاننماي فهرست به تفصيلي فعلي درخت" : "انتقال مكاننماي فهرست به حساب فعلي درخت"));
+  t.btn_Sync->SetHint(
+      u(detail ? "انتقال مكاننماي درخت به تفصيلي فعلي فهرست" : "انتقال مكاننماي درخت به حساب فعلي فهرست"));
   t.btn_SearchCode->SetHint(u("پرش به کد موردنظر (Ctrl+Alt+G)"));
-  t.btn_SearchName->SetHint(u("جستجو در اسامي حسابها (Ctrl+Alt+F)"));
+  t.btn_SearchName->SetHint(u(detail ? "جستجو در اسامي تفصيليها (Ctrl+Alt+F)" : "جستجو در اسامي حسابها (Ctrl+Alt+F)"));
   for (TToolButton* b : {t.btn_Delete, t.sep_2})
     if (b)
       b->SetVisible(false);
@@ -117,9 +128,9 @@ void TBalTreePart::Build() {
   };
   sep_Level = button("sep_Level", "");
   sep_Level->SetStyle(tbsSeparator);
-  btn_NextLevel = button("btn_NextLevel", "احضار حسابهاي زيرگروه (+)");
+  btn_NextLevel = button("btn_NextLevel", detail ? "احضار تفصيليهاي زيرگروه (+)" : "احضار حسابهاي زيرگروه (+)");
   btn_NextLevel->OnClick = [this](TObject*) { btn_NextLevelClick(); };
-  btn_PrevLevel = button("btn_PrevLevel", "برگشت به حساب سرگروه (-)");
+  btn_PrevLevel = button("btn_PrevLevel", detail ? "برگشت به تفصيلي سرگروه (-)" : "برگشت به حساب سرگروه (-)");
   btn_PrevLevel->OnClick = [this](TObject*) { btn_PrevLevelClick(); };
   if (f->btn_FloatDock)
     f->btn_FloatDock->OnClick = [this](TObject*) { btn_FloatDockClick(); };
@@ -158,7 +169,7 @@ void TBalTreePart::FillNodeAmounts(TItemNode* parent) {
   std::vector<TField*> fields;
   for (const QString& n : names)
     fields.push_back(bal->FieldByName(n));
-  TField* code = bal->FieldByName(QStringLiteral("acc_Code"));
+  TField* code = bal->FieldByName(list_->SideField("Code"));
   bal->DisableControls();
   struct Enable {
     TClientDataSet* ds;
@@ -217,8 +228,8 @@ void TBalTreePart::FillGrid(TItemNode* node) {
 }
 
 void TBalTreePart::LocateAccount(int key) {
-  if (!list_->DynCDS->Active() || !list_->DynCDS->Locate(QStringLiteral("acc_Key"), key)) {
-    ShowMessageDlg(u(SBalAccLeftOut), mtInformation, MsgBtn(mbOK));
+  if (!list_->DynCDS->Active() || !list_->DynCDS->Locate(list_->SideField("Key"), key)) {
+    ShowMessageDlg(u(list_->Side().Detail ? SBalDetLeftOut : SBalAccLeftOut), mtInformation, MsgBtn(mbOK));
     Abort();
   }
 }
@@ -260,7 +271,7 @@ void TBalTreePart::btn_EditClick() {
 void TBalTreePart::btn_SyncClick() {
   if (list_->IsNotAccountRow())
     return;
-  TreeFrame->JumpToCode(list_->DynCDS->FieldByName(QStringLiteral("acc_Code"))->AsString(), false);
+  TreeFrame->JumpToCode(list_->DynCDS->FieldByName(list_->SideField("Code"))->AsString(), false);
   if (TreeFrame->trv_Main->CanFocus())
     TreeFrame->trv_Main->SetFocus();
 }
@@ -268,11 +279,11 @@ void TBalTreePart::btn_SyncClick() {
 void TBalTreePart::btn_NextLevelClick() {
   if (!listBrowsing() || list_->IsNotAccountRow())
     return;
-  if (list_->DynCDS->FieldByName(QStringLiteral("acc_ChildrenDigitCount"))->AsInteger() == 0) {
-    ShowMessageDlg(u(SBalNoChildren), mtError, MsgBtn(mbOK));
+  if (list_->DynCDS->FieldByName(list_->SideField("ChildrenDigitCount"))->AsInteger() == 0) {
+    ShowMessageDlg(u(list_->Side().NoChildren), mtError, MsgBtn(mbOK));
     Abort();
   }
-  TreeFrame->JumpToCode(list_->DynCDS->FieldByName(QStringLiteral("acc_Code"))->AsString(), false);
+  TreeFrame->JumpToCode(list_->DynCDS->FieldByName(list_->SideField("Code"))->AsString(), false);
   if (TItemNode* node = TreeFrame->SelectedNode(); node && node->ChildDigitCount > 0)
     ShowChildrenOf(node);
 }
@@ -338,34 +349,35 @@ bool TBalTreePart::KeyDown(quint16& key, TShiftState shift) {
 
 // ---- the frames ----
 
-#define VIVUR_BAL_TREE_FRAME_IMPL(Name, Base)                                \
-  VIVUR_DEFINE_CLASS(Name, Base, nullptr, [](TClassBuilder<Name>&) {})       \
-  Name::Name(TBalCenterFrame* window, TChildFrame* parentFrame, int formDef) \
-      : Base(brkTree, window, parentFrame, formDef) {}                       \
-  void Name::DoCreate() {                                                    \
-    Base::DoCreate();                                                        \
-    if (!DesignInstance)                                                     \
-      tree_.Build();                                                         \
-  }                                                                          \
-  void Name::FrameKeyDown(quint16& key, TShiftState shift) {                 \
-    if (!tree_.KeyDown(key, shift))                                          \
-      Base::FrameKeyDown(key, shift);                                        \
-  }                                                                          \
-  void Name::RefreshData(bool closeOnFail) {                                 \
-    Base::RefreshData(closeOnFail);                                          \
-    tree_.AfterRefresh();                                                    \
+#define VIVUR_BAL_TREE_FRAME_IMPL(Name, Base, Window)                                                                \
+  VIVUR_DEFINE_CLASS(Name, Base, nullptr, [](TClassBuilder<Name>&) {})                                               \
+  Name::Name(Window* window, TChildFrame* parentFrame, int formDef) : Base(brkTree, window, parentFrame, formDef) {} \
+  void Name::DoCreate() {                                                                                            \
+    Base::DoCreate();                                                                                                \
+    if (!DesignInstance)                                                                                             \
+      tree_.Build();                                                                                                 \
+  }                                                                                                                  \
+  void Name::FrameKeyDown(quint16& key, TShiftState shift) {                                                         \
+    if (!tree_.KeyDown(key, shift))                                                                                  \
+      Base::FrameKeyDown(key, shift);                                                                                \
+  }                                                                                                                  \
+  void Name::RefreshData(bool closeOnFail) {                                                                         \
+    Base::RefreshData(closeOnFail);                                                                                  \
+    tree_.AfterRefresh();                                                                                            \
   }
 
-VIVUR_BAL_TREE_FRAME_IMPL(TTree4CDSFrame, TRep4CDSFrame)
-VIVUR_BAL_TREE_FRAME_IMPL(TTree8CDSFrame, TRep8CDSFrame)
+VIVUR_BAL_TREE_FRAME_IMPL(TTree4CDSFrame, TRep4CDSFrame, TBalCenterFrame)
+VIVUR_BAL_TREE_FRAME_IMPL(TTree8CDSFrame, TRep8CDSFrame, TBalCenterFrame)
+VIVUR_BAL_TREE_FRAME_IMPL(TDTree4CDSFrame, TDRep4CDSFrame, TDBalCenterFrame)
+VIVUR_BAL_TREE_FRAME_IMPL(TDTree8CDSFrame, TDRep8CDSFrame, TDBalCenterFrame)
 #undef VIVUR_BAL_TREE_FRAME_IMPL
 
 // ---- the window's item ----
 
 namespace {
 
-template <class Frame>
-void showTree(TBalCenterFrame* window) {
+template <class Frame, class Window>
+void showTree(Window* window) {
   window->CheckFormChosen();
   auto* f = Create<Frame>(window, window, window->ChosenFormDef());
   try {
@@ -390,10 +402,22 @@ void ShowTree4(TBalCenterFrame* window) { showTree<TTree4CDSFrame>(window); }
 
 void ShowTree8(TBalCenterFrame* window) { showTree<TTree8CDSFrame>(window); }
 
+void ShowDetTree(TDBalCenterFrame* window) {
+  if (window->Cols8())
+    showTree<TDTree8CDSFrame>(window);
+  else
+    showTree<TDTree4CDSFrame>(window);
+}
+
 void RegisterBalanceTrees() {
   static std::once_flag once;
   std::call_once(once, [] {
     RegisterBalanceOpener(0, brkTree, false, [](TBalCenterFrame* w, int) { ShowTree4(w); });
     RegisterBalanceOpener(1, brkTree, false, [](TBalCenterFrame* w, int) { ShowTree8(w); });
+    for (int cols8 : {0, 1})
+      RegisterDetBalanceOpener(cols8, brkTree, false, [](TBalCenterFrame* w, int) {
+        if (auto* d = dynamic_cast<TDBalCenterFrame*>(w))
+          ShowDetTree(d);
+      });
   });
 }

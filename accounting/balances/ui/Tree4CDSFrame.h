@@ -14,12 +14,14 @@
 
 #include <array>
 
-class TAccTreeFrame;
+class TBaseTreeFrame;
 class TSplitter;
 class TStringGrid;
 
 inline constexpr char SBalAccLeftOut[] =
     "حساب موردنظر يافت نشد. اين حساب در اثر شرايط گردش و مانده، از گزارش حذف شده است.";
+inline constexpr char SBalDetLeftOut[] =
+    "تفصيلي موردنظر يافت نشد. اين تفصيلي در اثر شرايط گردش و مانده، از گزارش حذف شده است.";
 
 // A node of the four-column tree: the turnover under its code.
 class TBalNode : public TItemNode {
@@ -49,14 +51,20 @@ class TBal8Node : public TItemNode {
   Currency RemCre5() const { return RemOf(Cre5(), Deb5()); }
 };
 
-// The tree side both columns share; the frame is its list.
+// The detail trees' nodes are the same.
+using TDBalNode = TBalNode;
+using TDBal8Node = TBal8Node;
+
+// The tree side both columns (and both the account and the detail trees)
+// share; the frame is its list, the list's side picks the tree.
 class TBalTreePart {
  public:
   explicit TBalTreePart(TAccBalRepFrame* list) : list_(list) {}
 
   TPanel *pnl_Tree = nullptr, *pnl_Rep = nullptr;
   TSplitter* spl_Tree = nullptr;
-  TAccTreeFrame* TreeFrame = nullptr;
+  // The chart of accounts, or the details' tree.
+  TBaseTreeFrame* TreeFrame = nullptr;
   TStringGrid* grd_Tree = nullptr;
   TToolButton *sep_Level = nullptr, *btn_NextLevel = nullptr, *btn_PrevLevel = nullptr;
 
@@ -87,26 +95,28 @@ class TBalTreePart {
 
 // The tree frames of four and eight columns: the list is the flat frame
 // of kind 6, the tree its TBalTreePart.
-#define VIVUR_BAL_TREE_FRAME(Name, Base)                                       \
-  class Name : public Base {                                                   \
-    VIVUR_CLASS(Name)                                                          \
-   public:                                                                     \
-    Name(TBalCenterFrame* window, TChildFrame* parentFrame, int formDef);      \
-    TBalTreePart& Tree() { return tree_; }                                     \
-    void ShowChildrenOf(TItemNode* node) { tree_.ShowChildrenOf(node); }       \
-    void FillNodeAmounts(TItemNode* parent) { tree_.FillNodeAmounts(parent); } \
-    void LocateAccount(int key) { tree_.LocateAccount(key); }                  \
-    void DoCreate() override;                                                  \
-    void FrameKeyDown(quint16& key, TShiftState shift) override;               \
-    void RefreshData(bool closeOnFail) override;                               \
-                                                                               \
-   private:                                                                    \
-    TBalTreePart tree_{this};                                                  \
+#define VIVUR_BAL_TREE_FRAME(Name, Base, Window)                                \
+  class Name : public Base {                                                    \
+    VIVUR_CLASS(Name)                                                           \
+   public:                                                                      \
+    Name(Window* window, TChildFrame* parentFrame, int formDef);                \
+    TBalTreePart& Tree() { return tree_; }                                      \
+    void ShowChildrenOf(TItemNode* node) { tree_.ShowChildrenOf(node); }        \
+    void FillNodeAmounts(TItemNode* parent) { tree_.FillNodeAmounts(parent); }  \
+    void LocateAccount(int key) { tree_.LocateAccount(key); }                   \
+    void LocateListDetail(int key) { tree_.LocateAccount(key); }                \
+    void ShowNodeChildren(TItemNode* node) { tree_.ShowChildrenOf(node); }      \
+    void AddChildBalances(TItemNode* parent) { tree_.FillNodeAmounts(parent); } \
+    void DoCreate() override;                                                   \
+    void FrameKeyDown(quint16& key, TShiftState shift) override;                \
+    void RefreshData(bool closeOnFail) override;                                \
+                                                                                \
+   private:                                                                     \
+    TBalTreePart tree_{this};                                                   \
   };
 
-VIVUR_BAL_TREE_FRAME(TTree4CDSFrame, TRep4CDSFrame)
-VIVUR_BAL_TREE_FRAME(TTree8CDSFrame, TRep8CDSFrame)
-#undef VIVUR_BAL_TREE_FRAME
+VIVUR_BAL_TREE_FRAME(TTree4CDSFrame, TRep4CDSFrame, TBalCenterFrame)
+VIVUR_BAL_TREE_FRAME(TTree8CDSFrame, TRep8CDSFrame, TBalCenterFrame)
 
 // The window's tree item: kind 6, then the tree loaded with the chosen
 // department (-1 for all).

@@ -1,0 +1,36 @@
+inherited ChildFrame: TAccCSCDSFrame
+  object dbg_Rep: TZfdDBGrid
+    Left = 0
+    Top = 72
+    Width = 640
+    Height = 348
+    Align = alClient
+    DataSetDef = CodeSetRepDD_DM.dsd_AccCS4
+    TabOrder = 5
+    Columns = <
+      item
+        Width = 110
+        _FieldName = 'acsl_SrchStr'
+      end
+      item
+        Width = 220
+        _FieldName = 'acsl_Desc'
+      end
+      item
+        Width = 110
+        _FieldName = 'acc_Deb'
+      end
+      item
+        Width = 110
+        _FieldName = 'acc_Cre'
+      end
+      item
+        Width = 110
+        _FieldName = 'acc_RemDeb'
+      end
+      item
+        Width = 110
+        _FieldName = 'acc_RemCre'
+      end>
+  end
+end

@@ -1,0 +1,65 @@
+inherited ChildFrame: TDRep8CDSFrame
+  inherited tb_Master: TToolBar
+    inherited btn_View: TToolButton
+      Hint = 'ملاحظه اطلاعات زيرگروه تفصيلي تحت مكان نما (Ctrl+Enter)'
+    end
+  end
+  object dbg_Rep: TZfdDBGrid
+    Left = 0
+    Top = 94
+    Width = 640
+    Height = 326
+    Align = alClient
+    DataSetDef = DBal8BaseDD_DM.dsd_DetTree
+    TabOrder = 6
+    Columns = <
+      item
+        Width = 90
+        _FieldName = 'det_Code'
+      end
+      item
+        Width = 200
+        _FieldName = 'det_Name'
+      end
+      item
+        Width = 100
+        _FieldName = 'det_Deb1'
+      end
+      item
+        Width = 100
+        _FieldName = 'det_Cre1'
+      end
+      item
+        Width = 100
+        _FieldName = 'det_Deb2'
+      end
+      item
+        Width = 100
+        _FieldName = 'det_Cre2'
+      end
+      item
+        Width = 100
+        _FieldName = 'det_Deb4'
+      end
+      item
+        Width = 100
+        _FieldName = 'det_Cre4'
+      end
+      item
+        Width = 100
+        _FieldName = 'det_Deb5'
+      end
+      item
+        Width = 100
+        _FieldName = 'det_Cre5'
+      end
+      item
+        Width = 100
+        _FieldName = 'det_RemDeb5'
+      end
+      item
+        Width = 100
+        _FieldName = 'det_RemCre5'
+      end>
+  end
+end
