@@ -20,6 +20,7 @@
 #include "accounting/balances/ui/Rep4CDSFrame.h"
 #include "accounting/balances/ui/Tree4CDSFrame.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
+#include "accounting/breakdowns/ui/DetDet_nRep.h"
 #include "accounting/breakdowns/ui/PieChartDlg.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
@@ -179,6 +180,8 @@ void RegisterProgramModules() {
   RegisterBalanceDDModules();
   // The account breakdowns by one detail number.
   RegisterAccDetNDDModules();
+  // The detail breakdowns by one detail number.
+  RegisterDetDetNDDModules();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -198,6 +201,7 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterLedgerReports();
   RegisterDateLedgerReports();
   RegisterAccDetNReports();
+  RegisterDetDetNReports();
   RegisterMainCommand(QStringLiteral("mi_AccList"), [] { ShowAccList(); });
   RegisterMainCommand(QStringLiteral("mi_DetList"), [] { ShowDetList(); });
   RegisterMainCommand(QStringLiteral("mi_AccInfo"), [mainForm] { ShowAccInfoOfActive(mainForm); });

@@ -1114,6 +1114,7 @@ void SetBreakdownDetKey(int key, TMstDetDefRec& mst) {
   }
   mst.StartCode = mst.EndCode = code;
   mst.Level = level;
-  mst.Mode = hasChildren ? 2 : 0;
+  // A detail master has no general mode: a group is taken by its level.
+  mst.Mode = hasChildren ? 1 : 0;
   mst.WithUpperLeaves = true;
 }

@@ -1,0 +1,788 @@
+#include "accounting/breakdowns/ui/DetDet_nRep.h"
+
+#include "accounting/accounts/ui/AccSetDD_DM.h"
+#include "accounting/accounts/ui/RepFuncs.h"
+#include "accounting/breakdowns/ui/DetDet_nDlg.h"
+#include "accounting/breakdowns/ui/PieChartDlg.h"
+#include "accounting/breakdowns/ui/TagsAggFrame.h"
+#include "accounting/ledgers/ui/AccTransDD_DM.h"
+#include "accounting/ledgers/ui/AccTransMDRep.h"
+#include "accounting/ledgers/ui/BaseTransMDRep.h"
+#include "accounting/ledgers/ui/DateLedgerMDRep.h"
+#include "accounting/vouchers/ui/ArtDispatcher.h"
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
+#include "client/TBLCptDef.h"
+#include "client/ui/ATTagsDef.h"
+#include "client/ui/AccCltApp.h"
+#include "client/ui/MessageDlg.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "core/ui/OrvaCDS.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/ArtParams.h"
+#include "ui/framework/FilterDef.h"
+#include "ui/framework/MstParams.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/framework/SortDef.h"
+#include "ui/framework/WaitForm.h"
+#include "ui/main/MainCommands.h"
+
+VIVUR_DEFINE_CLASS(TDetDetNBaseCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TDetDetNBaseCDSFrame>& b) {
+  b.Method("btn_NextPrevClick", &TDetDetNBaseCDSFrame::btn_NextPrevClick);
+})
+VIVUR_DEFINE_CLASS(TDetDet_n_CDSFrame, TDetDetNBaseCDSFrame, nullptr, [](TClassBuilder<TDetDet_n_CDSFrame>& b) {
+  b.Method("mi_MstDetTransClick", &TDetDet_n_CDSFrame::mi_MstDetTransClick);
+  b.Method("btn_ChartClick", &TDetDet_n_CDSFrame::btn_ChartClick);
+})
+VIVUR_DEFINE_CLASS(TDetTransDet_n_CDSFrame, TDetDetNBaseCDSFrame, nullptr,
+                   [](TClassBuilder<TDetTransDet_n_CDSFrame>& b) {
+                     b.Method("btn_DetViewClick", &TDetTransDet_n_CDSFrame::btn_DetViewClick);
+                   })
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+TAccCltApp& app() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(u("Sys Error: the breakdown reports need the application object"));
+  return *a;
+}
+
+TDataDef* dataDefOf(bool grouped) {
+  if (grouped ? !DetTransDet_n_DD_DM : !DetDet_n_DD_DM)
+    throw Exception(u("Sys Error: the detail breakdown definitions are not made"));
+  return grouped ? DetTransDet_n_DD_DM->dd_DetTransDet_n : DetDet_n_DD_DM->dd_DetDet_n;
+}
+
+TDataSetDef* linesDefOf(bool grouped) {
+  dataDefOf(grouped);
+  return grouped ? DetTransDet_n_DD_DM->dsd_Transes : DetDet_n_DD_DM->dsd_Det;
+}
+
+TDataSetDef* detBrfDef() { return DetTransDet_n_DD_DM ? DetTransDet_n_DD_DM->dsd_DetBrf : nullptr; }
+
+void useFields(TDataSetDef* def, std::initializer_list<const char*> names) {
+  for (const char* f : names)
+    def->UseFieldByName(QString::fromLatin1(f), true);
+}
+
+constexpr int kImage = 0;
+
+// The filter a drill-down hands on, freed when the opener returns.
+struct TDrillFilter {
+  TFilterDef* f = Create<TFilterDef>(nullptr);
+  TDrillFilter() = default;
+  TDrillFilter(const TDrillFilter&) = delete;
+  TDrillFilter& operator=(const TDrillFilter&) = delete;
+  ~TDrillFilter() { f->Free(); }
+};
+constexpr unsigned kEnter = 13, kF9 = 0x78, kPgUp = 0x21, kPgDn = 0x22;
+
+bool hasCtrl(TShiftState shift) { return shift & (1u << ssCtrl); }
+bool hasModifier(TShiftState shift) { return shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt)); }
+
+int fieldKey(TDataSet* ds, const char* name) {
+  TField* f = ds->FindField(QString::fromLatin1(name));
+  return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+}  // namespace
+
+void CheckDetDetNNumbers(int detLevels, int detNum) {
+  if (detNum >= 1 && detNum <= 5 && (detLevels & 31) == (1 << (detNum - 1)))
+    throw Exception(u(SDetDetNSameNumber));
+}
+
+int SingleDetNum(int detLevels) {
+  for (int n = 1; n <= 5; ++n)
+    if ((detLevels & 31) == (1 << (n - 1)))
+      return n;
+  return 0;
+}
+
+// ---- the parameters ----
+
+TDetDetNParams::TDetDetNParams(bool grouped)
+    : TReportParams(dataDefOf(grouped), grouped ? DetTransDetNKind : DetDetNKind, kImage, true, linesDefOf(grouped)),
+      Grouped(grouped),
+      art_(std::make_unique<TArtParams>(TArtParams::LimitToUsable)) {
+  holder_ = Create<TComponent>(nullptr);
+  transFilter_ = Create<TFilterDef>(holder_);
+  transFilter_->Kind = TransFilterGroup;
+  detFilter_ = Create<TFilterDef>(holder_);
+  detFilter_->Kind = 8;
+  detSort_ = Create<TSortDef>(holder_);
+  transSort_ = Create<TSortDef>(holder_);
+  Mst.Level = 1;
+  if (TAccCltApp* a = AccCltApp())
+    if (const TSettings* s = a->GetSettings()) {
+      Lvl.WithNoDetail = s->AnalysisIncludeNull;
+      Lvl.HideZeroRem = s->AnalysisNoZeroRem;
+    }
+}
+
+TDetDetNParams::~TDetDetNParams() { holder_->Free(); }
+
+void TDetDetNParams::Apply(TDataSetDef* master, TDataSetDef* lines) {
+  useFields(master, {"det_Key", "det_Code", "det_Name", "det_RemDeb", "det_RemCre", "det_Rem", "det_RemKindAbr",
+                     "det_RemKind", "det_RemDebPositive", "det_RemCrePositive"});
+  master->WhereClause = QStringLiteral("(det_Key = %1)").arg(Mst.Key);
+  lines->TableSQL = art_->GetTransesBySWSource();
+  Status = TA_StatusRec{};
+  Status.Key = Lvl.DetNum;
+  Status.Text(bcGrouping) = DetLevelCaption(Lvl.ByLevel, Lvl.Level, Lvl.WithUpperLeaves);
+  FillBreakdownCaptions(Status, *art_);
+  Status.Text(bcTransFilter) = transFilter_->AsCaptionStr();
+  // The fields the passes and the drill-downs read.
+  useFields(lines, {"ad_DetKey", "ad_DetCode", "ad_DetName", "ad_DetOtherName"});
+  if (Grouped)
+    applyGrouped(lines);
+  else
+    applyTotals(lines);
+}
+
+void TDetDetNParams::applyTotals(TDataSetDef* lines) {
+  useFields(lines, {"ad_Deb", "ad_Cre", "ad_HasDetail", "ad_RemDeb", "ad_RemCre", "ad_Rem", "ad_RemKindDebCre",
+                    "ad_RemKindCreDeb", "ad_RemKind", "ad_RemKindAbr", "ad_RemDebPositive", "ad_RemCrePositive"});
+  UseSortFields(lines, detSort_);
+  SetDetDetNJoins(transFilter_, Mst, Lvl, TransMask, AccMask, lines, *art_);
+  lines->WhereClause = BuildDetDetNWhere(lines, transFilter_, detFilter_, Lvl, *art_, Mst);
+  lines->HavingClause = Lvl.HideZeroRem ? QStringLiteral("Sum(tr_Deb) <> Sum(tr_Cre)") : QString();
+  if (const TATTagsDef* tags = AccCltApp() ? AccCltApp()->TagsDef() : nullptr)
+    tags->SetTagFieldsUsed(lines, TransMask, AccMask);
+  Status.Text(bcItemFilter) = detFilter_->AsCaptionStr();
+  Status.Text(bcItemSort) = detSort_->AsCaptionStr(lines);
+}
+
+void TDetDetNParams::applyGrouped(TDataSetDef* lines) {
+  // The line's account and details are read by the account reports the
+  // main window opens from a line.
+  useFields(lines, {"tr_Key", "tr_EffArtKey", "tr_AccKey", "tr_Det1Key", "tr_Det2Key", "tr_Det3Key", "tr_Det4Key"});
+  useFields(lines, {"tr_Det5Key", "tr_Deb", "tr_Cre", "tr_Desc", "tr_OtherDesc", "art_OwnerSW", "art_Num"});
+  useFields(lines, {"art_NumInDept", "tr_GroupDebRemPos", "tr_GroupCreRemPos", "tr_DebRemPos", "tr_CreRemPos"});
+  useFields(lines, {"ad_RepOrder"});
+  SetDetTransDetNJoins(Mst, Lvl, *art_, lines);
+  lines->WhereClause = BuildDetTransDetNWhere(lines, transFilter_, Mst, Lvl, *art_);
+  lines->HavingClause.clear();
+  // The details' order (over the breakdown's detail fields), the detail
+  // itself, then the lines' order and the ledger order.
+  TDataSetDef* brf = detBrfDef();
+  QString order = brf ? detSort_->AsOrderStr(brf, true, false) : QString();
+  AddOrderByField(order, QStringLiteral("(d.det_Code)"), false);
+  QString lineOrder = transSort_->AsOrderStr(lines, false, true);
+  for (const char* f : {"art_Date", "art_OwnerSW", "art_Num", "tr_Order"})
+    AddOrderByField(lineOrder, QString::fromLatin1(f), false);
+  lines->OrderByClause = order + QStringLiteral(", ") + lineOrder;
+  lines->TopRecCount = LineLimit;
+  Status.Text(bcTransSort) = transSort_->AsCaptionStr(lines);
+  Status.Text(bcItemSort) = brf ? detSort_->AsCaptionStr(brf) : QString();
+}
+
+// ---- the frames ----
+
+TDetDetNBaseCDSFrame::TDetDetNBaseCDSFrame(bool grouped) : TReportCDSFrame(std::make_unique<TDetDetNParams>(grouped)) {}
+
+void TDetDetNBaseCDSFrame::AfterConstruction() {
+  TReportCDSFrame::AfterConstruction();
+  if (DesignInstance)
+    return;
+  DynCDS->AfterOpen = [this](TDataSet* ds) { DynCDSAfterOpen(ds); };
+  DynCDS->BeforeClose = [this](TDataSet* ds) { DynCDSBeforeClose(ds); };
+}
+
+void TDetDetNBaseCDSFrame::DoCreate() {
+  TReportCDSFrame::DoCreate();
+  SetCaption(u(GetParams().Grouped ? SDetTransDetNTitle : SDetDetNTitle));
+  // The page buttons step from subject to subject; the rows are never edited.
+  HideMasterBrowseButtons(this);
+  for (TToolButton* b : {btn_NextPage, btn_PrevPage})
+    if (b)
+      b->OnClick = [this](TObject* sender) { btn_NextPrevClick(sender); };
+  if (btn_NextPage)
+    btn_NextPage->SetHint(u("تفصيلي بعد (Ctrl+PgDn)"));
+  if (btn_PrevPage)
+    btn_PrevPage->SetHint(u("تفصيلي قبل (Ctrl+PgUp)"));
+  if (tb_Master) {
+    lbl_Truncated = Create<TLabel>(this);
+    lbl_Truncated->SetName(QStringLiteral("lbl_Truncated"));
+    lbl_Truncated->SetParent(tb_Master);
+    lbl_Truncated->SetVisible(false);
+  }
+}
+
+void TDetDetNBaseCDSFrame::ApplyParams() {
+  GetParams().Apply(MainDSD, DetDSD);
+  DynCDS->MarkXMLStale();
+}
+
+TReportDlg* TDetDetNBaseCDSFrame::CreateReportDlg() {
+  if (GetParams().Grouped)
+    return Create<TDetTransDet_n_Dlg>(this);
+  return Create<TDetDet_n_Dlg>(this);
+}
+
+int TDetDetNBaseCDSFrame::CurrentDetKey() {
+  TOrvaCDS* lines = GetDetCDS();
+  if (!lines || !lines->Active() || lines->IsEmpty())
+    return 0;
+  const int key = fieldKey(lines, "ad_DetKey");
+  return key > 0 ? key : 0;
+}
+
+QString TDetDetNBaseCDSFrame::SubjectCode() {
+  if (DynCDS->Active() && !DynCDS->IsEmpty())
+    if (TField* f = DynCDS->FindField(QStringLiteral("det_Code")))
+      return f->AsString();
+  return GetParams().Mst.StartCode;
+}
+
+void TDetDetNBaseCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
+  if ((key == kPgDn || key == kPgUp) && hasCtrl(shift)) {
+    btn_NextPrevClick(key == kPgDn ? static_cast<TObject*>(btn_NextPage) : static_cast<TObject*>(btn_PrevPage));
+    key = 0;
+    return;
+  }
+  TReportCDSFrame::FrameKeyDown(key, shift);
+}
+
+void TDetDetNBaseCDSFrame::btn_NextPrevClick(TObject* Sender) {
+  TDetDetNParams& p = GetParams();
+  const bool next = Sender == static_cast<TObject*>(btn_NextPage);
+  int key = 0;
+  QString code;
+  if (!app().GetAdjacentDet(next, p.Mst.StartCode, p.Art().AllDepts, p.Art().Dept, p.Mst.Mode, p.Mst.Level,
+                            p.Mst.WithUpperLeaves, key, code)) {
+    ShowMessageDlg(u(next ? SNoNextDet : SNoPriorDet), mtInformation, MsgBtn(mbOK));
+    return;
+  }
+  p.Mst.StartCode = p.Mst.EndCode = code;
+  p.Mst.Key = key;
+  MainDSD->WhereClause = QStringLiteral("(det_Key = %1)").arg(key);
+  DynCDS->MarkXMLStale();
+  RefreshData(false);
+}
+
+void TDetDetNBaseCDSFrame::DynCDSAfterOpen(TDataSet*) {
+  TOrvaCDS* lines = GetDetCDS();
+  if (!lines || DynCDS->IsEmpty())
+    return;
+  afterOpen(lines);
+}
+
+void TDetDetNBaseCDSFrame::DynCDSBeforeClose(TDataSet*) {
+  if (TOrvaCDS* lines = GetDetCDS(); lines && lines->Active()) {
+    if (GetParams().Grouped)
+      lines->SetIndexFieldNames(QString());
+    else
+      DropReportIndex(lines);
+  }
+}
+
+// ---- totals ----
+
+void TDetDet_n_CDSFrame::DoCreate() {
+  TDetDetNBaseCDSFrame::DoCreate();
+  if (tb_Master) {
+    btn_Chart = Create<TToolButton>(this);
+    btn_Chart->SetName(QStringLiteral("btn_Chart"));
+    btn_Chart->SetParent(tb_Master);
+    btn_Chart->SetHint(u("رسم نمودار (Ctrl+F9)"));
+    btn_Chart->OnClick = [this](TObject* s) { btn_ChartClick(s); };
+  }
+  menu_Display = Create<TPopupMenu>(this);
+  menu_Display->SetName(QStringLiteral("menu_Display"));
+  auto item = [this](TMenuItem* parent, const QString& name, const QString& caption, int tag,
+                     std::function<void(TObject*)> click) {
+    auto* mi = Create<TMenuItem>(this);
+    mi->SetName(name);
+    mi->SetCaption(caption);
+    mi->Tag = tag;
+    if (click)
+      mi->OnClick = std::move(click);
+    (parent ? parent : menu_Display->Items())->Add(mi);
+    return mi;
+  };
+  // A sub-menu of the five numbers; each item opens with its number.
+  auto numbers = [&](const char* name, const char* itemPrefix, void (TDetDet_n_CDSFrame::*click)(TObject*)) {
+    TMenuItem* sub = item(nullptr, QString::fromLatin1(name), QString(), 0, {});
+    for (int n = 1; n <= 5; ++n)
+      item(sub, QString::fromLatin1(itemPrefix) + QString::number(n), FormatV(u("تفصيلي %d"), n), n,
+           [this, click](TObject* s) { (this->*click)(s); });
+    return sub;
+  };
+  mi_MstDetTrans =
+      item(nullptr, QStringLiteral("mi_MstDetTrans"), QString(), 0, [this](TObject* s) { mi_MstDetTransClick(s); });
+  mi_MstDetDateLedger = item(nullptr, QStringLiteral("mi_MstDetDateLedger"), QString(), 0,
+                             [this](TObject* s) { mi_MstDetDateLedgerClick(s); });
+  mi_MstDetDet_n = numbers("mi_MstDetDet_n", "mi_MstDetDet_", &TDetDet_n_CDSFrame::mi_MstDetDetClick);
+  mi_MstDetTransDet_n = numbers("mi_MstDetTransDet_n", "mi_MstDetTransDet_", &TDetDet_n_CDSFrame::mi_MstDetDetClick);
+  mi_DetTrans = item(nullptr, QStringLiteral("mi_DetTrans"), QString(), 0, [this](TObject* s) { mi_DetTransClick(s); });
+  mi_DetDateLedger =
+      item(nullptr, QStringLiteral("mi_DetDateLedger"), QString(), 0, [this](TObject* s) { mi_DetDateLedgerClick(s); });
+  mi_DetDet_n = numbers("mi_DetDet_n", "mi_DetDet_", &TDetDet_n_CDSFrame::mi_DetDetClick);
+  mi_DetTransDet_n = numbers("mi_DetTransDet_n", "mi_DetTransDet_", &TDetDet_n_CDSFrame::mi_DetDetClick);
+  mi_TagNote = item(nullptr, QStringLiteral("mi_TagNote"), u(STagsAggNote), 0, {});
+  mi_Note = item(nullptr, QStringLiteral("mi_Note"), u(SDetDetNNote), 0, [this](TObject* s) { mi_NoteClick(s); });
+  menu_Display->OnPopup = [this](TObject* s) { menu_DisplayPopup(s); };
+  if (btn_DetView) {
+    btn_DetView->SetHint(u("ملاحظه ريز عمليات (Ctrl+Enter)"));
+    btn_DetView->SetStyle(tbsDropDown);
+    btn_DetView->SetDropdownMenu(menu_Display);
+    btn_DetView->OnClick = [this](TObject* s) { mi_MstDetTransClick(s); };
+  }
+  if (DesignInstance)
+    return;
+  if (TZfdDBGrid* grid = GetDetGrid())
+    grid->OnDblClick = [this](TObject* s) { mi_MstDetTransClick(s); };
+}
+
+void TDetDet_n_CDSFrame::WndProc(TMessage& message) {
+  if (message.Msg == tmmAskDetKey) {
+    const int det = CurrentDetKey();
+    message.Result = det > 0 ? det : GetParams().Mst.Key;
+    return;
+  }
+  TDetDetNBaseCDSFrame::WndProc(message);
+}
+
+void TDetDet_n_CDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
+  if (key == kEnter && !hasModifier(shift)) {
+    mi_MstDetTransClick(nullptr);
+    key = 0;
+    return;
+  }
+  if (key == kF9 && hasCtrl(shift)) {
+    btn_ChartClick(nullptr);
+    key = 0;
+    return;
+  }
+  TDetDetNBaseCDSFrame::FrameKeyDown(key, shift);
+}
+
+void TDetDet_n_CDSFrame::afterOpen(TClientDataSet* lines) {
+  TDetDetNParams& p = GetParams();
+  CalcDetBreakdownTotals(WaitForm, p.Lvl.DetNum, DynCDS.get(), lines);
+  SetBreakdownOrderBy(p.DetSort(), DetDSD, lines, p.TransMask, p.AccMask);
+}
+
+int TDetDet_n_CDSFrame::SubjectNum() const { return SingleDetNum(GetParams().Art().DetLevels); }
+
+void TDetDet_n_CDSFrame::DrillFilter(TFilterDef* filter) {
+  TDetDetNParams& p = GetParams();
+  filter->Assign(p.TransFilter());
+  if (p.TransMask || p.AccMask)
+    AddRowTagConds(GetDetCDS(), p.TransMask, filter, p.AccMask);
+}
+
+void TDetDet_n_CDSFrame::WithRegardToSubject(TFilterDef* filter, TArtParams& range) {
+  TDetDetNParams& p = GetParams();
+  DrillFilter(filter);
+  AddDetNCodeFilter(filter, SubjectNum(), p.Mst.Mode != 0, SubjectCode());
+  range.Assign(p.Art());
+  range.DetLevels = 1 << (p.Lvl.DetNum - 1);
+}
+
+void TDetDet_n_CDSFrame::WithRegardToRow(TFilterDef* filter) {
+  TDetDetNParams& p = GetParams();
+  DrillFilter(filter);
+  const QString code = GetDetCDS()->FieldByName(QStringLiteral("ad_DetCode"))->AsString();
+  AddDetNCodeFilter(filter, p.Lvl.DetNum, p.Lvl.ByLevel, code);
+}
+
+void TDetDet_n_CDSFrame::menu_DisplayPopup(TObject*) {
+  TDetDetNParams& p = GetParams();
+  const bool hasDetail = CurrentDetKey() > 0;
+  const int subject = SubjectNum();
+  TOrvaCDS* lines = GetDetCDS();
+  const QString rowCode =
+      hasDetail ? lines->FieldByName(QStringLiteral("ad_DetCode"))->AsString() : QStringLiteral("--");
+  const QString mstCode = SubjectCode();
+  mi_DetTrans->SetCaption(u("ريز عمليات تفصيلي تحت مكاننما - كد ") + rowCode);
+  mi_DetDateLedger->SetCaption(u("خلاصه عمليات تفصيلي - كد ") + rowCode);
+  mi_DetDet_n->SetCaption(u("تفكيك به يک تفصيلي ديگر (سرجمع) - كد ") + rowCode);
+  mi_DetTransDet_n->SetCaption(u("تفكيك به يک تفصيلي ديگر (گروهبندي شده) - كد ") + rowCode);
+  mi_MstDetTrans->SetCaption(hasDetail ? u("ريز عمليات تفصيلي موضوع گزارش - كد ") + mstCode
+                                       : u("ريز عمليات فاقد تفصيلي"));
+  mi_MstDetDateLedger->SetCaption(u("خلاصه عمليات تفصيلي - كد ") + mstCode);
+  mi_MstDetDet_n->SetCaption(u("تفكيك به يک تفصيلي ديگر (سرجمع) - كد ") + mstCode);
+  mi_MstDetTransDet_n->SetCaption(u("تفكيك به يک تفصيلي ديگر (گروهبندي شده) - كد ") + mstCode);
+  const bool rowItems = hasDetail && subject > 0;
+  for (TMenuItem* mi : {mi_DetTrans, mi_DetDateLedger, mi_DetDet_n, mi_DetTransDet_n})
+    mi->SetEnabled(rowItems);
+  for (TMenuItem* mi : {mi_MstDetDateLedger, mi_MstDetDet_n, mi_MstDetTransDet_n})
+    mi->SetEnabled(hasDetail);
+  mi_TagNote->SetVisible(p.TransMask != 0 || p.AccMask != 0);
+  mi_Note->SetVisible(hasDetail && subject == 0);
+  if (!hasDetail)
+    return;
+  // The concepts of the range's one account; none without one.
+  const QString accCode = p.Art().HasAcc ? p.Art().AccCode : QString();
+  const TTBLCptDef* concepts = app().TBLCptDef();
+  std::vector<TMenuItem*> subs{mi_MstDetDet_n, mi_MstDetTransDet_n};
+  if (rowItems) {
+    subs.push_back(mi_DetDet_n);
+    subs.push_back(mi_DetTransDet_n);
+  }
+  for (TMenuItem* sub : subs) {
+    TTBLCptDef::CaptionBreakdownSubMenu(concepts, accCode, sub);
+    for (int i = 0; i < sub->Count(); ++i)
+      sub->Items(i)->SetVisible(sub->Items(i)->Tag != p.Lvl.DetNum && sub->Items(i)->Tag != subject);
+  }
+}
+
+void TDetDet_n_CDSFrame::mi_DetTransClick(TObject*) {
+  const int det = CurrentDetKey();
+  if (det <= 0 || SubjectNum() == 0)
+    return;
+  TDrillFilter owned;
+  TArtParams range;
+  WithRegardToSubject(owned.f, range);
+  ShowDetTransMDRep(det, &range, owned.f, 0, Floating);
+}
+
+void TDetDet_n_CDSFrame::mi_DetDateLedgerClick(TObject*) {
+  const int det = CurrentDetKey();
+  if (det <= 0 || SubjectNum() == 0)
+    return;
+  TDrillFilter owned;
+  TArtParams range;
+  WithRegardToSubject(owned.f, range);
+  ShowDetDateLedger(det, &range, owned.f, Floating);
+}
+
+void TDetDet_n_CDSFrame::mi_DetDetClick(TObject* Sender) {
+  auto* mi = dynamic_cast<TMenuItem*>(Sender);
+  const int det = CurrentDetKey();
+  if (!mi || det <= 0 || SubjectNum() == 0)
+    return;
+  TDrillFilter owned;
+  TArtParams range;
+  WithRegardToSubject(owned.f, range);
+  if (mi->Name().startsWith(QStringLiteral("mi_DetTransDet_")))
+    ShowDetTransDetNReport(det, mi->Tag, &range, owned.f, Floating, false);
+  else
+    ShowDetDetNReport(det, mi->Tag, &range, owned.f, Floating);
+}
+
+void TDetDet_n_CDSFrame::mi_MstDetTransClick(TObject*) {
+  TDetDetNParams& p = GetParams();
+  TOrvaCDS* lines = GetDetCDS();
+  if (!lines || !lines->Active() || lines->IsEmpty())
+    return;
+  TDrillFilter owned;
+  if (CurrentDetKey() <= 0) {
+    DrillFilter(owned.f);
+    ShowDetTransDetNReport(p.Mst.Key, p.Lvl.DetNum, &p.Art(), owned.f, Floating, true);
+    return;
+  }
+  WithRegardToRow(owned.f);
+  ShowDetTransMDRep(p.Mst.Key, &p.Art(), owned.f, 0, Floating);
+}
+
+void TDetDet_n_CDSFrame::mi_MstDetDateLedgerClick(TObject*) {
+  if (CurrentDetKey() <= 0)
+    return;
+  TDrillFilter owned;
+  WithRegardToRow(owned.f);
+  ShowDetDateLedger(GetParams().Mst.Key, &GetParams().Art(), owned.f, Floating);
+}
+
+void TDetDet_n_CDSFrame::mi_MstDetDetClick(TObject* Sender) {
+  auto* mi = dynamic_cast<TMenuItem*>(Sender);
+  if (!mi || CurrentDetKey() <= 0)
+    return;
+  TDrillFilter owned;
+  WithRegardToRow(owned.f);
+  TDetDetNParams& p = GetParams();
+  if (mi->Name().startsWith(QStringLiteral("mi_MstDetTransDet_")))
+    ShowDetTransDetNReport(p.Mst.Key, mi->Tag, &p.Art(), owned.f, Floating, false);
+  else
+    ShowDetDetNReport(p.Mst.Key, mi->Tag, &p.Art(), owned.f, Floating);
+}
+
+void TDetDet_n_CDSFrame::mi_NoteClick(TObject*) {
+  QStringList numbers;
+  for (int n = 1; n <= 5; ++n)
+    if (GetParams().Art().HasDetLevel(n))
+      numbers << QString::number(n);
+  ShowMessageDlg(FormatV(u(SDetDetNNoteInfo), numbers.join(QLatin1Char('-'))), mtInformation, MsgBtn(mbOK));
+}
+
+void TDetDet_n_CDSFrame::btn_ChartClick(TObject*) {
+  TOrvaCDS* lines = GetDetCDS();
+  if (!lines || !lines->Active())
+    return;
+  const QString title =
+      DynCDS->Active() && !DynCDS->IsEmpty() ? DynCDS->FieldByName(QStringLiteral("det_Name"))->AsString() : QString();
+  TPieChartDlg::ShowChart(lines, Floating, Caption(), title, QStringLiteral("ad_DetName"),
+                          QStringLiteral("ad_RemCrePositive"), GetParams().Art().GetPeriodText(), this);
+}
+
+// ---- grouped ----
+
+void TDetTransDet_n_CDSFrame::DoCreate() {
+  TDetDetNBaseCDSFrame::DoCreate();
+  if (btn_DetView) {
+    btn_DetView->SetHint(u("ملاحظه سند تحت مكان نما (Enter)"));
+    btn_DetView->OnClick = [this](TObject* s) { btn_DetViewClick(s); };
+  }
+  if (DesignInstance)
+    return;
+  if (TZfdDBGrid* grid = GetDetGrid())
+    grid->OnDblClick = [this](TObject* s) { btn_DetViewClick(s); };
+  if (TOrvaCDS* lines = GetDetCDS())
+    lines->OnCalcFields = [this](TDataSet* ds) { LinesCalcFields(ds); };
+}
+
+void TDetTransDet_n_CDSFrame::WndProc(TMessage& message) {
+  const unsigned msg = message.Msg;
+  TOrvaCDS* lines = GetDetCDS();
+  const bool hasLine = lines && lines->Active() && !lines->IsEmpty();
+  switch (msg) {
+    case tmmAskAccKey: message.Result = hasLine ? fieldKey(lines, "tr_AccKey") : 0; return;
+    case tmmAskDetKey: {
+      const int det = CurrentDetKey();
+      message.Result = det > 0 ? det : GetParams().Mst.Key;
+      return;
+    }
+    case tmmAccDetTrans:
+    case tmmAccDetTagTrans:
+    case tmmAccDetDateLedger:
+    case tmmAccDetTagDateLedger: break;
+    default: TDetDetNBaseCDSFrame::WndProc(message); return;
+  }
+  // The account reports of the line's account with its details (and tags).
+  message.Result = 0;
+  const TTransMDRepOpener* opener = FindTransMDRepOpener(msg);
+  if (!hasLine || !opener)
+    return;
+  TTransMDRepDrill drill;
+  drill.ArtParams = &GetParams().Art();
+  drill.DetFilter = GetParams().TransFilter();
+  drill.Floating = Floating;
+  if (msg == tmmAccDetTrans || msg == tmmAccDetTagTrans)
+    drill.TransKey = fieldKey(lines, "tr_Key");
+  if (msg == tmmAccDetTrans || msg == tmmAccDetDateLedger)
+    TArtMD_DD_DM::ReadTransAccDets(lines, drill.MasterKey, drill.DetKeys);
+  else
+    TArtMD_DD_DM::ReadTransAccDetsTags(lines, drill.MasterKey, drill.DetKeys, drill.Tags);
+  if (drill.MasterKey < 1)
+    return;
+  (*opener)(drill);
+  message.Result = 1;
+}
+
+void TDetTransDet_n_CDSFrame::LinesCalcFields(TDataSet* DataSet) {
+  TField* calc = DataSet->FindField(QStringLiteral("art_CalcNum"));
+  const int num = CurrentArtNumOf(DataSet, GetParams().Art());
+  if (calc && num > 0)
+    calc->SetAsInteger(num);
+}
+
+void TDetTransDet_n_CDSFrame::btn_DetViewClick(TObject*) {
+  TOrvaCDS* lines = GetDetCDS();
+  if (!lines || !lines->Active() || lines->IsEmpty())
+    return;
+  const int art = fieldKey(lines, "tr_EffArtKey");
+  if (art < 1)
+    return;
+  const TArtParams& a = GetParams().Art();
+  TField* key = lines->FindField(QStringLiteral("tr_Key"));
+  TArtDispatcher::ShowArt(art, a.AllDepts, key && !key->IsNull() ? key->AsInteger() : -1, Floating, a.Untotalize,
+                          fieldKey(lines, "art_OwnerSW"), a.Dept);
+}
+
+std::pair<Currency, Currency> TDetTransDet_n_CDSFrame::ServerSums(const QString& cond) {
+  // Every slot and the account are joined: the subject's condition and the
+  // range's account may name them.
+  QString sql = QStringLiteral("sDeb = Sum(tr_Deb), sCre = Sum(tr_Cre) from ") + DetDSD->TableSQL +
+                QStringLiteral(
+                    " t inner join _Arts on tr_EffArtKey = art_Key inner join _Accs ac on tr_AccKey = "
+                    "ac.acc_Key ");
+  for (int n = 1; n <= 5; ++n)
+    sql += QStringLiteral("left outer join _Dets d%1 on tr_Det%1Key = d%1.det_Key ").arg(n);
+  sql += QStringLiteral("left outer join _Dets d on ") + DetDSD->FindJoinTable(QStringLiteral("_Dets d"))->JoinExp;
+  QString where = DetDSD->WhereClause;
+  TOrvaVQParams::AddAndCondition(where, cond);
+  if (!where.isEmpty())
+    sql += QStringLiteral(" where ") + where;
+  // The subject's values bound in the order the text names them.
+  const QString code = SubjectCode();
+  QVariantList params;
+  for (int at = 0; (at = sql.indexOf(QLatin1Char(':'), at)) >= 0;) {
+    if (sql.mid(at, 8) == QStringLiteral(":det_Key")) {
+      sql.replace(at, 8, QStringLiteral("?"));
+      params << GetParams().Mst.Key;
+    } else if (sql.mid(at, 9) == QStringLiteral(":det_Code")) {
+      sql.replace(at, 9, QStringLiteral("?"));
+      params << code;
+    } else {
+      ++at;
+    }
+  }
+  app().OpenReqSQL(sql, params);
+  TOrvaCDS* sum = app().ReqCDS();
+  auto money = [sum](int i) {
+    return sum->IsEmpty() || sum->Fields()[i]->IsNull() ? Currency()
+                                                        : Currency::fromRaw(sum->Fields()[i]->AsLargeInt());
+  };
+  const std::pair<Currency, Currency> sums{money(0), money(1)};
+  sum->Close();
+  return sums;
+}
+
+void TDetTransDet_n_CDSFrame::afterOpen(TClientDataSet* lines) {
+  TDetDetNParams& p = GetParams();
+  // The server stops at the limit: the last shown group ends where it
+  // stopped, so the user is told, and the subject's remainder and the last
+  // group's sum and remainder rows come from sums of all the lines read
+  // apart.
+  Truncated = lines->RecordCount() >= p.LineLimit;
+  CalcDetGroupedBreakdown(WaitForm, p.Lvl.DetNum, DynCDS.get(), lines);
+  if (lbl_Truncated) {
+    lbl_Truncated->SetCaption(Truncated ? FormatV(u(SDetTransDetNTruncated), p.LineLimit, p.LineLimit) : QString());
+    lbl_Truncated->SetVisible(Truncated);
+  }
+  if (!Truncated || lines->RecordCount() < 3)
+    return;
+  const auto [deb, cre] = ServerSums(QString());
+  const bool log = DynCDS->LogChanges();
+  DynCDS->SetLogChanges(false);
+  DynCDS->Edit();
+  SetDetRemFields(DynCDS.get(), cre - deb);
+  DynCDS->Post();
+  DynCDS->MergeChangeLog();
+  DynCDS->SetLogChanges(log);
+  // The last group: its three marker rows end the dataset, its last line
+  // stands before them.
+  TField* key = lines->FieldByName(QStringLiteral("ad_DetKey"));
+  TField* d = lines->FieldByName(QStringLiteral("tr_Deb"));
+  TField* c = lines->FieldByName(QStringLiteral("tr_Cre"));
+  lines->Last();
+  lines->MoveBy(-3);
+  const int group = key->IsNull() ? 0 : key->AsInteger();
+  const auto [gd, gc] =
+      ServerSums(group > 0 ? QStringLiteral("d.det_Key = %1").arg(group) : QStringLiteral("d.det_Key is null"));
+  const Currency zero;
+  const Currency remDeb = gd > gc ? gd - gc : zero, remCre = gc >= gd ? gc - gd : zero;
+  const std::pair<Currency, Currency> markers[] = {
+      {gd, gc}, {remDeb, remCre}, {zero - (gd + remDeb), zero - (gc + remCre)}};
+  const bool linesLog = lines->LogChanges();
+  lines->SetLogChanges(false);
+  for (const auto& [md, mc] : markers) {
+    lines->Next();
+    lines->Edit();
+    d->SetAsCurrency(md);
+    c->SetAsCurrency(mc);
+    lines->Post();
+  }
+  lines->MergeChangeLog();
+  lines->SetLogChanges(linesLog);
+  lines->First();
+}
+
+// ---- openers ----
+
+namespace {
+
+template <class Frame>
+Frame* run(Frame* f, const std::function<void(TDetDetNParams&)>& setup, bool askParams, bool floating) {
+  try {
+    setup(f->GetParams());
+    if (!f->PrepareReport(askParams)) {
+      f->Free();
+      return nullptr;
+    }
+    if (floating)
+      f->Float();
+    else
+      f->Dock();
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  return f;
+}
+
+void presetSubject(TDetDetNParams& p, int key, bool mustExist) {
+  if (key <= 0)
+    return;
+  SetBreakdownDetKey(key, p.Mst);
+  if (p.Mst.Key <= 0 && mustExist)
+    throw Exception(u(SDetNotFound));
+}
+
+void presetShown(TDetDetNParams& p, int detKey, int detNum, const TArtParams* range, const TFilterDef* filter) {
+  presetSubject(p, detKey, true);
+  p.Lvl = TDetNLevelDefRec{};
+  p.Lvl.DetNum = std::clamp(detNum, 1, 5);
+  p.Lvl.WithNoDetail = true;
+  p.Lvl.HideZeroRem = false;
+  if (range)
+    p.Art().Assign(*range);
+  if (filter)
+    p.TransFilter()->Assign(filter);
+}
+
+int activeDetail() {
+  TParentForm* w = TReportParams::MainWindow;
+  return w ? int(w->AskActiveFrameResult(tmmAskDetKey)) : 0;
+}
+
+}  // namespace
+
+TDetDet_n_CDSFrame* ShowDetDetNReport(int detKey, int detNum, const TArtParams* range, const TFilterDef* filter,
+                                      bool floating) {
+  if (range)
+    CheckDetDetNNumbers(range->DetLevels, detNum);
+  app().RequireRight(FacDetBreakdown);
+  return run(
+      Create<TDetDet_n_CDSFrame>(), [&](TDetDetNParams& p) { presetShown(p, detKey, detNum, range, filter); }, false,
+      floating);
+}
+
+TDetTransDet_n_CDSFrame* ShowDetTransDetNReport(int detKey, int detNum, const TArtParams* range,
+                                                const TFilterDef* filter, bool floating, bool noDetailOnly) {
+  if (range)
+    CheckDetDetNNumbers(range->DetLevels, detNum);
+  app().RequireRight(FacDetBreakdown);
+  return run(
+      Create<TDetTransDet_n_CDSFrame>(),
+      [&](TDetDetNParams& p) {
+        presetShown(p, detKey, detNum, range, filter);
+        p.Lvl.ByLevel = noDetailOnly;
+        p.Lvl.Level = noDetailOnly ? 0 : 1;
+      },
+      false, floating);
+}
+
+TDetDet_n_CDSFrame* RunDetDetNReport() {
+  app().RequireRight(FacDetBreakdown);
+  const int key = activeDetail();
+  return run(
+      Create<TDetDet_n_CDSFrame>(), [key](TDetDetNParams& p) { presetSubject(p, key, false); }, true, false);
+}
+
+TDetTransDet_n_CDSFrame* RunDetTransDetNReport() {
+  app().RequireRight(FacDetBreakdown);
+  const int key = activeDetail();
+  return run(
+      Create<TDetTransDet_n_CDSFrame>(), [key](TDetDetNParams& p) { presetSubject(p, key, false); }, true, false);
+}
+
+void RegisterDetDetNReports() {
+  RegisterDetDetNDDModules();
+  RegisterMainCommand(QStringLiteral("mi_DetDet_n"), [] { RunDetDetNReport(); });
+  RegisterMainCommand(QStringLiteral("mi_DetTransDet_n"), [] { RunDetTransDetNReport(); });
+}
