@@ -228,6 +228,52 @@ TEST_P(DetDetNReportTest, TheGroupedMarkersSumToZeroAndTheSubjectRemainderIsTheS
   EXPECT_EQ(acc.Result, acc3);
 }
 
+TEST_P(DetDetNReportTest, AtTheLineLimitTheScreenSaysSoAndTheSubjectsRemainderStaysWhole) {
+  // The subject as a group by code prefix: the sums read apart bind its
+  // code and join every number it is looked for in.
+  const struct {
+    const char* name;
+    const char* subject;
+    bool byPrefix;
+    int limit;
+  } cases[] = {{"by key, cut at three lines", "1001", false, 3}, {"by prefix, cut at four lines", "10", true, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* f = Create<TDetTransDet_n_CDSFrame>();
+    FreeFrame<TDetTransDet_n_CDSFrame> guard{f};
+    TDetDetNParams& p = f->GetParams();
+    SetBreakdownDetKey(Dets.at(u(c.subject)), p.Mst);
+    p.Lvl.DetNum = 2;
+    p.Art().Assign(*art_);
+    p.LineLimit = c.limit;
+    ASSERT_TRUE(f->PrepareReport(false));
+    EXPECT_TRUE(f->Truncated);
+    EXPECT_TRUE(f->lbl_Truncated->Visible());
+    qint64 signedSum = 0;
+    const Rows groups = independent(u(c.subject), c.byPrefix, signedSum);
+    // The last group's sum row holds all its lines, shown or not.
+    TOrvaCDS* lines = f->GetDetCDS();
+    QString lastCode;
+    qint64 sumRowDeb = 0, sumRowCre = 0, markerDeb = 0;
+    for (lines->First(); !lines->Eof(); lines->Next()) {
+      TField* key = lines->FieldByName(QStringLiteral("ad_DetKey"));
+      if (key->IsNull() || key->AsInteger() > 0) {
+        TField* code = lines->FieldByName(QStringLiteral("ad_DetCode"));
+        lastCode = code->IsNull() ? QStringLiteral("-") : code->AsString();
+        continue;
+      }
+      markerDeb += money(lines, "tr_Deb");
+      if (key->AsInteger() == bmSumRow) {
+        sumRowDeb = money(lines, "tr_Deb");
+        sumRowCre = money(lines, "tr_Cre");
+      }
+    }
+    EXPECT_EQ(markerDeb, 0) << "the markers leave the column totals to the shown lines";
+    EXPECT_EQ(std::make_pair(sumRowDeb, sumRowCre), groups.at(lastCode)) << lastCode.toStdString();
+    EXPECT_EQ(money(f->DynCDS.get(), "det_RemCrePositive"), signedSum);
+  }
+}
+
 TEST_P(DetDetNReportTest, TheOpenersRefuseABreakdownNumberThatIsTheOnlySubjectNumber) {
   art_->DetLevels = 2;  // number 2 only
   for (bool grouped : {false, true}) {
