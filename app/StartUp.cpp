@@ -20,6 +20,7 @@
 #include "accounting/balances/ui/Rep4CDSFrame.h"
 #include "accounting/balances/ui/Tree4CDSFrame.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
+#include "accounting/breakdowns/ui/DetAccRep.h"
 #include "accounting/breakdowns/ui/DetDet_nRep.h"
 #include "accounting/breakdowns/ui/PieChartDlg.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
@@ -180,8 +181,9 @@ void RegisterProgramModules() {
   RegisterBalanceDDModules();
   // The account breakdowns by one detail number.
   RegisterAccDetNDDModules();
-  // The detail breakdowns by one detail number.
+  // The detail breakdowns by one detail number and by accounts.
   RegisterDetDetNDDModules();
+  RegisterDetAccDDModules();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -202,6 +204,7 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterDateLedgerReports();
   RegisterAccDetNReports();
   RegisterDetDetNReports();
+  RegisterDetAccReports();
   RegisterMainCommand(QStringLiteral("mi_AccList"), [] { ShowAccList(); });
   RegisterMainCommand(QStringLiteral("mi_DetList"), [] { ShowDetList(); });
   RegisterMainCommand(QStringLiteral("mi_AccInfo"), [mainForm] { ShowAccInfoOfActive(mainForm); });

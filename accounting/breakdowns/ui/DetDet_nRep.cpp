@@ -256,19 +256,24 @@ void TDetDetNBaseCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   TReportCDSFrame::FrameKeyDown(key, shift);
 }
 
-void TDetDetNBaseCDSFrame::btn_NextPrevClick(TObject* Sender) {
-  TDetDetNParams& p = GetParams();
-  const bool next = Sender == static_cast<TObject*>(btn_NextPage);
+bool StepDetMaster(TMstDetDefRec& mst, const TArtParams& art, bool next) {
   int key = 0;
   QString code;
-  if (!app().GetAdjacentDet(next, p.Mst.StartCode, p.Art().AllDepts, p.Art().Dept, p.Mst.Mode, p.Mst.Level,
-                            p.Mst.WithUpperLeaves, key, code)) {
+  if (!app().GetAdjacentDet(next, mst.StartCode, art.AllDepts, art.Dept, mst.Mode, mst.Level, mst.WithUpperLeaves, key,
+                            code)) {
     ShowMessageDlg(u(next ? SNoNextDet : SNoPriorDet), mtInformation, MsgBtn(mbOK));
-    return;
+    return false;
   }
-  p.Mst.StartCode = p.Mst.EndCode = code;
-  p.Mst.Key = key;
-  MainDSD->WhereClause = QStringLiteral("(det_Key = %1)").arg(key);
+  mst.StartCode = mst.EndCode = code;
+  mst.Key = key;
+  return true;
+}
+
+void TDetDetNBaseCDSFrame::btn_NextPrevClick(TObject* Sender) {
+  TDetDetNParams& p = GetParams();
+  if (!StepDetMaster(p.Mst, p.Art(), Sender == static_cast<TObject*>(btn_NextPage)))
+    return;
+  MainDSD->WhereClause = QStringLiteral("(det_Key = %1)").arg(p.Mst.Key);
   DynCDS->MarkXMLStale();
   RefreshData(false);
 }
@@ -556,21 +561,26 @@ void TDetTransDet_n_CDSFrame::WndProc(TMessage& message) {
       message.Result = det > 0 ? det : GetParams().Mst.Key;
       return;
     }
-    case tmmAccDetTrans:
-    case tmmAccDetTagTrans:
-    case tmmAccDetDateLedger:
-    case tmmAccDetTagDateLedger: break;
-    default: TDetDetNBaseCDSFrame::WndProc(message); return;
+    default:
+      if (!OpenLineAccountReport(message, lines, GetParams().Art(), GetParams().TransFilter(), Floating))
+        TDetDetNBaseCDSFrame::WndProc(message);
+      return;
   }
-  // The account reports of the line's account with its details (and tags).
+}
+
+bool OpenLineAccountReport(TMessage& message, TDataSet* lines, const TArtParams& art, const TFilterDef* filter,
+                           bool floating) {
+  const unsigned msg = message.Msg;
+  if (msg != tmmAccDetTrans && msg != tmmAccDetTagTrans && msg != tmmAccDetDateLedger && msg != tmmAccDetTagDateLedger)
+    return false;
   message.Result = 0;
   const TTransMDRepOpener* opener = FindTransMDRepOpener(msg);
-  if (!hasLine || !opener)
-    return;
+  if (!lines || !lines->Active() || lines->IsEmpty() || !opener)
+    return true;
   TTransMDRepDrill drill;
-  drill.ArtParams = &GetParams().Art();
-  drill.DetFilter = GetParams().TransFilter();
-  drill.Floating = Floating;
+  drill.ArtParams = &art;
+  drill.DetFilter = filter;
+  drill.Floating = floating;
   if (msg == tmmAccDetTrans || msg == tmmAccDetTagTrans)
     drill.TransKey = fieldKey(lines, "tr_Key");
   if (msg == tmmAccDetTrans || msg == tmmAccDetDateLedger)
@@ -578,9 +588,10 @@ void TDetTransDet_n_CDSFrame::WndProc(TMessage& message) {
   else
     TArtMD_DD_DM::ReadTransAccDetsTags(lines, drill.MasterKey, drill.DetKeys, drill.Tags);
   if (drill.MasterKey < 1)
-    return;
+    return true;
   (*opener)(drill);
   message.Result = 1;
+  return true;
 }
 
 void TDetTransDet_n_CDSFrame::LinesCalcFields(TDataSet* DataSet) {
@@ -590,43 +601,44 @@ void TDetTransDet_n_CDSFrame::LinesCalcFields(TDataSet* DataSet) {
     calc->SetAsInteger(num);
 }
 
-void TDetTransDet_n_CDSFrame::btn_DetViewClick(TObject*) {
-  TOrvaCDS* lines = GetDetCDS();
+void ShowLineVoucher(TDataSet* lines, const TArtParams& art, bool floating) {
   if (!lines || !lines->Active() || lines->IsEmpty())
     return;
-  const int art = fieldKey(lines, "tr_EffArtKey");
-  if (art < 1)
+  const int artKey = fieldKey(lines, "tr_EffArtKey");
+  if (artKey < 1)
     return;
-  const TArtParams& a = GetParams().Art();
   TField* key = lines->FindField(QStringLiteral("tr_Key"));
-  TArtDispatcher::ShowArt(art, a.AllDepts, key && !key->IsNull() ? key->AsInteger() : -1, Floating, a.Untotalize,
-                          fieldKey(lines, "art_OwnerSW"), a.Dept);
+  TArtDispatcher::ShowArt(artKey, art.AllDepts, key && !key->IsNull() ? key->AsInteger() : -1, floating, art.Untotalize,
+                          fieldKey(lines, "art_OwnerSW"), art.Dept);
 }
 
-std::pair<Currency, Currency> TDetTransDet_n_CDSFrame::ServerSums(const QString& cond) {
+void TDetTransDet_n_CDSFrame::btn_DetViewClick(TObject*) { ShowLineVoucher(GetDetCDS(), GetParams().Art(), Floating); }
+
+std::pair<Currency, Currency> DetLineSums(TDataSetDef* lines, const QString& groupJoin, const QString& cond, int detKey,
+                                          const QString& detCode) {
   // Every slot and the account are joined: the subject's condition and the
   // range's account may name them.
-  QString sql = QStringLiteral("sDeb = Sum(tr_Deb), sCre = Sum(tr_Cre) from ") + DetDSD->TableSQL +
+  QString sql = QStringLiteral("sDeb = Sum(tr_Deb), sCre = Sum(tr_Cre) from ") + lines->TableSQL +
                 QStringLiteral(
                     " t inner join _Arts on tr_EffArtKey = art_Key inner join _Accs ac on tr_AccKey = "
                     "ac.acc_Key ");
   for (int n = 1; n <= 5; ++n)
     sql += QStringLiteral("left outer join _Dets d%1 on tr_Det%1Key = d%1.det_Key ").arg(n);
-  sql += QStringLiteral("left outer join _Dets d on ") + DetDSD->FindJoinTable(QStringLiteral("_Dets d"))->JoinExp;
-  QString where = DetDSD->WhereClause;
+  sql += QStringLiteral("left outer join ") + groupJoin + QStringLiteral(" on ") +
+         lines->FindJoinTable(groupJoin)->JoinExp;
+  QString where = lines->WhereClause;
   TOrvaVQParams::AddAndCondition(where, cond);
   if (!where.isEmpty())
     sql += QStringLiteral(" where ") + where;
   // The subject's values bound in the order the text names them.
-  const QString code = SubjectCode();
   QVariantList params;
   for (int at = 0; (at = sql.indexOf(QLatin1Char(':'), at)) >= 0;) {
     if (sql.mid(at, 8) == QStringLiteral(":det_Key")) {
       sql.replace(at, 8, QStringLiteral("?"));
-      params << GetParams().Mst.Key;
+      params << detKey;
     } else if (sql.mid(at, 9) == QStringLiteral(":det_Code")) {
       sql.replace(at, 9, QStringLiteral("?"));
-      params << code;
+      params << detCode;
     } else {
       ++at;
     }
@@ -642,38 +654,28 @@ std::pair<Currency, Currency> TDetTransDet_n_CDSFrame::ServerSums(const QString&
   return sums;
 }
 
-void TDetTransDet_n_CDSFrame::afterOpen(TClientDataSet* lines) {
-  TDetDetNParams& p = GetParams();
-  // The server stops at the limit: the last shown group ends where it
-  // stopped, so the user is told, and the subject's remainder and the last
-  // group's sum and remainder rows come from sums of all the lines read
-  // apart.
-  Truncated = lines->RecordCount() >= p.LineLimit;
-  CalcDetGroupedBreakdown(WaitForm, p.Lvl.DetNum, DynCDS.get(), lines);
-  if (lbl_Truncated) {
-    lbl_Truncated->SetCaption(Truncated ? FormatV(u(SDetTransDetNTruncated), p.LineLimit, p.LineLimit) : QString());
-    lbl_Truncated->SetVisible(Truncated);
-  }
-  if (!Truncated || lines->RecordCount() < 3)
+void RepairCutDetGroups(TClientDataSet* master, TClientDataSet* lines, const QString& keyField, const QString& keyExpr,
+                        const std::function<std::pair<Currency, Currency>(const QString&)>& sums) {
+  if (lines->RecordCount() < 3)
     return;
-  const auto [deb, cre] = ServerSums(QString());
-  const bool log = DynCDS->LogChanges();
-  DynCDS->SetLogChanges(false);
-  DynCDS->Edit();
-  SetDetRemFields(DynCDS.get(), cre - deb);
-  DynCDS->Post();
-  DynCDS->MergeChangeLog();
-  DynCDS->SetLogChanges(log);
+  const auto [deb, cre] = sums(QString());
+  const bool log = master->LogChanges();
+  master->SetLogChanges(false);
+  master->Edit();
+  SetDetRemFields(master, cre - deb);
+  master->Post();
+  master->MergeChangeLog();
+  master->SetLogChanges(log);
   // The last group: its three marker rows end the dataset, its last line
   // stands before them.
-  TField* key = lines->FieldByName(QStringLiteral("ad_DetKey"));
+  TField* key = lines->FieldByName(keyField);
   TField* d = lines->FieldByName(QStringLiteral("tr_Deb"));
   TField* c = lines->FieldByName(QStringLiteral("tr_Cre"));
   lines->Last();
   lines->MoveBy(-3);
   const int group = key->IsNull() ? 0 : key->AsInteger();
   const auto [gd, gc] =
-      ServerSums(group > 0 ? QStringLiteral("d.det_Key = %1").arg(group) : QStringLiteral("d.det_Key is null"));
+      sums(group > 0 ? QStringLiteral("%1 = %2").arg(keyExpr).arg(group) : QStringLiteral("%1 is null").arg(keyExpr));
   const Currency zero;
   const Currency remDeb = gd > gc ? gd - gc : zero, remCre = gc >= gd ? gc - gd : zero;
   const std::pair<Currency, Currency> markers[] = {
@@ -690,6 +692,25 @@ void TDetTransDet_n_CDSFrame::afterOpen(TClientDataSet* lines) {
   lines->MergeChangeLog();
   lines->SetLogChanges(linesLog);
   lines->First();
+}
+
+void TDetTransDet_n_CDSFrame::afterOpen(TClientDataSet* lines) {
+  TDetDetNParams& p = GetParams();
+  // The server stops at the limit: the last shown group ends where it
+  // stopped, so the user is told, and the subject's remainder and the last
+  // group's sum and remainder rows come from sums of all the lines read
+  // apart.
+  Truncated = lines->RecordCount() >= p.LineLimit;
+  CalcDetGroupedBreakdown(WaitForm, p.Lvl.DetNum, DynCDS.get(), lines);
+  if (lbl_Truncated) {
+    lbl_Truncated->SetCaption(Truncated ? FormatV(u(SDetTransDetNTruncated), p.LineLimit, p.LineLimit) : QString());
+    lbl_Truncated->SetVisible(Truncated);
+  }
+  if (Truncated)
+    RepairCutDetGroups(
+        DynCDS.get(), lines, QStringLiteral("ad_DetKey"), QStringLiteral("d.det_Key"), [this](const QString& cond) {
+          return DetLineSums(DetDSD, QStringLiteral("_Dets d"), cond, GetParams().Mst.Key, SubjectCode());
+        });
 }
 
 // ---- openers ----

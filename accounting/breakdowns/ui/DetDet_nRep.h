@@ -19,6 +19,7 @@
 #include "accounting/breakdowns/ui/DetTransAccDD_DM.h"
 #include "ui/framework/ReportCDSFrame.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -54,6 +55,29 @@ inline constexpr char SDetTransDetNTruncated[] =
 void CheckDetDetNNumbers(int detLevels, int detNum);
 // The single detail number of a set; 0 when it holds none or several.
 int SingleDetNum(int detLevels);
+
+// Debit and credit of the lines a grouped detail screen's definition
+// selects (and the condition), read apart from its limited request: its
+// row source with every join its conditions may name, the subject's key
+// and code bound.
+std::pair<Currency, Currency> DetLineSums(TDataSetDef* lines, const QString& groupJoin, const QString& cond, int detKey,
+                                          const QString& detCode);
+// A grouped detail screen cut at its line limit: the subject's remainder
+// and the last group's marker rows from sums of all the lines (sums of the
+// condition on the group's key).
+void RepairCutDetGroups(TClientDataSet* master, TClientDataSet* lines, const QString& keyField, const QString& keyExpr,
+                        const std::function<std::pair<Currency, Currency>(const QString&)>& sums);
+
+// To the next or previous detail of the master record's mode: the key and
+// codes replaced; none: the information message, false.
+bool StepDetMaster(TMstDetDefRec& mst, const TArtParams& art, bool next);
+// The voucher of a grouped screen's current line (nothing on a marker row).
+void ShowLineVoucher(TDataSet* lines, const TArtParams& art, bool floating);
+// The account reports the main window opens from a grouped screen's line
+// (0x8073, 0x8074, 0x8077, 0x8078) with the line's account, details and
+// tags; false for any other message. The result is 1 when one opened.
+bool OpenLineAccountReport(TMessage& message, TDataSet* lines, const TArtParams& art, const TFilterDef* filter,
+                           bool floating);
 
 // The choices of one report (frame or template).
 class TDetDetNParams : public TReportParams {
@@ -175,9 +199,6 @@ class TDetTransDet_n_CDSFrame : public TDetDetNBaseCDSFrame {
   void DoCreate() override;
   void WndProc(TMessage& message) override;
   void btn_DetViewClick(TObject* Sender);
-  // Debit and credit of all the report's lines (and the condition), read
-  // apart from the limited request.
-  std::pair<Currency, Currency> ServerSums(const QString& cond);
   void LinesCalcFields(TDataSet* DataSet);
 
  protected:

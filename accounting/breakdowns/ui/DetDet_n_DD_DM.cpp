@@ -31,23 +31,20 @@ VIVUR_DEFINE_CLASS(TDetTransDet_n_DD_DM, TDataModule, CreatableFactory<TDetTrans
 // Outside any namespace: the resource's initializer is a global function.
 static void initDetDetNDDResources() { Q_INIT_RESOURCE(breakdownsdd); }
 
-namespace {
-
-TCommonDD_DM& common() {
+TCommonDD_DM& DetBreakdownCommonDD() {
   if (!CommonDD_DM)
     throw Exception(QStringLiteral("Sys Error: TCommonDD_DM is made before the detail breakdowns' definitions"));
   return *CommonDD_DM;
 }
 
-void prepare(const TClassInfo& info) {
+void PrepareDetBreakdownDD(const TClassInfo& info) {
   RegisterDataDefClasses();
   RegisterClass(info);
   static std::once_flag once;
   std::call_once(once, initDetDetNDDResources);
 }
 
-// A header field answered only to a frame or template of the same report.
-TGetVDataInCompEvent headerOf(int ddId) {
+TGetVDataInCompEvent BreakdownHeaderOf(int ddId) {
   return [ddId](TObject*, TComponent* comp, TVirtualField* field, QVariant& value) {
     const auto* holder = dynamic_cast<const IBreakdownStatusHolder*>(comp);
     if (holder && field && holder->BreakdownDDId() == ddId)
@@ -55,17 +52,14 @@ TGetVDataInCompEvent headerOf(int ddId) {
   };
 }
 
-// An unchosen tag reads as NULL and takes no part in the grouping.
-void unchosenTag(TDDField* f) {
+void SetBreakdownTagFieldNull(TDDField* f) {
   f->SQLExpr = QStringLiteral("NULL");
   f->IsAggregate = true;
   f->AlwaysUsed = false;
 }
 
-}  // namespace
-
 TDetDet_n_DD_DM::TDetDet_n_DD_DM(TComponent* owner) : TDataModule(owner) {
-  prepare(StaticClassInfo());
+  PrepareDetBreakdownDD(StaticClassInfo());
   if (!DetDet_n_DD_DM)
     DetDet_n_DD_DM = this;
 }
@@ -80,17 +74,17 @@ QStringList TDetDet_n_DD_DM::DfmResources() const {
 }
 
 void TDetDet_n_DD_DM::DataModuleCreate(TObject*) {
-  TCommonDD_DM& c = common();
+  TCommonDD_DM& c = DetBreakdownCommonDD();
   dsd_DetMst->MergeGroup(c.dsd_DetComplete, true);
   c.ExpandDetGovFields(dsd_Det, true, false, QStringLiteral("ad_"), QString(), QStringLiteral("d"), 0, 0);
-  c.ExpandTransTags(dsd_Det, false, unchosenTag);
-  c.ExpandAccTags(dsd_Det, false, false, QString(), QString(), unchosenTag);
-  dd_DetDet_n->OnGetVDataInFrame = headerOf(DetDetNDDId);
-  dd_DetDet_n->OnGetVDataInTmpl = headerOf(DetDetNDDId);
+  c.ExpandTransTags(dsd_Det, false, SetBreakdownTagFieldNull);
+  c.ExpandAccTags(dsd_Det, false, false, QString(), QString(), SetBreakdownTagFieldNull);
+  dd_DetDet_n->OnGetVDataInFrame = BreakdownHeaderOf(DetDetNDDId);
+  dd_DetDet_n->OnGetVDataInTmpl = BreakdownHeaderOf(DetDetNDDId);
 }
 
 TDetTransDet_n_DD_DM::TDetTransDet_n_DD_DM(TComponent* owner) : TDataModule(owner) {
-  prepare(StaticClassInfo());
+  PrepareDetBreakdownDD(StaticClassInfo());
   if (!DetTransDet_n_DD_DM)
     DetTransDet_n_DD_DM = this;
 }
@@ -105,17 +99,19 @@ QStringList TDetTransDet_n_DD_DM::DfmResources() const {
 }
 
 void TDetTransDet_n_DD_DM::DataModuleCreate(TObject*) {
-  TCommonDD_DM& c = common();
+  TCommonDD_DM& c = DetBreakdownCommonDD();
   c.ExpandGroup(c.dsd_TransComplete, dsd_Transes);
   dsd_Det->MergeGroup(c.dsd_DetComplete, true);
   const QString suffix = QString::fromUtf8(" تفکيک شده");
   c.ExpandDetGovFields(dsd_Transes, true, false, QStringLiteral("ad_"), suffix, QStringLiteral("d"), 0, 0);
   c.ExpandDetGovFields(dsd_DetBrf, true, false, QStringLiteral("ad_"), suffix, QStringLiteral("d"), 0, 0);
-  dd_DetTransDet_n->OnGetVDataInFrame = headerOf(DetTransDetNDDId);
-  dd_DetTransDet_n->OnGetVDataInTmpl = headerOf(DetTransDetNDDId);
+  dd_DetTransDet_n->OnGetVDataInFrame = BreakdownHeaderOf(DetTransDetNDDId);
+  dd_DetTransDet_n->OnGetVDataInTmpl = BreakdownHeaderOf(DetTransDetNDDId);
 }
 
-void TDetTransDet_n_DD_DM::ad_DetCodeEditBtnClick(TObject* Sender) { common().tr_DetCodeEditBtnClick(Sender); }
+void TDetTransDet_n_DD_DM::ad_DetCodeEditBtnClick(TObject* Sender) {
+  DetBreakdownCommonDD().tr_DetCodeEditBtnClick(Sender);
+}
 
 void RegisterDetDetNDDModules() {
   static std::once_flag once;

@@ -8,6 +8,9 @@
 #pragma once
 
 #include "accounting/breakdowns/ui/AccDet_n_DD_DM.h"
+#include "core/DataDef.h"
+
+class TCommonDD_DM;
 
 inline constexpr int DetDetNDDId = 122, DetTransDetNDDId = 127;
 // Form and column-set kinds of the two reports.
@@ -42,6 +45,16 @@ class TDetTransDet_n_DD_DM : public TDataModule {
   void DataModuleCreate(TObject* Sender);
   void ad_DetCodeEditBtnClick(TObject* Sender);
 };
+
+// The header-field handler of a detail breakdown definition: a field is
+// answered only to a frame or template that shows that definition.
+TGetVDataInCompEvent BreakdownHeaderOf(int ddId);
+// Registers a detail breakdown module's class and the definitions' texts.
+void PrepareDetBreakdownDD(const TClassInfo& info);
+// The common definitions the detail breakdown modules merge in.
+TCommonDD_DM& DetBreakdownCommonDD();
+// An unchosen tag reads as NULL and takes no part in the grouping.
+void SetBreakdownTagFieldNull(TDDField* f);
 
 extern TDetDet_n_DD_DM* DetDet_n_DD_DM;
 extern TDetTransDet_n_DD_DM* DetTransDet_n_DD_DM;
