@@ -28,16 +28,12 @@
 #include "ui/framework/SortDef.h"
 #include "ui/main/MainCommands.h"
 
-VIVUR_DEFINE_CLASS(TDetAccBaseCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TDetAccBaseCDSFrame>& b) {
-  b.Method("btn_NextPrevClick", &TDetAccBaseCDSFrame::btn_NextPrevClick);
-})
+VIVUR_DEFINE_CLASS(TDetAccBaseCDSFrame, TDetBreakdownCDSFrame, nullptr, [](TClassBuilder<TDetAccBaseCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TDetAccCDSFrame, TDetAccBaseCDSFrame, nullptr, [](TClassBuilder<TDetAccCDSFrame>& b) {
   b.Method("mi_DetLedgerClick", &TDetAccCDSFrame::mi_DetLedgerClick);
   b.Method("btn_ChartClick", &TDetAccCDSFrame::btn_ChartClick);
 })
-VIVUR_DEFINE_CLASS(TDetTransAccCDSFrame, TDetAccBaseCDSFrame, nullptr, [](TClassBuilder<TDetTransAccCDSFrame>& b) {
-  b.Method("btn_DetViewClick", &TDetTransAccCDSFrame::btn_DetViewClick);
-})
+VIVUR_DEFINE_CLASS(TDetTransAccCDSFrame, TDetAccBaseCDSFrame, nullptr, [](TClassBuilder<TDetTransAccCDSFrame>&) {})
 
 namespace {
 
@@ -74,7 +70,7 @@ struct TDrillFilter {
   TDrillFilter& operator=(const TDrillFilter&) = delete;
   ~TDrillFilter() { f->Free(); }
 };
-constexpr unsigned kEnter = 13, kF9 = 0x78, kPgUp = 0x21, kPgDn = 0x22;
+constexpr unsigned kEnter = 13, kF9 = 0x78;
 constexpr int kAccFilterKind = 1;
 
 bool hasCtrl(TShiftState shift) { return shift & (1u << ssCtrl); }
@@ -85,17 +81,11 @@ bool hasModifier(TShiftState shift) { return shift & ((1u << ssCtrl) | (1u << ss
 // ---- the parameters ----
 
 TDetAccParams::TDetAccParams(bool grouped)
-    : TReportParams(dataDefOf(grouped), grouped ? DetTransAccKind : DetAccKind, 0, true, linesDefOf(grouped)),
-      Grouped(grouped),
-      art_(std::make_unique<TArtParams>(TArtParams::LimitToUsable)) {
-  holder_ = Create<TComponent>(nullptr);
-  transFilter_ = Create<TFilterDef>(holder_);
-  transFilter_->Kind = TransFilterGroup;
+    : TDetBreakdownParams(dataDefOf(grouped), grouped ? DetTransAccKind : DetAccKind, linesDefOf(grouped), grouped,
+                          grouped ? DetTransAccDDId : DetAccDDId, DetTransDetNTopRecCount) {
   accFilter_ = Create<TFilterDef>(holder_);
   accFilter_->Kind = kAccFilterKind;
   accSort_ = Create<TSortDef>(holder_);
-  transSort_ = Create<TSortDef>(holder_);
-  Mst.Level = 1;
   if (TAccCltApp* a = AccCltApp()) {
     Lvl.Level = a->SysInf().AccMainLevel;
     if (const TSettings* s = a->GetSettings())
@@ -103,30 +93,23 @@ TDetAccParams::TDetAccParams(bool grouped)
   }
 }
 
-TDetAccParams::~TDetAccParams() { holder_->Free(); }
-
 void TDetAccParams::Apply(TDataSetDef* master, TDataSetDef* lines) {
-  useFields(master, {"det_Key", "det_Code", "det_Name", "det_RemDeb", "det_RemCre", "det_Rem", "det_RemKindAbr",
-                     "det_RemKind", "det_RemDebPositive", "det_RemCrePositive"});
-  master->WhereClause = QStringLiteral("(det_Key = %1)").arg(Mst.Key);
-  lines->TableSQL = art_->GetTransesBySWSource();
-  Status = TA_StatusRec{};
-  Status.Text(bcGrouping) = AccLevelCaption(Lvl.Mode, Lvl.Level, Lvl.WithUpperLeaves);
-  FillBreakdownCaptions(Status, *art_);
-  Status.Text(bcTransFilter) = transFilter_->AsCaptionStr();
+  applySubject(master, lines, AccLevelCaption(Lvl.Mode, Lvl.Level, Lvl.WithUpperLeaves));
   useFields(lines, {"ad_AccKey", "ad_AccCode", "ad_AccName", "ad_AccOtherName"});
-  if (Grouped)
-    applyGrouped(lines);
-  else
-    applyTotals(lines);
-}
-
-void TDetAccParams::applyTotals(TDataSetDef* lines) {
+  if (Grouped) {
+    TDataSetDef* brf = DetTransAccDD_DM ? DetTransAccDD_DM->dsd_AccBrf : nullptr;
+    SetDetTransAccJoins(Mst, Lvl, Art(), lines);
+    lines->WhereClause = BuildDetTransAccWhere(lines, TransFilter(), Mst, Lvl, Art());
+    // The definition's header field of the lines' order is 114.
+    applyGroupedOrder(lines, accSort_, brf, QStringLiteral("(a.acc_Code)"));
+    Status.Text(bcAccSort) = brf ? accSort_->AsCaptionStr(brf) : QString();
+    return;
+  }
   useFields(lines, {"ad_Deb", "ad_Cre", "ad_RemDeb", "ad_RemCre", "ad_Rem", "ad_RemKindDebCre", "ad_RemKindCreDeb",
                     "ad_RemKind", "ad_RemKindAbr", "ad_RemDebPositive", "ad_RemCrePositive"});
   UseSortFields(lines, accSort_);
-  SetDetAccJoins(transFilter_, Mst, Lvl, TransMask, AccMask, lines, *art_);
-  lines->WhereClause = BuildDetAccWhere(lines, transFilter_, accFilter_, Lvl, *art_, Mst);
+  SetDetAccJoins(TransFilter(), Mst, Lvl, TransMask, AccMask, lines, Art());
+  lines->WhereClause = BuildDetAccWhere(lines, TransFilter(), accFilter_, Lvl, Art(), Mst);
   lines->HavingClause = Lvl.HideZeroRem ? QStringLiteral("Sum(tr_Deb) <> Sum(tr_Cre)") : QString();
   if (const TATTagsDef* tags = AccCltApp() ? AccCltApp()->TagsDef() : nullptr)
     tags->SetTagFieldsUsed(lines, TransMask, AccMask);
@@ -134,66 +117,12 @@ void TDetAccParams::applyTotals(TDataSetDef* lines) {
   Status.Text(bcAccSort) = accSort_->AsCaptionStr(lines);
 }
 
-void TDetAccParams::applyGrouped(TDataSetDef* lines) {
-  // The line's account and details are read by the account reports the
-  // main window opens from a line.
-  useFields(lines, {"tr_Key", "tr_EffArtKey", "tr_AccKey", "tr_Det1Key", "tr_Det2Key", "tr_Det3Key", "tr_Det4Key"});
-  useFields(lines, {"tr_Det5Key", "tr_Deb", "tr_Cre", "tr_Desc", "tr_OtherDesc", "art_OwnerSW", "art_Num"});
-  useFields(lines, {"art_NumInDept", "tr_GroupDebRemPos", "tr_GroupCreRemPos", "tr_DebRemPos", "tr_CreRemPos"});
-  useFields(lines, {"ad_RepOrder"});
-  SetDetTransAccJoins(Mst, Lvl, *art_, lines);
-  lines->WhereClause = BuildDetTransAccWhere(lines, transFilter_, Mst, Lvl, *art_);
-  lines->HavingClause.clear();
-  // The accounts' order, the account itself, then the lines' order and
-  // the ledger order: the lines come grouped by account.
-  TDataSetDef* brf = DetTransAccDD_DM ? DetTransAccDD_DM->dsd_AccBrf : nullptr;
-  QString order = brf ? accSort_->AsOrderStr(brf, true, false) : QString();
-  AddOrderByField(order, QStringLiteral("(a.acc_Code)"), false);
-  QString lineOrder = transSort_->AsOrderStr(lines, false, true);
-  for (const char* f : {"art_Date", "art_OwnerSW", "art_Num", "tr_Order"})
-    AddOrderByField(lineOrder, QString::fromLatin1(f), false);
-  lines->OrderByClause = order + QStringLiteral(", ") + lineOrder;
-  lines->TopRecCount = LineLimit;
-  // The definition's header field of the lines' order is 114.
-  Status.Text(bcTransSort) = transSort_->AsCaptionStr(lines);
-  Status.Text(bcAccSort) = brf ? accSort_->AsCaptionStr(brf) : QString();
-}
-
 // ---- the frames ----
 
-TDetAccBaseCDSFrame::TDetAccBaseCDSFrame(bool grouped) : TReportCDSFrame(std::make_unique<TDetAccParams>(grouped)) {}
+TDetAccBaseCDSFrame::TDetAccBaseCDSFrame(bool grouped)
+    : TDetBreakdownCDSFrame(std::make_unique<TDetAccParams>(grouped)) {}
 
-void TDetAccBaseCDSFrame::AfterConstruction() {
-  TReportCDSFrame::AfterConstruction();
-  if (DesignInstance)
-    return;
-  DynCDS->AfterOpen = [this](TDataSet* ds) { DynCDSAfterOpen(ds); };
-  DynCDS->BeforeClose = [this](TDataSet* ds) { DynCDSBeforeClose(ds); };
-}
-
-void TDetAccBaseCDSFrame::DoCreate() {
-  TReportCDSFrame::DoCreate();
-  SetCaption(u(GetParams().Grouped ? SDetTransAccTitle : SDetAccTitle));
-  HideMasterBrowseButtons(this);
-  for (TToolButton* b : {btn_NextPage, btn_PrevPage})
-    if (b)
-      b->OnClick = [this](TObject* sender) { btn_NextPrevClick(sender); };
-  if (btn_NextPage)
-    btn_NextPage->SetHint(u("تفصيلي بعد (Ctrl+PgDn)"));
-  if (btn_PrevPage)
-    btn_PrevPage->SetHint(u("تفصيلي قبل (Ctrl+PgUp)"));
-  if (tb_Master) {
-    lbl_Truncated = Create<TLabel>(this);
-    lbl_Truncated->SetName(QStringLiteral("lbl_Truncated"));
-    lbl_Truncated->SetParent(tb_Master);
-    lbl_Truncated->SetVisible(false);
-  }
-}
-
-void TDetAccBaseCDSFrame::ApplyParams() {
-  GetParams().Apply(MainDSD, DetDSD);
-  DynCDS->MarkXMLStale();
-}
+QString TDetAccBaseCDSFrame::title() const { return u(GetParams().Grouped ? SDetTransAccTitle : SDetAccTitle); }
 
 TReportDlg* TDetAccBaseCDSFrame::CreateReportDlg() {
   if (GetParams().Grouped)
@@ -218,41 +147,7 @@ void TDetAccBaseCDSFrame::WndProc(TMessage& message) {
     message.Result = GetParams().Mst.Key;
     return;
   }
-  TReportCDSFrame::WndProc(message);
-}
-
-void TDetAccBaseCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  if ((key == kPgDn || key == kPgUp) && hasCtrl(shift)) {
-    btn_NextPrevClick(key == kPgDn ? static_cast<TObject*>(btn_NextPage) : static_cast<TObject*>(btn_PrevPage));
-    key = 0;
-    return;
-  }
-  TReportCDSFrame::FrameKeyDown(key, shift);
-}
-
-void TDetAccBaseCDSFrame::btn_NextPrevClick(TObject* Sender) {
-  TDetAccParams& p = GetParams();
-  if (!StepDetMaster(p.Mst, p.Art(), Sender == static_cast<TObject*>(btn_NextPage)))
-    return;
-  MainDSD->WhereClause = QStringLiteral("(det_Key = %1)").arg(p.Mst.Key);
-  DynCDS->MarkXMLStale();
-  RefreshData(false);
-}
-
-void TDetAccBaseCDSFrame::DynCDSAfterOpen(TDataSet*) {
-  TOrvaCDS* lines = GetDetCDS();
-  if (!lines || DynCDS->IsEmpty())
-    return;
-  afterOpen(lines);
-}
-
-void TDetAccBaseCDSFrame::DynCDSBeforeClose(TDataSet*) {
-  if (TOrvaCDS* lines = GetDetCDS(); lines && lines->Active()) {
-    if (GetParams().Grouped)
-      lines->SetIndexFieldNames(QString());
-    else
-      DropReportIndex(lines);
-  }
+  TDetBreakdownCDSFrame::WndProc(message);
 }
 
 // ---- totals ----
@@ -378,72 +273,14 @@ void TDetAccCDSFrame::btn_ChartClick(TObject*) {
 
 // ---- grouped ----
 
-void TDetTransAccCDSFrame::DoCreate() {
-  TDetAccBaseCDSFrame::DoCreate();
-  if (btn_DetView) {
-    btn_DetView->SetHint(u("ملاحظه سند تحت مكان نما (Enter)"));
-    btn_DetView->OnClick = [this](TObject* s) { btn_DetViewClick(s); };
-  }
-  if (DesignInstance)
-    return;
-  if (TZfdDBGrid* grid = GetDetGrid())
-    grid->OnDblClick = [this](TObject* s) { btn_DetViewClick(s); };
-  if (TOrvaCDS* lines = GetDetCDS())
-    lines->OnCalcFields = [this](TDataSet* ds) {
-      TField* calc = ds->FindField(QStringLiteral("art_CalcNum"));
-      const int num = CurrentArtNumOf(ds, GetParams().Art());
-      if (calc && num > 0)
-        calc->SetAsInteger(num);
-    };
-}
-
-void TDetTransAccCDSFrame::WndProc(TMessage& message) {
-  if (!OpenLineAccountReport(message, GetDetCDS(), GetParams().Art(), GetParams().TransFilter(), Floating))
-    TDetAccBaseCDSFrame::WndProc(message);
-}
-
-void TDetTransAccCDSFrame::btn_DetViewClick(TObject*) { ShowLineVoucher(GetDetCDS(), GetParams().Art(), Floating); }
-
 void TDetTransAccCDSFrame::afterOpen(TClientDataSet* lines) {
-  TDetAccParams& p = GetParams();
-  // At the line limit the detail's remainder and the last account's sums
-  // come from all the lines, read apart.
-  Truncated = lines->RecordCount() >= p.LineLimit;
   BuildAccGroupedRows(WaitForm, DynCDS.get(), lines);
-  if (lbl_Truncated) {
-    lbl_Truncated->SetCaption(Truncated ? FormatV(u(SDetTransDetNTruncated), p.LineLimit, p.LineLimit) : QString());
-    lbl_Truncated->SetVisible(Truncated);
-  }
-  if (Truncated)
-    RepairCutDetGroups(DynCDS.get(), lines, QStringLiteral("ad_AccKey"), QStringLiteral("a.acc_Key"),
-                       [this](const QString& cond) {
-                         const QString code = DynCDS->FieldByName(QStringLiteral("det_Code"))->AsString();
-                         return DetLineSums(DetDSD, QStringLiteral("_Accs a"), cond, GetParams().Mst.Key, code);
-                       });
+  afterGroupedPass(lines, QStringLiteral("ad_AccKey"), QStringLiteral("a.acc_Key"), QStringLiteral("_Accs a"));
 }
 
 // ---- openers ----
 
 namespace {
-
-template <class Frame>
-Frame* run(Frame* f, const std::function<void(TDetAccParams&)>& setup, bool askParams, bool floating) {
-  try {
-    setup(f->GetParams());
-    if (!f->PrepareReport(askParams)) {
-      f->Free();
-      return nullptr;
-    }
-    if (floating)
-      f->Float();
-    else
-      f->Dock();
-  } catch (...) {
-    f->Free();
-    throw;
-  }
-  return f;
-}
 
 void presetShown(TDetAccParams& p, int detKey, const TArtParams* range, const TFilterDef* filter) {
   SetBreakdownDetKey(detKey, p.Mst);
@@ -467,26 +304,26 @@ void presetActive(TDetAccParams& p) {
 
 TDetAccCDSFrame* ShowDetAccReport(int detKey, const TArtParams* range, const TFilterDef* filter, bool floating) {
   app().RequireRight(FacDetAccBreakdown);
-  return run(
+  return RunDetBreakdown(
       Create<TDetAccCDSFrame>(), [&](TDetAccParams& p) { presetShown(p, detKey, range, filter); }, false, floating);
 }
 
 TDetTransAccCDSFrame* ShowDetTransAccReport(int detKey, const TArtParams* range, const TFilterDef* filter,
                                             bool floating) {
   app().RequireRight(FacDetAccBreakdown);
-  return run(
+  return RunDetBreakdown(
       Create<TDetTransAccCDSFrame>(), [&](TDetAccParams& p) { presetShown(p, detKey, range, filter); }, false,
       floating);
 }
 
 TDetAccCDSFrame* ShowDetAccReportFromMenu() {
   app().RequireRight(FacDetAccBreakdown);
-  return run(Create<TDetAccCDSFrame>(), presetActive, true, false);
+  return RunDetBreakdown(Create<TDetAccCDSFrame>(), presetActive, true, false);
 }
 
 TDetTransAccCDSFrame* ShowDetTransAccReportFromMenu() {
   app().RequireRight(FacDetAccBreakdown);
-  return run(Create<TDetTransAccCDSFrame>(), presetActive, true, false);
+  return RunDetBreakdown(Create<TDetTransAccCDSFrame>(), presetActive, true, false);
 }
 
 void RegisterDetAccReports() {

@@ -14,10 +14,8 @@
 #pragma once
 
 #include "accounting/breakdowns/ui/DetAccDD_DM.h"
+#include "accounting/breakdowns/ui/DetDet_nRep.h"
 #include "accounting/breakdowns/ui/DetTransAccDD_DM.h"
-#include "ui/framework/ReportCDSFrame.h"
-
-#include <memory>
 
 class TArtParams;
 class TFilterDef;
@@ -28,8 +26,6 @@ class TToolButton;
 class TLabel;
 
 inline constexpr int FacDetAccBreakdown = 246;
-// The grouped screen asks for at most this many lines.
-inline constexpr int DetTransAccTopRecCount = 32000;
 
 inline constexpr char SDetAccTitle[] = "گزارش تفكيك عمليات يك تفصيلي به حسابها (سرجمع)";
 inline constexpr char SDetTransAccTitle[] = "گزارش تفكيك عمليات يك تفصيلي به حسابها (گروه بندي شده)";
@@ -37,67 +33,36 @@ inline constexpr char SDetAccTagNote[] =
     "توجه: گزارشهای فوق (به جز دفتر) با توجه به برچسبهای حساب و رخداد ارائه خواهند شد";
 
 // The choices of one report (frame or template).
-class TDetAccParams : public TReportParams {
+class TDetAccParams : public TDetBreakdownParams {
  public:
   explicit TDetAccParams(bool grouped);
-  ~TDetAccParams() override;
-  TDetAccParams(const TDetAccParams&) = delete;
-  TDetAccParams& operator=(const TDetAccParams&) = delete;
 
-  const bool Grouped;
-  TMstDetDefRec Mst;
   TAccLevelDefRec Lvl;
-  int TransMask = 0, AccMask = 0;  // totals only
-  // The most lines the grouped screen asks for.
-  int LineLimit = DetTransAccTopRecCount;
-  TA_StatusRec Status;
-
-  TArtParams& Art() const { return *art_; }
-  TFilterDef* TransFilter() const { return transFilter_; }
   TFilterDef* AccFilter() const { return accFilter_; }  // totals only
   TSortDef* AccSort() const { return accSort_; }
-  TSortDef* TransSort() const { return transSort_; }  // grouped only
-  int DDId() const { return Grouped ? DetTransAccDDId : DetAccDDId; }
 
-  // The clauses of the two definitions of a run, and the caption record.
-  void Apply(TDataSetDef* master, TDataSetDef* lines);
+  void Apply(TDataSetDef* master, TDataSetDef* lines) override;
 
  private:
-  void applyTotals(TDataSetDef* lines);
-  void applyGrouped(TDataSetDef* lines);
-
-  std::unique_ptr<TArtParams> art_;
-  TComponent* holder_ = nullptr;
-  TFilterDef *transFilter_ = nullptr, *accFilter_ = nullptr;
-  TSortDef *accSort_ = nullptr, *transSort_ = nullptr;
+  TFilterDef* accFilter_ = nullptr;
+  TSortDef* accSort_ = nullptr;
 };
 
-class TDetAccBaseCDSFrame : public TReportCDSFrame, public IBreakdownStatusHolder {
+class TDetAccBaseCDSFrame : public TDetBreakdownCDSFrame {
   VIVUR_CLASS(TDetAccBaseCDSFrame)
  public:
   explicit TDetAccBaseCDSFrame(bool grouped);
   TDetAccParams& GetParams() const { return static_cast<TDetAccParams&>(*Params); }
 
-  int BreakdownDDId() const override { return GetParams().DDId(); }
-  const TA_StatusRec& BreakdownStatus() const override { return GetParams().Status; }
-
-  TLabel* lbl_Truncated = nullptr;
-
-  void AfterConstruction() override;
-  void DoCreate() override;
-  void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
+  // The main window's questions: the row's account, the shown detail.
   void WndProc(TMessage& message) override;
-  void FrameKeyDown(quint16& key, TShiftState shift) override;
 
   // The account of the current row; 0 without rows and on marker rows.
   int CurrentAccKey();
-  void btn_NextPrevClick(TObject* Sender);
-  void DynCDSAfterOpen(TDataSet* DataSet);
-  void DynCDSBeforeClose(TDataSet* DataSet);
 
  protected:
-  virtual void afterOpen(TClientDataSet* lines) = 0;
+  QString title() const override;
 };
 
 class TDetAccCDSFrame : public TDetAccBaseCDSFrame {
@@ -131,13 +96,6 @@ class TDetTransAccCDSFrame : public TDetAccBaseCDSFrame {
   VIVUR_CLASS(TDetTransAccCDSFrame)
  public:
   TDetTransAccCDSFrame() : TDetAccBaseCDSFrame(true) {}
-
-  // True when the server stopped at the line limit.
-  bool Truncated = false;
-
-  void DoCreate() override;
-  void WndProc(TMessage& message) override;
-  void btn_DetViewClick(TObject* Sender);
 
  protected:
   void afterOpen(TClientDataSet* lines) override;

@@ -36,17 +36,17 @@
 #include "ui/framework/WaitForm.h"
 #include "ui/main/MainCommands.h"
 
-VIVUR_DEFINE_CLASS(TDetDetNBaseCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TDetDetNBaseCDSFrame>& b) {
-  b.Method("btn_NextPrevClick", &TDetDetNBaseCDSFrame::btn_NextPrevClick);
+VIVUR_DEFINE_CLASS(TDetBreakdownCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TDetBreakdownCDSFrame>& b) {
+  b.Method("btn_NextPrevClick", &TDetBreakdownCDSFrame::btn_NextPrevClick);
+  b.Method("btn_DetViewClick", &TDetBreakdownCDSFrame::btn_DetViewClick);
 })
+VIVUR_DEFINE_CLASS(TDetDetNBaseCDSFrame, TDetBreakdownCDSFrame, nullptr, [](TClassBuilder<TDetDetNBaseCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TDetDet_n_CDSFrame, TDetDetNBaseCDSFrame, nullptr, [](TClassBuilder<TDetDet_n_CDSFrame>& b) {
   b.Method("mi_MstDetTransClick", &TDetDet_n_CDSFrame::mi_MstDetTransClick);
   b.Method("btn_ChartClick", &TDetDet_n_CDSFrame::btn_ChartClick);
 })
 VIVUR_DEFINE_CLASS(TDetTransDet_n_CDSFrame, TDetDetNBaseCDSFrame, nullptr,
-                   [](TClassBuilder<TDetTransDet_n_CDSFrame>& b) {
-                     b.Method("btn_DetViewClick", &TDetTransDet_n_CDSFrame::btn_DetViewClick);
-                   })
+                   [](TClassBuilder<TDetTransDet_n_CDSFrame>&) {})
 
 namespace {
 
@@ -69,8 +69,6 @@ TDataSetDef* linesDefOf(bool grouped) {
   dataDefOf(grouped);
   return grouped ? DetTransDet_n_DD_DM->dsd_Transes : DetDet_n_DD_DM->dsd_Det;
 }
-
-TDataSetDef* detBrfDef() { return DetTransDet_n_DD_DM ? DetTransDet_n_DD_DM->dsd_DetBrf : nullptr; }
 
 void useFields(TDataSetDef* def, std::initializer_list<const char*> names) {
   for (const char* f : names)
@@ -111,89 +109,60 @@ int SingleDetNum(int detLevels) {
   return 0;
 }
 
-// ---- the parameters ----
+// ---- the shared parameters and frame ----
 
-TDetDetNParams::TDetDetNParams(bool grouped)
-    : TReportParams(dataDefOf(grouped), grouped ? DetTransDetNKind : DetDetNKind, kImage, true, linesDefOf(grouped)),
+TDetBreakdownParams::TDetBreakdownParams(TDataDef* dataDef, int kind, TDataSetDef* lines, bool grouped, int ddId,
+                                         int lineLimit)
+    : TReportParams(dataDef, kind, kImage, true, lines),
       Grouped(grouped),
+      LineLimit(lineLimit),
+      ddId_(ddId),
       art_(std::make_unique<TArtParams>(TArtParams::LimitToUsable)) {
   holder_ = Create<TComponent>(nullptr);
   transFilter_ = Create<TFilterDef>(holder_);
   transFilter_->Kind = TransFilterGroup;
-  detFilter_ = Create<TFilterDef>(holder_);
-  detFilter_->Kind = 8;
-  detSort_ = Create<TSortDef>(holder_);
   transSort_ = Create<TSortDef>(holder_);
   Mst.Level = 1;
-  if (TAccCltApp* a = AccCltApp())
-    if (const TSettings* s = a->GetSettings()) {
-      Lvl.WithNoDetail = s->AnalysisIncludeNull;
-      Lvl.HideZeroRem = s->AnalysisNoZeroRem;
-    }
 }
 
-TDetDetNParams::~TDetDetNParams() { holder_->Free(); }
+TDetBreakdownParams::~TDetBreakdownParams() { holder_->Free(); }
 
-void TDetDetNParams::Apply(TDataSetDef* master, TDataSetDef* lines) {
+void TDetBreakdownParams::applySubject(TDataSetDef* master, TDataSetDef* lines, const QString& grouping) {
   useFields(master, {"det_Key", "det_Code", "det_Name", "det_RemDeb", "det_RemCre", "det_Rem", "det_RemKindAbr",
                      "det_RemKind", "det_RemDebPositive", "det_RemCrePositive"});
   master->WhereClause = QStringLiteral("(det_Key = %1)").arg(Mst.Key);
   lines->TableSQL = art_->GetTransesBySWSource();
   Status = TA_StatusRec{};
-  Status.Key = Lvl.DetNum;
-  Status.Text(bcGrouping) = DetLevelCaption(Lvl.ByLevel, Lvl.Level, Lvl.WithUpperLeaves);
+  Status.Text(bcGrouping) = grouping;
   FillBreakdownCaptions(Status, *art_);
   Status.Text(bcTransFilter) = transFilter_->AsCaptionStr();
-  // The fields the passes and the drill-downs read.
-  useFields(lines, {"ad_DetKey", "ad_DetCode", "ad_DetName", "ad_DetOtherName"});
-  if (Grouped)
-    applyGrouped(lines);
-  else
-    applyTotals(lines);
 }
 
-void TDetDetNParams::applyTotals(TDataSetDef* lines) {
-  useFields(lines, {"ad_Deb", "ad_Cre", "ad_HasDetail", "ad_RemDeb", "ad_RemCre", "ad_Rem", "ad_RemKindDebCre",
-                    "ad_RemKindCreDeb", "ad_RemKind", "ad_RemKindAbr", "ad_RemDebPositive", "ad_RemCrePositive"});
-  UseSortFields(lines, detSort_);
-  SetDetDetNJoins(transFilter_, Mst, Lvl, TransMask, AccMask, lines, *art_);
-  lines->WhereClause = BuildDetDetNWhere(lines, transFilter_, detFilter_, Lvl, *art_, Mst);
-  lines->HavingClause = Lvl.HideZeroRem ? QStringLiteral("Sum(tr_Deb) <> Sum(tr_Cre)") : QString();
-  if (const TATTagsDef* tags = AccCltApp() ? AccCltApp()->TagsDef() : nullptr)
-    tags->SetTagFieldsUsed(lines, TransMask, AccMask);
-  Status.Text(bcItemFilter) = detFilter_->AsCaptionStr();
-  Status.Text(bcItemSort) = detSort_->AsCaptionStr(lines);
-}
-
-void TDetDetNParams::applyGrouped(TDataSetDef* lines) {
+void TDetBreakdownParams::applyGroupedOrder(TDataSetDef* lines, const TSortDef* itemSort, TDataSetDef* itemDef,
+                                            const QString& itemColumn) {
   // The line's account and details are read by the account reports the
   // main window opens from a line.
   useFields(lines, {"tr_Key", "tr_EffArtKey", "tr_AccKey", "tr_Det1Key", "tr_Det2Key", "tr_Det3Key", "tr_Det4Key"});
   useFields(lines, {"tr_Det5Key", "tr_Deb", "tr_Cre", "tr_Desc", "tr_OtherDesc", "art_OwnerSW", "art_Num"});
   useFields(lines, {"art_NumInDept", "tr_GroupDebRemPos", "tr_GroupCreRemPos", "tr_DebRemPos", "tr_CreRemPos"});
   useFields(lines, {"ad_RepOrder"});
-  SetDetTransDetNJoins(Mst, Lvl, *art_, lines);
-  lines->WhereClause = BuildDetTransDetNWhere(lines, transFilter_, Mst, Lvl, *art_);
   lines->HavingClause.clear();
-  // The details' order (over the breakdown's detail fields), the detail
-  // itself, then the lines' order and the ledger order.
-  TDataSetDef* brf = detBrfDef();
-  QString order = brf ? detSort_->AsOrderStr(brf, true, false) : QString();
-  AddOrderByField(order, QStringLiteral("(d.det_Code)"), false);
+  // The items' order, the item itself, then the lines' order and the
+  // ledger order: the lines come grouped by item.
+  QString order = itemDef ? itemSort->AsOrderStr(itemDef, true, false) : QString();
+  AddOrderByField(order, itemColumn, false);
   QString lineOrder = transSort_->AsOrderStr(lines, false, true);
   for (const char* f : {"art_Date", "art_OwnerSW", "art_Num", "tr_Order"})
     AddOrderByField(lineOrder, QString::fromLatin1(f), false);
   lines->OrderByClause = order + QStringLiteral(", ") + lineOrder;
   lines->TopRecCount = LineLimit;
   Status.Text(bcTransSort) = transSort_->AsCaptionStr(lines);
-  Status.Text(bcItemSort) = brf ? detSort_->AsCaptionStr(brf) : QString();
 }
 
-// ---- the frames ----
+TDetBreakdownCDSFrame::TDetBreakdownCDSFrame(std::unique_ptr<TDetBreakdownParams> params)
+    : TReportCDSFrame(std::move(params)) {}
 
-TDetDetNBaseCDSFrame::TDetDetNBaseCDSFrame(bool grouped) : TReportCDSFrame(std::make_unique<TDetDetNParams>(grouped)) {}
-
-void TDetDetNBaseCDSFrame::AfterConstruction() {
+void TDetBreakdownCDSFrame::AfterConstruction() {
   TReportCDSFrame::AfterConstruction();
   if (DesignInstance)
     return;
@@ -201,9 +170,9 @@ void TDetDetNBaseCDSFrame::AfterConstruction() {
   DynCDS->BeforeClose = [this](TDataSet* ds) { DynCDSBeforeClose(ds); };
 }
 
-void TDetDetNBaseCDSFrame::DoCreate() {
+void TDetBreakdownCDSFrame::DoCreate() {
   TReportCDSFrame::DoCreate();
-  SetCaption(u(GetParams().Grouped ? SDetTransDetNTitle : SDetDetNTitle));
+  SetCaption(title());
   // The page buttons step from subject to subject; the rows are never edited.
   HideMasterBrowseButtons(this);
   for (TToolButton* b : {btn_NextPage, btn_PrevPage})
@@ -219,12 +188,201 @@ void TDetDetNBaseCDSFrame::DoCreate() {
     lbl_Truncated->SetParent(tb_Master);
     lbl_Truncated->SetVisible(false);
   }
+  if (!BaseParams().Grouped)
+    return;
+  if (btn_DetView) {
+    btn_DetView->SetHint(u("ملاحظه سند تحت مكان نما (Enter)"));
+    btn_DetView->OnClick = [this](TObject* s) { btn_DetViewClick(s); };
+  }
+  if (DesignInstance)
+    return;
+  if (TZfdDBGrid* grid = GetDetGrid())
+    grid->OnDblClick = [this](TObject* s) { btn_DetViewClick(s); };
+  if (TOrvaCDS* lines = GetDetCDS())
+    lines->OnCalcFields = [this](TDataSet* ds) {
+      TField* calc = ds->FindField(QStringLiteral("art_CalcNum"));
+      const int num = CurrentArtNumOf(ds, BaseParams().Art());
+      if (calc && num > 0)
+        calc->SetAsInteger(num);
+    };
 }
 
-void TDetDetNBaseCDSFrame::ApplyParams() {
-  GetParams().Apply(MainDSD, DetDSD);
+void TDetBreakdownCDSFrame::ApplyParams() {
+  BaseParams().Apply(MainDSD, DetDSD);
   DynCDS->MarkXMLStale();
 }
+
+namespace {
+
+// The account reports the main window opens from a grouped screen's line
+// (0x8073, 0x8074, 0x8077, 0x8078) with the line's account, details and
+// tags; false for any other message. The result is 1 when one opened.
+bool openLineAccountReport(TMessage& message, TDataSet* lines, const TArtParams& art, const TFilterDef* filter,
+                           bool floating) {
+  const unsigned msg = message.Msg;
+  if (msg != tmmAccDetTrans && msg != tmmAccDetTagTrans && msg != tmmAccDetDateLedger && msg != tmmAccDetTagDateLedger)
+    return false;
+  message.Result = 0;
+  const TTransMDRepOpener* opener = FindTransMDRepOpener(msg);
+  if (!lines || !lines->Active() || lines->IsEmpty() || !opener)
+    return true;
+  TTransMDRepDrill drill;
+  drill.ArtParams = &art;
+  drill.DetFilter = filter;
+  drill.Floating = floating;
+  if (msg == tmmAccDetTrans || msg == tmmAccDetTagTrans)
+    drill.TransKey = fieldKey(lines, "tr_Key");
+  if (msg == tmmAccDetTrans || msg == tmmAccDetDateLedger)
+    TArtMD_DD_DM::ReadTransAccDets(lines, drill.MasterKey, drill.DetKeys);
+  else
+    TArtMD_DD_DM::ReadTransAccDetsTags(lines, drill.MasterKey, drill.DetKeys, drill.Tags);
+  if (drill.MasterKey < 1)
+    return true;
+  (*opener)(drill);
+  message.Result = 1;
+  return true;
+}
+
+}  // namespace
+
+void TDetBreakdownCDSFrame::WndProc(TMessage& message) {
+  const TDetBreakdownParams& p = BaseParams();
+  if (p.Grouped && openLineAccountReport(message, GetDetCDS(), p.Art(), p.TransFilter(), Floating))
+    return;
+  TReportCDSFrame::WndProc(message);
+}
+
+QString TDetBreakdownCDSFrame::SubjectCode() {
+  if (DynCDS->Active() && !DynCDS->IsEmpty())
+    if (TField* f = DynCDS->FindField(QStringLiteral("det_Code")))
+      return f->AsString();
+  return BaseParams().Mst.StartCode;
+}
+
+void TDetBreakdownCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
+  if ((key == kPgDn || key == kPgUp) && hasCtrl(shift)) {
+    btn_NextPrevClick(key == kPgDn ? static_cast<TObject*>(btn_NextPage) : static_cast<TObject*>(btn_PrevPage));
+    key = 0;
+    return;
+  }
+  if (key == kEnter && !hasModifier(shift) && BaseParams().Grouped) {
+    btn_DetViewClick(nullptr);
+    key = 0;
+    return;
+  }
+  TReportCDSFrame::FrameKeyDown(key, shift);
+}
+
+void TDetBreakdownCDSFrame::btn_NextPrevClick(TObject* Sender) {
+  TDetBreakdownParams& p = BaseParams();
+  const bool next = Sender == static_cast<TObject*>(btn_NextPage);
+  int key = 0;
+  QString code;
+  if (!app().GetAdjacentDet(next, p.Mst.StartCode, p.Art().AllDepts, p.Art().Dept, p.Mst.Mode, p.Mst.Level,
+                            p.Mst.WithUpperLeaves, key, code)) {
+    ShowMessageDlg(u(next ? SNoNextDet : SNoPriorDet), mtInformation, MsgBtn(mbOK));
+    return;
+  }
+  p.Mst.StartCode = p.Mst.EndCode = code;
+  p.Mst.Key = key;
+  MainDSD->WhereClause = QStringLiteral("(det_Key = %1)").arg(key);
+  DynCDS->MarkXMLStale();
+  RefreshData(false);
+}
+
+void TDetBreakdownCDSFrame::btn_DetViewClick(TObject*) {
+  TOrvaCDS* lines = GetDetCDS();
+  if (!lines || !lines->Active() || lines->IsEmpty())
+    return;
+  const int artKey = fieldKey(lines, "tr_EffArtKey");
+  if (artKey < 1)
+    return;
+  const TArtParams& art = BaseParams().Art();
+  TField* key = lines->FindField(QStringLiteral("tr_Key"));
+  TArtDispatcher::ShowArt(artKey, art.AllDepts, key && !key->IsNull() ? key->AsInteger() : -1, Floating, art.Untotalize,
+                          fieldKey(lines, "art_OwnerSW"), art.Dept);
+}
+
+void TDetBreakdownCDSFrame::DynCDSAfterOpen(TDataSet*) {
+  TOrvaCDS* lines = GetDetCDS();
+  if (!lines || DynCDS->IsEmpty())
+    return;
+  afterOpen(lines);
+}
+
+void TDetBreakdownCDSFrame::DynCDSBeforeClose(TDataSet*) {
+  if (TOrvaCDS* lines = GetDetCDS(); lines && lines->Active()) {
+    if (BaseParams().Grouped)
+      lines->SetIndexFieldNames(QString());
+    else
+      DropReportIndex(lines);
+  }
+}
+
+void TDetBreakdownCDSFrame::afterGroupedPass(TClientDataSet* lines, const QString& keyField, const QString& keyColumn,
+                                             const QString& groupJoin) {
+  // The server stops at the limit: the last shown group ends where it
+  // stopped, so the user is told, and the subject's remainder and the last
+  // group's sum and remainder rows come from sums of all the lines read
+  // apart.
+  const int limit = BaseParams().LineLimit;
+  Truncated = lines->RecordCount() >= limit;
+  if (lbl_Truncated) {
+    lbl_Truncated->SetCaption(Truncated ? FormatV(u(SDetTransDetNTruncated), limit, limit) : QString());
+    lbl_Truncated->SetVisible(Truncated);
+  }
+  if (Truncated)
+    RepairCutDetGroups(DynCDS.get(), lines, keyField, keyColumn, [this, groupJoin](const QString& cond) {
+      return DetLineSums(DetDSD, groupJoin, cond, BaseParams().Mst.Key, SubjectCode());
+    });
+}
+
+// ---- the parameters ----
+
+TDetDetNParams::TDetDetNParams(bool grouped)
+    : TDetBreakdownParams(dataDefOf(grouped), grouped ? DetTransDetNKind : DetDetNKind, linesDefOf(grouped), grouped,
+                          grouped ? DetTransDetNDDId : DetDetNDDId, DetTransDetNTopRecCount) {
+  detFilter_ = Create<TFilterDef>(holder_);
+  detFilter_->Kind = 8;
+  detSort_ = Create<TSortDef>(holder_);
+  if (TAccCltApp* a = AccCltApp())
+    if (const TSettings* s = a->GetSettings()) {
+      Lvl.WithNoDetail = s->AnalysisIncludeNull;
+      Lvl.HideZeroRem = s->AnalysisNoZeroRem;
+    }
+}
+
+void TDetDetNParams::Apply(TDataSetDef* master, TDataSetDef* lines) {
+  applySubject(master, lines, DetLevelCaption(Lvl.ByLevel, Lvl.Level, Lvl.WithUpperLeaves));
+  Status.Key = Lvl.DetNum;
+  // The fields the passes and the drill-downs read.
+  useFields(lines, {"ad_DetKey", "ad_DetCode", "ad_DetName", "ad_DetOtherName"});
+  if (Grouped) {
+    TDataSetDef* brf = DetTransDet_n_DD_DM ? DetTransDet_n_DD_DM->dsd_DetBrf : nullptr;
+    SetDetTransDetNJoins(Mst, Lvl, Art(), lines);
+    lines->WhereClause = BuildDetTransDetNWhere(lines, TransFilter(), Mst, Lvl, Art());
+    applyGroupedOrder(lines, detSort_, brf, QStringLiteral("(d.det_Code)"));
+    Status.Text(bcItemSort) = brf ? detSort_->AsCaptionStr(brf) : QString();
+    return;
+  }
+  useFields(lines, {"ad_Deb", "ad_Cre", "ad_HasDetail", "ad_RemDeb", "ad_RemCre", "ad_Rem", "ad_RemKindDebCre",
+                    "ad_RemKindCreDeb", "ad_RemKind", "ad_RemKindAbr", "ad_RemDebPositive", "ad_RemCrePositive"});
+  UseSortFields(lines, detSort_);
+  SetDetDetNJoins(TransFilter(), Mst, Lvl, TransMask, AccMask, lines, Art());
+  lines->WhereClause = BuildDetDetNWhere(lines, TransFilter(), detFilter_, Lvl, Art(), Mst);
+  lines->HavingClause = Lvl.HideZeroRem ? QStringLiteral("Sum(tr_Deb) <> Sum(tr_Cre)") : QString();
+  if (const TATTagsDef* tags = AccCltApp() ? AccCltApp()->TagsDef() : nullptr)
+    tags->SetTagFieldsUsed(lines, TransMask, AccMask);
+  Status.Text(bcItemFilter) = detFilter_->AsCaptionStr();
+  Status.Text(bcItemSort) = detSort_->AsCaptionStr(lines);
+}
+
+// ---- the frames ----
+
+TDetDetNBaseCDSFrame::TDetDetNBaseCDSFrame(bool grouped)
+    : TDetBreakdownCDSFrame(std::make_unique<TDetDetNParams>(grouped)) {}
+
+QString TDetDetNBaseCDSFrame::title() const { return u(GetParams().Grouped ? SDetTransDetNTitle : SDetDetNTitle); }
 
 TReportDlg* TDetDetNBaseCDSFrame::CreateReportDlg() {
   if (GetParams().Grouped)
@@ -238,60 +396,6 @@ int TDetDetNBaseCDSFrame::CurrentDetKey() {
     return 0;
   const int key = fieldKey(lines, "ad_DetKey");
   return key > 0 ? key : 0;
-}
-
-QString TDetDetNBaseCDSFrame::SubjectCode() {
-  if (DynCDS->Active() && !DynCDS->IsEmpty())
-    if (TField* f = DynCDS->FindField(QStringLiteral("det_Code")))
-      return f->AsString();
-  return GetParams().Mst.StartCode;
-}
-
-void TDetDetNBaseCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  if ((key == kPgDn || key == kPgUp) && hasCtrl(shift)) {
-    btn_NextPrevClick(key == kPgDn ? static_cast<TObject*>(btn_NextPage) : static_cast<TObject*>(btn_PrevPage));
-    key = 0;
-    return;
-  }
-  TReportCDSFrame::FrameKeyDown(key, shift);
-}
-
-bool StepDetMaster(TMstDetDefRec& mst, const TArtParams& art, bool next) {
-  int key = 0;
-  QString code;
-  if (!app().GetAdjacentDet(next, mst.StartCode, art.AllDepts, art.Dept, mst.Mode, mst.Level, mst.WithUpperLeaves, key,
-                            code)) {
-    ShowMessageDlg(u(next ? SNoNextDet : SNoPriorDet), mtInformation, MsgBtn(mbOK));
-    return false;
-  }
-  mst.StartCode = mst.EndCode = code;
-  mst.Key = key;
-  return true;
-}
-
-void TDetDetNBaseCDSFrame::btn_NextPrevClick(TObject* Sender) {
-  TDetDetNParams& p = GetParams();
-  if (!StepDetMaster(p.Mst, p.Art(), Sender == static_cast<TObject*>(btn_NextPage)))
-    return;
-  MainDSD->WhereClause = QStringLiteral("(det_Key = %1)").arg(p.Mst.Key);
-  DynCDS->MarkXMLStale();
-  RefreshData(false);
-}
-
-void TDetDetNBaseCDSFrame::DynCDSAfterOpen(TDataSet*) {
-  TOrvaCDS* lines = GetDetCDS();
-  if (!lines || DynCDS->IsEmpty())
-    return;
-  afterOpen(lines);
-}
-
-void TDetDetNBaseCDSFrame::DynCDSBeforeClose(TDataSet*) {
-  if (TOrvaCDS* lines = GetDetCDS(); lines && lines->Active()) {
-    if (GetParams().Grouped)
-      lines->SetIndexFieldNames(QString());
-    else
-      DropReportIndex(lines);
-  }
 }
 
 // ---- totals ----
@@ -536,83 +640,24 @@ void TDetDet_n_CDSFrame::btn_ChartClick(TObject*) {
 
 // ---- grouped ----
 
-void TDetTransDet_n_CDSFrame::DoCreate() {
-  TDetDetNBaseCDSFrame::DoCreate();
-  if (btn_DetView) {
-    btn_DetView->SetHint(u("ملاحظه سند تحت مكان نما (Enter)"));
-    btn_DetView->OnClick = [this](TObject* s) { btn_DetViewClick(s); };
-  }
-  if (DesignInstance)
-    return;
-  if (TZfdDBGrid* grid = GetDetGrid())
-    grid->OnDblClick = [this](TObject* s) { btn_DetViewClick(s); };
-  if (TOrvaCDS* lines = GetDetCDS())
-    lines->OnCalcFields = [this](TDataSet* ds) { LinesCalcFields(ds); };
-}
-
 void TDetTransDet_n_CDSFrame::WndProc(TMessage& message) {
-  const unsigned msg = message.Msg;
   TOrvaCDS* lines = GetDetCDS();
-  const bool hasLine = lines && lines->Active() && !lines->IsEmpty();
-  switch (msg) {
-    case tmmAskAccKey: message.Result = hasLine ? fieldKey(lines, "tr_AccKey") : 0; return;
-    case tmmAskDetKey: {
-      const int det = CurrentDetKey();
-      message.Result = det > 0 ? det : GetParams().Mst.Key;
-      return;
-    }
-    default:
-      if (!OpenLineAccountReport(message, lines, GetParams().Art(), GetParams().TransFilter(), Floating))
-        TDetDetNBaseCDSFrame::WndProc(message);
-      return;
+  if (message.Msg == tmmAskAccKey) {
+    message.Result = lines && lines->Active() && !lines->IsEmpty() ? fieldKey(lines, "tr_AccKey") : 0;
+    return;
   }
-}
-
-bool OpenLineAccountReport(TMessage& message, TDataSet* lines, const TArtParams& art, const TFilterDef* filter,
-                           bool floating) {
-  const unsigned msg = message.Msg;
-  if (msg != tmmAccDetTrans && msg != tmmAccDetTagTrans && msg != tmmAccDetDateLedger && msg != tmmAccDetTagDateLedger)
-    return false;
-  message.Result = 0;
-  const TTransMDRepOpener* opener = FindTransMDRepOpener(msg);
-  if (!lines || !lines->Active() || lines->IsEmpty() || !opener)
-    return true;
-  TTransMDRepDrill drill;
-  drill.ArtParams = &art;
-  drill.DetFilter = filter;
-  drill.Floating = floating;
-  if (msg == tmmAccDetTrans || msg == tmmAccDetTagTrans)
-    drill.TransKey = fieldKey(lines, "tr_Key");
-  if (msg == tmmAccDetTrans || msg == tmmAccDetDateLedger)
-    TArtMD_DD_DM::ReadTransAccDets(lines, drill.MasterKey, drill.DetKeys);
-  else
-    TArtMD_DD_DM::ReadTransAccDetsTags(lines, drill.MasterKey, drill.DetKeys, drill.Tags);
-  if (drill.MasterKey < 1)
-    return true;
-  (*opener)(drill);
-  message.Result = 1;
-  return true;
-}
-
-void TDetTransDet_n_CDSFrame::LinesCalcFields(TDataSet* DataSet) {
-  TField* calc = DataSet->FindField(QStringLiteral("art_CalcNum"));
-  const int num = CurrentArtNumOf(DataSet, GetParams().Art());
-  if (calc && num > 0)
-    calc->SetAsInteger(num);
-}
-
-void ShowLineVoucher(TDataSet* lines, const TArtParams& art, bool floating) {
-  if (!lines || !lines->Active() || lines->IsEmpty())
+  if (message.Msg == tmmAskDetKey) {
+    const int det = CurrentDetKey();
+    message.Result = det > 0 ? det : GetParams().Mst.Key;
     return;
-  const int artKey = fieldKey(lines, "tr_EffArtKey");
-  if (artKey < 1)
-    return;
-  TField* key = lines->FindField(QStringLiteral("tr_Key"));
-  TArtDispatcher::ShowArt(artKey, art.AllDepts, key && !key->IsNull() ? key->AsInteger() : -1, floating, art.Untotalize,
-                          fieldKey(lines, "art_OwnerSW"), art.Dept);
+  }
+  TDetDetNBaseCDSFrame::WndProc(message);
 }
 
-void TDetTransDet_n_CDSFrame::btn_DetViewClick(TObject*) { ShowLineVoucher(GetDetCDS(), GetParams().Art(), Floating); }
+void TDetTransDet_n_CDSFrame::afterOpen(TClientDataSet* lines) {
+  CalcDetGroupedBreakdown(WaitForm, GetParams().Lvl.DetNum, DynCDS.get(), lines);
+  afterGroupedPass(lines, QStringLiteral("ad_DetKey"), QStringLiteral("d.det_Key"), QStringLiteral("_Dets d"));
+}
 
 std::pair<Currency, Currency> DetLineSums(TDataSetDef* lines, const QString& groupJoin, const QString& cond, int detKey,
                                           const QString& detCode) {
@@ -694,47 +739,9 @@ void RepairCutDetGroups(TClientDataSet* master, TClientDataSet* lines, const QSt
   lines->First();
 }
 
-void TDetTransDet_n_CDSFrame::afterOpen(TClientDataSet* lines) {
-  TDetDetNParams& p = GetParams();
-  // The server stops at the limit: the last shown group ends where it
-  // stopped, so the user is told, and the subject's remainder and the last
-  // group's sum and remainder rows come from sums of all the lines read
-  // apart.
-  Truncated = lines->RecordCount() >= p.LineLimit;
-  CalcDetGroupedBreakdown(WaitForm, p.Lvl.DetNum, DynCDS.get(), lines);
-  if (lbl_Truncated) {
-    lbl_Truncated->SetCaption(Truncated ? FormatV(u(SDetTransDetNTruncated), p.LineLimit, p.LineLimit) : QString());
-    lbl_Truncated->SetVisible(Truncated);
-  }
-  if (Truncated)
-    RepairCutDetGroups(
-        DynCDS.get(), lines, QStringLiteral("ad_DetKey"), QStringLiteral("d.det_Key"), [this](const QString& cond) {
-          return DetLineSums(DetDSD, QStringLiteral("_Dets d"), cond, GetParams().Mst.Key, SubjectCode());
-        });
-}
-
 // ---- openers ----
 
 namespace {
-
-template <class Frame>
-Frame* run(Frame* f, const std::function<void(TDetDetNParams&)>& setup, bool askParams, bool floating) {
-  try {
-    setup(f->GetParams());
-    if (!f->PrepareReport(askParams)) {
-      f->Free();
-      return nullptr;
-    }
-    if (floating)
-      f->Float();
-    else
-      f->Dock();
-  } catch (...) {
-    f->Free();
-    throw;
-  }
-  return f;
-}
 
 void presetSubject(TDetDetNParams& p, int key, bool mustExist) {
   if (key <= 0)
@@ -768,7 +775,7 @@ TDetDet_n_CDSFrame* ShowDetDetNReport(int detKey, int detNum, const TArtParams* 
   if (range)
     CheckDetDetNNumbers(range->DetLevels, detNum);
   app().RequireRight(FacDetBreakdown);
-  return run(
+  return RunDetBreakdown(
       Create<TDetDet_n_CDSFrame>(), [&](TDetDetNParams& p) { presetShown(p, detKey, detNum, range, filter); }, false,
       floating);
 }
@@ -778,7 +785,7 @@ TDetTransDet_n_CDSFrame* ShowDetTransDetNReport(int detKey, int detNum, const TA
   if (range)
     CheckDetDetNNumbers(range->DetLevels, detNum);
   app().RequireRight(FacDetBreakdown);
-  return run(
+  return RunDetBreakdown(
       Create<TDetTransDet_n_CDSFrame>(),
       [&](TDetDetNParams& p) {
         presetShown(p, detKey, detNum, range, filter);
@@ -791,14 +798,14 @@ TDetTransDet_n_CDSFrame* ShowDetTransDetNReport(int detKey, int detNum, const TA
 TDetDet_n_CDSFrame* RunDetDetNReport() {
   app().RequireRight(FacDetBreakdown);
   const int key = activeDetail();
-  return run(
+  return RunDetBreakdown(
       Create<TDetDet_n_CDSFrame>(), [key](TDetDetNParams& p) { presetSubject(p, key, false); }, true, false);
 }
 
 TDetTransDet_n_CDSFrame* RunDetTransDetNReport() {
   app().RequireRight(FacDetBreakdown);
   const int key = activeDetail();
-  return run(
+  return RunDetBreakdown(
       Create<TDetTransDet_n_CDSFrame>(), [key](TDetDetNParams& p) { presetSubject(p, key, false); }, true, false);
 }
 

@@ -68,83 +68,143 @@ std::pair<Currency, Currency> DetLineSums(TDataSetDef* lines, const QString& gro
 void RepairCutDetGroups(TClientDataSet* master, TClientDataSet* lines, const QString& keyField, const QString& keyExpr,
                         const std::function<std::pair<Currency, Currency>(const QString&)>& sums);
 
-// To the next or previous detail of the master record's mode: the key and
-// codes replaced; none: the information message, false.
-bool StepDetMaster(TMstDetDefRec& mst, const TArtParams& art, bool next);
-// The voucher of a grouped screen's current line (nothing on a marker row).
-void ShowLineVoucher(TDataSet* lines, const TArtParams& art, bool floating);
-// The account reports the main window opens from a grouped screen's line
-// (0x8073, 0x8074, 0x8077, 0x8078) with the line's account, details and
-// tags; false for any other message. The result is 1 when one opened.
-bool OpenLineAccountReport(TMessage& message, TDataSet* lines, const TArtParams& art, const TFilterDef* filter,
-                           bool floating);
-
-// The choices of one report (frame or template).
-class TDetDetNParams : public TReportParams {
+// What the reports of one detail account (the subject) share: the
+// subject record, the voucher range and filter, the lines' order of the
+// grouped form, the tag masks of the totals form and the caption record.
+class TDetBreakdownParams : public TReportParams {
  public:
-  explicit TDetDetNParams(bool grouped);
-  ~TDetDetNParams() override;
-  TDetDetNParams(const TDetDetNParams&) = delete;
-  TDetDetNParams& operator=(const TDetDetNParams&) = delete;
+  TDetBreakdownParams(TDataDef* dataDef, int kind, TDataSetDef* lines, bool grouped, int ddId, int lineLimit);
+  ~TDetBreakdownParams() override;
+  TDetBreakdownParams(const TDetBreakdownParams&) = delete;
+  TDetBreakdownParams& operator=(const TDetBreakdownParams&) = delete;
 
   const bool Grouped;
   TMstDetDefRec Mst;
-  TDetNLevelDefRec Lvl;
   int TransMask = 0, AccMask = 0;  // totals only
   // The most lines the grouped screen asks for.
-  int LineLimit = DetTransDetNTopRecCount;
+  int LineLimit;
   TA_StatusRec Status;
 
   TArtParams& Art() const { return *art_; }
   TFilterDef* TransFilter() const { return transFilter_; }
-  TFilterDef* DetFilter() const { return detFilter_; }  // totals only
-  TSortDef* DetSort() const { return detSort_; }
   TSortDef* TransSort() const { return transSort_; }  // grouped only
-  int DDId() const { return Grouped ? DetTransDetNDDId : DetDetNDDId; }
+  int DDId() const { return ddId_; }
 
   // The clauses of the two definitions of a run, and the caption record.
-  void Apply(TDataSetDef* master, TDataSetDef* lines);
+  virtual void Apply(TDataSetDef* master, TDataSetDef* lines) = 0;
+
+ protected:
+  // The subject's fields and condition, the lines' row source and the
+  // caption record's grouping, range and voucher filter.
+  void applySubject(TDataSetDef* master, TDataSetDef* lines, const QString& grouping);
+  // The grouped lines: the fields the passes and drill-downs read, the
+  // items' order (over itemDef, then itemColumn), the lines' order and the
+  // line limit.
+  void applyGroupedOrder(TDataSetDef* lines, const TSortDef* itemSort, TDataSetDef* itemDef, const QString& itemColumn);
+  TComponent* holder_ = nullptr;
 
  private:
-  void applyTotals(TDataSetDef* lines);
-  void applyGrouped(TDataSetDef* lines);
-
+  const int ddId_;
   std::unique_ptr<TArtParams> art_;
-  TComponent* holder_ = nullptr;
-  TFilterDef *transFilter_ = nullptr, *detFilter_ = nullptr;
-  TSortDef *detSort_ = nullptr, *transSort_ = nullptr;
+  TFilterDef* transFilter_ = nullptr;
+  TSortDef* transSort_ = nullptr;
 };
 
-class TDetDetNBaseCDSFrame : public TReportCDSFrame, public IBreakdownStatusHolder {
-  VIVUR_CLASS(TDetDetNBaseCDSFrame)
+// The frame of a report of one detail account: steps from subject to
+// subject, answers the header fields, runs the family's pass after the
+// data open; the grouped form opens the line's voucher and account reports
+// and, cut at its line limit, says so and keeps the subject's remainder
+// whole.
+class TDetBreakdownCDSFrame : public TReportCDSFrame, public IBreakdownStatusHolder {
+  VIVUR_CLASS(TDetBreakdownCDSFrame)
  public:
-  explicit TDetDetNBaseCDSFrame(bool grouped);
-  TDetDetNParams& GetParams() const { return static_cast<TDetDetNParams&>(*Params); }
+  explicit TDetBreakdownCDSFrame(std::unique_ptr<TDetBreakdownParams> params);
+  TDetBreakdownParams& BaseParams() const { return static_cast<TDetBreakdownParams&>(*Params); }
 
-  int BreakdownDDId() const override { return GetParams().DDId(); }
-  const TA_StatusRec& BreakdownStatus() const override { return GetParams().Status; }
+  int BreakdownDDId() const override { return BaseParams().DDId(); }
+  const TA_StatusRec& BreakdownStatus() const override { return BaseParams().Status; }
 
   TLabel* lbl_Truncated = nullptr;
+  // Grouped: true when the server stopped at the line limit.
+  bool Truncated = false;
 
   void AfterConstruction() override;
   void DoCreate() override;
   void ApplyParams() override;
-  TReportDlg* CreateReportDlg() override;
+  void WndProc(TMessage& message) override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
 
-  // The breakdown detail of the current row; 0 on the row without detail
-  // and on the marker rows.
-  int CurrentDetKey();
   // The subject's code (the shown master row's).
   QString SubjectCode();
   // To the next (btn_NextPage) or previous subject of the mode; none: an
   // information message, the shown subject stays.
   void btn_NextPrevClick(TObject* Sender);
+  // Grouped: the voucher of the current line.
+  void btn_DetViewClick(TObject* Sender);
   void DynCDSAfterOpen(TDataSet* DataSet);
   void DynCDSBeforeClose(TDataSet* DataSet);
 
  protected:
+  virtual QString title() const = 0;
   virtual void afterOpen(TClientDataSet* lines) = 0;
+  // Grouped, after the pass: the cut shown and repaired (the group key
+  // field, its column and the join that names it).
+  void afterGroupedPass(TClientDataSet* lines, const QString& keyField, const QString& keyColumn,
+                        const QString& groupJoin);
+};
+
+// Runs a report frame: the setup, then the dialog when askParams, the data
+// and the frame docked or floating; null when the dialog was cancelled.
+// The frame is freed when anything fails.
+template <class Frame, class Setup>
+Frame* RunDetBreakdown(Frame* f, const Setup& setup, bool askParams, bool floating) {
+  try {
+    setup(f->GetParams());
+    if (!f->PrepareReport(askParams)) {
+      f->Free();
+      return nullptr;
+    }
+    if (floating)
+      f->Float();
+    else
+      f->Dock();
+  } catch (...) {
+    f->Free();
+    throw;
+  }
+  return f;
+}
+
+// The choices of one report (frame or template).
+class TDetDetNParams : public TDetBreakdownParams {
+ public:
+  explicit TDetDetNParams(bool grouped);
+
+  TDetNLevelDefRec Lvl;
+  TFilterDef* DetFilter() const { return detFilter_; }  // totals only
+  TSortDef* DetSort() const { return detSort_; }
+
+  void Apply(TDataSetDef* master, TDataSetDef* lines) override;
+
+ private:
+  TFilterDef* detFilter_ = nullptr;
+  TSortDef* detSort_ = nullptr;
+};
+
+class TDetDetNBaseCDSFrame : public TDetBreakdownCDSFrame {
+  VIVUR_CLASS(TDetDetNBaseCDSFrame)
+ public:
+  explicit TDetDetNBaseCDSFrame(bool grouped);
+  TDetDetNParams& GetParams() const { return static_cast<TDetDetNParams&>(*Params); }
+
+  TReportDlg* CreateReportDlg() override;
+
+  // The breakdown detail of the current row; 0 on the row without detail
+  // and on the marker rows.
+  int CurrentDetKey();
+
+ protected:
+  QString title() const override;
 };
 
 class TDetDet_n_CDSFrame : public TDetDetNBaseCDSFrame {
@@ -193,13 +253,7 @@ class TDetTransDet_n_CDSFrame : public TDetDetNBaseCDSFrame {
  public:
   TDetTransDet_n_CDSFrame() : TDetDetNBaseCDSFrame(true) {}
 
-  // True when the server stopped at the line limit.
-  bool Truncated = false;
-
-  void DoCreate() override;
   void WndProc(TMessage& message) override;
-  void btn_DetViewClick(TObject* Sender);
-  void LinesCalcFields(TDataSet* DataSet);
 
  protected:
   void afterOpen(TClientDataSet* lines) override;
