@@ -24,6 +24,8 @@
 #include "accounting/balances/ui/Rep4CDSFrame.h"
 #include "accounting/balances/ui/Tree4CDSFrame.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
+#include "accounting/breakdowns/ui/DetAccRep.h"
+#include "accounting/breakdowns/ui/DetDet_nRep.h"
 #include "accounting/breakdowns/ui/PieChartDlg.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
@@ -185,6 +187,9 @@ void RegisterProgramModules() {
   RegisterCodeSetRepDDModule();
   // The account breakdowns by one detail number.
   RegisterAccDetNDDModules();
+  // The detail breakdowns by one detail number and by accounts.
+  RegisterDetDetNDDModules();
+  RegisterDetAccDDModules();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -204,6 +209,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterLedgerReports();
   RegisterDateLedgerReports();
   RegisterAccDetNReports();
+  RegisterDetDetNReports();
+  RegisterDetAccReports();
   RegisterMainCommand(QStringLiteral("mi_AccList"), [] { ShowAccList(); });
   RegisterMainCommand(QStringLiteral("mi_DetList"), [] { ShowDetList(); });
   RegisterMainCommand(QStringLiteral("mi_AccInfo"), [mainForm] { ShowAccInfoOfActive(mainForm); });

@@ -4,6 +4,7 @@
 #include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/balances/ui/Rep4CDSFrame.h"
 #include "accounting/breakdowns/ui/AccDet_nDlg.h"
+#include "accounting/breakdowns/ui/DetDet_nRep.h"
 #include "accounting/breakdowns/ui/PieChartDlg.h"
 #include "accounting/breakdowns/ui/TagsAggFrame.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
@@ -298,6 +299,31 @@ void TAccDet_n_CDSFrame::DoCreate() {
                      [this](TObject* s) { mi_DetTransClick(s); });
   mi_DetDateLedger = item(nullptr, "mi_DetDateLedger", "خلاصه عمليات تفصيلي (با توجه به حساب)", 0,
                           [this](TObject* s) { mi_DetDateLedgerClick(s); });
+  // The row's detail broken down by another number, with regard to the
+  // account: the detail found in number n of the account's lines.
+  mi_DetDet_n = item(nullptr, "mi_DetDet_n", "تفكيك تفصيلي به یک تفصيلي دیگر (با توجه به حساب - سرجمع)", 0, {});
+  mi_DetTransDet_n =
+      item(nullptr, "mi_DetTransDet_n", "تفكيك تفصيلي به یک تفصيلي دیگر (با توجه به حساب - گروهبندي شده)", 0, {});
+  for (int n = 1; n <= 5; ++n) {
+    const QByteArray caption = FormatV(u("تفصیلی %d"), n).toUtf8();
+    auto open = [this](TObject* s) {
+      auto* mi = dynamic_cast<TMenuItem*>(s);
+      const int det = CurrentDetKey();
+      if (!mi || det <= 0)
+        return;
+      TOwnedFilter owned;
+      DrillFilter(owned.f);
+      TArtParams range;
+      DrillRange(range);
+      if (mi->Name().startsWith(QStringLiteral("mi_DetTransDet_")))
+        ShowDetTransDetNReport(det, mi->Tag, &range, owned.f, Floating, false);
+      else
+        ShowDetDetNReport(det, mi->Tag, &range, owned.f, Floating);
+    };
+    item(mi_DetDet_n, QStringLiteral("mi_DetDet_%1").arg(n).toLatin1().constData(), caption.constData(), n, open);
+    item(mi_DetTransDet_n, QStringLiteral("mi_DetTransDet_%1").arg(n).toLatin1().constData(), caption.constData(), n,
+         open);
+  }
   mi_AccTrans = item(nullptr, "mi_AccTrans", "ريز عمليات حساب (با توجه به تفصيلي تحت مكاننما)", 0,
                      [this](TObject* s) { mi_AccTransClick(s); });
   mi_AccDateLedger = item(nullptr, "mi_AccDateLedger", "خلاصه عمليات حساب (با توجه به تفصيلي تحت مكاننما)", 0,
@@ -364,14 +390,15 @@ void TAccDet_n_CDSFrame::DrillRange(TArtParams& range) {
 void TAccDet_n_CDSFrame::menu_DisplayPopup(TObject*) {
   TAccDetNParams& p = GetParams();
   const bool hasDetail = CurrentDetKey() > 0;
-  for (TMenuItem* mi : {mi_DetDateLedger, mi_AccTrans, mi_AccDateLedger, mi_AccDet_n, mi_AccTransDet_n})
+  for (TMenuItem* mi :
+       {mi_DetDateLedger, mi_DetDet_n, mi_DetTransDet_n, mi_AccTrans, mi_AccDateLedger, mi_AccDet_n, mi_AccTransDet_n})
     mi->SetEnabled(hasDetail);
   mi_DetTrans->SetCaption(hasDetail ? u("ريز عمليات تفصيلي (با توجه به حساب)") : u("ريز عمليات فاقد تفصيلي"));
   mi_TagNote->SetVisible(p.TransMask != 0 || p.AccMask != 0);
   if (!hasDetail)
     return;
   const TTBLCptDef* concepts = app().TBLCptDef();
-  for (TMenuItem* sub : {mi_AccDet_n, mi_AccTransDet_n}) {
+  for (TMenuItem* sub : {mi_DetDet_n, mi_DetTransDet_n, mi_AccDet_n, mi_AccTransDet_n}) {
     TTBLCptDef::CaptionBreakdownSubMenu(concepts, p.Mst.StartCode, sub);
     for (int i = 0; i < sub->Count(); ++i)
       sub->Items(i)->SetVisible(sub->Items(i)->Tag != p.Lvl.DetNum);

@@ -56,6 +56,15 @@ TDSDJoinTable* join(TDataSetDef* def, const char* name) {
 
 TDSDJoinKind outerWhen(bool outer) { return outer ? jkLeftOuter : jkInner; }
 
+// A code at or under a stored code: the stored code's LIKE wildcards are
+// escaped, so a code holding "_" or "%" gathers only its own subtree.
+QString underCode(const QString& code, const QString& prefixColumn) {
+  return QStringLiteral(
+             "%1 like replace(replace(replace(%2, '\\', '\\\\'), '%', '\\%'), '_', '\\_') + '%' "
+             "escape '\\'")
+      .arg(code, prefixColumn);
+}
+
 // d1..d5 on by their filter bits; the users, departments, currencies and
 // units set to exactly theirs.
 void setFilterJoins(TDataSetDef* def, int flags) {
@@ -454,7 +463,7 @@ void SetAccDetNJoins(const TFilterDef* lineFilter, const TMstAccDefRec& mst, con
   }
   join(def, "_Accs ac")->AlwaysJoint = mst.Mode != 0 || (flags & tjAccs) || needsAcc;
   TDSDJoinTable* d = join(def, "_Dets d");
-  d->JoinExp = lvl.ByLevel ? QStringLiteral("dn.det_Code like d.det_Code + '%'")
+  d->JoinExp = lvl.ByLevel ? underCode(QStringLiteral("dn.det_Code"), QStringLiteral("d.det_Code"))
                            : QStringLiteral("tr_Det%1Key = d.det_Key").arg(lvl.DetNum);
   d->JoinKind = outerWhen(lvl.WithNoDetail);
   for (int i = 1; i <= 5; ++i)
@@ -475,7 +484,7 @@ void SetDetDetNJoins(const TFilterDef* lineFilter, const TMstDetDefRec& mst, con
   }
   join(def, "_Accs ac")->AlwaysJoint = params.IsGroupAcc() || (flags & tjAccs) || needsAcc;
   TDSDJoinTable* d = join(def, "_Dets d");
-  d->JoinExp = lvl.ByLevel ? QStringLiteral("dn.det_Code like d.det_Code + '%'")
+  d->JoinExp = lvl.ByLevel ? underCode(QStringLiteral("dn.det_Code"), QStringLiteral("d.det_Code"))
                            : QStringLiteral("tr_Det%1Key = d.det_Key").arg(lvl.DetNum);
   d->JoinKind = outerWhen(lvl.WithNoDetail);
   for (int i = 1; i <= 5; ++i)
@@ -489,8 +498,8 @@ void SetDetAccJoins(const TFilterDef* lineFilter, const TMstDetDefRec& mst, cons
   PrepareBreakdownTagFields(def, transMask, accMask, true, QStringLiteral("ac."), needsAcc);
   const int flags = TTransListBaseDD_DM::JoinFlagsOfFilter(lineFilter);
   join(def, "_Accs ac")->AlwaysJoint = lvl.Mode != 0 || (flags & tjAccs) || params.IsGroupAcc() || needsAcc;
-  join(def, "_Accs a")->JoinExp =
-      lvl.Mode != 0 ? QStringLiteral("ac.acc_Code like a.acc_Code + '%'") : QStringLiteral("tr_AccKey = a.acc_Key");
+  join(def, "_Accs a")->JoinExp = lvl.Mode != 0 ? underCode(QStringLiteral("ac.acc_Code"), QStringLiteral("a.acc_Code"))
+                                                : QStringLiteral("tr_AccKey = a.acc_Key");
   for (int i = 1; i <= 5; ++i)
     slotJoin(def, i)->AlwaysJoint = params.HasDetLevel(i) && mst.Mode != 0;
   setFilterJoins(def, flags);
@@ -502,7 +511,7 @@ void setLinesDetJoin(const TDetNLevelDefRec& lvl, TDataSetDef* def) {
   if (lvl.ByLevel)
     slotJoin(def, lvl.DetNum)->AlwaysJoint = true;
   TDSDJoinTable* d = join(def, "_Dets d");
-  d->JoinExp = lvl.ByLevel ? QStringLiteral("d%1.det_Code like d.det_Code + '%'").arg(lvl.DetNum)
+  d->JoinExp = lvl.ByLevel ? underCode(QStringLiteral("d%1.det_Code").arg(lvl.DetNum), QStringLiteral("d.det_Code"))
                            : QStringLiteral("tr_Det%1Key = d.det_Key").arg(lvl.DetNum);
   d->JoinKind = outerWhen(lvl.WithNoDetail);
 }
@@ -529,8 +538,8 @@ void SetDetTransAccJoins(const TMstDetDefRec& mst, const TAccLevelDefRec& lvl, c
   for (int i = 1; i <= 5; ++i)
     slotJoin(def, i)->AlwaysJoint = mst.Mode != 0 && params.HasDetLevel(i);
   join(def, "_Accs ac")->AlwaysJoint = lvl.Mode != 0 || params.IsGroupAcc();
-  join(def, "_Accs a")->JoinExp =
-      lvl.Mode != 0 ? QStringLiteral("ac.acc_Code like a.acc_Code + '%'") : QStringLiteral("tr_AccKey = a.acc_Key");
+  join(def, "_Accs a")->JoinExp = lvl.Mode != 0 ? underCode(QStringLiteral("ac.acc_Code"), QStringLiteral("a.acc_Code"))
+                                                : QStringLiteral("tr_AccKey = a.acc_Key");
 }
 
 void SetBreakdownDetJoin(const TDetLevelsDefRec& lvl, TDataSetDef* def, bool linesMode, int transMask, int accMask) {
@@ -539,7 +548,8 @@ void SetBreakdownDetJoin(const TDetLevelsDefRec& lvl, TDataSetDef* def, bool lin
     PrepareBreakdownTagFields(def, transMask, accMask, false, QString(), needsAcc);
   }
   TDSDJoinTable* d = join(def, "_Dets d");
-  d->JoinExp = lvl.ByLevel ? QStringLiteral("sq.dCode like d.det_Code + '%'") : QStringLiteral("sq.dKey = d.det_Key");
+  d->JoinExp = lvl.ByLevel ? underCode(QStringLiteral("sq.dCode"), QStringLiteral("d.det_Code"))
+                           : QStringLiteral("sq.dKey = d.det_Key");
   d->JoinKind = outerWhen(lvl.WithNoDetail);
 }
 
@@ -1114,6 +1124,7 @@ void SetBreakdownDetKey(int key, TMstDetDefRec& mst) {
   }
   mst.StartCode = mst.EndCode = code;
   mst.Level = level;
-  mst.Mode = hasChildren ? 2 : 0;
+  // A detail master has no general mode: a group is taken by its level.
+  mst.Mode = hasChildren ? 1 : 0;
   mst.WithUpperLeaves = true;
 }

@@ -1,0 +1,314 @@
+// A detail account broken down by accounts on both backends, in process
+// and over HTTP: the totals equal an independent grouping of the detail's
+// lines read straight from the tables, by the lines' own accounts and by
+// the accounts of level 1 (a group whose code holds "_" gathers only its
+// own subtree); rows without remainder hide on request; the grouped
+// report's marker rows leave the column totals to the lines and the
+// detail's remainder is the signed sum of its lines, also when the screen
+// is cut at its line limit; the openers refuse an unknown detail and the
+// dialog's checks keep it open; without facility 246 the server refuses
+// the rows.
+#include "LedgerReportFixture.h"
+#include "accounting/accounts/ui/AccSetDD_DM.h"
+#include "accounting/breakdowns/ui/DetAccDlg.h"
+#include "accounting/breakdowns/ui/DetAccRep.h"
+#include "accounting/ledgers/ui/Bal4RangeFrame.h"
+#include "accounting/ledgers/ui/BaseTransMDRep.h"
+#include "accounting/ledgers/ui/TransList.h"
+#include "client/OrvaUtils.h"
+#include "client/RequestEval.h"
+#include "controls/ZfdBaseEdit.h"
+#include "core/DataDef.h"
+#include "core/DynamicDSP.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/StdCtrls.h"
+#include "ui/framework/ArtParams.h"
+#include "ui/framework/tests/ModalSteps.h"
+
+#include <map>
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+qint64 money(TDataSet* ds, const char* field) {
+  TField* f = ds->FieldByName(QString::fromLatin1(field));
+  return f->IsNull() ? 0 : f->AsCurrency().raw() / 10000;
+}
+
+template <class Frame>
+struct FreeFrame {
+  Frame* f;
+  ~FreeFrame() {
+    if (f)
+      f->Free();
+  }
+};
+
+// Account code to debit and credit.
+using Rows = std::map<QString, std::pair<qint64, qint64>>;
+
+}  // namespace
+
+class DetAccReportTest : public LedgerReportTest {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterTransListDDModule();
+    RegisterDetAccDDModules();
+    LedgerReportTest::SetUpTestSuite();
+  }
+  void SetUp() override {
+    LedgerReportTest::SetUp();
+    if (HasFatalFailure() || IsSkipped())
+      return;
+    RegisterDetAccReports();
+    addAcc(QStringLiteral("3"), 1, 0, QStringLiteral("حساب سوم"));
+    art = addArt("B1", 20, 20, EncodeDate(2024, 8, 1), D1, 0, 1, 0);
+    // account, details 1 and 3 (empty: none), debit, credit
+    const struct {
+      const char* acc;
+      const char *det1, *det3;
+      qint64 deb, cre;
+    } lines[] = {
+        {"101", "1001", "", 100, 0}, {"102", "", "1001", 0, 40},   {"1_1", "1001", "", 60, 0},
+        {"2", "1001", "", 0, 25},    {"3", "1001", "1001", 30, 0}, {"101", "1002", "", 500, 0},
+        {"102", "", "", 7, 0},       {"102", "1001", "", 0, 5},    {"3", "1001", "", 0, 30},
+    };
+    int order = 0;
+    auto det = [this](const char* code) { return *code ? DbValue(Dets.at(u(code))) : DbValue(); };
+    for (const auto& l : lines)
+      conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_Det1Key, "
+                                   "tr_Det3Key, tr_Desc) values (?, ?, ?, ?, ?, ?, ?, 'x')"),
+                    {art, ++order * 1024, Accs.at(u(l.acc)), DbValue(Currency::fromRaw(l.deb * 10000)),
+                     DbValue(Currency::fromRaw(l.cre * 10000)), det(l.det1), det(l.det3)});
+    art_ = std::make_unique<TArtParams>();
+    art_->SetupForSW(0, true, 15, ArtKindAll, D1, true, 0, 0, 0, 0);
+    art_->PeriodKind = 4;
+    // Only this voucher's date: the books' own lines stay out.
+    art_->FromDate = art_->ToDate = EncodeDate(2024, 8, 1);
+    for (int n = 1; n < ArtSWSlotCount; ++n)
+      art_->SWParams(n).StateSet = 0;
+    art_->DetLevels = 1 | 4;
+  }
+  void TearDown() override {
+    art_.reset();
+    LedgerReportTest::TearDown();
+  }
+
+  // The lines of 1001 in number 1 or 3 by account code, straight from the
+  // tables; byLevel1 sums each account under its level-1 ancestor.
+  Rows independent(bool byLevel1, qint64& signedSum) {
+    auto rows =
+        conn->query(QStringLiteral("select acc_Code, sum(tr_Deb), sum(tr_Cre) from _Transes inner join _Accs on "
+                                   "tr_AccKey = acc_Key where tr_ArtKey = ? and (tr_Det1Key = ? or tr_Det3Key = "
+                                   "?) group by acc_Code"),
+                    {art, Dets.at(QStringLiteral("1001")), Dets.at(QStringLiteral("1001"))});
+    // Level 1 gathers every account whose code starts with its code (1_1
+    // under both 1 and 1_, 101 under 1 only).
+    const QStringList level1{QStringLiteral("1"), QStringLiteral("1_"), QStringLiteral("2"), QStringLiteral("3")};
+    Rows r;
+    signedSum = 0;
+    while (rows->next()) {
+      const QString code = rows->value(0).toString();
+      const qint64 deb = rows->value(1).toInt64() / 10000, cre = rows->value(2).toInt64() / 10000;
+      for (const QString& into : byLevel1 ? level1 : QStringList{code}) {
+        if (!code.startsWith(into))
+          continue;
+        r[into].first += deb;
+        r[into].second += cre;
+        signedSum += cre - deb;
+      }
+    }
+    return r;
+  }
+  Rows shown(TOrvaCDS* lines) {
+    Rows rows;
+    for (lines->First(); !lines->Eof(); lines->Next())
+      rows[lines->FieldByName(QStringLiteral("ad_AccCode"))->AsString()] = {money(lines, "ad_Deb"),
+                                                                            money(lines, "ad_Cre")};
+    return rows;
+  }
+  // Totals of the detail with the account grouping.
+  TDetAccCDSFrame* totals(int mode, int level, bool hideZero) {
+    auto* f = Create<TDetAccCDSFrame>();
+    TDetAccParams& p = f->GetParams();
+    SetBreakdownDetKey(Dets.at(QStringLiteral("1001")), p.Mst);
+    p.Lvl.Mode = uint8_t(mode);
+    p.Lvl.Level = level;
+    p.Lvl.WithUpperLeaves = true;
+    p.Lvl.HideZeroRem = hideZero;
+    p.Art().Assign(*art_);
+    if (!f->PrepareReport(false)) {
+      f->Free();
+      return nullptr;
+    }
+    return f;
+  }
+
+  int art = 0;
+  std::unique_ptr<TArtParams> art_;
+};
+
+TEST_P(DetAccReportTest, TheTotalsEqualAnIndependentGroupingByAccount) {
+  const struct {
+    const char* name;
+    int mode, level;
+    bool byLevel1, hideZero;
+  } cases[] = {
+      {"the lines' own accounts", 0, 1, false, false},
+      {"accounts of level 1", 2, 1, true, false},
+      {"general accounts", 1, 1, true, false},
+      {"own accounts without the balanced ones", 0, 1, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TDetAccCDSFrame* f = totals(c.mode, c.level, c.hideZero);
+    ASSERT_NE(f, nullptr);
+    FreeFrame<TDetAccCDSFrame> guard{f};
+    qint64 signedSum = 0;
+    Rows expected = independent(c.byLevel1, signedSum);
+    if (c.hideZero)
+      expected.erase(QStringLiteral("3")) /* 30 and 30 */;
+    EXPECT_EQ(shown(f->GetDetCDS()), expected);
+    EXPECT_EQ(money(f->DynCDS.get(), "det_RemCrePositive"), signedSum);
+    EXPECT_EQ(f->BreakdownStatus().Text(bcDetNums), QStringLiteral("1 - 3"));
+  }
+}
+
+TEST_P(DetAccReportTest, TheGroupedMarkersSumToZeroAndTheRemainderStaysWholeAtTheLineLimit) {
+  const struct {
+    const char* name;
+    int limit;
+    bool truncated;
+  } cases[] = {{"all lines", 100, false}, {"cut at three lines", 3, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* f = Create<TDetTransAccCDSFrame>();
+    FreeFrame<TDetTransAccCDSFrame> guard{f};
+    TDetAccParams& p = f->GetParams();
+    SetBreakdownDetKey(Dets.at(QStringLiteral("1001")), p.Mst);
+    p.Lvl.Mode = 0;
+    p.Art().Assign(*art_);
+    p.LineLimit = c.limit;
+    ASSERT_TRUE(f->PrepareReport(false));
+    EXPECT_EQ(f->Truncated, c.truncated);
+    qint64 signedSum = 0;
+    const Rows groups = independent(false, signedSum);
+    TOrvaCDS* lines = f->GetDetCDS();
+    if (!c.truncated)
+      EXPECT_EQ(lines->RecordCount(), 7 + 3 * int(groups.size())) << "seven lines and three markers an account";
+    qint64 markerDeb = 0, markerCre = 0, sumRowDeb = 0, sumRowCre = 0;
+    QString lastCode;
+    for (lines->First(); !lines->Eof(); lines->Next()) {
+      const int key = lines->FieldByName(QStringLiteral("ad_AccKey"))->AsInteger();
+      if (key > 0) {
+        lastCode = lines->FieldByName(QStringLiteral("ad_AccCode"))->AsString();
+        continue;
+      }
+      markerDeb += money(lines, "tr_Deb");
+      markerCre += money(lines, "tr_Cre");
+      if (key == bmSumRow) {
+        sumRowDeb = money(lines, "tr_Deb");
+        sumRowCre = money(lines, "tr_Cre");
+      }
+    }
+    EXPECT_EQ(markerDeb, 0);
+    EXPECT_EQ(markerCre, 0);
+    EXPECT_EQ(std::make_pair(sumRowDeb, sumRowCre), groups.at(lastCode)) << lastCode.toStdString();
+    EXPECT_EQ(money(f->DynCDS.get(), "det_RemCrePositive"), signedSum);
+  }
+}
+
+TEST_P(DetAccReportTest, TheOpenersRefuseAnUnknownDetailAndAGroupIsTakenByItsCode) {
+  try {
+    ShowDetAccReport(999999, art_.get(), nullptr, false);
+    ADD_FAILURE() << "no refusal";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, u(SDetNotFound));
+  }
+  // The group 10 gathers 1001's and 1002's lines.
+  TDetAccCDSFrame* f = ShowDetAccReport(Dets.at(QStringLiteral("10")), art_.get(), nullptr, false);
+  ASSERT_NE(f, nullptr);
+  FreeFrame<TDetAccCDSFrame> guard{f};
+  EXPECT_EQ(f->GetParams().Mst.Mode, 1);
+  const Rows rows = shown(f->GetDetCDS());
+  EXPECT_EQ(rows.at(QStringLiteral("101")), std::make_pair(qint64(600), qint64(0)));
+  TMessage ask{tmmAskDetKey, 0, 0, 0};
+  f->WndProc(ask);
+  EXPECT_EQ(ask.Result, Dets.at(QStringLiteral("10")));
+}
+
+TEST_P(DetAccReportTest, TheDialogsChecksKeepItOpen) {
+  const struct {
+    const char* name;
+    const char* code;
+    int level;
+    const char* message;
+  } cases[] = {
+      {"account level 0", "1001", 0, "شماره \"سطح\" بايد بين يک و 20 باشد."},
+      {"account level 21", "1001", 21, "شماره \"سطح\" بايد بين يک و 20 باشد."},
+      {"no detail", "", 1, "تفصيلي انتخاب نشده است."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModalSteps steps;
+    bool shownAgain = false;
+    steps
+        .Then([&](TCustomForm* form) {
+          auto* dlg = dynamic_cast<TDetAccDlg*>(form);
+          ASSERT_NE(dlg, nullptr);
+          dlg->RangeFrame->LoadRange(*art_);
+          dlg->ContentFrame->edt_DetCode->SetCode(u(c.code));
+          dlg->ContentFrame->edt_AccLevel->SetAsInteger(c.level);
+          form->SetModalResult(mrOk);
+        })
+        .Answer(mrOk)
+        .Then([&](TCustomForm* form) {
+          shownAgain = dynamic_cast<TDetAccDlg*>(form) != nullptr;
+          form->SetModalResult(mrCancel);
+        });
+    EXPECT_EQ(ShowDetAccReportFromMenu(), nullptr);
+    EXPECT_EQ(steps.Messages, QStringList{u(c.message)});
+    EXPECT_TRUE(shownAgain);
+  }
+}
+
+VIVUR_CDSFRAME_ROADS(DetAccReportTest);
+
+// A user without facility 246 over HTTP: the openers refuse on the
+// client, and the server refuses the definitions' rows all the same.
+class DetAccRightsTest : public DetAccReportTest {
+ protected:
+  DetAccRightsTest() {
+    TExtSet s(FacilitySetCount);
+    s.Fill();
+    s.Exclude(FacDetAccBreakdown);
+    GrantSet = s.ToHex();
+  }
+};
+
+TEST_P(DetAccRightsTest, WithoutTheFacilityTheServerRefusesTheRows) {
+  if (!isHttp())
+    GTEST_SKIP() << "in process the caller holds every facility";
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(ShowDetAccReport(Dets.at(QStringLiteral("1001")), art_.get(), nullptr, false), EAbort);
+    EXPECT_EQ(steps.Messages.size(), 1) << "the rights message";
+  }
+  for (TDataDef* dd : {DetAccDD_DM->dd_DetAcc, DetTransAccDD_DM->dd_DetTransAcc}) {
+    TDynamicCDS ds;
+    ds.SetDataDef(dd);
+    ds.ProviderName = QString::fromLatin1(TheDSPName);
+    ds.AppServer = static_cast<IAppServer*>(app->DCOMConn());
+    ds.Host = app;
+    TDataSetDef* master = ds.GetDataSetDef(nullptr);
+    master->UseFieldByName(QStringLiteral("det_Key"), true);
+    master->WhereClause = QStringLiteral("(det_Key = %1)").arg(Dets.at(QStringLiteral("1001")));
+    EXPECT_THROW(ds.OpenOrCreate(), Exception) << dd->DDId;
+  }
+}
+
+VIVUR_CDSFRAME_ROADS(DetAccRightsTest);
