@@ -13,7 +13,42 @@
 #include <algorithm>
 #include <initializer_list>
 
+class TAccDetNParams;
+class TDataSetDef;
+class TFilterCDSFrame;
+class TPageControl;
+class TSortOrderFrame;
+class TTabSheet;
+class TTagsAggFrame;
+
 namespace accdetn {
+
+// The condition, order and tag pages of a dialog of the family: the
+// details' conditions and the tags for the totals, the lines' order for
+// the grouped report.
+struct TBreakdownPages {
+  TTabSheet *Filter = nullptr, *Sort = nullptr, *Tags = nullptr;
+  TPageControl *FilterPages = nullptr, *SortPages = nullptr;
+  TFilterCDSFrame *DetFilter = nullptr, *TransFilter = nullptr;
+  TSortOrderFrame *DetSort = nullptr, *TransSort = nullptr;
+  TTagsAggFrame* TagsFrame = nullptr;
+};
+// A dialog's pages by its members' names.
+template <class Dlg>
+TBreakdownPages PagesOf(const Dlg* d) {
+  TBreakdownPages g;
+  g.DetFilter = d->DetFilterFrame;
+  g.TransFilter = d->TransFilterFrame;
+  g.DetSort = d->DetSortFrame;
+  g.TransSort = d->TransSortFrame;
+  g.TagsFrame = d->TagsFrame;
+  return g;
+}
+// The pages under `pc`; the tags page (totals) after the order page.
+TBreakdownPages AddBreakdownPages(TComponent* owner, TPageControl* pc, bool grouped);
+// From and to the choices; `lines` is the lines' definition of the run.
+void LoadBreakdownPages(const TBreakdownPages& pages, TAccDetNParams& p, TDataSetDef* lines, bool print);
+void SaveBreakdownPages(const TBreakdownPages& pages, TAccDetNParams& p, TDataSetDef* lines);
 
 using namespace transmdreps;
 

@@ -121,23 +121,15 @@ void TAccDetNDlg::build(bool grouped) {
   ContentFrame->Grouped = grouped;
   ts_Range = sheet(this, PageCtrl, "ts_Range", "محدوده اسناد");
   RangeFrame = embed<TBal4RangeFrame>(this, ts_Range, "RangeFrame");
-  ts_Filter = sheet(this, PageCtrl, "ts_Filter", "شرايط");
-  ts_Sort = sheet(this, PageCtrl, "ts_Sort", "ترتيب");
-  auto* filterPages = embed<TPageControl>(this, ts_Filter, "pc_Filter");
-  auto* sortPages = embed<TPageControl>(this, ts_Sort, "pc_Sort");
-  if (!grouped) {
-    DetFilterFrame =
-        embed<TFilterCDSFrame>(this, sheet(this, filterPages, "ts_DetFilter", "تفصيليها"), "DetFilterFrame");
-  }
-  TransFilterFrame =
-      embed<TFilterCDSFrame>(this, sheet(this, filterPages, "ts_TransFilter", "اسناد"), "TransFilterFrame");
-  DetSortFrame = embed<TSortOrderFrame>(this, sheet(this, sortPages, "ts_DetSort", "تفصيليها"), "DetSortFrame");
-  if (grouped)
-    TransSortFrame = embed<TSortOrderFrame>(this, sheet(this, sortPages, "ts_TransSort", "اسناد"), "TransSortFrame");
-  if (!grouped) {
-    ts_Tags = sheet(this, PageCtrl, "ts_Tags", "برچسبها");
-    TagsFrame = embed<TTagsAggFrame>(this, ts_Tags, "TagsFrame");
-  }
+  const TBreakdownPages g = AddBreakdownPages(this, PageCtrl, grouped);
+  ts_Filter = g.Filter;
+  ts_Sort = g.Sort;
+  ts_Tags = g.Tags;
+  DetFilterFrame = g.DetFilter;
+  TransFilterFrame = g.TransFilter;
+  DetSortFrame = g.DetSort;
+  TransSortFrame = g.TransSort;
+  TagsFrame = g.TagsFrame;
   PageCtrl->SetActivePage(ts_Content);
 }
 
@@ -155,19 +147,7 @@ void TAccDetNDlg::ParamsToControls(TComponent* reportFrame) {
   TAccDetNParams& p = paramsOf(reportFrame);
   ContentFrame->ParamsToControls(p.Mst, p.Lvl, p.FormIndex, p.ZfdNum, ReportCreated);
   RangeFrame->LoadRange(p.Art());
-  TDataSetDef* lines = p.DetailDSD;
-  if (p.Grouped) {
-    TransFilterFrame->LoadFilterDef(lines, p.TransFilter(), false);
-    if (AccTransDet_n_DD_DM)
-      DetSortFrame->LoadFields(p.DetSort(), AccTransDet_n_DD_DM->dsd_DetBrf, true, false);
-    TransSortFrame->LoadFields(p.TransSort(), lines, true, false);
-  } else {
-    DetFilterFrame->LoadFilterDef(lines, p.DetFilter(), false);
-    if (TransListBaseDD_DM)
-      TransFilterFrame->LoadFilterDef(TransListBaseDD_DM->dsd_TransList, p.TransFilter(), false);
-    DetSortFrame->LoadFields(p.DetSort(), lines, true, false);
-    TagsFrame->SetTagMasks(p.TransMask, p.AccMask);
-  }
+  LoadBreakdownPages(PagesOf(this), p, p.DetailDSD, false);
 }
 
 void TAccDetNDlg::CheckParams() {
@@ -182,12 +162,56 @@ void TAccDetNDlg::ControlsToParams(TComponent* reportFrame) {
   if (!ReportCreated)
     p.ZfdNum = std::max(0, zfd);
   RangeFrame->SaveRange(p.Art());
+  SaveBreakdownPages(PagesOf(this), p, p.DetailDSD);
+}
+
+namespace accdetn {
+
+TBreakdownPages AddBreakdownPages(TComponent* owner, TPageControl* pc, bool grouped) {
+  TBreakdownPages g;
+  g.Filter = sheet(owner, pc, "ts_Filter", "شرايط");
+  g.Sort = sheet(owner, pc, "ts_Sort", "ترتيب");
+  g.FilterPages = embed<TPageControl>(owner, g.Filter, "pc_Filter");
+  g.SortPages = embed<TPageControl>(owner, g.Sort, "pc_Sort");
+  if (!grouped)
+    g.DetFilter =
+        embed<TFilterCDSFrame>(owner, sheet(owner, g.FilterPages, "ts_DetFilter", "تفصيليها"), "DetFilterFrame");
+  g.TransFilter =
+      embed<TFilterCDSFrame>(owner, sheet(owner, g.FilterPages, "ts_TransFilter", "اسناد"), "TransFilterFrame");
+  g.DetSort = embed<TSortOrderFrame>(owner, sheet(owner, g.SortPages, "ts_DetSort", "تفصيليها"), "DetSortFrame");
+  if (grouped) {
+    g.TransSort = embed<TSortOrderFrame>(owner, sheet(owner, g.SortPages, "ts_TransSort", "اسناد"), "TransSortFrame");
+  } else {
+    g.Tags = sheet(owner, pc, "ts_Tags", "برچسبها");
+    g.TagsFrame = embed<TTagsAggFrame>(owner, g.Tags, "TagsFrame");
+  }
+  return g;
+}
+
+void LoadBreakdownPages(const TBreakdownPages& g, TAccDetNParams& p, TDataSetDef* lines, bool print) {
+  if (p.Grouped) {
+    g.TransFilter->LoadFilterDef(lines, p.TransFilter(), print);
+    if (AccTransDet_n_DD_DM)
+      g.DetSort->LoadFields(p.DetSort(), AccTransDet_n_DD_DM->dsd_DetBrf, true, print);
+    g.TransSort->LoadFields(p.TransSort(), lines, true, print);
+    return;
+  }
+  g.DetFilter->LoadFilterDef(lines, p.DetFilter(), print);
+  if (TransListBaseDD_DM)
+    g.TransFilter->LoadFilterDef(TransListBaseDD_DM->dsd_TransList, p.TransFilter(), print);
+  g.DetSort->LoadFields(p.DetSort(), lines, true, print);
+  g.TagsFrame->SetTagMasks(p.TransMask, p.AccMask);
+}
+
+void SaveBreakdownPages(const TBreakdownPages& g, TAccDetNParams& p, TDataSetDef* lines) {
   if (p.Grouped) {
     if (AccTransDet_n_DD_DM)
-      p.DetSort()->SetSortList(DetSortFrame->GetSortList(), AccTransDet_n_DD_DM->dsd_DetBrf);
-    p.TransSort()->SetSortList(TransSortFrame->GetSortList(), p.DetailDSD);
-  } else {
-    p.DetSort()->SetSortList(DetSortFrame->GetSortList(), p.DetailDSD);
-    TagsFrame->GetTagMasks(p.TransMask, p.AccMask);
+      p.DetSort()->SetSortList(g.DetSort->GetSortList(), AccTransDet_n_DD_DM->dsd_DetBrf);
+    p.TransSort()->SetSortList(g.TransSort->GetSortList(), lines);
+    return;
   }
+  p.DetSort()->SetSortList(g.DetSort->GetSortList(), lines);
+  g.TagsFrame->GetTagMasks(p.TransMask, p.AccMask);
 }
+
+}  // namespace accdetn

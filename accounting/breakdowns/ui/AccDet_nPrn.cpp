@@ -399,24 +399,17 @@ void TAccDetNPrnDlg::build(bool grouped) {
   ContentFrame->Grouped = grouped;
   ts_Range = sheet(this, PageCtrl, "ts_Range", "محدوده اسناد");
   RangeFrame = embed<TBal4RangeFrame>(this, ts_Range, "RangeFrame");
-  ts_Filter = sheet(this, PageCtrl, "ts_Filter", "شرايط");
-  ts_Sort = sheet(this, PageCtrl, "ts_Sort", "ترتيب");
-  auto* filterPages = embed<TPageControl>(this, ts_Filter, "pc_Filter");
-  auto* sortPages = embed<TPageControl>(this, ts_Sort, "pc_Sort");
-  if (!grouped)
-    DetFilterFrame =
-        embed<TFilterCDSFrame>(this, sheet(this, filterPages, "ts_DetFilter", "تفصيليها"), "DetFilterFrame");
-  TransFilterFrame =
-      embed<TFilterCDSFrame>(this, sheet(this, filterPages, "ts_TransFilter", "اسناد"), "TransFilterFrame");
-  AccFilterFrame = embed<TFilterCDSFrame>(this, sheet(this, filterPages, "ts_AccFilter", "حسابها"), "AccFilterFrame");
-  DetSortFrame = embed<TSortOrderFrame>(this, sheet(this, sortPages, "ts_DetSort", "تفصيليها"), "DetSortFrame");
-  if (grouped)
-    TransSortFrame = embed<TSortOrderFrame>(this, sheet(this, sortPages, "ts_TransSort", "اسناد"), "TransSortFrame");
-  AccSortFrame = embed<TSortOrderFrame>(this, sheet(this, sortPages, "ts_AccSort", "حسابها"), "AccSortFrame");
-  if (!grouped) {
-    ts_Tags = sheet(this, PageCtrl, "ts_Tags", "برچسبها");
-    TagsFrame = embed<TTagsAggFrame>(this, ts_Tags, "TagsFrame");
-  }
+  const TBreakdownPages g = AddBreakdownPages(this, PageCtrl, grouped);
+  ts_Filter = g.Filter;
+  ts_Sort = g.Sort;
+  ts_Tags = g.Tags;
+  DetFilterFrame = g.DetFilter;
+  TransFilterFrame = g.TransFilter;
+  DetSortFrame = g.DetSort;
+  TransSortFrame = g.TransSort;
+  TagsFrame = g.TagsFrame;
+  AccFilterFrame = embed<TFilterCDSFrame>(this, sheet(this, g.FilterPages, "ts_AccFilter", "حسابها"), "AccFilterFrame");
+  AccSortFrame = embed<TSortOrderFrame>(this, sheet(this, g.SortPages, "ts_AccSort", "حسابها"), "AccSortFrame");
   // The printer page stays last.
   if (ts_PrintSetup)
     ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
@@ -445,17 +438,7 @@ void TAccDetNPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   RangeFrame->LoadRange(p.Art());
   AccFilterFrame->LoadFilterDef(master, t->AccFilter, true);
   AccSortFrame->LoadFields(t->AccSort, master, true, true);
-  if (t->Grouped) {
-    TransFilterFrame->LoadFilterDef(lines, p.TransFilter(), true);
-    DetSortFrame->LoadFields(p.DetSort(), AccTransDet_n_DD_DM->dsd_DetBrf, true, true);
-    TransSortFrame->LoadFields(p.TransSort(), lines, true, true);
-  } else {
-    DetFilterFrame->LoadFilterDef(lines, p.DetFilter(), true);
-    if (TransListBaseDD_DM)
-      TransFilterFrame->LoadFilterDef(TransListBaseDD_DM->dsd_TransList, p.TransFilter(), true);
-    DetSortFrame->LoadFields(p.DetSort(), lines, true, true);
-    TagsFrame->SetTagMasks(p.TransMask, p.AccMask);
-  }
+  LoadBreakdownPages(PagesOf(this), p, lines, true);
   if (t->ForExcel)
     ContentFrame->SetExcelMode();
 }
@@ -474,13 +457,7 @@ void TAccDetNPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
     ContentFrame->ControlsToParams(p.Mst, p.Lvl);
     RangeFrame->SaveRange(p.Art());
     t->AccSort->SetSortList(AccSortFrame->GetSortList(), master);
-    if (t->Grouped) {
-      p.DetSort()->SetSortList(DetSortFrame->GetSortList(), AccTransDet_n_DD_DM->dsd_DetBrf);
-      p.TransSort()->SetSortList(TransSortFrame->GetSortList(), lines);
-    } else {
-      p.DetSort()->SetSortList(DetSortFrame->GetSortList(), lines);
-      TagsFrame->GetTagMasks(p.TransMask, p.AccMask);
-    }
+    SaveBreakdownPages(PagesOf(this), p, lines);
     t->PrepareQuery();
   }
   TZpdPrintDlg::ApplySetup(tpl);
