@@ -44,6 +44,18 @@ TBreakdownPages PagesOf(const Dlg* d) {
   g.TagsFrame = d->TagsFrame;
   return g;
 }
+// The dialog's members take the pages.
+template <class Dlg>
+void AdoptPages(Dlg* d, const TBreakdownPages& g) {
+  d->ts_Filter = g.Filter;
+  d->ts_Sort = g.Sort;
+  d->ts_Tags = g.Tags;
+  d->DetFilterFrame = g.DetFilter;
+  d->TransFilterFrame = g.TransFilter;
+  d->DetSortFrame = g.DetSort;
+  d->TransSortFrame = g.TransSort;
+  d->TagsFrame = g.TagsFrame;
+}
 // The pages under `pc`; the tags page (totals) after the order page.
 TBreakdownPages AddBreakdownPages(TComponent* owner, TPageControl* pc, bool grouped);
 // From and to the choices; `lines` is the lines' definition of the run.

@@ -122,14 +122,7 @@ void TAccDetNDlg::build(bool grouped) {
   ts_Range = sheet(this, PageCtrl, "ts_Range", "محدوده اسناد");
   RangeFrame = embed<TBal4RangeFrame>(this, ts_Range, "RangeFrame");
   const TBreakdownPages g = AddBreakdownPages(this, PageCtrl, grouped);
-  ts_Filter = g.Filter;
-  ts_Sort = g.Sort;
-  ts_Tags = g.Tags;
-  DetFilterFrame = g.DetFilter;
-  TransFilterFrame = g.TransFilter;
-  DetSortFrame = g.DetSort;
-  TransSortFrame = g.TransSort;
-  TagsFrame = g.TagsFrame;
+  AdoptPages(this, g);
   PageCtrl->SetActivePage(ts_Content);
 }
 

@@ -400,14 +400,7 @@ void TAccDetNPrnDlg::build(bool grouped) {
   ts_Range = sheet(this, PageCtrl, "ts_Range", "محدوده اسناد");
   RangeFrame = embed<TBal4RangeFrame>(this, ts_Range, "RangeFrame");
   const TBreakdownPages g = AddBreakdownPages(this, PageCtrl, grouped);
-  ts_Filter = g.Filter;
-  ts_Sort = g.Sort;
-  ts_Tags = g.Tags;
-  DetFilterFrame = g.DetFilter;
-  TransFilterFrame = g.TransFilter;
-  DetSortFrame = g.DetSort;
-  TransSortFrame = g.TransSort;
-  TagsFrame = g.TagsFrame;
+  AdoptPages(this, g);
   AccFilterFrame = embed<TFilterCDSFrame>(this, sheet(this, g.FilterPages, "ts_AccFilter", "حسابها"), "AccFilterFrame");
   AccSortFrame = embed<TSortOrderFrame>(this, sheet(this, g.SortPages, "ts_AccSort", "حسابها"), "AccSortFrame");
   // The printer page stays last.
