@@ -1,6 +1,7 @@
 #include "accounting/breakdowns/ui/AccDet_nDlg.h"
 
 #include "accounting/accounts/ui/SelectByTree.h"
+#include "accounting/breakdowns/ui/AccDetNContent_p.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
 #include "accounting/breakdowns/ui/TagsAggFrame.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
@@ -14,6 +15,7 @@
 #include "ui/framework/SortOrderFrame.h"
 
 using namespace transmdreps;
+using namespace accdetn;
 
 VIVUR_DEFINE_CLASS(TAccDet_n_ContentFrame, TFrame, CreatableFactory<TAccDet_n_ContentFrame>(),
                    [](TClassBuilder<TAccDet_n_ContentFrame>& b) {
@@ -27,8 +29,6 @@ VIVUR_DEFINE_CLASS(TAccTransDet_n_Dlg, TAccDetNDlg, CreatableFactory<TAccTransDe
                    [](TClassBuilder<TAccTransDet_n_Dlg>&) {})
 
 namespace {
-
-QString includeNullCaption(int n) { return FormatV(u("عمليات فاقد تفصيلي %d در گزارش ظاهر شوند"), n); }
 
 TAccDetNParams& paramsOf(TComponent* reportFrame) {
   auto* f = dynamic_cast<TAccDetNBaseCDSFrame*>(reportFrame);
@@ -56,51 +56,19 @@ void TAccDet_n_ContentFrame::AfterConstruction() {
   cb_AccMode->OnChange = [this](TObject* s) { cb_AccModeChange(s); };
   top += 30;
   cb_AccIPL = check(this, this, "cb_AccIPL", "به علاوه حسابهاي عملياتي سطوح قبل", top);
-  top += 36;
-  lbl_DetNum = label(this, this, "lbl_DetNum", "تفكيك به", top);
-  cb_DetNum = choices(this, this, "cb_DetNum", top, 120);
-  for (int n = 1; n <= 5; ++n)
-    cb_DetNum->Items()->Add(FormatV(u("تفصيلي %d"), n));
-  cb_DetNum->OnChange = [this](TObject* s) { cb_DetNumChange(s); };
-  top += 32;
-  lbl_DetMode = label(this, this, "lbl_DetMode", "اخذ سرجمع", top);
-  cb_DetMode = choices(this, this, "cb_DetMode", top, 300);
-  cb_DetMode->Items()->SetStrings({u("برحسب تفصيليهاي عملياتي"), u("برحسب تفصيليهاي يك سطح خاص از درخت")});
-  cb_DetMode->OnChange = [this](TObject* s) { cb_DetModeChange(s); };
-  top += 32;
-  lbl_DetLevel = label(this, this, "lbl_DetLevel", "تفصيليهاي سطح ", top);
-  edt_DetLevel = PlaceControl<TZfdNumEdit>(this, this, "edt_DetLevel", kWidth - 300, top, 80, 24);
-  top += 30;
-  cb_DetIPL = check(this, this, "cb_DetIPL", "به علاوه تفصيليهاي عملياتي سطوح قبل", top);
-  top += 30;
-  cb_IncludeNull = check(this, this, "cb_IncludeNull", "", top);
-  cb_IncludeNull->SetCaption(includeNullCaption(1));
-  top += 30;
-  cb_NoZeroRem = check(this, this, "cb_NoZeroRem", "سطرهاي فاقد مانده در گزارش ظاهر نشوند", top);
-  top += 40;
+  top = PlaceDetailControls(this, top + 36);
   lbl_Zfd = label(this, this, "lbl_Zfd", "فرم گزارش ", top);
   cb_Zfd = choices(this, this, "cb_Zfd", top, 300);
 }
 
 void TAccDet_n_ContentFrame::cb_AccModeChange(TObject*) { cb_AccIPL->SetEnabled(cb_AccMode->ItemIndex() == 2); }
 
-void TAccDet_n_ContentFrame::cb_DetModeChange(TObject*) {
-  const bool byLevel = cb_DetMode->ItemIndex() == 1;
-  for (TControl* c : std::initializer_list<TControl*>{lbl_DetLevel, edt_DetLevel, cb_DetIPL})
-    c->SetEnabled(byLevel);
-}
+void TAccDet_n_ContentFrame::cb_DetModeChange(TObject*) { DetModeChanged(this); }
 
-void TAccDet_n_ContentFrame::cb_DetNumChange(TObject*) {
-  cb_IncludeNull->SetCaption(includeNullCaption(std::max(0, cb_DetNum->ItemIndex()) + 1));
-}
+void TAccDet_n_ContentFrame::cb_DetNumChange(TObject*) { DetNumChanged(this); }
 
 void TAccDet_n_ContentFrame::CheckParams() {
-  const bool byLevel = cb_DetMode->ItemIndex() == 1;
-  const int level = edt_DetLevel->GetAsInteger();
-  if (byLevel && level == 0 && !cb_IncludeNull->Checked())
-    fail(u(SBreakdownLevel0NoNull));
-  if (byLevel && (level < 0 || level > kMaxLevel))
-    fail(u(SBreakdownBadLevel));
+  CheckDetailControls(this);
   // Empty code, "/" picker, the not-found question and the account mode's
   // questions, in that order; the combo follows a confirmed account.
   QString code = edt_AccCode->GetCode();
@@ -121,12 +89,7 @@ int TAccDet_n_ContentFrame::ControlsToParams(TMstAccDefRec& mst, TDetNLevelDefRe
   mst.Key = key_;
   mst.Level = level_;
   mst.StartCode = mst.EndCode = code_;
-  lvl.DetNum = std::max(0, cb_DetNum->ItemIndex()) + 1;
-  lvl.ByLevel = cb_DetMode->ItemIndex() == 1;
-  lvl.Level = edt_DetLevel->GetAsInteger();
-  lvl.WithUpperLeaves = cb_DetIPL->Checked();
-  lvl.WithNoDetail = cb_IncludeNull->Checked();
-  lvl.HideZeroRem = !Grouped && cb_NoZeroRem->Checked();
+  ControlsToDetail(this, lvl);
   return comboKey(cb_Zfd);
 }
 
@@ -138,25 +101,12 @@ void TAccDet_n_ContentFrame::ParamsToControls(const TMstAccDefRec& mst, const TD
   code_ = mst.StartCode;
   cb_AccMode->SetItemIndex(std::clamp(int(mst.Mode), 0, 2));
   cb_AccIPL->SetChecked(mst.WithUpperLeaves);
-  cb_DetNum->SetItemIndex(std::clamp(lvl.DetNum, 1, 5) - 1);
-  cb_DetMode->SetItemIndex(lvl.ByLevel ? 1 : 0);
-  edt_DetLevel->SetAsInteger(lvl.Level);
-  cb_DetIPL->SetChecked(lvl.WithUpperLeaves);
-  cb_IncludeNull->SetChecked(lvl.WithNoDetail);
-  if (Grouped) {
-    cb_NoZeroRem->SetChecked(false);
-    cb_NoZeroRem->SetEnabled(false);
-    lbl_DetMode->SetCaption(u("گروهبندي"));
-  } else {
-    cb_NoZeroRem->SetChecked(lvl.HideZeroRem);
-  }
   if (TAccCltApp* a = AccCltApp())
     a->FillFormDefCombo(kind, cb_Zfd, zfdNum);
   cb_Zfd->SetEnabled(!reportCreated);
   lbl_Zfd->SetEnabled(!reportCreated);
   cb_AccModeChange(nullptr);
-  cb_DetModeChange(nullptr);
-  cb_DetNumChange(nullptr);
+  DetailToControls(this, lvl);
 }
 
 // ---- the dialogs ----
@@ -171,23 +121,8 @@ void TAccDetNDlg::build(bool grouped) {
   ContentFrame->Grouped = grouped;
   ts_Range = sheet(this, PageCtrl, "ts_Range", "محدوده اسناد");
   RangeFrame = embed<TBal4RangeFrame>(this, ts_Range, "RangeFrame");
-  ts_Filter = sheet(this, PageCtrl, "ts_Filter", "شرايط");
-  ts_Sort = sheet(this, PageCtrl, "ts_Sort", "ترتيب");
-  auto* filterPages = embed<TPageControl>(this, ts_Filter, "pc_Filter");
-  auto* sortPages = embed<TPageControl>(this, ts_Sort, "pc_Sort");
-  if (!grouped) {
-    DetFilterFrame =
-        embed<TFilterCDSFrame>(this, sheet(this, filterPages, "ts_DetFilter", "تفصيليها"), "DetFilterFrame");
-  }
-  TransFilterFrame =
-      embed<TFilterCDSFrame>(this, sheet(this, filterPages, "ts_TransFilter", "اسناد"), "TransFilterFrame");
-  DetSortFrame = embed<TSortOrderFrame>(this, sheet(this, sortPages, "ts_DetSort", "تفصيليها"), "DetSortFrame");
-  if (grouped)
-    TransSortFrame = embed<TSortOrderFrame>(this, sheet(this, sortPages, "ts_TransSort", "اسناد"), "TransSortFrame");
-  if (!grouped) {
-    ts_Tags = sheet(this, PageCtrl, "ts_Tags", "برچسبها");
-    TagsFrame = embed<TTagsAggFrame>(this, ts_Tags, "TagsFrame");
-  }
+  const TBreakdownPages g = AddBreakdownPages(this, PageCtrl, grouped);
+  AdoptPages(this, g);
   PageCtrl->SetActivePage(ts_Content);
 }
 
@@ -205,19 +140,7 @@ void TAccDetNDlg::ParamsToControls(TComponent* reportFrame) {
   TAccDetNParams& p = paramsOf(reportFrame);
   ContentFrame->ParamsToControls(p.Mst, p.Lvl, p.FormIndex, p.ZfdNum, ReportCreated);
   RangeFrame->LoadRange(p.Art());
-  TDataSetDef* lines = p.DetailDSD;
-  if (p.Grouped) {
-    TransFilterFrame->LoadFilterDef(lines, p.TransFilter(), false);
-    if (AccTransDet_n_DD_DM)
-      DetSortFrame->LoadFields(p.DetSort(), AccTransDet_n_DD_DM->dsd_DetBrf, true, false);
-    TransSortFrame->LoadFields(p.TransSort(), lines, true, false);
-  } else {
-    DetFilterFrame->LoadFilterDef(lines, p.DetFilter(), false);
-    if (TransListBaseDD_DM)
-      TransFilterFrame->LoadFilterDef(TransListBaseDD_DM->dsd_TransList, p.TransFilter(), false);
-    DetSortFrame->LoadFields(p.DetSort(), lines, true, false);
-    TagsFrame->SetTagMasks(p.TransMask, p.AccMask);
-  }
+  LoadBreakdownPages(PagesOf(this), p, p.DetailDSD, false);
 }
 
 void TAccDetNDlg::CheckParams() {
@@ -232,12 +155,56 @@ void TAccDetNDlg::ControlsToParams(TComponent* reportFrame) {
   if (!ReportCreated)
     p.ZfdNum = std::max(0, zfd);
   RangeFrame->SaveRange(p.Art());
+  SaveBreakdownPages(PagesOf(this), p, p.DetailDSD);
+}
+
+namespace accdetn {
+
+TBreakdownPages AddBreakdownPages(TComponent* owner, TPageControl* pc, bool grouped) {
+  TBreakdownPages g;
+  g.Filter = sheet(owner, pc, "ts_Filter", "شرايط");
+  g.Sort = sheet(owner, pc, "ts_Sort", "ترتيب");
+  g.FilterPages = embed<TPageControl>(owner, g.Filter, "pc_Filter");
+  g.SortPages = embed<TPageControl>(owner, g.Sort, "pc_Sort");
+  if (!grouped)
+    g.DetFilter =
+        embed<TFilterCDSFrame>(owner, sheet(owner, g.FilterPages, "ts_DetFilter", "تفصيليها"), "DetFilterFrame");
+  g.TransFilter =
+      embed<TFilterCDSFrame>(owner, sheet(owner, g.FilterPages, "ts_TransFilter", "اسناد"), "TransFilterFrame");
+  g.DetSort = embed<TSortOrderFrame>(owner, sheet(owner, g.SortPages, "ts_DetSort", "تفصيليها"), "DetSortFrame");
+  if (grouped) {
+    g.TransSort = embed<TSortOrderFrame>(owner, sheet(owner, g.SortPages, "ts_TransSort", "اسناد"), "TransSortFrame");
+  } else {
+    g.Tags = sheet(owner, pc, "ts_Tags", "برچسبها");
+    g.TagsFrame = embed<TTagsAggFrame>(owner, g.Tags, "TagsFrame");
+  }
+  return g;
+}
+
+void LoadBreakdownPages(const TBreakdownPages& g, TAccDetNParams& p, TDataSetDef* lines, bool print) {
+  if (p.Grouped) {
+    g.TransFilter->LoadFilterDef(lines, p.TransFilter(), print);
+    if (AccTransDet_n_DD_DM)
+      g.DetSort->LoadFields(p.DetSort(), AccTransDet_n_DD_DM->dsd_DetBrf, true, print);
+    g.TransSort->LoadFields(p.TransSort(), lines, true, print);
+    return;
+  }
+  g.DetFilter->LoadFilterDef(lines, p.DetFilter(), print);
+  if (TransListBaseDD_DM)
+    g.TransFilter->LoadFilterDef(TransListBaseDD_DM->dsd_TransList, p.TransFilter(), print);
+  g.DetSort->LoadFields(p.DetSort(), lines, true, print);
+  g.TagsFrame->SetTagMasks(p.TransMask, p.AccMask);
+}
+
+void SaveBreakdownPages(const TBreakdownPages& g, TAccDetNParams& p, TDataSetDef* lines) {
   if (p.Grouped) {
     if (AccTransDet_n_DD_DM)
-      p.DetSort()->SetSortList(DetSortFrame->GetSortList(), AccTransDet_n_DD_DM->dsd_DetBrf);
-    p.TransSort()->SetSortList(TransSortFrame->GetSortList(), p.DetailDSD);
-  } else {
-    p.DetSort()->SetSortList(DetSortFrame->GetSortList(), p.DetailDSD);
-    TagsFrame->GetTagMasks(p.TransMask, p.AccMask);
+      p.DetSort()->SetSortList(g.DetSort->GetSortList(), AccTransDet_n_DD_DM->dsd_DetBrf);
+    p.TransSort()->SetSortList(g.TransSort->GetSortList(), lines);
+    return;
   }
+  p.DetSort()->SetSortList(g.DetSort->GetSortList(), lines);
+  g.TagsFrame->GetTagMasks(p.TransMask, p.AccMask);
 }
+
+}  // namespace accdetn

@@ -13,6 +13,7 @@
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
+#include "accounting/vouchers/ui/ArtMD_DD_DM.h"
 #include "client/TBLCptDef.h"
 #include "client/ui/ATTagsDef.h"
 #include "client/ui/AccCltApp.h"
@@ -26,17 +27,21 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ArtParams.h"
+#include "ui/framework/ChildFrame.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/MstParams.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/WaitForm.h"
 #include "ui/main/MainCommands.h"
+
+#include <QPainter>
 
 VIVUR_DEFINE_CLASS(TAccDetNBaseCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TAccDetNBaseCDSFrame>& b) {
   b.Method("btn_NextPrevClick", &TAccDetNBaseCDSFrame::btn_NextPrevClick);
@@ -144,9 +149,14 @@ void TAccDetNParams::Apply(TDataSetDef* master, TDataSetDef* lines) {
     return;
   }
   for (const char* f :
-       {"tr_Key", "tr_EffArtKey", "tr_Deb", "tr_Cre", "tr_Desc", "tr_OtherDesc", "art_OwnerSW", "art_Num",
+       {"tr_Key", "tr_EffArtKey", "tr_AccKey", "tr_Deb", "tr_Cre", "tr_Desc", "tr_OtherDesc", "art_OwnerSW", "art_Num",
         "art_NumInDept", "tr_GroupDebRemPos", "tr_GroupCreRemPos", "tr_DebRemPos", "tr_CreRemPos", "ad_RepOrder"})
     lines->UseFieldByName(QString::fromLatin1(f), true);
+  // What the current-line messages hand on: the line's details and tags.
+  for (int n = 1; n <= 5; ++n)
+    lines->UseFieldByName(QStringLiteral("tr_Det%1Key").arg(n), true);
+  for (int n = 1; n <= 15; ++n)
+    lines->UseFieldByName(QStringLiteral("tr_Tag%1").arg(n), true);
   for (const char* f : {"acc_RemDeb", "acc_RemCre", "acc_Rem", "acc_RemKindAbr", "acc_RemKind", "acc_RemDebPositive",
                         "acc_RemCrePositive"})
     master->UseFieldByName(QString::fromLatin1(f), true);
@@ -164,6 +174,22 @@ void TAccDetNParams::Apply(TDataSetDef* master, TDataSetDef* lines) {
   lines->TopRecCount = LineLimit;
   Status.Text(bcTransSort) = transSort_->AsCaptionStr(lines);
   Status.Text(bcItemSort) = AccTransDet_n_DD_DM ? detSort_->AsCaptionStr(AccTransDet_n_DD_DM->dsd_DetBrf) : QString();
+}
+
+void TAccDetNParams::AssignChoices(const TAccDetNParams& source) {
+  const TMstAccDefRec own = Mst;
+  Mst = source.Mst;
+  Mst.PrintEmpty = own.PrintEmpty;
+  Mst.ForceNewPage = own.ForceNewPage;
+  Mst.ResetPageNum = own.ResetPageNum;
+  Lvl = source.Lvl;
+  TransMask = source.TransMask;
+  AccMask = source.AccMask;
+  art_->Assign(*source.art_);
+  transFilter_->Assign(source.transFilter_);
+  detFilter_->Assign(source.detFilter_);
+  detSort_->Assign(source.detSort_);
+  transSort_->Assign(source.transSort_);
 }
 
 // ---- the frames ----
@@ -491,6 +517,10 @@ void TAccDet_n_CDSFrame::btn_ChartClick(TObject*) {
 
 // ---- grouped ----
 
+TAccTransDet_n_CDSFrame::TAccTransDet_n_CDSFrame() : TAccDetNBaseCDSFrame(true) {}
+
+TAccTransDet_n_CDSFrame::~TAccTransDet_n_CDSFrame() = default;
+
 void TAccTransDet_n_CDSFrame::DoCreate() {
   TAccDetNBaseCDSFrame::DoCreate();
   if (btn_DetView) {
@@ -499,10 +529,85 @@ void TAccTransDet_n_CDSFrame::DoCreate() {
   }
   if (DesignInstance)
     return;
-  if (TZfdDBGrid* grid = GetDetGrid())
+  if (TZfdDBGrid* grid = GetDetGrid()) {
     grid->OnDblClick = [this](TObject* s) { btn_DetViewClick(s); };
+    grid->OnDrawColumnCell = [this](TObject* s, const QRect& r, int col, TColumn* c, TGridDrawState st) {
+      LinesDrawColumnCell(s, r, col, c, st);
+    };
+    LinesDrag = std::make_unique<TOrvaDragDBGridObject>(AccTransDetNDragKind, grid, -1, this);
+  }
   if (TOrvaCDS* lines = GetDetCDS())
     lines->OnCalcFields = [this](TDataSet* ds) { LinesCalcFields(ds); };
+}
+
+int TAccTransDet_n_CDSFrame::CurrentMarker() {
+  TOrvaCDS* lines = GetDetCDS();
+  if (!lines || !lines->Active() || lines->IsEmpty())
+    return 0;
+  const TField* key = lines->FindField(QStringLiteral("ad_DetKey"));
+  const int k = key && !key->IsNull() ? key->AsInteger() : 0;
+  return k == bmSumRow || k == bmRemainRow || k == bmSeparatorRow ? k : 0;
+}
+
+void TAccTransDet_n_CDSFrame::WndProc(TMessage& message) {
+  const unsigned msg = message.Msg;
+  if (msg != tmmAccDetTrans && msg != tmmAccDetDateLedger && msg != tmmAccDetTagTrans &&
+      msg != tmmAccDetTagDateLedger) {
+    TAccDetNBaseCDSFrame::WndProc(message);
+    return;
+  }
+  message.Result = 0;
+  TOrvaCDS* lines = GetDetCDS();
+  const TTransMDRepOpener* opener = FindTransMDRepOpener(msg);
+  if (!opener || !lines || !lines->Active() || lines->IsEmpty())
+    return;
+  TAccDetNParams& p = GetParams();
+  TTransMDRepDrill drill;
+  drill.ArtParams = &p.Art();
+  drill.DetFilter = p.TransFilter();
+  drill.Floating = Floating;
+  // The operations report stands on the line; the date ledger opens on
+  // the period.
+  if (msg == tmmAccDetTrans || msg == tmmAccDetTagTrans) {
+    const TField* key = lines->FindField(QStringLiteral("tr_Key"));
+    drill.TransKey = key && !key->IsNull() ? key->AsInteger() : 0;
+  }
+  if (msg == tmmAccDetTrans || msg == tmmAccDetDateLedger)
+    TArtMD_DD_DM::ReadTransAccDets(lines, drill.MasterKey, drill.DetKeys);
+  else
+    TArtMD_DD_DM::ReadTransAccDetsTags(lines, drill.MasterKey, drill.DetKeys, drill.Tags);
+  // The marker rows carry no account.
+  if (drill.MasterKey < 1)
+    return;
+  (*opener)(drill);
+  message.Result = 1;
+}
+
+void TAccTransDet_n_CDSFrame::GridToExcelRow(bool&, TColor& Color) {
+  const int marker = CurrentMarker();
+  if (marker == bmSumRow || marker == bmRemainRow)
+    Color = TColor(BreakdownSumRowColor);
+}
+
+void TAccTransDet_n_CDSFrame::GridToExcelCell(int, bool& Export, TColor&) {
+  if (CurrentMarker() == bmSeparatorRow)
+    Export = false;
+}
+
+void TAccTransDet_n_CDSFrame::LinesDrawColumnCell(TObject*, const QRect& rect, int dataCol, TColumn* column,
+                                                  unsigned state) {
+  TZfdDBGrid* grid = GetDetGrid();
+  if (!grid || !grid->Canvas())
+    return;
+  const int marker = CurrentMarker();
+  if (marker == bmSeparatorRow) {
+    grid->Canvas()->fillRect(rect, grid->palette().base());
+    return;
+  }
+  if ((marker == bmSumRow || marker == bmRemainRow) && !(state & (1u << gdSelected))) {
+    grid->Canvas()->setBrush(ColorToQColor(TColor(BreakdownSumRowColor)));
+    grid->DefaultDrawColumnCell(rect, dataCol, column, state);
+  }
 }
 
 void TAccTransDet_n_CDSFrame::LinesCalcFields(TDataSet* DataSet) {

@@ -22,7 +22,9 @@
 class TArtParams;
 class TFilterDef;
 class TSortDef;
+class TColumn;
 class TMenuItem;
+class TOrvaDragDBGridObject;
 class TPopupMenu;
 class TToolButton;
 class TLabel;
@@ -30,6 +32,11 @@ class TLabel;
 inline constexpr int FacAccBreakdown = 245, FacBreakdownPrint = 248;
 // The grouped screen asks for at most this many lines.
 inline constexpr int AccTransDetNTopRecCount = 32000;
+// The group sum and remainder rows on screen and in the spreadsheet
+// ("clMoneyGreen"); the separator row is an empty band.
+inline constexpr unsigned BreakdownSumRowColor = 0xC0DCC0;
+// What the grouped screen's rows are dragged as.
+inline constexpr int AccTransDetNDragKind = 101;
 
 inline constexpr char SAccDetNTitle[] = "گزارش تفكيك عمليات يك حساب به يك شماره تفصيلي (سرجمع)";
 inline constexpr char SAccTransDetNTitle[] = "گزارش تفكيك عمليات يك حساب به يك شماره تفصيلي (گروهبندي شده)";
@@ -63,6 +70,9 @@ class TAccDetNParams : public TReportParams {
 
   // The clauses of the two definitions of a run, and the caption record.
   void Apply(TDataSetDef* master, TDataSetDef* lines);
+  // A print's copy of a screen's choices: the records (the print options
+  // stay this object's), masks, range, filters and orders.
+  void AssignChoices(const TAccDetNParams& source);
 
  private:
   std::unique_ptr<TArtParams> art_;
@@ -86,6 +96,10 @@ class TAccDetNBaseCDSFrame : public TReportCDSFrame, public IBreakdownStatusHold
   void DoCreate() override;
   void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
+  // The print of the family (AccDet_nPrn.h) starts from the shown choices.
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   void WndProc(TMessage& message) override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
 
@@ -138,12 +152,23 @@ class TAccDet_n_CDSFrame : public TAccDetNBaseCDSFrame {
 class TAccTransDet_n_CDSFrame : public TAccDetNBaseCDSFrame {
   VIVUR_CLASS(TAccTransDet_n_CDSFrame)
  public:
-  TAccTransDet_n_CDSFrame() : TAccDetNBaseCDSFrame(true) {}
+  TAccTransDet_n_CDSFrame();
+  ~TAccTransDet_n_CDSFrame() override;
 
   // True when the server stopped at the line limit.
   bool Truncated = false;
+  // The lines grid's drag source (kind 101); none before the grid is made.
+  std::unique_ptr<TOrvaDragDBGridObject> LinesDrag;
 
   void DoCreate() override;
+  // 0x8073, 0x8074, 0x8077, 0x8078: the current line's account with its
+  // details (and tags) in the ledgers' reports; answered 1 when opened.
+  void WndProc(TMessage& message) override;
+  void GridToExcelRow(bool& Export, TColor& Color) override;
+  void GridToExcelCell(int ColumnIndex, bool& Export, TColor& Color) override;
+  void LinesDrawColumnCell(TObject* Sender, const QRect& Rect, int DataCol, TColumn* Column, unsigned State);
+  // The marker kind of the current line (bmSumRow ...), 0 for a line.
+  int CurrentMarker();
   void btn_DetViewClick(TObject* Sender);
   // Debit and credit of all the report's lines (and the condition), read
   // apart from the limited request.

@@ -48,8 +48,9 @@ void prepare(const TClassInfo& info) {
 
 // A header field answered only to a frame or template of the family.
 TGetVDataInCompEvent statusOf(int ddId) {
-  return [ddId](TObject*, TComponent* comp, TVirtualField* field, QVariant& value) {
-    const auto* holder = dynamic_cast<const IBreakdownStatusHolder*>(comp);
+  return [ddId](TObject* sender, TComponent* comp, TVirtualField* field, QVariant& value) {
+    // The spreadsheet export asks with the template as the sender.
+    const auto* holder = dynamic_cast<const IBreakdownStatusHolder*>(comp ? comp : dynamic_cast<TComponent*>(sender));
     if (holder && field && holder->BreakdownDDId() == ddId)
       GetBreakdownVirtualValue(holder->BreakdownStatus(), field->ContentId, value);
   };
