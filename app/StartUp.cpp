@@ -18,6 +18,7 @@
 #include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/balances/ui/DBalCenterFrame.h"
 #include "accounting/balances/ui/Rep4CDSFrame.h"
+#include "accounting/balances/ui/Rep4PrnTmpl.h"
 #include "accounting/balances/ui/Tree4CDSFrame.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
 #include "accounting/breakdowns/ui/PieChartDlg.h"
@@ -227,6 +228,7 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterDetBalanceCommands();
   RegisterBalanceReports();
   RegisterBalanceTrees();
+  RegisterBalancePrints();
   RegisterBalanceChart([](TDataSet* rows, bool floating, const QString& subTitle, const QString& title,
                           const QString& period, TChildFrame* frame) {
     TPieChartDlg::ShowChart(rows, floating, subTitle, title, QStringLiteral("acc_Name"),
