@@ -6,6 +6,7 @@
 // report's list print after deletions; and a background print that
 // finishes with the balance it started from while the window is read again.
 #include "accounting/balances/ui/BalPrnDlg.h"
+#include "accounting/balances/ui/DBalCenterFrame.h"
 #include "accounting/balances/ui/Rep4PrnTmpl.h"
 #include "accounting/balances/ui/tests/BalanceBooks.h"
 #include "client/Settings.h"
@@ -283,6 +284,29 @@ TEST_P(FlatPrint, TheDialogIsLaidOutForItsKind) {
         << c.kind;
     // The printer page stays last.
     EXPECT_EQ(d->PageCtrl->Pages(d->PageCtrl->PageCount() - 1), d->ts_PrintSetup) << c.kind;
+    d->Free();
+  }
+}
+
+// The detail dialog: the detail content frame, the detail accounts'
+// conditions page, the detail kinds' captions; a detail kind 10 keeps its
+// pages (the summary voucher is the accounts' alone).
+TEST_P(FlatPrint, TheDetailDialogIsLaidOutForTheDetailKinds) {
+  auto* w = Create<TDBalCenterFrame>(nullptr, host, nullptr, 1);
+  struct Free {
+    TComponent* c;
+    ~Free() { c->Free(); }
+  } freeWindow{w};
+  for (int kind : {brkOperational, brkFree, brkSet, brkTree}) {
+    TDBalPrnDlg* d = TDBalPrnDlg::Create(kind, w);
+    EXPECT_NE(dynamic_cast<TDBalContentFrame*>(d->ContentFrame), nullptr) << kind;
+    EXPECT_EQ(d->Caption(), u("چاپ ") + DetBalanceReportKindName(kind) + QStringLiteral(" - ") + BalanceColumnsName(1))
+        << kind;
+    if (kind == brkFree) {
+      ASSERT_NE(d->AccFilterFrame, nullptr);
+      EXPECT_EQ(d->AccFilterFrame->Name(), QStringLiteral("DetFilterFrame"));
+      EXPECT_EQ(d->ts_AccFilter->Caption(), u("تفصيليها"));
+    }
     d->Free();
   }
 }
