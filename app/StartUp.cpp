@@ -22,6 +22,7 @@
 #include "accounting/balances/ui/DBalCenterFrame.h"
 #include "accounting/balances/ui/DRep4CDSFrame.h"
 #include "accounting/balances/ui/Rep4CDSFrame.h"
+#include "accounting/balances/ui/Rep4PrnTmpl.h"
 #include "accounting/balances/ui/Tree4CDSFrame.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
 #include "accounting/breakdowns/ui/DetAccRep.h"
@@ -242,6 +243,7 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterBalanceTrees();
   RegisterDetBalanceReports();
   RegisterCodeSetReports();
+  RegisterBalancePrints();
   RegisterBalanceChart([](TDataSet* rows, bool floating, const QString& subTitle, const QString& title,
                           const QString& period, TChildFrame* frame, const QString& label, const QString& value) {
     TPieChartDlg::ShowChart(rows, floating, subTitle, title, label, value, period, frame);

@@ -91,6 +91,9 @@ int g_screenCursor = crDefault;
 int Screen::Cursor() { return g_screenCursor; }
 
 void Screen::SetCursor(int cursor) {
+  // The cursor belongs to the user-interface thread: work that runs on a
+  // print thread (a calculator of a background print) leaves it alone.
+  if (QThread::currentThread() != qApp->thread()) return;
   if (cursor == g_screenCursor) return;
   if (g_screenCursor != crDefault) QApplication::restoreOverrideCursor();
   g_screenCursor = cursor;

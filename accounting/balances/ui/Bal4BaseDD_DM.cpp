@@ -1,6 +1,7 @@
 #include "accounting/balances/ui/Bal4BaseDD_DM.h"
 
 #include "accounting/balances/ui/Rep4CDSFrame.h"
+#include "accounting/balances/ui/Rep4PrnTmpl.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
@@ -29,10 +30,10 @@ TCommonDD_DM& common() {
 }
 
 // A header value asked by a control: the balance report frame around it
-// answers.
+// answers, or in a print the flat print template.
 void routeVData(TDataDef* dd) {
   dd->OnGetVDataInFrame = BalanceRepGetVData;
-  dd->OnGetVDataInTmpl = BalanceRepGetVData;
+  dd->OnGetVDataInTmpl = BalFlatPrnGetVData;
 }
 
 }  // namespace

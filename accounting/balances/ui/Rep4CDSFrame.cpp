@@ -4,11 +4,14 @@
 #include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/balances/ui/Bal4BaseDD_DM.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
+#include "accounting/balances/ui/BalPrnDlg.h"
 #include "accounting/balances/ui/BalanceCalcers.h"
 #include "accounting/balances/ui/BalanceOpeners.h"
 #include "accounting/balances/ui/BalanceRepFuncs.h"
+#include "accounting/balances/ui/Rep4PrnTmpl.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "client/AccHU.h"
+#include "client/Settings.h"
 #include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
 #include "client/ui/MessageDlg.h"
@@ -24,6 +27,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "report/ui/BandReport.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/ParentForm.h"
@@ -522,9 +526,6 @@ void TAccBalRepFrame::DoCreate() {
     btn_PrevPage->OnClick = [this](TObject* s) { btn_PrevSetClick(s); };
   }
   btn_Chart->SetVisible(!cols8_ && (set || kind_ == brkTree || kind_ == brkSubAccounts) && chartOpener());
-  // The flat prints are not in the program yet: no template to print with.
-  if (btn_Print)
-    btn_Print->SetEnabled(false);
 }
 
 TMenuItem* TAccBalRepFrame::addMenuItem(const QString& name, const QString& caption, int tag, quint16 shortCut,
@@ -733,6 +734,51 @@ void TAccBalRepFrame::DynCDSBeforeDelete(TDataSet*) {
     Abort();
   if (ShowMessageDlg(u(SBalDeleteCurrent), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes)
     Abort();
+}
+
+// ---- printing ----
+
+bool TAccBalRepFrame::printsList() const { return kind_ == brkFree && PrintChoice == 0; }
+
+TPrnTemplate* TAccBalRepFrame::CreatePrnTemplate() {
+  TAccCltApp& a = app();
+  TSettings* settings = a.GetSettings();
+  if (cols8_)
+    return Create<TRep8PrnTmpl>(nullptr, BalanceAccBaseDef(1), kind_, settings ? settings->GetMDDef(Rep8PrnKind) : 0,
+                                Rep8PrnKind, window_);
+  const int prnKind = kind_ == brkSummaryVoucher ? SummaryVoucherPrnKind : Rep4PrnKind;
+  return Create<TRep4PrnTmpl>(nullptr, BalanceAccBaseDef(0), kind_, settings ? settings->GetMDDef(prnKind) : 0, prnKind,
+                              window_);
+}
+
+void TAccBalRepFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  auto* t = dynamic_cast<TBalFlatPrnTmpl*>(tmpl);
+  if (!t)
+    return;
+  t->Report->PreviewParentFrame = window_;
+  t->AccFilter()->Assign(accConds_);
+  t->AmountFilter()->Assign(amountConds_);
+  if (kind_ == brkTree || kind_ == brkSubAccounts)
+    t->SetParentAcc(ParentKey, ParentCode, ParentName);
+  if (printsList()) {
+    // The rows as they stand, deletions included; the plain dialog applies
+    // nothing, so the query is prepared here.
+    t->SetRefDataSet(DynCDS.get());
+    t->SetConditions(Conds());
+    return;
+  }
+  t->SetCaptions(Conds());
+}
+
+TZpdPrintDlg* TAccBalRepFrame::CreatePrnDlg() {
+  if (!window_)
+    throw Exception(QStringLiteral("Sys Error: a balance report without its window"));
+  if (!printsList())
+    return TBalPrnDlg::Create(kind_, window_);
+  auto* d = Create<TZpdPrintDlg>(nullptr);
+  d->SetCaption(u("چاپ") + QLatin1Char(' ') + BalanceReportKindName(kind_) + QStringLiteral(" - ") +
+                BalanceColumnsName(cols8_));
+  return d;
 }
 
 // ---- keys and messages ----

@@ -181,6 +181,11 @@ class TAccBalRepFrame : public TMasterCDSFrame {
   void WndProc(TMessage& message) override;
   bool DeleteRecord() override;
   void DynCDSBeforeDelete(TDataSet* DataSet) override;
+  // The flat print of the frame's kind; kind 3 printed as a list (print
+  // choice 0) prints the rows as they stand, through the plain dialog.
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
 
   // ---- handlers ----
   void btn_ViewClick(TObject* Sender);
@@ -203,6 +208,8 @@ class TAccBalRepFrame : public TMasterCDSFrame {
   virtual void buildMenus();
   // Adds an item of the display menu; drill items open through openDrill.
   TMenuItem* addMenuItem(const QString& name, const QString& caption, int tag, quint16 shortCut, bool drill);
+  // Kind 3's list print: the rows on screen, not a new report.
+  bool printsList() const;
   // Opens an item of the display menu for the current account.
   void openDrill(TMenuItem* item);
   // The ledger messages (0x8065, 0x8069, 0x806B) through the ledgers'

@@ -1,10 +1,12 @@
 #include "platform/rtl/Exception.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Thread.h"
 
+#include <gtest/gtest.h>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QThread>
 #include <atomic>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -72,4 +74,20 @@ TEST(Thread, WaitingForAThreadNeverStartedReturnsAtOnce) {
   t.WaitFor();
   EXPECT_FALSE(t.Started());
   EXPECT_FALSE(t.Finished());
+}
+
+// A worker's hourglass (a background print's calculator) leaves the user
+// interface's cursor as it was.
+TEST(Thread, TheScreenCursorIsTheUiThreadsOnly) {
+  Screen::SetCursor(crDefault);
+  TProbeThread t([](TProbeThread&) { Screen::SetCursor(crHourGlass); });
+  t.Start();
+  t.WaitFor();
+  EXPECT_EQ(Screen::Cursor(), crDefault);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  Screen::SetCursor(crHourGlass);
+  EXPECT_EQ(Screen::Cursor(), crHourGlass);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  Screen::SetCursor(crDefault);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

@@ -103,7 +103,8 @@ TEST_P(Rep4, TheSummaryVoucherListsADebitThenACreditLinePerGeneralAccount) {
   EXPECT_EQ(lines, want);
   EXPECT_FALSE(f->btn_Filter->Visible());
   EXPECT_FALSE(f->btn_Delete->Visible());
-  EXPECT_FALSE(f->btn_Print->Enabled());
+  // It prints through the flat print of its kind.
+  EXPECT_TRUE(f->btn_Print->Enabled());
   // The window's stored conditions are not the summary's.
   EXPECT_EQ(window->FlatConds.TreeCtrl, 0);
 }

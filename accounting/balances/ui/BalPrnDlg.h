@@ -1,0 +1,98 @@
+// The print dialogs of the flat balance prints: the content frame of the
+// report kind, the order and the account and amount conditions before the
+// printer page, so that a print can take other conditions than its screen.
+// TBalPrnDlg serves the account templates, TDBalPrnDlg the detail ones and
+// the detail code-set print.
+//
+//   TBalPrnDlg* d = TBalPrnDlg::Create(kind, window);
+//   d->LoadSetup(window, tmpl);
+//   const int r = d->ShowModal();
+//   if (r != mrCancel) d->ApplySetup(tmpl);   // the template's SetConditions
+//   d->Free();
+//
+// Invalid conditions keep the dialog open with their message.
+#pragma once
+
+#include "ui/framework/ZpdPrintDlg.h"
+
+class TBalCenterFrame;
+class TBalContentFrame;
+class TDataSetDef;
+class TDetCSPrnTmpl;
+class TFilterCDSFrame;
+class TPageControl;
+class TRep4PrnTmpl;
+class TRep8PrnTmpl;
+class TBalFlatPrnTmpl;
+class TSortOrderFrame;
+class TTabSheet;
+
+class TBalPrnDlg : public TZpdPrintDlg {
+  VIVUR_CLASS(TBalPrnDlg)
+ public:
+  explicit TBalPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
+
+  static TBalPrnDlg* Create(int kind, TBalCenterFrame* window);
+
+  TTabSheet *ts_Content = nullptr, *ts_Order = nullptr, *ts_Filter = nullptr;
+  TPageControl* pc_Filter = nullptr;
+  TTabSheet *ts_AccFilter = nullptr, *ts_AmountFilter = nullptr;
+  // Nil where the kind's layout removed them.
+  TBalContentFrame* ContentFrame = nullptr;
+  TSortOrderFrame* SortFrame = nullptr;
+  TFilterCDSFrame *AccFilterFrame = nullptr, *AmountFilterFrame = nullptr;
+
+  TBalCenterFrame* Window() const { return window_; }
+  int Kind() const { return kind_; }
+  // The window's balance width, 0 four columns, 1 eight.
+  int ColumnsKind() const;
+
+  void CheckSetup() override;
+  void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
+  void ApplySetup(IZpdPrintTarget* tpl) override;
+
+  void LoadFromRep4Tmpl(TRep4PrnTmpl* tmpl);
+  void ApplyToRep4Tmpl(TRep4PrnTmpl* tmpl);
+  void LoadFromRep8Tmpl(TRep8PrnTmpl* tmpl);
+  void ApplyToRep8Tmpl(TRep8PrnTmpl* tmpl);
+
+  void FormCreate(TObject* Sender);
+
+ protected:
+  template <class Dlg>
+  static Dlg* createAs(int kind, TBalCenterFrame* window);
+  virtual void build();
+  virtual QString kindCaption() const;
+  // The account (detail) definition the row conditions work on.
+  virtual TDataSetDef* baseDef() const;
+  virtual bool isDetail() const { return false; }
+  void loadFromFlat(TBalFlatPrnTmpl* tmpl);
+  void applyToFlat(TBalFlatPrnTmpl* tmpl);
+  int kind_ = 0;
+  TBalCenterFrame* window_ = nullptr;
+};
+
+class TDBalPrnDlg : public TBalPrnDlg {
+  VIVUR_CLASS(TDBalPrnDlg)
+ public:
+  explicit TDBalPrnDlg(TComponent* owner) : TBalPrnDlg(owner) {}
+
+  static TDBalPrnDlg* Create(int kind, TBalCenterFrame* window);
+
+  void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
+  void ApplySetup(IZpdPrintTarget* tpl) override;
+
+  void LoadFromRep4Tmpl(TBalFlatPrnTmpl* tmpl) { loadFromFlat(tmpl); }
+  void ApplyToRep4Tmpl(TBalFlatPrnTmpl* tmpl) { applyToFlat(tmpl); }
+  void LoadFromRep8Tmpl(TBalFlatPrnTmpl* tmpl) { loadFromFlat(tmpl); }
+  void ApplyToRep8Tmpl(TBalFlatPrnTmpl* tmpl) { applyToFlat(tmpl); }
+  void LoadFromCodeSetTmpl(TDetCSPrnTmpl* tmpl);
+  void ApplyToCodeSetTmpl(TDetCSPrnTmpl* tmpl);
+
+ protected:
+  friend class TBalPrnDlg;
+  void build() override;
+  QString kindCaption() const override;
+  TDataSetDef* baseDef() const override;
+  bool isDetail() const override { return true; }
+};

@@ -1,0 +1,540 @@
+#include "accounting/balances/ui/Rep4PrnTmpl.h"
+
+#include "accounting/accounts/RepAmnt.h"
+#include "accounting/accounts/ui/RepFuncs.h"
+#include "accounting/balances/ui/Bal4BaseDD_DM.h"
+#include "accounting/balances/ui/BalPrnDlg.h"
+#include "accounting/balances/ui/BalanceCalcers.h"
+#include "accounting/balances/ui/BalanceOpeners.h"
+#include "accounting/balances/ui/BalanceRepFuncs.h"
+#include "accounting/balances/ui/DBalCenterFrame.h"
+#include "accounting/balances/ui/DetBalanceCalcers.h"
+#include "accounting/balances/ui/Rep4CDSFrame.h"
+#include "client/SysInf.h"
+#include "client/ui/AccCltApp.h"
+#include "client/ui/MessageDlg.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/ConnectionBroker.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "report/ui/BRCustomBand.h"
+#include "report/ui/BandReport.h"
+#include "ui/framework/ArtParams.h"
+#include "ui/framework/FilterDef.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/framework/SortDef.h"
+
+#include <mutex>
+
+VIVUR_DEFINE_CLASS(TBalFlatPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<TBalFlatPrnTmpl>& b) {
+  b.Method("DetailBandBeforePrint", &TBalFlatPrnTmpl::DetailBandBeforePrint);
+})
+VIVUR_DEFINE_CLASS(TRep4PrnTmpl, TBalFlatPrnTmpl, nullptr, [](TClassBuilder<TRep4PrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TRep8PrnTmpl, TBalFlatPrnTmpl, nullptr, [](TClassBuilder<TRep8PrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TDRep4PrnTmpl, TBalFlatPrnTmpl, nullptr, [](TClassBuilder<TDRep4PrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TDRep8PrnTmpl, TBalFlatPrnTmpl, nullptr, [](TClassBuilder<TDRep8PrnTmpl>&) {})
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+// Condition-set groups of the filters.
+constexpr int kAccConds = 1, kDetConds = 2, kAmount4Conds = 5, kAmount8Conds = 6, kDetAmount4Conds = 10,
+              kDetAmount8Conds = 11;
+
+TAccCltApp& app() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(QStringLiteral("Sys Error: the balance prints need the application object"));
+  return *a;
+}
+
+// The facility of a kind besides the prints' 237; 0 none.
+int kindFacility(int kind, bool detail, int cols8) {
+  switch (kind) {
+    case brkFree: return FacBalFreeRep;
+    case brkSet: return detail ? int(FacDBalSetRep) : int(FacBalSetRep);
+    case brkCodeSet: return detail ? int(FacDBalCodeSetRep) : int(FacBalCodeSetRep);
+    case brkSummaryVoucher: return !detail && !cols8 ? FacBalSummaryVoucher : 0;
+    default: return 0;
+  }
+}
+
+// Asked before anything is made: a refusal shows its message and aborts.
+int requireRights(int kind, bool detail, int cols8) {
+  TAccCltApp& a = app();
+  a.RequireRight(FacBalPrint);
+  if (const int f = kindFacility(kind, detail, cols8))
+    a.RequireRight(f);
+  return kind;
+}
+
+QVariant dateOrNull(TDateTime d) { return d == 0 ? QVariant() : QVariant(double(d)); }
+
+}  // namespace
+
+// ---- the shared template ----
+
+TBalFlatPrnTmpl::TBalFlatPrnTmpl(TComponent* owner, TDataDef* dataDef, int kind, int mdNum, int prnKind,
+                                 TBalCenterFrame* window, bool detail, int cols8)
+    : TSimpleTemplate(owner, true, (requireRights(kind, detail, cols8), prnKind), mdNum, app().SingleMDCDS(),
+                      app().SingleZpdCDS(), static_cast<IAppServer*>(app().DCOMConn()), dataDef),
+      kind_(kind),
+      detail_(detail),
+      cols8_(cols8 ? 1 : 0),
+      window_(window) {
+  holder_ = ::Create<TComponent>(nullptr);
+  accFilter_ = ::Create<TFilterDef>(holder_);
+  accFilter_->Kind = detail ? kDetConds : kAccConds;
+  amountFilter_ = ::Create<TFilterDef>(holder_);
+  amountFilter_->Kind =
+      detail ? (cols8_ ? kDetAmount8Conds : kDetAmount4Conds) : (cols8_ ? kAmount8Conds : kAmount4Conds);
+  sort_ = ::Create<TSortDef>(holder_);
+  conds_.IncludePrevLeaves = true;
+  conds_.TreeCtrl = 0;
+  conds_.AppCtrl = 0;
+  conds_.KeepZeroedSum = true;
+  conds_.Level = detail ? 2 : app().SysInf().AccMainLevel;
+  conds_.SetKey = -1;
+  conds_.RootDet = -2;
+  DynCDS->SetAutoApply(false);
+  DynCDS->SetAggregatesActive(true);
+  DynCDS->AfterOpen = [this](TDataSet* ds) { DynCDSAfterOpen(ds); };
+  DynCDS->BeforeClose = [this](TDataSet*) { DropSortIndex(); };
+}
+
+TBalFlatPrnTmpl::~TBalFlatPrnTmpl() {
+  // The dataset's handlers reach the sort; they go first.
+  if (DynCDS) {
+    DynCDS->AfterOpen = nullptr;
+    DynCDS->BeforeClose = nullptr;
+  }
+  DynCDS.reset();
+  holder_->Free();
+}
+
+TDataSetDef* TBalFlatPrnTmpl::RunTimeDef() const { return DynCDS->GetDataSetDef(nullptr); }
+
+QString TBalFlatPrnTmpl::codeField() const { return detail_ ? QStringLiteral("det_Code") : QStringLiteral("acc_Code"); }
+
+TBalRowConds TBalFlatPrnTmpl::Conds() const {
+  TBalRowConds c = conds_;
+  c.SortList = sort_->IndexList();
+  return c;
+}
+
+void TBalFlatPrnTmpl::SetCaptions(const TBalRowConds& c) {
+  conds_ = c;
+  // The remainder controls belong to the four-column account template.
+  if (detail_ || cols8_)
+    conds_.RemCtrl = 0;
+  sort_->SetSortList(c.SortList, RunTimeDef());
+}
+
+void TBalFlatPrnTmpl::SetConditions(const TBalRowConds& c) {
+  SetCaptions(c);
+  if (kind_ == brkSet) {
+    QString name;
+    int order = 0;
+    const bool found =
+        detail_ ? app().GetDetSetInf(conds_.SetKey, name, order) : app().GetAccSetInf(conds_.SetKey, name, order);
+    if (!found) {
+      ShowMessageDlg(u(detail_ ? SDetSetDeleted : SBalSetDeleted), mtWarning, MsgBtn(mbOK));
+      Abort();
+    }
+    SetName = name;
+    SetOrder = order;
+  }
+  if (window_)
+    writeBack(Conds());
+  PrepareFields();
+  DynCDS->SetOrderByStr(!detail_ && !cols8_ && kind_ == brkSummaryVoucher ? QStringLiteral("acc_Code, oa_IsCre")
+                                                                          : codeField());
+  BuildWhere();
+}
+
+void TBalFlatPrnTmpl::writeBack(const TBalRowConds& c) {
+  if (auto* d = dynamic_cast<TDBalCenterFrame*>(window_)) {
+    d->StoreRepSettings(c.StartCode, c.EndCode, c.NameSearch, c.CodePattern, c.AppCtrl, c.KeepZeroedSum, c.TreeCtrl,
+                        c.Level, c.IncludePrevLeaves, c.SetKey, c.SortList, c.RootDet, c.RootDetCaption);
+    return;
+  }
+  window_->StoreRepSettings(c.StartCode, c.EndCode, c.NameSearch, c.CodePattern, c.AppCtrl, c.KeepZeroedSum, c.TreeCtrl,
+                            c.Level, c.IncludePrevLeaves, c.SetKey, c.SortList);
+}
+
+void TBalFlatPrnTmpl::SetParentAcc(int key, const QString& code, const QString& name) {
+  ParentKey = key;
+  ParentCode = code;
+  ParentName = name;
+}
+
+void TBalFlatPrnTmpl::SetRefDataSet(TDataSet* dataSet) {
+  refDataSet_ = nullptr;
+  keys_.clear();
+  if (!dataSet)
+    return;
+  if (auto* cds = dynamic_cast<TClientDataSet*>(dataSet); cds && cds->PacketRecords != -1)
+    throw Exception(QString::fromLatin1(SRefCDSPackets));
+  refDataSet_ = dataSet;
+  TField* key = dataSet->FindField(detail_ ? QStringLiteral("det_Key") : QStringLiteral("acc_Key"));
+  if (!key || !dataSet->Active())
+    return;
+  const TBookmark at = dataSet->GetBookmark();
+  dataSet->DisableControls();
+  struct Restore {
+    TDataSet* ds;
+    const TBookmark& at;
+    ~Restore() {
+      if (ds->BookmarkValid(at))
+        ds->GotoBookmark(at);
+      ds->EnableControls();
+    }
+  } restore{dataSet, at};
+  for (dataSet->First(); !dataSet->Eof(); dataSet->Next())
+    keys_.insert(key->AsInteger());
+}
+
+bool TBalFlatPrnTmpl::IsAllDepts() const {
+  if (copy_.Taken)
+    return copy_.AllDepts;
+  return window_ ? window_->ArtParams().AllDepts : true;
+}
+
+int TBalFlatPrnTmpl::ReportDept() const {
+  if (copy_.Taken)
+    return copy_.AllDepts ? -1 : copy_.Dept;
+  return window_ && !window_->ArtParams().AllDepts ? window_->ArtParams().Dept : -1;
+}
+
+TDataSet* TBalFlatPrnTmpl::balanceRows() const { return copy_.Balance.get(); }
+
+void TBalFlatPrnTmpl::takeWindowCopy() {
+  copy_ = TWindowCopy();
+  if (!window_)
+    return;
+  copy_.Taken = true;
+  copy_.Texts = window_->ShownTexts();
+  const TArtParams& p = window_->ArtParams();
+  copy_.AllDepts = p.AllDepts;
+  copy_.Dept = p.Dept;
+  copy_.Start = p.GetStartDate();
+  copy_.End = p.GetEndDate();
+  if (cols8_) {
+    const TSysInf& inf = app().SysInf();
+    copy_.BeforeStart = p.SingleFY ? inf.CurFYStart : inf.GetFiscalYearStart(p.FirstFY);
+    copy_.BeforeEnd = copy_.Start > 0 ? copy_.Start - 1 : 0;
+  }
+  copy_.Balance = std::make_unique<TClientDataSet>();
+  if (TClientDataSet* bal = window_->BalCDS(); bal && bal->Active()) {
+    copy_.Balance->SetData(bal->Data());
+    copy_.Balance->SetLogChanges(false);
+  }
+}
+
+QVariant TBalFlatPrnTmpl::GetVirtualData(int contentId) const {
+  const TBalShownTexts& t = copy_.Texts;
+  const bool w = copy_.Taken;
+  auto text = [w](const QString& s) { return w ? QVariant(s) : QVariant(); };
+  switch (contentId) {
+    case 130: return text(t.Breakdown);
+    case 131: return text(t.SWDetail);
+    case 132: return text(t.SWSummary);
+    case 135: return dateOrNull(copy_.Start);
+    case 136: return dateOrNull(copy_.End);
+    case 137: return cols8_ ? dateOrNull(copy_.BeforeStart) : QVariant();
+    case 138: return cols8_ ? dateOrNull(copy_.BeforeEnd) : QVariant();
+    default: break;
+  }
+  if (detail_) {
+    switch (contentId) {
+      case 101: return text(t.Period);
+      case 102: return text(t.Kinds);
+      case 103: return text(t.States);
+      case 104: return text(t.Depts);
+      case 105: return text(t.Conds);
+      case 106: return text(t.Acc);
+      case 107: return text(t.DetNums);
+      case 108: return text(t.CalcTime);
+      case 109: return Title;
+      case 110: return RangeText;
+      case 111: return SortCaption;
+      case 112: return FilterCaption;
+      case 113: return ClassCaption;
+      default: return QVariant();
+    }
+  }
+  switch (contentId) {
+    case 101: return text(t.Period);
+    case 102: return text(t.Kinds);
+    case 103: return text(t.States);
+    case 104: return text(t.Depts);
+    case 105: return text(t.Conds);
+    case 106: return text(t.CalcTime);
+    case 107: return Title;
+    case 108: return RangeText;
+    case 109: return SortCaption;
+    case 110: return FilterCaption;
+    default: return QVariant();
+  }
+}
+
+// ---- virtual operations ----
+
+void TBalFlatPrnTmpl::BuildWhere() {
+  const TBalRowConds& c = conds_;
+  DynCDS->SetWhereStr(
+      detail_ ? BuildDetBalanceWhere(kind_, c.StartCode, c.EndCode, c.Level, c.IncludePrevLeaves, c.TreeCtrl, ParentKey,
+                                     c.SetKey, c.RootDet, c.NameSearch, c.CodePattern, accFilter_, RunTimeDef())
+              : BuildBalanceWhere(kind_, c.StartCode, c.EndCode, c.Level, c.IncludePrevLeaves, c.TreeCtrl, ParentKey,
+                                  c.SetKey, c.NameSearch, c.CodePattern, accFilter_, RunTimeDef()));
+  DynCDS->MarkXMLStale();
+}
+
+void TBalFlatPrnTmpl::PrepareFields() {
+  if (detail_)
+    UseDetBalanceFields(DynCDS.get(), sort_, kind_);
+  else
+    UseBalanceFields(DynCDS.get(), sort_, kind_);
+  // What the calculator binds and the key list reads, whatever the column
+  // set shows.
+  const char* prefix = detail_ ? "det_" : "acc_";
+  TDataSetDef* def = RunTimeDef();
+  for (const char* f : {"Key", "Code", "Name", "DeptFree", "Dept"})
+    def->UseFieldByName(QLatin1String(prefix) + QLatin1String(f), true);
+  DynCDS->MarkXMLStale();
+}
+
+void TBalFlatPrnTmpl::ApplySortIndex() {
+  if (detail_)
+    SetDetBalanceSortIndex(DynCDS.get(), RunTimeDef(), sort_, kind_);
+  else
+    SetBalanceSortIndex(DynCDS.get(), RunTimeDef(), sort_, kind_);
+}
+
+void TBalFlatPrnTmpl::DropSortIndex() {
+  if (DynCDS->IndexName() == QLatin1String(RepIndexName))
+    DynCDS->DeleteIndex(QString::fromLatin1(RepIndexName));
+  DynCDS->SetIndexName(QString());
+}
+
+void TBalFlatPrnTmpl::PrepareTheReport(bool background) {
+  // Everything read of the window is read here, on the user-interface
+  // thread, before a background run opens the data on its own.
+  takeWindowCopy();
+  const TBalRowConds& c = conds_;
+  Title = detail_ ? DetBalanceReportTitle(kind_, c.Level, c.IncludePrevLeaves, SetName, ParentName, ParentCode, -1, -1)
+                  : BalanceReportTitle(kind_, c.Level, c.IncludePrevLeaves, SetName, ParentName, ParentCode, -1, -1, -1,
+                                       -1);
+  TSimpleTemplate::PrepareTheReport(background);
+  for (TBRCustomBand* b = DetailBand; b; b = b->GetChildBand())
+    b->BeforePrint = [this](TBRCustomBand* s, bool& print) { DetailBandBeforePrint(s, print); };
+  Report->ReportTitle = Title;
+}
+
+void TBalFlatPrnTmpl::BeginWait() { WaitForm = ShowTemplateReadingWait(this); }
+
+void TBalFlatPrnTmpl::DynCDSAfterOpen(TDataSet*) {
+  Calculate();
+  ApplySortIndex();
+  const TBalRowConds& c = conds_;
+  if (detail_) {
+    Title = DetBalanceReportTitle(kind_, c.Level, c.IncludePrevLeaves, SetName, ParentName, ParentCode, -1, -1);
+    RangeText = BalRangeText(kind_, c.StartCode, c.EndCode);
+    SortCaption = DetBalanceSortCaption(RunTimeDef(), kind_, sort_);
+    FilterCaption = DetBalanceFilterCaption(kind_, c.TreeCtrl, c.AppCtrl, c.Level, c.IncludePrevLeaves, c.NameSearch,
+                                            c.CodePattern, accFilter_, amountFilter_);
+    const bool byClass = kind_ >= 1 && kind_ <= 3;
+    ClassCaption = DetClassCaption(byClass ? c.RootDet : -2, byClass ? c.RootDetCaption : QString());
+    return;
+  }
+  Title = BalanceReportTitle(kind_, c.Level, c.IncludePrevLeaves, SetName, ParentName, ParentCode, -1, -1, -1, -1);
+  RangeText = BalRangeText(kind_, c.StartCode, c.EndCode);
+  SortCaption = BalanceSortCaption(RunTimeDef(), kind_, sort_);
+  FilterCaption = BalanceAccCondCaption(kind_, c.TreeCtrl, c.AppCtrl, c.Level, c.IncludePrevLeaves, c.NameSearch,
+                                        c.CodePattern, accFilter_, amountFilter_);
+}
+
+void TBalFlatPrnTmpl::DetailBandBeforePrint(TBRCustomBand*, bool& PrintBand) {
+  if (!refDataSet_)
+    return;
+  const TField* key = DynCDS->FindField(detail_ ? QStringLiteral("det_Key") : QStringLiteral("acc_Key"));
+  PrintBand = key && keys_.count(key->AsInteger()) > 0;
+}
+
+// ---- the four members ----
+
+namespace {
+
+// The calculator over the template's rows and its copy of the window's
+// balance rows; without a window nothing is computed.
+template <class Calcer, class... Args>
+void runCalcer(TBalFlatPrnTmpl* t, Args&&... args) {
+  if (!t->Window())
+    return;
+  t->RestoreCursor();
+  Calcer calcer(std::forward<Args>(args)...);
+  calcer.SetWaitForm(t->WaitForm);
+  calcer.Calculate();
+}
+
+}  // namespace
+
+bool TBalFlatPrnTmpl::keepsMarked() const { return DynCDS->FindField(QStringLiteral("det_Deleted")) != nullptr; }
+
+TRep4PrnTmpl::TRep4PrnTmpl(TComponent* owner, TDataDef* dataDef, int kind, int mdNum, int prnKind,
+                           TBalCenterFrame* window)
+    : TBalFlatPrnTmpl(owner, dataDef, kind, mdNum, prnKind, window, false, 0) {}
+
+void TRep4PrnTmpl::Calculate() {
+  const TBalRowConds c = Conds();
+  runCalcer<TRep4Calcer>(this, DynCDS.get(), balanceRows(), c.AppCtrl, ReportKind(), IsAllDepts(), ReportDept(),
+                         AmountFilter(), c.KeepZeroedSum, c.RemCtrl);
+}
+
+void TRep4PrnTmpl::writeBack(const TBalRowConds& c) {
+  // The summary voucher's fixed conditions are not the family's.
+  if (ReportKind() != brkSummaryVoucher)
+    TBalFlatPrnTmpl::writeBack(c);
+}
+
+TRep8PrnTmpl::TRep8PrnTmpl(TComponent* owner, TDataDef* dataDef, int kind, int mdNum, int prnKind,
+                           TBalCenterFrame* window)
+    : TBalFlatPrnTmpl(owner, dataDef, kind, mdNum, prnKind, window, false, 1) {}
+
+void TRep8PrnTmpl::Calculate() {
+  const TBalRowConds c = Conds();
+  runCalcer<TRep8Calcer>(this, DynCDS.get(), balanceRows(), c.AppCtrl, ReportKind(), IsAllDepts(), ReportDept(),
+                         AmountFilter(), c.KeepZeroedSum);
+}
+
+TDRep4PrnTmpl::TDRep4PrnTmpl(TComponent* owner, TDataDef* dataDef, int kind, int mdNum, int prnKind,
+                             TBalCenterFrame* window)
+    : TBalFlatPrnTmpl(owner, dataDef, kind, mdNum, prnKind, window, true, 0) {}
+
+void TDRep4PrnTmpl::Calculate() {
+  const TBalRowConds c = Conds();
+  runCalcer<TDRep4Calcer>(this, DynCDS.get(), balanceRows(), c.AppCtrl, IsAllDepts(), ReportDept(), AmountFilter(),
+                          keepsMarked(), c.KeepZeroedSum, ReportKind(), c.RemCtrl);
+}
+
+TDRep8PrnTmpl::TDRep8PrnTmpl(TComponent* owner, TDataDef* dataDef, int kind, int mdNum, int prnKind,
+                             TBalCenterFrame* window)
+    : TBalFlatPrnTmpl(owner, dataDef, kind, mdNum, prnKind, window, true, 1) {}
+
+void TDRep8PrnTmpl::Calculate() {
+  const TBalRowConds c = Conds();
+  runCalcer<TDRep8Calcer>(this, DynCDS.get(), balanceRows(), c.AppCtrl, IsAllDepts(), ReportDept(), AmountFilter(),
+                          keepsMarked(), c.KeepZeroedSum, ReportKind());
+}
+
+// ---- the header values ----
+
+void BalFlatPrnGetVData(TObject* Sender, TComponent* comp, TVirtualField* field, QVariant& value) {
+  if (!field)
+    return;
+  // The asking control, or the component it names, lies under the template.
+  for (TComponent* start : {comp, dynamic_cast<TComponent*>(Sender)})
+    for (TComponent* c = start; c; c = c->Owner())
+      if (auto* t = dynamic_cast<TBalFlatPrnTmpl*>(c)) {
+        value = t->GetVirtualData(field->ContentId);
+        return;
+      }
+}
+
+// ---- the windows' prints ----
+
+namespace {
+
+int columnSetOf(int prnKind) {
+  TAccCltApp& a = app();
+  return a.GetSettings() ? a.GetSettings()->GetMDDef(prnKind) : 0;
+}
+
+// Creates the dialog, loads it, shows it and runs the template by its
+// choice; the template is freed unless the run took it over.
+void runFlatPrint(TBalCenterFrame* window, TBalFlatPrnTmpl* tmpl, TBalPrnDlg* dlg) {
+  TPrnTemplate* run = tmpl;
+  struct FreeTemplate {
+    TPrnTemplate*& t;
+    ~FreeTemplate() {
+      if (t)
+        t->Free();
+    }
+  } freeTemplate{run};
+  int result = mrCancel;
+  {
+    std::unique_ptr<TBalPrnDlg, void (*)(TBalPrnDlg*)> d(dlg, [](TBalPrnDlg* x) { x->Free(); });
+    d->LoadSetup(window, tmpl);
+    result = d->ShowModal();
+    if (result == mrCancel)
+      return;
+    d->ApplySetup(tmpl);
+  }
+  if (!tmpl->MainWindow)
+    tmpl->MainWindow = window->ParentForm;
+  tmpl->Report->PreviewStandalone = false;
+  tmpl->Report->PreviewParentFrame = window;
+  RunPrnTemplate(run, result);
+}
+
+template <class Tmpl>
+void printFlat(TBalCenterFrame* window, int kind, TDataDef* dataDef, int prnKind) {
+  auto* t = Create<Tmpl>(nullptr, dataDef, kind, columnSetOf(prnKind), prnKind, window);
+  TBalPrnDlg* dlg = nullptr;
+  try {
+    TBalRowConds c = window->FlatConds;
+    t->SetCaptions(c);
+    dlg = window->IsDetail() ? TDBalPrnDlg::Create(kind, window) : TBalPrnDlg::Create(kind, window);
+  } catch (...) {
+    t->Free();
+    throw;
+  }
+  runFlatPrint(window, t, dlg);
+}
+
+}  // namespace
+
+void PrintFlat4(TBalCenterFrame* window, int kind) {
+  if (kind == brkSummaryVoucher)
+    window->CheckSummaryVoucherStates();
+  printFlat<TRep4PrnTmpl>(window, kind, Bal4BaseDD().dd_AccBase,
+                          kind == brkSummaryVoucher ? SummaryVoucherPrnKind : Rep4PrnKind);
+}
+
+void PrintFlat8(TBalCenterFrame* window, int kind) {
+  printFlat<TRep8PrnTmpl>(window, kind, Bal8BaseDD().dd_AccBase, Rep8PrnKind);
+}
+
+void PrintDetFlat(TBalCenterFrame* window, int kind, TDataDef* dataDef) {
+  if (window->Cols8())
+    printFlat<TDRep8PrnTmpl>(window, kind, dataDef, DRep8PrnKind);
+  else
+    printFlat<TDRep4PrnTmpl>(window, kind, dataDef, DRep4PrnKind);
+}
+
+void RegisterBalancePrints() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    for (int item : {brkGeneral, brkOperational, brkOneLevel, brkFree, brkSet}) {
+      RegisterBalanceOpener(0, item, true, [](TBalCenterFrame* w, int kind) { PrintFlat4(w, kind); });
+      RegisterBalanceOpener(1, item, true, [](TBalCenterFrame* w, int kind) { PrintFlat8(w, kind); });
+    }
+    RegisterBalanceOpener(0, brkSummaryVoucher, true, [](TBalCenterFrame* w, int kind) { PrintFlat4(w, kind); });
+  });
+}
+
+void RegisterDetBalancePrints(TDetBalancePrintDef defOf) {
+  for (int cols8 : {0, 1})
+    for (int kind : {brkOperational, brkOneLevel, brkFree, brkSet}) {
+      if (!defOf) {
+        UnregisterDetBalanceOpener(cols8, kind, true);
+        continue;
+      }
+      RegisterDetBalanceOpener(cols8, kind, true,
+                               [defOf, cols8](TBalCenterFrame* w, int k) { PrintDetFlat(w, k, defOf(cols8)); });
+    }
+}
