@@ -1,5 +1,7 @@
 #include "accounting/balances/ui/DBal4BaseDD_DM.h"
 
+#include "accounting/balances/ui/Rep4PrnTmpl.h"
+
 #include "accounting/balances/ui/Rep4CDSFrame.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
@@ -28,7 +30,7 @@ void finish(TDataSetDef* dsd, TDataDef* dd) {
     throw Exception(QStringLiteral("Sys Error: TCommonDD_DM is made before the balances' definitions"));
   dsd->MergeGroup(CommonDD_DM->dsd_DetComplete, true);
   dd->OnGetVDataInFrame = BalanceRepGetVData;
-  dd->OnGetVDataInTmpl = BalanceRepGetVData;
+  dd->OnGetVDataInTmpl = BalFlatPrnGetVData;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "accounting/accounts/RepAmnt.h"
 #include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/balances/ui/Bal4BaseDD_DM.h"
+#include "accounting/balances/ui/DBal4BaseDD_DM.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/balances/ui/BalPrnDlg.h"
 #include "accounting/balances/ui/BalanceCalcers.h"
@@ -743,6 +744,14 @@ bool TAccBalRepFrame::printsList() const { return kind_ == brkFree && PrintChoic
 TPrnTemplate* TAccBalRepFrame::CreatePrnTemplate() {
   TAccCltApp& a = app();
   TSettings* settings = a.GetSettings();
+  if (side_->Detail) {
+    TDataDef* def = DBalanceDetTreeDef(cols8_);
+    if (cols8_)
+      return Create<TDRep8PrnTmpl>(nullptr, def, kind_, settings ? settings->GetMDDef(DRep8PrnKind) : 0, DRep8PrnKind,
+                                   window_);
+    return Create<TDRep4PrnTmpl>(nullptr, def, kind_, settings ? settings->GetMDDef(DRep4PrnKind) : 0, DRep4PrnKind,
+                                 window_);
+  }
   if (cols8_)
     return Create<TRep8PrnTmpl>(nullptr, BalanceAccBaseDef(1), kind_, settings ? settings->GetMDDef(Rep8PrnKind) : 0,
                                 Rep8PrnKind, window_);
@@ -774,7 +783,7 @@ TZpdPrintDlg* TAccBalRepFrame::CreatePrnDlg() {
   if (!window_)
     throw Exception(QStringLiteral("Sys Error: a balance report without its window"));
   if (!printsList())
-    return TBalPrnDlg::Create(kind_, window_);
+    return side_->Detail ? TDBalPrnDlg::Create(kind_, window_) : TBalPrnDlg::Create(kind_, window_);
   auto* d = Create<TZpdPrintDlg>(nullptr);
   d->SetCaption(u("چاپ") + QLatin1Char(' ') + BalanceReportKindName(kind_) + QStringLiteral(" - ") +
                 BalanceColumnsName(cols8_));
