@@ -12,6 +12,7 @@
 #include "report/ui/tests/SimpleColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
 #include "server/VivURSrvDM.h"
+#include "server/tests/CallerModule.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,25 +25,6 @@
 namespace {
 
 QString bare(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
-
-// In process, the print's own module calls as the screen's caller does.
-class TCallerModule : public TVivURSrvDM {
- public:
-  TCallerModule(DbServer& server, const QString& db, TUserSessions& sessions, const TCallerToken& caller)
-      : TVivURSrvDM(server, db, sessions), caller_(caller) {}
-  void Activate() override {
-    as_.emplace(caller_);
-    TVivURSrvDM::Activate();
-  }
-  void Deactivate() override {
-    TVivURSrvDM::Deactivate();
-    as_.reset();
-  }
-
- private:
-  TCallerToken caller_;
-  std::optional<TCallerImpersonation> as_;
-};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // the departments' table keeps as a number: every operator a user may pick
 // for a code selects the same lines on both backends, in process and over
 // HTTP.
+#include "TransListFixture.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
@@ -9,48 +10,25 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
-#include "reports/BooksFixture.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
-#include "ui/framework/ParentForm.h"
 
-class TransListDeptTest : public BooksTest {
+class TransListDeptTest : public TransListReportTest {
  protected:
-  static void SetUpTestSuite() {
-    RegisterVouchersDDModules();
-    RegisterTransListDDModule();
-    CreateDDModules(nullptr);
-  }
-  void SetUp() override {
-    BooksTest::SetUp();
-    if (HasFatalFailure() || IsSkipped())
-      return;
-    host = Create<TParentForm>(nullptr);
-    host->SetBounds(0, 0, 900, 560);
-    host->Show();
-    TReportParams::MainWindow = host;
-    holder = Create<TComponent>(nullptr);
-  }
-  void TearDown() override {
-    TReportParams::MainWindow = nullptr;
-    if (host)
-      host->Free();
-    if (holder)
-      holder->Free();
-    BooksTest::TearDown();
-  }
   // The year's accounting lines that pass one condition on the code.
   QStringList linesWhere(TFilterOperator op, const QString& value) {
-    auto* filter = Create<TFilterDef>(holder);
+    auto* filter = Create<TFilterDef>(nullptr);
+    struct Free {
+      TFilterDef* f;
+      ~Free() { f->Free(); }
+    } freeFilter{filter};
     filter->Kind = TransFilterGroup;
     TFilterCond* c = filter->Conds()->Add();
     c->FieldName = QStringLiteral("art_DeptCode");
     c->Operator = op;
     c->CondStr = value;
     auto* frame = Create<TTransListCDSFrame>(TransListBaseDD_DM->dd_TransList, 3, TransListKind);
-    TArtParams year;
-    year.SetupForSW(0, true, 15, 15, 0, true, FY1403(), FY1404() - 1, 0, 0);
-    frame->GetParams().ArtParams().Assign(year);
+    frame->GetParams().ArtParams().Assign(*yearParams());
     frame->GetParams().Filter()->Assign(filter);
     frame->MainDSD->UseFieldByName(QStringLiteral("tr_Desc"), true);
     QStringList labels;
@@ -67,9 +45,6 @@ class TransListDeptTest : public BooksTest {
     labels.sort();
     return labels;
   }
-
-  TParentForm* host = nullptr;
-  TComponent* holder = nullptr;
 };
 
 // The year's lines: L1, L3 and L6 in department 91, L2 in department 92.
