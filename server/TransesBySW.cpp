@@ -37,9 +37,15 @@ QStringList transesColumns(DbConnection& readConn) {
   return cols;
 }
 
-// SQLite, inside a transaction (one snapshot for this read and the
-// statement that follows it): whether a line the connection reads stands
-// under its auxiliary voucher for one of the modules. Searched through
+// Whether this read and the statement that follows it see one snapshot:
+// any transaction on SQLite; on PostgreSQL a read transaction, which is
+// repeatable read (a write transaction reads each statement afresh).
+bool oneSnapshot(DbConnection& readConn) {
+  return readConn.dialect().isSQLite() ? readConn.inTransaction() : readConn.isReadOnlyTransaction();
+}
+
+// Within one snapshot: whether a line the connection reads stands under
+// its auxiliary voucher for one of the modules. Searched through
 // IX__Transes_OwnerAux, one seek per module.
 bool readsAuxiliaryLines(DbConnection& readConn, const QString& in) {
   return !readConn
@@ -59,7 +65,7 @@ QString TransesBySWSource(DbConnection& readConn, int bits) {
   const QString list = cols.join(QStringLiteral(", "));
   const QStringList sw = modulesOf(bits);
   const QString in = sw.join(QStringLiteral(", "));
-  if (sw.isEmpty() || (readConn.dialect().isSQLite() && readConn.inTransaction() && !readsAuxiliaryLines(readConn, in)))
+  if (sw.isEmpty() || (oneSnapshot(readConn) && !readsAuxiliaryLines(readConn, in)))
     return QStringLiteral("(select %1, tr_ArtKey as tr_EffArtKey from _Transes)").arg(list);
   return QStringLiteral(
              "(select %1, tr_ArtKey as tr_EffArtKey from _Transes "

@@ -11,15 +11,20 @@
 // every line would defeat them. The branches read _Transes by its name, so a
 // confined connection reads them through its scope like any other read.
 //
-// SQLite merges a UNION ALL into the statement around it only when that
-// statement neither groups nor sums nor orders by columns it does not
-// select; otherwise it copies every line the pushed conditions leave into a
-// temporary table before the join, however few vouchers the statement
-// reaches. So on SQLite, within a transaction, when no line the connection
-// reads stands under an auxiliary voucher of the chosen modules, the rows are
-// the one plain read of _Transes they then are, which SQLite merges into any
-// statement; the transaction's snapshot keeps the answer true for the
-// statement that follows.
+// The UNION ALL costs both planners dearly all the same. SQLite merges it
+// into the statement around it only when that statement neither groups nor
+// sums nor orders by columns it does not select; otherwise it copies every
+// line the pushed conditions leave into a temporary table before the join,
+// however few vouchers the statement reaches. PostgreSQL keeps no statistics
+// for the columns of a UNION ALL, so it takes any join or condition on them
+// for one that keeps a two-hundredth of the lines: a filter on a detail
+// that holds most lines then picks a plan that compares every line with
+// every voucher. So within one snapshot (a transaction on SQLite, a read
+// transaction, repeatable read, on PostgreSQL), when no line the connection
+// reads stands under an auxiliary voucher of the chosen modules, the rows
+// are the one plain read of _Transes they then are, which both planners
+// merge into any statement with the table's statistics; the snapshot keeps
+// the answer true for the statement that follows.
 #pragma once
 
 #include "platform/db/DbDialect.h"

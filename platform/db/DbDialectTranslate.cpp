@@ -939,6 +939,21 @@ class Translator {
       s << a.sql;
     return s.join(QStringLiteral(", "));
   }
+  // An operand of a text function on PostgreSQL. SQL Server turns a number
+  // into text there, and a definition may declare a column a text (a code)
+  // that the table keeps as a number; PostgreSQL refuses either. The cast
+  // leaves a text as it is.
+  QString textOperand(const Ex& e) const {
+    if (!d_.isPostgreSQL() || e.isText || e.isNull)
+      return e.sql;
+    return QStringLiteral("CAST(%1 AS TEXT)").arg(e.sql);
+  }
+  QString textOperands(const QList<Ex>& args) const {
+    QStringList s;
+    for (const Ex& a : args)
+      s << textOperand(a);
+    return s.join(QStringLiteral(", "));
+  }
   QString asText(const Ex& e, const QString& construct) const {
     if (e.type == DbSqlType::Text || e.isNull)
       return e.sql;
@@ -1138,6 +1153,9 @@ class Translator {
         decided = true;
       }
     const QString f = low == QLatin1String("nullif") ? fn : QStringLiteral("coalesce");
+    // NullIf(x, ''): an empty text counts as no value, whatever x holds.
+    if (low == QLatin1String("nullif") && (args[0].isText || args[1].isText))
+      return result(QStringLiteral("%1(%2)").arg(f, textOperands(args)), DbSqlType::Text, positional);
     return result(QStringLiteral("%1(%2)").arg(f, joined(args)), type, positional);
   }
 
@@ -1193,7 +1211,7 @@ class Translator {
       for (const Ex& a : args)
         if (a.type != DbSqlType::Text && a.type != DbSqlType::Unknown)
           refuse(QStringLiteral("%1 of a value that is not a text").arg(fn));
-      return result(QStringLiteral("%1(%2)").arg(fn, joined(args)), DbSqlType::Text, positional);
+      return result(QStringLiteral("%1(%2)").arg(fn, textOperands(args)), DbSqlType::Text, positional);
     }
     if (low == QLatin1String("abs")) {
       arity(fn, args, 1);

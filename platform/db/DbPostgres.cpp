@@ -890,7 +890,11 @@ void PgConnection::executeBatchImpl(const QString& sql) {
 
 void PgConnection::beginImpl(bool readOnly) {
   ensureSession();
-  simple(readOnly ? QStringLiteral("BEGIN READ ONLY") : QStringLiteral("BEGIN"), QString());
+  // A read sees one snapshot from its first statement to its end, as on
+  // SQLite: what one statement learnt of the rows holds for the next. A
+  // transaction that writes nothing never fails to serialize.
+  simple(readOnly ? QStringLiteral("BEGIN READ ONLY ISOLATION LEVEL REPEATABLE READ") : QStringLiteral("BEGIN"),
+         QString());
   readOnlyTx_ = readOnly;
 }
 

@@ -190,6 +190,9 @@ class SqliteConnection final : public DbConnection {
   bool readOnlyTx_ = false;
   std::shared_ptr<DbWriterQueue> writers_;
   bool holdsTurn_ = false;
+  // sqlite3_total_changes64 when the statistics were last refreshed.
+  sqlite3_int64 analyzedAt_ = 0;
+  void refreshStatistics();
   // "table.column" of the secret column the authorizer last refused, or
   // the function.
   QString refusedRead_;
@@ -666,8 +669,31 @@ void SqliteConnection::endReadOnly() {
 
 void SqliteConnection::commitImpl() {
   exec(QStringLiteral("COMMIT"));
+  if (holdsTurn_)
+    refreshStatistics();
   giveTurn();
   endReadOnly();
+}
+
+// SQLite plans from the statistics ANALYZE leaves, and without them takes
+// every table for a small one: a join then walks the wrong side (every
+// voucher of a range against a page's few, say). Once this connection has
+// changed many rows, the statistics are taken again, each index sampled
+// (analysis_limit) so that it costs milliseconds whatever the tables hold.
+// It runs in this writer's turn, after its commit; a failure leaves the
+// earlier statistics, which the next commit may refresh.
+void SqliteConnection::refreshStatistics() {
+  constexpr sqlite3_int64 kChangesBetween = 10000;
+  const sqlite3_int64 changes = sqlite3_total_changes64(db_);
+  if (changes - analyzedAt_ < kChangesBetween)
+    return;
+  analyzedAt_ = changes;
+  try {
+    exec(QStringLiteral("PRAGMA analysis_limit = 1000"));
+    exec(QStringLiteral("ANALYZE"));
+  } catch (const EDbError& e) {
+    qWarning("SQLite statistics not refreshed: %s", qPrintable(e.message()));
+  }
 }
 
 void SqliteConnection::rollbackImpl() {

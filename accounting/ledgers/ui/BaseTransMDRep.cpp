@@ -309,6 +309,8 @@ void TBaseTransMDRepCDSFrame::LocateTrans(int transKey) {
 
 void TBaseTransMDRepCDSFrame::BeginReadWait() { WaitForm = ShowReadingWait(this); }
 
+void TBaseTransMDRepPrnTmpl::BeginWait() { WaitForm = ShowTemplateReadingWait(this); }
+
 void TBaseTransMDRepCDSFrame::ApplyParams() {
   TBaseTransMDRepParams& p = GetParams();
   p.SetDetailTableSQL(linesDef());

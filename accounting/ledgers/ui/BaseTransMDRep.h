@@ -255,6 +255,9 @@ class TBaseTransMDRepPrnTmpl : public TMDTemplate {
 
   void CreateParams(TDataDef* dataDef) override;
   void PrepareTheReport(bool background) override;
+  // The report's reading window, as on the screen: the calculators turn
+  // its stop button on.
+  void BeginWait() override;
   // Past a master: its page numbers end there when each master restarts them.
   void DSNext(TDataSet* dataSet) override;
   void MasterBndBeforePrint(TBRCustomBand* Sender, bool& printIt);

@@ -59,6 +59,9 @@ void checkRights(bool detail) {
 TLedgerMDRepPrnTmpl::TLedgerMDRepPrnTmpl(TComponent* owner, int formIndex, TDataSetDef* linesDSD, TDataDef* dataDef)
     : TBaseTransMDRepPrnTmpl(owner, formIndex, linesDSD, dataDef) {}
 
+TLedgerMDRepPrnTmpl::TLedgerMDRepPrnTmpl(TComponent* owner, TDataSetDef* linesDSD, TDataDef* dataDef)
+    : TBaseTransMDRepPrnTmpl(owner, linesDSD, dataDef) {}
+
 TLedgerMDRepParams& TLedgerMDRepPrnTmpl::LedgerParams() const { return static_cast<TLedgerMDRepParams&>(*Params); }
 
 std::unique_ptr<TBaseLedgerCalcer> TLedgerMDRepPrnTmpl::CreateCalcer(TDataSet* lines) {
@@ -171,6 +174,9 @@ TBaseAccLedgerMDRepPrnTmpl::TBaseAccLedgerMDRepPrnTmpl(TComponent* owner, int le
   Params = CreateParams();
 }
 
+TBaseAccLedgerMDRepPrnTmpl::TBaseAccLedgerMDRepPrnTmpl(TComponent* owner, int ledgerKind, TDataDef* dataDef)
+    : TLedgerMDRepPrnTmpl(owner, LedgerDD(false, ledgerKind).dsd_Transes, dataDef), kind_(ledgerKind) {}
+
 void TBaseAccLedgerMDRepPrnTmpl::CreateParams(TDataDef* dataDef) {
   checkRights(false);
   TLedgerMDRepPrnTmpl::CreateParams(dataDef);
@@ -188,6 +194,9 @@ TBaseDetLedgerMDRepPrnTmpl::TBaseDetLedgerMDRepPrnTmpl(TComponent* owner, int le
       kind_(ledgerKind) {
   Params = CreateParams();
 }
+
+TBaseDetLedgerMDRepPrnTmpl::TBaseDetLedgerMDRepPrnTmpl(TComponent* owner, int ledgerKind, TDataDef* dataDef)
+    : TLedgerMDRepPrnTmpl(owner, LedgerDD(true, ledgerKind).dsd_Transes, dataDef), kind_(ledgerKind) {}
 
 void TBaseDetLedgerMDRepPrnTmpl::CreateParams(TDataDef* dataDef) {
   checkRights(true);

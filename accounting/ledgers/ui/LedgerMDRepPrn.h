@@ -28,6 +28,8 @@ class TLedgerMDRepPrnTmpl : public TBaseTransMDRepPrnTmpl {
   VIVUR_CLASS(TLedgerMDRepPrnTmpl)
  public:
   TLedgerMDRepPrnTmpl(TComponent* owner, int formIndex, TDataSetDef* linesDSD, TDataDef* dataDef);
+  // The design only.
+  TLedgerMDRepPrnTmpl(TComponent* owner, TDataSetDef* linesDSD, TDataDef* dataDef);
   TLedgerMDRepParams& LedgerParams() const;
 
   // The print controls of the amounts that blank rows leave empty.
@@ -64,6 +66,8 @@ class TBaseAccLedgerMDRepPrnTmpl : public TLedgerMDRepPrnTmpl {
  public:
   // ledgerKind 0 one row per line, 1 per voucher and side.
   TBaseAccLedgerMDRepPrnTmpl(TComponent* owner, int ledgerKind);
+  // The design only: no rights asked, no parameters.
+  TBaseAccLedgerMDRepPrnTmpl(TComponent* owner, int ledgerKind, TDataDef* dataDef);
   using TBaseTransMDRepPrnTmpl::CreateParams;
   // The spreadsheet path: the rights as an exception, then the parameters
   // of the template's kind.
@@ -78,6 +82,7 @@ class TBaseDetLedgerMDRepPrnTmpl : public TLedgerMDRepPrnTmpl {
   VIVUR_CLASS(TBaseDetLedgerMDRepPrnTmpl)
  public:
   TBaseDetLedgerMDRepPrnTmpl(TComponent* owner, int ledgerKind);
+  TBaseDetLedgerMDRepPrnTmpl(TComponent* owner, int ledgerKind, TDataDef* dataDef);
   using TBaseTransMDRepPrnTmpl::CreateParams;
   void CreateParams(TDataDef* dataDef) override;
   std::unique_ptr<TBaseTransMDRepParams> CreateParams() override;
@@ -94,22 +99,26 @@ class TAccLedgerMDRepPrnTmpl : public TBaseAccLedgerMDRepPrnTmpl {
   VIVUR_CLASS(TAccLedgerMDRepPrnTmpl)
  public:
   explicit TAccLedgerMDRepPrnTmpl(TComponent* owner) : TBaseAccLedgerMDRepPrnTmpl(owner, 0) {}
+  TAccLedgerMDRepPrnTmpl(TComponent* owner, TDataDef* dataDef) : TBaseAccLedgerMDRepPrnTmpl(owner, 0, dataDef) {}
 };
 
 class TAccArtLedgerMDRepPrnTmpl : public TBaseAccLedgerMDRepPrnTmpl {
   VIVUR_CLASS(TAccArtLedgerMDRepPrnTmpl)
  public:
   explicit TAccArtLedgerMDRepPrnTmpl(TComponent* owner) : TBaseAccLedgerMDRepPrnTmpl(owner, 1) {}
+  TAccArtLedgerMDRepPrnTmpl(TComponent* owner, TDataDef* dataDef) : TBaseAccLedgerMDRepPrnTmpl(owner, 1, dataDef) {}
 };
 
 class TDetLedgerMDRepPrnTmpl : public TBaseDetLedgerMDRepPrnTmpl {
   VIVUR_CLASS(TDetLedgerMDRepPrnTmpl)
  public:
   explicit TDetLedgerMDRepPrnTmpl(TComponent* owner) : TBaseDetLedgerMDRepPrnTmpl(owner, 0) {}
+  TDetLedgerMDRepPrnTmpl(TComponent* owner, TDataDef* dataDef) : TBaseDetLedgerMDRepPrnTmpl(owner, 0, dataDef) {}
 };
 
 class TDetArtLedgerMDRepPrnTmpl : public TBaseDetLedgerMDRepPrnTmpl {
   VIVUR_CLASS(TDetArtLedgerMDRepPrnTmpl)
  public:
   explicit TDetArtLedgerMDRepPrnTmpl(TComponent* owner) : TBaseDetLedgerMDRepPrnTmpl(owner, 1) {}
+  TDetArtLedgerMDRepPrnTmpl(TComponent* owner, TDataDef* dataDef) : TBaseDetLedgerMDRepPrnTmpl(owner, 1, dataDef) {}
 };

@@ -134,6 +134,35 @@ TEST_P(DbTranslate, ExpressionsGiveSqlServersValues) {
         << c.expr;
 }
 
+// A definition may show a number column as a code: the declared text type
+// meets a number in the table. The text functions and the empty-text test
+// of the conditions read it as its digits, as SQL Server does.
+TEST_P(DbTranslate, ANumberDeclaredAsATextReadsAsItsDigits) {
+  const DbSqlTypes asCode = {{"n", DbSqlType::Text}, {"code", DbSqlType::Text}};
+  struct Case {
+    const char* expr;
+    const char* values;  // rows k = 1, 2, 3
+  } cases[] = {
+      {"lower(n)", "3|0|12"},
+      {"case when lower((n)) = lower('12') then 1 else 0 end", "0|0|1"},
+      {"case when lower((n)) like lower('1%') then 1 else 0 end", "0|0|1"},
+      {"case when NullIf((n), '') is null then 1 else 0 end", "0|0|0"},
+      {"case when NullIf((code), '') is not null then 1 else 0 end", "1|1|0"},
+      {"upper(code)", "A-1|B|NULL"},
+      {"NullIf(code, 'B')", "A-1|NULL|NULL"},
+      {"NullIf(n, 0)", "3|NULL|12"},
+  };
+  for (const Case& c : cases) {
+    const QString sql =
+        d().translate(QStringLiteral("select %1 as v from tx order by k").arg(QString::fromUtf8(c.expr)), asCode);
+    QStringList out;
+    auto cur = conn->query(sql);
+    while (cur->next())
+      out << canonical(cur->value(0));
+    EXPECT_EQ(out.join(QLatin1Char('|')).toStdString(), c.values) << c.expr;
+  }
+}
+
 TEST_P(DbTranslate, StatementsGiveSqlServersRows) {
   struct Case {
     const char* sql;

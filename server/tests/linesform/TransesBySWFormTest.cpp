@@ -1,6 +1,7 @@
-// The form "zsf_TransesBySW(n)" takes: within a transaction on SQLite one
-// plain read of the lines when no line the connection reads stands under an
-// auxiliary voucher of the chosen modules, else the two branches. Either way
+// The form "zsf_TransesBySW(n)" takes: within one snapshot (a transaction on
+// SQLite, a read transaction on PostgreSQL) one plain read of the lines when
+// no line the connection reads stands under an auxiliary voucher of the
+// chosen modules, else the two branches. Either way
 // each line the connection may read stands under the voucher that counts for
 // it, on a confined client connection as on the server's own; and a sum over
 // one account's earlier lines reaches them through the indexes without
@@ -108,7 +109,7 @@ TEST_P(TransesBySWFormTest, TheFormFollowsTheLinesTheReaderSeesAndTheRowsStayThe
     const char* what;
     int bits;
     bool confined;
-    bool branches;  // on SQLite: the two branches rather than the plain read
+    bool branches;  // the two branches rather than the plain read
   };
   const TCase cases[] = {
       {"module 0: no line of it has an auxiliary voucher", 1, false, false},
@@ -126,9 +127,7 @@ TEST_P(TransesBySWFormTest, TheFormFollowsTheLinesTheReaderSeesAndTheRowsStayThe
       DbApplyReadScope(reader, clerk());
     reader.beginTransaction(DbTransactionMode::ReadOnly);
     const QString source = TransesBySWSource(reader, c.bits);
-    // PostgreSQL reads each statement in a snapshot of its own: the form
-    // cannot rest on an earlier read there, and stays the two branches.
-    EXPECT_EQ(source.contains(t(" union all "), Qt::CaseInsensitive), c.branches || isPg()) << c.what;
+    EXPECT_EQ(source.contains(t(" union all "), Qt::CaseInsensitive), c.branches) << c.what;
     const QString sql = t("select tr_Key, tr_EffArtKey from zsf_TransesBySW(%1) order by tr_Key").arg(c.bits);
     const QString translated = reader.dialect().translate(sql, {}, TransesBySWFunctions(reader));
     EXPECT_EQ(read(reader, translated), c.confined ? expected(c.bits, {1}) : expected(c.bits, {1, 2})) << c.what;
@@ -154,6 +153,27 @@ TEST_P(TransesBySWFormTest, OutsideATransactionTheFormIsTheTwoBranches) {
   EXPECT_EQ(read(*conn, conn->dialect().translate(t("select tr_Key, tr_EffArtKey from zsf_TransesBySW(1)"), {},
                                                   TransesBySWFunctions(*conn))),
             expected(1, {1, 2}));
+}
+
+// A read transaction sees the lines as they stood at its first statement:
+// a line another connection puts under an auxiliary voucher meanwhile does
+// not reach the plain read chosen before it. A write transaction on
+// PostgreSQL reads each statement afresh and keeps the two branches.
+TEST_P(TransesBySWFormTest, TheReadTransactionKeepsTheSnapshotThePlainFormRestsOn) {
+  std::unique_ptr<DbConnection> reader = db->server().open(db->name(), DbAccess::Server);
+  reader->beginTransaction(DbTransactionMode::ReadOnly);
+  const QString sql = reader->dialect().translate(t("select tr_Key, tr_EffArtKey from zsf_TransesBySW(1)"), {},
+                                                  TransesBySWFunctions(*reader));
+  ASSERT_FALSE(sql.contains(t(" union all "), Qt::CaseInsensitive));
+  conn->execute(t("update _Transes set tr_AuxArtKey = ? where tr_Key = ?"), {DbValue(arts[3]), DbValue(keys[0])});
+  EXPECT_EQ(read(*reader, sql), expected(1, {1, 2}));
+  reader->rollback();
+  if (isPg()) {
+    conn->execute(t("update _Transes set tr_AuxArtKey = null where tr_Key = ?"), {DbValue(keys[0])});
+    reader->beginTransaction(DbTransactionMode::ReadWrite);
+    EXPECT_TRUE(TransesBySWSource(*reader, 1).contains(t(" union all "), Qt::CaseInsensitive));
+    reader->rollback();
+  }
 }
 
 // The sum of an account's lines before a date, as the ledgers ask for it on

@@ -13,30 +13,11 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "server/VivURSrvDM.h"
+#include "server/tests/CallerModule.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/IncrementalSrchDlg.h"
 
 namespace {
-
-// The worker's module in process calls as the test's user: the test's
-// caller is its thread's, and the worker runs on another thread.
-class TCallerModule : public TVivURSrvDM {
- public:
-  TCallerModule(DbServer& server, const QString& db, TUserSessions& sessions, const TCallerToken& caller)
-      : TVivURSrvDM(server, db, sessions), caller_(caller) {}
-  void Activate() override {
-    as_.emplace(caller_);
-    TVivURSrvDM::Activate();
-  }
-  void Deactivate() override {
-    TVivURSrvDM::Deactivate();
-    as_.reset();
-  }
-
- private:
-  TCallerToken caller_;
-  std::optional<TCallerImpersonation> as_;
-};
 
 class SelectByName : public AccountsTest {
  protected:

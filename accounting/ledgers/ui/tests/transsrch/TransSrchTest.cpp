@@ -4,6 +4,7 @@
 // is an ordinary character); the joins each search needs and no more; the
 // dialog's checks; removing rows from the list and printing what is left;
 // the print facilities; and the main menu's command.
+#include "GridSrchFrame.h"
 #include "ModalSteps.h"
 #include "TransListFixture.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
@@ -33,27 +34,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-
-namespace {
-
-// The search with a grid of its lines, as a stored form would give it.
-class TGridSrchFrame : public TTransSrchCDSFrame {
- public:
-  TGridSrchFrame() : TTransSrchCDSFrame(TransSrchDD_DM->dd_TransList, TransSrchKind) {}
-  TZfdDBGrid* Grid = nullptr;
-  void AttachGrid() {
-    auto* src = Create<TDataSource>(this);
-    src->SetDataSet(DynCDS.get());
-    Grid = Create<TZfdDBGrid>(this);
-    Grid->SetDataSetDef(MainDSD);
-    Grid->SetDataSource(src);
-    Grid->SetOptions(Grid->Options() | (1u << dgMultiSelect));
-    Grid->SetParent(this);
-  }
-  TZfdDBGrid* GetMstGrid() override { return Grid; }
-};
-
-}  // namespace
 
 class TransSrchTest : public TransListReportTest {
  protected:
