@@ -29,8 +29,9 @@ bool rawValue(const TDOMNode& element, const QString& name, QString& out) {
     return false;
   try {
     // A plain name is the element's attribute: no path to evaluate.
-    TDOMNode n = isPlainName(name) ? element.getAttributeNode(name)
-                                   : element.selectSingleNode(name.contains(QLatin1Char('@')) ? name : QLatin1Char('@') + name);
+    TDOMNode n = isPlainName(name)
+                     ? element.getAttributeNode(name)
+                     : element.selectSingleNode(name.contains(QLatin1Char('@')) ? name : QLatin1Char('@') + name);
     if (n.isNull())
       return false;
     out = n.text();
