@@ -135,8 +135,8 @@ void TUpdateArtFrame::createLineTools() {
   mi_DeleteZeroTranses = item(DetDeleteMenu, "mi_DeleteZeroTranses", u(SDeleteZeroCaption),
                               [this](TObject* s) { mi_DeleteZeroTransesClick(s); });
   DropMenu = menu("DropMenu");
-  mi_DropReverse = item(DropMenu, "mi_DropReverse", QString(), [this](TObject*) { DropLines(true); });
-  mi_DropDirect = item(DropMenu, "mi_DropDirect", QString(), [this](TObject*) { DropLines(false); });
+  mi_DropReverse = item(DropMenu, "mi_DropReverse", QString(), [this](TObject* s) { mi_DropTransClick(s); });
+  mi_DropDirect = item(DropMenu, "mi_DropDirect", QString(), [this](TObject* s) { mi_DropTransClick(s); });
   mi_CancelDrop = item(DropMenu, "mi_CancelDrop", u(SCancelDropItem), nullptr);
   if (tb_Detail) {
     btn_ArtTools = addButton(tb_Detail, "btn_ArtTools", u(SToolsHint));
@@ -191,6 +191,8 @@ void TUpdateArtFrame::LinesDragDrop(TObject* Sender, TObject* Source, int X, int
     at = w->mapToGlobal(at);
   DropMenu->Popup(at.x(), at.y());
 }
+
+void TUpdateArtFrame::mi_DropTransClick(TObject* Sender) { DropLines(Sender != mi_DropDirect); }
 
 void TUpdateArtFrame::DropLines(bool reverse) { ::DropLines(this, dropSource_, reverse); }
 
