@@ -9,13 +9,29 @@ namespace {
 
 constexpr QChar UnitSeparator(0x1F);
 
+// Letters, digits, "_", "-" and ".", not starting with a digit, "-" or ".".
+bool isPlainName(const QString& name) {
+  if (name.isEmpty())
+    return false;
+  const QChar first = name.front();
+  if (!(first.isLetter() || first == QLatin1Char('_')))
+    return false;
+  for (const QChar c : name)
+    if (!(c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.')))
+      return false;
+  return true;
+}
+
 // The raw text of the node the name selects; false when there is none or
 // anything fails.
 bool rawValue(const TDOMNode& element, const QString& name, QString& out) {
   if (element.isNull())
     return false;
   try {
-    TDOMNode n = element.selectSingleNode(name.contains(QLatin1Char('@')) ? name : QLatin1Char('@') + name);
+    // A plain name is the element's attribute: no path to evaluate.
+    TDOMNode n = isPlainName(name)
+                     ? element.getAttributeNode(name)
+                     : element.selectSingleNode(name.contains(QLatin1Char('@')) ? name : QLatin1Char('@') + name);
     if (n.isNull())
       return false;
     out = n.text();

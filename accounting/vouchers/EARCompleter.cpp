@@ -122,8 +122,14 @@ void writeAccount(const TDOMNode& e, const QString& code, const TAccRow& a) {
   setNonZero(e, QStringLiteral("AccRemDets"), a.RemDets);
   setNonZero(e, QStringLiteral("AccRemTransTags"), a.RemTransTags);
   e.setAttribute(QStringLiteral("ParentKey"), a.ParentKey);
+  static const std::vector<QString> tags = [] {
+    std::vector<QString> v;
+    for (int t = 1; t <= kAccTags; ++t)
+      v.push_back(QStringLiteral("AccTag%1").arg(t));
+    return v;
+  }();
   for (int t = 0; t < kAccTags; ++t)
-    setNonZero(e, QStringLiteral("AccTag%1").arg(t + 1), a.Tags[t]);
+    setNonZero(e, tags[size_t(t)], a.Tags[t]);
 }
 
 void writeDetail(const TDOMNode& e, int level, const QString& code, const TDetRow& d) {
@@ -165,10 +171,15 @@ int TEARCompleter::LastStatementCount() { return lastStatements.load(); }
 
 void TEARCompleter::Complete(const TDOMDocument& req, TDOMDocument& rep) {
   statements_ = 0;
-  const TDOMNode art = voucherElement(req);
-  if (art.isNull())
+  const TDOMNode asked = voucherElement(req);
+  if (asked.isNull())
     throw Exception(QString::fromUtf8(SEARNoVoucher));
-  const int dept = GetXMLAttrInt(art, QStringLiteral("Dept"));
+  const int dept = GetXMLAttrInt(asked, QStringLiteral("Dept"));
+  // The same root goes back, completed in the reply itself: copying the
+  // file's few attributes costs far less than copying the completed lines.
+  // The department was only the question's.
+  const TDOMNode art = rep.documentElement().appendChild(asked);
+  art.removeAttribute(QStringLiteral("Dept"));
   std::vector<TDOMNode> lines;
   for (TDOMNode c = art.firstChild(); !c.isNull(); c = c.nextSibling())
     if (c.nodeType() == TDOMNodeType::Element && c.nodeName() == QLatin1String("_FTrans"))
@@ -313,7 +324,4 @@ void TEARCompleter::Complete(const TDOMDocument& req, TDOMDocument& rep) {
         l.setAttribute(QStringLiteral("DetErr%1").arg(j), EscapeXMLText(error));
     }
   }
-  // The same root goes back: the department was only the question's.
-  art.removeAttribute(QStringLiteral("Dept"));
-  rep.documentElement().appendChild(art);
 }

@@ -20,12 +20,17 @@
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/WaitForm.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 QString name(const char* s) { return QString::fromLatin1(s); }
+
+// How often a long append loop lets the wait window's stop button through.
+constexpr qint64 kEventsEveryMs = 50;
 
 // The second line of a wait window.
 void setLine2(TWaitForm* w, const QString& text) {
@@ -427,15 +432,30 @@ void TArtBaseImporter::selectLines() {
 
 void TArtBaseImporter::CheckValues() {
   selectLines();
-  for (size_t i = 0; i < nodes_.size(); ++i)
-    for (const TValueAttr& a : lineValues()) {
-      const QString n = name(a.Name);
-      if (!HasXMLAttr(nodes_[i], n))
+  // One walk over each line's attributes (a completed line holds many);
+  // of several bad values the first in the list above is named.
+  static const QHash<QString, int> index = [] {
+    QHash<QString, int> h;
+    for (size_t k = 0; k < lineValues().size(); ++k)
+      h.insert(name(lineValues()[k].Name), int(k));
+    return h;
+  }();
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    int bad = -1;
+    QString badText;
+    for (const TDOMNode& attr : nodes_[i].attributes()) {
+      const auto it = index.constFind(attr.nodeName());
+      if (it == index.constEnd() || (bad >= 0 && *it > bad))
         continue;
-      const QString text = GetXMLAttrRawStr(nodes_[i], n);
-      if (!reads(text, a.Kind))
-        throw Exception(u(SEARBadValue).arg(i + 1).arg(n, text));
+      const QString text = attr.text();
+      if (!reads(text, lineValues()[size_t(*it)].Kind)) {
+        bad = *it;
+        badText = text;
+      }
     }
+    if (bad >= 0)
+      throw Exception(u(SEARBadValue).arg(i + 1).arg(name(lineValues()[size_t(bad)].Name), badText));
+  }
 }
 
 void TArtBaseImporter::ImportFromFile() {
@@ -525,6 +545,8 @@ void TArtBaseImporter::AddLinesFromXML() {
   // The server gave every property the lookups of a key would read.
   TArtMD_DD_DM::SuspendEvents();
   try {
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
     l->Last();
     NextOrder = (l->IsEmpty() || !fOrder ? 0 : fOrder->AsInteger()) + ArtOrderStep;
     for (int i = 0; i < lineCount_; ++i) {
@@ -548,7 +570,11 @@ void TArtBaseImporter::AddLinesFromXML() {
       }
       if (wait_ && (i + 1) % 5 == 1)
         wait_->SetProgress(lineCount_, i + 1);
-      ProcessMessages();
+      // The stop button is read a few times a second, not on every line.
+      if (sinceEvents.hasExpired(kEventsEveryMs)) {
+        ProcessMessages();
+        sinceEvents.restart();
+      }
       if (wait_ && wait_->Cancelled())
         Abort();
     }

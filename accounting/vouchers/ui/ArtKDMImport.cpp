@@ -1,5 +1,6 @@
 #include "accounting/vouchers/ui/ArtKDMImport.h"
 
+#include "accounting/vouchers/ui/KDMEArtCDSFrame.h"
 #include "accounting/vouchers/ui/UpdateArtFrame.h"
 #include "accounting/vouchers/ui/VouchersUi_p.h"
 #include "client/TextFilters.h"
@@ -11,6 +12,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/ShowException.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/DialogBuild.h"
@@ -22,6 +24,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtEndian>
 
@@ -30,14 +33,6 @@ VIVUR_DEFINE_CLASS(TConfirmImportKDMEArtDlg, TForm, nullptr, [](TClassBuilder<TC
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
-
-QString fileDate(const QString& fileName) {
-  const QFileInfo info(fileName);
-  if (!info.exists())
-    return QString();
-  const QDate d = info.lastModified().date();
-  return SolarDateToStr(DateTimeToSolar(EncodeDate(d.year(), d.month(), d.day())));
-}
 
 QStringList patternLines(const QString& text) {
   QString t = text;
@@ -92,6 +87,23 @@ bool ReadEARHeader(const QString& fileName, int& lineCount, QString& headerDesc)
   return true;
 }
 
+void ReadEARFile(const QString& fileName, const std::function<void(const TEARRecord&, int)>& header,
+                 const std::function<void(const TEARRecord&, int)>& line) {
+  QFile f(fileName);
+  const int count = int(openRecords(f) - 1);
+  header(ReadEARRecord(readRecord(f).constData()), count);
+  for (int i = 1; i <= count; ++i)
+    line(ReadEARRecord(readRecord(f).constData()), i);
+}
+
+QString EARFileDate(const QString& fileName) {
+  const QFileInfo info(fileName);
+  if (!info.exists())
+    return QString();
+  const QDate d = info.lastModified().date();
+  return SolarDateToStr(DateTimeToSolar(EncodeDate(d.year(), d.month(), d.day())));
+}
+
 QString& KDMAccPatternsText() {
   static QString text;
   return text;
@@ -140,29 +152,30 @@ void TArtKDMEARImporter::Import() {
 }
 
 void TArtKDMEARImporter::ReadRecords() {
-  QFile f(FileName);
-  const qint64 records = openRecords(f);
-  const int count = int(records - 1);
-  if (wait_) {
-    wait_->lbl_Mes2->SetCaption(FormatV(u(SKDMReading), count));
-    wait_->pnl_Mes2->SetVisible(true);
-    wait_->FitHeight();
-  }
-  readRecord(f);  // the header
   const TDOMNode root = doc_->documentElement();
-  for (int i = 1; i <= count; ++i) {
-    const QByteArray r = readRecord(f);
-    const TDOMNode e = doc_->createElement(QString::fromLatin1(SEARLine));
-    RecordToXML(ReadEARRecord(r.constData()), e);
-    root.appendChild(e);
-    if (wait_) {
-      if (i % 5 == 1)
-        wait_->SetProgress(count, i);
-      ProcessMessages();
-      if (wait_->Cancelled())
-        Abort();
-    }
-  }
+  int count = 0;
+  ReadEARFile(
+      FileName,
+      [&](const TEARRecord&, int lineCount) {
+        count = lineCount;
+        if (wait_) {
+          wait_->lbl_Mes2->SetCaption(FormatV(u(SKDMReading), count));
+          wait_->pnl_Mes2->SetVisible(true);
+          wait_->FitHeight();
+        }
+      },
+      [&](const TEARRecord& record, int i) {
+        const TDOMNode e = doc_->createElement(QString::fromLatin1(SEARLine));
+        RecordToXML(record, e);
+        root.appendChild(e);
+        if (wait_) {
+          if (i % 5 == 1)
+            wait_->SetProgress(count, i);
+          ProcessMessages();
+          if (wait_->Cancelled())
+            Abort();
+        }
+      });
 }
 
 QString TArtKDMEARImporter::mapCode(const QStringList& patterns, int64_t code, bool account) {
@@ -237,7 +250,7 @@ bool ConfirmImportKDMEArt(const QString& fileName, bool& reverse, bool& copyArtD
   return RunDialog<TConfirmImportKDMEArtDlg>(
       [&](TConfirmImportKDMEArtDlg* d) {
         d->lbl_FileName->SetCaption(fileName);
-        d->lbl_FileDate->SetCaption(fileDate(fileName));
+        d->lbl_FileDate->SetCaption(EARFileDate(fileName));
         d->lbl_TransCount->SetCaption(QString::number(lines));
         d->lbl_ArtDesc->Lines()->SetText(desc);
         d->mem_AccCodePatterns->Lines()->SetText(accPatterns);
@@ -277,16 +290,22 @@ bool ExecOpenEARDlg(QString& fileName, bool& reverse) {
   auto* check = new QCheckBox(u("مبالغ معكوس شوند"), side);
   check->setObjectName(QStringLiteral("cb_Reverse"));
   check->setChecked(reverse);
+  auto* preview = new QToolButton(side);
+  preview->setObjectName(QStringLiteral("btn_Preview"));
+  preview->setText(u(SKDMPreviewHint));
+  preview->setToolTip(u(SKDMPreviewHint));
   auto* desc = new QLabel(side);
   desc->setObjectName(QStringLiteral("lbl_ArtDesc"));
   desc->setFrameShape(QFrame::Box);
   desc->setWordWrap(true);
   col->addWidget(count);
+  col->addWidget(preview);
   col->addWidget(check);
   col->addWidget(desc, 1);
   if (auto* grid = qobject_cast<QGridLayout*>(dlg.layout()))
     grid->addWidget(side, 0, grid->columnCount(), grid->rowCount(), 1);
-  auto update = [count, check, desc, last = std::make_shared<QString>()](const QString& path) {
+  auto last = std::make_shared<QString>();
+  auto update = [count, check, preview, desc, last](const QString& path) {
     if (path == *last)
       return;
     *last = path;
@@ -296,7 +315,10 @@ bool ExecOpenEARDlg(QString& fileName, bool& reverse) {
     count->setText(ok ? FormatV(u(SKDMLineCount), lines) : QString());
     desc->setText(ok ? FormatV(u(SKDMArtDesc), text) : QString());
     check->setEnabled(ok);
+    preview->setEnabled(ok);
   };
+  QObject::connect(preview, &QToolButton::clicked, side,
+                   [check, last] { RunShowingException([&] { ShowKDMEArtPreview(check->isChecked(), *last); }); });
   QObject::connect(&dlg, &QFileDialog::currentChanged, side, update);
   update(fileName);
   if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())

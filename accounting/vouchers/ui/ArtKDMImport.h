@@ -19,6 +19,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
 
 class TBitBtn;
 class TCheckBox;
@@ -54,6 +55,15 @@ QString EARDescText(const QByteArray& stored);
 // True for an .EAR file (size above 161 and a multiple of 162): its line
 // count and the header's description (ReadEARFileHeader's record).
 bool ReadEARHeader(const QString& fileName, int& lineCount, QString& headerDesc);
+
+// Reads the file's records in order: `header` takes record 0 and the line
+// count, `line` each further record and its number from 1. Raises with the
+// file system's error, or for a size that is not a whole number of records
+// before any record is handed on.
+void ReadEARFile(const QString& fileName, const std::function<void(const TEARRecord&, int lineCount)>& header,
+                 const std::function<void(const TEARRecord&, int lineNo)>& line);
+// The file's last-modified date as a solar date; empty when not available.
+QString EARFileDate(const QString& fileName);
 
 // The patterns last used in this program run (empty at start).
 QString& KDMAccPatternsText();

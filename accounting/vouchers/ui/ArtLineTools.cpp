@@ -5,6 +5,7 @@
 #include "accounting/vouchers/ui/ArtCopier.h"
 #include "accounting/vouchers/ui/ArtMultiAccDlg.h"
 #include "accounting/vouchers/ui/ArtMultiEditDlg.h"
+#include "accounting/vouchers/ui/DocDetMngr.h"
 #include "accounting/vouchers/ui/GetNumDlg.h"
 #include "accounting/vouchers/ui/UpdateArtFrame.h"
 #include "accounting/vouchers/ui/VouchersUi_p.h"
@@ -39,7 +40,6 @@ constexpr char SReplaceNoDesc[] = "جستجو و جايگزيني در شرح ع
 constexpr char SReplaceNoOtherDesc[] =
     "جستجو و جايگزيني شرح ديگر (لاتين) ميسر نيست (شرح ديگر - لاتين - در فرم سند تعريف نشده است)";
 constexpr char SReplaceLineQuestion[] = "آيا جايگزيني در اين سطر سند را تاييد ميكنيد؟";
-constexpr char SReplaceNotFound[] = "عبارت جستجو \"%s\" يافت نشد.";
 constexpr char SMultiEditNoDesc[] = "اصلاح يكباره شرح عمليات ميسر نيست (شرح در فرم سند تعريف نشده است)";
 constexpr char SMultiEditNoDet[] = "اصلاح يكباره تفصيلي %d ميسر نيست (اين تفصيلي در فرم سند تعريف نشده است)";
 constexpr char SMultiEditFailed[] =
@@ -100,18 +100,6 @@ TWaitForm* stoppableWait(const QString& text) {
   return w;
 }
 
-// Whether the text matches the search: contains, equals or begins with it;
-// an empty search matches only an empty text.
-bool matches(const QString& text, const QString& search, int kind) {
-  if (search.isEmpty())
-    return text.isEmpty();
-  switch (kind) {
-    case 1: return text == search;
-    case 2: return text.startsWith(search);
-    default: return text.contains(search);
-  }
-}
-
 }  // namespace
 
 void TUpdateArtFrame::createLineTools() {
@@ -147,8 +135,8 @@ void TUpdateArtFrame::createLineTools() {
   mi_DeleteZeroTranses = item(DetDeleteMenu, "mi_DeleteZeroTranses", u(SDeleteZeroCaption),
                               [this](TObject* s) { mi_DeleteZeroTransesClick(s); });
   DropMenu = menu("DropMenu");
-  mi_DropReverse = item(DropMenu, "mi_DropReverse", QString(), [this](TObject*) { DropLines(true); });
-  mi_DropDirect = item(DropMenu, "mi_DropDirect", QString(), [this](TObject*) { DropLines(false); });
+  mi_DropReverse = item(DropMenu, "mi_DropReverse", QString(), [this](TObject* s) { mi_DropTransClick(s); });
+  mi_DropDirect = item(DropMenu, "mi_DropDirect", QString(), [this](TObject* s) { mi_DropTransClick(s); });
   mi_CancelDrop = item(DropMenu, "mi_CancelDrop", u(SCancelDropItem), nullptr);
   if (tb_Detail) {
     btn_ArtTools = addButton(tb_Detail, "btn_ArtTools", u(SToolsHint));
@@ -203,6 +191,8 @@ void TUpdateArtFrame::LinesDragDrop(TObject* Sender, TObject* Source, int X, int
     at = w->mapToGlobal(at);
   DropMenu->Popup(at.x(), at.y());
 }
+
+void TUpdateArtFrame::mi_DropTransClick(TObject* Sender) { DropLines(Sender != mi_DropDirect); }
 
 void TUpdateArtFrame::DropLines(bool reverse) { ::DropLines(this, dropSource_, reverse); }
 
@@ -296,69 +286,9 @@ void TUpdateArtFrame::replaceInLines(const char* fieldName, TMenuItem* item) {
       other ? ExecuteReplaceDlgLTR(o, item->Caption(), marked) : ExecuteReplaceDlg(o, item->Caption(), marked);
   if (!ok)
     return;
-  // The rows in scope, by record number, in the order they are visited.
-  std::vector<int> scope;
-  const int here = lines->RecNo(), count = lines->RecordCount();
-  switch (o.Scope) {
-    case rsForward:
-      for (int r = here; r <= count; ++r)
-        scope.push_back(r);
-      break;
-    case rsBackward:
-      for (int r = here; r >= 1; --r)
-        scope.push_back(r);
-      break;
-    case rsMarkedRows: {
-      TZfdDBGrid* grid = GetDetGrid();
-      for (int i = 0; grid && i < grid->SelectedRows()->Count(); ++i)
-        if (lines->BookmarkValid(grid->SelectedRows()->Items(i))) {
-          lines->GotoBookmark(grid->SelectedRows()->Items(i));
-          scope.push_back(lines->RecNo());
-        }
-      break;
-    }
-    default:
-      for (int r = 1; r <= count; ++r)
-        scope.push_back(r);
-  }
   BeginLineFill();
-  lines->DisableControls();
-  TWaitForm* wait = stoppableWait(item->Caption());
-  Finally done{[&] {
-    wait->Free();
-    lines->EnableControls();
-    EndLineFill();
-  }};
-  bool replaced = false;
-  int step = 0;
-  for (int r : scope) {
-    lines->SetRecNo(r);
-    const QString text = field->AsString();
-    if (matches(text, o.SearchText, o.SearchKind)) {
-      if (o.Confirm) {
-        wait->Hide();
-        const int answer =
-            ShowMessageDlg(u(SReplaceLineQuestion), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo) | MsgBtn(mbCancel));
-        wait->Show();
-        if (answer == mrCancel)
-          Abort();
-        if (answer != mrYes)
-          continue;
-      }
-      lines->Edit();
-      field->SetAsString(o.SearchText.isEmpty() ? o.ReplaceText : QString(text).replace(o.SearchText, o.ReplaceText));
-      lines->Post();
-      replaced = true;
-      if (!o.AllOccurrences)
-        break;
-    }
-    ProcessMessages();
-    if (wait->Cancelled())
-      Abort();
-    wait->SetProgress(int(scope.size()), ++step);
-  }
-  if (!replaced)
-    ShowMessageDlg(FormatV(u(SReplaceNotFound), o.SearchText), mtInformation, MsgBtn(mbOK));
+  Finally done{[&] { EndLineFill(); }};
+  ReplaceInLines(lines, GetDetGrid(), field, o, item->Caption(), u(SReplaceLineQuestion));
 }
 
 // ---- editing the marked lines ----

@@ -265,6 +265,9 @@ class TUpdateArtFrame : public TSingleArtFrame {
   void mi_SaveSelectedEARClick(TObject* Sender);
   void mi_ImportVQEArtClick(TObject* Sender);
   void mi_ImportKDMEArtClick(TObject* Sender);
+  // The drop menu's two items: the remembered source grid's rows, with the
+  // amounts kept by mi_DropDirect and reversed otherwise.
+  void mi_DropTransClick(TObject* Sender);
 
   // ---- the line tools (ArtLineTools.cpp) ----
   TToolButton* btn_ArtTools = nullptr;

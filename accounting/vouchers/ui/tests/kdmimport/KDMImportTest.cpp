@@ -4,6 +4,7 @@
 // generated file imported into a draft (with and without reversing), a
 // file of only the header, and a file that is not a whole number of
 // records refused before anything is appended.
+#include "EARRecords.h"
 #include "exchange/ExchangeFixture.h"
 
 #include "accounting/vouchers/ui/ArtKDMImport.h"
@@ -19,20 +20,8 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-// One record as the old system writes it; the description is stored
-// reversed.
 QByteArray record(int64_t acc, int32_t cc, int64_t amount, quint8 side, const QByteArray& desc, int lengthByte = -1) {
-  QByteArray r(EARRecordSize, '\0');
-  qToLittleEndian<qint64>(acc, r.data());
-  qToLittleEndian<qint32>(cc, r.data() + 8);
-  qToLittleEndian<qint64>(amount, r.data() + 12);
-  r[20] = char(side);
-  QByteArray stored(desc);
-  std::reverse(stored.begin(), stored.end());
-  r[21] = char(lengthByte >= 0 ? lengthByte : stored.size());
-  r.replace(22, stored.size(), stored);
-  r.truncate(EARRecordSize);
-  return r;
+  return EARTestRecord(acc, cc, amount, side, desc, lengthByte);
 }
 
 class KDMImport : public ExchangeTest {

@@ -271,6 +271,16 @@ TEST_P(LineTools, DragsBeginWhileViewingAndLinesComeInWhileEditing) {
   ASSERT_EQ(rows()->RecordCount(), 1);
   EXPECT_EQ(rows()->FieldByName(QStringLiteral("tr_Cre"))->AsCurrency(), Currency::fromRaw(70000));
   EXPECT_EQ(editor->DropSource(), grid);
+  // The drop menu's items drop the remembered source's rows: the direct one
+  // keeps the debit, the reverse one makes it a credit.
+  editor->mi_DropDirect->Click();
+  ASSERT_EQ(rows()->RecordCount(), 2);
+  rows()->Last();
+  EXPECT_EQ(rows()->FieldByName(QStringLiteral("tr_Deb"))->AsCurrency(), Currency::fromRaw(70000));
+  editor->mi_DropReverse->Click();
+  ASSERT_EQ(rows()->RecordCount(), 3);
+  rows()->Last();
+  EXPECT_EQ(rows()->FieldByName(QStringLiteral("tr_Cre"))->AsCurrency(), Currency::fromRaw(70000));
 }
 
 // Accounts "many 1" ... "many n", leaves free of departments.
