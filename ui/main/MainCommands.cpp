@@ -1,5 +1,6 @@
 #include "ui/main/MainCommands.h"
 
+#include "client/ui/OrvaCltApp.h"
 #include "platform/rtl/Exception.h"
 #include "ui/framework/ParentForm.h"
 
@@ -60,4 +61,15 @@ void RegisterKindBySender(std::initializer_list<const char*> names, std::functio
       show(kind);
     });
   }
+}
+
+void RequireCommandFacility(const QString& name) {
+  const TMainCommandRow* row = FindMainCommandRow(name);
+  if (!row || row->Facility == 0)
+    return;
+  // Without a logged-in application nothing is granted.
+  TOrvaCltApp* a = OrvaCltApp();
+  if (!a)
+    Abort();
+  a->RequireRight(row->Facility);
 }

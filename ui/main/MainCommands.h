@@ -69,5 +69,20 @@ void SelectThenOpen(const std::function<std::unique_ptr<TParams>()>& makeParams,
     open(*params);
 }
 
+// Export and import: the item's manager asks for its file and what goes in
+// it (`bool ShowDialog()`), then writes or reads it (`void Run()`). The
+// facility of the item's row is required first (the refusal shown, then a
+// silent abort); the manager is freed on every path.
+void RequireCommandFacility(const QString& name);
+template <class TMngr>
+void RegisterManagerCommand(const QString& name, std::function<std::unique_ptr<TMngr>()> make) {
+  RegisterMainCommand(name, [name, make = std::move(make)] {
+    RequireCommandFacility(name);
+    std::unique_ptr<TMngr> mngr = make();
+    if (mngr->ShowDialog())
+      mngr->Run();
+  });
+}
+
 // The definition dialogs of a screen or report kind are registered by kind
 // in DefKinds.h.
