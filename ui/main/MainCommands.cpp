@@ -51,6 +51,13 @@ void RegisterReuseFirst(const QString& name, TParentForm* form, const TClassInfo
   });
 }
 
+void RegisterReuseFirst(const QString& name, TParentForm* form, const TClassInfo* frameClass,
+                        std::function<void(int treeImage)> show) {
+  const TMainCommandRow* row = FindMainCommandRow(name);
+  const int image = row ? row->TreeImage : -1;
+  RegisterReuseFirst(name, form, frameClass, [image, show = std::move(show)] { show(image); });
+}
+
 void RegisterKindBySender(std::initializer_list<const char*> names, std::function<void(int kind)> show) {
   for (const char* name : names) {
     const TMainCommandRow* row = FindMainCommandRow(QString::fromLatin1(name));

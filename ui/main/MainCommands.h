@@ -29,6 +29,7 @@ struct TMainCommandRow {
   int ItemKind;         // the kind number its handler passes; -1 none
   int Facility;         // what its show routine requires; 0 none
   int Facility2;        // a second one, tested by case; 0 none
+  int TreeImage = -1;   // the image a reused screen opens with; -1 none
 };
 
 const std::vector<TMainCommandRow>& MainCommandRows();
@@ -53,6 +54,9 @@ struct TClassInfo;
 // `show`. Without a form it always shows.
 void RegisterReuseFirst(const QString& name, TParentForm* form, const TClassInfo* frameClass,
                         std::function<void()> show);
+// The same, `show` taking the tree image of the item's row.
+void RegisterReuseFirst(const QString& name, TParentForm* form, const TClassInfo* frameClass,
+                        std::function<void(int treeImage)> show);
 
 // Kind by sender: one handler serves several items, each passing the kind
 // number of its row. An item whose row names no kind aborts silently.

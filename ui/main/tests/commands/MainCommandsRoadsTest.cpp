@@ -188,29 +188,32 @@ TEST_P(MainCommandsRoads, ACommandNoModuleRegisteredSaysSoByMenuToolbarAndShortC
 
 TEST_P(MainCommandsRoads, AReusedScreenOpenedTwiceIsBroughtForward) {
   logInAs({3, 3, 3, 3, 3}, allFacilities());
-  int shows = 0;
-  RegisterReuseFirst(QStringLiteral("mi_SalesKinds"), main, &TStandInFrame::StaticClassInfo(), [this, &shows] {
-    ++shows;
-    auto* f = Create<TStandInFrame>(main, main, nullptr, 1);
-    f->SetCaption(QStringLiteral("stand-in"));
-    f->Dock();
-  });
-  registered << QStringLiteral("mi_SalesKinds");
+  // The stand-in takes the currency units' place: it opens with the tree
+  // image of their row.
+  std::vector<int> shownWith;
+  RegisterReuseFirst(QStringLiteral("mi_CurrUnits"), main, &TStandInFrame::StaticClassInfo(),
+                     [this, &shownWith](int image) {
+                       shownWith.push_back(image);
+                       auto* f = Create<TStandInFrame>(main, main, main->MainFrame, image);
+                       f->SetCaption(QStringLiteral("stand-in"));
+                       f->Dock();
+                     });
+  registered << QStringLiteral("mi_CurrUnits");
   registerCommand(QStringLiteral("mi_SalesCenters"), [this] {
     auto* f = Create<TOtherStandInFrame>(main, main, nullptr, 1);
     f->SetCaption(QStringLiteral("other"));
     f->Dock();
   });
-  TMenuItem* kinds = main->MenuItem(QStringLiteral("mi_SalesKinds"));
-  choose([&] { kinds->Click(); }, 0);
+  TMenuItem* units = main->MenuItem(QStringLiteral("mi_CurrUnits"));
+  choose([&] { units->Click(); }, 0);
   ASSERT_EQ(framesOf<TStandInFrame>().size(), 1u);
   TChildFrame* first = framesOf<TStandInFrame>().front();
   choose([&] { main->MenuItem(QStringLiteral("mi_SalesCenters"))->Click(); }, 0);
   EXPECT_NE(main->GetActiveFrame(), first);
-  choose([&] { kinds->Click(); }, 0);
+  choose([&] { units->Click(); }, 0);
   EXPECT_EQ(framesOf<TStandInFrame>().size(), 1u);
   EXPECT_EQ(main->GetActiveFrame(), first);
-  EXPECT_EQ(shows, 1);
+  EXPECT_EQ(shownWith, std::vector<int>{59});
 }
 
 TEST_P(MainCommandsRoads, ACancelledSelectionOpensNothingAndLeavesNoFrame) {
