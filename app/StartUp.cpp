@@ -228,9 +228,9 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterReuseFirst(QStringLiteral("mi_Units"), mainForm, &TAccUnitsCDSFrame::StaticClassInfo(),
                      [] { ShowUnits([](TComponent* owner) { return Create<TAccUnitsCDSFrame>(owner); }, 1); });
   RegisterReuseFirst(QStringLiteral("mi_CurrUnits"), mainForm, &TCurrUnitsCDSFrame::StaticClassInfo(),
-                     [mainForm] { ShowCurrUnits(mainForm, mainForm->MainFrame, 59, 1); });
+                     [mainForm](int image) { ShowCurrUnits(mainForm, mainForm->MainFrame, image, 1); });
   RegisterReuseFirst(QStringLiteral("mi_Depts"), mainForm, &TDeptsCDSFrame::StaticClassInfo(),
-                     [mainForm] { ShowDepts(mainForm, mainForm->MainFrame, 60, 1); });
+                     [mainForm](int image) { ShowDepts(mainForm, mainForm->MainFrame, image, 1); });
   // The voucher summary: an open one comes forward.
   RegisterMainCommand(QStringLiteral("mi_TransList"), [] { ShowTransList(); });
   // The journal.

@@ -1,5 +1,6 @@
 #include "ui/main/MainCommands.h"
 
+#include "client/ui/OrvaCltApp.h"
 #include "platform/rtl/Exception.h"
 #include "ui/framework/ParentForm.h"
 
@@ -50,6 +51,13 @@ void RegisterReuseFirst(const QString& name, TParentForm* form, const TClassInfo
   });
 }
 
+void RegisterReuseFirst(const QString& name, TParentForm* form, const TClassInfo* frameClass,
+                        std::function<void(int treeImage)> show) {
+  const TMainCommandRow* row = FindMainCommandRow(name);
+  const int image = row ? row->TreeImage : -1;
+  RegisterReuseFirst(name, form, frameClass, [image, show = std::move(show)] { show(image); });
+}
+
 void RegisterKindBySender(std::initializer_list<const char*> names, std::function<void(int kind)> show) {
   for (const char* name : names) {
     const TMainCommandRow* row = FindMainCommandRow(QString::fromLatin1(name));
@@ -60,4 +68,15 @@ void RegisterKindBySender(std::initializer_list<const char*> names, std::functio
       show(kind);
     });
   }
+}
+
+void RequireCommandFacility(const QString& name) {
+  const TMainCommandRow* row = FindMainCommandRow(name);
+  if (!row || row->Facility == 0)
+    return;
+  // Without a logged-in application nothing is granted.
+  TOrvaCltApp* a = OrvaCltApp();
+  if (!a)
+    Abort();
+  a->RequireRight(row->Facility);
 }

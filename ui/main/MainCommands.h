@@ -29,6 +29,7 @@ struct TMainCommandRow {
   int ItemKind;         // the kind number its handler passes; -1 none
   int Facility;         // what its show routine requires; 0 none
   int Facility2;        // a second one, tested by case; 0 none
+  int TreeImage = -1;   // the image a reused screen opens with; -1 none
 };
 
 const std::vector<TMainCommandRow>& MainCommandRows();
@@ -53,6 +54,9 @@ struct TClassInfo;
 // `show`. Without a form it always shows.
 void RegisterReuseFirst(const QString& name, TParentForm* form, const TClassInfo* frameClass,
                         std::function<void()> show);
+// The same, `show` taking the tree image of the item's row.
+void RegisterReuseFirst(const QString& name, TParentForm* form, const TClassInfo* frameClass,
+                        std::function<void(int treeImage)> show);
 
 // Kind by sender: one handler serves several items, each passing the kind
 // number of its row. An item whose row names no kind aborts silently.
@@ -67,6 +71,21 @@ void SelectThenOpen(const std::function<std::unique_ptr<TParams>()>& makeParams,
   std::unique_ptr<TParams> params = makeParams();
   if (select(*params))
     open(*params);
+}
+
+// Export and import: the item's manager asks for its file and what goes in
+// it (`bool ShowDialog()`), then writes or reads it (`void Run()`). The
+// facility of the item's row is required first (the refusal shown, then a
+// silent abort); the manager is freed on every path.
+void RequireCommandFacility(const QString& name);
+template <class TMngr>
+void RegisterManagerCommand(const QString& name, std::function<std::unique_ptr<TMngr>()> make) {
+  RegisterMainCommand(name, [name, make = std::move(make)] {
+    RequireCommandFacility(name);
+    std::unique_ptr<TMngr> mngr = make();
+    if (mngr->ShowDialog())
+      mngr->Run();
+  });
 }
 
 // The definition dialogs of a screen or report kind are registered by kind

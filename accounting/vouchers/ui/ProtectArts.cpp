@@ -90,5 +90,8 @@ void FinalPostArtsUpToDate() {
 
 void RegisterArtDateCommands() {
   RegisterMainCommand(QStringLiteral("mi_LockArts"), [] { ProtectArtsUpToDate(); });
+  // The inventory menu's item is the same protection, for a user without
+  // the voucher menu.
+  RegisterMainCommand(QStringLiteral("mi_LockInvArts"), [] { ProtectArtsUpToDate(); });
   RegisterMainCommand(QStringLiteral("mi_PostArts"), [] { FinalPostArtsUpToDate(); });
 }

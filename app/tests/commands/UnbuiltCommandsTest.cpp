@@ -185,6 +185,11 @@ TEST(MainCommandTableTest, RowsNameWhatTheirHandlersOpenAndRequire) {
     EXPECT_EQ(row->Facility, c.facility);
     EXPECT_EQ(row->Facility2, c.facility2);
   }
+  // A reused screen's row names the tree image it opens with.
+  for (const auto& [name, image] :
+       {std::pair{"mi_CurrUnits", 59}, std::pair{"mi_Depts", 60}, std::pair{"mi_CalenOcc", 20},
+        std::pair{"mi_CalenLunar", 22}, std::pair{"mi_Units", -1}, std::pair{"mi_AccTree", -1}})
+    EXPECT_EQ(FindMainCommandRow(QString::fromLatin1(name))->TreeImage, image) << name;
   EXPECT_EQ(FindMainCommandRow(QStringLiteral("-")), nullptr);
   EXPECT_EQ(FindMainCommandRow(QStringLiteral("mi_NoSuchItem")), nullptr);
 }

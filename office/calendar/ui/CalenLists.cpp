@@ -370,17 +370,18 @@ bool ShowDayNotesEditor(double solarDay) {
 }
 
 void RegisterCalenListCommands(TParentMainForm* mainForm) {
+  // Each opens with the tree image of its item's row.
   const struct {
     const char* item;
     const TClassInfo* cls;
-    std::function<void()> show;
+    std::function<void(int)> show;
   } lists[] = {
       {"mi_CalenOcc", &TCalOccListFrame::StaticClassInfo(),
-       [mainForm] { ShowCalOccListFrame(mainForm, mainForm ? mainForm->MainFrame : nullptr, 20); }},
+       [mainForm](int image) { ShowCalOccListFrame(mainForm, mainForm ? mainForm->MainFrame : nullptr, image); }},
       {"mi_CalenNotes", &TCalNotesFrame::StaticClassInfo(),
-       [mainForm] { ShowCalenNotesFrame(mainForm, mainForm ? mainForm->MainFrame : nullptr, 21); }},
+       [mainForm](int image) { ShowCalenNotesFrame(mainForm, mainForm ? mainForm->MainFrame : nullptr, image); }},
       {"mi_CalenLunar", &TCalLunarFrame::StaticClassInfo(),
-       [mainForm] { ShowCalLunarFrame(mainForm, mainForm ? mainForm->MainFrame : nullptr, 22); }},
+       [mainForm](int image) { ShowCalLunarFrame(mainForm, mainForm ? mainForm->MainFrame : nullptr, image); }},
   };
   for (const auto& l : lists)
     RegisterReuseFirst(QString::fromLatin1(l.item), mainForm, l.cls, l.show);

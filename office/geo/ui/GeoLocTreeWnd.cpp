@@ -1,5 +1,6 @@
 #include "office/geo/ui/GeoLocTreeWnd.h"
 
+#include "office/geo/ui/GeoLocInfoDlg.h"
 #include "office/geo/ui/GeoLocPrn.h"
 
 #include "client/BaseSettings.h"
@@ -125,11 +126,23 @@ void TGeoLocTreeCDSFrame::DoCreate() {
     return;
   // The tree is read by the show routine.
   TreeFrame->ClearTree();
-  // The map picker and the location summary are not part of this window's
-  // build yet: their buttons stay off.
+  // The map picker is not part of this window's build yet: its button
+  // stays off.
   btn_Map->SetEnabled(false);
   btn_View->SetHint(u("خلاصه اطلاعات محل جغرافيايي"));
-  btn_View->SetEnabled(false);
+  btn_View->OnClick = [this](TObject* s) { btn_ViewClick(s); };
+  // Without a module at full use the list only reads; the server refuses
+  // the writes anyway.
+  const bool fullUse = app().HasAnyFullSW();
+  DynCDS->ReadOnly = !fullUse;
+  for (TToolButton* b : {btn_GridEdit, btn_Insert, btn_Delete, btn_CancelUpdates})
+    if (b)
+      b->SetEnabled(fullUse);
+}
+
+void TGeoLocTreeCDSFrame::btn_ViewClick(TObject*) {
+  if (DynCDS->Active() && !DynCDS->IsEmpty())
+    ShowGeoLocInfo(nullptr, DynCDS->GetFieldInt(QStringLiteral("gl_Key")));
 }
 
 // ---- prints ----

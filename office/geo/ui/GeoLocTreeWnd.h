@@ -89,6 +89,8 @@ class TGeoLocTreeCDSFrame : public TTreeScreenFrame<TGeoLocTreeScreenKind> {
   void mi_SetStateCatClick(TObject* Sender);
   void mi_RenumChildrenClick(TObject* Sender);
   void menu_TreeViewPopup(TObject* Sender);
+  // The summary of the list's row.
+  void btn_ViewClick(TObject* Sender);
 
  protected:
   TPanel* listPanel() override { return pnl_Clt; }

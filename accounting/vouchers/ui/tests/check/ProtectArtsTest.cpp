@@ -84,6 +84,8 @@ TEST_P(ProtectArts, ProtectionIsSetMovedAndRemoved) {
       {"moved forward", day(30), day(90), mrYes, day(90)},
       {"removed", day(90), 0, mrYes, 0},
   };
+  // The voucher menu's item and the inventory menu's take turns.
+  int turn = 0;
   for (const Step& s : steps) {
     ModalSteps modal;
     modal.Then(protectDlg(s.Shown, s.Chosen));
@@ -96,7 +98,10 @@ TEST_P(ProtectArts, ProtectionIsSetMovedAndRemoved) {
         expected << (s.Chosen ? FormatV(u(SProtectArtsDone), text(s.Chosen)) : u(SProtectArtsRemoved));
       }
     }
-    (*FindMainCommand(QStringLiteral("mi_LockArts")))();
+    const TMainCommand* command =
+        FindMainCommand(turn++ % 2 ? QStringLiteral("mi_LockInvArts") : QStringLiteral("mi_LockArts"));
+    ASSERT_NE(command, nullptr);
+    (*command)();
     EXPECT_EQ(modal.Messages, expected) << s.What;
     EXPECT_EQ(stored("orvsys_LockedDate"), s.After) << s.What;
     EXPECT_EQ(app->SysInf().LockedDate, s.After) << s.What;
