@@ -6,7 +6,10 @@
 // codes whose punctuation a locale collation orders apart from their bytes.
 #include "accounting/balances/ui/tests/DetReportsFixture.h"
 
+#include "accounting/balances/ui/BalPrnDlg.h"
 #include "accounting/balances/ui/BalanceOpeners.h"
+#include "accounting/balances/ui/DBal4BaseDD_DM.h"
+#include "accounting/balances/ui/Rep4PrnTmpl.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "client/AccHU.h"
 #include "core/DataSetDef.h"
@@ -201,6 +204,31 @@ TEST_P(DetReports, TheWindowOpensItsReportsThroughTheRegisteredOpeners) {
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->Kind(), brkOperational);
   EXPECT_GT(f->DynCDS->RecordCount(), 0);
+}
+
+
+// The detail screens print the detail flat prints over the detail
+// definitions, through the detail print dialog; the account screens' own
+// prints would read account definitions.
+TEST_P(DetReports, TheScreensPrintTheDetailFlatPrintsThroughTheDetailDialog) {
+  openDet(0, 7);
+  auto* four = detReport<TDRep4CDSFrame>(brkOperational, conds(2));
+  TPrnTemplate* t = four->CreatePrnTemplate();
+  auto* t4 = dynamic_cast<TDRep4PrnTmpl*>(t);
+  ASSERT_NE(t4, nullptr);
+  EXPECT_EQ(t4->ReportKind(), brkOperational);
+  EXPECT_EQ(t4->Kind, DRep4PrnKind);
+  four->PreparePrnTemplate(t);
+  t->Free();
+  TZpdPrintDlg* d = four->CreatePrnDlg();
+  EXPECT_NE(dynamic_cast<TDBalPrnDlg*>(d), nullptr);
+  d->Free();
+  openDet(1, 7);
+  auto* eight = detReport<TDRep8CDSFrame>(brkOperational, conds(2));
+  t = eight->CreatePrnTemplate();
+  EXPECT_NE(dynamic_cast<TDRep8PrnTmpl*>(t), nullptr);
+  EXPECT_EQ(t->Kind, DRep8PrnKind);
+  t->Free();
 }
 
 VIVUR_ACC_ROADS(DetReports);
