@@ -19,6 +19,7 @@
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/StoredColumnSet.h"
 #include "server/VivURSrvDM.h"
+#include "server/tests/CallerModule.h"
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/PrinterSetupFrame.h"
 #include "ui/framework/SortOrderFrame.h"
@@ -33,26 +34,6 @@ namespace {
 // pdftotext mirrors the brackets of right-to-left text and moves blanks:
 // texts are compared without either.
 QString bare(QString s) { return s.remove(QRegularExpression(QStringLiteral("[\\s()\u200E\u200F\u202A-\u202E]"))); }
-
-// The print thread's module in process calls as the test's user: the
-// test's caller is its thread's, and the print runs on another thread.
-class TCallerModule : public TVivURSrvDM {
- public:
-  TCallerModule(DbServer& server, const QString& db, TUserSessions& sessions, const TCallerToken& caller)
-      : TVivURSrvDM(server, db, sessions), caller_(caller) {}
-  void Activate() override {
-    as_.emplace(caller_);
-    TVivURSrvDM::Activate();
-  }
-  void Deactivate() override {
-    TVivURSrvDM::Deactivate();
-    as_.reset();
-  }
-
- private:
-  TCallerToken caller_;
-  std::optional<TCallerImpersonation> as_;
-};
 
 // A column set over `dsd`: a header row per report variable spanning the
 // page, and one detail row with the fields.
