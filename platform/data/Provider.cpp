@@ -589,7 +589,8 @@ TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool 
     QString sql = ds->CommandText;
     if (Count > 0 || start > 1) {
       QString limit = Count > 0 ? QString::number(Count) : (sqlite ? QStringLiteral("-1") : QStringLiteral("all"));
-      sql = QStringLiteral("select * from (%1) q limit %2 offset %3").arg(sql, limit).arg(start - 1);
+      // One pass: a "%2" or "%3" in the statement's own literals is text.
+      sql = QStringLiteral("select * from (%1) q limit %2 offset %3").arg(sql, limit, QString::number(start - 1));
     }
     fetchRows(conn, ds, packet, sql, {}, !(Options & poFetchDetailsOnDemand));
     const int fetched = packet.RowCount();

@@ -474,11 +474,12 @@ void TTransMDRepCDSFrame::setVoucherWindow(int vouchers) {
     // The first vouchers by date, and every other voucher of the last one's
     // date.
     const QString cond = windowArtWhere_.isEmpty() ? QString() : QStringLiteral(" where (%1)").arg(windowArtWhere_);
-    const QString sql = QStringLiteral(
-                            "select art_Key from _Arts%1%2 art_Date <= (select max(x.art_Date) from (select top %3 "
-                            "art_Date from _Arts%1 order by art_Date) x)")
-                            .arg(cond, cond.isEmpty() ? QStringLiteral(" where") : QStringLiteral(" and"))
-                            .arg(vouchers);
+    const QString sql =
+        QStringLiteral(
+            "select art_Key from _Arts%1%2 art_Date <= (select max(x.art_Date) from (select top %3 "
+            "art_Date from _Arts%1 order by art_Date) x)")
+            // One pass: a condition's own "%2" or "%1" is text.
+            .arg(cond, cond.isEmpty() ? QStringLiteral(" where") : QStringLiteral(" and"), QString::number(vouchers));
     TClientDataSet keys;
     TParams none;
     DynCDS->ExecStaticSQL(sql, &keys, &none);

@@ -56,9 +56,19 @@ TEST_P(TransListDeptTest, EveryOperatorOnTheDepartmentsCodeSelectsItsLines) {
   };
   const QStringList all{"L1", "L2", "L3", "L6"}, first{"L1", "L3", "L6"};
   const Case cases[] = {
-      {foEQ, "92", {"L2"}},   {foNE, "92", first},      {foLT, "92", first},
-      {foGE, "92", {"L2"}},   {foStartsWith, "9", all}, {foLike, "9?", all},
-      {foLike, "?2", {"L2"}}, {foNotNull, "", all},     {foIsNull, "", {}},
+      {foEQ, "92", {"L2"}},
+      {foNE, "92", first},
+      {foLT, "92", first},
+      {foGE, "92", {"L2"}},
+      {foStartsWith, "9", all},
+      {foLike, "9?", all},
+      {foLike, "?2", {"L2"}},
+      {foNotNull, "", all},
+      {foIsNull, "", {}},
+      // A "%" before a digit stays text in the statement.
+      {foContains, "2", {"L2"}},
+      {foLike, "*1", first},
+      {foLike, "*2", {"L2"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(FilterOpSQL[c.op]) + " " + c.value);
