@@ -74,7 +74,8 @@ class ModuleArtFrames : public VoucherScreenTest {
   TDateTime fyDay(int n) { return app->SysInf().CurFYStart + n; }
   // A draft of the module in the working fiscal year, with three lines.
   int sheetVoucher(int owner) {
-    const int art = voucher(++nums, nums, app->GetUserInf().Dept, owner);
+    ++nums;
+    const int art = voucher(nums, nums, app->GetUserInf().Dept, owner);
     conn->execute(QStringLiteral("update _Arts set art_State = 0, art_Date = ?, art_Version = 1, art_InserterNum = ? "
                                  "where art_Key = ?"),
                   {DbValue::fromDateTime(fyDay(40)), DbValue(app->GetUserNum()), DbValue(art)});
@@ -295,7 +296,8 @@ TEST_P(ModuleArtFrames, ViewCommandsAndMainWindowQuestions) {
   };
   TArtDispatcher::RegisterModule(0, accRow);
   const int art = sheetVoucher(2);
-  const int accArt = voucher(++nums, nums, app->GetUserInf().Dept, 0);
+  ++nums;
+  const int accArt = voucher(nums, nums, app->GetUserInf().Dept, 0);
   conn->execute(QStringLiteral("update _Arts set art_Date = ? where art_Key = ?"),
                 {DbValue::fromDateTime(fyDay(40)), DbValue(accArt)});
   openEditor(2, art);
