@@ -244,7 +244,7 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterDetBalanceReports();
   RegisterCodeSetReports();
   RegisterBalancePrints();
-  RegisterDetBalancePrints([](int cols8) { return DBalanceDetTreeDef(cols8); });
+  RegisterDetBalancePrints(DBalanceDetTreeDef);
   RegisterBalanceChart([](TDataSet* rows, bool floating, const QString& subTitle, const QString& title,
                           const QString& period, TChildFrame* frame, const QString& label, const QString& value) {
     TPieChartDlg::ShowChart(rows, floating, subTitle, title, label, value, period, frame);

@@ -635,17 +635,20 @@ void TDBalCondDlg::build() {
 QString TBalCondDlg::kindCaption() const { return BalanceReportKindName(kind_); }
 QString TDBalCondDlg::kindCaption() const { return DetBalanceReportKindName(kind_); }
 
-TDataSetDef* TBalCondDlg::baseDef() const {
+TDataSetDef* BalanceRowsBaseDef(bool detail) {
+  if (detail) {
+    if (!DetBaseDD_DM)
+      throw Exception(QStringLiteral("Sys Error: TDetBaseDD_DM is not made"));
+    return DetBaseDD_DM->dsd_DetTree;
+  }
   if (!AccBaseDD_DM)
     throw Exception(QStringLiteral("Sys Error: TAccBaseDD_DM is not made"));
   return AccBaseDD_DM->dsd_AccBase;
 }
 
-TDataSetDef* TDBalCondDlg::baseDef() const {
-  if (!DetBaseDD_DM)
-    throw Exception(QStringLiteral("Sys Error: TDetBaseDD_DM is not made"));
-  return DetBaseDD_DM->dsd_DetTree;
-}
+TDataSetDef* TBalCondDlg::baseDef() const { return BalanceRowsBaseDef(false); }
+
+TDataSetDef* TDBalCondDlg::baseDef() const { return BalanceRowsBaseDef(true); }
 
 void TBalCondDlg::FormCreate(TObject*) {
   if (kind_ != brkFree && kind_ != brkTree) {

@@ -251,6 +251,10 @@ class TDBalCondDlg : public TBalCondDlg {
   bool hasOrderPage() const override { return true; }
 };
 
+// The accounts' (details') base definition whose fields the conditions
+// pages offer; raises before the chart's modules are made.
+TDataSetDef* BalanceRowsBaseDef(bool detail);
+
 // The amount conditions offer only the calculated amounts meant to be
 // searched.
 class TDDField;

@@ -1,7 +1,5 @@
 #include "accounting/balances/ui/BalPrnDlg.h"
 
-#include "accounting/accounts/ui/AccBaseDD_DM.h"
-#include "accounting/accounts/ui/DetBaseDD_DM.h"
 #include "accounting/accounts/ui/DetCSPrnTmpl.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/balances/ui/BalCondDlg.h"
@@ -96,17 +94,9 @@ QString TBalPrnDlg::kindCaption() const { return BalanceReportKindName(kind_); }
 
 QString TDBalPrnDlg::kindCaption() const { return DetBalanceReportKindName(kind_); }
 
-TDataSetDef* TBalPrnDlg::baseDef() const {
-  if (!AccBaseDD_DM)
-    throw Exception(QStringLiteral("Sys Error: TAccBaseDD_DM is not made"));
-  return AccBaseDD_DM->dsd_AccBase;
-}
+TDataSetDef* TBalPrnDlg::baseDef() const { return BalanceRowsBaseDef(false); }
 
-TDataSetDef* TDBalPrnDlg::baseDef() const {
-  if (!DetBaseDD_DM)
-    throw Exception(QStringLiteral("Sys Error: TDetBaseDD_DM is not made"));
-  return DetBaseDD_DM->dsd_DetTree;
-}
+TDataSetDef* TDBalPrnDlg::baseDef() const { return BalanceRowsBaseDef(true); }
 
 int TBalPrnDlg::ColumnsKind() const { return window_->Cols8(); }
 

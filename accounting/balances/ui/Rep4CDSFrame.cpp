@@ -742,22 +742,18 @@ void TAccBalRepFrame::DynCDSBeforeDelete(TDataSet*) {
 bool TAccBalRepFrame::printsList() const { return kind_ == brkFree && PrintChoice == 0; }
 
 TPrnTemplate* TAccBalRepFrame::CreatePrnTemplate() {
-  TAccCltApp& a = app();
-  TSettings* settings = a.GetSettings();
+  TSettings* settings = app().GetSettings();
+  auto columnSet = [settings](int prnKind) { return settings ? settings->GetMDDef(prnKind) : 0; };
   if (side_->Detail) {
     TDataDef* def = DBalanceDetTreeDef(cols8_);
     if (cols8_)
-      return Create<TDRep8PrnTmpl>(nullptr, def, kind_, settings ? settings->GetMDDef(DRep8PrnKind) : 0, DRep8PrnKind,
-                                   window_);
-    return Create<TDRep4PrnTmpl>(nullptr, def, kind_, settings ? settings->GetMDDef(DRep4PrnKind) : 0, DRep4PrnKind,
-                                 window_);
+      return Create<TDRep8PrnTmpl>(nullptr, def, kind_, columnSet(DRep8PrnKind), DRep8PrnKind, window_);
+    return Create<TDRep4PrnTmpl>(nullptr, def, kind_, columnSet(DRep4PrnKind), DRep4PrnKind, window_);
   }
   if (cols8_)
-    return Create<TRep8PrnTmpl>(nullptr, BalanceAccBaseDef(1), kind_, settings ? settings->GetMDDef(Rep8PrnKind) : 0,
-                                Rep8PrnKind, window_);
+    return Create<TRep8PrnTmpl>(nullptr, BalanceAccBaseDef(1), kind_, columnSet(Rep8PrnKind), Rep8PrnKind, window_);
   const int prnKind = kind_ == brkSummaryVoucher ? SummaryVoucherPrnKind : Rep4PrnKind;
-  return Create<TRep4PrnTmpl>(nullptr, BalanceAccBaseDef(0), kind_, settings ? settings->GetMDDef(prnKind) : 0, prnKind,
-                              window_);
+  return Create<TRep4PrnTmpl>(nullptr, BalanceAccBaseDef(0), kind_, columnSet(prnKind), prnKind, window_);
 }
 
 void TAccBalRepFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
