@@ -463,8 +463,10 @@ TEST_P(AutoArtMngrTest, TheRequestRechecksTheWizardsChecks) {
       {"outside the fiscal year", {}, {{"Date", double(EncodeDate(2025, 2, 1))}}, QString::fromUtf8(SAutoArtDateNotInFY).left(20)},
       {"another day without 852", {852}, {}, any},
   };
-  const Client& clerk = clients[1];
+  // A session's fiscal year is the one of the latest voucher when it logs in.
+  Client clerk = clients[1];
   ASSERT_EQ(QLatin1String(clerk.Name), QLatin1String("HTTP"));
+  clerk.Sid = login(*http);
   for (const Case& k : cases) {
     TUserInf u;
     u.GrantSet.Fill();

@@ -31,7 +31,7 @@ class ArtsBatchModifyTest : public ClerkRoadsTest {
     ClerkRoadsTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    // Accounts 1 > 101 ... 104 and details 9 > 901 ... 904.
+    // Accounts 1 > 101 ... 104 and details 09 > 0901 ... 0904.
     accGroup = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_num", 1}, {"acc_name", "group"}, {"acc_childrendigitcount", 2}});
     for (int i = 1; i <= 4; ++i)
       acc[i] = AccTrees::InsertRow(*conn, AccTrees::Accs(), {{"acc_parentkey", accGroup}, {"acc_num", i}, {"acc_name", QStringLiteral("a%1").arg(i)}});
@@ -115,7 +115,7 @@ TEST_P(ArtsBatchModifyTest, EachOperationChangesTheOpenVouchersLines) {
   toDet.Op = abmAccToDet;
   toDet.TargetLevel = 5;
   toDet.AccPrefix = QStringLiteral("1");
-  toDet.DetPrefix = QStringLiteral("9");
+  toDet.DetPrefix = QStringLiteral("09");
   const QString accToDet = ArtsBatchSelection(toDet, {});
   TArtsBatchChoice toAcc = toDet;
   toAcc.Op = abmDetToAcc;
@@ -132,14 +132,14 @@ TEST_P(ArtsBatchModifyTest, EachOperationChangesTheOpenVouchersLines) {
       {"remove detail", {{"OP", 2}, {"DN", 2}}, {{acc[1], {det[1], 0}}, {acc[2], {0, 0}}}},
       {"copy detail", {{"OP", 3}, {"SDN", 2}, {"DN", 4}}, {{acc[1], {det[1], det[2], 0, det[2]}}, {acc[2], {0, det[3], 0, det[3]}}}},
       {"copy detail where empty", {{"OP", 3}, {"SDN", 2}, {"DN", 1}, {"NE", 1}}, {{acc[1], {det[1], det[2]}}, {acc[2], {det[3], det[3]}}}},
-      {"account to detail", {{"OP", 4}, {"DN", 5}, {"APfx", "1"}, {"DPfx", "9"}, {"SQL", accToDet}},
+      {"account to detail", {{"OP", 4}, {"DN", 5}, {"APfx", "1"}, {"DPfx", "09"}, {"SQL", accToDet}},
        {{acc[1], {det[1], det[2], 0, 0, det[1]}}, {acc[2], {0, det[3], 0, 0, det[2]}}}},
-      // 101's line holds 901 and 902: the lowest level decides.
-      {"detail to account", {{"OP", 5}, {"APfx", "1"}, {"DPfx", "9"}, {"DNs", 7}, {"SQL", detToAcc}},
+      // 101's line holds 0901 and 0902: the lowest level decides.
+      {"detail to account", {{"OP", 5}, {"APfx", "1"}, {"DPfx", "09"}, {"DNs", 7}, {"SQL", detToAcc}},
        {{acc[1], {det[1], det[2]}}, {acc[3], {0, det[3]}}}},
   };
   ASSERT_EQ(code("_Accs", acc[1]), QStringLiteral("101"));
-  ASSERT_EQ(code("_Dets", det[1]), QStringLiteral("901"));
+  ASSERT_EQ(code("_Dets", det[1]), QStringLiteral("0901"));
   for (const Road& road : kRoads)
     for (const Case& k : cases) {
       books();
@@ -166,7 +166,7 @@ TEST_P(ArtsBatchModifyTest, EachOperationChangesTheOpenVouchersLines) {
 }
 
 // A line whose details lead to two accounts takes the one of its lowest
-// level: 903 at level 1 and 901 at level 3 give 103, whatever the order in
+// level: 0903 at level 1 and 0901 at level 3 give 103, whatever the order in
 // which the database returns the pairs.
 TEST_P(ArtsBatchModifyTest, DetailToAccountTakesTheLowestLevel) {
   books();
@@ -176,13 +176,13 @@ TEST_P(ArtsBatchModifyTest, DetailToAccountTakesTheLowestLevel) {
   choice.Op = abmDetToAcc;
   choice.PatternLevels = 5;
   choice.AccPrefix = QStringLiteral("1");
-  choice.DetPrefix = QStringLiteral("9");
+  choice.DetPrefix = QStringLiteral("09");
   TArtsBatchConds parts;
   parts.Conditions = QStringLiteral("tr_Key = %1").arg(l);
   const QString sql = ArtsBatchSelection(choice, parts);
   for (const Road& road : kRoads) {
     conn->execute(QStringLiteral("update _Transes set tr_AccKey = ? where tr_Key = ?"), {DbValue(acc[4]), DbValue(l)});
-    const Reply r = modify(road, {{"OP", 5}, {"APfx", "1"}, {"DPfx", "9"}, {"DNs", 5}, {"SQL", sql}});
+    const Reply r = modify(road, {{"OP", 5}, {"APfx", "1"}, {"DPfx", "09"}, {"DNs", 5}, {"SQL", sql}});
     ASSERT_EQ(r.ErrNo, 0) << road.Name << ' ' << r.ErrStr.toStdString();
     EXPECT_EQ(r.Int("Cnt"), 1);
     EXPECT_EQ(number(QStringLiteral("select tr_AccKey from _Transes where tr_Key = ?"), {DbValue(l)}), acc[3]) << road.Name;
@@ -228,7 +228,7 @@ TEST_P(ArtsBatchModifyTest, RefusalsLeaveTheBooksAsTheyWere) {
   const int otherDept = voucher(1, 0, kDay, 2);
   const QString mine = QStringLiteral("from _Transes where tr_ArtKey = %1").arg(open);
   conn->execute(QStringLiteral("update _Dets set det_TransCtrl = 4 where det_Key = ?"), {DbValue(det[4])});
-  // 102 takes at level 1 only details under 902.
+  // 102 takes at level 1 only details under 0902.
   conn->execute(QStringLiteral("insert into _AccDetRel (adr_AccKey, adr_Level, adr_DetKey) values (?, 1, ?)"),
                 {DbValue(acc[2]), DbValue(det[2])});
   auto lineRule = [](int line) {
@@ -250,7 +250,7 @@ TEST_P(ArtsBatchModifyTest, RefusalsLeaveTheBooksAsTheyWere) {
        {{"OP", 0}, {"AKey", acc[3]}, {"SQL", QStringLiteral("from _Transes where tr_ArtKey = %1").arg(otherDept)}}, kAccessError},
       {"an account with children", {}, {{"OP", 0}, {"AKey", accGroup}, {"SQL", mine}}, lineRule(1)},
       {"a credit-only detail on a debit line", {}, {{"OP", 1}, {"DKey", det[4]}, {"DN", 2}, {"SQL", mine}}, lineRule(1)},
-      // Line 2 gets 903 at level 1.
+      // Line 2 gets 0903 at level 1.
       {"a detail outside the account's relations", {}, {{"OP", 3}, {"SDN", 2}, {"DN", 1}, {"SQL", mine}}, lineRule(2)},
   };
   for (const Road& road : kRoads)
@@ -295,10 +295,10 @@ TEST_P(ArtsBatchModifyTest, TypedTextsStayLiterals) {
       {"account pattern with a star", {QStringLiteral("1*"), {}, 31, abmRemoveDet, 2}, 2},
       {"a percent sign matches itself", {QStringLiteral("1%"), {}, 31, abmRemoveDet, 2}, 0},
       {"an underscore matches itself", {QStringLiteral("10_"), {}, 31, abmRemoveDet, 2}, 0},
-      {"detail pattern at level 2", {{}, QStringLiteral("903"), 2, abmRemoveDet, 2}, 1},
-      {"detail pattern at level 1 only", {{}, QStringLiteral("903"), 1, abmRemoveDet, 2}, 0},
+      {"detail pattern at level 2", {{}, QStringLiteral("0903"), 2, abmRemoveDet, 2}, 1},
+      {"detail pattern at level 1 only", {{}, QStringLiteral("0903"), 1, abmRemoveDet, 2}, 0},
       {"a quote in a pattern", {QStringLiteral("1' or '1' = '1"), {}, 31, abmRemoveDet, 2}, 0},
-      {"a quote in a prefix", {{}, {}, 31, abmAccToDet, 5, false, QStringLiteral("1' or '1' = '1"), QStringLiteral("9")}, 0},
+      {"a quote in a prefix", {{}, {}, 31, abmAccToDet, 5, false, QStringLiteral("1' or '1' = '1"), QStringLiteral("09")}, 0},
   };
   for (const Case& k : cases) {
     books();
