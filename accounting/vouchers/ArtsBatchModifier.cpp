@@ -116,7 +116,7 @@ TArtsBatchModifier::TArtsBatchModifier(DbConnection& conn, DbConnection& readCon
 TArtsBatchModifier::~TArtsBatchModifier() = default;
 
 QString TArtsBatchModifier::SelectionSQL() const {
-  QString list = QStringLiteral("tr_Key");
+  QString list = QStringLiteral("tr_Key, tr_ArtKey");
   if (r_.Op == abmAccToDet)
     list += QStringLiteral(", D.det_Key");
   else if (r_.Op == abmDetToAcc)
@@ -126,7 +126,8 @@ QString TArtsBatchModifier::SelectionSQL() const {
     types.insert(QString::fromLatin1(t), DbSqlType::Text);
   for (int l = 1; l <= 5; ++l)
     types.insert(QStringLiteral("d%1.det_code").arg(l), DbSqlType::Text);
-  return readConn_.dialect().translate(QStringLiteral("select distinct %1 %2").arg(list, r_.SQL), types);
+  // Joins may repeat a line (or a candidate); the reader takes each once.
+  return readConn_.dialect().translate(QStringLiteral("select %1 %2").arg(list, r_.SQL), types);
 }
 
 TArtsBatchModifier::TCandidates TArtsBatchModifier::readSelection() {
@@ -135,19 +136,18 @@ TArtsBatchModifier::TCandidates TArtsBatchModifier::readSelection() {
   auto cur = readConn_.query(SelectionSQL());
   while (cur->next()) {
     std::vector<int>& c = out[cur->value(0).toInt()];
-    if (converts && !cur->isNull(1))
-      c.push_back(cur->value(1).toInt());
+    selectedArts_.insert(keyOf(cur->value(1)));
+    if (converts && !cur->isNull(2))
+      c.push_back(cur->value(2).toInt());
   }
   return out;
 }
 
 // The vouchers of the chosen lines, locked in key order before any of
-// their lines.
-void TArtsBatchModifier::lockVouchers(const std::vector<int>& lineKeys) {
-  std::set<int> keys;
-  eachBatch(conn_, QStringLiteral("select distinct tr_ArtKey from _Transes where tr_Key in (%1)"), lineKeys,
-            [&](DbCursor& c) { keys.insert(c.value(0).toInt()); });
-  const std::vector<int> arts(keys.begin(), keys.end());
+// their lines. A line that moved to another voucher since the selection
+// read it is left alone (its voucher is not among the locked ones).
+void TArtsBatchModifier::lockVouchers() {
+  const std::vector<int> arts(selectedArts_.begin(), selectedArts_.end());
   eachBatch(conn_,
             QStringLiteral("select art_Key, art_State, art_OwnerSW, art_Date, art_Dept, art_InserterNum, art_Num "
                            "from _Arts where art_Key in (%1) order by art_Key") + forUpdate(conn_),
@@ -325,9 +325,18 @@ void TArtsBatchModifier::checkLines(const std::vector<TLine>& changed) {
     order.push_back(&l);
   std::sort(order.begin(), order.end(),
             [](const TLine* a, const TLine* b) { return std::tie(a->Art, a->Order, a->Key) < std::tie(b->Art, b->Order, b->Key); });
+  // Lines alike in what the rules read (parties, sides, department) are
+  // decided once: the first of them in voucher and line order is the one a
+  // refusal names.
+  std::set<std::tuple<int, int, int, int, int, int, bool, bool, int>> passed;
   for (const TLine* l : order) {
     const TArt& art = arts_.at(l->Art);
     const int acc = l->PartyAfter(0, target);
+    const auto alike = std::make_tuple(acc, l->PartyAfter(1, target), l->PartyAfter(2, target), l->PartyAfter(3, target),
+                                       l->PartyAfter(4, target), l->PartyAfter(5, target), l->Deb != Currency(),
+                                       l->Cre != Currency(), art.Dept);
+    if (!passed.insert(alike).second)
+      continue;
     for (int level = 0; level <= 5; ++level) {
       const int k = l->PartyAfter(level, target);
       if (k == 0) {
@@ -357,15 +366,29 @@ void TArtsBatchModifier::checkLines(const std::vector<TLine>& changed) {
   }
 }
 
+// Lines that take one value (a fixed account or detail, a removed one, and
+// most conversions) are written a batch of keys at a time, one statement
+// for each; lines of many different values go through the bulk update.
 void TArtsBatchModifier::write(const std::vector<TLine>& changed) {
-  DbBulkRows rows({QStringLiteral("tr_Key"), r_.TargetColumn()});
-  rows.reserve(int(changed.size()));
+  std::map<int, std::vector<int>> byValue;
   std::set<int> arts;
   for (const TLine& l : changed) {
-    rows.append({DbValue(l.Key), l.New ? DbValue(l.New) : DbValue()});
+    byValue[l.New].push_back(l.Key);
     arts.insert(l.Art);
   }
-  conn_.bulkUpdate(QStringLiteral("_Transes"), {QStringLiteral("tr_Key")}, rows);
+  const QString column = r_.TargetColumn();
+  if (byValue.size() * 8 <= changed.size()) {
+    const QString sql = QStringLiteral("update _Transes set %1 = ? where tr_Key in (%2)");
+    for (const auto& [value, keys] : byValue)
+      for (size_t from = 0; from < keys.size(); from += kBatch)
+        conn_.execute(sql.arg(column, keyList(keys, from)), {value ? DbValue(value) : DbValue()});
+  } else {
+    DbBulkRows rows({QStringLiteral("tr_Key"), column});
+    rows.reserve(int(changed.size()));
+    for (const TLine& l : changed)
+      rows.append({DbValue(l.Key), l.New ? DbValue(l.New) : DbValue()});
+    conn_.bulkUpdate(QStringLiteral("_Transes"), {QStringLiteral("tr_Key")}, rows);
+  }
   const std::vector<int> keys(arts.begin(), arts.end());
   const DbValue me = caller_.UserNum > 0 ? DbValue(caller_.UserNum) : DbValue();
   for (size_t from = 0; from < keys.size(); from += kBatch)
@@ -381,7 +404,7 @@ int TArtsBatchModifier::Run() {
   keys.reserve(candidates.size());
   for (const auto& [k, c] : candidates)
     keys.push_back(k);
-  lockVouchers(keys);
+  lockVouchers();
   std::vector<TLine> lines = readLines(keys);
   newValues(lines, candidates);
   if (lines.empty())

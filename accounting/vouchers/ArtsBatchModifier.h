@@ -29,6 +29,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 class DbConnection;
@@ -113,7 +114,7 @@ class TArtsBatchModifier {
   // Line key -> the candidate new values the selection gave (conversions).
   using TCandidates = std::map<int, std::vector<int>>;
   TCandidates readSelection();
-  void lockVouchers(const std::vector<int>& lineKeys);
+  void lockVouchers();
   std::vector<TLine> readLines(const std::vector<int>& lineKeys);
   bool allowed(const TLine& line) const;
   void newValues(std::vector<TLine>& lines, const TCandidates& candidates);
@@ -128,5 +129,6 @@ class TArtsBatchModifier {
   TArtsBatchCaller caller_;
   TArtsBatchRequest r_;
   TDateTime locked_ = 0, posted_ = 0;
+  std::set<int> selectedArts_;
   std::map<int, TArt> arts_;
 };

@@ -38,6 +38,7 @@ std::vector<int> tree(DbConnection& c, const TAccTreeSpec& spec, const char* pre
 // The vouchers with their lines; the key of the detail the run writes.
 int fill(DbConnection& c, int vouchers) {
   c.execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
+  c.execute(QStringLiteral("insert into _Users (u_sid, u_Name, u_IsGroup, u_SWCtrl0) values ('S-1-22-1-999999', 'bench', 0, 3)"));
   c.execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 0"),
             {DbValue::fromDateTime(EncodeDate(2024, 1, 1))});
   const std::vector<int> accs = tree(c, AccTrees::Accs(), "acc", kAccounts);
@@ -71,7 +72,7 @@ double request(DbConnection& c, DbConnection& read, int det, int& changed) {
                              "SQL=\"from _Transes inner join _Arts on tr_ArtKey = art_Key where tr_ParentKey is null\"/>")
                   .arg(det));
   TArtsBatchCaller caller;
-  caller.UserNum = 1;
+  caller.UserNum = c.scalar(QStringLiteral("select max(u_Num) from _Users")).toInt();
   caller.Need = [](int) {};
   caller.DeptAllowed = [](int) { return true; };
   QElapsedTimer t;
