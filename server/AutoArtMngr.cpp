@@ -12,6 +12,7 @@
 #include "platform/rtl/SysUtils.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -65,22 +66,7 @@ void net(Currency& d, Currency& c) {
 // statement, no line comment, no open literal, and no bracket that closes
 // what the server opened around it.
 void checkClause(const QString& clause, const char* name, DbBackend backend) {
-  const DbSqlRules rules = DbSqlRulesOf(backend);
-  bool ok = DbCheckOneStatement(clause, rules) == DbStatementCheck::OneStatement;
-  int depth = 0;
-  for (const DbSqlToken& t : DbScanSql(clause, rules)) {
-    if (!ok)
-      break;
-    if (t.kind != DbSqlTokenKind::Symbol)
-      continue;
-    if (t.is(clause, "("))
-      ++depth;
-    else if (t.is(clause, ")"))
-      ok = --depth >= 0;
-    else if (t.is(clause, ";"))
-      ok = false;
-  }
-  if (!ok || depth != 0)
+  if (!DbIsOneClause(clause, DbSqlRulesOf(backend)))
     throw Exception(FormatV(QString::fromLatin1(SAutoArtBadClause), QString::fromLatin1(name)));
 }
 
@@ -392,6 +378,64 @@ QString TAutoArtMngr::SetSQL() const {
       QStringLiteral("group by a.acc_Key, a.acc_Code, a.acc_Name order by a.acc_Code"));
 }
 
+// ---- the checks ----
+
+void TAutoArtMngr::checkLeafAcc(int key) {
+  if (key <= 0)
+    throw Exception(QString::fromUtf8(SAutoArtNoAcc));
+  auto cur = conn_.query(QStringLiteral("select acc_Code, acc_Name, acc_ChildrenDigitCount from _Accs where acc_Key = ?"), {DbValue(key)});
+  if (!cur->next())
+    throw Exception(QString::fromUtf8(SAutoArtNoAcc));
+  if (toKey(cur->value(2)) != 0)
+    throw Exception(FormatV(QString::fromUtf8(SAutoArtAccNotLeaf), cur->value(0).toString(), cur->value(1).toString()));
+}
+
+// Codes in code order: one that begins with the code before it is that
+// code again or one of its sub-codes.
+void TAutoArtMngr::checkSet(bool details, int set, const char* purpose) {
+  const QString sql = details ? QStringLiteral("select det_Code from _DetSetLines inner join _Dets on dsl_DetKey = det_Key "
+                                               "where dsl_SetKey = ? order by det_Code")
+                              : QStringLiteral("select acc_Code from _AccSetLines inner join _Accs on asl_AccKey = acc_Key "
+                                               "where asl_SetKey = ? order by acc_Code");
+  const QString name =
+      conn_.scalar(details ? QStringLiteral("select ds_Name from _DetSets where ds_Key = ?") : QStringLiteral("select as_Name from _AccSets where as_Key = ?"),
+                   {DbValue(set)})
+          .toString();
+  QStringList codes;
+  auto cur = conn_.query(sql, {DbValue(set)});
+  while (cur->next())
+    codes << cur->value(0).toString();
+  // In the program's order whatever the database's collation: a code
+  // comes straight before its sub-codes.
+  std::sort(codes.begin(), codes.end());
+  if (codes.isEmpty())
+    throw Exception(FormatV(QString::fromUtf8(SAutoArtSetEmpty), name));
+  for (qsizetype i = 1; i < codes.size(); ++i) {
+    if (!codes[i].startsWith(codes[i - 1]))
+      continue;
+    const QString which = codes[i] == codes[i - 1] ? FormatV(QString::fromUtf8(SAutoArtSetSameCode), codes[i])
+                                                   : FormatV(QString::fromUtf8(SAutoArtSetParentCode), codes[i - 1], codes[i]);
+    throw Exception(FormatV(QString::fromUtf8(SAutoArtSetOverlap), name,
+                            QString::fromUtf8(details ? SAutoArtSetDets : SAutoArtSetAccs), QString::fromUtf8(purpose), which));
+  }
+}
+
+void TAutoArtMngr::CheckSettings() {
+  if (s_.MaxTrans != 0) {
+    if (s_.MaxTrans < 100)
+      throw Exception(QString::fromUtf8(SAutoArtMaxTransTooSmall));
+    checkLeafAcc(s_.BalAcc);
+  }
+  if (s_.BySet) {
+    checkLeafAcc(s_.Acc);
+    checkSet(false, s_.Set, SAutoArtSetTransferPurpose);
+  }
+  if (s_.Recn == 1 || s_.Recn >= 3)
+    checkSet(false, s_.RASet, SAutoArtSetReconPurpose);
+  if (s_.Recn >= 2)
+    checkSet(true, s_.RDSet, SAutoArtSetReconPurpose);
+}
+
 // ---- the run ----
 
 void TAutoArtMngr::readRows() {
@@ -582,6 +626,11 @@ int TAutoArtMngr::Run() {
   insertHeader();
   pass(true);
   pass(false);
+  // Parts before the last balance through BalAcc; the last one holds what
+  // the whole result does not balance by, and an operational voucher must
+  // balance.
+  if (!s_.Drft && debSum_ != creSum_)
+    throw Exception(QString::fromUtf8(SAutoArtUnbalanced));
   flushLines();
   return part_;
 }

@@ -30,7 +30,6 @@ const std::vector<TRemoteRequest>& RemoteRequests() {
       {128, "exchange", true},
       {144, "treasury", true},
       {149, "treasury", false},
-      {153, "accounting/vouchers", true},
       {160, "exchange", true},
       {161, "exchange", true},
       {162, "exchange", true},

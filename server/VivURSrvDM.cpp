@@ -8,6 +8,7 @@
 #include "accounting/accounts/DetsProjectsRule.h"
 
 #include "accounting/vouchers/ArtApplyCheck.h"
+#include "accounting/vouchers/ArtsBatchModifier.h"
 #include "accounting/vouchers/ArtTransRule.h"
 #include "client/AccRequestEval.h"
 #include "core/DynamicDSP.h"
@@ -20,6 +21,7 @@
 #include "platform/db/DbServer.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/xml/DOMDocument.h"
 #include "server/AccArtProcs.h"
 #include "server/AccTreeProcs.h"
@@ -268,6 +270,7 @@ TVivURSrvDM::TVivURSrvDM(DbServer& server, const QString& defaultDatabase, TUser
   AutoArts = [this](TDOMDocument& req, int userNum, TDOMDocument& rep) {
     // The request's own reads: facility 125 decides, not the caller's scopes.
     TAutoArtMngr builder(Connection(), UnconfinedReadOnlyConnection(), RowRules, userNum, req.documentElement());
+    builder.CheckSettings();
     rep.documentElement().setAttribute(attr("Cnt"), builder.Run());
   };
 }
@@ -419,6 +422,30 @@ void TVivURSrvDM::Handle129(TDOMDocument& req, TDOMDocument& rep) {
     refuse();
   if (!AutoArts)
     throw Exception(QString::fromLatin1(SNoAutoArts));
+  // What the wizard asks of the user, asked again: a department of his (or
+  // the right to make vouchers of others), the right to an operational
+  // voucher, and the date rights of a new voucher.
+  const TAutoArtSettings s = TAutoArtSettings::Read(req.documentElement());
+  if (s.SW != 0 && s.SW != 1)
+    throw Exception(QString::fromLatin1(SSoftwareNotImplemented));
+  if (!IsDeptAllowed(s.Dept))
+    need(s.SW == 0 ? 127 : 315);
+  if (!s.Drft)
+    need(105);
+  if (int(s.Date) == 0)
+    throw Exception(QString::fromUtf8(SAutoArtNoDate));
+  const TDateTime date = TDateTime(int(s.Date));
+  DbConnection& conn = Connection();
+  auto limits = conn.query(QStringLiteral("select orvsys_LockedDate, orvsys_PostedDate from _orva_SysInf"));
+  if (limits->next())
+    for (int i = 0; i < 2; ++i)
+      if (!limits->isNull(i) && int(date) <= int(limits->value(i).toDateTime()))
+        throw Exception(QString::fromUtf8(SAutoArtDateProtected));
+  limits.reset();
+  const TDateTime fyStart = RequestEval().SessionFYStart, fyEnd = RequestEval().SessionFYEnd;
+  if (fyStart != 0 && fyEnd != 0 && (date < fyStart || date >= fyEnd))
+    throw Exception(FormatV(QString::fromUtf8(SAutoArtDateNotInFY), DateToStr(fyStart), DateToStr(fyEnd - 1)));
+  TArtApplyCheck(0, {}, false, false, callerWriter()).CheckDateRights(conn, date);
   AutoArts(req, user, rep);
 }
 
@@ -576,6 +603,21 @@ void TVivURSrvDM::registerRequests() {
   on(116, [this](int, TDOMDocument& req, TDOMDocument& rep) { Handle116(req, rep); });
   on(118, [this](int, TDOMDocument& req, TDOMDocument& rep) { W::GetAccKeyByCode(Connection(), req, rep); });
   on(129, [this](int, TDOMDocument& req, TDOMDocument& rep) { Handle129(req, rep); });
+  // Batch modification of vouchers: an independent user with the facility;
+  // the modifier asks for the rights of each voucher it changes.
+  on(ArtsBatchModifyReqNo, [this](int, TDOMDocument& req, TDOMDocument& rep) {
+    need(ArtsBatchModifyFacility);
+    needIndependentUser();
+    TArtsBatchCaller caller;
+    caller.UserNum = RequestEval().UserInf().Num;
+    caller.Need = [this](int facility) { need(facility); };
+    caller.DeptAllowed = [this](int dept) { return IsDeptAllowed(dept); };
+    caller.LockedByOther = [this](int artKey, QString& holder) { return otherHoldsLock(kArtEditLock, artKey, holder); };
+    caller.FYStart = RequestEval().SessionFYStart;
+    caller.FYEnd = RequestEval().SessionFYEnd;
+    TArtsBatchModifier modifier(Connection(), ReadOnlyConnection(), std::move(caller), req.documentElement());
+    rep.documentElement().setAttribute(attr("Cnt"), modifier.Run());
+  });
   for (int n = 130; n <= 132; ++n)
     on(n, [this](int reqNo, TDOMDocument& req, TDOMDocument&) { Handle130To132(reqNo, req); });
   on(235, [this](int, TDOMDocument& req, TDOMDocument&) {

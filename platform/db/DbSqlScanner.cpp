@@ -213,3 +213,18 @@ DbStatementCheck DbCheckOneStatement(const QString& sql, DbSqlRules rules) {
   }
   return DbStatementCheck::OneStatement;
 }
+
+bool DbIsOneClause(const QString& sql, DbSqlRules rules) {
+  if (DbCheckOneStatement(sql, rules) != DbStatementCheck::OneStatement)
+    return false;
+  int depth = 0;
+  for (const DbSqlToken& t : DbScanSql(sql, rules)) {
+    if (t.kind != DbSqlTokenKind::Symbol)
+      continue;
+    if (t.is(sql, "("))
+      ++depth;
+    else if (t.is(sql, ")") && --depth < 0)
+      return false;
+  }
+  return depth == 0;
+}

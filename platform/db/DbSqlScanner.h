@@ -60,3 +60,9 @@ QVector<DbSqlToken> DbScanSql(const QString& sql, DbSqlRules rules);
 // what the server appends; an open literal or comment hides the rest.
 enum class DbStatementCheck { OneStatement, SecondStatement, LineComment, Unterminated };
 DbStatementCheck DbCheckOneStatement(const QString& sql, DbSqlRules rules);
+
+// Whether client SQL may stand as one part of a statement the server builds
+// around it (a condition, a FROM ... WHERE selection): one statement by
+// DbCheckOneStatement, and its brackets balanced without ever closing one
+// the server opened around it.
+bool DbIsOneClause(const QString& sql, DbSqlRules rules);

@@ -1,11 +1,13 @@
 // Request 129's builder writing 100,000 lines (300,000 source lines grouped
 // by account and two detail levels), with MaxTrans 0 and 1,000, against a
-// bare loop of as many prepared inserts into _Transes in one transaction,
-// on each backend. Goal: within twice the bare loop. Also prints the memory
-// the buffered rows took.
+// bare bulk insert of as many rows into _Transes in one transaction, on
+// each backend. Goals: within 1.5 times the bare bulk insert, and at least
+// 100,000 rows a second on PostgreSQL. Also prints the memory the buffered
+// rows took.
 // Usage: server_bench_AutoArtBench [groups] (default 100000). PostgreSQL runs
 // when VIVUR_PG_HOST names a server (scripts/test-services.sh start).
 #include "platform/data/RowRules.h"
+#include "platform/db/DbBulkRows.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/TestDatabases.h"
 #include "platform/rtl/DateTime.h"
@@ -63,33 +65,38 @@ void fill(DbConnection& c, int groups) {
         }
 }
 
-double bareLoop(DbConnection& c, int lines) {
+// The same rows written bare through the bulk path the builder uses: every
+// column of its lines, in batches of as many rows as it writes at a time.
+double bareBulk(DbConnection& c, int lines) {
   c.execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) values (99, 99, ?, 1, 1)"),
             {DbValue::fromDateTime(EncodeDate(2024, 12, 29))});
   const int art = c.scalar(QStringLiteral("select max(art_Key) from _Arts")).toInt();
   const int acc = c.scalar(QStringLiteral("select min(tr_AccKey) from _Transes")).toInt();
   const int det1 = c.scalar(QStringLiteral("select min(tr_Det1Key) from _Transes")).toInt();
   const int det2 = c.scalar(QStringLiteral("select min(tr_Det2Key) from _Transes")).toInt();
+  QStringList columns;
+  for (const char* n : {"tr_Order", "tr_ArtKey", "tr_AccKey", "tr_Det1Key", "tr_Det2Key", "tr_Det3Key", "tr_Det4Key", "tr_Det5Key",
+                        "tr_Deb", "tr_Cre", "tr_Desc", "tr_OtherDesc", "tr_Curr", "tr_CurrAmount", "tr_Unit", "tr_UnitAmount",
+                        "tr_DueNum", "tr_DueDate", "tr_RefNum", "tr_RefDate", "tr_OtherNum", "tr_OtherDate", "tr_OwnerSW",
+                        "tr_CFCDocRel", "tr_CFCDocKey"})
+    columns << QString::fromLatin1(n);
+  for (int i = 1; i <= 15; ++i)
+    columns << QStringLiteral("tr_Tag%1").arg(i);
+  DbBulkRows rows(columns);
   QElapsedTimer t;
   c.beginTransaction();
   t.start();
-  // The same statement the builder writes its lines with, every column bound.
-  QString tags;
-  for (int i = 1; i <= 15; ++i)
-    tags += QStringLiteral(", tr_Tag%1").arg(i);
-  DbCommand ins(c, QStringLiteral("insert into _Transes (tr_Order, tr_ArtKey, tr_AccKey, tr_Det1Key, tr_Det2Key, tr_Det3Key, tr_Det4Key, "
-                                  "tr_Det5Key, tr_Deb, tr_Cre, tr_Desc, tr_OtherDesc, tr_Curr, tr_CurrAmount, tr_Unit, tr_UnitAmount, "
-                                  "tr_DueNum, tr_DueDate, tr_RefNum, tr_RefDate, tr_OtherNum, tr_OtherDate, tr_OwnerSW, tr_CFCDocRel, "
-                                  "tr_CFCDocKey%1) values (%2?)")
-                       .arg(tags, QStringLiteral("?, ").repeated(39)));
   for (int i = 0; i < lines; ++i) {
     QVector<DbValue> v{DbValue(1024 * (i + 1)), DbValue(art), DbValue(acc), DbValue(det1), DbValue(det2), DbValue(), DbValue(), DbValue(),
                        DbValue(Currency::fromRaw(30000)), DbValue(Currency()), DbValue(QStringLiteral("closing")), DbValue()};
     v.resize(40);
     v[22] = DbValue(0);
     v[23] = DbValue(0);
-    ins.bindAll(v);
-    ins.execute();
+    rows.append(v);
+    if (rows.rowCount() >= 4096 || i + 1 == lines) {
+      c.bulkInsert(QStringLiteral("_Transes"), rows);
+      rows.clear();
+    }
   }
   const double s = t.nsecsElapsed() / 1e9;
   c.rollback();
@@ -142,11 +149,16 @@ int run(DbBackend backend, int groups) {
     int lines = 0;
     size_t bytes = 0;
     const double request = build(*conn, *read, rules, maxTrans, lines, bytes);
-    const double bare = bareLoop(*conn, lines);
+    const double bare = bareBulk(*conn, lines);
     const double ratio = request / bare;
-    std::printf("%-10s MaxTrans %4d: %d lines, request 129 %.2f s, bare inserts %.2f s, ratio %.2f (goal 2.00), buffered rows %.1f MB\n",
-                qPrintable(name), maxTrans, lines, request, bare, ratio, bytes / 1048576.0);
-    rc |= ratio <= 2.0 ? 0 : 1;
+    const double rate = lines / request;
+    std::printf("%-10s MaxTrans %4d: %d lines, request 129 %.2f s (%.0f rows/s%s), bare bulk insert %.2f s, ratio %.2f (goal 1.50), "
+                "buffered rows %.1f MB\n",
+                qPrintable(name), maxTrans, lines, request, rate, backend == DbBackend::PostgreSQL ? ", goal 100000" : "", bare, ratio,
+                bytes / 1048576.0);
+    rc |= ratio <= 1.5 ? 0 : 1;
+    if (backend == DbBackend::PostgreSQL)
+      rc |= rate >= 100000 ? 0 : 1;
   }
   return rc;
 }

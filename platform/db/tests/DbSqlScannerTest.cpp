@@ -69,4 +69,25 @@ TEST(DbSqlScanner, OneStatementCheckNamesWhatItFound) {
   }
 }
 
+// A clause stands inside what the server builds around it: brackets that
+// close one of the server's, or stay open, are refused as a second
+// statement or an open literal is.
+TEST(DbSqlScanner, OneClauseKeepsItsBrackets) {
+  const struct {
+    const char* sql;
+    bool ok;
+  } cases[] = {
+      {"(a = 1) and (b = ')')", true},
+      {"", true},
+      {"a = 1) or (1 = 1", false},
+      {"(a = 1", false},
+      {"a = 1; delete from t", false},
+      {"a = 1 --", false},
+      {"a = '1", false},
+  };
+  for (const auto& c : cases)
+    for (DbSqlRules r : {DbSqlRules::SQLite, DbSqlRules::PostgreSQL})
+      EXPECT_EQ(DbIsOneClause(QString::fromUtf8(c.sql), r), c.ok) << c.sql;
+}
+
 }  // namespace

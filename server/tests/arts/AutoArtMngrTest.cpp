@@ -6,6 +6,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "server/AccTreeProcs.h"
 #include "server/AutoArtMngr.h"
+#include "server/DefinitionProviders.h"
 #include "server/LocalVivURSrvDM.h"
 #include "server/VivURSrvDM.h"
 #include "server/tests/ServerRequestsFixture.h"
@@ -152,19 +153,22 @@ TEST_P(AutoArtMngrTest, ItsReadsAreNotConfinedToTheCallersScopes) {
   }
 }
 
-// Seven debit and seven credit groups at three lines a part: every closed
-// part balances through BalAcc and the next opens with the carry-over.
+// 150 debit and 150 credit groups at 100 lines a part: every closed part
+// balances through BalAcc, the next opens with the carry-over, and each
+// part's lines are numbered from 1024 in steps of 1024.
 TEST_P(AutoArtMngrTest, MaxTransSplitsIntoBalancedParts) {
-  for (int i = 1; i <= 7; ++i) {
-    line(acc[i], 10000 * i, 0);
-    line(acc[7 + i], 0, 40000);
+  const int dgroup = AccTrees::InsertRow(*conn, AccTrees::Dets(), {{"det_num", 9}, {"det_name", "many"}, {"det_childrendigitcount", 3}});
+  for (int i = 1; i <= 150; ++i) {
+    const int d = AccTrees::InsertRow(*conn, AccTrees::Dets(), {{"det_parentkey", dgroup}, {"det_num", i}, {"det_name", QStringLiteral("m%1").arg(i)}});
+    line(acc[1], 10000, 0, {{"tr_Det1Key", d}});
+    line(acc[2], 0, 10000, {{"tr_Det1Key", d}});
   }
   for (const Client& c : clients) {
-    const Reply r = run(c, {{"MaxTrans", 3}, {"BalAcc", acc[16]}});
+    const Reply r = run(c, {{"MaxTrans", 100}, {"BalAcc", acc[16]}, {"DNums", 1}});
     ASSERT_EQ(r.ErrNo, 0) << c.Name << r.ErrStr.toStdString();
     const auto arts = made();
     ASSERT_EQ(int(arts.size()), r.Int("Cnt"));
-    EXPECT_EQ(arts.size(), 7u);
+    ASSERT_EQ(arts.size(), 4u);
     for (size_t p = 0; p < arts.size(); ++p) {
       EXPECT_EQ(text(QStringLiteral("select art_Desc from _Arts where art_Key = ?"), {DbValue(arts[p])}),
                 QStringLiteral("closing [بخش %1]").arg(p + 1));
@@ -177,7 +181,7 @@ TEST_P(AutoArtMngrTest, MaxTransSplitsIntoBalancedParts) {
         regular += x.Acc != acc[16];
       }
       EXPECT_EQ(deb, cre) << c.Name << " part " << p + 1;
-      EXPECT_LE(l.size(), 4u);
+      EXPECT_LE(l.size(), 101u);
       if (p > 0) {
         EXPECT_EQ(l.front().Desc, QStringLiteral("closing") + QString::fromUtf8(SAutoArtCarryOver));
         EXPECT_EQ(l.front().Acc, acc[16]);
@@ -185,7 +189,13 @@ TEST_P(AutoArtMngrTest, MaxTransSplitsIntoBalancedParts) {
       if (p + 1 < arts.size()) {
         EXPECT_EQ(l.back().Desc, QStringLiteral("closing") + QString::fromUtf8(SAutoArtBalancing));
       }
-      EXPECT_EQ(regular, p == 0 ? 3 : p + 1 < arts.size() ? 2 : 1) << p;
+      EXPECT_EQ(regular, p == 0 ? 100 : p + 1 < arts.size() ? 99 : 2) << p;
+      int expected = 1024;
+      auto orders = conn->query(QStringLiteral("select tr_Order from _Transes where tr_ArtKey = ? order by tr_Order"), {DbValue(arts[p])});
+      while (orders->next()) {
+        EXPECT_EQ(orders->value(0).toInt(), expected) << c.Name << " part " << p + 1;
+        expected += 1024;
+      }
     }
   }
 }
@@ -208,46 +218,45 @@ TEST_P(AutoArtMngrTest, RevAndSetTransferLine) {
   }
 }
 
-// A set holding a parent and its child: each line moves to the transfer of
-// the most specific set account only, so the voucher still balances.
-TEST_P(AutoArtMngrTest, SetWithParentAndChildMovesEachLineOnce) {
+// A set holding a code twice, or a code and one of its sub-codes, would
+// move a line twice: refused naming both codes, whatever their order.
+TEST_P(AutoArtMngrTest, SetWithParentAndChildIsRefused) {
   line(acc[1], 5000, 0);
   line(acc[2], 0, 3000);
-  struct Transfer {
-    int64_t Deb, Cre;
-    QString Desc;
+  line(acc[3], 0, 2000);
+  const QString g = text(QStringLiteral("select acc_Code from _Accs where acc_Key = ?"), {DbValue(group)});
+  const QString a1 = text(QStringLiteral("select acc_Code from _Accs where acc_Key = ?"), {DbValue(acc[1])});
+  auto refusal = [](const QString& which) {
+    return FormatV(QString::fromUtf8(SAutoArtSetOverlap), QStringLiteral("set"), QString::fromUtf8(SAutoArtSetAccs),
+                   QString::fromUtf8(SAutoArtSetTransferPurpose), which);
   };
-  struct Case {
+  const QString parentChild = refusal(FormatV(QString::fromUtf8(SAutoArtSetParentCode), g, a1));
+  const struct Case {
     const char* Name;
     std::vector<int> Members;
-    std::vector<Transfer> Transfers;  // debit lines first, then credit lines
-  };
-  const QString g = QStringLiteral("closing [انتقال مانده group]"), a1 = QStringLiteral("closing [انتقال مانده acc1]");
-  const Case cases[] = {
-      {"parent then child", {group, acc[1]}, {{3000, 0, g}, {0, 5000, a1}}},
-      {"child then parent", {acc[1], group}, {{3000, 0, g}, {0, 5000, a1}}},
-      {"parent twice and child", {group, acc[1], group}, {{3000, 0, g}, {0, 5000, a1}}},
-      {"parent only", {group}, {{3000, 0, g}, {0, 5000, g}}},
+    QString Error;  // empty: made
+  } cases[] = {
+      {"parent then child", {group, acc[1]}, parentChild},
+      {"child then parent", {acc[1], group}, parentChild},
+      {"the same account twice", {acc[1], acc[2], acc[1]}, refusal(FormatV(QString::fromUtf8(SAutoArtSetSameCode), a1))},
+      {"empty", {}, FormatV(QString::fromUtf8(SAutoArtSetEmpty), QStringLiteral("set"))},
+      {"parent only", {group}, QString()},
   };
   for (const Case& k : cases) {
     const int set = makeSet("_AccSets", "_AccSetLines", k.Members);
     for (const Client& c : clients) {
       const Reply r = run(c, {{"BySet", 1}, {"Set", set}, {"Acc", acc[9]}});
-      ASSERT_EQ(r.ErrNo, 0) << k.Name << ' ' << c.Name << r.ErrStr.toStdString();
-      std::vector<TLine> transfers;
-      int64_t deb = 0, cre = 0;
-      for (const TLine& x : linesOf(made().at(0))) {
-        deb += x.Deb;
-        cre += x.Cre;
-        if (x.Acc == acc[9])
-          transfers.push_back(x);
-      }
-      EXPECT_EQ(deb, cre) << k.Name << ' ' << c.Name;
-      ASSERT_EQ(transfers.size(), k.Transfers.size()) << k.Name << ' ' << c.Name;
-      for (size_t i = 0; i < transfers.size(); ++i) {
-        EXPECT_EQ(transfers[i].Deb, k.Transfers[i].Deb) << k.Name << ' ' << c.Name << ' ' << i;
-        EXPECT_EQ(transfers[i].Cre, k.Transfers[i].Cre) << k.Name << ' ' << c.Name << ' ' << i;
-        EXPECT_EQ(transfers[i].Desc, k.Transfers[i].Desc) << k.Name << ' ' << c.Name << ' ' << i;
+      EXPECT_EQ(r.ErrStr, k.Error) << k.Name << ' ' << c.Name;
+      if (k.Error.isEmpty()) {
+        ASSERT_EQ(made().size(), 1u) << k.Name << ' ' << c.Name;
+        int64_t deb = 0, cre = 0;
+        for (const TLine& x : linesOf(made().at(0))) {
+          deb += x.Deb;
+          cre += x.Cre;
+        }
+        EXPECT_EQ(deb, cre) << k.Name << ' ' << c.Name;
+      } else {
+        EXPECT_TRUE(made().empty()) << k.Name << ' ' << c.Name;
       }
     }
   }
@@ -260,7 +269,7 @@ TEST_P(AutoArtMngrTest, CurrencyNettedToTheOtherSideIsLeftOut) {
   line(acc[1], 0, 500, {{"tr_Curr", cur}, {"tr_CurrAmount", QVariant::fromValue(qlonglong(300))}});
   line(acc[2], 300, 0, {{"tr_Curr", cur}, {"tr_CurrAmount", QVariant::fromValue(qlonglong(30))}});
   for (const Client& c : clients) {
-    const Reply r = run(c, {{"XCurr", 1}, {"Rem", 1}});
+    const Reply r = run(c, {{"XCurr", 1}, {"Rem", 1}, {"Drft", 1}});
     ASSERT_EQ(r.ErrNo, 0) << c.Name << r.ErrStr.toStdString();
     const auto l = linesOf(made().at(0));
     ASSERT_EQ(l.size(), 2u);
@@ -273,6 +282,7 @@ TEST_P(AutoArtMngrTest, CurrencyNettedToTheOtherSideIsLeftOut) {
 
 TEST_P(AutoArtMngrTest, DraftsHaveNoCheckerAndNoSuffixWithoutMaxTrans) {
   line(acc[1], 1000, 0);
+  line(acc[2], 0, 1000);
   for (const Client& c : clients)
     for (int drft : {0, 1}) {
       const Reply r = run(c, {{"Drft", drft}});
@@ -319,7 +329,7 @@ TEST_P(AutoArtMngrTest, XDocKeepsTheLineThatCarriesTheDocument) {
   line(acc[1], 0, 200);
   conn->execute(QStringLiteral("update _Transes set tr_DueDate = ? where tr_CFCDocRel = 2"), {DbValue::fromDateTime(EncodeDate(2024, 5, 1))});
   for (const Client& c : clients) {
-    const Reply r = run(c, {{"SW", 1}, {"XDoc", 1}});
+    const Reply r = run(c, {{"SW", 1}, {"XDoc", 1}, {"Drft", 1}});
     ASSERT_EQ(r.ErrNo, 0) << c.Name << r.ErrStr.toStdString();
     const auto l = linesOf(made().at(0));
     ASSERT_EQ(l.size(), 2u) << c.Name;
@@ -405,6 +415,75 @@ TEST_P(AutoArtMngrTest, RefusalsLeaveNothingWritten) {
       EXPECT_EQ(count("_Arts"), arts) << c.Name << " " << k.Attrs[0].first;
       EXPECT_EQ(count("_Transes"), lines) << c.Name;
     }
+}
+
+// A result whose debits and credits differ (drafts in the range, a
+// filtered balance) is made only as a draft.
+TEST_P(AutoArtMngrTest, AnUnbalancedResultIsMadeOnlyAsADraft) {
+  line(acc[1], 1000, 0);
+  line(acc[2], 0, 400);
+  for (const Client& c : clients) {
+    for (const auto& attrs : std::vector<std::vector<std::pair<const char*, QVariant>>>{{}, {{"MaxTrans", 100}, {"BalAcc", acc[16]}}}) {
+      EXPECT_EQ(run(c, attrs).ErrStr, QString::fromUtf8(SAutoArtUnbalanced)) << c.Name;
+      EXPECT_TRUE(made().empty()) << c.Name;
+    }
+    const Reply r = run(c, {{"Drft", 1}});
+    ASSERT_EQ(r.ErrNo, 0) << c.Name << r.ErrStr.toStdString();
+    ASSERT_EQ(made().size(), 1u);
+    EXPECT_EQ(linesOf(made()[0]).size(), 2u);
+  }
+}
+
+// What the wizard checks before it sends, checked again on a clerk's
+// request over HTTP; a refusal leaves nothing written.
+TEST_P(AutoArtMngrTest, TheRequestRechecksTheWizardsChecks) {
+  line(acc[1], 1000, 0);
+  line(acc[2], 0, 1000);
+  conn->execute(QStringLiteral("update _orva_SysInf set orvsys_LockedDate = ?"), {DbValue::fromDateTime(EncodeDate(2024, 6, 1))});
+  const int set = makeSet("_AccSets", "_AccSetLines", {acc[1]});
+  const QString notLeaf = FormatV(QString::fromUtf8(SAutoArtAccNotLeaf),
+                                  text(QStringLiteral("select acc_Code from _Accs where acc_Key = ?"), {DbValue(group)}), QStringLiteral("group"));
+  const QString any = QStringLiteral("*");
+  const struct Case {
+    const char* Name;
+    std::vector<int> Denied;
+    std::vector<std::pair<const char*, QVariant>> Attrs;
+    QString Error;  // empty: made; "*": any refusal
+  } cases[] = {
+      {"99 lines a part", {}, {{"MaxTrans", 99}, {"BalAcc", acc[16]}}, QString::fromUtf8(SAutoArtMaxTransTooSmall)},
+      {"100 lines a part", {}, {{"MaxTrans", 100}, {"BalAcc", acc[16]}}, QString()},
+      {"a balancing account with children", {}, {{"MaxTrans", 100}, {"BalAcc", group}}, notLeaf},
+      {"a counter account with children", {}, {{"BySet", 1}, {"Set", set}, {"Acc", group}}, notLeaf},
+      {"no counter account", {}, {{"BySet", 1}, {"Set", set}}, QString::fromUtf8(SAutoArtNoAcc)},
+      {"an operational voucher without 105", {105}, {}, QString::fromUtf8(SAccessLevelError)},
+      {"a draft without 105", {105}, {{"Drft", 1}}, QString()},
+      {"a department not his without 127", {127}, {}, QString::fromUtf8(SAccessLevelError)},
+      {"without facility 125", {125}, {}, QString::fromUtf8(SAccessLevelError)},
+      {"on the protection date", {}, {{"Date", double(EncodeDate(2024, 6, 1))}}, QString::fromUtf8(SAutoArtDateProtected)},
+      {"outside the fiscal year", {}, {{"Date", double(EncodeDate(2025, 2, 1))}}, QString::fromUtf8(SAutoArtDateNotInFY).left(20)},
+      {"another day without 852", {852}, {}, any},
+  };
+  // A session's fiscal year is the one of the latest voucher when it logs in.
+  Client clerk = clients[1];
+  ASSERT_EQ(QLatin1String(clerk.Name), QLatin1String("HTTP"));
+  clerk.Sid = login(*http);
+  for (const Case& k : cases) {
+    TUserInf u;
+    u.GrantSet.Fill();
+    for (int f : k.Denied)
+      u.GrantSet.Exclude(f);
+    conn->execute(QStringLiteral("update _Users set u_GrantSet = ?"), {DbValue(u.GrantSet.ToHex())});
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+    const Reply r = run(clerk, k.Attrs);
+    if (k.Error.isEmpty()) {
+      EXPECT_EQ(r.ErrNo, 0) << k.Name << ' ' << r.ErrStr.toStdString();
+      EXPECT_FALSE(made().empty()) << k.Name;
+    } else {
+      EXPECT_NE(r.ErrNo, 0) << k.Name;
+      EXPECT_TRUE(k.Error == any || r.ErrStr.startsWith(k.Error)) << k.Name << ": " << r.ErrStr.toStdString();
+      EXPECT_TRUE(made().empty()) << k.Name;
+    }
+  }
 }
 
 VIVUR_DB_BACKENDS(AutoArtMngrTest);

@@ -507,8 +507,9 @@ TEST_P(VivURSrvDMTest, AutomaticVouchersNeedAUserRecord) {
   const Client c{"administrator", server.get(), login(*server), -1};
   ASSERT_GT(c.Sid, 0);
   EXPECT_EQ(request(c, 129).ErrStr, kAccessError);
-  // A user with a record reaches the builder, which refuses a request without its source of lines.
-  EXPECT_EQ(request(clients[1], 129).ErrStr, QString::fromLatin1(SAutoArtBadSource));
+  // A user with a record reaches the builder, which refuses a request (with
+  // the voucher's date) without its source of lines.
+  EXPECT_EQ(request(clients[1], 129, {{"Date", double(EncodeDate(2024, 12, 29))}}).ErrStr, QString::fromLatin1(SAutoArtBadSource));
 }
 
 // The login reply carries the accounting settings, and 116 a voucher's date.
