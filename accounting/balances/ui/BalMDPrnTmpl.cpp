@@ -426,12 +426,8 @@ VIVUR_BAL_MD_PRN_TMPL(TDBal8MDDPrnTmpl, true, 1, 3, runThreeLevels, TDMDDRep8Cal
 void BalMDPrnGetVData(TObject* Sender, TComponent* comp, TVirtualField* field, QVariant& value) {
   if (!field)
     return;
-  for (TComponent* start : {comp, dynamic_cast<TComponent*>(Sender)})
-    for (TComponent* c = start; c; c = c->Owner())
-      if (auto* t = dynamic_cast<TBalMDPrnTmplBase*>(c)) {
-        value = t->GetVirtualData(field->ContentId);
-        return;
-      }
+  if (auto* t = BalPrnTemplateOf<TBalMDPrnTmplBase>(Sender, comp))
+    value = t->GetVirtualData(field->ContentId);
 }
 
 // ---- the windows' prints ----

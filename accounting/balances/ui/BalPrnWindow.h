@@ -39,3 +39,15 @@ class TBalPrnWindowCopy {
   TDateTime start_ = 0, end_ = 0, beforeStart_ = 0, beforeEnd_ = 0;
   std::unique_ptr<TClientDataSet> balance_;
 };
+
+// The print template of class T that a header value is asked for: the
+// asking control, or the component it names, lies under it; none when
+// neither does.
+template <class T>
+T* BalPrnTemplateOf(TObject* Sender, TComponent* comp) {
+  for (TComponent* start : {comp, dynamic_cast<TComponent*>(Sender)})
+    for (TComponent* c = start; c; c = c->Owner())
+      if (auto* t = dynamic_cast<T*>(c))
+        return t;
+  return nullptr;
+}

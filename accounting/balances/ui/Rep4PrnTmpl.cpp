@@ -369,13 +369,8 @@ void TDRep8PrnTmpl::Calculate() {
 void BalFlatPrnGetVData(TObject* Sender, TComponent* comp, TVirtualField* field, QVariant& value) {
   if (!field)
     return;
-  // The asking control, or the component it names, lies under the template.
-  for (TComponent* start : {comp, dynamic_cast<TComponent*>(Sender)})
-    for (TComponent* c = start; c; c = c->Owner())
-      if (auto* t = dynamic_cast<TBalFlatPrnTmpl*>(c)) {
-        value = t->GetVirtualData(field->ContentId);
-        return;
-      }
+  if (auto* t = BalPrnTemplateOf<TBalFlatPrnTmpl>(Sender, comp))
+    value = t->GetVirtualData(field->ContentId);
 }
 
 // ---- the windows' prints ----
