@@ -17,6 +17,8 @@
 #include "accounting/balances/ui/AccCSCDSFrame.h"
 #include "accounting/balances/ui/Bal4BaseDD_DM.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
+#include "accounting/balances/ui/BalMDPrnTmpl.h"
+#include "accounting/balances/ui/BalMD_DD_DM.h"
 #include "accounting/balances/ui/CodeSetRepDD_DM.h"
 #include "accounting/balances/ui/DBal4BaseDD_DM.h"
 #include "accounting/balances/ui/DBalCenterFrame.h"
@@ -186,6 +188,8 @@ void RegisterProgramModules() {
   RegisterBalanceDDModules();
   RegisterDetBalanceDDModules();
   RegisterCodeSetRepDDModule();
+  // The classified balance prints' definitions, after the balances' own.
+  RegisterBalanceMDModules();
   // The account breakdowns by one detail number.
   RegisterAccDetNDDModules();
   // The detail breakdowns by one detail number and by accounts.
@@ -245,6 +249,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterCodeSetReports();
   RegisterBalancePrints();
   RegisterDetBalancePrints(DBalanceDetTreeDef);
+  // The classified balance prints of both windows.
+  RegisterBalanceMDPrints();
   RegisterBalanceChart([](TDataSet* rows, bool floating, const QString& subTitle, const QString& title,
                           const QString& period, TChildFrame* frame, const QString& label, const QString& value) {
     TPieChartDlg::ShowChart(rows, floating, subTitle, title, label, value, period, frame);

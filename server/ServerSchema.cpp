@@ -42,6 +42,14 @@ DbValue classIs(const QVector<DbValue>& a) {
   return DbValue(a[0].toInt64() == a[1].toInt64() ? 1 : 0);
 }
 
+// The code belongs to the group: it begins with the group's code, compared
+// as the codes are stored (the PostgreSQL function of the base script).
+DbValue codeMatch(const QVector<DbValue>& a) {
+  if (a[0].isNull() || a[1].isNull())
+    return DbValue();
+  return DbValue(a[1].toString().startsWith(a[0].toString(), Qt::CaseSensitive) ? 1 : 0);
+}
+
 // The outgoing test of inventory transaction kinds, the same as the
 // client's (the PostgreSQL function of version 200 spells out the same set).
 DbValue transKindIsExt(const QVector<DbValue>& a) {
@@ -141,6 +149,7 @@ void registerFunctions() {
   static std::once_flag once;
   std::call_once(once, [] {
     DbProcedures::registerFunction(QStringLiteral("zsf_ClassIs"), 2, classIs);
+    DbProcedures::registerFunction(QStringLiteral("zsf_CodeMatch"), 2, codeMatch);
     DbProcedures::registerFunction(QStringLiteral("zsf_TransKindIsExt"), 1, transKindIsExt);
     DbProcedures::registerFunction(QStringLiteral("zsf_SignedAmount"), 2, signedByKind);
     DbProcedures::registerFunction(QStringLiteral("zsf_SignedPrice"), 2, signedByKind);

@@ -630,6 +630,17 @@ GO
 --#endif
 GO
 /*
+  zsf_CodeMatch(group, code): 1 when the code belongs to the group, that is
+  begins with the group's code (the code itself included), else 0. The
+  classified balance prints match their levels with it. SQLite has it as a
+  function of the server.
+*/
+--#if pgsql
+CREATE OR REPLACE FUNCTION zsf_CodeMatch(AGroup text, ACode text) RETURNS integer
+LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT CASE WHEN left(ACode, length(AGroup)) = AGroup THEN 1 ELSE 0 END $$
+GO
+--#endif
+/*
   Tables of the older DOS accounting system (KDM) that a database converted
   from it still holds: its code-pattern sets and its reconciliation data.
   Version 102 converts the sets and the names of the reconciliation marks

@@ -112,6 +112,25 @@ TEST_P(Schema, ClassIsGivesTheSameAnswers) {
   EXPECT_TRUE(conn->scalar("SELECT zsf_ClassIs(NULL, 4)").isNull());
 }
 
+// A code belongs to its own group and to every group its code begins with;
+// wildcards of LIKE are plain characters; nulls give null.
+TEST_P(Schema, CodeMatchGivesTheSameAnswers) {
+  ServerSchema::upgrade(*conn);
+  const struct {
+    const char* group;
+    const char* code;
+    int match;
+  } cases[] = {{"01", "0101", 1}, {"01", "01", 1}, {"01", "0201", 0}, {"0101", "01", 0}, {"", "17", 1},
+               {"1_", "1201", 0}, {"1%", "1201", 0}, {"1_", "1_01", 1}, {"ab", "AB01", 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(conn->scalar("SELECT zsf_CodeMatch(?, ?)", {DbValue(QString::fromLatin1(c.group)),
+                                                          DbValue(QString::fromLatin1(c.code))})
+                  .toInt(),
+              c.match)
+        << c.group << " " << c.code;
+  EXPECT_TRUE(conn->scalar("SELECT zsf_CodeMatch(NULL, '01')").isNull());
+}
+
 namespace {
 
 TDateTime solar(int y, int m, int d) { return SolarToDateTime(EncodeSolarDate(y, m, d)); }

@@ -72,8 +72,6 @@ int requireRights(int kind, bool detail, int cols8) {
   return kind;
 }
 
-QVariant dateOrNull(TDateTime d) { return d == 0 ? QVariant() : QVariant(double(d)); }
-
 }  // namespace
 
 // ---- the shared template ----
@@ -198,86 +196,21 @@ void TBalFlatPrnTmpl::SetRefDataSet(TDataSet* dataSet) {
     keys_.insert(key->AsInteger());
 }
 
-bool TBalFlatPrnTmpl::IsAllDepts() const {
-  if (copy_.Taken)
-    return copy_.AllDepts;
-  return window_ ? window_->ArtParams().AllDepts : true;
-}
+bool TBalFlatPrnTmpl::IsAllDepts() const { return copy_.IsAllDepts(window_); }
 
-int TBalFlatPrnTmpl::ReportDept() const {
-  if (copy_.Taken)
-    return copy_.AllDepts ? -1 : copy_.Dept;
-  return window_ && !window_->ArtParams().AllDepts ? window_->ArtParams().Dept : -1;
-}
+int TBalFlatPrnTmpl::ReportDept() const { return copy_.ReportDept(window_); }
 
-TDataSet* TBalFlatPrnTmpl::balanceRows() const { return copy_.Balance.get(); }
-
-void TBalFlatPrnTmpl::takeWindowCopy() {
-  copy_ = TWindowCopy();
-  if (!window_)
-    return;
-  copy_.Taken = true;
-  copy_.Texts = window_->ShownTexts();
-  const TArtParams& p = window_->ArtParams();
-  copy_.AllDepts = p.AllDepts;
-  copy_.Dept = p.Dept;
-  copy_.Start = p.GetStartDate();
-  copy_.End = p.GetEndDate();
-  if (cols8_) {
-    const TSysInf& inf = app().SysInf();
-    copy_.BeforeStart = p.SingleFY ? inf.CurFYStart : inf.GetFiscalYearStart(p.FirstFY);
-    copy_.BeforeEnd = copy_.Start > 0 ? copy_.Start - 1 : 0;
-  }
-  copy_.Balance = std::make_unique<TClientDataSet>();
-  if (TClientDataSet* bal = window_->BalCDS(); bal && bal->Active()) {
-    copy_.Balance->SetData(bal->Data());
-    copy_.Balance->SetLogChanges(false);
-  }
-}
+TDataSet* TBalFlatPrnTmpl::balanceRows() const { return copy_.Balance(); }
 
 QVariant TBalFlatPrnTmpl::GetVirtualData(int contentId) const {
-  const TBalShownTexts& t = copy_.Texts;
-  const bool w = copy_.Taken;
-  auto text = [w](const QString& s) { return w ? QVariant(s) : QVariant(); };
-  switch (contentId) {
-    case 130: return text(t.Breakdown);
-    case 131: return text(t.SWDetail);
-    case 132: return text(t.SWSummary);
-    case 135: return dateOrNull(copy_.Start);
-    case 136: return dateOrNull(copy_.End);
-    case 137: return cols8_ ? dateOrNull(copy_.BeforeStart) : QVariant();
-    case 138: return cols8_ ? dateOrNull(copy_.BeforeEnd) : QVariant();
-    default: break;
-  }
-  if (detail_) {
-    switch (contentId) {
-      case 101: return text(t.Period);
-      case 102: return text(t.Kinds);
-      case 103: return text(t.States);
-      case 104: return text(t.Depts);
-      case 105: return text(t.Conds);
-      case 106: return text(t.Acc);
-      case 107: return text(t.DetNums);
-      case 108: return text(t.CalcTime);
-      case 109: return Title;
-      case 110: return RangeText;
-      case 111: return SortCaption;
-      case 112: return FilterCaption;
-      case 113: return ClassCaption;
-      default: return QVariant();
-    }
-  }
-  switch (contentId) {
-    case 101: return text(t.Period);
-    case 102: return text(t.Kinds);
-    case 103: return text(t.States);
-    case 104: return text(t.Depts);
-    case 105: return text(t.Conds);
-    case 106: return text(t.CalcTime);
+  if (QVariant v; copy_.Value(contentId, detail_, cols8_, v))
+    return v;
+  switch (detail_ ? contentId - 2 : contentId) {
     case 107: return Title;
     case 108: return RangeText;
     case 109: return SortCaption;
     case 110: return FilterCaption;
+    case 111: return detail_ ? QVariant(ClassCaption) : QVariant();
     default: return QVariant();
   }
 }
@@ -324,7 +257,7 @@ void TBalFlatPrnTmpl::DropSortIndex() {
 void TBalFlatPrnTmpl::PrepareTheReport(bool background) {
   // Everything read of the window is read here, on the user-interface
   // thread, before a background run opens the data on its own.
-  takeWindowCopy();
+  copy_.Take(window_, cols8_);
   const TBalRowConds& c = conds_;
   Title = detail_ ? DetBalanceReportTitle(kind_, c.Level, c.IncludePrevLeaves, SetName, ParentName, ParentCode, -1, -1)
                   : BalanceReportTitle(kind_, c.Level, c.IncludePrevLeaves, SetName, ParentName, ParentCode, -1, -1, -1,
@@ -436,13 +369,8 @@ void TDRep8PrnTmpl::Calculate() {
 void BalFlatPrnGetVData(TObject* Sender, TComponent* comp, TVirtualField* field, QVariant& value) {
   if (!field)
     return;
-  // The asking control, or the component it names, lies under the template.
-  for (TComponent* start : {comp, dynamic_cast<TComponent*>(Sender)})
-    for (TComponent* c = start; c; c = c->Owner())
-      if (auto* t = dynamic_cast<TBalFlatPrnTmpl*>(c)) {
-        value = t->GetVirtualData(field->ContentId);
-        return;
-      }
+  if (auto* t = BalPrnTemplateOf<TBalFlatPrnTmpl>(Sender, comp))
+    value = t->GetVirtualData(field->ContentId);
 }
 
 // ---- the windows' prints ----
@@ -452,33 +380,6 @@ namespace {
 int columnSetOf(int prnKind) {
   TAccCltApp& a = app();
   return a.GetSettings() ? a.GetSettings()->GetMDDef(prnKind) : 0;
-}
-
-// Creates the dialog, loads it, shows it and runs the template by its
-// choice; the template is freed unless the run took it over.
-void runFlatPrint(TBalCenterFrame* window, TBalFlatPrnTmpl* tmpl, TBalPrnDlg* dlg) {
-  TPrnTemplate* run = tmpl;
-  struct FreeTemplate {
-    TPrnTemplate*& t;
-    ~FreeTemplate() {
-      if (t)
-        t->Free();
-    }
-  } freeTemplate{run};
-  int result = mrCancel;
-  {
-    std::unique_ptr<TBalPrnDlg, void (*)(TBalPrnDlg*)> d(dlg, [](TBalPrnDlg* x) { x->Free(); });
-    d->LoadSetup(window, tmpl);
-    result = d->ShowModal();
-    if (result == mrCancel)
-      return;
-    d->ApplySetup(tmpl);
-  }
-  if (!tmpl->MainWindow)
-    tmpl->MainWindow = window->ParentForm;
-  tmpl->Report->PreviewStandalone = false;
-  tmpl->Report->PreviewParentFrame = window;
-  RunPrnTemplate(run, result);
 }
 
 template <class Tmpl>
@@ -493,10 +394,35 @@ void printFlat(TBalCenterFrame* window, int kind, TDataDef* dataDef, int prnKind
     t->Free();
     throw;
   }
-  runFlatPrint(window, t, dlg);
+  RunBalancePrint(window, t, dlg);
 }
 
 }  // namespace
+
+void RunBalancePrint(TBalCenterFrame* window, TPrnTemplate* tmpl, TZpdPrintDlg* dlg) {
+  TPrnTemplate* run = tmpl;
+  struct FreeTemplate {
+    TPrnTemplate*& t;
+    ~FreeTemplate() {
+      if (t)
+        t->Free();
+    }
+  } freeTemplate{run};
+  int result = mrCancel;
+  {
+    std::unique_ptr<TZpdPrintDlg, void (*)(TZpdPrintDlg*)> d(dlg, [](TZpdPrintDlg* x) { x->Free(); });
+    d->LoadSetup(window, tmpl);
+    result = d->ShowModal();
+    if (result == mrCancel)
+      return;
+    d->ApplySetup(tmpl);
+  }
+  if (!tmpl->MainWindow)
+    tmpl->MainWindow = window->ParentForm;
+  tmpl->Report->PreviewStandalone = false;
+  tmpl->Report->PreviewParentFrame = window;
+  RunPrnTemplate(run, result);
+}
 
 void PrintFlat4(TBalCenterFrame* window, int kind) {
   if (kind == brkSummaryVoucher)

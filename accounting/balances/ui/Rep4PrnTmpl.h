@@ -19,6 +19,7 @@
 
 #include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/balances/ui/BalCondDlg.h"
+#include "accounting/balances/ui/BalPrnWindow.h"
 #include "platform/rtl/DateTime.h"
 #include "ui/framework/PrnTemplate.h"
 
@@ -100,20 +101,9 @@ class TBalFlatPrnTmpl : public TSimpleTemplate {
   void DetailBandBeforePrint(TBRCustomBand* Sender, bool& PrintBand);
 
  protected:
-  // The window as the print found it when the report was prepared.
-  struct TWindowCopy {
-    bool Taken = false;
-    TBalShownTexts Texts;
-    bool AllDepts = true;
-    int Dept = -1;
-    TDateTime Start = 0, End = 0, BeforeStart = 0, BeforeEnd = 0;
-    std::unique_ptr<TClientDataSet> Balance;
-  };
-  const TWindowCopy& windowCopy() const { return copy_; }
   TDataSet* balanceRows() const;
   // The window's stored print conditions take these.
   virtual void writeBack(const TBalRowConds& c);
-  void takeWindowCopy();
   QString codeField() const;
   // The detail calculators keep rows marked where the rows can carry it.
   bool keepsMarked() const;
@@ -129,7 +119,8 @@ class TBalFlatPrnTmpl : public TSimpleTemplate {
   TSortDef* sort_ = nullptr;
   TDataSet* refDataSet_ = nullptr;
   std::set<int> keys_;
-  TWindowCopy copy_;
+  // The window as the print found it when the report was prepared.
+  TBalPrnWindowCopy copy_;
 };
 
 class TRep4PrnTmpl : public TBalFlatPrnTmpl {
@@ -166,6 +157,12 @@ class TDRep8PrnTmpl : public TBalFlatPrnTmpl {
 
 // The definitions' handler for templates: a header value of a flat print.
 void BalFlatPrnGetVData(TObject* Sender, TComponent* comp, TVirtualField* field, QVariant& value);
+
+// Loads the print dialog from the template, shows it, applies it unless
+// cancelled and runs the template by its choice, with the window as the
+// preview's parent; the template is freed unless the run took it over, the
+// dialog in any case.
+void RunBalancePrint(TBalCenterFrame* window, TPrnTemplate* tmpl, TZpdPrintDlg* dlg);
 
 // The balance windows' flat prints: the template for the window's kind
 // with the window's stored conditions, the print dialog, the run.

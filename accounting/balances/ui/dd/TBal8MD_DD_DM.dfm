@@ -1,0 +1,16 @@
+inherited Bal8MD_DD_DM: TBal8MD_DD_DM
+  inherited dsd_AccBase: TDataSetDef
+    Desc = 'اطلاعات حسابهاي سرگروه'
+  end
+  inherited dd_AccBase: TDataDef
+    Desc = 'تراز 8 ستوني دو سطحي حسابها'
+    DescZfd = 'تراز 8 ستوني دو سطحي حسابها'
+    DescZpd = 'تراز 8 ستوني دو سطحي حسابها'
+  end
+  object dsd_AccDetail: TDataSetDef
+    Desc = 'اطلاعات حسابهاي جزيي'
+    DSName = 'AccDetailDS'
+    TableName = '_Accs'
+    MasterDataSetDef = dsd_AccBase
+  end
+end

@@ -1,0 +1,19 @@
+inherited DBal4MDD_DD_DM: TDBal4MDD_DD_DM
+  inherited dsd_DetTree: TDataSetDef
+    Desc = 'اطلاعات تفصيليهاي سرگروه اصلي'
+  end
+  inherited dd_DetTree: TDataDef
+    Desc = 'تراز 4 ستوني سه سطحي تفصيليها'
+    DescZfd = 'تراز 4 ستوني سه سطحي تفصيليها'
+    DescZpd = 'تراز 4 ستوني سه سطحي تفصيليها'
+  end
+  inherited dsd_DetDetail: TDataSetDef
+    Desc = 'اطلاعات تفصيليهاي سرگروه فرعي'
+  end
+  object dsd_DetSubDetail: TDataSetDef
+    Desc = 'اطلاعات تفصيليهاي جزيي'
+    DSName = 'DetSubDetailDS'
+    TableName = '_Dets'
+    MasterDataSetDef = dsd_DetDetail
+  end
+end

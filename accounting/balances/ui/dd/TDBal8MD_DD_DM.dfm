@@ -1,0 +1,16 @@
+inherited DBal8MD_DD_DM: TDBal8MD_DD_DM
+  inherited dsd_DetTree: TDataSetDef
+    Desc = 'اطلاعات تفصيليهاي سرگروه'
+  end
+  inherited dd_DetTree: TDataDef
+    Desc = 'تراز 8 ستوني دو سطحي تفصيليها'
+    DescZfd = 'تراز 8 ستوني دو سطحي تفصيليها'
+    DescZpd = 'تراز 8 ستوني دو سطحي تفصيليها'
+  end
+  object dsd_DetDetail: TDataSetDef
+    Desc = 'اطلاعات تفصيليهاي جزيي'
+    DSName = 'DetDetailDS'
+    TableName = '_Dets'
+    MasterDataSetDef = dsd_DetTree
+  end
+end

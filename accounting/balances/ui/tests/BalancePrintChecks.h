@@ -1,0 +1,107 @@
+// What the balance print tests check a print with: a column set made of
+// rows of fields and of report variables, the print sent to a PDF file, and
+// the PDF's text read back once its fonts and structure are checked.
+#pragma once
+
+#include "core/DataSetDef.h"
+#include "platform/testkit/TestEnv.h"
+#include "platform/ui/DfmStream.h"
+#include "report/ui/BandReport.h"
+#include "report/ui/BandReportPrinterSettings.h"
+#include "report/ui/ZpdMetaData.h"
+#include "report/ui/tests/CupsQueue.h"
+#include "ui/framework/PrnTemplate.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace balprint {
+
+// pdftotext mirrors the brackets of right-to-left text and moves blanks:
+// texts are compared without either.
+inline QString bare(QString s) {
+  return s.remove(QRegularExpression(QStringLiteral("[\\s()\u200E\u200F\u202A-\u202E]")));
+}
+
+// One row of a column set: on `band`, the report variables (one row each,
+// spanning the page) or the fields of `dsd` in the columns.
+struct Row {
+  const char* band;
+  TZpdMetaDataBandType type;
+  TDataSetDef* dsd;
+  std::vector<const char*> fields;
+  std::vector<int> variables;
+};
+
+inline QString ColumnSetDfm(const std::vector<double>& widths, const std::vector<Row>& rows) {
+  RegisterZpdMetaDataClasses();
+  auto* md = Create<TZpdMetaData>(nullptr, false);
+  md->SetName(QStringLiteral("MD"));
+  for (double w : widths)
+    md->AppendColumn()->SetWidth(w);
+  auto add = [&](const Row& spec) {
+    TZpdRow* r = md->Rows()->Add();
+    for (int i = 0; i < md->Cols()->Count(); ++i)
+      r->Cells()->Add();
+    r->SetBandName(QString::fromLatin1(spec.band));
+    r->SetBandType(spec.type);
+    r->SetHeight(6);
+    return r;
+  };
+  for (const Row& spec : rows) {
+    for (int v : spec.variables) {
+      TZpdRow* r = add(spec);
+      r->Cell(0)->SetCellContentKind(ckVField);
+      r->Cell(0)->SetContentId(v);
+      r->Cell(0)->SetDataSetDef(spec.dsd);
+      r->Cell(0)->SetColSpan(int(widths.size()));
+    }
+    if (spec.fields.empty())
+      continue;
+    TZpdRow* r = add(spec);
+    for (size_t i = 0; i < spec.fields.size() && i < widths.size(); ++i) {
+      r->Cell(int(i))->SetCellContentKind(ckField);
+      r->Cell(int(i))->SetDataSetDef(spec.dsd);
+      r->Cell(int(i))->SetFieldName(QString::fromLatin1(spec.fields[i]));
+    }
+  }
+  const QString text = TDfmWriter().WriteRoot(md, nullptr);
+  md->Free();
+  return text;
+}
+
+// The template's print goes to this file of the test's folder.
+inline QString PdfOf(TPrnTemplate* t, const char* name) {
+  const QString pdf = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
+  QFile::remove(pdf);
+  t->Report->PrinterSettings()->PrintToFile = true;
+  t->Report->PrinterSettings()->OutputFileName = pdf;
+  return pdf;
+}
+
+// The PDF's text, its fonts embedded, its structure sound.
+inline QString CheckedText(const QString& pdf) {
+  EXPECT_TRUE(QFileInfo::exists(pdf));
+  const QString fonts = cupsqueue::Tool("pdffonts", {pdf});
+  const QStringList lines = fonts.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  EXPECT_GT(lines.size(), 2) << fonts.toStdString();
+  for (int i = 2; i < lines.size(); ++i)
+    EXPECT_TRUE(lines[i].contains(QLatin1String(" yes "))) << lines[i].toStdString();
+  if (!QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty()) {
+    QProcess q;
+    q.start(QStandardPaths::findExecutable(QStringLiteral("qpdf")), {QStringLiteral("--check"), pdf});
+    q.waitForFinished(60000);
+    EXPECT_EQ(q.exitCode(), 0) << q.readAllStandardOutput().toStdString();
+  }
+  return cupsqueue::PdfPageTexts(pdf).join(QLatin1Char('\n'));
+}
+
+}  // namespace balprint
