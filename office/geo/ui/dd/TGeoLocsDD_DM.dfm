@@ -151,7 +151,10 @@ object GeoLocsDD_DM: TGeoLocsDD_DM
         Size = 40
         Kind = dfkData
         FieldName = 'gl_Coord'
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب از نقشه گوگل'
         OnValidate = gl_CoordValidate
+        OnEditBtnClick = gl_CoordEditBtnClick
         XL_ColName = 'gl_Coord'
       end
       item
@@ -309,7 +312,10 @@ object GeoLocsDD_DM: TGeoLocsDD_DM
         Size = 40
         Kind = dfkData
         FieldName = 'gl_Coord'
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب از نقشه گوگل'
         OnValidate = gl_CoordValidate
+        OnEditBtnClick = gl_CoordEditBtnClick
         XL_ColName = 'gl_Coord'
       end
       item
