@@ -215,13 +215,7 @@ void TAddrBookDD_DM::ab_CoordEditBtnClick(TObject* Sender) {
 }
 
 bool TAddrBookDD_DM::EditCoordField(TField* field, QString& text) {
-  TDataSet* ds = field ? field->DataSet() : nullptr;
-  if (!ds)
-    return false;
-  TField* geoLoc = ds->FindField(QStringLiteral("ab_GeoLocKey"));
-  TField* address = ds->FindField(QStringLiteral("ab_Address"));
-  return EditCoordFieldOf(field, text, geoLoc && !geoLoc->IsNull() ? geoLoc->AsInteger() : 0,
-                          address ? address->AsString() : QString());
+  return EditCoordFieldOf(field, text, "ab_GeoLocKey", "ab_Address");
 }
 
 // ---- the related entry of a relation ----

@@ -167,15 +167,17 @@ bool PickCoordinates(const QString& searchText, bool& markerVisible, QString& co
   return true;
 }
 
-bool EditCoordFieldOf(TField* field, QString& text, int startGeoLocKey, const QString& searchText) {
-  if (!field)
+bool EditCoordFieldOf(TField* field, QString& text, const char* geoLocKeyField, const char* searchField) {
+  TDataSet* ds = field ? field->DataSet() : nullptr;
+  if (!ds)
     return false;
-  TOrvaCltApp& a = app();
-  bool marked = !text.trimmed().isEmpty() && a.TryParseCoordinates(text);
-  QString coord = marked ? text : RequireGeoLocsDD().GetEffectiveCoord(startGeoLocKey);
-  if (!PickCoordinates(searchText, marked, coord))
+  TField* keyField = ds->FindField(QString::fromLatin1(geoLocKeyField));
+  TField* search = ds->FindField(QString::fromLatin1(searchField));
+  bool marked = !text.trimmed().isEmpty() && app().TryParseCoordinates(text);
+  QString coord = marked ? text
+                         : RequireGeoLocsDD().GetEffectiveCoord(keyField && !keyField->IsNull() ? keyField->AsInteger() : 0);
+  if (!PickCoordinates(search ? search->AsString() : QString(), marked, coord))
     return false;
-  TDataSet* ds = field->DataSet();
   if (ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert)
     ds->Edit();
   field->SetAsString(coord);

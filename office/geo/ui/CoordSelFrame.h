@@ -82,10 +82,11 @@ bool PickCoordinates(const QString& searchText, bool& markerVisible, QString& co
 
 // The edit of a coordinate field by the picker, for the locations and the
 // address book: a valid text starts with the marker there; otherwise the
-// map starts at the location's effective point (the key's, 0 for none) with
-// no marker. After OK the dataset is edited and the field takes the text;
-// true then.
-bool EditCoordFieldOf(TField* field, QString& text, int startGeoLocKey, const QString& searchText);
+// map starts with no marker at the effective point of the location whose
+// key the row's field geoLocKeyField holds (none: the default point). The
+// row's field searchField, when the dataset has it, is the search text.
+// After OK the dataset is edited and the field takes the text; true then.
+bool EditCoordFieldOf(TField* field, QString& text, const char* geoLocKeyField, const char* searchField);
 
 // The map button of a list: with rows present and the list browsing, the
 // current row's coordinate field goes through edit (a definition module's

@@ -6,7 +6,6 @@
 #include "core/DynamicDSP.h"
 #include "core/ui/OrvaCDS.h"
 #include "office/geo/ui/CoordSelFrame.h"
-#include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DOMDocument.h"
@@ -140,13 +139,7 @@ void TGeoLocsDD_DM::gl_CoordEditBtnClick(TObject* Sender) {
 }
 
 bool TGeoLocsDD_DM::EditCoordField(TField* field, QString& text) {
-  TDataSet* ds = field ? field->DataSet() : nullptr;
-  if (!ds)
-    return false;
-  TField* parent = ds->FindField(QStringLiteral("gl_ParentKey"));
-  TField* name = ds->FindField(QStringLiteral("gl_Name"));
-  return EditCoordFieldOf(field, text, parent && !parent->IsNull() ? parent->AsInteger() : 0,
-                          name ? name->AsString() : QString());
+  return EditCoordFieldOf(field, text, "gl_ParentKey", "gl_Name");
 }
 
 // ---- lookups ----

@@ -443,6 +443,7 @@ object AddrBookDD_DM: TAddrBookDD_DM
         Size = 40
         Kind = dfkData
         FieldName = 'ab_Coord'
+        AlwaysUsed = True
         EditStyle = desEllipsis
         EllipsisHint = 'انتخاب از نقشه گوگل'
         OnValidate = ab_CoordValidate

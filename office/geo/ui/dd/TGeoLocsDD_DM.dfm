@@ -151,6 +151,7 @@ object GeoLocsDD_DM: TGeoLocsDD_DM
         Size = 40
         Kind = dfkData
         FieldName = 'gl_Coord'
+        AlwaysUsed = True
         EditStyle = desEllipsis
         EllipsisHint = 'انتخاب از نقشه گوگل'
         OnValidate = gl_CoordValidate
@@ -312,6 +313,7 @@ object GeoLocsDD_DM: TGeoLocsDD_DM
         Size = 40
         Kind = dfkData
         FieldName = 'gl_Coord'
+        AlwaysUsed = True
         EditStyle = desEllipsis
         EllipsisHint = 'انتخاب از نقشه گوگل'
         OnValidate = gl_CoordValidate

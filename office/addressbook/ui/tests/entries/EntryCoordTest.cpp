@@ -10,6 +10,7 @@
 #include "platform/map/tests/MapTestKit.h"
 #include "platform/rtl/Exception.h"
 #include "platform/testkit/TestEnv.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 
@@ -64,7 +65,9 @@ TEST_P(EntryCoord, TheMapButtonStartsAtTheLocationsPointAndKeepsTheMarkedOne) {
   EXPECT_NEAR(start.Lat, 29.6, 1e-9);
   EXPECT_NEAR(start.Lon, 52.5, 1e-9);
   EXPECT_FALSE(markerAtStart);
-  EXPECT_EQ(searchText, t("خيابان زند"));
+  // The list's default form reads no address, and only a read address is
+  // searched.
+  EXPECT_TRUE(searchText.isEmpty()) << searchText.toStdString();
   ASSERT_FALSE(marked.isEmpty());
   EXPECT_EQ(conn->scalar(QStringLiteral("select ab_Coord from _AddressBook where ab_Key = ?"), {DbValue(k)}).toString(),
             marked);

@@ -7,6 +7,7 @@
 // says so; the coordinate fields refuse what is no coordinate.
 #include "../GeoFixture.h"
 
+#include "controls/ZfdContainers.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
@@ -159,7 +160,7 @@ TEST_P(CoordSel, AValidTextStartsWithItsMarkerAndTheWindowTakesMostOfTheScreen) 
     steps.Then([&](TCustomForm* f) {
       TCoordSelFrame* frame = pickerOf(f);
       ASSERT_NE(frame, nullptr);
-      size = f->size();
+      size = QSize(f->Width(), f->Height());
       EXPECT_TRUE(frame->map_Main->MarkerVisible());
       expectAt(frame->map_Main->Marker(), Shiraz);
       EXPECT_FALSE(frame->pnl_Top->Visible());
@@ -273,7 +274,7 @@ TEST_P(CoordSel, AReportsOnlyLoginCannotAccept) {
 
 TEST_P(CoordSel, TheCoordinateFieldTakesOnlyCoordinates) {
   screen = ShowGeoLocTree(nullptr, QStringLiteral("05/007"));
-  TDynamicCDS* ds = screen->DynCDS;
+  TDynamicCDS* ds = screen->DynCDS.get();
   TField* field = ds->FieldByName(QStringLiteral("gl_Coord"));
   const struct {
     const char* text;
@@ -290,8 +291,9 @@ TEST_P(CoordSel, TheCoordinateFieldTakesOnlyCoordinates) {
       error = e.message();
     }
     EXPECT_EQ(error.isEmpty(), c.valid) << error.toStdString();
-    if (!c.valid)
+    if (!c.valid) {
       EXPECT_TRUE(error.startsWith(t("مختصات وارد شده (") + QString::fromLatin1(c.text) + t(") نادرست است.")));
+    }
     ds->Cancel();
   }
   // The field's ellipsis opens the picker.
