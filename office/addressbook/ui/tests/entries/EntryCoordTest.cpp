@@ -65,9 +65,7 @@ TEST_P(EntryCoord, TheMapButtonStartsAtTheLocationsPointAndKeepsTheMarkedOne) {
   EXPECT_NEAR(start.Lat, 29.6, 1e-9);
   EXPECT_NEAR(start.Lon, 52.5, 1e-9);
   EXPECT_FALSE(markerAtStart);
-  // The list's default form reads no address, and only a read address is
-  // searched.
-  EXPECT_TRUE(searchText.isEmpty()) << searchText.toStdString();
+  EXPECT_EQ(searchText, t("خيابان زند"));
   ASSERT_FALSE(marked.isEmpty());
   EXPECT_EQ(conn->scalar(QStringLiteral("select ab_Coord from _AddressBook where ab_Key = ?"), {DbValue(k)}).toString(),
             marked);
