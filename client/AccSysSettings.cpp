@@ -191,7 +191,7 @@ VIVUR_DEFINE_CLASS(TAccSysSettings, TBaseSysSettings, nullptr,
   b.Field("CEDLTPValue", P::Currency, &S::CEDLTPValue);
   b.Field("SrvPreTransKind", P::Integer, &S::SrvPreTransKind).Def(0);
   b.Field("SrvTransKind", P::Integer, &S::SrvTransKind).Def(0);
-  strings({{"Coord", &S::Coord}});
+  strings({{"Coord", &S::Coord}, {"MapTileSource", &S::MapTileSource}, {"MapSearchService", &S::MapSearchService}});
 })
 
 TAccSysSettings::TAccSysSettings() : wtrddks_(std::make_unique<TWTRDDKs>(this)) { SetDefaults(); }
@@ -226,7 +226,8 @@ void TAccSysSettings::SetDefaults() {
   SEDSumNonFirms = CEDSumNonFirms = true;
   for (QString S::*text : {&S::SVIName, &S::SVIEcoCode, &S::SVINationalId, &S::SVINationalId2, &S::SVIProvince,
                            &S::SVICity, &S::SVIPostalCode, &S::SVITown, &S::SVIAddress, &S::SVIPhoneFaxNum,
-                           &S::SMTPServerName, &S::SMTPSenderName, &S::SMTPUserName, &S::Coord})
+                           &S::SMTPServerName, &S::SMTPSenderName, &S::SMTPUserName, &S::Coord,
+                           &S::MapTileSource, &S::MapSearchService})
     (this->*text).clear();
   STDAmount = SEDLTPValue = CEDLTPValue = Currency();
   SEDMatLevel = 2;

@@ -135,8 +135,13 @@ class TAccSysSettings : public TBaseSysSettings {
   Currency CEDLTPValue;
   // service documents
   int SrvPreTransKind, SrvTransKind;
-  // map
-  QString Coord;
+  // map: the default point, and where the coordinate picker takes its map
+  // from. MapTileSource is an https URL pattern with {z}, {x} and {y}, or
+  // the absolute path of a folder holding <z>/<x>/<y>.png; MapSearchService
+  // an https URL pattern with {q} that answers a JSON array of places with
+  // "lat" and "lon" (platform/map/MapTiles.h). Empty: the picker shows no
+  // map. The deployment sets them; no service or key is built in.
+  QString Coord, MapTileSource, MapSearchService;
 
   // For the settings pages only: typed here, sent by the settings dialog.
   QString SMTPPassword() const { return smtpPassword_.Text(); }

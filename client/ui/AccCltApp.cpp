@@ -629,6 +629,10 @@ QString TAccCltApp::GetDefaultCoord() {
   return settings_->UseSysCoord ? settings_->GetSysSettings()->Coord : settings_->Coord;
 }
 
+QString TAccCltApp::GetMapTileSource() { return settings_->GetSysSettings()->MapTileSource; }
+
+QString TAccCltApp::GetMapSearchService() { return settings_->GetSysSettings()->MapSearchService; }
+
 // ---- visibility by software kind ----
 
 bool TAccCltApp::IsSWUsable(int kind) { return kind >= 0 && kind < SWKindCount && RequestEval()->GetSWInf(kind).IsUsable(); }

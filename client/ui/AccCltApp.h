@@ -247,6 +247,8 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   // the server.
   QString GetMailPassword() override { return QString(); }
   QString GetDefaultCoord() override;
+  QString GetMapTileSource() override;
+  QString GetMapSearchService() override;
   TDateTime GetMaxArtDate(int ownerMask) override;
 
  private:

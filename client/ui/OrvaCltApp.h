@@ -356,6 +356,11 @@ class TOrvaCltApp : public TDataModule,
   virtual QString GetMailUserName() { return QString(); }
   virtual QString GetMailPassword() { return QString(); }
   virtual QString GetDefaultCoord() { return QString(); }            // 98
+  // Where the coordinate picker's map takes its tiles and searches
+  // addresses (the forms are those of platform/map/MapTiles.h); empty when
+  // the deployment has set none.
+  virtual QString GetMapTileSource() { return QString(); }
+  virtual QString GetMapSearchService() { return QString(); }
   virtual int64_t GetServerBN();                                     // 99
 
   // ---- connection and requests ----

@@ -12,6 +12,7 @@
 #include "ui/framework/FrameworkForms.h"
 #include "ui/framework/ParentForm.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QWindowStateChangeEvent>
@@ -658,4 +659,16 @@ void TChildFrame::FloatAsDialog() {
   FloatFormSpec->PosInfSet = true;
   FloatFormSpec->Position = poMainFormCenter;
   FloatFormSpec->BorderStyle = bsDialog;
+}
+
+TParentForm* FindMainParentForm() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* form = dynamic_cast<TParentForm*>(w))
+      return form;
+  return nullptr;
+}
+
+TChildFrame* FindHomeFrame() {
+  TParentForm* main = FindMainParentForm();
+  return main ? main->MainFrame : nullptr;
 }

@@ -204,6 +204,10 @@ void TellFrameOfFocus(TWinControl* control);
 
 // The innermost / outermost frame around a control (null when none).
 TChildFrame* FindParentFrame(const TControl* control);
+// The main window (the program's one frame host) and its home frame; null
+// while there is none.
+TParentForm* FindMainParentForm();
+TChildFrame* FindHomeFrame();
 TChildFrame* FindOuterFrame(const TControl* control);
 // True unless the control's form has an active control and both lie in the
 // same innermost frame; false when the control has no form.

@@ -134,18 +134,6 @@ TPreviewFileChooser& fileChooser() {
   return c;
 }
 
-// The main window: the program's one frame host.
-TParentForm* mainParentForm() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* form = dynamic_cast<TParentForm*>(w)) return form;
-  return nullptr;
-}
-
-TChildFrame* homeFrame() {
-  TParentForm* main = mainParentForm();
-  return main ? main->MainFrame : nullptr;
-}
-
 }  // namespace
 
 void RegisterZpdPreview() {
@@ -165,9 +153,9 @@ void SetPreviewFileChooser(TPreviewFileChooser c) {
 TZpdPreviewFrame::TZpdPreviewFrame(TComponent* owner, TBRPrinter* printJob, TControl* parentFrame)
     : TChildFrame(owner, nullptr, nullptr, kPreviewImageIndex), PrintJob(printJob) {
   auto* parent = dynamic_cast<TChildFrame*>(parentFrame);
-  if (!parent) parent = homeFrame();
+  if (!parent) parent = FindHomeFrame();
   ParentFrame = parent;
-  ParentForm = parent && parent->ParentForm ? parent->ParentForm : mainParentForm();
+  ParentForm = parent && parent->ParentForm ? parent->ParentForm : FindMainParentForm();
 }
 
 TZpdPreviewFrame::~TZpdPreviewFrame() = default;

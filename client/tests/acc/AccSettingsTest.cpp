@@ -75,7 +75,7 @@ int countProps(const TClassInfo& ci, const TClassInfo& base) {
 // ---- system settings
 
 TEST(TAccSysSettings, PublishesItsSettingsWithTheirResetValues) {
-  EXPECT_EQ(countProps(TAccSysSettings::StaticClassInfo(), TBaseSysSettings::StaticClassInfo()), 111);
+  EXPECT_EQ(countProps(TAccSysSettings::StaticClassInfo(), TBaseSysSettings::StaticClassInfo()), 113);
   Settings s;
   for (int i = 0; i < TariffParamCount; ++i)
     EXPECT_EQ(s.sys()->GetTariffPoints(i), 10) << i;

@@ -9,6 +9,7 @@
 #include "office/addressbook/ui/AddrBookDD_DM.h"
 #include "office/addressbook/ui/AddrBookDlg.h"
 #include "office/addressbook/ui/AddrBookPrn.h"
+#include "office/geo/ui/CoordSelFrame.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -31,6 +32,7 @@ VIVUR_DEFINE_CLASS(TAddrBookCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder
   b.MemberField("btn_RelList", &F::btn_RelList);
   b.MemberField("btn_EditRels", &F::btn_EditRels);
   b.MemberField("btn_Usage", &F::btn_Usage);
+  b.MemberField("btn_Map", &F::btn_Map);
   b.MemberField("SelMenu", &F::SelMenu);
   b.MemberField("PrintMenu", &F::PrintMenu);
   b.MemberField("mi_SelDocAddr", &F::mi_SelDocAddr);
@@ -45,6 +47,7 @@ VIVUR_DEFINE_CLASS(TAddrBookCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder
   b.Method("btn_RelListClick", &F::btn_RelListClick);
   b.Method("btn_EditRelsClick", &F::btn_EditRelsClick);
   b.Method("btn_UsageClick", &F::btn_UsageClick);
+  b.Method("btn_MapClick", &F::btn_MapClick);
   b.Method("mi_PrintAllClick", &F::mi_PrintAllClick);
   b.Method("mi_PrintMarkedClick", &F::mi_PrintMarkedClick);
 })
@@ -426,6 +429,11 @@ void TAddrBookCDSFrame::btn_EditRelsClick(TObject*) {
 void TAddrBookCDSFrame::btn_UsageClick(TObject*) {
   if (const int k = currentKey(); k > 0)
     app().ShowABUsage(k);
+}
+
+void TAddrBookCDSFrame::btn_MapClick(TObject*) {
+  PickRowCoordinates(DynCDS.get(), QStringLiteral("ab_Coord"),
+                     [](TField* f, QString& text) { return RequireAddrBookDD().EditCoordField(f, text); });
 }
 
 void TAddrBookCDSFrame::mi_PrintAllClick(TObject* Sender) { btn_PrintClick(Sender); }

@@ -58,7 +58,8 @@ class TAddrBookCDSFrame : public TReportCDSFrame, public IPrnReportVars {
   QStringList DfmResources() const override;
 
   TZfdDBGrid* dbg_List = nullptr;
-  TToolButton *btn_Select = nullptr, *btn_RelList = nullptr, *btn_EditRels = nullptr, *btn_Usage = nullptr;
+  TToolButton *btn_Select = nullptr, *btn_RelList = nullptr, *btn_EditRels = nullptr, *btn_Usage = nullptr,
+              *btn_Map = nullptr;
   TPopupMenu *SelMenu = nullptr, *PrintMenu = nullptr;
   TMenuItem *mi_SelDocAddr = nullptr, *mi_SelAddr = nullptr, *mi_SelODocAddr = nullptr, *mi_SelOAddr = nullptr;
   TMenuItem *mi_PrintAll = nullptr, *mi_PrintMarked = nullptr;
@@ -105,6 +106,8 @@ class TAddrBookCDSFrame : public TReportCDSFrame, public IPrnReportVars {
   void btn_RelListClick(TObject* Sender);
   void btn_EditRelsClick(TObject* Sender);
   void btn_UsageClick(TObject* Sender);
+  // The map picker on the current row's coordinates.
+  void btn_MapClick(TObject* Sender);
   void mi_PrintAllClick(TObject* Sender);
   void mi_PrintMarkedClick(TObject* Sender);
 

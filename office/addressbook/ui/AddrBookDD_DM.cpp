@@ -2,16 +2,16 @@
 
 #include "client/TextFilters.h"
 #include "client/ui/OrvaCltApp.h"
-#include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
+#include "office/geo/ui/CoordSelFrame.h"
 #include "office/geo/ui/GeoLocPickers.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/ui/DBCtrls.h"
+#include "ui/framework/EllipsisSource.h"
 #include "ui/framework/MasterCDSFrame.h"
 #include "ui/framework/TreePrnIndent.h"
 #include "ui/framework/VivURParams.h"
@@ -37,6 +37,7 @@ VIVUR_DEFINE_CLASS(TAddrBookDD_DM, TDataModule, CreatableFactory<TAddrBookDD_DM>
                      b.Method("gl_NameEditBtnClick", &M::gl_NameEditBtnClick);
                      b.Method("gl_NameValidate", &M::gl_NameValidate);
                      b.Method("ab_CoordValidate", &M::ab_CoordValidate);
+                     b.Method("ab_CoordEditBtnClick", &M::ab_CoordEditBtnClick);
                      b.Method("nabr_ABKey2Validate", &M::nabr_ABKey2Validate);
                      b.Method("nabr_SurnameFirmEditBtnClick", &M::nabr_SurnameFirmEditBtnClick);
                      b.Method("nabr_SurnameFirmValidate", &M::nabr_SurnameFirmValidate);
@@ -64,30 +65,6 @@ struct FlagScope {
   explicit FlagScope(bool& f) : flag(f) { flag = true; }
   ~FlagScope() { flag = false; }
 };
-
-// The field an ellipsis belongs to and the text it shows: a grid column or
-// a data edit; a plain code edit has no field.
-struct EllipsisSource {
-  TField* Field = nullptr;
-  IZfdCodeEditor* CodeEdit = nullptr;
-  QString Text;
-};
-
-EllipsisSource ellipsisSource(TObject* sender) {
-  EllipsisSource s;
-  if (auto* column = dynamic_cast<TZfdColumn*>(sender)) {
-    s.Field = column->Field();
-    TZfdDBGrid* grid = column->ZfdGrid();
-    s.Text = grid && grid->EditorMode() ? grid->EditText() : (s.Field ? s.Field->AsString() : QString());
-  } else if (auto* edit = dynamic_cast<TDBEdit*>(sender)) {
-    s.Field = edit->Field();
-    s.Text = edit->GetText();
-  } else if (auto* code = dynamic_cast<IZfdCodeEditor*>(sender)) {
-    s.CodeEdit = code;
-    s.Text = code->GetCode();
-  }
-  return s;
-}
 
 // The dataset of the field put into edit mode, its key field set.
 void setKey(TField* field, const char* keyName, int key) {
@@ -197,7 +174,7 @@ void TAddrBookDD_DM::gl_CodeValidate(TField* Sender) {
 }
 
 void TAddrBookDD_DM::gl_CodeEditBtnClick(TObject* Sender) {
-  EllipsisSource s = ellipsisSource(Sender);
+  TEllipsisSource s = EllipsisSourceOf(Sender);
   if (!s.Field && !s.CodeEdit)
     return;
   QString code = s.Field ? KeepCodeChars(s.Text, false) : s.Text;
@@ -211,7 +188,7 @@ void TAddrBookDD_DM::gl_CodeEditBtnClick(TObject* Sender) {
 }
 
 void TAddrBookDD_DM::gl_NameEditBtnClick(TObject* Sender) {
-  EllipsisSource s = ellipsisSource(Sender);
+  TEllipsisSource s = EllipsisSourceOf(Sender);
   if (!s.Field)
     return;
   QString code = QStringLiteral("//");
@@ -231,6 +208,16 @@ void TAddrBookDD_DM::ab_CoordValidate(TField* Sender) {
     app().RequireValidCoordinates(Sender->AsString());
 }
 
+void TAddrBookDD_DM::ab_CoordEditBtnClick(TObject* Sender) {
+  TEllipsisSource s = EllipsisSourceOf(Sender);
+  if (s.Field)
+    EditCoordField(s.Field, s.Text);
+}
+
+bool TAddrBookDD_DM::EditCoordField(TField* field, QString& text) {
+  return EditCoordFieldOf(field, text, "ab_GeoLocKey", "ab_Address");
+}
+
 // ---- the related entry of a relation ----
 
 void TAddrBookDD_DM::nabr_ABKey2Validate(TField* Sender) {
@@ -240,7 +227,7 @@ void TAddrBookDD_DM::nabr_ABKey2Validate(TField* Sender) {
 }
 
 void TAddrBookDD_DM::nabr_SurnameFirmEditBtnClick(TObject* Sender) {
-  EllipsisSource s = ellipsisSource(Sender);
+  TEllipsisSource s = EllipsisSourceOf(Sender);
   if (!s.Field || !entryPicker())
     return;
   TField* current = s.Field->DataSet()->FindField(QStringLiteral("nabr_ABKey2"));

@@ -55,6 +55,11 @@ class TAddrBookDD_DM : public TDataModule {
   void gl_NameEditBtnClick(TObject* Sender);
   void gl_NameValidate(TField* Sender);
   void ab_CoordValidate(TField* Sender);
+  void ab_CoordEditBtnClick(TObject* Sender);
+  // The map picker on an entry's coordinate field: it starts at the entry's
+  // text when valid, else at its location's effective point; the entry's
+  // address is the search text. True when the field took a point.
+  bool EditCoordField(TField* field, QString& text);
   void nabr_ABKey2Validate(TField* Sender);
   void nabr_SurnameFirmEditBtnClick(TObject* Sender);
   void nabr_SurnameFirmValidate(TField* Sender);

@@ -1,5 +1,6 @@
 #include "office/geo/ui/GeoLocTreeWnd.h"
 
+#include "office/geo/ui/CoordSelFrame.h"
 #include "office/geo/ui/GeoLocInfoDlg.h"
 #include "office/geo/ui/GeoLocPrn.h"
 
@@ -34,6 +35,7 @@ VIVUR_DEFINE_CLASS(TGeoLocTreeCDSFrame, TGeoLocTreeBaseCDSFrame, nullptr, [](TCl
   b.MemberField("mi_PrintTree", &F::mi_PrintTree);
   b.MemberField("mi_PrintList", &F::mi_PrintList);
   b.Method("mi_PrintClick", &F::mi_PrintClick);
+  b.Method("btn_MapClick", &F::btn_MapClick);
   PublishTreeScreenParts(b);
   b.Method("mi_SetStateCatClick", &F::mi_SetStateCatClick);
   b.Method("mi_RenumChildrenClick", &F::mi_RenumChildrenClick);
@@ -126,9 +128,6 @@ void TGeoLocTreeCDSFrame::DoCreate() {
     return;
   // The tree is read by the show routine.
   TreeFrame->ClearTree();
-  // The map picker is not part of this window's build yet: its button
-  // stays off.
-  btn_Map->SetEnabled(false);
   btn_View->SetHint(u("خلاصه اطلاعات محل جغرافيايي"));
   btn_View->OnClick = [this](TObject* s) { btn_ViewClick(s); };
   // Without a module at full use the list only reads; the server refuses
@@ -143,6 +142,11 @@ void TGeoLocTreeCDSFrame::DoCreate() {
 void TGeoLocTreeCDSFrame::btn_ViewClick(TObject*) {
   if (DynCDS->Active() && !DynCDS->IsEmpty())
     ShowGeoLocInfo(nullptr, DynCDS->GetFieldInt(QStringLiteral("gl_Key")));
+}
+
+void TGeoLocTreeCDSFrame::btn_MapClick(TObject*) {
+  PickRowCoordinates(DynCDS.get(), QStringLiteral("gl_Coord"),
+                     [](TField* f, QString& text) { return RequireGeoLocsDD().EditCoordField(f, text); });
 }
 
 // ---- prints ----

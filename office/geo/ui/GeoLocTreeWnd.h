@@ -91,6 +91,8 @@ class TGeoLocTreeCDSFrame : public TTreeScreenFrame<TGeoLocTreeScreenKind> {
   void menu_TreeViewPopup(TObject* Sender);
   // The summary of the list's row.
   void btn_ViewClick(TObject* Sender);
+  // The map picker on the list's row.
+  void btn_MapClick(TObject* Sender);
 
  protected:
   TPanel* listPanel() override { return pnl_Clt; }

@@ -5,9 +5,11 @@
 #include "core/DataSetDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/OrvaCDS.h"
+#include "office/geo/ui/CoordSelFrame.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/xml/DOMDocument.h"
+#include "ui/framework/EllipsisSource.h"
 #include "ui/framework/MasterCDSFrame.h"
 #include "ui/framework/TreePrnIndent.h"
 #include "ui/framework/VivURParams.h"
@@ -27,6 +29,7 @@ VIVUR_DEFINE_CLASS(TGeoLocsDD_DM, TDataModule, CreatableFactory<TGeoLocsDD_DM>()
   b.Method("DataModuleCreate", &TGeoLocsDD_DM::DataModuleCreate);
   b.Method("dd_GeoLocsGetVDataInFrame", &TGeoLocsDD_DM::dd_GeoLocsGetVDataInFrame);
   b.Method("gl_CoordValidate", &TGeoLocsDD_DM::gl_CoordValidate);
+  b.Method("gl_CoordEditBtnClick", &TGeoLocsDD_DM::gl_CoordEditBtnClick);
 })
 
 namespace {
@@ -127,6 +130,16 @@ void TGeoLocsDD_DM::dd_GeoLocsGetVDataInFrame(TObject*, TComponent* AComp, TVirt
 void TGeoLocsDD_DM::gl_CoordValidate(TField* Sender) {
   if (!Sender->IsNull())
     app().RequireValidCoordinates(Sender->AsString());
+}
+
+void TGeoLocsDD_DM::gl_CoordEditBtnClick(TObject* Sender) {
+  TEllipsisSource s = EllipsisSourceOf(Sender);
+  if (s.Field)
+    EditCoordField(s.Field, s.Text);
+}
+
+bool TGeoLocsDD_DM::EditCoordField(TField* field, QString& text) {
+  return EditCoordFieldOf(field, text, "gl_ParentKey", "gl_Name");
 }
 
 // ---- lookups ----

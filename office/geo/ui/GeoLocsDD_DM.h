@@ -81,6 +81,11 @@ class TGeoLocsDD_DM : public TDataModule {
   void DataModuleCreate(TObject* Sender);
   void dd_GeoLocsGetVDataInFrame(TObject* ASender, TComponent* AComp, TVirtualField* VField, QVariant& VData);
   void gl_CoordValidate(TField* Sender);
+  void gl_CoordEditBtnClick(TObject* Sender);
+  // The map picker on a location's coordinate field: it starts at the
+  // location's text when valid, else at the parent's effective point; the
+  // location's name is the search text. True when the field took a point.
+  bool EditCoordField(TField* field, QString& text);
 };
 
 extern TGeoLocsDD_DM* GeoLocsDD_DM;

@@ -443,7 +443,11 @@ object AddrBookDD_DM: TAddrBookDD_DM
         Size = 40
         Kind = dfkData
         FieldName = 'ab_Coord'
+        AlwaysUsed = True
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب از نقشه گوگل'
         OnValidate = ab_CoordValidate
+        OnEditBtnClick = ab_CoordEditBtnClick
         XL_ColName = 'ab_Coord'
       end>
   end

@@ -22,6 +22,11 @@ inherited ChildFrame: TAddrBookCDSFrame
       ImageIndex = 13
       OnClick = btn_EditRelsClick
     end
+    object btn_Map: TToolButton
+      Hint = 'انتخاب مختصات (عرض و طول) جغرافیایی از نقشه گوگل'
+      ImageIndex = 4
+      OnClick = btn_MapClick
+    end
     object btn_Usage: TToolButton
       Hint = 'كاربردهاي سطر تحت مكان نما'
       ImageIndex = 14

@@ -151,7 +151,11 @@ object GeoLocsDD_DM: TGeoLocsDD_DM
         Size = 40
         Kind = dfkData
         FieldName = 'gl_Coord'
+        AlwaysUsed = True
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب از نقشه گوگل'
         OnValidate = gl_CoordValidate
+        OnEditBtnClick = gl_CoordEditBtnClick
         XL_ColName = 'gl_Coord'
       end
       item
@@ -309,7 +313,11 @@ object GeoLocsDD_DM: TGeoLocsDD_DM
         Size = 40
         Kind = dfkData
         FieldName = 'gl_Coord'
+        AlwaysUsed = True
+        EditStyle = desEllipsis
+        EllipsisHint = 'انتخاب از نقشه گوگل'
         OnValidate = gl_CoordValidate
+        OnEditBtnClick = gl_CoordEditBtnClick
         XL_ColName = 'gl_Coord'
       end
       item

@@ -25,6 +25,7 @@ inherited ChildFrame: TGeoLocTreeCDSFrame
     object btn_Map: TToolButton
       Hint = 'انتخاب مختصات (عرض و طول) جغرافیایی از نقشه گوگل'
       ImageIndex = 4
+      OnClick = btn_MapClick
     end
   end
   object pnl_Clt: TPanel

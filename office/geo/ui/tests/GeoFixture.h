@@ -25,9 +25,11 @@ class GeoApp : public TTestCltApp {
   using TTestCltApp::TTestCltApp;
   // Facilities the test withholds from the user on the client.
   std::set<int> Denied;
-  QString DefaultCoord;
+  QString DefaultCoord, MapTileSource, MapSearchService;
   bool HasRight(int n) override { return !Denied.count(n) && TTestCltApp::HasRight(n); }
   QString GetDefaultCoord() override { return DefaultCoord; }
+  QString GetMapTileSource() override { return MapTileSource; }
+  QString GetMapSearchService() override { return MapSearchService; }
 };
 
 class GeoTest : public CltAppTest {
