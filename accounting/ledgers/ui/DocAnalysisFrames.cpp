@@ -132,6 +132,14 @@ void TTransDocAnalysisCDSFrame::DoCreate() {
   }
 }
 
+void TTransDocAnalysisCDSFrame::ApplyParams() {
+  if (TDataSetDef* def = linesDef())
+    for (QString name : {"art_Num", "art_NumInDept", "tr_Desc", "tr_OtherDesc", "art_CalcNum"})
+      if (def->FindField(name))
+        def->UseField(name, nullptr, QString());
+  TBaseTransMDRepCDSFrame::ApplyParams();
+}
+
 std::unique_ptr<TTransDocAnalysisCalcer> TTransDocAnalysisCDSFrame::CreateCalcer() {
   return std::make_unique<TTransDocAnalysisCalcer>(WaitForm, LinesCDS(), DocParams());
 }

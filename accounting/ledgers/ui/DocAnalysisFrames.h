@@ -41,6 +41,8 @@ class TTransDocAnalysisCDSFrame : public TBaseTransMDRepCDSFrame {
 
   void AfterConstruction() override;
   void DoCreate() override;
+  // The fields the calculator reads are read whatever the form shows.
+  void ApplyParams() override;
   // A new calculator over the lines with the frame's wait form.
   virtual std::unique_ptr<TTransDocAnalysisCalcer> CreateCalcer();
   void DynCDSSetUpRunTime();

@@ -70,7 +70,8 @@ class DocAnalysisTest : public LedgerReportTest {
     addLine(art, acc, "A", 0, 5, 0);
     addLine(art, acc, "B", EncodeDate(2024, 6, 1), 50, 0);
     addLine(art, acc, "B", EncodeDate(2024, 6, 1), 0, 50);
-    addLine(art, acc, "E", EncodeDate(2024, 6, 10), 10, 10);
+    addLine(art, acc, "E", EncodeDate(2024, 6, 10), 10, 0);
+    addLine(art, acc, "E", EncodeDate(2024, 6, 10), 0, 10);
     addLine(art, acc, "C", EncodeDate(2024, 8, 1), 70, 0);
     addLine(art, acc, "D", EncodeDate(2024, 7, 20), 30, 0);
     addLine(art, acc, "", EncodeDate(2024, 5, 15), 20, 0);

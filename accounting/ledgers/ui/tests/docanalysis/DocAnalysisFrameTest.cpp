@@ -9,7 +9,17 @@
 #include "accounting/ledgers/ui/DocAnalysisFrames.h"
 #include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
+#include "controls/ZfdDBGrid.h"
 #include "platform/data/Field.h"
+#include "platform/sheet/SheetCellRef.h"
+#include "platform/testkit/SheetCheck.h"
+#include "platform/ui/DB.h"
+#include "platform/ui/DesktopServices.h"
+#include "platform/ui/Forms.h"
+#include "ui/framework/GridToExcel.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace {
 
@@ -66,18 +76,25 @@ class DocAnalysisFrameTest : public DocAnalysisTest {
     return f;
   }
   std::vector<TComponent*> frames;
+
+  // The totals of the account with every treatment summed, grouped by the
+  // instruments' detail accounts.
+  TAccDocRep* openTotals() {
+    auto* f = make<TAccDocRep>();
+    for (QString name : {"cfccb_Desc", "cfcd_Num", "cfcd_Deb", "cfcd_Cre", "cfcd_DetCode", "cfcd_DetName"})
+      f->DetDSD->UseField(name, nullptr, QString());
+    TDocAnalysisParams& p = f->DocParams();
+    chooseYear(p.ArtParams());
+    p.MasterParams().MstKey = acc;
+    p.NoRemState = p.NoDueState = p.OldDueState = p.WillDueState = dtSummed;
+    p.GroupByDocDet = true;
+    f->RunReport(false, false);
+    return f;
+  }
 };
 
 TEST_P(DocAnalysisFrameTest, TotalsOpenTheirInstrumentsLines) {
-  auto* f = make<TAccDocRep>();
-  for (QString name : {"cfccb_Desc", "cfcd_Num", "cfcd_Deb", "cfcd_Cre", "cfcd_DetCode", "cfcd_DetName"})
-    f->DetDSD->UseField(name, nullptr, QString());
-  TDocAnalysisParams& p = f->DocParams();
-  chooseYear(p.ArtParams());
-  p.MasterParams().MstKey = acc;
-  p.NoRemState = p.NoDueState = p.OldDueState = p.WillDueState = dtSummed;
-  p.GroupByDocDet = true;
-  f->RunReport(false, false);
+  TAccDocRep* f = openTotals();
   TOrvaCDS* docs = f->LinesCDS();
   ASSERT_NE(docs, nullptr);
   struct R {
@@ -173,6 +190,77 @@ TEST_P(DocAnalysisFrameTest, TotalsOpenTheirInstrumentsLines) {
   l->Last();
   lines->GridToExcelCell(0, exported, color);
   EXPECT_FALSE(exported);
+}
+
+// The spreadsheet leaves the compensating rows' cells out, so its columns
+// add up to the account's lines, and colours the total rows.
+TEST_P(DocAnalysisFrameTest, SpreadsheetLeavesTheCompensatingRowsOut) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  TAccDocRep* f = openTotals();
+  QStringList files;
+  SetExcelExportFolder(testkit::tempDir());
+  SetOpenUrlHook([&files](const QUrl& url) {
+    files << url.toLocalFile();
+    return true;
+  });
+  auto* form = Create<TForm>(nullptr);
+  auto* src = Create<TDataSource>(form);
+  src->SetDataSet(f->LinesCDS());
+  auto* grid = Create<TZfdDBGrid>(form);
+  grid->SetParent(form);
+  grid->SetDataSetDef(f->DetDSD);
+  for (const char* name : {"cfccb_Desc", "cfcd_Deb", "cfcd_Cre"}) {
+    auto* c = static_cast<TZfdColumn*>(grid->Columns()->Add());
+    c->SetFieldName(QString::fromLatin1(name));
+    c->SetDefFieldDef(f->DetDSD->FindField(QString::fromLatin1(name)));
+  }
+  grid->SetDataSource(src);
+  ExportGridToExcel(f, grid);
+  form->Free();
+  SetOpenUrlHook(nullptr);
+  SetExcelExportFolder(QString());
+  ASSERT_EQ(files.size(), 1);
+  const QJsonObject book = sheettest::ReadWorkbook(files[0]);
+  ASSERT_FALSE(book.contains(QStringLiteral("error"))) << book[QStringLiteral("error")].toString().toStdString();
+  const QJsonObject cells = book[QStringLiteral("sheets")].toArray()[0].toObject()[QStringLiteral("cells")].toObject();
+  // Per row: the label column's fill, the debit and credit.
+  std::map<int, std::tuple<QString, double, double, bool>> rows;
+  for (auto it = cells.begin(); it != cells.end(); ++it) {
+    const QJsonObject cell = it.value().toObject();
+    const int row = it.key().mid(1).toInt();
+    auto& r = rows[row];
+    if (it.key().startsWith(QLatin1Char('B')))
+      std::get<0>(r) = cell[QStringLiteral("fill")].toString();
+    if (cell[QStringLiteral("type")].toString() != QLatin1String("n"))
+      continue;
+    if (it.key().startsWith(QLatin1Char('C'))) {
+      std::get<1>(r) = cell[QStringLiteral("value")].toDouble();
+      std::get<3>(r) = true;
+    }
+    if (it.key().startsWith(QLatin1Char('D')))
+      std::get<2>(r) = cell[QStringLiteral("value")].toDouble();
+  }
+  double deb = 0, cre = 0, subDeb = 0, subCre = 0;
+  int green = 0, yellow = 0, negative = 0;
+  for (const auto& [row, r] : rows) {
+    const auto& [fill, d, c, hasAmount] = r;
+    green += fill == QLatin1String("C0DCC0");
+    const bool sub = fill == QLatin1String("FFFFAA");
+    yellow += sub;
+    negative += d < 0 || c < 0;
+    (sub ? subDeb : deb) += d;
+    (sub ? subCre : cre) += c;
+  }
+  EXPECT_EQ(green, 3);
+  EXPECT_EQ(yellow, 2);
+  EXPECT_EQ(negative, 0);
+  // The rows other than subtotals add up to the account's lines, and the
+  // subtotals to its instruments with a detail account (amounts as the
+  // screen shows them, a hundred times the stored units).
+  EXPECT_DOUBLE_EQ(deb, 28500);
+  EXPECT_DOUBLE_EQ(cre, 11500);
+  EXPECT_DOUBLE_EQ(subDeb, 20000);
+  EXPECT_DOUBLE_EQ(subCre, 4000);
 }
 
 VIVUR_CDSFRAME_ROADS(DocAnalysisFrameTest);

@@ -196,7 +196,7 @@ TEST_P(DocAnalysisSqlTest, LineConditionsChooseInstrumentsAndDueStates) {
   const TDateTime jun5 = EncodeDate(2024, 6, 5);
   const std::vector<TLineCase> cases = {
       {"everything", [](TProbeTransDocParams&) {},
-       {{"", 0}, {"", 2}, {"A", 0}, {"A", 2}, {"A", 2}, {"B", 2}, {"B", 2}, {"C", 2}, {"D", 2}, {"E", 2}}},
+       {{"", 0}, {"", 2}, {"A", 0}, {"A", 2}, {"A", 2}, {"B", 2}, {"B", 2}, {"C", 2}, {"D", 2}, {"E", 2}, {"E", 2}}},
       {"one instrument",
        [this](TProbeTransDocParams& p) {
          p.DocFilterKind = dfkOneDoc;
@@ -231,7 +231,7 @@ TEST_P(DocAnalysisSqlTest, LineConditionsChooseInstrumentsAndDueStates) {
          p.HideOldDues = true;
          p.HideNoDocs = true;
        },
-       {{"A", 0}, {"A", 2}, {"A", 2}, {"B", 2}, {"B", 2}, {"C", 2}, {"D", 2}, {"E", 2}}},
+       {{"A", 0}, {"A", 2}, {"A", 2}, {"B", 2}, {"B", 2}, {"C", 2}, {"D", 2}, {"E", 2}, {"E", 2}}},
   };
   for (const TLineCase& c : cases) {
     SCOPED_TRACE(c.name);
