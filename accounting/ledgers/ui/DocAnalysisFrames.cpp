@@ -63,6 +63,16 @@ struct TOneBuffer {
   int old;
 };
 
+// Each master's rows read up to the limit, and the frame's own steps after
+// opening and before closing.
+template <class F>
+void hookOpenClose(F* f) {
+  if (f->DetDSD)
+    f->DetDSD->TopRecCount = DocAnalysisTopRecCount;
+  f->DynCDS->AfterOpen = [f](TDataSet* ds) { f->DynCDSAfterOpen(ds); };
+  f->DynCDS->BeforeClose = [f](TDataSet* ds) { f->DynCDSBeforeClose(ds); };
+}
+
 void paintRow(TZfdDBGrid* grid, const QRect& rect, int dataCol, TColumn* column, quint32 state, bool blank,
               unsigned color) {
   QPainter* p = grid->Canvas();
@@ -112,10 +122,7 @@ void TTransDocAnalysisCDSFrame::AfterConstruction() {
   TBaseTransMDRepCDSFrame::AfterConstruction();
   if (DesignInstance)
     return;
-  if (linesDef())
-    linesDef()->TopRecCount = DocAnalysisTopRecCount;
-  DynCDS->AfterOpen = [this](TDataSet* ds) { DynCDSAfterOpen(ds); };
-  DynCDS->BeforeClose = [this](TDataSet* ds) { DynCDSBeforeClose(ds); };
+  hookOpenClose(this);
 }
 
 void TTransDocAnalysisCDSFrame::DoCreate() {
@@ -243,10 +250,7 @@ void TDocAnalysisCDSFrame::AfterConstruction() {
   TBaseTransMDRepCDSFrame::AfterConstruction();
   if (DesignInstance)
     return;
-  if (linesDef())
-    linesDef()->TopRecCount = DocAnalysisTopRecCount;
-  DynCDS->AfterOpen = [this](TDataSet* ds) { DynCDSAfterOpen(ds); };
-  DynCDS->BeforeClose = [this](TDataSet* ds) { DynCDSBeforeClose(ds); };
+  hookOpenClose(this);
 }
 
 void TDocAnalysisCDSFrame::DoCreate() {
