@@ -263,7 +263,7 @@ QString TDocAnalysisParams::SumConds() const {
   return c;
 }
 
-QString TDocAnalysisParams::OuterConds() const {
+QString TDocAnalysisParams::OuterConds(TDataSetDef* docsDef) const {
   QString due;
   if (NoDueState == dtHidden || OldDueState == dtHidden || WillDueState == dtHidden) {
     QStringList shown;
@@ -279,7 +279,7 @@ QString TDocAnalysisParams::OuterConds() const {
   if (NoRemState == dtHidden)
     TOrvaVQParams::AddAndCondition(due, QStringLiteral("(tr_CFCDocKey is null) or (tr_BalDeb <> tr_BalCre)"));
   QString doc;
-  if (TDataSetDef* docsDef = DetailDSD)
+  if (docsDef)
     doc = docsFilter_->AsWhereStr(docsDef, false);
   AddCodeRangeCond(doc, QStringLiteral("cfcdd.det_Code"), DocDetCodePattern, DocDetToCode, DocDetFromCode);
   // Only the bits of the pick lists count.
@@ -317,7 +317,7 @@ void TDocAnalysisParams::SetDetailTableSQL(TDataSetDef* docsDef) {
           .arg(summed.isEmpty() ? QString()
                                 : QStringLiteral("when cfcd_DueState in (%1) then 3 ").arg(summed.join(QStringLiteral(", "))),
                NoRemState == dtSummed ? QStringLiteral("when tr_BalDeb = tr_BalCre then 1 ") : QString());
-  QString v = OuterConds();
+  QString v = OuterConds(docsDef);
   if (!v.isEmpty())
     v = QStringLiteral("where ") + v;
   docsDef->TableSQL =

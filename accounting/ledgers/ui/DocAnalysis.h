@@ -159,9 +159,10 @@ class TDocAnalysisParams : public TBaseTransMDRepParams {
   // ---- the parts of the query, for the reports built on it ----
   // The inner query X: one row per instrument and due state of the master.
   QString InnerSQL();
-  // The summing conditions C, the outer conditions V (without "where ").
+  // The summing conditions C, the outer conditions V (without "where ")
+  // with the instruments' filter over the run's document rows.
   QString SumConds() const;
-  QString OuterConds() const;
+  QString OuterConds(TDataSetDef* docsDef) const;
 
  private:
   std::unique_ptr<TBaseMstParams> master_;
