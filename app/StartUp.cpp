@@ -33,6 +33,7 @@
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/DateLedgerDD_DM.h"
+#include "accounting/ledgers/ui/CFCDocAnalysisDD_DM.h"
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
 #include "accounting/ledgers/ui/Jrnl.h"
 #include "accounting/ledgers/ui/LedgerDD_DM.h"
@@ -195,6 +196,8 @@ void RegisterProgramModules() {
   // The detail breakdowns by one detail number and by accounts.
   RegisterDetDetNDDModules();
   RegisterDetAccDDModules();
+  // The analyses by receipt and payment instruments.
+  RegisterCFCDocAnalysisDDModule();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {

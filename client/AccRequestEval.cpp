@@ -89,6 +89,15 @@ const DDRule kDDRules[] = {
     {135, "_Dets", "241", "no", "no", "no"},
     {136, "_AccSets", "242", "no", "no", "no"},
     {137, "_DetSets", "243", "no", "no", "no"},
+    // The analyses by receipt and payment instruments, totals and lines
+    // grouped by instrument: read only, with the facility of the account's,
+    // the detail's or the entity's analysis.
+    {165, "_Accs", "357", "no", "no", "no"},
+    {166, "_Dets", "358", "no", "no", "no"},
+    {167, "_CFCAccPacks", "359", "no", "no", "no"},
+    {168, "_Accs", "357", "no", "no", "no"},
+    {169, "_Dets", "358", "no", "no", "no"},
+    {170, "_CFCAccPacks", "359", "no", "no", "no"},
     // The allowed details of an account: its rows and its own row are
     // judged by accDetRelRule on the stored rows.
     {138, "_Accs", "149 and 141", "rel", "rel", "rel"},

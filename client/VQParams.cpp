@@ -1,6 +1,7 @@
 #include "client/VQParams.h"
 
 #include "core/SolarDate.h"
+#include "platform/db/DbDialect.h"
 
 namespace {
 
@@ -42,4 +43,34 @@ QString TOrvaVQParams::FormatNumRangeText(int fromNum, int toNum) {
 
 QString TOrvaVQParams::CodeRangeCaption(const QString& fromCode, const QString& toCode) {
   return rangeText(fromCode.isEmpty() ? QStringLiteral("ابتدا") : fromCode, toCode.isEmpty() ? QStringLiteral("انتها") : toCode);
+}
+
+QString TOrvaVQParams::QuotedText(const QString& text) {
+  // Both backends, and the definitions' SQL, quote alike.
+  return DbDialect::forBackend(DbBackend::SQLite).quote(text);
+}
+
+void TOrvaVQParams::AddCodeRangeCond(QString& where, const QString& column, const QString& pattern,
+                                     const QString& toCode, const QString& fromCode) {
+  if (!fromCode.isEmpty())
+    AddAndCondition(where, QStringLiteral("%1 >= %2").arg(column, QuotedText(fromCode)));
+  if (!toCode.isEmpty())
+    AddAndCondition(where, QStringLiteral("%1 <= %2").arg(column, QuotedText(toCode)));
+  if (pattern.isEmpty())
+    return;
+  QString like;
+  like.reserve(pattern.size());
+  for (QChar c : pattern) {
+    if (c == QLatin1Char('*'))
+      like += QLatin1Char('%');
+    else if (c == QLatin1Char('?'))
+      like += QLatin1Char('_');
+    else {
+      // The escape character itself matches only itself.
+      if (c == QLatin1Char('!'))
+        like += QLatin1Char('!');
+      like += c;
+    }
+  }
+  AddAndCondition(where, QStringLiteral("%1 like %2 escape '!'").arg(column, QuotedText(like)));
 }

@@ -18,4 +18,13 @@ class TOrvaVQParams : public TObject {
   static QString FormatNumRangeText(int fromNum, int toNum);
   // "از ... تا ..." of two codes as entered; an empty code is the open end.
   static QString CodeRangeCaption(const QString& fromCode, const QString& toCode);
+  // The conditions of a code column on a pattern and a code range, each
+  // part only when given, each in parentheses and joined by " AND " to
+  // `where`: "column >= 'from'", "column <= 'to'", "column like 'pattern'".
+  // Codes are quoted; in the pattern only "%" and "_" (or "*" and "?") are
+  // wildcards, every other character matches only itself.
+  static void AddCodeRangeCond(QString& where, const QString& column, const QString& pattern, const QString& toCode,
+                               const QString& fromCode);
+  // A quoted text literal of the definitions' SQL; a NUL character raises.
+  static QString QuotedText(const QString& text);
 };

@@ -105,6 +105,22 @@ TEST(VQParamsTest, ConditionsAndRanges) {
   EXPECT_EQ(TOrvaVQParams::CodeRangeCaption(QString(), QStringLiteral("305/012")), u("از ابتدا تا 305/012"));
 }
 
+// A code range and pattern become conditions whose codes are only texts:
+// quotes doubled, the escape character escaped, "*" and "?" the wildcards
+// beside "%" and "_".
+TEST(VQParamsTest, CodeRangeConditionsQuoteTheirCodes) {
+  QString where;
+  TOrvaVQParams::AddCodeRangeCond(where, QStringLiteral("c.code"), QString(), QString(), QString());
+  EXPECT_EQ(where, QString());
+  TOrvaVQParams::AddCodeRangeCond(where, QStringLiteral("c.code"), QStringLiteral("1*0?!"),
+                                  QStringLiteral("2' or '1'='1"), QStringLiteral("10"));
+  EXPECT_EQ(where, QStringLiteral("(c.code >= '10') AND (c.code <= '2'' or ''1''=''1') AND "
+                                  "(c.code like '1%0_!!' escape '!')"));
+  QString only;
+  TOrvaVQParams::AddCodeRangeCond(only, QStringLiteral("x"), QString(), QStringLiteral("9"), QString());
+  EXPECT_EQ(only, QStringLiteral("(x <= '9')"));
+}
+
 TEST(SysRoutinesTest, ErrorsNamesAndResources) {
   errno = 13;
   try {

@@ -41,6 +41,12 @@ GO
 -- zsf_TransesBySW.
 CREATE INDEX "IX__Transes_OwnerAux" ON _Transes (tr_OwnerSW, tr_AuxArtKey)
 GO
+-- The analyses by receipt and payment instruments read the lines of one
+-- instrument and sort and split lines by their due date.
+CREATE INDEX "IX__Transes_CFCDocKey" ON _Transes (tr_CFCDocKey)
+GO
+CREATE INDEX "IX__Transes_DueDate" ON _Transes (tr_DueDate)
+GO
 -- The version of the system settings text, counted up by every store: a
 -- store over a version other than the one its caller read is refused, so
 -- that two administrators' dialogs do not silently undo each other.
