@@ -207,8 +207,10 @@ TEST_P(SalesExpScreens, TheLinesReadTheirPickListsAndAreCheckedBeforeTheyAreSave
       {1, "KalaCode", "", QVariant(), required.arg(u8("يکي از فيلدها"), u8("فيلد مبداء"))},
       {11, "KalaCode", "", -1, required.arg(u8("يکي از متغيرهاي روش صدور"), u8("متغير روش صدور"))},
       {0, "", "", QVariant(), required.arg(u8("شماره رديف"), u8("فيلد مقصد"))},
-      // A source field left from content 1 is dropped with content 0.
+      // A source field left from content 1, or a variable from content 11,
+      // is dropped with content 0.
       {0, "Radif", "str_MatCode", QVariant(), QString()},
+      {0, "KalaCode", "", 0, QString()},
       {11, "Sarjam", "", 1, QString()},
   };
   for (const auto& c : cases) {
@@ -234,6 +236,9 @@ TEST_P(SalesExpScreens, TheLinesReadTheirPickListsAndAreCheckedBeforeTheyAreSave
                                   "sel_DstFieldName = 'Radif' and sel_ContentType = 0")),
             1);
   EXPECT_EQ(scalar(QStringLiteral("select sel_ContentExpVar from _SalesExpLines where sel_DstFieldName = 'Sarjam'")),
+            1);
+  EXPECT_EQ(scalar(QStringLiteral("select count(*) from _SalesExpLines where sel_DstFieldName = 'KalaCode' and "
+                                  "sel_ContentExpVar is null")),
             1);
   EXPECT_LT(scalar(QStringLiteral("select min(sel_Order) from _SalesExpLines where sel_DstFieldName = 'Radif'")),
             scalar(QStringLiteral("select sel_Order from _SalesExpLines where sel_DstFieldName = 'Sarjam'")));
