@@ -8,6 +8,8 @@
 #include "fileio/ui/SalesExpDefsCDSFrame.h"
 #include "fileio/ui/SalesExpDefsPrn.h"
 #include "fileio/ui/SalesExportDD_DM.h"
+#include "fileio/ui/WExpDlgs.h"
+#include "fileio/ui/WExpVarsDefDlg.h"
 
 #include "client/OrvaUtils.h"
 #include "controls/ZfdBaseEdit.h"
@@ -146,6 +148,31 @@ TEST_P(SalesExpScreens, ANewMethodTakesTheNextCodeAndACopyComesBackWithItsOwn) {
   EXPECT_EQ(scalar(QStringLiteral("select count(*) from _SalesExpLines l inner join _SalesExpDefs d "
                                   "on l.sel_ExpDefKey = d.sed_Key where d.sed_Code = 10")),
             2);
+}
+
+TEST_P(SalesExpScreens, TheVariablesAreEditedAndStoredWithTheMethod) {
+  method(1, "m", file, "Foroush_Detail");
+  TSalesExpDefsCDSFrame* list = openList();
+  ModalSteps steps;
+  steps
+      .Then([](TCustomForm* f) {
+        auto* d = static_cast<TWExpVarsDefDlg*>(f);
+        d->VarsFrame->btn_AddClick(nullptr);
+        d->SetModalResult(mrOk);
+      })
+      .Then([](TCustomForm* f) {
+        auto* d = static_cast<TWExpVarDlg*>(f);
+        d->edt_Desc->SetText(QStringLiteral("seq"));
+        d->cb_IsCounter->SetChecked(true);
+        d->SetModalResult(mrOk);
+      });
+  list->btn_SalesExpVarsClick(nullptr);
+  auto cur = conn->query(QStringLiteral("select sed_Vars from _SalesExpDefs"));
+  ASSERT_TRUE(cur->next());
+  TWExpVarCompPtr vars = ReadExpVarsText(cur->value(0).toString());
+  ASSERT_EQ(vars->ExpVars()->Count(), 1);
+  EXPECT_EQ(vars->ExpVars()->Items(0)->Desc, QStringLiteral("seq"));
+  EXPECT_TRUE(vars->ExpVars()->Items(0)->IsCounter);
 }
 
 TEST_P(SalesExpScreens, TheLinesOpenOnlyWithAFileThatExistsAndATable) {
