@@ -78,6 +78,7 @@
 #include "core/ui/CommonDD_DM.h"
 #include "designer/forms/ui/DesignableClasses.h"
 #include "designer/forms/ui/ImageEditor.h"
+#include "fileio/ui/SalesExpDefsCDSFrame.h"
 #include "platform/os/Locale.h"
 #include "platform/os/SingleInstance.h"
 #include "platform/rtl/SysUtils.h"
@@ -272,6 +273,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterEmailCommands();
   // The address book and the names of its relations.
   RegisterAddrBookCommands(mainForm);
+  // The sales export methods.
+  RegisterMainCommand(QStringLiteral("mi_SalesExpDef"), [] { ShowSalesExpDefs(0); });
 }
 
 int ProgramMain(QApplication& app) {

@@ -18,6 +18,7 @@ const char* const kTablesFailed =
 const char* const kColumnsFailed =
     "بدست آوردن فيلدهاي جدول مقصد از فايل Access با خطا مواجه شد.\r\rنام فايل: %1\rپيغام خطا: %2";
 const char* const kNoTable = "جدول %1 يافت نشد.";
+const char* const kNoTableName = "نام جدول تعيين نشده است.";
 
 // Captions, and in which family a type is offered.
 struct TContent {
@@ -165,6 +166,12 @@ void checkAccessFile(const QString& fileName) {
 }
 
 }  // namespace
+
+void CheckSalesExpDefFile(const QString& fileName, const QString& tableName) {
+  checkAccessFile(fileName);
+  if (tableName.trimmed().isEmpty())
+    throw Exception(u8(kNoTableName));
+}
 
 QStringList AccessTableNames(const QString& fileName) {
   checkAccessFile(fileName);

@@ -52,6 +52,9 @@ void DBFColumnPickList(const QString& fileName, int codeStd, QVariantList& value
 // The user tables of an Access file; raises with the screens' messages (no
 // name, no file, the file unreadable).
 QStringList AccessTableNames(const QString& fileName);
+// A sales method's file and table before its lines are shown: the file
+// named and existing, the table named; raises with the screens' messages.
+void CheckSalesExpDefFile(const QString& fileName, const QString& tableName);
 // The columns of a method's table; a file without them gives the single
 // name "فاقد فيلد مقصد". Raises with the table's or file's failure.
 QStringList AccessColumnPickList(const QString& fileName, const QString& tableName);

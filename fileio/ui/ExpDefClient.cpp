@@ -65,6 +65,21 @@ TTTMSExpDef LoadSalesExpDef(int salesExpDefKey) {
   return def;
 }
 
+TSalesExpDefFile ReadSalesExpDefFile(int salesExpDefKey) {
+  TOrvaCltApp* app = OrvaCltApp();
+  app->OpenReqSQL(QStringLiteral("sed_Vars, sed_FileName, sed_TableName from _SalesExpDefs where sed_Key = ?"),
+                  {salesExpDefKey});
+  TOrvaCDS* ds = app->ReqCDS();
+  TSalesExpDefFile f;
+  if (ds->RecordCount() == 0)
+    return f;
+  f.Found = true;
+  f.Vars = ds->FieldByName(QStringLiteral("sed_Vars"))->AsString();
+  f.FileName = ds->FieldByName(QStringLiteral("sed_FileName"))->AsString();
+  f.TableName = ds->FieldByName(QStringLiteral("sed_TableName"))->AsString();
+  return f;
+}
+
 void LoadStateCats(TStateCatCache& cache) {
   TOrvaCltApp* app = OrvaCltApp();
   app->OpenReqSQL(QStringLiteral("gl_StateCat, gl_Num, gl_Code from _GeoLocs where gl_StateCat > 0 order by gl_Code"));

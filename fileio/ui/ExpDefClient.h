@@ -19,5 +19,14 @@ int CopySalesExpDef(int salesExpDefKey);
 // variables only; raises SExpDefNotFound for a method that is gone.
 TTTMSExpDef LoadSalesExpDef(int salesExpDefKey);
 
+// What the line screens and prints of a sales method read of it: its
+// variables text, Access file and table; Found false for a method that is
+// gone.
+struct TSalesExpDefFile {
+  bool Found = false;
+  QString Vars, FileName, TableName;
+};
+TSalesExpDefFile ReadSalesExpDefFile(int salesExpDefKey);
+
 // The province and city categories of the geographic locations.
 void LoadStateCats(TStateCatCache& cache);

@@ -155,12 +155,22 @@ void TWExportDlg::FormCloseQuery(TObject*, bool& CanClose) {
     CanClose = false;
     return;
   }
+  if (kind_ == ekText && FileMode == TExpFileMode::Replace && QFileInfo::exists(FilePath()) &&
+      ShowMessageDlg(u8(SReplaceTextFile).arg(FilePath()), mtConfirmation, MsgBtn(mbYes) | MsgBtn(mbNo)) != mrYes) {
+    CanClose = false;
+    return;
+  }
   TakeEntries();
 }
 
-bool TWExportDlg::Execute(int kind, const QString& methodName, TWExpVarComp* vars, QString& filePath) {
-  return RunDialog<TWExportDlg>([&](TWExportDlg* d) { d->Prepare(kind, methodName, vars, filePath); },
-                                [&](TWExportDlg* d) { filePath = d->FilePath(); });
+bool TWExportDlg::Execute(int kind, const QString& methodName, TWExpVarComp* vars, QString& filePath,
+                          TExpFileMode mode) {
+  return RunDialog<TWExportDlg>(
+      [&](TWExportDlg* d) {
+        d->Prepare(kind, methodName, vars, filePath);
+        d->FileMode = mode;
+      },
+      [&](TWExportDlg* d) { filePath = d->FilePath(); });
 }
 
 // ---- the sales export's options

@@ -23,6 +23,12 @@ inline constexpr char SNoFilePath[] = "مسير و نام فايل تعيين ن
 inline constexpr char SFileNotFound[] = "فايل \"%1\" يافت نشد.";
 inline constexpr char SMatLevelRange[] = "شماره \"سطح\" بايد بين يک و 20 باشد.";
 inline constexpr char SNoLTPValue[] = "مبلغ حد نصاب تجميع وارد نشده است";
+inline constexpr char SReplaceTextFile[] =
+    "فايل \"%1\" از قبل وجود دارد.\rمحتويات قبلي فايل حذف و اطلاعات جديد جايگزين آن شود؟";
+
+// Whether a text run writes a new file in place of an existing one or adds
+// to its end.
+enum class TExpFileMode { Replace, Append };
 
 // One variable in the run dialog: its value, and for an aggregate its total
 // of earlier runs.
@@ -61,7 +67,11 @@ class TWExportDlg : public TForm {
   void Browse();
   std::vector<TWExpVarRunFrame*> VarFrames() const { return frames_; }
 
-  static bool Execute(int kind, const QString& methodName, TWExpVarComp* vars, QString& filePath);
+  // A text run that replaces the file asks before an existing one is lost;
+  // No keeps the dialog open.
+  static bool Execute(int kind, const QString& methodName, TWExpVarComp* vars, QString& filePath,
+                      TExpFileMode mode = TExpFileMode::Replace);
+  TExpFileMode FileMode = TExpFileMode::Replace;
 
  protected:
   // Raises with the message of the first entry that is wrong.

@@ -76,20 +76,57 @@ TEST(WExportDlg, TheFileIsCheckedByKindAndValuesTakenOnOK) {
   EXPECT_DOUBLE_EQ(vars->ExpVars()->Items(0)->NumValue, 3);  // cancelled: as it was
 
   // A text file need not exist; the edits go back into the variables.
+  const QString newText = testkit::tempDir() + QStringLiteral("/new.txt");
+  QFile::remove(newText);
   ModalSteps steps;
   steps.Then([&](TCustomForm* f) {
     auto* d = static_cast<TWExportDlg*>(f);
-    d->edt_FilePath->SetText(QStringLiteral("/tmp/new.txt"));
+    d->edt_FilePath->SetText(newText);
     d->VarFrames()[1]->edt_NumValue->SetAsFloat(6);
     d->VarFrames()[1]->edt_AggValue->SetAsFloat(60);
     d->VarFrames()[2]->edt_StrValue->SetText(QStringLiteral("u"));
     f->SetModalResult(mrOk);
   });
   ASSERT_TRUE(TWExportDlg::Execute(ekText, QStringLiteral("m"), vars.get(), path));
-  EXPECT_EQ(path, QStringLiteral("/tmp/new.txt"));
+  EXPECT_EQ(path, newText);
   EXPECT_DOUBLE_EQ(vars->ExpVars()->Items(1)->NumValue, 6);
   EXPECT_DOUBLE_EQ(vars->ExpVars()->Items(1)->AggValue, 60);
   EXPECT_EQ(vars->ExpVars()->Items(2)->StrValue, QStringLiteral("u"));
+}
+
+TEST(WExportDlg, ATextRunAsksBeforeAnExistingFileIsReplaced) {
+  const QString existing = testkit::tempDir() + QStringLiteral("/old.txt");
+  {
+    QFile f(existing);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("kept");
+  }
+  TWExpVarCompPtr vars = threeVars();
+  const struct {
+    TExpFileMode Mode;
+    int Kind;
+    QList<TModalResult> Answers;  // to the question, in order
+    bool Ok;
+    int Questions;
+  } cases[] = {
+      {TExpFileMode::Replace, ekText, {mrNo, mrYes}, true, 2},  // No keeps the dialog open
+      {TExpFileMode::Append, ekText, {}, true, 0},
+      {TExpFileMode::Replace, ekDBF, {}, true, 0},
+  };
+  for (const auto& c : cases) {
+    QString path = existing;
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) { f->SetModalResult(mrOk); });
+    for (TModalResult a : c.Answers) {
+      steps.Answer(a);
+      if (a == mrNo)
+        steps.Then([](TCustomForm* f) { f->SetModalResult(mrOk); });
+    }
+    EXPECT_EQ(TWExportDlg::Execute(c.Kind, QStringLiteral("m"), vars.get(), path, c.Mode), c.Ok);
+    EXPECT_EQ(steps.Messages.size(), c.Questions);
+    if (c.Questions)
+      EXPECT_EQ(steps.Messages[0], u8(SReplaceTextFile).arg(existing));
+  }
 }
 
 TEST(SalesExportDlg, OptionsAreCheckedAndReturned) {
