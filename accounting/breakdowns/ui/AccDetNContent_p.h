@@ -1,11 +1,12 @@
-// The detail half of the content pages of the account broken down by one
-// detail number, shared by the screen's page and the print's: the detail
-// number, how its details are taken, the level, the lines without detail
-// and the rows without remainder. A page class names the same members
-// (cb_DetNum ... cb_NoZeroRem, Grouped).
+// The building blocks of the breakdowns' dialogs: their condition, order
+// and tag pages, and the detail half of the content pages of the reports
+// broken down by one detail number, shared by the screens' pages and the
+// prints': the detail number, how its details are taken, the level, the
+// lines without detail and the rows without remainder. A page class names
+// the same members (cb_DetNum ... cb_NoZeroRem, Grouped).
 #pragma once
 
-#include "accounting/breakdowns/ui/AccDet_nDlg.h"
+#include "accounting/breakdowns/ui/BreakdownDlg.h"
 #include "accounting/breakdowns/ui/DetTransAccDD_DM.h"
 #include "accounting/ledgers/ui/TransMDRepDlgs_p.h"
 #include "platform/rtl/SysUtils.h"
@@ -13,7 +14,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-class TAccDetNParams;
+class TBreakdownParams;
 class TDataSetDef;
 class TFilterCDSFrame;
 class TPageControl;
@@ -23,23 +24,23 @@ class TTagsAggFrame;
 
 namespace accdetn {
 
-// The condition, order and tag pages of a dialog of the family: the
-// details' conditions and the tags for the totals, the lines' order for
-// the grouped report.
+// The condition, order and tag pages of a dialog of the breakdowns: the
+// items' conditions and the tags for the totals, the lines' order for the
+// grouped report.
 struct TBreakdownPages {
   TTabSheet *Filter = nullptr, *Sort = nullptr, *Tags = nullptr;
   TPageControl *FilterPages = nullptr, *SortPages = nullptr;
-  TFilterCDSFrame *DetFilter = nullptr, *TransFilter = nullptr;
-  TSortOrderFrame *DetSort = nullptr, *TransSort = nullptr;
+  TFilterCDSFrame *ItemFilter = nullptr, *TransFilter = nullptr;
+  TSortOrderFrame *ItemSort = nullptr, *TransSort = nullptr;
   TTagsAggFrame* TagsFrame = nullptr;
 };
 // A dialog's pages by its members' names.
 template <class Dlg>
 TBreakdownPages PagesOf(const Dlg* d) {
   TBreakdownPages g;
-  g.DetFilter = d->DetFilterFrame;
+  g.ItemFilter = d->ItemFilterFrame;
   g.TransFilter = d->TransFilterFrame;
-  g.DetSort = d->DetSortFrame;
+  g.ItemSort = d->ItemSortFrame;
   g.TransSort = d->TransSortFrame;
   g.TagsFrame = d->TagsFrame;
   return g;
@@ -50,17 +51,18 @@ void AdoptPages(Dlg* d, const TBreakdownPages& g) {
   d->ts_Filter = g.Filter;
   d->ts_Sort = g.Sort;
   d->ts_Tags = g.Tags;
-  d->DetFilterFrame = g.DetFilter;
+  d->ItemFilterFrame = g.ItemFilter;
   d->TransFilterFrame = g.TransFilter;
-  d->DetSortFrame = g.DetSort;
+  d->ItemSortFrame = g.ItemSort;
   d->TransSortFrame = g.TransSort;
   d->TagsFrame = g.TagsFrame;
 }
-// The pages under `pc`; the tags page (totals) after the order page.
-TBreakdownPages AddBreakdownPages(TComponent* owner, TPageControl* pc, bool grouped);
+// The pages under `pc` for items that are accounts or details; the tags
+// page (totals) after the order page.
+TBreakdownPages AddBreakdownPages(TComponent* owner, TPageControl* pc, bool grouped, bool accounts);
 // From and to the choices; `lines` is the lines' definition of the run.
-void LoadBreakdownPages(const TBreakdownPages& pages, TAccDetNParams& p, TDataSetDef* lines, bool print);
-void SaveBreakdownPages(const TBreakdownPages& pages, TAccDetNParams& p, TDataSetDef* lines);
+void LoadBreakdownPages(const TBreakdownPages& pages, TBreakdownParams& p, TDataSetDef* lines, bool print);
+void SaveBreakdownPages(const TBreakdownPages& pages, TBreakdownParams& p, TDataSetDef* lines);
 
 using namespace transmdreps;
 

@@ -7,34 +7,12 @@
 // dialog open.
 #pragma once
 
-#include "ui/framework/ReportDlg.h"
+#include "accounting/breakdowns/ui/BreakdownDlg.h"
 
-class TAccDetNParams;
-class TBal4RangeFrame;
-class TCheckBox;
-class TComboBox;
-class TFilterCDSFrame;
-class TLabel;
-class TPageControl;
-class TSortOrderFrame;
-class TTabSheet;
-class TTagsAggFrame;
-class TZfdCodeEdit;
-class TZfdNumEdit;
-struct TMstAccDefRec;
-struct TDetNLevelDefRec;
-
-inline constexpr char SBreakdownLevel0NoNull[] =
-    "در صورت عدم تعيين شماره سطح، گزارش فقط حاوي عمليات فاقد تفصيلي خواهد بود. در اين شرايط بايد گزينه "
-    "\"عمليات فاقد تفصيلي\" را حتما علامتگذاري نماييد.";
-inline constexpr char SBreakdownBadLevel[] = "شماره \"سطح\" بايد بين يک و 20 باشد.";
-inline constexpr char SBreakdownNoAcc[] = "حساب انتخاب نشده است.";
-inline constexpr char SBreakdownNoForm[] = "فرم گزارش انتخاب نشده است.";
-
-class TAccDet_n_ContentFrame : public TFrame {
+class TAccDet_n_ContentFrame : public TDetNContentFrame {
   VIVUR_CLASS(TAccDet_n_ContentFrame)
  public:
-  explicit TAccDet_n_ContentFrame(TComponent* owner) : TFrame(owner) {}
+  explicit TAccDet_n_ContentFrame(TComponent* owner) : TDetNContentFrame(owner) {}
   void AfterConstruction() override;
 
   TLabel* lbl_AccCode = nullptr;
@@ -42,55 +20,17 @@ class TAccDet_n_ContentFrame : public TFrame {
   TLabel* lbl_AccMode = nullptr;
   TComboBox* cb_AccMode = nullptr;
   TCheckBox* cb_AccIPL = nullptr;
-  TLabel* lbl_DetNum = nullptr;
-  TComboBox* cb_DetNum = nullptr;
-  TLabel* lbl_DetMode = nullptr;
-  TComboBox* cb_DetMode = nullptr;
-  TLabel* lbl_DetLevel = nullptr;
-  TZfdNumEdit* edt_DetLevel = nullptr;
-  TCheckBox* cb_DetIPL = nullptr;
-  TCheckBox* cb_IncludeNull = nullptr;
-  TCheckBox* cb_NoZeroRem = nullptr;
-  TLabel* lbl_Zfd = nullptr;
-  TComboBox* cb_Zfd = nullptr;
 
-  // The grouped report: the box of rows without remainder is disabled.
-  bool Grouped = false;
-
-  // The checks in order; the account resolved against the mode.
-  void CheckParams();
-  // The records from the controls; the chosen form's number.
-  int ControlsToParams(TMstAccDefRec& mst, TDetNLevelDefRec& lvl) const;
-  void ParamsToControls(const TMstAccDefRec& mst, const TDetNLevelDefRec& lvl, int kind, int zfdNum,
-                        bool reportCreated);
-
-  void cb_AccModeChange(TObject* Sender);
-  void cb_DetModeChange(TObject* Sender);
-  void cb_DetNumChange(TObject* Sender);
-
- private:
-  int key_ = 0, level_ = 1;
-  QString code_;
+  void cb_AccModeChange(TObject*) { SubjectModeChanged(); }
 };
 
-class TAccDetNDlg : public TReportDlg {
+class TAccDetNDlg : public TBreakdownDlg {
   VIVUR_CLASS(TAccDetNDlg)
  public:
-  explicit TAccDetNDlg(TComponent* owner) : TReportDlg(owner) {}
+  explicit TAccDetNDlg(TComponent* owner) : TBreakdownDlg(owner) {}
 
-  TPageControl* PageCtrl = nullptr;
-  TTabSheet *ts_Content = nullptr, *ts_Range = nullptr, *ts_Filter = nullptr, *ts_Sort = nullptr, *ts_Tags = nullptr;
   TAccDet_n_ContentFrame* ContentFrame = nullptr;
   TBal4RangeFrame* RangeFrame = nullptr;
-  TFilterCDSFrame* DetFilterFrame = nullptr;    // totals: the details' conditions
-  TFilterCDSFrame* TransFilterFrame = nullptr;  // the lines' conditions
-  TSortOrderFrame* DetSortFrame = nullptr;
-  TSortOrderFrame* TransSortFrame = nullptr;  // grouped: the lines' order
-  TTagsAggFrame* TagsFrame = nullptr;         // totals
-
-  void CheckParams() override;
-  void ControlsToParams(TComponent* reportFrame) override;
-  void ParamsToControls(TComponent* reportFrame) override;
 
  protected:
   void build(bool grouped);

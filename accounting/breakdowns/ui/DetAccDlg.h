@@ -6,26 +6,14 @@
 // checks are listed and keeps the dialog open.
 #pragma once
 
-#include "ui/framework/ReportDlg.h"
+#include "accounting/breakdowns/ui/BreakdownDlg.h"
 
-class TCheckBox;
-class TComboBox;
 class TDBal4RangeFrame;
-class TFilterCDSFrame;
-class TLabel;
-class TPageControl;
-class TSortOrderFrame;
-class TTabSheet;
-class TTagsAggFrame;
-class TZfdCodeEdit;
-class TZfdNumEdit;
-struct TMstAccDefRec;
-struct TAccLevelDefRec;
 
-class TDetAccContentFrame : public TFrame {
+class TDetAccContentFrame : public TBreakdownContentFrame {
   VIVUR_CLASS(TDetAccContentFrame)
  public:
-  explicit TDetAccContentFrame(TComponent* owner) : TFrame(owner) {}
+  explicit TDetAccContentFrame(TComponent* owner) : TBreakdownContentFrame(owner) {}
   void AfterConstruction() override;
 
   TLabel* lbl_DetCode = nullptr;
@@ -38,42 +26,23 @@ class TDetAccContentFrame : public TFrame {
   TZfdNumEdit* edt_AccLevel = nullptr;
   TCheckBox* cb_AccIPL = nullptr;
   TCheckBox* cb_NoZeroRem = nullptr;
-  TLabel* lbl_Zfd = nullptr;
-  TComboBox* cb_Zfd = nullptr;
 
-  // The grouped report: the box of rows without remainder is disabled.
-  bool Grouped = false;
+  // The account level, then the detail and the form.
+  void CheckParams() override;
+  int ControlsToParams(TBreakdownParams& p) const override;
+  void ParamsToControls(const TBreakdownParams& p, bool reportCreated) override;
 
-  void CheckParams();
-  int ControlsToParams(TMstAccDefRec& mst, TAccLevelDefRec& lvl) const;
-  void ParamsToControls(const TMstAccDefRec& mst, const TAccLevelDefRec& lvl, int kind, int zfdNum, bool reportCreated);
-
-  void cb_DetModeChange(TObject* Sender);
+  void cb_DetModeChange(TObject*) { SubjectModeChanged(); }
   void cb_AccModeChange(TObject* Sender);
-
- private:
-  int key_ = 0, level_ = 1;
-  QString code_;
 };
 
-class TDetAccBaseDlg : public TReportDlg {
+class TDetAccBaseDlg : public TBreakdownDlg {
   VIVUR_CLASS(TDetAccBaseDlg)
  public:
-  explicit TDetAccBaseDlg(TComponent* owner) : TReportDlg(owner) {}
+  explicit TDetAccBaseDlg(TComponent* owner) : TBreakdownDlg(owner) {}
 
-  TPageControl* PageCtrl = nullptr;
-  TTabSheet *ts_Content = nullptr, *ts_Range = nullptr, *ts_Filter = nullptr, *ts_Sort = nullptr, *ts_Tags = nullptr;
   TDetAccContentFrame* ContentFrame = nullptr;
   TDBal4RangeFrame* RangeFrame = nullptr;
-  TFilterCDSFrame* AccFilterFrame = nullptr;    // totals: the accounts' conditions
-  TFilterCDSFrame* TransFilterFrame = nullptr;  // the lines' conditions
-  TSortOrderFrame* AccSortFrame = nullptr;
-  TSortOrderFrame* TransSortFrame = nullptr;  // grouped: the lines' order
-  TTagsAggFrame* TagsFrame = nullptr;         // totals
-
-  void CheckParams() override;
-  void ControlsToParams(TComponent* reportFrame) override;
-  void ParamsToControls(TComponent* reportFrame) override;
 
  protected:
   void build(bool grouped);

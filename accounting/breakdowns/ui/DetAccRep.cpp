@@ -28,10 +28,9 @@
 #include "ui/framework/SortDef.h"
 #include "ui/main/MainCommands.h"
 
-VIVUR_DEFINE_CLASS(TDetAccBaseCDSFrame, TDetBreakdownCDSFrame, nullptr, [](TClassBuilder<TDetAccBaseCDSFrame>&) {})
+VIVUR_DEFINE_CLASS(TDetAccBaseCDSFrame, TBreakdownCDSFrame, nullptr, [](TClassBuilder<TDetAccBaseCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TDetAccCDSFrame, TDetAccBaseCDSFrame, nullptr, [](TClassBuilder<TDetAccCDSFrame>& b) {
   b.Method("mi_DetLedgerClick", &TDetAccCDSFrame::mi_DetLedgerClick);
-  b.Method("btn_ChartClick", &TDetAccCDSFrame::btn_ChartClick);
 })
 VIVUR_DEFINE_CLASS(TDetTransAccCDSFrame, TDetAccBaseCDSFrame, nullptr, [](TClassBuilder<TDetTransAccCDSFrame>&) {})
 
@@ -62,30 +61,16 @@ void useFields(TDataSetDef* def, std::initializer_list<const char*> names) {
     def->UseFieldByName(QString::fromLatin1(f), true);
 }
 
-// The filter a drill-down hands on, freed when the opener returns.
-struct TDrillFilter {
-  TFilterDef* f = Create<TFilterDef>(nullptr);
-  TDrillFilter() = default;
-  TDrillFilter(const TDrillFilter&) = delete;
-  TDrillFilter& operator=(const TDrillFilter&) = delete;
-  ~TDrillFilter() { f->Free(); }
-};
-constexpr unsigned kEnter = 13, kF9 = 0x78;
+// The saved-condition group of the accounts' filter.
 constexpr int kAccFilterKind = 1;
-
-bool hasCtrl(TShiftState shift) { return shift & (1u << ssCtrl); }
-bool hasModifier(TShiftState shift) { return shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt)); }
 
 }  // namespace
 
 // ---- the parameters ----
 
 TDetAccParams::TDetAccParams(bool grouped)
-    : TDetBreakdownParams(dataDefOf(grouped), grouped ? DetTransAccKind : DetAccKind, linesDefOf(grouped), grouped,
-                          grouped ? DetTransAccDDId : DetAccDDId, DetTransDetNTopRecCount) {
-  accFilter_ = Create<TFilterDef>(holder_);
-  accFilter_->Kind = kAccFilterKind;
-  accSort_ = Create<TSortDef>(holder_);
+    : TBreakdownParams(dataDefOf(grouped), grouped ? DetTransAccKind : DetAccKind, linesDefOf(grouped),
+                       TBreakdownSubject::Detail, grouped, grouped ? DetTransAccDDId : DetAccDDId, kAccFilterKind) {
   if (TAccCltApp* a = AccCltApp()) {
     Lvl.Level = a->SysInf().AccMainLevel;
     if (const TSettings* s = a->GetSettings())
@@ -93,34 +78,33 @@ TDetAccParams::TDetAccParams(bool grouped)
   }
 }
 
+TDataSetDef* TDetAccParams::ItemBriefDef() const { return DetTransAccDD_DM ? DetTransAccDD_DM->dsd_AccBrf : nullptr; }
+
 void TDetAccParams::Apply(TDataSetDef* master, TDataSetDef* lines) {
   applySubject(master, lines, AccLevelCaption(Lvl.Mode, Lvl.Level, Lvl.WithUpperLeaves));
   useFields(lines, {"ad_AccKey", "ad_AccCode", "ad_AccName", "ad_AccOtherName"});
   if (Grouped) {
-    TDataSetDef* brf = DetTransAccDD_DM ? DetTransAccDD_DM->dsd_AccBrf : nullptr;
     SetDetTransAccJoins(Mst, Lvl, Art(), lines);
     lines->WhereClause = BuildDetTransAccWhere(lines, TransFilter(), Mst, Lvl, Art());
     // The definition's header field of the lines' order is 114.
-    applyGroupedOrder(lines, accSort_, brf, QStringLiteral("(a.acc_Code)"));
-    Status.Text(bcAccSort) = brf ? accSort_->AsCaptionStr(brf) : QString();
+    applyGroupedOrder(lines, QStringLiteral("(a.acc_Code)"), bcAccSort);
     return;
   }
-  useFields(lines, {"ad_Deb", "ad_Cre", "ad_RemDeb", "ad_RemCre", "ad_Rem", "ad_RemKindDebCre", "ad_RemKindCreDeb",
-                    "ad_RemKind", "ad_RemKindAbr", "ad_RemDebPositive", "ad_RemCrePositive"});
-  UseSortFields(lines, accSort_);
+  useTotalsFields(lines);
   SetDetAccJoins(TransFilter(), Mst, Lvl, TransMask, AccMask, lines, Art());
-  lines->WhereClause = BuildDetAccWhere(lines, TransFilter(), accFilter_, Lvl, Art(), Mst);
-  lines->HavingClause = Lvl.HideZeroRem ? QStringLiteral("Sum(tr_Deb) <> Sum(tr_Cre)") : QString();
-  if (const TATTagsDef* tags = AccCltApp() ? AccCltApp()->TagsDef() : nullptr)
-    tags->SetTagFieldsUsed(lines, TransMask, AccMask);
-  Status.Text(bcAccFilter) = accFilter_->AsCaptionStr();
-  Status.Text(bcAccSort) = accSort_->AsCaptionStr(lines);
+  lines->WhereClause = BuildDetAccWhere(lines, TransFilter(), AccFilter(), Lvl, Art(), Mst);
+  applyTotals(lines, Lvl.HideZeroRem, bcAccFilter, bcAccSort);
+}
+
+void TDetAccParams::AssignChoices(const TBreakdownParams& source) {
+  TBreakdownParams::AssignChoices(source);
+  if (const auto* same = dynamic_cast<const TDetAccParams*>(&source))
+    Lvl = same->Lvl;
 }
 
 // ---- the frames ----
 
-TDetAccBaseCDSFrame::TDetAccBaseCDSFrame(bool grouped)
-    : TDetBreakdownCDSFrame(std::make_unique<TDetAccParams>(grouped)) {}
+TDetAccBaseCDSFrame::TDetAccBaseCDSFrame(bool grouped) : TBreakdownCDSFrame(std::make_unique<TDetAccParams>(grouped)) {}
 
 QString TDetAccBaseCDSFrame::title() const { return u(GetParams().Grouped ? SDetTransAccTitle : SDetAccTitle); }
 
@@ -128,14 +112,6 @@ TReportDlg* TDetAccBaseCDSFrame::CreateReportDlg() {
   if (GetParams().Grouped)
     return Create<TDetTransAccDlg>(this);
   return Create<TDetAccDlg>(this);
-}
-
-int TDetAccBaseCDSFrame::CurrentAccKey() {
-  TOrvaCDS* lines = GetDetCDS();
-  if (!lines || !lines->Active() || lines->IsEmpty())
-    return 0;
-  TField* f = lines->FindField(QStringLiteral("ad_AccKey"));
-  return f && !f->IsNull() && f->AsInteger() > 0 ? f->AsInteger() : 0;
 }
 
 void TDetAccBaseCDSFrame::WndProc(TMessage& message) {
@@ -147,30 +123,15 @@ void TDetAccBaseCDSFrame::WndProc(TMessage& message) {
     message.Result = GetParams().Mst.Key;
     return;
   }
-  TDetBreakdownCDSFrame::WndProc(message);
+  TBreakdownCDSFrame::WndProc(message);
 }
 
 // ---- totals ----
 
 void TDetAccCDSFrame::DoCreate() {
   TDetAccBaseCDSFrame::DoCreate();
-  if (tb_Master) {
-    btn_Chart = Create<TToolButton>(this);
-    btn_Chart->SetName(QStringLiteral("btn_Chart"));
-    btn_Chart->SetParent(tb_Master);
-    btn_Chart->SetHint(u("رسم نمودار (Ctrl+F9)"));
-    btn_Chart->OnClick = [this](TObject* s) { btn_ChartClick(s); };
-  }
-  menu_Display = Create<TPopupMenu>(this);
-  menu_Display->SetName(QStringLiteral("menu_Display"));
   auto item = [this](const char* name, const char* caption, std::function<void(TObject*)> click) {
-    auto* mi = Create<TMenuItem>(this);
-    mi->SetName(QString::fromLatin1(name));
-    mi->SetCaption(u(caption));
-    if (click)
-      mi->OnClick = std::move(click);
-    menu_Display->Items()->Add(mi);
-    return mi;
+    return addMenuItem(nullptr, QString::fromLatin1(name), u(caption), 0, std::move(click));
   };
   mi_DetLedger = item("mi_DetLedger", "دفتر تفصيلي (با توجه به حساب)", [this](TObject* s) { mi_DetLedgerClick(s); });
   mi_DetTrans = item("mi_DetTrans", "ريز عمليات تفصيلي (با توجه به حساب)", [this](TObject* s) { mi_DetTransClick(s); });
@@ -179,30 +140,7 @@ void TDetAccCDSFrame::DoCreate() {
   mi_TagNote = item("mi_TagNote", SDetAccTagNote, {});
   mi_Chart = item("mi_Chart", "رسم نمودار (Ctrl+F9)", [this](TObject* s) { btn_ChartClick(s); });
   menu_Display->OnPopup = [this](TObject* s) { menu_DisplayPopup(s); };
-  if (btn_DetView) {
-    btn_DetView->SetHint(u("ريز عمليات تفصيلي با توجه به حساب تحت مكاننما (Ctrl+Enter)"));
-    btn_DetView->SetStyle(tbsDropDown);
-    btn_DetView->SetDropdownMenu(menu_Display);
-    btn_DetView->OnClick = [this](TObject* s) { mi_DetLedgerClick(s); };
-  }
-  if (DesignInstance)
-    return;
-  if (TZfdDBGrid* grid = GetDetGrid())
-    grid->OnDblClick = [this](TObject* s) { mi_DetLedgerClick(s); };
-}
-
-void TDetAccCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  if (key == kEnter && !hasModifier(shift)) {
-    mi_DetLedgerClick(nullptr);
-    key = 0;
-    return;
-  }
-  if (key == kF9 && hasCtrl(shift)) {
-    btn_ChartClick(nullptr);
-    key = 0;
-    return;
-  }
-  TDetAccBaseCDSFrame::FrameKeyDown(key, shift);
+  setRowDrill(u("ريز عمليات تفصيلي با توجه به حساب تحت مكاننما (Ctrl+Enter)"));
 }
 
 void TDetAccCDSFrame::afterOpen(TClientDataSet* lines) {
@@ -229,23 +167,11 @@ void TDetAccCDSFrame::mi_DetLedgerClick(TObject*) {
   ShowDetLedger(GetParams().Mst.Key, &range, Floating, 0);
 }
 
-namespace {
-
-// The line filter with the row's tags while a mask is set.
-void rowFilter(TDetAccCDSFrame* f, TFilterDef* filter) {
-  const TDetAccParams& p = f->GetParams();
-  filter->Assign(p.TransFilter());
-  if (p.TransMask || p.AccMask)
-    AddRowTagConds(f->GetDetCDS(), p.TransMask, filter, p.AccMask);
-}
-
-}  // namespace
-
 void TDetAccCDSFrame::mi_DetTransClick(TObject*) {
   if (CurrentAccKey() <= 0)
     return;
   TDrillFilter owned;
-  rowFilter(this, owned.f);
+  DrillFilter(owned.f);
   TArtParams range;
   RowRange(range);
   ShowDetTransMDRep(GetParams().Mst.Key, &range, owned.f, 0, Floating);
@@ -255,27 +181,17 @@ void TDetAccCDSFrame::mi_DetDateLedgerClick(TObject*) {
   if (CurrentAccKey() <= 0)
     return;
   TDrillFilter owned;
-  rowFilter(this, owned.f);
+  DrillFilter(owned.f);
   TArtParams range;
   RowRange(range);
   ShowDetDateLedger(GetParams().Mst.Key, &range, owned.f, Floating);
-}
-
-void TDetAccCDSFrame::btn_ChartClick(TObject*) {
-  TOrvaCDS* lines = GetDetCDS();
-  if (!lines || !lines->Active() || lines->IsEmpty())
-    return;
-  const QString title =
-      DynCDS->Active() && !DynCDS->IsEmpty() ? DynCDS->FieldByName(QStringLiteral("det_Name"))->AsString() : QString();
-  TPieChartDlg::ShowChart(lines, Floating, Caption(), title, QStringLiteral("ad_AccName"),
-                          QStringLiteral("ad_RemCrePositive"), GetParams().Art().GetPeriodText(), this);
 }
 
 // ---- grouped ----
 
 void TDetTransAccCDSFrame::afterOpen(TClientDataSet* lines) {
   BuildAccGroupedRows(WaitForm, DynCDS.get(), lines);
-  afterGroupedPass(lines, QStringLiteral("ad_AccKey"), QStringLiteral("a.acc_Key"), QStringLiteral("_Accs a"));
+  afterGroupedPass(lines);
 }
 
 // ---- openers ----
@@ -283,7 +199,7 @@ void TDetTransAccCDSFrame::afterOpen(TClientDataSet* lines) {
 namespace {
 
 void presetShown(TDetAccParams& p, int detKey, const TArtParams* range, const TFilterDef* filter) {
-  SetBreakdownDetKey(detKey, p.Mst);
+  PresetBreakdownSubject(p, detKey, true);
   if (p.Mst.Key <= 0)
     throw Exception(u(SDetNotFound));
   p.Lvl = TAccLevelDefRec{};
@@ -295,35 +211,33 @@ void presetShown(TDetAccParams& p, int detKey, const TArtParams* range, const TF
 }
 
 void presetActive(TDetAccParams& p) {
-  TParentForm* w = TReportParams::MainWindow;
-  const int key = w ? int(w->AskActiveFrameResult(tmmAskDetKey)) : 0;
-  SetBreakdownDetKey(key, p.Mst);
+  PresetBreakdownSubject(p, ActiveBreakdownSubject(TBreakdownSubject::Detail), false);
 }
 
 }  // namespace
 
 TDetAccCDSFrame* ShowDetAccReport(int detKey, const TArtParams* range, const TFilterDef* filter, bool floating) {
   app().RequireRight(FacDetAccBreakdown);
-  return RunDetBreakdown(
+  return RunBreakdown(
       Create<TDetAccCDSFrame>(), [&](TDetAccParams& p) { presetShown(p, detKey, range, filter); }, false, floating);
 }
 
 TDetTransAccCDSFrame* ShowDetTransAccReport(int detKey, const TArtParams* range, const TFilterDef* filter,
                                             bool floating) {
   app().RequireRight(FacDetAccBreakdown);
-  return RunDetBreakdown(
+  return RunBreakdown(
       Create<TDetTransAccCDSFrame>(), [&](TDetAccParams& p) { presetShown(p, detKey, range, filter); }, false,
       floating);
 }
 
 TDetAccCDSFrame* ShowDetAccReportFromMenu() {
   app().RequireRight(FacDetAccBreakdown);
-  return RunDetBreakdown(Create<TDetAccCDSFrame>(), presetActive, true, false);
+  return RunBreakdown(Create<TDetAccCDSFrame>(), presetActive, true, false);
 }
 
 TDetTransAccCDSFrame* ShowDetTransAccReportFromMenu() {
   app().RequireRight(FacDetAccBreakdown);
-  return RunDetBreakdown(Create<TDetTransAccCDSFrame>(), presetActive, true, false);
+  return RunBreakdown(Create<TDetTransAccCDSFrame>(), presetActive, true, false);
 }
 
 void RegisterDetAccReports() {

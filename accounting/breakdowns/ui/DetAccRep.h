@@ -13,17 +13,10 @@
 // the server as the definition's read-only select. User-interface thread.
 #pragma once
 
+#include "accounting/breakdowns/ui/BreakdownCDSFrame.h"
 #include "accounting/breakdowns/ui/DetAccDD_DM.h"
-#include "accounting/breakdowns/ui/DetDet_nRep.h"
-#include "accounting/breakdowns/ui/DetTransAccDD_DM.h"
 
-class TArtParams;
-class TFilterDef;
-class TSortDef;
 class TMenuItem;
-class TPopupMenu;
-class TToolButton;
-class TLabel;
 
 inline constexpr int FacDetAccBreakdown = 246;
 
@@ -33,36 +26,39 @@ inline constexpr char SDetAccTagNote[] =
     "توجه: گزارشهای فوق (به جز دفتر) با توجه به برچسبهای حساب و رخداد ارائه خواهند شد";
 
 // The choices of one report (frame or template).
-class TDetAccParams : public TDetBreakdownParams {
+class TDetAccParams : public TBreakdownParams {
  public:
   explicit TDetAccParams(bool grouped);
 
   TAccLevelDefRec Lvl;
-  TFilterDef* AccFilter() const { return accFilter_; }  // totals only
-  TSortDef* AccSort() const { return accSort_; }
+  TFilterDef* AccFilter() const { return ItemFilter(); }  // totals only
+  TSortDef* AccSort() const { return ItemSort(); }
 
+  TDataSetDef* ItemBriefDef() const override;
   void Apply(TDataSetDef* master, TDataSetDef* lines) override;
-
- private:
-  TFilterDef* accFilter_ = nullptr;
-  TSortDef* accSort_ = nullptr;
+  void AssignChoices(const TBreakdownParams& source) override;
 };
 
-class TDetAccBaseCDSFrame : public TDetBreakdownCDSFrame {
+class TDetAccBaseCDSFrame : public TBreakdownCDSFrame {
   VIVUR_CLASS(TDetAccBaseCDSFrame)
  public:
   explicit TDetAccBaseCDSFrame(bool grouped);
   TDetAccParams& GetParams() const { return static_cast<TDetAccParams&>(*Params); }
 
   TReportDlg* CreateReportDlg() override;
+  // The print of the family (DetAccPrn.h) starts from the shown choices.
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   // The main window's questions: the row's account, the shown detail.
   void WndProc(TMessage& message) override;
 
   // The account of the current row; 0 without rows and on marker rows.
-  int CurrentAccKey();
+  int CurrentAccKey() { return CurrentItemKey(); }
 
  protected:
   QString title() const override;
+  bool itemsAreAccounts() const override { return true; }
 };
 
 class TDetAccCDSFrame : public TDetAccBaseCDSFrame {
@@ -70,13 +66,10 @@ class TDetAccCDSFrame : public TDetAccBaseCDSFrame {
  public:
   TDetAccCDSFrame() : TDetAccBaseCDSFrame(false) {}
 
-  TToolButton* btn_Chart = nullptr;
-  TPopupMenu* menu_Display = nullptr;
   TMenuItem *mi_DetLedger = nullptr, *mi_DetTrans = nullptr, *mi_DetDateLedger = nullptr, *mi_TagNote = nullptr,
             *mi_Chart = nullptr;
 
   void DoCreate() override;
-  void FrameKeyDown(quint16& key, TShiftState shift) override;
 
   void menu_DisplayPopup(TObject* Sender);
   // The detail's ledger, operations and date ledger with regard to the
@@ -84,12 +77,12 @@ class TDetAccCDSFrame : public TDetAccBaseCDSFrame {
   void mi_DetLedgerClick(TObject* Sender);
   void mi_DetTransClick(TObject* Sender);
   void mi_DetDateLedgerClick(TObject* Sender);
-  void btn_ChartClick(TObject* Sender);
   // The voucher range of the row's account.
   void RowRange(TArtParams& range);
 
  protected:
   void afterOpen(TClientDataSet* lines) override;
+  void openRow() override { mi_DetLedgerClick(nullptr); }
 };
 
 class TDetTransAccCDSFrame : public TDetAccBaseCDSFrame {
