@@ -31,6 +31,7 @@
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/DateLedgerDD_DM.h"
+#include "accounting/ledgers/ui/MeanDateDD_DM.h"
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
 #include "accounting/ledgers/ui/Jrnl.h"
 #include "accounting/ledgers/ui/LedgerDD_DM.h"
@@ -191,6 +192,8 @@ void RegisterProgramModules() {
   // The detail breakdowns by one detail number and by accounts.
   RegisterDetDetNDDModules();
   RegisterDetAccDDModules();
+  // The mean-date worksheets.
+  RegisterMeanDateDDModule();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
