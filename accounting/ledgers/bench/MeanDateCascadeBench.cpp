@@ -1,9 +1,10 @@
 // Deleting a voucher of 10,000 lines while 100,000 mean-date worksheet lines
-// exist (10,000 of them naming the voucher's lines, the rest another
-// voucher's), against the same delete with no worksheet line, in one run on
-// each backend. The cascade finds a deleted line's worksheet lines through
-// the index on mdl_TransKey. Goal: within 1.5 times the delete without
-// worksheets.
+// exist, against the same delete with no worksheet line, in one run on each
+// backend: once with 10,000 of the worksheet lines naming the voucher's
+// lines (the cascade deletes them too), once with all of them naming another
+// voucher's (only the cascade's look-ups). The cascade finds a deleted
+// line's worksheet lines through the index on mdl_TransKey. Goal: within 1.5
+// times the delete without worksheets.
 // Usage: accounting_ledgers_bench_MeanDateCascadeBench [lines] (default
 // 10000; the worksheets hold ten times as many). PostgreSQL runs when
 // VIVUR_PG_HOST names a server (scripts/test-services.sh start).
@@ -72,15 +73,23 @@ int run(DbBackend backend, int lines) {
   conn->commit();
   conn->execute(t("analyze"));
   const int worksheetLines = conn->scalar(t("select count(*) from _MeanDateLines")).toInt();
-  const double with = timeDelete(*conn, target);
+  const double named = timeDelete(*conn, target);
+  // As many worksheet lines, none of them the voucher's (the keys of the
+  // other voucher's lines follow on from its own in a new database).
+  conn->execute(t("update _MeanDateLines set mdl_TransKey = mdl_TransKey + ? where mdl_TransKey in "
+                  "(select tr_Key from _Transes where tr_ArtKey = ?)"),
+                {DbValue(lines), DbValue(target)});
+  conn->execute(t("analyze"));
+  const double others = timeDelete(*conn, target);
   conn->execute(t("delete from _MeanDateLines"));
   conn->execute(t("analyze"));
   const double without = timeDelete(*conn, target);
-  const double ratio = with / without;
-  std::printf(
-      "%-10s delete of a voucher of %d lines: with %d worksheet lines %.3f s, without %.3f s, ratio %.2f (goal 1.50)\n",
-      qPrintable(name), lines, worksheetLines, with, without, ratio);
-  return ratio <= 1.5 ? 0 : 1;
+  std::printf("%-10s delete of a voucher of %d lines, none in a worksheet: %.3f s\n", qPrintable(name), lines, without);
+  std::printf("%-10s   with %d worksheet lines, %d of them the voucher's: %.3f s, ratio %.2f (goal 1.50)\n",
+              qPrintable(name), worksheetLines, lines, named, named / without);
+  std::printf("%-10s   with %d worksheet lines, none of them the voucher's: %.3f s, ratio %.2f (goal 1.50)\n",
+              qPrintable(name), worksheetLines, others, others / without);
+  return others / without <= 1.5 && named / without <= 1.5 ? 0 : 1;
 }
 
 }  // namespace

@@ -217,7 +217,7 @@ object MeanDateDD_DM: TMeanDateDD_DM
         DataType = dftDateTime
         Kind = dfkData
         FieldName = 'mdl_EffDate'
-        SQLExpr = 'cast(NULL as timestamp)'
+        SQLExpr = 'cast(NULL as datetime)'
         AlwaysUsed = True
         RelaxOnHolidays = True
         ProviderFlags = []
