@@ -34,6 +34,7 @@
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/DateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/CFCDocAnalysisDD_DM.h"
+#include "accounting/ledgers/ui/MeanDateDD_DM.h"
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
 #include "accounting/ledgers/ui/Jrnl.h"
 #include "accounting/ledgers/ui/LedgerDD_DM.h"
@@ -199,6 +200,8 @@ void RegisterProgramModules() {
   RegisterDetAccDDModules();
   // The analyses by receipt and payment instruments.
   RegisterCFCDocAnalysisDDModule();
+  // The mean-date worksheets.
+  RegisterMeanDateDDModule();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {

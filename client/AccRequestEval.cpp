@@ -1,6 +1,8 @@
 #include "client/AccRequestEval.h"
 
+#include "client/MeanDateDocRights.h"
 #include "platform/db/DbReadScope.h"
+#include "platform/db/DbValue.h"
 #include "platform/rtl/Exception.h"
 
 #include <QStringList>
@@ -149,6 +151,10 @@ const DDRule kDDRules[] = {
     // list's facility, the lines screen with its own.
     {451, "_SalesExpDefs", "1126", "1128 and full3", "1129 and full3", "1127 and full3"},
     {452, "_SalesExpDefs", "1126 or 1130", "1132 and full3", "1133 and full3", "1131 and full3"},
+    // Mean-date worksheets: seen with 831; set up (832), changed (833) and
+    // deleted (834) by a user of his own ("indep"). Their lines follow
+    // meanDateLineAllowed.
+    {387, "_MeanDateDocs", "831", "831 and 832 and indep", "831 and 833 and indep", "831 and 834 and indep"},
 };
 
 const DDRule* findRule(int ddId) {
@@ -228,6 +234,69 @@ const std::pair<int, int> kVoucherReading[] = {
     {101, 119}, {125, 125}, {218, 248}, {272, 272}, {312, 312}, {457, 457}, {615, 615}, {840, 840}, {884, 884},
 };
 
+// Whether a department is one of the user's (the owner has every one).
+bool isDeptOf(const TUserInf& u, const QVariant& dept) {
+  if (u.IsOwner)
+    return true;
+  bool ok = false;
+  const int d = isNull(dept) ? 0 : dept.toInt(&ok);
+  return ok && u.HasAuxItem(auxDepts, d);
+}
+
+bool grantsVoucherReading(TRequestEval& e) {
+  return std::any_of(std::begin(kVoucherReading), std::end(kVoucherReading), [&](const auto& r) {
+    for (int f = r.first; f <= r.second; ++f)
+      if (e.HasFacility(f))
+        return true;
+    return false;
+  });
+}
+
+// Whether the caller's statements read the voucher line: what the read
+// scope lets through of _Transes (FillReadScope), a reading facility of
+// vouchers, then the department and fiscal year of the line's voucher.
+bool readsVoucherLine(TRequestEval& e, const TDeltaRowValues& row, const QVariant& transKey) {
+  if (isNull(transKey) || !grantsVoucherReading(e))
+    return false;
+  const QString of = QStringLiteral("select %1 from _Transes inner join _Arts on art_Key = tr_ArtKey where tr_Key = ?");
+  const QVariant date = row.Lookup(of.arg(QStringLiteral("art_Date")), {transKey});
+  if (isNull(date))
+    return false;
+  if (!e.HasFacility(facOtherDepts) && !isDeptOf(e.UserInf(), row.Lookup(of.arg(QStringLiteral("art_Dept")), {transKey})))
+    return false;
+  if (e.HasFacility(facAllFiscalYears) || e.HasFacility(facChangeFiscalYear))
+    return true;
+  const TDateTime d = DbValue::fromVariant(date).toDateTime();
+  return e.SessionFYEnd > e.SessionFYStart && d >= e.SessionFYStart && d < e.SessionFYEnd;
+}
+
+// A row of a mean-date worksheet's lines: read with the worksheet (831);
+// written by a user of his own as a change of the worksheet (833), or
+// within a new one (832), a line deleted with its worksheet by the delete
+// (834); a line names only a voucher line its writer reads.
+// op: 'R'ead, 'I'nsert, 'M'odify or 'D'elete.
+bool meanDateLineAllowed(TRequestEval& e, char op, const TDeltaRowValues* delta) {
+  using namespace MeanDateDocRights;
+  if (!e.HasFacility(ViewFacility))
+    return false;
+  if (op == 'R')
+    return true;
+  const bool del = op == 'D';
+  if (!delta || e.UserInf().Num == -1)
+    return false;
+  // The worksheet of lines written with a new one is not stored yet.
+  const TDeltaRowValues* master = delta->Master();
+  const bool newDoc = master && isNull(master->OldValue(QStringLiteral("mdd_Key")));
+  if (!e.HasFacility(newDoc ? NewFacility : EditFacility) && !(del && e.HasFacility(DeleteFacility)))
+    return false;
+  if (del)
+    return true;
+  QVariant trans;
+  if (!newValue(*delta, "mdl_TransKey", trans))
+    return op == 'M';
+  return readsVoucherLine(e, *delta, trans);
+}
+
 }  // namespace
 
 // The facilities of one code tree's rows: each change needs its own and,
@@ -286,6 +355,7 @@ bool TAccRequestEval::CheckDetailTable(int ddId, const QString& dsName, const QS
       {140, "DetCodeSetLinesDS", "_DetCodeSetLines"},
       {138, nullptr, "_AccDetRel"},
       {452, nullptr, "_SalesExpLines"},
+      {MeanDateDocRights::DDId, MeanDateDocRights::LinesDSName, "_MeanDateLines"},
       {5, "DenyListDS", "_UsersDenyList"},
       {5, nullptr, "_UserDept"},
       {5, nullptr, "_UserStock"},
@@ -318,6 +388,8 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
       if (sourceName == QLatin1String(ds))
         return HasFacility(7) && (op == Op::Read || (delta && listOwnerRule(op, *delta, user)));
   }
+  if (ddId == MeanDateDocRights::DDId && sourceName == QLatin1String(MeanDateDocRights::LinesDSName))
+    return meanDateLineAllowed(*this, "RIMD"[int(op)], delta);
   const DDRule* r = findRule(ddId);
   if (!r)
     return false;
@@ -351,6 +423,8 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
       v = IsSWFullUse(a.at(4).digitValue());
     else if (a == QLatin1String("artsw"))
       v = hasAnyArtSW();
+    else if (a == QLatin1String("indep"))
+      v = UserInf().Num != -1;
     else if (a == QLatin1String("I-prj"))
       v = delta && canInsertProject(*delta);
     else if (a == QLatin1String("I-art"))
@@ -570,13 +644,7 @@ bool TAccRequestEval::CanInsertRecord(int ddId, const QString& sourceName, const
   return rowRule(ddId, Op::Insert, sourceName, &delta);
 }
 
-bool TAccRequestEval::isUserDept(const QVariant& dept) const {
-  if (UserInf().IsOwner)
-    return true;
-  bool ok = false;
-  const int d = isNull(dept) ? 0 : dept.toInt(&ok);
-  return ok && UserInf().HasAuxItem(auxDepts, d);
-}
+bool TAccRequestEval::isUserDept(const QVariant& dept) const { return isDeptOf(UserInf(), dept); }
 
 bool TAccRequestEval::CanDeleteArt(const TDeltaRowValues& delta) {
   if (!HasFacility(107))
@@ -839,13 +907,7 @@ void TAccRequestEval::FillReadScope(DbReadScope& scope) {
     scope.allowAll(QString::fromLatin1(AccReadScopes::Years));
   else if (SessionFYEnd > SessionFYStart)
     scope.setRange(QString::fromLatin1(AccReadScopes::Years), SessionFYStart, SessionFYEnd);
-  const bool vouchers = std::any_of(std::begin(kVoucherReading), std::end(kVoucherReading), [&](const auto& r) {
-    for (int f = r.first; f <= r.second; ++f)
-      if (HasFacility(f))
-        return true;
-    return false;
-  });
-  if (vouchers)
+  if (grantsVoucherReading(*this))
     scope.allowAll(QString::fromLatin1(AccReadScopes::Vouchers));
   if (HasFacility(facUsers))
     scope.allowAll(QString::fromLatin1(AccReadScopes::Users));
@@ -855,6 +917,8 @@ void TAccRequestEval::FillReadScope(DbReadScope& scope) {
     scope.allowAll(QString::fromLatin1(AccReadScopes::BankStatements));
   if (HasFacility(facDiscrepancyStatements))
     scope.allowAll(QString::fromLatin1(AccReadScopes::Recons));
+  if (HasFacility(MeanDateDocRights::ViewFacility))
+    scope.allowAll(QString::fromLatin1(MeanDateDocRights::ReadScope));
   QVector<qint64> own{u.Num};
   for (int g : u.GroupNums)
     own << g;

@@ -2,6 +2,7 @@
 
 #include "client/AccHU.h"
 #include "client/AccRequestEval.h"
+#include "client/MeanDateDocRights.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbReadScope.h"
@@ -21,7 +22,8 @@ void ServerReadScopes::registerTables() {
     const QString depts = s(AccReadScopes::Depts), years = s(AccReadScopes::Years),
                   vouchers = s(AccReadScopes::Vouchers), users = s(AccReadScopes::Users),
                   denials = s(AccReadScopes::Denials), owner = s(AccReadScopes::Owner),
-                  recons = s(AccReadScopes::Recons), bankStatements = s(AccReadScopes::BankStatements);
+                  recons = s(AccReadScopes::Recons), bankStatements = s(AccReadScopes::BankStatements),
+                  meanDateDocs = s(MeanDateDocRights::ReadScope);
     // Vouchers: a reading facility at all, then the user's departments and
     // the session's fiscal year; their lines through their voucher.
     DbReadScopes::protect(s("_Arts"), {C::granted(vouchers), C::inSet(s("art_Dept"), depts), C::inRange(s("art_Date"), years)});
@@ -40,6 +42,10 @@ void ServerReadScopes::registerTables() {
     DbReadScopes::protect(s("_ReconTranses"), {C::throughParent(s("rtr_ReconKey"), s("_Recons"), s("rc_Key"))});
     DbReadScopes::protect(s("_ExtBatches"), {C::granted(bankStatements)});
     DbReadScopes::protect(s("_ExtTranses"), {C::throughParent(s("etr_BatchKey"), s("_ExtBatches"), s("eb_Key"))});
+    // Mean-date worksheets (831), their lines through them; the voucher
+    // lines a worksheet line names stay under their own rule.
+    DbReadScopes::protect(s("_MeanDateDocs"), {C::granted(meanDateDocs)});
+    DbReadScopes::protect(s("_MeanDateLines"), {C::throughParent(s("mdl_MDDocKey"), s("_MeanDateDocs"), s("mdd_Key"))});
     // The users, their grant sets and their special denials.
     for (const char* t : {"_Users", "_UserDept", "_UserStock", "_UserInvCenter", "_UserWTransKind"})
       DbReadScopes::protect(s(t), {C::granted(users)});

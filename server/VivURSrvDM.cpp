@@ -6,6 +6,7 @@
 
 #include "accounting/accounts/CodeSetRules.h"
 #include "accounting/accounts/DetsProjectsRule.h"
+#include "accounting/ledgers/MeanDateDocRules.h"
 
 #include "accounting/vouchers/ArtApplyCheck.h"
 #include "accounting/vouchers/ArtsBatchModifier.h"
@@ -255,6 +256,14 @@ TVivURSrvDM::TVivURSrvDM(DbServer& server, const QString& defaultDatabase, TUser
   AccArts::AddRules(RowRules);
   ArtTransRule::AddRules(RowRules);
   ExpDefRequests::AddRules(RowRules);
+  // Mean-date worksheets: one editing session at a time.
+  MeanDateDocRules::AddRules(RowRules, [this](int docKey, QString& user, QString& computer) {
+    const TActHolder h = Sessions().OthersActLock(CurrentSid(), MeanDateDocRules::EditLockKind,
+                                                  QVariant(QString::number(docKey)));
+    user = h.UserName;
+    computer = h.ComputerName;
+    return h.Found;
+  });
   // A new set or code-pattern set is placed by its key.
   CodeSets::AddRules(RowRules);
   // A project detail keeps its class while it has supplementary information.

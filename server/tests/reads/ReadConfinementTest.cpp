@@ -130,7 +130,7 @@ class ReadConfinementTest : public DbBackendTest {
     clerkUid = getuid() + 31;
     managerUid = getuid() + 32;
     addUser(clerkUid, "منشي", {1, 101, 225}, dept1);
-    addUser(managerUid, "مدير", {1, 101, 225, 7, 215, 216, 287, 288}, dept1);
+    addUser(managerUid, "مدير", {1, 101, 225, 7, 215, 216, 287, 288, 831}, dept1);
     conn->execute(t("update _UsersVersion set uv_Value = uv_Value + 1"));
     for (const char* name : {"منشي", "مدير"})
       conn->execute(t("insert into _UserSettings (us_UserNum, us_Settings) select u_Num, u_Name from _Users where u_Name = ?"),
@@ -333,6 +333,38 @@ TEST_P(ReadConfinementTest, ReconciliationStatementsNeedTheirFacilities) {
     EXPECT_EQ(c.Values, QStringList()) << sql;
     EXPECT_EQ(manager->freeSql(t(sql)).Values, QStringList{t(row)}) << sql;
   }
+}
+
+// Mean-date worksheets need facility 831 and their lines follow them; the
+// voucher lines a worksheet names stay under their own scope.
+TEST_P(ReadConfinementTest, MeanDateWorksheetsNeedTheirFacility) {
+  const DbValue day = DbValue::fromDateTime(EncodeDate(2024, 6, 1));
+  conn->execute(t("insert into _MeanDateDocs (mdd_Code, mdd_Date, mdd_MstDate, mdd_Desc) values (1, ?, ?, 'worksheet')"),
+                {day, day});
+  // One line of each voucher's first line: every department and year.
+  conn->execute(t("insert into _MeanDateLines (mdl_MDDocKey, mdl_TransKey, mdl_EffDateKind) "
+                  "select mdd_Key, tr_Key, 4 from _MeanDateDocs, _Transes where tr_Order = 0"));
+  const QString docs = t("mdd_Desc as m from _MeanDateDocs");
+  const QString lines = t("count(*) from _MeanDateLines");
+  const QString joined = t("tr_Desc as m from _MeanDateLines inner join _Transes on tr_Key = mdl_TransKey order by tr_Desc");
+  for (const QString& sql : {docs, lines, joined}) {
+    const TAnswer c = clerk->freeSql(sql);
+    EXPECT_EQ(c.Error, QString()) << sql.toStdString();
+    EXPECT_TRUE(c.Values == QStringList() || c.Values == QStringList{t("0")}) << sql.toStdString();
+  }
+  EXPECT_EQ(manager->freeSql(docs).Values, QStringList{t("worksheet")});
+  EXPECT_EQ(manager->freeSql(lines).Values, QStringList{t("4")});
+  EXPECT_EQ(manager->freeSql(joined).Values, (QStringList{t("d1y2023"), t("d1y2024"), t("d2y2023"), t("d2y2024")}));
+  // With 831 the clerk reads the worksheet and its lines, but only the
+  // voucher lines of his department and year.
+  TUserInf u;
+  for (int f : {1, 101, 225, 831})
+    u.GrantSet.Include(f);
+  conn->execute(t("update _Users set u_GrantSet = ? where u_Name = ?"), {DbValue(u.GrantSet.ToHex()), DbValue(t("منشي"))});
+  conn->execute(t("update _UsersVersion set uv_Value = uv_Value + 1"));
+  EXPECT_EQ(clerk->freeSql(docs).Values, QStringList{t("worksheet")});
+  EXPECT_EQ(clerk->freeSql(lines).Values, QStringList{t("4")});
+  EXPECT_EQ(clerk->freeSql(joined).Values, QStringList{t("d1y2024")});
 }
 
 // An instrument is read where a voucher line the caller reads carries it;

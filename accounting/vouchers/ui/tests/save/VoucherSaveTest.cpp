@@ -444,6 +444,53 @@ TEST_P(VoucherSave, DeletingFromViewing) {
   EXPECT_TRUE(editor->DynCDS->ReadOnly);
 }
 
+// A saved edit keeps the keys of the voucher's lines, so the mean-date
+// worksheets that name them keep them; deleting the voucher takes its lines
+// out of every worksheet.
+TEST_P(VoucherSave, AnEditedVoucherKeepsItsLinesInWorksheets) {
+  const int art = artOf(0, userDept());
+  lines(art, acc, 4);
+  const DbValue day = DbValue::fromDateTime(fyDay(50));
+  conn->execute(QStringLiteral("insert into _MeanDateDocs (mdd_Code, mdd_Date, mdd_MstDate) values (1, ?, ?)"), {day, day});
+  conn->execute(QStringLiteral("insert into _MeanDateLines (mdl_MDDocKey, mdl_TransKey, mdl_EffDateKind) "
+                               "select mdd_Key, tr_Key, 4 from _MeanDateDocs, _Transes where tr_ArtKey = ?"),
+                {DbValue(art)});
+  // The worksheet lines whose voucher line is still one of the voucher's.
+  auto kept = [&] {
+    return number(QStringLiteral("select count(*) from _MeanDateLines inner join _Transes on tr_Key = mdl_TransKey "
+                                 "where tr_ArtKey = ?"),
+                  {DbValue(art)});
+  };
+  ASSERT_EQ(kept(), 4);
+  watch(art);
+  press(editor, 120);
+  ASSERT_TRUE(editor->Editing());
+  setHeader("art_Desc", QStringLiteral("edited"));
+  rows()->First();
+  rows()->Edit();
+  rows()->FieldByName(QStringLiteral("tr_Desc"))->SetAsString(QStringLiteral("changed line"));
+  rows()->Post();
+  addLine(acc, 5, 0);
+  addLine(acc, 0, 5);
+  {
+    ModalSteps steps;
+    editor->mi_Save->Click();
+  }
+  EXPECT_FALSE(editor->Editing());
+  EXPECT_EQ(storedDesc(art), QStringLiteral("edited"));
+  EXPECT_EQ(storedLines(art), 6);
+  EXPECT_EQ(kept(), 4);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _MeanDateLines")), 4);
+  {
+    ModalSteps steps;
+    steps.Answer(mrYes);
+    EXPECT_TRUE(editor->DeleteRecord());
+  }
+  EXPECT_EQ(storedLines(art), 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _MeanDateLines")), 0);
+  EXPECT_EQ(number(QStringLiteral("select count(*) from _MeanDateDocs")), 1);
+}
+
 TEST_P(VoucherSave, DeletingNeedsTheRightsOfTheVoucher) {
   struct Case {
     const char* Name;
