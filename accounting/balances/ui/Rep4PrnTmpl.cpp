@@ -72,8 +72,6 @@ int requireRights(int kind, bool detail, int cols8) {
   return kind;
 }
 
-QVariant dateOrNull(TDateTime d) { return d == 0 ? QVariant() : QVariant(double(d)); }
-
 }  // namespace
 
 // ---- the shared template ----
@@ -212,53 +210,14 @@ int TBalFlatPrnTmpl::ReportDept() const {
 
 TDataSet* TBalFlatPrnTmpl::balanceRows() const { return copy_.Balance.get(); }
 
-void TBalFlatPrnTmpl::takeWindowCopy() {
-  copy_ = TWindowCopy();
-  if (!window_)
-    return;
-  copy_.Taken = true;
-  copy_.Texts = window_->ShownTexts();
-  const TArtParams& p = window_->ArtParams();
-  copy_.AllDepts = p.AllDepts;
-  copy_.Dept = p.Dept;
-  copy_.Start = p.GetStartDate();
-  copy_.End = p.GetEndDate();
-  if (cols8_) {
-    const TSysInf& inf = app().SysInf();
-    copy_.BeforeStart = p.SingleFY ? inf.CurFYStart : inf.GetFiscalYearStart(p.FirstFY);
-    copy_.BeforeEnd = copy_.Start > 0 ? copy_.Start - 1 : 0;
-  }
-  copy_.Balance = std::make_unique<TClientDataSet>();
-  if (TClientDataSet* bal = window_->BalCDS(); bal && bal->Active()) {
-    copy_.Balance->SetData(bal->Data());
-    copy_.Balance->SetLogChanges(false);
-  }
-}
+void TBalFlatPrnTmpl::takeWindowCopy() { copy_.Take(window_, cols8_); }
 
 QVariant TBalFlatPrnTmpl::GetVirtualData(int contentId) const {
-  const TBalShownTexts& t = copy_.Texts;
-  const bool w = copy_.Taken;
-  auto text = [w](const QString& s) { return w ? QVariant(s) : QVariant(); };
-  switch (contentId) {
-    case 130: return text(t.Breakdown);
-    case 131: return text(t.SWDetail);
-    case 132: return text(t.SWSummary);
-    case 135: return dateOrNull(copy_.Start);
-    case 136: return dateOrNull(copy_.End);
-    case 137: return cols8_ ? dateOrNull(copy_.BeforeStart) : QVariant();
-    case 138: return cols8_ ? dateOrNull(copy_.BeforeEnd) : QVariant();
-    default: break;
-  }
+  QVariant shared;
+  if (copy_.Value(contentId, cols8_, shared) || copy_.SideValue(contentId, detail_, shared))
+    return shared;
   if (detail_) {
     switch (contentId) {
-      case 101: return text(t.Period);
-      case 102: return text(t.Kinds);
-      case 103: return text(t.States);
-      case 104: return text(t.Depts);
-      case 105: return text(t.Conds);
-      case 106: return text(t.Acc);
-      case 107: return text(t.DetNums);
-      case 108: return text(t.CalcTime);
       case 109: return Title;
       case 110: return RangeText;
       case 111: return SortCaption;
@@ -268,12 +227,6 @@ QVariant TBalFlatPrnTmpl::GetVirtualData(int contentId) const {
     }
   }
   switch (contentId) {
-    case 101: return text(t.Period);
-    case 102: return text(t.Kinds);
-    case 103: return text(t.States);
-    case 104: return text(t.Depts);
-    case 105: return text(t.Conds);
-    case 106: return text(t.CalcTime);
     case 107: return Title;
     case 108: return RangeText;
     case 109: return SortCaption;
@@ -454,9 +407,9 @@ int columnSetOf(int prnKind) {
   return a.GetSettings() ? a.GetSettings()->GetMDDef(prnKind) : 0;
 }
 
-// Creates the dialog, loads it, shows it and runs the template by its
-// choice; the template is freed unless the run took it over.
-void runFlatPrint(TBalCenterFrame* window, TBalFlatPrnTmpl* tmpl, TBalPrnDlg* dlg) {
+}  // namespace
+
+void RunBalancePrint(TBalCenterFrame* window, TPrnTemplate* tmpl, TZpdPrintDlg* dlg) {
   TPrnTemplate* run = tmpl;
   struct FreeTemplate {
     TPrnTemplate*& t;
@@ -467,7 +420,7 @@ void runFlatPrint(TBalCenterFrame* window, TBalFlatPrnTmpl* tmpl, TBalPrnDlg* dl
   } freeTemplate{run};
   int result = mrCancel;
   {
-    std::unique_ptr<TBalPrnDlg, void (*)(TBalPrnDlg*)> d(dlg, [](TBalPrnDlg* x) { x->Free(); });
+    std::unique_ptr<TZpdPrintDlg, void (*)(TZpdPrintDlg*)> d(dlg, [](TZpdPrintDlg* x) { x->Free(); });
     d->LoadSetup(window, tmpl);
     result = d->ShowModal();
     if (result == mrCancel)
@@ -481,6 +434,8 @@ void runFlatPrint(TBalCenterFrame* window, TBalFlatPrnTmpl* tmpl, TBalPrnDlg* dl
   RunPrnTemplate(run, result);
 }
 
+namespace {
+
 template <class Tmpl>
 void printFlat(TBalCenterFrame* window, int kind, TDataDef* dataDef, int prnKind) {
   auto* t = Create<Tmpl>(nullptr, dataDef, kind, columnSetOf(prnKind), prnKind, window);
@@ -493,7 +448,7 @@ void printFlat(TBalCenterFrame* window, int kind, TDataDef* dataDef, int prnKind
     t->Free();
     throw;
   }
-  runFlatPrint(window, t, dlg);
+  RunBalancePrint(window, t, dlg);
 }
 
 }  // namespace

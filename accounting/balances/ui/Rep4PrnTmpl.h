@@ -19,6 +19,7 @@
 
 #include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/balances/ui/BalCondDlg.h"
+#include "accounting/balances/ui/BalWindowCopy.h"
 #include "platform/rtl/DateTime.h"
 #include "ui/framework/PrnTemplate.h"
 
@@ -35,6 +36,7 @@ class TDataSetDef;
 class TFilterDef;
 class TSortDef;
 class TVirtualField;
+class TZpdPrintDlg;
 
 inline constexpr char SRefCDSPackets[] = "RefCDS.PacketRecords <> -1";
 inline constexpr char SDetSetDeleted[] = "مجموعه تفصيلي مورد نظر يافت نشد (حذف شده است).";
@@ -101,14 +103,7 @@ class TBalFlatPrnTmpl : public TSimpleTemplate {
 
  protected:
   // The window as the print found it when the report was prepared.
-  struct TWindowCopy {
-    bool Taken = false;
-    TBalShownTexts Texts;
-    bool AllDepts = true;
-    int Dept = -1;
-    TDateTime Start = 0, End = 0, BeforeStart = 0, BeforeEnd = 0;
-    std::unique_ptr<TClientDataSet> Balance;
-  };
+  using TWindowCopy = TBalWindowCopy;
   const TWindowCopy& windowCopy() const { return copy_; }
   TDataSet* balanceRows() const;
   // The window's stored print conditions take these.
@@ -167,6 +162,11 @@ class TDRep8PrnTmpl : public TBalFlatPrnTmpl {
 // The definitions' handler for templates: a header value of a flat print.
 void BalFlatPrnGetVData(TObject* Sender, TComponent* comp, TVirtualField* field, QVariant& value);
 
+// Loads the print dialog from the template, shows it and, unless
+// cancelled, applies it and runs the template by its choice (print,
+// preview or background print); the template is freed unless the run took
+// it over, the dialog always.
+void RunBalancePrint(TBalCenterFrame* window, TPrnTemplate* tmpl, TZpdPrintDlg* dlg);
 // The balance windows' flat prints: the template for the window's kind
 // with the window's stored conditions, the print dialog, the run.
 void PrintFlat4(TBalCenterFrame* window, int kind);
