@@ -13,6 +13,16 @@
 
 namespace {
 using Rep4 = BalanceBooksTest;
+
+// The sub-accounts' frame a drill-down docked under the main window, among
+// its components from `from` on.
+TAccBalRepFrame* subAccountsFrame(TComponent* host, int from = 0) {
+  for (int i = from; i < host->ComponentCount(); ++i)
+    if (auto* c = dynamic_cast<TAccBalRepFrame*>(host->Components(i)); c && c->Kind() == brkSubAccounts)
+      return c;
+  return nullptr;
+}
+
 }  // namespace
 
 TEST_P(Rep4, GeneralAndOperationalBalancesEqualAGroupByPerPrefix) {
@@ -116,10 +126,7 @@ TEST_P(Rep4, DrillDownOpensTheSubAccountsAndRefusesALeaf) {
   ASSERT_TRUE(general->DynCDS->Locate(QStringLiteral("acc_Code"), QStringLiteral("1")));
   general->DrillDown();
   // The sub-accounts' frame, docked under the main window.
-  TAccBalRepFrame* sub = nullptr;
-  for (int i = 0; i < host->ComponentCount(); ++i)
-    if (auto* c = dynamic_cast<TAccBalRepFrame*>(host->Components(i)); c && c->Kind() == brkSubAccounts)
-      sub = c;
+  TAccBalRepFrame* sub = subAccountsFrame(host);
   ASSERT_NE(sub, nullptr);
   // Freed with the frame it was opened from.
   EXPECT_EQ(sub->ParentKey, group);
@@ -151,10 +158,7 @@ TEST_P(Rep4, TheSummaryVouchersSubAccountsTakeTheFlatReportsForm) {
     EXPECT_TRUE(from->DynCDS->Locate(QStringLiteral("acc_Code"), QStringLiteral("1")));
     const int before = host->ComponentCount();
     from->DrillDown();
-    for (int i = before; i < host->ComponentCount(); ++i)
-      if (auto* c = dynamic_cast<TAccBalRepFrame*>(host->Components(i)); c && c->Kind() == brkSubAccounts)
-        return c;
-    return nullptr;
+    return subAccountsFrame(host, before);
   };
   TAccBalRepFrame* fromSummary = subAccountsOf(report<TRep4CDSFrame>(brkSummaryVoucher, conds(2), false));
   ASSERT_NE(fromSummary, nullptr);
@@ -189,10 +193,7 @@ TEST_P(Rep4, TheChartButtonChartsTheSubAccountsByNameAndRemainder) {
   ASSERT_TRUE(general->DynCDS->Locate(QStringLiteral("acc_Code"), QStringLiteral("1")));
   const QString parentName = general->DynCDS->FieldByName(QStringLiteral("acc_Name"))->AsString();
   general->DrillDown();
-  TAccBalRepFrame* sub = nullptr;
-  for (int i = 0; i < host->ComponentCount(); ++i)
-    if (auto* c = dynamic_cast<TAccBalRepFrame*>(host->Components(i)); c && c->Kind() == brkSubAccounts)
-      sub = c;
+  TAccBalRepFrame* sub = subAccountsFrame(host);
   ASSERT_NE(sub, nullptr);
   ASSERT_TRUE(sub->btn_Chart->Visible());
   sub->btn_ChartClick(nullptr);
