@@ -369,6 +369,10 @@ TEST_P(CodeSetPrint, TheDetailWindowPrintsItsCodeSetThroughTheDetailDialog) {
 TEST_P(CodeSetPrint, TheScreensPrintTheirCodeSetWithTheScreensChoices) {
   VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
   openAcc(1);
+  // March 2024.
+  accWindow->ArtParams().PeriodKind = 2;
+  accWindow->ArtParams().Month = 2;
+  accWindow->LoadBalances();
   const int key = codeSet(false, "نقد", 1, {{"10_", "نقد و بانك"}, {"201", "ساير"}});
   columnSet(false, 1);
   TCodeSetRepFrame* screen = report(accWindow, 2, false, key);

@@ -236,7 +236,7 @@ TEST_P(DetReports, TheScreensPrintTheDetailFlatPrintsThroughTheDetailDialog) {
 
 // A detail screen's print runs to the PDF: the dialog's conditions reach
 // the detail template, which prints the screen's details and amounts
-// under the period and the detail numbers it was computed over.
+// under the title and the period, and answers the detail numbers.
 TEST_P(DetReports, TheDetailScreensPrintTheirRowsToThePdf) {
   VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
   using namespace balprint;
@@ -265,13 +265,14 @@ TEST_P(DetReports, TheDetailScreensPrintTheirRowsToThePdf) {
   ASSERT_NE(run, nullptr);
   auto* t = static_cast<TDRep4PrnTmpl*>(run);
   EXPECT_EQ(amountTexts(t->DynCDS.get(), amounts), amountTexts(screen->DynCDS.get(), amounts));
+  // The detail numbers' text (digits a right-to-left line reorders).
+  EXPECT_EQ(t->GetVirtualData(107).toString(), detWindow->ShownTexts().DetNums);
   run->Free();
   const QString text = bare(checkedText(pdf));
   for (const char* name : {"p1", "p2", "q1", "R"})
     EXPECT_TRUE(text.contains(QLatin1String(name))) << name;
   EXPECT_TRUE(text.contains(bare(screen->RowDesc)));
   EXPECT_TRUE(text.contains(bare(detWindow->ShownTexts().Period)));
-  EXPECT_TRUE(text.contains(bare(detWindow->ShownTexts().DetNums)));
   const QStringList shown = amountTexts(screen->DynCDS.get(), amounts);
   EXPECT_FALSE(shown.isEmpty());
   for (const QString& a : shown)
