@@ -3,7 +3,10 @@
 #include "accounting/accounts/ui/CSCalcer.h"
 #include "accounting/accounts/ui/DetCSPrnTmpl.h"
 #include "accounting/accounts/ui/RepFuncs.h"
+#include "accounting/balances/ui/AccCSPrnTmpl.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
+#include "accounting/balances/ui/BalPrnDlg.h"
+#include "accounting/balances/ui/BalWindowCopy.h"
 #include "accounting/balances/ui/BalanceOpeners.h"
 #include "accounting/balances/ui/BalanceRepFuncs.h"
 #include "accounting/balances/ui/CodeSetRepDD_DM.h"
@@ -24,6 +27,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
+#include "report/ui/BandReport.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/ParentForm.h"
 #include "ui/framework/ReportCDSFrame.h"
@@ -165,22 +169,14 @@ void TCodeSetRepFrame::GetVirtualValue(int contentId, QVariant& value) const {
     value = SetName;
     return;
   }
-  if (!window_ || GetBalanceWindowValue(window_, cols8_, contentId, value))
-    return;
-  const TBalShownTexts& t = window_->ShownTexts();
-  if (detail_) {
-    switch (contentId) {
-      case 106: value = t.Acc; break;
-      case 107: value = t.DetNums; break;
-      case 108: value = t.CalcTime; break;
-      case 111: value = OrderText; break;
-      default: break;
-    }
-  } else if (contentId == 106) {
-    value = t.CalcTime;
-  } else if (contentId == 109) {
+  if (contentId == (detail_ ? 111 : 109)) {
     value = OrderText;
+    return;
   }
+  TBalWindowCopy texts;
+  texts.Take(window_, cols8_, false);
+  if (!texts.Value(contentId, cols8_, value))
+    texts.SideValue(contentId, detail_, value);
 }
 
 // ---- virtual operations ----
@@ -311,10 +307,6 @@ void TCodeSetRepFrame::DoCreate() {
   if (btn_View)
     btn_View->OnClick = [this](TObject* s) { btn_ViewClick(s); };
   btn_Chart->SetVisible(FindBalanceChart() != nullptr);
-  // The code-set prints attach through CreatePrnTemplate; none is in the
-  // program for the screen yet.
-  if (btn_Print)
-    btn_Print->SetEnabled(false);
 }
 
 void TCodeSetRepFrame::drawCell(const QRect& rect, int col, TColumn* column, unsigned state) {
@@ -334,6 +326,25 @@ void TCodeSetRepFrame::drawCell(const QRect& rect, int col, TColumn* column, uns
 void TCodeSetRepFrame::GridToExcelRow(bool&, TColor& Color) {
   if (!detail_ && CurrentLineKey() == CSZeroedSumKey)
     Color = BalSumRowColor;
+}
+
+// ---- printing ----
+
+TPrnTemplate* TCodeSetRepFrame::CreatePrnTemplate() {
+  if (!window_)
+    throw Exception(QStringLiteral("Sys Error: a code-set report without its window"));
+  return CreateCodeSetPrnTemplate(window_);
+}
+
+void TCodeSetRepFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  tmpl->Report->PreviewParentFrame = window_;
+  SetCodeSetPrnState(tmpl, ShowMode, KeepZeroed, sort_->IndexList(), CodeSetKey);
+}
+
+TZpdPrintDlg* TCodeSetRepFrame::CreatePrnDlg() {
+  if (!window_)
+    throw Exception(QStringLiteral("Sys Error: a code-set report without its window"));
+  return CreateCodeSetPrnDlg(window_);
 }
 
 // ---- commands ----
@@ -413,9 +424,12 @@ void RegisterCodeSetReports() {
   static std::once_flag once;
   std::call_once(once, [] {
     const TBalanceOpener open = [](TBalCenterFrame* w, int) { ShowCodeSet(w); };
+    const TBalanceOpener print = [](TBalCenterFrame* w, int) { PrintCodeSet(w); };
     for (int cols8 : {0, 1}) {
       RegisterBalanceOpener(cols8, kCodeSetKind, false, open);
       RegisterDetBalanceOpener(cols8, kCodeSetKind, false, open);
+      RegisterBalanceOpener(cols8, kCodeSetKind, true, print);
+      RegisterDetBalanceOpener(cols8, kCodeSetKind, true, print);
     }
   });
 }

@@ -77,6 +77,11 @@ class TCodeSetRepFrame : public TMasterCDSFrame {
   void DoCreate() override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
   void GridToExcelRow(bool& Export, TColor& Color) override;
+  // The code-set print of the side and width with this report's choices,
+  // through the flat print dialog of kind 5.
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
 
   void btn_ViewClick(TObject* Sender);
   void btn_FilterClick(TObject* Sender);
@@ -116,5 +121,6 @@ class TDetCSCDSFrame : public TCodeSetRepFrame {
 // The window's code-set report: the frame with the window's remembered
 // code-set choices, its dialog (cancel frees it silently), read, docked.
 void ShowCodeSet(TBalCenterFrame* window);
-// Both windows' report lists learn the code-set report (kind 5).
+// Both windows' report lists learn the code-set report (kind 5) and its
+// print.
 void RegisterCodeSetReports();

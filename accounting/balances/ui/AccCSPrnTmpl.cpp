@@ -1,12 +1,15 @@
 #include "accounting/balances/ui/AccCSPrnTmpl.h"
 
 #include "accounting/accounts/ui/CSCalcer.h"
+#include "accounting/accounts/ui/DetCSPrnTmpl.h"
 #include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/balances/ui/AccCSCDSFrame.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
+#include "accounting/balances/ui/BalPrnDlg.h"
 #include "accounting/balances/ui/BalanceRepFuncs.h"
 #include "accounting/balances/ui/CodeSetRepDD_DM.h"
 #include "accounting/balances/ui/Rep4CDSFrame.h"
+#include "accounting/balances/ui/Rep4PrnTmpl.h"
 #include "client/BaseSettings.h"
 #include "client/SysInf.h"
 #include "client/ui/AccCltApp.h"
@@ -41,6 +44,36 @@ int mdNumOf(bool fourColumns) {
   a.RequireRight(231);
   return a.Settings ? a.Settings->GetMDDefNum(kindOf(fourColumns)) : 0;
 }
+
+// What the detail code-set print reads of the detail balance window,
+// copied when the print is made; the code-set choices go back to the
+// window. The print owns it.
+class TDetCSWindowView : public TComponent, public IDetCSBalanceWindow {
+ public:
+  TDetCSWindowView(TComponent* owner, TBalCenterFrame* window) : TComponent(owner), window_(window) {
+    copy_.Take(window, window->Cols8());
+  }
+
+  TDataSet* BalanceDataSet() override { return copy_.Balance.get(); }
+  TDataDef* DetCSDataDef(bool fourColumns) override { return CodeSetRepDef(true, fourColumns ? 0 : 1); }
+  void SetCodeSetParams(int rowsMode, bool sumZeroed, int codeSetKey, const QString& sortFields) override {
+    window_->StoreCodeSetSettings(rowsMode, sumZeroed, codeSetKey, sortFields);
+  }
+  QString VariableText(int contentId) override {
+    QVariant v;
+    if (!copy_.Value(contentId, window_->Cols8(), v))
+      copy_.SideValue(contentId, true, v);
+    return v.toString();
+  }
+  TDateTime RangeStartDate() override { return copy_.Start; }
+  TDateTime RangeEndDate() override { return copy_.End; }
+  TDateTime BeforeRangeStartDate() override { return copy_.BeforeStart; }
+  TDateTime BeforeRangeEndDate() override { return copy_.BeforeEnd; }
+
+ private:
+  TBalCenterFrame* window_;
+  TBalWindowCopy copy_;
+};
 
 }  // namespace
 
@@ -94,11 +127,14 @@ void TAccCSPrnTmpl::CalculateBalances() {
   if (!Window)
     return;
   RestoreCursor();
+  // A print prepared reads its copy; a template opened on its own, the
+  // window.
+  TDataSet* rows = copy_.Taken ? static_cast<TDataSet*>(copy_.Balance.get()) : Window->BalCDS();
   if (FourColumns) {
-    TCS4Calcer c(false, WaitForm, KeepZeroed, ShowMode, Window->BalCDS(), DynCDS.get());
+    TCS4Calcer c(false, WaitForm, KeepZeroed, ShowMode, rows, DynCDS.get());
     c.Execute();
   } else {
-    TCS8Calcer c(false, WaitForm, KeepZeroed, ShowMode, Window->BalCDS(), DynCDS.get());
+    TCS8Calcer c(false, WaitForm, KeepZeroed, ShowMode, rows, DynCDS.get());
     c.Execute();
   }
 }
@@ -106,6 +142,13 @@ void TAccCSPrnTmpl::CalculateBalances() {
 void TAccCSPrnTmpl::ApplySortIndex() { SetBalanceSortIndex(DynCDS.get(), RunDSD, SortDef, kCodeSetKind); }
 
 void TAccCSPrnTmpl::ClearSortIndex() { DropRepSortIndex(DynCDS.get()); }
+
+void TAccCSPrnTmpl::PrepareTheReport(bool background) {
+  // Everything read of the window is read here, on the user-interface
+  // thread, before a background run opens the data on its own.
+  copy_.Take(Window, FourColumns ? 0 : 1);
+  TSimpleTemplate::PrepareTheReport(background);
+}
 
 void TAccCSPrnTmpl::BeginWait() { WaitForm = ShowTemplateReadingWait(this); }
 
@@ -117,10 +160,63 @@ void TAccCSPrnTmpl::dataOpened() {
 
 void TAccCSPrnTmpl::GetVirtualValue(int contentId, QVariant& value) const {
   value = QVariant();
-  if (contentId == 1)
+  if (contentId == 1) {
     value = CodeSetName;
-  else if (contentId == 109)
+    return;
+  }
+  if (contentId == 109) {
     value = OrderText;
-  else if (!GetBalanceWindowValue(Window, !FourColumns, contentId, value) && Window && contentId == 106)
-    value = Window->ShownTexts().CalcTime;
+    return;
+  }
+  const int cols8 = FourColumns ? 0 : 1;
+  TBalWindowCopy texts;
+  if (!copy_.Taken)
+    texts.Take(Window, cols8, false);
+  const TBalWindowCopy* from = copy_.Taken ? &copy_ : &texts;
+  if (!from->Value(contentId, cols8, value))
+    from->SideValue(contentId, false, value);
+}
+
+// ---- the windows' code-set print ----
+
+TPrnTemplate* CreateCodeSetPrnTemplate(TBalCenterFrame* window) {
+  const bool four = !window->Cols8();
+  if (!window->IsDetail())
+    return Create<TAccCSPrnTmpl>(nullptr, window, four);
+  auto* view = Create<TDetCSWindowView>(nullptr, window);
+  TDetCSPrnTmpl* t = nullptr;
+  try {
+    t = Create<TDetCSPrnTmpl>(nullptr, view, four);
+  } catch (...) {
+    view->Free();
+    throw;
+  }
+  t->InsertComponent(view);
+  return t;
+}
+
+void SetCodeSetPrnState(TPrnTemplate* tmpl, int showMode, bool keepZeroed, const QString& sort, int codeSetKey) {
+  if (auto* a = dynamic_cast<TAccCSPrnTmpl*>(tmpl))
+    a->SetState(showMode, keepZeroed, sort, codeSetKey);
+  else if (auto* d = dynamic_cast<TDetCSPrnTmpl*>(tmpl))
+    d->SetParams(showMode, keepZeroed, sort, codeSetKey);
+}
+
+TBalPrnDlg* CreateCodeSetPrnDlg(TBalCenterFrame* window) {
+  if (window->IsDetail())
+    return TDBalPrnDlg::Create(kCodeSetKind, window);
+  return TBalPrnDlg::Create(kCodeSetKind, window);
+}
+
+void PrintCodeSet(TBalCenterFrame* window) {
+  TPrnTemplate* t = CreateCodeSetPrnTemplate(window);
+  TBalPrnDlg* dlg = nullptr;
+  try {
+    SetCodeSetPrnState(t, window->CodeSetAppCtrl, window->CodeSetKeepZeroed, window->CodeSetSort, window->CodeSetKey);
+    dlg = CreateCodeSetPrnDlg(window);
+  } catch (...) {
+    t->Free();
+    throw;
+  }
+  RunBalancePrint(window, t, dlg);
 }

@@ -4,18 +4,26 @@
 // columns, from the account balance window's balance dataset. The window
 // (or the flat print dialog) hands it its choices; after its read the
 // template fills the lines' amounts with the code-set calculator and sorts
-// them.
+// them. What it reads of the window is copied when the report is
+// prepared, so a background print keeps its balance while the window reads
+// again or closes.
 //
 //   auto* t = Create<TAccCSPrnTmpl>(nullptr, window, true);   // facilities 237 and 231
 //   t->SetParams(0, true, sortText, codeSetKey);
+//
+// Both windows print their code-set report (kind 5) through
+// PrintCodeSet; the detail window's print is TDetCSPrnTmpl, over a view of
+// the window that the template owns.
 #pragma once
 
+#include "accounting/balances/ui/BalWindowCopy.h"
 #include "ui/framework/PrnTemplate.h"
 
 #include <QString>
 #include <QVariant>
 
 class TBalCenterFrame;
+class TBalPrnDlg;
 class TDataSet;
 class TDataSetDef;
 class TSortDef;
@@ -50,8 +58,22 @@ class TAccCSPrnTmpl : public TSimpleTemplate {
   virtual void ApplySortIndex();
   virtual void ClearSortIndex();
 
+  void PrepareTheReport(bool background) override;
   void BeginWait() override;
 
  private:
   void dataOpened();
+  // The window as the print found it when the report was prepared.
+  TBalWindowCopy copy_;
 };
+
+// The code-set print of the window's side and width (the rights 237 and
+// 231, or 235 for details, first).
+TPrnTemplate* CreateCodeSetPrnTemplate(TBalCenterFrame* window);
+// Hands a code-set print the choices, nothing else.
+void SetCodeSetPrnState(TPrnTemplate* tmpl, int showMode, bool keepZeroed, const QString& sort, int codeSetKey);
+// The flat print dialog of kind 5 for the window's side.
+TBalPrnDlg* CreateCodeSetPrnDlg(TBalCenterFrame* window);
+// The window's print of its code-set item: the print with the window's
+// stored code-set choices, the dialog, the run.
+void PrintCodeSet(TBalCenterFrame* window);

@@ -301,7 +301,7 @@ void TBalMDPrnTmplBase::DropDetailSortIndexes() {
 }
 
 QVariant TBalMDPrnTmplBase::GetVirtualData(int contentId) const {
-  if (QVariant v; copy_.Value(contentId, detail_, cols8_, v))
+  if (QVariant v; copy_.Value(contentId, cols8_, v) || copy_.SideValue(contentId, detail_, v))
     return v;
   switch (detail_ ? contentId - 2 : contentId) {
     case 107: return Title;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "accounting/balances/ui/BalPrnWindow.h"
+#include "accounting/balances/ui/BalWindowCopy.h"
 #include "ui/framework/PrnTemplate.h"
 
 #include <QString>
@@ -93,10 +94,10 @@ class TBalMDPrnTmplBase : public TMDTemplate {
   // Stores them, writes them back to the window and prepares the query.
   void SetConditions(const TBalMDConds& c);
   QVariant GetVirtualData(int contentId) const;
-  bool IsAllDepts() const { return copy_.IsAllDepts(window_); }
-  int ReportDept() const { return copy_.ReportDept(window_); }
+  bool IsAllDepts() const { return copy_.Taken ? copy_.AllDepts : !window_ || window_->ArtParams().AllDepts; }
+  int ReportDept() const { return IsAllDepts() ? -1 : copy_.Taken ? copy_.Dept : window_->ArtParams().Dept; }
   // The copy of the window's balance rows the calculation reads.
-  TDataSet* BalanceRows() const { return copy_.Balance(); }
+  TDataSet* BalanceRows() const { return copy_.Balance.get(); }
 
   void BuildWhere();
   virtual void Calculate() = 0;
@@ -132,7 +133,7 @@ class TBalMDPrnTmplBase : public TMDTemplate {
   TFilterDef* amountFilters_[3] = {};
   TSortDef* sorts_[3] = {};
   TDataSetDef* runDefs_[3] = {};
-  TBalPrnWindowCopy copy_;
+  TBalWindowCopy copy_;
 };
 
 #define VIVUR_BAL_MD_PRN_TMPL(Name)                                                                            \

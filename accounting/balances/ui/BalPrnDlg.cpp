@@ -1,11 +1,13 @@
 #include "accounting/balances/ui/BalPrnDlg.h"
 
 #include "accounting/accounts/ui/DetCSPrnTmpl.h"
+#include "accounting/balances/ui/AccCSPrnTmpl.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/balances/ui/BalCondDlg.h"
 #include "accounting/balances/ui/Rep4PrnTmpl.h"
 #include "client/AccHU.h"
 #include "client/SysInf.h"
+#include "client/ui/AccCltApp.h"
 #include "core/DataSetDef.h"
 #include "platform/rtl/Exception.h"
 #include "ui/framework/ArtParams.h"
@@ -62,6 +64,27 @@ void buildPrnPages(TBalPrnDlg* d, const char* rowsPage, const char* rowsCaption,
   // The printer page stays last.
   if (d->ts_PrintSetup)
     d->ts_PrintSetup->SetPageIndex(d->PageCtrl->PageCount() - 1);
+}
+
+// A code-set print's choices on the pages: its sort over the lines'
+// definition, and the content frame with every row of the side, the show
+// mode, the zeroed-lines flag and the code set.
+void loadCodeSet(TBalPrnDlg* d, TSortDef* sort, TDataSetDef* linesDef, TBalRowConds c) {
+  if (d->SortFrame)
+    d->SortFrame->LoadFields(sort, linesDef, false, true);
+  if (!d->ContentFrame)
+    return;
+  c.IncludePrevLeaves = true;
+  c.SetKey = -1;
+  d->ContentFrame->WriteControls(c);
+}
+
+// The pages' choices over the template's: show mode, zeroed-lines flag and
+// code set in `c`, the sort list returned.
+QString readCodeSet(TBalPrnDlg* d, TSortDef* sort, TBalRowConds& c) {
+  if (d->ContentFrame)
+    d->ContentFrame->ReadControls(c);
+  return d->SortFrame ? d->SortFrame->GetSortList() : sort->IndexList();
 }
 
 }  // namespace
@@ -144,6 +167,8 @@ void TBalPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
     LoadFromRep4Tmpl(t4);
   else if (auto* t8 = dynamic_cast<TRep8PrnTmpl*>(tpl))
     LoadFromRep8Tmpl(t8);
+  else if (auto* cs = dynamic_cast<TAccCSPrnTmpl*>(tpl))
+    LoadFromCodeSetTmpl(cs);
   TZpdPrintDlg::LoadSetup(callingFrame, tpl);
   if (ContentFrame)
     ContentFrame->FocusFirst();
@@ -154,6 +179,8 @@ void TBalPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
     ApplyToRep4Tmpl(t4);
   else if (auto* t8 = dynamic_cast<TRep8PrnTmpl*>(tpl))
     ApplyToRep8Tmpl(t8);
+  else if (auto* cs = dynamic_cast<TAccCSPrnTmpl*>(tpl))
+    ApplyToCodeSetTmpl(cs);
   TZpdPrintDlg::ApplySetup(tpl);
 }
 
@@ -226,21 +253,36 @@ void TBalPrnDlg::applyToFlat(TBalFlatPrnTmpl* t) {
   t->SetConditions(c);
 }
 
-void TDBalPrnDlg::LoadFromCodeSetTmpl(TDetCSPrnTmpl* tmpl) {
-  if (SortFrame)
-    SortFrame->LoadFields(tmpl->SortDef, tmpl->RunDSD, false, true);
-  if (!ContentFrame)
-    return;
+void TBalPrnDlg::LoadFromCodeSetTmpl(TAccCSPrnTmpl* tmpl) {
+  // Every account (the tree control's last item), at the general accounts'
+  // level.
   TBalRowConds c;
-  c.IncludePrevLeaves = true;
+  c.Level = AccCltApp() ? AccCltApp()->SysInf().AccMainLevel : c.Level;
+  c.TreeCtrl = 3;
+  c.KeepZeroedSum = tmpl->KeepZeroed;
+  c.AppCtrl = tmpl->ShowMode;
+  c.CodeSetKey = tmpl->CodeSetKey;
+  loadCodeSet(this, tmpl->SortDef, tmpl->RunDSD, c);
+}
+
+void TBalPrnDlg::ApplyToCodeSetTmpl(TAccCSPrnTmpl* tmpl) {
+  TBalRowConds c;
+  c.AppCtrl = tmpl->ShowMode;
+  c.KeepZeroedSum = tmpl->KeepZeroed;
+  c.CodeSetKey = tmpl->CodeSetKey;
+  const QString sort = readCodeSet(this, tmpl->SortDef, c);
+  tmpl->SetParams(c.AppCtrl, c.KeepZeroedSum, sort, c.CodeSetKey);
+}
+
+void TDBalPrnDlg::LoadFromCodeSetTmpl(TDetCSPrnTmpl* tmpl) {
+  TBalRowConds c;
   c.Level = 1;
   c.TreeCtrl = 2;
   c.KeepZeroedSum = tmpl->SumZeroed;
   c.AppCtrl = tmpl->RowsMode;
   c.CodeSetKey = tmpl->CodeSetKey;
-  c.SetKey = -1;
   c.RootDet = -2;
-  ContentFrame->WriteControls(c);
+  loadCodeSet(this, tmpl->SortDef, tmpl->RunDSD, c);
 }
 
 void TDBalPrnDlg::ApplyToCodeSetTmpl(TDetCSPrnTmpl* tmpl) {
@@ -248,8 +290,6 @@ void TDBalPrnDlg::ApplyToCodeSetTmpl(TDetCSPrnTmpl* tmpl) {
   c.AppCtrl = tmpl->RowsMode;
   c.KeepZeroedSum = tmpl->SumZeroed;
   c.CodeSetKey = tmpl->CodeSetKey;
-  if (ContentFrame)
-    ContentFrame->ReadControls(c);
-  const QString sort = SortFrame ? SortFrame->GetSortList() : tmpl->SortDef->IndexList();
+  const QString sort = readCodeSet(this, tmpl->SortDef, c);
   tmpl->PrepareForCodeSet(c.AppCtrl, c.KeepZeroedSum, sort, c.CodeSetKey);
 }

@@ -1,8 +1,8 @@
 // The print dialogs of the flat balance prints: the content frame of the
 // report kind, the order and the account and amount conditions before the
 // printer page, so that a print can take other conditions than its screen.
-// TBalPrnDlg serves the account templates, TDBalPrnDlg the detail ones and
-// the detail code-set print.
+// TBalPrnDlg serves the account templates and the account code-set print,
+// TDBalPrnDlg the detail ones and the detail code-set print.
 //
 //   TBalPrnDlg* d = TBalPrnDlg::Create(kind, window);
 //   d->LoadSetup(window, tmpl);
@@ -15,6 +15,7 @@
 
 #include "ui/framework/ZpdPrintDlg.h"
 
+class TAccCSPrnTmpl;
 class TBalCenterFrame;
 class TBalContentFrame;
 class TDataSetDef;
@@ -55,6 +56,8 @@ class TBalPrnDlg : public TZpdPrintDlg {
   void ApplyToRep4Tmpl(TRep4PrnTmpl* tmpl);
   void LoadFromRep8Tmpl(TRep8PrnTmpl* tmpl);
   void ApplyToRep8Tmpl(TRep8PrnTmpl* tmpl);
+  void LoadFromCodeSetTmpl(TAccCSPrnTmpl* tmpl);
+  void ApplyToCodeSetTmpl(TAccCSPrnTmpl* tmpl);
 
   void FormCreate(TObject* Sender);
 

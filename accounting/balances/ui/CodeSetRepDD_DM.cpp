@@ -33,11 +33,13 @@ void frameVData(TObject*, TComponent* comp, TVirtualField* field, QVariant& valu
 void templateVData(TObject* sender, TComponent* comp, TVirtualField* field, QVariant& value) {
   if (!field)
     return;
-  for (TComponent* c = comp; c; c = c->Owner())
-    if (auto* t = dynamic_cast<TAccCSPrnTmpl*>(c)) {
-      t->GetVirtualValue(field->ContentId, value);
-      return;
-    }
+  // The asking control, or the component it names, lies under the template.
+  for (TComponent* start : {comp, dynamic_cast<TComponent*>(sender)})
+    for (TComponent* c = start; c; c = c->Owner())
+      if (auto* t = dynamic_cast<TAccCSPrnTmpl*>(c)) {
+        t->GetVirtualValue(field->ContentId, value);
+        return;
+      }
   DetCSPrnGetVDataInTmpl(sender, comp, field, value);
 }
 

@@ -8,6 +8,7 @@
 #include "accounting/balances/ui/BalPrnDlg.h"
 #include "accounting/balances/ui/BalanceCalcers.h"
 #include "accounting/balances/ui/BalanceOpeners.h"
+#include "accounting/balances/ui/BalWindowCopy.h"
 #include "accounting/balances/ui/BalanceRepFuncs.h"
 #include "accounting/balances/ui/Rep4PrnTmpl.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
@@ -82,8 +83,6 @@ TAccCltApp& app() {
     throw Exception(QStringLiteral("Sys Error: the balance reports need the application object"));
   return *a;
 }
-
-QVariant dateOrNull(TDateTime d) { return d == 0 ? QVariant() : QVariant(double(d)); }
 
 TParentForm* mainWindow() { return TReportParams::MainWindow; }
 
@@ -307,31 +306,9 @@ bool TAccBalRepFrame::IsNotAccountRow() const { return CurrentAccKey() < 1; }
 bool GetBalanceWindowValue(const TBalCenterFrame* window, bool cols8, int contentId, QVariant& value) {
   if (!window)
     return false;
-  const TBalShownTexts& t = window->ShownTexts();
-  const TArtParams& p = window->ArtParams();
-  switch (contentId) {
-    case 101: value = t.Period; return true;
-    case 102: value = t.Kinds; return true;
-    case 103: value = t.States; return true;
-    case 104: value = t.Depts; return true;
-    case 105: value = t.Conds; return true;
-    case 130: value = t.Breakdown; return true;
-    case 131: value = t.SWDetail; return true;
-    case 132: value = t.SWSummary; return true;
-    case 135: value = dateOrNull(p.GetStartDate()); return true;
-    case 136: value = dateOrNull(p.GetEndDate()); return true;
-    case 137:
-      if (cols8) {
-        const TSysInf& inf = app().SysInf();
-        value = dateOrNull(p.SingleFY ? inf.CurFYStart : inf.GetFiscalYearStart(p.FirstFY));
-      }
-      return true;
-    case 138:
-      if (cols8)
-        value = dateOrNull(p.GetStartDate() > 0 ? p.GetStartDate() - 1 : 0);
-      return true;
-    default: return false;
-  }
+  TBalWindowCopy texts;
+  texts.Take(window, cols8, false);
+  return texts.Value(contentId, cols8, value);
 }
 
 TBalGridHold::TBalGridHold(TZfdDBGrid* grid) : grid_(grid), buffers_(grid ? grid->SetLinkBufferCount(1) : 0) {}

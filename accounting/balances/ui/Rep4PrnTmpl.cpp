@@ -196,21 +196,41 @@ void TBalFlatPrnTmpl::SetRefDataSet(TDataSet* dataSet) {
     keys_.insert(key->AsInteger());
 }
 
-bool TBalFlatPrnTmpl::IsAllDepts() const { return copy_.IsAllDepts(window_); }
+bool TBalFlatPrnTmpl::IsAllDepts() const {
+  if (copy_.Taken)
+    return copy_.AllDepts;
+  return window_ ? window_->ArtParams().AllDepts : true;
+}
 
-int TBalFlatPrnTmpl::ReportDept() const { return copy_.ReportDept(window_); }
+int TBalFlatPrnTmpl::ReportDept() const {
+  if (copy_.Taken)
+    return copy_.AllDepts ? -1 : copy_.Dept;
+  return window_ && !window_->ArtParams().AllDepts ? window_->ArtParams().Dept : -1;
+}
 
-TDataSet* TBalFlatPrnTmpl::balanceRows() const { return copy_.Balance(); }
+TDataSet* TBalFlatPrnTmpl::balanceRows() const { return copy_.Balance.get(); }
+
+void TBalFlatPrnTmpl::takeWindowCopy() { copy_.Take(window_, cols8_); }
 
 QVariant TBalFlatPrnTmpl::GetVirtualData(int contentId) const {
-  if (QVariant v; copy_.Value(contentId, detail_, cols8_, v))
-    return v;
-  switch (detail_ ? contentId - 2 : contentId) {
+  QVariant shared;
+  if (copy_.Value(contentId, cols8_, shared) || copy_.SideValue(contentId, detail_, shared))
+    return shared;
+  if (detail_) {
+    switch (contentId) {
+      case 109: return Title;
+      case 110: return RangeText;
+      case 111: return SortCaption;
+      case 112: return FilterCaption;
+      case 113: return ClassCaption;
+      default: return QVariant();
+    }
+  }
+  switch (contentId) {
     case 107: return Title;
     case 108: return RangeText;
     case 109: return SortCaption;
     case 110: return FilterCaption;
-    case 111: return detail_ ? QVariant(ClassCaption) : QVariant();
     default: return QVariant();
   }
 }
@@ -257,7 +277,7 @@ void TBalFlatPrnTmpl::DropSortIndex() {
 void TBalFlatPrnTmpl::PrepareTheReport(bool background) {
   // Everything read of the window is read here, on the user-interface
   // thread, before a background run opens the data on its own.
-  copy_.Take(window_, cols8_);
+  takeWindowCopy();
   const TBalRowConds& c = conds_;
   Title = detail_ ? DetBalanceReportTitle(kind_, c.Level, c.IncludePrevLeaves, SetName, ParentName, ParentCode, -1, -1)
                   : BalanceReportTitle(kind_, c.Level, c.IncludePrevLeaves, SetName, ParentName, ParentCode, -1, -1, -1,
@@ -369,8 +389,13 @@ void TDRep8PrnTmpl::Calculate() {
 void BalFlatPrnGetVData(TObject* Sender, TComponent* comp, TVirtualField* field, QVariant& value) {
   if (!field)
     return;
-  if (auto* t = BalPrnTemplateOf<TBalFlatPrnTmpl>(Sender, comp))
-    value = t->GetVirtualData(field->ContentId);
+  // The asking control, or the component it names, lies under the template.
+  for (TComponent* start : {comp, dynamic_cast<TComponent*>(Sender)})
+    for (TComponent* c = start; c; c = c->Owner())
+      if (auto* t = dynamic_cast<TBalFlatPrnTmpl*>(c)) {
+        value = t->GetVirtualData(field->ContentId);
+        return;
+      }
 }
 
 // ---- the windows' prints ----
@@ -380,21 +405,6 @@ namespace {
 int columnSetOf(int prnKind) {
   TAccCltApp& a = app();
   return a.GetSettings() ? a.GetSettings()->GetMDDef(prnKind) : 0;
-}
-
-template <class Tmpl>
-void printFlat(TBalCenterFrame* window, int kind, TDataDef* dataDef, int prnKind) {
-  auto* t = Create<Tmpl>(nullptr, dataDef, kind, columnSetOf(prnKind), prnKind, window);
-  TBalPrnDlg* dlg = nullptr;
-  try {
-    TBalRowConds c = window->FlatConds;
-    t->SetCaptions(c);
-    dlg = window->IsDetail() ? TDBalPrnDlg::Create(kind, window) : TBalPrnDlg::Create(kind, window);
-  } catch (...) {
-    t->Free();
-    throw;
-  }
-  RunBalancePrint(window, t, dlg);
 }
 
 }  // namespace
@@ -423,6 +433,25 @@ void RunBalancePrint(TBalCenterFrame* window, TPrnTemplate* tmpl, TZpdPrintDlg* 
   tmpl->Report->PreviewParentFrame = window;
   RunPrnTemplate(run, result);
 }
+
+namespace {
+
+template <class Tmpl>
+void printFlat(TBalCenterFrame* window, int kind, TDataDef* dataDef, int prnKind) {
+  auto* t = Create<Tmpl>(nullptr, dataDef, kind, columnSetOf(prnKind), prnKind, window);
+  TBalPrnDlg* dlg = nullptr;
+  try {
+    TBalRowConds c = window->FlatConds;
+    t->SetCaptions(c);
+    dlg = window->IsDetail() ? TDBalPrnDlg::Create(kind, window) : TBalPrnDlg::Create(kind, window);
+  } catch (...) {
+    t->Free();
+    throw;
+  }
+  RunBalancePrint(window, t, dlg);
+}
+
+}  // namespace
 
 void PrintFlat4(TBalCenterFrame* window, int kind) {
   if (kind == brkSummaryVoucher)

@@ -19,7 +19,7 @@
 
 #include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/balances/ui/BalCondDlg.h"
-#include "accounting/balances/ui/BalPrnWindow.h"
+#include "accounting/balances/ui/BalWindowCopy.h"
 #include "platform/rtl/DateTime.h"
 #include "ui/framework/PrnTemplate.h"
 
@@ -36,6 +36,7 @@ class TDataSetDef;
 class TFilterDef;
 class TSortDef;
 class TVirtualField;
+class TZpdPrintDlg;
 
 inline constexpr char SRefCDSPackets[] = "RefCDS.PacketRecords <> -1";
 inline constexpr char SDetSetDeleted[] = "مجموعه تفصيلي مورد نظر يافت نشد (حذف شده است).";
@@ -101,9 +102,13 @@ class TBalFlatPrnTmpl : public TSimpleTemplate {
   void DetailBandBeforePrint(TBRCustomBand* Sender, bool& PrintBand);
 
  protected:
+  // The window as the print found it when the report was prepared.
+  using TWindowCopy = TBalWindowCopy;
+  const TWindowCopy& windowCopy() const { return copy_; }
   TDataSet* balanceRows() const;
   // The window's stored print conditions take these.
   virtual void writeBack(const TBalRowConds& c);
+  void takeWindowCopy();
   QString codeField() const;
   // The detail calculators keep rows marked where the rows can carry it.
   bool keepsMarked() const;
@@ -119,8 +124,7 @@ class TBalFlatPrnTmpl : public TSimpleTemplate {
   TSortDef* sort_ = nullptr;
   TDataSet* refDataSet_ = nullptr;
   std::set<int> keys_;
-  // The window as the print found it when the report was prepared.
-  TBalPrnWindowCopy copy_;
+  TWindowCopy copy_;
 };
 
 class TRep4PrnTmpl : public TBalFlatPrnTmpl {
@@ -158,12 +162,11 @@ class TDRep8PrnTmpl : public TBalFlatPrnTmpl {
 // The definitions' handler for templates: a header value of a flat print.
 void BalFlatPrnGetVData(TObject* Sender, TComponent* comp, TVirtualField* field, QVariant& value);
 
-// Loads the print dialog from the template, shows it, applies it unless
-// cancelled and runs the template by its choice, with the window as the
-// preview's parent; the template is freed unless the run took it over, the
-// dialog in any case.
+// Loads the print dialog from the template, shows it and, unless
+// cancelled, applies it and runs the template by its choice (print,
+// preview or background print); the template is freed unless the run took
+// it over, the dialog always.
 void RunBalancePrint(TBalCenterFrame* window, TPrnTemplate* tmpl, TZpdPrintDlg* dlg);
-
 // The balance windows' flat prints: the template for the window's kind
 // with the window's stored conditions, the print dialog, the run.
 void PrintFlat4(TBalCenterFrame* window, int kind);

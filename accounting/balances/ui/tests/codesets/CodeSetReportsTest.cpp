@@ -3,15 +3,28 @@
 // pattern matches (a code in several lines counts in each), the show modes
 // drop or keep the lines, the lines dropped for a zero remainder go into
 // one row, the view command opens the free report of the line's pattern,
-// and the set buttons step through the sets by their order.
+// and the set buttons step through the sets by their order. Both windows
+// and both screens print their code set through the flat print dialog,
+// read back from the PDF.
 #include "accounting/balances/ui/tests/DetReportsFixture.h"
 
 #include "accounting/accounts/ui/CSCalcer.h"
 #include "accounting/accounts/ui/DetCSPrnTmpl.h"
 #include "accounting/balances/ui/AccCSPrnTmpl.h"
+#include "accounting/balances/ui/BalPrnDlg.h"
 #include "accounting/balances/ui/BalanceOpeners.h"
+#include "accounting/balances/ui/tests/BalancePrintKit.h"
+#include "client/Settings.h"
 #include "core/DataDef.h"
 #include "platform/ui/ToolBar.h"
+#include "report/ui/tests/StoredColumnSet.h"
+#include "server/VivURSrvDM.h"
+#include "server/tests/CallerModule.h"
+#include "ui/framework/PrinterSetupFrame.h"
+
+#include <QPointer>
+
+#include <atomic>
 
 namespace {
 
@@ -208,4 +221,245 @@ TEST_P(CodeSets, BothWindowsOpenTheirCodeSetReport) {
   EXPECT_NE(FindBalanceOpener(accWindow, brkCodeSet, false), nullptr);
 }
 
+// ---- the prints ----
+
+namespace {
+
+using namespace balprint;
+
+class CodeSetPrint : public CodeSets {
+ protected:
+  void SetUp() override {
+    CodeSets::SetUp();
+    if (HasFatalFailure() || IsSkipped())
+      return;
+    RegisterCodeSetReports();
+    SetPrnPageAnalyzer([](TCustomBandReport*) {});
+    // A background print reads on a connection of its own.
+    if (!isHttp())
+      app->LocalModuleFactory = [this]() -> std::unique_ptr<TServerModule> {
+        return std::make_unique<TCallerModule>(db->server(), db->name(), *sessions, tokens[0]);
+      };
+  }
+  void TearDown() override {
+    SetPrnPageAnalyzer(nullptr);
+    if (app)
+      app->LocalModuleFactory = nullptr;
+    CodeSets::TearDown();
+  }
+  // The column set of the print kind, chosen in the settings: the set's
+  // name and the period above, the line's description and four amounts.
+  void columnSet(bool detail, int cols8) {
+    TDataSetDef* dsd = detail ? (cols8 ? CodeSetRepDD_DM->dsd_DetCS8 : CodeSetRepDD_DM->dsd_DetCS4)
+                              : (cols8 ? CodeSetRepDD_DM->dsd_AccCS8 : CodeSetRepDD_DM->dsd_AccCS4);
+    const char* desc = detail ? "dcsl_Desc" : "acsl_Desc";
+    std::vector<std::pair<const char*, double>> cols{{desc, 60}};
+    for (const char* f : amounts(detail, cols8))
+      cols.push_back({f, 30});
+    const int kind = detail ? (cols8 ? DetCS8PrnKind : DetCS4PrnKind) : (cols8 ? AccCS8PrnKind : AccCS4PrnKind);
+    const int num = StoreColumnSet(*conn, kind, "TSimpleTemplate", columnSetDfm(dsd, {1, 101}, cols));
+    app->GetSettings()->SetUserMDDef(kind, num, false);
+  }
+  static std::vector<const char*> amounts(bool detail, int cols8) {
+    if (detail)
+      return cols8 ? std::vector<const char*>{"det_Deb4", "det_Cre4", "det_RemDeb5", "det_RemCre5"}
+                   : std::vector<const char*>{"det_Deb", "det_Cre", "det_RemDeb", "det_RemCre"};
+    return cols8 ? std::vector<const char*>{"acc_Deb4", "acc_Cre4", "acc_RemDeb5", "acc_RemCre5"}
+                 : std::vector<const char*>{"acc_Deb", "acc_Cre", "acc_RemDeb", "acc_RemCre"};
+  }
+  // The window's print button on its code-set item; `dialog` sees the
+  // print dialog before it prints to `pdf`.
+  void printFromWindow(TBalCenterFrame* w, const QString& pdf, const std::function<void(TBalPrnDlg*)>& dialog) {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      auto* d = dynamic_cast<TBalPrnDlg*>(f);
+      ASSERT_NE(d, nullptr);
+      dialog(d);
+      d->PrnSetupFrame->cb_PrintToFile->SetChecked(true);
+      d->PrnSetupFrame->FileName = pdf;
+      f->SetModalResult(mrOk);
+    });
+    const int item = w->IsDetail() ? brkCodeSet - 1 : brkCodeSet;
+    w->rg_Category->SetItemIndex(item);
+    w->rg_CategoryClick(w->rg_Category);
+    ASSERT_TRUE(w->btn_Print->Enabled());
+    OpenBalanceItem(w, item, true);
+  }
+  // Every line's description and every amount of the screen's lines are in
+  // the printed text.
+  static void expectScreenLines(TCodeSetRepFrame* screen, const QString& text) {
+    const bool det = screen->IsDetail();
+    int lines = 0;
+    for (screen->DynCDS->First(); !screen->DynCDS->Eof(); screen->DynCDS->Next(), ++lines) {
+      const QString desc = screen->DynCDS->FieldByName(QLatin1String(det ? "dcsl_Desc" : "acsl_Desc"))->AsString();
+      EXPECT_TRUE(text.contains(bare(desc))) << desc.toStdString();
+    }
+    EXPECT_GT(lines, 0);
+    const QStringList amounts = amountTexts(screen->DynCDS.get(), CodeSetPrint::amounts(det, screen->Cols8()));
+    EXPECT_FALSE(amounts.isEmpty());
+    for (const QString& a : amounts)
+      EXPECT_TRUE(text.contains(bare(a))) << a.toStdString();
+  }
+};
+
+}  // namespace
+
+// The account window prints its code-set item through the account dialog
+// of kind 5, loaded with the window's code set; the show mode chosen in
+// the dialog reaches the print and the window keeps it: the line that
+// matches nothing prints under "every line" and equals the screen's.
+TEST_P(CodeSetPrint, TheAccountWindowPrintsItsCodeSetWithTheDialogsChoices) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  openAcc(0);
+  const int key = codeSet(false, "نقد", 1, {{"101", "صندوق"}, {"102", "بانك"}, {"201", "ساير"}, {"9%", "هيچ"}});
+  columnSet(false, 0);
+  accWindow->StoreCodeSetSettings(0, true, key, QString());
+  const QString pdf = testkit::tempDir() + QStringLiteral("/acccs4.pdf");
+  QFile::remove(pdf);
+  printFromWindow(accWindow, pdf, [&](TBalPrnDlg* d) {
+    EXPECT_EQ(dynamic_cast<TDBalPrnDlg*>(d), nullptr);
+    EXPECT_EQ(d->Caption(),
+              u("چاپ ") + BalanceReportKindName(brkCodeSet) + QStringLiteral(" - ") + BalanceColumnsName(0));
+    ASSERT_NE(d->ContentFrame, nullptr);
+    EXPECT_EQ(d->ts_Filter, nullptr);
+    TBalRowConds shown;
+    d->ContentFrame->ReadControls(shown);
+    EXPECT_EQ(shown.CodeSetKey, key);
+    EXPECT_EQ(shown.AppCtrl, 0);
+    d->ContentFrame->cb_AppCtrl->SetItemIndex(2);
+  });
+  EXPECT_EQ(accWindow->CodeSetAppCtrl, 2);
+  EXPECT_EQ(accWindow->CodeSetKey, key);
+  const QString text = bare(checkedText(pdf));
+  EXPECT_TRUE(text.contains(bare(u("نقد"))));
+  EXPECT_TRUE(text.contains(bare(accWindow->ShownTexts().Period)));
+  EXPECT_TRUE(text.contains(bare(u("هيچ"))));
+  expectScreenLines(report(accWindow, 2, true, key), text);
+}
+
+// The detail window prints its eight-column code set through the detail
+// dialog: the lines and the amounts of the period and of its end are the
+// screen's.
+TEST_P(CodeSetPrint, TheDetailWindowPrintsItsCodeSetThroughTheDetailDialog) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  openDet(1, 7);
+  const int key = codeSet(true, "اشخاص و پروژه", 1, {{"10%", "اشخاص"}, {"2001", "q1"}, {"30", "R"}});
+  columnSet(true, 1);
+  detWindow->StoreCodeSetSettings(2, true, key, QString());
+  const QString pdf = testkit::tempDir() + QStringLiteral("/detcs8.pdf");
+  QFile::remove(pdf);
+  printFromWindow(detWindow, pdf, [&](TBalPrnDlg* d) {
+    EXPECT_NE(dynamic_cast<TDBalPrnDlg*>(d), nullptr);
+    EXPECT_EQ(d->Caption(),
+              u("چاپ ") + DetBalanceReportKindName(brkCodeSet) + QStringLiteral(" - ") + BalanceColumnsName(1));
+    TBalRowConds shown;
+    d->ContentFrame->ReadControls(shown);
+    EXPECT_EQ(shown.CodeSetKey, key);
+    EXPECT_EQ(shown.AppCtrl, 2);
+  });
+  const QString text = bare(checkedText(pdf));
+  EXPECT_TRUE(text.contains(bare(u("اشخاص و پروژه"))));
+  EXPECT_TRUE(text.contains(bare(detWindow->ShownTexts().Period)));
+  expectScreenLines(report(detWindow, 2, true, key), text);
+}
+
+// The code-set screens print: the account screen's print of its width
+// with the screen's choices, through the account dialog, to the PDF; the
+// detail screen's print is the detail template through the detail dialog.
+TEST_P(CodeSetPrint, TheScreensPrintTheirCodeSetWithTheScreensChoices) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  openAcc(1);
+  // March 2024.
+  accWindow->ArtParams().PeriodKind = 2;
+  accWindow->ArtParams().Month = 2;
+  accWindow->LoadBalances();
+  const int key = codeSet(false, "نقد", 1, {{"10_", "نقد و بانك"}, {"201", "ساير"}});
+  columnSet(false, 1);
+  TCodeSetRepFrame* screen = report(accWindow, 2, false, key);
+  ASSERT_NE(screen->btn_Print, nullptr);
+  EXPECT_TRUE(screen->btn_Print->Enabled());
+  TPrnTemplate* run = screen->CreatePrnTemplate();
+  auto* t = dynamic_cast<TAccCSPrnTmpl*>(run);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->Kind, AccCS8PrnKind);
+  screen->PreparePrnTemplate(run);
+  EXPECT_EQ(t->ShowMode, 2);
+  EXPECT_FALSE(t->KeepZeroed);
+  EXPECT_EQ(t->CodeSetKey, key);
+  TZpdPrintDlg* d = screen->CreatePrnDlg();
+  EXPECT_NE(dynamic_cast<TBalPrnDlg*>(d), nullptr);
+  EXPECT_EQ(dynamic_cast<TDBalPrnDlg*>(d), nullptr);
+  d->LoadSetup(screen, run);
+  d->CheckSetup();
+  d->ApplySetup(run);
+  d->Free();
+  const QString pdf = pdfOf(run, "acccs8.pdf");
+  RunPrnTemplate(run, PrnModePrint);
+  ASSERT_NE(run, nullptr);
+  run->Free();
+  expectScreenLines(screen, bare(checkedText(pdf)));
+
+  openDet(0, 7);
+  const int detKey = codeSet(true, "اشخاص", 2, {{"10%", "اشخاص"}});
+  TCodeSetRepFrame* det = report(detWindow, 1, true, detKey);
+  run = det->CreatePrnTemplate();
+  auto* dt = dynamic_cast<TDetCSPrnTmpl*>(run);
+  ASSERT_NE(dt, nullptr);
+  EXPECT_EQ(dt->Kind, DetCS4PrnKind);
+  det->PreparePrnTemplate(run);
+  EXPECT_EQ(dt->RowsMode, 1);
+  EXPECT_EQ(dt->CodeSetKey, detKey);
+  d = det->CreatePrnDlg();
+  EXPECT_NE(dynamic_cast<TDBalPrnDlg*>(d), nullptr);
+  d->LoadSetup(det, run);
+  d->ApplySetup(run);
+  d->Free();
+  // The print reads the detail window's balance through its view.
+  run->OpenData(false);
+  EXPECT_EQ(rows(dt->DynCDS.get(), "dcsl_Key", "dcsl_SrchStr", "det_Deb", "det_Cre"), lines(det));
+  run->Free();
+}
+
+// A background print of the account code set works from the window as it
+// was when the print was prepared: the window closes while the print
+// thread waits to read, and the PDF still shows the window's period and
+// the lines' amounts.
+TEST_P(CodeSetPrint, ABackgroundPrintOutlivesItsWindow) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  openAcc(0);
+  const int key = codeSet(false, "نقد", 1, {{"101", "صندوق"}, {"102", "بانك"}, {"201", "ساير"}});
+  columnSet(false, 0);
+  TCodeSetRepFrame* screen = report(accWindow, 2, true, key);
+  const QStringList shown = amountTexts(screen->DynCDS.get(), amounts(false, 0));
+  ASSERT_FALSE(shown.isEmpty());
+  const QString period = accWindow->ShownTexts().Period;
+  auto* t = Create<TAccCSPrnTmpl>(nullptr, accWindow, true);
+  t->SetParams(2, true, QString(), key);
+  const QString pdf = pdfOf(t, "acccs-background.pdf");
+  std::atomic<bool> closed{false}, reading{false};
+  t->DynCDS->OrvaBeforeGetRecords = [&](TOrvaCDS*, TDOMDocument&) {
+    reading = true;
+    while (!closed)
+      QThread::msleep(5);
+  };
+  TPrnTemplate* run = t;
+  QPointer<QWidget> alive(t);
+  RunPrnTemplate(run, PrnModeBackground);
+  EXPECT_EQ(run, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return reading.load(); }));
+  for (TChildFrame* f : frames)
+    f->Free();
+  frames.clear();
+  accWindow->Free();
+  accWindow = nullptr;
+  closed = true;
+  ASSERT_TRUE(waitUntil([&] { return alive.isNull(); }));
+  ASSERT_TRUE(waitUntil([&] { return QFileInfo(pdf).size() > 0; }));
+  const QString text = bare(checkedText(pdf));
+  EXPECT_TRUE(text.contains(bare(period)));
+  for (const QString& a : shown)
+    EXPECT_TRUE(text.contains(bare(a))) << a.toStdString();
+}
+
 VIVUR_ACC_ROADS(CodeSets);
+VIVUR_ACC_ROADS(CodeSetPrint);

@@ -10,12 +10,15 @@
 #include "accounting/balances/ui/BalanceOpeners.h"
 #include "accounting/balances/ui/DBal4BaseDD_DM.h"
 #include "accounting/balances/ui/Rep4PrnTmpl.h"
+#include "accounting/balances/ui/tests/BalancePrintKit.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "client/AccHU.h"
+#include "client/Settings.h"
 #include "core/DataSetDef.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "report/ui/tests/StoredColumnSet.h"
 
 namespace {
 
@@ -229,6 +232,51 @@ TEST_P(DetReports, TheScreensPrintTheDetailFlatPrintsThroughTheDetailDialog) {
   EXPECT_NE(dynamic_cast<TDRep8PrnTmpl*>(t), nullptr);
   EXPECT_EQ(t->Kind, DRep8PrnKind);
   t->Free();
+}
+
+// A detail screen's print runs to the PDF: the dialog's conditions reach
+// the detail template, which prints the screen's details and amounts
+// under the title and the period, and answers the detail numbers.
+TEST_P(DetReports, TheDetailScreensPrintTheirRowsToThePdf) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  using namespace balprint;
+  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  struct Restore {
+    ~Restore() { SetPrnPageAnalyzer(nullptr); }
+  } restore;
+  const std::vector<const char*> amounts{"det_Deb", "det_Cre", "det_RemDeb", "det_RemCre"};
+  std::vector<std::pair<const char*, double>> cols{{"det_Name", 60}};
+  for (const char* a : amounts)
+    cols.push_back({a, 30});
+  const int num = StoreColumnSet(*conn, DRep4PrnKind, "TSimpleTemplate",
+                                 columnSetDfm(DBal4BaseDD_DM->dsd_DetTree, {109, 101, 107}, cols));
+  app->GetSettings()->SetUserMDDef(DRep4PrnKind, num, false);
+  openDet(0, 7);
+  auto* screen = detReport<TDRep4CDSFrame>(brkOperational, conds(2));
+  TPrnTemplate* run = screen->CreatePrnTemplate();
+  screen->PreparePrnTemplate(run);
+  TZpdPrintDlg* d = screen->CreatePrnDlg();
+  d->LoadSetup(screen, run);
+  d->CheckSetup();
+  d->ApplySetup(run);
+  d->Free();
+  const QString pdf = pdfOf(run, "detflat4.pdf");
+  RunPrnTemplate(run, PrnModePrint);
+  ASSERT_NE(run, nullptr);
+  auto* t = static_cast<TDRep4PrnTmpl*>(run);
+  EXPECT_EQ(amountTexts(t->DynCDS.get(), amounts), amountTexts(screen->DynCDS.get(), amounts));
+  // The detail numbers' text (digits a right-to-left line reorders).
+  EXPECT_EQ(t->GetVirtualData(107).toString(), detWindow->ShownTexts().DetNums);
+  run->Free();
+  const QString text = bare(checkedText(pdf));
+  for (const char* name : {"p1", "p2", "q1", "R"})
+    EXPECT_TRUE(text.contains(QLatin1String(name))) << name;
+  EXPECT_TRUE(text.contains(bare(screen->RowDesc)));
+  EXPECT_TRUE(text.contains(bare(detWindow->ShownTexts().Period)));
+  const QStringList shown = amountTexts(screen->DynCDS.get(), amounts);
+  EXPECT_FALSE(shown.isEmpty());
+  for (const QString& a : shown)
+    EXPECT_TRUE(text.contains(bare(a))) << a.toStdString();
 }
 
 VIVUR_ACC_ROADS(DetReports);

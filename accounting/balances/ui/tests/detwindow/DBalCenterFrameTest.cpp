@@ -3,7 +3,8 @@
 // reads money per operational detail with each line once per detail,
 // shows the account and detail numbers chosen, lists the detail report
 // kinds with their form kinds and facilities, and its range pages refuse a
-// choice without a detail number.
+// choice without a detail number; the account chosen on the range page
+// restricts the read to its lines, a group account to its subtree.
 #include "DetBalanceFixture.h"
 
 #include "accounting/balances/ui/Bal4Dlg.h"
@@ -169,6 +170,60 @@ TEST_P(DBalCenter, TheRangePagesRefuseAChoiceWithoutADetailNumber) {
   // An empty account code is refused.
   range->edt_AccCode->SetText(QString());
   EXPECT_THROW(range->ValidateRange(), Exception);
+}
+
+// Through the range dialog: one account chosen by its code reads only its
+// own lines, a group account the lines of its subtree; with every detail
+// number unticked OK is refused with its message and the dialog stays.
+TEST_P(DBalCenter, TheRangePagesAccountAndDetailNumbersDecideTheRead) {
+  auto make = [this] {
+    window = new TDBalCenterFrame(nullptr, nullptr, nullptr, 0);
+    window->AfterConstruction();
+    window->ArtParams().SWParams(0).StateSet = 15;
+    window->ArtParams().DetLevels = 7;
+  };
+  auto page = [](TCustomForm* f) {
+    auto* d = dynamic_cast<TDBal4Dlg*>(f);
+    EXPECT_NE(d, nullptr);
+    d->RangeFrame->rb_AllDepts->SetChecked(true);
+    d->RangeFrame->SetRangeKind(TBal4RangeFrame::rkAll);
+    return dynamic_cast<TDBal4RangeFrame*>(d->RangeFrame);
+  };
+  struct Case {
+    const char* code;
+    std::set<int> accounts;
+  } cases[] = {{"101", {cash}}, {"1", {cash, bank}}, {"2", {other}}};
+  for (const Case& c : cases) {
+    make();
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      TDBal4RangeFrame* r = page(f);
+      ASSERT_NE(r, nullptr);
+      r->rb_SingleAcc->SetChecked(true);
+      r->rb_AccsClick(nullptr);
+      r->edt_AccCode->SetText(QString::fromLatin1(c.code));
+      f->SetModalResult(mrOk);
+    });
+    window->RunDeferredCreate();
+    EXPECT_TRUE(window->ArtParams().HasAcc) << c.code;
+    EXPECT_EQ(balance(window), expected(7, [&](const Line& l) { return c.accounts.count(l.acc) > 0; })) << c.code;
+    window->Free();
+    window = nullptr;
+  }
+  make();
+  ModalSteps steps;
+  steps.Then([&](TCustomForm* f) {
+    TDBal4RangeFrame* r = page(f);
+    ASSERT_NE(r, nullptr);
+    for (int i = 0; i < r->cb_DetNum->Items()->Count(); ++i)
+      r->cb_DetNum->SetChecked(i, false);
+    f->SetModalResult(mrOk);
+  });
+  steps.Answer(mrOk);
+  steps.Then([](TCustomForm* f) { f->SetModalResult(mrCancel); });
+  EXPECT_THROW(window->RunDeferredCreate(), EAbort);
+  ASSERT_EQ(steps.Messages.size(), 1);
+  EXPECT_EQ(steps.Messages[0], u(SRangeNoDetLevel));
 }
 
 TEST_P(DBalCenter, TheNextReportStartsFromTheSettingsTheLastOneStored) {

@@ -9,7 +9,7 @@
 #include "accounting/balances/ui/DBalCenterFrame.h"
 #include "accounting/balances/ui/Rep4PrnTmpl.h"
 #include "accounting/balances/ui/tests/BalanceBooks.h"
-#include "accounting/balances/ui/tests/BalancePrintChecks.h"
+#include "accounting/balances/ui/tests/BalancePrintKit.h"
 #include "client/Settings.h"
 #include "core/DataSetDef.h"
 #include "platform/ui/DfmStream.h"
@@ -30,34 +30,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 
-namespace {
-
-using balprint::bare;
-
-// A column set over `dsd`: a header row per report variable spanning the
-// page, and one detail row with the fields.
-QString columnSetDfm(TDataSetDef* dsd, const std::vector<int>& variables,
-                     const std::vector<std::pair<const char*, double>>& columns) {
-  std::vector<double> widths;
-  std::vector<const char*> fields;
-  for (const auto& c : columns) {
-    widths.push_back(c.second);
-    fields.push_back(c.first);
-  }
-  return balprint::ColumnSetDfm(widths, {{"HdrBand", btHdr, dsd, {}, variables}, {"DetailBand", btSubDet, dsd, fields, {}}});
-}
-
-bool waitUntil(const std::function<bool()>& done, int ms = 90000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < ms) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QThread::msleep(5);
-  }
-  return done();
-}
-
-}  // namespace
+using namespace balprint;
 
 class FlatPrint : public BalanceBooksTest {
  protected:
@@ -103,17 +76,6 @@ class FlatPrint : public BalanceBooksTest {
         Create<Tmpl>(nullptr, BalanceAccBaseDef(cols8), kind, app->GetSettings()->GetMDDef(prnKind), prnKind, window);
     t->SetCaptions(window->FlatConds);
     return t;
-  }
-  static QString pdfOf(TPrnTemplate* t, const char* name) { return balprint::PdfOf(t, name); }
-  static QString checkedText(const QString& pdf) { return balprint::CheckedText(pdf); }
-  // The amounts of a frame's or template's rows, as the print shows them.
-  static QStringList amountTexts(TDataSet* ds, const std::vector<const char*>& fields) {
-    QStringList out;
-    for (ds->First(); !ds->Eof(); ds->Next())
-      for (const char* f : fields)
-        if (TField* fl = ds->FindField(QLatin1String(f)); fl && !fl->IsNull() && fl->AsCurrency().raw() != 0)
-          out << fl->DisplayText();
-    return out;
   }
 };
 

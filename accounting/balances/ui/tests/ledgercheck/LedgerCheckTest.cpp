@@ -4,6 +4,7 @@
 // debits positive), and ledger's own remainders per account and its debit
 // and credit turnover totals must equal the report's.
 #include "accounting/balances/ui/tests/BalanceBooks.h"
+#include "accounting/balances/ui/tests/LedgerBal.h"
 
 #include <QFile>
 #include <QProcess>
@@ -36,23 +37,6 @@ class LedgerCheck : public BalanceBooksTest {
     }
     f.write(text);
     return path;
-  }
-  // ledger's "account<TAB>amount" lines of a balance report.
-  static std::map<QString, int64_t> ledgerBal(const QString& journal, const QStringList& extra) {
-    QProcess p;
-    p.start(QStringLiteral("ledger"),
-            QStringList{QStringLiteral("-f"), journal, QStringLiteral("bal"), QStringLiteral("-F"),
-                        QStringLiteral("%(account)\t%(quantity(display_total))\n")} +
-                extra);
-    EXPECT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    std::map<QString, int64_t> out;
-    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
-      const QList<QByteArray> parts = line.split('\t');
-      if (parts.size() == 2)
-        out[QString::fromUtf8(parts[0])] = parts[1].trimmed().toLongLong();
-    }
-    return out;
   }
   // The report's remainders (debit positive) of the accounts not balanced,
   // by code or by code path under the two general accounts.

@@ -7,11 +7,22 @@
 // year's for eight columns), the free report's deletions, a deleted set,
 // and the eight columns' groups.
 #include "accounting/balances/ui/tests/BalanceBooks.h"
+#include "client/Settings.h"
 #include "core/DynamicDSP.h"
 #include "platform/data/ConnectionBroker.h"
 
 namespace {
 using Rep4 = BalanceBooksTest;
+
+// The sub-accounts' frame a drill-down docked under the main window, among
+// its components from `from` on.
+TAccBalRepFrame* subAccountsFrame(TComponent* host, int from = 0) {
+  for (int i = from; i < host->ComponentCount(); ++i)
+    if (auto* c = dynamic_cast<TAccBalRepFrame*>(host->Components(i)); c && c->Kind() == brkSubAccounts)
+      return c;
+  return nullptr;
+}
+
 }  // namespace
 
 TEST_P(Rep4, GeneralAndOperationalBalancesEqualAGroupByPerPrefix) {
@@ -115,10 +126,7 @@ TEST_P(Rep4, DrillDownOpensTheSubAccountsAndRefusesALeaf) {
   ASSERT_TRUE(general->DynCDS->Locate(QStringLiteral("acc_Code"), QStringLiteral("1")));
   general->DrillDown();
   // The sub-accounts' frame, docked under the main window.
-  TAccBalRepFrame* sub = nullptr;
-  for (int i = 0; i < host->ComponentCount(); ++i)
-    if (auto* c = dynamic_cast<TAccBalRepFrame*>(host->Components(i)); c && c->Kind() == brkSubAccounts)
-      sub = c;
+  TAccBalRepFrame* sub = subAccountsFrame(host);
   ASSERT_NE(sub, nullptr);
   // Freed with the frame it was opened from.
   EXPECT_EQ(sub->ParentKey, group);
@@ -133,6 +141,75 @@ TEST_P(Rep4, DrillDownOpensTheSubAccountsAndRefusesALeaf) {
   EXPECT_THROW(sub->DrillDown(), EAbort);
   ASSERT_EQ(steps.Messages.size(), 1);
   EXPECT_EQ(steps.Messages[0], u(SBalNoChildren));
+}
+
+// The sub-accounts opened from the summary voucher take the form chosen
+// for the four-column flat reports; opened from another report, that
+// report's own form.
+TEST_P(Rep4, TheSummaryVouchersSubAccountsTakeTheFlatReportsForm) {
+  open(0);
+  constexpr int chosen = 4242;
+  app->GetSettings()->SetUserFormDef(128, chosen, false);
+  struct Restore {
+    TAccCltApp* a;
+    ~Restore() { a->GetSettings()->SetUserFormDef(128, 0, true); }
+  } restore{app};
+  auto subAccountsOf = [&](TAccBalRepFrame* from) -> TAccBalRepFrame* {
+    EXPECT_TRUE(from->DynCDS->Locate(QStringLiteral("acc_Code"), QStringLiteral("1")));
+    const int before = host->ComponentCount();
+    from->DrillDown();
+    return subAccountsFrame(host, before);
+  };
+  TAccBalRepFrame* fromSummary = subAccountsOf(report<TRep4CDSFrame>(brkSummaryVoucher, conds(2), false));
+  ASSERT_NE(fromSummary, nullptr);
+  EXPECT_EQ(fromSummary->ZfdNum(), chosen);
+  EXPECT_EQ(fromSummary->ParentKey, group);
+  EXPECT_EQ(rows(fromSummary).at(QStringLiteral("101")), amounts(3750000, 0));
+  TAccBalRepFrame* fromGeneral = subAccountsOf(report<TRep4CDSFrame>(brkGeneral, conds(2)));
+  ASSERT_NE(fromGeneral, nullptr);
+  EXPECT_EQ(fromGeneral->ZfdNum(), 0);
+}
+
+// The chart of the sub-accounts (the button and Ctrl+F9): the registered
+// chart gets the rows, the parent account's name and the frame's caption
+// as titles, the period, and the account names and credit-side remainders
+// as labels and values. The general accounts have no chart button.
+TEST_P(Rep4, TheChartButtonChartsTheSubAccountsByNameAndRemainder) {
+  struct Call {
+    TDataSet* rows;
+    QString subTitle, title, period, label, value;
+    TChildFrame* frame;
+  };
+  std::vector<Call> calls;
+  RegisterBalanceChart([&calls](TDataSet* rows, bool, const QString& subTitle, const QString& title,
+                                const QString& period, TChildFrame* frame, const QString& label,
+                                const QString& value) { calls.push_back({rows, subTitle, title, period, label, value, frame}); });
+  struct Unregister {
+    ~Unregister() { RegisterBalanceChart(nullptr); }
+  } unregister;
+  open(0);
+  auto* general = report<TRep4CDSFrame>(brkGeneral, conds(2));
+  EXPECT_FALSE(general->btn_Chart->Visible());
+  ASSERT_TRUE(general->DynCDS->Locate(QStringLiteral("acc_Code"), QStringLiteral("1")));
+  const QString parentName = general->DynCDS->FieldByName(QStringLiteral("acc_Name"))->AsString();
+  general->DrillDown();
+  TAccBalRepFrame* sub = subAccountsFrame(host);
+  ASSERT_NE(sub, nullptr);
+  ASSERT_TRUE(sub->btn_Chart->Visible());
+  sub->btn_ChartClick(nullptr);
+  quint16 key = 0x78;
+  sub->FrameKeyDown(key, 1u << ssCtrl);
+  EXPECT_EQ(key, 0);
+  ASSERT_EQ(calls.size(), 2u);
+  for (const Call& c : calls) {
+    EXPECT_EQ(c.rows, sub->DynCDS.get());
+    EXPECT_EQ(c.frame, sub);
+    EXPECT_EQ(c.title, parentName);
+    EXPECT_EQ(c.subTitle, sub->Caption());
+    EXPECT_EQ(c.period, window->ShownTexts().Period);
+    EXPECT_EQ(c.label, QStringLiteral("acc_Name"));
+    EXPECT_EQ(c.value, QStringLiteral("acc_RemCrePositive"));
+  }
 }
 
 TEST_P(Rep4, TheViewButtonOnALeafOpensTheLedgerThroughItsOpener) {
