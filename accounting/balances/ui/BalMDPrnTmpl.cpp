@@ -22,6 +22,7 @@
 #include "platform/rtl/Exception.h"
 #include "report/ui/BRCustomBand.h"
 #include "report/ui/BandReport.h"
+#include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/SortDef.h"
 #include "ui/framework/VivURParams.h"
@@ -174,6 +175,21 @@ TDataSetDef* TBalMDPrnTmplBase::DesignDef(int level) const {
 }
 
 TDataSetDef* TBalMDPrnTmplBase::LevelDef(int level) const { return runDefs_[level - 1]; }
+
+// Before the window is copied, the window's own choice.
+bool TBalMDPrnTmplBase::IsAllDepts() const {
+  if (copy_.Taken)
+    return copy_.AllDepts;
+  return !window_ || window_->ArtParams().AllDepts;
+}
+
+int TBalMDPrnTmplBase::ReportDept() const {
+  if (IsAllDepts())
+    return -1;
+  return copy_.Taken ? copy_.Dept : window_->ArtParams().Dept;
+}
+
+TDataSet* TBalMDPrnTmplBase::BalanceRows() const { return copy_.Balance.get(); }
 
 TClientDataSet* TBalMDPrnTmplBase::LevelDataSet(int level) const {
   if (level == 1)
@@ -498,8 +514,10 @@ void PrintBalMD(TBalCenterFrame* window, int kind) {
 void RegisterBalanceMDPrints() {
   static std::once_flag once;
   std::call_once(once, [] {
+    // The three-level print stays off the windows until its masters'
+    // totals take every group under them.
     for (int cols8 : {0, 1})
-      for (int kind : {brkTwoLevelPrint, brkThreeLevelPrint, brkFreeLevelsPrint}) {
+      for (int kind : {brkTwoLevelPrint, brkFreeLevelsPrint}) {
         RegisterBalanceOpener(cols8, kind, true, [](TBalCenterFrame* w, int k) { PrintBalMD(w, k); });
         RegisterDetBalanceOpener(cols8, kind, true, [](TBalCenterFrame* w, int k) { PrintBalMD(w, k); });
       }

@@ -94,10 +94,10 @@ class TBalMDPrnTmplBase : public TMDTemplate {
   // Stores them, writes them back to the window and prepares the query.
   void SetConditions(const TBalMDConds& c);
   QVariant GetVirtualData(int contentId) const;
-  bool IsAllDepts() const { return copy_.Taken ? copy_.AllDepts : !window_ || window_->ArtParams().AllDepts; }
-  int ReportDept() const { return IsAllDepts() ? -1 : copy_.Taken ? copy_.Dept : window_->ArtParams().Dept; }
+  bool IsAllDepts() const;
+  int ReportDept() const;
   // The copy of the window's balance rows the calculation reads.
-  TDataSet* BalanceRows() const { return copy_.Balance.get(); }
+  TDataSet* BalanceRows() const;
 
   void BuildWhere();
   virtual void Calculate() = 0;
