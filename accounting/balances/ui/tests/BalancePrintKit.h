@@ -37,40 +37,64 @@ inline QString bare(QString s) {
   return s.remove(QRegularExpression(QStringLiteral("[\\s()\u200E\u200F\u202A-\u202E]")));
 }
 
-// A column set over `dsd`: a header row per report variable spanning the
-// page, and one detail row with the fields.
-inline QString columnSetDfm(TDataSetDef* dsd, const std::vector<int>& variables,
-                            const std::vector<std::pair<const char*, double>>& columns) {
+// One row of a column set: on `band`, the report variables (one row each,
+// spanning the page) or the fields of `dsd` in the columns.
+struct Row {
+  const char* band;
+  TZpdMetaDataBandType type;
+  TDataSetDef* dsd;
+  std::vector<const char*> fields;
+  std::vector<int> variables;
+};
+
+inline QString ColumnSetDfm(const std::vector<double>& widths, const std::vector<Row>& rows) {
   RegisterZpdMetaDataClasses();
   auto* md = Create<TZpdMetaData>(nullptr, false);
   md->SetName(QStringLiteral("MD"));
-  for (const auto& c : columns)
-    md->AppendColumn()->SetWidth(c.second);
-  auto row = [&](const char* band, TZpdMetaDataBandType type) {
+  for (double w : widths)
+    md->AppendColumn()->SetWidth(w);
+  auto add = [&](const Row& spec) {
     TZpdRow* r = md->Rows()->Add();
     for (int i = 0; i < md->Cols()->Count(); ++i)
       r->Cells()->Add();
-    r->SetBandName(QString::fromLatin1(band));
-    r->SetBandType(type);
+    r->SetBandName(QString::fromLatin1(spec.band));
+    r->SetBandType(spec.type);
     r->SetHeight(6);
     return r;
   };
-  for (int v : variables) {
-    TZpdRow* hdr = row("HdrBand", btHdr);
-    hdr->Cell(0)->SetCellContentKind(ckVField);
-    hdr->Cell(0)->SetContentId(v);
-    hdr->Cell(0)->SetDataSetDef(dsd);
-    hdr->Cell(0)->SetColSpan(int(columns.size()));
-  }
-  TZpdRow* det = row("DetailBand", btSubDet);
-  for (int i = 0; i < int(columns.size()); ++i) {
-    det->Cell(i)->SetCellContentKind(ckField);
-    det->Cell(i)->SetDataSetDef(dsd);
-    det->Cell(i)->SetFieldName(QString::fromLatin1(columns[size_t(i)].first));
+  for (const Row& spec : rows) {
+    for (int v : spec.variables) {
+      TZpdRow* r = add(spec);
+      r->Cell(0)->SetCellContentKind(ckVField);
+      r->Cell(0)->SetContentId(v);
+      r->Cell(0)->SetDataSetDef(spec.dsd);
+      r->Cell(0)->SetColSpan(int(widths.size()));
+    }
+    if (spec.fields.empty())
+      continue;
+    TZpdRow* r = add(spec);
+    for (size_t i = 0; i < spec.fields.size() && i < widths.size(); ++i) {
+      r->Cell(int(i))->SetCellContentKind(ckField);
+      r->Cell(int(i))->SetDataSetDef(spec.dsd);
+      r->Cell(int(i))->SetFieldName(QString::fromLatin1(spec.fields[i]));
+    }
   }
   const QString text = TDfmWriter().WriteRoot(md, nullptr);
   md->Free();
   return text;
+}
+
+// A column set over `dsd`: a header row per report variable spanning the
+// page, and one detail row with the fields.
+inline QString columnSetDfm(TDataSetDef* dsd, const std::vector<int>& variables,
+                            const std::vector<std::pair<const char*, double>>& columns) {
+  std::vector<double> widths;
+  std::vector<const char*> fields;
+  for (const auto& c : columns) {
+    widths.push_back(c.second);
+    fields.push_back(c.first);
+  }
+  return ColumnSetDfm(widths, {{"HdrBand", btHdr, dsd, {}, variables}, {"DetailBand", btSubDet, dsd, fields, {}}});
 }
 
 // The template prints to this file of the test's folder.

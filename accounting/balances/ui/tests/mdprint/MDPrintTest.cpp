@@ -9,7 +9,7 @@
 #include "accounting/balances/ui/BalMDPrnTmpl.h"
 #include "accounting/balances/ui/BalMD_DD_DM.h"
 #include "accounting/balances/ui/tests/BalanceBooks.h"
-#include "accounting/balances/ui/tests/BalancePrintChecks.h"
+#include "accounting/balances/ui/tests/BalancePrintKit.h"
 #include "client/Settings.h"
 #include "client/SysInf.h"
 #include "controls/ZfdBaseEdit.h"
@@ -116,11 +116,11 @@ class MDPrint : public BalanceBooksTest {
   }
   // Prints to a PDF file; the PDF's text.
   QString print(TBalMDPrnTmplBase* t, const char* file, int mode = PrnModePrint) {
-    const QString pdf = balprint::PdfOf(t, file);
+    const QString pdf = balprint::pdfOf(t, file);
     TPrnTemplate* run = t;
     RunPrnTemplate(run, mode);
     EXPECT_EQ(run, t);
-    return balprint::CheckedText(pdf);
+    return balprint::checkedText(pdf);
   }
   // The read masters (marked ones under "-" before their code) in order.
   static std::vector<std::pair<QString, Master>> masters(TBalMDPrnTmplBase* t, const char* remCre = "acc_RemCre") {
