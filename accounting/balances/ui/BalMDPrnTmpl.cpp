@@ -176,18 +176,9 @@ TDataSetDef* TBalMDPrnTmplBase::DesignDef(int level) const {
 
 TDataSetDef* TBalMDPrnTmplBase::LevelDef(int level) const { return runDefs_[level - 1]; }
 
-// Before the window is copied, the window's own choice.
-bool TBalMDPrnTmplBase::IsAllDepts() const {
-  if (copy_.Taken)
-    return copy_.AllDepts;
-  return !window_ || window_->ArtParams().AllDepts;
-}
+bool TBalMDPrnTmplBase::IsAllDepts() const { return copy_.IsAllDepts(window_); }
 
-int TBalMDPrnTmplBase::ReportDept() const {
-  if (IsAllDepts())
-    return -1;
-  return copy_.Taken ? copy_.Dept : window_->ArtParams().Dept;
-}
+int TBalMDPrnTmplBase::ReportDept() const { return copy_.ReportDept(window_); }
 
 TDataSet* TBalMDPrnTmplBase::BalanceRows() const { return copy_.Balance.get(); }
 

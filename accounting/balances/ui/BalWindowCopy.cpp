@@ -81,3 +81,15 @@ bool TBalWindowCopy::SideValue(int contentId, bool detail, QVariant& value) cons
     default: return false;
   }
 }
+
+bool TBalWindowCopy::IsAllDepts(const TBalCenterFrame* window) const {
+  if (Taken)
+    return AllDepts;
+  return !window || window->ArtParams().AllDepts;
+}
+
+int TBalWindowCopy::ReportDept(const TBalCenterFrame* window) const {
+  if (IsAllDepts(window))
+    return -1;
+  return Taken ? Dept : window->ArtParams().Dept;
+}

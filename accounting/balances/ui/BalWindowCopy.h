@@ -46,4 +46,8 @@ struct TBalWindowCopy {
   // time (106); the detail side's account (106), detail numbers (107) and
   // calculation time (108). False for any other id.
   bool SideValue(int contentId, bool detail, QVariant& value) const;
+  // The departments a print reads: the copy's once taken, before that the
+  // window's own choice (none: all departments). -1 for all.
+  bool IsAllDepts(const TBalCenterFrame* window) const;
+  int ReportDept(const TBalCenterFrame* window) const;
 };

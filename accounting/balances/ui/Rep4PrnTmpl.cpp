@@ -196,17 +196,9 @@ void TBalFlatPrnTmpl::SetRefDataSet(TDataSet* dataSet) {
     keys_.insert(key->AsInteger());
 }
 
-bool TBalFlatPrnTmpl::IsAllDepts() const {
-  if (copy_.Taken)
-    return copy_.AllDepts;
-  return window_ ? window_->ArtParams().AllDepts : true;
-}
+bool TBalFlatPrnTmpl::IsAllDepts() const { return copy_.IsAllDepts(window_); }
 
-int TBalFlatPrnTmpl::ReportDept() const {
-  if (copy_.Taken)
-    return copy_.AllDepts ? -1 : copy_.Dept;
-  return window_ && !window_->ArtParams().AllDepts ? window_->ArtParams().Dept : -1;
-}
+int TBalFlatPrnTmpl::ReportDept() const { return copy_.ReportDept(window_); }
 
 TDataSet* TBalFlatPrnTmpl::balanceRows() const { return copy_.Balance.get(); }
 
