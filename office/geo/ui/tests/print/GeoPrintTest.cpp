@@ -14,6 +14,8 @@
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/sheet/XlsxEditor.h"
+#include "platform/testkit/SheetCheck.h"
 #include "platform/testkit/TestEnv.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/StdCtrls.h"
@@ -23,6 +25,9 @@
 #include "report/ui/ZpdMetaData.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "ui/framework/PageAnalyzer.h"
+#include "ui/framework/XLExport.h"
+
+#include <QJsonArray>
 
 #include <QFile>
 #include <QFileInfo>
@@ -383,6 +388,83 @@ TEST_P(GeoPrint, TheTreeGoesToPdfIndentedByLevel) {
   EXPECT_NEAR(edge(*l3) - edge(*l2), 5 * kPointsPerMm, 0.5);
   EXPECT_DOUBLE_EQ(t->Params->MarginOf(2), 1);
   EXPECT_DOUBLE_EQ(t->Params->MarginOf(3), 6);
+}
+
+// The spreadsheet export finds its tables by the definition's base name,
+// whatever number the workbook put after it: the tree's rows go to
+// "OrvaGeoLocTree", its two captions to the parameters' table named with "P"
+// added; the list definition takes its own names and variables.
+TEST_P(GeoPrint, TheExportFillsTheTablesNamedAfterTheDefinition) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  const char* prepared = R"PY(
+import sys
+import openpyxl
+from openpyxl.worksheet.table import Table
+base = sys.argv[2]
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.title = "Rows"
+ws.append(["gl_Code", "gl_Name"])
+ws.add_table(Table(displayName=base + "2", ref="A1:B2"))
+ps = wb.create_sheet("Params")
+ps.append(["ID", "DESC", "VALUE"])
+ps.add_table(Table(displayName=base + "P", ref="A1:C2"))
+wb.save(sys.argv[1])
+)PY";
+  const struct {
+    TDataDef* def;
+    const char* base;
+    int kind;
+    QStringList codes;
+  } cases[] = {
+      {RequireGeoLocsDD().dd_GeoLocs, "OrvaGeoLocTree", GeoLocPrnTree, {"05", "0501", "050101", "0502", "06", "07", "0701"}},
+      {RequireGeoLocsDD().dd_GeoLocList, "OrvaGeoLocList", GeoLocPrnList, {"050101", "0502", "06", "0701"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.base);
+    const QString path = testkit::tempDir() + QStringLiteral("/%1.xlsx").arg(QString::fromLatin1(c.base));
+    ASSERT_EQ(sheettest::RunPython(QString::fromUtf8(prepared), {path, QString::fromLatin1(c.base)}), QString());
+    {
+      TXlsxEditor book;
+      book.Open(path);
+      auto x = CreateForExcel(
+          [](IAppServer* broker, TDataDef* def) -> TPrnTemplate* {
+            return Create<TGeoLocTreePrnTmpl>(nullptr, true, GeoLocPrnReportKind, 0, nullptr, nullptr, broker, def);
+          },
+          c.def, book.Tables());
+      auto* t = static_cast<TGeoLocTreePrnTmpl*>(x->Template);
+      EXPECT_EQ(t->PrintKind, c.kind);
+      t->PrepareQuery();
+      x->XL_Export({});
+      book.Save();
+    }
+    const QJsonObject book = sheettest::ReadWorkbook(path);
+    ASSERT_FALSE(book.contains(QStringLiteral("error"))) << book[QStringLiteral("error")].toString().toStdString();
+    const QJsonArray sheets = book[QStringLiteral("sheets")].toArray();
+    ASSERT_EQ(sheets.size(), 2);
+    auto cell = [&](int sheet, char column, int row) {
+      return sheets[sheet]
+          .toObject()[QStringLiteral("cells")]
+          .toObject()
+          .value(QStringLiteral("%1%2").arg(QLatin1Char(column)).arg(row))
+          .toObject()
+          .value(QStringLiteral("value"));
+    };
+    QStringList codes;
+    for (int r = 2; !cell(0, 'A', r).toString().isEmpty(); ++r)
+      codes << cell(0, 'A', r).toString();
+    EXPECT_EQ(codes, c.codes);
+    std::map<int, QString> params;
+    for (int r = 2; !cell(1, 'A', r).isUndefined(); ++r)
+      params[cell(1, 'A', r).toInt()] = cell(1, 'C', r).toString();
+    if (c.kind == GeoLocPrnTree) {
+      EXPECT_EQ(params[300], t("درخت محلهاي جغرافيايي - تمام سطوح"));
+      EXPECT_EQ(params[301], t("از ابتدا تا انتها"));
+    } else {
+      EXPECT_TRUE(params.count(1)) << "the list's own variable has its row";
+      EXPECT_FALSE(params.count(300));
+    }
+  }
 }
 
 VIVUR_CLTAPP_ROADS(GeoPrint);
