@@ -56,6 +56,19 @@ ws.add_table(Table(displayName="OrvaTransList", ref="A1:E2"))
 wb.save(sys.argv[1])
 )PY";
 
+// The tag and detail-concept columns: a tag the books use and one they do
+// not, a concept's code and name.
+const char kTagsPrepared[] = R"PY(
+import sys
+import openpyxl
+from openpyxl.worksheet.table import Table
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.append(["tr_Desc", "tr_Tag1", "tr_Tag2", "tr_DetCpt1Code", "tr_DetCpt1Name"])
+ws.add_table(Table(displayName="OrvaTransList", ref="A1:E2"))
+wb.save(sys.argv[1])
+)PY";
+
 }  // namespace
 
 class TransListPrintTest : public TransListReportTest {
@@ -257,6 +270,61 @@ TEST_P(TransListPrintTest, TheExportFillsTheConceptColumns) {
     EXPECT_EQ(rows[desc].cpt2.toString(), want.cpt2.toString());
   }
   EXPECT_EQ(rows.size(), expected.size());
+}
+
+// Only the tags switched on reach the workbook; a detail concept takes the
+// code and name of the line's detail at the level its account's pattern
+// gives, and nothing where the line has no detail there.
+TEST_P(TransListPrintTest, TheExportFillsTheEnabledTagsAndTheDetailConcepts) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  for (const auto& [label, tag1, tag2] : {std::tuple{"L1", 5, 7}, std::tuple{"L3", 6, 8}})
+    conn->execute(QStringLiteral("update _Transes set tr_Tag1 = ?, tr_Tag2 = ? where tr_Key = ?"),
+                  {DbValue(tag1), DbValue(tag2), DbValue(key(label))});
+  TATTags* tags = app->TagsDef()->TransTags();
+  tags->SetFixedCount(TransTagCount);
+  tags->GetTag(1)->Enabled = true;
+  struct Off {
+    TATTags* t;
+    ~Off() { t->GetTag(1)->Enabled = false; }
+  } off{tags};
+  TTBLCptDef* cpts = app->TBLCptDef();
+  TTBLCpt* cpt = cpts->DetCpts()->Add();
+  cpt->Num = 1;
+  cpt->Desc = QStringLiteral("c1");
+  // Accounts under "10" take level 1; the rest of "1" level 2.
+  for (const auto& [pat, level] : {std::pair{"10*", 1}, std::pair{"1*", 2}}) {
+    TTBLDetCptPat* p = cpts->DetCptPats()->Add();
+    p->Pat = QString::fromLatin1(pat);
+    p->SetCptNum(level, 1);
+  }
+  const QString path = testkit::tempDir() + QStringLiteral("/translisttags.xlsx");
+  ASSERT_EQ(sheettest::RunPython(QString::fromUtf8(kTagsPrepared), {path}), QString());
+  {
+    TXlsxEditor book;
+    book.Open(path);
+    auto x = TTransListPrnTmpl::CreateForExcel(TransListBaseDD_DM->dd_TransList, book.Tables());
+    auto* t = static_cast<TTransListPrnTmpl*>(x->Template);
+    t->SetParams(*yearParams(), QString());
+    t->ApplyParams(QString());
+    x->XL_Export({});
+    book.Save();
+  }
+  const QJsonObject book = sheettest::ReadWorkbook(path);
+  ASSERT_FALSE(book.contains(QStringLiteral("error"))) << book[QStringLiteral("error")].toString().toStdString();
+  const QJsonObject cells = book[QStringLiteral("sheets")].toArray()[0].toObject()[QStringLiteral("cells")].toObject();
+  auto cell = [&](char column, int row) {
+    const QJsonValue v = cells.value(QStringLiteral("%1%2").arg(QLatin1Char(column)).arg(row))
+                             .toObject()
+                             .value(QStringLiteral("value"));
+    return v.isDouble() ? QString::number(v.toDouble()) : v.toString();
+  };
+  std::map<QString, QStringList> rows;
+  for (int r = 2; !cell('A', r).isEmpty(); ++r)
+    rows[cell('A', r)] = {cell('B', r), cell('C', r), cell('D', r), cell('E', r)};
+  const QString ali = QString::fromUtf8("علي");
+  EXPECT_EQ(rows["L1"], (QStringList{"5", "", "1001", ali})) << "detail 1001 on level 1 of 101";
+  EXPECT_EQ(rows["L3"], (QStringList{"6", "", "", ""})) << "101 names level 1, where L3 has no detail";
+  EXPECT_EQ(rows["L6"], (QStringList{"", "", "", ""}));
 }
 
 VIVUR_CDSFRAME_ROADS(TransListPrintTest);
