@@ -176,8 +176,9 @@ TEST_P(FlatPrint, TheDialogIsLaidOutForItsKind) {
     EXPECT_EQ(d->ts_Filter != nullptr, c.filter) << c.kind;
     EXPECT_EQ(d->AccFilterFrame != nullptr, c.accFilter) << c.kind;
     EXPECT_EQ(d->pc_Filter != nullptr, c.accFilter) << c.kind;
-    if (c.filter)
+    if (c.filter) {
       EXPECT_NE(d->AmountFilterFrame, nullptr) << c.kind;
+    }
     EXPECT_EQ(d->Caption(), u("چاپ ") + BalanceReportKindName(c.kind) + QStringLiteral(" - ") + BalanceColumnsName(0))
         << c.kind;
     // The printer page stays last.
@@ -260,10 +261,11 @@ TEST_P(FlatPrint, ThePrintVariablesAreTheWindowsAndEmptyWithoutIt) {
   EXPECT_EQ(w->GetVirtualData(107).toString(), w->Title);
   EXPECT_EQ(w->GetVirtualData(110).toString(), w->FilterCaption);
   EXPECT_EQ(w->GetVirtualData(136).toDouble(), double(p.GetEndDate()));
-  if (p.GetStartDate() > 0)
+  if (p.GetStartDate() > 0) {
     EXPECT_EQ(w->GetVirtualData(138).toDouble(), double(p.GetStartDate() - 1));
-  else
+  } else {
     EXPECT_TRUE(w->GetVirtualData(138).isNull());
+  }
   w->Free();
   auto* four = makeTemplate<TRep4PrnTmpl>(brkOperational, 0);
   EXPECT_TRUE(four->GetVirtualData(137).isNull());
@@ -418,8 +420,9 @@ TEST_P(FlatPrint, ABackgroundPrintKeepsItsBalanceWhileTheWindowIsReadAgain) {
   const QStringList now = amountTexts(after->DynCDS.get(), {"acc_Deb", "acc_Cre", "acc_RemDeb", "acc_RemCre"});
   EXPECT_NE(now, old);
   for (const QString& a : now)
-    if (!old.contains(a))
+    if (!old.contains(a)) {
       EXPECT_FALSE(text.contains(bare(a))) << a.toStdString();
+    }
 }
 
 VIVUR_ACC_ROADS(FlatPrint);

@@ -118,8 +118,9 @@ TEST(PieChartDlg, SlicesAndTheSmallOnesCombined) {
     for (const TChartPoint& p : fill(d).Points)
       got.push_back(p.Value);
     EXPECT_EQ(got, c.values) << c.group << " " << c.limit;
-    if (got.size() == 3u)
+    if (got.size() == 3u) {
       EXPECT_EQ(fill(d).Points.back().Label, s("بقيه"));
+    }
   }
   EXPECT_TRUE(d->edt_LessThanPercent->Enabled());
   EXPECT_FALSE(d->edt_LessThanValue->Enabled());
