@@ -6,9 +6,16 @@
 // made elsewhere. A stored choice that matches no row selects nothing and
 // keeps its number.
 #include "client/FormKindCaptions.h"
+#include "client/ui/MessageDlg.h"
+#include "platform/ui/StdCtrls.h"
 #include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/settings/AccFormDefSettingFrame.h"
 #include "ui/main/settings/tests/SettingsDlgFixture.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QTimer>
 
 namespace {
 
@@ -203,6 +210,109 @@ TEST_P(DefChoicesTest, PayrollKindsHaveANodePerPermittedEventKind) {
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->WTRDDKs()->GetDef(32, kWTransList, false), forFirst);
   EXPECT_EQ(stored->WTRDDKs()->FindByTransKind(31), nullptr);  // followed: nothing written
+}
+
+// A designer button asks for the kind to open, typed by hand, while its
+// keys are held: Ctrl on the plain page, Ctrl and Shift together on the
+// accounting page (Ctrl alone opens the row's kind there); cancelling opens
+// nothing; with no key held the row's kind opens and nothing is asked.
+TEST_P(DefChoicesTest, HeldKeysAskForTheKindToOpen) {
+  std::vector<int> opened;
+  app->OnShowFormDefs = [&](int kind, int) { opened.push_back(kind); };
+  open(false);
+  // A key event through the application sets the modifiers the program
+  // reads back; one without them releases them.
+  auto hold = [&](Qt::KeyboardModifiers mods) {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, mods);
+    QApplication::sendEvent(dlg, &e);
+  };
+  // Answers a question that comes during the click with the text, or
+  // cancels it when the text is empty or no question was expected, so that
+  // a wrong question fails the test instead of hanging the run.
+  QStringList prompts;
+  auto clickAnswering = [&](TButton* button, const char* typed) {
+    bool came = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      QWidget* w = nullptr;
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && (dynamic_cast<QInputDialog*>(top) || dynamic_cast<TMessageForm*>(top)))
+          w = top;
+      if (!w)
+        return;
+      timer.stop();
+      came = true;
+      const QString text = typed ? QString::fromLatin1(typed) : QString();
+      hold(Qt::NoModifier);
+      if (auto* input = dynamic_cast<QInputDialog*>(w)) {
+        prompts << input->labelText();
+        if (text.isEmpty()) {
+          input->reject();
+        } else {
+          input->setTextValue(text);
+          input->accept();
+        }
+      } else if (auto* form = dynamic_cast<TMessageForm*>(w)) {
+        if (auto* prompt = dynamic_cast<TLabel*>(form->FindComponent(QStringLiteral("Prompt"))))
+          prompts << prompt->Caption();
+        if (!text.isEmpty())
+          dynamic_cast<TEdit*>(form->FindComponent(QStringLiteral("Edit")))->SetText(text);
+        QKeyEvent key(QEvent::KeyPress, text.isEmpty() ? Qt::Key_Escape : Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(form, &key);
+      }
+    });
+    timer.start(10);
+    button->Click();
+    EXPECT_EQ(came, typed != nullptr) << (typed ? "no question came" : "an unexpected question");
+  };
+  const Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::ShiftModifier;
+  struct Step {
+    Qt::KeyboardModifiers held;
+    const char* typed;  // nullptr: no question expected
+  };
+  const struct {
+    const char* what;
+    int type, kind;
+    std::function<TButton*()> button;
+    std::vector<Step> steps;
+    std::vector<int> opened;
+  } cases[] = {
+      {"plain page",
+       DefFormNode,
+       kAccTree,
+       [&] { return dlg->FormDefsFrame->btn_Zfd; },
+       {{both, "555"}, {Qt::ControlModifier, "556"}, {both, ""}, {Qt::NoModifier, nullptr}},
+       {555, 556, kAccTree}},
+      {"accounting page",
+       DefPairedFormNode,
+       kPairAmounts,
+       [&] { return dlg->AccFormDefsFrame->btn_Zfd; },
+       {{both, "557"}, {both, ""}, {Qt::ControlModifier, nullptr}, {Qt::NoModifier, nullptr}},
+       {557, kPairAmounts, kPairAmounts}},
+      {"accounting page, quantities row",
+       DefPairedFormNode,
+       kPairAmounts,
+       [&] { return dlg->AccFormDefsFrame->btn_NFZfd; },
+       {{both, "558"}, {Qt::NoModifier, nullptr}},
+       {558, kPairQuantities}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    opened.clear();
+    prompts.clear();
+    dlg->trv_Settings->SetSelected(node(c.type, c.kind));
+    TButton* button = c.button();
+    ASSERT_TRUE(button->Visible());
+    int asked = 0;
+    for (const Step& step : c.steps) {
+      hold(step.held);
+      clickAnswering(button, step.typed);
+      hold(Qt::NoModifier);
+      asked += step.typed != nullptr;
+    }
+    EXPECT_EQ(opened, c.opened);
+    EXPECT_EQ(prompts, QStringList(asked, QStringLiteral("Zfd Kind: ")));
+  }
 }
 
 VIVUR_ACC_ROADS(DefChoicesTest);
