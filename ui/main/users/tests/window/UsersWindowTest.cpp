@@ -21,6 +21,8 @@
 #include "ui/main/users/UserFascFrame.h"
 #include "ui/main/users/UsersFrame.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QProcess>
 
 namespace {
@@ -157,6 +159,40 @@ TEST_P(UsersWindowTest, TenEditsLeaveTenModificationEntriesBeforeTheCreation) {
     EXPECT_TRUE(entries[i].startsWith(QStringLiteral("M-"))) << i;
   EXPECT_TRUE(entries[10].startsWith(QStringLiteral("C-")));
   EXPECT_QEQ(stored(num, "u_OtherName"), QStringLiteral("n10"));
+}
+
+// Ctrl held, the jump command shows the row's change log instead of the
+// locate dialog; with no key held the locate dialog opens.
+TEST_P(UsersWindowTest, TheJumpWithCtrlShowsTheRowsChangeLog) {
+  open();
+  edit(first, "u_OtherName", QStringLiteral("x"));
+  ASSERT_TRUE(frame->LocateUser(first));
+  const QString log = field("u_ChangeLog")->AsString();
+  ASSERT_TRUE(log.startsWith(QStringLiteral("M-")));
+  auto hold = [&](Qt::KeyboardModifiers mods) {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, mods);
+    QApplication::sendEvent(frame, &e);
+  };
+  hold(Qt::ControlModifier);
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    frame->mi_JumpClick(nullptr);
+    hold(Qt::NoModifier);
+    ASSERT_EQ(steps.Messages.size(), 1);
+    EXPECT_TRUE(steps.Messages[0].startsWith(QString::fromLatin1(SChangeLogCaption))) << steps.Messages[0].toStdString();
+    EXPECT_TRUE(steps.Messages[0].contains(log.left(20))) << steps.Messages[0].toStdString();
+  }
+  {
+    ModalSteps steps;
+    bool message = true;
+    steps.Then([&](TCustomForm* f) {
+      message = dynamic_cast<TMessageForm*>(f) != nullptr;
+      f->SetModalResult(mrCancel);
+    });
+    frame->mi_JumpClick(nullptr);
+    EXPECT_FALSE(message) << "the locate dialog, not a message";
+  }
 }
 
 // The accounting definition has no report-only column (the server refuses
