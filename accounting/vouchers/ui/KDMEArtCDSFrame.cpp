@@ -64,6 +64,10 @@ void TKDMEArtCDSFrame::AfterConstruction() {
   for (int i = 0; i < DM->dsd_KDMEAR->Fields()->Count(); ++i)
     DM->dsd_KDMEAR->SetFieldUsed(i, true);
   DM->dsd_KDMEAR->BindToDataSet(&lines_, false);
+  // The preview's dataset is a plain one, which the definition does not
+  // hand its calculated fields: the row number is registered here.
+  const QString order = QStringLiteral("ear_Order");
+  lines_.GetCalcEventList()->Add(lines_.FieldByName(order), DM->dsd_KDMEAR->FindField(order));
   lines_.CreateDataSet();
   lines_.AfterScroll = [this](TDataSet*) { showLineDesc(); };
   // A preview: no editing, paging, refresh or print.

@@ -69,6 +69,7 @@ TEST(KDMPreview, RowsAndLabelsOfAFile) {
     ASSERT_EQ(rows->RecordCount(), 2);
     EXPECT_EQ(rows->RecNo(), 1);
     EXPECT_TRUE(rows->ReadOnly);
+    EXPECT_EQ(p.text("ear_Order"), QStringLiteral("1")) << "the order column numbers the rows";
     EXPECT_EQ(p.text("ear_AccNum"), QStringLiteral("345"));
     EXPECT_TRUE(p.isNull("ear_CCNum")) << "no cost centre for code 0";
     EXPECT_EQ(p.text("ear_Desc"), shown("PAY"));
@@ -77,6 +78,7 @@ TEST(KDMPreview, RowsAndLabelsOfAFile) {
     EXPECT_TRUE(p.isNull(reverse ? "ear_Cre" : "ear_Deb"));
     EXPECT_EQ(p.frame->lbl_LineDesc->Caption(), u(SKDMPreviewLineDesc) + shown("PAY"));
     rows->Next();
+    EXPECT_EQ(p.text("ear_Order"), QStringLiteral("2"));
     EXPECT_EQ(p.text("ear_CCNum"), QStringLiteral("17"));
     EXPECT_EQ(p.money(reverse ? "ear_Cre" : "ear_Deb"), Currency::fromString(QStringLiteral("2.5")));
     EXPECT_EQ(p.frame->lbl_LineDesc->Caption(), u(SKDMPreviewLineDesc) + shown("GET"));
