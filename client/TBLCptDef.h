@@ -22,6 +22,8 @@ class TOrvaCltApp;
 class TPopupMenu;
 
 inline constexpr char STBLCptDefInstanceName[] = "Trial Bal Concepts Def";
+inline constexpr char STBLCptDefUnreadable[] =
+    "تعريف مفاهيم ذخيره شده (\"%s\") قابل خواندن نيست و تعاريف قبلي مفاهيم به کار ميروند.\r\r%s";
 inline constexpr char STBLCptDefClassName[] = "TTBLCptDef";
 
 class TTBLCpt : public TCollectionItem {

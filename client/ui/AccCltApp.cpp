@@ -407,7 +407,18 @@ bool TAccCltApp::ReloadTagsDef() {
   }
 }
 
-bool TAccCltApp::ReloadTBLCptDef() { return tblCptDef_->Reload(*this); }
+bool TAccCltApp::ReloadTBLCptDef() {
+  const QString known = tblCptDef_->ReadFailure();
+  if (tblCptDef_->Reload(*this))
+    return true;
+  // As with the tags: the user hears of an unreadable text once, not on
+  // each reload of the same text.
+  if (tblCptDef_->ReadFailure() != known)
+    ShowMessageDlg(Format(QString::fromUtf8(STBLCptDefUnreadable),
+                          {QString::fromLatin1(STBLCptDefInstanceName), tblCptDef_->ReadFailure()}),
+                   mtError, MsgBtn(mbOK));
+  return false;
+}
 
 void TAccCltApp::AddTasks(const void* key, TComponent* module, TRefreshTask refresh, TCleanupTask cleanup) {
   for (const Task& t : tasks_)

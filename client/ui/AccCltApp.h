@@ -168,7 +168,7 @@ class TAccCltApp : public TOrvaCltApp, public ISettingsHost {
   // is reported once; false then.
   bool ReloadTagsDef();
   // A stored concepts text that cannot be read keeps the concepts in use
-  // (logged); false then.
+  // (logged, and told to the user once per failure); false then.
   bool ReloadTBLCptDef();
   // Every tag field of every definition module, then the tag choices of the
   // account patterns.

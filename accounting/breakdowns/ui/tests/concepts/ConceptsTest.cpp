@@ -5,6 +5,7 @@
 #include "client/TBLCptDef.h"
 #include "client/tests/AccAppServerFixture.h"
 #include "platform/ui/Menus.h"
+#include "ui/framework/tests/ModalSteps.h"
 
 #include <QDebug>
 
@@ -195,9 +196,19 @@ TEST_P(ConceptsServed, ADamagedStoredTextKeepsTheListsInUse) {
   conn->execute(
       QStringLiteral("update _orva_Instances set ins_Dfm = 'object X: TTBLCptDef\n  DetCpts = <' where "
                      "ins_ClassKey in (select cls_Key from _orva_Classes where cls_Name = 'TTBLCptDef')"));
-  EXPECT_FALSE(app->ReloadTBLCptDef());
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_FALSE(app->ReloadTBLCptDef());
+    ASSERT_EQ(steps.Messages.size(), 1);
+    EXPECT_TRUE(steps.Messages[0].contains(QString::fromLatin1(STBLCptDefInstanceName)));
+  }
   EXPECT_FALSE(app->TBLCptDef()->ReadFailure().isEmpty());
   EXPECT_EQ(app->TBLCptDef()->DetCpts()->Count(), 2) << "the lists in use stay";
+  // The same unreadable text again: no second message.
+  ModalSteps quiet;
+  EXPECT_FALSE(app->ReloadTBLCptDef());
+  EXPECT_TRUE(quiet.Messages.isEmpty());
 }
 
 TEST_P(ConceptsServed, TheServerRefusesWhatItCannotReadAndWithoutTheRight) {
