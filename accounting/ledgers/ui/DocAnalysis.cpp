@@ -1,5 +1,6 @@
 #include "accounting/ledgers/ui/DocAnalysis.h"
 
+#include "accounting/ledgers/ui/CFCDocFollow.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "client/AccHU.h"
 #include "client/Settings.h"

@@ -29,6 +29,7 @@
 #include <memory>
 
 class TBaseMstParams;
+class TCFCDocFollow;
 class TFilterDef;
 
 // ---- values ----
@@ -95,22 +96,6 @@ QString DocNumText(const QString& number, bool otherLanguage);
 
 // ---- the totals ----
 
-// What a stored follow-up definition of instruments sets of an analysis.
-struct TCFCDocFollow {
-  int Kind = 0;            // 0 an account, 1 a detail account, ...
-  int MasterKey = 0;       // resolved
-  int LimitAccKey = 0;     // resolved; for a detail account
-  int StDateKind = 0;      // 0 the date, 1 today minus, 2 today plus the days
-  TDateTime StDate = 0;
-  int StDayCount = 0;
-  int EndDateKind = 0;
-  TDateTime EndDate = 0;
-  int EndDayCount = 0;
-  int DocsTypes = DocsTypesAll, DocsKinds = DocsKindsAll;
-  bool HideNoDocs = false, IncludeWaitDays = false;
-  int NoRemState = 0, NoDueState = 0, OldDueState = 0, WillDueState = 0;
-};
-
 class TDocAnalysisParams : public TBaseTransMDRepParams {
  public:
   // The defaults come from the user settings (DocAnalysis...).
@@ -132,6 +117,8 @@ class TDocAnalysisParams : public TBaseTransMDRepParams {
   TBaseMstParams& MasterParams();
 
   void AssignParams(const TBaseTransMDRepParams& source) override;
+  // The choices of a stored follow-up whose codes are resolved; its due
+  // range relative to today.
   void ApplyDocFollow(const TCFCDocFollow& follow);
   // The label of a total row (kinds 0, 1 and 3); other kinds keep `text`.
   static void SumRowCaption(int rowKind, int dueState, QString& text);
