@@ -115,12 +115,11 @@ void TCFCDocFollow::ResolveCodes() {
     ShowDlg = true;
 }
 
-void RunCFCDocFollow(TCFCDocFollow& follow) {
+TDocAnalysisCDSFrame* RunCFCDocFollow(TCFCDocFollow& follow) {
   if (follow.Kind == dfkAccPack)
     throw Exception(u(SFollowEntityUnsupported));
   follow.ResolveCodes();
   if (follow.Kind == dfkDet)
-    TDetDocCDSFrame::OpenFromFollow(&follow);
-  else
-    TAccDocCDSFrame::OpenFromFollow(&follow);
+    return TDetDocCDSFrame::OpenFromFollow(&follow);
+  return TAccDocCDSFrame::OpenFromFollow(&follow);
 }

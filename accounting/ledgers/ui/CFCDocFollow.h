@@ -62,7 +62,9 @@ class TCFCDocFollow : public TOrvaInstance {
   void ResolveCodes();
 };
 
+class TDocAnalysisCDSFrame;
+
 // Resolves the codes and opens the totals report of the definition's kind
-// (its dialog and window as the definition says). An entity definition
-// raises SFollowEntityUnsupported.
-void RunCFCDocFollow(TCFCDocFollow& follow);
+// (its dialog and window as the definition says); answers the report. An
+// entity definition raises SFollowEntityUnsupported.
+TDocAnalysisCDSFrame* RunCFCDocFollow(TCFCDocFollow& follow);

@@ -379,8 +379,11 @@ void TDetPOBArtParamsFrame::AfterConstruction() {
 
 void TDetPOBArtParamsFrame::applyOption() {
   const bool applies = cb_ProcessInitArts->Checked() && rb_AllFYs->Checked();
+  // Across the years with the special processing the opening vouchers are
+  // always read and the closing ones may be chosen; otherwise the closing
+  // and profit-and-loss vouchers are left out.
   SWsFrame->LockOpeningKind(applies);
-  SWsFrame->EnableClosingKinds(!applies);
+  SWsFrame->EnableClosingKinds(applies);
 }
 
 void TDetPOBArtParamsFrame::rb_FYClick(TObject* Sender) {

@@ -38,6 +38,17 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 
 TCFCDocAnalysisDD_DM& dm() { return CFCDocAnalysisDD(); }
 
+// The master fields the lines' link and the print's texts read.
+void useMasterFields(TDataSetDef* master, const char* prefix) {
+  if (!master)
+    return;
+  for (const char* f : {"Key", "Code", "Name"}) {
+    QString name = QLatin1String(prefix) + QLatin1String(f);
+    if (master->FindField(name))
+      master->UseField(name, nullptr, QString());
+  }
+}
+
 template <class Dlg>
 Dlg* captioned(const char* caption) {
   auto* d = Create<Dlg>(nullptr);
@@ -192,6 +203,11 @@ void TAccTransDocCDSFrame::DoCreate() {
   captionFrame(this, SAccTransDocCaption);
 }
 
+void TAccTransDocCDSFrame::ApplyParams() {
+  useMasterFields(masterDef(), "acc_");
+  TTransDocAnalysisCDSFrame::ApplyParams();
+}
+
 TReportDlg* TAccTransDocCDSFrame::CreateReportDlg() { return captioned<TAccTransDocDlg>(SAccTransDocCaption); }
 
 TPrnTemplate* TAccTransDocCDSFrame::CreatePrnTemplate() { return Create<TAccTransDocPrnTmpl>(nullptr); }
@@ -250,6 +266,11 @@ void TDetTransDocCDSFrame::DoCreate() {
   DynCDS->RegisterFrame(this);
   TTransDocAnalysisCDSFrame::DoCreate();
   captionFrame(this, SDetTransDocCaption);
+}
+
+void TDetTransDocCDSFrame::ApplyParams() {
+  useMasterFields(masterDef(), "det_");
+  TTransDocAnalysisCDSFrame::ApplyParams();
 }
 
 TReportDlg* TDetTransDocCDSFrame::CreateReportDlg() { return captioned<TDetTransDocDlg>(SDetTransDocCaption); }
@@ -331,6 +352,11 @@ void TAccDocCDSFrame::DoCreate() {
     SetCaption(u(SAccDocCaption));
 }
 
+void TAccDocCDSFrame::ApplyParams() {
+  useMasterFields(masterDef(), "acc_");
+  TDocAnalysisCDSFrame::ApplyParams();
+}
+
 TReportDlg* TAccDocCDSFrame::CreateReportDlg() { return captioned<TAccDocDlg>(SAccDocCaption); }
 
 TPrnTemplate* TAccDocCDSFrame::CreatePrnTemplate() { return Create<TAccDocPrnTmpl>(nullptr); }
@@ -385,6 +411,11 @@ void TDetDocCDSFrame::DoCreate() {
   TDocAnalysisCDSFrame::DoCreate();
   if (!DesignInstance)
     SetCaption(u(SDetDocCaption));
+}
+
+void TDetDocCDSFrame::ApplyParams() {
+  useMasterFields(masterDef(), "det_");
+  TDocAnalysisCDSFrame::ApplyParams();
 }
 
 TReportDlg* TDetDocCDSFrame::CreateReportDlg() { return captioned<TDetDocDlg>(SDetDocCaption); }

@@ -96,6 +96,8 @@ class TAccTransDocCDSFrame : public TTransDocAnalysisCDSFrame {
   TAccTransDocParams& AccParams() const { return static_cast<TAccTransDocParams&>(GetParams()); }
 
   void DoCreate() override;
+  // The master's key, code and name are read whatever the form shows.
+  void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
   TPrnTemplate* CreatePrnTemplate() override;
   void PreparePrnTemplate(TPrnTemplate* tmpl) override;
@@ -120,6 +122,8 @@ class TDetTransDocCDSFrame : public TTransDocAnalysisCDSFrame {
   TDetTransDocParams& DetParams() const { return static_cast<TDetTransDocParams&>(GetParams()); }
 
   void DoCreate() override;
+  // The master's key, code and name are read whatever the form shows.
+  void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
   TPrnTemplate* CreatePrnTemplate() override;
   void PreparePrnTemplate(TPrnTemplate* tmpl) override;
@@ -143,6 +147,8 @@ class TAccDocCDSFrame : public TDocAnalysisCDSFrame {
   TAccDocParams& AccParams() const { return static_cast<TAccDocParams&>(GetParams()); }
 
   void DoCreate() override;
+  // The master's key, code and name are read whatever the form shows.
+  void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
   TPrnTemplate* CreatePrnTemplate() override;
   void PreparePrnTemplate(TPrnTemplate* tmpl) override;
@@ -165,6 +171,8 @@ class TDetDocCDSFrame : public TDocAnalysisCDSFrame {
   TDetDocParams& DetParams() const { return static_cast<TDetDocParams&>(GetParams()); }
 
   void DoCreate() override;
+  // The master's key, code and name are read whatever the form shows.
+  void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
   TPrnTemplate* CreatePrnTemplate() override;
   void PreparePrnTemplate(TPrnTemplate* tmpl) override;
