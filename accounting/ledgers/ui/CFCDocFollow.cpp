@@ -57,14 +57,8 @@ TCFCDocFollow::TCFCDocFollow(TComponent* owner) : TOrvaInstance(owner) {
   DocsTypes = allOf("cfcd_Type", DocsTypesAll);
   DocsKinds = allOf("cfcd_Kind", DocsKindsAll);
   TAccCltApp* a = AccCltApp();
-  if (const TSettings* s = a ? a->GetSettings() : nullptr) {
-    IncludeWaitDays = s->DocAnalysisIncludeWaitDays;
-    HideNoDocs = s->DocAnalysisHideNoDocs;
-    NoRemState = s->DocAnalysisNoRemState;
-    NoDueState = s->DocAnalysisNoDueState;
-    OldDueState = s->DocAnalysisOldDueState;
-    WillDueState = s->DocAnalysisWillDueState;
-  }
+  if (const TSettings* s = a ? a->GetSettings() : nullptr)
+    TakeDocAnalysisDefaults(*s, *this);
 }
 
 void TCFCDocFollow::ResolveCodes() {

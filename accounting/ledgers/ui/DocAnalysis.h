@@ -94,6 +94,18 @@ QString DocDueStateSQL(bool includeWaitDays, TDateTime stDate, TDateTime endDate
 // number that is empty or not above 0 (a deleted instrument reads so).
 QString DocNumText(const QString& number, bool otherLanguage);
 
+// The user's default instrument options (settings DocAnalysis...) into an
+// analysis's parameters or a follow-up definition.
+template <class Settings, class Target>
+void TakeDocAnalysisDefaults(const Settings& s, Target& t) {
+  t.IncludeWaitDays = s.DocAnalysisIncludeWaitDays;
+  t.HideNoDocs = s.DocAnalysisHideNoDocs;
+  t.NoRemState = s.DocAnalysisNoRemState;
+  t.NoDueState = s.DocAnalysisNoDueState;
+  t.OldDueState = s.DocAnalysisOldDueState;
+  t.WillDueState = s.DocAnalysisWillDueState;
+}
+
 // ---- the totals ----
 
 class TDocAnalysisParams : public TBaseTransMDRepParams {

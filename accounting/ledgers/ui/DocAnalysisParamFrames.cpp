@@ -88,6 +88,22 @@ void routeEllipsis(TZfdCodeEdit* edit, Handler handler) {
 
 int comboIndex(const TComboBox* c) { return std::max(0, c->ItemIndex()); }
 
+// The master modes of accounts (operational, general, of a level) or of
+// detail accounts (operational, of a level); answers the level mode's item.
+int fillModes(TComboBox* combo, bool accounts) {
+  const char* const accModes[] = {"فقط حسابهاي عملياتي (سطح آخر) در نظر گرفته شوند", "فقط حسابهاي كل درنظر گرفته شوند",
+                                  "فقط حسابهاي يك سطح خاص درنظر گرفته شوند"};
+  const char* const detModes[] = {"فقط تفصيليهاي عملياتي (سطح آخر) در نظر گرفته شوند",
+                                  "فقط تفصيليهاي يك سطح خاص درنظر گرفته شوند"};
+  if (accounts)
+    for (const char* m : accModes)
+      combo->Items()->Add(u(m));
+  else
+    for (const char* m : detModes)
+      combo->Items()->Add(u(m));
+  return combo->Items()->Count() - 1;
+}
+
 }  // namespace
 
 TDateTime DateOfEdit(const TZfdDateEdit* e) {
@@ -201,17 +217,7 @@ void TMstParamsFrame::build(bool accounts) {
     b->SetHint(u(accounts ? "انتخاب حساب" : "انتخاب تفصيلي"));
   lbl_Mode = label(this, this, "lbl_Mode", accounts ? "در حركت بين حسابها" : "در حركت بين تفصيليها", 42);
   cb_Mode = choices(this, this, "cb_Mode", 42, 320);
-  const char* const accModes[] = {"فقط حسابهاي عملياتي (سطح آخر) در نظر گرفته شوند", "فقط حسابهاي كل درنظر گرفته شوند",
-                                  "فقط حسابهاي يك سطح خاص درنظر گرفته شوند"};
-  const char* const detModes[] = {"فقط تفصيليهاي عملياتي (سطح آخر) در نظر گرفته شوند",
-                                  "فقط تفصيليهاي يك سطح خاص درنظر گرفته شوند"};
-  if (accounts)
-    for (const char* m : accModes)
-      cb_Mode->Items()->Add(u(m));
-  else
-    for (const char* m : detModes)
-      cb_Mode->Items()->Add(u(m));
-  levelItem_ = accounts ? 2 : 1;
+  levelItem_ = fillModes(cb_Mode, accounts);
   cb_IPL = check(this, this, "cb_IPL",
                  accounts ? "به علاوه حسابهاي عملياتي سطوح قبل" : "به علاوه تفصيليهاي عملياتي سطوح قبل", 72);
   cb_Mode->OnChange = [this](TObject* s) { cb_ModeChange(s); };
@@ -280,17 +286,7 @@ void TMstPrnParamsFrame::build(bool accounts) {
     routeEllipsis(e, [this](TZfdCodeEdit* edit) { edt_CodeElpBtnClick(edit); });
   lbl_Mode = label(this, this, "lbl_Mode", accounts ? "درحين چاپ حسابها" : "درحين چاپ تفصيليها", 72);
   cb_Mode = choices(this, this, "cb_Mode", 72, 320);
-  const char* const accModes[] = {"فقط حسابهاي عملياتي (سطح آخر) در نظر گرفته شوند", "فقط حسابهاي كل درنظر گرفته شوند",
-                                  "فقط حسابهاي يك سطح خاص درنظر گرفته شوند"};
-  const char* const detModes[] = {"فقط تفصيليهاي عملياتي (سطح آخر) در نظر گرفته شوند",
-                                  "فقط تفصيليهاي يك سطح خاص درنظر گرفته شوند"};
-  if (accounts)
-    for (const char* m : accModes)
-      cb_Mode->Items()->Add(u(m));
-  else
-    for (const char* m : detModes)
-      cb_Mode->Items()->Add(u(m));
-  levelItem_ = accounts ? 2 : 1;
+  levelItem_ = fillModes(cb_Mode, accounts);
   lbl_Level = label(this, this, "lbl_Level", accounts ? "چاپ حسابهاي سطح " : "چاپ تفصيليهاي سطح ", 102);
   edt_Level = PlaceControl<TZfdNumEdit>(this, this, "edt_Level", kWidth - 300, 102, 80, 24);
   cb_IPL = check(this, this, "cb_IPL",

@@ -17,6 +17,7 @@
 #include "client/Settings.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdCheckListBox.h"
+#include "core/DataDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
