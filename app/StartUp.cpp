@@ -34,6 +34,7 @@
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/DateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/CFCDocAnalysisDD_DM.h"
+#include "accounting/ledgers/ui/DocAnalysisReps.h"
 #include "accounting/ledgers/ui/MeanDateDD_DM.h"
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
 #include "accounting/ledgers/ui/Jrnl.h"
@@ -218,6 +219,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterAccArtEditor();
   RegisterArtListCommands();
   RegisterAccTransReports();
+  // The analyses by receipt and payment instruments.
+  RegisterDocAnalysisReports();
   RegisterLedgerReports();
   RegisterDateLedgerReports();
   RegisterAccDetNReports();

@@ -1,5 +1,6 @@
 #include "accounting/ledgers/ui/DocAnalysis.h"
 
+#include "accounting/ledgers/ui/CFCDocFollow.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "client/AccHU.h"
 #include "client/Settings.h"
@@ -112,14 +113,8 @@ TDocAnalysisParams::TDocAnalysisParams(TDataDef* dataDef, TDataSetDef* docsDSD, 
   holder_ = Create<TComponent>(nullptr);
   docsFilter_ = Create<TFilterDef>(holder_);
   docsFilter_->Kind = DocsFilterGroup;
-  if (const TSettings* s = settings()) {
-    IncludeWaitDays = s->DocAnalysisIncludeWaitDays;
-    HideNoDocs = s->DocAnalysisHideNoDocs;
-    NoRemState = s->DocAnalysisNoRemState;
-    NoDueState = s->DocAnalysisNoDueState;
-    OldDueState = s->DocAnalysisOldDueState;
-    WillDueState = s->DocAnalysisWillDueState;
-  }
+  if (const TSettings* s = settings())
+    TakeDocAnalysisDefaults(*s, *this);
 }
 
 TDocAnalysisParams::~TDocAnalysisParams() { holder_->Free(); }

@@ -29,6 +29,7 @@
 #include <memory>
 
 class TBaseMstParams;
+class TCFCDocFollow;
 class TFilterDef;
 
 // ---- values ----
@@ -93,23 +94,19 @@ QString DocDueStateSQL(bool includeWaitDays, TDateTime stDate, TDateTime endDate
 // number that is empty or not above 0 (a deleted instrument reads so).
 QString DocNumText(const QString& number, bool otherLanguage);
 
-// ---- the totals ----
+// The user's default instrument options (settings DocAnalysis...) into an
+// analysis's parameters or a follow-up definition.
+template <class Settings, class Target>
+void TakeDocAnalysisDefaults(const Settings& s, Target& t) {
+  t.IncludeWaitDays = s.DocAnalysisIncludeWaitDays;
+  t.HideNoDocs = s.DocAnalysisHideNoDocs;
+  t.NoRemState = s.DocAnalysisNoRemState;
+  t.NoDueState = s.DocAnalysisNoDueState;
+  t.OldDueState = s.DocAnalysisOldDueState;
+  t.WillDueState = s.DocAnalysisWillDueState;
+}
 
-// What a stored follow-up definition of instruments sets of an analysis.
-struct TCFCDocFollow {
-  int Kind = 0;            // 0 an account, 1 a detail account, ...
-  int MasterKey = 0;       // resolved
-  int LimitAccKey = 0;     // resolved; for a detail account
-  int StDateKind = 0;      // 0 the date, 1 today minus, 2 today plus the days
-  TDateTime StDate = 0;
-  int StDayCount = 0;
-  int EndDateKind = 0;
-  TDateTime EndDate = 0;
-  int EndDayCount = 0;
-  int DocsTypes = DocsTypesAll, DocsKinds = DocsKindsAll;
-  bool HideNoDocs = false, IncludeWaitDays = false;
-  int NoRemState = 0, NoDueState = 0, OldDueState = 0, WillDueState = 0;
-};
+// ---- the totals ----
 
 class TDocAnalysisParams : public TBaseTransMDRepParams {
  public:
@@ -132,6 +129,8 @@ class TDocAnalysisParams : public TBaseTransMDRepParams {
   TBaseMstParams& MasterParams();
 
   void AssignParams(const TBaseTransMDRepParams& source) override;
+  // The choices of a stored follow-up whose codes are resolved; its due
+  // range relative to today.
   void ApplyDocFollow(const TCFCDocFollow& follow);
   // The label of a total row (kinds 0, 1 and 3); other kinds keep `text`.
   static void SumRowCaption(int rowKind, int dueState, QString& text);
