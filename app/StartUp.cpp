@@ -15,6 +15,7 @@
 #include "accounting/accounts/ui/SelectByTree.h"
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
 #include "accounting/balances/ui/AccCSCDSFrame.h"
+#include "accounting/balances/ui/ArtsBatchModifyDlg.h"
 #include "accounting/balances/ui/Bal4BaseDD_DM.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/balances/ui/BalMDPrnTmpl.h"
@@ -281,6 +282,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterAddrBookCommands(mainForm);
   // The sales export methods.
   RegisterMainCommand(QStringLiteral("mi_SalesExpDef"), [] { ShowSalesExpDefs(0); });
+  // The batch modification of vouchers.
+  RegisterArtsBatchModifyCommand();
 }
 
 int ProgramMain(QApplication& app) {

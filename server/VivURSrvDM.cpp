@@ -625,7 +625,7 @@ void TVivURSrvDM::registerRequests() {
     caller.FYStart = RequestEval().SessionFYStart;
     caller.FYEnd = RequestEval().SessionFYEnd;
     TArtsBatchModifier modifier(Connection(), ReadOnlyConnection(), std::move(caller), req.documentElement());
-    rep.documentElement().setAttribute(attr("Cnt"), modifier.Run());
+    rep.documentElement().setAttribute(attr("Cnt"), modifier.CountOnly() ? modifier.Count() : modifier.Run());
   });
   for (int n = 130; n <= 132; ++n)
     on(n, [this](int reqNo, TDOMDocument& req, TDOMDocument&) { Handle130To132(reqNo, req); });

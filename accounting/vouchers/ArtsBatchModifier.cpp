@@ -86,6 +86,7 @@ TArtsBatchRequest TArtsBatchRequest::Read(const TDOMNode& r) {
   if (!r.getAttributeNode(attr("SDN")).isNull())
     q.SDN = GetXMLAttrInt(r, attr("SDN"));
   q.NullOnly = GetXMLAttrBool(r, attr("NE"));
+  q.CountOnly = GetXMLAttrBool(r, attr("CntOnly"));
   q.AccPrefix = GetXMLAttrStr(r, attr("APfx"));
   q.DetPrefix = GetXMLAttrStr(r, attr("DPfx"));
   if (!r.getAttributeNode(attr("DNs")).isNull())
@@ -398,7 +399,7 @@ void TArtsBatchModifier::write(const std::vector<TLine>& changed) {
                   {me});
 }
 
-int TArtsBatchModifier::Run() {
+std::vector<TArtsBatchModifier::TLine> TArtsBatchModifier::chosenLines() {
   const TCandidates candidates = readSelection();
   std::vector<int> keys;
   keys.reserve(candidates.size());
@@ -407,6 +408,13 @@ int TArtsBatchModifier::Run() {
   lockVouchers();
   std::vector<TLine> lines = readLines(keys);
   newValues(lines, candidates);
+  return lines;
+}
+
+int TArtsBatchModifier::Count() { return int(chosenLines().size()); }
+
+int TArtsBatchModifier::Run() {
+  std::vector<TLine> lines = chosenLines();
   if (lines.empty())
     return 0;
   checkVouchers(lines);

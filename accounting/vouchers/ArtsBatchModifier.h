@@ -63,14 +63,15 @@ inline constexpr char SArtsBatchCreOnly[] = "%s [%s] فقط گردش بستان�
 inline constexpr char SArtsBatchOtherDept[] = "%s [%s] وابسته به بخش ديگري است.";
 inline constexpr char SArtsBatchNotRelated[] = "تفصيلي %d [%s] با تفصيليهاي مرتبط حساب [%s] مطابقت ندارد.";
 
-// What request 153 asks for. The Part's attributes (SQL, OP, AKey, DKey,
-// DN, SDN) and what the server needs to hold its own limits: NE, the
-// only-when-empty flag; APfx, DPfx and DNs, the prefixes and pattern levels
-// of the conversions.
+// What request 153 asks for: the selection and the operation (SQL, OP,
+// AKey, DKey, DN, SDN) and what the server needs to hold its own limits:
+// NE, the only-when-empty flag; APfx, DPfx and DNs, the prefixes and
+// pattern levels of the conversions. With CntOnly the request only counts
+// the lines a run would change (the dialog's confirmation shows it).
 struct TArtsBatchRequest {
   QString SQL;
   int Op = 0, AKey = 0, DKey = 0, DN = 1, SDN = 2;
-  bool NullOnly = false;
+  bool NullOnly = false, CountOnly = false;
   QString AccPrefix, DetPrefix;
   int DetNums = 31;
 
@@ -103,6 +104,9 @@ class TArtsBatchModifier {
 
   // Changes the lines; answers how many changed.
   int Run();
+  // How many lines Run would change, under the same limits; writes nothing.
+  int Count();
+  bool CountOnly() const { return r_.CountOnly; }
 
   // The statement the selection runs as, in the backend's SQL.
   QString SelectionSQL() const;
@@ -114,6 +118,9 @@ class TArtsBatchModifier {
   // Line key -> the candidate new values the selection gave (conversions).
   using TCandidates = std::map<int, std::vector<int>>;
   TCandidates readSelection();
+  // The selected lines the limits keep and the operation changes, with
+  // their new values; their vouchers locked.
+  std::vector<TLine> chosenLines();
   void lockVouchers();
   std::vector<TLine> readLines(const std::vector<int>& lineKeys);
   bool allowed(const TLine& line) const;

@@ -189,6 +189,33 @@ TEST_P(ArtsBatchModifyTest, DetailToAccountTakesTheLowestLevel) {
   }
 }
 
+// Asked only to count, the request answers how many lines a run would
+// change under the same limits (only-when-empty, unchanged lines and the
+// vouchers it never touches left out) and writes nothing.
+TEST_P(ArtsBatchModifyTest, ACountOnlyRequestCountsWhatARunWouldChange) {
+  books();
+  const QString before = contents();
+  const struct Case {
+    std::vector<std::pair<const char*, QVariant>> Attrs;
+    int Count;
+  } cases[] = {
+      {{{"OP", 0}, {"AKey", acc[3]}}, 2},
+      {{{"OP", 0}, {"AKey", acc[1]}}, 1},
+      {{{"OP", 1}, {"DKey", det[4]}, {"DN", 1}, {"NE", 1}}, 1},
+      {{{"OP", 2}, {"DN", 3}}, 0},
+  };
+  for (const Road& road : kRoads)
+    for (const Case& k : cases) {
+      auto attrs = k.Attrs;
+      attrs.push_back({"SQL", everyLine()});
+      attrs.push_back({"CntOnly", 1});
+      const Reply r = modify(road, attrs);
+      ASSERT_EQ(r.ErrNo, 0) << road.Name << ' ' << r.ErrStr.toStdString();
+      EXPECT_EQ(r.Int("Cnt"), k.Count) << road.Name;
+      EXPECT_EQ(contents(), before) << road.Name;
+    }
+}
+
 // What the selection names does not decide: verified, inventory and
 // protected vouchers stay whatever it says, and text that is not one
 // selection of lines is refused before anything is read.
