@@ -41,35 +41,11 @@ class TablePagesTest : public SettingsDlgTest {
     RegisterInvSettingsPages();
     RegisterSalesSettingsPages();
   }
-  template <class T>
-  static T* control(TAccSettingsDlg* dlg, int pageId, const char* name) {
-    TusfBase* p = page(dlg, pageId);
-    return p ? dynamic_cast<T*>(p->FindComponent(QString::fromLatin1(name))) : nullptr;
-  }
-  // A list chosen as the user chooses: the change handler runs.
-  static void pick(TComboBox* list, int index) {
-    ASSERT_NE(list, nullptr);
-    list->SetItemIndex(index);
-    if (list->OnChange)
-      list->OnChange(list);
-  }
   static QStringList items(TComboBox* list) {
     QStringList shown;
     for (int i = 0; i < list->Items()->Count(); ++i)
       shown << list->Items()->Strings(i);
     return shown;
-  }
-  // User mode: `edit` works on the pages, then the dialog closes with
-  // `result` (mrOk: the permanent apply).
-  void runUserMode(const std::function<void(TAccSettingsDlg*)>& edit, TModalResult result = mrOk) {
-    ModalSteps steps;
-    steps.Then([&](TCustomForm* f) {
-      auto* dlg = dynamic_cast<TAccSettingsDlg*>(f);
-      ASSERT_NE(dlg, nullptr);
-      edit(dlg);
-      f->SetModalResult(result);
-    });
-    TAccSettingsDlg::EditUserSettings(-1, -1, -1);
   }
   // System mode opened on a page: `edit` works on the pages, then OK
   // stores them with request 22.

@@ -170,13 +170,7 @@ TEST_P(ReportSettingsPagesTest, EachRowStoresItsProperty) {
   runUserMode([&](TAccSettingsDlg* dlg) {
     for (const Case& c : cases) {
       TComponent* w = page(dlg, c.pageId) ? page(dlg, c.pageId)->FindComponent(QString::fromLatin1(c.name)) : nullptr;
-      if (auto* b = dynamic_cast<TCheckBox*>(w))
-        b->SetChecked(c.value != 0);
-      else if (auto* l = dynamic_cast<TComboBox*>(w))
-        pick(l, int(c.value));
-      else if (auto* e = dynamic_cast<TZfdNumEdit*>(w))
-        e->SetAsFloat(c.value);
-      else
+      if (!setControl(w, c.value))
         ADD_FAILURE() << c.name << " not found";
     }
   });
@@ -394,6 +388,7 @@ TEST_P(ReportSettingsPagesTest, Screenshots) {
           // have no node here, so the page is shown by hand.
           for (TusfBase* p : dlg->Pages())
             p->SetVisible(p->GetPageId() == id);
+          QCoreApplication::processEvents();
           SaveScreenshot(dlg, shotPath(QString::fromLatin1(name)));
         }
       },
