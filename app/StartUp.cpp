@@ -73,6 +73,9 @@
 #include "ui/main/settings/AccSettingsDlg.h"
 #include "ui/main/settings/usfAccPrn.h"
 #include "ui/main/settings/usfSysMandatoryDets.h"
+#include "ui/main/settings/usfBalPages.h"
+#include "ui/main/settings/usfInvPages.h"
+#include "ui/main/settings/usfSalesPages.h"
 #include "ui/main/users/UsersFrame.h"
 #include "client/FacilityCatalogue.h"
 #include "client/ui/MessageDlg.h"
@@ -184,6 +187,11 @@ void RegisterProgramModules() {
   RegisterLedgerDDModules();
   RegisterAccReportSettingsPages();
   RegisterMandatoryDetsSettingsPages();
+  // The settings pages of balances, summaries and analyses, of inventory,
+  // and of the sales group.
+  RegisterBalSettingsPages();
+  RegisterInvSettingsPages();
+  RegisterSalesSettingsPages();
   RegisterTransListDDModule();
   RegisterJrnlDDModules();
   RegisterTransSrchDDModule();

@@ -174,6 +174,16 @@ class TSettings : public TBaseSettings {
   bool GetDetPrnHideFree() const { return DetPrnHideFree || !hostHasRight(TPrefFacility::FreeDets); }
   bool GetCFCDocsAllDepts() const { return CFCDocsAllDepts && hostHasRight(TPrefFacility::OtherDeptDocs); }
   bool GetArtParamsAllDepts() const { return ArtParamsAllDepts && hostHasRight(TPrefFacility::OtherDeptDocs); }
+  bool GetInvArtSelectAllDepts() const { return InvArtSelectAllDepts && hostHasRight(TPrefFacility::OtherDeptDocs); }
+  bool GetInvPreArtSelectAllDepts() const {
+    return InvPreArtSelectAllDepts && hostHasRight(TPrefFacility::OtherDeptDocs);
+  }
+  bool GetInvQrtArtSelectAllDepts() const {
+    return InvQrtArtSelectAllDepts && hostHasRight(TPrefFacility::OtherDeptDocs);
+  }
+  bool GetInvTransParamsAllDepts() const {
+    return InvTransParamsAllDepts && hostHasRight(TPrefFacility::OtherDeptDocs);
+  }
 
   TAccSysSettings* GetSysSettings() const { return static_cast<TAccSysSettings*>(SysSettings()); }
   // The lines of MLBGroups as integers (a line that is not a number: 0).

@@ -5,10 +5,13 @@
 #pragma once
 
 #include "client/tests/AccAppServerFixture.h"
+#include "controls/ZfdBaseEdit.h"
 #include "platform/db/DbError.h"
+#include "ui/framework/tests/ModalSteps.h"
 #include "ui/main/MainForm.h"
 #include "ui/main/settings/tests/StandInPages.h"
 
+#include <functional>
 #include <memory>
 
 class SettingsDlgTest : public AccAppServerTest {
@@ -38,6 +41,45 @@ class SettingsDlgTest : public AccAppServerTest {
       if (p->GetPageId() == id)
         return dynamic_cast<T*>(p);
     return nullptr;
+  }
+  template <class T>
+  static T* control(TAccSettingsDlg* dlg, int pageId, const char* name) {
+    TusfBase* p = page(dlg, pageId);
+    return p ? dynamic_cast<T*>(p->FindComponent(QString::fromLatin1(name))) : nullptr;
+  }
+  // A list chosen as the user chooses: its change handler runs.
+  static void pick(TComboBox* list, int index) {
+    ASSERT_NE(list, nullptr);
+    list->SetItemIndex(index);
+    if (list->OnChange)
+      list->OnChange(list);
+  }
+  // Sets a box (0 or 1), a list or radio group (the item) or a number box;
+  // false for another control.
+  static bool setControl(TComponent* w, double value) {
+    if (auto* b = dynamic_cast<TCheckBox*>(w))
+      b->SetChecked(value != 0);
+    else if (auto* l = dynamic_cast<TComboBox*>(w))
+      pick(l, int(value));
+    else if (auto* g = dynamic_cast<TRadioGroup*>(w))
+      g->SetItemIndex(int(value));
+    else if (auto* e = dynamic_cast<TZfdNumEdit*>(w))
+      e->SetAsFloat(value);
+    else
+      return false;
+    return true;
+  }
+  // Runs user mode: `edit` changes the pages, then the dialog closes with
+  // `result` ("اعمال (دائمي)": mrOk).
+  void runUserMode(const std::function<void(TAccSettingsDlg*)>& edit, TModalResult result = mrOk) {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* f) {
+      auto* dlg = dynamic_cast<TAccSettingsDlg*>(f);
+      ASSERT_NE(dlg, nullptr);
+      edit(dlg);
+      f->SetModalResult(result);
+    });
+    TAccSettingsDlg::EditUserSettings(-1, -1, -1);
   }
   std::vector<TAccSettingsDlg*> sysDialogs() const {
     std::vector<TAccSettingsDlg*> list;

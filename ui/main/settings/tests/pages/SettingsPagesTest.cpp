@@ -23,23 +23,6 @@ class SettingsPagesTest : public SettingsDlgTest {
     RegisterAccReportSettingsPages();
     RegisterMandatoryDetsSettingsPages();
   }
-  template <class T>
-  static T* control(TAccSettingsDlg* dlg, int pageId, const char* name) {
-    TusfBase* p = page(dlg, pageId);
-    return p ? dynamic_cast<T*>(p->FindComponent(QString::fromLatin1(name))) : nullptr;
-  }
-  // Runs user mode: `edit` changes the pages, then the dialog closes with
-  // `result` ("اعمال (دائمي)": mrOk).
-  void runUserMode(const std::function<void(TAccSettingsDlg*)>& edit, TModalResult result = mrOk) {
-    ModalSteps steps;
-    steps.Then([&](TCustomForm* f) {
-      auto* dlg = dynamic_cast<TAccSettingsDlg*>(f);
-      ASSERT_NE(dlg, nullptr);
-      edit(dlg);
-      f->SetModalResult(result);
-    });
-    TAccSettingsDlg::EditUserSettings(-1, -1, -1);
-  }
   void permitDepts(const std::vector<int>& nums) {
     TUserInf& u = app->GetUserInf();
     u.AuxList.Clear();
@@ -139,16 +122,7 @@ TEST_P(SettingsPagesTest, EachControlStoresItsProperty) {
     for (const Case& c : cases) {
       TusfBase* p = page(dlg, c.pageId);
       ASSERT_NE(p, nullptr) << c.pageId;
-      TComponent* w = p->FindComponent(QString::fromLatin1(c.name));
-      if (auto* b = dynamic_cast<TCheckBox*>(w))
-        b->SetChecked(c.value != 0);
-      else if (auto* l = dynamic_cast<TComboBox*>(w))
-        l->SetItemIndex(int(c.value));
-      else if (auto* g = dynamic_cast<TRadioGroup*>(w))
-        g->SetItemIndex(int(c.value));
-      else if (auto* e = dynamic_cast<TZfdNumEdit*>(w))
-        e->SetAsFloat(c.value);
-      else
+      if (!setControl(p->FindComponent(QString::fromLatin1(c.name)), c.value))
         ADD_FAILURE() << c.name << " not found";
     }
   });
