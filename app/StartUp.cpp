@@ -39,6 +39,8 @@
 #include "accounting/ledgers/ui/Jrnl.h"
 #include "accounting/ledgers/ui/LedgerDD_DM.h"
 #include "accounting/ledgers/ui/LedgerMDRep.h"
+#include "accounting/ledgers/ui/SetTransDD_DM.h"
+#include "accounting/ledgers/ui/SetTransMDRep.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/ledgers/ui/TransSrch.h"
 #include "accounting/vouchers/ui/AccUpdateArtFrame.h"
@@ -202,6 +204,8 @@ void RegisterProgramModules() {
   RegisterCFCDocAnalysisDDModule();
   // The mean-date worksheets.
   RegisterMeanDateDDModule();
+  // The set reports.
+  RegisterSetTransDDModule();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -220,6 +224,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterAccTransReports();
   RegisterLedgerReports();
   RegisterDateLedgerReports();
+  // The set reports.
+  RegisterSetTransReports();
   RegisterAccDetNReports();
   RegisterDetDetNReports();
   RegisterDetAccReports();
