@@ -39,6 +39,10 @@
 #include "accounting/ledgers/ui/Jrnl.h"
 #include "accounting/ledgers/ui/LedgerDD_DM.h"
 #include "accounting/ledgers/ui/LedgerMDRep.h"
+#include "accounting/ledgers/ui/SetBalDD_DM.h"
+#include "accounting/ledgers/ui/SetBalMDRep.h"
+#include "accounting/ledgers/ui/SetDateLedgerDD_DM.h"
+#include "accounting/ledgers/ui/SetDateLedgerMDRep.h"
 #include "accounting/ledgers/ui/SetTransDD_DM.h"
 #include "accounting/ledgers/ui/SetTransMDRep.h"
 #include "accounting/ledgers/ui/TransList.h"
@@ -206,6 +210,8 @@ void RegisterProgramModules() {
   RegisterMeanDateDDModule();
   // The set reports.
   RegisterSetTransDDModule();
+  RegisterSetBalDDModule();
+  RegisterSetDateLedgerDDModules();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -226,6 +232,12 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterDateLedgerReports();
   // The set reports.
   RegisterSetTransReports();
+  RegisterSetDateLedgerReports();
+  // The set balances draw their members with the pie chart.
+  SetSetBalChart([](TDataSet* rows, bool floating, const QString& subTitle, const QString& title,
+                    const QString& label, const QString& value, const QString& period, TChildFrame* parent) {
+    TPieChartDlg::ShowChart(rows, floating, subTitle, title, label, value, period, parent);
+  });
   RegisterAccDetNReports();
   RegisterDetDetNReports();
   RegisterDetAccReports();

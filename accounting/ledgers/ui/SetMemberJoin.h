@@ -22,3 +22,13 @@ QString SetMemberCodeJoin(const QString& codeColumn, const QString& memberColumn
 QString DetSetMemberJoin(int levels, const QString& memberColumn);
 // Sets the join expression of the join table named table ("_Dets dst").
 void SetJoinExpression(TDataSetDef* def, const QString& table, const QString& expression);
+
+class TFilterDef;
+// The always-joined flags of a set report's lines over the voucher-line
+// list's joins: each table exactly when the lines filter uses it; the
+// accounts also when accounts is set, detail level n also when bit n-1 of
+// detLevels is; the vouchers always.
+void SetSetReportJoinFlags(TDataSetDef* def, const TFilterDef* filter, bool accounts, int detLevels);
+// The lines filter as a condition over the voucher-line list's fields,
+// whose join aliases the set reports' lines share.
+QString SetReportFilterWhere(const TFilterDef* filter);

@@ -5,7 +5,7 @@
 // and the joins it makes; the openers with and without the dialog, a set
 // deleted meanwhile, stepping past the last set, the set page's checks and
 // the prints and exports.
-#include "ModalSteps.h"
+#include "SetReportFixture.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/AccTransMDRepDlg.h"
@@ -33,90 +33,7 @@
 #include "ui/framework/ParentForm.h"
 #include "ui/main/MainCommands.h"
 
-namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-}  // namespace
-
-class SetTransTest : public BooksTest {
- protected:
-  static void SetUpTestSuite() {
-    RegisterVouchersDDModules();
-    RegisterLedgersDDModules();
-    RegisterSetTransDDModule();
-    CreateDDModules(nullptr);
-  }
-  void SetUp() override {
-    BooksTest::SetUp();
-    if (HasFatalFailure() || IsSkipped())
-      return;
-    host = Create<TParentForm>(nullptr);
-    host->SetBounds(0, 0, 900, 560);
-    host->Show();
-    TReportParams::MainWindow = host;
-    art = std::make_unique<TArtParams>();
-    art->SetupForSW(0, true, 15, 15, D1, true, FY1403(), FY1404() - 1, 0, 0);
-    // The last account set: the group "1" and the group "1_", whose "_"
-    // must not reach 101 and 102; the last detail set: the group "10".
-    AccSet = insertKey(QStringLiteral("insert into _AccSets (as_Name, as_Order) values (?, 30)"),
-                       {u("مجموعه دارايي")}, "as_Key", "_AccSets");
-    DetSet = insertKey(QStringLiteral("insert into _DetSets (ds_Name, ds_Order) values (?, 30)"),
-                       {u("مجموعه اشخاص")}, "ds_Key", "_DetSets");
-    int order = 0;
-    for (const char* code : {"1", "1_"})
-      conn->execute(QStringLiteral("insert into _AccSetLines (asl_SetKey, asl_AccKey, asl_Order) values (?, ?, ?)"),
-                    {AccSet, Accs.at(QString::fromLatin1(code)), ++order});
-    conn->execute(QStringLiteral("insert into _DetSetLines (dsl_SetKey, dsl_DetKey, dsl_Order) values (?, ?, 1)"),
-                  {DetSet, Dets.at(QStringLiteral("10"))});
-  }
-  void TearDown() override {
-    for (const char* c : {"mi_AccSetTrans", "mi_DetSetTrans"})
-      UnregisterMainCommand(QString::fromLatin1(c));
-    TReportParams::MainWindow = nullptr;
-    if (host) {
-      while (!host->Frames.empty())
-        host->Frames.back()->Free();
-      host->Free();
-    }
-    art.reset();
-    BooksTest::TearDown();
-  }
-
-  // The labels of the lines a report shows, sorted.
-  QStringList shown(TTransMDRepCDSFrame* f) const {
-    QStringList out;
-    TOrvaCDS* l = f->LinesCDS();
-    for (l->First(); !l->Eof(); l->Next())
-      out << Labels.at(l->GetFieldInt(QStringLiteral("tr_Key")));
-    out.sort();
-    return out;
-  }
-  int key(const char* label) const {
-    for (const auto& [k, l] : Labels)
-      if (l == QLatin1String(label))
-        return k;
-    return 0;
-  }
-  // The FROM clause each backend builds for the frame's lines.
-  QStringList linesFrom(TSetTransMDRepCDSFrame* f) {
-    TDOMDocument doc;
-    EXPECT_TRUE(doc.loadXML(f->DynCDS->RuntimeDataDef()->GetXML(true)));
-    const TDOMNode dsd = doc.documentElement().selectSingleNode(QStringLiteral("//DSD[@DSName='TransListDS']"));
-    EXPECT_FALSE(dsd.isNull());
-    QStringList out;
-    for (DbBackend b : {DbBackend::SQLite, DbBackend::PostgreSQL}) {
-      TDynamicDSP dsp;
-      dsp.SetDialect(DbDialect::forBackend(b));
-      out << (dsd.isNull() ? QString() : dsp.BuildFromClause(dsd));
-    }
-    return out;
-  }
-
-  TParentForm* host = nullptr;
-  std::unique_ptr<TArtParams> art;
-  int AccSet = 0, DetSet = 0;
-};
+using SetTransTest = SetReportTest;
 
 // In the year the group "1" holds L1, L3, L6 (101) and L2 (1_1); the
 // member "1_" holds L2 alone. L2 is listed once per member, and the set's
@@ -173,7 +90,7 @@ TEST_P(SetTransTest, TheDetailTwinTakesTheChosenLevelsAndTheAccountRestriction) 
       a.SetAccKey(Accs.at(QString::fromLatin1(c.acc)));
     auto* f = ShowDetSetTrans(nullptr, &a, nullptr, false, DetSet);
     EXPECT_EQ(shown(f), c.want);
-    for (const QString& from : linesFrom(f)) {
+    for (const QString& from : linesFrom(f, "TransListDS")) {
       EXPECT_EQ(from.contains(QStringLiteral("_Accs ac")), c.joinsAccounts) << from.toStdString();
       EXPECT_TRUE(from.contains(QStringLiteral("_Dets dst"))) << from.toStdString();
       EXPECT_FALSE(from.contains(QStringLiteral(" like "))) << from.toStdString();
@@ -193,7 +110,7 @@ TEST_P(SetTransTest, TheDetailTwinTakesTheChosenLevelsAndTheAccountRestriction) 
   c->CondStr = QStringLiteral("1_1");
   auto* f = ShowDetSetTrans(nullptr, art.get(), filter, false, DetSet);
   EXPECT_EQ(shown(f), QStringList{});
-  for (const QString& from : linesFrom(f))
+  for (const QString& from : linesFrom(f, "TransListDS"))
     EXPECT_TRUE(from.contains(QStringLiteral("_Accs ac"))) << from.toStdString();
 }
 
