@@ -6,6 +6,7 @@
 #include "accounting/ledgers/ui/SetBalDD_DM.h"
 #include "accounting/ledgers/ui/SetBalMDRepDlg.h"
 #include "accounting/ledgers/ui/SetMemberJoin.h"
+#include "accounting/ledgers/ui/SetReports_p.h"
 #include "accounting/ledgers/ui/TransMDReps_p.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
@@ -390,36 +391,18 @@ TDetSetBalCDSFrame::TDetSetBalCDSFrame() : TBaseSetBalCDSFrame(std::make_unique<
 
 // ---- openers ----
 
-namespace {
-
-TBaseSetBalCDSFrame* showSetBal(TBaseSetBalCDSFrame* f, const TArtParams* artParams, const TFilterDef* filter,
-                                bool floating, int setKey) {
-  return runFrame(
-      f,
-      [&](TBaseSetBalCDSFrame* frame) {
-        TBaseSetBalMDRepParams& p = frame->SetParams();
-        if (setKey != -1)
-          p.MasterParams().SetSetKey(setKey);
-        if (artParams)
-          p.ArtParams().Assign(*artParams);
-        if (filter)
-          p.DetFilter()->Assign(filter);
-      },
-      setKey == -1, floating);
-}
-
-}  // namespace
-
 TBaseSetBalCDSFrame* ShowAccSetBal(const TSetBalFrameMaker& make, const TArtParams* artParams,
                                    const TFilterDef* filter, bool floating, int setKey) {
   app().RequireRight(FacAccSetBal);
-  return showSetBal(make ? make() : Create<TAccSetBalCDSFrame>(), artParams, filter, floating, setKey);
+  TBaseSetBalCDSFrame* f = make ? make() : Create<TAccSetBalCDSFrame>();
+  return setreports::ShowSetReport(f, f->SetParams(), f->SetParams().MasterParams(), artParams, filter, floating, setKey);
 }
 
 TBaseSetBalCDSFrame* ShowDetSetBal(const TSetBalFrameMaker& make, const TArtParams* artParams,
                                    const TFilterDef* filter, bool floating, int setKey) {
   app().RequireRight(FacDetSetBal);
-  return showSetBal(make ? make() : Create<TDetSetBalCDSFrame>(), artParams, filter, floating, setKey);
+  TBaseSetBalCDSFrame* f = make ? make() : Create<TDetSetBalCDSFrame>();
+  return setreports::ShowSetReport(f, f->SetParams(), f->SetParams().MasterParams(), artParams, filter, floating, setKey);
 }
 
 // ---- the print templates ----
@@ -427,9 +410,7 @@ TBaseSetBalCDSFrame* ShowDetSetBal(const TSetBalFrameMaker& make, const TArtPara
 namespace {
 
 TDataSetDef* linesWithRights(bool detail) {
-  TAccCltApp& a = app();
-  a.RequireRight(openRight(detail));
-  a.RequireRight(FacPrintSetBal);
+  setreports::RequirePrintRights(openRight(detail), FacPrintSetBal);
   return linesDefOf(detail);
 }
 
@@ -447,9 +428,7 @@ TSetBalMDRepPrnTmpl::TSetBalMDRepPrnTmpl(TComponent* owner, bool detail, TDataDe
 
 void TSetBalMDRepPrnTmpl::CreateParams(TDataDef* dataDef) {
   LinesDataSetDef = linesDefOf(Detail);
-  TAccCltApp& a = app();
-  a.CheckRight(openRight(Detail));
-  a.CheckRight(FacPrintSetBal);
+  setreports::CheckPrintRights(openRight(Detail), FacPrintSetBal);
   TBaseTransMDRepPrnTmpl::CreateParams(dataDef);
 }
 

@@ -4,6 +4,7 @@
 #include "accounting/ledgers/ui/SetDateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/SetDateLedgerMDRepDlg.h"
 #include "accounting/ledgers/ui/SetMemberJoin.h"
+#include "accounting/ledgers/ui/SetReports_p.h"
 #include "accounting/ledgers/ui/SetTransMDRep.h"
 #include "accounting/ledgers/ui/TransMDReps_p.h"
 #include "core/DataDef.h"
@@ -193,9 +194,7 @@ TSetDateLedgerMDRepCDSFrame* ShowDetSetDateLedger(const TSetDateLedgerFrameMaker
 namespace {
 
 TDataSetDef* ledgerWithRights(bool detail) {
-  TAccCltApp& a = app();
-  a.RequireRight(openRight(detail));
-  a.RequireRight(FacPrintDateLedgers);
+  setreports::RequirePrintRights(openRight(detail), FacPrintDateLedgers);
   return SetDateLedgerDefs(detail).Ledger;
 }
 
@@ -209,9 +208,7 @@ TSetDateLedgerMDRepPrnTmpl::TSetDateLedgerMDRepPrnTmpl(TComponent* owner, bool d
 
 void TSetDateLedgerMDRepPrnTmpl::CreateParams(TDataDef* dataDef) {
   LinesDataSetDef = SetDateLedgerDefs(Detail).Ledger;
-  TAccCltApp& a = app();
-  a.CheckRight(openRight(Detail));
-  a.CheckRight(FacPrintDateLedgers);
+  setreports::CheckPrintRights(openRight(Detail), FacPrintDateLedgers);
   TBaseTransMDRepPrnTmpl::CreateParams(dataDef);
 }
 

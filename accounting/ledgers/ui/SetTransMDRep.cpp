@@ -2,6 +2,7 @@
 
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/SetMemberJoin.h"
+#include "accounting/ledgers/ui/SetReports_p.h"
 #include "accounting/ledgers/ui/SetTransDD_DM.h"
 #include "accounting/ledgers/ui/SetTransMDRepDlg.h"
 #include "accounting/ledgers/ui/TransMDReps_p.h"
@@ -162,37 +163,18 @@ TDetSetTransMDRepCDSFrame::TDetSetTransMDRepCDSFrame()
 
 // ---- openers ----
 
-namespace {
-
-TSetTransMDRepCDSFrame* showSetTrans(TSetTransMDRepCDSFrame* f, const TArtParams* artParams, const TFilterDef* filter,
-                                     bool floating, int setKey) {
-  return runFrame(
-      f,
-      [&](TSetTransMDRepCDSFrame* frame) {
-        TSetTransMDRepParams& p = frame->SetParams();
-        // A key no set has any more becomes 0: the data refuses it.
-        if (setKey != -1)
-          p.Set().SetSetKey(setKey);
-        if (artParams)
-          p.ArtParams().Assign(*artParams);
-        if (filter)
-          p.DetFilter()->Assign(filter);
-      },
-      setKey == -1, floating);
-}
-
-}  // namespace
-
 TSetTransMDRepCDSFrame* ShowAccSetTrans(const TSetTransFrameMaker& make, const TArtParams* artParams,
                                         const TFilterDef* filter, bool floating, int setKey) {
   app().RequireRight(FacAccSetTrans);
-  return showSetTrans(make ? make() : Create<TAccSetTransMDRepCDSFrame>(), artParams, filter, floating, setKey);
+  TSetTransMDRepCDSFrame* f = make ? make() : Create<TAccSetTransMDRepCDSFrame>();
+  return setreports::ShowSetReport(f, f->SetParams(), f->SetParams().Set(), artParams, filter, floating, setKey);
 }
 
 TSetTransMDRepCDSFrame* ShowDetSetTrans(const TSetTransFrameMaker& make, const TArtParams* artParams,
                                         const TFilterDef* filter, bool floating, int setKey) {
   app().RequireRight(FacDetSetTrans);
-  return showSetTrans(make ? make() : Create<TDetSetTransMDRepCDSFrame>(), artParams, filter, floating, setKey);
+  TSetTransMDRepCDSFrame* f = make ? make() : Create<TDetSetTransMDRepCDSFrame>();
+  return setreports::ShowSetReport(f, f->SetParams(), f->SetParams().Set(), artParams, filter, floating, setKey);
 }
 
 // ---- the print templates ----
@@ -200,9 +182,7 @@ TSetTransMDRepCDSFrame* ShowDetSetTrans(const TSetTransFrameMaker& make, const T
 namespace {
 
 TDataSetDef* linesWithRights(bool detail) {
-  TAccCltApp& a = app();
-  a.RequireRight(openRight(detail));
-  a.RequireRight(FacPrintLedgers);
+  setreports::RequirePrintRights(openRight(detail), FacPrintLedgers);
   return linesDefOf(detail);
 }
 
@@ -220,9 +200,7 @@ TSetTransMDRepPrnTmpl::TSetTransMDRepPrnTmpl(TComponent* owner, bool detail, TDa
 
 void TSetTransMDRepPrnTmpl::CreateParams(TDataDef* dataDef) {
   LinesDataSetDef = linesDefOf(Detail);
-  TAccCltApp& a = app();
-  a.CheckRight(openRight(Detail));
-  a.CheckRight(FacPrintLedgers);
+  setreports::CheckPrintRights(openRight(Detail), FacPrintLedgers);
   TBaseTransMDRepPrnTmpl::CreateParams(dataDef);
 }
 
