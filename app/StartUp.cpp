@@ -41,6 +41,12 @@
 #include "accounting/ledgers/ui/Jrnl.h"
 #include "accounting/ledgers/ui/LedgerDD_DM.h"
 #include "accounting/ledgers/ui/LedgerMDRep.h"
+#include "accounting/ledgers/ui/SetBalDD_DM.h"
+#include "accounting/ledgers/ui/SetBalMDRep.h"
+#include "accounting/ledgers/ui/SetDateLedgerDD_DM.h"
+#include "accounting/ledgers/ui/SetDateLedgerMDRep.h"
+#include "accounting/ledgers/ui/SetTransDD_DM.h"
+#include "accounting/ledgers/ui/SetTransMDRep.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/ledgers/ui/TransSrch.h"
 #include "accounting/vouchers/ui/AccUpdateArtFrame.h"
@@ -212,6 +218,10 @@ void RegisterProgramModules() {
   RegisterCFCDocAnalysisDDModule();
   // The mean-date worksheets.
   RegisterMeanDateDDModule();
+  // The set reports.
+  RegisterSetTransDDModule();
+  RegisterSetBalDDModule();
+  RegisterSetDateLedgerDDModules();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -232,6 +242,14 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterDocAnalysisReports();
   RegisterLedgerReports();
   RegisterDateLedgerReports();
+  // The set reports.
+  RegisterSetTransReports();
+  RegisterSetDateLedgerReports();
+  // The set balances draw their members with the pie chart.
+  SetSetBalChart([](TDataSet* rows, bool floating, const QString& subTitle, const QString& title,
+                    const QString& label, const QString& value, const QString& period, TChildFrame* parent) {
+    TPieChartDlg::ShowChart(rows, floating, subTitle, title, label, value, period, parent);
+  });
   RegisterAccDetNReports();
   RegisterDetDetNReports();
   RegisterDetAccReports();

@@ -429,6 +429,9 @@ CREATE TABLE _AccSetLines (
 GO
 CREATE INDEX "IX__AccSetLines_SetOrder" ON _AccSetLines (asl_SetKey, asl_Order)
 GO
+/* The set reports reach a set's line of a member account by both keys. */
+CREATE INDEX "IX__AccSetLines_SetAcc" ON _AccSetLines (asl_SetKey, asl_AccKey)
+GO
 CREATE TABLE _DetSets (
   ds_Key {IDENTITY},
   ds_Name VARCHAR(100) NOT NULL,
@@ -444,6 +447,8 @@ CREATE TABLE _DetSetLines (
   CONSTRAINT "FK__DetSetLines__Dets" FOREIGN KEY (dsl_DetKey) REFERENCES _Dets (det_Key))
 GO
 CREATE INDEX "IX__DetSetLines_SetOrder" ON _DetSetLines (dsl_SetKey, dsl_Order)
+GO
+CREATE INDEX "IX__DetSetLines_SetDet" ON _DetSetLines (dsl_SetKey, dsl_DetKey)
 GO
 /*
   Receipt and payment instruments. An operation centre is a bank account, a

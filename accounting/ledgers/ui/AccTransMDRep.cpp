@@ -54,6 +54,10 @@ Dlg* captioned(const char* caption) {
   return d;
 }
 
+}  // namespace
+
+namespace transmdreps {
+
 // The running columns of the template's current master; none when the
 // lines dataset has not come yet.
 void calcCurrentMaster(TBaseTransMDRepPrnTmpl* t, TDataSet* dataSet, const TTransMDRepParams& p) {
@@ -86,10 +90,6 @@ void useCommandFields(TDataSetDef* master, TDataSetDef* lines, const char* prefi
     use(lines, QStringLiteral("tr_TagPL%1").arg(n));
   }
 }
-
-}  // namespace
-
-namespace transmdreps {
 
 // After the master dataset opened: the cursor back, and the lines' voucher
 // number as the frame shows it.

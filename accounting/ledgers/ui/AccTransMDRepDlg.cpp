@@ -43,26 +43,6 @@ namespace {
 
 using namespace transmdreps;
 
-// The conversion box and its unit, which only a ticked box enables.
-void loadCnvCurr(TCheckBox* box, TComboBox* units, const TArtParams& a) {
-  box->SetChecked(a.CnvCurr);
-  box->SetEnabled(true);
-  app().FillCurrUnitCombo(units, a.CnvCurrUnit);
-  if (!a.CnvCurr && a.CnvCurrUnit <= 0)
-    units->SetItemIndex(-1);
-  units->SetEnabled(a.CnvCurr);
-}
-
-void checkCnvCurr(const TCheckBox* box, const TComboBox* units) {
-  if (box->Checked() && comboKey(units) <= 0)
-    fail(u(SNoCnvCurrUnit));
-}
-
-void saveCnvCurr(const TCheckBox* box, const TComboBox* units, TArtParams& a) {
-  a.CnvCurr = box->Checked();
-  a.CnvCurrUnit = a.CnvCurr ? comboKey(units) : 0;
-}
-
 TTransMDRepParams& paramsOf(TComponent* reportFrame) {
   auto* f = dynamic_cast<TTransMDRepCDSFrame*>(reportFrame);
   if (!f)

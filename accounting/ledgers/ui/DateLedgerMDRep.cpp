@@ -41,9 +41,13 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 TDateLedgerMDRepParams::TDateLedgerMDRepParams(bool detail)
-    : TTransMDRepParams(DateLedgerDD(detail).DataDef, DateLedgerDD(detail).dsd_Ledger, true,
-                        detail ? DetDateLedgerImage : AccDateLedgerImage,
-                        detail ? DetDateLedgerKind : AccDateLedgerKind),
+    : TDateLedgerMDRepParams(detail, DateLedgerDD(detail).DataDef, DateLedgerDD(detail).dsd_Ledger,
+                             detail ? DetDateLedgerImage : AccDateLedgerImage,
+                             detail ? DetDateLedgerKind : AccDateLedgerKind) {}
+
+TDateLedgerMDRepParams::TDateLedgerMDRepParams(bool detail, TDataDef* dataDef, TDataSetDef* ledgerDSD, int imageIndex,
+                                               int formIndex)
+    : TTransMDRepParams(dataDef, ledgerDSD, true, imageIndex, formIndex),
       Detail(detail) {
   if (TAccCltApp* a = AccCltApp(); a && a->GetSettings()) {
     const TSettings& s = *a->GetSettings();
@@ -639,6 +643,10 @@ TDateLedgerMDRepPrnTmpl::TDateLedgerMDRepPrnTmpl(TComponent* owner, bool detail)
       Detail(detail) {
   Params = CreateParams();
 }
+
+TDateLedgerMDRepPrnTmpl::TDateLedgerMDRepPrnTmpl(TComponent* owner, bool detail, int formIndex, TDataSetDef* linesDSD,
+                                                 TDataDef* dataDef)
+    : TBaseTransMDRepPrnTmpl(owner, formIndex, linesDSD, dataDef), Detail(detail) {}
 
 TDateLedgerMDRepPrnTmpl::TDateLedgerMDRepPrnTmpl(TComponent* owner, bool detail, TDataDef* dataDef)
     : TBaseTransMDRepPrnTmpl(owner, DateLedgerDD(detail).dsd_Ledger, dataDef), Detail(detail) {}

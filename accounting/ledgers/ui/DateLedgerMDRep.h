@@ -66,6 +66,11 @@ class TDateLedgerMDRepParams : public TTransMDRepParams {
   int DateLedgerAppCtrl = 0;
   QString KindCaption;
 
+ protected:
+  // A descendant's date ledger over its own definitions (the set ledgers).
+  TDateLedgerMDRepParams(bool detail, TDataDef* dataDef, TDataSetDef* ledgerDSD, int imageIndex, int formIndex);
+
+ public:
   // ---- virtual operations, in this order ----
   virtual std::unique_ptr<TBaseMstParams> CreateMstParams();
   // Appends the voucher conditions of the day totals.
@@ -222,6 +227,9 @@ class TDateLedgerMDRepPrnTmpl : public TBaseTransMDRepPrnTmpl {
   const bool Detail;
 
  protected:
+  // A descendant's print over its own definitions; the caller has checked
+  // the rights and makes the parameters.
+  TDateLedgerMDRepPrnTmpl(TComponent* owner, bool detail, int formIndex, TDataSetDef* linesDSD, TDataDef* dataDef);
   // The status text of a printed page is its master's name; a detail
   // print's pages go one detail account at a time into files and messages.
   void BindDataDef(TDataDef* dataDef) override;

@@ -5,11 +5,13 @@
 #pragma once
 
 #include "accounting/accounts/ui/DetListDlg.h"
+#include "accounting/ledgers/ui/AccTransMDRepDlg.h"
 #include "accounting/ledgers/ui/TransMDRep.h"
 #include "accounting/ledgers/ui/TransMDReps_p.h"
 #include "controls/ZfdBaseEdit.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "ui/framework/ArtParams.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/MstParams.h"
 
@@ -67,6 +69,26 @@ Frame* embed(TComponent* owner, TWinControl* parent, const char* name) {
   auto* f = MakeControl<Frame>(owner, parent, QString::fromLatin1(name));
   f->SetAlign(alClient);
   return f;
+}
+
+// The conversion box and its unit, which only a ticked box enables.
+inline void loadCnvCurr(TCheckBox* box, TComboBox* units, const TArtParams& a) {
+  box->SetChecked(a.CnvCurr);
+  box->SetEnabled(true);
+  app().FillCurrUnitCombo(units, a.CnvCurrUnit);
+  if (!a.CnvCurr && a.CnvCurrUnit <= 0)
+    units->SetItemIndex(-1);
+  units->SetEnabled(a.CnvCurr);
+}
+
+inline void checkCnvCurr(const TCheckBox* box, const TComboBox* units) {
+  if (box->Checked() && comboKey(units) <= 0)
+    fail(u(SNoCnvCurrUnit));
+}
+
+inline void saveCnvCurr(const TCheckBox* box, const TComboBox* units, TArtParams& a) {
+  a.CnvCurr = box->Checked();
+  a.CnvCurrUnit = a.CnvCurr ? comboKey(units) : 0;
 }
 
 inline TMstTreeParams& treeOf(TTransMDRepParams& p) {

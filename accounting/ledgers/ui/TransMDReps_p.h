@@ -84,5 +84,12 @@ void bindPrint(TBaseTransMDRepPrnTmpl* t, const char* nameField);
 // A detail print's pages go one detail at a time into files named after
 // the detail and messages to its main address.
 void bindDetFiles(TBaseTransMDRepPrnTmpl* t);
+// The running columns of a print's current master (dataSet its master
+// dataset); nothing before the lines dataset has come.
+void calcCurrentMaster(TBaseTransMDRepPrnTmpl* t, TDataSet* dataSet, const TTransMDRepParams& p);
+// Marks as used what the line commands read, whatever the form shows: the
+// master's key, code and name (by the master's field prefix) and the
+// line's voucher, account, details and tags.
+void useCommandFields(TDataSetDef* master, TDataSetDef* lines, const char* prefix);
 
 }  // namespace transmdreps

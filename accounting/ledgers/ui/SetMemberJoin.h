@@ -1,0 +1,34 @@
+// The join of voucher lines to the members of an account set or a detail
+// set, shared by the set reports. A member covers its own lines and those
+// of every account (detail) whose code begins with the member's code; a
+// line under two members is joined to both. The member's code is a code
+// prefix, never a LIKE pattern: written as a range over the code index
+// (the member's code up to the same code followed by the highest
+// character), with an exact prefix test that keeps the answer right under
+// any collation and whatever characters the code holds ("%", "_").
+//
+//   SetMemberCodeJoin("ac.acc_Code", "ast.acc_Code")
+//   DetSetMemberJoin(art.DetLevels, "dst.det_Code")   // "(d1 ...) or (d3 ...)"
+#pragma once
+
+#include <QString>
+
+class TDataSetDef;
+
+// "codeColumn begins with memberColumn", both columns of the statement.
+QString SetMemberCodeJoin(const QString& codeColumn, const QString& memberColumn);
+// The member detail on any chosen level (bit n-1 of levels for level n):
+// one alternative per level; "1 = 0" without a level.
+QString DetSetMemberJoin(int levels, const QString& memberColumn);
+// Sets the join expression of the join table named table ("_Dets dst").
+void SetJoinExpression(TDataSetDef* def, const QString& table, const QString& expression);
+
+class TFilterDef;
+// The always-joined flags of a set report's lines over the voucher-line
+// list's joins: each table exactly when the lines filter uses it; the
+// accounts also when accounts is set, detail level n also when bit n-1 of
+// detLevels is; the vouchers always.
+void SetSetReportJoinFlags(TDataSetDef* def, const TFilterDef* filter, bool accounts, int detLevels);
+// The lines filter as a condition over the voucher-line list's fields,
+// whose join aliases the set reports' lines share.
+QString SetReportFilterWhere(const TFilterDef* filter);
