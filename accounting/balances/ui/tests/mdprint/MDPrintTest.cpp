@@ -84,13 +84,14 @@ class MDPrint : public BalanceBooksTest {
     auto def = [m](const char* n) { return static_cast<TDataSetDef*>(m->FindComponent(QString::fromLatin1(n))); };
     const char* cre = cols8 ? "acc_RemCre5" : "acc_RemCre";
     const char* deb = cols8 ? "acc_RemDeb5" : "acc_RemDeb";
+    const char* subCre = cols8 ? "acc_SumSubRemCre5" : "acc_SumSubRemCre";
     std::vector<balprint::Row> rows = {{"MasterHdrBnd", btHdr, def("dsd_AccBase"), {}, {107, 101, 110}},
                                        {"MasterBnd",
                                         btSubDet,
                                         def("dsd_AccBase"),
-                                        {"acc_Code", "acc_Name", three ? "acc_SumSubRemCre" : deb, cre},
+                                        {"acc_Code", "acc_Name", three ? subCre : deb, cre},
                                         {}},
-                                       {"DetailBnd", btSubDet, def("dsd_AccDetail"), {"acc_Code", "acc_Name", deb, cre}, {}}};
+                                       {"DetailBnd", btSubDet, def("dsd_AccDetail"), {"acc_Code", "acc_Name", three ? subCre : deb, cre}, {}}};
     if (three)
       rows.push_back({"SubDetailBnd", btSubDet, def("dsd_AccSubDetail"), {"acc_Code", "acc_Name", deb, cre}, {}});
     const int prnKind = cols8 ? (three ? Bal8MDDPrnKind : Bal8MDPrnKind) : (three ? Bal4MDDPrnKind : Bal4MDPrnKind);
@@ -220,6 +221,39 @@ TEST_P(MDPrint, AThreeLevelPrintNestsTwoLevelsUnderEachMaster) {
   t->Free();
 }
 
+// Kind 8 on eight columns: the master totals every group under it, its
+// sub-remainders are the groups' credit remainders, and each group keeps
+// its own amount and its leaf's remainder. The walk over the groups once
+// went back to the first group whenever a group's leaves were written, so
+// that the master summed the second group eleven times over.
+TEST_P(MDPrint, TheThreeLevelMasterTotalsEveryGroup) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  open(1);
+  columnSet(true, 1);
+  TBalMDPrnTmplBase* t = prepared(brkThreeLevelPrint, [](TBalRowConds& c) { c.ThreeLevelStart = 1; });
+  const QString text = bare(print(t, "mddsum.pdf"));
+  EXPECT_EQ(find(masters(t, "acc_RemCre5"), QStringLiteral("3")).remCre, int64_t(78) * 10000);
+  TDataSet* m = t->LevelDataSet(1);
+  ASSERT_TRUE(m->Locate(QStringLiteral("acc_Code"), QStringLiteral("3"), {}));
+  EXPECT_EQ(m->FieldByName(QStringLiteral("acc_SumSubRemCre5"))->AsCurrency().raw(), int64_t(78) * 10000);
+  TDataSet* mid = t->LevelDataSet(2);
+  QStringList groups;
+  for (mid->First(); !mid->Eof(); mid->Next()) {
+    const QString code = mid->FieldByName(QStringLiteral("acc_Code"))->AsString();
+    groups << code;
+    const int64_t credit = int64_t(code.mid(1).toInt()) * 10000;
+    EXPECT_EQ(mid->FieldByName(QStringLiteral("acc_RemCre5"))->AsCurrency().raw(), credit) << code.toStdString();
+    EXPECT_EQ(mid->FieldByName(QStringLiteral("acc_SumSubRemCre5"))->AsCurrency().raw(), credit) << code.toStdString();
+  }
+  QStringList expected;
+  for (int k = 1; k <= kGroups; ++k) {
+    expected << QStringLiteral("3%1").arg(k, 2, 10, QLatin1Char('0'));
+    EXPECT_TRUE(text.contains(bare(u("ذخيره ") + name(k)))) << k;
+  }
+  EXPECT_EQ(groups, expected);
+  t->Free();
+}
+
 // Kind 9 with levels 1 and 3 on eight columns: each master is followed by
 // the level-3 accounts whose code begins with its code (the database's
 // zsf_CodeMatch), whatever lies between.
@@ -333,8 +367,7 @@ TEST_P(MDPrint, TheDialogsShowAndPassTheLevelsOfTheirKind) {
 }
 
 // Without 237, 238 or 239 the print stops with one refusal, before any
-// dialog; also from the window's list, where the three-level print is not
-// offered yet.
+// dialog; also from the window's list.
 TEST_P(MDPrint, ARefusedRightStopsThePrintBeforeAnyDialog) {
   if (!isHttp() && geteuid() == 0)
     GTEST_SKIP() << "in process the tests run as root, who holds every right";
@@ -350,7 +383,7 @@ TEST_P(MDPrint, ARefusedRightStopsThePrintBeforeAnyDialog) {
       EXPECT_THROW(CreateBalMDPrnTmpl(window, c.kind), EAbort) << c.kind;
       EXPECT_EQ(modal.Messages.size(), 1) << c.kind;
     }
-    if (c.kind != brkThreeLevelPrint) {
+    {
       ModalSteps modal;
       modal.Answer(mrOk);
       EXPECT_THROW(OpenBalanceItem(window, c.kind, true), EAbort) << c.kind;
