@@ -18,6 +18,10 @@
 #include "server/VivURSrvDM.h"
 #include "server/tests/CallerModule.h"
 #include "ui/framework/SortDef.h"
+#include "ui/framework/ZpdPreviewFrame.h"
+
+#include <QApplication>
+#include <QPointer>
 
 using balprint::bare;
 
@@ -306,6 +310,59 @@ TEST_P(MDPrint, TheMastersFollowAnOrderOnAComputedAmount) {
   EXPECT_EQ(shown, expected);
   EXPECT_FALSE(t->SortCaptions[0].isEmpty());
   t->Free();
+}
+
+// A preview from the window's print, then a print from the preview: the
+// printed pages are the previewed ones, under the texts of the first read,
+// though the conditions changed in between; closing the preview frees the
+// template.
+TEST_P(MDPrint, APrintFromThePreviewKeepsTheFirstTexts) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  RegisterZpdPreview();
+  open(0);
+  columnSet(false, 0);
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TBalMDPrnDlgBase*>(f);
+      ASSERT_NE(d, nullptr);
+      TBalRowConds c;
+      c.AppCtrl = 0;
+      c.KeepZeroedSum = false;
+      c.SetKey = -1;
+      c.TwoLevelStart = 2;
+      d->ContentFrame->WriteControls(c);
+      d->btn_Preview->Click();
+    });
+    PrintBalMD(window, brkTwoLevelPrint);
+  }
+  auto preview = []() -> TZpdPreviewFrame* {
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* p = dynamic_cast<TZpdPreviewFrame*>(w))
+        return p;
+    return nullptr;
+  };
+  TZpdPreviewFrame* p = nullptr;
+  ASSERT_TRUE(balprint::waitUntil([&] { return (p = preview()) != nullptr; }));
+  ASSERT_TRUE(balprint::waitUntil([&] { return p->PrintJob && p->PrintJob->Status() == TBRPrinterStatus::Finished; }));
+  auto* t = dynamic_cast<TBalMDPrnTmplBase*>(p->GetReport()->Owner());
+  ASSERT_NE(t, nullptr);
+  QPointer<QWidget> alive(t);
+  const QString title = t->Title;
+  EXPECT_EQ(title, u("تراز طبقه بندي شده از سطوح 2 و 3 حسابها"));
+  TBalMDConds c = t->Conds();
+  c.MasterLevel = 1;
+  c.DetailLevel = 2;
+  t->SetConditions(c);
+  const QString pdf = balprint::pdfOf(t, "mdpreview.pdf");
+  p->btn_PrintClick(nullptr);
+  const QString text = bare(balprint::checkedText(pdf));
+  EXPECT_TRUE(text.contains(bare(title)));
+  EXPECT_EQ(t->Title, title);
+  for (int k = 1; k <= kGroups; ++k)
+    EXPECT_TRUE(text.contains(bare(u("جزء ") + name(k)))) << k;
+  p->Free();
+  EXPECT_TRUE(balprint::waitUntil([&] { return alive.isNull(); }, 10000)) << "closing the preview frees the template";
 }
 
 // The dialogs: captions without a "چاپ " in front; kind 7 shows the stored
