@@ -11,31 +11,14 @@
 #include "accounting/balances/ui/tests/BalancePrintKit.h"
 #include "client/Settings.h"
 #include "report/ui/tests/StoredColumnSet.h"
-#include "server/tests/CallerModule.h"
 
 namespace {
 
-class DetMDPrint : public DetReportsBooks {
+class DetMDPrint : public balprint::PrintBooks<DetReportsBooks> {
  protected:
   static void SetUpTestSuite() {
     RegisterBalanceMDModules();
-    DetReportsBooks::SetUpTestSuite();
-  }
-  void SetUp() override {
-    DetReportsBooks::SetUp();
-    if (HasFatalFailure() || IsSkipped())
-      return;
-    SetPrnPageAnalyzer([](TCustomBandReport*) {});
-    if (!isHttp())
-      app->LocalModuleFactory = [this]() -> std::unique_ptr<TServerModule> {
-        return std::make_unique<TCallerModule>(db->server(), db->name(), *sessions, tokens[0]);
-      };
-  }
-  void TearDown() override {
-    SetPrnPageAnalyzer(nullptr);
-    if (app)
-      app->LocalModuleFactory = nullptr;
-    DetReportsBooks::TearDown();
+    PrintBooks::SetUpTestSuite();
   }
 };
 

@@ -36,22 +36,17 @@ struct Master {
 
 }  // namespace
 
-class MDPrint : public BalanceBooksTest {
+class MDPrint : public balprint::PrintBooks<BalanceBooksTest> {
  protected:
   static void SetUpTestSuite() {
     RegisterBalanceMDModules();
-    BalanceBooksTest::SetUpTestSuite();
+    PrintBooks::SetUpTestSuite();
     RegisterBalanceMDPrints();
   }
   void SetUp() override {
-    BalanceBooksTest::SetUp();
+    PrintBooks::SetUp();
     if (HasFatalFailure() || IsSkipped())
       return;
-    SetPrnPageAnalyzer([](TCustomBandReport*) {});
-    if (!isHttp())
-      app->LocalModuleFactory = [this]() -> std::unique_ptr<TServerModule> {
-        return std::make_unique<TCallerModule>(db->server(), db->name(), *sessions, tokens[0]);
-      };
     app->SysInf().AccMainLevel = 1;
     // Reserves 3: twelve groups 301 to 312, each with one leaf (30101 ...)
     // whose credit is k times 10,000; more masters at level 2 than a packet
@@ -68,12 +63,6 @@ class MDPrint : public BalanceBooksTest {
       lines.push_back({cash, int64_t(k) * 10000, 0});
     }
     post(4, 1, lines);
-  }
-  void TearDown() override {
-    SetPrnPageAnalyzer(nullptr);
-    if (app)
-      app->LocalModuleFactory = nullptr;
-    BalanceBooksTest::TearDown();
   }
   // Words, not digits: one name is never a part of another.
   static QString name(int k) {
