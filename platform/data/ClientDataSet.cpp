@@ -73,6 +73,9 @@ struct TClientDataSet::Impl {
   mutable bool viewValid = false;
   int curRec = -1;
   int masterRec = -1;
+  // While a store change is taken in: a master left on its record leaves
+  // its details where they stand.
+  bool keepDetails = false;
 
   std::vector<QVariant> editVals;
   int editRec = -1;
@@ -899,8 +902,11 @@ int TClientDataSet::ViewCount() const {
 
 void TClientDataSet::InternalSetPos(int pos) {
   d->ensureView();
+  const int was = d->curRec;
   d->curRec = pos >= 0 && pos < int(d->view.size()) ? d->view[pos] : -1;
   d->calcRec = -2;
+  if (d->keepDetails && d->curRec == was && was >= 0)
+    return;
   for (TClientDataSet* det : details_)
     det->masterScrolled();
 }
@@ -927,7 +933,18 @@ void TClientDataSet::StoreChanged(TRecordStore*, const void* origin) {
   if (!Active())
     return;
   int p = d->posOf(rec);
-  ResyncTo(p >= 0 ? p : Pos());
+  // A change elsewhere in the records (a detail's merged or undone log, a
+  // clone's edit) that leaves this dataset on its record does not move its
+  // details back to their first rows: a walk over them goes on where it
+  // was. Their own stores tell them of their own changes.
+  d->keepDetails = true;
+  try {
+    ResyncTo(p >= 0 ? p : Pos());
+  } catch (...) {
+    d->keepDetails = false;
+    throw;
+  }
+  d->keepDetails = false;
 }
 
 // ---- editing ----

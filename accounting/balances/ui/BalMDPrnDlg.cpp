@@ -10,18 +10,13 @@
 #include "ui/framework/FilterCDSFrame.h"
 #include "ui/framework/SortOrderFrame.h"
 
-VIVUR_DEFINE_CLASS(TBalMDPrnDlgBase, TZpdPrintDlg, nullptr, [](TClassBuilder<TBalMDPrnDlgBase>&) {})
+VIVUR_DEFINE_CLASS(TBalMDPrnDlgBase, TBalPrnDlgBase, nullptr, [](TClassBuilder<TBalMDPrnDlgBase>&) {})
 VIVUR_DEFINE_CLASS(TBalMDPrnDlg, TBalMDPrnDlgBase, nullptr, [](TClassBuilder<TBalMDPrnDlg>&) {})
 VIVUR_DEFINE_CLASS(TBalMDDPrnDlg, TBalMDPrnDlgBase, nullptr, [](TClassBuilder<TBalMDDPrnDlg>&) {})
 VIVUR_DEFINE_CLASS(TDBalMDPrnDlg, TBalMDPrnDlgBase, nullptr, [](TClassBuilder<TDBalMDPrnDlg>&) {})
 VIVUR_DEFINE_CLASS(TDBalMDDPrnDlg, TBalMDPrnDlgBase, nullptr, [](TClassBuilder<TDBalMDDPrnDlg>&) {})
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-// The content frame is 540 wide; the dialog grows around it.
-constexpr int kWidth = 560, kHeight = 560, kGrowth = kHeight - 420;
 
 // The static titles of the filter frames: [detail][levels - 2][level][amounts].
 const char* const kTitles[2][2][3][2] = {
@@ -34,13 +29,6 @@ const char* const kTitles[2][2][3][2] = {
       {"شرايط تفصيليهاي سرگروه فرعي", "عمليات مالي سرگروه فرعي"},
       {"شرايط تفصيليهاي جزيي", "عمليات مالي تفصيليهاي جزيي"}}}};
 
-void title(TComponent* owner, TFilterCDSFrame* frame, const char* caption) {
-  auto* p = MakeControl<TPanel>(owner, frame->Parent(), frame->Name() + QStringLiteral("Title"));
-  p->SetBounds(0, 0, kWidth - 20, 24);
-  p->SetAlign(alTop);
-  p->SetCaption(u(caption));
-}
-
 TPageControl* flatPages(TComponent* owner, TTabSheet* sheet, const QString& name) {
   auto* pc = MakeControl<TPageControl>(owner, sheet, name);
   pc->SetAlign(alClient);
@@ -50,19 +38,7 @@ TPageControl* flatPages(TComponent* owner, TTabSheet* sheet, const QString& name
 }  // namespace
 
 TBalMDPrnDlgBase::TBalMDPrnDlgBase(TComponent* owner, bool detail, int levels)
-    : TZpdPrintDlg(owner), detail_(detail), levels_(levels) {}
-
-template <class Dlg>
-Dlg* TBalMDPrnDlgBase::createAs(int kind, TBalCenterFrame* window) {
-  if (!window)
-    throw Exception(QStringLiteral("Sys Error: a balance print dialog without its window"));
-  auto* d = ::Create<Dlg>(nullptr);
-  d->kind_ = kind;
-  d->window_ = window;
-  d->build();
-  d->FormCreate(d);
-  return d;
-}
+    : TBalPrnDlgBase(owner), detail_(detail), levels_(levels) {}
 
 #define VIVUR_BAL_MD_PRN_DLG_CREATE(Name) \
   Name* Name::Create(int kind, TBalCenterFrame* window) { return createAs<Name>(kind, window); }
@@ -81,12 +57,7 @@ TBalMDPrnDlgBase* CreateBalMDPrnDlg(TBalCenterFrame* window, int kind) {
 }
 
 void TBalMDPrnDlgBase::build() {
-  SetClientWidth(kWidth);
-  SetClientHeight(kHeight);
-  PageCtrl->SetBounds(4, 4, kWidth - 8, 370 + kGrowth);
-  for (TBitBtn* b : {btn_Print, btn_BGPrint, btn_Preview, btn_Cancel})
-    if (b)
-      b->SetBounds(b->Left() + (kWidth - 460), b->Top() + kGrowth, b->Width(), b->Height());
+  SizeAroundContent();
   ts_Content = AddPage(this, PageCtrl, "ts_Content", "محتوي");
   if (detail_)
     ContentFrame = FillPage<TDBalContentFrame>(this, ts_Content, "ContentFrame");
@@ -108,17 +79,15 @@ void TBalMDPrnDlgBase::build() {
     pc_Filters[l - 1] = flatPages(this, ts_Filters[l - 1], QString::fromLatin1(name("pc_Filter%1")));
     TTabSheet* rowSheet = AddPage(this, pc_Filters[l - 1], name(rowPage).constData(), rows);
     RowFilterFrames[l - 1] = FillPage<TFilterCDSFrame>(this, rowSheet, name(rowFrame).constData());
-    title(this, RowFilterFrames[l - 1], kTitles[detail_][levels_ - 2][l - 1][0]);
+    TitleFilterFrame(RowFilterFrames[l - 1], kTitles[detail_][levels_ - 2][l - 1][0]);
     TTabSheet* amntSheet = AddPage(this, pc_Filters[l - 1], name("ts_AmntFilter%1").constData(), "عمليات");
     AmntFilterFrames[l - 1] = FillPage<TFilterCDSFrame>(this, amntSheet, name("AmntFilterFrame%1").constData());
-    title(this, AmntFilterFrames[l - 1], kTitles[detail_][levels_ - 2][l - 1][1]);
+    TitleFilterFrame(AmntFilterFrames[l - 1], kTitles[detail_][levels_ - 2][l - 1][1]);
   }
   // The printer page stays last.
   if (ts_PrintSetup)
     ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
 }
-
-int TBalMDPrnDlgBase::ColumnsKind() const { return window_->Cols8(); }
 
 void TBalMDPrnDlgBase::FormCreate(TObject*) {
   // The classified kinds' captions begin with "چاپ" already.

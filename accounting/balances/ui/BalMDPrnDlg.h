@@ -13,7 +13,7 @@
 // Invalid levels and code ranges keep the dialog open with their message.
 #pragma once
 
-#include "ui/framework/ZpdPrintDlg.h"
+#include "accounting/balances/ui/BalPrnDlg.h"
 
 class TBalCenterFrame;
 class TBalContentFrame;
@@ -23,7 +23,7 @@ class TPageControl;
 class TSortOrderFrame;
 class TTabSheet;
 
-class TBalMDPrnDlgBase : public TZpdPrintDlg {
+class TBalMDPrnDlgBase : public TBalPrnDlgBase {
   VIVUR_CLASS(TBalMDPrnDlgBase)
  public:
   TBalMDPrnDlgBase(TComponent* owner, bool detail, int levels);
@@ -39,10 +39,6 @@ class TBalMDPrnDlgBase : public TZpdPrintDlg {
   TFilterCDSFrame* RowFilterFrames[3] = {};
   TFilterCDSFrame* AmntFilterFrames[3] = {};
 
-  TBalCenterFrame* Window() const { return window_; }
-  int Kind() const { return kind_; }
-  int ColumnsKind() const;
-
   void CheckSetup() override;
   void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
   void ApplySetup(IZpdPrintTarget* tpl) override;
@@ -53,13 +49,9 @@ class TBalMDPrnDlgBase : public TZpdPrintDlg {
   void FormCreate(TObject* Sender);
 
  protected:
-  template <class Dlg>
-  static Dlg* createAs(int kind, TBalCenterFrame* window);
-  void build();
+  void build() override;
   bool detail_;
   int levels_;
-  int kind_ = 0;
-  TBalCenterFrame* window_ = nullptr;
 };
 
 #define VIVUR_BAL_MD_PRN_DLG(Name, Detail, Levels)                                      \

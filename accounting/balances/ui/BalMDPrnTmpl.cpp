@@ -505,10 +505,8 @@ void PrintBalMD(TBalCenterFrame* window, int kind) {
 void RegisterBalanceMDPrints() {
   static std::once_flag once;
   std::call_once(once, [] {
-    // The three-level print stays off the windows until its masters'
-    // totals take every group under them.
     for (int cols8 : {0, 1})
-      for (int kind : {brkTwoLevelPrint, brkFreeLevelsPrint}) {
+      for (int kind : {brkTwoLevelPrint, brkThreeLevelPrint, brkFreeLevelsPrint}) {
         RegisterBalanceOpener(cols8, kind, true, [](TBalCenterFrame* w, int k) { PrintBalMD(w, k); });
         RegisterDetBalanceOpener(cols8, kind, true, [](TBalCenterFrame* w, int k) { PrintBalMD(w, k); });
       }

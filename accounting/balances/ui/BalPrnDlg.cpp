@@ -17,7 +17,8 @@
 #include "ui/framework/SortOrderFrame.h"
 #include "ui/framework/VivURParams.h"
 
-VIVUR_DEFINE_CLASS(TBalPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TBalPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TBalPrnDlgBase, TZpdPrintDlg, nullptr, [](TClassBuilder<TBalPrnDlgBase>&) {})
+VIVUR_DEFINE_CLASS(TBalPrnDlg, TBalPrnDlgBase, nullptr, [](TClassBuilder<TBalPrnDlg>&) {})
 VIVUR_DEFINE_CLASS(TDBalPrnDlg, TBalPrnDlg, nullptr, [](TClassBuilder<TDBalPrnDlg>&) {})
 
 namespace {
@@ -27,14 +28,6 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 // The content frame is 540 wide; the dialog grows around it.
 constexpr int kWidth = 560, kHeight = 560, kGrowth = kHeight - 420;
 
-// The static title above a filter frame.
-void title(TComponent* owner, TFilterCDSFrame* frame, const char* caption) {
-  auto* p = MakeControl<TPanel>(owner, frame->Parent(), frame->Name() + QStringLiteral("Title"));
-  p->SetBounds(0, 0, kWidth - 20, 24);
-  p->SetAlign(alTop);
-  p->SetCaption(u(caption));
-}
-
 bool isClassifiedPrint(int kind) {
   return kind == brkTwoLevelPrint || kind == brkThreeLevelPrint || kind == brkFreeLevelsPrint;
 }
@@ -42,12 +35,7 @@ bool isClassifiedPrint(int kind) {
 template <class Frame>
 void buildPrnPages(TBalPrnDlg* d, const char* rowsPage, const char* rowsCaption, const char* rowsFrame,
                    const char* rowsTitle) {
-  d->SetClientWidth(kWidth);
-  d->SetClientHeight(kHeight);
-  d->PageCtrl->SetBounds(4, 4, kWidth - 8, 370 + kGrowth);
-  for (TBitBtn* b : {d->btn_Print, d->btn_BGPrint, d->btn_Preview, d->btn_Cancel})
-    if (b)
-      b->SetBounds(b->Left() + (kWidth - 460), b->Top() + kGrowth, b->Width(), b->Height());
+  d->SizeAroundContent();
   d->ts_Content = AddPage(d, d->PageCtrl, "ts_Content", "محتوي");
   d->ContentFrame = FillPage<Frame>(d, d->ts_Content, "ContentFrame");
   d->ts_Order = AddPage(d, d->PageCtrl, "ts_Order", "ترتيب");
@@ -57,10 +45,10 @@ void buildPrnPages(TBalPrnDlg* d, const char* rowsPage, const char* rowsCaption,
   d->pc_Filter->SetAlign(alClient);
   d->ts_AccFilter = AddPage(d, d->pc_Filter, rowsPage, rowsCaption);
   d->AccFilterFrame = FillPage<TFilterCDSFrame>(d, d->ts_AccFilter, rowsFrame);
-  title(d, d->AccFilterFrame, rowsTitle);
+  d->TitleFilterFrame(d->AccFilterFrame, rowsTitle);
   d->ts_AmountFilter = AddPage(d, d->pc_Filter, "ts_AmountFilter", "عمليات");
   d->AmountFilterFrame = FillPage<TFilterCDSFrame>(d, d->ts_AmountFilter, "AmountFilterFrame");
-  title(d, d->AmountFilterFrame, "شرايط عمليات مالي");
+  d->TitleFilterFrame(d->AmountFilterFrame, "شرايط عمليات مالي");
   // The printer page stays last.
   if (d->ts_PrintSetup)
     d->ts_PrintSetup->SetPageIndex(d->PageCtrl->PageCount() - 1);
@@ -89,17 +77,27 @@ QString readCodeSet(TBalPrnDlg* d, TSortDef* sort, TBalRowConds& c) {
 
 }  // namespace
 
-template <class Dlg>
-Dlg* TBalPrnDlg::createAs(int kind, TBalCenterFrame* window) {
-  if (!window)
-    throw Exception(QStringLiteral("Sys Error: a balance print dialog without its window"));
-  auto* d = ::Create<Dlg>(nullptr);
-  d->kind_ = kind;
-  d->window_ = window;
-  d->build();
-  d->FormCreate(d);
-  return d;
+// ---- the shared base ----
+
+int TBalPrnDlgBase::ColumnsKind() const { return window_->Cols8(); }
+
+void TBalPrnDlgBase::SizeAroundContent() {
+  SetClientWidth(kWidth);
+  SetClientHeight(kHeight);
+  PageCtrl->SetBounds(4, 4, kWidth - 8, 370 + kGrowth);
+  for (TBitBtn* b : {btn_Print, btn_BGPrint, btn_Preview, btn_Cancel})
+    if (b)
+      b->SetBounds(b->Left() + (kWidth - 460), b->Top() + kGrowth, b->Width(), b->Height());
 }
+
+void TBalPrnDlgBase::TitleFilterFrame(TFilterCDSFrame* frame, const char* caption) {
+  auto* p = MakeControl<TPanel>(this, frame->Parent(), frame->Name() + QStringLiteral("Title"));
+  p->SetBounds(0, 0, kWidth - 20, 24);
+  p->SetAlign(alTop);
+  p->SetCaption(u(caption));
+}
+
+// ---- the flat prints' dialogs ----
 
 TBalPrnDlg* TBalPrnDlg::Create(int kind, TBalCenterFrame* window) { return createAs<TBalPrnDlg>(kind, window); }
 
@@ -120,8 +118,6 @@ QString TDBalPrnDlg::kindCaption() const { return DetBalanceReportKindName(kind_
 TDataSetDef* TBalPrnDlg::baseDef() const { return BalanceRowsBaseDef(false); }
 
 TDataSetDef* TDBalPrnDlg::baseDef() const { return BalanceRowsBaseDef(true); }
-
-int TBalPrnDlg::ColumnsKind() const { return window_->Cols8(); }
 
 void TBalPrnDlg::FormCreate(TObject*) {
   if (kind_ != brkFree && kind_ != brkTree) {

@@ -13,6 +13,7 @@
 // Invalid conditions keep the dialog open with their message.
 #pragma once
 
+#include "platform/rtl/Exception.h"
 #include "ui/framework/ZpdPrintDlg.h"
 
 class TAccCSPrnTmpl;
@@ -28,10 +29,37 @@ class TBalFlatPrnTmpl;
 class TSortOrderFrame;
 class TTabSheet;
 
-class TBalPrnDlg : public TZpdPrintDlg {
+// What every balance print dialog has: its window and report kind, its
+// size around the content frame, and the titles over its filter frames.
+class TBalPrnDlgBase : public TZpdPrintDlg {
+  VIVUR_CLASS(TBalPrnDlgBase)
+ public:
+  explicit TBalPrnDlgBase(TComponent* owner) : TZpdPrintDlg(owner) {}
+
+  TBalCenterFrame* Window() const { return window_; }
+  int Kind() const { return kind_; }
+  // The window's balance width, 0 four columns, 1 eight.
+  int ColumnsKind() const;
+
+  // The dialog grown around the 540-wide content frame, its buttons moved
+  // with it.
+  void SizeAroundContent();
+  // A static title over a filter frame.
+  void TitleFilterFrame(TFilterCDSFrame* frame, const char* caption);
+
+ protected:
+  // Made for `window`: the pages built, then the dialog's FormCreate.
+  template <class Dlg>
+  static Dlg* createAs(int kind, TBalCenterFrame* window);
+  virtual void build() = 0;
+  int kind_ = 0;
+  TBalCenterFrame* window_ = nullptr;
+};
+
+class TBalPrnDlg : public TBalPrnDlgBase {
   VIVUR_CLASS(TBalPrnDlg)
  public:
-  explicit TBalPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
+  explicit TBalPrnDlg(TComponent* owner) : TBalPrnDlgBase(owner) {}
 
   static TBalPrnDlg* Create(int kind, TBalCenterFrame* window);
 
@@ -42,11 +70,6 @@ class TBalPrnDlg : public TZpdPrintDlg {
   TBalContentFrame* ContentFrame = nullptr;
   TSortOrderFrame* SortFrame = nullptr;
   TFilterCDSFrame *AccFilterFrame = nullptr, *AmountFilterFrame = nullptr;
-
-  TBalCenterFrame* Window() const { return window_; }
-  int Kind() const { return kind_; }
-  // The window's balance width, 0 four columns, 1 eight.
-  int ColumnsKind() const;
 
   void CheckSetup() override;
   void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
@@ -62,17 +85,13 @@ class TBalPrnDlg : public TZpdPrintDlg {
   void FormCreate(TObject* Sender);
 
  protected:
-  template <class Dlg>
-  static Dlg* createAs(int kind, TBalCenterFrame* window);
-  virtual void build();
+  void build() override;
   virtual QString kindCaption() const;
   // The account (detail) definition the row conditions work on.
   virtual TDataSetDef* baseDef() const;
   virtual bool isDetail() const { return false; }
   void loadFromFlat(TBalFlatPrnTmpl* tmpl);
   void applyToFlat(TBalFlatPrnTmpl* tmpl);
-  int kind_ = 0;
-  TBalCenterFrame* window_ = nullptr;
 };
 
 class TDBalPrnDlg : public TBalPrnDlg {
@@ -99,3 +118,15 @@ class TDBalPrnDlg : public TBalPrnDlg {
   TDataSetDef* baseDef() const override;
   bool isDetail() const override { return true; }
 };
+
+template <class Dlg>
+Dlg* TBalPrnDlgBase::createAs(int kind, TBalCenterFrame* window) {
+  if (!window)
+    throw Exception(QStringLiteral("Sys Error: a balance print dialog without its window"));
+  auto* d = ::Create<Dlg>(nullptr);
+  d->kind_ = kind;
+  d->window_ = window;
+  static_cast<TBalPrnDlgBase*>(d)->build();
+  d->FormCreate(d);
+  return d;
+}

@@ -145,7 +145,12 @@ void TBalCalcerBaseT<Side>::refreshAggregates() {
 template <class Side>
 void TBalCalcerBaseT<Side>::ProcessAllRows() {
   SomeZeroed = false;
+  // A nested level's change log is its top dataset's, which the outermost
+  // calculator keeps: merging it on every row below would walk all the
+  // records each time.
   auto* cds = dynamic_cast<TClientDataSet*>(Report);
+  if (cds && cds->DataSetField())
+    cds = nullptr;
   const bool logged = cds && cds->LogChanges();
   if (cds)
     cds->SetLogChanges(false);

@@ -12,6 +12,8 @@
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/ZpdMetaData.h"
 #include "report/ui/tests/CupsQueue.h"
+#include "server/VivURSrvDM.h"
+#include "server/tests/CallerModule.h"
 #include "ui/framework/PrnTemplate.h"
 
 #include <gtest/gtest.h>
@@ -26,10 +28,37 @@
 #include <QThread>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace balprint {
+
+// The print tests' books: no page analysis (the queue's paper takes the
+// tests' pages), and in process a server module per connection as
+// vivur-server makes them, so that a background print reads on a
+// connection of its own.
+template <class Books>
+class PrintBooks : public Books {
+ protected:
+  void SetUp() override {
+    Books::SetUp();
+    if (this->HasFatalFailure() || this->IsSkipped())
+      return;
+    SetPrnPageAnalyzer([](TCustomBandReport*) {});
+    if (!this->isHttp())
+      this->app->LocalModuleFactory = [this]() -> std::unique_ptr<TServerModule> {
+        return std::make_unique<TCallerModule>(this->db->server(), this->db->name(), *this->sessions,
+                                               this->tokens[0]);
+      };
+  }
+  void TearDown() override {
+    SetPrnPageAnalyzer(nullptr);
+    if (this->app)
+      this->app->LocalModuleFactory = nullptr;
+    Books::TearDown();
+  }
+};
 
 // pdftotext mirrors the brackets of right-to-left text and moves blanks:
 // texts are compared without either.

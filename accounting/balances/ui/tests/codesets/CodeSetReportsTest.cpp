@@ -227,25 +227,13 @@ namespace {
 
 using namespace balprint;
 
-class CodeSetPrint : public CodeSets {
+class CodeSetPrint : public balprint::PrintBooks<CodeSets> {
  protected:
   void SetUp() override {
-    CodeSets::SetUp();
+    PrintBooks::SetUp();
     if (HasFatalFailure() || IsSkipped())
       return;
     RegisterCodeSetReports();
-    SetPrnPageAnalyzer([](TCustomBandReport*) {});
-    // A background print reads on a connection of its own.
-    if (!isHttp())
-      app->LocalModuleFactory = [this]() -> std::unique_ptr<TServerModule> {
-        return std::make_unique<TCallerModule>(db->server(), db->name(), *sessions, tokens[0]);
-      };
-  }
-  void TearDown() override {
-    SetPrnPageAnalyzer(nullptr);
-    if (app)
-      app->LocalModuleFactory = nullptr;
-    CodeSets::TearDown();
   }
   // The column set of the print kind, chosen in the settings: the set's
   // name and the period above, the line's description and four amounts.

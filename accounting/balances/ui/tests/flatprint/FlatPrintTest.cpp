@@ -32,27 +32,11 @@
 
 using namespace balprint;
 
-class FlatPrint : public BalanceBooksTest {
+class FlatPrint : public balprint::PrintBooks<BalanceBooksTest> {
  protected:
   static void SetUpTestSuite() {
     BalanceBooksTest::SetUpTestSuite();
     RegisterBalancePrints();
-  }
-  void SetUp() override {
-    BalanceBooksTest::SetUp();
-    if (HasFatalFailure() || IsSkipped())
-      return;
-    SetPrnPageAnalyzer([](TCustomBandReport*) {});
-    if (!isHttp())
-      app->LocalModuleFactory = [this]() -> std::unique_ptr<TServerModule> {
-        return std::make_unique<TCallerModule>(db->server(), db->name(), *sessions, tokens[0]);
-      };
-  }
-  void TearDown() override {
-    SetPrnPageAnalyzer(nullptr);
-    if (app)
-      app->LocalModuleFactory = nullptr;
-    BalanceBooksTest::TearDown();
   }
   // The column set of a print kind, chosen in the settings.
   void columnSet(int prnKind, int cols8) {

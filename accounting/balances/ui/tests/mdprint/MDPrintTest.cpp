@@ -18,6 +18,10 @@
 #include "server/VivURSrvDM.h"
 #include "server/tests/CallerModule.h"
 #include "ui/framework/SortDef.h"
+#include "ui/framework/ZpdPreviewFrame.h"
+
+#include <QApplication>
+#include <QPointer>
 
 using balprint::bare;
 
@@ -32,22 +36,17 @@ struct Master {
 
 }  // namespace
 
-class MDPrint : public BalanceBooksTest {
+class MDPrint : public balprint::PrintBooks<BalanceBooksTest> {
  protected:
   static void SetUpTestSuite() {
     RegisterBalanceMDModules();
-    BalanceBooksTest::SetUpTestSuite();
+    PrintBooks::SetUpTestSuite();
     RegisterBalanceMDPrints();
   }
   void SetUp() override {
-    BalanceBooksTest::SetUp();
+    PrintBooks::SetUp();
     if (HasFatalFailure() || IsSkipped())
       return;
-    SetPrnPageAnalyzer([](TCustomBandReport*) {});
-    if (!isHttp())
-      app->LocalModuleFactory = [this]() -> std::unique_ptr<TServerModule> {
-        return std::make_unique<TCallerModule>(db->server(), db->name(), *sessions, tokens[0]);
-      };
     app->SysInf().AccMainLevel = 1;
     // Reserves 3: twelve groups 301 to 312, each with one leaf (30101 ...)
     // whose credit is k times 10,000; more masters at level 2 than a packet
@@ -65,12 +64,6 @@ class MDPrint : public BalanceBooksTest {
     }
     post(4, 1, lines);
   }
-  void TearDown() override {
-    SetPrnPageAnalyzer(nullptr);
-    if (app)
-      app->LocalModuleFactory = nullptr;
-    BalanceBooksTest::TearDown();
-  }
   // Words, not digits: one name is never a part of another.
   static QString name(int k) {
     static const char* const words[] = {"الف", "ب", "پ", "ت", "ث", "ج", "چ", "ح", "خ", "د", "ذ", "ر"};
@@ -84,13 +77,14 @@ class MDPrint : public BalanceBooksTest {
     auto def = [m](const char* n) { return static_cast<TDataSetDef*>(m->FindComponent(QString::fromLatin1(n))); };
     const char* cre = cols8 ? "acc_RemCre5" : "acc_RemCre";
     const char* deb = cols8 ? "acc_RemDeb5" : "acc_RemDeb";
+    const char* subCre = cols8 ? "acc_SumSubRemCre5" : "acc_SumSubRemCre";
     std::vector<balprint::Row> rows = {{"MasterHdrBnd", btHdr, def("dsd_AccBase"), {}, {107, 101, 110}},
                                        {"MasterBnd",
                                         btSubDet,
                                         def("dsd_AccBase"),
-                                        {"acc_Code", "acc_Name", three ? "acc_SumSubRemCre" : deb, cre},
+                                        {"acc_Code", "acc_Name", three ? subCre : deb, cre},
                                         {}},
-                                       {"DetailBnd", btSubDet, def("dsd_AccDetail"), {"acc_Code", "acc_Name", deb, cre}, {}}};
+                                       {"DetailBnd", btSubDet, def("dsd_AccDetail"), {"acc_Code", "acc_Name", three ? subCre : deb, cre}, {}}};
     if (three)
       rows.push_back({"SubDetailBnd", btSubDet, def("dsd_AccSubDetail"), {"acc_Code", "acc_Name", deb, cre}, {}});
     const int prnKind = cols8 ? (three ? Bal8MDDPrnKind : Bal8MDPrnKind) : (three ? Bal4MDDPrnKind : Bal4MDPrnKind);
@@ -220,6 +214,39 @@ TEST_P(MDPrint, AThreeLevelPrintNestsTwoLevelsUnderEachMaster) {
   t->Free();
 }
 
+// Kind 8 on eight columns: the master totals every group under it, its
+// sub-remainders are the groups' credit remainders, and each group keeps
+// its own amount and its leaf's remainder. The walk over the groups once
+// went back to the first group whenever a group's leaves were written, so
+// that the master summed the second group eleven times over.
+TEST_P(MDPrint, TheThreeLevelMasterTotalsEveryGroup) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  open(1);
+  columnSet(true, 1);
+  TBalMDPrnTmplBase* t = prepared(brkThreeLevelPrint, [](TBalRowConds& c) { c.ThreeLevelStart = 1; });
+  const QString text = bare(print(t, "mddsum.pdf"));
+  EXPECT_EQ(find(masters(t, "acc_RemCre5"), QStringLiteral("3")).remCre, int64_t(78) * 10000);
+  TDataSet* m = t->LevelDataSet(1);
+  ASSERT_TRUE(m->Locate(QStringLiteral("acc_Code"), QStringLiteral("3"), {}));
+  EXPECT_EQ(m->FieldByName(QStringLiteral("acc_SumSubRemCre5"))->AsCurrency().raw(), int64_t(78) * 10000);
+  TDataSet* mid = t->LevelDataSet(2);
+  QStringList groups;
+  for (mid->First(); !mid->Eof(); mid->Next()) {
+    const QString code = mid->FieldByName(QStringLiteral("acc_Code"))->AsString();
+    groups << code;
+    const int64_t credit = int64_t(code.mid(1).toInt()) * 10000;
+    EXPECT_EQ(mid->FieldByName(QStringLiteral("acc_RemCre5"))->AsCurrency().raw(), credit) << code.toStdString();
+    EXPECT_EQ(mid->FieldByName(QStringLiteral("acc_SumSubRemCre5"))->AsCurrency().raw(), credit) << code.toStdString();
+  }
+  QStringList expected;
+  for (int k = 1; k <= kGroups; ++k) {
+    expected << QStringLiteral("3%1").arg(k, 2, 10, QLatin1Char('0'));
+    EXPECT_TRUE(text.contains(bare(u("ذخيره ") + name(k)))) << k;
+  }
+  EXPECT_EQ(groups, expected);
+  t->Free();
+}
+
 // Kind 9 with levels 1 and 3 on eight columns: each master is followed by
 // the level-3 accounts whose code begins with its code (the database's
 // zsf_CodeMatch), whatever lies between.
@@ -272,6 +299,59 @@ TEST_P(MDPrint, TheMastersFollowAnOrderOnAComputedAmount) {
   EXPECT_EQ(shown, expected);
   EXPECT_FALSE(t->SortCaptions[0].isEmpty());
   t->Free();
+}
+
+// A preview from the window's print, then a print from the preview: the
+// printed pages are the previewed ones, under the texts of the first read,
+// though the conditions changed in between; closing the preview frees the
+// template.
+TEST_P(MDPrint, APrintFromThePreviewKeepsTheFirstTexts) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  RegisterZpdPreview();
+  open(0);
+  columnSet(false, 0);
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* d = dynamic_cast<TBalMDPrnDlgBase*>(f);
+      ASSERT_NE(d, nullptr);
+      TBalRowConds c;
+      c.AppCtrl = 0;
+      c.KeepZeroedSum = false;
+      c.SetKey = -1;
+      c.TwoLevelStart = 2;
+      d->ContentFrame->WriteControls(c);
+      d->btn_Preview->Click();
+    });
+    PrintBalMD(window, brkTwoLevelPrint);
+  }
+  auto preview = []() -> TZpdPreviewFrame* {
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* p = dynamic_cast<TZpdPreviewFrame*>(w))
+        return p;
+    return nullptr;
+  };
+  TZpdPreviewFrame* p = nullptr;
+  ASSERT_TRUE(balprint::waitUntil([&] { return (p = preview()) != nullptr; }));
+  ASSERT_TRUE(balprint::waitUntil([&] { return p->PrintJob && p->PrintJob->Status() == TBRPrinterStatus::Finished; }));
+  auto* t = dynamic_cast<TBalMDPrnTmplBase*>(p->GetReport()->Owner());
+  ASSERT_NE(t, nullptr);
+  QPointer<QWidget> alive(t);
+  const QString title = t->Title;
+  EXPECT_EQ(title, u("تراز طبقه بندي شده از سطوح 2 و 3 حسابها"));
+  TBalMDConds c = t->Conds();
+  c.MasterLevel = 1;
+  c.DetailLevel = 2;
+  t->SetConditions(c);
+  const QString pdf = balprint::pdfOf(t, "mdpreview.pdf");
+  p->btn_PrintClick(nullptr);
+  const QString text = bare(balprint::checkedText(pdf));
+  EXPECT_TRUE(text.contains(bare(title)));
+  EXPECT_EQ(t->Title, title);
+  for (int k = 1; k <= kGroups; ++k)
+    EXPECT_TRUE(text.contains(bare(u("جزء ") + name(k)))) << k;
+  p->Free();
+  EXPECT_TRUE(balprint::waitUntil([&] { return alive.isNull(); }, 10000)) << "closing the preview frees the template";
 }
 
 // The dialogs: captions without a "چاپ " in front; kind 7 shows the stored
@@ -333,8 +413,7 @@ TEST_P(MDPrint, TheDialogsShowAndPassTheLevelsOfTheirKind) {
 }
 
 // Without 237, 238 or 239 the print stops with one refusal, before any
-// dialog; also from the window's list, where the three-level print is not
-// offered yet.
+// dialog; also from the window's list.
 TEST_P(MDPrint, ARefusedRightStopsThePrintBeforeAnyDialog) {
   if (!isHttp() && geteuid() == 0)
     GTEST_SKIP() << "in process the tests run as root, who holds every right";
@@ -350,7 +429,7 @@ TEST_P(MDPrint, ARefusedRightStopsThePrintBeforeAnyDialog) {
       EXPECT_THROW(CreateBalMDPrnTmpl(window, c.kind), EAbort) << c.kind;
       EXPECT_EQ(modal.Messages.size(), 1) << c.kind;
     }
-    if (c.kind != brkThreeLevelPrint) {
+    {
       ModalSteps modal;
       modal.Answer(mrOk);
       EXPECT_THROW(OpenBalanceItem(window, c.kind, true), EAbort) << c.kind;

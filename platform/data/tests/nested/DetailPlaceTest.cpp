@@ -1,0 +1,99 @@
+// Three levels of nested datasets (groups, their accounts, the accounts'
+// entries): what the lowest level does to its own change log (merge, undo,
+// revert, cancel) tells every store of the records, and the levels above
+// must stay where they were. A walk over the accounts that merges each
+// account's entries as it goes must reach every account, not go back to
+// the first after each merge.
+#include "platform/data/tests/TestData.h"
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Books {
+  TClientDataSet groups, accounts, entries;
+  Books() {
+    groups.AddField<TIntegerField>("Group");
+    auto* accountsField = groups.AddField<TDataSetField>("Accounts");
+    accounts.AddField<TIntegerField>("Account");
+    auto* entriesField = accounts.AddField<TDataSetField>("Entries");
+    entries.AddField<TIntegerField>("Amount");
+    accounts.SetDataSetField(accountsField);
+    entries.SetDataSetField(entriesField);
+    groups.CreateDataSet();
+    for (int g = 1; g <= 2; ++g) {
+      groups.AppendRecord({g});
+      for (int a = 1; a <= 3; ++a) {
+        accounts.AppendRecord({g * 10 + a});
+        entries.AppendRecord({a * 100});
+      }
+    }
+    groups.MergeChangeLog();
+    groups.First();
+  }
+  // Changes the current account's entry.
+  void change() {
+    entries.First();
+    entries.Edit();
+    entries.FieldByName("Amount")->SetAsInteger(entries.FieldByName("Amount")->AsInteger() + 1);
+    entries.Post();
+  }
+};
+
+}  // namespace
+
+TEST(DetailPlace, TheLowestLevelsLogLeavesTheLevelsAboveOnTheirRows) {
+  struct Case {
+    const char* name;
+    std::function<void(TClientDataSet&)> op;
+  } cases[] = {
+      {"merge", [](TClientDataSet& e) { e.MergeChangeLog(); }},
+      {"undo", [](TClientDataSet& e) { e.UndoLastChange(true); }},
+      {"revert", [](TClientDataSet& e) { e.RevertRecord(); }},
+      {"cancel", [](TClientDataSet& e) { e.CancelUpdates(); }},
+  };
+  for (const Case& c : cases) {
+    Books b;
+    b.groups.Next();
+    b.accounts.SetRecNo(2);
+    b.change();
+    c.op(b.entries);
+    EXPECT_EQ(b.groups.FieldByName("Group")->AsInteger(), 2) << c.name;
+    EXPECT_EQ(b.accounts.FieldByName("Account")->AsInteger(), 22) << c.name;
+    EXPECT_EQ(b.entries.RecordCount(), 1) << c.name;
+    EXPECT_EQ(b.entries.FieldByName("Amount")->AsInteger(), c.name[0] == 'm' ? 201 : 200) << c.name;
+  }
+}
+
+// The walk of the calculators: every account of a group, each merged on
+// the way.
+TEST(DetailPlace, AWalkThatMergesEachAccountsEntriesReachesEveryAccount) {
+  Books b;
+  b.groups.SetLogChanges(true);
+  QStringList seen;
+  // Bounded: a walk sent back after each merge would never end.
+  for (b.accounts.First(); !b.accounts.Eof() && seen.size() < 10; b.accounts.Next()) {
+    seen << b.accounts.FieldByName("Account")->AsString();
+    b.change();
+    b.entries.MergeChangeLog();
+  }
+  EXPECT_EQ(seen, (QStringList{"11", "12", "13"}));
+  EXPECT_EQ(Column(&b.entries, "Amount"), QStringList{"301"});
+}
+
+// A master whose own record goes (here: emptied) still takes its details
+// to the record it lands on.
+TEST(DetailPlace, AMasterThatLeavesItsRecordStillMovesItsDetails) {
+  Books b;
+  TClientDataSet clone;
+  clone.CloneCursor(&b.groups, true);
+  b.accounts.SetRecNo(3);
+  clone.First();
+  clone.Delete();
+  EXPECT_EQ(b.groups.FieldByName("Group")->AsInteger(), 2);
+  EXPECT_EQ(b.accounts.FieldByName("Account")->AsInteger(), 21);
+}
