@@ -35,6 +35,7 @@
 #include "accounting/ledgers/ui/DateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/CFCDocAnalysisDD_DM.h"
 #include "accounting/ledgers/ui/MeanDateDD_DM.h"
+#include "accounting/ledgers/ui/MeanDateDocListCDSFrame.h"
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
 #include "accounting/ledgers/ui/Jrnl.h"
 #include "accounting/ledgers/ui/LedgerDD_DM.h"
@@ -278,6 +279,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterAddrBookCommands(mainForm);
   // The sales export methods.
   RegisterMainCommand(QStringLiteral("mi_SalesExpDef"), [] { ShowSalesExpDefs(0); });
+  // The list of mean-date worksheets.
+  RegisterMainCommand(QStringLiteral("mi_MeanDateDocs"), [] { ShowMeanDateDocList(-1); });
 }
 
 int ProgramMain(QApplication& app) {

@@ -3,6 +3,7 @@
 #include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/ledgers/ui/MeanDateDocCalcer.h"
 #include "accounting/ledgers/ui/MeanDateDocListCDSFrame.h"
+#include "accounting/ledgers/ui/MeanDateKindDlg.h"
 #include "accounting/ledgers/ui/MeanDateDocPrn.h"
 #include "accounting/ledgers/ui/TransDropper.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
@@ -215,22 +216,13 @@ void TMeanDateDocCDSFrame::Recalculate(TWaitForm* wait) {
   if (!DynCDS->Active() || DynCDS->IsEmpty() || !lines || !lines->Active())
     return;
   TWaitForm* own = wait ? nullptr : ShowReadingWait(this);
-  const bool headerReadOnly = DynCDS->ReadOnly, linesReadOnly = lines->ReadOnly;
-  Finally restore{[&] {
-    DynCDS->SetLogChanges(true);
-    lines->SetLogChanges(true);
-    DynCDS->ReadOnly = headerReadOnly;
-    lines->ReadOnly = linesReadOnly;
+  Finally close{[&] {
     if (own) {
       own->Free();
       RestoreCursor();
     }
   }};
-  DynCDS->SetLogChanges(false);
-  lines->SetLogChanges(false);
-  DynCDS->ReadOnly = false;
-  lines->ReadOnly = false;
-  TMeanDateDocCalcer::Run(DynCDS.get(), lines, wait ? wait : own);
+  CalcMeanDateDoc(DynCDS.get(), lines, wait ? wait : own);
 }
 
 void TMeanDateDocCDSFrame::clearComputed() {
@@ -247,27 +239,10 @@ void TMeanDateDocCDSFrame::clearComputed() {
   if (!lines || lines->IsEmpty())
     return;
   lines->SetLogChanges(false);
-  const TBookmark here = lines->GetBookmark();
-  lines->DisableControls();
-  Finally back{[&] {
-    if (lines->BookmarkValid(here))
-      lines->GotoBookmark(here);
-    lines->EnableControls();
-  }};
-  for (lines->First(); !lines->Eof(); lines->Next())
-    clearFields(lines, kLineComputed, std::size(kLineComputed));
+  ForEachLineKept(lines, [&] { clearFields(lines, kLineComputed, std::size(kLineComputed)); });
 }
 
-void TMeanDateDocCDSFrame::TransCDSCalcFields(TDataSet* DataSet) {
-  TField* calc = DataSet->FindField(QStringLiteral("art_CalcNum"));
-  TField* num = DataSet->FindField(QStringLiteral("art_Num"));
-  if (!calc)
-    return;
-  if (num && !num->IsNull())
-    calc->SetAsInteger(num->AsInteger());
-  else
-    calc->Clear();
-}
+void TMeanDateDocCDSFrame::TransCDSCalcFields(TDataSet* DataSet) { MeanDateCalcNum(DataSet); }
 
 // ---- modes ----
 

@@ -87,28 +87,8 @@ void TMeanDateDocPrnTmpl::DynCDSAfterOpen(TDataSet*) {
   TClientDataSet* lines = linesOf(DynCDS.get());
   if (!lines || DynCDS->IsEmpty())
     return;
-  lines->OnCalcFields = [](TDataSet* ds) {
-    TField* calc = ds->FindField(QStringLiteral("art_CalcNum"));
-    TField* num = ds->FindField(QStringLiteral("art_Num"));
-    if (!calc)
-      return;
-    if (num && !num->IsNull())
-      calc->SetAsInteger(num->AsInteger());
-    else
-      calc->Clear();
-  };
-  const bool headerReadOnly = DynCDS->ReadOnly, linesReadOnly = lines->ReadOnly;
-  Finally restore{[&] {
-    DynCDS->SetLogChanges(true);
-    lines->SetLogChanges(true);
-    DynCDS->ReadOnly = headerReadOnly;
-    lines->ReadOnly = linesReadOnly;
-  }};
-  DynCDS->SetLogChanges(false);
-  lines->SetLogChanges(false);
-  DynCDS->ReadOnly = false;
-  lines->ReadOnly = false;
-  TMeanDateDocCalcer::Run(DynCDS.get(), lines, WaitForm);
+  lines->OnCalcFields = [](TDataSet* ds) { MeanDateCalcNum(ds); };
+  CalcMeanDateDoc(DynCDS.get(), lines, WaitForm);
 }
 
 TMeanDateDocPrnTmpl* CreateMeanDateDocPrnTmpl(int mdNum) {

@@ -4,6 +4,7 @@
 #include "core/SolarDate.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "platform/rtl/Finally.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -37,6 +38,18 @@ int PickMeanDateKind(const TMeanDateKindList& priority, const std::function<TDat
 TDateTime MeanDateOfKind(TDataSet* line, int kind) {
   TField* f = line->FindField(QString::fromLatin1(MeanDateKindColumn(kind)));
   return f && !f->IsNull() ? f->AsDateTime() : TDateTime(0);
+}
+
+void ForEachLineKept(TDataSet* lines, const std::function<void()>& fn) {
+  const TBookmark here = lines->GetBookmark();
+  lines->DisableControls();
+  Finally back{[&] {
+    if (lines->BookmarkValid(here))
+      lines->GotoBookmark(here);
+    lines->EnableControls();
+  }};
+  for (lines->First(); !lines->Eof(); lines->Next())
+    fn();
 }
 
 // ---- the priority dialog ----

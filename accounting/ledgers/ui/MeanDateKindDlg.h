@@ -40,6 +40,8 @@ using TMeanDateKindList = std::array<int, 5>;
 int PickMeanDateKind(const TMeanDateKindList& priority, const std::function<TDateTime(int kind)>& dateOf);
 // A line's date of a kind (0 when empty or when the line lacks the column).
 TDateTime MeanDateOfKind(TDataSet* line, int kind);
+// fn on every line, the controls off; the current line kept.
+void ForEachLineKept(TDataSet* lines, const std::function<void()>& fn);
 
 class TMeanDateKindDlg : public TForm {
   VIVUR_CLASS(TMeanDateKindDlg)

@@ -61,16 +61,8 @@ QList<int> TTransDropper::presentKeys() {
   TOrvaCDS* lines = frame_->TransCDS();
   if (!lines || !lines->Active() || lines->IsEmpty())
     return keys;
-  const TBookmark here = lines->GetBookmark();
-  lines->DisableControls();
-  Finally back{[&] {
-    if (lines->BookmarkValid(here))
-      lines->GotoBookmark(here);
-    lines->EnableControls();
-  }};
   TField* key = lines->FieldByName(QStringLiteral("mdl_TransKey"));
-  for (lines->First(); !lines->Eof(); lines->Next())
-    keys << key->AsInteger();
+  ForEachLineKept(lines, [&] { keys << key->AsInteger(); });
   return keys;
 }
 
