@@ -37,6 +37,7 @@
 #include "accounting/ledgers/ui/CFCDocAnalysisDD_DM.h"
 #include "accounting/ledgers/ui/DocAnalysisReps.h"
 #include "accounting/ledgers/ui/MeanDateDD_DM.h"
+#include "accounting/ledgers/ui/MeanDateDocListCDSFrame.h"
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
 #include "accounting/ledgers/ui/Jrnl.h"
 #include "accounting/ledgers/ui/LedgerDD_DM.h"
@@ -310,6 +311,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterMainCommand(QStringLiteral("mi_SalesExpDef"), [] { ShowSalesExpDefs(0); });
   // The batch modification of vouchers.
   RegisterArtsBatchModifyCommand();
+  // The list of mean-date worksheets.
+  RegisterMainCommand(QStringLiteral("mi_MeanDateDocs"), [] { ShowMeanDateDocList(-1); });
 }
 
 int ProgramMain(QApplication& app) {

@@ -952,6 +952,11 @@ void TMainForm::ShowMDDefsOfKind(int kind, int wEventKind) {
 
 // ---- the screens that keep the tags they were built with
 
+void TMainForm::MarkMeanDateDocListStale() {
+  if (auto* list = dynamic_cast<IStaleList*>(FindOpenFrameOf("TMeanDateDocListCDSFrame")))
+    list->MarkStale();
+}
+
 TChildFrame* TMainForm::FindOpenFrameOf(const char* className) const {
   const QLatin1String name(className);
   auto isOf = [&](const TChildFrame* f) {

@@ -79,6 +79,14 @@ enum TMainFrameMessage : unsigned {
   fmAccDetTagDateLedger = 0x8078,
 };
 
+// A list frame that reads its rows again when it next becomes the active
+// frame.
+class IStaleList {
+ public:
+  virtual ~IStaleList() = default;
+  virtual void MarkStale() = 0;
+};
+
 class TMainForm : public TParentMainForm {
   VIVUR_CLASS(TMainForm)
  public:
@@ -142,6 +150,9 @@ class TMainForm : public TParentMainForm {
   TChildFrame* FindOpenFrameOf(const char* className) const;
   bool IsAccTreeOpen() const { return FindOpenFrameOf("TAccTreeCDSFrame") != nullptr; }
   bool IsArtEditorOpen() const { return FindOpenFrameOf("TUpdateArtFrame") != nullptr; }
+  // After a worksheet was saved or deleted: the open list of mean-date
+  // worksheets (if any) is marked stale.
+  void MarkMeanDateDocListStale();
   // Before the tag definitions of a kind (0 account tags, 1 line tags)
   // change: while the accounts tree (kind 0) or a voucher editor (kind 1)
   // is open, which keeps the tags it was built with, the user is warned and

@@ -1,6 +1,11 @@
 #include "accounting/ledgers/ui/MeanDateDD_DM.h"
 
+#include "accounting/ledgers/ui/MeanDateKindDlg.h"
 #include "client/ui/AccCltApp.h"
+#include "controls/ZfdDBEdit.h"
+#include "controls/ZfdDBGrid.h"
+#include "platform/data/Field.h"
+#include "platform/ui/DBCtrls.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/CommonDD_DM.h"
@@ -16,6 +21,7 @@ VIVUR_DEFINE_CLASS(TMeanDateDD_DM, TDataModule, CreatableFactory<TMeanDateDD_DM>
                      b.MemberField("dd_MeanDateDocs", &TMeanDateDD_DM::dd_MeanDateDocs);
                      b.MemberField("dd_SingleMeanDateDoc", &TMeanDateDD_DM::dd_SingleMeanDateDoc);
                      b.Method("DataModuleCreate", &TMeanDateDD_DM::DataModuleCreate);
+                     b.Method("mdl_EffDateEditBtnClick", &TMeanDateDD_DM::mdl_EffDateEditBtnClick);
                    })
 
 // Outside any namespace: the resource's initializer is a global function.
@@ -89,6 +95,17 @@ void TMeanDateDD_DM::AddTransFields() {
   for (const char* name : kAlwaysRead)
     if (TDDField* f = lines->FindField(QString::fromLatin1(name)))
       f->AlwaysUsed = true;
+}
+
+void TMeanDateDD_DM::mdl_EffDateEditBtnClick(TObject* Sender) {
+  TField* field = nullptr;
+  if (auto* column = dynamic_cast<TZfdColumn*>(Sender))
+    field = column->Field();
+  else if (auto* edit = dynamic_cast<TZfdDBEdit*>(Sender))
+    field = edit->Field();
+  if (!field || field->FieldName.compare(QLatin1String("mdl_EffDate"), Qt::CaseInsensitive) != 0)
+    return;
+  EditOneEffDate(field->DataSet());
 }
 
 void RegisterMeanDateDDModule() {

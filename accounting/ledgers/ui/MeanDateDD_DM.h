@@ -29,6 +29,9 @@ class TMeanDateDD_DM : public TDataModule {
   TDataDef* dd_SingleMeanDateDoc = nullptr;
 
   void DataModuleCreate(TObject* Sender);
+  // The ellipsis of mdl_EffDate (a grid column or a data-aware edit): one
+  // of the line's dates becomes its effective date.
+  void mdl_EffDateEditBtnClick(TObject* Sender);
 
  private:
   void AddTransFields();

@@ -6,6 +6,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Finally.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/ui/Forms.h"
 #include "ui/framework/WaitForm.h"
@@ -275,4 +276,30 @@ void TMeanDateDocCalcer::writeComputed(const TComputed& f) const {
   setMoney(f.Rem, sums_.Rem());
   setText(f.RemDays, hasRem, hasRem ? sums_.RemText(early_) : QString());
   setDate(f.RemDate, hasRem && !sums_.RemMarked(), mstDate_ - sums_.RemDays());
+}
+
+void CalcMeanDateDoc(TClientDataSet* header, TClientDataSet* lines, TWaitForm* wait) {
+  const bool headerReadOnly = header->ReadOnly, linesReadOnly = lines->ReadOnly;
+  Finally restore{[&] {
+    header->SetLogChanges(true);
+    lines->SetLogChanges(true);
+    header->ReadOnly = headerReadOnly;
+    lines->ReadOnly = linesReadOnly;
+  }};
+  header->SetLogChanges(false);
+  lines->SetLogChanges(false);
+  header->ReadOnly = false;
+  lines->ReadOnly = false;
+  TMeanDateDocCalcer::Run(header, lines, wait);
+}
+
+void MeanDateCalcNum(TDataSet* line) {
+  TField* calc = line->FindField(QStringLiteral("art_CalcNum"));
+  TField* num = line->FindField(QStringLiteral("art_Num"));
+  if (!calc)
+    return;
+  if (num && !num->IsNull())
+    calc->SetAsInteger(num->AsInteger());
+  else
+    calc->Clear();
 }

@@ -106,3 +106,12 @@ class TMeanDateDocCalcer {
   TComputed lineFields_, headerFields_;
   TField* fPerYear_ = nullptr;
 };
+
+class TClientDataSet;
+
+// What the screen and the print run after a read: both datasets made
+// writable with their change logs off for the run, both restored after it
+// (also after a failure).
+void CalcMeanDateDoc(TClientDataSet* header, TClientDataSet* lines, TWaitForm* wait);
+// A line's art_CalcNum: the number of its voucher.
+void MeanDateCalcNum(TDataSet* line);

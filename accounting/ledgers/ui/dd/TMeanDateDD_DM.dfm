@@ -220,7 +220,9 @@ object MeanDateDD_DM: TMeanDateDD_DM
         SQLExpr = 'cast(NULL as datetime)'
         AlwaysUsed = True
         RelaxOnHolidays = True
+        EditStyle = desEllipsisOnly
         ProviderFlags = []
+        OnEditBtnClick = mdl_EffDateEditBtnClick
       end
       item
         Desc = 'جمع بدهكار تا اين سطر'
