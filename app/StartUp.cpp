@@ -36,6 +36,8 @@
 #include "accounting/ledgers/ui/CFCDocAnalysisDD_DM.h"
 #include "accounting/ledgers/ui/MeanDateDD_DM.h"
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
+#include "accounting/ledgers/ui/DueDateLedger.h"
+#include "accounting/ledgers/ui/DueDateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/Jrnl.h"
 #include "accounting/ledgers/ui/LedgerDD_DM.h"
 #include "accounting/ledgers/ui/LedgerMDRep.h"
@@ -202,6 +204,8 @@ void RegisterProgramModules() {
   RegisterCFCDocAnalysisDDModule();
   // The mean-date worksheets.
   RegisterMeanDateDDModule();
+  // The due-date status ledgers.
+  RegisterDueDateLedgerDDModules();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -220,6 +224,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterAccTransReports();
   RegisterLedgerReports();
   RegisterDateLedgerReports();
+  // The due-date status ledgers.
+  RegisterDueDateLedgerReports();
   RegisterAccDetNReports();
   RegisterDetDetNReports();
   RegisterDetAccReports();

@@ -41,10 +41,13 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 TDateLedgerMDRepParams::TDateLedgerMDRepParams(bool detail)
-    : TTransMDRepParams(DateLedgerDD(detail).DataDef, DateLedgerDD(detail).dsd_Ledger, true,
-                        detail ? DetDateLedgerImage : AccDateLedgerImage,
-                        detail ? DetDateLedgerKind : AccDateLedgerKind),
-      Detail(detail) {
+    : TDateLedgerMDRepParams(detail, DateLedgerDD(detail).DataDef, DateLedgerDD(detail).dsd_Ledger,
+                             detail ? DetDateLedgerImage : AccDateLedgerImage,
+                             detail ? DetDateLedgerKind : AccDateLedgerKind) {}
+
+TDateLedgerMDRepParams::TDateLedgerMDRepParams(bool detail, TDataDef* dataDef, TDataSetDef* rowsDef, int imageIndex,
+                                               int formIndex)
+    : TTransMDRepParams(dataDef, rowsDef, true, imageIndex, formIndex), Detail(detail) {
   if (TAccCltApp* a = AccCltApp(); a && a->GetSettings()) {
     const TSettings& s = *a->GetSettings();
     DateLedgerAppCtrl = s.DateLedgerAppCtrl >= dlaWithRemainder && s.DateLedgerAppCtrl <= dlaAll ? s.DateLedgerAppCtrl
@@ -642,6 +645,10 @@ TDateLedgerMDRepPrnTmpl::TDateLedgerMDRepPrnTmpl(TComponent* owner, bool detail)
 
 TDateLedgerMDRepPrnTmpl::TDateLedgerMDRepPrnTmpl(TComponent* owner, bool detail, TDataDef* dataDef)
     : TBaseTransMDRepPrnTmpl(owner, DateLedgerDD(detail).dsd_Ledger, dataDef), Detail(detail) {}
+
+TDateLedgerMDRepPrnTmpl::TDateLedgerMDRepPrnTmpl(TComponent* owner, bool detail, int formIndex, TDataSetDef* rowsDef,
+                                                 TDataDef* dataDef)
+    : TBaseTransMDRepPrnTmpl(owner, formIndex, rowsDef, dataDef), Detail(detail) {}
 
 void TDateLedgerMDRepPrnTmpl::BindDataDef(TDataDef* dataDef) {
   TBaseTransMDRepPrnTmpl::BindDataDef(dataDef);

@@ -55,6 +55,8 @@ class TDateLedgerMDRepParams : public TTransMDRepParams {
  public:
   // detail: the detail date ledger. The four settings from the user's.
   explicit TDateLedgerMDRepParams(bool detail);
+  // A report of this kind over other definitions.
+  TDateLedgerMDRepParams(bool detail, TDataDef* dataDef, TDataSetDef* rowsDef, int imageIndex, int formIndex);
   ~TDateLedgerMDRepParams() override;
 
   const bool Detail;
@@ -208,6 +210,9 @@ class TDateLedgerMDRepPrnTmpl : public TBaseTransMDRepPrnTmpl {
   TDateLedgerMDRepPrnTmpl(TComponent* owner, bool detail);
   // The design only.
   TDateLedgerMDRepPrnTmpl(TComponent* owner, bool detail, TDataDef* dataDef);
+  // A report of this kind over other definitions; the rights are the
+  // caller's to check.
+  TDateLedgerMDRepPrnTmpl(TComponent* owner, bool detail, int formIndex, TDataSetDef* rowsDef, TDataDef* dataDef);
   using TBaseTransMDRepPrnTmpl::CreateParams;
   // The spreadsheet path: the rights checked, then the parameters.
   void CreateParams(TDataDef* dataDef) override;
