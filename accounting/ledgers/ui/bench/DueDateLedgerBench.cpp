@@ -3,8 +3,8 @@
 // solar months over the middle eight months of the year with the lines due
 // before and after them summed apart, through the in-process server, the
 // data packet, the datasets, the calculator and the grid, against the bare
-// grouped statement (line kind and effective due date) on the same
-// database, on both backends. Goal: the report within 1.3 times the bare
+// grouped statement (line kind and effective due date, the report's voucher
+// conditions) on the same database, on both backends. Goal: the report within 1.3 times the bare
 // statement. Each figure is the median of several runs after a warm-up.
 #include "LedgerBooksSeed.h"
 
@@ -35,7 +35,8 @@ void choose(TDueDateLedgerParams& p, TDateTime start) {
   p.HideNoDue = p.HideOldDue = p.HideWillDue = false;
   p.StDueDate = start + 62;
   p.EndDueDate = start + 304;
-  p.ArtParams().SetupForSW(0, true, 15, 15, 0, true, 0, 0, 0, 0);
+  // Every fiscal year of the books: the year's dates alone bound the lines.
+  p.ArtParams().SetupForSW(0, false, 15, 15, 0, true, 0, 0, 0, 0);
   p.ArtParams().PeriodKind = 4;
   p.ArtParams().FromDate = start;
   p.ArtParams().ToDate = start + 364;
@@ -50,17 +51,19 @@ TAccDueDateLedgerCDSFrame* openOn(int accKey, TDateTime start) {
   return f;
 }
 
-// The same sums read straight from the tables.
+// The same sums read straight from the tables, under the report's own
+// voucher conditions.
 int bare(DbConnection& c, int accKey, TDateTime start) {
   TAccDueDateLedgerParams p;
   choose(p, start);
+  QString art;
+  p.ArtCondition(art);
   const QString kind = p.LineKindSQL(), due = p.EffDueDateSQL();
   auto rows = c.query(c.dialect().translate(QStringLiteral("select %1, %2, sum(tr_Deb), sum(tr_Cre) from _Transes "
                                                            "inner join _Arts on tr_ArtKey = art_Key where tr_AccKey = ? "
-                                                           "and art_Date >= ? and art_Date <= ? group by %1, %2 "
-                                                           "order by 1, 2")
-                                                .arg(kind, due)),
-                      {DbValue(accKey), DbValue::fromDateTime(start), DbValue::fromDateTime(start + 364)});
+                                                           "and %3 group by %1, %2 order by 1, 2")
+                                                .arg(kind, due, art)),
+                      {DbValue(accKey)});
   int n = 0;
   while (rows->next())
     ++n;
