@@ -39,6 +39,8 @@
 #include "accounting/ledgers/ui/MeanDateDD_DM.h"
 #include "accounting/ledgers/ui/MeanDateDocListCDSFrame.h"
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
+#include "accounting/ledgers/ui/DueDateLedger.h"
+#include "accounting/ledgers/ui/DueDateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/Jrnl.h"
 #include "accounting/ledgers/ui/LedgerDD_DM.h"
 #include "accounting/ledgers/ui/LedgerMDRep.h"
@@ -223,6 +225,8 @@ void RegisterProgramModules() {
   RegisterSetTransDDModule();
   RegisterSetBalDDModule();
   RegisterSetDateLedgerDDModules();
+  // The due-date status ledgers.
+  RegisterDueDateLedgerDDModules();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -251,6 +255,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
                     const QString& label, const QString& value, const QString& period, TChildFrame* parent) {
     TPieChartDlg::ShowChart(rows, floating, subTitle, title, label, value, period, parent);
   });
+  // The due-date status ledgers.
+  RegisterDueDateLedgerReports();
   RegisterAccDetNReports();
   RegisterDetDetNReports();
   RegisterDetAccReports();

@@ -112,6 +112,10 @@ void ReadServerSums(TOrvaCDS* through, const QString& sql, const QVariantList& p
   cre = r.Eof() ? Currency() : sumValue(r.Fields()[1]);
 }
 
+void ReadServerRows(TOrvaCDS* through, const QString& sql, const QVariantList& params, TClientDataSet& target) {
+  execServerSums(through, sql, params, target);
+}
+
 bool ReadLedgerOpeningSums(TOrvaCDS* through, const TArtParams& artParams, TDateTime startDate, Currency& deb,
                            Currency& cre) {
   deb = cre = Currency();

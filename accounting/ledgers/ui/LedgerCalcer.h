@@ -52,6 +52,8 @@ void LedgerOpeningCaptions(TDateTime startDate, QString& name, QString& otherNam
 // without its "select", values as positional parameters, read through the
 // free-SQL request of `through`.
 void ReadServerSums(TOrvaCDS* through, const QString& sql, const QVariantList& params, Currency& deb, Currency& cre);
+// The same statement's whole answer into `target`.
+void ReadServerRows(TOrvaCDS* through, const QString& sql, const QVariantList& params, TClientDataSet& target);
 // The sums of every line before the range of `artParams` (from startDate
 // when one is given), as the calculators read a master's: false, and 0,
 // when the range has no time before it.
