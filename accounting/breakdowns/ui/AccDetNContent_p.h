@@ -58,8 +58,10 @@ void AdoptPages(Dlg* d, const TBreakdownPages& g) {
   d->TagsFrame = g.TagsFrame;
 }
 // The pages under `pc` for items that are accounts or details; the tags
-// page (totals) after the order page.
-TBreakdownPages AddBreakdownPages(TComponent* owner, TPageControl* pc, bool grouped, bool accounts);
+// page (totals) after the order page. The grouped report has the items'
+// conditions only when groupedItemFilter.
+TBreakdownPages AddBreakdownPages(TComponent* owner, TPageControl* pc, bool grouped, bool accounts,
+                                  bool groupedItemFilter = false);
 // From and to the choices; `lines` is the lines' definition of the run.
 void LoadBreakdownPages(const TBreakdownPages& pages, TBreakdownParams& p, TDataSetDef* lines, bool print);
 void SaveBreakdownPages(const TBreakdownPages& pages, TBreakdownParams& p, TDataSetDef* lines);
