@@ -266,11 +266,15 @@ TEST_P(DetLevelsReportTest, ADetailMasterIsNeverItsOwnBreakdownDetail) {
     EXPECT_EQ(money(f->DynCDS.get(), "det_RemCrePositive"), signedSum);
     for (const auto& [code, sums] : shown(f->GetDetCDS()))
       EXPECT_FALSE(code.startsWith(u(c.master))) << code.toStdString();
-    // On the row without a breakdown detail the main window is told the master.
-    f->GetDetCDS()->First();
-    TMessage det{tmmAskDetKey, 0, 0, 0};
-    f->WndProc(det);
-    EXPECT_EQ(det.Result, Dets.at(u(c.master)));
+    // On the row without a breakdown detail the main window is told the
+    // master, on a detail's row that detail.
+    TOrvaCDS* rows = f->GetDetCDS();
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+      TMessage det{tmmAskDetKey, 0, 0, 0};
+      f->WndProc(det);
+      TField* key = rows->FieldByName(QStringLiteral("ad_DetKey"));
+      EXPECT_EQ(det.Result, key->IsNull() ? Dets.at(u(c.master)) : key->AsInteger());
+    }
   }
 }
 
