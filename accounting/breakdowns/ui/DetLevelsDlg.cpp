@@ -1,13 +1,9 @@
 #include "accounting/breakdowns/ui/DetLevelsDlg.h"
 
-#include "accounting/breakdowns/ui/DetLevelsRep.h"
+#include "accounting/breakdowns/ui/DetLevelsContent_p.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
-#include "accounting/ledgers/ui/TransMDRepDlgs_p.h"
-#include "controls/ZfdBaseEdit.h"
-#include "platform/rtl/SysUtils.h"
-#include "platform/ui/StdCtrls.h"
 
-using namespace transmdreps;
+using namespace detlevels;
 
 VIVUR_DEFINE_CLASS(TDetLevelsContentFrame, TBreakdownContentFrame, nullptr,
                    [](TClassBuilder<TDetLevelsContentFrame>& b) {
@@ -39,102 +35,30 @@ TDetLevelsParams& levelsOf(TBreakdownParams& p) {
 // ---- the breakdown part ----
 
 void TDetLevelsContentFrame::placeLevels(int top, bool withForm) {
-  lbl_DetCodeList = label(this, this, "lbl_DetCodeList", "تفكيك به طبقات تفصيلي", top);
-  clb_DetCodeList = PlaceControl<TCheckListBox>(this, this, "clb_DetCodeList", kWidth - 420, top, 200, 96);
-  lbl_DetNum = PlaceControl<TLabel>(this, this, "lbl_DetNum", 130, top + 2, 20, 20);
-  lbl_DetNum->SetCaption(u("در"));
-  clb_DetNum = PlaceControl<TCheckListBox>(this, this, "clb_DetNum", 10, top, 110, 96);
-  for (int n = 1; n <= 5; ++n)
-    clb_DetNum->Items()->Add(FormatV(u("تفصيلي %d"), n));
-  top += 104;
-  lbl_DetMode = label(this, this, "lbl_DetMode", "اخذ سرجمع", top);
-  cb_DetMode = choices(this, this, "cb_DetMode", top, 300);
-  cb_DetMode->Items()->SetStrings({u("برحسب تفصيليهاي عملياتي"), u("برحسب تفصيليهاي يك سطح خاص از درخت")});
-  cb_DetMode->OnChange = [this](TObject* s) { cb_DetModeChange(s); };
-  top += 30;
-  lbl_DetLevel = label(this, this, "lbl_DetLevel", "تفصيليهاي سطح ", top);
-  edt_DetLevel = PlaceControl<TZfdNumEdit>(this, this, "edt_DetLevel", kWidth - 300, top, 80, 24);
-  top += 28;
-  cb_DetIPL = check(this, this, "cb_DetIPL", "به علاوه تفصيليهاي عملياتي سطوح قبل", top);
-  top += 26;
-  cb_IncludeNull = check(this, this, "cb_IncludeNull", "عمليات فاقد تفصيليهاي موضوع تفكيك در گزارش ظاهر شوند", top);
-  top += 26;
-  cb_NoZeroRem = check(this, this, "cb_NoZeroRem", "سطرهاي فاقد مانده در گزارش ظاهر نشوند", top);
+  top = PlaceLevelControls(this, top);
   if (withForm)
-    placeForm(top + 30);
+    placeForm(top);
 }
 
-void TDetLevelsContentFrame::cb_DetModeChange(TObject*) {
-  const bool byLevel = cb_DetMode->ItemIndex() == 1;
-  for (TControl* c : std::initializer_list<TControl*>{lbl_DetLevel, edt_DetLevel, cb_DetIPL})
-    c->SetEnabled(byLevel);
-}
-
-void TDetLevelsContentFrame::CheckLevels() const {
-  auto anyTicked = [](const TCheckListBox* list) {
-    for (int i = 0; i < list->Items()->Count(); ++i)
-      if (list->Checked(i))
-        return true;
-    return false;
-  };
-  if (!anyTicked(clb_DetCodeList))
-    fail(u(SDetLevelsNoLevel));
-  if (!anyTicked(clb_DetNum))
-    fail(u(SDetLevelsNoDetNum));
-  const bool byLevel = cb_DetMode->ItemIndex() == 1;
-  const int level = edt_DetLevel->GetAsInteger();
-  if (byLevel && level == 0 && !cb_IncludeNull->Checked())
-    fail(u(SBreakdownLevel0NoNull));
-  if (byLevel && (level < 0 || level > kMaxLevel))
-    fail(u(SBreakdownBadLevel));
-}
+void TDetLevelsContentFrame::cb_DetModeChange(TObject*) { LevelModeChanged(this); }
 
 void TDetLevelsContentFrame::CheckParams() {
   checkSubject(false);
-  CheckLevels();
+  CheckTicks(this);
+  CheckTreeLevel(this);
   checkForm();
-}
-
-void TDetLevelsContentFrame::ControlsToLevels(TDetLevelsDefRec& lvl, QString& codes, QString& caption) const {
-  lvl.ByLevel = cb_DetMode->ItemIndex() == 1;
-  lvl.Level = edt_DetLevel->GetAsInteger();
-  lvl.WithUpperLeaves = cb_DetIPL->Checked();
-  lvl.WithNoDetail = cb_IncludeNull->Checked();
-  lvl.HideZeroRem = !Grouped && cb_NoZeroRem->Checked();
-  lvl.DetNums = 0;
-  for (int n = 1; n <= 5; ++n)
-    if (clb_DetNum->Checked(n - 1))
-      lvl.DetNums |= 1 << (n - 1);
-  ReadRootDetChecks(clb_DetCodeList, codes, caption);
-}
-
-void TDetLevelsContentFrame::LevelsToControls(const TDetLevelsDefRec& lvl, const QString& codes) {
-  FillRootDetChecks(clb_DetCodeList, codes);
-  for (int n = 1; n <= 5; ++n)
-    clb_DetNum->SetChecked(n - 1, lvl.DetNums & (1 << (n - 1)));
-  cb_DetMode->SetItemIndex(lvl.ByLevel ? 1 : 0);
-  edt_DetLevel->SetAsInteger(lvl.Level);
-  cb_DetIPL->SetChecked(lvl.WithUpperLeaves);
-  cb_IncludeNull->SetChecked(lvl.WithNoDetail);
-  if (Grouped) {
-    cb_NoZeroRem->SetEnabled(false);
-    lbl_DetMode->SetCaption(u("گروه بندي"));
-  } else {
-    cb_NoZeroRem->SetChecked(lvl.HideZeroRem);
-  }
-  cb_DetModeChange(nullptr);
 }
 
 int TDetLevelsContentFrame::ControlsToParams(TBreakdownParams& p) const {
   TDetLevelsParams& l = levelsOf(p);
-  ControlsToLevels(l.Lvl, l.LevelCodes, l.LevelCaption);
+  detlevels::ControlsToLevels(this, l.Lvl, l.LevelCodes, l.LevelCaption);
   return subjectToParams(p.Mst);
 }
 
 void TDetLevelsContentFrame::ParamsToControls(const TBreakdownParams& p, bool reportCreated) {
   const TDetLevelsParams& l = levelsOf(const_cast<TBreakdownParams&>(p));
   paramsToSubject(p.Mst, p.FormIndex, p.ZfdNum, reportCreated);
-  LevelsToControls(l.Lvl, l.LevelCodes);
+  detlevels::LevelsToControls(this, l.Lvl, l.LevelCodes);
 }
 
 // ---- the masters' parts ----

@@ -39,13 +39,6 @@ class TDetLevelsContentFrame : public TBreakdownContentFrame {
 
   void cb_DetModeChange(TObject* Sender);
 
-  // The levels, the numbers, the tree-level rule and the level's range,
-  // in that order (shared with the print pages).
-  void CheckLevels() const;
-  // The breakdown record, ticked codes and their caption from the controls.
-  void ControlsToLevels(TDetLevelsDefRec& lvl, QString& codes, QString& caption) const;
-  void LevelsToControls(const TDetLevelsDefRec& lvl, const QString& codes);
-
  protected:
   // The breakdown controls and (screens) the form from `top` down.
   void placeLevels(int top, bool withForm);

@@ -61,6 +61,13 @@ TLevelsFamily familyOf(TBreakdownSubject subject, bool grouped) {
                  : TLevelsFamily{DetDetDD_DM->dd_DetDet, DetDetDD_DM->dsd_Det, DetDetKind, DetDetDDId};
 }
 
+}  // namespace
+
+TDataDef* DetLevelsDataDef(TBreakdownSubject subject, bool grouped) { return familyOf(subject, grouped).dd; }
+TDataSetDef* DetLevelsLinesDef(TBreakdownSubject subject, bool grouped) { return familyOf(subject, grouped).lines; }
+
+namespace {
+
 // The saved-condition groups of the breakdown details' filter.
 int detFilterKind(bool grouped) { return grouped ? 7 : 8; }
 

@@ -53,6 +53,10 @@ class TDetLevelsBaseCDSFrame : public TBreakdownCDSFrame {
   TDetLevelsParams& GetParams() const { return static_cast<TDetLevelsParams&>(*Params); }
 
   TReportDlg* CreateReportDlg() override;
+  // The family's print (DetLevelsPrn.h) starts from the shown choices.
+  TPrnTemplate* CreatePrnTemplate() override;
+  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
+  TZpdPrintDlg* CreatePrnDlg() override;
   // 0x8067: the shown account (an account master) or, grouped, the line's
   // account; 0x8068: the row's breakdown detail, for a detail master its
   // own key on a row without one.
@@ -102,6 +106,10 @@ class TDetTransDetCDSFrame : public TDetLevelsBaseCDSFrame {
  protected:
   void afterOpen(TClientDataSet* lines) override;
 };
+
+// The definitions of a family; raise when not made.
+TDataDef* DetLevelsDataDef(TBreakdownSubject subject, bool grouped);
+TDataSetDef* DetLevelsLinesDef(TBreakdownSubject subject, bool grouped);
 
 // ---- openers ----
 // The menu commands: the dialog on the active frame's master, docked; null
