@@ -135,8 +135,9 @@ void TDetLevelsParams::Apply(TDataSetDef* master, TDataSetDef* lines) {
       isAccount(Subject)
           ? BuildAccDetBreakdownSQL(byCode, Lvl, Art(), TransFilter(), patterns, Grouped, transMask, accMask, lines)
           : BuildDetDetBreakdownSQL(byCode, Lvl, Art(), TransFilter(), patterns, Grouped, transMask, accMask, lines);
-  TDataSetDef* itemFields = Grouped ? ItemBriefDef() : lines;
-  lines->WhereClause = BuildBreakdownDetWhere(ItemFilter(), itemFields, Lvl);
+  // The grouped lines carry the breakdown detail's fields under the names
+  // of the items' brief definition the dialog offers.
+  lines->WhereClause = BuildBreakdownDetWhere(ItemFilter(), lines, Lvl);
   Status.Text(bcItemFilter) = ItemFilter()->AsCaptionStr();
   if (Grouped) {
     applyGroupedOrder(lines, QStringLiteral("(d.det_Code)"), bcItemSort);
