@@ -2,6 +2,7 @@
 
 #include "accounting/accounts/ui/AccSetDD_DM.h"
 #include "accounting/accounts/ui/RepFuncs.h"
+#include "accounting/balances/ui/Rep4CDSFrame.h"
 #include "accounting/breakdowns/ui/DetAccDlg.h"
 #include "accounting/breakdowns/ui/DetDet_nRep.h"
 #include "accounting/breakdowns/ui/PieChartDlg.h"
@@ -244,4 +245,13 @@ void RegisterDetAccReports() {
   RegisterDetAccDDModules();
   RegisterMainCommand(QStringLiteral("mi_DetAcc"), [] { ShowDetAccReportFromMenu(); });
   RegisterMainCommand(QStringLiteral("mi_DetTransAcc"), [] { ShowDetTransAccReportFromMenu(); });
+  // The detail balance reports' display menu (Ctrl+Shift+F8 for the
+  // totals) breaks the row's detail down by accounts with the window's
+  // range and conditions.
+  RegisterBalanceAccountDrill(QStringLiteral("mi_DetAcc"), [](const TBalAccountDrill& d) {
+    ShowDetAccReport(d.DetKey, d.ArtParams, d.ArtConds, d.Floating);
+  });
+  RegisterBalanceAccountDrill(QStringLiteral("mi_DetTransAcc"), [](const TBalAccountDrill& d) {
+    ShowDetTransAccReport(d.DetKey, d.ArtParams, d.ArtConds, d.Floating);
+  });
 }
