@@ -21,7 +21,11 @@
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/MstParams.h"
+#include "accounting/breakdowns/ui/DetAccRep.h"
+#include "accounting/breakdowns/ui/DetDet_nRep.h"
 #include "accounting/breakdowns/ui/DetLevelsPrn.h"
+#include "controls/ZfdDBGrid.h"
+#include "platform/ui/Graphics.h"
 #include "client/Settings.h"
 #include "platform/testkit/TestEnv.h"
 #include "report/ui/BandReport.h"
@@ -89,6 +93,8 @@ class DetLevelsReportTest : public LedgerReportTest {
   static void SetUpTestSuite() {
     RegisterTransListDDModule();
     RegisterDetLevelsDDModules();
+    RegisterDetDetNDDModules();
+    RegisterDetAccDDModules();
     LedgerReportTest::SetUpTestSuite();
   }
   void SetUp() override {
@@ -555,6 +561,95 @@ TEST_P(DetLevelsReportTest, APrintPerDetailWritesOneFileAMasterInsideTheChosenFo
   ASSERT_EQ(oddFiles.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
   const QString oddText = exporttest::runTool(QStringLiteral("pdftotext"), {dir + u'/' + oddFiles[0], QStringLiteral("-")});
   EXPECT_TRUE(oddText.contains(QStringLiteral("3300"))) << oddText.toStdString();
+}
+
+namespace {
+
+// A grouped screen with a grid of its lines, as a stored form would give it.
+template <class Base>
+class TGridded : public Base {
+ public:
+  TZfdDBGrid* Grid = nullptr;
+  TZfdDBGrid* GetDetGrid() override {
+    if (!Grid && !this->DesignInstance) {
+      Grid = Create<TZfdDBGrid>(this);
+      Grid->SetParent(this);
+      Grid->SetBounds(0, 0, 600, 300);
+    }
+    return Grid;
+  }
+};
+
+}  // namespace
+
+// The grouped screens of the detail families and of the breakdowns by
+// levels paint their sum and remainder rows green, drag their rows as kind
+// 101, and export the sum and remainder rows green and the separator row
+// empty.
+TEST_P(DetLevelsReportTest, TheGroupedScreensPaintDragAndExportTheirMarkerRows) {
+  const int d1001 = Dets.at(QStringLiteral("1001"));
+  auto detSubject = [&](TBreakdownParams& p) {
+    SetBreakdownDetKey(d1001, p.Mst);
+    p.Art().Assign(range);
+    p.Art().DetLevels = 1;
+  };
+  std::vector<std::pair<const char*, std::function<TBreakdownCDSFrame*()>>> screens{
+      {"detail by one detail number",
+       [&]() -> TBreakdownCDSFrame* {
+         auto* f = Create<TGridded<TDetTransDet_n_CDSFrame>>();
+         detSubject(f->GetParams());
+         f->GetParams().Lvl.DetNum = 3;
+         return f;
+       }},
+      {"detail by accounts",
+       [&]() -> TBreakdownCDSFrame* {
+         auto* f = Create<TGridded<TDetTransAccCDSFrame>>();
+         detSubject(f->GetParams());
+         return f;
+       }},
+      {"account by detail levels",
+       [&]() -> TBreakdownCDSFrame* {
+         auto* f = Create<TGridded<TAccTransDetCDSFrame>>();
+         choose(f->GetParams(), acc3, false);
+         return f;
+       }},
+      {"detail by detail levels", [&]() -> TBreakdownCDSFrame* {
+         auto* f = Create<TGridded<TDetTransDetCDSFrame>>();
+         choose(f->GetParams(), d1001, true);
+         f->GetParams().Art().DetLevels = 1 | 4;
+         return f;
+       }}};
+  const TColor none = TColor(0x123456), green = TColor(BreakdownSumRowColor);
+  for (auto& [name, make] : screens) {
+    SCOPED_TRACE(name);
+    TBreakdownCDSFrame* f = make();
+    FreeFrame<TBreakdownCDSFrame> guard{f};
+    ASSERT_TRUE(f->PrepareReport(false));
+    ASSERT_NE(f->LinesDrag, nullptr);
+    EXPECT_EQ(f->LinesDrag->Kind, BreakdownDragKind);
+    TZfdDBGrid* grid = f->GetDetGrid();
+    EXPECT_TRUE(bool(grid->OnMouseMove)) << "the grid begins the drag itself";
+    EXPECT_TRUE(bool(grid->OnDrawColumnCell)) << "the marker rows' colours";
+    // Every row: a line, or one of the three markers after its group.
+    std::map<int, int> seen;
+    TOrvaCDS* lines = f->GetDetCDS();
+    ASSERT_GT(lines->RecordCount(), 3);
+    for (lines->First(); !lines->Eof(); lines->Next()) {
+      const int marker = f->CurrentMarker();
+      ++seen[marker];
+      bool exported = true, cell = true;
+      TColor color = none;
+      f->GridToExcelRow(exported, color);
+      f->GridToExcelCell(0, cell, color);
+      EXPECT_TRUE(exported);
+      EXPECT_EQ(color, marker == bmSumRow || marker == bmRemainRow ? green : none) << marker;
+      EXPECT_EQ(cell, marker != bmSeparatorRow) << marker;
+    }
+    EXPECT_GT(seen[0], 0);
+    EXPECT_EQ(seen[bmSumRow], seen[bmRemainRow]);
+    EXPECT_EQ(seen[bmSumRow], seen[bmSeparatorRow]);
+    EXPECT_GT(seen[bmSumRow], 0);
+  }
 }
 
 VIVUR_CDSFRAME_ROADS(DetLevelsReportTest);
