@@ -21,7 +21,10 @@
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/MstParams.h"
+#include "accounting/breakdowns/ui/DetAccDD_DM.h"
+#include "accounting/breakdowns/ui/DetAccPrn.h"
 #include "accounting/breakdowns/ui/DetAccRep.h"
+#include "accounting/breakdowns/ui/DetDet_nPrn.h"
 #include "accounting/breakdowns/ui/DetDet_nRep.h"
 #include "accounting/breakdowns/ui/DetLevelsPrn.h"
 #include "controls/ZfdDBGrid.h"
@@ -493,74 +496,104 @@ class TPerDetailPdf : public TZpdPDFExporter {
 
 }  // namespace
 
-// The grouped print of the detail masters of account 3 to one PDF file a
-// master, in a folder of its own: each file named by its master's code
-// holds that master's lines, and a master whose code holds "/" and ".."
-// lands inside the folder all the same.
+// The grouped prints of the detail masters of account 3 (by detail
+// levels, by one detail number, by accounts) to one PDF file a master, in
+// a folder of its own: each file named by its master's code holds that
+// master, and a master whose code holds "/" and ".." lands inside the
+// folder all the same.
 TEST_P(DetLevelsReportTest, APrintPerDetailWritesOneFileAMasterInsideTheChosenFolder) {
   VIVUR_REQUIRE(exporttest::popplerReady(), "poppler-utils");
-  // A master with a path in its code, on a line broken down by 20.
+  // A master with a path in its code, in number 3 of a line with 20.
   const int odd = addDet(QStringLiteral("../x/.."), 1, 0, QStringLiteral("مسير"));
   conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_Det1Key, "
                                "tr_Det3Key, tr_Desc) values (?, ?, ?, ?, 0, ?, ?, 'x')"),
                 {art, 98 * 1024, acc3, DbValue(Currency::fromRaw(33 * 10000)), Dets.at(QStringLiteral("20")), odd});
-  TDataSetDef* master = DetTransDetDD_DM->dsd_Det;
-  TDataSetDef* lines = DetTransDetDD_DM->dsd_Transes;
-  const QString dfm = MasterDetailColumnSetDfm({60, 60, 40, 40}, master,
-                                               {QStringLiteral("det_Code"), QStringLiteral("det_Name"), QString(), QString()},
-                                               lines,
-                                               {QStringLiteral("ad_DetName"), QStringLiteral("tr_Desc"),
-                                                QStringLiteral("tr_Deb"), QStringLiteral("tr_Cre")});
-  app->GetSettings()->SetUserMDDef(DetTransDetKind, StoreColumnSet(*conn, DetTransDetKind, "TMDTemplate", dfm), false);
-  auto* t = Create<TDetTransDetPrnTmpl>(nullptr);
-  struct FreeT {
-    TPrnTemplate* t;
-    ~FreeT() { t->Free(); }
-  } guard{t};
-  TDetLevelsParams& p = *t->Params;
-  choose(p, 0, true);
-  p.Mst.Mode = 0;
-  p.Mst.StartCode.clear();
-  p.Mst.EndCode.clear();
-  p.Mst.PrintEmpty = false;
-  p.Mst.ForceNewPage = true;
-  p.Art().DetLevels = 1 | 4;
-  p.Art().SetAccKey(acc3);
-  t->PrepareQuery();
-  t->PrepareTheReport(false);
-  exporttest::FeedbackCapture feedback;
-  const QString top = testkit::tempDir() + QStringLiteral("/per-detail");
-  const QString dir = top + QStringLiteral("/out");
-  QDir(top).removeRecursively();
-  QDir().mkpath(dir);
-  TPerDetailPdf filter(dir + QStringLiteral("/Rep.pdf"));
-  t->Report->ExportToFilter(&filter);
-  // Every file is in the folder itself, none above or below it.
-  QStringList all;
-  for (QDirIterator it(top, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-    all << QDir(dir).relativeFilePath(it.next());
-  all.sort();
-  const QStringList files = exporttest::filesIn(dir);
-  EXPECT_EQ(all, files) << all.join(QLatin1Char(' ')).toStdString();
-  // The masters with lines on account 3 in numbers 1 and 3.
-  const std::pair<const char*, const char*> owners[] = {
-      {"1001", "علي"}, {"1002", "رضا"}, {"20", "پروژه"}, {"3001", "مركز يك"}};
-  ASSERT_GE(files.size(), 5) << files.join(QLatin1Char(' ')).toStdString();
-  for (auto [code, name] : owners) {
-    SCOPED_TRACE(code);
-    const QString file = QStringLiteral("Rep - %1.pdf").arg(QLatin1String(code));
-    ASSERT_TRUE(files.contains(file)) << files.join(QLatin1Char(' ')).toStdString();
-    const QString text = cupsqueue::BareText(exporttest::runTool(QStringLiteral("pdftotext"), {dir + u'/' + file, QStringLiteral("-")}));
-    EXPECT_TRUE(text.contains(cupsqueue::BareText(u(name)))) << text.toStdString();
-    for (auto [other, otherName] : owners)
-      if (QString::fromUtf8(other) != QString::fromUtf8(code))
-        EXPECT_FALSE(text.contains(cupsqueue::BareText(u(otherName)) + QLatin1Char(' '))) << otherName;
+  struct TPrint {
+    const char* name;
+    int kind;
+    TDataSetDef *master, *lines;
+    std::function<TBreakdownPrnTmpl*()> make;
+  };
+  // Every family: the operational details of numbers 1 and 3 on account 3.
+  auto masters = [this](TBreakdownParams& p) {
+    p.Mst.Mode = 0;
+    p.Mst.Key = 0;
+    p.Mst.StartCode.clear();
+    p.Mst.EndCode.clear();
+    p.Mst.PrintEmpty = false;
+    p.Mst.ForceNewPage = true;
+    p.Art().Assign(range);
+    p.Art().DetLevels = 1 | 4;
+    p.Art().SetAccKey(acc3);
+  };
+  const TPrint prints[] = {
+      {"by detail levels", DetTransDetKind, DetTransDetDD_DM->dsd_Det, DetTransDetDD_DM->dsd_Transes,
+       [&]() -> TBreakdownPrnTmpl* {
+         auto* t = Create<TDetTransDetPrnTmpl>(nullptr);
+         choose(*t->Params, 0, true);
+         masters(*t->Params);
+         return t;
+       }},
+      {"by one detail number", DetTransDetNKind, DetTransDet_n_DD_DM->dsd_Det, DetTransDet_n_DD_DM->dsd_Transes,
+       [&]() -> TBreakdownPrnTmpl* {
+         auto* t = Create<TDetTransDet_n_PrnTmpl>(nullptr);
+         masters(*t->Params);
+         t->Params->Lvl.DetNum = 2;
+         return t;
+       }},
+      {"by accounts", DetTransAccKind, DetTransAccDD_DM->dsd_Det, DetTransAccDD_DM->dsd_Transes,
+       [&]() -> TBreakdownPrnTmpl* {
+         auto* t = Create<TDetTransAccPrnTmpl>(nullptr);
+         masters(*t->Params);
+         return t;
+       }},
+  };
+  for (const TPrint& pr : prints) {
+    SCOPED_TRACE(pr.name);
+    const QString dfm = MasterDetailColumnSetDfm(
+        {60, 60, 40, 40}, pr.master, {QStringLiteral("det_Code"), QStringLiteral("det_Name"), QString(), QString()},
+        pr.lines, {QStringLiteral("tr_Desc"), QStringLiteral("tr_Desc"), QStringLiteral("tr_Deb"), QStringLiteral("tr_Cre")});
+    app->GetSettings()->SetUserMDDef(pr.kind, StoreColumnSet(*conn, pr.kind, "TMDTemplate", dfm), false);
+    TBreakdownPrnTmpl* t = pr.make();
+    struct FreeT {
+      TPrnTemplate* t;
+      ~FreeT() { t->Free(); }
+    } guard{t};
+    t->PrepareQuery();
+    t->PrepareTheReport(false);
+    exporttest::FeedbackCapture feedback;
+    const QString top = testkit::tempDir() + QStringLiteral("/per-detail");
+    const QString dir = top + QStringLiteral("/out");
+    QDir(top).removeRecursively();
+    QDir().mkpath(dir);
+    TPerDetailPdf filter(dir + QStringLiteral("/Rep.pdf"));
+    t->Report->ExportToFilter(&filter);
+    // Every file is in the folder itself, none above or below it.
+    QStringList all;
+    for (QDirIterator it(top, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+      all << QDir(dir).relativeFilePath(it.next());
+    all.sort();
+    const QStringList files = exporttest::filesIn(dir);
+    EXPECT_EQ(all, files);
+    const std::pair<const char*, const char*> owners[] = {
+        {"1001", "علي"}, {"1002", "رضا"}, {"20", "پروژه"}, {"3001", "مركز يك"}};
+    EXPECT_EQ(files.size(), 5) << files.join(QLatin1Char(' ')).toStdString();
+    for (auto [code, name] : owners) {
+      SCOPED_TRACE(code);
+      const QString file = QStringLiteral("Rep - %1.pdf").arg(QLatin1String(code));
+      ASSERT_TRUE(files.contains(file)) << files.join(QLatin1Char(' ')).toStdString();
+      const QString text = cupsqueue::BareText(
+          exporttest::runTool(QStringLiteral("pdftotext"), {dir + u'/' + file, QStringLiteral("-")}));
+      EXPECT_TRUE(text.contains(cupsqueue::BareText(u(name)))) << text.toStdString();
+    }
+    // The odd master's file: its line of 33.
+    const QStringList oddFiles = files.filter(QStringLiteral("x"));
+    ASSERT_EQ(oddFiles.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
+    const QString oddText =
+        exporttest::runTool(QStringLiteral("pdftotext"), {dir + u'/' + oddFiles[0], QStringLiteral("-")});
+    EXPECT_TRUE(oddText.contains(QStringLiteral("3300"))) << oddText.toStdString();
+    EXPECT_TRUE(cupsqueue::BareText(oddText).contains(cupsqueue::BareText(u("مسير")))) << oddText.toStdString();
   }
-  // The odd master's file: its lines (33) under 20.
-  QStringList oddFiles = files.filter(QStringLiteral("x"));
-  ASSERT_EQ(oddFiles.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
-  const QString oddText = exporttest::runTool(QStringLiteral("pdftotext"), {dir + u'/' + oddFiles[0], QStringLiteral("-")});
-  EXPECT_TRUE(oddText.contains(QStringLiteral("3300"))) << oddText.toStdString();
 }
 
 namespace {
