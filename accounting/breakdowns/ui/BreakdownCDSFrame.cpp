@@ -43,13 +43,6 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-TAccCltApp& app() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(u("Sys Error: the breakdown reports need the application object"));
-  return *a;
-}
-
 void useFields(TDataSetDef* def, std::initializer_list<const char*> names) {
   for (const char* f : names)
     def->UseFieldByName(QString::fromLatin1(f), true);
@@ -71,6 +64,13 @@ bool isAccount(TBreakdownSubject s) { return s == TBreakdownSubject::Account; }
 QString subjectPrefix(TBreakdownSubject s) { return isAccount(s) ? QStringLiteral("acc") : QStringLiteral("det"); }
 
 }  // namespace
+
+TAccCltApp& BreakdownApp() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(u("Sys Error: the breakdown reports need the application object"));
+  return *a;
+}
 
 TDrillFilter::TDrillFilter() : f(Create<TFilterDef>(nullptr)) {}
 TDrillFilter::~TDrillFilter() { f->Free(); }
@@ -379,9 +379,9 @@ void TBreakdownCDSFrame::btn_NextPrevClick(TObject* Sender) {
   QString code;
   const TArtParams& art = p.Art();
   const bool found =
-      acc ? app().GetAdjacentAcc(next, p.Mst.StartCode, art.AllDepts, art.Dept, p.Mst.Mode, p.Mst.Level,
+      acc ? BreakdownApp().GetAdjacentAcc(next, p.Mst.StartCode, art.AllDepts, art.Dept, p.Mst.Mode, p.Mst.Level,
                                  p.Mst.WithUpperLeaves, key, code)
-          : app().GetAdjacentDet(next, p.Mst.StartCode, art.AllDepts, art.Dept, p.Mst.Mode, p.Mst.Level,
+          : BreakdownApp().GetAdjacentDet(next, p.Mst.StartCode, art.AllDepts, art.Dept, p.Mst.Mode, p.Mst.Level,
                                  p.Mst.WithUpperLeaves, key, code);
   if (!found) {
     ShowMessageDlg(u(acc ? (next ? SNoNextAcc : SNoPriorAcc) : (next ? SNoNextDet : SNoPriorDet)), mtInformation,
@@ -517,8 +517,8 @@ std::pair<Currency, Currency> TBreakdownCDSFrame::LineSums(const QString& cond) 
       ++at;
     }
   }
-  app().OpenReqSQL(sql, params);
-  TOrvaCDS* sum = app().ReqCDS();
+  BreakdownApp().OpenReqSQL(sql, params);
+  TOrvaCDS* sum = BreakdownApp().ReqCDS();
   auto money = [sum](int i) {
     return sum->IsEmpty() || sum->Fields()[i]->IsNull() ? Currency()
                                                         : Currency::fromRaw(sum->Fields()[i]->AsLargeInt());

@@ -25,6 +25,7 @@
 #include <memory>
 #include <utility>
 
+class TAccCltApp;
 class TArtParams;
 class TColumn;
 class TFilterDef;
@@ -53,6 +54,10 @@ inline constexpr char SBreakdownAccTruncated[] =
 inline constexpr char SBreakdownDetTruncated[] =
     "تعداد سطرهاي گزارش بيش از %d است و فقط %d سطر اول نمايش داده شده است؛ مانده تفصيلي و جمع گروه آخر از كل "
     "عمليات تفصيلي محاسبه شده است.";
+
+// The application object the breakdown reports run under; raises when
+// there is none.
+TAccCltApp& BreakdownApp();
 
 // Whose operations a report breaks down.
 enum class TBreakdownSubject { Account, Detail };

@@ -39,13 +39,6 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-TAccCltApp& app() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(u("Sys Error: the breakdown reports need the application object"));
-  return *a;
-}
-
 TDataDef* dataDefOf(bool grouped) {
   if (grouped ? !DetTransAccDD_DM : !DetAccDD_DM)
     throw Exception(u("Sys Error: the detail-by-accounts definitions are not made"));
@@ -218,26 +211,26 @@ void presetActive(TDetAccParams& p) {
 }  // namespace
 
 TDetAccCDSFrame* ShowDetAccReport(int detKey, const TArtParams* range, const TFilterDef* filter, bool floating) {
-  app().RequireRight(FacDetAccBreakdown);
+  BreakdownApp().RequireRight(FacDetAccBreakdown);
   return RunBreakdown(
       Create<TDetAccCDSFrame>(), [&](TDetAccParams& p) { presetShown(p, detKey, range, filter); }, false, floating);
 }
 
 TDetTransAccCDSFrame* ShowDetTransAccReport(int detKey, const TArtParams* range, const TFilterDef* filter,
                                             bool floating) {
-  app().RequireRight(FacDetAccBreakdown);
+  BreakdownApp().RequireRight(FacDetAccBreakdown);
   return RunBreakdown(
       Create<TDetTransAccCDSFrame>(), [&](TDetAccParams& p) { presetShown(p, detKey, range, filter); }, false,
       floating);
 }
 
 TDetAccCDSFrame* ShowDetAccReportFromMenu() {
-  app().RequireRight(FacDetAccBreakdown);
+  BreakdownApp().RequireRight(FacDetAccBreakdown);
   return RunBreakdown(Create<TDetAccCDSFrame>(), presetActive, true, false);
 }
 
 TDetTransAccCDSFrame* ShowDetTransAccReportFromMenu() {
-  app().RequireRight(FacDetAccBreakdown);
+  BreakdownApp().RequireRight(FacDetAccBreakdown);
   return RunBreakdown(Create<TDetTransAccCDSFrame>(), presetActive, true, false);
 }
 

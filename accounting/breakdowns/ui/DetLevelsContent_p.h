@@ -1,11 +1,12 @@
 // The breakdown half of the content pages of the reports broken down by
 // detail levels, shared by the screens' pages and the prints': the root
 // details to break down by, the detail numbers to look in, how the
-// breakdown details are taken, the lines without one and the rows without
-// remainder. A page class names the same members (clb_DetCodeList ...
-// cb_NoZeroRem, Grouped).
+// breakdown details are taken (the controls and checks of the reports by
+// one detail number), the lines without one and the rows without
+// remainder. A page holds TDetLevelsControls and names Grouped.
 #pragma once
 
+#include "accounting/breakdowns/ui/AccDetNContent_p.h"
 #include "accounting/breakdowns/ui/BreakdownDlg.h"
 #include "accounting/breakdowns/ui/DetLevelsRep.h"
 #include "accounting/breakdowns/ui/DetTransAccDD_DM.h"
@@ -31,28 +32,12 @@ int PlaceLevelControls(Page* f, int top) {
   for (int n = 1; n <= 5; ++n)
     f->clb_DetNum->Items()->Add(FormatV(u("تفصيلي %d"), n));
   top += 104;
-  f->lbl_DetMode = label(f, f, "lbl_DetMode", "اخذ سرجمع", top);
-  f->cb_DetMode = choices(f, f, "cb_DetMode", top, 300);
-  f->cb_DetMode->Items()->SetStrings({u("برحسب تفصيليهاي عملياتي"), u("برحسب تفصيليهاي يك سطح خاص از درخت")});
-  f->cb_DetMode->OnChange = [f](TObject* s) { f->cb_DetModeChange(s); };
-  top += 30;
-  f->lbl_DetLevel = label(f, f, "lbl_DetLevel", "تفصيليهاي سطح ", top);
-  f->edt_DetLevel = PlaceControl<TZfdNumEdit>(f, f, "edt_DetLevel", kWidth - 300, top, 80, 24);
-  top += 28;
-  f->cb_DetIPL = check(f, f, "cb_DetIPL", "به علاوه تفصيليهاي عملياتي سطوح قبل", top);
-  top += 26;
+  top = accdetn::PlaceDetModeControls(f, top);
   f->cb_IncludeNull =
       check(f, f, "cb_IncludeNull", "عمليات فاقد تفصيليهاي موضوع تفكيك در گزارش ظاهر شوند", top);
   top += 26;
   f->cb_NoZeroRem = check(f, f, "cb_NoZeroRem", "سطرهاي فاقد مانده در گزارش ظاهر نشوند", top);
   return top + 30;
-}
-
-template <class Page>
-void LevelModeChanged(Page* f) {
-  const bool byLevel = f->cb_DetMode->ItemIndex() == 1;
-  for (TControl* c : std::initializer_list<TControl*>{f->lbl_DetLevel, f->edt_DetLevel, f->cb_DetIPL})
-    c->SetEnabled(byLevel);
 }
 
 inline bool AnyTicked(const TCheckListBox* list) {
@@ -69,17 +54,6 @@ void CheckTicks(const Page* f) {
     fail(u(SDetLevelsNoLevel));
   if (!AnyTicked(f->clb_DetNum))
     fail(u(SDetLevelsNoDetNum));
-}
-
-// Level 0 only with the lines without detail, the level within 0..20.
-template <class Page>
-void CheckTreeLevel(const Page* f) {
-  const bool byLevel = f->cb_DetMode->ItemIndex() == 1;
-  const int level = f->edt_DetLevel->GetAsInteger();
-  if (byLevel && level == 0 && !f->cb_IncludeNull->Checked())
-    fail(u(SBreakdownLevel0NoNull));
-  if (byLevel && (level < 0 || level > kMaxLevel))
-    fail(u(SBreakdownBadLevel));
 }
 
 template <class Page>
@@ -111,7 +85,7 @@ void LevelsToControls(Page* f, const TDetLevelsDefRec& lvl, const QString& codes
   } else {
     f->cb_NoZeroRem->SetChecked(lvl.HideZeroRem);
   }
-  LevelModeChanged(f);
+  accdetn::DetModeChanged(f);
 }
 
 }  // namespace detlevels

@@ -40,12 +40,12 @@ void TDetLevelsContentFrame::placeLevels(int top, bool withForm) {
     placeForm(top);
 }
 
-void TDetLevelsContentFrame::cb_DetModeChange(TObject*) { LevelModeChanged(this); }
+void TDetLevelsContentFrame::cb_DetModeChange(TObject*) { accdetn::DetModeChanged(this); }
 
 void TDetLevelsContentFrame::CheckParams() {
   checkSubject(false);
   CheckTicks(this);
-  CheckTreeLevel(this);
+  accdetn::CheckDetailControls(this);
   checkForm();
 }
 

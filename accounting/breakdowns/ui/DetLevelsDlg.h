@@ -14,12 +14,10 @@ class TCheckListBox;
 class TDetLevelsParams;
 struct TDetLevelsDefRec;
 
-// The breakdown part of a content page.
-class TDetLevelsContentFrame : public TBreakdownContentFrame {
-  VIVUR_CLASS(TDetLevelsContentFrame)
- public:
-  explicit TDetLevelsContentFrame(TComponent* owner) : TBreakdownContentFrame(owner) {}
-
+// The breakdown controls of a content page, screen's or print's: the root
+// details to break down by, the numbers to look in, how the breakdown
+// details are taken, the lines without one, the rows without remainder.
+struct TDetLevelsControls {
   TLabel* lbl_DetCodeList = nullptr;
   TCheckListBox* clb_DetCodeList = nullptr;
   TLabel* lbl_DetNum = nullptr;
@@ -28,9 +26,14 @@ class TDetLevelsContentFrame : public TBreakdownContentFrame {
   TComboBox* cb_DetMode = nullptr;
   TLabel* lbl_DetLevel = nullptr;
   TZfdNumEdit* edt_DetLevel = nullptr;
-  TCheckBox* cb_DetIPL = nullptr;
-  TCheckBox* cb_IncludeNull = nullptr;
-  TCheckBox* cb_NoZeroRem = nullptr;
+  TCheckBox *cb_DetIPL = nullptr, *cb_IncludeNull = nullptr, *cb_NoZeroRem = nullptr;
+};
+
+// The breakdown part of a content page.
+class TDetLevelsContentFrame : public TBreakdownContentFrame, public TDetLevelsControls {
+  VIVUR_CLASS(TDetLevelsContentFrame)
+ public:
+  explicit TDetLevelsContentFrame(TComponent* owner) : TBreakdownContentFrame(owner) {}
 
   // The master, then the levels, numbers, tree level and form.
   void CheckParams() override;

@@ -61,7 +61,7 @@ TBreakdownPrnContentFrame::TMasterControls TDetLevelsPrnContentFrame::placeAll(b
   return m;
 }
 
-void TDetLevelsPrnContentFrame::cb_DetModeChange(TObject*) { LevelModeChanged(this); }
+void TDetLevelsPrnContentFrame::cb_DetModeChange(TObject*) { accdetn::DetModeChanged(this); }
 
 void TDetLevelsPrnContentFrame::CheckParams() const {
   if (!accounts_)
@@ -69,7 +69,7 @@ void TDetLevelsPrnContentFrame::CheckParams() const {
   CheckTicks(this);
   if (accounts_)
     checkLevel();
-  CheckTreeLevel(this);
+  accdetn::CheckDetailControls(this);
   checkRange();
 }
 

@@ -10,9 +10,8 @@
 #pragma once
 
 #include "accounting/breakdowns/ui/BreakdownPrn.h"
+#include "accounting/breakdowns/ui/DetLevelsDlg.h"
 #include "accounting/breakdowns/ui/DetLevelsRep.h"
-
-class TCheckListBox;
 
 inline constexpr char SAccDetPrnTitle[] = "گزارش تفكيك عمليات حساب(ها) به طبقات تفصيلي (سرجمع)";
 inline constexpr char SAccTransDetPrnTitle[] = "گزارش تفكيك عمليات حساب(ها) به طبقات تفصيلي (گروه بندي شده)";
@@ -21,20 +20,10 @@ inline constexpr char SDetTransDetPrnTitle[] = "گزارش تفكيك عمليا
 
 // A print's content page: the masters' part and the breakdown choices of
 // the screen's page.
-class TDetLevelsPrnContentFrame : public TBreakdownPrnContentFrame {
+class TDetLevelsPrnContentFrame : public TBreakdownPrnContentFrame, public TDetLevelsControls {
   VIVUR_CLASS(TDetLevelsPrnContentFrame)
  public:
   explicit TDetLevelsPrnContentFrame(TComponent* owner) : TBreakdownPrnContentFrame(owner) {}
-
-  TLabel* lbl_DetCodeList = nullptr;
-  TCheckListBox* clb_DetCodeList = nullptr;
-  TLabel* lbl_DetNum = nullptr;
-  TCheckListBox* clb_DetNum = nullptr;
-  TLabel* lbl_DetMode = nullptr;
-  TComboBox* cb_DetMode = nullptr;
-  TLabel* lbl_DetLevel = nullptr;
-  TZfdNumEdit* edt_DetLevel = nullptr;
-  TCheckBox *cb_DetIPL = nullptr, *cb_IncludeNull = nullptr, *cb_NoZeroRem = nullptr;
 
   // Accounts: the roots, the numbers, the account level, the tree level,
   // the range. Details: the master level first.

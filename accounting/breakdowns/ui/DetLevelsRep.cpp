@@ -30,13 +30,6 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-TAccCltApp& app() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(u("Sys Error: the breakdown reports need the application object"));
-  return *a;
-}
-
 bool isAccount(TBreakdownSubject s) { return s == TBreakdownSubject::Account; }
 
 // One family's definitions, by master and form.
@@ -258,7 +251,7 @@ namespace {
 
 template <class Frame>
 Frame* showLevels(TBreakdownSubject subject) {
-  app().RequireRight(facilityOf(subject));
+  BreakdownApp().RequireRight(facilityOf(subject));
   return RunBreakdown(
       Create<Frame>(),
       [subject](TDetLevelsParams& p) { PresetBreakdownSubject(p, ActiveBreakdownSubject(subject), false); }, true,
@@ -269,7 +262,7 @@ template <class Frame>
 Frame* openLines(TBreakdownSubject subject, const TMstAccDefRec& mst, const TDetLevelsDefRec& lvl,
                  const TArtParams& range, const TFilterDef* filter, const QString& detCode, const QString& levelCodes,
                  const QString& levelCaption, bool floating) {
-  app().RequireRight(facilityOf(subject));
+  BreakdownApp().RequireRight(facilityOf(subject));
   return RunBreakdown(
       Create<Frame>(),
       [&](TDetLevelsParams& p) {

@@ -9,6 +9,7 @@
 // question, the next and previous buttons stop with their message, the
 // account breakdown's menu opens the report of the row's detail, and
 // without facility 247 the server refuses the rows.
+#include "BreakdownTestKit.h"
 #include "LedgerReportFixture.h"
 #include "accounting/accounts/ui/AccSetDD_DM.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
@@ -36,36 +37,16 @@
 
 #include <map>
 
+using namespace breakdowntest;
+
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-qint64 money(TDataSet* ds, const char* field) {
-  TField* f = ds->FieldByName(QString::fromLatin1(field));
-  return f->IsNull() ? 0 : f->AsCurrency().raw() / 10000;
-}
-
 TObject* asObject(TToolButton* b) { return b; }
-
-template <class Frame>
-struct FreeFrame {
-  Frame* f;
-  ~FreeFrame() {
-    if (f)
-      f->Free();
-  }
-};
 
 // Code of the breakdown detail ("-" none) to debit and credit.
 using Rows = std::map<QString, std::pair<qint64, qint64>>;
-
-template <class Frame>
-Frame* docked(TComponent* host) {
-  for (int i = 0; i < host->ComponentCount(); ++i)
-    if (auto* f = dynamic_cast<Frame*>(host->Components(i)))
-      return f;
-  return nullptr;
-}
 
 }  // namespace
 

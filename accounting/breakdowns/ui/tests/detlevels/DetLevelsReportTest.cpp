@@ -8,6 +8,7 @@
 // of its lines, a totals row opens the grouped report of its detail (the
 // row without one: only those lines), the main window's questions, and the
 // dialogs' refusals keep them open.
+#include "BreakdownTestKit.h"
 #include "LedgerReportFixture.h"
 #include "accounting/breakdowns/ui/DetLevelsDlg.h"
 #include "accounting/breakdowns/ui/DetLevelsRep.h"
@@ -43,31 +44,11 @@
 #include <QDirIterator>
 #include <map>
 
+using namespace breakdowntest;
+
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
-
-qint64 money(TDataSet* ds, const char* field) {
-  TField* f = ds->FieldByName(QString::fromLatin1(field));
-  return f->IsNull() ? 0 : f->AsCurrency().raw() / 10000;
-}
-
-template <class Frame>
-struct FreeFrame {
-  Frame* f;
-  ~FreeFrame() {
-    if (f)
-      f->Free();
-  }
-};
-
-template <class Frame>
-Frame* docked(TComponent* host) {
-  for (int i = 0; i < host->ComponentCount(); ++i)
-    if (auto* f = dynamic_cast<Frame*>(host->Components(i)))
-      return f;
-  return nullptr;
-}
 
 // Code of the breakdown detail ("-" none) to debit and credit.
 using Rows = std::map<QString, std::pair<qint64, qint64>>;
