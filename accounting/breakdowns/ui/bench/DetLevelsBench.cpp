@@ -48,11 +48,13 @@ void seed(DbConnection& c, TDateTime start, int& acc) {
   }
   // The keys of the children of root r: base + (r - 1) * 100 + i (i 1..100).
   const int base = c.scalar(QStringLiteral("select min(det_Key) - 1 from _Dets where det_Level = 2")).toInt();
-  // Number 1 holds a detail of root (x mod 3) except every fifth line,
-  // numbers 2 and 3 the next roots' details.
+  // A debit or a credit a line. Number 1 holds a detail of root (x mod 3)
+  // except every fifth line, numbers 2 and 3 the next roots' details.
   c.execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_Det1Key, "
                            "tr_Det2Key, tr_Det3Key, tr_Desc) with recursive n(x) as (select 1 union all select x + 1 "
-                           "from n where x < %1) select %2 + (x % 1000), x, %3, (x % 7) * 10000, (x % 5) * 10000, "
+                           "from n where x < %1) select %2 + (x % 1000), x, %3, "
+                           "case when x % 2 = 0 then (x % 7 + 1) * 10000 else 0 end, "
+                           "case when x % 2 = 1 then (x % 5 + 1) * 10000 else 0 end, "
                            "case when x % 5 = 0 then null else %4 + (x % 3) * 101 + (x % 100) + 1 end, "
                            "%4 + ((x + 1) % 3) * 101 + (x % 97) + 1, %4 + ((x + 2) % 3) * 101 + (x % 89) + 1, 'x' "
                            "from n")

@@ -136,6 +136,15 @@ class DetLevelsReportTest : public LedgerReportTest {
     return f;
   }
 
+  // The totals of account 3 by operational details or by the details of
+  // tree level 1 alone.
+  TAccDetCDSFrame* accountTotals(bool byRoot) {
+    return run<TAccDetCDSFrame>(acc3, false, [byRoot](TDetLevelsParams& p) {
+      p.Lvl.ByLevel = byRoot;
+      p.Lvl.Level = 1;
+      p.Lvl.WithUpperLeaves = false;
+    });
+  }
   // The master's lines taken to the breakdown detail straight from the
   // fixture's table: account 3's, and for a detail master (a code prefix)
   // those of them holding the master in number 1 or 3. A line goes to the
@@ -207,11 +216,7 @@ TEST_P(DetLevelsReportTest, TheAccountTotalsEqualAnIndependentGroupingOfItsLines
   } cases[] = {{"by operational details", false}, {"by the details of tree level 1", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto* f = run<TAccDetCDSFrame>(acc3, false, [&](TDetLevelsParams& p) {
-      p.Lvl.ByLevel = c.byRoot;
-      p.Lvl.Level = 1;
-      p.Lvl.WithUpperLeaves = false;
-    });
+    auto* f = accountTotals(c.byRoot);
     ASSERT_NE(f, nullptr);
     FreeFrame<TAccDetCDSFrame> guard{f};
     qint64 signedSum = 0;
@@ -344,11 +349,7 @@ TEST_P(DetLevelsReportTest, ATotalsRowOpensTheGroupedReportOfItsDetail) {
                {"the row without a breakdown detail", "-", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto* f = run<TAccDetCDSFrame>(acc3, false, [&](TDetLevelsParams& p) {
-      p.Lvl.ByLevel = c.byRoot;
-      p.Lvl.Level = 1;
-      p.Lvl.WithUpperLeaves = false;
-    });
+    auto* f = accountTotals(c.byRoot);
     ASSERT_NE(f, nullptr);
     FreeFrame<TAccDetCDSFrame> guard{f};
     TOrvaCDS* rows = f->GetDetCDS();
