@@ -8,6 +8,7 @@
 #include "ui/framework/bench/ReportBench.h"
 
 #include "accounting/breakdowns/ui/DetLevelsRep.h"
+#include "accounting/ledgers/ui/TransList.h"
 #include "client/ui/AccCltApp.h"
 #include "core/SolarDate.h"
 #include "core/ui/OrvaCDS.h"
@@ -114,7 +115,11 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
 
 int main(int argc, char** argv) {
   return RunReportBench(
-      argc, argv, [] { RegisterDetLevelsDDModules(); },
+      argc, argv,
+      [] {
+        RegisterTransListDDModule();
+        RegisterDetLevelsDDModules();
+      },
       [](const DbServerConfig& cfg, DbBackend b, const QString& name) {
         const TFigures f = measure(cfg, b);
         std::printf("%-10s 1,000,000 lines, 3 roots in 3 numbers: report %9.2f ms  bare aggregate %9.2f ms  ratio "
