@@ -88,7 +88,7 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   lvl.DetNums = 7;
   const QString sq = BuildAccDetBreakdownSQL(false, lvl, art, nullptr,
                                              {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, false, 0, 0);
-  const QString bare = QStringLiteral("sq.dKey, Sum(sq.dDeb), Sum(sq.dCre) from ") +
+  const QString bare = QStringLiteral("sq.dKey, sDeb = Sum(sq.dDeb), sCre = Sum(sq.dCre) from ") +
                        QString(sq).replace(QStringLiteral(":acc_Key"), QStringLiteral("?")) +
                        QStringLiteral(" group by sq.dKey");
   TFigures out;
