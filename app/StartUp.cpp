@@ -30,6 +30,7 @@
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
 #include "accounting/breakdowns/ui/DetAccRep.h"
 #include "accounting/breakdowns/ui/DetDet_nRep.h"
+#include "accounting/breakdowns/ui/DetLevelsRep.h"
 #include "accounting/breakdowns/ui/PieChartDlg.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
@@ -260,6 +261,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterAccDetNReports();
   RegisterDetDetNReports();
   RegisterDetAccReports();
+  // The account and detail breakdowns by detail levels.
+  RegisterDetLevelsReports();
   RegisterMainCommand(QStringLiteral("mi_AccList"), [] { ShowAccList(); });
   RegisterMainCommand(QStringLiteral("mi_DetList"), [] { ShowDetList(); });
   RegisterMainCommand(QStringLiteral("mi_AccInfo"), [mainForm] { ShowAccInfoOfActive(mainForm); });

@@ -58,8 +58,10 @@ void AdoptPages(Dlg* d, const TBreakdownPages& g) {
   d->TagsFrame = g.TagsFrame;
 }
 // The pages under `pc` for items that are accounts or details; the tags
-// page (totals) after the order page.
-TBreakdownPages AddBreakdownPages(TComponent* owner, TPageControl* pc, bool grouped, bool accounts);
+// page (totals) after the order page. The grouped report has the items'
+// conditions only when groupedItemFilter.
+TBreakdownPages AddBreakdownPages(TComponent* owner, TPageControl* pc, bool grouped, bool accounts,
+                                  bool groupedItemFilter = false);
 // From and to the choices; `lines` is the lines' definition of the run.
 void LoadBreakdownPages(const TBreakdownPages& pages, TBreakdownParams& p, TDataSetDef* lines, bool print);
 void SaveBreakdownPages(const TBreakdownPages& pages, TBreakdownParams& p, TDataSetDef* lines);
@@ -68,15 +70,11 @@ using namespace transmdreps;
 
 inline QString includeNullCaption(int n) { return FormatV(u("عمليات فاقد تفصيلي %d در گزارش ظاهر شوند"), n); }
 
-// The controls from `top` down; answers the next free top.
+// How the breakdown details are taken (operational or of one tree level,
+// the level, the operational details of upper levels) from `top` down;
+// answers the next free top.
 template <class Page>
-int PlaceDetailControls(Page* f, int top) {
-  f->lbl_DetNum = label(f, f, "lbl_DetNum", "تفكيك به", top);
-  f->cb_DetNum = choices(f, f, "cb_DetNum", top, 120);
-  for (int n = 1; n <= 5; ++n)
-    f->cb_DetNum->Items()->Add(FormatV(u("تفصيلي %d"), n));
-  f->cb_DetNum->OnChange = [f](TObject* s) { f->cb_DetNumChange(s); };
-  top += 32;
+int PlaceDetModeControls(Page* f, int top) {
   f->lbl_DetMode = label(f, f, "lbl_DetMode", "اخذ سرجمع", top);
   f->cb_DetMode = choices(f, f, "cb_DetMode", top, 300);
   f->cb_DetMode->Items()->SetStrings({u("برحسب تفصيليهاي عملياتي"), u("برحسب تفصيليهاي يك سطح خاص از درخت")});
@@ -87,6 +85,19 @@ int PlaceDetailControls(Page* f, int top) {
   top += 30;
   f->cb_DetIPL = check(f, f, "cb_DetIPL", "به علاوه تفصيليهاي عملياتي سطوح قبل", top);
   top += 30;
+  return top;
+}
+
+// The controls from `top` down; answers the next free top.
+template <class Page>
+int PlaceDetailControls(Page* f, int top) {
+  f->lbl_DetNum = label(f, f, "lbl_DetNum", "تفكيك به", top);
+  f->cb_DetNum = choices(f, f, "cb_DetNum", top, 120);
+  for (int n = 1; n <= 5; ++n)
+    f->cb_DetNum->Items()->Add(FormatV(u("تفصيلي %d"), n));
+  f->cb_DetNum->OnChange = [f](TObject* s) { f->cb_DetNumChange(s); };
+  top += 32;
+  top = PlaceDetModeControls(f, top);
   f->cb_IncludeNull = check(f, f, "cb_IncludeNull", "", top);
   f->cb_IncludeNull->SetCaption(includeNullCaption(1));
   top += 30;

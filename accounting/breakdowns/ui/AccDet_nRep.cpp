@@ -54,13 +54,6 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-TAccCltApp& app() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(u("Sys Error: the breakdown reports need the application object"));
-  return *a;
-}
-
 TDataDef* dataDefOf(bool grouped) {
   if (grouped ? !AccTransDet_n_DD_DM : !AccDet_n_DD_DM)
     throw Exception(u("Sys Error: the breakdown definitions are not made"));
@@ -210,7 +203,7 @@ void TAccDet_n_CDSFrame::menu_DisplayPopup(TObject*) {
   mi_TagNote->SetVisible(p.TransMask != 0 || p.AccMask != 0);
   if (!hasDetail)
     return;
-  const TTBLCptDef* concepts = app().TBLCptDef();
+  const TTBLCptDef* concepts = BreakdownApp().TBLCptDef();
   for (TMenuItem* sub : {mi_DetDet_n, mi_DetTransDet_n, mi_AccDet_n, mi_AccTransDet_n}) {
     TTBLCptDef::CaptionBreakdownSubMenu(concepts, p.Mst.StartCode, sub);
     for (int i = 0; i < sub->Count(); ++i)
@@ -322,7 +315,7 @@ void presetActive(TAccDetNParams& p) {
 
 TAccDet_n_CDSFrame* ShowAccDetNReport(int accKey, int detNum, const TArtParams* range, const TFilterDef* filter,
                                       bool floating) {
-  app().RequireRight(FacAccBreakdown);
+  BreakdownApp().RequireRight(FacAccBreakdown);
   return RunBreakdown(
       Create<TAccDet_n_CDSFrame>(),
       [&](TAccDetNParams& p) {
@@ -334,7 +327,7 @@ TAccDet_n_CDSFrame* ShowAccDetNReport(int accKey, int detNum, const TArtParams* 
 
 TAccTransDet_n_CDSFrame* ShowAccTransDetNReport(int accKey, int detNum, const TArtParams* range,
                                                 const TFilterDef* filter, bool floating, bool noDetailOnly) {
-  app().RequireRight(FacAccBreakdown);
+  BreakdownApp().RequireRight(FacAccBreakdown);
   return RunBreakdown(
       Create<TAccTransDet_n_CDSFrame>(),
       [&](TAccDetNParams& p) {
@@ -346,12 +339,12 @@ TAccTransDet_n_CDSFrame* ShowAccTransDetNReport(int accKey, int detNum, const TA
 }
 
 TAccDet_n_CDSFrame* RunAccDetNReport() {
-  app().RequireRight(FacAccBreakdown);
+  BreakdownApp().RequireRight(FacAccBreakdown);
   return RunBreakdown(Create<TAccDet_n_CDSFrame>(), presetActive, true, false);
 }
 
 TAccTransDet_n_CDSFrame* RunAccTransDetNReport() {
-  app().RequireRight(FacAccBreakdown);
+  BreakdownApp().RequireRight(FacAccBreakdown);
   return RunBreakdown(Create<TAccTransDet_n_CDSFrame>(), presetActive, true, false);
 }
 

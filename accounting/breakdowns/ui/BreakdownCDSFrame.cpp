@@ -43,13 +43,6 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-TAccCltApp& app() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(u("Sys Error: the breakdown reports need the application object"));
-  return *a;
-}
-
 void useFields(TDataSetDef* def, std::initializer_list<const char*> names) {
   for (const char* f : names)
     def->UseFieldByName(QString::fromLatin1(f), true);
@@ -71,6 +64,13 @@ bool isAccount(TBreakdownSubject s) { return s == TBreakdownSubject::Account; }
 QString subjectPrefix(TBreakdownSubject s) { return isAccount(s) ? QStringLiteral("acc") : QStringLiteral("det"); }
 
 }  // namespace
+
+TAccCltApp& BreakdownApp() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(u("Sys Error: the breakdown reports need the application object"));
+  return *a;
+}
 
 TDrillFilter::TDrillFilter() : f(Create<TFilterDef>(nullptr)) {}
 TDrillFilter::~TDrillFilter() { f->Free(); }
@@ -258,17 +258,23 @@ TMenuItem* TBreakdownCDSFrame::addNumbersMenu(const QString& name, const QString
   return sub;
 }
 
-void TBreakdownCDSFrame::setRowDrill(const QString& hint) {
+void TBreakdownCDSFrame::setRowOpen(const QString& hint) {
   if (btn_DetView) {
     btn_DetView->SetHint(hint);
-    btn_DetView->SetStyle(tbsDropDown);
-    btn_DetView->SetDropdownMenu(menu_Display);
     btn_DetView->OnClick = [this](TObject*) { openRow(); };
   }
   if (DesignInstance)
     return;
   if (TZfdDBGrid* grid = GetDetGrid())
     grid->OnDblClick = [this](TObject*) { openRow(); };
+}
+
+void TBreakdownCDSFrame::setRowDrill(const QString& hint) {
+  setRowOpen(hint);
+  if (btn_DetView) {
+    btn_DetView->SetStyle(tbsDropDown);
+    btn_DetView->SetDropdownMenu(menu_Display);
+  }
 }
 
 void TBreakdownCDSFrame::ApplyParams() {
@@ -373,9 +379,9 @@ void TBreakdownCDSFrame::btn_NextPrevClick(TObject* Sender) {
   QString code;
   const TArtParams& art = p.Art();
   const bool found =
-      acc ? app().GetAdjacentAcc(next, p.Mst.StartCode, art.AllDepts, art.Dept, p.Mst.Mode, p.Mst.Level,
+      acc ? BreakdownApp().GetAdjacentAcc(next, p.Mst.StartCode, art.AllDepts, art.Dept, p.Mst.Mode, p.Mst.Level,
                                  p.Mst.WithUpperLeaves, key, code)
-          : app().GetAdjacentDet(next, p.Mst.StartCode, art.AllDepts, art.Dept, p.Mst.Mode, p.Mst.Level,
+          : BreakdownApp().GetAdjacentDet(next, p.Mst.StartCode, art.AllDepts, art.Dept, p.Mst.Mode, p.Mst.Level,
                                  p.Mst.WithUpperLeaves, key, code);
   if (!found) {
     ShowMessageDlg(u(acc ? (next ? SNoNextAcc : SNoPriorAcc) : (next ? SNoNextDet : SNoPriorDet)), mtInformation,
@@ -473,21 +479,24 @@ void TBreakdownCDSFrame::DrillFilter(TFilterDef* filter) {
     AddRowTagConds(GetDetCDS(), p.TransMask, filter, p.AccMask);
 }
 
-std::pair<Currency, Currency> TBreakdownCDSFrame::LineSums(const QString& cond) {
+QString TBreakdownCDSFrame::lineSumsFrom() {
   const TBreakdownParams& p = BaseParams();
-  const bool acc = isAccount(p.Subject);
   // The slots and (unless an operational account is matched by key) the
   // account are joined: the subject's condition and the range's account
   // may name them.
-  QString sql = QStringLiteral("sDeb = Sum(tr_Deb), sCre = Sum(tr_Cre) from ") + DetDSD->TableSQL +
-                QStringLiteral(" t inner join _Arts on tr_EffArtKey = art_Key ");
-  if (!acc || p.Mst.Mode != 0)
-    sql += QStringLiteral("inner join _Accs ac on tr_AccKey = ac.acc_Key ");
+  QString from = DetDSD->TableSQL + QStringLiteral(" t inner join _Arts on tr_EffArtKey = art_Key ");
+  if (!isAccount(p.Subject) || p.Mst.Mode != 0)
+    from += QStringLiteral("inner join _Accs ac on tr_AccKey = ac.acc_Key ");
   for (int n = 1; n <= 5; ++n)
-    sql += QStringLiteral("left outer join _Dets d%1 on tr_Det%1Key = d%1.det_Key ").arg(n);
+    from += QStringLiteral("left outer join _Dets d%1 on tr_Det%1Key = d%1.det_Key ").arg(n);
   const QString groupJoin = itemsAreAccounts() ? QStringLiteral("_Accs a") : QStringLiteral("_Dets d");
-  sql += QStringLiteral("left outer join ") + groupJoin + QStringLiteral(" on ") +
+  return from + QStringLiteral("left outer join ") + groupJoin + QStringLiteral(" on ") +
          DetDSD->FindJoinTable(groupJoin)->JoinExp;
+}
+
+std::pair<Currency, Currency> TBreakdownCDSFrame::LineSums(const QString& cond) {
+  const TBreakdownParams& p = BaseParams();
+  QString sql = QStringLiteral("sDeb = Sum(tr_Deb), sCre = Sum(tr_Cre) from ") + lineSumsFrom();
   QString where = DetDSD->WhereClause;
   TOrvaVQParams::AddAndCondition(where, cond);
   if (!where.isEmpty())
@@ -508,8 +517,8 @@ std::pair<Currency, Currency> TBreakdownCDSFrame::LineSums(const QString& cond) 
       ++at;
     }
   }
-  app().OpenReqSQL(sql, params);
-  TOrvaCDS* sum = app().ReqCDS();
+  BreakdownApp().OpenReqSQL(sql, params);
+  TOrvaCDS* sum = BreakdownApp().ReqCDS();
   auto money = [sum](int i) {
     return sum->IsEmpty() || sum->Fields()[i]->IsNull() ? Currency()
                                                         : Currency::fromRaw(sum->Fields()[i]->AsLargeInt());

@@ -25,6 +25,7 @@
 #include <memory>
 #include <utility>
 
+class TAccCltApp;
 class TArtParams;
 class TColumn;
 class TFilterDef;
@@ -53,6 +54,10 @@ inline constexpr char SBreakdownAccTruncated[] =
 inline constexpr char SBreakdownDetTruncated[] =
     "تعداد سطرهاي گزارش بيش از %d است و فقط %d سطر اول نمايش داده شده است؛ مانده تفصيلي و جمع گروه آخر از كل "
     "عمليات تفصيلي محاسبه شده است.";
+
+// The application object the breakdown reports run under; raises when
+// there is none.
+TAccCltApp& BreakdownApp();
 
 // Whose operations a report breaks down.
 enum class TBreakdownSubject { Account, Detail };
@@ -189,6 +194,9 @@ class TBreakdownCDSFrame : public TReportCDSFrame, public IBreakdownStatusHolder
   std::pair<Currency, Currency> LineSums(const QString& cond);
 
  protected:
+  // What LineSums reads from: the lines' row source with the joins the
+  // subject's condition, the range's account and the group key name.
+  virtual QString lineSumsFrom();
   virtual QString title() const = 0;
   virtual void afterOpen(TClientDataSet* lines) = 0;
   // The items are accounts (ad_AccKey over "_Accs a"), else details
@@ -207,6 +215,8 @@ class TBreakdownCDSFrame : public TReportCDSFrame, public IBreakdownStatusHolder
   // Totals: the drill-down button drops the menu down and, with Enter and
   // the grid's double click, opens the row.
   void setRowDrill(const QString& hint);
+  // Totals without a menu: the button and the double click open the row.
+  void setRowOpen(const QString& hint);
   // Grouped, after the family's pass: the cut shown and repaired. The
   // cut is judged on the lines the server sent, before the pass added its
   // marker rows.

@@ -62,7 +62,7 @@ void TBreakdownContentFrame::SubjectModeChanged() {
   ipl_->SetEnabled(mode_->ItemIndex() == (accounts_ ? 2 : 1));
 }
 
-void TBreakdownContentFrame::checkSubject() {
+void TBreakdownContentFrame::checkSubject(bool withForm) {
   QString code = code_->GetCode();
   int key = -1, level = 1;
   if (accounts_)
@@ -74,6 +74,11 @@ void TBreakdownContentFrame::checkSubject() {
   level_ = level;
   codeText_ = code;
   SubjectModeChanged();
+  if (withForm)
+    checkForm();
+}
+
+void TBreakdownContentFrame::checkForm() const {
   if (cb_Zfd->Enabled() && cb_Zfd->Items()->Count() > 0 && cb_Zfd->ItemIndex() < 0)
     fail(u(SBreakdownNoForm));
 }
@@ -144,11 +149,12 @@ void TBreakdownDlg::beginPages(const char* title, const char* contentCaption) {
   ts_Range = sheet(this, PageCtrl, "ts_Range", "محدوده اسناد");
 }
 
-void TBreakdownDlg::endPages(TBreakdownContentFrame* content, TBal4RangeFrame* range, bool grouped, bool accounts) {
+void TBreakdownDlg::endPages(TBreakdownContentFrame* content, TBal4RangeFrame* range, bool grouped, bool accounts,
+                             bool groupedItemFilter) {
   content_ = content;
   content_->Grouped = grouped;
   range_ = range;
-  AdoptPages(this, AddBreakdownPages(this, PageCtrl, grouped, accounts));
+  AdoptPages(this, AddBreakdownPages(this, PageCtrl, grouped, accounts, groupedItemFilter));
   PageCtrl->SetActivePage(ts_Content);
 }
 
@@ -178,14 +184,15 @@ void TBreakdownDlg::ControlsToParams(TComponent* reportFrame) {
 
 namespace accdetn {
 
-TBreakdownPages AddBreakdownPages(TComponent* owner, TPageControl* pc, bool grouped, bool accounts) {
+TBreakdownPages AddBreakdownPages(TComponent* owner, TPageControl* pc, bool grouped, bool accounts,
+                                  bool groupedItemFilter) {
   const char* items = accounts ? "حسابها" : "تفصيليها";
   TBreakdownPages g;
   g.Filter = sheet(owner, pc, "ts_Filter", "شرايط");
   g.Sort = sheet(owner, pc, "ts_Sort", "ترتيب");
   g.FilterPages = embed<TPageControl>(owner, g.Filter, "pc_Filter");
   g.SortPages = embed<TPageControl>(owner, g.Sort, "pc_Sort");
-  if (!grouped)
+  if (!grouped || groupedItemFilter)
     g.ItemFilter = embed<TFilterCDSFrame>(
         owner, sheet(owner, g.FilterPages, accounts ? "ts_AccFilter" : "ts_DetFilter", items),
         accounts ? "AccFilterFrame" : "DetFilterFrame");
@@ -205,8 +212,11 @@ TBreakdownPages AddBreakdownPages(TComponent* owner, TPageControl* pc, bool grou
 void LoadBreakdownPages(const TBreakdownPages& g, TBreakdownParams& p, TDataSetDef* lines, bool print) {
   if (p.Grouped) {
     g.TransFilter->LoadFilterDef(lines, p.TransFilter(), print);
-    if (TDataSetDef* brief = p.ItemBriefDef())
+    if (TDataSetDef* brief = p.ItemBriefDef()) {
       g.ItemSort->LoadFields(p.ItemSort(), brief, true, print);
+      if (g.ItemFilter)
+        g.ItemFilter->LoadFilterDef(brief, p.ItemFilter(), print);
+    }
     g.TransSort->LoadFields(p.TransSort(), lines, true, print);
     return;
   }

@@ -59,8 +59,10 @@ class TBreakdownContentFrame : public TFrame {
   int placeForm(int top);
   // Empty code, "/" picker, the not-found question and the mode's
   // questions, in that order (the combo follows a confirmed subject); then
-  // the form.
-  void checkSubject();
+  // the form unless withForm is off.
+  void checkSubject(bool withForm = true);
+  // No form chosen while one can be.
+  void checkForm() const;
   int subjectToParams(TMstAccDefRec& mst) const;
   void paramsToSubject(const TMstAccDefRec& mst, int kind, int zfdNum, bool reportCreated);
 
@@ -127,9 +129,11 @@ class TBreakdownDlg : public TReportDlg {
  protected:
   // The content and range pages; the family then makes their frames and
   // hands them to endPages, which adds the condition, order and tag pages
-  // for items that are accounts or details.
+  // for items that are accounts or details (the grouped report's items'
+  // conditions too when groupedItemFilter).
   void beginPages(const char* title, const char* contentCaption);
-  void endPages(TBreakdownContentFrame* content, TBal4RangeFrame* range, bool grouped, bool accounts);
+  void endPages(TBreakdownContentFrame* content, TBal4RangeFrame* range, bool grouped, bool accounts,
+                bool groupedItemFilter = false);
 
  private:
   TBreakdownContentFrame* content_ = nullptr;

@@ -340,7 +340,7 @@ void TBreakdownPrnTmpl::nameNoDetailGroups(TClientDataSet* master, TClientDataSe
   TField* name = lines->FindField(QStringLiteral("ad_DetName"));
   if (!key || !name)
     return;
-  const QString caption = FormatV(u(SBreakdownNoDetailName), detNum);
+  const QString caption = detNum > 0 ? FormatV(u(SBreakdownNoDetailName), detNum) : u(SBreakdownNoDetailsName);
   const bool log = lines->LogChanges();
   lines->SetLogChanges(false);
   for (master->First(); !master->Eof(); master->Next())

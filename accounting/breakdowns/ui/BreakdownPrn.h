@@ -39,6 +39,7 @@ class TZfdNumEdit;
 inline constexpr char SBreakdownBadAccRange[] = "\"کد حساب\" شروع بايد کوچکتر از \"کد حساب\" خاتمه باشد.";
 inline constexpr char SBreakdownBadDetRange[] = "\"کد تفصيلي\" شروع بايد کوچکتر از \"کد تفصيلي\" خاتمه باشد.";
 inline constexpr char SBreakdownNoDetailName[] = "فاقد تفصيلي %d";
+inline constexpr char SBreakdownNoDetailsName[] = "فاقد تفصيليهاي گزارش";
 
 // The subjects' part of a print's content page: their range, which of
 // them print and the print options. A page places the part and names its
@@ -168,7 +169,7 @@ class TBreakdownPrnTmpl : public TMDTemplate, public IBreakdownStatusHolder {
   virtual void afterOpen(TClientDataSet* master, TClientDataSet* lines) = 0;
   virtual QString reportTitle() const = 0;
   // The grouped lines without a detail n print "فاقد تفصيلي n" as their
-  // detail's name.
+  // detail's name (detNum 0: without any of the report's details).
   void nameNoDetailGroups(TClientDataSet* master, TClientDataSet* lines, int detNum);
 
  private:

@@ -2,6 +2,7 @@
 
 #include "accounting/accounts/ui/AccSetDD_DM.h"
 #include "accounting/accounts/ui/RepFuncs.h"
+#include "accounting/balances/ui/Rep4CDSFrame.h"
 #include "accounting/breakdowns/ui/DetAccDlg.h"
 #include "accounting/breakdowns/ui/DetDet_nRep.h"
 #include "accounting/breakdowns/ui/PieChartDlg.h"
@@ -37,13 +38,6 @@ VIVUR_DEFINE_CLASS(TDetTransAccCDSFrame, TDetAccBaseCDSFrame, nullptr, [](TClass
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& app() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(u("Sys Error: the breakdown reports need the application object"));
-  return *a;
-}
 
 TDataDef* dataDefOf(bool grouped) {
   if (grouped ? !DetTransAccDD_DM : !DetAccDD_DM)
@@ -217,26 +211,26 @@ void presetActive(TDetAccParams& p) {
 }  // namespace
 
 TDetAccCDSFrame* ShowDetAccReport(int detKey, const TArtParams* range, const TFilterDef* filter, bool floating) {
-  app().RequireRight(FacDetAccBreakdown);
+  BreakdownApp().RequireRight(FacDetAccBreakdown);
   return RunBreakdown(
       Create<TDetAccCDSFrame>(), [&](TDetAccParams& p) { presetShown(p, detKey, range, filter); }, false, floating);
 }
 
 TDetTransAccCDSFrame* ShowDetTransAccReport(int detKey, const TArtParams* range, const TFilterDef* filter,
                                             bool floating) {
-  app().RequireRight(FacDetAccBreakdown);
+  BreakdownApp().RequireRight(FacDetAccBreakdown);
   return RunBreakdown(
       Create<TDetTransAccCDSFrame>(), [&](TDetAccParams& p) { presetShown(p, detKey, range, filter); }, false,
       floating);
 }
 
 TDetAccCDSFrame* ShowDetAccReportFromMenu() {
-  app().RequireRight(FacDetAccBreakdown);
+  BreakdownApp().RequireRight(FacDetAccBreakdown);
   return RunBreakdown(Create<TDetAccCDSFrame>(), presetActive, true, false);
 }
 
 TDetTransAccCDSFrame* ShowDetTransAccReportFromMenu() {
-  app().RequireRight(FacDetAccBreakdown);
+  BreakdownApp().RequireRight(FacDetAccBreakdown);
   return RunBreakdown(Create<TDetTransAccCDSFrame>(), presetActive, true, false);
 }
 
@@ -244,4 +238,13 @@ void RegisterDetAccReports() {
   RegisterDetAccDDModules();
   RegisterMainCommand(QStringLiteral("mi_DetAcc"), [] { ShowDetAccReportFromMenu(); });
   RegisterMainCommand(QStringLiteral("mi_DetTransAcc"), [] { ShowDetTransAccReportFromMenu(); });
+  // The detail balance reports' display menu (Ctrl+Shift+F8 for the
+  // totals) breaks the row's detail down by accounts with the window's
+  // range and conditions.
+  RegisterBalanceAccountDrill(QStringLiteral("mi_DetAcc"), [](const TBalAccountDrill& d) {
+    ShowDetAccReport(d.DetKey, d.ArtParams, d.ArtConds, d.Floating);
+  });
+  RegisterBalanceAccountDrill(QStringLiteral("mi_DetTransAcc"), [](const TBalAccountDrill& d) {
+    ShowDetTransAccReport(d.DetKey, d.ArtParams, d.ArtConds, d.Floating);
+  });
 }

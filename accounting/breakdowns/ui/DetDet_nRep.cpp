@@ -47,13 +47,6 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-TAccCltApp& app() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(u("Sys Error: the breakdown reports need the application object"));
-  return *a;
-}
-
 TDataDef* dataDefOf(bool grouped) {
   if (grouped ? !DetTransDet_n_DD_DM : !DetDet_n_DD_DM)
     throw Exception(u("Sys Error: the detail breakdown definitions are not made"));
@@ -224,7 +217,7 @@ void TDetDet_n_CDSFrame::menu_DisplayPopup(TObject*) {
     return;
   // The concepts of the range's one account; none without one.
   const QString accCode = p.Art().HasAcc ? p.Art().AccCode : QString();
-  const TTBLCptDef* concepts = app().TBLCptDef();
+  const TTBLCptDef* concepts = BreakdownApp().TBLCptDef();
   std::vector<TMenuItem*> subs{mi_MstDetDet_n, mi_MstDetTransDet_n};
   if (rowItems) {
     subs.push_back(mi_DetDet_n);
@@ -357,7 +350,7 @@ TDetDet_n_CDSFrame* ShowDetDetNReport(int detKey, int detNum, const TArtParams* 
                                       bool floating) {
   if (range)
     CheckDetDetNNumbers(range->DetLevels, detNum);
-  app().RequireRight(FacDetBreakdown);
+  BreakdownApp().RequireRight(FacDetBreakdown);
   return RunBreakdown(
       Create<TDetDet_n_CDSFrame>(), [&](TDetDetNParams& p) { presetShown(p, detKey, detNum, range, filter); }, false,
       floating);
@@ -367,7 +360,7 @@ TDetTransDet_n_CDSFrame* ShowDetTransDetNReport(int detKey, int detNum, const TA
                                                 const TFilterDef* filter, bool floating, bool noDetailOnly) {
   if (range)
     CheckDetDetNNumbers(range->DetLevels, detNum);
-  app().RequireRight(FacDetBreakdown);
+  BreakdownApp().RequireRight(FacDetBreakdown);
   return RunBreakdown(
       Create<TDetTransDet_n_CDSFrame>(),
       [&](TDetDetNParams& p) {
@@ -379,12 +372,12 @@ TDetTransDet_n_CDSFrame* ShowDetTransDetNReport(int detKey, int detNum, const TA
 }
 
 TDetDet_n_CDSFrame* RunDetDetNReport() {
-  app().RequireRight(FacDetBreakdown);
+  BreakdownApp().RequireRight(FacDetBreakdown);
   return RunBreakdown(Create<TDetDet_n_CDSFrame>(), presetActive, true, false);
 }
 
 TDetTransDet_n_CDSFrame* RunDetTransDetNReport() {
-  app().RequireRight(FacDetBreakdown);
+  BreakdownApp().RequireRight(FacDetBreakdown);
   return RunBreakdown(Create<TDetTransDet_n_CDSFrame>(), presetActive, true, false);
 }
 

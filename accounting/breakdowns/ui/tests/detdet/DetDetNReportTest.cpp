@@ -9,10 +9,12 @@
 // question, the next and previous buttons stop with their message, the
 // account breakdown's menu opens the report of the row's detail, and
 // without facility 247 the server refuses the rows.
+#include "BreakdownTestKit.h"
 #include "LedgerReportFixture.h"
 #include "accounting/accounts/ui/AccSetDD_DM.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
 #include "accounting/breakdowns/ui/DetDet_nDlg.h"
+#include "accounting/breakdowns/ui/DetDet_nPrn.h"
 #include "accounting/breakdowns/ui/DetDet_nRep.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
@@ -35,36 +37,16 @@
 
 #include <map>
 
+using namespace breakdowntest;
+
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-qint64 money(TDataSet* ds, const char* field) {
-  TField* f = ds->FieldByName(QString::fromLatin1(field));
-  return f->IsNull() ? 0 : f->AsCurrency().raw() / 10000;
-}
-
 TObject* asObject(TToolButton* b) { return b; }
-
-template <class Frame>
-struct FreeFrame {
-  Frame* f;
-  ~FreeFrame() {
-    if (f)
-      f->Free();
-  }
-};
 
 // Code of the breakdown detail ("-" none) to debit and credit.
 using Rows = std::map<QString, std::pair<qint64, qint64>>;
-
-template <class Frame>
-Frame* docked(TComponent* host) {
-  for (int i = 0; i < host->ComponentCount(); ++i)
-    if (auto* f = dynamic_cast<Frame*>(host->Components(i)))
-      return f;
-  return nullptr;
-}
 
 }  // namespace
 
@@ -456,6 +438,53 @@ TEST_P(DetDetNReportTest, TheAccountBreakdownsMenuOpensTheRowsDetailWithRegardTo
   // The subject in number 1 of account 3's lines, by detail 2.
   EXPECT_EQ(shown(f->GetDetCDS()),
             (Rows{{QStringLiteral("-"), {0, 25}}, {QStringLiteral("1002"), {110, 0}}, {QStringLiteral("20"), {5, 0}}}));
+}
+
+// The print dialog refuses, as the screen's does, a breakdown number that
+// is the range's only subject number, and keeps the print from running.
+TEST_P(DetDetNReportTest, ThePrintDialogRefusesTheBreakdownNumberAsTheOnlySubjectNumber) {
+  for (bool grouped : {false, true}) {
+    SCOPED_TRACE(grouped ? "grouped" : "totals");
+    TDetDetNBaseCDSFrame* f =
+        grouped ? static_cast<TDetDetNBaseCDSFrame*>(
+                      ShowDetTransDetNReport(Dets.at(QStringLiteral("1001")), 2, art_.get(), nullptr, false, false))
+                : ShowDetDetNReport(Dets.at(QStringLiteral("1001")), 2, art_.get(), nullptr, false);
+    ASSERT_NE(f, nullptr);
+    FreeFrame<TDetDetNBaseCDSFrame> guard{f};
+    TPrnTemplate* t = f->CreatePrnTemplate();
+    ASSERT_NE(t, nullptr);
+    struct FreeT {
+      TPrnTemplate* t;
+      ~FreeT() { t->Free(); }
+    } tguard{t};
+    f->PreparePrnTemplate(t);
+    auto* dlg = dynamic_cast<TDetDetNPrnDlg*>(f->CreatePrnDlg());
+    ASSERT_NE(dlg, nullptr);
+    struct FreeD {
+      TDetDetNPrnDlg* d;
+      ~FreeD() { d->Free(); }
+    } dguard{dlg};
+    dlg->LoadSetup(f, dynamic_cast<IZpdPrintTarget*>(t));
+    EXPECT_EQ(dlg->ContentFrame->cb_DetNum->ItemIndex(), 1) << "the frame's breakdown number";
+    const struct {
+      int detLevels;
+      bool refused;
+    } cases[] = {{2, true}, {1 | 4, false}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.detLevels);
+      TArtParams r;
+      r.Assign(*art_);
+      r.DetLevels = c.detLevels;
+      dlg->RangeFrame->LoadRange(r);
+      QString message;
+      try {
+        dlg->CheckSetup();
+      } catch (const Exception& e) {
+        message = e.Message;
+      }
+      EXPECT_EQ(message == u(SDetDetNSameNumber), c.refused) << message.toStdString();
+    }
+  }
 }
 
 VIVUR_CDSFRAME_ROADS(DetDetNReportTest);
