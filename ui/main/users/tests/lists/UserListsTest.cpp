@@ -225,6 +225,24 @@ TEST_P(UserListsTest, ReportOnlyDepartmentsAreAListOfTheirOwn) {
   }
 }
 
+// A department row is named from the application's list of departments,
+// also while its number is being changed.
+TEST_P(UserListsTest, ADepartmentIsNamedFromTheApplicationsList) {
+  conn->execute(QStringLiteral("insert into _UserDept (ud_UserNum, ud_DeptNum, ud_ReportOnly) values (?, ?, 0)"),
+                {DbValue(user), DbValue(dept31)});
+  app->DeptsDS()->Close();
+  app->DeptsDS()->Open();
+  auto f = open(Create<TUserDeptCDSFrame>(user, false));
+  TOrvaCDS* list = f->ListCDS();
+  ASSERT_EQ(list->RecordCount(), 1);
+  TField* name = list->FieldByName(QStringLiteral("ud_DeptLUName"));
+  EXPECT_EQ(name->AsString(), QStringLiteral("d31"));
+  list->Edit();
+  list->FieldByName(QStringLiteral("ud_DeptNum"))->SetAsInteger(dept32);
+  EXPECT_EQ(name->AsString(), QStringLiteral("d32"));
+  list->Cancel();
+}
+
 // A row being inserted in the users window opens a list only once saved,
 // and only when the user agrees.
 TEST_P(UserListsTest, TheUsersWindowAsksBeforeSavingANewRow) {
