@@ -18,13 +18,6 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-TAccCltApp& app() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("Sys Error: the receipts and payments summary needs the application object"));
-  return *a;
-}
-
 // The account list's columns, in the order of its statement; the six
 // amounts the calculator writes follow them.
 const char* const kListColumns[] = {"acc_Key",   "acc_Code",       "acc_Name",   "acc_OCode",
@@ -58,6 +51,13 @@ void copyValue(TField* from, TField* to) {
 }
 
 }  // namespace
+
+TAccCltApp& RcvPayInhApp() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(QStringLiteral("Sys Error: the receipts and payments summary needs the application object"));
+  return *a;
+}
 
 QString RcvPayInhPrefix(int side) {
   switch (side) {
@@ -123,7 +123,7 @@ void TRcvPayInhParams::prepareAccountList() {
 void TRcvPayInhParams::openAccountList(int setKey) {
   accounts_->SetIndexFieldNames(QString());
   accounts_->EmptyDataSet();
-  TOrvaCDS* req = app().ReqCDS();
+  TOrvaCDS* req = RcvPayInhApp().ReqCDS();
   req->Close();
   req->CommandText = accountListStatement();
   req->Params().Clear();
@@ -311,7 +311,7 @@ void TRcvPayInhParams::GetVirtualValue(int contentId, QVariant& value) const {
 }
 
 void TRcvPayInhParams::ReadSetNames() {
-  TAccCltApp& a = app();
+  TAccCltApp& a = RcvPayInhApp();
   for (int side : {RcvSide, PaySide, InhSide}) {
     QString name;
     int order = 0;

@@ -57,6 +57,10 @@ enum TRcvPayInhSide : int { RcvSide = 0, PaySide = 1, InhSide = 2 };
 // acc_LineKind of the report rows (an account row leaves it empty).
 enum : int { RcvPayInhAccountRow = 0, RcvPayInhHiddenRow = -1, RcvPayInhCaptionRow = 1 };
 
+class TAccCltApp;
+
+// The application object; raises when there is none.
+TAccCltApp& RcvPayInhApp();
 // "rcv", "pay" or "inh" (anything but 0 and 1 is the balance side).
 QString RcvPayInhPrefix(int side);
 

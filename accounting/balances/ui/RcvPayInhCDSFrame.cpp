@@ -61,11 +61,19 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-TAccCltApp& app() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("Sys Error: the receipts and payments summary needs the application object"));
-  return *a;
+TAccCltApp& app() { return RcvPayInhApp(); }
+
+// An account's code, name and number of child digits.
+struct TAccRead {
+  QString Code, Name;
+  int Children = 0;
+};
+TAccRead readAccount(int key) {
+  TAccRead r;
+  int level = 0, dept = 0;
+  bool deptFree = false;
+  app().GetAccInf(key, r.Code, level, r.Children, dept, r.Name, deptFree);
+  return r;
 }
 
 // The sub-accounts' list of eight columns.
@@ -451,19 +459,16 @@ void TRcvPayInhCDSFrame::ShowSubAccounts(int side) {
   const int key = SideAccKey(side);
   if (key < 1)
     return;
-  QString code, name;
-  int level = 0, children = 0, dept = 0;
-  bool deptFree = false;
-  TAccCltApp& a = app();
-  a.GetAccInf(key, code, level, children, dept, name, deptFree);
-  if (children < 1) {
+  const TAccRead acc = readAccount(key);
+  if (acc.Children < 1) {
     ShowMessageDlg(u(SBalNoChildren), mtInformation, MsgBtn(mbOK));
     Abort();
   }
+  TAccCltApp& a = app();
   const int formDef = a.GetSettings() ? a.GetSettings()->GetFormDefNum(kSubAccountsFormKind) : 0;
   auto* child = Create<TRep8CDSFrame>(brkSubAccounts, window_, this, formDef);
   try {
-    child->SetParent(key, code, name);
+    child->SetParent(key, acc.Code, acc.Name);
     TBalRowConds c;
     c.SetKey = -1;
     c.IncludePrevLeaves = false;
@@ -487,11 +492,7 @@ void TRcvPayInhCDSFrame::ViewSide(int side) {
   const int key = SideAccKey(side);
   if (key < 1)
     return;
-  QString code, name;
-  int level = 0, children = 0, dept = 0;
-  bool deptFree = false;
-  app().GetAccInf(key, code, level, children, dept, name, deptFree);
-  if (children > 0)
+  if (readAccount(key).Children > 0)
     ShowSubAccounts(side);
   else
     openDrill(side, QStringLiteral("AccLedger"));

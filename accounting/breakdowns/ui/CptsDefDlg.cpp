@@ -5,6 +5,7 @@
 #include "client/ui/MessageDlg.h"
 #include "client/ui/XMLFileDlg.h"
 #include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdFooter.h"
 #include "core/XMLUtils.h"
 #include "core/ui/CommonDD_DM.h"
 #include "platform/data/ClientDataSet.h"
@@ -17,6 +18,8 @@
 #include "platform/xml/DOMDocument.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/main/MainCommands.h"
+
+#include <QPainter>
 
 #include <mutex>
 
@@ -329,6 +332,26 @@ void TCptListFrame::AfterConstruction() {
     b->SetVisible(true);
   btn_Open->OnClick = [this](TObject* s) { btn_OpenClick(s); };
   btn_Save->OnClick = [this](TObject* s) { btn_SaveClick(s); };
+  if (IsConceptList())
+    return;
+  // A code pattern reads left to right at the right of its cell.
+  dbg_ExprVars->SetDefaultDrawing(false);
+  dbg_ExprVars->OnDrawColumnCell = [this](TObject*, const QRect& rect, int col, TColumn* column, TGridDrawState state) {
+    TDBGrid* grid = dbg_ExprVars;
+    if (!column || column->FieldName() != QLatin1String("Pat") || !grid->Canvas()) {
+      grid->DefaultDrawColumnCell(rect, col, column, state);
+      return;
+    }
+    QPainter& canvas = *grid->Canvas();
+    canvas.fillRect(rect, canvas.brush());
+    const QString pat = LocalCDS()->FieldByName(QStringLiteral("Pat"))->AsString();
+    DrawGridCellText(canvas, rect, 2, false, taRightJustify, QString(QChar(0x200F)) + QChar(0x1F) + pat, 2);
+  };
+}
+
+void TCptListFrame::SetList(TCollection* list) {
+  lbl_Local->SetCaption(Title());
+  LoadCollection(list);
 }
 
 void TCptListFrame::SaveToFile(const QString& fileName) {
@@ -392,8 +415,7 @@ void TCptsCDSFrame::AfterConstruction() {
 
 void TCptsCDSFrame::SetCpts(TTBLCpts* cpts, int kind) {
   Kind = kind;
-  lbl_Local->SetCaption(Title());
-  LoadCollection(cpts);
+  SetList(cpts);
 }
 
 TCptList TCptsCDSFrame::List() const { return CptListOfKind(Kind).value_or(TCptList::GovCodeCpts); }
@@ -455,11 +477,6 @@ QString TGovCodeCptPatsCDSFrame::FileDesc() const {
   return u(desc_ ? "تخصيص الگوي کد حساب به اسامي خاص شرح دولتي" : "تخصيص الگوي کد حساب به اسامي خاص شماره طبقهبندي");
 }
 
-void TGovCodeCptPatsCDSFrame::SetPats(TCollection* pats) {
-  lbl_Local->SetCaption(Title());
-  LoadCollection(pats);
-}
-
 void TGovCodeCptPatsCDSFrame::ItemToRecord(TCollectionItem* item) {
   auto* p = static_cast<TTBLGovCodeCptPat*>(item);
   const TTBLCptDef* def = app().TBLCptDef();
@@ -504,11 +521,6 @@ QString TDetCptPatsCDSFrame::Title() const { return u("تخصیص الگوی ک�
 
 QString TDetCptPatsCDSFrame::FileDesc() const { return u("تخصيص الگوي کد حساب به اسامي خاص تفصيليها"); }
 
-void TDetCptPatsCDSFrame::SetPats(TCollection* pats) {
-  lbl_Local->SetCaption(Title());
-  LoadCollection(pats);
-}
-
 void TDetCptPatsCDSFrame::ItemToRecord(TCollectionItem* item) {
   auto* p = static_cast<TTBLDetCptPat*>(item);
   const TTBLCptDef* def = app().TBLCptDef();
@@ -533,6 +545,7 @@ void TCptListDlg::AfterConstruction() {
   TForm::AfterConstruction();
   SetDialogFrame(this, 620, 400);
   AddOkCancel(this, 620, 400, btn_OK, btn_Cancel);
+  SetCaption(u(DialogCaption()));
   ListFrame = CreateListFrame();
   ListFrame->SetName(QStringLiteral("ListFrame"));
   ListFrame->SetParent(this);
@@ -540,12 +553,22 @@ void TCptListDlg::AfterConstruction() {
   OnCloseQuery = [this](TObject* s, bool& can) { FormCloseQuery(s, can); };
 }
 
+std::optional<TCptList> TCptListDlg::editedList() const {
+  // A concept kind outside 1 to 3 names no list: nothing is copied either
+  // way.
+  if (auto* cpts = dynamic_cast<const TCptsCDSFrame*>(ListFrame))
+    return CptListOfKind(cpts->Kind);
+  return ListFrame->List();
+}
+
 void TCptListDlg::LoadList() {
   TAccCltApp& a = app();
   a.ReloadTBLCptDef();
   a.RebuildTBLCptFields();
   working_->Clear();
-  BindFrame();
+  if (const auto list = editedList())
+    AssignCptList(*list, working_, a.TBLCptDef());
+  ListFrame->SetList(listOf(ListFrame->List(), working_));
 }
 
 void TCptListDlg::StoreList() {
@@ -553,7 +576,8 @@ void TCptListDlg::StoreList() {
   TTBLCptDef* current = a.TBLCptDef();
   auto edited = freshDef();
   edited->Assign(current);
-  AssignCptList(ListFrame->List(), edited.get(), working_);
+  if (const auto list = editedList())
+    AssignCptList(*list, edited.get(), working_);
   // The save comes first: a refused one leaves the lists in use as they
   // were.
   edited->Save(a);
@@ -589,65 +613,25 @@ bool TCptListDlg::run(Args... args) {
   return dlg->ShowModal() == mrOk;
 }
 
-void TCptsDefDlg::AfterConstruction() {
-  TCptListDlg::AfterConstruction();
-  SetCaption(u("تعريف اسامي خاص"));
+TCptListFrame* TCptsDefDlg::CreateListFrame() {
+  auto* frame = Create<TCptsCDSFrame>(this);
+  frame->Kind = kind_;
+  return frame;
 }
 
 TCptsCDSFrame* TCptsDefDlg::CptsCDSFrame() const { return static_cast<TCptsCDSFrame*>(ListFrame); }
 
-TCptListFrame* TCptsDefDlg::CreateListFrame() { return Create<TCptsCDSFrame>(this); }
-
-void TCptsDefDlg::BindFrame() {
-  // A kind outside 1 to 3 copies nothing.
-  if (const auto list = CptListOfKind(kind_))
-    AssignCptList(*list, Working(), app().TBLCptDef());
-  auto* frame = CptsCDSFrame();
-  TTBLCpts* cpts = kind_ == 2 ? Working()->DetCpts() : kind_ == 3 ? Working()->GovDescCpts() : Working()->GovCodeCpts();
-  frame->SetCpts(cpts, kind_);
-}
-
 bool TCptsDefDlg::Execute(int kind) { return run<TCptsDefDlg>(kind); }
-
-void TGovCodeCptPatsDlg::AfterConstruction() {
-  TCptListDlg::AfterConstruction();
-  SetCaption(u("تخصیص الگوی کد حساب به اسامی خاص شماره طبقهبندی دولتی"));
-}
 
 TCptListFrame* TGovCodeCptPatsDlg::CreateListFrame() { return Create<TGovCodeCptPatsCDSFrame>(this); }
 
-void TGovCodeCptPatsDlg::BindFrame() {
-  AssignCptList(TCptList::GovCodeCptPats, Working(), app().TBLCptDef());
-  static_cast<TGovCodeCptPatsCDSFrame*>(ListFrame)->SetPats(Working()->GovCodeCptPats());
-}
-
 bool TGovCodeCptPatsDlg::Execute() { return run<TGovCodeCptPatsDlg>(); }
-
-void TGovDescCptPatsDlg::AfterConstruction() {
-  TCptListDlg::AfterConstruction();
-  SetCaption(u("تخصیص الگوی کد حساب به اسامی خاص شرح دولتی"));
-}
 
 TCptListFrame* TGovDescCptPatsDlg::CreateListFrame() { return Create<TGovDescCptPatsCDSFrame>(this); }
 
-void TGovDescCptPatsDlg::BindFrame() {
-  AssignCptList(TCptList::GovDescCptPats, Working(), app().TBLCptDef());
-  static_cast<TGovCodeCptPatsCDSFrame*>(ListFrame)->SetPats(Working()->GovDescCptPats());
-}
-
 bool TGovDescCptPatsDlg::Execute() { return run<TGovDescCptPatsDlg>(); }
 
-void TDetCptPatsDlg::AfterConstruction() {
-  TCptListDlg::AfterConstruction();
-  SetCaption(u("تخصیص الگوی کد حساب به اسامی خاص تفصیلیها"));
-}
-
 TCptListFrame* TDetCptPatsDlg::CreateListFrame() { return Create<TDetCptPatsCDSFrame>(this); }
-
-void TDetCptPatsDlg::BindFrame() {
-  AssignCptList(TCptList::DetCptPats, Working(), app().TBLCptDef());
-  static_cast<TDetCptPatsCDSFrame*>(ListFrame)->SetPats(Working()->DetCptPats());
-}
 
 bool TDetCptPatsDlg::Execute() { return run<TDetCptPatsDlg>(); }
 

@@ -142,6 +142,8 @@ class TCptListFrame : public TLocalCDSFrame {
   virtual const char* ClassAttr() const = 0;
   virtual int ClassValue() const = 0;
   virtual bool IsConceptList() const { return false; }
+  // Shows a list (the pattern frames' SetPats): the title, then the items.
+  void SetList(TCollection* list);
 
   // The list shown to a file; a file read into it after the question (an
   // empty or missing _Dfm empties it). Nothing is stored.
@@ -180,8 +182,6 @@ class TGovCodeCptPatsCDSFrame : public TCptListFrame {
   TGovCodeCptPatsCDSFrame(TComponent* owner, bool desc) : TCptListFrame(owner), desc_(desc) {}
   void AfterConstruction() override;
 
-  void SetPats(TCollection* pats);
-
   TCptList List() const override { return desc_ ? TCptList::GovDescCptPats : TCptList::GovCodeCptPats; }
   QString Title() const override;
   QString FileDesc() const override;
@@ -205,8 +205,6 @@ class TDetCptPatsCDSFrame : public TCptListFrame {
  public:
   explicit TDetCptPatsCDSFrame(TComponent* owner) : TCptListFrame(owner) {}
   void AfterConstruction() override;
-
-  void SetPats(TCollection* pats);
 
   TCptList List() const override { return TCptList::DetCptPats; }
   QString Title() const override;
@@ -243,13 +241,14 @@ class TCptListDlg : public TForm {
 
  protected:
   virtual TCptListFrame* CreateListFrame() = 0;
-  virtual void BindFrame() = 0;
+  virtual const char* DialogCaption() const = 0;
   // Facility 1241, the dialog, the load, the modal run; true when
   // accepted (and stored).
   template <class Dlg, class... Args>
   static bool run(Args... args);
 
  private:
+  std::optional<TCptList> editedList() const;
   TTBLCptDef* working_ = nullptr;
 };
 
@@ -258,7 +257,6 @@ class TCptsDefDlg : public TCptListDlg {
  public:
   explicit TCptsDefDlg(TComponent* owner) : TCptsDefDlg(owner, 1) {}
   TCptsDefDlg(TComponent* owner, int kind) : TCptListDlg(owner), kind_(kind) {}
-  void AfterConstruction() override;
   TCptsCDSFrame* CptsCDSFrame() const;
   int Kind() const { return kind_; }
   // Kind 1, 2 or 3.
@@ -266,7 +264,7 @@ class TCptsDefDlg : public TCptListDlg {
 
  protected:
   TCptListFrame* CreateListFrame() override;
-  void BindFrame() override;
+  const char* DialogCaption() const override { return "تعريف اسامي خاص"; }
 
  private:
   int kind_ = 1;
@@ -276,36 +274,33 @@ class TGovCodeCptPatsDlg : public TCptListDlg {
   VIVUR_CLASS(TGovCodeCptPatsDlg)
  public:
   explicit TGovCodeCptPatsDlg(TComponent* owner) : TCptListDlg(owner) {}
-  void AfterConstruction() override;
   static bool Execute();
 
  protected:
   TCptListFrame* CreateListFrame() override;
-  void BindFrame() override;
+  const char* DialogCaption() const override { return "تخصیص الگوی کد حساب به اسامی خاص شماره طبقهبندی دولتی"; }
 };
 
 class TGovDescCptPatsDlg : public TCptListDlg {
   VIVUR_CLASS(TGovDescCptPatsDlg)
  public:
   explicit TGovDescCptPatsDlg(TComponent* owner) : TCptListDlg(owner) {}
-  void AfterConstruction() override;
   static bool Execute();
 
  protected:
   TCptListFrame* CreateListFrame() override;
-  void BindFrame() override;
+  const char* DialogCaption() const override { return "تخصیص الگوی کد حساب به اسامی خاص شرح دولتی"; }
 };
 
 class TDetCptPatsDlg : public TCptListDlg {
   VIVUR_CLASS(TDetCptPatsDlg)
  public:
   explicit TDetCptPatsDlg(TComponent* owner) : TCptListDlg(owner) {}
-  void AfterConstruction() override;
   static bool Execute();
 
  protected:
   TCptListFrame* CreateListFrame() override;
-  void BindFrame() override;
+  const char* DialogCaption() const override { return "تخصیص الگوی کد حساب به اسامی خاص تفصیلیها"; }
 };
 
 // ---- exchange files ----

@@ -152,7 +152,7 @@ TEST_P(CptScreens, PatternDialogsChooseTheirConceptsAndShowDeletedOnes) {
   app->TBLCptDef()->DetCpts()->Delete(2);
   auto* list = make<TDetCptPatsDlg>();
   list->Working()->DetCptPats()->Assign(app->TBLCptDef()->DetCptPats());
-  static_cast<TDetCptPatsCDSFrame*>(list->ListFrame)->SetPats(list->Working()->DetCptPats());
+  list->ListFrame->SetList(list->Working()->DetCptPats());
   TClientDataSet* rows = list->ListFrame->LocalCDS();
   rows->First();
   EXPECT_EQ(rows->FieldByName(QStringLiteral("CptNum2"))->AsString(), s(SCptDeleted));
