@@ -21,6 +21,7 @@
 #include "accounting/balances/ui/BalMDPrnTmpl.h"
 #include "accounting/balances/ui/BalMD_DD_DM.h"
 #include "accounting/balances/ui/CodeSetRepDD_DM.h"
+#include "accounting/balances/ui/RcvPayInhCDSFrame.h"
 #include "accounting/balances/ui/DBal4BaseDD_DM.h"
 #include "accounting/balances/ui/DBalCenterFrame.h"
 #include "accounting/balances/ui/DRep4CDSFrame.h"
@@ -28,6 +29,7 @@
 #include "accounting/balances/ui/Rep4PrnTmpl.h"
 #include "accounting/balances/ui/Tree4CDSFrame.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
+#include "accounting/breakdowns/ui/CptsDefDlg.h"
 #include "accounting/breakdowns/ui/DetAccRep.h"
 #include "accounting/breakdowns/ui/DetDet_nRep.h"
 #include "accounting/breakdowns/ui/DetLevelsRep.h"
@@ -322,6 +324,10 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterArtsBatchModifyCommand();
   // The list of mean-date worksheets.
   RegisterMainCommand(QStringLiteral("mi_MeanDateDocs"), [] { ShowMeanDateDocList(-1); });
+  // The receipts, payments and balance summary of the eight-column window,
+  // and the six concept definition screens.
+  RegisterRcvPayInhReports();
+  RegisterCptsCommands();
 }
 
 int ProgramMain(QApplication& app) {
