@@ -12,15 +12,13 @@ using F = TusfField;
 constexpr auto User = TSettingsPageMode::User;
 constexpr int OtherDeptDocs = TPrefFacility::OtherDeptDocs;
 
-constexpr char SIndentCaption[] = "فرورفتگي متن در سطوح مختلف (ميليمتر)";
-constexpr char SForceNewPageCaption[] = "هر برگه در يك صفحه جداگانه چاپ شود";
-constexpr char SResetPageNumCaption[] = "شماره صفحه در هر برگه از يك آغاز شود";
-constexpr char SGroupByUnitCaption[] = "سرجمع مقادير نيز محاسبه شود";
+using usf::ActivityItems;
+using usf::FactoredItems;
+using usf::SForceNewPageCaption;
+using usf::SGroupByUnitCaption;
+using usf::SIndentCaption;
+using usf::SResetPageNumCaption;
 constexpr char SHideNoRemainsCaption[] = "سطرهاي فاقد مانده بازنمايي نشوند";
-const std::vector<const char*> FactoredItems = {"تمام موارد", "فقط برگههاي فاكتور يا برگشت نشده",
-                                                "فقط برگههاي قابل فاكتور شدن", "فقط برگههاي قابل برگشت فروش"};
-const std::vector<const char*> ActivityItems = {"انجام نشود", "فقط موارد راكد (فاقد گردش طي دوره) بازنمايي شوند",
-                                                "فقط موارد داراي گردش طي دوره بازنمايي شوند"};
 const std::vector<const char*> CritItems = {"انجام نشود", "براي حداقل موجودي انجام شود", "براي نقطه سفارش انجام شود",
                                             "براي حداكثر موجودي انجام شود", "فقط كالاهاي فاقد موجودي بازنمايي شوند"};
 
