@@ -57,10 +57,7 @@ std::vector<TusfField> withFirst(TusfField first, std::vector<TusfField> rest) {
   return rest;
 }
 
-// A page of a few controls and no rule but the table's.
-TusfTablePage* plain(TComponent* owner, int id, std::vector<TusfField> fields) {
-  return Create<TusfTablePage>(owner, id, User, std::move(fields));
-}
+using usf::UserPage;
 
 }  // namespace
 
@@ -93,7 +90,7 @@ void TusfQtyBalPage::ApplyRules() {
 void RegisterInvSettingsPages() {
   auto add = [](int id, TSettingsPageFactory f) { RegisterSettingsPage(id, User, std::move(f)); };
   auto addPlain = [&](int id, std::vector<TusfField> fields) {
-    add(id, [id, fields](TComponent* o) { return plain(o, id, fields); });
+    add(id, [id, fields](TComponent* o) { return UserPage(o, id, fields); });
   };
   addPlain(7, {{.Kind = F::Num, .Name = "edt_MatPrnIndent", .Caption = SIndentCaption, .MaxLength = 5, .Decimals = 1}});
   addPlain(8, {{.Kind = F::Num, .Name = "edt_ICPrnIndent", .Caption = SIndentCaption, .MaxLength = 5, .Decimals = 1}});

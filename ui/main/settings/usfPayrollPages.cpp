@@ -18,9 +18,7 @@ const std::vector<const char*> HasMainDataItems = {"تمام موارد", "فق�
 constexpr char SHasMainDataLabel[] = "بازنمایی سطرها (از نظر اطلاعات اصلی)";
 constexpr char SWageAllDeptsCaption[] = "شامل اطلاعات تمام بخشها";
 
-TusfTablePage* plain(TComponent* owner, int id, std::vector<TusfField> fields) {
-  return Create<TusfTablePage>(owner, id, User, std::move(fields));
-}
+using usf::UserPage;
 
 }  // namespace
 
@@ -105,7 +103,7 @@ void RegisterPayrollSettingsPages() {
   RegisterSettingsPage(81, User, [](TComponent* o) { return Create<TusfWAR>(o); });
   RegisterSettingsPage(83, User, [](TComponent* o) { return Create<TusfWTRAR>(o); });
   auto addPlain = [](int id, std::vector<TusfField> fields) {
-    RegisterSettingsPage(id, User, [id, fields](TComponent* o) { return plain(o, id, fields); });
+    RegisterSettingsPage(id, User, [id, fields](TComponent* o) { return UserPage(o, id, fields); });
   };
   addPlain(84, {{.Kind = F::Num,
                  .Name = "edt_WOUPrnIndent",

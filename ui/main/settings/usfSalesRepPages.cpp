@@ -10,9 +10,7 @@ using namespace usf;
 constexpr auto User = TSettingsPageMode::User;
 constexpr int OtherDeptDocs = TPrefFacility::OtherDeptDocs;
 
-TusfTablePage* plain(TComponent* owner, int id, std::vector<TusfField> fields) {
-  return Create<TusfTablePage>(owner, id, User, std::move(fields));
-}
+using usf::UserPage;
 
 TusfField check(const char* name, const char* caption, int facility = 0) {
   return {.Kind = F::Check, .Name = name, .Caption = caption, .Facility = facility};
@@ -46,7 +44,7 @@ const std::vector<const char*> CalcStateItems = {"تمام موارد", "انج�
 void RegisterSalesRepSettingsPages() {
   auto add = [](int id, TSettingsPageFactory f) { RegisterSettingsPage(id, User, std::move(f)); };
   auto addPlain = [&](int id, std::vector<TusfField> fields) {
-    add(id, [id, fields](TComponent* o) { return plain(o, id, fields); });
+    add(id, [id, fields](TComponent* o) { return UserPage(o, id, fields); });
   };
   addPlain(54, {check("cb_SrvArtSelectAllDepts", "انتخاب برگه انجام خدمات از تمام بخشها", OtherDeptDocs),
                 check("cb_SrvPreArtSelectAllDepts", "انتخاب برگه درخواست خدمات از تمام بخشها", OtherDeptDocs)});
@@ -102,12 +100,10 @@ void RegisterSalesRepSettingsPages() {
                 {.Kind = F::Bits,
                  .Name = "clb_SalesArtsTransParamsTransKind",
                  .Caption = "شامل سطرهاي ",
-                 .Items = {"اصلي", "جنبي"},
-                 .Columns = 2},
+                 .Items = {"اصلي", "جنبي"}},
                 {.Kind = F::Bits,
                  .Name = "clb_SalesArtsTransParamsIsMatSrv",
-                 .Items = {"حاوي کالاها", "حاوي خدمات"},
-                 .Columns = 2},
+                 .Items = {"حاوي کالاها", "حاوي خدمات"}},
                 // The second button and any later one store true.
                 {.Kind = F::Radio,
                  .Name = "rg_SalesArtsTransParamsUseRef",

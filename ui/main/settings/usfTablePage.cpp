@@ -37,6 +37,10 @@ std::vector<TusfField> usf::Paired(std::vector<TusfField> fields, TSettingsPageM
   return fields;
 }
 
+TusfTablePage* usf::UserPage(TComponent* owner, int id, std::vector<TusfField> fields) {
+  return Create<TusfTablePage>(owner, id, TSettingsPageMode::User, std::move(fields));
+}
+
 TusfTablePage::TusfTablePage(TComponent* owner, int pageId, TSettingsPageMode mode, std::vector<TusfField> fields,
                              const char* title, bool scroll)
     : TusfBase(owner), pageId_(pageId), mode_(mode) {

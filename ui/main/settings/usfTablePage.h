@@ -101,6 +101,12 @@ std::vector<TusfField> PrintFields(const char* forceNewPage, const char* resetPa
 std::vector<TusfField> Paired(std::vector<TusfField> fields, TSettingsPageMode mode, const char* useSysProp);
 }  // namespace usf
 
+class TusfTablePage;
+namespace usf {
+// A user page of a few controls and no rule but the table's.
+TusfTablePage* UserPage(TComponent* owner, int id, std::vector<TusfField> fields);
+}  // namespace usf
+
 class TusfTablePage : public TusfBase {
  public:
   // title: the caption above the controls; scroll: the controls stand in a

@@ -450,19 +450,9 @@ TEST_P(DocSettingsPagesTest, AnEmptyBalanceLevelListSurvivesALogin) {
 }
 
 TEST_P(DocSettingsPagesTest, Screenshots) {
-  if (isHttp() || std::get<0>(GetParam()) != DbBackend::SQLite)
-    GTEST_SKIP() << "one road is enough for pictures";
-  runUserMode(
-      [&](TAccSettingsDlg* dlg) {
-        for (auto [id, name] : {std::pair{63, "SettingsPage63_SalesArtsTransParams"}, std::pair{81, "SettingsPage81_WAR"},
-                                std::pair{92, "SettingsPage92_InvQrtTransParams"}}) {
-          for (TusfBase* p : dlg->Pages())
-            p->SetVisible(p->GetPageId() == id);
-          QCoreApplication::processEvents();
-          SaveScreenshot(dlg, shotPath(QString::fromLatin1(name)));
-        }
-      },
-      mrCancel);
+  shootUserPages({{63, "SettingsPage63_SalesArtsTransParams"},
+                  {81, "SettingsPage81_WAR"},
+                  {92, "SettingsPage92_InvQrtTransParams"}});
 }
 
 VIVUR_ACC_ROADS(DocSettingsPagesTest);

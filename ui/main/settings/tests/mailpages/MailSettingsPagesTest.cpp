@@ -294,17 +294,8 @@ TEST_P(MailSettingsPagesTest, ClientSqlCannotReadTheSealedPasswords) {
 }
 
 TEST_P(MailSettingsPagesTest, Screenshot) {
-  if (isHttp() || std::get<0>(GetParam()) != DbBackend::SQLite)
-    GTEST_SKIP() << "one road is enough for pictures";
   app->GetSettings()->UseSysSMTPParams = false;
-  runUserMode(
-      [&](TAccSettingsDlg* dlg) {
-        for (TusfBase* p : dlg->Pages())
-          p->SetVisible(p->GetPageId() == 96);
-        QCoreApplication::processEvents();
-        SaveScreenshot(dlg, shotPath(QStringLiteral("SettingsPage96_EmailUserParams")));
-      },
-      mrCancel);
+  shootUserPages({{96, "SettingsPage96_EmailUserParams"}});
 }
 
 VIVUR_ACC_ROADS(MailSettingsPagesTest);
