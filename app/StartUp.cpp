@@ -69,6 +69,8 @@
 #include "office/calendar/ui/CalenLists.h"
 #include "office/calendar/ui/CalenYear.h"
 #include "office/calendar/ui/CalenderForm.h"
+#include "office/geo/ui/CoordSelFrame.h"
+#include "office/geo/ui/GeoLocsDD_DM.h"
 #include "office/geo/ui/GeoModules.h"
 #include "office/mail/ui/EmailCDSFrame.h"
 #include "platform/data/ServerModule.h"
@@ -88,6 +90,11 @@
 #include "ui/main/settings/usfBalPages.h"
 #include "ui/main/settings/usfInvPages.h"
 #include "ui/main/settings/usfSalesPages.h"
+#include "ui/main/settings/SettingsProviders.h"
+#include "ui/main/settings/usfMailPages.h"
+#include "ui/main/settings/usfPayrollPages.h"
+#include "ui/main/settings/usfSalesRepPages.h"
+#include "ui/main/settings/usfCostPages.h"
 #include "ui/main/users/UsersFrame.h"
 #include "client/FacilityCatalogue.h"
 #include "client/ui/MessageDlg.h"
@@ -204,6 +211,14 @@ void RegisterProgramModules() {
   RegisterBalSettingsPages();
   RegisterInvSettingsPages();
   RegisterSalesSettingsPages();
+  // The settings pages of the sales and payroll reports, temporary receipts
+  // and cost, e-mail and the map coordinate; the map picker they open.
+  RegisterSalesRepSettingsPages();
+  RegisterPayrollSettingsPages();
+  RegisterCostSettingsPages();
+  RegisterMailSettingsPages();
+  RegisterSettingsCoordPicker([](bool& marked, QString& coord) { return PickCoordinates(QString(), marked, coord); },
+                              QString::fromUtf8(SBuiltInGeoCoord));
   RegisterTransListDDModule();
   RegisterJrnlDDModules();
   RegisterTransSrchDDModule();
