@@ -47,6 +47,8 @@
 #include "accounting/ledgers/ui/LedgerMDRep.h"
 #include "accounting/ledgers/ui/SetBalDD_DM.h"
 #include "accounting/ledgers/ui/SetBalMDRep.h"
+#include "accounting/ledgers/ui/SetBrfLedger.h"
+#include "accounting/ledgers/ui/SetBrfLedgerDD_DM.h"
 #include "accounting/ledgers/ui/SetDateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/SetDateLedgerMDRep.h"
 #include "accounting/ledgers/ui/SetTransDD_DM.h"
@@ -228,6 +230,8 @@ void RegisterProgramModules() {
   RegisterSetDateLedgerDDModules();
   // The due-date status ledgers.
   RegisterDueDateLedgerDDModules();
+  // The set brief ledgers.
+  RegisterSetBrfLedgerDDModules();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -258,6 +262,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   });
   // The due-date status ledgers.
   RegisterDueDateLedgerReports();
+  // The set brief ledgers.
+  RegisterSetBrfLedgerReports();
   RegisterAccDetNReports();
   RegisterDetDetNReports();
   RegisterDetAccReports();
