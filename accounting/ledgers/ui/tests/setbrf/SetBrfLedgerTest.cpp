@@ -412,4 +412,26 @@ TEST_P(SetBrfLedgerTest, TheDayRunsRefuseDayCountsBelowOne) {
   EXPECT_EQ(p.SetParams().SetKey, AccSet);
 }
 
+// The detail set's member 10 takes the lines of its details on every chosen
+// level (L1 on level 1, L3 on level 2), each once; without level 2 only
+// L1. Without a stored form there is no grid, and the numbers still come.
+TEST_P(SetBrfLedgerTest, TheDetailTwinSumsTheChosenLevels) {
+  for (const auto& [levels, want] : {std::pair{31, 2 * 10000}, std::pair{1, 10000}}) {
+    SCOPED_TRACE(levels);
+    art->DetLevels = levels;
+    auto* f = open(true);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Caption(), u(SDetSetBrfLedgerCaption));
+    EXPECT_FALSE(f->GetMstGrid());
+    TDataSet* m = f->DynCDS.get();
+    ASSERT_EQ(m->RecordCount(), 1);
+    EXPECT_EQ(f->CurrentMemberKey(), Dets.at(QStringLiteral("10")));
+    EXPECT_EQ(f->GetCurrentAccKey(), 0);
+    EXPECT_EQ(cell(m, QStringLiteral("tr_SumRemDeb")), want);
+    for (const QString& from : linesFrom(f, "DayLedgerDS"))
+      EXPECT_FALSE(from.contains(QStringLiteral(" like "))) << from.toStdString();
+    f->Free();
+  }
+}
+
 VIVUR_CDSFRAME_ROADS(SetBrfLedgerTest);
