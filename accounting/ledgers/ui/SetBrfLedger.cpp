@@ -838,6 +838,11 @@ void TSetBrfLedgerPrnTmpl::PrepareQuery() {
   DynCDS->MarkXMLStale();
 }
 
+bool TSetBrfLedgerPrnTmpl::CheckHasData() {
+  TDataSet* rows = LinesDataSet();
+  return rows && rows->Active() && rows->RecordCount() > 0;
+}
+
 // ---- registration ----
 
 void RegisterSetBrfLedgerReports() {

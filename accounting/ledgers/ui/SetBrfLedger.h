@@ -200,6 +200,8 @@ class TSetBrfLedgerPrnTmpl : public TDateLedgerMDRepPrnTmpl {
   TSetBrfLedgerCDSParams& BrfParams() const { return static_cast<TSetBrfLedgerCDSParams&>(*Params); }
   // The run's steps on the template's own definitions.
   void PrepareQuery() override;
+  // A member prints only with a period row, whatever the user's option.
+  bool CheckHasData() override;
 };
 
 class TAccSetBrfLedgerPrnTmpl : public TSetBrfLedgerPrnTmpl {

@@ -44,10 +44,7 @@ int openRight(bool detail) { return detail ? FacDetSetDueDateLedger : FacAccSetD
 
 TSetDueDateLedgerParams::TSetDueDateLedgerParams(bool detail)
     : TDueDateLedgerParams(detail, SetDueDateLedgerDD(detail).DataDef, SetDueDateLedgerDD(detail).dsd_Ledger,
-                           SetDueImage, detail ? DetSetDueDateLedgerKind : AccSetDueDateLedgerKind) {
-  // A set prints even without a row.
-  SetPrintEmptyMasters(true);
-}
+                           SetDueImage, detail ? DetSetDueDateLedgerKind : AccSetDueDateLedgerKind) {}
 
 TMstSetParams& TSetDueDateLedgerParams::Set() { return static_cast<TMstSetParams&>(MasterParams()); }
 

@@ -93,6 +93,8 @@ class TSetDueDateLedgerPrnTmpl : public TDateLedgerMDRepPrnTmpl {
   TSetDueDateLedgerParams& SetParams() const { return static_cast<TSetDueDateLedgerParams&>(*Params); }
   // The inherited clauses, then the set read again.
   void PrepareQuery() override;
+  // A set prints even without a row (the user's option left as it is).
+  bool CheckHasData() override { return true; }
 
  protected:
   // The progress text is the set's name.
