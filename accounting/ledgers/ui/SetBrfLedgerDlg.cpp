@@ -1,11 +1,9 @@
 #include "accounting/ledgers/ui/SetBrfLedgerDlg.h"
 
 #include "accounting/ledgers/ui/SetBrfLedger.h"
-#include "accounting/ledgers/ui/TransList.h"
-#include "accounting/ledgers/ui/TransMDRepDlgs_p.h"
+#include "accounting/ledgers/ui/SetReportDlgs_p.h"
 #include "core/ui/DynamicCDS.h"
 #include "ui/framework/MstParams.h"
-#include "ui/framework/FilterCDSFrame.h"
 
 VIVUR_DEFINE_CLASS(TSetBrfLedgerContentFrame, TFrame, nullptr,
                    [](TClassBuilder<TSetBrfLedgerContentFrame>&) {})
@@ -89,114 +87,48 @@ void TSetBrfLedgerContentFrame::Save(TSetBrfLedgerCDSParams& p, bool reportCreat
 namespace {
 
 TSetBrfLedgerCDSParams& paramsOf(TComponent* reportFrame) {
-  auto* f = dynamic_cast<TSetBrfLedgerCDSFrame*>(reportFrame);
-  if (!f)
-    throw Exception(QStringLiteral("Sys Error: the set brief ledger's dialog is not run by its report"));
-  return f->BrfParams();
-}
-
-TDataSetDef* transList() {
-  if (!TransListBaseDD_DM)
-    throw Exception(QStringLiteral("Sys Error: the voucher-line list's definitions are not created"));
-  return TransListBaseDD_DM->dsd_TransList;
-}
-
-template <class Dlg, class Range>
-void buildPages(Dlg* d, TPageControl* pc, bool detail, bool print) {
-  d->ts_Content = sheet(d, pc, "ts_Content", "محتوي");
-  d->ContentFrame = embed<TSetBrfLedgerContentFrame>(d, d->ts_Content, "ContentFrame");
-  d->ContentFrame->Build(detail, print);
-  d->ts_Range = sheet(d, pc, "ts_Range", "محدوده");
-  d->RangeFrame = embed<Range>(d, d->ts_Range, "RangeFrame");
-  d->ts_Filter = sheet(d, pc, "ts_Filter", "شرايط");
-  d->FilterFrame = embed<TFilterCDSFrame>(d, d->ts_Filter, "FilterFrame");
+  return setreportdlgs::paramsOf<TSetBrfLedgerCDSFrame>(reportFrame, &TSetBrfLedgerCDSFrame::BrfParams);
 }
 
 }  // namespace
 
-template <class Range>
-void TSetBrfLedgerDlg::build(bool detail) {
-  SetText(u(detail ? SDetSetBrfLedgerCaption : SAccSetBrfLedgerCaption));
-  SetClientWidth(kWidth + 20);
-  SetClientHeight(kHeight + 110);
-  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kWidth + 8, kHeight + 56);
-  buildPages<TSetBrfLedgerDlg, Range>(this, PageCtrl, detail, false);
-  PageCtrl->SetActivePage(ts_Content);
-}
-
 void TSetBrfLedgerDlg::ParamsToControls(TComponent* reportFrame) {
-  TSetBrfLedgerCDSParams& p = paramsOf(reportFrame);
-  FilterFrame->LoadFilterDef(transList(), p.DetFilter(), false);
-  ContentFrame->Load(p, ReportCreated);
-  RangeFrame->LoadRange(p.ArtParams());
+  setreportdlgs::load(this, paramsOf(reportFrame), ReportCreated, false);
 }
 
 void TSetBrfLedgerDlg::CheckParams() {
   TReportDlg::CheckParams();
-  ContentFrame->Check();
-  RangeFrame->ValidateRange();
+  setreportdlgs::check(this);
 }
 
 void TSetBrfLedgerDlg::ControlsToParams(TComponent* reportFrame) {
-  TSetBrfLedgerCDSParams& p = paramsOf(reportFrame);
-  ContentFrame->Save(p, ReportCreated);
-  RangeFrame->SaveRange(p.ArtParams());
+  setreportdlgs::save(this, paramsOf(reportFrame), ReportCreated);
 }
 
 void TAccSetBrfLedgerDlg::AfterConstruction() {
   TSetBrfLedgerDlg::AfterConstruction();
-  build<TAccDateLedgerArtRangeFrame>(false);
+  setreportdlgs::buildReportDlg<TSetBrfLedgerContentFrame, TAccDateLedgerArtRangeFrame>(this, SAccSetBrfLedgerCaption, false);
 }
 
 void TDetSetBrfLedgerDlg::AfterConstruction() {
   TSetBrfLedgerDlg::AfterConstruction();
-  build<TDetDateLedgerArtRangeFrame>(true);
+  setreportdlgs::buildReportDlg<TSetBrfLedgerContentFrame, TDetDateLedgerArtRangeFrame>(this, SDetSetBrfLedgerCaption, true);
 }
-
-template <class Range>
-void TSetBrfLedgerPrnDlg::build(bool detail) {
-  SetText(u(detail ? SDetSetBrfLedgerCaption : SAccSetBrfLedgerCaption));
-  buildPages<TSetBrfLedgerPrnDlg, Range>(this, PageCtrl, detail, true);
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  PageCtrl->SetActivePage(ts_Content);
-}
-
-namespace {
-
-TSetBrfLedgerPrnTmpl* templateOf(IZpdPrintTarget* tpl) {
-  auto* t = dynamic_cast<TSetBrfLedgerPrnTmpl*>(tpl);
-  return t && t->Params && t->DynCDS ? t : nullptr;
-}
-
-TSetBrfLedgerCDSParams& setParamsOf(TSetBrfLedgerPrnTmpl* t) {
-  return static_cast<TSetBrfLedgerCDSParams&>(*t->Params);
-}
-
-}  // namespace
 
 void TSetBrfLedgerPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   TZpdPrintDlg::LoadSetup(callingFrame, tpl);
-  TSetBrfLedgerPrnTmpl* t = templateOf(tpl);
-  if (!t)
-    return;
-  TSetBrfLedgerCDSParams& p = setParamsOf(t);
-  ContentFrame->Load(p, true);
-  RangeFrame->LoadRange(p.ArtParams());
-  FilterFrame->LoadFilterDef(transList(), p.DetFilter(), true);
+  if (auto* t = setreportdlgs::templateOf<TSetBrfLedgerPrnTmpl>(tpl))
+    setreportdlgs::load(this, t->BrfParams(), true, true);
 }
 
 void TSetBrfLedgerPrnDlg::CheckSetup() {
-  ContentFrame->Check();
-  RangeFrame->ValidateRange();
+  setreportdlgs::check(this);
   TZpdPrintDlg::CheckSetup();
 }
 
 void TSetBrfLedgerPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
-  if (TSetBrfLedgerPrnTmpl* t = templateOf(tpl)) {
-    TSetBrfLedgerCDSParams& p = setParamsOf(t);
-    ContentFrame->Save(p, true);
-    RangeFrame->SaveRange(p.ArtParams());
+  if (auto* t = setreportdlgs::templateOf<TSetBrfLedgerPrnTmpl>(tpl)) {
+    setreportdlgs::save(this, t->BrfParams(), true);
     t->PrepareQuery();
   }
   TZpdPrintDlg::ApplySetup(tpl);
@@ -204,10 +136,10 @@ void TSetBrfLedgerPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
 
 void TAccSetBrfLedgerPrnDlg::AfterConstruction() {
   TSetBrfLedgerPrnDlg::AfterConstruction();
-  build<TAccDateLedgerArtRangeFrame>(false);
+  setreportdlgs::buildPrnDlg<TSetBrfLedgerContentFrame, TAccDateLedgerArtRangeFrame>(this, SAccSetBrfLedgerCaption, false);
 }
 
 void TDetSetBrfLedgerPrnDlg::AfterConstruction() {
   TSetBrfLedgerPrnDlg::AfterConstruction();
-  build<TDetDateLedgerArtRangeFrame>(true);
+  setreportdlgs::buildPrnDlg<TSetBrfLedgerContentFrame, TDetDateLedgerArtRangeFrame>(this, SDetSetBrfLedgerCaption, true);
 }

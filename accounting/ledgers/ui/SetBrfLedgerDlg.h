@@ -47,10 +47,6 @@ class TSetBrfLedgerDlg : public TReportDlg {
   void CheckParams() override;
   void ParamsToControls(TComponent* reportFrame) override;
   void ControlsToParams(TComponent* reportFrame) override;
-
- protected:
-  template <class Range>
-  void build(bool detail);
 };
 
 class TAccSetBrfLedgerDlg : public TSetBrfLedgerDlg {
@@ -81,10 +77,6 @@ class TSetBrfLedgerPrnDlg : public TZpdPrintDlg {
   void CheckSetup() override;
   // The pages into the template's parameters, then its definitions rebuilt.
   void ApplySetup(IZpdPrintTarget* tpl) override;
-
- protected:
-  template <class Range>
-  void build(bool detail);
 };
 
 class TAccSetBrfLedgerPrnDlg : public TSetBrfLedgerPrnDlg {

@@ -1,13 +1,11 @@
 #include "accounting/ledgers/ui/SetDueDateLedgerDlg.h"
 
 #include "accounting/ledgers/ui/SetDueDateLedger.h"
-#include "accounting/ledgers/ui/TransList.h"
-#include "accounting/ledgers/ui/TransMDRepDlgs_p.h"
+#include "accounting/ledgers/ui/SetReportDlgs_p.h"
 #include "core/ui/DynamicCDS.h"
 #include "ui/framework/MstParams.h"
 #include "accounting/ledgers/ui/DocAnalysisParamFrames.h"
 #include "accounting/ledgers/ui/POBArtParamsFrame.h"
-#include "ui/framework/FilterCDSFrame.h"
 
 VIVUR_DEFINE_CLASS(TSetDueDateLedgerContentFrame, TFrame, nullptr,
                    [](TClassBuilder<TSetDueDateLedgerContentFrame>&) {})
@@ -65,114 +63,48 @@ void TSetDueDateLedgerContentFrame::Save(TSetDueDateLedgerParams& p, bool fixedF
 namespace {
 
 TSetDueDateLedgerParams& paramsOf(TComponent* reportFrame) {
-  auto* f = dynamic_cast<TSetDueDateLedgerCDSFrame*>(reportFrame);
-  if (!f)
-    throw Exception(QStringLiteral("Sys Error: the set due-date status ledger's dialog is not run by its report"));
-  return f->SetParams();
-}
-
-TDataSetDef* transList() {
-  if (!TransListBaseDD_DM)
-    throw Exception(QStringLiteral("Sys Error: the voucher-line list's definitions are not created"));
-  return TransListBaseDD_DM->dsd_TransList;
-}
-
-template <class Dlg, class Range>
-void buildPages(Dlg* d, TPageControl* pc, bool detail, bool print) {
-  d->ts_Content = sheet(d, pc, "ts_Content", "محتوي");
-  d->ContentFrame = embed<TSetDueDateLedgerContentFrame>(d, d->ts_Content, "ContentFrame");
-  d->ContentFrame->Build(detail, print);
-  d->ts_Range = sheet(d, pc, "ts_Range", "محدوده");
-  d->RangeFrame = embed<Range>(d, d->ts_Range, "RangeFrame");
-  d->ts_Filter = sheet(d, pc, "ts_Filter", "شرايط");
-  d->FilterFrame = embed<TFilterCDSFrame>(d, d->ts_Filter, "FilterFrame");
+  return setreportdlgs::paramsOf<TSetDueDateLedgerCDSFrame>(reportFrame, &TSetDueDateLedgerCDSFrame::SetParams);
 }
 
 }  // namespace
 
-template <class Range>
-void TSetDueDateLedgerDlg::build(bool detail) {
-  SetText(u(detail ? SDetSetDueDateLedgerCaption : SAccSetDueDateLedgerCaption));
-  SetClientWidth(kWidth + 20);
-  SetClientHeight(kHeight + 110);
-  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kWidth + 8, kHeight + 56);
-  buildPages<TSetDueDateLedgerDlg, Range>(this, PageCtrl, detail, false);
-  PageCtrl->SetActivePage(ts_Content);
-}
-
 void TSetDueDateLedgerDlg::ParamsToControls(TComponent* reportFrame) {
-  TSetDueDateLedgerParams& p = paramsOf(reportFrame);
-  FilterFrame->LoadFilterDef(transList(), p.DetFilter(), false);
-  ContentFrame->Load(p, ReportCreated);
-  RangeFrame->LoadRange(p.ArtParams());
+  setreportdlgs::load(this, paramsOf(reportFrame), ReportCreated, false);
 }
 
 void TSetDueDateLedgerDlg::CheckParams() {
   TReportDlg::CheckParams();
-  ContentFrame->Check();
-  RangeFrame->ValidateRange();
+  setreportdlgs::check(this);
 }
 
 void TSetDueDateLedgerDlg::ControlsToParams(TComponent* reportFrame) {
-  TSetDueDateLedgerParams& p = paramsOf(reportFrame);
-  ContentFrame->Save(p, ReportCreated);
-  RangeFrame->SaveRange(p.ArtParams());
+  setreportdlgs::save(this, paramsOf(reportFrame), ReportCreated);
 }
 
 void TAccSetDueDateLedgerDlg::AfterConstruction() {
   TSetDueDateLedgerDlg::AfterConstruction();
-  build<TPOBArtParamsFrame>(false);
+  setreportdlgs::buildReportDlg<TSetDueDateLedgerContentFrame, TPOBArtParamsFrame>(this, SAccSetDueDateLedgerCaption, false);
 }
 
 void TDetSetDueDateLedgerDlg::AfterConstruction() {
   TSetDueDateLedgerDlg::AfterConstruction();
-  build<TDetPOBArtParamsFrame>(true);
+  setreportdlgs::buildReportDlg<TSetDueDateLedgerContentFrame, TDetPOBArtParamsFrame>(this, SDetSetDueDateLedgerCaption, true);
 }
-
-template <class Range>
-void TSetDueDateLedgerPrnDlg::build(bool detail) {
-  SetText(u(detail ? SDetSetDueDateLedgerCaption : SAccSetDueDateLedgerCaption));
-  buildPages<TSetDueDateLedgerPrnDlg, Range>(this, PageCtrl, detail, true);
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  PageCtrl->SetActivePage(ts_Content);
-}
-
-namespace {
-
-TSetDueDateLedgerPrnTmpl* templateOf(IZpdPrintTarget* tpl) {
-  auto* t = dynamic_cast<TSetDueDateLedgerPrnTmpl*>(tpl);
-  return t && t->Params && t->DynCDS ? t : nullptr;
-}
-
-TSetDueDateLedgerParams& setParamsOf(TSetDueDateLedgerPrnTmpl* t) {
-  return static_cast<TSetDueDateLedgerParams&>(*t->Params);
-}
-
-}  // namespace
 
 void TSetDueDateLedgerPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   TZpdPrintDlg::LoadSetup(callingFrame, tpl);
-  TSetDueDateLedgerPrnTmpl* t = templateOf(tpl);
-  if (!t)
-    return;
-  TSetDueDateLedgerParams& p = setParamsOf(t);
-  ContentFrame->Load(p, true);
-  RangeFrame->LoadRange(p.ArtParams());
-  FilterFrame->LoadFilterDef(transList(), p.DetFilter(), true);
+  if (auto* t = setreportdlgs::templateOf<TSetDueDateLedgerPrnTmpl>(tpl))
+    setreportdlgs::load(this, t->SetParams(), true, true);
 }
 
 void TSetDueDateLedgerPrnDlg::CheckSetup() {
-  ContentFrame->Check();
-  RangeFrame->ValidateRange();
+  setreportdlgs::check(this);
   TZpdPrintDlg::CheckSetup();
 }
 
 void TSetDueDateLedgerPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
-  if (TSetDueDateLedgerPrnTmpl* t = templateOf(tpl)) {
-    TSetDueDateLedgerParams& p = setParamsOf(t);
-    ContentFrame->Save(p, true);
-    RangeFrame->SaveRange(p.ArtParams());
+  if (auto* t = setreportdlgs::templateOf<TSetDueDateLedgerPrnTmpl>(tpl)) {
+    setreportdlgs::save(this, t->SetParams(), true);
     t->PrepareQuery();
   }
   TZpdPrintDlg::ApplySetup(tpl);
@@ -180,10 +112,10 @@ void TSetDueDateLedgerPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
 
 void TAccSetDueDateLedgerPrnDlg::AfterConstruction() {
   TSetDueDateLedgerPrnDlg::AfterConstruction();
-  build<TPOBArtParamsFrame>(false);
+  setreportdlgs::buildPrnDlg<TSetDueDateLedgerContentFrame, TPOBArtParamsFrame>(this, SAccSetDueDateLedgerCaption, false);
 }
 
 void TDetSetDueDateLedgerPrnDlg::AfterConstruction() {
   TSetDueDateLedgerPrnDlg::AfterConstruction();
-  build<TDetPOBArtParamsFrame>(true);
+  setreportdlgs::buildPrnDlg<TSetDueDateLedgerContentFrame, TDetPOBArtParamsFrame>(this, SDetSetDueDateLedgerCaption, true);
 }

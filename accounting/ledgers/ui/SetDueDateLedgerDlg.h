@@ -44,10 +44,6 @@ class TSetDueDateLedgerDlg : public TReportDlg {
   void CheckParams() override;
   void ParamsToControls(TComponent* reportFrame) override;
   void ControlsToParams(TComponent* reportFrame) override;
-
- protected:
-  template <class Range>
-  void build(bool detail);
 };
 
 class TAccSetDueDateLedgerDlg : public TSetDueDateLedgerDlg {
@@ -78,10 +74,6 @@ class TSetDueDateLedgerPrnDlg : public TZpdPrintDlg {
   void CheckSetup() override;
   // The range into the voucher choice, the content, the template's query.
   void ApplySetup(IZpdPrintTarget* tpl) override;
-
- protected:
-  template <class Range>
-  void build(bool detail);
 };
 
 class TAccSetDueDateLedgerPrnDlg : public TSetDueDateLedgerPrnDlg {

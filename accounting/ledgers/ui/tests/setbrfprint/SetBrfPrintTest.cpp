@@ -97,7 +97,7 @@ TEST_P(SetBrfPrintTest, TheBriefLedgerPrintsTheMembersWithRows) {
 TEST_P(SetBrfPrintTest, TheDueDateStatusPrintsASetWithoutRows) {
   app->GetSettings()->MDPrnHideEmpty = true;
   columnSet(AccSetDueDateLedgerKind, AccSetDueDateLedgerDD_DM->dsd_AccSetDueDateLedger, "as_Name",
-            AccSetDueDateLedgerDD_DM->dsd_DueLedger, "tr_Desc", "bal_Deb");
+            AccSetDueDateLedgerDD_DM->dsd_Ledger, "tr_Desc", "bal_Deb");
   for (int set : {AccSet, EmptySet}) {
     auto* t = Create<TAccSetDueDateLedgerPrnTmpl>(nullptr);
     t->SetParams().ArtParams().Assign(*art);
