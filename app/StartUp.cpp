@@ -49,6 +49,10 @@
 #include "accounting/ledgers/ui/LedgerMDRep.h"
 #include "accounting/ledgers/ui/SetBalDD_DM.h"
 #include "accounting/ledgers/ui/SetBalMDRep.h"
+#include "accounting/ledgers/ui/SetBrfLedger.h"
+#include "accounting/ledgers/ui/SetBrfLedgerDD_DM.h"
+#include "accounting/ledgers/ui/SetDueDateLedger.h"
+#include "accounting/ledgers/ui/SetDueDateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/SetDateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/SetDateLedgerMDRep.h"
 #include "accounting/ledgers/ui/SetTransDD_DM.h"
@@ -245,6 +249,9 @@ void RegisterProgramModules() {
   RegisterSetDateLedgerDDModules();
   // The due-date status ledgers.
   RegisterDueDateLedgerDDModules();
+  // The set brief ledgers and the set due-date status ledgers.
+  RegisterSetBrfLedgerDDModules();
+  RegisterSetDueDateLedgerDDModules();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -275,6 +282,9 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   });
   // The due-date status ledgers.
   RegisterDueDateLedgerReports();
+  // The set brief ledgers and the set due-date status ledgers.
+  RegisterSetBrfLedgerReports();
+  RegisterSetDueDateLedgerReports();
   RegisterAccDetNReports();
   RegisterDetDetNReports();
   RegisterDetAccReports();

@@ -105,6 +105,9 @@ const DDRule kDDRules[] = {
     // The due-date status of an account and of a detail account: read only.
     {176, "_Accs", "352", "no", "no", "no"},
     {177, "_Dets", "353", "no", "no", "no"},
+    // The due-date status of an account set and of a detail set: read only.
+    {178, "_AccSets", "354", "no", "no", "no"},
+    {179, "_DetSets", "355", "no", "no", "no"},
     // The allowed details of an account: its rows and its own row are
     // judged by accDetRelRule on the stored rows.
     {138, "_Accs", "149 and 141", "rel", "rel", "rel"},

@@ -250,8 +250,9 @@ class TBaseTransMDRepPrnTmpl : public TMDTemplate {
 
   // The lines dataset of the run, looked up once.
   TDataSet* LinesDataSet();
-  // True when the print has something to show.
-  bool CheckHasData();
+  // True when the print has something to show: the current master's band
+  // prints only then.
+  virtual bool CheckHasData();
 
   void CreateParams(TDataDef* dataDef) override;
   void PrepareTheReport(bool background) override;
