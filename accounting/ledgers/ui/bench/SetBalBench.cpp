@@ -87,9 +87,10 @@ TBaseSetBalCDSFrame* openOn(int setKey, TDateTime start) {
 
 // The members' sums read straight from the tables under the report's own
 // voucher conditions, the member matched by `match` (over ac.acc_Code and
-// the member's m.acc_Code). The voucher is looked up by its key only, as in
-// the report, so that SQLite reaches the lines through the members rather
-// than through the vouchers of the range.
+// the member's m.acc_Code). On SQLite the voucher is looked up by its key
+// only, as in the report, so that SQLite reaches the lines through the
+// members rather than through the vouchers of the range; PostgreSQL's
+// planner gets the plain join.
 int bare(DbConnection& c, int setKey, TDateTime start, const QString& match) {
   TAccSetBalParams p;
   choose(p, start);
@@ -99,10 +100,10 @@ int bare(DbConnection& c, int setKey, TDateTime start, const QString& match) {
       c.dialect().translate(
           QStringLiteral("select m.acc_Key, m.acc_Code, m.acc_Name, sum(tr_Deb), sum(tr_Cre) from _AccSetLines "
                          "inner join _Accs m on asl_AccKey = m.acc_Key inner join _Accs ac on %1 inner join _Transes "
-                         "on tr_AccKey = ac.acc_Key inner join _Arts on +tr_ArtKey = art_Key where asl_SetKey = ? and "
-                         "%2 group by m.acc_Key, m.acc_Code, m.acc_Name, asl_Order "
+                         "on tr_AccKey = ac.acc_Key inner join _Arts on %2tr_ArtKey = art_Key where asl_SetKey = ? and "
+                         "%3 group by m.acc_Key, m.acc_Code, m.acc_Name, asl_Order "
                          "having (sum(tr_Deb) <> 0) or (sum(tr_Cre) <> 0) order by asl_Order")
-              .arg(match, art)),
+              .arg(match, c.dialect().isSQLite() ? QStringLiteral("+") : QString(), art)),
       {DbValue(setKey)});
   int n = 0;
   while (rows->next())
