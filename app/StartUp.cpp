@@ -47,6 +47,9 @@
 #include "accounting/ledgers/ui/LedgerMDRep.h"
 #include "accounting/ledgers/ui/SetBalDD_DM.h"
 #include "accounting/ledgers/ui/SetBalMDRep.h"
+// The set analyses.
+#include "accounting/ledgers/ui/SetAnalysisDD_DM.h"
+#include "accounting/ledgers/ui/SetAnalysisMDRep.h"
 #include "accounting/ledgers/ui/SetDateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/SetDateLedgerMDRep.h"
 #include "accounting/ledgers/ui/SetTransDD_DM.h"
@@ -228,6 +231,8 @@ void RegisterProgramModules() {
   RegisterSetDateLedgerDDModules();
   // The due-date status ledgers.
   RegisterDueDateLedgerDDModules();
+  // The set analyses.
+  RegisterSetAnalysisDDModule();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -256,6 +261,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
                     const QString& label, const QString& value, const QString& period, TChildFrame* parent) {
     TPieChartDlg::ShowChart(rows, floating, subTitle, title, label, value, period, parent);
   });
+  // The set analyses.
+  RegisterSetAnalysisReports();
   // The due-date status ledgers.
   RegisterDueDateLedgerReports();
   RegisterAccDetNReports();

@@ -510,3 +510,8 @@ void TSetAnalysisPrnTmpl::BindDataDef(TDataDef* dataDef) {
     DynCDSAfterOpen(ds);
   };
 }
+
+void RegisterSetAnalysisReports() {
+  RegisterMainCommand(QStringLiteral("mi_AccSetDet"), [] { ShowAccSetDet(-1); });
+  RegisterMainCommand(QStringLiteral("mi_DetSetAcc"), [] { ShowDetSetAcc(-1); });
+}

@@ -140,6 +140,8 @@ bool IsSetAnalysisChartColumn(const QString& fieldName);
 // is applied). Needs facility 373 (374).
 TBaseSetAnalysisCDSFrame* ShowAccSetDet(int setKey);
 TBaseSetAnalysisCDSFrame* ShowDetSetAcc(int setKey);
+// The main menu's commands of both reports.
+void RegisterSetAnalysisReports();
 
 // ---- the print templates ----
 
