@@ -49,6 +49,7 @@
 #include "accounting/ledgers/ui/SetBalMDRep.h"
 // The set analyses.
 #include "accounting/ledgers/ui/SetAnalysisDD_DM.h"
+#include "accounting/ledgers/ui/SetAnalysisDesign.h"
 #include "accounting/ledgers/ui/SetAnalysisMDRep.h"
 #include "accounting/ledgers/ui/SetDateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/SetDateLedgerMDRep.h"
@@ -261,8 +262,10 @@ void RegisterProgramCommands(TMainForm* mainForm) {
                     const QString& label, const QString& value, const QString& period, TChildFrame* parent) {
     TPieChartDlg::ShowChart(rows, floating, subTitle, title, label, value, period, parent);
   });
-  // The set analyses.
+  // The set analyses, their conditions pages and definition dialogs.
   RegisterSetAnalysisReports();
+  RegisterSetAnalysisCeFrames();
+  RegisterSetAnalysisDefKinds(mainForm);
   // The due-date status ledgers.
   RegisterDueDateLedgerReports();
   RegisterAccDetNReports();

@@ -6,6 +6,8 @@
 #include "accounting/ledgers/ui/SetAnalysisDD_DM.h"
 #include "accounting/ledgers/ui/SetAnalysisMDRep.h"
 #include "accounting/ledgers/ui/SetAnalysisParams.h"
+#include "client/ui/OrvaCltApp.h"
+#include "platform/data/ConnectionBroker.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
@@ -23,6 +25,7 @@
 #include "report/ui/ZpdMemoVars.h"
 #include "report/ui/ZpdMetaData.h"
 #include "ui/framework/DialogBuild.h"
+#include "ui/main/DefKinds.h"
 
 VIVUR_DEFINE_CLASS(TceSetAnalysisCodeFrame, TceFrame, nullptr, [](TClassBuilder<TceSetAnalysisCodeFrame>&) {})
 VIVUR_DEFINE_CLASS(TceAccSetDetCodeFrame, TceSetAnalysisCodeFrame, nullptr, [](TClassBuilder<TceAccSetDetCodeFrame>&) {})
@@ -352,4 +355,75 @@ void RegisterSetAnalysisCeFrames() {
   RegisterCeFrame<TceDetSetAccCodeFrame>();
   RegisterCeFrame<TceAccSetDetContentFrame>();
   RegisterCeFrame<TceDetSetAccContentFrame>();
+}
+
+// ---- openers ----
+
+namespace {
+
+template <class Dlg, class Make>
+Dlg* openDefs(TParentMainForm* mainWindow, int kind, Make make) {
+  return OpenKindDefinitionDlg<Dlg>(mainWindow, kind, [&]() -> Dlg* {
+    TOrvaCltApp* app = OrvaCltApp();
+    return make(app, app ? static_cast<IAppServer*>(app->DCOMConn()) : nullptr);
+  });
+}
+
+}  // namespace
+
+TZfdDefDlg* ShowAccSetDetFormDefs(TParentMainForm* mainWindow) {
+  return openDefs<TAccSetDetZfdDefDlg>(mainWindow, AccSetDetKind, [&](TOrvaCltApp*, IAppServer* broker) {
+    return Create<TAccSetDetZfdDefDlg>(static_cast<TComponent*>(mainWindow), broker, false);
+  });
+}
+
+TZfdDefDlg* ShowDetSetAccFormDefs(TParentMainForm* mainWindow) {
+  return openDefs<TDetSetAccZfdDefDlg>(mainWindow, DetSetAccKind, [&](TOrvaCltApp*, IAppServer* broker) {
+    return Create<TDetSetAccZfdDefDlg>(static_cast<TComponent*>(mainWindow), broker);
+  });
+}
+
+TZpdDefDlg* ShowAccSetDetPrnDefs(TParentMainForm* mainWindow) {
+  return openDefs<TAccSetDetZpdDefDlg>(mainWindow, AccSetDetKind, [&](TOrvaCltApp*, IAppServer* broker) {
+    return Create<TAccSetDetZpdDefDlg>(static_cast<TComponent*>(mainWindow), broker, false);
+  });
+}
+
+TZpdDefDlg* ShowDetSetAccPrnDefs(TParentMainForm* mainWindow) {
+  return openDefs<TDetSetAccZpdDefDlg>(mainWindow, DetSetAccKind, [&](TOrvaCltApp*, IAppServer* broker) {
+    return Create<TDetSetAccZpdDefDlg>(static_cast<TComponent*>(mainWindow), broker);
+  });
+}
+
+TMDDefDlg* ShowAccSetDetMDDefs(TParentMainForm* mainWindow) {
+  return openDefs<TAccSetDetMDDefDlg>(mainWindow, AccSetDetKind, [&](TOrvaCltApp* app, IAppServer* broker) {
+    return Create<TAccSetDetMDDefDlg>(static_cast<TComponent*>(mainWindow), app ? app->SingleZpdCDS() : nullptr, broker,
+                                      false);
+  });
+}
+
+TMDDefDlg* ShowDetSetAccMDDefs(TParentMainForm* mainWindow) {
+  return openDefs<TDetSetAccMDDefDlg>(mainWindow, DetSetAccKind, [&](TOrvaCltApp* app, IAppServer* broker) {
+    return Create<TDetSetAccMDDefDlg>(static_cast<TComponent*>(mainWindow), app ? app->SingleZpdCDS() : nullptr,
+                                      broker);
+  });
+}
+
+void RegisterSetAnalysisDefKinds(TParentMainForm* mainWindow) {
+  auto row = [](std::function<void()> open) {
+    TDefKindRow r;
+    r.Open = [open](int, int) { open(); };
+    return r;
+  };
+  const std::pair<TDefDispatcher, std::function<void(bool)>> dispatchers[] = {
+      {TDefDispatcher::FormDefs,
+       [mainWindow](bool d) { d ? (void)ShowDetSetAccFormDefs(mainWindow) : (void)ShowAccSetDetFormDefs(mainWindow); }},
+      {TDefDispatcher::PrnTemplates,
+       [mainWindow](bool d) { d ? (void)ShowDetSetAccPrnDefs(mainWindow) : (void)ShowAccSetDetPrnDefs(mainWindow); }},
+      {TDefDispatcher::MDDefs,
+       [mainWindow](bool d) { d ? (void)ShowDetSetAccMDDefs(mainWindow) : (void)ShowAccSetDetMDDefs(mainWindow); }}};
+  for (const auto& [dispatcher, open] : dispatchers)
+    for (bool detail : {false, true})
+      TDefKindHandlers::Register(dispatcher, detail ? DetSetAccKind : AccSetDetKind,
+                                 row([open = open, detail] { open(detail); }));
 }

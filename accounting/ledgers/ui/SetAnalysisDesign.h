@@ -147,3 +147,15 @@ class TDetSetAccMDDefDlg : public TAccSetDetMDDefDlg {
 
 // Registers the pages of both reports with the component editor.
 void RegisterSetAnalysisCeFrames();
+
+// The definition dialogs of kind 298 (299): an open one of the kind comes
+// forward, else a new one, owned by the main window, is shown without
+// waiting.
+TZfdDefDlg* ShowAccSetDetFormDefs(TParentMainForm* mainWindow);
+TZpdDefDlg* ShowAccSetDetPrnDefs(TParentMainForm* mainWindow);
+TMDDefDlg* ShowAccSetDetMDDefs(TParentMainForm* mainWindow);
+TZfdDefDlg* ShowDetSetAccFormDefs(TParentMainForm* mainWindow);
+TZpdDefDlg* ShowDetSetAccPrnDefs(TParentMainForm* mainWindow);
+TMDDefDlg* ShowDetSetAccMDDefs(TParentMainForm* mainWindow);
+// The main window's definition dispatchers open them for both kinds.
+void RegisterSetAnalysisDefKinds(TParentMainForm* mainWindow);

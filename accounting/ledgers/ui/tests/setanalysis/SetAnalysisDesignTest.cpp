@@ -16,6 +16,8 @@
 #include "platform/ui/StdCtrls.h"
 #include "report/ui/ZpdExpr.h"
 #include "report/ui/ZpdLabel.h"
+#include "ui/main/DefKinds.h"
+#include "ui/framework/ParentMainForm.h"
 
 class SetAnalysisDesignTest : public SetReportTest {
  protected:
@@ -175,6 +177,29 @@ TEST_P(SetAnalysisDesignTest, ThePrintDialogsListTheConditionsSecond) {
   for (TPersistent* c : std::initializer_list<TPersistent*>{t, x, l})
     static_cast<TComponent*>(c)->Free();
   zpd->Free();
+}
+
+// The main window's dispatcher opens one form-definition dialog of the
+// report per kind and brings it forward the second time.
+TEST_P(SetAnalysisDesignTest, TheKindsFormDefinitionsOpenOnce) {
+  auto* main = Create<TParentMainForm>(nullptr);
+  main->NoAppUtils = true;
+  RegisterSetAnalysisDefKinds(main);
+  const TDefKindRow* row = TDefKindHandlers::Find(TDefDispatcher::FormDefs, AccSetDetKind);
+  ASSERT_TRUE(row && row->Open);
+  row->Open(AccSetDetKind, 0);
+  TZfdDefDlg* first = ShowAccSetDetFormDefs(main);
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(dynamic_cast<TAccSetDetZfdDefDlg*>(first));
+  EXPECT_EQ(first->Owner(), main);
+  int dialogs = 0;
+  for (TCustomForm* f : main->ChildForms)
+    dialogs += dynamic_cast<TZfdDefDlg*>(f) ? 1 : 0;
+  EXPECT_EQ(dialogs, 1);
+  for (TDefDispatcher d : {TDefDispatcher::FormDefs, TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs})
+    for (int kind : {AccSetDetKind, DetSetAccKind})
+      TDefKindHandlers::Unregister(d, kind);
+  main->Free();
 }
 
 VIVUR_BOOKS_BACKENDS(SetAnalysisDesignTest);
