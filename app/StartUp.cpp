@@ -53,6 +53,10 @@
 #include "accounting/ledgers/ui/SetBrfLedgerDD_DM.h"
 #include "accounting/ledgers/ui/SetDueDateLedger.h"
 #include "accounting/ledgers/ui/SetDueDateLedgerDD_DM.h"
+// The set analyses.
+#include "accounting/ledgers/ui/SetAnalysisDD_DM.h"
+#include "accounting/ledgers/ui/SetAnalysisDesign.h"
+#include "accounting/ledgers/ui/SetAnalysisMDRep.h"
 #include "accounting/ledgers/ui/SetDateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/SetDateLedgerMDRep.h"
 #include "accounting/ledgers/ui/SetTransDD_DM.h"
@@ -252,6 +256,8 @@ void RegisterProgramModules() {
   // The set brief ledgers and the set due-date status ledgers.
   RegisterSetBrfLedgerDDModules();
   RegisterSetDueDateLedgerDDModules();
+  // The set analyses.
+  RegisterSetAnalysisDDModule();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -280,6 +286,10 @@ void RegisterProgramCommands(TMainForm* mainForm) {
                     const QString& label, const QString& value, const QString& period, TChildFrame* parent) {
     TPieChartDlg::ShowChart(rows, floating, subTitle, title, label, value, period, parent);
   });
+  // The set analyses, their conditions pages and definition dialogs.
+  RegisterSetAnalysisReports();
+  RegisterSetAnalysisCeFrames();
+  RegisterSetAnalysisDefKinds(mainForm);
   // The due-date status ledgers.
   RegisterDueDateLedgerReports();
   // The set brief ledgers and the set due-date status ledgers.

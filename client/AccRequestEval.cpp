@@ -126,6 +126,9 @@ const DDRule kDDRules[] = {
     {182, "_Arts", "116 or 312 or 457 or 615 or 884", "no", "no", "no"},
     {184, "_AccSets", "242", "no", "no", "no"},
     {185, "_DetSets", "243", "no", "no", "no"},
+    // The set analyses: read only, each by its report's facility.
+    {186, "_AccSets", "373", "no", "no", "no"},
+    {187, "_DetSets", "374", "no", "no", "no"},
     {188, "_AccSets", "375", "no", "no", "no"},
     {189, "_DetSets", "376", "no", "no", "no"},
     {355, "_Dets", "171", "no", "no", "no"},

@@ -103,6 +103,10 @@ class TBaseTransMDRepParams : public TReportParams {
   // The ledger order of the lines.
   static const char* const LedgerOrder[4];
 
+ protected:
+  // Turns the option on for this object only: the user's setting stays.
+  void ForcePrintEmptyMasters() { printEmptyMasters_ = true; }
+
  private:
   std::unique_ptr<TArtParams> artParams_;
   TComponent* holder_ = nullptr;  // owns the four definitions
