@@ -71,9 +71,7 @@ void TBaseLBalArtParams::Assign(const TArtParams& source) {
   AccStCode = s->AccStCode;
   AccEndCode = s->AccEndCode;
   AccCodePat = s->AccCodePat;
-  detStCode_ = s->detStCode_;
-  detEndCode_ = s->detEndCode_;
-  detCodePat_ = s->detCodePat_;
+  AssignDetCodes(*s);
   HideNoRems = s->HideNoRems;
   TransTagCols = s->TransTagCols;
   AccTagCols = s->AccTagCols;
@@ -86,7 +84,7 @@ void TBaseLBalArtParams::AddUsedJoins(int& joins) const {
   if (account)
     joins |= MLBalJoinAcc;
   for (int n = 1; n <= 5; ++n)
-    if (!GetDetStCode(n).isEmpty() || !GetDetEndCode(n).isEmpty() || !GetDetCodePat(n).isEmpty())
+    if (HasDetCodes(n))
       joins |= 1 << n;
 }
 
@@ -305,7 +303,7 @@ TAPBalArtParams::TAPBalArtParams() {
 void TAPBalArtParams::AddUsedJoins(int& joins) const {
   joins |= MLBalJoinAcc;
   for (int n = 1; n <= 5; ++n)
-    if (!GetDetStCode(n).isEmpty() || !GetDetEndCode(n).isEmpty() || !GetDetCodePat(n).isEmpty())
+    if (HasDetCodes(n))
       joins |= 1 << n;
 }
 

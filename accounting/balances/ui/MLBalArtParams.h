@@ -39,7 +39,7 @@ inline constexpr char SMLBalNoTransList[] = "Sys Error: the voucher-line list's 
 // Join bits of the grouped statements: bit 0 the account, bit n detail n.
 inline constexpr int MLBalJoinAcc = 1;
 
-class TBaseLBalArtParams : public TArtParams {
+class TBaseLBalArtParams : public TArtParams, public TDetCodeRanges {
  public:
   TBaseLBalArtParams();
   ~TBaseLBalArtParams() override;
@@ -48,13 +48,6 @@ class TBaseLBalArtParams : public TArtParams {
   bool HideNoRems = false;
   int TransTagCols = 0;  // bit i: line tag i (1..15) is a grouping column
   int AccTagCols = 0;    // bit i: account tag i (1..30)
-
-  QString GetDetStCode(int n) const { return detStCode_.at(size_t(n - 1)); }
-  QString GetDetEndCode(int n) const { return detEndCode_.at(size_t(n - 1)); }
-  QString GetDetCodePat(int n) const { return detCodePat_.at(size_t(n - 1)); }
-  void SetDetStCode(int n, const QString& v) { detStCode_.at(size_t(n - 1)) = v; }
-  void SetDetEndCode(int n, const QString& v) { detEndCode_.at(size_t(n - 1)) = v; }
-  void SetDetCodePat(int n, const QString& v) { detCodePat_.at(size_t(n - 1)) = v; }
 
   void Assign(const TArtParams& source) override;
   // The joins the code ranges and tag columns need (MLBalJoinAcc, 1 << n).
@@ -73,9 +66,6 @@ class TBaseLBalArtParams : public TArtParams {
   // conditions and the filter need; `where` gets " where " and the texts of
   // the filter, the voucher choice and the code ranges (empty: none).
   QString RowSourceFrom(const TFilterDef* filter, QString& where);
-
- private:
-  std::array<QString, 5> detStCode_, detEndCode_, detCodePat_;
 };
 
 class TMLBalArtParams : public TBaseLBalArtParams {

@@ -48,13 +48,17 @@ TMLBalCond::TMLBalCond(const QString& xmlText) { parse(xmlText); }
 
 TMLBalCond::~TMLBalCond() = default;
 
+void LoadMLBalCondText(TDOMDocument& doc, const QString& xmlText) {
+  // A stored condition that cannot be read must not turn into "every line".
+  if (!doc.loadXML(xmlText))
+    throw Exception(QString::fromUtf8(SMLBalCondUnreadable).arg(doc.parseError().reason));
+}
+
 void TMLBalCond::parse(const QString& xmlText) {
   if (xmlText.isEmpty())
     return;
   TDOMDocument doc;
-  // A stored condition that cannot be read must not turn into "every line".
-  if (!doc.loadXML(xmlText))
-    throw Exception(QString::fromUtf8(SMLBalCondUnreadable).arg(doc.parseError().reason));
+  LoadMLBalCondText(doc, xmlText);
   LoadFromXML(doc);
 }
 
@@ -160,7 +164,7 @@ void TMLBalCond::AddUsedJoins(int& joins) const {
   if (account)
     joins |= 1;
   for (int n = 1; n <= 5; ++n)
-    if (!GetDetStCode(n).isEmpty() || !GetDetEndCode(n).isEmpty() || !GetDetCodePat(n).isEmpty())
+    if (HasDetCodes(n))
       joins |= 1 << n;
 }
 
@@ -197,8 +201,7 @@ TTBLAccPatCond::TTBLAccPatCond(const QString& xmlText) {
   if (xmlText.isEmpty())
     return;
   TDOMDocument doc;
-  if (!doc.loadXML(xmlText))
-    throw Exception(QString::fromUtf8(SMLBalCondUnreadable).arg(doc.parseError().reason));
+  LoadMLBalCondText(doc, xmlText);
   const TDOMNode root = doc.documentElement();
   Mode = GetXMLAttrInt(root, QStringLiteral("Mode"));
   Level = GetXMLAttrInt(root, QStringLiteral("Level"));

@@ -30,7 +30,25 @@ class TDOMDocument;
 inline constexpr char SMLBalCondRoot[] = "_VQXML";
 inline constexpr char SMLBalCondUnreadable[] = "شرط ستون قابل خواندن نيست: %1";
 
-class TMLBalCond {
+// The code ranges of the five details, each read and written one detail
+// number (1 to 5) at a time.
+class TDetCodeRanges {
+ public:
+  QString GetDetStCode(int n) const { return st_.at(size_t(n - 1)); }
+  QString GetDetEndCode(int n) const { return end_.at(size_t(n - 1)); }
+  QString GetDetCodePat(int n) const { return pat_.at(size_t(n - 1)); }
+  void SetDetStCode(int n, const QString& v) { st_.at(size_t(n - 1)) = v; }
+  void SetDetEndCode(int n, const QString& v) { end_.at(size_t(n - 1)) = v; }
+  void SetDetCodePat(int n, const QString& v) { pat_.at(size_t(n - 1)) = v; }
+  // Detail n has a start, an end or a pattern.
+  bool HasDetCodes(int n) const { return !GetDetStCode(n).isEmpty() || !GetDetEndCode(n).isEmpty() || !GetDetCodePat(n).isEmpty(); }
+  void AssignDetCodes(const TDetCodeRanges& o) { *this = o; }
+
+ private:
+  std::array<QString, 5> st_, end_, pat_;
+};
+
+class TMLBalCond : public TDetCodeRanges {
  public:
   // No condition when the text is empty; otherwise the text's root
   // attributes (a text that is not XML raises).
@@ -48,14 +66,6 @@ class TMLBalCond {
   bool DetCondAnd = false;
   std::array<int, 15> TransTagConds{};  // tag i at [i - 1]: 0 none, > 0 value, < 0 no value
   std::array<int, 30> AccTagConds{};
-
-  // Detail level n = 1..5.
-  QString GetDetStCode(int n) const { return detStCode_.at(size_t(n - 1)); }
-  QString GetDetEndCode(int n) const { return detEndCode_.at(size_t(n - 1)); }
-  QString GetDetCodePat(int n) const { return detCodePat_.at(size_t(n - 1)); }
-  void SetDetStCode(int n, const QString& v) { detStCode_.at(size_t(n - 1)) = v; }
-  void SetDetEndCode(int n, const QString& v) { detEndCode_.at(size_t(n - 1)) = v; }
-  void SetDetCodePat(int n, const QString& v) { detCodePat_.at(size_t(n - 1)) = v; }
 
   // Reads the root's attributes; a document without a root reads nothing.
   virtual void LoadFromXML(const TDOMDocument& doc);
@@ -76,10 +86,10 @@ class TMLBalCond {
   void loadOwnAttributes(const TDOMDocument& doc);
   // The condition of the stored text, parsed for this object.
   void parse(const QString& xmlText);
-
- private:
-  std::array<QString, 5> detStCode_, detEndCode_, detCodePat_;
 };
+
+// A stored condition text into `doc`; a text that is not XML raises.
+void LoadMLBalCondText(TDOMDocument& doc, const QString& xmlText);
 
 // The comprehensive trial balance's column: an amount of a category
 // (0..5) and a range kind (0..4), either whole or, when CondsActive, only

@@ -225,8 +225,9 @@ TEST_P(MLBalCalc, AChosenTagSeparatesRowsAndPivotsCarryTheirCondition) {
   for (const Row& r : rows) {
     cashRows += r.dataKey == cash && (r.kind & 0xF000) == 0;
     pivot += r.pivot;
-    if (r.dataKey == cash && r.kind == 0x1000)
+    if (r.dataKey == cash && r.kind == 0x1000) {
       EXPECT_EQ(r.pivot, 100 * 10000) << "the verified voucher's cash debit";
+    }
   }
   EXPECT_EQ(cashRows, 2) << "the tagged cash line apart";
   EXPECT_EQ(pivot, 100 * 10000) << "subtotals and separators cancel";
