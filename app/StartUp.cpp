@@ -28,6 +28,9 @@
 #include "accounting/balances/ui/Rep4CDSFrame.h"
 #include "accounting/balances/ui/Rep4PrnTmpl.h"
 #include "accounting/balances/ui/Tree4CDSFrame.h"
+#include "accounting/balances/ui/MLBalArtParams.h"
+#include "accounting/balances/ui/MLBalDD_DM.h"
+#include "accounting/balances/ui/MLBalLevelDefDlg.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
 #include "accounting/breakdowns/ui/CptsDefDlg.h"
 #include "accounting/breakdowns/ui/DetAccRep.h"
@@ -96,6 +99,7 @@
 #include "ui/main/settings/usfAccPrn.h"
 #include "ui/main/settings/usfSysMandatoryDets.h"
 #include "ui/main/settings/usfBalPages.h"
+#include "ui/main/settings/SettingsProviders.h"
 #include "ui/main/settings/usfInvPages.h"
 #include "ui/main/settings/usfSalesPages.h"
 #include "ui/main/settings/SettingsProviders.h"
@@ -258,6 +262,15 @@ void RegisterProgramModules() {
   RegisterSetDueDateLedgerDDModules();
   // The set analyses.
   RegisterSetAnalysisDDModule();
+  // The grouped balances' definitions; the settings page of the grouped
+  // multi-level balance names its grouping levels and adds them through the
+  // level dialog.
+  RegisterMLBalDDModule();
+  RegisterSettingsCaption(QString::fromLatin1(SCaptionMLBalLevel),
+                          [](int code) { return TMLBalArtParams::MLBalColKindCaption(code); });
+  RegisterSettingsMapping(QString::fromLatin1(SMapMLBalLevelDef), [](int code) {
+    return TMLBalLevelDefDlg::Execute(code) ? code : -1;
+  });
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
