@@ -16,6 +16,7 @@
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
 #include "accounting/balances/ui/AccCSCDSFrame.h"
 #include "accounting/balances/ui/ArtsBatchModifyDlg.h"
+#include "accounting/balances/ui/AutoArtWzd.h"
 #include "accounting/balances/ui/Bal4BaseDD_DM.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/balances/ui/BalMDPrnTmpl.h"
@@ -322,6 +323,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterArtsBatchModifyCommand();
   // The list of mean-date worksheets.
   RegisterMainCommand(QStringLiteral("mi_MeanDateDocs"), [] { ShowMeanDateDocList(-1); });
+  // The wizard of the closing and profit-and-loss vouchers.
+  RegisterAutoArtWzdCommand();
 }
 
 int ProgramMain(QApplication& app) {
