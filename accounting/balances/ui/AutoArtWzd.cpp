@@ -25,6 +25,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/RadioGroupItems.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/xml/DOMDocument.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/DialogBuild.h"
 #include "ui/framework/FilterCDSFrame.h"

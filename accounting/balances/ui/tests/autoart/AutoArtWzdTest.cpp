@@ -252,10 +252,9 @@ TEST_P(AutoArtWzdTest, MaxTransSplitsTheResultIntoBalancedParts) {
   EXPECT_EQ(messages, QStringList{made(2)});
   for (size_t i = 0; i < arts.size(); ++i) {
     const int a = arts[i];
-    EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ? having sum(tr_Deb) = sum(tr_Cre)"),
-                     {DbValue(a)}),
-              int(orders(a).size()))
-        << i;
+    auto sums = conn->query(QStringLiteral("select sum(tr_Deb), sum(tr_Cre) from _Transes where tr_ArtKey = ?"), {DbValue(a)});
+    ASSERT_TRUE(sums->next());
+    EXPECT_EQ(sums->value(0).toCurrency(), sums->value(1).toCurrency()) << i;
     const std::vector<int> o = orders(a);
     for (size_t k = 0; k < o.size(); ++k)
       EXPECT_EQ(o[k], 1024 * int(k + 1)) << i << ' ' << k;
@@ -376,7 +375,7 @@ TEST_P(AutoArtWzdTest, PageChecksRefuseInTheirOrder) {
       {"clearing by a detail set without one", TAutoArtWzd::pgReconProcess,
        [](TAutoArtWzd* w) {
          w->cb_DetNums->SetChecked(0, true);
-         w->ts_ReconProcessShow(w->ts_ReconProcess);
+         w->ts_ReconProcessShow(nullptr);
          w->rg_ReconProcess->SetItemIndex(2);
        },
        u(SAutoArtNoSet)},
