@@ -171,6 +171,7 @@ TEST(Controls, PageControlSwitchesPagesAndMayRefuse) {
   EXPECT_EQ(pc->ActivePage(), p2);
   pc->SetTabsShown(true);
   EXPECT_LT(0, pc->DisplayRect().top());
+  pc->SetActivePage(p1);
   p1->Free();
   EXPECT_EQ(pc->ActivePage(), nullptr);
   EXPECT_EQ(pc->PageCount(), 2);
