@@ -16,6 +16,7 @@
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
 #include "accounting/balances/ui/AccCSCDSFrame.h"
 #include "accounting/balances/ui/ArtsBatchModifyDlg.h"
+#include "accounting/balances/ui/AutoArtWzd.h"
 #include "accounting/balances/ui/Bal4BaseDD_DM.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/balances/ui/BalMDPrnTmpl.h"
@@ -376,6 +377,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   // and the six concept definition screens.
   RegisterRcvPayInhReports();
   RegisterCptsCommands();
+  // The wizard of the closing and profit-and-loss vouchers.
+  RegisterAutoArtWzdCommand();
 }
 
 int ProgramMain(QApplication& app) {
