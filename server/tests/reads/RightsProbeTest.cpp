@@ -322,6 +322,10 @@ TEST_P(RightsProbeTest, ReportDefinitionsNeedTheirFacility) {
       {"the set balance of details", 185, "_DetSets", "ds_Key", 243},
       {"the set transactions of accounts", 188, "_AccSets", "as_Key", 375},
       {"the set transactions of details", 189, "_DetSets", "ds_Key", 376},
+      {"the set due-date status of accounts", 178, "_AccSets", "as_Key", 354},
+      {"the set due-date status of details", 179, "_DetSets", "ds_Key", 355},
+      {"the set analysis of accounts", 186, "_AccSets", "as_Key", 373},
+      {"the set analysis of details", 187, "_DetSets", "ds_Key", 374},
   };
   const QString refused = QString::fromUtf8(SAccessLevelError);
   auto read = [&](const Case& c) {
