@@ -668,9 +668,11 @@ TEST_P(DetLevelsReportTest, TheDetailTotalsPrintsShowEachMastersBreakdownInItsOw
           if (amount)
             EXPECT_TRUE(text.contains(QString::number(amount * 100))) << row.toStdString() << " " << amount << "\n"
                                                                       << text.toStdString();
-      // Another master's own amounts stay in its file: 1002's 500, 3001's 5.
+      // Another master's own amounts stay in its file (1002's 500), and
+      // 1001's line of 900 on account 2 stays out of every file.
       if (QLatin1String(code) != QLatin1String("1002"))
         EXPECT_FALSE(text.contains(QStringLiteral("50000"))) << text.toStdString();
+      EXPECT_FALSE(text.contains(QStringLiteral("90000"))) << text.toStdString();
     }
     if (pr.byAccount) {
       const QString text = pdfText(dir + QStringLiteral("/Rep - 1001.pdf"));
