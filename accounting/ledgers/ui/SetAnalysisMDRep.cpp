@@ -33,6 +33,7 @@ VIVUR_DEFINE_CLASS(TAccSetDetCDSFrame, TBaseSetAnalysisCDSFrame, nullptr, [](TCl
 VIVUR_DEFINE_CLASS(TDetSetAccCDSFrame, TBaseSetAnalysisCDSFrame, nullptr, [](TClassBuilder<TDetSetAccCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TSetAnalysisChartDlg, TTwoDimChartDlg, nullptr, [](TClassBuilder<TSetAnalysisChartDlg>&) {})
 VIVUR_DEFINE_CLASS(TSetAnalysisPrnTmpl, TBaseTransMDRepPrnTmpl, nullptr, [](TClassBuilder<TSetAnalysisPrnTmpl>& b) {
+  b.Method("DynCDSBeforeOpen", &TSetAnalysisPrnTmpl::DynCDSBeforeOpen);
   b.Method("DynCDSAfterOpen", &TSetAnalysisPrnTmpl::DynCDSAfterOpen);
 })
 VIVUR_DEFINE_CLASS(TAccSetDetPrnTmpl, TSetAnalysisPrnTmpl, nullptr, [](TClassBuilder<TAccSetDetPrnTmpl>&) {})
@@ -486,6 +487,8 @@ void TSetAnalysisPrnTmpl::PrepareQuery() {
   DynCDS->MarkXMLStale();
 }
 
+void TSetAnalysisPrnTmpl::DynCDSBeforeOpen(TDataSet*) { PrepareQuery(); }
+
 void TSetAnalysisPrnTmpl::DynCDSAfterOpen(TDataSet*) {
   TDataSet* rows = LinesDataSet();
   if (!rows || !Params)
@@ -503,6 +506,14 @@ void TSetAnalysisPrnTmpl::BindDataDef(TDataDef* dataDef) {
   if (!Params)
     Params = CreateParams();
   hookColumns(DynCDS.get(), &SetParams());
+  // The print design's columns are known once its controls have used their
+  // fields, just before the data is read.
+  auto before = DynCDS->BeforeOpen;
+  DynCDS->BeforeOpen = [this, before](TDataSet* ds) {
+    if (before)
+      before(ds);
+    DynCDSBeforeOpen(ds);
+  };
   auto previous = DynCDS->AfterOpen;
   DynCDS->AfterOpen = [this, previous](TDataSet* ds) {
     if (previous)

@@ -158,6 +158,8 @@ class TSetAnalysisPrnTmpl : public TBaseTransMDRepPrnTmpl {
   TBaseSetAnalysisParams& SetParams() const { return static_cast<TBaseSetAnalysisParams&>(*Params); }
   // The base's clauses, then the column expressions of the print design.
   void PrepareQuery() override;
+  // The query prepared again with the columns of the loaded design.
+  void DynCDSBeforeOpen(TDataSet* DataSet);
   void DynCDSAfterOpen(TDataSet* DataSet);
   const bool Detail;
 
