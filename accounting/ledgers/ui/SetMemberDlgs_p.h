@@ -13,33 +13,27 @@
 
 namespace setmemberdlgs {
 
-template <class Content, class Range, class Dlg>
-void buildPages(Dlg* d, TPageControl* pc, bool detail, bool print) {
-  setreportdlgs::buildPages<Content, Range>(d, pc, detail, print);
-  d->ts_Sort = transmdreps::sheet(d, pc, "ts_Sort", "ترتيب");
+// The order page after the set reports' pages.
+template <class Dlg>
+void addSortPage(Dlg* d) {
+  d->ts_Sort = transmdreps::sheet(d, d->PageCtrl, "ts_Sort", "ترتيب");
   d->SortFrame = transmdreps::embed<TSortOrderFrame>(d, d->ts_Sort, "SortFrame");
 }
 
 // The screen dialog's pages under its caption.
 template <class Content, class Range, class Dlg>
 void buildReportDlg(Dlg* d, const char* caption, bool detail) {
-  using namespace transmdreps;
-  d->SetText(QString::fromUtf8(caption));
-  d->SetClientWidth(kWidth + 20);
-  d->SetClientHeight(kHeight + 110);
-  d->PageCtrl = PlaceControl<TPageControl>(d, d, "PageCtrl", 6, 6, kWidth + 8, kHeight + 56);
-  buildPages<Content, Range>(d, d->PageCtrl, detail, false);
-  d->PageCtrl->SetActivePage(d->ts_Content);
+  setreportdlgs::buildReportDlg<Content, Range>(d, caption, detail);
+  addSortPage(d);
 }
 
 // The print dialog's pages before its print setup.
 template <class Content, class Range, class Dlg>
 void buildPrnDlg(Dlg* d, const char* caption, bool detail) {
-  d->SetText(QString::fromUtf8(caption));
-  buildPages<Content, Range>(d, d->PageCtrl, detail, true);
+  setreportdlgs::buildPrnDlg<Content, Range>(d, caption, detail);
+  addSortPage(d);
   if (d->ts_PrintSetup)
     d->ts_PrintSetup->SetPageIndex(d->PageCtrl->PageCount() - 1);
-  d->PageCtrl->SetActivePage(d->ts_Content);
 }
 
 // The screen dialog from the report's parameters and back.

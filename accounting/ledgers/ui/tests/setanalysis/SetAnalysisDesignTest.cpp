@@ -255,6 +255,19 @@ TEST_P(SetAnalysisDesignTest, ThePrintPagesSwitchTheConditionsByTheirField) {
       }
       return p && p->cb_FieldKind->Enabled();
     };
+    // The user's choices in turn, each with the conditions page it leaves.
+    struct Step {
+      TComboBox* combo;
+      int item;
+      bool conditions;
+    };
+    auto steps = [&](TCompEditDlg* e, std::initializer_list<Step> list) {
+      for (const Step& st : list) {
+        SCOPED_TRACE(st.item);
+        pick(st.combo, st.item);
+        EXPECT_EQ(enabled(e), st.conditions);
+      }
+    };
     const char* fixed = detail ? "dsd_Deb" : "asd_Deb";
     {
       SCOPED_TRACE("aggregate expression");
@@ -270,16 +283,11 @@ TEST_P(SetAnalysisDesignTest, ThePrintPagesSwitchTheConditionsByTheirField) {
       ASSERT_TRUE(page);
       EXPECT_EQ(page->ClassName(), detail ? QStringLiteral("TpceDetSetAccExprFrame") : QStringLiteral("TpceAccSetDetExprFrame"));
       EXPECT_TRUE(enabled(e));
-      pick(page->cb_DesignKind, edkCount);
-      EXPECT_FALSE(enabled(e));
-      pick(page->cb_DesignKind, edkMax);
-      EXPECT_TRUE(enabled(e));
-      pick(page->cb_FieldName, itemOf(page->cb_FieldName, fixed));
-      EXPECT_FALSE(enabled(e));
-      pick(page->cb_FieldName, itemOf(page->cb_FieldName, "bal_CreRemPos_D"));
-      EXPECT_TRUE(enabled(e));
-      pick(page->cb_DesignKind, edkFree);
-      EXPECT_FALSE(enabled(e));
+      steps(e, {{page->cb_DesignKind, edkCount, false},
+                {page->cb_DesignKind, edkMax, true},
+                {page->cb_FieldName, itemOf(page->cb_FieldName, fixed), false},
+                {page->cb_FieldName, itemOf(page->cb_FieldName, "bal_CreRemPos_D"), true},
+                {page->cb_DesignKind, edkFree, false}});
       e->Free();
       x->Free();
     }
@@ -317,8 +325,7 @@ TEST_P(SetAnalysisDesignTest, ThePrintPagesSwitchTheConditionsByTheirField) {
       EXPECT_EQ(page->ClassName(),
                 detail ? QStringLiteral("TpceDetSetAccExprVarFrame") : QStringLiteral("TpceAccSetDetExprVarFrame"));
       EXPECT_TRUE(enabled(e));
-      pick(page->cb_DataSetDef, 0);  // a fixed value
-      EXPECT_FALSE(enabled(e));
+      steps(e, {{page->cb_DataSetDef, 0, false}});  // a fixed value
       e->Free();
     }
     {
@@ -335,12 +342,9 @@ TEST_P(SetAnalysisDesignTest, ThePrintPagesSwitchTheConditionsByTheirField) {
       EXPECT_EQ(page->ClassName(), detail ? QStringLiteral("TmdceDetSetAccCellContentFrame")
                                           : QStringLiteral("TmdceAccSetDetCellContentFrame"));
       EXPECT_TRUE(enabled(e));
-      pick(page->cb_FieldName, itemOf(page->cb_FieldName, fixed));
-      EXPECT_FALSE(enabled(e));
-      pick(page->cb_FieldName, itemOf(page->cb_FieldName, "bal_Cre_D"));
-      EXPECT_TRUE(enabled(e));
-      pick(page->cb_ContentKind, ckFixStr);
-      EXPECT_FALSE(enabled(e));
+      steps(e, {{page->cb_FieldName, itemOf(page->cb_FieldName, fixed), false},
+                {page->cb_FieldName, itemOf(page->cb_FieldName, "bal_Cre_D"), true},
+                {page->cb_ContentKind, ckFixStr, false}});
       e->Free();
     }
     md->Free();

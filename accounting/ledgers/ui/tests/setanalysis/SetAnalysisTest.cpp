@@ -5,6 +5,7 @@
 // lines; the line sum on the client; a column without conditions, one whose
 // stored code holds a quote; a design without columns; the detail twin;
 // stepping past the last set and a deleted set.
+#include "SetPrintPdf.h"
 #include "SetReportFixture.h"
 #include "accounting/ledgers/ui/SetAnalysisDD_DM.h"
 #include "accounting/ledgers/ui/SetAnalysisMDRep.h"
@@ -15,19 +16,12 @@
 #include "client/ui/ATTagsDef.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
-#include "platform/testkit/TestEnv.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/ToolBar.h"
-#include "report/ui/BandReport.h"
-#include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/ZpdMetaData.h"
-#include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/MstParams.h"
 #include "ui/framework/PageAnalyzer.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -291,17 +285,10 @@ TEST_P(SetAnalysisTest, AColumnSetPrintsTheScreensValues) {
   t->SetParams().ArtParams().Assign(*art);
   t->SetParams().MasterParams().SetSetKey(Set5);
   static_cast<TAccSetDetParams&>(t->SetParams()).DetLevels = 3;  // as the screen's
-  const QString pdf = testkit::tempDir() + QStringLiteral("/setanalysis.pdf");
-  QFile::remove(pdf);
-  t->PrepareQuery();
-  t->Report->PrinterSettings()->PrintToFile = true;
-  t->Report->PrinterSettings()->OutputFileName = pdf;
-  TPrnTemplate* run = t;
-  RunPrnTemplate(run, PrnModePrint);
+  const QStringList pages = PrintSetReportPdf(t, "setanalysis.pdf");
   SetPrnPageAnalyzer({});
-  ASSERT_TRUE(QFileInfo::exists(pdf));
   // A member's line: its code, then its columns in the design's order.
-  const QStringList lines = cupsqueue::PdfPageTexts(pdf, true).join(QLatin1Char('\n')).split(QLatin1Char('\n'));
+  const QStringList lines = pages.join(QLatin1Char('\n')).split(QLatin1Char('\n'));
   auto printed = [&](const char* code) {
     for (const QString& l : lines) {
       const QStringList words = l.split(QLatin1Char(' '), Qt::SkipEmptyParts);
