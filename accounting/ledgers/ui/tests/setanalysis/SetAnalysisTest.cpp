@@ -14,7 +14,9 @@
 #include "accounting/ledgers/ui/TransMDRep.h"
 #include "client/Settings.h"
 #include "client/ui/ATTagsDef.h"
+#include "platform/chart/ChartData.h"
 #include "platform/data/Field.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/ToolBar.h"
@@ -310,6 +312,46 @@ TEST_P(SetAnalysisTest, AColumnSetPrintsTheScreensValues) {
   EXPECT_EQ(screen.at(acc("5")), QStringList({"500/00", "1800/00", "3200/00", "500/00"}));
   EXPECT_EQ(screen.at(acc("51")), QStringList({"100/00", "1800/00", "0/00", "100/00"}));
   t->Free();
+}
+
+// The chart draws the numbered columns only (no line sum, no column without
+// conditions, no fixed column), labels the members by name, names the set
+// under its title and heads it with the range.
+TEST_P(SetAnalysisTest, TheChartDrawsTheNumberedColumns) {
+  const int form = formOf("dsd_AccSetDet", AccSetDetKind,
+                          {{"asd_AccName", {}},
+                           {"bal_Deb_D", vq(QStringLiteral("XMLFieldKind=\"0\" XMLCode=\"1001\""))},
+                           {"bal_Deb_D", vq(QStringLiteral("XMLFieldKind=\"6\""))},
+                           {"bal_Cre_D", {}},
+                           {"bal_CreRemPos_D", vq(QStringLiteral("XMLFieldKind=\"5\""))},
+                           {"asd_Deb", {}}});
+  auto* f = open<TAccSetDetCDSFrame>(form, Set5);
+  ASSERT_TRUE(f);
+  bool shown = false;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* dlg = dynamic_cast<TSetAnalysisChartDlg*>(form);
+      ASSERT_TRUE(dlg);
+      shown = true;
+      QStringList drawn;
+      for (TColumn* c : dlg->ChartColumns)
+        drawn << c->FieldName();
+      EXPECT_EQ(drawn, QStringList({"bal_Deb_D0", "bal_CreRemPos_D0"}));
+      ASSERT_TRUE(dlg->LabelField());
+      EXPECT_EQ(dlg->LabelField()->FieldName, QStringLiteral("asd_AccName"));
+      EXPECT_EQ(dlg->SubTitle, u("مجموعه هزينه"));
+      TChartData chart;
+      dlg->ApplyToChart(chart);
+      ASSERT_EQ(chart.Texts[ctpTitle].Lines.size(), 1);
+      EXPECT_EQ(chart.Texts[ctpTitle].Lines[0], u("محدوده: ") + f->SetParams().ArtParams().GetPeriodText());
+      dlg->SetModalResult(mrCancel);
+    });
+    ASSERT_TRUE(f->btn_Chart);
+    f->btn_Chart->OnClick(f->btn_Chart);
+  }
+  EXPECT_TRUE(shown);
+  f->Free();
 }
 
 // A design without a placed column runs with the dummy column; a group
