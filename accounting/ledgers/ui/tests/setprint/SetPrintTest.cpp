@@ -4,6 +4,7 @@
 // its block, a set without members printing its block all the same), and
 // the set transactions' export into a prepared workbook read back by
 // openpyxl, equal to the screen.
+#include "SetPrintPdf.h"
 #include "SetReportFixture.h"
 #include "accounting/ledgers/ui/DateLedgerCalcer.h"
 #include "accounting/ledgers/ui/SetBalMDRep.h"
@@ -74,18 +75,7 @@ class SetPrintTest : public SetReportTest {
     SetPrnPageAnalyzer({});
     SetReportTest::TearDown();
   }
-  // The pages of the print of t, its query prepared.
-  QStringList print(TBaseTransMDRepPrnTmpl* t, const char* file) {
-    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QLatin1String(file);
-    QFile::remove(pdf);
-    t->PrepareQuery();
-    t->Report->PrinterSettings()->PrintToFile = true;
-    t->Report->PrinterSettings()->OutputFileName = pdf;
-    TPrnTemplate* run = t;
-    RunPrnTemplate(run, PrnModePrint);
-    EXPECT_TRUE(QFileInfo::exists(pdf));
-    return cupsqueue::PdfPageTexts(pdf, true);
-  }
+  QStringList print(TBaseTransMDRepPrnTmpl* t, const char* file) { return PrintSetReportPdf(t, file); }
   void columnSet(int kind, TDataSetDef* master, const char* masterField, TDataSetDef* lines, const char* f0,
                  const char* f1) {
     const QString dfm = MasterDetailColumnSetDfm({90, 40}, master, {masterField, masterField}, lines, {f0, f1});
