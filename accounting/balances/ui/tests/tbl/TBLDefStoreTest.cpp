@@ -5,6 +5,7 @@
 // refuses the writes to a user without facility 1160.
 #include "accounting/balances/ui/TBLDef.h"
 #include "client/tests/AccAppServerFixture.h"
+#include "client/ui/OrvaInstance.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,10 @@ class TBLDefStored : public AccAppServerTest {
     return a->InsertInstance(0, name, QString::fromLatin1(STBLDefClassName), def->ToDfmText(), 0, 0);
   }
   int rows() {
-    return conn->scalar(QStringLiteral("select count(*) from _orva_Instances")).toInt();
+    return conn
+        ->scalar(QStringLiteral("select count(*) from _orva_Instances inner join _orva_Classes on ins_ClassKey = cls_Key "
+                                "where cls_Name = 'TTBLDef'"))
+        .toInt();
   }
 };
 
@@ -80,15 +84,35 @@ TEST_P(TBLDefStored, AStoredTextThatIsRefusedLeavesTheDefinitionAsItWas) {
 TEST_P(TBLDefStored, TheServerRefusesWritesWithoutFacility1160) {
   DefHolder def;
   fill(def.def);
+  const int before = rows();  // the built-in definition
   const int key = save(app, def.def, QStringLiteral("a"));
   withoutFacilities({1160});
   EXPECT_THROW(save(app, def.def, QStringLiteral("b")), Exception);
   EXPECT_THROW(app->UpdateInstance(key, 0, QString(), 0, QStringLiteral("c")), Exception);
   EXPECT_THROW(app->DeleteInstance(key), Exception);
-  EXPECT_EQ(rows(), 1);
+  EXPECT_EQ(rows(), before + 1);
+  DefHolder read;
+  read->LoadByKey(key);
+  EXPECT_EQ(read->DefName, "a");
   withoutFacilities({});
   app->DeleteInstance(key);
-  EXPECT_EQ(rows(), 0);
+  EXPECT_EQ(rows(), before);
+}
+
+// The definition every database starts with reads as the default one.
+TEST_P(TBLDefStored, TheBuiltInDefinitionReadsAsTheDefaults) {
+  const int key = conn->scalar(QStringLiteral("select ins_Key from _orva_Instances inner join _orva_Classes on "
+                                              "ins_ClassKey = cls_Key where cls_Name = 'TTBLDef' and ins_OrvaId = 1"))
+                      .toInt();
+  ASSERT_GT(key, 0);
+  DefHolder read;
+  read->Rules()->Add();
+  read->LoadByKey(key);
+  EXPECT_EQ(read->DefName, QStringLiteral("پیش فرض اروا"));
+  EXPECT_EQ(read->Rules()->Count(), 0);
+  TTBLPartMask mask = 0;
+  read->GetUsedParts(mask);
+  EXPECT_EQ(mask, 0b11);
 }
 
 VIVUR_ACC_ROADS(TBLDefStored);
