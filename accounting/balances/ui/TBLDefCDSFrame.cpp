@@ -6,6 +6,7 @@
 #include "controls/ZfdContainers.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/ui/ToolBar.h"
+#include "ui/main/MainCommands.h"
 
 VIVUR_DEFINE_CLASS(TTBLDefCDSFrame, TInstancesCDSFrame, CreatableFactory<TTBLDefCDSFrame>(),
                    [](TClassBuilder<TTBLDefCDSFrame>&) {})
@@ -89,4 +90,8 @@ bool TTBLDefCDSFrame::SelectDef(int& key) {
     return false;
   key = f->CurrentKey();
   return true;
+}
+
+void RegisterTBLDefCommands() {
+  RegisterMainCommand(QStringLiteral("mi_TBLDef"), [] { TTBLDefCDSFrame::ShowAndLocate(0); });
 }

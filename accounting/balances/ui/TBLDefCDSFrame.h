@@ -34,3 +34,6 @@ class TTBLDefCDSFrame : public TInstancesCDSFrame {
   // Opens the list and puts it on `key` when there is such a row.
   void openAt(int key);
 };
+
+// The main window's command of the list ("mi_TBLDef").
+void RegisterTBLDefCommands();
