@@ -61,34 +61,33 @@ bool TTBLDefCDSFrame::EditInstanceObject(TComponent* instance, QString& name, in
 
 void TTBLDefCDSFrame::CheckEditRight() { requireRight(FacTBLDefEdit); }
 
-void TTBLDefCDSFrame::openAt(int key) {
-  OpenData();
+// The list on `key`, shown modally; the modal result and the key of the
+// row it closed on.
+TModalResult TTBLDefCDSFrame::showAt(bool selectMode, int& key) {
+  auto* f = Create<TTBLDefCDSFrame>(nullptr, selectMode);
+  struct Guard {
+    TTBLDefCDSFrame* f;
+    ~Guard() { f->Free(); }
+  } guard{f};
+  f->OpenData();
   if (key > 0)
-    DynCDS->Locate(QStringLiteral("ins_Key"), key);
+    f->DynCDS->Locate(QStringLiteral("ins_Key"), key);
+  const TModalResult result = f->ShowModalFrame();
+  key = f->CurrentKey();
+  return result;
 }
 
 void TTBLDefCDSFrame::ShowAndLocate(int key) {
   requireRight(FacTBLDefEdit);
-  auto* f = Create<TTBLDefCDSFrame>(nullptr, false);
-  struct Guard {
-    TTBLDefCDSFrame* f;
-    ~Guard() { f->Free(); }
-  } guard{f};
-  f->openAt(key);
-  f->ShowModalFrame();
+  showAt(false, key);
 }
 
 bool TTBLDefCDSFrame::SelectDef(int& key) {
   requireRight(FacTBLDefSelect);
-  auto* f = Create<TTBLDefCDSFrame>(nullptr, true);
-  struct Guard {
-    TTBLDefCDSFrame* f;
-    ~Guard() { f->Free(); }
-  } guard{f};
-  f->openAt(key);
-  if (f->ShowModalFrame() != mrOk || f->CurrentKey() <= 0)
+  int chosen = key;
+  if (showAt(true, chosen) != mrOk || chosen <= 0)
     return false;
-  key = f->CurrentKey();
+  key = chosen;
   return true;
 }
 

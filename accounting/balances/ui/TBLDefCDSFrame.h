@@ -30,9 +30,8 @@ class TTBLDefCDSFrame : public TInstancesCDSFrame {
   // The list in select mode at `key`; on OK `key` becomes the chosen row's.
   static bool SelectDef(int& key);
 
- protected:
-  // Opens the list and puts it on `key` when there is such a row.
-  void openAt(int key);
+ private:
+  static TModalResult showAt(bool selectMode, int& key);
 };
 
 // The main window's command of the list ("mi_TBLDef").
