@@ -4,6 +4,7 @@
 #include "accounting/balances/ui/TBLDefDlgs.h"
 #include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdContainers.h"
+#include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/main/MainCommands.h"
@@ -46,6 +47,10 @@ void TTBLDefCDSFrame::AfterConstruction() {
   btn_LoadXML->SetCaption(u("فراخواني تعريف تراز آزمايشي از فايل صادره XML"));
   if (FloatFormSpec)
     FloatFormSpec->Width = 400;
+  if (dbg_Instances && dbg_Instances->Columns()->Count() == 2) {
+    dbg_Instances->Columns()->Items(0)->Title()->SetCaption(u("رديف"));
+    dbg_Instances->Columns()->Items(1)->Title()->SetCaption(u("نام تعريف تراز"));
+  }
 }
 
 TComponent* TTBLDefCDSFrame::CreateInstanceObject() { return Create<TTBLDef>(nullptr); }

@@ -9,6 +9,8 @@
 #include "accounting/balances/ui/TBLDefCDSFrame.h"
 #include "accounting/balances/ui/TBLDefDlgs.h"
 #include "client/tests/AccAppServerFixture.h"
+#include "controls/ZfdDBGrid.h"
+#include "accounting/ledgers/ui/TransList.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/testkit/TestEnv.h"
@@ -38,6 +40,9 @@ class TBLDefList : public AccAppServerTest {
     AccAppServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
+    // The definition modules are made once for the program: the grouped
+    // statement's suite needs the voucher-line list's among them.
+    RegisterTransListDDModule();
     CreateDDModules(nullptr);
   }
   void TearDown() override {
@@ -70,6 +75,8 @@ class TBLDefList : public AccAppServerTest {
 TEST_P(TBLDefList, ADefinitionIsMadeAndEditedThroughItsDialog) {
   open();
   EXPECT_EQ(frame->Caption(), u("تعريف ترازهاي آزمايشي جامع"));
+  ASSERT_EQ(frame->dbg_Instances->Columns()->Count(), 2);
+  EXPECT_EQ(frame->dbg_Instances->Columns()->Items(1)->Title()->Caption(), u("نام تعريف تراز"));
   {
     ModalSteps steps;
     steps.Then([](TCustomForm* f) {
