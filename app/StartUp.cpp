@@ -32,6 +32,7 @@
 #include "accounting/balances/ui/MLBalArtParams.h"
 #include "accounting/balances/ui/MLBalDD_DM.h"
 #include "accounting/balances/ui/MLBalLevelDefDlg.h"
+#include "accounting/balances/ui/TBLDefCDSFrame.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
 #include "accounting/breakdowns/ui/CptsDefDlg.h"
 #include "accounting/breakdowns/ui/DetAccRep.h"
@@ -379,6 +380,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterCptsCommands();
   // The wizard of the closing and profit-and-loss vouchers.
   RegisterAutoArtWzdCommand();
+  // The comprehensive trial balance definitions.
+  RegisterTBLDefCommands();
 }
 
 int ProgramMain(QApplication& app) {
