@@ -45,8 +45,9 @@ int openRight(bool detail) { return detail ? FacDetSetDateLedger : FacAccSetDate
 TSetDateLedgerMDRepParams::TSetDateLedgerMDRepParams(bool detail)
     : TDateLedgerMDRepParams(detail, SetDateLedgerDefs(detail).DataDef, SetDateLedgerDefs(detail).Ledger,
                              detail ? DetSetImage : AccSetImage, detail ? DetSetDateLedgerKind : AccSetDateLedgerKind) {
-  // A set prints even without a period row.
-  SetPrintEmptyMasters(true);
+  // A set prints even without a period row; the user's option for other
+  // reports is left alone.
+  ForcePrintEmptyMasters();
 }
 
 TMstSetParams& TSetDateLedgerMDRepParams::Set() { return static_cast<TMstSetParams&>(MasterParams()); }

@@ -130,7 +130,12 @@ TEST_P(SetPrintTest, ThePrintsShowTheSetAndItsRows) {
     SCOPED_TRACE("set date ledger");
     columnSet(AccSetDateLedgerKind, AccSetDateLedgerDD_DM->dsd_AccSet, "as_Name", AccSetDateLedgerDD_DM->dsd_Ledger,
               "tr_Desc", "bal_Deb");
+    // The set prints even without rows, and the user's option to hide empty
+    // masters elsewhere stays as it was.
+    app->GetSettings()->MDPrnHideEmpty = true;
     auto* t = Create<TAccSetDateLedgerMDRepPrnTmpl>(nullptr);
+    EXPECT_TRUE(t->DateParams().PrintEmptyMasters());
+    EXPECT_TRUE(app->GetSettings()->MDPrnHideEmpty);
     t->DateParams().ArtParams().Assign(*art);
     t->DateParams().DateLedgerKind = dlkFiscalYears;
     t->DateParams().DateLedgerAppCtrl = dlaAll;
