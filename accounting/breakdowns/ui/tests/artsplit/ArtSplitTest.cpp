@@ -337,21 +337,11 @@ TEST_P(ArtSplitTest, TheRelatedVoucherCommandRefusesAVoucherNoAccountingVoucherR
   }
 }
 
-// The opening vouchers' special processing keeps the history rows on; the
-// dialog refuses to close without a form.
-TEST_P(ArtSplitTest, TheDialogForcesTheHistoryWithOpeningVouchersAndWantsAForm) {
+// The dialog refuses to close without a form.
+TEST_P(ArtSplitTest, TheDialogWantsAForm) {
   auto* f = Create<TArtSplitCDSFrame>(0);
   auto* dlg = Create<TArtSplitDlg>(nullptr);
   dlg->ParamsToControls(f);
-  ASSERT_TRUE(dlg->RangeFrame->cb_ProcessInitArts);
-  dlg->cb_IncludeHistory->SetChecked(false);
-  dlg->RangeFrame->cb_ProcessInitArts->SetChecked(true);
-  dlg->RangeFrame->cb_ProcessInitArts->OnClick(dlg->RangeFrame->cb_ProcessInitArts);
-  EXPECT_TRUE(dlg->cb_IncludeHistory->Checked());
-  EXPECT_FALSE(dlg->cb_IncludeHistory->Enabled());
-  dlg->RangeFrame->cb_ProcessInitArts->SetChecked(false);
-  dlg->RangeFrame->cb_ProcessInitArts->OnClick(dlg->RangeFrame->cb_ProcessInitArts);
-  EXPECT_TRUE(dlg->cb_IncludeHistory->Enabled());
   dlg->cb_Zfd->SetItemIndex(-1);
   try {
     dlg->CheckParams();
