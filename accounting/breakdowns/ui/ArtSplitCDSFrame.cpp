@@ -2,6 +2,7 @@
 
 #include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/breakdowns/ui/ArtSplitDD_DM.h"
+#include "accounting/breakdowns/ui/ArtSplitPrn.h"
 #include "accounting/ledgers/ui/Bal8RangeFrame.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
@@ -266,6 +267,10 @@ bool answerFrom(TObject* Sender, TComponent* comp, TVirtualField* field, QVarian
 
 void dd_ArtSplitGetVDataInFrame(TObject* Sender, TComponent* comp, TVirtualField* field, QVariant& value) {
   answerFrom<TArtSplitCDSFrame>(Sender, comp, field, value);
+}
+
+void dd_ArtSplitGetVDataInTmpl(TObject* Sender, TComponent* comp, TVirtualField* field, QVariant& value) {
+  answerFrom<TArtSplitPrnTmpl>(Sender, comp, field, value);
 }
 
 // ---- the dialog ----

@@ -129,16 +129,6 @@ void TArtSplitPrnTmpl::DetailBandBeforePrint(TBRCustomBand*, bool&) {
     b->SetColor(color);
 }
 
-void dd_ArtSplitGetVDataInTmpl(TObject* Sender, TComponent* comp, TVirtualField* field, QVariant& value) {
-  if (!field)
-    return;
-  for (TComponent* c = comp ? comp : dynamic_cast<TComponent*>(Sender); c; c = c->Owner())
-    if (auto* t = dynamic_cast<TArtSplitPrnTmpl*>(c)) {
-      t->GetParams().GetVirtualValue(field->ContentId, value);
-      return;
-    }
-}
-
 // ---- the print dialog ----
 
 void TArtSplitPrnDlg::AfterConstruction() {
