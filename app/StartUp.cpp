@@ -34,6 +34,8 @@
 #include "accounting/balances/ui/MLBalLevelDefDlg.h"
 #include "accounting/balances/ui/TBLDefCDSFrame.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
+#include "accounting/breakdowns/ui/ArtSplitCDSFrame.h"
+#include "accounting/breakdowns/ui/ArtSplitDD_DM.h"
 #include "accounting/breakdowns/ui/CptsDefDlg.h"
 #include "accounting/breakdowns/ui/DetAccRep.h"
 #include "accounting/breakdowns/ui/DetDet_nRep.h"
@@ -273,6 +275,8 @@ void RegisterProgramModules() {
   RegisterSettingsMapping(QString::fromLatin1(SMapMLBalLevelDef), [](int code) {
     return TMLBalLevelDefDlg::Execute(code) ? code : -1;
   });
+  // The voucher split report, after the voucher headers it merges.
+  RegisterArtSplitDDModule();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -378,6 +382,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   // and the six concept definition screens.
   RegisterRcvPayInhReports();
   RegisterCptsCommands();
+  // The voucher split report.
+  RegisterArtSplitCommands();
   // The wizard of the closing and profit-and-loss vouchers.
   RegisterAutoArtWzdCommand();
   // The comprehensive trial balance definitions.
