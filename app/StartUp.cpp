@@ -32,6 +32,10 @@
 #include "accounting/balances/ui/MLBalArtParams.h"
 #include "accounting/balances/ui/MLBalDD_DM.h"
 #include "accounting/balances/ui/MLBalLevelDefDlg.h"
+#include "accounting/balances/ui/MLBalDlg.h"
+#include "accounting/balances/ui/MLBalReport.h"
+#include "accounting/breakdowns/ui/TagsAggFrame.h"
+#include "ui/framework/DialogBuild.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
 #include "accounting/breakdowns/ui/CptsDefDlg.h"
 #include "accounting/breakdowns/ui/DetAccRep.h"
@@ -314,6 +318,18 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterDetAccReports();
   // The account and detail breakdowns by detail levels.
   RegisterDetLevelsReports();
+  // The grouped multi-level balance; its dialogs' tags page is the
+  // breakdowns'.
+  RegisterMLBalReport();
+  RegisterMLBalTagsPage({[](TComponent* owner, TWinControl* parent) -> TFrame* {
+                           return MakeControl<TTagsAggFrame>(owner, parent, QStringLiteral("TagsAggFrame"));
+                         },
+                         [](TFrame* page, int trans, int acc) {
+                           static_cast<TTagsAggFrame*>(page)->SetTagMasks(trans, acc);
+                         },
+                         [](TFrame* page, int& trans, int& acc) {
+                           static_cast<TTagsAggFrame*>(page)->GetTagMasks(trans, acc);
+                         }});
   RegisterMainCommand(QStringLiteral("mi_AccList"), [] { ShowAccList(); });
   RegisterMainCommand(QStringLiteral("mi_DetList"), [] { ShowDetList(); });
   RegisterMainCommand(QStringLiteral("mi_AccInfo"), [mainForm] { ShowAccInfoOfActive(mainForm); });

@@ -39,9 +39,13 @@ void tagFieldNull(TDDField* f) {
 
 TGetVDataInCompEvent headerOf(int ddId) {
   return [ddId](TObject*, TComponent* comp, TVirtualField* field, QVariant& value) {
-    const auto* holder = dynamic_cast<const IGroupedBalHeader*>(comp);
-    if (holder && field && holder->GroupedBalDDId() == ddId)
-      holder->GetGroupedBalValue(field->ContentId, value);
+    // The asking control or one of its owners: the frame or template.
+    for (TComponent* c = comp; c && field; c = c->Owner())
+      if (const auto* holder = dynamic_cast<const IGroupedBalHeader*>(c)) {
+        if (holder->GroupedBalDDId() == ddId)
+          holder->GetGroupedBalValue(field->ContentId, value);
+        return;
+      }
   };
 }
 
