@@ -266,7 +266,8 @@ void TMLBalCDSFrame::ApplyParams() {
     menu_Filter->Items()->Add(item);
     levelItems_.push_back(item);
   }
-  p.Art.ClearColConds();
+  // The pivot columns stay as the form gave them (the form is fixed once
+  // the report is made); equal conditions keep their columns.
   p.PrepareDataSetDef(DynCDS->GetDataSetDef(nullptr));
   DynCDS->MarkXMLStale();
 }
@@ -530,7 +531,7 @@ void TMLBalPrnTmpl::hook() {
 void TMLBalPrnTmpl::BeginWait() { WaitForm = ShowTemplateReadingWait(this); }
 
 void TMLBalPrnTmpl::OpenData(bool inThread) {
-  params_->Art.ClearColConds();
+  // The pivot columns of the column set were taken when it was read.
   params_->PrepareDataSetDef(DynCDS->GetDataSetDef(nullptr));
   DynCDS->MarkXMLStale();
   TSimpleTemplate::OpenData(inThread);

@@ -20,8 +20,10 @@
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
+#include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/ConnectionBroker.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -204,6 +206,25 @@ TEST_P(MLBalReport, TheGroupedStatementIsReadThroughTheReportsDefinition) {
       << "the free command is confined by the reads only";
   withoutRights({});
   EXPECT_EQ(refusal([&] { TMLBalCDSFrame::RunCalculation(f->GetParams(), ds, nullptr); }), QString());
+}
+
+// The balance by operation patterns reads its definition with its own
+// facility, 1226.
+TEST_P(MLBalReport, TheOperationPatternDefinitionReadsOnlyWithItsFacility) {
+  auto reads = [this] {
+    TDynamicCDS ds;
+    ds.ProviderName = QString::fromLatin1(TheDSPName);
+    ds.SetDataDef(MLBalDD().dd_APBal);
+    ds.AppServer = app->DCOMConn();
+    return refusal([&ds] { ds.Open(); }).isEmpty();
+  };
+  EXPECT_TRUE(reads());
+  if (!isHttp())
+    return;
+  withoutRights({1226});
+  EXPECT_FALSE(reads());
+  withoutRights({FacMLBal});
+  EXPECT_TRUE(reads());
 }
 
 TEST_P(MLBalReport, TheDialogCarriesTheParametersBothWays) {
