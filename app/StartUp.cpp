@@ -32,6 +32,7 @@
 #include "accounting/balances/ui/MLBalArtParams.h"
 #include "accounting/balances/ui/MLBalDD_DM.h"
 #include "accounting/balances/ui/MLBalLevelDefDlg.h"
+#include "accounting/balances/ui/MLBalDesign.h"
 #include "accounting/balances/ui/MLBalDlg.h"
 #include "accounting/balances/ui/MLBalReport.h"
 #include "accounting/breakdowns/ui/TagsAggFrame.h"
@@ -318,9 +319,11 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterDetAccReports();
   // The account and detail breakdowns by detail levels.
   RegisterDetLevelsReports();
-  // The grouped multi-level balance; its dialogs' tags page is the
-  // breakdowns'.
+  // The grouped multi-level balance, its conditions page and definition
+  // dialogs; its dialogs' tags page is the breakdowns'.
   RegisterMLBalReport();
+  RegisterMLBalCeFrames();
+  RegisterMLBalDefKinds(mainForm);
   RegisterMLBalTagsPage({[](TComponent* owner, TWinControl* parent) -> TFrame* {
                            return MakeControl<TTagsAggFrame>(owner, parent, QStringLiteral("TagsAggFrame"));
                          },
