@@ -104,6 +104,17 @@ TPrnTemplateFactory mlbalTemplate() {
   return [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* { return Create<TMLBalPrnTmpl>(owner, dataDef); };
 }
 
+// The conditions page's class and caption, else the base dialog's.
+template <class Base>
+const TClassInfo* condFrameClass(Base* dlg, bool isNew, int partKind, int id, TPersistent* c) {
+  return id == MLBalCondPage ? &TceMLBalParamsFrame::StaticClassInfo() : dlg->Base::GetFrameClass(isNew, partKind, id, c);
+}
+
+template <class Base>
+QString condFrameCaption(Base* dlg, int id) {
+  return id == MLBalCondPage ? u(SMLBalCondsCaption) : dlg->Base::GetFrameCaption(id);
+}
+
 }  // namespace
 
 bool IsMLBalPivotField(const QString& name) {
@@ -314,14 +325,10 @@ void TMLBalZfdDlg::GetFrameIds(bool isNew, int partKind, TPersistent* c, std::ve
 }
 
 const TClassInfo* TMLBalZfdDlg::GetFrameClass(bool isNew, int partKind, int id, TPersistent* c) {
-  if (id == MLBalCondPage)
-    return &TceMLBalParamsFrame::StaticClassInfo();
-  return TZfdDefDlg::GetFrameClass(isNew, partKind, id, c);
+  return condFrameClass<TZfdDefDlg>(this, isNew, partKind, id, c);
 }
 
-QString TMLBalZfdDlg::GetFrameCaption(int id) {
-  return id == MLBalCondPage ? u(SMLBalCondsCaption) : TZfdDefDlg::GetFrameCaption(id);
-}
+QString TMLBalZfdDlg::GetFrameCaption(int id) { return condFrameCaption<TZfdDefDlg>(this, id); }
 
 void TMLBalZfdDlg::FormFieldChanged(TObject* editor, TDDField* field) {
   TZfdDefDlg::FormFieldChanged(editor, field);
@@ -338,14 +345,10 @@ void TMLBalMDDlg::GetFrameIds(bool isNew, int partKind, TPersistent* c, std::vec
 }
 
 const TClassInfo* TMLBalMDDlg::GetFrameClass(bool isNew, int partKind, int id, TPersistent* c) {
-  if (id == MLBalCondPage)
-    return &TceMLBalParamsFrame::StaticClassInfo();
-  return TMDDefDlg::GetFrameClass(isNew, partKind, id, c);
+  return condFrameClass<TMDDefDlg>(this, isNew, partKind, id, c);
 }
 
-QString TMLBalMDDlg::GetFrameCaption(int id) {
-  return id == MLBalCondPage ? u(SMLBalCondsCaption) : TMDDefDlg::GetFrameCaption(id);
-}
+QString TMLBalMDDlg::GetFrameCaption(int id) { return condFrameCaption<TMDDefDlg>(this, id); }
 
 void TMLBalMDDlg::CellFieldChanged(TObject* editor, TField* field) {
   TMDDefDlg::CellFieldChanged(editor, field);
@@ -368,14 +371,10 @@ void TMLBalZpdDlg::GetFrameIds(bool isNew, int partKind, TPersistent* c, std::ve
 }
 
 const TClassInfo* TMLBalZpdDlg::GetFrameClass(bool isNew, int partKind, int id, TPersistent* c) {
-  if (id == MLBalCondPage)
-    return &TceMLBalParamsFrame::StaticClassInfo();
-  return TZpdDefDlg::GetFrameClass(isNew, partKind, id, c);
+  return condFrameClass<TZpdDefDlg>(this, isNew, partKind, id, c);
 }
 
-QString TMLBalZpdDlg::GetFrameCaption(int id) {
-  return id == MLBalCondPage ? u(SMLBalCondsCaption) : TZpdDefDlg::GetFrameCaption(id);
-}
+QString TMLBalZpdDlg::GetFrameCaption(int id) { return condFrameCaption<TZpdDefDlg>(this, id); }
 
 void TMLBalZpdDlg::PrintFieldChanged(TObject* editor, TField* field) {
   TZpdDefDlg::PrintFieldChanged(editor, field);

@@ -19,20 +19,14 @@
 #include "platform/xml/DOMDocument.h"
 #include "report/ui/ZpdMetaData.h"
 
+#include "MLBalRefusal.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-QString refusal(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message;
-  }
-  return QString();
-}
+using mlbaltest::refusal;
+using mlbaltest::u;
 
 struct Page {
   TComponent* owner = Create<TComponent>(nullptr);

@@ -30,9 +30,12 @@
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/FilterDef.h"
 
+#include "MLBalRefusal.h"
+
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+using mlbaltest::refusal;
+using mlbaltest::u;
 
 class MLBalReport : public balprint::PrintBooks<DetBalanceBooks> {
  protected:
@@ -82,15 +85,6 @@ class MLBalReport : public balprint::PrintBooks<DetBalanceBooks> {
   }
   std::vector<TMLBalCDSFrame*> frames;
 };
-
-QString refusal(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message;
-  }
-  return QString();
-}
 
 }  // namespace
 
