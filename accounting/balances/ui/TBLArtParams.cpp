@@ -114,24 +114,9 @@ QString TTBLArtParams::BuildSQL(const TFilterDef* filter) {
   outer += QStringLiteral(", tbl_Deb1 = %1, tbl_Cre1 = %2, tbl_Deb2 = %3, tbl_Cre2 = %4, tbl_Deb4 = %5, tbl_Cre4 = %6")
                .arg(e.OpeningDeb, e.OpeningCre, e.BeforeDeb, e.BeforeCre, e.PeriodDeb, e.PeriodCre);
 
-  const TDataSetDef* listDef = TransListBaseDD_DM ? TransListBaseDD_DM->dsd_TransList : nullptr;
-  if (!listDef)
-    throw Exception(QString::fromLatin1(SMLBalNoTransList));
-  struct Temp {
-    TDataSetDef* def = Create<TDataSetDef>(nullptr);
-    ~Temp() { def->Free(); }
-  } copy;
-  copy.def->CopyFrom(listDef, false);
-  copy.def->TableSQL = GetTransesBySWSource();
-  MarkUsedJoins(copy.def);
-  if (TDSDJoinTable* arts = copy.def->FindJoinTable(QStringLiteral("_Arts")))
-    arts->AlwaysJoint = true;
-  QString where = filter ? filter->AsWhereStr(copy.def, false) : QString();
   // Every voucher from the start of the fiscal year to the end of the period.
-  AddUpToEndWhere(where);
-  AddCodeRangeWhere(where);
-  if (!where.isEmpty())
-    where = QStringLiteral(" where ") + where;
+  QString where;
+  const QString from = RowSourceFrom(filter, where, true);
   return QStringLiteral("_tmp_Order = 0, %1 from (select %2 %3%4) _MainSQ group by %5")
-      .arg(outer, inner, copy.def->GetFromClause(), where, columns);
+      .arg(outer, inner, from, where, columns);
 }
