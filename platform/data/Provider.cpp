@@ -5,8 +5,10 @@
 #include "platform/data/ServerModule.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbSql.h"
 #include "platform/rtl/Variant.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 // ---- values ------------------------------------------------------------------
@@ -535,20 +537,67 @@ void TDataSetProvider::fetchRows(DbConnection& conn, TProviderDataSet* ds, TProv
   const size_t first = out.Rows().size();
   for (auto& row : rows)
     out.Rows().push_back(std::move(row));
-  for (size_t r = first; r < out.Rows().size(); ++r) {
-    auto& row = out.Rows()[r];
-    std::vector<std::pair<QString, QVariant>> mv;
-    for (int i = 0; i < nf; ++i)
-      mv.emplace_back(ds->Fields[size_t(i)].FieldName, row.Values[size_t(i)]);
-    for (auto& det : ds->Details()) {
-      auto dp = std::make_unique<TProviderPacket>(det.get());
-      if (withDetails) {
-        det->EnsureFields(conn);
-        fetchRows(conn, det.get(), *dp, det->CommandText, mv, true);
-      }
-      row.Details.push_back(std::move(dp));
+  for (size_t r = first; r < out.Rows().size(); ++r)
+    for (auto& det : ds->Details())
+      out.Rows()[r].Details.push_back(std::make_unique<TProviderPacket>(det.get()));
+  if (!withDetails)
+    return;
+  for (size_t k = 0; k < ds->Details().size(); ++k) {
+    TProviderDataSet* det = ds->Details()[k].get();
+    det->EnsureFields(conn);
+    if (fetchBatched(conn, ds, det, k, out, first))
+      continue;
+    for (size_t r = first; r < out.Rows().size(); ++r) {
+      auto& row = out.Rows()[r];
+      std::vector<std::pair<QString, QVariant>> mv;
+      for (int i = 0; i < nf; ++i)
+        mv.emplace_back(ds->Fields[size_t(i)].FieldName, row.Values[size_t(i)]);
+      fetchRows(conn, det, *row.Details[k], det->CommandText, mv, true);
     }
   }
+}
+
+bool TDataSetProvider::fetchBatched(DbConnection& conn, TProviderDataSet* ds, TProviderDataSet* det, size_t k,
+                                    TProviderPacket& out, size_t first) {
+  if (det->BatchCommandText.isEmpty() || out.Rows().size() - first < 2)
+    return false;
+  const int masterCol = ds->FieldIndex(det->BatchMasterField);
+  const int linkCol = det->FieldIndex(det->BatchField);
+  if (masterCol < 0 || linkCol < 0)
+    return false;
+  // The statement may take no master value but the keys: those would differ
+  // from master to master.
+  for (const QString& name : DbParseParameters(det->BatchCommandText, conn.dialect().backend()).ParamNames)
+    if (!name.startsWith(QLatin1String("BatchKey"), Qt::CaseInsensitive) && ds->FieldIndex(name) >= 0)
+      return false;
+  // A row goes to one master: a repeated master value is read per master.
+  // Null values match no row.
+  std::vector<QVariant> keys;
+  QHash<QString, size_t> masterOf;
+  for (size_t r = first; r < out.Rows().size(); ++r) {
+    const QVariant& v = out.Rows()[r].Values[size_t(masterCol)];
+    if (v.isNull())
+      continue;
+    if (masterOf.contains(v.toString()))
+      return false;
+    masterOf.insert(v.toString(), r);
+    keys.push_back(v);
+  }
+  for (size_t from = 0; from < keys.size(); from += size_t(TProviderDataSet::BatchKeyCount)) {
+    std::vector<std::pair<QString, QVariant>> bound;
+    for (int i = 0; i < TProviderDataSet::BatchKeyCount; ++i) {
+      const size_t at = from + size_t(i);
+      bound.emplace_back(TProviderDataSet::BatchKeyParam(i), at < keys.size() ? keys[at] : QVariant());
+    }
+    TProviderPacket batch(det);
+    fetchRows(conn, det, batch, det->BatchCommandText, bound, true);
+    for (auto& row : batch.Rows()) {
+      const auto m = masterOf.constFind(row.Values[size_t(linkCol)].toString());
+      if (m != masterOf.constEnd())
+        out.Rows()[*m].Details[k]->Rows().push_back(std::move(row));
+    }
+  }
+  return true;
 }
 
 TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool metaDataOnly) {
