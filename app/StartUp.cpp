@@ -16,18 +16,24 @@
 #include "accounting/accounts/ui/UnitsCDSFrame.h"
 #include "accounting/balances/ui/AccCSCDSFrame.h"
 #include "accounting/balances/ui/ArtsBatchModifyDlg.h"
+#include "accounting/balances/ui/AutoArtWzd.h"
 #include "accounting/balances/ui/Bal4BaseDD_DM.h"
 #include "accounting/balances/ui/BalCenterFrame.h"
 #include "accounting/balances/ui/BalMDPrnTmpl.h"
 #include "accounting/balances/ui/BalMD_DD_DM.h"
 #include "accounting/balances/ui/CodeSetRepDD_DM.h"
+#include "accounting/balances/ui/RcvPayInhCDSFrame.h"
 #include "accounting/balances/ui/DBal4BaseDD_DM.h"
 #include "accounting/balances/ui/DBalCenterFrame.h"
 #include "accounting/balances/ui/DRep4CDSFrame.h"
 #include "accounting/balances/ui/Rep4CDSFrame.h"
 #include "accounting/balances/ui/Rep4PrnTmpl.h"
 #include "accounting/balances/ui/Tree4CDSFrame.h"
+#include "accounting/balances/ui/MLBalArtParams.h"
+#include "accounting/balances/ui/MLBalDD_DM.h"
+#include "accounting/balances/ui/MLBalLevelDefDlg.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
+#include "accounting/breakdowns/ui/CptsDefDlg.h"
 #include "accounting/breakdowns/ui/DetAccRep.h"
 #include "accounting/breakdowns/ui/DetDet_nRep.h"
 #include "accounting/breakdowns/ui/DetLevelsRep.h"
@@ -47,6 +53,14 @@
 #include "accounting/ledgers/ui/LedgerMDRep.h"
 #include "accounting/ledgers/ui/SetBalDD_DM.h"
 #include "accounting/ledgers/ui/SetBalMDRep.h"
+#include "accounting/ledgers/ui/SetBrfLedger.h"
+#include "accounting/ledgers/ui/SetBrfLedgerDD_DM.h"
+#include "accounting/ledgers/ui/SetDueDateLedger.h"
+#include "accounting/ledgers/ui/SetDueDateLedgerDD_DM.h"
+// The set analyses.
+#include "accounting/ledgers/ui/SetAnalysisDD_DM.h"
+#include "accounting/ledgers/ui/SetAnalysisDesign.h"
+#include "accounting/ledgers/ui/SetAnalysisMDRep.h"
 #include "accounting/ledgers/ui/SetDateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/SetDateLedgerMDRep.h"
 #include "accounting/ledgers/ui/SetTransDD_DM.h"
@@ -67,6 +81,8 @@
 #include "office/calendar/ui/CalenLists.h"
 #include "office/calendar/ui/CalenYear.h"
 #include "office/calendar/ui/CalenderForm.h"
+#include "office/geo/ui/CoordSelFrame.h"
+#include "office/geo/ui/GeoLocsDD_DM.h"
 #include "office/geo/ui/GeoModules.h"
 #include "office/mail/ui/EmailCDSFrame.h"
 #include "platform/data/ServerModule.h"
@@ -84,8 +100,14 @@
 #include "ui/main/settings/usfAccPrn.h"
 #include "ui/main/settings/usfSysMandatoryDets.h"
 #include "ui/main/settings/usfBalPages.h"
+#include "ui/main/settings/SettingsProviders.h"
 #include "ui/main/settings/usfInvPages.h"
 #include "ui/main/settings/usfSalesPages.h"
+#include "ui/main/settings/SettingsProviders.h"
+#include "ui/main/settings/usfMailPages.h"
+#include "ui/main/settings/usfPayrollPages.h"
+#include "ui/main/settings/usfSalesRepPages.h"
+#include "ui/main/settings/usfCostPages.h"
 #include "ui/main/users/UsersFrame.h"
 #include "client/FacilityCatalogue.h"
 #include "client/ui/MessageDlg.h"
@@ -202,6 +224,14 @@ void RegisterProgramModules() {
   RegisterBalSettingsPages();
   RegisterInvSettingsPages();
   RegisterSalesSettingsPages();
+  // The settings pages of the sales and payroll reports, temporary receipts
+  // and cost, e-mail and the map coordinate; the map picker they open.
+  RegisterSalesRepSettingsPages();
+  RegisterPayrollSettingsPages();
+  RegisterCostSettingsPages();
+  RegisterMailSettingsPages();
+  RegisterSettingsCoordPicker([](bool& marked, QString& coord) { return PickCoordinates(QString(), marked, coord); },
+                              QString::fromUtf8(SBuiltInGeoCoord));
   RegisterTransListDDModule();
   RegisterJrnlDDModules();
   RegisterTransSrchDDModule();
@@ -228,6 +258,20 @@ void RegisterProgramModules() {
   RegisterSetDateLedgerDDModules();
   // The due-date status ledgers.
   RegisterDueDateLedgerDDModules();
+  // The set brief ledgers and the set due-date status ledgers.
+  RegisterSetBrfLedgerDDModules();
+  RegisterSetDueDateLedgerDDModules();
+  // The set analyses.
+  RegisterSetAnalysisDDModule();
+  // The grouped balances' definitions; the settings page of the grouped
+  // multi-level balance names its grouping levels and adds them through the
+  // level dialog.
+  RegisterMLBalDDModule();
+  RegisterSettingsCaption(QString::fromLatin1(SCaptionMLBalLevel),
+                          [](int code) { return TMLBalArtParams::MLBalColKindCaption(code); });
+  RegisterSettingsMapping(QString::fromLatin1(SMapMLBalLevelDef), [](int code) {
+    return TMLBalLevelDefDlg::Execute(code) ? code : -1;
+  });
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -256,8 +300,15 @@ void RegisterProgramCommands(TMainForm* mainForm) {
                     const QString& label, const QString& value, const QString& period, TChildFrame* parent) {
     TPieChartDlg::ShowChart(rows, floating, subTitle, title, label, value, period, parent);
   });
+  // The set analyses, their conditions pages and definition dialogs.
+  RegisterSetAnalysisReports();
+  RegisterSetAnalysisCeFrames();
+  RegisterSetAnalysisDefKinds(mainForm);
   // The due-date status ledgers.
   RegisterDueDateLedgerReports();
+  // The set brief ledgers and the set due-date status ledgers.
+  RegisterSetBrfLedgerReports();
+  RegisterSetDueDateLedgerReports();
   RegisterAccDetNReports();
   RegisterDetDetNReports();
   RegisterDetAccReports();
@@ -322,6 +373,12 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterArtsBatchModifyCommand();
   // The list of mean-date worksheets.
   RegisterMainCommand(QStringLiteral("mi_MeanDateDocs"), [] { ShowMeanDateDocList(-1); });
+  // The receipts, payments and balance summary of the eight-column window,
+  // and the six concept definition screens.
+  RegisterRcvPayInhReports();
+  RegisterCptsCommands();
+  // The wizard of the closing and profit-and-loss vouchers.
+  RegisterAutoArtWzdCommand();
 }
 
 int ProgramMain(QApplication& app) {

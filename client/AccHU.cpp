@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -476,6 +477,23 @@ void AppendAndCond(QString& where, const QString& cond) {
   if (!where.isEmpty())
     where += QStringLiteral(" AND ");
   where += QLatin1Char('(') + cond + QLatin1Char(')');
+}
+
+QString AutoArtSetFault(QStringList codes, const QString& setName, bool details, const char* purpose) {
+  if (codes.isEmpty())
+    return FormatV(QString::fromUtf8(SAutoArtSetEmpty), setName);
+  // In the program's order whatever the database's collation: a code comes
+  // straight before its sub-codes.
+  std::sort(codes.begin(), codes.end());
+  for (qsizetype i = 1; i < codes.size(); ++i) {
+    if (!codes[i].startsWith(codes[i - 1]))
+      continue;
+    const QString which = codes[i] == codes[i - 1] ? FormatV(QString::fromUtf8(SAutoArtSetSameCode), codes[i])
+                                                   : FormatV(QString::fromUtf8(SAutoArtSetParentCode), codes[i - 1], codes[i]);
+    return FormatV(QString::fromUtf8(SAutoArtSetOverlap), setName, QString::fromUtf8(details ? SAutoArtSetDets : SAutoArtSetAccs),
+                   QString::fromUtf8(purpose), which);
+  }
+  return QString();
 }
 
 QString ArtJoinsSQL(int flags) {

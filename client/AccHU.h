@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "platform/rtl/DateTime.h"
@@ -58,6 +59,26 @@ void AppendAndCond(QString& where, const QString& cond);
 // The joins of the flag bits 7 to 14 (users who inserted, verified, posted,
 // modified and checked the voucher, departments, currencies, units).
 QString ArtJoinsSQL(int flags);
+
+// Automatic vouchers (closing, profit and loss): what the wizard checks on
+// the client and the server checks again on the request.
+inline constexpr char SAutoArtMaxTransTooSmall[] = "حداكثر تعداد سطرهاي هر سند كمتر از ميزان قابل قبول (100) ميباشد.";
+inline constexpr int AutoArtMinMaxTrans = 100;
+inline constexpr char SAutoArtNoDate[] = "تاريخ سند تعيين نشده است.";
+inline constexpr char SAutoArtDateNotInFY[] = "تاريخ سند بايد در محدوده سال مالي جاري (%s تا %s) باشد.";
+inline constexpr char SAutoArtSetEmpty[] = "مجموعه \"%s\" يافت نشد يا خالي است.";
+inline constexpr char SAutoArtSetOverlap[] =
+    "مجموعه \"%s\" داراي %s تكراري يا زيرگروه يكديگر است و براي %s قابل قبول نيست. \r\r%s";
+inline constexpr char SAutoArtSetAccs[] = "حسابهاي";
+inline constexpr char SAutoArtSetDets[] = "تفصيليهاي";
+inline constexpr char SAutoArtSetTransferPurpose[] = "انتقال مانده";
+inline constexpr char SAutoArtSetReconPurpose[] = "تفكيك رخدادهاي تصفيه شده و نشده";
+inline constexpr char SAutoArtSetSameCode[] = "كد تكراري: %s";
+inline constexpr char SAutoArtSetParentCode[] = "كد سرگروه: %s\rكد زيرگروه: %s";
+// The refusal of a set's codes for an automatic voucher, empty when they
+// serve: a set without codes, or one holding a code twice or a code and
+// one of its sub-codes, would move a balance twice or not at all.
+QString AutoArtSetFault(QStringList codes, const QString& setName, bool details, const char* purpose);
 
 // Raises when a code range of a sales report's parameters is reversed.
 void CheckSalesCodeRanges(TDataSet* params, const QString& prefix);

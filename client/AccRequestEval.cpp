@@ -18,6 +18,8 @@ namespace {
 // checks of module k), and the three dataset forms "lines:<dataset>|<rule>"
 // (the lines dataset's rows are allowed, other rows follow the rule),
 // "nolines:<dataset>|<rule>" (its rows are refused, other rows follow the
+// rule), "desclines:<dataset>|<rule>" (its rows may only change their
+// descriptions, under a voucher that passes the rule; other rows follow the
 // rule) and "only:<dataset>|<rule>" (that dataset's rows follow the rule,
 // other rows are allowed).
 struct DDRule {
@@ -103,6 +105,9 @@ const DDRule kDDRules[] = {
     // The due-date status of an account and of a detail account: read only.
     {176, "_Accs", "352", "no", "no", "no"},
     {177, "_Dets", "353", "no", "no", "no"},
+    // The due-date status of an account set and of a detail set: read only.
+    {178, "_AccSets", "354", "no", "no", "no"},
+    {179, "_DetSets", "355", "no", "no", "no"},
     // The allowed details of an account: its rows and its own row are
     // judged by accDetRelRule on the stored rows.
     {138, "_Accs", "149 and 141", "rel", "rel", "rel"},
@@ -121,6 +126,9 @@ const DDRule kDDRules[] = {
     {182, "_Arts", "116 or 312 or 457 or 615 or 884", "no", "no", "no"},
     {184, "_AccSets", "242", "no", "no", "no"},
     {185, "_DetSets", "243", "no", "no", "no"},
+    // The set analyses: read only, each by its report's facility.
+    {186, "_AccSets", "373", "no", "no", "no"},
+    {187, "_DetSets", "374", "no", "no", "no"},
     {188, "_AccSets", "375", "no", "no", "no"},
     {189, "_DetSets", "376", "no", "no", "no"},
     {355, "_Dets", "171", "no", "no", "no"},
@@ -139,11 +147,11 @@ const DDRule kDDRules[] = {
     // inventory (217), sales (280), payroll (395). The row checks "I-art@k",
     // "M-art@k", "D-art@k" use module k's facilities and keep the voucher in
     // module k. Inventory and sales vouchers are made and filled by their
-    // sheets: through these definitions only the header's texts change, and
-    // "nolines:" refuses every row of their lines.
+    // sheets: through these definitions only the header's texts and the
+    // lines' descriptions change; no line is added or removed.
     {181, "_Arts", "298", "lines:TransesDS|I-art@1", "lines:TransesDS|M-art@1", "lines:TransesDS|D-art@1"},
-    {217, "_Arts", "449", "no", "nolines:TransesDS|M-art@2", "no"},
-    {280, "_Arts", "607", "no", "nolines:TransesDS|M-art@3", "no"},
+    {217, "_Arts", "449", "no", "desclines:TransesDS|M-art@2", "no"},
+    {280, "_Arts", "607", "no", "desclines:TransesDS|M-art@3", "no"},
     {395, "_Arts", "870", "lines:TransesDS|I-art@4", "lines:TransesDS|M-art@4", "lines:TransesDS|D-art@4"},
     // ---- end of the module vouchers
     // The accounts' operation patterns: each with its own facility and full
@@ -210,6 +218,26 @@ bool equalsInt(const QVariant& v, int n) {
   return ok && x == n;
 }
 
+// Two keys that are both set and equal.
+bool sameKey(const QVariant& a, const QVariant& b) {
+  bool okA = false, okB = false;
+  const qlonglong x = isNull(a) ? 0 : a.toLongLong(&okA);
+  const qlonglong y = isNull(b) ? 0 : b.toLongLong(&okB);
+  return okA && okB && x == y;
+}
+
+// Every column of a voucher line but its description and its place among
+// the lines: what an inventory or sales voucher's line keeps from its sheet.
+const char* const kSheetLineColumns[] = {
+    "tr_Key",        "tr_ArtKey",     "tr_OrgArtKey",  "tr_AccKey",    "tr_Det1Key",   "tr_Det2Key",   "tr_Det3Key",
+    "tr_Det4Key",    "tr_Det5Key",    "tr_OtherDesc",  "tr_Deb",       "tr_Cre",       "tr_Curr",      "tr_CurrAmount",
+    "tr_Unit",       "tr_UnitAmount", "tr_OwnerSW",    "tr_DueNum",    "tr_DueDate",   "tr_RefNum",    "tr_RefDate",
+    "tr_OtherNum",   "tr_OtherDate",  "tr_CheckMarks", "tr_CFCDocKey", "tr_CFCDocRel", "tr_EffArtKey", "tr_ParentKey",
+    "tr_TotalState", "tr_AuxArtKey",  "tr_CostArtKey", "tr_Tag1",      "tr_Tag2",      "tr_Tag3",      "tr_Tag4",
+    "tr_Tag5",       "tr_Tag6",       "tr_Tag7",       "tr_Tag8",      "tr_Tag9",      "tr_Tag10",     "tr_Tag11",
+    "tr_Tag12",      "tr_Tag13",      "tr_Tag14",      "tr_Tag15",
+};
+
 // A null Boolean column reads as false.
 bool asBool(const QVariant& v) { return !isNull(v) && v.toBool(); }
 
@@ -265,7 +293,8 @@ bool readsVoucherLine(TRequestEval& e, const TDeltaRowValues& row, const QVarian
   const QVariant date = row.Lookup(of.arg(QStringLiteral("art_Date")), {transKey});
   if (isNull(date))
     return false;
-  if (!e.HasFacility(facOtherDepts) && !isDeptOf(e.UserInf(), row.Lookup(of.arg(QStringLiteral("art_Dept")), {transKey})))
+  if (!e.HasFacility(facOtherDepts) &&
+      !isDeptOf(e.UserInf(), row.Lookup(of.arg(QStringLiteral("art_Dept")), {transKey})))
     return false;
   if (e.HasFacility(facAllFiscalYears) || e.HasFacility(facChangeFiscalYear))
     return true;
@@ -317,15 +346,14 @@ struct TTreeRights {
   int Rename;
 };
 
-static const TTreeRights kAccRights{"_Accs", "acc", true, 142, 143, 144, 145, 146, 147, 152, 153, 156, 157, 154, 155,
-                             162, 163, 164, 165, 150};
-static const TTreeRights kDetRights{"_Dets", "det", false, 172, 173, 174, 175, 176, 177, 182, 183, 186, 187, 184, 185,
-                             192, 193, 194, 195, 179};
+static const TTreeRights kAccRights{"_Accs", "acc", true, 142, 143, 144, 145, 146, 147, 152,
+                                    153,     156,   157,  154, 155, 162, 163, 164, 165, 150};
+static const TTreeRights kDetRights{"_Dets", "det", false, 172, 173, 174, 175, 176, 177, 182,
+                                    183,     186,   187,   184, 185, 192, 193, 194, 195, 179};
 
 static QString treeCol(const TTreeRights& t, const char* stem) {
   return QString::fromLatin1(t.Prefix) + QLatin1Char('_') + QString::fromLatin1(stem);
 }
-
 
 std::unique_ptr<TRequestEval> TAccRequestEval::NewInstance(IRequestEnv* env) const {
   return std::make_unique<TAccRequestEval>(env);
@@ -396,12 +424,34 @@ bool TAccRequestEval::rowRule(int ddId, Op op, const QString& sourceName, const 
   const DDRule* r = findRule(ddId);
   if (!r)
     return false;
-  QString rule = QLatin1String(op == Op::Read ? r->read : op == Op::Insert ? r->insert : op == Op::Modify ? r->modify : r->del);
+  QString rule = QLatin1String(op == Op::Read     ? r->read
+                               : op == Op::Insert ? r->insert
+                               : op == Op::Modify ? r->modify
+                                                  : r->del);
   if (rule.startsWith(QLatin1String("nolines:"))) {
     const int bar = rule.indexOf(QLatin1Char('|'));
     if (sourceName == rule.mid(8, bar - 8))
       return false;
     rule = rule.mid(bar + 1);
+  }
+  if (rule.startsWith(QLatin1String("desclines:"))) {
+    const int bar = rule.indexOf(QLatin1Char('|'));
+    const QString voucherRule = rule.mid(bar + 1);
+    if (sourceName == rule.mid(10, bar - 10)) {
+      // A line of this very voucher, judged with the voucher as stored, that
+      // changes nothing its sheet gave it.
+      const TDeltaRowValues* master = delta ? delta->Master() : nullptr;
+      if (op != Op::Modify || !master || !voucherRule.contains(QLatin1String("-art@")) ||
+          !sameKey(delta->OldValue(QStringLiteral("tr_ArtKey")), master->OldValue(QStringLiteral("art_Key"))))
+        return false;
+      QVariant v;
+      for (const char* column : kSheetLineColumns)
+        if (delta->NewValue(QString::fromLatin1(column), v))
+          return false;
+      const int at = voucherRule.indexOf(QLatin1Char('@'));
+      return moduleArtRule('M', voucherRule.mid(at + 1).toInt(), *master);
+    }
+    rule = voucherRule;
   }
   if (rule.startsWith(QLatin1String("lines:")) || rule.startsWith(QLatin1String("only:"))) {
     const bool lines = rule.startsWith(QLatin1String("lines:"));
@@ -491,13 +541,6 @@ enum : int {
 constexpr char kAccDetRelAccount[] = "AccTreeDS";
 constexpr char kAccDetRelLevels[] = "AccDetDS";
 
-bool sameKey(const QVariant& a, const QVariant& b) {
-  bool okA = false, okB = false;
-  const qlonglong x = isNull(a) ? 0 : a.toLongLong(&okA);
-  const qlonglong y = isNull(b) ? 0 : b.toLongLong(&okB);
-  return okA && okB && x == y;
-}
-
 }  // namespace
 
 bool TAccRequestEval::accDetRelRule(Op op, const QString& sourceName, const TDeltaRowValues& delta) {
@@ -543,7 +586,8 @@ bool TAccRequestEval::mayEditAccDetRel(const TDeltaRowValues& account) {
          (!general || HasFacility(facEditOtherDeptGeneralAcc));
 }
 
-bool TAccRequestEval::detFitsAccDept(const TDeltaRowValues& account, const TDeltaRowValues& row, const QVariant& detKey) {
+bool TAccRequestEval::detFitsAccDept(const TDeltaRowValues& account, const TDeltaRowValues& row,
+                                     const QVariant& detKey) {
   // A department-free account takes any detail; a bound one a free detail
   // or one of its own department.
   // The flag is never null: none is no such detail.
@@ -718,10 +762,10 @@ const ModuleArtFacilities kModuleArts[] = {
 };
 
 // The header columns an inventory or sales voucher keeps from its sheet.
-const char* const kSheetArtColumns[] = {"art_Num",        "art_NumInDept",   "art_Date",       "art_Dept",
-                                        "art_Kind",       "art_State",       "art_OwnerSW",    "art_InserterNum",
-                                        "art_CheckerNum", "art_VerifierNum", "art_PosterNum",  "art_Origin",
-                                        "art_SrcKey",     "art_SrcVersion",  "art_MstArtKey",  "art_OpCenterKey"};
+const char* const kSheetArtColumns[] = {"art_Num",        "art_NumInDept",   "art_Date",      "art_Dept",
+                                        "art_Kind",       "art_State",       "art_OwnerSW",   "art_InserterNum",
+                                        "art_CheckerNum", "art_VerifierNum", "art_PosterNum", "art_Origin",
+                                        "art_SrcKey",     "art_SrcVersion",  "art_MstArtKey", "art_OpCenterKey"};
 
 }  // namespace
 
@@ -733,7 +777,8 @@ bool TAccRequestEval::moduleArtRule(char op, int owner, const TDeltaRowValues& d
   if (!f)
     return false;
   const int me = UserInf().Num;
-  const bool mine = equalsInt(oldValue(delta, "art_InserterNum"), me) || equalsInt(oldValue(delta, "art_CheckerNum"), me);
+  const bool mine =
+      equalsInt(oldValue(delta, "art_InserterNum"), me) || equalsInt(oldValue(delta, "art_CheckerNum"), me);
   QVariant v;
   switch (op) {
     case 'I': {
@@ -778,8 +823,7 @@ bool TAccRequestEval::moduleArtRule(char op, int owner, const TDeltaRowValues& d
       if (!HasFacility(f->delOthers) && !mine)
         return false;
       return HasFacility(f->delOperational) || equalsInt(oldValue(delta, "art_State"), 0);
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -795,8 +839,9 @@ bool TAccRequestEval::treeRow(const TTreeRights& t, Op op, const TDeltaRowValues
     parent = d.OldValue(col("ParentKey"));
   const bool atRoot = isNull(parent) || parent.toLongLong() <= 0;
   auto groupValue = [&](const char* stem) {
-    return d.Lookup(QStringLiteral("select %1 from %2 where %3 = ?").arg(col(stem), QString::fromLatin1(t.Table), col("Key")),
-                    {parent});
+    return d.Lookup(
+        QStringLiteral("select %1 from %2 where %3 = ?").arg(col(stem), QString::fromLatin1(t.Table), col("Key")),
+        {parent});
   };
   // Whether a row at that level is a top row.
   int mainLevel = 1;

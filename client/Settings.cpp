@@ -2,6 +2,7 @@
 
 #include "client/AccHU.h"
 #include "client/SysInf.h"
+#include "platform/ui/DfmText.h"
 
 #include <QRegularExpression>
 #include <vector>
@@ -286,6 +287,20 @@ void TSettings::GetMLBGroups(QList<int>* list) const {
     const int n = line.trimmed().toInt(&ok);
     list->append(ok ? n : 0);
   }
+}
+
+void TSettings::DefineProperties(TFiler& filer) {
+  TBaseSettings::DefineProperties(filer);
+  // The published property is written only when not empty and is the one
+  // read back; this writes the empty text. Older builds read it the same.
+  filer.DefineProperty(
+      QStringLiteral("MLBGroups"), 
+      [this](const TDfmValue& v) {
+        if (v.type != TDfmValue::String)
+          throw EReadError(QStringLiteral("Invalid property value"));
+        MLBGroups = v.Str;
+      },
+      [] { return TDfmValue::string(QString()); }, MLBGroups.isEmpty() && !filer.Ancestor);
 }
 
 void TSettings::SetSMTPPassword(const QString& text) {

@@ -72,9 +72,11 @@ class ISettingsHost {
 
 // The facilities some report preferences need: viewing the accounts and
 // detail accounts of other departments and those tied to no department,
-// and reports over the documents of other departments.
+// reports over the documents of other departments, and reports over the
+// payroll data of other departments.
 struct TPrefFacility {
-  static constexpr int OtherDeptAccs = 161, FreeAccs = 151, OtherDeptDets = 191, FreeDets = 181, OtherDeptDocs = 216;
+  static constexpr int OtherDeptAccs = 161, FreeAccs = 151, OtherDeptDets = 191, FreeDets = 181, OtherDeptDocs = 216,
+                       OtherDeptWage = 1071;
 };
 
 class TSettings : public TBaseSettings {
@@ -184,6 +186,22 @@ class TSettings : public TBaseSettings {
   bool GetInvTransParamsAllDepts() const {
     return InvTransParamsAllDepts && hostHasRight(TPrefFacility::OtherDeptDocs);
   }
+#define VIVUR_NEEDS_RIGHT(Name, Facility) \
+  bool Get##Name() const { return Name && hostHasRight(TPrefFacility::Facility); }
+  VIVUR_NEEDS_RIGHT(SrvArtSelectAllDepts, OtherDeptDocs)
+  VIVUR_NEEDS_RIGHT(SrvPreArtSelectAllDepts, OtherDeptDocs)
+  VIVUR_NEEDS_RIGHT(SrvArtTransParamsAllDepts, OtherDeptDocs)
+  VIVUR_NEEDS_RIGHT(ProformaSelectAllDepts, OtherDeptDocs)
+  VIVUR_NEEDS_RIGHT(ContractSelectAllDepts, OtherDeptDocs)
+  VIVUR_NEEDS_RIGHT(AdjContractSelectAllDepts, OtherDeptDocs)
+  VIVUR_NEEDS_RIGHT(InvoiceSelectAllDepts, OtherDeptDocs)
+  VIVUR_NEEDS_RIGHT(SalesRetSelectAllDepts, OtherDeptDocs)
+  VIVUR_NEEDS_RIGHT(SalesAdjSelectAllDepts, OtherDeptDocs)
+  VIVUR_NEEDS_RIGHT(SalesDocsTransParamsAllDepts, OtherDeptDocs)
+  VIVUR_NEEDS_RIGHT(SalesArtsTransParamsAllDepts, OtherDeptDocs)
+  VIVUR_NEEDS_RIGHT(WAllDepts_Inf, OtherDeptWage)
+  VIVUR_NEEDS_RIGHT(WAllDepts_Rep, OtherDeptWage)
+#undef VIVUR_NEEDS_RIGHT
 
   TAccSysSettings* GetSysSettings() const { return static_cast<TAccSysSettings*>(SysSettings()); }
   // The lines of MLBGroups as integers (a line that is not a number: 0).
@@ -306,6 +324,10 @@ class TSettings : public TBaseSettings {
   QString SMTPPassword() const { return smtpPassword_.Text(); }
   void SetSMTPPassword(const QString& text);
   TSmtpPasswordEdit& SMTPPasswordEdit() { return smtpPassword_; }
+
+  // An emptied MLBGroups is written as an empty text: a missing one reads
+  // as the default levels.
+  void DefineProperties(TFiler& filer) override;
 
  private:
   int formOfSlot(int slot);

@@ -50,6 +50,20 @@ QString TOrvaVQParams::QuotedText(const QString& text) {
   return DbDialect::forBackend(DbBackend::SQLite).quote(text);
 }
 
+QString TOrvaVQParams::DateLiteral(TDateTime date) {
+  // Whole days: the stored form without its time, which a date column of
+  // either backend compares as a date and the server's translation keeps.
+  return QLatin1Char('\'') + FormatDateTime(QStringLiteral("yyyy-mm-dd"), TDateTime(int(date))) +
+         QStringLiteral(" 00:00:00.000'");
+}
+
+void TOrvaVQParams::AddDateRangeCond(QString& where, const QString& column, TDateTime fromDate, TDateTime toDate) {
+  if (fromDate > 0)
+    AddAndCondition(where, QStringLiteral("%1 >= %2").arg(column, DateLiteral(fromDate)));
+  if (toDate > 0)
+    AddAndCondition(where, QStringLiteral("%1 <= %2").arg(column, DateLiteral(toDate)));
+}
+
 void TOrvaVQParams::AddCodeRangeCond(QString& where, const QString& column, const QString& pattern,
                                      const QString& toCode, const QString& fromCode) {
   if (!fromCode.isEmpty())

@@ -27,4 +27,10 @@ class TOrvaVQParams : public TObject {
                                const QString& fromCode);
   // A quoted text literal of the definitions' SQL; a NUL character raises.
   static QString QuotedText(const QString& text);
+  // The day of a date as the definitions' SQL compares it with a stored
+  // date: 'yyyy-mm-dd 00:00:00.000', whatever calendar the client shows.
+  static QString DateLiteral(TDateTime date);
+  // "column >= <from>" and "column <= <to>" for the dates that are after 0,
+  // each in parentheses and joined by " AND " to `where`.
+  static void AddDateRangeCond(QString& where, const QString& column, TDateTime fromDate, TDateTime toDate);
 };

@@ -405,24 +405,14 @@ void TAutoArtMngr::checkSet(bool details, int set, const char* purpose) {
   auto cur = conn_.query(sql, {DbValue(set)});
   while (cur->next())
     codes << cur->value(0).toString();
-  // In the program's order whatever the database's collation: a code
-  // comes straight before its sub-codes.
-  std::sort(codes.begin(), codes.end());
-  if (codes.isEmpty())
-    throw Exception(FormatV(QString::fromUtf8(SAutoArtSetEmpty), name));
-  for (qsizetype i = 1; i < codes.size(); ++i) {
-    if (!codes[i].startsWith(codes[i - 1]))
-      continue;
-    const QString which = codes[i] == codes[i - 1] ? FormatV(QString::fromUtf8(SAutoArtSetSameCode), codes[i])
-                                                   : FormatV(QString::fromUtf8(SAutoArtSetParentCode), codes[i - 1], codes[i]);
-    throw Exception(FormatV(QString::fromUtf8(SAutoArtSetOverlap), name,
-                            QString::fromUtf8(details ? SAutoArtSetDets : SAutoArtSetAccs), QString::fromUtf8(purpose), which));
-  }
+  const QString fault = AutoArtSetFault(codes, name, details, purpose);
+  if (!fault.isEmpty())
+    throw Exception(fault);
 }
 
 void TAutoArtMngr::CheckSettings() {
   if (s_.MaxTrans != 0) {
-    if (s_.MaxTrans < 100)
+    if (s_.MaxTrans < AutoArtMinMaxTrans)
       throw Exception(QString::fromUtf8(SAutoArtMaxTransTooSmall));
     checkLeafAcc(s_.BalAcc);
   }

@@ -15,6 +15,7 @@
 // transaction then leaves nothing written.
 #pragma once
 
+#include "client/AccHU.h"
 #include "platform/rtl/Currency.h"
 #include "platform/xml/DOMDocument.h"
 
@@ -36,23 +37,12 @@ inline constexpr char SAutoArtSetTransfer[] = " [انتقال مانده %s]";
 inline constexpr char SAutoArtBadSource[] = "Sys Error: the source of lines must be zsf_TransesBySW(n)";
 inline constexpr char SAutoArtBadRecn[] = "Sys Error: Recn %d cannot be built (0 to 4; 2 needs kept detail levels or XDoc)";
 inline constexpr char SAutoArtBadClause[] = "Sys Error: the condition %s is not one clause";
-// What the wizard checks before it sends, checked again on the request.
-inline constexpr char SAutoArtMaxTransTooSmall[] = "حداكثر تعداد سطرهاي هر سند كمتر از ميزان قابل قبول (100) ميباشد.";
+// What the wizard checks before it sends, checked again on the request
+// (with the texts of client/AccHU.h).
 inline constexpr char SAutoArtNoAcc[] = "حساب انتخاب نشده است.";
 inline constexpr char SAutoArtAccNotLeaf[] = "حساب [%s %s] يك حساب عملياتي (سطح آخر) نيست.";
-inline constexpr char SAutoArtSetEmpty[] = "مجموعه \"%s\" يافت نشد يا خالي است.";
-inline constexpr char SAutoArtSetOverlap[] =
-    "مجموعه \"%s\" داراي %s تكراري يا زيرگروه يكديگر است و براي %s قابل قبول نيست. \r\r%s";
-inline constexpr char SAutoArtSetAccs[] = "حسابهاي";
-inline constexpr char SAutoArtSetDets[] = "تفصيليهاي";
-inline constexpr char SAutoArtSetTransferPurpose[] = "انتقال مانده";
-inline constexpr char SAutoArtSetReconPurpose[] = "تفكيك رخدادهاي تصفيه شده و نشده";
-inline constexpr char SAutoArtSetSameCode[] = "كد تكراري: %s";
-inline constexpr char SAutoArtSetParentCode[] = "كد سرگروه: %s\rكد زيرگروه: %s";
-inline constexpr char SAutoArtNoDate[] = "تاريخ سند تعيين نشده است.";
 inline constexpr char SAutoArtDateProtected[] =
     "تاريخ سند حاصله بايد بعد از تاريخ حفاظت اسناد و تاريخ قطعي شدن اسناد باشد.";
-inline constexpr char SAutoArtDateNotInFY[] = "تاريخ سند بايد در محدوده سال مالي جاري (%s تا %s) باشد.";
 // A result whose debits and credits differ is written only as a draft.
 inline constexpr char SAutoArtUnbalanced[] =
     "جمع بدهكار و بستانكار سند حاصله با هم مساوي نيست و سند عملياتي تشكيل نشد. چنين سندي را فقط به صورت پيش نويس ميتوان تشكيل داد.";

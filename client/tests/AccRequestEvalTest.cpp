@@ -1,6 +1,8 @@
 #include "client/AccRequestEval.h"
 
+#include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -403,7 +405,7 @@ TEST(TAccRequestEval, ModuleVoucherRules) {
       {"receipts delete operational", 181, 'D', "", {306}, {{"art_OwnerSW", 1}, {"art_Dept", 1}, {"art_CheckerNum", 7}, {"art_State", 1}}, {}, false},
       {"inventory header text", 217, 'M', "", {450}, {{"art_OwnerSW", 2}, {"art_Dept", 1}, {"art_InserterNum", 7}, {"art_State", 0}}, {{"art_Desc", "x"}, {"art_Note", "y"}}, true},
       {"inventory header date", 217, 'M', "", {450}, {{"art_OwnerSW", 2}, {"art_Dept", 1}, {"art_InserterNum", 7}, {"art_State", 0}}, {{"art_Date", 45000}}, false},
-      {"inventory line", 217, 'M', "TransesDS", {450, 451, 452, 460}, {}, {}, false},
+      {"inventory line without its voucher", 217, 'M', "TransesDS", {450, 451, 452, 460}, {}, {}, false},
       {"inventory line insert", 217, 'I', "TransesDS", {450, 451, 452, 460}, {}, {}, false},
       {"inventory delete", 217, 'D', "", {450, 451, 452, 460}, {{"art_OwnerSW", 2}, {"art_Dept", 1}, {"art_InserterNum", 7}, {"art_State", 0}}, {}, false},
       {"sales header other dept", 280, 'M', "", {608}, {{"art_OwnerSW", 3}, {"art_Dept", 2}, {"art_InserterNum", 7}, {"art_State", 0}}, {{"art_RefNum", 4}}, false},
@@ -437,5 +439,56 @@ TEST(TAccRequestEval, ModuleVoucherRules) {
     EXPECT_FALSE(with.eval.CheckDDId(ddId, "_Transes")) << ddId;
     EXPECT_TRUE(with.eval.CheckDetailTable(ddId, "TransesDS", "_Transes")) << ddId;
     EXPECT_TRUE(TAccRequestEval::FiltersDeniedVouchers(ddId)) << ddId;
+  }
+}
+
+// An inventory or sales voucher's lines come from its sheet: through the
+// voucher's definition a line may change its description and its order
+// only, and only under its own voucher that the caller may change. Every
+// other column of the line as the schema creates it is refused.
+TEST(TAccRequestEval, SheetVoucherLinesChangeOnlyTheirDescriptions) {
+  Row voucher;
+  voucher.oldV = {{"art_Key", 10}, {"art_OwnerSW", 2}, {"art_Dept", 1}, {"art_InserterNum", 7}, {"art_State", 0}};
+  auto line = [&](const char* column, const QVariant& value, const Row* master = nullptr) {
+    Row r;
+    r.oldV = {{"tr_Key", 100}, {"tr_ArtKey", 10}};
+    r.newV[QString::fromLatin1(column)] = value;
+    r.master = master;
+    return r;
+  };
+  Fixture f({450});
+  const QString lines = QStringLiteral("TransesDS");
+  EXPECT_TRUE(f.eval.CanModifyRecord(217, lines, line("tr_Desc", "x", &voucher)));
+  EXPECT_FALSE(f.eval.CanModifyRecord(217, lines, line("tr_Desc", "x"))) << "no voucher";
+  Row other = line("tr_Desc", "x", &voucher);
+  other.oldV["tr_ArtKey"] = 11;
+  EXPECT_FALSE(f.eval.CanModifyRecord(217, lines, other)) << "a line of another voucher";
+  EXPECT_FALSE(f.eval.CanModifyRecord(280, lines, line("tr_Desc", "x", &voucher))) << "an inventory voucher as sales";
+  EXPECT_FALSE(Fixture({451, 452, 460}).eval.CanModifyRecord(217, lines, line("tr_Desc", "x", &voucher)))
+      << "without 450";
+  EXPECT_FALSE(f.eval.CanInsertRecord(217, lines, line("tr_Desc", "x", &voucher)));
+  EXPECT_FALSE(f.eval.CanDeleteRecord(217, lines, line("tr_Desc", "x", &voucher)));
+
+  // The columns of the stored line, read from the creating script.
+  const QByteArray src = qgetenv("VIVUR_TEST_SRC");
+  ASSERT_FALSE(src.isEmpty()) << "run through ctest";
+  QFile schema(QString::fromLocal8Bit(src) + QStringLiteral("/../../server/schema/base.sql"));
+  ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(schema.readAll());
+  const int from = text.indexOf(QStringLiteral("CREATE TABLE _Transes ("));
+  ASSERT_GE(from, 0);
+  const QString body = text.mid(from, text.indexOf(QStringLiteral("\nGO"), from) - from);
+  QStringList columns;
+  static const QRegularExpression name(QStringLiteral("\\b(tr_\\w+) [A-Z{]"));
+  for (auto it = name.globalMatch(body); it.hasNext();) {
+    const QString c = it.next().captured(1);
+    if (!columns.contains(c))
+      columns << c;
+  }
+  ASSERT_GT(columns.size(), 40);
+  for (const QString& c : columns) {
+    const bool writable = c == QLatin1String("tr_Desc") || c == QLatin1String("tr_Order");
+    EXPECT_EQ(f.eval.CanModifyRecord(217, lines, line(c.toLatin1().constData(), 1, &voucher)), writable)
+        << c.toStdString();
   }
 }

@@ -222,7 +222,15 @@ void TPageControl::PagesChanged() {
   Realign();
 }
 
+void TPageControl::SetTabsShown(bool v) {
+  tabsShown_ = v;
+  tabs_->setVisible(v);
+  Realign();
+}
+
 QRect TPageControl::DisplayRect() const {
+  if (!tabsShown_)
+    return QRect(0, 0, width_, height_);
   const int tabH = std::max(20, tabs_->sizeHint().height());
   return QRect(4, tabH + 4, std::max(0, width_ - 8), std::max(0, height_ - tabH - 8));
 }

@@ -53,6 +53,10 @@ class TPageControl : public TWidgetControl<QWidget, TWinControl> {
   // Index among the visible tabs.
   int TabIndex() const;
   void SelectNextPage(bool goForward);
+  // Without the tab bar (a wizard steps its pages in code) the pages fill
+  // the whole control.
+  bool TabsShown() const { return tabsShown_; }
+  void SetTabsShown(bool v);
   QRect DisplayRect() const;
   void Notification(TComponent* c, TOperation op) override;
   void Loaded() override;
@@ -73,6 +77,7 @@ class TPageControl : public TWidgetControl<QWidget, TWinControl> {
   QTabBar* tabs_;
   TTabSheet* activePage_ = nullptr;
   bool updatingTabs_ = false;
+  bool tabsShown_ = true;
 };
 
 class TTreeView;

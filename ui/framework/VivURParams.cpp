@@ -46,12 +46,7 @@ TAccCltApp& TVivURParams::App() {
   return *a;
 }
 
-QString TVivURParams::SqlDate(TDateTime date) {
-  // Whole days: the stored form without its time, which a date column of
-  // either backend compares as a date and the server's translation keeps.
-  return QLatin1Char('\'') + FormatDateTime(QStringLiteral("yyyy-mm-dd"), TDateTime(int(date))) +
-         QStringLiteral(" 00:00:00.000'");
-}
+QString TVivURParams::SqlDate(TDateTime date) { return DateLiteral(date); }
 
 QString TVivURParams::SqlText(const QString& text) {
   // Both backends (and the definitions' SQL) quote alike.

@@ -1,4 +1,5 @@
 #include "accounting/balances/ui/Bal4BaseDD_DM.h"
+#include "accounting/balances/ui/RcvPayInhCDSFrame.h"
 
 #include "accounting/balances/ui/Rep4CDSFrame.h"
 #include "accounting/balances/ui/Rep4PrnTmpl.h"
@@ -112,7 +113,8 @@ void TBal8BaseDD_DM::DataModuleCreate(TObject*) {
     c.ExpandAccTags(dsd_RcvPayInh, true, false, prefix, QString(), clientComputed);
   }
   routeVData(dd_AccBase);
-  routeVData(dd_RcvPayInh);
+  dd_RcvPayInh->OnGetVDataInFrame = RcvPayInhGetVData;
+  dd_RcvPayInh->OnGetVDataInTmpl = RcvPayInhPrnGetVData;
 }
 
 TBal4BaseDD_DM& Bal4BaseDD() {

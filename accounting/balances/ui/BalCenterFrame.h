@@ -59,6 +59,14 @@ enum : int {
   FacDBalTree = 236,
 };
 
+// The last choices of the receipts, payments and balance summary (item 10
+// of eight columns), by side (receipts, payments, balance): the show modes
+// and the account sets, none chosen -1.
+struct TRcvPayInhChoice {
+  int ShowModes[3] = {0, 0, 0};
+  int SetKeys[3] = {-1, -1, -1};
+};
+
 // The texts shown after each read.
 struct TBalShownTexts {
   QString Period, StartDate, EndDate, BeforeStart, BeforeEnd, Kinds, States, Depts, Conds, CalcTime, Breakdown,
@@ -102,6 +110,7 @@ class TBalCenterFrame : public TChildFrame {
   QString MDDStartCode, MDDEndCode, MDDSort, MDDDetSort, MDDSubSort;
   int MDDAppCtrl = 0, MDDLevel = 0;
   bool MDDKeepZeroed = false;
+  TRcvPayInhChoice RcvPayInhChoice;
 
   // ---- virtual operations, in this order ----
   virtual bool EditParams();

@@ -103,6 +103,10 @@ class TBaseTransMDRepParams : public TReportParams {
   // The ledger order of the lines.
   static const char* const LedgerOrder[4];
 
+ protected:
+  // Turns the option on for this object only: the user's setting stays.
+  void ForcePrintEmptyMasters() { printEmptyMasters_ = true; }
+
  private:
   std::unique_ptr<TArtParams> artParams_;
   TComponent* holder_ = nullptr;  // owns the four definitions
@@ -250,8 +254,9 @@ class TBaseTransMDRepPrnTmpl : public TMDTemplate {
 
   // The lines dataset of the run, looked up once.
   TDataSet* LinesDataSet();
-  // True when the print has something to show.
-  bool CheckHasData();
+  // True when the print has something to show: the current master's band
+  // prints only then.
+  virtual bool CheckHasData();
 
   void CreateParams(TDataDef* dataDef) override;
   void PrepareTheReport(bool background) override;

@@ -193,8 +193,14 @@ void JrnlBuildQuery(TDataSetDef* def, int kind, const TJ_StatusRec& rec, TArtPar
     a->JoinExp = rolled ? underAccount(QStringLiteral("ac.acc_Code")) : QStringLiteral("tr_AccKey = a.acc_Key");
   } else {
     // Debit and credit of a group are summed apart, so that a voucher (or a
-    // day) shows at most one debit and one credit row per account.
-    const QString g = kind == jkAggArt ? QStringLiteral("tr_EffArtKey, tr_ArtKey") : QStringLiteral("art_Date");
+    // day) shows at most one debit and one credit row per account. Under the
+    // lines' own accounts the inner groups are already the rows shown (one
+    // per voucher or day, account and side): they are read as they are, with
+    // no second grouping over every column shown. Rolled up to a level, the
+    // rows of the sub-accounts are summed again under their parent.
+    const QString g = kind != jkAggArt ? QStringLiteral("art_Date")
+                      : rolled         ? QStringLiteral("tr_EffArtKey, tr_ArtKey")
+                                       : QStringLiteral("tr_EffArtKey");
     const QString acc = rolled ? QStringLiteral("acc_Code") : QStringLiteral("tr_AccKey");
     const QString join = rolled ? QStringLiteral("inner join _Accs on tr_AccKey = acc_Key ") : QString();
     const QString isCre = QStringLiteral("(case when tr_Deb > 0 then 0 else 1 end)");
@@ -204,6 +210,11 @@ void JrnlBuildQuery(TDataSetDef* def, int kind, const TJ_StatusRec& rec, TArtPar
                         .arg(g, acc, isCre, source, join,
                              artWhere.isEmpty() ? QString() : QStringLiteral("where ") + artWhere + QLatin1Char(' '));
     a->JoinExp = rolled ? underAccount(QStringLiteral("sq.acc_Code")) : QStringLiteral("tr_AccKey = a.acc_Key");
+    for (const auto& [name, column] : {std::pair{"bal_Deb", "Deb"}, std::pair{"bal_Cre", "Cre"}})
+      if (TDDField* f = def->FindField(QString::fromLatin1(name))) {
+        f->IsAggregate = rolled;
+        f->SQLExpr = rolled ? QStringLiteral("sum(%1)").arg(QLatin1String(column)) : QString::fromLatin1(column);
+      }
   }
   if (level > 0)
     TOrvaVQParams::AddAndCondition(where, prevLeaves ? QStringLiteral("((a.acc_Level = %1) or ((a.acc_Level < %1) and "

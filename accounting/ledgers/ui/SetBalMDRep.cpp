@@ -189,9 +189,16 @@ void TBaseSetBalMDRepParams::SetDetailTableSQL(TDataSetDef* linesDef) {
   int accounts = Detail ? 0 : 1, detLevels = 0;
   AdjustJoins(accounts, detLevels, linesDef);
   SetSetReportJoinFlags(linesDef, DetFilter(), accounts != 0, detLevels);
-  if (!Detail)
-    SetJoinExpression(linesDef, QStringLiteral("_Accs a"),
-                      SetMemberCodeJoin(QStringLiteral("ac.acc_Code"), QStringLiteral("a.acc_Code")));
+  if (Detail)
+    return;
+  SetJoinExpression(linesDef, QStringLiteral("_Accs a"),
+                    SetMemberCodeJoin(QStringLiteral("ac.acc_Code"), QStringLiteral("a.acc_Code")));
+  // The lines are reached through the members' accounts (the code ranges
+  // below each member), and each line's voucher by its key. The plus keeps
+  // the voucher key from leading into the lines: SQLite would otherwise
+  // start from every voucher of the range and test each of its lines
+  // against every member of the set.
+  SetJoinExpression(linesDef, QStringLiteral("_Arts"), QStringLiteral("+tr_EffArtKey = art_Key"));
 }
 
 void TBaseSetBalMDRepParams::GetVirtualValue(int contentId, QVariant& value) const {

@@ -63,13 +63,7 @@ void TSetDateLedgerMDRepParams::SetDetailTableSQL(TDataSetDef* dayDef) {
   // The row source of the voucher choice; the date ledger's own joins
   // belong to a master of the code trees.
   TTransMDRepParams::SetDetailTableSQL(dayDef);
-  const TArtParams& a = ArtParams();
-  SetSetReportJoinFlags(dayDef, DetFilter(), !Detail || a.IsGroupAcc(), Detail ? a.DetLevels : 0);
-  if (Detail)
-    SetJoinExpression(dayDef, QStringLiteral("_Dets dst"), DetSetMemberJoin(a.DetLevels, QStringLiteral("dst.det_Code")));
-  else
-    SetJoinExpression(dayDef, QStringLiteral("_Accs ast"),
-                      SetMemberCodeJoin(QStringLiteral("ac.acc_Code"), QStringLiteral("ast.acc_Code")));
+  SetSetMemberJoins(dayDef, DetFilter(), ArtParams(), Detail);
 }
 
 void TSetDateLedgerMDRepParams::CheckMaster() {

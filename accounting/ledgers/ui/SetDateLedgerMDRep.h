@@ -92,6 +92,7 @@ class TSetDateLedgerMDRepPrnTmpl : public TDateLedgerMDRepPrnTmpl {
   // The spreadsheet path: the rights as an exception, then the parameters.
   void CreateParams(TDataDef* dataDef) override;
   std::unique_ptr<TBaseTransMDRepParams> CreateParams() override;
+  TSetDateLedgerMDRepParams& SetParams() const { return static_cast<TSetDateLedgerMDRepParams&>(*Params); }
 
  protected:
   // The progress text is the set's name.

@@ -1,10 +1,8 @@
 #include "accounting/ledgers/ui/SetDateLedgerMDRepDlg.h"
 
 #include "accounting/ledgers/ui/SetDateLedgerMDRep.h"
-#include "accounting/ledgers/ui/TransList.h"
-#include "accounting/ledgers/ui/TransMDRepDlgs_p.h"
+#include "accounting/ledgers/ui/SetReportDlgs_p.h"
 #include "core/ui/DynamicCDS.h"
-#include "ui/framework/FilterCDSFrame.h"
 
 VIVUR_DEFINE_CLASS(TSetDateLedgerMDRepContentFrame, TFrame, nullptr,
                    [](TClassBuilder<TSetDateLedgerMDRepContentFrame>&) {})
@@ -63,114 +61,48 @@ void TSetDateLedgerMDRepContentFrame::Save(TSetDateLedgerMDRepParams& p, bool re
 namespace {
 
 TSetDateLedgerMDRepParams& paramsOf(TComponent* reportFrame) {
-  auto* f = dynamic_cast<TSetDateLedgerMDRepCDSFrame*>(reportFrame);
-  if (!f)
-    throw Exception(QStringLiteral("Sys Error: the set date ledger's dialog is not run by its report"));
-  return f->SetParams();
-}
-
-TDataSetDef* transList() {
-  if (!TransListBaseDD_DM)
-    throw Exception(QStringLiteral("Sys Error: the voucher-line list's definitions are not created"));
-  return TransListBaseDD_DM->dsd_TransList;
-}
-
-template <class Dlg, class Range>
-void buildPages(Dlg* d, TPageControl* pc, bool detail, bool print) {
-  d->ts_Content = sheet(d, pc, "ts_Content", "محتوي");
-  d->ContentFrame = embed<TSetDateLedgerMDRepContentFrame>(d, d->ts_Content, "ContentFrame");
-  d->ContentFrame->Build(detail, print);
-  d->ts_Range = sheet(d, pc, "ts_Range", "محدوده");
-  d->RangeFrame = embed<Range>(d, d->ts_Range, "RangeFrame");
-  d->ts_Filter = sheet(d, pc, "ts_Filter", "شرايط");
-  d->FilterFrame = embed<TFilterCDSFrame>(d, d->ts_Filter, "FilterFrame");
+  return setreportdlgs::paramsOf<TSetDateLedgerMDRepCDSFrame>(reportFrame, &TSetDateLedgerMDRepCDSFrame::SetParams);
 }
 
 }  // namespace
 
-template <class Range>
-void TSetDateLedgerMDRepDlg::build(bool detail) {
-  SetText(u(detail ? SDetSetDateLedgerCaption : SAccSetDateLedgerCaption));
-  SetClientWidth(kWidth + 20);
-  SetClientHeight(kHeight + 110);
-  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kWidth + 8, kHeight + 56);
-  buildPages<TSetDateLedgerMDRepDlg, Range>(this, PageCtrl, detail, false);
-  PageCtrl->SetActivePage(ts_Content);
-}
-
 void TSetDateLedgerMDRepDlg::ParamsToControls(TComponent* reportFrame) {
-  TSetDateLedgerMDRepParams& p = paramsOf(reportFrame);
-  FilterFrame->LoadFilterDef(transList(), p.DetFilter(), false);
-  ContentFrame->Load(p, ReportCreated);
-  RangeFrame->LoadRange(p.ArtParams());
+  setreportdlgs::load(this, paramsOf(reportFrame), ReportCreated, false);
 }
 
 void TSetDateLedgerMDRepDlg::CheckParams() {
   TReportDlg::CheckParams();
-  ContentFrame->Check();
-  RangeFrame->ValidateRange();
+  setreportdlgs::check(this);
 }
 
 void TSetDateLedgerMDRepDlg::ControlsToParams(TComponent* reportFrame) {
-  TSetDateLedgerMDRepParams& p = paramsOf(reportFrame);
-  ContentFrame->Save(p, ReportCreated);
-  RangeFrame->SaveRange(p.ArtParams());
+  setreportdlgs::save(this, paramsOf(reportFrame), ReportCreated);
 }
 
 void TAccSetDateLedgerMDRepDlg::AfterConstruction() {
   TSetDateLedgerMDRepDlg::AfterConstruction();
-  build<TAccDateLedgerArtRangeFrame>(false);
+  setreportdlgs::buildReportDlg<TSetDateLedgerMDRepContentFrame, TAccDateLedgerArtRangeFrame>(this, SAccSetDateLedgerCaption, false);
 }
 
 void TDetSetDateLedgerMDRepDlg::AfterConstruction() {
   TSetDateLedgerMDRepDlg::AfterConstruction();
-  build<TDetDateLedgerArtRangeFrame>(true);
+  setreportdlgs::buildReportDlg<TSetDateLedgerMDRepContentFrame, TDetDateLedgerArtRangeFrame>(this, SDetSetDateLedgerCaption, true);
 }
-
-template <class Range>
-void TSetDateLedgerMDRepPrnDlg::build(bool detail) {
-  SetText(u(detail ? SDetSetDateLedgerCaption : SAccSetDateLedgerCaption));
-  buildPages<TSetDateLedgerMDRepPrnDlg, Range>(this, PageCtrl, detail, true);
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  PageCtrl->SetActivePage(ts_Content);
-}
-
-namespace {
-
-TSetDateLedgerMDRepPrnTmpl* templateOf(IZpdPrintTarget* tpl) {
-  auto* t = dynamic_cast<TSetDateLedgerMDRepPrnTmpl*>(tpl);
-  return t && t->Params && t->DynCDS ? t : nullptr;
-}
-
-TSetDateLedgerMDRepParams& setParamsOf(TSetDateLedgerMDRepPrnTmpl* t) {
-  return static_cast<TSetDateLedgerMDRepParams&>(*t->Params);
-}
-
-}  // namespace
 
 void TSetDateLedgerMDRepPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   TZpdPrintDlg::LoadSetup(callingFrame, tpl);
-  TSetDateLedgerMDRepPrnTmpl* t = templateOf(tpl);
-  if (!t)
-    return;
-  TSetDateLedgerMDRepParams& p = setParamsOf(t);
-  ContentFrame->Load(p, true);
-  RangeFrame->LoadRange(p.ArtParams());
-  FilterFrame->LoadFilterDef(transList(), p.DetFilter(), true);
+  if (auto* t = setreportdlgs::templateOf<TSetDateLedgerMDRepPrnTmpl>(tpl))
+    setreportdlgs::load(this, t->SetParams(), true, true);
 }
 
 void TSetDateLedgerMDRepPrnDlg::CheckSetup() {
-  ContentFrame->Check();
-  RangeFrame->ValidateRange();
+  setreportdlgs::check(this);
   TZpdPrintDlg::CheckSetup();
 }
 
 void TSetDateLedgerMDRepPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
-  if (TSetDateLedgerMDRepPrnTmpl* t = templateOf(tpl)) {
-    TSetDateLedgerMDRepParams& p = setParamsOf(t);
-    ContentFrame->Save(p, true);
-    RangeFrame->SaveRange(p.ArtParams());
+  if (auto* t = setreportdlgs::templateOf<TSetDateLedgerMDRepPrnTmpl>(tpl)) {
+    setreportdlgs::save(this, t->SetParams(), true);
     t->PrepareQuery();
   }
   TZpdPrintDlg::ApplySetup(tpl);
@@ -178,10 +110,10 @@ void TSetDateLedgerMDRepPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
 
 void TAccSetDateLedgerMDRepPrnDlg::AfterConstruction() {
   TSetDateLedgerMDRepPrnDlg::AfterConstruction();
-  build<TAccDateLedgerArtRangeFrame>(false);
+  setreportdlgs::buildPrnDlg<TSetDateLedgerMDRepContentFrame, TAccDateLedgerArtRangeFrame>(this, SAccSetDateLedgerCaption, false);
 }
 
 void TDetSetDateLedgerMDRepPrnDlg::AfterConstruction() {
   TSetDateLedgerMDRepPrnDlg::AfterConstruction();
-  build<TDetDateLedgerArtRangeFrame>(true);
+  setreportdlgs::buildPrnDlg<TSetDateLedgerMDRepContentFrame, TDetDateLedgerArtRangeFrame>(this, SDetSetDateLedgerCaption, true);
 }

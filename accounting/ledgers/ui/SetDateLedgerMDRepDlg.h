@@ -42,10 +42,6 @@ class TSetDateLedgerMDRepDlg : public TReportDlg {
   void CheckParams() override;
   void ParamsToControls(TComponent* reportFrame) override;
   void ControlsToParams(TComponent* reportFrame) override;
-
- protected:
-  template <class Range>
-  void build(bool detail);
 };
 
 class TAccSetDateLedgerMDRepDlg : public TSetDateLedgerMDRepDlg {
@@ -76,10 +72,6 @@ class TSetDateLedgerMDRepPrnDlg : public TZpdPrintDlg {
   void CheckSetup() override;
   // The pages into the template's parameters, then its definitions rebuilt.
   void ApplySetup(IZpdPrintTarget* tpl) override;
-
- protected:
-  template <class Range>
-  void build(bool detail);
 };
 
 class TAccSetDateLedgerMDRepPrnDlg : public TSetDateLedgerMDRepPrnDlg {

@@ -3,6 +3,7 @@
 #include "accounting/ledgers/ui/TransList.h"
 #include "core/DataSetDef.h"
 #include "platform/rtl/Exception.h"
+#include "ui/framework/ArtParams.h"
 #include "ui/framework/FilterDef.h"
 
 #include <QStringList>
@@ -50,6 +51,15 @@ void SetSetReportJoinFlags(TDataSetDef* def, const TFilterDef* filter, bool acco
   for (const auto& [table, bit] : others)
     flag(QString::fromLatin1(table), (flags & bit) != 0);
   flag(QStringLiteral("_Arts"), true);
+}
+
+void SetSetMemberJoins(TDataSetDef* def, const TFilterDef* filter, const TArtParams& a, bool detail) {
+  SetSetReportJoinFlags(def, filter, !detail || a.IsGroupAcc(), detail ? a.DetLevels : 0);
+  if (detail)
+    SetJoinExpression(def, QStringLiteral("_Dets dst"), DetSetMemberJoin(a.DetLevels, QStringLiteral("dst.det_Code")));
+  else
+    SetJoinExpression(def, QStringLiteral("_Accs ast"),
+                      SetMemberCodeJoin(QStringLiteral("ac.acc_Code"), QStringLiteral("ast.acc_Code")));
 }
 
 QString SetReportFilterWhere(const TFilterDef* filter) {

@@ -29,6 +29,13 @@ class TFilterDef;
 // accounts also when accounts is set, detail level n also when bit n-1 of
 // detLevels is; the vouchers always.
 void SetSetReportJoinFlags(TDataSetDef* def, const TFilterDef* filter, bool accounts, int detLevels);
+class TArtParams;
+// The joins of a set's day totals to its members: the flags above (the
+// accounts always for an account set, for a group-account restriction for
+// a detail set; the details of the chosen levels) and the member join of
+// "_Accs ast" (account sets) or "_Dets dst" (detail sets, on every chosen
+// level).
+void SetSetMemberJoins(TDataSetDef* def, const TFilterDef* filter, const TArtParams& art, bool detail);
 // The lines filter as a condition over the voucher-line list's fields,
 // whose join aliases the set reports' lines share.
 QString SetReportFilterWhere(const TFilterDef* filter);

@@ -2,6 +2,7 @@
 
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ArtDlgFrame.h"
+#include "accounting/vouchers/ui/ArtMultiEditDlg.h"
 #include "accounting/vouchers/ui/ArtPrnRangeFrame.h"
 #include "accounting/vouchers/ui/ArtPrnTmpl.h"
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
@@ -140,6 +141,13 @@ bool TSheetUpdateArtFrame::HasRight(int facility) {
 
 void TSheetUpdateArtFrame::CheckIndependentUser(int facility) {
   app().RequireIndependentUser(MapSheetArtFacility(kind_.OwnerSW, facility));
+}
+
+// The lines come from the sheet: of the marked lines only the descriptions
+// may change here.
+void TSheetUpdateArtFrame::MultiEditMarked() {
+  MultiEditParams().DescOnly = true;
+  TUpdateArtFrame::MultiEditMarked();
 }
 
 void TSheetUpdateArtFrame::ShowStateButton(bool) {

@@ -91,6 +91,7 @@ class TSheetUpdateArtFrame : public TUpdateArtFrame {
   void CheckArtLock() override;
   void TransCDSBeforeInsert(TDataSet* DataSet) override;
   void TransCDSBeforeDelete(TDataSet* DataSet) override;
+  void MultiEditMarked() override;
   TPrnTemplate* CreatePrnTemplate() override;
   TZpdPrintDlg* CreatePrnDlg() override;
   void PreparePrnTemplate(TPrnTemplate* tmpl) override;

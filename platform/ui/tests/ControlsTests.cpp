@@ -163,6 +163,15 @@ TEST(Controls, PageControlSwitchesPagesAndMayRefuse) {
   p3->SetTabVisible(false);
   pc->SelectNextPage(true);
   EXPECT_EQ(pc->ActivePage(), p1);
+  // Without the tab bar the pages fill the control and are stepped in code.
+  pc->SetTabsShown(false);
+  EXPECT_EQ(pc->DisplayRect(), QRect(0, 0, pc->Width(), pc->Height()));
+  EXPECT_EQ(p2->BoundsRect(), pc->DisplayRect());
+  pc->SetActivePage(p2);
+  EXPECT_EQ(pc->ActivePage(), p2);
+  pc->SetTabsShown(true);
+  EXPECT_LT(0, pc->DisplayRect().top());
+  pc->SetActivePage(p1);
   p1->Free();
   EXPECT_EQ(pc->ActivePage(), nullptr);
   EXPECT_EQ(pc->PageCount(), 2);

@@ -995,13 +995,15 @@ TEST_P(VivURSrvDMTest, ModuleVoucherDefinitionsKeepToTheirModule) {
     const char* Name;
     int DDId;
     int Owner;          // of the stored voucher
-    const char* Change;  // "desc", "date" or "line"
+    const char* Change;  // "desc", "date", "line" (its description) or "move" (its voucher too)
     bool Written;
   } cases[] = {
       {"inventory header text", 217, 2, "desc", true},
       {"inventory header date", 217, 2, "date", false},
-      {"inventory line", 217, 2, "line", false},
-      {"sales line", 280, 3, "line", false},
+      {"inventory line description", 217, 2, "line", true},
+      {"inventory line moved", 217, 2, "move", false},
+      {"sales line description", 280, 3, "line", true},
+      {"sales line moved", 280, 3, "move", false},
       {"sales header text", 280, 3, "desc", true},
       {"receipts on an accounting voucher", 181, 0, "desc", false},
       {"receipts header text", 181, 1, "desc", true},
@@ -1021,10 +1023,14 @@ TEST_P(VivURSrvDMTest, ModuleVoucherDefinitionsKeepToTheirModule) {
       delta.Columns = cols;
       const std::vector<QVariant> old = {art, QStringLiteral("old"), date, 0, QVariant()};
       const QString change = QString::fromLatin1(k.Change);
-      if (change == QLatin1String("line")) {
+      const bool moved = change == QLatin1String("move");
+      if (change == QLatin1String("line") || moved) {
         TDeltaRow master = modified(1, old, {});
         master.Status = TUpdateStatus::usUnmodified;
-        master.Details.push_back({4, {modified(2, {tr, art, QStringLiteral("old")}, {{2, QStringLiteral("new")}})}});
+        std::vector<std::pair<int, QVariant>> changes = {{2, QStringLiteral("new")}};
+        if (moved)
+          changes.push_back({1, art});
+        master.Details.push_back({4, {modified(2, {tr, art, QStringLiteral("old")}, changes)}});
         delta.Rows.push_back(std::move(master));
       } else if (change == QLatin1String("desc")) {
         delta.Rows.push_back(modified(1, old, {{1, QStringLiteral("new")}}));
@@ -1033,7 +1039,7 @@ TEST_P(VivURSrvDMTest, ModuleVoucherDefinitionsKeepToTheirModule) {
       }
       QStringList messages;
       const int errors = apply(c, dd(k.DDId), delta, &messages);
-      const QString stored = change == QLatin1String("line")
+      const QString stored = change == QLatin1String("line") || moved
                                  ? text(QStringLiteral("select tr_Desc from _Transes where tr_Key = ?"), {DbValue(tr)})
                              : change == QLatin1String("desc")
                                  ? text(QStringLiteral("select art_Desc from _Arts where art_Key = ?"), {DbValue(art)})

@@ -297,6 +297,67 @@ TEST_P(RightsProbeTest, ChangesAreJudgedOnTheStoredRow) {
             QStringLiteral("changed"));
 }
 
+// The ledgers, analyses and set reports read their rows under their own
+// definitions; the server opens each only for a caller who holds the report's
+// facility, and a grant given under a running session opens it at once.
+TEST_P(RightsProbeTest, ReportDefinitionsNeedTheirFacility) {
+  struct Case {
+    const char* what;
+    int ddId;
+    const char* table;
+    const char* key;
+    int facility;
+  } cases[] = {
+      {"the set date ledger of accounts", 136, "_AccSets", "as_Key", 242},
+      {"the set date ledger of details", 137, "_DetSets", "ds_Key", 243},
+      {"the brief ledger of accounts", 145, "_Accs", "acc_Key", 272},
+      {"the brief ledger of details", 146, "_Dets", "det_Key", 273},
+      {"an account's operations by instruments", 165, "_Accs", "acc_Key", 357},
+      {"a detail's operations by instruments", 166, "_Dets", "det_Key", 358},
+      {"an account's totals by instruments", 168, "_Accs", "acc_Key", 357},
+      {"a detail's totals by instruments", 169, "_Dets", "det_Key", 358},
+      {"an account's due-date status", 176, "_Accs", "acc_Key", 352},
+      {"a detail's due-date status", 177, "_Dets", "det_Key", 353},
+      {"the set balance of accounts", 184, "_AccSets", "as_Key", 242},
+      {"the set balance of details", 185, "_DetSets", "ds_Key", 243},
+      {"the set transactions of accounts", 188, "_AccSets", "as_Key", 375},
+      {"the set transactions of details", 189, "_DetSets", "ds_Key", 376},
+      {"the set due-date status of accounts", 178, "_AccSets", "as_Key", 354},
+      {"the set due-date status of details", 179, "_DetSets", "ds_Key", 355},
+      {"the set analysis of accounts", 186, "_AccSets", "as_Key", 373},
+      {"the set analysis of details", 187, "_DetSets", "ds_Key", 374},
+  };
+  const QString refused = QString::fromUtf8(SAccessLevelError);
+  auto read = [&](const Case& c) {
+    const QString dd = definition(c.ddId, QString::fromLatin1(c.table),
+                                  {{c.key, TFieldType::ftInteger, dftInteger, pfInUpdate | pfInWhere | pfInKey}});
+    QString own = owner(dd);
+    int recs = 0;
+    QByteArray params;
+    try {
+      http->AS_GetRecords(QString::fromLatin1(TheDSPName), -1, recs, 0, QString(), params, own);
+    } catch (const Exception& e) {
+      return e.message();
+    }
+    return attr(own, "ErrStr");
+  };
+  auto grant = [&](std::initializer_list<int> facilities) {
+    TUserInf g;
+    for (int f : facilities)
+      g.GrantSet.Include(f);
+    conn->execute(QStringLiteral("update _Users set u_GrantSet = ? where u_Num = ?"), {DbValue(g.GrantSet.ToHex()), DbValue(clerkNum)});
+    conn->execute(QStringLiteral("update _UsersVersion set uv_Value = uv_Value + 1"));
+  };
+  for (const Case& c : cases) {
+    grant({17, 244, 248, 224});
+    const QString without = read(c);
+    EXPECT_TRUE(without.contains(refused)) << c.what << ": " << without.toStdString();
+    grant({17, c.facility});
+    const QString with = read(c);
+    EXPECT_TRUE(with.isEmpty()) << c.what << ": " << with.toStdString();
+  }
+}
+
 VIVUR_DB_BACKENDS(RightsProbeTest);
 
 }  // namespace

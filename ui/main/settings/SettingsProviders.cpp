@@ -37,6 +37,26 @@ const TSettingsPicker* FindSettingsPicker(const QString& name) { return find<TSe
 const TSettingsCaption* FindSettingsCaption(const QString& name) { return find<TSettingsCaption>(name); }
 const TSettingsMapping* FindSettingsMapping(const QString& name) { return find<TSettingsMapping>(name); }
 
+namespace {
+
+const QString kCoordPicker = QStringLiteral("Coordinates");
+QString& builtInCoord() {
+  static QString coord;
+  return coord;
+}
+
+}  // namespace
+
+void RegisterSettingsCoordPicker(TSettingsCoordPicker picker, const QString& coord) {
+  builtInCoord() = picker ? coord : QString();
+  put(kCoordPicker, std::move(picker));
+}
+const TSettingsCoordPicker* FindSettingsCoordPicker() { return find<TSettingsCoordPicker>(kCoordPicker); }
+QString SettingsBuiltInCoord() { return builtInCoord(); }
+
+void RegisterSettingsLevelsEditor(TSettingsLevelsEditor editor) { put(QString(), std::move(editor)); }
+const TSettingsLevelsEditor* FindSettingsLevelsEditor() { return find<TSettingsLevelsEditor>(QString()); }
+
 QString SettingsCaption(const QString& name, int value, const QString& fallback) {
   const TSettingsCaption* c = FindSettingsCaption(name);
   const QString text = c ? (*c)(value) : QString();

@@ -16,6 +16,10 @@
 #include <functional>
 #include <vector>
 
+class TComponent;
+class TWARLevels;
+class TWinControl;
+
 struct TSettingsListItem {
   int Key = 0;
   QString Caption;
@@ -33,6 +37,15 @@ using TSettingsCaption = std::function<QString(int value)>;
 // position, a code to the dialog's result); -1: none.
 using TSettingsMapping = std::function<int(int value)>;
 
+// The map picker: opens at the coordinate text `coord`, with its marker
+// when `marked`; true on OK, with the picked text in coord.
+using TSettingsCoordPicker = std::function<bool(bool& marked, QString& coord)>;
+// The editor of a collection of payroll report levels, made on `parent`
+// and bound to `levels`, which it edits in place; forTranses: the levels
+// of payroll events.
+using TSettingsLevelsEditor =
+    std::function<TWinControl*(TComponent* owner, TWinControl* parent, TWARLevels* levels, bool forTranses)>;
+
 // Names of the lists.
 inline constexpr char SListSalesKinds[] = "SalesKinds";
 inline constexpr char SListSalesCenters[] = "SalesCenters";
@@ -49,6 +62,8 @@ inline constexpr char SCaptionAuxTransKind[] = "AuxTransKind";
 inline constexpr char SCaptionSrvTransKind[] = "SrvTransKind";
 inline constexpr char SCaptionSrvPreTransKind[] = "SrvPreTransKind";
 inline constexpr char SCaptionMLBalLevel[] = "MLBalLevel";
+// The caption of a payroll report level of a kind (TWARLevel.Kind).
+inline constexpr char SCaptionWARLevelKind[] = "WARLevelKind";
 // Names of the mappings: an inventory transaction kind to its position in
 // the issue-kind list; a grouping level to the one the group definition
 // dialog gives (-1: cancelled).
@@ -62,11 +77,21 @@ void RegisterSettingsPicker(const QString& name, TSettingsPicker picker);
 void RegisterSettingsCaption(const QString& name, TSettingsCaption caption);
 void RegisterSettingsMapping(const QString& name, TSettingsMapping mapping);
 
+// The map picker with the point it starts from when no other is known;
+// an empty picker removes it.
+void RegisterSettingsCoordPicker(TSettingsCoordPicker picker, const QString& builtInCoord);
+// The payroll module's levels editor; an empty one removes it.
+void RegisterSettingsLevelsEditor(TSettingsLevelsEditor editor);
+
 // Null while nothing is registered under the name.
 const TSettingsListProvider* FindSettingsList(const QString& name);
 const TSettingsPicker* FindSettingsPicker(const QString& name);
 const TSettingsCaption* FindSettingsCaption(const QString& name);
 const TSettingsMapping* FindSettingsMapping(const QString& name);
+
+const TSettingsCoordPicker* FindSettingsCoordPicker();
+QString SettingsBuiltInCoord();
+const TSettingsLevelsEditor* FindSettingsLevelsEditor();
 
 // The registered caption of a value, else `fallback`.
 QString SettingsCaption(const QString& name, int value, const QString& fallback);

@@ -12,15 +12,13 @@ using F = TusfField;
 constexpr auto User = TSettingsPageMode::User;
 constexpr int OtherDeptDocs = TPrefFacility::OtherDeptDocs;
 
-constexpr char SIndentCaption[] = "فرورفتگي متن در سطوح مختلف (ميليمتر)";
-constexpr char SForceNewPageCaption[] = "هر برگه در يك صفحه جداگانه چاپ شود";
-constexpr char SResetPageNumCaption[] = "شماره صفحه در هر برگه از يك آغاز شود";
-constexpr char SGroupByUnitCaption[] = "سرجمع مقادير نيز محاسبه شود";
+using usf::ActivityItems;
+using usf::FactoredItems;
+using usf::SForceNewPageCaption;
+using usf::SGroupByUnitCaption;
+using usf::SIndentCaption;
+using usf::SResetPageNumCaption;
 constexpr char SHideNoRemainsCaption[] = "سطرهاي فاقد مانده بازنمايي نشوند";
-const std::vector<const char*> FactoredItems = {"تمام موارد", "فقط برگههاي فاكتور يا برگشت نشده",
-                                                "فقط برگههاي قابل فاكتور شدن", "فقط برگههاي قابل برگشت فروش"};
-const std::vector<const char*> ActivityItems = {"انجام نشود", "فقط موارد راكد (فاقد گردش طي دوره) بازنمايي شوند",
-                                                "فقط موارد داراي گردش طي دوره بازنمايي شوند"};
 const std::vector<const char*> CritItems = {"انجام نشود", "براي حداقل موجودي انجام شود", "براي نقطه سفارش انجام شود",
                                             "براي حداكثر موجودي انجام شود", "فقط كالاهاي فاقد موجودي بازنمايي شوند"};
 
@@ -59,10 +57,7 @@ std::vector<TusfField> withFirst(TusfField first, std::vector<TusfField> rest) {
   return rest;
 }
 
-// A page of a few controls and no rule but the table's.
-TusfTablePage* plain(TComponent* owner, int id, std::vector<TusfField> fields) {
-  return Create<TusfTablePage>(owner, id, User, std::move(fields));
-}
+using usf::UserPage;
 
 }  // namespace
 
@@ -95,7 +90,7 @@ void TusfQtyBalPage::ApplyRules() {
 void RegisterInvSettingsPages() {
   auto add = [](int id, TSettingsPageFactory f) { RegisterSettingsPage(id, User, std::move(f)); };
   auto addPlain = [&](int id, std::vector<TusfField> fields) {
-    add(id, [id, fields](TComponent* o) { return plain(o, id, fields); });
+    add(id, [id, fields](TComponent* o) { return UserPage(o, id, fields); });
   };
   addPlain(7, {{.Kind = F::Num, .Name = "edt_MatPrnIndent", .Caption = SIndentCaption, .MaxLength = 5, .Decimals = 1}});
   addPlain(8, {{.Kind = F::Num, .Name = "edt_ICPrnIndent", .Caption = SIndentCaption, .MaxLength = 5, .Decimals = 1}});

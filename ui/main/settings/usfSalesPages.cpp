@@ -18,13 +18,7 @@ constexpr auto User = TSettingsPageMode::User;
 // Transaction kinds the automatic sheets carry: sales and consumption.
 constexpr int SalesTransKind = 6, ConsumptionTransKind = 7;
 
-// The table of a page pair; the user page adds the use-system switch.
-std::vector<TusfField> paired(std::vector<TusfField> fields, TSettingsPageMode mode, const char* useSysProp,
-                              const char* caption = SUseSysCaption) {
-  if (mode == User)
-    fields.push_back({.Kind = F::Check, .Name = "cb_UseSys", .Caption = caption, .Prop = useSysProp});
-  return fields;
-}
+using usf::Paired;
 
 TusfTablePage* tablePage(TComponent* owner, int id, TSettingsPageMode mode, std::vector<TusfField> fields,
                          const char* title, bool scroll = false) {
@@ -208,7 +202,7 @@ void TusfTariffPoints::StorePage() {
 
 TusfSalesSTD::TusfSalesSTD(TComponent* owner, TSettingsPageMode mode)
     : TusfTablePage(owner, mode == Sys ? 72 : 73, mode,
-                    paired({{.Kind = F::Check, .Name = "cb_UseMinorUnit", .Caption = "فروش بر حسب واحد فرعي", .Prop = "STDUseMinorUnit"},
+                    Paired({{.Kind = F::Check, .Name = "cb_UseMinorUnit", .Caption = "فروش بر حسب واحد فرعي", .Prop = "STDUseMinorUnit"},
                             {.Kind = F::Amount, .Name = "edt_Amount", .Caption = "مقدار", .Prop = "STDAmount", .Decimals = 4},
                             {.Kind = F::Check,
                              .Name = "cb_HideUnitPrice",
@@ -462,7 +456,7 @@ void TusfSRevInvCenters::PickCenter(int i) {
 
 TusfSrvTransDef::TusfSrvTransDef(TComponent* owner, TSettingsPageMode mode)
     : TusfTablePage(owner, mode == Sys ? 108 : 109, mode,
-                    paired({{.Kind = F::List, .Name = "cb_SrvTransKind", .Caption = "انجام خدمات", .Items = SrvKindItems},
+                    Paired({{.Kind = F::List, .Name = "cb_SrvTransKind", .Caption = "انجام خدمات", .Items = SrvKindItems},
                             {.Kind = F::List,
                              .Name = "cb_SrvPreTransKind",
                              .Caption = "درخواست خدمات",
@@ -491,7 +485,7 @@ void RegisterSalesSettingsPages() {
       if (id < 0)
         continue;
       RegisterSettingsPage(id, mode, [=](TComponent* o) {
-        return tablePage(o, id, mode, paired(fields(), mode, useSys), title, id == 53);
+        return tablePage(o, id, mode, Paired(fields(), mode, useSys), title, id == 53);
       });
     }
   };

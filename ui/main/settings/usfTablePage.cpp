@@ -21,6 +21,26 @@ QString utf8(const char* text) { return text ? QString::fromUtf8(text) : QString
 
 }  // namespace
 
+std::vector<TusfField> usf::PrintFields(const char* forceNewPage, const char* resetPageNum,
+                                        const char* forceNewPageProp, const char* resetPageNumProp) {
+  return {{.Kind = F::Check,
+           .Name = forceNewPage,
+           .Caption = SForceNewPageCaption,
+           .Prop = forceNewPageProp,
+           .Enables = {resetPageNum}},
+          {.Kind = F::Check, .Name = resetPageNum, .Caption = SResetPageNumCaption, .Prop = resetPageNumProp}};
+}
+
+std::vector<TusfField> usf::Paired(std::vector<TusfField> fields, TSettingsPageMode mode, const char* useSysProp) {
+  if (mode == TSettingsPageMode::User)
+    fields.push_back({.Kind = F::Check, .Name = "cb_UseSys", .Caption = SUseSysCaption, .Prop = useSysProp});
+  return fields;
+}
+
+TusfTablePage* usf::UserPage(TComponent* owner, int id, std::vector<TusfField> fields) {
+  return Create<TusfTablePage>(owner, id, TSettingsPageMode::User, std::move(fields));
+}
+
 TusfTablePage::TusfTablePage(TComponent* owner, int pageId, TSettingsPageMode mode, std::vector<TusfField> fields,
                              const char* title, bool scroll)
     : TusfBase(owner), pageId_(pageId), mode_(mode) {

@@ -41,6 +41,23 @@ class TLabel;
 inline constexpr char SUseSysCaption[] = "استفاده از پيش فرض عمومي سيستم";
 inline constexpr char SNotSetItem[] = "تعيين نشده";
 
+// Captions and items that several pages share.
+namespace usf {
+inline constexpr char SIndentCaption[] = "فرورفتگي متن در سطوح مختلف (ميليمتر)";
+inline constexpr char SForceNewPageCaption[] = "هر برگه در يك صفحه جداگانه چاپ شود";
+inline constexpr char SResetPageNumCaption[] = "شماره صفحه در هر برگه از يك آغاز شود";
+inline constexpr char SGroupByUnitCaption[] = "سرجمع مقادير نيز محاسبه شود";
+inline constexpr char SGroupByCurrCaption[] = "سرجمع واحدهاي پول (ارز) محاسبه شود";
+inline constexpr char SAllFYsCaption[] = "شامل برگههاي تمام سالها";
+inline constexpr char SAllDeptsCaption[] = "شامل برگههاي تمام بخشها";
+inline constexpr char SSheetStateLabel[] = "وضعيت برگهها";
+inline const std::vector<const char*> FactoredItems = {"تمام موارد", "فقط برگههاي فاكتور يا برگشت نشده",
+                                                       "فقط برگههاي قابل فاكتور شدن", "فقط برگههاي قابل برگشت فروش"};
+inline const std::vector<const char*> ActivityItems = {"انجام نشود",
+                                                       "فقط موارد راكد (فاقد گردش طي دوره) بازنمايي شوند",
+                                                       "فقط موارد داراي گردش طي دوره بازنمايي شوند"};
+}  // namespace usf
+
 struct TusfField {
   enum TKind {
     Check,     // a check box: a Boolean
@@ -72,6 +89,23 @@ struct TusfField {
   // key missing from the list selects nothing, and nothing chosen stores 0.
   bool NoneItem = true;
 };
+
+namespace usf {
+// The two boxes of a print page: the new-page box enables the box that
+// restarts page numbers. The properties: the names after the prefix unless
+// given.
+std::vector<TusfField> PrintFields(const char* forceNewPage, const char* resetPageNum,
+                                   const char* forceNewPageProp = nullptr, const char* resetPageNumProp = nullptr);
+// The table of a page pair: the user page adds the use-system switch
+// bound to useSysProp.
+std::vector<TusfField> Paired(std::vector<TusfField> fields, TSettingsPageMode mode, const char* useSysProp);
+}  // namespace usf
+
+class TusfTablePage;
+namespace usf {
+// A user page of a few controls and no rule but the table's.
+TusfTablePage* UserPage(TComponent* owner, int id, std::vector<TusfField> fields);
+}  // namespace usf
 
 class TusfTablePage : public TusfBase {
  public:

@@ -260,7 +260,12 @@ TUserDeptDD_DM::~TUserDeptDD_DM() {
 
 QStringList TUserDeptDD_DM::DfmResources() const { return {moduleText("TUserDeptDD_DM")}; }
 
-void TUserDeptDD_DM::DataModuleCreate(TObject*) { LinkUserNames({dsd_DeptUsers}); }
+void TUserDeptDD_DM::DataModuleCreate(TObject*) {
+  LinkUserNames({dsd_DeptUsers});
+  // A department may be chosen by its name from the application's list.
+  if (TDDField* f = dsd_Depts ? dsd_Depts->FindField(QStringLiteral("ud_DeptLUName")) : nullptr)
+    f->LookupDataSet = app().DeptsDS();
+}
 void TUserDeptDD_DM::dpt_NumValidate(TField* Sender) { KeyValidate(Sender, kDepts); }
 
 // ---- payroll event kinds ----

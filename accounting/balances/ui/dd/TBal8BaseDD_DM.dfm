@@ -927,11 +927,13 @@ object Bal8BaseDD_DM: TBal8BaseDD_DM
         Searchability = dsNever
       end
       item
-        DataType = dftInteger
+        DataType = dftCurrency
         Kind = dfkCltIntCalc
         Desc = 'يكي از انواع گردش و مانده حسابهاي دريافتي'
         FieldName = 'rcv_Pat'
         ProviderFlags = []
+        Size = 4
+        Precision = 19
       end
       item
         DataType = dftInteger
@@ -1027,11 +1029,13 @@ object Bal8BaseDD_DM: TBal8BaseDD_DM
         Searchability = dsNever
       end
       item
-        DataType = dftInteger
+        DataType = dftCurrency
         Kind = dfkCltIntCalc
         Desc = 'يكي از انواع گردش و مانده حسابهاي پرداختي'
         FieldName = 'pay_Pat'
         ProviderFlags = []
+        Size = 4
+        Precision = 19
       end
       item
         DataType = dftInteger
@@ -1105,11 +1109,13 @@ object Bal8BaseDD_DM: TBal8BaseDD_DM
         Searchability = dsNever
       end
       item
-        DataType = dftInteger
+        DataType = dftCurrency
         Kind = dfkCltIntCalc
         Desc = 'يكي از انواع گردش و مانده حسابهاي موجودي'
         FieldName = 'inh_Pat'
         ProviderFlags = []
+        Size = 4
+        Precision = 19
       end>
   end
   object dd_RcvPayInh: TDataDef

@@ -44,17 +44,18 @@ void seed(DbConnection& c, TDateTime start) {
              DbValue(kLinesPerVoucher), DbValue(firstAcc), DbValue(kAccounts)});
 }
 
-// The first page of the journal as one grouped statement, read to its end.
+// The first page of the journal as one grouped statement, read to its end:
+// the lines summed per voucher, account and side, with the voucher's and
+// the account's columns joined to the sums.
 double bareAggregate(DbConnection& c, TDateTime start, TDateTime end) {
   const QString sql =
       QStringLiteral(
-          "select top %1 art_Date, art_Num, a.acc_Code, a.acc_Name, sq.oa_IsCre, sum(sq.Deb) as bal_Deb, "
-          "sum(sq.Cre) as bal_Cre from (select tr_ArtKey, tr_AccKey, (case when tr_Deb > 0 then 0 else 1 end) as "
+          "select top %1 art_Date, art_Num, a.acc_Code, a.acc_Name, sq.oa_IsCre, sq.Deb as bal_Deb, "
+          "sq.Cre as bal_Cre from (select tr_ArtKey, tr_AccKey, (case when tr_Deb > 0 then 0 else 1 end) as "
           "oa_IsCre, "
           "sum(tr_Deb) as Deb, sum(tr_Cre) as Cre from _Transes inner join _Arts on tr_ArtKey = art_Key "
           "where art_Date >= ? and art_Date <= ? group by tr_ArtKey, tr_AccKey, (case when tr_Deb > 0 then 0 else 1 "
           "end)) sq inner join _Accs a on sq.tr_AccKey = a.acc_Key inner join _Arts on sq.tr_ArtKey = art_Key "
-          "group by art_Date, art_OwnerSW, art_Num, a.acc_Code, a.acc_Name, sq.oa_IsCre, sq.tr_ArtKey "
           "order by art_Date, art_OwnerSW, art_Num, sq.oa_IsCre, a.acc_Code, sq.tr_ArtKey")
           .arg(TJrnlCDSFrame::PageSize);
   const auto t = std::chrono::steady_clock::now();

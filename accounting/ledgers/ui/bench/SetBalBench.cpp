@@ -2,10 +2,14 @@
 // and 10,000 accounts (1,000 groups of four digits, nine leaves of five
 // under each; a member is a group, the lines are on the leaves), through
 // the in-process server, the data packet, the datasets and the grid,
-// against the bare aggregate with the range predicates on the same
-// database, on both backends; also the bare aggregate with the members
-// matched by LIKE. Goal: the report within 1.3 times the bare aggregate.
-// Each figure is the median of several runs after a warm-up.
+// against the bare aggregate with the range predicates and the report's
+// voucher conditions on the same database, on both backends; also the bare
+// aggregate with the members matched by LIKE. Goal: the report within 1.3
+// times the bare aggregate.
+// Each figure is the median of several rounds after a warm-up, the report
+// and the bare aggregate taking turns in each round; the LIKE form,
+// which tests every account against every member, runs once and is stopped
+// after kLikeLimit seconds.
 #include "ui/framework/bench/ReportBench.h"
 
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
@@ -20,10 +24,11 @@
 #include "ui/framework/MstParams.h"
 
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
-constexpr int kWarmUps = 1, kRuns = 5;
+constexpr int kWarmUps = 1, kRuns = 7, kLikeLimit = 60;
 constexpr int kGroups = 1000, kLeavesPerGroup = 9, kLines = 1000000, kVouchers = 10000;
 
 struct TFigures {
@@ -63,48 +68,47 @@ int seed(DbConnection& c, TDateTime start) {
   return set;
 }
 
+// The report's choices: turnover, the bare aggregate's dates, not cut to
+// the application's fiscal year.
+void choose(TBaseSetBalMDRepParams& p, TDateTime start) {
+  p.AppCtrl = sbaWithTurnover;
+  p.ArtParams().SetupForSW(0, false, 15, 15, 0, true, start, start + 364, 0, 0);
+}
+
 TBaseSetBalCDSFrame* openOn(int setKey, TDateTime start) {
   auto* f = Create<TAccSetBalCDSFrame>();
   TBaseSetBalMDRepParams& p = f->SetParams();
-  p.AppCtrl = sbaWithTurnover;
-  p.ArtParams().SetupForSW(0, true, 15, 15, 0, true, 0, 0, 0, 0);
-  p.ArtParams().PeriodKind = 4;
-  p.ArtParams().FromDate = start;
-  p.ArtParams().ToDate = start + 364;
+  choose(p, start);
   p.MasterParams().SetSetKey(setKey);
   f->RunReport(false, false);
   QCoreApplication::processEvents();
   return f;
 }
 
-// The members' sums read straight from the tables, the member matched by
-// `match` (over ac.acc_Code and the member's m.acc_Code).
+// The members' sums read straight from the tables under the report's own
+// voucher conditions, the member matched by `match` (over ac.acc_Code and
+// the member's m.acc_Code). On SQLite the voucher is looked up by its key
+// only, as in the report, so that SQLite reaches the lines through the
+// members rather than through the vouchers of the range; PostgreSQL's
+// planner gets the plain join.
 int bare(DbConnection& c, int setKey, TDateTime start, const QString& match) {
+  TAccSetBalParams p;
+  choose(p, start);
+  QString art;
+  p.AddArtConditions(art);
   auto rows = c.query(
       c.dialect().translate(
           QStringLiteral("select m.acc_Key, m.acc_Code, m.acc_Name, sum(tr_Deb), sum(tr_Cre) from _AccSetLines "
                          "inner join _Accs m on asl_AccKey = m.acc_Key inner join _Accs ac on %1 inner join _Transes "
-                         "on tr_AccKey = ac.acc_Key inner join _Arts on tr_ArtKey = art_Key where asl_SetKey = ? and "
-                         "art_Date >= ? and art_Date <= ? group by m.acc_Key, m.acc_Code, m.acc_Name, asl_Order "
+                         "on tr_AccKey = ac.acc_Key inner join _Arts on %2tr_ArtKey = art_Key where asl_SetKey = ? and "
+                         "%3 group by m.acc_Key, m.acc_Code, m.acc_Name, asl_Order "
                          "having (sum(tr_Deb) <> 0) or (sum(tr_Cre) <> 0) order by asl_Order")
-              .arg(match)),
-      {DbValue(setKey), DbValue::fromDateTime(start), DbValue::fromDateTime(start + 364)});
+              .arg(match, c.dialect().isSQLite() ? QStringLiteral("+") : QString(), art)),
+      {DbValue(setKey)});
   int n = 0;
   while (rows->next())
     ++n;
   return n;
-}
-
-template <class Run>
-double medianOf(Run run, int& count) {
-  std::vector<double> times;
-  for (int i = 0; i < kWarmUps + kRuns; ++i) {
-    const auto t = std::chrono::steady_clock::now();
-    count = run();
-    if (i >= kWarmUps)
-      times.push_back(MsSince(t));
-  }
-  return Median(times);
 }
 
 TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
@@ -122,17 +126,24 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   const QString range = QStringLiteral("(ac.acc_Code >= m.acc_Code and ac.acc_Code < m.acc_Code + '%1' and "
                                        "left(ac.acc_Code, len(m.acc_Code)) = m.acc_Code)")
                             .arg(QString::fromUcs4(U"\U0010FFFF", 1));
-  out.Report = medianOf(
+  // Report and bare statement take turns, so that a machine's changing load
+  // weighs on both alike.
+  std::tie(out.Report, out.Bare) = MedianTimesOf(
+      kWarmUps, kRuns,
       [&] {
         TBaseSetBalCDSFrame* f = openOn(set, start);
-        const int n = f->LinesCDS()->RecordCount();
+        out.Members = f->LinesCDS()->RecordCount();
         f->Free();
-        return n;
       },
-      out.Members);
-  out.Bare = medianOf([&] { return bare(c, set, start, range); }, out.BareRows);
-  out.Like = medianOf([&] { return bare(c, set, start, QStringLiteral("ac.acc_Code like m.acc_Code + '%'")); },
-                      out.LikeRows);
+      [&] { out.BareRows = bare(c, set, start, range); });
+  c.setCommandTimeout(kLikeLimit);
+  const auto t = std::chrono::steady_clock::now();
+  try {
+    out.LikeRows = bare(c, set, start, QStringLiteral("ac.acc_Code like m.acc_Code + '%'"));
+    out.Like = MsSince(t);
+  } catch (const Exception&) {
+    out.Like = -1;  // stopped at the limit
+  }
   return out;
 }
 
@@ -153,7 +164,11 @@ int main(int argc, char** argv) {
         std::printf("%-10s set balance of 1,000 members over 1,000,000 lines %9.2f ms  bare aggregate (ranges) "
                     "%9.2f ms  ratio %.2f (goal <= 1.3) %s\n",
                     qPrintable(name), f.Report, f.Bare, ratio, ratio <= 1.3 ? "met" : "MISSED");
-        std::printf("%-10s bare aggregate with LIKE %9.2f ms; members shown %d, bare rows %d, LIKE rows %d\n",
-                    qPrintable(name), f.Like, f.Members, f.BareRows, f.LikeRows);
+        if (f.Like < 0)
+          std::printf("%-10s bare aggregate with LIKE: stopped after %d s (one run)\n", qPrintable(name), kLikeLimit);
+        else
+          std::printf("%-10s bare aggregate with LIKE %9.2f ms (one run); LIKE rows %d\n", qPrintable(name), f.Like,
+                      f.LikeRows);
+        std::printf("%-10s members shown %d, bare rows %d\n", qPrintable(name), f.Members, f.BareRows);
       });
 }

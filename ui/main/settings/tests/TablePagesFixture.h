@@ -59,6 +59,24 @@ class TablePagesTest : public SettingsDlgTest {
     // Closed, it is freed: the next run loads a new one.
     QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
   }
+  // Pictures of user pages, each shown alone in a user-mode dialog (one
+  // road is enough for pictures). The in-process server opens accounting
+  // alone: pages of other modules have no node here, so each is shown by
+  // hand.
+  void shootUserPages(std::initializer_list<std::pair<int, const char*>> pages) {
+    if (isHttp() || std::get<0>(GetParam()) != DbBackend::SQLite)
+      GTEST_SKIP() << "one road is enough for pictures";
+    runUserMode(
+        [&](TAccSettingsDlg* dlg) {
+          for (auto [id, name] : pages) {
+            for (TusfBase* p : dlg->Pages())
+              p->SetVisible(p->GetPageId() == id);
+            QCoreApplication::processEvents();
+            SaveScreenshot(dlg, shotPath(QString::fromLatin1(name)));
+          }
+        },
+        mrCancel);
+  }
   static QString shotPath(const QString& name) {
     const QString dir = qEnvironmentVariable("VIVUR_SCREENSHOT_DIR", testkit::tempDir());
     QDir().mkpath(dir);

@@ -107,6 +107,18 @@ object UserDeptDD_DM: TUserDeptDD_DM
         OnValidate = dpt_NumValidate
       end
       item
+        Desc = 'نام بخش'
+        DataType = dftWideString
+        Size = 100
+        Kind = dfkLookUp
+        FieldName = 'ud_DeptLUName'
+        KeyFields = 'ud_DeptNum'
+        LookupKeyFields = 'dpt_Num'
+        LookupResultField = 'dpt_Name'
+        AlwaysUsed = True
+        ProviderFlags = []
+      end
+      item
         Desc = 'كد بخش'
         DataType = dftInteger
         Kind = dfkData

@@ -69,6 +69,26 @@ TEST_P(JrnlTest, KindZeroSumsAVouchersLinesPerAccountWithDebitAndCreditApart) {
             .second);
 }
 
+TEST_P(JrnlTest, KindZeroSumsALineWithTheVoucherItCountsUnder) {
+  // A line of A2 whose auxiliary voucher is A6 counts under A6 (the
+  // accounting module's own vouchers are chosen): its debit on 101 joins
+  // A6's own in one row, the credit that balances it joins A6's on 2.
+  line("A6", "2", 0, 10);
+  line("A2", "101", 10, 0);
+  conn->execute(QStringLiteral("update _Transes set tr_AuxArtKey = ? where tr_Key = (select max(tr_Key) from _Transes)"),
+                {Arts.at("A6")});
+  for (int levelKind : {0, 1}) {
+    open(jkAggArt, levelKind, 2);
+    const QString acc = levelKind == 0 ? QStringLiteral("101") : QStringLiteral("1");
+    const QString other = levelKind == 0 ? QStringLiteral("102") : QStringLiteral("1");
+    EXPECT_EQ(rows(), (std::vector<TJrnlRow>{
+                          {other, 50, 0}, {"2", 0, 50}, {other, 70, 0}, {acc, 0, 70}, {acc, 35, 0}, {"2", 0, 35}}))
+        << levelKind;
+    frame->Free();
+    frame = nullptr;
+  }
+}
+
 TEST_P(JrnlTest, LevelKindsRollTheAccountsUp) {
   struct Case {
     int kind, levelKind;

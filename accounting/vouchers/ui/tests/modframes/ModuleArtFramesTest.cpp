@@ -8,13 +8,20 @@
 #include "VoucherScreenFixture.h"
 
 #include "accounting/vouchers/ui/ArtDispatcher.h"
+#include "accounting/vouchers/ui/ArtMultiEditDlg.h"
 #include "accounting/vouchers/ui/ModuleArtHooks.h"
 #include "accounting/vouchers/ui/ModuleUpdateArtFrame.h"
 #include "accounting/vouchers/ui/SelectArtFrame.h"
 #include "client/SysInf.h"
 #include "client/ui/ActMngr.h"
+#include "controls/ZfdDBGrid.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/ui/DB.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/RadioGroupItems.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/framework/ParentForm.h"
@@ -39,6 +46,26 @@ TEST(SheetArtFacilities, MapOfTheInventoryAndSalesEditors) {
   }
   EXPECT_THROW(MapSheetArtFacility(0, 104), Exception);
 }
+
+// An editor with the lines grid its module's form would hold.
+template <class Editor>
+class TGridded : public Editor {
+ public:
+  using Editor::Editor;
+  TZfdDBGrid* GetDetGrid() override {
+    if (!grid_ && this->TransCDS()) {
+      auto* src = Create<TDataSource>(this);
+      src->SetDataSet(this->TransCDS());
+      grid_ = Create<TZfdDBGrid>(this);
+      grid_->SetDataSource(src);
+      grid_->SetParent(this);
+    }
+    return grid_;
+  }
+
+ private:
+  TZfdDBGrid* grid_ = nullptr;
+};
 
 class ModuleArtFrames : public VoucherScreenTest {
  protected:
@@ -84,20 +111,23 @@ class ModuleArtFrames : public VoucherScreenTest {
     conn->execute(QStringLiteral("update _Transes set tr_OrgArtKey = tr_ArtKey where tr_ArtKey = ?"), {DbValue(art)});
     return art;
   }
-  TSheetUpdateArtFrame* make(int owner) {
+  TSheetUpdateArtFrame* make(int owner, bool withGrid = false) {
     TSheetUpdateArtFrame* e = nullptr;
+    const int dept = app->GetUserInf().Dept;
     if (owner == 2)
-      e = Create<TInvUpdateArtFrame>(nullptr, fyDay(1), true, app->GetUserInf().Dept);
+      e = withGrid ? Create<TGridded<TInvUpdateArtFrame>>(nullptr, fyDay(1), true, dept)
+                   : Create<TInvUpdateArtFrame>(nullptr, fyDay(1), true, dept);
     else
-      e = Create<TSalesUpdateArtFrame>(nullptr, fyDay(1), true, app->GetUserInf().Dept);
+      e = withGrid ? Create<TGridded<TSalesUpdateArtFrame>>(nullptr, fyDay(1), true, dept)
+                   : Create<TSalesUpdateArtFrame>(nullptr, fyDay(1), true, dept);
     for (QString name : {"tr_AccCode", "tr_Desc", "tr_Deb", "tr_Cre"})
       e->LinesDef()->UseField(name, nullptr, QString());
     QString desc = QStringLiteral("art_Desc");
     e->DynCDS->GetDataSetDef(nullptr)->UseField(desc, nullptr, QString());
     return e;
   }
-  TSheetUpdateArtFrame* openEditor(int owner, int key) {
-    editor = make(owner);
+  TSheetUpdateArtFrame* openEditor(int owner, int key, bool withGrid = false) {
+    editor = make(owner, withGrid);
     editor->SetArtKey(key);
     return editor;
   }
@@ -236,6 +266,47 @@ TEST_P(ModuleArtFrames, SheetVoucherIsReviewOnly) {
       EXPECT_NE(steps.Messages[0], FormatV(u(SArtConfirmDelete), nums)) << "refused before the question";
     }
     EXPECT_EQ(number(QStringLiteral("select count(*) from _Arts where art_Key = ?"), {DbValue(art)}), 1);
+    editor->Free();
+    editor = nullptr;
+  }
+}
+
+// The marked lines' bulk edit offers the description alone, whatever kind
+// was chosen before, and writes it to the marked lines only.
+TEST_P(ModuleArtFrames, BulkEditOfASheetVoucherChangesDescriptionsOnly) {
+  for (int owner : {2, 3}) {
+    SCOPED_TRACE(owner);
+    const int art = sheetVoucher(owner);
+    openEditor(owner, art, true);
+    editor->StartEdit();
+    ASSERT_TRUE(editor->Editing());
+    editor->MultiEditParams().EditKind = TAMEParams::ekDet1;
+    TOrvaCDS* rows = editor->TransCDS();
+    rows->First();
+    for (int i = 0; i < 2; ++i, rows->Next())
+      editor->GetDetGrid()->SelectedRows()->Select(rows->GetBookmark(), true);
+    {
+      ModalSteps steps;
+      steps.Then([](TCustomForm* f) {
+        auto* d = static_cast<TArtMultiEditDlg*>(f);
+        EXPECT_EQ(d->rg_EditKind->ItemIndex(), 0);
+        for (int i = 1; i <= 8; ++i)
+          EXPECT_FALSE(RadioGroupItemEnabled(d->rg_EditKind, i)) << i;
+        d->edt_Desc->SetText(QStringLiteral("بازبيني"));
+        d->btn_OK->Click();
+      });
+      editor->mi_ArtMultiEditClick(nullptr);
+    }
+    {
+      ModalSteps nothingAsked;  // a refusal would come as a message
+      ASSERT_TRUE(editor->ApplyUpdates());
+    }
+    EXPECT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_ArtKey = ? and tr_Desc = ?"),
+                     {DbValue(art), DbValue(QStringLiteral("بازبيني"))}),
+              2);
+    EXPECT_EQ(rowsOf(art), 3);
+    if (editor->Editing())
+      editor->EndEdit();
     editor->Free();
     editor = nullptr;
   }

@@ -9,6 +9,7 @@
 #include "client/ui/MessageDlg.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/tests/ModalSteps.h"
+#include "ui/main/DefKinds.h"
 #include "ui/main/settings/AccFormDefSettingFrame.h"
 #include "ui/main/settings/tests/SettingsDlgFixture.h"
 
@@ -16,6 +17,9 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QTimer>
+
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -313,6 +317,48 @@ TEST_P(DefChoicesTest, HeldKeysAskForTheKindToOpen) {
     EXPECT_EQ(opened, c.opened);
     EXPECT_EQ(prompts, QStringList(asked, QStringLiteral("Zfd Kind: ")));
   }
+}
+
+// The payroll page's buttons open the dialogs of the row's kind for the
+// row's event kind, through the main window's openers; a form row shows only
+// the form button, a column-set row the template and column-set buttons.
+TEST_P(DefChoicesTest, PayrollButtonsOpenTheDialogsOfTheRowsEventKind) {
+  app->GetUserInf().Type = 1;
+  using Opened = std::tuple<TDefDispatcher, int, int>;
+  std::vector<Opened> opened;
+  std::vector<std::pair<TDefDispatcher, std::optional<TDefKindRow>>> kept;
+  for (TDefDispatcher d : {TDefDispatcher::FormDefs, TDefDispatcher::PrnTemplates, TDefDispatcher::MDDefs}) {
+    const TDefKindRow* was = TDefKindHandlers::Find(d, kWTransList);
+    kept.emplace_back(d, was ? std::optional<TDefKindRow>(*was) : std::nullopt);
+    TDefKindRow row;
+    row.Open = [&opened, d](int kind, int wEventKind) { opened.emplace_back(d, kind, wEventKind); };
+    TDefKindHandlers::Register(d, kWTransList, row);
+  }
+  struct Restore {
+    std::vector<std::pair<TDefDispatcher, std::optional<TDefKindRow>>>& rows;
+    ~Restore() {
+      for (auto& [d, row] : rows)
+        TDefKindHandlers::Register(d, kWTransList, row ? *row : TDefKindRow{});
+    }
+  } restore{kept};
+  open(false);
+  TWTRFormDefSettingFrame* page = dlg->WTRFormDefsFrame;
+  TAccSettingNode* formRow = node(DefWTRFormNode, kWTransList, 32);
+  TAccSettingNode* setRow = node(DefWTRMDNode, kWTransList, 31);
+  ASSERT_TRUE(formRow && setRow);
+  dlg->trv_Settings->SetSelected(formRow);
+  ASSERT_TRUE(page->Visible());
+  EXPECT_TRUE(page->btn_Zfd->Visible());
+  EXPECT_FALSE(page->btn_Zpd->Visible() || page->btn_MD->Visible());
+  page->btn_Zfd->Click();
+  dlg->trv_Settings->SetSelected(setRow);
+  EXPECT_FALSE(page->btn_Zfd->Visible());
+  ASSERT_TRUE(page->btn_Zpd->Visible() && page->btn_MD->Visible());
+  page->btn_Zpd->Click();
+  page->btn_MD->Click();
+  EXPECT_EQ(opened, (std::vector<Opened>{{TDefDispatcher::FormDefs, kWTransList, 32},
+                                         {TDefDispatcher::PrnTemplates, kWTransList, 31},
+                                         {TDefDispatcher::MDDefs, kWTransList, 31}}));
 }
 
 VIVUR_ACC_ROADS(DefChoicesTest);

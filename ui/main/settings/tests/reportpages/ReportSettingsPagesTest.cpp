@@ -378,21 +378,7 @@ TEST_P(ReportSettingsPagesTest, GroupingLevelsOfTheMultiLevelBalance) {
 
 // Right to left, as the user sees them.
 TEST_P(ReportSettingsPagesTest, Screenshots) {
-  if (isHttp() || std::get<0>(GetParam()) != DbBackend::SQLite)
-    GTEST_SKIP() << "one road is enough for pictures";
-  runUserMode(
-      [&](TAccSettingsDlg* dlg) {
-        for (auto [id, name] : {std::pair{29, "SettingsPage29_Bal"}, std::pair{75, "SettingsPage75_MLBal"},
-                                std::pair{31, "SettingsPage31_MatBal"}}) {
-          // The in-process server opens accounting alone: inventory pages
-          // have no node here, so the page is shown by hand.
-          for (TusfBase* p : dlg->Pages())
-            p->SetVisible(p->GetPageId() == id);
-          QCoreApplication::processEvents();
-          SaveScreenshot(dlg, shotPath(QString::fromLatin1(name)));
-        }
-      },
-      mrCancel);
+  shootUserPages({{29, "SettingsPage29_Bal"}, {75, "SettingsPage75_MLBal"}, {31, "SettingsPage31_MatBal"}});
 }
 
 VIVUR_ACC_ROADS(ReportSettingsPagesTest);

@@ -367,16 +367,8 @@ TEST_P(SalesSettingsPagesTest, TheServerRefusesTextsWithoutTheirFacility) {
 }
 
 TEST_P(SalesSettingsPagesTest, Screenshot) {
-  if (isHttp() || std::get<0>(GetParam()) != DbBackend::SQLite)
-    GTEST_SKIP() << "one road is enough for pictures";
   app->GetSettings()->UseSysSTD = false;
-  runUserMode(
-      [&](TAccSettingsDlg* dlg) {
-        for (TusfBase* p : dlg->Pages())
-          p->SetVisible(p->GetPageId() == 73);
-        SaveScreenshot(dlg, shotPath(QStringLiteral("SettingsPage73_SalesUserSTD")));
-      },
-      mrCancel);
+  shootUserPages({{73, "SettingsPage73_SalesUserSTD"}});
 }
 
 VIVUR_ACC_ROADS(SalesSettingsPagesTest);

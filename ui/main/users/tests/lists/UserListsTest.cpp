@@ -5,7 +5,9 @@
 #include "CDSFrameFixture.h"
 #include "ModalSteps.h"
 
+#include "client/AccRequestEval.h"
 #include "client/UserLists.h"
+#include "core/ui/CommonDD_DM.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
@@ -223,6 +225,24 @@ TEST_P(UserListsTest, ReportOnlyDepartmentsAreAListOfTheirOwn) {
   }
 }
 
+// A department row is named from the application's list of departments,
+// also while its number is being changed.
+TEST_P(UserListsTest, ADepartmentIsNamedFromTheApplicationsList) {
+  conn->execute(QStringLiteral("insert into _UserDept (ud_UserNum, ud_DeptNum, ud_ReportOnly) values (?, ?, 0)"),
+                {DbValue(user), DbValue(dept31)});
+  app->DeptsDS()->Close();
+  app->DeptsDS()->Open();
+  auto f = open(Create<TUserDeptCDSFrame>(user, false));
+  TOrvaCDS* list = f->ListCDS();
+  ASSERT_EQ(list->RecordCount(), 1);
+  TField* name = list->FieldByName(QStringLiteral("ud_DeptLUName"));
+  EXPECT_EQ(name->AsString(), QStringLiteral("d31"));
+  list->Edit();
+  list->FieldByName(QStringLiteral("ud_DeptNum"))->SetAsInteger(dept32);
+  EXPECT_EQ(name->AsString(), QStringLiteral("d32"));
+  list->Cancel();
+}
+
 // A row being inserted in the users window opens a list only once saved,
 // and only when the user agrees.
 TEST_P(UserListsTest, TheUsersWindowAsksBeforeSavingANewRow) {
@@ -260,6 +280,77 @@ TEST_P(UserListsTest, TheUsersWindowAsksBeforeSavingANewRow) {
     w->mi_UserDeptClick(w->mi_UserDeptRO);
   }
   EXPECT_EQ(scalar(QStringLiteral("select count(*) from _Users where u_Name = 'new'")), 1);
+}
+
+// A code edit of its own (not bound to a field) takes the chosen code; a
+// declined choice leaves it as it was.
+TEST_P(UserListsTest, TheEllipsisOfAStandAloneNumberEdit) {
+  struct NumEdit : TObject, IZfdNumEditor {
+    int value = 5;
+    int GetAsInteger() const override { return value; }
+    void SetAsInteger(int v) override { value = v; }
+  };
+  for (const auto& [accept, expected] : {std::pair{false, 5}, std::pair{true, 17}}) {
+    QVariant offered;
+    RegisterUserListPicker(TUserListObject::Stocks, {[&, accept = accept](QVariant& c, int& key) {
+                                                       offered = c;
+                                                       if (!accept)
+                                                         return false;
+                                                       c = 17;
+                                                       key = stock17;
+                                                       return true;
+                                                     },
+                                                     nullptr});
+    NumEdit edit;
+    InvUsersDD().st_CodeEditBtnClick(&edit);
+    EXPECT_EQ(offered.toInt(), 5);
+    EXPECT_EQ(edit.value, expected) << accept;
+  }
+}
+
+// Coming forward, the centres window lays its list's columns out again from
+// their definitions: a column the view hid meanwhile shows again.
+TEST_P(UserListsTest, TheCentresWindowLaysItsListOutWhenActivated) {
+  auto f = open(Create<TUserInvCenterCDSFrame>(user));
+  TZfdDBGrid* grid = f->dbg_List;
+  int col = -1;
+  for (int i = 0; i < grid->Columns()->Count(); ++i)
+    if (grid->Columns()->Items(i)->FieldName() == QLatin1String("ui_IsDefServicer"))
+      col = i;
+  ASSERT_GE(col, 0);
+  ASSERT_TRUE(grid->Columns()->Items(col)->Visible());
+  grid->setColumnHidden(col, true);
+  f->Activate();
+  EXPECT_FALSE(grid->isColumnHidden(col));
+}
+
+// The warehouse, centre and event-kind buttons follow the modules the user
+// enters data in; the departments button is always there.
+TEST_P(UserListsTest, TheListButtonsFollowTheModulesInFullUse) {
+  TRequestEval* eval = app->GetAccRequestEval();
+  struct Levels {
+    unsigned char inventory, sales, payroll;
+    bool stocks, kinds;
+  } cases[] = {
+      {3, 2, 2, true, false},
+      {2, 3, 2, true, false},
+      {2, 2, 3, false, true},
+      {2, 2, 2, false, false},
+  };
+  const bool was[] = {app->IsSWFullUse(2), app->IsSWFullUse(3), app->IsSWFullUse(4)};
+  for (const Levels& c : cases) {
+    eval->SetSWLevel(2, c.inventory);
+    eval->SetSWLevel(3, c.sales);
+    eval->SetSWLevel(4, c.payroll);
+    TAccUsersFrame* w = TAccUsersFrame::ShowUsersWindow(-1, user);
+    EXPECT_EQ(w->btn_Stocks->Visible(), c.stocks);
+    EXPECT_EQ(w->btn_InvCenters->Visible(), c.stocks);
+    EXPECT_EQ(w->btn_WTransKinds->Visible(), c.kinds);
+    EXPECT_TRUE(w->btn_Depts->Visible());
+    w->Free();
+  }
+  for (int k = 2; k <= 4; ++k)
+    eval->SetSWLevel(k, was[k - 2] ? 3 : 2);
 }
 
 VIVUR_CDSFRAME_ROADS(UserListsTest);

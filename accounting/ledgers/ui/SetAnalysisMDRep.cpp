@@ -1,0 +1,517 @@
+#include "accounting/ledgers/ui/SetAnalysisMDRep.h"
+
+#include "accounting/ledgers/ui/AccTransMDRep.h"
+#include "accounting/ledgers/ui/DateLedgerMDRep.h"
+#include "accounting/ledgers/ui/LedgerMDRep.h"
+#include "accounting/ledgers/ui/SetAnalysisDD_DM.h"
+#include "accounting/ledgers/ui/SetAnalysisMDRepDlg.h"
+#include "accounting/ledgers/ui/SetMemberJoin.h"
+#include "accounting/ledgers/ui/SetReports_p.h"
+#include "accounting/ledgers/ui/TransList.h"
+#include "accounting/ledgers/ui/TransMDReps_p.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/chart/ChartData.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/ui/ActnList.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/ArtParams.h"
+#include "ui/framework/FilterDef.h"
+#include "ui/framework/MstParams.h"
+#include "ui/framework/SortDef.h"
+#include "ui/main/MainCommands.h"
+
+VIVUR_DEFINE_CLASS(TBaseSetAnalysisCDSFrame, TBaseTransMDRepCDSFrame, nullptr,
+                   [](TClassBuilder<TBaseSetAnalysisCDSFrame>& b) {
+                     b.Method("btn_ChartClick", &TBaseSetAnalysisCDSFrame::btn_ChartClick);
+                     b.Method("DynCDSAfterOpen", &TBaseSetAnalysisCDSFrame::DynCDSAfterOpen);
+                   })
+VIVUR_DEFINE_CLASS(TAccSetDetCDSFrame, TBaseSetAnalysisCDSFrame, nullptr, [](TClassBuilder<TAccSetDetCDSFrame>&) {})
+VIVUR_DEFINE_CLASS(TDetSetAccCDSFrame, TBaseSetAnalysisCDSFrame, nullptr, [](TClassBuilder<TDetSetAccCDSFrame>&) {})
+VIVUR_DEFINE_CLASS(TSetAnalysisChartDlg, TTwoDimChartDlg, nullptr, [](TClassBuilder<TSetAnalysisChartDlg>&) {})
+VIVUR_DEFINE_CLASS(TSetAnalysisPrnTmpl, TBaseTransMDRepPrnTmpl, nullptr, [](TClassBuilder<TSetAnalysisPrnTmpl>& b) {
+  b.Method("DynCDSAfterOpen", &TSetAnalysisPrnTmpl::DynCDSAfterOpen);
+})
+VIVUR_DEFINE_CLASS(TAccSetDetPrnTmpl, TSetAnalysisPrnTmpl, nullptr, [](TClassBuilder<TAccSetDetPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TDetSetAccPrnTmpl, TSetAnalysisPrnTmpl, nullptr, [](TClassBuilder<TDetSetAccPrnTmpl>&) {})
+
+using namespace transmdreps;
+
+namespace {
+
+constexpr int AccSetImage = 30, DetSetImage = 44;
+constexpr unsigned kEnter = 13, kF8 = 0x77;
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+TDataDef* dataDefOf(bool detail) {
+  TSetAnalysisDD_DM& m = SetAnalysisDD();
+  return detail ? m.dd_DetSetAcc : m.dd_AccSetDet;
+}
+
+TDataSetDef* linesDefOf(bool detail) {
+  TSetAnalysisDD_DM& m = SetAnalysisDD();
+  return detail ? m.dsd_DetSetAcc : m.dsd_AccSetDet;
+}
+
+int openRight(bool detail) { return detail ? FacDetSetAcc : FacAccSetDet; }
+
+const TATTagsDef* tagsDef() { return AccCltApp() ? AccCltApp()->TagsDef() : nullptr; }
+
+// The set still there: its key re-read; a deleted one raises the message.
+void checkSet(TMstSetParams& m, const char* deleted) {
+  const int key = m.MstKey;
+  m.SetSetKey(key);
+  if (key <= 0 || m.MstKey <= 0)
+    throw Exception(u(deleted));
+}
+
+// The joins of the lines sub-select, in the definition's order: the
+// vouchers and accounts always, detail level n when the filter or the
+// levels need it, the members always (on the given expression), the
+// others when the filter needs them.
+QString subSelectJoins(TDataSetDef* def, const TFilterDef* filter, int detLevels, const QString& memberTable,
+                       const QString& memberJoin) {
+  const int flags = TTransListBaseDD_DM::JoinFlagsOfFilter(filter);
+  const std::pair<const char*, int> optional[] = {
+      {"_Users ui", tjInserter}, {"_Users uv", tjVerifier}, {"_Users up", tjPoster},     {"_Users um", tjModifier},
+      {"_Users uc", tjChecker},  {"_Depts", tjDepts},       {"_CurrUnits", tjCurrUnits}, {"_Units", tjUnits}};
+  QString out;
+  for (int i = 0; i < def->JoinTables()->Count(); ++i) {
+    TDSDJoinTable j(nullptr);
+    j.Assign(def->JoinTables()->GetItem(i));
+    const QString& t = j.TableName;
+    bool on = t == QLatin1String("_Arts") || t == QLatin1String("_Accs ac");
+    for (int n = 1; n <= 5; ++n)
+      if (t == QStringLiteral("_Dets d%1").arg(n))
+        on = (detLevels & (1 << (n - 1))) != 0 || (flags & (tjDet1 << (n - 1))) != 0;
+    if (t == memberTable) {
+      on = true;
+      j.JoinExp = memberJoin;
+    }
+    for (const auto& [table, bit] : optional)
+      if (t == QLatin1String(table))
+        on = (flags & bit) != 0;
+    if (on)
+      out += TBaseSetAnalysisParams::JoinClause(&j);
+  }
+  return out;
+}
+
+void addOrder(QString& order, const char* field) {
+  const QString f = QString::fromLatin1(field);
+  if (!order.contains(f, Qt::CaseInsensitive))
+    AddOrderByField(order, f, false);
+}
+
+// The component fields of a dataset become columns of the design's
+// placements, read by the lines' OnUseField.
+void hookColumns(TDynamicCDS* cds, TBaseSetAnalysisParams* p) {
+  cds->OnUseField = [p](QString& name, QString& sql, const TDDField*, TDataSetDef*, TObject*, const QString& xml,
+                        bool& changed) { p->UseColumnField(name, sql, xml, changed); };
+}
+
+}  // namespace
+
+// ---- the account-set report's parameters ----
+
+TAccSetDetParams::TAccSetDetParams() : TBaseSetAnalysisParams(dataDefOf(false), linesDefOf(false), AccSetImage, AccSetDetKind) {}
+
+std::unique_ptr<TMstSetParams> TAccSetDetParams::CreateMasterParams() { return std::make_unique<TMstAccSetParams>(); }
+
+void TAccSetDetParams::SetSQLPrefix(TDataSetDef* linesDef) {
+  linesDef->SQLPrefix = QStringLiteral(
+      "with _SetAccs as (select a.*, asl_SetKey, asl_Order from _AccSetLines inner join _Accs a on asl_AccKey = "
+      "a.acc_Key where asl_SetKey = :as_Key)");
+}
+
+QString TAccSetDetParams::BuildJoins(TDataSetDef* linesDef) {
+  return subSelectJoins(linesDef, DetFilter(), GetDetLevels(), QStringLiteral("_SetAccs a"),
+                        SetMemberCodeJoin(QStringLiteral("ac.acc_Code"), QStringLiteral("a.acc_Code")));
+}
+
+void TAccSetDetParams::AddDefaultOrder(QString& order) { addOrder(order, "asl_Order"); }
+
+std::unique_ptr<TColNumExprGen> TAccSetDetParams::CreateColNumExprGen(const QString& fieldName) {
+  return std::make_unique<TAccSetDetColNumExprGen>(fieldName, tagsDef());
+}
+
+void TAccSetDetParams::CheckMaster() { checkSet(MasterParams(), SAccSetDeleted); }
+
+void TAccSetDetParams::PrepareCaptions(TDataSetDef* masterDef, TDataSetDef* linesDef) {
+  TBaseSetAnalysisParams::PrepareCaptions(masterDef, linesDef);
+  QStringList levels;
+  for (int n = 1; n <= 5; ++n)
+    if (GetDetLevels() & (1 << (n - 1)))
+      levels << QString::number(n);
+  levelsText_ = levels.join(QStringLiteral(" - "));
+}
+
+void TAccSetDetParams::GetVirtualValue(int contentId, QVariant& value) const {
+  if (contentId == 130) {
+    value = levelsText_;
+    return;
+  }
+  TBaseSetAnalysisParams::GetVirtualValue(contentId, value);
+}
+
+void TAccSetDetParams::AssignParams(const TBaseTransMDRepParams& source) {
+  TBaseSetAnalysisParams::AssignParams(source);
+  if (auto* s = dynamic_cast<const TAccSetDetParams*>(&source))
+    DetLevels = s->DetLevels;
+}
+
+// ---- the detail-set report's parameters ----
+
+TDetSetAccParams::TDetSetAccParams() : TBaseSetAnalysisParams(dataDefOf(true), linesDefOf(true), DetSetImage, DetSetAccKind) {
+  detailSet_ = true;
+}
+
+std::unique_ptr<TMstSetParams> TDetSetAccParams::CreateMasterParams() { return std::make_unique<TMstDetSetParams>(); }
+
+void TDetSetAccParams::SetSQLPrefix(TDataSetDef* linesDef) {
+  linesDef->SQLPrefix = QStringLiteral(
+      "with _SetDets as (select d.*, dsl_SetKey, dsl_Order from _DetSetLines inner join _Dets d on dsl_DetKey = "
+      "d.det_Key where dsl_SetKey = :ds_Key)");
+}
+
+QString TDetSetAccParams::BuildJoins(TDataSetDef* linesDef) {
+  // A line joins each member detail that is a prefix of its detail at any
+  // chosen level.
+  return subSelectJoins(linesDef, DetFilter(), GetDetLevels(), QStringLiteral("_SetDets d"),
+                        DetSetMemberJoin(GetDetLevels(), QStringLiteral("d.det_Code")));
+}
+
+void TDetSetAccParams::AddArtWhere(QString& where) {
+  TBaseSetAnalysisParams::AddArtWhere(where);
+  ArtParams().AddAccWhere(where);
+}
+
+void TDetSetAccParams::AddDefaultOrder(QString& order) { addOrder(order, "dsl_Order"); }
+
+std::unique_ptr<TColNumExprGen> TDetSetAccParams::CreateColNumExprGen(const QString& fieldName) {
+  return std::make_unique<TDetSetAccColNumExprGen>(fieldName, tagsDef());
+}
+
+int TDetSetAccParams::GetDetLevels() { return ArtParams().DetLevels & 31; }
+
+void TDetSetAccParams::CheckMaster() { checkSet(MasterParams(), SDetSetDeleted); }
+
+// ---- the report frames ----
+
+TBaseSetAnalysisCDSFrame::TBaseSetAnalysisCDSFrame(std::unique_ptr<TBaseSetAnalysisParams> params, bool detail)
+    : TBaseTransMDRepCDSFrame(std::move(params)), Detail(detail) {}
+
+void TBaseSetAnalysisCDSFrame::AfterConstruction() {
+  TBaseTransMDRepCDSFrame::AfterConstruction();
+  hookColumns(DynCDS.get(), &SetParams());
+  if (DesignInstance)
+    return;
+  DynCDS->AfterOpen = [this](TDataSet* ds) { DynCDSAfterOpen(ds); };
+}
+
+void TBaseSetAnalysisCDSFrame::DoCreate() {
+  DynCDS->RegisterFrame(this);
+  TBaseTransMDRepCDSFrame::DoCreate();
+  if (btn_NextPage)
+    btn_NextPage->SetHint(u("مجموعه بعد"));
+  if (btn_PrevPage)
+    btn_PrevPage->SetHint(u("مجموعه قبل"));
+  if (tb_Detail)
+    tb_Detail->SetVisible(false);
+  if (tb_Master) {
+    btn_Chart = Create<TToolButton>(this);
+    btn_Chart->SetName(QStringLiteral("btn_Chart"));
+    btn_Chart->SetParent(tb_Master);
+    btn_Chart->SetHint(u("رسم نمودار"));
+    btn_Chart->OnClick = [this](TObject* s) { btn_ChartClick(s); };
+  }
+  menu_Display = Create<TPopupMenu>(this);
+  menu_Display->SetName(QStringLiteral("menu_Display"));
+  auto item = [this](const char* name, const char* caption, const char* shortCut) {
+    auto* mi = Create<TMenuItem>(this);
+    mi->SetName(QString::fromLatin1(name));
+    mi->SetCaption(u(caption));
+    if (shortCut)
+      mi->SetShortCut(TextToShortCut(QString::fromLatin1(shortCut)));
+    if (const TMainCommandRow* row = FindMainCommandRow(QString::fromLatin1(name)))
+      mi->Tag = row->Tag;
+    mi->OnClick = [this](TObject* s) { mi_DrillClick(s); };
+    menu_Display->Items()->Add(mi);
+    return mi;
+  };
+  if (Detail) {
+    mi_DetTrans = item("mi_DetTrans", "ريز عمليات تفصيلي", "Ctrl+F8");
+    mi_DetDateLedger = item("mi_DetDateLedger", "خلاصه عمليات تفصيلي", "F8");
+    mi_DetLedger = item("mi_DetLedger", "دفتر تفصيلي", "Shift+F8");
+    mi_DetAcc = item("mi_DetAcc", "تفكيك تفصيلي به حسابها (سرجمع)", "Ctrl+Shift+F8");
+    mi_DetTransAcc = item("mi_DetTransAcc", "تفكيك تفصيلي به حسابها (گروه بندي شده)", nullptr);
+  } else {
+    mi_AccTrans = item("mi_AccTrans", "ريز عمليات حساب", "Ctrl+F7");
+    mi_AccDateLedger = item("mi_AccDateLedger", "خلاصه عمليات حساب", "F7");
+    mi_AccLedger = item("mi_AccLedger", "دفتر حساب", "Shift+F7");
+    mi_AccDet_1 = item("mi_AccDet_1", "تفكيك حساب به تفصيلي 1 (سرجمع)", nullptr);
+    mi_AccTransDet_1 = item("mi_AccTransDet_1", "تفكيك حساب به تفصيلي 1 (گروه بندي شده)", nullptr);
+  }
+  if (btn_View) {
+    btn_View->SetVisible(true);
+    btn_View->SetHint(u(Detail ? "ملاحظه اطلاعات زيرگروه تفصيلي تحت مكان نما (Ctrl+Enter)"
+                               : "ملاحظه اطلاعات زيرگروه حساب تحت مكان نما (Ctrl+Enter)"));
+    btn_View->SetStyle(tbsDropDown);
+    btn_View->SetDropdownMenu(menu_Display);
+    btn_View->OnClick = [this](TObject*) { mi_DrillClick(Detail ? mi_DetTrans : mi_AccTrans); };
+  }
+  if (DesignInstance)
+    return;
+  SetCaption(u(Detail ? SDetSetAccCaption : SAccSetDetCaption));
+  for (int i = 0; i < menu_Display->Items()->Count(); ++i) {
+    TMenuItem* mi = menu_Display->Items()->Items(i);
+    app().ApplyMenuRights(mi);
+  }
+  // The breakdowns of a member have no report in this program yet.
+  for (TMenuItem* mi : {mi_AccDet_1, mi_AccTransDet_1, mi_DetAcc, mi_DetTransAcc})
+    if (mi)
+      mi->SetEnabled(false);
+  if (TZfdDBGrid* grid = GetDetGrid())
+    grid->OnDblClick = [this](TObject*) { mi_DrillClick(Detail ? mi_DetTrans : mi_AccTrans); };
+  if (FormDefLoaded)
+    SetParams().ApplyColumnExprs(linesDef());
+}
+
+void TBaseSetAnalysisCDSFrame::ApplyParams() {
+  for (const char* f : {"as_Key", "as_Name", "ds_Key", "ds_Name"}) {
+    QString name = QString::fromLatin1(f);
+    if (masterDef()->FindField(name))
+      masterDef()->UseField(name, nullptr, QString());
+  }
+  QString key = QString::fromLatin1(Detail ? "dsd_DetKey" : "asd_AccKey");
+  linesDef()->UseField(key, nullptr, QString());
+  TBaseTransMDRepCDSFrame::ApplyParams();
+  // Before the design is read its columns are not known: the creation
+  // step that reads it puts them in.
+  if (FormDefLoaded)
+    SetParams().ApplyColumnExprs(linesDef());
+}
+
+TReportDlg* TBaseSetAnalysisCDSFrame::CreateReportDlg() {
+  if (Detail)
+    return Create<TDetSetAccDlg>(nullptr);
+  return Create<TAccSetDetDlg>(nullptr);
+}
+
+TPrnTemplate* TBaseSetAnalysisCDSFrame::CreatePrnTemplate() {
+  if (Detail)
+    return Create<TDetSetAccPrnTmpl>(nullptr);
+  return Create<TAccSetDetPrnTmpl>(nullptr);
+}
+
+void TBaseSetAnalysisCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
+  if (auto* t = dynamic_cast<TSetAnalysisPrnTmpl*>(tmpl))
+    t->Params->AssignParams(GetParams());
+}
+
+TZpdPrintDlg* TBaseSetAnalysisCDSFrame::CreatePrnDlg() {
+  if (Detail)
+    return Create<TDetSetAccPrnDlg>(nullptr);
+  return Create<TAccSetDetPrnDlg>(nullptr);
+}
+
+int TBaseSetAnalysisCDSFrame::CurrentMemberKey() { return currentInt(LinesCDS(), Detail ? "dsd_DetKey" : "asd_AccKey"); }
+
+int TBaseSetAnalysisCDSFrame::GetCurrentAccKey() { return Detail ? 0 : CurrentMemberKey(); }
+
+int TBaseSetAnalysisCDSFrame::GetCurrentDetKey() { return Detail ? CurrentMemberKey() : 0; }
+
+void TBaseSetAnalysisCDSFrame::DynCDSAfterOpen(TDataSet*) {
+  TOrvaCDS* rows = LinesCDS();
+  if (!rows)
+    return;
+  rows->SetLogChanges(false);
+  RunSumLineCalcer(WaitForm, rows, SetParams().Generators());
+}
+
+void TBaseSetAnalysisCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
+  TBaseTransMDRepCDSFrame::FrameKeyDown(key, shift);
+  if (key == 0 || DesignInstance || !btn_View)
+    return;
+  const bool ctrl = shift & (1u << ssCtrl), sh = shift & (1u << ssShift), alt = shift & (1u << ssAlt);
+  const bool usable = btn_View->Visible() && btn_View->Enabled();
+  if (key == kEnter && !sh && !alt && usable) {
+    key = 0;
+    if (ctrl)
+      btn_View->DropDown();
+    else
+      ClickButton(btn_View);
+    return;
+  }
+  if (Detail && key == kF8 && ctrl && sh && !alt && usable && mi_DetAcc && mi_DetAcc->Visible() &&
+      mi_DetAcc->Enabled()) {
+    key = 0;
+    mi_DrillClick(mi_DetAcc);
+  }
+}
+
+void TBaseSetAnalysisCDSFrame::mi_DrillClick(TObject* Sender) {
+  auto* mi = dynamic_cast<TMenuItem*>(Sender);
+  const int key = CurrentMemberKey();
+  if (!mi || !mi->Enabled() || key <= 0)
+    return;
+  TBaseSetAnalysisParams& p = SetParams();
+  const TArtParams* art = &p.ArtParams();
+  const TFilterDef* filter = p.DetFilter();
+  if (mi == mi_AccTrans)
+    ShowAccTransMDRep(key, art, filter, -1, Floating);
+  else if (mi == mi_AccDateLedger)
+    ShowAccDateLedger(key, art, filter, Floating);
+  else if (mi == mi_AccLedger)
+    ShowAccLedger(key, art, Floating, -1);
+  else if (mi == mi_DetTrans)
+    ShowDetTransMDRep(key, art, filter, -1, Floating);
+  else if (mi == mi_DetDateLedger)
+    ShowDetDateLedger(key, art, filter, Floating);
+  else if (mi == mi_DetLedger)
+    ShowDetLedger(key, art, Floating, -1);
+}
+
+void TBaseSetAnalysisCDSFrame::btn_ChartClick(TObject*) {
+  TOrvaCDS* rows = LinesCDS();
+  if (!rows || !rows->Active())
+    return;
+  const QString label = GetChartLabelField();
+  const QString range = SetParams().ArtParams().GetPeriodText();
+  ShowTwoDimChartDlg(
+      [label, range] {
+        auto* d = Create<TSetAnalysisChartDlg>(nullptr);
+        d->LabelFieldName = label;
+        d->RangeText = range;
+        return static_cast<TTwoDimChartDlg*>(d);
+      },
+      rows, Floating, this, true, GetSetName(), Caption());
+}
+
+TAccSetDetCDSFrame::TAccSetDetCDSFrame() : TBaseSetAnalysisCDSFrame(std::make_unique<TAccSetDetParams>(), false) {}
+
+QString TAccSetDetCDSFrame::GetSetName() {
+  TOrvaCDS* m = GetMstCDS();
+  const TField* f = m && m->Active() ? m->FindField(QStringLiteral("as_Name")) : nullptr;
+  return f ? f->AsString() : QString();
+}
+
+TDetSetAccCDSFrame::TDetSetAccCDSFrame() : TBaseSetAnalysisCDSFrame(std::make_unique<TDetSetAccParams>(), true) {}
+
+QString TDetSetAccCDSFrame::GetSetName() {
+  TOrvaCDS* m = GetMstCDS();
+  const TField* f = m && m->Active() ? m->FindField(QStringLiteral("ds_Name")) : nullptr;
+  return f ? f->AsString() : QString();
+}
+
+// ---- the chart ----
+
+bool IsSetAnalysisChartColumn(const QString& name) {
+  if (name.contains(QLatin1String("Null")) || name.contains(QLatin1String("Sum")))
+    return false;
+  for (const char* f : SetAnalysisComponentFields)
+    if (name.startsWith(QLatin1String(f)))
+      return true;
+  return false;
+}
+
+bool TSetAnalysisChartDlg::IsChartableColumn(const QString& fieldName) { return IsSetAnalysisChartColumn(fieldName); }
+
+TField* TSetAnalysisChartDlg::LabelField() {
+  return DataSet && !LabelFieldName.isEmpty() ? DataSet->FindField(LabelFieldName) : nullptr;
+}
+
+void TSetAnalysisChartDlg::ApplyToChart(TChartData& chart) {
+  TTwoDimChartDlg::ApplyToChart(chart);
+  chart.Texts[ctpTitle].Lines = {u(SChartRange).replace(QLatin1String("%s"), RangeText)};
+}
+
+// ---- openers ----
+
+namespace {
+
+template <class Frame>
+TBaseSetAnalysisCDSFrame* showSetAnalysis(int right, int setKey) {
+  app().RequireRight(right);
+  auto* f = Create<Frame>();
+  return setreports::ShowSetReport<TBaseSetAnalysisCDSFrame, TBaseSetAnalysisParams>(
+      f, f->SetParams(), f->SetParams().MasterParams(), nullptr, nullptr, false, setKey);
+}
+
+}  // namespace
+
+TBaseSetAnalysisCDSFrame* ShowAccSetDet(int setKey) { return showSetAnalysis<TAccSetDetCDSFrame>(FacAccSetDet, setKey); }
+
+TBaseSetAnalysisCDSFrame* ShowDetSetAcc(int setKey) { return showSetAnalysis<TDetSetAccCDSFrame>(FacDetSetAcc, setKey); }
+
+// ---- the print templates ----
+
+namespace {
+
+TDataSetDef* linesWithRights(bool detail) {
+  setreports::RequirePrintRights(openRight(detail), FacPrintSetAnalysis);
+  return linesDefOf(detail);
+}
+
+}  // namespace
+
+TSetAnalysisPrnTmpl::TSetAnalysisPrnTmpl(TComponent* owner, bool detail)
+    : TBaseTransMDRepPrnTmpl(owner, detail ? DetSetAccKind : AccSetDetKind, linesWithRights(detail), dataDefOf(detail)),
+      Detail(detail) {
+  Params = CreateParams();
+}
+
+TSetAnalysisPrnTmpl::TSetAnalysisPrnTmpl(TComponent* owner, bool detail, TDataDef* dataDef)
+    : TBaseTransMDRepPrnTmpl(owner, linesDefOf(detail), dataDef), Detail(detail) {}
+
+void TSetAnalysisPrnTmpl::CreateParams(TDataDef* dataDef) {
+  LinesDataSetDef = linesDefOf(Detail);
+  setreports::CheckPrintRights(openRight(Detail), FacPrintSetAnalysis);
+  TBaseTransMDRepPrnTmpl::CreateParams(dataDef);
+}
+
+std::unique_ptr<TBaseTransMDRepParams> TSetAnalysisPrnTmpl::CreateParams() {
+  if (Detail)
+    return std::make_unique<TDetSetAccParams>();
+  return std::make_unique<TAccSetDetParams>();
+}
+
+void TSetAnalysisPrnTmpl::PrepareQuery() {
+  TBaseTransMDRepPrnTmpl::PrepareQuery();
+  SetParams().ApplyColumnExprs(LinesDef);
+  DynCDS->MarkXMLStale();
+}
+
+void TSetAnalysisPrnTmpl::DynCDSAfterOpen(TDataSet*) {
+  TDataSet* rows = LinesDataSet();
+  if (!rows || !Params)
+    return;
+  if (auto* c = dynamic_cast<TClientDataSet*>(rows))
+    c->SetLogChanges(false);
+  RunSumLineCalcer(WaitForm, rows, SetParams().Generators());
+}
+
+void TSetAnalysisPrnTmpl::BindDataDef(TDataDef* dataDef) {
+  TBaseTransMDRepPrnTmpl::BindDataDef(dataDef);
+  if (!DynCDS)
+    return;
+  bindPrint(this, Detail ? "ds_Name" : "as_Name");
+  if (!Params)
+    Params = CreateParams();
+  hookColumns(DynCDS.get(), &SetParams());
+  auto previous = DynCDS->AfterOpen;
+  DynCDS->AfterOpen = [this, previous](TDataSet* ds) {
+    if (previous)
+      previous(ds);
+    DynCDSAfterOpen(ds);
+  };
+}
+
+void RegisterSetAnalysisReports() {
+  RegisterMainCommand(QStringLiteral("mi_AccSetDet"), [] { ShowAccSetDet(-1); });
+  RegisterMainCommand(QStringLiteral("mi_DetSetAcc"), [] { ShowDetSetAcc(-1); });
+}

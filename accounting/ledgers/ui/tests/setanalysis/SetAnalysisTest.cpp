@@ -1,0 +1,288 @@
+// The set analyses on both backends, in process and over HTTP, with screen
+// designs written as stored form definitions: each grid column bound to a
+// component field is a column of its own, numbered by its conditions, read
+// by one statement and compared with a sum of its own over the sample
+// lines; the line sum on the client; a column without conditions, one whose
+// stored code holds a quote; a design without columns; the detail twin;
+// stepping past the last set and a deleted set.
+#include "SetReportFixture.h"
+#include "accounting/ledgers/ui/SetAnalysisDD_DM.h"
+#include "accounting/ledgers/ui/SetAnalysisMDRep.h"
+#include "accounting/ledgers/ui/SetAnalysisMDRepDlg.h"
+#include "accounting/ledgers/ui/SetReports_p.h"
+#include "accounting/ledgers/ui/TransMDRep.h"
+#include "client/ui/ATTagsDef.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/ToolBar.h"
+#include "ui/framework/MstParams.h"
+
+namespace {
+
+// A grid column of the design: its field and the XML data of its control.
+struct Col {
+  const char* field;
+  QString xml;
+};
+
+QString vq(const QString& attrs) { return QStringLiteral("<_VQXML %1/>").arg(attrs); }
+
+QString dfmText(const QString& s) {
+  QString t = s;
+  t.replace(QLatin1Char('\''), QLatin1String("''"));
+  return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+// The lines area of a form definition: one grid over the lines definition.
+QString linesArea(const char* linesDef, const std::vector<Col>& cols) {
+  QString items;
+  for (const Col& c : cols) {
+    items += QStringLiteral("      item\n        Width = 80\n        _FieldName = '%1'\n").arg(QLatin1String(c.field));
+    if (!c.xml.isEmpty())
+      items += QStringLiteral("        XMLData = %1\n").arg(dfmText(c.xml));
+    items += QStringLiteral("      end\n");
+  }
+  return QStringLiteral("object Det: TZfdFrame\n  Width = 700\n  Height = 300\n"
+                        "  object grd_Lines: TZfdDBGrid\n    Left = 0\n    Top = 0\n    Width = 700\n"
+                        "    Height = 300\n    DataSetDef = SetAnalysisDD_DM.%1\n    Columns = <\n%2>\n  end\nend\n")
+      .arg(QLatin1String(linesDef), items.left(items.size() - 1));
+}
+
+}  // namespace
+
+class SetAnalysisTest : public SetReportTest {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterSetAnalysisDDModule();
+    SetReportTest::SetUpTestSuite();
+  }
+  void SetUp() override {
+    SetReportTest::SetUp();
+    if (HasFatalFailure() || IsSkipped())
+      return;
+    // Line tags 1 and 2; line tag 2 defines account tag 3.
+    TATTagsDef* tags = app->TagsDef();
+    ASSERT_TRUE(tags);
+    tags->TransTags()->GetTag(1)->Enabled = true;
+    tags->TransTags()->GetTag(2)->Enabled = true;
+    tags->TransTags()->GetTag(2)->ParallelTagNum = 3;
+    tags->CopyParallelTags();
+    // The set {5, 51}: 5 covers 51 and 52, 51 only itself.
+    addAcc(QStringLiteral("5"), 1, 1, u("هزينه"));
+    addAcc(QStringLiteral("51"), 2, 0, u("حقوق"));
+    addAcc(QStringLiteral("52"), 2, 0, u("اجاره"));
+    conn->execute(QStringLiteral("update _Accs set acc_Tag3 = 5 where acc_Key = ?"), {Accs.at(QStringLiteral("52"))});
+    Set5 = insertKey(QStringLiteral("insert into _AccSets (as_Name, as_Order) values (?, 40)"), {u("مجموعه هزينه")},
+                     "as_Key", "_AccSets");
+    int order = 0;
+    for (const char* code : {"5", "51"})
+      conn->execute(QStringLiteral("insert into _AccSetLines (asl_SetKey, asl_AccKey, asl_Order) values (?, ?, ?)"),
+                    {Set5, Accs.at(QString::fromLatin1(code)), ++order});
+    Art = addArt("B1", 30, 30, EncodeDate(2024, 5, 12), D1, 0, 1, 0);
+    const int d1001 = Dets.at(QStringLiteral("1001")), d1002 = Dets.at(QStringLiteral("1002")),
+              d20 = Dets.at(QStringLiteral("20"));
+    line("M1", "51", d1001, 0, 10000, 0, "tr_Tag1 = 7");
+    line("M2", "51", d1002, 0, 20000, 0, "tr_Tag1 = 8");
+    line("M3", "52", 0, d1001, 40000, 0, nullptr);
+    line("M4", "52", 0, 0, 80000, 0, nullptr);
+    line("M5", "51", d20, 0, 160000, 0, "tr_Tag2 = 5");
+    line("M7", "52", d1001, 0, 0, 320000, nullptr);
+  }
+  void line(const char* label, const char* acc, int det1, int det2, qint64 deb, qint64 cre, const char* set) {
+    const int key = addTrans(label, Art, QString::fromLatin1(acc), 0, 0, 0, det1, det2, deb);
+    conn->execute(QStringLiteral("update _Transes set tr_Cre = ? where tr_Key = ?"),
+                  {DbValue(Currency::fromRaw(cre)), key});
+    if (set)
+      conn->execute(QStringLiteral("update _Transes set %1 where tr_Key = ?").arg(QLatin1String(set)), {key});
+  }
+  int formOf(const char* linesDef, int kind, const std::vector<Col>& cols) {
+    return insertKey(QStringLiteral("insert into _FormDef (fd_Name, fd_Kind, fd_FormDfm, fd_DetDfm) values (?, ?, ?, ?)"),
+                     {QStringLiteral("analysis"), kind, QStringLiteral("object F: TZfdForm\nend\n"),
+                      linesArea(linesDef, cols)},
+                     "fd_Num", "_FormDef");
+  }
+  template <class Frame>
+  Frame* open(int zfdNum, int setKey, int detLevels = 3) {
+    auto* f = Create<Frame>();
+    f->SetParams().ZfdNum = zfdNum;
+    if (auto* a = dynamic_cast<TAccSetDetParams*>(&f->SetParams()))
+      a->DetLevels = detLevels;
+    return static_cast<Frame*>(setreports::ShowSetReport<TBaseSetAnalysisCDSFrame, TBaseSetAnalysisParams>(
+        f, f->SetParams(), f->SetParams().MasterParams(), art.get(), nullptr, false, setKey));
+  }
+  // The members' values of a field by member key.
+  static std::map<int, qint64> values(TBaseSetAnalysisCDSFrame* f, const QString& field) {
+    std::map<int, qint64> out;
+    TOrvaCDS* rows = f->LinesCDS();
+    TField* fld = rows->FindField(field);
+    EXPECT_TRUE(fld) << field.toStdString();
+    if (!fld)
+      return out;
+    for (rows->First(); !rows->Eof(); rows->Next())
+      out[f->CurrentMemberKey()] = fld->IsNull() ? -1 : ServerSumAmount(fld).raw();
+    return out;
+  }
+  // The sum of amount over the sample lines of an account member that meet
+  // the condition, by a query of its own.
+  qint64 expected(const char* member, const QString& amount, const QString& cond) {
+    const QString sql = QStringLiteral(
+                            "select coalesce(sum(%1), 0) from _Transes t inner join _Accs a on t.tr_AccKey = a.acc_Key "
+                            "left outer join _Dets e1 on t.tr_Det1Key = e1.det_Key left outer join _Dets e2 on "
+                            "t.tr_Det2Key = e2.det_Key where t.tr_ArtKey = ? and substring(a.acc_Code, 1, %2) = ? "
+                            "and (%3)")
+                            .arg(amount, QString::number(qstrlen(member)), cond);
+    return conn->scalar(conn->dialect().translate(sql), {Art, QString::fromLatin1(member)}).toInt64();
+  }
+  int acc(const char* code) const { return Accs.at(QString::fromLatin1(code)); }
+
+  int Set5 = 0, Art = 0;
+};
+
+// Two identical placements and one with another tag on bal_Deb_D give the
+// columns 0 and 1; a condition on an undefined tag is ignored; a line
+// meeting columns 0 and 2 counts only in 0; kind 0 over levels 1 and 2 with
+// an account pattern; a line tag with a parallel account tag; the line sum
+// of the columns that count in it; a column without conditions is NULL; a
+// code holding a quote matches nothing and changes nothing. Every value is
+// the sample lines' own sum.
+TEST_P(SetAnalysisTest, PlacedColumnsSumTheirOwnLines) {
+  const QString k0 = QStringLiteral("XMLFieldKind=\"0\" XMLCode=\"1001\"");
+  const int form = formOf(
+      "dsd_AccSetDet", AccSetDetKind,
+      {{"asd_AccCode", {}},
+       {"bal_Deb_D", vq(k0)},
+       {"bal_Deb_D", vq(k0 + QStringLiteral(" XMLHasEffOnSumLine=\"-1\""))},
+       {"bal_Deb_D", vq(k0 + QStringLiteral(" TRTag1=\"7\""))},
+       {"bal_Deb_D", vq(k0 + QStringLiteral(" TRTag5=\"9\""))},
+       {"bal_Deb_D", vq(QStringLiteral("XMLFieldKind=\"3\""))},
+       {"bal_Deb_D", vq(QStringLiteral("XMLFieldKind=\"6\""))},
+       {"bal_DebRemPos_D", vq(QStringLiteral("XMLFieldKind=\"4\" TRTag2=\"5\""))},
+       {"bal_DebRemPos_D", vq(k0 + QStringLiteral(" XMLAccCodePattern=\"52\""))},
+       {"bal_Cre_D", {}},
+       {"bal_CreRemPos_D", vq(QStringLiteral("XMLFieldKind=\"0\" XMLCode=\"10'01') or (1 = 1\""))},
+       {"asd_Deb", {}}});
+  const qint64 lines = conn->scalar(QStringLiteral("select count(*) from _Transes")).toInt64();
+  auto* f = open<TAccSetDetCDSFrame>(form, Set5);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->Caption(), u(SAccSetDetCaption));
+  const QString sql = f->DynCDS->RuntimeDataDef()->GetXML(true);
+  EXPECT_TRUE(sql.contains(QLatin1String("bal_Deb_DColNum = (case"))) << sql.toStdString();
+  // The members in their order: 5, then 51.
+  std::vector<int> keys;
+  for (const auto& [k, v] : values(f, QStringLiteral("asd_Deb")))
+    keys.push_back(k);
+  EXPECT_EQ(keys.size(), 2u);
+  const QString deb = QStringLiteral("t.tr_Deb"), pos = QStringLiteral("t.tr_Deb - t.tr_Cre");
+  const QString in1001 = QStringLiteral("(coalesce(e1.det_Code, '') like '1001%' or coalesce(e2.det_Code, '') like '1001%')");
+  const QString anyDet = QStringLiteral("(t.tr_Det1Key is not null or t.tr_Det2Key is not null)");
+  struct Case {
+    const char* field;
+    QString amount, cond;
+  } cases[] = {
+      {"bal_Deb_D0", deb, in1001},
+      // Every line of the tagged column is in column 0 already.
+      {"bal_Deb_D1", deb, QStringLiteral("1 = 0")},
+      {"bal_Deb_D2", deb, anyDet + QStringLiteral(" and not ") + in1001},
+      {"bal_Deb_DSum", deb, in1001},
+      {"bal_DebRemPos_D0", pos,
+       QStringLiteral("t.tr_Det1Key is null and t.tr_Det2Key is null and coalesce(t.tr_Tag2, a.acc_Tag3) = 5")},
+      {"bal_DebRemPos_D1", pos,
+       in1001 + QStringLiteral(" and a.acc_Code = '52' and not (t.tr_Det1Key is null and t.tr_Det2Key is null)")},
+      {"bal_CreRemPos_D0", QStringLiteral("t.tr_Cre - t.tr_Deb"), QStringLiteral("1 = 0")},
+      {"asd_Deb", deb, QStringLiteral("1 = 1")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    const auto got = values(f, QString::fromLatin1(c.field));
+    EXPECT_EQ(got.at(acc("5")), expected("5", c.amount, c.cond));
+    EXPECT_EQ(got.at(acc("51")), expected("51", c.amount, c.cond));
+  }
+  // The figures themselves, so that both sides cannot be wrong alike.
+  EXPECT_EQ(values(f, QStringLiteral("bal_Deb_D0")).at(acc("5")), 50000);
+  EXPECT_EQ(values(f, QStringLiteral("bal_Deb_D2")).at(acc("5")), 180000);
+  EXPECT_EQ(values(f, QStringLiteral("bal_DebRemPos_D0")).at(acc("5")), 80000);
+  EXPECT_EQ(values(f, QStringLiteral("bal_DebRemPos_D1")).at(acc("5")), 40000 - 320000);
+  EXPECT_EQ(values(f, QStringLiteral("bal_Deb_DSum")).at(acc("51")), 10000);
+  // No column 3: the undefined tag's placement is column 0.
+  EXPECT_FALSE(f->LinesCDS()->FindField(QStringLiteral("bal_Deb_D3")));
+  EXPECT_EQ(values(f, QStringLiteral("bal_Cre_DNull")).at(acc("5")), -1);
+  EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Transes")).toInt64(), lines);
+  f->Free();
+}
+
+// A design without a placed column runs with the dummy column; a group
+// account and its sub-account in a set count the sub-account's line in
+// both rows.
+TEST_P(SetAnalysisTest, WithoutColumnsTheMembersKeepTheirTurnover) {
+  const int form = formOf("dsd_AccSetDet", AccSetDetKind, {{"asd_AccCode", {}}, {"asd_Deb", {}}});
+  auto* f = open<TAccSetDetCDSFrame>(form, Set5);
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(f->DynCDS->RuntimeDataDef()->GetXML(true).contains(QLatin1String("BigCase = -1")));
+  const auto deb = values(f, QStringLiteral("asd_Deb"));
+  EXPECT_EQ(deb.at(acc("5")), 10000 + 20000 + 40000 + 80000 + 160000);
+  EXPECT_EQ(deb.at(acc("51")), 10000 + 20000 + 160000);
+  f->Free();
+}
+
+// The detail twin: a line joins each member detail that is a prefix of its
+// detail at a chosen level; its columns choose accounts.
+TEST_P(SetAnalysisTest, TheDetailTwinBreaksDetailsDownByAccounts) {
+  const int set = insertKey(QStringLiteral("insert into _DetSets (ds_Name, ds_Order) values (?, 40)"),
+                            {u("مجموعه افراد")}, "ds_Key", "_DetSets");
+  int order = 0;
+  for (const char* code : {"10", "1001"})
+    conn->execute(QStringLiteral("insert into _DetSetLines (dsl_SetKey, dsl_DetKey, dsl_Order) values (?, ?, ?)"),
+                  {set, Dets.at(QString::fromLatin1(code)), ++order});
+  const int form = formOf("dsd_DetSetAcc", DetSetAccKind,
+                          {{"dsd_DetCode", {}},
+                           {"bal_Deb_D", vq(QStringLiteral("XMLFieldKind=\"0\" XMLCode=\"51\""))},
+                           {"bal_Deb_D", vq(QStringLiteral("XMLFieldKind=\"1\" XMLStCode=\"52\" XMLEndCode=\"52\""))},
+                           {"bal_Cre_D", vq(QStringLiteral("XMLFieldKind=\"3\""))},
+                           {"bal_Cre_D", vq(QStringLiteral("XMLFieldKind=\"5\""))}});
+  auto* f = open<TDetSetAccCDSFrame>(form, set);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->Caption(), u(SDetSetAccCaption));
+  const int d10 = Dets.at(QStringLiteral("10")), d1001 = Dets.at(QStringLiteral("1001"));
+  // 10 covers M1, M2 and M3 (1001 at level 2) of the sample; 1001 covers M1, M3.
+  const auto d51 = values(f, QStringLiteral("bal_Deb_D0"));
+  EXPECT_EQ(d51.at(d10), 10000 + 20000);
+  EXPECT_EQ(d51.at(d1001), 10000);
+  const auto d52 = values(f, QStringLiteral("bal_Deb_D1"));
+  EXPECT_EQ(d52.at(d10), 40000);
+  EXPECT_EQ(d52.at(d1001), 40000);
+  EXPECT_EQ(values(f, QStringLiteral("bal_Cre_D0")).at(d1001), 320000);
+  // Kind 5 is no kind of this report: a column of NULLs.
+  EXPECT_EQ(values(f, QStringLiteral("bal_Cre_DNull")).at(d1001), -1);
+  f->Free();
+}
+
+// Stepping past the last set says so and stays; a set deleted meanwhile
+// gives its message and no frame.
+TEST_P(SetAnalysisTest, StepsAndDeletedSets) {
+  const int form = formOf("dsd_AccSetDet", AccSetDetKind, {{"asd_AccCode", {}}});
+  auto* f = open<TAccSetDetCDSFrame>(form, Set5);
+  ASSERT_TRUE(f);
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    try {
+      f->btn_NextPrevClick(f->btn_NextPage);
+    } catch (const EAbort&) {
+    }
+    EXPECT_EQ(steps.Messages, QStringList({u(SNoNextSet)}));
+  }
+  EXPECT_EQ(f->SetParams().MasterParams().MstKey, Set5);
+  f->Free();
+  const size_t frames = host->Frames.size();
+  conn->execute(QStringLiteral("delete from _AccSetLines where asl_SetKey = ?"), {Set5});
+  conn->execute(QStringLiteral("delete from _AccSets where as_Key = ?"), {Set5});
+  try {
+    open<TAccSetDetCDSFrame>(form, Set5);
+    ADD_FAILURE() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, u(SAccSetDeleted));
+  }
+  EXPECT_EQ(host->Frames.size(), frames);
+}
+
+VIVUR_CDSFRAME_ROADS(SetAnalysisTest);
