@@ -2,6 +2,7 @@
 
 #include "platform/data/CallBudget.h"
 #include "platform/data/Resolver.h"
+#include "platform/data/ProviderStatements.h"
 #include "platform/data/ServerModule.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
@@ -10,6 +11,8 @@
 
 #include <QHash>
 #include <QRegularExpression>
+
+#include <atomic>
 
 // ---- values ------------------------------------------------------------------
 
@@ -511,8 +514,15 @@ QByteArray TDataSetProvider::GetRecords(int Count, int& RecsOut, int Options, co
   return table.Encode();
 }
 
+namespace {
+std::atomic<int64_t> gReadStatements{0};
+}  // namespace
+
+int64_t ProviderReadStatements() { return gReadStatements.load(); }
+
 void TDataSetProvider::fetchRows(DbConnection& conn, TProviderDataSet* ds, TProviderPacket& out, const QString& sql,
                                  const std::vector<std::pair<QString, QVariant>>& masterValues, bool withDetails) {
+  ++gReadStatements;
   DbCommand cmd(conn, sql);
   cmd.setTimeout(ds->CommandTimeout);
   bindParams(cmd, *ds, masterValues);
@@ -583,6 +593,8 @@ bool TDataSetProvider::fetchBatched(DbConnection& conn, TProviderDataSet* ds, TP
     masterOf.insert(v.toString(), r);
     keys.push_back(v);
   }
+  // Each row with its master; handed over once every batch is read.
+  std::vector<std::pair<size_t, TProviderPacket::Row>> read;
   for (size_t from = 0; from < keys.size(); from += size_t(TProviderDataSet::BatchKeyCount)) {
     std::vector<std::pair<QString, QVariant>> bound;
     for (int i = 0; i < TProviderDataSet::BatchKeyCount; ++i) {
@@ -593,10 +605,16 @@ bool TDataSetProvider::fetchBatched(DbConnection& conn, TProviderDataSet* ds, TP
     fetchRows(conn, det, batch, det->BatchCommandText, bound, true);
     for (auto& row : batch.Rows()) {
       const auto m = masterOf.constFind(row.Values[size_t(linkCol)].toString());
-      if (m != masterOf.constEnd())
-        out.Rows()[*m].Details[k]->Rows().push_back(std::move(row));
+      // The database matched a value this side reads otherwise (a type or
+      // a collation of its own): the rows are read per master instead of
+      // being lost.
+      if (m == masterOf.constEnd())
+        return false;
+      read.emplace_back(*m, std::move(row));
     }
   }
+  for (auto& [master, row] : read)
+    out.Rows()[master].Details[k]->Rows().push_back(std::move(row));
   return true;
 }
 
@@ -618,6 +636,7 @@ TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool 
     const bool deferred = CountMode == TCountMode::Deferred && Count > 0 && StartRecNo <= 1;
     if ((Count > 0 || StartRecNo > 1 || countOnly) && !deferred) {
       const QString counted = ds->CountCommandText.isEmpty() ? ds->CommandText : ds->CountCommandText;
+      ++gReadStatements;
       DbCommand cnt(conn, QStringLiteral("select count(*) from (%1) q").arg(counted));
       cnt.setTimeout(ds->CommandTimeout);
       bindParams(cnt, *ds, {});

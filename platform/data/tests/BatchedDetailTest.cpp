@@ -1,11 +1,14 @@
 // Nested details read for many masters at once, on both backends: each row
 // reaches the master whose link value it carries, in the statement's order,
 // over several batches and a last one part full, with sub-details batched
-// under them; a null link reads nothing; a repeated link value, or a batch
-// statement that takes another master field, goes back to one read per
-// master. Where one road must not run, its statement names a missing table.
+// under them; a null link reads nothing; a repeated link value, a batch
+// statement that takes another master field, or a batch row that matches no
+// master, goes back to one read per master. Where one road must not run,
+// its statement names a missing table. The providers' statement count
+// tells a batched read from one per master.
 #include "platform/data/LocalBroker.h"
 #include "platform/data/Provider.h"
+#include "platform/data/ProviderStatements.h"
 #include "platform/data/ServerModule.h"
 #include "platform/db/DbSchema.h"
 #include "platform/testkit/DbFixture.h"
@@ -189,6 +192,32 @@ TEST_P(BatchedDetailTest, EveryMasterGetsItsRowsFromTheBatchedReads) {
   }
 }
 
+// The providers' statement count, which the benchmarks report: the 450
+// masters of one packet take their master read, three batches of details
+// and at most two batches of sub-rows under each; read per master, at least
+// a statement each.
+TEST_P(BatchedDetailTest, TheStatementCountShowsOneReadPerBatch) {
+  constexpr int kMasters = 2 * TProviderDataSet::BatchKeyCount + 50;
+  seed(kMasters);
+  const QStringList want = expected();
+  struct Case {
+    const char* name;
+    Reads det, sub;
+    int64_t least, most;
+  } cases[] = {
+      {"batched", detailReads(), subReads(), 1 + 3 + 3, 1 + 3 + 3 * 2},
+      {"per master", {detailReads().perMaster, QString()}, {subReads().perMaster, QString()}, kMasters, 3 * kMasters},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int64_t before = ProviderReadStatements();
+    EXPECT_EQ(fetched(c.det, c.sub, -1, want.size()), want);
+    const int64_t ran = ProviderReadStatements() - before;
+    EXPECT_GE(ran, c.least);
+    EXPECT_LE(ran, c.most);
+  }
+}
+
 TEST_P(BatchedDetailTest, RepeatedLinksAndOtherMasterFieldsAreReadPerMaster) {
   seed(30);
   struct Case {
@@ -202,6 +231,11 @@ TEST_P(BatchedDetailTest, RepeatedLinksAndOtherMasterFieldsAreReadPerMaster) {
        "update _BatMst set m_Link = m_Link",
        {detailReads().perMaster, detailReads().batch.replace(QStringLiteral("order by"),
                                                              QStringLiteral("and d_Id > :m_Other - 1000000 order by"))}},
+      // As when the database matches a key to a value that reads otherwise
+      // here: no row may be lost.
+      {"a row of no master in the batch", "update _BatMst set m_Link = m_Link",
+       {detailReads().perMaster, detailReads().batch.replace(QStringLiteral("select d_Id, d_Link,"),
+                                                             QStringLiteral("select d_Id, d_Link * 1000 as d_Link,"))}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
