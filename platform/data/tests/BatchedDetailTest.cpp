@@ -220,20 +220,23 @@ TEST_P(BatchedDetailTest, TheStatementCountShowsOneReadPerBatch) {
 
 TEST_P(BatchedDetailTest, RepeatedLinksAndOtherMasterFieldsAreReadPerMaster) {
   seed(30);
+  // Each case but the first starts from distinct links again: a repeated
+  // one would send every detail back to the read per master by itself.
+  static const char kDistinctLinks[] = "update _BatMst set m_Link = 100 + m_Id where m_Id <> 7";
   struct Case {
     const char* name;
-    const char* change;  // to the masters
+    const char* change;  // to the masters, from the seeded links
     Reads det;
   } cases[] = {
       {"a link value twice", "update _BatMst set m_Link = 102 where m_Id = 5",
        {detailReads().perMaster, kMissing + QStringLiteral(" and 0 in (%1)").arg(keyList())}},
       {"another master field in the batch",
-       "update _BatMst set m_Link = m_Link",
+       kDistinctLinks,
        {detailReads().perMaster, detailReads().batch.replace(QStringLiteral("order by"),
                                                              QStringLiteral("and d_Id > :m_Other - 1000000 order by"))}},
       // As when the database matches a key to a value that reads otherwise
       // here: no row may be lost.
-      {"a row of no master in the batch", "update _BatMst set m_Link = m_Link",
+      {"a row of no master in the batch", kDistinctLinks,
        {detailReads().perMaster, detailReads().batch.replace(QStringLiteral("select d_Id, d_Link,"),
                                                              QStringLiteral("select d_Id, d_Link * 1000 as d_Link,"))}},
   };
