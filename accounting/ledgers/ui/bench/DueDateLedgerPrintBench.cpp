@@ -29,6 +29,7 @@
 #include "ui/framework/MstParams.h"
 #include "ui/framework/PageAnalyzer.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <cstdio>
 
