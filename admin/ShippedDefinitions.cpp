@@ -29,10 +29,83 @@ int64_t keyOf(DbConnection& c, const QString& sql, int orvaId, const char* what)
   return key.toInt64();
 }
 
+// The six parts of a form, in the columns' order.
+QVector<DbValue> formParts(const TShippedFormDef& f) {
+  return {textOrNull(f.FormDfm),  textOrNull(f.MstHdrDfm), textOrNull(f.DetHdrDfm),
+          textOrNull(f.DetDfm),   textOrNull(f.DetFtrDfm), textOrNull(f.MstFtrDfm)};
+}
+
+void insertForm(DbConnection& c, const TShippedFormDef& f) {
+  c.execute(QStringLiteral("insert into _FormDef (fd_Order, fd_OrvaId, fd_Name, fd_Kind, fd_FormDfm, fd_MstHdrDfm, "
+                           "fd_DetHdrDfm, fd_DetDfm, fd_DetFtrDfm, fd_MstFtrDfm) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            QVector<DbValue>{DbValue(f.Order), idOrNull(f.OrvaId), DbValue(f.Name), DbValue(f.Kind)} + formParts(f));
+}
+
+// A stored text and the build's are the same part; an empty text and none
+// are both no part.
+bool samePart(const DbValue& stored, const DbValue& shipped) {
+  const QString a = stored.isNull() ? QString() : stored.toString();
+  const QString b = shipped.isNull() ? QString() : shipped.toString();
+  return a == b;
+}
+
+// The registered forms that are missing or differ; written when write is set.
+QVector<int> updateForms(DbConnection& c, const TShippedDefinitions& d, bool write) {
+  QVector<int> out;
+  for (const TShippedFormDef& f : d.Forms) {
+    if (f.OrvaId == 0)
+      continue;
+    auto row = c.query(QStringLiteral("select fd_Name, fd_Kind, fd_FormDfm, fd_MstHdrDfm, fd_DetHdrDfm, fd_DetDfm, "
+                                      "fd_DetFtrDfm, fd_MstFtrDfm from _FormDef where fd_OrvaId = ? order by fd_Num"),
+                       {DbValue(f.OrvaId)});
+    const QVector<DbValue> parts = formParts(f);
+    if (!row->next()) {
+      out << f.OrvaId;
+      if (write)
+        insertForm(c, f);
+      continue;
+    }
+    bool same = row->value(0).toString() == f.Name && row->value(1).toInt() == f.Kind;
+    for (int i = 0; same && i < parts.size(); ++i)
+      same = samePart(row->value(2 + i), parts[i]);
+    if (same)
+      continue;
+    out << f.OrvaId;
+    if (write)
+      c.execute(QStringLiteral("update _FormDef set fd_Name = ?, fd_Kind = ?, fd_FormDfm = ?, fd_MstHdrDfm = ?, "
+                               "fd_DetHdrDfm = ?, fd_DetDfm = ?, fd_DetFtrDfm = ?, fd_MstFtrDfm = ? "
+                               "where fd_OrvaId = ?"),
+                QVector<DbValue>{DbValue(f.Name), DbValue(f.Kind)} + parts + QVector<DbValue>{DbValue(f.OrvaId)});
+  }
+  return out;
+}
+
+QVector<TShippedDefinitionsSource> registeredSources() {
+  QMutexLocker l(&registry().mutex);
+  QVector<TShippedDefinitionsSource> out;
+  for (const auto& s : registry().sources)
+    out << s.second;
+  return out;
+}
+
+QVector<int> updateRegisteredForms(DbConnection& c, bool write) {
+  QVector<int> out;
+  for (const TShippedDefinitionsSource& source : registeredSources())
+    out += updateForms(c, source(), write);
+  return out;
+}
+
 }  // namespace
 
 void RegisterShippedDefinitions(const QString& module, TShippedDefinitionsSource source) {
   QMutexLocker l(&registry().mutex);
+  // A module registered again (a second start-up in one process) keeps its
+  // place with the newer source.
+  for (auto& s : registry().sources)
+    if (s.first == module) {
+      s.second = std::move(source);
+      return;
+    }
   registry().sources.push_back({module, std::move(source)});
 }
 
@@ -46,12 +119,7 @@ QStringList ShippedDefinitionModules() {
 
 void WriteShippedDefinitions(DbConnection& c, const TShippedDefinitions& d) {
   for (const TShippedFormDef& f : d.Forms)
-    c.execute(
-        QStringLiteral("insert into _FormDef (fd_Order, fd_OrvaId, fd_Name, fd_Kind, fd_FormDfm, fd_MstHdrDfm, "
-                       "fd_DetHdrDfm, fd_DetDfm, fd_DetFtrDfm, fd_MstFtrDfm) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {DbValue(f.Order), idOrNull(f.OrvaId), DbValue(f.Name), DbValue(f.Kind), textOrNull(f.FormDfm),
-         textOrNull(f.MstHdrDfm), textOrNull(f.DetHdrDfm), textOrNull(f.DetDfm), textOrNull(f.DetFtrDfm),
-         textOrNull(f.MstFtrDfm)});
+    insertForm(c, f);
   const QString templateKey = QStringLiteral("select min(pt_Num) from _PrnTemplate where pt_OrvaId = ?");
   for (const TShippedPrnTemplate& t : d.Templates) {
     const DbValue parent =
@@ -91,11 +159,14 @@ void WriteShippedDefinitions(DbConnection& c, const TShippedDefinitions& d) {
 }
 
 void WriteRegisteredShippedDefinitions(DbConnection& connection) {
-  QVector<std::pair<QString, TShippedDefinitionsSource>> sources;
-  {
-    QMutexLocker l(&registry().mutex);
-    sources = registry().sources;
-  }
-  for (const auto& s : sources)
-    WriteShippedDefinitions(connection, s.second());
+  for (const TShippedDefinitionsSource& source : registeredSources())
+    WriteShippedDefinitions(connection, source());
 }
+
+QVector<int> UpdateShippedForms(DbConnection& connection, const TShippedDefinitions& definitions) {
+  return updateForms(connection, definitions, true);
+}
+
+QVector<int> UpdateRegisteredShippedForms(DbConnection& connection) { return updateRegisteredForms(connection, true); }
+
+QVector<int> StaleRegisteredShippedForms(DbConnection& connection) { return updateRegisteredForms(connection, false); }

@@ -64,7 +64,8 @@ struct TShippedDefinitions {
 };
 
 using TShippedDefinitionsSource = std::function<TShippedDefinitions()>;
-// A module registers once, at start-up.
+// A module registers once, at start-up; registering a module again
+// replaces its source.
 void RegisterShippedDefinitions(const QString& module, TShippedDefinitionsSource source);
 QStringList ShippedDefinitionModules();
 
@@ -74,3 +75,14 @@ QStringList ShippedDefinitionModules();
 void WriteShippedDefinitions(DbConnection& connection, const TShippedDefinitions& definitions);
 // Every registered module's definitions.
 void WriteRegisteredShippedDefinitions(DbConnection& connection);
+
+// Brings the shipped form definitions of a database made by an earlier
+// build to this build's: a registered form whose maker id names no row is
+// inserted, a row whose name, kind or parts differ from the build's is
+// rewritten (its place in the list stays). Rows without a maker id, the
+// users' own, are never touched. Runs inside the caller's transaction and
+// answers the maker ids written, in registration order.
+QVector<int> UpdateShippedForms(DbConnection& connection, const TShippedDefinitions& definitions);
+QVector<int> UpdateRegisteredShippedForms(DbConnection& connection);
+// The maker ids UpdateRegisteredShippedForms would write; nothing is written.
+QVector<int> StaleRegisteredShippedForms(DbConnection& connection);

@@ -1,5 +1,7 @@
 #include "admin/UpgraderDM.h"
 
+#include "admin/ShippedDefinitions.h"
+
 #include "platform/db/DbConnection.h"
 #include "platform/rtl/SysUtils.h"
 #include "server/ServerSchema.h"
@@ -46,7 +48,7 @@ void TUpgraderDM::Shrink(DbConnection& connection) {
 
 bool TUpgraderDM::IsStale(DbConnection& connection) {
   return ServerSchema::version(connection) < ServerSchema::DatabaseVersion ||
-         !ServerSchema::missingObjects(connection).isEmpty();
+         !ServerSchema::missingObjects(connection).isEmpty() || !StaleRegisteredShippedForms(connection).isEmpty();
 }
 
 TUpgradeResult TUpgraderDM::Upgrade(DbConnection& connection, const TUpgradeOptions& options) {
@@ -74,6 +76,9 @@ TUpgradeResult TUpgraderDM::Upgrade(DbConnection& connection, const TUpgradeOpti
     TNoTimeout unlimited(connection);
     try {
       result.Version = ServerSchema::upgrade(connection, &context, &result.Added);
+      DbTransaction t(connection);
+      result.ShippedForms = UpdateRegisteredShippedForms(connection);
+      t.commit();
     } catch (const EUpgradeAbort&) {
       // Rolled back; a question or a refusal's memo says why.
       result.Aborted = result.Question.isEmpty();

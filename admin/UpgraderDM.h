@@ -2,7 +2,8 @@
 // version: every schema step above the database's version (scripts and
 // programmatic steps, server/ServerSchema) in one transaction, each step
 // under a savepoint of its own, then the completion of a schema made by an
-// earlier build of the scripts, then the shrink of the database. A failure
+// earlier build of the scripts, then the shipped form definitions this
+// build registers (admin/ShippedDefinitions.h), then the shrink of the database. A failure
 // or a refusal leaves the database at its old version, usable by the program
 // that made it; a database newer than this program is refused before
 // anything runs.
@@ -51,6 +52,8 @@ struct TUpgradeResult {
   QVector<TUpgradeMemo> Memos;
   // What completed a schema made by an earlier build.
   QVector<DbSchemaGap> Added;
+  // The maker ids of the shipped forms added or brought to this build's.
+  QVector<int> ShippedForms;
   // After a committed upgrade: the shrink failed.
   QString Warning;
   bool Done() const { return Question.isEmpty() && SpaceWarning.isEmpty() && !Aborted; }
@@ -62,7 +65,8 @@ class TUpgraderDM {
   // raises on failure after rolling back.
   static TUpgradeResult Upgrade(DbConnection& connection, const TUpgradeOptions& options);
   // Whether the schema lacks what this program's scripts make (or the
-  // database is below this program's version).
+  // database is below this program's version), or a shipped form of this
+  // build is missing or differs.
   static bool IsStale(DbConnection& connection);
   // The database's size in bytes as its engine counts it.
   static int64_t DatabaseSize(DbConnection& connection);

@@ -2,6 +2,7 @@
 
 #include "admin/AdminRequests.h"
 #include "admin/DbAdmin.h"
+#include "admin/ShippedDefinitions.h"
 #include "client/OrvaUtils.h"
 #include "client/RequestEval.h"
 #include "client/UserSessions.h"
@@ -60,17 +61,31 @@ void createLocalSystem(DbServer& server) {
   admin->createFromBase(QString::fromLatin1(LocalDatabaseName), localSysInf(*admin), addFirstUser);
 }
 
+// A database of this version made by an earlier build gets the shipped
+// forms this build adds or changes; the users' own forms stay as they are.
+void completeShippedForms(DbConnection& conn) {
+  DbTransaction t(conn);
+  UpdateRegisteredShippedForms(conn);
+  t.commit();
+}
+
 // A local system made by an earlier build at this version gets what the
-// scripts added since; one of another version is left to the login, which
-// names the upgrade or the newer program. The answer: why it failed.
+// scripts added since and this build's shipped forms; the base database new
+// systems are copied from gets the forms too. One of another version is
+// left to the login, which names the upgrade or the newer program. The
+// answer: why it failed.
 QString completeLocalSystem(DbServer& server) {
-  const QString name = QString::fromLatin1(LocalDatabaseName);
-  if (!server.exists(name))
-    return QString();
   try {
-    auto conn = server.open(name);
-    if (ServerSchema::version(*conn) == ServerSchema::DatabaseVersion && !ServerSchema::isCurrent(*conn))
-      ServerSchema::upgrade(*conn);
+    for (const QString name : {QString::fromLatin1(LocalDatabaseName), QString::fromLatin1(SVivURZeroDBName)}) {
+      if (!server.exists(name))
+        continue;
+      auto conn = server.open(name);
+      if (ServerSchema::version(*conn) != ServerSchema::DatabaseVersion)
+        continue;
+      if (name == QLatin1String(LocalDatabaseName) && !ServerSchema::isCurrent(*conn))
+        ServerSchema::upgrade(*conn);
+      completeShippedForms(*conn);
+    }
   } catch (const Exception& e) {
     return e.message();
   }

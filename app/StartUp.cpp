@@ -46,6 +46,7 @@
 #include "accounting/breakdowns/ui/DetDet_nRep.h"
 #include "accounting/breakdowns/ui/DetLevelsRep.h"
 #include "accounting/breakdowns/ui/PieChartDlg.h"
+#include "accounting/ledgers/LedgerShippedForms.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/DateLedgerDD_DM.h"
@@ -282,6 +283,9 @@ void RegisterProgramModules() {
   });
   // The voucher split report, after the voucher headers it merges.
   RegisterArtSplitDDModule();
+  // The forms the modules ship: a new base database receives them, an
+  // older local one gets them at start.
+  RegisterShippedDefinitions(QStringLiteral("ledgers"), LedgerShippedForms);
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {

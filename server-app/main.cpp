@@ -3,6 +3,7 @@
 // authenticated. Its modules answer the accounting requests and the
 // administration tool's. "vivur-server service ..." is the privileged
 // subcommand that installs and drives it as a systemd service.
+#include "accounting/ledgers/LedgerShippedForms.h"
 #include "admin/AdminRequests.h"
 #include "admin/ServerService.h"
 #include "client/OrvaSecurity.h"
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
   if (args.size() > 1 && args[1] == QLatin1String(ServiceCommandWord))
     return RunServiceCommand(args.mid(2));
   InstallOrvaServerModules();
+  // The forms the modules ship, for the base database it builds and the
+  // upgrade of older ones.
+  RegisterShippedDefinitions(QStringLiteral("ledgers"), LedgerShippedForms);
   // Every module also answers the administration tool's requests.
   SetServerModuleMaker([accounting = ServerModuleMaker()](DbServer& server, const QString& defaultDb) {
     auto module = accounting(server, defaultDb);

@@ -2,7 +2,9 @@
 // system alone, logs in, reads, changes and writes back an accounts dataset,
 // answers a numbered request, and names the data folder's trouble when the
 // database file is damaged.
+#include "accounting/ledgers/LedgerShippedForms.h"
 #include "admin/DbAdmin.h"
+#include "admin/ShippedDefinitions.h"
 #include "core/SolarDate.h"
 #include "admin/SysInfRec.h"
 #include "app/LocalServer.h"
@@ -233,4 +235,32 @@ TEST(LocalServer, ACompletionThatFailsAtStartIsToldAndChangesNothing) {
   EXPECT_FALSE(ServerSchema::isCurrent(*conn));
   // The system still serves.
   EXPECT_TRUE(server.Module().Broker().GetConnected());
+}
+
+// The program's first command on a folder of an earlier build: the local
+// system gets the forms the modules ship (the user's own form of a kind
+// stays as it was), and the base database the start makes holds them for
+// the systems copied from it.
+TEST(LocalServer, ALocalSystemOfAnEarlierBuildGetsTheShippedFormsAtStart) {
+  RegisterShippedDefinitions(QStringLiteral("ledgers"), LedgerShippedForms);
+  const QString folder = testkit::tempDir() + QStringLiteral("/vivur-forms");
+  const QString mine = QStringLiteral("object Mine: TZfdFrame end");
+  makeEarlierLocalSystem(folder, [&](DbConnection& c) {
+    c.execute(QStringLiteral("insert into _FormDef (fd_Name, fd_Kind, fd_DetDfm) values ('mine', 158, ?)"),
+              {DbValue(mine)});
+  });
+  TLocalServer server(folder);
+  EXPECT_TRUE(server.SchemaError().isEmpty()) << server.SchemaError().toStdString();
+  for (const QString& name : {QString::fromLatin1(LocalDatabaseName), QString::fromLatin1(SVivURZeroDBName)}) {
+    auto conn = server.Server().open(name);
+    for (const TLedgerShippedForm& f : LedgerShippedFormTable())
+      EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _FormDef where fd_OrvaId = ? and fd_Kind = ? and "
+                                            "fd_DetDfm is not null and fd_MstHdrDfm is not null"),
+                             {DbValue(f.OrvaId), DbValue(f.Kind)})
+                    .toInt(),
+                1)
+          << name.toStdString() << " " << f.Part;
+  }
+  auto conn = server.Server().open(QString::fromLatin1(LocalDatabaseName));
+  EXPECT_EQ(conn->scalar(QStringLiteral("select fd_DetDfm from _FormDef where fd_OrvaId is null")).toString(), mine);
 }

@@ -5,6 +5,7 @@
 // is no administrator change nothing.
 #include "admin/tests/UpgradeFixture.h"
 
+#include "admin/ShippedDefinitions.h"
 #include "core/SolarDate.h"
 #include "platform/db/DbServer.h"
 
@@ -441,6 +442,73 @@ TEST_P(Upgrader, TheCheckListsReferencesIntoOtherFiscalYears) {
   ASSERT_EQ(memos.size(), 1);
   EXPECT_EQ(memos[0].Text, fa(SOtherFYRefsText) + fa("برگه برگشت خروج (دوره جاري) 1/7\rسند 7 (در کل 7) - تاريخ "
                                                         "1401/01/01\rكالا: 07  ميخ\r\r"));
+}
+
+namespace {
+
+// A module's shipped forms for the test alone; its registration is emptied
+// again when the test ends, so that the other tests' databases stay current.
+struct TTestShippedForms {
+  explicit TTestShippedForms(std::function<TShippedDefinitions()> source) {
+    RegisterShippedDefinitions(QStringLiteral("upgrade test"), std::move(source));
+  }
+  ~TTestShippedForms() {
+    RegisterShippedDefinitions(QStringLiteral("upgrade test"), [] { return TShippedDefinitions(); });
+  }
+};
+
+TShippedFormDef testForm(int orvaId, const char* det) {
+  TShippedFormDef f;
+  f.OrvaId = orvaId;
+  f.Kind = 7;
+  f.Name = QStringLiteral("shipped %1").arg(orvaId);
+  f.DetDfm = QString::fromLatin1(det);
+  return f;
+}
+
+}  // namespace
+
+// A database of this version made by an earlier build: the shipped form
+// it lacks is added, the one whose text differs from the build's is
+// rewritten in place, the users' own form of the same kind and the shipped
+// one that is the same stay as they are; the state tells the database
+// stale until then, and a second upgrade writes nothing.
+TEST_P(Upgrader, ShippedFormsMissingOrChangedAreBroughtToTheBuildsAndUsersFormsStay) {
+  runSteps(*oldConn, ServerSchema::steps());
+  ASSERT_EQ(ServerSchema::version(*oldConn), 502);
+  ASSERT_FALSE(state(broker.get()).Stale);
+  oldConn->execute(QStringLiteral("insert into _FormDef (fd_Name, fd_Kind, fd_DetDfm, fd_Order) values ('mine', 7, "
+                                  "'object Mine: TZfdFrame end', 4)"));
+  oldConn->execute(QStringLiteral("insert into _FormDef (fd_OrvaId, fd_Name, fd_Kind, fd_DetDfm, fd_Order) values "
+                                  "(9502, 'shipped 9502', 7, 'object Old: TZfdFrame end', 5)"));
+  oldConn->execute(QStringLiteral("insert into _FormDef (fd_OrvaId, fd_Name, fd_Kind, fd_DetDfm) values "
+                                  "(9503, 'shipped 9503', 7, 'object Same: TZfdFrame end')"));
+  const qint64 changedNum = oldConn->scalar(QStringLiteral("select fd_Num from _FormDef where fd_OrvaId = 9502")).toInt64();
+  TTestShippedForms forms([] {
+    TShippedDefinitions d;
+    d.Forms << testForm(9501, "object New: TZfdFrame end") << testForm(9502, "object Changed: TZfdFrame end")
+            << testForm(9503, "object Same: TZfdFrame end");
+    return d;
+  });
+  EXPECT_EQ(StaleRegisteredShippedForms(*oldConn), (QVector<int>{9501, 9502}));
+  EXPECT_TRUE(state(broker.get()).Stale);
+
+  upgrade(broker.get());
+  const auto det = [&](const QString& where) {
+    return oldConn->scalar(QStringLiteral("select fd_DetDfm from _FormDef where ") + where).toString();
+  };
+  EXPECT_EQ(det(QStringLiteral("fd_OrvaId = 9501")), QStringLiteral("object New: TZfdFrame end"));
+  EXPECT_EQ(det(QStringLiteral("fd_OrvaId = 9502")), QStringLiteral("object Changed: TZfdFrame end"));
+  EXPECT_EQ(oldConn->scalar(QStringLiteral("select fd_Num from _FormDef where fd_OrvaId = 9502")).toInt64(), changedNum);
+  EXPECT_EQ(oldConn->scalar(QStringLiteral("select fd_Order from _FormDef where fd_OrvaId = 9502")).toInt(), 5);
+  EXPECT_EQ(det(QStringLiteral("fd_OrvaId = 9503")), QStringLiteral("object Same: TZfdFrame end"));
+  EXPECT_EQ(det(QStringLiteral("fd_OrvaId is null")), QStringLiteral("object Mine: TZfdFrame end"));
+  EXPECT_EQ(oldConn->scalar(QStringLiteral("select count(*) from _FormDef")).toInt(), 4);
+  EXPECT_FALSE(state(broker.get()).Stale);
+
+  DbTransaction t(*oldConn);
+  EXPECT_TRUE(UpdateRegisteredShippedForms(*oldConn).isEmpty());
+  t.commit();
 }
 
 VIVUR_DB_BACKENDS(Upgrader);

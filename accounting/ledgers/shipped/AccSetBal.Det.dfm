@@ -1,0 +1,38 @@
+object Det: TZfdFrame
+  Width = 760
+  Height = 360
+  object dbg_Lines: TZfdDBGrid
+    Left = 0
+    Top = 0
+    Width = 760
+    Height = 360
+    Align = alClient
+    DataSetDef = SetBalDD_DM.dsd_AccSetBal
+    TabOrder = 0
+    Columns = <
+      item
+        Width = 90
+        _FieldName = 'bal_AccCode'
+      end
+      item
+        Width = 220
+        _FieldName = 'bal_AccName'
+      end
+      item
+        Width = 105
+        _FieldName = 'bal_Deb'
+      end
+      item
+        Width = 105
+        _FieldName = 'bal_Cre'
+      end
+      item
+        Width = 105
+        _FieldName = 'bal_DebRemPos'
+      end
+      item
+        Width = 105
+        _FieldName = 'bal_CreRemPos'
+      end>
+  end
+end

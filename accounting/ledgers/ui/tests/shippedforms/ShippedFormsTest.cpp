@@ -1,0 +1,167 @@
+// The forms the ledgers ship, on both backends: a database without them
+// (made by an earlier build) gets them through the upgrade; each report
+// screen then opens on its settings' preset and shows the lines grid with
+// its columns over the book's lines, and the master's code and period in
+// its header. The users' own form of a kind is left alone by the upgrade,
+// and a user's choice of it beats the preset.
+#include "LedgerReportFixture.h"
+#include "accounting/ledgers/LedgerShippedForms.h"
+#include "accounting/ledgers/ui/AccTransMDRep.h"
+#include "accounting/ledgers/ui/LedgerMDRep.h"
+#include "accounting/ledgers/ui/SetBalMDRep.h"
+#include "accounting/ledgers/ui/SetTransMDRep.h"
+#include "admin/ShippedDefinitions.h"
+#include "admin/UpgraderDM.h"
+#include "client/Settings.h"
+#include "controls/ZfdDBGrid.h"
+#include "controls/ZfdLabel.h"
+#include "ui/framework/ArtParams.h"
+
+#include <functional>
+
+namespace {
+
+QStringList gridColumns(TZfdDBGrid* grid) {
+  QStringList out;
+  for (int i = 0; i < grid->Columns()->Count(); ++i)
+    out << grid->ZfdColumns(i)->DesignFieldName();
+  return out;
+}
+
+// The caption of the header's period label; empty when there is none.
+QString periodCaption(QWidget* frame) {
+  for (TZfdLabel* l : frame->findChildren<TZfdLabel*>())
+    if (l->ContentId() == 101)
+      return l->Caption();
+  return QString();
+}
+
+}  // namespace
+
+class ShippedFormsTest : public LedgerReportTest {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterVouchersDDModules();
+    RegisterLedgersDDModules();
+    RegisterLedgerDDModules();
+    RegisterSetTransDDModule();
+    RegisterSetBalDDModule();
+    CreateDDModules(nullptr);
+    RegisterShippedDefinitions(QStringLiteral("ledgers"), LedgerShippedForms);
+  }
+  void SetUp() override {
+    LedgerReportTest::SetUp();
+    if (HasFatalFailure() || IsSkipped())
+      return;
+    art = std::make_unique<TArtParams>();
+    art->SetupForSW(0, true, 15, 15, D1, true, FY1403(), FY1404() - 1, 0, 0);
+    app->GetSettings()->LedgerKind = 0;
+    app->GetSettings()->LedgerTillSumState = 2;
+  }
+  void TearDown() override {
+    if (host)
+      while (!host->Frames.empty())
+        host->Frames.back()->Free();
+    art.reset();
+    LedgerReportTest::TearDown();
+  }
+  // The upgrade of the test's database, made without the shipped rows.
+  QVector<int> upgrade() {
+    TUpgradeOptions options;
+    const TUpgradeResult r = TUpgraderDM::Upgrade(*conn, options);
+    EXPECT_TRUE(r.Done());
+    return r.ShippedForms;
+  }
+  std::unique_ptr<TArtParams> art;
+};
+
+TEST_P(ShippedFormsTest, TheUpgradeAddsEveryShippedFormUnderThePresetOfItsKind) {
+  ASSERT_EQ(scalar(QStringLiteral("select count(*) from _FormDef")), 0);
+  QVector<int> ids;
+  for (const TLedgerShippedForm& f : LedgerShippedFormTable()) {
+    ids << f.OrvaId;
+    // The in-process server's own form of the operations is no preset.
+    if (f.OrvaId != 1036)
+      EXPECT_EQ(app->GetSettings()->GetFormDefNum(f.Kind), -f.OrvaId) << f.Part;
+  }
+  EXPECT_EQ(upgrade(), ids);
+  for (const TLedgerShippedForm& f : LedgerShippedFormTable())
+    EXPECT_EQ(scalar(QStringLiteral("select fd_Kind from _FormDef where fd_OrvaId = ?"), {f.OrvaId}), f.Kind) << f.Part;
+  // Brought up to date, a second upgrade writes nothing.
+  EXPECT_TRUE(upgrade().isEmpty());
+}
+
+TEST_P(ShippedFormsTest, EachReportOpensOnItsShippedFormWithTheLinesGridAndTheHeader) {
+  upgrade();
+  using TOpen = std::function<TBaseTransMDRepCDSFrame*()>;
+  const int acc = Accs.at(QStringLiteral("101")), det = Dets.at(QStringLiteral("1001"));
+  // 101 in fiscal year 1403, accounting vouchers of the first department:
+  // L1, L3 and L6; the detail 1001 has L1 only; the first account set is
+  // 101 alone.
+  struct Case {
+    int kind;
+    TOpen open;
+    QStringList columns;
+    int rows;
+  } cases[] = {
+      {110, [&] { return ShowAccTransMDRep(acc, art.get(), nullptr, 0, false); },
+       {"art_Num", "art_Date", "tr_Det1Code", "tr_Det1Name", "tr_Desc", "tr_Deb", "tr_Cre", "tr_RemDebPos",
+        "tr_RemCrePos"},
+       3},
+      {111, [&] { return ShowDetTransMDRep(det, art.get(), nullptr, 0, false); },
+       {"art_Num", "art_Date", "tr_AccCode", "tr_AccName", "tr_Desc", "tr_Deb", "tr_Cre", "tr_RemDebPos",
+        "tr_RemCrePos"},
+       1},
+      {158, [&] { return ShowAccLedger(acc, art.get(), false, 0); },
+       {"art_Num", "art_Date", "tr_Desc", "bal_Deb", "bal_Cre", "tr_RemDebPos", "tr_RemCrePos"},
+       3},
+      {160, [&] { return ShowDetLedger(det, art.get(), false, 0); },
+       {"art_Num", "art_Date", "tr_Desc", "bal_Deb", "bal_Cre", "tr_RemDebPos", "tr_RemCrePos"},
+       1},
+      {256, [&] { return ShowAccSetBal(nullptr, art.get(), nullptr, false, AccSets.at(1)); },
+       {"bal_AccCode", "bal_AccName", "bal_Deb", "bal_Cre", "bal_DebRemPos", "bal_CreRemPos"},
+       1},
+      {300, [&] { return ShowAccSetTrans(nullptr, art.get(), nullptr, false, AccSets.at(1)); },
+       {"art_Num", "art_Date", "tr_AccCode", "tr_AccName", "tr_Det1Code", "tr_Det1Name", "tr_Desc", "tr_Deb",
+        "tr_Cre"},
+       3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    TBaseTransMDRepCDSFrame* f = c.open();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->ZfdNum(), app->GetSettings()->GetFormDefNum(c.kind));
+    EXPECT_LT(f->ZfdNum(), 0);
+    TZfdDBGrid* grid = f->GetDetGrid();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(gridColumns(grid), c.columns);
+    ASSERT_TRUE(grid->DataSource());
+    EXPECT_EQ(grid->DataSource()->DataSet(), f->LinesCDS());
+    EXPECT_EQ(f->LinesCDS()->RecordCount(), c.rows);
+    EXPECT_EQ(periodCaption(f), QStringLiteral("دوره: ") + art->GetPeriodText());
+    f->Free();
+  }
+}
+
+TEST_P(ShippedFormsTest, AUsersOwnFormStaysThroughTheUpgradeAndTheirChoiceBeatsThePreset) {
+  const QString mine = QStringLiteral(
+      "object Det: TZfdFrame\n  Width = 400\n  Height = 200\n  object dbg_Mine: TZfdDBGrid\n    Left = 0\n"
+      "    Top = 0\n    Width = 400\n    Height = 200\n    Align = alClient\n"
+      "    DataSetDef = AccLedgerDD_DM.dsd_Transes\n    Columns = <\n      item\n        Width = 80\n"
+      "        _FieldName = 'bal_Deb'\n      end>\n  end\nend\n");
+  const int num = insertKey(QStringLiteral("insert into _FormDef (fd_Name, fd_Kind, fd_DetDfm) values (?, 158, ?)"),
+                            {QStringLiteral("mine"), mine}, "fd_Num", "_FormDef");
+  upgrade();
+  EXPECT_EQ(conn->scalar(QStringLiteral("select fd_DetDfm from _FormDef where fd_Num = ?"), {num}).toString(), mine);
+  EXPECT_EQ(scalar(QStringLiteral("select count(*) from _FormDef where fd_Kind = 158")), 2);
+  app->GetSettings()->SetUserFormDef(158, num, false);
+  TLedgerMDRepCDSFrame* f = ShowAccLedger(Accs.at(QStringLiteral("101")), art.get(), false, 0);
+  app->GetSettings()->SetUserFormDef(158, 0, true);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->ZfdNum(), num);
+  ASSERT_TRUE(f->GetDetGrid());
+  EXPECT_EQ(gridColumns(f->GetDetGrid()), QStringList{"bal_Deb"});
+  f->Free();
+}
+
+VIVUR_BOOKS_BACKENDS(ShippedFormsTest);
