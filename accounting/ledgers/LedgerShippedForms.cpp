@@ -29,6 +29,11 @@ const QVector<TLedgerShippedForm>& LedgerShippedFormTable() {
       // The in-process server's own form of the account operations.
       {110, 1036, "AccTrans"},
       {111, 75, "DetTrans"},
+      {124, 83, "TransList", false},
+      {127, 86, "TransSrch", false},
+      {155, 110, "TransJrnl", false},
+      {156, 111, "ArtJrnl", false},
+      {157, 113, "DateJrnl", false},
       {158, 115, "AccLedger"},
       {159, 116, "AccArtLedger"},
       {160, 117, "DetLedger"},
@@ -61,7 +66,8 @@ TShippedDefinitions LedgerShippedForms() {
     f.OrvaId = row.OrvaId;
     f.Kind = row.Kind;
     f.Name = QStringLiteral("فرم استاندارد");
-    f.MstHdrDfm = partText(row.Part, "MstHdr");
+    if (row.Header)
+      f.MstHdrDfm = partText(row.Part, "MstHdr");
     f.DetDfm = partText(row.Part, "Det");
     d.Forms.push_back(f);
   }

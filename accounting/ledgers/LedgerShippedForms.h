@@ -1,6 +1,7 @@
 // The form definitions the ledgers ship: for each transaction report kind
 // the row its settings preset names (the maker id), holding the master's
-// header (code, name, period) and the lines grid. The parts are resource
+// header (code, name, period) and the lines grid; a list of one dataset
+// (the journals, the voucher lines list and search) has its grid alone. The parts are resource
 // files (shipped/); start-up registers them with the shipped definitions
 // (admin/ShippedDefinitions.h) under the module name "ledgers".
 #pragma once
@@ -11,6 +12,7 @@ struct TLedgerShippedForm {
   int Kind = 0;
   int OrvaId = 0;
   const char* Part = nullptr;  // the resource files' name: <Part>.MstHdr.dfm, <Part>.Det.dfm
+  bool Header = true;          // false: no master, no <Part>.MstHdr.dfm
 };
 
 // One row per shipped form, in registration order.

@@ -255,8 +255,8 @@ TEST(LocalServer, ALocalSystemOfAnEarlierBuildGetsTheShippedFormsAtStart) {
     auto conn = server.Server().open(name);
     for (const TLedgerShippedForm& f : LedgerShippedFormTable())
       EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _FormDef where fd_OrvaId = ? and fd_Kind = ? and "
-                                            "fd_DetDfm is not null and fd_MstHdrDfm is not null"),
-                             {DbValue(f.OrvaId), DbValue(f.Kind)})
+                                            "fd_DetDfm is not null and case when fd_MstHdrDfm is null then 0 else 1 end = ?"),
+                             {DbValue(f.OrvaId), DbValue(f.Kind), DbValue(f.Header ? 1 : 0)})
                     .toInt(),
                 1)
           << name.toStdString() << " " << f.Part;

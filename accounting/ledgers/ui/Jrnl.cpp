@@ -344,9 +344,11 @@ TJrnlParams::TJrnlParams(int kind, int formNumber, TDataDef* dataDef)
       artParams_(std::make_unique<TArtParams>(TArtParams::LimitToUsable)) {
   PacketRecords = TJrnlCDSFrame::PageSize;
   ZfdNum = formNumber;
+  // Below zero: the settings' form, which may be the shipped one its
+  // preset names.
   if (formNumber < 0)
     if (TAccCltApp* a = AccCltApp(); a && a->GetSettings())
-      ZfdNum = std::max(0, a->GetSettings()->GetFormDef(FormIndex));
+      ZfdNum = a->GetSettings()->GetFormDef(FormIndex);
 }
 
 TJrnlParams::~TJrnlParams() = default;

@@ -10,6 +10,7 @@
 #include "accounting/ledgers/ui/LedgerMDRep.h"
 #include "accounting/ledgers/ui/SetBalMDRep.h"
 #include "accounting/ledgers/ui/SetTransMDRep.h"
+#include "accounting/ledgers/ui/TransList.h"
 #include "admin/ShippedDefinitions.h"
 #include "admin/UpgraderDM.h"
 #include "client/Settings.h"
@@ -46,6 +47,7 @@ class ShippedFormsTest : public LedgerReportTest {
     RegisterLedgerDDModules();
     RegisterSetTransDDModule();
     RegisterSetBalDDModule();
+    RegisterTransListDDModule();
     CreateDDModules(nullptr);
     RegisterShippedDefinitions(QStringLiteral("ledgers"), LedgerShippedForms);
   }
@@ -93,16 +95,23 @@ TEST_P(ShippedFormsTest, TheUpgradeAddsEveryShippedFormUnderThePresetOfItsKind) 
 
 TEST_P(ShippedFormsTest, EachReportOpensOnItsShippedFormWithTheLinesGridAndTheHeader) {
   upgrade();
-  using TOpen = std::function<TBaseTransMDRepCDSFrame*()>;
+  using TOpen = std::function<TReportCDSFrame*()>;
   const int acc = Accs.at(QStringLiteral("101")), det = Dets.at(QStringLiteral("1001"));
-  // 101 in fiscal year 1403, accounting vouchers of the first department:
-  // L1, L3 and L6; the detail 1001 has L1 only; the first account set is
-  // 101 alone.
+  // Accounting vouchers of fiscal year 1403 in the first department: L1, L3
+  // and L6, all of 101; the detail 1001 has L1 only; the first account set
+  // is 101 alone.
+  const auto lineList = [&]() -> TReportCDSFrame* {
+    auto* f = Create<TTransListCDSFrame>(TransListBaseDD_DM->dd_TransList, 3, TransListKind);
+    f->GetParams().ArtParams().Assign(*art);
+    f->RunReport(false, false);
+    return f;
+  };
   struct Case {
     int kind;
     TOpen open;
     QStringList columns;
     int rows;
+    bool header = true;
   } cases[] = {
       {110, [&] { return ShowAccTransMDRep(acc, art.get(), nullptr, 0, false); },
        {"art_Num", "art_Date", "tr_Det1Code", "tr_Det1Name", "tr_Desc", "tr_Deb", "tr_Cre", "tr_RemDebPos",
@@ -125,20 +134,27 @@ TEST_P(ShippedFormsTest, EachReportOpensOnItsShippedFormWithTheLinesGridAndTheHe
        {"art_Num", "art_Date", "tr_AccCode", "tr_AccName", "tr_Det1Code", "tr_Det1Name", "tr_Desc", "tr_Deb",
         "tr_Cre"},
        3},
+      {124, lineList,
+       {"art_Num", "art_Date", "tr_AccCode", "tr_AccName", "tr_Det1Code", "tr_Det1Name", "tr_Desc", "tr_Deb",
+        "tr_Cre"},
+       3, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    TBaseTransMDRepCDSFrame* f = c.open();
+    TReportCDSFrame* f = c.open();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->ZfdNum(), app->GetSettings()->GetFormDefNum(c.kind));
     EXPECT_LT(f->ZfdNum(), 0);
-    TZfdDBGrid* grid = f->GetDetGrid();
+    // The lines: the detail's grid under a master, the list's own without.
+    TZfdDBGrid* grid = c.header ? f->GetDetGrid() : f->GetMstGrid();
+    TDataSet* lines = c.header ? f->GetDetCDS() : f->GetMstCDS();
     ASSERT_TRUE(grid);
     EXPECT_EQ(gridColumns(grid), c.columns);
     ASSERT_TRUE(grid->DataSource());
-    EXPECT_EQ(grid->DataSource()->DataSet(), f->LinesCDS());
-    EXPECT_EQ(f->LinesCDS()->RecordCount(), c.rows);
-    EXPECT_EQ(periodCaption(f), QStringLiteral("دوره: ") + art->GetPeriodText());
+    EXPECT_EQ(grid->DataSource()->DataSet(), lines);
+    EXPECT_EQ(lines->RecordCount(), c.rows);
+    if (c.header)
+      EXPECT_EQ(periodCaption(f), QStringLiteral("دوره: ") + art->GetPeriodText());
     f->Free();
   }
 }
