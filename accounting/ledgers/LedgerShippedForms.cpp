@@ -42,6 +42,10 @@ const QVector<TLedgerShippedForm>& LedgerShippedFormTable() {
       {163, 122, "DetDateLedger"},
       {164, 123, "AccSetDateLedger"},
       {165, 124, "DetSetDateLedger"},
+      // The set brief ledgers: the members' grid, whose period columns the
+      // screen adds from the templates.
+      {199, 150, "AccSetBrfLedger", false},
+      {200, 151, "DetSetBrfLedger", false},
       {237, 185, "AccDoc"},
       {238, 186, "DetDoc"},
       {248, 197, "AccDueDateLedger"},
