@@ -1,5 +1,6 @@
-// The forms the ledgers ship, on both backends: a database without them
-// (made by an earlier build) gets them through the upgrade; each report
+// The forms the ledgers ship, on both backends: every part reads and binds
+// to fields its definitions have; a database without them (made by an
+// earlier build) gets them through the upgrade; each report
 // screen then opens on its settings' preset and shows the lines grid with
 // its columns over the book's lines, and the master's code and period in
 // its header. The users' own form of a kind is left alone by the upgrade,
@@ -7,15 +8,29 @@
 #include "LedgerReportFixture.h"
 #include "accounting/ledgers/LedgerShippedForms.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
+#include "accounting/ledgers/ui/CFCDocAnalysisDD_DM.h"
+#include "accounting/ledgers/ui/DateLedgerDD_DM.h"
+#include "accounting/ledgers/ui/DueDateLedgerDD_DM.h"
+#include "accounting/ledgers/ui/Jrnl.h"
 #include "accounting/ledgers/ui/LedgerMDRep.h"
+#include "accounting/ledgers/ui/SetAnalysisDD_DM.h"
+#include "accounting/ledgers/ui/SetBalDD_DM.h"
 #include "accounting/ledgers/ui/SetBalMDRep.h"
+#include "accounting/ledgers/ui/SetBrfLedgerDD_DM.h"
+#include "accounting/ledgers/ui/SetDateLedgerDD_DM.h"
+#include "accounting/ledgers/ui/SetDueDateLedgerDD_DM.h"
+#include "accounting/ledgers/ui/SetTransDD_DM.h"
 #include "accounting/ledgers/ui/SetTransMDRep.h"
 #include "accounting/ledgers/ui/TransList.h"
+#include "accounting/ledgers/ui/TransSrch.h"
 #include "admin/ShippedDefinitions.h"
 #include "admin/UpgraderDM.h"
 #include "client/Settings.h"
+#include "controls/ZfdContainers.h"
+#include "controls/ZfdDBEdit.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdLabel.h"
+#include "core/DataSetDef.h"
 #include "ui/framework/ArtParams.h"
 
 #include <functional>
@@ -48,6 +63,16 @@ class ShippedFormsTest : public LedgerReportTest {
     RegisterSetTransDDModule();
     RegisterSetBalDDModule();
     RegisterTransListDDModule();
+    // Every other report whose forms the ledgers ship.
+    RegisterCFCDocAnalysisDDModule();
+    RegisterDateLedgerDDModules();
+    RegisterDueDateLedgerDDModules();
+    RegisterJrnlDDModules();
+    RegisterSetAnalysisDDModule();
+    RegisterSetBrfLedgerDDModules();
+    RegisterSetDateLedgerDDModules();
+    RegisterSetDueDateLedgerDDModules();
+    RegisterTransSrchDDModule();
     CreateDDModules(nullptr);
     RegisterShippedDefinitions(QStringLiteral("ledgers"), LedgerShippedForms);
   }
@@ -93,13 +118,41 @@ TEST_P(ShippedFormsTest, TheUpgradeAddsEveryShippedFormUnderThePresetOfItsKind) 
   EXPECT_TRUE(upgrade().isEmpty());
 }
 
+// Every part of every shipped form reads, and each bound control names a
+// field of its dataset definition: a grid's columns, the header's edits.
+TEST_P(ShippedFormsTest, EveryShippedPartReadsAndBindsToFieldsOfItsDefinitions) {
+  for (const TShippedFormDef& form : LedgerShippedForms().Forms) {
+    for (const QString& text : {form.MstHdrDfm, form.DetDfm}) {
+      if (text.isEmpty())
+        continue;
+      SCOPED_TRACE(QStringLiteral("%1: %2").arg(form.OrvaId).arg(text.section(QLatin1Char('\n'), 0, 0)).toStdString());
+      auto* part = Create<TZfdFrame>(nullptr);
+      ReadFormDefText(text, part, {});
+      int bound = 0;
+      for (TZfdDBGrid* grid : part->findChildren<TZfdDBGrid*>()) {
+        ASSERT_TRUE(grid->DataSetDef());
+        for (const QString& field : gridColumns(grid)) {
+          EXPECT_TRUE(grid->DataSetDef()->FindField(field)) << field.toStdString();
+          ++bound;
+        }
+      }
+      for (TZfdDBEdit* edit : part->findChildren<TZfdDBEdit*>()) {
+        ASSERT_TRUE(edit->DataSetDef());
+        EXPECT_TRUE(edit->DataSetDef()->FindField(edit->FieldName())) << edit->FieldName().toStdString();
+        ++bound;
+      }
+      EXPECT_GT(bound, 0);
+      part->Free();
+    }
+  }
+}
+
 TEST_P(ShippedFormsTest, EachReportOpensOnItsShippedFormWithTheLinesGridAndTheHeader) {
   upgrade();
   using TOpen = std::function<TReportCDSFrame*()>;
   const int acc = Accs.at(QStringLiteral("101")), det = Dets.at(QStringLiteral("1001"));
-  // Accounting vouchers of fiscal year 1403 in the first department: L1, L3
-  // and L6, all of 101; the detail 1001 has L1 only; the first account set
-  // is 101 alone.
+  // Accounting vouchers of fiscal year 1403: L1, L3 and L6 of 101 and L2 of
+  // 1_1; the detail 1001 has L1 only; the first account set is 101 alone.
   const auto lineList = [&]() -> TReportCDSFrame* {
     auto* f = Create<TTransListCDSFrame>(TransListBaseDD_DM->dd_TransList, 3, TransListKind);
     f->GetParams().ArtParams().Assign(*art);
@@ -137,7 +190,7 @@ TEST_P(ShippedFormsTest, EachReportOpensOnItsShippedFormWithTheLinesGridAndTheHe
       {124, lineList,
        {"art_Num", "art_Date", "tr_AccCode", "tr_AccName", "tr_Det1Code", "tr_Det1Name", "tr_Desc", "tr_Deb",
         "tr_Cre"},
-       3, false},
+       4, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -153,8 +206,9 @@ TEST_P(ShippedFormsTest, EachReportOpensOnItsShippedFormWithTheLinesGridAndTheHe
     ASSERT_TRUE(grid->DataSource());
     EXPECT_EQ(grid->DataSource()->DataSet(), lines);
     EXPECT_EQ(lines->RecordCount(), c.rows);
-    if (c.header)
+    if (c.header) {
       EXPECT_EQ(periodCaption(f), QStringLiteral("دوره: ") + art->GetPeriodText());
+    }
     f->Free();
   }
 }
