@@ -76,7 +76,7 @@ void completeShippedForms(DbConnection& conn) {
 // answer: why it failed.
 QString completeLocalSystem(DbServer& server) {
   try {
-    for (const QString name : {QString::fromLatin1(LocalDatabaseName), QString::fromLatin1(SVivURZeroDBName)}) {
+    for (const QString& name : {QString::fromLatin1(LocalDatabaseName), QString::fromLatin1(SVivURZeroDBName)}) {
       if (!server.exists(name))
         continue;
       auto conn = server.open(name);
