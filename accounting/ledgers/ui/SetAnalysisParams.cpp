@@ -20,6 +20,8 @@
 #include "ui/framework/SortDef.h"
 #include "ui/framework/WaitForm.h"
 
+#include <climits>
+
 namespace {
 
 // A code or pattern a literal of the definitions' SQL can carry: no NUL,
@@ -331,6 +333,12 @@ void TBaseSetAnalysisParams::ApplyColumnExprs(TDataSetDef* linesDef) {
   }
   const QString bigCase = parts.isEmpty() ? QStringLiteral("BigCase = -1") : parts.join(QStringLiteral(", "));
   linesDef->TableSQL.replace(QStringLiteral("<BigCase>"), bigCase);
+  // Each line's column numbers are worked out once: a derived table with a
+  // row limit stays one, whereas a merged one would repeat the numbering's
+  // conditions in every sum that reads its number (PostgreSQL does, making
+  // twenty columns three times as slow).
+  linesDef->TableSQL.replace(QStringLiteral("<ColNumsOnce>"),
+                             parts.isEmpty() ? QString() : QStringLiteral("top %1 ").arg(INT_MAX));
   for (const char* name : SetAnalysisComponentFields)
     if (TDDField* f = linesDef->FindField(QString::fromLatin1(name) + QStringLiteral("Sum"))) {
       f->SetKind(dfkCltIntCalc);
@@ -368,9 +376,9 @@ void TBaseSetAnalysisParams::SetDetailOrderBy(TDataSetDef* linesDef) {
 void TBaseSetAnalysisParams::SetDetailTableSQL(TDataSetDef* linesDef) {
   CheckMaster();
   SetSQLPrefix(linesDef);
-  linesDef->TableSQL = QStringLiteral("(Select ") + GetSelectList() + QStringLiteral(", <BigCase>, tr_Deb, tr_Cre from ") +
-                       ArtParams().GetTransesBySWSource() + QLatin1Char(' ') + BuildJoins(linesDef) +
-                       BuildLinesWhere() + QStringLiteral(") X ");
+  linesDef->TableSQL = QStringLiteral("(Select <ColNumsOnce>") + GetSelectList() +
+                       QStringLiteral(", <BigCase>, tr_Deb, tr_Cre from ") + ArtParams().GetTransesBySWSource() +
+                       QLatin1Char(' ') + BuildJoins(linesDef) + BuildLinesWhere() + QStringLiteral(") X ");
 }
 
 void TBaseSetAnalysisParams::AssignParams(const TBaseTransMDRepParams& source) {
