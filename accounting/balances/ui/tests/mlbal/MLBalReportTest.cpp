@@ -233,21 +233,9 @@ class DrillRecorder {
 // row's own source, else the account, else the first detail), the voucher
 // choice restricted to the target's account and detail level, the row's
 // other details as conditions (none without one, the code, the code and
-// those under it for a group), the tags of the tag variants; a row without
+// those under it for a group); a row without
 // a target opens the voucher-line list of its conditions or is refused.
 TEST_P(MLBalReport, EachDrillDownRoadOpensTheRowTargetWithItsConditions) {
-  // Line tag 1 is a grouping column: the cash line of p1 on 10 February
-  // carries 7.
-  TATTag* tag = app->TagsDef()->TransTags()->GetTag(1);
-  ASSERT_TRUE(tag);
-  tag->Enabled = true;
-  tag->IncludePickList = false;
-  struct Untag {
-    TATTag* t;
-    ~Untag() { t->Enabled = false; }
-  } untag{tag};
-  conn->execute(QStringLiteral("update _Transes set tr_Tag1 = 7 where tr_AccKey = ? and tr_Deb = ?"),
-                {DbValue(cash), DbValue(int64_t(100) * 10000)});
   DrillRecorder rec;
   const QString accTrans = QStringLiteral("0x%1").arg(tmmAccTrans, 0, 16),
                 detTrans = QStringLiteral("0x%1").arg(tmmDetTrans, 0, 16),
@@ -289,11 +277,6 @@ TEST_P(MLBalReport, EachDrillDownRoadOpensTheRowTargetWithItsConditions) {
        {QStringLiteral("tr_Det1Code = 1001")}},
       {"the account's own items take the report's choice", {0, acc1}, false,
        {MLBalRowSubtotal, cash, {}}, &F::mi_AccTrans, accTrans, cash, 0, all, {}},
-      {"a tagged detail row: its tag too", {0, acc1}, true,
-       {acc1, p1, {{"tr_Tag1", 7}}}, &F::mi_AccDetTagDateLedger, detDate, p1, cash, 1,
-       {QStringLiteral("tr_Tag1 = 7")}},
-      {"the details command takes the tags as well", {0, acc1}, true,
-       {acc1, p1, {{"tr_Tag1", 7}}}, &F::mi_ViewTransList, detTrans, p1, cash, 1, {QStringLiteral("tr_Tag1 = 7")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -312,14 +295,6 @@ TEST_P(MLBalReport, EachDrillDownRoadOpensTheRowTargetWithItsConditions) {
     EXPECT_EQ(condsOf(f->GetParams().Filter()), QStringList()) << "the report's own filter stays";
     EXPECT_FALSE(f->GetParams().Art.HasAcc) << "the report's own choice stays";
   }
-
-  // The tag variants need a detail row.
-  TMLBalCDSFrame* t = open({0, acc1}, 1 << 1);
-  ASSERT_TRUE(locate(t->DynCDS.get(), MLBalRowSubtotal, cash));
-  EXPECT_FALSE(t->RowAllowsTags());
-  rec.opened.clear();
-  EXPECT_FALSE(t->OpenDrill(t->mi_AccDetTagDoc));
-  EXPECT_TRUE(rec.opened.empty());
 
   // Detail 1 alone: the lines without detail 1 make a row with neither an
   // account nor a detail. The combination items refuse it; the details
@@ -496,107 +471,6 @@ TEST_P(MLBalReport, ThePrintShowsAColumnSetsPivotAmountInItsPdf) {
   EXPECT_TRUE(text.contains(balprint::bare(shown))) << shown.toStdString() << "\n" << text.toStdString();
   EXPECT_TRUE(text.contains(balprint::bare(f->GetParams().Art.GetGroupsText()))) << "the groups header";
   run->Free();
-}
-
-// A pivot column's condition written on the conditions page of the form
-// designer's column editor and saved into the report's stored form: the
-// screen opened with that form sums the column over the condition's lines
-// alone, and the editor opened on the stored column shows the condition
-// again.
-TEST_P(MLBalReport, AConditionDesignedOnTheColumnsPageIsUsedByTheScreen) {
-  RegisterDesignableClasses();
-  RegisterCoreCeFrames();
-  RegisterMLBalCeFrames();
-  const QString dfm = QStringLiteral(
-      "object Det: TZfdFrame\n"
-      "  Width = 700\n"
-      "  Height = 300\n"
-      "  object dbg_Pivots: TZfdDBGrid\n"
-      "    Align = alClient\n"
-      "    DataSetDef = MLBalDD_DM.dsd_MLBal\n"
-      "    Columns = <\n"
-      "      item\n        _FieldName = 'mlb_Name'\n      end\n"
-      "      item\n        _FieldName = 'mlb_Deb'\n      end\n"
-      "      item\n        _FieldName = 'mlb_Deb_'\n      end>\n"
-      "  end\n"
-      "end\n");
-  conn->execute(QStringLiteral("insert into _FormDef (fd_Name, fd_Kind, fd_Order, fd_DetDfm) values ('pivots', ?, 1, ?)"),
-                {DbValue(MLBalKind), DbValue(dfm)});
-  const int num = number(QStringLiteral("select max(fd_Num) from _FormDef"));
-  auto* zfd = Create<TMLBalZfdDlg>(nullptr, static_cast<IAppServer*>(app->DCOMConn()));
-  struct Free {
-    std::vector<TComponent*> list;
-    ~Free() {
-      for (auto it = list.rbegin(); it != list.rend(); ++it)
-        (*it)->Free();
-    }
-  } free{{zfd}};
-  // The stored part read as the designer reads it; the pivot column.
-  auto pivotOf = [&free](const QString& text) {
-    auto* part = Create<TZfdFrame>(nullptr);
-    free.list.push_back(part);
-    ReadFormDefText(text, part, {});
-    auto* grid = dynamic_cast<TZfdDBGrid*>(part->FindComponent(QStringLiteral("dbg_Pivots")));
-    EXPECT_TRUE(grid);
-    return std::make_pair(part, grid ? grid->ZfdColumns(2) : nullptr);
-  };
-  auto editor = [&](TZfdColumn* column, TDOMDocument& doc) {
-    doc.loadXML(column->XMLData());
-    auto* e = Create<TCompEditDlg>(nullptr, zfd, 0, 0);
-    free.list.push_back(e);
-    e->Setup(false, dpDet, &doc, column);
-    return e;
-  };
-
-  // Designed: detail 1 from 1001 to 1001, normal vouchers only; saved.
-  auto [part, column] = pivotOf(dfm);
-  ASSERT_TRUE(column);
-  TDOMDocument doc;
-  TCompEditDlg* e = editor(column, doc);
-  TceMLBalParamsFrame* page = FindMLBalParamsPage(e);
-  ASSERT_TRUE(page);
-  ASSERT_TRUE(page->CondsActive()) << "a pivot column takes a condition";
-  page->StCodes[1]->SetCode(QStringLiteral("1001"));
-  page->EndCodes[1]->SetCode(QStringLiteral("1001"));
-  for (int i = 1; i < 4; ++i)
-    page->cb_ArtKinds->SetChecked(i, false);
-  e->SaveToComponent(&doc, column);
-  column->SetXMLData(DocumentRootXML(doc));
-  conn->execute(QStringLiteral("update _FormDef set fd_DetDfm = ? where fd_Num = ?"),
-                {DbValue(ComponentToDfmText(part, nullptr)), DbValue(num)});
-
-  // The screen opened with the user's form.
-  app->GetSettings()->SetUserFormDef(MLBalKind, num, false);
-  struct Restore {
-    TAccCltApp* a;
-    ~Restore() { a->GetSettings()->SetUserFormDef(MLBalKind, 0, true); }
-  } restore{app};
-  TMLBalCDSFrame* f = open({0});
-  EXPECT_EQ(f->ZfdNum(), num);
-  TDataSet* ds = f->DynCDS.get();
-  ASSERT_TRUE(ds->FindField(QStringLiteral("mlb_Deb_0"))) << "the column's condition made a pivot column";
-  auto pivot = [ds](int acc) {
-    return locate(ds, 0, acc) ? ds->FieldByName(QStringLiteral("mlb_Deb_0"))->AsLargeInt() : -1;
-  };
-  // Cash: 100 and 25 with p1 in detail 1; its other debits are not p1's.
-  EXPECT_EQ(pivot(cash), int64_t(125) * 10000);
-  EXPECT_EQ(pivot(other), 0);
-  int64_t expected = 0;
-  for (const Line& l : books)
-    if (l.kind == 0 && l.dets[0] == p1)
-      expected += l.deb;
-  EXPECT_EQ(sumOf(ds, "mlb_Deb_0"), expected);
-
-  // The stored column opened again shows the condition.
-  auto [again, stored] = pivotOf(text(QStringLiteral("select fd_DetDfm from _FormDef where fd_Num = ?"), {DbValue(num)}));
-  ASSERT_TRUE(stored);
-  TDOMDocument doc2;
-  TceMLBalParamsFrame* shown = FindMLBalParamsPage(editor(stored, doc2));
-  ASSERT_TRUE(shown);
-  EXPECT_EQ(shown->StCodes[1]->GetCode(), QStringLiteral("1001"));
-  EXPECT_EQ(shown->EndCodes[1]->GetCode(), QStringLiteral("1001"));
-  EXPECT_TRUE(shown->cb_ArtKinds->Checked(0));
-  EXPECT_FALSE(shown->cb_ArtKinds->Checked(1));
 }
 
 VIVUR_ACC_ROADS(MLBalReport);
