@@ -5,6 +5,9 @@
 #include "accounting/balances/ui/MLBalDlg.h"
 #include "accounting/balances/ui/Rep4CDSFrame.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
+#include "accounting/ledgers/ui/DocAnalysisReps.h"
+#include "accounting/ledgers/ui/DueDateLedger.h"
+#include "accounting/ledgers/ui/TransList.h"
 #include "client/Settings.h"
 #include "client/ui/ATTagsDef.h"
 #include "client/ui/AccCltApp.h"
@@ -28,7 +31,7 @@
 #include "ui/main/MainCommands.h"
 
 #include <QCursor>
-#include <QPainter>
+#include <algorithm>
 #include <mutex>
 
 static void initMLBalFormResources() { Q_INIT_RESOURCE(balancesforms); }
@@ -39,9 +42,7 @@ VIVUR_DEFINE_CLASS(TMLBalCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TM
   b.Method("btn_ViewClick", &F::btn_ViewClick);
   b.Method("mi_LevelsClick", &F::mi_LevelsClick);
 })
-VIVUR_DEFINE_CLASS(TMLBalPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<TMLBalPrnTmpl>& b) {
-  b.Method("DetailBandBeforePrint", &TMLBalPrnTmpl::DetailBandBeforePrint);
-})
+VIVUR_DEFINE_CLASS(TMLBalPrnTmpl, TBalRowsPrnTmpl, nullptr, [](TClassBuilder<TMLBalPrnTmpl>&) {})
 
 namespace {
 
@@ -63,6 +64,17 @@ bool onlyShift(TShiftState shift, unsigned state) {
 int rowType(int kind) { return kind & 0xF000; }
 int rowSource(int kind) { return (kind >> 8) & 0xF; }
 
+// Subtotal rows on money green, heading rows on 0xAAFFFF, separator rows
+// empty.
+TBalRowLook lookOf(int kind) {
+  switch (rowType(kind)) {
+    case MLBalRowSeparator: return {true, false, 0};
+    case MLBalRowSubtotal: return {false, true, BalSumRowColor};
+    case MLBalRowHeading: return {false, true, TColor(MLBalHeadingColor)};
+    default: return {};
+  }
+}
+
 // The header texts' content ids, in the order of texts_.
 constexpr int kTextIds[] = {200, 101, 102, 103, 104, 201, 105, 130, 131, 132};
 
@@ -73,6 +85,95 @@ int intField(const TDataSet* ds, const QString& name) {
     return 0;
   const TField* f = ds->FindField(name);
   return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+}  // namespace
+
+// An item of the details menu: its name, caption, short cut and rights tag
+// (17 needs the receipts-and-payments module, 22 accounting or it), the row
+// it needs and what it opens for an account and for a detail: one of the
+// ledgers' messages, else an item the breakdowns registered.
+enum TMLBalRoadRow { roadView, roadAcc, roadDet, roadTarget, roadTagTarget };
+struct TMLBalDrillRoad {
+  QString Name, Caption;
+  TShortCut ShortCut = 0;
+  int Tag = 0;
+  TMLBalRoadRow Row = roadView;
+  unsigned AccMessage = 0, DetMessage = 0;
+  QString AccItem, DetItem;
+};
+
+namespace {
+
+constexpr int kTagDocs = 17, kTagDetBreakdowns = 22;
+
+const std::vector<TMLBalDrillRoad>& drillRoads() {
+  static const std::vector<TMLBalDrillRoad> roads = [] {
+    std::vector<TMLBalDrillRoad> r;
+    auto ledger = [&r](const QString& name, const QString& caption, TShortCut shortCut, TMLBalRoadRow row,
+                       unsigned acc, unsigned det) { r.push_back({name, caption, shortCut, 0, row, acc, det, {}, {}}); };
+    auto item = [&r](const QString& name, const QString& caption, int tag, TMLBalRoadRow row, const char* acc,
+                     const char* det) {
+      r.push_back({name, caption, 0, tag, row, 0, 0, QLatin1String(acc), QLatin1String(det)});
+    };
+    const TShortCut ctrl = scCtrl, shift = scShift;
+    ledger(QStringLiteral("mi_ViewTransList"), u("جزييات سطر تحت مكاننما"), 0, roadView, tmmAccTrans, tmmDetTrans);
+    ledger(QStringLiteral("mi_AccTrans"), u("ريز عمليات حساب"), ctrl | kKeyF7, roadAcc, tmmAccTrans, 0);
+    ledger(QStringLiteral("mi_AccDateLedger"), u("خلاصه عمليات حساب"), kKeyF7, roadAcc, tmmAccDateLedger, 0);
+    ledger(QStringLiteral("mi_AccLedger"), u("دفتر حساب"), shift | kKeyF7, roadAcc, tmmAccLedger, 0);
+    for (const char* grouped : {"", "Trans"})
+      for (int n = 1; n <= 5; ++n) {
+        const QString name = QStringLiteral("mi_Acc%1Det_%2").arg(QLatin1String(grouped)).arg(n);
+        r.push_back({name,
+                     u(*grouped ? "تفكيك حساب به تفصيلي %1 (گروه بندي شده)" : "تفكيك حساب به تفصيلي %1 (سرجمع)").arg(n),
+                     0, kTagDetBreakdowns, roadAcc, 0, 0, name, {}});
+      }
+    item(QStringLiteral("mi_AccDueDateLedger"), u("خلاصه وضعیت سررسید حساب"), kTagDocs, roadAcc, "mi_AccDueDateLedger",
+         "");
+    item(QStringLiteral("mi_AccDoc"), u("تفكيك حساب به مدارك (سرجمع)"), kTagDocs, roadAcc, "mi_AccDoc", "");
+    item(QStringLiteral("mi_AccTransDoc"), u("تفكيك حساب به مدارك (گروه بندي شده)"), kTagDocs, roadAcc,
+         "mi_AccTransDoc", "");
+    ledger(QStringLiteral("mi_DetTrans"), u("ريز عمليات تفصيلي"), ctrl | kKeyF8, roadDet, 0, tmmDetTrans);
+    ledger(QStringLiteral("mi_DetDateLedger"), u("خلاصه عمليات تفصيلي"), kKeyF8, roadDet, 0, tmmDetDateLedger);
+    ledger(QStringLiteral("mi_DetLedger"), u("دفتر تفصيلي"), shift | kKeyF8, roadDet, 0, tmmDetLedger);
+    item(QStringLiteral("mi_DetAcc"), u("تفكيك تفصيلي به حسابها (سرجمع)"), kTagDetBreakdowns, roadDet, "", "mi_DetAcc");
+    r.back().ShortCut = ctrl | shift | kKeyF8;
+    item(QStringLiteral("mi_DetTransAcc"), u("تفكيك تفصيلي به حسابها (گروه بندي شده)"), kTagDetBreakdowns, roadDet, "",
+         "mi_DetTransAcc");
+    item(QStringLiteral("mi_DetDueDateLedger"), u("خلاصه وضعیت سررسید تفصیلی"), kTagDocs, roadDet, "",
+         "mi_DetDueDateLedger");
+    item(QStringLiteral("mi_DetDoc"), u("تفكيك تفصيلي به مدارك (سرجمع)"), kTagDocs, roadDet, "", "mi_DetDoc");
+    item(QStringLiteral("mi_DetTransDoc"), u("تفكيك تفصيلي به مدارك (گروه بندي شده)"), kTagDocs, roadDet, "",
+         "mi_DetTransDoc");
+    for (TMLBalRoadRow row : {roadTarget, roadTagTarget}) {
+      const bool tags = row == roadTagTarget;
+      const QString infix = tags ? QStringLiteral("Tag") : QString();
+      ledger(QStringLiteral("mi_AccDet%1DateLedger").arg(infix),
+             u(tags ? "خلاصه عمليات تركيب حساب، تفصيلي و برچسبها" : "خلاصه عمليات تركيب حساب و تفصيلي"), 0, row,
+             tmmAccDateLedger, tmmDetDateLedger);
+      item(QStringLiteral("mi_AccDet%1DueDateLedger").arg(infix),
+           u(tags ? "خلاصه وضعیت سررسید حساب، تفصيلي و برچسبها" : "خلاصه وضعیت سررسید حساب و تفصیلی"), kTagDocs, row,
+           "mi_AccDueDateLedger", "mi_DetDueDateLedger");
+      item(QStringLiteral("mi_AccDet%1Doc").arg(infix),
+           u(tags ? "تفكيك حساب، تفصيلي و برچسبها به مدارك (سرجمع)" : "تفكيك حساب و تفصيلي به مدارك (سرجمع)"), kTagDocs,
+           row, "mi_AccDoc", "mi_DetDoc");
+      item(QStringLiteral("mi_AccDet%1TransDoc").arg(infix),
+           u(tags ? "تفكيك حساب، تفصيلي و برچسبها به مدارك (گروه بندي شده)"
+                  : "تفكيك حساب و تفصيلي به مدارك (گروه بندي شده)"),
+           kTagDocs, row, "mi_AccTransDoc", "mi_DetTransDoc");
+    }
+    return r;
+  }();
+  return roads;
+}
+
+// Whether what the road opens for an account (or a detail) is in the
+// program.
+bool roadOpens(const TMLBalDrillRoad& road, bool detail) {
+  if (const unsigned message = detail ? road.DetMessage : road.AccMessage)
+    return FindTransMDRepOpener(message) != nullptr;
+  const QString& item = detail ? road.DetItem : road.AccItem;
+  return !item.isEmpty() && FindBalanceAccountDrill(item) != nullptr;
 }
 
 }  // namespace
@@ -172,31 +273,48 @@ void TMLBalCDSFrame::RunCalculation(TMLBalParams& params, TDataSet* dataSet, TWa
 void TMLBalCDSFrame::buildMenus() {
   menu_Display = Create<TPopupMenu>(this);
   menu_Display->SetName(QStringLiteral("menu_Display"));
-  auto add = [this](TMenuItem*& item, const QString& name, const QString& caption, TShortCut shortCut) {
-    item = Create<TMenuItem>(menu_Display);
-    item->SetName(name);
-    item->SetCaption(caption);
-    if (shortCut)
-      item->SetShortCut(shortCut);
+  for (const TMLBalDrillRoad& road : drillRoads()) {
+    auto* item = Create<TMenuItem>(menu_Display);
+    item->SetName(road.Name);
+    item->SetCaption(road.Caption);
+    item->Tag = road.Tag;
+    if (road.ShortCut)
+      item->SetShortCut(road.ShortCut);
     item->OnClick = [this](TObject* s) { OpenDrill(static_cast<TMenuItem*>(s)); };
     menu_Display->Items()->Add(item);
+    roads_.emplace_back(item, &road);
+  }
+  auto named = [this](const QString& name) {
+    for (const auto& [item, road] : roads_)
+      if (road->Name == name)
+        return item;
+    return static_cast<TMenuItem*>(nullptr);
   };
-  const TShortCut ctrl = scCtrl, shift = scShift;
-  add(mi_ViewTransList, QStringLiteral("mi_ViewTransList"), u("جزييات سطر تحت مكاننما"), 0);
-  add(mi_AccTrans, QStringLiteral("mi_AccTrans"), u("ريز عمليات حساب"), ctrl | kKeyF7);
-  add(mi_AccDateLedger, QStringLiteral("mi_AccDateLedger"), u("خلاصه عمليات حساب"), kKeyF7);
-  add(mi_AccLedger, QStringLiteral("mi_AccLedger"), u("دفتر حساب"), shift | kKeyF7);
-  for (int n = 1; n <= 5; ++n)
-    add(mi_AccDet[size_t(n - 1)], QStringLiteral("mi_AccDet_%1").arg(n), u("تفكيك حساب به تفصيلي %1 (سرجمع)").arg(n),
-        0);
-  for (int n = 1; n <= 5; ++n)
-    add(mi_AccTransDet[size_t(n - 1)], QStringLiteral("mi_AccTransDet_%1").arg(n),
-        u("تفكيك حساب به تفصيلي %1 (گروه بندي شده)").arg(n), 0);
-  add(mi_DetTrans, QStringLiteral("mi_DetTrans"), u("ريز عمليات تفصيلي"), ctrl | kKeyF8);
-  add(mi_DetDateLedger, QStringLiteral("mi_DetDateLedger"), u("خلاصه عمليات تفصيلي"), kKeyF8);
-  add(mi_DetLedger, QStringLiteral("mi_DetLedger"), u("دفتر تفصيلي"), shift | kKeyF8);
-  add(mi_DetAcc, QStringLiteral("mi_DetAcc"), u("تفكيك تفصيلي به حسابها (سرجمع)"), ctrl | shift | kKeyF8);
-  add(mi_DetTransAcc, QStringLiteral("mi_DetTransAcc"), u("تفكيك تفصيلي به حسابها (گروه بندي شده)"), 0);
+  struct Member {
+    const char* name;
+    TMenuItem* TMLBalCDSFrame::*item;
+  };
+  using F = TMLBalCDSFrame;
+  for (const Member& m : {Member{"mi_ViewTransList", &F::mi_ViewTransList}, Member{"mi_AccTrans", &F::mi_AccTrans},
+                          Member{"mi_AccDateLedger", &F::mi_AccDateLedger}, Member{"mi_AccLedger", &F::mi_AccLedger},
+                          Member{"mi_AccDueDateLedger", &F::mi_AccDueDateLedger}, Member{"mi_AccDoc", &F::mi_AccDoc},
+                          Member{"mi_AccTransDoc", &F::mi_AccTransDoc}, Member{"mi_DetTrans", &F::mi_DetTrans},
+                          Member{"mi_DetDateLedger", &F::mi_DetDateLedger}, Member{"mi_DetLedger", &F::mi_DetLedger},
+                          Member{"mi_DetAcc", &F::mi_DetAcc}, Member{"mi_DetTransAcc", &F::mi_DetTransAcc},
+                          Member{"mi_DetDueDateLedger", &F::mi_DetDueDateLedger}, Member{"mi_DetDoc", &F::mi_DetDoc},
+                          Member{"mi_DetTransDoc", &F::mi_DetTransDoc},
+                          Member{"mi_AccDetDateLedger", &F::mi_AccDetDateLedger},
+                          Member{"mi_AccDetDueDateLedger", &F::mi_AccDetDueDateLedger},
+                          Member{"mi_AccDetDoc", &F::mi_AccDetDoc}, Member{"mi_AccDetTransDoc", &F::mi_AccDetTransDoc},
+                          Member{"mi_AccDetTagDateLedger", &F::mi_AccDetTagDateLedger},
+                          Member{"mi_AccDetTagDueDateLedger", &F::mi_AccDetTagDueDateLedger},
+                          Member{"mi_AccDetTagDoc", &F::mi_AccDetTagDoc},
+                          Member{"mi_AccDetTagTransDoc", &F::mi_AccDetTagTransDoc}})
+    this->*m.item = named(QLatin1String(m.name));
+  for (int n = 1; n <= 5; ++n) {
+    mi_AccDet[size_t(n - 1)] = named(QStringLiteral("mi_AccDet_%1").arg(n));
+    mi_AccTransDet[size_t(n - 1)] = named(QStringLiteral("mi_AccTransDet_%1").arg(n));
+  }
   menu_Display->OnPopup = [this](TObject* s) { menu_DisplayPopup(s); };
 
   menu_Filter = Create<TPopupMenu>(this);
@@ -235,16 +353,11 @@ void TMLBalCDSFrame::DoCreate() {
     btn_Filter->SetStyle(tbsDropDown);
     btn_Filter->SetDropdownMenu(menu_Filter);
   }
-  if (TZfdDBGrid* grid = GetMstGrid()) {
-    grid->SetDefaultDrawing(false);
-    grid->OnDrawColumnCell = [this](TObject*, const QRect& r, int col, TColumn* c, TGridDrawState st) {
-      drawCell(r, col, c, st);
-    };
-    grid->OnDblClick = [this](TObject* s) { btn_ViewClick(s); };
-  }
-  TAccCltApp& a = app();
-  for (int i = 0; i < menu_Display->Items()->Count(); ++i)
-    a.ApplyMenuRights(menu_Display->Items()->Items(i));
+  // Colours only while every level shows.
+  HookBalRowsGrid(
+      GetMstGrid(), [this] { return levelFilter_ == 0 ? lookOf(RowKind()) : TBalRowLook(); },
+      [this](TObject* s) { btn_ViewClick(s); });
+  ApplyBalMenuRights({menu_Display});
 }
 
 void TMLBalCDSFrame::ApplyParams() {
@@ -316,87 +429,113 @@ int TMLBalCDSFrame::RowDetKey() const {
              : intField(DynCDS.get(), QStringLiteral("mlb_DataKey"));
 }
 
+int TMLBalCDSFrame::RowCondKey(int source) const {
+  if (!DynCDS->Active() || DynCDS->IsEmpty())
+    return -1;
+  const TField* f = DynCDS->FindField(source == 0 ? QStringLiteral("mlb_CondAccKey")
+                                                  : QStringLiteral("mlb_CondDet%1Key").arg(source));
+  return f && !f->IsNull() ? f->AsInteger() : -1;
+}
+
 bool TMLBalCDSFrame::RowTarget(int& source, int& key) const {
   if (!DynCDS->Active() || DynCDS->IsEmpty())
     return false;
-  auto condKey = [this](int s) {
-    return intField(DynCDS.get(), s == 0 ? QStringLiteral("mlb_CondAccKey") : QStringLiteral("mlb_CondDet%1Key").arg(s));
-  };
   source = rowSource(RowKind());
-  key = condKey(source);
+  key = RowCondKey(source);
   if (key > 0)
     return true;
   for (int s = 0; s <= 5; ++s)
-    if ((key = condKey(s)) > 0) {
+    if ((key = RowCondKey(s)) > 0) {
       source = s;
       return true;
     }
   return false;
 }
 
-const TArtParams& TMLBalCDSFrame::drillParams() {
+bool TMLBalCDSFrame::RowAllowsTags() const {
+  return GetParams().Art.HasTagCols() && DynCDS->Active() && !DynCDS->IsEmpty() && rowType(RowKind()) == 0;
+}
+
+void TMLBalCDSFrame::prepareDrill(bool target, int source, int key, bool tags) {
+  TMLBalParams& p = GetParams();
   if (!drill_)
     drill_ = std::make_unique<TMLBalArtParams>();
-  drill_->Assign(GetParams().Art);
-  return *drill_;
+  drill_->Assign(p.Art);
+  if (!drillFilter_)
+    drillFilter_ = Create<TFilterDef>(this);
+  drillFilter_->Assign(p.Filter());
+  if (!target)
+    return;
+  if (source > 0 && key > 0) {
+    if (const int acc = RowCondKey(0); acc > 0)
+      drill_->SetAccKey(acc);
+    drill_->DetLevels = 1 << (source - 1);
+  }
+  // The other details of the row: those without one (key 0) must have
+  // none, the others their code (and those under it); a detail no level
+  // up to the row's uses (-1) stays free. The lines' conditions count
+  // them the other way round.
+  int dets[5], noTags[15] = {};
+  for (int n = 1; n <= 5; ++n) {
+    const int k = source == n && key > 0 ? -1 : RowCondKey(n);
+    dets[n - 1] = k == 0 ? -1 : k < 0 ? 0 : k;
+  }
+  AddComboConds(dets, noTags, drillFilter_);
+  if (tags)
+    AddRowTagConds(DynCDS.get(), p.Art.TransTagCols, drillFilter_, p.Art.AccTagCols);
 }
 
 void TMLBalCDSFrame::menu_DisplayPopup(TObject*) {
-  const bool acc = RowAccKey() > 0, det = RowDetKey() > 0;
-  for (TMenuItem* mi : {mi_AccTrans, mi_AccDateLedger, mi_AccLedger})
-    mi->SetVisible(acc);
-  for (size_t n = 0; n < 5; ++n) {
-    mi_AccDet[n]->SetVisible(acc && FindBalanceAccountDrill(mi_AccDet[n]->Name()));
-    mi_AccTransDet[n]->SetVisible(acc && FindBalanceAccountDrill(mi_AccTransDet[n]->Name()));
+  TAccCltApp& a = app();
+  const bool acc = RowAccKey() > 0, det = RowDetKey() > 0, tags = RowAllowsTags();
+  for (const auto& [item, road] : roads_) {
+    bool shown = false;
+    switch (road->Row) {
+      case roadView: shown = true; break;
+      case roadAcc: shown = acc && roadOpens(*road, false); break;
+      case roadDet: shown = det && roadOpens(*road, true); break;
+      case roadTagTarget: shown = tags && (roadOpens(*road, false) || roadOpens(*road, true)); break;
+      case roadTarget: shown = roadOpens(*road, false) || roadOpens(*road, true); break;
+    }
+    shown = shown && a.IsTagAllowed(item->Tag);
+    item->SetVisible(shown);
+    item->SetEnabled(shown);
   }
-  for (TMenuItem* mi : {mi_DetTrans, mi_DetDateLedger, mi_DetLedger})
-    mi->SetVisible(det);
-  mi_DetAcc->SetVisible(det && FindBalanceAccountDrill(mi_DetAcc->Name()));
-  mi_DetTransAcc->SetVisible(det && FindBalanceAccountDrill(mi_DetTransAcc->Name()));
+  // An account's breakdowns are named after the concepts of its details.
+  if (acc)
+    CaptionBalanceMenu(DynCDS->FieldByName(QStringLiteral("mlb_Code"))->AsString(), menu_Display);
 }
 
 bool TMLBalCDSFrame::OpenDrill(TMenuItem* item) {
-  if (!item)
+  const auto it = std::find_if(roads_.begin(), roads_.end(), [item](const auto& r) { return r.first == item; });
+  if (!item || it == roads_.end())
     return false;
-  int key = 0;
-  unsigned message = 0;
-  if (item == mi_ViewTransList) {
-    int source = 0;
-    if (!RowTarget(source, key))
-      throw Exception(u(SMLBalNoRowTarget));
-    message = source == 0 ? tmmAccTrans : tmmDetTrans;
-  } else if (item == mi_AccTrans || item == mi_AccDateLedger || item == mi_AccLedger) {
+  const TMLBalDrillRoad& road = *it->second;
+  if (road.Row == roadTagTarget && !RowAllowsTags())
+    return false;
+  int source = 0, key = 0;
+  const bool target = road.Row == roadView || road.Row == roadTarget || road.Row == roadTagTarget;
+  const bool tags = (road.Row == roadView || road.Row == roadTagTarget) && RowAllowsTags();
+  if (road.Row == roadAcc) {
     key = RowAccKey();
-    message = item == mi_AccTrans ? tmmAccTrans : item == mi_AccDateLedger ? tmmAccDateLedger : tmmAccLedger;
-  } else if (item == mi_DetTrans || item == mi_DetDateLedger || item == mi_DetLedger) {
+  } else if (road.Row == roadDet) {
+    source = 1;
     key = RowDetKey();
-    message = item == mi_DetTrans ? tmmDetTrans : item == mi_DetDateLedger ? tmmDetDateLedger : tmmDetLedger;
-  }
-  if (message) {
-    const TTransMDRepOpener* opener = FindTransMDRepOpener(message);
-    if (key <= 0 || !opener)
-      return false;
-    TTransMDRepDrill d;
-    d.ArtParams = &drillParams();
-    d.DetFilter = GetParams().Filter();
-    d.MasterKey = key;
-    d.Floating = Floating;
-    (*opener)(d);
+  } else if (!RowTarget(source, key)) {
+    if (road.Row != roadView)
+      throw Exception(u(SMLBalNoRowTarget));
+    // Nothing to stand on: the voucher lines of the row's conditions.
+    prepareDrill(true, -1, 0, tags);
+    TTransListCDSFrame::OpenWith(drill_.get(), drillFilter_, Floating, false);
     return true;
   }
-  // The breakdowns answer through the items they registered.
-  const bool detail = item == mi_DetAcc || item == mi_DetTransAcc;
-  key = detail ? RowDetKey() : RowAccKey();
-  const TBalAccountDrillOpener* opener = FindBalanceAccountDrill(item->Name());
-  if (key <= 0 || !opener)
+  const bool detail = source != 0;
+  if (key <= 0 || !roadOpens(road, detail))
     return false;
-  TBalAccountDrill d;
-  (detail ? d.DetKey : d.AccKey) = key;
-  d.ArtParams = &drillParams();
-  d.ArtConds = GetParams().Filter();
-  d.Floating = Floating;
-  (*opener)(d);
-  return true;
+  prepareDrill(target, source, key, tags);
+  if (const unsigned message = detail ? road.DetMessage : road.AccMessage)
+    return OpenBalLedgerDrill(message, key, drill_.get(), drillFilter_, Floating);
+  return OpenBalItemDrill(detail ? road.DetItem : road.AccItem, detail, key, drill_.get(), drillFilter_, Floating);
 }
 
 void TMLBalCDSFrame::btn_ViewClick(TObject*) { OpenDrill(mi_ViewTransList); }
@@ -434,39 +573,18 @@ void TMLBalCDSFrame::WndProc(TMessage& message) {
 
 // ---- drawing and the spreadsheet ----
 
-void TMLBalCDSFrame::drawCell(const QRect& rect, int col, TColumn* column, unsigned state) {
-  TZfdDBGrid* grid = GetMstGrid();
-  if (levelFilter_ == 0) {
-    const bool selected = (state & (1u << gdSelected)) || (state & (1u << gdFocused));
-    switch (rowType(RowKind())) {
-      case MLBalRowSeparator: grid->Canvas()->fillRect(rect, grid->Canvas()->brush()); return;
-      case MLBalRowSubtotal:
-        if (!selected)
-          grid->Canvas()->setBrush(ColorToQColor(BalSumRowColor));
-        break;
-      case MLBalRowHeading:
-        if (!selected)
-          grid->Canvas()->setBrush(ColorToQColor(TColor(MLBalHeadingColor)));
-        break;
-      default: break;
-    }
-  }
-  grid->DefaultDrawColumnCell(rect, col, column, state);
-}
-
 void TMLBalCDSFrame::GridToExcelRow(bool& Export, TColor& Color) {
   if (levelFilter_ != 0)
     return;
-  switch (rowType(RowKind())) {
-    case MLBalRowSeparator: Export = false; break;
-    case MLBalRowSubtotal: Color = BalSumRowColor; break;
-    case MLBalRowHeading: Color = TColor(MLBalHeadingColor); break;
-    default: break;
-  }
+  const TBalRowLook look = lookOf(RowKind());
+  if (look.Blank)
+    Export = false;
+  else if (look.Colored)
+    Color = look.Color;
 }
 
 void TMLBalCDSFrame::GridToExcelCell(int, bool& Export, TColor&) {
-  if (levelFilter_ == 0 && rowType(RowKind()) == MLBalRowSeparator)
+  if (levelFilter_ == 0 && lookOf(RowKind()).Blank)
     Export = false;
 }
 
@@ -487,46 +605,17 @@ TZpdPrintDlg* TMLBalCDSFrame::CreatePrnDlg() { return Create<TMLBalPrnDlg>(nullp
 
 // ---- the print ----
 
-namespace {
-
-int requireMLBal() {
-  app().RequireRight(FacMLBal);
-  return MLBalKind;
-}
-
-int columnSet() {
-  TAccCltApp& a = app();
-  return a.GetSettings() ? a.GetSettings()->GetMDDefNum(MLBalKind) : 0;
-}
-
-}  // namespace
-
 TMLBalPrnTmpl::TMLBalPrnTmpl(TComponent* owner)
-    : TSimpleTemplate(owner, true, requireMLBal(), columnSet(), app().SingleMDCDS(), app().SingleZpdCDS(),
-                      static_cast<IAppServer*>(app().DCOMConn()), MLBalDD().dd_MLBal),
-      params_(std::make_unique<TMLBalParams>()) {
-  hook();
+    : TBalRowsPrnTmpl(owner, FacMLBal, MLBalKind, MLBalDD().dd_MLBal), params_(std::make_unique<TMLBalParams>()) {
+  HookData([this](TDataSet* ds) { TMLBalCDSFrame::RunCalculation(*params_, ds, WaitForm); },
+           [this](QString& name, QString& sql, const TDDField*, TDataSetDef*, TObject*, const QString& xml,
+                  bool& changed) { params_->Art.UseColField(name, sql, xml, changed); });
 }
 
 TMLBalPrnTmpl::TMLBalPrnTmpl(TComponent* owner, TDataDef* dataDef)
-    : TSimpleTemplate(owner, dataDef), params_(std::make_unique<TMLBalParams>()) {}
+    : TBalRowsPrnTmpl(owner, dataDef), params_(std::make_unique<TMLBalParams>()) {}
 
-TMLBalPrnTmpl::~TMLBalPrnTmpl() {
-  if (DynCDS) {
-    DynCDS->AfterOpen = nullptr;
-    DynCDS->OnUseField = nullptr;
-  }
-  DynCDS.reset();
-}
-
-void TMLBalPrnTmpl::hook() {
-  if (!DynCDS)
-    return;
-  DynCDS->SetAutoApply(false);
-  DynCDS->AfterOpen = [this](TDataSet* ds) { TMLBalCDSFrame::RunCalculation(*params_, ds, WaitForm); };
-  DynCDS->OnUseField = [this](QString& name, QString& sql, const TDDField*, TDataSetDef*, TObject*, const QString& xml,
-                              bool& changed) { params_->Art.UseColField(name, sql, xml, changed); };
-}
+TMLBalPrnTmpl::~TMLBalPrnTmpl() { DropData(); }
 
 void TMLBalPrnTmpl::BeginWait() { WaitForm = ShowTemplateReadingWait(this); }
 
@@ -537,28 +626,9 @@ void TMLBalPrnTmpl::OpenData(bool inThread) {
   TSimpleTemplate::OpenData(inThread);
 }
 
-void TMLBalPrnTmpl::PrepareTheReport(bool background) {
-  TSimpleTemplate::PrepareTheReport(background);
-  printables_.clear();
-  for (TBRCustomBand* b = DetailBand; b; b = b->GetChildBand()) {
-    b->BeforePrint = [this](TBRCustomBand* s, bool& print) { DetailBandBeforePrint(s, print); };
-    for (TBRPrintable* c : b->Printables())
-      printables_.push_back(c);
-  }
-  if (Report)
-    Report->ReportTitle = u(SMLBalTitle);
-}
+TBalRowLook TMLBalPrnTmpl::PrintRowLook() { return lookOf(intField(DynCDS.get(), QStringLiteral("mlb_Kind"))); }
 
-void TMLBalPrnTmpl::DetailBandBeforePrint(TBRCustomBand*, bool&) {
-  const int type = rowType(intField(DynCDS.get(), QStringLiteral("mlb_Kind")));
-  for (TBRPrintable* c : printables_)
-    c->SetEnabled(type != MLBalRowSeparator);
-  const TColor color = type == MLBalRowSubtotal  ? BalSumRowColor
-                       : type == MLBalRowHeading ? TColor(MLBalHeadingColor)
-                                                 : TColor(0xFFFFFF);
-  for (TBRCustomBand* b = DetailBand; b; b = b->GetChildBand())
-    b->SetColor(color);
-}
+QString TMLBalPrnTmpl::PrintTitle() const { return u(SMLBalTitle); }
 
 void TMLBalPrnTmpl::GetGroupedBalValue(int contentId, QVariant& value) const {
   params_->GetVirtualValue(contentId, value);
@@ -580,5 +650,27 @@ TMLBalCDSFrame* ShowMLBalReport() {
 
 void RegisterMLBalReport() {
   static std::once_flag once;
-  std::call_once(once, [] { RegisterMainCommand(QStringLiteral("mi_MLBal"), [] { ShowMLBalReport(); }); });
+  std::call_once(once, [] {
+    RegisterMainCommand(QStringLiteral("mi_MLBal"), [] { ShowMLBalReport(); });
+    // The due-date ledgers and the analyses by documents answer the
+    // balance screens' items of those names, without their dialogs.
+    RegisterBalanceAccountDrill(QStringLiteral("mi_AccDueDateLedger"), [](const TBalAccountDrill& d) {
+      TAccDueDateLedgerCDSFrame::OpenAccDueDateLedger(d.AccKey, d.ArtParams, d.Floating, d.ArtConds);
+    });
+    RegisterBalanceAccountDrill(QStringLiteral("mi_DetDueDateLedger"), [](const TBalAccountDrill& d) {
+      TDetDueDateLedgerCDSFrame::OpenDetDueDateLedger(d.DetKey, d.ArtParams, d.Floating, d.ArtConds);
+    });
+    RegisterBalanceAccountDrill(QStringLiteral("mi_AccDoc"), [](const TBalAccountDrill& d) {
+      TAccDocCDSFrame::OpenForAcc(d.AccKey, d.ArtParams, d.ArtConds, d.Floating);
+    });
+    RegisterBalanceAccountDrill(QStringLiteral("mi_AccTransDoc"), [](const TBalAccountDrill& d) {
+      TAccTransDocCDSFrame::OpenForAcc(d.AccKey, d.ArtParams, d.ArtConds, d.Floating);
+    });
+    RegisterBalanceAccountDrill(QStringLiteral("mi_DetDoc"), [](const TBalAccountDrill& d) {
+      TDetDocCDSFrame::OpenForDet(d.DetKey, d.ArtParams, d.ArtConds, d.Floating);
+    });
+    RegisterBalanceAccountDrill(QStringLiteral("mi_DetTransDoc"), [](const TBalAccountDrill& d) {
+      TDetTransDocCDSFrame::OpenForDet(d.DetKey, d.ArtParams, d.ArtConds, d.Floating);
+    });
+  });
 }

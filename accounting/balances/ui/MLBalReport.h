@@ -12,6 +12,7 @@
 // screen's parameters.
 #pragma once
 
+#include "accounting/balances/ui/BalRowsReport.h"
 #include "accounting/balances/ui/MLBalArtParams.h"
 #include "accounting/balances/ui/MLBalDD_DM.h"
 #include "ui/framework/PrnTemplate.h"
@@ -29,6 +30,7 @@ class TMenuItem;
 class TPopupMenu;
 class TWaitForm;
 class TZfdDBGrid;
+struct TMLBalDrillRoad;
 
 inline constexpr int FacMLBal = 839;
 inline constexpr char SMLBalTitle[] = "تراز گروهبندي شده كلان";
@@ -77,6 +79,13 @@ class TMLBalCDSFrame : public TReportCDSFrame, public IGroupedBalHeader {
             *mi_DetTrans = nullptr, *mi_DetDateLedger = nullptr, *mi_DetLedger = nullptr, *mi_DetAcc = nullptr,
             *mi_DetTransAcc = nullptr;
   std::array<TMenuItem*, 5> mi_AccDet{}, mi_AccTransDet{};
+  TMenuItem *mi_AccDueDateLedger = nullptr, *mi_AccDoc = nullptr, *mi_AccTransDoc = nullptr,
+            *mi_DetDueDateLedger = nullptr, *mi_DetDoc = nullptr, *mi_DetTransDoc = nullptr;
+  // The combination items: on the row target with its conditions, the tag
+  // variants also with the row's tags.
+  TMenuItem *mi_AccDetDateLedger = nullptr, *mi_AccDetDueDateLedger = nullptr, *mi_AccDetDoc = nullptr,
+            *mi_AccDetTransDoc = nullptr, *mi_AccDetTagDateLedger = nullptr, *mi_AccDetTagDueDateLedger = nullptr,
+            *mi_AccDetTagDoc = nullptr, *mi_AccDetTagTransDoc = nullptr;
 
   TMLBalParams& GetParams() const { return static_cast<TMLBalParams&>(*Params); }
 
@@ -89,6 +98,11 @@ class TMLBalCDSFrame : public TReportCDSFrame, public IGroupedBalHeader {
   // The row target: source 0 the account, 1 to 5 a detail; false without
   // one.
   bool RowTarget(int& source, int& key) const;
+  // The row's condition key of the account (source 0) or detail n: -1 when
+  // no level up to the row's uses it, 0 for lines without one.
+  int RowCondKey(int source) const;
+  // Tag columns are chosen and the row is a detail row.
+  bool RowAllowsTags() const;
   // The level shown by the filter menu; 0 all levels.
   int LevelFilter() const { return levelFilter_; }
   void ShowLevel(int level);
@@ -116,19 +130,24 @@ class TMLBalCDSFrame : public TReportCDSFrame, public IGroupedBalHeader {
   // The details menu's state on the current row.
   void menu_DisplayPopup(TObject* Sender);
   // Opens an item of the details menu; false when it is not for this row.
+  // The details command opens the voucher-line list for a row without a
+  // target; the combination items refuse it with SMLBalNoRowTarget.
   bool OpenDrill(TMenuItem* item);
 
  private:
   void buildMenus();
-  void drawCell(const QRect& rect, int col, TColumn* column, unsigned state);
-  // A copy of the report's voucher choice for a drill-down.
-  const TArtParams& drillParams();
+  // A copy of the report's voucher choice and filter for a drill-down;
+  // with a target, restricted to it (the account, the detail's level) and
+  // to the row's other details, with `tags` also to the row's tags.
+  void prepareDrill(bool target, int source, int key, bool tags);
   std::unique_ptr<TMLBalArtParams> drill_;
+  TFilterDef* drillFilter_ = nullptr;
+  std::vector<std::pair<TMenuItem*, const TMLBalDrillRoad*>> roads_;
   std::vector<TMenuItem*> levelItems_;
   int levelFilter_ = 0;
 };
 
-class TMLBalPrnTmpl : public TSimpleTemplate, public IGroupedBalHeader {
+class TMLBalPrnTmpl : public TBalRowsPrnTmpl, public IGroupedBalHeader {
   VIVUR_CLASS(TMLBalPrnTmpl)
  public:
   // Requires facility 839.
@@ -140,17 +159,17 @@ class TMLBalPrnTmpl : public TSimpleTemplate, public IGroupedBalHeader {
   TMLBalParams& Params() const { return *params_; }
   void BeginWait() override;
   void OpenData(bool inThread) override;
-  void PrepareTheReport(bool background) override;
-  // Subtotal rows on money green, heading rows on 0xAAFFFF, separator rows
-  // printed empty.
-  void DetailBandBeforePrint(TBRCustomBand* Sender, bool& PrintBand);
   int GroupedBalDDId() const override { return MLBalDDId; }
   void GetGroupedBalValue(int contentId, QVariant& value) const override;
 
+ protected:
+  // Subtotal rows on money green, heading rows on 0xAAFFFF, separator rows
+  // printed empty (DetailBandBeforePrint).
+  TBalRowLook PrintRowLook() override;
+  QString PrintTitle() const override;
+
  private:
-  void hook();
   std::unique_ptr<TMLBalParams> params_;
-  std::vector<TBRPrintable*> printables_;
 };
 
 // Facility 839: the dialog, then the report docked; a cancelled dialog

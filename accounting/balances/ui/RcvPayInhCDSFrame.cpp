@@ -32,7 +32,6 @@
 #include "ui/framework/ParentForm.h"
 
 #include <QCursor>
-#include <QPainter>
 
 #include <mutex>
 
@@ -52,9 +51,7 @@ VIVUR_DEFINE_CLASS(TRcvPayInhCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilde
   b.Method("btn_PayViewClick", &F::btn_PayViewClick);
   b.Method("btn_InhViewClick", &F::btn_InhViewClick);
 })
-VIVUR_DEFINE_CLASS(TRcvPayInhPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<TRcvPayInhPrnTmpl>& b) {
-  b.Method("DetailBandBeforePrint", &TRcvPayInhPrnTmpl::DetailBandBeforePrint);
-})
+VIVUR_DEFINE_CLASS(TRcvPayInhPrnTmpl, TBalRowsPrnTmpl, nullptr, [](TClassBuilder<TRcvPayInhPrnTmpl>&) {})
 VIVUR_DEFINE_CLASS(TRcvPayInhPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TRcvPayInhPrnDlg>&) {})
 
 namespace {
@@ -126,6 +123,15 @@ std::unique_ptr<TReportParams> makeParams(int formDef, TBalCenterFrame* window) 
   if (window)
     p->ParentFrame = window;
   return p;
+}
+
+// The balancing row blank, caption rows on their colour.
+TBalRowLook lookOf(int lineKind, TColor captionColor) {
+  if (lineKind == RcvPayInhHiddenRow)
+    return {true, false, 0};
+  if (lineKind == RcvPayInhCaptionRow)
+    return {false, true, captionColor};
+  return {};
 }
 
 int lineKindOf(const TDataSet* ds) {
@@ -305,17 +311,9 @@ void TRcvPayInhCDSFrame::DoCreate() {
     pnl_PageNum->SetVisible(false);
   if (tb_Detail)
     tb_Detail->SetVisible(false);
-  if (TZfdDBGrid* grid = GetMstGrid()) {
-    grid->SetDefaultDrawing(false);
-    grid->OnDrawColumnCell = [this](TObject*, const QRect& r, int col, TColumn* c, TGridDrawState st) {
-      drawCell(r, col, c, st);
-    };
-    grid->OnDblClick = [this](TObject* s) { btn_ViewClick(s); };
-  }
-  TAccCltApp& a = app();
-  for (TPopupMenu* m : {menu_RcvDisplay, menu_PayDisplay, menu_InhDisplay})
-    for (int i = 0; i < m->Items()->Count(); ++i)
-      a.ApplyMenuRights(m->Items()->Items(i));
+  HookBalRowsGrid(
+      GetMstGrid(), [this] { return lookOf(LineKind(), BalSumRowColor); }, [this](TObject* s) { btn_ViewClick(s); });
+  ApplyBalMenuRights({menu_RcvDisplay, menu_PayDisplay, menu_InhDisplay});
 }
 
 void TRcvPayInhCDSFrame::buildMenus() {
@@ -396,22 +394,6 @@ int TRcvPayInhCDSFrame::SideAccKey(int side) const {
 
 int TRcvPayInhCDSFrame::LineKind() const { return lineKindOf(DynCDS.get()); }
 
-void TRcvPayInhCDSFrame::drawCell(const QRect& rect, int col, TColumn* column, unsigned state) {
-  TZfdDBGrid* grid = GetMstGrid();
-  switch (LineKind()) {
-    case RcvPayInhHiddenRow:
-      // The balancing row shows blank.
-      grid->Canvas()->fillRect(rect, grid->Canvas()->brush());
-      return;
-    case RcvPayInhCaptionRow:
-      if (!(state & (1u << gdSelected)) && !(state & (1u << gdFocused)))
-        grid->Canvas()->setBrush(ColorToQColor(BalSumRowColor));
-      break;
-    default: break;
-  }
-  grid->DefaultDrawColumnCell(rect, col, column, state);
-}
-
 void TRcvPayInhCDSFrame::GridToExcelRow(bool&, TColor& Color) {
   if (LineKind() == RcvPayInhCaptionRow)
     Color = BalSumRowColor;
@@ -431,28 +413,9 @@ bool TRcvPayInhCDSFrame::openDrill(int side, const QString& stem) {
   if (!cumulative_)
     cumulative_ = std::make_unique<TArtParams>();
   cumulative_->AssignCumulative(window_->ArtParams());
-  if (const unsigned message = ledgerMessage(stem)) {
-    const TTransMDRepOpener* opener = FindTransMDRepOpener(message);
-    if (!opener)
-      return false;
-    TTransMDRepDrill d;
-    d.ArtParams = cumulative_.get();
-    d.DetFilter = window_->ArtConds();
-    d.MasterKey = key;
-    d.Floating = Floating;
-    (*opener)(d);
-    return true;
-  }
-  const TBalAccountDrillOpener* opener = FindBalanceAccountDrill(drillName(stem));
-  if (!opener)
-    return false;
-  TBalAccountDrill d;
-  d.AccKey = key;
-  d.ArtParams = cumulative_.get();
-  d.ArtConds = window_->ArtConds();
-  d.Floating = Floating;
-  (*opener)(d);
-  return true;
+  if (const unsigned message = ledgerMessage(stem))
+    return OpenBalLedgerDrill(message, key, cumulative_.get(), window_->ArtConds(), Floating);
+  return OpenBalItemDrill(drillName(stem), false, key, cumulative_.get(), window_->ArtConds(), Floating);
 }
 
 void TRcvPayInhCDSFrame::ShowSubAccounts(int side) {
@@ -542,41 +505,19 @@ TZpdPrintDlg* TRcvPayInhCDSFrame::CreatePrnDlg() { return Create<TRcvPayInhPrnDl
 
 // ---- the print ----
 
-namespace {
-
-int requirePrint() {
-  app().RequireRight(FacBalPrint);
-  return RcvPayInhFormKind;
-}
-
-int columnSet() {
-  TAccCltApp& a = app();
-  return a.GetSettings() ? a.GetSettings()->GetMDDefNum(RcvPayInhFormKind) : 0;
-}
-
-}  // namespace
-
 TRcvPayInhPrnTmpl::TRcvPayInhPrnTmpl(TBalCenterFrame* window)
-    : TSimpleTemplate(nullptr, true, requirePrint(), columnSet(), app().SingleMDCDS(), app().SingleZpdCDS(),
-                      static_cast<IAppServer*>(app().DCOMConn()), Bal8BaseDD().dd_RcvPayInh),
+    : TBalRowsPrnTmpl(nullptr, FacBalPrint, RcvPayInhFormKind, Bal8BaseDD().dd_RcvPayInh),
       window_(window),
       params_(std::make_unique<TRcvPayInhParams>(window)),
       copy_(std::make_unique<TBalWindowCopy>()) {
   if (window)
     MainWindow = window->ParentForm;
-  DynCDS->SetAutoApply(false);
-  DynCDS->AfterOpen = [this](TDataSet* ds) { params_->FillReport(ds, WaitForm, nullptr); };
-  DynCDS->OnUseField = [this](QString& name, QString&, const TDDField*, TDataSetDef*, TObject*, const QString& xml,
-                              bool& changed) { params_->ResolvePatternField(name, xml, changed); };
+  HookData([this](TDataSet* ds) { params_->FillReport(ds, WaitForm, nullptr); },
+           [this](QString& name, QString&, const TDDField*, TDataSetDef*, TObject*, const QString& xml,
+                  bool& changed) { params_->ResolvePatternField(name, xml, changed); });
 }
 
-TRcvPayInhPrnTmpl::~TRcvPayInhPrnTmpl() {
-  if (DynCDS) {
-    DynCDS->AfterOpen = nullptr;
-    DynCDS->OnUseField = nullptr;
-  }
-  DynCDS.reset();
-}
+TRcvPayInhPrnTmpl::~TRcvPayInhPrnTmpl() { DropData(); }
 
 void TRcvPayInhPrnTmpl::StoreParams() {
   if (window_)
@@ -606,26 +547,14 @@ void TRcvPayInhPrnTmpl::PrepareTheReport(bool background) {
     source_.OpeningApart = window_->ArtParams().OpeningSpecial;
     params_->SetSource(&source_);
   }
-  TSimpleTemplate::PrepareTheReport(background);
-  printables_.clear();
-  for (TBRCustomBand* b = DetailBand; b; b = b->GetChildBand()) {
-    b->BeforePrint = [this](TBRCustomBand* s, bool& print) { DetailBandBeforePrint(s, print); };
-    for (TBRPrintable* c : b->Printables())
-      printables_.push_back(c);
-  }
-  Report->ReportTitle = u(SRcvPayInhTitle);
+  TBalRowsPrnTmpl::PrepareTheReport(background);
 }
 
 void TRcvPayInhPrnTmpl::BeginWait() { WaitForm = ShowTemplateReadingWait(this); }
 
-void TRcvPayInhPrnTmpl::DetailBandBeforePrint(TBRCustomBand*, bool&) {
-  const int kind = lineKindOf(DynCDS.get());
-  for (TBRPrintable* c : printables_)
-    c->SetEnabled(kind != RcvPayInhHiddenRow);
-  const TColor color = kind == RcvPayInhCaptionRow ? RcvPayInhPrintCaptionColor : TColor(0xFFFFFF);
-  for (TBRCustomBand* b = DetailBand; b; b = b->GetChildBand())
-    b->SetColor(color);
-}
+TBalRowLook TRcvPayInhPrnTmpl::PrintRowLook() { return lookOf(lineKindOf(DynCDS.get()), RcvPayInhPrintCaptionColor); }
+
+QString TRcvPayInhPrnTmpl::PrintTitle() const { return u(SRcvPayInhTitle); }
 
 void TRcvPayInhPrnDlg::AfterConstruction() {
   TZpdPrintDlg::AfterConstruction();

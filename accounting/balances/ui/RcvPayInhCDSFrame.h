@@ -12,6 +12,7 @@
 // back.
 #pragma once
 
+#include "accounting/balances/ui/BalRowsReport.h"
 #include "accounting/balances/ui/RcvPayInh.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/ReportCDSFrame.h"
@@ -126,7 +127,6 @@ class TRcvPayInhCDSFrame : public TReportCDSFrame {
 
  private:
   void buildMenus();
-  void drawCell(const QRect& rect, int col, TColumn* column, unsigned state);
   // Opens a display-menu item (its stem without the side) for the side.
   bool openDrill(int side, const QString& stem);
   TBalCenterFrame* window_ = nullptr;
@@ -134,7 +134,7 @@ class TRcvPayInhCDSFrame : public TReportCDSFrame {
   std::vector<std::pair<TMenuItem*, QString>> items_[3];
 };
 
-class TRcvPayInhPrnTmpl : public TSimpleTemplate {
+class TRcvPayInhPrnTmpl : public TBalRowsPrnTmpl {
   VIVUR_CLASS(TRcvPayInhPrnTmpl)
  public:
   // Requires facility 237.
@@ -147,16 +147,20 @@ class TRcvPayInhPrnTmpl : public TSimpleTemplate {
   void StoreParams();
   QVariant GetVirtualData(int contentId) const;
 
+  // The window's figures taken on the user-interface thread, then the
+  // bands (caption rows in green, the balancing row printed empty).
   void PrepareTheReport(bool background) override;
   void BeginWait() override;
-  void DetailBandBeforePrint(TBRCustomBand* Sender, bool& PrintBand);
+
+ protected:
+  TBalRowLook PrintRowLook() override;
+  QString PrintTitle() const override;
 
  private:
   TBalCenterFrame* window_ = nullptr;
   std::unique_ptr<TRcvPayInhParams> params_;
   std::unique_ptr<TBalWindowCopy> copy_;
   TRcvPayInhSource source_;
-  std::vector<TBRPrintable*> printables_;
   TField* lineKind_ = nullptr;
 };
 

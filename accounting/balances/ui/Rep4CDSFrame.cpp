@@ -136,6 +136,11 @@ const TBalChartOpener* FindBalanceChart() { return chartOpener() ? &chartOpener(
 
 void RegisterBalanceMenuCaptioner(TBalMenuCaptioner captioner) { menuCaptioner() = std::move(captioner); }
 
+void CaptionBalanceMenu(const QString& accCode, TPopupMenu* menu) {
+  if (menuCaptioner())
+    menuCaptioner()(accCode, menu);
+}
+
 const TBalRepSide& AccBalRepSide() {
   static const TBalRepSide side{false,
                                 "acc_",

@@ -8,6 +8,8 @@
 
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/ledgers/ui/tests/ranges/RangeFixture.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/framework/ReportCDSFrame.h"
 
 #include <array>
 #include <map>
@@ -21,6 +23,23 @@ struct DetSums {
 
 inline std::ostream& operator<<(std::ostream& os, const DetSums& s) {
   return os << "(" << s.deb << ", " << s.cre << ")";
+}
+
+// The main window the reports a test opens dock in, shown and made the
+// reports' main window; dropped after the test.
+inline TParentForm* ShowReportHost() {
+  auto* host = Create<TParentForm>(nullptr);
+  host->SetBounds(0, 0, 900, 560);
+  host->Show();
+  TReportParams::MainWindow = host;
+  return host;
+}
+
+inline void DropReportHost(TParentForm*& host) {
+  TReportParams::MainWindow = nullptr;
+  if (host)
+    host->Free();
+  host = nullptr;
 }
 
 class DetBalanceBooks : public RangeTest {

@@ -41,10 +41,7 @@ class DetReportsBooks : public DetBalanceBooks {
     DetBalanceBooks::SetUp();
     if (HasFatalFailure() || IsSkipped())
       return;
-    host = Create<TParentForm>(nullptr);
-    host->SetBounds(0, 0, 900, 560);
-    host->Show();
-    TReportParams::MainWindow = host;
+    host = ShowReportHost();
   }
   void TearDown() override {
     for (TChildFrame* f : frames)
@@ -55,10 +52,7 @@ class DetReportsBooks : public DetBalanceBooks {
         w->Free();
     detWindow = nullptr;
     accWindow = nullptr;
-    TReportParams::MainWindow = nullptr;
-    if (host)
-      host->Free();
-    host = nullptr;
+    DropReportHost(host);
     DetBalanceBooks::TearDown();
   }
   static QString u(const char* s) { return QString::fromUtf8(s); }

@@ -1,24 +1,35 @@
 // The grouped multi-level balance's screen, dialogs and print against the
 // books with details, on both backends, in process and over vivur-server:
 // the screen's rows add up to the books, the filter menu shows one level,
-// the header values come from the report's parameters, the details command
-// opens the row's account or refuses a row without one, the grouped
-// statement is read through the report's definition (over HTTP a user
-// without the report's facility is refused), the dialogs carry the
-// parameters both ways, and the print shows a column set's pivot amount in
-// its PDF.
+// the header values come from the report's parameters, each drill-down
+// road opens the row target with its conditions and the menu follows the
+// row, the grouped statement is read through the report's definition (over
+// HTTP a user without the report's facility is refused), the dialogs carry
+// the parameters both ways, and the print shows a column set's pivot amount
+// in its PDF.
 #include "../BalancePrintKit.h"
 #include "../DetBalanceFixture.h"
 
 #include "accounting/balances/ui/MLBalCalcer.h"
 #include "accounting/balances/ui/MLBalContentFrame.h"
+#include "accounting/balances/ui/MLBalDesign.h"
 #include "accounting/balances/ui/MLBalDlg.h"
 #include "accounting/balances/ui/MLBalReport.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
+#include "accounting/ledgers/ui/TransList.h"
+#include "accounting/balances/ui/Rep4CDSFrame.h"
+#include "client/ui/ATTagsDef.h"
+#include "ui/framework/ParentForm.h"
 #include "client/Settings.h"
 #include "controls/ZfdBaseEdit.h"
+#include "controls/ZfdContainers.h"
 #include "controls/ZfdDBGrid.h"
+#include "controls/ZfdTypes.h"
+#include "designer/forms/ui/CompEdit.h"
+#include "designer/forms/ui/DesignableClasses.h"
+#include "platform/xml/DOMDocument.h"
+#include "ui/framework/BaseCDSFrame.h"
 #include "core/DataDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
@@ -32,6 +43,8 @@
 
 #include "MLBalRefusal.h"
 
+#include <algorithm>
+
 namespace {
 
 using mlbaltest::refusal;
@@ -43,23 +56,32 @@ class MLBalReport : public balprint::PrintBooks<DetBalanceBooks> {
     RegisterMLBalDDModule();
     DetBalanceBooks::SetUpTestSuite();
   }
+  void SetUp() override {
+    balprint::PrintBooks<DetBalanceBooks>::SetUp();
+    if (HasFatalFailure() || IsSkipped())
+      return;
+    // The main window the drill-downs dock in.
+    host = ShowReportHost();
+  }
   void TearDown() override {
     for (TMLBalCDSFrame* f : frames)
       f->Free();
     frames.clear();
+    DropReportHost(host);
     balprint::PrintBooks<DetBalanceBooks>::TearDown();
   }
-  void choose(TMLBalParams& p, QList<int> groups) {
+  void choose(TMLBalParams& p, QList<int> groups, int transTagCols = 0) {
     p.Art.PeriodKind = 0;
+    p.Art.TransTagCols = transTagCols;
     chooseAll(p.Art);
     p.Art.Groups = std::move(groups);
     p.Art.AddNamePathTitle = false;
     p.Art.HideNoRems = false;
   }
-  TMLBalCDSFrame* open(QList<int> groups) {
+  TMLBalCDSFrame* open(QList<int> groups, int transTagCols = 0) {
     auto* f = Create<TMLBalCDSFrame>();
     frames.push_back(f);
-    choose(f->GetParams(), std::move(groups));
+    choose(f->GetParams(), std::move(groups), transTagCols);
     EXPECT_TRUE(f->PrepareReport(false));
     return f;
   }
@@ -76,14 +98,17 @@ class MLBalReport : public balprint::PrintBooks<DetBalanceBooks> {
     return s;
   }
   static int intOf(TDataSet* ds, const char* field) { return ds->FieldByName(QLatin1String(field))->AsInteger(); }
-  // Stands on the first row of that kind (and account); false when none.
-  static bool locate(TDataSet* ds, int kind, int dataKey = -1) {
+  // Stands on the first row of that kind (and account, and further field
+  // values); false when none.
+  static bool locate(TDataSet* ds, int kind, int dataKey = -1, const std::map<const char*, int>& also = {}) {
     for (ds->First(); !ds->Eof(); ds->Next())
-      if (intOf(ds, "mlb_Kind") == kind && (dataKey < 0 || intOf(ds, "mlb_DataKey") == dataKey))
+      if (intOf(ds, "mlb_Kind") == kind && (dataKey < 0 || intOf(ds, "mlb_DataKey") == dataKey) &&
+          std::all_of(also.begin(), also.end(), [ds](const auto& f) { return intOf(ds, f.first) == f.second; }))
         return true;
     return false;
   }
   std::vector<TMLBalCDSFrame*> frames;
+  TParentForm* host = nullptr;
 };
 
 }  // namespace
@@ -143,39 +168,197 @@ TEST_P(MLBalReport, TheScreenAddsUpToTheBooksAndItsFilterMenuShowsOneLevel) {
   EXPECT_FALSE(value.toString().isEmpty());
 }
 
-TEST_P(MLBalReport, TheDetailsCommandOpensTheRowsAccountOrRefusesARowWithoutOne) {
-  std::vector<TTransMDRepDrill> opened;
-  const TTransMDRepOpener* before = FindTransMDRepOpener(tmmAccTrans);
-  const TTransMDRepOpener previous = before ? *before : TTransMDRepOpener();
-  SetTransMDRepOpener(tmmAccTrans, [&](const TTransMDRepDrill& d) { opened.push_back(d); });
-  struct Restore {
-    TTransMDRepOpener p;
-    ~Restore() { SetTransMDRepOpener(tmmAccTrans, p); }
-  } restore{previous};
+// What a drill-down opened: the opener, the master, the voucher choice's
+// account and detail levels, and the lines' conditions as "field op code".
+struct Opened {
+  QString by;
+  int master = 0, acc = 0, detLevels = 0;
+  QStringList conds;
+};
 
-  TMLBalCDSFrame* f = open({1, 0});
-  TDataSet* ds = f->DynCDS.get();
-  ASSERT_TRUE(locate(ds, 0, cash));
-  EXPECT_EQ(f->RowAccKey(), cash);
-  EXPECT_EQ(f->RowDetKey(), 0);
-  f->btn_ViewClick(nullptr);
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0].MasterKey, cash);
-  EXPECT_NE(opened[0].ArtParams, &f->GetParams().Art) << "a copy of the report's choice";
-  EXPECT_EQ(opened[0].DetFilter, f->GetParams().Filter());
-  ASSERT_TRUE(locate(ds, MLBalRowSeparator + 1));
-  EXPECT_EQ(f->RowAccKey(), 0) << "a separator row stands for nothing";
+QStringList condsOf(const TFilterDef* filter) {
+  QStringList out;
+  for (int i = 0; i < filter->Conds()->Count(); ++i) {
+    const TFilterCond* c = filter->Conds()->Items(i);
+    const QString op = c->Operator == foIsNull ? QStringLiteral("none")
+                       : c->Operator == foEQ ? QStringLiteral("=")
+                       : c->Operator == foStartsWith ? QStringLiteral("under")
+                                                      : QStringLiteral("op%1").arg(int(c->Operator));
+    const QString value = !c->CondStr.isEmpty() ? c->CondStr : c->CondInt ? QString::number(c->CondInt) : QString();
+    out << QStringLiteral("%1 %2 %3").arg(c->FieldName, op, value).trimmed();
+  }
+  return out;
+}
+
+// Every opener the details menu can reach records what it was given.
+class DrillRecorder {
+ public:
+  DrillRecorder() {
+    for (unsigned m : kMessages) {
+      const TTransMDRepOpener* before = FindTransMDRepOpener(m);
+      messages_.emplace_back(m, before ? *before : TTransMDRepOpener());
+      SetTransMDRepOpener(m, [this, m](const TTransMDRepDrill& d) {
+        record(QStringLiteral("0x%1").arg(m, 0, 16), d.MasterKey, d.ArtParams, d.DetFilter);
+      });
+    }
+    for (const char* name : kItems) {
+      const QString item = QString::fromLatin1(name);
+      const TBalAccountDrillOpener* before = FindBalanceAccountDrill(item);
+      items_.emplace_back(item, before ? *before : TBalAccountDrillOpener());
+      RegisterBalanceAccountDrill(item, [this, item](const TBalAccountDrill& d) {
+        record(item, d.DetKey ? d.DetKey : d.AccKey, d.ArtParams, d.ArtConds);
+      });
+    }
+  }
+  ~DrillRecorder() {
+    for (auto& [m, o] : messages_)
+      SetTransMDRepOpener(m, o);
+    for (auto& [i, o] : items_)
+      RegisterBalanceAccountDrill(i, o);
+  }
+  std::vector<Opened> opened;
+
+ private:
+  void record(const QString& by, int master, const TArtParams* art, const TFilterDef* filter) {
+    opened.push_back({by, master, art->HasAcc ? art->AccKey : 0, art->DetLevels, condsOf(filter)});
+  }
+  static constexpr unsigned kMessages[] = {tmmAccTrans, tmmDetTrans, tmmAccDateLedger, tmmDetDateLedger};
+  static constexpr const char* kItems[] = {"mi_AccDueDateLedger", "mi_DetDueDateLedger", "mi_AccDoc", "mi_DetDoc",
+                                           "mi_AccTransDoc", "mi_DetTransDoc"};
+  std::vector<std::pair<unsigned, TTransMDRepOpener>> messages_;
+  std::vector<std::pair<QString, TBalAccountDrillOpener>> items_;
+};
+
+// Each road of the details menu on the row it needs: the row target (the
+// row's own source, else the account, else the first detail), the voucher
+// choice restricted to the target's account and detail level, the row's
+// other details as conditions (none without one, the code, the code and
+// those under it for a group); a row without
+// a target opens the voucher-line list of its conditions or is refused.
+TEST_P(MLBalReport, EachDrillDownRoadOpensTheRowTargetWithItsConditions) {
+  DrillRecorder rec;
+  const QString accTrans = QStringLiteral("0x%1").arg(tmmAccTrans, 0, 16),
+                detTrans = QStringLiteral("0x%1").arg(tmmDetTrans, 0, 16),
+                accDate = QStringLiteral("0x%1").arg(tmmAccDateLedger, 0, 16),
+                detDate = QStringLiteral("0x%1").arg(tmmDetDateLedger, 0, 16);
+  const int all = -1 /* the report's own */, acc1 = 256, acc1L1 = 257, det2 = 512;
+  struct Row {
+    int kind, dataKey;
+    std::map<const char*, int> also;  // further fields the row has
+  };
+  struct Case {
+    const char* what;
+    QList<int> groups;
+    bool tags;
+    Row row;
+    TMenuItem* TMLBalCDSFrame::*item;
+    QString by;
+    int master, acc, detLevels;
+    QStringList conds;
+  };
+  using F = TMLBalCDSFrame;
+  const Case cases[] = {
+      {"a detail under its account: the detail, within the account at its level", {0, acc1}, false,
+       {acc1, p1, {}}, &F::mi_ViewTransList, detTrans, p1, cash, 1, {}},
+      {"lines without detail 1: the account, with no detail 1", {0, acc1}, false,
+       {acc1, 0, {}}, &F::mi_ViewTransList, accTrans, cash, 0, all, {QStringLiteral("tr_Det1Code none")}},
+      {"an account's subtotal: the account alone", {0, acc1}, false,
+       {MLBalRowSubtotal, cash, {}}, &F::mi_ViewTransList, accTrans, cash, 0, all, {}},
+      {"the combination due-date ledger of a detail", {0, acc1}, false,
+       {acc1, p1, {}}, &F::mi_AccDetDueDateLedger, QStringLiteral("mi_DetDueDateLedger"), p1, cash, 1, {}},
+      {"an account under a group detail: the code and those under it", {acc1L1, 0}, false,
+       {0, cash, {{"mlb_CondDet1Key", P}}}, &F::mi_AccDetDateLedger, accDate, cash, 0, all,
+       {QStringLiteral("tr_Det1Code under 10")}},
+      {"the same by documents", {acc1L1, 0}, false,
+       {0, cash, {{"mlb_CondDet1Key", P}}}, &F::mi_AccDetDoc, QStringLiteral("mi_AccDoc"), cash, 0, all,
+       {QStringLiteral("tr_Det1Code under 10")}},
+      {"detail 2 under an operational detail 1: its code exactly", {acc1, det2}, false,
+       {det2, q1, {{"mlb_CondDet1Key", p1}}}, &F::mi_ViewTransList, detTrans, q1, 0, 2,
+       {QStringLiteral("tr_Det1Code = 1001")}},
+      {"the account's own items take the report's choice", {0, acc1}, false,
+       {MLBalRowSubtotal, cash, {}}, &F::mi_AccTrans, accTrans, cash, 0, all, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TMLBalCDSFrame* f = open(c.groups, c.tags ? 1 << 1 : 0);
+    TDataSet* ds = f->DynCDS.get();
+    ASSERT_TRUE(locate(ds, c.row.kind, c.row.dataKey, c.row.also));
+    rec.opened.clear();
+    EXPECT_TRUE(f->OpenDrill(f->*c.item));
+    ASSERT_EQ(rec.opened.size(), 1u);
+    const Opened& o = rec.opened[0];
+    EXPECT_EQ(o.by, c.by);
+    EXPECT_EQ(o.master, c.master);
+    EXPECT_EQ(o.acc, c.acc);
+    EXPECT_EQ(o.detLevels, c.detLevels < 0 ? f->GetParams().Art.DetLevels : c.detLevels);
+    EXPECT_EQ(o.conds, c.conds) << o.conds.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(condsOf(f->GetParams().Filter()), QStringList()) << "the report's own filter stays";
+    EXPECT_FALSE(f->GetParams().Art.HasAcc) << "the report's own choice stays";
+  }
 
   // Detail 1 alone: the lines without detail 1 make a row with neither an
-  // account nor a detail.
-  TMLBalCDSFrame* d = open({256});
+  // account nor a detail. The combination items refuse it; the details
+  // command opens the voucher-line list of those lines.
+  TMLBalCDSFrame* d = open({acc1});
   TDataSet* dd = d->DynCDS.get();
-  ASSERT_TRUE(locate(dd, 256, 0));
-  EXPECT_EQ(dd->FieldByName(QStringLiteral("mlb_Name"))->AsString(), u("بدون ") + TMLBalArtParams::MLBalColKindCaption(256));
-  EXPECT_EQ(refusal([d] { d->btn_ViewClick(nullptr); }), u(SMLBalNoRowTarget));
-  ASSERT_TRUE(locate(dd, 256, p1));
+  ASSERT_TRUE(locate(dd, acc1, 0));
+  EXPECT_EQ(dd->FieldByName(QStringLiteral("mlb_Name"))->AsString(), u("بدون ") + TMLBalArtParams::MLBalColKindCaption(acc1));
+  for (TMenuItem* mi : {d->mi_AccDetDateLedger, d->mi_AccDetDueDateLedger, d->mi_AccDetDoc, d->mi_AccDetTransDoc})
+    EXPECT_EQ(refusal([d, mi] { d->OpenDrill(mi); }), u(SMLBalNoRowTarget)) << mi->Name().toStdString();
+  d->btn_ViewClick(nullptr);
+  TTransListCDSFrame* list = nullptr;
+  for (TChildFrame* c : host->Frames)
+    if (auto* l = dynamic_cast<TTransListCDSFrame*>(c))
+      list = l;
+  ASSERT_NE(list, nullptr) << "the voucher-line list opened";
+  EXPECT_EQ(condsOf(list->GetParams().Filter()), QStringList{QStringLiteral("tr_Det1Code none")});
+  int without = 0;
+  for (const Line& l : books)
+    without += l.dets[0] == 0 ? 1 : 0;
+  EXPECT_EQ(list->DynCDS->RecordCount(), without) << "the lines without detail 1";
+  ASSERT_TRUE(locate(dd, acc1, p1));
   EXPECT_EQ(d->RowDetKey(), p1);
   EXPECT_EQ(d->RowAccKey(), 0);
+}
+
+// The menu on the current row: the account's items on an account row,
+// recaptioned from the concepts of the account's code; the detail's on a
+// detail row; the combination items always; the tag variants on a detail
+// row when tags are chosen.
+TEST_P(MLBalReport, TheDetailsMenuFollowsTheRow) {
+  DrillRecorder rec;
+  QStringList captioned;
+  RegisterBalanceMenuCaptioner([&](const QString& code, TPopupMenu* menu) {
+    captioned << code;
+    for (int i = 0; i < menu->Items()->Count(); ++i)
+      if (menu->Items()->Items(i)->Name() == QLatin1String("mi_AccDet_1"))
+        menu->Items()->Items(i)->SetCaption(QStringLiteral("concept of ") + code);
+  });
+  struct Uncaption {
+    ~Uncaption() { RegisterBalanceMenuCaptioner(nullptr); }
+  } uncaption;
+  TMLBalCDSFrame* f = open({0, 256}, 1 << 1);
+  TDataSet* ds = f->DynCDS.get();
+  auto shown = [f](TMenuItem* mi) {
+    f->menu_DisplayPopup(nullptr);
+    return mi->Visible();
+  };
+  ASSERT_TRUE(locate(ds, MLBalRowSubtotal, cash));
+  EXPECT_TRUE(shown(f->mi_AccTrans));
+  EXPECT_TRUE(shown(f->mi_AccDueDateLedger) == app->IsSWUsable(1)) << "the receipts-and-payments module";
+  EXPECT_FALSE(shown(f->mi_DetTrans));
+  EXPECT_TRUE(shown(f->mi_ViewTransList));
+  EXPECT_TRUE(shown(f->mi_AccDetDateLedger));
+  EXPECT_FALSE(shown(f->mi_AccDetTagDateLedger)) << "a subtotal row";
+  ASSERT_FALSE(captioned.isEmpty());
+  EXPECT_EQ(captioned.last(), QStringLiteral("101"));
+  EXPECT_EQ(f->mi_AccDet[0]->Caption(), QStringLiteral("concept of 101"));
+  captioned.clear();
+  ASSERT_TRUE(locate(ds, 256, p1));
+  EXPECT_FALSE(shown(f->mi_AccTrans));
+  EXPECT_TRUE(shown(f->mi_DetTrans));
+  EXPECT_TRUE(shown(f->mi_AccDetTagDateLedger));
+  EXPECT_TRUE(captioned.isEmpty()) << "a detail row has no account's concepts";
 }
 
 // The grouped statement goes to the server with the report's definition:
