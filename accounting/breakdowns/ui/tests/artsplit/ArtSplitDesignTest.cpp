@@ -13,6 +13,7 @@
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdFieldGrid.h"
 #include "controls/ZfdLabel.h"
+#include "controls/ZfdUtilCtrls.h"
 #include "designer/forms/ui/ContentFrame.h"
 #include "designer/forms/ui/DesignableClasses.h"
 #include "designer/print/ui/MDCellPages.h"

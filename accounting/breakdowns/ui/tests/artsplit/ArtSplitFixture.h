@@ -9,6 +9,7 @@
 #include "accounting/breakdowns/ui/ArtSplitCDSFrame.h"
 #include "accounting/breakdowns/ui/ArtSplitDD_DM.h"
 #include "accounting/ledgers/ui/TransList.h"
+#include "accounting/ledgers/ui/TransMDRep.h"
 #include "client/VQParams.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
@@ -33,6 +34,8 @@ inline const char* const kValueFields[] = {"art_Deb_0",       "art_Deb_1",   "ar
                                            "art_SumRemDebPos", "art_SumCre", "art_SumCount"};
 
 }  // namespace artsplittest
+
+using namespace artsplittest;
 
 class ArtSplitTest : public LedgerReportTest {
  protected:
@@ -175,5 +178,3 @@ class ArtSplitTest : public LedgerReportTest {
   std::unique_ptr<TArtParams> art;
   int S2 = 0, S3 = 0, S4 = 0;
 };
-
-using namespace artsplittest;
