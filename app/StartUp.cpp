@@ -41,6 +41,7 @@
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
 #include "accounting/breakdowns/ui/ArtSplitCDSFrame.h"
 #include "accounting/breakdowns/ui/ArtSplitDD_DM.h"
+#include "accounting/breakdowns/ui/ArtSplitDesign.h"
 #include "accounting/breakdowns/ui/CptsDefDlg.h"
 #include "accounting/breakdowns/ui/DetAccRep.h"
 #include "accounting/breakdowns/ui/DetDet_nRep.h"
@@ -405,8 +406,10 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   // and the six concept definition screens.
   RegisterRcvPayInhReports();
   RegisterCptsCommands();
-  // The voucher split report.
+  // The voucher split report, its conditions page and definition dialogs.
   RegisterArtSplitCommands();
+  RegisterArtSplitCeFrames();
+  RegisterArtSplitDefKinds(mainForm);
   // The wizard of the closing and profit-and-loss vouchers.
   RegisterAutoArtWzdCommand();
   // The comprehensive trial balance definitions.

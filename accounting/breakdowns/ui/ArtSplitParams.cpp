@@ -39,8 +39,6 @@ constexpr int CountKind = 4;
 
 QString colNumName(int kind) { return QStringLiteral("ColNum%1").arg(kind); }
 
-QVariant dateOrNull(TDateTime d) { return d == 0 ? QVariant() : QVariant(double(d)); }
-
 // The count kind is counted as money while it is summed.
 Currency fieldValue(const TField* f, int kind) {
   if (!f || f->IsNull())
@@ -293,36 +291,10 @@ void TArtSplitParams::ApplyToDataSetDef(TDataSetDef* def, bool mergeOrder) {
     if (!order.contains(QLatin1String(f), Qt::CaseInsensitive))
       AddOrderByField(order, QLatin1String(f), false);
   def->OrderByClause = mergeOrder ? MergeOrderByLists(def->OrderByClause, order) : order;
-  const TArtParams& a = *artParams_;
-  periodText_ = a.GetPeriodText();
-  kindsText_ = a.GetSWKindsText();
-  statesText_ = a.GetSWStatesText();
-  deptText_ = a.GetDeptText();
-  breakdownText_ = a.GetBreakdownText();
-  swDetailText_ = a.GetSWDetailText();
-  swSummaryText_ = a.GetSWSummaryText();
-  filterText_ = filter_->AsCaptionStr();
-  sortText_ = sort_->AsCaptionStr(def);
-  startDate_ = a.GetStartDate();
-  endDate_ = a.GetEndDate();
+  texts_.Capture(*artParams_, *filter_, *sort_, def);
 }
 
-void TArtSplitParams::GetVirtualValue(int contentId, QVariant& value) const {
-  switch (contentId) {
-    case 101: value = periodText_; break;
-    case 135: value = dateOrNull(startDate_); break;
-    case 136: value = dateOrNull(endDate_); break;
-    case 102: value = kindsText_; break;
-    case 103: value = statesText_; break;
-    case 104: value = deptText_; break;
-    case 105: value = filterText_; break;
-    case 106: value = sortText_; break;
-    case 107: value = breakdownText_; break;
-    case 108: value = swDetailText_; break;
-    case 109: value = swSummaryText_; break;
-    default: break;
-  }
-}
+void TArtSplitParams::GetVirtualValue(int contentId, QVariant& value) const { texts_.Value(contentId, value); }
 
 // ---- the client passes ----
 

@@ -22,6 +22,7 @@
 #pragma once
 
 #include "accounting/balances/ui/MLBalCond.h"
+#include "accounting/ledgers/ui/ArtRangeTexts.h"
 #include "platform/rtl/Currency.h"
 #include "ui/framework/ReportCDSFrame.h"
 
@@ -162,9 +163,7 @@ class TArtSplitParams : public TReportParams {
   TComponent* holder_ = nullptr;
   TFilterDef* filter_ = nullptr;
   TSortDef* sort_ = nullptr;
-  QString periodText_, kindsText_, statesText_, deptText_, filterText_, sortText_, breakdownText_, swDetailText_,
-      swSummaryText_;
-  TDateTime startDate_ = 0, endDate_ = 0;
+  TArtRangeTexts texts_;
 };
 
 // The row sums over the read vouchers (every fifth row moves the wait

@@ -55,8 +55,6 @@ TAccCltApp& requireApp() {
   return *a;
 }
 
-QVariant dateOrNull(TDateTime d) { return d == 0 ? QVariant() : QVariant(double(d)); }
-
 bool hasModifier(TShiftState shift) { return shift & ((1u << ssCtrl) | (1u << ssShift) | (1u << ssAlt)); }
 
 // The lines a screen page asks for: the list is read as it is scrolled,
@@ -154,33 +152,13 @@ void TTransListParams::Apply(const QString& sortList, TDataSetDef* def, QString&
   ApplyWhere(def, where);
   ApplyOrder(def, order);
   def->TableSQL = artParams_->GetTransesBySWSource();
-  const TArtParams& a = *artParams_;
-  periodText_ = a.GetPeriodText();
-  kindsText_ = a.GetSWKindsText();
-  statesText_ = a.GetSWStatesText();
-  deptText_ = a.GetDeptText();
-  breakdownText_ = a.GetBreakdownText();
-  swDetailText_ = a.GetSWDetailText();
-  swSummaryText_ = a.GetSWSummaryText();
-  filterText_ = filter_->AsCaptionStr();
-  sortText_ = sort_->AsCaptionStr(def);
-  startDate_ = a.GetStartDate();
-  endDate_ = a.GetEndDate();
+  texts_.Capture(*artParams_, *filter_, *sort_, def);
 }
 
 void TTransListParams::GetTitleValue(int contentId, QVariant& value) const {
+  if (texts_.Value(contentId, value))
+    return;
   switch (contentId) {
-    case tmcPeriod: value = periodText_; break;
-    case tmcStartDate: value = dateOrNull(startDate_); break;
-    case tmcEndDate: value = dateOrNull(endDate_); break;
-    case tmcSWKinds: value = kindsText_; break;
-    case tmcSWStates: value = statesText_; break;
-    case tmcDepts: value = deptText_; break;
-    case 105: value = filterText_; break;
-    case 106: value = sortText_; break;
-    case tmcBreakdown: value = breakdownText_; break;
-    case tmcSWDetail: value = swDetailText_; break;
-    case tmcSWSummary: value = swSummaryText_; break;
     case 1000:
       if (TAccCltApp* a = AccCltApp())
         value = a->SysInf().AccMainLevel;

@@ -9,6 +9,7 @@
 //   int joins = TTransListBaseDD_DM::JoinFlagsOfFilter(filter);    // 0x1010 ...
 #pragma once
 
+#include "accounting/ledgers/ui/ArtRangeTexts.h"
 #include "ui/framework/ReportCDSFrame.h"
 #include "ui/framework/ReportDlg.h"
 
@@ -94,9 +95,7 @@ class TTransListParams : public TReportParams {
   TComponent* holder_ = nullptr;
   TFilterDef* filter_ = nullptr;
   TSortDef* sort_ = nullptr;
-  QString periodText_, kindsText_, statesText_, deptText_, filterText_, sortText_, breakdownText_, swDetailText_,
-      swSummaryText_;
-  TDateTime startDate_ = 0, endDate_ = 0;
+  TArtRangeTexts texts_;
 };
 
 // What answers the summary's title variables: its frames and its print

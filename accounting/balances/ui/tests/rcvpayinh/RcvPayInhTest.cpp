@@ -3,11 +3,15 @@
 // example's caption and balancing rows and column sums, accounts in the
 // sets' line order with the show modes, a real caption amount of -1, the
 // pattern fields, the dialog's checks and stored choices, the spreadsheet
-// (green captions, an empty balancing row) and the PDF.
+// (green captions, an empty balancing row), the PDF, the print from the
+// window's button and the view buttons' drill-downs.
 #include "accounting/balances/ui/RcvPayInhCDSFrame.h"
 #include "accounting/balances/ui/tests/BalanceBooks.h"
 #include "accounting/balances/ui/tests/BalancePrintKit.h"
+#include "client/Settings.h"
+#include "platform/ui/StdCtrls.h"
 #include "report/ui/tests/StoredColumnSet.h"
+#include "ui/framework/PrinterSetupFrame.h"
 
 #include <QPointer>
 #include <optional>
@@ -436,6 +440,98 @@ TEST_P(RcvPayInh, ThePrintShowsTheCaptionsInItsPdf) {
   for (size_t i = 0; i < screen.size(); ++i)
     EXPECT_EQ(amounts3(screen[i]), amounts3(printed[i])) << i;
   run->Free();
+}
+
+// The view buttons drill into the account of their side in the current
+// row: an account with sub-accounts opens them in an eight-column list, a
+// leaf its ledger through the ledger opener over the window's range from
+// the start of the fiscal year; the sub-accounts item on a leaf refuses
+// with its message; a row without the side's account opens nothing.
+TEST_P(RcvPayInh, TheViewButtonsDrillIntoTheirSidesAccount) {
+  workedExample();
+  const int rcv = set("دريافتي", {{receiptsGroup, 1}}), pay = set("پرداختي", {{p1, 1}}), inh = set("موجودي", {{b1, 1}});
+  openMarch(true);
+  std::vector<TTransMDRepDrill> opened;
+  SetTransMDRepOpener(tmmAccLedger, [&](const TTransMDRepDrill& d) { opened.push_back(d); });
+  struct Unset {
+    ~Unset() { SetTransMDRepOpener(tmmAccLedger, nullptr); }
+  } unset;
+  TRcvPayInhCDSFrame* f = summary(rcv, pay, inh);
+  f->DynCDS->First();
+  ASSERT_EQ(f->SideAccKey(RcvSide), receiptsGroup);
+  ASSERT_EQ(f->SideAccKey(PaySide), p1);
+  auto subAccounts = [this]() -> TAccBalRepFrame* {
+    for (int i = 0; i < host->ComponentCount(); ++i)
+      if (auto* c = dynamic_cast<TAccBalRepFrame*>(host->Components(i)); c && c->Kind() == brkSubAccounts)
+        return c;
+    return nullptr;
+  };
+  ASSERT_EQ(subAccounts(), nullptr);
+  f->btn_ViewClick(nullptr);
+  TAccBalRepFrame* sub = subAccounts();
+  ASSERT_NE(sub, nullptr) << "the receipts group's sub-accounts";
+  EXPECT_EQ(sub->ParentKey, receiptsGroup);
+  EXPECT_TRUE(sub->DynCDS->Locate(QStringLiteral("acc_Code"), QStringLiteral("301")));
+  EXPECT_TRUE(opened.empty());
+  f->btn_PayViewClick(nullptr);
+  ASSERT_EQ(opened.size(), 1u) << "the payments leaf's ledger";
+  EXPECT_EQ(opened[0].MasterKey, p1);
+  ASSERT_NE(opened[0].ArtParams, nullptr);
+  EXPECT_EQ(opened[0].ArtParams->GetEndDate(), window->ArtParams().GetEndDate());
+  EXPECT_LT(opened[0].ArtParams->GetStartDate(), window->ArtParams().GetStartDate()) << "from the year's start";
+  {
+    ModalSteps ok;
+    ok.Answer(mrOk);
+    TMenuItem* item = f->SideItem(InhSide, "DisplaySubAcc");
+    ASSERT_NE(item, nullptr);
+    EXPECT_THROW(item->Click(), EAbort);
+    EXPECT_EQ(ok.Messages, QStringList{u(SBalNoChildren)});
+  }
+  // The hidden row has no payments account.
+  while (!f->DynCDS->Eof() && f->LineKind() != RcvPayInhHiddenRow)
+    f->DynCDS->Next();
+  ASSERT_EQ(f->LineKind(), RcvPayInhHiddenRow);
+  EXPECT_EQ(f->SideAccKey(PaySide), 0);
+  f->btn_PayViewClick(nullptr);
+  EXPECT_EQ(opened.size(), 1u);
+}
+
+// The print from the window's button: the print dialog starts from the
+// window's choices, prints to a file, and the window keeps the applied
+// choices.
+TEST_P(RcvPayInh, TheWindowsPrintButtonPrintsTheSummaryAndKeepsItsChoices) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  workedExample();
+  const int rcv = set("دريافتي", {{r1, 1}}), pay = set("پرداختي", {{p1, 1}}), inh = set("موجودي", {{b1, 1}});
+  openMarch(true);
+  const int num = StoreColumnSet(*conn, RcvPayInhFormKind, "TSimpleTemplate",
+                                 balprint::columnSetDfm(Bal8BaseDD().dsd_RcvPayInh, {101},
+                                                        {{"rcv_AccName", 60}, {"rcv_RemCrePositive4", 30}}));
+  app->GetSettings()->SetUserMDDef(RcvPayInhFormKind, num, false);
+  window->RcvPayInhChoice.SetKeys[RcvSide] = rcv;
+  window->RcvPayInhChoice.SetKeys[PaySide] = pay;
+  window->RcvPayInhChoice.SetKeys[InhSide] = inh;
+  for (int& m : window->RcvPayInhChoice.ShowModes)
+    m = 2;
+  const QString pdf = testkit::tempDir() + QStringLiteral("/rcvpayinh-button.pdf");
+  QFile::remove(pdf);
+  ModalSteps steps;
+  steps.Then([&](TCustomForm* form) {
+    auto* d = dynamic_cast<TRcvPayInhPrnDlg*>(form);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->ContentFrame->SetCombo(PaySide)->ItemIndex(), 1);
+    EXPECT_EQ(d->ContentFrame->SetCombo(InhSide)->ItemIndex(), 2);
+    d->ContentFrame->AppCtrlCombo(InhSide)->SetItemIndex(0);
+    d->PrnSetupFrame->cb_PrintToFile->SetChecked(true);
+    d->PrnSetupFrame->FileName = pdf;
+    form->SetModalResult(mrOk);
+  });
+  OpenBalanceItem(window, 10, true);
+  const QString text = balprint::bare(balprint::checkedText(pdf));
+  for (const char* caption : {SRcvMonthTotal, SRcvGrandTotal, "فروش"})
+    EXPECT_TRUE(text.contains(balprint::bare(u(caption)))) << caption;
+  EXPECT_EQ(window->RcvPayInhChoice.ShowModes[InhSide], 0) << "the window keeps the applied choice";
+  EXPECT_EQ(window->RcvPayInhChoice.SetKeys[PaySide], pay);
 }
 
 VIVUR_ACC_ROADS(RcvPayInh);
