@@ -19,7 +19,6 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
-#include "platform/data/Provider.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
@@ -473,10 +472,6 @@ TDueDateLedgerPrnTmpl::TDueDateLedgerPrnTmpl(TComponent* owner, bool detail)
     : TDateLedgerMDRepPrnTmpl(owner, detail, detail ? DetDueDateLedgerKind : AccDueDateLedgerKind,
                               dueRowsWithRights(detail), DueDateLedgerDD(detail).DataDef) {
   Params = CreateParams();
-  // A packet of masters as large as the server reads nested rows for at
-  // once: the day sums and opening rows of a code range take a statement
-  // per packet, not one per master, and the range is never held whole.
-  DynCDS->PacketRecords = TProviderDataSet::BatchKeyCount;
 }
 
 void TDueDateLedgerPrnTmpl::CreateParams(TDataDef* dataDef) {

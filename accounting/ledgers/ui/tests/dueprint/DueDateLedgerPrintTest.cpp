@@ -2,7 +2,7 @@
 // backends, in process and over HTTP: account 2's summary and period rows
 // with their Persian labels read back from the PDF with pdftotext, and
 // account 3, which has no rows, printed only when masters without rows are
-// asked for; a range of accounts read without a statement per account.
+// asked for.
 #include "DetailPrintRig.h"
 #include "LedgerReportFixture.h"
 #include "ModalSteps.h"
@@ -15,7 +15,6 @@
 #include "accounting/ledgers/ui/TransList.h"
 #include "client/Settings.h"
 #include "core/DataSetDef.h"
-#include "platform/data/ProviderStatements.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
@@ -70,8 +69,8 @@ class DueDateLedgerPrintTest : public LedgerReportTest {
     StoreTwoColumnSet(*conn, *app, AccDueDateLedgerKind, AccDueDateLedgerDD_DM->dsd_AccDueDateLedger, "acc_Name",
                       "acc_Code", AccDueDateLedgerDD_DM->dsd_Ledger, "tr_Desc", "bal_Deb");
   }
-  // The pages of the print of accounts `from` to `to`.
-  QStringList print(bool emptyMasters, const char* from = "2", const char* to = "3") {
+  // The pages of the print of accounts 2 to 3.
+  QStringList print(bool emptyMasters) {
     SetPrnPageAnalyzer([](TCustomBandReport*) {});
     auto* t = Create<TAccDueDateLedgerPrnTmpl>(nullptr);
     struct Free {
@@ -94,8 +93,8 @@ class DueDateLedgerPrintTest : public LedgerReportTest {
     p.EndDueDate = D(2024, 7, 31);
     p.HideNoDue = p.HideOldDue = p.HideWillDue = false;
     auto& m = static_cast<TMstAccParams&>(p.MasterParams());
-    m.FromCode = QString::fromLatin1(from);
-    m.ToCode = QString::fromLatin1(to);
+    m.FromCode = QStringLiteral("2");
+    m.ToCode = QStringLiteral("3");
     p.SetEachMasterInNewPage(true);
     p.SetPrintEmptyMasters(emptyMasters);
     t->PrepareQuery();
@@ -180,34 +179,6 @@ TEST_P(DueDateLedgerPrintTest, ThePrintDialogsShowTheDueChoicesAndCheckTheDueRan
   EXPECT_EQ(other->DateParams().DateLedgerKind, dlkSeasons);
   dlg->Free();
   other->Free();
-}
-
-// Twelve accounts, each on a page of its own with its own amount: their
-// rows come from the server's batched nested reads, in fewer statements
-// than accounts.
-TEST_P(DueDateLedgerPrintTest, EachAccountOfARangeGetsItsOwnRowsWithoutAStatementPerAccount) {
-  constexpr int kAccounts = 12;
-  const int art = addArt("A21", 21, 21, D(2024, 5, 2), D1, 0, 1, 0);
-  auto code = [](int n) { return QString::number(7000 + n); };
-  auto amount = [](int n) { return 500 + 37 * n; };
-  for (int n = 1; n <= kAccounts; ++n) {
-    addAcc(code(n), 1, 0, QStringLiteral("حساب %1").arg(n));
-    const int key = addTrans("R", art, code(n), 0, 0, 0, 0, 0, 100 * amount(n));
-    conn->execute(QStringLiteral("update _Transes set tr_DueDate = ? where tr_Key = ?"),
-                  {DbValue::fromDateTime(D(2024, 6, 10)), key});
-  }
-  const int64_t before = ProviderReadStatements();
-  const QStringList pages = print(false, "7001", "7012");
-  const int64_t statements = ProviderReadStatements() - before;
-  ASSERT_EQ(pages.size(), kAccounts) << pages.join(QLatin1Char('\n')).toStdString();
-  for (int n = 1; n <= kAccounts; ++n) {
-    SCOPED_TRACE(n);
-    const QString page = bare(pages[n - 1]);
-    EXPECT_TRUE(page.contains(code(n))) << pages[n - 1].toStdString();
-    for (int other = 1; other <= kAccounts; ++other)
-      EXPECT_EQ(page.contains(QString::number(amount(other))), other == n) << pages[n - 1].toStdString();
-  }
-  EXPECT_LT(statements, kAccounts);
 }
 
 VIVUR_CDSFRAME_ROADS(DueDateLedgerPrintTest);
