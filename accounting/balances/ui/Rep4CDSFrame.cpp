@@ -136,6 +136,8 @@ const TBalChartOpener* FindBalanceChart() { return chartOpener() ? &chartOpener(
 
 void RegisterBalanceMenuCaptioner(TBalMenuCaptioner captioner) { menuCaptioner() = std::move(captioner); }
 
+const TBalMenuCaptioner* FindBalanceMenuCaptioner() { return menuCaptioner() ? &menuCaptioner() : nullptr; }
+
 const TBalRepSide& AccBalRepSide() {
   static const TBalRepSide side{false,
                                 "acc_",

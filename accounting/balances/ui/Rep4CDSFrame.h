@@ -88,6 +88,8 @@ const TBalChartOpener* FindBalanceChart();
 // match the account's code.
 using TBalMenuCaptioner = std::function<void(const QString& accCode, TPopupMenu* menu)>;
 void RegisterBalanceMenuCaptioner(TBalMenuCaptioner captioner);
+// The registered captioner; null when none is.
+const TBalMenuCaptioner* FindBalanceMenuCaptioner();
 
 // What differs between the account reports and the detail reports that
 // share this frame: the field prefix, the main window's messages, the
