@@ -29,21 +29,26 @@
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/SortDef.h"
 
+#include "mlbal/MLBalRefusal.h"
+
 #include <map>
 #include <set>
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+using mlbaltest::refusal;
+using mlbaltest::u;
 
-QString refusal(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message;
+// Stands in for the voucher-line list's opener while it lives.
+struct AccTransSpy {
+  explicit AccTransSpy(TTransMDRepOpener spy) {
+    if (const TTransMDRepOpener* before = FindTransMDRepOpener(tmmAccTrans))
+      previous = *before;
+    SetTransMDRepOpener(tmmAccTrans, std::move(spy));
   }
-  return QString();
-}
+  ~AccTransSpy() { SetTransMDRepOpener(tmmAccTrans, previous); }
+  TTransMDRepOpener previous;
+};
 
 class APBalReport : public balprint::PrintBooks<DetBalanceBooks> {
  protected:
@@ -228,17 +233,11 @@ TEST_P(APBalReport, HideNoRemsAndTheUsersOrderComeBeforeTheCodes) {
 
 TEST_P(APBalReport, TheDetailsCommandOpensTheRowsAccountUnderItsDetail) {
   std::vector<std::pair<int, QString>> opened;
-  const TTransMDRepOpener* before = FindTransMDRepOpener(tmmAccTrans);
-  const TTransMDRepOpener previous = before ? *before : TTransMDRepOpener();
-  SetTransMDRepOpener(tmmAccTrans, [&](const TTransMDRepDrill& d) {
+  AccTransSpy spy([&](const TTransMDRepDrill& d) {
     opened.push_back({d.MasterKey, d.DetFilter ? d.DetFilter->AsCaptionStr() : QString()});
     ASSERT_NE(d.DetFilter, nullptr);
     ASSERT_EQ(d.DetFilter->Conds()->Count(), d.MasterKey == cash ? 1 : 0);
   });
-  struct Restore {
-    TTransMDRepOpener p;
-    ~Restore() { SetTransMDRepOpener(tmmAccTrans, p); }
-  } restore{previous};
 
   TAPBalCDSFrame* f = open();
   TDataSet* ds = f->DynCDS.get();
@@ -282,14 +281,8 @@ TEST_P(APBalReport, APatternsLineTagSplitsItsAccountAndNarrowsTheRowsLines) {
                 {DbValue(bank)});
   // Cash has a tag too, but its pattern does not keep it.
   conn->execute(QStringLiteral("update _Transes set tr_Tag5 = 4 where tr_AccKey = ?"), {DbValue(cash)});
-  const TTransMDRepOpener* before = FindTransMDRepOpener(tmmAccTrans);
-  const TTransMDRepOpener previous = before ? *before : TTransMDRepOpener();
   QString caption;
-  SetTransMDRepOpener(tmmAccTrans, [&](const TTransMDRepDrill& d) { caption = d.DetFilter->AsCaptionStr(); });
-  struct Restore {
-    TTransMDRepOpener p;
-    ~Restore() { SetTransMDRepOpener(tmmAccTrans, p); }
-  } restore{previous};
+  AccTransSpy spy([&](const TTransMDRepDrill& d) { caption = d.DetFilter->AsCaptionStr(); });
 
   TAPBalCDSFrame* f = open();
   TDataSet* ds = f->DynCDS.get();
