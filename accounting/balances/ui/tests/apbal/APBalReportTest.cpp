@@ -31,6 +31,7 @@
 
 #include "mlbal/MLBalRefusal.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -49,6 +50,9 @@ struct AccTransSpy {
   ~AccTransSpy() { SetTransMDRepOpener(tmmAccTrans, previous); }
   TTransMDRepOpener previous;
 };
+
+// An amount field in the books' units (a ten-thousandth).
+int64_t amount(TDataSet* ds, const QString& field) { return std::llround(ds->FieldByName(field)->AsFloat() * 10000); }
 
 class APBalReport : public balprint::PrintBooks<DetBalanceBooks> {
  protected:
@@ -104,8 +108,8 @@ class APBalReport : public balprint::PrintBooks<DetBalanceBooks> {
       const std::pair key{ds->FieldByName(QStringLiteral("apb_AccKey"))->AsInteger(),
                           ds->FieldByName(QStringLiteral("apb_Det1Key"))->AsInteger()};
       EXPECT_EQ(rows.count(key), 0u) << key.first << "/" << key.second << " twice";
-      rows[key] = {ds->FieldByName(QStringLiteral("apb_Deb"))->AsLargeInt(),
-                   ds->FieldByName(QStringLiteral("apb_Cre"))->AsLargeInt()};
+      rows[key] = {amount(ds, QStringLiteral("apb_Deb")),
+                   amount(ds, QStringLiteral("apb_Cre"))};
     }
     return rows;
   }
@@ -142,12 +146,12 @@ TEST_P(APBalReport, RowsFollowEachAccountsPatternAndAccountsWithoutOneAreKept) {
   // The account without a pattern is one row, its pattern columns empty.
   ASSERT_TRUE(locate(ds, other, 0));
   EXPECT_TRUE(ds->FieldByName(QStringLiteral("apb_AccGovPatCode"))->IsNull());
-  EXPECT_EQ(ds->FieldByName(QStringLiteral("apb_RemDeb"))->AsLargeInt(), 3 * 10000);
+  EXPECT_EQ(amount(ds, QStringLiteral("apb_RemDeb")), 3 * 10000);
   // Bank's pattern keeps no detail: its details are not shown.
   ASSERT_TRUE(locate(ds, bank, 0));
   for (int n = 1; n <= 5; ++n)
     EXPECT_TRUE(ds->FieldByName(QStringLiteral("apb_Det%1Key").arg(n))->IsNull()) << n;
-  EXPECT_EQ(ds->FieldByName(QStringLiteral("apb_RemCre"))->AsLargeInt(), 177 * 10000);
+  EXPECT_EQ(amount(ds, QStringLiteral("apb_RemCre")), 177 * 10000);
   // Debit total equals credit total equals the books.
   int64_t deb = 0, cre = 0, books_ = 0;
   for (const auto& [key, s] : rows) {
@@ -289,7 +293,7 @@ TEST_P(APBalReport, APatternsLineTagSplitsItsAccountAndNarrowsTheRowsLines) {
   std::map<std::pair<int, int>, int64_t> got;
   for (ds->First(); !ds->Eof(); ds->Next())
     got[{ds->FieldByName(QStringLiteral("apb_AccKey"))->AsInteger(),
-         ds->FieldByName(QStringLiteral("tr_Tag5"))->AsInteger()}] += ds->FieldByName(QStringLiteral("apb_Cre"))->AsLargeInt();
+         ds->FieldByName(QStringLiteral("tr_Tag5"))->AsInteger()}] += amount(ds, QStringLiteral("apb_Cre"));
   EXPECT_EQ(got.at({bank, 4}), 100 * 10000);
   EXPECT_EQ(got.at({bank, 0}), 77 * 10000);
   EXPECT_EQ(got.count({cash, 4}), 0u) << "cash's pattern keeps no tag";
