@@ -36,6 +36,7 @@
 #include "accounting/balances/ui/MLBalDesign.h"
 #include "accounting/balances/ui/MLBalDlg.h"
 #include "accounting/balances/ui/MLBalReport.h"
+#include "accounting/balances/ui/APBalReport.h"
 #include "accounting/breakdowns/ui/TagsAggFrame.h"
 #include "ui/framework/DialogBuild.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
@@ -343,6 +344,8 @@ void RegisterProgramCommands(TMainForm* mainForm) {
                          [](TFrame* page, int& trans, int& acc) {
                            static_cast<TTagsAggFrame*>(page)->GetTagMasks(trans, acc);
                          }});
+  // The balance by account operation patterns.
+  RegisterAPBalReport();
   RegisterMainCommand(QStringLiteral("mi_AccList"), [] { ShowAccList(); });
   RegisterMainCommand(QStringLiteral("mi_DetList"), [] { ShowDetList(); });
   RegisterMainCommand(QStringLiteral("mi_AccInfo"), [mainForm] { ShowAccInfoOfActive(mainForm); });

@@ -313,9 +313,10 @@ void TAPBalArtParams::AddUsedJoins(int& joins) const {
 QString TAPBalArtParams::GetBalSQ(const TFilterDef* filter) {
   QString select = QStringLiteral("tr_AccKey"), group = QStringLiteral("tr_AccKey");
   // A mask test written as a shift and an AND stays integral on every
-  // backend.
+  // backend. An account without a pattern (left-joined, its masks null)
+  // keeps one row: no detail and no tag apart.
   for (int n = 1; n <= 5; ++n) {
-    const QString e = QStringLiteral("(case when (ap_RemDets & %1) = 0 then NULL else tr_Det%2Key end)")
+    const QString e = QStringLiteral("(case when (ap_RemDets & %1) = 0 or ap_RemDets is null then NULL else tr_Det%2Key end)")
                           .arg(QString::number(1 << (n - 1)), QString::number(n));
     select += QStringLiteral(", tr_Det%1Key = %2").arg(QString::number(n), e);
     group += QStringLiteral(", ") + e;
@@ -326,7 +327,8 @@ QString TAPBalArtParams::GetBalSQ(const TFilterDef* filter) {
     const int p = parallelTagOf(i);
     const QString value = p ? QStringLiteral("IsNull(tr_Tag%1, ac.acc_Tag%2)").arg(QString::number(i), QString::number(p))
                             : QStringLiteral("tr_Tag%1").arg(i);
-    const QString e = QStringLiteral("(case when (ap_RemTransTags & %1) = 0 then NULL else %2 end)")
+    const QString e =
+        QStringLiteral("(case when (ap_RemTransTags & %1) = 0 or ap_RemTransTags is null then NULL else %2 end)")
                           .arg(QString::number(1 << (i - 1)), value);
     select += QStringLiteral(", tr_Tag%1 = %2").arg(QString::number(i), e);
     group += QStringLiteral(", ") + e;
@@ -334,7 +336,7 @@ QString TAPBalArtParams::GetBalSQ(const TFilterDef* filter) {
   QString where;
   const QString from = RowSourceFrom(filter, where);
   return QStringLiteral(
-             "(select %1, apb_Deb = Sum(tr_Deb), apb_Cre = Sum(tr_Cre) %2 inner join _AccGovPats on "
+             "(select %1, apb_Deb = Sum(tr_Deb), apb_Cre = Sum(tr_Cre) %2 left outer join _AccGovPats on "
              "ac.acc_GovPatKey = ap_Key%3 group by %4) _BalSQ")
       .arg(select, from, where, group);
 }

@@ -109,6 +109,7 @@ class TAPBalArtParams : public TBaseLBalArtParams {
   TAPBalArtParams();
   void AddUsedJoins(int& joins) const override;
   // "(select ... group by ...) _BalSQ": per account, the details and line
-  // tags its operation pattern keeps apart.
+  // tags its operation pattern keeps apart; an account without a pattern
+  // gives one row, as if its pattern kept nothing apart.
   QString GetBalSQ(const TFilterDef* filter);
 };
