@@ -1,5 +1,6 @@
 #include "accounting/ledgers/ui/SetBrfLedger.h"
 
+#include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/DateLedgerCalcer.h"
 #include "accounting/ledgers/ui/LedgerMDRep.h"
@@ -10,6 +11,7 @@
 #include "accounting/ledgers/ui/TransMDReps_p.h"
 #include "controls/ZfdDBGrid.h"
 #include "platform/chart/ChartData.h"
+#include "report/ui/BRCustomBand.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
@@ -23,9 +25,11 @@
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/MstParams.h"
 #include "ui/framework/SortDef.h"
+#include "ui/framework/WaitForm.h"
 #include "ui/main/MainCommands.h"
 
 #include <map>
+#include <unordered_map>
 
 VIVUR_DEFINE_CLASS(TSetBrfLedgerCDSFrame, TBaseTransMDRepCDSFrame, nullptr,
                    [](TClassBuilder<TSetBrfLedgerCDSFrame>& b) {
@@ -159,17 +163,46 @@ void TSetBrfLedgerCDSParams::SetMasterWhere(TDataSetDef* masterDef) {
       QStringLiteral("(%1 = %2)").arg(l1(Detail ? "dsl_SetKey" : "asl_SetKey")).arg(setParams_->SetKey);
 }
 
-void TSetBrfLedgerCDSParams::SetDayLedgerWhere(TDataSetDef* dayDef) {
+QString TSetBrfLedgerCDSParams::dayLedgerWhere(const QString& member) const {
   QString where = SetReportFilterWhere(DetFilter());
-  // The member's code is a code prefix: its "%" and "_" stand for
-  // themselves.
-  const QString member = Detail ? DetSetMemberJoin(ArtParams().DetLevels, QStringLiteral(":det_Code"))
-                                : SetMemberCodeJoin(QStringLiteral("ac.acc_Code"), QStringLiteral(":acc_Code"));
   AddAndCondition(where, member);
   QString art;
-  ArtCondition(art);
+  const_cast<TSetBrfLedgerCDSParams*>(this)->ArtCondition(art);
   AddAndCondition(where, art);
-  dayDef->WhereClause = where;
+  return where;
+}
+
+void TSetBrfLedgerCDSParams::SetDayLedgerWhere(TDataSetDef* dayDef) {
+  // The member's code is a code prefix: its "%" and "_" stand for
+  // themselves.
+  dayDef->WhereClause = dayLedgerWhere(Detail ? DetSetMemberJoin(ArtParams().DetLevels, QStringLiteral(":det_Code"))
+                                              : SetMemberCodeJoin(QStringLiteral("ac.acc_Code"),
+                                                                  QStringLiteral(":acc_Code")));
+}
+
+QString TSetBrfLedgerCDSParams::GroupedDayLedgerSQL(TDataSetDef* dayDef) const {
+  // The members as the master holds them: each once, however often the
+  // set names it.
+  const QString member = l1(Detail ? "dst.det_Key" : "ast.acc_Key");
+  const QString join =
+      Detail ? QStringLiteral(" inner join _Dets dst on ") +
+                   DetSetMemberJoin(ArtParams().DetLevels, QStringLiteral("dst.det_Code"))
+             : QStringLiteral(" inner join _Accs ast on ") +
+                   SetMemberCodeJoin(QStringLiteral("ac.acc_Code"), QStringLiteral("ast.acc_Code"));
+  const QString inSet = QStringLiteral("%1 in (select %2 from %3 where %4 = %5)")
+                            .arg(member, l1(Detail ? "dsl_DetKey" : "asl_AccKey"),
+                                 l1(Detail ? "_DetSetLines" : "_AccSetLines"), l1(Detail ? "dsl_SetKey" : "asl_SetKey"),
+                                 QString::number(setParams_->SetKey));
+  const TDDField* kindField = dayDef->FindField(QStringLiteral("tr_LineKind"));
+  const QString kind = kindField && !kindField->SQLExpr.isEmpty() ? QLatin1Char('(') + kindField->SQLExpr + QLatin1Char(')')
+                                                                   : QStringLiteral("tr_LineKind");
+  // As the day totals are ordered: the opening vouchers apart, else by date.
+  const QString order = ArtParams().OpeningSpecial ? QStringLiteral("%1, %2, art_Date").arg(member, kind)
+                                                   : QStringLiteral("%1, art_Date").arg(member);
+  return QStringLiteral(
+             "select %1 as tr_MemberKey, %2 as tr_LineKind, art_Date, sum(tr_Deb) as bal_Deb, sum(tr_Cre) as bal_Cre "
+             "%3%4 where (%5) and (%6) group by %1, %2, art_Date order by %7")
+      .arg(member, kind, dayDef->GetFromClause(), join, inSet, dayLedgerWhere(QStringLiteral("1 = 1")), order);
 }
 
 void TSetBrfLedgerCDSParams::SetMasterOrderBy(TDataSetDef* masterDef) {
@@ -221,16 +254,66 @@ void TSetBrfLedgerCDSParams::Apply(TDataSetDef* masterDef, TDataSetDef* dayDef) 
   PrepareCaptions(masterDef, dayDef);
 }
 
-void TSetBrfLedgerCDSParams::CalculateRows(TWaitForm* wait, TDataSet* members, TDataSet* ledgerRows,
-                                           TDataSet* dayRows, int appearance, bool currentOnly) {
-  const int own = DateLedgerAppCtrl;
-  DateLedgerAppCtrl = appearance < 0 ? setParams_->RowsMode : appearance;
-  struct Restore {
-    TSetBrfLedgerCDSParams* p;
-    int v;
-    ~Restore() { p->DateLedgerAppCtrl = v; }
-  } restore{this, own};
-  TDateLedgerMDRepParams::Calculate(wait, members, ledgerRows, dayRows, currentOnly);
+void TSetBrfLedgerCDSParams::CalculateGrouped(TWaitForm* wait, TOrvaCDS* source, TDataSetDef* dayDef,
+                                              TDataSet* members, TDataSet* ledgerRows) {
+  TClientDataSet all;
+  TParams none;
+  source->ExecStaticSQL(GroupedDayLedgerSQL(dayDef), &all, &none);
+  // Each member's rows, in the statement's order.
+  struct Day {
+    QVariant kind, date;
+    Currency deb, cre;
+  };
+  std::unordered_map<int, std::vector<Day>> byMember;
+  TField* fMember = all.FieldByName(QStringLiteral("tr_MemberKey"));
+  TField* fKind = all.FieldByName(QStringLiteral("tr_LineKind"));
+  TField* fDate = all.FieldByName(QStringLiteral("art_Date"));
+  TField* fDeb = all.FieldByName(QStringLiteral("bal_Deb"));
+  TField* fCre = all.FieldByName(QStringLiteral("bal_Cre"));
+  for (all.First(); !all.Eof(); all.Next())
+    byMember[fMember->AsInteger()].push_back({fKind->Value(), fDate->Value(), ServerSumAmount(fDeb), ServerSumAmount(fCre)});
+  all.Close();
+  TClientDataSet days;
+  days.FieldDefs().Add(QStringLiteral("tr_LineKind"), TFieldType::ftInteger);
+  days.FieldDefs().Add(QStringLiteral("art_Date"), TFieldType::ftDateTime);
+  days.FieldDefs().Add(QStringLiteral("bal_Deb"), TFieldType::ftBCD);
+  days.FieldDefs().Add(QStringLiteral("bal_Cre"), TFieldType::ftBCD);
+  days.CreateDataSet();
+  days.SetLogChanges(false);
+  TField* dKind = days.FieldByName(QStringLiteral("tr_LineKind"));
+  TField* dDate = days.FieldByName(QStringLiteral("art_Date"));
+  TField* dDeb = days.FieldByName(QStringLiteral("bal_Deb"));
+  TField* dCre = days.FieldByName(QStringLiteral("bal_Cre"));
+  const QString keyName = l1(Detail ? "det_Key" : "acc_Key");
+  // Every period yields a row, empty or not: row i is period i.
+  TDateLedgerCalcer calc(nullptr, ledgerRows, &days, members, dlaAll, DateLedgerShowDates, DateLedgerDayCount,
+                         DateLedgerKind, ArtParams());
+  const int total = members->RecordCount();
+  if (wait)
+    StartWaitCalc(wait, SCalcFinalProcessing, total);
+  int done = 0;
+  for (members->First(); !members->Eof(); members->Next()) {
+    days.EmptyDataSet();
+    const TField* key = members->FindField(keyName);
+    if (key && !key->IsNull())
+      if (auto it = byMember.find(key->AsInteger()); it != byMember.end())
+        for (const Day& d : it->second) {
+          days.Append();
+          dKind->SetValue(d.kind);
+          dDate->SetValue(d.date);
+          dDeb->SetAsCurrency(d.deb);
+          dCre->SetAsCurrency(d.cre);
+          days.Post();
+        }
+    calc.CalculateCurrent();
+    if (wait && ++done % 5 == 1) {
+      wait->SetProgress(total, done);
+      ProcessMessages();
+      if (wait->Cancelled())
+        Abort();
+    }
+  }
+  members->First();
 }
 
 void TSetBrfLedgerCDSParams::StepMaster(bool forward) { setParams_->StepSet(forward); }
@@ -334,6 +417,10 @@ void TSetBrfLedgerCDSFrame::ApplyParams() {
   TDataSetDef* master = masterDef();
   TDataSetDef* day = DynCDS->GetDataSetDef(p.LedgerDataSetDef());
   p.Apply(master, day);
+  // The day totals of all members come in one statement after the members
+  // (DynCDSAfterOpen), never with each member.
+  master->RemoveDetail(day);
+  DynCDS->MarkXMLStale();
   // The period fields the count needs, copied from the templates; those of
   // an earlier, longer run stay (their columns go).
   int highest = -1;
@@ -454,14 +541,12 @@ void TSetBrfLedgerCDSFrame::DynCDSAfterOpen(TDataSet*) {
   ArrangeColumns();
   TOrvaCDS* rows = LinesCDS();
   TDataSetDef* dayDef = DynCDS->GetDataSetDef(p.LedgerDataSetDef());
-  TDataSet* days = dayDef ? dayDef->BoundDataSet() : nullptr;
-  if (!rows || !days || members->IsEmpty()) {
+  if (!rows || !dayDef || members->IsEmpty()) {
     omitEmpty();
     ShowColumnDesc();
     return;
   }
-  // Every period yields a row, empty or not: row i is period i.
-  p.CalculateRows(WaitForm, members, rows, days, dlaAll);
+  p.CalculateGrouped(WaitForm, DynCDS.get(), dayDef, members, rows);
   TZfdDBGrid* grid = GetMstGrid();
   std::map<QString, QString> titles;
   editQuietly(members, [&] {
@@ -836,6 +921,22 @@ void TSetBrfLedgerPrnTmpl::PrepareQuery() {
   // The calculator prints the set parameters' own row appearance.
   p.Apply(master, day);
   DynCDS->MarkXMLStale();
+}
+
+void TSetBrfLedgerPrnTmpl::BindDataDef(TDataDef* dataDef) {
+  TDateLedgerMDRepPrnTmpl::BindDataDef(dataDef);
+  if (!dataDef)
+    return;
+  MasterBnd->Desc = u("اطلاعات عمومي حسابهاي مجموعه");
+  MasterBnd->SetZpdGuageLabel(u("حسابهاي مجموعه"));
+  MasterBnd->SetZpdProgressOptions(ProgressOption(npoPrnGuage) | ProgressOption(npoStatMsg));
+  MasterFtrBnd->Desc = u("پانويس حسابهاي مجموعه");
+  MasterHdrBnd->Desc = u("سرنويس حسابهاي مجموعه");
+  DetailBnd->Desc = u("سطرهاي خلاصه عمليات ");
+  DetailFtrBnd->Desc = u("پانويس سطرهاي خلاصه عمليات");
+  DetailHdrBnd->Desc = u("سرنويس سطرهاي خلاصه عمليات");
+  if (DynCDS)
+    DynCDS->PacketRecords = 10;
 }
 
 bool TSetBrfLedgerPrnTmpl::CheckHasData() {

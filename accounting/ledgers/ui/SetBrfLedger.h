@@ -14,6 +14,7 @@
 #include "ui/framework/ChartDlgs.h"
 
 class TLabel;
+class TOrvaCDS;
 class TSetBrfLedgerParams;
 
 inline constexpr int FacAccSetBrfLedger = 272, FacDetSetBrfLedger = 273;
@@ -63,10 +64,16 @@ class TSetBrfLedgerCDSParams : public TDateLedgerMDRepParams {
   // abort), the joins, the row source, the conditions, the orders and the
   // captions. The calculator's settings follow the set parameters.
   void Apply(TDataSetDef* masterDef, TDataSetDef* dayDef);
-  // The period rows of the members by the calculator, with the appearance
-  // given (the screen's 2) or the set parameters' own (-1).
-  void CalculateRows(TWaitForm* wait, TDataSet* members, TDataSet* ledgerRows, TDataSet* dayRows, int appearance,
-                     bool currentOnly = false);
+  // The day totals of every member of the set in one statement, over the
+  // day totals' row source, joins and conditions, the member's code prefix
+  // joined instead of bound: the member's key (tr_MemberKey), the line
+  // kind, the date and the sums, ordered by member, then as the day totals.
+  QString GroupedDayLedgerSQL(TDataSetDef* dayDef) const;
+  // The period rows of every member from those totals (read through
+  // `source`), each member's own handed to the calculator in turn; every
+  // period yields a row. The wait window's stop button abandons the run.
+  void CalculateGrouped(TWaitForm* wait, TOrvaCDS* source, TDataSetDef* dayDef, TDataSet* members,
+                        TDataSet* ledgerRows);
 
   void StepMaster(bool forward) override;
   void SetScreenMasterWhere(TDataSetDef* masterDef) override { SetMasterWhere(masterDef); }
@@ -81,6 +88,8 @@ class TSetBrfLedgerCDSParams : public TDateLedgerMDRepParams {
   std::unique_ptr<TSetBrfLedgerParams> setParams_;
 
  private:
+  // The day totals' conditions with the member condition given.
+  QString dayLedgerWhere(const QString& member) const;
   QString sortCaption_;
 };
 
@@ -202,6 +211,10 @@ class TSetBrfLedgerPrnTmpl : public TDateLedgerMDRepPrnTmpl {
   void PrepareQuery() override;
   // A member prints only with a period row, whatever the user's option.
   bool CheckHasData() override;
+
+ protected:
+  // The bands' descriptions, the members' progress and 10 members a packet.
+  void BindDataDef(TDataDef* dataDef) override;
 };
 
 class TAccSetBrfLedgerPrnTmpl : public TSetBrfLedgerPrnTmpl {

@@ -176,6 +176,8 @@ TEST_P(SetBrfLedgerTest, EveryCellIsTheMembersMonth) {
   ASSERT_TRUE(f);
   EXPECT_EQ(f->Caption(), u(SAccSetBrfLedgerCaption));
   EXPECT_EQ(f->BrfParams().PeriodCount, 12);
+  // The day totals are no nested read of each member.
+  EXPECT_FALSE(f->DynCDS->XMLFull().contains(QStringLiteral("DayLedgerDS")));
   const std::vector<int> want{Accs.at(QStringLiteral("1")), Accs.at(QStringLiteral("1_")), Accs.at(QStringLiteral("2"))};
   EXPECT_EQ(memberKeys(f), want);
   const auto periods = months(art->GetStartDate(), art->GetEndDate());
@@ -415,6 +417,7 @@ TEST_P(SetBrfLedgerTest, TheDayRunsRefuseDayCountsBelowOne) {
 // The detail set's member 10 takes the lines of its details on every chosen
 // level (L1 on level 1, L3 on level 2), each once; without level 2 only
 // L1. Without a stored form there is no grid, and the numbers still come.
+// The day totals of all members are one statement.
 TEST_P(SetBrfLedgerTest, TheDetailTwinSumsTheChosenLevels) {
   for (const auto& [levels, want] : {std::pair{31, 2 * 10000}, std::pair{1, 10000}}) {
     SCOPED_TRACE(levels);
@@ -428,8 +431,14 @@ TEST_P(SetBrfLedgerTest, TheDetailTwinSumsTheChosenLevels) {
     EXPECT_EQ(f->CurrentMemberKey(), Dets.at(QStringLiteral("10")));
     EXPECT_EQ(f->GetCurrentAccKey(), 0);
     EXPECT_EQ(cell(m, QStringLiteral("tr_SumRemDeb")), want);
-    for (const QString& from : linesFrom(f, "DayLedgerDS"))
-      EXPECT_FALSE(from.contains(QStringLiteral(" like "))) << from.toStdString();
+    // The members' day totals come in one statement, never with each
+    // member, and match codes without LIKE.
+    EXPECT_FALSE(f->DynCDS->XMLFull().contains(QStringLiteral("DayLedgerDS")));
+    TDataSetDef* day = f->DynCDS->GetDataSetDef(f->BrfParams().LedgerDataSetDef());
+    ASSERT_TRUE(day);
+    const QString grouped = f->BrfParams().GroupedDayLedgerSQL(day);
+    EXPECT_FALSE(grouped.contains(QStringLiteral(" like "), Qt::CaseInsensitive)) << grouped.toStdString();
+    EXPECT_TRUE(grouped.contains(QStringLiteral("_DetSetLines"))) << grouped.toStdString();
     f->Free();
   }
 }
