@@ -181,18 +181,19 @@ void TSetBrfLedgerCDSParams::SetDayLedgerWhere(TDataSetDef* dayDef) {
 }
 
 QString TSetBrfLedgerCDSParams::GroupedDayLedgerSQL(TDataSetDef* dayDef) const {
-  // The members as the master holds them: each once, however often the
-  // set names it.
+  // The set's lines joined by equality with the set's key as a condition,
+  // so that the planners can start from the members and reach the lines
+  // through the code ranges.
   const QString member = l1(Detail ? "dst.det_Key" : "ast.acc_Key");
   const QString join =
       Detail ? QStringLiteral(" inner join _Dets dst on ") +
-                   DetSetMemberJoin(ArtParams().DetLevels, QStringLiteral("dst.det_Code"))
+                   DetSetMemberJoin(ArtParams().DetLevels, QStringLiteral("dst.det_Code")) +
+                   QStringLiteral(" inner join _DetSetLines on dsl_DetKey = dst.det_Key")
              : QStringLiteral(" inner join _Accs ast on ") +
-                   SetMemberCodeJoin(QStringLiteral("ac.acc_Code"), QStringLiteral("ast.acc_Code"));
-  const QString inSet = QStringLiteral("%1 in (select %2 from %3 where %4 = %5)")
-                            .arg(member, l1(Detail ? "dsl_DetKey" : "asl_AccKey"),
-                                 l1(Detail ? "_DetSetLines" : "_AccSetLines"), l1(Detail ? "dsl_SetKey" : "asl_SetKey"),
-                                 QString::number(setParams_->SetKey));
+                   SetMemberCodeJoin(QStringLiteral("ac.acc_Code"), QStringLiteral("ast.acc_Code")) +
+                   QStringLiteral(" inner join _AccSetLines on asl_AccKey = ast.acc_Key");
+  const QString inSet =
+      QStringLiteral("%1 = %2").arg(l1(Detail ? "dsl_SetKey" : "asl_SetKey"), QString::number(setParams_->SetKey));
   const TDDField* kindField = dayDef->FindField(QStringLiteral("tr_LineKind"));
   const QString kind = kindField && !kindField->SQLExpr.isEmpty() ? QLatin1Char('(') + kindField->SQLExpr + QLatin1Char(')')
                                                                    : QStringLiteral("tr_LineKind");

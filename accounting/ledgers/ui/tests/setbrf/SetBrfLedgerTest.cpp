@@ -17,6 +17,16 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/MstParams.h"
+#include "ui/framework/SortDef.h"
+#include "ui/framework/SortOrderFrame.h"
+#include "core/DataDef.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/ToolBar.h"
+
+#include <QMenu>
+#include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -86,7 +96,9 @@ class SetBrfLedgerTest : public SetReportTest {
   }
 
   // The account set's brief ledger by solar months through its dialog.
-  TSetBrfLedgerCDSFrame* open(bool detail, bool opening = false, bool omitRows = false, bool omitCols = false) {
+  // more: what else the dialog is given before its OK.
+  TSetBrfLedgerCDSFrame* open(bool detail, bool opening = false, bool omitRows = false, bool omitCols = false,
+                              const std::function<void(TSetBrfLedgerDlg*)>& more = {}) {
     art->OpeningSpecial = opening;
     ModalSteps steps;
     steps.Then([&](TCustomForm* form) {
@@ -101,6 +113,8 @@ class SetBrfLedgerTest : public SetReportTest {
       dlg->ContentFrame->cb_OmitEmptyCols->SetChecked(omitCols);
       EXPECT_FALSE(dlg->ContentFrame->Kind.cb_AppCtrl->Visible());
       dlg->RangeFrame->LoadRange(*art);
+      if (more)
+        more(dlg);
       dlg->btn_OK->Click();
     });
     return detail ? ShowDetSetBrfLedger(nullptr) : ShowAccSetBrfLedger(nullptr);
@@ -337,6 +351,81 @@ TEST_P(SetBrfLedgerTest, DrillDownsAndMessages) {
   }
   EXPECT_EQ(ledger.Result, 1);
   EXPECT_EQ(host->Frames.size(), frames + 2);
+}
+
+// Ctrl+PgUp and Ctrl+PgDn step by the sets' order over the same periods;
+// past the last set its message shows and the set stays. Enter opens the
+// member's date ledger; Ctrl+Enter drops the view menu down and opens
+// nothing by itself.
+TEST_P(SetBrfLedgerTest, SetSteppingEnterAndCtrlEnter) {
+  const int before = insertKey(QStringLiteral("insert into _AccSets (as_Name, as_Order) values (?, 29)"),
+                               {u("مجموعه پيشين")}, "as_Key", "_AccSets");
+  const int member = Accs.at(QStringLiteral("1_"));
+  conn->execute(QStringLiteral("insert into _AccSetLines (asl_SetKey, asl_AccKey, asl_Order) values (?, ?, 1)"),
+                {before, member});
+  auto* f = open(false);
+  ASSERT_TRUE(f);
+  ASSERT_EQ(f->BrfParams().SetParams().SetKey, AccSet);
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(f->btn_NextPrevClick(f->btn_NextPage), EAbort);
+    EXPECT_EQ(steps.Messages, QStringList{u(SNoNextSet)});
+  }
+  EXPECT_EQ(f->BrfParams().SetParams().SetKey, AccSet);
+  EXPECT_EQ(memberKeys(f).size(), 3u);
+  f->btn_NextPrevClick(f->btn_PrevPage);
+  EXPECT_EQ(f->BrfParams().SetParams().SetKey, before);
+  EXPECT_EQ(memberKeys(f), std::vector<int>{member});
+  EXPECT_EQ(periodColumns(f).size(), 24);
+  const auto periods = months(art->GetStartDate(), art->GetEndDate());
+  TDataSet* m = f->DynCDS.get();
+  for (size_t i = 0; i < periods.size(); ++i)
+    EXPECT_EQ(cell(m, SetBrfPeriodField(true, int(i))), memberSum(member, yearLines, periods[i].first, periods[i].last))
+        << i;
+
+  const size_t frames = host->Frames.size();
+  bool dropped = false;
+  f->menu_Display->OnPopup = [&](TObject*) {
+    dropped = true;
+    QTimer::singleShot(0, [menu = f->menu_Display] { menu->Items()->QtMenu()->close(); });
+  };
+  quint16 enter = 13;
+  f->FrameKeyDown(enter, 1u << ssCtrl);
+  EXPECT_TRUE(dropped);
+  EXPECT_EQ(enter, 0);
+  EXPECT_EQ(host->Frames.size(), frames);
+  {
+    ModalSteps none;
+    enter = 13;
+    f->FrameKeyDown(enter, 0);
+  }
+  ASSERT_EQ(host->Frames.size(), frames + 1);
+  auto* dl = dynamic_cast<TAccDateLedgerMDRepCDSFrame*>(host->Frames.back());
+  ASSERT_TRUE(dl);
+  EXPECT_EQ(dl->GetCurrentAccKey(), member);
+}
+
+// The dialog's pages in their order; the sort page orders the members
+// ahead of the set's own order.
+TEST_P(SetBrfLedgerTest, TheSortPageOrdersTheMembers) {
+  TDataSetDef* members = SetBrfLedgerDD(false).DataDef->_DataSetDef();
+  auto* sort = Create<TSortDef>(nullptr);
+  struct Free {
+    TSortDef* s;
+    ~Free() { s->Free(); }
+  } guard{sort};
+  sort->SetSortList(QString::number(members->IndexOfField(QStringLiteral("acc_Code")) + SortDescending), members);
+  auto* f = open(false, false, false, false, [&](TSetBrfLedgerDlg* dlg) {
+    QStringList pages;
+    for (int i = 0; i < dlg->PageCtrl->PageCount(); ++i)
+      pages << dlg->PageCtrl->Pages(i)->Caption();
+    EXPECT_EQ(pages, (QStringList{u("محتوي"), u("محدوده"), u("شرايط"), u("ترتيب")}));
+    dlg->SortFrame->LoadFields(sort, members, true, false);
+  });
+  ASSERT_TRUE(f);
+  const std::vector<int> want{Accs.at(QStringLiteral("2")), Accs.at(QStringLiteral("1_")), Accs.at(QStringLiteral("1"))};
+  EXPECT_EQ(memberKeys(f), want);
 }
 
 // A set without members gives an empty grid with its month columns; the

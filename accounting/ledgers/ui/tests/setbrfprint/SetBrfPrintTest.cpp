@@ -18,7 +18,14 @@
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/MasterDetailColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
+#include "accounting/ledgers/ui/SetBrfLedgerDlg.h"
+#include "controls/ZfdBaseEdit.h"
+#include "core/DataDef.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/ComCtrls.h"
+#include "report/ui/BRCustomBand.h"
 #include "ui/framework/MstParams.h"
+#include "ui/framework/SortDef.h"
 #include "ui/framework/PageAnalyzer.h"
 
 #include <QFile>
@@ -91,6 +98,76 @@ TEST_P(SetBrfPrintTest, TheBriefLedgerPrintsTheMembersWithRows) {
   EXPECT_TRUE(text.contains(bare(u("سال مالي 1403")))) << text.toStdString();
   EXPECT_FALSE(text.contains(bare(u("بدهي")))) << text.toStdString();
   t->Free();
+}
+
+// Each twin's print dialog: its caption and pages (the sort page before the
+// printer's), the row appearance shown and the form and omissions hidden,
+// the content checks in their order; what it applies reaches the template,
+// the members' sort among it. The bands carry their descriptions.
+TEST_P(SetBrfPrintTest, ThePrintDialogsOfBothTwins) {
+  auto failure = [](const std::function<void()>& check) -> QString {
+    try {
+      check();
+    } catch (const Exception& e) {
+      return e.Message;
+    }
+    return QString();
+  };
+  for (bool detail : {false, true}) {
+    SCOPED_TRACE(detail ? "detail" : "account");
+    TDateLedgerDD_DM& dd = SetBrfLedgerDD(detail);
+    TDataSetDef* design = dd.DataDef->_DataSetDef();
+    columnSet(detail ? DetSetBrfLedgerKind : AccSetBrfLedgerKind, design, detail ? "det_Name" : "acc_Name",
+              dd.dsd_Ledger, "tr_Desc", "bal_Deb");
+    TSetBrfLedgerPrnTmpl* t = detail ? static_cast<TSetBrfLedgerPrnTmpl*>(Create<TDetSetBrfLedgerPrnTmpl>(nullptr))
+                                     : Create<TAccSetBrfLedgerPrnTmpl>(nullptr);
+    EXPECT_EQ(t->MasterBnd->Desc, u("اطلاعات عمومي حسابهاي مجموعه"));
+    EXPECT_EQ(t->MasterBnd->ZpdGuageLabel(), u("حسابهاي مجموعه"));
+    EXPECT_EQ(t->DetailHdrBnd->Desc, u("سرنويس سطرهاي خلاصه عمليات"));
+    EXPECT_EQ(t->DynCDS->PacketRecords, 10);
+    TSetBrfLedgerCDSParams& p = t->BrfParams();
+    p.ArtParams().Assign(*art);
+    p.SetParams().SetKey = 0;
+    const QString code = detail ? QStringLiteral("det_Code") : QStringLiteral("acc_Code");
+    p.MstSort()->SetSortList(QString::number(design->IndexOfField(code) + SortDescending), design);
+    TSetBrfLedgerPrnDlg* dlg = detail ? static_cast<TSetBrfLedgerPrnDlg*>(Create<TDetSetBrfLedgerPrnDlg>(nullptr))
+                                      : Create<TAccSetBrfLedgerPrnDlg>(nullptr);
+    {
+      ModalSteps none;
+      dlg->LoadSetup(nullptr, t);
+    }
+    EXPECT_EQ(dlg->GetText(), u(detail ? SDetSetBrfLedgerCaption : SAccSetBrfLedgerCaption));
+    QStringList pages;
+    for (int i = 0; i < dlg->PageCtrl->PageCount(); ++i)
+      pages << dlg->PageCtrl->Pages(i)->Caption();
+    EXPECT_EQ(pages.mid(0, 4), (QStringList{u("محتوي"), u("محدوده"), u("شرايط"), u("ترتيب")}));
+    EXPECT_EQ(dlg->PageCtrl->Pages(dlg->PageCtrl->PageCount() - 1), dlg->ts_PrintSetup);
+    TSetBrfLedgerContentFrame* c = dlg->ContentFrame;
+    EXPECT_TRUE(c->Kind.cb_AppCtrl->Visible());
+    for (TControl* hidden : std::initializer_list<TControl*>{c->cb_Zfd, c->cb_OmitEmptyCols, c->cb_OmitEmptyRows})
+      EXPECT_FALSE(hidden->Visible()) << hidden->Name().toStdString();
+    c->Set.cb_Set->SetItemIndex(-1);
+    ModalSteps none;
+    EXPECT_EQ(failure([&] { dlg->CheckSetup(); }), u("مجموعه انتخاب نشده است."));
+    c->Set.Load(detail ? DetSet : AccSet);
+    c->Kind.cb_Kind->SetItemIndex(dlkDayRuns);
+    c->Kind.UpdateControls();
+    c->Kind.edt_DayCount->SetAsInteger(0);
+    EXPECT_EQ(failure([&] { dlg->CheckSetup(); }), u(SDateLedgerNoDayCount));
+    c->Kind.cb_Kind->SetItemIndex(dlkSeasons);
+    c->Kind.UpdateControls();
+    c->Kind.cb_AppCtrl->SetItemIndex(dlaAll);
+    EXPECT_EQ(failure([&] { dlg->CheckSetup(); }), QString());
+    dlg->ApplySetup(t);
+    EXPECT_EQ(p.SetParams().SetKey, detail ? DetSet : AccSet);
+    EXPECT_EQ(p.SetParams().GroupKind, dlkSeasons);
+    EXPECT_EQ(p.SetParams().RowsMode, dlaAll);
+    TDataSetDef* master = t->DynCDS->GetDataSetDef(nullptr);
+    EXPECT_TRUE(master->OrderByClause.startsWith(code, Qt::CaseInsensitive)) << master->OrderByClause.toStdString();
+    EXPECT_TRUE(master->WhereClause.contains(QString::number(detail ? DetSet : AccSet)));
+    dlg->Free();
+    t->Free();
+  }
 }
 
 // The set's block heads with its name, rows or none.
