@@ -200,10 +200,21 @@ QString TSetBrfLedgerCDSParams::GroupedDayLedgerSQL(TDataSetDef* dayDef) const {
   // As the day totals are ordered: the opening vouchers apart, else by date.
   const QString order = ArtParams().OpeningSpecial ? QStringLiteral("%1, %2, art_Date").arg(member, kind)
                                                    : QStringLiteral("%1, art_Date").arg(member);
+  // An account set's lines are reached through the members' code ranges,
+  // and each line's voucher by its key: the plus keeps the voucher key from
+  // leading into the lines (SQLite would otherwise start from every voucher
+  // of the range and test each of its lines against every member).
+  TDSDJoinTable* arts = dayDef->FindJoinTable(QStringLiteral("_Arts"));
+  const QString artsJoin = arts ? arts->JoinExp : QString();
+  if (arts && !Detail)
+    arts->JoinExp = QStringLiteral("+tr_EffArtKey = art_Key");
+  const QString from = dayDef->GetFromClause();
+  if (arts)
+    arts->JoinExp = artsJoin;
   return QStringLiteral(
              "select %1 as tr_MemberKey, %2 as tr_LineKind, art_Date, sum(tr_Deb) as bal_Deb, sum(tr_Cre) as bal_Cre "
              "%3%4 where (%5) and (%6) group by %1, %2, art_Date order by %7")
-      .arg(member, kind, dayDef->GetFromClause(), join, inSet, dayLedgerWhere(QStringLiteral("1 = 1")), order);
+      .arg(member, kind, from, join, inSet, dayLedgerWhere(QStringLiteral("1 = 1")), order);
 }
 
 void TSetBrfLedgerCDSParams::SetMasterOrderBy(TDataSetDef* masterDef) {

@@ -8,7 +8,8 @@
 // both backends. Goal: the report within 1.5 times the bare statement.
 // Each figure is the median of several rounds after a warm-up, the report
 // and the bare statement taking turns in each round.
-#include "ui/framework/bench/ReportBench.h"
+#include "SetGroupsSeed.h"
+#include "../tests/SetBrfMembersForm.h"
 
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/DateLedgerCalcer.h"
@@ -31,77 +32,17 @@
 namespace {
 
 constexpr int kWarmUps = 1, kRuns = 5;
-constexpr int kGroups = 1000, kLeavesPerGroup = 9, kLines = 1000000, kVouchers = 10000;
-
-// The stored screen form: the members' grid with the column templates.
-const char kMembersForm[] = R"(object F: TZfdFrame
-  Width = 900
-  Height = 400
-  object grd_Members: TZfdDBGrid
-    Left = 0
-    Top = 0
-    Width = 900
-    Height = 380
-    Align = alClient
-    DataSetDef = AccSetBrfLedgerDD_DM.dsd_AccInf
-    Columns = <
-      item
-        _FieldName = 'acc_Code'
-      end
-      item
-        _FieldName = 'acc_Name'
-      end
-      item
-        _FieldName = 'tr_RemDebST'
-      end
-      item
-        _FieldName = 'tr_RemCreST'
-      end
-      item
-        _FieldName = 'tr_SumRemDeb'
-      end
-      item
-        _FieldName = 'tr_SumRemCre'
-      end>
-  end
-end
-)";
 
 struct TFigures {
   double Report = 0, Bare = 0;
   int Members = 0, Columns = 0, BareRows = 0;
 };
 
-// The groups, their leaves, the set of the groups, the lines and the
-// screen form; returns the set's key.
+// The books and the screen form; returns the set's key.
 int seed(DbConnection& c, TDateTime start) {
-  const int firstArt = SeedVouchers(c, start, kVouchers);
-  const QString accs = QStringLiteral(
-      "WITH RECURSIVE n (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-      "INSERT INTO _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
-      "SELECT ? + i, %1, ?, 'acc', ? FROM n");
-  c.execute(accs.arg(QStringLiteral("CAST(1000 + i AS TEXT)")),
-            {DbValue(kGroups - 1), DbValue(1), DbValue(1), DbValue(1)});
-  c.execute(accs.arg(QStringLiteral("CAST(1000 + i / 9 AS TEXT) || CAST(1 + i % 9 AS TEXT)")),
-            {DbValue(kGroups * kLeavesPerGroup - 1), DbValue(kGroups + 1), DbValue(2), DbValue(0)});
-  const int firstLeaf = c.scalar(QStringLiteral("select min(acc_Key) from _Accs where acc_Level = 2")).toInt();
-  const int firstGroup = c.scalar(QStringLiteral("select min(acc_Key) from _Accs where acc_Level = 1")).toInt();
-  c.execute(QStringLiteral("insert into _AccSets (as_Name, as_Order) values ('bench', 1)"));
-  const int set = c.scalar(QStringLiteral("select max(as_Key) from _AccSets")).toInt();
-  c.execute(QStringLiteral(
-                "WITH RECURSIVE n (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                "INSERT INTO _AccSetLines (asl_SetKey, asl_AccKey, asl_Order) SELECT ?, ? + i, i + 1 FROM n"),
-            {DbValue(kGroups - 1), DbValue(set), DbValue(firstGroup)});
-  const int perVoucher = kLines / kVouchers;
-  c.execute(QStringLiteral(
-                "WITH RECURSIVE n (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                "INSERT INTO _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) "
-                "SELECT ? + i / ?, 1024 * (1 + i % ?), ? + i % ?, "
-                "CASE WHEN i % 3 = 0 THEN 0 ELSE 10000 + i % 97 END, CASE WHEN i % 3 = 0 THEN 7000 ELSE 0 END FROM n"),
-            {DbValue(kLines - 1), DbValue(firstArt), DbValue(perVoucher), DbValue(perVoucher), DbValue(firstLeaf),
-             DbValue(kGroups * kLeavesPerGroup)});
+  const int set = SeedSetGroups(c, start);
   c.execute(QStringLiteral("insert into _FormDef (fd_Order, fd_Name, fd_Kind, fd_DetDfm) values (1, 'members', ?, ?)"),
-            {DbValue(AccSetBrfLedgerKind), DbValue(QString::fromUtf8(kMembersForm))});
+            {DbValue(AccSetBrfLedgerKind), DbValue(QString::fromUtf8(kSetBrfMembersForm))});
   return set;
 }
 

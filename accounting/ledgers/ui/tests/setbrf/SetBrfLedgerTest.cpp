@@ -4,6 +4,7 @@
 // a shorter rerun that drops the later columns and keeps the user's order;
 // the omitted empty member; the reversal; the drill-downs and the main
 // window's messages; an empty set; the chart; the refused day counts.
+#include "SetBrfMembersForm.h"
 #include "SetReportFixture.h"
 #include "accounting/ledgers/ui/DateLedgerCalcer.h"
 #include "accounting/ledgers/ui/DateLedgerDD_DM.h"
@@ -34,42 +35,6 @@ struct Period {
   TDateTime first, last;
 };
 
-// A stored screen form of the account set brief ledger: its main area the
-// members' grid
-// with the name, the column templates and the totals.
-const char kMembersForm[] = R"(object F: TZfdFrame
-  Width = 900
-  Height = 400
-  object grd_Members: TZfdDBGrid
-    Left = 0
-    Top = 0
-    Width = 900
-    Height = 380
-    Align = alClient
-    DataSetDef = AccSetBrfLedgerDD_DM.dsd_AccInf
-    Columns = <
-      item
-        _FieldName = 'acc_Code'
-      end
-      item
-        _FieldName = 'acc_Name'
-      end
-      item
-        _FieldName = 'tr_RemDebST'
-      end
-      item
-        _FieldName = 'tr_RemCreST'
-      end
-      item
-        _FieldName = 'tr_SumRemDeb'
-      end
-      item
-        _FieldName = 'tr_SumRemCre'
-      end>
-  end
-end
-)";
-
 }  // namespace
 
 class SetBrfLedgerTest : public SetReportTest {
@@ -87,7 +52,7 @@ class SetBrfLedgerTest : public SetReportTest {
     conn->execute(QStringLiteral("insert into _AccSetLines (asl_SetKey, asl_AccKey, asl_Order) values (?, ?, 3)"),
                   {AccSet, Accs.at(QStringLiteral("2"))});
     conn->execute(QStringLiteral("insert into _FormDef (fd_Order, fd_Name, fd_Kind, fd_DetDfm) values (1, ?, ?, ?)"),
-                  {QStringLiteral("members"), AccSetBrfLedgerKind, QString::fromUtf8(kMembersForm)});
+                  {QStringLiteral("members"), AccSetBrfLedgerKind, QString::fromUtf8(kSetBrfMembersForm)});
   }
   void TearDown() override {
     for (const char* c : {"mi_AccSetBrfLedger", "mi_DetSetBrfLedger"})
