@@ -32,7 +32,15 @@
 #include "accounting/balances/ui/MLBalArtParams.h"
 #include "accounting/balances/ui/MLBalDD_DM.h"
 #include "accounting/balances/ui/MLBalLevelDefDlg.h"
+#include "accounting/balances/ui/TBLDefCDSFrame.h"
+#include "accounting/balances/ui/MLBalDesign.h"
+#include "accounting/balances/ui/MLBalDlg.h"
+#include "accounting/balances/ui/MLBalReport.h"
+#include "accounting/breakdowns/ui/TagsAggFrame.h"
+#include "ui/framework/DialogBuild.h"
 #include "accounting/breakdowns/ui/AccDet_nRep.h"
+#include "accounting/breakdowns/ui/ArtSplitCDSFrame.h"
+#include "accounting/breakdowns/ui/ArtSplitDD_DM.h"
 #include "accounting/breakdowns/ui/CptsDefDlg.h"
 #include "accounting/breakdowns/ui/DetAccRep.h"
 #include "accounting/breakdowns/ui/DetDet_nRep.h"
@@ -272,6 +280,8 @@ void RegisterProgramModules() {
   RegisterSettingsMapping(QString::fromLatin1(SMapMLBalLevelDef), [](int code) {
     return TMLBalLevelDefDlg::Execute(code) ? code : -1;
   });
+  // The voucher split report, after the voucher headers it merges.
+  RegisterArtSplitDDModule();
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -314,6 +324,20 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterDetAccReports();
   // The account and detail breakdowns by detail levels.
   RegisterDetLevelsReports();
+  // The grouped multi-level balance, its conditions page and definition
+  // dialogs; its dialogs' tags page is the breakdowns'.
+  RegisterMLBalReport();
+  RegisterMLBalCeFrames();
+  RegisterMLBalDefKinds(mainForm);
+  RegisterMLBalTagsPage({[](TComponent* owner, TWinControl* parent) -> TFrame* {
+                           return MakeControl<TTagsAggFrame>(owner, parent, QStringLiteral("TagsAggFrame"));
+                         },
+                         [](TFrame* page, int trans, int acc) {
+                           static_cast<TTagsAggFrame*>(page)->SetTagMasks(trans, acc);
+                         },
+                         [](TFrame* page, int& trans, int& acc) {
+                           static_cast<TTagsAggFrame*>(page)->GetTagMasks(trans, acc);
+                         }});
   RegisterMainCommand(QStringLiteral("mi_AccList"), [] { ShowAccList(); });
   RegisterMainCommand(QStringLiteral("mi_DetList"), [] { ShowDetList(); });
   RegisterMainCommand(QStringLiteral("mi_AccInfo"), [mainForm] { ShowAccInfoOfActive(mainForm); });
@@ -377,8 +401,12 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   // and the six concept definition screens.
   RegisterRcvPayInhReports();
   RegisterCptsCommands();
+  // The voucher split report.
+  RegisterArtSplitCommands();
   // The wizard of the closing and profit-and-loss vouchers.
   RegisterAutoArtWzdCommand();
+  // The comprehensive trial balance definitions.
+  RegisterTBLDefCommands();
 }
 
 int ProgramMain(QApplication& app) {

@@ -138,6 +138,8 @@ const DDRule kDDRules[] = {
     {460, "_orva_Instances", "1159", "1160", "1160", "1160"},
     {466, "_Dets", "1202", "no", "no", "no"},
     {474, "_Accs", "141", "no", "no", "no"},
+    // The balance by account operation patterns reads the lines.
+    {475, "_Transes", "1226", "no", "no", "no"},
     // The names of the check marks: renamed only, by the kind's facility.
     {283, "_CheckMarks", "yes", "no", "290 and cm:0", "no"},
     {284, "_CheckMarks", "yes", "no", "821 and cm:2", "no"},

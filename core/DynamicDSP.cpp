@@ -178,7 +178,14 @@ QString TDynamicDSP::BuildWhereClause(const TDOMNode& dsd, const std::vector<TDO
         continue;
       if (!text.isEmpty())
         text += QStringLiteral(" and ");
-      text += QStringLiteral("(%1=:%2)").arg(raw(fd, "FieldName"), master);
+      if (batchKeys_ > 0) {
+        QStringList keys;
+        for (int i = 0; i < batchKeys_; ++i)
+          keys << QLatin1Char(':') + TProviderDataSet::BatchKeyParam(i);
+        text += QStringLiteral("(%1 in (%2))").arg(raw(fd, "FieldName"), keys.join(QStringLiteral(", ")));
+      } else {
+        text += QStringLiteral("(%1=:%2)").arg(raw(fd, "FieldName"), master);
+      }
     }
   return text.isEmpty() ? text : QStringLiteral("where ") + text;
 }
@@ -343,9 +350,41 @@ std::unique_ptr<TOrvaADODS> TDynamicDSP::BuildDataSet(TProviderDataSet* master, 
     }
   }
   CreateFields(*ds, dsd.selectNodes(QStringLiteral("FDS/FD")), mode, master ? link : nullptr);
+  if (master && mode != bmApplyUpdates)
+    prepareBatchRead(*ds, dsd);
   for (const TDOMNode& nested : dsd.selectNodes(QStringLiteral("DSDS/DSD")))
     ds->AddDetail(BuildDataSet(ds.get(), link, mode, nested));
   return ds;
+}
+
+// A nested definition linked to its master by one plain column, with a
+// statement of its own built from the definition, reads the rows of many
+// masters at once: the link's equality becomes a list of keys. Anything
+// that counts rows across the statement (top n, an offset; the translation
+// takes no window function) or text around it keeps the read per master.
+void TDynamicDSP::prepareBatchRead(TProviderDataSet& ds, const TDOMNode& dsd) {
+  if (!raw(dsd, "StaticSQL").isEmpty() || !raw(dsd, "SQLPrefix").isEmpty() || !raw(dsd, "SQLPostfix").isEmpty() ||
+      GetXMLAttrInt(dsd, QStringLiteral("SAMD")) != 0 || GetXMLAttrInt(dsd, QStringLiteral("TopRecCount")) != 0 ||
+      GetXMLAttrInt(dsd, QStringLiteral("SkipRecCount")) != 0)
+    return;
+  TDOMNode link;
+  for (const TDOMNode& fd : dsd.selectNodes(QStringLiteral("FDS/FD"))) {
+    if (raw(fd, "MasterFieldName").isEmpty())
+      continue;
+    if (!link.isNull())
+      return;
+    link = fd;
+  }
+  if (link.isNull() || !raw(link, "SQLExpr").isEmpty() || GetXMLAttrInt(link, QStringLiteral("IsAggregate")) != 0)
+    return;
+  struct Keys {
+    int& n;
+    ~Keys() { n = 0; }
+  } keys{batchKeys_};
+  batchKeys_ = TProviderDataSet::BatchKeyCount;
+  ds.BatchCommandText = BuildStatement(dsd);
+  ds.BatchField = raw(link, "FieldName");
+  ds.BatchMasterField = raw(link, "MasterFieldName");
 }
 
 // ---- rights ---------------------------------------------------------------------------

@@ -117,6 +117,10 @@ class TDynamicDSP : public TCustomOrvaDSP {
   // the check asks for it.
   void checkRead(const TDOMDocument& req);
   void buildTop(const TDOMDocument& req, int mode);
+  void prepareBatchRead(TProviderDataSet& ds, const TDOMNode& dsd);
+  // While above 0, the master link of a nested statement is a list of this
+  // many keys (TProviderDataSet::BatchCommandText).
+  int batchKeys_ = 0;
   std::unique_ptr<TLinkResolver> linkResolver_;
   const DbDialect* dialect_ = nullptr;
   bool getDataHooked_ = false;

@@ -148,6 +148,17 @@ void writeDetail(const TDOMNode& e, int level, const QString& code, const TDetRo
   setText(e, QStringLiteral("DetGovCode") + n, d.GovCode);
 }
 
+// "Det1" ... "Det5": the detail codes of a line.
+const std::vector<QString>& detCodeNames() {
+  static const std::vector<QString> names = [] {
+    std::vector<QString> v;
+    for (int j = 1; j <= kDetLevels; ++j)
+      v.push_back(QStringLiteral("Det%1").arg(j));
+    return v;
+  }();
+  return names;
+}
+
 // The voucher element the request names (its RootName), else the root's
 // first element child.
 TDOMNode voucherElement(const TDOMDocument& req) {
@@ -193,7 +204,7 @@ void TEARCompleter::Complete(const TDOMDocument& req, TDOMDocument& rep) {
     if (!acc.isEmpty())
       accCodes.insert(acc);
     for (int j = 1; j <= kDetLevels; ++j) {
-      const QString det = l.getAttribute(QStringLiteral("Det%1").arg(j));
+      const QString det = l.getAttribute(detCodeNames()[size_t(j - 1)]);
       if (!det.isEmpty())
         detCodes.insert(det);
     }
@@ -298,18 +309,34 @@ void TEARCompleter::Complete(const TDOMDocument& req, TDOMDocument& rep) {
   }
   lastStatements = statements_;
 
+  // Lines of one account (detail) take the same attributes: they are set
+  // once on a model element and copied from there.
+  TDOMDocument models;
+  models.loadXML(QStringLiteral("<m/>"));
+  std::map<QString, TDOMNode> accModels;
+  std::map<std::pair<int, QString>, TDOMNode> detModels;
+  auto model = [&](auto& cache, const auto& key, const auto& write) {
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+      const TDOMNode m = models.createElement(QStringLiteral("m"));
+      write(m);
+      it = cache.emplace(key, m).first;
+    }
+    return it->second;
+  };
+  static const QString accName = QStringLiteral("Acc"), accErrName = QStringLiteral("AccErr");
   for (const TDOMNode& l : lines) {
-    const QString acc = l.getAttribute(QStringLiteral("Acc"));
+    const QString acc = l.getAttribute(accName);
     const QString accError = refusal(accs, acc, dept, SEARAccNotFound, SEARAccNotLeaf, SEARAccOtherDept);
     const TAccRow* account = nullptr;
     if (accError.isEmpty()) {
       account = &accs.at(acc);
-      writeAccount(l, acc, *account);
+      l.copyAttributes(model(accModels, acc, [&](const TDOMNode& m) { writeAccount(m, acc, *account); }));
     } else {
-      l.setAttribute(QStringLiteral("AccErr"), EscapeXMLText(accError));
+      l.setAttribute(accErrName, EscapeXMLText(accError));
     }
     for (int j = 1; j <= kDetLevels; ++j) {
-      const QString det = l.getAttribute(QStringLiteral("Det%1").arg(j));
+      const QString det = l.getAttribute(detCodeNames()[size_t(j - 1)]);
       if (det.isEmpty())
         continue;
       QString error = refusal(dets, det, dept, SEARDetNotFound, SEARDetNotLeaf, SEARDetOtherDept, j);
@@ -319,7 +346,8 @@ void TEARCompleter::Complete(const TDOMDocument& req, TDOMDocument& rep) {
           error = QString::fromUtf8(SEARDetNotRelated).arg(det).arg(j);
       }
       if (error.isEmpty())
-        writeDetail(l, j, det, dets.at(det));
+        l.copyAttributes(
+            model(detModels, std::make_pair(j, det), [&](const TDOMNode& m) { writeDetail(m, j, det, dets.at(det)); }));
       else
         l.setAttribute(QStringLiteral("DetErr%1").arg(j), EscapeXMLText(error));
     }

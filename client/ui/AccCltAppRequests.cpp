@@ -399,16 +399,6 @@ void TAccCltApp::SaveReconciliation(const TReconciliation& r) {
 
 // ---- exchange files ----
 
-namespace {
-
-// The document again from the declaration, a carriage return and the
-// reply's element.
-void reloadFrom(TDOMDocument& doc, const TDOMNode& element) {
-  doc.loadXML(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + QChar(13) + element.xml());
-}
-
-}  // namespace
-
 void TAccCltApp::CompleteExpXML(TDOMDocument& doc) {
   auto req = CreateRequestDoc();
   req->documentElement().appendChild(doc.documentElement());
@@ -416,7 +406,8 @@ void TAccCltApp::CompleteExpXML(TDOMDocument& doc) {
   const TDOMNode node = req->documentElement().selectSingleNode(QStringLiteral("_VQXML"));
   if (node.isNull())
     throw Exception(QStringLiteral("No _VQXML node in CompleteExpXML request..."));
-  reloadFrom(doc, node);
+  // The reply's element becomes the document, moved rather than copied.
+  doc.adoptElement(*req, node, true);
 }
 
 void TAccCltApp::CompleteEARXML(TDOMDocument& doc) {
@@ -433,7 +424,8 @@ void TAccCltApp::CompleteEARXML(TDOMDocument& doc) {
     }
   if (node.isNull())
     throw Exception(QStringLiteral("No reply node in CompleteEARXML request..."));
-  reloadFrom(doc, node);
+  // The reply's element becomes the document, moved rather than copied.
+  doc.adoptElement(*req, node, true);
 }
 
 int TAccCltApp::SendXMLNodeRequest(const TDOMNode& element, int reqNo, const QString& replyAttr) {

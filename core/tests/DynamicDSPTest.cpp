@@ -100,6 +100,56 @@ TEST(DynamicDSPSQL, ThePageCountLeavesTheOrderOut) {
   EXPECT_TRUE(dsp.BuildDataSet(nullptr, nullptr, 0, fixed.documentElement())->CountCommandText.isEmpty());
 }
 
+// A nested definition linked by one plain column also gets the statement
+// that reads a batch of masters: the link's equality becomes a list of
+// keys, the rest as it was. What counts or numbers rows across the
+// statement, text around it, or a link that is not one plain column keeps
+// the read per master.
+TEST(DynamicDSPSQL, ANestedStatementReadsABatchOfMastersWhenItCan) {
+  QStringList keys;
+  for (int i = 0; i < TProviderDataSet::BatchKeyCount; ++i)
+    keys << QLatin1Char(':') + TProviderDataSet::BatchKeyParam(i);
+  struct Case {
+    const char* nested;  // attributes of the nested DSD, then its fields
+    const char* fields;
+    QString batch;       // empty: none
+  } cases[] = {
+      {"WhereClause=\"l_Qty &gt; 0\" OrderByClause=\"l_Num\"",
+       "<FD FieldName=\"l_Num\"/><FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
+       QStringLiteral("select l_Num, l_Mst from _Lines where (l_Qty > 0) and (l_Mst in (%1))   order by l_Num")
+           .arg(keys.join(QStringLiteral(", ")))},
+      {"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/><FD FieldName=\"s\" SQLExpr=\"sum(l_Qty)\" IsAggregate=\"1\"/>",
+       QStringLiteral("select l_Mst, sum(l_Qty) as s from _Lines where (l_Mst in (%1)) group by l_Mst  ")
+           .arg(keys.join(QStringLiteral(", ")))},
+      {"TopRecCount=\"1\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>", QString()},
+      {"SQLPostfix=\"order by l_Mst\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>", QString()},
+      {"StaticSQL=\"select l_Mst from _Lines where l_Mst = :m_Num\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>",
+       QString()},
+      {"SAMD=\"1\"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/>", QString()},
+      {"", "<FD FieldName=\"l_Mst\" MasterFieldName=\"m_Num\"/><FD FieldName=\"l_Kind\" MasterFieldName=\"m_Kind\"/>",
+       QString()},
+      {"", "<FD FieldName=\"l_Mst\" SQLExpr=\"l_Mst + 0\" MasterFieldName=\"m_Num\"/>", QString()},
+  };
+  TDynamicDSP dsp;
+  dsp.SetDialect(DbDialect::forBackend(DbBackend::SQLite));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.nested) + " " + c.fields);
+    TDOMDocument d;
+    loadDoc(d, QStringLiteral("<DSD TableName=\"_Msts\"><FDS><FD FieldName=\"m_Num\"/><FD FieldName=\"m_Kind\"/></FDS>"
+                              "<DSDS><DSD TableName=\"_Lines\" %1><FDS>%2</FDS></DSD></DSDS></DSD>")
+                   .arg(QLatin1String(c.nested), QLatin1String(c.fields)));
+    auto top = dsp.BuildDataSet(nullptr, nullptr, 0, d.documentElement());
+    EXPECT_TRUE(top->BatchCommandText.isEmpty());
+    const TProviderDataSet& lines = *top->Details().at(0);
+    EXPECT_EQ(lines.BatchCommandText.toStdString(), c.batch.toStdString());
+    if (!c.batch.isEmpty()) {
+      EXPECT_EQ(lines.BatchField, QStringLiteral("l_Mst"));
+      EXPECT_EQ(lines.BatchMasterField, QStringLiteral("m_Num"));
+      EXPECT_TRUE(lines.CommandText.contains(QStringLiteral("(l_Mst=:m_Num)"))) << lines.CommandText.toStdString();
+    }
+  }
+}
+
 TEST(DynamicDSPSQL, ClausesAreOneStatementOnly) {
   for (const char* dsd : {
            "<DSD TableName=\"t\" WhereClause=\"1 = 1; delete from t\"><FDS><FD FieldName=\"a\"/></FDS></DSD>",

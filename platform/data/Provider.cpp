@@ -2,12 +2,17 @@
 
 #include "platform/data/CallBudget.h"
 #include "platform/data/Resolver.h"
+#include "platform/data/ProviderStatements.h"
 #include "platform/data/ServerModule.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbSql.h"
 #include "platform/rtl/Variant.h"
 
+#include <QHash>
 #include <QRegularExpression>
+
+#include <atomic>
 
 // ---- values ------------------------------------------------------------------
 
@@ -509,8 +514,15 @@ QByteArray TDataSetProvider::GetRecords(int Count, int& RecsOut, int Options, co
   return table.Encode();
 }
 
+namespace {
+std::atomic<int64_t> gReadStatements{0};
+}  // namespace
+
+int64_t ProviderReadStatements() { return gReadStatements.load(); }
+
 void TDataSetProvider::fetchRows(DbConnection& conn, TProviderDataSet* ds, TProviderPacket& out, const QString& sql,
                                  const std::vector<std::pair<QString, QVariant>>& masterValues, bool withDetails) {
+  ++gReadStatements;
   DbCommand cmd(conn, sql);
   cmd.setTimeout(ds->CommandTimeout);
   bindParams(cmd, *ds, masterValues);
@@ -535,20 +547,75 @@ void TDataSetProvider::fetchRows(DbConnection& conn, TProviderDataSet* ds, TProv
   const size_t first = out.Rows().size();
   for (auto& row : rows)
     out.Rows().push_back(std::move(row));
-  for (size_t r = first; r < out.Rows().size(); ++r) {
-    auto& row = out.Rows()[r];
-    std::vector<std::pair<QString, QVariant>> mv;
-    for (int i = 0; i < nf; ++i)
-      mv.emplace_back(ds->Fields[size_t(i)].FieldName, row.Values[size_t(i)]);
-    for (auto& det : ds->Details()) {
-      auto dp = std::make_unique<TProviderPacket>(det.get());
-      if (withDetails) {
-        det->EnsureFields(conn);
-        fetchRows(conn, det.get(), *dp, det->CommandText, mv, true);
-      }
-      row.Details.push_back(std::move(dp));
+  for (size_t r = first; r < out.Rows().size(); ++r)
+    for (auto& det : ds->Details())
+      out.Rows()[r].Details.push_back(std::make_unique<TProviderPacket>(det.get()));
+  if (!withDetails)
+    return;
+  for (size_t k = 0; k < ds->Details().size(); ++k) {
+    TProviderDataSet* det = ds->Details()[k].get();
+    det->EnsureFields(conn);
+    if (fetchBatched(conn, ds, det, k, out, first))
+      continue;
+    for (size_t r = first; r < out.Rows().size(); ++r) {
+      auto& row = out.Rows()[r];
+      std::vector<std::pair<QString, QVariant>> mv;
+      for (int i = 0; i < nf; ++i)
+        mv.emplace_back(ds->Fields[size_t(i)].FieldName, row.Values[size_t(i)]);
+      fetchRows(conn, det, *row.Details[k], det->CommandText, mv, true);
     }
   }
+}
+
+bool TDataSetProvider::fetchBatched(DbConnection& conn, TProviderDataSet* ds, TProviderDataSet* det, size_t k,
+                                    TProviderPacket& out, size_t first) {
+  if (det->BatchCommandText.isEmpty() || out.Rows().size() - first < 2)
+    return false;
+  const int masterCol = ds->FieldIndex(det->BatchMasterField);
+  const int linkCol = det->FieldIndex(det->BatchField);
+  if (masterCol < 0 || linkCol < 0)
+    return false;
+  // The statement may take no master value but the keys: those would differ
+  // from master to master.
+  for (const QString& name : DbParseParameters(det->BatchCommandText, conn.dialect().backend()).ParamNames)
+    if (!name.startsWith(QLatin1String("BatchKey"), Qt::CaseInsensitive) && ds->FieldIndex(name) >= 0)
+      return false;
+  // A row goes to one master: a repeated master value is read per master.
+  // Null values match no row.
+  std::vector<QVariant> keys;
+  QHash<QString, size_t> masterOf;
+  for (size_t r = first; r < out.Rows().size(); ++r) {
+    const QVariant& v = out.Rows()[r].Values[size_t(masterCol)];
+    if (v.isNull())
+      continue;
+    if (masterOf.contains(v.toString()))
+      return false;
+    masterOf.insert(v.toString(), r);
+    keys.push_back(v);
+  }
+  // Each row with its master; handed over once every batch is read.
+  std::vector<std::pair<size_t, TProviderPacket::Row>> read;
+  for (size_t from = 0; from < keys.size(); from += size_t(TProviderDataSet::BatchKeyCount)) {
+    std::vector<std::pair<QString, QVariant>> bound;
+    for (int i = 0; i < TProviderDataSet::BatchKeyCount; ++i) {
+      const size_t at = from + size_t(i);
+      bound.emplace_back(TProviderDataSet::BatchKeyParam(i), at < keys.size() ? keys[at] : QVariant());
+    }
+    TProviderPacket batch(det);
+    fetchRows(conn, det, batch, det->BatchCommandText, bound, true);
+    for (auto& row : batch.Rows()) {
+      const auto m = masterOf.constFind(row.Values[size_t(linkCol)].toString());
+      // The database matched a value this side reads otherwise (a type or
+      // a collation of its own): the rows are read per master instead of
+      // being lost.
+      if (m == masterOf.constEnd())
+        return false;
+      read.emplace_back(*m, std::move(row));
+    }
+  }
+  for (auto& [master, row] : read)
+    out.Rows()[master].Details[k]->Rows().push_back(std::move(row));
+  return true;
 }
 
 TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool metaDataOnly) {
@@ -569,6 +636,7 @@ TPacketTable TDataSetProvider::InternalGetRecords(int Count, int& RecsOut, bool 
     const bool deferred = CountMode == TCountMode::Deferred && Count > 0 && StartRecNo <= 1;
     if ((Count > 0 || StartRecNo > 1 || countOnly) && !deferred) {
       const QString counted = ds->CountCommandText.isEmpty() ? ds->CommandText : ds->CountCommandText;
+      ++gReadStatements;
       DbCommand cnt(conn, QStringLiteral("select count(*) from (%1) q").arg(counted));
       cnt.setTimeout(ds->CommandTimeout);
       bindParams(cnt, *ds, {});

@@ -90,6 +90,17 @@ class TProviderDataSet {
   std::vector<TProviderField> Fields;
   std::vector<TPackedValue> Params;
   std::vector<TMasterLink> MasterLinks;
+  // A detail read for many master rows at once: BatchCommandText selects
+  // the rows of up to BatchKeyCount masters, whose values of
+  // BatchMasterField fill the parameters ":BatchKey0" ... in order (the
+  // slots left over are null), and each row goes to the masters whose value
+  // equals its BatchField. It must select what CommandText selects for each
+  // of them, in the same order. Empty: the detail is read once per master
+  // row, as it is when a master value repeats or the statement takes other
+  // master fields.
+  QString BatchCommandText, BatchField, BatchMasterField;
+  static constexpr int BatchKeyCount = 200;
+  static QString BatchKeyParam(int i) { return QStringLiteral("BatchKey%1").arg(i); }
 
   TProviderDataSet* Master() const { return master_; }
   const std::vector<std::unique_ptr<TProviderDataSet>>& Details() const { return details_; }
@@ -297,6 +308,11 @@ class TDataSetProvider {
   friend class TServerModule;
   void fetchRows(DbConnection& conn, TProviderDataSet* ds, TProviderPacket& out, const QString& sql,
                  const std::vector<std::pair<QString, QVariant>>& masterValues, bool withDetails);
+  // The rows of `det` under the master rows of `out` from `first` on, read
+  // in batches into their places (detail `k` of each row); false when the
+  // detail must be read once per master.
+  bool fetchBatched(DbConnection& conn, TProviderDataSet* ds, TProviderDataSet* det, size_t k, TProviderPacket& out,
+                    size_t first);
   std::unique_ptr<TProviderDataSet> dataSet_;
   // What the fetch of the current call reads: the provider's dataset, or a
   // statement the client sent, on a read-only connection.

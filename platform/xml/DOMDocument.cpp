@@ -135,19 +135,36 @@ pugi::xml_node holderOf(TDOMDocState* s) {
 // text keeps tab and line feed raw. Other control characters are written as
 // they are: callers that send XML remove the one they use (U+001F) from the
 // written text.
+// Which bytes a writer replaces (the terminating zero ends the run).
+struct TEscapeTable {
+  bool Attr[256] = {}, Text[256] = {};
+  TEscapeTable() {
+    for (unsigned char c : {'\0', '&', '<', '>', '\r'})
+      Attr[c] = Text[c] = true;
+    for (unsigned char c : {'"', '\t', '\n'})
+      Attr[c] = true;
+  }
+};
+
 void escape(std::string& out, const char* p, bool attribute) {
-  for (; *p; ++p) {
-    const char c = *p;
-    switch (c) {
+  static const TEscapeTable table;
+  const bool* stops = attribute ? table.Attr : table.Text;
+  for (;;) {
+    const char* run = p;
+    while (!stops[static_cast<unsigned char>(*p)])
+      ++p;
+    out.append(run, size_t(p - run));
+    switch (*p) {
+      case '\0': return;
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
-      case '"': out += attribute ? "&quot;" : "\""; break;
+      case '"': out += "&quot;"; break;
       case '\r': out += "&#13;"; break;
-      case '\t': out += attribute ? "&#9;" : "\t"; break;
-      case '\n': out += attribute ? "&#10;" : "\n"; break;
-      default: out += c;
+      case '\t': out += "&#9;"; break;
+      case '\n': out += "&#10;"; break;
     }
+    ++p;
   }
 }
 
@@ -333,11 +350,25 @@ bool hasDuplicateAttribute(pugi::xml_node n) {
   pugi::xml_attribute first = n.first_attribute();
   if (!first || !first.next_attribute())
     return false;
-  std::vector<std::string_view> names;
-  for (pugi::xml_attribute a = first; a; a = a.next_attribute())
-    names.emplace_back(a.name());
-  std::sort(names.begin(), names.end());
-  return std::adjacent_find(names.begin(), names.end()) != names.end();
+  // The names of an ordinary element are sorted on the stack.
+  constexpr size_t kOnStack = 64;
+  std::string_view local[kOnStack];
+  std::vector<std::string_view> many;
+  size_t count = 0;
+  for (pugi::xml_attribute a = first; a; a = a.next_attribute()) {
+    if (count < kOnStack) {
+      local[count] = a.name();
+    } else {
+      if (many.empty())
+        many.assign(local, local + kOnStack);
+      many.emplace_back(a.name());
+    }
+    ++count;
+  }
+  std::string_view* begin = many.empty() ? local : many.data();
+  std::string_view* end = begin + count;
+  std::sort(begin, end);
+  return std::adjacent_find(begin, end) != end;
 }
 
 // The checks pugixml leaves to its user; the failing node's offset or -1.
@@ -860,6 +891,50 @@ void TDOMNode::removeAttribute(const QString& name) const {
   n.remove_attribute(name.toUtf8().constData());
 }
 
+void TDOMNode::copyAttributes(const TDOMNode& source) const {
+  liveForChange(*this, "copyAttributes");
+  pugi::xml_node n = Acc::node(*this);
+  if (attr_ || n.type() != pugi::node_element)
+    fail(QStringLiteral("copyAttributes is allowed on elements only"));
+  if (!Acc::live(source) || Acc::isAttr(source) || Acc::node(source).type() != pugi::node_element)
+    fail(QStringLiteral("copyAttributes takes the attributes of an element"));
+  pugi::xml_node from = Acc::node(source);
+  if (from == n)
+    return;
+  // The source's names are unique: only the attributes the element had
+  // before can be set again.
+  const pugi::xml_attribute lastOwn = n.last_attribute();
+  for (pugi::xml_attribute a = from.first_attribute(); a; a = a.next_attribute()) {
+    pugi::xml_attribute same;
+    if (lastOwn) {
+      for (pugi::xml_attribute o = n.first_attribute();; o = o.next_attribute()) {
+        if (std::strcmp(o.name(), a.name()) == 0) {
+          same = o;
+          break;
+        }
+        if (o == lastOwn)
+          break;
+      }
+    }
+    if (same)
+      same.set_value(a.value());
+    else
+      n.append_copy(a);
+  }
+}
+
+TDOMNode::TRawAttr TDOMNode::firstAttr() const {
+  if (!Acc::live(*this) || attr_)
+    return {};
+  pugi::xml_attribute a = Acc::node(*this).first_attribute();
+  return a ? TRawAttr{a.name(), a.value(), a.internal_object()} : TRawAttr{};
+}
+
+TDOMNode::TRawAttr TDOMNode::nextAttr(const TRawAttr& at) {
+  pugi::xml_attribute a = pugi::xml_attribute(at.At).next_attribute();
+  return a ? TRawAttr{a.name(), a.value(), a.internal_object()} : TRawAttr{};
+}
+
 TDOMNode TDOMNode::appendChild(const TDOMNode& newChild) const {
   return insertBefore(newChild, TDOMNode());
 }
@@ -942,6 +1017,35 @@ TDOMNode TDOMDocument::documentElement() const {
     if (c.type() == pugi::node_element && c != d_->holder)
       return Acc::make(d_.get(), c);
   return {};
+}
+
+void TDOMDocument::adoptElement(TDOMDocument& from, const TDOMNode& element, bool withDeclaration) {
+  TDOMDocState* s = d_.get();
+  TDOMDocState* f = from.d_.get();
+  if (f == s)
+    fail(QStringLiteral("adoptElement takes an element of another document"));
+  if (Acc::live(element) != f || Acc::isAttr(element) || Acc::node(element).type() != pugi::node_element ||
+      inHolder(f, Acc::node(element)))
+    fail(QStringLiteral("adoptElement takes an element in the tree of the other document"));
+  const pugi::xml_node kept = Acc::node(element);
+  resetContent(s);
+  // The whole tree changes owner; its nodes stay where they are.
+  s->doc = std::move(f->doc);
+  f->holder = pugi::xml_node();
+  ++f->gen;
+  f->err = TDOMParseError();
+  s->doc.append_move(kept);
+  for (pugi::xml_node c = s->doc.first_child(); c;) {
+    const pugi::xml_node next = c.next_sibling();
+    if (c != kept)
+      s->doc.remove_child(c);
+    c = next;
+  }
+  if (withDeclaration) {
+    pugi::xml_node decl = s->doc.prepend_child(pugi::node_declaration);
+    decl.append_attribute("version").set_value("1.0");
+    decl.append_attribute("encoding").set_value("UTF-8");
+  }
 }
 
 TDOMNode TDOMDocument::createElement(const QString& tagName) {

@@ -46,6 +46,7 @@
 #include "platform/rtl/Exception.h"
 
 #include <QString>
+#include <QUtf8StringView>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -150,6 +151,17 @@ class TDOMNode {
   void setAttribute(const QString& name, const QVariant& value) const;
   // Removing an attribute the element lacks does nothing.
   void removeAttribute(const QString& name) const;
+  // Sets every attribute of source, an element of this or another document,
+  // on this element, in source's order, as setAttribute would one by one.
+  void copyAttributes(const TDOMNode& source) const;
+  // Calls visit with the name and value of each attribute of an element, in
+  // document order, without copying either; the views live only during the
+  // call, which must not change the element.
+  template <typename Visit>
+  void forEachAttribute(Visit&& visit) const {
+    for (auto a = firstAttr(); a.Name; a = nextAttr(a))
+      visit(QUtf8StringView(a.Name), QUtf8StringView(a.Value));
+  }
 
   // Tree changes. A node of this document is moved (from wherever it is, or
   // from the detached state after createElement or removeChild); a node of
@@ -162,6 +174,13 @@ class TDOMNode {
 
  private:
   friend struct TDOMAccess;
+  struct TRawAttr {
+    const char* Name = nullptr;
+    const char* Value = nullptr;
+    pugi::xml_attribute_struct* At = nullptr;
+  };
+  TRawAttr firstAttr() const;
+  static TRawAttr nextAttr(const TRawAttr& a);
   TDOMNode(TDOMDocState* doc, uint32_t gen, pugi::xml_node_struct* node, pugi::xml_attribute_struct* attr)
       : doc_(doc), gen_(gen), node_(node), attr_(attr) {}
 
@@ -206,6 +225,14 @@ class TDOMDocument {
   TDOMNode appendChild(const TDOMNode& c) const { return node().appendChild(c); }
   TDOMNode selectSingleNode(const QString& xpath) const { return node().selectSingleNode(xpath); }
   TDOMNodeList selectNodes(const QString& xpath) const { return node().selectNodes(xpath); }
+
+  // Replaces the content by element, an element of another document, moved
+  // here with its subtree rather than copied: it becomes the root element,
+  // after an XML declaration (version 1.0, encoding UTF-8) when asked. The
+  // result is what loading the declaration and element's xml would give.
+  // The other document is left empty; the handles taken before in either
+  // document read as null afterwards.
+  void adoptElement(TDOMDocument& from, const TDOMNode& element, bool withDeclaration);
 
   // Limits of the next loads. New documents take DefaultLimits(), which the
   // program may change once at start.

@@ -128,7 +128,7 @@ QString TBaseLBalArtParams::GetCodeRangesText() const {
   return parts.join(QStringLiteral(" • "));
 }
 
-QString TBaseLBalArtParams::RowSourceFrom(const TFilterDef* filter, QString& where) {
+QString TBaseLBalArtParams::RowSourceFrom(const TFilterDef* filter, QString& where, bool upToEnd) {
   const TDataSetDef* listDef = TransListBaseDD_DM ? TransListBaseDD_DM->dsd_TransList : nullptr;
   if (!listDef)
     throw Exception(QString::fromLatin1(SMLBalNoTransList));
@@ -143,7 +143,10 @@ QString TBaseLBalArtParams::RowSourceFrom(const TFilterDef* filter, QString& whe
   if (TDSDJoinTable* arts = copy.def->FindJoinTable(QStringLiteral("_Arts")))
     arts->AlwaysJoint = true;
   QString text = filter ? filter->AsWhereStr(copy.def, false) : QString();
-  AddArtWhere(text);
+  if (upToEnd)
+    AddUpToEndWhere(text);
+  else
+    AddArtWhere(text);
   AddCodeRangeWhere(text);
   where = text.isEmpty() ? QString() : QStringLiteral(" where ") + text;
   return copy.def->GetFromClause();

@@ -65,7 +65,9 @@ class TBaseLBalArtParams : public TArtParams, public TDetCodeRanges {
   // definition over the lines of the chosen modules, with the joins the
   // conditions and the filter need; `where` gets " where " and the texts of
   // the filter, the voucher choice and the code ranges (empty: none).
-  QString RowSourceFrom(const TFilterDef* filter, QString& where);
+  // upToEnd takes every voucher from the start of the fiscal year to the
+  // end of the period instead of the period's own.
+  QString RowSourceFrom(const TFilterDef* filter, QString& where, bool upToEnd = false);
 };
 
 class TMLBalArtParams : public TBaseLBalArtParams {

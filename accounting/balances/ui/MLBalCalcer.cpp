@@ -5,6 +5,7 @@
 #include "accounting/balances/ui/MLBalArtParams.h"
 #include "client/ui/AccCltApp.h"
 #include "core/OrvaDSP.h"
+#include "core/ui/DynamicCDS.h"
 #include "core/ui/OrvaCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
@@ -90,12 +91,18 @@ void TMLBalCalcer::readWork() {
       accTags_.push_back(i);
 
   TOrvaCDS work;
-  work.ProviderName = QString::fromLatin1(FreeCmdDPName);
-  work.AppServer = app->ReqCDS()->AppServer;
-  work.Host = app->ReqCDS()->Host;
-  work.CommandText = params_.HelperCmd(filter_);
-  work.TimeOutPct = 200;
-  work.Open();
+  if (auto* report = dynamic_cast<TDynamicCDS*>(result_); report && report->RuntimeDataDef()) {
+    // The report's own definition carries the statement: the server judges
+    // the read by the report's rights, on the report's connection.
+    report->ExecStaticSQL(QStringLiteral("select ") + params_.HelperCmd(filter_), &work, nullptr);
+  } else {
+    work.ProviderName = QString::fromLatin1(FreeCmdDPName);
+    work.AppServer = app->ReqCDS()->AppServer;
+    work.Host = app->ReqCDS()->Host;
+    work.CommandText = params_.HelperCmd(filter_);
+    work.TimeOutPct = 200;
+    work.Open();
+  }
 
   // The fields of each source, when the statement selected it.
   struct TSourceFields {

@@ -11,6 +11,9 @@
 //
 //   TMLBalCalcer::Run(params, filter, resultDataSet, waitForm);
 //
+// A result that is a report's dynamic dataset sends the statement through
+// its definition (the server checks the report's rights); another result
+// reads it as a free command.
 // Rows are written to the fields of dsd_MLBal the result dataset holds; a
 // field it lacks is skipped. A stop confirmed in the wait form ends the
 // calculation with a silent abort; the rows written so far stay.

@@ -38,10 +38,16 @@ void tagFieldNull(TDDField* f) {
 }
 
 TGetVDataInCompEvent headerOf(int ddId) {
-  return [ddId](TObject*, TComponent* comp, TVirtualField* field, QVariant& value) {
-    const auto* holder = dynamic_cast<const IGroupedBalHeader*>(comp);
-    if (holder && field && holder->GroupedBalDDId() == ddId)
-      holder->GetGroupedBalValue(field->ContentId, value);
+  return [ddId](TObject* sender, TComponent* comp, TVirtualField* field, QVariant& value) {
+    // The asking control or one of its owners, else the sender's: the
+    // frame or template.
+    for (TComponent* start : {comp, dynamic_cast<TComponent*>(sender)})
+      for (TComponent* c = start; c && field; c = c->Owner())
+        if (const auto* holder = dynamic_cast<const IGroupedBalHeader*>(c)) {
+          if (holder->GroupedBalDDId() == ddId)
+            holder->GetGroupedBalValue(field->ContentId, value);
+          return;
+        }
   };
 }
 

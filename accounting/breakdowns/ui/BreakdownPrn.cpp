@@ -41,8 +41,11 @@ namespace {
 
 // The saved-condition groups of the subjects' filter.
 constexpr int AccFilterKind = 1, DetFilterKind = 8;
-// The subjects come ten at a time, each with its rows.
-constexpr int MasterPacket = 10;
+// The subjects come in pages of 200, each subject with its rows: every page
+// is a request, and over HTTP pages of ten made a 2,000-subject print wait
+// on 200 round trips. A page is still small enough for a preview's first
+// page to come quickly.
+constexpr int MasterPacket = 200;
 
 bool isAccount(TBreakdownSubject s) { return s == TBreakdownSubject::Account; }
 

@@ -1,5 +1,7 @@
 #include "accounting/ledgers/ui/DateLedgerCalcer.h"
 
+#include "accounting/ledgers/ui/DueLedgerCalc_p.h"
+
 #include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/ledgers/ui/TransMDCalcer.h"
 #include "accounting/ledgers/ui/TransMDRep.h"
@@ -209,21 +211,7 @@ void TDateLedgerCalcer::bindFields() {
   fCre_ = days_->FieldByName(QStringLiteral("bal_Cre"));
   fLineKind_ = days_->FieldByName(QStringLiteral("tr_LineKind"));
   fDate_ = days_->FieldByName(QStringLiteral("art_Date"));
-  auto find = [this](const char* name) { return rows_->FindField(QString::fromLatin1(name)); };
-  fKey_ = find("tr_Key");
-  fRepOrder_ = find("tr_RepOrder");
-  fBalDeb_ = find("bal_Deb");
-  fBalCre_ = find("bal_Cre");
-  fAmountNeg_ = find("tr_AmountNeg");
-  fAmount_ = find("tr_Amount");
-  fRemDeb_ = find("tr_RemDeb");
-  fRemCre_ = find("tr_RemCre");
-  fRemDebPos_ = find("tr_RemDebPos");
-  fRemCrePos_ = find("tr_RemCrePos");
-  fStDate_ = find("dl_StDate");
-  fEndDate_ = find("dl_EndDate");
-  fDesc_ = find("tr_Desc");
-  fOtherDesc_ = find("tr_OtherDesc");
+  out_.Bind(rows_);
 }
 
 void TDateLedgerCalcer::Calculate() { run(true); }
@@ -236,54 +224,23 @@ void TDateLedgerCalcer::run(bool allMasters) {
   rangeFirst_ = day(art_->GetStartDate());
   rangeLast_ = day(art_->GetEndDate());
 
-  auto* mc = dynamic_cast<TClientDataSet*>(masters_);
-  auto* rc = dynamic_cast<TClientDataSet*>(rows_);
-  const bool mLog = mc && mc->LogChanges(), rLog = rc && rc->LogChanges();
-  const bool rReadOnly = rows_->ReadOnly;
-  if (mc)
-    mc->SetLogChanges(false);
-  if (rc)
-    rc->SetLogChanges(false);
-  rows_->ReadOnly = false;
-  masters_->DisableControls();
-  rows_->DisableControls();
-  auto restore = [&] {
-    if (rc) {
-      if (rc->Active() && rc->State() != TDataSetState::dsBrowse)
-        rc->Cancel();
-      rc->MergeChangeLog();
-      rc->SetLogChanges(rLog);
-    }
-    if (mc) {
-      mc->MergeChangeLog();
-      mc->SetLogChanges(mLog);
-    }
-    rows_->ReadOnly = rReadOnly;
-    rows_->EnableControls();
-    masters_->EnableControls();
-  };
-  try {
-    total_ = done_ = 0;
-    if (allMasters)
-      for (masters_->First(); !masters_->Eof(); masters_->Next())
-        total_ += days_->RecordCount();
-    else
-      total_ = days_->RecordCount();
-    if (wait_)
-      StartWaitCalc(wait_, SCalcFinalProcessing, total_);
-    if (allMasters) {
-      for (masters_->First(); !masters_->Eof(); masters_->Next())
-        calcMaster();
-      masters_->First();
-    } else {
+  dueledgers::TCalcScope scope(masters_, rows_);
+  total_ = done_ = 0;
+  if (allMasters)
+    for (masters_->First(); !masters_->Eof(); masters_->Next())
+      total_ += days_->RecordCount();
+  else
+    total_ = days_->RecordCount();
+  if (wait_)
+    StartWaitCalc(wait_, SCalcFinalProcessing, total_);
+  if (allMasters) {
+    for (masters_->First(); !masters_->Eof(); masters_->Next())
       calcMaster();
-    }
-    rows_->First();
-  } catch (...) {
-    restore();
-    throw;
+    masters_->First();
+  } else {
+    calcMaster();
   }
-  restore();
+  rows_->First();
 }
 
 void TDateLedgerCalcer::clearPeriod() { periodDeb_ = periodCre_ = Currency(); }
@@ -345,50 +302,79 @@ void TDateLedgerCalcer::advance() {
 }
 
 void TDateLedgerCalcer::writeRow() {
-  const bool skip = (appearance_ == dlaWithRemainder && periodDeb_ == periodCre_) ||
-                    (appearance_ == dlaWithMovement && periodDeb_.isZero() && periodCre_.isZero());
-  if (skip) {
+  if (TPeriodRowFields::Skip(appearance_, periodDeb_, periodCre_)) {
     clearPeriod();
     return;
   }
+  rows_->Append();
+  QString fa, en;
+  if (currentKind_ == DateLedgerOpeningKey) {
+    if (out_.Key)
+      out_.Key->SetAsInteger(DateLedgerOpeningKey);
+    fa = u(SDateLedgerOpening);
+    en = QString::fromLatin1(SDateLedgerOpeningEn);
+  } else {
+    GetPeriodCaptions(kind_, periodNumber_, periodFirst_, periodLast_, showDates_, fa, en);
+    out_.SetPeriod(rowNumber_, periodFirst_, periodLast_);
+    ++rowNumber_;
+  }
+  out_.Finish(rows_, fa, en, periodDeb_, periodCre_, runDeb_, runCre_);
+  clearPeriod();
+}
+
+// ---- the period rows ----
+
+void TPeriodRowFields::Bind(TDataSet* rows) {
+  auto find = [rows](const char* name) { return rows->FindField(QString::fromLatin1(name)); };
+  Key = find("tr_Key");
+  RepOrder = find("tr_RepOrder");
+  BalDeb = find("bal_Deb");
+  BalCre = find("bal_Cre");
+  AmountNeg = find("tr_AmountNeg");
+  Amount = find("tr_Amount");
+  RemDeb = find("tr_RemDeb");
+  RemCre = find("tr_RemCre");
+  RemDebPos = find("tr_RemDebPos");
+  RemCrePos = find("tr_RemCrePos");
+  StDate = find("dl_StDate");
+  EndDate = find("dl_EndDate");
+  Desc = find("tr_Desc");
+  OtherDesc = find("tr_OtherDesc");
+}
+
+bool TPeriodRowFields::Skip(int appearance, Currency deb, Currency cre) {
+  return (appearance == dlaWithRemainder && deb == cre) ||
+         (appearance == dlaWithMovement && deb.isZero() && cre.isZero());
+}
+
+void TPeriodRowFields::SetPeriod(int order, TDateTime first, TDateTime last) const {
+  if (RepOrder)
+    RepOrder->SetAsInteger(order);
+  if (StDate)
+    StDate->SetAsDateTime(first);
+  if (EndDate)
+    EndDate->SetAsDateTime(last);
+}
+
+void TPeriodRowFields::Finish(TDataSet* rows, const QString& persian, const QString& latin, Currency deb,
+                              Currency cre, Currency runDeb, Currency runCre) const {
   auto setCurr = [](TField* f, Currency v) {
     if (f)
       f->SetAsCurrency(v);
   };
-  auto setText = [](TField* f, const QString& v) {
-    if (f)
-      f->SetAsString(v);
-  };
-  rows_->Append();
-  if (currentKind_ == DateLedgerOpeningKey) {
-    if (fKey_)
-      fKey_->SetAsInteger(DateLedgerOpeningKey);
-    setText(fDesc_, u(SDateLedgerOpening));
-    setText(fOtherDesc_, QString::fromLatin1(SDateLedgerOpeningEn));
-  } else {
-    QString fa, en;
-    GetPeriodCaptions(kind_, periodNumber_, periodFirst_, periodLast_, showDates_, fa, en);
-    setText(fDesc_, fa);
-    setText(fOtherDesc_, en);
-    if (fRepOrder_)
-      fRepOrder_->SetAsInteger(rowNumber_);
-    ++rowNumber_;
-    if (fStDate_)
-      fStDate_->SetAsDateTime(periodFirst_);
-    if (fEndDate_)
-      fEndDate_->SetAsDateTime(periodLast_);
-  }
-  const Currency d = periodDeb_, c = periodCre_;
-  setCurr(fBalDeb_, d);
-  setCurr(fBalCre_, c);
-  setCurr(fAmountNeg_, d - c);
-  setCurr(fAmount_, c - d);
-  if (d > c)
-    setCurr(fRemDeb_, d - c);
-  if (c > d)
-    setCurr(fRemCre_, c - d);
-  setCurr(fRemDebPos_, runDeb_ - runCre_);
-  setCurr(fRemCrePos_, runCre_ - runDeb_);
-  rows_->Post();
-  clearPeriod();
+  if (Desc)
+    Desc->SetAsString(persian);
+  if (OtherDesc)
+    OtherDesc->SetAsString(latin);
+  setCurr(BalDeb, deb);
+  setCurr(BalCre, cre);
+  setCurr(AmountNeg, deb - cre);
+  setCurr(Amount, cre - deb);
+  if (deb > cre)
+    setCurr(RemDeb, deb - cre);
+  if (cre > deb)
+    setCurr(RemCre, cre - deb);
+  setCurr(RemDebPos, runDeb - runCre);
+  setCurr(RemCrePos, runCre - runDeb);
+  rows->Post();
 }

@@ -50,6 +50,24 @@ enum TDateLedgerAppearance : int { dlaWithRemainder = 0, dlaWithMovement = 1, dl
 // tr_Key of the opening row.
 inline constexpr int DateLedgerOpeningKey = -2;
 
+// The period rows the date and due-date calculators write: each column may
+// be missing from the report's definition. Skip tells whether a period of
+// that debit and credit is left out under the appearance choice.
+struct TPeriodRowFields {
+  TField *Key = nullptr, *RepOrder = nullptr, *BalDeb = nullptr, *BalCre = nullptr, *AmountNeg = nullptr,
+         *Amount = nullptr, *RemDeb = nullptr, *RemCre = nullptr, *RemDebPos = nullptr, *RemCrePos = nullptr,
+         *StDate = nullptr, *EndDate = nullptr, *Desc = nullptr, *OtherDesc = nullptr;
+
+  void Bind(TDataSet* rows);
+  static bool Skip(int appearance, Currency deb, Currency cre);
+  // On a row being appended: the period's order and dates.
+  void SetPeriod(int order, TDateTime first, TDateTime last) const;
+  // The captions, the period's sums with the remainder they leave and the
+  // running remainders; the row is posted.
+  void Finish(TDataSet* rows, const QString& persian, const QString& latin, Currency deb, Currency cre,
+              Currency runDeb, Currency runCre) const;
+};
+
 inline constexpr char SDateLedgerOpening[] = "افتتاحيه";
 inline constexpr char SDateLedgerOpeningEn[] = "Openning Balance";
 inline constexpr char SDateLedgerNoDayCount[] = "تعداد روزهاي محدوده مشخص نشده است.";
@@ -102,10 +120,7 @@ class TDateLedgerCalcer {
 
   // Day totals.
   TField *fDeb_ = nullptr, *fCre_ = nullptr, *fLineKind_ = nullptr, *fDate_ = nullptr;
-  // Ledger rows; each may be missing.
-  TField *fKey_ = nullptr, *fRepOrder_ = nullptr, *fBalDeb_ = nullptr, *fBalCre_ = nullptr, *fAmountNeg_ = nullptr,
-         *fAmount_ = nullptr, *fRemDeb_ = nullptr, *fRemCre_ = nullptr, *fRemDebPos_ = nullptr, *fRemCrePos_ = nullptr,
-         *fStDate_ = nullptr, *fEndDate_ = nullptr, *fDesc_ = nullptr, *fOtherDesc_ = nullptr;
+  TPeriodRowFields out_;
 
   TDateTime rangeFirst_ = 0, rangeLast_ = 0;
   TDateTime periodFirst_ = 0, periodLast_ = 0;

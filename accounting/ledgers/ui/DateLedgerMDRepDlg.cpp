@@ -1,5 +1,6 @@
 #include "accounting/ledgers/ui/DateLedgerMDRepDlg.h"
 
+#include "accounting/ledgers/ui/DateLedgerPrnDlg_p.h"
 #include "accounting/ledgers/ui/TransMDRepDlgs_p.h"
 
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
@@ -259,49 +260,26 @@ void TDetDateLedgerMDRepPrnContentFrame::AfterConstruction() {
 
 // ---- the print dialogs ----
 
-namespace {
-
-TDateLedgerMDRepPrnTmpl* dateTemplateOf(IZpdPrintTarget* tpl) {
+TDateLedgerMDRepPrnTmpl* TDateLedgerMDRepPrnDlg::templateOf(IZpdPrintTarget* tpl) const {
   auto* t = dynamic_cast<TDateLedgerMDRepPrnTmpl*>(tpl);
   return t && t->Params && t->DynCDS ? t : nullptr;
 }
 
-}  // namespace
+void TDateLedgerMDRepPrnDlg::loadKind(TDateLedgerMDRepPrnTmpl& t) { KindControls->Load(t.DateParams()); }
 
-template <class ContentFrame, class Range>
-void TDateLedgerMDRepPrnDlg::build(const char* caption, bool accounts) {
-  SetCaption(u(caption));
-  const char* masters = accounts ? "حسابها" : "تفصيليها";
-  ts_Content = sheet(this, PageCtrl, "ts_Content", masters);
-  auto* content = embed<ContentFrame>(this, ts_Content, "ContentFrame");
-  Content = content;
-  KindControls = &content->Kind;
-  ts_Range = sheet(this, PageCtrl, "ts_Range", "اسناد");
-  RangeFrame = embed<Range>(this, ts_Range, "RangeFrame");
-  ts_Filter = sheet(this, PageCtrl, "ts_Filter", "شرايط");
-  pc_Filter = embed<TPageControl>(this, ts_Filter, "pc_Filter");
-  ts_MstFilter = sheet(this, pc_Filter, "ts_MstFilter", masters);
-  MstFilterFrame = embed<TFilterCDSFrame>(this, ts_MstFilter, accounts ? "AccFilterFrame" : "DetFilterFrame");
-  ts_ArtFilter = sheet(this, pc_Filter, "ts_ArtFilter", "اسناد");
-  ArtFilterFrame = embed<TFilterCDSFrame>(this, ts_ArtFilter, "ArtFilterFrame");
-  ts_Sort = sheet(this, PageCtrl, "ts_Sort", accounts ? "ترتيب حسابها" : "ترتيب تفصيليها");
-  SortFrame = embed<TSortOrderFrame>(this, ts_Sort, accounts ? "AccSortFrame" : "DetSortFrame");
-  // The printer page stays last.
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  pc_Filter->SetActivePage(ts_MstFilter);
-  PageCtrl->SetActivePage(ts_Content);
-}
+void TDateLedgerMDRepPrnDlg::checkKind() { KindControls->Check(); }
+
+void TDateLedgerMDRepPrnDlg::saveKind(TDateLedgerMDRepPrnTmpl& t) { KindControls->Save(t.DateParams()); }
 
 void TDateLedgerMDRepPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   TZpdPrintDlg::LoadSetup(callingFrame, tpl);
-  TDateLedgerMDRepPrnTmpl* t = dateTemplateOf(tpl);
+  TDateLedgerMDRepPrnTmpl* t = templateOf(tpl);
   if (!t)
     return;
   TDateLedgerMDRepParams& p = t->DateParams();
   TDataSetDef* master = t->DynCDS->GetDataSetDef(nullptr);
   Content->Load(p);
-  KindControls->Load(p);
+  loadKind(*t);
   RangeFrame->LoadRange(p.ArtParams());
   MstFilterFrame->LoadFilterDef(master, p.MstFilter(), true);
   if (TransListBaseDD_DM && TransListBaseDD_DM->dsd_TransList)
@@ -313,18 +291,18 @@ void TDateLedgerMDRepPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget
 
 void TDateLedgerMDRepPrnDlg::CheckSetup() {
   Content->Check();
-  KindControls->Check();
+  checkKind();
   RangeFrame->ValidateRange();
   TZpdPrintDlg::CheckSetup();
 }
 
 void TDateLedgerMDRepPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
-  if (TDateLedgerMDRepPrnTmpl* t = dateTemplateOf(tpl)) {
+  if (TDateLedgerMDRepPrnTmpl* t = templateOf(tpl)) {
     TDateLedgerMDRepParams& p = t->DateParams();
     p.MstSort()->SetSortList(SortFrame->GetSortList(), t->DynCDS->GetDataSetDef(nullptr));
     RangeFrame->SaveRange(p.ArtParams());
     Content->Save(p);
-    KindControls->Save(p);
+    saveKind(*t);
     t->PrepareQuery();
   }
   TZpdPrintDlg::ApplySetup(tpl);
@@ -332,10 +310,14 @@ void TDateLedgerMDRepPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
 
 void TAccDateLedgerMDRepPrnDlg::AfterConstruction() {
   TDateLedgerMDRepPrnDlg::AfterConstruction();
-  build<TAccDateLedgerMDRepPrnContentFrame, TAccDateLedgerArtRangeFrame>(SAccDateLedgerPrnCaption, true);
+  KindControls =
+      &build<TAccDateLedgerMDRepPrnContentFrame, TAccDateLedgerArtRangeFrame>(SAccDateLedgerPrnCaption, true, "RangeFrame")
+           ->Kind;
 }
 
 void TDetDateLedgerMDRepPrnDlg::AfterConstruction() {
   TDateLedgerMDRepPrnDlg::AfterConstruction();
-  build<TDetDateLedgerMDRepPrnContentFrame, TDetDateLedgerArtRangeFrame>(SDetDateLedgerPrnCaption, false);
+  KindControls =
+      &build<TDetDateLedgerMDRepPrnContentFrame, TDetDateLedgerArtRangeFrame>(SDetDateLedgerPrnCaption, false, "RangeFrame")
+           ->Kind;
 }

@@ -12,6 +12,7 @@
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
 
 class TDateLedgerMDRepParams;
+class TDateLedgerMDRepPrnTmpl;
 class TSortOrderFrame;
 
 inline constexpr char SAccDateLedgerPrnCaption[] = "چاپ خلاصه عمليات حساب";
@@ -153,13 +154,23 @@ class TDateLedgerMDRepPrnDlg : public TZpdPrintDlg {
   TSortOrderFrame* SortFrame = nullptr;  // AccSortFrame or DetSortFrame
 
   void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
-  // The level and the code order, the day count, the range, the base.
+  // The level and the code order, the ledger's own choices, the range, the
+  // base.
   void CheckSetup() override;
   void ApplySetup(IZpdPrintTarget* tpl) override;
 
  protected:
+  // The pages around the content frame, which is returned; the range frame
+  // is named rangeName.
   template <class ContentFrame, class Range>
-  void build(const char* caption, bool accounts);
+  ContentFrame* build(const char* caption, bool accounts, const char* rangeName);
+  // The template this dialog prints (null for any other), and the ledger's
+  // own choices on the content page: the periods here, the due dates in the
+  // due-date ledger's dialog.
+  virtual TDateLedgerMDRepPrnTmpl* templateOf(IZpdPrintTarget* tpl) const;
+  virtual void loadKind(TDateLedgerMDRepPrnTmpl& t);
+  virtual void checkKind();
+  virtual void saveKind(TDateLedgerMDRepPrnTmpl& t);
 };
 
 class TAccDateLedgerMDRepPrnDlg : public TDateLedgerMDRepPrnDlg {

@@ -19,6 +19,7 @@
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/data/Provider.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
@@ -276,21 +277,7 @@ void TDueDateLedgerCalcer::bindFields() {
   fCre_ = sums_->FieldByName(QStringLiteral("bal_Cre"));
   fLineKind_ = sums_->FieldByName(QStringLiteral("tr_LineKind"));
   fDueDate_ = sums_->FieldByName(QStringLiteral("tr_EffDueDate"));
-  auto find = [this](const char* name) { return rows_->FindField(QString::fromLatin1(name)); };
-  fKey_ = find("tr_Key");
-  fRepOrder_ = find("tr_RepOrder");
-  fBalDeb_ = find("bal_Deb");
-  fBalCre_ = find("bal_Cre");
-  fAmountNeg_ = find("tr_AmountNeg");
-  fAmount_ = find("tr_Amount");
-  fRemDeb_ = find("tr_RemDeb");
-  fRemCre_ = find("tr_RemCre");
-  fRemDebPos_ = find("tr_RemDebPos");
-  fRemCrePos_ = find("tr_RemCrePos");
-  fStDate_ = find("dl_StDate");
-  fEndDate_ = find("dl_EndDate");
-  fDesc_ = find("tr_Desc");
-  fOtherDesc_ = find("tr_OtherDesc");
+  out_.Bind(rows_);
 }
 
 void TDueDateLedgerCalcer::Run(bool allMasters) {
@@ -351,46 +338,20 @@ void TDueDateLedgerCalcer::calcMaster() {
 void TDueDateLedgerCalcer::flush() {
   const Currency d = periodDeb_, c = periodCre_;
   periodDeb_ = periodCre_ = Currency();
-  const bool drop = appearance_ == dlaWithRemainder ? d == c : d.isZero() && c.isZero();
-  if (drop)
+  if (TPeriodRowFields::Skip(appearance_, d, c))
     return;
-  auto setCurr = [](TField* f, Currency v) {
-    if (f)
-      f->SetAsCurrency(v);
-  };
-  auto setText = [](TField* f, const QString& v) {
-    if (f)
-      f->SetAsString(v);
-  };
   rows_->Append();
-  if (fKey_)
-    fKey_->SetAsInteger(currentKind_);
+  if (out_.Key)
+    out_.Key->SetAsInteger(currentKind_);
   QString fa, en;
   if (currentKind_ == dueInRange) {
     TDateLedgerCalcer::GetPeriodCaptions(kind_, periodNumber_, periodFirst_, periodLast_, showDates_, fa, en);
-    if (fRepOrder_)
-      fRepOrder_->SetAsInteger(periodNumber_);
+    out_.SetPeriod(periodNumber_, periodFirst_, periodLast_);
     ++periodNumber_;
-    if (fStDate_)
-      fStDate_->SetAsDateTime(periodFirst_);
-    if (fEndDate_)
-      fEndDate_->SetAsDateTime(periodLast_);
   } else {
     DueSummaryTexts(currentKind_, fa, en);
   }
-  setText(fDesc_, fa);
-  setText(fOtherDesc_, en);
-  setCurr(fBalDeb_, d);
-  setCurr(fBalCre_, c);
-  setCurr(fAmountNeg_, d - c);
-  setCurr(fAmount_, c - d);
-  if (d > c)
-    setCurr(fRemDeb_, d - c);
-  if (c > d)
-    setCurr(fRemCre_, c - d);
-  setCurr(fRemDebPos_, runDeb_ - runCre_);
-  setCurr(fRemCrePos_, runCre_ - runDeb_);
-  rows_->Post();
+  out_.Finish(rows_, fa, en, d, c, runDeb_, runCre_);
 }
 
 // ---- the screen ----
@@ -512,6 +473,10 @@ TDueDateLedgerPrnTmpl::TDueDateLedgerPrnTmpl(TComponent* owner, bool detail)
     : TDateLedgerMDRepPrnTmpl(owner, detail, detail ? DetDueDateLedgerKind : AccDueDateLedgerKind,
                               dueRowsWithRights(detail), DueDateLedgerDD(detail).DataDef) {
   Params = CreateParams();
+  // A packet of masters as large as the server reads nested rows for at
+  // once: the day sums and opening rows of a code range take a statement
+  // per packet, not one per master, and the range is never held whole.
+  DynCDS->PacketRecords = TProviderDataSet::BatchKeyCount;
 }
 
 void TDueDateLedgerPrnTmpl::CreateParams(TDataDef* dataDef) {

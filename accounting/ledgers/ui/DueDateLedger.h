@@ -21,6 +21,7 @@
 // only.
 #pragma once
 
+#include "accounting/ledgers/ui/DateLedgerCalcer.h"
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
 
 class TComboBox;
@@ -123,9 +124,7 @@ class TDueDateLedgerCalcer {
   bool showDates_;
 
   TField *fDeb_ = nullptr, *fCre_ = nullptr, *fLineKind_ = nullptr, *fDueDate_ = nullptr;
-  TField *fKey_ = nullptr, *fRepOrder_ = nullptr, *fBalDeb_ = nullptr, *fBalCre_ = nullptr, *fAmountNeg_ = nullptr,
-         *fAmount_ = nullptr, *fRemDeb_ = nullptr, *fRemCre_ = nullptr, *fRemDebPos_ = nullptr, *fRemCrePos_ = nullptr,
-         *fStDate_ = nullptr, *fEndDate_ = nullptr, *fDesc_ = nullptr, *fOtherDesc_ = nullptr;
+  TPeriodRowFields out_;
 
   Currency periodDeb_, periodCre_, runDeb_, runCre_;
   int currentKind_ = dueNoDue;

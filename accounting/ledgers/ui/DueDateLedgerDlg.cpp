@@ -1,5 +1,6 @@
 #include "accounting/ledgers/ui/DueDateLedgerDlg.h"
 
+#include "accounting/ledgers/ui/DateLedgerPrnDlg_p.h"
 #include "accounting/ledgers/ui/TransMDRepDlgs_p.h"
 
 #include "accounting/ledgers/ui/DateLedgerMDRepDlg.h"
@@ -32,7 +33,7 @@ VIVUR_DEFINE_CLASS(TAccDueDateLedgerPrnContentFrame, TAccTransMDRepPrnContentFra
                    [](TClassBuilder<TAccDueDateLedgerPrnContentFrame>&) {})
 VIVUR_DEFINE_CLASS(TDetDueDateLedgerPrnContentFrame, TDetTransMDRepPrnContentFrame, nullptr,
                    [](TClassBuilder<TDetDueDateLedgerPrnContentFrame>&) {})
-VIVUR_DEFINE_CLASS(TDueDateLedgerPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TDueDateLedgerPrnDlg>&) {})
+VIVUR_DEFINE_CLASS(TDueDateLedgerPrnDlg, TDateLedgerMDRepPrnDlg, nullptr, [](TClassBuilder<TDueDateLedgerPrnDlg>&) {})
 VIVUR_DEFINE_CLASS(TAccDueDateLedgerPrnDlg, TDueDateLedgerPrnDlg, nullptr,
                    [](TClassBuilder<TAccDueDateLedgerPrnDlg>&) {})
 VIVUR_DEFINE_CLASS(TDetDueDateLedgerPrnDlg, TDueDateLedgerPrnDlg, nullptr,
@@ -212,83 +213,30 @@ void TDetDueDateLedgerPrnContentFrame::AfterConstruction() {
 
 // ---- the print dialogs ----
 
-namespace {
-
-TDueDateLedgerPrnTmpl* dueTemplateOf(IZpdPrintTarget* tpl) {
-  auto* t = dynamic_cast<TDueDateLedgerPrnTmpl*>(tpl);
-  return t && t->Params && t->DynCDS ? t : nullptr;
+TDateLedgerMDRepPrnTmpl* TDueDateLedgerPrnDlg::templateOf(IZpdPrintTarget* tpl) const {
+  return dynamic_cast<TDueDateLedgerPrnTmpl*>(TDateLedgerMDRepPrnDlg::templateOf(tpl));
 }
 
-}  // namespace
-
-template <class ContentFrame, class Range>
-void TDueDateLedgerPrnDlg::build(const char* caption, bool accounts) {
-  SetCaption(u(caption));
-  const char* masters = accounts ? "حسابها" : "تفصيليها";
-  ts_Content = sheet(this, PageCtrl, "ts_Content", masters);
-  auto* content = embed<ContentFrame>(this, ts_Content, "ContentFrame");
-  Content = content;
-  DueControls = &content->Due;
-  ts_Range = sheet(this, PageCtrl, "ts_Range", "اسناد");
-  ArtRangeFrame = embed<Range>(this, ts_Range, "ArtRangeFrame");
-  ts_Filter = sheet(this, PageCtrl, "ts_Filter", "شرايط");
-  pc_Filter = embed<TPageControl>(this, ts_Filter, "pc_Filter");
-  ts_MstFilter = sheet(this, pc_Filter, "ts_MstFilter", masters);
-  MstFilterFrame = embed<TFilterCDSFrame>(this, ts_MstFilter, accounts ? "AccFilterFrame" : "DetFilterFrame");
-  ts_ArtFilter = sheet(this, pc_Filter, "ts_ArtFilter", "اسناد");
-  ArtFilterFrame = embed<TFilterCDSFrame>(this, ts_ArtFilter, "ArtFilterFrame");
-  ts_Sort = sheet(this, PageCtrl, "ts_Sort", accounts ? "ترتيب حسابها" : "ترتيب تفصيليها");
-  SortFrame = embed<TSortOrderFrame>(this, ts_Sort, accounts ? "AccSortFrame" : "DetSortFrame");
-  // The printer page stays last.
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  pc_Filter->SetActivePage(ts_MstFilter);
-  PageCtrl->SetActivePage(ts_Content);
+void TDueDateLedgerPrnDlg::loadKind(TDateLedgerMDRepPrnTmpl& t) {
+  DueControls->Load(static_cast<TDueDateLedgerPrnTmpl&>(t).DueParams());
 }
 
-void TDueDateLedgerPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
-  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
-  TDueDateLedgerPrnTmpl* t = dueTemplateOf(tpl);
-  if (!t)
-    return;
-  TDueDateLedgerParams& p = t->DueParams();
-  TDataSetDef* master = t->DynCDS->GetDataSetDef(nullptr);
-  Content->Load(p);
-  DueControls->Load(p);
-  ArtRangeFrame->LoadRange(p.ArtParams());
-  MstFilterFrame->LoadFilterDef(master, p.MstFilter(), true);
-  if (TransListBaseDD_DM && TransListBaseDD_DM->dsd_TransList)
-    ArtFilterFrame->LoadFilterDef(TransListBaseDD_DM->dsd_TransList, p.DetFilter(), true);
-  SortFrame->LoadFields(p.MstSort(), master, true, true);
-  if (t->ForExcel)
-    Content->SetExcelMode();
-}
+void TDueDateLedgerPrnDlg::checkKind() { DueControls->Check(); }
 
-void TDueDateLedgerPrnDlg::CheckSetup() {
-  Content->Check();
-  DueControls->Check();
-  ArtRangeFrame->ValidateRange();
-  TZpdPrintDlg::CheckSetup();
-}
-
-void TDueDateLedgerPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
-  if (TDueDateLedgerPrnTmpl* t = dueTemplateOf(tpl)) {
-    TDueDateLedgerParams& p = t->DueParams();
-    Content->Save(p);
-    DueControls->Save(p);
-    ArtRangeFrame->SaveRange(p.ArtParams());
-    p.MstSort()->SetSortList(SortFrame->GetSortList(), t->DynCDS->GetDataSetDef(nullptr));
-    t->PrepareQuery();
-  }
-  TZpdPrintDlg::ApplySetup(tpl);
+void TDueDateLedgerPrnDlg::saveKind(TDateLedgerMDRepPrnTmpl& t) {
+  DueControls->Save(static_cast<TDueDateLedgerPrnTmpl&>(t).DueParams());
 }
 
 void TAccDueDateLedgerPrnDlg::AfterConstruction() {
   TDueDateLedgerPrnDlg::AfterConstruction();
-  build<TAccDueDateLedgerPrnContentFrame, TAccDateLedgerArtRangeFrame>(SAccDueDateLedgerPrnCaption, true);
+  DueControls = &build<TAccDueDateLedgerPrnContentFrame, TAccDateLedgerArtRangeFrame>(SAccDueDateLedgerPrnCaption, true,
+                                                                                    "ArtRangeFrame")
+                     ->Due;
 }
 
 void TDetDueDateLedgerPrnDlg::AfterConstruction() {
   TDueDateLedgerPrnDlg::AfterConstruction();
-  build<TDetDueDateLedgerPrnContentFrame, TDetDateLedgerArtRangeFrame>(SDetDueDateLedgerPrnCaption, false);
+  DueControls = &build<TDetDueDateLedgerPrnContentFrame, TDetDateLedgerArtRangeFrame>(SDetDueDateLedgerPrnCaption, false,
+                                                                                    "ArtRangeFrame")
+                     ->Due;
 }

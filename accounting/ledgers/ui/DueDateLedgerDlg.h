@@ -8,6 +8,7 @@
 
 #include "accounting/ledgers/ui/AccTransMDRepDlg.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
+#include "accounting/ledgers/ui/DateLedgerMDRepDlg.h"
 
 class TDueDateLedgerParams;
 class TSortOrderFrame;
@@ -111,29 +112,19 @@ class TDetDueDateLedgerPrnContentFrame : public TDetTransMDRepPrnContentFrame {
 // The masters "حسابها" ("تفصيليها"), the voucher range "اسناد", the
 // conditions of the masters and of the lines under "شرايط", the masters'
 // order, then the printer page.
-class TDueDateLedgerPrnDlg : public TZpdPrintDlg {
+class TDueDateLedgerPrnDlg : public TDateLedgerMDRepPrnDlg {
   VIVUR_CLASS(TDueDateLedgerPrnDlg)
  public:
-  explicit TDueDateLedgerPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
-
-  TTabSheet *ts_Content = nullptr, *ts_Range = nullptr, *ts_Filter = nullptr, *ts_Sort = nullptr;
-  TPageControl* pc_Filter = nullptr;
-  TTabSheet *ts_MstFilter = nullptr, *ts_ArtFilter = nullptr;
-  TTransMDRepPrnContentFrame* Content = nullptr;
+  using TDateLedgerMDRepPrnDlg::TDateLedgerMDRepPrnDlg;
   TDueDateLedgerControls* DueControls = nullptr;
-  TBal4RangeFrame* ArtRangeFrame = nullptr;
-  TFilterCDSFrame* MstFilterFrame = nullptr;  // AccFilterFrame or DetFilterFrame
-  TFilterCDSFrame* ArtFilterFrame = nullptr;
-  TSortOrderFrame* SortFrame = nullptr;  // AccSortFrame or DetSortFrame
-
-  void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
-  // The level and the code order, the due range, the voucher range, the base.
-  void CheckSetup() override;
-  void ApplySetup(IZpdPrintTarget* tpl) override;
 
  protected:
-  template <class ContentFrame, class Range>
-  void build(const char* caption, bool accounts);
+  // The due-date ledger's templates only; the due range is checked in the
+  // place of the periods.
+  TDateLedgerMDRepPrnTmpl* templateOf(IZpdPrintTarget* tpl) const override;
+  void loadKind(TDateLedgerMDRepPrnTmpl& t) override;
+  void checkKind() override;
+  void saveKind(TDateLedgerMDRepPrnTmpl& t) override;
 };
 
 class TAccDueDateLedgerPrnDlg : public TDueDateLedgerPrnDlg {

@@ -1,4 +1,4 @@
-// What the two due-date calculators share: a run's hold on its datasets.
+// What the ledgers' period calculators share: a run's hold on its datasets.
 #pragma once
 
 #include "platform/data/ClientDataSet.h"

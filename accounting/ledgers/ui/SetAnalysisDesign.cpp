@@ -33,6 +33,19 @@ VIVUR_DEFINE_CLASS(TceDetSetAccCodeFrame, TceSetAnalysisCodeFrame, nullptr, [](T
 VIVUR_DEFINE_CLASS(TceAccSetDetContentFrame, TceContentFrame, nullptr, [](TClassBuilder<TceAccSetDetContentFrame>&) {})
 VIVUR_DEFINE_CLASS(TceDetSetAccContentFrame, TceAccSetDetContentFrame, nullptr,
                    [](TClassBuilder<TceDetSetAccContentFrame>&) {})
+VIVUR_DEFINE_CLASS(TpceAccSetDetContentFrame, TpceContentFrame, nullptr, [](TClassBuilder<TpceAccSetDetContentFrame>&) {})
+VIVUR_DEFINE_CLASS(TpceDetSetAccContentFrame, TpceAccSetDetContentFrame, nullptr,
+                   [](TClassBuilder<TpceDetSetAccContentFrame>&) {})
+VIVUR_DEFINE_CLASS(TpceAccSetDetExprFrame, TpceExprFrame, nullptr, [](TClassBuilder<TpceAccSetDetExprFrame>&) {})
+VIVUR_DEFINE_CLASS(TpceDetSetAccExprFrame, TpceAccSetDetExprFrame, nullptr, [](TClassBuilder<TpceDetSetAccExprFrame>&) {})
+VIVUR_DEFINE_CLASS(TpceAccSetDetExprVarFrame, TpceExprVarFrame, nullptr,
+                   [](TClassBuilder<TpceAccSetDetExprVarFrame>&) {})
+VIVUR_DEFINE_CLASS(TpceDetSetAccExprVarFrame, TpceAccSetDetExprVarFrame, nullptr,
+                   [](TClassBuilder<TpceDetSetAccExprVarFrame>&) {})
+VIVUR_DEFINE_CLASS(TmdceAccSetDetCellContentFrame, TmdceCellContentFrame, nullptr,
+                   [](TClassBuilder<TmdceAccSetDetCellContentFrame>&) {})
+VIVUR_DEFINE_CLASS(TmdceDetSetAccCellContentFrame, TmdceAccSetDetCellContentFrame, nullptr,
+                   [](TClassBuilder<TmdceDetSetAccCellContentFrame>&) {})
 VIVUR_DEFINE_CLASS(TAccSetDetZfdDefDlg, TZfdDefDlg, nullptr, [](TClassBuilder<TAccSetDetZfdDefDlg>&) {})
 VIVUR_DEFINE_CLASS(TDetSetAccZfdDefDlg, TAccSetDetZfdDefDlg, nullptr, [](TClassBuilder<TDetSetAccZfdDefDlg>&) {})
 VIVUR_DEFINE_CLASS(TAccSetDetZpdDefDlg, TZpdDefDlg, nullptr, [](TClassBuilder<TAccSetDetZpdDefDlg>&) {})
@@ -58,6 +71,31 @@ void enableTree(TControl* c, bool enabled) {
 }
 
 int condPage(bool detailSet) { return detailSet ? DetSetAccCondPage : AccSetDetCondPage; }
+
+// Switches the editor's conditions page, when it holds one.
+void switchConditions(TCompEditDlg* editor, bool enabled) {
+  if (TceSetAnalysisCodeFrame* page = FindSetAnalysisCodePage(editor))
+    page->SetConditionsEnabled(enabled);
+}
+
+// Runs `after` once the combo's own change handler has run.
+void afterChange(TComboBox* combo, std::function<void()> after) {
+  combo->OnChange = [own = combo->OnChange, after = std::move(after)](TObject* sender) {
+    if (own)
+      own(sender);
+    after();
+  };
+}
+
+// The print components that show a field and so take the conditions page.
+bool zpdTakesConditions(TPersistent* c) {
+  return (c && c->ClassName() == QLatin1String("TZpdDBText")) || dynamic_cast<TZpdExpr*>(c) ||
+         dynamic_cast<TZpdExprVar*>(c) || dynamic_cast<TZpdMemoVar*>(c) || dynamic_cast<TZPFGField*>(c);
+}
+
+bool mdTakesConditions(TPersistent* c) {
+  return dynamic_cast<TZpdCell*>(c) || dynamic_cast<TZpdExprVar*>(c) || dynamic_cast<TZpdMemoVar*>(c);
+}
 
 // A bound control's pages with the conditions second.
 void insertCondPage(std::vector<int>& ids, bool detailSet) {
@@ -272,8 +310,64 @@ void TceAccSetDetContentFrame::LoadFromComponent(TDOMDocument* document, TPersis
 
 void TceAccSetDetContentFrame::cb_FieldNameChange(TObject* sender) {
   TceContentFrame::cb_FieldNameChange(sender);
-  if (TceSetAnalysisCodeFrame* page = FindSetAnalysisCodePage(Editor))
-    page->SetConditionsEnabled(IsSetAnalysisComponentField(GetSelectedField()));
+  switchConditions(Editor, IsSetAnalysisComponentField(GetSelectedField()));
+}
+
+void TpceAccSetDetContentFrame::LoadFromComponent(TDOMDocument* document, TPersistent* component) {
+  TpceContentFrame::LoadFromComponent(document, component);
+  switchConditions(Editor, IsSetAnalysisComponentField(GetSelectedField()));
+}
+
+void TpceAccSetDetContentFrame::cb_FieldNameChange(TObject* sender) {
+  TpceContentFrame::cb_FieldNameChange(sender);
+  switchConditions(Editor, IsSetAnalysisComponentField(GetSelectedField()));
+}
+
+TpceAccSetDetExprFrame::TpceAccSetDetExprFrame(TComponent* owner, TCompEditDlg* editor)
+    : TpceExprFrame(owner, editor) {
+  for (TComboBox* c : {cb_DataSetDef, cb_DesignKind, cb_FieldName})
+    afterChange(c, [this] { UpdateConditions(); });
+}
+
+void TpceAccSetDetExprFrame::LoadFromComponent(TDOMDocument* document, TPersistent* component) {
+  TpceExprFrame::LoadFromComponent(document, component);
+  UpdateConditions();
+}
+
+void TpceAccSetDetExprFrame::UpdateConditions() {
+  const int kind = cb_DesignKind->ItemIndex();
+  switchConditions(Editor, kind != edkCount && kind != edkFree && IsSetAnalysisComponentField(FieldOfCombo(cb_FieldName)));
+}
+
+TpceAccSetDetExprVarFrame::TpceAccSetDetExprVarFrame(TComponent* owner, TCompEditDlg* editor)
+    : TpceExprVarFrame(owner, editor) {
+  for (TComboBox* c : {cb_DataSetDef, cb_FieldName})
+    afterChange(c, [this] { UpdateConditions(); });
+}
+
+void TpceAccSetDetExprVarFrame::LoadFromComponent(TDOMDocument* document, TPersistent* component) {
+  TpceExprVarFrame::LoadFromComponent(document, component);
+  UpdateConditions();
+}
+
+void TpceAccSetDetExprVarFrame::UpdateConditions() {
+  switchConditions(Editor, cb_DataSetDef->ItemIndex() > 0 && IsSetAnalysisComponentField(FieldOfCombo(cb_FieldName)));
+}
+
+TmdceAccSetDetCellContentFrame::TmdceAccSetDetCellContentFrame(TComponent* owner, TCompEditDlg* editor)
+    : TmdceCellContentFrame(owner, editor) {
+  for (TComboBox* c : {cb_ContentKind, cb_DataSetDef, cb_FieldName})
+    afterChange(c, [this] { UpdateConditions(); });
+}
+
+void TmdceAccSetDetCellContentFrame::LoadFromComponent(TDOMDocument* document, TPersistent* component) {
+  TmdceCellContentFrame::LoadFromComponent(document, component);
+  UpdateConditions();
+}
+
+void TmdceAccSetDetCellContentFrame::UpdateConditions() {
+  switchConditions(Editor,
+                   cb_ContentKind->ItemIndex() == ckField && IsSetAnalysisComponentField(FieldOfCombo(cb_FieldName)));
 }
 
 // ---- the definition dialogs ----
@@ -314,14 +408,21 @@ TAccSetDetZpdDefDlg::TAccSetDetZpdDefDlg(TComponent* owner, IAppServer* broker, 
 
 void TAccSetDetZpdDefDlg::GetFrameIds(bool isNew, int partKind, TPersistent* c, std::vector<int>& ids) {
   TZpdDefDlg::GetFrameIds(isNew, partKind, c, ids);
-  if ((c && c->ClassName() == QLatin1String("TZpdDBText")) || dynamic_cast<TZpdExpr*>(c) ||
-      dynamic_cast<TZpdExprVar*>(c) || dynamic_cast<TZpdMemoVar*>(c) || dynamic_cast<TZPFGField*>(c))
+  if (zpdTakesConditions(c))
     insertCondPage(ids, DetailSet);
 }
 
 const TClassInfo* TAccSetDetZpdDefDlg::GetFrameClass(bool isNew, int partKind, int id, TPersistent* c) {
   if (id == condPage(DetailSet))
     return &codeFrameClass(DetailSet);
+  // An expression's own content page (21) stays the base's: its field is
+  // chosen on page 28.
+  if (id == 21 && zpdTakesConditions(c) && !dynamic_cast<TZpdExpr*>(c) && !dynamic_cast<TZpdExprVar*>(c))
+    return DetailSet ? &TpceDetSetAccContentFrame::StaticClassInfo() : &TpceAccSetDetContentFrame::StaticClassInfo();
+  if (id == 28 && dynamic_cast<TZpdExpr*>(c))
+    return DetailSet ? &TpceDetSetAccExprFrame::StaticClassInfo() : &TpceAccSetDetExprFrame::StaticClassInfo();
+  if (id == 29 && dynamic_cast<TZpdExprVar*>(c))
+    return DetailSet ? &TpceDetSetAccExprVarFrame::StaticClassInfo() : &TpceAccSetDetExprVarFrame::StaticClassInfo();
   return TZpdDefDlg::GetFrameClass(isNew, partKind, id, c);
 }
 
@@ -336,13 +437,20 @@ TAccSetDetMDDefDlg::TAccSetDetMDDefDlg(TComponent* owner, TOrvaCDS* templates, I
 
 void TAccSetDetMDDefDlg::GetFrameIds(bool isNew, int partKind, TPersistent* c, std::vector<int>& ids) {
   TMDDefDlg::GetFrameIds(isNew, partKind, c, ids);
-  if (dynamic_cast<TZpdCell*>(c) || dynamic_cast<TZpdExprVar*>(c) || dynamic_cast<TZpdMemoVar*>(c))
+  if (mdTakesConditions(c))
     insertCondPage(ids, DetailSet);
 }
 
 const TClassInfo* TAccSetDetMDDefDlg::GetFrameClass(bool isNew, int partKind, int id, TPersistent* c) {
   if (id == condPage(DetailSet))
     return &codeFrameClass(DetailSet);
+  if (id == 44 && dynamic_cast<TZpdCell*>(c))
+    return DetailSet ? &TmdceDetSetAccCellContentFrame::StaticClassInfo()
+                     : &TmdceAccSetDetCellContentFrame::StaticClassInfo();
+  if (id == 21 && dynamic_cast<TZpdMemoVar*>(c))
+    return DetailSet ? &TpceDetSetAccContentFrame::StaticClassInfo() : &TpceAccSetDetContentFrame::StaticClassInfo();
+  if (id == 29 && dynamic_cast<TZpdExprVar*>(c))
+    return DetailSet ? &TpceDetSetAccExprVarFrame::StaticClassInfo() : &TpceAccSetDetExprVarFrame::StaticClassInfo();
   return TMDDefDlg::GetFrameClass(isNew, partKind, id, c);
 }
 
@@ -355,6 +463,14 @@ void RegisterSetAnalysisCeFrames() {
   RegisterCeFrame<TceDetSetAccCodeFrame>();
   RegisterCeFrame<TceAccSetDetContentFrame>();
   RegisterCeFrame<TceDetSetAccContentFrame>();
+  RegisterCeFrame<TpceAccSetDetContentFrame>();
+  RegisterCeFrame<TpceDetSetAccContentFrame>();
+  RegisterCeFrame<TpceAccSetDetExprFrame>();
+  RegisterCeFrame<TpceDetSetAccExprFrame>();
+  RegisterCeFrame<TpceAccSetDetExprVarFrame>();
+  RegisterCeFrame<TpceDetSetAccExprVarFrame>();
+  RegisterCeFrame<TmdceAccSetDetCellContentFrame>();
+  RegisterCeFrame<TmdceDetSetAccCellContentFrame>();
 }
 
 // ---- openers ----

@@ -12,7 +12,10 @@
 #include "designer/forms/ui/CompEdit.h"
 #include "designer/forms/ui/ContentFrame.h"
 #include "designer/forms/ui/DefDlg.h"
+#include "designer/print/ui/ExprFrames.h"
+#include "designer/print/ui/MDCellPages.h"
 #include "designer/print/ui/MDDefDlg.h"
+#include "designer/print/ui/PceContentFrame.h"
 #include "designer/print/ui/ZpdDefDlg.h"
 
 class TCheckBox;
@@ -92,6 +95,70 @@ class TceDetSetAccContentFrame : public TceAccSetDetContentFrame {
   VIVUR_CLASS(TceDetSetAccContentFrame)
  public:
   using TceAccSetDetContentFrame::TceAccSetDetContentFrame;
+};
+
+// The print designer's pages that choose a field switch the conditions page
+// the same way: after the page's own handling of a change of field (of
+// content kind, dataset definition or operation) and of loading.
+class TpceAccSetDetContentFrame : public TpceContentFrame {
+  VIVUR_CLASS(TpceAccSetDetContentFrame)
+ public:
+  using TpceContentFrame::TpceContentFrame;
+  void LoadFromComponent(TDOMDocument* document, TPersistent* component) override;
+  void cb_FieldNameChange(TObject* sender) override;
+};
+
+class TpceDetSetAccContentFrame : public TpceAccSetDetContentFrame {
+  VIVUR_CLASS(TpceDetSetAccContentFrame)
+ public:
+  using TpceAccSetDetContentFrame::TpceAccSetDetContentFrame;
+};
+
+// Conditions for an aggregate of a component field; a count or a free
+// formula has none.
+class TpceAccSetDetExprFrame : public TpceExprFrame {
+  VIVUR_CLASS(TpceAccSetDetExprFrame)
+ public:
+  TpceAccSetDetExprFrame(TComponent* owner, TCompEditDlg* editor);
+  void LoadFromComponent(TDOMDocument* document, TPersistent* component) override;
+  void UpdateConditions();
+};
+
+class TpceDetSetAccExprFrame : public TpceAccSetDetExprFrame {
+  VIVUR_CLASS(TpceDetSetAccExprFrame)
+ public:
+  using TpceAccSetDetExprFrame::TpceAccSetDetExprFrame;
+};
+
+// Conditions for a variable that reads a component field of a dataset (the
+// first item, a fixed value, has none).
+class TpceAccSetDetExprVarFrame : public TpceExprVarFrame {
+  VIVUR_CLASS(TpceAccSetDetExprVarFrame)
+ public:
+  TpceAccSetDetExprVarFrame(TComponent* owner, TCompEditDlg* editor);
+  void LoadFromComponent(TDOMDocument* document, TPersistent* component) override;
+  void UpdateConditions();
+};
+
+class TpceDetSetAccExprVarFrame : public TpceAccSetDetExprVarFrame {
+  VIVUR_CLASS(TpceDetSetAccExprVarFrame)
+ public:
+  using TpceAccSetDetExprVarFrame::TpceAccSetDetExprVarFrame;
+};
+
+// Conditions for a column-set cell that shows a component field.
+class TmdceAccSetDetCellContentFrame : public TmdceCellContentFrame {
+  VIVUR_CLASS(TmdceAccSetDetCellContentFrame)
+ public:
+  TmdceAccSetDetCellContentFrame(TComponent* owner, TCompEditDlg* editor);
+  void LoadFromComponent(TDOMDocument* document, TPersistent* component) override;
+  void UpdateConditions();
+};
+
+class TmdceDetSetAccCellContentFrame : public TmdceAccSetDetCellContentFrame {
+  VIVUR_CLASS(TmdceDetSetAccCellContentFrame)
+ public:
+  using TmdceAccSetDetCellContentFrame::TmdceAccSetDetCellContentFrame;
 };
 
 // The definition dialogs: the conditions page second among the pages of a

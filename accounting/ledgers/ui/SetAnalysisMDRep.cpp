@@ -24,15 +24,15 @@
 #include "ui/framework/SortDef.h"
 #include "ui/main/MainCommands.h"
 
-VIVUR_DEFINE_CLASS(TBaseSetAnalysisCDSFrame, TBaseTransMDRepCDSFrame, nullptr,
+VIVUR_DEFINE_CLASS(TBaseSetAnalysisCDSFrame, TSetMemberCDSFrame, nullptr,
                    [](TClassBuilder<TBaseSetAnalysisCDSFrame>& b) {
-                     b.Method("btn_ChartClick", &TBaseSetAnalysisCDSFrame::btn_ChartClick);
                      b.Method("DynCDSAfterOpen", &TBaseSetAnalysisCDSFrame::DynCDSAfterOpen);
                    })
 VIVUR_DEFINE_CLASS(TAccSetDetCDSFrame, TBaseSetAnalysisCDSFrame, nullptr, [](TClassBuilder<TAccSetDetCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TDetSetAccCDSFrame, TBaseSetAnalysisCDSFrame, nullptr, [](TClassBuilder<TDetSetAccCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TSetAnalysisChartDlg, TTwoDimChartDlg, nullptr, [](TClassBuilder<TSetAnalysisChartDlg>&) {})
-VIVUR_DEFINE_CLASS(TSetAnalysisPrnTmpl, TBaseTransMDRepPrnTmpl, nullptr, [](TClassBuilder<TSetAnalysisPrnTmpl>& b) {
+VIVUR_DEFINE_CLASS(TSetAnalysisPrnTmpl, TSetMemberPrnTmpl, nullptr, [](TClassBuilder<TSetAnalysisPrnTmpl>& b) {
+  b.Method("DynCDSBeforeOpen", &TSetAnalysisPrnTmpl::DynCDSBeforeOpen);
   b.Method("DynCDSAfterOpen", &TSetAnalysisPrnTmpl::DynCDSAfterOpen);
 })
 VIVUR_DEFINE_CLASS(TAccSetDetPrnTmpl, TSetAnalysisPrnTmpl, nullptr, [](TClassBuilder<TAccSetDetPrnTmpl>&) {})
@@ -56,8 +56,6 @@ TDataSetDef* linesDefOf(bool detail) {
   TSetAnalysisDD_DM& m = SetAnalysisDD();
   return detail ? m.dsd_DetSetAcc : m.dsd_AccSetDet;
 }
-
-int openRight(bool detail) { return detail ? FacDetSetAcc : FacAccSetDet; }
 
 const TATTagsDef* tagsDef() { return AccCltApp() ? AccCltApp()->TagsDef() : nullptr; }
 
@@ -202,11 +200,23 @@ void TDetSetAccParams::CheckMaster() { checkSet(MasterParams(), SDetSetDeleted);
 
 // ---- the report frames ----
 
+namespace {
+
+const TSetMemberFrameTexts SetAnalysisTexts = {SAccSetDetCaption,
+                                               SDetSetAccCaption,
+                                               "رسم نمودار",
+                                               "ملاحظه اطلاعات زيرگروه تفصيلي تحت مكان نما (Ctrl+Enter)",
+                                               "asd_AccKey",
+                                               "dsd_DetKey",
+                                               true};
+
+}  // namespace
+
 TBaseSetAnalysisCDSFrame::TBaseSetAnalysisCDSFrame(std::unique_ptr<TBaseSetAnalysisParams> params, bool detail)
-    : TBaseTransMDRepCDSFrame(std::move(params)), Detail(detail) {}
+    : TSetMemberCDSFrame(std::move(params), detail, SetAnalysisTexts) {}
 
 void TBaseSetAnalysisCDSFrame::AfterConstruction() {
-  TBaseTransMDRepCDSFrame::AfterConstruction();
+  TSetMemberCDSFrame::AfterConstruction();
   hookColumns(DynCDS.get(), &SetParams());
   if (DesignInstance)
     return;
@@ -214,67 +224,11 @@ void TBaseSetAnalysisCDSFrame::AfterConstruction() {
 }
 
 void TBaseSetAnalysisCDSFrame::DoCreate() {
-  DynCDS->RegisterFrame(this);
-  TBaseTransMDRepCDSFrame::DoCreate();
-  if (btn_NextPage)
-    btn_NextPage->SetHint(u("مجموعه بعد"));
-  if (btn_PrevPage)
-    btn_PrevPage->SetHint(u("مجموعه قبل"));
+  TSetMemberCDSFrame::DoCreate();
   if (tb_Detail)
     tb_Detail->SetVisible(false);
-  if (tb_Master) {
-    btn_Chart = Create<TToolButton>(this);
-    btn_Chart->SetName(QStringLiteral("btn_Chart"));
-    btn_Chart->SetParent(tb_Master);
-    btn_Chart->SetHint(u("رسم نمودار"));
-    btn_Chart->OnClick = [this](TObject* s) { btn_ChartClick(s); };
-  }
-  menu_Display = Create<TPopupMenu>(this);
-  menu_Display->SetName(QStringLiteral("menu_Display"));
-  auto item = [this](const char* name, const char* caption, const char* shortCut) {
-    auto* mi = Create<TMenuItem>(this);
-    mi->SetName(QString::fromLatin1(name));
-    mi->SetCaption(u(caption));
-    if (shortCut)
-      mi->SetShortCut(TextToShortCut(QString::fromLatin1(shortCut)));
-    if (const TMainCommandRow* row = FindMainCommandRow(QString::fromLatin1(name)))
-      mi->Tag = row->Tag;
-    mi->OnClick = [this](TObject* s) { mi_DrillClick(s); };
-    menu_Display->Items()->Add(mi);
-    return mi;
-  };
-  if (Detail) {
-    mi_DetTrans = item("mi_DetTrans", "ريز عمليات تفصيلي", "Ctrl+F8");
-    mi_DetDateLedger = item("mi_DetDateLedger", "خلاصه عمليات تفصيلي", "F8");
-    mi_DetLedger = item("mi_DetLedger", "دفتر تفصيلي", "Shift+F8");
-    mi_DetAcc = item("mi_DetAcc", "تفكيك تفصيلي به حسابها (سرجمع)", "Ctrl+Shift+F8");
-    mi_DetTransAcc = item("mi_DetTransAcc", "تفكيك تفصيلي به حسابها (گروه بندي شده)", nullptr);
-  } else {
-    mi_AccTrans = item("mi_AccTrans", "ريز عمليات حساب", "Ctrl+F7");
-    mi_AccDateLedger = item("mi_AccDateLedger", "خلاصه عمليات حساب", "F7");
-    mi_AccLedger = item("mi_AccLedger", "دفتر حساب", "Shift+F7");
-    mi_AccDet_1 = item("mi_AccDet_1", "تفكيك حساب به تفصيلي 1 (سرجمع)", nullptr);
-    mi_AccTransDet_1 = item("mi_AccTransDet_1", "تفكيك حساب به تفصيلي 1 (گروه بندي شده)", nullptr);
-  }
-  if (btn_View) {
-    btn_View->SetVisible(true);
-    btn_View->SetHint(u(Detail ? "ملاحظه اطلاعات زيرگروه تفصيلي تحت مكان نما (Ctrl+Enter)"
-                               : "ملاحظه اطلاعات زيرگروه حساب تحت مكان نما (Ctrl+Enter)"));
-    btn_View->SetStyle(tbsDropDown);
-    btn_View->SetDropdownMenu(menu_Display);
-    btn_View->OnClick = [this](TObject*) { mi_DrillClick(Detail ? mi_DetTrans : mi_AccTrans); };
-  }
   if (DesignInstance)
     return;
-  SetCaption(u(Detail ? SDetSetAccCaption : SAccSetDetCaption));
-  for (int i = 0; i < menu_Display->Items()->Count(); ++i) {
-    TMenuItem* mi = menu_Display->Items()->Items(i);
-    app().ApplyMenuRights(mi);
-  }
-  // The breakdowns of a member have no report in this program yet.
-  for (TMenuItem* mi : {mi_AccDet_1, mi_AccTransDet_1, mi_DetAcc, mi_DetTransAcc})
-    if (mi)
-      mi->SetEnabled(false);
   if (TZfdDBGrid* grid = GetDetGrid())
     grid->OnDblClick = [this](TObject*) { mi_DrillClick(Detail ? mi_DetTrans : mi_AccTrans); };
   if (FormDefLoaded)
@@ -282,14 +236,7 @@ void TBaseSetAnalysisCDSFrame::DoCreate() {
 }
 
 void TBaseSetAnalysisCDSFrame::ApplyParams() {
-  for (const char* f : {"as_Key", "as_Name", "ds_Key", "ds_Name"}) {
-    QString name = QString::fromLatin1(f);
-    if (masterDef()->FindField(name))
-      masterDef()->UseField(name, nullptr, QString());
-  }
-  QString key = QString::fromLatin1(Detail ? "dsd_DetKey" : "asd_AccKey");
-  linesDef()->UseField(key, nullptr, QString());
-  TBaseTransMDRepCDSFrame::ApplyParams();
+  TSetMemberCDSFrame::ApplyParams();
   // Before the design is read its columns are not known: the creation
   // step that reads it puts them in.
   if (FormDefLoaded)
@@ -308,22 +255,11 @@ TPrnTemplate* TBaseSetAnalysisCDSFrame::CreatePrnTemplate() {
   return Create<TAccSetDetPrnTmpl>(nullptr);
 }
 
-void TBaseSetAnalysisCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
-  if (auto* t = dynamic_cast<TSetAnalysisPrnTmpl*>(tmpl))
-    t->Params->AssignParams(GetParams());
-}
-
 TZpdPrintDlg* TBaseSetAnalysisCDSFrame::CreatePrnDlg() {
   if (Detail)
     return Create<TDetSetAccPrnDlg>(nullptr);
   return Create<TAccSetDetPrnDlg>(nullptr);
 }
-
-int TBaseSetAnalysisCDSFrame::CurrentMemberKey() { return currentInt(LinesCDS(), Detail ? "dsd_DetKey" : "asd_AccKey"); }
-
-int TBaseSetAnalysisCDSFrame::GetCurrentAccKey() { return Detail ? 0 : CurrentMemberKey(); }
-
-int TBaseSetAnalysisCDSFrame::GetCurrentDetKey() { return Detail ? CurrentMemberKey() : 0; }
 
 void TBaseSetAnalysisCDSFrame::DynCDSAfterOpen(TDataSet*) {
   TOrvaCDS* rows = LinesCDS();
@@ -334,7 +270,7 @@ void TBaseSetAnalysisCDSFrame::DynCDSAfterOpen(TDataSet*) {
 }
 
 void TBaseSetAnalysisCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
-  TBaseTransMDRepCDSFrame::FrameKeyDown(key, shift);
+  TSetMemberCDSFrame::FrameKeyDown(key, shift);
   if (key == 0 || DesignInstance || !btn_View)
     return;
   const bool ctrl = shift & (1u << ssCtrl), sh = shift & (1u << ssShift), alt = shift & (1u << ssAlt);
@@ -352,28 +288,6 @@ void TBaseSetAnalysisCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
     key = 0;
     mi_DrillClick(mi_DetAcc);
   }
-}
-
-void TBaseSetAnalysisCDSFrame::mi_DrillClick(TObject* Sender) {
-  auto* mi = dynamic_cast<TMenuItem*>(Sender);
-  const int key = CurrentMemberKey();
-  if (!mi || !mi->Enabled() || key <= 0)
-    return;
-  TBaseSetAnalysisParams& p = SetParams();
-  const TArtParams* art = &p.ArtParams();
-  const TFilterDef* filter = p.DetFilter();
-  if (mi == mi_AccTrans)
-    ShowAccTransMDRep(key, art, filter, -1, Floating);
-  else if (mi == mi_AccDateLedger)
-    ShowAccDateLedger(key, art, filter, Floating);
-  else if (mi == mi_AccLedger)
-    ShowAccLedger(key, art, Floating, -1);
-  else if (mi == mi_DetTrans)
-    ShowDetTransMDRep(key, art, filter, -1, Floating);
-  else if (mi == mi_DetDateLedger)
-    ShowDetDateLedger(key, art, filter, Floating);
-  else if (mi == mi_DetLedger)
-    ShowDetLedger(key, art, Floating, -1);
 }
 
 void TBaseSetAnalysisCDSFrame::btn_ChartClick(TObject*) {
@@ -452,27 +366,18 @@ TBaseSetAnalysisCDSFrame* ShowDetSetAcc(int setKey) { return showSetAnalysis<TDe
 
 namespace {
 
-TDataSetDef* linesWithRights(bool detail) {
-  setreports::RequirePrintRights(openRight(detail), FacPrintSetAnalysis);
-  return linesDefOf(detail);
-}
+const TSetMemberPrnKind SetAnalysisPrnKind = {AccSetDetKind, DetSetAccKind, FacAccSetDet, FacDetSetAcc,
+                                              FacPrintSetAnalysis, linesDefOf, dataDefOf};
 
 }  // namespace
 
 TSetAnalysisPrnTmpl::TSetAnalysisPrnTmpl(TComponent* owner, bool detail)
-    : TBaseTransMDRepPrnTmpl(owner, detail ? DetSetAccKind : AccSetDetKind, linesWithRights(detail), dataDefOf(detail)),
-      Detail(detail) {
+    : TSetMemberPrnTmpl(owner, detail, SetAnalysisPrnKind) {
   Params = CreateParams();
 }
 
 TSetAnalysisPrnTmpl::TSetAnalysisPrnTmpl(TComponent* owner, bool detail, TDataDef* dataDef)
-    : TBaseTransMDRepPrnTmpl(owner, linesDefOf(detail), dataDef), Detail(detail) {}
-
-void TSetAnalysisPrnTmpl::CreateParams(TDataDef* dataDef) {
-  LinesDataSetDef = linesDefOf(Detail);
-  setreports::CheckPrintRights(openRight(Detail), FacPrintSetAnalysis);
-  TBaseTransMDRepPrnTmpl::CreateParams(dataDef);
-}
+    : TSetMemberPrnTmpl(owner, detail, SetAnalysisPrnKind, dataDef) {}
 
 std::unique_ptr<TBaseTransMDRepParams> TSetAnalysisPrnTmpl::CreateParams() {
   if (Detail)
@@ -486,6 +391,8 @@ void TSetAnalysisPrnTmpl::PrepareQuery() {
   DynCDS->MarkXMLStale();
 }
 
+void TSetAnalysisPrnTmpl::DynCDSBeforeOpen(TDataSet*) { PrepareQuery(); }
+
 void TSetAnalysisPrnTmpl::DynCDSAfterOpen(TDataSet*) {
   TDataSet* rows = LinesDataSet();
   if (!rows || !Params)
@@ -496,13 +403,20 @@ void TSetAnalysisPrnTmpl::DynCDSAfterOpen(TDataSet*) {
 }
 
 void TSetAnalysisPrnTmpl::BindDataDef(TDataDef* dataDef) {
-  TBaseTransMDRepPrnTmpl::BindDataDef(dataDef);
+  TSetMemberPrnTmpl::BindDataDef(dataDef);
   if (!DynCDS)
     return;
-  bindPrint(this, Detail ? "ds_Name" : "as_Name");
   if (!Params)
     Params = CreateParams();
   hookColumns(DynCDS.get(), &SetParams());
+  // The print design's columns are known once its controls have used their
+  // fields, just before the data is read.
+  auto before = DynCDS->BeforeOpen;
+  DynCDS->BeforeOpen = [this, before](TDataSet* ds) {
+    if (before)
+      before(ds);
+    DynCDSBeforeOpen(ds);
+  };
   auto previous = DynCDS->AfterOpen;
   DynCDS->AfterOpen = [this, previous](TDataSet* ds) {
     if (previous)

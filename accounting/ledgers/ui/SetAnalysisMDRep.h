@@ -17,11 +17,8 @@
 #pragma once
 
 #include "accounting/ledgers/ui/SetAnalysisParams.h"
+#include "accounting/ledgers/ui/SetMemberRep.h"
 #include "ui/framework/ChartDlgs.h"
-
-class TMenuItem;
-class TPopupMenu;
-class TToolButton;
 
 inline constexpr int FacAccSetDet = 373, FacDetSetAcc = 374, FacPrintSetAnalysis = 248;
 inline constexpr int AccSetDetKind = 298, DetSetAccKind = 299;
@@ -68,19 +65,11 @@ class TDetSetAccParams : public TBaseSetAnalysisParams {
   void CheckMaster() override;
 };
 
-class TBaseSetAnalysisCDSFrame : public TBaseTransMDRepCDSFrame {
+class TBaseSetAnalysisCDSFrame : public TSetMemberCDSFrame {
   VIVUR_CLASS(TBaseSetAnalysisCDSFrame)
  public:
   TBaseSetAnalysisCDSFrame(std::unique_ptr<TBaseSetAnalysisParams> params, bool detail);
   TBaseSetAnalysisParams& SetParams() const { return static_cast<TBaseSetAnalysisParams&>(GetParams()); }
-  const bool Detail;
-
-  TToolButton* btn_Chart = nullptr;
-  TPopupMenu* menu_Display = nullptr;
-  TMenuItem *mi_AccTrans = nullptr, *mi_AccDateLedger = nullptr, *mi_AccLedger = nullptr, *mi_AccDet_1 = nullptr,
-            *mi_AccTransDet_1 = nullptr;
-  TMenuItem *mi_DetTrans = nullptr, *mi_DetDateLedger = nullptr, *mi_DetLedger = nullptr, *mi_DetAcc = nullptr,
-            *mi_DetTransAcc = nullptr;
 
   // ---- virtual operations, in slot order ----
   virtual QString GetChartLabelField() { return QString(); }
@@ -92,17 +81,11 @@ class TBaseSetAnalysisCDSFrame : public TBaseTransMDRepCDSFrame {
   void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
   TPrnTemplate* CreatePrnTemplate() override;
-  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
   TZpdPrintDlg* CreatePrnDlg() override;
-  int GetCurrentAccKey() override;
-  int GetCurrentDetKey() override;
   void FrameKeyDown(quint16& key, TShiftState shift) override;
 
-  // The current member's key, 0 without one.
-  int CurrentMemberKey();
   void DynCDSAfterOpen(TDataSet* DataSet);
-  void mi_DrillClick(TObject* Sender);
-  void btn_ChartClick(TObject* Sender);
+  void btn_ChartClick(TObject* Sender) override;
 };
 
 class TAccSetDetCDSFrame : public TBaseSetAnalysisCDSFrame {
@@ -145,23 +128,24 @@ void RegisterSetAnalysisReports();
 
 // ---- the print templates ----
 
-class TSetAnalysisPrnTmpl : public TBaseTransMDRepPrnTmpl {
+class TSetAnalysisPrnTmpl : public TSetMemberPrnTmpl {
   VIVUR_CLASS(TSetAnalysisPrnTmpl)
  public:
   // Needs facility 373 (374) and 248 (the refusal message and a silent abort).
   TSetAnalysisPrnTmpl(TComponent* owner, bool detail);
   // The design only: the lines band bound to the lines definition.
   TSetAnalysisPrnTmpl(TComponent* owner, bool detail, TDataDef* dataDef);
-  using TBaseTransMDRepPrnTmpl::CreateParams;
-  void CreateParams(TDataDef* dataDef) override;
+  using TSetMemberPrnTmpl::CreateParams;
   std::unique_ptr<TBaseTransMDRepParams> CreateParams() override;
   TBaseSetAnalysisParams& SetParams() const { return static_cast<TBaseSetAnalysisParams&>(*Params); }
   // The base's clauses, then the column expressions of the print design.
   void PrepareQuery() override;
+  // The query prepared again with the columns of the loaded design.
+  void DynCDSBeforeOpen(TDataSet* DataSet);
   void DynCDSAfterOpen(TDataSet* DataSet);
-  const bool Detail;
 
  protected:
+  // The design's placed columns and the line sums after reading.
   void BindDataDef(TDataDef* dataDef) override;
 };
 

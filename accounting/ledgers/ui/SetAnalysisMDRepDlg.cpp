@@ -3,6 +3,7 @@
 #include "accounting/ledgers/ui/DocAnalysisParamFrames.h"
 #include "accounting/ledgers/ui/POBArtParamsFrame.h"
 #include "accounting/ledgers/ui/SetAnalysisMDRep.h"
+#include "accounting/ledgers/ui/SetMemberDlgs_p.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/ledgers/ui/TransMDRepDlgs_p.h"
 #include "core/ui/DynamicCDS.h"
@@ -84,127 +85,60 @@ void TSetAnalysisContentFrame::Save(TBaseSetAnalysisParams& p, bool reportCreate
 namespace {
 
 TBaseSetAnalysisParams& paramsOf(TComponent* reportFrame) {
-  auto* f = dynamic_cast<TBaseSetAnalysisCDSFrame*>(reportFrame);
-  if (!f)
-    throw Exception(QStringLiteral("Sys Error: the set analysis' dialog is not run by its report"));
-  return f->SetParams();
+  return setreportdlgs::paramsOf(reportFrame, &TBaseSetAnalysisCDSFrame::SetParams);
 }
 
-TDataSetDef* transList() {
-  if (!TransListBaseDD_DM)
-    throw Exception(QStringLiteral("Sys Error: the voucher-line list's definitions are not created"));
-  return TransListBaseDD_DM->dsd_TransList;
-}
-
-template <class Dlg, class Content, class Range>
-void buildPages(Dlg* d, TPageControl* pc, bool detail, bool print) {
-  d->ts_Content = sheet(d, pc, "ts_Content", "محتوي");
-  d->ContentFrame = embed<Content>(d, d->ts_Content, "ContentFrame");
-  d->ContentFrame->Build(detail, print);
-  d->ts_Range = sheet(d, pc, "ts_Range", "محدوده");
-  d->RangeFrame = embed<Range>(d, d->ts_Range, "RangeFrame");
-  d->ts_Filter = sheet(d, pc, "ts_Filter", "شرايط");
-  d->FilterFrame = embed<TFilterCDSFrame>(d, d->ts_Filter, "FilterFrame");
-  d->ts_Sort = sheet(d, pc, "ts_Sort", "ترتيب");
-  d->SortFrame = embed<TSortOrderFrame>(d, d->ts_Sort, "SortFrame");
-}
+constexpr char SAccSetDetPrnCaption[] = "چاپ تفکيک حسابهاي يك مجموعه به تفصيليها";
+constexpr char SDetSetAccPrnCaption[] = "چاپ تفکيک تفصيليهاي يك مجموعه به حسابها";
 
 }  // namespace
 
-template <class Content, class Range>
-void TSetAnalysisDlg::build(bool detail) {
-  SetText(u(detail ? SDetSetAccCaption : SAccSetDetCaption));
-  SetClientWidth(kWidth + 20);
-  SetClientHeight(kHeight + 110);
-  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kWidth + 8, kHeight + 56);
-  buildPages<TSetAnalysisDlg, Content, Range>(this, PageCtrl, detail, false);
-  PageCtrl->SetActivePage(ts_Content);
-}
-
 void TSetAnalysisDlg::ParamsToControls(TComponent* reportFrame) {
-  TBaseSetAnalysisParams& p = paramsOf(reportFrame);
-  FilterFrame->LoadFilterDef(transList(), p.DetFilter(), false);
-  SortFrame->LoadFields(p.DetSort(), p.DetailDSD, true, false);
-  ContentFrame->Load(p, ReportCreated);
-  RangeFrame->LoadRange(p.ArtParams());
+  setmemberdlgs::loadReport(this, paramsOf(reportFrame), ReportCreated);
 }
 
 void TSetAnalysisDlg::CheckParams() {
   TReportDlg::CheckParams();
-  ContentFrame->Check();
-  RangeFrame->ValidateRange();
+  setreportdlgs::check(this);
 }
 
 void TSetAnalysisDlg::ControlsToParams(TComponent* reportFrame) {
-  TBaseSetAnalysisParams& p = paramsOf(reportFrame);
-  p.DetSort()->SetSortList(SortFrame->GetSortList(), p.DetailDSD);
-  ContentFrame->Save(p, ReportCreated);
-  RangeFrame->SaveRange(p.ArtParams());
+  setmemberdlgs::saveReport(this, paramsOf(reportFrame), ReportCreated);
 }
 
 void TAccSetDetDlg::AfterConstruction() {
   TSetAnalysisDlg::AfterConstruction();
-  build<TAccSetDetContentFrame, TPOBArtParamsFrame>(false);
+  setmemberdlgs::buildReportDlg<TAccSetDetContentFrame, TPOBArtParamsFrame>(this, SAccSetDetCaption, false);
 }
 
 void TDetSetAccDlg::AfterConstruction() {
   TSetAnalysisDlg::AfterConstruction();
-  build<TDetSetAccContentFrame, TDetPOBArtParamsFrame>(true);
+  setmemberdlgs::buildReportDlg<TDetSetAccContentFrame, TDetPOBArtParamsFrame>(this, SDetSetAccCaption, true);
 }
-
-template <class Content, class Range>
-void TSetAnalysisPrnDlg::build(bool detail) {
-  SetText(u(detail ? "چاپ تفکيک تفصيليهاي يك مجموعه به حسابها" : "چاپ تفکيک حسابهاي يك مجموعه به تفصيليها"));
-  buildPages<TSetAnalysisPrnDlg, Content, Range>(this, PageCtrl, detail, true);
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  PageCtrl->SetActivePage(ts_Content);
-}
-
-namespace {
-
-TSetAnalysisPrnTmpl* templateOf(IZpdPrintTarget* tpl) {
-  auto* t = dynamic_cast<TSetAnalysisPrnTmpl*>(tpl);
-  return t && t->Params && t->DynCDS ? t : nullptr;
-}
-
-}  // namespace
 
 void TSetAnalysisPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   TZpdPrintDlg::LoadSetup(callingFrame, tpl);
-  TSetAnalysisPrnTmpl* t = templateOf(tpl);
-  if (!t)
-    return;
-  TBaseSetAnalysisParams& p = t->SetParams();
-  ContentFrame->Load(p, true);
-  RangeFrame->LoadRange(p.ArtParams());
-  FilterFrame->LoadFilterDef(transList(), p.DetFilter(), true);
-  SortFrame->LoadFields(p.DetSort(), t->DynCDS->GetDataSetDef(t->LinesDataSetDef), true, true);
+  if (auto* t = setreportdlgs::templateOf<TSetAnalysisPrnTmpl>(tpl))
+    setmemberdlgs::loadPrint(this, t);
 }
 
 void TSetAnalysisPrnDlg::CheckSetup() {
   TZpdPrintDlg::CheckSetup();
-  ContentFrame->Check();
-  RangeFrame->ValidateRange();
+  setreportdlgs::check(this);
 }
 
 void TSetAnalysisPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
   TZpdPrintDlg::ApplySetup(tpl);
-  if (TSetAnalysisPrnTmpl* t = templateOf(tpl)) {
-    TBaseSetAnalysisParams& p = t->SetParams();
-    ContentFrame->Save(p, true);
-    RangeFrame->SaveRange(p.ArtParams());
-    p.DetSort()->SetSortList(SortFrame->GetSortList(), t->DynCDS->GetDataSetDef(t->LinesDataSetDef));
-    t->PrepareQuery();
-  }
+  if (auto* t = setreportdlgs::templateOf<TSetAnalysisPrnTmpl>(tpl))
+    setmemberdlgs::savePrint(this, t);
 }
 
 void TAccSetDetPrnDlg::AfterConstruction() {
   TSetAnalysisPrnDlg::AfterConstruction();
-  build<TAccSetDetContentFrame, TPOBArtParamsFrame>(false);
+  setmemberdlgs::buildPrnDlg<TAccSetDetContentFrame, TPOBArtParamsFrame>(this, SAccSetDetPrnCaption, false);
 }
 
 void TDetSetAccPrnDlg::AfterConstruction() {
   TSetAnalysisPrnDlg::AfterConstruction();
-  build<TDetSetAccContentFrame, TDetPOBArtParamsFrame>(true);
+  setmemberdlgs::buildPrnDlg<TDetSetAccContentFrame, TDetPOBArtParamsFrame>(this, SDetSetAccPrnCaption, true);
 }

@@ -59,10 +59,6 @@ class TSetAnalysisDlg : public TReportDlg {
   void CheckParams() override;
   void ParamsToControls(TComponent* reportFrame) override;
   void ControlsToParams(TComponent* reportFrame) override;
-
- protected:
-  template <class Content, class Range>
-  void build(bool detail);
 };
 
 class TAccSetDetDlg : public TSetAnalysisDlg {
@@ -94,10 +90,6 @@ class TSetAnalysisPrnDlg : public TZpdPrintDlg {
   void CheckSetup() override;
   // The pages into the template's parameters, then its definitions rebuilt.
   void ApplySetup(IZpdPrintTarget* tpl) override;
-
- protected:
-  template <class Content, class Range>
-  void build(bool detail);
 };
 
 class TAccSetDetPrnDlg : public TSetAnalysisPrnDlg {

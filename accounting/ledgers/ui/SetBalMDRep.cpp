@@ -22,12 +22,10 @@
 
 #include <map>
 
-VIVUR_DEFINE_CLASS(TBaseSetBalCDSFrame, TBaseTransMDRepCDSFrame, nullptr, [](TClassBuilder<TBaseSetBalCDSFrame>& b) {
-  b.Method("btn_ChartClick", &TBaseSetBalCDSFrame::btn_ChartClick);
-})
+VIVUR_DEFINE_CLASS(TBaseSetBalCDSFrame, TSetMemberCDSFrame, nullptr, [](TClassBuilder<TBaseSetBalCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TAccSetBalCDSFrame, TBaseSetBalCDSFrame, nullptr, [](TClassBuilder<TAccSetBalCDSFrame>&) {})
 VIVUR_DEFINE_CLASS(TDetSetBalCDSFrame, TBaseSetBalCDSFrame, nullptr, [](TClassBuilder<TDetSetBalCDSFrame>&) {})
-VIVUR_DEFINE_CLASS(TSetBalMDRepPrnTmpl, TBaseTransMDRepPrnTmpl, nullptr, [](TClassBuilder<TSetBalMDRepPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TSetBalMDRepPrnTmpl, TSetMemberPrnTmpl, nullptr, [](TClassBuilder<TSetBalMDRepPrnTmpl>&) {})
 VIVUR_DEFINE_CLASS(TAccSetBalMDRepPrnTmpl, TSetBalMDRepPrnTmpl, nullptr, [](TClassBuilder<TAccSetBalMDRepPrnTmpl>&) {})
 VIVUR_DEFINE_CLASS(TDetSetBalMDRepPrnTmpl, TSetBalMDRepPrnTmpl, nullptr, [](TClassBuilder<TDetSetBalMDRepPrnTmpl>&) {})
 
@@ -49,8 +47,6 @@ TDataSetDef* linesDefOf(bool detail) {
   TSetBalDD_DM& m = SetBalDD();
   return detail ? m.dsd_DetSetBal : m.dsd_AccSetBal;
 }
-
-int openRight(bool detail) { return detail ? FacDetSetBal : FacAccSetBal; }
 
 TSetBalChart& chartOpener() {
   static TSetBalChart chart;
@@ -219,70 +215,17 @@ void TBaseSetBalMDRepParams::AssignParams(const TBaseTransMDRepParams& source) {
 
 // ---- the report frame ----
 
-TBaseSetBalCDSFrame::TBaseSetBalCDSFrame(std::unique_ptr<TBaseSetBalMDRepParams> params)
-    : TBaseTransMDRepCDSFrame(std::move(params)) {}
+const TSetMemberFrameTexts SetBalTexts = {SAccSetBalCaption, SDetSetBalCaption, "رسم نمودار (Ctrl+F9)",
+                                          "ملاحظه اطلاعات تفصيلي تحت مكان نما (Ctrl+Enter)", "bal_AccKey", "bal_DetKey",
+                                          false};
+
+TBaseSetBalCDSFrame::TBaseSetBalCDSFrame(std::unique_ptr<TBaseSetBalMDRepParams> params, bool detail)
+    : TSetMemberCDSFrame(std::move(params), detail, SetBalTexts) {}
 
 void TBaseSetBalCDSFrame::DoCreate() {
-  DynCDS->RegisterFrame(this);
-  TBaseTransMDRepCDSFrame::DoCreate();
-  const bool detail = SetParams().Detail;
-  if (btn_NextPage)
-    btn_NextPage->SetHint(u("مجموعه بعد"));
-  if (btn_PrevPage)
-    btn_PrevPage->SetHint(u("مجموعه قبل"));
-  if (tb_Master) {
-    btn_Chart = Create<TToolButton>(this);
-    btn_Chart->SetName(QStringLiteral("btn_Chart"));
-    btn_Chart->SetParent(tb_Master);
-    btn_Chart->SetHint(u("رسم نمودار (Ctrl+F9)"));
-    btn_Chart->OnClick = [this](TObject* s) { btn_ChartClick(s); };
-  }
-  menu_Display = Create<TPopupMenu>(this);
-  menu_Display->SetName(QStringLiteral("menu_Display"));
-  // Each item's tag is its main-window command's: shown only when the
-  // user may use what it names.
-  auto item = [this](const char* name, const char* caption, const char* command) {
-    auto* mi = Create<TMenuItem>(this);
-    mi->SetName(QString::fromLatin1(name));
-    mi->SetCaption(u(caption));
-    if (const TMainCommandRow* row = FindMainCommandRow(QString::fromLatin1(command)))
-      mi->Tag = row->Tag;
-    mi->OnClick = [this](TObject* s) { mi_DrillClick(s); };
-    menu_Display->Items()->Add(mi);
-    return mi;
-  };
-  if (detail) {
-    mi_DetTrans = item("mi_DetTrans", "ريز عمليات تفصيلي", "mi_DetTrans");
-    mi_DetDateLedger = item("mi_DetDateLedger", "خلاصه عمليات تفصيلي", "mi_DetDateLedger");
-    mi_DetLedger = item("mi_DetLedger", "دفتر تفصيلي", "mi_DetLedger");
-    mi_DetAcc = item("mi_DetAcc", "تفكيك تفصيلي به حسابها (سرجمع)", "mi_DetAcc");
-    mi_DetTransAcc = item("mi_DetTransAcc", "تفكيك تفصيلي به حسابها (گروه بندي شده)", "mi_DetTransAcc");
-  } else {
-    mi_AccTrans = item("mi_AccTrans", "ريز عمليات حساب", "mi_AccTrans");
-    mi_AccDateLedger = item("mi_AccDateLedger", "خلاصه عمليات حساب", "mi_AccDateLedger");
-    mi_AccLedger = item("mi_AccLedger", "دفتر حساب", "mi_AccLedger");
-    mi_AccDet_1 = item("mi_AccDet_1", "تفكيك حساب به تفصيلي 1 (سرجمع)", "mi_AccDet_1");
-    mi_AccTransDet_1 = item("mi_AccTransDet_1", "تفكيك حساب به تفصيلي 1 (گروه بندي شده)", "mi_AccTransDet_1");
-  }
-  if (btn_View) {
-    btn_View->SetVisible(true);
-    btn_View->SetHint(u(detail ? "ملاحظه اطلاعات تفصيلي تحت مكان نما (Ctrl+Enter)"
-                               : "ملاحظه اطلاعات زيرگروه حساب تحت مكان نما (Ctrl+Enter)"));
-    btn_View->SetStyle(tbsDropDown);
-    btn_View->SetDropdownMenu(menu_Display);
-    btn_View->OnClick = [this](TObject*) { mi_DrillClick(SetParams().Detail ? mi_DetTrans : mi_AccTrans); };
-  }
+  TSetMemberCDSFrame::DoCreate();
   if (DesignInstance)
     return;
-  SetCaption(u(detail ? SDetSetBalCaption : SAccSetBalCaption));
-  for (int i = 0; i < menu_Display->Items()->Count(); ++i) {
-    TMenuItem* mi = menu_Display->Items()->Items(i);
-    app().ApplyMenuRights(mi);
-    // A breakdown waits for its module's opener.
-    const QString name = mi->Name();
-    if ((name.contains(QLatin1String("Det_")) || name.endsWith(QLatin1String("Acc"))) && !breakdowns().count(name))
-      mi->SetEnabled(false);
-  }
   if (TZfdDBGrid* grid = GetDetGrid()) {
     // Member rows are no voucher lines: a double click drills down.
     grid->SetOptions(grid->Options() & ~(1u << dgMultiSelect));
@@ -294,49 +237,29 @@ void TBaseSetBalCDSFrame::DoCreate() {
 }
 
 void TBaseSetBalCDSFrame::ApplyParams() {
+  TSetMemberCDSFrame::ApplyParams();
   TBaseSetBalMDRepParams& p = SetParams();
-  for (const char* f : {"as_Key", "as_Name", "ds_Key", "ds_Name"}) {
-    QString name = QString::fromLatin1(f);
-    if (masterDef()->FindField(name))
-      masterDef()->UseField(name, nullptr, QString());
-  }
-  QString key = QString::fromLatin1(p.Detail ? "bal_DetKey" : "bal_AccKey");
-  linesDef()->UseField(key, nullptr, QString());
-  TBaseTransMDRepCDSFrame::ApplyParams();
   p.SetHavingClause(linesDef());
   p.CheckMaster();
 }
 
 TReportDlg* TBaseSetBalCDSFrame::CreateReportDlg() {
-  if (SetParams().Detail)
+  if (Detail)
     return Create<TDetSetBalDlg>(nullptr);
   return Create<TAccSetBalDlg>(nullptr);
 }
 
 TPrnTemplate* TBaseSetBalCDSFrame::CreatePrnTemplate() {
-  if (SetParams().Detail)
+  if (Detail)
     return Create<TDetSetBalMDRepPrnTmpl>(nullptr);
   return Create<TAccSetBalMDRepPrnTmpl>(nullptr);
 }
 
-void TBaseSetBalCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
-  if (auto* t = dynamic_cast<TSetBalMDRepPrnTmpl*>(tmpl))
-    t->Params->AssignParams(GetParams());
-}
-
 TZpdPrintDlg* TBaseSetBalCDSFrame::CreatePrnDlg() {
-  if (SetParams().Detail)
+  if (Detail)
     return Create<TDetSetBalPrnDlg>(nullptr);
   return Create<TAccSetBalPrnDlg>(nullptr);
 }
-
-int TBaseSetBalCDSFrame::CurrentMemberKey() {
-  return currentInt(LinesCDS(), SetParams().Detail ? "bal_DetKey" : "bal_AccKey");
-}
-
-int TBaseSetBalCDSFrame::GetCurrentAccKey() { return SetParams().Detail ? 0 : CurrentMemberKey(); }
-
-int TBaseSetBalCDSFrame::GetCurrentDetKey() { return SetParams().Detail ? CurrentMemberKey() : 0; }
 
 void TBaseSetBalCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
   const bool ctrl = shift & (1u << ssCtrl);
@@ -354,31 +277,15 @@ void TBaseSetBalCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
       ClickButton(btn_View);
     return;
   }
-  TBaseTransMDRepCDSFrame::FrameKeyDown(key, shift);
+  TSetMemberCDSFrame::FrameKeyDown(key, shift);
 }
 
-void TBaseSetBalCDSFrame::mi_DrillClick(TObject* Sender) {
-  auto* mi = dynamic_cast<TMenuItem*>(Sender);
-  const int key = CurrentMemberKey();
-  if (!mi || !mi->Enabled() || key <= 0)
-    return;
-  TBaseSetBalMDRepParams& p = SetParams();
-  const TArtParams* art = &p.ArtParams();
-  const TFilterDef* filter = p.DetFilter();
-  if (mi == mi_AccTrans)
-    ShowAccTransMDRep(key, art, filter, -1, Floating);
-  else if (mi == mi_AccDateLedger)
-    ShowAccDateLedger(key, art, filter, Floating);
-  else if (mi == mi_AccLedger)
-    ShowAccLedger(key, art, Floating, -1);
-  else if (mi == mi_DetTrans)
-    ShowDetTransMDRep(key, art, filter, -1, Floating);
-  else if (mi == mi_DetDateLedger)
-    ShowDetDateLedger(key, art, filter, Floating);
-  else if (mi == mi_DetLedger)
-    ShowDetLedger(key, art, Floating, -1);
-  else if (auto it = breakdowns().find(mi->Name()); it != breakdowns().end())
-    it->second(key, art, filter, Floating);
+bool TBaseSetBalCDSFrame::HasBreakdown(const QString& item) const { return breakdowns().count(item) > 0; }
+
+void TBaseSetBalCDSFrame::OpenBreakdown(const QString& item, int key, const TArtParams* artParams,
+                                        const TFilterDef* filter) {
+  if (auto it = breakdowns().find(item); it != breakdowns().end())
+    it->second(key, artParams, filter, Floating);
 }
 
 void TBaseSetBalCDSFrame::btn_ChartClick(TObject*) {
@@ -392,9 +299,9 @@ void TBaseSetBalCDSFrame::btn_ChartClick(TObject*) {
                 p.ArtParams().GetPeriodText(), this);
 }
 
-TAccSetBalCDSFrame::TAccSetBalCDSFrame() : TBaseSetBalCDSFrame(std::make_unique<TAccSetBalParams>()) {}
+TAccSetBalCDSFrame::TAccSetBalCDSFrame() : TBaseSetBalCDSFrame(std::make_unique<TAccSetBalParams>(), false) {}
 
-TDetSetBalCDSFrame::TDetSetBalCDSFrame() : TBaseSetBalCDSFrame(std::make_unique<TDetSetBalParams>()) {}
+TDetSetBalCDSFrame::TDetSetBalCDSFrame() : TBaseSetBalCDSFrame(std::make_unique<TDetSetBalParams>(), true) {}
 
 // ---- openers ----
 
@@ -416,28 +323,18 @@ TBaseSetBalCDSFrame* ShowDetSetBal(const TSetBalFrameMaker& make, const TArtPara
 
 namespace {
 
-TDataSetDef* linesWithRights(bool detail) {
-  setreports::RequirePrintRights(openRight(detail), FacPrintSetBal);
-  return linesDefOf(detail);
-}
+const TSetMemberPrnKind SetBalPrnKind = {AccSetBalKind, DetSetBalKind, FacAccSetBal, FacDetSetBal, FacPrintSetBal,
+                                         linesDefOf, dataDefOf};
 
 }  // namespace
 
 TSetBalMDRepPrnTmpl::TSetBalMDRepPrnTmpl(TComponent* owner, bool detail)
-    : TBaseTransMDRepPrnTmpl(owner, detail ? DetSetBalKind : AccSetBalKind, linesWithRights(detail),
-                             dataDefOf(detail)),
-      Detail(detail) {
+    : TSetMemberPrnTmpl(owner, detail, SetBalPrnKind) {
   Params = CreateParams();
 }
 
 TSetBalMDRepPrnTmpl::TSetBalMDRepPrnTmpl(TComponent* owner, bool detail, TDataDef* dataDef)
-    : TBaseTransMDRepPrnTmpl(owner, linesDefOf(detail), dataDef), Detail(detail) {}
-
-void TSetBalMDRepPrnTmpl::CreateParams(TDataDef* dataDef) {
-  LinesDataSetDef = linesDefOf(Detail);
-  setreports::CheckPrintRights(openRight(Detail), FacPrintSetBal);
-  TBaseTransMDRepPrnTmpl::CreateParams(dataDef);
-}
+    : TSetMemberPrnTmpl(owner, detail, SetBalPrnKind, dataDef) {}
 
 std::unique_ptr<TBaseTransMDRepParams> TSetBalMDRepPrnTmpl::CreateParams() {
   if (Detail)
@@ -449,10 +346,4 @@ void TSetBalMDRepPrnTmpl::PrepareQuery() {
   TBaseTransMDRepPrnTmpl::PrepareQuery();
   SetParams().SetHavingClause(LinesDef);
   DynCDS->MarkXMLStale();
-}
-
-void TSetBalMDRepPrnTmpl::BindDataDef(TDataDef* dataDef) {
-  TBaseTransMDRepPrnTmpl::BindDataDef(dataDef);
-  if (DynCDS)
-    bindPrint(this, Detail ? "ds_Name" : "as_Name");
 }

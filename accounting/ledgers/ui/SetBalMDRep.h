@@ -14,13 +14,11 @@
 #pragma once
 
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
+#include "accounting/ledgers/ui/SetMemberRep.h"
 
 #include <functional>
 
-class TMenuItem;
 class TMstSetParams;
-class TPopupMenu;
-class TToolButton;
 
 inline constexpr int FacAccSetBal = 242, FacDetSetBal = 243, FacPrintSetBal = 244;
 inline constexpr int AccSetBalKind = 256, DetSetBalKind = 257;
@@ -82,39 +80,29 @@ class TDetSetBalParams : public TBaseSetBalMDRepParams {
   TDetSetBalParams() : TBaseSetBalMDRepParams(true) {}
 };
 
-class TBaseSetBalCDSFrame : public TBaseTransMDRepCDSFrame {
+class TBaseSetBalCDSFrame : public TSetMemberCDSFrame {
   VIVUR_CLASS(TBaseSetBalCDSFrame)
  public:
-  explicit TBaseSetBalCDSFrame(std::unique_ptr<TBaseSetBalMDRepParams> params);
+  TBaseSetBalCDSFrame(std::unique_ptr<TBaseSetBalMDRepParams> params, bool detail);
   TBaseSetBalMDRepParams& SetParams() const { return static_cast<TBaseSetBalMDRepParams&>(GetParams()); }
 
-  TToolButton* btn_Chart = nullptr;
-  TPopupMenu* menu_Display = nullptr;
-  // The account twin's items, then the detail twin's; a twin has its own.
-  TMenuItem *mi_AccTrans = nullptr, *mi_AccDateLedger = nullptr, *mi_AccLedger = nullptr, *mi_AccDet_1 = nullptr,
-            *mi_AccTransDet_1 = nullptr;
-  TMenuItem *mi_DetTrans = nullptr, *mi_DetDateLedger = nullptr, *mi_DetLedger = nullptr, *mi_DetAcc = nullptr,
-            *mi_DetTransAcc = nullptr;
-
+  // The members' rows drill down on a double click.
   void DoCreate() override;
-  // The clauses, the row appearance, then the check of the set.
+  // The base's fields and clauses, the row appearance, then the check of
+  // the set.
   void ApplyParams() override;
   TReportDlg* CreateReportDlg() override;
   TPrnTemplate* CreatePrnTemplate() override;
-  void PreparePrnTemplate(TPrnTemplate* tmpl) override;
   TZpdPrintDlg* CreatePrnDlg() override;
-  // The current member (bal_AccKey or bal_DetKey).
-  int GetCurrentAccKey() override;
-  int GetCurrentDetKey() override;
   // Enter the view button, Ctrl+Enter its menu, Ctrl+F9 the chart.
   void FrameKeyDown(quint16& key, TShiftState shift) override;
 
-  // The current member's key, 0 without one.
-  int CurrentMemberKey();
-  // A drill-down item: its report for the current member above 0.
-  void mi_DrillClick(TObject* Sender);
   // The members' credit remainders as a pie.
-  void btn_ChartClick(TObject* Sender);
+  void btn_ChartClick(TObject* Sender) override;
+
+ protected:
+  bool HasBreakdown(const QString& item) const override;
+  void OpenBreakdown(const QString& item, int key, const TArtParams* artParams, const TFilterDef* filter) override;
 };
 
 class TAccSetBalCDSFrame : public TBaseSetBalCDSFrame {
@@ -154,23 +142,18 @@ void SetSetBalBreakdown(const QString& item, TSetBalBreakdown opener);
 
 // ---- the print templates ----
 
-class TSetBalMDRepPrnTmpl : public TBaseTransMDRepPrnTmpl {
+class TSetBalMDRepPrnTmpl : public TSetMemberPrnTmpl {
   VIVUR_CLASS(TSetBalMDRepPrnTmpl)
  public:
   // Needs facility 242 (243) and 244 (the refusal message and a silent abort).
   TSetBalMDRepPrnTmpl(TComponent* owner, bool detail);
   // The design only: the lines band bound to the lines definition.
   TSetBalMDRepPrnTmpl(TComponent* owner, bool detail, TDataDef* dataDef);
-  using TBaseTransMDRepPrnTmpl::CreateParams;
-  void CreateParams(TDataDef* dataDef) override;
+  using TSetMemberPrnTmpl::CreateParams;
   std::unique_ptr<TBaseTransMDRepParams> CreateParams() override;
   TBaseSetBalMDRepParams& SetParams() const { return static_cast<TBaseSetBalMDRepParams&>(*Params); }
   // The base's clauses and the row appearance.
   void PrepareQuery() override;
-  const bool Detail;
-
- protected:
-  void BindDataDef(TDataDef* dataDef) override;
 };
 
 class TAccSetBalMDRepPrnTmpl : public TSetBalMDRepPrnTmpl {

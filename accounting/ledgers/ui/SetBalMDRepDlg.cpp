@@ -3,6 +3,7 @@
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
 #include "accounting/ledgers/ui/POBArtParamsFrame.h"
 #include "accounting/ledgers/ui/SetBalMDRep.h"
+#include "accounting/ledgers/ui/SetMemberDlgs_p.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/ledgers/ui/TransMDRepDlgs_p.h"
 #include "core/ui/DynamicCDS.h"
@@ -63,128 +64,57 @@ void TBaseSetBalMDRepContentFrame::Save(TBaseSetBalMDRepParams& p, bool reportCr
 namespace {
 
 TBaseSetBalMDRepParams& paramsOf(TComponent* reportFrame) {
-  auto* f = dynamic_cast<TBaseSetBalCDSFrame*>(reportFrame);
-  if (!f)
-    throw Exception(QStringLiteral("Sys Error: the set balance's dialog is not run by its report"));
-  return f->SetParams();
-}
-
-// The voucher-line list the lines filter is written over.
-TDataSetDef* transList() {
-  if (!TransListBaseDD_DM)
-    throw Exception(QStringLiteral("Sys Error: the voucher-line list's definitions are not created"));
-  return TransListBaseDD_DM->dsd_TransList;
-}
-
-template <class Dlg, class Range>
-void buildPages(Dlg* d, TPageControl* pc, bool detail, bool print) {
-  d->ts_Content = sheet(d, pc, "ts_Content", "محتوي");
-  d->ContentFrame = embed<TBaseSetBalMDRepContentFrame>(d, d->ts_Content, "ContentFrame");
-  d->ContentFrame->Build(detail, print);
-  d->ts_Range = sheet(d, pc, "ts_Range", "محدوده");
-  d->RangeFrame = embed<Range>(d, d->ts_Range, "RangeFrame");
-  d->ts_Filter = sheet(d, pc, "ts_Filter", "شرايط");
-  d->FilterFrame = embed<TFilterCDSFrame>(d, d->ts_Filter, "FilterFrame");
-  d->ts_Sort = sheet(d, pc, "ts_Sort", "ترتيب");
-  d->SortFrame = embed<TSortOrderFrame>(d, d->ts_Sort, "SortFrame");
+  return setreportdlgs::paramsOf(reportFrame, &TBaseSetBalCDSFrame::SetParams);
 }
 
 }  // namespace
 
-template <class Range>
-void TSetBalDlg::build(bool detail) {
-  SetText(u(detail ? SDetSetBalCaption : SAccSetBalCaption));
-  SetClientWidth(kWidth + 20);
-  SetClientHeight(kHeight + 110);
-  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kWidth + 8, kHeight + 56);
-  buildPages<TSetBalDlg, Range>(this, PageCtrl, detail, false);
-  PageCtrl->SetActivePage(ts_Content);
-}
-
 void TSetBalDlg::ParamsToControls(TComponent* reportFrame) {
-  TBaseSetBalMDRepParams& p = paramsOf(reportFrame);
-  FilterFrame->LoadFilterDef(transList(), p.DetFilter(), false);
-  SortFrame->LoadFields(p.DetSort(), p.DetailDSD, true, false);
-  ContentFrame->Load(p, ReportCreated);
-  RangeFrame->LoadRange(p.ArtParams());
+  setmemberdlgs::loadReport(this, paramsOf(reportFrame), ReportCreated);
 }
 
 void TSetBalDlg::CheckParams() {
   TReportDlg::CheckParams();
-  ContentFrame->Check();
-  RangeFrame->ValidateRange();
+  setreportdlgs::check(this);
 }
 
 void TSetBalDlg::ControlsToParams(TComponent* reportFrame) {
-  TBaseSetBalMDRepParams& p = paramsOf(reportFrame);
-  p.DetSort()->SetSortList(SortFrame->GetSortList(), p.DetailDSD);
-  ContentFrame->Save(p, ReportCreated);
-  RangeFrame->SaveRange(p.ArtParams());
+  setmemberdlgs::saveReport(this, paramsOf(reportFrame), ReportCreated);
 }
 
 void TAccSetBalDlg::AfterConstruction() {
   TSetBalDlg::AfterConstruction();
-  build<TPOBArtParamsFrame>(false);
+  setmemberdlgs::buildReportDlg<TBaseSetBalMDRepContentFrame, TPOBArtParamsFrame>(this, SAccSetBalCaption, false);
 }
 
 void TDetSetBalDlg::AfterConstruction() {
   TSetBalDlg::AfterConstruction();
-  build<TDBal4RangeFrame>(true);
+  setmemberdlgs::buildReportDlg<TBaseSetBalMDRepContentFrame, TDBal4RangeFrame>(this, SDetSetBalCaption, true);
 }
-
-template <class Range>
-void TSetBalPrnDlg::build(bool detail) {
-  SetText(u(detail ? SDetSetBalCaption : SAccSetBalCaption));
-  buildPages<TSetBalPrnDlg, Range>(this, PageCtrl, detail, true);
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  PageCtrl->SetActivePage(ts_Content);
-}
-
-namespace {
-
-TSetBalMDRepPrnTmpl* templateOf(IZpdPrintTarget* tpl) {
-  auto* t = dynamic_cast<TSetBalMDRepPrnTmpl*>(tpl);
-  return t && t->Params && t->DynCDS ? t : nullptr;
-}
-
-}  // namespace
 
 void TSetBalPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   TZpdPrintDlg::LoadSetup(callingFrame, tpl);
-  TSetBalMDRepPrnTmpl* t = templateOf(tpl);
-  if (!t)
-    return;
-  TBaseSetBalMDRepParams& p = t->SetParams();
-  ContentFrame->Load(p, true);
-  RangeFrame->LoadRange(p.ArtParams());
-  FilterFrame->LoadFilterDef(transList(), p.DetFilter(), true);
-  SortFrame->LoadFields(p.DetSort(), t->DynCDS->GetDataSetDef(t->LinesDataSetDef), true, true);
+  if (auto* t = setreportdlgs::templateOf<TSetBalMDRepPrnTmpl>(tpl))
+    setmemberdlgs::loadPrint(this, t);
 }
 
 void TSetBalPrnDlg::CheckSetup() {
-  ContentFrame->Check();
-  RangeFrame->ValidateRange();
+  setreportdlgs::check(this);
   TZpdPrintDlg::CheckSetup();
 }
 
 void TSetBalPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
-  if (TSetBalMDRepPrnTmpl* t = templateOf(tpl)) {
-    TBaseSetBalMDRepParams& p = t->SetParams();
-    ContentFrame->Save(p, true);
-    RangeFrame->SaveRange(p.ArtParams());
-    p.DetSort()->SetSortList(SortFrame->GetSortList(), t->DynCDS->GetDataSetDef(t->LinesDataSetDef));
-    t->PrepareQuery();
-  }
+  if (auto* t = setreportdlgs::templateOf<TSetBalMDRepPrnTmpl>(tpl))
+    setmemberdlgs::savePrint(this, t);
   TZpdPrintDlg::ApplySetup(tpl);
 }
 
 void TAccSetBalPrnDlg::AfterConstruction() {
   TSetBalPrnDlg::AfterConstruction();
-  build<TPOBArtParamsFrame>(false);
+  setmemberdlgs::buildPrnDlg<TBaseSetBalMDRepContentFrame, TPOBArtParamsFrame>(this, SAccSetBalCaption, false);
 }
 
 void TDetSetBalPrnDlg::AfterConstruction() {
   TSetBalPrnDlg::AfterConstruction();
-  build<TDBal4RangeFrame>(true);
+  setmemberdlgs::buildPrnDlg<TBaseSetBalMDRepContentFrame, TDBal4RangeFrame>(this, SDetSetBalCaption, true);
 }

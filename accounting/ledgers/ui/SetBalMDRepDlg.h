@@ -42,10 +42,6 @@ class TSetBalDlg : public TReportDlg {
   void CheckParams() override;
   void ParamsToControls(TComponent* reportFrame) override;
   void ControlsToParams(TComponent* reportFrame) override;
-
- protected:
-  template <class Range>
-  void build(bool detail);
 };
 
 class TAccSetBalDlg : public TSetBalDlg {
@@ -77,10 +73,6 @@ class TSetBalPrnDlg : public TZpdPrintDlg {
   void CheckSetup() override;
   // The pages into the template's parameters, then its definitions rebuilt.
   void ApplySetup(IZpdPrintTarget* tpl) override;
-
- protected:
-  template <class Range>
-  void build(bool detail);
 };
 
 class TAccSetBalPrnDlg : public TSetBalPrnDlg {

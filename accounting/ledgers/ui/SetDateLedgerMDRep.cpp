@@ -45,8 +45,9 @@ int openRight(bool detail) { return detail ? FacDetSetDateLedger : FacAccSetDate
 TSetDateLedgerMDRepParams::TSetDateLedgerMDRepParams(bool detail)
     : TSetLedgerParams(detail, SetDateLedgerDefs(detail).DataDef, SetDateLedgerDefs(detail).Ledger,
                        detail ? DetSetImage : AccSetImage, detail ? DetSetDateLedgerKind : AccSetDateLedgerKind) {
-  // A set prints even without a period row.
-  SetPrintEmptyMasters(true);
+  // A set prints even without a period row; the user's option for other
+  // reports is left alone.
+  ForcePrintEmptyMasters();
 }
 
 TDataSetDef* TSetDateLedgerMDRepParams::LedgerDataSetDef() const { return SetDateLedgerDefs(Detail).DayLedger; }

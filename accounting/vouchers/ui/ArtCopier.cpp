@@ -37,8 +37,6 @@ constexpr const char* kTrColumns =
 // columns carry aliases: the databases name a column by its field alone.
 enum : int { cAccKey = 0, cDet1Key = 1, cDeb = 6, cCre, cDesc, cOtherDesc, cCurr, cCurrAmount, cUnit, cUnitAmount };
 // Numbers and dates: due, reference, other.
-const char* const kNumDateFields[] = {"tr_DueNum",  "tr_DueDate",  "tr_RefNum",
-                                      "tr_RefDate", "tr_OtherNum", "tr_OtherDate"};
 constexpr int cNumDates = 14;
 
 // The account's columns, in the order of the copy query, and the line
@@ -75,8 +73,6 @@ constexpr int kAccColumnCount = int(std::size(kAccColumns));
 const char* const kDetColumns[] = {"det_Name",        "det_Code",      "det_OtherName",   "det_HasDueDate",
                                    "det_DefaultUnit", "det_UnitState", "det_DefaultCurr", "det_CurrState",
                                    "det_TransCtrl",   "det_Blocked",   "det_GovCode"};
-const char* const kDetLineFields[] = {"Name",        "Code",      "OtherName", "HasDueDate", "DefaultUnit", "UnitState",
-                                      "DefaultCurr", "CurrState", "TransCtrl", "IsBlocked",  "GovCode"};
 constexpr int kDetColumnCount = int(std::size(kDetColumns));
 constexpr int cCopyAcc = 20, cCopyAccTags = cCopyAcc + kAccColumnCount, cCopyLineTags = cCopyAccTags + kTags,
               cCopyDets = cCopyLineTags + kLineTags;
@@ -97,22 +93,6 @@ QString AccountSelectList() {
   for (int n = 1; n <= kTags; ++n)
     cols << QStringLiteral("acc_Tag%1").arg(n);
   return cols.join(QStringLiteral(", "));
-}
-
-void PutAccountFields(TDataSet* lines, TDataSet* s, int first) {
-  auto put = [lines](const QString& name, const QVariant& v, bool notNull) {
-    if (notNull && (v.isNull() || !v.isValid()))
-      return;
-    if (TField* f = lines->FindField(name))
-      ForceFieldValue(f, v);
-  };
-  for (int i = 0; i < kAccColumnCount; ++i)
-    put(QString::fromLatin1(kAccColumns[i].LineField), at(s, first + i), kAccColumns[i].NotNull);
-  for (int n = 1; n <= kTags; ++n) {
-    const QVariant v = at(s, first + kAccColumnCount + n - 1);
-    put(QStringLiteral("tr_AccTag%1").arg(n), v, true);
-    put(QStringLiteral("tr_AccTagPL%1").arg(n), v, true);
-  }
 }
 
 bool GetArtLineCount(int artKey, int& count, int& dept) {
@@ -148,25 +128,28 @@ void RunLineStep(TDataSet* lines, TWaitForm* wait, const QString& question, cons
 
 // ---- TArtLineAppender ----
 
-TArtLineAppender::TArtLineAppender(TUpdateArtFrame* editor) : Editor(editor) {}
+TArtLineAppender::TArtLineAppender(TUpdateArtFrame* editor, const QString& caption)
+    : TArtBaseImporter(editor, caption) {}
 TArtLineAppender::~TArtLineAppender() = default;
 
-TOrvaCDS* TArtLineAppender::Lines() const { return Editor->TransCDS(); }
+void TArtLineAppender::BindLineFields() {
+  TArtBaseImporter::BindLineFields();
+  accColumns_.clear();
+  for (const TAccColumn& c : kAccColumns)
+    accColumns_.push_back(field(c.LineField));
+}
 
-TField* TArtLineAppender::LineField(const QString& name) const { return Lines()->FindField(name); }
-
-void TArtLineAppender::Put(const QString& name, const QVariant& value) const {
-  if (TField* f = LineField(name))
+void TArtLineAppender::Put(TField* f, const QVariant& value) {
+  if (f)
     ForceFieldValue(f, value);
 }
 
-void TArtLineAppender::PutNotNull(const QString& name, const QVariant& value) const {
+void TArtLineAppender::PutNotNull(TField* f, const QVariant& value) {
   if (value.isValid() && !value.isNull())
-    Put(name, value);
+    Put(f, value);
 }
 
-void TArtLineAppender::PutMoney(const QString& name, TDataSet* source, int index) const {
-  TField* f = LineField(name);
+void TArtLineAppender::PutMoney(TField* f, TDataSet* source, int index) {
   if (!f)
     return;
   TField* from = source->Fields()[index];
@@ -177,14 +160,35 @@ void TArtLineAppender::PutMoney(const QString& name, TDataSet* source, int index
 }
 
 void TArtLineAppender::PutLineStart(TDataSet* s) const {
-  Put(QStringLiteral("tr_Order"), NextOrder);
-  Put(QStringLiteral("tr_AccKey"), at(s, cAccKey));
-  for (int d = 1; d <= 5; ++d)
-    PutNotNull(QStringLiteral("tr_Det%1Key").arg(d), at(s, cDet1Key + d - 1));
-  PutMoney(QStringLiteral("tr_Deb"), s, Reverse ? cCre : cDeb);
-  PutMoney(QStringLiteral("tr_Cre"), s, Reverse ? cDeb : cCre);
-  Put(QStringLiteral("tr_Desc"), at(s, cDesc));
-  Put(QStringLiteral("tr_OtherDesc"), at(s, cOtherDesc));
+  Put(fOrder, NextOrder);
+  Put(fAccKey, at(s, cAccKey));
+  for (int d = 0; d < 5; ++d)
+    PutNotNull(detFields_[d].Key, at(s, cDet1Key + d));
+  PutMoney(fDeb, s, Reverse ? cCre : cDeb);
+  PutMoney(fCre, s, Reverse ? cDeb : cCre);
+  Put(fDesc, at(s, cDesc));
+  Put(fODesc, at(s, cOtherDesc));
+}
+
+void TArtLineAppender::PutNumDates(TDataSet* s) const {
+  TField* const into[] = {fDueNum, fDueDate, fRefNum, fRefDate, fOtherNum, fOtherDate};
+  for (int i = 0; i < 6; ++i)
+    PutNotNull(into[i], at(s, cNumDates + i));
+}
+
+void TArtLineAppender::PutAccount(TDataSet* s, int first) const {
+  for (int i = 0; i < kAccColumnCount; ++i) {
+    const QVariant v = at(s, first + i);
+    if (kAccColumns[i].NotNull)
+      PutNotNull(accColumns_[size_t(i)], v);
+    else
+      Put(accColumns_[size_t(i)], v);
+  }
+  for (int t = 0; t < kTags; ++t) {
+    const QVariant v = at(s, first + kAccColumnCount + t);
+    PutNotNull(accFields_.Tag[t], v);
+    PutNotNull(accFields_.TagPL[t], v);
+  }
 }
 
 std::unique_ptr<TOrvaCDS> TArtLineAppender::MakeQuery() const {
@@ -208,6 +212,7 @@ TWaitForm* TArtLineAppender::ShowWait(const QString& caption, const QString& lin
 
 void TArtLineAppender::AppendRows(TDataSet* source, TWaitForm* wait, const std::function<void(TDataSet*)>& copy) {
   TOrvaCDS* lines = Lines();
+  BindLineFields();
   const int total = source->RecordCount();
   wait->lbl_Mes2->SetCaption(FormatV(u(SAddingLines), total));
   lines->Last();
@@ -230,22 +235,22 @@ void TArtLineAppender::AppendRows(TDataSet* source, TWaitForm* wait, const std::
 
 // ---- TArtCopier ----
 
-TArtCopier::TArtCopier(TUpdateArtFrame* editor) : TArtLineAppender(editor) {}
+TArtCopier::TArtCopier(TUpdateArtFrame* editor) : TArtLineAppender(editor, QString::fromUtf8(SCopyArtCaption)) {}
 
 void TArtCopier::Execute() {
   TArtSelectArgs args;
-  args.Date = Editor->DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime();
-  args.Dept = artInt(Editor, "art_Dept");
-  args.Module = Editor->OwnerSW;
+  args.Date = frame_->DynCDS->FieldByName(QStringLiteral("art_Date"))->AsDateTime();
+  args.Dept = artInt(frame_, "art_Dept");
+  args.Module = frame_->OwnerSW;
   if (!(PickArt ? PickArt(args) : TArtSelectDlg::ExecArtSelectDlg(args)))
     return;
   SourceKey = args.Key;
-  if (SourceKey == artInt(Editor, "art_Key"))
+  if (SourceKey == artInt(frame_, "art_Key"))
     throw Exception(u(SCopyArtIntoItself));
   if (!GetArtLineCount(SourceKey, SourceLineCount, SourceDept))
     throw Exception(u(SCopyArtNoLines));
   const bool onServer = NeedsServerCopy();
-  OtherDept = artInt(Editor, "art_Dept") != SourceDept;
+  OtherDept = artInt(frame_, "art_Dept") != SourceDept;
   if (OtherDept && !ask(u(SCopyOtherDeptQuestion)))
     return;
   bool reverse = false, copyDescs = false;
@@ -304,31 +309,35 @@ void TArtCopier::SetParams(TOrvaCDS* query) {
 void TArtCopier::CopyLine(TDataSet* s) {
   PutLineStart(s);
   if (!nullAt(s, cCurr)) {
-    Put(QStringLiteral("tr_Curr"), at(s, cCurr));
-    PutMoney(QStringLiteral("tr_CurrAmount"), s, cCurrAmount);
+    Put(fCurr, at(s, cCurr));
+    PutMoney(fCurrAmount, s, cCurrAmount);
   }
   if (!nullAt(s, cUnit)) {
-    Put(QStringLiteral("tr_Unit"), at(s, cUnit));
-    PutMoney(QStringLiteral("tr_UnitAmount"), s, cUnitAmount);
+    Put(fUnit, at(s, cUnit));
+    PutMoney(fUnitAmount, s, cUnitAmount);
   }
-  for (int i = 0; i < 6; ++i)
-    PutNotNull(QString::fromLatin1(kNumDateFields[i]), at(s, cNumDates + i));
-  PutAccountFields(Lines(), s, cCopyAcc);
-  for (int n = 1; n <= kLineTags; ++n) {
-    const QVariant v = at(s, cCopyLineTags + n - 1);
-    PutNotNull(QStringLiteral("tr_Tag%1").arg(n), v);
-    PutNotNull(QStringLiteral("tr_TagPL%1").arg(n), v);
+  PutNumDates(s);
+  PutAccount(s, cCopyAcc);
+  for (int n = 0; n < kLineTags; ++n) {
+    const QVariant v = at(s, cCopyLineTags + n);
+    PutNotNull(fTag[n], v);
+    PutNotNull(fTagPL[n], v);
   }
-  for (int d = 1; d <= 5; ++d)
+  for (int d = 0; d < 5; ++d) {
+    const TDetFields& f = detFields_[d];
+    // In the order of kDetColumns.
+    TField* const into[] = {f.Name,     f.Code,      f.OName,     f.HasDue,  f.DefUnit, f.UnitState,
+                            f.DefCurr,  f.CurrState, f.TransCtrl, f.Blocked, f.GovCode};
+    static_assert(sizeof(into) / sizeof(into[0]) == size_t(kDetColumnCount));
     for (int j = 0; j < kDetColumnCount; ++j)
-      PutNotNull(QStringLiteral("tr_Det%1%2").arg(d).arg(QLatin1String(kDetLineFields[j])),
-                 at(s, cCopyDets + (d - 1) * kDetColumnCount + j));
+      PutNotNull(into[j], at(s, cCopyDets + d * kDetColumnCount + j));
+  }
 }
 
 bool TArtCopier::NeedsServerCopy() {
   if (SourceLineCount <= ArtClientCopyLimit)
     return false;
-  if (artInt(Editor, "art_State") != 0)
+  if (artInt(frame_, "art_State") != 0)
     throw Exception(FormatV(u(SCopyBigArtNeedsDraft), ArtClientCopyLimit));
   return true;
 }
@@ -342,7 +351,7 @@ void TArtCopier::CopyHeaderDescs() {
   const QVariant desc = src->IsEmpty() ? QVariant() : at(src, 0);
   const QVariant other = src->IsEmpty() ? QVariant() : at(src, 1);
   src->Close();
-  TDynamicCDS* head = Editor->DynCDS.get();
+  TDynamicCDS* head = frame_->DynCDS.get();
   head->Edit();
   auto copy = [&](const QVariant& v, const char* field, const char* missing) {
     if (v.isNull() || !v.isValid())
@@ -364,7 +373,7 @@ void TArtCopier::ClientCopy() {
   bool filling = false;
   Finally done{[&] {
     if (filling) {
-      Editor->EndLineFill();
+      frame_->EndLineFill();
       lines->EnableControls();
     }
     q->Close();
@@ -375,7 +384,7 @@ void TArtCopier::ClientCopy() {
   q->Open();
   copied_ = q->RecordCount();
   lines->DisableControls();
-  Editor->BeginLineFill();
+  frame_->BeginLineFill();
   filling = true;
   AppendRows(q.get(), wait, [this](TDataSet* s) { CopyLine(s); });
 }
@@ -383,18 +392,18 @@ void TArtCopier::ClientCopy() {
 void TArtCopier::ServerCopy() {
   // Pending line changes count too: the re-read after the request would
   // drop them.
-  const bool needsSave = Editor->HasPendingChanges();
+  const bool needsSave = frame_->HasPendingChanges();
   if (!ConfirmServerCopy())
     Abort();
-  Editor->BeginBusy(needsSave);
-  Finally busy{[&] { Editor->EndBusy(); }};
-  Editor->RunServerOp(needsSave, FormatV(u(SAddingLines), SourceLineCount), [&] {
-    app().CopyArtLines(SourceKey, artInt(Editor, "art_Key"), Reverse, CopyDescs, Editor->OwnerSW, copied_);
+  frame_->BeginBusy(needsSave);
+  Finally busy{[&] { frame_->EndBusy(); }};
+  frame_->RunServerOp(needsSave, FormatV(u(SAddingLines), SourceLineCount), [&] {
+    app().CopyArtLines(SourceKey, artInt(frame_, "art_Key"), Reverse, CopyDescs, frame_->OwnerSW, copied_);
   });
 }
 
 bool TCFCArtCopier::NeedsServerCopy() {
-  if (artInt(Editor, "art_State") != 0)
+  if (artInt(frame_, "art_State") != 0)
     throw Exception(u(SCopyCFCArtNeedsDraft));
   return true;
 }
@@ -404,11 +413,17 @@ bool TCFCArtCopier::ConfirmServerCopy() { return ask(u(SCopyCFCServerQuestion));
 // ---- TArtTransDropper ----
 
 TArtTransDropper::TArtTransDropper(TUpdateArtFrame* editor, TDBGrid* source, bool reverse)
-    : TArtLineAppender(editor), source_(source) {
+    : TArtLineAppender(editor, QString::fromUtf8(SDropCaption)), source_(source) {
   Reverse = reverse;
 }
 
 TArtTransDropper::~TArtTransDropper() = default;
+
+void TArtTransDropper::BindLineFields() {
+  TArtLineAppender::BindLineFields();
+  fCFCDocKey = field("tr_CFCDocKey");
+  fCFCDocRel = field("tr_CFCDocRel");
+}
 
 QList<int> TArtTransDropper::DroppedKeys() {
   QList<int> keys;
@@ -466,7 +481,7 @@ QString TArtTransDropper::BuildQuery(const QList<int>& keys) {
 }
 
 void TArtTransDropper::CheckDepts(TDataSet* s) {
-  const int dept = artInt(Editor, "art_Dept");
+  const int dept = artInt(frame_, "art_Dept");
   auto bound = [&](int freeCol, int deptCol) {
     return !s->Fields()[freeCol]->AsBoolean() && s->Fields()[deptCol]->AsInteger() != dept;
   };
@@ -482,27 +497,26 @@ void TArtTransDropper::CheckDepts(TDataSet* s) {
 void TArtTransDropper::CopyLine(TDataSet* s) {
   CheckDepts(s);
   PutLineStart(s);
-  Put(QStringLiteral("tr_Curr"), at(s, cCurr));
+  Put(fCurr, at(s, cCurr));
   if (nullAt(s, cCurr))
-    Put(QStringLiteral("tr_CurrAmount"), QVariant());
+    Put(fCurrAmount, QVariant());
   else
-    PutMoney(QStringLiteral("tr_CurrAmount"), s, cCurrAmount);
-  Put(QStringLiteral("tr_Unit"), at(s, cUnit));
+    PutMoney(fCurrAmount, s, cCurrAmount);
+  Put(fUnit, at(s, cUnit));
   if (nullAt(s, cUnit))
-    Put(QStringLiteral("tr_UnitAmount"), QVariant());
+    Put(fUnitAmount, QVariant());
   else
-    PutMoney(QStringLiteral("tr_UnitAmount"), s, cUnitAmount);
-  for (int i = 0; i < 6; ++i)
-    PutNotNull(QString::fromLatin1(kNumDateFields[i]), at(s, cNumDates + i));
-  PutNotNull(QStringLiteral("tr_CFCDocKey"), at(s, cDropCFCDocKey));
-  if (TField* rel = LineField(QStringLiteral("tr_CFCDocRel"))) {
-    ForceFieldValue(rel, at(s, cDropCFCDocRel));
-    rel->ReadOnly = true;
+    PutMoney(fUnitAmount, s, cUnitAmount);
+  PutNumDates(s);
+  PutNotNull(fCFCDocKey, at(s, cDropCFCDocKey));
+  if (fCFCDocRel) {
+    ForceFieldValue(fCFCDocRel, at(s, cDropCFCDocRel));
+    fCFCDocRel->ReadOnly = true;
   }
 }
 
 void TArtTransDropper::AddDroppedLines() {
-  if (!LineField(QStringLiteral("tr_Det5Key")))
+  if (!field("tr_Det5Key"))
     throw Exception(QStringLiteral("Field 'tr_Det5Key' not found"));
   TWaitForm* wait = ShowWait(u(SPleaseWait), u(SDropCaption), u(SDropReadingSource));
   TOrvaCDS* lines = Lines();

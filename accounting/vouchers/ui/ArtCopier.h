@@ -9,11 +9,13 @@
 //   DropLines(editor, sourceGrid, true);   // a drop with reversed amounts
 #pragma once
 
+#include "accounting/vouchers/ui/ArtEAR.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TDataSet;
 class TDBGrid;
@@ -56,10 +58,9 @@ inline constexpr char SDropDetOtherDept[] =
     "تفصيلي %d رخداد (كد %s) مربوط به بخش ديگري است و قابل درج در اين سند نميباشد.";
 
 // The account columns a line takes from _Accs and _AccGovPats, in order
-// ("acc_Name, ..., acc_ParentKey, acc_Tag1, ..., acc_Tag30"), and their
-// writing into the current line from a source row, starting at a column.
+// ("acc_Name, ..., acc_ParentKey, acc_Tag1, ..., acc_Tag30"); see
+// TArtLineAppender::PutAccount.
 QString AccountSelectList();
-void PutAccountFields(TDataSet* lines, TDataSet* source, int firstColumn);
 
 // Runs one line's step: when it fails, the line's edit is cancelled and,
 // with the wait window hidden, the question (its %s the error) asks whether
@@ -70,31 +71,39 @@ void RunLineStep(TDataSet* lines, TWaitForm* wait, const QString& question, cons
 // query); false when the voucher has no lines or is gone.
 bool GetArtLineCount(int artKey, int& count, int& dept);
 
-// Appends lines to the editor's voucher: the order of the next line, the
-// continue question of a failing line and the fields written whatever
-// their read-only flag.
-class TArtLineAppender {
+// Appends lines read by a query to the editor's voucher, on the exchange
+// file importer's line fields and order numbering: the order of the next
+// line, the continue question of a failing line and the fields written
+// whatever their read-only flag.
+class TArtLineAppender : public TArtBaseImporter {
  public:
-  explicit TArtLineAppender(TUpdateArtFrame* editor);
-  virtual ~TArtLineAppender();
+  explicit TArtLineAppender(TUpdateArtFrame* editor, const QString& caption = QString());
+  ~TArtLineAppender() override;
+  // The importer's line fields and the account columns' fields.
+  void BindLineFields() override;
 
  protected:
-  TOrvaCDS* Lines() const;
-  TField* LineField(const QString& name) const;
+  TOrvaCDS* Lines() const { return lines(); }
   // Writes the line field when the editor has it.
-  void Put(const QString& name, const QVariant& value) const;
+  static void Put(TField* f, const QVariant& value);
   // Writes the line field from a source value unless that value is null.
-  void PutNotNull(const QString& name, const QVariant& value) const;
+  static void PutNotNull(TField* f, const QVariant& value);
   // Writes a money field from a source column of stored ten-thousandths.
-  void PutMoney(const QString& name, TDataSet* source, int index) const;
+  static void PutMoney(TField* f, TDataSet* source, int index);
   // The order, account, details, amounts (exchanged when reversing) and
   // descriptions of a source row of the copy or drop query.
   void PutLineStart(TDataSet* source) const;
+  // The due, reference and other numbers and dates that are not null.
+  void PutNumDates(TDataSet* source) const;
 
  public:
-  // The order after the last line; then appends each source row through
-  // copy, asking to go on after a failing line; the stop button and a No
-  // abort. The wait window's second line counts the rows.
+  // The account's columns of a source row from a column on
+  // (AccountSelectList), into the bound fields of the current line.
+  void PutAccount(TDataSet* source, int firstColumn) const;
+  // Binds the line fields and takes the order after the last line; then
+  // appends each source row through copy, asking to go on after a failing
+  // line; the stop button and a No abort. The wait window's second line
+  // counts the rows.
   void AppendRows(TDataSet* source, TWaitForm* wait, const std::function<void(TDataSet*)>& copy);
   // The order of the line being appended.
   int CurrentOrder() const { return NextOrder; }
@@ -104,9 +113,8 @@ class TArtLineAppender {
   std::unique_ptr<TOrvaCDS> MakeQuery() const;
   TWaitForm* ShowWait(const QString& caption, const QString& line1, const QString& line2) const;
 
-  TUpdateArtFrame* Editor;
-  int NextOrder = 0;
-  bool Reverse = false;
+  // The fields of AccountSelectList's first columns, in its order.
+  std::vector<TField*> accColumns_;
 };
 
 class TArtCopier : public TArtLineAppender {
@@ -155,6 +163,8 @@ class TArtTransDropper : public TArtLineAppender {
  public:
   TArtTransDropper(TUpdateArtFrame* editor, TDBGrid* source, bool reverse);
   ~TArtTransDropper() override;
+  // Also the fields of the receipt and payment document a line came from.
+  void BindLineFields() override;
   void AddDroppedLines();
   // The tr_Key of the source grid's marked rows in mark order, or of its
   // current row; keys not above 0 left out.
@@ -168,6 +178,7 @@ class TArtTransDropper : public TArtLineAppender {
  private:
   TDBGrid* source_;
   std::unique_ptr<TOrvaCDS> query_;
+  TField *fCFCDocKey = nullptr, *fCFCDocRel = nullptr;
 };
 
 // The editor's drop: the source grid's marked rows (or its current row)

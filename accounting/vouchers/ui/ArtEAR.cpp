@@ -23,6 +23,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -55,6 +57,25 @@ void progress(TWaitForm* w, int total, int done) {
 
 // Writes a field whatever its read-only flag, and puts the flag back.
 void writeField(TField* f, const QVariant& v) { ForceFieldValue(f, v); }
+
+// The readers' writes: a text or amount only when not empty or zero.
+void putText(TField* f, const QString& s) {
+  if (f && !s.isEmpty())
+    writeField(f, s);
+}
+
+bool putCurr(TField* f, const Currency& c) {
+  if (!f || c == Currency())
+    return false;
+  writeField(f, QVariant::fromValue(c));
+  return true;
+}
+
+void putDate(TField* f, double d) {
+  if (f && d != 0)
+    writeField(f, QVariant(TDateTime(d)));
+}
+
 
 // Kinds of the values a line carries, for the reader's check.
 enum class TValueKind { Currency, Integer, Date };
@@ -133,18 +154,10 @@ bool TBaseHelper::PutCurrAttr(const TDOMNode& e, const QString& n, TField* f) {
 }
 
 bool TBaseHelper::GetCurrAttr(const TDOMNode& e, const QString& n, TField* f) {
-  const Currency c = GetXMLAttrCurr(e, n);
-  if (!f || c == Currency())
-    return false;
-  writeField(f, QVariant::fromValue(c));
-  return true;
+  return putCurr(f, GetXMLAttrCurr(e, n));
 }
 
-void TBaseHelper::GetDateAttr(const TDOMNode& e, const QString& n, TField* f) {
-  const double d = GetXMLAttrFloat(e, n);
-  if (f && d != 0)
-    writeField(f, QVariant(TDateTime(d)));
-}
+void TBaseHelper::GetDateAttr(const TDOMNode& e, const QString& n, TField* f) { putDate(f, GetXMLAttrFloat(e, n)); }
 
 void TBaseHelper::GetIntAttr(const TDOMNode& e, const QString& n, TField* f) { SetIntField(f, GetXMLAttrInt(e, n)); }
 
@@ -152,16 +165,10 @@ void TBaseHelper::GetInt64Attr(const TDOMNode& e, const QString& n, TField* f) {
   SetInt64Field(f, GetXMLAttrInt64(e, n));
 }
 
-void TBaseHelper::GetStrAttr(const TDOMNode& e, const QString& n, TField* f) {
-  const QString s = GetXMLAttrRawStr(e, n);
-  if (f && !s.isEmpty())
-    writeField(f, s);
-}
+void TBaseHelper::GetStrAttr(const TDOMNode& e, const QString& n, TField* f) { putText(f, GetXMLAttrRawStr(e, n)); }
 
 void TBaseHelper::GetServerStrAttr(const TDOMNode& e, const QString& n, TField* f) {
-  const QString s = GetXMLAttrStr(e, n);
-  if (f && !s.isEmpty())
-    writeField(f, s);
+  putText(f, GetXMLAttrStr(e, n));
 }
 
 void TBaseHelper::SetIntField(TField* f, int value) {
@@ -360,8 +367,101 @@ void TArtEARSaver::SaveToFile() {
 
 // ---- TArtBaseImporter ----
 
+// A completed line holds some sixty attributes and the reader asks for
+// about as many, most of them missing: each is looked up among the line's
+// attributes once, by a walk over them, instead of once per question.
+class TArtBaseImporter::TLineAttrs {
+ public:
+  TLineAttrs() {
+    auto add = [this](const QString& n) {
+      if (slots_.contains(n))
+        return;
+      slots_.insert(n, int(names_.size()));
+      names_.push_back(n.toUtf8());
+    };
+    for (const char* n : {"Deb", "Cre", "Desc", "ODesc", "CurrAmount", "Curr", "UnitAmount", "Unit", "DueN", "RefN",
+                          "OtherN", "DueD", "RefD", "OtherD", "AccErr", "AccKey", "AccName", "AccCode", "AccOName",
+                          "AccHasDue", "AccDefUnit", "AccUnitState", "AccDefCurr", "AccCurrState", "AccTransCtrl",
+                          "AccBlocked", "AccGovCode", "AccGovDesc", "AccShaba", "AccGovAccCode", "ParentKey"})
+      add(name(n));
+    for (const auto& p : kPatternFields)
+      add(name(p[0]));
+    for (int t = 1; t <= 30; ++t) {
+      add(QStringLiteral("AccTag%1").arg(t));
+      if (t <= 15)
+        add(QStringLiteral("Tag%1").arg(t));
+    }
+    for (int j = 1; j <= 5; ++j)
+      for (const char* stem : {"DetErr", "DetKey", "DetName", "DetCode", "DetOName", "DetHasDue", "DetDefUnit",
+                               "DetDefCurr", "DetUnitState", "DetCurrState", "DetTransCtrl", "DetBlocked",
+                               "DetGovCode"})
+        add(name(stem) + QString::number(j));
+    for (size_t i = 0; i < names_.size(); ++i)
+      byUtf8_.emplace(std::string_view(names_[i].constData(), size_t(names_[i].size())), int(i));
+    values_.resize(names_.size());
+  }
+
+  void Read(const TDOMNode& e) {
+    if (e == node_ && !node_.isNull())
+      return;
+    for (int s : set_)
+      values_[size_t(s)].clear();
+    set_.clear();
+    node_ = e;
+    e.forEachAttribute([this](QUtf8StringView n, QUtf8StringView v) {
+      const auto it = byUtf8_.find(std::string_view(n.data(), size_t(n.size())));
+      if (it == byUtf8_.end())
+        return;
+      values_[size_t(it->second)] = v.toString();
+      set_.push_back(it->second);
+    });
+  }
+
+  // The attribute's text and values as GetXMLAttrRawStr, GetXMLAttrStr and
+  // their siblings give them: a missing attribute or a text that does not
+  // convert gives 0.
+  QString Raw(const QString& n) const {
+    const auto it = slots_.constFind(n);
+    return it == slots_.constEnd() ? GetXMLAttrRawStr(node_, n) : values_[size_t(*it)];
+  }
+  QString Str(const QString& n) const { return UnescapeXMLText(Raw(n)); }
+  int Int(const QString& n) const {
+    int v = 0;
+    const QString s = Raw(n);
+    return !s.isEmpty() && TryStrToInt(s, v) ? v : 0;
+  }
+  bool Bool(const QString& n) const { return Int(n) != 0; }
+  double Float(const QString& n) const {
+    long double v = 0;
+    const QString s = Raw(n);
+    return !s.isEmpty() && TryStrToFloat(s, v) ? double(v) : 0.0;
+  }
+  Currency Curr(const QString& n) const {
+    Currency v;
+    const QString s = Raw(n);
+    return !s.isEmpty() && Currency::tryFromString(s, v) ? v : Currency();
+  }
+
+ private:
+  QHash<QString, int> slots_;
+  std::vector<QByteArray> names_;
+  std::unordered_map<std::string_view, int> byUtf8_;
+  TDOMNode node_;
+  std::vector<QString> values_;
+  std::vector<int> set_;
+};
+
 TArtBaseImporter::TArtBaseImporter(TUpdateArtFrame* frame, const QString& caption)
     : TArtHelper(frame), caption_(caption) {}
+
+TArtBaseImporter::~TArtBaseImporter() = default;
+
+const TArtBaseImporter::TLineAttrs& TArtBaseImporter::lineOf(const TDOMNode& e) {
+  if (!line_)
+    line_ = std::make_unique<TLineAttrs>();
+  line_->Read(e);
+  return *line_;
+}
 
 void TArtBaseImporter::BindLineFields() {
   TArtHelper::BindLineFields();
@@ -590,26 +690,28 @@ void TArtBaseImporter::AddLinesFromXML() {
 }
 
 void TArtBaseImporter::ReadLine(const TDOMNode& e) {
+  const TLineAttrs& l = lineOf(e);
   writeField(fOrder, NextOrder);
   NextOrder += ArtOrderStep;
   ReadAccount(e);
   for (int j = 1; j <= 5; ++j)
     ReadDetail(j, e);
-  const Currency deb = GetXMLAttrCurr(e, QStringLiteral("Deb")), cre = GetXMLAttrCurr(e, QStringLiteral("Cre"));
+  const Currency deb = l.Curr(QStringLiteral("Deb")), cre = l.Curr(QStringLiteral("Cre"));
   writeField(fDeb, QVariant::fromValue(Reverse ? cre : deb));
   writeField(fCre, QVariant::fromValue(Reverse ? deb : cre));
-  GetStrAttr(e, QStringLiteral("Desc"), fDesc);
-  GetStrAttr(e, QStringLiteral("ODesc"), fODesc);
-  if (GetCurrAttr(e, QStringLiteral("CurrAmount"), fCurrAmount) && fCurr)
-    writeField(fCurr, GetCurrNum(GetXMLAttrInt(e, QStringLiteral("Curr"))));
-  if (GetCurrAttr(e, QStringLiteral("UnitAmount"), fUnitAmount) && fUnit)
-    writeField(fUnit, GetUnitNum(GetXMLAttrInt(e, QStringLiteral("Unit"))));
-  GetIntAttr(e, QStringLiteral("DueN"), fDueNum);
-  GetIntAttr(e, QStringLiteral("RefN"), fRefNum);
-  GetIntAttr(e, QStringLiteral("OtherN"), fOtherNum);
-  GetDateAttr(e, QStringLiteral("DueD"), fDueDate);
-  GetDateAttr(e, QStringLiteral("RefD"), fRefDate);
-  GetDateAttr(e, QStringLiteral("OtherD"), fOtherDate);
+  // The file's own texts are read as written.
+  putText(fDesc, l.Raw(QStringLiteral("Desc")));
+  putText(fODesc, l.Raw(QStringLiteral("ODesc")));
+  if (putCurr(fCurrAmount, l.Curr(QStringLiteral("CurrAmount"))) && fCurr)
+    writeField(fCurr, GetCurrNum(l.Int(QStringLiteral("Curr"))));
+  if (putCurr(fUnitAmount, l.Curr(QStringLiteral("UnitAmount"))) && fUnit)
+    writeField(fUnit, GetUnitNum(l.Int(QStringLiteral("Unit"))));
+  SetIntField(fDueNum, l.Int(QStringLiteral("DueN")));
+  SetIntField(fRefNum, l.Int(QStringLiteral("RefN")));
+  SetIntField(fOtherNum, l.Int(QStringLiteral("OtherN")));
+  putDate(fDueDate, l.Float(QStringLiteral("DueD")));
+  putDate(fRefDate, l.Float(QStringLiteral("RefD")));
+  putDate(fOtherDate, l.Float(QStringLiteral("OtherD")));
   static const std::vector<QString> tags = [] {
     std::vector<QString> v;
     for (int t = 1; t <= 15; ++t)
@@ -619,15 +721,16 @@ void TArtBaseImporter::ReadLine(const TDOMNode& e) {
   for (int i = 0; i < 15; ++i) {
     if (!fTag[i] && !fTagPL[i])
       continue;
-    const int tag = GetXMLAttrInt(e, tags[size_t(i)]);
+    const int tag = l.Int(tags[size_t(i)]);
     SetIntField(fTag[i], tag);
     SetIntField(fTagPL[i], tag);
   }
 }
 
 void TArtBaseImporter::ReadAccount(const TDOMNode& e) {
+  const TLineAttrs& l = lineOf(e);
   static const QString accErr = QStringLiteral("AccErr");
-  const QString error = GetXMLAttrStr(e, accErr);
+  const QString error = l.Str(accErr);
   if (!error.isEmpty()) {
     if (ReShowErrors)
       throw Exception(error);
@@ -648,35 +751,41 @@ void TArtBaseImporter::ReadAccount(const TDOMNode& e) {
       v.push_back(QStringLiteral("AccTag%1").arg(t));
     return v;
   }();
+  static const std::vector<QString> patterns = [] {
+    std::vector<QString> v;
+    for (const auto& p : kPatternFields)
+      v.push_back(name(p[0]));
+    return v;
+  }();
   const TAccFields& a = accFields_;
-  writeField(fAccKey, GetXMLAttrInt(e, n[0]));
-  GetServerStrAttr(e, n[1], a.Name);
-  GetServerStrAttr(e, n[2], fAcc);
-  GetServerStrAttr(e, n[3], a.OName);
+  writeField(fAccKey, l.Int(n[0]));
+  putText(a.Name, l.Str(n[1]));
+  putText(fAcc, l.Str(n[2]));
+  putText(a.OName, l.Str(n[3]));
   if (a.HasDue)
-    writeField(a.HasDue, GetXMLAttrBool(e, n[4]));
-  GetIntAttr(e, n[5], a.DefUnit);
+    writeField(a.HasDue, l.Bool(n[4]));
+  SetIntField(a.DefUnit, l.Int(n[5]));
   if (a.UnitState)
-    writeField(a.UnitState, GetXMLAttrInt(e, n[6]));
-  GetIntAttr(e, n[7], a.DefCurr);
+    writeField(a.UnitState, l.Int(n[6]));
+  SetIntField(a.DefCurr, l.Int(n[7]));
   if (a.CurrState)
-    writeField(a.CurrState, GetXMLAttrInt(e, n[8]));
+    writeField(a.CurrState, l.Int(n[8]));
   if (a.TransCtrl)
-    writeField(a.TransCtrl, GetXMLAttrInt(e, n[9]));
+    writeField(a.TransCtrl, l.Int(n[9]));
   if (a.Blocked)
-    writeField(a.Blocked, GetXMLAttrBool(e, n[10]));
-  GetServerStrAttr(e, n[11], a.GovCode);
-  GetServerStrAttr(e, n[12], a.GovDesc);
-  GetServerStrAttr(e, n[13], a.Shaba);
-  GetServerStrAttr(e, n[14], a.GovAccCode);
+    writeField(a.Blocked, l.Bool(n[10]));
+  putText(a.GovCode, l.Str(n[11]));
+  putText(a.GovDesc, l.Str(n[12]));
+  putText(a.Shaba, l.Str(n[13]));
+  putText(a.GovAccCode, l.Str(n[14]));
   for (int i = 0; i < 6; ++i)
-    GetIntAttr(e, name(kPatternFields[i][0]), a.Pattern[i]);
+    SetIntField(a.Pattern[i], l.Int(patterns[size_t(i)]));
   if (a.ParentKey)
-    writeField(a.ParentKey, GetXMLAttrInt(e, n[15]));
+    writeField(a.ParentKey, l.Int(n[15]));
   for (int t = 0; t < 30; ++t) {
     if (!a.Tag[t] && !a.TagPL[t])
       continue;
-    const int tag = GetXMLAttrInt(e, tags[size_t(t)]);
+    const int tag = l.Int(tags[size_t(t)]);
     SetIntField(a.Tag[t], tag);
     SetIntField(a.TagPL[t], tag);
   }
@@ -699,34 +808,35 @@ void TArtBaseImporter::ReadDetail(int level, const TDOMNode& e) {
     }
     return v;
   }();
+  const TLineAttrs& l = lineOf(e);
   const TNames& n = names[size_t(level - 1)];
-  const QString error = GetXMLAttrStr(e, n.Err);
+  const QString error = l.Str(n.Err);
   if (!error.isEmpty()) {
     if (ReShowErrors)
       throw Exception(error);
     Abort();
   }
-  const int key = GetXMLAttrInt(e, n.Key);
+  const int key = l.Int(n.Key);
   if (key == 0)
     return;
   const TDetFields& d = detFields_[level - 1];
   writeField(d.Key, key);
-  GetServerStrAttr(e, n.Name, d.Name);
-  GetServerStrAttr(e, n.Code, d.Code);
-  GetServerStrAttr(e, n.OName, d.OName);
+  putText(d.Name, l.Str(n.Name));
+  putText(d.Code, l.Str(n.Code));
+  putText(d.OName, l.Str(n.OName));
   if (d.HasDue)
-    writeField(d.HasDue, GetXMLAttrBool(e, n.HasDue));
-  GetIntAttr(e, n.DefUnit, d.DefUnit);
-  GetIntAttr(e, n.DefCurr, d.DefCurr);
+    writeField(d.HasDue, l.Bool(n.HasDue));
+  SetIntField(d.DefUnit, l.Int(n.DefUnit));
+  SetIntField(d.DefCurr, l.Int(n.DefCurr));
   if (d.UnitState)
-    writeField(d.UnitState, GetXMLAttrInt(e, n.UnitState));
+    writeField(d.UnitState, l.Int(n.UnitState));
   if (d.CurrState)
-    writeField(d.CurrState, GetXMLAttrInt(e, n.CurrState));
+    writeField(d.CurrState, l.Int(n.CurrState));
   if (d.TransCtrl)
-    writeField(d.TransCtrl, GetXMLAttrInt(e, n.TransCtrl));
+    writeField(d.TransCtrl, l.Int(n.TransCtrl));
   if (d.Blocked)
-    writeField(d.Blocked, GetXMLAttrBool(e, n.Blocked));
-  GetServerStrAttr(e, n.GovCode, d.GovCode);
+    writeField(d.Blocked, l.Bool(n.Blocked));
+  putText(d.GovCode, l.Str(n.GovCode));
 }
 
 int TArtBaseImporter::GetCurrNum(int code) {

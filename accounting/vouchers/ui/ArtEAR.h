@@ -144,6 +144,7 @@ class TArtBaseImporter : public TArtHelper {
  public:
   // caption: the first line of the wait window (the menu item's caption).
   TArtBaseImporter(TUpdateArtFrame* frame, const QString& caption);
+  ~TArtBaseImporter() override;
   void BindLineFields() override;
   // The whole import of an exchange file.
   void ImportFromFile();
@@ -188,6 +189,10 @@ class TArtBaseImporter : public TArtHelper {
   } detFields_[5];
   std::vector<TDOMNode> nodes_;
   void selectLines();
+  // The attributes of the line being read, taken from it once.
+  class TLineAttrs;
+  std::unique_ptr<TLineAttrs> line_;
+  const TLineAttrs& lineOf(const TDOMNode& e);
 };
 
 // The importer the editor creates for an exchange file.

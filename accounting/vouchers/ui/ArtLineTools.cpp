@@ -479,7 +479,7 @@ void TUpdateArtFrame::mi_AppendMultiAccClick(TObject*) {
   BeginLineFill();
   lines->DisableControls();
   filling = true;
-  TArtLineAppender appender(this);
+  TArtLineAppender appender(this, mi_AppendMultiAcc->Caption());
   appender.AppendRows(accs, wait, [&](TDataSet* row) {
     ForceFieldValue(lines->FieldByName(QStringLiteral("tr_Order")), appender.CurrentOrder());
     ForceFieldValue(lines->FieldByName(QStringLiteral("tr_AccKey")), row->Fields()[0]->Value());
@@ -489,6 +489,6 @@ void TUpdateArtFrame::mi_AppendMultiAccClick(TObject*) {
       f->SetAsString(c.Desc);
     if (TField* f = lines->FindField(QStringLiteral("tr_OtherDesc")); f && !c.OtherDesc.isEmpty())
       f->SetAsString(c.OtherDesc);
-    PutAccountFields(lines, row, 1);
+    appender.PutAccount(row, 1);
   });
 }

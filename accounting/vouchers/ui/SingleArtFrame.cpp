@@ -360,22 +360,45 @@ void TSingleArtFrame::DynCDSCalcFields(TDataSet* DataSet) {
   ForceFieldValue(f, num > 0 ? QVariant(num) : QVariant());
 }
 
+namespace {
+
+// The calculation runs on every post: its fields are looked up by name once
+// and found again by their place in the list, which is checked on each use
+// (a dataset of other fields, or fields made again, is looked up anew).
+enum TCalcField { cfDeb, cfCre, cfIsCre, cfAmount, cfAmountNeg, cfCount };
+TField* calcField(TDataSet* ds, TCalcField which) {
+  static const QString names[cfCount] = {QStringLiteral("tr_Deb"), QStringLiteral("tr_Cre"),
+                                         QStringLiteral("tr_IsCreCalc"), QStringLiteral("tr_AmountCalc"),
+                                         QStringLiteral("tr_AmountCalcNeg")};
+  static int places[cfCount] = {-1, -1, -1, -1, -1};
+  const QString& name = names[which];
+  int& place = places[which];
+  const TFields& fields = ds->Fields();
+  if (place >= 0 && place < fields.Count() && fields[place]->FieldName.compare(name, Qt::CaseInsensitive) == 0)
+    return fields[place];
+  TField* f = fields.FindField(name);
+  place = f ? fields.IndexOf(f) : -1;
+  return f;
+}
+
+}  // namespace
+
 void TSingleArtFrame::TransCDSCalcFields(TDataSet* DataSet) {
   if (DataSet->State() != TDataSetState::dsInternalCalc)
     return;
-  TField* deb = DataSet->FindField(QStringLiteral("tr_Deb"));
-  TField* cre = DataSet->FindField(QStringLiteral("tr_Cre"));
+  TField* deb = calcField(DataSet, cfDeb);
+  TField* cre = calcField(DataSet, cfCre);
   const Currency d = deb && !deb->IsNull() ? deb->AsCurrency() : Currency();
   const Currency c = cre && !cre->IsNull() ? cre->AsCurrency() : Currency();
   struct Calc {
-    const char* Name;
+    TCalcField Field;
     QVariant Value;
-  } calcs[] = {{"tr_IsCreCalc", QVariant(c > Currency())},
-               {"tr_AmountCalc", QVariant::fromValue(c - d)},
-               {"tr_AmountCalcNeg", QVariant::fromValue(d - c)}};
+  } calcs[] = {{cfIsCre, QVariant(c > Currency())},
+               {cfAmount, QVariant::fromValue(c - d)},
+               {cfAmountNeg, QVariant::fromValue(d - c)}};
   bool disabled = false;
   for (const Calc& k : calcs) {
-    TField* f = DataSet->FindField(QString::fromLatin1(k.Name));
+    TField* f = calcField(DataSet, k.Field);
     if (!f)
       continue;
     const bool same = !f->IsNull() && (f->DataType() == TFieldType::ftBoolean ? f->AsBoolean() == k.Value.toBool()

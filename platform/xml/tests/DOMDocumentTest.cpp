@@ -372,3 +372,86 @@ TEST(DOMDocument, TextNodesStandSideBySideInMixedContent) {
   EXPECT_EQ(div.childNodes().size(), 3u);
   EXPECT_THROW(doc.createTextNode(QString(QChar(0))), EDOMError);
 }
+
+TEST(DOMDocument, AdoptedElementIsWhatReloadingItsTextGives) {
+  const QString reply = QString::fromUtf8(
+      "<_RSLT ErrNo=\"0\"><!--c--><_VQXML Desc=\"a &amp;amp; b\"><_FTrans Acc=\"1&lt;2\" T=\"x&#9;y&#13;\"/>"
+      "<_FTrans><![CDATA[raw]]>متن</_FTrans></_VQXML><other/></_RSLT>");
+  TDOMDocument req, reloaded;
+  ASSERT_TRUE(req.loadXML(reply));
+  const TDOMNode fromReq = req.documentElement().selectSingleNode("_VQXML");
+  ASSERT_TRUE(reloaded.loadXML("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r" + fromReq.xml()));
+  const TDOMNode detached = req.createElement("loose");
+
+  TDOMDocument doc;
+  ASSERT_TRUE(doc.loadXML("<old/>"));
+  const TDOMNode old = doc.documentElement();
+  doc.adoptElement(req, fromReq, true);
+  EXPECT_EQ(doc.xml(), reloaded.xml());
+  EXPECT_EQ(doc.documentElement().getAttribute("Desc"), "a &amp; b");
+  EXPECT_EQ(doc.documentElement().firstChild().getAttribute("T"), "x\ty\r");
+  EXPECT_EQ(doc.selectNodes("/_VQXML/_FTrans").size(), 2u);
+  // The handles of both documents are retired; the other one is empty.
+  EXPECT_TRUE(old.isNull());
+  EXPECT_TRUE(fromReq.isNull());
+  EXPECT_TRUE(detached.isNull());
+  EXPECT_TRUE(req.documentElement().isNull());
+  EXPECT_EQ(req.xml(), "");
+  // Both go on working as ordinary documents.
+  doc.documentElement().appendChild(doc.createElement("n"));
+  EXPECT_TRUE(doc.xml().endsWith("<n/></_VQXML>\r\n"));
+  ASSERT_TRUE(req.loadXML("<again a=\"1\"/>"));
+  TDOMDocument plain;
+  plain.adoptElement(req, req.documentElement(), false);
+  EXPECT_EQ(plain.xml(), "<again a=\"1\"/>\r\n");
+
+  // Only an element in the tree of another document.
+  ASSERT_TRUE(req.loadXML("<r a=\"1\"><c/></r>"));
+  EXPECT_THROW(doc.adoptElement(doc, doc.documentElement(), true), EDOMError);
+  EXPECT_THROW(doc.adoptElement(req, req.documentElement().getAttributeNode("a"), true), EDOMError);
+  EXPECT_THROW(doc.adoptElement(req, req.createElement("loose"), true), EDOMError);
+  EXPECT_THROW(doc.adoptElement(req, TDOMNode(), true), EDOMError);
+  EXPECT_EQ(req.documentElement().xml(), "<r a=\"1\"><c/></r>") << "a refused adoption changes nothing";
+}
+
+TEST(DOMDocument, CopiedAttributesAreSetOneByOne) {
+  TDOMDocument doc, other;
+  ASSERT_TRUE(doc.loadXML("<l Acc=\"1\" Key=\"old\" Desc=\"d\"/>"));
+  ASSERT_TRUE(other.loadXML(QString::fromUtf8("<t Key=\"7\" Name=\"نام &amp; &lt;\" Tag1=\"3\"/>")));
+  const TDOMNode l = doc.documentElement();
+  l.copyAttributes(other.documentElement());
+  // An attribute the element had takes the new value in its place; the
+  // others follow in the source's order.
+  EXPECT_EQ(l.xml(), QString::fromUtf8("<l Acc=\"1\" Key=\"7\" Desc=\"d\" Name=\"نام &amp; &lt;\" Tag1=\"3\"/>"));
+  EXPECT_EQ(l.getAttribute("Name"), QString::fromUtf8("نام & <"));
+  l.copyAttributes(l);
+  l.copyAttributes(other.documentElement());
+  EXPECT_EQ(l.attributes().size(), 5u);
+  EXPECT_THROW(l.copyAttributes(TDOMNode()), EDOMError);
+  EXPECT_THROW(l.getAttributeNode("Acc").copyAttributes(other.documentElement()), EDOMError);
+  EXPECT_THROW(TDOMNode().copyAttributes(other.documentElement()), EDOMError);
+
+  QStringList seen;
+  l.forEachAttribute([&](QUtf8StringView name, QUtf8StringView value) {
+    seen << name.toString() + QLatin1Char('=') + value.toString();
+  });
+  EXPECT_EQ(seen.join(QLatin1Char(' ')), QString::fromUtf8("Acc=1 Key=7 Desc=d Name=نام & < Tag1=3"));
+  int count = 0;
+  TDOMNode().forEachAttribute([&](QUtf8StringView, QUtf8StringView) { ++count; });
+  doc.node().forEachAttribute([&](QUtf8StringView, QUtf8StringView) { ++count; });
+  EXPECT_EQ(count, 0);
+}
+
+TEST(DOMDocument, DuplicateAttributesAreFoundAmongMany) {
+  for (int count : {3, 64, 65, 70}) {
+    QString unique = "<a", twice = "<a";
+    for (int i = 0; i < count; ++i) {
+      unique += QStringLiteral(" n%1=\"v\"").arg(i);
+      twice += QStringLiteral(" n%1=\"v\"").arg(i == count - 1 ? 0 : i);
+    }
+    TDOMDocument doc;
+    EXPECT_TRUE(doc.loadXML(unique + "/>")) << count;
+    EXPECT_FALSE(doc.loadXML(twice + "/>")) << count;
+    EXPECT_EQ(doc.parseError().reason, "Duplicate attribute.") << count;
+  }
+}

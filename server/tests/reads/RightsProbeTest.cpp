@@ -326,6 +326,7 @@ TEST_P(RightsProbeTest, ReportDefinitionsNeedTheirFacility) {
       {"the set due-date status of details", 179, "_DetSets", "ds_Key", 355},
       {"the set analysis of accounts", 186, "_AccSets", "as_Key", 373},
       {"the set analysis of details", 187, "_DetSets", "ds_Key", 374},
+      {"the voucher split", 389, "_Arts", "art_Key", 840},
   };
   const QString refused = QString::fromUtf8(SAccessLevelError);
   auto read = [&](const Case& c) {

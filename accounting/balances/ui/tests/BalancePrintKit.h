@@ -3,6 +3,7 @@
 // back with its fonts and structure checked.
 #pragma once
 
+#include "accounting/balances/ui/tests/ColumnSetDfm.h"
 #include "core/DataSetDef.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
@@ -64,53 +65,6 @@ class PrintBooks : public Books {
 // texts are compared without either.
 inline QString bare(QString s) {
   return s.remove(QRegularExpression(QStringLiteral("[\\s()\u200E\u200F\u202A-\u202E]")));
-}
-
-// One row of a column set: on `band`, the report variables (one row each,
-// spanning the page) or the fields of `dsd` in the columns.
-struct Row {
-  const char* band;
-  TZpdMetaDataBandType type;
-  TDataSetDef* dsd;
-  std::vector<const char*> fields;
-  std::vector<int> variables;
-};
-
-inline QString ColumnSetDfm(const std::vector<double>& widths, const std::vector<Row>& rows) {
-  RegisterZpdMetaDataClasses();
-  auto* md = Create<TZpdMetaData>(nullptr, false);
-  md->SetName(QStringLiteral("MD"));
-  for (double w : widths)
-    md->AppendColumn()->SetWidth(w);
-  auto add = [&](const Row& spec) {
-    TZpdRow* r = md->Rows()->Add();
-    for (int i = 0; i < md->Cols()->Count(); ++i)
-      r->Cells()->Add();
-    r->SetBandName(QString::fromLatin1(spec.band));
-    r->SetBandType(spec.type);
-    r->SetHeight(6);
-    return r;
-  };
-  for (const Row& spec : rows) {
-    for (int v : spec.variables) {
-      TZpdRow* r = add(spec);
-      r->Cell(0)->SetCellContentKind(ckVField);
-      r->Cell(0)->SetContentId(v);
-      r->Cell(0)->SetDataSetDef(spec.dsd);
-      r->Cell(0)->SetColSpan(int(widths.size()));
-    }
-    if (spec.fields.empty())
-      continue;
-    TZpdRow* r = add(spec);
-    for (size_t i = 0; i < spec.fields.size() && i < widths.size(); ++i) {
-      r->Cell(int(i))->SetCellContentKind(ckField);
-      r->Cell(int(i))->SetDataSetDef(spec.dsd);
-      r->Cell(int(i))->SetFieldName(QString::fromLatin1(spec.fields[i]));
-    }
-  }
-  const QString text = TDfmWriter().WriteRoot(md, nullptr);
-  md->Free();
-  return text;
 }
 
 // A column set over `dsd`: a header row per report variable spanning the

@@ -12,20 +12,14 @@
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/tests/ModalSteps.h"
 
+#include "MLBalRefusal.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-QString refusal(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.Message;
-  }
-  return QString();
-}
+using mlbaltest::refusal;
+using mlbaltest::u;
 
 struct Holder {
   TComponent* owner = Create<TComponent>(nullptr);

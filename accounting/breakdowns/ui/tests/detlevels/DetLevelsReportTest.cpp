@@ -42,6 +42,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <map>
 
 using namespace breakdowntest;
@@ -68,6 +69,19 @@ const TLine kLines[] = {
     {"3", {"1002", "", ""}, 500, 0},     //
     {"3", {"", "20", "3001"}, 0, 5},     // none
     {"2", {"1001", "", ""}, 900, 0},     // another account
+};
+
+// The PDF export's dialog answered: one file per master, named by the
+// master detail's code.
+class TPerDetailPdf : public TZpdPDFExporter {
+ public:
+  using TZpdPDFExporter::TZpdPDFExporter;
+  bool ShowSettings() override {
+    FilePerSubject = true;
+    ChosenMode = 1;
+    ShowFile = false;
+    return true;
+  }
 };
 
 }  // namespace
@@ -203,6 +217,55 @@ class DetLevelsReportTest : public LedgerReportTest {
       r.second += money(lines, "tr_Cre");
     }
     return rows;
+  }
+
+  // A detail print's masters: the operational details of numbers 1 and 3
+  // on account 3, each on its own page.
+  void printMasters(TBreakdownParams& p) const {
+    p.Mst.Mode = 0;
+    p.Mst.Key = 0;
+    p.Mst.StartCode.clear();
+    p.Mst.EndCode.clear();
+    p.Mst.PrintEmpty = false;
+    p.Mst.ForceNewPage = true;
+    p.Art().Assign(range);
+    p.Art().DetLevels = 1 | 4;
+    p.Art().SetAccKey(acc3);
+  }
+  // `t` printed under a stored column set of `kind` (the masters' code and
+  // name, then `lineFields`) to one PDF file a master in a folder of its
+  // own. Answers the files written there; `escaped` gets any file written
+  // beside or below it.
+  QStringList printPerDetail(TBreakdownPrnTmpl* t, const QString& dir, QStringList& escaped) {
+    t->PrepareQuery();
+    t->PrepareTheReport(false);
+    exporttest::FeedbackCapture feedback;
+    const QString top = QFileInfo(dir).path();
+    QDir(top).removeRecursively();
+    QDir().mkpath(dir);
+    TPerDetailPdf filter(dir + QStringLiteral("/Rep.pdf"));
+    t->Report->ExportToFilter(&filter);
+    const QStringList files = exporttest::filesIn(dir);
+    escaped.clear();
+    for (QDirIterator it(top, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+      if (const QString f = QDir(dir).relativeFilePath(it.next()); !files.contains(f))
+        escaped << f;
+    return files;
+  }
+  void storeColumnSet(int kind, TDataSetDef* master, TDataSetDef* lines, const QStringList& lineFields,
+                      const char* masterPrefix = "det") {
+    QStringList masterFields{QLatin1String(masterPrefix) + QStringLiteral("_Code"),
+                             QLatin1String(masterPrefix) + QStringLiteral("_Name")};
+    while (masterFields.size() < lineFields.size())
+      masterFields << QString();
+    std::vector<double> widths;
+    for (int i = 0; i < lineFields.size(); ++i)
+      widths.push_back(i < 2 ? 60 : 40);
+    const QString dfm = MasterDetailColumnSetDfm(widths, master, masterFields, lines, lineFields);
+    app->GetSettings()->SetUserMDDef(kind, StoreColumnSet(*conn, kind, "TMDTemplate", dfm), false);
+  }
+  static QString pdfText(const QString& file) {
+    return cupsqueue::BareText(exporttest::runTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}));
   }
 
   int acc3 = 0, art = 0;
@@ -461,23 +524,6 @@ TEST_P(DetLevelsReportTest, TheDialogListsTheRootDetailsAndOpensTheReport) {
   EXPECT_EQ(acc.Result, acc3);
 }
 
-namespace {
-
-// The PDF export's dialog answered: one file per master, named by the
-// master detail's code.
-class TPerDetailPdf : public TZpdPDFExporter {
- public:
-  using TZpdPDFExporter::TZpdPDFExporter;
-  bool ShowSettings() override {
-    FilePerSubject = true;
-    ChosenMode = 1;
-    ShowFile = false;
-    return true;
-  }
-};
-
-}  // namespace
-
 // The grouped prints of the detail masters of account 3 (by detail
 // levels, by one detail number, by accounts) to one PDF file a master, in
 // a folder of its own: each file named by its master's code holds that
@@ -497,66 +543,42 @@ TEST_P(DetLevelsReportTest, APrintPerDetailWritesOneFileAMasterInsideTheChosenFo
     std::function<TBreakdownPrnTmpl*()> make;
   };
   // Every family: the operational details of numbers 1 and 3 on account 3.
-  auto masters = [this](TBreakdownParams& p) {
-    p.Mst.Mode = 0;
-    p.Mst.Key = 0;
-    p.Mst.StartCode.clear();
-    p.Mst.EndCode.clear();
-    p.Mst.PrintEmpty = false;
-    p.Mst.ForceNewPage = true;
-    p.Art().Assign(range);
-    p.Art().DetLevels = 1 | 4;
-    p.Art().SetAccKey(acc3);
-  };
   const TPrint prints[] = {
       {"by detail levels", DetTransDetKind, DetTransDetDD_DM->dsd_Det, DetTransDetDD_DM->dsd_Transes,
        [&]() -> TBreakdownPrnTmpl* {
          auto* t = Create<TDetTransDetPrnTmpl>(nullptr);
          choose(*t->Params, 0, true);
-         masters(*t->Params);
+         printMasters(*t->Params);
          return t;
        }},
       {"by one detail number", DetTransDetNKind, DetTransDet_n_DD_DM->dsd_Det, DetTransDet_n_DD_DM->dsd_Transes,
        [&]() -> TBreakdownPrnTmpl* {
          auto* t = Create<TDetTransDet_n_PrnTmpl>(nullptr);
-         masters(*t->Params);
+         printMasters(*t->Params);
          t->Params->Lvl.DetNum = 2;
          return t;
        }},
       {"by accounts", DetTransAccKind, DetTransAccDD_DM->dsd_Det, DetTransAccDD_DM->dsd_Transes,
        [&]() -> TBreakdownPrnTmpl* {
          auto* t = Create<TDetTransAccPrnTmpl>(nullptr);
-         masters(*t->Params);
+         printMasters(*t->Params);
          return t;
        }},
   };
   for (const TPrint& pr : prints) {
     SCOPED_TRACE(pr.name);
-    const QString dfm = MasterDetailColumnSetDfm(
-        {60, 60, 40, 40}, pr.master, {QStringLiteral("det_Code"), QStringLiteral("det_Name"), QString(), QString()},
-        pr.lines, {QStringLiteral("tr_Desc"), QStringLiteral("tr_Desc"), QStringLiteral("tr_Deb"), QStringLiteral("tr_Cre")});
-    app->GetSettings()->SetUserMDDef(pr.kind, StoreColumnSet(*conn, pr.kind, "TMDTemplate", dfm), false);
+    storeColumnSet(pr.kind, pr.master, pr.lines,
+                   {QStringLiteral("tr_Desc"), QStringLiteral("tr_Desc"), QStringLiteral("tr_Deb"), QStringLiteral("tr_Cre")});
     TBreakdownPrnTmpl* t = pr.make();
     struct FreeT {
       TPrnTemplate* t;
       ~FreeT() { t->Free(); }
     } guard{t};
-    t->PrepareQuery();
-    t->PrepareTheReport(false);
-    exporttest::FeedbackCapture feedback;
-    const QString top = testkit::tempDir() + QStringLiteral("/per-detail");
-    const QString dir = top + QStringLiteral("/out");
-    QDir(top).removeRecursively();
-    QDir().mkpath(dir);
-    TPerDetailPdf filter(dir + QStringLiteral("/Rep.pdf"));
-    t->Report->ExportToFilter(&filter);
     // Every file is in the folder itself, none above or below it.
-    QStringList all;
-    for (QDirIterator it(top, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-      all << QDir(dir).relativeFilePath(it.next());
-    all.sort();
-    const QStringList files = exporttest::filesIn(dir);
-    EXPECT_EQ(all, files);
+    const QString dir = testkit::tempDir() + QStringLiteral("/per-detail/out");
+    QStringList escaped;
+    const QStringList files = printPerDetail(t, dir, escaped);
+    EXPECT_TRUE(escaped.isEmpty()) << escaped.join(QLatin1Char(' ')).toStdString();
     const std::pair<const char*, const char*> owners[] = {
         {"1001", "علي"}, {"1002", "رضا"}, {"20", "پروژه"}, {"3001", "مركز يك"}};
     EXPECT_EQ(files.size(), 5) << files.join(QLatin1Char(' ')).toStdString();
@@ -564,17 +586,198 @@ TEST_P(DetLevelsReportTest, APrintPerDetailWritesOneFileAMasterInsideTheChosenFo
       SCOPED_TRACE(code);
       const QString file = QStringLiteral("Rep - %1.pdf").arg(QLatin1String(code));
       ASSERT_TRUE(files.contains(file)) << files.join(QLatin1Char(' ')).toStdString();
-      const QString text = cupsqueue::BareText(
-          exporttest::runTool(QStringLiteral("pdftotext"), {dir + u'/' + file, QStringLiteral("-")}));
+      const QString text = pdfText(dir + u'/' + file);
       EXPECT_TRUE(text.contains(cupsqueue::BareText(u(name)))) << text.toStdString();
     }
     // The odd master's file: its line of 33.
     const QStringList oddFiles = files.filter(QStringLiteral("x"));
     ASSERT_EQ(oddFiles.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
-    const QString oddText =
-        exporttest::runTool(QStringLiteral("pdftotext"), {dir + u'/' + oddFiles[0], QStringLiteral("-")});
+    const QString oddText = pdfText(dir + u'/' + oddFiles[0]);
     EXPECT_TRUE(oddText.contains(QStringLiteral("3300"))) << oddText.toStdString();
-    EXPECT_TRUE(cupsqueue::BareText(oddText).contains(cupsqueue::BareText(u("مسير")))) << oddText.toStdString();
+    EXPECT_TRUE(oddText.contains(cupsqueue::BareText(u("مسير")))) << oddText.toStdString();
+  }
+}
+
+// The totals prints of a detail broken down by one detail number and by
+// accounts, one PDF file a master: each master's file shows its own
+// breakdown rows with the turnovers of an independent grouping of its
+// lines on account 3 (amounts print a hundred times the stored units),
+// and no other master's rows.
+TEST_P(DetLevelsReportTest, TheDetailTotalsPrintsShowEachMastersBreakdownInItsOwnFile) {
+  VIVUR_REQUIRE(exporttest::popplerReady(), "poppler-utils");
+  // The masters' lines on account 3 (numbers 1 and 3 hold the master),
+  // by the breakdown's row: detail 2's code ("-" none) or the account.
+  auto independent = [](const QString& master, bool byAccount) {
+    Rows r;
+    for (const TLine& l : kLines) {
+      if (QString::fromLatin1(l.acc) != QStringLiteral("3") ||
+          (QString::fromLatin1(l.det[0]) != master && QString::fromLatin1(l.det[2]) != master))
+        continue;
+      const QString row = byAccount ? QStringLiteral("3") : *l.det[1] ? u(l.det[1]) : QStringLiteral("-");
+      r[row].first += l.deb;
+      r[row].second += l.cre;
+    }
+    return r;
+  };
+  const struct {
+    const char* name;
+    bool byAccount;
+    int kind;
+    TDataSetDef *master, *lines;
+    const char* rowName;
+  } prints[] = {
+      {"by one detail number", false, DetDetNKind, DetDet_n_DD_DM->dsd_DetMst, DetDet_n_DD_DM->dsd_Det, "ad_DetName"},
+      {"by accounts", true, DetAccKind, DetAccDD_DM->dsd_Det, DetAccDD_DM->dsd_Acc, "ad_AccName"},
+  };
+  const std::pair<const char*, const char*> names[] = {
+      {"1001", "علي"}, {"1002", "رضا"}, {"20", "پروژه"}, {"3001", "مركز يك"}};
+  for (const auto& pr : prints) {
+    SCOPED_TRACE(pr.name);
+    storeColumnSet(pr.kind, pr.master, pr.lines,
+                   {u(pr.rowName), u(pr.rowName), QStringLiteral("ad_Deb"), QStringLiteral("ad_Cre")});
+    TBreakdownPrnTmpl* t = nullptr;
+    if (pr.byAccount) {
+      auto* a = Create<TDetAccPrnTmpl>(nullptr);
+      printMasters(*a->Params);
+      t = a;
+    } else {
+      auto* d = Create<TDetDet_n_PrnTmpl>(nullptr);
+      printMasters(*d->Params);
+      d->Params->Lvl.DetNum = 2;
+      t = d;
+    }
+    struct FreeT {
+      TPrnTemplate* t;
+      ~FreeT() { t->Free(); }
+    } guard{t};
+    const QString dir = testkit::tempDir() + QStringLiteral("/per-detail-totals/out");
+    QStringList escaped;
+    const QStringList files = printPerDetail(t, dir, escaped);
+    EXPECT_TRUE(escaped.isEmpty()) << escaped.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(files.size(), 4) << files.join(QLatin1Char(' ')).toStdString();
+    for (auto [code, name] : names) {
+      SCOPED_TRACE(code);
+      const QString file = QStringLiteral("Rep - %1.pdf").arg(QLatin1String(code));
+      ASSERT_TRUE(files.contains(file)) << files.join(QLatin1Char(' ')).toStdString();
+      const QString text = pdfText(dir + u'/' + file);
+      EXPECT_TRUE(text.contains(cupsqueue::BareText(u(name)))) << text.toStdString();
+      const Rows rows = independent(u(code), pr.byAccount);
+      ASSERT_FALSE(rows.empty());
+      for (const auto& [row, sums] : rows)
+        for (qint64 amount : {sums.first, sums.second})
+          if (amount)
+            EXPECT_TRUE(text.contains(QString::number(amount * 100))) << row.toStdString() << " " << amount << "\n"
+                                                                      << text.toStdString();
+      // Another master's own amounts stay in its file (1002's 500), and
+      // 1001's line of 900 on account 2 stays out of every file.
+      if (QLatin1String(code) != QLatin1String("1002"))
+        EXPECT_FALSE(text.contains(QStringLiteral("50000"))) << text.toStdString();
+      EXPECT_FALSE(text.contains(QStringLiteral("90000"))) << text.toStdString();
+    }
+    if (pr.byAccount) {
+      const QString text = pdfText(dir + QStringLiteral("/Rep - 1001.pdf"));
+      EXPECT_TRUE(text.contains(cupsqueue::BareText(u("حساب تفكيك")))) << text.toStdString();
+    }
+  }
+}
+
+// The print dialogs of the breakdowns by detail levels, loaded from a
+// screen: the screen's roots and numbers come ticked; the page's checks
+// refuse in order (a detail master's level before the ticks, an account's
+// after them) and keep the print from running; what the page holds at
+// Apply reaches the template and its query.
+TEST_P(DetLevelsReportTest, TheLevelsPrintDialogsLoadTheScreensChoicesCheckAndApply) {
+  const struct {
+    const char* name;
+    int mstLevel;
+    bool tickRoot, tickNumber;
+    int detMode, detLevel;
+    bool includeNull;
+    const char *from, *to;
+    const char* accMessage;  // the account print's answer
+    const char* detMessage;  // the detail print's answer
+  } cases[] = {
+      {"no root ticked, master level 0", 0, false, true, 0, 1, true, "", "", SDetLevelsNoLevel, SBreakdownBadLevel},
+      {"no root ticked", 1, false, true, 0, 1, true, "", "", SDetLevelsNoLevel, SDetLevelsNoLevel},
+      {"no number ticked", 1, true, false, 0, 1, true, "", "", SDetLevelsNoDetNum, SDetLevelsNoDetNum},
+      {"master level 21", 21, true, true, 0, 1, true, "", "", SBreakdownBadLevel, SBreakdownBadLevel},
+      {"tree level 0 without the lines without detail", 1, true, true, 1, 0, false, "", "", SBreakdownLevel0NoNull,
+       SBreakdownLevel0NoNull},
+      {"tree level 21", 1, true, true, 1, 21, true, "", "", SBreakdownBadLevel, SBreakdownBadLevel},
+      {"the range reversed", 1, true, true, 0, 1, true, "4", "3", SBreakdownBadAccRange, SBreakdownBadDetRange},
+      {"a good page", 1, true, true, 1, 0, true, "1", "9", nullptr, nullptr},
+  };
+  for (bool detMaster : {false, true}) {
+    SCOPED_TRACE(detMaster ? "a detail master" : "an account master");
+    if (detMaster)
+      storeColumnSet(DetDetKind, DetDetDD_DM->dsd_DetMst, DetDetDD_DM->dsd_Det,
+                     {QStringLiteral("ad_DetName"), QStringLiteral("ad_Deb")});
+    else
+      storeColumnSet(AccDetKind, AccDetDD_DM->dsd_Acc, AccDetDD_DM->dsd_Det,
+                     {QStringLiteral("ad_DetName"), QStringLiteral("ad_Deb")}, "acc");
+    TDetLevelsBaseCDSFrame* f =
+        detMaster ? static_cast<TDetLevelsBaseCDSFrame*>(run<TDetDetCDSFrame>(Dets.at(QStringLiteral("1001")), true))
+                  : run<TAccDetCDSFrame>(acc3, false);
+    ASSERT_NE(f, nullptr);
+    FreeFrame<TDetLevelsBaseCDSFrame> guard{f};
+    TPrnTemplate* tmpl = f->CreatePrnTemplate();
+    struct FreeT {
+      TPrnTemplate* t;
+      ~FreeT() { t->Free(); }
+    } tguard{tmpl};
+    auto* t = dynamic_cast<TDetLevelsPrnTmpl*>(tmpl);
+    ASSERT_NE(t, nullptr);
+    f->PreparePrnTemplate(t);
+    auto* dlg = dynamic_cast<TDetLevelsPrnDlg*>(f->CreatePrnDlg());
+    ASSERT_NE(dlg, nullptr);
+    FreeFrame<TDetLevelsPrnDlg> dguard{dlg};
+    EXPECT_EQ(dlg->Caption(), u(detMaster ? SDetDetPrnTitle : SAccDetPrnTitle));
+    dlg->LoadSetup(f, t);
+    TDetLevelsPrnContentFrame* c = dlg->ContentFrame;
+    // The screen's roots 10 and 20 of 10, 20, 30 and its numbers 1 and 3.
+    QStringList ticked;
+    for (int i = 0; i < c->clb_DetCodeList->Items()->Count(); ++i)
+      if (c->clb_DetCodeList->Checked(i))
+        ticked << c->clb_DetCodeList->Items()->Strings(i).section(QLatin1Char(' '), 0, 0);
+    EXPECT_EQ(ticked, (QStringList{QStringLiteral("10"), QStringLiteral("20")}));
+    EXPECT_EQ(c->clb_DetCodeList->Items()->Count(), 3);
+    for (int n = 0; n < 5; ++n)
+      EXPECT_EQ(c->clb_DetNum->Checked(n), n == 0 || n == 2) << n;
+    auto* accPage = dynamic_cast<TAccDetPrnContentFrame*>(c);
+    auto* detPage = dynamic_cast<TDetDetPrnContentFrame*>(c);
+    ASSERT_TRUE(detMaster ? detPage != nullptr : accPage != nullptr);
+    for (const auto& k : cases) {
+      SCOPED_TRACE(k.name);
+      (detMaster ? detPage->edt_MstLevel : accPage->edt_AccLevel)->SetAsInteger(k.mstLevel);
+      (detMaster ? detPage->edt_StCode : accPage->edt_StAccCode)->SetCode(u(k.from));
+      (detMaster ? detPage->edt_EndCode : accPage->edt_EndAccCode)->SetCode(u(k.to));
+      for (int i = 0; i < c->clb_DetCodeList->Items()->Count(); ++i)
+        c->clb_DetCodeList->SetChecked(i, k.tickRoot && i == 2);
+      for (int n = 0; n < 5; ++n)
+        c->clb_DetNum->SetChecked(n, k.tickNumber && n == 1);
+      c->cb_DetMode->SetItemIndex(k.detMode);
+      c->edt_DetLevel->SetAsInteger(k.detLevel);
+      c->cb_IncludeNull->SetChecked(k.includeNull);
+      const char* expected = detMaster ? k.detMessage : k.accMessage;
+      QString message;
+      try {
+        dlg->CheckSetup();
+      } catch (const Exception& e) {
+        message = e.Message;
+      }
+      EXPECT_EQ(message, expected ? u(expected) : QString());
+    }
+    // The good page applied: root 30 in number 2 by tree level 0, the range 1 to 9.
+    dlg->ApplySetup(t);
+    EXPECT_EQ(t->Params->LevelCodes, QStringLiteral("30"));
+    EXPECT_EQ(t->Params->Lvl.DetNums, 2);
+    EXPECT_TRUE(t->Params->Lvl.ByLevel);
+    EXPECT_EQ(t->Params->Lvl.Level, 0);
+    EXPECT_EQ(t->Params->Mst.StartCode, QStringLiteral("1"));
+    EXPECT_EQ(t->Params->Mst.EndCode, QStringLiteral("9"));
+    const QString where = t->MasterDef->WhereClause;
+    EXPECT_TRUE(where.contains(QStringLiteral(">= '1'")) && where.contains(QStringLiteral("<= '9'")))
+        << where.toStdString();
   }
 }
 

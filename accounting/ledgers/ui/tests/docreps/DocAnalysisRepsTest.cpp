@@ -3,6 +3,7 @@
 // report from the menu with its dialog, the step to the next account and
 // the drill-down into the grouped report; the masters' modes and the joins
 // they need; the dialogs' checks; the stored follow-up definitions.
+#include "DetailPrintRig.h"
 #include "ModalSteps.h"
 #include "docanalysis/DocAnalysisFixture.h"
 
@@ -27,6 +28,7 @@
 #include "platform/ui/ToolBar.h"
 #include "ui/framework/ChildFrame.h"
 #include "ui/main/MainCommands.h"
+#include "ui/framework/PageAnalyzer.h"
 
 namespace {
 
@@ -471,6 +473,126 @@ TEST_P(DocRepsTest, AStoredFollowUpOpensTheTotalsWithItsChoices) {
   EXPECT_EQ(messageOf([&] { RunCFCDocFollow(*gone); }), u(SFollowEntityUnsupported));
   gone->Free();
   EXPECT_EQ(TAccDocCDSFrame::OpenFromFollow(nullptr), nullptr);
+}
+
+// The detail totals printed for 1001 to 1002 over levels 1 and 3: one PDF
+// file a detail, named by its code, holding that detail's name and
+// instruments only; the page status is the detail's name and the mail
+// goes to the detail.
+TEST_P(DocRepsTest, TheDetailTotalsPrintSendsEachDetailApart) {
+  VIVUR_REQUIRE(exporttest::popplerReady(), "poppler-utils");
+  summedDefaults();
+  addDetLine(Accs.at(QStringLiteral("101")), "A", 7, 0, Dets.at(QStringLiteral("1001")), 0, 0);
+  addDetLine(Accs.at(QStringLiteral("102")), "C", 0, 9, 0, 0, Dets.at(QStringLiteral("1002")));
+  TCFCDocAnalysisDD_DM& dd = CFCDocAnalysisDD();
+  StoreTwoColumnSet(*conn, *app, DetDocKind, dd.dd_CFCDetDoc->_DataSetDef(), "det_Name", "det_Code", dd.dsd_DetDocs,
+                    "cfcd_Num", "cfcd_Cre");
+  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  auto* t = Create<TDetDocPrnTmpl>(nullptr);
+  struct Free {
+    TPrnTemplate* t;
+    ~Free() {
+      t->Free();
+      SetPrnPageAnalyzer({});
+    }
+  } guard{t};
+  auto& p = static_cast<TDetDocParams&>(*t->Params);
+  p.ArtParams().Assign(art);
+  p.ArtParams().DetLevels = 1 | 4;
+  p.MasterParams().FromCode = QStringLiteral("1001");
+  p.MasterParams().ToCode = QStringLiteral("1002");
+  p.NoRemState = p.NoDueState = p.OldDueState = p.WillDueState = dtSummed;
+  p.SetEachMasterInNewPage(true);
+  p.SetPrintEmptyMasters(false);
+  t->PrepareQuery();
+  const QString dir = testkit::tempDir() + QStringLiteral("/doc-per-detail");
+  ExpectEachDetailApart(t, dir, {{QStringLiteral("1001"), u("علي")}, {QStringLiteral("1002"), u("رضا")}});
+  // Each file holds its own instrument: A (101) with 1001, C (103) with 1002.
+  const QStringList files = QDir(dir).entryList(QDir::Files, QDir::Name);
+  ASSERT_EQ(files.size(), 2);
+  const QString first = cupsqueue::PdfPageTexts(dir + u'/' + files[0], true).join(u'\n');
+  const QString second = cupsqueue::PdfPageTexts(dir + u'/' + files[1], true).join(u'\n');
+  EXPECT_TRUE(first.contains(QStringLiteral("101")) && !first.contains(QStringLiteral("103"))) << first.toStdString();
+  EXPECT_TRUE(second.contains(QStringLiteral("103")) && !second.contains(QStringLiteral("101")))
+      << second.toStdString();
+}
+
+// The totals' print dialogs, loaded from a report: they show its master,
+// refuse a level outside 1 to 20, a reversed code range and a reversed
+// due range, and hand what they hold to the template (the empty-masters
+// box is the inverse of the stored flag).
+TEST_P(DocRepsTest, TheTotalsPrintDialogsLoadCheckAndApplyTheirChoices) {
+  summedDefaults();
+  TCFCDocAnalysisDD_DM& dd = CFCDocAnalysisDD();
+  StoreTwoColumnSet(*conn, *app, AccDocKind, dd.dd_CFCAccDoc->_DataSetDef(), "acc_Name", "acc_Code", dd.dsd_AccDocs,
+                    "cfcd_Num", "cfcd_Cre");
+  StoreTwoColumnSet(*conn, *app, DetDocKind, dd.dd_CFCDetDoc->_DataSetDef(), "det_Name", "det_Code", dd.dsd_DetDocs,
+                    "cfcd_Num", "cfcd_Cre");
+  const TDateTime st = EncodeDate(2024, 5, 1), end = EncodeDate(2024, 6, 30);
+  for (bool accounts : {true, false}) {
+    SCOPED_TRACE(accounts ? "accounts" : "details");
+    TDocAnalysisCDSFrame* f =
+        accounts ? static_cast<TDocAnalysisCDSFrame*>(keep(TAccDocCDSFrame::OpenForAcc(acc, &art, nullptr, false)))
+                 : keep(TDetDocCDSFrame::OpenForDet(Dets.at(QStringLiteral("1001")), &art, nullptr, false));
+    ASSERT_TRUE(f);
+    TPrnTemplate* t = f->CreatePrnTemplate();
+    struct FreeT {
+      TPrnTemplate* t;
+      ~FreeT() { t->Free(); }
+    } tguard{t};
+    f->PreparePrnTemplate(t);
+    auto* dlg = dynamic_cast<TDocPrnDlg*>(f->CreatePrnDlg());
+    ASSERT_TRUE(dlg);
+    struct FreeD {
+      TDocPrnDlg* d;
+      ~FreeD() { d->Free(); }
+    } dguard{dlg};
+    EXPECT_EQ(dlg->GetText(), u(accounts ? SAccDocPrnCaption : SDetDocPrnCaption));
+    dlg->LoadSetup(f, dynamic_cast<IZpdPrintTarget*>(t));
+    const QString own = accounts ? QStringLiteral("301") : QStringLiteral("1001");
+    EXPECT_EQ(dlg->MstFrame->edt_StCode->GetCode(), own);
+    EXPECT_EQ(dlg->MstFrame->edt_EndCode->GetCode(), own);
+    const struct {
+      const char* name;
+      int level;
+      const char *from, *to;
+      TDateTime dueFrom, dueTo;
+      const char* message;
+    } cases[] = {
+        {"level 0", 0, "", "", 0, 0, SBadTransRepLevel},
+        {"level 21", 21, "", "", 0, 0, SBadTransRepLevel},
+        {"codes reversed", 1, "9", "1", 0, 0, accounts ? SBadAccPrnRange : SBadDetPrnRange},
+        {"due range reversed", 1, "1", "9", end, st, SBadDueRange},
+        {"a good setup", 20, "1", "9", st, end, nullptr},
+    };
+    for (const auto& k : cases) {
+      SCOPED_TRACE(k.name);
+      dlg->MstFrame->edt_Level->SetAsInteger(k.level);
+      dlg->MstFrame->edt_StCode->SetCode(QString::fromLatin1(k.from));
+      dlg->MstFrame->edt_EndCode->SetCode(QString::fromLatin1(k.to));
+      SetDateOfEdit(dlg->ContentFrame->edt_StDate, k.dueFrom);
+      SetDateOfEdit(dlg->ContentFrame->edt_EndDate, k.dueTo);
+      EXPECT_EQ(messageOf([&] { dlg->CheckSetup(); }), k.message ? u(k.message) : QString());
+    }
+    for (bool hide : {true, false}) {
+      dlg->MstFrame->cb_HideEmpty->SetChecked(hide);
+      dlg->ApplySetup(dynamic_cast<IZpdPrintTarget*>(t));
+      auto& p = static_cast<TDocAnalysisParams&>(*dynamic_cast<TBaseTransMDRepPrnTmpl*>(t)->Params);
+      EXPECT_EQ(p.MasterParams().FromCode, QStringLiteral("1"));
+      EXPECT_EQ(p.MasterParams().ToCode, QStringLiteral("9"));
+      EXPECT_EQ(dynamic_cast<TMstTreeParams&>(p.MasterParams()).Level, 20);
+      EXPECT_EQ(p.PrintEmptyMasters(), !hide);
+      // A new dialog loads what was applied.
+      auto* again = dynamic_cast<TDocPrnDlg*>(f->CreatePrnDlg());
+      struct FreeA {
+        TDocPrnDlg* d;
+        ~FreeA() { d->Free(); }
+      } aguard{again};
+      again->LoadSetup(f, dynamic_cast<IZpdPrintTarget*>(t));
+      EXPECT_EQ(again->MstFrame->cb_HideEmpty->Checked(), hide);
+      EXPECT_EQ(again->MstFrame->edt_StCode->GetCode(), QStringLiteral("1"));
+    }
+  }
 }
 
 VIVUR_CDSFRAME_ROADS(DocRepsTest);

@@ -2,14 +2,20 @@
 // backends, in process and over HTTP: account 2's summary and period rows
 // with their Persian labels read back from the PDF with pdftotext, and
 // account 3, which has no rows, printed only when masters without rows are
-// asked for.
+// asked for; a range of accounts read without a statement per account.
 #include "DetailPrintRig.h"
 #include "LedgerReportFixture.h"
+#include "ModalSteps.h"
 #include "accounting/ledgers/ui/DueDateLedger.h"
 #include "accounting/ledgers/ui/DueDateLedgerDD_DM.h"
+#include "accounting/ledgers/ui/DueDateLedgerDlg.h"
+#include "controls/ZfdBaseEdit.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/StdCtrls.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "client/Settings.h"
 #include "core/DataSetDef.h"
+#include "platform/data/ProviderStatements.h"
 #include "report/ui/BandReport.h"
 #include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
@@ -26,6 +32,16 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 QString bare(const QString& s) { return cupsqueue::BareText(s); }
 TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+
+// The message a check raises; empty when it passes.
+QString failure(const std::function<void()>& check) {
+  try {
+    check();
+  } catch (const Exception& e) {
+    return e.Message;
+  }
+  return QString();
+}
 
 }  // namespace
 
@@ -54,8 +70,8 @@ class DueDateLedgerPrintTest : public LedgerReportTest {
     StoreTwoColumnSet(*conn, *app, AccDueDateLedgerKind, AccDueDateLedgerDD_DM->dsd_AccDueDateLedger, "acc_Name",
                       "acc_Code", AccDueDateLedgerDD_DM->dsd_Ledger, "tr_Desc", "bal_Deb");
   }
-  // The pages of the print of accounts 2 to 3.
-  QStringList print(bool emptyMasters) {
+  // The pages of the print of accounts `from` to `to`.
+  QStringList print(bool emptyMasters, const char* from = "2", const char* to = "3") {
     SetPrnPageAnalyzer([](TCustomBandReport*) {});
     auto* t = Create<TAccDueDateLedgerPrnTmpl>(nullptr);
     struct Free {
@@ -78,8 +94,8 @@ class DueDateLedgerPrintTest : public LedgerReportTest {
     p.EndDueDate = D(2024, 7, 31);
     p.HideNoDue = p.HideOldDue = p.HideWillDue = false;
     auto& m = static_cast<TMstAccParams&>(p.MasterParams());
-    m.FromCode = QStringLiteral("2");
-    m.ToCode = QStringLiteral("3");
+    m.FromCode = QString::fromLatin1(from);
+    m.ToCode = QString::fromLatin1(to);
     p.SetEachMasterInNewPage(true);
     p.SetPrintEmptyMasters(emptyMasters);
     t->PrepareQuery();
@@ -105,6 +121,93 @@ TEST_P(DueDateLedgerPrintTest, TheAccountsRowsPrintWithTheirLabelsAndAnEmptyAcco
       EXPECT_TRUE(all.contains(bare(u(text)))) << text << "\n" << pages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(all.contains(bare(u("سرمايه"))), empty) << pages.join(QLatin1Char('\n')).toStdString();
   }
+}
+
+// Each family's print dialog: its pages with the printer page last, the due
+// choices read from the template, the due range checked after the level,
+// the choices written back; a date ledger's template is not its own.
+TEST_P(DueDateLedgerPrintTest, ThePrintDialogsShowTheDueChoicesAndCheckTheDueRange) {
+  ModalSteps none;
+  StoreTwoColumnSet(*conn, *app, DetDueDateLedgerKind, DetDueDateLedgerDD_DM->dsd_DetDueDateLedger, "det_Name",
+                    "det_Code", DetDueDateLedgerDD_DM->dsd_Ledger, "tr_Desc", "bal_Deb");
+  for (bool detail : {false, true}) {
+    SCOPED_TRACE(detail ? "detail" : "account");
+    TDueDateLedgerPrnTmpl* t = detail ? static_cast<TDueDateLedgerPrnTmpl*>(Create<TDetDueDateLedgerPrnTmpl>(nullptr))
+                                      : Create<TAccDueDateLedgerPrnTmpl>(nullptr);
+    TDueDateLedgerParams& p = t->DueParams();
+    p.StDueDate = D(2024, 5, 1);
+    p.EndDueDate = D(2024, 7, 31);
+    p.HideOldDue = true;
+    p.HideWillDue = false;
+    TDueDateLedgerPrnDlg* dlg = detail ? static_cast<TDueDateLedgerPrnDlg*>(Create<TDetDueDateLedgerPrnDlg>(nullptr))
+                                       : Create<TAccDueDateLedgerPrnDlg>(nullptr);
+    dlg->LoadSetup(nullptr, t);
+    EXPECT_EQ(dlg->GetText(), u(detail ? SDetDueDateLedgerPrnCaption : SAccDueDateLedgerPrnCaption));
+    QStringList pages;
+    for (int i = 0; i < dlg->PageCtrl->PageCount(); ++i)
+      pages << dlg->PageCtrl->Pages(i)->Caption();
+    EXPECT_EQ(pages.mid(0, 4), (QStringList{u(detail ? "تفصيليها" : "حسابها"), u("اسناد"), u("شرايط"),
+                                            u(detail ? "ترتيب تفصيليها" : "ترتيب حسابها")}));
+    EXPECT_EQ(dlg->PageCtrl->Pages(dlg->PageCtrl->PageCount() - 1), dlg->ts_PrintSetup);
+    EXPECT_EQ(dlg->RangeFrame->Name(), QStringLiteral("ArtRangeFrame"));
+    TDueDateLedgerControls& due = *dlg->DueControls;
+    EXPECT_EQ(due.edt_StDate->GetDate(), D(2024, 5, 1));
+    EXPECT_EQ(due.edt_EndDate->GetDate(), D(2024, 7, 31));
+    EXPECT_TRUE(due.cb_HideOldDue->Checked());
+    EXPECT_FALSE(due.cb_HideWillDue->Checked());
+    dlg->Content->edt_LevelNum->SetAsInteger(0);
+    due.edt_StDate->SetDate(D(2024, 8, 1));
+    EXPECT_EQ(failure([&] { dlg->CheckSetup(); }), u(SBadTransRepLevel));
+    dlg->Content->edt_LevelNum->SetAsInteger(1);
+    EXPECT_EQ(failure([&] { dlg->CheckSetup(); }), u(SDueRangeOrder));
+    due.edt_StDate->SetDate(D(2024, 6, 1));
+    EXPECT_EQ(failure([&] { dlg->CheckSetup(); }), QString());
+    due.cb_HideWillDue->SetChecked(true);
+    dlg->ApplySetup(t);
+    EXPECT_EQ(p.StDueDate, D(2024, 6, 1));
+    EXPECT_TRUE(p.HideWillDue);
+    dlg->Free();
+    t->Free();
+  }
+  // A date ledger's template loads nothing into the due-date dialog.
+  auto* other = Create<TAccDateLedgerMDRepPrnTmpl>(nullptr);
+  other->DateParams().DateLedgerKind = dlkSeasons;
+  auto* dlg = Create<TAccDueDateLedgerPrnDlg>(nullptr);
+  dlg->DueControls->edt_StDate->SetDate(D(2024, 1, 1));
+  dlg->LoadSetup(nullptr, other);
+  dlg->ApplySetup(other);
+  EXPECT_EQ(dlg->DueControls->edt_StDate->GetDate(), D(2024, 1, 1));
+  EXPECT_EQ(other->DateParams().DateLedgerKind, dlkSeasons);
+  dlg->Free();
+  other->Free();
+}
+
+// Twelve accounts, each on a page of its own with its own amount: their
+// rows come from the server's batched nested reads, in fewer statements
+// than accounts.
+TEST_P(DueDateLedgerPrintTest, EachAccountOfARangeGetsItsOwnRowsWithoutAStatementPerAccount) {
+  constexpr int kAccounts = 12;
+  const int art = addArt("A21", 21, 21, D(2024, 5, 2), D1, 0, 1, 0);
+  auto code = [](int n) { return QString::number(7000 + n); };
+  auto amount = [](int n) { return 500 + 37 * n; };
+  for (int n = 1; n <= kAccounts; ++n) {
+    addAcc(code(n), 1, 0, QStringLiteral("حساب %1").arg(n));
+    const int key = addTrans("R", art, code(n), 0, 0, 0, 0, 0, 100 * amount(n));
+    conn->execute(QStringLiteral("update _Transes set tr_DueDate = ? where tr_Key = ?"),
+                  {DbValue::fromDateTime(D(2024, 6, 10)), key});
+  }
+  const int64_t before = ProviderReadStatements();
+  const QStringList pages = print(false, "7001", "7012");
+  const int64_t statements = ProviderReadStatements() - before;
+  ASSERT_EQ(pages.size(), kAccounts) << pages.join(QLatin1Char('\n')).toStdString();
+  for (int n = 1; n <= kAccounts; ++n) {
+    SCOPED_TRACE(n);
+    const QString page = bare(pages[n - 1]);
+    EXPECT_TRUE(page.contains(code(n))) << pages[n - 1].toStdString();
+    for (int other = 1; other <= kAccounts; ++other)
+      EXPECT_EQ(page.contains(QString::number(amount(other))), other == n) << pages[n - 1].toStdString();
+  }
+  EXPECT_LT(statements, kAccounts);
 }
 
 VIVUR_CDSFRAME_ROADS(DueDateLedgerPrintTest);

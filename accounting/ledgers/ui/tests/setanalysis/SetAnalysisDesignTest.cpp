@@ -14,8 +14,12 @@
 #include "designer/forms/ui/DesignableClasses.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/StdCtrls.h"
+#include "designer/print/ui/ExprFrames.h"
+#include "designer/print/ui/MDCellPages.h"
 #include "report/ui/ZpdExpr.h"
+#include "report/ui/ZpdExprVars.h"
 #include "report/ui/ZpdLabel.h"
+#include "report/ui/ZpdMetaData.h"
 #include "ui/main/DefKinds.h"
 #include "ui/framework/ParentMainForm.h"
 
@@ -202,4 +206,151 @@ TEST_P(SetAnalysisDesignTest, TheKindsFormDefinitionsOpenOnce) {
   main->Free();
 }
 
+namespace {
+
+// Chooses the entry as the user does.
+void pick(TComboBox* combo, int index) {
+  combo->SetItemIndex(index);
+  if (combo->OnChange)
+    combo->OnChange(combo);
+}
+
+int itemOf(TComboBox* combo, const char* fieldName) {
+  for (int i = 0; i < combo->Items()->Count(); ++i)
+    if (auto* f = dynamic_cast<TDDField*>(combo->Items()->Objects(i)); f && f->FieldName == QLatin1String(fieldName))
+      return i;
+  return -1;
+}
+
+}  // namespace
+
+// In the print and column-set designers the conditions page follows the
+// field that the component shows: a component field, aggregated or read as
+// itself, enables it; a fixed column, a count, a free formula, a fixed
+// value or a cell of another kind of content disables it.
+TEST_P(SetAnalysisDesignTest, ThePrintPagesSwitchTheConditionsByTheirField) {
+  conn->execute(QStringLiteral("insert into _PrnTemplate (pt_Desc, pt_Kind, pt_ParentNum, pt_Order) values (?, 0, null, 1)"),
+                {QStringLiteral("general")});
+  TDataSetDef* lines = SetAnalysisDD().dsd_AccSetDet;
+  for (bool detail : {false, true}) {
+    SCOPED_TRACE(detail ? "detail set" : "account set");
+    if (detail)
+      lines = SetAnalysisDD().dsd_DetSetAcc;
+    TBaseDefDlg* zpd = detail ? static_cast<TBaseDefDlg*>(Create<TDetSetAccZpdDefDlg>(nullptr, static_cast<IAppServer*>(app->DCOMConn())))
+                              : Create<TAccSetDetZpdDefDlg>(nullptr, static_cast<IAppServer*>(app->DCOMConn()), false);
+    TBaseDefDlg* md =
+        detail ? static_cast<TBaseDefDlg*>(Create<TDetSetAccMDDefDlg>(nullptr, app->SingleZpdCDS(), static_cast<IAppServer*>(app->DCOMConn())))
+               : Create<TAccSetDetMDDefDlg>(nullptr, app->SingleZpdCDS(), static_cast<IAppServer*>(app->DCOMConn()), false);
+    const QString pageClass = detail ? QStringLiteral("TceDetSetAccCodeFrame") : QStringLiteral("TceAccSetDetCodeFrame");
+    auto open = [&](TBaseDefDlg* dlg, TPersistent* c, TDOMDocument& doc) {
+      auto* e = Create<TCompEditDlg>(nullptr, dlg, 0, 0);
+      e->Setup(false, 0, &doc, c);
+      return e;
+    };
+    auto enabled = [&](TCompEditDlg* e) {
+      TceSetAnalysisCodeFrame* p = conds(e);
+      EXPECT_TRUE(p);
+      if (p) {
+        EXPECT_EQ(p->ClassName(), pageClass);
+      }
+      return p && p->cb_FieldKind->Enabled();
+    };
+    // The user's choices in turn, each with the conditions page it leaves.
+    struct Step {
+      TComboBox* combo;
+      int item;
+      bool conditions;
+    };
+    auto steps = [&](TCompEditDlg* e, std::initializer_list<Step> list) {
+      for (const Step& st : list) {
+        SCOPED_TRACE(st.item);
+        pick(st.combo, st.item);
+        EXPECT_EQ(enabled(e), st.conditions);
+      }
+    };
+    const char* fixed = detail ? "dsd_Deb" : "asd_Deb";
+    {
+      SCOPED_TRACE("aggregate expression");
+      auto* x = Create<TZpdExpr>(nullptr);
+      x->SetDataSetDef(lines);
+      x->SetDesignKind(edkSum);
+      TZpdExprVar* v = x->ExprVars()->Add();
+      v->SetDataSetDef(lines);
+      v->SetFieldName(QStringLiteral("bal_Deb_D"));
+      TDOMDocument doc;
+      TCompEditDlg* e = open(zpd, x, doc);
+      auto* page = dynamic_cast<TpceExprFrame*>(e->GetPage(0));
+      ASSERT_TRUE(page);
+      EXPECT_EQ(page->ClassName(), detail ? QStringLiteral("TpceDetSetAccExprFrame") : QStringLiteral("TpceAccSetDetExprFrame"));
+      EXPECT_TRUE(enabled(e));
+      steps(e, {{page->cb_DesignKind, edkCount, false},
+                {page->cb_DesignKind, edkMax, true},
+                {page->cb_FieldName, itemOf(page->cb_FieldName, fixed), false},
+                {page->cb_FieldName, itemOf(page->cb_FieldName, "bal_CreRemPos_D"), true},
+                {page->cb_DesignKind, edkFree, false}});
+      e->Free();
+      x->Free();
+    }
+    {
+      SCOPED_TRACE("text");
+      auto* t = Create<TZpdDBText>(nullptr);
+      t->SetDataSetDef(lines);
+      t->SetFieldName(QStringLiteral("bal_Cre_D"));
+      TDOMDocument doc;
+      TCompEditDlg* e = open(zpd, t, doc);
+      auto* page = dynamic_cast<TpceContentFrame*>(e->GetPage(0));
+      ASSERT_TRUE(page);
+      EXPECT_EQ(page->ClassName(),
+                detail ? QStringLiteral("TpceDetSetAccContentFrame") : QStringLiteral("TpceAccSetDetContentFrame"));
+      EXPECT_TRUE(enabled(e));
+      e->Free();
+      t->SetFieldName(QString::fromLatin1(fixed));
+      TDOMDocument other;
+      e = open(zpd, t, other);
+      EXPECT_FALSE(enabled(e));
+      e->Free();
+      t->Free();
+    }
+    {
+      SCOPED_TRACE("expression variable");
+      TZpdExprVars vars;
+      TZpdExprVar* v = vars.Add();
+      v->SetIdStr(QStringLiteral("A1"));
+      v->SetDataSetDef(lines);
+      v->SetFieldName(QStringLiteral("bal_DebRemPos_D"));
+      TDOMDocument doc;
+      TCompEditDlg* e = open(md, v, doc);
+      auto* page = dynamic_cast<TpceExprVarFrame*>(e->GetPage(0));
+      ASSERT_TRUE(page);
+      EXPECT_EQ(page->ClassName(),
+                detail ? QStringLiteral("TpceDetSetAccExprVarFrame") : QStringLiteral("TpceAccSetDetExprVarFrame"));
+      EXPECT_TRUE(enabled(e));
+      steps(e, {{page->cb_DataSetDef, 0, false}});  // a fixed value
+      e->Free();
+    }
+    {
+      SCOPED_TRACE("column-set cell");
+      TZpdCells cells(nullptr);
+      TZpdCell* cell = cells.Add();
+      cell->SetCellContentKind(ckField);
+      cell->SetDataSetDef(lines);
+      cell->SetFieldName(QStringLiteral("bal_Deb_D"));
+      TDOMDocument doc;
+      TCompEditDlg* e = open(md, cell, doc);
+      auto* page = dynamic_cast<TmdceCellContentFrame*>(e->GetPage(0));
+      ASSERT_TRUE(page);
+      EXPECT_EQ(page->ClassName(), detail ? QStringLiteral("TmdceDetSetAccCellContentFrame")
+                                          : QStringLiteral("TmdceAccSetDetCellContentFrame"));
+      EXPECT_TRUE(enabled(e));
+      steps(e, {{page->cb_FieldName, itemOf(page->cb_FieldName, fixed), false},
+                {page->cb_FieldName, itemOf(page->cb_FieldName, "bal_Cre_D"), true},
+                {page->cb_ContentKind, ckFixStr, false}});
+      e->Free();
+    }
+    md->Free();
+    zpd->Free();
+  }
+}
+
 VIVUR_BOOKS_BACKENDS(SetAnalysisDesignTest);
+

@@ -5,17 +5,25 @@
 // lines; the line sum on the client; a column without conditions, one whose
 // stored code holds a quote; a design without columns; the detail twin;
 // stepping past the last set and a deleted set.
+#include "SetPrintPdf.h"
 #include "SetReportFixture.h"
 #include "accounting/ledgers/ui/SetAnalysisDD_DM.h"
 #include "accounting/ledgers/ui/SetAnalysisMDRep.h"
 #include "accounting/ledgers/ui/SetAnalysisMDRepDlg.h"
 #include "accounting/ledgers/ui/SetReports_p.h"
 #include "accounting/ledgers/ui/TransMDRep.h"
+#include "client/Settings.h"
 #include "client/ui/ATTagsDef.h"
+#include "platform/chart/ChartData.h"
 #include "platform/data/Field.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/DfmStream.h"
 #include "platform/ui/ToolBar.h"
+#include "report/ui/ZpdMetaData.h"
+#include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/MstParams.h"
+#include "ui/framework/PageAnalyzer.h"
 
 namespace {
 
@@ -46,6 +54,40 @@ QString linesArea(const char* linesDef, const std::vector<Col>& cols) {
                         "  object grd_Lines: TZfdDBGrid\n    Left = 0\n    Top = 0\n    Width = 700\n"
                         "    Height = 300\n    DataSetDef = SetAnalysisDD_DM.%1\n    Columns = <\n%2>\n  end\nend\n")
       .arg(QLatin1String(linesDef), items.left(items.size() - 1));
+}
+
+// A column set: the set's name in the master row, the lines' fields with
+// their controls' XML data in the detail row.
+QString columnSet(TDataSetDef* master, const char* masterField, TDataSetDef* lines, const std::vector<Col>& cols) {
+  RegisterZpdMetaDataClasses();
+  auto* md = Create<TZpdMetaData>(nullptr, false);
+  md->SetName(QStringLiteral("MD"));
+  for (size_t i = 0; i < cols.size(); ++i)
+    md->AppendColumn()->SetWidth(i == 0 ? 40 : 30);
+  auto row = [&](const char* band) {
+    TZpdRow* r = md->Rows()->Add();
+    for (int i = 0; i < md->Cols()->Count(); ++i)
+      r->Cells()->Add();
+    r->SetBandName(QString::fromLatin1(band));
+    r->SetBandType(btSubDet);
+    r->SetHeight(7);
+    return r;
+  };
+  TZpdCell* name = row("MasterBnd")->Cell(0);
+  name->SetCellContentKind(ckField);
+  name->SetDataSetDef(master);
+  name->SetFieldName(QString::fromLatin1(masterField));
+  TZpdRow* detail = row("DetailBnd");
+  for (size_t i = 0; i < cols.size(); ++i) {
+    TZpdCell* c = detail->Cell(int(i));
+    c->SetCellContentKind(ckField);
+    c->SetDataSetDef(lines);
+    c->SetFieldName(QString::fromLatin1(cols[i].field));
+    c->SetXMLData(cols[i].xml);
+  }
+  const QString text = TDfmWriter().WriteRoot(md, nullptr);
+  md->Free();
+  return text;
 }
 
 }  // namespace
@@ -207,6 +249,108 @@ TEST_P(SetAnalysisTest, PlacedColumnsSumTheirOwnLines) {
   EXPECT_FALSE(f->LinesCDS()->FindField(QStringLiteral("bal_Deb_D3")));
   EXPECT_EQ(values(f, QStringLiteral("bal_Cre_DNull")).at(acc("5")), -1);
   EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _Transes")).toInt64(), lines);
+  f->Free();
+}
+
+// A column set with placed columns prints each member with the values the
+// screen shows for the same columns (read back from the PDF).
+TEST_P(SetAnalysisTest, AColumnSetPrintsTheScreensValues) {
+  const QString k0 = QStringLiteral("XMLFieldKind=\"0\" XMLCode=\"1001\" XMLHasEffOnSumLine=\"-1\"");
+  const std::vector<Col> cols = {{"asd_AccCode", {}},
+                                 {"bal_Deb_D", vq(k0)},
+                                 {"bal_Deb_D", vq(QStringLiteral("XMLFieldKind=\"3\""))},
+                                 {"bal_Cre_D", vq(QStringLiteral("XMLFieldKind=\"5\""))},
+                                 {"bal_Deb_D", vq(QStringLiteral("XMLFieldKind=\"6\""))}};
+  const char* fields[] = {"bal_Deb_D0", "bal_Deb_D1", "bal_Cre_D0", "bal_Deb_DSum"};
+  // The screen's values of the same columns.
+  auto* f = open<TAccSetDetCDSFrame>(formOf("dsd_AccSetDet", AccSetDetKind, cols), Set5);
+  ASSERT_TRUE(f);
+  std::map<int, QStringList> screen;
+  TOrvaCDS* rows = f->LinesCDS();
+  for (rows->First(); !rows->Eof(); rows->Next())
+    for (const char* name : fields) {
+      TField* fld = rows->FindField(QString::fromLatin1(name));
+      ASSERT_TRUE(fld) << name;
+      // Prints show the amount's raw value in hundredths.
+      const qint64 raw = ServerSumAmount(fld).raw();
+      screen[f->CurrentMemberKey()] << QStringLiteral("%1/%2").arg(raw / 100).arg(raw % 100, 2, 10, QLatin1Char('0'));
+    }
+  f->Free();
+  ASSERT_EQ(screen.size(), 2u);
+  app->GetSettings()->SetUserMDDef(
+      AccSetDetKind,
+      StoreColumnSet(*conn, AccSetDetKind, "TMDTemplate",
+                     columnSet(SetAnalysisDD().dsd_AccSet, "as_Name", SetAnalysisDD().dsd_AccSetDet, cols)),
+      false);
+  SetPrnPageAnalyzer([](TCustomBandReport*) {});
+  auto* t = Create<TAccSetDetPrnTmpl>(nullptr);
+  t->SetParams().ArtParams().Assign(*art);
+  t->SetParams().MasterParams().SetSetKey(Set5);
+  static_cast<TAccSetDetParams&>(t->SetParams()).DetLevels = 3;  // as the screen's
+  const QStringList pages = PrintSetReportPdf(t, "setanalysis.pdf");
+  SetPrnPageAnalyzer({});
+  // A member's line: its code, then its columns in the design's order.
+  const QStringList lines = pages.join(QLatin1Char('\n')).split(QLatin1Char('\n'));
+  auto printed = [&](const char* code) {
+    for (const QString& l : lines) {
+      const QStringList words = l.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      if (words.contains(QString::fromLatin1(code)))
+        return words;
+    }
+    return QStringList();
+  };
+  const QString all = lines.join(QLatin1Char('\n'));
+  EXPECT_TRUE(cupsqueue::BareText(all).contains(cupsqueue::BareText(u("مجموعه هزينه")))) << all.toStdString();
+  for (const char* code : {"5", "51"}) {
+    SCOPED_TRACE(code);
+    const QStringList words = printed(code);
+    for (const QString& v : screen.at(acc(code)))
+      EXPECT_TRUE(words.contains(v)) << v.toStdString() << " in " << words.join(QLatin1Char('|')).toStdString();
+  }
+  // The figures themselves: 1001's lines, the other lines with a detail,
+  // every credit under the member, and the line sum of the first column.
+  EXPECT_EQ(screen.at(acc("5")), QStringList({"500/00", "1800/00", "3200/00", "500/00"}));
+  EXPECT_EQ(screen.at(acc("51")), QStringList({"100/00", "1800/00", "0/00", "100/00"}));
+  t->Free();
+}
+
+// The chart draws the numbered columns only (no line sum, no column without
+// conditions, no fixed column), labels the members by name, names the set
+// under its title and heads it with the range.
+TEST_P(SetAnalysisTest, TheChartDrawsTheNumberedColumns) {
+  const int form = formOf("dsd_AccSetDet", AccSetDetKind,
+                          {{"asd_AccName", {}},
+                           {"bal_Deb_D", vq(QStringLiteral("XMLFieldKind=\"0\" XMLCode=\"1001\""))},
+                           {"bal_Deb_D", vq(QStringLiteral("XMLFieldKind=\"6\""))},
+                           {"bal_Cre_D", {}},
+                           {"bal_CreRemPos_D", vq(QStringLiteral("XMLFieldKind=\"5\""))},
+                           {"asd_Deb", {}}});
+  auto* f = open<TAccSetDetCDSFrame>(form, Set5);
+  ASSERT_TRUE(f);
+  bool shown = false;
+  {
+    ModalSteps steps;
+    steps.Then([&](TCustomForm* form) {
+      auto* dlg = dynamic_cast<TSetAnalysisChartDlg*>(form);
+      ASSERT_TRUE(dlg);
+      shown = true;
+      QStringList drawn;
+      for (TColumn* c : dlg->ChartColumns)
+        drawn << c->FieldName();
+      EXPECT_EQ(drawn, QStringList({"bal_Deb_D0", "bal_CreRemPos_D0"}));
+      ASSERT_TRUE(dlg->LabelField());
+      EXPECT_EQ(dlg->LabelField()->FieldName, QStringLiteral("asd_AccName"));
+      EXPECT_EQ(dlg->SubTitle, u("مجموعه هزينه"));
+      TChartData chart;
+      dlg->ApplyToChart(chart);
+      ASSERT_EQ(chart.Texts[ctpTitle].Lines.size(), 1);
+      EXPECT_EQ(chart.Texts[ctpTitle].Lines[0], u("محدوده: ") + f->SetParams().ArtParams().GetPeriodText());
+      dlg->SetModalResult(mrCancel);
+    });
+    ASSERT_TRUE(f->btn_Chart);
+    f->btn_Chart->OnClick(f->btn_Chart);
+  }
+  EXPECT_TRUE(shown);
   f->Free();
 }
 

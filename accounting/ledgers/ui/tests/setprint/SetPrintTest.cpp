@@ -4,11 +4,21 @@
 // its block, a set without members printing its block all the same), and
 // the set transactions' export into a prepared workbook read back by
 // openpyxl, equal to the screen.
+#include "SetPrintPdf.h"
 #include "SetReportFixture.h"
 #include "accounting/ledgers/ui/DateLedgerCalcer.h"
 #include "accounting/ledgers/ui/SetBalMDRep.h"
 #include "accounting/ledgers/ui/SetDateLedgerMDRep.h"
 #include "accounting/ledgers/ui/SetTransMDRep.h"
+#include "accounting/ledgers/ui/AccTransMDRepDlg.h"
+#include "accounting/ledgers/ui/Bal4RangeFrame.h"
+#include "accounting/ledgers/ui/SetBalMDRepDlg.h"
+#include "accounting/ledgers/ui/SetDateLedgerMDRepDlg.h"
+#include "accounting/ledgers/ui/SetTransMDRepDlg.h"
+#include "controls/ZfdBaseEdit.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/ui/StdCtrls.h"
 #include "client/Settings.h"
 #include "platform/data/Field.h"
 #include "platform/sheet/XlsxEditor.h"
@@ -65,18 +75,7 @@ class SetPrintTest : public SetReportTest {
     SetPrnPageAnalyzer({});
     SetReportTest::TearDown();
   }
-  // The pages of the print of t, its query prepared.
-  QStringList print(TBaseTransMDRepPrnTmpl* t, const char* file) {
-    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QLatin1String(file);
-    QFile::remove(pdf);
-    t->PrepareQuery();
-    t->Report->PrinterSettings()->PrintToFile = true;
-    t->Report->PrinterSettings()->OutputFileName = pdf;
-    TPrnTemplate* run = t;
-    RunPrnTemplate(run, PrnModePrint);
-    EXPECT_TRUE(QFileInfo::exists(pdf));
-    return cupsqueue::PdfPageTexts(pdf, true);
-  }
+  QStringList print(TBaseTransMDRepPrnTmpl* t, const char* file) { return PrintSetReportPdf(t, file); }
   void columnSet(int kind, TDataSetDef* master, const char* masterField, TDataSetDef* lines, const char* f0,
                  const char* f1) {
     const QString dfm = MasterDetailColumnSetDfm({90, 40}, master, {masterField, masterField}, lines, {f0, f1});
@@ -131,7 +130,12 @@ TEST_P(SetPrintTest, ThePrintsShowTheSetAndItsRows) {
     SCOPED_TRACE("set date ledger");
     columnSet(AccSetDateLedgerKind, AccSetDateLedgerDD_DM->dsd_AccSet, "as_Name", AccSetDateLedgerDD_DM->dsd_Ledger,
               "tr_Desc", "bal_Deb");
+    // The set prints even without rows, and the user's option to hide empty
+    // masters elsewhere stays as it was.
+    app->GetSettings()->MDPrnHideEmpty = true;
     auto* t = Create<TAccSetDateLedgerMDRepPrnTmpl>(nullptr);
+    EXPECT_TRUE(t->DateParams().PrintEmptyMasters());
+    EXPECT_TRUE(app->GetSettings()->MDPrnHideEmpty);
     t->DateParams().ArtParams().Assign(*art);
     t->DateParams().DateLedgerKind = dlkFiscalYears;
     t->DateParams().DateLedgerAppCtrl = dlaAll;
@@ -141,6 +145,228 @@ TEST_P(SetPrintTest, ThePrintsShowTheSetAndItsRows) {
     EXPECT_TRUE(text.contains(bare(u("سال مالي 1403")))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("500"))) << text.toStdString();
     t->Free();
+  }
+}
+
+// The detail twins' prints: the detail set's name heads its block; the set
+// transactions list the two lines of the group 10 over levels 1 and 2 (and
+// no other line), the set balance its member with their debit of 2, the
+// set date ledger the year with the same sum.
+TEST_P(SetPrintTest, TheDetailTwinsPrintTheDetailSetAndItsRows) {
+  TArtParams levels;
+  levels.Assign(*art);
+  levels.DetLevels = 1 | 2;
+  {
+    SCOPED_TRACE("set transactions");
+    columnSet(DetSetTransKind, SetTransDD().dsd_DetSet, "ds_Name", SetTransDD().dsd_DetSetTranses, "tr_Desc",
+              "tr_RemDebPos");
+    auto* t = Create<TDetSetTransMDRepPrnTmpl>(nullptr);
+    t->SetParams().ArtParams().Assign(levels);
+    t->SetParams().Set().SetSetKey(DetSet);
+    const QString text = bare(print(t, "detsettrans.pdf").join(QLatin1Char('\n')));
+    EXPECT_TRUE(text.contains(bare(u("مجموعه اشخاص")))) << text.toStdString();
+    for (const char* l : {"L1", "L3"})
+      EXPECT_TRUE(text.contains(bare(u("شرح ") + QString::fromLatin1(l)))) << l << "\n" << text.toStdString();
+    for (const char* l : {"L2", "L6"})
+      EXPECT_FALSE(text.contains(bare(u("شرح ") + QString::fromLatin1(l)))) << l << "\n" << text.toStdString();
+    t->Free();
+  }
+  {
+    SCOPED_TRACE("set balance");
+    columnSet(DetSetBalKind, SetBalDD().dsd_DetSet, "ds_Name", SetBalDD().dsd_DetSetBal, "bal_DetName", "bal_Deb");
+    auto* t = Create<TDetSetBalMDRepPrnTmpl>(nullptr);
+    t->SetParams().ArtParams().Assign(levels);
+    t->SetParams().MasterParams().SetSetKey(DetSet);
+    const QString text = bare(print(t, "detsetbal.pdf").join(QLatin1Char('\n')));
+    EXPECT_TRUE(text.contains(bare(u("مجموعه اشخاص")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(bare(u("اشخاص")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("200"))) << text.toStdString();
+    t->Free();
+  }
+  {
+    SCOPED_TRACE("set date ledger");
+    columnSet(DetSetDateLedgerKind, DetSetDateLedgerDD_DM->dsd_DetSet, "ds_Name", DetSetDateLedgerDD_DM->dsd_Ledger,
+              "tr_Desc", "bal_Deb");
+    auto* t = Create<TDetSetDateLedgerMDRepPrnTmpl>(nullptr);
+    t->DateParams().ArtParams().Assign(levels);
+    t->DateParams().DateLedgerKind = dlkFiscalYears;
+    t->DateParams().DateLedgerAppCtrl = dlaAll;
+    static_cast<TMstSetParams&>(t->DateParams().MasterParams()).SetSetKey(DetSet);
+    const QString text = bare(print(t, "detsetdl.pdf").join(QLatin1Char('\n')));
+    EXPECT_TRUE(text.contains(bare(u("مجموعه اشخاص")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(bare(u("سال مالي 1403")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("200"))) << text.toStdString();
+    t->Free();
+  }
+}
+
+namespace {
+
+template <class F>
+QString messageOf(F check) {
+  try {
+    check();
+  } catch (const Exception& e) {
+    return e.Message;
+  }
+  return QString();
+}
+
+template <class T>
+struct FreeLater {
+  T* t;
+  ~FreeLater() {
+    if (t)
+      t->Free();
+  }
+};
+
+}  // namespace
+
+// The set transactions' print dialogs of both twins load the template's
+// set, refuse in order no set, an indent outside 0 to 50 and a conversion
+// without its currency, and apply the set and the indent to the template.
+TEST_P(SetPrintTest, TheSetTransactionsPrintDialogsCheckAndApply) {
+  columnSet(AccSetTransKind, SetTransDD().dsd_AccSet, "as_Name", SetTransDD().dsd_AccSetTranses, "tr_Desc",
+            "tr_RemDebPos");
+  columnSet(DetSetTransKind, SetTransDD().dsd_DetSet, "ds_Name", SetTransDD().dsd_DetSetTranses, "tr_Desc",
+            "tr_RemDebPos");
+  for (bool detail : {false, true}) {
+    SCOPED_TRACE(detail ? "details" : "accounts");
+    TSetTransMDRepPrnTmpl* t = detail ? static_cast<TSetTransMDRepPrnTmpl*>(Create<TDetSetTransMDRepPrnTmpl>(nullptr))
+                                      : Create<TAccSetTransMDRepPrnTmpl>(nullptr);
+    FreeLater<TSetTransMDRepPrnTmpl> tguard{t};
+    t->SetParams().ArtParams().Assign(*art);
+    t->SetParams().Set().SetSetKey(detail ? DetSet : AccSet);
+    t->PrepareQuery();
+    TSetTransMDRepPrnDlg* dlg = detail ? static_cast<TSetTransMDRepPrnDlg*>(Create<TDetSetTransMDRepPrnDlg>(nullptr))
+                                       : Create<TAccSetTransMDRepPrnDlg>(nullptr);
+    FreeLater<TSetTransMDRepPrnDlg> dguard{dlg};
+    dlg->LoadSetup(nullptr, t);
+    TSetTransMDRepContentFrame* c = dlg->ContentFrame;
+    EXPECT_EQ(c->Set.Key(), detail ? DetSet : AccSet);
+    EXPECT_TRUE(c->edt_CreLineIndent->Visible());
+    const int chosen = c->Set.cb_Set->ItemIndex();
+    const struct {
+      const char* name;
+      bool set;
+      double indent;
+      bool convert;
+      const char* message;  // nullptr: accepted; "indent": the indent's
+    } cases[] = {
+        {"no set", false, 60, true, SNoSetChosen},
+        {"indent 50.1", true, 50.1, true, "indent"},
+        {"conversion without currency", true, 50, true, SNoCnvCurrUnit},
+        {"indent 0", true, 0, false, nullptr},
+        {"indent 50", true, 50, false, nullptr},
+    };
+    for (const auto& k : cases) {
+      SCOPED_TRACE(k.name);
+      c->Set.cb_Set->SetItemIndex(k.set ? chosen : -1);
+      c->edt_CreLineIndent->SetAsFloat(k.indent);
+      c->cb_CnvCurr->SetChecked(k.convert);
+      c->cb_CurrUnits->SetItemIndex(-1);
+      const QString want = !k.message                                         ? QString()
+                           : QLatin1String(k.message) == QLatin1String("indent") ? FormatV(u(SBadCreLineIndent), 0, 50)
+                                                                                 : u(k.message);
+      EXPECT_EQ(messageOf([&] { dlg->CheckSetup(); }), want);
+    }
+    // Another set of the list, applied with the last indent.
+    const int other = chosen == 0 ? 1 : 0;
+    ASSERT_GT(c->Set.cb_Set->Items()->Count(), 1);
+    c->Set.cb_Set->SetItemIndex(other);
+    const int otherKey = c->Set.Key();
+    EXPECT_NE(otherKey, detail ? DetSet : AccSet);
+    dlg->ApplySetup(t);
+    EXPECT_EQ(t->SetParams().Set().MstKey, otherKey);
+    EXPECT_EQ(t->SetParams().CreLineIndent(), 50);
+    EXPECT_FALSE(t->SetParams().ArtParams().CnvCurr) << "with conversion unchecked no currency is kept";
+  }
+}
+
+// The set balance's and the set date ledger's print dialogs of both twins:
+// no set is refused; the date ledger's free periods need a day count of 1
+// or more; what they hold at Apply reaches the template.
+TEST_P(SetPrintTest, TheSetBalanceAndDateLedgerPrintDialogsCheckAndApply) {
+  columnSet(AccSetBalKind, SetBalDD().dsd_AccSet, "as_Name", SetBalDD().dsd_AccSetBal, "bal_AccName", "bal_Deb");
+  columnSet(DetSetBalKind, SetBalDD().dsd_DetSet, "ds_Name", SetBalDD().dsd_DetSetBal, "bal_DetName", "bal_Deb");
+  columnSet(AccSetDateLedgerKind, AccSetDateLedgerDD_DM->dsd_AccSet, "as_Name", AccSetDateLedgerDD_DM->dsd_Ledger,
+            "tr_Desc", "bal_Deb");
+  columnSet(DetSetDateLedgerKind, DetSetDateLedgerDD_DM->dsd_DetSet, "ds_Name", DetSetDateLedgerDD_DM->dsd_Ledger,
+            "tr_Desc", "bal_Deb");
+  for (bool detail : {false, true}) {
+    SCOPED_TRACE(detail ? "details" : "accounts");
+    const int own = detail ? DetSet : AccSet;
+    {
+      SCOPED_TRACE("set balance");
+      TSetBalMDRepPrnTmpl* t = detail ? static_cast<TSetBalMDRepPrnTmpl*>(Create<TDetSetBalMDRepPrnTmpl>(nullptr))
+                                      : Create<TAccSetBalMDRepPrnTmpl>(nullptr);
+      FreeLater<TSetBalMDRepPrnTmpl> tguard{t};
+      t->SetParams().ArtParams().Assign(*art);
+      t->SetParams().MasterParams().SetSetKey(own);
+      t->SetParams().AppCtrl = sbaWithRemainder;
+      t->PrepareQuery();
+      TSetBalPrnDlg* dlg = detail ? static_cast<TSetBalPrnDlg*>(Create<TDetSetBalPrnDlg>(nullptr))
+                                  : Create<TAccSetBalPrnDlg>(nullptr);
+      FreeLater<TSetBalPrnDlg> dguard{dlg};
+      dlg->LoadSetup(nullptr, t);
+      EXPECT_EQ(dlg->ContentFrame->Set.Key(), own);
+      EXPECT_EQ(dlg->ContentFrame->cb_AppCtrl->ItemIndex(), 0);
+      const int chosen = dlg->ContentFrame->Set.cb_Set->ItemIndex();
+      dlg->ContentFrame->Set.cb_Set->SetItemIndex(-1);
+      EXPECT_EQ(messageOf([&] { dlg->CheckSetup(); }), u(SNoSetChosen));
+      dlg->ContentFrame->Set.cb_Set->SetItemIndex(chosen);
+      dlg->ContentFrame->cb_AppCtrl->SetItemIndex(1);
+      EXPECT_EQ(messageOf([&] { dlg->CheckSetup(); }), QString());
+      dlg->ApplySetup(t);
+      EXPECT_EQ(t->SetParams().MasterParams().MstKey, own);
+      EXPECT_EQ(t->SetParams().AppCtrl, sbaWithTurnover);
+    }
+    {
+      SCOPED_TRACE("set date ledger");
+      TSetDateLedgerMDRepPrnTmpl* t =
+          detail ? static_cast<TSetDateLedgerMDRepPrnTmpl*>(Create<TDetSetDateLedgerMDRepPrnTmpl>(nullptr))
+                 : Create<TAccSetDateLedgerMDRepPrnTmpl>(nullptr);
+      FreeLater<TSetDateLedgerMDRepPrnTmpl> tguard{t};
+      t->DateParams().ArtParams().Assign(*art);
+      t->DateParams().DateLedgerKind = dlkFiscalYears;
+      static_cast<TMstSetParams&>(t->DateParams().MasterParams()).SetSetKey(own);
+      t->PrepareQuery();
+      TSetDateLedgerMDRepPrnDlg* dlg =
+          detail ? static_cast<TSetDateLedgerMDRepPrnDlg*>(Create<TDetSetDateLedgerMDRepPrnDlg>(nullptr))
+                 : Create<TAccSetDateLedgerMDRepPrnDlg>(nullptr);
+      FreeLater<TSetDateLedgerMDRepPrnDlg> dguard{dlg};
+      dlg->LoadSetup(nullptr, t);
+      TSetDateLedgerMDRepContentFrame* c = dlg->ContentFrame;
+      EXPECT_EQ(c->Set.Key(), own);
+      EXPECT_EQ(c->Kind.cb_Kind->ItemIndex(), int(dlkFiscalYears));
+      const int chosen = c->Set.cb_Set->ItemIndex();
+      const struct {
+        const char* name;
+        bool set;
+        int kind;
+        const char* days;
+        const char* message;
+      } cases[] = {
+          {"no set", false, dlkSolarMonths, "", SNoSetChosen},
+          {"free periods without days", true, dlkDayRuns, "", SDateLedgerNoDayCount},
+          {"free periods of 0 days", true, dlkDayRuns, "0", SDateLedgerNoDayCount},
+          {"free periods of -5 days", true, dlkDayRuns, "-5", SDateLedgerNoDayCount},
+          {"free periods of 10 days", true, dlkDayRuns, "10", nullptr},
+      };
+      for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        c->Set.cb_Set->SetItemIndex(k.set ? chosen : -1);
+        c->Kind.cb_Kind->SetItemIndex(k.kind);
+        c->Kind.UpdateControls();
+        c->Kind.edt_DayCount->SetText(QString::fromLatin1(k.days));
+        EXPECT_EQ(messageOf([&] { dlg->CheckSetup(); }), k.message ? u(k.message) : QString());
+      }
+      dlg->ApplySetup(t);
+      EXPECT_EQ(t->DateParams().DateLedgerKind, dlkDayRuns);
+      EXPECT_EQ(t->DateParams().DateLedgerDayCount, 10);
+      EXPECT_EQ(t->DateParams().MasterParams().MstKey, own);
+    }
   }
 }
 

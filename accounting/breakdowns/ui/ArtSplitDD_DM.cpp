@@ -1,0 +1,64 @@
+#include "accounting/breakdowns/ui/ArtSplitDD_DM.h"
+
+#include "accounting/vouchers/ui/ArtBaseDD_DM.h"
+#include "core/DataDef.h"
+#include "core/DataSetDef.h"
+#include "core/ui/CommonDD_DM.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/DfmText.h"
+
+#include <mutex>
+
+// Outside any namespace: the resource's initializer is a global function.
+static void initArtSplitDDResources() { Q_INIT_RESOURCE(breakdownsdd); }
+
+TArtSplitDD_DM* ArtSplitDD_DM = nullptr;
+
+VIVUR_DEFINE_CLASS(TArtSplitDD_DM, TDataModule, CreatableFactory<TArtSplitDD_DM>(),
+                   [](TClassBuilder<TArtSplitDD_DM>& b) {
+                     b.MemberField("dd_ArtSplit", &TArtSplitDD_DM::dd_ArtSplit);
+                     b.MemberField("dsd_ArtSplit", &TArtSplitDD_DM::dsd_ArtSplit);
+                     b.Method("DataModuleCreate", &TArtSplitDD_DM::DataModuleCreate);
+                   })
+
+TArtSplitDD_DM::TArtSplitDD_DM(TComponent* owner) : TDataModule(owner) {
+  RegisterDataDefClasses();
+  RegisterClass(StaticClassInfo());
+  static std::once_flag once;
+  std::call_once(once, initArtSplitDDResources);
+  if (!ArtSplitDD_DM)
+    ArtSplitDD_DM = this;
+}
+
+TArtSplitDD_DM::~TArtSplitDD_DM() {
+  if (ArtSplitDD_DM == this)
+    ArtSplitDD_DM = nullptr;
+}
+
+QStringList TArtSplitDD_DM::DfmResources() const {
+  return {DfmResourceText(QStringLiteral(":/breakdownsdd/TArtSplitDD_DM.dfm"))};
+}
+
+void TArtSplitDD_DM::DataModuleCreate(TObject*) {
+  if (!ArtBaseDD_DM)
+    throw EDataDefError(QStringLiteral("Sys Error: TArtBaseDD_DM is made before TArtSplitDD_DM"));
+  dsd_ArtSplit->MergeGroup(ArtBaseDD_DM->dsd_Art, true);
+  // The line counts and sums of the voucher list: the report has its own.
+  dsd_ArtSplit->RemoveJoinTable(QStringLiteral("_ATSSQ"));
+  for (int i = 0; i < dsd_ArtSplit->Fields()->Count(); ++i)
+    dsd_ArtSplit->Fields()->GetItem(i)->SetRequired(false);
+  // Sub-selects of the headers: no GROUP BY item may hold them; each
+  // depends on the voucher only, so it stays out of the list.
+  for (const char* name : {"art_OpCenterCode", "art_OpCenterName", "art_OpCenterKind", "art_SalesSeriesNum"})
+    if (TDDField* f = dsd_ArtSplit->FindField(QString::fromLatin1(name)))
+      f->IsAggregate = true;
+  dd_ArtSplit->OnGetVDataInFrame = dd_ArtSplitGetVDataInFrame;
+  dd_ArtSplit->OnGetVDataInTmpl = dd_ArtSplitGetVDataInTmpl;
+}
+
+void RegisterArtSplitDDModule() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    RegisterDDModule([](TComponent* owner) -> TDataModule* { return Create<TArtSplitDD_DM>(owner); });
+  });
+}

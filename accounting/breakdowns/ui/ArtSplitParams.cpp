@@ -1,0 +1,455 @@
+#include "accounting/breakdowns/ui/ArtSplitParams.h"
+
+#include "accounting/accounts/ui/RepFuncs.h"
+#include "accounting/breakdowns/ui/ArtSplitDD_DM.h"
+#include "accounting/ledgers/ui/LedgerCalcer.h"
+#include "accounting/ledgers/ui/TransList.h"
+#include "accounting/ledgers/ui/TransMDRep.h"
+#include "core/DataSetDef.h"
+#include "core/XMLUtils.h"
+#include "core/ui/OrvaCDS.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/xml/DOMDocument.h"
+#include "ui/framework/ArtParams.h"
+#include "ui/framework/FilterDef.h"
+#include "ui/framework/SortDef.h"
+#include "ui/framework/WaitForm.h"
+
+#include <QStringList>
+
+namespace {
+
+struct TKindRow {
+  const char* prefix;
+  const char* sumField;
+  const char* lineValue;  // null: one per line
+};
+const TKindRow Kinds[ArtSplitColKinds] = {
+    {"art_Deb_", "art_SumDeb", "tr_Deb"},
+    {"art_Cre_", "art_SumCre", "tr_Cre"},
+    {"art_RemDebPos_", "art_SumRemDebPos", "tr_Deb - tr_Cre"},
+    {"art_RemCrePos_", "art_SumRemCrePos", "tr_Cre - tr_Deb"},
+    {"art_Count_", "art_SumCount", nullptr},
+};
+constexpr int CountKind = 4;
+
+QString colNumName(int kind) { return QStringLiteral("ColNum%1").arg(kind); }
+
+QVariant dateOrNull(TDateTime d) { return d == 0 ? QVariant() : QVariant(double(d)); }
+
+// The count kind is counted as money while it is summed.
+Currency fieldValue(const TField* f, int kind) {
+  if (!f || f->IsNull())
+    return Currency();
+  return kind == CountKind ? Currency::fromInt64(f->AsLargeInt()) : ServerSumAmount(f);
+}
+
+}  // namespace
+
+const char* ArtSplitPrefix(int kind) { return Kinds[kind].prefix; }
+const char* ArtSplitSumField(int kind) { return Kinds[kind].sumField; }
+
+int ArtSplitKindOfField(const QString& fieldName) {
+  for (int k = 0; k < ArtSplitColKinds; ++k)
+    if (fieldName == QLatin1String(Kinds[k].prefix))
+      return k;
+  return -1;
+}
+
+// ---- TASCond ----
+
+TASCond::TASCond(const QString& xmlText) : TMLBalCond() { parse(xmlText); }
+
+void TASCond::LoadFromXML(const TDOMDocument& doc) {
+  loadOwnAttributes(doc);
+  // The grouped balances' check-state condition is none of this report's.
+  ChkStates = 0;
+  const TDOMNode root = doc.documentElement();
+  if (!root.isNull())
+    ApplySum = GetXMLAttrBool(root, QStringLiteral("ApplySum"));
+}
+
+bool TASCond::SameAs(const TMLBalCond& other) const {
+  const auto* o = dynamic_cast<const TASCond*>(&other);
+  return o && o->ApplySum == ApplySum && TMLBalCond::SameAs(other);
+}
+
+// ---- TASColCondList ----
+
+int TASColCondList::Add(std::unique_ptr<TASCond> cond) {
+  items_.push_back(std::move(cond));
+  return Count() - 1;
+}
+
+int TASColCondList::IndexOfSame(const TASCond& cond) const {
+  for (int i = 0; i < Count(); ++i)
+    if (items_[size_t(i)]->SameAs(cond))
+      return i;
+  return -1;
+}
+
+QString TASColCondList::BuildColNumColumn() const {
+  // A case takes its first true branch: a line that meets several
+  // conditions of the kind counts under the first of them only.
+  QString whens;
+  for (int i = 0; i < Count(); ++i)
+    whens += QStringLiteral("when %1 then %2 ").arg(items_[size_t(i)]->BuildWhere(), QString::number(i));
+  const QString expr =
+      whens.isEmpty() ? QStringLiteral("cast(null as int)") : QStringLiteral("(case %1else cast(null as int) end)").arg(whens);
+  return QStringLiteral("%1 = %2").arg(colNumName(Kind), expr);
+}
+
+void TASColCondList::UseJoins(int& joins) const {
+  for (const auto& c : items_)
+    c->UseJoins(joins);
+}
+
+QString TASColCondList::LineValue(int kind) {
+  return Kinds[kind].lineValue ? QLatin1String(Kinds[kind].lineValue) : QString();
+}
+
+void TASColCondList::BindFields(TDataSet* ds) {
+  SumField = ds->FindField(QLatin1String(Kinds[Kind].sumField));
+  for (int i = 0; i < Count(); ++i)
+    items_[size_t(i)]->Field = ds->FindField(QLatin1String(Kinds[Kind].prefix) + QString::number(i));
+  ResetTotals();
+}
+
+void TASColCondList::ResetTotals() {
+  SumTotal = Currency();
+  for (const auto& c : items_)
+    c->Total = Currency();
+}
+
+Currency TASColCondList::valueOf(const TASCond& c) const { return fieldValue(c.Field, Kind); }
+
+void TASColCondList::setValue(TField* f, Currency v) const {
+  if (!f)
+    return;
+  if (Kind == CountKind)
+    f->SetAsLargeInt(v.raw() / Currency::Scale);
+  else
+    f->SetAsCurrency(v);
+}
+
+void TASColCondList::AccumulateRow() {
+  Currency row;
+  for (const auto& c : items_) {
+    const Currency v = valueOf(*c);
+    c->Total += v;
+    if (c->ApplySum)
+      row += v;
+  }
+  setValue(SumField, row);
+  SumTotal += row;
+}
+
+void TASColCondList::WriteRowSum() {
+  Currency row;
+  for (const auto& c : items_)
+    if (c->ApplySum)
+      row += valueOf(*c);
+  setValue(SumField, row);
+}
+
+void TASColCondList::WriteTotals(int sign) {
+  for (const auto& c : items_)
+    setValue(c->Field, c->Total * sign);
+  setValue(SumField, SumTotal * sign);
+}
+
+// ---- TArtSplitParams ----
+
+TArtSplitParams::TArtSplitParams(TDataDef* dataDef)
+    : TReportParams(dataDef ? dataDef : (ArtSplitDD_DM ? ArtSplitDD_DM->dd_ArtSplit : nullptr), ArtSplitKind, 3, true,
+                    nullptr),
+      artParams_(std::make_unique<TArtParams>(TArtParams::LimitToUsable)) {
+  for (int k = 0; k < ArtSplitColKinds; ++k)
+    lists_[size_t(k)] = std::make_unique<TASColCondList>(k);
+  holder_ = Create<TComponent>(nullptr);
+  filter_ = Create<TFilterDef>(holder_);
+  filter_->Kind = ArtSplitFilterGroup;
+  sort_ = Create<TSortDef>(holder_);
+}
+
+TArtSplitParams::~TArtSplitParams() { holder_->Free(); }
+
+void TArtSplitParams::Assign(const TArtSplitParams& s) {
+  artParams_->Assign(s.ArtParams());
+  filter_->Assign(s.Filter());
+  sort_->Assign(s.Sort());
+  HideInactive = s.HideInactive;
+  IncludeHistory = s.IncludeHistory;
+}
+
+bool TArtSplitParams::HistoryShown() const { return IncludeHistory || artParams_->OpeningSpecial; }
+
+void TArtSplitParams::ClearColumns() {
+  for (const auto& l : lists_)
+    l->Clear();
+}
+
+void TArtSplitParams::UseColumnField(QString& fieldName, QString& sqlExpr, const QString& xmlData, bool& changed) {
+  const int kind = ArtSplitKindOfField(fieldName);
+  if (kind < 0)
+    return;
+  changed = true;
+  if (xmlData.isEmpty()) {
+    fieldName += QStringLiteral("Null");
+    sqlExpr = kind == CountKind ? QStringLiteral("cast(Null as int)") : QStringLiteral("cast(Null as money)");
+    return;
+  }
+  // A stored condition that cannot be read raises: it must not become a
+  // column of every line.
+  auto cond = std::make_unique<TASCond>(xmlData);
+  TASColCondList& list = ColCondList(kind);
+  int index = list.IndexOfSame(*cond);
+  if (index < 0)
+    index = list.Add(std::move(cond));
+  fieldName += QString::number(index);
+  sqlExpr = kind == CountKind
+                ? QStringLiteral("Sum(case when ColNum%1 = %2 then 1 else 0 end)").arg(QString::number(kind), QString::number(index))
+                : QStringLiteral("Sum(case when ColNum%1 = %2 then %3 else cast(0 as money) end)")
+                      .arg(QString::number(kind), QString::number(index), TASColCondList::LineValue(kind));
+}
+
+QString TArtSplitParams::BuildMainSubQuery(bool history) {
+  const TDataSetDef* listDef = TransListBaseDD_DM ? TransListBaseDD_DM->dsd_TransList : nullptr;
+  if (!listDef)
+    throw Exception(QStringLiteral("Sys Error: the voucher split needs the voucher-line definitions"));
+  struct Temp {
+    TDataSetDef* def = Create<TDataSetDef>(nullptr);
+    ~Temp() { def->Free(); }
+  } copy;
+  copy.def->CopyFrom(listDef, false);
+  copy.def->TableSQL = artParams_->GetTransesBySWSource();
+  int joins = 0;
+  for (const auto& l : lists_)
+    l->UseJoins(joins);
+  auto mark = [&copy](const QString& table) {
+    if (TDSDJoinTable* j = copy.def->FindJoinTable(table))
+      j->AlwaysJoint = true;
+  };
+  // The conditions read the voucher's own columns whatever else they ask.
+  mark(QStringLiteral("_Arts"));
+  if (joins & 1)
+    mark(QStringLiteral("_Accs ac"));
+  for (int n = 1; n <= 5; ++n)
+    if (joins & (1 << n))
+      mark(QStringLiteral("_Dets d%1").arg(n));
+  QString where = filter_->AsWhereStr(copy.def, false);
+  if (history) {
+    // The lines before the range: the opening vouchers too when they are
+    // processed apart.
+    const bool any = artParams_->OpeningSpecial ? artParams_->AddOpeningRowsWhere(where)
+                                                : artParams_->AddOpeningWhere(where);
+    if (!any) {
+      QStringList empty{QStringLiteral("tr_Deb = cast(null as money)"), QStringLiteral("tr_Cre = cast(null as money)"),
+                        QStringLiteral("tr_EffArtKey = cast(null as int)")};
+      for (int k = 0; k < ArtSplitColKinds; ++k)
+        empty << colNumName(k) + QStringLiteral(" = cast(null as int)");
+      return QStringLiteral("(select %1) _MainSQ").arg(empty.join(QStringLiteral(", ")));
+    }
+  } else if (artParams_->OpeningSpecial) {
+    artParams_->AddArtWhereExclOpening(where);
+  } else {
+    artParams_->AddArtWhere(where);
+  }
+  QStringList select{QStringLiteral("tr_EffArtKey"), QStringLiteral("tr_Deb"), QStringLiteral("tr_Cre")};
+  for (const auto& l : lists_)
+    select << l->BuildColNumColumn();
+  const QString from = copy.def->GetFromClause();
+  return QStringLiteral("(select %1 %2%3) _MainSQ")
+      .arg(select.join(QStringLiteral(", ")), from, where.isEmpty() ? QString() : QStringLiteral(" where ") + where);
+}
+
+QString TArtSplitParams::BuildHistorySQL() {
+  QStringList cols;
+  for (int k = 0; k < ArtSplitColKinds; ++k)
+    cols << colNumName(k);
+  const QString list = cols.join(QStringLiteral(", "));
+  // Named sums: a backend that names a column by its function would give
+  // two columns one name.
+  return QStringLiteral("Sum(tr_Deb) as HistDeb, Sum(tr_Cre) as HistCre, Count(tr_EffArtKey) as HistCount, %1 from %2 "
+                        "group by %1")
+      .arg(list, BuildMainSubQuery(true));
+}
+
+void TArtSplitParams::ApplyToDataSetDef(TDataSetDef* def, bool mergeOrder) {
+  if (TDSDJoinTable* j = def->FindJoinTable(QStringLiteral("_MainSQ")))
+    j->TableSQL = BuildMainSubQuery(false);
+  QString where;
+  if (HideInactive) {
+    for (int k = 0; k < ArtSplitColKinds; ++k)
+      AddOrCondition(where, colNumName(k) + QStringLiteral(" is not null"));
+  }
+  def->WhereClause = where;
+  QString order = sort_->AsOrderStr(def, false, true);
+  for (const char* f : {"art_Date", "art_Num"})
+    if (!order.contains(QLatin1String(f), Qt::CaseInsensitive))
+      AddOrderByField(order, QLatin1String(f), false);
+  def->OrderByClause = mergeOrder ? MergeOrderByLists(def->OrderByClause, order) : order;
+  const TArtParams& a = *artParams_;
+  periodText_ = a.GetPeriodText();
+  kindsText_ = a.GetSWKindsText();
+  statesText_ = a.GetSWStatesText();
+  deptText_ = a.GetDeptText();
+  breakdownText_ = a.GetBreakdownText();
+  swDetailText_ = a.GetSWDetailText();
+  swSummaryText_ = a.GetSWSummaryText();
+  filterText_ = filter_->AsCaptionStr();
+  sortText_ = sort_->AsCaptionStr(def);
+  startDate_ = a.GetStartDate();
+  endDate_ = a.GetEndDate();
+}
+
+void TArtSplitParams::GetVirtualValue(int contentId, QVariant& value) const {
+  switch (contentId) {
+    case 101: value = periodText_; break;
+    case 135: value = dateOrNull(startDate_); break;
+    case 136: value = dateOrNull(endDate_); break;
+    case 102: value = kindsText_; break;
+    case 103: value = statesText_; break;
+    case 104: value = deptText_; break;
+    case 105: value = filterText_; break;
+    case 106: value = sortText_; break;
+    case 107: value = breakdownText_; break;
+    case 108: value = swDetailText_; break;
+    case 109: value = swSummaryText_; break;
+    default: break;
+  }
+}
+
+// ---- the client passes ----
+
+void TArtSplitCalcer::Run() {
+  const int count = ds_->RecordCount();
+  if (wait_)
+    StartWaitCalc(wait_, SCalcFinalProcessing, count);
+  for (int k = 0; k < ArtSplitColKinds; ++k)
+    p_.ColCondList(k).BindFields(ds_);
+  TField* order = ds_->FindField(QStringLiteral("art_DisplayOrder"));
+  int row = 0;
+  for (ds_->First(); !ds_->Eof(); ds_->Next()) {
+    ds_->Edit();
+    ++row;
+    if (order)
+      order->SetAsInteger(row);
+    for (int k = 0; k < ArtSplitColKinds; ++k)
+      p_.ColCondList(k).AccumulateRow();
+    ds_->Post();
+    if (wait_) {
+      if (wait_->Cancelled())
+        Abort();
+      if (row % 5 == 1) {
+        wait_->SetProgress(count, row);
+        ProcessMessages();
+      }
+    }
+  }
+}
+
+void TArtSplitHistoryAdder::appendRow(int lineKind, const char* desc, const char* otherDesc,
+                                      const std::function<void()>& fill) {
+  ds_->Last();
+  ds_->Append();
+  try {
+    fill();
+    ds_->ForceFieldInt(QStringLiteral("art_LineKind"), lineKind, true);
+    ds_->ForceFieldInt(QStringLiteral("art_Key"), 0, false);
+    if (desc) {
+      ds_->ForceFieldStr(QStringLiteral("art_Desc"), QString::fromUtf8(desc), false);
+      ds_->ForceFieldStr(QStringLiteral("art_OtherDesc"), QString::fromLatin1(otherDesc), false);
+    }
+    ds_->Post();
+  } catch (...) {
+    ds_->Cancel();
+    throw;
+  }
+}
+
+void TArtSplitHistoryAdder::Run() {
+  if (wait_) {
+    wait_->lbl_Mes1->SetCaption(QString::fromUtf8(SArtSplitHistoryWait));
+    wait_->lbl_Progress1->SetEnabled(false);
+    wait_->btn_Stop->SetEnabled(false);
+    ProcessMessages();
+  }
+  auto each = [this](const std::function<void(TASColCondList&)>& f) {
+    for (int k = 0; k < ArtSplitColKinds; ++k)
+      f(p_.ColCondList(k));
+  };
+  // The balancing row takes the range back out of the column sums, so that
+  // over all rows a column sums to its history plus its range total.
+  appendRow(aslBalancing, nullptr, nullptr, [&] { each([](TASColCondList& l) { l.WriteTotals(-1); }); });
+  appendRow(aslRangeTotal, SArtSplitInRange, SArtSplitInRangeEn,
+            [&] { each([](TASColCondList& l) { l.WriteTotals(1); }); });
+  TClientDataSet history;
+  ReadServerRows(ds_, p_.BuildHistorySQL(), {}, history);
+  appendRow(aslHistory, SArtSplitBeforeRange, SArtSplitBeforeRangeEn, [&] {
+    std::array<std::vector<Currency>, ArtSplitColKinds> sums;
+    for (int k = 0; k < ArtSplitColKinds; ++k)
+      sums[size_t(k)].assign(size_t(p_.ColCondList(k).Count()), Currency());
+    for (history.First(); !history.Eof(); history.Next()) {
+      const Currency deb = ServerSumAmount(history.Fields()[0]), cre = ServerSumAmount(history.Fields()[1]);
+      const Currency count = Currency::fromInt64(history.Fields()[2]->IsNull() ? 0 : history.Fields()[2]->AsLargeInt());
+      if (deb == Currency() && cre == Currency() && count == Currency())
+        continue;
+      const Currency values[ArtSplitColKinds] = {deb, cre, deb - cre, cre - deb, count};
+      for (int k = 0; k < ArtSplitColKinds; ++k) {
+        const TField* col = history.Fields()[3 + k];
+        if (col->IsNull())
+          continue;
+        const int index = col->AsInteger();
+        if (index >= 0 && index < int(sums[size_t(k)].size()))
+          sums[size_t(k)][size_t(index)] += values[k];
+      }
+    }
+    each([&sums](TASColCondList& l) {
+      for (int i = 0; i < l.Count(); ++i)
+        if (TField* f = l.Items(i)->Field)
+          l.Kind == CountKind ? f->SetAsLargeInt(sums[size_t(l.Kind)][size_t(i)].raw() / Currency::Scale)
+                              : f->SetAsCurrency(sums[size_t(l.Kind)][size_t(i)]);
+      l.WriteRowSum();
+    });
+  });
+  ds_->First();
+}
+
+void CalcArtSplit(TArtSplitParams& params, TOrvaCDS* ds, TWaitForm* wait) {
+  if (!ds || !ds->Active())
+    return;
+  // The dataset and its fields writable for the passes, read-only again
+  // afterwards.
+  struct Restore {
+    TOrvaCDS* ds;
+    bool readOnly, logging;
+    std::vector<TField*> fields;
+    ~Restore() {
+      if (ds->Active() && ds->State() != TDataSetState::dsBrowse)
+        ds->Cancel();
+      ds->SetLogChanges(logging);
+      ds->ReadOnly = readOnly;
+      for (TField* f : fields)
+        f->ReadOnly = true;
+      ds->EnableControls();
+    }
+  } restore{ds, ds->ReadOnly, ds->LogChanges(), {}};
+  for (int i = 0; i < ds->Fields().Count(); ++i)
+    if (TField* f = ds->Fields()[i]; f->ReadOnly) {
+      f->ReadOnly = false;
+      restore.fields.push_back(f);
+    }
+  ds->ReadOnly = false;
+  ds->DisableControls();
+  ds->SetLogChanges(false);
+  TArtSplitCalcer(params, ds, wait).Run();
+  if (params.HistoryShown())
+    TArtSplitHistoryAdder(params, ds, wait).Run();
+  else
+    ds->First();
+}

@@ -1,0 +1,252 @@
+// Nested details read for many masters at once, on both backends: each row
+// reaches the master whose link value it carries, in the statement's order,
+// over several batches and a last one part full, with sub-details batched
+// under them; a null link reads nothing; a repeated link value, a batch
+// statement that takes another master field, or a batch row that matches no
+// master, goes back to one read per master. Where one road must not run,
+// its statement names a missing table. The providers' statement count
+// tells a batched read from one per master.
+#include "platform/data/LocalBroker.h"
+#include "platform/data/Provider.h"
+#include "platform/data/ProviderStatements.h"
+#include "platform/data/ServerModule.h"
+#include "platform/db/DbSchema.h"
+#include "platform/testkit/DbFixture.h"
+
+#include <QStringList>
+
+namespace {
+
+const char kSchema[] = R"SQL(
+CREATE TABLE _BatMst (m_Id {IDENTITY}, m_Link INTEGER, m_Other INTEGER)
+GO
+CREATE TABLE _BatDet (d_Id {IDENTITY}, d_Link INTEGER, d_Text VARCHAR(20))
+GO
+CREATE TABLE _BatSub (s_Id {IDENTITY}, s_Det INTEGER, s_Text VARCHAR(20))
+)SQL";
+
+QString keyList() {
+  QStringList keys;
+  for (int i = 0; i < TProviderDataSet::BatchKeyCount; ++i)
+    keys << QLatin1Char(':') + TProviderDataSet::BatchKeyParam(i);
+  return keys.join(QStringLiteral(", "));
+}
+
+// The statements of a level: read per master, and for a batch of masters.
+struct Reads {
+  QString perMaster, batch;
+};
+
+const QString kMissing = QStringLiteral("select 1 as x from _NoSuchTable where 1 = 0");
+
+Reads detailReads() {
+  return {QStringLiteral("select d_Id, d_Link, d_Text from _BatDet where d_Link = :m_Link order by d_Id desc"),
+          QStringLiteral("select d_Id, d_Link, d_Text from _BatDet where d_Link in (%1) order by d_Id desc").arg(keyList())};
+}
+
+Reads subReads() {
+  return {QStringLiteral("select s_Id, s_Det, s_Text from _BatSub where s_Det = :d_Id order by s_Id"),
+          QStringLiteral("select s_Id, s_Det, s_Text from _BatSub where s_Det in (%1) order by s_Id").arg(keyList())};
+}
+
+class TBatProvider : public TDataSetProvider {
+  // A nested level: its key, its link to the master's field, a text.
+  static std::unique_ptr<TProviderDataSet> level(const char* name, const Reads& reads, const char* key,
+                                                 const char* link, const char* text, const char* master) {
+    auto ds = std::make_unique<TProviderDataSet>(QString::fromLatin1(name), reads.perMaster);
+    ds->AddField(QString::fromLatin1(key), TFieldType::ftInteger);
+    ds->AddField(QString::fromLatin1(link), TFieldType::ftInteger);
+    ds->AddField(QString::fromLatin1(text), TFieldType::ftString, DefaultProviderFlags, TAutoRefreshFlag::arNone, 20);
+    ds->BatchCommandText = reads.batch;
+    ds->BatchField = QString::fromLatin1(link);
+    ds->BatchMasterField = QString::fromLatin1(master);
+    return ds;
+  }
+
+ public:
+  TBatProvider(const Reads& det, const Reads& sub) : TDataSetProvider(QStringLiteral("BatDP")) {
+    auto mst = std::make_unique<TProviderDataSet>(QStringLiteral("MstDS"),
+                                                  QStringLiteral("select m_Id, m_Link, m_Other from _BatMst order by m_Id"));
+    mst->AddField(QStringLiteral("m_Id"), TFieldType::ftInteger);
+    mst->AddField(QStringLiteral("m_Link"), TFieldType::ftInteger);
+    mst->AddField(QStringLiteral("m_Other"), TFieldType::ftInteger);
+    auto d = level("DetDS", det, "d_Id", "d_Link", "d_Text", "m_Link");
+    auto s = level("SubDS", sub, "s_Id", "s_Det", "s_Text", "d_Id");
+    d->AddDetail(std::move(s));
+    mst->AddDetail(std::move(d));
+    SetDataSet(std::move(mst));
+  }
+  void DoBeforeGetRecords(int& Count, int& Opts, QString& CommandText, QByteArray& Params,
+                          QString& OwnerData) override {
+    StartRecNo = OwnerData.toInt();
+    TDataSetProvider::DoBeforeGetRecords(Count, Opts, CommandText, Params, OwnerData);
+  }
+};
+
+class TBatModule : public TServerModule {
+ public:
+  TBatModule(DbServer& server, const QString& database, const Reads& det, const Reads& sub)
+      : TServerModule(server, database) {
+    AddProvider(std::make_unique<TBatProvider>(det, sub));
+  }
+};
+
+class BatchedDetailTest : public DbBackendTest {
+ protected:
+  void SetUp() override {
+    DbBackendTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
+    DbRegisterIdentifiers(QString::fromUtf8(kSchema));
+    conn->executeScript(conn->dialect().expand(QString::fromUtf8(kSchema)));
+  }
+  // Masters 1 .. n linked to 100 + i (master 7 to nothing); link k holds
+  // k % 3 details, each detail one sub-row, an even one two.
+  void seed(int masters) {
+    conn->beginTransaction();
+    for (int i = 1; i <= masters; ++i) {
+      conn->execute(QStringLiteral("insert into _BatMst (m_Link, m_Other) values (?, ?)"),
+                    {i == 7 ? DbValue() : DbValue(100 + i), DbValue(i)});
+      for (int j = 0; j < (100 + i) % 3; ++j)
+        conn->execute(QStringLiteral("insert into _BatDet (d_Link, d_Text) values (?, ?)"),
+                      {DbValue(100 + i), DbValue(QStringLiteral("d%1.%2").arg(100 + i).arg(j))});
+    }
+    // A detail under the missing link would be read by a null match.
+    conn->execute(QStringLiteral("insert into _BatDet (d_Link, d_Text) values (null, 'orphan')"));
+    conn->execute(QStringLiteral("insert into _BatSub (s_Det, s_Text) select d_Id, 's' || d_Text from _BatDet"));
+    conn->execute(QStringLiteral("insert into _BatSub (s_Det, s_Text) select d_Id, 't' || d_Text from _BatDet "
+                                 "where d_Id % 2 = 0"));
+    conn->commit();
+  }
+  // Each master's details as "text[sub texts]" in the order read, straight
+  // from the tables, one master a line.
+  QStringList expected() {
+    QStringList out;
+    auto m = conn->query(QStringLiteral("select m_Link from _BatMst order by m_Id"));
+    while (m->next()) {
+      QStringList dets;
+      if (!m->value(0).isNull()) {
+        auto d = conn->query(QStringLiteral("select d_Id, d_Text from _BatDet where d_Link = ? order by d_Id desc"),
+                             {m->value(0)});
+        while (d->next()) {
+          QStringList subs;
+          auto s = conn->query(QStringLiteral("select s_Text from _BatSub where s_Det = ? order by s_Id"), {d->value(0)});
+          while (s->next())
+            subs << s->value(0).toString();
+          dets << d->value(1).toString() + QLatin1Char('[') + subs.join(QLatin1Char(',')) + QLatin1Char(']');
+        }
+      }
+      out << dets.join(QLatin1Char(' '));
+    }
+    return out;
+  }
+  // The same from the provider's packets of `count` masters (-1: all).
+  QStringList fetched(const Reads& det, const Reads& sub, int count, qsizetype masters) {
+    TBatModule module(db->server(), db->name(), det, sub);
+    TLocalBroker broker(module);
+    QStringList out;
+    for (int start = 1;; start += count) {
+      int recs = 0;
+      QByteArray params;
+      QString owner = QString::number(start);
+      const TPacketTable t = TPacketTable::Decode(
+          broker.AS_GetRecords(QStringLiteral("BatDP"), count, recs, 0, QString(), params, owner));
+      const int dc = t.IndexOf(QStringLiteral("DetDS"));
+      const TPacketTable& dt = t.Detail(dc);
+      const int text = dt.IndexOf(QStringLiteral("d_Text")), sc = dt.IndexOf(QStringLiteral("SubDS"));
+      const TPacketTable& st = dt.Detail(sc);
+      const int subText = st.IndexOf(QStringLiteral("s_Text"));
+      for (int r = 0; r < t.RowCount(); ++r) {
+        QStringList dets;
+        for (int d = t.DetailFirst(r, dc); d < t.DetailFirst(r, dc) + t.DetailCount(r, dc); ++d) {
+          QStringList subs;
+          for (int s = dt.DetailFirst(d, sc); s < dt.DetailFirst(d, sc) + dt.DetailCount(d, sc); ++s)
+            subs << st.Value(s, subText).toString();
+          dets << dt.Value(d, text).toString() + QLatin1Char('[') + subs.join(QLatin1Char(',')) + QLatin1Char(']');
+        }
+        out << dets.join(QLatin1Char(' '));
+      }
+      // A start past the last row would read the last page again.
+      if (count < 0 || recs < count || out.size() >= masters)
+        break;
+    }
+    return out;
+  }
+};
+
+TEST_P(BatchedDetailTest, EveryMasterGetsItsRowsFromTheBatchedReads) {
+  seed(2 * TProviderDataSet::BatchKeyCount + 50);
+  const QStringList want = expected();
+  ASSERT_TRUE(want[6].isEmpty());
+  ASSERT_FALSE(want[0].isEmpty());
+  // Per master, the statements fail: only the batches are read.
+  const Reads det{kMissing, detailReads().batch}, sub{kMissing, subReads().batch};
+  for (int count : {-1, 150, 1}) {
+    SCOPED_TRACE(count);
+    // A master alone in its packet is read by itself: then its details'
+    // batch fails (their sub-rows are batched when there are two).
+    if (count == 1)
+      EXPECT_EQ(fetched({detailReads().perMaster, kMissing}, subReads(), count, want.size()), want);
+    else
+      EXPECT_EQ(fetched(det, sub, count, want.size()), want);
+  }
+}
+
+// The providers' statement count, which the benchmarks report: the 450
+// masters of one packet take their master read, three batches of details
+// and at most two batches of sub-rows under each; read per master, at least
+// a statement each.
+TEST_P(BatchedDetailTest, TheStatementCountShowsOneReadPerBatch) {
+  constexpr int kMasters = 2 * TProviderDataSet::BatchKeyCount + 50;
+  seed(kMasters);
+  const QStringList want = expected();
+  struct Case {
+    const char* name;
+    Reads det, sub;
+    int64_t least, most;
+  } cases[] = {
+      {"batched", detailReads(), subReads(), 1 + 3 + 3, 1 + 3 + 3 * 2},
+      {"per master", {detailReads().perMaster, QString()}, {subReads().perMaster, QString()}, kMasters, 3 * kMasters},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int64_t before = ProviderReadStatements();
+    EXPECT_EQ(fetched(c.det, c.sub, -1, want.size()), want);
+    const int64_t ran = ProviderReadStatements() - before;
+    EXPECT_GE(ran, c.least);
+    EXPECT_LE(ran, c.most);
+  }
+}
+
+TEST_P(BatchedDetailTest, RepeatedLinksAndOtherMasterFieldsAreReadPerMaster) {
+  seed(30);
+  // Each case but the first starts from distinct links again: a repeated
+  // one would send every detail back to the read per master by itself.
+  static const char kDistinctLinks[] = "update _BatMst set m_Link = 100 + m_Id where m_Id <> 7";
+  struct Case {
+    const char* name;
+    const char* change;  // to the masters, from the seeded links
+    Reads det;
+  } cases[] = {
+      {"a link value twice", "update _BatMst set m_Link = 102 where m_Id = 5",
+       {detailReads().perMaster, kMissing + QStringLiteral(" and 0 in (%1)").arg(keyList())}},
+      {"another master field in the batch",
+       kDistinctLinks,
+       {detailReads().perMaster, detailReads().batch.replace(QStringLiteral("order by"),
+                                                             QStringLiteral("and d_Id > :m_Other - 1000000 order by"))}},
+      // As when the database matches a key to a value that reads otherwise
+      // here: no row may be lost.
+      {"a row of no master in the batch", kDistinctLinks,
+       {detailReads().perMaster, detailReads().batch.replace(QStringLiteral("select d_Id, d_Link,"),
+                                                             QStringLiteral("select d_Id, d_Link * 1000 as d_Link,"))}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    conn->execute(QString::fromLatin1(c.change));
+    EXPECT_EQ(fetched(c.det, subReads(), -1, 30), expected());
+  }
+}
+
+VIVUR_DB_BACKENDS(BatchedDetailTest);
+
+}  // namespace
