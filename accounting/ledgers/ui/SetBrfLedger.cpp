@@ -16,6 +16,7 @@
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/Provider.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -180,41 +181,42 @@ void TSetBrfLedgerCDSParams::SetDayLedgerWhere(TDataSetDef* dayDef) {
                                                                   QStringLiteral(":acc_Code")));
 }
 
-QString TSetBrfLedgerCDSParams::GroupedDayLedgerSQL(TDataSetDef* dayDef) const {
-  // The set's lines joined by equality with the set's key as a condition,
-  // so that the planners can start from the members and reach the lines
-  // through the code ranges.
+QString TSetBrfLedgerCDSParams::GroupedDayLedgerSQL(TDataSetDef* dayDef, TParams* params) const {
+  // The members come first: the set's accounts (details), each once
+  // however often the set lists it, then the lines through each member's
+  // code range. The cross join keeps the members in the outer loop on
+  // SQLite, whose planner would otherwise start from the lines (or their
+  // vouchers) and test each against every member's range.
   const QString member = l1(Detail ? "dst.det_Key" : "ast.acc_Key");
-  const QString join =
-      Detail ? QStringLiteral(" inner join _Dets dst on ") +
-                   DetSetMemberJoin(ArtParams().DetLevels, QStringLiteral("dst.det_Code")) +
-                   QStringLiteral(" inner join _DetSetLines on dsl_DetKey = dst.det_Key")
-             : QStringLiteral(" inner join _Accs ast on ") +
-                   SetMemberCodeJoin(QStringLiteral("ac.acc_Code"), QStringLiteral("ast.acc_Code")) +
-                   QStringLiteral(" inner join _AccSetLines on asl_AccKey = ast.acc_Key");
-  const QString inSet =
-      QStringLiteral("%1 = %2").arg(l1(Detail ? "dsl_SetKey" : "asl_SetKey"), QString::number(setParams_->SetKey));
+  const QString members =
+      Detail ? QStringLiteral("(select distinct det_Key, det_Code from _DetSetLines inner join _Dets on dsl_DetKey = "
+                              "det_Key where dsl_SetKey = :SetKey) dst")
+             : QStringLiteral("(select distinct acc_Key, acc_Code from _AccSetLines inner join _Accs on asl_AccKey = "
+                              "acc_Key where asl_SetKey = :SetKey) ast");
+  const QString inRange = Detail ? DetSetMemberJoin(ArtParams().DetLevels, QStringLiteral("dst.det_Code"))
+                                 : SetMemberCodeJoin(QStringLiteral("ac.acc_Code"), QStringLiteral("ast.acc_Code"));
+  if (params)
+    params->CreateParam(TFieldType::ftInteger, QStringLiteral("SetKey")).Value = setParams_->SetKey;
   const TDDField* kindField = dayDef->FindField(QStringLiteral("tr_LineKind"));
   const QString kind = kindField && !kindField->SQLExpr.isEmpty() ? QLatin1Char('(') + kindField->SQLExpr + QLatin1Char(')')
                                                                    : QStringLiteral("tr_LineKind");
   // As the day totals are ordered: the opening vouchers apart, else by date.
   const QString order = ArtParams().OpeningSpecial ? QStringLiteral("%1, %2, art_Date").arg(member, kind)
                                                    : QStringLiteral("%1, art_Date").arg(member);
-  // An account set's lines are reached through the members' code ranges,
-  // and each line's voucher by its key: the plus keeps the voucher key from
-  // leading into the lines (SQLite would otherwise start from every voucher
-  // of the range and test each of its lines against every member).
+  // Each line's voucher by its key: the plus keeps the voucher key from
+  // leading into the lines (the lines are reached through the accounts).
   TDSDJoinTable* arts = dayDef->FindJoinTable(QStringLiteral("_Arts"));
   const QString artsJoin = arts ? arts->JoinExp : QString();
   if (arts && !Detail)
     arts->JoinExp = QStringLiteral("+tr_EffArtKey = art_Key");
-  const QString from = dayDef->GetFromClause();
+  QString from = dayDef->GetFromClause();
   if (arts)
     arts->JoinExp = artsJoin;
+  from.remove(0, 5);  // "from "
   return QStringLiteral(
              "select %1 as tr_MemberKey, %2 as tr_LineKind, art_Date, sum(tr_Deb) as bal_Deb, sum(tr_Cre) as bal_Cre "
-             "%3%4 where (%5) and (%6) group by %1, %2, art_Date order by %7")
-      .arg(member, kind, from, join, inSet, dayLedgerWhere(QStringLiteral("1 = 1")), order);
+             "from %3 cross join %4 where %5 and (%6) group by %1, %2, art_Date order by %7")
+      .arg(member, kind, members, from, inRange, dayLedgerWhere(QStringLiteral("1 = 1")), order);
 }
 
 void TSetBrfLedgerCDSParams::SetMasterOrderBy(TDataSetDef* masterDef) {
@@ -266,57 +268,73 @@ void TSetBrfLedgerCDSParams::Apply(TDataSetDef* masterDef, TDataSetDef* dayDef) 
   PrepareCaptions(masterDef, dayDef);
 }
 
-void TSetBrfLedgerCDSParams::CalculateGrouped(TWaitForm* wait, TOrvaCDS* source, TDataSetDef* dayDef,
-                                              TDataSet* members, TDataSet* ledgerRows) {
+// ---- the day totals of all members ----
+
+TSetBrfDayTotals::TSetBrfDayTotals() : days_(std::make_unique<TClientDataSet>()) {
+  TFieldDefs& defs = days_->FieldDefs();
+  defs.Add(QStringLiteral("tr_LineKind"), TFieldType::ftInteger);
+  defs.Add(QStringLiteral("art_Date"), TFieldType::ftDateTime);
+  defs.Add(QStringLiteral("bal_Deb"), TFieldType::ftBCD);
+  defs.Add(QStringLiteral("bal_Cre"), TFieldType::ftBCD);
+  days_->CreateDataSet();
+  days_->SetLogChanges(false);
+}
+
+TSetBrfDayTotals::~TSetBrfDayTotals() = default;
+
+TDataSet* TSetBrfDayTotals::Days() const { return days_.get(); }
+
+void TSetBrfDayTotals::Read(const TSetBrfLedgerCDSParams& params, TOrvaCDS* source, TDataSetDef* dayDef) {
   TClientDataSet all;
-  TParams none;
-  source->ExecStaticSQL(GroupedDayLedgerSQL(dayDef), &all, &none);
-  // Each member's rows, in the statement's order.
-  struct Day {
-    QVariant kind, date;
-    Currency deb, cre;
-  };
-  std::unordered_map<int, std::vector<Day>> byMember;
+  TParams bound;
+  source->ExecStaticSQL(params.GroupedDayLedgerSQL(dayDef, &bound), &all, &bound);
+  byMember_.clear();
   TField* fMember = all.FieldByName(QStringLiteral("tr_MemberKey"));
   TField* fKind = all.FieldByName(QStringLiteral("tr_LineKind"));
   TField* fDate = all.FieldByName(QStringLiteral("art_Date"));
   TField* fDeb = all.FieldByName(QStringLiteral("bal_Deb"));
   TField* fCre = all.FieldByName(QStringLiteral("bal_Cre"));
   for (all.First(); !all.Eof(); all.Next())
-    byMember[fMember->AsInteger()].push_back({fKind->Value(), fDate->Value(), ServerSumAmount(fDeb), ServerSumAmount(fCre)});
-  all.Close();
-  TClientDataSet days;
-  days.FieldDefs().Add(QStringLiteral("tr_LineKind"), TFieldType::ftInteger);
-  days.FieldDefs().Add(QStringLiteral("art_Date"), TFieldType::ftDateTime);
-  days.FieldDefs().Add(QStringLiteral("bal_Deb"), TFieldType::ftBCD);
-  days.FieldDefs().Add(QStringLiteral("bal_Cre"), TFieldType::ftBCD);
-  days.CreateDataSet();
-  days.SetLogChanges(false);
-  TField* dKind = days.FieldByName(QStringLiteral("tr_LineKind"));
-  TField* dDate = days.FieldByName(QStringLiteral("art_Date"));
-  TField* dDeb = days.FieldByName(QStringLiteral("bal_Deb"));
-  TField* dCre = days.FieldByName(QStringLiteral("bal_Cre"));
-  const QString keyName = l1(Detail ? "det_Key" : "acc_Key");
+    byMember_[fMember->AsInteger()].push_back(
+        {fKind->Value(), fDate->Value(), ServerSumAmount(fDeb), ServerSumAmount(fCre)});
+}
+
+TDataSet* TSetBrfDayTotals::Fill(const TDataSet* members, bool detail) {
+  days_->EmptyDataSet();
+  const TField* key = members->FindField(l1(detail ? "det_Key" : "acc_Key"));
+  if (!key || key->IsNull())
+    return days_.get();
+  const auto it = byMember_.find(key->AsInteger());
+  if (it == byMember_.end())
+    return days_.get();
+  TField* kind = days_->FieldByName(QStringLiteral("tr_LineKind"));
+  TField* date = days_->FieldByName(QStringLiteral("art_Date"));
+  TField* deb = days_->FieldByName(QStringLiteral("bal_Deb"));
+  TField* cre = days_->FieldByName(QStringLiteral("bal_Cre"));
+  for (const Day& d : it->second) {
+    days_->Append();
+    kind->SetValue(d.Kind);
+    date->SetValue(d.Date);
+    deb->SetAsCurrency(d.Deb);
+    cre->SetAsCurrency(d.Cre);
+    days_->Post();
+  }
+  return days_.get();
+}
+
+void TSetBrfLedgerCDSParams::CalculateGrouped(TWaitForm* wait, TOrvaCDS* source, TDataSetDef* dayDef,
+                                              TDataSet* members, TDataSet* ledgerRows) {
+  TSetBrfDayTotals totals;
+  totals.Read(*this, source, dayDef);
   // Every period yields a row, empty or not: row i is period i.
-  TDateLedgerCalcer calc(nullptr, ledgerRows, &days, members, dlaAll, DateLedgerShowDates, DateLedgerDayCount,
-                         DateLedgerKind, ArtParams());
+  TDateLedgerCalcer calc(nullptr, ledgerRows, totals.Days(), members, dlaAll, DateLedgerShowDates,
+                         DateLedgerDayCount, DateLedgerKind, ArtParams());
   const int total = members->RecordCount();
   if (wait)
     StartWaitCalc(wait, SCalcFinalProcessing, total);
   int done = 0;
   for (members->First(); !members->Eof(); members->Next()) {
-    days.EmptyDataSet();
-    const TField* key = members->FindField(keyName);
-    if (key && !key->IsNull())
-      if (auto it = byMember.find(key->AsInteger()); it != byMember.end())
-        for (const Day& d : it->second) {
-          days.Append();
-          dKind->SetValue(d.kind);
-          dDate->SetValue(d.date);
-          dDeb->SetAsCurrency(d.deb);
-          dCre->SetAsCurrency(d.cre);
-          days.Post();
-        }
+    totals.Fill(members, Detail);
     calc.CalculateCurrent();
     if (wait && ++done % 5 == 1) {
       wait->SetProgress(total, done);
@@ -891,6 +909,8 @@ TDataSetDef* rowsWithRights(bool detail) {
 
 }  // namespace
 
+TSetBrfLedgerPrnTmpl::~TSetBrfLedgerPrnTmpl() = default;
+
 TSetBrfLedgerPrnTmpl::TSetBrfLedgerPrnTmpl(TComponent* owner, bool detail)
     : TDateLedgerMDRepPrnTmpl(owner, detail, detail ? DetSetBrfLedgerKind : AccSetBrfLedgerKind,
                               rowsWithRights(detail), SetBrfLedgerDD(detail).DataDef) {
@@ -932,7 +952,34 @@ void TSetBrfLedgerPrnTmpl::PrepareQuery() {
   }
   // The calculator prints the set parameters' own row appearance.
   p.Apply(master, day);
+  // The day totals of all members come in one statement with the first
+  // member (DSFirst), never with each member.
+  master->RemoveDetail(day);
   DynCDS->MarkXMLStale();
+}
+
+void TSetBrfLedgerPrnTmpl::DSFirst(TDataSet* dataSet) {
+  TBaseTransMDRepPrnTmpl::DSFirst(dataSet);
+  if (dataSet == DynCDS.get()) {
+    TSetBrfLedgerCDSParams& p = BrfParams();
+    if (!dayTotals_)
+      dayTotals_ = std::make_unique<TSetBrfDayTotals>();
+    dayTotals_->Read(p, DynCDS.get(), DynCDS->GetDataSetDef(p.LedgerDataSetDef()));
+  }
+  calcCurrent(dataSet);
+}
+
+void TSetBrfLedgerPrnTmpl::DSNext(TDataSet* dataSet) {
+  TBaseTransMDRepPrnTmpl::DSNext(dataSet);
+  calcCurrent(dataSet);
+}
+
+void TSetBrfLedgerPrnTmpl::calcCurrent(TDataSet* dataSet) {
+  if (dataSet != DynCDS.get() || DSEof(dataSet) || !dayTotals_)
+    return;
+  TDataSet* rows = LinesDataSet();
+  if (rows && rows->Active())
+    BrfParams().Calculate(WaitForm, dataSet, rows, dayTotals_->Fill(dataSet, Detail), true);
 }
 
 void TSetBrfLedgerPrnTmpl::BindDataDef(TDataDef* dataDef) {
@@ -947,8 +994,10 @@ void TSetBrfLedgerPrnTmpl::BindDataDef(TDataDef* dataDef) {
   DetailBnd->Desc = u("سطرهاي خلاصه عمليات ");
   DetailFtrBnd->Desc = u("پانويس سطرهاي خلاصه عمليات");
   DetailHdrBnd->Desc = u("سرنويس سطرهاي خلاصه عمليات");
+  // A packet of members as large as the server reads nested rows for at
+  // once.
   if (DynCDS)
-    DynCDS->PacketRecords = 10;
+    DynCDS->PacketRecords = TProviderDataSet::BatchKeyCount;
 }
 
 bool TSetBrfLedgerPrnTmpl::CheckHasData() {

@@ -201,6 +201,29 @@ TEST_P(SetBrfLedgerTest, EveryCellIsTheMembersMonth) {
   EXPECT_TRUE(f->lbl_Desc->Caption().endsWith(column(f, SetBrfPeriodField(true, 0))->Title()->Caption()));
 }
 
+// A set that lists the group 1 twice shows it twice, each row with the
+// group's own sums: the member is read once, not counted once for each
+// listing.
+TEST_P(SetBrfLedgerTest, AMemberListedTwiceIsCountedOnce) {
+  conn->execute(QStringLiteral("insert into _AccSetLines (asl_SetKey, asl_AccKey, asl_Order) values (?, ?, 4)"),
+                {AccSet, Accs.at(QStringLiteral("1"))});
+  auto* f = open(false);
+  ASSERT_TRUE(f);
+  const int group = Accs.at(QStringLiteral("1"));
+  const std::vector<int> want{group, Accs.at(QStringLiteral("1_")), Accs.at(QStringLiteral("2")), group};
+  EXPECT_EQ(memberKeys(f), want);
+  const qint64 sum = memberSum(group, yearLines, art->GetStartDate(), art->GetEndDate());
+  EXPECT_NE(sum, 0);
+  TDataSet* m = f->DynCDS.get();
+  int rows = 0;
+  for (m->First(); !m->Eof(); m->Next())
+    if (f->CurrentMemberKey() == group) {
+      ++rows;
+      EXPECT_EQ(cell(m, QStringLiteral("tr_SumRemDeb")), sum);
+    }
+  EXPECT_EQ(rows, 2);
+}
+
 // With the opening option the opening voucher's line goes to the opening
 // columns, not to the first month, and the totals include it.
 TEST_P(SetBrfLedgerTest, TheOpeningColumnsAndTotalsTakeTheOpeningVoucher) {

@@ -4,6 +4,7 @@
 // rows and none for a member without; the due-date status prints a set's
 // block even when the set has no rows.
 #include "SetReportFixture.h"
+#include "SetPrintPdf.h"
 #include "accounting/ledgers/ui/DateLedgerCalcer.h"
 #include "accounting/ledgers/ui/DateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/DueDateLedgerDD_DM.h"
@@ -12,9 +13,9 @@
 #include "accounting/ledgers/ui/SetDueDateLedger.h"
 #include "accounting/ledgers/ui/SetDueDateLedgerDD_DM.h"
 #include "client/Settings.h"
-#include "platform/testkit/TestEnv.h"
+#include "platform/data/Provider.h"
+#include "platform/data/ProviderStatements.h"
 #include "report/ui/BandReport.h"
-#include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/MasterDetailColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
@@ -28,8 +29,6 @@
 #include "ui/framework/SortDef.h"
 #include "ui/framework/PageAnalyzer.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -62,15 +61,7 @@ class SetBrfPrintTest : public SetReportTest {
     SetReportTest::TearDown();
   }
   QString print(TBaseTransMDRepPrnTmpl* t, const char* file) {
-    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QLatin1String(file);
-    QFile::remove(pdf);
-    t->PrepareQuery();
-    t->Report->PrinterSettings()->PrintToFile = true;
-    t->Report->PrinterSettings()->OutputFileName = pdf;
-    TPrnTemplate* run = t;
-    RunPrnTemplate(run, PrnModePrint);
-    EXPECT_TRUE(QFileInfo::exists(pdf));
-    return bare(cupsqueue::PdfPageTexts(pdf, true).join(QLatin1Char('\n')));
+    return bare(PrintSetReportPdf(t, file).join(QLatin1Char('\n')));
   }
   void columnSet(int kind, TDataSetDef* master, const char* masterField, TDataSetDef* lines, const char* f0,
                  const char* f1) {
@@ -100,6 +91,51 @@ TEST_P(SetBrfPrintTest, TheBriefLedgerPrintsTheMembersWithRows) {
   t->Free();
 }
 
+// A set of twelve members, each on a page of its own with its own amount:
+// the day totals of all come in one grouped statement, not one per member.
+TEST_P(SetBrfPrintTest, EachMemberPrintsItsOwnRowsFromOneGroupedRead) {
+  constexpr int kMembers = 12;
+  app->GetSettings()->MDPrnHideEmpty = false;
+  columnSet(AccSetBrfLedgerKind, AccSetBrfLedgerDD_DM->dsd_AccInf, "acc_Name", AccSetBrfLedgerDD_DM->dsd_Ledger,
+            "tr_Desc", "bal_Deb");
+  const int set = insertKey(QStringLiteral("insert into _AccSets (as_Name, as_Order) values (?, 50)"),
+                            {u("مجموعه دوازده")}, "as_Key", "_AccSets");
+  const int voucher = addArt("A21", 21, 21, EncodeDate(2024, 5, 2), D1, 0, 1, 0);
+  auto code = [](int n) { return QString::number(7000 + n); };
+  auto amount = [](int n) { return 500 + 37 * n; };
+  for (int n = 1; n <= kMembers; ++n) {
+    addAcc(code(n), 1, 0, code(n));
+    addTrans("M", voucher, code(n), 0, 0, 0, 0, 0, 10000LL * amount(n));
+    conn->execute(QStringLiteral("insert into _AccSetLines (asl_SetKey, asl_AccKey, asl_Order) values (?, ?, ?)"),
+                  {set, Accs.at(code(n)), n});
+  }
+  auto* t = Create<TAccSetBrfLedgerPrnTmpl>(nullptr);
+  TSetBrfLedgerCDSParams& p = t->BrfParams();
+  p.ArtParams().Assign(*art);
+  p.SetParams().SetKey = set;
+  p.SetParams().GroupKind = dlkFiscalYears;
+  p.SetParams().RowsMode = dlaWithMovement;
+  p.SetEachMasterInNewPage(true);
+  const int64_t before = ProviderReadStatements();
+  QStringList pages = PrintSetReportPdf(t, "setbrf12.pdf");
+  const int64_t statements = ProviderReadStatements() - before;
+  // The blank page a new page before the first member leaves.
+  pages.removeIf([](const QString& page) { return page.trimmed().isEmpty(); });
+  t->Free();
+  ASSERT_EQ(pages.size(), kMembers) << pages.join(QLatin1Char('\n')).toStdString();
+  for (int n = 1; n <= kMembers; ++n) {
+    SCOPED_TRACE(n);
+    const QString page = bare(pages[n - 1]);
+    EXPECT_TRUE(page.contains(code(n))) << pages[n - 1].toStdString();
+    for (int other = 1; other <= kMembers; ++other)
+      EXPECT_EQ(page.contains(QString::number(100 * amount(other)) + QStringLiteral("/00")), other == n)
+          << pages[n - 1].toStdString();
+  }
+  // No day-totals read per member: the members' nested period rows, still
+  // one read each, and a few more.
+  EXPECT_LT(statements, 2 * kMembers);
+}
+
 // Each twin's print dialog: its caption and pages (the sort page before the
 // printer's), the row appearance shown and the form and omissions hidden,
 // the content checks in their order; what it applies reaches the template,
@@ -124,7 +160,7 @@ TEST_P(SetBrfPrintTest, ThePrintDialogsOfBothTwins) {
     EXPECT_EQ(t->MasterBnd->Desc, u("اطلاعات عمومي حسابهاي مجموعه"));
     EXPECT_EQ(t->MasterBnd->ZpdGuageLabel(), u("حسابهاي مجموعه"));
     EXPECT_EQ(t->DetailHdrBnd->Desc, u("سرنويس سطرهاي خلاصه عمليات"));
-    EXPECT_EQ(t->DynCDS->PacketRecords, 10);
+    EXPECT_EQ(t->DynCDS->PacketRecords, TProviderDataSet::BatchKeyCount);
     TSetBrfLedgerCDSParams& p = t->BrfParams();
     p.ArtParams().Assign(*art);
     p.SetParams().SetKey = 0;
