@@ -1,5 +1,6 @@
 #include "accounting/ledgers/ui/SetBrfLedger.h"
 
+#include "accounting/accounts/ui/RepFuncs.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/DateLedgerCalcer.h"
 #include "accounting/ledgers/ui/LedgerMDRep.h"
@@ -10,10 +11,12 @@
 #include "accounting/ledgers/ui/TransMDReps_p.h"
 #include "controls/ZfdDBGrid.h"
 #include "platform/chart/ChartData.h"
+#include "report/ui/BRCustomBand.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/Provider.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -23,9 +26,11 @@
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/MstParams.h"
 #include "ui/framework/SortDef.h"
+#include "ui/framework/WaitForm.h"
 #include "ui/main/MainCommands.h"
 
 #include <map>
+#include <unordered_map>
 
 VIVUR_DEFINE_CLASS(TSetBrfLedgerCDSFrame, TBaseTransMDRepCDSFrame, nullptr,
                    [](TClassBuilder<TSetBrfLedgerCDSFrame>& b) {
@@ -159,17 +164,59 @@ void TSetBrfLedgerCDSParams::SetMasterWhere(TDataSetDef* masterDef) {
       QStringLiteral("(%1 = %2)").arg(l1(Detail ? "dsl_SetKey" : "asl_SetKey")).arg(setParams_->SetKey);
 }
 
-void TSetBrfLedgerCDSParams::SetDayLedgerWhere(TDataSetDef* dayDef) {
+QString TSetBrfLedgerCDSParams::dayLedgerWhere(const QString& member) const {
   QString where = SetReportFilterWhere(DetFilter());
-  // The member's code is a code prefix: its "%" and "_" stand for
-  // themselves.
-  const QString member = Detail ? DetSetMemberJoin(ArtParams().DetLevels, QStringLiteral(":det_Code"))
-                                : SetMemberCodeJoin(QStringLiteral("ac.acc_Code"), QStringLiteral(":acc_Code"));
   AddAndCondition(where, member);
   QString art;
-  ArtCondition(art);
+  const_cast<TSetBrfLedgerCDSParams*>(this)->ArtCondition(art);
   AddAndCondition(where, art);
-  dayDef->WhereClause = where;
+  return where;
+}
+
+void TSetBrfLedgerCDSParams::SetDayLedgerWhere(TDataSetDef* dayDef) {
+  // The member's code is a code prefix: its "%" and "_" stand for
+  // themselves.
+  dayDef->WhereClause = dayLedgerWhere(Detail ? DetSetMemberJoin(ArtParams().DetLevels, QStringLiteral(":det_Code"))
+                                              : SetMemberCodeJoin(QStringLiteral("ac.acc_Code"),
+                                                                  QStringLiteral(":acc_Code")));
+}
+
+QString TSetBrfLedgerCDSParams::GroupedDayLedgerSQL(TDataSetDef* dayDef, TParams* params) const {
+  // The members come first: the set's accounts (details), each once
+  // however often the set lists it, then the lines through each member's
+  // code range. The cross join keeps the members in the outer loop on
+  // SQLite, whose planner would otherwise start from the lines (or their
+  // vouchers) and test each against every member's range.
+  const QString member = l1(Detail ? "dst.det_Key" : "ast.acc_Key");
+  const QString members =
+      Detail ? QStringLiteral("(select distinct det_Key, det_Code from _DetSetLines inner join _Dets on dsl_DetKey = "
+                              "det_Key where dsl_SetKey = :SetKey) dst")
+             : QStringLiteral("(select distinct acc_Key, acc_Code from _AccSetLines inner join _Accs on asl_AccKey = "
+                              "acc_Key where asl_SetKey = :SetKey) ast");
+  const QString inRange = Detail ? DetSetMemberJoin(ArtParams().DetLevels, QStringLiteral("dst.det_Code"))
+                                 : SetMemberCodeJoin(QStringLiteral("ac.acc_Code"), QStringLiteral("ast.acc_Code"));
+  if (params)
+    params->CreateParam(TFieldType::ftInteger, QStringLiteral("SetKey")).Value = setParams_->SetKey;
+  const TDDField* kindField = dayDef->FindField(QStringLiteral("tr_LineKind"));
+  const QString kind = kindField && !kindField->SQLExpr.isEmpty() ? QLatin1Char('(') + kindField->SQLExpr + QLatin1Char(')')
+                                                                   : QStringLiteral("tr_LineKind");
+  // As the day totals are ordered: the opening vouchers apart, else by date.
+  const QString order = ArtParams().OpeningSpecial ? QStringLiteral("%1, %2, art_Date").arg(member, kind)
+                                                   : QStringLiteral("%1, art_Date").arg(member);
+  // Each line's voucher by its key: the plus keeps the voucher key from
+  // leading into the lines (the lines are reached through the accounts).
+  TDSDJoinTable* arts = dayDef->FindJoinTable(QStringLiteral("_Arts"));
+  const QString artsJoin = arts ? arts->JoinExp : QString();
+  if (arts && !Detail)
+    arts->JoinExp = QStringLiteral("+tr_EffArtKey = art_Key");
+  QString from = dayDef->GetFromClause();
+  if (arts)
+    arts->JoinExp = artsJoin;
+  from.remove(0, 5);  // "from "
+  return QStringLiteral(
+             "select %1 as tr_MemberKey, %2 as tr_LineKind, art_Date, sum(tr_Deb) as bal_Deb, sum(tr_Cre) as bal_Cre "
+             "from %3 cross join %4 where %5 and (%6) group by %1, %2, art_Date order by %7")
+      .arg(member, kind, members, from, inRange, dayLedgerWhere(QStringLiteral("1 = 1")), order);
 }
 
 void TSetBrfLedgerCDSParams::SetMasterOrderBy(TDataSetDef* masterDef) {
@@ -221,16 +268,82 @@ void TSetBrfLedgerCDSParams::Apply(TDataSetDef* masterDef, TDataSetDef* dayDef) 
   PrepareCaptions(masterDef, dayDef);
 }
 
-void TSetBrfLedgerCDSParams::CalculateRows(TWaitForm* wait, TDataSet* members, TDataSet* ledgerRows,
-                                           TDataSet* dayRows, int appearance, bool currentOnly) {
-  const int own = DateLedgerAppCtrl;
-  DateLedgerAppCtrl = appearance < 0 ? setParams_->RowsMode : appearance;
-  struct Restore {
-    TSetBrfLedgerCDSParams* p;
-    int v;
-    ~Restore() { p->DateLedgerAppCtrl = v; }
-  } restore{this, own};
-  TDateLedgerMDRepParams::Calculate(wait, members, ledgerRows, dayRows, currentOnly);
+// ---- the day totals of all members ----
+
+TSetBrfDayTotals::TSetBrfDayTotals() : days_(std::make_unique<TClientDataSet>()) {
+  TFieldDefs& defs = days_->FieldDefs();
+  defs.Add(QStringLiteral("tr_LineKind"), TFieldType::ftInteger);
+  defs.Add(QStringLiteral("art_Date"), TFieldType::ftDateTime);
+  defs.Add(QStringLiteral("bal_Deb"), TFieldType::ftBCD);
+  defs.Add(QStringLiteral("bal_Cre"), TFieldType::ftBCD);
+  days_->CreateDataSet();
+  days_->SetLogChanges(false);
+}
+
+TSetBrfDayTotals::~TSetBrfDayTotals() = default;
+
+TDataSet* TSetBrfDayTotals::Days() const { return days_.get(); }
+
+void TSetBrfDayTotals::Read(const TSetBrfLedgerCDSParams& params, TOrvaCDS* source, TDataSetDef* dayDef) {
+  TClientDataSet all;
+  TParams bound;
+  source->ExecStaticSQL(params.GroupedDayLedgerSQL(dayDef, &bound), &all, &bound);
+  byMember_.clear();
+  TField* fMember = all.FieldByName(QStringLiteral("tr_MemberKey"));
+  TField* fKind = all.FieldByName(QStringLiteral("tr_LineKind"));
+  TField* fDate = all.FieldByName(QStringLiteral("art_Date"));
+  TField* fDeb = all.FieldByName(QStringLiteral("bal_Deb"));
+  TField* fCre = all.FieldByName(QStringLiteral("bal_Cre"));
+  for (all.First(); !all.Eof(); all.Next())
+    byMember_[fMember->AsInteger()].push_back(
+        {fKind->Value(), fDate->Value(), ServerSumAmount(fDeb), ServerSumAmount(fCre)});
+}
+
+TDataSet* TSetBrfDayTotals::Fill(const TDataSet* members, bool detail) {
+  days_->EmptyDataSet();
+  const TField* key = members->FindField(l1(detail ? "det_Key" : "acc_Key"));
+  if (!key || key->IsNull())
+    return days_.get();
+  const auto it = byMember_.find(key->AsInteger());
+  if (it == byMember_.end())
+    return days_.get();
+  TField* kind = days_->FieldByName(QStringLiteral("tr_LineKind"));
+  TField* date = days_->FieldByName(QStringLiteral("art_Date"));
+  TField* deb = days_->FieldByName(QStringLiteral("bal_Deb"));
+  TField* cre = days_->FieldByName(QStringLiteral("bal_Cre"));
+  for (const Day& d : it->second) {
+    days_->Append();
+    kind->SetValue(d.Kind);
+    date->SetValue(d.Date);
+    deb->SetAsCurrency(d.Deb);
+    cre->SetAsCurrency(d.Cre);
+    days_->Post();
+  }
+  return days_.get();
+}
+
+void TSetBrfLedgerCDSParams::CalculateGrouped(TWaitForm* wait, TOrvaCDS* source, TDataSetDef* dayDef,
+                                              TDataSet* members, TDataSet* ledgerRows) {
+  TSetBrfDayTotals totals;
+  totals.Read(*this, source, dayDef);
+  // Every period yields a row, empty or not: row i is period i.
+  TDateLedgerCalcer calc(nullptr, ledgerRows, totals.Days(), members, dlaAll, DateLedgerShowDates,
+                         DateLedgerDayCount, DateLedgerKind, ArtParams());
+  const int total = members->RecordCount();
+  if (wait)
+    StartWaitCalc(wait, SCalcFinalProcessing, total);
+  int done = 0;
+  for (members->First(); !members->Eof(); members->Next()) {
+    totals.Fill(members, Detail);
+    calc.CalculateCurrent();
+    if (wait && ++done % 5 == 1) {
+      wait->SetProgress(total, done);
+      ProcessMessages();
+      if (wait->Cancelled())
+        Abort();
+    }
+  }
+  members->First();
 }
 
 void TSetBrfLedgerCDSParams::StepMaster(bool forward) { setParams_->StepSet(forward); }
@@ -334,6 +447,10 @@ void TSetBrfLedgerCDSFrame::ApplyParams() {
   TDataSetDef* master = masterDef();
   TDataSetDef* day = DynCDS->GetDataSetDef(p.LedgerDataSetDef());
   p.Apply(master, day);
+  // The day totals of all members come in one statement after the members
+  // (DynCDSAfterOpen), never with each member.
+  master->RemoveDetail(day);
+  DynCDS->MarkXMLStale();
   // The period fields the count needs, copied from the templates; those of
   // an earlier, longer run stay (their columns go).
   int highest = -1;
@@ -454,14 +571,12 @@ void TSetBrfLedgerCDSFrame::DynCDSAfterOpen(TDataSet*) {
   ArrangeColumns();
   TOrvaCDS* rows = LinesCDS();
   TDataSetDef* dayDef = DynCDS->GetDataSetDef(p.LedgerDataSetDef());
-  TDataSet* days = dayDef ? dayDef->BoundDataSet() : nullptr;
-  if (!rows || !days || members->IsEmpty()) {
+  if (!rows || !dayDef || members->IsEmpty()) {
     omitEmpty();
     ShowColumnDesc();
     return;
   }
-  // Every period yields a row, empty or not: row i is period i.
-  p.CalculateRows(WaitForm, members, rows, days, dlaAll);
+  p.CalculateGrouped(WaitForm, DynCDS.get(), dayDef, members, rows);
   TZfdDBGrid* grid = GetMstGrid();
   std::map<QString, QString> titles;
   editQuietly(members, [&] {
@@ -794,6 +909,8 @@ TDataSetDef* rowsWithRights(bool detail) {
 
 }  // namespace
 
+TSetBrfLedgerPrnTmpl::~TSetBrfLedgerPrnTmpl() = default;
+
 TSetBrfLedgerPrnTmpl::TSetBrfLedgerPrnTmpl(TComponent* owner, bool detail)
     : TDateLedgerMDRepPrnTmpl(owner, detail, detail ? DetSetBrfLedgerKind : AccSetBrfLedgerKind,
                               rowsWithRights(detail), SetBrfLedgerDD(detail).DataDef) {
@@ -835,7 +952,52 @@ void TSetBrfLedgerPrnTmpl::PrepareQuery() {
   }
   // The calculator prints the set parameters' own row appearance.
   p.Apply(master, day);
+  // The day totals of all members come in one statement with the first
+  // member (DSFirst), never with each member.
+  master->RemoveDetail(day);
   DynCDS->MarkXMLStale();
+}
+
+void TSetBrfLedgerPrnTmpl::DSFirst(TDataSet* dataSet) {
+  TBaseTransMDRepPrnTmpl::DSFirst(dataSet);
+  if (dataSet == DynCDS.get()) {
+    TSetBrfLedgerCDSParams& p = BrfParams();
+    if (!dayTotals_)
+      dayTotals_ = std::make_unique<TSetBrfDayTotals>();
+    dayTotals_->Read(p, DynCDS.get(), DynCDS->GetDataSetDef(p.LedgerDataSetDef()));
+  }
+  calcCurrent(dataSet);
+}
+
+void TSetBrfLedgerPrnTmpl::DSNext(TDataSet* dataSet) {
+  TBaseTransMDRepPrnTmpl::DSNext(dataSet);
+  calcCurrent(dataSet);
+}
+
+void TSetBrfLedgerPrnTmpl::calcCurrent(TDataSet* dataSet) {
+  if (dataSet != DynCDS.get() || DSEof(dataSet) || !dayTotals_)
+    return;
+  TDataSet* rows = LinesDataSet();
+  if (rows && rows->Active())
+    BrfParams().Calculate(WaitForm, dataSet, rows, dayTotals_->Fill(dataSet, Detail), true);
+}
+
+void TSetBrfLedgerPrnTmpl::BindDataDef(TDataDef* dataDef) {
+  TDateLedgerMDRepPrnTmpl::BindDataDef(dataDef);
+  if (!dataDef)
+    return;
+  MasterBnd->Desc = u("اطلاعات عمومي حسابهاي مجموعه");
+  MasterBnd->SetZpdGuageLabel(u("حسابهاي مجموعه"));
+  MasterBnd->SetZpdProgressOptions(ProgressOption(npoPrnGuage) | ProgressOption(npoStatMsg));
+  MasterFtrBnd->Desc = u("پانويس حسابهاي مجموعه");
+  MasterHdrBnd->Desc = u("سرنويس حسابهاي مجموعه");
+  DetailBnd->Desc = u("سطرهاي خلاصه عمليات ");
+  DetailFtrBnd->Desc = u("پانويس سطرهاي خلاصه عمليات");
+  DetailHdrBnd->Desc = u("سرنويس سطرهاي خلاصه عمليات");
+  // A packet of members as large as the server reads nested rows for at
+  // once.
+  if (DynCDS)
+    DynCDS->PacketRecords = TProviderDataSet::BatchKeyCount;
 }
 
 bool TSetBrfLedgerPrnTmpl::CheckHasData() {

@@ -11,9 +11,16 @@
 #pragma once
 
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
+#include "platform/rtl/Currency.h"
 #include "ui/framework/ChartDlgs.h"
 
+#include <unordered_map>
+#include <vector>
+
+class TClientDataSet;
 class TLabel;
+class TOrvaCDS;
+class TParams;
 class TSetBrfLedgerParams;
 
 inline constexpr int FacAccSetBrfLedger = 272, FacDetSetBrfLedger = 273;
@@ -63,10 +70,19 @@ class TSetBrfLedgerCDSParams : public TDateLedgerMDRepParams {
   // abort), the joins, the row source, the conditions, the orders and the
   // captions. The calculator's settings follow the set parameters.
   void Apply(TDataSetDef* masterDef, TDataSetDef* dayDef);
-  // The period rows of the members by the calculator, with the appearance
-  // given (the screen's 2) or the set parameters' own (-1).
-  void CalculateRows(TWaitForm* wait, TDataSet* members, TDataSet* ledgerRows, TDataSet* dayRows, int appearance,
-                     bool currentOnly = false);
+  // The day totals of every member of the set in one statement, over the
+  // day totals' row source, joins and conditions, the member's code prefix
+  // joined instead of bound: the member's key (tr_MemberKey), the line
+  // kind, the date and the sums, ordered by member, then as the day totals.
+  // The members lead the plan: the set's lines, their accounts (details),
+  // then the lines of each member's code range. The set's key is the
+  // parameter SetKey, added to params when given.
+  QString GroupedDayLedgerSQL(TDataSetDef* dayDef, TParams* params = nullptr) const;
+  // The period rows of every member from those totals (read through
+  // `source`), each member's own handed to the calculator in turn; every
+  // period yields a row. The wait window's stop button abandons the run.
+  void CalculateGrouped(TWaitForm* wait, TOrvaCDS* source, TDataSetDef* dayDef, TDataSet* members,
+                        TDataSet* ledgerRows);
 
   void StepMaster(bool forward) override;
   void SetScreenMasterWhere(TDataSetDef* masterDef) override { SetMasterWhere(masterDef); }
@@ -81,7 +97,37 @@ class TSetBrfLedgerCDSParams : public TDateLedgerMDRepParams {
   std::unique_ptr<TSetBrfLedgerParams> setParams_;
 
  private:
+  // The day totals' conditions with the member condition given.
+  QString dayLedgerWhere(const QString& member) const;
   QString sortCaption_;
+};
+
+// The day totals of every member of a set, read in one grouped statement,
+// handed to the date ledger calculator one member at a time.
+//
+//   TSetBrfDayTotals totals;
+//   totals.Read(params, DynCDS.get(), dayDef);
+//   TDateLedgerCalcer calc(..., totals.Days(), members, ...);
+//   totals.Fill(members, detail);     // the current member's day rows
+//   calc.CalculateCurrent();
+class TSetBrfDayTotals {
+ public:
+  TSetBrfDayTotals();
+  ~TSetBrfDayTotals();
+  void Read(const TSetBrfLedgerCDSParams& params, TOrvaCDS* source, TDataSetDef* dayDef);
+  // The day rows (tr_LineKind, art_Date, bal_Deb, bal_Cre) of the current
+  // member of members (acc_Key or det_Key), in the statement's order; none
+  // for a member without lines.
+  TDataSet* Fill(const TDataSet* members, bool detail);
+  TDataSet* Days() const;
+
+ private:
+  struct Day {
+    QVariant Kind, Date;
+    Currency Deb, Cre;
+  };
+  std::unordered_map<int, std::vector<Day>> byMember_;
+  std::unique_ptr<TClientDataSet> days_;
 };
 
 class TAccSetBrfLedgerCDSParams : public TSetBrfLedgerCDSParams {
@@ -198,10 +244,25 @@ class TSetBrfLedgerPrnTmpl : public TDateLedgerMDRepPrnTmpl {
   void CreateParams(TDataDef* dataDef) override;
   std::unique_ptr<TBaseTransMDRepParams> CreateParams() override;
   TSetBrfLedgerCDSParams& BrfParams() const { return static_cast<TSetBrfLedgerCDSParams&>(*Params); }
-  // The run's steps on the template's own definitions.
+  ~TSetBrfLedgerPrnTmpl() override;
+  // The run's steps on the template's own definitions; the day totals are
+  // no nested read.
   void PrepareQuery() override;
+  // The day totals of all members read in one statement with the first
+  // member; each member's period rows as it becomes current.
+  void DSFirst(TDataSet* dataSet) override;
+  void DSNext(TDataSet* dataSet) override;
   // A member prints only with a period row, whatever the user's option.
   bool CheckHasData() override;
+
+ protected:
+  // The bands' descriptions, the members' progress and the members'
+  // packets as large as the server's batched nested reads.
+  void BindDataDef(TDataDef* dataDef) override;
+
+ private:
+  void calcCurrent(TDataSet* dataSet);
+  std::unique_ptr<TSetBrfDayTotals> dayTotals_;
 };
 
 class TAccSetBrfLedgerPrnTmpl : public TSetBrfLedgerPrnTmpl {

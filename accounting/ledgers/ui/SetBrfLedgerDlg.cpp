@@ -1,9 +1,13 @@
 #include "accounting/ledgers/ui/SetBrfLedgerDlg.h"
 
 #include "accounting/ledgers/ui/SetBrfLedger.h"
+#include "accounting/ledgers/ui/SetBrfLedgerDD_DM.h"
 #include "accounting/ledgers/ui/SetReportDlgs_p.h"
+#include "core/DataDef.h"
 #include "core/ui/DynamicCDS.h"
 #include "ui/framework/MstParams.h"
+#include "ui/framework/SortDef.h"
+#include "ui/framework/SortOrderFrame.h"
 
 VIVUR_DEFINE_CLASS(TSetBrfLedgerContentFrame, TFrame, nullptr,
                    [](TClassBuilder<TSetBrfLedgerContentFrame>&) {})
@@ -90,10 +94,25 @@ TSetBrfLedgerCDSParams& paramsOf(TComponent* reportFrame) {
   return setreportdlgs::paramsOf<TSetBrfLedgerCDSFrame>(reportFrame, &TSetBrfLedgerCDSFrame::BrfParams);
 }
 
+// The members' definition of the screen (the design's: the sort names its
+// fields) or of a print (its run-time copy).
+TDataSetDef* screenMembers(const TSetBrfLedgerCDSParams& p) { return SetBrfLedgerDD(p.Detail).DataDef->_DataSetDef(); }
+
+// The sort page after the conditions, ahead of a print's setup.
+template <class Dlg>
+void addSortPage(Dlg* d) {
+  d->ts_Sort = sheet(d, d->PageCtrl, "ts_Sort", "ترتيب");
+  d->SortFrame = embed<TSortOrderFrame>(d, d->ts_Sort, "SortFrame");
+  d->ts_Sort->SetPageIndex(d->ts_Filter->PageIndex() + 1);
+  d->PageCtrl->SetActivePage(d->ts_Content);
+}
+
 }  // namespace
 
 void TSetBrfLedgerDlg::ParamsToControls(TComponent* reportFrame) {
-  setreportdlgs::load(this, paramsOf(reportFrame), ReportCreated, false);
+  TSetBrfLedgerCDSParams& p = paramsOf(reportFrame);
+  setreportdlgs::load(this, p, ReportCreated, false);
+  SortFrame->LoadFields(p.MstSort(), screenMembers(p), true, false);
 }
 
 void TSetBrfLedgerDlg::CheckParams() {
@@ -102,23 +121,29 @@ void TSetBrfLedgerDlg::CheckParams() {
 }
 
 void TSetBrfLedgerDlg::ControlsToParams(TComponent* reportFrame) {
-  setreportdlgs::save(this, paramsOf(reportFrame), ReportCreated);
+  TSetBrfLedgerCDSParams& p = paramsOf(reportFrame);
+  p.MstSort()->SetSortList(SortFrame->GetSortList(), screenMembers(p));
+  setreportdlgs::save(this, p, ReportCreated);
 }
 
 void TAccSetBrfLedgerDlg::AfterConstruction() {
   TSetBrfLedgerDlg::AfterConstruction();
   setreportdlgs::buildReportDlg<TSetBrfLedgerContentFrame, TAccDateLedgerArtRangeFrame>(this, SAccSetBrfLedgerCaption, false);
+  addSortPage(this);
 }
 
 void TDetSetBrfLedgerDlg::AfterConstruction() {
   TSetBrfLedgerDlg::AfterConstruction();
   setreportdlgs::buildReportDlg<TSetBrfLedgerContentFrame, TDetDateLedgerArtRangeFrame>(this, SDetSetBrfLedgerCaption, true);
+  addSortPage(this);
 }
 
 void TSetBrfLedgerPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
   TZpdPrintDlg::LoadSetup(callingFrame, tpl);
-  if (auto* t = setreportdlgs::templateOf<TSetBrfLedgerPrnTmpl>(tpl))
+  if (auto* t = setreportdlgs::templateOf<TSetBrfLedgerPrnTmpl>(tpl)) {
     setreportdlgs::load(this, t->BrfParams(), true, true);
+    SortFrame->LoadFields(t->BrfParams().MstSort(), t->DynCDS->GetDataSetDef(nullptr), true, true);
+  }
 }
 
 void TSetBrfLedgerPrnDlg::CheckSetup() {
@@ -128,6 +153,7 @@ void TSetBrfLedgerPrnDlg::CheckSetup() {
 
 void TSetBrfLedgerPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
   if (auto* t = setreportdlgs::templateOf<TSetBrfLedgerPrnTmpl>(tpl)) {
+    t->BrfParams().MstSort()->SetSortList(SortFrame->GetSortList(), t->DynCDS->GetDataSetDef(nullptr));
     setreportdlgs::save(this, t->BrfParams(), true);
     t->PrepareQuery();
   }
@@ -137,9 +163,11 @@ void TSetBrfLedgerPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
 void TAccSetBrfLedgerPrnDlg::AfterConstruction() {
   TSetBrfLedgerPrnDlg::AfterConstruction();
   setreportdlgs::buildPrnDlg<TSetBrfLedgerContentFrame, TAccDateLedgerArtRangeFrame>(this, SAccSetBrfLedgerCaption, false);
+  addSortPage(this);
 }
 
 void TDetSetBrfLedgerPrnDlg::AfterConstruction() {
   TSetBrfLedgerPrnDlg::AfterConstruction();
   setreportdlgs::buildPrnDlg<TSetBrfLedgerContentFrame, TDetDateLedgerArtRangeFrame>(this, SDetSetBrfLedgerCaption, true);
+  addSortPage(this);
 }

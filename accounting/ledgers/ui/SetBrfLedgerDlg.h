@@ -1,14 +1,15 @@
 // The dialogs of the set brief ledgers: the content page (the set, the
 // period kind with its dates and day count, the screen form and the two
 // omit choices on the screen, the row appearance in print), the twin's
-// voucher range and the lines' conditions over the voucher-line list. The
-// print dialog has the same pages and the print setup.
+// voucher range, the lines' conditions over the voucher-line list and the
+// members' order. The print dialog has the same pages and the print setup.
 #pragma once
 
 #include "accounting/ledgers/ui/DateLedgerMDRepDlg.h"
 #include "accounting/ledgers/ui/SetTransMDRepDlg.h"
 
 class TSetBrfLedgerCDSParams;
+class TSortOrderFrame;
 
 class TSetBrfLedgerContentFrame : public TFrame {
   VIVUR_CLASS(TSetBrfLedgerContentFrame)
@@ -39,10 +40,12 @@ class TSetBrfLedgerDlg : public TReportDlg {
   explicit TSetBrfLedgerDlg(TComponent* owner) : TReportDlg(owner) {}
 
   TPageControl* PageCtrl = nullptr;
-  TTabSheet *ts_Content = nullptr, *ts_Range = nullptr, *ts_Filter = nullptr;
+  TTabSheet *ts_Content = nullptr, *ts_Range = nullptr, *ts_Filter = nullptr, *ts_Sort = nullptr;
   TSetBrfLedgerContentFrame* ContentFrame = nullptr;
   TBal4RangeFrame* RangeFrame = nullptr;
   TFilterCDSFrame* FilterFrame = nullptr;
+  // The members' order ahead of the set's own.
+  TSortOrderFrame* SortFrame = nullptr;
 
   void CheckParams() override;
   void ParamsToControls(TComponent* reportFrame) override;
@@ -68,10 +71,11 @@ class TSetBrfLedgerPrnDlg : public TZpdPrintDlg {
  public:
   explicit TSetBrfLedgerPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
 
-  TTabSheet *ts_Content = nullptr, *ts_Range = nullptr, *ts_Filter = nullptr;
+  TTabSheet *ts_Content = nullptr, *ts_Range = nullptr, *ts_Filter = nullptr, *ts_Sort = nullptr;
   TSetBrfLedgerContentFrame* ContentFrame = nullptr;
   TBal4RangeFrame* RangeFrame = nullptr;
   TFilterCDSFrame* FilterFrame = nullptr;
+  TSortOrderFrame* SortFrame = nullptr;
 
   void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
   void CheckSetup() override;

@@ -43,19 +43,11 @@ int openRight(bool detail) { return detail ? FacDetSetDateLedger : FacAccSetDate
 // ---- parameters ----
 
 TSetDateLedgerMDRepParams::TSetDateLedgerMDRepParams(bool detail)
-    : TDateLedgerMDRepParams(detail, SetDateLedgerDefs(detail).DataDef, SetDateLedgerDefs(detail).Ledger,
-                             detail ? DetSetImage : AccSetImage, detail ? DetSetDateLedgerKind : AccSetDateLedgerKind) {
+    : TSetLedgerParams(detail, SetDateLedgerDefs(detail).DataDef, SetDateLedgerDefs(detail).Ledger,
+                       detail ? DetSetImage : AccSetImage, detail ? DetSetDateLedgerKind : AccSetDateLedgerKind) {
   // A set prints even without a period row; the user's option for other
   // reports is left alone.
   ForcePrintEmptyMasters();
-}
-
-TMstSetParams& TSetDateLedgerMDRepParams::Set() { return static_cast<TMstSetParams&>(MasterParams()); }
-
-std::unique_ptr<TBaseMstParams> TSetDateLedgerMDRepParams::CreateMstParams() {
-  if (Detail)
-    return std::make_unique<TMstDetSetParams>();
-  return std::make_unique<TMstAccSetParams>();
 }
 
 TDataSetDef* TSetDateLedgerMDRepParams::LedgerDataSetDef() const { return SetDateLedgerDefs(Detail).DayLedger; }
@@ -65,14 +57,6 @@ void TSetDateLedgerMDRepParams::SetDetailTableSQL(TDataSetDef* dayDef) {
   // belong to a master of the code trees.
   TTransMDRepParams::SetDetailTableSQL(dayDef);
   SetSetMemberJoins(dayDef, DetFilter(), ArtParams(), Detail);
-}
-
-void TSetDateLedgerMDRepParams::CheckMaster() {
-  TMstSetParams& m = Set();
-  const int key = m.MstKey;
-  m.SetSetKey(key);
-  if (key <= 0 || m.MstKey <= 0)
-    throw Exception(u(Detail ? SDetSetDeleted : SAccSetDeleted));
 }
 
 // ---- the report frame ----

@@ -11,8 +11,8 @@
 #pragma once
 
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
+#include "accounting/ledgers/ui/SetLedgerParams.h"
 
-class TMstSetParams;
 
 inline constexpr int FacAccSetDateLedger = 242, FacDetSetDateLedger = 243;
 inline constexpr int AccSetDateLedgerKind = 164, DetSetDateLedgerKind = 165;
@@ -20,19 +20,15 @@ inline constexpr int AccSetDateLedgerKind = 164, DetSetDateLedgerKind = 165;
 inline constexpr char SAccSetDateLedgerCaption[] = "خلاصه عمليات يك مجموعه حساب";
 inline constexpr char SDetSetDateLedgerCaption[] = "خلاصه عمليات يك مجموعه تفصيلي";
 
-class TSetDateLedgerMDRepParams : public TDateLedgerMDRepParams {
+class TSetDateLedgerMDRepParams : public TSetLedgerParams<TDateLedgerMDRepParams> {
  public:
   explicit TSetDateLedgerMDRepParams(bool detail);
-  TMstSetParams& Set();
 
-  std::unique_ptr<TBaseMstParams> CreateMstParams() override;
   TDataSetDef* LedgerDataSetDef() const override;
   // The row source, then the joins: each as the lines filter needs it, the
   // detail twin's accounts for a group-account restriction and its details
   // on the chosen levels, and the member join.
   void SetDetailTableSQL(TDataSetDef* dayDef) override;
-  // The set looked up by key; a missing one raises the twin's message.
-  void CheckMaster();
 };
 
 class TAccSetDateLedgerMDRepParams : public TSetDateLedgerMDRepParams {

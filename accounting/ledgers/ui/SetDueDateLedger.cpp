@@ -43,16 +43,8 @@ int openRight(bool detail) { return detail ? FacDetSetDueDateLedger : FacAccSetD
 // ---- parameters ----
 
 TSetDueDateLedgerParams::TSetDueDateLedgerParams(bool detail)
-    : TDueDateLedgerParams(detail, SetDueDateLedgerDD(detail).DataDef, SetDueDateLedgerDD(detail).dsd_Ledger,
-                           SetDueImage, detail ? DetSetDueDateLedgerKind : AccSetDueDateLedgerKind) {}
-
-TMstSetParams& TSetDueDateLedgerParams::Set() { return static_cast<TMstSetParams&>(MasterParams()); }
-
-std::unique_ptr<TBaseMstParams> TSetDueDateLedgerParams::CreateMstParams() {
-  if (Detail)
-    return std::make_unique<TMstDetSetParams>();
-  return std::make_unique<TMstAccSetParams>();
-}
+    : TSetLedgerParams(detail, SetDueDateLedgerDD(detail).DataDef, SetDueDateLedgerDD(detail).dsd_Ledger,
+                       SetDueImage, detail ? DetSetDueDateLedgerKind : AccSetDueDateLedgerKind) {}
 
 TDataSetDef* TSetDueDateLedgerParams::LedgerDataSetDef() const {
   return SetDueDateLedgerDD(Detail).dsd_DayLedger;
@@ -66,14 +58,6 @@ void TSetDueDateLedgerParams::SetDetailTableSQL(TDataSetDef* dayDef) {
     f->SQLExpr = LineKindSQL();
   if (TDDField* f = dayDef->FindField(QStringLiteral("tr_EffDueDate")))
     f->SQLExpr = EffDueDateSQL();
-}
-
-void TSetDueDateLedgerParams::CheckMaster() {
-  TMstSetParams& m = Set();
-  const int key = m.MstKey;
-  m.SetSetKey(key);
-  if (key <= 0 || m.MstKey <= 0)
-    throw Exception(u(Detail ? SDetSetDeleted : SAccSetDeleted));
 }
 
 // ---- the report frame ----

@@ -10,8 +10,8 @@
 #pragma once
 
 #include "accounting/ledgers/ui/DueDateLedger.h"
+#include "accounting/ledgers/ui/SetLedgerParams.h"
 
-class TMstSetParams;
 
 inline constexpr int FacAccSetDueDateLedger = 354, FacDetSetDueDateLedger = 355;
 inline constexpr int AccSetDueDateLedgerKind = 250, DetSetDueDateLedgerKind = 251;
@@ -19,18 +19,14 @@ inline constexpr int AccSetDueDateLedgerKind = 250, DetSetDueDateLedgerKind = 25
 inline constexpr char SAccSetDueDateLedgerCaption[] = "خلاصه وضعيت سررسيد يك مجموعه حساب";
 inline constexpr char SDetSetDueDateLedgerCaption[] = "خلاصه وضعيت سررسيد يك مجموعه تفصيلي";
 
-class TSetDueDateLedgerParams : public TDueDateLedgerParams {
+class TSetDueDateLedgerParams : public TSetLedgerParams<TDueDateLedgerParams> {
  public:
   explicit TSetDueDateLedgerParams(bool detail);
-  TMstSetParams& Set();
 
-  std::unique_ptr<TBaseMstParams> CreateMstParams() override;
   TDataSetDef* LedgerDataSetDef() const override;
   // The row source, the joins of the lines filter and of the members, then
   // the grouping columns.
   void SetDetailTableSQL(TDataSetDef* dayDef) override;
-  // The set looked up by key; a missing one raises the twin's message.
-  void CheckMaster();
 };
 
 class TAccSetDueDateLedgerParams : public TSetDueDateLedgerParams {

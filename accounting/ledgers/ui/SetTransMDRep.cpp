@@ -61,8 +61,9 @@ TSetTransMDRepParams::TSetTransMDRepParams(bool detail)
     : TTransMDRepParams(dataDefOf(detail), linesDefOf(detail), false, detail ? DetSetImage : AccSetImage,
                         detail ? DetSetTransKind : AccSetTransKind),
       Detail(detail) {
-  // A set prints even without lines.
-  SetPrintEmptyMasters(true);
+  // A set prints even without lines; the user's option for other reports
+  // is left alone.
+  ForcePrintEmptyMasters();
 }
 
 TMstSetParams& TSetTransMDRepParams::Set() { return static_cast<TMstSetParams&>(MasterParams()); }

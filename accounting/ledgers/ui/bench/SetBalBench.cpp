@@ -10,7 +10,7 @@
 // and the bare aggregate taking turns in each round; the LIKE form,
 // which tests every account against every member, runs once and is stopped
 // after kLikeLimit seconds.
-#include "ui/framework/bench/ReportBench.h"
+#include "SetGroupsSeed.h"
 
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/SetBalDD_DM.h"
@@ -29,44 +29,11 @@
 namespace {
 
 constexpr int kWarmUps = 1, kRuns = 7, kLikeLimit = 60;
-constexpr int kGroups = 1000, kLeavesPerGroup = 9, kLines = 1000000, kVouchers = 10000;
 
 struct TFigures {
   double Report = 0, Bare = 0, Like = 0;
   int Members = 0, BareRows = 0, LikeRows = 0;
 };
-
-// The groups, their leaves, the set of the groups and the lines; returns
-// the set's key.
-int seed(DbConnection& c, TDateTime start) {
-  const int firstArt = SeedVouchers(c, start, kVouchers);
-  const QString accs = QStringLiteral(
-      "WITH RECURSIVE n (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-      "INSERT INTO _Accs (acc_Num, acc_Code, acc_Level, acc_Name, acc_ChildrenDigitCount) "
-      "SELECT ? + i, %1, ?, 'acc', ? FROM n");
-  // Groups 1000..1999, then leaves <group><1..9> in group order.
-  c.execute(accs.arg(QStringLiteral("CAST(1000 + i AS TEXT)")),
-            {DbValue(kGroups - 1), DbValue(1), DbValue(1), DbValue(1)});
-  c.execute(accs.arg(QStringLiteral("CAST(1000 + i / 9 AS TEXT) || CAST(1 + i % 9 AS TEXT)")),
-            {DbValue(kGroups * kLeavesPerGroup - 1), DbValue(kGroups + 1), DbValue(2), DbValue(0)});
-  const int firstLeaf = c.scalar(QStringLiteral("select min(acc_Key) from _Accs where acc_Level = 2")).toInt();
-  const int firstGroup = c.scalar(QStringLiteral("select min(acc_Key) from _Accs where acc_Level = 1")).toInt();
-  c.execute(QStringLiteral("insert into _AccSets (as_Name, as_Order) values ('bench', 1)"));
-  const int set = c.scalar(QStringLiteral("select max(as_Key) from _AccSets")).toInt();
-  c.execute(QStringLiteral(
-                "WITH RECURSIVE n (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                "INSERT INTO _AccSetLines (asl_SetKey, asl_AccKey, asl_Order) SELECT ?, ? + i, i + 1 FROM n"),
-            {DbValue(kGroups - 1), DbValue(set), DbValue(firstGroup)});
-  const int perVoucher = kLines / kVouchers;
-  c.execute(QStringLiteral(
-                "WITH RECURSIVE n (i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                "INSERT INTO _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre) "
-                "SELECT ? + i / ?, 1024 * (1 + i % ?), ? + i % ?, "
-                "CASE WHEN i % 3 = 0 THEN 0 ELSE 10000 + i % 97 END, CASE WHEN i % 3 = 0 THEN 7000 ELSE 0 END FROM n"),
-            {DbValue(kLines - 1), DbValue(firstArt), DbValue(perVoucher), DbValue(perVoucher), DbValue(firstLeaf),
-             DbValue(kGroups * kLeavesPerGroup)});
-  return set;
-}
 
 // The report's choices: turnover, the bare aggregate's dates, not cut to
 // the application's fiscal year.
@@ -116,7 +83,7 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
   DbConnection& c = bench.Conn();
   const TDateTime start = SolarToDateTime(EncodeSolarDate(1403, 1, 1));
   int set = 0;
-  SeedInOneGo(c, backend, [&] { set = seed(c, start); });
+  SeedInOneGo(c, backend, [&] { set = SeedSetGroups(c, start); });
   // SQLite's statistics as the server's writer leaves them after many
   // changes (PostgreSQL has gathered its own).
   if (backend == DbBackend::SQLite)

@@ -4,6 +4,7 @@
 // a shorter rerun that drops the later columns and keeps the user's order;
 // the omitted empty member; the reversal; the drill-downs and the main
 // window's messages; an empty set; the chart; the refused day counts.
+#include "SetBrfMembersForm.h"
 #include "SetReportFixture.h"
 #include "accounting/ledgers/ui/DateLedgerCalcer.h"
 #include "accounting/ledgers/ui/DateLedgerDD_DM.h"
@@ -17,48 +18,22 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
 #include "ui/framework/MstParams.h"
+#include "ui/framework/SortDef.h"
+#include "ui/framework/SortOrderFrame.h"
+#include "core/DataDef.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/ToolBar.h"
+
+#include <QMenu>
+#include <QTimer>
+#include <functional>
 
 namespace {
 
 struct Period {
   TDateTime first, last;
 };
-
-// A stored screen form of the account set brief ledger: its main area the
-// members' grid
-// with the name, the column templates and the totals.
-const char kMembersForm[] = R"(object F: TZfdFrame
-  Width = 900
-  Height = 400
-  object grd_Members: TZfdDBGrid
-    Left = 0
-    Top = 0
-    Width = 900
-    Height = 380
-    Align = alClient
-    DataSetDef = AccSetBrfLedgerDD_DM.dsd_AccInf
-    Columns = <
-      item
-        _FieldName = 'acc_Code'
-      end
-      item
-        _FieldName = 'acc_Name'
-      end
-      item
-        _FieldName = 'tr_RemDebST'
-      end
-      item
-        _FieldName = 'tr_RemCreST'
-      end
-      item
-        _FieldName = 'tr_SumRemDeb'
-      end
-      item
-        _FieldName = 'tr_SumRemCre'
-      end>
-  end
-end
-)";
 
 }  // namespace
 
@@ -77,7 +52,7 @@ class SetBrfLedgerTest : public SetReportTest {
     conn->execute(QStringLiteral("insert into _AccSetLines (asl_SetKey, asl_AccKey, asl_Order) values (?, ?, 3)"),
                   {AccSet, Accs.at(QStringLiteral("2"))});
     conn->execute(QStringLiteral("insert into _FormDef (fd_Order, fd_Name, fd_Kind, fd_DetDfm) values (1, ?, ?, ?)"),
-                  {QStringLiteral("members"), AccSetBrfLedgerKind, QString::fromUtf8(kMembersForm)});
+                  {QStringLiteral("members"), AccSetBrfLedgerKind, QString::fromUtf8(kSetBrfMembersForm)});
   }
   void TearDown() override {
     for (const char* c : {"mi_AccSetBrfLedger", "mi_DetSetBrfLedger"})
@@ -86,7 +61,9 @@ class SetBrfLedgerTest : public SetReportTest {
   }
 
   // The account set's brief ledger by solar months through its dialog.
-  TSetBrfLedgerCDSFrame* open(bool detail, bool opening = false, bool omitRows = false, bool omitCols = false) {
+  // more: what else the dialog is given before its OK.
+  TSetBrfLedgerCDSFrame* open(bool detail, bool opening = false, bool omitRows = false, bool omitCols = false,
+                              const std::function<void(TSetBrfLedgerDlg*)>& more = {}) {
     art->OpeningSpecial = opening;
     ModalSteps steps;
     steps.Then([&](TCustomForm* form) {
@@ -101,6 +78,8 @@ class SetBrfLedgerTest : public SetReportTest {
       dlg->ContentFrame->cb_OmitEmptyCols->SetChecked(omitCols);
       EXPECT_FALSE(dlg->ContentFrame->Kind.cb_AppCtrl->Visible());
       dlg->RangeFrame->LoadRange(*art);
+      if (more)
+        more(dlg);
       dlg->btn_OK->Click();
     });
     return detail ? ShowDetSetBrfLedger(nullptr) : ShowAccSetBrfLedger(nullptr);
@@ -176,6 +155,8 @@ TEST_P(SetBrfLedgerTest, EveryCellIsTheMembersMonth) {
   ASSERT_TRUE(f);
   EXPECT_EQ(f->Caption(), u(SAccSetBrfLedgerCaption));
   EXPECT_EQ(f->BrfParams().PeriodCount, 12);
+  // The day totals are no nested read of each member.
+  EXPECT_FALSE(f->DynCDS->XMLFull().contains(QStringLiteral("DayLedgerDS")));
   const std::vector<int> want{Accs.at(QStringLiteral("1")), Accs.at(QStringLiteral("1_")), Accs.at(QStringLiteral("2"))};
   EXPECT_EQ(memberKeys(f), want);
   const auto periods = months(art->GetStartDate(), art->GetEndDate());
@@ -218,6 +199,29 @@ TEST_P(SetBrfLedgerTest, EveryCellIsTheMembersMonth) {
   f->ShowColumnDesc();
   EXPECT_TRUE(f->lbl_Desc->Caption().startsWith(u(SSetBrfColumnDesc)));
   EXPECT_TRUE(f->lbl_Desc->Caption().endsWith(column(f, SetBrfPeriodField(true, 0))->Title()->Caption()));
+}
+
+// A set that lists the group 1 twice shows it twice, each row with the
+// group's own sums: the member is read once, not counted once for each
+// listing.
+TEST_P(SetBrfLedgerTest, AMemberListedTwiceIsCountedOnce) {
+  conn->execute(QStringLiteral("insert into _AccSetLines (asl_SetKey, asl_AccKey, asl_Order) values (?, ?, 4)"),
+                {AccSet, Accs.at(QStringLiteral("1"))});
+  auto* f = open(false);
+  ASSERT_TRUE(f);
+  const int group = Accs.at(QStringLiteral("1"));
+  const std::vector<int> want{group, Accs.at(QStringLiteral("1_")), Accs.at(QStringLiteral("2")), group};
+  EXPECT_EQ(memberKeys(f), want);
+  const qint64 sum = memberSum(group, yearLines, art->GetStartDate(), art->GetEndDate());
+  EXPECT_NE(sum, 0);
+  TDataSet* m = f->DynCDS.get();
+  int rows = 0;
+  for (m->First(); !m->Eof(); m->Next())
+    if (f->CurrentMemberKey() == group) {
+      ++rows;
+      EXPECT_EQ(cell(m, QStringLiteral("tr_SumRemDeb")), sum);
+    }
+  EXPECT_EQ(rows, 2);
 }
 
 // With the opening option the opening voucher's line goes to the opening
@@ -337,6 +341,81 @@ TEST_P(SetBrfLedgerTest, DrillDownsAndMessages) {
   EXPECT_EQ(host->Frames.size(), frames + 2);
 }
 
+// Ctrl+PgUp and Ctrl+PgDn step by the sets' order over the same periods;
+// past the last set its message shows and the set stays. Enter opens the
+// member's date ledger; Ctrl+Enter drops the view menu down and opens
+// nothing by itself.
+TEST_P(SetBrfLedgerTest, SetSteppingEnterAndCtrlEnter) {
+  const int before = insertKey(QStringLiteral("insert into _AccSets (as_Name, as_Order) values (?, 29)"),
+                               {u("مجموعه پيشين")}, "as_Key", "_AccSets");
+  const int member = Accs.at(QStringLiteral("1_"));
+  conn->execute(QStringLiteral("insert into _AccSetLines (asl_SetKey, asl_AccKey, asl_Order) values (?, ?, 1)"),
+                {before, member});
+  auto* f = open(false);
+  ASSERT_TRUE(f);
+  ASSERT_EQ(f->BrfParams().SetParams().SetKey, AccSet);
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(f->btn_NextPrevClick(f->btn_NextPage), EAbort);
+    EXPECT_EQ(steps.Messages, QStringList{u(SNoNextSet)});
+  }
+  EXPECT_EQ(f->BrfParams().SetParams().SetKey, AccSet);
+  EXPECT_EQ(memberKeys(f).size(), 3u);
+  f->btn_NextPrevClick(f->btn_PrevPage);
+  EXPECT_EQ(f->BrfParams().SetParams().SetKey, before);
+  EXPECT_EQ(memberKeys(f), std::vector<int>{member});
+  EXPECT_EQ(periodColumns(f).size(), 24);
+  const auto periods = months(art->GetStartDate(), art->GetEndDate());
+  TDataSet* m = f->DynCDS.get();
+  for (size_t i = 0; i < periods.size(); ++i)
+    EXPECT_EQ(cell(m, SetBrfPeriodField(true, int(i))), memberSum(member, yearLines, periods[i].first, periods[i].last))
+        << i;
+
+  const size_t frames = host->Frames.size();
+  bool dropped = false;
+  f->menu_Display->OnPopup = [&](TObject*) {
+    dropped = true;
+    QTimer::singleShot(0, [menu = f->menu_Display] { menu->Items()->QtMenu()->close(); });
+  };
+  quint16 enter = 13;
+  f->FrameKeyDown(enter, 1u << ssCtrl);
+  EXPECT_TRUE(dropped);
+  EXPECT_EQ(enter, 0);
+  EXPECT_EQ(host->Frames.size(), frames);
+  {
+    ModalSteps none;
+    enter = 13;
+    f->FrameKeyDown(enter, 0);
+  }
+  ASSERT_EQ(host->Frames.size(), frames + 1);
+  auto* dl = dynamic_cast<TAccDateLedgerMDRepCDSFrame*>(host->Frames.back());
+  ASSERT_TRUE(dl);
+  EXPECT_EQ(dl->GetCurrentAccKey(), member);
+}
+
+// The dialog's pages in their order; the sort page orders the members
+// ahead of the set's own order.
+TEST_P(SetBrfLedgerTest, TheSortPageOrdersTheMembers) {
+  TDataSetDef* members = SetBrfLedgerDD(false).DataDef->_DataSetDef();
+  auto* sort = Create<TSortDef>(nullptr);
+  struct Free {
+    TSortDef* s;
+    ~Free() { s->Free(); }
+  } guard{sort};
+  sort->SetSortList(QString::number(members->IndexOfField(QStringLiteral("acc_Code")) + SortDescending), members);
+  auto* f = open(false, false, false, false, [&](TSetBrfLedgerDlg* dlg) {
+    QStringList pages;
+    for (int i = 0; i < dlg->PageCtrl->PageCount(); ++i)
+      pages << dlg->PageCtrl->Pages(i)->Caption();
+    EXPECT_EQ(pages, (QStringList{u("محتوي"), u("محدوده"), u("شرايط"), u("ترتيب")}));
+    dlg->SortFrame->LoadFields(sort, members, true, false);
+  });
+  ASSERT_TRUE(f);
+  const std::vector<int> want{Accs.at(QStringLiteral("2")), Accs.at(QStringLiteral("1_")), Accs.at(QStringLiteral("1"))};
+  EXPECT_EQ(memberKeys(f), want);
+}
+
 // A set without members gives an empty grid with its month columns; the
 // chart of the full set labels its bars with the members' names.
 TEST_P(SetBrfLedgerTest, AnEmptySetAndTheChart) {
@@ -415,6 +494,7 @@ TEST_P(SetBrfLedgerTest, TheDayRunsRefuseDayCountsBelowOne) {
 // The detail set's member 10 takes the lines of its details on every chosen
 // level (L1 on level 1, L3 on level 2), each once; without level 2 only
 // L1. Without a stored form there is no grid, and the numbers still come.
+// The day totals of all members are one statement.
 TEST_P(SetBrfLedgerTest, TheDetailTwinSumsTheChosenLevels) {
   for (const auto& [levels, want] : {std::pair{31, 2 * 10000}, std::pair{1, 10000}}) {
     SCOPED_TRACE(levels);
@@ -428,8 +508,14 @@ TEST_P(SetBrfLedgerTest, TheDetailTwinSumsTheChosenLevels) {
     EXPECT_EQ(f->CurrentMemberKey(), Dets.at(QStringLiteral("10")));
     EXPECT_EQ(f->GetCurrentAccKey(), 0);
     EXPECT_EQ(cell(m, QStringLiteral("tr_SumRemDeb")), want);
-    for (const QString& from : linesFrom(f, "DayLedgerDS"))
-      EXPECT_FALSE(from.contains(QStringLiteral(" like "))) << from.toStdString();
+    // The members' day totals come in one statement, never with each
+    // member, and match codes without LIKE.
+    EXPECT_FALSE(f->DynCDS->XMLFull().contains(QStringLiteral("DayLedgerDS")));
+    TDataSetDef* day = f->DynCDS->GetDataSetDef(f->BrfParams().LedgerDataSetDef());
+    ASSERT_TRUE(day);
+    const QString grouped = f->BrfParams().GroupedDayLedgerSQL(day);
+    EXPECT_FALSE(grouped.contains(QStringLiteral(" like "), Qt::CaseInsensitive)) << grouped.toStdString();
+    EXPECT_TRUE(grouped.contains(QStringLiteral("_DetSetLines"))) << grouped.toStdString();
     f->Free();
   }
 }

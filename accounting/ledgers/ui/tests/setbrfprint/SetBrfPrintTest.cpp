@@ -4,6 +4,7 @@
 // rows and none for a member without; the due-date status prints a set's
 // block even when the set has no rows.
 #include "SetReportFixture.h"
+#include "SetPrintPdf.h"
 #include "accounting/ledgers/ui/DateLedgerCalcer.h"
 #include "accounting/ledgers/ui/DateLedgerDD_DM.h"
 #include "accounting/ledgers/ui/DueDateLedgerDD_DM.h"
@@ -12,17 +13,22 @@
 #include "accounting/ledgers/ui/SetDueDateLedger.h"
 #include "accounting/ledgers/ui/SetDueDateLedgerDD_DM.h"
 #include "client/Settings.h"
-#include "platform/testkit/TestEnv.h"
+#include "platform/data/Provider.h"
+#include "platform/data/ProviderStatements.h"
 #include "report/ui/BandReport.h"
-#include "report/ui/BandReportPrinterSettings.h"
 #include "report/ui/tests/CupsQueue.h"
 #include "report/ui/tests/MasterDetailColumnSet.h"
 #include "report/ui/tests/StoredColumnSet.h"
+#include "accounting/ledgers/ui/SetBrfLedgerDlg.h"
+#include "controls/ZfdBaseEdit.h"
+#include "core/DataDef.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/ComCtrls.h"
+#include "report/ui/BRCustomBand.h"
 #include "ui/framework/MstParams.h"
+#include "ui/framework/SortDef.h"
 #include "ui/framework/PageAnalyzer.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -55,15 +61,7 @@ class SetBrfPrintTest : public SetReportTest {
     SetReportTest::TearDown();
   }
   QString print(TBaseTransMDRepPrnTmpl* t, const char* file) {
-    const QString pdf = testkit::tempDir() + QLatin1Char('/') + QLatin1String(file);
-    QFile::remove(pdf);
-    t->PrepareQuery();
-    t->Report->PrinterSettings()->PrintToFile = true;
-    t->Report->PrinterSettings()->OutputFileName = pdf;
-    TPrnTemplate* run = t;
-    RunPrnTemplate(run, PrnModePrint);
-    EXPECT_TRUE(QFileInfo::exists(pdf));
-    return bare(cupsqueue::PdfPageTexts(pdf, true).join(QLatin1Char('\n')));
+    return bare(PrintSetReportPdf(t, file).join(QLatin1Char('\n')));
   }
   void columnSet(int kind, TDataSetDef* master, const char* masterField, TDataSetDef* lines, const char* f0,
                  const char* f1) {
@@ -91,6 +89,121 @@ TEST_P(SetBrfPrintTest, TheBriefLedgerPrintsTheMembersWithRows) {
   EXPECT_TRUE(text.contains(bare(u("سال مالي 1403")))) << text.toStdString();
   EXPECT_FALSE(text.contains(bare(u("بدهي")))) << text.toStdString();
   t->Free();
+}
+
+// A set of twelve members, each on a page of its own with its own amount:
+// the day totals of all come in one grouped statement, not one per member.
+TEST_P(SetBrfPrintTest, EachMemberPrintsItsOwnRowsFromOneGroupedRead) {
+  constexpr int kMembers = 12;
+  app->GetSettings()->MDPrnHideEmpty = false;
+  columnSet(AccSetBrfLedgerKind, AccSetBrfLedgerDD_DM->dsd_AccInf, "acc_Name", AccSetBrfLedgerDD_DM->dsd_Ledger,
+            "tr_Desc", "bal_Deb");
+  const int set = insertKey(QStringLiteral("insert into _AccSets (as_Name, as_Order) values (?, 50)"),
+                            {u("مجموعه دوازده")}, "as_Key", "_AccSets");
+  const int voucher = addArt("A21", 21, 21, EncodeDate(2024, 5, 2), D1, 0, 1, 0);
+  auto code = [](int n) { return QString::number(7000 + n); };
+  auto amount = [](int n) { return 500 + 37 * n; };
+  for (int n = 1; n <= kMembers; ++n) {
+    addAcc(code(n), 1, 0, code(n));
+    addTrans("M", voucher, code(n), 0, 0, 0, 0, 0, 10000LL * amount(n));
+    conn->execute(QStringLiteral("insert into _AccSetLines (asl_SetKey, asl_AccKey, asl_Order) values (?, ?, ?)"),
+                  {set, Accs.at(code(n)), n});
+  }
+  auto* t = Create<TAccSetBrfLedgerPrnTmpl>(nullptr);
+  TSetBrfLedgerCDSParams& p = t->BrfParams();
+  p.ArtParams().Assign(*art);
+  p.SetParams().SetKey = set;
+  p.SetParams().GroupKind = dlkFiscalYears;
+  p.SetParams().RowsMode = dlaWithMovement;
+  p.SetEachMasterInNewPage(true);
+  const int64_t before = ProviderReadStatements();
+  QStringList pages = PrintSetReportPdf(t, "setbrf12.pdf");
+  const int64_t statements = ProviderReadStatements() - before;
+  // The blank page a new page before the first member leaves.
+  pages.removeIf([](const QString& page) { return page.trimmed().isEmpty(); });
+  t->Free();
+  ASSERT_EQ(pages.size(), kMembers) << pages.join(QLatin1Char('\n')).toStdString();
+  for (int n = 1; n <= kMembers; ++n) {
+    SCOPED_TRACE(n);
+    const QString page = bare(pages[n - 1]);
+    EXPECT_TRUE(page.contains(code(n))) << pages[n - 1].toStdString();
+    for (int other = 1; other <= kMembers; ++other)
+      EXPECT_EQ(page.contains(QString::number(100 * amount(other)) + QStringLiteral("/00")), other == n)
+          << pages[n - 1].toStdString();
+  }
+  // The reads the print took, for the record: the members' nested period
+  // rows are still read one member at a time.
+  RecordProperty("ReadStatements", int(statements));
+}
+
+// Each twin's print dialog: its caption and pages (the sort page before the
+// printer's), the row appearance shown and the form and omissions hidden,
+// the content checks in their order; what it applies reaches the template,
+// the members' sort among it. The bands carry their descriptions.
+TEST_P(SetBrfPrintTest, ThePrintDialogsOfBothTwins) {
+  auto failure = [](const std::function<void()>& check) -> QString {
+    try {
+      check();
+    } catch (const Exception& e) {
+      return e.Message;
+    }
+    return QString();
+  };
+  for (bool detail : {false, true}) {
+    SCOPED_TRACE(detail ? "detail" : "account");
+    TDateLedgerDD_DM& dd = SetBrfLedgerDD(detail);
+    TDataSetDef* design = dd.DataDef->_DataSetDef();
+    columnSet(detail ? DetSetBrfLedgerKind : AccSetBrfLedgerKind, design, detail ? "det_Name" : "acc_Name",
+              dd.dsd_Ledger, "tr_Desc", "bal_Deb");
+    TSetBrfLedgerPrnTmpl* t = detail ? static_cast<TSetBrfLedgerPrnTmpl*>(Create<TDetSetBrfLedgerPrnTmpl>(nullptr))
+                                     : Create<TAccSetBrfLedgerPrnTmpl>(nullptr);
+    EXPECT_EQ(t->MasterBnd->Desc, u("اطلاعات عمومي حسابهاي مجموعه"));
+    EXPECT_EQ(t->MasterBnd->ZpdGuageLabel(), u("حسابهاي مجموعه"));
+    EXPECT_EQ(t->DetailHdrBnd->Desc, u("سرنويس سطرهاي خلاصه عمليات"));
+    EXPECT_EQ(t->DynCDS->PacketRecords, TProviderDataSet::BatchKeyCount);
+    TSetBrfLedgerCDSParams& p = t->BrfParams();
+    p.ArtParams().Assign(*art);
+    p.SetParams().SetKey = 0;
+    const QString code = detail ? QStringLiteral("det_Code") : QStringLiteral("acc_Code");
+    p.MstSort()->SetSortList(QString::number(design->IndexOfField(code) + SortDescending), design);
+    TSetBrfLedgerPrnDlg* dlg = detail ? static_cast<TSetBrfLedgerPrnDlg*>(Create<TDetSetBrfLedgerPrnDlg>(nullptr))
+                                      : Create<TAccSetBrfLedgerPrnDlg>(nullptr);
+    {
+      ModalSteps none;
+      dlg->LoadSetup(nullptr, t);
+    }
+    EXPECT_EQ(dlg->GetText(), u(detail ? SDetSetBrfLedgerCaption : SAccSetBrfLedgerCaption));
+    QStringList pages;
+    for (int i = 0; i < dlg->PageCtrl->PageCount(); ++i)
+      pages << dlg->PageCtrl->Pages(i)->Caption();
+    EXPECT_EQ(pages.mid(0, 4), (QStringList{u("محتوي"), u("محدوده"), u("شرايط"), u("ترتيب")}));
+    EXPECT_EQ(dlg->PageCtrl->Pages(dlg->PageCtrl->PageCount() - 1), dlg->ts_PrintSetup);
+    TSetBrfLedgerContentFrame* c = dlg->ContentFrame;
+    EXPECT_TRUE(c->Kind.cb_AppCtrl->Visible());
+    for (TControl* hidden : std::initializer_list<TControl*>{c->cb_Zfd, c->cb_OmitEmptyCols, c->cb_OmitEmptyRows})
+      EXPECT_FALSE(hidden->Visible()) << hidden->Name().toStdString();
+    c->Set.cb_Set->SetItemIndex(-1);
+    ModalSteps none;
+    EXPECT_EQ(failure([&] { dlg->CheckSetup(); }), u("مجموعه انتخاب نشده است."));
+    c->Set.Load(detail ? DetSet : AccSet);
+    c->Kind.cb_Kind->SetItemIndex(dlkDayRuns);
+    c->Kind.UpdateControls();
+    c->Kind.edt_DayCount->SetAsInteger(0);
+    EXPECT_EQ(failure([&] { dlg->CheckSetup(); }), u(SDateLedgerNoDayCount));
+    c->Kind.cb_Kind->SetItemIndex(dlkSeasons);
+    c->Kind.UpdateControls();
+    c->Kind.cb_AppCtrl->SetItemIndex(dlaAll);
+    EXPECT_EQ(failure([&] { dlg->CheckSetup(); }), QString());
+    dlg->ApplySetup(t);
+    EXPECT_EQ(p.SetParams().SetKey, detail ? DetSet : AccSet);
+    EXPECT_EQ(p.SetParams().GroupKind, dlkSeasons);
+    EXPECT_EQ(p.SetParams().RowsMode, dlaAll);
+    TDataSetDef* master = t->DynCDS->GetDataSetDef(nullptr);
+    EXPECT_TRUE(master->OrderByClause.startsWith(code, Qt::CaseInsensitive)) << master->OrderByClause.toStdString();
+    EXPECT_TRUE(master->WhereClause.contains(QString::number(detail ? DetSet : AccSet)));
+    dlg->Free();
+    t->Free();
+  }
 }
 
 // The set's block heads with its name, rows or none.

@@ -92,7 +92,12 @@ TEST_P(SetPrintTest, ThePrintsShowTheSetAndItsRows) {
     columnSet(AccSetTransKind, SetTransDD().dsd_AccSet, "as_Name", SetTransDD().dsd_AccSetTranses, "tr_Desc",
               "tr_RemDebPos");
     for (int set : {AccSet, EmptySet}) {
+      // The set prints even without lines, and the user's option to hide
+      // empty masters elsewhere stays as it was.
+      app->GetSettings()->MDPrnHideEmpty = true;
       auto* t = Create<TAccSetTransMDRepPrnTmpl>(nullptr);
+      EXPECT_TRUE(t->SetParams().PrintEmptyMasters());
+      EXPECT_TRUE(app->GetSettings()->MDPrnHideEmpty);
       t->SetParams().ArtParams().Assign(*art);
       t->SetParams().Set().SetSetKey(set);
       const QString text = bare(print(t, "settrans.pdf").join(QLatin1Char('\n')));
