@@ -21,6 +21,7 @@
 #include "accounting/balances/ui/BalCondDlg.h"
 #include "accounting/balances/ui/BalWindowCopy.h"
 #include "platform/rtl/DateTime.h"
+#include "ui/framework/MstParams.h"
 #include "ui/framework/PrnTemplate.h"
 
 #include <QVariant>
@@ -39,7 +40,6 @@ class TVirtualField;
 class TZpdPrintDlg;
 
 inline constexpr char SRefCDSPackets[] = "RefCDS.PacketRecords <> -1";
-inline constexpr char SDetSetDeleted[] = "مجموعه تفصيلي مورد نظر يافت نشد (حذف شده است).";
 
 // The print kinds (column-set setting indices) of the flat prints.
 inline constexpr int Rep4PrnKind = 128, Rep8PrnKind = 129, SummaryVoucherPrnKind = 134, DRep4PrnKind = 139,
