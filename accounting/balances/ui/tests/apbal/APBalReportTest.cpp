@@ -26,6 +26,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "report/ui/tests/StoredColumnSet.h"
+#include "ui/framework/tests/ModalSteps.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/SortDef.h"
 
@@ -322,7 +323,13 @@ TEST_P(APBalReport, TheServerRefusesTheReportWithoutItsFacility) {
   withoutRights({FacAPBal});
   f->DynCDS->Close();
   EXPECT_FALSE(refusal([f] { f->DynCDS->Open(); }).isEmpty());
-  EXPECT_FALSE(refusal([] { ShowAPBalReport(); }).isEmpty());
+  {
+    // The opener asks the client's rights first and says so in a message.
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    refusal([] { ShowAPBalReport(); });
+    EXPECT_EQ(steps.Messages, QStringList({app->GetNoRightText(FacAPBal)}));
+  }
   withoutRights({});
   EXPECT_EQ(refusal([f] { f->DynCDS->Open(); }), QString());
 }
