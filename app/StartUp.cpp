@@ -33,6 +33,9 @@
 #include "accounting/balances/ui/MLBalDD_DM.h"
 #include "accounting/balances/ui/MLBalLevelDefDlg.h"
 #include "accounting/balances/ui/TBLDefCDSFrame.h"
+#include "accounting/balances/ui/TBLDesign.h"
+#include "accounting/balances/ui/TBLDlg.h"
+#include "accounting/balances/ui/TBLReport.h"
 #include "accounting/balances/ui/MLBalDesign.h"
 #include "accounting/balances/ui/MLBalDlg.h"
 #include "accounting/balances/ui/MLBalReport.h"
@@ -49,6 +52,7 @@
 #include "accounting/breakdowns/ui/DetLevelsRep.h"
 #include "accounting/breakdowns/ui/PieChartDlg.h"
 #include "accounting/ledgers/LedgerShippedForms.h"
+#include "accounting/breakdowns/BreakdownShippedForms.h"
 #include "accounting/ledgers/ui/AccTransDD_DM.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/DateLedgerDD_DM.h"
@@ -288,6 +292,8 @@ void RegisterProgramModules() {
   // The forms the modules ship: a new base database receives them, an
   // older local one gets them at start.
   RegisterShippedDefinitions(QStringLiteral("ledgers"), LedgerShippedForms);
+  // The breakdowns' and the voucher split's.
+  RegisterShippedDefinitions(QStringLiteral("breakdowns"), BreakdownShippedForms);
 }
 
 void RegisterProgramCommands(TMainForm* mainForm) {
@@ -417,6 +423,12 @@ void RegisterProgramCommands(TMainForm* mainForm) {
   RegisterAutoArtWzdCommand();
   // The comprehensive trial balance definitions.
   RegisterTBLDefCommands();
+  // The comprehensive trial balance, its designer pages and definition
+  // dialogs (its breakdown items are captioned by the balances' captioner,
+  // its dialogs' tags page is the grouped balance's).
+  RegisterTBLReport();
+  RegisterTBLCeFrames();
+  RegisterTBLDefKinds(mainForm);
 }
 
 int ProgramMain(QApplication& app) {

@@ -20,6 +20,10 @@ const QString kDigits = QStringLiteral("0123456789");
 
 VIVUR_DEFINE_CLASS(TZfdBaseEdit, TEdit, nullptr, [](TClassBuilder<TZfdBaseEdit>& b) {
   b.Enum("RangeState", ZfdRangeStateInfo(), &TZfdBaseEdit::RangeState, &TZfdBaseEdit::SetRangeState).Def(nrsNone);
+  // The value's own characters, not the line edit's, are limited.
+  TPropInfo& maxLength = b.Republish("MaxLength");
+  maxLength.Get = [](const TPersistent* o) { return QVariant(static_cast<const TZfdBaseEdit*>(o)->MaxLength()); };
+  maxLength.Set = [](TPersistent* o, const QVariant& v) { static_cast<TZfdBaseEdit*>(o)->SetMaxLength(v.toInt()); };
   // The range placeholder comes from RangeState.
   b.Republish("Text").StoredIf([](const TPersistent* o) {
     const QString t = static_cast<const TZfdBaseEdit*>(o)->GetText();
@@ -78,12 +82,30 @@ QString TZfdBaseEdit::CleanText(const QString& text) const {
   return r;
 }
 
+void TZfdBaseEdit::SetMaxLength(int v) {
+  maxChars_ = std::max(v, 0);
+  // The line edit itself takes the marks and separators too.
+  QLineEdit::setMaxLength(32767);
+  if (!GetText().isEmpty() && GetText() != QString::fromUtf16(SZfdRangeStart) &&
+      GetText() != QString::fromUtf16(SZfdRangeEnd))
+    SetTextReformatted(GetText());
+}
+
+QString TZfdBaseEdit::Limited(const QString& reformatted, int& caret) const {
+  if (maxChars_ <= 0) return reformatted;
+  const QString value = CleanText(reformatted);
+  if (value.size() <= maxChars_) return reformatted;
+  caret = std::min(caret, maxChars_);
+  return ReformatText(value.left(maxChars_), caret);
+}
+
 void TZfdBaseEdit::ChangeNotification() {
   if (!reformatPending_) return;
   reformatPending_ = false;
   const bool modified = isModified();
   int caret = cursorPosition();
   QString r = ReformatText(GetText(), caret);
+  r = Limited(r, caret);
   if (!r.isEmpty()) {
     r.prepend(QString(IsFarsiShape() ? RLMChar : LRMChar) + DirMarkTail);
     caret += 2;
@@ -127,6 +149,12 @@ void TZfdBaseEdit::keyPressEvent(QKeyEvent* e) {
   if (kt.size() == 1) {
     QChar c = kt[0];
     if (FilterKey(c)) {
+      e->accept();
+      return;
+    }
+    // A full edit takes no further character, as a plain edit at its
+    // maximum length.
+    if (maxChars_ > 0 && c.unicode() >= 32 && !hasSelectedText() && CleanText(GetText()).size() >= maxChars_) {
       e->accept();
       return;
     }
@@ -269,7 +297,11 @@ QString KeepNumberChars(const QString& text, int& caret, int decimals, QChar poi
 
 QString TZfdNumEdit::ReformatText(const QString& text, int& caret) const {
   bool negative = false;
-  QString r = KeepNumberChars(text, caret, EffectiveDecimals(), Point(), commaSep_ ? GroupSeparator() : QChar(),
+  // Typing gives the Persian point; a number set or pasted as plain text
+  // brings the Latin one.
+  QString in = text;
+  if (IsFarsiShape()) in.replace(QLatin1Char('.'), Point());
+  QString r = KeepNumberChars(in, caret, EffectiveDecimals(), Point(), commaSep_ ? GroupSeparator() : QChar(),
                               allowNegative_ ? TZfdSignRule::Noted : TZfdSignRule::Refused, negative);
   if (negative) {
     if (BiDiMode() != bdLeftToRight)

@@ -38,6 +38,10 @@ class TZfdBaseEdit : public TZfdCompanions<TEdit> {
   virtual QString CleanText(const QString& text) const;
   // Sets the text and reformats it.
   void SetNumText(const QString& text);
+  // The most characters of the value itself (0: no limit); the direction
+  // mark and the separators the edit adds do not count.
+  int MaxLength() const { return maxChars_; }
+  void SetMaxLength(int v);
 
   std::vector<TZfdBoundSpeedBtn*> CompanionButtons() const override {
     return {calenderBtn_, calculatorBtn_, ellipsisBtn_};
@@ -68,6 +72,9 @@ class TZfdBaseEdit : public TZfdCompanions<TEdit> {
   bool commaSep_ = false;
 
  private:
+  // The text cut to MaxLength characters of the value.
+  QString Limited(const QString& reformatted, int& caret) const;
+  int maxChars_ = 0;
   bool biDiSaved_ = false;
   TBiDiMode savedBiDi_ = bdRightToLeft;
   bool savedParentBiDi_ = true;

@@ -3,6 +3,7 @@
 // authenticated. Its modules answer the accounting requests and the
 // administration tool's. "vivur-server service ..." is the privileged
 // subcommand that installs and drives it as a systemd service.
+#include "accounting/breakdowns/BreakdownShippedForms.h"
 #include "accounting/ledgers/LedgerShippedForms.h"
 #include "admin/AdminRequests.h"
 #include "admin/ServerService.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   // The forms the modules ship, for the base database it builds and the
   // upgrade of older ones.
   RegisterShippedDefinitions(QStringLiteral("ledgers"), LedgerShippedForms);
+  RegisterShippedDefinitions(QStringLiteral("breakdowns"), BreakdownShippedForms);
   // Every module also answers the administration tool's requests.
   SetServerModuleMaker([accounting = ServerModuleMaker()](DbServer& server, const QString& defaultDb) {
     auto module = accounting(server, defaultDb);

@@ -371,6 +371,68 @@ void reshapeUserLists(DbConnection& c) {
   }
 }
 
+// Earlier builds left the trees' codes in the database's own collation. On a
+// PostgreSQL database made in a language's locale "12" then sorted before
+// "1-3", and code ranges took other rows than the reports' code-point
+// comparisons, so the balances walked their rows out of order. The codes
+// are brought to byte order; the views that read them (PostgreSQL keeps a
+// column a view reads from changing type) are dropped and made again from
+// their own definitions around the change.
+void reshapeCodeCollation(DbConnection& c) {
+  if (c.backend() != DbBackend::PostgreSQL)
+    return;
+  struct Code {
+    const char *table, *column;
+  };
+  for (const Code& code : {Code{"_Accs", "acc_Code"}, Code{"_Dets", "det_Code"}}) {
+    const QString table = QString::fromLatin1(code.table), column = QString::fromLatin1(code.column);
+    QString type;
+    int attnum = 0;
+    {
+      auto cur = c.query(QStringLiteral("SELECT format_type(a.atttypid, a.atttypmod), a.attnum FROM pg_attribute a "
+                                        "LEFT JOIN pg_collation co ON co.oid = a.attcollation "
+                                        "WHERE a.attrelid = to_regclass(?) AND a.attname = lower(?) "
+                                        "AND NOT a.attisdropped AND coalesce(co.collname, '') <> 'C'"),
+                         {DbValue(table), DbValue(column)});
+      if (!cur->next())
+        continue;
+      type = cur->value(0).toString();
+      attnum = cur->value(1).toInt();
+    }
+    DbTransaction tx(c);
+    // The views over the column and those over them, oldest first.
+    struct View {
+      QString Name, Options, Definition;
+    };
+    QVector<View> views;
+    {
+      auto cur = c.query(
+          QStringLiteral(
+              "WITH RECURSIVE deps(oid) AS ("
+              "  SELECT r.ev_class FROM pg_depend d JOIN pg_rewrite r ON r.oid = d.objid "
+              "  WHERE d.classid = 'pg_rewrite'::regclass AND d.refclassid = 'pg_class'::regclass "
+              "    AND d.refobjid = to_regclass(?) AND d.refobjsubid = ? AND r.ev_class <> d.refobjid "
+              "  UNION "
+              "  SELECT r.ev_class FROM deps JOIN pg_depend d ON d.refobjid = deps.oid "
+              "    AND d.classid = 'pg_rewrite'::regclass AND d.refclassid = 'pg_class'::regclass "
+              "  JOIN pg_rewrite r ON r.oid = d.objid WHERE r.ev_class <> deps.oid) "
+              "SELECT v.relname, coalesce(array_to_string(v.reloptions, ', '), ''), pg_get_viewdef(v.oid) "
+              "FROM deps JOIN pg_class v ON v.oid = deps.oid WHERE v.relkind = 'v' ORDER BY v.oid"),
+          {DbValue(table), DbValue(attnum)});
+      while (cur->next())
+        views.append({cur->value(0).toString(), cur->value(1).toString(), cur->value(2).toString()});
+    }
+    for (auto it = views.crbegin(); it != views.crend(); ++it)
+      c.execute(QStringLiteral("DROP VIEW %1").arg(c.dialect().quoteIdentifier(it->Name)));
+    c.execute(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3 COLLATE \"C\"").arg(table, column, type));
+    for (const View& v : views)
+      c.execute(QStringLiteral("CREATE VIEW %1%2 AS %3")
+                    .arg(c.dialect().quoteIdentifier(v.Name),
+                         v.Options.isEmpty() ? QString() : QStringLiteral(" WITH (%1)").arg(v.Options), v.Definition));
+    tx.commit();
+  }
+}
+
 }  // namespace
 
 int version(DbConnection& connection) { return readVersion(connection); }
@@ -384,6 +446,7 @@ int upgrade(DbConnection& connection, TUpgradeContext* context, QVector<DbSchema
   ServerReadScopes::registerTables();
   reshapeSetTables(connection);
   reshapeUserLists(connection);
+  reshapeCodeCollation(connection);
   DbSchemaRunner r(connection);
   r.setVersionStore(readVersion, writeVersion);
   r.setRepair(DbSchemaRepair::WhenScriptsChange);

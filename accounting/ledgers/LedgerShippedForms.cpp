@@ -10,10 +10,8 @@ static void initLedgersShippedResources() { Q_INIT_RESOURCE(ledgersshipped); }
 
 namespace {
 
-QString partText(const char* part, const char* area) {
-  static std::once_flag once;
-  std::call_once(once, initLedgersShippedResources);
-  QFile f(QStringLiteral(":/ledgersshipped/%1.%2.dfm").arg(QLatin1String(part), QLatin1String(area)));
+QString partText(const QString& dir, const char* part, const char* area) {
+  QFile f(QStringLiteral("%1/%2.%3.dfm").arg(dir, QLatin1String(part), QLatin1String(area)));
   if (!f.open(QIODevice::ReadOnly))
     throw Exception(QStringLiteral("Sys Error: the shipped form part %1.%2 is not in the program")
                         .arg(QLatin1String(part), QLatin1String(area)));
@@ -63,17 +61,23 @@ const QVector<TLedgerShippedForm>& LedgerShippedFormTable() {
   return table;
 }
 
-TShippedDefinitions LedgerShippedForms() {
+TShippedDefinitions ShippedPartsForms(const QVector<TShippedPartsForm>& table, const QString& dir) {
   TShippedDefinitions d;
-  for (const TLedgerShippedForm& row : LedgerShippedFormTable()) {
+  for (const TShippedPartsForm& row : table) {
     TShippedFormDef f;
     f.OrvaId = row.OrvaId;
     f.Kind = row.Kind;
     f.Name = QStringLiteral("فرم استاندارد");
     if (row.Header)
-      f.MstHdrDfm = partText(row.Part, "MstHdr");
-    f.DetDfm = partText(row.Part, "Det");
+      f.MstHdrDfm = partText(dir, row.Part, "MstHdr");
+    f.DetDfm = partText(dir, row.Part, "Det");
     d.Forms.push_back(f);
   }
   return d;
+}
+
+TShippedDefinitions LedgerShippedForms() {
+  static std::once_flag once;
+  std::call_once(once, initLedgersShippedResources);
+  return ShippedPartsForms(LedgerShippedFormTable(), QStringLiteral(":/ledgersshipped"));
 }

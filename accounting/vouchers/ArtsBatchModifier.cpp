@@ -17,6 +17,11 @@
 namespace {
 
 constexpr int kBatch = 500;
+// Lines read as one range of keys: at most this many chosen, and at least
+// kRangeRunMin, spread over no more than twice their number and that.
+constexpr size_t kRangeRun = 5000, kRangeRunMin = 64;
+// Keys written as one range: at least this many consecutive ones.
+constexpr size_t kKeyRunMin = 16;
 // The facilities the editor asks for before it changes a voucher of
 // another user or of another department.
 constexpr int kOtherUsersArts = 106;
@@ -135,9 +140,17 @@ TArtsBatchModifier::TCandidates TArtsBatchModifier::readSelection() {
   TCandidates out;
   const bool converts = r_.Op == abmAccToDet || r_.Op == abmDetToAcc;
   auto cur = readConn_.query(SelectionSQL());
+  int lastArt = -1;
   while (cur->next()) {
-    std::vector<int>& c = out[cur->value(0).toInt()];
-    selectedArts_.insert(keyOf(cur->value(1)));
+    // The lines mostly come in key order, each voucher's one after another.
+    const int key = cur->value(0).toInt();
+    std::vector<int>& c = out.empty() || key > out.rbegin()->first
+                              ? out.emplace_hint(out.end(), key, std::vector<int>())->second
+                              : out[key];
+    if (const int art = keyOf(cur->value(1)); art != lastArt) {
+      selectedArts_.insert(art);
+      lastArt = art;
+    }
     if (converts && !cur->isNull(2))
       c.push_back(cur->value(2).toInt());
   }
@@ -172,23 +185,58 @@ void TArtsBatchModifier::lockVouchers() {
 std::vector<TArtsBatchModifier::TLine> TArtsBatchModifier::readLines(const std::vector<int>& lineKeys) {
   std::vector<TLine> lines;
   lines.reserve(lineKeys.size());
-  eachBatch(conn_,
-            QStringLiteral("select tr_Key, tr_ArtKey, tr_Order, tr_ParentKey, tr_Deb, tr_Cre, tr_AccKey, tr_Det1Key, "
-                           "tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key from _Transes where tr_Key in (%1) order by tr_Key") +
-                forUpdate(conn_),
-            lineKeys, [&](DbCursor& c) {
-              TLine l;
-              l.Key = c.value(0).toInt();
-              l.Art = keyOf(c.value(1));
-              l.Order = keyOf(c.value(2));
-              l.Partial = !c.isNull(3);
-              l.Deb = c.isNull(4) ? Currency() : c.value(4).toCurrency();
-              l.Cre = c.isNull(5) ? Currency() : c.value(5).toCurrency();
-              l.Acc = keyOf(c.value(6));
-              for (int i = 0; i < 5; ++i)
-                l.Det[i] = keyOf(c.value(7 + i));
-              lines.push_back(l);
-            });
+  auto read = [&](DbCursor& c) {
+    TLine l;
+    l.Key = c.value(0).toInt();
+    l.Art = keyOf(c.value(1));
+    l.Order = keyOf(c.value(2));
+    l.Partial = !c.isNull(3);
+    for (int i = 0; i < 2; ++i) {
+      const DbValue amount = c.value(4 + i);
+      (i == 0 ? l.Deb : l.Cre) = amount.isNull() ? Currency() : amount.toCurrency();
+    }
+    l.Acc = keyOf(c.value(6));
+    for (int i = 0; i < 5; ++i)
+      l.Det[i] = keyOf(c.value(7 + i));
+    lines.push_back(l);
+  };
+  const QString sql = QStringLiteral(
+      "select tr_Key, tr_ArtKey, tr_Order, tr_ParentKey, tr_Deb, tr_Cre, tr_AccKey, "
+      "tr_Det1Key, tr_Det2Key, tr_Det3Key, tr_Det4Key, tr_Det5Key from _Transes where %1 "
+      "order by tr_Key");
+  // SQLite locks no rows: a dense run of keys (a selected voucher's lines
+  // lie side by side) is read as one range, the lines between that were not
+  // chosen skipped. PostgreSQL locks what it reads, so it names each key.
+  std::vector<int> named;
+  const bool ranges = conn_.backend() == DbBackend::SQLite;
+  for (size_t from = 0; from < lineKeys.size();) {
+    size_t to = from + 1;
+    while (ranges && to < lineKeys.size() && to - from < kRangeRun &&
+           qint64(lineKeys[to]) - lineKeys[from] <= 2 * qint64(to - from) + kRangeRunMin)
+      ++to;
+    if (to - from < kRangeRunMin) {
+      named.insert(named.end(), lineKeys.begin() + qptrdiff(from), lineKeys.begin() + qptrdiff(to));
+    } else {
+      auto wanted = lineKeys.begin() + qptrdiff(from);
+      const auto end = lineKeys.begin() + qptrdiff(to);
+      auto cur = conn_.query(sql.arg(QStringLiteral("tr_Key >= ? and tr_Key <= ?")),
+                             {DbValue(lineKeys[from]), DbValue(lineKeys[to - 1])});
+      while (cur->next()) {
+        const int key = cur->value(0).toInt();
+        wanted = std::lower_bound(wanted, end, key);
+        if (wanted != end && *wanted == key)
+          read(*cur);
+      }
+    }
+    from = to;
+  }
+  // The ranges' lines come first, then the named ones, each part in key
+  // order: merged, the lines are in key order, as the steps after expect
+  // (of several undecidable lines, the first by key is the one named).
+  const auto ranged = qptrdiff(lines.size());
+  eachBatch(conn_, sql.arg(QStringLiteral("tr_Key in (%1)")) + forUpdate(conn_), named, read);
+  std::inplace_merge(lines.begin(), lines.begin() + ranged, lines.end(),
+                     [](const TLine& a, const TLine& b) { return a.Key < b.Key; });
   return lines;
 }
 
@@ -234,7 +282,8 @@ int TArtsBatchModifier::pickByLevel(const TLine& line, const std::vector<int>& c
 }
 
 void TArtsBatchModifier::newValues(std::vector<TLine>& lines, const TCandidates& candidates) {
-  std::vector<TLine> kept;
+  // The lines kept move to the front, in place.
+  size_t kept = 0;
   for (TLine& l : lines) {
     if (!allowed(l))
       continue;
@@ -253,9 +302,9 @@ void TArtsBatchModifier::newValues(std::vector<TLine>& lines, const TCandidates&
       }
     }
     if (l.New != current)
-      kept.push_back(l);
+      lines[kept++] = l;
   }
-  lines.swap(kept);
+  lines.resize(kept);
 }
 
 // The rights the editor would ask for on each voucher, and no other
@@ -379,10 +428,26 @@ void TArtsBatchModifier::write(const std::vector<TLine>& changed) {
   }
   const QString column = r_.TargetColumn();
   if (byValue.size() * 8 <= changed.size()) {
+    // The lines come in key order: a run of consecutive keys (a voucher's
+    // lines, all chosen) is written as one range, the rest a list at a time.
     const QString sql = QStringLiteral("update _Transes set %1 = ? where tr_Key in (%2)");
-    for (const auto& [value, keys] : byValue)
-      for (size_t from = 0; from < keys.size(); from += kBatch)
-        conn_.execute(sql.arg(column, keyList(keys, from)), {value ? DbValue(value) : DbValue()});
+    const QString range = QStringLiteral("update _Transes set %1 = ? where tr_Key >= ? and tr_Key <= ?").arg(column);
+    for (const auto& [value, keys] : byValue) {
+      const DbValue v = value ? DbValue(value) : DbValue();
+      std::vector<int> listed;
+      for (size_t from = 0; from < keys.size();) {
+        size_t to = from + 1;
+        while (to < keys.size() && keys[to] == keys[to - 1] + 1)
+          ++to;
+        if (to - from >= kKeyRunMin)
+          conn_.execute(range, {v, DbValue(keys[from]), DbValue(keys[to - 1])});
+        else
+          listed.insert(listed.end(), keys.begin() + qptrdiff(from), keys.begin() + qptrdiff(to));
+        from = to;
+      }
+      for (size_t from = 0; from < listed.size(); from += kBatch)
+        conn_.execute(sql.arg(column, keyList(listed, from)), {v});
+    }
   } else {
     DbBulkRows rows({QStringLiteral("tr_Key"), column});
     rows.reserve(int(changed.size()));

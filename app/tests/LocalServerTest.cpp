@@ -2,6 +2,7 @@
 // system alone, logs in, reads, changes and writes back an accounts dataset,
 // answers a numbered request, and names the data folder's trouble when the
 // database file is damaged.
+#include "accounting/breakdowns/BreakdownShippedForms.h"
 #include "accounting/ledgers/LedgerShippedForms.h"
 #include "admin/DbAdmin.h"
 #include "admin/ShippedDefinitions.h"
@@ -243,6 +244,7 @@ TEST(LocalServer, ACompletionThatFailsAtStartIsToldAndChangesNothing) {
 // the systems copied from it.
 TEST(LocalServer, ALocalSystemOfAnEarlierBuildGetsTheShippedFormsAtStart) {
   RegisterShippedDefinitions(QStringLiteral("ledgers"), LedgerShippedForms);
+  RegisterShippedDefinitions(QStringLiteral("breakdowns"), BreakdownShippedForms);
   const QString folder = testkit::tempDir() + QStringLiteral("/vivur-forms");
   const QString mine = QStringLiteral("object Mine: TZfdFrame end");
   makeEarlierLocalSystem(folder, [&](DbConnection& c) {
@@ -253,13 +255,14 @@ TEST(LocalServer, ALocalSystemOfAnEarlierBuildGetsTheShippedFormsAtStart) {
   EXPECT_TRUE(server.SchemaError().isEmpty()) << server.SchemaError().toStdString();
   for (const QString& name : {QString::fromLatin1(LocalDatabaseName), QString::fromLatin1(SVivURZeroDBName)}) {
     auto conn = server.Server().open(name);
-    for (const TLedgerShippedForm& f : LedgerShippedFormTable())
-      EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _FormDef where fd_OrvaId = ? and fd_Kind = ? and "
-                                            "fd_DetDfm is not null and case when fd_MstHdrDfm is null then 0 else 1 end = ?"),
-                             {DbValue(f.OrvaId), DbValue(f.Kind), DbValue(f.Header ? 1 : 0)})
-                    .toInt(),
-                1)
-          << name.toStdString() << " " << f.Part;
+    for (const auto* table : {&LedgerShippedFormTable(), &BreakdownShippedFormTable()})
+      for (const TShippedPartsForm& f : *table)
+        EXPECT_EQ(conn->scalar(QStringLiteral("select count(*) from _FormDef where fd_OrvaId = ? and fd_Kind = ? and "
+                                              "fd_DetDfm is not null and case when fd_MstHdrDfm is null then 0 else 1 end = ?"),
+                               {DbValue(f.OrvaId), DbValue(f.Kind), DbValue(f.Header ? 1 : 0)})
+                      .toInt(),
+                  1)
+            << name.toStdString() << " " << f.Part;
   }
   auto conn = server.Server().open(QString::fromLatin1(LocalDatabaseName));
   EXPECT_EQ(conn->scalar(QStringLiteral("select fd_DetDfm from _FormDef where fd_OrvaId is null")).toString(), mine);

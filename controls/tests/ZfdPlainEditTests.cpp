@@ -14,6 +14,14 @@ void Focus(TWinControl* c) {
   ProcessMessages();
 }
 
+TZfdNumEdit* NumEdit(Form& f, TZfdDigitShape shape, int frac, bool commas) {
+  auto* e = f.Add<TZfdNumEdit>();
+  e->SetDigitShape(shape);
+  e->SetFracCount(frac);
+  e->SetCommaSep(commas);
+  return e;
+}
+
 }  // namespace
 
 TEST(ZfdNumEdit, Typing) {
@@ -34,10 +42,7 @@ TEST(ZfdNumEdit, Typing) {
   };
   Form f;
   for (const Case& c : cases) {
-    auto* e = f.Add<TZfdNumEdit>();
-    e->SetDigitShape(c.shape);
-    e->SetFracCount(c.frac);
-    e->SetCommaSep(c.commas);
+    TZfdNumEdit* e = NumEdit(f, c.shape, c.frac, c.commas);
     e->SetAllowNegative(c.negative);
     Focus(e);
     KeyClicks(e, c.keys);
@@ -85,6 +90,55 @@ TEST(ZfdNumEdit, ValuesBothWays) {
   // A lone sign cannot be read.
   e->SetText("-");
   EXPECT_THROW(e->GetAsFloat(), EConvertError);
+}
+
+// A number set as plain text keeps its point in either style, and the
+// maximum length counts the value's characters, not the direction mark or
+// the thousands separators the edit adds.
+TEST(ZfdNumEdit, SetTextAndMaximumLength) {
+  struct Case {
+    TZfdDigitShape shape;
+    int frac, maxLength;
+    bool commas;
+    QString set, text;
+    double value;
+  };
+  const Case cases[] = {
+      {dsFarsi, 1, 0, false, "2.5", RL + "2/5", 2.5},
+      {dsFarsi, 1, 0, false, "2/5", RL + "2/5", 2.5},
+      {dsLatin, 1, 0, false, "2.5", LR + "2.5", 2.5},
+      {dsFarsi, 0, 0, false, "2.5", RL + "2", 2},  // a refused point drops the rest
+      {dsFarsi, 1, 0, false, "2.55", RL + "2/5", 2.5},
+      {dsLatin, 0, 5, false, "45052", LR + "45052", 45052},
+      {dsLatin, 0, 5, true, "45052", LR + "45,052", 45052},
+      {dsFarsi, 0, 5, false, "45052", RL + "45052", 45052},
+      {dsLatin, 0, 5, false, "4505299", LR + "45052", 45052},
+      {dsLatin, 0, 2, false, "7", LR + "7", 7},
+      {dsLatin, 0, 2, false, "123", LR + "12", 12},
+      {dsFarsi, 1, 3, false, "2.55", RL + "2/5", 2.5},
+  };
+  Form f;
+  for (const Case& c : cases) {
+    TZfdNumEdit* e = NumEdit(f, c.shape, c.frac, c.commas);
+    e->SetMaxLength(c.maxLength);
+    e->SetNumText(c.set);
+    EXPECT_QEQ(e->text(), c.text) << c.set.toStdString() << " max " << c.maxLength;
+    EXPECT_DOUBLE_EQ(double(e->GetAsFloat()), c.value) << c.set.toStdString();
+    EXPECT_EQ(e->MaxLength(), c.maxLength);
+    e->Free();
+  }
+  // Typing stops at the maximum; a value set later is cut to it, and a
+  // lower maximum cuts the shown value.
+  TZfdNumEdit* e = NumEdit(f, dsLatin, 0, true);
+  e->SetMaxLength(5);
+  Focus(e);
+  KeyClicks(e, "1234567");
+  EXPECT_QEQ(e->text(), LR + "12,345");
+  EXPECT_EQ(e->GetAsInteger(), 12345);
+  e->SetAsInteger(987654);
+  EXPECT_QEQ(e->text(), LR + "98,765");
+  e->SetMaxLength(2);
+  EXPECT_QEQ(e->text(), LR + "98");
 }
 
 TEST(ZfdNumEdit, RangePlaceholders) {

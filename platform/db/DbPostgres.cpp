@@ -630,10 +630,15 @@ void PgConnection::open(const QString& db, const DbServerConfig& cfg) {
   add("connect_timeout", timeout);
   static const QByteArray app("vivur"), enc("UTF8"),
       options("-c DateStyle=ISO -c TimeZone=UTC -c standard_conforming_strings=on "
-              "-c client_min_messages=warning -c IntervalStyle=postgres");
+              "-c client_min_messages=warning -c IntervalStyle=postgres"),
+      // The client's report statements carry the read policies' conditions
+      // in every scan, and compiling those plans just in time took longer
+      // than running them (about 0.9 s of a 1.3 s instrument analysis over
+      // a million lines), so they are interpreted.
+      clientOptions(options + " -c jit=off");
   add("application_name", app);
   add("client_encoding", enc);
-  add("options", options);
+  add("options", client ? clientOptions : options);
   keys.append(nullptr);
   vals.append(nullptr);
   // expand_dbname 0: the database name is a name, never a connection string.

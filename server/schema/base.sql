@@ -275,12 +275,18 @@ GO
   accounts of each account, account and detail sets, vouchers (_Arts) and
   their lines (_Transes). Codes and levels of the trees, and the checks a
   change of a tree row must pass, are kept by the server's write path.
+  The codes of both trees order bytewise, as the reports compare them,
+  whatever collation the database was made with.
 */
 CREATE TABLE _Accs (
   acc_Key {IDENTITY},
   acc_ParentKey INTEGER,
   acc_Num INTEGER NOT NULL,
-  acc_Code VARCHAR(255) NOT NULL DEFAULT '',
+  acc_Code VARCHAR(255)
+--#if pgsql
+    COLLATE "C"
+--#endif
+    NOT NULL DEFAULT '',
   acc_Level INTEGER NOT NULL DEFAULT 1,
   acc_Name VARCHAR(255) NOT NULL,
   acc_OtherName VARCHAR(255),
@@ -335,7 +341,11 @@ CREATE TABLE _Dets (
   det_Key {IDENTITY},
   det_ParentKey INTEGER,
   det_Num INTEGER NOT NULL,
-  det_Code VARCHAR(255) NOT NULL DEFAULT '',
+  det_Code VARCHAR(255)
+--#if pgsql
+    COLLATE "C"
+--#endif
+    NOT NULL DEFAULT '',
   det_Level INTEGER NOT NULL DEFAULT 1,
   det_Name VARCHAR(255) NOT NULL,
   det_OtherName VARCHAR(255),

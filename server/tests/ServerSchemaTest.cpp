@@ -232,6 +232,64 @@ TEST_P(Schema, CheckMarksAndCountersKeepExactlyTheirRows) {
     EXPECT_EQ(errorOf(QString::fromUtf8(sql)), QStringLiteral("Sys Error: Ins/Del forbidden for _VivURInf")) << sql;
 }
 
+// The trees' codes order and range by code point, as the reports compare
+// them, whatever collation the database was made with; a PostgreSQL
+// database of an earlier build whose codes took a language's collation
+// (there "12" sorts before "1-3") is brought to it by the upgrade, with the
+// view over the detail codes made again.
+TEST_P(Schema, TreeCodesOrderByCodePointWhateverTheDatabasesCollation) {
+  ServerSchema::upgrade(*conn);
+  const QStringList codes{"12", "1-3", "B1", "1/2", "a1", "13"};
+  int num = 0;
+  for (const QString& code : codes) {
+    conn->execute("INSERT INTO _Accs (acc_Num, acc_Code, acc_Name) VALUES (?, ?, 'x')", {DbValue(++num), DbValue(code)});
+    conn->execute("INSERT INTO _Dets (det_Num, det_Code, det_Name, det_Kind) VALUES (?, ?, 'x', 4)",
+                  {DbValue(num), DbValue(code)});
+  }
+  const auto column = [&](const QString& sql) {
+    QStringList out;
+    for (auto cur = conn->query(sql); cur->next();)
+      out << cur->value(0).toString();
+    return out;
+  };
+  const QStringList ordered{"1-3", "1/2", "12", "13", "B1", "a1"};
+  const QStringList inRange{"1-3", "1/2", "12"};  // from "1" up to "13"
+  const auto expectCodePointOrder = [&] {
+    EXPECT_EQ(column("SELECT acc_Code FROM _Accs ORDER BY acc_Code"), ordered);
+    EXPECT_EQ(column("SELECT det_Code FROM _Dets ORDER BY det_Code"), ordered);
+    EXPECT_EQ(column("SELECT det_Code FROM nv_DetsProjects ORDER BY det_Code"), ordered);
+    EXPECT_EQ(column("SELECT acc_Code FROM _Accs WHERE acc_Code >= '1' AND acc_Code < '13' ORDER BY acc_Code"),
+              inRange);
+  };
+  expectCodePointOrder();
+  if (!isPg())
+    return;
+  EXPECT_EQ(conn->scalar("SELECT co.collname FROM pg_attribute a JOIN pg_collation co ON co.oid = a.attcollation "
+                         "WHERE a.attrelid = '_accs'::regclass AND a.attname = 'acc_code'")
+                .toString(),
+            QStringLiteral("C"));
+
+  // An earlier build's database in the Persian locale.
+  const bool persian =
+      conn->scalar("SELECT count(*) FROM pg_collation WHERE collname = 'fa_IR.utf8'").toInt() > 0;
+  VIVUR_REQUIRE(persian, "the fa_IR.UTF-8 locale in the test cluster (scripts/setup.sh)");
+  const QString view = conn->scalar("SELECT pg_get_viewdef('nv_detsprojects'::regclass)").toString();
+  conn->execute("DROP VIEW nv_DetsProjects");
+  conn->execute("ALTER TABLE _Accs ALTER COLUMN acc_Code TYPE VARCHAR(255) COLLATE \"fa_IR.utf8\"");
+  conn->execute("ALTER TABLE _Dets ALTER COLUMN det_Code TYPE VARCHAR(255) COLLATE \"fa_IR.utf8\"");
+  conn->execute("CREATE VIEW nv_DetsProjects AS " + view);
+  ASSERT_NE(column("SELECT acc_Code FROM _Accs ORDER BY acc_Code"), ordered) << "the locale orders as bytes do";
+  ASSERT_NE(column("SELECT acc_Code FROM _Accs WHERE acc_Code >= '1' AND acc_Code < '13' ORDER BY acc_Code"),
+            inRange);
+
+  ServerSchema::upgrade(*conn);
+  expectCodePointOrder();
+  EXPECT_EQ(conn->scalar("SELECT count(*) FROM pg_views WHERE viewname = 'nv_detsprojects'").toInt(), 1);
+  EXPECT_EQ(column("SELECT format_type(atttypid, atttypmod) FROM pg_attribute WHERE attrelid = '_dets'::regclass "
+                   "AND attname = 'det_code'"),
+            QStringList{"character varying(255)"});
+}
+
 VIVUR_DB_BACKENDS(Schema);
 
 // A database made before the instrument tables were in the base script

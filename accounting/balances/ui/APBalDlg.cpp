@@ -5,7 +5,6 @@
 #include "accounting/balances/ui/MLBalDlg.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
 #include "accounting/ledgers/ui/TransList.h"
-#include "client/ui/AccCltApp.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -22,8 +21,6 @@ VIVUR_DEFINE_CLASS(TAPBalPrnDlg, TZpdPrintDlg, nullptr, [](TClassBuilder<TAPBalP
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 constexpr int kWidth = 480, kHeight = 330;
 
 TDataSetDef* transList() {
@@ -31,15 +28,6 @@ TDataSetDef* transList() {
     throw Exception(QString::fromLatin1(SMLBalNoTransList));
   return TransListBaseDD_DM->dsd_TransList;
 }
-
-TAPBalParams& paramsOf(TComponent* reportFrame) {
-  auto* f = dynamic_cast<TAPBalCDSFrame*>(reportFrame);
-  if (!f)
-    throw Exception(QStringLiteral("Sys Error: the operation-pattern balance's dialog is not run by its report"));
-  return f->GetParams();
-}
-
-TAPBalPrnTmpl* templateOf(IZpdPrintTarget* tpl) { return dynamic_cast<TAPBalPrnTmpl*>(tpl); }
 
 }  // namespace
 
@@ -103,76 +91,8 @@ void TAPBalPages::Save(TAPBalParams& p) {
   p.RowOrder()->SetSortList(SortFrame->GetSortList(), MLBalDD().dsd_APBal);
 }
 
-// ---- the report's dialog ----
+// ---- the dialogs ----
 
-void TAPBalDlg::AfterConstruction() {
-  TReportDlg::AfterConstruction();
-  SetCaption(u(SAPBalTitle));
-  SetClientWidth(kWidth + 20);
-  SetClientHeight(kHeight + 90);
-  PageCtrl = PlaceControl<TPageControl>(this, this, "PageCtrl", 6, 6, kWidth + 8, kHeight + 36);
-  Pages.Build(this, PageCtrl, 34);
-  lbl_Zfd = PlaceCaptioned<TLabel>(this, Pages.ts_Content, "lbl_Zfd", "فرم گزارش ", kWidth - 90, 8, 80);
-  cb_Zfd = PlaceControl<TComboBox>(this, Pages.ts_Content, "cb_Zfd", 10, 6, kWidth - 110, 24);
-  cb_Zfd->SetStyle(csDropDownList);
-  if (btn_OK)
-    btn_OK->SetBounds(kWidth - 86, kHeight + 52, 96, 28);
-  if (btn_Cancel)
-    btn_Cancel->SetBounds(kWidth - 190, kHeight + 52, 96, 28);
-  PageCtrl->SetActivePage(Pages.ts_Content);
-}
+TAPBalDlg::TAPBalDlg(TComponent* owner) : TBalPagesDlg(owner, SAPBalTitle) {}
 
-void TAPBalDlg::ParamsToControls(TComponent* reportFrame) {
-  TAPBalParams& p = paramsOf(reportFrame);
-  Pages.Load(p, false);
-  if (TAccCltApp* a = AccCltApp())
-    a->FillFormDefCombo(p.FormIndex, cb_Zfd, p.ZfdNum);
-  // A report opened on a fixed form keeps it.
-  cb_Zfd->SetEnabled(!ReportCreated);
-  lbl_Zfd->SetEnabled(!ReportCreated);
-}
-
-void TAPBalDlg::CheckParams() {
-  TReportDlg::CheckParams();
-  Pages.Check();
-  if (!ReportCreated && cb_Zfd->Items()->Count() > 0 && cb_Zfd->ItemIndex() < 0)
-    throw Exception(u(SMLBalNoForm));
-}
-
-void TAPBalDlg::ControlsToParams(TComponent* reportFrame) {
-  TAPBalParams& p = paramsOf(reportFrame);
-  Pages.Save(p);
-  const int i = cb_Zfd->ItemIndex();
-  if (!ReportCreated && i >= 0)
-    p.ZfdNum = int(reinterpret_cast<intptr_t>(cb_Zfd->Items()->Objects(i)));
-}
-
-// ---- the print dialog ----
-
-void TAPBalPrnDlg::AfterConstruction() {
-  TZpdPrintDlg::AfterConstruction();
-  SetCaption(u(SAPBalPrnTitle));
-  Pages.Build(this, PageCtrl, 0);
-  if (ts_PrintSetup)
-    ts_PrintSetup->SetPageIndex(PageCtrl->PageCount() - 1);
-  PageCtrl->SetActivePage(Pages.ts_Content);
-}
-
-void TAPBalPrnDlg::LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) {
-  TZpdPrintDlg::LoadSetup(callingFrame, tpl);
-  if (TAPBalPrnTmpl* t = templateOf(tpl))
-    Pages.Load(t->Params(), true);
-}
-
-void TAPBalPrnDlg::CheckSetup() {
-  TZpdPrintDlg::CheckSetup();
-  Pages.Check();
-}
-
-void TAPBalPrnDlg::ApplySetup(IZpdPrintTarget* tpl) {
-  TZpdPrintDlg::ApplySetup(tpl);
-  if (TAPBalPrnTmpl* t = templateOf(tpl)) {
-    Pages.Save(t->Params());
-    t->PrepareDataSet();
-  }
-}
+TAPBalPrnDlg::TAPBalPrnDlg(TComponent* owner) : TBalPagesPrnDlg(owner, SAPBalPrnTitle) {}

@@ -6,8 +6,7 @@
 // and keeps the dialog open.
 #pragma once
 
-#include "ui/framework/ReportDlg.h"
-#include "ui/framework/ZpdPrintDlg.h"
+#include "accounting/balances/ui/BalPagesReport.h"
 
 class TAPBalParams;
 class TBal4RangeFrame;
@@ -51,32 +50,15 @@ struct TAPBalPages {
   void Save(TAPBalParams& p);
 };
 
-class TAPBalDlg : public TReportDlg {
+class TAPBalDlg : public TBalPagesDlg<TAPBalPages, TAPBalParams> {
   VIVUR_CLASS(TAPBalDlg)
  public:
-  explicit TAPBalDlg(TComponent* owner) : TReportDlg(owner) {}
-  void AfterConstruction() override;
-
-  TPageControl* PageCtrl = nullptr;
-  TLabel* lbl_Zfd = nullptr;
-  TComboBox* cb_Zfd = nullptr;
-  TAPBalPages Pages;
-
-  void CheckParams() override;
-  void ParamsToControls(TComponent* reportFrame) override;
-  void ControlsToParams(TComponent* reportFrame) override;
+  explicit TAPBalDlg(TComponent* owner);
 };
 
-class TAPBalPrnDlg : public TZpdPrintDlg {
+// Applying the setup ends with the template's PrepareDataSet.
+class TAPBalPrnDlg : public TBalPagesPrnDlg<TAPBalPages, TAPBalParams> {
   VIVUR_CLASS(TAPBalPrnDlg)
  public:
-  explicit TAPBalPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
-  void AfterConstruction() override;
-
-  TAPBalPages Pages;
-
-  void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
-  void CheckSetup() override;
-  // Ends with the template's PrepareDataSet.
-  void ApplySetup(IZpdPrintTarget* tpl) override;
+  explicit TAPBalPrnDlg(TComponent* owner);
 };

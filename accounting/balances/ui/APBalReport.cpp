@@ -4,7 +4,6 @@
 #include "accounting/balances/ui/APBalDlg.h"
 #include "accounting/balances/ui/Rep4CDSFrame.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
-#include "client/Settings.h"
 #include "client/TextFilters.h"
 #include "client/ui/ATTagsDef.h"
 #include "client/ui/AccCltApp.h"
@@ -33,18 +32,11 @@ VIVUR_DEFINE_CLASS(TAPBalCDSFrame, TReportCDSFrame, nullptr, [](TClassBuilder<TA
   b.MemberField("dbg_Rep", &TAPBalCDSFrame::dbg_Rep);
   b.Method("btn_ViewClick", &TAPBalCDSFrame::btn_ViewClick);
 })
-VIVUR_DEFINE_CLASS(TAPBalPrnTmpl, TSimpleTemplate, nullptr, [](TClassBuilder<TAPBalPrnTmpl>&) {})
+VIVUR_DEFINE_CLASS(TAPBalPrnTmpl, TBalRowsPrnTmpl, nullptr, [](TClassBuilder<TAPBalPrnTmpl>&) {})
 
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
-
-TAccCltApp& app() {
-  TAccCltApp* a = AccCltApp();
-  if (!a)
-    throw Exception(QStringLiteral("Sys Error: the operation-pattern balance needs the accounting application"));
-  return *a;
-}
 
 const TATTag* transTag(int n) {
   const TAccCltApp* a = AccCltApp();
@@ -324,22 +316,9 @@ void TAPBalCDSFrame::DoCreate() {
   if (DesignInstance)
     return;
   MstSearchField = QStringLiteral("apb_AccName");
-  for (TToolButton* b : {btn_Delete, btn_Insert, btn_GridEdit, btn_EditByDlg, btn_CancelUpdates, btn_ApplyUpdates})
-    if (b)
-      b->SetVisible(false);
-  if (btn_View) {
-    btn_View->SetStyle(tbsDropDown);
-    btn_View->SetDropdownMenu(menu_Display);
-    btn_View->SetHint(u(SAPBalViewHint));
-    btn_View->OnClick = [this](TObject* s) { btn_ViewClick(s); };
-  }
-  if (TZfdDBGrid* grid = GetMstGrid()) {
+  PrepareBalRowsScreen(this, menu_Display, SAPBalViewHint, [this](TObject* s) { btn_ViewClick(s); });
+  if (TZfdDBGrid* grid = GetMstGrid())
     grid->SetOptions(grid->Options() | (1u << dgMultiSelect));
-    grid->OnDblClick = [this](TObject* s) { btn_ViewClick(s); };
-  }
-  TAccCltApp& a = app();
-  for (int i = 0; i < menu_Display->Items()->Count(); ++i)
-    a.ApplyMenuRights(menu_Display->Items()->Items(i));
 }
 
 void TAPBalCDSFrame::ApplyParams() {
@@ -496,38 +475,15 @@ void TAPBalCDSFrame::GetGroupedBalValue(int contentId, QVariant& value) const {
 
 TPrnTemplate* TAPBalCDSFrame::CreatePrnTemplate() { return Create<TAPBalPrnTmpl>(nullptr); }
 
-void TAPBalCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
-  if (auto* t = dynamic_cast<TAPBalPrnTmpl*>(tmpl))
-    t->Params().Assign(GetParams());
-}
+void TAPBalCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) { CopyParamsToPrint(tmpl, GetParams()); }
 
 TZpdPrintDlg* TAPBalCDSFrame::CreatePrnDlg() { return Create<TAPBalPrnDlg>(nullptr); }
 
 // ---- the print ----
 
-namespace {
+TAPBalPrnTmpl::TAPBalPrnTmpl(TComponent* owner) : TBalParamsPrnTmpl(owner, FacAPBal, APBalKind, MLBalDD().dd_APBal) {}
 
-int requireAPBal() {
-  app().RequireRight(FacAPBal);
-  return APBalKind;
-}
-
-int columnSet() {
-  TAccCltApp& a = app();
-  return a.GetSettings() ? a.GetSettings()->GetMDDefNum(APBalKind) : 0;
-}
-
-}  // namespace
-
-TAPBalPrnTmpl::TAPBalPrnTmpl(TComponent* owner)
-    : TSimpleTemplate(owner, true, requireAPBal(), columnSet(), app().SingleMDCDS(), app().SingleZpdCDS(),
-                      static_cast<IAppServer*>(app().DCOMConn()), MLBalDD().dd_APBal),
-      params_(std::make_unique<TAPBalParams>()) {}
-
-TAPBalPrnTmpl::TAPBalPrnTmpl(TComponent* owner, TDataDef* dataDef)
-    : TSimpleTemplate(owner, dataDef), params_(std::make_unique<TAPBalParams>()) {}
-
-TAPBalPrnTmpl::~TAPBalPrnTmpl() { DynCDS.reset(); }
+TAPBalPrnTmpl::TAPBalPrnTmpl(TComponent* owner, TDataDef* dataDef) : TBalParamsPrnTmpl(owner, dataDef) {}
 
 void TAPBalPrnTmpl::PrepareDataSet() {
   if (!DynCDS)
@@ -542,31 +498,11 @@ void TAPBalPrnTmpl::OpenData(bool inThread) {
   TSimpleTemplate::OpenData(inThread);
 }
 
-void TAPBalPrnTmpl::BeginWait() { WaitForm = ShowTemplateReadingWait(this); }
-
-void TAPBalPrnTmpl::PrepareTheReport(bool background) {
-  TSimpleTemplate::PrepareTheReport(background);
-  if (Report)
-    Report->ReportTitle = u(SAPBalTitle);
-}
-
-void TAPBalPrnTmpl::GetGroupedBalValue(int contentId, QVariant& value) const {
-  params_->GetVirtualValue(contentId, value);
-}
+QString TAPBalPrnTmpl::PrintTitle() const { return u(SAPBalTitle); }
 
 // ---- openers ----
 
-TAPBalCDSFrame* ShowAPBalReport() {
-  app().RequireRight(FacAPBal);
-  auto* f = Create<TAPBalCDSFrame>();
-  try {
-    f->RunReport(true, false);
-  } catch (...) {
-    f->Free();
-    throw;
-  }
-  return f;
-}
+TAPBalCDSFrame* ShowAPBalReport() { return ShowBalPagesReport<TAPBalCDSFrame>(FacAPBal); }
 
 void RegisterAPBalReport() {
   static std::once_flag once;

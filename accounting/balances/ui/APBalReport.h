@@ -14,6 +14,7 @@
 // the screen's parameters.
 #pragma once
 
+#include "accounting/balances/ui/BalPagesReport.h"
 #include "accounting/balances/ui/MLBalArtParams.h"
 #include "accounting/balances/ui/MLBalDD_DM.h"
 #include "ui/framework/PrnTemplate.h"
@@ -133,26 +134,22 @@ class TAPBalCDSFrame : public TReportCDSFrame, public IGroupedBalHeader {
   std::vector<Item> items_;
 };
 
-class TAPBalPrnTmpl : public TSimpleTemplate, public IGroupedBalHeader {
+class TAPBalPrnTmpl : public TBalParamsPrnTmpl<TAPBalParams> {
   VIVUR_CLASS(TAPBalPrnTmpl)
  public:
   // Requires facility 1226.
   explicit TAPBalPrnTmpl(TComponent* owner);
   // The design only.
   TAPBalPrnTmpl(TComponent* owner, TDataDef* dataDef);
-  ~TAPBalPrnTmpl() override;
 
-  TAPBalParams& Params() const { return *params_; }
   // The four preparation steps on the template's run-time definition.
   void PrepareDataSet();
-  void BeginWait() override;
+  void SetupApplied() override { PrepareDataSet(); }
   void OpenData(bool inThread) override;
-  void PrepareTheReport(bool background) override;
   int GroupedBalDDId() const override { return APBalDDId; }
-  void GetGroupedBalValue(int contentId, QVariant& value) const override;
 
- private:
-  std::unique_ptr<TAPBalParams> params_;
+ protected:
+  QString PrintTitle() const override;
 };
 
 // Facility 1226: the dialog, then the report docked; a cancelled dialog

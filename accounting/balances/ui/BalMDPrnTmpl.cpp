@@ -19,6 +19,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
+#include "platform/data/Provider.h"
 #include "platform/rtl/Exception.h"
 #include "report/ui/BRCustomBand.h"
 #include "report/ui/BandReport.h"
@@ -103,9 +104,8 @@ TBalMDPrnTmplBase::TBalMDPrnTmplBase(TComponent* owner, TDataDef* dataDef, int k
       window_(window),
       dataDef_(dataDef) {
   makeConditions();
-  // Every master with every row under it in one request: the calculator
-  // walks all the masters, and over HTTP a packet per few masters would be
-  // a round trip each.
+  // Every master with every row under it in one request until the
+  // conditions say whether pages of masters will do (ApplyMasterOrder).
   DynCDS->PacketRecords = -1;
   DynCDS->SetAutoApply(false);
   for (int l = 1; l <= levels_; ++l)
@@ -253,13 +253,44 @@ void TBalMDPrnTmplBase::PrepareDetailFields() {
   DynCDS->MarkXMLStale();
 }
 
+bool TBalMDPrnTmplBase::PagedMasters() const {
+  // The zeroed masters' sum is one row after all the masters.
+  if (conds_.KeepZeroedSum)
+    return false;
+  TDataSetDef* def = runDefs_[0];
+  if (!def)
+    return false;
+  // An order on an amount the client computes needs every master first.
+  QString fields, desc;
+  sorts_[0]->AsIndexFieldNames(def, fields, desc);
+  for (const QString& name : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const TDDField* f = def->FindField(name);
+    if (!f || f->Kind() != dfkData)
+      return false;
+  }
+  return true;
+}
+
 void TBalMDPrnTmplBase::ApplyMasterOrder() {
-  // The server orders by the code alone: the masters' own order, which may
-  // name amounts, is a client index made after the calculation.
+  if (PagedMasters()) {
+    // A page of masters as large as the server reads nested rows for at
+    // once, computed when it is read: the first page prints before the
+    // last is read, and the server orders the pages.
+    DynCDS->PacketRecords = TProviderDataSet::BatchKeyCount;
+    DynCDS->SetOrderByStr(MergeOrderByLists(sorts_[0]->AsOrderStr(runDefs_[0], false, true), field("Code")));
+    return;
+  }
+  // Every master in one request; the server orders by the code alone: the
+  // masters' own order, which may name amounts, is a client index made
+  // after the calculation.
+  DynCDS->PacketRecords = -1;
   DynCDS->SetOrderByStr(field("Code"));
 }
 
 void TBalMDPrnTmplBase::applyMasterIndex() {
+  // Pages come in the server's order; an index would order one page only.
+  if (DynCDS->PacketRecords > 0)
+    return;
   SetRepSortIndex(DynCDS.get(), runDefs_[0], sorts_[0], field("Deleted"), field("Code"));
 }
 
@@ -276,13 +307,20 @@ void TBalMDPrnTmplBase::BuildWhere() {
   QString detail;
   addAnd(detail, accFilters_[1]->AsWhereStr(runDefs_[1], false));
   if (levels_ == 2) {
+    // Kind 7's children are linked by their parent's key, which lets the
+    // server read the children of a whole page of masters in one statement;
+    // kind 9 matches codes, a statement per master.
+    TDDField* parent = runDefs_[1]->FindField(field("ParentKey"));
+    if (!parent)
+      throw Exception(QStringLiteral("Sys Error: the print's second level lacks %1").arg(field("ParentKey")));
     if (kind_ == brkFreeLevelsPrint) {
+      parent->MasterFieldName.clear();
       addAnd(detail, QStringLiteral("%1 = %2").arg(field("Level")).arg(c.DetailLevel));
       // The master's code is a parameter: a code is matched as it is, its
       // LIKE wildcards included.
       addAnd(detail, QStringLiteral("dbo.zsf_CodeMatch(:%1, %1) = 1").arg(field("Code")));
     } else {
-      addAnd(detail, QStringLiteral("%1 = :%2").arg(field("ParentKey"), field("Key")));
+      parent->MasterFieldName = field("Key");
     }
   }
   runDefs_[1]->WhereClause = detail;

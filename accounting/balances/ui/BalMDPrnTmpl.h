@@ -1,10 +1,13 @@
 // The classified balance prints: the accounts (detail accounts) of one
 // level, each followed by the accounts under it (report kinds 7 and 9, two
 // levels) or by its children and theirs (kind 8, three levels), every level
-// with its own conditions and order. The rows of all levels are read in one
-// request as nested datasets (BalMD_DD_DM.h); the calculator writes the
-// amounts of every level from the balance window's balance rows; the master
-// rows the conditions exclude stay marked and are not printed.
+// with its own conditions and order. The rows of the lower levels come
+// nested under their masters (BalMD_DD_DM.h); the masters come in pages of
+// as many as the server reads nested rows for at once, each page computed
+// as it is read, unless their order or the zeroed masters' sum needs them
+// all first (then in one request). The calculator writes the amounts of
+// every level from the balance window's balance rows; the master rows the
+// conditions exclude stay marked and are not printed.
 //
 //   auto* t = CreateBalMDPrnTmpl(window, brkTwoLevelPrint);   // rights 237 and 238
 //   t->StoreConditions(stored);   // then the print dialog's ApplySetup
@@ -100,7 +103,14 @@ class TBalMDPrnTmplBase : public TMDTemplate {
   TDataSet* BalanceRows() const;
 
   void BuildWhere();
+  // Computes the masters of the open page (all of them when the print
+  // reads them in one request).
   virtual void Calculate() = 0;
+  // Whether the masters can come a page at a time, each page computed as
+  // it is read: not when their order names a computed amount or the
+  // zeroed masters' sum closes the list.
+  bool PagedMasters() const;
+  // The master's packet and the server's order (see PagedMasters).
   void ApplyMasterOrder();
   void PrepareDetailFields();
   void ApplyDetailSortIndexes();

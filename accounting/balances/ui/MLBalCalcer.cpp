@@ -55,6 +55,29 @@ int depthOf(int groupCode) {
 
 const char* const PivotFields[] = {"mlb_Deb_", "mlb_Cre_", "mlb_RemDebPos_", "mlb_RemCrePos_"};
 
+// The result's read-only fields, writable while the rows are written: the
+// tag columns are read-only in the definition (the server selects none of
+// them), and only the calculator fills them.
+class TWritableFields {
+ public:
+  explicit TWritableFields(TDataSet* ds) {
+    for (int i = 0; i < ds->Fields().Count(); ++i)
+      if (TField* f = ds->Fields()[i]; f->ReadOnly) {
+        f->ReadOnly = false;
+        lifted_.push_back(f);
+      }
+  }
+  ~TWritableFields() {
+    for (TField* f : lifted_)
+      f->ReadOnly = true;
+  }
+  TWritableFields(const TWritableFields&) = delete;
+  TWritableFields& operator=(const TWritableFields&) = delete;
+
+ private:
+  std::vector<TField*> lifted_;
+};
+
 }  // namespace
 
 TMLBalCalcer::TMLBalCalcer(TMLBalArtParams& params, const TFilterDef* filter, TDataSet* result, TWaitForm* wait)
@@ -177,22 +200,7 @@ TMLBalCalcer::TEntity TMLBalCalcer::lookup(const TWorkRow& row, int groupCode) c
   // An ancestor: a group of the tree, found from the row's parent.
   TTreeAccess* tree = s == 0 ? accTree_.get() : detTree_.get();
   TTreeAccessInf* inf = tree->GetData(src.ParentKey, level);
-  if (!inf)
-    return {};
-  TEntity e;
-  e.Key = inf->Key;
-  e.Code = inf->Code;
-  e.Name = inf->Name;
-  e.OName = inf->OtherName;
-  if (auto* b = dynamic_cast<TBaseAccDetTreeAccessInf*>(inf))
-    e.GovCode = b->GovCode;
-  if (auto* a = dynamic_cast<TAccTreeAccessInf*>(inf)) {
-    e.OCode = a->OCode;
-    e.GovDesc = a->GovDesc;
-    e.Shaba = a->Shaba;
-    e.GovAccCode = a->GovAccCode;
-  }
-  return e;
+  return inf ? BalNodeTexts(*inf) : TEntity{};
 }
 
 QString TMLBalCalcer::displayName(int k) const {
@@ -396,6 +404,7 @@ void TMLBalCalcer::execute() {
     l.AccTags.assign(accTags_.size(), 0);
   }
   headingPending_ = params_.AddNamePathTitle;
+  const TWritableFields writable(result_);
   if (wait_)
     wait_->lbl_Mes1->SetCaption(u(SMLBalSecondPass).arg(rows_.size()));
   done = 0;

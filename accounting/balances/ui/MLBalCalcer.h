@@ -19,6 +19,7 @@
 // calculation with a silent abort; the rows written so far stay.
 #pragma once
 
+#include "accounting/balances/ui/BalNodeTexts.h"
 #include "platform/rtl/Currency.h"
 
 #include <QString>
@@ -43,10 +44,7 @@ class TMLBalCalcer {
   static void Run(TMLBalArtParams& params, const TFilterDef* filter, TDataSet* result, TWaitForm* wait);
 
   // What a level shows of its account or detail (Key 0: none).
-  struct TEntity {
-    int Key = 0;
-    QString Code, Name, OCode, OName, GovCode, GovDesc, Shaba, GovAccCode;
-  };
+  using TEntity = TBalNodeTexts;
 
   ~TMLBalCalcer();
 

@@ -4,27 +4,17 @@
 #include "accounting/balances/ui/MLBalDD_DM.h"
 #include "accounting/balances/ui/MLBalReport.h"
 #include "client/ui/AccCltApp.h"
-#include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdBoundBtns.h"
-#include "controls/ZfdDBGrid.h"
-#include "controls/ZfdFieldGrid.h"
 #include "core/DataDef.h"
-#include "platform/data/ConnectionBroker.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Registry.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
-#include "report/ui/ZpdExpr.h"
-#include "report/ui/ZpdExprVars.h"
-#include "report/ui/ZpdFieldGrid.h"
 #include "report/ui/ZpdLabel.h"
-#include "report/ui/ZpdMemoVars.h"
-#include "report/ui/ZpdMetaData.h"
 #include "ui/framework/DialogBuild.h"
-#include "ui/main/DefKinds.h"
 
 VIVUR_DEFINE_CLASS(TceMLBalParamsFrame, TceFrame, nullptr, [](TClassBuilder<TceMLBalParamsFrame>& b) {
   b.Method("rb_DeptsClick", &TceMLBalParamsFrame::rb_DeptsClick);
@@ -37,13 +27,6 @@ VIVUR_DEFINE_CLASS(TMLBalZpdDlg, TZpdDefDlg, nullptr, [](TClassBuilder<TMLBalZpd
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
-
-void enableTree(TControl* c, bool enabled) {
-  c->SetEnabled(enabled);
-  if (auto* w = dynamic_cast<TWinControl*>(c))
-    for (int i = 0; i < w->ControlCount(); ++i)
-      enableTree(w->Controls(i), enabled);
-}
 
 // The four check lists: attribute and items (item i is bit i).
 struct TCheckSpec {
@@ -76,44 +59,6 @@ void tick(TCheckListBox* list, int mask) {
 }
 
 QString rowName(int row) { return row == 0 ? QStringLiteral("Acc") : QStringLiteral("Det%1").arg(row); }
-
-// The field a control shows, whatever its class calls it.
-QString fieldOf(TPersistent* component) {
-  if (!component)
-    return QString();
-  for (const char* prop : {"FieldName", "_FieldName", "DataField"})
-    try {
-      return GetPropValue(component, QString::fromLatin1(prop)).toString();
-    } catch (const Exception&) {
-    }
-  return QString();
-}
-
-// The conditions page second among a bound control's pages.
-void insertCondPage(std::vector<int>& ids) {
-  if (!ids.empty())
-    ids.insert(ids.begin() + 1, MLBalCondPage);
-}
-
-void followField(TObject* editor, const QString& fieldName) {
-  if (TceMLBalParamsFrame* page = FindMLBalParamsPage(editor))
-    page->SetCondsActive(IsMLBalPivotField(fieldName));
-}
-
-TPrnTemplateFactory mlbalTemplate() {
-  return [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* { return Create<TMLBalPrnTmpl>(owner, dataDef); };
-}
-
-// The conditions page's class and caption, else the base dialog's.
-template <class Base>
-const TClassInfo* condFrameClass(Base* dlg, bool isNew, int partKind, int id, TPersistent* c) {
-  return id == MLBalCondPage ? &TceMLBalParamsFrame::StaticClassInfo() : dlg->Base::GetFrameClass(isNew, partKind, id, c);
-}
-
-template <class Base>
-QString condFrameCaption(Base* dlg, int id) {
-  return id == MLBalCondPage ? u(SMLBalCondsCaption) : dlg->Base::GetFrameCaption(id);
-}
 
 }  // namespace
 
@@ -209,14 +154,14 @@ void TceMLBalParamsFrame::rb_DeptsClick(TObject*) { cb_Depts->SetEnabled(active_
 
 void TceMLBalParamsFrame::SetCondsActive(bool active) {
   active_ = active;
-  enableTree(this, active);
+  EnableControlTree(this, active);
   if (active)
     rb_DeptsClick(nullptr);
 }
 
 void TceMLBalParamsFrame::LoadFromComponent(TDOMDocument* document, TPersistent* component) {
   if (component)
-    SetCondsActive(IsMLBalPivotField(fieldOf(component)));
+    SetCondsActive(IsMLBalPivotField(BoundFieldName(component)));
   const TDOMNode root = document ? document->documentElement() : TDOMNode();
   if (root.isNull())
     return;
@@ -299,130 +244,44 @@ void TceMLBalParamsFrame::SaveToComponent(TDOMDocument* document, TPersistent*) 
   TagsColCondFrame->SaveToXML(root);
 }
 
-TceMLBalParamsFrame* FindMLBalParamsPage(TObject* editor) {
-  auto* e = dynamic_cast<TCompEditDlg*>(editor);
-  if (!e)
-    return nullptr;
-  for (int i = 0; i < e->GetPageCount(); ++i)
-    if (auto* p = dynamic_cast<TceMLBalParamsFrame*>(e->GetPage(i)))
-      return p;
-  return nullptr;
-}
+TceMLBalParamsFrame* FindMLBalParamsPage(TObject* editor) { return FindCondPage<TceMLBalParamsFrame>(editor); }
 
 // ---- the definition dialogs ----
 
+namespace {
+
+TPrnTemplateFactory mlbalTemplate() {
+  return [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* { return Create<TMLBalPrnTmpl>(owner, dataDef); };
+}
+
+}  // namespace
+
 TMLBalZfdDlg::TMLBalZfdDlg(TComponent* owner, IAppServer* broker)
-    : TZfdDefDlg(owner, broker, MLBalDD().dd_MLBal, MLBalKind, true,
-                 TFormDefFrameClass{&TMLBalCDSFrame::StaticClassInfo(),
-                                    []() -> TBaseCDSFrame* { return Create<TMLBalCDSFrame>(); },
-                                    {}}) {}
-
-void TMLBalZfdDlg::GetFrameIds(bool isNew, int partKind, TPersistent* c, std::vector<int>& ids) {
-  TZfdDefDlg::GetFrameIds(isNew, partKind, c, ids);
-  if (dynamic_cast<TZfdColumn*>(c) || dynamic_cast<TZFGField*>(c) ||
-      (c && (c->ClassName() == QLatin1String("TZfdDBText") || c->ClassName() == QLatin1String("TZfdDBEdit"))))
-    insertCondPage(ids);
-}
-
-const TClassInfo* TMLBalZfdDlg::GetFrameClass(bool isNew, int partKind, int id, TPersistent* c) {
-  return condFrameClass<TZfdDefDlg>(this, isNew, partKind, id, c);
-}
-
-QString TMLBalZfdDlg::GetFrameCaption(int id) { return condFrameCaption<TZfdDefDlg>(this, id); }
-
-void TMLBalZfdDlg::FormFieldChanged(TObject* editor, TDDField* field) {
-  TZfdDefDlg::FormFieldChanged(editor, field);
-  followField(editor, field ? field->FieldName : QString());
-}
+    : TCondPageDefDlg(owner, broker, MLBalDD().dd_MLBal, MLBalKind, true,
+                      TFormDefFrameClass{&TMLBalCDSFrame::StaticClassInfo(),
+                                         []() -> TBaseCDSFrame* { return Create<TMLBalCDSFrame>(); },
+                                         {}}) {}
 
 TMLBalMDDlg::TMLBalMDDlg(TComponent* owner, TOrvaCDS* templates, IAppServer* broker)
-    : TMDDefDlg(owner, mlbalTemplate(), templates, MLBalKind, MLBalDD().dd_MLBal, broker) {}
-
-void TMLBalMDDlg::GetFrameIds(bool isNew, int partKind, TPersistent* c, std::vector<int>& ids) {
-  TMDDefDlg::GetFrameIds(isNew, partKind, c, ids);
-  if (dynamic_cast<TZpdCell*>(c) || dynamic_cast<TZpdExprVar*>(c) || dynamic_cast<TZpdMemoVar*>(c))
-    insertCondPage(ids);
-}
-
-const TClassInfo* TMLBalMDDlg::GetFrameClass(bool isNew, int partKind, int id, TPersistent* c) {
-  return condFrameClass<TMDDefDlg>(this, isNew, partKind, id, c);
-}
-
-QString TMLBalMDDlg::GetFrameCaption(int id) { return condFrameCaption<TMDDefDlg>(this, id); }
-
-void TMLBalMDDlg::CellFieldChanged(TObject* editor, TField* field) {
-  TMDDefDlg::CellFieldChanged(editor, field);
-  followField(editor, field ? field->FieldName : QString());
-}
-
-void TMLBalMDDlg::PrintFieldChanged(TObject* editor, TField* field) {
-  TMDDefDlg::PrintFieldChanged(editor, field);
-  followField(editor, field ? field->FieldName : QString());
-}
+    : TCondPageDefDlg(owner, mlbalTemplate(), templates, MLBalKind, MLBalDD().dd_MLBal, broker) {}
 
 TMLBalZpdDlg::TMLBalZpdDlg(TComponent* owner, IAppServer* broker)
-    : TZpdDefDlg(owner, mlbalTemplate(), MLBalKind, MLBalDD().dd_MLBal, broker) {}
-
-void TMLBalZpdDlg::GetFrameIds(bool isNew, int partKind, TPersistent* c, std::vector<int>& ids) {
-  TZpdDefDlg::GetFrameIds(isNew, partKind, c, ids);
-  if ((c && c->ClassName() == QLatin1String("TZpdDBText")) || dynamic_cast<TZpdExpr*>(c) ||
-      dynamic_cast<TZpdExprVar*>(c) || dynamic_cast<TZpdMemoVar*>(c) || dynamic_cast<TZPFGField*>(c))
-    insertCondPage(ids);
-}
-
-const TClassInfo* TMLBalZpdDlg::GetFrameClass(bool isNew, int partKind, int id, TPersistent* c) {
-  return condFrameClass<TZpdDefDlg>(this, isNew, partKind, id, c);
-}
-
-QString TMLBalZpdDlg::GetFrameCaption(int id) { return condFrameCaption<TZpdDefDlg>(this, id); }
-
-void TMLBalZpdDlg::PrintFieldChanged(TObject* editor, TField* field) {
-  TZpdDefDlg::PrintFieldChanged(editor, field);
-  followField(editor, field ? field->FieldName : QString());
-}
+    : TCondPageDefDlg(owner, mlbalTemplate(), MLBalKind, MLBalDD().dd_MLBal, broker) {}
 
 void RegisterMLBalCeFrames() { RegisterCeFrame<TceMLBalParamsFrame>(); }
 
 // ---- openers ----
 
-namespace {
-
-template <class Dlg, class Make>
-Dlg* openDefs(TParentMainForm* mainWindow, Make make) {
-  return OpenKindDefinitionDlg<Dlg>(mainWindow, MLBalKind, [&]() -> Dlg* {
-    TOrvaCltApp* app = OrvaCltApp();
-    return make(app, app ? static_cast<IAppServer*>(app->DCOMConn()) : nullptr);
-  });
-}
-
-}  // namespace
-
 TZfdDefDlg* ShowMLBalFormDefs(TParentMainForm* mainWindow) {
-  return openDefs<TMLBalZfdDlg>(mainWindow, [&](TOrvaCltApp*, IAppServer* broker) {
-    return Create<TMLBalZfdDlg>(static_cast<TComponent*>(mainWindow), broker);
-  });
+  return ShowKindDefDlg<TMLBalZfdDlg>(mainWindow, MLBalKind);
 }
 
-TMDDefDlg* ShowMLBalMDDefs(TParentMainForm* mainWindow) {
-  return openDefs<TMLBalMDDlg>(mainWindow, [&](TOrvaCltApp* app, IAppServer* broker) {
-    return Create<TMLBalMDDlg>(static_cast<TComponent*>(mainWindow), app ? app->SingleZpdCDS() : nullptr, broker);
-  });
-}
+TMDDefDlg* ShowMLBalMDDefs(TParentMainForm* mainWindow) { return ShowKindDefDlg<TMLBalMDDlg>(mainWindow, MLBalKind); }
 
 TZpdDefDlg* ShowMLBalPrnDefs(TParentMainForm* mainWindow) {
-  return openDefs<TMLBalZpdDlg>(mainWindow, [&](TOrvaCltApp*, IAppServer* broker) {
-    return Create<TMLBalZpdDlg>(static_cast<TComponent*>(mainWindow), broker);
-  });
+  return ShowKindDefDlg<TMLBalZpdDlg>(mainWindow, MLBalKind);
 }
 
 void RegisterMLBalDefKinds(TParentMainForm* mainWindow) {
-  const std::pair<TDefDispatcher, std::function<void()>> dispatchers[] = {
-      {TDefDispatcher::FormDefs, [mainWindow] { ShowMLBalFormDefs(mainWindow); }},
-      {TDefDispatcher::PrnTemplates, [mainWindow] { ShowMLBalPrnDefs(mainWindow); }},
-      {TDefDispatcher::MDDefs, [mainWindow] { ShowMLBalMDDefs(mainWindow); }}};
-  for (const auto& [dispatcher, open] : dispatchers) {
-    TDefKindRow r;
-    r.Open = [open = open](int, int) { open(); };
-    TDefKindHandlers::Register(dispatcher, MLBalKind, r);
-  }
+  RegisterKindDefDlgs<TMLBalZfdDlg, TMLBalZpdDlg, TMLBalMDDlg>(mainWindow, MLBalKind);
 }

@@ -10,10 +10,7 @@
 //   ShowMLBalFormDefs(mainWindow);   // an open one of kind 780 comes forward
 #pragma once
 
-#include "designer/forms/ui/CompEdit.h"
-#include "designer/forms/ui/DefDlg.h"
-#include "designer/print/ui/MDDefDlg.h"
-#include "designer/print/ui/ZpdDefDlg.h"
+#include "accounting/balances/ui/CondPageDefDlg.h"
 
 #include <array>
 
@@ -82,35 +79,30 @@ class TceMLBalParamsFrame : public TceFrame {
 // The conditions page of the editor; none without one.
 TceMLBalParamsFrame* FindMLBalParamsPage(TObject* editor);
 
-class TMLBalZfdDlg : public TZfdDefDlg {
+// The page the grouped balance's designers give a pivot column.
+struct TMLBalCondPage {
+  using Page = TceMLBalParamsFrame;
+  static constexpr int Id = MLBalCondPage;
+  static constexpr const char* Caption = SMLBalCondsCaption;
+  static bool TakesCondition(const QString& fieldName) { return IsMLBalPivotField(fieldName); }
+};
+
+class TMLBalZfdDlg : public TCondPageDefDlg<TZfdDefDlg, TMLBalCondPage> {
   VIVUR_CLASS(TMLBalZfdDlg)
  public:
   TMLBalZfdDlg(TComponent* owner, IAppServer* broker);
-  void GetFrameIds(bool isNew, int partKind, TPersistent* component, std::vector<int>& ids) override;
-  const TClassInfo* GetFrameClass(bool isNew, int partKind, int id, TPersistent* component) override;
-  QString GetFrameCaption(int id) override;
-  void FormFieldChanged(TObject* editor, TDDField* field) override;
 };
 
-class TMLBalMDDlg : public TMDDefDlg {
+class TMLBalMDDlg : public TCondPageDefDlg<TMDDefDlg, TMLBalCondPage> {
   VIVUR_CLASS(TMLBalMDDlg)
  public:
   TMLBalMDDlg(TComponent* owner, TOrvaCDS* templates, IAppServer* broker);
-  void GetFrameIds(bool isNew, int partKind, TPersistent* component, std::vector<int>& ids) override;
-  const TClassInfo* GetFrameClass(bool isNew, int partKind, int id, TPersistent* component) override;
-  QString GetFrameCaption(int id) override;
-  void CellFieldChanged(TObject* editor, TField* field) override;
-  void PrintFieldChanged(TObject* editor, TField* field) override;
 };
 
-class TMLBalZpdDlg : public TZpdDefDlg {
+class TMLBalZpdDlg : public TCondPageDefDlg<TZpdDefDlg, TMLBalCondPage> {
   VIVUR_CLASS(TMLBalZpdDlg)
  public:
   TMLBalZpdDlg(TComponent* owner, IAppServer* broker);
-  void GetFrameIds(bool isNew, int partKind, TPersistent* component, std::vector<int>& ids) override;
-  const TClassInfo* GetFrameClass(bool isNew, int partKind, int id, TPersistent* component) override;
-  QString GetFrameCaption(int id) override;
-  void PrintFieldChanged(TObject* editor, TField* field) override;
 };
 
 // Registers the page with the component editor.

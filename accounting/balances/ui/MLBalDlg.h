@@ -5,15 +5,12 @@
 // entry raises its message and keeps the dialog open.
 #pragma once
 
-#include "ui/framework/ReportDlg.h"
-#include "ui/framework/ZpdPrintDlg.h"
+#include "accounting/balances/ui/BalPagesReport.h"
 
 #include <functional>
 
 class TBal4RangeFrame;
-class TComboBox;
 class TFilterCDSFrame;
-class TLabel;
 class TMLBalContentFrame;
 class TMLBalParams;
 class TPageControl;
@@ -30,6 +27,16 @@ struct TMLBalTagsPage {
   std::function<void(TFrame* page, int& transMask, int& accMask)> GetMasks;
 };
 void RegisterMLBalTagsPage(TMLBalTagsPage page);
+// The registered page (every member empty without one).
+const TMLBalTagsPage& MLBalTagsPage();
+
+// The pages the balances over voucher lines end with: the lines'
+// conditions ("شرايط") and, when registered, the tags ("برچسبها"); and the
+// tags page's exchange with the two masks (nothing without the page).
+void AddBalLinesPages(TComponent* owner, TPageControl* pc, TTabSheet*& ts_Filter, TFilterCDSFrame*& filterFrame,
+                      TTabSheet*& ts_Tags, TFrame*& tagsFrame);
+void LoadBalTags(TFrame* tagsFrame, int transMask, int accMask);
+void SaveBalTags(TFrame* tagsFrame, int& transMask, int& accMask);
 
 // The four pages both dialogs share (the tags page only when registered).
 struct TMLBalPages {
@@ -46,31 +53,14 @@ struct TMLBalPages {
   void Save(TMLBalParams& p);
 };
 
-class TMLBalDlg : public TReportDlg {
+class TMLBalDlg : public TBalPagesDlg<TMLBalPages, TMLBalParams> {
   VIVUR_CLASS(TMLBalDlg)
  public:
-  explicit TMLBalDlg(TComponent* owner) : TReportDlg(owner) {}
-  void AfterConstruction() override;
-
-  TPageControl* PageCtrl = nullptr;
-  TLabel* lbl_Zfd = nullptr;
-  TComboBox* cb_Zfd = nullptr;
-  TMLBalPages Pages;
-
-  void CheckParams() override;
-  void ParamsToControls(TComponent* reportFrame) override;
-  void ControlsToParams(TComponent* reportFrame) override;
+  explicit TMLBalDlg(TComponent* owner);
 };
 
-class TMLBalPrnDlg : public TZpdPrintDlg {
+class TMLBalPrnDlg : public TBalPagesPrnDlg<TMLBalPages, TMLBalParams> {
   VIVUR_CLASS(TMLBalPrnDlg)
  public:
-  explicit TMLBalPrnDlg(TComponent* owner) : TZpdPrintDlg(owner) {}
-  void AfterConstruction() override;
-
-  TMLBalPages Pages;
-
-  void LoadSetup(TComponent* callingFrame, IZpdPrintTarget* tpl) override;
-  void CheckSetup() override;
-  void ApplySetup(IZpdPrintTarget* tpl) override;
+  explicit TMLBalPrnDlg(TComponent* owner);
 };

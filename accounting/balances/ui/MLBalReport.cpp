@@ -255,19 +255,7 @@ void TMLBalCDSFrame::AfterConstruction() {
 }
 
 void TMLBalCDSFrame::RunCalculation(TMLBalParams& params, TDataSet* dataSet, TWaitForm* wait) {
-  auto* cds = dynamic_cast<TClientDataSet*>(dataSet);
-  if (cds)
-    cds->SetLogChanges(false);
-  dataSet->ReadOnly = false;
-  dataSet->DisableControls();
-  struct Restore {
-    TDataSet* ds;
-    ~Restore() {
-      ds->EnableControls();
-      ds->ReadOnly = true;
-    }
-  } restore{dataSet};
-  TMLBalCalcer::Run(params.Art, params.Filter(), dataSet, wait);
+  WriteBalRows(dataSet, [&] { TMLBalCalcer::Run(params.Art, params.Filter(), dataSet, wait); });
 }
 
 void TMLBalCDSFrame::buildMenus() {
@@ -486,8 +474,9 @@ void TMLBalCDSFrame::prepareDrill(bool target, int source, int key, bool tags) {
 }
 
 void TMLBalCDSFrame::menu_DisplayPopup(TObject*) {
-  TAccCltApp& a = app();
   const bool acc = RowAccKey() > 0, det = RowDetKey() > 0, tags = RowAllowsTags();
+  // The module rules (ApplyMenuRights, at creation) left disabled the items
+  // of modules not in use; the row chooses among the others.
   for (const auto& [item, road] : roads_) {
     bool shown = false;
     switch (road->Row) {
@@ -497,9 +486,7 @@ void TMLBalCDSFrame::menu_DisplayPopup(TObject*) {
       case roadTagTarget: shown = tags && (roadOpens(*road, false) || roadOpens(*road, true)); break;
       case roadTarget: shown = roadOpens(*road, false) || roadOpens(*road, true); break;
     }
-    shown = shown && a.IsTagAllowed(item->Tag);
-    item->SetVisible(shown);
-    item->SetEnabled(shown);
+    item->SetVisible(shown && item->Enabled());
   }
   // An account's breakdowns are named after the concepts of its details.
   if (acc)
@@ -511,7 +498,8 @@ bool TMLBalCDSFrame::OpenDrill(TMenuItem* item) {
   if (!item || it == roads_.end())
     return false;
   const TMLBalDrillRoad& road = *it->second;
-  if (road.Row == roadTagTarget && !RowAllowsTags())
+  // A module rule's disabled item opens nothing, by a key or a message.
+  if (!item->Enabled() || (road.Row == roadTagTarget && !RowAllowsTags()))
     return false;
   int source = 0, key = 0;
   const bool target = road.Row == roadView || road.Row == roadTarget || road.Row == roadTagTarget;
@@ -596,28 +584,19 @@ void TMLBalCDSFrame::GetGroupedBalValue(int contentId, QVariant& value) const {
 
 TPrnTemplate* TMLBalCDSFrame::CreatePrnTemplate() { return Create<TMLBalPrnTmpl>(nullptr); }
 
-void TMLBalCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
-  if (auto* t = dynamic_cast<TMLBalPrnTmpl*>(tmpl))
-    t->Params().Assign(GetParams());
-}
+void TMLBalCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) { CopyParamsToPrint(tmpl, GetParams()); }
 
 TZpdPrintDlg* TMLBalCDSFrame::CreatePrnDlg() { return Create<TMLBalPrnDlg>(nullptr); }
 
 // ---- the print ----
 
-TMLBalPrnTmpl::TMLBalPrnTmpl(TComponent* owner)
-    : TBalRowsPrnTmpl(owner, FacMLBal, MLBalKind, MLBalDD().dd_MLBal), params_(std::make_unique<TMLBalParams>()) {
+TMLBalPrnTmpl::TMLBalPrnTmpl(TComponent* owner) : TBalParamsPrnTmpl(owner, FacMLBal, MLBalKind, MLBalDD().dd_MLBal) {
   HookData([this](TDataSet* ds) { TMLBalCDSFrame::RunCalculation(*params_, ds, WaitForm); },
            [this](QString& name, QString& sql, const TDDField*, TDataSetDef*, TObject*, const QString& xml,
                   bool& changed) { params_->Art.UseColField(name, sql, xml, changed); });
 }
 
-TMLBalPrnTmpl::TMLBalPrnTmpl(TComponent* owner, TDataDef* dataDef)
-    : TBalRowsPrnTmpl(owner, dataDef), params_(std::make_unique<TMLBalParams>()) {}
-
-TMLBalPrnTmpl::~TMLBalPrnTmpl() { DropData(); }
-
-void TMLBalPrnTmpl::BeginWait() { WaitForm = ShowTemplateReadingWait(this); }
+TMLBalPrnTmpl::TMLBalPrnTmpl(TComponent* owner, TDataDef* dataDef) : TBalParamsPrnTmpl(owner, dataDef) {}
 
 void TMLBalPrnTmpl::OpenData(bool inThread) {
   // The pivot columns of the column set were taken when it was read.
@@ -630,23 +609,9 @@ TBalRowLook TMLBalPrnTmpl::PrintRowLook() { return lookOf(intField(DynCDS.get(),
 
 QString TMLBalPrnTmpl::PrintTitle() const { return u(SMLBalTitle); }
 
-void TMLBalPrnTmpl::GetGroupedBalValue(int contentId, QVariant& value) const {
-  params_->GetVirtualValue(contentId, value);
-}
-
 // ---- openers ----
 
-TMLBalCDSFrame* ShowMLBalReport() {
-  app().RequireRight(FacMLBal);
-  auto* f = Create<TMLBalCDSFrame>();
-  try {
-    f->RunReport(true, false);
-  } catch (...) {
-    f->Free();
-    throw;
-  }
-  return f;
-}
+TMLBalCDSFrame* ShowMLBalReport() { return ShowBalPagesReport<TMLBalCDSFrame>(FacMLBal); }
 
 void RegisterMLBalReport() {
   static std::once_flag once;

@@ -12,7 +12,7 @@
 // screen's parameters.
 #pragma once
 
-#include "accounting/balances/ui/BalRowsReport.h"
+#include "accounting/balances/ui/BalPagesReport.h"
 #include "accounting/balances/ui/MLBalArtParams.h"
 #include "accounting/balances/ui/MLBalDD_DM.h"
 #include "ui/framework/PrnTemplate.h"
@@ -129,7 +129,8 @@ class TMLBalCDSFrame : public TReportCDSFrame, public IGroupedBalHeader {
   void mi_LevelsClick(TObject* Sender);
   // The details menu's state on the current row.
   void menu_DisplayPopup(TObject* Sender);
-  // Opens an item of the details menu; false when it is not for this row.
+  // Opens an item of the details menu; false when it is not for this row
+  // or a module rule disabled it.
   // The details command opens the voucher-line list for a row without a
   // target; the combination items refuse it with SMLBalNoRowTarget.
   bool OpenDrill(TMenuItem* item);
@@ -147,29 +148,22 @@ class TMLBalCDSFrame : public TReportCDSFrame, public IGroupedBalHeader {
   int levelFilter_ = 0;
 };
 
-class TMLBalPrnTmpl : public TBalRowsPrnTmpl, public IGroupedBalHeader {
+class TMLBalPrnTmpl : public TBalParamsPrnTmpl<TMLBalParams> {
   VIVUR_CLASS(TMLBalPrnTmpl)
  public:
   // Requires facility 839.
   explicit TMLBalPrnTmpl(TComponent* owner);
   // The design only.
   TMLBalPrnTmpl(TComponent* owner, TDataDef* dataDef);
-  ~TMLBalPrnTmpl() override;
 
-  TMLBalParams& Params() const { return *params_; }
-  void BeginWait() override;
   void OpenData(bool inThread) override;
   int GroupedBalDDId() const override { return MLBalDDId; }
-  void GetGroupedBalValue(int contentId, QVariant& value) const override;
 
  protected:
   // Subtotal rows on money green, heading rows on 0xAAFFFF, separator rows
   // printed empty (DetailBandBeforePrint).
   TBalRowLook PrintRowLook() override;
   QString PrintTitle() const override;
-
- private:
-  std::unique_ptr<TMLBalParams> params_;
 };
 
 // Facility 839: the dialog, then the report docked; a cancelled dialog

@@ -26,6 +26,13 @@ void appendItem(QString& list, const QString& item) {
 
 }  // namespace
 
+TAccCltApp& TBLApp() {
+  TAccCltApp* a = AccCltApp();
+  if (!a)
+    throw Exception(QStringLiteral("Sys Error: the trial balance needs the accounting application"));
+  return *a;
+}
+
 TTBLArtParams::TTBLArtParams() : Def(Create<TTBLDef>(nullptr)) {
   // The opening vouchers always come apart: the report's opening columns.
   OpeningSpecial = true;

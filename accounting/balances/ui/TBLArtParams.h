@@ -13,7 +13,12 @@
 
 #include "accounting/balances/ui/MLBalArtParams.h"
 
+class TAccCltApp;
 class TTBLDef;
+
+// The accounting application the trial balance's screens and calculator
+// need; raises in a program without one.
+TAccCltApp& TBLApp();
 
 inline constexpr char STBLNoParts[] = "هيچيک از حسابها و تفصيليها در تراز آزمايشي تعريف نشدهاند.";
 

@@ -1,6 +1,7 @@
 #include "accounting/breakdowns/ui/AccDet_nPrn.h"
 
 #include "accounting/breakdowns/ui/AccDetNContent_p.h"
+#include "accounting/breakdowns/ui/BreakdownFamilyPrn_p.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
 #include "client/ui/AccCltApp.h"
 #include "core/DataDef.h"
@@ -25,28 +26,16 @@ VIVUR_DEFINE_CLASS(TAccTransDet_n_PrnDlg, TAccDetNPrnDlg, CreatableFactory<TAccT
 
 namespace {
 
-TDataDef* printDataDef(bool grouped) {
-  if (grouped ? !AccTransDet_n_DD_DM : !AccDet_n_DD_DM)
-    throw Exception(u("Sys Error: the breakdown definitions are not made"));
-  return grouped ? AccTransDet_n_DD_DM->dd_AccTransDet_n : AccDet_n_DD_DM->dd_AccDet_n;
-}
-
-TDataSetDef* printLinesDef(bool grouped) {
-  printDataDef(grouped);
-  return grouped ? AccTransDet_n_DD_DM->dsd_Transes : AccDet_n_DD_DM->dsd_Det;
-}
-
-TBreakdownPrnTmpl::TKind kindOf(bool grouped) {
-  TBreakdownPrnTmpl::TKind k;
-  k.Grouped = grouped;
-  k.Subject = TBreakdownSubject::Account;
-  k.Kind = grouped ? AccTransDetNKind : AccDetNKind;
-  k.DDId = grouped ? AccTransDetNDDId : AccDetNDDId;
-  k.Facility = FacAccBreakdown;
-  k.DataDef = printDataDef;
-  k.LinesDef = printLinesDef;
-  return k;
-}
+const TBreakdownPrnFamily kAccDetNFamily = {TBreakdownSubject::Account,
+                                            {AccDetNKind, AccTransDetNKind},
+                                            {AccDetNDDId, AccTransDetNDDId},
+                                            FacAccBreakdown,
+                                            AccDetNDataDef,
+                                            AccDetNLinesDef,
+                                            {SAccDetNPrnTitle, SAccTransDetNPrnTitle},
+                                            "حسابها و تفصيليها",
+                                            "حسابها",
+                                            false};
 
 }  // namespace
 
@@ -69,18 +58,11 @@ void TAccDet_n_PrnContentFrame::AfterConstruction() {
 
 // ---- the templates ----
 
-TAccDetNPrnTmpl::TAccDetNPrnTmpl(TComponent* owner, bool grouped) : TBreakdownPrnTmpl(owner, kindOf(grouped)) {
-  CreateParams(nullptr);
-}
+TAccDetNPrnTmpl::TAccDetNPrnTmpl(TComponent* owner, bool grouped)
+    : TBreakdownFamilyPrnTmpl(owner, kAccDetNFamily, grouped) {}
 
 TAccDetNPrnTmpl::TAccDetNPrnTmpl(TComponent* owner, TDataDef* dataDef, bool grouped)
-    : TBreakdownPrnTmpl(owner, dataDef, kindOf(grouped)) {}
-
-std::unique_ptr<TBreakdownParams> TAccDetNPrnTmpl::makeParams() {
-  auto p = std::make_unique<TAccDetNParams>(Grouped);
-  Params = p.get();
-  return p;
-}
+    : TBreakdownFamilyPrnTmpl(owner, dataDef, kAccDetNFamily, grouped) {}
 
 void TAccDetNPrnTmpl::afterOpen(TClientDataSet* master, TClientDataSet* lines) {
   TAccDetNParams& p = *Params;
@@ -101,47 +83,19 @@ QString TAccDetNPrnTmpl::reportTitle() const {
 // ---- the frames' print ----
 
 TPrnTemplate* TAccDetNBaseCDSFrame::CreatePrnTemplate() {
-  if (GetParams().Grouped)
-    return Create<TAccTransDet_n_PrnTmpl>(nullptr);
-  return Create<TAccDet_n_PrnTmpl>(nullptr);
+  return CreateBreakdownPrn<TPrnTemplate, TAccDet_n_PrnTmpl, TAccTransDet_n_PrnTmpl>(GetParams().Grouped);
 }
 
 void TAccDetNBaseCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
-  if (auto* t = dynamic_cast<TAccDetNPrnTmpl*>(tmpl); t && t->Params)
-    t->Params->AssignChoices(GetParams());
+  PrepareBreakdownPrnTemplate<TAccDetNPrnTmpl>(tmpl, GetParams());
 }
 
 TZpdPrintDlg* TAccDetNBaseCDSFrame::CreatePrnDlg() {
-  if (GetParams().Grouped)
-    return Create<TAccTransDet_n_PrnDlg>(nullptr);
-  return Create<TAccDet_n_PrnDlg>(nullptr);
+  return CreateBreakdownPrn<TZpdPrintDlg, TAccDet_n_PrnDlg, TAccTransDet_n_PrnDlg>(GetParams().Grouped);
 }
 
 // ---- the print dialogs ----
 
-void TAccDetNPrnDlg::build(bool grouped) {
-  beginPages(grouped ? SAccTransDetNPrnTitle : SAccDetNPrnTitle, "حسابها و تفصيليها");
-  ContentFrame = embed<TAccDet_n_PrnContentFrame>(this, ts_Content, "ContentFrame");
-  RangeFrame = embed<TBal4RangeFrame>(this, ts_Range, "RangeFrame");
-  endPages(ContentFrame, RangeFrame, grouped, false, "حسابها");
-}
+template class TBreakdownFamilyPrnDlg<TAccDet_n_PrnContentFrame, TBal4RangeFrame, TAccDetNParams>;
 
-void TAccDet_n_PrnDlg::AfterConstruction() {
-  TAccDetNPrnDlg::AfterConstruction();
-  build(false);
-}
-
-void TAccTransDet_n_PrnDlg::AfterConstruction() {
-  TAccDetNPrnDlg::AfterConstruction();
-  build(true);
-}
-
-void TAccDetNPrnDlg::paramsToContent(TBreakdownParams& p) {
-  ContentFrame->ParamsToControls(p.Mst, dynamic_cast<TAccDetNParams&>(p).Lvl);
-}
-
-void TAccDetNPrnDlg::contentToParams(TBreakdownParams& p) {
-  ContentFrame->ControlsToParams(p.Mst, dynamic_cast<TAccDetNParams&>(p).Lvl);
-}
-
-void TAccDetNPrnDlg::checkContent() { ContentFrame->CheckParams(); }
+TAccDetNPrnDlg::TAccDetNPrnDlg(TComponent* owner, bool grouped) : TBreakdownFamilyPrnDlg(owner, kAccDetNFamily, grouped) {}

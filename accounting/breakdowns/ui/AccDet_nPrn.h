@@ -40,7 +40,7 @@ class TAccDet_n_PrnContentFrame : public TDetNPrnContentFrame {
 };
 
 // The template of both prints; a descendant names its kind.
-class TAccDetNPrnTmpl : public TBreakdownPrnTmpl {
+class TAccDetNPrnTmpl : public TBreakdownFamilyPrnTmpl<TAccDetNParams> {
   VIVUR_CLASS(TAccDetNPrnTmpl)
  public:
   // The print: facilities 245 and 248 (the refusal message and a silent
@@ -49,11 +49,7 @@ class TAccDetNPrnTmpl : public TBreakdownPrnTmpl {
   // The design only.
   TAccDetNPrnTmpl(TComponent* owner, TDataDef* dataDef, bool grouped);
 
-  // The choices (the base owns them); none before CreateParams.
-  TAccDetNParams* Params = nullptr;
-
  protected:
-  std::unique_ptr<TBreakdownParams> makeParams() override;
   void afterOpen(TClientDataSet* master, TClientDataSet* lines) override;
   QString reportTitle() const override;
 };
@@ -72,31 +68,22 @@ class TAccTransDet_n_PrnTmpl : public TAccDetNPrnTmpl {
   TAccTransDet_n_PrnTmpl(TComponent* owner, TDataDef* dataDef) : TAccDetNPrnTmpl(owner, dataDef, true) {}
 };
 
-class TAccDetNPrnDlg : public TBreakdownPrnDlg {
+extern template class TBreakdownFamilyPrnDlg<TAccDet_n_PrnContentFrame, TBal4RangeFrame, TAccDetNParams>;
+
+class TAccDetNPrnDlg : public TBreakdownFamilyPrnDlg<TAccDet_n_PrnContentFrame, TBal4RangeFrame, TAccDetNParams> {
   VIVUR_CLASS(TAccDetNPrnDlg)
  public:
-  explicit TAccDetNPrnDlg(TComponent* owner) : TBreakdownPrnDlg(owner) {}
-
-  TAccDet_n_PrnContentFrame* ContentFrame = nullptr;
-  TBal4RangeFrame* RangeFrame = nullptr;
-
- protected:
-  void build(bool grouped);
-  void contentToParams(TBreakdownParams& p) override;
-  void paramsToContent(TBreakdownParams& p) override;
-  void checkContent() override;
+  TAccDetNPrnDlg(TComponent* owner, bool grouped);
 };
 
 class TAccDet_n_PrnDlg : public TAccDetNPrnDlg {
   VIVUR_CLASS(TAccDet_n_PrnDlg)
  public:
-  explicit TAccDet_n_PrnDlg(TComponent* owner) : TAccDetNPrnDlg(owner) {}
-  void AfterConstruction() override;
+  explicit TAccDet_n_PrnDlg(TComponent* owner) : TAccDetNPrnDlg(owner, false) {}
 };
 
 class TAccTransDet_n_PrnDlg : public TAccDetNPrnDlg {
   VIVUR_CLASS(TAccTransDet_n_PrnDlg)
  public:
-  explicit TAccTransDet_n_PrnDlg(TComponent* owner) : TAccDetNPrnDlg(owner) {}
-  void AfterConstruction() override;
+  explicit TAccTransDet_n_PrnDlg(TComponent* owner) : TAccDetNPrnDlg(owner, true) {}
 };

@@ -54,26 +54,28 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-TDataDef* dataDefOf(bool grouped) {
-  if (grouped ? !AccTransDet_n_DD_DM : !AccDet_n_DD_DM)
-    throw Exception(u("Sys Error: the breakdown definitions are not made"));
-  return grouped ? AccTransDet_n_DD_DM->dd_AccTransDet_n : AccDet_n_DD_DM->dd_AccDet_n;
-}
-
-TDataSetDef* linesDefOf(bool grouped) {
-  dataDefOf(grouped);
-  return grouped ? AccTransDet_n_DD_DM->dsd_Transes : AccDet_n_DD_DM->dsd_Det;
-}
-
 // The saved-condition group of the details' filter.
 constexpr int kDetFilterKind = 8;
 
 }  // namespace
 
+// ---- the definitions ----
+
+TDataDef* AccDetNDataDef(bool grouped) {
+  if (grouped ? !AccTransDet_n_DD_DM : !AccDet_n_DD_DM)
+    throw Exception(u("Sys Error: the breakdown definitions are not made"));
+  return grouped ? AccTransDet_n_DD_DM->dd_AccTransDet_n : AccDet_n_DD_DM->dd_AccDet_n;
+}
+
+TDataSetDef* AccDetNLinesDef(bool grouped) {
+  AccDetNDataDef(grouped);
+  return grouped ? AccTransDet_n_DD_DM->dsd_Transes : AccDet_n_DD_DM->dsd_Det;
+}
+
 // ---- the parameters ----
 
 TAccDetNParams::TAccDetNParams(bool grouped)
-    : TDetNBreakdownParams(dataDefOf(grouped), grouped ? AccTransDetNKind : AccDetNKind, linesDefOf(grouped),
+    : TDetNBreakdownParams(AccDetNDataDef(grouped), grouped ? AccTransDetNKind : AccDetNKind, AccDetNLinesDef(grouped),
                        TBreakdownSubject::Account, grouped, grouped ? AccTransDetNDDId : AccDetNDDId, kDetFilterKind) {
   if (TAccCltApp* a = AccCltApp()) {
     Mst.Level = a->SysInf().AccMainLevel;

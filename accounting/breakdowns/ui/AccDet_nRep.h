@@ -24,6 +24,11 @@ inline constexpr char SAccDetNTitle[] = "گزارش تفكيك عمليات يك
 inline constexpr char SAccTransDetNTitle[] = "گزارش تفكيك عمليات يك حساب به يك شماره تفصيلي (گروهبندي شده)";
 inline constexpr auto& SAccTransDetNTruncated = SBreakdownAccTruncated;
 
+// The family's data definition and lines' definition, totals or
+// grouped; raise when their modules are not made.
+TDataDef* AccDetNDataDef(bool grouped);
+TDataSetDef* AccDetNLinesDef(bool grouped);
+
 // The choices of one report (frame or template).
 class TAccDetNParams : public TDetNBreakdownParams {
  public:

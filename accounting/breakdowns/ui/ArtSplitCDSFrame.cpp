@@ -58,8 +58,9 @@ std::unique_ptr<TArtSplitParams> makeParams(int formNumber) {
   p->ZfdNum = formNumber;
   if (formNumber < 0) {
     p->ZfdNum = 0;
+    // The settings' form, which may be the shipped one its preset names.
     if (TAccCltApp* a = AccCltApp(); a && a->GetSettings())
-      p->ZfdNum = std::max(0, a->GetSettings()->GetFormDef(ArtSplitKind));
+      p->ZfdNum = a->GetSettings()->GetFormDef(ArtSplitKind);
   }
   // Without an explicit start the range starts at its first fiscal year.
   p->ArtParams().PeriodKind = 4;

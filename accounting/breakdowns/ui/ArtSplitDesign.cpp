@@ -3,24 +3,13 @@
 #include "accounting/breakdowns/ui/ArtSplitCDSFrame.h"
 #include "accounting/breakdowns/ui/ArtSplitDD_DM.h"
 #include "accounting/breakdowns/ui/ArtSplitPrn.h"
-#include "client/ui/OrvaCltApp.h"
 #include "controls/ZfdBaseEdit.h"
-#include "controls/ZfdDBGrid.h"
-#include "controls/ZfdFieldGrid.h"
 #include "core/DataDef.h"
-#include "platform/data/ConnectionBroker.h"
-#include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/Registry.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
-#include "report/ui/ZpdExpr.h"
-#include "report/ui/ZpdExprVars.h"
-#include "report/ui/ZpdFieldGrid.h"
-#include "report/ui/ZpdMemoVars.h"
-#include "report/ui/ZpdMetaData.h"
 #include "ui/framework/DialogBuild.h"
-#include "ui/main/DefKinds.h"
 
 VIVUR_DEFINE_CLASS(TceArtSplitParamsFrame, TceMLBalParamsFrame, nullptr, [](TClassBuilder<TceArtSplitParamsFrame>&) {})
 VIVUR_DEFINE_CLASS(TArtSplitZfdDlg, TZfdDefDlg, nullptr, [](TClassBuilder<TArtSplitZfdDlg>&) {})
@@ -30,29 +19,6 @@ VIVUR_DEFINE_CLASS(TArtSplitZpdDlg, TZpdDefDlg, nullptr, [](TClassBuilder<TArtSp
 namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
-
-// The field a control shows, whatever its class calls it.
-QString fieldOf(TPersistent* component) {
-  if (!component)
-    return QString();
-  for (const char* prop : {"FieldName", "_FieldName", "DataField"})
-    try {
-      return GetPropValue(component, QString::fromLatin1(prop)).toString();
-    } catch (const Exception&) {
-    }
-  return QString();
-}
-
-// The conditions page second among a bound control's pages.
-void insertCondPage(std::vector<int>& ids) {
-  if (!ids.empty())
-    ids.insert(ids.begin() + 1, ArtSplitCondPage);
-}
-
-void followField(TObject* editor, const QString& fieldName) {
-  if (TceArtSplitParamsFrame* page = FindArtSplitParamsPage(editor))
-    page->SetConditionsEnabled(IsArtSplitColumnField(fieldName));
-}
 
 TPrnTemplateFactory artSplitTemplate() {
   return [](TComponent* owner, TDataDef* dataDef) -> TPrnTemplate* {
@@ -64,18 +30,6 @@ TDataDef* artSplitDD() {
   if (!ArtSplitDD_DM)
     throw Exception(QStringLiteral("Sys Error: the voucher split's definitions are not made"));
   return ArtSplitDD_DM->dd_ArtSplit;
-}
-
-// The conditions page's class and caption, else the base dialog's.
-template <class Base>
-const TClassInfo* condFrameClass(Base* dlg, bool isNew, int partKind, int id, TPersistent* c) {
-  return id == ArtSplitCondPage ? &TceArtSplitParamsFrame::StaticClassInfo()
-                                : dlg->Base::GetFrameClass(isNew, partKind, id, c);
-}
-
-template <class Base>
-QString condFrameCaption(Base* dlg, int id) {
-  return id == ArtSplitCondPage ? u(SMLBalCondsCaption) : dlg->Base::GetFrameCaption(id);
 }
 
 }  // namespace
@@ -98,7 +52,7 @@ TceArtSplitParamsFrame::TceArtSplitParamsFrame(TComponent* owner, TCompEditDlg* 
 void TceArtSplitParamsFrame::LoadFromComponent(TDOMDocument* document, TPersistent* component) {
   TceMLBalParamsFrame::LoadFromComponent(document, component);
   if (component)
-    SetConditionsEnabled(IsArtSplitColumnField(fieldOf(component)));
+    SetConditionsEnabled(IsArtSplitColumnField(BoundFieldName(component)));
   for (int i = 0; i < cb_ChkStates->Items()->Count(); ++i)
     cb_ChkStates->SetChecked(i, true);
   const TDOMNode root = document ? document->documentElement() : TDOMNode();
@@ -123,130 +77,38 @@ void TceArtSplitParamsFrame::SaveToComponent(TDOMDocument* document, TPersistent
     document->documentElement().setAttribute(QStringLiteral("ApplySum"), 1);
 }
 
-TceArtSplitParamsFrame* FindArtSplitParamsPage(TObject* editor) {
-  auto* e = dynamic_cast<TCompEditDlg*>(editor);
-  if (!e)
-    return nullptr;
-  for (int i = 0; i < e->GetPageCount(); ++i)
-    if (auto* p = dynamic_cast<TceArtSplitParamsFrame*>(e->GetPage(i)))
-      return p;
-  return nullptr;
-}
+TceArtSplitParamsFrame* FindArtSplitParamsPage(TObject* editor) { return FindCondPage<TceArtSplitParamsFrame>(editor); }
 
 // ---- the definition dialogs ----
 
 TArtSplitZfdDlg::TArtSplitZfdDlg(TComponent* owner, IAppServer* broker)
-    : TZfdDefDlg(owner, broker, artSplitDD(), ArtSplitKind, true,
-                 TFormDefFrameClass{&TArtSplitCDSFrame::StaticClassInfo(),
-                                    []() -> TBaseCDSFrame* { return Create<TArtSplitCDSFrame>(); },
-                                    {}}) {}
-
-void TArtSplitZfdDlg::GetFrameIds(bool isNew, int partKind, TPersistent* c, std::vector<int>& ids) {
-  TZfdDefDlg::GetFrameIds(isNew, partKind, c, ids);
-  if (dynamic_cast<TZfdColumn*>(c) || dynamic_cast<TZFGField*>(c) ||
-      (c && (c->ClassName() == QLatin1String("TZfdDBText") || c->ClassName() == QLatin1String("TZfdDBEdit"))))
-    insertCondPage(ids);
-}
-
-const TClassInfo* TArtSplitZfdDlg::GetFrameClass(bool isNew, int partKind, int id, TPersistent* c) {
-  return condFrameClass<TZfdDefDlg>(this, isNew, partKind, id, c);
-}
-
-QString TArtSplitZfdDlg::GetFrameCaption(int id) { return condFrameCaption<TZfdDefDlg>(this, id); }
-
-void TArtSplitZfdDlg::FormFieldChanged(TObject* editor, TDDField* field) {
-  TZfdDefDlg::FormFieldChanged(editor, field);
-  followField(editor, field ? field->FieldName : QString());
-}
+    : TCondPageDefDlg(owner, broker, artSplitDD(), ArtSplitKind, true,
+                      TFormDefFrameClass{&TArtSplitCDSFrame::StaticClassInfo(),
+                                         []() -> TBaseCDSFrame* { return Create<TArtSplitCDSFrame>(); },
+                                         {}}) {}
 
 TArtSplitMDDlg::TArtSplitMDDlg(TComponent* owner, TOrvaCDS* templates, IAppServer* broker)
-    : TMDDefDlg(owner, artSplitTemplate(), templates, ArtSplitKind, artSplitDD(), broker) {}
-
-void TArtSplitMDDlg::GetFrameIds(bool isNew, int partKind, TPersistent* c, std::vector<int>& ids) {
-  TMDDefDlg::GetFrameIds(isNew, partKind, c, ids);
-  if (dynamic_cast<TZpdCell*>(c) || dynamic_cast<TZpdExprVar*>(c) || dynamic_cast<TZpdMemoVar*>(c))
-    insertCondPage(ids);
-}
-
-const TClassInfo* TArtSplitMDDlg::GetFrameClass(bool isNew, int partKind, int id, TPersistent* c) {
-  return condFrameClass<TMDDefDlg>(this, isNew, partKind, id, c);
-}
-
-QString TArtSplitMDDlg::GetFrameCaption(int id) { return condFrameCaption<TMDDefDlg>(this, id); }
-
-void TArtSplitMDDlg::CellFieldChanged(TObject* editor, TField* field) {
-  TMDDefDlg::CellFieldChanged(editor, field);
-  followField(editor, field ? field->FieldName : QString());
-}
-
-void TArtSplitMDDlg::PrintFieldChanged(TObject* editor, TField* field) {
-  TMDDefDlg::PrintFieldChanged(editor, field);
-  followField(editor, field ? field->FieldName : QString());
-}
+    : TCondPageDefDlg(owner, artSplitTemplate(), templates, ArtSplitKind, artSplitDD(), broker) {}
 
 TArtSplitZpdDlg::TArtSplitZpdDlg(TComponent* owner, IAppServer* broker)
-    : TZpdDefDlg(owner, artSplitTemplate(), ArtSplitKind, artSplitDD(), broker) {}
-
-void TArtSplitZpdDlg::GetFrameIds(bool isNew, int partKind, TPersistent* c, std::vector<int>& ids) {
-  TZpdDefDlg::GetFrameIds(isNew, partKind, c, ids);
-  if ((c && c->ClassName() == QLatin1String("TZpdDBText")) || dynamic_cast<TZpdExpr*>(c) ||
-      dynamic_cast<TZpdExprVar*>(c) || dynamic_cast<TZpdMemoVar*>(c) || dynamic_cast<TZPFGField*>(c))
-    insertCondPage(ids);
-}
-
-const TClassInfo* TArtSplitZpdDlg::GetFrameClass(bool isNew, int partKind, int id, TPersistent* c) {
-  return condFrameClass<TZpdDefDlg>(this, isNew, partKind, id, c);
-}
-
-QString TArtSplitZpdDlg::GetFrameCaption(int id) { return condFrameCaption<TZpdDefDlg>(this, id); }
-
-void TArtSplitZpdDlg::PrintFieldChanged(TObject* editor, TField* field) {
-  TZpdDefDlg::PrintFieldChanged(editor, field);
-  followField(editor, field ? field->FieldName : QString());
-}
+    : TCondPageDefDlg(owner, artSplitTemplate(), ArtSplitKind, artSplitDD(), broker) {}
 
 void RegisterArtSplitCeFrames() { RegisterCeFrame<TceArtSplitParamsFrame>(); }
 
 // ---- openers ----
 
-namespace {
-
-template <class Dlg, class Make>
-Dlg* openDefs(TParentMainForm* mainWindow, Make make) {
-  return OpenKindDefinitionDlg<Dlg>(mainWindow, ArtSplitKind, [&]() -> Dlg* {
-    TOrvaCltApp* app = OrvaCltApp();
-    return make(app, app ? static_cast<IAppServer*>(app->DCOMConn()) : nullptr);
-  });
-}
-
-}  // namespace
-
 TZfdDefDlg* ShowArtSplitFormDefs(TParentMainForm* mainWindow) {
-  return openDefs<TArtSplitZfdDlg>(mainWindow, [&](TOrvaCltApp*, IAppServer* broker) {
-    return Create<TArtSplitZfdDlg>(static_cast<TComponent*>(mainWindow), broker);
-  });
+  return ShowKindDefDlg<TArtSplitZfdDlg>(mainWindow, ArtSplitKind);
 }
 
 TMDDefDlg* ShowArtSplitMDDefs(TParentMainForm* mainWindow) {
-  return openDefs<TArtSplitMDDlg>(mainWindow, [&](TOrvaCltApp* app, IAppServer* broker) {
-    return Create<TArtSplitMDDlg>(static_cast<TComponent*>(mainWindow), app ? app->SingleZpdCDS() : nullptr, broker);
-  });
+  return ShowKindDefDlg<TArtSplitMDDlg>(mainWindow, ArtSplitKind);
 }
 
 TZpdDefDlg* ShowArtSplitPrnDefs(TParentMainForm* mainWindow) {
-  return openDefs<TArtSplitZpdDlg>(mainWindow, [&](TOrvaCltApp*, IAppServer* broker) {
-    return Create<TArtSplitZpdDlg>(static_cast<TComponent*>(mainWindow), broker);
-  });
+  return ShowKindDefDlg<TArtSplitZpdDlg>(mainWindow, ArtSplitKind);
 }
 
 void RegisterArtSplitDefKinds(TParentMainForm* mainWindow) {
-  const std::pair<TDefDispatcher, std::function<void()>> dispatchers[] = {
-      {TDefDispatcher::FormDefs, [mainWindow] { ShowArtSplitFormDefs(mainWindow); }},
-      {TDefDispatcher::PrnTemplates, [mainWindow] { ShowArtSplitPrnDefs(mainWindow); }},
-      {TDefDispatcher::MDDefs, [mainWindow] { ShowArtSplitMDDefs(mainWindow); }}};
-  for (const auto& [dispatcher, open] : dispatchers) {
-    TDefKindRow r;
-    r.Open = [open = open](int, int) { open(); };
-    TDefKindHandlers::Register(dispatcher, ArtSplitKind, r);
-  }
+  RegisterKindDefDlgs<TArtSplitZfdDlg, TArtSplitZpdDlg, TArtSplitMDDlg>(mainWindow, ArtSplitKind);
 }

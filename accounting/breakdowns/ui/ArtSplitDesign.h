@@ -44,35 +44,30 @@ class TceArtSplitParamsFrame : public TceMLBalParamsFrame {
 // The conditions page of the editor; none without one.
 TceArtSplitParamsFrame* FindArtSplitParamsPage(TObject* editor);
 
-class TArtSplitZfdDlg : public TZfdDefDlg {
+// The page the voucher split's designers give a column.
+struct TArtSplitCondPage {
+  using Page = TceArtSplitParamsFrame;
+  static constexpr int Id = ArtSplitCondPage;
+  static constexpr const char* Caption = SMLBalCondsCaption;
+  static bool TakesCondition(const QString& fieldName) { return IsArtSplitColumnField(fieldName); }
+};
+
+class TArtSplitZfdDlg : public TCondPageDefDlg<TZfdDefDlg, TArtSplitCondPage> {
   VIVUR_CLASS(TArtSplitZfdDlg)
  public:
   TArtSplitZfdDlg(TComponent* owner, IAppServer* broker);
-  void GetFrameIds(bool isNew, int partKind, TPersistent* component, std::vector<int>& ids) override;
-  const TClassInfo* GetFrameClass(bool isNew, int partKind, int id, TPersistent* component) override;
-  QString GetFrameCaption(int id) override;
-  void FormFieldChanged(TObject* editor, TDDField* field) override;
 };
 
-class TArtSplitMDDlg : public TMDDefDlg {
+class TArtSplitMDDlg : public TCondPageDefDlg<TMDDefDlg, TArtSplitCondPage> {
   VIVUR_CLASS(TArtSplitMDDlg)
  public:
   TArtSplitMDDlg(TComponent* owner, TOrvaCDS* templates, IAppServer* broker);
-  void GetFrameIds(bool isNew, int partKind, TPersistent* component, std::vector<int>& ids) override;
-  const TClassInfo* GetFrameClass(bool isNew, int partKind, int id, TPersistent* component) override;
-  QString GetFrameCaption(int id) override;
-  void CellFieldChanged(TObject* editor, TField* field) override;
-  void PrintFieldChanged(TObject* editor, TField* field) override;
 };
 
-class TArtSplitZpdDlg : public TZpdDefDlg {
+class TArtSplitZpdDlg : public TCondPageDefDlg<TZpdDefDlg, TArtSplitCondPage> {
   VIVUR_CLASS(TArtSplitZpdDlg)
  public:
   TArtSplitZpdDlg(TComponent* owner, IAppServer* broker);
-  void GetFrameIds(bool isNew, int partKind, TPersistent* component, std::vector<int>& ids) override;
-  const TClassInfo* GetFrameClass(bool isNew, int partKind, int id, TPersistent* component) override;
-  QString GetFrameCaption(int id) override;
-  void PrintFieldChanged(TObject* editor, TField* field) override;
 };
 
 // Registers the page with the component editor.

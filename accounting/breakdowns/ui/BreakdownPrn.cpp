@@ -192,6 +192,18 @@ void TDetNPrnContentFrame::ParamsToControls(const TMstAccDefRec& mst, const TDet
 
 // ---- the template ----
 
+TBreakdownPrnTmpl::TKind TBreakdownPrnTmpl::KindOf(const TBreakdownPrnFamily& family, bool grouped) {
+  TKind k;
+  k.Grouped = grouped;
+  k.Subject = family.Subject;
+  k.Kind = family.Kind[grouped];
+  k.DDId = family.DDId[grouped];
+  k.Facility = family.Facility;
+  k.DataDef = family.DataDef;
+  k.LinesDef = family.LinesDef;
+  return k;
+}
+
 TBreakdownPrnTmpl::TBreakdownPrnTmpl(TComponent* owner, const TKind& kind)
     : TMDTemplate(owner, true, kind.Kind, columnSetOf(kind.Kind), app().SingleMDCDS(), app().SingleZpdCDS(),
                   static_cast<IAppServer*>(app().DCOMConn()), withPrintRights(kind)),

@@ -3,7 +3,7 @@
 // item; the grouped: its lines by item with the group and running
 // remainders). The frame hands its choices to a new template, the print
 // dialog edits them, and the template's query reads the subjects in
-// packets of ten with their rows nested under each:
+// pages of 200 with their rows nested under each:
 //
 //   auto* t = Create<TDetDet_n_PrnTmpl>(nullptr);   // the family's rights and 248, else the refusal and a silent stop
 //   frame->PreparePrnTemplate(t);
@@ -112,6 +112,23 @@ class TDetNPrnContentFrame : public TBreakdownPrnContentFrame {
   TMasterControls placeAll(bool accounts);
 };
 
+// What tells a family's two prints apart, the totals' first: their
+// kinds, definitions and right, and the texts of their dialogs.
+struct TBreakdownPrnFamily {
+  TBreakdownSubject Subject = TBreakdownSubject::Account;
+  int Kind[2] = {}, DDId[2] = {};
+  int Facility = 0;
+  // The data definition and the lines' definition; raise when not made.
+  TDataDef* (*DataDef)(bool grouped) = nullptr;
+  TDataSetDef* (*LinesDef)(bool grouped) = nullptr;
+  // The dialog's title, its content page's caption, the subjects' caption
+  // on the condition and order pages, and whether the items are accounts.
+  const char* PrnTitle[2] = {};
+  const char* ContentCaption = "";
+  const char* MstCaption = "";
+  bool ItemsAreAccounts = false;
+};
+
 // The template of a family's two prints; a descendant names its kind.
 class TBreakdownPrnTmpl : public TMDTemplate, public IBreakdownStatusHolder {
   VIVUR_CLASS(TBreakdownPrnTmpl)
@@ -125,6 +142,7 @@ class TBreakdownPrnTmpl : public TMDTemplate, public IBreakdownStatusHolder {
     TDataDef* (*DataDef)(bool grouped) = nullptr;
     TDataSetDef* (*LinesDef)(bool grouped) = nullptr;
   };
+  static TKind KindOf(const TBreakdownPrnFamily& family, bool grouped);
   // The print: the family's facility and 248 (the refusal message and a
   // silent stop without them).
   TBreakdownPrnTmpl(TComponent* owner, const TKind& kind);
@@ -182,6 +200,31 @@ class TBreakdownPrnTmpl : public TMDTemplate, public IBreakdownStatusHolder {
   bool masterPrinted_ = true;
 };
 
+// The template of a family whose choices are `Choices`.
+template <class Choices>
+class TBreakdownFamilyPrnTmpl : public TBreakdownPrnTmpl {
+ public:
+  // The print: the family's facility and 248 (the refusal message and a
+  // silent stop without them).
+  TBreakdownFamilyPrnTmpl(TComponent* owner, const TBreakdownPrnFamily& family, bool grouped)
+      : TBreakdownPrnTmpl(owner, KindOf(family, grouped)) {
+    CreateParams(nullptr);
+  }
+  // The design only.
+  TBreakdownFamilyPrnTmpl(TComponent* owner, TDataDef* dataDef, const TBreakdownPrnFamily& family, bool grouped)
+      : TBreakdownPrnTmpl(owner, dataDef, KindOf(family, grouped)) {}
+
+  // The choices (the base owns them); none before CreateParams.
+  Choices* Params = nullptr;
+
+ protected:
+  std::unique_ptr<TBreakdownParams> makeParams() override {
+    auto p = std::make_unique<Choices>(Grouped);
+    Params = p.get();
+    return p;
+  }
+};
+
 // The print dialog of a family: its content page, the voucher range, the
 // conditions and orders of the items, the lines and the subjects, and
 // (totals) the tags.
@@ -217,3 +260,41 @@ class TBreakdownPrnDlg : public TZpdPrintDlg {
   TBreakdownPrnContentFrame* content_ = nullptr;
   TBal4RangeFrame* range_ = nullptr;
 };
+
+// The print dialog of a family: its content frame and range frame on the
+// family's pages, the content page's records kept in `Choices`'s Lvl. The
+// members are made in the family's source (BreakdownFamilyPrn_p.h), which
+// instantiates the dialog once.
+template <class Content, class Range, class Choices>
+class TBreakdownFamilyPrnDlg : public TBreakdownPrnDlg {
+ public:
+  TBreakdownFamilyPrnDlg(TComponent* owner, const TBreakdownPrnFamily& family, bool grouped)
+      : TBreakdownPrnDlg(owner), family_(family), grouped_(grouped) {}
+  void AfterConstruction() override;
+
+  Content* ContentFrame = nullptr;
+  Range* RangeFrame = nullptr;
+
+ protected:
+  void contentToParams(TBreakdownParams& p) override;
+  void paramsToContent(TBreakdownParams& p) override;
+  void checkContent() override;
+
+ private:
+  const TBreakdownPrnFamily& family_;
+  const bool grouped_;
+};
+
+// A frame's print of a family: the totals' or the grouped template (or
+// dialog), and the frame's choices handed to the template.
+template <class Base, class Totals, class Grouped>
+Base* CreateBreakdownPrn(bool grouped) {
+  if (grouped)
+    return Create<Grouped>(nullptr);
+  return Create<Totals>(nullptr);
+}
+template <class Tmpl, class Choices>
+void PrepareBreakdownPrnTemplate(TPrnTemplate* tmpl, const Choices& choices) {
+  if (auto* t = dynamic_cast<Tmpl*>(tmpl); t && t->Params)
+    t->Params->AssignChoices(choices);
+}

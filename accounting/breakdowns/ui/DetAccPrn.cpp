@@ -1,6 +1,7 @@
 #include "accounting/breakdowns/ui/DetAccPrn.h"
 
 #include "accounting/breakdowns/ui/AccDetNContent_p.h"
+#include "accounting/breakdowns/ui/BreakdownFamilyPrn_p.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
 #include "client/ui/AccCltApp.h"
 #include "core/DataDef.h"
@@ -26,28 +27,16 @@ VIVUR_DEFINE_CLASS(TDetTransAccPrnDlg, TDetAccBasePrnDlg, CreatableFactory<TDetT
 
 namespace {
 
-TDataDef* printDataDef(bool grouped) {
-  if (grouped ? !DetTransAccDD_DM : !DetAccDD_DM)
-    throw Exception(u("Sys Error: the detail-by-accounts definitions are not made"));
-  return grouped ? DetTransAccDD_DM->dd_DetTransAcc : DetAccDD_DM->dd_DetAcc;
-}
-
-TDataSetDef* printLinesDef(bool grouped) {
-  printDataDef(grouped);
-  return grouped ? DetTransAccDD_DM->dsd_Transes : DetAccDD_DM->dsd_Acc;
-}
-
-TBreakdownPrnTmpl::TKind kindOf(bool grouped) {
-  TBreakdownPrnTmpl::TKind k;
-  k.Grouped = grouped;
-  k.Subject = TBreakdownSubject::Detail;
-  k.Kind = grouped ? DetTransAccKind : DetAccKind;
-  k.DDId = grouped ? DetTransAccDDId : DetAccDDId;
-  k.Facility = FacDetAccBreakdown;
-  k.DataDef = printDataDef;
-  k.LinesDef = printLinesDef;
-  return k;
-}
+const TBreakdownPrnFamily kDetAccFamily = {TBreakdownSubject::Detail,
+                                           {DetAccKind, DetTransAccKind},
+                                           {DetAccDDId, DetTransAccDDId},
+                                           FacDetAccBreakdown,
+                                           DetAccDataDef,
+                                           DetAccLinesDef,
+                                           {SDetAccPrnTitle, SDetTransAccPrnTitle},
+                                           "تفصيلي و حسابها",
+                                           "تفصيليها",
+                                           true};
 
 }  // namespace
 
@@ -120,18 +109,11 @@ void TDetAccPrnContentFrame::ParamsToControls(const TMstAccDefRec& mst, const TA
 
 // ---- the templates ----
 
-TDetAccBasePrnTmpl::TDetAccBasePrnTmpl(TComponent* owner, bool grouped) : TBreakdownPrnTmpl(owner, kindOf(grouped)) {
-  CreateParams(nullptr);
-}
+TDetAccBasePrnTmpl::TDetAccBasePrnTmpl(TComponent* owner, bool grouped)
+    : TBreakdownFamilyPrnTmpl(owner, kDetAccFamily, grouped) {}
 
 TDetAccBasePrnTmpl::TDetAccBasePrnTmpl(TComponent* owner, TDataDef* dataDef, bool grouped)
-    : TBreakdownPrnTmpl(owner, dataDef, kindOf(grouped)) {}
-
-std::unique_ptr<TBreakdownParams> TDetAccBasePrnTmpl::makeParams() {
-  auto p = std::make_unique<TDetAccParams>(Grouped);
-  Params = p.get();
-  return p;
-}
+    : TBreakdownFamilyPrnTmpl(owner, dataDef, kDetAccFamily, grouped) {}
 
 void TDetAccBasePrnTmpl::afterOpen(TClientDataSet* master, TClientDataSet* lines) {
   TDetAccParams& p = *Params;
@@ -149,47 +131,19 @@ QString TDetAccBasePrnTmpl::reportTitle() const { return u(Grouped ? SDetTransAc
 // ---- the frames' print ----
 
 TPrnTemplate* TDetAccBaseCDSFrame::CreatePrnTemplate() {
-  if (GetParams().Grouped)
-    return Create<TDetTransAccPrnTmpl>(nullptr);
-  return Create<TDetAccPrnTmpl>(nullptr);
+  return CreateBreakdownPrn<TPrnTemplate, TDetAccPrnTmpl, TDetTransAccPrnTmpl>(GetParams().Grouped);
 }
 
 void TDetAccBaseCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
-  if (auto* t = dynamic_cast<TDetAccBasePrnTmpl*>(tmpl); t && t->Params)
-    t->Params->AssignChoices(GetParams());
+  PrepareBreakdownPrnTemplate<TDetAccBasePrnTmpl>(tmpl, GetParams());
 }
 
 TZpdPrintDlg* TDetAccBaseCDSFrame::CreatePrnDlg() {
-  if (GetParams().Grouped)
-    return Create<TDetTransAccPrnDlg>(nullptr);
-  return Create<TDetAccPrnDlg>(nullptr);
+  return CreateBreakdownPrn<TZpdPrintDlg, TDetAccPrnDlg, TDetTransAccPrnDlg>(GetParams().Grouped);
 }
 
 // ---- the print dialogs ----
 
-void TDetAccBasePrnDlg::build(bool grouped) {
-  beginPages(grouped ? SDetTransAccPrnTitle : SDetAccPrnTitle, "تفصيلي و حسابها");
-  ContentFrame = embed<TDetAccPrnContentFrame>(this, ts_Content, "ContentFrame");
-  RangeFrame = embed<TDBal4RangeFrame>(this, ts_Range, "RangeFrame");
-  endPages(ContentFrame, RangeFrame, grouped, true, "تفصيليها");
-}
+template class TBreakdownFamilyPrnDlg<TDetAccPrnContentFrame, TDBal4RangeFrame, TDetAccParams>;
 
-void TDetAccPrnDlg::AfterConstruction() {
-  TDetAccBasePrnDlg::AfterConstruction();
-  build(false);
-}
-
-void TDetTransAccPrnDlg::AfterConstruction() {
-  TDetAccBasePrnDlg::AfterConstruction();
-  build(true);
-}
-
-void TDetAccBasePrnDlg::paramsToContent(TBreakdownParams& p) {
-  ContentFrame->ParamsToControls(p.Mst, dynamic_cast<TDetAccParams&>(p).Lvl);
-}
-
-void TDetAccBasePrnDlg::contentToParams(TBreakdownParams& p) {
-  ContentFrame->ControlsToParams(p.Mst, dynamic_cast<TDetAccParams&>(p).Lvl);
-}
-
-void TDetAccBasePrnDlg::checkContent() { ContentFrame->CheckParams(); }
+TDetAccBasePrnDlg::TDetAccBasePrnDlg(TComponent* owner, bool grouped) : TBreakdownFamilyPrnDlg(owner, kDetAccFamily, grouped) {}

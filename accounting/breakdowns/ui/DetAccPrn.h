@@ -46,7 +46,7 @@ class TDetAccPrnContentFrame : public TBreakdownPrnContentFrame {
 };
 
 // The template of both prints; a descendant names its kind.
-class TDetAccBasePrnTmpl : public TBreakdownPrnTmpl {
+class TDetAccBasePrnTmpl : public TBreakdownFamilyPrnTmpl<TDetAccParams> {
   VIVUR_CLASS(TDetAccBasePrnTmpl)
  public:
   // The print: facilities 246 and 248 (the refusal message and a silent
@@ -55,11 +55,7 @@ class TDetAccBasePrnTmpl : public TBreakdownPrnTmpl {
   // The design only.
   TDetAccBasePrnTmpl(TComponent* owner, TDataDef* dataDef, bool grouped);
 
-  // The choices (the base owns them); none before CreateParams.
-  TDetAccParams* Params = nullptr;
-
  protected:
-  std::unique_ptr<TBreakdownParams> makeParams() override;
   void afterOpen(TClientDataSet* master, TClientDataSet* lines) override;
   QString reportTitle() const override;
 };
@@ -78,31 +74,22 @@ class TDetTransAccPrnTmpl : public TDetAccBasePrnTmpl {
   TDetTransAccPrnTmpl(TComponent* owner, TDataDef* dataDef) : TDetAccBasePrnTmpl(owner, dataDef, true) {}
 };
 
-class TDetAccBasePrnDlg : public TBreakdownPrnDlg {
+extern template class TBreakdownFamilyPrnDlg<TDetAccPrnContentFrame, TDBal4RangeFrame, TDetAccParams>;
+
+class TDetAccBasePrnDlg : public TBreakdownFamilyPrnDlg<TDetAccPrnContentFrame, TDBal4RangeFrame, TDetAccParams> {
   VIVUR_CLASS(TDetAccBasePrnDlg)
  public:
-  explicit TDetAccBasePrnDlg(TComponent* owner) : TBreakdownPrnDlg(owner) {}
-
-  TDetAccPrnContentFrame* ContentFrame = nullptr;
-  TDBal4RangeFrame* RangeFrame = nullptr;
-
- protected:
-  void build(bool grouped);
-  void contentToParams(TBreakdownParams& p) override;
-  void paramsToContent(TBreakdownParams& p) override;
-  void checkContent() override;
+  TDetAccBasePrnDlg(TComponent* owner, bool grouped);
 };
 
 class TDetAccPrnDlg : public TDetAccBasePrnDlg {
   VIVUR_CLASS(TDetAccPrnDlg)
  public:
-  explicit TDetAccPrnDlg(TComponent* owner) : TDetAccBasePrnDlg(owner) {}
-  void AfterConstruction() override;
+  explicit TDetAccPrnDlg(TComponent* owner) : TDetAccBasePrnDlg(owner, false) {}
 };
 
 class TDetTransAccPrnDlg : public TDetAccBasePrnDlg {
   VIVUR_CLASS(TDetTransAccPrnDlg)
  public:
-  explicit TDetTransAccPrnDlg(TComponent* owner) : TDetAccBasePrnDlg(owner) {}
-  void AfterConstruction() override;
+  explicit TDetTransAccPrnDlg(TComponent* owner) : TDetAccBasePrnDlg(owner, true) {}
 };

@@ -39,17 +39,6 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-TDataDef* dataDefOf(bool grouped) {
-  if (grouped ? !DetTransAccDD_DM : !DetAccDD_DM)
-    throw Exception(u("Sys Error: the detail-by-accounts definitions are not made"));
-  return grouped ? DetTransAccDD_DM->dd_DetTransAcc : DetAccDD_DM->dd_DetAcc;
-}
-
-TDataSetDef* linesDefOf(bool grouped) {
-  dataDefOf(grouped);
-  return grouped ? DetTransAccDD_DM->dsd_Transes : DetAccDD_DM->dsd_Acc;
-}
-
 void useFields(TDataSetDef* def, std::initializer_list<const char*> names) {
   for (const char* f : names)
     def->UseFieldByName(QString::fromLatin1(f), true);
@@ -60,10 +49,23 @@ constexpr int kAccFilterKind = 1;
 
 }  // namespace
 
+// ---- the definitions ----
+
+TDataDef* DetAccDataDef(bool grouped) {
+  if (grouped ? !DetTransAccDD_DM : !DetAccDD_DM)
+    throw Exception(u("Sys Error: the detail-by-accounts definitions are not made"));
+  return grouped ? DetTransAccDD_DM->dd_DetTransAcc : DetAccDD_DM->dd_DetAcc;
+}
+
+TDataSetDef* DetAccLinesDef(bool grouped) {
+  DetAccDataDef(grouped);
+  return grouped ? DetTransAccDD_DM->dsd_Transes : DetAccDD_DM->dsd_Acc;
+}
+
 // ---- the parameters ----
 
 TDetAccParams::TDetAccParams(bool grouped)
-    : TBreakdownParams(dataDefOf(grouped), grouped ? DetTransAccKind : DetAccKind, linesDefOf(grouped),
+    : TBreakdownParams(DetAccDataDef(grouped), grouped ? DetTransAccKind : DetAccKind, DetAccLinesDef(grouped),
                        TBreakdownSubject::Detail, grouped, grouped ? DetTransAccDDId : DetAccDDId, kAccFilterKind) {
   if (TAccCltApp* a = AccCltApp()) {
     Lvl.Level = a->SysInf().AccMainLevel;

@@ -25,6 +25,11 @@ inline constexpr char SDetTransAccTitle[] = "گزارش تفكيك عمليات 
 inline constexpr char SDetAccTagNote[] =
     "توجه: گزارشهای فوق (به جز دفتر) با توجه به برچسبهای حساب و رخداد ارائه خواهند شد";
 
+// The family's data definition and lines' definition, totals or
+// grouped; raise when their modules are not made.
+TDataDef* DetAccDataDef(bool grouped);
+TDataSetDef* DetAccLinesDef(bool grouped);
+
 // The choices of one report (frame or template).
 class TDetAccParams : public TBreakdownParams {
  public:

@@ -1,6 +1,7 @@
 #include "accounting/breakdowns/ui/DetDet_nPrn.h"
 
 #include "accounting/breakdowns/ui/AccDetNContent_p.h"
+#include "accounting/breakdowns/ui/BreakdownFamilyPrn_p.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
 #include "client/ui/AccCltApp.h"
 #include "core/DataDef.h"
@@ -26,28 +27,16 @@ VIVUR_DEFINE_CLASS(TDetTransDet_n_PrnDlg, TDetDetNPrnDlg, CreatableFactory<TDetT
 
 namespace {
 
-TDataDef* printDataDef(bool grouped) {
-  if (grouped ? !DetTransDet_n_DD_DM : !DetDet_n_DD_DM)
-    throw Exception(u("Sys Error: the detail breakdown definitions are not made"));
-  return grouped ? DetTransDet_n_DD_DM->dd_DetTransDet_n : DetDet_n_DD_DM->dd_DetDet_n;
-}
-
-TDataSetDef* printLinesDef(bool grouped) {
-  printDataDef(grouped);
-  return grouped ? DetTransDet_n_DD_DM->dsd_Transes : DetDet_n_DD_DM->dsd_Det;
-}
-
-TBreakdownPrnTmpl::TKind kindOf(bool grouped) {
-  TBreakdownPrnTmpl::TKind k;
-  k.Grouped = grouped;
-  k.Subject = TBreakdownSubject::Detail;
-  k.Kind = grouped ? DetTransDetNKind : DetDetNKind;
-  k.DDId = grouped ? DetTransDetNDDId : DetDetNDDId;
-  k.Facility = FacDetBreakdown;
-  k.DataDef = printDataDef;
-  k.LinesDef = printLinesDef;
-  return k;
-}
+const TBreakdownPrnFamily kDetDetNFamily = {TBreakdownSubject::Detail,
+                                            {DetDetNKind, DetTransDetNKind},
+                                            {DetDetNDDId, DetTransDetNDDId},
+                                            FacDetBreakdown,
+                                            DetDetNDataDef,
+                                            DetDetNLinesDef,
+                                            {SDetDetNPrnTitle, SDetTransDetNPrnTitle},
+                                            "تفصيليها",
+                                            "تفصيليهاي موضوع",
+                                            false};
 
 }  // namespace
 
@@ -70,18 +59,11 @@ void TDetDet_n_PrnContentFrame::AfterConstruction() {
 
 // ---- the templates ----
 
-TDetDetNPrnTmpl::TDetDetNPrnTmpl(TComponent* owner, bool grouped) : TBreakdownPrnTmpl(owner, kindOf(grouped)) {
-  CreateParams(nullptr);
-}
+TDetDetNPrnTmpl::TDetDetNPrnTmpl(TComponent* owner, bool grouped)
+    : TBreakdownFamilyPrnTmpl(owner, kDetDetNFamily, grouped) {}
 
 TDetDetNPrnTmpl::TDetDetNPrnTmpl(TComponent* owner, TDataDef* dataDef, bool grouped)
-    : TBreakdownPrnTmpl(owner, dataDef, kindOf(grouped)) {}
-
-std::unique_ptr<TBreakdownParams> TDetDetNPrnTmpl::makeParams() {
-  auto p = std::make_unique<TDetDetNParams>(Grouped);
-  Params = p.get();
-  return p;
-}
+    : TBreakdownFamilyPrnTmpl(owner, dataDef, kDetDetNFamily, grouped) {}
 
 void TDetDetNPrnTmpl::afterOpen(TClientDataSet* master, TClientDataSet* lines) {
   TDetDetNParams& p = *Params;
@@ -102,50 +84,22 @@ QString TDetDetNPrnTmpl::reportTitle() const {
 // ---- the frames' print ----
 
 TPrnTemplate* TDetDetNBaseCDSFrame::CreatePrnTemplate() {
-  if (GetParams().Grouped)
-    return Create<TDetTransDet_n_PrnTmpl>(nullptr);
-  return Create<TDetDet_n_PrnTmpl>(nullptr);
+  return CreateBreakdownPrn<TPrnTemplate, TDetDet_n_PrnTmpl, TDetTransDet_n_PrnTmpl>(GetParams().Grouped);
 }
 
 void TDetDetNBaseCDSFrame::PreparePrnTemplate(TPrnTemplate* tmpl) {
-  if (auto* t = dynamic_cast<TDetDetNPrnTmpl*>(tmpl); t && t->Params)
-    t->Params->AssignChoices(GetParams());
+  PrepareBreakdownPrnTemplate<TDetDetNPrnTmpl>(tmpl, GetParams());
 }
 
 TZpdPrintDlg* TDetDetNBaseCDSFrame::CreatePrnDlg() {
-  if (GetParams().Grouped)
-    return Create<TDetTransDet_n_PrnDlg>(nullptr);
-  return Create<TDetDet_n_PrnDlg>(nullptr);
+  return CreateBreakdownPrn<TZpdPrintDlg, TDetDet_n_PrnDlg, TDetTransDet_n_PrnDlg>(GetParams().Grouped);
 }
 
 // ---- the print dialogs ----
 
-void TDetDetNPrnDlg::build(bool grouped) {
-  beginPages(grouped ? SDetTransDetNPrnTitle : SDetDetNPrnTitle, "تفصيليها");
-  ContentFrame = embed<TDetDet_n_PrnContentFrame>(this, ts_Content, "ContentFrame");
-  RangeFrame = embed<TDBal4RangeFrame>(this, ts_Range, "RangeFrame");
-  endPages(ContentFrame, RangeFrame, grouped, false, "تفصيليهاي موضوع");
-}
+template class TBreakdownFamilyPrnDlg<TDetDet_n_PrnContentFrame, TDBal4RangeFrame, TDetDetNParams>;
 
-void TDetDet_n_PrnDlg::AfterConstruction() {
-  TDetDetNPrnDlg::AfterConstruction();
-  build(false);
-}
-
-void TDetTransDet_n_PrnDlg::AfterConstruction() {
-  TDetDetNPrnDlg::AfterConstruction();
-  build(true);
-}
-
-void TDetDetNPrnDlg::paramsToContent(TBreakdownParams& p) {
-  ContentFrame->ParamsToControls(p.Mst, dynamic_cast<TDetDetNParams&>(p).Lvl);
-}
-
-void TDetDetNPrnDlg::contentToParams(TBreakdownParams& p) {
-  ContentFrame->ControlsToParams(p.Mst, dynamic_cast<TDetDetNParams&>(p).Lvl);
-}
-
-void TDetDetNPrnDlg::checkContent() { ContentFrame->CheckParams(); }
+TDetDetNPrnDlg::TDetDetNPrnDlg(TComponent* owner, bool grouped) : TBreakdownFamilyPrnDlg(owner, kDetDetNFamily, grouped) {}
 
 void TDetDetNPrnDlg::checkRangeChoices() {
   // The subjects are looked for in the range's numbers other than n.

@@ -36,7 +36,7 @@ class TDetDet_n_PrnContentFrame : public TDetNPrnContentFrame {
 };
 
 // The template of both prints; a descendant names its kind.
-class TDetDetNPrnTmpl : public TBreakdownPrnTmpl {
+class TDetDetNPrnTmpl : public TBreakdownFamilyPrnTmpl<TDetDetNParams> {
   VIVUR_CLASS(TDetDetNPrnTmpl)
  public:
   // The print: facilities 247 and 248 (the refusal message and a silent
@@ -45,11 +45,7 @@ class TDetDetNPrnTmpl : public TBreakdownPrnTmpl {
   // The design only.
   TDetDetNPrnTmpl(TComponent* owner, TDataDef* dataDef, bool grouped);
 
-  // The choices (the base owns them); none before CreateParams.
-  TDetDetNParams* Params = nullptr;
-
  protected:
-  std::unique_ptr<TBreakdownParams> makeParams() override;
   void afterOpen(TClientDataSet* master, TClientDataSet* lines) override;
   QString reportTitle() const override;
 };
@@ -68,19 +64,14 @@ class TDetTransDet_n_PrnTmpl : public TDetDetNPrnTmpl {
   TDetTransDet_n_PrnTmpl(TComponent* owner, TDataDef* dataDef) : TDetDetNPrnTmpl(owner, dataDef, true) {}
 };
 
-class TDetDetNPrnDlg : public TBreakdownPrnDlg {
+extern template class TBreakdownFamilyPrnDlg<TDetDet_n_PrnContentFrame, TDBal4RangeFrame, TDetDetNParams>;
+
+class TDetDetNPrnDlg : public TBreakdownFamilyPrnDlg<TDetDet_n_PrnContentFrame, TDBal4RangeFrame, TDetDetNParams> {
   VIVUR_CLASS(TDetDetNPrnDlg)
  public:
-  explicit TDetDetNPrnDlg(TComponent* owner) : TBreakdownPrnDlg(owner) {}
-
-  TDetDet_n_PrnContentFrame* ContentFrame = nullptr;
-  TDBal4RangeFrame* RangeFrame = nullptr;
+  TDetDetNPrnDlg(TComponent* owner, bool grouped);
 
  protected:
-  void build(bool grouped);
-  void contentToParams(TBreakdownParams& p) override;
-  void paramsToContent(TBreakdownParams& p) override;
-  void checkContent() override;
   // The refusal of a breakdown number that is the only subject number.
   void checkRangeChoices() override;
 };
@@ -88,13 +79,11 @@ class TDetDetNPrnDlg : public TBreakdownPrnDlg {
 class TDetDet_n_PrnDlg : public TDetDetNPrnDlg {
   VIVUR_CLASS(TDetDet_n_PrnDlg)
  public:
-  explicit TDetDet_n_PrnDlg(TComponent* owner) : TDetDetNPrnDlg(owner) {}
-  void AfterConstruction() override;
+  explicit TDetDet_n_PrnDlg(TComponent* owner) : TDetDetNPrnDlg(owner, false) {}
 };
 
 class TDetTransDet_n_PrnDlg : public TDetDetNPrnDlg {
   VIVUR_CLASS(TDetTransDet_n_PrnDlg)
  public:
-  explicit TDetTransDet_n_PrnDlg(TComponent* owner) : TDetDetNPrnDlg(owner) {}
-  void AfterConstruction() override;
+  explicit TDetTransDet_n_PrnDlg(TComponent* owner) : TDetDetNPrnDlg(owner, true) {}
 };

@@ -47,17 +47,6 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-TDataDef* dataDefOf(bool grouped) {
-  if (grouped ? !DetTransDet_n_DD_DM : !DetDet_n_DD_DM)
-    throw Exception(u("Sys Error: the detail breakdown definitions are not made"));
-  return grouped ? DetTransDet_n_DD_DM->dd_DetTransDet_n : DetDet_n_DD_DM->dd_DetDet_n;
-}
-
-TDataSetDef* linesDefOf(bool grouped) {
-  dataDefOf(grouped);
-  return grouped ? DetTransDet_n_DD_DM->dsd_Transes : DetDet_n_DD_DM->dsd_Det;
-}
-
 void useFields(TDataSetDef* def, std::initializer_list<const char*> names) {
   for (const char* f : names)
     def->UseFieldByName(QString::fromLatin1(f), true);
@@ -72,6 +61,19 @@ int fieldKey(TDataSet* ds, const char* name) {
 }
 
 }  // namespace
+
+// ---- the definitions ----
+
+TDataDef* DetDetNDataDef(bool grouped) {
+  if (grouped ? !DetTransDet_n_DD_DM : !DetDet_n_DD_DM)
+    throw Exception(u("Sys Error: the detail breakdown definitions are not made"));
+  return grouped ? DetTransDet_n_DD_DM->dd_DetTransDet_n : DetDet_n_DD_DM->dd_DetDet_n;
+}
+
+TDataSetDef* DetDetNLinesDef(bool grouped) {
+  DetDetNDataDef(grouped);
+  return grouped ? DetTransDet_n_DD_DM->dsd_Transes : DetDet_n_DD_DM->dsd_Det;
+}
 
 void CheckDetDetNNumbers(int detLevels, int detNum) {
   if (detNum >= 1 && detNum <= 5 && (detLevels & 31) == (1 << (detNum - 1)))
@@ -88,7 +90,7 @@ int SingleDetNum(int detLevels) {
 // ---- the parameters ----
 
 TDetDetNParams::TDetDetNParams(bool grouped)
-    : TDetNBreakdownParams(dataDefOf(grouped), grouped ? DetTransDetNKind : DetDetNKind, linesDefOf(grouped),
+    : TDetNBreakdownParams(DetDetNDataDef(grouped), grouped ? DetTransDetNKind : DetDetNKind, DetDetNLinesDef(grouped),
                        TBreakdownSubject::Detail, grouped, grouped ? DetTransDetNDDId : DetDetNDDId, kDetFilterKind) {
   if (TAccCltApp* a = AccCltApp())
     if (const TSettings* s = a->GetSettings()) {

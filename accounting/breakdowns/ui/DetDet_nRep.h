@@ -42,6 +42,11 @@ void CheckDetDetNNumbers(int detLevels, int detNum);
 // The single detail number of a set; 0 when it holds none or several.
 int SingleDetNum(int detLevels);
 
+// The family's data definition and lines' definition, totals or
+// grouped; raise when their modules are not made.
+TDataDef* DetDetNDataDef(bool grouped);
+TDataSetDef* DetDetNLinesDef(bool grouped);
+
 // The choices of one report (frame or template).
 class TDetDetNParams : public TDetNBreakdownParams {
  public:

@@ -221,8 +221,14 @@ void TDateLedgerCalcer::CalculateCurrent() { run(false); }
 void TDateLedgerCalcer::run(bool allMasters) {
   checkKind(kind_, dayCount_);
   bindFields();
-  rangeFirst_ = day(art_->GetStartDate());
-  rangeLast_ = day(art_->GetEndDate());
+  // The range is the copied parameters', the same for every master; its
+  // end may be a question to the server (the year's last voucher), asked
+  // once however many masters are calculated one by one.
+  if (!rangeKnown_) {
+    rangeFirst_ = day(art_->GetStartDate());
+    rangeLast_ = day(art_->GetEndDate());
+    rangeKnown_ = true;
+  }
 
   dueledgers::TCalcScope scope(masters_, rows_);
   total_ = done_ = 0;

@@ -123,6 +123,7 @@ class TDateLedgerCalcer {
   TPeriodRowFields out_;
 
   TDateTime rangeFirst_ = 0, rangeLast_ = 0;
+  bool rangeKnown_ = false;
   TDateTime periodFirst_ = 0, periodLast_ = 0;
   Currency periodDeb_, periodCre_, runDeb_, runCre_;
   int currentKind_ = 0;

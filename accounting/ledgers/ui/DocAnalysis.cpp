@@ -450,7 +450,11 @@ void TTransDocAnalysisParams::SetDetailWhere(TDataSetDef* linesDef) {
 }
 
 void TTransDocAnalysisParams::SetDetailOrderBy(TDataSetDef* linesDef) {
-  QString order = QStringLiteral("tr_DueState, cfcd_Date, cfcd_Kind, cfcd_Num, cfcd_Key, tr_DueDate ");
+  // Lines without an instrument first in their due state: PostgreSQL would
+  // put their empty instrument columns last.
+  QString order = QStringLiteral(
+      "tr_DueState, CASE WHEN tr_CFCDocKey IS NULL THEN 0 ELSE 1 END, cfcd_Date, cfcd_Kind, cfcd_Num, cfcd_Key, "
+      "tr_DueDate ");
   const QString user = DetSort()->AsOrderStr(linesDef, false, true);
   if (!user.isEmpty())
     order += QLatin1Char(',') + user;

@@ -333,6 +333,13 @@ void TSetBrfLedgerCDSParams::CalculateGrouped(TWaitForm* wait, TOrvaCDS* source,
   if (wait)
     StartWaitCalc(wait, SCalcFinalProcessing, total);
   int done = 0;
+  // The grid does not follow the members while they are calculated:
+  // following each cost three times the calculation.
+  members->DisableControls();
+  struct TEnable {
+    TDataSet* ds;
+    ~TEnable() { ds->EnableControls(); }
+  } enable{members};
   for (members->First(); !members->Eof(); members->Next()) {
     totals.Fill(members, Detail);
     calc.CalculateCurrent();
@@ -344,6 +351,27 @@ void TSetBrfLedgerCDSParams::CalculateGrouped(TWaitForm* wait, TOrvaCDS* source,
     }
   }
   members->First();
+}
+
+void TSetBrfLedgerCDSParams::LinkLedgerRows(TDataSetDef* rowsDef) const {
+  if (!rowsDef)
+    return;
+  // The definition's own link, the member's key against the negated party
+  // key, is met by no line either; but it takes the member's key into the
+  // condition, which keeps the read per member, and no index serves it: each
+  // member's read scanned the lines.
+  const QString column = l1(Detail ? "tr_Det1Key" : "tr_AccKey");
+  TDDField* link = rowsDef->FindField(column);
+  if (!link) {
+    link = rowsDef->Fields()->Add();
+    link->FieldName = column;
+    link->SetDataType(dftInteger);
+    link->SetKind(dfkData);
+    link->ProviderFlags = TProviderFlags();
+  }
+  link->MasterFieldName = l1(Detail ? "det_Key" : "acc_Key");
+  rowsDef->WhereClause = QStringLiteral("1 = 0");
+  rowsDef->SuppressAutoMD = false;
 }
 
 void TSetBrfLedgerCDSParams::StepMaster(bool forward) { setParams_->StepSet(forward); }
@@ -450,6 +478,7 @@ void TSetBrfLedgerCDSFrame::ApplyParams() {
   // The day totals of all members come in one statement after the members
   // (DynCDSAfterOpen), never with each member.
   master->RemoveDetail(day);
+  p.LinkLedgerRows(linesDef());
   DynCDS->MarkXMLStale();
   // The period fields the count needs, copied from the templates; those of
   // an earlier, longer run stay (their columns go).
@@ -955,6 +984,7 @@ void TSetBrfLedgerPrnTmpl::PrepareQuery() {
   // The day totals of all members come in one statement with the first
   // member (DSFirst), never with each member.
   master->RemoveDetail(day);
+  p.LinkLedgerRows(LinesDef);
   DynCDS->MarkXMLStale();
 }
 
@@ -964,6 +994,7 @@ void TSetBrfLedgerPrnTmpl::DSFirst(TDataSet* dataSet) {
     TSetBrfLedgerCDSParams& p = BrfParams();
     if (!dayTotals_)
       dayTotals_ = std::make_unique<TSetBrfDayTotals>();
+    calc_.reset();
     dayTotals_->Read(p, DynCDS.get(), DynCDS->GetDataSetDef(p.LedgerDataSetDef()));
   }
   calcCurrent(dataSet);
@@ -978,8 +1009,16 @@ void TSetBrfLedgerPrnTmpl::calcCurrent(TDataSet* dataSet) {
   if (dataSet != DynCDS.get() || DSEof(dataSet) || !dayTotals_)
     return;
   TDataSet* rows = LinesDataSet();
-  if (rows && rows->Active())
-    BrfParams().Calculate(WaitForm, dataSet, rows, dayTotals_->Fill(dataSet, Detail), true);
+  if (!rows || !rows->Active())
+    return;
+  TDataSet* days = dayTotals_->Fill(dataSet, Detail);
+  if (!calc_) {
+    const TSetBrfLedgerCDSParams& p = BrfParams();
+    calc_ = std::make_unique<TDateLedgerCalcer>(WaitForm, rows, days, dataSet, p.DateLedgerAppCtrl,
+                                                p.DateLedgerShowDates, p.DateLedgerDayCount, p.DateLedgerKind,
+                                                p.ArtParams());
+  }
+  calc_->CalculateCurrent();
 }
 
 void TSetBrfLedgerPrnTmpl::BindDataDef(TDataDef* dataDef) {

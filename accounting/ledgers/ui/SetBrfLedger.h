@@ -83,6 +83,12 @@ class TSetBrfLedgerCDSParams : public TDateLedgerMDRepParams {
   // period yields a row. The wait window's stop button abandons the run.
   void CalculateGrouped(TWaitForm* wait, TOrvaCDS* source, TDataSetDef* dayDef, TDataSet* members,
                         TDataSet* ledgerRows);
+  // The period rows (`rowsDef`, nested under the members) are the
+  // calculator's: the server sends none. They are linked by the lines'
+  // party column under a condition no row meets, so that the server reads
+  // the empty rows of a packet of members in one statement, never one per
+  // member.
+  void LinkLedgerRows(TDataSetDef* rowsDef) const;
 
   void StepMaster(bool forward) override;
   void SetScreenMasterWhere(TDataSetDef* masterDef) override { SetMasterWhere(masterDef); }
@@ -263,6 +269,9 @@ class TSetBrfLedgerPrnTmpl : public TDateLedgerMDRepPrnTmpl {
  private:
   void calcCurrent(TDataSet* dataSet);
   std::unique_ptr<TSetBrfDayTotals> dayTotals_;
+  // One calculator for the run's members: the period range it works out
+  // (the year's last voucher asks the server) is the same for each.
+  std::unique_ptr<TDateLedgerCalcer> calc_;
 };
 
 class TAccSetBrfLedgerPrnTmpl : public TSetBrfLedgerPrnTmpl {

@@ -472,11 +472,11 @@ void TCompEditDlg::FormFieldChanged(TDDField* field) {
   if (TceEditBtnsFrame* buttons = FindEditBtnsFrame()) buttons->FieldChanged(field);
 }
 
-void TCompEditDlg::CellFieldChanged(TField* field) {
+void TCompEditDlg::CellFieldChanged(TDDField* field) {
   if (DefDlg) DefDlg->CellFieldChanged(this, field);
 }
 
-void TCompEditDlg::PrintFieldChanged(TField* field) {
+void TCompEditDlg::PrintFieldChanged(TDDField* field) {
   if (DefDlg) DefDlg->PrintFieldChanged(this, field);
 }
 

@@ -35,7 +35,6 @@ class TDataSetDef;
 class TDDField;
 class TComboBox;
 class TDOMDocument;
-class TField;
 class TFont;
 class TPageControl;
 class TTabSheet;
@@ -166,8 +165,9 @@ class TCompEditDlg : public TForm {
   void FontChanged(const TFont* font);
   // The content page's field of a screen control changed.
   void FormFieldChanged(TDDField* field);
-  void CellFieldChanged(TField* field);
-  void PrintFieldChanged(TField* field);
+  // The same for a column-set cell and a print control.
+  void CellFieldChanged(TDDField* field);
+  void PrintFieldChanged(TDDField* field);
   void SetBoundLabelDefault(const QString& oldCaption, const QString& newCaption);
   void SetPrintBoundLabelDefault(const QString& oldCaption, const QString& newCaption);
   void SetColTitleDefault(const QString& oldCaption, const QString& newCaption);

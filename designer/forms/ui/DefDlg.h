@@ -30,7 +30,6 @@ class TDDField;
 class TDBGrid;
 class TDOMDocument;
 class TDOMNode;
-class TField;
 class TOrvaCDS;
 class TToolBar;
 class TToolButton;
@@ -131,8 +130,10 @@ class TBaseDefDlg : public TForm, public IDefinitionDlg {
   virtual QString GetComponentCaption(TPersistent* component);
   virtual QString GetComponentTitle(TPersistent* component);
   virtual void FormFieldChanged(TObject* editor, TDDField* field) {}
-  virtual void CellFieldChanged(TObject* editor, TField* field) {}
-  virtual void PrintFieldChanged(TObject* editor, TField* field) {}
+  // The field definition a column-set cell or a print control now shows
+  // (none without one).
+  virtual void CellFieldChanged(TObject* editor, TDDField* field) {}
+  virtual void PrintFieldChanged(TObject* editor, TDDField* field) {}
   virtual QString GetEditCaption(int partKind) = 0;
   // The data tree tool window of a command window.
   virtual TCustomForm* CreateDataTree(TComponent* owner, TDataDef* dataDef);

@@ -549,9 +549,11 @@ void TpceExprFrame::cb_DataSetDefChange(TObject*) {
   cb_FieldNameChange(nullptr);
 }
 
-// The definition dialogs take a runtime field here; a page chooses among
-// definitions, so there is nothing to report before printing.
-void TpceExprFrame::cb_FieldNameChange(TObject*) {}
+// Only the aggregates sum a field; a count and a free formula report none.
+void TpceExprFrame::cb_FieldNameChange(TObject*) {
+  if (Editor)
+    Editor->PrintFieldChanged(isAggregate(cb_DesignKind->ItemIndex()) ? FieldOfCombo(cb_FieldName) : nullptr);
+}
 
 void TpceExprFrame::AmountChanged(bool byUser) {
   if (!Editor)
@@ -717,9 +719,15 @@ void TpceExprVarFrame::cb_DataSetDefChange(TObject* sender) {
   lbl_FieldName->SetEnabled(d != nullptr);
   edt_FixData->SetEnabled(d == nullptr);
   lbl_FixData->SetEnabled(d == nullptr);
+  if (sender)
+    cb_FieldNameChange(nullptr);
 }
 
-void TpceExprVarFrame::cb_FieldNameChange(TObject*) {}
+// A fixed value reports no field.
+void TpceExprVarFrame::cb_FieldNameChange(TObject*) {
+  if (Editor)
+    Editor->PrintFieldChanged(DataSetOfCombo(cb_DataSetDef) ? FieldOfCombo(cb_FieldName) : nullptr);
+}
 
 void TpceExprVarFrame::SaveToComponent(TDOMDocument*, TPersistent* c) {
   auto* v = dynamic_cast<TZpdExprVar*>(c);

@@ -90,6 +90,7 @@ TmdceCellLayoutFrame::TmdceCellLayoutFrame(TComponent* owner, TCompEditDlg* edit
   label(this, this, "lbl_ColSpan", "گستره افقي تا", 136, 360);
   edt_ColSpan = PlaceControl<TZfdNumEdit>(this, this, "edt_ColSpan", 300, 136, 50, 22);
   edt_ColSpan->SetFracCount(0);
+  edt_ColSpan->SetMaxLength(2);
   label(this, this, "lbl_ColSpanCols", "ستون", 136, 250, 40);
   auto* gb = PlaceControl<TGroupBox>(this, this, "gb_Margins", 4, 166, 472, 130);
   gb->SetCaption(u8("حاشيه داخلي سلول (بر حسب ميليمتر)"));
@@ -689,8 +690,8 @@ void TmdceCellContentFrame::cb_ContentKindChange(TObject*) {
     askWordWrap();
   if (loaded_ && ((previous == ckField && k == ckRichTextField) || (previous == ckRichTextField && k == ckField)))
     fillFields(k, QString());
-  if (k == ckField || k == ckRichTextField)
-    cb_FieldNameChange(nullptr);
+  // Every kind reports the current field again (the dialog's pages follow it).
+  cb_FieldNameChange(nullptr);
   if (k == ckVField)
     cb_ContentIdChange(nullptr);
   cb_AggOpChange(nullptr);
@@ -701,6 +702,8 @@ void TmdceCellContentFrame::cb_ContentKindChange(TObject*) {
 
 void TmdceCellContentFrame::cb_FieldNameChange(TObject* sender) {
   TDDField* field = FieldOfCombo(cb_FieldName);
+  if (Editor)
+    Editor->CellFieldChanged(field);
   if (kind_ != ckField)
     return;
   if (IMDFormatPage* format = formatPage())

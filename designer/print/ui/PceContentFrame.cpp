@@ -294,6 +294,8 @@ void TpceContentFrame::captionChanged(const QString& caption, bool field) {
 void TpceContentFrame::cb_FieldNameChange(TObject* sender) {
   TDDField* field = GetSelectedField();
   captionChanged(field ? field->Desc : u8(SPceContentNotAssigned), true);
+  if (Editor)
+    Editor->PrintFieldChanged(field);
   const TDDFieldDataType type = field ? field->DataType() : dftString;
   enableFormats(type, isUnitRelated(field), sender != nullptr);
   SetDateTimeState(type);

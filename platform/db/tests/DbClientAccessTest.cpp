@@ -104,6 +104,18 @@ TEST_P(DbClientAccess, TheClientRoleReachesNothingBeyondItsReads) {
   EXPECT_EQ(other->scalar(QStringLiteral("select 1")).toInt(), 1);
 }
 
+// The client's report statements are interpreted, never compiled just in
+// time: the read policies make their plans large, and compiling them took
+// longer than running them.
+TEST_P(DbClientAccess, ClientStatementsAreNotCompiledJustInTime) {
+  if (!isPg())
+    GTEST_SKIP() << "PostgreSQL's compiler";
+  auto client = db->server().open(db->name(), DbAccess::Client);
+  auto r = clientRead(*client, QStringLiteral("select current_setting('jit')"));
+  ASSERT_TRUE(std::holds_alternative<QString>(r));
+  EXPECT_EQ(std::get<QString>(r), QStringLiteral("off"));
+}
+
 // A client role that can do more than read is refused when a client
 // connection opens, and so are server accounts the server must not use.
 TEST_P(DbClientAccess, ARoleThatIsNoSandboxIsRefused) {

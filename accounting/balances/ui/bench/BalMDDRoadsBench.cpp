@@ -4,9 +4,11 @@
 // PDF file on each road (goal: HTTP within 1.5 times of in process), and
 // the first page of its preview against the first page of a 200-master
 // print of the same books (a code range; goal: within 1.5 times), on both
-// backends. The rows of all levels come in one request; the figures say
-// how many the print made and how long its answer took. Each figure is the
-// median of the runs after a warm-up.
+// backends. The masters come in pages of 200 with the rows under them,
+// each page computed as it is read; the figures say how many requests the
+// print made, how long their answers took and how many statements the
+// server read rows with. Each figure is the median of the runs after a
+// warm-up.
 #include "ui/framework/bench/BenchRoads.h"
 #include "ui/framework/bench/ReportBench.h"
 
@@ -20,6 +22,7 @@
 #include "client/Settings.h"
 #include "core/SolarDate.h"
 #include "core/ui/DynamicCDS.h"
+#include "platform/data/ProviderStatements.h"
 #include "platform/print/Printers.h"
 #include "report/ui/BRPrinter.h"
 #include "report/ui/BandReport.h"
@@ -79,6 +82,7 @@ int storeColumnSet(DbConnection& c) {
 struct TRun {
   double FirstPage = 0, Total = 0, Answer = 0;
   int Requests = 0, Masters = 0, Pages = 0;
+  int64_t Statements = 0;
 };
 
 // One run of the print of the first `masters` masters: to a PDF file, or
@@ -107,6 +111,7 @@ TRun runPrint(TBalCenterFrame* w, int masters, int mode, const QString& pdf) {
   // seen there as soon as it is closed.
   TBandReport* report = t->Report;
   QPointer<QWidget> alive(t);
+  const int64_t statementsBefore = ProviderReadStatements();
   const auto start = std::chrono::steady_clock::now();
   QTimer poll;
   poll.setInterval(0);
@@ -117,7 +122,7 @@ TRun runPrint(TBalCenterFrame* w, int masters, int mode, const QString& pdf) {
     if (!p || p->PageCount() < 1)
       return;
     r.FirstPage = MsSince(start);
-    r.Masters = t->LevelDataSet(1)->RecordCount();
+    r.Masters = t->DynCDS->GetTotalRecCount();
     if (mode == PrnModePreview)
       report->Cancel();
   });
@@ -133,7 +138,8 @@ TRun runPrint(TBalCenterFrame* w, int masters, int mode, const QString& pdf) {
   } else {
     r.Total = MsSince(start);
     r.Pages = report->PageCount;
-    r.Masters = t->LevelDataSet(1)->RecordCount();
+    r.Masters = t->DynCDS->GetTotalRecCount();
+    r.Statements = ProviderReadStatements() - statementsBefore;
     t->Free();
   }
   return r;
@@ -157,6 +163,7 @@ TRun medianRun(const std::function<TRun()>& once) {
   out.FirstPage = median(&TRun::FirstPage);
   out.Total = median(&TRun::Total);
   out.Answer = median(&TRun::Answer);
+  out.Statements = runs.back().Statements;
   return out;
 }
 
@@ -198,11 +205,11 @@ void measure(const DbServerConfig& cfg, DbBackend backend, const QString& name) 
   for (TBenchRoad road : {TBenchRoad::Local, TBenchRoad::Http}) {
     TRoadFigures& f = by[road == TBenchRoad::Http];
     f = measureRoad(roads, road, columnSet, start);
-    std::printf("%-10s %-10s %d masters: print %8.0f ms (%d pages, %d masters read in %d request(s), answer "
-                "%.0f ms); preview's first page %7.0f ms; %d masters: first page %6.0f ms, ratio %.2f (goal <= 1.5) "
-                "%s\n",
+    std::printf("%-10s %-10s %d masters: print %8.0f ms (%d pages, %d masters read in %d request(s), %lld "
+                "statement(s), answer %.0f ms); preview's first page %7.0f ms; %d masters: first page %6.0f ms, ratio "
+                "%.2f (goal <= 1.5) %s\n",
                 qPrintable(name), BenchRoadName(road), kMasters, f.Print.Total, f.Print.Pages, f.Print.Masters,
-                f.Print.Requests, f.Print.Answer, f.Preview.FirstPage, kFewMasters, f.FewPreview.FirstPage,
+                f.Print.Requests, static_cast<long long>(f.Print.Statements), f.Print.Answer, f.Preview.FirstPage, kFewMasters, f.FewPreview.FirstPage,
                 f.Preview.FirstPage / f.FewPreview.FirstPage, verdict(f.Preview.FirstPage / f.FewPreview.FirstPage));
     std::fflush(stdout);
   }

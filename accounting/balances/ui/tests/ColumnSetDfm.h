@@ -13,13 +13,15 @@
 namespace balprint {
 
 // One row of a column set: on `band`, the report variables (one row each,
-// spanning the page) or the fields of `dsd` in the columns.
+// spanning the page) or the fields of `dsd` in the columns (an empty name
+// leaves its column empty), each with `agg` (a footer's sums).
 struct Row {
   const char* band;
   TZpdMetaDataBandType type;
   TDataSetDef* dsd;
   std::vector<const char*> fields;
   std::vector<int> variables;
+  TZpdMDAggOp agg = paoNone;
 };
 
 inline QString ColumnSetDfm(const std::vector<double>& widths, const std::vector<Row>& rows) {
@@ -49,7 +51,10 @@ inline QString ColumnSetDfm(const std::vector<double>& widths, const std::vector
       continue;
     TZpdRow* r = add(spec);
     for (size_t i = 0; i < spec.fields.size() && i < widths.size(); ++i) {
+      if (!*spec.fields[i])
+        continue;
       r->Cell(int(i))->SetCellContentKind(ckField);
+      r->Cell(int(i))->SetAggOp(spec.agg);
       r->Cell(int(i))->SetDataSetDef(spec.dsd);
       r->Cell(int(i))->SetFieldName(QString::fromLatin1(spec.fields[i]));
     }

@@ -86,8 +86,10 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
     form = storeForm(c);
   });
   TAccCltApp* app = bench.Login();
+  // The seeded year as a date range: the database's own fiscal year does
+  // not start with the seed, and a single-year range keeps to it.
   TArtParams year;
-  year.SetupForSW(0, true, 15, 15, 0, true, start, start + 365, 0, 0);
+  year.SetupForSW(0, false, 15, 15, 0, true, start, start + 365, 0, 0);
   QString mainSQ;
   TFigures out;
   const auto [report, bare] = MedianTimesOf(
@@ -105,11 +107,13 @@ TFigures measure(const DbServerConfig& cfg, DbBackend backend) {
       [&] {
         if (mainSQ.isEmpty())
           throw Exception(QStringLiteral("the report built no line sub-query"));
-        app->OpenReqSQL(QStringLiteral("select _MainSQ.tr_EffArtKey, "
-                                       "Sum(case when ColNum0 = 0 then tr_Deb else cast(0 as money) end), "
-                                       "Sum(case when ColNum1 = 0 then tr_Cre else cast(0 as money) end), "
-                                       "Sum(case when ColNum2 = 0 then tr_Deb - tr_Cre else cast(0 as money) end), "
-                                       "Sum(case when ColNum4 = 0 then 1 else 0 end) from ") +
+        // The request adds the "select"; the sums are named, as a backend
+        // that names a column by its function would give them one name.
+        app->OpenReqSQL(QStringLiteral("_MainSQ.tr_EffArtKey, "
+                                       "Sum(case when ColNum0 = 0 then tr_Deb else cast(0 as money) end) as Deb0, "
+                                       "Sum(case when ColNum1 = 0 then tr_Cre else cast(0 as money) end) as Cre0, "
+                                       "Sum(case when ColNum2 = 0 then tr_Deb - tr_Cre else cast(0 as money) end) "
+                                       "as RemDebPos0, Sum(case when ColNum4 = 0 then 1 else 0 end) as Count0 from ") +
                         mainSQ + QStringLiteral(" group by _MainSQ.tr_EffArtKey"));
         out.BareRows = app->ReqCDS()->RecordCount();
         app->ReqCDS()->Close();

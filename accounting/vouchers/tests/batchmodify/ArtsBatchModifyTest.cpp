@@ -12,6 +12,8 @@
 #include "server/AccTreeProcs.h"
 #include "server/DefinitionProviders.h"
 
+#include <map>
+
 namespace {
 
 using namespace srvtest;
@@ -99,10 +101,53 @@ class ArtsBatchModifyTest : public ClerkRoadsTest {
   }
   int version(int art) { return number(QStringLiteral("select art_Version from _Arts where art_Key = ?"), {DbValue(art)}); }
 
+  // A long selection: a voucher whose third line (details 0901, 0904 and
+  // 0903 at levels 1 to 3) is chosen and whose next 70 are not, then four
+  // vouchers (the third verified) of 30 lines each, every seventh line of
+  // the first and the second's 11th to 15th left out, the fourth's all
+  // chosen. Chosen lines say "in", the others "out"; the vouchers' own two
+  // lines neither. Run line n has detail n % 4 + 1 at level 1 and
+  // (n + 1) % 4 + 1 at level 2. The lone chosen line lies far below the
+  // others: on SQLite it is read by its key and the rest as one range.
+  void denseRun() {
+    books();
+    auto add = [&](int art, int a, std::vector<int> dets, bool chosen) {
+      const int l = line(art, a, std::move(dets), chosen ? 1000 : 0, chosen ? 0 : 1000);
+      conn->execute(QStringLiteral("update _Transes set tr_Desc = ? where tr_Key = ?"),
+                    {DbValue(QString::fromLatin1(chosen ? "in" : "out")), DbValue(l)});
+      return l;
+    };
+    lone = voucher(1, 0, kDay);
+    loneLine = add(lone, acc[1], {det[1], det[4], det[3]}, true);
+    for (int i = 0; i < 70; ++i)
+      add(lone, acc[2], {det[2]}, false);
+    runArts.clear();
+    for (int v = 0; v < 4; ++v)
+      runArts.push_back(voucher(v == 2 ? 2 : 1, 0, kDay));
+    for (int n = 0; n < 120; ++n)
+      add(runArts[size_t(n / 30)], acc[1 + n % 2], {det[1 + n % 4], det[1 + (n + 1) % 4]},
+          (n >= 30 || n % 7 != 0) && (n < 40 || n > 44));
+  }
+
+  // The selection of detail to account over levels 1 and 3, prefixes 1
+  // and 09, of the lines the conditions name.
+  static QString detailsToAccounts(const QString& conditions) {
+    TArtsBatchChoice choice;
+    choice.Op = abmDetToAcc;
+    choice.PatternLevels = 5;
+    choice.AccPrefix = QStringLiteral("1");
+    choice.DetPrefix = QStringLiteral("09");
+    TArtsBatchConds parts;
+    parts.Conditions = conditions;
+    return ArtsBatchSelection(choice, parts);
+  }
+
   static QString everyLine() { return QStringLiteral("from _Transes inner join _Arts on tr_ArtKey = art_Key where tr_ParentKey is null"); }
 
   int accGroup = 0, detGroup = 0, acc[5] = {}, det[5] = {};
   int open = 0, verified = 0, inventory = 0, protectedArt = 0;
+  int lone = 0, loneLine = 0;
+  std::vector<int> runArts;
 };
 
 // Each operation over every line of the books: the open voucher's lines as
@@ -172,20 +217,94 @@ TEST_P(ArtsBatchModifyTest, DetailToAccountTakesTheLowestLevel) {
   books();
   const int art = voucher(0, 0, kDay);
   const int l = line(art, acc[4], {det[3], 0, det[1]}, 500, 0);
-  TArtsBatchChoice choice;
-  choice.Op = abmDetToAcc;
-  choice.PatternLevels = 5;
-  choice.AccPrefix = QStringLiteral("1");
-  choice.DetPrefix = QStringLiteral("09");
-  TArtsBatchConds parts;
-  parts.Conditions = QStringLiteral("tr_Key = %1").arg(l);
-  const QString sql = ArtsBatchSelection(choice, parts);
+  const QString sql = detailsToAccounts(QStringLiteral("tr_Key = %1").arg(l));
   for (const Road& road : kRoads) {
     conn->execute(QStringLiteral("update _Transes set tr_AccKey = ? where tr_Key = ?"), {DbValue(acc[4]), DbValue(l)});
     const Reply r = modify(road, {{"OP", 5}, {"APfx", "1"}, {"DPfx", "09"}, {"DNs", 5}, {"SQL", sql}});
     ASSERT_EQ(r.ErrNo, 0) << road.Name << ' ' << r.ErrStr.toStdString();
     EXPECT_EQ(r.Int("Cnt"), 1);
     EXPECT_EQ(number(QStringLiteral("select tr_AccKey from _Transes where tr_Key = ?"), {DbValue(l)}), acc[3]) << road.Name;
+  }
+}
+
+// About a hundred chosen lines in five vouchers, lines in between left
+// out: each chosen line of an open voucher takes its own level 2 detail at
+// level 4, or one detail at level 5 (the fourth voucher's lines, one run of
+// keys, in one range); the lines left out, the vouchers' own and the
+// verified voucher's stay as they were.
+TEST_P(ArtsBatchModifyTest, ALongSelectionChangesEachChosenLineByItsOwnValues) {
+  const struct Case {
+    const char* Name;
+    std::vector<std::pair<const char*, QVariant>> Attrs;
+    int Level;      // the level written
+    bool OwnValue;  // each line its level 2 detail, else det[4]
+  } cases[] = {
+      {"copy detail", {{"OP", 3}, {"SDN", 2}, {"DN", 4}}, 4, true},
+      {"fixed detail", {{"OP", 1}, {"DKey", det[4]}, {"DN", 5}}, 5, false},
+  };
+  for (const Road& road : kRoads)
+    for (const Case& k : cases) {
+      denseRun();
+      struct TBefore {
+        int Art, Det2;
+        bool Chosen;
+      };
+      std::map<int, TBefore> before;
+      auto cur = conn->query(QStringLiteral("select tr_Key, tr_ArtKey, tr_Det2Key, tr_Desc from _Transes"));
+      while (cur->next())
+        before[cur->value(0).toInt()] = {cur->value(1).toInt(), cur->isNull(2) ? 0 : cur->value(2).toInt(),
+                                         cur->value(3).toString() == QLatin1String("in")};
+      // With the vouchers' own lines and those of the books.
+      ASSERT_EQ(before.size(), size_t(1 + 70 + 120 + 5 * 2 + 4 * 2));
+      auto want = [&](const TBefore& b) { return b.Chosen && b.Art != runArts[2] ? (k.OwnValue ? b.Det2 : det[4]) : 0; };
+      int chosen = 0, changed = 0;
+      for (const auto& [key, b] : before) {
+        chosen += b.Chosen;
+        changed += want(b) != 0;
+      }
+      ASSERT_GE(chosen, 100);
+      auto attrs = k.Attrs;
+      attrs.push_back({"SQL", QStringLiteral("from _Transes where tr_Desc = 'in'")});
+      const Reply r = modify(road, attrs);
+      ASSERT_EQ(r.ErrNo, 0) << road.Name << ' ' << k.Name << ' ' << r.ErrStr.toStdString();
+      EXPECT_EQ(r.Int("Cnt"), changed) << road.Name << ' ' << k.Name;
+      cur = conn->query(QStringLiteral("select tr_Key, tr_Det%1Key, tr_Det2Key from _Transes").arg(k.Level));
+      int seen = 0;
+      while (cur->next()) {
+        const int key = cur->value(0).toInt();
+        const TBefore& b = before.at(key);
+        EXPECT_EQ(cur->isNull(1) ? 0 : cur->value(1).toInt(), want(b)) << road.Name << ' ' << k.Name << " line " << key;
+        EXPECT_EQ(cur->isNull(2) ? 0 : cur->value(2).toInt(), b.Det2) << road.Name << ' ' << k.Name << " line " << key;
+        ++seen;
+      }
+      EXPECT_EQ(seen, int(before.size()));
+      for (int art : {lone, runArts[0], runArts[1], runArts[2], runArts[3]})
+        EXPECT_EQ(version(art), art == runArts[2] ? 1 : 2) << road.Name << ' ' << k.Name << " voucher " << art;
+    }
+}
+
+// Of several lines whose details lead to two accounts and no level decides,
+// the refusal names the first by key: the lone line, read apart from the
+// range on SQLite, not the run's line 10.
+TEST_P(ArtsBatchModifyTest, AnUndecidableLineIsNamedInKeyOrder) {
+  const QString sql = detailsToAccounts(QStringLiteral("tr_Desc = 'in'"));
+  for (const Road& road : kRoads) {
+    denseRun();
+    // Run line 10: details 0903 at level 1 and 0902 at level 3, none at 2;
+    // the lone line none at level 2 either.
+    conn->execute(QStringLiteral("update _Transes set tr_Det2Key = null, tr_Det3Key = ? where tr_Key = "
+                                 "(select min(tr_Key) from _Transes where tr_ArtKey = ? and tr_Desc = 'in') + 9"),
+                  {DbValue(det[2]), DbValue(runArts[0])});
+    conn->execute(QStringLiteral("update _Transes set tr_Det2Key = null where tr_Key = ?"), {DbValue(loneLine)});
+    ASSERT_EQ(number(QStringLiteral("select count(*) from _Transes where tr_Det3Key is not null and tr_Desc = 'in'")), 2);
+    const QString before = contents();
+    // Level 2 only decides: the lone line (0901 and 0903) and line 10 have
+    // none.
+    const Reply r = modify(road, {{"OP", 5}, {"APfx", "1"}, {"DPfx", "09"}, {"DNs", 2}, {"SQL", sql}});
+    ASSERT_NE(r.ErrNo, 0) << road.Name;
+    const int num = number(QStringLiteral("select art_Num from _Arts where art_Key = ?"), {DbValue(lone)});
+    EXPECT_EQ(r.ErrStr.toStdString(), FormatV(QString::fromUtf8(SArtsBatchAmbiguous), 3, num).toStdString()) << road.Name;
+    EXPECT_EQ(contents(), before) << road.Name;
   }
 }
 

@@ -1,8 +1,9 @@
-// The detail side's two-level classified print on both backends, in
-// process and over vivur-server: each first-level detail is followed by
-// the details under it with their amounts, which equal an independent sum
-// per detail of the vouchers' lines; the master totals its children; a
-// master without children is marked and left out of the PDF.
+// The detail side's two- and three-level classified prints on both
+// backends, in process and over vivur-server: each first-level detail is
+// followed by the details under it (and theirs) with their amounts, which
+// equal an independent sum per detail of the vouchers' lines; the master
+// totals its children; a master without children is marked and left out
+// of the PDF.
 #include "accounting/balances/ui/tests/DetReportsFixture.h"
 
 #include "accounting/balances/ui/BalMDPrnDlg.h"
@@ -100,6 +101,113 @@ TEST_P(DetMDPrint, ATwoLevelDetailPrintListsEachGroupWithItsDetailsAndTheirSums)
   EXPECT_TRUE(text.contains(bare(detWindow->ShownTexts().Period)));
   for (const char* name : {"اشخاص", "پروژه", "p1", "p2", "q1"})
     EXPECT_TRUE(text.contains(bare(u(name)))) << name;
+  t->Free();
+}
+
+// Kind 8 from the first level, four columns: Q gets a second detail q2
+// (2002), a group over q2a (200201) on which a voucher's lines carry 11
+// debit and 4 credit. The print lists the third level under the first
+// two: each group with details two levels under it is followed by those
+// of its details that have details under them, and each of those by
+// theirs; every row's amounts are the database's own sum of the lines of
+// the third-level details under its code (each line once per detail of
+// numbers 1 to 3), so that each row totals the rows listed under it. P,
+// whose details have none under them, is marked and left out; so is q1,
+// Q's operational detail, whose lines are in no row.
+TEST_P(DetMDPrint, AThreeLevelDetailPrintNestsEachDetailsOwnDetails) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  using namespace balprint;
+  const int q2 = detail({{"det_parentkey", Q}, {"det_num", 2}, {"det_name", "q2"}, {"det_childrendigitcount", 2}});
+  const int q2a = detail({{"det_parentkey", q2}, {"det_num", 1}, {"det_name", "q2a"}});
+  conn->execute(QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State, "
+                               "art_OwnerSW, art_Kind, art_Desc) values (7, 7, '2024-03-25 00:00:00.000', 1, 1, 0, 0, "
+                               "'x')"));
+  const int art = number(QStringLiteral("select max(art_Key) from _Arts"));
+  int order = 0;
+  for (const auto& [acc, deb, cre, det] : {std::tuple{cash, 110000, 0, q2a}, std::tuple{bank, 0, 40000, q2a},
+                                          std::tuple{other, 0, 70000, 0}})
+    conn->execute(QStringLiteral("insert into _Transes (tr_ArtKey, tr_Order, tr_AccKey, tr_Deb, tr_Cre, tr_Det1Key, "
+                                 "tr_Desc) values (?, ?, ?, ?, ?, ?, 'x')"),
+                  {DbValue(art), DbValue(++order * 1024), DbValue(acc), DbValue(int64_t(deb)), DbValue(int64_t(cre)),
+                   det ? DbValue(det) : DbValue()});
+  // The database's sums by detail code: the lines of the third-level
+  // details whose code begins with the code.
+  std::map<QString, Sums> want;
+  auto cursor = conn->query(QStringLiteral(
+      "select g.det_Code, sum(t.tr_Deb), sum(t.tr_Cre) from _Dets g "
+      "join _Dets d on d.det_Code like g.det_Code || '%' and d.det_Level = 3 "
+      "join _Transes t on t.tr_Det1Key = d.det_Key or t.tr_Det2Key = d.det_Key or t.tr_Det3Key = d.det_Key "
+      "group by g.det_Code"));
+  while (cursor->next())
+    want[cursor->value(0).toString()] = {cursor->value(1).toInt64(), cursor->value(2).toInt64()};
+  cursor.reset();
+  ASSERT_EQ(want[QStringLiteral("200201")], (Sums{110000, 40000}));
+
+  TDataDef* dd = BalanceMDDataDef(true, 0, 3);
+  auto def = [dd](const char* n) {
+    return static_cast<TDataSetDef*>(dd->Owner()->FindComponent(QString::fromLatin1(n)));
+  };
+  const std::vector<const char*> cols = {"det_Code", "det_Name", "det_Deb", "det_Cre"};
+  const int num = StoreColumnSet(*conn, DBal4MDDPrnKind, "TMDTemplate",
+                                 ColumnSetDfm({25, 60, 30, 30}, {{"MasterHdrBnd", btHdr, def("dsd_DetTree"), {}, {109, 101, 112}},
+                                                                 {"MasterBnd", btSubDet, def("dsd_DetTree"), cols, {}},
+                                                                 {"DetailBnd", btSubDet, def("dsd_DetDetail"), cols, {}},
+                                                                 {"SubDetailBnd", btSubDet, def("dsd_DetSubDetail"), cols, {}}}));
+  app->GetSettings()->SetUserMDDef(DBal4MDDPrnKind, num, false);
+  openDet(0, 7);
+  TBalMDPrnTmplBase* t = CreateBalMDPrnTmpl(detWindow, brkThreeLevelPrint);
+  TBalMDConds c = t->Conds();
+  c.MasterLevel = 1;
+  c.AppCtrl = 1;
+  c.KeepZeroedSum = false;
+  t->SetConditions(c);
+  const QString pdf = pdfOf(t, "detmdd4.pdf");
+  TPrnTemplate* run = t;
+  RunPrnTemplate(run, PrnModePrint);
+  ASSERT_EQ(run, t);
+
+  auto amounts = [](TDataSet* ds) {
+    return Sums{ds->FieldByName(QStringLiteral("det_Deb"))->AsCurrency().raw(),
+                ds->FieldByName(QStringLiteral("det_Cre"))->AsCurrency().raw()};
+  };
+  auto code = [](TDataSet* ds) { return ds->FieldByName(QStringLiteral("det_Code"))->AsString(); };
+  std::map<QString, QStringList> below;
+  std::map<QString, Sums> shown;
+  QStringList marked;
+  TDataSet* m = t->LevelDataSet(1);
+  for (m->First(); !m->Eof(); m->Next()) {
+    if (m->FieldByName(QStringLiteral("det_Deleted"))->AsBoolean()) {
+      marked << code(m);
+      continue;
+    }
+    shown[code(m)] = amounts(m);
+    TDataSet* mid = t->LevelDataSet(2);
+    for (mid->First(); !mid->Eof(); mid->Next()) {
+      below[code(m)] << code(mid);
+      shown[code(mid)] = amounts(mid);
+      TDataSet* sub = t->LevelDataSet(3);
+      for (sub->First(); !sub->Eof(); sub->Next()) {
+        below[code(mid)] << code(sub);
+        shown[code(sub)] = amounts(sub);
+      }
+    }
+  }
+  EXPECT_EQ(marked, (QStringList{QStringLiteral("10"), QStringLiteral("30")}));
+  EXPECT_EQ(below, (std::map<QString, QStringList>{{QStringLiteral("20"), {QStringLiteral("2002")}},
+                                                    {QStringLiteral("2002"), {QStringLiteral("200201")}}}));
+  EXPECT_EQ(shown.size(), size_t(3));
+  for (const auto& [shownCode, sums] : shown)
+    EXPECT_EQ(sums, want[shownCode]) << shownCode.toStdString();
+
+  const QString text = bare(checkedText(pdf));
+  EXPECT_TRUE(text.contains(bare(t->Title))) << t->Title.toStdString();
+  for (const char* name : {"پروژه", "q2", "q2a"})
+    EXPECT_TRUE(text.contains(bare(u(name)))) << name;
+  for (const char* name : {"اشخاص", "p1", "p2", "q1"})
+    EXPECT_FALSE(text.contains(bare(u(name)))) << name;
+  // Q's own row: its sums as the database has them.
+  for (const int64_t amount : {want[QStringLiteral("20")].deb, want[QStringLiteral("20")].cre})
+    EXPECT_TRUE(text.contains(QString::number(amount / 100) + QStringLiteral("/00"))) << amount;
   t->Free();
 }
 

@@ -8,6 +8,7 @@
 #include "accounting/balances/ui/BalPrnDlg.h"
 #include "accounting/balances/ui/DBalCenterFrame.h"
 #include "accounting/balances/ui/Rep4PrnTmpl.h"
+#include "accounting/balances/ui/Tree4CDSFrame.h"
 #include "accounting/balances/ui/tests/BalanceBooks.h"
 #include "accounting/balances/ui/tests/BalancePrintKit.h"
 #include "client/Settings.h"
@@ -366,6 +367,100 @@ TEST_P(FlatPrint, TheFreeReportsListPrintsTheScreensRowsAfterDeletions) {
     EXPECT_EQ(e.Message, QString::fromLatin1(SRefCDSPackets));
   }
   t->Free();
+}
+
+// A column set with a footer of sums: under the operational rows, the sums
+// of their debits and credits, each the database's own sum of the lines,
+// on the footer's one row and on no account's row.
+TEST_P(FlatPrint, AFooterSumsTheDebitsAndCreditsOfEveryRow) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  open(0);
+  TDataSetDef* dsd = Bal4BaseDD().dsd_AccBase;
+  const int num = StoreColumnSet(
+      *conn, Rep4PrnKind, "TSimpleTemplate",
+      ColumnSetDfm({60, 30, 30}, {{"HdrBand", btHdr, dsd, {}, {107, 101, 110}},
+                                  {"DetailBand", btSubDet, dsd, {"acc_Name", "acc_Deb", "acc_Cre"}, {}},
+                                  {"FtrBand", btFtr, dsd, {"", "acc_Deb", "acc_Cre"}, {}, paoSum}}));
+  app->GetSettings()->SetUserMDDef(Rep4PrnKind, num, false);
+  auto* screen = report<TRep4CDSFrame>(brkOperational, conds(2));
+  window->FlatConds = screen->Conds();
+  TPrnTemplate* run = makeTemplate<TRep4PrnTmpl>(brkOperational, 0);
+  static_cast<TRep4PrnTmpl*>(run)->SetConditions(screen->Conds());
+  const QString pdf = pdfOf(run, "flatsum.pdf");
+  RunPrnTemplate(run, PrnModePrint);
+  ASSERT_NE(run, nullptr);
+  checkedText(pdf);
+  const int64_t deb = conn->scalar(QStringLiteral("select sum(tr_Deb) from _Transes")).toInt64();
+  const int64_t cre = conn->scalar(QStringLiteral("select sum(tr_Cre) from _Transes")).toInt64();
+  ASSERT_GT(deb, 0);
+  // The rows of the page by height: the one holding the sums holds no
+  // account's name.
+  const std::vector<cupsqueue::TPdfWord> words = cupsqueue::PdfWords(pdf, 1);
+  std::map<int, QStringList> rows;
+  for (const cupsqueue::TPdfWord& w : words)
+    rows[int(w.yMin)] << cupsqueue::BareText(w.text);
+  int sumRows = 0;
+  for (const auto& [y, row] : rows)
+    if (row.contains(QString::number(deb / 100) + QStringLiteral("/00"))) {
+      ++sumRows;
+      EXPECT_TRUE(row.contains(QString::number(cre / 100) + QStringLiteral("/00"))) << row.join(u' ').toStdString();
+      EXPECT_EQ(row.size(), 2) << row.join(u' ').toStdString();
+    }
+  EXPECT_EQ(sumRows, 1);
+  run->Free();
+}
+
+// The tree prints from its screen the list beside it: the accounts under
+// the node the list follows, with the screen's amounts; the other top
+// account's children are not printed.
+TEST_P(FlatPrint, TheTreePrintsTheListOfItsChosenNode) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  open(0);
+  columnSet(Rep4PrnKind, 0);
+  auto* f = Create<TTree4CDSFrame>(window, window, 0);
+  frames.push_back(f);
+  f->SetCaptions(conds(2));
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* d) { d->SetModalResult(mrOk); });
+    ASSERT_TRUE(f->EditConditions());
+  }
+  f->OpenData();
+  f->Dock();
+  f->Tree().LoadTree();
+  TItemNode* one = nullptr;
+  TItemNode* root = f->Tree().TreeFrame->RootNode();
+  for (int i = 0; i < root->Count(); ++i)
+    if (auto* n = static_cast<TItemNode*>(root->Item(i)); n->Code == QStringLiteral("1"))
+      one = n;
+  ASSERT_NE(one, nullptr);
+  f->ShowChildrenOf(one);
+  TPrnTemplate* run = f->CreatePrnTemplate();
+  f->PreparePrnTemplate(run);
+  auto* t = dynamic_cast<TRep4PrnTmpl*>(run);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->ParentCode, QStringLiteral("1"));
+  TZpdPrintDlg* d = f->CreatePrnDlg();
+  EXPECT_NE(dynamic_cast<TBalPrnDlg*>(d), nullptr);
+  d->LoadSetup(f, run);
+  d->CheckSetup();
+  d->ApplySetup(run);
+  d->Free();
+  const QString pdf = pdfOf(run, "tree.pdf");
+  RunPrnTemplate(run, PrnModePrint);
+  ASSERT_EQ(run, t);
+  const QString text = bare(checkedText(pdf));
+  for (const char* name : {"صندوق", "بانك", "واسط"})
+    EXPECT_TRUE(text.contains(bare(u(name)))) << name;
+  EXPECT_FALSE(text.contains(bare(u("سرمايه اوليه"))));
+  EXPECT_TRUE(text.contains(bare(t->Title))) << t->Title.toStdString();
+  const std::vector<const char*> fields = {"acc_Deb", "acc_Cre", "acc_RemDeb", "acc_RemCre"};
+  const QStringList amounts = amountTexts(f->DynCDS.get(), fields);
+  EXPECT_FALSE(amounts.isEmpty());
+  for (const QString& a : amounts)
+    EXPECT_TRUE(text.contains(bare(a))) << a.toStdString();
+  EXPECT_EQ(amountTexts(t->DynCDS.get(), fields), amounts);
+  run->Free();
 }
 
 // A background print calculates from the balance rows the window had when

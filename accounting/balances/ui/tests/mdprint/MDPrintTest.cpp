@@ -13,6 +13,9 @@
 #include "client/Settings.h"
 #include "client/SysInf.h"
 #include "controls/ZfdBaseEdit.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/Provider.h"
+#include "platform/data/ProviderStatements.h"
 #include "platform/ui/StdCtrls.h"
 #include "report/ui/tests/StoredColumnSet.h"
 #include "server/VivURSrvDM.h"
@@ -22,6 +25,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QRegularExpression>
 
 using balprint::bare;
 
@@ -299,6 +303,117 @@ TEST_P(MDPrint, TheMastersFollowAnOrderOnAComputedAmount) {
   EXPECT_EQ(shown, expected);
   EXPECT_FALSE(t->SortCaptions[0].isEmpty());
   t->Free();
+}
+
+// More masters than a page of them holds: with an order the server knows,
+// they come a page at a time, each page computed as it is read and the
+// rows under a whole page read at once (kind 7's children by their
+// parent's key, kind 8's levels by theirs); an order on a computed amount
+// reads them all first and orders them all. Either way every master is
+// computed and prints its own amount on its own row, in the order asked,
+// in far fewer statements than masters.
+TEST_P(MDPrint, MoreMastersThanAPageAreAllComputedInFewStatements) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  constexpr int kMany = 230;
+  auto label = [](const char* prefix, int k) {
+    return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(k, 3, 10, QLatin1Char('0'));
+  };
+  // Reserves 4 over the groups 4001 ... 4230 (named G001 ...), each over
+  // one account (M001 ...) over one leaf (L001 ...) credited 700 + k: the
+  // groups are the masters of both kinds from level 2.
+  const int top = account({{"acc_num", 4}, {"acc_name", u("اندوخته")}, {"acc_childrendigitcount", 3}});
+  std::vector<Line> lines;
+  for (int k = 1; k <= kMany; ++k) {
+    const int group = account(
+        {{"acc_parentkey", top}, {"acc_num", k}, {"acc_name", label("G", k)}, {"acc_childrendigitcount", 1}});
+    const int mid =
+        account({{"acc_parentkey", group}, {"acc_num", 1}, {"acc_name", label("M", k)}, {"acc_childrendigitcount", 1}});
+    const int leaf = account({{"acc_parentkey", mid}, {"acc_num", 1}, {"acc_name", label("L", k)}});
+    lines.push_back({leaf, 0, int64_t(700 + k) * 10000});
+    lines.push_back({cash, int64_t(700 + k) * 10000, 0});
+  }
+  post(5, 1, lines);
+  open(0);
+  columnSet(false, 0);
+  columnSet(true, 0);
+  struct Case {
+    const char* name;
+    int kind;
+    bool byRemainder, paged;
+  };
+  for (const Case& c : {Case{"three levels in code order", brkThreeLevelPrint, false, true},
+                        Case{"three levels, largest remainder first", brkThreeLevelPrint, true, false},
+                        Case{"two levels in code order", brkTwoLevelPrint, false, true}}) {
+    SCOPED_TRACE(c.name);
+    TBalMDPrnTmplBase* t = CreateBalMDPrnTmpl(window, c.kind);
+    TBalMDConds conds = t->Conds();
+    conds.MasterLevel = 2;
+    conds.DetailLevel = 3;
+    conds.AppCtrl = 0;
+    conds.KeepZeroedSum = false;
+    conds.MasterSort =
+        c.byRemainder ? QString::number(t->LevelDef(1)->IndexOfField(QStringLiteral("acc_RemCre")) + SortDescending)
+                      : QString();
+    t->SetConditions(conds);
+    EXPECT_EQ(t->PagedMasters(), c.paged);
+    // Each group's credit remainder as its page was computed.
+    std::map<int, int64_t> computed;
+    int opened = 0;
+    auto afterOpen = t->DynCDS->AfterOpen;
+    t->DynCDS->AfterOpen = [&](TDataSet* ds) {
+      afterOpen(ds);
+      ++opened;
+      static const QRegularExpression group(QStringLiteral("^4(\\d{3})$"));
+      for (ds->First(); !ds->Eof(); ds->Next())
+        if (const auto m = group.match(ds->FieldByName(QStringLiteral("acc_Code"))->AsString()); m.hasMatch()) {
+          const int64_t raw = ds->FieldByName(QStringLiteral("acc_RemCre"))->AsCurrency().raw();
+          EXPECT_EQ(raw, int64_t(700 + m.captured(1).toInt()) * 10000) << m.captured(0).toStdString();
+          computed[m.captured(1).toInt()] = raw;
+        }
+      ds->First();
+    };
+    int requests = 0;
+    t->DynCDS->OrvaBeforeGetRecords = [&](TOrvaCDS*, TDOMDocument&) { ++requests; };
+    const int64_t before = ProviderReadStatements();
+    const QString pdf = balprint::pdfOf(t, "mdpages.pdf");
+    TPrnTemplate* run = t;
+    RunPrnTemplate(run, PrnModePrint);
+    ASSERT_EQ(run, t);
+    const int64_t statements = ProviderReadStatements() - before;
+    const int masters = t->DynCDS->GetTotalRecCount();
+    EXPECT_GT(masters, TProviderDataSet::BatchKeyCount);
+    EXPECT_EQ(opened > 1, c.paged) << opened << " page(s) opened";
+    EXPECT_EQ(requests > 1, c.paged) << requests << " request(s)";
+    EXPECT_LT(statements, masters / 10);
+    EXPECT_EQ(computed.size(), size_t(kMany));
+    // Each group's row as printed: its name, its code and its computed
+    // amount (a print shows ten-thousandths as hundredths) on one line of
+    // a page.
+    balprint::checkedText(pdf);
+    const int pages = int(cupsqueue::PdfPageTexts(pdf).size());
+    static const QRegularExpression groupName(QStringLiteral("^G(\\d{3})$"));
+    QStringList printed, expected;
+    for (int page = 1; page <= pages; ++page) {
+      const std::vector<cupsqueue::TPdfWord> words = cupsqueue::PdfWords(pdf, page);
+      for (const cupsqueue::TPdfWord& w : words) {
+        const QRegularExpressionMatch m = groupName.match(w.text);
+        if (!m.hasMatch())
+          continue;
+        const int k = m.captured(1).toInt();
+        printed << w.text;
+        QStringList row;
+        for (const cupsqueue::TPdfWord& o : words)
+          if (std::abs(o.yMin - w.yMin) < 2)
+            row << cupsqueue::BareText(o.text);
+        EXPECT_TRUE(row.contains(QStringLiteral("4%1").arg(m.captured(1)))) << row.join(u' ').toStdString();
+        EXPECT_TRUE(row.contains(QString::number(computed[k] / 100) + QStringLiteral("/00"))) << row.join(u' ').toStdString();
+      }
+    }
+    for (int k = 1; k <= kMany; ++k)
+      expected << label("G", c.byRemainder ? kMany + 1 - k : k);
+    EXPECT_EQ(printed, expected);
+    t->Free();
+  }
 }
 
 // A preview from the window's print, then a print from the preview: the

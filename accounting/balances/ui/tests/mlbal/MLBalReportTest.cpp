@@ -21,6 +21,7 @@
 #include "accounting/balances/ui/Rep4CDSFrame.h"
 #include "client/ui/ATTagsDef.h"
 #include "ui/framework/ParentForm.h"
+#include "client/RequestEval.h"
 #include "client/Settings.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdContainers.h"
@@ -359,6 +360,89 @@ TEST_P(MLBalReport, TheDetailsMenuFollowsTheRow) {
   EXPECT_TRUE(shown(f->mi_DetTrans));
   EXPECT_TRUE(shown(f->mi_AccDetTagDateLedger));
   EXPECT_TRUE(captioned.isEmpty()) << "a detail row has no account's concepts";
+}
+
+// The module rules the frame applied when it was made hold through every
+// popup: with the receipts-and-payments module out of use its items stay
+// hidden on every row and open nothing, while the row chooses among the
+// others and leaves them enabled (their short cuts stay).
+TEST_P(MLBalReport, AnItemAModuleRuleHidStaysHiddenOnEveryRow) {
+  DrillRecorder rec;
+  TSWInf& rcvPay = app->RequestEval()->GetSWInf(1);
+  struct Restore {
+    TSWInf& sw;
+    unsigned char level;
+    ~Restore() { sw.Level = level; }
+  } restore{rcvPay, rcvPay.Level};
+  rcvPay.Level = 0;
+  TMLBalCDSFrame* f = open({0, 256});
+  TDataSet* ds = f->DynCDS.get();
+  auto shown = [f](TMenuItem* mi) {
+    f->menu_DisplayPopup(nullptr);
+    return mi->Visible();
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    ASSERT_TRUE(locate(ds, MLBalRowSubtotal, cash));
+    EXPECT_TRUE(shown(f->mi_AccTrans));
+    EXPECT_FALSE(shown(f->mi_AccDoc)) << "the receipts-and-payments module";
+    EXPECT_FALSE(shown(f->mi_AccDueDateLedger));
+    ASSERT_TRUE(locate(ds, 256, p1));
+    EXPECT_TRUE(shown(f->mi_DetTrans));
+    EXPECT_FALSE(shown(f->mi_DetDoc));
+    EXPECT_FALSE(shown(f->mi_AccDetDueDateLedger));
+    EXPECT_TRUE(shown(f->mi_AccDetDateLedger));
+    EXPECT_FALSE(shown(f->mi_AccTrans)) << "an account's item on a detail row";
+    EXPECT_TRUE(f->mi_AccTrans->Enabled()) << "hidden by the row, not by a rule";
+  }
+  rec.opened.clear();
+  EXPECT_FALSE(f->OpenDrill(f->mi_AccDetDueDateLedger));
+  EXPECT_FALSE(f->OpenDrill(f->mi_DetDoc));
+  EXPECT_TRUE(rec.opened.empty());
+}
+
+// With a line tag chosen, the rows carry the lines' tag values (read-only
+// fields of the definition, which only the calculator writes), and each
+// tag version of a combination item opens the row target with the row's
+// other conditions and its tag.
+TEST_P(MLBalReport, TheTagVersionsOfTheDetailsMenuReachTheirOpenersWithTheRowsTag) {
+  DrillRecorder rec;
+  TATTag* tag = app->TagsDef()->TransTags()->GetTag(1);
+  tag->Enabled = true;
+  conn->execute(QStringLiteral("update _Transes set tr_Tag1 = 9 where tr_AccKey = ? and tr_Det1Key = ?"),
+                {DbValue(cash), DbValue(p1)});
+  using F = TMLBalCDSFrame;
+  const struct {
+    TMenuItem* F::*item;
+    QString by;
+  } roads[] = {
+      {&F::mi_AccDetTagDateLedger, QStringLiteral("0x%1").arg(tmmDetDateLedger, 0, 16)},
+      {&F::mi_AccDetTagDueDateLedger, QStringLiteral("mi_DetDueDateLedger")},
+      {&F::mi_AccDetTagDoc, QStringLiteral("mi_DetDoc")},
+      {&F::mi_AccDetTagTransDoc, QStringLiteral("mi_DetTransDoc")},
+  };
+  // The row's column is the value itself, or its choice from the tag's list.
+  for (const bool pickList : {false, true}) {
+    SCOPED_TRACE(pickList ? "pick list" : "value");
+    tag->IncludePickList = pickList;
+    const char* column = pickList ? "tr_TagPL1" : "tr_Tag1";
+    TMLBalCDSFrame* f = open({0, 256}, 1 << 1);
+    TDataSet* ds = f->DynCDS.get();
+    ASSERT_TRUE(locate(ds, 256, p1, {{column, 9}})) << "the cash lines of p1 apart";
+    EXPECT_EQ(f->RowCondKey(0), cash);
+    for (const auto& r : roads) {
+      SCOPED_TRACE(r.by.toStdString());
+      rec.opened.clear();
+      EXPECT_TRUE(f->OpenDrill(f->*r.item));
+      ASSERT_EQ(rec.opened.size(), 1u);
+      const Opened& o = rec.opened[0];
+      EXPECT_EQ(o.by, r.by);
+      EXPECT_EQ(o.master, p1);
+      EXPECT_EQ(o.acc, cash);
+      EXPECT_EQ(o.detLevels, 1);
+      EXPECT_EQ(o.conds, QStringList{QLatin1String(column) + QStringLiteral(" = 9")});
+    }
+  }
 }
 
 // The grouped statement goes to the server with the report's definition:

@@ -10,7 +10,6 @@
 #include "accounting/balances/ui/TBLDefDlgs.h"
 #include "client/tests/AccAppServerFixture.h"
 #include "controls/ZfdDBGrid.h"
-#include "accounting/ledgers/ui/TransList.h"
 #include "core/ui/CommonDD_DM.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/testkit/TestEnv.h"
@@ -40,9 +39,8 @@ class TBLDefList : public AccAppServerTest {
     AccAppServerTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
       return;
-    // The definition modules are made once for the program: the grouped
-    // statement's suite needs the voucher-line list's among them.
-    RegisterTransListDDModule();
+    // The definition modules are made once for the program, all of them
+    // registered before any suite runs (TBLModules.cpp).
     CreateDDModules(nullptr);
   }
   void TearDown() override {

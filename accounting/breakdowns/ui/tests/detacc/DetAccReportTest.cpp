@@ -11,19 +11,24 @@
 #include "LedgerReportFixture.h"
 #include "accounting/accounts/ui/AccSetDD_DM.h"
 #include "accounting/breakdowns/ui/DetAccDlg.h"
+#include "accounting/breakdowns/ui/DetAccPrn.h"
 #include "accounting/breakdowns/ui/DetAccRep.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "client/OrvaUtils.h"
 #include "client/RequestEval.h"
+#include "client/Settings.h"
 #include "controls/ZfdBaseEdit.h"
 #include "core/DataDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
 #include "platform/data/Field.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "report/ui/tests/MasterDetailColumnSet.h"
+#include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/ArtParams.h"
 #include "ui/framework/tests/ModalSteps.h"
 
@@ -273,6 +278,58 @@ TEST_P(DetAccReportTest, TheDialogsChecksKeepItOpen) {
     EXPECT_EQ(steps.Messages, QStringList{u(c.message)});
     EXPECT_TRUE(shownAgain);
   }
+}
+
+// The frame's print: its choices reach the template and the print dialog,
+// which shows them on the family's pages, keeps itself open on a bad
+// account level and applies what was changed; the grouped print's dialog
+// has its own title and no box of rows without remainder.
+TEST_P(DetAccReportTest, ThePrintDialogLoadsChecksAndAppliesTheFramesChoices) {
+  const QString dfm = MasterDetailColumnSetDfm({60, 40, 40}, DetAccDataDef(false)->_DataSetDef(),
+                                               {QStringLiteral("det_Code"), QStringLiteral("det_Name"), QString()},
+                                               DetAccLinesDef(false),
+                                               {QStringLiteral("ad_AccCode"), QStringLiteral("ad_Deb"), QStringLiteral("ad_Cre")});
+  app->GetSettings()->SetUserMDDef(DetAccKind, StoreColumnSet(*conn, DetAccKind, "TMDTemplate", dfm), false);
+  TDetAccCDSFrame* f = totals(2, 1, true);
+  ASSERT_NE(f, nullptr);
+  FreeFrame<TDetAccCDSFrame> guard{f};
+  TPrnTemplate* tmpl = f->CreatePrnTemplate();
+  FreeFrame<TPrnTemplate> tmplGuard{tmpl};
+  auto* t = dynamic_cast<TDetAccPrnTmpl*>(tmpl);
+  ASSERT_NE(t, nullptr);
+  f->PreparePrnTemplate(t);
+  EXPECT_EQ(t->Params->Lvl.Mode, 2);
+  EXPECT_TRUE(t->Params->Lvl.HideZeroRem);
+  TZpdPrintDlg* dlg = f->CreatePrnDlg();
+  FreeFrame<TZpdPrintDlg> dlgGuard{dlg};
+  auto* d = dynamic_cast<TDetAccPrnDlg*>(dlg);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->Caption(), u(SDetAccPrnTitle));
+  EXPECT_EQ(d->ts_Content->Caption(), u("تفصيلي و حسابها"));
+  d->LoadSetup(f, t);
+  TDetAccPrnContentFrame* c = d->ContentFrame;
+  EXPECT_EQ(c->cb_AccMode->ItemIndex(), 2);
+  EXPECT_EQ(c->edt_AccLevel->GetAsInteger(), 1);
+  EXPECT_TRUE(c->cb_NoZeroRem->Checked());
+  c->edt_AccLevel->SetAsInteger(21);
+  try {
+    d->CheckSetup();
+    ADD_FAILURE() << "level 21 accepted";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, u(SBreakdownBadLevel));
+  }
+  c->edt_AccLevel->SetAsInteger(2);
+  c->cb_NoZeroRem->SetChecked(false);
+  d->CheckSetup();
+  d->ApplySetup(t);
+  EXPECT_EQ(t->Params->Lvl.Level, 2);
+  EXPECT_FALSE(t->Params->Lvl.HideZeroRem);
+
+  auto* g = Create<TDetTransAccPrnDlg>(nullptr);
+  FreeFrame<TDetTransAccPrnDlg> groupedGuard{g};
+  EXPECT_EQ(g->Caption(), u(SDetTransAccPrnTitle));
+  g->ContentFrame->ParamsToControls(TMstAccDefRec{}, TAccLevelDefRec{});
+  EXPECT_FALSE(g->ContentFrame->cb_NoZeroRem->Enabled());
 }
 
 VIVUR_CDSFRAME_ROADS(DetAccReportTest);

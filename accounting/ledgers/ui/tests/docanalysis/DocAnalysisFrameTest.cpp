@@ -20,6 +20,8 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -190,6 +192,37 @@ TEST_P(DocAnalysisFrameTest, TotalsOpenTheirInstrumentsLines) {
   l->Last();
   lines->GridToExcelCell(0, exported, color);
   EXPECT_FALSE(exported);
+}
+
+// Within a due state the lines without an instrument come before the
+// instruments' lines on both backends (PostgreSQL puts empty values last
+// unless told).
+TEST_P(DocAnalysisFrameTest, LinesWithoutAnInstrumentComeFirstInTheirDueState) {
+  auto* lines = make<TAccTransDocRep>();
+  QString desc = QStringLiteral("tr_Desc");
+  lines->DetDSD->UseField(desc, nullptr, QString());
+  TTransDocAnalysisParams& p = lines->DocParams();
+  chooseYear(p.ArtParams());
+  p.MstParams().MstKey = acc;
+  lines->RunReport(false, false);
+  TOrvaCDS* l = lines->LinesCDS();
+  ASSERT_NE(l, nullptr);
+  ASSERT_NE(l->FindField(QStringLiteral("tr_DueState")), nullptr);
+  ASSERT_NE(l->FindField(QStringLiteral("tr_CFCDocKey")), nullptr);
+  // Per due state: the lines in order, "" for one without an instrument.
+  std::map<int, std::vector<std::string>> byState;
+  for (l->First(); !l->Eof(); l->Next())
+    if (intOf(l, "tr_LineKind") == 0) {
+      const int doc = intOf(l, "tr_CFCDocKey");
+      byState[intOf(l, "tr_DueState")].push_back(doc ? DocLabels.at(doc) : std::string());
+    }
+  ASSERT_EQ(byState.size(), size_t(2));
+  for (const auto& [state, docs] : byState) {
+    SCOPED_TRACE(state);
+    ASSERT_GE(docs.size(), size_t(2));
+    EXPECT_EQ(docs.front(), std::string()) << "a line without an instrument opens the state";
+    EXPECT_TRUE(std::is_partitioned(docs.begin(), docs.end(), [](const std::string& d) { return d.empty(); }));
+  }
 }
 
 // The spreadsheet leaves the compensating rows' cells out, so its columns

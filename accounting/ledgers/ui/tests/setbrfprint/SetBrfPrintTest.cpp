@@ -92,36 +92,45 @@ TEST_P(SetBrfPrintTest, TheBriefLedgerPrintsTheMembersWithRows) {
 }
 
 // A set of twelve members, each on a page of its own with its own amount:
-// the day totals of all come in one grouped statement, not one per member.
+// the day totals of all come in one grouped statement and the period rows
+// in one read for the packet of members, not one per member. The print
+// reads as many statements as that of a set of two of them.
 TEST_P(SetBrfPrintTest, EachMemberPrintsItsOwnRowsFromOneGroupedRead) {
   constexpr int kMembers = 12;
   app->GetSettings()->MDPrnHideEmpty = false;
   columnSet(AccSetBrfLedgerKind, AccSetBrfLedgerDD_DM->dsd_AccInf, "acc_Name", AccSetBrfLedgerDD_DM->dsd_Ledger,
             "tr_Desc", "bal_Deb");
-  const int set = insertKey(QStringLiteral("insert into _AccSets (as_Name, as_Order) values (?, 50)"),
-                            {u("مجموعه دوازده")}, "as_Key", "_AccSets");
   const int voucher = addArt("A21", 21, 21, EncodeDate(2024, 5, 2), D1, 0, 1, 0);
   auto code = [](int n) { return QString::number(7000 + n); };
   auto amount = [](int n) { return 500 + 37 * n; };
   for (int n = 1; n <= kMembers; ++n) {
     addAcc(code(n), 1, 0, code(n));
     addTrans("M", voucher, code(n), 0, 0, 0, 0, 0, 10000LL * amount(n));
-    conn->execute(QStringLiteral("insert into _AccSetLines (asl_SetKey, asl_AccKey, asl_Order) values (?, ?, ?)"),
-                  {set, Accs.at(code(n)), n});
   }
-  auto* t = Create<TAccSetBrfLedgerPrnTmpl>(nullptr);
-  TSetBrfLedgerCDSParams& p = t->BrfParams();
-  p.ArtParams().Assign(*art);
-  p.SetParams().SetKey = set;
-  p.SetParams().GroupKind = dlkFiscalYears;
-  p.SetParams().RowsMode = dlaWithMovement;
-  p.SetEachMasterInNewPage(true);
-  const int64_t before = ProviderReadStatements();
-  QStringList pages = PrintSetReportPdf(t, "setbrf12.pdf");
-  const int64_t statements = ProviderReadStatements() - before;
-  // The blank page a new page before the first member leaves.
-  pages.removeIf([](const QString& page) { return page.trimmed().isEmpty(); });
-  t->Free();
+  // The pages of a set of the first `members` accounts, and the statements
+  // the print read.
+  auto print = [&](int members, const char* file) {
+    const int set = insertKey(QStringLiteral("insert into _AccSets (as_Name, as_Order) values (?, ?)"),
+                              {u("مجموعه") + QString::number(members), 50 + members}, "as_Key", "_AccSets");
+    for (int n = 1; n <= members; ++n)
+      conn->execute(QStringLiteral("insert into _AccSetLines (asl_SetKey, asl_AccKey, asl_Order) values (?, ?, ?)"),
+                    {set, Accs.at(code(n)), n});
+    auto* t = Create<TAccSetBrfLedgerPrnTmpl>(nullptr);
+    TSetBrfLedgerCDSParams& p = t->BrfParams();
+    p.ArtParams().Assign(*art);
+    p.SetParams().SetKey = set;
+    p.SetParams().GroupKind = dlkFiscalYears;
+    p.SetParams().RowsMode = dlaWithMovement;
+    p.SetEachMasterInNewPage(true);
+    const int64_t before = ProviderReadStatements();
+    QStringList pages = PrintSetReportPdf(t, file);
+    const int64_t statements = ProviderReadStatements() - before;
+    t->Free();
+    // The blank page a new page before the first member leaves.
+    pages.removeIf([](const QString& page) { return page.trimmed().isEmpty(); });
+    return std::pair{pages, statements};
+  };
+  const auto [pages, statements] = print(kMembers, "setbrf12.pdf");
   ASSERT_EQ(pages.size(), kMembers) << pages.join(QLatin1Char('\n')).toStdString();
   for (int n = 1; n <= kMembers; ++n) {
     SCOPED_TRACE(n);
@@ -131,9 +140,10 @@ TEST_P(SetBrfPrintTest, EachMemberPrintsItsOwnRowsFromOneGroupedRead) {
       EXPECT_EQ(page.contains(QString::number(100 * amount(other)) + QStringLiteral("/00")), other == n)
           << pages[n - 1].toStdString();
   }
-  // The reads the print took, for the record: the members' nested period
-  // rows are still read one member at a time.
+  const auto [twoPages, twoStatements] = print(2, "setbrf2.pdf");
+  EXPECT_EQ(twoPages.size(), 2);
   RecordProperty("ReadStatements", int(statements));
+  EXPECT_EQ(statements, twoStatements);
 }
 
 // Each twin's print dialog: its caption and pages (the sort page before the

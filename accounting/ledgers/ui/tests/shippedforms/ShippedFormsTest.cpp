@@ -5,7 +5,7 @@
 // its columns over the book's lines, and the master's code and period in
 // its header. The users' own form of a kind is left alone by the upgrade,
 // and a user's choice of it beats the preset.
-#include "LedgerReportFixture.h"
+#include "ShippedFormsKit.h"
 #include "accounting/ledgers/LedgerShippedForms.h"
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/CFCDocAnalysisDD_DM.h"
@@ -23,38 +23,14 @@
 #include "accounting/ledgers/ui/SetTransMDRep.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/ledgers/ui/TransSrch.h"
-#include "admin/ShippedDefinitions.h"
-#include "admin/UpgraderDM.h"
 #include "client/Settings.h"
-#include "controls/ZfdContainers.h"
-#include "controls/ZfdDBEdit.h"
-#include "controls/ZfdDBGrid.h"
-#include "controls/ZfdLabel.h"
-#include "core/DataSetDef.h"
 #include "ui/framework/ArtParams.h"
 
 #include <functional>
 
-namespace {
+using shippedforms::GridColumns;
 
-QStringList gridColumns(TZfdDBGrid* grid) {
-  QStringList out;
-  for (int i = 0; i < grid->Columns()->Count(); ++i)
-    out << grid->ZfdColumns(i)->DesignFieldName();
-  return out;
-}
-
-// The caption of the header's period label; empty when there is none.
-QString periodCaption(QWidget* frame) {
-  for (TZfdLabel* l : frame->findChildren<TZfdLabel*>())
-    if (l->ContentId() == 101)
-      return l->Caption();
-  return QString();
-}
-
-}  // namespace
-
-class ShippedFormsTest : public LedgerReportTest {
+class ShippedFormsTest : public ShippedFormsReportTest {
  protected:
   static void SetUpTestSuite() {
     RegisterVouchersDDModules();
@@ -77,29 +53,12 @@ class ShippedFormsTest : public LedgerReportTest {
     RegisterShippedDefinitions(QStringLiteral("ledgers"), LedgerShippedForms);
   }
   void SetUp() override {
-    LedgerReportTest::SetUp();
+    ShippedFormsReportTest::SetUp();
     if (HasFatalFailure() || IsSkipped())
       return;
-    art = std::make_unique<TArtParams>();
-    art->SetupForSW(0, true, 15, 15, D1, true, FY1403(), FY1404() - 1, 0, 0);
     app->GetSettings()->LedgerKind = 0;
     app->GetSettings()->LedgerTillSumState = 2;
   }
-  void TearDown() override {
-    if (host)
-      while (!host->Frames.empty())
-        host->Frames.back()->Free();
-    art.reset();
-    LedgerReportTest::TearDown();
-  }
-  // The upgrade of the test's database, made without the shipped rows.
-  QVector<int> upgrade() {
-    TUpgradeOptions options;
-    const TUpgradeResult r = TUpgraderDM::Upgrade(*conn, options);
-    EXPECT_TRUE(r.Done());
-    return r.ShippedForms;
-  }
-  std::unique_ptr<TArtParams> art;
 };
 
 TEST_P(ShippedFormsTest, TheUpgradeAddsEveryShippedFormUnderThePresetOfItsKind) {
@@ -121,30 +80,7 @@ TEST_P(ShippedFormsTest, TheUpgradeAddsEveryShippedFormUnderThePresetOfItsKind) 
 // Every part of every shipped form reads, and each bound control names a
 // field of its dataset definition: a grid's columns, the header's edits.
 TEST_P(ShippedFormsTest, EveryShippedPartReadsAndBindsToFieldsOfItsDefinitions) {
-  for (const TShippedFormDef& form : LedgerShippedForms().Forms) {
-    for (const QString& text : {form.MstHdrDfm, form.DetDfm}) {
-      if (text.isEmpty())
-        continue;
-      SCOPED_TRACE(QStringLiteral("%1: %2").arg(form.OrvaId).arg(text.section(QLatin1Char('\n'), 0, 0)).toStdString());
-      auto* part = Create<TZfdFrame>(nullptr);
-      ReadFormDefText(text, part, {});
-      int bound = 0;
-      for (TZfdDBGrid* grid : part->findChildren<TZfdDBGrid*>()) {
-        ASSERT_TRUE(grid->DataSetDef());
-        for (const QString& field : gridColumns(grid)) {
-          EXPECT_TRUE(grid->DataSetDef()->FindField(field)) << field.toStdString();
-          ++bound;
-        }
-      }
-      for (TZfdDBEdit* edit : part->findChildren<TZfdDBEdit*>()) {
-        ASSERT_TRUE(edit->DataSetDef());
-        EXPECT_TRUE(edit->DataSetDef()->FindField(edit->FieldName())) << edit->FieldName().toStdString();
-        ++bound;
-      }
-      EXPECT_GT(bound, 0);
-      part->Free();
-    }
-  }
+  shippedforms::ExpectPartsBindToTheirDefinitions(LedgerShippedForms());
 }
 
 TEST_P(ShippedFormsTest, EachReportOpensOnItsShippedFormWithTheLinesGridAndTheHeader) {
@@ -202,12 +138,12 @@ TEST_P(ShippedFormsTest, EachReportOpensOnItsShippedFormWithTheLinesGridAndTheHe
     TZfdDBGrid* grid = c.header ? f->GetDetGrid() : f->GetMstGrid();
     TDataSet* lines = c.header ? f->GetDetCDS() : f->GetMstCDS();
     ASSERT_TRUE(grid);
-    EXPECT_EQ(gridColumns(grid), c.columns);
+    EXPECT_EQ(GridColumns(grid), c.columns);
     ASSERT_TRUE(grid->DataSource());
     EXPECT_EQ(grid->DataSource()->DataSet(), lines);
     EXPECT_EQ(lines->RecordCount(), c.rows);
     if (c.header) {
-      EXPECT_EQ(periodCaption(f), QStringLiteral("دوره: ") + art->GetPeriodText());
+      EXPECT_EQ(shippedforms::LabelCaption(f, 101), QStringLiteral("دوره: ") + art->GetPeriodText());
     }
     f->Free();
   }
@@ -230,7 +166,7 @@ TEST_P(ShippedFormsTest, AUsersOwnFormStaysThroughTheUpgradeAndTheirChoiceBeatsT
   ASSERT_TRUE(f);
   EXPECT_EQ(f->ZfdNum(), num);
   ASSERT_TRUE(f->GetDetGrid());
-  EXPECT_EQ(gridColumns(f->GetDetGrid()), QStringList{"bal_Deb"});
+  EXPECT_EQ(GridColumns(f->GetDetGrid()), QStringList{"bal_Deb"});
   f->Free();
 }
 

@@ -90,7 +90,13 @@ TEST(MDCellPages, ASpanIsStoredWithinTheRow) {
   Editor e;
   e.row(0)->Cell(0)->SetColSpan(7);
   CellPages p(e, e.row(0)->Cell(0));
-  EXPECT_EQ(p.page<TmdceCellLayoutFrame>()->edt_ColSpan->GetAsInteger(), 7);
+  TZfdNumEdit* span = p.page<TmdceCellLayoutFrame>()->edt_ColSpan;
+  EXPECT_EQ(span->GetAsInteger(), 7);
+  // The edit holds two digits.
+  for (const auto& [typed, shown] : {std::pair{"12", 12}, {"345", 34}, {"9", 9}}) {
+    span->SetNumText(QString::fromLatin1(typed));
+    EXPECT_EQ(span->GetAsInteger(), shown) << typed;
+  }
 }
 
 TEST(MDCellPages, TheLayoutPageMapsDirectionAndMargins) {

@@ -5,7 +5,7 @@
 // opening-voucher box keeps the rows before the range on; and the export
 // to a workbook read back by openpyxl, the added rows green and the
 // balancing row empty.
-#include "ArtSplitFixture.h"
+#include "artsplit/ArtSplitFixture.h"
 #include "ModalSteps.h"
 #include "accounting/breakdowns/ui/ArtSplitPrn.h"
 #include "accounting/ledgers/ui/Bal8RangeFrame.h"
@@ -34,6 +34,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -47,8 +48,9 @@ QString columnSetDfm(const std::vector<Col>& cols) {
   auto* md = Create<TZpdMetaData>(nullptr, false);
   md->SetName(QStringLiteral("MD"));
   TDataSetDef* dsd = ArtSplitDD_DM->dsd_ArtSplit;
-  for (size_t i = 0; i < cols.size(); ++i)
-    md->AppendColumn()->SetWidth(30);
+  // The description is wide enough for the added rows' texts.
+  for (const Col& c : cols)
+    md->AppendColumn()->SetWidth(qstrcmp(c.field, "art_Desc") == 0 ? 70 : 30);
   auto row = [&](const char* band, TZpdMetaDataBandType type) {
     TZpdRow* r = md->Rows()->Add();
     for (int i = 0; i < md->Cols()->Count(); ++i)
@@ -129,10 +131,9 @@ class ArtSplitPrintTest : public ArtSplitTest {
 // The print reads its columns from its own column set, computes what the
 // screen computes over the same range, and prints the total and history
 // rows; the balancing row's labels are off, so its amounts never print.
-// Off: with a column set the detail band holds no printables of its own, the
-// PDF shows the range total twice (the balancing row prints) and neither added
-// row's description; to be looked into before it is switched on.
-TEST_P(ArtSplitPrintTest, DISABLED_ThePrintComputesItsOwnColumnsAndPrintsTheBalancingRowEmpty) {
+// A column set puts its cells on a child band of the detail band: the
+// colours and the switches reach every band of that chain.
+TEST_P(ArtSplitPrintTest, ThePrintComputesItsOwnColumnsAndPrintsTheBalancingRowEmpty) {
   VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
   printColumns();
   const TDateTime from = EncodeDate(2024, 6, 1);
@@ -154,31 +155,57 @@ TEST_P(ArtSplitPrintTest, DISABLED_ThePrintComputesItsOwnColumnsAndPrintsTheBala
   ASSERT_TRUE(run.p);
   EXPECT_EQ(figures(t->DynCDS.get()), figures(f->DynCDS.get()));
   ASSERT_TRUE(QFileInfo::exists(pdf));
-  const QString text = bare(cupsqueue::PdfPageTexts(pdf).join(QString()));
+  const QStringList lines = cupsqueue::PdfPageTexts(pdf, true).join(QLatin1Char('\n')).split(QLatin1Char('\n'));
+  const QString text = bare(lines.join(QString()));
   for (const char* desc : {SArtSplitInRange, SArtSplitBeforeRange})
-    EXPECT_TRUE(text.contains(bare(u(desc)))) << desc;
-  // The range's 101 debit (S2's 1,000 and the closing voucher's 1) shows
-  // once, on the total row; printed, the balancing row would repeat it.
+    EXPECT_TRUE(text.contains(bare(u(desc)))) << desc << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+  // The balancing row holds minus the range totals: printed, it would
+  // repeat the total row's figures (whatever their sign and format) on a
+  // line of its own.
   TDynamicCDS* ds = t->DynCDS.get();
-  QString total;
+  std::vector<int> kinds;
   for (ds->First(); !ds->Eof(); ds->Next())
-    if (ds->FieldByName(QStringLiteral("art_LineKind"))->AsInteger() == aslRangeTotal)
-      total = bare(ds->FieldByName(QStringLiteral("art_Deb_0"))->DisplayText());
-  ASSERT_FALSE(total.isEmpty());
-  EXPECT_EQ(text.count(total), 1) << total.toStdString() << "\n" << text.toStdString();
+    kinds.push_back(ds->FieldByName(QStringLiteral("art_LineKind"))->AsInteger());
+  ASSERT_EQ(std::count(kinds.begin(), kinds.end(), int(aslBalancing)), 1);
+  auto figuresOf = [](const QString& line) {
+    QStringList out;
+    for (QString w : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+      if (w.remove(QRegularExpression(QStringLiteral("[^0-9]"))).toInt() != 0)
+        out << w;
+    return out;
+  };
+  const QString inRange = bare(u(SArtSplitInRange));
+  QStringList totals;
+  for (const QString& l : lines)
+    if (bare(l).contains(inRange))
+      totals = figuresOf(l);
+  ASSERT_FALSE(totals.isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
+  for (const QString& l : lines) {
+    if (bare(l).contains(inRange))
+      continue;
+    for (const QString& w : figuresOf(l))
+      EXPECT_FALSE(totals.contains(w)) << w.toStdString() << " of the total row also on: " << l.toStdString();
+  }
 
-  // Band by band: green and printed for the added rows, labels off for the
-  // balancing row, white for a voucher.
-  ASSERT_TRUE(t->DetailBand);
+  // Row by row: green and printed for the added rows, the cells off for
+  // the balancing row, white for a voucher.
+  std::vector<TBRCustomBand*> chain;
+  std::vector<TBRPrintable*> cells;
+  for (TBRCustomBand* b = t->DetailBand; b; b = b->GetChildBand()) {
+    chain.push_back(b);
+    for (TBRPrintable* c : b->Printables())
+      cells.push_back(c);
+  }
+  ASSERT_GE(chain.size(), 2u) << "the column set's own band follows the detail band";
+  ASSERT_EQ(cells.size(), 4u) << "one cell per column";
   for (ds->First(); !ds->Eof(); ds->Next()) {
     const int kind = ds->FieldByName(QStringLiteral("art_LineKind"))->AsInteger();
     SCOPED_TRACE(kind);
     bool print = true;
     t->DetailBandBeforePrint(t->DetailBand, print);
-    EXPECT_EQ(t->DetailBand->Color(),
-              kind == aslRangeTotal || kind == aslHistory ? ArtSplitPrintSumColor : TColor(0xFFFFFF));
-    ASSERT_FALSE(t->DetailBand->Printables().empty());
-    for (TBRPrintable* c : t->DetailBand->Printables())
+    for (TBRCustomBand* b : chain)
+      EXPECT_EQ(b->Color(), kind == aslRangeTotal || kind == aslHistory ? ArtSplitPrintSumColor : TColor(0xFFFFFF));
+    for (TBRPrintable* c : cells)
       EXPECT_EQ(c->Enabled(), kind != aslBalancing);
   }
 }

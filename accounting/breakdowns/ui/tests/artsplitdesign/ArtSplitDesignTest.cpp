@@ -5,7 +5,7 @@
 // same; each check refuses the save with its message; the page lists of the
 // three dialogs; and a column designed on the page splits the report, two
 // equal designs sharing one column.
-#include "ArtSplitFixture.h"
+#include "artsplit/ArtSplitFixture.h"
 #include "accounting/balances/ui/tests/mlbal/MLBalRefusal.h"
 #include "accounting/breakdowns/ui/ArtSplitDesign.h"
 #include "controls/ZfdBaseEdit.h"
@@ -16,7 +16,9 @@
 #include "controls/ZfdUtilCtrls.h"
 #include "designer/forms/ui/ContentFrame.h"
 #include "designer/forms/ui/DesignableClasses.h"
+#include "designer/print/ui/ExprFrames.h"
 #include "designer/print/ui/MDCellPages.h"
+#include "designer/print/ui/PceContentFrame.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/xml/DOMDocument.h"
@@ -257,10 +259,7 @@ TEST_P(ArtSplitDesignTest, EachCheckRefusesTheSaveWithItsMessage) {
 // The page comes second for the bound controls each dialog lists, and
 // nowhere else; its class and caption; a column-set cell moved off the
 // column prefixes disables it.
-// Off: a column-set cell moved to art_Desc through its content page leaves
-// the page enabled (CellFieldChanged not reached, or another notification);
-// to be looked into before it is switched on.
-TEST_P(ArtSplitDesignTest, DISABLED_TheThreeDialogsListThePageForTheirBoundControls) {
+TEST_P(ArtSplitDesignTest, TheThreeDialogsListThePageForTheirBoundControls) {
   // The print dialogs need a general template to list.
   conn->execute(QStringLiteral("insert into _PrnTemplate (pt_Desc, pt_Kind, pt_ParentNum, pt_Order) values (?, 0, null, 1)"),
                 {QStringLiteral("general")});
@@ -312,24 +311,62 @@ TEST_P(ArtSplitDesignTest, DISABLED_TheThreeDialogsListThePageForTheirBoundContr
   }
   EXPECT_NE(dlg->GetFrameCaption(1), u("شرايط")) << "other pages keep the base's captions";
 
-  // A column-set cell's field choice switches the page.
+  // The field chosen on a cell's, a print text's or a sum's page switches
+  // the conditions page; a count sums no field.
   TZpdCell* cell = cells.Add();
   cell->SetCellContentKind(ckField);
   cell->SetDataSetDef(ArtSplitDD_DM->dsd_ArtSplit);
   cell->SetFieldName(QStringLiteral("art_Deb_"));
-  TDOMDocument cellDoc;
-  auto* e = Create<TCompEditDlg>(nullptr, md, 0, 0);
-  e->Setup(false, 0, &cellDoc, cell);
-  TceArtSplitParamsFrame* p = FindArtSplitParamsPage(e);
-  ASSERT_TRUE(p);
-  EXPECT_TRUE(p->CondsActive());
-  auto* content = dynamic_cast<TmdceCellContentFrame*>(e->GetPage(0));
-  ASSERT_TRUE(content);
-  pick(content->cb_FieldName, itemOf(content->cb_FieldName, "art_Desc"));
-  EXPECT_FALSE(p->CondsActive());
-  pick(content->cb_FieldName, itemOf(content->cb_FieldName, "art_Cre_"));
-  EXPECT_TRUE(p->CondsActive());
-  e->Free();
+  auto* printText = Create<TZpdDBText>(holder);
+  auto* sum = Create<TZpdExpr>(holder);
+  sum->SetDesignKind(edkSum);
+  struct Choice {
+    const char* what;
+    TBaseDefDlg* dlg;
+    TPersistent* c;
+    std::function<TComboBox*(TCompEditDlg*)> fields;
+    std::vector<std::pair<const char*, bool>> steps;
+  } choices[] = {
+      {"cell", md, cell,
+       [](TCompEditDlg* e) -> TComboBox* {
+         auto* content = dynamic_cast<TmdceCellContentFrame*>(e->FindPage(TmdceCellContentFrame::StaticClassInfo()));
+         return content ? content->cb_FieldName : nullptr;
+       },
+       {{"art_Desc", false}, {"art_Cre_", true}, {"art_SumCre", false}, {"art_Count_", true}}},
+      {"print text", zpd, printText,
+       [](TCompEditDlg* e) -> TComboBox* {
+         auto* content = dynamic_cast<TpceContentFrame*>(e->FindPage(TpceContentFrame::StaticClassInfo()));
+         return content ? content->cb_FieldName : nullptr;
+       },
+       {{"art_Deb_", true}, {"art_Desc", false}, {"art_RemCrePos_", true}}},
+      {"sum", zpd, sum,
+       [](TCompEditDlg* e) -> TComboBox* {
+         auto* page = dynamic_cast<TpceExprFrame*>(e->FindPage(TpceExprFrame::StaticClassInfo()));
+         return page ? page->cb_FieldName : nullptr;
+       },
+       {{"art_Deb_", true}, {"art_TransCount", false}, {"art_RemDebPos_", true}}},
+  };
+  for (const Choice& c : choices) {
+    SCOPED_TRACE(c.what);
+    TDOMDocument xml;
+    auto* e = Create<TCompEditDlg>(nullptr, c.dlg, 0, 0);
+    e->Setup(false, 0, &xml, c.c);
+    TceArtSplitParamsFrame* p = FindArtSplitParamsPage(e);
+    TComboBox* fields = c.fields(e);
+    ASSERT_TRUE(p && fields);
+    for (const auto& [field, conditions] : c.steps) {
+      SCOPED_TRACE(field);
+      const int item = itemOf(fields, field);
+      ASSERT_GE(item, 0);
+      pick(fields, item);
+      EXPECT_EQ(p->CondsActive(), conditions);
+    }
+    if (auto* page = dynamic_cast<TpceExprFrame*>(e->FindPage(TpceExprFrame::StaticClassInfo()))) {
+      pick(page->cb_DesignKind, edkCount);
+      EXPECT_FALSE(p->CondsActive()) << "a count";
+    }
+    e->Free();
+  }
   holder->Free();
   zpd->Free();
   md->Free();

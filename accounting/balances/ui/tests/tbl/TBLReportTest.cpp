@@ -1,0 +1,426 @@
+// The comprehensive trial balance's screen, dialogs and print against the
+// books with details, on both backends, in process and over vivur-server:
+// the screen's amount columns come from its grid's designer data and
+// balance; the details command opens the row's account with the row's
+// detail conditions (is-null for a line without the detail, the code and
+// its subtree for a converted detail, nothing for a level not taken); the
+// menu hides what the row has not; the content page refuses a missing or
+// deleted definition; the statement is read through the report's
+// definition (over HTTP a user without facility 1158 is refused); the
+// print shows a designed amount and account-level column in its PDF; and
+// the spreadsheet's column names map to the report's fields.
+#include "../BalancePrintKit.h"
+#include "../DetBalanceFixture.h"
+
+#include "accounting/balances/ui/MLBalContentFrame.h"
+#include "accounting/balances/ui/TBLCalcer.h"
+#include "accounting/balances/ui/TBLDef.h"
+#include "accounting/balances/ui/TBLDlg.h"
+#include "accounting/balances/ui/Rep4CDSFrame.h"
+#include "accounting/balances/ui/TBLReport.h"
+#include "accounting/ledgers/ui/BaseTransMDRep.h"
+#include "client/Settings.h"
+#include "controls/ZfdDBGrid.h"
+#include "core/DataDef.h"
+#include "core/ui/DynamicCDS.h"
+#include "platform/data/Field.h"
+#include "platform/rtl/Exception.h"
+#include "platform/sheet/XlsxEditor.h"
+#include "platform/testkit/SheetCheck.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "report/ui/tests/StoredColumnSet.h"
+#include "ui/framework/FilterDef.h"
+#include "ui/framework/XLExport.h"
+
+#include <QJsonArray>
+
+#include "mlbal/MLBalRefusal.h"
+
+namespace {
+
+using mlbaltest::refusal;
+
+class TBLReport : public balprint::PrintBooks<DetBalanceBooks> {
+ protected:
+  void TearDown() override {
+    for (TTBLCDSFrame* f : frames)
+      f->Free();
+    frames.clear();
+    balprint::PrintBooks<DetBalanceBooks>::TearDown();
+  }
+  static void choose(TTBLParams& p) {
+    p.ArtParams.PeriodKind = 0;
+    p.ArtParams.HideNoRems = false;
+  }
+  TTBLCDSFrame* open(const std::function<void(TTBLDef*)>& define = {}) {
+    auto* f = Create<TTBLCDSFrame>();
+    frames.push_back(f);
+    choose(f->GetParams());
+    chooseAll(f->GetParams().ArtParams);
+    if (define)
+      define(f->GetParams().ArtParams.Def);
+    EXPECT_TRUE(f->PrepareReport(false));
+    return f;
+  }
+  static int intOf(TDataSet* ds, const char* field) { return ds->FieldByName(QLatin1String(field))->AsInteger(); }
+  static bool locate(TDataSet* ds, int acc, int det1) {
+    for (ds->First(); !ds->Eof(); ds->Next())
+      if (intOf(ds, "tbl_AccKey") == acc && intOf(ds, "tbl_Det1Key") == det1)
+        return true;
+    return false;
+  }
+  static int64_t sumOf(TDataSet* ds, const char* field) {
+    int64_t s = 0;
+    for (ds->First(); !ds->Eof(); ds->Next())
+      s += ds->FieldByName(QLatin1String(field))->AsLargeInt();
+    return s;
+  }
+  int saveDef(const QString& name) {
+    TTBLDef* def = Create<TTBLDef>(nullptr);
+    const int key = app->InsertInstance(0, name, QString::fromLatin1(STBLDefClassName), def->ToDfmText(), 0, 0);
+    def->Free();
+    return key;
+  }
+  std::vector<TTBLCDSFrame*> frames;
+};
+
+// The conditions an opened report was given.
+struct Opened {
+  int key = 0;
+  QStringList conds;  // "field op code"
+};
+
+struct OpenerSpy {
+  unsigned message;
+  std::vector<Opened> opened;
+  TTransMDRepOpener previous;
+  explicit OpenerSpy(unsigned m) : message(m) {
+    const TTransMDRepOpener* before = FindTransMDRepOpener(m);
+    previous = before ? *before : TTransMDRepOpener();
+    SetTransMDRepOpener(m, [this](const TTransMDRepDrill& d) {
+      Opened o{d.MasterKey, {}};
+      for (int i = 0; i < d.DetFilter->Conds()->Count(); ++i) {
+        const TFilterCond* c = d.DetFilter->Conds()->Items(i);
+        o.conds << QStringLiteral("%1 %2 %3").arg(c->FieldName).arg(int(c->Operator)).arg(c->CondStr);
+      }
+      opened.push_back(o);
+    });
+  }
+  ~OpenerSpy() { SetTransMDRepOpener(message, previous); }
+};
+
+}  // namespace
+
+TEST_P(TBLReport, TheScreensAmountColumnsComeFromItsGridAndBalance) {
+  TTBLCDSFrame* f = open();
+  TDataSet* ds = f->DynCDS.get();
+  ASSERT_GT(ds->RecordCount(), 0);
+  EXPECT_TRUE(ds->ReadOnly) << "the rows are the calculator's";
+  for (const char* name : {"tbl_Amnt_24", "tbl_Amnt_25", "tbl_Amnt_28", "tbl_Amnt_29"})
+    ASSERT_TRUE(ds->FindField(QLatin1String(name))) << name;
+  EXPECT_EQ(sumOf(ds, "tbl_Amnt_24"), sumOf(ds, "tbl_Amnt_25")) << "the debits equal the credits";
+  EXPECT_EQ(sumOf(ds, "tbl_Amnt_28"), sumOf(ds, "tbl_Amnt_29")) << "so do the remainders";
+  EXPECT_GT(sumOf(ds, "tbl_Amnt_24"), 0);
+  ASSERT_TRUE(locate(ds, bank, 0));
+  EXPECT_EQ(ds->FieldByName(QStringLiteral("tbl_Amnt_28"))->AsLargeInt(), 0) << "a credit remainder row";
+  EXPECT_GT(ds->FieldByName(QStringLiteral("tbl_Amnt_29"))->AsLargeInt(), 0);
+
+  // Header values: the frame's grid asks and the frame's parameters answer.
+  f->GetParams().ArtParams.Def->DefName = QStringLiteral("تراز نمونه");
+  f->GetParams().PrepareCaptions();
+  TDataDef* dd = MLBalDD().dd_TBL;
+  QVariant value;
+  dd->OnGetVDataInFrame(nullptr, f->dbg_Rep, dd->VirtualFields()->FindByContentId(200), value);
+  EXPECT_EQ(value.toString(), QStringLiteral("تراز نمونه"));
+}
+
+TEST_P(TBLReport, TheDetailsCommandCarriesTheRowsDetailConditions) {
+  OpenerSpy spy(tmmAccTrans);
+  // Detail 1 at level 1 (p1, p2 under P), detail 2 operational, detail 3
+  // not taken.
+  TTBLCDSFrame* f = open([](TTBLDef* d) {
+    d->CnvPack()->Det1App = tdaLevel;
+    d->CnvPack()->Det1Level = 1;
+    d->CnvPack()->Det2App = tdaOperational;
+  });
+  TDataSet* ds = f->DynCDS.get();
+  auto stand = [ds](int acc, int det1, int det2) {
+    for (ds->First(); !ds->Eof(); ds->Next())
+      if (intOf(ds, "tbl_AccKey") == acc && intOf(ds, "tbl_Det1Key") == det1 && intOf(ds, "tbl_Det2Key") == det2)
+        return true;
+    return false;
+  };
+  auto cond = [](const char* field, TFilterOperator op, const QString& code) {
+    return QStringLiteral("%1 %2 %3").arg(QLatin1String(field)).arg(int(op)).arg(code);
+  };
+  ASSERT_TRUE(stand(cash, P, q1));
+  EXPECT_EQ(f->RowAccKey(), cash);
+  EXPECT_EQ(f->RowDetKey(), P);
+  f->btn_ViewClick(nullptr);
+  ASSERT_EQ(spy.opened.size(), 1u);
+  EXPECT_EQ(spy.opened[0].key, cash);
+  EXPECT_EQ(spy.opened[0].conds, (QStringList{cond("tr_Det1Code", foStartsWith, QStringLiteral("10")),
+                                              cond("tr_Det2Code", foEQ, QStringLiteral("2001"))}))
+      << "the subtree of P, q1 itself, nothing for the levels not taken";
+  ASSERT_TRUE(stand(cash, 0, p2));
+  f->btn_ViewClick(nullptr);
+  ASSERT_EQ(spy.opened.size(), 2u);
+  EXPECT_EQ(spy.opened[1].conds, (QStringList{cond("tr_Det1Code", foIsNull, QString()),
+                                              cond("tr_Det2Code", foEQ, QStringLiteral("1002"))}))
+      << "no detail 1 on the row's lines";
+  EXPECT_EQ(f->GetParams().Filter()->Conds()->Count(), 0) << "the report's own filter stays";
+
+  // The plain item opens with the report's filter only.
+  EXPECT_TRUE(f->OpenDrill(f->mi_AccTrans));
+  ASSERT_EQ(spy.opened.size(), 3u);
+  EXPECT_TRUE(spy.opened[2].conds.isEmpty());
+
+  // The menu: no tag columns, no tag items; a detail row shows its items.
+  f->menu_DisplayPopup(nullptr);
+  EXPECT_TRUE(f->mi_AccTrans->Visible());
+  EXPECT_FALSE(f->mi_AccDetTagDateLedger->Visible());
+  EXPECT_TRUE(f->mi_DetTrans->Visible());
+  EXPECT_TRUE(f->mi_ViewTransList->Enabled());
+}
+
+// The due-date and document items are answered by the reports registered
+// under their names: none registered, they stay hidden; registered, the
+// plain items open the row's account or detail with the report's filter,
+// the combination items the account's report with the row's conditions.
+TEST_P(TBLReport, TheDueDateAndDocumentItemsOpenTheirRegisteredReports) {
+  struct Spy {
+    QString item;
+    std::vector<TBalAccountDrill> opened;
+    std::vector<int> conds;
+    explicit Spy(const char* name) : item(QString::fromLatin1(name)) {
+      RegisterBalanceAccountDrill(item, [this](const TBalAccountDrill& d) {
+        opened.push_back(d);
+        conds.push_back(d.ArtConds ? d.ArtConds->Conds()->Count() : -1);
+      });
+    }
+    ~Spy() { RegisterBalanceAccountDrill(item, {}); }
+  };
+  TTBLCDSFrame* f = open([](TTBLDef* d) { d->CnvPack()->Det2App = tdaOperational; });
+  TDataSet* ds = f->DynCDS.get();
+  auto stand = [ds](int acc, int det1, int det2) {
+    for (ds->First(); !ds->Eof(); ds->Next())
+      if (intOf(ds, "tbl_AccKey") == acc && intOf(ds, "tbl_Det1Key") == det1 && intOf(ds, "tbl_Det2Key") == det2)
+        return true;
+    return false;
+  };
+  ASSERT_TRUE(stand(cash, 0, p2));
+  f->menu_DisplayPopup(nullptr);
+  for (TMenuItem* mi : {f->mi_AccDoc, f->mi_AccDetDoc, f->mi_DetDueDateLedger})
+    EXPECT_FALSE(mi->Visible()) << mi->Name().toStdString() << " without a registered report";
+  EXPECT_FALSE(f->OpenDrill(f->mi_AccDetDoc));
+
+  Spy doc("mi_AccDoc"), due("mi_DetDueDateLedger");
+  f->menu_DisplayPopup(nullptr);
+  EXPECT_TRUE(f->mi_AccDoc->Visible());
+  EXPECT_TRUE(f->mi_AccDetDoc->Visible());
+  EXPECT_FALSE(f->mi_AccDetTagDoc->Visible()) << "no tag columns";
+  EXPECT_TRUE(f->mi_DetDueDateLedger->Visible());
+  EXPECT_FALSE(f->mi_AccTransDoc->Visible()) << "its report is not registered";
+
+  EXPECT_TRUE(f->OpenDrill(f->mi_AccDoc));
+  EXPECT_TRUE(f->OpenDrill(f->mi_AccDetDoc));
+  ASSERT_EQ(doc.opened.size(), 2u);
+  EXPECT_EQ(doc.opened[0].AccKey, cash);
+  EXPECT_EQ(doc.conds[0], 0) << "the report's own filter";
+  EXPECT_EQ(doc.opened[1].AccKey, cash);
+  EXPECT_EQ(doc.conds[1], 2) << "detail 1 is null, detail 2 is p2's code";
+  EXPECT_EQ(f->GetParams().Filter()->Conds()->Count(), 0) << "the report's own filter stays";
+  EXPECT_TRUE(f->OpenDrill(f->mi_DetDueDateLedger));
+  ASSERT_EQ(due.opened.size(), 1u);
+  EXPECT_EQ(due.opened[0].DetKey, p2);
+  EXPECT_EQ(due.opened[0].AccKey, 0);
+}
+
+TEST_P(TBLReport, ARowWithoutAnAccountOpensNoAccountReport) {
+  OpenerSpy spy(tmmAccTrans);
+  TTBLCDSFrame* f = open([](TTBLDef* d) { d->CnvPack()->AccApp = taaNone; });
+  TDataSet* ds = f->DynCDS.get();
+  ASSERT_TRUE(locate(ds, -1, 0));
+  EXPECT_EQ(f->RowAccKey(), 0);
+  EXPECT_EQ(f->RowDetKey(), 0);
+  EXPECT_FALSE(f->OpenDrill(f->mi_ViewTransList));
+  EXPECT_FALSE(f->OpenDrill(f->mi_AccTrans));
+  EXPECT_TRUE(spy.opened.empty());
+  f->menu_DisplayPopup(nullptr);
+  EXPECT_FALSE(f->mi_AccTrans->Visible());
+  EXPECT_FALSE(f->mi_DetTrans->Visible());
+  EXPECT_FALSE(f->mi_ViewTransList->Enabled());
+}
+
+TEST_P(TBLReport, TheContentPageRefusesAMissingOrDeletedDefinition) {
+  TTBLCDSFrame* f = open();
+  const int key = saveDef(QStringLiteral("تراز اول"));
+  ASSERT_GT(key, 0);
+  auto* dlg = Create<TTBLDlg>(nullptr);
+  struct Free {
+    TForm* d;
+    ~Free() { d->Free(); }
+  } free{dlg};
+  f->GetParams().ArtParams.Def->DefKey = key;
+  dlg->ParamsToControls(f);
+  TTBLContentFrame* c = dlg->Pages.ContentFrame;
+  EXPECT_EQ(c->ChosenKey(), key);
+  EXPECT_EQ(refusal([dlg] { dlg->CheckParams(); }), QString());
+  dlg->ControlsToParams(f);
+  EXPECT_EQ(f->GetParams().ArtParams.Def->DefName, QStringLiteral("تراز اول"));
+  EXPECT_TRUE(f->GetParams().ArtParams.OpeningSpecial);
+
+  c->cb_TBLDef->SetItemIndex(-1);
+  EXPECT_EQ(refusal([dlg] { dlg->CheckParams(); }), QString::fromUtf8(STBLNoDef));
+  // Deleted meanwhile.
+  dlg->ParamsToControls(f);
+  app->DeleteInstance(key);
+  EXPECT_EQ(refusal([dlg, f] { dlg->ControlsToParams(f); }),
+            QString::fromUtf8(STBLDefNotFound).replace(QStringLiteral("%s"), QString::fromUtf8(STBLDefKind)));
+}
+
+// Over HTTP a user who lost the report's facility is refused the
+// statement; the rows stay as they were.
+TEST_P(TBLReport, TheStatementIsReadThroughTheReportsDefinition) {
+  TTBLCDSFrame* f = open();
+  TDynamicCDS* ds = f->DynCDS.get();
+  const int rows = ds->RecordCount();
+  ASSERT_GT(rows, 0);
+  if (!isHttp())
+    return;  // in process the requests run as the administrator
+  withoutRights({FacTBL});
+  EXPECT_FALSE(refusal([&] { TTBLCDSFrame::Calculate(f->GetParams(), ds, nullptr); }).isEmpty());
+  EXPECT_EQ(ds->RecordCount(), rows);
+  EXPECT_TRUE(ds->ReadOnly);
+  withoutRights({});
+  EXPECT_EQ(refusal([&] { TTBLCDSFrame::Calculate(f->GetParams(), ds, nullptr); }), QString());
+}
+
+TEST_P(TBLReport, ThePrintShowsADesignedAmountAndAccountLevelColumnInItsPdf) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  TDataSetDef* dsd = MLBalDD().dsd_TBL;
+  QString dfm = balprint::columnSetDfm(dsd, {200}, {{"tbl_AccName", 50}, {"tbl_AccPatName", 50}, {"tbl_Amnt", 40}});
+  auto designerData = [&dfm](const char* field, const char* xml) {
+    const QString key = QStringLiteral("FieldName = '%1'").arg(QLatin1String(field));
+    const int at = dfm.indexOf(key);
+    ASSERT_GE(at, 0) << field;
+    const int lineStart = dfm.lastIndexOf(QLatin1Char('\n'), at) + 1;
+    const QString indent = dfm.mid(lineStart, at - lineStart);
+    dfm.insert(at + key.size(), QStringLiteral("\n%1XMLData = '%2'").arg(indent, QString::fromLatin1(xml)));
+  };
+  // The level-1 account's name, and the period's debit turnover.
+  designerData("tbl_AccPatName", "<_VQXML Mode=\"1\" Level=\"1\"/>");
+  designerData("tbl_Amnt", "<_VQXML Kind=\"3\" Category=\"0\"/>");
+  const int num = StoreColumnSet(*conn, TBLKind, "TSimpleTemplate", dfm);
+  app->GetSettings()->SetUserMDDef(TBLKind, num, false);
+
+  TTBLCDSFrame* f = open();
+  f->GetParams().ArtParams.Def->DefName = QStringLiteral("تراز چاپي");
+  TPrnTemplate* run = f->CreatePrnTemplate();
+  auto* t = static_cast<TTBLPrnTmpl*>(run);
+  f->PreparePrnTemplate(t);
+  EXPECT_EQ(t->Params().ArtParams.Def->DefName, QStringLiteral("تراز چاپي"));
+  const QString pdf = balprint::pdfOf(t, "tbl.pdf");
+  RunPrnTemplate(run, PrnModePrint);
+  TDataSet* rows = t->DynCDS.get();
+  ASSERT_TRUE(rows->FindField(QStringLiteral("tbl_Amnt_18"))) << "the cell's amount made its column";
+  ASSERT_TRUE(rows->FindField(QStringLiteral("tbl_AccPatName_L1")));
+  ASSERT_TRUE(locate(rows, cash, 0));
+  EXPECT_EQ(rows->FieldByName(QStringLiteral("tbl_AccPatName_L1"))->AsString(), u("دارايي"));
+  const QString shown = rows->FieldByName(QStringLiteral("tbl_Amnt_18"))->DisplayText();
+  EXPECT_FALSE(shown.isEmpty());
+  const QString text = balprint::bare(balprint::checkedText(pdf));
+  EXPECT_TRUE(text.contains(balprint::bare(shown))) << shown.toStdString() << "\n" << text.toStdString();
+  EXPECT_TRUE(text.contains(balprint::bare(u("دارايي")))) << "the account-level column";
+  EXPECT_TRUE(text.contains(balprint::bare(QStringLiteral("تراز چاپي")))) << "the definition's name header";
+  run->Free();
+}
+
+// A prepared workbook: the report's table "TBL" with an account column,
+// two amount columns by their spreadsheet names and the level-1 account.
+TEST_P(TBLReport, TheSpreadsheetColumnsFillAPreparedWorkbook) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  const QString path = testkit::tempDir() + QStringLiteral("/tbl.xlsx");
+  const char prepared[] = R"PY(
+import sys
+import openpyxl
+from openpyxl.worksheet.table import Table
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.title = "TBL"
+ws.append(["XKEY", "tbl_AccCode", "tbl_Det1Key", "DEB5", "CREREM5", "AccPatName_L1"])
+ws.add_table(Table(displayName="TBL", ref="A1:F2"))
+wb.save(sys.argv[1])
+)PY";
+  ASSERT_EQ(sheettest::RunPython(QString::fromUtf8(prepared), {path}), QString());
+  std::map<std::pair<QString, int>, std::pair<double, double>> want;  // (code, det1) -> (DEB5, CREREM5)
+  {
+    TXlsxEditor book;
+    book.Open(path);
+    auto x = CreateForExcel([](IAppServer*, TDataDef*) -> TPrnTemplate* { return Create<TTBLPrnTmpl>(nullptr); },
+                            MLBalDD().dd_TBL, book.Tables());
+    auto* t = static_cast<TTBLPrnTmpl*>(x->Template);
+    choose(t->Params());
+    chooseAll(t->Params().ArtParams);
+    x->XL_Export({});
+    book.Save();
+    TDataSet* rows = t->DynCDS.get();
+    ASSERT_TRUE(rows->FindField(QStringLiteral("tbl_Amnt_24")));
+    ASSERT_TRUE(rows->FindField(QStringLiteral("tbl_Amnt_29")));
+    for (rows->First(); !rows->Eof(); rows->Next())
+      want[{rows->FieldByName(QStringLiteral("tbl_AccCode"))->AsString(), intOf(rows, "tbl_Det1Key")}] = {
+          rows->FieldByName(QStringLiteral("tbl_Amnt_24"))->AsCurrency().toDouble(),
+          rows->FieldByName(QStringLiteral("tbl_Amnt_29"))->AsCurrency().toDouble()};
+  }
+  const QJsonObject book = sheettest::ReadWorkbook(path);
+  ASSERT_FALSE(book.contains(QStringLiteral("error"))) << book[QStringLiteral("error")].toString().toStdString();
+  const QJsonObject cells = book[QStringLiteral("sheets")].toArray().at(0).toObject()[QStringLiteral("cells")].toObject();
+  // A cell past the table is absent: invalid, not null (the non-const
+  // object's [] would add a null value, valid as a variant).
+  auto value = [&cells](char col, int row) {
+    const QJsonValue cell = cells.value(QStringLiteral("%1%2").arg(QLatin1Char(col)).arg(row));
+    return cell.isObject() ? cell.toObject().value(QStringLiteral("value")).toVariant() : QVariant();
+  };
+  int row = 2;
+  bool cashLevel = false;
+  for (; value('B', row).isValid(); ++row) {
+    const auto key = std::make_pair(value('B', row).toString(), value('C', row).toInt());
+    ASSERT_EQ(want.count(key), 1u) << key.first.toStdString() << " " << key.second;
+    // Amounts as the screens show them: the stored value times 100.
+    EXPECT_DOUBLE_EQ(value('D', row).toDouble(), want[key].first * 100) << row;
+    EXPECT_DOUBLE_EQ(value('E', row).toDouble(), want[key].second * 100) << row;
+    if (key.first == QLatin1String("101"))
+      cashLevel = value('F', row).toString() == u("دارايي");
+  }
+  EXPECT_EQ(row - 2, int(want.size())) << "one sheet row per report row";
+  EXPECT_TRUE(cashLevel) << "the level-1 account of 101";
+}
+
+VIVUR_ACC_ROADS(TBLReport);
+
+TEST(TBLXLUseField, SpreadsheetColumnsMapToTheReportsFields) {
+  struct Case {
+    const char *col, *field, *pattern;
+  } cases[] = {
+      {"DEB1", "tbl_Amnt_0", "tbl_Amnt"},
+      {"tbl_DEBREMPOS2", "tbl_Amnt_8", "tbl_Amnt"},
+      {"crerem5", "tbl_Amnt_29", "tbl_Amnt"},
+      {"DEBREM3", "tbl_Amnt_16", "tbl_Amnt"},
+      {"AccPatName_IPL3", "tbl_AccPatName_IPL3", "tbl_AccPatName"},
+      {"AccPatCode_M", "tbl_AccPatCode_M", "tbl_AccPatCode"},
+      {"AccPatGovDesc_L2", "tbl_AccPatGovDesc_L2", "tbl_AccPatGovDesc"},
+      {"AccPatName_X", nullptr, nullptr},
+      {"AccPatName_L", nullptr, nullptr},
+      {"AccPatRC1_L2", nullptr, nullptr},
+      {"DEB6", nullptr, nullptr},
+      {"AccName", nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    QString field = QStringLiteral("f"), pattern = QStringLiteral("p");
+    const bool mapped = TBLXLUseField(QString::fromLatin1(c.col), field, pattern);
+    EXPECT_EQ(mapped, c.field != nullptr) << c.col;
+    EXPECT_EQ(field, c.field ? QString::fromLatin1(c.field) : QStringLiteral("f")) << c.col;
+    EXPECT_EQ(pattern, c.pattern ? QString::fromLatin1(c.pattern) : QStringLiteral("p")) << c.col;
+  }
+}

@@ -1,0 +1,38 @@
+object Det: TZfdFrame
+  Width = 760
+  Height = 360
+  object dbg_Lines: TZfdDBGrid
+    Left = 0
+    Top = 0
+    Width = 760
+    Height = 360
+    Align = alClient
+    DataSetDef = AccDetDD_DM.dsd_Det
+    TabOrder = 0
+    Columns = <
+      item
+        Width = 110
+        _FieldName = 'ad_DetCode'
+      end
+      item
+        Width = 230
+        _FieldName = 'ad_DetName'
+      end
+      item
+        Width = 105
+        _FieldName = 'ad_Deb'
+      end
+      item
+        Width = 105
+        _FieldName = 'ad_Cre'
+      end
+      item
+        Width = 105
+        _FieldName = 'ad_RemDebPositive'
+      end
+      item
+        Width = 105
+        _FieldName = 'ad_RemCrePositive'
+      end>
+  end
+end

@@ -1,0 +1,43 @@
+object MstHdr: TZfdFrame
+  Width = 760
+  Height = 86
+  object edt_Code: TZfdDBEdit
+    Left = 552
+    Top = 8
+    Width = 110
+    Height = 21
+    TabOrder = 0
+    BoundLabel.Caption = 'كد تفصيلي'
+    BoundLabel.Exists = True
+    DataSetDef = DetDet_n_DD_DM.dsd_DetMst
+    FieldName = 'det_Code'
+  end
+  object edt_Name: TZfdDBEdit
+    Left = 192
+    Top = 8
+    Width = 260
+    Height = 21
+    TabOrder = 1
+    BoundLabel.Caption = 'نام تفصيلي'
+    BoundLabel.Exists = True
+    DataSetDef = DetDet_n_DD_DM.dsd_DetMst
+    FieldName = 'det_Name'
+  end
+  object lbl_Period: TZfdLabel
+    Left = 8
+    Top = 38
+    Width = 662
+    Height = 17
+    DataSetDef = DetDet_n_DD_DM.dsd_DetMst
+    FixCap = 'دوره: '
+    ContentId = 105
+  end
+  object lbl_Grouping: TZfdLabel
+    Left = 8
+    Top = 60
+    Width = 662
+    Height = 17
+    DataSetDef = DetDet_n_DD_DM.dsd_DetMst
+    ContentId = 104
+  end
+end
