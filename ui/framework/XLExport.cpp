@@ -420,13 +420,20 @@ void TXLTemplateExport::XL_Export(const TXLDialogClass& dialogClass) {
 
 std::unique_ptr<TXLTemplateExport> CreateForExcel(
     const std::function<TPrnTemplate*(IAppServer* broker, TDataDef* dataDef)>& make, TDataDef* dataDef,
-    const TXLListObjects& listObjects) {
+    const TXLListObjects& listObjects, const TXLExportClass& exportClass) {
   TOrvaCltApp* app = OrvaCltApp();
   IAppServer* broker = app ? static_cast<IAppServer*>(app->DCOMConn()) : nullptr;
   TPrnTemplate* t = make(broker, dataDef);
   t->ForExcel = true;
   t->ShowWait = true;
-  auto x = std::make_unique<TXLTemplateExport>(t, dataDef, listObjects);
+  std::unique_ptr<TXLTemplateExport> x;
+  try {
+    x = exportClass ? exportClass(t, dataDef, listObjects)
+                    : std::make_unique<TXLTemplateExport>(t, dataDef, listObjects);
+  } catch (...) {
+    t->Free();
+    throw;
+  }
   t->CreateParams(dataDef);
   t->DynCDS->SetDataDef(t->AdjustDataDef(dataDef));
   return x;

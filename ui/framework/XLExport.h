@@ -145,7 +145,12 @@ class TXLTemplateExport {
   virtual void XL_FillParams();
   virtual TForm* XL_GetDlg(const TXLDialogClass& dialogClass);
   virtual bool XL_DoDlg(const TXLDialogClass& dialogClass);
-  virtual void AddExtraDataSets(std::vector<TDataSetDef*>& list) {}
+  // The template's parameter objects (its voucher range, its report
+  // parameters) that the workbook export as a whole carries from one table
+  // group to the next: it copies what an earlier group took into them
+  // before XL_Export and keeps what they hold after. Each is the object the
+  // template reads, not a copy; the base adds none.
+  virtual void AddExtraDataSets(std::vector<TObject*>& list) {}
   // The template's field check (the template's own slot takes components,
   // which field definitions are not): descendants refuse fields the user
   // may not see; those columns are written empty.
@@ -164,11 +169,16 @@ class TXLTemplateExport {
   std::unique_ptr<TXL_LO_DSD> root_;
 };
 
+// Makes the spreadsheet side of a template whose report overrides its
+// Excel slots (none: the base's).
+using TXLExportClass =
+    std::function<std::unique_ptr<TXLTemplateExport>(TPrnTemplate*, TDataDef*, const TXLListObjects&)>;
+
 // A template of class T (its data constructor) prepared for an export:
 // no owner, wait forms shown, the application's connection.
 std::unique_ptr<TXLTemplateExport> CreateForExcel(
     const std::function<TPrnTemplate*(IAppServer* broker, TDataDef* dataDef)>& make, TDataDef* dataDef,
-    const TXLListObjects& listObjects);
+    const TXLListObjects& listObjects, const TXLExportClass& exportClass = {});
 
 template <class T>
 std::unique_ptr<TXLTemplateExport> CreateForExcel(TDataDef* dataDef, const TXLListObjects& listObjects) {

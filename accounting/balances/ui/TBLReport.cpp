@@ -483,6 +483,43 @@ void TTBLPrnTmpl::OpenData(bool inThread) {
 
 QString TTBLPrnTmpl::PrintTitle() const { return u(STBLTitle); }
 
+// ---- the export into a workbook ----
+
+namespace {
+
+class TTBLXLExport : public TXLTemplateExport {
+ public:
+  using TXLTemplateExport::TXLTemplateExport;
+  void AddExtraDataSets(std::vector<TObject*>& list) override {
+    TXLTemplateExport::AddExtraDataSets(list);
+    list.push_back(&static_cast<TTBLPrnTmpl*>(Template)->Params().ArtParams);
+  }
+};
+
+// The value fields "<prefix>n" of the enabled tags of `tags` that `def` has.
+void showEnabledTags(TDataSetDef* def, const TATTags* tags, const char* prefix) {
+  for (int n = 1; n <= tags->Count(); ++n)
+    if (tags->GetTag(n)->Enabled)
+      if (TDDField* f = def->FindField(QString::fromLatin1(prefix) + QString::number(n)))
+        f->Visible = true;
+}
+
+}  // namespace
+
+std::unique_ptr<TXLTemplateExport> TTBLPrnTmpl::CreateForExcel(TDataDef* dataDef, const TXLListObjects& listObjects) {
+  auto x = ::CreateForExcel([](IAppServer*, TDataDef*) -> TPrnTemplate* { return Create<TTBLPrnTmpl>(nullptr); },
+                            dataDef, listObjects,
+                            [](TPrnTemplate* t, TDataDef* def, const TXLListObjects& objects) {
+                              return std::make_unique<TTBLXLExport>(t, def, objects);
+                            });
+  TDataSetDef* def = x->Template->DynCDS->GetDataSetDef(nullptr);
+  if (const TATTagsDef* tags = app().TagsDef(); tags && def) {
+    showEnabledTags(def, tags->AccTags(), "acc_Tag");
+    showEnabledTags(def, tags->TransTags(), "tr_Tag");
+  }
+  return x;
+}
+
 // ---- the spreadsheet's columns ----
 
 bool TBLXLUseField(const QString& colName, QString& fieldName, QString& patFieldName) {

@@ -13,6 +13,9 @@
 // The print template recalculates on its own dataset from a copy of the
 // screen's parameters; its spreadsheet columns (DEB1 ... CREREM5,
 // AccPat<part>_<option>) map to the report's fields (TBLXLUseField).
+//
+//   auto x = TTBLPrnTmpl::CreateForExcel(MLBalDD().dd_TBL, book.Tables());
+//   x->XL_Export([] { return Create<TTBLPrnDlg>(nullptr); });
 #pragma once
 
 #include "accounting/balances/ui/BalPagesReport.h"
@@ -20,6 +23,7 @@
 #include "accounting/balances/ui/TBLArtParams.h"
 #include "ui/framework/PrnTemplate.h"
 #include "ui/framework/ReportCDSFrame.h"
+#include "ui/framework/XLExport.h"
 
 #include <array>
 #include <functional>
@@ -129,6 +133,13 @@ class TTBLPrnTmpl : public TBalParamsPrnTmpl<TTBLParams> {
 
   void OpenData(bool inThread) override;
   int GroupedBalDDId() const override { return TBLDDId; }
+
+  // The template (facility 1158) made for an export into `listObjects`:
+  // the value fields of the enabled account tags (acc_Tag1 ... 30) and line
+  // tags (tr_Tag1 ... 15) shown in its definition, whatever the screens
+  // show of them, so that a table may take them; its voucher parameters
+  // are the export's extra object.
+  static std::unique_ptr<TXLTemplateExport> CreateForExcel(TDataDef* dataDef, const TXLListObjects& listObjects);
 
  protected:
   QString PrintTitle() const override;

@@ -7,19 +7,22 @@
 // menu hides what the row has not; the content page refuses a missing or
 // deleted definition; the statement is read through the report's
 // definition (over HTTP a user without facility 1158 is refused); the
-// print shows a designed amount and account-level column in its PDF; and
-// the spreadsheet's column names map to the report's fields.
+// print shows a designed amount and account-level column in its PDF; the
+// spreadsheet's column names map to the report's fields; the export shows
+// the enabled tags and the header values and offers its voucher
+// parameters; and each opening docks a report of its own.
 #include "../BalancePrintKit.h"
 #include "../DetBalanceFixture.h"
 
 #include "accounting/balances/ui/MLBalContentFrame.h"
+#include "accounting/balances/ui/Rep4CDSFrame.h"
 #include "accounting/balances/ui/TBLCalcer.h"
 #include "accounting/balances/ui/TBLDef.h"
 #include "accounting/balances/ui/TBLDlg.h"
-#include "accounting/balances/ui/Rep4CDSFrame.h"
 #include "accounting/balances/ui/TBLReport.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "client/Settings.h"
+#include "client/ui/ATTagsDef.h"
 #include "controls/ZfdDBGrid.h"
 #include "core/DataDef.h"
 #include "core/ui/DynamicCDS.h"
@@ -32,6 +35,7 @@
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/XLExport.h"
+#include "ui/framework/tests/ModalSteps.h"
 
 #include <QJsonArray>
 
@@ -47,6 +51,8 @@ class TBLReport : public balprint::PrintBooks<DetBalanceBooks> {
     for (TTBLCDSFrame* f : frames)
       f->Free();
     frames.clear();
+    if (host)
+      DropReportHost(host);
     balprint::PrintBooks<DetBalanceBooks>::TearDown();
   }
   static void choose(TTBLParams& p) {
@@ -76,6 +82,27 @@ class TBLReport : public balprint::PrintBooks<DetBalanceBooks> {
       s += ds->FieldByName(QLatin1String(field))->AsLargeInt();
     return s;
   }
+  // A workbook with the report's table "TBL" of `columns` and, when asked,
+  // the parameters' table "TBLP" on a sheet of its own; openpyxl's output.
+  static QString prepareWorkbook(const QString& path, const QStringList& columns, bool params) {
+    const char program[] = R"PY(
+import sys
+import openpyxl
+from openpyxl.utils import get_column_letter
+from openpyxl.worksheet.table import Table
+def table(ws, name, columns):
+    ws.append(columns)
+    ws.add_table(Table(displayName=name, ref="A1:%s2" % get_column_letter(len(columns))))
+wb = openpyxl.Workbook()
+wb.active.title = "TBL"
+table(wb.active, "TBL", sys.argv[2].split(","))
+if sys.argv[3] == "1":
+    table(wb.create_sheet("Params"), "TBLP", ["ID", "DESC", "VALUE"])
+wb.save(sys.argv[1])
+)PY";
+    return sheettest::RunPython(QString::fromUtf8(program), {path, columns.join(QLatin1Char(',')),
+                                                             params ? QStringLiteral("1") : QStringLiteral("0")});
+  }
   int saveDef(const QString& name) {
     TTBLDef* def = Create<TTBLDef>(nullptr);
     const int key = app->InsertInstance(0, name, QString::fromLatin1(STBLDefClassName), def->ToDfmText(), 0, 0);
@@ -83,6 +110,8 @@ class TBLReport : public balprint::PrintBooks<DetBalanceBooks> {
     return key;
   }
   std::vector<TTBLCDSFrame*> frames;
+  // The main window the opener docks in, when a test shows one.
+  TParentForm* host = nullptr;
 };
 
 // The conditions an opened report was given.
@@ -342,18 +371,8 @@ TEST_P(TBLReport, ThePrintShowsADesignedAmountAndAccountLevelColumnInItsPdf) {
 TEST_P(TBLReport, TheSpreadsheetColumnsFillAPreparedWorkbook) {
   VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
   const QString path = testkit::tempDir() + QStringLiteral("/tbl.xlsx");
-  const char prepared[] = R"PY(
-import sys
-import openpyxl
-from openpyxl.worksheet.table import Table
-wb = openpyxl.Workbook()
-ws = wb.active
-ws.title = "TBL"
-ws.append(["XKEY", "tbl_AccCode", "tbl_Det1Key", "DEB5", "CREREM5", "AccPatName_L1"])
-ws.add_table(Table(displayName="TBL", ref="A1:F2"))
-wb.save(sys.argv[1])
-)PY";
-  ASSERT_EQ(sheettest::RunPython(QString::fromUtf8(prepared), {path}), QString());
+  ASSERT_EQ(prepareWorkbook(path, {"XKEY", "tbl_AccCode", "tbl_Det1Key", "DEB5", "CREREM5", "AccPatName_L1"}, false),
+            QString());
   std::map<std::pair<QString, int>, std::pair<double, double>> want;  // (code, det1) -> (DEB5, CREREM5)
   {
     TXlsxEditor book;
@@ -395,6 +414,180 @@ wb.save(sys.argv[1])
   }
   EXPECT_EQ(row - 2, int(want.size())) << "one sheet row per report row";
   EXPECT_TRUE(cashLevel) << "the level-1 account of 101";
+}
+
+// The export made by the template: the value fields of the enabled tags
+// reach the workbook although the screens show only the tags' names, a
+// disabled tag's column stays empty although the report groups by it, and
+// the parameters' table takes the report's header values. The voucher
+// parameters are the export's extra object, the one the export reads: what
+// the workbook export copies into it between table groups chooses the rows
+// and names the report.
+TEST_P(TBLReport, TheExportShowsTheEnabledTagsAndTheParameters) {
+  VIVUR_REQUIRE(sheettest::OpenpyxlReady(), "python3-openpyxl");
+  TATTagsDef* tags = app->TagsDef();
+  auto enable = [tags, this](bool on) {
+    for (TATTags* list : {tags->AccTags(), tags->TransTags()}) {
+      list->GetTag(1)->Enabled = on;  // its number left off the screens
+      list->GetTag(2)->Enabled = false;
+    }
+    app->RebuildTagFields();
+  };
+  struct Off {
+    std::function<void(bool)> enable;
+    ~Off() { enable(false); }
+  } off{enable};
+  enable(true);
+  ASSERT_FALSE(MLBalDD().dsd_TBL->FindField(QStringLiteral("acc_Tag1"))->Visible) << "the screens show its name only";
+  conn->execute(QStringLiteral("update _Accs set acc_Tag1 = 4, acc_Tag2 = 9 where acc_Key = ?"), {DbValue(cash)});
+  conn->execute(QStringLiteral("update _Transes set tr_Tag1 = 5, tr_Tag2 = 7 where tr_AccKey = ?"), {DbValue(cash)});
+
+  const QString path = testkit::tempDir() + QStringLiteral("/tbltags.xlsx");
+  ASSERT_EQ(prepareWorkbook(path, {"XKEY", "tbl_AccCode", "acc_Tag1", "acc_Tag2", "tr_Tag1", "tr_Tag2"}, true),
+            QString());
+  // What an earlier table group of the workbook took.
+  TTBLArtParams exchanged;
+  exchanged.PeriodKind = 0;
+  chooseAll(exchanged);
+  exchanged.AccStCode = exchanged.AccEndCode = QStringLiteral("101");
+  exchanged.AccTagCols = exchanged.TransTagCols = (1 << 1) | (1 << 2);
+  exchanged.Def->DefName = QStringLiteral("تراز مبادله");
+  int rowCount = 0;
+  QString periodText;
+  {
+    TXlsxEditor book;
+    book.Open(path);
+    auto x = TTBLPrnTmpl::CreateForExcel(MLBalDD().dd_TBL, book.Tables());
+    auto* t = static_cast<TTBLPrnTmpl*>(x->Template);
+    std::vector<TObject*> extra;
+    x->AddExtraDataSets(extra);
+    ASSERT_EQ(extra.size(), 1u);
+    EXPECT_EQ(extra[0], static_cast<TObject*>(&t->Params().ArtParams)) << "the template's own, not a copy";
+    auto* range = dynamic_cast<TTBLArtParams*>(extra[0]);
+    ASSERT_NE(range, nullptr);
+    range->Assign(exchanged);
+    x->XL_Export({});
+    book.Save();
+    rowCount = t->DynCDS->RecordCount();
+    periodText = range->GetPeriodText();
+  }
+  ASSERT_GT(rowCount, 0);
+  const QJsonObject book = sheettest::ReadWorkbook(path);
+  ASSERT_FALSE(book.contains(QStringLiteral("error"))) << book[QStringLiteral("error")].toString().toStdString();
+  const QJsonArray sheets = book[QStringLiteral("sheets")].toArray();
+  ASSERT_EQ(sheets.size(), 2);
+  auto sheetCells = [&sheets](int i) { return sheets.at(i).toObject()[QStringLiteral("cells")].toObject(); };
+  const QJsonObject rows = sheetCells(0), params = sheetCells(1);
+  auto value = [](const QJsonObject& cells, char col, int row) {
+    const QJsonValue cell = cells.value(QStringLiteral("%1%2").arg(QLatin1Char(col)).arg(row));
+    return cell.isObject() ? cell.toObject().value(QStringLiteral("value")).toVariant() : QVariant();
+  };
+  int row = 2;
+  for (; value(rows, 'A', row).isValid(); ++row) {
+    EXPECT_EQ(value(rows, 'B', row).toString(), QStringLiteral("101")) << "the exchanged code range, row " << row;
+    EXPECT_EQ(value(rows, 'C', row).toInt(), 4) << "the enabled account tag, row " << row;
+    EXPECT_FALSE(value(rows, 'D', row).isValid()) << "the disabled account tag, row " << row;
+    EXPECT_EQ(value(rows, 'E', row).toInt(), 5) << "the enabled line tag, row " << row;
+    EXPECT_FALSE(value(rows, 'F', row).isValid()) << "the disabled line tag, row " << row;
+  }
+  EXPECT_EQ(row - 2, rowCount) << "one sheet row per report row";
+
+  // The header values by their ids.
+  TVirtualFields* header = MLBalDD().dd_TBL->VirtualFields();
+  std::map<int, std::pair<QString, QVariant>> byId;
+  for (int r = 2; value(params, 'A', r).isValid(); ++r)
+    byId[value(params, 'A', r).toInt()] = {value(params, 'B', r).toString(), value(params, 'C', r)};
+  ASSERT_EQ(byId.count(200), 1u);
+  EXPECT_EQ(byId[200].first, header->FindByContentId(200)->Desc);
+  EXPECT_EQ(byId[200].second.toString(), QStringLiteral("تراز مبادله"));
+  ASSERT_EQ(byId.count(101), 1u);
+  EXPECT_EQ(byId[101].second.toString(), periodText);
+  ASSERT_EQ(byId.count(201), 1u);
+  EXPECT_TRUE(byId[201].second.toString().contains(QStringLiteral("101"))) << "the code ranges' text";
+}
+
+// The opener: each opening asks for its parameters and docks a report of
+// its own, so a second opening while one is shown leaves that one as it
+// is; a cancelled dialog frees its report and leaves nothing behind; a user
+// without the report's facility is told so before any dialog.
+TEST_P(TBLReport, EachOpeningDocksAReportOfItsOwn) {
+  host = ShowReportHost();
+  const int first = saveDef(QStringLiteral("تراز اول")), second = saveDef(QStringLiteral("تراز دوم"));
+  bool formFree = false;
+  auto accept = [&formFree](int key) {
+    return [key, &formFree](TCustomForm* form) {
+      auto* dlg = dynamic_cast<TTBLDlg*>(form);
+      ASSERT_NE(dlg, nullptr);
+      formFree = dlg->cb_Zfd->Enabled();
+      TComboBox* defs = dlg->Pages.ContentFrame->cb_TBLDef;
+      for (int i = 0; i < defs->Items()->Count(); ++i)
+        if (int(reinterpret_cast<intptr_t>(defs->Items()->Objects(i))) == key)
+          defs->SetItemIndex(i);
+      dlg->btn_OK->Click();
+    };
+  };
+  auto shown = [this] {
+    std::vector<TChildFrame*> open;
+    host->FindFrames(open, &TTBLCDSFrame::StaticClassInfo(), QVariant());
+    std::sort(open.begin(), open.end());
+    return open;
+  };
+  // Each report the opener gives is freed after the test.
+  auto opened = [this] {
+    TTBLCDSFrame* f = ShowTBLReport();
+    frames.push_back(f);
+    return f;
+  };
+  TTBLCDSFrame* a = nullptr;
+  {
+    ModalSteps steps;
+    steps.Then(accept(first));
+    a = opened();
+  }
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->GetParams().ArtParams.Def->DefName, QStringLiteral("تراز اول"));
+  EXPECT_EQ(shown(), std::vector<TChildFrame*>{a});
+  const int aRows = a->DynCDS->RecordCount();
+
+  // A second opening, cancelled.
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* form) {
+      ASSERT_NE(dynamic_cast<TTBLDlg*>(form), nullptr);
+      form->SetModalResult(mrCancel);
+    });
+    EXPECT_THROW(opened(), EAbort);
+  }
+  EXPECT_EQ(shown(), std::vector<TChildFrame*>{a});
+
+  // A second opening, accepted: a new report whose dialog chooses its form.
+  formFree = false;
+  TTBLCDSFrame* b = nullptr;
+  {
+    ModalSteps steps;
+    steps.Then(accept(second));
+    b = opened();
+  }
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(b, a);
+  EXPECT_TRUE(formFree) << "a new report's dialog chooses its form";
+  EXPECT_EQ(b->GetParams().ArtParams.Def->DefName, QStringLiteral("تراز دوم"));
+  EXPECT_EQ(a->GetParams().ArtParams.Def->DefName, QStringLiteral("تراز اول")) << "the first report's parameters stay";
+  EXPECT_EQ(a->DynCDS->RecordCount(), aRows);
+  std::vector<TChildFrame*> both{a, b};
+  std::sort(both.begin(), both.end());
+  EXPECT_EQ(shown(), both);
+
+  // Without the facility: its message, no dialog, nothing opened.
+  withoutRights({FacTBL});
+  {
+    ModalSteps steps;
+    steps.Answer(mrOk);
+    EXPECT_THROW(opened(), EAbort);
+    EXPECT_EQ(steps.Messages, QStringList({app->GetNoRightText(FacTBL)}));
+  }
+  EXPECT_EQ(shown(), both);
+  withoutRights({});
 }
 
 VIVUR_ACC_ROADS(TBLReport);
