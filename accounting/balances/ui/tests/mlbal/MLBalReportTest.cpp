@@ -6,7 +6,9 @@
 // row, the grouped statement is read through the report's definition (over
 // HTTP a user without the report's facility is refused), the dialogs carry
 // the parameters both ways, and the print shows a column set's pivot amount
-// in its PDF.
+// in its PDF. Columns and column-set cells given their conditions on the
+// designers' conditions page are stored, read back the same and make the
+// pivot columns of the screen and of the print.
 #include "../BalancePrintKit.h"
 #include "../DetBalanceFixture.h"
 
@@ -15,36 +17,40 @@
 #include "accounting/balances/ui/MLBalDesign.h"
 #include "accounting/balances/ui/MLBalDlg.h"
 #include "accounting/balances/ui/MLBalReport.h"
-#include "accounting/ledgers/ui/BaseTransMDRep.h"
-#include "accounting/ledgers/ui/Bal4RangeFrame.h"
-#include "accounting/ledgers/ui/TransList.h"
 #include "accounting/balances/ui/Rep4CDSFrame.h"
-#include "client/ui/ATTagsDef.h"
-#include "ui/framework/ParentForm.h"
+#include "accounting/ledgers/ui/Bal4RangeFrame.h"
+#include "accounting/ledgers/ui/BaseTransMDRep.h"
+#include "accounting/ledgers/ui/TransList.h"
 #include "client/RequestEval.h"
 #include "client/Settings.h"
+#include "client/ui/ATTagsDef.h"
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdContainers.h"
 #include "controls/ZfdDBGrid.h"
 #include "controls/ZfdTypes.h"
-#include "designer/forms/ui/CompEdit.h"
-#include "designer/forms/ui/DesignableClasses.h"
-#include "platform/xml/DOMDocument.h"
-#include "ui/framework/BaseCDSFrame.h"
 #include "core/DataDef.h"
 #include "core/DynamicDSP.h"
 #include "core/ui/DynamicCDS.h"
+#include "designer/forms/ui/CompEdit.h"
+#include "designer/forms/ui/DesignableClasses.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/ConnectionBroker.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/xml/DOMDocument.h"
+#include "report/ui/ZpdMetaData.h"
+#include "report/ui/ZpdTemplateReader.h"
 #include "report/ui/tests/StoredColumnSet.h"
+#include "ui/framework/BaseCDSFrame.h"
 #include "ui/framework/FilterDef.h"
+#include "ui/framework/ParentForm.h"
+#include "ui/framework/tests/ConditionGrid.h"
 
 #include "MLBalRefusal.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -56,6 +62,11 @@ class MLBalReport : public balprint::PrintBooks<DetBalanceBooks> {
   static void SetUpTestSuite() {
     RegisterMLBalDDModule();
     DetBalanceBooks::SetUpTestSuite();
+    // The designers' component editor and its pages.
+    RegisterDesignableClasses();
+    RegisterCoreCeFrames();
+    RegisterZpdMetaDataClasses();
+    RegisterMLBalCeFrames();
   }
   void SetUp() override {
     balprint::PrintBooks<DetBalanceBooks>::SetUp();
@@ -108,8 +119,100 @@ class MLBalReport : public balprint::PrintBooks<DetBalanceBooks> {
         return true;
     return false;
   }
+  // An account's sum of `amount` over the lines meeting `cond`, read
+  // without the report.
+  int64_t linesSum(const char* amount, int acc, const QString& cond) {
+    return conn
+        ->scalar(QStringLiteral("select coalesce(sum(t.%1), 0) from _Transes t inner join _Arts r on t.tr_ArtKey = "
+                                "r.art_Key left outer join _Dets e1 on t.tr_Det1Key = e1.det_Key where t.tr_AccKey = ? "
+                                "and (%2)")
+                     .arg(QLatin1String(amount), cond),
+                 {DbValue(acc)})
+        .toInt64();
+  }
   std::vector<TMLBalCDSFrame*> frames;
   TParentForm* host = nullptr;
+};
+
+using CondStep = std::function<void(TceMLBalParamsFrame*)>;
+
+// A stored control's conditions in the component editor of `dlg`, as the
+// designers edit them: the document from the control's XML data, the
+// pages loaded, `step` on the conditions page, every page saved and the
+// document's root stored back in the control.
+template <class Control>
+void designConditions(TBaseDefDlg* dlg, int partKind, Control* control, const CondStep& step) {
+  TDOMDocument document;
+  if (!control->XMLData().isEmpty())
+    document.loadXML(control->XMLData());
+  auto* editor = Create<TCompEditDlg>(nullptr, dlg, 0, 0);
+  struct Free {
+    TCompEditDlg* e;
+    ~Free() { e->Free(); }
+  } free{editor};
+  editor->Setup(false, partKind, &document, control);
+  TceMLBalParamsFrame* page = FindMLBalParamsPage(editor);
+  if (!page) {
+    ADD_FAILURE() << "no conditions page";
+    return;
+  }
+  step(page);
+  editor->SaveToComponent(&document, control);
+  control->SetXMLData(DocumentRootXML(document));
+}
+
+// The form designer on the detail part of the form `dlg` stands on: the
+// stored part read, each grid column's step (none: left alone), the part
+// written as the designer writes it.
+QString designGridPart(TZfdDefDlg* dlg, const std::vector<CondStep>& steps) {
+  auto* part = Create<TZfdFrame>(nullptr);
+  struct Free {
+    TZfdFrame* p;
+    ~Free() { p->Free(); }
+  } free{part};
+  part->SetDesigning(true);
+  ReadFormDefText(dlg->FormDefCDS->FieldByName(QStringLiteral("fd_DetDfm"))->AsString(), part,
+                  dlg->FindComponentInstance);
+  const QList<TZfdDBGrid*> grids = part->findChildren<TZfdDBGrid*>();
+  EXPECT_EQ(grids.size(), 1);
+  if (grids.size() != 1)
+    return QString();
+  TZfdDBGrid* grid = grids[0];
+  EXPECT_EQ(grid->Columns()->Count(), int(steps.size()));
+  for (int i = 0; i < grid->Columns()->Count() && i < int(steps.size()); ++i)
+    if (steps[size_t(i)]) {
+      SCOPED_TRACE(testing::Message() << "column " << i);
+      designConditions(dlg, dpDet, grid->ZfdColumns(i), steps[size_t(i)]);
+    }
+  return ComponentToDfmText(part, nullptr);
+}
+
+// The column-set designer on the set `dlg` stands on: the stored text read
+// into its model, the step on the cell showing `field`, the model written.
+QString designColumnSet(TMDDefDlg* dlg, const char* field, const CondStep& step) {
+  auto* model = Create<TZpdMetaData>(nullptr, false);
+  struct Free {
+    TZpdMetaData* m;
+    ~Free() { m->Free(); }
+  } free{model};
+  ReadColumnSetText(dlg->MDDefCDS->FieldByName(QStringLiteral("pmd_Dfm"))->AsString(), model);
+  TZpdCell* cell = nullptr;
+  for (int r = 0; r < model->Rows()->Count(); ++r)
+    for (int c = 0; c < model->Rows()->Items(r)->Cells()->Count(); ++c)
+      if (model->Rows()->Items(r)->Cell(c)->FieldName() == QLatin1String(field))
+        cell = model->Rows()->Items(r)->Cell(c);
+  EXPECT_TRUE(cell != nullptr) << field;
+  if (!cell)
+    return QString();
+  designConditions(dlg, 0, cell, step);
+  return ComponentToDfmText(model, nullptr);
+}
+
+template <class T>
+struct Owned {
+  T* p;
+  ~Owned() { p->Free(); }
+  T* operator->() const { return p; }
 };
 
 }  // namespace
@@ -555,6 +658,168 @@ TEST_P(MLBalReport, ThePrintShowsAColumnSetsPivotAmountInItsPdf) {
   EXPECT_TRUE(text.contains(balprint::bare(shown))) << shown.toStdString() << "\n" << text.toStdString();
   EXPECT_TRUE(text.contains(balprint::bare(f->GetParams().Art.GetGroupsText()))) << "the groups header";
   run->Free();
+}
+
+// Grid columns of a stored form given their conditions on the form
+// designer's conditions page: a pivot column has the page active and a
+// column of another field has it off; the form saved through the dialog
+// and opened again shows each condition; the report's pivot columns hold
+// each account's sums of exactly those lines, two debit conditions in two
+// columns, a line meeting both under the first.
+TEST_P(MLBalReport, GridColumnsDesignedOnTheConditionsPageAreStoredReopenedAndPivotTheScreen) {
+  DbCommand insert(*conn, QStringLiteral("insert into _FormDef (fd_Name, fd_Kind, fd_FormDfm, fd_DetDfm) values (?, ?, "
+                                         "?, ?) returning fd_Num"));
+  insert.bindAll(
+      {DbValue(QStringLiteral("pivots")), DbValue(MLBalKind), DbValue(QStringLiteral("object F: TZfdForm\nend\n")),
+       DbValue(condgrid::gridArea("grd_Bal", QStringLiteral("MLBalDD_DM.dsd_MLBal"), 760,
+                                  {{"mlb_Name", {}}, {"mlb_Deb_", {}}, {"mlb_Deb_", {}}, {"mlb_Cre_", {}}}))});
+  const int form = int(insert.executeReturningKey());
+  auto* broker = static_cast<IAppServer*>(app->DCOMConn());
+  const TDateTime from = EncodeDate(2024, 2, 1), to = EncodeDate(2024, 3, 31);
+  {
+    Owned<TMLBalZfdDlg> dlg{Create<TMLBalZfdDlg>(nullptr, broker)};
+    ASSERT_TRUE(dlg->FormDefCDS->Locate(QStringLiteral("fd_Num"), form));
+    const QString part =
+        designGridPart(dlg.p, {[](TceMLBalParamsFrame* p) { EXPECT_FALSE(p->CondsActive()) << "not a pivot field"; },
+                               [](TceMLBalParamsFrame* p) {
+                                 ASSERT_TRUE(p->CondsActive()) << "a stored pivot column";
+                                 EXPECT_TRUE(p->StCodes[1]->Enabled());
+                                 p->StCodes[1]->SetCode(QStringLiteral("1001"));
+                                 p->EndCodes[1]->SetCode(QStringLiteral("1001"));
+                               },
+                               [&](TceMLBalParamsFrame* p) {
+                                 ASSERT_TRUE(p->CondsActive());
+                                 p->edt_StDate->SetDate(from);
+                                 p->edt_EndDate->SetDate(to);
+                               },
+                               [](TceMLBalParamsFrame* p) {
+                                 ASSERT_TRUE(p->CondsActive());
+                                 p->CodePats[1]->SetCode(QStringLiteral("10%"));
+                               }});
+    ASSERT_FALSE(part.isEmpty());
+    dlg->SavePart(dpDet, part);
+  }
+  const QString stored =
+      conn->scalar(QStringLiteral("select fd_DetDfm from _FormDef where fd_Num = ?"), {DbValue(form)}).toString();
+  EXPECT_TRUE(stored.contains(QStringLiteral("Det1StCode"))) << stored.toStdString();
+
+  // Reopened: each column's page shows its condition again.
+  {
+    Owned<TMLBalZfdDlg> dlg{Create<TMLBalZfdDlg>(nullptr, broker)};
+    ASSERT_TRUE(dlg->FormDefCDS->Locate(QStringLiteral("fd_Num"), form));
+    designGridPart(dlg.p,
+                   {[](TceMLBalParamsFrame* p) { EXPECT_FALSE(p->CondsActive()); },
+                    [](TceMLBalParamsFrame* p) {
+                      EXPECT_TRUE(p->CondsActive());
+                      EXPECT_EQ(p->StCodes[1]->GetCode(), QStringLiteral("1001"));
+                      EXPECT_EQ(p->EndCodes[1]->GetCode(), QStringLiteral("1001"));
+                      EXPECT_EQ(double(p->edt_StDate->GetDate()), 0.0) << "no dates here";
+                    },
+                    [&](TceMLBalParamsFrame* p) {
+                      EXPECT_EQ(double(p->edt_StDate->GetDate()), double(from));
+                      EXPECT_EQ(double(p->edt_EndDate->GetDate()), double(to));
+                      EXPECT_TRUE(p->StCodes[1]->GetCode().isEmpty());
+                    },
+                    [](TceMLBalParamsFrame* p) { EXPECT_EQ(p->CodePats[1]->GetCode(), QStringLiteral("10%")); }});
+  }
+
+  // The report on that form.
+  auto* f = Create<TMLBalCDSFrame>();
+  frames.push_back(f);
+  choose(f->GetParams(), {0});
+  f->GetParams().ZfdNum = form;
+  ASSERT_TRUE(f->PrepareReport(false));
+  EXPECT_EQ(f->GetParams().Art.ColCondLists(0).Count(), 2);
+  EXPECT_EQ(f->GetParams().Art.ColCondLists(1).Count(), 1);
+  TDataSet* ds = f->DynCDS.get();
+  const struct {
+    const char* field;
+    const char* amount;
+    QString cond;
+  } pivots[] = {
+      {"mlb_Deb_0", "tr_Deb", QStringLiteral("e1.det_Code = '1001'")},
+      // A line meeting both debit conditions counts under the first.
+      {"mlb_Deb_1", "tr_Deb",
+       QStringLiteral(
+           "r.art_Date >= '2024-02-01' and r.art_Date < '2024-04-01' and coalesce(e1.det_Code, '') <> '1001'")},
+      {"mlb_Cre_0", "tr_Cre", QStringLiteral("e1.det_Code like '10%'")},
+  };
+  for (const auto& p : pivots)
+    ASSERT_TRUE(ds->FindField(QLatin1String(p.field))) << p.field;
+  int64_t shown = 0;
+  for (int acc : {cash, bank, other}) {
+    SCOPED_TRACE(acc);
+    ASSERT_TRUE(locate(ds, 0, acc));
+    for (const auto& p : pivots) {
+      const int64_t value = ds->FieldByName(QLatin1String(p.field))->AsLargeInt();
+      EXPECT_EQ(value, linesSum(p.amount, acc, p.cond)) << p.field;
+      shown += value != 0;
+    }
+  }
+  EXPECT_GE(shown, 5) << "the conditions pick lines of several accounts";
+}
+
+// A column-set cell given its condition on the column-set designer's
+// conditions page: saved through the dialog, shown again when reopened,
+// and printed: the print's pivot column holds each account's sums of the
+// lines of the range, and the PDF's text shows them.
+TEST_P(MLBalReport, AColumnSetCellDesignedOnTheConditionsPageIsStoredReopenedAndPrinted) {
+  VIVUR_REQUIRE(cupsqueue::Ready(), "private CUPS with the cups-pdf queue (scripts/test-services.sh)");
+  const int num = StoreColumnSet(
+      *conn, MLBalKind, "TSimpleTemplate",
+      balprint::columnSetDfm(MLBalDD().dsd_MLBal, {200}, {{"mlb_Name", 60}, {"mlb_Deb", 40}, {"mlb_Deb_", 40}}));
+  app->GetSettings()->SetUserMDDef(MLBalKind, num, false);
+  auto* broker = static_cast<IAppServer*>(app->DCOMConn());
+  const TDateTime from = EncodeDate(2024, 2, 1), to = EncodeDate(2024, 3, 31);
+  {
+    Owned<TMLBalMDDlg> dlg{Create<TMLBalMDDlg>(nullptr, app->SingleZpdCDS(), broker)};
+    ASSERT_TRUE(dlg->MDDefCDS->Locate(QStringLiteral("pmd_Num"), num));
+    const QString text = designColumnSet(dlg.p, "mlb_Deb_", [&](TceMLBalParamsFrame* p) {
+      ASSERT_TRUE(p->CondsActive());
+      p->edt_StDate->SetDate(from);
+      p->edt_EndDate->SetDate(to);
+    });
+    ASSERT_FALSE(text.isEmpty());
+    dlg->SaveContent(text);
+  }
+  {
+    Owned<TMLBalMDDlg> dlg{Create<TMLBalMDDlg>(nullptr, app->SingleZpdCDS(), broker)};
+    ASSERT_TRUE(dlg->MDDefCDS->Locate(QStringLiteral("pmd_Num"), num));
+    designColumnSet(dlg.p, "mlb_Deb_", [&](TceMLBalParamsFrame* p) {
+      EXPECT_TRUE(p->CondsActive());
+      EXPECT_EQ(double(p->edt_StDate->GetDate()), double(from));
+      EXPECT_EQ(double(p->edt_EndDate->GetDate()), double(to));
+    });
+  }
+
+  TMLBalCDSFrame* f = open({0});
+  TPrnTemplate* run = f->CreatePrnTemplate();
+  auto* t = static_cast<TMLBalPrnTmpl*>(run);
+  f->PreparePrnTemplate(t);
+  const QString pdf = balprint::pdfOf(t, "mlbal-designed.pdf");
+  RunPrnTemplate(run, PrnModePrint);
+  ASSERT_NE(run, nullptr);
+  struct FreeRun {
+    TPrnTemplate* r;
+    ~FreeRun() { r->Free(); }
+  } freeRun{run};
+  TDataSet* rows = t->DynCDS.get();
+  ASSERT_TRUE(rows->FindField(QStringLiteral("mlb_Deb_0"))) << "the designed cell made a pivot column";
+  const QString text = balprint::bare(balprint::checkedText(pdf));
+  int printed = 0;
+  for (int acc : {cash, bank, other}) {
+    SCOPED_TRACE(acc);
+    ASSERT_TRUE(locate(rows, 0, acc));
+    TField* pivot = rows->FieldByName(QStringLiteral("mlb_Deb_0"));
+    EXPECT_EQ(pivot->AsLargeInt(),
+              linesSum("tr_Deb", acc, QStringLiteral("r.art_Date >= '2024-02-01' and r.art_Date < '2024-04-01'")));
+    if (pivot->AsLargeInt() == 0)
+      continue;
+    ++printed;
+    EXPECT_TRUE(text.contains(balprint::bare(pivot->DisplayText()))) << pivot->DisplayText().toStdString() << "\n"
+                                                                     << text.toStdString();
+  }
+  EXPECT_EQ(printed, 2) << "cash and the other account have debits in the range";
 }
 
 VIVUR_ACC_ROADS(MLBalReport);

@@ -16,44 +16,24 @@
 #include "client/ui/ATTagsDef.h"
 #include "platform/chart/ChartData.h"
 #include "platform/data/Field.h"
-#include "platform/ui/DBGrids.h"
 #include "platform/rtl/Exception.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/DfmStream.h"
 #include "platform/ui/ToolBar.h"
 #include "report/ui/ZpdMetaData.h"
 #include "report/ui/tests/StoredColumnSet.h"
 #include "ui/framework/MstParams.h"
 #include "ui/framework/PageAnalyzer.h"
+#include "ui/framework/tests/ConditionGrid.h"
 
 namespace {
 
-// A grid column of the design: its field and the XML data of its control.
-struct Col {
-  const char* field;
-  QString xml;
-};
-
-QString vq(const QString& attrs) { return QStringLiteral("<_VQXML %1/>").arg(attrs); }
-
-QString dfmText(const QString& s) {
-  QString t = s;
-  t.replace(QLatin1Char('\''), QLatin1String("''"));
-  return QLatin1Char('\'') + t + QLatin1Char('\'');
-}
+using condgrid::Col;
+using condgrid::vq;
 
 // The lines area of a form definition: one grid over the lines definition.
 QString linesArea(const char* linesDef, const std::vector<Col>& cols) {
-  QString items;
-  for (const Col& c : cols) {
-    items += QStringLiteral("      item\n        Width = 80\n        _FieldName = '%1'\n").arg(QLatin1String(c.field));
-    if (!c.xml.isEmpty())
-      items += QStringLiteral("        XMLData = %1\n").arg(dfmText(c.xml));
-    items += QStringLiteral("      end\n");
-  }
-  return QStringLiteral("object Det: TZfdFrame\n  Width = 700\n  Height = 300\n"
-                        "  object grd_Lines: TZfdDBGrid\n    Left = 0\n    Top = 0\n    Width = 700\n"
-                        "    Height = 300\n    DataSetDef = SetAnalysisDD_DM.%1\n    Columns = <\n%2>\n  end\nend\n")
-      .arg(QLatin1String(linesDef), items.left(items.size() - 1));
+  return condgrid::gridArea("grd_Lines", QStringLiteral("SetAnalysisDD_DM.") + QLatin1String(linesDef), 700, cols);
 }
 
 // A column set: the set's name in the master row, the lines' fields with
