@@ -135,6 +135,16 @@ class SetAnalysisTest : public SetReportTest {
     return conn->scalar(conn->dialect().translate(sql), {Art, QString::fromLatin1(member)}).toInt64();
   }
   int acc(const char* code) const { return Accs.at(QString::fromLatin1(code)); }
+  // A detail set of the group 10 and its member 1001, which 10 covers too.
+  int detailSet1001() {
+    const int set = insertKey(QStringLiteral("insert into _DetSets (ds_Name, ds_Order) values (?, 40)"),
+                              {u("مجموعه افراد")}, "ds_Key", "_DetSets");
+    int order = 0;
+    for (const char* code : {"10", "1001"})
+      conn->execute(QStringLiteral("insert into _DetSetLines (dsl_SetKey, dsl_DetKey, dsl_Order) values (?, ?, ?)"),
+                    {set, Dets.at(QString::fromLatin1(code)), ++order});
+    return set;
+  }
 
   int Set5 = 0, Art = 0;
 };

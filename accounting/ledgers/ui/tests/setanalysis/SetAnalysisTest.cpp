@@ -254,12 +254,7 @@ TEST_P(SetAnalysisTest, WithoutColumnsTheMembersKeepTheirTurnover) {
 // The detail twin: a line joins each member detail that is a prefix of its
 // detail at a chosen level; its columns choose accounts.
 TEST_P(SetAnalysisTest, TheDetailTwinBreaksDetailsDownByAccounts) {
-  const int set = insertKey(QStringLiteral("insert into _DetSets (ds_Name, ds_Order) values (?, 40)"),
-                            {u("مجموعه افراد")}, "ds_Key", "_DetSets");
-  int order = 0;
-  for (const char* code : {"10", "1001"})
-    conn->execute(QStringLiteral("insert into _DetSetLines (dsl_SetKey, dsl_DetKey, dsl_Order) values (?, ?, ?)"),
-                  {set, Dets.at(QString::fromLatin1(code)), ++order});
+  const int set = detailSet1001();
   const int form = formOf("dsd_DetSetAcc", DetSetAccKind,
                           {{"dsd_DetCode", {}},
                            {"bal_Deb_D", vq(QStringLiteral("XMLFieldKind=\"0\" XMLCode=\"51\""))},
