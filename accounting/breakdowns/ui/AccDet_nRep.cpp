@@ -11,6 +11,7 @@
 #include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
+#include "accounting/ledgers/ui/SetMemberRep.h"
 #include "accounting/ledgers/ui/TransList.h"
 #include "accounting/vouchers/ui/ArtDispatcher.h"
 #include "accounting/vouchers/ui/ArtMD_DD_DM.h"
@@ -364,4 +365,14 @@ void RegisterAccDetNReports() {
       ShowAccTransDetNReport(d.AccKey, n, d.ArtParams, d.ArtConds, d.Floating, false);
     });
   }
+  // The set reports' member rows break their account down by detail 1,
+  // with the set report's range and lines conditions.
+  SetSetMemberBreakdown(QStringLiteral("mi_AccDet_1"),
+                        [](int key, const TArtParams* range, const TFilterDef* filter, bool floating) {
+                          ShowAccDetNReport(key, 1, range, filter, floating);
+                        });
+  SetSetMemberBreakdown(QStringLiteral("mi_AccTransDet_1"),
+                        [](int key, const TArtParams* range, const TFilterDef* filter, bool floating) {
+                          ShowAccTransDetNReport(key, 1, range, filter, floating, false);
+                        });
 }

@@ -10,6 +10,7 @@
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 #include "accounting/ledgers/ui/DateLedgerMDRep.h"
 #include "accounting/ledgers/ui/LedgerMDRep.h"
+#include "accounting/ledgers/ui/SetMemberRep.h"
 #include "client/ui/ATTagsDef.h"
 #include "client/ui/AccCltApp.h"
 #include "controls/ZfdDBGrid.h"
@@ -249,4 +250,13 @@ void RegisterDetAccReports() {
   RegisterBalanceAccountDrill(QStringLiteral("mi_DetTransAcc"), [](const TBalAccountDrill& d) {
     ShowDetTransAccReport(d.DetKey, d.ArtParams, d.ArtConds, d.Floating);
   });
+  // And the detail-set reports' member rows.
+  SetSetMemberBreakdown(QStringLiteral("mi_DetAcc"),
+                        [](int key, const TArtParams* range, const TFilterDef* filter, bool floating) {
+                          ShowDetAccReport(key, range, filter, floating);
+                        });
+  SetSetMemberBreakdown(QStringLiteral("mi_DetTransAcc"),
+                        [](int key, const TArtParams* range, const TFilterDef* filter, bool floating) {
+                          ShowDetTransAccReport(key, range, filter, floating);
+                        });
 }

@@ -53,21 +53,9 @@ TSetBalChart& chartOpener() {
   return chart;
 }
 
-std::map<QString, TSetBalBreakdown>& breakdowns() {
-  static std::map<QString, TSetBalBreakdown> openers;
-  return openers;
-}
-
 }  // namespace
 
 void SetSetBalChart(TSetBalChart chart) { chartOpener() = std::move(chart); }
-
-void SetSetBalBreakdown(const QString& item, TSetBalBreakdown opener) {
-  if (opener)
-    breakdowns()[item] = std::move(opener);
-  else
-    breakdowns().erase(item);
-}
 
 // ---- parameters ----
 
@@ -278,14 +266,6 @@ void TBaseSetBalCDSFrame::FrameKeyDown(quint16& key, TShiftState shift) {
     return;
   }
   TSetMemberCDSFrame::FrameKeyDown(key, shift);
-}
-
-bool TBaseSetBalCDSFrame::HasBreakdown(const QString& item) const { return breakdowns().count(item) > 0; }
-
-void TBaseSetBalCDSFrame::OpenBreakdown(const QString& item, int key, const TArtParams* artParams,
-                                        const TFilterDef* filter) {
-  if (auto it = breakdowns().find(item); it != breakdowns().end())
-    it->second(key, artParams, filter, Floating);
 }
 
 void TBaseSetBalCDSFrame::btn_ChartClick(TObject*) {

@@ -10,7 +10,7 @@
 //
 //   ShowAccSetBal(nullptr, &periodArt, filter, false, setKey);   // no dialog
 //   SetSetBalChart(...);          // the pie chart, registered by its module
-//   SetSetBalBreakdown("mi_AccDet_1", ...);   // a breakdown's opener
+//   SetSetMemberBreakdown("mi_AccDet_1", ...);   // a breakdown's opener
 #pragma once
 
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
@@ -99,10 +99,6 @@ class TBaseSetBalCDSFrame : public TSetMemberCDSFrame {
 
   // The members' credit remainders as a pie.
   void btn_ChartClick(TObject* Sender) override;
-
- protected:
-  bool HasBreakdown(const QString& item) const override;
-  void OpenBreakdown(const QString& item, int key, const TArtParams* artParams, const TFilterDef* filter) override;
 };
 
 class TAccSetBalCDSFrame : public TBaseSetBalCDSFrame {
@@ -132,13 +128,6 @@ using TSetBalChart = std::function<void(TDataSet* rows, bool floating, const QSt
                                         const QString& labelField, const QString& valueField,
                                         const QString& periodText, TChildFrame* parent)>;
 void SetSetBalChart(TSetBalChart chart);
-// A breakdown opened from a member row, by its menu item's name
-// ("mi_AccDet_1", "mi_AccTransDet_1", "mi_DetAcc", "mi_DetTransAcc"): the
-// member's key, the voucher choice, the lines filter and the display flag.
-// Items without an opener stay disabled.
-using TSetBalBreakdown =
-    std::function<void(int key, const TArtParams* artParams, const TFilterDef* filter, bool floating)>;
-void SetSetBalBreakdown(const QString& item, TSetBalBreakdown opener);
 
 // ---- the print templates ----
 

@@ -14,6 +14,8 @@
 #include "ui/framework/FilterDef.h"
 #include "ui/main/MainCommands.h"
 
+#include <map>
+
 VIVUR_DEFINE_CLASS(TSetMemberCDSFrame, TBaseTransMDRepCDSFrame, nullptr, [](TClassBuilder<TSetMemberCDSFrame>& b) {
   b.Method("btn_ChartClick", &TSetMemberCDSFrame::btn_ChartClick);
 })
@@ -25,6 +27,11 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
+std::map<QString, TSetMemberBreakdown>& breakdowns() {
+  static std::map<QString, TSetMemberBreakdown> openers;
+  return openers;
+}
+
 int openRight(const TSetMemberPrnKind& k, bool detail) { return detail ? k.DetRight : k.AccRight; }
 
 TDataSetDef* linesWithRights(const TSetMemberPrnKind& k, bool detail) {
@@ -33,6 +40,13 @@ TDataSetDef* linesWithRights(const TSetMemberPrnKind& k, bool detail) {
 }
 
 }  // namespace
+
+void SetSetMemberBreakdown(const QString& item, TSetMemberBreakdown opener) {
+  if (opener)
+    breakdowns()[item] = std::move(opener);
+  else
+    breakdowns().erase(item);
+}
 
 TSetMemberCDSFrame::TSetMemberCDSFrame(std::unique_ptr<TBaseTransMDRepParams> params, bool detail,
                                        const TSetMemberFrameTexts& texts)
@@ -145,6 +159,14 @@ void TSetMemberCDSFrame::mi_DrillClick(TObject* Sender) {
     ShowDetLedger(key, art, Floating, -1);
   else if (HasBreakdown(mi->Name()))
     OpenBreakdown(mi->Name(), key, art, filter);
+}
+
+bool TSetMemberCDSFrame::HasBreakdown(const QString& item) const { return breakdowns().count(item) > 0; }
+
+void TSetMemberCDSFrame::OpenBreakdown(const QString& item, int key, const TArtParams* artParams,
+                                       const TFilterDef* filter) {
+  if (auto it = breakdowns().find(item); it != breakdowns().end())
+    it->second(key, artParams, filter, Floating);
 }
 
 // ---- the print template ----

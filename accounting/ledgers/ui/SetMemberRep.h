@@ -10,6 +10,8 @@
 
 #include "accounting/ledgers/ui/BaseTransMDRep.h"
 
+#include <functional>
+
 class TArtParams;
 class TFilterDef;
 class TMenuItem;
@@ -59,13 +61,23 @@ class TSetMemberCDSFrame : public TBaseTransMDRepCDSFrame {
 
  protected:
   // A breakdown item ("mi_AccDet_1", "mi_AccTransDet_1", "mi_DetAcc",
-  // "mi_DetTransAcc") has an opener; it opens for the member.
-  virtual bool HasBreakdown(const QString& item) const { return false; }
-  virtual void OpenBreakdown(const QString& item, int key, const TArtParams* artParams, const TFilterDef* filter) {}
+  // "mi_DetTransAcc") has an opener (SetSetMemberBreakdown); it opens for
+  // the member.
+  virtual bool HasBreakdown(const QString& item) const;
+  virtual void OpenBreakdown(const QString& item, int key, const TArtParams* artParams, const TFilterDef* filter);
 
  private:
   TSetMemberFrameTexts texts_;
 };
+
+// A breakdown opened from a member row, by its menu item's name
+// ("mi_AccDet_1", "mi_AccTransDet_1", "mi_DetAcc", "mi_DetTransAcc"): the
+// member's key, the voucher choice, the lines filter and the display flag.
+// The breakdown reports register theirs; items without an opener stay
+// disabled. Registering an empty opener removes it.
+using TSetMemberBreakdown =
+    std::function<void(int key, const TArtParams* artParams, const TFilterDef* filter, bool floating)>;
+void SetSetMemberBreakdown(const QString& item, TSetMemberBreakdown opener);
 
 // What a set report's print template is: its form kinds, the facilities of
 // the report and of its print, its lines and data definitions.

@@ -16,6 +16,7 @@
 #include "controls/ZfdUtilCtrls.h"
 #include "designer/forms/ui/ContentFrame.h"
 #include "designer/forms/ui/DesignableClasses.h"
+#include "designer/forms/ui/tests/CompEditSteps.h"
 #include "designer/print/ui/ExprFrames.h"
 #include "designer/print/ui/MDCellPages.h"
 #include "designer/print/ui/PceContentFrame.h"
@@ -34,20 +35,8 @@
 namespace {
 
 using mlbaltest::refusal;
-
-// Chooses the entry as the user does.
-void pick(TComboBox* combo, int index) {
-  combo->SetItemIndex(index);
-  if (combo->OnChange)
-    combo->OnChange(combo);
-}
-
-int itemOf(TComboBox* combo, const char* fieldName) {
-  for (int i = 0; i < combo->Items()->Count(); ++i)
-    if (auto* f = dynamic_cast<TDDField*>(combo->Items()->Objects(i)); f && f->FieldName == QLatin1String(fieldName))
-      return i;
-  return -1;
-}
+constexpr auto pick = compeditsteps::Pick;
+constexpr auto itemOf = compeditsteps::ItemOf;
 
 }  // namespace
 

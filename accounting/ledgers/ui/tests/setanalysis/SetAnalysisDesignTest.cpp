@@ -12,16 +12,17 @@
 #include "controls/ZfdBaseEdit.h"
 #include "controls/ZfdLabel.h"
 #include "designer/forms/ui/DesignableClasses.h"
-#include "platform/rtl/Exception.h"
-#include "platform/ui/StdCtrls.h"
+#include "designer/forms/ui/tests/CompEditSteps.h"
 #include "designer/print/ui/ExprFrames.h"
 #include "designer/print/ui/MDCellPages.h"
+#include "platform/rtl/Exception.h"
+#include "platform/ui/StdCtrls.h"
 #include "report/ui/ZpdExpr.h"
 #include "report/ui/ZpdExprVars.h"
 #include "report/ui/ZpdLabel.h"
 #include "report/ui/ZpdMetaData.h"
-#include "ui/main/DefKinds.h"
 #include "ui/framework/ParentMainForm.h"
+#include "ui/main/DefKinds.h"
 
 class SetAnalysisDesignTest : public SetReportTest {
  protected:
@@ -208,19 +209,8 @@ TEST_P(SetAnalysisDesignTest, TheKindsFormDefinitionsOpenOnce) {
 
 namespace {
 
-// Chooses the entry as the user does.
-void pick(TComboBox* combo, int index) {
-  combo->SetItemIndex(index);
-  if (combo->OnChange)
-    combo->OnChange(combo);
-}
-
-int itemOf(TComboBox* combo, const char* fieldName) {
-  for (int i = 0; i < combo->Items()->Count(); ++i)
-    if (auto* f = dynamic_cast<TDDField*>(combo->Items()->Objects(i)); f && f->FieldName == QLatin1String(fieldName))
-      return i;
-  return -1;
-}
+constexpr auto pick = compeditsteps::Pick;
+constexpr auto itemOf = compeditsteps::ItemOf;
 
 }  // namespace
 

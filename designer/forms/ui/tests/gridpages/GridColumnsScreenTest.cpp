@@ -16,6 +16,7 @@
 #include "designer/forms/ui/DefDlg.h"
 #include "designer/forms/ui/DesignableClasses.h"
 #include "designer/forms/ui/Designer.h"
+#include "designer/forms/ui/tests/CompEditSteps.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -46,19 +47,9 @@ QString PlainNumber(const QString& text) {
 
 // The content page's field by name, chosen as the user does.
 void PickField(TCustomForm* f, const char* name) {
-  auto* e = dynamic_cast<TCompEditDlg*>(f);
-  ASSERT_TRUE(e);
-  auto* content = static_cast<TceContentFrame*>(e->FindPage(TceContentFrame::StaticClassInfo()));
+  auto* content = compeditsteps::PageOf<TceContentFrame>(f);
   ASSERT_TRUE(content);
-  TComboBox* combo = content->cb_FieldName;
-  for (int i = 0; i < combo->Items()->Count(); ++i) {
-    combo->SetItemIndex(i);
-    if (TDDField* field = TceFrame::FieldOfCombo(combo); field && field->FieldName == QLatin1String(name)) {
-      combo->OnChange(combo);
-      return;
-    }
-  }
-  FAIL() << "no field " << name;
+  ASSERT_TRUE(compeditsteps::PickField(content->cb_FieldName, name)) << "no field " << name;
 }
 // The grid under `control` other than `skip`.
 TZfdDBGrid* DesignedGridIn(TWinControl* control, TZfdDBGrid* skip) {
@@ -73,11 +64,7 @@ TZfdDBGrid* DesignedGridIn(TWinControl* control, TZfdDBGrid* skip) {
   return nullptr;
 }
 
-template <class T>
-T* PageOf(TCustomForm* f) {
-  auto* e = dynamic_cast<TCompEditDlg*>(f);
-  return e ? static_cast<T*>(e->FindPage(T::StaticClassInfo())) : nullptr;
-}
+using compeditsteps::PageOf;
 
 class GridColumnsScreen : public CDSFrameTest {
  protected:
