@@ -23,8 +23,13 @@
 #include <functional>
 
 // Department 1 and `count` posted vouchers spread over the year from
-// `start`; returns the key of the first.
+// `start`, a solar year's first day; returns the key of the first. The
+// books' fiscal years start on that day, so that the whole seed lies in
+// the current year that the reports read (without a start date the years
+// would begin on the solar day of the date's zero, splitting the seed).
 inline int SeedVouchers(DbConnection& c, TDateTime start, int count) {
+  c.execute(QStringLiteral("update _orva_SysInf set orvsys_StartDate = ?, orvsys_StartDateIsFarsi = 1"),
+            {DbValue::fromDateTime(start)});
   c.execute(QStringLiteral("insert into _Depts (dpt_Code, dpt_Name) values (1, 'one')"));
   DbCommand art(c, QStringLiteral("insert into _Arts (art_Num, art_NumInDept, art_Date, art_Dept, art_State) "
                                   "values (?, ?, ?, (select min(dpt_Num) from _Depts), 1)"));
