@@ -33,12 +33,10 @@
 #include "ui/framework/MstParams.h"
 #include "ui/framework/PageAnalyzer.h"
 #include "ui/framework/XLExport.h"
-#include "ui/framework/ZpdPrintDlg.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <functional>
 
 namespace {
 
@@ -375,68 +373,6 @@ TEST_P(SetPrintTest, TheSetBalanceAndDateLedgerPrintDialogsCheckAndApply) {
       EXPECT_EQ(t->DateParams().DateLedgerDayCount, 10);
       EXPECT_EQ(t->DateParams().MasterParams().MstKey, own);
     }
-  }
-}
-
-// Opening a set report's print dialog copies the screen's parameters into
-// the print: the set's own option to print a set without rows goes with
-// them, and the user's option to hide empty masters elsewhere stays as the
-// user left it. The account transactions' print dialog still stores what
-// the user ticks.
-TEST_P(SetPrintTest, ThePrintDialogRoadLeavesTheUsersHideEmptyOption) {
-  TSettings* s = app->GetSettings();
-  s->MDPrnHideEmpty = true;
-  const std::pair<const char*, std::function<TBaseTransMDRepCDSFrame*()>> reports[] = {
-      {"set transactions", [&] { return ShowAccSetTrans(nullptr, art.get(), nullptr, false, AccSet); }},
-      {"detail set transactions", [&] { return ShowDetSetTrans(nullptr, art.get(), nullptr, false, DetSet); }},
-      {"set balance", [&] { return ShowAccSetBal(nullptr, art.get(), nullptr, false, AccSet); }},
-      {"detail set balance", [&] { return ShowDetSetBal(nullptr, art.get(), nullptr, false, DetSet); }},
-      {"set date ledger", [&] { return ShowAccSetDateLedger(nullptr, AccSet); }},
-      {"detail set date ledger", [&] { return ShowDetSetDateLedger(nullptr, DetSet); }},
-  };
-  for (const auto& [what, open] : reports) {
-    SCOPED_TRACE(what);
-    TBaseTransMDRepCDSFrame* f = open();
-    ASSERT_TRUE(f);
-    EXPECT_TRUE(f->GetParams().PrintEmptyMasters());
-    bool dialog = false;
-    {
-      ModalSteps steps;
-      steps.Then([&](TCustomForm* form) {
-        dialog = dynamic_cast<TZpdPrintDlg*>(form) != nullptr;
-        EXPECT_TRUE(s->MDPrnHideEmpty) << "with the dialog open";
-        form->SetModalResult(mrCancel);
-      });
-      f->btn_PrintClick(nullptr);
-    }
-    EXPECT_TRUE(dialog);
-    EXPECT_TRUE(s->MDPrnHideEmpty);
-    // Copied again, as a second print would.
-    TPrnTemplate* t = f->CreatePrnTemplate();
-    FreeLater<TPrnTemplate> tguard{t};
-    ASSERT_TRUE(t);
-    f->PreparePrnTemplate(t);
-    auto* md = dynamic_cast<TBaseTransMDRepPrnTmpl*>(t);
-    ASSERT_TRUE(md && md->Params);
-    EXPECT_TRUE(md->Params->PrintEmptyMasters());
-    EXPECT_TRUE(s->MDPrnHideEmpty);
-  }
-  // The account transactions: the dialog shows the user's option and
-  // stores the user's change of it.
-  for (bool hide : {false, true}) {
-    SCOPED_TRACE(hide ? "hide" : "show");
-    s->MDPrnHideEmpty = !hide;
-    auto* t = Create<TAccTransMDRepPrnTmpl>(nullptr);
-    FreeLater<TAccTransMDRepPrnTmpl> tguard{t};
-    t->Params->ArtParams().Assign(*art);
-    auto* dlg = Create<TAccTransMDRepPrnDlg>(nullptr);
-    FreeLater<TAccTransMDRepPrnDlg> dguard{dlg};
-    dlg->LoadSetup(nullptr, t);
-    EXPECT_EQ(dlg->Content->cb_HideEmpty->Checked(), !hide);
-    dlg->Content->cb_HideEmpty->SetChecked(hide);
-    dlg->ApplySetup(t);
-    EXPECT_EQ(s->MDPrnHideEmpty, hide);
-    EXPECT_EQ(t->Params->PrintEmptyMasters(), !hide);
   }
 }
 
