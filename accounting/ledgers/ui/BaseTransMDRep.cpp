@@ -106,6 +106,7 @@ void TBaseTransMDRepParams::SetResetPageNum(bool value) {
 
 void TBaseTransMDRepParams::SetPrintEmptyMasters(bool value) {
   printEmptyMasters_ = value;
+  printEmptyForced_ = false;
   if (TSettings* s = settings())
     s->MDPrnHideEmpty = !value;
 }
@@ -119,7 +120,10 @@ void TBaseTransMDRepParams::SetCreLineIndent(double value) {
 void TBaseTransMDRepParams::AssignParams(const TBaseTransMDRepParams& source) {
   SetEachMasterInNewPage(source.eachMasterInNewPage_);
   SetResetPageNum(source.resetPageNum_);
-  SetPrintEmptyMasters(source.printEmptyMasters_);
+  if (source.printEmptyForced_ || printEmptyForced_)
+    ForcePrintEmptyMasters();
+  else
+    SetPrintEmptyMasters(source.printEmptyMasters_);
   SetCreLineIndent(source.creLineIndent_);
   artParams_->Assign(*source.artParams_);
   mstFilter_->Assign(source.mstFilter_);

@@ -75,14 +75,15 @@ class TBaseTransMDRepParams : public TReportParams {
   bool ResetPageNum() const { return resetPageNum_; }
   bool PrintEmptyMasters() const { return printEmptyMasters_; }
   double CreLineIndent() const { return creLineIndent_; }
-  // Each setter writes the user settings at once.
+  // Each setter writes the user settings at once: it is the user's choice.
   void SetEachMasterInNewPage(bool value);
   void SetResetPageNum(bool value);
   void SetPrintEmptyMasters(bool value);
   void SetCreLineIndent(double value);
 
   // The print options (through the setters), the voucher choice and the
-  // four filter and order definitions.
+  // four filter and order definitions. An option forced on by either side
+  // stays forced and is not written to the user settings.
   virtual void AssignParams(const TBaseTransMDRepParams& source);
 
   // ---- the clauses, in slot order ----
@@ -104,8 +105,12 @@ class TBaseTransMDRepParams : public TReportParams {
   static const char* const LedgerOrder[4];
 
  protected:
-  // Turns the option on for this object only: the user's setting stays.
-  void ForcePrintEmptyMasters() { printEmptyMasters_ = true; }
+  // Turns the option on for this object only: the user's setting stays,
+  // and copies of these parameters keep it on without storing it.
+  void ForcePrintEmptyMasters() {
+    printEmptyMasters_ = true;
+    printEmptyForced_ = true;
+  }
 
  private:
   std::unique_ptr<TArtParams> artParams_;
@@ -115,6 +120,8 @@ class TBaseTransMDRepParams : public TReportParams {
   TFilterDef* detFilter_ = nullptr;
   TSortDef* detSort_ = nullptr;
   bool eachMasterInNewPage_ = false, resetPageNum_ = false, printEmptyMasters_ = true;
+  // The print-empty option is the report's own, not the user's.
+  bool printEmptyForced_ = false;
   double creLineIndent_ = 0;
   QString periodText_, kindsText_, statesText_, deptText_, accText_, detLevelsText_, breakdownText_, swDetailText_,
       swSummaryText_, detFilterText_, detSortText_, mstFilterText_, mstSortText_;

@@ -4,8 +4,6 @@
 #include "accounting/ledgers/ui/SetMemberJoin.h"
 #include "accounting/ledgers/ui/TransMDRep.h"
 #include "client/ui/ATTagsDef.h"
-#include "client/Settings.h"
-#include "client/ui/AccCltApp.h"
 #include "core/DataDef.h"
 #include "core/DataSetDef.h"
 #include "core/XMLUtils.h"
@@ -382,14 +380,8 @@ void TBaseSetAnalysisParams::SetDetailTableSQL(TDataSetDef* linesDef) {
 }
 
 void TBaseSetAnalysisParams::AssignParams(const TBaseTransMDRepParams& source) {
-  // The inherited copy writes the print options into the user's settings:
-  // the forced option must not reach them.
-  TSettings* s = AccCltApp() ? AccCltApp()->GetSettings() : nullptr;
-  const bool hide = s && s->MDPrnHideEmpty;
+  // The forced print option stays forced and out of the user's settings.
   TBaseTransMDRepParams::AssignParams(source);
-  if (s)
-    s->MDPrnHideEmpty = hide;
-  ForcePrintEmptyMasters();
   if (auto* o = dynamic_cast<const TBaseSetAnalysisParams*>(&source); o && o->master_)
     MasterParams().Assign(*o->master_);
 }

@@ -63,8 +63,9 @@ TBaseSetBalMDRepParams::TBaseSetBalMDRepParams(bool detail)
     : TBaseTransMDRepParams(dataDefOf(detail), linesDefOf(detail), true, detail ? DetSetImage : AccSetImage,
                             detail ? DetSetBalKind : AccSetBalKind),
       Detail(detail) {
-  // A set prints its block even without a member row.
-  SetPrintEmptyMasters(true);
+  // A set prints its block even without a member row; the user's option
+  // for other reports is left alone.
+  ForcePrintEmptyMasters();
 }
 
 TBaseSetBalMDRepParams::~TBaseSetBalMDRepParams() = default;
@@ -173,6 +174,9 @@ void TBaseSetBalMDRepParams::SetDetailTableSQL(TDataSetDef* linesDef) {
   int accounts = Detail ? 0 : 1, detLevels = 0;
   AdjustJoins(accounts, detLevels, linesDef);
   SetSetReportJoinFlags(linesDef, DetFilter(), accounts != 0, detLevels);
+  // Each place a member holds in the set is a row with the member's own
+  // sums; the same place listed twice is read once.
+  SetDistinctSetLines(linesDef, Detail, true);
   if (Detail)
     return;
   SetJoinExpression(linesDef, QStringLiteral("_Accs a"),

@@ -36,6 +36,17 @@ void SetJoinExpression(TDataSetDef* def, const QString& table, const QString& ex
     j->JoinExp = expression;
 }
 
+void SetDistinctSetLines(TDataSetDef* def, bool detail, bool places) {
+  const QString table = QString::fromLatin1(detail ? "_DetSetLines" : "_AccSetLines");
+  TDSDJoinTable* j = def ? def->FindJoinTable(table) : nullptr;
+  if (!j)
+    return;
+  QString columns = QString::fromLatin1(detail ? "dsl_SetKey, dsl_DetKey" : "asl_SetKey, asl_AccKey");
+  if (places)
+    columns += QString::fromLatin1(detail ? ", dsl_Order" : ", asl_Order");
+  j->TableSQL = QStringLiteral("(select distinct %1 from %2) %3").arg(columns, table, QLatin1String(detail ? "dsl" : "asl"));
+}
+
 void SetSetReportJoinFlags(TDataSetDef* def, const TFilterDef* filter, bool accounts, int detLevels) {
   const int flags = TTransListBaseDD_DM::JoinFlagsOfFilter(filter);
   auto flag = [def](const QString& table, bool on) {
@@ -55,6 +66,7 @@ void SetSetReportJoinFlags(TDataSetDef* def, const TFilterDef* filter, bool acco
 
 void SetSetMemberJoins(TDataSetDef* def, const TFilterDef* filter, const TArtParams& a, bool detail) {
   SetSetReportJoinFlags(def, filter, !detail || a.IsGroupAcc(), detail ? a.DetLevels : 0);
+  SetDistinctSetLines(def, detail, false);
   if (detail)
     SetJoinExpression(def, QStringLiteral("_Dets dst"), DetSetMemberJoin(a.DetLevels, QStringLiteral("dst.det_Code")));
   else

@@ -23,6 +23,13 @@ QString DetSetMemberJoin(int levels, const QString& memberColumn);
 // Sets the join expression of the join table named table ("_Dets dst").
 void SetJoinExpression(TDataSetDef* def, const QString& table, const QString& expression);
 
+// The set's lines as the join table of the set lines ("_AccSetLines" or
+// "_DetSetLines") reads them: each member once however often the set lists
+// it, so that its lines are not counted again for each listing; with
+// places, once for each place it holds in the set (the member's order among
+// the columns).
+void SetDistinctSetLines(TDataSetDef* def, bool detail, bool places);
+
 class TFilterDef;
 // The always-joined flags of a set report's lines over the voucher-line
 // list's joins: each table exactly when the lines filter uses it; the
@@ -34,7 +41,7 @@ class TArtParams;
 // accounts always for an account set, for a group-account restriction for
 // a detail set; the details of the chosen levels) and the member join of
 // "_Accs ast" (account sets) or "_Dets dst" (detail sets, on every chosen
-// level).
+// level), each member joined once however often the set lists it.
 void SetSetMemberJoins(TDataSetDef* def, const TFilterDef* filter, const TArtParams& art, bool detail);
 // The lines filter as a condition over the voucher-line list's fields,
 // whose join aliases the set reports' lines share.

@@ -76,6 +76,7 @@ std::unique_ptr<TBaseMstParams> TSetTransMDRepParams::CreateMasterParams() {
 
 void TSetTransMDRepParams::SetDetailTableSQL(TDataSetDef* linesDef) {
   TTransMDRepParams::SetDetailTableSQL(linesDef);
+  SetDistinctSetLines(linesDef, Detail, false);
   if (!Detail) {
     SetJoinExpression(linesDef, QStringLiteral("_Accs ast"),
                       SetMemberCodeJoin(QStringLiteral("ac.acc_Code"), QStringLiteral("ast.acc_Code")));

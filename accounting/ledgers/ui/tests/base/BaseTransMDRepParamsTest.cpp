@@ -12,12 +12,21 @@
 #include "ui/framework/FilterDef.h"
 #include "ui/framework/SortDef.h"
 
+#include <memory>
+
 namespace {
 
 class TProbeParams : public TBaseTransMDRepParams {
  public:
   TProbeParams() : TBaseTransMDRepParams(nullptr, nullptr, false, 0, 0) {}
   void StepMaster(bool) override {}
+};
+
+// A report that prints its masters even without lines, whatever the user's
+// setting (as the set reports do).
+class TForcedProbeParams : public TProbeParams {
+ public:
+  TForcedProbeParams() { ForcePrintEmptyMasters(); }
 };
 
 }  // namespace
@@ -68,6 +77,49 @@ TEST_P(BaseTransMDRepParamsTest, PrintOptionsLiveInTheUsersSettings) {
   EXPECT_FALSE(s->MDPrnHideEmpty);
   EXPECT_EQ(s->MDPrnCreIndent, 3);
   EXPECT_TRUE(TProbeParams().PrintEmptyMasters());
+}
+
+// A forced option is the report's own: copying it, into a report of either
+// kind or from a forced report into another, keeps it on and leaves the
+// user's option to hide empty masters alone; the other options still go to
+// the settings. A user's own choice on such a report is stored.
+TEST_P(BaseTransMDRepParamsTest, AForcedPrintEmptyOptionIsCopiedWithoutStoringIt) {
+  TSettings* s = app->GetSettings();
+  struct Case {
+    const char* what;
+    bool sourceForced, targetForced;
+  } cases[] = {{"forced into plain", true, false}, {"forced into forced", true, true}, {"plain into forced", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s->MDPrnHideEmpty = true;
+    std::unique_ptr<TProbeParams> source = c.sourceForced ? std::make_unique<TForcedProbeParams>() : std::make_unique<TProbeParams>();
+    std::unique_ptr<TProbeParams> target = c.targetForced ? std::make_unique<TForcedProbeParams>() : std::make_unique<TProbeParams>();
+    EXPECT_EQ(source->PrintEmptyMasters(), c.sourceForced);
+    source->SetCreLineIndent(4);
+    s->MDPrnCreIndent = 0;
+    target->AssignParams(*source);
+    EXPECT_TRUE(target->PrintEmptyMasters());
+    EXPECT_EQ(target->CreLineIndent(), 4);
+    EXPECT_TRUE(s->MDPrnHideEmpty);
+    EXPECT_EQ(s->MDPrnCreIndent, 4);
+    // A copy of the copy is forced as well.
+    TProbeParams again;
+    again.AssignParams(*target);
+    EXPECT_TRUE(again.PrintEmptyMasters());
+    EXPECT_TRUE(s->MDPrnHideEmpty);
+  }
+  // The user's own choice on a forced report is stored and copied as such.
+  TForcedProbeParams chosen;
+  chosen.SetPrintEmptyMasters(false);
+  EXPECT_FALSE(chosen.PrintEmptyMasters());
+  EXPECT_TRUE(s->MDPrnHideEmpty);
+  chosen.SetPrintEmptyMasters(true);
+  EXPECT_FALSE(s->MDPrnHideEmpty);
+  s->MDPrnHideEmpty = true;
+  TProbeParams plain;
+  plain.AssignParams(chosen);
+  EXPECT_TRUE(plain.PrintEmptyMasters());
+  EXPECT_FALSE(s->MDPrnHideEmpty);
 }
 
 TEST_P(BaseTransMDRepParamsTest, LinesComeFromTheModulesRowSourceInLedgerOrder) {

@@ -10,6 +10,7 @@
 #include "accounting/ledgers/ui/SetBalMDRep.h"
 #include "accounting/ledgers/ui/SetDateLedgerMDRep.h"
 #include "accounting/ledgers/ui/SetTransMDRep.h"
+#include "accounting/ledgers/ui/AccTransMDRep.h"
 #include "accounting/ledgers/ui/AccTransMDRepDlg.h"
 #include "accounting/ledgers/ui/Bal4RangeFrame.h"
 #include "accounting/ledgers/ui/SetBalMDRepDlg.h"

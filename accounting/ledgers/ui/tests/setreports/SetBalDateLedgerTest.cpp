@@ -46,18 +46,36 @@ class SetBalDateLedgerTest : public SetReportTest {
                        ServerSumAmount(rows->FieldByName(QStringLiteral("bal_Cre"))).raw());
     return out;
   }
+  // The debits of a report's rows.
+  static qint64 debits(TBaseTransMDRepCDSFrame* f) {
+    qint64 total = 0;
+    TOrvaCDS* rows = f->LinesCDS();
+    for (rows->First(); !rows->Eof(); rows->Next())
+      total += rows->FieldByName(QStringLiteral("bal_Deb"))->AsCurrency().raw();
+    return total;
+  }
   // The set's debit sum over the given lines, each once per member that
-  // covers it, by a query of its own.
+  // covers it (a member however often the set lists it), by a query of its
+  // own.
   qint64 setSum(int setKey, const QStringList& labels) {
+    return coveredSum(QStringLiteral("(select distinct asl_AccKey from _AccSetLines where asl_SetKey = ?)"), setKey,
+                      labels);
+  }
+  // One member account's debit sum over the given lines.
+  qint64 memberSum(int accKey, const QStringList& labels) {
+    return coveredSum(QStringLiteral("(select acc_Key as asl_AccKey from _Accs where acc_Key = ?)"), accKey, labels);
+  }
+  // The lines' debits under each of the members the statement answers.
+  qint64 coveredSum(const QString& members, int param, const QStringList& labels) {
     QString keys;
     for (const QString& l : labels)
       keys += (keys.isEmpty() ? QString() : QStringLiteral(", ")) + QString::number(key(l.toLatin1().constData()));
     return conn->scalar(conn->dialect().translate(QStringLiteral(
-                            "select sum(tr_Deb) from _Transes inner join _Accs a on tr_AccKey = a.acc_Key inner "
-                            "join _AccSetLines on asl_SetKey = ? inner join _Accs m on asl_AccKey = m.acc_Key where "
-                            "substring(a.acc_Code, 1, len(m.acc_Code)) = m.acc_Code and tr_Key in (%1)")
-                                                         .arg(keys)),
-                        {setKey})
+                            "select coalesce(sum(tr_Deb), 0) from _Transes inner join _Accs a on tr_AccKey = "
+                            "a.acc_Key cross join %1 s inner join _Accs m on s.asl_AccKey = m.acc_Key where "
+                            "substring(a.acc_Code, 1, len(m.acc_Code)) = m.acc_Code and tr_Key in (%2)")
+                                                         .arg(members, keys)),
+                        {param})
         .toInt64();
   }
 };
@@ -162,6 +180,55 @@ TEST_P(SetBalDateLedgerTest, TheRowAppearanceHidesMembersByRemainderOrTurnover) 
     EXPECT_EQ(e.Message, u(SAccSetDeleted));
   }
   EXPECT_EQ(host->Frames.size(), frames);
+}
+
+// A set that lists the group 1 a second time, and the group 1_ twice at
+// its place: the set balance shows the group 1 on each of its rows and 1_
+// on its one row, each with the member's own sums; the set's sums (its date
+// ledger by fiscal year, its operations) count a member's lines once, as
+// for any member, 1_1's line under both members. The detail set likewise.
+TEST_P(SetBalDateLedgerTest, AMemberListedTwiceIsCountedOnce) {
+  const int one = Accs.at(QStringLiteral("1")), under = Accs.at(QStringLiteral("1_"));
+  for (const auto& [acc, order] : {std::pair{one, 3}, std::pair{under, 2}})
+    conn->execute(QStringLiteral("insert into _AccSetLines (asl_SetKey, asl_AccKey, asl_Order) values (?, ?, ?)"),
+                  {AccSet, acc, order});
+  const QStringList year{"L1", "L2", "L3", "L6"};
+  const qint64 group = memberSum(one, year), sub = memberSum(under, year);
+  EXPECT_EQ(group, 4 * 10000);
+  EXPECT_EQ(sub, 10000);
+  auto* bal = ShowAccSetBal(nullptr, art.get(), nullptr, false, AccSet);
+  ASSERT_TRUE(bal);
+  const std::vector<std::tuple<int, qint64, qint64>> rows{{one, group, 0}, {under, sub, 0}, {one, group, 0}};
+  EXPECT_EQ(members(bal), rows);
+
+  const qint64 set = setSum(AccSet, year);
+  EXPECT_EQ(set, group + sub);
+  auto* d = openDateLedger(false, dlkFiscalYears);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(debits(d), set);
+
+  auto* trans = ShowAccSetTrans(nullptr, art.get(), nullptr, false, AccSet);
+  ASSERT_TRUE(trans);
+  EXPECT_EQ(shown(trans), (QStringList{"L1", "L2", "L2", "L3", "L6"}));
+
+  // The detail group 10 listed again at a place of its own and at its place.
+  const int ten = Dets.at(QStringLiteral("10"));
+  for (int order : {2, 1})
+    conn->execute(QStringLiteral("insert into _DetSetLines (dsl_SetKey, dsl_DetKey, dsl_Order) values (?, ?, ?)"),
+                  {DetSet, ten, order});
+  TArtParams levels;
+  levels.Assign(*art);
+  levels.DetLevels = 3;
+  auto* dbal = ShowDetSetBal(nullptr, &levels, nullptr, false, DetSet);
+  ASSERT_TRUE(dbal);
+  const std::vector<std::tuple<int, qint64, qint64>> drows{{ten, 2 * 10000, 0}, {ten, 2 * 10000, 0}};
+  EXPECT_EQ(members(dbal), drows);
+  auto* dd = openDateLedger(true, dlkFiscalYears);
+  ASSERT_TRUE(dd);
+  EXPECT_EQ(debits(dd), 2 * 10000);
+  auto* dtrans = ShowDetSetTrans(nullptr, &levels, nullptr, false, DetSet);
+  ASSERT_TRUE(dtrans);
+  EXPECT_EQ(shown(dtrans).size(), 2);
 }
 
 // The detail set's balance reaches its members through the chosen levels;
