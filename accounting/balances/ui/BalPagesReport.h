@@ -50,6 +50,8 @@ class TBalParamsPrnTmpl : public TBalRowsPrnTmpl, public IGroupedBalHeader {
   // After the facility's check: the template of the report kind.
   TBalParamsPrnTmpl(TComponent* owner, int facility, int kind, TDataDef* dataDef)
       : TBalRowsPrnTmpl(owner, facility, kind, dataDef), params_(std::make_unique<TParams>()) {}
+  TBalParamsPrnTmpl(TComponent* owner, int kind, TDataDef* dataDef, ForExport)
+      : TBalRowsPrnTmpl(owner, kind, dataDef, ForExport{}), params_(std::make_unique<TParams>()) {}
   // The design only.
   TBalParamsPrnTmpl(TComponent* owner, TDataDef* dataDef)
       : TBalRowsPrnTmpl(owner, dataDef), params_(std::make_unique<TParams>()) {}

@@ -98,6 +98,10 @@ TBalRowsPrnTmpl::TBalRowsPrnTmpl(TComponent* owner, int facility, int kind, TDat
     : TSimpleTemplate(owner, true, checkedKind(facility, kind), columnSet(kind), app().SingleMDCDS(),
                       app().SingleZpdCDS(), static_cast<IAppServer*>(app().DCOMConn()), dataDef) {}
 
+TBalRowsPrnTmpl::TBalRowsPrnTmpl(TComponent* owner, int kind, TDataDef* dataDef, ForExport)
+    : TSimpleTemplate(owner, true, kind, columnSet(kind), app().SingleMDCDS(), app().SingleZpdCDS(),
+                      static_cast<IAppServer*>(app().DCOMConn()), dataDef) {}
+
 TBalRowsPrnTmpl::TBalRowsPrnTmpl(TComponent* owner, TDataDef* dataDef) : TSimpleTemplate(owner, dataDef) {}
 
 TBalRowsPrnTmpl::~TBalRowsPrnTmpl() { DropData(); }

@@ -54,6 +54,10 @@ class TBalRowsPrnTmpl : public TSimpleTemplate {
   // After the facility's check: the simple template of the report kind
   // with the user's column set for it.
   TBalRowsPrnTmpl(TComponent* owner, int facility, int kind, TDataDef* dataDef);
+  // The same for an export into a workbook: the facility is the parameter
+  // hook's to ask, as an error rather than the refusal message.
+  struct ForExport {};
+  TBalRowsPrnTmpl(TComponent* owner, int kind, TDataDef* dataDef, ForExport);
   // The design only.
   TBalRowsPrnTmpl(TComponent* owner, TDataDef* dataDef);
   ~TBalRowsPrnTmpl() override;

@@ -460,6 +460,17 @@ TZpdPrintDlg* TTBLCDSFrame::CreatePrnDlg() { return Create<TTBLPrnDlg>(nullptr);
 // ---- the print ----
 
 TTBLPrnTmpl::TTBLPrnTmpl(TComponent* owner) : TBalParamsPrnTmpl(owner, FacTBL, TBLKind, MLBalDD().dd_TBL) {
+  hookData();
+}
+
+TTBLPrnTmpl::TTBLPrnTmpl(TComponent* owner, ForExport)
+    : TBalParamsPrnTmpl(owner, TBLKind, MLBalDD().dd_TBL, ForExport{}) {
+  hookData();
+}
+
+// The handlers reach the parameters through the template, so that
+// CreateParams may replace them.
+void TTBLPrnTmpl::hookData() {
   HookData([this](TDataSet* ds) { TTBLCDSFrame::Calculate(*params_, ds, WaitForm); },
            [this](QString& name, QString&, const TDDField*, TDataSetDef*, TObject*, const QString& xml,
                   bool& changed) { params_->ArtParams.UseField(name, xml, changed); });
@@ -470,6 +481,12 @@ TTBLPrnTmpl::TTBLPrnTmpl(TComponent* owner) : TBalParamsPrnTmpl(owner, FacTBL, T
 }
 
 TTBLPrnTmpl::TTBLPrnTmpl(TComponent* owner, TDataDef* dataDef) : TBalParamsPrnTmpl(owner, dataDef) {}
+
+void TTBLPrnTmpl::CreateParams(TDataDef* dataDef) {
+  app().CheckRight(FacTBL);
+  TBalParamsPrnTmpl::CreateParams(dataDef);
+  params_ = std::make_unique<TTBLParams>();
+}
 
 void TTBLPrnTmpl::OpenData(bool inThread) {
   TDataSetDef* def = DynCDS->GetDataSetDef(nullptr);
@@ -507,11 +524,12 @@ void showEnabledTags(TDataSetDef* def, const TATTags* tags, const char* prefix) 
 }  // namespace
 
 std::unique_ptr<TXLTemplateExport> TTBLPrnTmpl::CreateForExcel(TDataDef* dataDef, const TXLListObjects& listObjects) {
-  auto x = ::CreateForExcel([](IAppServer*, TDataDef*) -> TPrnTemplate* { return Create<TTBLPrnTmpl>(nullptr); },
-                            dataDef, listObjects,
-                            [](TPrnTemplate* t, TDataDef* def, const TXLListObjects& objects) {
-                              return std::make_unique<TTBLXLExport>(t, def, objects);
-                            });
+  auto x = ::CreateForExcel(
+      [](IAppServer*, TDataDef*) -> TPrnTemplate* { return Create<TTBLPrnTmpl>(nullptr, ForExport{}); }, dataDef,
+      listObjects,
+      [](TPrnTemplate* t, TDataDef* def, const TXLListObjects& objects) {
+        return std::make_unique<TTBLXLExport>(t, def, objects);
+      });
   TDataSetDef* def = x->Template->DynCDS->GetDataSetDef(nullptr);
   if (const TATTagsDef* tags = app().TagsDef(); tags && def) {
     showEnabledTags(def, tags->AccTags(), "acc_Tag");

@@ -128,13 +128,19 @@ class TTBLPrnTmpl : public TBalParamsPrnTmpl<TTBLParams> {
  public:
   // Requires facility 1158.
   explicit TTBLPrnTmpl(TComponent* owner);
+  // For an export into a workbook: facility 1158 is asked by CreateParams.
+  TTBLPrnTmpl(TComponent* owner, ForExport);
   // The design only.
   TTBLPrnTmpl(TComponent* owner, TDataDef* dataDef);
 
+  // A template made from its data definition (an export): without facility
+  // 1158 an error naming it; then parameters of its own, fresh.
+  void CreateParams(TDataDef* dataDef) override;
   void OpenData(bool inThread) override;
   int GroupedBalDDId() const override { return TBLDDId; }
 
-  // The template (facility 1158) made for an export into `listObjects`:
+  // The template made for an export into `listObjects` (facility 1158, or
+  // an error naming it):
   // the value fields of the enabled account tags (acc_Tag1 ... 30) and line
   // tags (tr_Tag1 ... 15) shown in its definition, whatever the screens
   // show of them, so that a table may take them; its voucher parameters
@@ -143,6 +149,9 @@ class TTBLPrnTmpl : public TBalParamsPrnTmpl<TTBLParams> {
 
  protected:
   QString PrintTitle() const override;
+
+ private:
+  void hookData();
 };
 
 // A spreadsheet column (with or without its "tbl_" prefix) as a report

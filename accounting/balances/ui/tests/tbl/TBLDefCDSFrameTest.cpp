@@ -2,9 +2,10 @@
 // vivur-server: a definition made and edited through the definition dialog
 // is stored as its own text and shown again for an edit; the list opens at
 // a definition and picks one in select mode (a key that is gone leaves it
-// on its first row); its XML file is well formed and reads back as a new
-// definition; without facility 1160 the list is not opened and without
-// 1159 nothing is picked.
+// on its first row); a definition saved by one client reaches another
+// through its XML file (well formed) and is edited there, and a copy
+// deleted meanwhile gives the "not found" message; without facility 1160
+// the list is not opened and without 1159 nothing is picked.
 #include "accounting/balances/ui/TBLDef.h"
 #include "accounting/balances/ui/TBLDefCDSFrame.h"
 #include "accounting/balances/ui/TBLDefDlgs.h"
@@ -179,19 +180,27 @@ TEST_P(TBLDefList, TheRightsGuardTheListAndThePick) {
   }
 }
 
-TEST_P(TBLDefList, TheExchangeFileIsWellFormedAndReadsBackAsANewDefinition) {
-  if (isHttp())
-    GTEST_SKIP() << "the file does not depend on the road";
-  auto* def = Create<TTBLDef>(nullptr);
-  TTBLRule* rule = def->Rules()->Add();
+// A definition saved by one client reaches another through its exchange
+// file: the other's list (over vivur-server on the HTTP road) shows it,
+// writes its file, reads the file back as a new definition and edits that
+// through the dialog. Deleted meanwhile by the first client, the copy gives
+// the definition's "not found" message to a definition that reads it (which
+// keeps what it held), and the list's edit of it is refused.
+TEST_P(TBLDefList, ADefinitionTravelsToAnotherClientThroughItsExchangeFile) {
+  auto* made = Create<TTBLDef>(nullptr);
+  TTBLRule* rule = made->Rules()->Add();
   rule->AccCodePat = QStringLiteral("1%");
   rule->CnvPack()->AccApp = taaLevel;
   rule->CnvPack()->AccLevel = 2;
-  const QString text = def->ToDfmText();
-  def->Free();
-  const int key = app->InsertInstance(0, u("تراز با قانون"), QStringLiteral("TTBLDef"), text, 0, 0);
+  const QString text = made->ToDfmText();
+  made->Free();
+  TTestAccApp* writer = second();
+  const int key = writer->InsertInstance(0, u("تراز با قانون"), QStringLiteral("TTBLDef"), text, 0, 0);
+  ASSERT_GT(key, 0);
+
   open();
-  ASSERT_TRUE(frame->DynCDS->Locate(QStringLiteral("ins_Key"), key));
+  ASSERT_TRUE(frame->DynCDS->Locate(QStringLiteral("ins_Key"), key)) << "listed";
+  EXPECT_EQ(frame->DynCDS->FieldByName(QStringLiteral("ins_Name"))->AsString(), u("تراز با قانون"));
   const QString file = testkit::tempDir() + QStringLiteral("/tbl.xml");
   frame->SaveToXMLFile(file);
   const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
@@ -204,14 +213,52 @@ TEST_P(TBLDefList, TheExchangeFileIsWellFormedAndReadsBackAsANewDefinition) {
   }
   const int copy = lastKey();
   ASSERT_NE(copy, key);
+  ASSERT_TRUE(frame->DynCDS->Locate(QStringLiteral("ins_Key"), copy)) << "the copy listed";
+  {
+    ModalSteps steps;
+    steps.Then([](TCustomForm* f) {
+      auto* d = static_cast<TTBLDefDlg*>(f);
+      EXPECT_EQ(d->edt_DefName->GetText(), u("تراز با قانون"));
+      d->edt_DefName->SetText(u("تراز با قانون ۲"));
+      d->PackFrame->cb_App[0]->SetItemIndex(taaGeneral);
+      d->btn_OK->Click();
+    });
+    frame->EditInstance();
+  }
   auto* back = Create<TTBLDef>(nullptr);
+  struct Free {
+    TTBLDef* d;
+    ~Free() { d->Free(); }
+  } free{back};
   back->LoadByKey(copy);
-  EXPECT_EQ(back->DefName, u("تراز با قانون"));
-  ASSERT_EQ(back->Rules()->Count(), 1);
+  EXPECT_EQ(back->DefName, u("تراز با قانون ۲"));
+  EXPECT_EQ(back->CnvPack()->AccApp, taaGeneral);
+  ASSERT_EQ(back->Rules()->Count(), 1) << "the file's rule kept through the edit";
   EXPECT_EQ(back->Rules()->Items(0)->AccCodePat, "1%");
   EXPECT_EQ(back->Rules()->Items(0)->CnvPack()->AccLevel, 2);
-  EXPECT_EQ(back->ToDfmText(), text);
-  back->Free();
+  back->CnvPack()->AccApp = taaOperational;
+  EXPECT_EQ(back->ToDfmText(), text) << "nothing but the edit changed";
+  back->CnvPack()->AccApp = taaGeneral;
+
+  writer->DeleteInstance(copy);
+  const QString gone = u(STBLDefNotFound).replace(QStringLiteral("%s"), u(STBLDefKind));
+  try {
+    back->LoadByKey(copy);
+    ADD_FAILURE() << "a deleted definition loaded";
+  } catch (const ETBLDefNotFound& e) {
+    EXPECT_EQ(e.Message, gone);
+  }
+  EXPECT_EQ(back->DefName, u("تراز با قانون ۲"));
+  EXPECT_EQ(back->Rules()->Count(), 1);
+  // The list's edit is refused by the server's own "record not found".
+  ASSERT_EQ(frame->CurrentKey(), copy);
+  try {
+    frame->EditInstance();
+    ADD_FAILURE() << "a deleted definition edited";
+  } catch (const Exception& e) {
+    EXPECT_TRUE(e.Message.contains(u("يافت نشد"))) << e.Message.toStdString();
+  }
+  EXPECT_TRUE(stored(copy, "ins_Name").isEmpty()) << "nothing written back";
 }
 
 VIVUR_ACC_ROADS(TBLDefList);

@@ -10,7 +10,8 @@
 // print shows a designed amount and account-level column in its PDF; the
 // spreadsheet's column names map to the report's fields; the export shows
 // the enabled tags and the header values and offers its voucher
-// parameters; and each opening docks a report of its own.
+// parameters, and its template refuses a user without the report's
+// facility with an error; and each opening docks a report of its own.
 #include "../BalancePrintKit.h"
 #include "../DetBalanceFixture.h"
 
@@ -504,6 +505,23 @@ TEST_P(TBLReport, TheExportShowsTheEnabledTagsAndTheParameters) {
   EXPECT_EQ(byId[101].second.toString(), periodText);
   ASSERT_EQ(byId.count(201), 1u);
   EXPECT_TRUE(byId[201].second.toString().contains(QStringLiteral("101"))) << "the code ranges' text";
+}
+
+// The export's template asks for the report's facility as an error, not
+// with the refusal message and a silent stop, which the workbook export
+// would take for a cancelled dialog.
+TEST_P(TBLReport, TheExportsTemplateRefusesAUserWithoutTheFacilityWithAnError) {
+  withoutRights({FacTBL});
+  ModalSteps none;
+  try {
+    TTBLPrnTmpl::CreateForExcel(MLBalDD().dd_TBL, {});
+    ADD_FAILURE() << "made without the facility";
+  } catch (const EAbort&) {
+    ADD_FAILURE() << "a silent stop";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, app->GetNoRightText(FacTBL));
+  }
+  withoutRights({});
 }
 
 // The opener: each opening asks for its parameters and docks a report of
