@@ -125,8 +125,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   RegisterDesignableClasses();
   measure(100);  // warm up fonts and styles
-  const Run small = best(100, 7);
-  const Run large = best(1000, 5);
+  // The small part takes a millisecond or two, so it takes many rounds for
+  // its best to be free of the machine's other work.
+  const Run small = best(100, 31);
+  const Run large = best(1000, 11);
   for (const auto& [n, r] : {std::pair{100, small}, std::pair{1000, large}})
     std::printf("part of %4d: select and move %7.2f ms (the designer's events %6.2f ms, of them the band's %5.2f ms); "
                 "painting after the band %6.2f ms, after the move %6.2f ms; plain move %7.2f ms; %d selected, moved: %s\n",
