@@ -4,10 +4,11 @@
 // departments (goal: within 1.2x), and as a client who reads every
 // department against the bare statement (goal: within 1.05x). The bare
 // statements run on the server's own connection; on PostgreSQL also without
-// parallel workers (a loaded machine may run them faster so). Medians of 7
-// runs.
+// parallel workers (a loaded machine may run them faster so), and the
+// workers each plan launched are counted. Medians of 7 runs.
 // Usage: server_bench_ReadScopeBench [lines] (default 1000000). PostgreSQL
-// runs when VIVUR_PG_HOST names a server (scripts/test-services.sh start).
+// runs when VIVUR_PG_HOST names a server (scripts/test-services.sh start);
+// with VIVUR_BENCH_PLANS set the plans counted are printed too.
 #include "client/AccRequestEval.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbReadScope.h"
@@ -17,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -81,6 +83,28 @@ double medianMs(DbConnection& c, const QString& sql, bool readOnly) {
   return ms[ms.size() / 2];
 }
 
+// PostgreSQL: the parallel workers the statement's plan launched, from
+// EXPLAIN (ANALYZE).
+int launchedWorkers(DbConnection& c, const QString& sql, bool readOnly) {
+  std::unique_ptr<DbTransaction> tx;
+  if (readOnly)
+    tx = std::make_unique<DbTransaction>(c, DbTransactionMode::ReadOnly);
+  static const QRegularExpression launched(QStringLiteral("Workers Launched: (\\d+)"));
+  int workers = 0;
+  auto cur = c.query(QStringLiteral("EXPLAIN (ANALYZE) ") + sql);
+  while (cur->next()) {
+    if (qEnvironmentVariableIsSet("VIVUR_BENCH_PLANS"))
+      std::printf("    %s\n", qPrintable(cur->value(0).toString()));
+    const auto m = launched.match(cur->value(0).toString());
+    if (m.hasMatch())
+      workers += m.captured(1).toInt();
+  }
+  cur.reset();
+  if (tx)
+    tx->commit();
+  return workers;
+}
+
 DbReadScope scopeOf(bool everyDept) {
   DbReadScope s;
   s.allowAll(QString::fromLatin1(AccReadScopes::Vouchers));
@@ -113,9 +137,12 @@ bool bench(DbBackend backend, int lines) {
   DbApplyReadScope(*client, scopeOf(false));
   const bool same = run(*client, kSum, true) == run(*conn, kHandFiltered, false);
   const double confined = medianMs(*client, kSum, true);
+  const bool pg = backend == DbBackend::PostgreSQL;
+  const int confinedWorkers = pg ? launchedWorkers(*client, kSum, true) : 0;
   DbApplyReadScope(*client, scopeOf(true));
   const bool whole = run(*client, kSum, true) == run(*conn, kSum, false);
   const double unconfined = medianMs(*client, kSum, true);
+  const int unconfinedWorkers = pg ? launchedWorkers(*client, kSum, true) : 0;
   DbClearReadScope(*client);
 
   const double r1 = confined / hand, r2 = unconfined / bare;
@@ -124,7 +151,10 @@ bool bench(DbBackend backend, int lines) {
               r1, r1 <= 1.2 ? "met" : "MISSED", same ? "yes" : "NO");
   std::printf("  every department %.1f ms: %.2fx the bare one (goal 1.05x) %s; same sums: %s\n", unconfined, r2,
               r2 <= 1.05 ? "met" : "MISSED", whole ? "yes" : "NO");
-  if (backend == DbBackend::PostgreSQL) {
+  if (pg) {
+    std::printf("  parallel workers launched: bare %d, by hand %d, confined %d, every department %d\n",
+                launchedWorkers(*conn, kSum, false), launchedWorkers(*conn, kHandFiltered, false), confinedWorkers,
+                unconfinedWorkers);
     // The confined statements keep their parallel workers; against bare
     // statements without them, the cost of the confinement alone shows.
     conn->executeBatch(QStringLiteral("SET max_parallel_workers_per_gather = 0"));
