@@ -5,7 +5,8 @@
 // department against the bare statement (goal: within 1.05x). The bare
 // statements run on the server's own connection; on PostgreSQL also without
 // parallel workers (a loaded machine may run them faster so), and the
-// workers each plan launched are counted. Medians of 7 runs.
+// workers each plan launched are counted. Medians of 7 rounds, each of
+// which runs the bare statement and then the confined one.
 // Usage: server_bench_ReadScopeBench [lines] (default 1000000). PostgreSQL
 // runs when VIVUR_PG_HOST names a server (scripts/test-services.sh start);
 // with VIVUR_BENCH_PLANS set the plans counted are printed too.
@@ -70,17 +71,39 @@ QString run(DbConnection& c, const QString& sql, bool readOnly) {
   return out;
 }
 
+double timedMs(DbConnection& c, const QString& sql, bool readOnly) {
+  QElapsedTimer t;
+  t.start();
+  run(c, sql, readOnly);
+  return double(t.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  return ms[ms.size() / 2];
+}
+
 double medianMs(DbConnection& c, const QString& sql, bool readOnly) {
   run(c, sql, readOnly);  // warm the cache
   std::vector<double> ms;
+  for (int i = 0; i < 7; ++i)
+    ms.push_back(timedMs(c, sql, readOnly));
+  return median(ms);
+}
+
+// The medians of 7 rounds, each of which times the server's statement and
+// then the client's: a load that changes during the run weighs on both
+// alike.
+std::pair<double, double> pairedMedianMs(DbConnection& server, const QString& serverSql, DbConnection& client,
+                                         const QString& clientSql) {
+  run(server, serverSql, false);  // warm the caches
+  run(client, clientSql, true);
+  std::vector<double> first, second;
   for (int i = 0; i < 7; ++i) {
-    QElapsedTimer t;
-    t.start();
-    run(c, sql, readOnly);
-    ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    first.push_back(timedMs(server, serverSql, false));
+    second.push_back(timedMs(client, clientSql, true));
   }
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
+  return {median(first), median(second)};
 }
 
 // PostgreSQL: the parallel workers the statement's plan launched, from
@@ -133,15 +156,14 @@ bool bench(DbBackend backend, int lines) {
   auto client = db.server().open(db.name(), DbAccess::Client);
   client->setCommandTimeout(0);
 
-  const double bare = medianMs(*conn, kSum, false), hand = medianMs(*conn, kHandFiltered, false);
   DbApplyReadScope(*client, scopeOf(false));
   const bool same = run(*client, kSum, true) == run(*conn, kHandFiltered, false);
-  const double confined = medianMs(*client, kSum, true);
+  const auto [hand, confined] = pairedMedianMs(*conn, kHandFiltered, *client, kSum);
   const bool pg = backend == DbBackend::PostgreSQL;
   const int confinedWorkers = pg ? launchedWorkers(*client, kSum, true) : 0;
   DbApplyReadScope(*client, scopeOf(true));
   const bool whole = run(*client, kSum, true) == run(*conn, kSum, false);
-  const double unconfined = medianMs(*client, kSum, true);
+  const auto [bare, unconfined] = pairedMedianMs(*conn, kSum, *client, kSum);
   const int unconfinedWorkers = pg ? launchedWorkers(*client, kSum, true) : 0;
   DbClearReadScope(*client);
 
