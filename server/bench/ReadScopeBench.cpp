@@ -4,10 +4,12 @@
 // departments (goal: within 1.2x), and as a client who reads every
 // department against the bare statement (goal: within 1.05x). The bare
 // statements run on the server's own connection; on PostgreSQL also without
-// parallel workers (a loaded machine may run them faster so). Medians of 7
-// runs.
+// parallel workers (a loaded machine may run them faster so), and the
+// workers each plan launched are counted. Medians of 7 rounds, each of
+// which runs the bare statement and then the confined one.
 // Usage: server_bench_ReadScopeBench [lines] (default 1000000). PostgreSQL
-// runs when VIVUR_PG_HOST names a server (scripts/test-services.sh start).
+// runs when VIVUR_PG_HOST names a server (scripts/test-services.sh start);
+// with VIVUR_BENCH_PLANS set the plans counted are printed too.
 #include "client/AccRequestEval.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbReadScope.h"
@@ -17,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -68,17 +71,61 @@ QString run(DbConnection& c, const QString& sql, bool readOnly) {
   return out;
 }
 
+double timedMs(DbConnection& c, const QString& sql, bool readOnly) {
+  QElapsedTimer t;
+  t.start();
+  run(c, sql, readOnly);
+  return double(t.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  return ms[ms.size() / 2];
+}
+
 double medianMs(DbConnection& c, const QString& sql, bool readOnly) {
   run(c, sql, readOnly);  // warm the cache
   std::vector<double> ms;
+  for (int i = 0; i < 7; ++i)
+    ms.push_back(timedMs(c, sql, readOnly));
+  return median(ms);
+}
+
+// The medians of 7 rounds, each of which times the server's statement and
+// then the client's: a load that changes during the run weighs on both
+// alike.
+std::pair<double, double> pairedMedianMs(DbConnection& server, const QString& serverSql, DbConnection& client,
+                                         const QString& clientSql) {
+  run(server, serverSql, false);  // warm the caches
+  run(client, clientSql, true);
+  std::vector<double> first, second;
   for (int i = 0; i < 7; ++i) {
-    QElapsedTimer t;
-    t.start();
-    run(c, sql, readOnly);
-    ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    first.push_back(timedMs(server, serverSql, false));
+    second.push_back(timedMs(client, clientSql, true));
   }
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
+  return {median(first), median(second)};
+}
+
+// PostgreSQL: the parallel workers the statement's plan launched, from
+// EXPLAIN (ANALYZE).
+int launchedWorkers(DbConnection& c, const QString& sql, bool readOnly) {
+  std::unique_ptr<DbTransaction> tx;
+  if (readOnly)
+    tx = std::make_unique<DbTransaction>(c, DbTransactionMode::ReadOnly);
+  static const QRegularExpression launched(QStringLiteral("Workers Launched: (\\d+)"));
+  int workers = 0;
+  auto cur = c.query(QStringLiteral("EXPLAIN (ANALYZE) ") + sql);
+  while (cur->next()) {
+    if (qEnvironmentVariableIsSet("VIVUR_BENCH_PLANS"))
+      std::printf("    %s\n", qPrintable(cur->value(0).toString()));
+    const auto m = launched.match(cur->value(0).toString());
+    if (m.hasMatch())
+      workers += m.captured(1).toInt();
+  }
+  cur.reset();
+  if (tx)
+    tx->commit();
+  return workers;
 }
 
 DbReadScope scopeOf(bool everyDept) {
@@ -109,13 +156,15 @@ bool bench(DbBackend backend, int lines) {
   auto client = db.server().open(db.name(), DbAccess::Client);
   client->setCommandTimeout(0);
 
-  const double bare = medianMs(*conn, kSum, false), hand = medianMs(*conn, kHandFiltered, false);
   DbApplyReadScope(*client, scopeOf(false));
   const bool same = run(*client, kSum, true) == run(*conn, kHandFiltered, false);
-  const double confined = medianMs(*client, kSum, true);
+  const auto [hand, confined] = pairedMedianMs(*conn, kHandFiltered, *client, kSum);
+  const bool pg = backend == DbBackend::PostgreSQL;
+  const int confinedWorkers = pg ? launchedWorkers(*client, kSum, true) : 0;
   DbApplyReadScope(*client, scopeOf(true));
   const bool whole = run(*client, kSum, true) == run(*conn, kSum, false);
-  const double unconfined = medianMs(*client, kSum, true);
+  const auto [bare, unconfined] = pairedMedianMs(*conn, kSum, *client, kSum);
+  const int unconfinedWorkers = pg ? launchedWorkers(*client, kSum, true) : 0;
   DbClearReadScope(*client);
 
   const double r1 = confined / hand, r2 = unconfined / bare;
@@ -124,7 +173,10 @@ bool bench(DbBackend backend, int lines) {
               r1, r1 <= 1.2 ? "met" : "MISSED", same ? "yes" : "NO");
   std::printf("  every department %.1f ms: %.2fx the bare one (goal 1.05x) %s; same sums: %s\n", unconfined, r2,
               r2 <= 1.05 ? "met" : "MISSED", whole ? "yes" : "NO");
-  if (backend == DbBackend::PostgreSQL) {
+  if (pg) {
+    std::printf("  parallel workers launched: bare %d, by hand %d, confined %d, every department %d\n",
+                launchedWorkers(*conn, kSum, false), launchedWorkers(*conn, kHandFiltered, false), confinedWorkers,
+                unconfinedWorkers);
     // The confined statements keep their parallel workers; against bare
     // statements without them, the cost of the confinement alone shows.
     conn->executeBatch(QStringLiteral("SET max_parallel_workers_per_gather = 0"));
